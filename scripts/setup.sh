@@ -1,0 +1,27 @@
+#!/usr/bin/env bash
+# Installs every Debian package the build, the tests and the main job need.
+# Runs as root on a fresh Debian 12 machine; installs only what is missing.
+set -euo pipefail
+
+PACKAGES=(
+  cmake g++ make ccache pkg-config
+  googletest libgtest-dev libgmock-dev libbenchmark-dev
+  libtinyxml2-dev libpugixml-dev
+  python3 python3-ezdxf
+)
+
+missing=()
+for p in "${PACKAGES[@]}"; do
+  if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed"; then
+    missing+=("$p")
+  fi
+done
+
+if ((${#missing[@]})); then
+  echo "setup: installing ${missing[*]}"
+  SUDO=""
+  if [ "$(id -u)" != 0 ]; then SUDO="sudo"; fi
+  export DEBIAN_FRONTEND=noninteractive
+  $SUDO apt-get update -qq
+  $SUDO apt-get install -y -qq --no-install-recommends "${missing[@]}"
+fi
