@@ -1,0 +1,6 @@
+#pragma once
+// Empty root class exported by the rebar library.
+
+class CKrBase
+{
+};

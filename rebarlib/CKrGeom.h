@@ -1,0 +1,6 @@
+#pragma once
+// Empty base of the rebar library's geometry classes.
+
+class CKrGeom
+{
+};
