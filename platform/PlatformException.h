@@ -43,3 +43,35 @@ public:
 
     Cause m_cause = none;
 };
+
+// Thrown by CFile and its kinds when a file cannot be opened, read or
+// written; m_cause tells why, m_strFileName which file.
+class CFileException : public CPlatformException
+{
+public:
+    enum Cause
+    {
+        none = 0,
+        genericException = 1,
+        fileNotFound = 2,
+        badPath = 3,
+        tooManyOpenFiles = 4,
+        accessDenied = 5,
+        invalidFile = 6,
+        removeCurrentDir = 7,
+        directoryFull = 8,
+        badSeek = 9,
+        hardIO = 10,
+        sharingViolation = 11,
+        lockViolation = 12,
+        diskFull = 13,
+        endOfFile = 14
+    };
+
+    CFileException() : CPlatformException(std::string()) {}
+    CFileException(Cause cause, std::string message, std::string fileName = std::string())
+        : CPlatformException(std::move(message)), m_cause(cause), m_strFileName(std::move(fileName)) {}
+
+    Cause m_cause = none;
+    std::string m_strFileName; // UTF-8
+};
