@@ -1,0 +1,3 @@
+#include "CKmBase.h"
+
+CKmBase::~CKmBase() = default;
