@@ -3,6 +3,7 @@
 #include "KoNumberText.h"
 
 #include <CodePage.h>
+#include <WinCrt.h>
 
 #include <tinyxml2.h>
 
@@ -513,7 +514,7 @@ bool CKoXmlArchive::Load(const CString& name, bool& value) const
     const XMLNode* element = FindChildElement(m_pCurNode, name);
     if (!element)
         return false;
-    value = KoNumberText::TextToLong(FromGbk(NodeText(element)).str()) == 1;
+    value = _wtol(FromGbk(NodeText(element))) == 1;
     return true;
 }
 
@@ -522,7 +523,7 @@ bool CKoXmlArchive::Load(const CString& name, int& value) const
     const XMLNode* element = FindChildElement(m_pCurNode, name);
     if (!element)
         return false;
-    value = KoNumberText::TextToLong(FromGbk(NodeText(element)).str());
+    value = _wtoi(FromGbk(NodeText(element)));
     return true;
 }
 
@@ -531,7 +532,7 @@ bool CKoXmlArchive::Load(const CString& name, double& value) const
     const XMLNode* element = FindChildElement(m_pCurNode, name);
     if (!element)
         return false;
-    value = KoNumberText::TextToReal(FromGbk(NodeText(element)).str());
+    value = _wtof(FromGbk(NodeText(element)));
     return true;
 }
 

@@ -5,27 +5,6 @@
 #include <limits>
 #include <system_error>
 
-namespace
-{
-bool IsBlank(wchar_t c)
-{
-    return c == L' ' || c == L'\t' || c == L'\n' || c == L'\r' || c == L'\v' || c == L'\f';
-}
-
-// The ASCII part of a wide text after its leading blanks, ending at the
-// first character that cannot belong to a number.
-std::string NumberPrefix(std::wstring_view text)
-{
-    std::size_t i = 0;
-    while (i < text.size() && IsBlank(text[i]))
-        ++i;
-    std::string out;
-    for (; i < text.size() && text[i] > 0 && text[i] < 0x80; ++i)
-        out += static_cast<char>(text[i]);
-    return out;
-}
-}
-
 namespace KoNumberText
 {
 std::string RealToText(double value)
@@ -83,45 +62,6 @@ std::string RealToTrimmedText(double value)
             text.pop_back();
     }
     return text;
-}
-
-std::int32_t TextToLong(std::wstring_view text)
-{
-    long long value = 0;
-    if (!ScanLongLong(NumberPrefix(text), value))
-        return 0;
-    if (value > std::numeric_limits<std::int32_t>::max())
-        return std::numeric_limits<std::int32_t>::max();
-    if (value < std::numeric_limits<std::int32_t>::min())
-        return std::numeric_limits<std::int32_t>::min();
-    return static_cast<std::int32_t>(value);
-}
-
-double TextToReal(std::wstring_view text)
-{
-    std::string s = NumberPrefix(text);
-    const char* first = s.c_str();
-    const char* last = first + s.size();
-    if (first != last && *first == '+')
-        ++first;
-    if (first != last && *first == '+')
-        return 0.0;
-    double value = 0.0;
-    auto [ptr, ec] = std::from_chars(first, last, value, std::chars_format::general);
-    if (ec == std::errc::result_out_of_range)
-    {
-        // Too large or too small for a double: keep the sign and the order.
-        const bool negative = *first == '-';
-        std::size_t ePos = s.find_first_of("eE");
-        const bool tiny = ePos != std::string::npos && s.find('-', ePos) == ePos + 1;
-        if (tiny)
-            return negative ? -0.0 : 0.0;
-        return negative ? -std::numeric_limits<double>::infinity()
-                        : std::numeric_limits<double>::infinity();
-    }
-    if (ec != std::errc())
-        return 0.0;
-    return value;
 }
 
 bool ScanLongLong(std::string_view text, long long& value)
