@@ -1,0 +1,52 @@
+#pragma once
+// Elevation symbols: triangle, text offset, overshoot and text (drawing units).
+#include "CKdParamOperator.h"
+#include "CString.h"
+#include "KdParamField.h"
+
+class CKdParamItem;
+class CKoXmlArchive;
+
+class CKdParamHeight : public CKdParamOperator
+{
+public:
+    CKdParamHeight() = default;
+    CKdParamHeight(const CKdParamHeight&) = default;
+    CKdParamHeight& operator=(const CKdParamHeight&) = default;
+    ~CKdParamHeight() override = default;
+    bool operator==(const CKdParamHeight&) const = default;
+
+    void ParamInit() override;
+    void ParamScale(double factor) override;
+    void ParamFree() override;
+    CKoEnum::XmlError Store_V01(CKoXmlArchive& ar) const override;
+    CKoEnum::XmlError Load_V01(CKoXmlArchive& ar) override;
+
+    // Copies the version and every field.
+    void ParamCopy(const CKdParamHeight& src) { *this = src; }
+    // Appends one editor item per field to parent.
+    void GetParamItem(CKdParamItem* parent) const;
+
+    // Calls f(field, value) for every field, in storing order (KdParamField.h).
+    template <class Self, class F>
+    static void VisitFields(Self& group, F&& f);
+
+    double m_dTriangleHeight = 1.2; // 三角高度
+    double m_dOffset = 0.5; // 偏移距离
+    double m_dOverWidth = 0.5; // 超出宽度
+    double m_dTextHeight = 3.0; // 文本高度
+    double m_dWidthFactor = 0.85; // 宽高系数
+
+private:
+    int GetLastVersion() const override { return 1; }
+};
+
+template <class Self, class F>
+void CKdParamHeight::VisitFields(Self& group, F&& f)
+{
+    f(KdParamField{.element = L"三角高度", .description = L"三角形的高度", .range = L"(0,1000]", .scaled = true}, group.m_dTriangleHeight);
+    f(KdParamField{.element = L"偏移距离", .description = L"文本偏移直线的距离", .range = L"(0,1000]", .scaled = true}, group.m_dOffset);
+    f(KdParamField{.element = L"超出宽度", .description = L"直线超出文本的宽度", .range = L"(0,1000]", .scaled = true}, group.m_dOverWidth);
+    f(KdParamField{.element = L"文本高度", .description = L"文本的高度", .range = L"(0,1000]", .scaled = true}, group.m_dTextHeight);
+    f(KdParamField{.element = L"宽高系数", .description = L"文本的宽高系数", .range = L"(0,8]"}, group.m_dWidthFactor);
+}

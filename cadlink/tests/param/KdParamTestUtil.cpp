@@ -1,0 +1,110 @@
+#include "KdParamTestUtil.h"
+
+#include "CodePage.h"
+
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+
+namespace KdParamTest
+{
+void ExpectSameDocument(const CKdParamDocument& expected, const CKdParamDocument& actual)
+{
+    ExpectSameFields(expected.m_SteelCode, actual.m_SteelCode, "钢筋符号");
+    for (int k = 0; k < CKdParamDocument::kLayerCount; ++k)
+        ExpectSameFields(expected.m_Layer[k], actual.m_Layer[k], "图层" + std::to_string(k + 1));
+    for (int k = 0; k < CKdParamDocument::kTextstyleCount; ++k)
+        ExpectSameFields(expected.m_Textstyle[k], actual.m_Textstyle[k], "文本" + std::to_string(k + 1));
+    ExpectSameFields(expected.m_Text, actual.m_Text, "正文文本");
+    ExpectSameFields(expected.m_Title, actual.m_Title, "标题信息");
+    ExpectSameFields(expected.m_Dimen, actual.m_Dimen, "标注样式");
+    ExpectSameFields(expected.m_Note, actual.m_Note, "附注信息");
+    ExpectSameFields(expected.m_Leader, actual.m_Leader, "引线标注");
+    ExpectSameFields(expected.m_Break, actual.m_Break, "折断线注");
+    ExpectSameFields(expected.m_Slope, actual.m_Slope, "横坡符号");
+    ExpectSameFields(expected.m_Rebar, actual.m_Rebar, "钢筋表现");
+    ExpectSameFields(expected.m_Section, actual.m_Section, "剖面符号");
+    ExpectSameFields(expected.m_Arrow, actual.m_Arrow, "空心箭头");
+    ExpectSameFields(expected.m_Height, actual.m_Height, "高程符号");
+    ExpectSameFields(expected.m_Steel, actual.m_Steel, "大样信息");
+    ExpectSameFields(expected.m_TableBase, actual.m_TableBase, "表格信息");
+    ExpectSameFields(expected.m_TableSteel, actual.m_TableSteel, "钢筋明细");
+    ExpectSameFields(expected.m_TableTotal, actual.m_TableTotal, "钢筋数量");
+    for (int k = 0; k < CKdParamTableTotal::kAddRowCount; ++k)
+        EXPECT_EQ(expected.m_TableTotal.m_dAddValue[k], actual.m_TableTotal.m_dAddValue[k]);
+    EXPECT_EQ(expected.m_FileHeader.m_nId, actual.m_FileHeader.m_nId);
+    EXPECT_EQ(expected.m_FileHeader.m_strName, actual.m_FileHeader.m_strName);
+    EXPECT_EQ(expected.m_nVersion, actual.m_nVersion);
+}
+
+void FillDistinct(CKdParamDocument& doc)
+{
+    int seed = 1;
+    FillDistinct(doc.m_SteelCode, seed++);
+    for (CKdParamLayer& layer : doc.m_Layer)
+        FillDistinct(layer, seed++);
+    for (CKdParamTextstyle& style : doc.m_Textstyle)
+        FillDistinct(style, seed++);
+    FillDistinct(doc.m_Text, seed++);
+    FillDistinct(doc.m_Title, seed++);
+    FillDistinct(doc.m_Dimen, seed++);
+    FillDistinct(doc.m_Note, seed++);
+    FillDistinct(doc.m_Leader, seed++);
+    FillDistinct(doc.m_Break, seed++);
+    FillDistinct(doc.m_Slope, seed++);
+    FillDistinct(doc.m_Rebar, seed++);
+    FillDistinct(doc.m_Section, seed++);
+    FillDistinct(doc.m_Arrow, seed++);
+    FillDistinct(doc.m_Height, seed++);
+    FillDistinct(doc.m_Steel, seed++);
+    FillDistinct(doc.m_TableBase, seed++);
+    FillDistinct(doc.m_TableSteel, seed++);
+    FillDistinct(doc.m_TableTotal, seed++);
+}
+
+std::filesystem::path ScratchDir()
+{
+    const char* out = std::getenv("BOXGIRDER_TEST_OUT");
+    std::filesystem::path base = out ? out : std::filesystem::temp_directory_path();
+    const testing::TestInfo* info = testing::UnitTest::GetInstance()->current_test_info();
+    std::string name = std::string(info->test_suite_name()) + "." + info->name();
+    for (char& c : name)
+    {
+        if (c == '/')
+            c = '_';
+    }
+    std::filesystem::path dir = base / "param_scratch" / name;
+    std::filesystem::remove_all(dir);
+    std::filesystem::create_directories(dir);
+    return dir;
+}
+
+std::string ReadBytes(const std::filesystem::path& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+void WriteBytes(const std::filesystem::path& path, const std::string& bytes)
+{
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+}
+
+std::string GbkToUtf8(const std::string& gbk)
+{
+    return CodePage::WideToUtf8(CodePage::GbkToWide(gbk));
+}
+
+std::string Utf8ToGbk(const std::string& utf8)
+{
+    return CodePage::WideToGbk(CodePage::Utf8ToWide(utf8));
+}
+
+CString PathText(const std::filesystem::path& path)
+{
+    return CString::FromUtf8(path.string());
+}
+}
