@@ -297,7 +297,7 @@ public:
             while (::flock(m_lockFd, forWriting ? LOCK_EX : LOCK_SH) != 0 && errno == EINTR)
             {
             }
-        Load();
+        Load(forWriting);
     }
     ~Hive()
     {
@@ -350,14 +350,16 @@ public:
     }
 
 private:
-    void Load()
+    void Load(bool forWriting)
     {
         FILE* f = std::fopen(m_path.c_str(), "rbe");
         if (!f)
         {
-            if (errno != ENOENT)
+            const bool missing = errno == ENOENT;
+            if (!missing)
                 m_damaged = true; // unreadable: keep it aside before a write
-            WarnOnce(m_path, errno == ENOENT ? "missing" : "unreadable");
+            if (!missing || !forWriting) // a first write simply creates it
+                WarnOnce(m_path, missing ? "missing" : "unreadable");
             return;
         }
         std::string text;
