@@ -1,0 +1,271 @@
+// Open polylines whose interior corners are rounded by arcs of given radii.
+#include "CKmCurrency.h"
+
+#include <cmath>
+#include <vector>
+
+namespace
+{
+// One piece of the walk along a rounded polyline: a straight piece from a
+// to b, or the corner arc from a to b about m with radius r.
+struct Piece
+{
+    bool arc = false;
+    CKmPoint3d a;
+    CKmPoint3d b;
+    CKmPoint3d m;
+    double r = 0.0;
+    // Counter-clockwise angles of the corner arc (the minor arc from a to b).
+    double s = 0.0;
+    double e = 0.0;
+    bool firstStraight = false;
+    bool lastStraight = false;
+};
+
+// The corner arc is always less than a half turn: it runs counter-
+// clockwise from a to b for a left turn and from b to a for a right turn.
+void MinorArc(const CKmPoint3d& m, const CKmPoint3d& a, const CKmPoint3d& b, double& s, double& e)
+{
+    const double angA = CKmCurrency::GetLineAngle(m, a);
+    const double angB = CKmCurrency::GetLineAngle(m, b);
+    double sweep = angB - angA;
+    while (sweep < 0)
+        sweep += 2 * KM_PI;
+    if (sweep <= KM_PI)
+    {
+        s = angA;
+        e = angB;
+    }
+    else
+    {
+        s = angB;
+        e = angA;
+    }
+}
+
+// The pieces of the walk in order. A corner without radius, with radius 0,
+// or whose arc cannot be built (a neighbour on the vertex, or the vertex on
+// the line through its neighbours) stays sharp.
+std::vector<Piece> Walk(const CKmPoint3dArray& p, const CArray<double, double>* radii)
+{
+    std::vector<Piece> pieces;
+    const int n = p.GetSize();
+    CKmPoint3d cursor = p[0];
+    for (int j = 1; j <= n - 1; ++j)
+    {
+        Piece straight;
+        straight.a = cursor;
+        straight.firstStraight = j == 1;
+        if (radii && j < n - 1)
+        {
+            const double r = (*radii)[j];
+            CKmPoint3d m, ta, tb;
+            if (r != 0 && CKmCurrency::GetAngleArcPoint(p[j], p[j - 1], p[j + 1], r, &m, &ta, &tb))
+            {
+                straight.b = ta;
+                pieces.push_back(straight);
+                Piece arc;
+                arc.arc = true;
+                arc.a = ta;
+                arc.b = tb;
+                arc.m = m;
+                arc.r = r;
+                MinorArc(m, ta, tb, arc.s, arc.e);
+                pieces.push_back(arc);
+                cursor = tb;
+                continue;
+            }
+        }
+        straight.b = p[j];
+        straight.lastStraight = j == n - 1;
+        pieces.push_back(straight);
+        cursor = p[j];
+    }
+    return pieces;
+}
+
+double ArcLength(const Piece& piece)
+{
+    return CKmCurrency::GetAngleBy3Pt(piece.a, piece.m, piece.b) * piece.r;
+}
+
+// Keeps the points of out from index `from` that lie on the corner arc.
+void KeepOnArc(const Piece& piece, CKmPoint3dArray& out, int from)
+{
+    for (int i = out.GetSize() - 1; i >= from; --i)
+        if (!CKmCurrency::PointOnArc(piece.m, piece.r, piece.s, piece.e, out[i], KM_REAL_TOLERANCE))
+            out.RemoveAt(i);
+}
+
+// Removes the points appended from index `from` that repeat an earlier appended point.
+void RemoveRepeats(CKmPoint3dArray& out, int from)
+{
+    for (int i = out.GetSize() - 1; i > from; --i)
+        for (int j = from; j < i; ++j)
+            if (out[i] == out[j])
+            {
+                out.RemoveAt(i);
+                break;
+            }
+}
+
+void AppendLineCrossings(const std::vector<Piece>& pieces, const CKmPoint3d& l1, const CKmPoint3d& l2,
+                         CKmPoint3dArray& out, int lineStart, int lineEnd, int polyStart, int polyEnd)
+{
+    for (const Piece& piece : pieces)
+    {
+        if (piece.arc)
+        {
+            CKmPoint3d pair[2];
+            const int k =
+                CKmCurrency::GetArcIntersectLine(piece.m, piece.r, piece.s, piece.e, l1, l2, pair, 0, lineStart, lineEnd);
+            for (int i = 0; i < k; ++i)
+                out.Add(pair[i]);
+            continue;
+        }
+        if (piece.a == piece.b || l1 == l2)
+            continue;
+        double A1, B1, C1, A2, B2, C2;
+        CKmCurrency::GetLineFormulaModulusBy2Pt(A1, B1, C1, l1, l2);
+        CKmCurrency::GetLineFormulaModulusBy2Pt(A2, B2, C2, piece.a, piece.b);
+        const double D = A1 * B2 - A2 * B1;
+        if (D == 0)
+            continue;
+        CKmPoint3d q((B1 * C2 - B2 * C1) / D, (C1 * A2 - C2 * A1) / D, 0.0);
+        const int J = piece.firstStraight ? polyStart : 0;
+        const int K = piece.lastStraight ? polyEnd : 0;
+        const bool open = J || K;
+        if ((open || CKmCurrency::PointOnLine(piece.a, piece.b, q, 0, KM_REAL_TOLERANCE)) &&
+            CKmCurrency::PointOnLine(l1, l2, q, lineStart, lineEnd, KM_REAL_TOLERANCE) &&
+            (!open || CKmCurrency::PointOnLine(piece.a, piece.b, q, J, K, KM_REAL_TOLERANCE)))
+            out.Add(q);
+    }
+}
+
+void AppendCircleCrossings(const std::vector<Piece>& pieces, const CKmPoint3d& c, double r, CKmPoint3dArray& out,
+                           int extendStart, int extendEnd)
+{
+    for (const Piece& piece : pieces)
+    {
+        CKmPoint3d pair[2];
+        if (piece.arc)
+        {
+            const int from = out.GetSize();
+            const int k = CKmCurrency::GetCircleIntersectCircle(piece.m, piece.r, c, r, pair);
+            for (int i = 0; i < k; ++i)
+                out.Add(pair[i]);
+            KeepOnArc(piece, out, from);
+            continue;
+        }
+        const int k = CKmCurrency::GetCircleIntersectLine(c, r, piece.a, piece.b, pair,
+                                                          piece.firstStraight ? extendStart : 0,
+                                                          piece.lastStraight ? extendEnd : 0);
+        for (int i = 0; i < k; ++i)
+            out.Add(pair[i]);
+    }
+}
+}
+
+double CKmCurrency::GetPolylineLength(const CKmPoint3dArray& points, const CArray<double, double>* radii)
+{
+    double L = 0.0;
+    for (const Piece& piece : Walk(points, radii))
+        L += piece.arc ? ArcLength(piece) : piece.a.DistanceTo(piece.b);
+    return L;
+}
+
+double CKmCurrency::GetDistanceToPolylineStart(const CKmPoint3dArray& points, const CArray<double, double>* radii,
+                                               CKmPoint3d pt)
+{
+    double L = 0.0;
+    for (const Piece& piece : Walk(points, radii))
+    {
+        if (piece.arc)
+        {
+            if (PointOnArc(piece.m, piece.r, piece.s, piece.e, pt, KM_REAL_TOLERANCE))
+                return L + GetAngleBy3Pt(piece.a, piece.m, pt) * piece.r;
+            L += ArcLength(piece);
+        }
+        else
+        {
+            if (PointOnLine(piece.a, piece.b, pt, 0, 0, KM_REAL_TOLERANCE))
+                return L + piece.a.DistanceTo(pt);
+            L += piece.a.DistanceTo(piece.b);
+        }
+    }
+    return L;
+}
+
+int CKmCurrency::GetCircleIntersectPolyline(const CKmPoint3d& c, double r, const CKmPoint3dArray& points,
+                                            const CArray<double, double>* radii, CKmPoint3dArray& out,
+                                            int extendStart, int extendEnd)
+{
+    AppendCircleCrossings(Walk(points, radii), c, r, out, extendStart, extendEnd);
+    return out.GetSize();
+}
+
+int CKmCurrency::GetArcIntersectPolyline(const CKmPoint3d& c, double r, double s, double e,
+                                         const CKmPoint3dArray& points, const CArray<double, double>* radii,
+                                         CKmPoint3dArray& out, int full, int extendStart, int extendEnd)
+{
+    // Only the points appended here are filtered: what the caller already
+    // had in out stays.
+    const int from = out.GetSize();
+    AppendCircleCrossings(Walk(points, radii), c, r, out, extendStart, extendEnd);
+    if (!full)
+        for (int i = out.GetSize() - 1; i >= from; --i)
+            if (!PointOnArc(c, r, s, e, out[i], KM_REAL_TOLERANCE))
+                out.RemoveAt(i);
+    return out.GetSize();
+}
+
+int CKmCurrency::GetPolylineIntersectLine(const CKmPoint3dArray& points, const CArray<double, double>* radii,
+                                          const CKmPoint3d& l1, const CKmPoint3d& l2, CKmPoint3dArray& out,
+                                          int lineStart, int lineEnd, int polyStart, int polyEnd)
+{
+    const int from = out.GetSize();
+    AppendLineCrossings(Walk(points, radii), l1, l2, out, lineStart, lineEnd, polyStart, polyEnd);
+    RemoveRepeats(out, from);
+    return out.GetSize();
+}
+
+int CKmCurrency::GetMultLinePointByCoordinate(const CKmPoint3dArray& points, const CArray<double, double>* radii,
+                                              double c, int byX, CKmPoint3dArray& out, int polyStart, int polyEnd)
+{
+    const CKmPoint3d l1 = byX ? CKmPoint3d(c, -1, 0) : CKmPoint3d(-1, c, 0);
+    const CKmPoint3d l2 = byX ? CKmPoint3d(c, 1, 0) : CKmPoint3d(1, c, 0);
+    return GetPolylineIntersectLine(points, radii, l1, l2, out, 1, 1, polyStart, polyEnd);
+}
+
+int CKmCurrency::GetMultLinePointByCoordinate(const CKmPoint3dArray& points, const CArray<double, double>* radii,
+                                              double c, int byX, CKmPoint3d* out, int capacity, int polyStart,
+                                              int polyEnd)
+{
+    CKmPoint3dArray found;
+    GetMultLinePointByCoordinate(points, radii, c, byX, found, polyStart, polyEnd);
+    return Dynamic2Point3dArrayStatic(out, capacity, found);
+}
+
+int CKmCurrency::GetPolylineIntersectPolyline(const CKmPoint3dArray& points1, const CArray<double, double>* radii1,
+                                              const CKmPoint3dArray& points2, const CArray<double, double>* radii2,
+                                              CKmPoint3dArray& out, int start1, int end1, int start2, int end2)
+{
+    const std::vector<Piece> other = Walk(points2, radii2);
+    for (const Piece& piece : Walk(points1, radii1))
+    {
+        CKmPoint3dArray temp;
+        if (piece.arc)
+        {
+            AppendCircleCrossings(other, piece.m, piece.r, temp, start2, end2);
+            KeepOnArc(piece, temp, 0);
+        }
+        else
+        {
+            AppendLineCrossings(other, piece.a, piece.b, temp, piece.firstStraight ? start1 : 0,
+                                piece.lastStraight ? end1 : 0, start2, end2);
+            RemoveRepeats(temp, 0);
+        }
+        out.Append(temp);
+    }
+    return out.GetSize();
+}
