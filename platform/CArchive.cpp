@@ -314,14 +314,6 @@ U LoadLe(CArchive& ar)
     return GetLe<U>(bytes);
 }
 
-template <typename To, typename From>
-To Checked32(From v, const char* what)
-{
-    if (v < static_cast<From>(std::numeric_limits<To>::min()) ||
-        v > static_cast<From>(std::numeric_limits<To>::max()))
-        throw CInvalidArgException(std::string("value does not fit the archive's 32-bit ") + what);
-    return static_cast<To>(v);
-}
 }
 
 CArchive& CArchive::operator<<(BYTE v) { StoreLe<std::uint8_t>(*this, v); return *this; }
@@ -331,14 +323,6 @@ CArchive& CArchive::operator<<(short v) { StoreLe<std::uint16_t>(*this, static_c
 CArchive& CArchive::operator<<(WORD v) { StoreLe<std::uint16_t>(*this, v); return *this; }
 CArchive& CArchive::operator<<(int v) { StoreLe<std::uint32_t>(*this, static_cast<std::uint32_t>(v)); return *this; }
 CArchive& CArchive::operator<<(unsigned int v) { StoreLe<std::uint32_t>(*this, v); return *this; }
-CArchive& CArchive::operator<<(long v)
-{
-    return *this << Checked32<std::int32_t>(v, "long");
-}
-CArchive& CArchive::operator<<(unsigned long v)
-{
-    return *this << Checked32<std::uint32_t>(v, "unsigned long");
-}
 CArchive& CArchive::operator<<(long long v) { StoreLe<std::uint64_t>(*this, static_cast<std::uint64_t>(v)); return *this; }
 CArchive& CArchive::operator<<(unsigned long long v) { StoreLe<std::uint64_t>(*this, v); return *this; }
 CArchive& CArchive::operator<<(float v)
@@ -372,8 +356,6 @@ CArchive& CArchive::operator>>(short& v) { v = static_cast<short>(LoadLe<std::ui
 CArchive& CArchive::operator>>(WORD& v) { v = LoadLe<std::uint16_t>(*this); return *this; }
 CArchive& CArchive::operator>>(int& v) { v = static_cast<std::int32_t>(LoadLe<std::uint32_t>(*this)); return *this; }
 CArchive& CArchive::operator>>(unsigned int& v) { v = LoadLe<std::uint32_t>(*this); return *this; }
-CArchive& CArchive::operator>>(long& v) { v = static_cast<std::int32_t>(LoadLe<std::uint32_t>(*this)); return *this; }
-CArchive& CArchive::operator>>(unsigned long& v) { v = LoadLe<std::uint32_t>(*this); return *this; }
 CArchive& CArchive::operator>>(long long& v) { v = static_cast<long long>(LoadLe<std::uint64_t>(*this)); return *this; }
 CArchive& CArchive::operator>>(unsigned long long& v) { v = LoadLe<std::uint64_t>(*this); return *this; }
 CArchive& CArchive::operator>>(float& v)

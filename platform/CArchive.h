@@ -49,10 +49,10 @@ public:
     // Reads the wide form, or the 8-bit form (no marker, GBK bytes).
     CString ReadCString();
 
-    // Integers: 1, 2 or 4 bytes as the type says; long and unsigned long
-    // are the Windows 32-bit kinds (a value outside 32 bits throws
-    // CInvalidArgException). bool is refused: the system stores flags as
-    // int32.
+    // Integers: 1, 2, 4 or 8 bytes as the type says (LONG/DWORD are the
+    // 4-byte kinds). long, unsigned long (so int64_t and size_t) and bool
+    // are refused at compile time: their Windows width differs or the
+    // system stores them as int32, so the caller must say which it means.
     CArchive& operator<<(BYTE v);
     CArchive& operator<<(char v);
     CArchive& operator<<(signed char v);
@@ -60,8 +60,8 @@ public:
     CArchive& operator<<(WORD v);
     CArchive& operator<<(int v);
     CArchive& operator<<(unsigned int v);
-    CArchive& operator<<(long v);
-    CArchive& operator<<(unsigned long v);
+    CArchive& operator<<(long) = delete;
+    CArchive& operator<<(unsigned long) = delete;
     CArchive& operator<<(long long v);
     CArchive& operator<<(unsigned long long v);
     CArchive& operator<<(float v);
@@ -80,8 +80,8 @@ public:
     CArchive& operator>>(WORD& v);
     CArchive& operator>>(int& v);
     CArchive& operator>>(unsigned int& v);
-    CArchive& operator>>(long& v);
-    CArchive& operator>>(unsigned long& v);
+    CArchive& operator>>(long&) = delete;
+    CArchive& operator>>(unsigned long&) = delete;
     CArchive& operator>>(long long& v);
     CArchive& operator>>(unsigned long long& v);
     CArchive& operator>>(float& v);

@@ -70,8 +70,9 @@ INSTANTIATE_TEST_SUITE_P(
     Table, ArchiveBytes,
     testing::Values(
         ByteRow{"Int32", [](CArchive& ar) { ar << 6; }, {0x06, 0x00, 0x00, 0x00}},
+        ByteRow{"Int64", [](CArchive& ar) { ar << -2LL; }, {0xFE, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF}},
         ByteRow{"NegativeInt32", [](CArchive& ar) { ar << -2; }, {0xFE, 0xFF, 0xFF, 0xFF}},
-        ByteRow{"WindowsLongIs32Bits", [](CArchive& ar) { ar << 0x01020304L; }, {0x04, 0x03, 0x02, 0x01}},
+        ByteRow{"WindowsLongIs32Bits", [](CArchive& ar) { ar << LONG(0x01020304); }, {0x04, 0x03, 0x02, 0x01}},
         ByteRow{"Int16", [](CArchive& ar) { ar << static_cast<short>(-3); }, {0xFD, 0xFF}},
         ByteRow{"Word", [](CArchive& ar) { ar << static_cast<WORD>(0xABCD); }, {0xCD, 0xAB}},
         ByteRow{"Byte", [](CArchive& ar) { ar << static_cast<BYTE>(0x7F); }, {0x7F}},
@@ -99,12 +100,12 @@ TEST(CArchive, ValuesReadBackAsStored)
 {
     const CString longText = CString::FromUtf16(k65534);
     CMemFile file(Store([&](CArchive& ar) {
-        ar << 42 << -7L << 3.25 << static_cast<short>(-9) << static_cast<BYTE>(200) << L'省' << CString(L"缺省")
+        ar << 42 << LONG(-7) << 3.25 << static_cast<short>(-9) << static_cast<BYTE>(200) << L'省' << CString(L"缺省")
            << CString() << longText << 1.0e-300;
     }));
     CArchive ar(&file, CArchive::load);
     int i = 0;
-    long l = 0;
+    LONG l = 0;
     double d = 0, tiny = 0;
     short s = 0;
     BYTE b = 0;
@@ -246,10 +247,6 @@ TEST(CArchive, OutOfRangeValuesAreRefusedNotCut)
     CMemFile file;
     CArchive ar(&file, CArchive::store);
     EXPECT_THROW(ar << static_cast<wchar_t>(0x1F600), CInvalidArgException);
-    if constexpr (sizeof(long) > 4)
-    {
-        EXPECT_THROW(ar << static_cast<long>(1LL << 40), CInvalidArgException);
-    }
     ar.Close();
     EXPECT_TRUE(file.Bytes().empty());
 }
