@@ -184,7 +184,7 @@ void CArchive::WriteString(const CString& text)
 {
     const std::u16string units = text.ToUtf16();
     const std::uint64_t length = units.size();
-    BYTE head[16];
+    BYTE head[3 + 1 + 2 + 4 + 8];
     size_t n = 0;
     head[n++] = 0xFF;
     PutLe<WORD>(head + n, 0xFFFE);

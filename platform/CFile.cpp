@@ -120,7 +120,10 @@ bool CFile::IsOpen() const
 UINT CFile::Read(void* buffer, UINT count)
 {
     if (m_fd < 0)
+    {
+        errno = EBADF;
         ThrowError(CFileException::genericException, "read from a closed file");
+    }
     auto* dst = static_cast<char*>(buffer);
     UINT done = 0;
     while (done < count)
@@ -142,7 +145,10 @@ UINT CFile::Read(void* buffer, UINT count)
 void CFile::Write(const void* buffer, UINT count)
 {
     if (m_fd < 0)
+    {
+        errno = EBADF;
         ThrowError(CFileException::genericException, "write to a closed file");
+    }
     const auto* src = static_cast<const char*>(buffer);
     UINT done = 0;
     while (done < count)
@@ -167,7 +173,10 @@ void CFile::Flush()
 std::uint64_t CFile::Seek(std::int64_t offset, UINT from)
 {
     if (m_fd < 0)
+    {
+        errno = EBADF;
         ThrowError(CFileException::genericException, "seek in a closed file");
+    }
     const int whence = from == begin ? SEEK_SET : from == current ? SEEK_CUR : SEEK_END;
     const off_t pos = ::lseek(m_fd, static_cast<off_t>(offset), whence);
     if (pos < 0)
@@ -178,7 +187,10 @@ std::uint64_t CFile::Seek(std::int64_t offset, UINT from)
 std::uint64_t CFile::GetPosition() const
 {
     if (m_fd < 0)
+    {
+        errno = EBADF;
         ThrowError(CFileException::genericException, "position of a closed file");
+    }
     const off_t pos = ::lseek(m_fd, 0, SEEK_CUR);
     if (pos < 0)
         ThrowError(CFileException::badSeek, "position");
@@ -188,7 +200,10 @@ std::uint64_t CFile::GetPosition() const
 std::uint64_t CFile::GetLength() const
 {
     if (m_fd < 0)
+    {
+        errno = EBADF;
         ThrowError(CFileException::genericException, "length of a closed file");
+    }
     struct stat st{};
     if (::fstat(m_fd, &st) != 0)
         ThrowError(CauseOfErrno(errno), "length");
@@ -198,7 +213,10 @@ std::uint64_t CFile::GetLength() const
 void CFile::SetLength(std::uint64_t length)
 {
     if (m_fd < 0)
+    {
+        errno = EBADF;
         ThrowError(CFileException::genericException, "set length of a closed file");
+    }
     if (::ftruncate(m_fd, static_cast<off_t>(length)) != 0)
         ThrowError(CauseOfErrno(errno), "set length");
 }
