@@ -1,3 +1,4 @@
+#include "CKrSteelDiameter.h"
 #include "CKrSteelTable.h"
 
 #include <gtest/gtest.h>
@@ -154,5 +155,30 @@ TEST(SteelTableData, DefaultRowIsTheSixMillimetreBar)
     EXPECT_EQ(row.dDecrea90Clear, 27.0);
     EXPECT_EQ(row.dArea, 0.283);
     EXPECT_EQ(row.dDensity, 0.222);
+}
+} // namespace
+
+namespace
+{
+TEST(SteelDiameter, DefaultsInitClearAndCopy)
+{
+    CKrSteelDiameter bar;
+    EXPECT_EQ(bar.iGrade, CKrEnum::SteelHRB400);
+    EXPECT_EQ(bar.iDiameter, 16);
+
+    bar.iGrade = CKrEnum::SteelRRB400;
+    bar.iDiameter = 25;
+    CKrSteelDiameter copy(bar);
+    EXPECT_EQ(copy, bar);
+    CKrSteelDiameter other;
+    other.ParamCopy(bar);
+    EXPECT_EQ(other.iGrade, CKrEnum::SteelRRB400);
+    EXPECT_EQ(other.iDiameter, 25);
+
+    other.ParamClear();
+    EXPECT_EQ(other, CKrSteelDiameter());
+    bar.ParamInit();
+    EXPECT_EQ(bar.iGrade, 1);
+    EXPECT_EQ(bar.iDiameter, 16);
 }
 } // namespace
