@@ -12,7 +12,6 @@
 #include "CString.h"
 #include "WinTypes.h"
 
-#include <optional>
 #include <string>
 #include <vector>
 
