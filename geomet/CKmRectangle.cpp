@@ -1,0 +1,3 @@
+#include "CKmRectangle.h"
+
+CKmRectangle::~CKmRectangle() = default;
