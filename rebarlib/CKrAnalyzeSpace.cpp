@@ -90,7 +90,7 @@ int CKrAnalyzeSpace::ApproxSpaceByAdjustSpace(double length, double startReserve
         return 1;
     }
     int m = 0;
-    if (!WholeCount(N / s, m) || m == INT_MAX - 1)
+    if (!WholeCount(N / s, m))
         return 0;
     if (RealEqual(N / s, m))
     {
@@ -121,7 +121,7 @@ int CKrAnalyzeSpace::UniformSpaceByAdjustReserve(double length, double& startRes
     int n = 1;
     if (s <= N)
     {
-        if (!WholeCount(N / s, n) || n == INT_MAX - 1)
+        if (!WholeCount(N / s, n))
             return 0;
         if (!RealEqual(N / s, n))
         {

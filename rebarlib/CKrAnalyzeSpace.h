@@ -10,18 +10,19 @@ class CKrAnalyzeSpace
 public:
     // fullCount spaces of `space` and residueCount spaces of `residue` (never
     // below 0.7 space) fill the net length. Returns 1 when such a layout was
-    // found; 0 otherwise, also for space <= 0 (outputs then unchanged).
+    // found, else 0 with residue = what full spaces leave over. A space <= 0 or
+    // more spaces than an int holds is refused: 0, outputs unchanged.
     static int ResidueSpaceByAdjustSpace(double length, double startReserve, double endReserve,
                                          double space, double& residue, int& fullCount,
                                          int& residueCount);
     // countA spaces of spaceA and countB of spaceB, one unit apart. Returns 1;
-    // 0 for space <= 0 (outputs then unchanged).
+    // 0 for space <= 0 or more spaces than an int holds (outputs unchanged).
     static int ApproxSpaceByAdjustSpace(double length, double startReserve, double endReserve,
                                         double space, double& spaceA, double& spaceB,
                                         int& countA, int& countB);
     // Rounds reserves and spacing to whole units, then puts the leftover into
-    // the reserves. Returns 1; 0 when the rounded spacing is <= 0 (nothing
-    // written).
+    // the reserves. Returns 1; 0 when the rounded spacing is <= 0 or the
+    // count exceeds an int (nothing written).
     static int UniformSpaceByAdjustReserve(double length, double& startReserve,
                                            double& endReserve, double& space, int& count);
 

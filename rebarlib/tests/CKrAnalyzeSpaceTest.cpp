@@ -47,7 +47,9 @@ INSTANTIATE_TEST_SUITE_P(
         ResidueCase{"ShortLengthOneSpace", 5, 0, 0, 6, 1, 5, 0, 1},
         ResidueCase{"ShortLengthBelowSevenTenths", 6, 1, 1, 6, 0, 4, 0, 1},
         ResidueCase{"ZeroSpacingRefused", 10, 0, 0, 0, 0, -1, -1, -1},
-        ResidueCase{"NegativeSpacingRefused", 10, 0, 0, -2, 0, -1, -1, -1}),
+        ResidueCase{"NegativeSpacingRefused", 10, 0, 0, -2, 0, -1, -1, -1},
+        // More spaces than an int counts: refused, outputs unchanged.
+        ResidueCase{"CountBeyondIntRefused", 1e13, 0, 0, 1, 0, -1, -1, -1}),
     [](const ::testing::TestParamInfo<ResidueCase>& info) { return std::string(info.param.name); });
 
 // ---- ApproxSpaceByAdjustSpace ----
@@ -84,7 +86,8 @@ INSTANTIATE_TEST_SUITE_P(
                       ApproxCase{"WholeMultiple", 900, 0, 0, 150, 1, 150, 0, 6, 0},
                       ApproxCase{"ReservesComeOff", 1100, 50, 50, 150, 1, 143, 142, 6, 1},
                       ApproxCase{"ShortLength", 100, 0, 0, 150, 1, 100, 0, 1, 0},
-                      ApproxCase{"ZeroSpacingRefused", 1000, 0, 0, 0, 0, -1, -1, -1, -1}),
+                      ApproxCase{"ZeroSpacingRefused", 1000, 0, 0, 0, 0, -1, -1, -1, -1},
+                      ApproxCase{"CountBeyondIntRefused", 1e13, 0, 0, 3, 0, -1, -1, -1, -1}),
     [](const ::testing::TestParamInfo<ApproxCase>& info) { return std::string(info.param.name); });
 
 // ---- UniformSpaceByAdjustReserve ----
@@ -128,7 +131,8 @@ INSTANTIATE_TEST_SUITE_P(
         // Refused before anything is written back.
         UniformCase{"ZeroSpacingRefused", 1000, 49.5, 40.4, 0, 0, 49.5, 40.4, 0, -1},
         UniformCase{"SpacingRoundingToZeroRefused", 1000, 49.5, 40.4, 0.4, 0, 49.5, 40.4, 0.4, -1},
-        UniformCase{"NegativeSpacingRefused", 1000, 50, 50, -150, 0, 50, 50, -150, -1}),
+        UniformCase{"NegativeSpacingRefused", 1000, 50, 50, -150, 0, 50, 50, -150, -1},
+        UniformCase{"CountBeyondIntRefused", 1e13, 49.5, 40.4, 3, 0, 49.5, 40.4, 3, -1}),
     [](const ::testing::TestParamInfo<UniformCase>& info) { return std::string(info.param.name); });
 
 // ---- GetLayoutCoordOnDenseness ----
