@@ -10,31 +10,30 @@ namespace KdParamTest
 {
 void ExpectSameDocument(const CKdParamDocument& expected, const CKdParamDocument& actual)
 {
-    ExpectSameFields(expected.m_SteelCode, actual.m_SteelCode, "钢筋符号");
+    ExpectSameFields(expected.m_SteelCode, actual.m_SteelCode, "钢筋符号", false);
     for (int k = 0; k < CKdParamDocument::kLayerCount; ++k)
-        ExpectSameFields(expected.m_Layer[k], actual.m_Layer[k], "图层" + std::to_string(k + 1));
+        ExpectSameFields(expected.m_Layer[k], actual.m_Layer[k], "图层" + std::to_string(k + 1), false);
     for (int k = 0; k < CKdParamDocument::kTextstyleCount; ++k)
-        ExpectSameFields(expected.m_Textstyle[k], actual.m_Textstyle[k], "文本" + std::to_string(k + 1));
-    ExpectSameFields(expected.m_Text, actual.m_Text, "正文文本");
-    ExpectSameFields(expected.m_Title, actual.m_Title, "标题信息");
-    ExpectSameFields(expected.m_Dimen, actual.m_Dimen, "标注样式");
-    ExpectSameFields(expected.m_Note, actual.m_Note, "附注信息");
-    ExpectSameFields(expected.m_Leader, actual.m_Leader, "引线标注");
-    ExpectSameFields(expected.m_Break, actual.m_Break, "折断线注");
-    ExpectSameFields(expected.m_Slope, actual.m_Slope, "横坡符号");
-    ExpectSameFields(expected.m_Rebar, actual.m_Rebar, "钢筋表现");
-    ExpectSameFields(expected.m_Section, actual.m_Section, "剖面符号");
-    ExpectSameFields(expected.m_Arrow, actual.m_Arrow, "空心箭头");
-    ExpectSameFields(expected.m_Height, actual.m_Height, "高程符号");
-    ExpectSameFields(expected.m_Steel, actual.m_Steel, "大样信息");
-    ExpectSameFields(expected.m_TableBase, actual.m_TableBase, "表格信息");
-    ExpectSameFields(expected.m_TableSteel, actual.m_TableSteel, "钢筋明细");
-    ExpectSameFields(expected.m_TableTotal, actual.m_TableTotal, "钢筋数量");
+        ExpectSameFields(expected.m_Textstyle[k], actual.m_Textstyle[k], "文本" + std::to_string(k + 1), false);
+    ExpectSameFields(expected.m_Text, actual.m_Text, "正文文本", false);
+    ExpectSameFields(expected.m_Title, actual.m_Title, "标题信息", false);
+    ExpectSameFields(expected.m_Dimen, actual.m_Dimen, "标注样式", false);
+    ExpectSameFields(expected.m_Note, actual.m_Note, "附注信息", false);
+    ExpectSameFields(expected.m_Leader, actual.m_Leader, "引线标注", false);
+    ExpectSameFields(expected.m_Break, actual.m_Break, "折断线注", false);
+    ExpectSameFields(expected.m_Slope, actual.m_Slope, "横坡符号", false);
+    ExpectSameFields(expected.m_Rebar, actual.m_Rebar, "钢筋表现", false);
+    ExpectSameFields(expected.m_Section, actual.m_Section, "剖面符号", false);
+    ExpectSameFields(expected.m_Arrow, actual.m_Arrow, "空心箭头", false);
+    ExpectSameFields(expected.m_Height, actual.m_Height, "高程符号", false);
+    ExpectSameFields(expected.m_Steel, actual.m_Steel, "大样信息", false);
+    ExpectSameFields(expected.m_TableBase, actual.m_TableBase, "表格信息", false);
+    ExpectSameFields(expected.m_TableSteel, actual.m_TableSteel, "钢筋明细", false);
+    ExpectSameFields(expected.m_TableTotal, actual.m_TableTotal, "钢筋数量", false);
     for (int k = 0; k < CKdParamTableTotal::kAddRowCount; ++k)
         EXPECT_EQ(expected.m_TableTotal.m_dAddValue[k], actual.m_TableTotal.m_dAddValue[k]);
     EXPECT_EQ(expected.m_FileHeader.m_nId, actual.m_FileHeader.m_nId);
     EXPECT_EQ(expected.m_FileHeader.m_strName, actual.m_FileHeader.m_strName);
-    EXPECT_EQ(expected.m_nVersion, actual.m_nVersion);
 }
 
 void FillDistinct(CKdParamDocument& doc)

@@ -54,18 +54,25 @@ void FillDistinct(Group& group, int seed)
     });
 }
 
-// Adds a failure for every field whose value differs.
+// Adds a failure for every field whose value differs (and for the version
+// unless compareVersion is false).
 template <class Group>
-void ExpectSameFields(const Group& expected, const Group& actual, const std::string& what)
+void ExpectSameFields(const Group& expected, const Group& actual, const std::string& what,
+                      bool compareVersion = true)
 {
     const std::vector<NamedValue> a = Fields(expected);
     const std::vector<NamedValue> b = Fields(actual);
     ASSERT_EQ(a.size(), b.size());
     for (size_t k = 0; k < a.size(); ++k)
         EXPECT_TRUE(a[k].value == b[k].value) << what << " field " << CString(a[k].element).ToUtf8();
-    EXPECT_EQ(expected.m_nVersion, actual.m_nVersion) << what << " version";
+    if (compareVersion)
+    {
+        EXPECT_EQ(expected.m_nVersion, actual.m_nVersion) << what << " version";
+    }
 }
 
+// Every value of every group and the header; versions are not compared
+// (reading sets them from the file).
 void ExpectSameDocument(const CKdParamDocument& expected, const CKdParamDocument& actual);
 void FillDistinct(CKdParamDocument& doc);
 

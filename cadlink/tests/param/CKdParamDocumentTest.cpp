@@ -1,0 +1,542 @@
+#include "CKdParamDocument.h"
+#include "CKdParamItem.h"
+#include "KdParamPrint.h"
+#include "KdParamTestUtil.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <functional>
+#include <random>
+
+namespace
+{
+using namespace KdParamTest;
+
+std::vector<CString> g_printed;
+
+void Capture(const CString& text)
+{
+    g_printed.push_back(text);
+}
+
+// Captures the reader's command-line output.
+class ParamDocument : public testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        g_printed.clear();
+        m_previous = KdParamSetPrint(Capture);
+        m_dir = ScratchDir();
+    }
+    void TearDown() override { KdParamSetPrint(m_previous); }
+
+    static CKdParamDocument Preset()
+    {
+        CKdParamDocument doc;
+        doc.InitParamOnKDRF();
+        return doc;
+    }
+    static CKdParamDocument Distinct()
+    {
+        CKdParamDocument doc;
+        FillDistinct(doc);
+        doc.m_FileHeader.m_strName = L"分布值";
+        return doc;
+    }
+
+    // The file that doc saves, as UTF-8 text.
+    std::string SavedXml(const CKdParamDocument& doc)
+    {
+        const auto path = m_dir / "saved.xml";
+        EXPECT_EQ(doc.SaveFile(PathText(path)), CKoEnum::XmlNoError);
+        return GbkToUtf8(ReadBytes(path));
+    }
+    CString WriteXml(const std::string& utf8, const char* name = "edited.xml")
+    {
+        const auto path = m_dir / name;
+        WriteBytes(path, Utf8ToGbk(utf8));
+        return PathText(path);
+    }
+
+    KdParamPrintFunc m_previous = nullptr;
+    std::filesystem::path m_dir;
+};
+
+// Text edits on a saved file.
+void Replace(std::string& xml, const std::string& from, const std::string& to)
+{
+    const size_t at = xml.find(from);
+    ASSERT_NE(at, std::string::npos) << from;
+    xml.replace(at, from.size(), to);
+}
+
+void RemoveElement(std::string& xml, const std::string& name)
+{
+    size_t begin = xml.find("<" + name + " ");
+    if (begin == std::string::npos)
+        begin = xml.find("<" + name + ">");
+    ASSERT_NE(begin, std::string::npos) << name;
+    const std::string close = "</" + name + ">";
+    const size_t end = xml.find(close, begin);
+    ASSERT_NE(end, std::string::npos) << name;
+    xml.erase(begin, end + close.size() - begin);
+}
+
+// Inserts text right before the closing tag of the element.
+void AppendInside(std::string& xml, const std::string& name, const std::string& text)
+{
+    const size_t at = xml.find("</" + name + ">");
+    ASSERT_NE(at, std::string::npos) << name;
+    xml.insert(at, text);
+}
+
+void SetBlockVersion(std::string& xml, int version)
+{
+    Replace(xml, "<配置块 版本=\"3\">", "<配置块 版本=\"" + std::to_string(version) + "\">");
+}
+
+std::string LayerXml(int number, const std::string& name)
+{
+    return "<图层" + std::to_string(number) + " 版本=\"1\"><图层名称>" + name + "</图层名称></图层" +
+           std::to_string(number) + ">";
+}
+
+TEST_F(ParamDocument, PresetSavedAndReadBackUnchanged)
+{
+    const CKdParamDocument preset = Preset();
+    const auto path = m_dir / "preset.xml";
+    ASSERT_EQ(preset.SaveFile(PathText(path)), CKoEnum::XmlNoError);
+    CKdParamDocument read;
+    ASSERT_EQ(read.ReadFile(PathText(path)), CKoEnum::XmlNoError);
+    ExpectSameDocument(preset, read);
+    EXPECT_EQ(read.m_nVersion, 3);
+    EXPECT_EQ(read.m_Dimen.m_nVersion, 2);
+    EXPECT_EQ(read.m_Layer[0].m_nVersion, 1);
+    EXPECT_TRUE(g_printed.empty());
+}
+
+TEST_F(ParamDocument, EveryValueSurvivesTheFile)
+{
+    const CKdParamDocument source = Distinct();
+    const auto path = m_dir / "distinct.xml";
+    ASSERT_EQ(source.SaveFile(PathText(path)), CKoEnum::XmlNoError);
+    CKdParamDocument read = Preset();
+    ASSERT_EQ(read.ReadFile(PathText(path)), CKoEnum::XmlNoError);
+    ExpectSameDocument(source, read);
+}
+
+TEST_F(ParamDocument, GoldenFile)
+{
+    CKdParamDocument doc = Preset();
+    doc.m_FileHeader.m_strName = L"箱梁标准配置";
+    const auto saved = m_dir / "preset.xml";
+    ASSERT_EQ(doc.SaveFile(PathText(saved)), CKoEnum::XmlNoError);
+    const std::filesystem::path golden = "golden/param_preset.xml";
+    if (std::getenv("BOXGIRDER_UPDATE_GOLDEN"))
+        WriteBytes(golden, ReadBytes(saved));
+    const std::string expected = ReadBytes(golden);
+    const std::string actual = ReadBytes(saved);
+    if (actual != expected)
+    {
+        WriteBytes("golden/param_preset.xml.out", actual);
+        FAIL() << "saved configuration differs from " << std::filesystem::absolute(golden)
+               << "; written to " << std::filesystem::absolute("golden/param_preset.xml.out");
+    }
+    EXPECT_EQ(expected.rfind("<?xml version=\"1.0\" encoding=\"ANSI\" ?>\r\n", 0), 0u);
+}
+
+TEST_F(ParamDocument, LayoutOfTheFile)
+{
+    const std::string xml = SavedXml(Preset());
+    const char* order[] = {"<配置数据>", "<文件头 版本=\"1\">", "<标识>0</标识>", "<名称", "</文件头>",
+                           "<配置块 版本=\"3\">", "<图层信息>", "<图层个数>20</图层个数>", "<图层1 版本=\"1\">",
+                           "<图层20 版本=\"1\">", "</图层信息>", "<文本信息>", "<文本个数>5</文本个数>",
+                           "<文本1 版本=\"1\">", "<文本5 版本=\"1\">", "</文本信息>", "<钢筋符号 版本=\"1\">",
+                           "<正文文本 版本=\"1\">", "<标题信息 版本=\"1\">", "<附注信息 版本=\"1\">",
+                           "<标注样式 版本=\"2\">", "<引线标注 版本=\"1\">", "<折断线注 版本=\"1\">",
+                           "<横坡符号 版本=\"1\">", "<钢筋表现 版本=\"1\">", "<剖面符号 版本=\"1\">",
+                           "<空心箭头 版本=\"1\">", "<高程符号 版本=\"1\">", "<大样信息 版本=\"1\">",
+                           "<表格信息 版本=\"1\">", "<钢筋明细 版本=\"1\">", "<钢筋数量 版本=\"1\">",
+                           "</配置块>", "</配置数据>"};
+    size_t at = 0;
+    for (const char* part : order)
+    {
+        const size_t found = xml.find(part, at);
+        ASSERT_NE(found, std::string::npos) << part;
+        at = found;
+    }
+}
+
+struct ErrorCase
+{
+    const char* name;
+    std::function<void(std::string&)> edit; // null: no file at all
+    CKoEnum::XmlError expected;
+    const wchar_t* message;                  // printed on the command line, null: nothing
+};
+
+class ReadErrors : public ParamDocument, public testing::WithParamInterface<ErrorCase>
+{
+};
+
+TEST_P(ReadErrors, ReportCodeAndKeepDocument)
+{
+    const ErrorCase& c = GetParam();
+    CString path = PathText(m_dir / "missing.xml");
+    if (c.edit)
+    {
+        std::string xml = SavedXml(Distinct());
+        c.edit(xml);
+        path = WriteXml(xml);
+    }
+    CKdParamDocument doc = Preset();
+    doc.m_Dimen.m_strTemplate = L"保留";
+    const CKdParamDocument before = doc;
+    EXPECT_EQ(doc.ReadFile(path), c.expected);
+    EXPECT_TRUE(doc == before) << "a failed read changes nothing";
+    if (c.message)
+    {
+        ASSERT_EQ(g_printed.size(), 1u);
+        EXPECT_EQ(g_printed[0], c.message);
+    }
+    else
+    {
+        EXPECT_TRUE(g_printed.empty());
+    }
+    EXPECT_FALSE(CKdParamDocument::GetErrorText(c.expected).IsEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    ParamDocument, ReadErrors,
+    testing::Values(
+        ErrorCase{"MissingFile", nullptr, CKoEnum::XmlFileError, nullptr},
+        ErrorCase{"NotXml", [](std::string& x) { x = "配置 <<< 不是XML"; }, CKoEnum::XmlFileError, nullptr},
+        ErrorCase{"EmptyFile", [](std::string& x) { x.clear(); }, CKoEnum::XmlFileError, nullptr},
+        ErrorCase{"UnclosedRoot", [](std::string& x) { Replace(x, "</配置数据>", ""); }, CKoEnum::XmlFileError, nullptr},
+        ErrorCase{"WrongRoot",
+                  [](std::string& x) {
+                      Replace(x, "<配置数据>", "<其它数据>");
+                      Replace(x, "</配置数据>", "</其它数据>");
+                  },
+                  CKoEnum::XmlRootMissing, nullptr},
+        ErrorCase{"NoHeader", [](std::string& x) { RemoveElement(x, "文件头"); }, CKoEnum::XmlRootMissing, nullptr},
+        ErrorCase{"ForeignIdentifier", [](std::string& x) { Replace(x, "<标识>0</标识>", "<标识>1</标识>"); },
+                  CKoEnum::XmlIdDiffers, nullptr},
+        ErrorCase{"HeaderVersionTwo", [](std::string& x) { Replace(x, "<文件头 版本=\"1\">", "<文件头 版本=\"2\">"); },
+                  CKoEnum::XmlVersionError, nullptr},
+        ErrorCase{"HeaderWithoutVersion", [](std::string& x) { Replace(x, "<文件头 版本=\"1\">", "<文件头>"); },
+                  CKoEnum::XmlVersionError, nullptr},
+        ErrorCase{"BlockMissing", [](std::string& x) { RemoveElement(x, "配置块"); }, CKoEnum::XmlVersionError, nullptr},
+        ErrorCase{"BlockWithoutVersion", [](std::string& x) { Replace(x, "<配置块 版本=\"3\">", "<配置块>"); },
+                  CKoEnum::XmlVersionError, nullptr},
+        ErrorCase{"BlockVersionZero", [](std::string& x) { SetBlockVersion(x, 0); }, CKoEnum::XmlVersionError, nullptr},
+        ErrorCase{"BlockFromNewerProgram", [](std::string& x) { SetBlockVersion(x, 4); }, CKoEnum::XmlVersionError, nullptr},
+        ErrorCase{"BlockVersionSix", [](std::string& x) { SetBlockVersion(x, 6); }, CKoEnum::XmlVersionError, nullptr},
+        ErrorCase{"VersionThreeWithoutDimension", [](std::string& x) { RemoveElement(x, "标注样式"); },
+                  CKoEnum::XmlGroupMissing, nullptr},
+        ErrorCase{"VersionThreeWithoutLayers", [](std::string& x) { RemoveElement(x, "图层信息"); },
+                  CKoEnum::XmlGroupMissing, nullptr},
+        ErrorCase{"VersionTwoWithoutDetailTable",
+                  [](std::string& x) {
+                      SetBlockVersion(x, 2);
+                      RemoveElement(x, "钢筋明细");
+                  },
+                  CKoEnum::XmlGroupMissing, L"配置错误：没有找到钢筋明细"},
+        ErrorCase{"VersionTwoWithoutTextStyles",
+                  [](std::string& x) {
+                      SetBlockVersion(x, 2);
+                      RemoveElement(x, "文本信息");
+                  },
+                  CKoEnum::XmlGroupMissing, L"配置错误：没有找到文本信息"},
+        ErrorCase{"VersionOneWithoutQuantityTable",
+                  [](std::string& x) {
+                      SetBlockVersion(x, 1);
+                      RemoveElement(x, "钢筋数量");
+                  },
+                  CKoEnum::XmlGroupMissing, nullptr}),
+    [](const testing::TestParamInfo<ErrorCase>& info) { return std::string(info.param.name); });
+
+TEST_F(ParamDocument, VersionOneFileKeepsGradeCodesAndDimension)
+{
+    const CKdParamDocument source = Distinct();
+    std::string xml = SavedXml(source);
+    SetBlockVersion(xml, 1);
+    RemoveElement(xml, "钢筋符号");
+    RemoveElement(xml, "标注样式");
+    CKdParamDocument doc = Preset();
+    doc.m_SteelCode.m_strR235 = L"甲";
+    doc.m_Dimen.m_dArrowSize = 9.5;
+    const CKdParamDocument before = doc;
+    ASSERT_EQ(doc.ReadFile(WriteXml(xml)), CKoEnum::XmlNoError);
+    EXPECT_TRUE(doc.m_SteelCode == before.m_SteelCode);
+    EXPECT_TRUE(doc.m_Dimen == before.m_Dimen);
+    ExpectSameFields(source.m_TableTotal, doc.m_TableTotal, "钢筋数量", false);
+    ExpectSameFields(source.m_Layer[19], doc.m_Layer[19], "图层20", false);
+    EXPECT_EQ(doc.m_nVersion, 1);
+    EXPECT_TRUE(g_printed.empty());
+}
+
+TEST_F(ParamDocument, VersionTwoFileReadsGradeCodesNotDimension)
+{
+    const CKdParamDocument source = Distinct();
+    std::string xml = SavedXml(source);
+    SetBlockVersion(xml, 2);
+    CKdParamDocument doc = Preset();
+    const CKdParamDimen dimen = doc.m_Dimen;
+    ASSERT_EQ(doc.ReadFile(WriteXml(xml)), CKoEnum::XmlNoError);
+    EXPECT_TRUE(doc.m_Dimen == dimen) << "layout 2 has no dimension style";
+    ExpectSameFields(source.m_SteelCode, doc.m_SteelCode, "钢筋符号", false);
+    ExpectSameFields(source.m_Leader, doc.m_Leader, "引线标注", false);
+}
+
+class DeclaredLayers : public ParamDocument, public testing::WithParamInterface<int>
+{
+};
+
+TEST_P(DeclaredLayers, TwentyFiveDeclaredTwentyRead)
+{
+    const CKdParamDocument source = Distinct();
+    std::string xml = SavedXml(source);
+    SetBlockVersion(xml, GetParam());
+    if (GetParam() == 1)
+    {
+        RemoveElement(xml, "钢筋符号");
+    }
+    if (GetParam() < 3)
+        RemoveElement(xml, "标注样式");
+    Replace(xml, "<图层个数>20</图层个数>", "<图层个数>25</图层个数>");
+    for (int n = 21; n <= 25; ++n)
+        AppendInside(xml, "图层信息", LayerXml(n, "多余" + std::to_string(n)));
+    CKdParamDocument doc = Preset();
+    ASSERT_EQ(doc.ReadFile(WriteXml(xml)), CKoEnum::XmlNoError);
+    for (int k = 0; k < CKdParamDocument::kLayerCount; ++k)
+        ExpectSameFields(source.m_Layer[k], doc.m_Layer[k], "图层" + std::to_string(k + 1), false);
+    ExpectSameFields(source.m_Textstyle[0], doc.m_Textstyle[0], "文本1", false);
+    ExpectSameFields(source.m_TableTotal, doc.m_TableTotal, "钢筋数量", false);
+}
+
+INSTANTIATE_TEST_SUITE_P(ParamDocument, DeclaredLayers, testing::Values(1, 2, 3),
+                         [](const testing::TestParamInfo<int>& info) { return "Version" + std::to_string(info.param); });
+
+TEST_F(ParamDocument, NineTextStylesDeclaredFiveRead)
+{
+    const CKdParamDocument source = Distinct();
+    std::string xml = SavedXml(source);
+    Replace(xml, "<文本个数>5</文本个数>", "<文本个数>9</文本个数>");
+    AppendInside(xml, "文本信息", "<文本6 版本=\"1\"><样式名称>多余</样式名称></文本6>");
+    CKdParamDocument doc = Preset();
+    ASSERT_EQ(doc.ReadFile(WriteXml(xml)), CKoEnum::XmlNoError);
+    for (int k = 0; k < CKdParamDocument::kTextstyleCount; ++k)
+        ExpectSameFields(source.m_Textstyle[k], doc.m_Textstyle[k], "文本" + std::to_string(k + 1), false);
+    ExpectSameFields(source.m_Text, doc.m_Text, "正文文本", false);
+}
+
+TEST_F(ParamDocument, FewerLayersReadByName)
+{
+    const CKdParamDocument source = Distinct();
+    std::string xml = SavedXml(source);
+    Replace(xml, "<图层个数>20</图层个数>", "<图层个数>12</图层个数>");
+    for (int n = 13; n <= 20; ++n)
+        RemoveElement(xml, "图层" + std::to_string(n));
+    CKdParamDocument doc = Preset();
+    const CKdParamDocument preset = Preset();
+    ASSERT_EQ(doc.ReadFile(WriteXml(xml)), CKoEnum::XmlNoError);
+    for (int k = 0; k < 12; ++k)
+        ExpectSameFields(source.m_Layer[k], doc.m_Layer[k], "图层" + std::to_string(k + 1), false);
+    for (int k = 12; k < CKdParamDocument::kLayerCount; ++k)
+        EXPECT_TRUE(doc.m_Layer[k] == preset.m_Layer[k]) << k;
+    ExpectSameFields(source.m_Textstyle[4], doc.m_Textstyle[4], "文本5", false);
+    ExpectSameFields(source.m_TableTotal, doc.m_TableTotal, "钢筋数量", false);
+}
+
+TEST_F(ParamDocument, MissingNumberedElementsAreSkipped)
+{
+    const CKdParamDocument source = Distinct();
+    std::string xml = SavedXml(source);
+    RemoveElement(xml, "文本3");
+    RemoveElement(xml, "图层7");
+    CKdParamDocument doc = Preset();
+    const CKdParamDocument preset = Preset();
+    ASSERT_EQ(doc.ReadFile(WriteXml(xml)), CKoEnum::XmlNoError);
+    EXPECT_TRUE(doc.m_Textstyle[2] == preset.m_Textstyle[2]);
+    EXPECT_TRUE(doc.m_Layer[6] == preset.m_Layer[6]);
+    ExpectSameFields(source.m_Textstyle[3], doc.m_Textstyle[3], "文本4", false);
+    ExpectSameFields(source.m_Layer[7], doc.m_Layer[7], "图层8", false);
+    ExpectSameFields(source.m_Text, doc.m_Text, "正文文本", false);
+}
+
+TEST_F(ParamDocument, MissingCountReadsNoLayer)
+{
+    std::string xml = SavedXml(Distinct());
+    RemoveElement(xml, "图层个数");
+    CKdParamDocument doc;
+    doc.m_Layer[3].m_strLineFile = L"mine.lin";
+    ASSERT_EQ(doc.ReadFile(WriteXml(xml)), CKoEnum::XmlNoError);
+    EXPECT_EQ(doc.m_Layer[3].m_strName, L"KW-文本") << "the layer preset applies before reading";
+    EXPECT_EQ(doc.m_Layer[3].m_strLineFile, L"mine.lin");
+}
+
+TEST_F(ParamDocument, OrderAndForeignElementsDoNotMatter)
+{
+    const CKdParamDocument source = Distinct();
+    std::string xml = SavedXml(source);
+    const size_t begin = xml.find("<钢筋数量");
+    const size_t end = xml.find("</钢筋数量>") + std::string("</钢筋数量>").size();
+    const std::string quantity = xml.substr(begin, end - begin);
+    xml.erase(begin, end - begin);
+    Replace(xml, "<图层信息>", quantity + "<编辑器扩展 版本=\"1\"><颜色>3</颜色></编辑器扩展><图层信息>");
+    CKdParamDocument doc = Preset();
+    ASSERT_EQ(doc.ReadFile(WriteXml(xml)), CKoEnum::XmlNoError);
+    ExpectSameDocument(source, doc);
+}
+
+TEST_F(ParamDocument, PathWithBackslashes)
+{
+    std::filesystem::create_directories(m_dir / "sub");
+    const CKdParamDocument source = Distinct();
+    ASSERT_EQ(source.SaveFile(PathText(m_dir) + L"\\sub\\cfg.xml"), CKoEnum::XmlNoError);
+    ASSERT_TRUE(std::filesystem::exists(m_dir / "sub" / "cfg.xml"));
+    CKdParamDocument doc;
+    EXPECT_EQ(doc.ReadFile(PathText(m_dir) + L"\\sub\\cfg.xml"), CKoEnum::XmlNoError);
+    ExpectSameDocument(source, doc);
+}
+
+TEST_F(ParamDocument, SaveFailureIsReported)
+{
+    const CKdParamDocument doc = Preset();
+    EXPECT_EQ(doc.SaveFile(PathText(m_dir / "no-such-folder" / "cfg.xml")), CKoEnum::XmlFileError);
+    std::filesystem::create_directories(m_dir / "folder.xml");
+    EXPECT_EQ(doc.SaveFile(PathText(m_dir / "folder.xml")), CKoEnum::XmlFileError);
+    EXPECT_TRUE(std::filesystem::is_directory(m_dir / "folder.xml"));
+}
+
+TEST_F(ParamDocument, PresetLeavesDimensionAndHeader)
+{
+    CKdParamDocument doc = Distinct();
+    doc.m_FileHeader.m_nId = 0;
+    const CKdParamDocument before = doc;
+    doc.InitParamOnKDRF();
+    EXPECT_TRUE(doc.m_Dimen == before.m_Dimen);
+    EXPECT_TRUE(doc.m_FileHeader == before.m_FileHeader);
+    EXPECT_TRUE(doc.m_SteelCode == CKdSteelCode());
+    EXPECT_TRUE(doc.m_TableTotal == CKdParamTableTotal());
+    EXPECT_EQ(doc.m_Layer[1].m_strName, L"KW-中心");
+    EXPECT_EQ(doc.m_Layer[1].m_strLineType, L"CENTER");
+    EXPECT_EQ(doc.m_Layer[16].m_nColor, 252);
+    EXPECT_EQ(doc.m_Layer[0].m_strLineType, before.m_Layer[0].m_strLineType) << "line type kept";
+    EXPECT_EQ(doc.m_Layer[0].m_strLineFile, before.m_Layer[0].m_strLineFile);
+    EXPECT_EQ(doc.m_Textstyle[3].m_strName, L"KW-附注");
+    EXPECT_EQ(doc.m_Textstyle[3].m_dHeight, 4.0);
+    EXPECT_EQ(doc.m_Textstyle[3].m_dWidthFactor, 0.75);
+    EXPECT_EQ(doc.m_Textstyle[0].m_dWidthFactor, before.m_Textstyle[0].m_dWidthFactor);
+    EXPECT_EQ(doc.m_Textstyle[0].m_strFont, before.m_Textstyle[0].m_strFont);
+}
+
+TEST_F(ParamDocument, ReadTakesHeaderName)
+{
+    CKdParamDocument source = Preset();
+    source.m_FileHeader.m_strName = L"我的配置";
+    const auto path = m_dir / "named.xml";
+    ASSERT_EQ(source.SaveFile(PathText(path)), CKoEnum::XmlNoError);
+    CKdParamDocument doc;
+    ASSERT_EQ(doc.ReadFile(PathText(path)), CKoEnum::XmlNoError);
+    EXPECT_EQ(doc.m_FileHeader.m_strName, L"我的配置");
+    EXPECT_EQ(doc.m_FileHeader.m_nVersion, 1);
+}
+
+TEST_F(ParamDocument, EditorTree)
+{
+    CKdParamDocument doc = Preset();
+    CKdParamItem root;
+    doc.GetParamItem(&root);
+    std::vector<std::wstring> groups;
+    for (int i = 0; i < root.GetItemCount(); ++i)
+    {
+        groups.push_back(root.ItemIndex(i)->m_strName.str());
+        EXPECT_EQ(root.ItemIndex(i)->m_nShowMode, 0);
+    }
+    EXPECT_EQ(groups, (std::vector<std::wstring>{L"钢筋符号", L"图层信息", L"文本样式", L"正文文本", L"标题信息",
+                                                 L"附注信息", L"引线标注", L"折断线", L"横坡符号", L"钢筋表现",
+                                                 L"剖面符号", L"空心箭头", L"高程符号", L"大样标注", L"表格设置",
+                                                 L"钢筋明细", L"钢筋数量"}));
+    const CKdParamItem* layers = root.ItemIndex(1);
+    EXPECT_EQ(layers->m_strDescription, L"文档初始化环境时图层设置");
+    ASSERT_EQ(layers->GetItemCount(), 20);
+    EXPECT_EQ(layers->ItemIndex(19)->m_strName, L"粗线层");
+    EXPECT_EQ(layers->ItemIndex(19)->ItemIndex(0)->m_pValue, &doc.m_Layer[19].m_strName);
+    const CKdParamItem* styles = root.ItemIndex(2);
+    ASSERT_EQ(styles->GetItemCount(), 5);
+    EXPECT_EQ(styles->ItemIndex(4)->m_strName, L"正文");
+    EXPECT_EQ(root.ItemIndex(8)->GetItemCount(), 2);
+    EXPECT_EQ(root.ItemIndex(13)->m_strDescription, L"大样信息标注信息");
+
+    // Editing through the tree changes the document.
+    ASSERT_TRUE(root.ItemIndex(3)->ItemIndex(0)->SaveValue(L"3.75"));
+    EXPECT_EQ(doc.m_Text.m_dNormalHeight, 3.75);
+}
+
+TEST_F(ParamDocument, ErrorTextsDiffer)
+{
+    const CKoEnum::XmlError codes[] = {CKoEnum::XmlNoError, CKoEnum::XmlFileError, CKoEnum::XmlRootMissing,
+                                       CKoEnum::XmlIdDiffers, CKoEnum::XmlVersionError, CKoEnum::XmlGroupMissing};
+    std::vector<CString> texts;
+    for (CKoEnum::XmlError code : codes)
+        texts.push_back(CKdParamDocument::GetErrorText(code));
+    for (size_t i = 0; i < texts.size(); ++i)
+        for (size_t j = i + 1; j < texts.size(); ++j)
+            EXPECT_NE(texts[i], texts[j]);
+}
+
+// Damaged copies of a valid file: every result is one of the documented
+// codes, and a failed read leaves the document as it was.
+TEST_F(ParamDocument, DamagedFilesNeverCrash)
+{
+    const std::string valid = ReadBytes([&] {
+        const auto path = m_dir / "valid.xml";
+        EXPECT_EQ(Distinct().SaveFile(PathText(path)), CKoEnum::XmlNoError);
+        return path;
+    }());
+    ASSERT_GT(valid.size(), 1000u);
+    const CKdParamDocument before = Preset();
+    const auto path = m_dir / "damaged.xml";
+    const CString pathText = PathText(path);
+    int failures = 0;
+    auto check = [&](const std::string& bytes, const std::string& what) {
+        WriteBytes(path, bytes);
+        CKdParamDocument doc = before;
+        const CKoEnum::XmlError result = doc.ReadFile(pathText);
+        const bool known = result == 0 || result == 2 || result == 3 || result == 4 || result == 5 || result == 7;
+        EXPECT_TRUE(known) << what << " gave " << result;
+        if (result != CKoEnum::XmlNoError)
+        {
+            ++failures;
+            EXPECT_TRUE(doc == before) << what;
+        }
+    };
+
+    for (size_t length = 0; length < valid.size(); length += 17)
+        check(valid.substr(0, length), "truncated to " + std::to_string(length));
+
+    std::mt19937 random(20261214);
+    for (int round = 0; round < 400; ++round)
+    {
+        std::string bytes = valid;
+        std::uniform_int_distribution<size_t> position(0, bytes.size() - 1);
+        const int kind = round % 4;
+        const size_t at = position(random);
+        if (kind == 0)
+            bytes[at] = static_cast<char>(random() & 0xFF);
+        else if (kind == 1)
+            bytes.erase(at, std::min<size_t>(bytes.size() - at, 1 + random() % 40));
+        else if (kind == 2)
+            bytes.insert(at, bytes.substr(position(random), 1 + random() % 60));
+        else
+            for (int n = 0; n < 8; ++n)
+                bytes[position(random)] = "<>/\"=&\x80\xfe"[random() % 8];
+        check(bytes, "alteration " + std::to_string(round));
+    }
+    EXPECT_GT(failures, 100);
+}
+}
