@@ -193,6 +193,39 @@ TEST(CArchive, EveryTruncationRaisesEndOfFile)
     }
 }
 
+// Garbage never crashes the reader: strings and numbers are read until the
+// data runs out, which ends with endOfFile.
+TEST(CArchive, GarbageEndsWithEndOfFile)
+{
+    std::uint32_t seed = 12345;
+    for (int round = 0; round < 200; ++round)
+    {
+        Bytes garbage(static_cast<size_t>(round * 7 % 300));
+        for (BYTE& b : garbage)
+        {
+            seed = seed * 1664525u + 1013904223u;
+            b = static_cast<BYTE>(seed >> 24);
+            if (seed % 5 == 0)
+                b = 0xFF; // length escapes and markers
+        }
+        CMemFile file(garbage);
+        CArchive ar(&file, CArchive::load, 128);
+        try
+        {
+            for (;;)
+            {
+                CString s;
+                int i = 0;
+                ar >> s >> i;
+            }
+        }
+        catch (const CArchiveException& e)
+        {
+            EXPECT_EQ(e.m_cause, CArchiveException::endOfFile);
+        }
+    }
+}
+
 TEST(CArchive, HugeStringLengthOnShortDataRaisesEndOfFile)
 {
     // A damaged length of 0xFFFFFFFE units with four bytes of data.
