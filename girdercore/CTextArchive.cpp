@@ -65,7 +65,9 @@ void CTextArchive::WriteItems(const WriteItem* items, int count)
             break;
         case 5:
         case 6:
-            text = CString(v.s);
+            // A blank line would be skipped by readers and put every later
+            // value out of step: an empty text is written as its marker.
+            text = v.s.empty() ? CString(EmptyTextMarker) : CString(v.s);
             break;
         default: // 0 ends the list; an unknown code ends it too
             k = count;
@@ -163,7 +165,7 @@ int CTextArchive::ReadItems(const ReadItem* items, int count)
         else if (code == 6)
         {
             if (target.kind == ReadItem::StringPtr)
-                *static_cast<CString*>(target.p) = text;
+                *static_cast<CString*>(target.p) = text == EmptyTextMarker ? CString() : text;
         }
         else
             break; // 0 ends the list

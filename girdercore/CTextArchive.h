@@ -11,6 +11,9 @@
 //   4 wchar_t written "%c", read as the first character of the token
 //   5 C text  written "%s", skipped on reading
 //   6 CString written unchanged, read as the whole token
+// An empty text (codes 5 and 6) is written as two double quotes and reads
+// back empty: as a blank line it would be skipped and every later value
+// read out of step.
 // Reading cuts a data line into tokens at runs of " ,;\t\n", so a text
 // with a blank or a comma reads back as its first token only.
 #include "CArray.h"
@@ -24,6 +27,8 @@ class CTextArchive
 {
 public:
     enum Mode : unsigned int { store = 0, load = 1 };
+    // How an empty text item is written.
+    static constexpr const wchar_t* EmptyTextMarker = L"\"\"";
 
     CTextArchive(CStdioFile* file, unsigned int mode);
     CTextArchive(const CTextArchive&) = default;

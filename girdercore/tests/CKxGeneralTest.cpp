@@ -1,5 +1,6 @@
 #include "CKxGeneral.h"
 #include "DataBytes.h"
+#include "MessageSink.h"
 
 #include <gtest/gtest.h>
 
@@ -336,6 +337,8 @@ TEST(General, TextForm)
     CKxGeneral g;
     g.m_DrawControl.m_strFrameFile = L"TK";
     EXPECT_EQ(TextForm(g), expected);
+    g.m_DrawControl.m_strFrameFile.Empty();
+    EXPECT_NE(TextForm(g).find("\n1\n\"\"\n1\n1\n200\n"), std::string::npos);
 }
 
 TEST(General, TextFormReadBackKeepsTheNames)
@@ -346,7 +349,6 @@ TEST(General, TextFormReadBackKeepsTheNames)
     source.m_SupportSet.m_iPierSupportCount = 4;
     source.m_TransSlope.m_dLeftSlope = -0.015;
     source.m_DrawControl.m_strDrawStyle = L"样式A";
-    source.m_DrawControl.m_strFrameFile = L"TK.dxf";
     source.m_DrawScale.m_dSteelClosure = 62.5;
 
     CKxGeneral back;
@@ -355,4 +357,18 @@ TEST(General, TextFormReadBackKeepsTheNames)
     CKxGeneral expected = source;
     expected.m_ProjectInfo = CKxProjectInfo();
     EXPECT_TRUE(SamePayload(back, expected));
+}
+
+TEST(General, DefaultTextFormReadsBackInStep)
+{
+    // The empty title-block file must not shift the values behind it.
+    CRecordingMessageSink sink;
+    CScopedMessageSink scope(sink);
+    CKxGeneral source;
+    source.m_DrawScale.m_dSteelDiaphragm = 25;
+    CKxGeneral back;
+    back.m_DrawControl.m_strFrameFile = L"old.dxf";
+    LoadText(back, TextForm(source));
+    EXPECT_TRUE(sink.Messages().empty());
+    EXPECT_TRUE(SamePayload(back, source));
 }

@@ -159,6 +159,22 @@ TEST_F(TextArchiveTest, StringWithBlankReadsBackAsItsFirstToken)
     EXPECT_EQ(text, CString(L"箱梁"));
 }
 
+TEST_F(TextArchiveTest, EmptyTextKeepsItsLine)
+{
+    const std::string written = Written([](CTextArchive& ar) {
+        ar << CString() << 5;
+        ar.Write(5, L"", 0);
+    });
+    EXPECT_EQ(written, "\"\"\n5\n\"\"\n");
+    CTextArchive& ar = Reading(written);
+    CString text = L"old";
+    int i = 0;
+    ar.Read(6, &text, 0);
+    ar >> i;
+    EXPECT_TRUE(text.IsEmpty());
+    EXPECT_EQ(i, 5);
+}
+
 TEST_F(TextArchiveTest, ModeAndCopiesShareTheFile)
 {
     CTextArchive& ar = Reading("1\n2\n");
