@@ -1,0 +1,819 @@
+#include "Database.h"
+
+#include "BlockReference.h"
+#include "DimStyle.h"
+#include "Dimension.h"
+#include "Entity.h"
+#include "Group.h"
+#include "Layout.h"
+#include "SymbolRecords.h"
+#include "TextEntities.h"
+#include "ViewportEntity.h"
+
+#include <algorithm>
+#include <cwctype>
+#include <fstream>
+#include <sstream>
+
+namespace cadhost {
+
+const wchar_t* statusText(DbStatus status)
+{
+    switch (status) {
+    case DbStatus::Ok: return L"ok";
+    case DbStatus::FileNotFound: return L"file not found";
+    case DbStatus::BadFile: return L"not a readable drawing";
+    case DbStatus::NotFound: return L"not found";
+    case DbStatus::DuplicateName: return L"duplicate name";
+    case DbStatus::InvalidName: return L"invalid name";
+    case DbStatus::WrongObject: return L"wrong or erased object";
+    case DbStatus::WriteFailed: return L"file could not be written";
+    }
+    return L"unknown";
+}
+
+namespace {
+
+bool validName(const CString& name, bool allowStar)
+{
+    if (name.IsEmpty() || name.GetLength() > 255)
+        return false;
+    const std::wstring& s = name.str();
+    for (size_t i = 0; i < s.size(); ++i) {
+        const wchar_t c = s[i];
+        if (c < 32 || std::wcschr(L"<>/\\\":;?|,=`", c))
+            return false;
+        if (c == L'*' && !(allowStar && i == 0))
+            return false;
+    }
+    return true;
+}
+
+std::wstring upper(const CString& s)
+{
+    std::wstring u = s.str();
+    for (wchar_t& c : u)
+        c = static_cast<wchar_t>(std::towupper(static_cast<wint_t>(c)));
+    return u;
+}
+
+void assign(DbStatus* status, DbStatus value)
+{
+    if (status)
+        *status = value;
+}
+
+} // namespace
+
+Database::Database()
+{
+    m_objects.emplace_back();  // handle 0 is the null id
+    Roots& r = m_roots;
+    for (std::uint64_t* h : {&r.blockTable, &r.layerTable, &r.styleTable, &r.ltypeTable, &r.viewTable, &r.ucsTable,
+                             &r.vportTable, &r.appidTable, &r.dimstyleTable, &r.rootDict, &r.groupDict, &r.layoutDict,
+                             &r.plotStyleDict, &r.plotStyleNormal, &r.appidAcad, &r.vportActive})
+        *h = newHandle();
+    m_blocks.m_tableId = ObjectId(r.blockTable);
+    m_layers.m_tableId = ObjectId(r.layerTable);
+    m_textStyles.m_tableId = ObjectId(r.styleTable);
+    m_linetypes.m_tableId = ObjectId(r.ltypeTable);
+    m_dimStyles.m_tableId = ObjectId(r.dimstyleTable);
+
+    auto linetype = [&](const wchar_t* name, const wchar_t* description) {
+        auto lt = std::make_unique<LinetypeRecord>();
+        lt->setName(name);
+        lt->setDescription(description);
+        return addRecord(std::move(lt));
+    };
+    m_byBlock = linetype(L"ByBlock", L"");
+    m_byLayer = linetype(L"ByLayer", L"");
+    m_continuous = linetype(L"Continuous", L"Solid line");
+
+    auto zero = std::make_unique<LayerRecord>();
+    zero->setName(L"0");
+    zero->setLinetypeId(m_continuous);
+    m_layerZero = addRecord(std::move(zero));
+    auto defpoints = std::make_unique<LayerRecord>();
+    defpoints->setName(L"Defpoints");
+    defpoints->setLinetypeId(m_continuous);
+    defpoints->setPlottable(false);
+    addRecord(std::move(defpoints));
+
+    auto standard = std::make_unique<TextStyleRecord>();
+    standard->setName(L"Standard");
+    m_textstyle = addRecord(std::move(standard));
+
+    auto dimStandard = std::make_unique<DimStyleRecord>();
+    dimStandard->setName(L"Standard");
+    dimStandard->vars().textStyle = m_textstyle;
+    m_dimstyle = addRecord(std::move(dimStandard));
+
+    m_modelLayout = createLayoutRecord(L"Model", true, &m_modelSpace);
+    createLayoutRecord(L"Layout1", false, nullptr);
+    m_currentLayout = m_modelLayout;
+
+    m_clayer = m_layerZero;
+    m_celtype = m_byLayer;
+    m_vars[L"LOCALE"] = L"CHS";
+}
+
+Database::~Database() = default;
+
+std::uint64_t Database::newHandle()
+{
+    m_objects.emplace_back();
+    return m_objects.size() - 1;
+}
+
+ObjectId Database::store(std::unique_ptr<DbObject> object, ObjectId owner)
+{
+    const ObjectId id(m_objects.size());
+    object->m_id = id;
+    object->m_owner = owner;
+    m_objects.push_back(std::move(object));
+    return id;
+}
+
+DbObject* Database::object(ObjectId id, bool openErased)
+{
+    if (id.handle() >= m_objects.size())
+        return nullptr;
+    DbObject* o = m_objects[id.handle()].get();
+    return o && (openErased || !o->m_erased) ? o : nullptr;
+}
+
+const DbObject* Database::object(ObjectId id, bool openErased) const
+{
+    return const_cast<Database*>(this)->object(id, openErased);
+}
+
+bool Database::erase(ObjectId id, bool erasing)
+{
+    DbObject* o = object(id, true);
+    if (!o || o->m_erased == erasing)
+        return false;
+    if (auto* record = dynamic_cast<SymbolRecord*>(o)) {
+        SymbolTable* table = tableFor(*record);
+        // The standard records and layouts' blocks cannot go.
+        if (id == m_layerZero || id == m_byLayer || id == m_byBlock || id == m_continuous || id == m_modelSpace)
+            return false;
+        if (const auto* block = dynamic_cast<BlockRecord*>(o); block && block->isLayout())
+            return false;
+        if (erasing) {
+            if (id == m_clayer || id == m_textstyle || id == m_dimstyle || id == m_celtype)
+                return false;
+            table->hide(record->name());
+        } else {
+            if (table->has(record->name()))
+                return false;
+            table->show(record->name(), id);
+        }
+    }
+    o->m_erased = erasing;
+    return true;
+}
+
+SymbolTable* Database::tableFor(const SymbolRecord& record)
+{
+    switch (record.type()) {
+    case ObjectType::Layer: return &m_layers;
+    case ObjectType::Linetype: return &m_linetypes;
+    case ObjectType::TextStyle: return &m_textStyles;
+    case ObjectType::DimStyle: return &m_dimStyles;
+    case ObjectType::BlockRecord: return &m_blocks;
+    default: return nullptr;
+    }
+}
+
+ObjectId Database::addRecord(std::unique_ptr<SymbolRecord> record, DbStatus* status)
+{
+    SymbolTable* table = record ? tableFor(*record) : nullptr;
+    if (!table) {
+        assign(status, DbStatus::WrongObject);
+        return {};
+    }
+    const bool isBlock = record->type() == ObjectType::BlockRecord;
+    if (!validName(record->name(), isBlock)) {
+        assign(status, DbStatus::InvalidName);
+        return {};
+    }
+    if (table->has(record->name())) {
+        assign(status, DbStatus::DuplicateName);
+        return {};
+    }
+    const CString name = record->name();
+    if (isBlock) {
+        auto* block = static_cast<BlockRecord*>(record.get());
+        block->m_beginHandle = newHandle();
+        block->m_endHandle = newHandle();
+    }
+    const ObjectId id = store(std::move(record), table->tableId());
+    table->add(name, id);
+    assign(status, DbStatus::Ok);
+    return id;
+}
+
+DbStatus Database::renameRecord(ObjectId id, const CString& newName)
+{
+    auto* record = open<SymbolRecord>(id);
+    if (!record)
+        return DbStatus::WrongObject;
+    SymbolTable* table = tableFor(*record);
+    if (!validName(newName, record->type() == ObjectType::BlockRecord))
+        return DbStatus::InvalidName;
+    const ObjectId other = table->getAt(newName);
+    if (!other.isNull() && other != id)
+        return DbStatus::DuplicateName;
+    table->hide(record->name());
+    record->m_name = newName;
+    table->show(newName, id);
+    return DbStatus::Ok;
+}
+
+std::vector<ObjectId> Database::recordIds(const SymbolTable& table) const
+{
+    std::vector<ObjectId> ids;
+    for (ObjectId id : table.allIds())
+        if (object(id))
+            ids.push_back(id);
+    return ids;
+}
+
+DbStatus Database::loadLinetypeFile(const CString& name, const std::filesystem::path& linFile)
+{
+    std::ifstream in(linFile);
+    if (!in)
+        return DbStatus::FileNotFound;
+    const std::wstring wanted = upper(name);
+    std::string line;
+    while (std::getline(in, line)) {
+        if (!line.empty() && line.back() == '\r')
+            line.pop_back();
+        if (line.empty() || line[0] != '*')
+            continue;
+        const size_t comma = line.find(',');
+        const CString ltName(line.substr(1, comma == std::string::npos ? std::string::npos : comma - 1));
+        if (upper(ltName) != wanted)
+            continue;
+        std::string pattern;
+        if (!std::getline(in, pattern))
+            return DbStatus::BadFile;
+        if (!pattern.empty() && pattern.back() == '\r')
+            pattern.pop_back();
+        if (pattern.empty() || (pattern[0] != 'A' && pattern[0] != 'a'))
+            return DbStatus::BadFile;
+        std::vector<double> dashes;
+        std::stringstream fields(pattern.substr(1));
+        std::string field;
+        while (std::getline(fields, field, ',')) {
+            if (field.find('[') != std::string::npos)
+                break;  // shapes and texts in a line type are not drawn here
+            const size_t b = field.find_first_not_of(" \t");
+            if (b == std::string::npos)
+                continue;
+            try {
+                dashes.push_back(std::stod(field.substr(b)));
+            } catch (...) {
+                return DbStatus::BadFile;
+            }
+        }
+        auto lt = std::make_unique<LinetypeRecord>();
+        lt->setName(ltName);
+        lt->setDescription(CString(comma == std::string::npos ? std::string() : line.substr(comma + 1)));
+        lt->setDashes(std::move(dashes));
+        DbStatus status;
+        addRecord(std::move(lt), &status);
+        return status;
+    }
+    return DbStatus::NotFound;
+}
+
+ObjectId Database::currentSpaceId() const
+{
+    const auto* layout = open<Layout>(m_currentLayout);
+    return layout ? layout->blockRecordId() : m_modelSpace;
+}
+
+ObjectId Database::appendEntity(ObjectId blockId, std::unique_ptr<Entity> entity, DbStatus* status)
+{
+    auto* block = open<BlockRecord>(blockId);
+    if (!block || !entity || !entity->id().isNull()) {
+        assign(status, DbStatus::WrongObject);
+        return {};
+    }
+    if (entity->layerId().isNull() || !open<LayerRecord>(entity->layerId(), true))
+        entity->setLayerId(m_clayer);
+    if (entity->linetypeId().isNull())
+        entity->setLinetypeId(m_celtype);
+    if (entity->colorIndex() < 0)
+        entity->setColorIndex(m_cecolor);
+    if (auto* text = dynamic_cast<TextEntity*>(entity.get()); text && text->textStyleId().isNull())
+        text->setTextStyleId(m_textstyle);
+    if (auto* mtext = dynamic_cast<MTextEntity*>(entity.get())) {
+        if (mtext->textStyleId().isNull())
+            mtext->setTextStyleId(m_textstyle);
+        if (const auto* style = open<TextStyleRecord>(mtext->textStyleId(), true))
+            mtext->setMeasureFactor(style->xScale() > 0.0 ? style->xScale() : 1.0);
+    }
+    if (auto* dim = dynamic_cast<Dimension*>(entity.get()); dim && dim->dimensionStyleId().isNull())
+        dim->setDimensionStyleId(m_dimstyle);
+    ObjectId referenced;
+    if (auto* ref = dynamic_cast<BlockReference*>(entity.get())) {
+        if (!open<BlockRecord>(ref->blockId())) {
+            assign(status, DbStatus::NotFound);
+            return {};
+        }
+        referenced = ref->blockId();
+    }
+    const ObjectId id = store(std::move(entity), blockId);
+    block->m_entities.push_back(id);
+    if (!referenced.isNull())
+        open<BlockRecord>(referenced)->m_references.push_back(id);
+    assign(status, DbStatus::Ok);
+    return id;
+}
+
+ObjectId Database::appendAttribute(ObjectId referenceId, std::unique_ptr<AttributeEntity> attribute)
+{
+    auto* ref = open<BlockReference>(referenceId);
+    if (!ref || !attribute)
+        return {};
+    if (attribute->layerId().isNull())
+        attribute->setLayerId(ref->layerId());
+    if (attribute->linetypeId().isNull())
+        attribute->setLinetypeId(m_celtype);
+    if (attribute->colorIndex() < 0)
+        attribute->setColorIndex(m_cecolor);
+    if (attribute->textStyleId().isNull())
+        attribute->setTextStyleId(m_textstyle);
+    if (ref->m_seqend == 0)
+        ref->m_seqend = newHandle();
+    const ObjectId id = store(std::move(attribute), referenceId);
+    open<BlockReference>(referenceId)->m_attributes.push_back(id);
+    return id;
+}
+
+std::vector<ObjectId> Database::entityIds(ObjectId blockId) const
+{
+    std::vector<ObjectId> ids;
+    if (const auto* block = open<BlockRecord>(blockId, true))
+        for (ObjectId id : block->entityIds())
+            if (object(id))
+                ids.push_back(id);
+    return ids;
+}
+
+std::vector<ObjectId> Database::blockReferenceIds(ObjectId blockId, bool directOnly) const
+{
+    std::vector<ObjectId> ids;
+    const auto* block = open<BlockRecord>(blockId, true);
+    if (!block)
+        return ids;
+    for (ObjectId id : block->referenceIds()) {
+        if (!object(id))
+            continue;
+        ids.push_back(id);
+        if (!directOnly) {
+            // References of the blocks that hold this reference.
+            const ObjectId owner = object(id)->ownerId();
+            const auto* ownerBlock = open<BlockRecord>(owner);
+            if (ownerBlock && !ownerBlock->isLayout() && owner != blockId)
+                for (ObjectId outer : blockReferenceIds(owner, false))
+                    ids.push_back(outer);
+        }
+    }
+    return ids;
+}
+
+bool Database::hasAttributeDefinitions(ObjectId blockId) const
+{
+    for (ObjectId id : entityIds(blockId))
+        if (object(id)->type() == ObjectType::AttributeDefinition)
+            return true;
+    return false;
+}
+
+int Database::anonymousBlockCount() const
+{
+    int n = 0;
+    for (ObjectId id : recordIds(m_blocks))
+        if (open<BlockRecord>(id)->isAnonymous())
+            ++n;
+    return n;
+}
+
+ObjectId Database::addBlock(const CString& name, Point3 origin, const CString& comments, DbStatus* status)
+{
+    auto block = std::make_unique<BlockRecord>();
+    CString blockName = name;
+    if (!name.IsEmpty() && name[0] == L'*') {
+        // Anonymous blocks get the next free "*U" number.
+        do {
+            blockName.Format(L"*U%d", ++m_anonymousCounter);
+        } while (m_blocks.has(blockName));
+    }
+    block->setName(blockName);
+    block->setOrigin(origin);
+    block->setComments(comments);
+    return addRecord(std::move(block), status);
+}
+
+ObjectId Database::arrowBlockId(const CString& name) const
+{
+    if (arrowKindFromName(name) != ArrowKind::UserBlock)
+        return {};
+    return m_blocks.getAt(name);
+}
+
+bool Database::setClayer(ObjectId layer)
+{
+    if (!open<LayerRecord>(layer))
+        return false;
+    m_clayer = layer;
+    return true;
+}
+
+bool Database::setTextstyle(ObjectId style)
+{
+    if (!open<TextStyleRecord>(style))
+        return false;
+    m_textstyle = style;
+    return true;
+}
+
+bool Database::setDimstyle(ObjectId style)
+{
+    if (!open<DimStyleRecord>(style))
+        return false;
+    m_dimstyle = style;
+    return true;
+}
+
+bool Database::setCeltype(ObjectId linetype)
+{
+    if (!open<LinetypeRecord>(linetype))
+        return false;
+    m_celtype = linetype;
+    return true;
+}
+
+bool Database::setCecolor(int aci)
+{
+    if (aci < 0 || aci > 256)
+        return false;
+    m_cecolor = aci;
+    return true;
+}
+
+CString Database::getVar(const CString& name) const
+{
+    const std::wstring key = upper(name);
+    auto recordName = [&](ObjectId id) {
+        const auto* r = open<SymbolRecord>(id, true);
+        return r ? r->name() : CString();
+    };
+    if (key == L"CLAYER")
+        return recordName(m_clayer);
+    if (key == L"TEXTSTYLE")
+        return recordName(m_textstyle);
+    if (key == L"DIMSTYLE")
+        return recordName(m_dimstyle);
+    if (key == L"CELTYPE")
+        return recordName(m_celtype);
+    if (key == L"CTAB") {
+        const auto* layout = open<Layout>(m_currentLayout);
+        return layout ? layout->name() : CString(L"Model");
+    }
+    CString text;
+    if (key == L"CECOLOR") {
+        if (m_cecolor == 256)
+            return L"BYLAYER";
+        if (m_cecolor == 0)
+            return L"BYBLOCK";
+        text.Format(L"%d", m_cecolor);
+        return text;
+    }
+    if (key == L"LTSCALE" || key == L"TILEMODE") {
+        if (key == L"LTSCALE")
+            text.Format(L"%g", m_ltscale);
+        else
+            text = m_currentLayout == m_modelLayout ? L"1" : L"0";
+        return text;
+    }
+    const auto it = m_vars.find(key);
+    return it == m_vars.end() ? CString() : it->second;
+}
+
+bool Database::setVar(const CString& name, const CString& value)
+{
+    const std::wstring key = upper(name);
+    if (key == L"LTSCALE") {
+        const double v = std::wcstod(value.GetString(), nullptr);
+        if (v <= 0.0)
+            return false;
+        m_ltscale = v;
+        return true;
+    }
+    if (key == L"CLAYER")
+        return setClayer(m_layers.getAt(value));
+    if (key == L"TEXTSTYLE")
+        return setTextstyle(m_textStyles.getAt(value));
+    if (key == L"DIMSTYLE")
+        return setDimstyle(m_dimStyles.getAt(value));
+    if (key == L"CELTYPE")
+        return setCeltype(m_linetypes.getAt(value));
+    if (key == L"CECOLOR" || key == L"CTAB" || key == L"TILEMODE")
+        return false;
+    if (key.empty())
+        return false;
+    m_vars[key] = value;
+    return true;
+}
+
+ObjectId Database::groupId(const CString& name) const
+{
+    const std::wstring key = SymbolTable::key(name);
+    for (ObjectId id : m_groups)
+        if (const auto* g = open<Group>(id); g && SymbolTable::key(g->name()) == key)
+            return id;
+    return {};
+}
+
+ObjectId Database::addGroup(const CString& name, DbStatus* status)
+{
+    if (!validName(name, true)) {
+        assign(status, DbStatus::InvalidName);
+        return {};
+    }
+    if (!groupId(name).isNull()) {
+        assign(status, DbStatus::DuplicateName);
+        return {};
+    }
+    auto group = std::make_unique<Group>();
+    group->m_name = name;
+    const ObjectId id = store(std::move(group), ObjectId(m_roots.groupDict));
+    m_groups.push_back(id);
+    assign(status, DbStatus::Ok);
+    return id;
+}
+
+std::vector<ObjectId> Database::groupIds() const
+{
+    std::vector<ObjectId> ids;
+    for (ObjectId id : m_groups)
+        if (object(id))
+            ids.push_back(id);
+    return ids;
+}
+
+ObjectId Database::createLayoutRecord(const CString& name, bool model, ObjectId* blockId)
+{
+    CString blockName = model ? CString(L"*Model_Space") : CString(L"*Paper_Space");
+    for (int n = 0; m_blocks.has(blockName); ++n)
+        blockName.Format(L"*Paper_Space%d", n);
+    auto block = std::make_unique<BlockRecord>();
+    block->setName(blockName);
+    const ObjectId bid = addRecord(std::move(block));
+    auto layout = std::make_unique<Layout>();
+    layout->m_name = name;
+    layout->m_block = bid;
+    layout->m_model = model;
+    layout->m_tabOrder = model ? 0 : static_cast<int>(m_layouts.size());
+    const ObjectId lid = store(std::move(layout), ObjectId(m_roots.layoutDict));
+    m_layouts.push_back(lid);
+    open<BlockRecord>(bid)->m_layout = lid;
+    if (!model) {
+        // The overall viewport shows the sheet itself.
+        auto* l = open<Layout>(lid);
+        auto vp = std::make_unique<ViewportEntity>();
+        const Point3 c{l->paperWidth() / 2.0, l->paperHeight() / 2.0, 0.0};
+        vp->setCenterPoint(c);
+        vp->setWidth(l->paperWidth() * 1.1);
+        vp->setHeight(l->paperHeight() * 1.1);
+        vp->setViewCenter(c);
+        vp->setViewHeight(l->paperHeight() * 1.1);
+        vp->setNumber(1);
+        vp->setOn(true);
+        vp->setLayerId(m_layerZero);
+        vp->setLinetypeId(m_byLayer);
+        vp->setColorIndex(256);
+        const ObjectId vid = store(std::move(vp), bid);
+        open<BlockRecord>(bid)->m_entities.push_back(vid);
+        open<Layout>(lid)->m_overallViewport = vid;
+    }
+    if (blockId)
+        *blockId = bid;
+    return lid;
+}
+
+std::vector<ObjectId> Database::layoutIds() const
+{
+    std::vector<ObjectId> ids;
+    for (ObjectId id : m_layouts)
+        if (object(id))
+            ids.push_back(id);
+    return ids;
+}
+
+ObjectId Database::layoutId(const CString& name) const
+{
+    const std::wstring key = SymbolTable::key(name);
+    for (ObjectId id : layoutIds())
+        if (SymbolTable::key(open<Layout>(id)->name()) == key)
+            return id;
+    return {};
+}
+
+bool Database::setCurrentLayout(const CString& name)
+{
+    const ObjectId id = layoutId(name);
+    if (id.isNull())
+        return false;
+    m_currentLayout = id;
+    return true;
+}
+
+ObjectId Database::createLayout(const CString& name, ObjectId* blockId)
+{
+    if (!validName(name, false) || !layoutId(name).isNull())
+        return {};
+    return createLayoutRecord(name, false, blockId);
+}
+
+ObjectId Database::copyLayout(const CString& sourceName, const CString& newName)
+{
+    const ObjectId src = layoutId(sourceName);
+    const auto* source = open<Layout>(src);
+    if (!source || source->isModel())
+        return {};
+    ObjectId block;
+    const ObjectId id = createLayout(newName, &block);
+    if (id.isNull())
+        return {};
+    auto* copy = open<Layout>(id);
+    source = open<Layout>(src);
+    copy->m_paperWidth = source->m_paperWidth;
+    copy->m_paperHeight = source->m_paperHeight;
+    std::copy(std::begin(source->m_margins), std::end(source->m_margins), copy->m_margins);
+    for (ObjectId eid : entityIds(source->blockRecordId())) {
+        if (eid == source->overallViewportId())
+            continue;
+        auto clone = open<Entity>(eid)->clone();
+        appendEntity(block, std::move(clone));
+    }
+    return id;
+}
+
+CString Database::nextLayoutName() const
+{
+    CString name;
+    for (int n = 1;; ++n) {
+        name.Format(L"Layout%d", n);
+        if (layoutId(name).isNull())
+            return name;
+    }
+}
+
+ObjectId Database::importRecord(const Database& source, ObjectId sourceId, std::map<std::uint64_t, ObjectId>& done)
+{
+    if (sourceId.isNull())
+        return {};
+    if (const auto it = done.find(sourceId.handle()); it != done.end())
+        return it->second;
+    const auto* record = source.open<SymbolRecord>(sourceId, true);
+    if (!record)
+        return {};
+    ObjectId id;
+    switch (record->type()) {
+    case ObjectType::Layer: id = m_layers.getAt(record->name()); break;
+    case ObjectType::Linetype: id = m_linetypes.getAt(record->name()); break;
+    case ObjectType::TextStyle: id = m_textStyles.getAt(record->name()); break;
+    case ObjectType::DimStyle: id = m_dimStyles.getAt(record->name()); break;
+    case ObjectType::BlockRecord: id = m_blocks.getAt(record->name()); break;
+    default: break;
+    }
+    const auto* sourceBlock = dynamic_cast<const BlockRecord*>(record);
+    if (sourceBlock && (sourceBlock->isLayout() || sourceBlock->isAnonymous()))
+        id = ObjectId{};  // anonymous blocks always come in as new ones
+    if (!id.isNull() && !(sourceBlock && sourceBlock->isLayout())) {
+        done[sourceId.handle()] = id;
+        return id;
+    }
+    auto map = [&](ObjectId other) { return importRecord(source, other, done); };
+    switch (record->type()) {
+    case ObjectType::Layer: {
+        auto copy = std::make_unique<LayerRecord>(*static_cast<const LayerRecord*>(record));
+        copy->setName(record->name());
+        copy->setLinetypeId(map(copy->linetypeId()));
+        id = addRecord(std::move(copy));
+        break;
+    }
+    case ObjectType::Linetype: {
+        auto copy = std::make_unique<LinetypeRecord>(*static_cast<const LinetypeRecord*>(record));
+        copy->setName(record->name());
+        id = addRecord(std::move(copy));
+        break;
+    }
+    case ObjectType::TextStyle: {
+        auto copy = std::make_unique<TextStyleRecord>(*static_cast<const TextStyleRecord*>(record));
+        copy->setName(record->name());
+        id = addRecord(std::move(copy));
+        break;
+    }
+    case ObjectType::DimStyle: {
+        auto copy = std::make_unique<DimStyleRecord>(*static_cast<const DimStyleRecord*>(record));
+        copy->setName(record->name());
+        copy->vars().textStyle = map(copy->vars().textStyle);
+        id = addRecord(std::move(copy));
+        break;
+    }
+    case ObjectType::BlockRecord: {
+        if (sourceBlock->isLayout())
+            return {};
+        id = addBlock(sourceBlock->name(), sourceBlock->origin(), sourceBlock->comments());
+        done[sourceId.handle()] = id;
+        copyEntities(source, sourceId, id, nullptr, done);
+        return id;
+    }
+    default: break;
+    }
+    done[sourceId.handle()] = id;
+    return id;
+}
+
+void Database::copyEntities(const Database& source, ObjectId sourceBlock, ObjectId destBlock,
+                            const Matrix3* transform, std::map<std::uint64_t, ObjectId>& done)
+{
+    auto map = [&](ObjectId other) { return importRecord(source, other, done); };
+    for (ObjectId eid : source.entityIds(sourceBlock)) {
+        const auto* e = source.open<Entity>(eid);
+        if (!e || e->type() == ObjectType::Viewport)
+            continue;
+        auto copy = e->clone();
+        copy->remapIds(map);
+        if (transform)
+            copy->transformBy(*transform);
+        const ObjectId newId = appendEntity(destBlock, std::move(copy));
+        if (const auto* ref = source.open<BlockReference>(eid); ref && !newId.isNull()) {
+            for (ObjectId aid : ref->attributeIds()) {
+                if (const auto* a = source.open<AttributeEntity>(aid)) {
+                    std::unique_ptr<AttributeEntity> attr(static_cast<AttributeEntity*>(a->clone().release()));
+                    attr->remapIds(map);
+                    if (transform)
+                        attr->transformBy(*transform);
+                    appendAttribute(newId, std::move(attr));
+                }
+            }
+        }
+    }
+}
+
+ObjectId Database::insertBlock(const CString& destName, const Database& source, const CString& sourceBlock,
+                               DbStatus* status)
+{
+    const ObjectId src = source.blocks().getAt(sourceBlock);
+    const auto* block = source.open<BlockRecord>(src);
+    if (!block) {
+        assign(status, DbStatus::NotFound);
+        return {};
+    }
+    const ObjectId existing = m_blocks.getAt(destName);
+    if (!existing.isNull()) {
+        assign(status, DbStatus::DuplicateName);
+        return {};
+    }
+    DbStatus st;
+    const ObjectId id = addBlock(destName, block->isLayout() ? Point3{} : block->origin(), block->comments(), &st);
+    if (id.isNull()) {
+        assign(status, st);
+        return {};
+    }
+    std::map<std::uint64_t, ObjectId> done;
+    done[src.handle()] = id;
+    copyEntities(source, src, id, nullptr, done);
+    assign(status, DbStatus::Ok);
+    return id;
+}
+
+DbStatus Database::insertDatabase(const Database& source, const Matrix3& transform)
+{
+    std::map<std::uint64_t, ObjectId> done;
+    copyEntities(source, source.modelSpaceId(), m_modelSpace, &transform, done);
+    return DbStatus::Ok;
+}
+
+ObjectId Database::attachXref(const CString& name, const std::filesystem::path& path, DbStatus* status)
+{
+    Database side;
+    const DbStatus read = side.readDxfFile(path);
+    if (read != DbStatus::Ok) {
+        assign(status, read);
+        return {};
+    }
+    const ObjectId id = insertBlock(name, side, L"*Model_Space", status);
+    if (auto* block = open<BlockRecord>(id))
+        block->m_xrefPath = CString(path.string());
+    return id;
+}
+
+} // namespace cadhost

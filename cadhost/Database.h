@@ -1,0 +1,192 @@
+#pragma once
+// The drawing database: every object by handle, the symbol tables, block
+// contents, groups, layouts, current settings and system variables. A new
+// database holds the standard records of an empty drawing. Handles are given
+// out from a counter, so the same calls always give the same handles.
+#include "DbObject.h"
+#include "Geometry.h"
+#include "SymbolTable.h"
+
+#include <CString.h>
+
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <vector>
+
+namespace cadhost {
+
+class Entity;
+class AttributeEntity;
+class SymbolRecord;
+
+// Results of database operations that can fail for reasons a caller reports.
+enum class DbStatus
+{
+    Ok = 0,
+    FileNotFound,     // a drawing or line-type file is missing
+    BadFile,          // the file is not a drawing this host reads
+    NotFound,         // no record or block of that name
+    DuplicateName,    // a record of that name exists
+    InvalidName,      // empty or with characters a name cannot hold
+    WrongObject,      // an id of the wrong kind or an erased object
+    WriteFailed,      // the file could not be written
+};
+const wchar_t* statusText(DbStatus status);
+
+class Database
+{
+public:
+    Database();
+    ~Database();
+    Database(const Database&) = delete;
+    Database& operator=(const Database&) = delete;
+
+    // --- objects ---
+    // The object of that id; erased objects only when asked for.
+    DbObject* object(ObjectId id, bool openErased = false);
+    const DbObject* object(ObjectId id, bool openErased = false) const;
+    template <class T>
+    T* open(ObjectId id, bool openErased = false)
+    {
+        return dynamic_cast<T*>(object(id, openErased));
+    }
+    template <class T>
+    const T* open(ObjectId id, bool openErased = false) const
+    {
+        return dynamic_cast<const T*>(object(id, openErased));
+    }
+    // Erases (or with false restores) an object; the object stays in the database.
+    bool erase(ObjectId id, bool erasing = true);
+
+    // --- symbol tables ---
+    const SymbolTable& layers() const { return m_layers; }
+    const SymbolTable& linetypes() const { return m_linetypes; }
+    const SymbolTable& textStyles() const { return m_textStyles; }
+    const SymbolTable& dimStyles() const { return m_dimStyles; }
+    const SymbolTable& blocks() const { return m_blocks; }
+    // Adds a record to its table; fails (null id) for a duplicate or invalid name.
+    ObjectId addRecord(std::unique_ptr<SymbolRecord> record, DbStatus* status = nullptr);
+    DbStatus renameRecord(ObjectId id, const CString& newName);
+    // Ids of the non-erased records of a table, in table order.
+    std::vector<ObjectId> recordIds(const SymbolTable& table) const;
+    // Loads a line type by name from a .lin file (names compare case-insensitively).
+    DbStatus loadLinetypeFile(const CString& name, const std::filesystem::path& linFile);
+    ObjectId byLayerLinetype() const { return m_byLayer; }
+    ObjectId byBlockLinetype() const { return m_byBlock; }
+    ObjectId continuousLinetype() const { return m_continuous; }
+    ObjectId layerZero() const { return m_layerZero; }
+
+    // --- blocks and entities ---
+    ObjectId modelSpaceId() const { return m_modelSpace; }
+    // The block record of the current layout: model space or the current sheet.
+    ObjectId currentSpaceId() const;
+    // Appends to a block definition (or layout); entities without layer, line type,
+    // colour, text style or dimension style get the current ones. Null on failure,
+    // when the block does not exist or is erased: the entity is then deleted.
+    ObjectId appendEntity(ObjectId blockId, std::unique_ptr<Entity> entity, DbStatus* status = nullptr);
+    ObjectId appendAttribute(ObjectId referenceId, std::unique_ptr<AttributeEntity> attribute);
+    // Non-erased entities of a block definition in drawing order.
+    std::vector<ObjectId> entityIds(ObjectId blockId) const;
+    // References made of a block: direct ones, or through nested blocks too.
+    std::vector<ObjectId> blockReferenceIds(ObjectId blockId, bool directOnly = true) const;
+    bool hasAttributeDefinitions(ObjectId blockId) const;
+    int anonymousBlockCount() const;
+    // Creates a block definition; a name beginning with "*U" or "*" + letter is
+    // anonymous and made unique ("*U" + number).
+    ObjectId addBlock(const CString& name, Point3 origin = {}, const CString& comments = {},
+                      DbStatus* status = nullptr);
+    // Id of the block that draws an arrow of that name: a user block; null for the
+    // built-in arrows, which the DXF writer defines itself.
+    ObjectId arrowBlockId(const CString& name) const;
+
+    // --- current settings ---
+    ObjectId clayer() const { return m_clayer; }
+    bool setClayer(ObjectId layer);
+    ObjectId textstyle() const { return m_textstyle; }
+    bool setTextstyle(ObjectId style);
+    ObjectId dimstyle() const { return m_dimstyle; }
+    bool setDimstyle(ObjectId style);
+    ObjectId celtype() const { return m_celtype; }
+    bool setCeltype(ObjectId linetype);
+    int cecolor() const { return m_cecolor; }
+    bool setCecolor(int aci);
+    double ltscale() const { return m_ltscale; }
+    void setLtscale(double scale) { m_ltscale = scale; }
+
+    // System variables that the plug-in reads (LOCALE, LTSCALE, CLAYER, DIMSTYLE,
+    // TEXTSTYLE, CECOLOR ...): text values; "" for an unknown name.
+    CString getVar(const CString& name) const;
+    bool setVar(const CString& name, const CString& value);
+
+    // --- groups ---
+    ObjectId groupId(const CString& name) const;
+    ObjectId addGroup(const CString& name, DbStatus* status = nullptr);
+    // Groups in dictionary order (the order they were added).
+    std::vector<ObjectId> groupIds() const;
+
+    // --- layouts ---
+    std::vector<ObjectId> layoutIds() const;
+    ObjectId layoutId(const CString& name) const;
+    ObjectId currentLayoutId() const { return m_currentLayout; }
+    bool setCurrentLayout(const CString& name);
+    ObjectId modelLayoutId() const { return m_modelLayout; }
+    // A new paper layout; null when the name exists or is empty.
+    ObjectId createLayout(const CString& name, ObjectId* blockId = nullptr);
+    // A new paper layout with the sheet settings and content of another.
+    ObjectId copyLayout(const CString& sourceName, const CString& newName);
+    // "Layout<n>" with the first n that is not taken.
+    CString nextLayoutName() const;
+
+    // --- drawing files ---
+    // Copies the block `sourceBlock` of another drawing in as `destName`, with the
+    // records its content uses (records of the same name here are kept).
+    ObjectId insertBlock(const CString& destName, const Database& source, const CString& sourceBlock,
+                         DbStatus* status = nullptr);
+    // Copies the model space of another drawing into this model space, transformed.
+    DbStatus insertDatabase(const Database& source, const Matrix3& transform);
+    // Attaches a drawing file as an external reference: its model space becomes the
+    // block `name`, remembered with the path; saving writes it as an ordinary block.
+    ObjectId attachXref(const CString& name, const std::filesystem::path& path, DbStatus* status = nullptr);
+
+    // --- DXF ---
+    // The next handle that an object would get; the DXF writer continues from it.
+    std::uint64_t handseed() const { return m_objects.size(); }
+    DbStatus saveAs(const std::filesystem::path& path) const;
+    // Reads a drawing written as DXF into this (empty) database.
+    DbStatus readDxfFile(const std::filesystem::path& path);
+
+    // Root handles of the tables and dictionaries, for the DXF writer.
+    struct Roots
+    {
+        std::uint64_t vportTable, ltypeTable, layerTable, styleTable, viewTable, ucsTable, appidTable,
+            dimstyleTable, blockTable, appidAcad, vportActive, rootDict, groupDict, layoutDict, plotStyleDict,
+            plotStyleNormal;
+    };
+    const Roots& roots() const { return m_roots; }
+
+private:
+    std::uint64_t newHandle();
+    ObjectId store(std::unique_ptr<DbObject> object, ObjectId owner);
+    SymbolTable* tableFor(const SymbolRecord& record);
+    ObjectId createLayoutRecord(const CString& name, bool model, ObjectId* blockId);
+    // Copies a record of another database (by name) unless one of that name exists here.
+    ObjectId importRecord(const Database& source, ObjectId sourceId, std::map<std::uint64_t, ObjectId>& done);
+    void copyEntities(const Database& source, ObjectId sourceBlock, ObjectId destBlock, const Matrix3* transform,
+                      std::map<std::uint64_t, ObjectId>& done);
+
+    std::vector<std::unique_ptr<DbObject>> m_objects;  // index = handle; structural handles hold null
+    SymbolTable m_layers, m_linetypes, m_textStyles, m_dimStyles, m_blocks;
+    Roots m_roots{};
+    ObjectId m_modelSpace, m_modelLayout, m_currentLayout;
+    ObjectId m_byLayer, m_byBlock, m_continuous, m_layerZero;
+    ObjectId m_clayer, m_textstyle, m_dimstyle, m_celtype;
+    int m_cecolor = 256;
+    double m_ltscale = 1.0;
+    std::vector<ObjectId> m_groups;
+    std::vector<ObjectId> m_layouts;
+    std::map<std::wstring, CString> m_vars;
+    int m_anonymousCounter = 0;
+};
+
+} // namespace cadhost

@@ -1,0 +1,621 @@
+#include "Dimension.h"
+
+#include "BlockReference.h"
+#include "CurveEntities.h"
+#include "Database.h"
+#include "DxfOutput.h"
+#include "DxfWriteContext.h"
+#include "TextEntities.h"
+#include "TextMeasure.h"
+
+#include <cmath>
+
+namespace cadhost {
+
+namespace {
+
+constexpr double kTiny = 1e-12;
+
+Point3 unit(Point3 v, Point3 fallback = {1, 0, 0})
+{
+    const double len = std::hypot(v.x, v.y);
+    return len > kTiny ? Point3{v.x / len, v.y / len, 0.0} : fallback;
+}
+
+// Direction in which text along `u` reads left to right.
+Point3 readable(Point3 u)
+{
+    return (u.x < -1e-9 || (std::fabs(u.x) <= 1e-9 && u.y < 0)) ? u * -1.0 : u;
+}
+
+// True when angle a lies on the counter-clockwise sweep from a0 by s.
+bool onSweep(double a, double a0, double s)
+{
+    return normalizeAngle(a - a0) <= s + 1e-12;
+}
+
+// Width factor of the dimension text: a leading {\W<f>; wrapper, else the style's.
+double textFactor(const CString& text, double styleFactor)
+{
+    if (text.Left(3) == L"{\\W") {
+        const int semi = text.Find(L';');
+        if (semi > 3) {
+            const double f = std::wcstod(text.Mid(3, semi - 3).GetString(), nullptr);
+            if (f > 0.0)
+                return f;
+        }
+    }
+    return styleFactor;
+}
+
+} // namespace
+
+// Geometry shared by the renderer, the text position and the extents.
+struct Dimension::Layout
+{
+    // Linear kinds
+    Point3 f1, f2;  // feet of the extension lines on the dimension line
+    Point3 u;       // measuring direction
+    // Angular kinds and arc length
+    Point3 vertex;
+    double radius = 0.0;
+    double a0 = 0.0, sweep = 0.0;
+    double r1 = 0.0, r2 = 0.0;  // distance of the two extension points from the vertex
+    // Text
+    Point3 textPos;
+    double textRot = 0.0;
+    double textHeight = 0.0, gap = 0.0;
+};
+
+Dimension::Dimension(DimensionKind kind) : Entity(ObjectType::Dimension), m_kind(kind) {}
+
+Dimension::Dimension(const Dimension& other)
+    : Entity(other), xLine1(other.xLine1), xLine2(other.xLine2), dimLine(other.dimLine), center(other.center),
+      chord(other.chord), farChord(other.farChord), arcPoint(other.arcPoint), line2Start(other.line2Start),
+      line2End(other.line2End), leaderLength(other.leaderLength), rotation(other.rotation), m_kind(other.m_kind),
+      m_userText(other.m_userText), m_text(other.m_text), m_textPos(other.m_textPos),
+      m_textRotation(other.m_textRotation), m_oblique(other.m_oblique), m_style(other.m_style),
+      m_overrides(other.m_overrides ? std::make_unique<DimOverrides>(*other.m_overrides) : nullptr)
+{
+}
+
+double Dimension::dimVar(const Database& db, DimVar v) const
+{
+    if (m_overrides)
+        if (auto value = m_overrides->get(v))
+            return *value;
+    if (const auto* style = db.open<DimStyleRecord>(m_style, true))
+        return style->vars().get(v);
+    return DimVars().get(v);
+}
+
+int Dimension::dimVarInt(const Database& db, DimVar v) const
+{
+    return static_cast<int>(std::lround(dimVar(db, v)));
+}
+
+ObjectId Dimension::dimTextStyle(const Database& db) const
+{
+    if (m_overrides && m_overrides->textStyle)
+        return *m_overrides->textStyle;
+    if (const auto* style = db.open<DimStyleRecord>(m_style, true))
+        return style->vars().textStyle;
+    return {};
+}
+
+CString Dimension::dimArrowBlock(const Database& db) const
+{
+    if (m_overrides && m_overrides->arrowBlock)
+        return *m_overrides->arrowBlock;
+    if (const auto* style = db.open<DimStyleRecord>(m_style, true))
+        return style->vars().arrowBlock;
+    return {};
+}
+
+static DimOverrides& ensure(std::unique_ptr<DimOverrides>& p)
+{
+    if (!p)
+        p = std::make_unique<DimOverrides>();
+    return *p;
+}
+
+void Dimension::setOverride(DimVar v, double value) { ensure(m_overrides).set(v, value); }
+void Dimension::setTextStyleOverride(ObjectId style) { ensure(m_overrides).textStyle = style; }
+void Dimension::setArrowBlockOverride(const CString& name) { ensure(m_overrides).arrowBlock = name; }
+void Dimension::setLeaderArrowBlockOverride(const CString& name) { ensure(m_overrides).leaderArrowBlock = name; }
+
+double Dimension::measurement() const
+{
+    switch (m_kind) {
+    case DimensionKind::Aligned: return std::hypot(xLine2.x - xLine1.x, xLine2.y - xLine1.y);
+    case DimensionKind::Rotated: {
+        const Point3 u{std::cos(rotation), std::sin(rotation), 0.0};
+        return std::fabs(dot(xLine2 - xLine1, u));
+    }
+    case DimensionKind::Radial: return center.distanceTo(chord);
+    case DimensionKind::Diametric: return chord.distanceTo(farChord);
+    case DimensionKind::ArcLength: {
+        const double a0 = (xLine1 - center).angleXY(), a1 = (xLine2 - center).angleXY();
+        double s = normalizeAngle(a1 - a0);
+        if (!onSweep((arcPoint - center).angleXY(), a0, s))
+            s = 2.0 * kPi - s;
+        return center.distanceTo(xLine1) * s;
+    }
+    case DimensionKind::Angular3Pt:
+    case DimensionKind::Angular2Line: {
+        Point3 v = center, p1 = xLine1, p2 = xLine2;
+        if (m_kind == DimensionKind::Angular2Line) {
+            const Point3 d1 = xLine2 - xLine1, d2 = line2End - line2Start;
+            const double den = d1.x * d2.y - d1.y * d2.x;
+            if (std::fabs(den) < kTiny)
+                return 0.0;
+            const double t = ((line2Start.x - xLine1.x) * d2.y - (line2Start.y - xLine1.y) * d2.x) / den;
+            v = xLine1 + d1 * t;
+            p1 = v.distanceTo(xLine1) > v.distanceTo(xLine2) ? xLine1 : xLine2;
+            p2 = v.distanceTo(line2Start) > v.distanceTo(line2End) ? line2Start : line2End;
+        }
+        const double a0 = (p1 - v).angleXY(), a1 = (p2 - v).angleXY();
+        double s = normalizeAngle(a1 - a0);
+        if (!onSweep((arcPoint - v).angleXY(), a0, s))
+            s = 2.0 * kPi - s;
+        return s;
+    }
+    }
+    return 0.0;
+}
+
+CString Dimension::formattedMeasurement(const Database& db) const
+{
+    const wchar_t sep = static_cast<wchar_t>(dimVarInt(db, DimVar::DIMDSEP));
+    if (m_kind == DimensionKind::Angular3Pt || m_kind == DimensionKind::Angular2Line)
+        return formatAngle(measurement(), dimVarInt(db, DimVar::DIMADEC), dimVarInt(db, DimVar::DIMAZIN), sep);
+    CString text = formatLinear(measurement(), dimVar(db, DimVar::DIMLFAC), dimVarInt(db, DimVar::DIMDEC),
+                                dimVarInt(db, DimVar::DIMZIN), sep);
+    if (m_kind == DimensionKind::Radial)
+        text = L"R" + text;
+    else if (m_kind == DimensionKind::Diametric)
+        text = L"%%c" + text;
+    else if (m_kind == DimensionKind::ArcLength && dimVarInt(db, DimVar::DIMARCSYM) == 0)
+        text = L"\u2312" + text;
+    return text;
+}
+
+CString Dimension::shownText(const Database& db) const
+{
+    if (m_text == L" ")
+        return CString();
+    const CString value = formattedMeasurement(db);
+    if (m_text.IsEmpty())
+        return value;
+    CString text = m_text;
+    text.Replace(L"<>", value.GetString());
+    return text;
+}
+
+Dimension::Layout Dimension::layout(const Database& db) const
+{
+    Layout g;
+    const double scale = dimVar(db, DimVar::DIMSCALE) > 0.0 ? dimVar(db, DimVar::DIMSCALE) : 1.0;
+    g.textHeight = dimVar(db, DimVar::DIMTXT) * scale;
+    g.gap = std::fabs(dimVar(db, DimVar::DIMGAP)) * scale;
+    const bool above = dimVarInt(db, DimVar::DIMTAD) != 0;
+    const bool horizontal = dimVarInt(db, DimVar::DIMTIH) != 0;
+    const double lift = above ? g.gap + g.textHeight / 2.0 : 0.0;
+
+    switch (m_kind) {
+    case DimensionKind::Aligned:
+    case DimensionKind::Rotated: {
+        g.u = m_kind == DimensionKind::Rotated ? Point3{std::cos(rotation), std::sin(rotation), 0.0}
+                                               : unit(xLine2 - xLine1);
+        const Point3 n = perpLeft(g.u);
+        const Point3 e = m_oblique != 0.0 ? Point3{std::cos(m_oblique), std::sin(m_oblique), 0.0} : n;
+        const double en = dot(e, n);
+        auto foot = [&](Point3 x) {
+            const double t = std::fabs(en) > kTiny ? dot(dimLine - x, n) / en : 0.0;
+            Point3 f = x + e * t;
+            f.z = dimLine.z;
+            return f;
+        };
+        g.f1 = foot(xLine1);
+        g.f2 = foot(xLine2);
+        const Point3 ur = readable(g.u);
+        g.textRot = horizontal ? 0.0 : ur.angleXY();
+        g.textPos = (g.f1 + g.f2) * 0.5 + perpLeft(ur) * lift;
+        break;
+    }
+    case DimensionKind::Radial: {
+        const Point3 u = unit(chord - center);
+        if (leaderLength > 0.0) {
+            const Point3 end = chord + u * leaderLength;
+            g.textRot = 0.0;
+            g.textPos = end;
+        } else {
+            const Point3 ur = readable(u);
+            g.textRot = horizontal ? 0.0 : ur.angleXY();
+            g.textPos = (center + chord) * 0.5 + perpLeft(ur) * lift;
+        }
+        break;
+    }
+    case DimensionKind::Diametric: {
+        const Point3 ur = readable(unit(chord - farChord));
+        g.textRot = horizontal ? 0.0 : ur.angleXY();
+        g.textPos = (chord + farChord) * 0.5 + perpLeft(ur) * lift;
+        break;
+    }
+    case DimensionKind::ArcLength:
+    case DimensionKind::Angular3Pt:
+    case DimensionKind::Angular2Line: {
+        Point3 p1 = xLine1, p2 = xLine2;
+        g.vertex = center;
+        if (m_kind == DimensionKind::Angular2Line) {
+            const Point3 d1 = xLine2 - xLine1, d2 = line2End - line2Start;
+            const double den = d1.x * d2.y - d1.y * d2.x;
+            g.vertex = xLine1;
+            if (std::fabs(den) > kTiny) {
+                const double t = ((line2Start.x - xLine1.x) * d2.y - (line2Start.y - xLine1.y) * d2.x) / den;
+                g.vertex = xLine1 + d1 * t;
+            }
+            p1 = g.vertex.distanceTo(xLine1) > g.vertex.distanceTo(xLine2) ? xLine1 : xLine2;
+            p2 = g.vertex.distanceTo(line2Start) > g.vertex.distanceTo(line2End) ? line2Start : line2End;
+        }
+        g.a0 = (p1 - g.vertex).angleXY();
+        g.sweep = normalizeAngle((p2 - g.vertex).angleXY() - g.a0);
+        g.r1 = g.vertex.distanceTo(p1);
+        g.r2 = g.vertex.distanceTo(p2);
+        if (!onSweep((arcPoint - g.vertex).angleXY(), g.a0, g.sweep)) {
+            g.a0 = (p2 - g.vertex).angleXY();
+            g.sweep = 2.0 * kPi - g.sweep;
+            std::swap(g.r1, g.r2);
+        }
+        g.radius = g.vertex.distanceTo(arcPoint);
+        const double mid = g.a0 + g.sweep / 2.0;
+        const Point3 tangent = readable({-std::sin(mid), std::cos(mid), 0.0});
+        g.textRot = horizontal ? 0.0 : tangent.angleXY();
+        g.textPos = polar(g.vertex, mid, g.radius) + perpLeft(tangent) * lift;
+        break;
+    }
+    }
+    if (m_userText)
+        g.textPos = m_textPos;
+    if (m_textRotation != 0.0)
+        g.textRot = m_textRotation;
+    return g;
+}
+
+Point3 Dimension::textPosition(const Database& db) const
+{
+    return m_userText ? m_textPos : layout(db).textPos;
+}
+
+namespace {
+
+// Appends an arrow whose tip is `tip`, pointing along the unit vector `d`.
+void addArrow(const Database& db, std::vector<std::unique_ptr<Entity>>& out, const CString& blockName, Point3 tip,
+              Point3 d, double size)
+{
+    if (size <= 0.0)
+        return;
+    const Point3 n = perpLeft(d);
+    switch (arrowKindFromName(blockName)) {
+    case ArrowKind::Oblique:
+    case ArrowKind::ArchTick: {
+        const Point3 t = unit(d + n) * (size / 2.0);
+        auto tick = std::make_unique<PolylineEntity>();
+        tick->addVertex(tip - t);
+        tick->addVertex(tip + t);
+        if (arrowKindFromName(blockName) == ArrowKind::ArchTick)
+            tick->setConstantWidth(size * 0.15);
+        out.push_back(std::move(tick));
+        return;
+    }
+    case ArrowKind::Dot:
+    case ArrowKind::DotSmall: {
+        const double r = arrowKindFromName(blockName) == ArrowKind::Dot ? size / 4.0 : size / 8.0;
+        auto dot = std::make_unique<PolylineEntity>();
+        dot->addVertex(tip - Point3{r / 2.0, 0, 0}, 1.0);
+        dot->addVertex(tip + Point3{r / 2.0, 0, 0}, 1.0);
+        dot->setClosed(true);
+        dot->setConstantWidth(r);
+        out.push_back(std::move(dot));
+        return;
+    }
+    case ArrowKind::UserBlock: {
+        const ObjectId block = db.blocks().getAt(blockName);
+        if (!block.isNull()) {
+            auto ref = std::make_unique<BlockReference>(block, tip);
+            ref->setScaleFactors({size, size, size});
+            ref->setRotation(d.angleXY());
+            out.push_back(std::move(ref));
+            return;
+        }
+        break;
+    }
+    case ArrowKind::ClosedFilled: break;
+    }
+    const Point3 base = tip - d * size;
+    out.push_back(std::make_unique<SolidEntity>(tip, base + n * (size / 6.0), base - n * (size / 6.0)));
+}
+
+void addLine(std::vector<std::unique_ptr<Entity>>& out, Point3 a, Point3 b)
+{
+    if (!a.isEqualTo(b))
+        out.push_back(std::make_unique<LineEntity>(a, b));
+}
+
+void addArc(std::vector<std::unique_ptr<Entity>>& out, Point3 c, double r, double a0, double sweep)
+{
+    if (r > kTiny && sweep > kTiny)
+        out.push_back(std::make_unique<ArcEntity>(c, r, a0, a0 + sweep));
+}
+
+} // namespace
+
+std::vector<std::unique_ptr<Entity>> Dimension::renderGeometry(const Database& db) const
+{
+    std::vector<std::unique_ptr<Entity>> out;
+    const Layout g = layout(db);
+    const double scale = dimVar(db, DimVar::DIMSCALE) > 0.0 ? dimVar(db, DimVar::DIMSCALE) : 1.0;
+    const double asz = dimVar(db, DimVar::DIMASZ) * scale;
+    const double exo = dimVar(db, DimVar::DIMEXO) * scale;
+    const double exe = dimVar(db, DimVar::DIMEXE) * scale;
+    const bool se1 = dimVarInt(db, DimVar::DIMSE1) != 0, se2 = dimVarInt(db, DimVar::DIMSE2) != 0;
+    const bool sd1 = dimVarInt(db, DimVar::DIMSD1) != 0, sd2 = dimVarInt(db, DimVar::DIMSD2) != 0;
+    const CString arrow = dimArrowBlock(db);
+
+    auto extension = [&](Point3 from, Point3 foot) {
+        const Point3 v = foot - from;
+        const double len = std::hypot(v.x, v.y);
+        if (len <= kTiny)
+            return;
+        const Point3 d = v * (1.0 / len);
+        if (exo < len + exe)
+            addLine(out, from + d * exo, foot + d * exe);
+    };
+
+    switch (m_kind) {
+    case DimensionKind::Aligned:
+    case DimensionKind::Rotated: {
+        if (!se1)
+            extension(xLine1, g.f1);
+        if (!se2)
+            extension(xLine2, g.f2);
+        const Point3 mid = (g.f1 + g.f2) * 0.5;
+        const Point3 d = unit(g.f2 - g.f1, g.u);
+        if (!sd1) {
+            addLine(out, g.f1, mid);
+            addArrow(db, out, arrow, g.f1, d * -1.0, asz);
+        }
+        if (!sd2) {
+            addLine(out, mid, g.f2);
+            addArrow(db, out, arrow, g.f2, d, asz);
+        }
+        break;
+    }
+    case DimensionKind::Radial: {
+        const Point3 u = unit(chord - center);
+        if (leaderLength > 0.0)
+            addLine(out, chord, chord + u * leaderLength);
+        else
+            addLine(out, center, chord);
+        addArrow(db, out, arrow, chord, u, asz);
+        break;
+    }
+    case DimensionKind::Diametric: {
+        const Point3 u = unit(chord - farChord);
+        addLine(out, farChord, chord);
+        addArrow(db, out, arrow, chord, u, asz);
+        addArrow(db, out, arrow, farChord, u * -1.0, asz);
+        break;
+    }
+    case DimensionKind::ArcLength:
+    case DimensionKind::Angular3Pt:
+    case DimensionKind::Angular2Line: {
+        const double a1 = g.a0 + g.sweep;
+        auto radialExt = [&](double a, double r) {
+            if (g.radius > r + exo)
+                addLine(out, polar(g.vertex, a, r + exo), polar(g.vertex, a, g.radius + exe));
+            else if (g.radius < r - exo)
+                addLine(out, polar(g.vertex, a, r - exo), polar(g.vertex, a, g.radius - exe));
+        };
+        if (!se1)
+            radialExt(g.a0, g.r1);
+        if (!se2)
+            radialExt(a1, g.r2);
+        const double half = g.sweep / 2.0;
+        if (!sd1) {
+            addArc(out, g.vertex, g.radius, g.a0, half);
+            addArrow(db, out, arrow, polar(g.vertex, g.a0, g.radius), {std::sin(g.a0), -std::cos(g.a0), 0.0}, asz);
+        }
+        if (!sd2) {
+            addArc(out, g.vertex, g.radius, g.a0 + half, half);
+            addArrow(db, out, arrow, polar(g.vertex, a1, g.radius), {-std::sin(a1), std::cos(a1), 0.0}, asz);
+        }
+        break;
+    }
+    }
+
+    const CString text = shownText(db);
+    if (!text.IsEmpty()) {
+        auto mtext = std::make_unique<MTextEntity>();
+        mtext->setContents(text);
+        mtext->setLocation(g.textPos);
+        mtext->setTextHeight(g.textHeight);
+        mtext->setRotation(g.textRot);
+        mtext->setAttachment(5);
+        const ObjectId style = dimTextStyle(db);
+        mtext->setTextStyleId(style);
+        double factor = 1.0;
+        if (const auto* ts = db.open<TextStyleRecord>(style, true))
+            factor = ts->xScale() > 0.0 ? ts->xScale() : 1.0;
+        mtext->setMeasureFactor(textFactor(text, factor));
+        out.push_back(std::move(mtext));
+    }
+    // The picture lies on the dimension's layer; colours come from DIMCLRD and DIMCLRT
+    // (0, by block, shows the dimension's own colour).
+    for (auto& e : out) {
+        shareLook(*e);
+        e->setColorIndex(dimVarInt(db, e->type() == ObjectType::MText ? DimVar::DIMCLRT : DimVar::DIMCLRD));
+    }
+    return out;
+}
+
+Extents3 Dimension::geomExtents(const Database& db) const
+{
+    Extents3 ext;
+    for (const auto& e : renderGeometry(db))
+        ext.add(e->geomExtents(db));
+    return ext;
+}
+
+void Dimension::transformBy(const Matrix3& m)
+{
+    for (Point3* p : {&xLine1, &xLine2, &dimLine, &center, &chord, &farChord, &arcPoint, &line2Start, &line2End,
+                      &m_textPos})
+        *p = m.apply(*p);
+    leaderLength *= m.scaleXY();
+    rotation = m.applyVector({std::cos(rotation), std::sin(rotation), 0.0}).angleXY();
+    if (m_textRotation != 0.0)
+        m_textRotation = m.applyVector({std::cos(m_textRotation), std::sin(m_textRotation), 0.0}).angleXY();
+}
+
+std::unique_ptr<Entity> Dimension::clone() const
+{
+    return std::make_unique<Dimension>(*this);
+}
+
+bool Dimension::explode(const Database& db, std::vector<std::unique_ptr<Entity>>& pieces) const
+{
+    for (auto& e : renderGeometry(db)) {
+        if (e->colorIndex() == kColorByBlock)
+            e->setColorIndex(colorIndex());
+        pieces.push_back(std::move(e));
+    }
+    return true;
+}
+
+void Dimension::remapIds(const IdMap& map)
+{
+    Entity::remapIds(map);
+    m_style = map(m_style);
+    if (m_overrides && m_overrides->textStyle)
+        m_overrides->textStyle = map(*m_overrides->textStyle);
+}
+
+const char* Dimension::dxfType() const
+{
+    return m_kind == DimensionKind::ArcLength ? "ARC_DIMENSION" : "DIMENSION";
+}
+
+void Dimension::writeDxf(DxfOutput& out, const DxfWriteContext& ctx) const
+{
+    const Database& db = ctx.database();
+    const Layout g = layout(db);
+    int type = 0;
+    Point3 def;
+    switch (m_kind) {
+    case DimensionKind::Rotated: type = 0; def = g.f2; break;
+    case DimensionKind::Aligned: type = 1; def = g.f2; break;
+    case DimensionKind::Angular2Line: type = 2; def = line2End; break;
+    case DimensionKind::Diametric: type = 3; def = farChord; break;
+    case DimensionKind::Radial: type = 4; def = center; break;
+    case DimensionKind::Angular3Pt: type = 5; def = arcPoint; break;
+    case DimensionKind::ArcLength: type = 5; def = arcPoint; break;
+    }
+    out.text(100, "AcDbDimension");
+    out.text(2, ctx.dimensionBlockName(id()));
+    out.point(10, def);
+    out.point(11, g.textPos);
+    out.integer(70, type | 32 | (m_userText ? 128 : 0));
+    out.integer(71, 5);
+    out.integer(72, 1);
+    out.real(41, 1.0);
+    const bool angular = m_kind == DimensionKind::Angular3Pt || m_kind == DimensionKind::Angular2Line;
+    out.real(42, angular ? measurement() * 180.0 / kPi : measurement());
+    if (!m_text.IsEmpty())
+        out.text(1, m_text);
+    if (m_textRotation != 0.0)
+        out.real(53, m_textRotation * 180.0 / kPi);
+    const std::string& style = ctx.recordName(m_style);
+    out.text(3, style.empty() ? std::string("Standard") : style);
+    switch (m_kind) {
+    case DimensionKind::Aligned:
+    case DimensionKind::Rotated:
+        out.text(100, "AcDbAlignedDimension");
+        out.point(13, xLine1);
+        out.point(14, xLine2);
+        if (m_kind == DimensionKind::Rotated)
+            out.real(50, rotation * 180.0 / kPi);
+        if (m_oblique != 0.0)
+            out.real(52, m_oblique * 180.0 / kPi);
+        if (m_kind == DimensionKind::Rotated)
+            out.text(100, "AcDbRotatedDimension");
+        break;
+    case DimensionKind::Radial:
+        out.text(100, "AcDbRadialDimension");
+        out.point(15, chord);
+        out.real(40, leaderLength);
+        break;
+    case DimensionKind::Diametric:
+        out.text(100, "AcDbDiametricDimension");
+        out.point(15, chord);
+        out.real(40, leaderLength);
+        break;
+    case DimensionKind::Angular3Pt:
+        out.text(100, "AcDb3PointAngularDimension");
+        out.point(13, xLine1);
+        out.point(14, xLine2);
+        out.point(15, center);
+        break;
+    case DimensionKind::Angular2Line:
+        out.text(100, "AcDb2LineAngularDimension");
+        out.point(13, xLine1);
+        out.point(14, xLine2);
+        out.point(15, line2Start);
+        out.point(16, arcPoint);
+        break;
+    case DimensionKind::ArcLength:
+        out.text(100, "AcDbArcDimension");
+        out.point(13, xLine1);
+        out.point(14, xLine2);
+        out.point(15, center);
+        out.real(40, g.a0);
+        out.real(41, g.a0 + g.sweep);
+        out.integer(70, 0);
+        out.integer(71, 0);
+        out.point(16, {});
+        out.point(17, {});
+        break;
+    }
+    // Per-dimension overrides as AutoCAD keeps them: extended data of ACAD.
+    if (m_overrides && !m_overrides->isEmpty()) {
+        out.text(1001, "ACAD");
+        out.text(1000, "DSTYLE");
+        out.text(1002, "{");
+        for (const auto& [var, value] : m_overrides->numbers()) {
+            const DimVarInfo& info = dimVarInfo(var);
+            out.integer(1070, info.dxfCode);
+            if (info.integer)
+                out.integer(1070, std::lround(value));
+            else
+                out.real(1040, value);
+        }
+        if (m_overrides->textStyle && ctx.recordHandle(*m_overrides->textStyle) != 0) {
+            out.integer(1070, 340);
+            out.handle(1005, ctx.recordHandle(*m_overrides->textStyle));
+        }
+        auto arrowOverride = [&](const std::optional<CString>& name, int code) {
+            if (!name)
+                return;
+            const std::uint64_t h = ctx.arrowBlockHandle(*name);
+            if (h != 0) {
+                out.integer(1070, code);
+                out.handle(1005, h);
+            }
+        };
+        arrowOverride(m_overrides->arrowBlock, 342);
+        arrowOverride(m_overrides->leaderArrowBlock, 341);
+        out.text(1002, "}");
+    }
+}
+
+} // namespace cadhost

@@ -1,0 +1,108 @@
+#pragma once
+// Dimensions. The host computes the measurement text from the dimension's
+// variables (overrides first, then its style) and lays out the extension and
+// dimension lines, arrows and text; that picture is written as the dimension's
+// anonymous block so that every reader shows it.
+#include "DimStyle.h"
+#include "Entity.h"
+
+#include <CString.h>
+
+namespace cadhost {
+
+enum class DimensionKind : std::uint8_t
+{
+    Aligned,     // extension-line origins, dimension-line point; optional rotation
+    Rotated,     // like aligned, measured along a fixed angle
+    Radial,      // centre, chord point, leader length
+    Diametric,   // chord point, far chord point, leader length
+    ArcLength,   // centre, two arc ends, arc point
+    Angular3Pt,  // vertex, two extension points, arc point
+    Angular2Line,  // two lines, arc point
+};
+
+class Dimension : public Entity
+{
+public:
+    explicit Dimension(DimensionKind kind);
+    Dimension(const Dimension& other);
+
+    DimensionKind kind() const { return m_kind; }
+
+    // Defining points; which are used depends on the kind:
+    //  Aligned/Rotated: xLine1, xLine2, dimLine (a point on the dimension line)
+    //  Radial: center, chord, leaderLength; Diametric: chord, farChord, leaderLength
+    //  ArcLength: center, xLine1, xLine2 (arc ends), arcPoint
+    //  Angular3Pt: center (vertex), xLine1, xLine2, arcPoint
+    //  Angular2Line: line1 = xLine1..xLine2, line2 = line2Start..line2End, arcPoint
+    Point3 xLine1 = {};
+    Point3 xLine2 = {};
+    Point3 dimLine = {};
+    Point3 center = {};
+    Point3 chord = {};
+    Point3 farChord = {};
+    Point3 arcPoint = {};
+    Point3 line2Start = {};
+    Point3 line2End = {};
+    double leaderLength = 0.0;
+    double rotation = 0.0;  // Rotated: angle of the measuring direction
+
+    // "" shows the measurement; "<>" inside stands for it.
+    const CString& dimensionText() const { return m_text; }
+    void setDimensionText(const CString& text) { m_text = text; }
+    // Where the text's middle is: the position set, or where the layout puts it.
+    Point3 textPosition(const Database& db) const;
+    void setTextPosition(Point3 p) { m_textPos = p; }
+    bool isUsingDefaultTextPosition() const { return !m_userText; }
+    void useSetTextPosition() { m_userText = true; }
+    void useDefaultTextPosition() { m_userText = false; }
+    double textRotation() const { return m_textRotation; }
+    void setTextRotation(double a) { m_textRotation = a; }
+    double oblique() const { return m_oblique; }
+    void setOblique(double a) { m_oblique = a; }
+    ObjectId dimensionStyleId() const { return m_style; }
+    void setDimensionStyleId(ObjectId id) { m_style = id; }
+
+    // Dimension variables: overrides first, then the style (then the defaults).
+    double dimVar(const Database& db, DimVar v) const;
+    int dimVarInt(const Database& db, DimVar v) const;
+    ObjectId dimTextStyle(const Database& db) const;
+    CString dimArrowBlock(const Database& db) const;
+    void setOverride(DimVar v, double value);
+    void setTextStyleOverride(ObjectId style);
+    void setArrowBlockOverride(const CString& name);
+    void setLeaderArrowBlockOverride(const CString& name);
+    const DimOverrides* overrides() const { return m_overrides.get(); }
+
+    // Measured value: a length in drawing units or an angle in radians.
+    double measurement() const;
+    // The measurement formatted by the dimension variables.
+    CString formattedMeasurement(const Database& db) const;
+    // The text shown: the dimension text with "<>" replaced, or the measurement.
+    CString shownText(const Database& db) const;
+    // The picture of the dimension in world coordinates.
+    std::vector<std::unique_ptr<Entity>> renderGeometry(const Database& db) const;
+
+    Extents3 geomExtents(const Database& db) const override;
+    void transformBy(const Matrix3& m) override;
+    std::unique_ptr<Entity> clone() const override;
+    bool explode(const Database& db, std::vector<std::unique_ptr<Entity>>& pieces) const override;
+    void remapIds(const IdMap& map) override;
+    const char* dxfType() const override;
+    void writeDxf(DxfOutput& out, const DxfWriteContext& ctx) const override;
+
+private:
+    struct Layout;
+    Layout layout(const Database& db) const;
+
+    DimensionKind m_kind;
+    bool m_userText = false;
+    CString m_text;
+    Point3 m_textPos;
+    double m_textRotation = 0.0;
+    double m_oblique = 0.0;
+    ObjectId m_style;
+    std::unique_ptr<DimOverrides> m_overrides;
+};
+
+} // namespace cadhost

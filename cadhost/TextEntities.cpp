@@ -1,0 +1,252 @@
+#include "TextEntities.h"
+
+#include "DxfOutput.h"
+#include "DxfWriteContext.h"
+#include "TextMeasure.h"
+
+#include <cmath>
+
+namespace cadhost {
+
+namespace {
+
+Point3 rotate(Point3 v, double a)
+{
+    const double c = std::cos(a), s = std::sin(a);
+    return {v.x * c - v.y * s, v.x * s + v.y * c, v.z};
+}
+
+// Rotation and height after a similarity transform of a text frame.
+void transformFrame(const Matrix3& m, double& rotation, double& height)
+{
+    const Point3 dir = m.applyVector({std::cos(rotation), std::sin(rotation), 0.0});
+    rotation = dir.angleXY();
+    height *= m.scaleXY();
+}
+
+} // namespace
+
+double TextEntity::width() const
+{
+    return textWidth(m_text, m_height, m_widthFactor);
+}
+
+Point3 TextEntity::position() const
+{
+    if (isDefaultAlignment())
+        return m_position;
+    const double w = width();
+    double dx = 0.0, dy = 0.0;
+    switch (m_hMode) {
+    case kTextCenter: case kTextMid: dx = -w / 2.0; break;
+    case kTextRight: dx = -w; break;
+    default: break;
+    }
+    if (m_hMode == kTextMid)
+        dy = -m_height / 2.0;
+    switch (m_vMode) {
+    case kTextVertMid: dy = -m_height / 2.0; break;
+    case kTextTop: dy = -m_height; break;
+    default: break;
+    }
+    return m_alignment + rotate({dx, dy, 0.0}, m_rotation);
+}
+
+Extents3 TextEntity::geomExtents(const Database&) const
+{
+    const Point3 p = position();
+    const double w = width();
+    Extents3 ext;
+    ext.add(p);
+    ext.add(p + rotate({w, 0, 0}, m_rotation));
+    ext.add(p + rotate({w, m_height, 0}, m_rotation));
+    ext.add(p + rotate({0, m_height, 0}, m_rotation));
+    return ext;
+}
+
+void TextEntity::transformBy(const Matrix3& m)
+{
+    m_position = m.apply(m_position);
+    m_alignment = m.apply(m_alignment);
+    transformFrame(m, m_rotation, m_height);
+}
+
+std::unique_ptr<Entity> TextEntity::clone() const
+{
+    return std::make_unique<TextEntity>(*this);
+}
+
+void TextEntity::remapIds(const IdMap& map)
+{
+    Entity::remapIds(map);
+    m_style = map(m_style);
+}
+
+void TextEntity::writeTextPart(DxfOutput& out, const DxfWriteContext& ctx) const
+{
+    out.text(100, "AcDbText");
+    out.point(10, position());
+    out.real(40, m_height);
+    out.text(1, m_text);
+    if (m_rotation != 0.0)
+        out.real(50, m_rotation * 180.0 / kPi);
+    if (m_widthFactor != 1.0)
+        out.real(41, m_widthFactor);
+    if (m_oblique != 0.0)
+        out.real(51, m_oblique * 180.0 / kPi);
+    const std::string& style = ctx.recordName(m_style);
+    out.text(7, style.empty() ? std::string("Standard") : style);
+    if (m_hMode != 0)
+        out.integer(72, m_hMode);
+    if (!isDefaultAlignment())
+        out.point(11, m_alignment);
+}
+
+void TextEntity::writeDxf(DxfOutput& out, const DxfWriteContext& ctx) const
+{
+    writeTextPart(out, ctx);
+    out.text(100, "AcDbText");
+    if (m_vMode != 0)
+        out.integer(73, m_vMode);
+}
+
+std::unique_ptr<Entity> AttributeDefinition::clone() const
+{
+    return std::make_unique<AttributeDefinition>(*this);
+}
+
+void AttributeDefinition::writeDxf(DxfOutput& out, const DxfWriteContext& ctx) const
+{
+    writeTextPart(out, ctx);
+    out.text(100, "AcDbAttributeDefinition");
+    out.text(3, m_prompt);
+    out.text(2, m_tag);
+    out.integer(70, 0);
+    if (m_fieldLength != 0)
+        out.integer(73, m_fieldLength);
+    if (verticalMode() != 0)
+        out.integer(74, verticalMode());
+}
+
+void AttributeEntity::setAttributeFromBlock(const AttributeDefinition& def, const Matrix3& blockTransform)
+{
+    setTextString(def.textString());
+    setPosition(def.position());
+    setAlignmentPoint(def.alignmentPoint());
+    setHeight(def.height());
+    setWidthFactor(def.widthFactor());
+    setRotation(def.rotation());
+    setOblique(def.oblique());
+    setTextStyleId(def.textStyleId());
+    setHorizontalMode(def.horizontalMode());
+    setVerticalMode(def.verticalMode());
+    setLayerId(def.layerId());
+    setColorIndex(def.colorIndex());
+    m_tag = def.tag();
+    m_fieldLength = def.fieldLength();
+    transformBy(blockTransform);
+}
+
+std::unique_ptr<Entity> AttributeEntity::clone() const
+{
+    return std::make_unique<AttributeEntity>(*this);
+}
+
+void AttributeEntity::writeDxf(DxfOutput& out, const DxfWriteContext& ctx) const
+{
+    writeTextPart(out, ctx);
+    out.text(100, "AcDbAttribute");
+    out.text(2, m_tag);
+    out.integer(70, 0);
+    if (m_fieldLength != 0)
+        out.integer(73, m_fieldLength);
+    if (verticalMode() != 0)
+        out.integer(74, verticalMode());
+}
+
+void MTextEntity::localBox(double& x0, double& y0, double& x1, double& y1) const
+{
+    const MTextSize size = measureMText(m_contents, m_height, m_measureFactor, m_width);
+    const double w = m_width > 0.0 ? std::max(m_width, size.width) : size.width;
+    const int col = (m_attachment - 1) % 3;  // 0 left, 1 centre, 2 right
+    const int row = (m_attachment - 1) / 3;  // 0 top, 1 middle, 2 bottom
+    x0 = -w * col / 2.0;
+    y1 = size.height * row / 2.0;
+    x1 = x0 + w;
+    y0 = y1 - size.height;
+}
+
+Extents3 MTextEntity::geomExtents(const Database&) const
+{
+    double x0, y0, x1, y1;
+    localBox(x0, y0, x1, y1);
+    Extents3 ext;
+    for (const Point3 c : {Point3{x0, y0, 0}, Point3{x1, y0, 0}, Point3{x1, y1, 0}, Point3{x0, y1, 0}})
+        ext.add(m_location + rotate(c, m_rotation));
+    return ext;
+}
+
+void MTextEntity::transformBy(const Matrix3& m)
+{
+    m_location = m.apply(m_location);
+    const double s = m.scaleXY();
+    m_width *= s;
+    transformFrame(m, m_rotation, m_height);
+}
+
+std::unique_ptr<Entity> MTextEntity::clone() const
+{
+    return std::make_unique<MTextEntity>(*this);
+}
+
+bool MTextEntity::explode(const Database&, std::vector<std::unique_ptr<Entity>>& pieces) const
+{
+    double x0, y0, x1, y1;
+    localBox(x0, y0, x1, y1);
+    const std::vector<CString> lines = mtextPlainLines(m_contents);
+    for (size_t i = 0; i < lines.size(); ++i) {
+        auto text = std::make_unique<TextEntity>();
+        shareLook(*text);
+        text->setTextString(lines[i]);
+        text->setHeight(m_height);
+        text->setRotation(m_rotation);
+        text->setTextStyleId(m_style);
+        text->setPosition(m_location + rotate({x0, y1 - m_height - i * m_height * kMTextLinePitch, 0}, m_rotation));
+        pieces.push_back(std::move(text));
+    }
+    return true;
+}
+
+void MTextEntity::remapIds(const IdMap& map)
+{
+    Entity::remapIds(map);
+    m_style = map(m_style);
+}
+
+void MTextEntity::writeDxf(DxfOutput& out, const DxfWriteContext& ctx) const
+{
+    out.text(100, "AcDbMText");
+    out.point(10, m_location);
+    out.real(40, m_height);
+    out.real(41, m_width);
+    out.integer(71, m_attachment);
+    out.integer(72, 1);
+    // Long contents go in chunks of 250 characters: code 3 for all but the last.
+    const std::wstring& s = m_contents.str();
+    size_t pos = 0;
+    while (s.size() - pos > 250) {
+        size_t n = 250;
+        if (s[pos + n - 1] == L'\\')
+            --n;  // keep an escape with its code
+        out.text(3, CString(s.substr(pos, n)));
+        pos += n;
+    }
+    out.text(1, CString(s.substr(pos)));
+    const std::string& style = ctx.recordName(m_style);
+    out.text(7, style.empty() ? std::string("Standard") : style);
+    out.point(11, {std::cos(m_rotation), std::sin(m_rotation), 0.0});
+    out.integer(73, 1);
+    out.real(44, 1.0);
+}
+
+} // namespace cadhost

@@ -1,0 +1,35 @@
+#pragma once
+// Builds drawings for the tests: one with every entity kind, table record,
+// dimension kind, block, group and layout the host offers.
+#include "Database.h"
+
+#include <filesystem>
+#include <map>
+#include <string>
+
+namespace cadhost::test {
+
+// Folder for files the tests write ($BOXGIRDER_TEST_OUT/dxf, else the temp folder).
+std::filesystem::path outputFolder();
+// Source folder of the host (for support files such as the line-type file).
+std::filesystem::path supportFolder();
+
+// Entity counts per DXF kind that a drawing should show in model space and in
+// the named paper layout.
+using KindCounts = std::map<std::string, int>;
+
+struct SampleCounts
+{
+    KindCounts model;
+    KindCounts paper;  // entities of the layout "Sheet-A"
+};
+
+// Fills a new database with every kind; `titleBlock` is attached as the
+// external reference "TK" when not empty.
+SampleCounts buildAllKinds(Database& db, const std::filesystem::path& titleBlock = {});
+
+// Writes `name`.dxf in the output folder with a `name`.counts file beside it
+// that the independent DXF audit compares with (one "layout KIND count" a line).
+std::filesystem::path saveWithCounts(const Database& db, const std::string& name, const SampleCounts& counts);
+
+} // namespace cadhost::test

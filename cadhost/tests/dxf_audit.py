@@ -1,0 +1,50 @@
+#!/usr/bin/python3
+"""Opens every DXF drawing in a folder with ezdxf, an independent reader, runs
+its audit and compares the entity counts per kind with the NAME.counts file
+that the test wrote beside NAME.dxf ("LAYOUT KIND COUNT" per line).
+Usage: dxf_audit.py FOLDER"""
+import collections
+import pathlib
+import sys
+
+import ezdxf
+
+
+def check(path):
+    problems = []
+    doc = ezdxf.readfile(str(path))
+    auditor = doc.audit()
+    problems += [f"audit error: {e.message}" for e in auditor.errors]
+    counts_file = path.with_suffix(".counts")
+    if counts_file.exists():
+        expected = collections.defaultdict(dict)
+        for line in counts_file.read_text().splitlines():
+            if line.strip():
+                layout, kind, count = line.split()
+                expected[layout][kind] = int(count)
+        for layout_name, kinds in expected.items():
+            layout = doc.modelspace() if layout_name == "Model" else doc.layouts.get(layout_name)
+            got = collections.Counter(e.dxftype() for e in layout)
+            if dict(got) != kinds:
+                problems.append(f"{layout_name}: expected {dict(sorted(kinds.items()))}, got {dict(sorted(got.items()))}")
+    return problems
+
+
+def main():
+    folder = pathlib.Path(sys.argv[1])
+    drawings = sorted(folder.glob("*.dxf"))
+    if not drawings:
+        print(f"no DXF drawings in {folder}")
+        return 1
+    failed = 0
+    for path in drawings:
+        problems = check(path)
+        print(f"{path.name}: {'ok' if not problems else 'FAILED'}")
+        for p in problems:
+            print("   ", p)
+        failed += bool(problems)
+    return 1 if failed else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
