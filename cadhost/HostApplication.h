@@ -1,0 +1,69 @@
+#pragma once
+// The running host: working drawing, command stack, command line and loaded
+// plug-ins. One instance per process, reached through host(); plug-ins use it
+// to register commands and to draw into the working database.
+#include "CommandStack.h"
+#include "Database.h"
+#include "Editor.h"
+
+#include <CString.h>
+
+#include <filesystem>
+#include <memory>
+#include <vector>
+
+namespace cadhost {
+
+enum class HostStatus
+{
+    Ok = 0,
+    PluginLoadFailed,   // a listed plug-in cannot be loaded or has no entry point
+    UnknownCommand,     // a word given as command names no registered command
+    SaveFailed,         // the drawing could not be written
+    BadArguments,
+};
+
+class HostApplication
+{
+public:
+    HostApplication();
+    ~HostApplication();
+    HostApplication(const HostApplication&) = delete;
+    HostApplication& operator=(const HostApplication&) = delete;
+
+    Database& workingDatabase() { return *m_db; }
+    // Starts a new empty drawing.
+    void newDrawing();
+    CommandStack& commands() { return m_commands; }
+    Editor& editor() { return m_editor; }
+
+    // Plug-ins: reads the list (one path a line; CR LF or LF ends a line; relative
+    // paths are taken from the list's folder) and loads each one in order.
+    HostStatus loadPluginList(const std::filesystem::path& rxFile, CString* error = nullptr);
+    HostStatus loadPlugin(const std::filesystem::path& library, CString* error = nullptr);
+    // Sends the unload message to every plug-in (last loaded first) and closes them.
+    void unloadPlugins();
+    std::vector<std::filesystem::path> loadedPlugins() const;
+
+    // Runs commands from a list of words: a command name, then the answers to its
+    // prompts; words its prompts did not take start the next command. Stops at
+    // the first unknown command (with a message on the command line).
+    HostStatus runWords(const std::vector<CString>& words, CString* error = nullptr);
+    // Runs one registered command with the queued input.
+    HostStatus runCommand(const CString& name, CString* error = nullptr);
+
+    // Script files: whitespace separates answers; an empty line is an empty answer.
+    static std::vector<CString> readScript(const std::filesystem::path& script, bool* ok = nullptr);
+
+private:
+    struct Plugin;
+    std::unique_ptr<Database> m_db;
+    CommandStack m_commands;
+    Editor m_editor;
+    std::vector<std::unique_ptr<Plugin>> m_plugins;
+};
+
+// The process's host.
+HostApplication& host();
+
+} // namespace cadhost

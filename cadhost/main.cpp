@@ -1,0 +1,134 @@
+// The host program: loads the plug-ins listed in acad.rx, runs the commands
+// given on its command line or in a script, and saves the drawing as DXF.
+#include "HostApplication.h"
+
+#include <MessageSink.h>
+
+#include <unistd.h>
+
+#include <cstdio>
+#include <iostream>
+#include <string>
+
+using namespace cadhost;
+
+namespace {
+
+enum ExitCode
+{
+    kExitOk = 0,
+    kExitPlugin = 1,
+    kExitUnknownCommand = 2,
+    kExitSave = 3,
+    kExitUsage = 64,
+};
+
+void usage()
+{
+    std::fputs("usage: cadhost [-o DRAWING.dxf] [-s SCRIPT] [--rx LIST] [--answer yes|no|ok|cancel] [-i]\n"
+               "               [COMMAND [ANSWER ...] ...]\n"
+               "Loads the plug-ins of LIST (acad.rx in the working folder by default), runs the\n"
+               "commands with their answers, then saves the drawing as DXF when -o is given.\n",
+               stderr);
+}
+
+int answerId(const std::string& text)
+{
+    if (text == "yes") return IDYES;
+    if (text == "no") return IDNO;
+    if (text == "ok") return IDOK;
+    if (text == "cancel") return IDCANCEL;
+    return 0;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    std::filesystem::path output, script, rxFile = "acad.rx";
+    bool rxGiven = false, interactive = false;
+    int presetAnswer = 0;
+    std::vector<CString> words;
+    for (int i = 1; i < argc; ++i) {
+        const std::string a = argv[i];
+        auto value = [&]() -> const char* { return i + 1 < argc ? argv[++i] : nullptr; };
+        if (a == "-h" || a == "--help") {
+            usage();
+            return kExitOk;
+        } else if (a == "-o" || a == "--output" || a == "-s" || a == "--script" || a == "--rx" || a == "--answer") {
+            const char* v = value();
+            if (!v) {
+                std::fprintf(stderr, "cadhost: %s needs a value\n", a.c_str());
+                return kExitUsage;
+            }
+            if (a == "-o" || a == "--output")
+                output = v;
+            else if (a == "-s" || a == "--script")
+                script = v;
+            else if (a == "--rx")
+                rxFile = v, rxGiven = true;
+            else if ((presetAnswer = answerId(v)) == 0) {
+                std::fprintf(stderr, "cadhost: unknown answer %s\n", v);
+                return kExitUsage;
+            }
+        } else if (a == "-i") {
+            interactive = true;
+        } else {
+            words.emplace_back(a);
+        }
+    }
+
+    CConsoleMessageSink messages(presetAnswer);
+    CScopedMessageSink installed(messages);
+
+    HostApplication& app = host();
+    app.editor().setOutput([](const CString& text) {
+        std::fputs(text.ToUtf8().c_str(), stdout);
+        std::fflush(stdout);
+    });
+    if (isatty(STDERR_FILENO))
+        app.editor().setProgressStream(stderr);
+    if (interactive) {
+        app.editor().setInteractiveSource([](const CString&) -> std::optional<CString> {
+            std::string line;
+            if (!std::getline(std::cin, line))
+                return std::nullopt;
+            return CString(line);
+        });
+    }
+
+    CString error;
+    if (rxGiven || std::filesystem::exists(rxFile)) {
+        if (app.loadPluginList(rxFile, &error) != HostStatus::Ok) {
+            std::fprintf(stderr, "cadhost: %s\n", error.ToUtf8().c_str());
+            app.unloadPlugins();
+            return kExitPlugin;
+        }
+    }
+    if (!script.empty()) {
+        bool ok = false;
+        const auto scriptWords = HostApplication::readScript(script, &ok);
+        if (!ok) {
+            std::fprintf(stderr, "cadhost: cannot read script %s\n", script.string().c_str());
+            app.unloadPlugins();
+            return kExitUsage;
+        }
+        words.insert(words.end(), scriptWords.begin(), scriptWords.end());
+    }
+    if (app.runWords(words, &error) != HostStatus::Ok) {
+        std::fprintf(stderr, "cadhost: %s\n", error.ToUtf8().c_str());
+        app.unloadPlugins();
+        return kExitUnknownCommand;
+    }
+    int code = kExitOk;
+    if (!output.empty()) {
+        const DbStatus saved = app.workingDatabase().saveAs(output);
+        if (saved != DbStatus::Ok) {
+            std::fprintf(stderr, "cadhost: cannot write %s: %s\n", output.string().c_str(),
+                         CString(statusText(saved)).ToUtf8().c_str());
+            code = kExitSave;
+        }
+    }
+    app.unloadPlugins();
+    return code;
+}

@@ -1,0 +1,114 @@
+#include "HostApplication.h"
+#include "SampleDrawing.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+using namespace cadhost;
+
+namespace {
+
+class HostWithPlugin : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        host().newDrawing();
+        dir = test::outputFolder() / ("host_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+        std::filesystem::create_directories(dir);
+        std::ofstream rx(dir / "acad.rx", std::ios::binary);
+        rx << CADHOST_TEST_PLUGIN << "\r\n\r\n";
+    }
+    void TearDown() override { host().unloadPlugins(); }
+
+    int count(ObjectType type)
+    {
+        Database& db = host().workingDatabase();
+        int n = 0;
+        for (ObjectId id : db.entityIds(db.modelSpaceId()))
+            n += db.object(id)->type() == type;
+        return n;
+    }
+
+    std::filesystem::path dir;
+};
+
+} // namespace
+
+TEST_F(HostWithPlugin, LoadsListedPluginAndRegistersItsCommands)
+{
+    CString error;
+    ASSERT_EQ(host().loadPluginList(dir / "acad.rx", &error), HostStatus::Ok) << error.ToUtf8();
+    ASSERT_EQ(host().loadedPlugins().size(), 1u);
+    ASSERT_NE(host().commands().lookup(L"drawline"), nullptr);
+    ASSERT_NE(host().commands().lookup(L"TEST_ASKLINE"), nullptr);
+    EXPECT_EQ(host().commands().lookup(L"askline")->group, CString(L"CADHOSTTEST"));
+
+    host().unloadPlugins();
+    EXPECT_EQ(host().commands().lookup(L"DRAWLINE"), nullptr);
+    EXPECT_EQ(host().commands().lookup(L"ASKLINE"), nullptr);
+}
+
+struct KeywordRun
+{
+    const char* name;
+    std::vector<CString> words;
+    int lines;
+    int dimensions;
+};
+
+class HostKeywordAnswers : public HostWithPlugin, public ::testing::WithParamInterface<KeywordRun>
+{
+};
+
+TEST_P(HostKeywordAnswers, CommandTakesTheAnswerThatFollowsIt)
+{
+    ASSERT_EQ(host().loadPluginList(dir / "acad.rx"), HostStatus::Ok);
+    ASSERT_EQ(host().runWords(GetParam().words), HostStatus::Ok);
+    EXPECT_EQ(count(ObjectType::Line), GetParam().lines);
+    EXPECT_EQ(count(ObjectType::Dimension), GetParam().dimensions);
+    EXPECT_TRUE(host().editor().pendingInput().empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Host, HostKeywordAnswers,
+    ::testing::Values(KeywordRun{"Yes", {L"ASKLINE", L"Y"}, 1, 1}, KeywordRun{"No", {L"askline", L"N"}, 1, 0},
+                      KeywordRun{"FullKeywordLowerCase", {L"ASKLINE", L"no"}, 1, 0},
+                      KeywordRun{"EmptyTakesDefault", {L"ASKLINE", L""}, 1, 1},
+                      KeywordRun{"CancelDrawsNothing", {L"ASKLINE", L"^C"}, 0, 0},
+                      KeywordRun{"WrongAnswerAskedAgain", {L"ASKLINE", L"maybe", L"N"}, 1, 0},
+                      KeywordRun{"AnswersRunOutCancels", {L"ASKLINE"}, 0, 0},
+                      KeywordRun{"NextCommandAfterAnswer", {L"ASKLINE", L"Y", L"DRAWLINE", L"test_drawline"}, 3, 1}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(HostWithPlugin, UnknownCommandStopsWithMessage)
+{
+    ASSERT_EQ(host().loadPluginList(dir / "acad.rx"), HostStatus::Ok);
+    CString error;
+    EXPECT_EQ(host().runWords({L"DRAWLINE", L"NOSUCH", L"DRAWLINE"}, &error), HostStatus::UnknownCommand);
+    EXPECT_NE(error.Find(L"NOSUCH"), -1);
+    EXPECT_EQ(count(ObjectType::Line), 1);
+}
+
+TEST_F(HostWithPlugin, MissingPluginFailsCleanly)
+{
+    std::ofstream(dir / "bad.rx") << (dir / "no_such_plugin.so").string() << "\n";
+    CString error;
+    EXPECT_EQ(host().loadPluginList(dir / "bad.rx", &error), HostStatus::PluginLoadFailed);
+    EXPECT_NE(error.Find(L"no_such_plugin"), -1);
+    EXPECT_TRUE(host().loadedPlugins().empty());
+    EXPECT_EQ(host().loadPluginList(dir / "missing.rx"), HostStatus::PluginLoadFailed);
+}
+
+TEST_F(HostWithPlugin, ScriptLinesGiveWordsAndEmptyAnswers)
+{
+    std::ofstream(dir / "run.scr", std::ios::binary) << "ASKLINE\r\n\r\nASKLINE N\r\n";
+    bool ok = false;
+    const auto words = HostApplication::readScript(dir / "run.scr", &ok);
+    ASSERT_TRUE(ok);
+    ASSERT_EQ(host().loadPluginList(dir / "acad.rx"), HostStatus::Ok);
+    ASSERT_EQ(host().runWords(words), HostStatus::Ok);
+    EXPECT_EQ(count(ObjectType::Line), 2);
+    EXPECT_EQ(count(ObjectType::Dimension), 1);
+}
