@@ -43,8 +43,16 @@ private:
 template <class Self, class F>
 void CKdParamArrow::VisitFields(Self& group, F&& f)
 {
-    f(KdParamField{.element = L"箭头总长", .description = L"箭头的总长（竖直总高）", .range = L"(0,1000]", .scaled = true}, group.m_dTotalLength);
-    f(KdParamField{.element = L"箭头高度", .description = L"箭头的高度（箭头上部高度）", .range = L"(0,1000]", .scaled = true}, group.m_dHeadHeight);
-    f(KdParamField{.element = L"箭尾宽度", .description = L"箭尾的宽度", .range = L"(0,1000]", .scaled = true}, group.m_dTailWidth);
-    f(KdParamField{.element = L"箭头宽度", .description = L"箭头的宽度", .range = L"(0,1000]", .scaled = true}, group.m_dHeadWidth);
+    f(KdParamField{.element = L"箭头总长", .description = L"箭头的总长（竖直总高）", .range = L"(0,1000]",
+                   .scaled = true},
+      group.m_dTotalLength);
+    f(KdParamField{.element = L"箭头高度", .description = L"箭头的高度（箭头上部高度）", .range = L"(0,1000]",
+                   .scaled = true},
+      group.m_dHeadHeight);
+    f(KdParamField{.element = L"箭尾宽度", .description = L"箭尾的宽度", .range = L"(0,1000]",
+                   .scaled = true},
+      group.m_dTailWidth);
+    f(KdParamField{.element = L"箭头宽度", .description = L"箭头的宽度", .range = L"(0,1000]",
+                   .scaled = true},
+      group.m_dHeadWidth);
 }

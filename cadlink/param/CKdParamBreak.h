@@ -42,7 +42,13 @@ private:
 template <class Self, class F>
 void CKdParamBreak::VisitFields(Self& group, F&& f)
 {
-    f(KdParamField{.element = L"符号半长", .description = L"符号的半长度", .range = L"(0,1000]", .scaled = true}, group.m_dHalfLength);
-    f(KdParamField{.element = L"符号半高", .description = L"符号的半高度", .range = L"(0,1000]", .scaled = true}, group.m_dHalfHeight);
-    f(KdParamField{.element = L"第一偏移", .description = L"符号的第第一偏移", .range = L"(0,1000]", .scaled = true}, group.m_dOffset);
+    f(KdParamField{.element = L"符号半长", .description = L"符号的半长度", .range = L"(0,1000]",
+                   .scaled = true},
+      group.m_dHalfLength);
+    f(KdParamField{.element = L"符号半高", .description = L"符号的半高度", .range = L"(0,1000]",
+                   .scaled = true},
+      group.m_dHalfHeight);
+    f(KdParamField{.element = L"第一偏移", .description = L"符号的第第一偏移", .range = L"(0,1000]",
+                   .scaled = true},
+      group.m_dOffset);
 }

@@ -47,8 +47,18 @@ private:
 template <class Self, class F>
 void CKdParamDimen::VisitFields(Self& group, F&& f)
 {
-    f(KdParamField{.element = L"文本高度", .description = L"标注文本的高度", .range = L"(0,1000]", .scaled = true}, group.m_dTextHeight);
-    f(KdParamField{.element = L"箭头方式", .description = KdParamBuild::kDrawConfig ? L"0单边箭头；1双边箭头；2短斜线；3小圆点；4大圆点；5建筑标记" : L"0单边箭头；1双边箭头；2短斜线；3小圆点；4大圆点", .range = KdParamBuild::kDrawConfig ? L"单边箭头|实心闭合|倾斜|小点|大点|建筑标记" : L"单边箭头|双边箭头|短斜线|小圆点|大圆点"}, group.m_nArrowType);
-    f(KdParamField{.element = L"箭头大小", .description = L"标注箭头的大小", .range = L"(0,1000]", .scaled = true, .since = 2}, group.m_dArrowSize);
-    f(KdParamField{.element = L"标注模板", .description = L"创建标注时使用的模板，模板必须在dwg模板中存在，模板生效时，本设置中标注箭头及大小、文字大小自动失效", .range = L"(0,1000]", .since = 2}, group.m_strTemplate);
+    f(KdParamField{.element = L"文本高度", .description = L"标注文本的高度", .range = L"(0,1000]",
+                   .scaled = true},
+      group.m_dTextHeight);
+    f(KdParamField{.element = L"箭头方式",
+                   .description = KdParamBuild::kDrawConfig ? L"0单边箭头；1双边箭头；2短斜线；3小圆点；4大圆点；5建筑标记" : L"0单边箭头；1双边箭头；2短斜线；3小圆点；4大圆点",
+                   .range = KdParamBuild::kDrawConfig ? L"单边箭头|实心闭合|倾斜|小点|大点|建筑标记" : L"单边箭头|双边箭头|短斜线|小圆点|大圆点"},
+      group.m_nArrowType);
+    f(KdParamField{.element = L"箭头大小", .description = L"标注箭头的大小", .range = L"(0,1000]",
+                   .scaled = true, .since = 2},
+      group.m_dArrowSize);
+    f(KdParamField{.element = L"标注模板",
+                   .description = L"创建标注时使用的模板，模板必须在dwg模板中存在，模板生效时，本设置中标注箭头及大小、文字大小自动失效",
+                   .range = L"(0,1000]", .since = 2},
+      group.m_strTemplate);
 }

@@ -46,8 +46,15 @@ private:
 template <class Self, class F>
 void CKdParamLayer::VisitFields(Self& group, F&& f)
 {
-    f(KdParamField{.element = L"图层名称", .description = L"图层的名称", .range = L"[1,20]"}, group.m_strName);
-    f(KdParamField{.element = L"图层颜色", .description = L"图层的颜色", .range = L"随层|红|黄|绿|青|蓝|洋红|白|颜色8|颜色9|颜色10|颜色11|颜色12|颜色13|颜色14|颜色15|颜色16|颜色17|颜色18|颜色19|颜色20"}, group.m_nColor);
-    f(KdParamField{.element = L"图层线形", .description = L"图层的线形", .range = L"continuous|center|dashed|${*}"}, group.m_strLineType);
-    f(KdParamField{.element = L"线形文件", .description = L"线形所在的文件", .range = L"acad.lin|acadiso.lin"}, group.m_strLineFile);
+    f(KdParamField{.element = L"图层名称", .description = L"图层的名称", .range = L"[1,20]"},
+      group.m_strName);
+    f(KdParamField{.element = L"图层颜色", .description = L"图层的颜色",
+                   .range = L"随层|红|黄|绿|青|蓝|洋红|白|颜色8|颜色9|颜色10|颜色11|颜色12|颜色13|颜色14|颜色15|颜色16|颜色17|颜色18|颜色19|颜色20"},
+      group.m_nColor);
+    f(KdParamField{.element = L"图层线形", .description = L"图层的线形",
+                   .range = L"continuous|center|dashed|${*}"},
+      group.m_strLineType);
+    f(KdParamField{.element = L"线形文件", .description = L"线形所在的文件",
+                   .range = L"acad.lin|acadiso.lin"},
+      group.m_strLineFile);
 }

@@ -47,10 +47,20 @@ private:
 template <class Self, class F>
 void CKdParamLeader::VisitFields(Self& group, F&& f)
 {
-    f(KdParamField{.element = L"偏移距离", .description = L"文本偏移直线的距离", .range = L"(0,1000]", .scaled = true}, group.m_dOffset);
-    f(KdParamField{.element = L"超出宽度", .description = L"直线超出文本的宽度", .range = L"(0,1000]", .scaled = true}, group.m_dOverWidth);
-    f(KdParamField{.element = L"文本高度", .description = L"文本的高度", .range = L"(0,1000]", .scaled = true}, group.m_dTextHeight);
-    f(KdParamField{.element = L"宽高系数", .description = L"文本的宽高系数", .range = L"(0,8]"}, group.m_dWidthFactor);
-    f(KdParamField{.element = L"箭头长度", .description = L"箭头的长度", .range = L"(0,1000]", .scaled = true}, group.m_dArrowLength);
-    f(KdParamField{.element = L"箭头角度", .description = L"箭头的角度(弧度)", .range = L"(0,3.14159267]"}, group.m_dArrowAngle);
+    f(KdParamField{.element = L"偏移距离", .description = L"文本偏移直线的距离", .range = L"(0,1000]",
+                   .scaled = true},
+      group.m_dOffset);
+    f(KdParamField{.element = L"超出宽度", .description = L"直线超出文本的宽度", .range = L"(0,1000]",
+                   .scaled = true},
+      group.m_dOverWidth);
+    f(KdParamField{.element = L"文本高度", .description = L"文本的高度", .range = L"(0,1000]",
+                   .scaled = true},
+      group.m_dTextHeight);
+    f(KdParamField{.element = L"宽高系数", .description = L"文本的宽高系数", .range = L"(0,8]"},
+      group.m_dWidthFactor);
+    f(KdParamField{.element = L"箭头长度", .description = L"箭头的长度", .range = L"(0,1000]",
+                   .scaled = true},
+      group.m_dArrowLength);
+    f(KdParamField{.element = L"箭头角度", .description = L"箭头的角度(弧度)", .range = L"(0,3.14159267]"},
+      group.m_dArrowAngle);
 }

@@ -55,14 +55,31 @@ private:
 template <class Self, class F>
 void CKdParamNote::VisitFields(Self& group, F&& f)
 {
-    f(KdParamField{.element = L"附注高度", .description = L"附注文本的高度", .range = L"(0,1000]", .scaled = true}, group.m_dHeight);
-    f(KdParamField{.element = L"宽高系数", .description = L"文本宽高的系数", .range = L"(0,8]"}, group.m_dWidthFactor);
-    f(KdParamField{.element = L"中心间距", .description = L"文本中心的间距", .range = L"(0,1000]", .scaled = true}, group.m_dLineSpace);
-    f(KdParamField{.element = L"水平间距", .description = L"标题和附注的水平间距", .range = L"(0,1000]", .scaled = true}, group.m_dTitleGapX);
-    f(KdParamField{.element = L"竖向间距", .description = L"标题和附注的竖向间距", .range = L"(0,1000]", .scaled = true}, group.m_dTitleGapY);
-    f(KdParamField{.element = L"标点符号", .description = L"附注的标点符号", .range = L"空格|逗号|顿号|点号"}, group.m_nPunctuation);
-    f(KdParamField{.element = L"附注标题", .description = L"附注的标题", .range = L"注|附注|注:|附注:"}, group.m_nTitle);
-    f(KdParamField{.element = L"横放间距", .description = L"横向放置时水平间距", .range = L"(0,1000]", .scaled = true}, group.m_dGroupSpace);
-    f(KdParamField{.element = L"标题独立", .description = L"横向多组放置时是否将标题独立于一行", .range = L"无|有"}, group.m_nTitleAlone);
-    f(KdParamField{.element = L"序号对齐", .description = L"数字序号对齐(与之相反的是标点符号对齐)", .range = L"无|有"}, group.m_nAlignNumber);
+    f(KdParamField{.element = L"附注高度", .description = L"附注文本的高度", .range = L"(0,1000]",
+                   .scaled = true},
+      group.m_dHeight);
+    f(KdParamField{.element = L"宽高系数", .description = L"文本宽高的系数", .range = L"(0,8]"},
+      group.m_dWidthFactor);
+    f(KdParamField{.element = L"中心间距", .description = L"文本中心的间距", .range = L"(0,1000]",
+                   .scaled = true},
+      group.m_dLineSpace);
+    f(KdParamField{.element = L"水平间距", .description = L"标题和附注的水平间距", .range = L"(0,1000]",
+                   .scaled = true},
+      group.m_dTitleGapX);
+    f(KdParamField{.element = L"竖向间距", .description = L"标题和附注的竖向间距", .range = L"(0,1000]",
+                   .scaled = true},
+      group.m_dTitleGapY);
+    f(KdParamField{.element = L"标点符号", .description = L"附注的标点符号", .range = L"空格|逗号|顿号|点号"},
+      group.m_nPunctuation);
+    f(KdParamField{.element = L"附注标题", .description = L"附注的标题", .range = L"注|附注|注:|附注:"},
+      group.m_nTitle);
+    f(KdParamField{.element = L"横放间距", .description = L"横向放置时水平间距", .range = L"(0,1000]",
+                   .scaled = true},
+      group.m_dGroupSpace);
+    f(KdParamField{.element = L"标题独立", .description = L"横向多组放置时是否将标题独立于一行",
+                   .range = L"无|有"},
+      group.m_nTitleAlone);
+    f(KdParamField{.element = L"序号对齐", .description = L"数字序号对齐(与之相反的是标点符号对齐)",
+                   .range = L"无|有"},
+      group.m_nAlignNumber);
 }

@@ -41,6 +41,9 @@ private:
 template <class Self, class F>
 void CKdParamRebar::VisitFields(Self& group, F&& f)
 {
-    f(KdParamField{.element = L"填充方式", .description = L"点筋的采用填充方式", .range = L"无|有"}, group.m_nFill);
-    f(KdParamField{.element = L"点筋大小", .description = L"点筋的大小", .range = L"(0,1000]", .scaled = true}, group.m_dDotSize);
+    f(KdParamField{.element = L"填充方式", .description = L"点筋的采用填充方式", .range = L"无|有"},
+      group.m_nFill);
+    f(KdParamField{.element = L"点筋大小", .description = L"点筋的大小", .range = L"(0,1000]",
+                   .scaled = true},
+      group.m_dDotSize);
 }

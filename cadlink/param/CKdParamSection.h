@@ -45,10 +45,21 @@ private:
 template <class Self, class F>
 void CKdParamSection::VisitFields(Self& group, F&& f)
 {
-    f(KdParamField{.element = L"引线长度", .description = L"剖面符号的引线长度", .range = L"(0,1000]", .scaled = true}, group.m_dLeaderLength);
-    f(KdParamField{.element = L"符号长度", .description = L"剖面符号的符号长度(含箭头)", .range = L"(0,1000]", .scaled = true}, group.m_dSymbolLength);
-    f(KdParamField{.element = L"箭头大小", .description = L"剖面符号的箭头大小", .range = L"(0,1000]", .scaled = true}, group.m_dArrowSize);
-    f(KdParamField{.element = L"文本高度", .description = L"文本的高度", .range = L"(0,1000]", .scaled = true}, group.m_dTextHeight);
-    f(KdParamField{.element = L"宽高系数", .description = L"文本的宽高系数", .range = L"(0,8]"}, group.m_dWidthFactor);
-    f(KdParamField{.element = L"位置偏移", .description = L"文本的位置偏移", .range = L"(0,1000]", .scaled = true}, group.m_dTextOffset);
+    f(KdParamField{.element = L"引线长度", .description = L"剖面符号的引线长度", .range = L"(0,1000]",
+                   .scaled = true},
+      group.m_dLeaderLength);
+    f(KdParamField{.element = L"符号长度", .description = L"剖面符号的符号长度(含箭头)", .range = L"(0,1000]",
+                   .scaled = true},
+      group.m_dSymbolLength);
+    f(KdParamField{.element = L"箭头大小", .description = L"剖面符号的箭头大小", .range = L"(0,1000]",
+                   .scaled = true},
+      group.m_dArrowSize);
+    f(KdParamField{.element = L"文本高度", .description = L"文本的高度", .range = L"(0,1000]",
+                   .scaled = true},
+      group.m_dTextHeight);
+    f(KdParamField{.element = L"宽高系数", .description = L"文本的宽高系数", .range = L"(0,8]"},
+      group.m_dWidthFactor);
+    f(KdParamField{.element = L"位置偏移", .description = L"文本的位置偏移", .range = L"(0,1000]",
+                   .scaled = true},
+      group.m_dTextOffset);
 }

@@ -41,6 +41,10 @@ private:
 template <class Self, class F>
 void CKdParamSlope::VisitFields(Self& group, F&& f)
 {
-    f(KdParamField{.element = L"符号长度", .description = L"符号的长度", .range = L"(0,1000]", .scaled = true}, group.m_dLength);
-    f(KdParamField{.element = L"箭头大小", .description = L"箭头的大小", .range = L"(0,1000]", .scaled = true}, group.m_dArrowSize);
+    f(KdParamField{.element = L"符号长度", .description = L"符号的长度", .range = L"(0,1000]",
+                   .scaled = true},
+      group.m_dLength);
+    f(KdParamField{.element = L"箭头大小", .description = L"箭头的大小", .range = L"(0,1000]",
+                   .scaled = true},
+      group.m_dArrowSize);
 }

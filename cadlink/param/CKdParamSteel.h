@@ -58,16 +58,37 @@ private:
 template <class Self, class F>
 void CKdParamSteel::VisitFields(Self& group, F&& f)
 {
-    f(KdParamField{.element = L"引线长度", .description = L"引线的长度", .range = L"(0,1000]", .scaled = true}, group.m_dLeaderLength);
-    f(KdParamField{.element = L"引线角度", .description = L"引线的角度(弧度)", .range = L"(0,3.14159267]"}, group.m_dLeaderAngle);
-    f(KdParamField{.element = L"偏移线距", .description = L"文本偏移直线的距离", .range = L"(0,1000]", .scaled = true}, group.m_dOffset);
-    f(KdParamField{.element = L"超出宽度", .description = L"直线超出文本的宽度", .range = L"(0,1000]", .scaled = true}, group.m_dOverWidth);
-    f(KdParamField{.element = L"文本高度", .description = L"文本的高度", .range = L"(0,1000]", .scaled = true}, group.m_dTextHeight);
-    f(KdParamField{.element = L"宽高系数", .description = L"文本的宽高系数", .range = L"(0,8]"}, group.m_dWidthFactor);
-    f(KdParamField{.element = L"圆圈大小", .description = L"圆圈的大小", .range = L"(0,1000]", .scaled = true}, group.m_dCircleSize);
-    f(KdParamField{.element = L"符号独绘", .description = L"钢筋直径文本中，钢筋符号单独绘制", .range = L"无|有"}, group.m_nSymbolAlone);
-    f(KdParamField{.element = L"箭头大小", .description = L"箭头的大小（用于三视图中线筋标注）", .range = L"(0,1000]", .scaled = true}, group.m_dArrowSize);
-    f(KdParamField{.element = L"分长单位", .description = L"大样分度长度的单位", .range = L"毫米|厘米|分米|米"}, group.m_nLengthUnit);
-    f(KdParamField{.element = L"分段精度", .description = L"大样分段长度的精度", .range = L"0|1|2|3|4|5|6|7|8"}, group.m_nParamPrec);
-    f(KdParamField{.element = L"总长精度", .description = L"大样总长度的精度", .range = L"0|1|2|3|4|5|6|7|8"}, group.m_nTotalPrec);
+    f(KdParamField{.element = L"引线长度", .description = L"引线的长度", .range = L"(0,1000]",
+                   .scaled = true},
+      group.m_dLeaderLength);
+    f(KdParamField{.element = L"引线角度", .description = L"引线的角度(弧度)", .range = L"(0,3.14159267]"},
+      group.m_dLeaderAngle);
+    f(KdParamField{.element = L"偏移线距", .description = L"文本偏移直线的距离", .range = L"(0,1000]",
+                   .scaled = true},
+      group.m_dOffset);
+    f(KdParamField{.element = L"超出宽度", .description = L"直线超出文本的宽度", .range = L"(0,1000]",
+                   .scaled = true},
+      group.m_dOverWidth);
+    f(KdParamField{.element = L"文本高度", .description = L"文本的高度", .range = L"(0,1000]",
+                   .scaled = true},
+      group.m_dTextHeight);
+    f(KdParamField{.element = L"宽高系数", .description = L"文本的宽高系数", .range = L"(0,8]"},
+      group.m_dWidthFactor);
+    f(KdParamField{.element = L"圆圈大小", .description = L"圆圈的大小", .range = L"(0,1000]",
+                   .scaled = true},
+      group.m_dCircleSize);
+    f(KdParamField{.element = L"符号独绘", .description = L"钢筋直径文本中，钢筋符号单独绘制",
+                   .range = L"无|有"},
+      group.m_nSymbolAlone);
+    f(KdParamField{.element = L"箭头大小", .description = L"箭头的大小（用于三视图中线筋标注）",
+                   .range = L"(0,1000]", .scaled = true},
+      group.m_dArrowSize);
+    f(KdParamField{.element = L"分长单位", .description = L"大样分度长度的单位",
+                   .range = L"毫米|厘米|分米|米"},
+      group.m_nLengthUnit);
+    f(KdParamField{.element = L"分段精度", .description = L"大样分段长度的精度",
+                   .range = L"0|1|2|3|4|5|6|7|8"},
+      group.m_nParamPrec);
+    f(KdParamField{.element = L"总长精度", .description = L"大样总长度的精度", .range = L"0|1|2|3|4|5|6|7|8"},
+      group.m_nTotalPrec);
 }

@@ -47,11 +47,24 @@ private:
 template <class Self, class F>
 void CKdParamTableBase::VisitFields(Self& group, F&& f)
 {
-    f(KdParamField{.element = L"题表间距", .description = L"标题与表格的间距", .range = L"(0,1000]", .scaled = true}, group.m_dTitleGap);
-    f(KdParamField{.element = L"宽高系数", .description = L"文本的宽高系数", .range = L"(0,1000]"}, group.m_dWidthFactor);
-    f(KdParamField{.element = L"头文高度", .description = L"表头文字的高度", .range = L"(0,1000]", .scaled = true}, group.m_dHeaderHeight);
-    f(KdParamField{.element = L"单位高度", .description = L"单位文字的高度", .range = L"(0,1000]", .scaled = true}, group.m_dUnitHeight);
-    f(KdParamField{.element = L"正文高度", .description = L"单位文字的高度", .range = L"(0,1000]", .scaled = true}, group.m_dTextHeight);
-    f(KdParamField{.element = L"表头行高", .description = L"表头的行高", .range = L"(0,1000]", .scaled = true}, group.m_dHeaderRowHeight);
-    f(KdParamField{.element = L"正文行高", .description = L"正文的行高", .range = L"(0,1000]", .scaled = true}, group.m_dRowHeight);
+    f(KdParamField{.element = L"题表间距", .description = L"标题与表格的间距", .range = L"(0,1000]",
+                   .scaled = true},
+      group.m_dTitleGap);
+    f(KdParamField{.element = L"宽高系数", .description = L"文本的宽高系数", .range = L"(0,1000]"},
+      group.m_dWidthFactor);
+    f(KdParamField{.element = L"头文高度", .description = L"表头文字的高度", .range = L"(0,1000]",
+                   .scaled = true},
+      group.m_dHeaderHeight);
+    f(KdParamField{.element = L"单位高度", .description = L"单位文字的高度", .range = L"(0,1000]",
+                   .scaled = true},
+      group.m_dUnitHeight);
+    f(KdParamField{.element = L"正文高度", .description = L"单位文字的高度", .range = L"(0,1000]",
+                   .scaled = true},
+      group.m_dTextHeight);
+    f(KdParamField{.element = L"表头行高", .description = L"表头的行高", .range = L"(0,1000]",
+                   .scaled = true},
+      group.m_dHeaderRowHeight);
+    f(KdParamField{.element = L"正文行高", .description = L"正文的行高", .range = L"(0,1000]",
+                   .scaled = true},
+      group.m_dRowHeight);
 }

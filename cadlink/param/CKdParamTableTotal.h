@@ -56,17 +56,39 @@ private:
 template <class Self, class F>
 void CKdParamTableTotal::VisitFields(Self& group, F&& f)
 {
-    f(KdParamField{.element = L"直径列宽", .description = L"钢筋直径列的宽度，图形单位", .range = L"(0,1000]", .scaled = true, .subGroup = L"表格列宽"}, group.m_dDiameterWidth);
-    f(KdParamField{.element = L"共长列宽", .description = L"钢筋共长列的宽度，图形单位", .range = L"(0,1000]", .scaled = true, .subGroup = L"表格列宽"}, group.m_dTotalLengthWidth);
-    f(KdParamField{.element = L"单位列宽", .description = L"钢筋比重列的宽度，图形单位", .range = L"(0,1000]", .scaled = true, .label = L"比重列宽", .subGroup = L"表格列宽"}, group.m_dUnitWeightWidth);
-    f(KdParamField{.element = L"共重列宽", .description = L"钢筋共重列的宽度，图形单位", .range = L"(0,1000]", .scaled = true, .subGroup = L"表格列宽"}, group.m_dWeightWidth);
-    f(KdParamField{.element = L"总重列宽", .description = L"钢筋总重列的宽度，图形单位", .range = L"(0,1000]", .scaled = true, .subGroup = L"表格列宽"}, group.m_dTotalWeightWidth);
-    f(KdParamField{.element = L"共长精度", .description = L"钢筋共长数值小数位数", .range = L"0|1|2|3|4|5|6|7|8|9", .subGroup = L"数值精度"}, group.m_nTotalLengthPrec);
-    f(KdParamField{.element = L"共重精度", .description = L"钢筋共重数值小数位数", .range = L"0|1|2|3|4|5|6|7|8|9", .subGroup = L"数值精度"}, group.m_nWeightPrec);
-    f(KdParamField{.element = L"总重精度", .description = L"钢筋总重数值小数位数", .range = L"0|1|2|3|4|5|6|7|8|9", .subGroup = L"数值精度"}, group.m_nTotalWeightPrec);
-    f(KdParamField{.element = L"砼重精度", .description = L"混凝土体积数值小数位数", .range = L"0|1|2|3|4|5|6|7|8|9", .subGroup = L"数值精度"}, group.m_nConcretePrec);
-    f(KdParamField{.element = L"总重文本", .description = L"总重列文本替换值", .range = L"[1,20]", .subGroup = L"附加信息"}, group.m_strTotalText);
-    f(KdParamField{.element = L"附加行数", .description = L"附加行数", .range = L"0|1|2|3|4|5|6|7|8|9", .subGroup = L"附加信息"}, group.m_nAddRows);
+    f(KdParamField{.element = L"直径列宽", .description = L"钢筋直径列的宽度，图形单位", .range = L"(0,1000]",
+                   .scaled = true, .subGroup = L"表格列宽"},
+      group.m_dDiameterWidth);
+    f(KdParamField{.element = L"共长列宽", .description = L"钢筋共长列的宽度，图形单位", .range = L"(0,1000]",
+                   .scaled = true, .subGroup = L"表格列宽"},
+      group.m_dTotalLengthWidth);
+    f(KdParamField{.element = L"单位列宽", .description = L"钢筋比重列的宽度，图形单位", .range = L"(0,1000]",
+                   .scaled = true, .label = L"比重列宽", .subGroup = L"表格列宽"},
+      group.m_dUnitWeightWidth);
+    f(KdParamField{.element = L"共重列宽", .description = L"钢筋共重列的宽度，图形单位", .range = L"(0,1000]",
+                   .scaled = true, .subGroup = L"表格列宽"},
+      group.m_dWeightWidth);
+    f(KdParamField{.element = L"总重列宽", .description = L"钢筋总重列的宽度，图形单位", .range = L"(0,1000]",
+                   .scaled = true, .subGroup = L"表格列宽"},
+      group.m_dTotalWeightWidth);
+    f(KdParamField{.element = L"共长精度", .description = L"钢筋共长数值小数位数",
+                   .range = L"0|1|2|3|4|5|6|7|8|9", .subGroup = L"数值精度"},
+      group.m_nTotalLengthPrec);
+    f(KdParamField{.element = L"共重精度", .description = L"钢筋共重数值小数位数",
+                   .range = L"0|1|2|3|4|5|6|7|8|9", .subGroup = L"数值精度"},
+      group.m_nWeightPrec);
+    f(KdParamField{.element = L"总重精度", .description = L"钢筋总重数值小数位数",
+                   .range = L"0|1|2|3|4|5|6|7|8|9", .subGroup = L"数值精度"},
+      group.m_nTotalWeightPrec);
+    f(KdParamField{.element = L"砼重精度", .description = L"混凝土体积数值小数位数",
+                   .range = L"0|1|2|3|4|5|6|7|8|9", .subGroup = L"数值精度"},
+      group.m_nConcretePrec);
+    f(KdParamField{.element = L"总重文本", .description = L"总重列文本替换值", .range = L"[1,20]",
+                   .subGroup = L"附加信息"},
+      group.m_strTotalText);
+    f(KdParamField{.element = L"附加行数", .description = L"附加行数", .range = L"0|1|2|3|4|5|6|7|8|9",
+                   .subGroup = L"附加信息"},
+      group.m_nAddRows);
     for (int i = 0; i < kAddRowCount; ++i)
     {
         CString element, label, description;

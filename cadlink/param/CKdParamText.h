@@ -42,7 +42,12 @@ private:
 template <class Self, class F>
 void CKdParamText::VisitFields(Self& group, F&& f)
 {
-    f(KdParamField{.element = L"一般字高", .description = L"一般文本的字高", .range = L"(0,1000]", .scaled = true}, group.m_dNormalHeight);
-    f(KdParamField{.element = L"特小字高", .description = L"特小文本的字高", .range = L"(0,1000]", .scaled = true}, group.m_dSmallHeight);
-    f(KdParamField{.element = L"文本宽高比", .description = L"文本的宽高比", .range = L"(0,8]"}, group.m_dWidthFactor);
+    f(KdParamField{.element = L"一般字高", .description = L"一般文本的字高", .range = L"(0,1000]",
+                   .scaled = true},
+      group.m_dNormalHeight);
+    f(KdParamField{.element = L"特小字高", .description = L"特小文本的字高", .range = L"(0,1000]",
+                   .scaled = true},
+      group.m_dSmallHeight);
+    f(KdParamField{.element = L"文本宽高比", .description = L"文本的宽高比", .range = L"(0,8]"},
+      group.m_dWidthFactor);
 }

@@ -51,9 +51,15 @@ private:
 template <class Self, class F>
 void CKdParamTextstyle::VisitFields(Self& group, F&& f)
 {
-    f(KdParamField{.element = L"样式名称", .description = L"文本样式的名称", .range = L"[1,20]"}, group.m_strName);
-    f(KdParamField{.element = L"样式字高", .description = L"文本样式字高", .range = L"(0,1000]", .scaled = true, .editable = !KdParamBuild::kDrawConfig}, group.m_dHeight);
-    f(KdParamField{.element = L"样式宽高比", .description = L"文本样式的宽高比", .range = L"(0,8]"}, group.m_dWidthFactor);
-    f(KdParamField{.element = L"样式字体", .description = L"文本样式的字体", .range = L"[1,20]"}, group.m_strFont);
-    f(KdParamField{.element = L"样式大字体", .description = L"文本样式的大字体", .range = L"[1,20]"}, group.m_strBigFont);
+    f(KdParamField{.element = L"样式名称", .description = L"文本样式的名称", .range = L"[1,20]"},
+      group.m_strName);
+    f(KdParamField{.element = L"样式字高", .description = L"文本样式字高", .range = L"(0,1000]",
+                   .scaled = true, .editable = !KdParamBuild::kDrawConfig},
+      group.m_dHeight);
+    f(KdParamField{.element = L"样式宽高比", .description = L"文本样式的宽高比", .range = L"(0,8]"},
+      group.m_dWidthFactor);
+    f(KdParamField{.element = L"样式字体", .description = L"文本样式的字体", .range = L"[1,20]"},
+      group.m_strFont);
+    f(KdParamField{.element = L"样式大字体", .description = L"文本样式的大字体", .range = L"[1,20]"},
+      group.m_strBigFont);
 }

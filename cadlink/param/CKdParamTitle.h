@@ -49,14 +49,31 @@ private:
 template <class Self, class F>
 void CKdParamTitle::VisitFields(Self& group, F&& f)
 {
-    f(KdParamField{.element = L"标题高度", .description = L"标题文本的高度", .range = L"(0,1000]", .scaled = true}, group.m_dTitleHeight);
-    f(KdParamField{.element = L"宽高系数", .description = L"文本的宽高系数", .range = L"(0,8]"}, group.m_dTitleWidthFactor);
-    f(KdParamField{.element = L"附件高度", .description = L"标题附件文本高度(比例)", .range = L"(0,1000]", .scaled = true}, group.m_dScaleHeight);
-    f(KdParamField{.element = L"附件宽高比", .description = L"标题附件文本宽高系数", .range = L"(0,8]"}, group.m_dScaleWidthFactor);
-    f(KdParamField{.element = L"设题头线", .description = L"是否设置题头线", .range = L"无|有"}, group.m_nTitleLine);
-    f(KdParamField{.element = L"线超过宽", .description = L"题头线水平超过宽度", .range = L"(0,1000]", .scaled = true}, group.m_dLineOver);
-    f(KdParamField{.element = L"线文距离", .description = L"上题头线距离文本的距离", .range = L"(0,1000]", .scaled = true}, group.m_dLineToText);
-    f(KdParamField{.element = L"题线间距", .description = L"题头线的间距", .range = L"(0,1000]", .scaled = true}, group.m_dLineSpace);
-    f(KdParamField{.element = L"连续线长", .description = L"题头为比例形式时,连接线长度", .range = L"(0,1000]", .scaled = true}, group.m_dConnectLength);
-    f(KdParamField{.element = L"比例位置", .description = L"比例距离题头和题头线最右边的距离", .range = L"(0,1000]", .scaled = true}, group.m_dScaleOffset);
+    f(KdParamField{.element = L"标题高度", .description = L"标题文本的高度", .range = L"(0,1000]",
+                   .scaled = true},
+      group.m_dTitleHeight);
+    f(KdParamField{.element = L"宽高系数", .description = L"文本的宽高系数", .range = L"(0,8]"},
+      group.m_dTitleWidthFactor);
+    f(KdParamField{.element = L"附件高度", .description = L"标题附件文本高度(比例)", .range = L"(0,1000]",
+                   .scaled = true},
+      group.m_dScaleHeight);
+    f(KdParamField{.element = L"附件宽高比", .description = L"标题附件文本宽高系数", .range = L"(0,8]"},
+      group.m_dScaleWidthFactor);
+    f(KdParamField{.element = L"设题头线", .description = L"是否设置题头线", .range = L"无|有"},
+      group.m_nTitleLine);
+    f(KdParamField{.element = L"线超过宽", .description = L"题头线水平超过宽度", .range = L"(0,1000]",
+                   .scaled = true},
+      group.m_dLineOver);
+    f(KdParamField{.element = L"线文距离", .description = L"上题头线距离文本的距离", .range = L"(0,1000]",
+                   .scaled = true},
+      group.m_dLineToText);
+    f(KdParamField{.element = L"题线间距", .description = L"题头线的间距", .range = L"(0,1000]",
+                   .scaled = true},
+      group.m_dLineSpace);
+    f(KdParamField{.element = L"连续线长", .description = L"题头为比例形式时,连接线长度",
+                   .range = L"(0,1000]", .scaled = true},
+      group.m_dConnectLength);
+    f(KdParamField{.element = L"比例位置", .description = L"比例距离题头和题头线最右边的距离",
+                   .range = L"(0,1000]", .scaled = true},
+      group.m_dScaleOffset);
 }

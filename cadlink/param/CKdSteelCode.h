@@ -45,8 +45,20 @@ private:
 template <class Self, class F>
 void CKdSteelCode::VisitFields(Self& group, F&& f)
 {
-    f(KdParamField{.element = L"R235", .description = KdParamBuild::kDrawConfig ? L"HPB300的钢筋符号" : L"R235的钢筋符号", .range = L"^", .label = KdParamBuild::kDrawConfig ? L"HPB300" : L""}, group.m_strR235);
-    f(KdParamField{.element = L"HRB335", .description = KdParamBuild::kDrawConfig ? L"HRB400的钢筋符号" : L"HRB335的钢筋符号", .range = L"&", .label = KdParamBuild::kDrawConfig ? L"HRB400" : L""}, group.m_strHRB335);
-    f(KdParamField{.element = L"HRB400", .description = KdParamBuild::kDrawConfig ? L"HRBF400的钢筋符号" : L"HRB400的钢筋符号", .range = L"&", .label = KdParamBuild::kDrawConfig ? L"HRBF400" : L""}, group.m_strHRB400);
-    f(KdParamField{.element = L"KL400", .description = KdParamBuild::kDrawConfig ? L"RRB400的钢筋符号" : L"KL400的钢筋符号", .range = L"&", .label = KdParamBuild::kDrawConfig ? L"RRB400" : L""}, group.m_strKL400);
+    f(KdParamField{.element = L"R235",
+                   .description = KdParamBuild::kDrawConfig ? L"HPB300的钢筋符号" : L"R235的钢筋符号",
+                   .range = L"^", .label = KdParamBuild::kDrawConfig ? L"HPB300" : L""},
+      group.m_strR235);
+    f(KdParamField{.element = L"HRB335",
+                   .description = KdParamBuild::kDrawConfig ? L"HRB400的钢筋符号" : L"HRB335的钢筋符号",
+                   .range = L"&", .label = KdParamBuild::kDrawConfig ? L"HRB400" : L""},
+      group.m_strHRB335);
+    f(KdParamField{.element = L"HRB400",
+                   .description = KdParamBuild::kDrawConfig ? L"HRBF400的钢筋符号" : L"HRB400的钢筋符号",
+                   .range = L"&", .label = KdParamBuild::kDrawConfig ? L"HRBF400" : L""},
+      group.m_strHRB400);
+    f(KdParamField{.element = L"KL400",
+                   .description = KdParamBuild::kDrawConfig ? L"RRB400的钢筋符号" : L"KL400的钢筋符号",
+                   .range = L"&", .label = KdParamBuild::kDrawConfig ? L"RRB400" : L""},
+      group.m_strKL400);
 }
