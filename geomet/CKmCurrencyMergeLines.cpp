@@ -124,19 +124,26 @@ int CKmCurrency::OffsetPolyline(const CKmPoint3dArray& points, CKmPoint3dArray& 
     out.vector().push_back(moved.front().start);
     for (int k = 1; k <= n - 2; ++k)
     {
-        const Line& a = moved[static_cast<size_t>(k - 1)];
-        const Line& b = moved[static_cast<size_t>(k)];
-        CKmPoint3d corner = a.end;
-        if (a.start == a.end)
+        // The corner joins the nearest segments of nonzero length on either side.
+        int before = k - 1;
+        while (before >= 0 && points[before].DistanceTo(points[before + 1]) == 0.0)
+            --before;
+        int after = k;
+        while (after <= n - 2 && points[after].DistanceTo(points[after + 1]) == 0.0)
+            ++after;
+        CKmPoint3d corner = moved[static_cast<size_t>(k - 1)].end;
+        if (before < 0 && after <= n - 2)
+            corner = moved[static_cast<size_t>(after)].start;
+        else if (before >= 0 && after <= n - 2)
         {
-            corner = b.start;
-        }
-        else if (!(b.start == b.end))
-        {
+            const Line& a = moved[static_cast<size_t>(before)];
+            const Line& b = moved[static_cast<size_t>(after)];
+            corner = a.end;
             // Parallel moved segments (collinear, or turning back) keep the
             // moved end of the first.
             CKmPoint3d q;
-            if (GetLineIntersectLine(a.start, a.end, b.start, b.end, q, 1, 1))
+            if (!(a.start == a.end) && !(b.start == b.end) &&
+                GetLineIntersectLine(a.start, a.end, b.start, b.end, q, 1, 1))
                 corner = CKmPoint3d(q.x, q.y, 0.0);
         }
         out.vector().push_back(corner);
