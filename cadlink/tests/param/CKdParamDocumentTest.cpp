@@ -540,3 +540,46 @@ TEST_F(ParamDocument, DamagedFilesNeverCrash)
     EXPECT_GT(failures, 100);
 }
 }
+
+namespace
+{
+using namespace KdParamTest;
+
+// A layout-2 file as the Windows program writes it (reals with 15 digits).
+TEST_F(ParamDocument, ReadsWindowsLayoutTwoFile)
+{
+    CKdParamDocument doc = Preset();
+    doc.m_Dimen.m_dArrowSize = 3.25;
+    ASSERT_EQ(doc.ReadFile(L"golden/param_windows_v2.xml"), CKoEnum::XmlNoError);
+    EXPECT_EQ(doc.m_nVersion, 2);
+    EXPECT_EQ(doc.m_FileHeader.m_strName, L"旧版配置");
+    EXPECT_EQ(doc.m_Layer[16].m_strName, L"KW-地质线");
+    EXPECT_EQ(doc.m_Layer[16].m_nColor, 8);
+    EXPECT_EQ(doc.m_Rebar.m_dDotSize, 0.45);
+    EXPECT_NEAR(doc.m_Leader.m_dArrowAngle, 0.39269908169872414, 1e-15);
+    EXPECT_NEAR(doc.m_Steel.m_dLeaderAngle, 0.7853981633974483, 1e-15);
+    EXPECT_EQ(doc.m_SteelCode.m_strHRB335, L"&");
+    EXPECT_EQ(doc.m_Dimen.m_dArrowSize, 3.25) << "layout 2 has no dimension style";
+    EXPECT_EQ(doc.m_TableTotal.m_strTotalText, L"全桥合计");
+}
+
+TEST_F(ParamDocument, AbsurdCounts)
+{
+    const CKdParamDocument source = Distinct();
+    std::string xml = SavedXml(source);
+    Replace(xml, "<图层个数>20</图层个数>", "<图层个数>-3</图层个数>");
+    Replace(xml, "<文本个数>5</文本个数>", "<文本个数>99999999999</文本个数>");
+    CKdParamDocument doc = Preset();
+    const CKdParamDocument preset = Preset();
+    ASSERT_EQ(doc.ReadFile(WriteXml(xml)), CKoEnum::XmlNoError);
+    EXPECT_TRUE(doc.m_Layer[0] == preset.m_Layer[0]);
+    ExpectSameFields(source.m_Textstyle[4], doc.m_Textstyle[4], "文本5", false);
+}
+
+TEST_F(ParamDocument, FolderInsteadOfFile)
+{
+    CKdParamDocument doc = Preset();
+    EXPECT_EQ(doc.ReadFile(PathText(m_dir)), CKoEnum::XmlFileError);
+    EXPECT_TRUE(doc == Preset());
+}
+}
