@@ -1,10 +1,26 @@
 #include "Database.h"
+#include "BlockReference.h"
 #include "CurveEntities.h"
+#include "Group.h"
+#include "Layout.h"
+#include "SampleDrawing.h"
 #include "SymbolRecords.h"
+#include "TextEntities.h"
+#include "TextMeasure.h"
 
 #include <gtest/gtest.h>
 
 using namespace cadhost;
+
+namespace {
+ObjectId addLayer(Database& db, const wchar_t* name, int color, DbStatus* status = nullptr)
+{
+    auto layer = std::make_unique<LayerRecord>();
+    layer->setName(name);
+    layer->setColorIndex(color);
+    return db.addRecord(std::move(layer), status);
+}
+} // namespace
 
 TEST(Database, NewDrawingHasStandardRecords)
 {
@@ -12,4 +28,194 @@ TEST(Database, NewDrawingHasStandardRecords)
     EXPECT_FALSE(db.layers().getAt(L"0").isNull());
     EXPECT_FALSE(db.linetypes().getAt(L"CONTINUOUS").isNull());
     EXPECT_FALSE(db.textStyles().getAt(L"standard").isNull());
+    EXPECT_FALSE(db.dimStyles().getAt(L"Standard").isNull());
+    EXPECT_EQ(db.layoutIds().size(), 2u);
+    EXPECT_EQ(db.currentSpaceId(), db.modelSpaceId());
+}
+
+TEST(Database, RecordNamesAreCaseInsensitiveAndUnique)
+{
+    Database db;
+    DbStatus status;
+    const ObjectId id = addLayer(db, L"KW-Dim", 3);
+    ASSERT_FALSE(id.isNull());
+    EXPECT_EQ(db.layers().getAt(L"kw-dim"), id);
+    EXPECT_TRUE(addLayer(db, L"KW-DIM", 5, &status).isNull());
+    EXPECT_EQ(status, DbStatus::DuplicateName);
+    EXPECT_EQ(db.open<LayerRecord>(id)->colorIndex(), 3);
+    EXPECT_TRUE(addLayer(db, L"bad<name", 5, &status).isNull());
+    EXPECT_EQ(status, DbStatus::InvalidName);
+    EXPECT_TRUE(addLayer(db, L"", 5, &status).isNull());
+}
+
+TEST(Database, ErasedRecordsAreSkippedButStillOpenable)
+{
+    Database db;
+    const ObjectId id = addLayer(db, L"Temp", 1);
+    ASSERT_TRUE(db.erase(id));
+    EXPECT_TRUE(db.layers().getAt(L"Temp").isNull());
+    EXPECT_EQ(db.open<LayerRecord>(id), nullptr);
+    EXPECT_NE(db.open<LayerRecord>(id, true), nullptr);
+    for (ObjectId other : db.recordIds(db.layers()))
+        EXPECT_NE(other, id);
+    const ObjectId again = addLayer(db, L"temp", 2);
+    EXPECT_FALSE(again.isNull());
+    EXPECT_FALSE(db.erase(id, false));  // its name is taken now
+    EXPECT_FALSE(db.erase(db.layerZero()));
+}
+
+TEST(Database, AppendingGivesCurrentSettingsAndHandlesInOrder)
+{
+    Database db;
+    const ObjectId layer = addLayer(db, L"KW-结构", 4);
+    db.setClayer(layer);
+    const ObjectId a = db.appendEntity(db.modelSpaceId(), std::make_unique<LineEntity>(Point3{}, Point3{1, 0, 0}));
+    const ObjectId b = db.appendEntity(db.modelSpaceId(), std::make_unique<LineEntity>(Point3{}, Point3{2, 0, 0}));
+    ASSERT_FALSE(a.isNull());
+    EXPECT_EQ(b.handle(), a.handle() + 1);
+    const auto* line = db.open<LineEntity>(a);
+    EXPECT_EQ(line->layerId(), layer);
+    EXPECT_EQ(line->colorIndex(), 256);
+    EXPECT_EQ(line->linetypeId(), db.byLayerLinetype());
+    EXPECT_EQ(line->ownerId(), db.modelSpaceId());
+    EXPECT_EQ(db.open<CircleEntity>(a), nullptr);  // wrong class
+
+    ASSERT_TRUE(db.erase(a));
+    EXPECT_EQ(db.open<LineEntity>(a), nullptr);
+    EXPECT_EQ(db.entityIds(db.modelSpaceId()).size(), 1u);
+}
+
+TEST(Database, AppendToMissingOrErasedBlockFails)
+{
+    Database db;
+    const ObjectId block = db.addBlock(L"B");
+    db.erase(block);
+    DbStatus status;
+    EXPECT_TRUE(db.appendEntity(block, std::make_unique<PointEntity>(), &status).isNull());
+    EXPECT_EQ(status, DbStatus::WrongObject);
+    EXPECT_TRUE(db.appendEntity(ObjectId(99999), std::make_unique<PointEntity>()).isNull());
+    EXPECT_TRUE(db.appendEntity(db.modelSpaceId(), std::make_unique<BlockReference>(block), &status).isNull());
+    EXPECT_EQ(status, DbStatus::NotFound);
+}
+
+TEST(Database, TextIsPlacedFromItsAlignmentPointBeforeAppending)
+{
+    TextEntity text;
+    text.setTextString(L"AB中");
+    text.setHeight(10.0);
+    text.setWidthFactor(0.5);
+    text.setHorizontalMode(kTextRight);
+    text.setVerticalMode(kTextTop);
+    text.setAlignmentPoint({100, 50, 0});
+    const double w = 10.0 * 0.5 * (2 * kNarrowAdvance + kWideAdvance);
+    EXPECT_DOUBLE_EQ(text.width(), w);
+    EXPECT_NEAR(text.position().x, 100 - w, 1e-12);
+    EXPECT_NEAR(text.position().y, 40, 1e-12);
+    Database db;
+    const Extents3 ext = text.geomExtents(db);
+    EXPECT_NEAR(ext.maxPoint().x, 100, 1e-12);
+    EXPECT_NEAR(ext.maxPoint().y, 50, 1e-12);
+}
+
+TEST(Database, TextMeasureRule)
+{
+    EXPECT_DOUBLE_EQ(textWidth(L"%%d", 1.0, 1.0), kNarrowAdvance);
+    EXPECT_DOUBLE_EQ(textWidth(L"钢筋", 2.0, 1.0), 4.0);
+    const MTextSize one = measureMText(L"{\\W0.5;AB}CD", 1.0, 1.0);
+    EXPECT_DOUBLE_EQ(one.width, 0.7 * 0.5 * 2 + 0.7 * 2);
+    const MTextSize two = measureMText(L"AB\\PCDE", 3.0, 1.0);
+    EXPECT_EQ(two.lines, 2);
+    EXPECT_DOUBLE_EQ(two.height, 3.0 + 3.0 * kMTextLinePitch);
+}
+
+TEST(Database, LinetypesLoadByNameFromLinFile)
+{
+    Database db;
+    const auto lin = test::supportFolder() / "cadhost.lin";
+    EXPECT_EQ(db.loadLinetypeFile(L"center", lin), DbStatus::Ok);
+    const auto* lt = db.open<LinetypeRecord>(db.linetypes().getAt(L"CENTER"));
+    ASSERT_NE(lt, nullptr);
+    EXPECT_EQ(lt->dashes().size(), 4u);
+    EXPECT_DOUBLE_EQ(lt->patternLength(), 50.8);
+    EXPECT_EQ(db.loadLinetypeFile(L"CENTER", lin), DbStatus::DuplicateName);
+    EXPECT_EQ(db.loadLinetypeFile(L"HIDDEN9", lin), DbStatus::NotFound);
+    EXPECT_EQ(db.loadLinetypeFile(L"CENTER", "/no/such/file.lin"), DbStatus::FileNotFound);
+}
+
+TEST(Database, GroupsAreFoundByNameAndKeepOrder)
+{
+    Database db;
+    const ObjectId g = db.addGroup(L"KWBOX_1_");
+    ASSERT_FALSE(g.isNull());
+    EXPECT_EQ(db.groupId(L"kwbox_1_"), g);
+    EXPECT_TRUE(db.addGroup(L"KWBOX_1_").isNull());
+    const ObjectId a = db.appendEntity(db.modelSpaceId(), std::make_unique<PointEntity>());
+    const ObjectId b = db.appendEntity(db.modelSpaceId(), std::make_unique<PointEntity>());
+    db.open<Group>(g)->append(std::vector<ObjectId>{b, a});
+    EXPECT_EQ(db.open<Group>(g)->entityIds(), (std::vector<ObjectId>{b, a}));
+}
+
+TEST(Database, LayoutsCreateCopyAndName)
+{
+    Database db;
+    EXPECT_EQ(db.nextLayoutName(), CString(L"Layout2"));
+    ObjectId block;
+    const ObjectId sheet = db.createLayout(L"图1", &block);
+    ASSERT_FALSE(sheet.isNull());
+    EXPECT_TRUE(db.createLayout(L"图1").isNull());
+    db.appendEntity(block, std::make_unique<LineEntity>(Point3{}, Point3{10, 10, 0}));
+    const ObjectId copy = db.copyLayout(L"图1", L"图2");
+    ASSERT_FALSE(copy.isNull());
+    // The copy holds its own overall viewport and a copy of the line.
+    EXPECT_EQ(db.entityIds(db.open<Layout>(copy)->blockRecordId()).size(), 2u);
+    EXPECT_TRUE(db.setCurrentLayout(L"图2"));
+    EXPECT_EQ(db.currentSpaceId(), db.open<Layout>(copy)->blockRecordId());
+    EXPECT_EQ(db.getVar(L"ctab"), CString(L"图2"));
+    EXPECT_TRUE(db.setCurrentLayout(L"Model"));
+    EXPECT_EQ(db.currentSpaceId(), db.modelSpaceId());
+}
+
+TEST(Database, SystemVariables)
+{
+    Database db;
+    EXPECT_EQ(db.getVar(L"locale"), CString(L"CHS"));
+    EXPECT_TRUE(db.setVar(L"LOCALE", L"ENU"));
+    EXPECT_EQ(db.getVar(L"LOCALE"), CString(L"ENU"));
+    EXPECT_TRUE(db.setVar(L"LTSCALE", L"0.2"));
+    EXPECT_DOUBLE_EQ(db.ltscale(), 0.2);
+    EXPECT_FALSE(db.setVar(L"LTSCALE", L"-1"));
+    EXPECT_EQ(db.getVar(L"CLAYER"), CString(L"0"));
+    EXPECT_TRUE(db.getVar(L"NOSUCHVAR").IsEmpty());
+}
+
+TEST(Database, AnonymousBlocksAreNumbered)
+{
+    Database db;
+    const ObjectId a = db.addBlock(L"*U");
+    const ObjectId b = db.addBlock(L"*U");
+    EXPECT_EQ(db.open<BlockRecord>(a)->name(), CString(L"*U1"));
+    EXPECT_EQ(db.open<BlockRecord>(b)->name(), CString(L"*U2"));
+    EXPECT_EQ(db.anonymousBlockCount(), 2);
+}
+
+TEST(Database, BlockReferenceExtentsAndExplode)
+{
+    Database db;
+    const ObjectId block = db.addBlock(L"Mark", {1, 0, 0});
+    db.appendEntity(block, std::make_unique<LineEntity>(Point3{1, 0, 0}, Point3{3, 0, 0}));
+    auto ref = std::make_unique<BlockReference>(block, Point3{10, 10, 0});
+    ref->setScaleFactors({2, 2, 2});
+    ref->setRotation(kPi / 2);
+    const Extents3 before = ref->geomExtents(db);  // not appended yet
+    EXPECT_NEAR(before.minPoint().y, 10, 1e-9);
+    EXPECT_NEAR(before.maxPoint().y, 14, 1e-9);
+    const ObjectId id = db.appendEntity(db.modelSpaceId(), std::move(ref));
+    EXPECT_EQ(db.blockReferenceIds(block), std::vector<ObjectId>{id});
+    std::vector<std::unique_ptr<Entity>> pieces;
+    ASSERT_TRUE(db.open<Entity>(id)->explode(db, pieces));
+    ASSERT_EQ(pieces.size(), 1u);
+    const auto* line = dynamic_cast<LineEntity*>(pieces[0].get());
+    ASSERT_NE(line, nullptr);
+    EXPECT_NEAR(line->endPoint().y, 14, 1e-9);
+    EXPECT_NEAR(line->endPoint().x, 10, 1e-9);
 }

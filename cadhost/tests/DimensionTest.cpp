@@ -1,0 +1,181 @@
+#include "Database.h"
+#include "DimStyle.h"
+#include "Dimension.h"
+#include "CurveEntities.h"
+#include "TextEntities.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+using namespace cadhost;
+
+struct LinearCase
+{
+    const char* name;
+    double value;
+    double lfac;
+    int decimals;
+    int zin;
+    const wchar_t* text;
+};
+
+class DimensionText : public ::testing::TestWithParam<LinearCase>
+{
+};
+
+TEST_P(DimensionText, FollowsTheStyle)
+{
+    const LinearCase& c = GetParam();
+    EXPECT_EQ(formatLinear(c.value, c.lfac, c.decimals, c.zin), CString(c.text));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Dimension, DimensionText,
+    ::testing::Values(LinearCase{"TrailingZerosDropped", 0.125, 100, 2, 8, L"12.5"},
+                      LinearCase{"PointDropped", 0.1, 100, 2, 8, L"10"},
+                      LinearCase{"KeptWithoutSuppression", 0.125, 100, 2, 0, L"12.50"},
+                      LinearCase{"KeptWholeNumber", 0.1, 100, 2, 0, L"10.00"},
+                      LinearCase{"LeadingZeroDropped", 0.5, 1, 2, 4, L".50"},
+                      LinearCase{"BothDropped", 0.5, 1, 2, 12, L".5"},
+                      LinearCase{"NoDecimals", 149.6, 1, 0, 8, L"150"},
+                      LinearCase{"NegativeZeroIsZero", -0.0001, 1, 2, 0, L"0.00"},
+                      LinearCase{"RoundsHalfAway", 2.675, 1, 1, 8, L"2.7"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(Dimension, AngleTextInDegrees)
+{
+    EXPECT_EQ(formatAngle(kPi / 4, 0, 0), CString(L"45%%d"));
+    EXPECT_EQ(formatAngle(kPi / 3, 2, 2), CString(L"60%%d"));
+    EXPECT_EQ(formatAngle(kPi / 3, 2, 0), CString(L"60.00%%d"));
+}
+
+namespace {
+
+class DimensionFixture : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        auto style = std::make_unique<DimStyleRecord>();
+        style->setName(L"KW-MM-0100.0");
+        style->vars().set(DimVar::DIMLFAC, 100.0);
+        style->vars().set(DimVar::DIMDEC, 2);
+        style->vars().set(DimVar::DIMZIN, 8);
+        styleId = db.addRecord(std::move(style));
+        db.setDimstyle(styleId);
+    }
+    Dimension* aligned(Point3 a, Point3 b, Point3 d, const CString& text = {})
+    {
+        auto dim = std::make_unique<Dimension>(DimensionKind::Aligned);
+        dim->xLine1 = a;
+        dim->xLine2 = b;
+        dim->dimLine = d;
+        dim->setDimensionText(text);
+        return db.open<Dimension>(db.appendEntity(db.modelSpaceId(), std::move(dim)));
+    }
+    Database db;
+    ObjectId styleId;
+};
+
+} // namespace
+
+TEST_F(DimensionFixture, ShownTextReplacesMeasurementMark)
+{
+    EXPECT_EQ(aligned({0, 0, 0}, {0.125, 0, 0}, {0, 1, 0})->shownText(db), CString(L"12.5"));
+    EXPECT_EQ(aligned({0, 0, 0}, {0.1, 0, 0}, {0, 1, 0}, L"{\\W0.7;<>}")->shownText(db), CString(L"{\\W0.7;10}"));
+    EXPECT_EQ(aligned({0, 0, 0}, {3, 4, 0}, {0, 1, 0}, L"3X<>")->shownText(db), CString(L"3X500"));
+    EXPECT_EQ(aligned({0, 0, 0}, {3, 4, 0}, {0, 1, 0}, L"fixed")->shownText(db), CString(L"fixed"));
+}
+
+TEST_F(DimensionFixture, OverridesWinOverStyle)
+{
+    Dimension* dim = aligned({0, 0, 0}, {0.125, 0, 0}, {0, 1, 0});
+    dim->setOverride(DimVar::DIMZIN, 0);
+    EXPECT_EQ(dim->shownText(db), CString(L"12.50"));
+    dim->setOverride(DimVar::DIMDSEP, ',');
+    EXPECT_EQ(dim->shownText(db), CString(L"12,50"));
+    EXPECT_DOUBLE_EQ(dim->dimVar(db, DimVar::DIMLFAC), 100.0);
+    db.open<DimStyleRecord>(styleId)->vars().set(DimVar::DIMLFAC, 10.0);
+    EXPECT_EQ(dim->shownText(db), CString(L"1,25"));
+}
+
+TEST_F(DimensionFixture, PictureHasExtensionLinesArrowsAndText)
+{
+    Dimension* dim = aligned({0, 0, 0}, {100, 0, 0}, {50, -10, 0});
+    const auto pieces = dim->renderGeometry(db);
+    int lines = 0, arrows = 0, texts = 0;
+    for (const auto& e : pieces) {
+        lines += e->type() == ObjectType::Line;
+        arrows += e->type() == ObjectType::Solid;
+        texts += e->type() == ObjectType::MText;
+    }
+    EXPECT_EQ(lines, 4);  // two extension lines, the dimension line in two halves
+    EXPECT_EQ(arrows, 2);
+    EXPECT_EQ(texts, 1);
+    // The text sits above the dimension line (DIMTAD 1 by default here is 0: on it).
+    const Point3 t = dim->textPosition(db);
+    EXPECT_NEAR(t.x, 50.0, 1e-9);
+
+    dim->setOverride(DimVar::DIMSD1, 1);
+    dim->setOverride(DimVar::DIMSE2, 1);
+    int solids = 0, lineCount = 0;
+    for (const auto& e : dim->renderGeometry(db)) {
+        solids += e->type() == ObjectType::Solid;
+        lineCount += e->type() == ObjectType::Line;
+    }
+    EXPECT_EQ(solids, 1);
+    EXPECT_EQ(lineCount, 2);
+}
+
+TEST_F(DimensionFixture, UserTextPositionIsKept)
+{
+    Dimension* dim = aligned({0, 0, 0}, {100, 0, 0}, {50, 10, 0});
+    dim->setTextPosition({80, 20, 0});
+    EXPECT_NE(dim->textPosition(db), (Point3{80, 20, 0}));
+    dim->useSetTextPosition();
+    EXPECT_EQ(dim->textPosition(db), (Point3{80, 20, 0}));
+}
+
+TEST_F(DimensionFixture, MeasurementsOfEveryKind)
+{
+    Dimension radial(DimensionKind::Radial);
+    radial.center = {0, 0, 0};
+    radial.chord = {3, 4, 0};
+    radial.setDimensionStyleId(styleId);
+    EXPECT_DOUBLE_EQ(radial.measurement(), 5.0);
+    EXPECT_EQ(radial.formattedMeasurement(db), CString(L"R500"));
+    Dimension diam(DimensionKind::Diametric);
+    diam.chord = {5, 0, 0};
+    diam.farChord = {-5, 0, 0};
+    EXPECT_DOUBLE_EQ(diam.measurement(), 10.0);
+    Dimension arc(DimensionKind::ArcLength);
+    arc.center = {0, 0, 0};
+    arc.xLine1 = {10, 0, 0};
+    arc.xLine2 = {0, 10, 0};
+    arc.arcPoint = {8, 8, 0};
+    EXPECT_NEAR(arc.measurement(), 10 * kPi / 2, 1e-12);
+    arc.arcPoint = {-8, -8, 0};  // the other way round
+    EXPECT_NEAR(arc.measurement(), 10 * 3 * kPi / 2, 1e-12);
+    Dimension ang(DimensionKind::Angular3Pt);
+    ang.center = {0, 0, 0};
+    ang.xLine1 = {10, 0, 0};
+    ang.xLine2 = {0, 10, 0};
+    ang.arcPoint = {5, 5, 0};
+    EXPECT_NEAR(ang.measurement(), kPi / 2, 1e-12);
+    Dimension ang2(DimensionKind::Angular2Line);
+    ang2.xLine1 = {1, 0, 0};
+    ang2.xLine2 = {10, 0, 0};
+    ang2.line2Start = {1, 1, 0};
+    ang2.line2End = {10, 10, 0};
+    ang2.arcPoint = {8, 3, 0};
+    EXPECT_NEAR(ang2.measurement(), kPi / 4, 1e-12);
+}
+
+TEST_F(DimensionFixture, TransformKeepsMeasurementWhenScaledWithLfac)
+{
+    Dimension* dim = aligned({0, 0, 0}, {0.125, 0, 0}, {0, 1, 0});
+    dim->transformBy(Matrix3::scaling(2.0));
+    dim->setOverride(DimVar::DIMLFAC, 50.0);
+    EXPECT_EQ(dim->shownText(db), CString(L"12.5"));
+}
