@@ -105,6 +105,8 @@ void CKmPolygon::TransformBy(const CKmMatrix3d& m)
 
 double CKmPolygon::Length() const
 {
+    if (sides < 1)
+        return 0.0;
     const double r2 = radius * radius;
     return sides * std::sqrt(2.0 * r2 - 2.0 * r2 * std::cos(2.0 * kPi / sides));
 }
@@ -146,6 +148,8 @@ int CKmPolygon::GetPointByFactor(double, CKmPoint3d&) const
 
 double CKmPolygon::GetArea() const
 {
+    if (sides < 1)
+        return 0.0;
     return sides * (radius * radius / 2.0) * std::sin(2.0 * kPi / sides);
 }
 

@@ -57,6 +57,10 @@ INSTANTIATE_TEST_SUITE_P(
         OffsetRow{"ClockwiseHalfCircleGrowsLeft", Poly({{0, 0, -1}, {10, 0}}), 1.0, true, {{-1, 0, -1}, {11, 0}}, 0},
         OffsetRow{"OneLine", Poly({{0, 0}, {10, 0}}), 2.0, true, {{0, 2}, {10, 2}}, 0},
         OffsetRow{"OpenCorner", Poly({{0, 0}, {10, 0}, {10, 10}}), 1.0, true, {{0, 1}, {9, 1}, {9, 10}}, 0},
+        OffsetRow{"StadiumInward", Poly({{0, 0}, {10, 0, 1}, {10, 10}, {0, 10, 1}}, 1), 1.0, true,
+                  {{0, 1}, {10, 1, 1}, {10, 9}, {0, 9, 1}}, 1},
+        OffsetRow{"StadiumOutward", Poly({{0, 0}, {10, 0, 1}, {10, 10}, {0, 10, 1}}, 1), -1.0, true,
+                  {{0, -1}, {10, -1, 1}, {10, 11}, {0, 11, 1}}, 1},
         OffsetRow{"LineIntoArc", Poly({{0, 0}, {10, 0, 1}, {10, 10}}), -1.0, true,
                   {{0, -1}, {10, -1, 1}, {10, 11}}, 0},
         // A counter-clockwise arc offset to the left by its radius or more vanishes.
@@ -72,28 +76,27 @@ TEST(PolylineOffset, IntoItself)
     EXPECT_TRUE(SameVertices(pl, {{1, 1}, {9, 1}, {9, 9}, {1, 9}}));
 }
 
-TEST(PolylineOffset, TurnBackLoopIsCutOff)
+TEST(PolylineOffset, TurnBackLeavesAChainOutAndSaysSo)
 {
-    // Out along x, then back along the same line: the offset to the left of the
-    // first leg and of the returning leg are parallel and cannot be joined.
-    // The returning leg's offset lies on the other side and never meets the
-    // first chain: the offset is incomplete and says so.
+    // Out along x and (almost) straight back: the offsets of the two legs lie
+    // on either side and cannot be joined, nor do they cross or meet. The
+    // result keeps the first leg and reports that the offset is incomplete.
     const CKmPolyline pl = Poly({{0, 0}, {10, 0}, {0, 0.0000001}});
     CKmPolyline result;
     EXPECT_FALSE(pl.GetOffsetCurves(1.0, result));
-    ASSERT_GE(result.GetVertexSize(), 2u);
-    EXPECT_TRUE(PointNear(result.GetFirstPoint(), CKmPoint3d(0, 1, 0), 1e-6));
+    EXPECT_TRUE(SameVertices(result, {{0, 1}, {10, 1}}, 1e-6));
 }
 
 TEST(PolylineOffset, CrossingChainsAreReconnected)
 {
-    // A zig-zag whose inner offset crosses itself: the loop between the
-    // crossing segments is cut out and the result stays in one piece.
+    // A step up: the offset of the first leg overshoots the short riser, so
+    // the riser's chain crosses the first one; the loop is cut out there.
     const CKmPolyline pl = Poly({{0, 0}, {10, 0}, {10, 1}, {20, 1}});
     CKmPolyline result;
+    EXPECT_TRUE(pl.GetOffsetCurves(2.0, result));
+    EXPECT_TRUE(SameVertices(result, {{0, 2}, {8, 2}, {8, 3}, {20, 3}}));
     EXPECT_TRUE(pl.GetOffsetCurves(-2.0, result));
-    EXPECT_TRUE(PointNear(result.GetFirstPoint(), CKmPoint3d(0, -2, 0)));
-    EXPECT_TRUE(PointNear(result.GetLastPoint(), CKmPoint3d(20, -1, 0)));
+    EXPECT_TRUE(SameVertices(result, {{0, -2}, {12, -2}, {12, -1}, {20, -1}}));
 }
 
 struct ArrayOffsetRow
