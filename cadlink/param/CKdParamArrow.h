@@ -31,10 +31,10 @@ public:
     template <class Self, class F>
     static void VisitFields(Self& group, F&& f);
 
-    double m_dTotalLength = 5.6; // 箭头总长
-    double m_dHeadHeight = 2.8; // 箭头高度
-    double m_dTailWidth = 1.6; // 箭尾宽度
-    double m_dHeadWidth = 4.8; // 箭头宽度
+    double m_dTotalLength = 5.6; // 箭头总长: total length (total height when vertical)
+    double m_dHeadHeight = 2.8; // 箭头高度: height of the head
+    double m_dTailWidth = 1.6; // 箭尾宽度: width of the tail
+    double m_dHeadWidth = 4.8; // 箭头宽度: width of the head
 
 private:
     int GetLastVersion() const override { return 1; }

@@ -31,9 +31,9 @@ public:
     template <class Self, class F>
     static void VisitFields(Self& group, F&& f);
 
-    double m_dHalfLength = 1.5; // 符号半长
-    double m_dHalfHeight = 2.0; // 符号半高
-    double m_dOffset = 1.0; // 第一偏移
+    double m_dHalfLength = 1.5; // 符号半长: half length of the symbol
+    double m_dHalfHeight = 2.0; // 符号半高: half height of the symbol
+    double m_dOffset = 1.0; // 第一偏移: first offset of the symbol
 
 private:
     int GetLastVersion() const override { return 1; }

@@ -35,10 +35,10 @@ public:
     template <class Self, class F>
     static void VisitFields(Self& group, F&& f);
 
-    double m_dTextHeight = 2.5; // 文本高度
-    int m_nArrowType = 0; // 箭头方式
-    double m_dArrowSize = 2.5; // 箭头大小
-    CString m_strTemplate; // 标注模板
+    double m_dTextHeight = 2.5; // 文本高度: text height
+    int m_nArrowType = 0; // 箭头方式: choice: arrow kind
+    double m_dArrowSize = 2.5; // 箭头大小: arrow size
+    CString m_strTemplate; // 标注模板: dimension style of the drawing template to use instead of these settings
 
 private:
     int GetLastVersion() const override { return 2; }

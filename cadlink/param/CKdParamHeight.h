@@ -31,11 +31,11 @@ public:
     template <class Self, class F>
     static void VisitFields(Self& group, F&& f);
 
-    double m_dTriangleHeight = 1.2; // 三角高度
-    double m_dOffset = 0.5; // 偏移距离
-    double m_dOverWidth = 0.5; // 超出宽度
-    double m_dTextHeight = 3.0; // 文本高度
-    double m_dWidthFactor = 0.85; // 宽高系数
+    double m_dTriangleHeight = 1.2; // 三角高度: triangle height
+    double m_dOffset = 0.5; // 偏移距离: text offset from the line
+    double m_dOverWidth = 0.5; // 超出宽度: line overshoot beyond the text
+    double m_dTextHeight = 3.0; // 文本高度: text height
+    double m_dWidthFactor = 0.85; // 宽高系数: width factor
 
 private:
     int GetLastVersion() const override { return 1; }

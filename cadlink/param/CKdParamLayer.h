@@ -34,10 +34,10 @@ public:
     template <class Self, class F>
     static void VisitFields(Self& group, F&& f);
 
-    CString m_strName; // 图层名称
-    int m_nColor = 1; // 图层颜色
-    CString m_strLineType = L"continuous"; // 图层线形
-    CString m_strLineFile = L"acadiso.lin"; // 线形文件
+    CString m_strName; // 图层名称: layer name; configured when longer than one character
+    int m_nColor = 1; // 图层颜色: colour index of the CAD host (1 red ... 7 white)
+    CString m_strLineType = L"continuous"; // 图层线形: linetype name
+    CString m_strLineFile = L"acadiso.lin"; // 线形文件: file the linetype is loaded from
 
 private:
     int GetLastVersion() const override { return 1; }

@@ -33,12 +33,12 @@ public:
     template <class Self, class F>
     static void VisitFields(Self& group, F&& f);
 
-    double m_dOffset = 0.5; // 偏移距离
-    double m_dOverWidth = 0.5; // 超出宽度
-    double m_dTextHeight = 3.0; // 文本高度
-    double m_dWidthFactor = 0.85; // 宽高系数
-    double m_dArrowLength = 1.5; // 箭头长度
-    double m_dArrowAngle = KdParamBuild::kLeaderArrowAngle; // 箭头角度
+    double m_dOffset = 0.5; // 偏移距离: text offset from the line
+    double m_dOverWidth = 0.5; // 超出宽度: line overshoot beyond the text
+    double m_dTextHeight = 3.0; // 文本高度: text height
+    double m_dWidthFactor = 0.85; // 宽高系数: width factor
+    double m_dArrowLength = 1.5; // 箭头长度: arrow length
+    double m_dArrowAngle = KdParamBuild::kLeaderArrowAngle; // 箭头角度: arrow angle, radians
 
 private:
     int GetLastVersion() const override { return 1; }

@@ -37,16 +37,16 @@ public:
     template <class Self, class F>
     static void VisitFields(Self& group, F&& f);
 
-    double m_dHeight = 3.0; // 附注高度
-    double m_dWidthFactor = 0.75; // 宽高系数
-    double m_dLineSpace = 4.0; // 中心间距
-    double m_dTitleGapX = 1.0; // 水平间距
-    double m_dTitleGapY = 4.0; // 竖向间距
-    int m_nPunctuation = 2; // 标点符号
-    int m_nTitle = 0; // 附注标题
-    double m_dGroupSpace = 3.0; // 横放间距
-    int m_nTitleAlone = 1; // 标题独立
-    int m_nAlignNumber = 1; // 序号对齐
+    double m_dHeight = 3.0; // 附注高度: note text height
+    double m_dWidthFactor = 0.75; // 宽高系数: width factor
+    double m_dLineSpace = 4.0; // 中心间距: distance between centres of successive note lines
+    double m_dTitleGapX = 1.0; // 水平间距: horizontal gap between heading and notes
+    double m_dTitleGapY = 4.0; // 竖向间距: vertical gap between heading and notes
+    int m_nPunctuation = 2; // 标点符号: choice: punctuation after each note number
+    int m_nTitle = 0; // 附注标题: choice: heading of the note block
+    double m_dGroupSpace = 3.0; // 横放间距: horizontal spacing of note groups side by side
+    int m_nTitleAlone = 1; // 标题独立: switch: heading on a line of its own with groups side by side
+    int m_nAlignNumber = 1; // 序号对齐: switch: align lines on numbers (0: on punctuation)
 
 private:
     int GetLastVersion() const override { return 1; }

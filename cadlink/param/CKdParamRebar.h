@@ -31,8 +31,8 @@ public:
     template <class Self, class F>
     static void VisitFields(Self& group, F&& f);
 
-    int m_nFill = 1; // 填充方式
-    double m_dDotSize = 0.3; // 点筋大小
+    int m_nFill = 1; // 填充方式: switch: dot bars filled
+    double m_dDotSize = 0.3; // 点筋大小: dot bar size
 
 private:
     int GetLastVersion() const override { return 1; }

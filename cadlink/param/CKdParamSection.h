@@ -31,12 +31,12 @@ public:
     template <class Self, class F>
     static void VisitFields(Self& group, F&& f);
 
-    double m_dLeaderLength = 4.0; // 引线长度
-    double m_dSymbolLength = 5.0; // 符号长度
-    double m_dArrowSize = 2.0; // 箭头大小
-    double m_dTextHeight = 4.0; // 文本高度
-    double m_dWidthFactor = 0.85; // 宽高系数
-    double m_dTextOffset = 2.0; // 位置偏移
+    double m_dLeaderLength = 4.0; // 引线长度: leader length
+    double m_dSymbolLength = 5.0; // 符号长度: symbol length, arrow included
+    double m_dArrowSize = 2.0; // 箭头大小: arrow size
+    double m_dTextHeight = 4.0; // 文本高度: text height
+    double m_dWidthFactor = 0.85; // 宽高系数: width factor
+    double m_dTextOffset = 2.0; // 位置偏移: offset of the text position
 
 private:
     int GetLastVersion() const override { return 1; }

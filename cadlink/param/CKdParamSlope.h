@@ -31,8 +31,8 @@ public:
     template <class Self, class F>
     static void VisitFields(Self& group, F&& f);
 
-    double m_dLength = 9.0; // 符号长度
-    double m_dArrowSize = 2.5; // 箭头大小
+    double m_dLength = 9.0; // 符号长度: symbol length
+    double m_dArrowSize = 2.5; // 箭头大小: arrow size
 
 private:
     int GetLastVersion() const override { return 1; }

@@ -38,18 +38,18 @@ public:
     template <class Self, class F>
     static void VisitFields(Self& group, F&& f);
 
-    double m_dLeaderLength = 5.0; // 引线长度
-    double m_dLeaderAngle = KdParamBuild::kSteelLeaderAngle; // 引线角度
-    double m_dOffset = 0.5; // 偏移线距
-    double m_dOverWidth = 0.5; // 超出宽度
-    double m_dTextHeight = 3.0; // 文本高度
-    double m_dWidthFactor = 0.85; // 宽高系数
-    double m_dCircleSize = 2.5; // 圆圈大小
-    int m_nSymbolAlone = 0; // 符号独绘
-    double m_dArrowSize = 2.5; // 箭头大小
-    int m_nLengthUnit = 1; // 分长单位
-    int m_nParamPrec = 1; // 分段精度
-    int m_nTotalPrec = 0; // 总长精度
+    double m_dLeaderLength = 5.0; // 引线长度: leader length
+    double m_dLeaderAngle = KdParamBuild::kSteelLeaderAngle; // 引线角度: leader angle, radians
+    double m_dOffset = 0.5; // 偏移线距: text offset from the line
+    double m_dOverWidth = 0.5; // 超出宽度: line overshoot beyond the text
+    double m_dTextHeight = 3.0; // 文本高度: text height
+    double m_dWidthFactor = 0.85; // 宽高系数: width factor
+    double m_dCircleSize = 2.5; // 圆圈大小: mark circle size
+    int m_nSymbolAlone = 0; // 符号独绘: switch: grade symbol of a diameter text drawn separately
+    double m_dArrowSize = 2.5; // 箭头大小: arrow size
+    int m_nLengthUnit = 1; // 分长单位: choice: unit of detail segment lengths (0 mm, 1 cm, 2 dm, 3 m)
+    int m_nParamPrec = 1; // 分段精度: decimals of detail segment lengths
+    int m_nTotalPrec = 0; // 总长精度: decimals of detail total lengths
 
 private:
     int GetLastVersion() const override { return 1; }

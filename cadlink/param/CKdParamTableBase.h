@@ -32,13 +32,13 @@ public:
     template <class Self, class F>
     static void VisitFields(Self& group, F&& f);
 
-    double m_dTitleGap = 6.7; // 题表间距
-    double m_dWidthFactor = 0.85; // 宽高系数
-    double m_dHeaderHeight = KdParamBuild::kTableHeaderHeight; // 头文高度
-    double m_dUnitHeight = KdParamBuild::kTableUnitHeight; // 单位高度
-    double m_dTextHeight = 2.5; // 正文高度
-    double m_dHeaderRowHeight = 8.0; // 表头行高
-    double m_dRowHeight = 6.0; // 正文行高
+    double m_dTitleGap = 6.7; // 题表间距: gap between table title and table
+    double m_dWidthFactor = 0.85; // 宽高系数: width factor
+    double m_dHeaderHeight = KdParamBuild::kTableHeaderHeight; // 头文高度: header text height
+    double m_dUnitHeight = KdParamBuild::kTableUnitHeight; // 单位高度: unit text height
+    double m_dTextHeight = 2.5; // 正文高度: body text height
+    double m_dHeaderRowHeight = 8.0; // 表头行高: header row height
+    double m_dRowHeight = 6.0; // 正文行高: body row height
 
 private:
     int GetLastVersion() const override { return 1; }

@@ -32,27 +32,27 @@ public:
     template <class Self, class F>
     static void VisitFields(Self& group, F&& f);
 
-    double m_dNameWidth = 30.0; // 名称列宽
-    double m_dNumberWidth = 15.0; // 编号列宽
-    double m_dDiameterWidth = 15.0; // 直径列宽
-    double m_dLengthWidth = 15.0; // 长度列宽
-    double m_dCountWidth = 15.0; // 根数列宽
-    double m_dTotalLengthWidth = 18.0; // 共长列宽
-    double m_dUnitWeightWidth = 18.0; // 比重列宽
-    double m_dWeightWidth = 18.0; // 共重列宽
-    double m_dTotalWeightWidth = 18.0; // 总重列宽
-    int m_nConcreteColumns = 4; // 混标题宽
-    int m_nLengthPrec = 1; // 长度精度
-    int m_nTotalLengthPrec = 2; // 共长精度
-    int m_nWeightPrec = 2; // 共重精度
-    int m_nTotalWeightPrec = 1; // 总重精度
-    int m_nConcretePrec = 1; // 砼重精度
-    int m_nSortDiameter = 1; // 直径排序
-    int m_nMergeColumns = 1; // 合并同列
-    int m_nUnitWeightColumn = 0; // 含比重列
-    int m_nWeightColumn = 1; // 含共重列
-    int m_nTotalWeightColumn = 1; // 含总重列
-    int m_nPrecCalculate = 1; // 精度计算
+    double m_dNameWidth = 30.0; // 名称列宽: bar-name column width
+    double m_dNumberWidth = 15.0; // 编号列宽: mark-number column width
+    double m_dDiameterWidth = 15.0; // 直径列宽: diameter column width
+    double m_dLengthWidth = 15.0; // 长度列宽: single-bar length column width
+    double m_dCountWidth = 15.0; // 根数列宽: bar-count column width
+    double m_dTotalLengthWidth = 18.0; // 共长列宽: total-length column width
+    double m_dUnitWeightWidth = 18.0; // 比重列宽: unit-weight column width
+    double m_dWeightWidth = 18.0; // 共重列宽: total-weight column width
+    double m_dTotalWeightWidth = 18.0; // 总重列宽: grand-total column width
+    int m_nConcreteColumns = 4; // 混标题宽: the concrete title cell spans the first n columns
+    int m_nLengthPrec = 1; // 长度精度: decimals of single-bar lengths
+    int m_nTotalLengthPrec = 2; // 共长精度: decimals of total lengths
+    int m_nWeightPrec = 2; // 共重精度: decimals of total weights
+    int m_nTotalWeightPrec = 1; // 总重精度: decimals of grand totals
+    int m_nConcretePrec = 1; // 砼重精度: decimals of concrete volumes
+    int m_nSortDiameter = 1; // 直径排序: switch: rows sorted by diameter (else no grand-total column)
+    int m_nMergeColumns = 1; // 合并同列: switch: merge equal diameter and unit-weight cells
+    int m_nUnitWeightColumn = 0; // 含比重列: switch: unit-weight column (with the total-weight column only)
+    int m_nWeightColumn = 1; // 含共重列: switch: total-weight column
+    int m_nTotalWeightColumn = 1; // 含总重列: switch: grand-total column (with the total-weight column only)
+    int m_nPrecCalculate = 1; // 精度计算: switch: compute with single-bar lengths rounded to their decimals
 
 private:
     int GetLastVersion() const override { return 1; }

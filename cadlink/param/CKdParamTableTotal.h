@@ -35,19 +35,19 @@ public:
     template <class Self, class F>
     static void VisitFields(Self& group, F&& f);
 
-    double m_dDiameterWidth = 12.0; // 直径列宽
-    double m_dTotalLengthWidth = 12.0; // 共长列宽
-    double m_dUnitWeightWidth = 12.0; // 单位列宽
-    double m_dWeightWidth = 16.0; // 共重列宽
-    double m_dTotalWeightWidth = 18.0; // 总重列宽
-    CString m_strTotalText = L"全桥合计"; // 总重文本
-    int m_nAddRows = 2; // 附加行数
+    double m_dDiameterWidth = 12.0; // 直径列宽: diameter column width
+    double m_dTotalLengthWidth = 12.0; // 共长列宽: total-length column width
+    double m_dUnitWeightWidth = 12.0; // 单位列宽: unit-weight column width
+    double m_dWeightWidth = 16.0; // 共重列宽: total-weight column width
+    double m_dTotalWeightWidth = 18.0; // 总重列宽: grand-total column width
+    CString m_strTotalText = L"全桥合计"; // 总重文本: text in the grand-total column in place of a value
+    int m_nAddRows = 2; // 附加行数: number of additional rows
     CString m_strAddName[kAddRowCount];  // additional-row names "附加名1" .. "附加名5"
     double m_dAddValue[kAddRowCount] = {}; // one value beside each name; neither stored nor edited
-    int m_nTotalLengthPrec = 2; // 共长精度
-    int m_nWeightPrec = 2; // 共重精度
-    int m_nTotalWeightPrec = 1; // 总重精度
-    int m_nConcretePrec = 2; // 砼重精度
+    int m_nTotalLengthPrec = 2; // 共长精度: decimals of total lengths
+    int m_nWeightPrec = 2; // 共重精度: decimals of total weights
+    int m_nTotalWeightPrec = 1; // 总重精度: decimals of grand totals
+    int m_nConcretePrec = 2; // 砼重精度: decimals of concrete volumes
 
 private:
     int GetLastVersion() const override { return 1; }

@@ -31,9 +31,9 @@ public:
     template <class Self, class F>
     static void VisitFields(Self& group, F&& f);
 
-    double m_dNormalHeight = 3.0; // 一般字高
-    double m_dSmallHeight = 2.5; // 特小字高
-    double m_dWidthFactor = 0.75; // 文本宽高比
+    double m_dNormalHeight = 3.0; // 一般字高: ordinary text height
+    double m_dSmallHeight = 2.5; // 特小字高: extra-small text height
+    double m_dWidthFactor = 0.75; // 文本宽高比: width factor
 
 private:
     int GetLastVersion() const override { return 1; }

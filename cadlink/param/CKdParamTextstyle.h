@@ -38,11 +38,11 @@ public:
     template <class Self, class F>
     static void VisitFields(Self& group, F&& f);
 
-    CString m_strName; // 样式名称
-    double m_dHeight = 3.5; // 样式字高
-    double m_dWidthFactor = 0.75; // 样式宽高比
-    CString m_strFont = L"fsdb_e.shx"; // 样式字体
-    CString m_strBigFont = L"fsdb.shx"; // 样式大字体
+    CString m_strName; // 样式名称: text-style name; configured when longer than one character
+    double m_dHeight = 3.5; // 样式字高: text height
+    double m_dWidthFactor = 0.75; // 样式宽高比: width factor
+    CString m_strFont = L"fsdb_e.shx"; // 样式字体: SHX shape font or TrueType font file
+    CString m_strBigFont = L"fsdb.shx"; // 样式大字体: big-font file used with an SHX font
 
 private:
     int GetLastVersion() const override { return 1; }

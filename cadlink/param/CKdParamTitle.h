@@ -31,16 +31,16 @@ public:
     template <class Self, class F>
     static void VisitFields(Self& group, F&& f);
 
-    double m_dTitleHeight = 5.0; // 标题高度
-    double m_dTitleWidthFactor = 0.75; // 宽高系数
-    double m_dScaleHeight = 2.5; // 附件高度
-    double m_dScaleWidthFactor = 0.75; // 附件宽高比
-    int m_nTitleLine = 1; // 设题头线
-    double m_dLineOver = 0.5; // 线超过宽
-    double m_dLineToText = 0.5; // 线文距离
-    double m_dLineSpace = 0.7; // 题线间距
-    double m_dConnectLength = 2.0; // 连续线长
-    double m_dScaleOffset = 0.5; // 比例位置
+    double m_dTitleHeight = 5.0; // 标题高度: title text height
+    double m_dTitleWidthFactor = 0.75; // 宽高系数: title width factor
+    double m_dScaleHeight = 2.5; // 附件高度: height of the scale text beside the title
+    double m_dScaleWidthFactor = 0.75; // 附件宽高比: scale text width factor
+    int m_nTitleLine = 1; // 设题头线: switch: draw title lines
+    double m_dLineOver = 0.5; // 线超过宽: title line overshoot beyond the text
+    double m_dLineToText = 0.5; // 线文距离: upper title line to text distance
+    double m_dLineSpace = 0.7; // 题线间距: spacing between the title lines
+    double m_dConnectLength = 2.0; // 连续线长: connecting line length when the title shows a scale
+    double m_dScaleOffset = 0.5; // 比例位置: scale text distance from the right end of the title line
 
 private:
     int GetLastVersion() const override { return 1; }

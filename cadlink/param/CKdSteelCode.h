@@ -33,10 +33,10 @@ public:
     template <class Self, class F>
     static void VisitFields(Self& group, F&& f);
 
-    CString m_strR235 = L"^"; // R235
-    CString m_strHRB335 = L"&"; // HRB335
-    CString m_strHRB400 = L"&"; // HRB400
-    CString m_strKL400 = L"&"; // KL400
+    CString m_strR235 = L"^"; // R235: symbol text of the first rebar grade
+    CString m_strHRB335 = L"&"; // HRB335: of the second grade
+    CString m_strHRB400 = L"&"; // HRB400: of the third grade
+    CString m_strKL400 = L"&"; // KL400: of the fourth grade
 
 private:
     int GetLastVersion() const override { return 1; }
