@@ -328,6 +328,12 @@ void CKmPolyline::TransformBy(const CKmMatrix3d& m)
 {
     for (CKmPoint3d& p : vertices)
         p.Transform(m);
+    // A mirror reverses the sense of every arc; the bulge magnitudes are
+    // kept by any similarity.
+    if (m(0, 0) * m(1, 1) - m(0, 1) * m(1, 0) < 0.0)
+        for (double& b : bulges)
+            if (b != 0.0)
+                b = -b;
 }
 
 int CKmPolyline::MirrorByLine(const CKmPoint3d& p1, const CKmPoint3d& p2)
@@ -335,9 +341,6 @@ int CKmPolyline::MirrorByLine(const CKmPoint3d& p1, const CKmPoint3d& p2)
     if (p1 == p2)
         return 0;
     TransformBy(CKmMatrix3d::Mirroring(p1, p2));
-    for (double& b : bulges)
-        if (b != 0.0)
-            b = -b;
     return 1;
 }
 

@@ -87,9 +87,9 @@ public:
     // Removes consecutive duplicate vertices (tol negative: 5e-9).
     void RemoveEqual(double tol);
     CKmPolyline GetRemoveEqual(double tol) const;
-    // Vertices by the point transform; bulges unchanged.
+    // Vertices by the point transform; under a mirror every bulge changes sign.
     void TransformBy(const CKmMatrix3d& m) override;
-    // Mirror about the line p1-p2; 0 when the points are equal.
+    // Mirror about the line p1-p2 (arcs turn round); 0 when the points are equal.
     int MirrorByLine(const CKmPoint3d& p1, const CKmPoint3d& p2);
     // Vertices and the extreme points of every arc segment, the closing one included.
     void GetGeomExtents(CKmExtents3d& ext) const override;

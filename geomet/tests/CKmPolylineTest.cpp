@@ -2,6 +2,7 @@
 #include "CKmArc.h"
 #include "CKmExtents3d.h"
 #include "CKmLine3d.h"
+#include "CKmMatrix3d.h"
 #include "CKmPolyline.h"
 #include "CurveTestSupport.h"
 
@@ -363,4 +364,21 @@ TEST(PolylineMeasure, PointsAtACoordinate)
     EXPECT_TRUE(PointNear(out[0], CKmPoint3d(5, 0, 0)));
     EXPECT_EQ(pl.GetPointByCoordinate(5.0, 0, out, 4), 1);
     EXPECT_TRUE(PointNear(out[0], CKmPoint3d(10, 5, 0)));
+}
+
+TEST(PolylineModel, TransformKeepsArcsOnTheirPoints)
+{
+    // Rotation: the arc's middle follows the vertices.
+    CKmPolyline turned = Poly({{0, 0, 1}, {10, 0}});
+    turned.TransformBy(CKmMatrix3d::Rotation(kPi / 2.0, CKmVector3d(0, 0, 1), CKmPoint3d(0, 0, 0)));
+    CKmPoint3d mid;
+    ASSERT_TRUE(turned.GetPointByDistance(2.5 * kPi, mid));
+    EXPECT_TRUE(PointNear(mid, CKmPoint3d(5, 5, 0), 1e-9)); // (5,-5) turned a quarter
+    // A mirroring matrix given directly turns the arcs round as MirrorByLine does.
+    CKmPolyline mirrored = Poly({{0, 0, 0.5}, {10, 0}});
+    mirrored.TransformBy(CKmMatrix3d::Mirroring(CKmPoint3d(0, 0, 0), CKmPoint3d(0, 1, 0)));
+    EXPECT_TRUE(SameVertices(mirrored, {{0, 0, -0.5}, {-10, 0}}));
+    CKmPolyline moved = Poly({{0, 0, 0.5}, {10, 0}});
+    moved.TransformBy(CKmMatrix3d::Translation(CKmVector3d(1, 2, 0)));
+    EXPECT_TRUE(SameVertices(moved, {{1, 2, 0.5}, {11, 2}}));
 }
