@@ -6,6 +6,8 @@ namespace
 {
 // A sample this close to the length is the end vertex itself.
 constexpr double kTol = 5e-9;
+// More samples than this are refused rather than exhausting memory.
+constexpr double kMaxSamples = 1e6;
 } // namespace
 
 CKmGraph::~CKmGraph() = default;
@@ -14,7 +16,7 @@ CKmPolyline CKmGraph::GetHeightEquationPolyline(double a, double b, double p, do
                                                 int orientation, CKmPoint3d origin, bool reverse)
 {
     CKmPolyline samples;
-    if (orientation < 1 || orientation > 4 || !(step > 0.0))
+    if (orientation < 1 || orientation > 4 || !(step > 0.0) || length / step > kMaxSamples)
         return samples;
     auto vertex = [&](double s) {
         const double law = a + b * std::pow(s, p);

@@ -106,6 +106,7 @@ TEST(HeightEquation, OrientationsReverseAndRefusals)
     // A step that never advances gives nothing instead of running forever.
     EXPECT_EQ(graph.GetHeightEquationPolyline(0, 1, 1, 9.0, 0.0, 1, P(0, 0), false).GetVertexSize(), 0u);
     EXPECT_EQ(graph.GetHeightEquationPolyline(0, 1, 1, 9.0, -1.0, 1, P(0, 0), false).GetVertexSize(), 0u);
+    EXPECT_EQ(graph.GetHeightEquationPolyline(0, 1, 1, 1e12, 1e-3, 1, P(0, 0), false).GetVertexSize(), 0u);
 }
 
 TEST(LineMeets, LinesArcsAndOtherCurves)

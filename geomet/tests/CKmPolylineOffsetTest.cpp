@@ -87,6 +87,16 @@ TEST(PolylineOffset, TurnBackLeavesAChainOutAndSaysSo)
     EXPECT_TRUE(SameVertices(result, {{0, 1}, {10, 1}}, 1e-6));
 }
 
+TEST(PolylineOffset, TinySegmentSplitsCollinearNeighbours)
+{
+    // The 5e-8 riser is left out; the two legs beside it, 5e-8 apart, can be
+    // neither joined nor merged, so only the first leg comes back.
+    const CKmPolyline pl = Poly({{0, 0}, {10, 0}, {10, 5e-8}, {20, 5e-8}});
+    CKmPolyline result;
+    EXPECT_FALSE(pl.GetOffsetCurves(1.0, result));
+    EXPECT_TRUE(SameVertices(result, {{0, 1}, {10, 1}}));
+}
+
 TEST(PolylineOffset, CrossingChainsAreReconnected)
 {
     // A step up: the offset of the first leg overshoots the short riser, so
