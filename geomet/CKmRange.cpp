@@ -30,16 +30,3 @@ CKmRange CKmRange::Mirror(int n) const
 {
     return CKmRange(n - 1 - end, n - 1 - start);
 }
-
-void CKmIntegerCell::Set(int l, int r, int t, int b)
-{
-    left = l;
-    right = r;
-    top = t;
-    bottom = b;
-}
-
-bool CKmIntegerCell::operator==(const CKmIntegerCell& c) const
-{
-    return left == c.left && right == c.right && top == c.top && bottom == c.bottom;
-}

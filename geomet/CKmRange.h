@@ -26,22 +26,3 @@ public:
     int start = 0;
     int end = 0;
 };
-
-// Four integers: left, right, top, bottom.
-class CKmIntegerCell
-{
-public:
-    CKmIntegerCell() = default;
-    CKmIntegerCell(int l, int r, int t, int b) : left(l), right(r), top(t), bottom(b) {}
-
-    void Set(int l, int r, int t, int b);
-    int Width() const { return right - left; }
-    int Heigh() const { return top - bottom; }
-
-    bool operator==(const CKmIntegerCell& c) const;
-
-    int left = 0;
-    int right = 0;
-    int top = 0;
-    int bottom = 0;
-};

@@ -1,3 +1,4 @@
+#include "CKmIntegerCell.h"
 #include "CKmNumerical.h"
 #include "CKmRange.h"
 #include "CKmSequence.h"
