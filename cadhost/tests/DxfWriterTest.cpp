@@ -20,8 +20,11 @@ std::string readAll(const std::filesystem::path& p)
 
 TEST(DxfWriter, AllKindsSavedTwiceGiveSameBytes)
 {
+    const auto tk = test::outputFolder() / "TK.dxf";
+    test::writeTitleBlock(tk);
     Database db;
-    const auto counts = test::buildAllKinds(db);
+    const auto counts = test::buildAllKinds(db, tk);
+    ASSERT_EQ(counts.model.at("INSERT"), 3);  // the title block came in
     const auto path = test::saveWithCounts(db, "all_kinds", counts);
     const std::string first = readAll(path);
     ASSERT_FALSE(first.empty());
@@ -30,7 +33,7 @@ TEST(DxfWriter, AllKindsSavedTwiceGiveSameBytes)
     std::filesystem::remove(path.string() + ".again");
 
     Database other;
-    test::buildAllKinds(other);
+    test::buildAllKinds(other, tk);
     ASSERT_EQ(other.saveAs(path.string() + ".other"), DbStatus::Ok);
     EXPECT_EQ(first, readAll(path.string() + ".other"));
     std::filesystem::remove(path.string() + ".other");

@@ -285,6 +285,56 @@ SampleCounts buildAllKinds(Database& db, const std::filesystem::path& titleBlock
     return counts;
 }
 
+SampleCounts writeTitleBlock(const std::filesystem::path& path)
+{
+    Database db;
+    SampleCounts counts;
+    auto rec = std::make_unique<LayerRecord>();
+    rec->setName(L"KW-图框");
+    rec->setColorIndex(2);
+    const ObjectId frame = db.addRecord(std::move(rec));
+    db.setClayer(frame);
+    const ObjectId ms = db.modelSpaceId();
+    for (double inset : {0.0, 10.0}) {
+        auto pl = std::make_unique<PolylineEntity>();
+        pl->addVertex({inset + (inset > 0 ? 15.0 : 0.0), inset, 0});
+        pl->addVertex({420 - inset, inset, 0});
+        pl->addVertex({420 - inset, 297 - inset, 0});
+        pl->addVertex({inset + (inset > 0 ? 15.0 : 0.0), 297 - inset, 0});
+        pl->setClosed(true);
+        if (inset > 0)
+            pl->setConstantWidth(0.7);
+        db.appendEntity(ms, std::move(pl));
+    }
+    db.appendEntity(ms, std::make_unique<LineEntity>(Point3{240, 10, 0}, Point3{240, 40, 0}));
+    db.appendEntity(ms, std::make_unique<LineEntity>(Point3{240, 40, 0}, Point3{410, 40, 0}));
+    auto title = std::make_unique<TextEntity>();
+    title->setTextString(L"连续刚构箱梁 一般构造图");
+    title->setHeight(5.0);
+    title->setHorizontalMode(kTextCenter);
+    title->setVerticalMode(kTextVertMid);
+    title->setAlignmentPoint({325, 25, 0});
+    db.appendEntity(ms, std::move(title));
+    auto note = std::make_unique<MTextEntity>();
+    note->setContents(L"设计\\P复核");
+    note->setTextHeight(3.0);
+    note->setLocation({245, 38, 0});
+    db.appendEntity(ms, std::move(note));
+    const ObjectId logo = db.addBlock(L"TK-LOGO");
+    db.appendEntity(logo, std::make_unique<CircleEntity>(Point3{0, 0, 0}, 5.0));
+    auto def = std::make_unique<AttributeDefinition>();
+    def->setTag(L"NO");
+    def->setTextString(L"1");
+    def->setHeight(3.0);
+    db.appendEntity(logo, std::move(def));
+    db.appendEntity(ms, std::make_unique<BlockReference>(logo, Point3{400, 25, 0}));
+    counts.model = {{"LWPOLYLINE", 2}, {"LINE", 2}, {"TEXT", 1}, {"MTEXT", 1}, {"INSERT", 1}};
+    db.saveAs(path);
+    std::ofstream(path.parent_path() / (path.stem().string() + ".counts")) << "Model LWPOLYLINE 2\nModel LINE 2\n"
+                                                                          << "Model TEXT 1\nModel MTEXT 1\nModel INSERT 1\n";
+    return counts;
+}
+
 std::filesystem::path saveWithCounts(const Database& db, const std::string& name, const SampleCounts& counts)
 {
     const std::filesystem::path dir = outputFolder();

@@ -28,6 +28,10 @@ struct SampleCounts
 // external reference "TK" when not empty.
 SampleCounts buildAllKinds(Database& db, const std::filesystem::path& titleBlock = {});
 
+// Writes a small title-block drawing (frame, title texts, a logo block with
+// an attribute definition) as DXF and returns its model-space counts.
+SampleCounts writeTitleBlock(const std::filesystem::path& path);
+
 // Writes `name`.dxf in the output folder with a `name`.counts file beside it
 // that the independent DXF audit compares with (one "layout KIND count" a line).
 std::filesystem::path saveWithCounts(const Database& db, const std::string& name, const SampleCounts& counts);
