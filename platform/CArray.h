@@ -13,11 +13,16 @@ namespace platform_detail
 [[noreturn]] void ThrowBadIndex(const char* what, long long index, long long size);
 }
 
-template <typename T, typename ARG = const T&>
-class CArray
+// The framework's second template argument only chose how elements were
+// passed; here every CArray<T, ...> is one type, so arrays declared with
+// different argument types still pass to each other.
+template <typename T>
+class CArrayOf
 {
 public:
-    CArray() = default;
+    using ARG = const T&;
+
+    CArrayOf() = default;
 
     int GetSize() const { return static_cast<int>(m_data.size()); }
     int GetCount() const { return static_cast<int>(m_data.size()); }
@@ -63,13 +68,13 @@ public:
         return GetUpperBound();
     }
     // Returns the index of the first appended element.
-    int Append(const CArray& other)
+    int Append(const CArrayOf& other)
     {
         const int first = GetSize();
         m_data.insert(m_data.end(), other.m_data.begin(), other.m_data.end());
         return first;
     }
-    void Copy(const CArray& other) { m_data = other.m_data; }
+    void Copy(const CArrayOf& other) { m_data = other.m_data; }
 
     // Inserting at or past the end grows the array, as the framework does.
     void InsertAt(int index, ARG element, int count = 1)
@@ -80,7 +85,7 @@ public:
             m_data.resize(static_cast<size_t>(index));
         m_data.insert(m_data.begin() + index, static_cast<size_t>(count), element);
     }
-    void InsertAt(int startIndex, const CArray* other)
+    void InsertAt(int startIndex, const CArrayOf* other)
     {
         if (!other || startIndex < 0)
             platform_detail::ThrowBadIndex("CArray::InsertAt", startIndex, GetSize());
@@ -95,8 +100,8 @@ public:
         m_data.erase(m_data.begin() + index, m_data.begin() + index + count);
     }
 
-    friend bool operator==(const CArray& a, const CArray& b) { return a.m_data == b.m_data; }
-    friend bool operator!=(const CArray& a, const CArray& b) { return !(a == b); }
+    friend bool operator==(const CArrayOf& a, const CArrayOf& b) { return a.m_data == b.m_data; }
+    friend bool operator!=(const CArrayOf& a, const CArrayOf& b) { return !(a == b); }
 
     // Range access for standard algorithms and range-for.
     typename std::vector<T>::iterator begin() { return m_data.begin(); }
@@ -116,6 +121,9 @@ private:
 
     std::vector<T> m_data;
 };
+
+template <typename T, typename ARG = const T&>
+using CArray = CArrayOf<T>;
 
 class CStringArray : public CArray<CString, const CString&>
 {
