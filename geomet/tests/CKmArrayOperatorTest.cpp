@@ -39,8 +39,8 @@ CKmPoint3dArray Points(std::initializer_list<CKmPoint3d> pts)
     return a;
 }
 
-template <typename T, typename ARG>
-std::vector<T> V(const CArray<T, ARG>& a)
+template <typename T>
+std::vector<T> V(const CArrayOf<T>& a)
 {
     return a.vector();
 }
