@@ -1,6 +1,6 @@
 #pragma once
 
-// A cell of four integers: left, right, top, bottom (grid indices or units).
+// A cell of four integers: left, right, top and bottom.
 class CKmIntegerCell
 {
 public:
