@@ -381,14 +381,16 @@ std::vector<std::unique_ptr<Entity>> Dimension::renderGeometry(const Database& d
             extension(xLine2, g.f2);
         const Point3 mid = (g.f1 + g.f2) * 0.5;
         const Point3 d = unit(g.f2 - g.f1, g.u);
-        if (!sd1) {
+        if (!sd1 && !sd2)
+            addLine(out, g.f1, g.f2);
+        else if (!sd1)
             addLine(out, g.f1, mid);
-            addArrow(db, out, arrow, g.f1, d * -1.0, asz);
-        }
-        if (!sd2) {
+        else if (!sd2)
             addLine(out, mid, g.f2);
+        if (!sd1)
+            addArrow(db, out, arrow, g.f1, d * -1.0, asz);
+        if (!sd2)
             addArrow(db, out, arrow, g.f2, d, asz);
-        }
         break;
     }
     case DimensionKind::Radial: {

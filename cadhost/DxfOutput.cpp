@@ -4,56 +4,107 @@
 
 #include <charconv>
 #include <cmath>
+#include <cstring>
 
 namespace cadhost {
 
+DxfOutput::DxfOutput() : m_chunk(new char[kChunk]) {}
+
+DxfOutput::DxfOutput(std::FILE* file) : m_chunk(new char[kChunk]), m_file(file) {}
+
+DxfOutput::~DxfOutput() = default;
+
+void DxfOutput::flush()
+{
+    if (m_used == 0)
+        return;
+    if (m_file) {
+        if (std::fwrite(m_chunk.get(), 1, m_used, m_file) != m_used)
+            m_failed = true;
+    } else {
+        m_memory.append(m_chunk.get(), m_used);
+    }
+    m_used = 0;
+}
+
+std::string& DxfOutput::buffer()
+{
+    flush();
+    return m_memory;
+}
+
+char* DxfOutput::reserve(size_t n)
+{
+    if (m_used + n > kChunk)
+        flush();
+    return m_chunk.get() + m_used;
+}
+
 void DxfOutput::code(int c)
 {
-    char buf[16];
-    auto r = std::to_chars(buf, buf + sizeof buf, c);
-    const size_t len = static_cast<size_t>(r.ptr - buf);
     // Codes are right-aligned in three columns, as AutoCAD writes them.
-    if (len < 3)
-        m_buf.append(3 - len, ' ');
-    m_buf.append(buf, len);
-    m_buf.push_back('\n');
+    char* p = reserve(8);
+    char digits[8];
+    auto r = std::to_chars(digits, digits + sizeof digits, c);
+    const size_t len = static_cast<size_t>(r.ptr - digits);
+    size_t k = 0;
+    for (; k + len < 3; ++k)
+        p[k] = ' ';
+    std::memcpy(p + k, digits, len);
+    p[k + len] = '\n';
+    m_used += k + len + 1;
 }
 
 void DxfOutput::text(int c, std::string_view value)
 {
     code(c);
-    m_buf.append(value);
-    m_buf.push_back('\n');
+    if (value.size() + 1 > kChunk) {
+        flush();
+        if (m_file) {
+            if (std::fwrite(value.data(), 1, value.size(), m_file) != value.size())
+                m_failed = true;
+        } else {
+            m_memory.append(value);
+        }
+        char* p = reserve(1);
+        *p = '\n';
+        ++m_used;
+        return;
+    }
+    char* p = reserve(value.size() + 1);
+    std::memcpy(p, value.data(), value.size());
+    p[value.size()] = '\n';
+    m_used += value.size() + 1;
 }
-
 
 void DxfOutput::integer(int c, long long value)
 {
     code(c);
-    char buf[24];
-    auto r = std::to_chars(buf, buf + sizeof buf, value);
-    m_buf.append(buf, r.ptr);
-    m_buf.push_back('\n');
+    char* p = reserve(24);
+    auto r = std::to_chars(p, p + 23, value);
+    *r.ptr = '\n';
+    m_used += static_cast<size_t>(r.ptr - p) + 1;
 }
 
 void DxfOutput::real(int c, double value)
 {
     code(c);
-    if (!std::isfinite(value))
-        value = 0.0;
-    if (value == 0.0)
-        value = 0.0;  // no "-0"
-    char buf[32];
-    auto r = std::to_chars(buf, buf + sizeof buf, value);
-    m_buf.append(buf, r.ptr);
+    if (!std::isfinite(value) || value == 0.0)
+        value = 0.0;  // no "-0", no "nan"
+    char* p = reserve(40);
+    auto r = std::to_chars(p, p + 36, value);
     // Readers expect a decimal point in real values; "1e+20" and "2.5" already qualify.
-    bool hasMark = false;
-    for (const char* p = buf; p != r.ptr; ++p)
-        if (*p == '.' || *p == 'e')
-            hasMark = true;
-    if (!hasMark)
-        m_buf.append(".0");
-    m_buf.push_back('\n');
+    bool mark = false;
+    for (const char* q = p; q != r.ptr; ++q)
+        if (*q == '.' || *q == 'e')
+            mark = true;
+    char* end = r.ptr;
+    if (!mark) {
+        *end++ = '.';
+        *end++ = '0';
+    }
+    *end++ = '\n';
+    m_used += static_cast<size_t>(end - p);
 }
 
 void DxfOutput::point(int c, Point3 p)
@@ -72,13 +123,13 @@ void DxfOutput::point2d(int c, Point3 p)
 void DxfOutput::handle(int c, std::uint64_t h)
 {
     code(c);
-    char buf[24];
-    auto r = std::to_chars(buf, buf + sizeof buf, h, 16);
-    for (char* p = buf; p != r.ptr; ++p)
-        if (*p >= 'a' && *p <= 'f')
-            *p = static_cast<char>(*p - 'a' + 'A');
-    m_buf.append(buf, r.ptr);
-    m_buf.push_back('\n');
+    char* p = reserve(24);
+    auto r = std::to_chars(p, p + 23, h, 16);
+    for (char* q = p; q != r.ptr; ++q)
+        if (*q >= 'a' && *q <= 'f')
+            *q = static_cast<char>(*q - 'a' + 'A');
+    *r.ptr = '\n';
+    m_used += static_cast<size_t>(r.ptr - p) + 1;
 }
 
 std::string dxfString(const CString& value)

@@ -1,11 +1,15 @@
 #pragma once
-// Group-code/value writer of an ASCII DXF file into one memory buffer. Numbers
-// are written in their shortest round-trip form, independent of the locale.
+// Group-code/value writer of an ASCII DXF file. Tags are formatted straight
+// into a fixed buffer that is handed to a sink (a file or a string) whenever
+// it fills, so a large drawing never sits in memory twice. Numbers are written
+// in their shortest round-trip form, independent of the locale.
 #include "Geometry.h"
 #include "ObjectId.h"
 
 #include <concepts>
 #include <cstdint>
+#include <cstdio>
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -18,6 +22,14 @@ std::string dxfString(const CString& value);
 class DxfOutput
 {
 public:
+    // Collects the text in memory (buffer()).
+    DxfOutput();
+    // Writes to an open file; failed() tells whether every write succeeded.
+    explicit DxfOutput(std::FILE* file);
+    ~DxfOutput();
+    DxfOutput(const DxfOutput&) = delete;
+    DxfOutput& operator=(const DxfOutput&) = delete;
+
     void text(int code, std::string_view value);
     // Wide text, written as UTF-8 (a template so that narrow strings never convert).
     template <class T>
@@ -34,15 +46,22 @@ public:
     void handle(int code, ObjectId id) { handle(code, id.handle()); }
     void handle(int code, std::uint64_t h);
 
-    std::string& buffer() { return m_buf; }
-    const std::string& buffer() const { return m_buf; }
+    // Hands the buffered text to the sink.
+    void flush();
+    bool failed() const { return m_failed; }
+    // Everything written so far, when collecting in memory.
+    std::string& buffer();
 
 private:
+    static constexpr size_t kChunk = 1 << 18;
+    char* reserve(size_t n);
     void code(int code);
-    std::string m_buf;
-};
 
-// UTF-8 form of a text value: line ends, which a tag value cannot hold, are dropped.
-std::string dxfString(const CString& value);
+    std::unique_ptr<char[]> m_chunk;
+    size_t m_used = 0;
+    std::FILE* m_file = nullptr;
+    std::string m_memory;
+    bool m_failed = false;
+};
 
 } // namespace cadhost

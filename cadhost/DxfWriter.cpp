@@ -15,7 +15,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cwctype>
-#include <fstream>
+#include <cstdio>
 
 namespace cadhost {
 
@@ -228,9 +228,22 @@ void DxfWriter::prepare()
 
 std::string DxfWriter::write()
 {
-    prepare();
     DxfOutput out;
-    out.buffer().reserve(1 << 20);
+    writeAll(out);
+    return std::move(out.buffer());
+}
+
+bool DxfWriter::write(std::FILE* file)
+{
+    DxfOutput out(file);
+    writeAll(out);
+    out.flush();
+    return !out.failed();
+}
+
+void DxfWriter::writeAll(DxfOutput& out)
+{
+    prepare();
     writeHeader(out);
     writeClasses(out);
     writeTables(out);
@@ -238,7 +251,6 @@ std::string DxfWriter::write()
     writeEntities(out);
     writeObjects(out);
     out.text(0, "EOF");
-    return std::move(out.buffer());
 }
 
 void DxfWriter::writeHeader(DxfOutput& out)
@@ -724,17 +736,18 @@ void DxfWriter::writeObjects(DxfOutput& out)
 
 DbStatus Database::saveAs(const std::filesystem::path& path) const
 {
-    const std::string bytes = DxfWriter(*this).write();
+    // Written beside the target first, so a failed save leaves the old file whole.
     const std::filesystem::path temp = path.string() + ".tmp";
-    {
-        std::ofstream file(temp, std::ios::binary | std::ios::trunc);
-        if (!file)
-            return DbStatus::WriteFailed;
-        file.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-        if (!file.flush())
-            return DbStatus::WriteFailed;
-    }
+    std::FILE* file = std::fopen(temp.c_str(), "wb");
+    if (!file)
+        return DbStatus::WriteFailed;
+    const bool written = DxfWriter(*this).write(file);
+    const bool closed = std::fclose(file) == 0;
     std::error_code ec;
+    if (!written || !closed) {
+        std::filesystem::remove(temp, ec);
+        return DbStatus::WriteFailed;
+    }
     std::filesystem::rename(temp, path, ec);
     if (ec) {
         std::filesystem::remove(temp, ec);

@@ -26,6 +26,8 @@ public:
 
     // The whole file.
     std::string write();
+    // Writes the file to an open stream; false when a write failed.
+    bool write(std::FILE* file);
 
     const Database& database() const override { return m_db; }
     const std::string& recordName(ObjectId id) const override;
@@ -36,6 +38,7 @@ public:
 private:
     struct DerivedBlock;
     void prepare();
+    void writeAll(DxfOutput& out);
     void writeHeader(DxfOutput& out);
     void writeClasses(DxfOutput& out);
     void writeTables(DxfOutput& out);

@@ -110,12 +110,13 @@ TEST_F(DimensionFixture, PictureHasExtensionLinesArrowsAndText)
         arrows += e->type() == ObjectType::Solid;
         texts += e->type() == ObjectType::MText;
     }
-    EXPECT_EQ(lines, 4);  // two extension lines, the dimension line in two halves
+    EXPECT_EQ(lines, 3);  // two extension lines and the dimension line
     EXPECT_EQ(arrows, 2);
     EXPECT_EQ(texts, 1);
-    // The text sits above the dimension line (DIMTAD 1 by default here is 0: on it).
+    // DIMTAD 0 of the default style: the text is centred on the dimension line.
     const Point3 t = dim->textPosition(db);
     EXPECT_NEAR(t.x, 50.0, 1e-9);
+    EXPECT_NEAR(t.y, -10.0, 1e-9);
 
     dim->setOverride(DimVar::DIMSD1, 1);
     dim->setOverride(DimVar::DIMSE2, 1);
