@@ -201,3 +201,39 @@ TEST(LayoutChart, TextOutlineAndOrder)
     EXPECT_EQ(sub2.SortHight(sub1), -1);
     EXPECT_EQ(sub1.SortHight(sub1), -1);
 }
+
+TEST(LayoutAuto, TooWideChartEndsItsFrame)
+{
+    CKmLayoutChartArray charts;
+    CKmLayoutChart wide = Chart(500, 50, 1);
+    CKmLayoutChart small = Chart(50, 50, 1);
+    charts.Add(wide);
+    charts.Add(small);
+    CKmLayoutAuto layout;
+    EXPECT_EQ(layout.GetLayout(charts, CKmPoint3d(0, 0, 0), nullptr), 2);
+    EXPECT_EQ(charts[0].frames[0], 0);
+    EXPECT_NEAR(charts[0].Position(0).x, 192.5, 1e-9); // centred, overhanging both margins
+    EXPECT_EQ(charts[1].frames[0], 1);
+    EXPECT_NEAR(charts[1].Position(0).x, 450.0 + 192.5, 1e-9);
+}
+
+TEST(LayoutAuto, BottomReserveOnlyForLowGroups)
+{
+    // Group 1 keeps a band of 10 at the bottom, group 4 does not: the same
+    // chart sits 5 higher on the frame of group 1.
+    CKmLayoutChartArray low;
+    CKmLayoutChart a = Chart(100, 50, 1);
+    low.Add(a);
+    CKmLayoutChartArray high;
+    CKmLayoutChart b = Chart(100, 50, 4);
+    high.Add(b);
+    CKmLayoutAuto layout;
+    layout.GetLayout(low, CKmPoint3d(0, 0, 0), nullptr);
+    layout.GetLayout(high, CKmPoint3d(0, 0, 0), nullptr);
+    EXPECT_NEAR(low[0].Position(0).y, 162.5, 1e-9);
+    EXPECT_NEAR(high[0].Position(0).y, 157.5, 1e-9);
+    CKmLayoutSide always;
+    always.reserveGroupLimit = -1;
+    layout.GetLayout(high, CKmPoint3d(0, 100, 0), &always);
+    EXPECT_NEAR(high[0].Position(0).y, 262.5, 1e-9);
+}
