@@ -1,0 +1,63 @@
+#include "CKxConcrete.h"
+
+#include "CArchive.h"
+#include "CTextArchive.h"
+
+CKxConcrete::CKxConcrete(const CKxConcrete& src) : CKxDataOperator(src)
+{
+    ParamCopy(src);
+}
+
+CKxConcrete& CKxConcrete::operator=(const CKxConcrete& src)
+{
+    ParamCopy(src);
+    return *this;
+}
+
+void CKxConcrete::ParamInit()
+{
+    ParamCopy(CKxConcrete());
+}
+
+void CKxConcrete::ParamClear()
+{
+    ParamInit();
+}
+
+void CKxConcrete::ParamCopy(const CKxConcrete& src)
+{
+    m_iVersion = src.m_iVersion;
+    m_iGrade = src.m_iGrade;
+}
+
+void CKxConcrete::ParamScale(double) {}
+
+int CKxConcrete::GetConcreteGrade() const
+{
+    if (m_iGrade >= 15 && m_iGrade <= 80 && m_iGrade % 5 == 0)
+        return m_iGrade;
+    return 0;
+}
+
+void CKxConcrete::StoringOnVer01(CTextArchive& ar) const
+{
+    ar.WriteNote(L"混凝土标号");
+    ar << m_iGrade;
+}
+
+void CKxConcrete::StoringOnVer01(CArchive& ar) const
+{
+    ar << m_iGrade;
+}
+
+int CKxConcrete::LoadingOnVer01(CTextArchive& ar)
+{
+    ar >> m_iGrade;
+    return 1;
+}
+
+int CKxConcrete::LoadingOnVer01(CArchive& ar)
+{
+    ar >> m_iGrade;
+    return 1;
+}
