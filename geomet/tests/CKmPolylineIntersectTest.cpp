@@ -93,6 +93,11 @@ INSTANTIATE_TEST_SUITE_P(
         LineRow{"ClosedSquareStartFlag", Square(), L(-5, -5, -5, 5), true, false, false, false, {P(-5, 0)}, {}},
         LineRow{"HalfCircleSegment", Poly({{0, 0}, {10, 0, 1}, {10, 10}}), L(0, 5, 20, 5), false, false, false,
                 false, {P(15, 5)}, {P(15, 5)}},
+        // An end arc that may run on counts as its whole circle.
+        LineRow{"EndArcRunsOnRoundItsCircle", Poly({{0, 0, 1}, {10, 0}}), L(-10, 3, 20, 3), false, true, false,
+                false, {P(1, 3), P(9, 3)}, {P(1, 3), P(9, 3)}},
+        LineRow{"EndArcNotExtended", Poly({{0, 0, 1}, {10, 0}}), L(-10, 3, 20, 3), false, false, false, false, {},
+                {}},
         LineRow{"HalfCircleBothSides", Poly({{0, 0, -1}, {10, 0}}), L(-5, 3, 15, 3), false, false, false, false,
                 {P(1, 3), P(9, 3)}, {P(1, 3), P(9, 3)}}),
     [](const auto& info) { return info.param.name; });
