@@ -157,8 +157,11 @@ bool Database::erase(ObjectId id, bool erasing)
         // The standard records and layouts' blocks cannot go.
         if (id == m_layerZero || id == m_byLayer || id == m_byBlock || id == m_continuous || id == m_modelSpace)
             return false;
-        if (const auto* block = dynamic_cast<BlockRecord*>(o); block && block->isLayout())
-            return false;
+        if (const auto* block = dynamic_cast<BlockRecord*>(o)) {
+            // A layout's block, or a block that references still show, stays.
+            if (block->isLayout() || (erasing && !blockReferenceIds(id).empty()))
+                return false;
+        }
         if (erasing) {
             if (id == m_clayer || id == m_textstyle || id == m_dimstyle || id == m_celtype)
                 return false;

@@ -520,8 +520,11 @@ void DxfWriter::writeBlockEntities(DxfOutput& out, const BlockRecord& block, boo
         const auto* e = m_db.open<Entity>(id);
         if (!e)
             continue;
+        const auto* ref = dynamic_cast<const BlockReference*>(e);
+        if (ref && recordName(ref->blockId()).empty())
+            continue;  // its block is gone: a reader could not resolve it
         writeEntity(out, *e, id.handle(), owner, paper);
-        if (const auto* ref = dynamic_cast<const BlockReference*>(e); ref && !ref->attributeIds().empty()) {
+        if (ref && !ref->attributeIds().empty()) {
             for (ObjectId aid : ref->attributeIds())
                 if (const auto* a = m_db.open<Entity>(aid))
                     writeEntity(out, *a, aid.handle(), id.handle(), paper);

@@ -55,8 +55,9 @@ HostStatus HostApplication::loadPluginList(const std::filesystem::path& rxFile, 
             if (c == '\\')
                 c = '/';
         std::filesystem::path library(entry);
+        // A bare name must not send dlopen searching the library path.
         if (library.is_relative())
-            library = rxFile.parent_path() / library;
+            library = (rxFile.parent_path().empty() ? std::filesystem::path(".") : rxFile.parent_path()) / library;
         const HostStatus status = loadPlugin(library, error);
         if (status != HostStatus::Ok)
             return status;

@@ -1,6 +1,7 @@
 #include "ViewportEntity.h"
 
 #include "DxfOutput.h"
+#include "Database.h"
 #include "DxfWriteContext.h"
 
 namespace cadhost {
@@ -36,8 +37,10 @@ void ViewportEntity::remapIds(const IdMap& map)
     m_clip = map(m_clip);
 }
 
-void ViewportEntity::writeDxf(DxfOutput& out, const DxfWriteContext&) const
+void ViewportEntity::writeDxf(DxfOutput& out, const DxfWriteContext& ctx) const
 {
+    // Clipping by an outline that has been erased since falls back to the rectangle.
+    const bool clipped = m_clipOn && ctx.database().open<Entity>(m_clip) != nullptr;
     out.text(100, "AcDbViewport");
     out.point(10, m_center);
     out.real(40, m_width);
@@ -61,10 +64,10 @@ void ViewportEntity::writeDxf(DxfOutput& out, const DxfWriteContext&) const
     long long flags = 32768 | 8192;  // fast zoom, UCS follow defaults
     if (m_locked)
         flags |= 16384;
-    if (m_clipOn && !m_clip.isNull())
+    if (clipped)
         flags |= 65536;
     out.integer(90, flags);
-    if (m_clipOn && !m_clip.isNull())
+    if (clipped)
         out.handle(340, m_clip);
     out.text(1, "");
     out.integer(281, 0);

@@ -26,8 +26,9 @@ TEST_P(LineIntersection, ExtensionModes)
     std::vector<Point3> pts{{99, 99, 0}};
     ASSERT_TRUE(intersectWith(a, b, GetParam().mode, pts));
     EXPECT_EQ(pts.size(), 1 + GetParam().count);
-    if (GetParam().count == 1)
+    if (GetParam().count == 1) {
         EXPECT_TRUE(pts.back().isEqualTo({5, 5, 0}, 1e-12));
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(CurveOps, LineIntersection,

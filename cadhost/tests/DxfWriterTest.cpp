@@ -1,4 +1,8 @@
+#include "BlockReference.h"
+#include "CurveEntities.h"
 #include "Database.h"
+#include "DxfWriter.h"
+#include "Group.h"
 #include "SampleDrawing.h"
 
 #include <gtest/gtest.h>
@@ -37,4 +41,37 @@ TEST(DxfWriter, AllKindsSavedTwiceGiveSameBytes)
     ASSERT_EQ(other.saveAs(path.string() + ".other"), DbStatus::Ok);
     EXPECT_EQ(first, readAll(path.string() + ".other"));
     std::filesystem::remove(path.string() + ".other");
+}
+
+TEST(DxfWriter, ErasedObjectsAreLeftOut)
+{
+    Database db;
+    const ObjectId block = db.addBlock(L"Gone");
+    db.appendEntity(block, std::make_unique<LineEntity>(Point3{}, Point3{1, 1, 0}));
+    const ObjectId ref = db.appendEntity(db.modelSpaceId(), std::make_unique<BlockReference>(block));
+    EXPECT_FALSE(db.erase(block));  // still referenced
+    ASSERT_TRUE(db.erase(ref));
+    ASSERT_TRUE(db.erase(block));
+    const ObjectId line = db.appendEntity(db.modelSpaceId(), std::make_unique<LineEntity>(Point3{}, Point3{2, 0, 0}));
+    const ObjectId group = db.addGroup(L"G");
+    db.open<Group>(group)->append(line);
+    db.erase(line);
+    db.appendEntity(db.modelSpaceId(), std::make_unique<CircleEntity>(Point3{}, 3.0));
+    const std::string text = DxfWriter(db).write();
+    EXPECT_EQ(text.find("Gone"), std::string::npos);
+    EXPECT_EQ(text.find("\nLINE\n"), std::string::npos);
+    EXPECT_NE(text.find("\nCIRCLE\n"), std::string::npos);
+    test::saveWithCounts(db, "erased_left_out", {{{"CIRCLE", 1}}, {}});
+}
+
+TEST(DxfWriter, UnwritableTargetReportsFailureAndKeepsOldFile)
+{
+    Database db;
+    EXPECT_EQ(db.saveAs("/no/such/folder/drawing.dxf"), DbStatus::WriteFailed);
+    const auto path = test::outputFolder() / "kept.txt";
+    std::ofstream(path) << "old";
+    std::filesystem::create_directories(path.string() + ".tmp");  // the temporary name is taken
+    EXPECT_EQ(db.saveAs(path), DbStatus::WriteFailed);
+    EXPECT_EQ(readAll(path), "old");
+    std::filesystem::remove(path.string() + ".tmp");
 }

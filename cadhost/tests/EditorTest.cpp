@@ -24,8 +24,9 @@ TEST_P(EditorKeyword, MatchesKeywordsAndAbbreviations)
     ed.initGet(0, L"No Yes LType");
     CString result = L"unchanged";
     EXPECT_EQ(ed.getKword(L"\n?[否(N)/是(Y)]<Y>:", result), GetParam().result);
-    if (GetParam().result == kRtNorm)
+    if (GetParam().result == kRtNorm) {
         EXPECT_EQ(result, CString(GetParam().keyword));
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(
