@@ -123,6 +123,20 @@ double CKxLongitudinalStag::GetLastCantiLength(int n) const
     return sum;
 }
 
+double CKxLongitudinalStag::GetVaryZoneStart(int start) const
+{
+    if (start == 10)
+        return 0.0;
+    return 0.5 * m_dMidClosureLength + GetLastCantiLength(start);
+}
+
+double CKxLongitudinalStag::GetVaryZoneLength(int start) const
+{
+    if (start == 10)
+        return GetCantiLength(1);
+    return GetCantiLength(0) - GetLastCantiLength(start);
+}
+
 void CKxLongitudinalStag::OutputInfo(CString& text) const
 {
     text.AppendFormat(L"数据版本:%d\n", m_iVersion);

@@ -31,6 +31,12 @@ public:
     double GetPrevCantiLength(int n) const;
     // Sum of the last n used segment lengths; 0 for n <= 0.
     double GetLastCantiLength(int n) const;
+    // The depth law's varying zone for its start s (CKxBeamDepth::
+    // m_iVaryStart), in stations from the centre of the mid-span closure:
+    // s = 10 starts at the closure centre; any other s after the s segments
+    // next to the closure (clamped to 0..count). Ends at the zero-block face.
+    double GetVaryZoneStart(int start) const;
+    double GetVaryZoneLength(int start) const;
     // Appends a diagnostic dump of every field.
     void OutputInfo(CString& text) const;
 
