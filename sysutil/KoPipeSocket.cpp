@@ -209,7 +209,9 @@ int Connect(const std::string& path)
         errno = ENOENT;
         return -1;
     }
-    const int fd = ::socket(AF_UNIX, SOCK_SEQPACKET | SOCK_CLOEXEC, 0);
+    // Non-blocking, so a server whose queue of waiting clients is full
+    // refuses at once (EAGAIN) instead of holding the caller.
+    const int fd = ::socket(AF_UNIX, SOCK_SEQPACKET | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
     if (fd < 0)
         return -1;
     if (::connect(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0)

@@ -42,7 +42,8 @@ private:
     int m_fd;
 };
 
-// Connected socket to a served path, -1 when there is none.
+// Connected socket to a served path, -1 (errno set) when nothing serves it
+// or its queue of waiting clients is full; never waits.
 int Connect(const std::string& path);
 
 // Sends one message; false when the peer is gone, the socket would block

@@ -321,9 +321,19 @@ TEST_F(PipeTest, NameServedByAnotherProcessCannotStartButAStaleSocketIsReplaced)
     const std::string path = KoPipeSocket::SocketPath(name);
     const int foreign = BindForeign(path, true);
     ASSERT_GE(foreign, 0);
+    const auto openFiles = [] {
+        return std::distance(std::filesystem::directory_iterator("/proc/self/fd"),
+                             std::filesystem::directory_iterator());
+    };
     {
         CKoPipeServer server;
         EXPECT_EQ(server.StartServer(name), 0);
+        const auto before = openFiles();
+        for (int i = 0; i < 20; ++i)
+            EXPECT_EQ(server.StartServer(name), 0);
+        EXPECT_EQ(openFiles(), before) << "failed starts keep no descriptor";
+        CKoPipeClient busy;
+        EXPECT_FALSE(busy.ConnectToServer(name)) << "a server with a full queue refuses without a wait";
     }
     EXPECT_TRUE(std::filesystem::exists(path)) << "the other process's socket stays";
     ::close(foreign);
