@@ -10,15 +10,16 @@ namespace cadhost {
 
 namespace {
 
-// Name, DXF group code (DIMSTYLE table and DSTYLE overrides), integer-valued, default.
+// Name, DXF group code (DIMSTYLE table and DSTYLE overrides), integer-valued, and
+// the default of a new metric drawing.
 constexpr DimVarInfo kInfo[] = {
     {"DIMSCALE", 40, false, 1.0},  {"DIMASZ", 41, false, 2.5},   {"DIMEXO", 42, false, 0.625},
     {"DIMDLI", 43, false, 3.75},   {"DIMEXE", 44, false, 1.25},  {"DIMTXT", 140, false, 2.5},
     {"DIMCEN", 141, false, 2.5},   {"DIMGAP", 147, false, 0.625}, {"DIMLFAC", 144, false, 1.0},
-    {"DIMDEC", 271, true, 4},      {"DIMADEC", 179, true, 0},    {"DIMALTD", 171, true, 2},
-    {"DIMTMOVE", 279, true, 0},    {"DIMTAD", 77, true, 0},      {"DIMTIH", 73, true, 1},
-    {"DIMTOH", 74, true, 1},       {"DIMTIX", 174, true, 0},     {"DIMTOFL", 172, true, 0},
-    {"DIMSOXD", 175, true, 0},     {"DIMTOLJ", 283, true, 1},    {"DIMZIN", 78, true, 0},
+    {"DIMDEC", 271, true, 2},      {"DIMADEC", 179, true, 0},    {"DIMALTD", 171, true, 2},
+    {"DIMTMOVE", 279, true, 0},    {"DIMTAD", 77, true, 1},      {"DIMTIH", 73, true, 0},
+    {"DIMTOH", 74, true, 0},       {"DIMTIX", 174, true, 0},     {"DIMTOFL", 172, true, 0},
+    {"DIMSOXD", 175, true, 0},     {"DIMTOLJ", 283, true, 1},    {"DIMZIN", 78, true, 8},
     {"DIMAZIN", 79, true, 0},      {"DIMDSEP", 278, true, 46},   {"DIMATFIT", 289, true, 3},
     {"DIMARCSYM", 90, true, 0},    {"DIMSD1", 281, true, 0},     {"DIMSD2", 282, true, 0},
     {"DIMSE1", 75, true, 0},       {"DIMSE2", 76, true, 0},      {"DIMCLRD", 176, true, 0},

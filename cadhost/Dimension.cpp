@@ -379,14 +379,38 @@ std::vector<std::unique_ptr<Entity>> Dimension::renderGeometry(const Database& d
             extension(xLine1, g.f1);
         if (!se2)
             extension(xLine2, g.f2);
-        const Point3 mid = (g.f1 + g.f2) * 0.5;
         const Point3 d = unit(g.f2 - g.f1, g.u);
+        // A text centred on the dimension line (DIMTAD 0) breaks the line around it.
+        double from = 0.0, to = g.f1.distanceTo(g.f2);
+        double gapFrom = to, gapTo = to;
+        if (dimVarInt(db, DimVar::DIMTAD) == 0) {
+            const CString text = shownText(db);
+            const double along = dot(g.textPos - g.f1, d);
+            const double off = std::fabs(dot(g.textPos - g.f1, perpLeft(d)));
+            const double half = textWidth(text, g.textHeight, 1.0) / 2.0 + g.gap;
+            if (!text.IsEmpty() && off < g.textHeight / 2.0 && along + half > from && along - half < to) {
+                gapFrom = std::max(from, along - half);
+                gapTo = std::min(to, along + half);
+            }
+        }
+        const double half = to / 2.0;
+        auto span = [&](double a, double b) {
+            // Part [a, b] of the dimension line, less the text's gap.
+            if (gapFrom < b && gapTo > a) {
+                if (gapFrom > a)
+                    addLine(out, g.f1 + d * a, g.f1 + d * gapFrom);
+                if (gapTo < b)
+                    addLine(out, g.f1 + d * gapTo, g.f1 + d * b);
+            } else {
+                addLine(out, g.f1 + d * a, g.f1 + d * b);
+            }
+        };
         if (!sd1 && !sd2)
-            addLine(out, g.f1, g.f2);
+            span(from, to);
         else if (!sd1)
-            addLine(out, g.f1, mid);
+            span(from, half);
         else if (!sd2)
-            addLine(out, mid, g.f2);
+            span(half, to);
         if (!sd1)
             addArrow(db, out, arrow, g.f1, d * -1.0, asz);
         if (!sd2)
@@ -452,11 +476,14 @@ std::vector<std::unique_ptr<Entity>> Dimension::renderGeometry(const Database& d
         mtext->setMeasureFactor(textFactor(text, factor));
         out.push_back(std::move(mtext));
     }
-    // The picture lies on the dimension's layer; colours come from DIMCLRD and DIMCLRT
-    // (0, by block, shows the dimension's own colour).
+    // The picture lies on the dimension's layer; colours come from DIMCLRD and DIMCLRT.
+    // Their 0 (by block) shows the dimension's own colour; for a dimension coloured
+    // by layer the picture says so itself, which every reader resolves alike.
+    const int own = colorIndex() < 0 ? kColorByLayer : colorIndex();
     for (auto& e : out) {
         shareLook(*e);
-        e->setColorIndex(dimVarInt(db, e->type() == ObjectType::MText ? DimVar::DIMCLRT : DimVar::DIMCLRD));
+        const int clr = dimVarInt(db, e->type() == ObjectType::MText ? DimVar::DIMCLRT : DimVar::DIMCLRD);
+        e->setColorIndex(clr != 0 ? clr : (own == kColorByLayer ? kColorByLayer : kColorByBlock));
     }
     return out;
 }

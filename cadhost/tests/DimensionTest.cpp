@@ -103,30 +103,30 @@ TEST_F(DimensionFixture, OverridesWinOverStyle)
 TEST_F(DimensionFixture, PictureHasExtensionLinesArrowsAndText)
 {
     Dimension* dim = aligned({0, 0, 0}, {100, 0, 0}, {50, -10, 0});
-    const auto pieces = dim->renderGeometry(db);
-    int lines = 0, arrows = 0, texts = 0;
-    for (const auto& e : pieces) {
-        lines += e->type() == ObjectType::Line;
-        arrows += e->type() == ObjectType::Solid;
-        texts += e->type() == ObjectType::MText;
-    }
-    EXPECT_EQ(lines, 3);  // two extension lines and the dimension line
-    EXPECT_EQ(arrows, 2);
-    EXPECT_EQ(texts, 1);
-    // DIMTAD 0 of the default style: the text is centred on the dimension line.
+    auto countOf = [&](ObjectType type) {
+        int n = 0;
+        for (const auto& e : dim->renderGeometry(db))
+            n += e->type() == type;
+        return n;
+    };
+    EXPECT_EQ(countOf(ObjectType::Line), 3);  // two extension lines and the dimension line
+    EXPECT_EQ(countOf(ObjectType::Solid), 2);
+    EXPECT_EQ(countOf(ObjectType::MText), 1);
+    // DIMTAD 1 of a new drawing: the text's middle sits gap + half its height above the line.
     const Point3 t = dim->textPosition(db);
     EXPECT_NEAR(t.x, 50.0, 1e-9);
-    EXPECT_NEAR(t.y, -10.0, 1e-9);
+    EXPECT_NEAR(t.y, -10.0 + 0.625 + 1.25, 1e-9);
 
+    // Text on the line (DIMTAD 0) breaks the dimension line in two.
+    dim->setOverride(DimVar::DIMTAD, 0);
+    EXPECT_NEAR(dim->textPosition(db).y, -10.0, 1e-9);
+    EXPECT_EQ(countOf(ObjectType::Line), 4);
+
+    dim->setOverride(DimVar::DIMTAD, 1);
     dim->setOverride(DimVar::DIMSD1, 1);
     dim->setOverride(DimVar::DIMSE2, 1);
-    int solids = 0, lineCount = 0;
-    for (const auto& e : dim->renderGeometry(db)) {
-        solids += e->type() == ObjectType::Solid;
-        lineCount += e->type() == ObjectType::Line;
-    }
-    EXPECT_EQ(solids, 1);
-    EXPECT_EQ(lineCount, 2);
+    EXPECT_EQ(countOf(ObjectType::Solid), 1);
+    EXPECT_EQ(countOf(ObjectType::Line), 2);
 }
 
 TEST_F(DimensionFixture, UserTextPositionIsKept)

@@ -10,8 +10,31 @@ import sys
 import ezdxf
 
 
-def check(path):
+def handle_problems(path):
+    """Handles (codes 5 and 105) must be unique and below $HANDSEED."""
+    lines = path.read_text(encoding="utf-8").splitlines()
+    handles, seed = [], None
+    i = 0
+    while i < len(lines) - 1:
+        code, value = lines[i].strip(), lines[i + 1].strip()
+        if code == "9" and value == "$HANDSEED":
+            seed = int(lines[i + 3].strip(), 16)
+            i += 4
+            continue
+        if code in ("5", "105"):
+            handles.append(int(value, 16))
+        i += 2
     problems = []
+    duplicates = len(handles) - len(set(handles))
+    if duplicates:
+        problems.append(f"{duplicates} duplicate handles")
+    if seed is None or (handles and max(handles) >= seed):
+        problems.append(f"$HANDSEED {seed} not above the largest handle {max(handles, default=0)}")
+    return problems
+
+
+def check(path):
+    problems = handle_problems(path)
     doc = ezdxf.readfile(str(path))
     auditor = doc.audit()
     problems += [f"audit error: {e.message}" for e in auditor.errors]
