@@ -2,10 +2,14 @@
 // Hollow arrow sizes (drawing units).
 #include "CKdParamOperator.h"
 #include "CString.h"
+#include "KdParamBuild.h"
 #include "KdParamField.h"
 
-class CKdParamItem;
 class CKoXmlArchive;
+
+KDPARAM_BEGIN_NAMESPACE
+
+class CKdParamItem;
 
 class CKdParamArrow : public CKdParamOperator
 {
@@ -56,3 +60,5 @@ void CKdParamArrow::VisitFields(Self& group, F&& f)
                    .scaled = true},
       group.m_dHeadWidth);
 }
+
+KDPARAM_END_NAMESPACE

@@ -2,10 +2,14 @@
 // Break-line symbol sizes (drawing units).
 #include "CKdParamOperator.h"
 #include "CString.h"
+#include "KdParamBuild.h"
 #include "KdParamField.h"
 
-class CKdParamItem;
 class CKoXmlArchive;
+
+KDPARAM_BEGIN_NAMESPACE
+
+class CKdParamItem;
 
 class CKdParamBreak : public CKdParamOperator
 {
@@ -52,3 +56,5 @@ void CKdParamBreak::VisitFields(Self& group, F&& f)
                    .scaled = true},
       group.m_dOffset);
 }
+
+KDPARAM_END_NAMESPACE

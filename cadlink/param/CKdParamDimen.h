@@ -6,8 +6,11 @@
 #include "KdParamBuild.h"
 #include "KdParamField.h"
 
-class CKdParamItem;
 class CKoXmlArchive;
+
+KDPARAM_BEGIN_NAMESPACE
+
+class CKdParamItem;
 
 class CKdParamDimen : public CKdParamOperator
 {
@@ -62,3 +65,5 @@ void CKdParamDimen::VisitFields(Self& group, F&& f)
                    .range = L"(0,1000]", .since = 2},
       group.m_strTemplate);
 }
+
+KDPARAM_END_NAMESPACE

@@ -25,9 +25,13 @@
 #include "CKdParamTitle.h"
 #include "CKdSteelCode.h"
 #include "CString.h"
+#include "KdParamBuild.h"
+
+class CKoXmlArchive;
+
+KDPARAM_BEGIN_NAMESPACE
 
 class CKdParamItem;
-class CKoXmlArchive;
 
 class CKdParamDocument : public CKdParamOperator
 {
@@ -104,3 +108,5 @@ private:
     CKoEnum::XmlError StoreLayout(CKoXmlArchive& ar, int version) const;
     CKoEnum::XmlError LoadLayout(CKoXmlArchive& ar, int version);
 };
+
+KDPARAM_END_NAMESPACE

@@ -3,6 +3,9 @@
 // carry to be accepted and the configuration's name. Its layout is always 1.
 #include "CKdParamOperator.h"
 #include "CString.h"
+#include "KdParamBuild.h"
+
+KDPARAM_BEGIN_NAMESPACE
 
 class CKdParamFileHeader : public CKdParamOperator
 {
@@ -27,3 +30,5 @@ public:
     int m_nId = 0;     // 标识: identifier; 0 in every document this library creates
     CString m_strName; // 名称: name of the configuration
 };
+
+KDPARAM_END_NAMESPACE

@@ -2,10 +2,14 @@
 // Elevation symbols: triangle, text offset, overshoot and text (drawing units).
 #include "CKdParamOperator.h"
 #include "CString.h"
+#include "KdParamBuild.h"
 #include "KdParamField.h"
 
-class CKdParamItem;
 class CKoXmlArchive;
+
+KDPARAM_BEGIN_NAMESPACE
+
+class CKdParamItem;
 
 class CKdParamHeight : public CKdParamOperator
 {
@@ -59,3 +63,5 @@ void CKdParamHeight::VisitFields(Self& group, F&& f)
     f(KdParamField{.element = L"宽高系数", .description = L"文本的宽高系数", .range = L"(0,8]"},
       group.m_dWidthFactor);
 }
+
+KDPARAM_END_NAMESPACE

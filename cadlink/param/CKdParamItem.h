@@ -3,11 +3,14 @@
 // values to the configuration editor. Item nodes point straight at a value
 // inside a configuration object (never copying it); group nodes hold children.
 #include "CString.h"
+#include "KdParamBuild.h"
 
 #include <memory>
 #include <vector>
 
 class CStringArray;
+
+KDPARAM_BEGIN_NAMESPACE
 
 class CKdParamItem
 {
@@ -59,3 +62,5 @@ public:
     int m_nFlag = 1;
     std::vector<std::unique_ptr<CKdParamItem>> m_Items;
 };
+
+KDPARAM_END_NAMESPACE

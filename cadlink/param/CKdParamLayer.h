@@ -3,10 +3,14 @@
 // linetype is loaded from.
 #include "CKdParamOperator.h"
 #include "CString.h"
+#include "KdParamBuild.h"
 #include "KdParamField.h"
 
-class CKdParamItem;
 class CKoXmlArchive;
+
+KDPARAM_BEGIN_NAMESPACE
+
+class CKdParamItem;
 
 class CKdParamLayer : public CKdParamOperator
 {
@@ -58,3 +62,5 @@ void CKdParamLayer::VisitFields(Self& group, F&& f)
                    .range = L"acad.lin|acadiso.lin"},
       group.m_strLineFile);
 }
+
+KDPARAM_END_NAMESPACE

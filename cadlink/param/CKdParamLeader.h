@@ -6,8 +6,11 @@
 #include "KdParamBuild.h"
 #include "KdParamField.h"
 
-class CKdParamItem;
 class CKoXmlArchive;
+
+KDPARAM_BEGIN_NAMESPACE
+
+class CKdParamItem;
 
 class CKdParamLeader : public CKdParamOperator
 {
@@ -64,3 +67,5 @@ void CKdParamLeader::VisitFields(Self& group, F&& f)
     f(KdParamField{.element = L"箭头角度", .description = L"箭头的角度(弧度)", .range = L"(0,3.14159267]"},
       group.m_dArrowAngle);
 }
+
+KDPARAM_END_NAMESPACE

@@ -2,10 +2,14 @@
 // Note blocks: heading, numbered lines and their spacing (drawing units).
 #include "CKdParamOperator.h"
 #include "CString.h"
+#include "KdParamBuild.h"
 #include "KdParamField.h"
 
-class CKdParamItem;
 class CKoXmlArchive;
+
+KDPARAM_BEGIN_NAMESPACE
+
+class CKdParamItem;
 
 class CKdParamNote : public CKdParamOperator
 {
@@ -83,3 +87,5 @@ void CKdParamNote::VisitFields(Self& group, F&& f)
                    .range = L"无|有"},
       group.m_nAlignNumber);
 }
+
+KDPARAM_END_NAMESPACE

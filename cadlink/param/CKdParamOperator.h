@@ -4,8 +4,11 @@
 // on the XML archive. Each object is one XML element whose attribute "版本"
 // names the layout; Store and Load pick the matching Store_Vnn/Load_Vnn.
 #include "CKoEnum.h"
+#include "KdParamBuild.h"
 
 class CKoXmlArchive;
+
+KDPARAM_BEGIN_NAMESPACE
 
 class CKdParamOperator
 {
@@ -49,3 +52,5 @@ private:
     // Newest layout version the class writes.
     virtual int GetLastVersion() const;
 };
+
+KDPARAM_END_NAMESPACE

@@ -2,10 +2,14 @@
 // Bars seen end-on, drawn as dots: filled or not, dot size (drawing units).
 #include "CKdParamOperator.h"
 #include "CString.h"
+#include "KdParamBuild.h"
 #include "KdParamField.h"
 
-class CKdParamItem;
 class CKoXmlArchive;
+
+KDPARAM_BEGIN_NAMESPACE
+
+class CKdParamItem;
 
 class CKdParamRebar : public CKdParamOperator
 {
@@ -47,3 +51,5 @@ void CKdParamRebar::VisitFields(Self& group, F&& f)
                    .scaled = true},
       group.m_dDotSize);
 }
+
+KDPARAM_END_NAMESPACE

@@ -2,10 +2,14 @@
 // Section symbols: leader, symbol, arrow and text sizes (drawing units).
 #include "CKdParamOperator.h"
 #include "CString.h"
+#include "KdParamBuild.h"
 #include "KdParamField.h"
 
-class CKdParamItem;
 class CKoXmlArchive;
+
+KDPARAM_BEGIN_NAMESPACE
+
+class CKdParamItem;
 
 class CKdParamSection : public CKdParamOperator
 {
@@ -63,3 +67,5 @@ void CKdParamSection::VisitFields(Self& group, F&& f)
                    .scaled = true},
       group.m_dTextOffset);
 }
+
+KDPARAM_END_NAMESPACE

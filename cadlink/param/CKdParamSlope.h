@@ -2,10 +2,14 @@
 // Cross-slope symbol sizes (drawing units).
 #include "CKdParamOperator.h"
 #include "CString.h"
+#include "KdParamBuild.h"
 #include "KdParamField.h"
 
-class CKdParamItem;
 class CKoXmlArchive;
+
+KDPARAM_BEGIN_NAMESPACE
+
+class CKdParamItem;
 
 class CKdParamSlope : public CKdParamOperator
 {
@@ -48,3 +52,5 @@ void CKdParamSlope::VisitFields(Self& group, F&& f)
                    .scaled = true},
       group.m_dArrowSize);
 }
+
+KDPARAM_END_NAMESPACE

@@ -6,8 +6,11 @@
 #include "KdParamBuild.h"
 #include "KdParamField.h"
 
-class CKdParamItem;
 class CKoXmlArchive;
+
+KDPARAM_BEGIN_NAMESPACE
+
+class CKdParamItem;
 
 class CKdParamSteel : public CKdParamOperator
 {
@@ -92,3 +95,5 @@ void CKdParamSteel::VisitFields(Self& group, F&& f)
     f(KdParamField{.element = L"总长精度", .description = L"大样总长度的精度", .range = L"0|1|2|3|4|5|6|7|8"},
       group.m_nTotalPrec);
 }
+
+KDPARAM_END_NAMESPACE

@@ -5,8 +5,11 @@
 #include "KdParamBuild.h"
 #include "KdParamField.h"
 
-class CKdParamItem;
 class CKoXmlArchive;
+
+KDPARAM_BEGIN_NAMESPACE
+
+class CKdParamItem;
 
 class CKdParamTableBase : public CKdParamOperator
 {
@@ -68,3 +71,5 @@ void CKdParamTableBase::VisitFields(Self& group, F&& f)
                    .scaled = true},
       group.m_dRowHeight);
 }
+
+KDPARAM_END_NAMESPACE

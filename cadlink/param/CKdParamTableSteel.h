@@ -3,10 +3,14 @@
 // decimals and options, kept in three sub-nodes.
 #include "CKdParamOperator.h"
 #include "CString.h"
+#include "KdParamBuild.h"
 #include "KdParamField.h"
 
-class CKdParamItem;
 class CKoXmlArchive;
+
+KDPARAM_BEGIN_NAMESPACE
+
+class CKdParamItem;
 
 class CKdParamTableSteel : public CKdParamOperator
 {
@@ -125,3 +129,5 @@ void CKdParamTableSteel::VisitFields(Self& group, F&& f)
                    .range = L"无|有", .subGroup = L"表格选项"},
       group.m_nPrecCalculate);
 }
+
+KDPARAM_END_NAMESPACE

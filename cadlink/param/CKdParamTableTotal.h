@@ -3,10 +3,14 @@
 // the grand-total text, additional rows and decimals, kept in three sub-nodes.
 #include "CKdParamOperator.h"
 #include "CString.h"
+#include "KdParamBuild.h"
 #include "KdParamField.h"
 
-class CKdParamItem;
 class CKoXmlArchive;
+
+KDPARAM_BEGIN_NAMESPACE
+
+class CKdParamItem;
 
 class CKdParamTableTotal : public CKdParamOperator
 {
@@ -100,3 +104,5 @@ void CKdParamTableTotal::VisitFields(Self& group, F&& f)
           group.m_strAddName[i]);
     }
 }
+
+KDPARAM_END_NAMESPACE

@@ -2,10 +2,14 @@
 // Heights (drawing units) and width factor of ordinary and extra-small text.
 #include "CKdParamOperator.h"
 #include "CString.h"
+#include "KdParamBuild.h"
 #include "KdParamField.h"
 
-class CKdParamItem;
 class CKoXmlArchive;
+
+KDPARAM_BEGIN_NAMESPACE
+
+class CKdParamItem;
 
 class CKdParamText : public CKdParamOperator
 {
@@ -51,3 +55,5 @@ void CKdParamText::VisitFields(Self& group, F&& f)
     f(KdParamField{.element = L"文本宽高比", .description = L"文本的宽高比", .range = L"(0,8]"},
       group.m_dWidthFactor);
 }
+
+KDPARAM_END_NAMESPACE

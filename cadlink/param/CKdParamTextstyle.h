@@ -6,8 +6,11 @@
 #include "KdParamBuild.h"
 #include "KdParamField.h"
 
-class CKdParamItem;
 class CKoXmlArchive;
+
+KDPARAM_BEGIN_NAMESPACE
+
+class CKdParamItem;
 
 class CKdParamTextstyle : public CKdParamOperator
 {
@@ -63,3 +66,5 @@ void CKdParamTextstyle::VisitFields(Self& group, F&& f)
     f(KdParamField{.element = L"样式大字体", .description = L"文本样式的大字体", .range = L"[1,20]"},
       group.m_strBigFont);
 }
+
+KDPARAM_END_NAMESPACE

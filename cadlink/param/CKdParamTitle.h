@@ -2,10 +2,14 @@
 // Sheet and view titles: title and scale text, title lines; sizes in drawing units.
 #include "CKdParamOperator.h"
 #include "CString.h"
+#include "KdParamBuild.h"
 #include "KdParamField.h"
 
-class CKdParamItem;
 class CKoXmlArchive;
+
+KDPARAM_BEGIN_NAMESPACE
+
+class CKdParamItem;
 
 class CKdParamTitle : public CKdParamOperator
 {
@@ -77,3 +81,5 @@ void CKdParamTitle::VisitFields(Self& group, F&& f)
                    .range = L"(0,1000]", .scaled = true},
       group.m_dScaleOffset);
 }
+
+KDPARAM_END_NAMESPACE

@@ -6,8 +6,11 @@
 #include "KdParamBuild.h"
 #include "KdParamField.h"
 
-class CKdParamItem;
 class CKoXmlArchive;
+
+KDPARAM_BEGIN_NAMESPACE
+
+class CKdParamItem;
 
 class CKdSteelCode : public CKdParamOperator
 {
@@ -62,3 +65,5 @@ void CKdSteelCode::VisitFields(Self& group, F&& f)
                    .range = L"&", .label = KdParamBuild::kDrawConfig ? L"RRB400" : L""},
       group.m_strKL400);
 }
+
+KDPARAM_END_NAMESPACE

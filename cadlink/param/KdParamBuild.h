@@ -15,6 +15,19 @@
 #define KDPARAM_BUILD KDPARAM_BUILD_CADLINK
 #endif
 
+// Each build's classes live in an inline namespace of their own, so that
+// two builds loaded into one process (the GUI holds the preview library and
+// the configuration editor) never share a symbol. Code names the classes
+// as usual (CKdParamDocument ...).
+#if KDPARAM_BUILD == KDPARAM_BUILD_DRAWCONFIG
+#define KDPARAM_BEGIN_NAMESPACE inline namespace KdParamDrawConfig {
+#elif KDPARAM_BUILD == KDPARAM_BUILD_GLCANVAS
+#define KDPARAM_BEGIN_NAMESPACE inline namespace KdParamGlCanvas {
+#else
+#define KDPARAM_BEGIN_NAMESPACE inline namespace KdParamCadLink {
+#endif
+#define KDPARAM_END_NAMESPACE }
+
 namespace KdParamBuild
 {
 inline constexpr bool kDrawConfig = KDPARAM_BUILD == KDPARAM_BUILD_DRAWCONFIG;
