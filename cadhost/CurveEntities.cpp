@@ -172,12 +172,6 @@ void EllipseEntity::writeDxf(DxfOutput& out, const DxfWriteContext&) const
 }
 
 // --- polyline ---
-void PolylineEntity::setConstantWidth(double w)
-{
-    m_constantWidth = w;
-    for (Vertex& v : m_vertices)
-        v.startWidth = v.endWidth = w;
-}
 int PolylineEntity::numSegments() const
 {
     const int n = numVerts();
@@ -212,8 +206,6 @@ void PolylineEntity::transformBy(const Matrix3& m)
         const Point3 p = m.apply({v.x, v.y, m_elevation});
         v.x = p.x;
         v.y = p.y;
-        v.startWidth *= s;
-        v.endWidth *= s;
         if (flip)
             v.bulge = -v.bulge;
     }
@@ -245,18 +237,12 @@ void PolylineEntity::writeDxf(DxfOutput& out, const DxfWriteContext&) const
     out.text(100, "AcDbPolyline");
     out.integer(90, numVerts());
     out.integer(70, m_closed ? 1 : 0);
-    const bool constant = m_constantWidth >= 0.0;
-    if (constant)
-        out.real(43, m_constantWidth);
+    out.real(43, m_constantWidth);
     if (m_elevation != 0.0)
         out.real(38, m_elevation);
     for (const Vertex& v : m_vertices) {
         out.real(10, v.x);
         out.real(20, v.y);
-        if (!constant) {
-            out.real(40, v.startWidth);
-            out.real(41, v.endWidth);
-        }
         if (v.bulge != 0.0)
             out.real(42, v.bulge);
     }

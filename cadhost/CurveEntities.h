@@ -117,7 +117,8 @@ private:
 };
 
 // Light-weight polyline: 2-D vertices with the bulge of the segment that starts
-// there (tan of a quarter of the included angle, positive counter-clockwise).
+// there (tan of a quarter of the included angle, positive counter-clockwise),
+// and one width for all segments.
 class PolylineEntity : public Entity
 {
 public:
@@ -126,12 +127,11 @@ public:
         double x = 0.0;
         double y = 0.0;
         double bulge = 0.0;
-        double startWidth = 0.0;
-        double endWidth = 0.0;
     };
 
     PolylineEntity() : Entity(ObjectType::Polyline) {}
-    void addVertex(Point3 p, double bulge = 0.0) { m_vertices.push_back({p.x, p.y, bulge, 0.0, 0.0}); }
+    void addVertex(Point3 p, double bulge = 0.0) { m_vertices.push_back({p.x, p.y, bulge}); }
+    void reserve(int count) { m_vertices.reserve(static_cast<size_t>(count)); }
     const std::vector<Vertex>& vertices() const { return m_vertices; }
     int numVerts() const { return static_cast<int>(m_vertices.size()); }
     Point3 pointAt(int i) const { return {m_vertices[i].x, m_vertices[i].y, m_elevation}; }
@@ -139,9 +139,9 @@ public:
     void setClosed(bool on) { m_closed = on; }
     double elevation() const { return m_elevation; }
     void setElevation(double z) { m_elevation = z; }
-    // Constant width of all segments (-1 when the segments differ).
+    // Width of all segments (the host keeps no per-segment widths).
     double constantWidth() const { return m_constantWidth; }
-    void setConstantWidth(double w);
+    void setConstantWidth(double w) { m_constantWidth = w; }
     int numSegments() const;
 
     Extents3 geomExtents(const Database& db) const override;
