@@ -13,7 +13,7 @@ public:
     void ParamInit();
     void ParamClear();
     void ParamCopy(const CKxCantaThickenSteel& src);
-
+    // No messages and nothing to scale: the base's operations serve.
 
     CKxSteelDiameter m_TransverseBar;   // transverse bar
     CKxSteelDiameter m_LongitudinalBar; // longitudinal bar

@@ -12,11 +12,14 @@ public:
     CKxChopSteel& operator=(const CKxChopSteel& src);
 
     void ParamInit();
+    // Bars 16 mm, anchorage 0; the lap mode becomes 1.
     void ParamClear();
     void ParamCopy(const CKxChopSteel& src);
 
     using CKxDataOperator::GetDataErrorInfo;
     int GetDataErrorInfo(CString* messages, int maxCount, int& count) const override;
+    // The anchorage is a multiple of the bar diameter, not a length: the
+    // base's scaling, which changes nothing, serves.
 
     CKxSteelDiameter m_ArmChopBar;    // 悬臂倒角
     CKxSteelDiameter m_TopChopBar;    // 顶板倒角

@@ -13,7 +13,7 @@ public:
     void ParamInit();
     void ParamClear();
     void ParamCopy(const CKxCrossAuxiliary& src);
-
+    // No messages and nothing to scale: the base's operations serve.
 
     CKxSteelDiameter m_Bar{CKrEnum::SteelHRB400, 12}; // erection bar
     int m_iExist = 1;                                 // non-zero: the erection bars exist

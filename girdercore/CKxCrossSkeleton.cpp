@@ -22,6 +22,7 @@ void CKxCrossSkeleton::ParamInit()
 void CKxCrossSkeleton::ParamClear()
 {
     m_iVersion = 1;
+    // 12 mm like every cleared cross-beam bar but the stirrups, not the 28 mm default.
     m_Bar = CKxSteelDiameter(CKrEnum::SteelHRB400, 12);
     m_iRabbetPieceCount = 0;
     m_iOtherPieceCount = 0;

@@ -5,6 +5,8 @@
 #include "CKrSteelDiameter.h"
 #include "CKxDataOperator.h"
 
+// The grade and diameter are the rebar library's iGrade and iDiameter, so a
+// bar setting serves wherever the library takes a CKrSteelDiameter.
 class CKxSteelDiameter : public CKxDataOperator, public CKrSteelDiameter
 {
 public:

@@ -11,6 +11,7 @@ public:
     CKxSteelFabric& operator=(const CKxSteelFabric& src);
 
     void ParamInit();
+    // Diameter 16 mm (as a cleared bar setting), spacing 0.
     void ParamClear();
     void ParamCopy(const CKxSteelFabric& src);
 

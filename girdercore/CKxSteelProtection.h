@@ -1,8 +1,7 @@
 #pragma once
-// Concrete covers of the bars in metres. Rows up to the main covers hold for
-// every kind of segment; the first eight are clear covers (concrete face to
-// bar surface), the end and main covers and the diaphragm cover are centre
-// covers (concrete face to bar axis).
+// Concrete covers of the bars of every kind of segment, in metres. The first
+// eight are clear covers (concrete face to bar surface); the cantilever-end,
+// main and diaphragm covers are centre covers (concrete face to bar axis).
 #include "CKxDataOperator.h"
 
 class CKxSteelProtection : public CKxDataOperator

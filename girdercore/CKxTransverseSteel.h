@@ -16,7 +16,7 @@ public:
         TopBottomBar = 1,
         BottomTopBar = 2,
         BottomBottomBar = 3,
-        SpareBar = 4,
+        SpareBar = 4, // not shown by the input sheets; stored, copied and cleared
         BarCount = 5,
     };
 
