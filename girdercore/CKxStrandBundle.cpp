@@ -1,0 +1,284 @@
+#include "CKxStrandBundle.h"
+
+#include "CArchive.h"
+#include "CKmStringOperator.h"
+
+CKxStrandBundle::CKxStrandBundle()
+{
+    ParamInit();
+}
+
+CKxStrandBundle::CKxStrandBundle(const CKxStrandBundle& src) : CKxDataOperator(src)
+{
+    ParamCopy(src);
+}
+
+CKxStrandBundle& CKxStrandBundle::operator=(const CKxStrandBundle& src)
+{
+    ParamCopy(src);
+    return *this;
+}
+
+CKxStrandBundle::~CKxStrandBundle() = default;
+
+void CKxStrandBundle::ParamInit()
+{
+    m_iVersion = 1;
+    m_pContour = nullptr;
+    m_iNum = 16;
+    m_iBundleNum = 0;
+    m_chSuffix = L' ';
+    m_iSectionNum = 1;
+    m_iKey = 0;
+    m_VertData.ParamInit();
+    m_ParallelData.ParamInit();
+}
+
+void CKxStrandBundle::ParamClear()
+{
+    m_iVersion = 1;
+    m_chSuffix = L' ';
+    m_iNum = 0;
+    m_iBundleNum = 0;
+    m_iSectionNum = 0;
+    m_VertData.ParamClear();
+    m_ParallelData.ParamClear();
+}
+
+void CKxStrandBundle::ParamCopy(const CKxStrandBundle& src)
+{
+    if (this == &src)
+        return;
+    m_iVersion = src.m_iVersion;
+    m_iKey = src.m_iKey;
+    m_iNum = src.m_iNum;
+    m_iBundleNum = src.m_iBundleNum;
+    m_chSuffix = src.m_chSuffix;
+    m_iSectionNum = src.m_iSectionNum;
+    m_VertData = src.m_VertData;
+    m_ParallelData = src.m_ParallelData;
+}
+
+void CKxStrandBundle::ParamScale(double factor)
+{
+    m_VertData.ParamScale(factor);
+    m_ParallelData.ParamScale(factor);
+}
+
+int CKxStrandBundle::SetNum(int num)
+{
+    m_iNum = num;
+    return 1;
+}
+
+int CKxStrandBundle::SetBundleNum(int num)
+{
+    m_iBundleNum = num;
+    return 1;
+}
+
+int CKxStrandBundle::SetBundleKey(int key)
+{
+    m_iKey = key;
+    return 1;
+}
+
+int CKxStrandBundle::BundleIsReserved(int num)
+{
+    return num >= 100 ? 1 : 0;
+}
+
+void CKxStrandBundle::SetReserve()
+{
+    m_iBundleNum = 100;
+    m_chSuffix = L' ';
+}
+
+CKxStrandBundle::BundleClass CKxStrandBundle::GetStrandBundleClass(int key)
+{
+    if (key <= 1000 || key >= 7000 || key % 1000 == 0)
+        return ClassNone;
+    return static_cast<BundleClass>(key / 1000);
+}
+
+bool CKxStrandBundle::Equal(int key, BundleClass kind)
+{
+    return GetStrandBundleClass(key) == kind;
+}
+
+int CKxStrandBundle::SetVParamAntiZ(double e0, double e1, double e2, double e3, double e4)
+{
+    return m_VertData.SetVertAntiZ(e0, e1, e2, e3, e4);
+}
+
+int CKxStrandBundle::GetVParamAntiZ(double& e0, double& e1, double& e2, double& e3, double& e4) const
+{
+    return m_VertData.GetVertAntiZ(e0, e1, e2, e3, e4);
+}
+
+int CKxStrandBundle::SetVParamDown1Bend(double e0, double e1, double e2, double e3)
+{
+    return m_VertData.SetVertDown1Bend(e0, e1, e2, e3);
+}
+
+int CKxStrandBundle::GetVParamDown1Bend(double& e0, double& e1, double& e2, double& e3) const
+{
+    return m_VertData.GetVertDown1Bend(e0, e1, e2, e3);
+}
+
+int CKxStrandBundle::SetVParamUpward1Bend(double e1, double e2, double e3)
+{
+    return m_VertData.SetVertUpward1Bend(e1, e2, e3);
+}
+
+int CKxStrandBundle::GetVParamUpward1Bend(double& e1, double& e2, double& e3) const
+{
+    return m_VertData.GetVertUpward1Bend(e1, e2, e3);
+}
+
+int CKxStrandBundle::SetVParamSideDown1Bend(double e0, double e2, double e3)
+{
+    return m_VertData.SetVertSideDown1Bend(e0, e2, e3);
+}
+
+int CKxStrandBundle::GetVParamSideDown1Bend(double& e0, double& e2, double& e3) const
+{
+    return m_VertData.GetVertSideDown1Bend(e0, e2, e3);
+}
+
+int CKxStrandBundle::SetVParamDown2Bend(double e1, double e2, double e3, double e5, double e6, double e7)
+{
+    return m_VertData.SetVertDown2Bend(e1, e2, e3, e5, e6, e7);
+}
+
+int CKxStrandBundle::GetVParamDown2Bend(double& e1, double& e2, double& e3, double& e5, double& e6,
+                                        double& e7) const
+{
+    return m_VertData.GetVertDown2Bend(e1, e2, e3, e5, e6, e7);
+}
+
+int CKxStrandBundle::SetVParamUpward2Bend(double e8, double e1, double e2, double e3, double e5, double e6,
+                                          double e7)
+{
+    return m_VertData.SetVertUpward2Bend(e8, e1, e2, e3, e5, e6, e7);
+}
+
+int CKxStrandBundle::GetVParamUpward2Bend(double& e8, double& e1, double& e2, double& e3, double& e5,
+                                          double& e6, double& e7) const
+{
+    return m_VertData.GetVertUpward2Bend(e8, e1, e2, e3, e5, e6, e7);
+}
+
+int CKxStrandBundle::SetPParamAntiZR(double p0, double p1, double p2, double p3, double p4)
+{
+    return m_ParallelData.SetParallelAntiZR(p0, p1, p2, p3, p4);
+}
+
+int CKxStrandBundle::GetPParamAntiZR(double& p0, double& p1, double& p2, double& p3, double& p4) const
+{
+    return m_ParallelData.GetParallelAntiZR(p0, p1, p2, p3, p4);
+}
+
+int CKxStrandBundle::SetPParamAntiZL(double p0, double p5, double p6, double p7, double p8)
+{
+    return m_ParallelData.SetParallelAntiZL(p0, p5, p6, p7, p8);
+}
+
+int CKxStrandBundle::GetPParamAntiZL(double& p0, double& p5, double& p6, double& p7, double& p8) const
+{
+    return m_ParallelData.GetParallelAntiZL(p0, p5, p6, p7, p8);
+}
+
+int CKxStrandBundle::SetPParamTwoBend(double p0, double p1, double p2, double p3, double p4, double p5, double p6,
+                                      double p7, double p8)
+{
+    return m_ParallelData.SetParallelTwoBend(p0, p1, p2, p3, p4, p5, p6, p7, p8);
+}
+
+int CKxStrandBundle::GetPParamTwoBend(double& p0, double& p1, double& p2, double& p3, double& p4, double& p5,
+                                      double& p6, double& p7, double& p8) const
+{
+    return m_ParallelData.GetParallelTwoBend(p0, p1, p2, p3, p4, p5, p6, p7, p8);
+}
+
+int CKxStrandBundle::SetPParamStepBend(double p0, double p1, double p2, double p3, double p4, double p5,
+                                       double p6, double p7, double p8)
+{
+    return m_ParallelData.SetParallelStepBend(p0, p1, p2, p3, p4, p5, p6, p7, p8);
+}
+
+int CKxStrandBundle::GetPParamStepBend(double& p0, double& p1, double& p2, double& p3, double& p4, double& p5,
+                                       double& p6, double& p7, double& p8) const
+{
+    return m_ParallelData.GetParallelStepBend(p0, p1, p2, p3, p4, p5, p6, p7, p8);
+}
+
+int CKxStrandBundle::GetStrandRowItem(CKxStrandTableRowItem&)
+{
+    return 0;
+}
+
+int CKxStrandBundle::GetSampleHorizLen(double& length)
+{
+    length = 0.0;
+    return 1;
+}
+
+CString CKxStrandBundle::GetBundleCode()
+{
+    CString code;
+    if (m_iBundleNum == 100)
+        code = _T("y");
+    else if (m_iBundleNum > 100)
+        code.Format(_T("y%d"), m_iBundleNum % 100);
+    else
+        code = CKmStringOperator::GetRealString(m_iBundleNum, 0);
+    if (m_chSuffix != L' ')
+        code += CString(m_chSuffix);
+    return code;
+}
+
+void CKxStrandBundle::SetBundleCode(CString& code)
+{
+    const int length = code.GetLength();
+    if (length == 0)
+        return;
+    int digits = 0;
+    int number = 0;
+    while (digits < length && code[digits] >= L'0' && code[digits] <= L'9')
+    {
+        number = number * 10 + (code[digits] - L'0');
+        ++digits;
+    }
+    m_iBundleNum = number;
+    m_chSuffix = digits < length ? code[digits] : L' ';
+}
+
+bool CKxStrandBundle::BendAngleUsable(double degrees)
+{
+    constexpr double tolerance = 5e-9;
+    return degrees > tolerance && degrees < 90.0 - tolerance;
+}
+
+void CKxStrandBundle::StoringOnVer01(CArchive& ar) const
+{
+    ar << m_iKey;
+    ar << m_iNum;
+    ar << m_iBundleNum;
+    ar << m_chSuffix;
+    ar << m_iSectionNum;
+    StoringMember(ar, m_VertData);
+    StoringMember(ar, m_ParallelData);
+}
+
+int CKxStrandBundle::LoadingOnVer01(CArchive& ar)
+{
+    ar >> m_iKey;
+    ar >> m_iNum;
+    ar >> m_iBundleNum;
+    ar >> m_chSuffix;
+    ar >> m_iSectionNum;
+    LoadingMember(ar, m_VertData);
+    LoadingMember(ar, m_ParallelData);
+    return 1;
+}

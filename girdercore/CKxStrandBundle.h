@@ -1,0 +1,193 @@
+#pragma once
+// Base of the six tendon kinds: one tendon (one duct with its strands) with
+// its identity, elevation and plan shapes, the geometry built on them and
+// the rows of the tendon tables. Lengths in the project's unit (metres),
+// angles in degrees. Shape points: x along the girder from the tendon's
+// start end, y up (elevation) or across (plan), z = 0; a point left at the
+// origin means that no point was found.
+#include "CArray.h"
+#include "CKmPoint3d.h"
+#include "CKxDataOperator.h"
+#include "CKxStrandParallelData.h"
+#include "CKxStrandVertData.h"
+
+class CKxProjectContour;
+class CKxStrandSpecifications;
+class CKxStrandTableRowItem;
+class CKxTrigidContour;
+
+using CKmPoint3dArray = CArray<CKmPoint3d, CKmPoint3d&>;
+
+class CKxStrandBundle : public CKxDataOperator
+{
+public:
+    // The kind of a key, by its thousands; multiples of 1000 have none.
+    enum BundleClass
+    {
+        ClassNone = 0,
+        ClassTop = 1,   // 1001..1999 cantilever top
+        ClassWeb = 2,   // 2001..2999 web
+        ClassSideT = 3, // 3001..3999 side-span top
+        ClassMidT = 4,  // 4001..4999 mid-span top
+        ClassSideB = 5, // 5001..5999 side-span bottom
+        ClassMidB = 6   // 6001..6999 mid-span bottom
+    };
+
+    CKxStrandBundle();
+    // Copies carry neither the contour nor the specifications reference.
+    CKxStrandBundle(const CKxStrandBundle& src);
+    CKxStrandBundle& operator=(const CKxStrandBundle& src);
+    ~CKxStrandBundle() override;
+
+    void ParamInit();
+    // Zero counts and values; the key, the elevation style and the
+    // references stay, the plan style becomes ParallelLine.
+    void ParamClear();
+    void ParamCopy(const CKxStrandBundle& src);
+    void ParamScale(double factor) override;
+
+    // Identity.
+    int SetNum(int num);
+    int GetNum() const { return m_iNum; }
+    int SetBundleNum(int num);
+    int GetBundleNum() const { return m_iBundleNum; }
+    int GetSectionNum() const { return m_iSectionNum; }
+    int SetBundleKey(int key);
+    int GetBundleKey() const { return m_iKey; }
+    static int BundleIsReserved(int num);
+    int IsReserved() const { return BundleIsReserved(m_iBundleNum); }
+    // Tendon number 100, no suffix.
+    void SetReserve();
+    static BundleClass GetStrandBundleClass(int key);
+    BundleClass GetStrandBundleClass() const { return GetStrandBundleClass(m_iKey); }
+    static bool Equal(int key, BundleClass kind);
+
+    // References set by the owner; not owned, not stored, not copied.
+    void SetContourData(CKxProjectContour* contour) { m_pContour = contour; }
+    CKxProjectContour* GetContourData() const { return m_pContour; }
+    void SetSpecifications(CKxStrandSpecifications* specifications) { m_pSpecifications = specifications; }
+    CKxStrandSpecifications* GetSpecifications() const { return m_pSpecifications; }
+    int GetContourIndex() const { return m_iContourIndex; }
+
+    // Shape styles and values.
+    int SetVStrandStyle(int style) { return m_VertData.SetStrandStyle(style); }
+    int GetVStrandStyle() const { return m_VertData.GetStrandStyle(); }
+    int SetPStrandStyle(int style) { return m_ParallelData.SetStrandStyle(style); }
+    int GetPStrandStyle() const { return m_ParallelData.GetStrandStyle(); }
+    int SetVParamLine(double e0) { return m_VertData.SetVertLine(e0); }
+    int GetVParamLine(double& e0) const { return m_VertData.GetVertLine(e0); }
+    int SetVParamAntiZ(double e0, double e1, double e2, double e3, double e4);
+    int GetVParamAntiZ(double& e0, double& e1, double& e2, double& e3, double& e4) const;
+    int SetVParamDown1Bend(double e0, double e1, double e2, double e3);
+    int GetVParamDown1Bend(double& e0, double& e1, double& e2, double& e3) const;
+    int SetVParamUpward1Bend(double e1, double e2, double e3);
+    int GetVParamUpward1Bend(double& e1, double& e2, double& e3) const;
+    int SetVParamSideDown1Bend(double e0, double e2, double e3);
+    int GetVParamSideDown1Bend(double& e0, double& e2, double& e3) const;
+    int SetVParamDown2Bend(double e1, double e2, double e3, double e5, double e6, double e7);
+    int GetVParamDown2Bend(double& e1, double& e2, double& e3, double& e5, double& e6, double& e7) const;
+    int SetVParamUpward2Bend(double e8, double e1, double e2, double e3, double e5, double e6, double e7);
+    int GetVParamUpward2Bend(double& e8, double& e1, double& e2, double& e3, double& e5, double& e6,
+                             double& e7) const;
+    int SetPParamLine(double p0) { return m_ParallelData.SetParallelLine(p0); }
+    int GetPParamLine(double& p0) const { return m_ParallelData.GetParallelLine(p0); }
+    int SetPParamAntiZR(double p0, double p1, double p2, double p3, double p4);
+    int GetPParamAntiZR(double& p0, double& p1, double& p2, double& p3, double& p4) const;
+    int SetPParamAntiZL(double p0, double p5, double p6, double p7, double p8);
+    int GetPParamAntiZL(double& p0, double& p5, double& p6, double& p7, double& p8) const;
+    int SetPParamTwoBend(double p0, double p1, double p2, double p3, double p4, double p5, double p6, double p7,
+                         double p8);
+    int GetPParamTwoBend(double& p0, double& p1, double& p2, double& p3, double& p4, double& p5, double& p6,
+                         double& p7, double& p8) const;
+    int SetPParamStepBend(double p0, double p1, double p2, double p3, double p4, double p5, double p6,
+                          double p7, double p8);
+    int GetPParamStepBend(double& p0, double& p1, double& p2, double& p3, double& p4, double& p5, double& p6,
+                          double& p7, double& p8) const;
+
+    // Tables: the base has no row (returns 0).
+    virtual int GetStrandRowItem(CKxStrandTableRowItem& row);
+    // Horizontal length S of every shape; the base gives 0.
+    virtual int GetSampleHorizLen(double& length);
+    virtual int GetDefaultMinKey() = 0;
+    // The code without the kind's prefix: "y" for 100, "y" and the last two
+    // digits above 100, else the number; the suffix letter appended.
+    virtual CString GetBundleCode();
+    // Parses a code without prefix: leading digits, then one suffix letter.
+    virtual void SetBundleCode(CString& code);
+
+    // Elevation control points: both arrays emptied, then the reference line
+    // (ends) and the polygon (start, corners, end); 0 without a length or
+    // when the shape cannot be built.
+    virtual int GetVAntiZControlPoint(CKmPoint3dArray& ends, CKmPoint3dArray& points);
+    virtual int GetVDown1BendControlPoint(CKmPoint3dArray& ends, CKmPoint3dArray& points);
+    virtual double CaculateVUpward1BendLen();
+    virtual int GetVUpward1BendControlPoint(CKmPoint3dArray& ends, CKmPoint3dArray& points);
+    virtual int GetVSideDown1BendControlPoint(CKmPoint3dArray& ends, CKmPoint3dArray& points);
+    virtual int GetVDown2BendControlPoint(CKmPoint3dArray& ends, CKmPoint3dArray& points);
+    virtual double CaculateVUpward2BendLen();
+    virtual int GetVUpward2BendControlPoint(CKmPoint3dArray& ends, CKmPoint3dArray& points);
+    // Plan control points; the first array of the anti-Z right shape is the
+    // plan bottom line.
+    virtual int GetPAntiZRControlPoint(CKmPoint3dArray& line, CKmPoint3dArray& points);
+    virtual int GetPAntiZLControlPoint(CKmPoint3dArray& ends, CKmPoint3dArray& points);
+    virtual int GetPTwoBendControlPoint(CKmPoint3dArray& ends, CKmPoint3dArray& points);
+    virtual int GetPStepBendControlPoint(CKmPoint3dArray& ends, CKmPoint3dArray& points);
+    // Depth (or height above a contour line) and lateral position of the
+    // tendon at abscissa x; an output that cannot be evaluated keeps its value.
+    virtual void GetSectBundlePlace(double x, double& vertical, double& lateral);
+
+    // Developed lengths of the whole tendon; 0 without a length or for a
+    // bend angle outside (0, 90) degrees.
+    double CaculateVAntiZLen();
+    double CaculateVDown1BendLen();
+    double CaculateVSideDown1BendLen();
+    double CaculateVDown2BendLen();
+    double CaculatePAntiZRLen();
+    double CaculatePAntiZLLen();
+    double CaculatePTwoBendLen();
+    double CaculatePStepBendLen();
+    // The anti-Z right plan with its one shift over the whole length S, as
+    // the side-span tendons lie (the form above is symmetric about S / 2).
+    double CaculatePAntiZROneShiftLen();
+
+    // The point of the polygon rounded with radii at abscissa x + (x of the
+    // first point); result unchanged when there is none or points is empty.
+    static void GetMultLinePointByX(const CKmPoint3dArray& points, const CArray<double, double>& radii, double x,
+                                    CKmPoint3d* result);
+    // The point of a two-bend upward polygon at abscissa x; 0 when x lies
+    // outside the polygon or no point is found.
+    static int GetUpward2BendByX(const CKmPoint3dArray& points, const CArray<double, double>& radii, double x,
+                                 CKmPoint3d* result);
+
+    // Conversion factor of the degree values.
+    static constexpr double DegToRad = 0.017453292519943295;
+    // Whether a bend angle in degrees lies strictly inside (0, 90): at 0 or
+    // 90 the tangent formulas divide by zero.
+    static bool BendAngleUsable(double degrees);
+
+protected:
+    // Appends the plan bottom line; returns the array's new size. Appends
+    // nothing without a contour.
+    virtual int ConstructPlanBotLine(CKmPoint3dArray& line);
+    // Rounds the corner between the leg a-b and polyline with an arc of
+    // radius; cuts the polyline at the arc's end. False when no arc fits.
+    static bool GetArcPt(CKmPoint3d a, CKmPoint3d b, double radius, CKmPoint3dArray& polyline, CKmPoint3d& centre,
+                         CKmPoint3d& tangent, bool forward);
+    // The sampler the kinds read, or null without a contour.
+    CKxTrigidContour* GetTrigidContour();
+
+    void StoringOnVer01(CArchive& ar) const override;
+    int LoadingOnVer01(CArchive& ar) override;
+
+public:
+    CKxProjectContour* m_pContour = nullptr;
+    int m_iContourIndex = 0;
+    CKxStrandSpecifications* m_pSpecifications = nullptr;
+    int m_iNum = 16;
+    int m_iBundleNum = 0;
+    wchar_t m_chSuffix = L' ';
+    int m_iSectionNum = 1;
+    int m_iKey = 0;
+    CKxStrandVertData m_VertData;
+    CKxStrandParallelData m_ParallelData;
+};

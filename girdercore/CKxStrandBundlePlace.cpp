@@ -1,0 +1,284 @@
+// Position of a tendon at a cross-section and the polygon helpers it uses.
+#include "CKxStrandBundle.h"
+
+#include "CKmCurrency.h"
+#include "CKmRealOperator.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace
+{
+constexpr double Tolerance = 5e-9;
+
+bool IsOrigin(const CKmPoint3d& p)
+{
+    return p.x == 0.0 && p.y == 0.0 && p.z == 0.0;
+}
+
+// Radius list of a polygon: radius at every inner corner, 0 at both ends.
+CArray<double, double> InnerRadii(int count, double radius)
+{
+    CArray<double, double> radii;
+    for (int i = 0; i < count; ++i)
+        radii.Add(i == 0 || i == count - 1 ? 0.0 : radius);
+    return radii;
+}
+
+// y of the first point where the vertical line x meets the line (end
+// segments continued); false when there is none.
+bool LineYAt(const CKmPoint3dArray& line, double x, double& y)
+{
+    if (line.GetSize() < 2)
+        return false;
+    CKmPoint3dArray found;
+    if (CKmCurrency::GetMultLinePointByCoordinate1(line, x, 1, &found) < 1 || found.GetSize() < 1)
+        return false;
+    y = found[0].y;
+    return true;
+}
+} // namespace
+
+void CKxStrandBundle::GetMultLinePointByX(const CKmPoint3dArray& points, const CArray<double, double>& radii,
+                                          double x, CKmPoint3d* result)
+{
+    if (points.GetSize() == 0 || result == nullptr)
+        return;
+    CKmPoint3d p;
+    if (CKmCurrency::GetMultLinePointByCoordinate(points, &radii, x + points[0].x, 1, &p, 1, 0, 0) >= 1)
+        *result = p;
+}
+
+int CKxStrandBundle::GetUpward2BendByX(const CKmPoint3dArray& points, const CArray<double, double>& radii, double x,
+                                       CKmPoint3d* result)
+{
+    const int n = points.GetSize();
+    if (n == 0 || result == nullptr)
+        return 0;
+    const double span = points[n - 1].x - points[0].x;
+    if (CKmRealOperator::RealCompare(x, 0.0, Tolerance, 0) < 0 ||
+        CKmRealOperator::RealCompare(x, span, Tolerance, 0) > 0)
+        return 0;
+    const double xx = x + points[0].x;
+    if (n >= 4 && radii.GetSize() > 1)
+    {
+        int corner = -1;
+        if (points[1].x < xx && xx < points[3].x)
+            corner = 2;
+        if (points[n - 4].x < xx && xx < points[n - 2].x)
+            corner = n - 3;
+        const double r = radii[1];
+        CKmPoint3d centre;
+        if (corner > 0 &&
+            CKmCurrency::GetAngleArcPoint(points[corner], points[corner - 1], points[corner + 1], r, &centre))
+        {
+            const double g = std::fabs(xx - centre.x);
+            if (g <= r)
+            {
+                // The lower point of the bend's circle at xx.
+                *result = CKmPoint3d(xx, centre.y - std::sqrt(r * r - g * g), 0);
+                return 1;
+            }
+        }
+    }
+    CKmPoint3dArray found;
+    if (CKmCurrency::GetMultLinePointByCoordinate1(points, xx, 1, &found) < 1 || found.GetSize() < 1)
+        return 0;
+    *result = found[0];
+    return 1;
+}
+
+bool CKxStrandBundle::GetArcPt(CKmPoint3d a, CKmPoint3d b, double radius, CKmPoint3dArray& polyline,
+                               CKmPoint3d& centre, CKmPoint3d& tangent, bool forward)
+{
+    const int n = polyline.GetSize();
+    if (n == 0)
+        return false;
+    const double span = std::fabs(polyline[n - 1].x - polyline[0].x);
+    double best = span;
+    if (!forward)
+        std::reverse(polyline.GetData(), polyline.GetData() + n);
+    bool remembered = false;
+    CKmPoint3d bestCentre, bestTangent, bestT;
+    for (int j = 1; j < n; ++j)
+    {
+        const CKmPoint3d start = polyline[j - 1];
+        const CKmPoint3d end = polyline[j];
+        const int side = CKmRealOperator::RealCompare(end.x, b.x, Tolerance, 0);
+        if (forward ? side <= 0 : side >= 0)
+            continue;
+        if (CKmCurrency::LineParallel(a, b, start, end))
+            continue;
+        CKmPoint3d k;
+        if (!CKmCurrency::GetLineIntersectLine(a, b, start, end, k, 1, 1))
+            continue;
+        CKmPoint3d c, onLeg, t;
+        if (!CKmCurrency::GetAngleArcPoint(k, a, end, radius, &c, &onLeg, &t))
+            continue;
+        centre = c;
+        tangent = onLeg;
+        const bool tOnSegment = CKmCurrency::PointOnLine(start, end, t, 0, Tolerance) != 0;
+        const bool legOnSegment = CKmCurrency::PointOnLine(a, b, onLeg, 0, Tolerance) != 0;
+        if (tOnSegment && legOnSegment)
+        {
+            CKmCurrency::TrimPolyline(polyline, t.x, 1, 0);
+            return true;
+        }
+        if (!tOnSegment && legOnSegment)
+        {
+            const double d = forward ? start.x - t.x : t.x - start.x;
+            if (d < best)
+            {
+                bestCentre = c;
+                bestTangent = onLeg;
+                bestT = t;
+                best = d;
+                remembered = true;
+            }
+        }
+    }
+    if (!remembered || CKmRealOperator::RealEqual(best, span, Tolerance, 0))
+        return false;
+    centre = bestCentre;
+    tangent = bestTangent;
+    CKmCurrency::TrimPolyline(polyline, bestT.x, 1, forward ? 0 : 1);
+    if (polyline.GetSize() > 0)
+        polyline[0] = bestT;
+    return true;
+}
+
+void CKxStrandBundle::GetSectBundlePlace(double x, double& vertical, double& lateral)
+{
+    const double* e = m_VertData.m_adValue;
+    if (!(m_iKey >= 6001 && m_iKey <= 6999))
+    {
+        CKmPoint3dArray ends, points;
+        const int style = m_VertData.GetStrandStyle();
+        switch (style)
+        {
+        case CKxStrandVertData::VertLine:
+            vertical = e[0];
+            break;
+        case CKxStrandVertData::VertAntiZ:
+        case CKxStrandVertData::VertDown1Bend:
+        case CKxStrandVertData::VertSideDown1Bend:
+        case CKxStrandVertData::VertDown2Bend:
+        {
+            int ok = 0;
+            if (style == CKxStrandVertData::VertAntiZ)
+                ok = GetVAntiZControlPoint(ends, points);
+            else if (style == CKxStrandVertData::VertDown1Bend)
+                ok = GetVDown1BendControlPoint(ends, points);
+            else if (style == CKxStrandVertData::VertSideDown1Bend)
+                ok = GetVSideDown1BendControlPoint(ends, points);
+            else
+                ok = GetVDown2BendControlPoint(ends, points);
+            if (!ok || points.GetSize() < 2 || ends.GetSize() < 1)
+                return;
+            CKmPoint3d p;
+            GetMultLinePointByX(points, InnerRadii(points.GetSize(), e[2]), x, &p);
+            if (IsOrigin(p))
+                return;
+            const double depth = ends[0].y - p.y;
+            vertical = style == CKxStrandVertData::VertDown1Bend ? std::fabs(depth) : depth;
+            break;
+        }
+        case CKxStrandVertData::VertUpward1Bend:
+        {
+            if (!GetVUpward1BendControlPoint(ends, points) || points.GetSize() < 2 || ends.GetSize() < 2)
+                return;
+            CKmPoint3d p;
+            GetMultLinePointByX(points, InnerRadii(points.GetSize(), e[2]), x, &p);
+            if (IsOrigin(p))
+                return;
+            double y = 0.0;
+            if (!LineYAt(ends, x + ends[ends.GetSize() - 1].x, y))
+                return;
+            vertical = p.y - y;
+            break;
+        }
+        case CKxStrandVertData::VertUpward2Bend:
+        {
+            if (!GetVUpward2BendControlPoint(ends, points) || points.GetSize() < 2 || ends.GetSize() < 2)
+                return;
+            CKmPoint3d p;
+            if (!GetUpward2BendByX(points, InnerRadii(points.GetSize(), e[2]), x, &p))
+                return;
+            double y = 0.0;
+            if (!LineYAt(ends, p.x, y))
+                return;
+            vertical = p.y - y;
+            break;
+        }
+        default:
+            break;
+        }
+    }
+
+    const double* pv = m_ParallelData.m_adValue;
+    const int plan = m_ParallelData.GetStrandStyle();
+    if (plan == CKxStrandParallelData::ParallelLine)
+    {
+        lateral = pv[0];
+        return;
+    }
+    if (x <= 0.0)
+        x = 0.0;
+    CKmPoint3dArray first, points;
+    int ok = 0;
+    switch (plan)
+    {
+    case CKxStrandParallelData::ParallelAntiZR:
+        ok = GetPAntiZRControlPoint(first, points);
+        break;
+    case CKxStrandParallelData::ParallelAntiZL:
+        ok = GetPAntiZLControlPoint(first, points);
+        break;
+    case CKxStrandParallelData::ParallelTwoBend:
+        ok = GetPTwoBendControlPoint(first, points);
+        break;
+    case CKxStrandParallelData::ParallelStepBend:
+        ok = GetPStepBendControlPoint(first, points);
+        break;
+    default:
+        return;
+    }
+    if (!ok || points.GetSize() < 2 || first.GetSize() < 1)
+        return;
+    CArray<double, double> radii;
+    if (plan == CKxStrandParallelData::ParallelAntiZR)
+        radii = InnerRadii(points.GetSize(), pv[2]);
+    else if (plan == CKxStrandParallelData::ParallelAntiZL)
+        radii = InnerRadii(points.GetSize(), pv[6]);
+    else
+    {
+        radii = InnerRadii(points.GetSize(), pv[2]);
+        for (int i = 3; i < points.GetSize() - 1; ++i)
+            radii[i] = pv[6];
+    }
+    CKmPoint3d p;
+    GetMultLinePointByX(points, radii, x, &p);
+    if (IsOrigin(p))
+        return;
+    double y = 0.0;
+    switch (plan)
+    {
+    case CKxStrandParallelData::ParallelAntiZR:
+        if (LineYAt(first, p.x, y))
+            lateral = std::fabs(p.y - y);
+        break;
+    case CKxStrandParallelData::ParallelAntiZL:
+    case CKxStrandParallelData::ParallelStepBend:
+        if (LineYAt(first, p.x, y))
+            lateral = p.y - y;
+        break;
+    default:
+        lateral = p.y - first[0].y;
+        break;
+    }
+}
+
+int CKxStrandBundle::ConstructPlanBotLine(CKmPoint3dArray& line)
+{
+    return line.GetSize();
+}

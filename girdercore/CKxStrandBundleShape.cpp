@@ -1,0 +1,290 @@
+// Elevation and plan control points and developed lengths of the tendon base.
+#include "CKxStrandBundle.h"
+
+#include "CKmCurrency.h"
+
+#include <cmath>
+
+namespace
+{
+// Length of a run from its start over run (horizontal) that holds one
+// anti-Z shift: the straight before it, two arcs, the inclined straight and
+// the straight after it.
+double OneShiftLength(double run, double shift, double radius, double degrees, double straight)
+{
+    const double a = degrees * CKxStrandBundle::DegToRad;
+    const double t = radius * std::tan(a / 2.0);
+    const double c = shift / std::tan(a);
+    return 2.0 * CKmCurrency::ArcPerimeter(radius, a) + (straight - t) + (c - 2.0 * t * std::cos(a)) / std::cos(a) +
+           (run - straight - c - t);
+}
+} // namespace
+
+int CKxStrandBundle::GetVAntiZControlPoint(CKmPoint3dArray& ends, CKmPoint3dArray& points)
+{
+    ends.RemoveAll();
+    points.RemoveAll();
+    double s = 0.0;
+    if (!GetSampleHorizLen(s))
+        return 0;
+    const double* e = m_VertData.m_adValue;
+    const double theta = e[3] * DegToRad;
+    const double half = s / 2.0;
+    ends.Add(CKmPoint3d(0, 0, 0));
+    ends.Add(CKmPoint3d(half, 0, 0));
+    const CKmPoint3d a(0, -(e[0] + e[1]), 0);
+    const CKmPoint3d b(e[4], -(e[0] + e[1]), 0);
+    const CKmPoint3d d(b.x + (half - e[4]), b.y + std::tan(theta) * (half - e[4]), 0);
+    // A zero radius or a straight corner leaves the tangent point at b; the
+    // corner then stays at b (no direction to intersect with).
+    CKmPoint3d tangent = b;
+    CKmPoint3d centre, onA;
+    CKmPoint3d onD;
+    if (CKmCurrency::GetAngleArcPoint(b, a, d, e[2], &centre, &onA, &onD))
+        tangent = onD;
+    CKmPoint3d c = b;
+    CKmPoint3d q;
+    if (!(tangent == b) &&
+        CKmCurrency::GetLineIntersectLine(b, tangent, CKmPoint3d(0, -e[0], 0), CKmPoint3d(half, -e[0], 0), q, 1, 1))
+        c = q;
+    points.Add(CKmPoint3d(a));
+    points.Add(CKmPoint3d(b));
+    points.Add(c);
+    points.Add(CKmPoint3d(half, -e[0], 0));
+    return 1;
+}
+
+int CKxStrandBundle::GetVDown1BendControlPoint(CKmPoint3dArray& ends, CKmPoint3dArray& points)
+{
+    ends.RemoveAll();
+    points.RemoveAll();
+    return 1;
+}
+
+double CKxStrandBundle::CaculateVUpward1BendLen()
+{
+    return 0.0;
+}
+
+int CKxStrandBundle::GetVUpward1BendControlPoint(CKmPoint3dArray& ends, CKmPoint3dArray& points)
+{
+    ends.RemoveAll();
+    points.RemoveAll();
+    return 1;
+}
+
+int CKxStrandBundle::GetVSideDown1BendControlPoint(CKmPoint3dArray& ends, CKmPoint3dArray& points)
+{
+    ends.RemoveAll();
+    points.RemoveAll();
+    double s = 0.0;
+    if (!GetSampleHorizLen(s))
+        return 0;
+    const double* e = m_VertData.m_adValue;
+    const double theta = e[3] * DegToRad;
+    const double d = e[0] + std::tan(theta) * s / 2.0 - (e[2] / std::cos(theta) - e[2]);
+    ends.Add(CKmPoint3d(0, 0, 0));
+    ends.Add(CKmPoint3d(s / 2.0, 0, 0));
+    points.Add(CKmPoint3d(0, -d, 0));
+    points.Add(CKmPoint3d(s / 2.0, -e[0], 0));
+    points.Add(CKmPoint3d(s, -d, 0));
+    return 1;
+}
+
+int CKxStrandBundle::GetVDown2BendControlPoint(CKmPoint3dArray& ends, CKmPoint3dArray& points)
+{
+    ends.RemoveAll();
+    points.RemoveAll();
+    return 1;
+}
+
+double CKxStrandBundle::CaculateVUpward2BendLen()
+{
+    return 0.0;
+}
+
+int CKxStrandBundle::GetVUpward2BendControlPoint(CKmPoint3dArray& ends, CKmPoint3dArray& points)
+{
+    ends.RemoveAll();
+    points.RemoveAll();
+    return 1;
+}
+
+int CKxStrandBundle::GetPAntiZRControlPoint(CKmPoint3dArray& line, CKmPoint3dArray& points)
+{
+    line.RemoveAll();
+    points.RemoveAll();
+    double s = 0.0;
+    if (!GetSampleHorizLen(s))
+        return 0;
+    const double* p = m_ParallelData.m_adValue;
+    if (!BendAngleUsable(p[3]))
+        return 0;
+    if (ConstructPlanBotLine(line) <= 0)
+    {
+        line.RemoveAll();
+        return 0;
+    }
+    const double run = std::fabs(p[1]) / std::tan(p[3] * DegToRad);
+    points.Add(CKmPoint3d(0, p[0], 0));
+    points.Add(CKmPoint3d(p[4], p[0], 0));
+    points.Add(CKmPoint3d(p[4] + run, p[0] + p[1], 0));
+    points.Add(CKmPoint3d(s / 2.0, p[0] + p[1], 0));
+    return 1;
+}
+
+int CKxStrandBundle::GetPAntiZLControlPoint(CKmPoint3dArray& ends, CKmPoint3dArray& points)
+{
+    ends.RemoveAll();
+    points.RemoveAll();
+    double s = 0.0;
+    if (!GetSampleHorizLen(s))
+        return 0;
+    const double* p = m_ParallelData.m_adValue;
+    if (!BendAngleUsable(p[7]))
+        return 0;
+    const double c = std::fabs(p[5]) / std::tan(p[7] * DegToRad);
+    ends.Add(CKmPoint3d(0, 0, 0));
+    ends.Add(CKmPoint3d(s, 0, 0));
+    points.Add(CKmPoint3d(0, p[0], 0));
+    points.Add(CKmPoint3d(s - p[8] - c, p[0], 0));
+    points.Add(CKmPoint3d(s - p[8], p[0] + p[5], 0));
+    points.Add(CKmPoint3d(s, p[0] + p[5], 0));
+    return 1;
+}
+
+int CKxStrandBundle::GetPTwoBendControlPoint(CKmPoint3dArray& ends, CKmPoint3dArray& points)
+{
+    ends.RemoveAll();
+    points.RemoveAll();
+    double s = 0.0;
+    if (!GetSampleHorizLen(s))
+        return 0;
+    const double* p = m_ParallelData.m_adValue;
+    if (!BendAngleUsable(p[3]) || !BendAngleUsable(p[7]))
+        return 0;
+    const double x0 = 0.0;
+    ends.Add(CKmPoint3d(0, 0, 0));
+    ends.Add(CKmPoint3d(s, 0, 0));
+    points.Add(CKmPoint3d(x0, p[0], 0));
+    points.Add(CKmPoint3d(p[4], p[0], 0));
+    points.Add(CKmPoint3d(p[4] + p[1] / std::tan(p[3] * DegToRad), p[0] + p[1], 0));
+    points.Add(CKmPoint3d(s + x0 - p[8] - p[5] / std::tan(p[7] * DegToRad), p[0] + p[1], 0));
+    points.Add(CKmPoint3d(s - p[8], p[0] + p[1] - p[5], 0));
+    points.Add(CKmPoint3d(s, p[0] + p[1] - p[5], 0));
+    return 1;
+}
+
+int CKxStrandBundle::GetPStepBendControlPoint(CKmPoint3dArray& ends, CKmPoint3dArray& points)
+{
+    if (!GetPTwoBendControlPoint(ends, points))
+        return 0;
+    const double* p = m_ParallelData.m_adValue;
+    points[4].y = p[0] + p[1] + p[5];
+    points[5].y = p[0] + p[1] + p[5];
+    return 1;
+}
+
+double CKxStrandBundle::CaculateVAntiZLen()
+{
+    double s = 0.0;
+    const double* e = m_VertData.m_adValue;
+    if (!GetSampleHorizLen(s) || !BendAngleUsable(e[3]))
+        return 0.0;
+    return 2.0 * OneShiftLength(s / 2.0, e[1], e[2], e[3], e[4]);
+}
+
+double CKxStrandBundle::CaculateVDown1BendLen()
+{
+    double s = 0.0;
+    const double* e = m_VertData.m_adValue;
+    if (!GetSampleHorizLen(s) || !BendAngleUsable(e[3]))
+        return 0.0;
+    const double a = e[3] * DegToRad;
+    const double t = e[2] * std::tan(a / 2.0);
+    const double run = e[1] / std::tan(a);
+    return 2.0 * (CKmCurrency::ArcPerimeter(e[2], a) + (run - t * std::cos(a)) / std::cos(a) + (s / 2.0 - run - t));
+}
+
+double CKxStrandBundle::CaculateVSideDown1BendLen()
+{
+    // Measured on the control polygon itself, rounded with E2 at the corner.
+    CKmPoint3dArray ends, points;
+    if (!BendAngleUsable(m_VertData.m_adValue[3]) || !GetVSideDown1BendControlPoint(ends, points) ||
+        points.GetSize() != 3)
+        return 0.0;
+    CArray<double, double> radii;
+    radii.Add(0.0);
+    radii.Add(m_VertData.m_adValue[2]);
+    radii.Add(0.0);
+    return CKmCurrency::GetPolylineLength(points, &radii);
+}
+
+double CKxStrandBundle::CaculateVDown2BendLen()
+{
+    double s = 0.0;
+    const double* e = m_VertData.m_adValue;
+    if (!GetSampleHorizLen(s) || !BendAngleUsable(e[3]) || !BendAngleUsable(e[7]))
+        return 0.0;
+    const double a1 = e[3] * DegToRad;
+    const double a2 = e[7] * DegToRad;
+    const double t1 = e[2] * std::tan(a1 / 2.0);
+    const double t2 = e[6] * std::tan(a2 / 2.0);
+    const double run1 = e[1] / std::tan(a1);
+    const double run2 = e[5] / std::tan(a2);
+    return CKmCurrency::ArcPerimeter(e[2], a1) + (run1 - t1 * std::cos(a1)) / std::cos(a1) +
+           (s - run1 - run2 - t1 - t2) + CKmCurrency::ArcPerimeter(e[6], a2) +
+           (run2 - t2 * std::cos(a2)) / std::cos(a2);
+}
+
+double CKxStrandBundle::CaculatePAntiZRLen()
+{
+    double s = 0.0;
+    const double* p = m_ParallelData.m_adValue;
+    if (!GetSampleHorizLen(s) || !BendAngleUsable(p[3]))
+        return 0.0;
+    return 2.0 * OneShiftLength(s / 2.0, p[1], p[2], p[3], p[4]);
+}
+
+double CKxStrandBundle::CaculatePAntiZLLen()
+{
+    // One shift over the whole length, as the control points lie.
+    double s = 0.0;
+    const double* p = m_ParallelData.m_adValue;
+    if (!GetSampleHorizLen(s) || !BendAngleUsable(p[7]))
+        return 0.0;
+    return OneShiftLength(s, p[5], p[6], p[7], p[8]);
+}
+
+double CKxStrandBundle::CaculatePTwoBendLen()
+{
+    double s = 0.0;
+    const double* p = m_ParallelData.m_adValue;
+    if (!GetSampleHorizLen(s) || !BendAngleUsable(p[3]) || !BendAngleUsable(p[7]))
+        return 0.0;
+    // Both shifts over the whole length: each one-shift run counts the
+    // straight between the shifts, which the other then takes off again.
+    const double a1 = p[3] * DegToRad;
+    const double a2 = p[7] * DegToRad;
+    const double t1 = p[2] * std::tan(a1 / 2.0);
+    const double t2 = p[6] * std::tan(a2 / 2.0);
+    const double c1 = p[1] / std::tan(a1);
+    const double c2 = p[5] / std::tan(a2);
+    return 2.0 * CKmCurrency::ArcPerimeter(p[6], a2) + (p[8] - t2) + (c2 - 2.0 * t2 * std::cos(a2)) / std::cos(a2) +
+           2.0 * CKmCurrency::ArcPerimeter(p[2], a1) + (p[4] - t1) + (c1 - 2.0 * t1 * std::cos(a1)) / std::cos(a1) +
+           (s - p[4] - c1 - p[8] - c2 - t1 - t2);
+}
+
+double CKxStrandBundle::CaculatePStepBendLen()
+{
+    return CaculatePTwoBendLen();
+}
+
+double CKxStrandBundle::CaculatePAntiZROneShiftLen()
+{
+    double s = 0.0;
+    const double* p = m_ParallelData.m_adValue;
+    if (!GetSampleHorizLen(s) || !BendAngleUsable(p[3]))
+        return 0.0;
+    return OneShiftLength(s, p[1], p[2], p[3], p[4]);
+}

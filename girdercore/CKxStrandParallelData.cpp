@@ -1,0 +1,157 @@
+#include "CKxStrandParallelData.h"
+
+#include "CArchive.h"
+
+#include <algorithm>
+
+namespace
+{
+constexpr double DefaultValues[CKxStrandParallelData::ValueCount] = {2.5, 0.5, 8.0, 7.0, 3.0, 3.0, 8.0, 8.0, 3.0};
+}
+
+CKxStrandParallelData::CKxStrandParallelData(const CKxStrandParallelData& src) : CKxDataOperator(src)
+{
+    ParamCopy(src);
+}
+
+CKxStrandParallelData& CKxStrandParallelData::operator=(const CKxStrandParallelData& src)
+{
+    ParamCopy(src);
+    return *this;
+}
+
+void CKxStrandParallelData::ParamInit()
+{
+    m_iVersion = 1;
+    m_iStyle = ParallelLine;
+    std::copy(std::begin(DefaultValues), std::end(DefaultValues), m_adValue);
+}
+
+void CKxStrandParallelData::ParamClear()
+{
+    m_iVersion = 1;
+    m_iStyle = ParallelLine;
+    std::fill(std::begin(m_adValue), std::end(m_adValue), 0.0);
+}
+
+void CKxStrandParallelData::ParamCopy(const CKxStrandParallelData& src)
+{
+    m_iVersion = src.m_iVersion;
+    m_iStyle = src.m_iStyle;
+    std::copy(std::begin(src.m_adValue), std::end(src.m_adValue), m_adValue);
+}
+
+void CKxStrandParallelData::ParamScale(double factor)
+{
+    for (int i = 0; i < ValueCount; ++i)
+        if (i != 3 && i != 7)
+            m_adValue[i] *= factor;
+}
+
+int CKxStrandParallelData::SetStrandStyle(int style)
+{
+    m_iStyle = style;
+    return 1;
+}
+
+int CKxStrandParallelData::SetParallelLine(double p0)
+{
+    m_adValue[0] = p0;
+    return 1;
+}
+
+int CKxStrandParallelData::SetParallelAntiZR(double p0, double p1, double p2, double p3, double p4)
+{
+    m_adValue[0] = p0;
+    m_adValue[1] = p1;
+    m_adValue[2] = p2;
+    m_adValue[3] = p3;
+    m_adValue[4] = p4;
+    return 1;
+}
+
+int CKxStrandParallelData::SetParallelAntiZL(double p0, double p5, double p6, double p7, double p8)
+{
+    m_adValue[0] = p0;
+    m_adValue[5] = p5;
+    m_adValue[6] = p6;
+    m_adValue[7] = p7;
+    m_adValue[8] = p8;
+    return 1;
+}
+
+int CKxStrandParallelData::SetParallelTwoBend(double p0, double p1, double p2, double p3, double p4, double p5,
+                                              double p6, double p7, double p8)
+{
+    const double v[ValueCount] = {p0, p1, p2, p3, p4, p5, p6, p7, p8};
+    std::copy(std::begin(v), std::end(v), m_adValue);
+    return 1;
+}
+
+int CKxStrandParallelData::SetParallelStepBend(double p0, double p1, double p2, double p3, double p4, double p5,
+                                               double p6, double p7, double p8)
+{
+    return SetParallelTwoBend(p0, p1, p2, p3, p4, p5, p6, p7, p8);
+}
+
+int CKxStrandParallelData::GetParallelLine(double& p0) const
+{
+    p0 = m_adValue[0];
+    return 1;
+}
+
+int CKxStrandParallelData::GetParallelAntiZR(double& p0, double& p1, double& p2, double& p3, double& p4) const
+{
+    p0 = m_adValue[0];
+    p1 = m_adValue[1];
+    p2 = m_adValue[2];
+    p3 = m_adValue[3];
+    p4 = m_adValue[4];
+    return 1;
+}
+
+int CKxStrandParallelData::GetParallelAntiZL(double& p0, double& p5, double& p6, double& p7, double& p8) const
+{
+    p0 = m_adValue[0];
+    p5 = m_adValue[5];
+    p6 = m_adValue[6];
+    p7 = m_adValue[7];
+    p8 = m_adValue[8];
+    return 1;
+}
+
+int CKxStrandParallelData::GetParallelTwoBend(double& p0, double& p1, double& p2, double& p3, double& p4,
+                                              double& p5, double& p6, double& p7, double& p8) const
+{
+    p0 = m_adValue[0];
+    p1 = m_adValue[1];
+    p2 = m_adValue[2];
+    p3 = m_adValue[3];
+    p4 = m_adValue[4];
+    p5 = m_adValue[5];
+    p6 = m_adValue[6];
+    p7 = m_adValue[7];
+    p8 = m_adValue[8];
+    return 1;
+}
+
+int CKxStrandParallelData::GetParallelStepBend(double& p0, double& p1, double& p2, double& p3, double& p4,
+                                               double& p5, double& p6, double& p7, double& p8) const
+{
+    return GetParallelTwoBend(p0, p1, p2, p3, p4, p5, p6, p7, p8);
+}
+
+void CKxStrandParallelData::StoringOnVer01(CArchive& ar) const
+{
+    ar << m_iStyle;
+    for (double v : m_adValue)
+        ar << v;
+}
+
+int CKxStrandParallelData::LoadingOnVer01(CArchive& ar)
+{
+    ar >> m_iStyle;
+    for (double& v : m_adValue)
+        ar >> v;
+    return 1;
+}

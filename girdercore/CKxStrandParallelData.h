@@ -1,0 +1,58 @@
+#pragma once
+// Plan shape of one tendon: the style and its nine values P0..P8.
+// P3 and P7 are angles in degrees, the other values lengths in metres.
+#include "CKxDataOperator.h"
+
+class CKxStrandParallelData : public CKxDataOperator
+{
+public:
+    enum ParallelStyle
+    {
+        ParallelLine = 0,
+        ParallelAntiZR = 1,
+        ParallelTwoBend = 2,
+        ParallelStepBend = 3,
+        ParallelAntiZL = 4
+    };
+    static constexpr int ValueCount = 9;
+
+    CKxStrandParallelData() = default;
+    CKxStrandParallelData(const CKxStrandParallelData& src);
+    CKxStrandParallelData& operator=(const CKxStrandParallelData& src);
+
+    // Version 1, style ParallelLine and the default values.
+    void ParamInit();
+    // Version 1, style ParallelLine and nine zeros.
+    void ParamClear();
+    void ParamCopy(const CKxStrandParallelData& src);
+    // Multiplies the lengths; the angles P3 and P7 stay.
+    void ParamScale(double factor) override;
+
+    int SetStrandStyle(int style);
+    int GetStrandStyle() const { return m_iStyle; }
+
+    // The setters write their values in argument order; unlike the elevation
+    // setters they leave the style alone.
+    int SetParallelLine(double p0);
+    int SetParallelAntiZR(double p0, double p1, double p2, double p3, double p4);
+    int SetParallelAntiZL(double p0, double p5, double p6, double p7, double p8);
+    int SetParallelTwoBend(double p0, double p1, double p2, double p3, double p4, double p5, double p6,
+                           double p7, double p8);
+    int SetParallelStepBend(double p0, double p1, double p2, double p3, double p4, double p5, double p6,
+                            double p7, double p8);
+
+    int GetParallelLine(double& p0) const;
+    int GetParallelAntiZR(double& p0, double& p1, double& p2, double& p3, double& p4) const;
+    int GetParallelAntiZL(double& p0, double& p5, double& p6, double& p7, double& p8) const;
+    int GetParallelTwoBend(double& p0, double& p1, double& p2, double& p3, double& p4, double& p5, double& p6,
+                           double& p7, double& p8) const;
+    int GetParallelStepBend(double& p0, double& p1, double& p2, double& p3, double& p4, double& p5,
+                            double& p6, double& p7, double& p8) const;
+
+    int m_iStyle = ParallelLine;
+    double m_adValue[ValueCount] = {2.5, 0.5, 8.0, 7.0, 3.0, 3.0, 8.0, 8.0, 3.0};
+
+protected:
+    void StoringOnVer01(CArchive& ar) const override;
+    int LoadingOnVer01(CArchive& ar) override;
+};
