@@ -47,6 +47,7 @@ std::wstring Placeholder(int k)
 int ParseFormula(CArray<double, double>& out, std::wstring text)
 {
     text.erase(std::remove(text.begin(), text.end(), L' '), text.end());
+    const size_t whole = text.size();
     StripParens(text);
     std::vector<std::wstring> groups;
     for (size_t close = text.find(L')'); close != std::wstring::npos; close = text.find(L')'))
@@ -97,6 +98,10 @@ int ParseFormula(CArray<double, double>& out, std::wstring text)
         }
         else
         {
+            // A term that does not get shorter (such as "(1+2)3") cannot be
+            // expanded: malformed, rather than recursing without end.
+            if (t.size() >= whole)
+                return 0;
             CArray<double, double> inner;
             if (ParseFormula(inner, t) == 0)
                 return 0;

@@ -137,7 +137,9 @@ INSTANTIATE_TEST_SUITE_P(
                       FormulaCase{"ChainedCounts", L"2*3*0.1", 6, {0.1, 0.1, 0.1, 0.1, 0.1, 0.1}},
                       FormulaCase{"Empty", L"", 0, {}}, FormulaCase{"WrappedWhole", L"(1+2)", 2, {1, 2}},
                       FormulaCase{"NestedGroups", L"2*(1+2*(3+4))", 10, {1, 3, 4, 3, 4, 1, 3, 4, 3, 4}},
-                      FormulaCase{"ZeroCount", L"0*5+1", 1, {1}}, FormulaCase{"NotANumber", L"abc", 1, {0}}),
+                      FormulaCase{"ZeroCount", L"0*5+1", 1, {1}},
+                      FormulaCase{"GroupRunsIntoNumber", L"(1+2)3", 0, {}},
+                      FormulaCase{"CountedGroupRunsIntoNumber", L"2*(1+2)3", 0, {}}, FormulaCase{"NotANumber", L"abc", 1, {0}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(StringOperator, FormulaAppendsAndKeepsEarlierTermsOnFailure)
