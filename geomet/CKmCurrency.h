@@ -158,6 +158,8 @@ public:
     // Left tangent point of p -> c first.
     static int GetTangentPt(const CKmPoint3d& c, double r, const CKmPoint3d& p, CKmPoint3d* out);
     static int GetTangentPt(const CKmPoint3d& c, double r, const CKmPoint3d& p, CKmPoint3dArray& out);
+    // Crossings ordered from l1 towards l2; a touching line writes out[0]
+    // even when the touch point lies off the (extended) segment.
     static int GetCircleIntersectLine(const CKmPoint3d& c, double r, const CKmPoint3d& l1, const CKmPoint3d& l2,
                                       CKmPoint3d* out, int extendStart, int extendEnd);
     static int GetCircleIntersectLine(const CKmPoint3d& c, double r, const CKmPoint3d& l1, const CKmPoint3d& l2,
