@@ -1,0 +1,28 @@
+#pragma once
+// Options of one chain dimension, filled by the drawing generators.
+class CStringArray;
+
+class CKdContinueDimInfo
+{
+public:
+    CKdContinueDimInfo() = default;
+
+    // Unit word: 0 when `on` is false, else 1 + 2 * first + 4 * last.
+    void SetUnit(bool on, bool first, bool last);
+    // Bit 0: equal spans are merged.
+    int UnitDim() const { return m_nUnitFlags & 1; }
+    // Bit 1: the first span may take part in a merge.
+    int UnitFirstDim() const { return (m_nUnitFlags >> 1) & 1; }
+    // Bit 2: the last span may take part in a merge.
+    int UnitLastDim() const { return (m_nUnitFlags >> 2) & 1; }
+    // The texts are not copied: they must outlive the chain's making.
+    void SetRelaceString(const CStringArray* texts) { m_pRelaceString = texts; }
+
+    int m_bMoveFirstText = 1;
+    int m_bMoveLastText = 1;
+    int m_bHalfLastSpan = 0;
+    int m_bAvoidOverlap = 1;
+    int m_nUnitFlags = 1;
+    double m_dOblique = 0.0;  // radians
+    const CStringArray* m_pRelaceString = nullptr;  // one replacement text per span
+};

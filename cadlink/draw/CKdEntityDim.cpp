@@ -1,0 +1,505 @@
+// CKdEntity: dimensions, their texts, arrows and variables.
+#include "CKdEntity.h"
+
+#include "CKdEntAppend.h"
+#include "CKdTable.h"
+
+#include "CKmCurrency.h"
+#include "CKmPoint3d.h"
+#include "CKmRealOperator.h"
+#include "CKmStringOperator.h"
+
+#include "Dimension.h"
+#include "SymbolRecords.h"
+#include "TextEntities.h"
+
+#include <cmath>
+#include <cwchar>
+
+using cadhost::DimVar;
+using cadhost::ObjectId;
+using cadhost::Point3;
+
+namespace {
+
+constexpr double kPi = 3.141592653589793;
+constexpr double kDotRadius = 0.175;
+
+cadhost::Database* workingDb()
+{
+    return CKdTable::GetWorkingDatabase();
+}
+
+cadhost::Dimension* openDimension(ObjectId id)
+{
+    return id.isNull() ? nullptr : workingDb()->open<cadhost::Dimension>(id);
+}
+
+bool isLinear(const cadhost::Dimension& dim)
+{
+    return dim.kind() == cadhost::DimensionKind::Aligned || dim.kind() == cadhost::DimensionKind::Rotated;
+}
+
+cadhost::Dimension* openLinearDimension(ObjectId id)
+{
+    auto* dim = openDimension(id);
+    return dim && isLinear(*dim) ? dim : nullptr;
+}
+
+CKmPoint3d km(Point3 p)
+{
+    return CKmPoint3d(p.x, p.y, p.z);
+}
+
+Point3 host(const CKmPoint3d& p)
+{
+    return {p.x, p.y, p.z};
+}
+
+// Measured value of a linear dimension formatted by its own variables.
+CString measuredText(const cadhost::Database& db, const cadhost::Dimension& dim)
+{
+    const double lfac = dim.dimVar(db, DimVar::DIMLFAC);
+    const int dec = dim.dimVarInt(db, DimVar::DIMDEC);
+    const int zin = dim.dimVarInt(db, DimVar::DIMZIN);
+    const double length = dim.xLine1.distanceTo(dim.xLine2) * lfac;
+    return CKmStringOperator::GetRealString(length, (zin & 8) ? -dec : dec);
+}
+
+double styleXScale(ObjectId style, bool* ok = nullptr)
+{
+    double f = 1.0;
+    const int read = CKdTable::GetTextStyleParam(style, nullptr, &f, nullptr);
+    if (ok)
+        *ok = read != 0;
+    return f;
+}
+
+} // namespace
+
+bool CKdEntity::HasWidthFactorCode(const CString& text)
+{
+    return text.Left(5) == CString(L"{\\W0.");
+}
+
+void CKdEntity::GetAlignDimPoints(Point3 p1, Point3 p2, int mode, double offset, double distance, Point3& a,
+                                  Point3& b, Point3& d)
+{
+    a = p1;
+    b = p2;
+    d = Point3{};
+    switch (mode) {
+    case 1: {
+        const double y0 = distance > 0 ? std::max(p1.y, p2.y) : std::min(p1.y, p2.y);
+        a.y = b.y = y0 + offset;
+        d = {(a.x + b.x) / 2.0, a.y + distance, 0.0};
+        break;
+    }
+    case 2: {
+        const double x0 = distance > 0 ? std::max(p1.x, p2.x) : std::min(p1.x, p2.x);
+        a.x = b.x = x0 + offset;
+        d = {a.x + distance, (a.y + b.y) / 2.0, 0.0};
+        break;
+    }
+    case 3: {
+        const double length = std::hypot(p2.x - p1.x, p2.y - p1.y);
+        if (length == 0.0)
+            break;
+        // The direction p1->p2 turned clockwise by a right angle.
+        const double nx = (p2.y - p1.y) / length;
+        const double ny = -(p2.x - p1.x) / length;
+        a.x = p1.x + offset * nx;
+        a.y = p1.y + offset * ny;
+        b.x = p2.x + offset * nx;
+        b.y = p2.y + offset * ny;
+        d = {a.x + distance * nx, a.y + distance * ny, 0.0};
+        break;
+    }
+    default:
+        break;
+    }
+}
+
+int CKdEntity::CreateAlignDimension(Database* db, Point3 p1, Point3 p2, int mode, double offset, double distance,
+                                    const CString& text, ObjectId* out, const CKdEntAppend* append)
+{
+    if (!db)
+        return 0;
+    if (p1.isEqualTo(p2))
+        return 1;
+    Point3 a, b, d;
+    GetAlignDimPoints(p1, p2, mode, offset, distance, a, b, d);
+    auto dim = std::make_unique<cadhost::Dimension>(cadhost::DimensionKind::Aligned);
+    dim->setOverride(DimVar::DIMTMOVE, 2);
+    dim->xLine1 = a;
+    dim->xLine2 = b;
+    dim->dimLine = d;
+    if (!text.IsEmpty())
+        dim->setDimensionText(text);
+    return AddEntity(db, std::move(dim), out, append);
+}
+
+int CKdEntity::CreateRadialDimension(Database* db, Point3 center, Point3 chord, double leaderLength,
+                                     const CString& text, ObjectId* out, const CKdEntAppend* append)
+{
+    if (!db)
+        return 0;
+    if (center.isEqualTo(chord))
+        return 1;
+    double lfac = 1.0;
+    int dec = 0;
+    int zero = 0;
+    if (!CKdTable::GetDimStyleParam(CKdTable::GetCurrentDimStyleId(db), lfac, dec, zero))
+        return 0;
+    auto dim = std::make_unique<cadhost::Dimension>(cadhost::DimensionKind::Radial);
+    dim->center = center;
+    dim->chord = chord;
+    dim->leaderLength = leaderLength;
+    if (!text.IsEmpty())
+        dim->setDimensionText(text);
+    dim->setOverride(DimVar::DIMLFAC, lfac);
+    dim->setOverride(DimVar::DIMDSEP, static_cast<double>(L'.'));
+    return AddEntity(db, std::move(dim), out, append);
+}
+
+int CKdEntity::CreateDiameterDimension(Database* db, Point3 center, double diameter, double angle,
+                                       const CString& text, ObjectId* out, const CKdEntAppend* append)
+{
+    if (!db)
+        return 0;
+    const double r = diameter / 2.0;
+    auto dim = std::make_unique<cadhost::Dimension>(cadhost::DimensionKind::Diametric);
+    dim->chord = {center.x + r * std::cos(angle), center.y + r * std::sin(angle), 0.0};
+    dim->farChord = {center.x + r * std::cos(angle + kPi), center.y + r * std::sin(angle + kPi), 0.0};
+    dim->center = center;
+    dim->leaderLength = -r;
+    if (!text.IsEmpty())
+        dim->setDimensionText(text);
+    return AddEntity(db, std::move(dim), out, append);
+}
+
+int CKdEntity::CreateArcDimension(Database* db, Point3 center, double startAngle, double endAngle, double radius,
+                                  double offset, const CString& text, ObjectId* out, const CKdEntAppend* append)
+{
+    auto dim = std::make_unique<cadhost::Dimension>(cadhost::DimensionKind::ArcLength);
+    dim->center = center;
+    dim->xLine1 = {center.x + radius * std::cos(startAngle), center.y + radius * std::sin(startAngle), 0.0};
+    dim->xLine2 = {center.x + radius * std::cos(endAngle), center.y + radius * std::sin(endAngle), 0.0};
+    const double mid = (startAngle + endAngle) / 2.0;
+    dim->arcPoint = {center.x + (radius + offset) * std::cos(mid), center.y + (radius + offset) * std::sin(mid), 0.0};
+    if (!text.IsEmpty())
+        dim->setDimensionText(text);
+    dim->setOverride(DimVar::DIMARCSYM, 2);
+    return AddEntity(db, std::move(dim), out, append);
+}
+
+int CKdEntity::CreateAngleDimension(Database* db, Point3 center, Point3 p1, Point3 p2, Point3 arcPoint,
+                                    bool suppress1, bool suppress2, const CString& text, ObjectId* out,
+                                    const CKdEntAppend* append)
+{
+    auto dim = std::make_unique<cadhost::Dimension>(cadhost::DimensionKind::Angular3Pt);
+    dim->center = center;
+    dim->xLine1 = p1;
+    dim->xLine2 = p2;
+    dim->arcPoint = arcPoint;
+    dim->setOverride(DimVar::DIMSE1, suppress1 ? 1 : 0);
+    dim->setOverride(DimVar::DIMSE2, suppress2 ? 1 : 0);
+    dim->setOverride(DimVar::DIMTMOVE, 2);
+    dim->setOverride(DimVar::DIMATFIT, 2);
+    dim->setDimensionText(text.IsEmpty() ? CString(L"{\\W0.7;<>}") : text);
+    return AddEntity(db, std::move(dim), out, append);
+}
+
+// --- dimension edits and queries ---
+
+ObjectId CKdEntity::GetDimStyle(ObjectId id)
+{
+    const auto* dim = openDimension(id);
+    return dim ? dim->dimensionStyleId() : ObjectId();
+}
+
+ObjectId CKdEntity::GetDimTextStyle(ObjectId id)
+{
+    const auto* dim = openDimension(id);
+    return dim ? dim->dimTextStyle(*workingDb()) : ObjectId();
+}
+
+int CKdEntity::SetDimTextStyle(ObjectId id, ObjectId style)
+{
+    auto* dim = openDimension(id);
+    if (!dim || !workingDb()->open<cadhost::TextStyleRecord>(style))
+        return 0;
+    dim->setTextStyleOverride(style);
+    return 1;
+}
+
+int CKdEntity::SetDimTextHeight(ObjectId id, double height)
+{
+    auto* dim = openDimension(id);
+    if (!dim || height < 0.0)
+        return 0;
+    dim->setOverride(DimVar::DIMTXT, height);
+    return 1;
+}
+
+int CKdEntity::SetDimArrowSize(ObjectId id, double size)
+{
+    auto* dim = openDimension(id);
+    if (!dim)
+        return 0;
+    dim->setOverride(DimVar::DIMASZ, size);
+    return 1;
+}
+
+int CKdEntity::SetDimArrow(ObjectId id, int arrowType, const CString* name)
+{
+    auto* dim = openDimension(id);
+    if (!dim)
+        return 0;
+    const CString arrow = CKdTable::GetArrowName(arrowType, name);
+    dim->setArrowBlockOverride(arrow);
+    dim->setLeaderArrowBlockOverride(arrow);
+    return 1;
+}
+
+int CKdEntity::SetDimText(ObjectId id, const CString& text)
+{
+    auto* dim = openDimension(id);
+    if (!dim)
+        return 0;
+    dim->setDimensionText(text);
+    return 1;
+}
+
+int CKdEntity::SetDimTextFactor(ObjectId id, double factor)
+{
+    auto* dim = openDimension(id);
+    if (!dim)
+        return 0;
+    const CString inner = dim->dimensionText().IsEmpty() ? CString(L"<>") : dim->dimensionText();
+    CString text;
+    text.Format(L"{\\W%g;%s}", factor, inner);
+    dim->setDimensionText(text);
+    return 1;
+}
+
+int CKdEntity::SetDimOblique(ObjectId id, double angle)
+{
+    auto* dim = openLinearDimension(id);
+    if (!dim)
+        return 0;
+    dim->setOblique(angle);
+    return 1;
+}
+
+int CKdEntity::SetDimTextRotation(ObjectId id, double angle)
+{
+    auto* dim = openLinearDimension(id);
+    if (!dim)
+        return 0;
+    dim->setTextRotation(angle);
+    return 1;
+}
+
+int CKdEntity::DeleteDimExtend(ObjectId id)
+{
+    auto* dim = openDimension(id);
+    if (!dim)
+        return 0;
+    dim->setOverride(DimVar::DIMEXE, 0.0);
+    dim->setOverride(DimVar::DIMEXO, 0.0);
+    return 1;
+}
+
+int CKdEntity::ScaleDimension(ObjectId id, double scale, int absolute)
+{
+    auto* dim = openDimension(id);
+    if (!dim)
+        return 0;
+    const cadhost::Database& db = *workingDb();
+    if (absolute) {
+        dim->setOverride(DimVar::DIMSCALE, scale);
+    } else {
+        dim->setOverride(DimVar::DIMSCALE, dim->dimVar(db, DimVar::DIMSCALE) * scale);
+        if (scale != 0.0)
+            dim->setOverride(DimVar::DIMLFAC, dim->dimVar(db, DimVar::DIMLFAC) / scale);
+    }
+    return 1;
+}
+
+Point3 CKdEntity::GetDimTextPosition(ObjectId id)
+{
+    const auto* dim = openDimension(id);
+    return dim ? dim->textPosition(*workingDb()) : Point3{};
+}
+
+int CKdEntity::GetAlignDimPoint(ObjectId id, Point3* xLine1, Point3* xLine2, Point3* dimLine, double* oblique)
+{
+    const auto* dim = openLinearDimension(id);
+    if (!dim)
+        return 0;
+    if (xLine1)
+        *xLine1 = dim->xLine1;
+    if (xLine2)
+        *xLine2 = dim->xLine2;
+    if (dimLine)
+        *dimLine = dim->dimLine;
+    if (oblique)
+        *oblique = dim->oblique();
+    return 1;
+}
+
+CString CKdEntity::GetAlignDimText(ObjectId id, int measured, int strip)
+{
+    const auto* dim = openLinearDimension(id);
+    if (!dim)
+        return CString();
+    CString text = dim->dimensionText();
+    if (strip && HasWidthFactorCode(text)) {
+        const int c = text.Find(L';');
+        if (c > 0)
+            text = text.Mid(c + 1, text.GetLength() - c - 2);
+    }
+    if (measured && (text.IsEmpty() || text == CString(L"<>")))
+        text = measuredText(*workingDb(), *dim);
+    return text;
+}
+
+double CKdEntity::GetDimTextFactor(ObjectId id)
+{
+    const auto* dim = openDimension(id);
+    if (!dim)
+        return 1.0;
+    const CString text = dim->dimensionText();
+    if (HasWidthFactorCode(text)) {
+        const int c = text.Find(L';');
+        if (c > 3)
+            return std::wcstod(text.Mid(3, c - 3).GetString(), nullptr);
+    }
+    return styleXScale(dim->dimTextStyle(*workingDb()));
+}
+
+double CKdEntity::GetDimTextWidth(ObjectId id, double factor)
+{
+    const auto* dim = openDimension(id);
+    if (!dim)
+        return 0.0;
+    cadhost::Database* db = workingDb();
+    const CString text = GetAlignDimText(id, 1, 1);
+    const ObjectId style = dim->dimTextStyle(*db);
+    double height = 0.0;
+    CKdTable::GetTextStyleParam(style, &height, nullptr, nullptr);
+    if (factor < 0.0)
+        factor = GetDimTextFactor(id);
+    return GetVirtualTextWidth(db, text, style, height, factor, nullptr);
+}
+
+double CKdEntity::GetVirtualTextWidth(Database* db, const CString& text, ObjectId style, double height,
+                                      double widthFactor, cadhost::Extents3* box)
+{
+    if (!db)
+        return 0.0;
+    cadhost::TextEntity probe;
+    probe.setTextString(text);
+    probe.setPosition({});
+    probe.setAlignmentPoint({});
+    if (db->open<cadhost::TextStyleRecord>(style))
+        probe.setTextStyleId(style);
+    else
+        probe.setTextStyleId(db->textstyle());
+    probe.setHeight(height);
+    probe.setRotation(0.0);
+    probe.setWidthFactor(widthFactor);
+    const cadhost::Extents3 e = probe.geomExtents(*db);
+    if (box)
+        *box = e;
+    return e.isValid() ? e.maxPoint().x - e.minPoint().x : 0.0;
+}
+
+int CKdEntity::MoveDimText(ObjectId id, double dx, double dy, int fit, int towardSecond)
+{
+    cadhost::Database* db = workingDb();
+    if (!fit) {
+        auto* dim = openDimension(id);
+        if (!dim)
+            return 0;
+        const Point3 p = dim->textPosition(*db);
+        dim->useSetTextPosition();
+        dim->setTextPosition({p.x + dx, p.y + dy, p.z});
+        return 1;
+    }
+    const CString text = GetAlignDimText(id, 1, 1);
+    auto* dim = openLinearDimension(id);
+    if (!dim)
+        return 1;
+    const ObjectId style = dim->dimTextStyle(*db);
+    const double w = GetVirtualTextWidth(db, text, style, dim->dimVar(*db, DimVar::DIMTXT), styleXScale(style),
+                                         nullptr);
+    const Point3 x1 = dim->xLine1;
+    const Point3 x2 = dim->xLine2;
+    Point3 p = dim->textPosition(*db);
+    const double span = x1.distanceTo(x2);
+    if (w > span - 1.0) {
+        if (CKmRealOperator::RealEqual(x1.y, x2.y, 5e-9, -1)) {
+            p.x += CKmRealOperator::RealSign(dx) * (std::fabs(x2.x - x1.x) / 2.0 + w / 2.0 + 1.0);
+        } else if (CKmRealOperator::RealEqual(x1.x, x2.x, 5e-9, -1)) {
+            p.y += CKmRealOperator::RealSign(dy) * (std::fabs(x2.y - x1.y) / 2.0 + w / 2.0 + 1.0);
+        } else {
+            const CKmPoint3d m = CKmCurrency::GetMiddlePoint(km(x1), km(x2));
+            const CKmPoint3d q = towardSecond ? CKmCurrency::GetLinePointByDistance(km(x1), km(x2), w / 2 + span + 1)
+                                              : CKmCurrency::GetLinePointByDistance(km(x2), km(x1), w / 2 + span + 1);
+            p.x += q.x - m.x;
+            p.y += q.y - m.y;
+        }
+    }
+    dim->useSetTextPosition();
+    dim->setTextPosition(p);
+    return 1;
+}
+
+int CKdEntity::CloseDimArrow(ObjectId id, int first, int second, int dot)
+{
+    cadhost::Database* db = workingDb();
+    CKdEntAppend look;
+    if (dot && !GetEntityInfo(id, look))
+        return 0;
+    if (auto* dim = openLinearDimension(id)) {
+        const Point3 x[2] = {dim->xLine1, dim->xLine2};
+        const Point3 d = dim->dimLine;
+        const double ob = dim->oblique();
+        Point3 f[2];
+        for (int i = 0; i < 2; ++i) {
+            const CKmPoint3d xi = km(x[i]);
+            const CKmPoint3d along(xi.x + std::cos(ob), xi.y + std::sin(ob), 0.0);
+            if (CKmRealOperator::RealCompare(x[0].x, x[1].x, -1, -1) == 0) {
+                f[i] = ob == 0.0 ? Point3{d.x, x[i].y, x[i].z}
+                                 : host(CKmCurrency::GetLinePointByCoordinate(xi, along, d.x, 1, nullptr));
+            } else if (CKmRealOperator::RealCompare(x[0].y, x[1].y, -1, -1) == 0) {
+                f[i] = ob == 0.0 ? Point3{x[i].x, d.y, x[i].z}
+                                 : host(CKmCurrency::GetLinePointByCoordinate(xi, along, d.y, 0, nullptr));
+            } else {
+                const CKmPoint3d g = CKmCurrency::GetPerpendicularFoot(km(d), km(x[0]), km(x[1]));
+                f[i] = {x[i].x + d.x - g.x, x[i].y + d.y - g.y, x[i].z + d.z - g.z};
+            }
+        }
+        if (first) {
+            dim->setOverride(DimVar::DIMSD1, 1);
+            if (dot)
+                CreateSolidCircle(db, f[0], kDotRadius, nullptr, &look);
+        }
+        dim = openLinearDimension(id);
+        if (second && dim) {
+            dim->setOverride(DimVar::DIMSD2, 1);
+            if (dot)
+                CreateSolidCircle(db, f[1], kDotRadius, nullptr, &look);
+        }
+        return 1;
+    }
+    if (auto* dim = openDimension(id); dim && dim->kind() == cadhost::DimensionKind::Angular2Line) {
+        if (first)
+            dim->setOverride(DimVar::DIMSD1, 1);
+        if (second)
+            dim->setOverride(DimVar::DIMSD2, 1);
+    }
+    return 1;
+}

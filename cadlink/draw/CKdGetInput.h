@@ -1,0 +1,70 @@
+#pragma once
+// Interactive input on the host's command line (numbers within a range,
+// keywords, texts, points) and printing on it.
+//
+// Range kind of the numeric input: tens digit the lower bound, units digit the
+// upper bound, each 0 none, 1 open, 2 closed; only 0, 1, 2, 10, 11, 12, 20, 21
+// and 22 are valid.
+#include <CString.h>
+
+class CKmPoint3d;
+
+class CKdGetInput
+{
+public:
+    CKdGetInput() = default;
+    ~CKdGetInput() = default;
+    CKdGetInput& operator=(const CKdGetInput&) { return *this; }
+
+    // 1 with a value in range in `value` (which holds the default on entry); 0 on
+    // cancel or an invalid range kind. A value out of range is asked again.
+    static int GetInputIValue(const wchar_t* prompt, int& value, int type, int min, int max);
+    static int GetInputDValue(const wchar_t* prompt, double& value, int type, double min, double max);
+    // One of the blank-separated keywords; `index` is the default's position on
+    // entry and the chosen one's on return. 1 on an answer, 0 on cancel.
+    static int GetInputKey(const CString& prompt, const CString& keywords, int& index);
+    static int GetInputString(const wchar_t* prompt, CString& value, int blanksAllowed);
+    static void Print2CmdLine(const CString& text, bool newline);
+    static bool GetPoint(CKmPoint3d& point, const wchar_t* prompt, const CKmPoint3d* base);
+
+    // The range text of a kind ("***%s[0,10)***" filled in); false for an invalid kind.
+    static bool GetRangeText(int type, const CString& prompt, const CString& min, const CString& max, CString& text);
+};
+
+// The host's progress meter in its status bar.
+class CKdStatusBarProgress
+{
+public:
+    CKdStatusBarProgress() = default;
+    ~CKdStatusBarProgress() = default;
+    CKdStatusBarProgress& operator=(const CKdStatusBarProgress&) { return *this; }
+
+    // 1 when the host accepted the call, else 0.
+    static int SetStatusBarProgressMeter(CString caption, int min, int max);
+    static int SetStatusBarProgressMeterPos(int pos);
+    static void RestoreStatusBar();
+};
+
+// Symbol text of a rebar grade.
+class CKdSystemString
+{
+public:
+    CKdSystemString() = default;
+    ~CKdSystemString() = default;
+    CKdSystemString& operator=(const CKdSystemString&) { return *this; }
+
+    // 0 "^", 1 to 3 "&", any other grade "Error".
+    static CString GetSteelGradeString(int grade);
+};
+
+// Size and margins of a sheet frame (an A3 sheet in drawing millimetres).
+class CKdGraphicFrame
+{
+public:
+    double m_dWidth = 420.0;
+    double m_dHeight = 297.0;
+    double m_dMargin1 = 30.0;
+    double m_dMargin2 = 25.0;
+    double m_dMargin3 = 10.0;
+    double m_dMargin4 = 10.0;
+};
