@@ -1,5 +1,7 @@
 #include "NamedMutex.h"
 
+#include "RuntimeFolder.h"
+
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
@@ -11,45 +13,6 @@
 
 namespace
 {
-// A private folder for the lock files: under $XDG_RUNTIME_DIR (already
-// private to the user) or a per-user folder in /tmp that must belong to us.
-std::string LockFolder()
-{
-    const char* runtime = std::getenv("XDG_RUNTIME_DIR");
-    std::string folder;
-    if (runtime && *runtime == '/')
-        folder = std::string(runtime) + "/boxgirder";
-    else
-        folder = "/tmp/boxgirder-" + std::to_string(::getuid());
-    if (::mkdir(folder.c_str(), 0700) != 0 && errno != EEXIST)
-        return std::string();
-    struct stat st{};
-    if (::lstat(folder.c_str(), &st) != 0 || !S_ISDIR(st.st_mode) || st.st_uid != ::getuid())
-        return std::string();
-    return folder;
-}
-
-// Letters, digits and - _ . { } stay; every other byte becomes %XX, so the
-// name cannot reach another folder.
-std::string FileNameOf(const CString& name)
-{
-    std::string out;
-    for (unsigned char c : name.ToUtf8())
-    {
-        const bool keep = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') ||
-                          c == '-' || c == '_' || c == '{' || c == '}' || (c == '.' && !out.empty());
-        if (keep)
-            out.push_back(static_cast<char>(c));
-        else
-        {
-            char hex[4];
-            std::snprintf(hex, sizeof hex, "%%%02X", c);
-            out += hex;
-        }
-    }
-    return out + ".lock";
-}
-
 int OpenLockFile(const std::string& path)
 {
     if (path.empty())
@@ -60,8 +23,8 @@ int OpenLockFile(const std::string& path)
 
 std::string CNamedMutex::LockPath(const CString& name)
 {
-    const std::string folder = LockFolder();
-    return folder.empty() ? std::string() : folder + "/" + FileNameOf(name);
+    const std::string folder = RuntimeFolder::Path();
+    return folder.empty() ? std::string() : folder + "/" + RuntimeFolder::SafeFileName(name.ToUtf8()) + ".lock";
 }
 
 CNamedMutex::CNamedMutex(const CString& name)

@@ -1,6 +1,7 @@
 #include "KoPipeSocket.h"
 
 #include <CString.h>
+#include <RuntimeFolder.h>
 
 #include <fcntl.h>
 #include <poll.h>
@@ -19,43 +20,6 @@
 namespace
 {
 constexpr unsigned char kMarker = 0x4B;
-
-std::string PipeFolder()
-{
-    const char* runtime = std::getenv("XDG_RUNTIME_DIR");
-    std::string folder;
-    if (runtime && *runtime == '/')
-        folder = std::string(runtime) + "/boxgirder";
-    else
-        folder = "/tmp/boxgirder-" + std::to_string(::getuid());
-    if (::mkdir(folder.c_str(), 0700) != 0 && errno != EEXIST)
-        return std::string();
-    struct stat st{};
-    if (::lstat(folder.c_str(), &st) != 0 || !S_ISDIR(st.st_mode) || st.st_uid != ::getuid())
-        return std::string();
-    return folder;
-}
-
-// Letters, digits and - _ . { } stay (a point not first); every other byte
-// becomes %XX.
-std::string FileNameOf(const std::string& utf8)
-{
-    std::string out;
-    for (unsigned char c : utf8)
-    {
-        const bool keep = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') ||
-                          c == '-' || c == '_' || c == '{' || c == '}' || (c == '.' && !out.empty());
-        if (keep)
-            out.push_back(static_cast<char>(c));
-        else
-        {
-            char hex[4];
-            std::snprintf(hex, sizeof hex, "%%%02X", c);
-            out += hex;
-        }
-    }
-    return out;
-}
 
 std::string Fnv1aHex(const std::string& text)
 {
@@ -120,13 +84,13 @@ std::string SocketPath(const CString& pipeName)
     }
     if (name.empty())
         return std::string();
-    const std::string folder = PipeFolder();
+    const std::string folder = RuntimeFolder::Path();
     if (folder.empty())
         return std::string();
     const std::string utf8 = CString(name).ToUtf8();
-    std::string path = folder + "/" + FileNameOf(utf8) + ".pipe";
+    std::string path = folder + "/" + RuntimeFolder::SafeFileName(utf8) + ".pipe";
     if (path.size() >= sizeof(sockaddr_un::sun_path))
-        path = folder + "/" + FileNameOf(utf8.substr(0, 16)) + "-" + Fnv1aHex(utf8) + ".pipe";
+        path = folder + "/" + RuntimeFolder::SafeFileName(utf8.substr(0, 16)) + "-" + Fnv1aHex(utf8) + ".pipe";
     if (path.size() >= sizeof(sockaddr_un::sun_path))
         path = folder + "/" + Fnv1aHex(utf8) + ".pipe";
     return path;

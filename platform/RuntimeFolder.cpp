@@ -1,0 +1,46 @@
+#include "RuntimeFolder.h"
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
+
+namespace RuntimeFolder
+{
+std::string Path()
+{
+    const char* runtime = std::getenv("XDG_RUNTIME_DIR");
+    std::string folder;
+    if (runtime && *runtime == '/')
+        folder = std::string(runtime) + "/boxgirder";
+    else
+        folder = "/tmp/boxgirder-" + std::to_string(::getuid());
+    if (::mkdir(folder.c_str(), 0700) != 0 && errno != EEXIST)
+        return std::string();
+    struct stat st{};
+    if (::lstat(folder.c_str(), &st) != 0 || !S_ISDIR(st.st_mode) || st.st_uid != ::getuid())
+        return std::string();
+    return folder;
+}
+
+std::string SafeFileName(std::string_view utf8)
+{
+    std::string out;
+    for (unsigned char c : utf8)
+    {
+        const bool keep = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') ||
+                          c == '-' || c == '_' || c == '{' || c == '}' || (c == '.' && !out.empty());
+        if (keep)
+            out.push_back(static_cast<char>(c));
+        else
+        {
+            char hex[4];
+            std::snprintf(hex, sizeof hex, "%%%02X", c);
+            out += hex;
+        }
+    }
+    return out;
+}
+}
