@@ -4,6 +4,8 @@
 
 #include <dlfcn.h>
 
+#include <algorithm>
+#include <exception>
 #include <fstream>
 #include <sstream>
 
@@ -14,6 +16,7 @@ struct HostApplication::Plugin
     std::filesystem::path path;
     void* handle = nullptr;
     PluginEntryPoint entry = nullptr;
+    std::vector<CommandInfo> commands;  // registered while it initialised
 };
 
 HostApplication& host()
@@ -82,9 +85,15 @@ HostStatus HostApplication::loadPlugin(const std::filesystem::path& library, CSt
                           CString(kPluginEntryPointName).GetString());
         return HostStatus::PluginLoadFailed;
     }
-    auto plugin = std::make_unique<Plugin>(Plugin{library, handle, entry});
-    if (entry(kInitApp, plugin.get()) != kRetOk) {
+    auto plugin = std::make_unique<Plugin>(Plugin{library, handle, entry, {}});
+    const size_t before = m_commands.commands().size();
+    const int result = entry(kInitApp, plugin.get());
+    const auto& all = m_commands.commands();
+    plugin->commands.assign(all.begin() + static_cast<std::ptrdiff_t>(std::min(before, all.size())), all.end());
+    if (result != kRetOk) {
         entry(kUnloadApp, plugin.get());
+        for (const CommandInfo& c : plugin->commands)
+            m_commands.removeCommand(c.group, c.globalName);
         dlclose(handle);
         if (error)
             error->Format(L"plug-in %s refused to initialise", CString(library.string()).GetString());
@@ -99,6 +108,9 @@ void HostApplication::unloadPlugins()
     while (!m_plugins.empty()) {
         auto& plugin = m_plugins.back();
         plugin->entry(kUnloadApp, plugin.get());
+        // Their functions live in the library about to close.
+        for (const CommandInfo& c : plugin->commands)
+            m_commands.removeCommand(c.group, c.globalName);
         dlclose(plugin->handle);
         m_plugins.pop_back();
     }
@@ -124,7 +136,23 @@ HostStatus HostApplication::runCommand(const CString& name, CString* error)
         return HostStatus::UnknownCommand;
     }
     m_editor.print(L"Command: " + name + L"\n");
-    command->function();
+    try {
+        command->function();
+    } catch (const std::exception& e) {
+        CString message;
+        message.Format(L"Command %s failed: %s", name.GetString(), CString(e.what()).GetString());
+        m_editor.print(message + L"\n");
+        if (error)
+            *error = message;
+        return HostStatus::CommandFailed;
+    } catch (...) {
+        CString message;
+        message.Format(L"Command %s failed.", name.GetString());
+        m_editor.print(message + L"\n");
+        if (error)
+            *error = message;
+        return HostStatus::CommandFailed;
+    }
     return HostStatus::Ok;
 }
 

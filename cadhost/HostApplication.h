@@ -20,7 +20,7 @@ enum class HostStatus
     PluginLoadFailed,   // a listed plug-in cannot be loaded or has no entry point
     UnknownCommand,     // a word given as command names no registered command
     SaveFailed,         // the drawing could not be written
-    BadArguments,
+    CommandFailed,      // a command ended with an exception
 };
 
 class HostApplication
@@ -41,7 +41,8 @@ public:
     // paths are taken from the list's folder) and loads each one in order.
     HostStatus loadPluginList(const std::filesystem::path& rxFile, CString* error = nullptr);
     HostStatus loadPlugin(const std::filesystem::path& library, CString* error = nullptr);
-    // Sends the unload message to every plug-in (last loaded first) and closes them.
+    // Sends the unload message to every plug-in (last loaded first) and closes them;
+    // commands a plug-in left registered are removed before its library goes.
     void unloadPlugins();
     std::vector<std::filesystem::path> loadedPlugins() const;
 

@@ -33,7 +33,8 @@ double TextEntity::width() const
 
 Point3 TextEntity::position() const
 {
-    if (isDefaultAlignment())
+    // Aligned and fitted texts run between their two points: the first one stays.
+    if (isDefaultAlignment() || m_hMode == kTextAligned || m_hMode == kTextFit)
         return m_position;
     const double w = width();
     double dx = 0.0, dy = 0.0;

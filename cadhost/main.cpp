@@ -20,6 +20,7 @@ enum ExitCode
     kExitPlugin = 1,
     kExitUnknownCommand = 2,
     kExitSave = 3,
+    kExitCommandFailed = 4,
     kExitUsage = 64,
 };
 
@@ -115,10 +116,10 @@ int main(int argc, char** argv)
         }
         words.insert(words.end(), scriptWords.begin(), scriptWords.end());
     }
-    if (app.runWords(words, &error) != HostStatus::Ok) {
+    if (const HostStatus run = app.runWords(words, &error); run != HostStatus::Ok) {
         std::fprintf(stderr, "cadhost: %s\n", error.ToUtf8().c_str());
         app.unloadPlugins();
-        return kExitUnknownCommand;
+        return run == HostStatus::UnknownCommand ? kExitUnknownCommand : kExitCommandFailed;
     }
     int code = kExitOk;
     if (!output.empty()) {

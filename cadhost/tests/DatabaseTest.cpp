@@ -219,3 +219,13 @@ TEST(Database, BlockReferenceExtentsAndExplode)
     EXPECT_NEAR(line->endPoint().y, 14, 1e-9);
     EXPECT_NEAR(line->endPoint().x, 10, 1e-9);
 }
+
+TEST(Database, AlignedTextKeepsItsFirstPoint)
+{
+    TextEntity text;
+    text.setTextString(L"ABC");
+    text.setPosition({1, 2, 0});
+    text.setAlignmentPoint({11, 2, 0});
+    text.setHorizontalMode(kTextAligned);
+    EXPECT_EQ(text.position(), (Point3{1, 2, 0}));
+}

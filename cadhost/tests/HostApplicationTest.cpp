@@ -48,6 +48,17 @@ TEST_F(HostWithPlugin, LoadsListedPluginAndRegistersItsCommands)
     host().unloadPlugins();
     EXPECT_EQ(host().commands().lookup(L"DRAWLINE"), nullptr);
     EXPECT_EQ(host().commands().lookup(L"ASKLINE"), nullptr);
+    // The plug-in forgot this one; the host took it away with the library.
+    EXPECT_EQ(host().commands().lookup(L"FAILCMD"), nullptr);
+}
+
+TEST_F(HostWithPlugin, FailingCommandIsReportedNotFatal)
+{
+    ASSERT_EQ(host().loadPluginList(dir / "acad.rx"), HostStatus::Ok);
+    CString error;
+    EXPECT_EQ(host().runWords({L"DRAWLINE", L"FAILCMD", L"DRAWLINE"}, &error), HostStatus::CommandFailed);
+    EXPECT_NE(error.Find(L"no project"), -1);
+    EXPECT_EQ(count(ObjectType::Line), 1);
 }
 
 struct KeywordRun

@@ -1,9 +1,12 @@
-// A plug-in for the host's tests: registers two commands; ASKLINE asks the
-// section question and draws a line, plus a dimension when the answer is yes.
+// A plug-in for the host's tests: DRAWLINE draws a line; ASKLINE asks the
+// section question and draws a line, plus a dimension when the answer is yes;
+// FAILCMD throws, and is left registered when the plug-in unloads.
 #include "CurveEntities.h"
 #include "Dimension.h"
 #include "HostApplication.h"
 #include "PluginApi.h"
+
+#include <stdexcept>
 
 using namespace cadhost;
 
@@ -36,6 +39,11 @@ void askLine()
     }
 }
 
+void fail()
+{
+    throw std::runtime_error("no project");
+}
+
 } // namespace
 
 extern "C" __attribute__((visibility("default"))) int acrxEntryPoint(int message, void*)
@@ -44,6 +52,8 @@ extern "C" __attribute__((visibility("default"))) int acrxEntryPoint(int message
     case kInitApp:
         host().commands().addCommand(kGroup, L"TEST_DRAWLINE", L"DRAWLINE", kCmdTransparent, drawLine);
         host().commands().addCommand(kGroup, L"TEST_ASKLINE", L"ASKLINE", kCmdTransparent, askLine);
+        // Left registered on unload on purpose: the host must remove it.
+        host().commands().addCommand(kGroup, L"TEST_FAIL", L"FAILCMD", kCmdModal, fail);
         return kRetOk;
     case kUnloadApp:
         host().commands().removeCommand(kGroup, L"TEST_DRAWLINE");
