@@ -1,0 +1,126 @@
+#include "CKxProject.h"
+
+#include "CArchive.h"
+#include "CKmRealOperator.h"
+#include "CTextArchive.h"
+
+CKxProject::CKxProject(const CKxProject& src) : CKxDataOperator(src)
+{
+    ParamCopy(src);
+}
+
+CKxProject& CKxProject::operator=(const CKxProject& src)
+{
+    ParamCopy(src);
+    return *this;
+}
+
+CKxProject::~CKxProject()
+{
+    ParamClear();
+}
+
+void CKxProject::ParamInit()
+{
+    m_iVersion = 1;
+    m_General.ParamInit();
+    m_Contour.ParamInit();
+    m_Steel.ParamInit();
+}
+
+void CKxProject::ParamClear()
+{
+    m_iVersion = 1;
+    m_General.ParamClear();
+    m_Contour.ParamClear();
+    m_Steel.ParamClear();
+}
+
+void CKxProject::ParamCopy(const CKxProject& src)
+{
+    m_iVersion = src.m_iVersion;
+    m_General.ParamCopy(src.m_General);
+    m_Contour.ParamCopy(src.m_Contour);
+    m_Steel.ParamCopy(src.m_Steel);
+}
+
+int CKxProject::GetDataErrorInfo(CString* messages, int maxCount, int& count) const
+{
+    const int start = count;
+    auto add = [&](const wchar_t* message) { AddDataErrorInfo(message, messages, maxCount, count); };
+
+    const CKxLongitudinalStag& stag = m_Contour.m_LongitudinalStag;
+    const CKxSpanLayout& spans = m_General.m_SpanLayout;
+    const CKxSupportSet& bearings = m_General.m_SupportSet;
+    const double segments = stag.GetPrevCantiLength(stag.UsedSegmentCount());
+    const double zero = stag.m_dZeroBlockLength;
+    const double meshWidth = m_Steel.m_SteelCross.m_SupportSteelNet.m_dWidth;
+
+    // Both side-span closure checks use the library's tolerance, so that a
+    // span that misses only by rounding is not reported; a NaN is unequal.
+    const double sideSum = ((segments + stag.m_dSideClosureLength) + zero * 0.5) + stag.m_dSideCastLength;
+    if (!CKmRealOperator::RealEqual(spans.m_dSideSpan, sideSum, -1, -1))
+        add(L"E边跨信息和梁段总长，边跨合拢段，零号块长及现浇段长不闭合");
+    const double midSum = (stag.m_dMidClosureLength * 0.5 + segments) + zero * 0.5;
+    if (!CKmRealOperator::RealEqual(midSum, spans.m_dMidSpan * 0.5, -1, -1))
+        add(L"E中跨信息和梁段总长，中跨合拢段及零号块长不闭合");
+    if (spans.m_iStructureType == 1 && bearings.m_dPierSupportEdge - meshWidth * 0.5 <= 0.0)
+        add(L"E(墩边支距—钢筋网宽度/2.0)小于等于0");
+    if (bearings.m_dSupportEdge - meshWidth * 0.5 <= 0.0)
+        add(L"E(台边支距—钢筋网宽度/2.0)小于等于0");
+
+    m_General.GetDataErrorInfo(messages, maxCount, count);
+    m_Contour.GetDataErrorInfo(messages, maxCount, count);
+    m_Steel.GetDataErrorInfo(messages, maxCount, count);
+
+    const double spanSum = ((zero * 0.5 + segments) + stag.m_dSideClosureLength) + stag.m_dSideCastLength;
+    if (CKmRealOperator::RealCompare(spans.m_dSideSpan, spanSum, -1, -1) != 0)
+        add(L"E跨径信息不闭合，梁段、零号块、合拢段和跨径不匹配");
+    const CKxBasePlateThick& slab = m_Contour.m_BasePlateThick;
+    if (slab.m_iOwnVaryLength == 1 && slab.m_dVaryLength >= spans.m_dMidSpan * 0.5)
+        add(L"E底板厚度变化段长度输入有误");
+    return count - start;
+}
+
+void CKxProject::ParamScale(double factor)
+{
+    m_General.ParamScale(factor);
+    m_Contour.ParamScale(factor);
+    m_Steel.ParamScale(factor);
+}
+
+int CKxProject::AutoAdjust()
+{
+    m_Contour.AutoAdjust();
+    return 1;
+}
+
+void CKxProject::StoringOnVer01(CTextArchive& ar) const
+{
+    StoringMember(ar, m_General);
+    StoringMember(ar, m_Contour);
+    StoringMember(ar, m_Steel);
+}
+
+void CKxProject::StoringOnVer01(CArchive& ar) const
+{
+    StoringMember(ar, m_General);
+    StoringMember(ar, m_Contour);
+    StoringMember(ar, m_Steel);
+}
+
+int CKxProject::LoadingOnVer01(CTextArchive& ar)
+{
+    LoadingMember(ar, m_General);
+    LoadingMember(ar, m_Contour);
+    LoadingMember(ar, m_Steel);
+    return 1;
+}
+
+int CKxProject::LoadingOnVer01(CArchive& ar)
+{
+    LoadingMember(ar, m_General);
+    LoadingMember(ar, m_Contour);
+    LoadingMember(ar, m_Steel);
+    return 1;
+}

@@ -1,0 +1,41 @@
+#pragma once
+// The binary project file (.bxp): the format number 6 as int32, then the
+// project in its version frame, in the Windows framework's archive layout.
+// Only static members. Every reading form reads into a scratch project and
+// hands it over only when the whole read succeeded, so a failed read leaves
+// the caller's project as it was.
+class CArchive;
+class CKxProject;
+class CString;
+
+class CKxProjectFile
+{
+public:
+    enum ErrorStatus
+    {
+        FileOk = 0,         // the operation completed
+        FileNotCreated = 1, // the file cannot be created or written (the old file, if any, is kept)
+        FileNotOpened = 2,  // the file cannot be opened for reading
+        FileTooNew = 3,     // format number above 6, or an object version above its class's
+        FileDamaged = 4     // the data ends early or holds values no writer produces
+    };
+
+    // Highest format number this build reads; every file is written with it.
+    static constexpr int FormatVersion = 6;
+
+    // Writes a temporary file in the target's folder and renames it over the
+    // target when it is complete, so a failed write keeps the old file.
+    static ErrorStatus WriteFile(const CString& path, CKxProject* project);
+    static ErrorStatus ReadFile(const CString& path, CKxProject* project);
+
+    // Archive forms on an archive the caller owns (neither flushed nor
+    // closed). Writing into a loading archive throws CArchiveException
+    // (readOnly), reading from a storing one CArchiveException (writeOnly).
+    static ErrorStatus WriteFile(CArchive& ar, CKxProject* project);
+    static ErrorStatus ReadFile(CArchive& ar, CKxProject* project);
+    // WriteFile when the archive is storing, else ReadFile.
+    static ErrorStatus SerializeFile(CArchive& ar, CKxProject* project);
+
+    // A sentence for the user about a status, for a report or a log.
+    static const wchar_t* GetStatusText(ErrorStatus status);
+};

@@ -1,0 +1,330 @@
+// The project file: its byte layout, the status of every failure, a read
+// that fails leaving the caller's project untouched, and a write that fails
+// keeping the old file.
+#include "CArchive.h"
+#include "CFile.h"
+#include "CKxProject.h"
+#include "CKxProjectFile.h"
+#include "MessageSink.h"
+#include "ProjectFiles.h"
+
+#include <gtest/gtest.h>
+
+#include <cwchar>
+#include <filesystem>
+#include <fstream>
+
+namespace fs = std::filesystem;
+
+namespace
+{
+Bytes ReadAll(const fs::path& path)
+{
+    const std::string text = ReadFileText(path);
+    return Bytes(text.begin(), text.end());
+}
+
+void WriteAll(const fs::path& path, const Bytes& bytes)
+{
+    WriteFileText(path, std::string(bytes.begin(), bytes.end()));
+}
+
+CString PathText(const fs::path& path)
+{
+    return CString::FromUtf8(path.string());
+}
+
+Bytes WithInt32At(Bytes bytes, size_t offset, std::int32_t value)
+{
+    const Bytes v = Int32Bytes(value);
+    std::copy(v.begin(), v.end(), bytes.begin() + static_cast<std::ptrdiff_t>(offset));
+    return bytes;
+}
+
+// Stored size of a wide string of n UTF-16 units below 255.
+size_t StringSize(const wchar_t* text)
+{
+    return 4 + 2 * std::wcslen(text);
+}
+
+// Sizes of the parts in their version frames, from their payload tables.
+size_t GeneralSize()
+{
+    const size_t projectInfo = 4 + StringSize(L"Halvern高速公路") + StringSize(L"Halvern特大桥") +
+                               StringSize(L"Brenmor大跨度变截面箱梁绘图系统测试数据");
+    const size_t spanLayout = 4 + 4 + 8 + 8 + 4;
+    const size_t supportSet = 4 + 8 + 4 + 4 + 8 + 8;
+    const size_t transSlope = 4 + 3 * 8;
+    const size_t drawControl = 4 + StringSize(L"缺省") + 4 + StringSize(L"") + 4;
+    const size_t drawScale = 4 + 11 * 8;
+    return 4 + projectInfo + spanLayout + supportSet + transSlope + drawControl + drawScale;
+}
+
+size_t ContourSize()
+{
+    const size_t stag = 4 + 5 * 8 + 4 + 14 * 8; // fourteen used segments
+    const size_t rabbet = 4 + 4 * 8;
+    const size_t depth = 4 + 4 + 6 * 8 + 4;
+    const size_t slab = 4 + 2 * 4 + 5 * 8;
+    const size_t box = 4 + 8 + 4 + 15 * 8 + 8 + 4 + 2 * 8 + 4;
+    const size_t web = 4 + 2 * 4 + 60 * 8;
+    const size_t cast = 4 + 10 * 8;
+    const size_t zero = 4 + 4 + 29 * 8 + 4 + 2 * 8;
+    const size_t vent = 4 + 2 * 8, weep = 4 + 2 * 8, check = 4 + 2 * 8, drip = 4 + 3 * 8;
+    const size_t channels = 3 * (4 + 2 * 4 + 6 * 8 + 4);
+    const size_t diaphragm = 4 + 7 * 8 + 4;
+    return 4 + stag + rabbet + depth + slab + box + web + cast + zero + vent + weep + check + drip + channels + diaphragm;
+}
+
+size_t SteelSize()
+{
+    // General rebar settings: covers, concrete, mesh, stirrups, longitudinal,
+    // transverse, erection, cantilever-thickening, check-hole and chamfer bars.
+    const size_t general = 4 + (4 + 11 * 8 + 4 + 4 + 8) + (4 + 4) + (4 + 12) + (4 + 20) + (4 + 7 * 12 + 9 * 8) +
+                           (4 + 84) + (4 + 12 + 3 * 8 + 4) + (4 + 24) + (4 + 80) + (4 + 44);
+    const size_t mesh = 4 + 12 + 8 + 4 + 8 + 8;
+    const size_t cross = 4 + mesh + (4 + 6 * 8) + (4 + 12 + 4 * 4 + 8 + 2 * 4 + 8) + (4 + 12 + 8 + 4 + 2 * 8 + 2 * 4) +
+                         (4 + 20) + (4 + 12 + 2 * 8 + 4) + (4 + 20) + (4 + 16);
+    const size_t diaphragm = 4 + 12 + 8 + 12 + 4 * 8 + 8;
+    return 4 + general + cross + diaphragm + mesh;
+}
+
+// Reads the project file with a message sink that records the kernel's box.
+struct Reader
+{
+    CRecordingMessageSink sink;
+    CScopedMessageSink scope{sink};
+};
+} // namespace
+
+TEST(ProjectFile, StartsWithFormatAndProjectVersionAndPlacesEachPart)
+{
+    const CKxProject project;
+    const Bytes bytes = ProjectFileBytes(project);
+    ASSERT_GE(bytes.size(), 8u);
+    EXPECT_EQ(Hex(Bytes(bytes.begin(), bytes.begin() + 8)), Hex({0x06, 0, 0, 0, 0x01, 0, 0, 0}));
+
+    const size_t general = 8;
+    const size_t contour = general + GeneralSize();
+    const size_t steel = contour + ContourSize();
+    const size_t end = steel + SteelSize();
+    EXPECT_EQ(Bytes(bytes.begin() + general, bytes.begin() + contour), StoredBytes(project.m_General));
+    EXPECT_EQ(Bytes(bytes.begin() + contour, bytes.begin() + steel), StoredBytes(project.m_Contour));
+    ASSERT_LE(end, bytes.size());
+    EXPECT_EQ(Bytes(bytes.begin() + steel, bytes.begin() + end), StoredBytes(project.m_Steel));
+    EXPECT_EQ(Hex(Bytes(bytes.begin() + steel, bytes.begin() + steel + 4)), Hex(Int32Bytes(2)));
+    EXPECT_EQ(bytes.size(), end);
+}
+
+TEST(ProjectFile, WriteReadWriteGivesIdenticalBytes)
+{
+    TestFolder folder;
+    const fs::path first = folder / "first.bxp";
+    const fs::path second = folder / "second.bxp";
+    CKxProject project;
+    ASSERT_EQ(CKxProjectFile::WriteFile(PathText(first), &project), CKxProjectFile::FileOk);
+
+    CKxProject back = ChangedProject();
+    ASSERT_EQ(CKxProjectFile::ReadFile(PathText(first), &back), CKxProjectFile::FileOk);
+    EXPECT_TRUE(SamePayload(back, project));
+    ASSERT_EQ(CKxProjectFile::WriteFile(PathText(second), &back), CKxProjectFile::FileOk);
+    EXPECT_EQ(ReadAll(first), ReadAll(second));
+    EXPECT_EQ(ReadAll(first), ProjectFileBytes(project));
+}
+
+TEST(ProjectFile, ChangedProjectComesBackWhole)
+{
+    TestFolder folder;
+    const fs::path path = folder / "changed.bxp";
+    CKxProject changed = ChangedProject();
+    ASSERT_EQ(CKxProjectFile::WriteFile(PathText(path), &changed), CKxProjectFile::FileOk);
+    CKxProject back;
+    ASSERT_EQ(CKxProjectFile::ReadFile(PathText(path), &back), CKxProjectFile::FileOk);
+    EXPECT_TRUE(SamePayload(back, changed));
+}
+
+TEST(ProjectFile, OlderFormatNumbersReadAsSix)
+{
+    const CKxProject changed = ChangedProject();
+    for (const std::int32_t format : {1, 5})
+    {
+        CKxProject back;
+        EXPECT_EQ(ReadProjectBytes(WithInt32At(ProjectFileBytes(changed), 0, format), back), CKxProjectFile::FileOk)
+            << format;
+        EXPECT_TRUE(SamePayload(back, changed)) << format;
+    }
+}
+
+TEST(ProjectFile, NewerFormatIsRefusedByEveryReadingFormAndLeavesTheProject)
+{
+    TestFolder folder;
+    const fs::path path = folder / "newer.bxp";
+    const Bytes newer = WithInt32At(ProjectFileBytes(CKxProject()), 0, 7);
+    WriteAll(path, newer);
+    const CKxProject original = ChangedProject();
+
+    CKxProject viaPath = original;
+    EXPECT_EQ(CKxProjectFile::ReadFile(PathText(path), &viaPath), CKxProjectFile::FileTooNew);
+    EXPECT_TRUE(SamePayload(viaPath, original));
+
+    CKxProject viaArchive = original;
+    EXPECT_EQ(ReadProjectBytes(newer, viaArchive), CKxProjectFile::FileTooNew);
+    EXPECT_TRUE(SamePayload(viaArchive, original));
+
+    CKxProject viaSerialize = original;
+    CMemFile file(newer);
+    CArchive ar(&file, CArchive::load);
+    EXPECT_EQ(CKxProjectFile::SerializeFile(ar, &viaSerialize), CKxProjectFile::FileTooNew);
+    EXPECT_TRUE(SamePayload(viaSerialize, original));
+    // Nothing behind the format number was read.
+    EXPECT_EQ(RemainingBytes(ar), newer.size() - 4);
+}
+
+TEST(ProjectFile, NewerPartVersionStopsTheReadAndLeavesTheProject)
+{
+    // The reinforcement part is at version 2: a 3 there is from a newer program.
+    Bytes bytes = ProjectFileBytes(CKxProject());
+    const size_t steel = 8 + GeneralSize() + ContourSize();
+    bytes = WithInt32At(bytes, steel, 3);
+    const CKxProject original = ChangedProject();
+    CKxProject project = original;
+    Reader reader;
+    EXPECT_EQ(ReadProjectBytes(bytes, project), CKxProjectFile::FileTooNew);
+    EXPECT_TRUE(SamePayload(project, original));
+    ASSERT_EQ(reader.sink.Messages().size(), 1u);
+    EXPECT_EQ(reader.sink.Messages()[0].title, CString(L"版本过低"));
+}
+
+TEST(ProjectFile, TruncatedFileFailsCleanlyAndLeavesTheProject)
+{
+    TestFolder folder;
+    const fs::path path = folder / "short.bxp";
+    Bytes bytes = ProjectFileBytes(CKxProject());
+    bytes.resize(bytes.size() / 2);
+    WriteAll(path, bytes);
+    const CKxProject original = ChangedProject();
+    CKxProject project = original;
+    EXPECT_EQ(CKxProjectFile::ReadFile(PathText(path), &project), CKxProjectFile::FileDamaged);
+    EXPECT_TRUE(SamePayload(project, original));
+
+    WriteAll(path, Bytes{});
+    EXPECT_EQ(CKxProjectFile::ReadFile(PathText(path), &project), CKxProjectFile::FileDamaged);
+    EXPECT_TRUE(SamePayload(project, original));
+}
+
+TEST(ProjectFile, OutOfRangeCountIsDamage)
+{
+    // The segment count follows the format, the project's and the general
+    // part's frames and the segmentation's version and five lengths.
+    const size_t segmentCount = 8 + GeneralSize() + 4 + 4 + 5 * 8;
+    Bytes bytes = ProjectFileBytes(CKxProject());
+    ASSERT_EQ(Hex(Bytes(bytes.begin() + segmentCount, bytes.begin() + segmentCount + 4)), Hex(Int32Bytes(14)));
+    const CKxProject original = ChangedProject();
+    for (const std::int32_t count : {-1, 31, 0x7FFFFFFF})
+    {
+        CKxProject project = original;
+        EXPECT_EQ(ReadProjectBytes(WithInt32At(bytes, segmentCount, count), project), CKxProjectFile::FileDamaged)
+            << count;
+        EXPECT_TRUE(SamePayload(project, original)) << count;
+    }
+}
+
+TEST(ProjectFile, MissingFileAndMissingFolder)
+{
+    TestFolder folder;
+    CKxProject project = ChangedProject();
+    EXPECT_EQ(CKxProjectFile::ReadFile(PathText(folder / "none.bxp"), &project), CKxProjectFile::FileNotOpened);
+    EXPECT_EQ(CKxProjectFile::ReadFile(PathText(folder.path()), &project), CKxProjectFile::FileNotOpened);
+    EXPECT_EQ(CKxProjectFile::WriteFile(PathText(folder / "no" / "such.bxp"), &project),
+              CKxProjectFile::FileNotCreated);
+    EXPECT_TRUE(SamePayload(project, ChangedProject()));
+}
+
+TEST(ProjectFile, WriteReplacesTheOldFileAndLeavesNoTemporary)
+{
+    TestFolder folder;
+    const fs::path path = folder / "project.bxp";
+    WriteAll(path, Bytes{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12});
+    CKxProject project = ChangedProject();
+    ASSERT_EQ(CKxProjectFile::WriteFile(PathText(path), &project), CKxProjectFile::FileOk);
+    EXPECT_EQ(ReadAll(path), ProjectFileBytes(project));
+    int files = 0;
+    for ([[maybe_unused]] const auto& entry : fs::directory_iterator(folder.path()))
+        ++files;
+    EXPECT_EQ(files, 1);
+}
+
+TEST(ProjectFile, FailedWriteKeepsTheOldProject)
+{
+    // A folder in the project's place cannot be replaced by the file: the
+    // write fails after writing the whole temporary file.
+    TestFolder folder;
+    const fs::path path = folder / "busy.bxp";
+    fs::create_directory(path);
+    WriteAll(path / "inside", Bytes{42});
+    CKxProject project;
+    EXPECT_EQ(CKxProjectFile::WriteFile(PathText(path), &project), CKxProjectFile::FileNotCreated);
+    EXPECT_EQ(ReadAll(path / "inside"), Bytes{42});
+    int files = 0;
+    for ([[maybe_unused]] const auto& entry : fs::directory_iterator(folder.path()))
+        ++files;
+    EXPECT_EQ(files, 1) << "a temporary file was left behind";
+}
+
+TEST(ProjectFile, WriteThroughASymbolicLinkReplacesTheLinkedFile)
+{
+    TestFolder folder;
+    const fs::path real = folder / "real.bxp";
+    const fs::path link = folder / "link.bxp";
+    WriteAll(real, Bytes{0});
+    fs::create_symlink(real, link);
+    CKxProject project = ChangedProject();
+    ASSERT_EQ(CKxProjectFile::WriteFile(PathText(link), &project), CKxProjectFile::FileOk);
+    EXPECT_TRUE(fs::is_symlink(link));
+    EXPECT_EQ(ReadAll(real), ProjectFileBytes(project));
+}
+
+TEST(ProjectFile, ArchiveFormsRefuseTheWrongDirection)
+{
+    CKxProject project;
+    CMemFile loading(ProjectFileBytes(project));
+    CArchive in(&loading, CArchive::load);
+    try
+    {
+        CKxProjectFile::WriteFile(in, &project);
+        ADD_FAILURE() << "no exception";
+    }
+    catch (const CArchiveException& e)
+    {
+        EXPECT_EQ(e.m_cause, CArchiveException::readOnly);
+    }
+
+    CMemFile storing;
+    CArchive out(&storing, CArchive::store);
+    try
+    {
+        CKxProjectFile::ReadFile(out, &project);
+        ADD_FAILURE() << "no exception";
+    }
+    catch (const CArchiveException& e)
+    {
+        EXPECT_EQ(e.m_cause, CArchiveException::writeOnly);
+    }
+}
+
+TEST(ProjectFile, SerializeFileWritesOnAStoringArchive)
+{
+    CKxProject project = ChangedProject();
+    CMemFile file;
+    {
+        CArchive ar(&file, CArchive::store);
+        EXPECT_EQ(CKxProjectFile::SerializeFile(ar, &project), CKxProjectFile::FileOk);
+        ar.Close();
+    }
+    EXPECT_EQ(file.Bytes(), ProjectFileBytes(project));
+    CKxProject back;
+    CMemFile in(file.Bytes());
+    CArchive ar(&in, CArchive::load);
+    EXPECT_EQ(CKxProjectFile::SerializeFile(ar, &back), CKxProjectFile::FileOk);
+    EXPECT_TRUE(SamePayload(back, project));
+}

@@ -1,0 +1,255 @@
+// The whole project: defaults, copying and scaling part by part, and the
+// closure, bearing-mesh and slab checks with their order in the report.
+#include "CKxProject.h"
+#include "DataBytes.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <limits>
+#include <string>
+#include <vector>
+
+namespace
+{
+const CString SideClosure = L"E边跨信息和梁段总长，边跨合拢段，零号块长及现浇段长不闭合";
+const CString MidClosure = L"E中跨信息和梁段总长，中跨合拢段及零号块长不闭合";
+const CString PierMesh = L"E(墩边支距—钢筋网宽度/2.0)小于等于0";
+const CString AbutmentMesh = L"E(台边支距—钢筋网宽度/2.0)小于等于0";
+const CString SpanClosure = L"E跨径信息不闭合，梁段、零号块、合拢段和跨径不匹配";
+const CString SlabVaryLength = L"E底板厚度变化段长度输入有误";
+const std::vector<CString> OwnMessages = {SideClosure, MidClosure, PierMesh, AbutmentMesh, SpanClosure, SlabVaryLength};
+
+std::vector<CString> Messages(const CKxDataOperator& object)
+{
+    CStringArray array;
+    object.GetDataErrorInfo(array);
+    std::vector<CString> list;
+    for (int i = 0; i < array.GetSize(); ++i)
+        list.push_back(array[i]);
+    return list;
+}
+
+// The project's own messages only, in report order.
+std::vector<CString> OwnOf(const std::vector<CString>& all)
+{
+    std::vector<CString> own;
+    for (const CString& m : all)
+        for (const CString& o : OwnMessages)
+            if (m == o)
+                own.push_back(m);
+    return own;
+}
+
+std::string Text(const std::vector<CString>& messages)
+{
+    std::string text;
+    for (const CString& m : messages)
+        text += m.ToUtf8() + "\n";
+    return text;
+}
+} // namespace
+
+TEST(Project, DefaultProjectValidatesWithoutMessage)
+{
+    const CKxProject project;
+    EXPECT_EQ(project.GetVersion(), 1);
+    const std::vector<CString> messages = Messages(project);
+    EXPECT_TRUE(messages.empty()) << Text(messages);
+}
+
+TEST(Project, DefaultsAreThoseOfTheParts)
+{
+    const CKxProject project;
+    EXPECT_TRUE(SamePayload(project.m_General, CKxGeneral()));
+    EXPECT_TRUE(SamePayload(project.m_Contour, CKxContour()));
+    EXPECT_TRUE(SamePayload(project.m_Steel, CKxSteel()));
+}
+
+TEST(Project, CopyInitAndClearReachEveryPart)
+{
+    CKxProject changed;
+    changed.m_General.m_SpanLayout.m_dMidSpan = 99.0;
+    changed.m_Contour.m_LongitudinalStag.m_iSegmentCount = 3;
+    changed.m_Steel.m_SupportSteelNet.m_dWidth = 0.8;
+
+    const CKxProject copy(changed);
+    EXPECT_TRUE(SamePayload(copy, changed));
+    CKxProject assigned;
+    assigned = changed;
+    EXPECT_TRUE(SamePayload(assigned, changed));
+
+    assigned.ParamInit();
+    EXPECT_TRUE(SamePayload(assigned, CKxProject()));
+
+    CKxProject cleared;
+    cleared.ParamClear();
+    CKxGeneral general;
+    general.ParamClear();
+    CKxContour contour;
+    contour.ParamClear();
+    CKxSteel steel;
+    steel.ParamClear();
+    EXPECT_EQ(cleared.GetVersion(), 1);
+    EXPECT_TRUE(SamePayload(cleared.m_General, general));
+    EXPECT_TRUE(SamePayload(cleared.m_Contour, contour));
+    EXPECT_TRUE(SamePayload(cleared.m_Steel, steel));
+}
+
+TEST(Project, ScalingReachesEveryPartAndComesBack)
+{
+    CKxProject project;
+    project *= 1000.0;
+    EXPECT_DOUBLE_EQ(project.m_General.m_SpanLayout.m_dSideSpan, 66000.0);
+    EXPECT_DOUBLE_EQ(project.m_Contour.m_LongitudinalStag.m_dZeroBlockLength, 5000.0);
+    EXPECT_DOUBLE_EQ(project.m_Steel.m_SupportSteelNet.m_dWidth, 1200.0);
+    EXPECT_EQ(project.m_Contour.m_LongitudinalStag.m_iSegmentCount, 14);
+
+    CKxProject halved;
+    halved *= 0.5;
+    halved /= 0.5;
+    EXPECT_TRUE(SamePayload(halved, CKxProject()));
+}
+
+TEST(Project, AutoAdjustAdjustsTheContourPart)
+{
+    CKxProject project;
+    CKxContour contour = project.m_Contour;
+    project.m_Contour.m_BoxGriderSection.m_dArmChop1Width = 0.0;
+    contour.m_BoxGriderSection.m_dArmChop1Width = 0.0;
+    contour.AutoAdjust();
+    EXPECT_EQ(project.AutoAdjust(), 1);
+    EXPECT_TRUE(SamePayload(project.m_Contour, contour));
+    EXPECT_TRUE(SamePayload(project.m_General, CKxGeneral()));
+}
+
+// One change to the default project and the project's own messages it gives.
+struct CheckCase
+{
+    const char* name;
+    std::function<void(CKxProject&)> change;
+    std::vector<CString> expected;
+};
+
+void PrintTo(const CheckCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+class ProjectChecks : public ::testing::TestWithParam<CheckCase>
+{
+};
+
+TEST_P(ProjectChecks, GiveTheirMessagesInOrder)
+{
+    CKxProject project;
+    GetParam().change(project);
+    const std::vector<CString> own = OwnOf(Messages(project));
+    EXPECT_EQ(Text(own), Text(GetParam().expected));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Project, ProjectChecks,
+    ::testing::Values(
+        CheckCase{"Defaults", [](CKxProject&) {}, {}},
+        // The exact check compares with the tolerance of its twin: a side
+        // span that misses by rounding alone gives no message.
+        CheckCase{"SideSpanOffByRoundingOnly", [](CKxProject& p) { p.m_General.m_SpanLayout.m_dSideSpan = 66.0 + 1e-12; }, {}},
+        CheckCase{"SideSpanJustInsideTolerance", [](CKxProject& p) { p.m_General.m_SpanLayout.m_dSideSpan = 66.0 + 4e-9; }, {}},
+        CheckCase{"SideSpanOneMetreLong", [](CKxProject& p) { p.m_General.m_SpanLayout.m_dSideSpan = 67.0; },
+                  {SideClosure, SpanClosure}},
+        CheckCase{"SideSpanNaN",
+                  [](CKxProject& p) { p.m_General.m_SpanLayout.m_dSideSpan = std::numeric_limits<double>::quiet_NaN(); },
+                  {SideClosure, SpanClosure}},
+        CheckCase{"SideCastChangedMissesBothSpans",
+                  [](CKxProject& p) { p.m_Contour.m_LongitudinalStag.m_dSideCastLength = 5.5; }, {SideClosure, SpanClosure}},
+        CheckCase{"MidSpanOffByRoundingOnly", [](CKxProject& p) { p.m_General.m_SpanLayout.m_dMidSpan = 120.0 + 1e-12; }, {}},
+        CheckCase{"MidSpanLong", [](CKxProject& p) { p.m_General.m_SpanLayout.m_dMidSpan = 121.0; }, {MidClosure}},
+        CheckCase{"MidClosureLongMissesBothSpans",
+                  [](CKxProject& p) { p.m_Contour.m_LongitudinalStag.m_dMidClosureLength = 3.0; }, {MidClosure}},
+        CheckCase{"ZeroBlockLongMissesBothSpans",
+                  [](CKxProject& p) { p.m_Contour.m_LongitudinalStag.m_dZeroBlockLength = 6.0; },
+                  {SideClosure, MidClosure, SpanClosure}},
+        CheckCase{"PierMeshTooWideOnRigidFrame",
+                  [](CKxProject& p) {
+                      p.m_General.m_SpanLayout.m_iStructureType = 1;
+                      p.m_General.m_SupportSet.m_dPierSupportEdge = 0.5;
+                      p.m_Steel.m_SteelCross.m_SupportSteelNet.m_dWidth = 1.2;
+                  },
+                  {PierMesh}},
+        CheckCase{"PierMeshNotCheckedOnContinuousGirder",
+                  [](CKxProject& p) {
+                      p.m_General.m_SpanLayout.m_iStructureType = 0;
+                      p.m_General.m_SupportSet.m_dPierSupportEdge = 0.5;
+                      p.m_Steel.m_SteelCross.m_SupportSteelNet.m_dWidth = 1.2;
+                  },
+                  {}},
+        CheckCase{"AbutmentEdgeExactlyHalfTheMesh",
+                  [](CKxProject& p) {
+                      p.m_General.m_SupportSet.m_dSupportEdge = 0.5;
+                      p.m_Steel.m_SteelCross.m_SupportSteelNet.m_dWidth = 1.0;
+                  },
+                  {AbutmentMesh}},
+        CheckCase{"ZeroBlockMeshIsNotTheOneChecked",
+                  [](CKxProject& p) { p.m_Steel.m_SupportSteelNet.m_dWidth = 10.0; }, {}},
+        CheckCase{"OwnVaryLengthOffIgnoresTheLength",
+                  [](CKxProject& p) {
+                      p.m_Contour.m_BasePlateThick.m_iOwnVaryLength = 0;
+                      p.m_Contour.m_BasePlateThick.m_dVaryLength = 100.0;
+                  },
+                  {}},
+        CheckCase{"OwnVaryLengthOfHalfTheMidSpan",
+                  [](CKxProject& p) {
+                      p.m_Contour.m_BasePlateThick.m_iOwnVaryLength = 1;
+                      p.m_Contour.m_BasePlateThick.m_dVaryLength = 60.0;
+                  },
+                  {SlabVaryLength}},
+        CheckCase{"OwnVaryLengthJustBelowHalfTheMidSpan",
+                  [](CKxProject& p) {
+                      p.m_Contour.m_BasePlateThick.m_iOwnVaryLength = 1;
+                      p.m_Contour.m_BasePlateThick.m_dVaryLength = 59.0;
+                  },
+                  {}}),
+    [](const ::testing::TestParamInfo<CheckCase>& info) { return std::string(info.param.name); });
+
+TEST(Project, PartsMessagesComeBetweenTheTwoSideSpanChecks)
+{
+    CKxProject project;
+    project.m_General.m_SpanLayout.m_dSideSpan = 67.0;
+    project.m_Contour.m_AirVent.m_dDiameter = -1.0; // a contour part message
+    const std::vector<CString> all = Messages(project);
+    ASSERT_GE(all.size(), 3u) << Text(all);
+    EXPECT_EQ(all.front(), SideClosure);
+    EXPECT_EQ(all.back(), SpanClosure);
+}
+
+TEST(Project, FullBufferDropsLaterMessagesPartsIncluded)
+{
+    CKxProject project;
+    project.m_General.m_SpanLayout.m_dSideSpan = 67.0;
+    project.m_General.m_SpanLayout.m_dMidSpan = 121.0;
+    project.m_General.m_SupportSet.m_dSupportEdge = 0.0;
+    project.m_Contour.m_AirVent.m_dDiameter = -1.0;
+    std::vector<CString> buffer(2);
+    int count = 0;
+    EXPECT_EQ(project.GetDataErrorInfo(buffer.data(), 2, count), 2);
+    EXPECT_EQ(count, 2);
+    EXPECT_EQ(buffer[0], SideClosure);
+    EXPECT_EQ(buffer[1], MidClosure);
+}
+
+TEST(Project, TextFormHoldsGeneralContourAndTheSteelVersionLine)
+{
+    CKxProject source;
+    source.m_General.m_SpanLayout.m_dMidSpan = 110.0;
+    source.m_Contour.m_LongitudinalStag.m_dZeroBlockLength = 7.0;
+    source.m_Steel.m_SupportSteelNet.m_dWidth = 3.0; // not in the text form
+
+    const std::string text = TextForm(source);
+    CKxProject back;
+    LoadText(back, text);
+    EXPECT_DOUBLE_EQ(back.m_General.m_SpanLayout.m_dMidSpan, 110.0);
+    EXPECT_DOUBLE_EQ(back.m_Contour.m_LongitudinalStag.m_dZeroBlockLength, 7.0);
+    EXPECT_DOUBLE_EQ(back.m_Steel.m_SupportSteelNet.m_dWidth, CKxSteel().m_SupportSteelNet.m_dWidth);
+    EXPECT_EQ(text.substr(text.size() - 2), "2\n"); // the reinforcement part's version line
+}
