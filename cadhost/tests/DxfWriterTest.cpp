@@ -61,7 +61,9 @@ TEST(DxfWriter, ErasedObjectsAreLeftOut)
     EXPECT_EQ(text.find("Gone"), std::string::npos);
     EXPECT_EQ(text.find("\nLINE\n"), std::string::npos);
     EXPECT_NE(text.find("\nCIRCLE\n"), std::string::npos);
-    test::saveWithCounts(db, "erased_left_out", {{{"CIRCLE", 1}}, {}});
+    test::SampleCounts counts;
+    counts.model["CIRCLE"] = 1;
+    test::saveWithCounts(db, "erased_left_out", counts);
 }
 
 TEST(DxfWriter, UnwritableTargetReportsFailureAndKeepsOldFile)

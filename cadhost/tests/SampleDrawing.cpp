@@ -251,6 +251,7 @@ SampleCounts buildAllKinds(Database& db, const std::filesystem::path& titleBlock
     for (ObjectId id : db.entityIds(ms))
         if (db.open<LineEntity>(id))
             db.open<Group>(group)->append(id);
+    counts.groups["KWBOX_1_"] = 2;
 
     // A sheet with a viewport on the model and its clipping outline.
     ObjectId sheetBlock;
@@ -273,6 +274,7 @@ SampleCounts buildAllKinds(Database& db, const std::filesystem::path& titleBlock
     vp->setNonRectClipOn(true);
     put(db, sheetBlock, std::move(vp));
     counts.paper["VIEWPORT"] = 2;  // the sheet's own viewport and the chart's
+    counts.layouts = "Layout1,Model,Sheet-A";
     counts.paper["LWPOLYLINE"] = 1;
 
     if (!titleBlock.empty()) {
@@ -345,6 +347,10 @@ std::filesystem::path saveWithCounts(const Database& db, const std::string& name
         out << "Model " << kind << ' ' << n << '\n';
     for (const auto& [kind, n] : counts.paper)
         out << "Sheet-A " << kind << ' ' << n << '\n';
+    for (const auto& [group, n] : counts.groups)
+        out << "Group " << group << ' ' << n << '\n';
+    if (!counts.layouts.empty())
+        out << "Layouts " << counts.layouts << '\n';
     return dxf;
 }
 

@@ -22,6 +22,8 @@ struct SampleCounts
 {
     KindCounts model;
     KindCounts paper;  // entities of the layout "Sheet-A"
+    std::map<std::string, int> groups;  // entities per group
+    std::string layouts;  // names of all layouts, comma-separated
 };
 
 // Fills a new database with every kind; `titleBlock` is attached as the

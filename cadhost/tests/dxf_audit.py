@@ -1,7 +1,8 @@
 #!/usr/bin/python3
 """Opens every DXF drawing in a folder with ezdxf, an independent reader, runs
-its audit and compares the entity counts per kind with the NAME.counts file
-that the test wrote beside NAME.dxf ("LAYOUT KIND COUNT" per line).
+its audit and compares with the NAME.counts file that the test wrote beside
+NAME.dxf: "LAYOUT KIND COUNT" lines give entity counts per kind of a layout,
+"Group NAME COUNT" the entities of a group, "Layouts NAME,NAME..." the layouts.
 Usage: dxf_audit.py FOLDER"""
 import collections
 import pathlib
@@ -42,8 +43,20 @@ def check(path):
     if counts_file.exists():
         expected = collections.defaultdict(dict)
         for line in counts_file.read_text().splitlines():
-            if line.strip():
-                layout, kind, count = line.split()
+            fields = line.split()
+            if not fields:
+                continue
+            if fields[0] == "Group":
+                group = doc.groups.get(fields[1])
+                got = len(group) if group is not None else None
+                if got != int(fields[2]):
+                    problems.append(f"group {fields[1]}: expected {fields[2]} entities, got {got}")
+            elif fields[0] == "Layouts":
+                names = sorted(doc.layouts.names())
+                if names != sorted(fields[1].split(",")):
+                    problems.append(f"layouts: expected {fields[1]}, got {','.join(names)}")
+            else:
+                layout, kind, count = fields
                 expected[layout][kind] = int(count)
         for layout_name, kinds in expected.items():
             layout = doc.modelspace() if layout_name == "Model" else doc.layouts.get(layout_name)
