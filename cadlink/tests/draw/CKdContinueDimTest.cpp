@@ -1,0 +1,185 @@
+#include "DrawTestUtil.h"
+
+#include "CKdEntity.h"
+
+#include "Dimension.h"
+
+#include <vector>
+
+using namespace drawtest;
+
+namespace {
+
+struct ExpectedDim
+{
+    double from;
+    double to;
+    const wchar_t* text;  // the dimension's own text ("" shows the measured value)
+};
+
+struct ChainCase
+{
+    const char* name;
+    std::vector<double> xs;
+    int unitOn, unitFirst, unitLast;  // -1: the defaults of the options record
+    bool halfLastSpan;
+    std::vector<const wchar_t*> replacements;
+    std::vector<ExpectedDim> expected;
+};
+
+class ChainDimensions : public DrawTest, public ::testing::WithParamInterface<ChainCase>
+{
+};
+
+CKmPointArray row(const std::vector<double>& xs)
+{
+    CKmPointArray points;
+    for (double x : xs) {
+        CKmPoint3d p(x, 0.0, 0.0);
+        points.Add(p);
+    }
+    return points;
+}
+
+} // namespace
+
+TEST_P(ChainDimensions, MergesSpansIntoGroupTexts)
+{
+    const ChainCase& c = GetParam();
+    MakeDimStyle(0, true, 2.5);
+    CKdContinueDimInfo info;
+    if (c.unitOn >= 0)
+        info.SetUnit(c.unitOn, c.unitFirst, c.unitLast);
+    info.m_bHalfLastSpan = c.halfLastSpan;
+    CStringArray texts;
+    for (const wchar_t* t : c.replacements)
+        texts.Add(CString(t));
+    if (!c.replacements.empty())
+        info.SetRelaceString(&texts);
+
+    CKdObjectIdArray ids;
+    EXPECT_EQ(CKdDraw::CreateEntContinueDimension(row(c.xs), CKdEnum::DimHorizontal, 0.0, 8.0, &info, &ids), 1);
+    ASSERT_EQ(ids.GetSize(), static_cast<int>(c.expected.size()));
+    for (int i = 0; i < ids.GetSize(); ++i) {
+        const auto* dim = open<cadhost::Dimension>(ids[i]);
+        ASSERT_NE(dim, nullptr);
+        EXPECT_DOUBLE_EQ(dim->xLine1.x, c.expected[i].from) << "dimension " << i;
+        EXPECT_DOUBLE_EQ(dim->xLine2.x, c.expected[i].to) << "dimension " << i;
+        EXPECT_EQ(dim->dimensionText(), CString(c.expected[i].text)) << "dimension " << i;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Chain, ChainDimensions,
+    ::testing::Values(
+        ChainCase{"AllSpansMayMerge", {0, 100, 200, 300, 350}, 1, 1, 1, false, {},
+                  {{0, 300, L"3X100"}, {300, 350, L""}}},
+        ChainCase{"HalfLastSpanJoinsTheGroup", {0, 100, 200, 300, 350}, 1, 1, 1, true, {},
+                  {{0, 350, L"7/2X100"}}},
+        ChainCase{"DefaultsKeepFirstAndLastSpanAlone", {0, 100, 200, 300, 350}, -1, 0, 0, false, {},
+                  {{0, 100, L""}, {100, 300, L"2X100"}, {300, 350, L""}}},
+        ChainCase{"LoneHalfLastSpan", {0, 100, 200}, 1, 1, 0, true, {}, {{0, 100, L""}, {100, 200, L"200/2"}}},
+        ChainCase{"EqualReplacementTextsMergeWithMeasuredSpan", {0, 100, 250, 400}, 1, 1, 1, false,
+                  {L"A", L"BB", L"BB"}, {{0, 100, L""}, {100, 400, L"2X150"}}},
+        ChainCase{"ZeroLengthSpanDropsItsReplacementText", {0, 100, 100, 200}, 1, 1, 1, false,
+                  {L"AA", L"ZZ", L"BB"}, {{0, 100, L"AA"}, {100, 200, L"BB"}}},
+        ChainCase{"ZeroLengthSpanDropped", {0, 100, 100, 200}, 1, 1, 1, false, {}, {{0, 200, L"2X100"}}},
+        ChainCase{"MergingOff", {0, 100, 200}, 0, 0, 0, false, {}, {{0, 100, L""}, {100, 200, L""}}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(ChainDimensions, SpansEqualAtTheStylesPrecisionMerge)
+{
+    MakeDimStyle(2, true, 2.5);
+    CKdContinueDimInfo info;
+    info.SetUnit(true, true, true);
+    CKdObjectIdArray ids;
+    CKdDraw::CreateEntContinueDimension(row({0, 1.5, 3.004}), CKdEnum::DimHorizontal, 0.0, 8.0, &info, &ids);
+    ASSERT_EQ(ids.GetSize(), 1);
+    EXPECT_EQ(open<cadhost::Dimension>(ids[0])->dimensionText(), CString(L"2X1.5"));
+}
+
+TEST_F(ChainDimensions, NothingDrawnIsAFailure)
+{
+    MakeDimStyle(0, true, 2.5);
+    CKdObjectIdArray ids;
+    EXPECT_EQ(CKdDraw::CreateEntContinueDimension(row({50}), CKdEnum::DimHorizontal, 0.0, 8.0, nullptr, &ids), 0);
+    EXPECT_EQ(CKdDraw::CreateEntContinueDimension(row({50, 50}), CKdEnum::DimHorizontal, 0.0, 8.0, nullptr, &ids), 0);
+    EXPECT_EQ(ids.GetSize(), 0);
+    EXPECT_EQ(count(cadhost::ObjectType::Dimension), 0);
+}
+
+TEST_F(ChainDimensions, ShortNeighbouringGroupsShareADot)
+{
+    MakeDimStyle(0, true, 2.5);
+    CKdObjectIdArray ids;
+    CKdDraw::CreateEntContinueDimension(row({0, 5, 11}), CKdEnum::DimHorizontal, 0.0, 8.0, nullptr, &ids);
+    ASSERT_EQ(ids.GetSize(), 2);
+    const cadhost::Database& d = db();
+    const auto* first = open<cadhost::Dimension>(ids[0]);
+    const auto* second = open<cadhost::Dimension>(ids[1]);
+    EXPECT_EQ(first->dimVarInt(d, cadhost::DimVar::DIMSD2), 1);
+    EXPECT_EQ(first->dimVarInt(d, cadhost::DimVar::DIMSD1), 0);
+    EXPECT_EQ(second->dimVarInt(d, cadhost::DimVar::DIMSD1), 1);
+    EXPECT_EQ(second->dimVarInt(d, cadhost::DimVar::DIMSD2), 0);
+    // Each side draws its dot at the junction on the dimension line.
+    EXPECT_EQ(count(cadhost::ObjectType::Polyline), 2);
+    for (cadhost::ObjectId id : db().entityIds(db().modelSpaceId())) {
+        if (db().object(id)->type() != cadhost::ObjectType::Polyline)
+            continue;
+        const cadhost::Extents3 e = db().open<cadhost::Entity>(id)->geomExtents(db());
+        EXPECT_NEAR((e.minPoint().x + e.maxPoint().x) / 2, 5.0, 1e-9);
+        EXPECT_NEAR((e.minPoint().y + e.maxPoint().y) / 2, 8.0, 1e-9);
+    }
+}
+
+TEST_F(ChainDimensions, LongerNeighbourKeepsArrows)
+{
+    MakeDimStyle(0, true, 2.5);
+    CKdObjectIdArray ids;
+    CKdDraw::CreateEntContinueDimension(row({0, 5, 12}), CKdEnum::DimHorizontal, 0.0, 8.0, nullptr, &ids);
+    ASSERT_EQ(ids.GetSize(), 2);
+    EXPECT_EQ(open<cadhost::Dimension>(ids[0])->dimVarInt(db(), cadhost::DimVar::DIMSD2), 0);
+    EXPECT_EQ(count(cadhost::ObjectType::Polyline), 0);
+}
+
+// Texts whose width is 31 at factor 1: "20" and "10" are two narrow characters.
+class ChainTextFitting : public DrawTest
+{
+protected:
+    void SetUp() override
+    {
+        DrawTest::SetUp();
+        MakeDimStyle(0, true, 31.0 / 1.4);
+    }
+};
+
+TEST_F(ChainTextFitting, NarrowedTextStaysWhenItFits)
+{
+    CKdObjectIdArray ids;
+    CKdDraw::CreateEntContinueDimension(row({0, 100, 120, 220}), CKdEnum::DimHorizontal, 0.0, 8.0, nullptr, &ids);
+    ASSERT_EQ(ids.GetSize(), 3);
+    const auto* inner = open<cadhost::Dimension>(ids[1]);
+    EXPECT_EQ(inner->dimensionText(), CString(L"{\\W0.55;<>}"));
+    EXPECT_TRUE(inner->isUsingDefaultTextPosition());
+    EXPECT_NEAR(CKdEntity::GetDimTextWidth(ids[1].ConvertTo(), -1), 17.05, 1e-9);
+}
+
+TEST_F(ChainTextFitting, TextThatCannotFitIsNarrowedToHalfAndMoved)
+{
+    CKdObjectIdArray ids;
+    CKdDraw::CreateEntContinueDimension(row({0, 100, 110, 210}), CKdEnum::DimHorizontal, 0.0, 8.0, nullptr, &ids);
+    ASSERT_EQ(ids.GetSize(), 3);
+    const auto* inner = open<cadhost::Dimension>(ids[1]);
+    EXPECT_EQ(inner->dimensionText(), CString(L"{\\W0.5;<>}"));
+    EXPECT_FALSE(inner->isUsingDefaultTextPosition());
+}
+
+TEST_F(ChainTextFitting, OfTwoNeighboursThatDoNotFitOnlyTheFirstMoves)
+{
+    CKdObjectIdArray ids;
+    CKdDraw::CreateEntContinueDimension(row({0, 100, 110, 121, 221}), CKdEnum::DimHorizontal, 0.0, 8.0, nullptr,
+                                        &ids);
+    ASSERT_EQ(ids.GetSize(), 4);
+    EXPECT_FALSE(open<cadhost::Dimension>(ids[1])->isUsingDefaultTextPosition());
+    EXPECT_TRUE(open<cadhost::Dimension>(ids[2])->isUsingDefaultTextPosition());
+}

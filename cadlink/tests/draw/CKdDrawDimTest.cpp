@@ -1,0 +1,152 @@
+#include "DrawTestUtil.h"
+#include "CKdEntity.h"
+
+#include "Dimension.h"
+#include "DimStyle.h"
+
+#include <cmath>
+
+using namespace drawtest;
+
+using DrawDimensions = DrawTest;
+
+TEST_F(DrawDimensions, HorizontalPlacementTakesTheLowerPointForANegativeDistance)
+{
+    CKdObjectId id;
+    ASSERT_EQ(CKdDraw::CreateEntAlignDimension(CKmPoint3d(0, 0, 0), CKmPoint3d(100, 20, 0), CKdEnum::DimHorizontal, 1,
+                                               -5, L"", &id),
+              1);
+    const auto* dim = open<cadhost::Dimension>(id);
+    ASSERT_NE(dim, nullptr);
+    EXPECT_DOUBLE_EQ(dim->xLine1.y, 1.0);
+    EXPECT_DOUBLE_EQ(dim->xLine2.y, 1.0);
+    EXPECT_DOUBLE_EQ(dim->dimLine.y, -4.0);
+    EXPECT_DOUBLE_EQ(dim->dimLine.x, 50.0);
+    EXPECT_EQ(dim->dimVarInt(db(), cadhost::DimVar::DIMTMOVE), 2);
+}
+
+TEST_F(DrawDimensions, AlignedPlacementLiesRightOfAnUpwardLine)
+{
+    CKdObjectId id;
+    CKdDraw::CreateEntAlignDimension(CKmPoint3d(0, 0, 0), CKmPoint3d(0, 100, 0), CKdEnum::DimAligned, 0, 10, L"", &id);
+    EXPECT_DOUBLE_EQ(open<cadhost::Dimension>(id)->dimLine.x, 10.0);
+}
+
+TEST_F(DrawDimensions, EqualPointsMakeNothingAndSucceed)
+{
+    CKdObjectId id(cadhost::ObjectId(77));
+    EXPECT_EQ(CKdDraw::CreateEntAlignDimension(CKmPoint3d(5, 5, 0), CKmPoint3d(5, 5, 0), CKdEnum::DimHorizontal, 0, 5,
+                                               L"", &id),
+              1);
+    EXPECT_TRUE(id.IsNull());
+    EXPECT_EQ(count(cadhost::ObjectType::Dimension), 0);
+}
+
+TEST_F(DrawDimensions, WideTextIsPushedOutOfTheSpan)
+{
+    CKdObjectId id;
+    CKdDraw::CreateEntAlignDimension(CKmPoint3d(0, 0, 0), CKmPoint3d(20, 0, 0), CKdEnum::DimHorizontal, 0, 5,
+                                     L"ABCDEFGHIJ", &id);
+    // Ten narrow characters at 0.7 of the height: 30 wide.
+    CKdDraw::SetDimEntTextHeight(id, 30.0 / 7.0);
+    const cadhost::Point3 before = open<cadhost::Dimension>(id)->textPosition(db());
+    EXPECT_EQ(CKdDraw::EditDimMoveText(id, 1, 0, 1, 1), 1);
+    const auto* dim = open<cadhost::Dimension>(id);
+    EXPECT_FALSE(dim->isUsingDefaultTextPosition());
+    EXPECT_NEAR(dim->textPosition(db()).x - before.x, 26.0, 1e-9);
+    EXPECT_NEAR(dim->textPosition(db()).y, before.y, 1e-9);
+}
+
+TEST_F(DrawDimensions, FittingTextStaysButItsPositionIsSet)
+{
+    CKdObjectId id;
+    CKdDraw::CreateEntAlignDimension(CKmPoint3d(0, 0, 0), CKmPoint3d(100, 0, 0), CKdEnum::DimHorizontal, 0, 5, L"",
+                                     &id);
+    const cadhost::Point3 before = open<cadhost::Dimension>(id)->textPosition(db());
+    CKdDraw::EditDimMoveText(id, 1, 0, 1, 1);
+    const auto* dim = open<cadhost::Dimension>(id);
+    EXPECT_FALSE(dim->isUsingDefaultTextPosition());
+    EXPECT_TRUE(dim->textPosition(db()).isEqualTo(before, 1e-9));
+}
+
+TEST_F(DrawDimensions, WidthFactorWrapperIsWrittenAndReadBack)
+{
+    CKdObjectId id;
+    CKdDraw::CreateEntAlignDimension(CKmPoint3d(0, 0, 0), CKmPoint3d(120, 0, 0), CKdEnum::DimHorizontal, 0, 5, L"",
+                                     &id);
+    ASSERT_EQ(CKdDraw::EditDimTextFactor(id, 0.7), 1);
+    EXPECT_EQ(open<cadhost::Dimension>(id)->dimensionText(), CString(L"{\\W0.7;<>}"));
+    EXPECT_DOUBLE_EQ(CKdDraw::GetDimTextFactorByDimEnt(id), 0.7);
+    EXPECT_EQ(CKdDraw::GetAlignDimText(id, 1), CString(L"120"));
+    EXPECT_EQ(CKdDraw::GetAlignDimText(id, 0), CString(L"<>"));
+
+    CKdDraw::EditDimText(id, L"{\\W0.75;120}");
+    EXPECT_DOUBLE_EQ(CKdDraw::GetDimTextFactorByDimEnt(id), 0.75);
+    // A factor of 1 or more is not taken as a wrapper.
+    CKdDraw::EditDimText(id, L"{\\W1.2;<>}");
+    EXPECT_DOUBLE_EQ(CKdDraw::GetDimTextFactorByDimEnt(id), 1.0);
+}
+
+TEST_F(DrawDimensions, ClosedArrowGetsSuppressedHalfAndDotAtTheFoot)
+{
+    CKdObjectId id;
+    CKdDraw::CreateEntAlignDimension(CKmPoint3d(0, 0, 0), CKmPoint3d(100, 0, 0), CKdEnum::DimHorizontal, 0, 8, L"",
+                                     &id);
+    EXPECT_EQ(CKdDraw::EditDimCloseArrow(id, 1, 0, 1), 1);
+    const auto* dim = open<cadhost::Dimension>(id);
+    EXPECT_EQ(dim->dimVarInt(db(), cadhost::DimVar::DIMSD1), 1);
+    EXPECT_EQ(dim->dimVarInt(db(), cadhost::DimVar::DIMSD2), 0);
+    ASSERT_EQ(count(cadhost::ObjectType::Polyline), 1);
+    for (cadhost::ObjectId e : db().entityIds(db().modelSpaceId())) {
+        if (db().object(e)->type() != cadhost::ObjectType::Polyline)
+            continue;
+        const cadhost::Extents3 box = db().open<cadhost::Entity>(e)->geomExtents(db());
+        EXPECT_NEAR((box.minPoint().x + box.maxPoint().x) / 2, 0.0, 1e-9);
+        EXPECT_NEAR((box.minPoint().y + box.maxPoint().y) / 2, 8.0, 1e-9);
+        EXPECT_NEAR(box.maxPoint().x - box.minPoint().x, 0.35, 1e-9);
+    }
+}
+
+TEST_F(DrawDimensions, AngularDimensionWithoutTextIsNarrowed)
+{
+    CKdObjectId id;
+    CKdDraw::CreateEntAngleDimension(CKmPoint3d(0, 0, 0), CKmPoint3d(10, 0, 0), CKmPoint3d(0, 10, 0), true, false,
+                                     L"", &id);
+    const auto* dim = open<cadhost::Dimension>(id);
+    ASSERT_NE(dim, nullptr);
+    EXPECT_EQ(dim->dimensionText(), CString(L"{\\W0.7;<>}"));
+    EXPECT_EQ(dim->dimVarInt(db(), cadhost::DimVar::DIMSE1), 1);
+    EXPECT_NEAR(dim->arcPoint.distanceTo({0, 0, 0}), 10.0, 1e-9);
+}
+
+TEST_F(DrawDimensions, RadialDimensionOfItsCentreMakesNothing)
+{
+    CKdObjectId id;
+    EXPECT_EQ(CKdDraw::CreateEntRadialDimension(CKmPoint3d(1, 1, 0), CKmPoint3d(1, 1, 0), 5, L"", &id), 1);
+    EXPECT_TRUE(id.IsNull());
+    EXPECT_EQ(CKdDraw::CreateEntRadialDimension(CKmPoint3d(0, 0, 0), CKmPoint3d(3, 4, 0), 5, L"", &id), 1);
+    EXPECT_FALSE(id.IsNull());
+}
+
+TEST_F(DrawDimensions, ScalingKeepsTheMeasuredValue)
+{
+    CKdObjectId id;
+    CKdDraw::CreateEntAlignDimension(CKmPoint3d(0, 0, 0), CKmPoint3d(100, 0, 0), CKdEnum::DimHorizontal, 0, 5, L"",
+                                     &id);
+    const double scale = open<cadhost::Dimension>(id)->dimVar(db(), cadhost::DimVar::DIMSCALE);
+    CKdEntity::ScaleDimension(id.ConvertTo(), 2.0, 0);
+    const auto* dim = open<cadhost::Dimension>(id);
+    EXPECT_DOUBLE_EQ(dim->dimVar(db(), cadhost::DimVar::DIMSCALE), scale * 2.0);
+    EXPECT_DOUBLE_EQ(dim->dimVar(db(), cadhost::DimVar::DIMLFAC), 0.5);
+}
+
+TEST_F(DrawDimensions, EditsOfANonDimensionFail)
+{
+    CKdObjectId line;
+    CKdDraw::CreateEntLine(CKmPoint3d(0, 0, 0), CKmPoint3d(1, 0, 0), &line);
+    EXPECT_EQ(CKdDraw::EditDimText(line, L"x"), 0);
+    EXPECT_EQ(CKdDraw::EditDimOblique(line, 0.5), 0);
+    EXPECT_EQ(CKdDraw::GetAlignDimText(line, 1), CString());
+    EXPECT_TRUE(CKdDraw::GetDimStyleByDimEnt(line).IsNull());
+    EXPECT_EQ(CKdDraw::EditDimCloseArrow(line, 1, 1, 0), 1);
+}

@@ -1,0 +1,103 @@
+// A sheet drawn only through the drawing API and saved by the host; the
+// audit test opens it with an independent DXF reader.
+#include "DrawTestUtil.h"
+
+#include "CKdParamDimen.h"
+
+#include "Entity.h"
+
+#include <fstream>
+#include <map>
+#include <string>
+
+using namespace drawtest;
+
+using DrawingFile = DrawTest;
+
+TEST_F(DrawingFile, SheetDrawnThroughTheApiIsSaved)
+{
+    CKdObjectId dashed, outline, dimLayer, textLayer, textStyle, dimStyle;
+    ASSERT_EQ(CKdDraw::LoadLineType(L"DASHED", CString((std::filesystem::path(CADHOST_SUPPORT_DIR) /
+                                                          "cadhost.lin").string()), &dashed),
+              1);
+    CKdDraw::CreateNewLayer(L"KW-轮廓", 7, CKdObjectId(), &outline);
+    CKdDraw::CreateNewLayer(L"KW-标注", 3, CKdObjectId(), &dimLayer);
+    CKdDraw::CreateNewLayer(L"KW-文本", 2, CKdObjectId(), &textLayer);
+    CKdObjectId hidden;
+    CKdDraw::CreateNewLayer(L"KW-虚线", 4, dashed, &hidden);
+    CKdDraw::CreateNewTextStyle(L"KW-标注", 0, 3.0, 0.7, &textStyle);
+    CKdParamDimen config;
+    CKdDraw::CreateNewDimStyle(L"KW-100", 1.0, textStyle, L"", 0, &dimStyle, 3.0, 2, &config);
+    CKdDraw::SetCurrentDimstyle(dimStyle);
+    CKdDraw::SetCurrentLayer(outline);
+
+    // A box-girder outline with its centre line, a hatch and texts.
+    CKmPointArray shape;
+    const double xy[][2] = {{0, 0}, {300, 0}, {300, 120}, {250, 160}, {50, 160}, {0, 120}};
+    for (const auto& p : xy) {
+        CKmPoint3d q(p[0], p[1], 0);
+        shape.Add(q);
+    }
+    CKdObjectId box;
+    ASSERT_EQ(CKdDraw::CreateEntPolyline(shape, nullptr, true, &box), 1);
+    CKdEntAppend dashedLook;
+    dashedLook.m_idLayer = hidden;
+    CKdDraw::CreateEntLine(CKmPoint3d(150, -20, 0), CKmPoint3d(150, 180, 0), static_cast<CKdObjectId*>(nullptr),
+                           &dashedLook);
+    CKdDraw::CreateEntCircle(CKmPoint3d(150, 80, 0), 25.0);
+    CKdDraw::CreateEntArc(CKmPoint3d(0, 0, 0), CKmPoint3d(2, 0, 0), 3.141592653589793 / 2, 1);
+    CKdDraw::CreateEntHatch(box, 5.0, L"ANSI31");
+    CKdDraw::CreateEntSolidCircle(CKmPoint3d(150, 140, 0), 2.0);
+    CKdEntAppend textLook;
+    textLook.m_idLayer = textLayer;
+    CKdDraw::CreateEntText(L"1-1 断面", CKmPoint3d(150, 200, 0), 5.0, 0.7, 0.0, textStyle,
+                           CKdEnum::AlignBottomCenter, static_cast<CKdObjectId*>(nullptr), &textLook);
+    CKdDraw::CreateEntMText(L"注：尺寸以厘米计。", CKmPoint3d(320, 160, 0), 3.0, 0.7, 0.0, textStyle,
+                            CKdEnum::AlignTopLeft);
+
+    // Dimensions: a chain along the bottom, single ones at the side.
+    CKmPointArray row;
+    for (double x : {0.0, 50.0, 100.0, 150.0, 200.0, 250.0, 300.0}) {
+        CKmPoint3d q(x, 0, 0);
+        row.Add(q);
+    }
+    CKdContinueDimInfo info;
+    info.SetUnit(true, false, false);
+    CKdObjectIdArray chain;
+    ASSERT_EQ(CKdDraw::CreateEntContinueDimension(row, CKdEnum::DimHorizontal, 2.0, -12.0, &info, &chain), 1);
+    CKdDraw::CreateEntAlignDimension(CKmPoint3d(300, 0, 0), CKmPoint3d(300, 120, 0), CKdEnum::DimVertical, 2.0,
+                                     12.0, L"");
+    CKdObjectId overall;
+    CKdDraw::CreateEntAlignDimension(CKmPoint3d(0, 0, 0), CKmPoint3d(300, 0, 0), CKdEnum::DimHorizontal, 2.0, -24.0,
+                                     L"", &overall);
+    CKdDraw::EditDimTextFactor(overall, 0.7);
+    CKdDraw::CreateEntRadialDimension(CKmPoint3d(150, 80, 0), CKmPoint3d(167.68, 97.68, 0), 10.0, L"");
+
+    // A mark block referenced twice and grouped with the outline.
+    CKdObjectId mark;
+    CKdDraw::CreateNewBlock(L"KW-标记", CKmPoint3d(), L"", &mark);
+    CKdEntAppend inMark;
+    inMark.m_idBlock = mark;
+    inMark.m_iColorIndex = 0;
+    CKdDraw::CreateEntCircle(CKmPoint3d(0, 0, 0), 4.0, static_cast<CKdObjectId*>(nullptr), &inMark);
+    CKdDraw::CreateEntLine(CKmPoint3d(-4, 0, 0), CKmPoint3d(4, 0, 0), static_cast<CKdObjectId*>(nullptr), &inMark);
+    CKdObjectIdArray grouped;
+    grouped.Add(box);
+    CKdDraw::CreateEntReference(mark, CKmPoint3d(20, 140, 0), 1.0, 0.0, 0, &grouped);
+    CKdDraw::CreateEntReference(mark, CKmPoint3d(280, 140, 0), 1.0, 0.0, 1, &grouped);
+    CKdObjectId group;
+    ASSERT_EQ(CKdDraw::CreateNewGroup(CKdDraw::GetRandGroupName(L"KWBOX"), &group), 1);
+    ASSERT_EQ(CKdDraw::AppentEntToGroup(group, grouped), 1);
+
+    std::map<std::string, int> kinds;
+    for (cadhost::ObjectId id : db().entityIds(db().modelSpaceId()))
+        ++kinds[db().open<cadhost::Entity>(id)->dxfType()];
+    EXPECT_EQ(kinds["DIMENSION"], static_cast<int>(chain.GetSize()) + 3);
+    EXPECT_EQ(kinds["INSERT"], 2);
+
+    const std::filesystem::path dir = outputFolder();
+    ASSERT_EQ(db().saveAs(dir / "cadlink_sheet.dxf"), cadhost::DbStatus::Ok);
+    std::ofstream counts(dir / "cadlink_sheet.counts");
+    for (const auto& [kind, n] : kinds)
+        counts << "Model " << kind << ' ' << n << '\n';
+}
