@@ -815,7 +815,7 @@ ObjectId Database::attachXref(const CString& name, const std::filesystem::path& 
     }
     const ObjectId id = insertBlock(name, side, L"*Model_Space", status);
     if (auto* block = open<BlockRecord>(id))
-        block->m_xrefPath = CString(path.string());
+        block->m_xrefPath = CString(drawingFilePath(path).string());
     return id;
 }
 

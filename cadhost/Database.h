@@ -34,6 +34,10 @@ enum class DbStatus
 };
 const wchar_t* statusText(DbStatus status);
 
+// The file a drawing path names here: backslashes become separators and a
+// ".dwg" name is looked up as the ".dxf" file of the same name.
+std::filesystem::path drawingFilePath(const std::filesystem::path& given);
+
 class Database
 {
 public:
@@ -153,7 +157,8 @@ public:
     // The next handle that an object would get; the DXF writer continues from it.
     std::uint64_t handseed() const { return m_objects.size(); }
     DbStatus saveAs(const std::filesystem::path& path) const;
-    // Reads a drawing written as DXF into this (empty) database.
+    // Reads a drawing written as DXF into this (empty) database; the path goes
+    // through drawingFilePath first.
     DbStatus readDxfFile(const std::filesystem::path& path);
 
     // Root handles of the tables and dictionaries, for the DXF writer.

@@ -7,6 +7,7 @@
 #include "SymbolRecords.h"
 #include "TextEntities.h"
 
+#include <cctype>
 #include <charconv>
 #include <cmath>
 #include <fstream>
@@ -600,8 +601,26 @@ DbStatus DxfReader::read(std::string_view text)
     return Reader(m_db, tags).run();
 }
 
-DbStatus Database::readDxfFile(const std::filesystem::path& path)
+std::filesystem::path drawingFilePath(const std::filesystem::path& given)
 {
+    // Paths written on Windows may hold backslashes.
+    std::string text = given.string();
+    for (char& c : text)
+        if (c == '\\')
+            c = '/';
+    std::filesystem::path path(text);
+    // Drawings here are DXF: a drawing named X.dwg is looked up as X.dxf.
+    std::string ext = path.extension().string();
+    for (char& c : ext)
+        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    if (ext == ".dwg")
+        path.replace_extension(".dxf");
+    return path;
+}
+
+DbStatus Database::readDxfFile(const std::filesystem::path& given)
+{
+    const std::filesystem::path path = drawingFilePath(given);
     std::ifstream in(path, std::ios::binary);
     if (!in)
         return std::filesystem::exists(path) ? DbStatus::BadFile : DbStatus::FileNotFound;

@@ -115,6 +115,17 @@ TEST_F(TitleBlockFile, AttachedReferenceIsBoundIntoTheSavedFile)
     EXPECT_EQ(back.entityIds(bound).size(), 7u);
 }
 
+TEST_F(TitleBlockFile, DwgNameWithBackslashesFindsTheDxfFile)
+{
+    Database db;
+    std::string windows = (path.parent_path() / path.stem()).string() + ".DWG";
+    for (char& c : windows)
+        if (c == '/')
+            c = '\\';
+    ASSERT_EQ(db.readDxfFile(windows), DbStatus::Ok);
+    EXPECT_EQ(db.entityIds(db.modelSpaceId()).size(), 7u);
+}
+
 TEST(DxfReader, DamagedOrMissingFilesFailCleanly)
 {
     Database db;
