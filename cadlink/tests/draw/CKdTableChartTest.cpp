@@ -1,0 +1,126 @@
+#include "DrawTestUtil.h"
+
+#include "CKdEntity.h"
+
+#include "CKmPolyline.h"
+
+#include "Dimension.h"
+#include "Layout.h"
+#include "ViewportEntity.h"
+
+using namespace drawtest;
+
+namespace {
+
+class Charts : public DrawTest
+{
+protected:
+    void SetUp() override
+    {
+        DrawTest::SetUp();
+        CKdTable::SetLayoutInsertPoint(1000.0, 0.0);
+        cadhost::ObjectId layout, block;
+        CKdTable::CloneLayout(layout, block, L"图纸1");
+        CKdTable::CurrentLayoutId() = layout;
+        CKdTable::CurrentLayoutBlockId() = block;
+        CKdDraw::ActiveModeSpace();
+    }
+
+    // A chart: one line `width` long at the given height, drawn into an open chart.
+    cadhost::ObjectId DrawChart(double width, double height)
+    {
+        CKdTable::BeginChartIdArray();
+        CKdObjectId a, b;
+        CKdDraw::CreateEntLine(CKmPoint3d(0, 0, 0), CKmPoint3d(width, 0, 0), &a);
+        CKdDraw::CreateEntLine(CKmPoint3d(0, 0, 0), CKmPoint3d(0, height, 0), &b);
+        CKdTable::EndChartArrange(1.0, CKmPoint3d(), CKmPoint3d());
+        return b.ConvertTo();
+    }
+
+    cadhost::Extents3 ExtentsOf(cadhost::ObjectId id)
+    {
+        cadhost::Extents3 e;
+        CKdEntity::GetGeomExtents(id, e);
+        return e;
+    }
+};
+
+} // namespace
+
+TEST_F(Charts, ChartsOfARowStartAThousandApart)
+{
+    const int sheetViewports = count(cadhost::ObjectType::Viewport, CKdTable::CurrentLayoutBlockId());
+    const cadhost::Extents3 first = ExtentsOf(DrawChart(300, 100));
+    const cadhost::Extents3 second = ExtentsOf(DrawChart(300, 50));
+    // Top-left corners land on the insert point.
+    EXPECT_DOUBLE_EQ(first.minPoint().x, 1000.0);
+    EXPECT_DOUBLE_EQ(first.maxPoint().y, 0.0);
+    EXPECT_DOUBLE_EQ(second.minPoint().x - first.minPoint().x, 1300.0);
+    EXPECT_DOUBLE_EQ(second.maxPoint().y, 0.0);
+
+    // The row height is the tallest chart so far (never reset): 100 here, as no
+    // other test arranges a taller chart.
+    CKdTable::NextLayoutPage(500.0);
+    const cadhost::Extents3 third = ExtentsOf(DrawChart(10, 10));
+    EXPECT_DOUBLE_EQ(third.minPoint().x, 500.0);
+    EXPECT_DOUBLE_EQ(third.maxPoint().y, -(100.0 + 1000.0));
+    // One viewport per chart in the current layout.
+    EXPECT_EQ(count(cadhost::ObjectType::Viewport, CKdTable::CurrentLayoutBlockId()), sheetViewports + 3);
+}
+
+TEST_F(Charts, ScaledChartKeepsItsMeasuredValues)
+{
+    CKdTable::BeginChartIdArray();
+    CKdObjectId dim;
+    CKdDraw::CreateEntAlignDimension(CKmPoint3d(0, 0, 0), CKmPoint3d(100, 0, 0), CKdEnum::DimHorizontal, 0, 5, L"",
+                                     &dim);
+    CKdTable::EndChartArrange(2.0, CKmPoint3d(), CKmPoint3d());
+    const auto* d = open<cadhost::Dimension>(dim);
+    EXPECT_DOUBLE_EQ(d->xLine1.distanceTo(d->xLine2), 200.0);
+    EXPECT_EQ(d->shownText(db()), CString(L"100"));
+}
+
+TEST_F(Charts, EndWithoutBeginDoesNothingAndNestingIsRefused)
+{
+    CKdObjectId line;
+    CKdDraw::CreateEntLine(CKmPoint3d(0, 0, 0), CKmPoint3d(10, 0, 0), &line);
+    CKdTable::EndChartArrange(1.0, CKmPoint3d(), CKmPoint3d());
+    EXPECT_DOUBLE_EQ(ExtentsOf(line.ConvertTo()).minPoint().x, 0.0);
+
+    CKdTable::BeginChartIdArray();
+    CKdDraw::CreateEntLine(CKmPoint3d(0, 0, 0), CKmPoint3d(10, 0, 0), &line);
+    CKdTable::BeginChartIdArray();
+    EXPECT_NE(printed().Find(L"出现内部错误（001）！\n"), -1);
+    EXPECT_EQ(CKdTable::GetChartIds()->size(), 1u);
+    CKdTable::EndChartArrange(1.0, CKmPoint3d(), CKmPoint3d());
+    EXPECT_EQ(CKdTable::GetChartIds(), nullptr);
+    cadhost::Extents3 e;
+    EXPECT_EQ(CKdTable::GetChartExtents(e), 0);
+    EXPECT_NE(printed().Find(L"出现内部错误（003）！\n"), -1);
+}
+
+TEST_F(Charts, ChainAlongAnOutlineDrawsItsOwnLinesAndTexts)
+{
+    MakeDimStyle(0, true, 2.5);
+    CKmPolyline outline;
+    CKmPoint3d a(0, 0, 0), b(300, 0, 0);
+    outline.vertices.Add(a);
+    outline.vertices.Add(b);
+    outline.bulges.Add(0.0);
+    outline.bulges.Add(0.0);
+    CKmPointArray points;
+    for (double x : {0.0, 100.0, 200.0, 300.0}) {
+        CKmPoint3d p(x, 0, 0);
+        points.Add(p);
+    }
+    CKdContinueDimInfo info;
+    info.SetUnit(true, true, true);
+    CKdObjectIdArray ids;
+    CKmPolyline* const line = &outline;
+    EXPECT_EQ(CKdDraw::CreateEntContinueDimensionExtend(line, points, CKdEnum::DimAligned, 0, 10, &info, &ids), 1);
+    EXPECT_GT(ids.GetSize(), 0);
+    EXPECT_EQ(count(cadhost::ObjectType::Text), 1);
+    EXPECT_EQ(count(cadhost::ObjectType::Dimension), 0);
+    CKmPolyline* const none = nullptr;
+    EXPECT_EQ(CKdDraw::CreateEntContinueDimensionExtend(none, points, CKdEnum::DimAligned, 0, 10, &info, &ids), 0);
+}
