@@ -18,6 +18,8 @@
 #include "CKxTrigidContour.h"
 #include "CKxWeepHole.h"
 
+class CKxProject;
+
 class CKxProjectContour : public CKxDataOperator
 {
 public:
@@ -34,6 +36,11 @@ public:
     // Every member in declaration order, the sampler's six members included.
     void ParamScale(double factor) override;
 
+    // Copies the outline objects of the project's general and contour parts
+    // and builds the sampler; a solid zero block takes its section from the
+    // girder at the end of segment 1. Returns 0 and changes nothing for a
+    // null project, else 1.
+    int GetDataFromProject(const CKxProject* project);
     // A half deck width of 0 becomes half the deck width of the section; a
     // zero-block cross-beam width of 0 in the sampler its zero-block length.
     void ContourInit();
