@@ -6,6 +6,7 @@
 #include "Entity.h"
 #include "Group.h"
 #include "Layout.h"
+#include "SupportPath.h"
 #include "SymbolRecords.h"
 #include "TextEntities.h"
 #include "ViewportEntity.h"
@@ -244,7 +245,7 @@ std::vector<ObjectId> Database::recordIds(const SymbolTable& table) const
 
 DbStatus Database::loadLinetypeFile(const CString& name, const std::filesystem::path& linFile)
 {
-    std::ifstream in(linFile);
+    std::ifstream in(findSupportFile(linFile));
     if (!in)
         return DbStatus::FileNotFound;
     const std::wstring wanted = upper(name);

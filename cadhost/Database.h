@@ -74,7 +74,8 @@ public:
     DbStatus renameRecord(ObjectId id, const CString& newName);
     // Ids of the non-erased records of a table, in table order.
     std::vector<ObjectId> recordIds(const SymbolTable& table) const;
-    // Loads a line type by name from a .lin file (names compare case-insensitively).
+    // Loads a line type by name from a .lin file (names compare case-insensitively);
+    // a file name without folder is looked up on the support path (SupportPath.h).
     DbStatus loadLinetypeFile(const CString& name, const std::filesystem::path& linFile);
     ObjectId byLayerLinetype() const { return m_byLayer; }
     ObjectId byBlockLinetype() const { return m_byBlock; }

@@ -131,7 +131,7 @@ TEST(Database, TextMeasureRule)
 TEST(Database, LinetypesLoadByNameFromLinFile)
 {
     Database db;
-    const auto lin = test::supportFolder() / "cadhost.lin";
+    const auto lin = test::supportFolder() / "acadiso.lin";
     EXPECT_EQ(db.loadLinetypeFile(L"center", lin), DbStatus::Ok);
     const auto* lt = db.open<LinetypeRecord>(db.linetypes().getAt(L"CENTER"));
     ASSERT_NE(lt, nullptr);
@@ -140,6 +140,9 @@ TEST(Database, LinetypesLoadByNameFromLinFile)
     EXPECT_EQ(db.loadLinetypeFile(L"CENTER", lin), DbStatus::DuplicateName);
     EXPECT_EQ(db.loadLinetypeFile(L"HIDDEN9", lin), DbStatus::NotFound);
     EXPECT_EQ(db.loadLinetypeFile(L"CENTER", "/no/such/file.lin"), DbStatus::FileNotFound);
+    // A bare file name is found on the support path, as the plug-in's default "acadiso.lin".
+    EXPECT_EQ(db.loadLinetypeFile(L"dashed", "acadiso.lin"), DbStatus::Ok);
+    EXPECT_EQ(db.loadLinetypeFile(L"DOT", "nosuch.lin"), DbStatus::FileNotFound);
 }
 
 TEST(Database, GroupsAreFoundByNameAndKeepOrder)
