@@ -2,6 +2,8 @@
 
 #include "CArchive.h"
 #include "CKmStringOperator.h"
+#include "CKxStrandSpecifications.h"
+#include "CKxStrandTableRowItem.h"
 
 CKxStrandBundle::CKxStrandBundle()
 {
@@ -280,5 +282,29 @@ int CKxStrandBundle::LoadingOnVer01(CArchive& ar)
     ar >> m_iSectionNum;
     LoadingMember(ar, m_VertData);
     LoadingMember(ar, m_ParallelData);
+    return 1;
+}
+
+void CKxStrandBundle::AddCodeCell(CKxStrandTableRowItem& row)
+{
+    row.Add(CKxStrandTableCellItem(CString(), CString(L"钢束\n编号"), GetBundleCode()));
+}
+
+void CKxStrandBundle::AddCell(CKxStrandTableRowItem& row, const wchar_t* group, const wchar_t* column, double value,
+                              int decimals)
+{
+    row.Add(CKxStrandTableCellItem(CString(group), CString(column), value, decimals));
+}
+
+int CKxStrandBundle::AddCutCells(CKxStrandTableRowItem& row, double length)
+{
+    if (m_pSpecifications == nullptr)
+        return 0;
+    const double work = m_pSpecifications->GetWorkLen();
+    const double stress = m_pSpecifications->GetTensileStress();
+    const double modulus = m_pSpecifications->GetReboundModulus();
+    AddCodeCell(row);
+    AddCell(row, L"", L"下料\n长度", (length + 2.0 * work) * 100.0, 0);
+    AddCell(row, L"", L"合计\n伸长量", length * 100.0 * stress / modulus, -1);
     return 1;
 }

@@ -175,6 +175,17 @@ protected:
                          CKmPoint3d& tangent, bool forward);
     // The sampler the kinds read, or null without a contour.
     CKxTrigidContour* GetTrigidContour();
+    // Sum of the lengths of cantilever segments first..last (1 next to the
+    // zero block), limited to the segments in use; 0 without a contour.
+    double CantileverLength(int first, int last);
+    // Table cells: the code cell (kind prefix included), and a value cell
+    // printed with decimals (lengths are passed in centimetres).
+    void AddCodeCell(CKxStrandTableRowItem& row);
+    static void AddCell(CKxStrandTableRowItem& row, const wchar_t* group, const wchar_t* column, double value,
+                        int decimals);
+    // Cutting length (anchor length + 2 working lengths) and elongation
+    // cells from the specifications; 0 without specifications.
+    int AddCutCells(CKxStrandTableRowItem& row, double length);
 
     void StoringOnVer01(CArchive& ar) const override;
     int LoadingOnVer01(CArchive& ar) override;

@@ -277,8 +277,3 @@ void CKxStrandBundle::GetSectBundlePlace(double x, double& vertical, double& lat
         break;
     }
 }
-
-int CKxStrandBundle::ConstructPlanBotLine(CKmPoint3dArray& line)
-{
-    return line.GetSize();
-}

@@ -1,0 +1,373 @@
+#include "CKxSideTBundle.h"
+
+#include "CArchive.h"
+#include "CKxStrandTableRowItem.h"
+#include "CKxTrigidContour.h"
+
+#include <cmath>
+
+CKxSideTBundle::CKxSideTBundle()
+{
+    ParamInit();
+}
+
+CKxSideTBundle::CKxSideTBundle(const CKxSideTBundle& src) : CKxStrandBundle(src)
+{
+    m_dTopReserved = src.m_dTopReserved;
+    m_dBeamReserved = src.m_dBeamReserved;
+    m_dNoBeamReserved = src.m_dNoBeamReserved;
+}
+
+CKxSideTBundle& CKxSideTBundle::operator=(const CKxSideTBundle& src)
+{
+    ParamCopy(src);
+    return *this;
+}
+
+void CKxSideTBundle::ParamInit()
+{
+    CKxStrandBundle::ParamInit();
+    m_dTopReserved = 0.16;
+    m_dBeamReserved = 0.15;
+    m_dNoBeamReserved = 0.3;
+}
+
+void CKxSideTBundle::ParamClear()
+{
+    CKxStrandBundle::ParamClear();
+    m_dTopReserved = m_dBeamReserved = m_dNoBeamReserved = 0.0;
+}
+
+void CKxSideTBundle::ParamCopy(const CKxSideTBundle& src)
+{
+    CKxStrandBundle::ParamCopy(src);
+    m_dTopReserved = src.m_dTopReserved;
+    m_dBeamReserved = src.m_dBeamReserved;
+    m_dNoBeamReserved = src.m_dNoBeamReserved;
+}
+
+void CKxSideTBundle::ParamScale(double factor)
+{
+    CKxStrandBundle::ParamScale(factor);
+    m_dTopReserved *= factor;
+    m_dBeamReserved *= factor;
+    m_dNoBeamReserved *= factor;
+}
+
+int CKxSideTBundle::SetTopReserved(double value)
+{
+    m_dTopReserved = value;
+    return 1;
+}
+
+int CKxSideTBundle::SetBeamReserved(double value)
+{
+    m_dBeamReserved = value;
+    return 1;
+}
+
+int CKxSideTBundle::SetNoBeamReserved(double value)
+{
+    m_dNoBeamReserved = value;
+    return 1;
+}
+
+int CKxSideTBundle::GetSampleHorizLen(double& length)
+{
+    m_iContourIndex = 0;
+    const CKxTrigidContour* contour = GetTrigidContour();
+    if (contour == nullptr)
+        return 0;
+    const CKxLongitudinalStag& stag = contour->m_LongitudinalStag;
+    length = stag.m_dSideClosureLength + stag.m_dSideCastLength - stag.m_dExpansionJoint +
+             CantileverLength(m_iSectionNum, stag.UsedSegmentCount()) - (m_dNoBeamReserved + m_dBeamReserved);
+    return 1;
+}
+
+CString CKxSideTBundle::GetBundleCode()
+{
+    return CString(L"BH") + CKxStrandBundle::GetBundleCode();
+}
+
+int CKxSideTBundle::GetVDown2BendControlPoint(CKmPoint3dArray& ends, CKmPoint3dArray& points)
+{
+    ends.RemoveAll();
+    points.RemoveAll();
+    double s = 0.0;
+    const double* e = m_VertData.m_adValue;
+    if (!GetSampleHorizLen(s) || !BendAngleUsable(e[3]) || !BendAngleUsable(e[7]))
+        return 0;
+    const double rt = m_dTopReserved;
+    const double rb = m_dBeamReserved;
+    ends.Add(CKmPoint3d(0, 0, 0));
+    ends.Add(CKmPoint3d(s + rb + m_dNoBeamReserved, 0, 0));
+    points.Add(CKmPoint3d(rb, -(e[1] + rt), 0));
+    points.Add(CKmPoint3d(rb + e[1] / std::tan(e[3] * DegToRad), -rt, 0));
+    points.Add(CKmPoint3d(rb + s - e[5] / std::tan(e[7] * DegToRad), -rt, 0));
+    points.Add(CKmPoint3d(rb + s, -(rt + e[5]), 0));
+    return 1;
+}
+
+int CKxSideTBundle::GetPAntiZRControlPoint(CKmPoint3dArray& line, CKmPoint3dArray& points)
+{
+    line.RemoveAll();
+    points.RemoveAll();
+    double s = 0.0;
+    const double* p = m_ParallelData.m_adValue;
+    if (!GetSampleHorizLen(s) || !BendAngleUsable(p[3]))
+        return 0;
+    line.Add(CKmPoint3d(0, 0, 0));
+    line.Add(CKmPoint3d(s, 0, 0));
+    points.Add(CKmPoint3d(0, p[0] - p[1], 0));
+    points.Add(CKmPoint3d(p[4], p[0] - p[1], 0));
+    points.Add(CKmPoint3d(p[4] + p[1] / std::tan(p[3] * DegToRad), p[0], 0));
+    points.Add(CKmPoint3d(s, p[0], 0));
+    return 1;
+}
+
+int CKxSideTBundle::GetDown2BendVOtherParam(double& l1, double& l2, double& l3, double& l4, double& l5, double& l6,
+                                            double& l7, double& l8, double& l9, double& l10, double& h2, double& h3,
+                                            double& h5, double& h6)
+{
+    const double* e = m_VertData.m_adValue;
+    if (!BendAngleUsable(e[3]) || !BendAngleUsable(e[7]))
+        return 0;
+    double s = 0.0;
+    GetSampleHorizLen(s);
+    const double a = e[3] * DegToRad;
+    const double b = e[7] * DegToRad;
+    const double t1 = e[2] * std::tan(a / 2.0);
+    const double t2 = e[6] * std::tan(b / 2.0);
+    l1 = e[1] / std::tan(a);
+    l2 = e[5] / std::tan(b);
+    l3 = s - l1 - l2;
+    l5 = t1 * std::cos(a);
+    l4 = l1 - l5;
+    l6 = t1;
+    l8 = t2 * std::cos(b);
+    l7 = l2 - l8;
+    l9 = t2;
+    l10 = l3 - t1 - t2;
+    h2 = std::tan(a) * l5;
+    h3 = e[1] - h2;
+    h5 = std::tan(b) * l8;
+    h6 = e[5] - h5;
+    return 1;
+}
+
+int CKxSideTBundle::GetAntiZPOtherParam(double& l12, double& l15, double& l16, double& l17, double& l18,
+                                        double& l19, double& l24, double& h8, double& h9)
+{
+    const double* p = m_ParallelData.m_adValue;
+    if (!BendAngleUsable(p[3]))
+        return 0;
+    double s = 0.0;
+    GetSampleHorizLen(s);
+    const double c = p[3] * DegToRad;
+    const double t3 = p[2] * std::tan(c / 2.0);
+    l12 = p[1] / std::tan(c);
+    l15 = s / 2.0 - p[4] - l12;
+    l16 = p[4] - t3;
+    l17 = t3;
+    l18 = t3 * std::cos(c);
+    l19 = l12 - 2.0 * l18;
+    l24 = l15 - t3;
+    h8 = std::tan(c) * l18;
+    h9 = p[1] - 2.0 * h8;
+    return 1;
+}
+
+int CKxSideTBundle::GetTwoBendPOtherParam(double& l12, double& l14, double& l15, double& l16, double& l17,
+                                          double& l18, double& l19, double& l20, double& l21, double& l22,
+                                          double& l23, double& l24, double& h8, double& h9, double& h11,
+                                          double& h12)
+{
+    const double* p = m_ParallelData.m_adValue;
+    if (!BendAngleUsable(p[3]) || !BendAngleUsable(p[7]))
+        return 0;
+    double s = 0.0;
+    GetSampleHorizLen(s);
+    const double c = p[3] * DegToRad;
+    const double d = p[7] * DegToRad;
+    const double t3 = p[2] * std::tan(c / 2.0);
+    const double t4 = p[6] * std::tan(d / 2.0);
+    l12 = p[1] / std::tan(c);
+    l14 = p[5] / std::tan(d);
+    l15 = s - p[4] - l12 - p[8] - l14;
+    l16 = p[4] - t3;
+    l17 = t3;
+    l18 = t3 * std::cos(c);
+    l19 = l12 - 2.0 * l18;
+    l20 = p[8] - t4;
+    l21 = t4;
+    l22 = t4 * std::cos(d);
+    l23 = l14 - 2.0 * l22;
+    l24 = l15 - t3 - t4;
+    h8 = std::tan(c) * l18;
+    h9 = p[1] - 2.0 * h8;
+    h11 = std::tan(d) * l22;
+    h12 = p[5] - 2.0 * h11;
+    return 1;
+}
+
+int CKxSideTBundle::GetStrandRowItem(CKxStrandTableRowItem& row)
+{
+    if (!GetStrandRowItemVert(row))
+        return 0;
+    return GetStrandRowItemCut(row) ? 1 : 0;
+}
+
+int CKxSideTBundle::GetStrandRowItemVert(CKxStrandTableRowItem& row)
+{
+    if (GetVStrandStyle() != CKxStrandVertData::VertDown2Bend)
+        return 0;
+    double s = 0.0;
+    double l1, l2, l3, l4, l5, l6, l7, l8, l9, l10, h2, h3, h5, h6;
+    if (!GetSampleHorizLen(s) || !GetDown2BendVOtherParam(l1, l2, l3, l4, l5, l6, l7, l8, l9, l10, h2, h3, h5, h6))
+        return 0;
+    const double* e = m_VertData.m_adValue;
+    AddCodeCell(row);
+    const wchar_t* common = L"共用参数";
+    AddCell(row, common, L"L", s * 100.0, 0);
+    AddCell(row, common, L"L3", l3 * 100.0, 0);
+    AddCell(row, common, L"L10", l10 * 100.0, 0);
+    const wchar_t* beam = L"梁端竖弯参数";
+    AddCell(row, beam, L"h1", e[1] * 100.0, 0);
+    AddCell(row, beam, L"R1", e[2] * 100.0, 0);
+    AddCell(row, beam, L"a%%d", e[3], 0);
+    AddCell(row, beam, L"L1", l1 * 100.0, -1);
+    AddCell(row, beam, L"L4", l4 * 100.0, -1);
+    AddCell(row, beam, L"L5", l5 * 100.0, -1);
+    AddCell(row, beam, L"L6", l6 * 100.0, -1);
+    AddCell(row, beam, L"h2", h2 * 100.0, -1);
+    AddCell(row, beam, L"h3", h3 * 100.0, -1);
+    const wchar_t* other = L"非梁端竖弯参数";
+    AddCell(row, other, L"h4", e[5] * 100.0, -1);
+    AddCell(row, other, L"R2", e[6] * 100.0, 0);
+    AddCell(row, other, L"b%%d", e[7], 0);
+    AddCell(row, other, L"L2", l2 * 100.0, -1);
+    AddCell(row, other, L"L7", l7 * 100.0, -1);
+    AddCell(row, other, L"L8", l8 * 100.0, -1);
+    AddCell(row, other, L"L9", l9 * 100.0, -1);
+    AddCell(row, other, L"h5", h5 * 100.0, -1);
+    AddCell(row, other, L"h6", h6 * 100.0, -1);
+    return 1;
+}
+
+int CKxSideTBundle::GetStrandRowItemPara(CKxStrandTableRowItem& row)
+{
+    double s = 0.0;
+    if (!GetSampleHorizLen(s))
+        return 0;
+    const double* p = m_ParallelData.m_adValue;
+    const wchar_t* beam = L"梁端平弯参数";
+    switch (GetPStrandStyle())
+    {
+    case CKxStrandParallelData::ParallelLine:
+        AddCodeCell(row);
+        AddCell(row, beam, L"L", s * 100.0, 0);
+        return 1;
+    case CKxStrandParallelData::ParallelAntiZR:
+    {
+        double l12, l15, l16, l17, l18, l19, l24, h8, h9;
+        if (!GetAntiZPOtherParam(l12, l15, l16, l17, l18, l19, l24, h8, h9))
+            return 0;
+        AddCodeCell(row);
+        AddCell(row, beam, L"L", s * 100.0, 0);
+        AddCell(row, beam, L"h7", p[1] * 100.0, 0);
+        AddCell(row, beam, L"R3", p[2] * 100.0, 0);
+        AddCell(row, beam, L"c%%d", p[3], 0);
+        AddCell(row, beam, L"L11", p[4] * 100.0, -1);
+        AddCell(row, beam, L"L12", l12 * 100.0, -1);
+        AddCell(row, beam, L"L15", l15 * 100.0, -1);
+        AddCell(row, beam, L"L16", l16 * 100.0, -1);
+        AddCell(row, beam, L"L17", l17 * 100.0, -1);
+        AddCell(row, beam, L"L18", l18 * 100.0, -1);
+        AddCell(row, beam, L"L19", l19 * 100.0, -1);
+        AddCell(row, beam, L"L24", l24 * 100.0, -1);
+        AddCell(row, beam, L"h8", h8 * 100.0, -1);
+        AddCell(row, beam, L"h9", h9 * 100.0, -1);
+        return 1;
+    }
+    case CKxStrandParallelData::ParallelTwoBend:
+    {
+        double l12, l14, l15, l16, l17, l18, l19, l20, l21, l22, l23, l24, h8, h9, h11, h12;
+        if (!GetTwoBendPOtherParam(l12, l14, l15, l16, l17, l18, l19, l20, l21, l22, l23, l24, h8, h9, h11, h12))
+            return 0;
+        AddCodeCell(row);
+        AddCell(row, beam, L"L", s * 100.0, 0);
+        AddCell(row, beam, L"L24", l24 * 100.0, 0);
+        AddCell(row, beam, L"h7", p[1] * 100.0, 0);
+        AddCell(row, beam, L"R3", p[2] * 100.0, 0);
+        AddCell(row, beam, L"c%%d", p[3], 0);
+        AddCell(row, beam, L"L11", p[4] * 100.0, -1);
+        AddCell(row, beam, L"L15", l15 * 100.0, -1);
+        AddCell(row, beam, L"L16", l16 * 100.0, -1);
+        AddCell(row, beam, L"L17", l17 * 100.0, -1);
+        AddCell(row, beam, L"L18", l18 * 100.0, -1);
+        AddCell(row, beam, L"L19", l19 * 100.0, -1);
+        AddCell(row, beam, L"h8", h8 * 100.0, -1);
+        AddCell(row, beam, L"h9", h9 * 100.0, -1);
+        const wchar_t* other = L"非梁端平弯参数";
+        AddCell(row, other, L"h10", p[5] * 100.0, -1);
+        AddCell(row, other, L"R4", p[6] * 100.0, 0);
+        AddCell(row, other, L"d%%d", p[7], 0);
+        AddCell(row, other, L"L13", p[8] * 100.0, -1);
+        AddCell(row, other, L"L14", l14 * 100.0, -1);
+        AddCell(row, other, L"L20", l20 * 100.0, -1);
+        AddCell(row, other, L"L21", l21 * 100.0, -1);
+        AddCell(row, other, L"L22", l22 * 100.0, -1);
+        AddCell(row, other, L"L23", l23 * 100.0, -1);
+        AddCell(row, other, L"h11", h11 * 100.0, -1);
+        AddCell(row, other, L"h12", h12 * 100.0, -1);
+        return 1;
+    }
+    default:
+        return 0;
+    }
+}
+
+int CKxSideTBundle::GetStrandRowItemCut(CKxStrandTableRowItem& row)
+{
+    double s = 0.0;
+    if (!GetSampleHorizLen(s) || GetVStrandStyle() != CKxStrandVertData::VertDown2Bend)
+        return 0;
+    const double* e = m_VertData.m_adValue;
+    if (!BendAngleUsable(e[3]) || !BendAngleUsable(e[7]))
+        return 0;
+    const double v = CaculateVDown2BendLen();
+    const double* p = m_ParallelData.m_adValue;
+    double plan = 0.0;
+    switch (GetPStrandStyle())
+    {
+    case CKxStrandParallelData::ParallelLine:
+        plan = s;
+        break;
+    case CKxStrandParallelData::ParallelAntiZR:
+        // One shift over the whole length: the tendon is not symmetric.
+        if (!BendAngleUsable(p[3]))
+            return 0;
+        plan = CaculatePAntiZROneShiftLen();
+        break;
+    case CKxStrandParallelData::ParallelTwoBend:
+        if (!BendAngleUsable(p[3]) || !BendAngleUsable(p[7]))
+            return 0;
+        plan = CaculatePTwoBendLen();
+        break;
+    default:
+        return 0;
+    }
+    return AddCutCells(row, plan + v - s);
+}
+
+void CKxSideTBundle::StoringOnVer01(CArchive& ar) const
+{
+    ar << m_dTopReserved << m_dBeamReserved << m_dNoBeamReserved;
+    CKxStrandBundle::StoringOnVer01(ar);
+}
+
+int CKxSideTBundle::LoadingOnVer01(CArchive& ar)
+{
+    ar >> m_dTopReserved >> m_dBeamReserved >> m_dNoBeamReserved;
+    return CKxStrandBundle::LoadingOnVer01(ar);
+}
