@@ -1,5 +1,6 @@
 #include "SupportPath.h"
 
+#include <cctype>
 #include <cstdlib>
 #include <string>
 
@@ -40,6 +41,11 @@ std::filesystem::path findSupportFile(const std::filesystem::path& name)
         if (std::filesystem::exists(candidate, ec))
             return candidate;
     }
+    std::string lower = name.string();
+    for (char& c : lower)
+        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    if (lower == "acad.lin" || lower == "acadiso.lin")
+        return findSupportFile("cadhost.lin");
     return name;
 }
 

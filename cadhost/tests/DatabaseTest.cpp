@@ -131,7 +131,7 @@ TEST(Database, TextMeasureRule)
 TEST(Database, LinetypesLoadByNameFromLinFile)
 {
     Database db;
-    const auto lin = test::supportFolder() / "acadiso.lin";
+    const auto lin = test::supportFolder() / "cadhost.lin";
     EXPECT_EQ(db.loadLinetypeFile(L"center", lin), DbStatus::Ok);
     const auto* lt = db.open<LinetypeRecord>(db.linetypes().getAt(L"CENTER"));
     ASSERT_NE(lt, nullptr);

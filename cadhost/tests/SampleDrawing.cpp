@@ -50,7 +50,7 @@ SampleCounts buildAllKinds(Database& db, const std::filesystem::path& titleBlock
 
     // Tables.
     for (const wchar_t* lt : {L"CENTER", L"DASHED", L"DOT"})
-        db.loadLinetypeFile(lt, supportFolder() / "acadiso.lin");
+        db.loadLinetypeFile(lt, supportFolder() / "cadhost.lin");
     auto layer = [&](const wchar_t* name, int color, const wchar_t* lt) {
         auto rec = std::make_unique<LayerRecord>();
         rec->setName(name);
