@@ -718,3 +718,35 @@ TEST(AncillaryDetails, ManholeLayoutAndTextNote)
     LoadText(read, text);
     EXPECT_TRUE(SamePayload(read, channel));
 }
+
+namespace
+{
+template <typename T>
+class MemberTextForm : public ::testing::Test
+{
+};
+using MemberClasses =
+    ::testing::Types<CKxLongitudinalStag, CKxExpaJointRabet, CKxBeamDepth, CKxBasePlateThick, CKxBoxGriderSection,
+                     CKxWebWidth, CKxSideSpanCast, CKxZeroBlock, CKxAirVent, CKxWeepHole, CKxCheckHole,
+                     CKxDripChannel, CKxGirderChannels, CKxMidSpanDiaphragm>;
+TYPED_TEST_SUITE(MemberTextForm, MemberClasses);
+} // namespace
+
+TYPED_TEST(MemberTextForm, RoundTripOrVersionLineAlone)
+{
+    const TypeParam source;
+    const std::string text = TextForm(source);
+    TypeParam read;
+    read.ParamClear();
+    const Bytes cleared = StoredBytes(read);
+    LoadText(read, text);
+    if (source.GetVersion() == 1)
+    {
+        EXPECT_TRUE(SamePayload(read, source));
+    }
+    else
+    {
+        EXPECT_EQ(text, std::to_string(source.GetVersion()) + "\n");
+        EXPECT_EQ(Hex(StoredBytes(read)), Hex(cleared));
+    }
+}
