@@ -40,8 +40,8 @@ public:
     // Source boundary objects of an associative hatch.
     const std::vector<ObjectId>& sourceIds() const { return m_sources; }
     void addSourceId(ObjectId id) { m_sources.push_back(id); }
-    // Area enclosed by the loops (outer minus nested loops by even-odd rule is not
-    // applied: the absolute areas add up, which is exact for one loop).
+    // Sum of the areas of the loops (exact for the one outer loop the host makes;
+    // nested loops are not subtracted).
     double area() const;
 
     Extents3 geomExtents(const Database& db) const override;

@@ -16,7 +16,7 @@ public:
     ObjectId blockRecordId() const { return m_block; }
     int tabOrder() const { return m_tabOrder; }
     void setTabOrder(int order) { m_tabOrder = order; }
-    bool isModel() const { return m_tabOrder == 0 && m_model; }
+    bool isModel() const { return m_model; }
     double paperWidth() const { return m_paperWidth; }
     double paperHeight() const { return m_paperHeight; }
     void setPaperSize(double w, double h)
