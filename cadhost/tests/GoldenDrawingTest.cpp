@@ -13,6 +13,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 
@@ -73,7 +74,7 @@ TEST(GoldenDrawing, SmallDrawingMatchesReference)
     Database db;
     buildSmall(db);
     const std::string bytes = DxfWriter(db).write();
-    const std::string reference = "golden/small_drawing.dxf";
+    const std::string reference = (std::filesystem::path(CADHOST_SOURCE_DIR) / "tests/golden/small_drawing.dxf").string();
     const char* update = std::getenv("CADHOST_UPDATE_GOLDEN");
     if (update && std::string(update) == "1") {
         std::ofstream(reference, std::ios::binary) << bytes;
