@@ -1,6 +1,7 @@
 #include "CKxStrandBundle.h"
 
 #include "CArchive.h"
+#include <cmath>
 #include "CKmStringOperator.h"
 #include "CKxStrandSpecifications.h"
 #include "CKxStrandTableRowItem.h"
@@ -298,13 +299,40 @@ void CKxStrandBundle::AddCell(CKxStrandTableRowItem& row, const wchar_t* group, 
 
 int CKxStrandBundle::AddCutCells(CKxStrandTableRowItem& row, double length)
 {
+    return AddCutCells(row, length, GetBundleCode());
+}
+
+int CKxStrandBundle::AddCutCells(CKxStrandTableRowItem& row, double length, const CString& code)
+{
     if (m_pSpecifications == nullptr)
         return 0;
     const double work = m_pSpecifications->GetWorkLen();
     const double stress = m_pSpecifications->GetTensileStress();
     const double modulus = m_pSpecifications->GetReboundModulus();
-    AddCodeCell(row);
+    row.Add(CKxStrandTableCellItem(CString(), CString(L"钢束\n编号"), code));
     AddCell(row, L"", L"下料\n长度", (length + 2.0 * work) * 100.0, 0);
     AddCell(row, L"", L"合计\n伸长量", length * 100.0 * stress / modulus, -1);
+    return 1;
+}
+
+int CKxStrandBundle::AntiZPlanQuantities(double out[9])
+{
+    const double* p = m_ParallelData.m_adValue;
+    if (!BendAngleUsable(p[3]))
+        return 0;
+    double s = 0.0;
+    GetSampleHorizLen(s);
+    const double a = p[3] * DegToRad;
+    const double t = p[2] * std::tan(a / 2.0);
+    const double c = t * std::cos(a);
+    out[0] = p[1] / std::tan(a);
+    out[1] = s / 2.0 - p[4] - out[0];
+    out[2] = p[4] - t;
+    out[3] = t;
+    out[4] = c;
+    out[5] = out[0] - 2.0 * c;
+    out[6] = out[1] - t;
+    out[7] = std::tan(a) * c;
+    out[8] = p[1] - 2.0 * std::tan(a) * c;
     return 1;
 }

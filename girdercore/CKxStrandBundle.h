@@ -186,6 +186,14 @@ protected:
     // Cutting length (anchor length + 2 working lengths) and elongation
     // cells from the specifications; 0 without specifications.
     int AddCutCells(CKxStrandTableRowItem& row, double length);
+    // The same with a given code text in the first cell.
+    int AddCutCells(CKxStrandTableRowItem& row, double length, const CString& code);
+    // Anti-Z right plan quantities over S / 2 (run, straights, tangents,
+    // heights; the order of GetAntiZPOtherParam); 0 for an unusable angle.
+    int AntiZPlanQuantities(double out[9]);
+    // Station of the joint at the pier-side end of the section's segment,
+    // from the centre of the mid-span closure; 0 without a contour.
+    int MidSpanJointStation(double& station);
 
     void StoringOnVer01(CArchive& ar) const override;
     int LoadingOnVer01(CArchive& ar) override;

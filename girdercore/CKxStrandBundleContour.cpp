@@ -30,3 +30,13 @@ double CKxStrandBundle::CantileverLength(int first, int last)
         sum += stag.m_adSegmentLength[k - 1];
     return sum;
 }
+
+int CKxStrandBundle::MidSpanJointStation(double& station)
+{
+    const CKxTrigidContour* contour = GetTrigidContour();
+    if (contour == nullptr)
+        return 0;
+    const CKxLongitudinalStag& stag = contour->m_LongitudinalStag;
+    station = stag.m_dMidClosureLength / 2.0 + CantileverLength(m_iSectionNum, stag.UsedSegmentCount());
+    return 1;
+}

@@ -1,0 +1,411 @@
+#include "CKxMidBBundle.h"
+
+#include "CArchive.h"
+#include "CKmCurrency.h"
+#include "CKmRealOperator.h"
+#include "CKmStringOperator.h"
+#include "CKxStrandTableRowItem.h"
+#include "CKxTrigidContour.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace
+{
+constexpr double Tolerance = 5e-9;
+
+void Raise(CKmPoint3dArray& line, double dy)
+{
+    for (int i = 0; i < line.GetSize(); ++i)
+        line[i].y += dy;
+}
+
+// First crossing of the unbounded line a-b with the segments of line, in
+// segment order; false when there is none.
+bool FirstCrossing(const CKmPoint3dArray& line, const CKmPoint3d& a, const CKmPoint3d& b, CKmPoint3d& out)
+{
+    for (int i = 1; i < line.GetSize(); ++i)
+    {
+        CKmPoint3d q;
+        if (CKmCurrency::GetLineIntersectLine(line[i - 1], line[i], a, b, q, 0, 1))
+        {
+            out = q;
+            return true;
+        }
+    }
+    return false;
+}
+
+bool PointAtX(const CKmPoint3dArray& line, double x, CKmPoint3d& out)
+{
+    CKmPoint3d q;
+    if (CKmCurrency::GetMultLinePointByCoordinate2(line, x, 1, &q, 1) < 1)
+        return false;
+    out = q;
+    return true;
+}
+} // namespace
+
+CKxMidBBundle::CKxMidBBundle()
+{
+    ParamInit();
+}
+
+CKxMidBBundle::CKxMidBBundle(const CKxMidBBundle& src) : CKxStrandBundle(src)
+{
+    m_dBReserved = src.m_dBReserved;
+    m_dReserved = src.m_dReserved;
+}
+
+CKxMidBBundle& CKxMidBBundle::operator=(const CKxMidBBundle& src)
+{
+    ParamCopy(src);
+    return *this;
+}
+
+void CKxMidBBundle::ParamInit()
+{
+    CKxStrandBundle::ParamInit();
+    m_dBReserved = 0.15;
+    m_dReserved = 0.3;
+}
+
+void CKxMidBBundle::ParamClear()
+{
+    CKxStrandBundle::ParamClear();
+    m_dBReserved = 0.0;
+    m_dReserved = 0.0;
+}
+
+void CKxMidBBundle::ParamCopy(const CKxMidBBundle& src)
+{
+    CKxStrandBundle::ParamCopy(src);
+    m_dBReserved = src.m_dBReserved;
+    m_dReserved = src.m_dReserved;
+}
+
+void CKxMidBBundle::ParamScale(double factor)
+{
+    CKxStrandBundle::ParamScale(factor);
+    m_dBReserved *= factor;
+    m_dReserved *= factor;
+}
+
+int CKxMidBBundle::SetBReserved(double value)
+{
+    m_dBReserved = value;
+    return 1;
+}
+
+int CKxMidBBundle::SetReserved(double value)
+{
+    m_dReserved = value;
+    return 1;
+}
+
+int CKxMidBBundle::GetSampleHorizLen(double& length)
+{
+    m_iContourIndex = 0;
+    double joint = 0.0;
+    if (!MidSpanJointStation(joint))
+        return 0;
+    length = 2.0 * (joint - m_dReserved);
+    return 1;
+}
+
+CString CKxMidBBundle::GetBundleCode()
+{
+    return CString(L"Z") + CKxStrandBundle::GetBundleCode();
+}
+
+int CKxMidBBundle::GetBasePlateContour(CKmPoint3dArray& bottom, CKmPoint3dArray* slabTop, double* thicknessStep)
+{
+    m_iContourIndex = 0;
+    CKxTrigidContour* contour = GetTrigidContour();
+    double joint = 0.0;
+    if (contour == nullptr || !MidSpanJointStation(joint))
+        return 0;
+    contour->InitModulus();
+    const CKxLongitudinalStag& stag = contour->m_LongitudinalStag;
+    const double c = stag.m_dMidClosureLength;
+    bottom.Add(CKmPoint3d(0, -contour->GetBeamDepth(0.0), 0));
+    double s = c / 2.0;
+    bottom.Add(CKmPoint3d(-s, -contour->GetBeamDepth(s), 0));
+    for (int i = stag.UsedSegmentCount(); i >= std::max(m_iSectionNum, 1); --i)
+    {
+        s += stag.m_adSegmentLength[i - 1];
+        bottom.Add(CKmPoint3d(-s, -contour->GetBeamDepth(s), 0));
+    }
+    const double anchor = joint - m_dReserved;
+    if (thicknessStep)
+        *thicknessStep = contour->GetPlateThick(joint) - contour->GetPlateThick(anchor);
+    CKmCurrency::TrimPolyline(bottom, -anchor, 1, 1);
+    if (slabTop)
+        for (int i = 0; i < bottom.GetSize(); ++i)
+            slabTop->Add(CKmPoint3d(bottom[i].x, bottom[i].y + contour->GetPlateThick(-bottom[i].x), 0));
+    return 1;
+}
+
+int CKxMidBBundle::BendGeometry(CKmPoint3dArray& line, CKmPoint3d& jack, CKmPoint3d& vertex)
+{
+    const double* e = m_VertData.m_adValue;
+    double l = 0.0, joint = 0.0;
+    if (!BendAngleUsable(e[3]) || !GetSampleHorizLen(l) || !MidSpanJointStation(joint))
+        return 0;
+    line.RemoveAll();
+    if (!GetBasePlateContour(line, nullptr, nullptr) || line.GetSize() < 2)
+        return 0;
+    const double t = GetTrigidContour()->GetPlateThick(joint - m_dReserved);
+    Raise(line, m_dBReserved);
+    const CKmPoint3d last = line[line.GetSize() - 1];
+    const double a = e[3] * DegToRad;
+    jack = CKmPoint3d(last.x, last.y + e[1] + t, 0);
+    const CKmPoint3d foot(last.x + (t + e[1]) / std::tan(a), last.y, 0);
+    return FirstCrossing(line, jack, foot, vertex) ? 1 : 0;
+}
+
+int CKxMidBBundle::GetUpward1BendVOtherParam(double& o1, double& o2, double& o3, double& o4, double& o5, double& o6,
+                                             double& o7, double& o8, double& o9, double& o10, double& o11)
+{
+    CKmPoint3dArray line;
+    CKmPoint3d jack, vertex;
+    double l = 0.0;
+    if (!BendGeometry(line, jack, vertex) || !GetSampleHorizLen(l))
+        return 0;
+    const double* e = m_VertData.m_adValue;
+    const double a = e[3] * DegToRad;
+    const double r1 = vertex.x - jack.x;
+    const double r2 = l / 2.0 - r1;
+    const double r7 = r1 * std::tan(a);
+    const double r4 = std::cos(a) * std::tan(a / 2.0) * e[2];
+    const double r8 = r4 * std::tan(a);
+    // The slab-side leg: towards the line's point 10 m nearer mid-span, or
+    // mid-span itself when the vertex lies closer to it.
+    CKmPoint3d far;
+    if (!PointAtX(line, std::min(vertex.x + 10.0, line[0].x), far) || far == vertex)
+        return 0;
+    CKmPoint3d t2;
+    if (!CKmCurrency::GetAngleArcPoint(vertex, jack, far, e[2], nullptr, nullptr, &t2))
+        return 0;
+    o1 = r1;
+    o2 = r2;
+    o3 = r1 - r4;
+    o4 = r4;
+    o5 = t2.x - vertex.x;
+    o6 = r2 - o5;
+    o7 = r7;
+    o8 = r8;
+    o9 = r7 - r8;
+    o11 = CKmCurrency::GetLineAngle(vertex, far);
+    o10 = std::tan(o11) * o5;
+    return 1;
+}
+
+int CKxMidBBundle::GetVUpward1BendControlPoint(CKmPoint3dArray& ends, CKmPoint3dArray& points)
+{
+    ends.RemoveAll();
+    points.RemoveAll();
+    CKmPoint3d jack, vertex;
+    if (!BendGeometry(ends, jack, vertex))
+    {
+        ends.RemoveAll();
+        return 0;
+    }
+    points.Add(jack);
+    points.Add(vertex);
+    points.Add(CKmPoint3d(ends[0]));
+    Raise(ends, -m_dBReserved);
+    return 1;
+}
+
+double CKxMidBBundle::CaculateVUpward1BendLen()
+{
+    double o[11];
+    CKmPoint3dArray line;
+    CKmPoint3d jack, vertex;
+    if (!GetUpward1BendVOtherParam(o[0], o[1], o[2], o[3], o[4], o[5], o[6], o[7], o[8], o[9], o[10]) ||
+        !BendGeometry(line, jack, vertex))
+        return 0.0;
+    const double* e = m_VertData.m_adValue;
+    const double a = e[3] * DegToRad;
+    // Per half: the arc, the straight leg and the tendon line from the end
+    // of the bend to mid-span.
+    CKmPoint3dArray run(line);
+    if (!CKmCurrency::TrimPolyline(run, jack.x + o[2] + o[3] + o[4], 1, 1))
+        return 0.0;
+    double along = 0.0;
+    for (int i = 1; i < run.GetSize(); ++i)
+        along += CKmCurrency::GetDistance(run[i - 1], run[i]);
+    return 2.0 * (CKmCurrency::ArcPerimeter(e[2], a) + o[2] / std::cos(a) + along);
+}
+
+bool CKxMidBBundle::GetMidSpanElevationPt(double clearance, double h, double start, double angle, double radius,
+                                          const CKmPoint3dArray& bottom, const CKmPoint3dArray& slabTop,
+                                          CKmPoint3d& p)
+{
+    if (bottom.GetSize() < 2 || slabTop.GetSize() < 2)
+        return false;
+    CKmPoint3d u;
+    if (!PointAtX(slabTop, slabTop[0].x + start, u))
+        return false;
+    u.y += h;
+    const double rise = CKmRealOperator::RealCompare(h, 0.0, -1, 0) < 0 ? 5.0 * std::tan(angle)
+                                                                         : -5.0 * std::tan(angle);
+    const CKmPoint3d v(u.x + 5.0, u.y + rise, 0);
+    CKmPoint3dArray line(bottom);
+    Raise(line, clearance);
+    if (p.x < u.x || p.x > line[line.GetSize() - 1].x)
+        return false;
+    CKmPoint3d e;
+    if (!FirstCrossing(line, u, v, e))
+        return false;
+    CKmCurrency::TrimPolyline(line, e.x, 1, 0);
+    CKmPoint3d centre, t1;
+    const bool rounded = GetArcPt(u, e, radius, line, centre, t1, true);
+    const double x = p.x;
+    CKmPoint3d q;
+    if (rounded)
+    {
+        if (x < t1.x)
+            q = CKmCurrency::GetLinePointByCoordinate(u, t1, x, 1);
+        else if (x < line[0].x)
+        {
+            double s = CKmCurrency::AngleConversionInterval(CKmCurrency::GetLineAngle(centre, t1), 1);
+            double f = CKmCurrency::AngleConversionInterval(CKmCurrency::GetLineAngle(centre, line[0]), 1);
+            if (s > f)
+                std::swap(s, f);
+            CKmPoint3d hits[2];
+            if (CKmCurrency::GetArcIntersectLine(centre, radius, s, f, CKmPoint3d(x, 0, 0), CKmPoint3d(x, 1, 0), hits,
+                                                 0, 1, 1) < 1)
+                return false;
+            q = hits[0];
+        }
+        else if (!PointAtX(line, x, q))
+            return false;
+    }
+    else if (x < e.x)
+        q = CKmCurrency::GetLinePointByCoordinate(u, e, x, 1);
+    else if (!PointAtX(line, x, q))
+        return false;
+    p = q;
+    return true;
+}
+
+void CKxMidBBundle::GetSectBundlePlace(double x, double& vertical, double& lateral)
+{
+    CKxStrandBundle::GetSectBundlePlace(x, vertical, lateral);
+    if (GetVStrandStyle() != CKxStrandVertData::VertUpward1Bend)
+        return;
+    CKmPoint3dArray bottom, slabTop;
+    double step = 0.0;
+    if (!GetBasePlateContour(bottom, &slabTop, &step) || bottom.GetSize() < 2)
+        return;
+    std::reverse(bottom.GetData(), bottom.GetData() + bottom.GetSize());
+    std::reverse(slabTop.GetData(), slabTop.GetData() + slabTop.GetSize());
+    const double* e = m_VertData.m_adValue;
+    CKmPoint3d p(std::max(x, 0.0) + bottom[0].x, 0, 0);
+    if (!GetMidSpanElevationPt(m_dBReserved, e[1], 0.0, e[3] * DegToRad, e[2], bottom, slabTop, p))
+        return;
+    CKmPoint3d q;
+    if (!PointAtX(bottom, p.x, q))
+        return;
+    vertical = std::fabs(p.y - q.y) + (x < 0.0 ? step : 0.0);
+}
+
+int CKxMidBBundle::GetAntiZPOtherParam(double& o1, double& o2, double& o3, double& o4, double& o5, double& o6,
+                                       double& o7, double& o8, double& o9)
+{
+    double o[9];
+    if (!AntiZPlanQuantities(o))
+        return 0;
+    o1 = o[0], o2 = o[1], o3 = o[2], o4 = o[3], o5 = o[4], o6 = o[5], o7 = o[6], o8 = o[7], o9 = o[8];
+    return 1;
+}
+
+int CKxMidBBundle::GetStrandRowItem(CKxStrandTableRowItem& row)
+{
+    if (!GetStrandRowItemVert(row) || !GetStrandRowItemPara(row) || !GetStrandRowItemCut(row))
+        return 0;
+    return 1;
+}
+
+int CKxMidBBundle::GetStrandRowItemVert(CKxStrandTableRowItem& row)
+{
+    double o[11];
+    double l = 0.0;
+    if (GetVStrandStyle() != CKxStrandVertData::VertUpward1Bend || !GetSampleHorizLen(l) ||
+        !GetUpward1BendVOtherParam(o[0], o[1], o[2], o[3], o[4], o[5], o[6], o[7], o[8], o[9], o[10]))
+        return 0;
+    const double* e = m_VertData.m_adValue;
+    const wchar_t* g = L"竖弯参数";
+    AddCodeCell(row);
+    AddCell(row, g, L"L/2", l / 2.0 * 100.0, 0);
+    AddCell(row, g, L"h1", o[6] * 100.0, 0);
+    AddCell(row, g, L"R1", e[2] * 100.0, 0);
+    AddCell(row, g, L"a%%d", e[3], 0);
+    AddCell(row, g, L"b%%d", CKmCurrency::Degrees(o[10]), 0);
+    const wchar_t* columns[] = {L"L1", L"L2", L"L3", L"L4", L"L5", L"L6", L"h2", L"h3", L"h4"};
+    const int index[] = {0, 1, 2, 3, 4, 5, 7, 8, 9};
+    for (int i = 0; i < 9; ++i)
+        AddCell(row, g, columns[i], o[index[i]] * 100.0, -1);
+    return 1;
+}
+
+int CKxMidBBundle::GetStrandRowItemPara(CKxStrandTableRowItem& row)
+{
+    double l = 0.0;
+    if (!GetSampleHorizLen(l))
+        return 0;
+    const int style = GetPStrandStyle();
+    if (style == CKxStrandParallelData::ParallelLine)
+    {
+        AddCodeCell(row);
+        AddCell(row, L"竖弯参数", L"L/2", l / 2.0 * 100.0, 0);
+        return 1;
+    }
+    double o[9];
+    if (style != CKxStrandParallelData::ParallelAntiZR || !AntiZPlanQuantities(o))
+        return 0;
+    const double* p = m_ParallelData.m_adValue;
+    const wchar_t* g = L"平弯参数";
+    AddCodeCell(row);
+    AddCell(row, g, L"h5", p[1] * 100.0, 0);
+    AddCell(row, g, L"R2", p[2] * 100.0, 0);
+    AddCell(row, g, L"c%%d", p[3], 0);
+    AddCell(row, g, L"L7", p[4] * 100.0, -1);
+    const wchar_t* columns[] = {L"L8", L"L9", L"L10", L"L11", L"L12", L"L13", L"L14", L"h6", L"h7"};
+    for (int i = 0; i < 9; ++i)
+        AddCell(row, g, columns[i], o[i] * 100.0, -1);
+    return 1;
+}
+
+int CKxMidBBundle::GetStrandRowItemCut(CKxStrandTableRowItem& row)
+{
+    double l = 0.0;
+    const int plan = GetPStrandStyle();
+    if (GetVStrandStyle() != CKxStrandVertData::VertUpward1Bend || !GetSampleHorizLen(l))
+        return 0;
+    double p = 0.0;
+    if (plan == CKxStrandParallelData::ParallelLine)
+        p = l;
+    else if (plan == CKxStrandParallelData::ParallelAntiZR && BendAngleUsable(m_ParallelData.m_adValue[3]))
+        p = CaculatePAntiZRLen();
+    else
+        return 0;
+    const double v = CaculateVUpward1BendLen();
+    if (v <= 0.0)
+        return 0;
+    return AddCutCells(row, p + v - l, CString(L"T") + CKmStringOperator::GetRealString(m_iBundleNum, 0));
+}
+
+void CKxMidBBundle::StoringOnVer01(CArchive& ar) const
+{
+    ar << m_dBReserved << m_dReserved;
+    CKxStrandBundle::StoringOnVer01(ar);
+}
+
+int CKxMidBBundle::LoadingOnVer01(CArchive& ar)
+{
+    ar >> m_dBReserved >> m_dReserved;
+    return CKxStrandBundle::LoadingOnVer01(ar);
+}

@@ -1,0 +1,68 @@
+#pragma once
+// Mid-span bottom-slab closure tendon: symmetric about the mid-span
+// section, running at a clearance above the girder's bottom face and rising
+// with one upward bend near each end to the jacking end, which stands the
+// set-back short of the joint at the pier-side end of the section's
+// segment. Elevation points: x = -station (mid-span at 0, the pier side
+// negative), y = 0 at the girder top. Keys 6001..6999, code prefix "Z".
+#include "CKxStrandBundle.h"
+
+class CKxMidBBundle : public CKxStrandBundle
+{
+public:
+    CKxMidBBundle();
+    CKxMidBBundle(const CKxMidBBundle& src);
+    CKxMidBBundle& operator=(const CKxMidBBundle& src);
+
+    void ParamInit();
+    void ParamClear();
+    void ParamCopy(const CKxMidBBundle& src);
+    void ParamScale(double factor) override;
+
+    double GetBReserved() const { return m_dBReserved; }
+    int SetBReserved(double value);
+    double GetReserved() const { return m_dReserved; }
+    int SetReserved(double value);
+
+    int GetStrandRowItem(CKxStrandTableRowItem& row) override;
+    // L = 2 x (closure / 2 + segments m..N - set-back); 0 without a contour.
+    int GetSampleHorizLen(double& length) override;
+    int GetDefaultMinKey() override { return 6001; }
+    CString GetBundleCode() override;
+    // Polygon: jacking end, bend vertex, the tendon at mid-span; the first
+    // array returns the girder's bottom face. 0 when the leg misses the line.
+    int GetVUpward1BendControlPoint(CKmPoint3dArray& ends, CKmPoint3dArray& points) override;
+    // Developed length of the whole tendon along its elevation; 0 when the
+    // geometry cannot be built.
+    double CaculateVUpward1BendLen() override;
+    void GetSectBundlePlace(double x, double& vertical, double& lateral) override;
+
+    // The girder's bottom face from mid-span to the anchor station, its
+    // slab top and the slab-thickness step over the set-back. 0 without a
+    // contour.
+    int GetBasePlateContour(CKmPoint3dArray& bottom, CKmPoint3dArray* slabTop, double* thicknessStep);
+    // Bend quantities of the tables; 0 when no bend vertex is found.
+    int GetUpward1BendVOtherParam(double& o1, double& o2, double& o3, double& o4, double& o5, double& o6,
+                                  double& o7, double& o8, double& o9, double& o10, double& o11);
+    int GetAntiZPOtherParam(double& o1, double& o2, double& o3, double& o4, double& o5, double& o6, double& o7,
+                            double& o8, double& o9);
+    // The tendon point at the abscissa of p (arrays from the jacking end to
+    // mid-span); false, p unchanged, outside the half or without a vertex.
+    static bool GetMidSpanElevationPt(double clearance, double h, double start, double angle, double radius,
+                                      const CKmPoint3dArray& bottom, const CKmPoint3dArray& slabTop, CKmPoint3d& p);
+
+    virtual int GetStrandRowItemVert(CKxStrandTableRowItem& row);
+    virtual int GetStrandRowItemPara(CKxStrandTableRowItem& row);
+    // The code cell reads "T" and the tendon number; 0 without specifications.
+    virtual int GetStrandRowItemCut(CKxStrandTableRowItem& row);
+
+    double m_dBReserved = 0.15; // tendon axis above the girder's bottom face
+    double m_dReserved = 0.3;   // jacking end short of the construction joint
+
+protected:
+    // The raised tendon line, the jacking end and the bend vertex.
+    int BendGeometry(CKmPoint3dArray& line, CKmPoint3d& jack, CKmPoint3d& vertex);
+
+    void StoringOnVer01(CArchive& ar) const override;
+    int LoadingOnVer01(CArchive& ar) override;
+};
