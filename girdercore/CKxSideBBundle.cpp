@@ -1,0 +1,658 @@
+#include "CKxSideBBundle.h"
+
+#include "CArchive.h"
+#include "CKmCurrency.h"
+#include "CKmRealOperator.h"
+#include "CKxStrandTableRowItem.h"
+#include "CKxTrigidContour.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace
+{
+constexpr double Tolerance = 5e-9;
+constexpr double Pi = 3.141592653589793;
+
+void Raise(CKmPoint3dArray& line, double dy)
+{
+    for (int i = 0; i < line.GetSize(); ++i)
+        line[i].y += dy;
+}
+
+bool FirstCrossing(const CKmPoint3dArray& line, const CKmPoint3d& a, const CKmPoint3d& b, CKmPoint3d& out)
+{
+    for (int i = 1; i < line.GetSize(); ++i)
+    {
+        CKmPoint3d q;
+        if (CKmCurrency::GetLineIntersectLine(line[i - 1], line[i], a, b, q, 0, 1))
+        {
+            out = q;
+            return true;
+        }
+    }
+    return false;
+}
+
+bool PointAtX(const CKmPoint3dArray& line, double x, CKmPoint3d& out)
+{
+    CKmPoint3d q;
+    if (CKmCurrency::GetMultLinePointByCoordinate2(line, x, 1, &q, 1) < 1)
+        return false;
+    out = q;
+    return true;
+}
+
+// The point of the arc (centre c, radius r, between the directions to p1
+// and p2) on the vertical line x.
+bool ArcPointAtX(const CKmPoint3d& c, double r, const CKmPoint3d& p1, const CKmPoint3d& p2, double x, CKmPoint3d& out)
+{
+    double s = CKmCurrency::AngleConversionInterval(CKmCurrency::GetLineAngle(c, p1), 1);
+    double e = CKmCurrency::AngleConversionInterval(CKmCurrency::GetLineAngle(c, p2), 1);
+    if (s > e)
+        std::swap(s, e);
+    CKmPoint3d hits[2];
+    if (CKmCurrency::GetArcIntersectLine(c, r, s, e, CKmPoint3d(x, 0, 0), CKmPoint3d(x, 1, 0), hits, 0, 1, 1) < 1)
+        return false;
+    out = hits[0];
+    return true;
+}
+} // namespace
+
+CKxSideBBundle::CKxSideBBundle()
+{
+    ParamInit();
+}
+
+CKxSideBBundle::CKxSideBBundle(const CKxSideBBundle& src) : CKxStrandBundle(src)
+{
+    m_dBReserved = src.m_dBReserved;
+    m_dNoBeamReserved = src.m_dNoBeamReserved;
+}
+
+CKxSideBBundle& CKxSideBBundle::operator=(const CKxSideBBundle& src)
+{
+    ParamCopy(src);
+    return *this;
+}
+
+void CKxSideBBundle::ParamInit()
+{
+    CKxStrandBundle::ParamInit();
+    m_dBReserved = 0.15;
+    m_dNoBeamReserved = 0.3;
+}
+
+void CKxSideBBundle::ParamClear()
+{
+    CKxStrandBundle::ParamClear();
+    m_dBReserved = 0.0;
+    m_dNoBeamReserved = 0.0;
+}
+
+void CKxSideBBundle::ParamCopy(const CKxSideBBundle& src)
+{
+    CKxStrandBundle::ParamCopy(src);
+    m_dBReserved = src.m_dBReserved;
+    m_dNoBeamReserved = src.m_dNoBeamReserved;
+}
+
+void CKxSideBBundle::ParamScale(double factor)
+{
+    CKxStrandBundle::ParamScale(factor);
+    m_dBReserved *= factor;
+    m_dNoBeamReserved *= factor;
+}
+
+int CKxSideBBundle::SetBReserved(double value)
+{
+    m_dBReserved = value;
+    return 1;
+}
+
+int CKxSideBBundle::SetNoBeamReserved(double value)
+{
+    m_dNoBeamReserved = value;
+    return 1;
+}
+
+CString CKxSideBBundle::GetBundleCode()
+{
+    return CString(L"B") + CKxStrandBundle::GetBundleCode();
+}
+
+int CKxSideBBundle::GetSamplerOrigin(double& x1)
+{
+    const CKxTrigidContour* contour = GetTrigidContour();
+    if (contour == nullptr)
+        return 0;
+    const CKxLongitudinalStag& stag = contour->m_LongitudinalStag;
+    x1 = stag.m_dSideCastLength - stag.m_dExpansionJoint + stag.m_dSideClosureLength - stag.m_dMidClosureLength / 2.0;
+    return 1;
+}
+
+int CKxSideBBundle::GetSampleHorizLen(double& length)
+{
+    m_iContourIndex = 0;
+    const CKxTrigidContour* contour = GetTrigidContour();
+    if (contour == nullptr)
+        return 0;
+    const CKxLongitudinalStag& stag = contour->m_LongitudinalStag;
+    length = stag.m_dSideClosureLength + stag.m_dSideCastLength - stag.m_dExpansionJoint +
+             CantileverLength(m_iSectionNum, stag.UsedSegmentCount()) - (m_VertData.m_adValue[8] + m_dNoBeamReserved);
+    return 1;
+}
+
+int CKxSideBBundle::GetBasePlateContour(CKmPoint3dArray& bottom, CKmPoint3dArray* slabTop, double* endThickening,
+                                        double* setBackStep)
+{
+    bottom.RemoveAll();
+    m_iContourIndex = 0;
+    CKxTrigidContour* contour = GetTrigidContour();
+    double x1 = 0.0, joint = 0.0;
+    if (contour == nullptr || !GetSamplerOrigin(x1) || !MidSpanJointStation(joint))
+        return 0;
+    contour->InitModulus();
+    const CKxLongitudinalStag& stag = contour->m_LongitudinalStag;
+    const double c = stag.m_dMidClosureLength;
+    const double midThick = contour->m_BasePlateThick.m_dMidThick;
+    bottom.Add(CKmPoint3d(0, -contour->m_BeamDepth.m_dMidHeigh, 0));
+    bottom.Add(CKmPoint3d(x1, -contour->GetBeamDepth(0.0), 0));
+    double s = c / 2.0;
+    bottom.Add(CKmPoint3d(x1 + s, -contour->GetBeamDepth(s), 0));
+    for (int i = stag.UsedSegmentCount(); i >= std::max(m_iSectionNum, 1); --i)
+    {
+        s += stag.m_adSegmentLength[i - 1];
+        bottom.Add(CKmPoint3d(x1 + s, -contour->GetBeamDepth(s), 0));
+    }
+    if (slabTop)
+        for (int i = 0; i < bottom.GetSize(); ++i)
+            slabTop->Add(CKmPoint3d(bottom[i].x,
+                                    bottom[i].y + (i < 2 ? midThick : contour->GetPlateThick(bottom[i].x - x1)), 0));
+    if (endThickening)
+    {
+        const double v = m_VertData.m_adValue[8] - x1;
+        *endThickening = v <= 0.0 ? 0.0 : contour->GetPlateThick(v) - midThick;
+    }
+    if (setBackStep)
+        *setBackStep = contour->GetPlateThick(joint) - contour->GetPlateThick(joint - m_dNoBeamReserved);
+    return 1;
+}
+
+void CKxSideBBundle::GetVUpward2BendTempPoint(CKmPoint3dArray& run, CKmPoint3dArray& temp)
+{
+    run.RemoveAll();
+    temp.RemoveAll();
+    double l = 0.0, joint = 0.0;
+    const double* e = m_VertData.m_adValue;
+    if (!GetBasePlateContour(run, nullptr, nullptr, nullptr) || !GetSampleHorizLen(l) || !MidSpanJointStation(joint) ||
+        run.GetSize() < 2 || !BendAngleUsable(e[3]) || !BendAngleUsable(e[7]))
+        return;
+    const double clearance = m_dBReserved;
+    Raise(run, clearance);
+    const double tj = GetTrigidContour()->GetPlateThick(joint);
+    const CKmPoint3d first = run[0];
+    const CKmPoint3d last = run[run.GetSize() - 1];
+    const CKmPoint3d a(first.x + e[8], first.y + e[1] - clearance, 0);
+    temp.Add(CKmPoint3d(a));
+    CKmPoint3d p1;
+    if (!FirstCrossing(run, a, CKmPoint3d(a.x + (e[1] - clearance) / std::tan(e[3] * DegToRad), first.y, 0), p1))
+        return;
+    temp.Add(p1);
+    CKmPoint3d b;
+    if (!PointAtX(run, last.x - m_dNoBeamReserved, b))
+        return;
+    b.y += tj + e[5] - clearance;
+    CKmPoint3d p2;
+    if (!FirstCrossing(run, b, CKmPoint3d(b.x - (tj + e[5] - clearance) / std::tan(e[7] * DegToRad), last.y, 0), p2))
+        return;
+    for (int k = 1; k < run.GetSize() - 1; ++k)
+        if (CKmRealOperator::RealCompare(run[k].x, p1.x, Tolerance, 0) > 0 &&
+            CKmRealOperator::RealCompare(run[k].x, p2.x, Tolerance, 0) < 0)
+            temp.Add(CKmPoint3d(run[k]));
+    temp.Add(p2);
+    temp.Add(b);
+}
+
+int CKxSideBBundle::FitBends(CKmPoint3dArray& run, Bends& bends)
+{
+    GetVUpward2BendTempPoint(run, bends.temp);
+    const CKmPoint3dArray& t = bends.temp;
+    const int n = t.GetSize();
+    if (n < 4)
+        return 0;
+    const double* e = m_VertData.m_adValue;
+    // The beam-end arc meets the straight towards the last run point before
+    // P2 (P2 itself when there is none).
+    const int k1 = n - 3 >= 2 ? n - 3 : 2;
+    if (!CKmCurrency::GetAngleArcPoint(t[1], t[0], t[k1], e[2], nullptr, &bends.u1, &bends.v1))
+        return 0;
+    if (!CKmCurrency::GetAngleArcPoint(t[n - 2], t[n - 1], t[1], e[6], nullptr, &bends.u2, &bends.v2))
+        return 0;
+    bends.phi1 = 2.0 * Pi - CKmCurrency::GetLineAngle(t[1], t[k1]);
+    bends.phi2 = Pi - CKmCurrency::GetLineAngle(t[n - 2], t[1]);
+    bends.t1 = CKmCurrency::GetDistance(t[1], bends.u1);
+    bends.t2 = CKmCurrency::GetDistance(t[n - 2], bends.u2);
+    return 1;
+}
+
+int CKxSideBBundle::GetUpward2BendVOtherParam(double o[17])
+{
+    CKmPoint3dArray run;
+    Bends bends;
+    double l = 0.0;
+    if (!FitBends(run, bends) || !GetSampleHorizLen(l))
+        return 0;
+    const CKmPoint3dArray& t = bends.temp;
+    const int n = t.GetSize();
+    const double a = m_VertData.m_adValue[3] * DegToRad;
+    const double b = m_VertData.m_adValue[7] * DegToRad;
+    o[0] = t[1].x - t[0].x;
+    o[1] = t[n - 1].x - t[n - 2].x;
+    o[2] = l - o[0] - o[1];
+    o[4] = std::cos(a) * bends.t1;
+    o[3] = o[0] - o[4];
+    o[5] = std::cos(bends.phi1) * bends.t1;
+    o[7] = std::cos(b) * bends.t2;
+    o[6] = o[1] - o[7];
+    o[8] = std::cos(bends.phi2) * bends.t2;
+    o[9] = o[2] - o[5] - o[8];
+    o[10] = std::tan(a) * o[4];
+    o[11] = std::tan(a) * o[0] - o[10];
+    o[12] = std::tan(b) * o[1];
+    o[13] = std::tan(b) * o[7];
+    o[14] = o[12] - o[13];
+    o[16] = Pi - CKmCurrency::GetLineAngle(t[n - 2], bends.v2);
+    o[15] = std::tan(o[16]) * o[8];
+    return 1;
+}
+
+int CKxSideBBundle::GetVUpward2BendControlPoint(CKmPoint3dArray& ends, CKmPoint3dArray& points)
+{
+    ends.RemoveAll();
+    points.RemoveAll();
+    Bends bends;
+    if (!FitBends(ends, bends))
+    {
+        ends.RemoveAll();
+        return 0;
+    }
+    const CKmPoint3dArray& t = bends.temp;
+    const int n = t.GetSize();
+    points.Add(CKmPoint3d(t[0]));
+    points.Add(bends.u1);
+    points.Add(CKmPoint3d(t[1]));
+    points.Add(bends.v1);
+    for (int k = 2; k <= n - 3; ++k)
+        if (CKmRealOperator::RealCompare(t[k].x, bends.v1.x, Tolerance, 0) > 0 &&
+            CKmRealOperator::RealCompare(t[k].x, bends.v2.x, Tolerance, 0) < 0)
+            points.Add(CKmPoint3d(t[k]));
+    points.Add(bends.v2);
+    points.Add(CKmPoint3d(t[n - 2]));
+    points.Add(bends.u2);
+    points.Add(CKmPoint3d(t[n - 1]));
+    Raise(ends, -m_dBReserved);
+    return 1;
+}
+
+double CKxSideBBundle::CaculateVUpward2BendLen()
+{
+    double o[17];
+    CKmPoint3dArray ends, points;
+    if (!GetUpward2BendVOtherParam(o) || !GetVUpward2BendControlPoint(ends, points))
+        return 0.0;
+    const double* e = m_VertData.m_adValue;
+    const double a = e[3] * DegToRad;
+    const double b = e[7] * DegToRad;
+    // The run along the bottom slab from the end of the first bend (V1) to
+    // the start of the second (V2), on the run line.
+    double run = 0.0;
+    for (int i = 4; i < points.GetSize() - 3; ++i)
+        run += CKmCurrency::GetDistance(points[i - 1], points[i]);
+    return CKmCurrency::ArcPerimeter(e[2], a) + o[3] / std::cos(a) + CKmCurrency::ArcPerimeter(e[6], b) +
+           o[6] / std::cos(b) + run;
+}
+
+bool CKxSideBBundle::GetSidSpanElevationPt(double clearance, double h1, double hB, double l0, double setBack,
+                                           double a, double b, double r1, double r2, const CKmPoint3dArray& bottom,
+                                           const CKmPoint3dArray& slabTop, CKmPoint3d& p)
+{
+    if (bottom.GetSize() < 2 || slabTop.GetSize() < 2)
+        return false;
+    CKmPoint3d pa;
+    if (!PointAtX(bottom, bottom[0].x + l0, pa))
+        return false;
+    pa.y += h1;
+    if (pa.x > p.x)
+        return false;
+    const double rise1 = CKmRealOperator::RealCompare(h1, 0.0, Tolerance, 0) < 0 ? 5.0 * std::tan(a) : -5.0 * std::tan(a);
+    CKmPoint3dArray run(bottom);
+    Raise(run, clearance);
+    CKmPoint3d p1;
+    if (!FirstCrossing(run, pa, CKmPoint3d(pa.x + 5.0, pa.y + rise1, 0), p1))
+        return false;
+    CKmCurrency::TrimPolyline(run, p1.x, 1, 0);
+    CKmPoint3d c1, w1;
+    const bool fit1 = GetArcPt(pa, p1, r1, run, c1, w1, true);
+    if (fit1 && run.GetSize() > 0)
+    {
+        if (p.x < w1.x)
+        {
+            p = CKmCurrency::GetLinePointByCoordinate(pa, w1, p.x, 1);
+            return true;
+        }
+        if (p.x < run[0].x)
+        {
+            CKmPoint3d q;
+            if (!ArcPointAtX(c1, r1, w1, run[0], p.x, q))
+                return false;
+            p = q;
+            return true;
+        }
+    }
+    else if (p.x < p1.x)
+    {
+        p = CKmCurrency::GetLinePointByCoordinate(pa, p1, p.x, 1);
+        return true;
+    }
+    CKmPoint3d pb;
+    if (!PointAtX(slabTop, slabTop[slabTop.GetSize() - 1].x - setBack, pb))
+        return false;
+    pb.y += hB;
+    if (p.x > pb.x)
+        return false;
+    const double rise2 = CKmRealOperator::RealCompare(hB, 0.0, Tolerance, 0) < 0 ? 5.0 * std::tan(b) : -5.0 * std::tan(b);
+    CKmPoint3d p2;
+    if (!FirstCrossing(run, pb, CKmPoint3d(pb.x - 5.0, pb.y + rise2, 0), p2))
+        return false;
+    CKmCurrency::TrimPolyline(run, p2.x, 1, 1);
+    CKmPoint3d c2, w2;
+    const bool fit2 = GetArcPt(pb, p2, r2, run, c2, w2, false);
+    CKmPoint3d q;
+    if (fit2 && run.GetSize() > 0)
+    {
+        // The search reversed the run: its first point is the arc's end on it.
+        const CKmPoint3d e2 = run[0];
+        if (p.x > w2.x)
+            q = CKmCurrency::GetLinePointByCoordinate(pb, w2, p.x, 1);
+        else if (p.x > e2.x)
+        {
+            if (!ArcPointAtX(c2, r2, w2, e2, p.x, q))
+                return false;
+        }
+        else if (!PointAtX(run, p.x, q))
+            return false;
+    }
+    else if (p.x > p2.x)
+        q = CKmCurrency::GetLinePointByCoordinate(pb, p2, p.x, 1);
+    else if (!PointAtX(run, p.x, q))
+        return false;
+    p = q;
+    return true;
+}
+
+void CKxSideBBundle::GetSectBundlePlace(double x, double& vertical, double& lateral)
+{
+    CKxStrandBundle::GetSectBundlePlace(x, vertical, lateral);
+    if (GetVStrandStyle() != CKxStrandVertData::VertUpward2Bend)
+        return;
+    CKmPoint3dArray bottom, slabTop;
+    double thickening = 0.0, step = 0.0, l = 0.0;
+    if (!GetBasePlateContour(bottom, &slabTop, &thickening, &step) || !GetSampleHorizLen(l))
+        return;
+    const double* e = m_VertData.m_adValue;
+    CKmPoint3d p(e[8] + x, 0, 0);
+    if (!GetSidSpanElevationPt(m_dBReserved, e[1], e[5], e[8], m_dNoBeamReserved, e[3] * DegToRad, e[7] * DegToRad,
+                               e[2], e[6], bottom, slabTop, p))
+        return;
+    CKmPoint3d q;
+    if (!PointAtX(bottom, p.x, q))
+        return;
+    vertical = std::fabs(p.y - q.y);
+    if (CKmRealOperator::RealEqual(x, 0.0, Tolerance, 0))
+        vertical += thickening;
+    else if (CKmRealOperator::RealEqual(x, l, Tolerance, 0))
+        vertical += step;
+}
+
+int CKxSideBBundle::GetPAntiZRControlPoint(CKmPoint3dArray& line, CKmPoint3dArray& points)
+{
+    line.RemoveAll();
+    points.RemoveAll();
+    double l = 0.0;
+    const double* p = m_ParallelData.m_adValue;
+    if (!GetSampleHorizLen(l) || !BendAngleUsable(p[3]))
+        return 0;
+    line.Add(CKmPoint3d(0, 0, 0));
+    line.Add(CKmPoint3d(l, 0, 0));
+    points.Add(CKmPoint3d(0, p[0], 0));
+    points.Add(CKmPoint3d(p[4], p[0], 0));
+    points.Add(CKmPoint3d(p[4] + p[1] / std::tan(p[3] * DegToRad), p[0] + p[1], 0));
+    points.Add(CKmPoint3d(l, p[0] + p[1], 0));
+    return 1;
+}
+
+int CKxSideBBundle::GetStepBendPOtherParam(double o[16])
+{
+    const double* p = m_ParallelData.m_adValue;
+    if (!BendAngleUsable(p[3]) || !BendAngleUsable(p[7]))
+        return 0;
+    double l = 0.0;
+    GetSampleHorizLen(l);
+    const double d = p[3] * DegToRad;
+    const double e = p[7] * DegToRad;
+    // Beam-end shift.
+    o[0] = p[1] / std::tan(d);            // L12
+    o[2] = std::tan(d / 2.0) * p[2];      // L17
+    o[1] = p[4] - o[2];                   // L16
+    o[3] = std::cos(d) * o[2];            // L18
+    o[4] = o[0] - 2.0 * o[3];             // L19
+    o[5] = std::tan(d) * o[3];            // h9
+    o[6] = p[1] - 2.0 * o[5];             // h10
+    // Non-beam-end shift.
+    o[7] = p[5] / std::tan(e);            // L14
+    o[10] = std::tan(e / 2.0) * p[6];     // L21
+    o[9] = p[8] - o[10];                  // L20
+    o[11] = std::cos(e) * o[10];          // L22
+    o[12] = o[7] - 2.0 * o[11];           // L23
+    o[14] = std::tan(e) * o[11];          // h12
+    o[15] = p[5] - 2.0 * o[14];           // h13
+    o[8] = l - p[4] - o[0] - p[8] - o[7]; // L15
+    o[13] = o[8] - o[2] - o[10];          // L24
+    return 1;
+}
+
+int CKxSideBBundle::GetAntiZRPOtherParam(double& l12, double& l15, double& l16, double& l17, double& l18,
+                                         double& l19, double& l24, double& h9, double& h10)
+{
+    const double* p = m_ParallelData.m_adValue;
+    if (!BendAngleUsable(p[3]))
+        return 0;
+    double l = 0.0;
+    GetSampleHorizLen(l);
+    const double d = p[3] * DegToRad;
+    l12 = p[1] / std::tan(d);
+    l17 = std::tan(d / 2.0) * p[2];
+    l16 = p[4] - l17;
+    l18 = std::cos(d) * l17;
+    l19 = l12 - 2.0 * l18;
+    h9 = std::tan(d) * l18;
+    h10 = p[1] - 2.0 * h9;
+    l15 = l - p[4] - l12;
+    l24 = l15 - l17;
+    return 1;
+}
+
+int CKxSideBBundle::GetAntiZLPOtherParam(double& l14, double& l15, double& l20, double& l21, double& l22,
+                                         double& l23, double& l24, double& h12, double& h13)
+{
+    const double* p = m_ParallelData.m_adValue;
+    if (!BendAngleUsable(p[7]))
+        return 0;
+    double l = 0.0;
+    GetSampleHorizLen(l);
+    const double e = p[7] * DegToRad;
+    l14 = p[5] / std::tan(e);
+    l21 = std::tan(e / 2.0) * p[6];
+    l20 = p[8] - l21;
+    l22 = std::cos(e) * l21;
+    l23 = l14 - 2.0 * l22;
+    h12 = std::tan(e) * l22;
+    h13 = p[5] - 2.0 * h12;
+    l15 = l - p[8] - l14;
+    l24 = l15 - l21;
+    return 1;
+}
+
+int CKxSideBBundle::GetStrandRowItem(CKxStrandTableRowItem& row)
+{
+    if (!GetStrandRowItemVert(row))
+        return 0;
+    return GetStrandRowItemCut(row) ? 1 : 0;
+}
+
+int CKxSideBBundle::GetStrandRowItemVert(CKxStrandTableRowItem& row)
+{
+    double o[17];
+    double l = 0.0;
+    if (GetVStrandStyle() != CKxStrandVertData::VertUpward2Bend || !GetSampleHorizLen(l) ||
+        !GetUpward2BendVOtherParam(o))
+        return 0;
+    const double* e = m_VertData.m_adValue;
+    AddCodeCell(row);
+    const wchar_t* common = L"公用参数";
+    AddCell(row, common, L"L", l * 100.0, 0);
+    AddCell(row, common, L"L3", o[2] * 100.0, -1);
+    AddCell(row, common, L"L10", o[9] * 100.0, -1);
+    const wchar_t* beam = L"梁端竖弯参数";
+    AddCell(row, beam, L"L0", e[8] * 100.0, 0);
+    AddCell(row, beam, L"h1", e[1] * 100.0, 1);
+    AddCell(row, beam, L"R1", e[2] * 100.0, 0);
+    AddCell(row, beam, L"a%%d", e[3], 0);
+    AddCell(row, beam, L"L1", o[0] * 100.0, -1);
+    AddCell(row, beam, L"L4", o[3] * 100.0, -1);
+    AddCell(row, beam, L"L5", o[4] * 100.0, -1);
+    AddCell(row, beam, L"L6", o[5] * 100.0, -1);
+    AddCell(row, beam, L"h2", o[10] * 100.0, -1);
+    AddCell(row, beam, L"h3", o[11] * 100.0, -1);
+    const wchar_t* other = L"非梁端竖弯参数";
+    AddCell(row, other, L"h4", o[12] * 100.0, -1);
+    AddCell(row, other, L"R2", e[6] * 100.0, 0);
+    AddCell(row, other, L"b%%d", e[7], 0);
+    AddCell(row, other, L"c%%d", o[16] * 180.0 / Pi, 0);
+    AddCell(row, other, L"L2", o[1] * 100.0, -1);
+    AddCell(row, other, L"L7", o[6] * 100.0, -1);
+    AddCell(row, other, L"L8", o[7] * 100.0, -1);
+    AddCell(row, other, L"L9", o[8] * 100.0, -1);
+    AddCell(row, other, L"h5", o[13] * 100.0, -1);
+    AddCell(row, other, L"h6", o[14] * 100.0, -1);
+    AddCell(row, other, L"h7", o[15] * 100.0, -1);
+    return 1;
+}
+
+int CKxSideBBundle::GetStrandRowItemPara(CKxStrandTableRowItem& row)
+{
+    const int style = GetPStrandStyle();
+    if (style == CKxStrandParallelData::ParallelLine)
+        return 1;
+    if (style != CKxStrandParallelData::ParallelAntiZR && style != CKxStrandParallelData::ParallelAntiZL &&
+        style != CKxStrandParallelData::ParallelStepBend)
+        return 0;
+    const bool beamEnd = style != CKxStrandParallelData::ParallelAntiZL;
+    const bool otherEnd = style != CKxStrandParallelData::ParallelAntiZR;
+    // Beam end: L12, L15, L16, L17, L18, L19, L24, h9, h10; other end: L14,
+    // L15, L20, L21, L22, L23, L24, h12, h13.
+    double r[9] = {}, q[9] = {};
+    if (beamEnd && !GetAntiZRPOtherParam(r[0], r[1], r[2], r[3], r[4], r[5], r[6], r[7], r[8]))
+        return 0;
+    if (otherEnd && !GetAntiZLPOtherParam(q[0], q[1], q[2], q[3], q[4], q[5], q[6], q[7], q[8]))
+        return 0;
+    double l15 = beamEnd ? r[1] : q[1];
+    double l24 = beamEnd ? r[6] : q[6];
+    if (beamEnd && otherEnd)
+    {
+        double o[16];
+        if (!GetStepBendPOtherParam(o))
+            return 0;
+        l15 = o[8];
+        l24 = o[13];
+    }
+    const double* p = m_ParallelData.m_adValue;
+    AddCodeCell(row);
+    AddCell(row, L"公用参数", L"L15", l15 * 100.0, -1);
+    AddCell(row, L"公用参数", L"L24", l24 * 100.0, -1);
+    if (beamEnd)
+    {
+        const wchar_t* g = L"梁端平弯参数";
+        AddCell(row, g, L"h8", p[1] * 100.0, 0);
+        AddCell(row, g, L"R3", p[2] * 100.0, 0);
+        AddCell(row, g, L"d%%d", p[3], 0);
+        AddCell(row, g, L"L11", p[4] * 100.0, -1);
+        const wchar_t* columns[] = {L"L12", L"L16", L"L17", L"L18", L"L19", L"h9", L"h10"};
+        const int index[] = {0, 2, 3, 4, 5, 7, 8};
+        for (int i = 0; i < 7; ++i)
+            AddCell(row, g, columns[i], r[index[i]] * 100.0, -1);
+    }
+    if (otherEnd)
+    {
+        const wchar_t* g = L"非梁端平弯参数";
+        AddCell(row, g, L"h11", p[5] * 100.0, beamEnd ? -1 : 0);
+        AddCell(row, g, L"R4", p[6] * 100.0, 0);
+        AddCell(row, g, L"e%%d", p[7], 0);
+        AddCell(row, g, L"L13", p[8] * 100.0, -1);
+        const wchar_t* columns[] = {L"L14", L"L20", L"L21", L"L22", L"L23", L"h12", L"h13"};
+        const int index[] = {0, 2, 3, 4, 5, 7, 8};
+        for (int i = 0; i < 7; ++i)
+            AddCell(row, g, columns[i], q[index[i]] * 100.0, -1);
+    }
+    return 1;
+}
+
+int CKxSideBBundle::GetStrandRowItemCut(CKxStrandTableRowItem& row)
+{
+    double l = 0.0;
+    if (!GetSampleHorizLen(l) || GetVStrandStyle() != CKxStrandVertData::VertUpward2Bend)
+        return 0;
+    const double* p = m_ParallelData.m_adValue;
+    double plan = 0.0;
+    switch (GetPStrandStyle())
+    {
+    case CKxStrandParallelData::ParallelLine:
+        plan = l;
+        break;
+    case CKxStrandParallelData::ParallelAntiZR:
+        // One shift over the whole length: the tendon is not symmetric.
+        if (!BendAngleUsable(p[3]))
+            return 0;
+        plan = CaculatePAntiZROneShiftLen();
+        break;
+    case CKxStrandParallelData::ParallelAntiZL:
+        if (!BendAngleUsable(p[7]))
+            return 0;
+        plan = CaculatePAntiZLLen();
+        break;
+    case CKxStrandParallelData::ParallelStepBend:
+        if (!BendAngleUsable(p[3]) || !BendAngleUsable(p[7]))
+            return 0;
+        plan = CaculatePStepBendLen();
+        break;
+    default:
+        return 0;
+    }
+    const double v = CaculateVUpward2BendLen();
+    if (v <= 0.0)
+        return 0;
+    return AddCutCells(row, v + plan - l);
+}
+
+void CKxSideBBundle::StoringOnVer01(CArchive& ar) const
+{
+    ar << m_dBReserved << m_dNoBeamReserved;
+    CKxStrandBundle::StoringOnVer01(ar);
+}
+
+int CKxSideBBundle::LoadingOnVer01(CArchive& ar)
+{
+    ar >> m_dBReserved >> m_dNoBeamReserved;
+    return CKxStrandBundle::LoadingOnVer01(ar);
+}
