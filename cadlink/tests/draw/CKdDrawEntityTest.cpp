@@ -1,5 +1,6 @@
 #include "DrawTestUtil.h"
 
+#include "CKdEntity.h"
 #include "CKdParamConvert.h"
 
 #include "CKmExtents3d.h"
@@ -302,4 +303,30 @@ TEST_F(DrawEntities, AreaBetweenTwoPolylinesAndTwoLines)
     const CKmLine3d left(c, a), right(d, b);
     EXPECT_NEAR(CKdDraw::GetTwoPolylineAndTwoLineArea(&top, &bottom, &left, &right), 100.0, 1e-9);
     EXPECT_EQ(CKdDraw::GetTwoPolylineAndTwoLineArea(&top, &bottom, &left, nullptr), 0.0);
+}
+
+TEST_F(DrawEntities, ExtentsCornersRunCounterClockwise)
+{
+    cadhost::Point3 corners[4];
+    CKdEntity::GetExtentsCorners(cadhost::Extents3({0, 0, 1}, {4, 3, 2}), corners);
+    EXPECT_EQ(corners[1].x, 4.0);
+    EXPECT_EQ(corners[1].y, 0.0);
+    EXPECT_EQ(corners[1].z, 1.0);
+    EXPECT_EQ(corners[3].x, 0.0);
+    EXPECT_EQ(corners[3].y, 3.0);
+    EXPECT_EQ(corners[3].z, 2.0);
+    CKdObjectId style;
+    CKdDraw::CreateNewTextStyle(L"TT", 1, 3.0, 1.0, &style);
+    EXPECT_EQ(CKdEntity::GetStyleFaceLength(style.ConvertTo()), 2);
+    EXPECT_EQ(CKdEntity::GetStyleFaceLength(cadhost::ObjectId()), 0);
+}
+
+TEST_F(DrawEntities, TrueTypeExtentsUndoTheWidthFactor)
+{
+    CKdObjectId style, text;
+    CKdDraw::CreateNewTextStyle(L"TT", 1, 0.0, 1.0, &style);
+    CKdDraw::CreateEntText(L"ABCD", CKmPoint3d(0, 0, 0), 10.0, 0.5, 0.0, style, CKdEnum::AlignBottomLeft, &text);
+    cadhost::Extents3 e;
+    ASSERT_EQ(CKdEntity::GetTextTrueExtents(text.ConvertTo(), e), 1);
+    EXPECT_NEAR(e.maxPoint().x - e.minPoint().x, 4 * 0.7 * 10.0, 1e-9);
 }

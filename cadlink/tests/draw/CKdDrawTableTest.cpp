@@ -290,6 +290,14 @@ TEST_F(BlockFiles, MissingSourceBlockIsReported)
     EXPECT_NE(printed().Find(L"中没有找到块（NOPE）"), -1);
 }
 
+TEST_F(BlockFiles, LaterOfTwoEqualDefinitionsIsFound)
+{
+    CKdObjectId first, second;
+    ASSERT_EQ(CKdDraw::InsertBlock(L"TK1", path, L"TK-A3", &first), 1);
+    ASSERT_EQ(CKdDraw::InsertBlock(L"TK2", path, L"TK-A3", &second), 1);
+    EXPECT_EQ(CKdDraw::FindBlockIdByFile(path, L"TK-A3"), second);
+}
+
 TEST_F(BlockFiles, DifferentContentIsNotFound)
 {
     CKdObjectId block;
@@ -316,6 +324,16 @@ TEST_F(BlockFiles, ExternalReferenceReportsWhetherItWasAttached)
     CKdObjectId none;
     EXPECT_EQ(CKdDraw::CreateNewXRef(L"TK2", missing, CKmPoint3d(), CKmScale3d(1, 1, 1), 0.0, &none), 0);
     EXPECT_TRUE(none.IsNull());
+}
+
+TEST_F(BlockFiles, WindowsDrawingNamesAreReadAsDxf)
+{
+    // A path written on Windows: backslashes, and a ".dwg" name for the DXF file.
+    CString windowsPath = CString(file.parent_path().string()) + L"\\" + CString(file.stem().string()) + L".dwg";
+    windowsPath.Replace(L'/', L'\\');
+    CKdObjectId ref;
+    EXPECT_EQ(CKdDraw::CreateNewXRef(L"TK", windowsPath, CKmPoint3d(), CKmScale3d(1, 1, 1), 0.0, &ref), 1);
+    EXPECT_FALSE(ref.IsNull());
 }
 
 TEST_F(DrawTables, ClonedLayoutBecomesCurrentAndModelSpaceComesBack)
