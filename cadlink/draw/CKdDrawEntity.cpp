@@ -122,8 +122,10 @@ int makeArcByRadius(const CKmPoint3d& p1, const CKmPoint3d& p2, double radius, i
 int makeArcByAngle(const CKmPoint3d& p1, const CKmPoint3d& p2, double angle, int bulgeLeft, ObjectId* id,
                    const CKdEntAppend* append)
 {
-    const double chord = p1.DistanceTo(p2);
-    const double radius = chord / (2.0 * std::sin(angle / 2.0));
+    const double half = std::sin(angle / 2.0);
+    if (CKmRealOperator::IsZero(half, -1, -1) || p1 == p2)
+        return 0;  // no arc subtends a zero (or full-turn) angle
+    const double radius = p1.DistanceTo(p2) / (2.0 * half);
     CKmPoint3d centre = CKmCurrency::GetLinePointByRoate(p2, p1, 0.0, radius, (kPi - angle) / 2.0);
     if (bulgeLeft)
         return CKdEntity::CreateArc(db(), host(centre), std::fabs(radius), CKmCurrency::GetLineAngle(centre, p2),
