@@ -67,6 +67,13 @@ TEST_F(DrawingFile, SheetDrawnThroughTheApiIsSaved)
     ASSERT_EQ(CKdDraw::CreateEntContinueDimension(row, CKdEnum::DimHorizontal, 2.0, -12.0, &info, &chain), 1);
     CKdDraw::CreateEntAlignDimension(CKmPoint3d(300, 0, 0), CKmPoint3d(300, 120, 0), CKdEnum::DimVertical, 2.0,
                                      12.0, L"");
+    // Short spans on top: a dot where the two short groups meet, narrowed texts.
+    CKmPointArray top;
+    for (double x : {50.0, 55.0, 61.0, 250.0}) {
+        CKmPoint3d q(x, 160, 0);
+        top.Add(q);
+    }
+    CKdDraw::CreateEntContinueDimension(top, CKdEnum::DimHorizontal, 2.0, 12.0, nullptr, &chain);
     CKdObjectId overall;
     CKdDraw::CreateEntAlignDimension(CKmPoint3d(0, 0, 0), CKmPoint3d(300, 0, 0), CKdEnum::DimHorizontal, 2.0, -24.0,
                                      L"", &overall);
@@ -93,6 +100,7 @@ TEST_F(DrawingFile, SheetDrawnThroughTheApiIsSaved)
     for (cadhost::ObjectId id : db().entityIds(db().modelSpaceId()))
         ++kinds[db().open<cadhost::Entity>(id)->dxfType()];
     EXPECT_EQ(kinds["DIMENSION"], static_cast<int>(chain.GetSize()) + 3);
+    EXPECT_EQ(kinds["LWPOLYLINE"], 4);  // outline, disc and two junction dots
     EXPECT_EQ(kinds["INSERT"], 2);
 
     const std::filesystem::path dir = outputFolder();
