@@ -54,23 +54,43 @@ void BM_ReadDefaultProjectFromMemory(benchmark::State& state)
 }
 BENCHMARK(BM_ReadDefaultProjectFromMemory);
 
-void BM_WriteAndReadDefaultProjectFile(benchmark::State& state)
+// A folder of its own for the file benchmarks, removed at the end.
+class BenchFolder
 {
-    const std::filesystem::path folder =
-        std::filesystem::temp_directory_path() / ("boxgirder-bench-" + std::to_string(::getpid()));
-    std::filesystem::create_directories(folder);
-    const CString path = CString::FromUtf8((folder / "default.bxp").string());
-    CKxProject project;
-    CKxProject read;
-    for (auto _ : state)
+public:
+    BenchFolder()
+        : m_path(std::filesystem::temp_directory_path() / ("boxgirder-bench-" + std::to_string(::getpid())))
     {
-        if (CKxProjectFile::WriteFile(path, &project) != CKxProjectFile::FileOk ||
-            CKxProjectFile::ReadFile(path, &read) != CKxProjectFile::FileOk)
-            state.SkipWithError("file round trip failed");
+        std::filesystem::create_directories(m_path);
     }
-    std::filesystem::remove_all(folder);
+    ~BenchFolder() { std::filesystem::remove_all(m_path); }
+    CString File() const { return CString::FromUtf8((m_path / "default.bxp").string()); }
+
+private:
+    std::filesystem::path m_path;
+};
+
+// Temporary file, flush to disk and rename included.
+void BM_WriteDefaultProjectFile(benchmark::State& state)
+{
+    const BenchFolder folder;
+    CKxProject project;
+    for (auto _ : state)
+        if (CKxProjectFile::WriteFile(folder.File(), &project) != CKxProjectFile::FileOk)
+            state.SkipWithError("write failed");
 }
-BENCHMARK(BM_WriteAndReadDefaultProjectFile)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_WriteDefaultProjectFile)->Unit(benchmark::kMicrosecond);
+
+void BM_ReadDefaultProjectFile(benchmark::State& state)
+{
+    const BenchFolder folder;
+    CKxProject project;
+    CKxProjectFile::WriteFile(folder.File(), &project);
+    for (auto _ : state)
+        if (CKxProjectFile::ReadFile(folder.File(), &project) != CKxProjectFile::FileOk)
+            state.SkipWithError("read failed");
+}
+BENCHMARK(BM_ReadDefaultProjectFile)->Unit(benchmark::kMicrosecond);
 } // namespace
 
 BENCHMARK_MAIN();
