@@ -26,6 +26,7 @@ void CKxProject::ParamInit()
     m_General.ParamInit();
     m_Contour.ParamInit();
     m_Steel.ParamInit();
+    m_Pretension.ParamInit();
 }
 
 void CKxProject::ParamClear()
@@ -34,6 +35,7 @@ void CKxProject::ParamClear()
     m_General.ParamClear();
     m_Contour.ParamClear();
     m_Steel.ParamClear();
+    m_Pretension.ParamClear();
 }
 
 void CKxProject::ParamCopy(const CKxProject& src)
@@ -42,6 +44,7 @@ void CKxProject::ParamCopy(const CKxProject& src)
     m_General.ParamCopy(src.m_General);
     m_Contour.ParamCopy(src.m_Contour);
     m_Steel.ParamCopy(src.m_Steel);
+    m_Pretension.ParamCopy(src.m_Pretension);
 }
 
 int CKxProject::GetDataErrorInfo(CString* messages, int maxCount, int& count) const
@@ -72,6 +75,7 @@ int CKxProject::GetDataErrorInfo(CString* messages, int maxCount, int& count) co
     m_General.GetDataErrorInfo(messages, maxCount, count);
     m_Contour.GetDataErrorInfo(messages, maxCount, count);
     m_Steel.GetDataErrorInfo(messages, maxCount, count);
+    m_Pretension.GetDataErrorInfo(messages, maxCount, count);
 
     const double spanSum = ((zero * 0.5 + segments) + stag.m_dSideClosureLength) + stag.m_dSideCastLength;
     if (CKmRealOperator::RealCompare(spans.m_dSideSpan, spanSum, -1, -1) != 0)
@@ -87,6 +91,7 @@ void CKxProject::ParamScale(double factor)
     m_General.ParamScale(factor);
     m_Contour.ParamScale(factor);
     m_Steel.ParamScale(factor);
+    m_Pretension.ParamScale(factor);
 }
 
 int CKxProject::AutoAdjust()
@@ -107,6 +112,7 @@ void CKxProject::StoringOnVer01(CArchive& ar) const
     StoringMember(ar, m_General);
     StoringMember(ar, m_Contour);
     StoringMember(ar, m_Steel);
+    StoringMember(ar, m_Pretension);
 }
 
 int CKxProject::LoadingOnVer01(CTextArchive& ar)
@@ -122,5 +128,6 @@ int CKxProject::LoadingOnVer01(CArchive& ar)
     LoadingMember(ar, m_General);
     LoadingMember(ar, m_Contour);
     LoadingMember(ar, m_Steel);
+    LoadingMember(ar, m_Pretension);
     return 1;
 }

@@ -5,6 +5,7 @@
 #include "CKxContour.h"
 #include "CKxDataOperator.h"
 #include "CKxGeneral.h"
+#include "CKxPretensionBundle.h"
 #include "CKxSteel.h"
 
 class CKxProject : public CKxDataOperator
@@ -31,9 +32,11 @@ public:
     CKxGeneral m_General;
     CKxContour m_Contour;
     CKxSteel m_Steel;
+    CKxPretensionBundle m_Pretension;
 
 protected:
-    // The text form holds the general, contour and reinforcement parts.
+    // The text form holds the general, contour and reinforcement parts; the
+    // prestressing part has none.
     void StoringOnVer01(CTextArchive& ar) const override;
     void StoringOnVer01(CArchive& ar) const override;
     int LoadingOnVer01(CTextArchive& ar) override;

@@ -89,6 +89,32 @@ size_t SteelSize()
     return 4 + general + cross + diaphragm + mesh;
 }
 
+// One tendon in its frame: key, count, number, wchar suffix and section,
+// the elevation and plan records (style and nine values each), then the
+// kind's own distances.
+size_t TendonSize(size_t ownDistances)
+{
+    const size_t shape = 4 + 4 + 9 * 8;
+    return 4 + (4 + 4 + 4 + 2 + 4) + 2 * shape + ownDistances * 8;
+}
+
+size_t SheetSize(size_t tendons, size_t ownDistances)
+{
+    return 4 + 4 + tendons * TendonSize(ownDistances);
+}
+
+size_t PretensionSize()
+{
+    // Diameter, working length, stress, modulus, strand count, then the
+    // nine reserve distances in their frame.
+    const size_t specifications = 4 + 4 + 3 * 8 + 4 + (4 + 9 * 8);
+    // Top, web, side-span top, mid-span top, side-span bottom, mid-span bottom.
+    const size_t sheets = SheetSize(15, 1) + SheetSize(12, 1) + SheetSize(3, 3) + SheetSize(1, 2) + SheetSize(7, 2) +
+                          SheetSize(12, 2);
+    const size_t keys = 4 + 4 * 4 + (39 + 31 + 10 + 4) * 4;
+    return 4 + specifications + sheets + keys;
+}
+
 // Reads the project file with a message sink that records the kernel's box.
 struct Reader
 {
@@ -107,13 +133,15 @@ TEST(ProjectFile, StartsWithFormatAndProjectVersionAndPlacesEachPart)
     const size_t general = 8;
     const size_t contour = general + GeneralSize();
     const size_t steel = contour + ContourSize();
-    const size_t end = steel + SteelSize();
+    const size_t pretension = steel + SteelSize();
+    const size_t end = pretension + PretensionSize();
+    EXPECT_EQ(end, 13260u);
+    ASSERT_EQ(bytes.size(), end);
     EXPECT_EQ(Bytes(bytes.begin() + general, bytes.begin() + contour), StoredBytes(project.m_General));
     EXPECT_EQ(Bytes(bytes.begin() + contour, bytes.begin() + steel), StoredBytes(project.m_Contour));
-    ASSERT_LE(end, bytes.size());
-    EXPECT_EQ(Bytes(bytes.begin() + steel, bytes.begin() + end), StoredBytes(project.m_Steel));
+    EXPECT_EQ(Bytes(bytes.begin() + steel, bytes.begin() + pretension), StoredBytes(project.m_Steel));
     EXPECT_EQ(Hex(Bytes(bytes.begin() + steel, bytes.begin() + steel + 4)), Hex(Int32Bytes(2)));
-    EXPECT_EQ(bytes.size(), end);
+    EXPECT_EQ(Bytes(bytes.begin() + pretension, bytes.end()), StoredBytes(project.m_Pretension));
 }
 
 TEST(ProjectFile, WriteReadWriteGivesIdenticalBytes)

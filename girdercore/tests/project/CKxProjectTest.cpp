@@ -64,6 +64,7 @@ TEST(Project, DefaultsAreThoseOfTheParts)
     EXPECT_TRUE(SamePayload(project.m_General, CKxGeneral()));
     EXPECT_TRUE(SamePayload(project.m_Contour, CKxContour()));
     EXPECT_TRUE(SamePayload(project.m_Steel, CKxSteel()));
+    EXPECT_TRUE(SamePayload(project.m_Pretension, CKxPretensionBundle()));
 }
 
 TEST(Project, CopyInitAndClearReachEveryPart)
@@ -72,6 +73,7 @@ TEST(Project, CopyInitAndClearReachEveryPart)
     changed.m_General.m_SpanLayout.m_dMidSpan = 99.0;
     changed.m_Contour.m_LongitudinalStag.m_iSegmentCount = 3;
     changed.m_Steel.m_SupportSteelNet.m_dWidth = 0.8;
+    changed.m_Pretension.m_TopStrandSheet.RemoveAll();
 
     const CKxProject copy(changed);
     EXPECT_TRUE(SamePayload(copy, changed));
@@ -90,7 +92,10 @@ TEST(Project, CopyInitAndClearReachEveryPart)
     contour.ParamClear();
     CKxSteel steel;
     steel.ParamClear();
+    CKxPretensionBundle pretension;
+    pretension.ParamClear();
     EXPECT_EQ(cleared.GetVersion(), 1);
+    EXPECT_TRUE(SamePayload(cleared.m_Pretension, pretension));
     EXPECT_TRUE(SamePayload(cleared.m_General, general));
     EXPECT_TRUE(SamePayload(cleared.m_Contour, contour));
     EXPECT_TRUE(SamePayload(cleared.m_Steel, steel));
@@ -103,6 +108,7 @@ TEST(Project, ScalingReachesEveryPartAndComesBack)
     EXPECT_DOUBLE_EQ(project.m_General.m_SpanLayout.m_dSideSpan, 66000.0);
     EXPECT_DOUBLE_EQ(project.m_Contour.m_LongitudinalStag.m_dZeroBlockLength, 5000.0);
     EXPECT_DOUBLE_EQ(project.m_Steel.m_SupportSteelNet.m_dWidth, 1200.0);
+    EXPECT_DOUBLE_EQ(project.m_Pretension.m_StrandSpecifications.m_dWorkLen, 1000.0);
     EXPECT_EQ(project.m_Contour.m_LongitudinalStag.m_iSegmentCount, 14);
 
     CKxProject halved;
@@ -244,10 +250,14 @@ TEST(Project, TextFormHoldsGeneralContourAndTheSteelVersionLine)
     source.m_General.m_SpanLayout.m_dMidSpan = 110.0;
     source.m_Contour.m_LongitudinalStag.m_dZeroBlockLength = 7.0;
     source.m_Steel.m_SupportSteelNet.m_dWidth = 3.0; // not in the text form
+    source.m_Pretension.m_MidBStrandSheet.RemoveAll(); // no tendon data in the text form
 
     const std::string text = TextForm(source);
     CKxProject back;
+    back.m_Pretension.m_StrandSpecifications.m_dWorkLen = 2.0;
     LoadText(back, text);
+    EXPECT_EQ(back.m_Pretension.m_MidBStrandSheet.GetSize(), 12);
+    EXPECT_DOUBLE_EQ(back.m_Pretension.m_StrandSpecifications.m_dWorkLen, 2.0);
     EXPECT_DOUBLE_EQ(back.m_General.m_SpanLayout.m_dMidSpan, 110.0);
     EXPECT_DOUBLE_EQ(back.m_Contour.m_LongitudinalStag.m_dZeroBlockLength, 7.0);
     EXPECT_DOUBLE_EQ(back.m_Steel.m_SupportSteelNet.m_dWidth, CKxSteel().m_SupportSteelNet.m_dWidth);

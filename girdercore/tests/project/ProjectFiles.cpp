@@ -30,5 +30,7 @@ CKxProject ChangedProject()
     project.m_Contour.m_LongitudinalStag.m_dSideCastLength = 9.25;
     project.m_Contour.m_ZeroBlock.m_iZeroBlockType = 1;
     project.m_Steel.m_SupportSteelNet.m_dWidth = 2.5;
+    project.m_Pretension.m_StrandSpecifications.m_dWorkLen = 0.75;
+    project.m_Pretension.m_WebStrandSheet.RemoveAt(0);
     return project;
 }

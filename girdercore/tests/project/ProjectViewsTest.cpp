@@ -1,6 +1,7 @@
 // The views the drawing code works on, filled from a project read back from
 // its file.
 #include "CKxProject.h"
+#include "CKxPretensionBundle.h"
 #include "CKxProjectContour.h"
 #include "CKxProjectFile.h"
 #include "CKxProjectSteel.h"
@@ -207,4 +208,25 @@ TEST(ProjectContourFill, NormalWebThicknessOfASlopedWebBecomesAWidth)
     CKxProjectContour view;
     view.GetDataFromProject(&project);
     EXPECT_DOUBLE_EQ(view.m_TrigidContour[0].m_ZeroBlock.m_dSideWebWidth, 0.6 * std::sqrt(17.0) / 4.0);
+}
+
+TEST(ProjectViews, TendonsOfAProjectReadFromItsFileSampleItsContourView)
+{
+    const CKxProject project = ReadBack(CKxProject());
+    CKxProjectContour view;
+    ASSERT_EQ(view.GetDataFromProject(&project), 1);
+    view.ContourInit();
+    CKxPretensionBundle part;
+    ASSERT_EQ(part.GetDataFromProject(&project), 1);
+    part.ParamCorrection();
+    part.SetContourData(&view);
+    part.SetSpecifications(&part.m_StrandSpecifications);
+
+    double top = 0.0;
+    EXPECT_EQ(part.m_TopStrandSheet.m_aBundle[0].GetSampleHorizLen(top), 1);
+    EXPECT_GT(top, 0.0);
+    double midBottom = 0.0;
+    EXPECT_EQ(part.m_MidBStrandSheet.m_aBundle[0].GetSampleHorizLen(midBottom), 1);
+    EXPECT_GT(midBottom, 0.0);
+    EXPECT_LT(midBottom, project.m_General.m_SpanLayout.m_dMidSpan);
 }
