@@ -300,3 +300,51 @@ TEST_F(CantileverBundleTest, WebStoreClearInit)
     EXPECT_EQ(read.GetDefaultMinKey(), 2001);
 }
 } // namespace
+
+namespace
+{
+class PlanBottomLine : public CKxTopBundle
+{
+public:
+    using CKxStrandBundle::ConstructPlanBotLine;
+};
+
+TEST_F(CantileverBundleTest, PlanBottomLineRunsFromThePierToMidSpan)
+{
+    PlanBottomLine b;
+    CKmPoint3dArray line;
+    EXPECT_EQ(b.ConstructPlanBotLine(line), 0);
+    b.SetContourData(&m_Contour);
+    line.Add(CKmPoint3d(9, 9, 0));
+    ASSERT_EQ(b.ConstructPlanBotLine(line), 1 + 14 + 3);
+    EXPECT_EQ(line[1], CKmPoint3d(0, 0, 0));
+    EXPECT_EQ(line[2], CKmPoint3d(2.5, 0, 0));
+    EXPECT_NEAR(line[3].x, 6.0, 1e-12);
+    EXPECT_NEAR(line[16].x, 2.5 + 56.5, 1e-9);
+    EXPECT_NEAR(line[17].x, 2.5 + 56.5 + 1.0, 1e-9);
+    EXPECT_EQ(line[17].y, line[16].y);
+    // The bottom slab narrows inside the thinner webs away from the pier.
+    EXPECT_TRUE(std::isfinite(line[16].y));
+    m_Contour.m_TrigidContour[0].m_LongitudinalStag.m_iSegmentCount = 0;
+    CKmPoint3dArray none;
+    ASSERT_EQ(b.ConstructPlanBotLine(none), 3);
+    EXPECT_NEAR(none[2].x, 3.5, 1e-12);
+    EXPECT_EQ(none[2].y, 0.0);
+}
+
+TEST_F(CantileverBundleTest, AntiZRightPlanPosition)
+{
+    auto b = Make<CKxTopBundle>(4);
+    b.SetPStrandStyle(CKxStrandParallelData::ParallelAntiZR);
+    b.SetPParamAntiZR(0.3, 0.25, 8.0, 7.0, 1.5);
+    CKmPoint3dArray line, points;
+    ASSERT_EQ(b.GetPAntiZRControlPoint(line, points), 1);
+    EXPECT_EQ(line.GetSize(), 17);
+    EXPECT_NEAR(points[3].x, 2.5 + 14.0, 1e-9);
+    double v = 0, l = -1;
+    b.GetSectBundlePlace(0.5, v, l);
+    EXPECT_NEAR(l, 0.3, 1e-9);
+    b.GetSectBundlePlace(15.0, v, l);
+    EXPECT_GT(l, 0.0);
+}
+} // namespace
