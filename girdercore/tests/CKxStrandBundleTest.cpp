@@ -454,3 +454,34 @@ TEST(StrandTableRow, CellsAndRows)
     EXPECT_EQ(empty.GetSize(), 0);
 }
 } // namespace
+
+namespace
+{
+// A kind whose bent styles succeed without points: the position has no
+// value there and leaves both outputs.
+TEST(StrandBundlePlace, ControlPointsWithoutPointsGiveNoValue)
+{
+    TestBundle b;
+    b.SetVParamDown1Bend(0.2, 0.5, 8.0, 7.0);
+    b.SetPParamLine(1.0);
+    double v = -4, l = -4;
+    b.GetSectBundlePlace(1.0, v, l);
+    EXPECT_EQ(v, -4);
+    EXPECT_EQ(l, -4);
+    b.SetVParamUpward2Bend(0.1, 0.5, 8.0, 7.0, 0.5, 8.0, 7.0);
+    b.GetSectBundlePlace(1.0, v, l);
+    EXPECT_EQ(v, -4);
+    EXPECT_EQ(l, -4);
+}
+
+TEST(StrandBundlePlace, UnknownStylesSetNothing)
+{
+    TestBundle b;
+    b.SetVStrandStyle(17);
+    b.SetPStrandStyle(9);
+    double v = -4, l = -4;
+    b.GetSectBundlePlace(1.0, v, l);
+    EXPECT_EQ(v, -4);
+    EXPECT_EQ(l, -4);
+}
+} // namespace

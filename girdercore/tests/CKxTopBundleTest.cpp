@@ -348,3 +348,25 @@ TEST_F(CantileverBundleTest, AntiZRightPlanPosition)
     EXPECT_GT(l, 0.0);
 }
 } // namespace
+
+namespace
+{
+TEST_F(CantileverBundleTest, WebZeroOrRightAnglesGiveNoRow)
+{
+    for (double angle : {0.0, 90.0})
+    {
+        auto b = Make<CKxWebBundle>(3);
+        b.SetVParamSideDown1Bend(0.3, 20.0, angle);
+        CKxStrandTableRowItem row;
+        EXPECT_EQ(b.GetStrandRowItem(row), 0);
+        EXPECT_EQ(row.GetSize(), 0);
+        double o[5] = {-1, -1, -1, -1, -1};
+        EXPECT_EQ(b.GetSideDown1BendVOtherParam(o[0], o[1], o[2], o[3], o[4]), 0);
+        EXPECT_EQ(o[0], -1);
+        b.SetVParamDown1Bend(0.2, 0.5, 8.0, angle);
+        EXPECT_EQ(b.GetStrandRowItem(row), 0);
+        CKmPoint3dArray ends, points;
+        EXPECT_EQ(b.GetVDown1BendControlPoint(ends, points), 0);
+    }
+}
+} // namespace
