@@ -116,7 +116,7 @@ double CKxLongitudinalStag::GetPrevCantiLength(int n) const
 double CKxLongitudinalStag::GetLastCantiLength(int n) const
 {
     const int used = UsedSegmentCount();
-    n = std::min(n, used);
+    n = std::clamp(n, 0, used); // also keeps used - n from overflowing
     double sum = 0.0;
     for (int i = used - 1; i >= used - n; --i)
         sum += m_adSegmentLength[i];

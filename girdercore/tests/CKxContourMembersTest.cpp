@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <cmath>
 #include <vector>
 
@@ -140,6 +141,10 @@ TEST(LongitudinalStag, SegmentationQueries)
     EXPECT_DOUBLE_EQ(stag.GetLastCantiLength(2), 9.0);
     EXPECT_DOUBLE_EQ(stag.GetLastCantiLength(99), 56.5);
     EXPECT_DOUBLE_EQ(stag.GetLastCantiLength(-1), 0.0);
+    EXPECT_DOUBLE_EQ(stag.GetLastCantiLength(INT_MIN), 0.0);
+    EXPECT_DOUBLE_EQ(stag.GetPrevCantiLength(INT_MIN), 0.0);
+    EXPECT_DOUBLE_EQ(stag.GetVaryZoneLength(INT_MIN), 56.5);
+    EXPECT_DOUBLE_EQ(stag.GetVaryZoneLength(INT_MAX), 0.0);
 }
 
 TEST(LongitudinalStag, QueriesStayInsideTheTableForAnImpossibleCount)
