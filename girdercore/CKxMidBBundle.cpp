@@ -196,7 +196,10 @@ int CKxMidBBundle::GetUpward1BendVOtherParam(double& o1, double& o2, double& o3,
     o7 = r7;
     o8 = r8;
     o9 = r7 - r8;
+    // A level tendon line has the direction 2 pi: its slope is 0.
     o11 = CKmCurrency::GetLineAngle(vertex, far);
+    if (o11 > 2.0 * 3.141592653589793 - 1e-12)
+        o11 = 0.0;
     o10 = std::tan(o11) * o5;
     return 1;
 }

@@ -210,3 +210,20 @@ TEST_F(MidSpanBundleTest, MidBottomStoreScaleCode)
     EXPECT_EQ(read.GetDefaultMinKey(), 6001);
 }
 } // namespace
+
+namespace
+{
+TEST_F(MidSpanBundleTest, MidBottomLevelTendonLineHasSlopeZero)
+{
+    m_Contour.m_TrigidContour[0].m_LongitudinalStag.m_dMidClosureLength = 12.0;
+    auto b = Make<CKxMidBBundle>(15, 1);
+    b.SetVParamUpward1Bend(0.45, 8.0, 15.0);
+    double o[11];
+    ASSERT_EQ(b.GetUpward1BendVOtherParam(o[0], o[1], o[2], o[3], o[4], o[5], o[6], o[7], o[8], o[9], o[10]), 1);
+    EXPECT_EQ(o[10], 0.0);
+    EXPECT_NEAR(o[9], 0.0, 1e-12);
+    CKxStrandTableRowItem row;
+    ASSERT_EQ(b.GetStrandRowItemVert(row), 1);
+    EXPECT_EQ(std::wstring(row[5]->m_strValue.GetString()), L"0");
+}
+} // namespace
