@@ -1,0 +1,102 @@
+// Reads truncated and corrupted copies of a valid project file: every read
+// either succeeds with a project that validates and stores again, or fails
+// with a status and leaves the caller's project as it was.
+#include "CKxProject.h"
+#include "CKxProjectFile.h"
+#include "MessageSink.h"
+#include "ProjectFiles.h"
+
+#include <gtest/gtest.h>
+
+#include <random>
+#include <string>
+
+namespace
+{
+class ProjectFileFuzz : public ::testing::Test
+{
+protected:
+    // Reads bytes into a copy of the changed project and checks the outcome.
+    void ReadCleanly(const Bytes& bytes, const std::string& what)
+    {
+        CKxProject project = m_original;
+        const CKxProjectFile::ErrorStatus status = ReadProjectBytes(bytes, project);
+        switch (status)
+        {
+        case CKxProjectFile::FileOk:
+        {
+            ++m_read;
+            CStringArray messages;
+            project.GetDataErrorInfo(messages);
+            CKxProject again;
+            ASSERT_EQ(ReadProjectBytes(ProjectFileBytes(project), again), CKxProjectFile::FileOk) << what;
+            EXPECT_TRUE(SamePayload(again, project)) << what;
+            break;
+        }
+        case CKxProjectFile::FileTooNew:
+        case CKxProjectFile::FileDamaged:
+            ++m_refused;
+            EXPECT_EQ(StoredBytes(project), m_originalBytes) << what << ": the project was changed by a failed read";
+            break;
+        default:
+            ADD_FAILURE() << what << ": status " << status;
+        }
+    }
+
+    CRecordingMessageSink m_sink; // the kernel's version box, unseen
+    CScopedMessageSink m_scope{m_sink};
+    const CKxProject m_original = ChangedProject();
+    const Bytes m_originalBytes = StoredBytes(m_original);
+    const Bytes m_file = ProjectFileBytes(CKxProject());
+    int m_read = 0;
+    int m_refused = 0;
+};
+} // namespace
+
+TEST_F(ProjectFileFuzz, EveryTruncationFails)
+{
+    for (size_t length = 0; length < m_file.size(); ++length)
+    {
+        const Bytes cut(m_file.begin(), m_file.begin() + static_cast<std::ptrdiff_t>(length));
+        ReadCleanly(cut, "cut to " + std::to_string(length));
+    }
+    EXPECT_EQ(m_read, 0);
+    EXPECT_EQ(m_refused, static_cast<int>(m_file.size()));
+}
+
+TEST_F(ProjectFileFuzz, EverySingleBitFlipReadsOrFailsCleanly)
+{
+    for (size_t offset = 0; offset < m_file.size(); ++offset)
+        for (int bit : {0, 3, 7})
+        {
+            Bytes flipped = m_file;
+            flipped[offset] ^= static_cast<BYTE>(1u << bit);
+            ReadCleanly(flipped, "bit " + std::to_string(bit) + " of byte " + std::to_string(offset));
+        }
+    EXPECT_GT(m_read, 0);
+    EXPECT_GT(m_refused, 0);
+}
+
+TEST_F(ProjectFileFuzz, RandomDamageReadsOrFailsCleanly)
+{
+    std::mt19937 random(20261214); // fixed seed: the same cases every run
+    std::uniform_int_distribution<size_t> offsetOf(0, m_file.size() - 1);
+    std::uniform_int_distribution<int> byteOf(0, 255);
+    std::uniform_int_distribution<int> damageOf(1, 8);
+    for (int round = 0; round < 3000; ++round)
+    {
+        Bytes damaged = m_file;
+        const int damages = damageOf(random);
+        for (int i = 0; i < damages; ++i)
+        {
+            const size_t offset = offsetOf(random);
+            // Counts and lengths are most fragile at their extremes.
+            const int kind = byteOf(random) % 3;
+            damaged[offset] = kind == 0 ? BYTE{0xFF} : kind == 1 ? BYTE{0x00} : static_cast<BYTE>(byteOf(random));
+        }
+        if (round % 4 == 0)
+            damaged.resize(offsetOf(random));
+        ReadCleanly(damaged, "round " + std::to_string(round));
+    }
+    EXPECT_GT(m_refused, 0);
+}

@@ -1,0 +1,21 @@
+#!/usr/bin/env bash
+# Builds the fuzz-style project-file test with AddressSanitizer and
+# UndefinedBehaviorSanitizer in a build folder of its own and runs it
+# (CTest label "fuzz"). The main build's CTest runs this script as the test
+# girdercore_project_fuzz_asan; extra arguments go to ctest.
+set -euo pipefail
+ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
+export CCACHE_BASEDIR="$ROOT"
+export CCACHE_NOHASHDIR=1
+BUILD="${ASAN_BUILD_DIR:-$ROOT/build-asan}"
+JOBS="${JOBS:-$(nproc)}"
+FLAGS="-fsanitize=address,undefined -fno-sanitize-recover=undefined -fno-omit-frame-pointer"
+cmake -S "$ROOT" -B "$BUILD" -DCMAKE_BUILD_TYPE=Debug -DBOXGIRDER_TESTS=ON -DBOXGIRDER_BENCHMARKS=OFF \
+  -DBOXGIRDER_ASAN_CHECK=OFF "-DCMAKE_CXX_FLAGS=$FLAGS" "-DCMAKE_C_FLAGS=$FLAGS" \
+  "-DCMAKE_EXE_LINKER_FLAGS=-fsanitize=address,undefined" \
+  "-DCMAKE_SHARED_LINKER_FLAGS=-fsanitize=address,undefined" >/dev/null
+cmake --build "$BUILD" --parallel "$JOBS" --target girdercore_project_fuzz >/dev/null
+cd "$BUILD"
+export ASAN_OPTIONS="detect_leaks=1"
+export UBSAN_OPTIONS="print_stacktrace=1"
+ctest --output-on-failure -L fuzz "$@"
