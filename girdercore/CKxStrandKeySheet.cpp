@@ -42,6 +42,11 @@ CKxStrandKeySheet::CKxStrandKeySheet()
     InitData();
 }
 
+CKxStrandKeySheet::CKxStrandKeySheet(const CKxStrandKeySheet& src) : CKxDataOperator(src)
+{
+    ParamCopy(src);
+}
+
 CKxStrandKeySheet& CKxStrandKeySheet::operator=(const CKxStrandKeySheet& src)
 {
     ParamCopy(src);

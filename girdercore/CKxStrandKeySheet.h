@@ -17,6 +17,8 @@ public:
     };
 
     CKxStrandKeySheet();
+    // The same as a default sheet assigned from src.
+    CKxStrandKeySheet(const CKxStrandKeySheet& src);
     CKxStrandKeySheet& operator=(const CKxStrandKeySheet& src);
 
     void ParamInit();
