@@ -3,6 +3,7 @@
 #include "CKxProjectContour.h"
 #include "CKxSideBBundle.h"
 #include "CKxStrandSpecifications.h"
+#include "CKxTrigidContour.h"
 #include "DataBytes.h"
 #include "StrandRows.h"
 
@@ -213,5 +214,32 @@ TEST_F(SideBBundleTest, StoreCopyScale)
     EXPECT_DOUBLE_EQ(copy.GetNoBeamReserved(), 0.6);
     EXPECT_DOUBLE_EQ(copy.m_VertData.m_adValue[3], 6.0);
     EXPECT_DOUBLE_EQ(copy.m_VertData.m_adValue[7], 15.0);
+}
+} // namespace
+
+namespace
+{
+TEST_F(SideBBundleTest, PositionAtTheNonBeamEndAnchor)
+{
+    CKxSideBBundle b = Default();
+    double l = 0;
+    b.GetSampleHorizLen(l);
+    CKxTrigidContour& sampler = m_Contour.m_TrigidContour[0];
+    sampler.InitModulus();
+    const double joint = sampler.GetCantileverSectX(9);
+    const double v = -1;
+    double vertical = v, lateral = 0;
+    b.GetSectBundlePlace(l, vertical, lateral);
+    // hB above the slab top at B, plus the slab step over the set-back; the
+    // slab top is taken on its chords between the joints.
+    EXPECT_NEAR(vertical, 0.45 + sampler.GetPlateThick(joint), 1e-3);
+    // Beyond B there is no tendon: the caller's value stays.
+    double beyond = v;
+    b.GetSectBundlePlace(l + 1.0, beyond, lateral);
+    EXPECT_EQ(beyond, v);
+    // Along the run the axis keeps its clearance above the bottom face.
+    double mid = v;
+    b.GetSectBundlePlace(l / 2.0, mid, lateral);
+    EXPECT_NEAR(mid, 0.15, 1e-6);
 }
 } // namespace
