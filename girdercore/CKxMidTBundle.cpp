@@ -96,22 +96,12 @@ int CKxMidTBundle::GetVDown1BendControlPoint(CKmPoint3dArray& ends, CKmPoint3dAr
 }
 
 int CKxMidTBundle::GetDown1BendVOtherParam(double& l1, double& l2, double& l3, double& l4, double& l5, double& l6,
-                                           double& h2, double& h3)
+                                          double& h2, double& h3)
 {
-    const double* e = m_VertData.m_adValue;
-    if (!BendAngleUsable(e[3]))
+    double q[8];
+    if (!Down1BendQuantities(q))
         return 0;
-    double l = 0.0;
-    GetSampleHorizLen(l);
-    const double a = e[3] * DegToRad;
-    l1 = e[1] / std::tan(a);
-    l2 = l / 2.0 - l1;
-    l5 = std::tan(a / 2.0) * e[2];
-    l4 = std::cos(a) * l5;
-    l3 = l1 - l4;
-    l6 = l2 - l5;
-    h2 = std::tan(a) * l4;
-    h3 = e[1] - std::tan(a) * l4;
+    l1 = q[0], l2 = q[1], l3 = q[2], l4 = q[3], l5 = q[4], l6 = q[5], h2 = q[6], h3 = q[7];
     return 1;
 }
 

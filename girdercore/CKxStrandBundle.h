@@ -191,6 +191,12 @@ protected:
     // Anti-Z right plan quantities over S / 2 (run, straights, tangents,
     // heights; the order of GetAntiZPOtherParam); 0 for an unusable angle.
     int AntiZPlanQuantities(double out[9]);
+    // One-down-bend elevation quantities L1..L6, h2, h3 over S / 2; 0 for an
+    // unusable angle.
+    int Down1BendQuantities(double out[8]);
+    // The fourteen one-down-bend cells of the cantilever tables (code, L/2,
+    // h0, h1, R1, a, L1..L6, h2, h3); 0 for an unusable angle.
+    int AddDown1BendVertCells(CKxStrandTableRowItem& row);
     // Station of the joint at the pier-side end of the section's segment,
     // from the centre of the mid-span closure; 0 without a contour.
     int MidSpanJointStation(double& station);

@@ -89,21 +89,10 @@ int CKxWebBundle::GetVDown1BendControlPoint(CKmPoint3dArray& ends, CKmPoint3dArr
 int CKxWebBundle::GetDown1BendVOtherParam(double& l1, double& l2, double& l3, double& l4, double& l5, double& l6,
                                           double& h2, double& h3)
 {
-    const double* e = m_VertData.m_adValue;
-    if (!BendAngleUsable(e[3]))
+    double q[8];
+    if (!Down1BendQuantities(q))
         return 0;
-    double s = 0.0;
-    GetSampleHorizLen(s);
-    const double a = e[3] * DegToRad;
-    const double t = e[2] * std::tan(a / 2.0);
-    l1 = e[1] / std::tan(a);
-    l2 = s / 2.0 - l1;
-    l3 = l1 - t * std::cos(a);
-    l4 = t * std::cos(a);
-    l5 = t;
-    l6 = l2 - t;
-    h2 = std::tan(a) * l4;
-    h3 = e[1] - h2;
+    l1 = q[0], l2 = q[1], l3 = q[2], l4 = q[3], l5 = q[4], l6 = q[5], h2 = q[6], h3 = q[7];
     return 1;
 }
 
@@ -146,26 +135,7 @@ int CKxWebBundle::GetStrandRowItemVert(CKxStrandTableRowItem& row)
         return 1;
     }
     if (style == CKxStrandVertData::VertDown1Bend)
-    {
-        double l1, l2, l3, l4, l5, l6, h2, h3;
-        if (!GetDown1BendVOtherParam(l1, l2, l3, l4, l5, l6, h2, h3))
-            return 0;
-        AddCodeCell(row);
-        AddCell(row, g, L"L/2", s / 2.0 * 100.0, 0);
-        AddCell(row, g, L"h0", e[0] * 100.0, 0);
-        AddCell(row, g, L"h1", e[1] * 100.0, 0);
-        AddCell(row, g, L"R1", e[2] * 100.0, 0);
-        AddCell(row, g, L"a%%d", e[3], 0);
-        AddCell(row, g, L"L1", l1 * 100.0, -1);
-        AddCell(row, g, L"L2", l2 * 100.0, -1);
-        AddCell(row, g, L"L3", l3 * 100.0, -1);
-        AddCell(row, g, L"L4", l4 * 100.0, -1);
-        AddCell(row, g, L"L5", l5 * 100.0, -1);
-        AddCell(row, g, L"L6", l6 * 100.0, -1);
-        AddCell(row, g, L"h2", h2 * 100.0, -1);
-        AddCell(row, g, L"h3", h3 * 100.0, -1);
-        return 1;
-    }
+        return AddDown1BendVertCells(row);
     if (style == CKxStrandVertData::VertSideDown1Bend)
     {
         double l1, l2, h1, h2, h3;
