@@ -123,7 +123,7 @@ int CKxContour::GetDataErrorInfo(CString* messages, int maxCount, int& count) co
     const double topChamfer =
         std::max(box.m_dRoomTopChopWidth, box.m_dRoomTopChop1Width + box.m_dRoomTopChop2Width);
     const double cellTop = box.m_dTopWidth - 2.0 * (box.m_dArmChop1Width + box.m_dArmChop2Width) - 2.0 * sideWeb -
-                           (cells - 1) * midWeb - 2.0 * cells * topChamfer;
+                           (cells - 1.0) * midWeb - 2.0 * cells * topChamfer;
     if (CKmRealOperator::RealCompare(cellTop, 0.0, -1, -1) <= 0)
         add(L"E箱室顶板宽 — 2*（一次倒角宽+二次倒角宽）— 2*边腹板宽 —（箱室个数—1）*中腹板宽 — "
             L"2*箱室个数*（箱室顶板倒角宽或者箱室顶板一次倒角宽+箱室顶板二次倒角宽中最大值） <= 0");

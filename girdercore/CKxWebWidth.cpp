@@ -100,13 +100,13 @@ double CKxWebWidth::SideThick(int index, int form) const
 
 double CKxWebWidth::LastSideThick(int form) const
 {
-    return SideThick(m_iSectCount - 1, form);
+    return SideThick(UsedSectCount() - 1, form);
 }
 
 double CKxWebWidth::LastMidThick() const
 {
-    const int last = m_iSectCount - 1;
-    return last >= 0 && last < MaxSectCount ? m_adMidThick[last] : 0.0;
+    const int last = UsedSectCount() - 1;
+    return last >= 0 ? m_adMidThick[last] : 0.0;
 }
 
 void CKxWebWidth::SetSideThick(int index, double value)

@@ -755,3 +755,18 @@ TYPED_TEST(MemberTextForm, RoundTripOrVersionLineAlone)
         EXPECT_EQ(Hex(StoredBytes(read)), Hex(cleared));
     }
 }
+
+TEST(WebWidth, LastPointStaysInsideTheTable)
+{
+    CKxWebWidth web;
+    web.m_iSectCount = INT_MIN;
+    EXPECT_DOUBLE_EQ(web.LastSideThick(1), 0.0);
+    EXPECT_DOUBLE_EQ(web.LastMidThick(), 0.0);
+    web.m_iSectCount = 45;
+    web.m_adSideThick[29] = 0.45;
+    web.m_adMidThick[29] = 0.35;
+    EXPECT_DOUBLE_EQ(web.LastSideThick(-1), 0.45);
+    EXPECT_DOUBLE_EQ(web.LastMidThick(), 0.35);
+    EXPECT_DOUBLE_EQ(web.SideThick(30, -1), 0.0);
+    EXPECT_DOUBLE_EQ(web.SideThick(-1, -1), 0.0);
+}
