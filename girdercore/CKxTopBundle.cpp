@@ -122,22 +122,10 @@ int CKxTopBundle::GetDown1BendVOtherParam(double& l1, double& l2, double& l3, do
 int CKxTopBundle::GetAntiZPOtherParam(double& l10, double& l11, double& l12, double& l13, double& l14, double& l15,
                                       double& l16, double& h5, double& h6)
 {
-    const double* p = m_ParallelData.m_adValue;
-    if (!BendAngleUsable(p[3]))
+    double o[9];
+    if (!AntiZPlanQuantities(o))
         return 0;
-    double s = 0.0;
-    GetSampleHorizLen(s);
-    const double a = p[3] * DegToRad;
-    const double t = p[2] * std::tan(a / 2.0);
-    l10 = p[1] / std::tan(a);
-    l11 = s / 2.0 - p[4] - l10;
-    l12 = p[4] - t;
-    l13 = t;
-    l14 = t * std::cos(a);
-    l15 = l10 - 2.0 * l14;
-    l16 = l11 - t;
-    h5 = std::tan(a) * l14;
-    h6 = p[1] - 2.0 * h5;
+    l10 = o[0], l11 = o[1], l12 = o[2], l13 = o[3], l14 = o[4], l15 = o[5], l16 = o[6], h5 = o[7], h6 = o[8];
     return 1;
 }
 
