@@ -10,7 +10,7 @@ export CCACHE_NOHASHDIR=1
 BUILD="${ASAN_BUILD_DIR:-$ROOT/build-asan}"
 JOBS="${JOBS:-$(nproc)}"
 FLAGS="-fsanitize=address,undefined -fno-sanitize-recover=undefined -fno-omit-frame-pointer"
-cmake -S "$ROOT" -B "$BUILD" -DCMAKE_BUILD_TYPE=Debug -DBOXGIRDER_TESTS=ON -DBOXGIRDER_BENCHMARKS=OFF \
+cmake -S "$ROOT" -B "$BUILD" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBOXGIRDER_TESTS=ON -DBOXGIRDER_BENCHMARKS=OFF \
   -DBOXGIRDER_ASAN_CHECK=OFF "-DCMAKE_CXX_FLAGS=$FLAGS" "-DCMAKE_C_FLAGS=$FLAGS" \
   "-DCMAKE_EXE_LINKER_FLAGS=-fsanitize=address,undefined" \
   "-DCMAKE_SHARED_LINKER_FLAGS=-fsanitize=address,undefined" >/dev/null

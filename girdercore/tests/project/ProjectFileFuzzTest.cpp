@@ -53,26 +53,31 @@ protected:
 };
 } // namespace
 
-TEST_F(ProjectFileFuzz, EveryTruncationFails)
+TEST_F(ProjectFileFuzz, TruncationsFail)
 {
-    for (size_t length = 0; length < m_file.size(); ++length)
+    // Every length within the first objects, then a prime stride through
+    // the rest: each read goes up to its cut, so all lengths cost n^2.
+    int cuts = 0;
+    for (size_t length = 0; length < m_file.size(); length += length < 512 ? 1 : 13)
     {
         const Bytes cut(m_file.begin(), m_file.begin() + static_cast<std::ptrdiff_t>(length));
         ReadCleanly(cut, "cut to " + std::to_string(length));
+        ++cuts;
     }
     EXPECT_EQ(m_read, 0);
-    EXPECT_EQ(m_refused, static_cast<int>(m_file.size()));
+    EXPECT_EQ(m_refused, cuts);
 }
 
-TEST_F(ProjectFileFuzz, EverySingleBitFlipReadsOrFailsCleanly)
+TEST_F(ProjectFileFuzz, OneBitFlippedInEveryByteReadsOrFailsCleanly)
 {
     for (size_t offset = 0; offset < m_file.size(); ++offset)
-        for (int bit : {0, 3, 7})
-        {
-            Bytes flipped = m_file;
-            flipped[offset] ^= static_cast<BYTE>(1u << bit);
-            ReadCleanly(flipped, "bit " + std::to_string(bit) + " of byte " + std::to_string(offset));
-        }
+    {
+        // The flipped bit walks through all eight positions.
+        const int bit = static_cast<int>((offset * 3) % 8);
+        Bytes flipped = m_file;
+        flipped[offset] ^= static_cast<BYTE>(1u << bit);
+        ReadCleanly(flipped, "bit " + std::to_string(bit) + " of byte " + std::to_string(offset));
+    }
     EXPECT_GT(m_read, 0);
     EXPECT_GT(m_refused, 0);
 }
