@@ -125,7 +125,9 @@ TEST_P(FormulaTable, Expands)
     CArray<double, double> out;
     EXPECT_EQ(S::GetRealListByFormula(out, CString(c.formula)), c.result);
     if (c.result > 0)
+    {
         EXPECT_EQ(Values(out), c.values);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -70,7 +70,9 @@ TEST_P(ContourZone, LengthHandedToBothLaws)
     EXPECT_DOUBLE_EQ(contour.GetDepthVaryLength(), GetParam().length);
     EXPECT_DOUBLE_EQ(contour.GetPlateVaryLength(), GetParam().length);
     if (GetParam().length > 0.0)
+    {
         EXPECT_DOUBLE_EQ(contour.m_BeamDepth.GetHeigh(GetParam().length), 7.2);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Starts, ContourZone,

@@ -393,7 +393,9 @@ TEST_P(VaryStart, PlacesTheZone)
     EXPECT_DOUBLE_EQ(sampler.m_LongitudinalStag.GetVaryZoneLength(GetParam().start), GetParam().length);
     EXPECT_DOUBLE_EQ(sampler.GetBeamDepth(GetParam().b), 3.0);
     if (GetParam().length > 0.0)
+    {
         EXPECT_NEAR(sampler.GetBeamDepth(57.5 - 1e-9), 7.2, 1e-6);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Starts, VaryStart,
