@@ -30,15 +30,15 @@ bool InSet(wchar_t ch, const wchar_t* set)
     return set && std::wcschr(set, ch) != nullptr && ch != L'\0';
 }
 
-// Renders one conversion with swprintf; `spec` holds flags, width and
+// Renders one conversion with swprintf; `directive` holds flags, width and
 // precision already expanded, without length modifiers.
-std::wstring RenderOne(const std::wstring& spec, wchar_t conversion, const CFormatArg& arg)
+std::wstring RenderOne(const std::wstring& directive, wchar_t conversion, const CFormatArg& arg)
 {
     std::vector<wchar_t> buffer(256);
     for (;;)
     {
         int written = -1;
-        std::wstring fmt = L"%" + spec;
+        std::wstring fmt = L"%" + directive;
         switch (conversion)
         {
         case L'd':
@@ -428,28 +428,28 @@ std::wstring CString::FormatList(const wchar_t* format, const CFormatArg* args, 
             out += L'%';
             continue;
         }
-        std::wstring spec;
+        std::wstring directive;
         while (*p && std::wcschr(L"-+ #0", *p))
-            spec += *p++;
+            directive += *p++;
         if (*p == L'*')
         {
             const CFormatArg* a = take();
-            spec += std::to_wstring(a ? a->i : 0);
+            directive += std::to_wstring(a ? a->i : 0);
             ++p;
         }
         while (*p >= L'0' && *p <= L'9')
-            spec += *p++;
+            directive += *p++;
         if (*p == L'.')
         {
-            spec += *p++;
+            directive += *p++;
             if (*p == L'*')
             {
                 const CFormatArg* a = take();
-                spec += std::to_wstring(a ? a->i : 0);
+                directive += std::to_wstring(a ? a->i : 0);
                 ++p;
             }
             while (*p >= L'0' && *p <= L'9')
-                spec += *p++;
+                directive += *p++;
         }
         // Length modifiers carry no information here: the argument knows its type.
         for (;;)
@@ -474,7 +474,7 @@ std::wstring CString::FormatList(const wchar_t* format, const CFormatArg* args, 
             out.append(specStart, static_cast<size_t>(p - specStart + 1));
             continue;
         }
-        out += RenderOne(spec, *p, *arg);
+        out += RenderOne(directive, *p, *arg);
     }
     return out;
 }
