@@ -51,18 +51,6 @@ CKxMidBBundle::CKxMidBBundle()
     ParamInit();
 }
 
-CKxMidBBundle::CKxMidBBundle(const CKxMidBBundle& src) : CKxStrandBundle(src)
-{
-    m_dBReserved = src.m_dBReserved;
-    m_dReserved = src.m_dReserved;
-}
-
-CKxMidBBundle& CKxMidBBundle::operator=(const CKxMidBBundle& src)
-{
-    ParamCopy(src);
-    return *this;
-}
-
 void CKxMidBBundle::ParamInit()
 {
     CKxStrandBundle::ParamInit();

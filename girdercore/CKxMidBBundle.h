@@ -11,8 +11,6 @@ class CKxMidBBundle : public CKxStrandBundle
 {
 public:
     CKxMidBBundle();
-    CKxMidBBundle(const CKxMidBBundle& src);
-    CKxMidBBundle& operator=(const CKxMidBBundle& src);
 
     void ParamInit();
     void ParamClear();

@@ -11,18 +11,6 @@ CKxMidTBundle::CKxMidTBundle()
     ParamInit();
 }
 
-CKxMidTBundle::CKxMidTBundle(const CKxMidTBundle& src) : CKxStrandBundle(src)
-{
-    m_dTReserved = src.m_dTReserved;
-    m_dReserved = src.m_dReserved;
-}
-
-CKxMidTBundle& CKxMidTBundle::operator=(const CKxMidTBundle& src)
-{
-    ParamCopy(src);
-    return *this;
-}
-
 void CKxMidTBundle::ParamInit()
 {
     CKxStrandBundle::ParamInit();

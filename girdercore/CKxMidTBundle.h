@@ -9,8 +9,6 @@ class CKxMidTBundle : public CKxStrandBundle
 {
 public:
     CKxMidTBundle();
-    CKxMidTBundle(const CKxMidTBundle& src);
-    CKxMidTBundle& operator=(const CKxMidTBundle& src);
 
     void ParamInit();
     void ParamClear();

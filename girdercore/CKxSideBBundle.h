@@ -11,8 +11,6 @@ class CKxSideBBundle : public CKxStrandBundle
 {
 public:
     CKxSideBBundle();
-    CKxSideBBundle(const CKxSideBBundle& src);
-    CKxSideBBundle& operator=(const CKxSideBBundle& src);
 
     void ParamInit();
     void ParamClear();

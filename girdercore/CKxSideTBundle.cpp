@@ -11,19 +11,6 @@ CKxSideTBundle::CKxSideTBundle()
     ParamInit();
 }
 
-CKxSideTBundle::CKxSideTBundle(const CKxSideTBundle& src) : CKxStrandBundle(src)
-{
-    m_dTopReserved = src.m_dTopReserved;
-    m_dBeamReserved = src.m_dBeamReserved;
-    m_dNoBeamReserved = src.m_dNoBeamReserved;
-}
-
-CKxSideTBundle& CKxSideTBundle::operator=(const CKxSideTBundle& src)
-{
-    ParamCopy(src);
-    return *this;
-}
-
 void CKxSideTBundle::ParamInit()
 {
     CKxStrandBundle::ParamInit();

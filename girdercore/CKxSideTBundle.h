@@ -9,8 +9,6 @@ class CKxSideTBundle : public CKxStrandBundle
 {
 public:
     CKxSideTBundle();
-    CKxSideTBundle(const CKxSideTBundle& src);
-    CKxSideTBundle& operator=(const CKxSideTBundle& src);
 
     void ParamInit();
     void ParamClear();

@@ -11,17 +11,6 @@ CKxTopBundle::CKxTopBundle()
     ParamInit();
 }
 
-CKxTopBundle::CKxTopBundle(const CKxTopBundle& src) : CKxStrandBundle(src)
-{
-    m_dReserved = src.m_dReserved;
-}
-
-CKxTopBundle& CKxTopBundle::operator=(const CKxTopBundle& src)
-{
-    ParamCopy(src);
-    return *this;
-}
-
 void CKxTopBundle::ParamInit()
 {
     CKxStrandBundle::ParamInit();

@@ -8,8 +8,6 @@ class CKxTopBundle : public CKxStrandBundle
 {
 public:
     CKxTopBundle();
-    CKxTopBundle(const CKxTopBundle& src);
-    CKxTopBundle& operator=(const CKxTopBundle& src);
 
     void ParamInit();
     void ParamClear();

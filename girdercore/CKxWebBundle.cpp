@@ -11,17 +11,6 @@ CKxWebBundle::CKxWebBundle()
     ParamInit();
 }
 
-CKxWebBundle::CKxWebBundle(const CKxWebBundle& src) : CKxStrandBundle(src)
-{
-    m_dReserved = src.m_dReserved;
-}
-
-CKxWebBundle& CKxWebBundle::operator=(const CKxWebBundle& src)
-{
-    ParamCopy(src);
-    return *this;
-}
-
 void CKxWebBundle::ParamInit()
 {
     CKxStrandBundle::ParamInit();

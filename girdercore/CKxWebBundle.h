@@ -8,8 +8,6 @@ class CKxWebBundle : public CKxStrandBundle
 {
 public:
     CKxWebBundle();
-    CKxWebBundle(const CKxWebBundle& src);
-    CKxWebBundle& operator=(const CKxWebBundle& src);
 
     void ParamInit();
     // Clears the reserved length to 0, not to its default.
