@@ -57,23 +57,38 @@ bool ArcPointAtX(const CKmPoint3d& c, double r, const CKmPoint3d& p1, const CKmP
     out = hits[0];
     return true;
 }
+
+// The quantities of one plan shift (beam end or non-beam end) from its
+// lateral shift, bend radius, straight before the bend and bend angle in
+// radians; comments give the table columns of the beam-end / non-beam-end shift.
+struct PlanShift
+{
+    double run;       // L12 / L14
+    double tangent;   // L17 / L21
+    double straight;  // L16 / L20
+    double chord;     // L18 / L22
+    double slope;     // L19 / L23
+    double rise;      // h9 / h12
+    double slopeRise; // h10 / h13
+};
+
+PlanShift ShiftQuantities(double shift, double radius, double straight, double angle)
+{
+    PlanShift q;
+    q.run = shift / std::tan(angle);
+    q.tangent = std::tan(angle / 2.0) * radius;
+    q.straight = straight - q.tangent;
+    q.chord = std::cos(angle) * q.tangent;
+    q.slope = q.run - 2.0 * q.chord;
+    q.rise = std::tan(angle) * q.chord;
+    q.slopeRise = shift - 2.0 * q.rise;
+    return q;
+}
 } // namespace
 
 CKxSideBBundle::CKxSideBBundle()
 {
     ParamInit();
-}
-
-CKxSideBBundle::CKxSideBBundle(const CKxSideBBundle& src) : CKxStrandBundle(src)
-{
-    m_dBReserved = src.m_dBReserved;
-    m_dNoBeamReserved = src.m_dNoBeamReserved;
-}
-
-CKxSideBBundle& CKxSideBBundle::operator=(const CKxSideBBundle& src)
-{
-    ParamCopy(src);
-    return *this;
 }
 
 void CKxSideBBundle::ParamInit()
@@ -439,24 +454,22 @@ int CKxSideBBundle::GetStepBendPOtherParam(double o[16])
         return 0;
     double l = 0.0;
     GetSampleHorizLen(l);
-    const double d = p[3] * DegToRad;
-    const double e = p[7] * DegToRad;
-    // Beam-end shift.
-    o[0] = p[1] / std::tan(d);            // L12
-    o[2] = std::tan(d / 2.0) * p[2];      // L17
-    o[1] = p[4] - o[2];                   // L16
-    o[3] = std::cos(d) * o[2];            // L18
-    o[4] = o[0] - 2.0 * o[3];             // L19
-    o[5] = std::tan(d) * o[3];            // h9
-    o[6] = p[1] - 2.0 * o[5];             // h10
-    // Non-beam-end shift.
-    o[7] = p[5] / std::tan(e);            // L14
-    o[10] = std::tan(e / 2.0) * p[6];     // L21
-    o[9] = p[8] - o[10];                  // L20
-    o[11] = std::cos(e) * o[10];          // L22
-    o[12] = o[7] - 2.0 * o[11];           // L23
-    o[14] = std::tan(e) * o[11];          // h12
-    o[15] = p[5] - 2.0 * o[14];           // h13
+    const PlanShift beam = ShiftQuantities(p[1], p[2], p[4], p[3] * DegToRad);
+    const PlanShift noBeam = ShiftQuantities(p[5], p[6], p[8], p[7] * DegToRad);
+    o[0] = beam.run;                      // L12
+    o[1] = beam.straight;                 // L16
+    o[2] = beam.tangent;                  // L17
+    o[3] = beam.chord;                    // L18
+    o[4] = beam.slope;                    // L19
+    o[5] = beam.rise;                     // h9
+    o[6] = beam.slopeRise;                // h10
+    o[7] = noBeam.run;                    // L14
+    o[9] = noBeam.straight;               // L20
+    o[10] = noBeam.tangent;               // L21
+    o[11] = noBeam.chord;                 // L22
+    o[12] = noBeam.slope;                 // L23
+    o[14] = noBeam.rise;                  // h12
+    o[15] = noBeam.slopeRise;             // h13
     o[8] = l - p[4] - o[0] - p[8] - o[7]; // L15
     o[13] = o[8] - o[2] - o[10];          // L24
     return 1;
@@ -470,14 +483,14 @@ int CKxSideBBundle::GetAntiZRPOtherParam(double& l12, double& l15, double& l16, 
         return 0;
     double l = 0.0;
     GetSampleHorizLen(l);
-    const double d = p[3] * DegToRad;
-    l12 = p[1] / std::tan(d);
-    l17 = std::tan(d / 2.0) * p[2];
-    l16 = p[4] - l17;
-    l18 = std::cos(d) * l17;
-    l19 = l12 - 2.0 * l18;
-    h9 = std::tan(d) * l18;
-    h10 = p[1] - 2.0 * h9;
+    const PlanShift q = ShiftQuantities(p[1], p[2], p[4], p[3] * DegToRad);
+    l12 = q.run;
+    l16 = q.straight;
+    l17 = q.tangent;
+    l18 = q.chord;
+    l19 = q.slope;
+    h9 = q.rise;
+    h10 = q.slopeRise;
     l15 = l - p[4] - l12;
     l24 = l15 - l17;
     return 1;
@@ -491,14 +504,14 @@ int CKxSideBBundle::GetAntiZLPOtherParam(double& l14, double& l15, double& l20, 
         return 0;
     double l = 0.0;
     GetSampleHorizLen(l);
-    const double e = p[7] * DegToRad;
-    l14 = p[5] / std::tan(e);
-    l21 = std::tan(e / 2.0) * p[6];
-    l20 = p[8] - l21;
-    l22 = std::cos(e) * l21;
-    l23 = l14 - 2.0 * l22;
-    h12 = std::tan(e) * l22;
-    h13 = p[5] - 2.0 * h12;
+    const PlanShift q = ShiftQuantities(p[5], p[6], p[8], p[7] * DegToRad);
+    l14 = q.run;
+    l20 = q.straight;
+    l21 = q.tangent;
+    l22 = q.chord;
+    l23 = q.slope;
+    h12 = q.rise;
+    h13 = q.slopeRise;
     l15 = l - p[8] - l14;
     l24 = l15 - l21;
     return 1;
