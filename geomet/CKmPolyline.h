@@ -196,5 +196,12 @@ protected:
 private:
     // End vertex of segment i (vertex 0 for the closing segment).
     const CKmPoint3d& SegmentEndVertex(unsigned i) const;
+    // Moves the end vertex (end nonzero: the start) along the end segment's arc to the
+    // best of the candidates, updating its bulge; 0 when none fits.
+    // Crossings with line, repeats removed; segment 0 and segment last run on past their
+    // outer ends when extendFirst / extendLast. wrapAngles brings the arc angles into [0, 2pi].
+    void CrossLine(const CKmLine3d& line, int extendFirst, int extendLast, int last, int lineStart,
+                   int lineEnd, bool wrapAngles, CArray<CKmPoint3d, CKmPoint3d&>& out) const;
+    int MoveEndOnArc(int end, const CKmArc& arc, bool forward, const CKmPoint3d* candidates, int count);
     double BulgeAt(unsigned i) const { return bulges[static_cast<int>(i)]; }
 };

@@ -162,14 +162,7 @@ int CKmPolyline::ExtendLine(int end, const CKmLine3d& line, int extendLine)
                                                           extendLine);
         if (k <= 0)
             return 0;
-        CKmPoint3d moved;
-        double bulge = bulges[e.segment];
-        if (!GetExtendBulgeAndPoint(FixedPointOfArc(arc, forward, end), arc.center, moved, bulge, pair, k,
-                                    end))
-            return 0;
-        bulges[e.segment] = bulge;
-        vertices[e.moving] = moved;
-        return 1;
+        return MoveEndOnArc(end, arc, forward, pair, k);
     }
     return 1;
 }
@@ -220,14 +213,7 @@ int CKmPolyline::ExtendArc(int end, const CKmArc& target, int fullCircle)
                 kept[count++] = pair[i];
         if (count == 0)
             return 0;
-        CKmPoint3d moved;
-        double bulge = bulges[e.segment];
-        if (!GetExtendBulgeAndPoint(FixedPointOfArc(arc, forward, end), arc.center, moved, bulge, kept,
-                                    count, end))
-            return 0;
-        bulges[e.segment] = bulge;
-        vertices[e.moving] = moved;
-        return 1;
+        return MoveEndOnArc(end, arc, forward, kept, count);
     }
     return 1;
 }
@@ -267,15 +253,22 @@ int CKmPolyline::ExtendPolyline(int end, const CKmPolyline& other, int extendOth
         const int k = other.GetIntersectArc(arc, found, MAX_INTERSECT_NUM, extendOther, extendOther, 1);
         if (k < 1)
             return 0;
-        CKmPoint3d moved;
-        double bulge = bulges[e.segment];
-        if (!GetExtendBulgeAndPoint(FixedPointOfArc(arc, forward, end), arc.center, moved, bulge, found, k,
-                                    end))
-            return 0;
-        bulges[e.segment] = bulge;
-        vertices[e.moving] = moved;
-        return 1;
+        return MoveEndOnArc(end, arc, forward, found, k);
     }
+    return 1;
+}
+
+int CKmPolyline::MoveEndOnArc(int end, const CKmArc& arc, bool forward, const CKmPoint3d* candidates,
+                              int count)
+{
+    const EndSegment e = EndOf(*this, end);
+    CKmPoint3d moved;
+    double bulge = bulges[e.segment];
+    if (!GetExtendBulgeAndPoint(FixedPointOfArc(arc, forward, end), arc.center, moved, bulge, candidates,
+                                count, end))
+        return 0;
+    bulges[e.segment] = bulge;
+    vertices[e.moving] = moved;
     return 1;
 }
 

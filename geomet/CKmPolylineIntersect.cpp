@@ -80,19 +80,18 @@ Points ToPoints(const CArray<CKmPoint3d, CKmPoint3d&>& pts)
 }
 } // namespace
 
-int CKmPolyline::IntersectWith(const CKmLine3d& line, CKmPoint3d* out, int max, bool extendStart,
-                               bool extendEnd, bool lineStart, bool lineEnd) const
+void CKmPolyline::CrossLine(const CKmLine3d& line, int extendFirst, int extendLast, int last, int lineStart,
+                            int lineEnd, bool wrapAngles, CArray<CKmPoint3d, CKmPoint3d&>& out) const
 {
     const int n = vertices.GetSize();
-    const int last = closed ? n - 1 : n - 2;
     const CKmPoint3d p = line.m_ptStart;
     const CKmPoint3d q = line.m_ptEnd;
     Points found;
     for (int i = 0; i < n; ++i)
     {
         const unsigned u = static_cast<unsigned>(i);
-        const int segStart = (extendStart && i == 0) ? 1 : 0;
-        const int segEnd = (extendEnd && i == last) ? 1 : 0;
+        const int segStart = (extendFirst && i == 0) ? 1 : 0;
+        const int segEnd = (extendLast && i == last) ? 1 : 0;
         const SegType type = SegmentType(u);
         if (type == SegLine)
         {
@@ -106,8 +105,13 @@ int CKmPolyline::IntersectWith(const CKmLine3d& line, CKmPoint3d* out, int max, 
             CKmArc arc;
             if (!GetArcSeg(u, arc, nullptr))
                 continue;
-            const double a1 = CKmCurrency::AngleConversionInterval(arc.GetStartAngle(), 1);
-            const double a2 = CKmCurrency::AngleConversionInterval(arc.endVector.GetAngleXY(), 1);
+            double a1 = arc.GetStartAngle();
+            double a2 = arc.GetEndAngle();
+            if (wrapAngles)
+            {
+                a1 = CKmCurrency::AngleConversionInterval(a1, 1);
+                a2 = CKmCurrency::AngleConversionInterval(arc.endVector.GetAngleXY(), 1);
+            }
             CKmPoint3d pair[2];
             const int k = CKmCurrency::GetArcIntersectLine(arc.center, arc.radius, a1, a2, p, q, pair,
                                                            (segStart || segEnd) ? 1 : 0, lineStart,
@@ -117,49 +121,26 @@ int CKmPolyline::IntersectWith(const CKmLine3d& line, CKmPoint3d* out, int max, 
         }
     }
     RemoveRepeats(found);
-    SortNearest(found, p);
+    Fill(out, found);
+}
+
+int CKmPolyline::IntersectWith(const CKmLine3d& line, CKmPoint3d* out, int max, bool extendStart,
+                               bool extendEnd, bool lineStart, bool lineEnd) const
+{
+    const int n = vertices.GetSize();
+    CArray<CKmPoint3d, CKmPoint3d&> all;
+    CrossLine(line, extendStart, extendEnd, closed ? n - 1 : n - 2, lineStart, lineEnd, true, all);
+    Points found = ToPoints(all);
+    SortNearest(found, line.m_ptStart);
     return out ? CopyOut(found, out, max) : 0;
 }
 
 int CKmPolyline::GetIntersectLine(const CKmLine3d& line, CArray<CKmPoint3d, CKmPoint3d&>& out,
                                   int extendStart, int extendEnd, int lineStart, int lineEnd) const
 {
-    const int n = vertices.GetSize();
-    const int s = closed ? 0 : extendStart;
-    const int e = closed ? 0 : extendEnd;
-    const CKmPoint3d p = line.m_ptStart;
-    const CKmPoint3d q = line.m_ptEnd;
-    Points found;
-    for (int i = 0; i < n; ++i)
-    {
-        const unsigned u = static_cast<unsigned>(i);
-        const int segStart = (s && i == 0) ? 1 : 0;
-        const int segEnd = (e && i == n - 2) ? 1 : 0;
-        const SegType type = SegmentType(u);
-        if (type == SegLine)
-        {
-            CKmPoint3d x;
-            if (CrossSegmentLine(vertices[i], SegmentEndVertex(u), p, q, segStart, segEnd, lineStart,
-                                 lineEnd, x))
-                found.push_back(x);
-        }
-        else if (type == SegArc)
-        {
-            CKmArc arc;
-            if (!GetArcSeg(u, arc, nullptr))
-                continue;
-            CKmPoint3d pair[2];
-            const int k = CKmCurrency::GetArcIntersectLine(arc.center, arc.radius, arc.GetStartAngle(),
-                                                           arc.GetEndAngle(), p, q, pair,
-                                                           (segStart || segEnd) ? 1 : 0, lineStart,
-                                                           lineEnd);
-            for (int j = 0; j < k; ++j)
-                found.push_back(pair[j]);
-        }
-    }
-    RemoveRepeats(found);
-    Fill(out, found);
-    return static_cast<int>(found.size());
+    CrossLine(line, closed ? 0 : extendStart, closed ? 0 : extendEnd, vertices.GetSize() - 2, lineStart,
+              lineEnd, false, out);
+    return out.GetSize();
 }
 
 int CKmPolyline::GetIntersectLine(const CKmLine3d& line, CKmPoint3d* out, int max, int extendStart,

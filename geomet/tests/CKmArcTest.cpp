@@ -256,24 +256,7 @@ TEST(Polygon, TransformTurnsThePolygon)
 
 TEST(Rectangle, HoldsTwoPoints)
 {
-    struct Concrete : CKmRectangle
-    {
-        void GetGeomExtents(CKmExtents3d&) const override {}
-        void TransformBy(const CKmMatrix3d&) override {}
-        double Length() const override { return 0; }
-        int GetPointByDistance(double, CKmPoint3d&) const override { return 0; }
-        int GetDistanceByPoint(CKmPoint3d, double&) const override { return 0; }
-        int GetIntersectPoint(const CKmCurve* const&, CArray<CKmPoint3d, CKmPoint3d&>&, int, int) const override
-        {
-            return 0;
-        }
-        int PointOnCurve(const CKmPoint3d&, int) const override { return 0; }
-        int Extend(int, CKmCurve*, int) override { return 0; }
-        int GetFactorByPoint(CKmPoint3d, double&) const override { return 0; }
-        int GetPointByFactor(double, CKmPoint3d&) const override { return 0; }
-        double GetArea() const override { return 0; }
-        int GetOrthPt(CKmPoint3d&, const CKmPoint3d&, int) const override { return 0; }
-    };
+    using Concrete = StubCurve<CKmRectangle>;
     Concrete r;
     r.point2 = CKmPoint3d(3, 4, 0);
     r.SetParam(9);

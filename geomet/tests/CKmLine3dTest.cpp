@@ -2,6 +2,7 @@
 #include "CKmExtents3d.h"
 #include "CKmLine3d.h"
 #include "CKmMatrix3d.h"
+#include "CurveTestSupport.h"
 
 #include <gtest/gtest.h>
 
@@ -10,25 +11,7 @@ namespace
 constexpr double kPi = 3.141592653589793;
 
 // The smallest concrete curve: shows what the base itself holds.
-class BareCurve : public CKmCurve
-{
-public:
-    void GetGeomExtents(CKmExtents3d&) const override {}
-    void TransformBy(const CKmMatrix3d&) override {}
-    double Length() const override { return 0; }
-    int GetPointByDistance(double, CKmPoint3d&) const override { return 0; }
-    int GetDistanceByPoint(CKmPoint3d, double&) const override { return 0; }
-    int GetIntersectPoint(const CKmCurve* const&, CArray<CKmPoint3d, CKmPoint3d&>&, int, int) const override
-    {
-        return 0;
-    }
-    int PointOnCurve(const CKmPoint3d&, int) const override { return 0; }
-    int Extend(int, CKmCurve*, int) override { return 0; }
-    int GetFactorByPoint(CKmPoint3d, double&) const override { return 0; }
-    int GetPointByFactor(double, CKmPoint3d&) const override { return 0; }
-    double GetArea() const override { return 0; }
-    int GetOrthPt(CKmPoint3d&, const CKmPoint3d&, int) const override { return 0; }
-};
+using BareCurve = curvetest::StubCurve<CKmCurve>;
 
 const CKmLine3d kXAxis(CKmPoint3d(0, 0, 0), CKmPoint3d(10, 0, 0));
 

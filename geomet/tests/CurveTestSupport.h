@@ -15,6 +15,28 @@ namespace curvetest
 inline constexpr double kPi = 3.141592653589793;
 inline constexpr double kNear = 1e-9;
 
+// Base with every pure virtual curve member stubbed out: shows what the base itself holds.
+template <class Base>
+class StubCurve : public Base
+{
+public:
+    void GetGeomExtents(CKmExtents3d&) const override {}
+    void TransformBy(const CKmMatrix3d&) override {}
+    double Length() const override { return 0; }
+    int GetPointByDistance(double, CKmPoint3d&) const override { return 0; }
+    int GetDistanceByPoint(CKmPoint3d, double&) const override { return 0; }
+    int GetIntersectPoint(const CKmCurve* const&, CArray<CKmPoint3d, CKmPoint3d&>&, int, int) const override
+    {
+        return 0;
+    }
+    int PointOnCurve(const CKmPoint3d&, int) const override { return 0; }
+    int Extend(int, CKmCurve*, int) override { return 0; }
+    int GetFactorByPoint(CKmPoint3d, double&) const override { return 0; }
+    int GetPointByFactor(double, CKmPoint3d&) const override { return 0; }
+    double GetArea() const override { return 0; }
+    int GetOrthPt(CKmPoint3d&, const CKmPoint3d&, int) const override { return 0; }
+};
+
 struct V
 {
     double x;
