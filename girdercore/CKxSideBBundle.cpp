@@ -57,33 +57,6 @@ bool ArcPointAtX(const CKmPoint3d& c, double r, const CKmPoint3d& p1, const CKmP
     out = hits[0];
     return true;
 }
-
-// The quantities of one plan shift (beam end or non-beam end) from its
-// lateral shift, bend radius, straight before the bend and bend angle in
-// radians; comments give the table columns of the beam-end / non-beam-end shift.
-struct PlanShift
-{
-    double run;       // L12 / L14
-    double tangent;   // L17 / L21
-    double straight;  // L16 / L20
-    double chord;     // L18 / L22
-    double slope;     // L19 / L23
-    double rise;      // h9 / h12
-    double slopeRise; // h10 / h13
-};
-
-PlanShift ShiftQuantities(double shift, double radius, double straight, double angle)
-{
-    PlanShift q;
-    q.run = shift / std::tan(angle);
-    q.tangent = std::tan(angle / 2.0) * radius;
-    q.straight = straight - q.tangent;
-    q.chord = std::cos(angle) * q.tangent;
-    q.slope = q.run - 2.0 * q.chord;
-    q.rise = std::tan(angle) * q.chord;
-    q.slopeRise = shift - 2.0 * q.rise;
-    return q;
-}
 } // namespace
 
 CKxSideBBundle::CKxSideBBundle()
@@ -454,8 +427,8 @@ int CKxSideBBundle::GetStepBendPOtherParam(double o[16])
         return 0;
     double l = 0.0;
     GetSampleHorizLen(l);
-    const PlanShift beam = ShiftQuantities(p[1], p[2], p[4], p[3] * DegToRad);
-    const PlanShift noBeam = ShiftQuantities(p[5], p[6], p[8], p[7] * DegToRad);
+    const PlanShift beam = PlanShiftQuantities(p[1], p[2], p[4], p[3] * DegToRad);
+    const PlanShift noBeam = PlanShiftQuantities(p[5], p[6], p[8], p[7] * DegToRad);
     o[0] = beam.run;                      // L12
     o[1] = beam.straight;                 // L16
     o[2] = beam.tangent;                  // L17
@@ -483,7 +456,7 @@ int CKxSideBBundle::GetAntiZRPOtherParam(double& l12, double& l15, double& l16, 
         return 0;
     double l = 0.0;
     GetSampleHorizLen(l);
-    const PlanShift q = ShiftQuantities(p[1], p[2], p[4], p[3] * DegToRad);
+    const PlanShift q = PlanShiftQuantities(p[1], p[2], p[4], p[3] * DegToRad);
     l12 = q.run;
     l16 = q.straight;
     l17 = q.tangent;
@@ -504,7 +477,7 @@ int CKxSideBBundle::GetAntiZLPOtherParam(double& l14, double& l15, double& l20, 
         return 0;
     double l = 0.0;
     GetSampleHorizLen(l);
-    const PlanShift q = ShiftQuantities(p[5], p[6], p[8], p[7] * DegToRad);
+    const PlanShift q = PlanShiftQuantities(p[5], p[6], p[8], p[7] * DegToRad);
     l14 = q.run;
     l20 = q.straight;
     l21 = q.tangent;

@@ -145,22 +145,10 @@ int CKxSideTBundle::GetDown2BendVOtherParam(double& l1, double& l2, double& l3, 
 int CKxSideTBundle::GetAntiZPOtherParam(double& l12, double& l15, double& l16, double& l17, double& l18,
                                         double& l19, double& l24, double& h8, double& h9)
 {
-    const double* p = m_ParallelData.m_adValue;
-    if (!BendAngleUsable(p[3]))
+    double o[9];
+    if (!AntiZPlanQuantities(o))
         return 0;
-    double s = 0.0;
-    GetSampleHorizLen(s);
-    const double c = p[3] * DegToRad;
-    const double t3 = p[2] * std::tan(c / 2.0);
-    l12 = p[1] / std::tan(c);
-    l15 = s / 2.0 - p[4] - l12;
-    l16 = p[4] - t3;
-    l17 = t3;
-    l18 = t3 * std::cos(c);
-    l19 = l12 - 2.0 * l18;
-    l24 = l15 - t3;
-    h8 = std::tan(c) * l18;
-    h9 = p[1] - 2.0 * h8;
+    l12 = o[0], l15 = o[1], l16 = o[2], l17 = o[3], l18 = o[4], l19 = o[5], l24 = o[6], h8 = o[7], h9 = o[8];
     return 1;
 }
 
@@ -174,26 +162,24 @@ int CKxSideTBundle::GetTwoBendPOtherParam(double& l12, double& l14, double& l15,
         return 0;
     double s = 0.0;
     GetSampleHorizLen(s);
-    const double c = p[3] * DegToRad;
-    const double d = p[7] * DegToRad;
-    const double t3 = p[2] * std::tan(c / 2.0);
-    const double t4 = p[6] * std::tan(d / 2.0);
-    l12 = p[1] / std::tan(c);
-    l14 = p[5] / std::tan(d);
+    const PlanShift beam = PlanShiftQuantities(p[1], p[2], p[4], p[3] * DegToRad);
+    const PlanShift noBeam = PlanShiftQuantities(p[5], p[6], p[8], p[7] * DegToRad);
+    l12 = beam.run;
+    l14 = noBeam.run;
     l15 = s - p[4] - l12 - p[8] - l14;
-    l16 = p[4] - t3;
-    l17 = t3;
-    l18 = t3 * std::cos(c);
-    l19 = l12 - 2.0 * l18;
-    l20 = p[8] - t4;
-    l21 = t4;
-    l22 = t4 * std::cos(d);
-    l23 = l14 - 2.0 * l22;
-    l24 = l15 - t3 - t4;
-    h8 = std::tan(c) * l18;
-    h9 = p[1] - 2.0 * h8;
-    h11 = std::tan(d) * l22;
-    h12 = p[5] - 2.0 * h11;
+    l16 = beam.straight;
+    l17 = beam.tangent;
+    l18 = beam.chord;
+    l19 = beam.slope;
+    l20 = noBeam.straight;
+    l21 = noBeam.tangent;
+    l22 = noBeam.chord;
+    l23 = noBeam.slope;
+    l24 = l15 - beam.tangent - noBeam.tangent;
+    h8 = beam.rise;
+    h9 = beam.slopeRise;
+    h11 = noBeam.rise;
+    h12 = noBeam.slopeRise;
     return 1;
 }
 

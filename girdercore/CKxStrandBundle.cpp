@@ -315,6 +315,20 @@ int CKxStrandBundle::AddCutCells(CKxStrandTableRowItem& row, double length, cons
     return 1;
 }
 
+CKxStrandBundle::PlanShift CKxStrandBundle::PlanShiftQuantities(double shift, double radius, double straight,
+                                                                 double angle)
+{
+    PlanShift q;
+    q.run = shift / std::tan(angle);
+    q.tangent = std::tan(angle / 2.0) * radius;
+    q.straight = straight - q.tangent;
+    q.chord = std::cos(angle) * q.tangent;
+    q.slope = q.run - 2.0 * q.chord;
+    q.rise = std::tan(angle) * q.chord;
+    q.slopeRise = shift - 2.0 * q.rise;
+    return q;
+}
+
 int CKxStrandBundle::AntiZPlanQuantities(double out[9])
 {
     const double* p = m_ParallelData.m_adValue;
@@ -322,18 +336,16 @@ int CKxStrandBundle::AntiZPlanQuantities(double out[9])
         return 0;
     double s = 0.0;
     GetSampleHorizLen(s);
-    const double a = p[3] * DegToRad;
-    const double t = p[2] * std::tan(a / 2.0);
-    const double c = t * std::cos(a);
-    out[0] = p[1] / std::tan(a);
+    const PlanShift q = PlanShiftQuantities(p[1], p[2], p[4], p[3] * DegToRad);
+    out[0] = q.run;
     out[1] = s / 2.0 - p[4] - out[0];
-    out[2] = p[4] - t;
-    out[3] = t;
-    out[4] = c;
-    out[5] = out[0] - 2.0 * c;
-    out[6] = out[1] - t;
-    out[7] = std::tan(a) * c;
-    out[8] = p[1] - 2.0 * std::tan(a) * c;
+    out[2] = q.straight;
+    out[3] = q.tangent;
+    out[4] = q.chord;
+    out[5] = q.slope;
+    out[6] = out[1] - q.tangent;
+    out[7] = q.rise;
+    out[8] = q.slopeRise;
     return 1;
 }
 

@@ -197,6 +197,21 @@ protected:
     // The fourteen one-down-bend cells of the cantilever tables (code, L/2,
     // h0, h1, R1, a, L1..L6, h2, h3); 0 for an unusable angle.
     int AddDown1BendVertCells(CKxStrandTableRowItem& row);
+    // Quantities of one anti-Z plan shift (the side-span tendons have one at
+    // the beam end and one at the other end) from its lateral shift, bend
+    // radius, straight before the bend and bend angle in radians; the
+    // comments name the side-span bottom table's columns of the two shifts.
+    struct PlanShift
+    {
+        double run;       // L12 / L14: slanted leg along the girder
+        double tangent;   // L17 / L21: tangent length of the bend
+        double straight;  // L16 / L20: straight before the bend less the tangent
+        double chord;     // L18 / L22
+        double slope;     // L19 / L23
+        double rise;      // h9 / h12
+        double slopeRise; // h10 / h13
+    };
+    static PlanShift PlanShiftQuantities(double shift, double radius, double straight, double angle);
     // Station of the joint at the pier-side end of the section's segment,
     // from the centre of the mid-span closure; 0 without a contour.
     int MidSpanJointStation(double& station);
