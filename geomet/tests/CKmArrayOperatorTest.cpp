@@ -1,4 +1,5 @@
 #include "CKmArrayOperator.h"
+#include "ArrayTestSupport.h"
 #include "CKmMatrix3d.h"
 
 #include <gtest/gtest.h>
@@ -8,36 +9,11 @@
 
 namespace
 {
+using arraytest::Ints;
+using arraytest::P;
+using arraytest::Points;
+using arraytest::Reals;
 using A = CKmArrayOperator;
-
-CArray<int, int> Ints(std::initializer_list<int> v)
-{
-    CArray<int, int> a;
-    for (int x : v)
-        a.Add(x);
-    return a;
-}
-
-CArray<double, double> Reals(std::initializer_list<double> v)
-{
-    CArray<double, double> a;
-    for (double x : v)
-        a.Add(x);
-    return a;
-}
-
-CKmPoint3d P(double x, double y, double z = 0)
-{
-    return CKmPoint3d(x, y, z);
-}
-
-CKmPoint3dArray Points(std::initializer_list<CKmPoint3d> pts)
-{
-    CKmPoint3dArray a;
-    for (CKmPoint3d p : pts)
-        a.Add(p);
-    return a;
-}
 
 template <typename T>
 std::vector<T> V(const CArrayOf<T>& a)

@@ -1,4 +1,5 @@
 #include "CKmCurrency.h"
+#include "ArrayTestSupport.h"
 
 #include <gtest/gtest.h>
 
@@ -7,13 +8,9 @@
 
 namespace
 {
+using arraytest::P;
 constexpr double kPi = 3.141592653589793;
 using C = CKmCurrency;
-
-CKmPoint3d P(double x, double y, double z = 0)
-{
-    return CKmPoint3d(x, y, z);
-}
 
 void ExpectNear(const CKmPoint3d& p, double x, double y, double z = 0, double tol = 1e-9)
 {

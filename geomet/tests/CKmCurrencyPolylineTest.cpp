@@ -1,4 +1,5 @@
 #include "CKmCurrency.h"
+#include "ArrayTestSupport.h"
 
 #include <gtest/gtest.h>
 
@@ -7,20 +8,9 @@
 
 namespace
 {
+using arraytest::P;
+using arraytest::Points;
 using C = CKmCurrency;
-
-CKmPoint3d P(double x, double y, double z = 0)
-{
-    return CKmPoint3d(x, y, z);
-}
-
-CKmPoint3dArray Points(std::initializer_list<CKmPoint3d> pts)
-{
-    CKmPoint3dArray a;
-    for (CKmPoint3d p : pts)
-        a.Add(p);
-    return a;
-}
 
 // The corner polyline (0,0), (10,0), (10,10) used throughout.
 CKmPoint3dArray Corner()

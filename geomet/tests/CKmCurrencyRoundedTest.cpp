@@ -1,4 +1,5 @@
 #include "CKmCurrency.h"
+#include "ArrayTestSupport.h"
 
 #include <gtest/gtest.h>
 
@@ -7,29 +8,12 @@
 
 namespace
 {
+using arraytest::P;
+using arraytest::Points;
+using arraytest::Reals;
+
 constexpr double kPi = 3.141592653589793;
 using C = CKmCurrency;
-
-CKmPoint3d P(double x, double y, double z = 0)
-{
-    return CKmPoint3d(x, y, z);
-}
-
-CKmPoint3dArray Points(std::initializer_list<CKmPoint3d> pts)
-{
-    CKmPoint3dArray a;
-    for (CKmPoint3d p : pts)
-        a.Add(p);
-    return a;
-}
-
-CArray<double, double> Radii(std::initializer_list<double> values)
-{
-    CArray<double, double> a;
-    for (double v : values)
-        a.Add(v);
-    return a;
-}
 
 void ExpectNear(const CKmPoint3d& p, double x, double y, double tol = 1e-9)
 {
@@ -41,18 +25,18 @@ class RoundedCorner : public ::testing::Test
 {
 protected:
     const CKmPoint3dArray corner = Points({P(0, 0), P(10, 0), P(10, 10)});
-    const CArray<double, double> radii = Radii({0, 2, 0});
+    const CArray<double, double> radii = Reals({0, 2, 0});
 };
 
 TEST_F(RoundedCorner, Lengths)
 {
     EXPECT_DOUBLE_EQ(C::GetPolylineLength(corner, nullptr), 20);
     EXPECT_NEAR(C::GetPolylineLength(corner, &radii), 16 + kPi, 1e-12);
-    const CArray<double, double> zero = Radii({0, 0, 0});
+    const CArray<double, double> zero = Reals({0, 0, 0});
     EXPECT_DOUBLE_EQ(C::GetPolylineLength(corner, &zero), 20);
     EXPECT_DOUBLE_EQ(C::GetPolylineLength(Points({P(3, 3)}), nullptr), 0);
     EXPECT_THROW(C::GetPolylineLength(CKmPoint3dArray(), nullptr), CInvalidArgException);
-    const CArray<double, double> tooShort = Radii({0});
+    const CArray<double, double> tooShort = Reals({0});
     EXPECT_THROW(C::GetPolylineLength(corner, &tooShort), CInvalidArgException);
 }
 
@@ -69,7 +53,7 @@ TEST_F(RoundedCorner, DistanceFromStart)
 TEST(RoundedPolyline, RightTurnCornerArc)
 {
     const CKmPoint3dArray right = Points({P(0, 0), P(10, 0), P(10, -10)});
-    const CArray<double, double> radii = Radii({0, 2, 0});
+    const CArray<double, double> radii = Reals({0, 2, 0});
     EXPECT_NEAR(C::GetPolylineLength(right, &radii), 16 + kPi, 1e-12);
     const CKmPoint3d middle(8 + std::sqrt(2.0), -2 + std::sqrt(2.0), 0);
     EXPECT_NEAR(C::GetDistanceToPolylineStart(right, &radii, middle), 8 + kPi / 2, 1e-9);
@@ -147,7 +131,7 @@ TEST(RoundedPolyline, PolylineCrossings)
     EXPECT_EQ(C::GetPolylineIntersectPolyline(a, nullptr, b, nullptr, out, 0, 0, 0, 0), 2);
     ExpectNear(out[0], 5, 0);
     ExpectNear(out[1], 10, 5);
-    const CArray<double, double> radii = Radii({0, 2, 0});
+    const CArray<double, double> radii = Reals({0, 2, 0});
     const CKmPoint3dArray diagonal = Points({P(7, 3), P(11, -1)});
     CKmPoint3dArray onArc;
     EXPECT_EQ(C::GetPolylineIntersectPolyline(a, &radii, diagonal, nullptr, onArc, 0, 0, 0, 0), 1);

@@ -1,4 +1,5 @@
 #include "CKmStringOperator.h"
+#include "ArrayTestSupport.h"
 
 #include <gtest/gtest.h>
 
@@ -8,6 +9,7 @@
 
 namespace
 {
+using arraytest::Ints;
 using S = CKmStringOperator;
 
 struct RealStringCase
@@ -193,14 +195,6 @@ INSTANTIATE_TEST_SUITE_P(
                       StationCase{"RoundsIntoNextMetre", 45.996, L"ZK", 2, L"ZKK0+046.00"},
                       StationCase{"SmallMetres", 1007.5, L"", 1, L"K1+007.5"}),
     [](const auto& info) { return std::string(info.param.name); });
-
-CArray<int, int> Ints(std::initializer_list<int> v)
-{
-    CArray<int, int> a;
-    for (int x : v)
-        a.Add(x);
-    return a;
-}
 
 TEST(StringOperator, IntegerLists)
 {
