@@ -202,6 +202,9 @@ private:
     // outer ends when extendFirst / extendLast. wrapAngles brings the arc angles into [0, 2pi].
     void CrossLine(const CKmLine3d& line, int extendFirst, int extendLast, int last, int lineStart,
                    int lineEnd, bool wrapAngles, CArray<CKmPoint3d, CKmPoint3d&>& out) const;
+    // Moves the end vertex (end nonzero: the start) of the straight end segment to x; a point
+    // on the segment itself is kept only when it is that vertex already (1), else 0.
+    int MoveEndOnLine(int end, const CKmPoint3d& x);
     int MoveEndOnArc(int end, const CKmArc& arc, bool forward, const CKmPoint3d* candidates, int count);
     double BulgeAt(unsigned i) const { return bulges[static_cast<int>(i)]; }
 };

@@ -190,10 +190,7 @@ int CKmPolyline::ExtendArc(int end, const CKmArc& target, int fullCircle)
         if (k > 1 &&
             CKmRealOperator::RealCompare(pair[1].DistanceTo(fixed), pair[0].DistanceTo(fixed), -1, -1) == -1)
             x = pair[1];
-        if (CKmCurrency::PointOnLine(a, b, x, 0, 0, kTol))
-            return x == vertices[e.moving] ? 1 : 0;
-        vertices[e.moving] = x;
-        return 1;
+        return MoveEndOnLine(end, x);
     }
     if (type == SegArc)
     {
@@ -239,10 +236,7 @@ int CKmPolyline::ExtendPolyline(int end, const CKmPolyline& other, int extendOth
         for (int i = 1; i < k; ++i)
             if (found[i].DistanceTo(fixed) < x.DistanceTo(fixed) - kTol)
                 x = found[i];
-        if (CKmCurrency::PointOnLine(a, b, x, 0, 0, kTol))
-            return x == vertices[e.moving] ? 1 : 0;
-        vertices[e.moving] = x;
-        return 1;
+        return MoveEndOnLine(end, x);
     }
     if (type == SegArc)
     {
@@ -255,6 +249,15 @@ int CKmPolyline::ExtendPolyline(int end, const CKmPolyline& other, int extendOth
             return 0;
         return MoveEndOnArc(end, arc, forward, found, k);
     }
+    return 1;
+}
+
+int CKmPolyline::MoveEndOnLine(int end, const CKmPoint3d& x)
+{
+    const EndSegment e = EndOf(*this, end);
+    if (CKmCurrency::PointOnLine(vertices[e.segment], vertices[e.segment + 1], x, 0, 0, kTol))
+        return x == vertices[e.moving] ? 1 : 0;
+    vertices[e.moving] = x;
     return 1;
 }
 
