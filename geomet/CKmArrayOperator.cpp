@@ -45,6 +45,15 @@ T Extreme(const T* a, int n, bool smallest)
     return v;
 }
 
+// Extreme of a whole array, -1 when it is empty; valid (when given) is 1 for a found value, else 0.
+template <typename T>
+T ExtremeOf(const CArray<T, T>& array, int* valid, bool smallest)
+{
+    if (valid)
+        *valid = array.IsEmpty() ? 0 : 1;
+    return array.IsEmpty() ? T(-1) : Extreme(array.GetData(), array.GetSize(), smallest);
+}
+
 template <typename A>
 int Prepend(A& array, const A& sub)
 {
@@ -183,16 +192,12 @@ void CKmArrayOperator::ReverseDoubleArray(double* array, int count)
 
 int CKmArrayOperator::ArrayMin(const CArray<int, int>& array, int* valid)
 {
-    if (valid)
-        *valid = array.IsEmpty() ? 0 : 1;
-    return array.IsEmpty() ? -1 : Extreme(array.GetData(), array.GetSize(), true);
+    return ExtremeOf(array, valid, true);
 }
 
 int CKmArrayOperator::ArrayMax(const CArray<int, int>& array, int* valid)
 {
-    if (valid)
-        *valid = array.IsEmpty() ? 0 : 1;
-    return array.IsEmpty() ? -1 : Extreme(array.GetData(), array.GetSize(), false);
+    return ExtremeOf(array, valid, false);
 }
 
 int CKmArrayOperator::ArrayMin(const int* array, int count)
@@ -207,16 +212,12 @@ int CKmArrayOperator::ArrayMax(const int* array, int count)
 
 double CKmArrayOperator::ArrayMin(const CArray<double, double>& array, int* valid)
 {
-    if (valid)
-        *valid = array.IsEmpty() ? 0 : 1;
-    return array.IsEmpty() ? -1.0 : Extreme(array.GetData(), array.GetSize(), true);
+    return ExtremeOf(array, valid, true);
 }
 
 double CKmArrayOperator::ArrayMax(const CArray<double, double>& array, int* valid)
 {
-    if (valid)
-        *valid = array.IsEmpty() ? 0 : 1;
-    return array.IsEmpty() ? -1.0 : Extreme(array.GetData(), array.GetSize(), false);
+    return ExtremeOf(array, valid, false);
 }
 
 double CKmArrayOperator::ArrayMin(const double* array, int count)
