@@ -6,6 +6,24 @@
 #include <cstdarg>
 #include <vector>
 
+namespace
+{
+// The least (smallest) or greatest of first and the n - 1 values in args; of equal values the
+// later one is taken.
+template <typename T>
+T PickOfArgs(int n, T first, va_list args, bool smallest)
+{
+    T v = first;
+    for (int i = 1; i < n; ++i)
+    {
+        const T d = va_arg(args, T);
+        if (smallest ? !(d > v) : !(v > d))
+            v = d;
+    }
+    return v;
+}
+} // namespace
+
 double CKmRealOperator::GetRealEqualTolerance()
 {
     return KM_REAL_TOLERANCE;
@@ -141,60 +159,36 @@ int CKmRealOperator::InInterzone(double x, const CArray<CKmInterzone, CKmInterzo
 
 double CKmRealOperator::MultMin(int n, double first, ...)
 {
-    double v = first;
     va_list args;
     va_start(args, first);
-    for (int i = 1; i < n; ++i)
-    {
-        const double d = va_arg(args, double);
-        if (!(d > v))
-            v = d;
-    }
+    const double v = PickOfArgs(n, first, args, true);
     va_end(args);
     return v;
 }
 
 double CKmRealOperator::MultMax(int n, double first, ...)
 {
-    double v = first;
     va_list args;
     va_start(args, first);
-    for (int i = 1; i < n; ++i)
-    {
-        const double d = va_arg(args, double);
-        if (!(v > d))
-            v = d;
-    }
+    const double v = PickOfArgs(n, first, args, false);
     va_end(args);
     return v;
 }
 
 double CKmRealOperator::MultMin(int n, int first, ...)
 {
-    int v = first;
     va_list args;
     va_start(args, first);
-    for (int i = 1; i < n; ++i)
-    {
-        const int d = va_arg(args, int);
-        if (!(d > v))
-            v = d;
-    }
+    const int v = PickOfArgs(n, first, args, true);
     va_end(args);
     return v;
 }
 
 double CKmRealOperator::MultMax(int n, int first, ...)
 {
-    int v = first;
     va_list args;
     va_start(args, first);
-    for (int i = 1; i < n; ++i)
-    {
-        const int d = va_arg(args, int);
-        if (!(v > d))
-            v = d;
-    }
+    const int v = PickOfArgs(n, first, args, false);
     va_end(args);
     return v;
 }
