@@ -580,12 +580,8 @@ void Dimension::writeDxf(DxfOutput& out, const DxfWriteContext& ctx) const
             out.text(100, "AcDbRotatedDimension");
         break;
     case DimensionKind::Radial:
-        out.text(100, "AcDbRadialDimension");
-        out.point(15, chord);
-        out.real(40, leaderLength);
-        break;
     case DimensionKind::Diametric:
-        out.text(100, "AcDbDiametricDimension");
+        out.text(100, m_kind == DimensionKind::Radial ? "AcDbRadialDimension" : "AcDbDiametricDimension");
         out.point(15, chord);
         out.real(40, leaderLength);
         break;

@@ -138,6 +138,19 @@ struct BlockDef
     std::vector<Record> entities;
 };
 
+// The record of that name in `table`, added with only its name when missing.
+template <class Rec>
+ObjectId findOrAddRecord(Database& db, const SymbolTable& table, const CString& name)
+{
+    ObjectId id = table.getAt(name);
+    if (id.isNull()) {
+        auto rec = std::make_unique<Rec>();
+        rec->setName(name);
+        id = db.addRecord(std::move(rec));
+    }
+    return id;
+}
+
 class Reader
 {
 public:
@@ -292,12 +305,7 @@ void Reader::readTables(const std::vector<Record>& recs)
             lt->setDashes(std::move(dashes));
             m_db.addRecord(std::move(lt));
         } else if (r.type == "LAYER") {
-            ObjectId id = m_db.layers().getAt(wname);
-            if (id.isNull()) {
-                auto rec = std::make_unique<LayerRecord>();
-                rec->setName(wname);
-                id = m_db.addRecord(std::move(rec));
-            }
+            const ObjectId id = findOrAddRecord<LayerRecord>(m_db, m_db.layers(), wname);
             if (auto* layerRec = m_db.open<LayerRecord>(id)) {
                 layerRec->setColorIndex(static_cast<int>(r.inum(62, 7)));
                 layerRec->setLinetypeId(linetype(r.text(6, "Continuous")));
@@ -305,14 +313,7 @@ void Reader::readTables(const std::vector<Record>& recs)
                 layerRec->setFrozen((r.inum(70) & 1) != 0);
             }
         } else if (r.type == "STYLE") {
-            if (name.empty())
-                continue;
-            ObjectId id = m_db.textStyles().getAt(wname);
-            if (id.isNull()) {
-                auto rec = std::make_unique<TextStyleRecord>();
-                rec->setName(wname);
-                id = m_db.addRecord(std::move(rec));
-            }
+            const ObjectId id = findOrAddRecord<TextStyleRecord>(m_db, m_db.textStyles(), wname);
             if (auto* st = m_db.open<TextStyleRecord>(id)) {
                 st->setTextSize(r.num(40));
                 st->setXScale(r.num(41, 1.0));
@@ -328,12 +329,7 @@ void Reader::readTables(const std::vector<Record>& recs)
                 }
             }
         } else if (r.type == "DIMSTYLE") {
-            ObjectId id = m_db.dimStyles().getAt(wname);
-            if (id.isNull()) {
-                auto rec = std::make_unique<DimStyleRecord>();
-                rec->setName(wname);
-                id = m_db.addRecord(std::move(rec));
-            }
+            const ObjectId id = findOrAddRecord<DimStyleRecord>(m_db, m_db.dimStyles(), wname);
             if (auto* ds = m_db.open<DimStyleRecord>(id)) {
                 for (size_t v = 0; v < static_cast<size_t>(DimVar::Count); ++v) {
                     const DimVarInfo& info = dimVarInfo(static_cast<DimVar>(v));

@@ -137,7 +137,7 @@ int Editor::getString(bool allowBlanks, const CString& prompt, CString& result)
     return kRtNorm;
 }
 
-int Editor::getInt(const CString& prompt, int& value)
+int Editor::askWord(const CString& prompt, const wchar_t* complaint, const std::function<bool(const CString&)>& accept)
 {
     for (;;) {
         const auto answer = nextAnswer(prompt);
@@ -151,87 +151,65 @@ int Editor::getInt(const CString& prompt, int& value)
             m_keywords.Empty();
             return kRtNone;
         }
-        wchar_t* end = nullptr;
-        const long v = std::wcstol(word.GetString(), &end, 10);
-        if (end && *end == 0 && v >= -32768 && v <= 32767) {
+        if (accept(word)) {
             m_keywords.Empty();
-            value = static_cast<int>(v);
             return kRtNorm;
         }
-        print(L"Requires an integer between -32768 and 32767.\n");
+        print(complaint);
     }
+}
+
+int Editor::getInt(const CString& prompt, int& value)
+{
+    return askWord(prompt, L"Requires an integer between -32768 and 32767.\n", [&value](const CString& word) {
+        wchar_t* end = nullptr;
+        const long v = std::wcstol(word.GetString(), &end, 10);
+        if (!(end && *end == 0 && v >= -32768 && v <= 32767))
+            return false;
+        value = static_cast<int>(v);
+        return true;
+    });
 }
 
 int Editor::getReal(const CString& prompt, double& value)
 {
-    for (;;) {
-        const auto answer = nextAnswer(prompt);
-        if (!answer) {
-            m_keywords.Empty();
-            return kRtCan;
-        }
-        CString word = *answer;
-        word.Trim();
-        if (word.IsEmpty()) {
-            m_keywords.Empty();
-            return kRtNone;
-        }
+    return askWord(prompt, L"Requires a number.\n", [&value](const CString& word) {
         wchar_t* end = nullptr;
         const double v = std::wcstod(word.GetString(), &end);
-        if (end && *end == 0) {
-            m_keywords.Empty();
-            value = v;
-            return kRtNorm;
-        }
-        print(L"Requires a number.\n");
-    }
+        if (!(end && *end == 0))
+            return false;
+        value = v;
+        return true;
+    });
 }
 
 int Editor::getPoint(const Point3* base, const CString& prompt, Point3& point)
 {
-    for (;;) {
-        const auto answer = nextAnswer(prompt);
-        if (!answer) {
-            m_keywords.Empty();
-            return kRtCan;
-        }
-        CString word = *answer;
-        word.Trim();
-        if (word.IsEmpty()) {
-            m_keywords.Empty();
-            return kRtNone;
-        }
+    return askWord(prompt, L"Invalid point.\n", [base, &point](const CString& word) {
         // "x,y[,z]", or "@dx,dy[,dz]" relative to the base point.
         const bool relative = word[0] == L'@';
         const std::wstring text = relative ? word.Mid(1).str() : word.str();
         double v[3] = {0, 0, 0};
         int n = 0;
         const wchar_t* p = text.c_str();
-        bool ok = true;
         while (*p && n < 3) {
             wchar_t* end = nullptr;
             v[n++] = std::wcstod(p, &end);
-            if (end == p) {
-                ok = false;
-                break;
-            }
+            if (end == p)
+                return false;
             p = end;
             if (*p == L',')
                 ++p;
-            else if (*p) {
-                ok = false;
-                break;
-            }
+            else if (*p)
+                return false;
         }
-        if (ok && n >= 2 && *p == 0) {
-            m_keywords.Empty();
-            point = {v[0], v[1], v[2]};
-            if (relative && base)
-                point = point + *base;
-            return kRtNorm;
-        }
-        print(L"Invalid point.\n");
-    }
+        if (n < 2 || *p != 0)
+            return false;
+        point = {v[0], v[1], v[2]};
+        if (relative && base)
+            point = point + *base;
+        return true;
+    });
 }
 
 int Editor::setProgressMeter(const CString& caption, int minPos, int maxPos)

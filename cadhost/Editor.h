@@ -64,6 +64,10 @@ public:
 private:
     // Next answer; nullopt means cancel.
     std::optional<CString> nextAnswer(const CString& prompt);
+    // The prompt loop of the number and point questions: asks until `accept`
+    // takes the trimmed answer (kRtNorm), printing `complaint` after each refusal;
+    // an empty answer gives kRtNone, a cancel kRtCan.
+    int askWord(const CString& prompt, const wchar_t* complaint, const std::function<bool(const CString&)>& accept);
     bool matchKeyword(const CString& answer, CString& keyword) const;
 
     std::deque<CString> m_queue;

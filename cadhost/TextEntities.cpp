@@ -24,6 +24,17 @@ void transformFrame(const Matrix3& m, double& rotation, double& height)
     height *= m.scaleXY();
 }
 
+// The tail shared by attribute definitions and attributes: flags, field length
+// and vertical mode (group 74 here, since 73 holds the field length).
+void writeAttributeFlags(DxfOutput& out, int fieldLength, int verticalMode)
+{
+    out.integer(70, 0);
+    if (fieldLength != 0)
+        out.integer(73, fieldLength);
+    if (verticalMode != 0)
+        out.integer(74, verticalMode);
+}
+
 } // namespace
 
 double TextEntity::width() const
@@ -122,11 +133,7 @@ void AttributeDefinition::writeDxf(DxfOutput& out, const DxfWriteContext& ctx) c
     out.text(100, "AcDbAttributeDefinition");
     out.text(3, m_prompt);
     out.text(2, m_tag);
-    out.integer(70, 0);
-    if (m_fieldLength != 0)
-        out.integer(73, m_fieldLength);
-    if (verticalMode() != 0)
-        out.integer(74, verticalMode());
+    writeAttributeFlags(out, m_fieldLength, verticalMode());
 }
 
 void AttributeEntity::setAttributeFromBlock(const AttributeDefinition& def, const Matrix3& blockTransform)
@@ -158,11 +165,7 @@ void AttributeEntity::writeDxf(DxfOutput& out, const DxfWriteContext& ctx) const
     writeTextPart(out, ctx);
     out.text(100, "AcDbAttribute");
     out.text(2, m_tag);
-    out.integer(70, 0);
-    if (m_fieldLength != 0)
-        out.integer(73, m_fieldLength);
-    if (verticalMode() != 0)
-        out.integer(74, verticalMode());
+    writeAttributeFlags(out, m_fieldLength, verticalMode());
 }
 
 void MTextEntity::localBox(double& x0, double& y0, double& x1, double& y1) const
