@@ -1,5 +1,6 @@
 // CKdDraw: dimensions, dimension edits, and entity edits and queries.
 #include "CKdDraw.h"
+#include "CKdDrawForms.h"
 
 #include "CKdEntity.h"
 #include "CKdParamConvert.h"
@@ -13,38 +14,12 @@
 
 using cadhost::ObjectId;
 using cadhost::Point3;
+using kddraw::arrayForm;
+using kddraw::db;
+using kddraw::host;
+using kddraw::idForm;
 
 namespace {
-
-cadhost::Database* db()
-{
-    return CKdTable::GetWorkingDatabase();
-}
-
-Point3 host(const CKmPoint3d& p)
-{
-    return CKdParamConvert::ToAcGePoint3d(p);
-}
-
-template <class Make>
-int idForm(CKdObjectId* out, Make make)
-{
-    ObjectId id;
-    const int result = make(&id);
-    if (out)
-        *out = result ? CKdObjectId(id) : CKdObjectId();
-    return result;
-}
-
-template <class Make>
-int arrayForm(CKdObjectIdArray* ids, Make make)
-{
-    ObjectId id;
-    const int result = make(&id);
-    if (result && ids && !id.isNull())
-        ids->Add(CKdObjectId(id));
-    return result;
-}
 
 // The arc point at |center p1| from the centre towards the middle of p1 and p2.
 CKmPoint3d angleArcPoint(const CKmPoint3d& center, const CKmPoint3d& p1, const CKmPoint3d& p2)

@@ -1,5 +1,6 @@
 // CKdDraw: entity creation.
 #include "CKdDraw.h"
+#include "CKdDrawForms.h"
 
 #include "CKdEntity.h"
 #include "CKdParamConvert.h"
@@ -17,46 +18,18 @@
 
 using cadhost::ObjectId;
 using cadhost::Point3;
+using kddraw::arrayForm;
+using kddraw::db;
+using kddraw::host;
+using kddraw::idForm;
 
 namespace {
 
 constexpr double kPi = 3.141592653589793;
 
-cadhost::Database* db()
-{
-    return CKdTable::GetWorkingDatabase();
-}
-
-Point3 host(const CKmPoint3d& p)
-{
-    return CKdParamConvert::ToAcGePoint3d(p);
-}
-
 Point3 hostVector(const CKmVector3d& v)
 {
     return CKdParamConvert::ToAcGeVector3d(v);
-}
-
-// The id form: `out` receives the new id, or a null id on failure.
-template <class Make>
-int idForm(CKdObjectId* out, Make make)
-{
-    ObjectId id;
-    const int result = make(&id);
-    if (out)
-        *out = result ? CKdObjectId(id) : CKdObjectId();
-    return result;
-}
-
-// The array form: the new id is added on success.
-template <class Make>
-int arrayForm(CKdObjectIdArray* ids, Make make)
-{
-    ObjectId id;
-    const int result = make(&id);
-    if (result && ids && !id.isNull())
-        ids->Add(CKdObjectId(id));
-    return result;
 }
 
 // The polyline forms leave `out` untouched on failure.

@@ -41,6 +41,20 @@ void applyTextStyle(cadhost::Database* db, ObjectId style, cadhost::ObjectId& ta
         target = style;
 }
 
+// An mtext with the given contents, height, rotation and (when the database has it) style.
+std::unique_ptr<cadhost::MTextEntity> makeMText(cadhost::Database* db, const CString& contents, double height,
+                                               double rotation, ObjectId style)
+{
+    auto t = std::make_unique<cadhost::MTextEntity>();
+    t->setContents(contents);
+    t->setTextHeight(height);
+    t->setRotation(rotation);
+    ObjectId styleId = t->textStyleId();
+    applyTextStyle(db, style, styleId);
+    t->setTextStyleId(styleId);
+    return t;
+}
+
 } // namespace
 
 int CKdEntity::AddEntity(Database* db, std::unique_ptr<cadhost::Entity> entity, ObjectId* out,
@@ -162,13 +176,7 @@ int CKdEntity::CreateMText(Database* db, const CString& contents, Point3 locatio
 {
     if (!db)
         return 0;
-    auto t = std::make_unique<cadhost::MTextEntity>();
-    t->setContents(contents);
-    t->setTextHeight(height);
-    t->setRotation(rotation);
-    ObjectId styleId = t->textStyleId();
-    applyTextStyle(db, style, styleId);
-    t->setTextStyleId(styleId);
+    auto t = makeMText(db, contents, height, rotation, style);
     t->setLocation(location);
     t->setAttachment(attachment);
     return AddEntity(db, std::move(t), out, append);
@@ -179,13 +187,7 @@ int CKdEntity::CreateCenterMText(Database* db, const CString& contents, Point3 p
 {
     if (!db)
         return 0;
-    auto t = std::make_unique<cadhost::MTextEntity>();
-    t->setContents(contents);
-    t->setTextHeight(height);
-    t->setRotation(rotation);
-    ObjectId styleId = t->textStyleId();
-    applyTextStyle(db, style, styleId);
-    t->setTextStyleId(styleId);
+    auto t = makeMText(db, contents, height, rotation, style);
     t->setLocation(point);
     const cadhost::Extents3 e = t->geomExtents(*db);
     const double width = e.isValid() ? e.maxPoint().x - e.minPoint().x : 0.0;
