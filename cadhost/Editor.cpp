@@ -97,28 +97,18 @@ bool Editor::matchKeyword(const CString& answer, CString& keyword) const
 int Editor::getKword(const CString& prompt, CString& result)
 {
     const CString keywords = m_keywords;
-    for (;;) {
-        const auto answer = nextAnswer(prompt);
-        if (!answer) {
-            m_keywords.Empty();
-            return kRtCan;
-        }
-        CString word = *answer;
-        word.Trim();
-        if (word.IsEmpty()) {
-            m_keywords.Empty();
-            result.Empty();
-            return kRtNone;
-        }
-        CString keyword;
-        if (matchKeyword(word, keyword)) {
-            m_keywords.Empty();
-            result = keyword;
-            return kRtNorm;
-        }
-        print(L"Invalid option keyword.\n");
+    CString keyword;
+    const int status = askWord(prompt, L"Invalid option keyword.\n", [&](const CString& word) {
+        if (matchKeyword(word, keyword))
+            return true;
         m_keywords = keywords;
-    }
+        return false;
+    });
+    if (status == kRtNorm)
+        result = keyword;
+    else if (status == kRtNone)
+        result.Empty();
+    return status;
 }
 
 int Editor::getString(bool allowBlanks, const CString& prompt, CString& result)
