@@ -34,11 +34,10 @@ T* openEntity(ObjectId id)
     return id.isNull() ? nullptr : workingDb()->open<T>(id);
 }
 
-// Applies a text style when the database has it; otherwise the default stays.
-void applyTextStyle(cadhost::Database* db, ObjectId style, cadhost::ObjectId& target)
+// The given text style when the database has it; otherwise `current` stays.
+ObjectId textStyleOr(cadhost::Database* db, ObjectId style, ObjectId current)
 {
-    if (db && db->open<cadhost::TextStyleRecord>(style))
-        target = style;
+    return db && db->open<cadhost::TextStyleRecord>(style) ? style : current;
 }
 
 // An mtext with the given contents, height, rotation and (when the database has it) style.
@@ -49,9 +48,7 @@ std::unique_ptr<cadhost::MTextEntity> makeMText(cadhost::Database* db, const CSt
     t->setContents(contents);
     t->setTextHeight(height);
     t->setRotation(rotation);
-    ObjectId styleId = t->textStyleId();
-    applyTextStyle(db, style, styleId);
-    t->setTextStyleId(styleId);
+    t->setTextStyleId(textStyleOr(db, style, t->textStyleId()));
     return t;
 }
 
@@ -160,9 +157,7 @@ int CKdEntity::CreateText(Database* db, const CString& text, Point3 alignPoint, 
     t->setTextString(text);
     t->setHeight(height);
     t->setWidthFactor(widthFactor);
-    ObjectId styleId = t->textStyleId();
-    applyTextStyle(db, style, styleId);
-    t->setTextStyleId(styleId);
+    t->setTextStyleId(textStyleOr(db, style, t->textStyleId()));
     t->setHorizontalMode(horzMode);
     t->setVerticalMode(vertMode);
     t->setRotation(rotation);
