@@ -8,6 +8,7 @@ PACKAGES=(
   googletest libgtest-dev libgmock-dev libbenchmark-dev
   libtinyxml2-dev libpugixml-dev
   python3 python3-ezdxf
+  libosmesa6-dev libgl-dev libglu1-mesa-dev libfreetype-dev fonts-wqy-microhei libpng-dev
 )
 
 missing=()
