@@ -6,7 +6,8 @@ set -euo pipefail
 PACKAGES=(
   cmake g++ make ccache pkg-config
   googletest libgtest-dev libgmock-dev libbenchmark-dev
-  libtinyxml2-dev libpugixml-dev
+  libtinyxml2-dev
+  locales
   python3 python3-ezdxf
   libosmesa6-dev libgl-dev libglu1-mesa-dev libfreetype-dev fonts-wqy-microhei libpng-dev
 )
@@ -25,4 +26,14 @@ if ((${#missing[@]})); then
   export DEBIAN_FRONTEND=noninteractive
   $SUDO apt-get update -qq
   $SUDO apt-get install -y -qq --no-install-recommends "${missing[@]}"
+fi
+
+# A comma-decimal locale, so that the tests that format and read numbers under
+# a user's locale really run.
+if ! locale -a 2>/dev/null | grep -qi '^de_DE\.utf-\?8$'; then
+  SUDO=""
+  if [ "$(id -u)" != 0 ]; then SUDO="sudo"; fi
+  $SUDO sed -i 's/^# *\(de_DE\.UTF-8 UTF-8\)/\1/' /etc/locale.gen
+  grep -q '^de_DE\.UTF-8 UTF-8' /etc/locale.gen || echo 'de_DE.UTF-8 UTF-8' | $SUDO tee -a /etc/locale.gen >/dev/null
+  $SUDO locale-gen >/dev/null
 fi
