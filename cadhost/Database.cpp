@@ -806,8 +806,32 @@ DbStatus Database::insertDatabase(const Database& source, const Matrix3& transfo
     return DbStatus::Ok;
 }
 
+namespace {
+
+bool sameFile(const std::filesystem::path& a, const std::filesystem::path& b)
+{
+    std::error_code ec;
+    if (std::filesystem::equivalent(a, b, ec))
+        return true;
+    return std::filesystem::weakly_canonical(a, ec) == std::filesystem::weakly_canonical(b, ec);
+}
+
+} // namespace
+
 ObjectId Database::attachXref(const CString& name, const std::filesystem::path& path, DbStatus* status)
 {
+    // Attaching a reference again reuses its definition; the name stays bound
+    // to the first file.
+    if (const ObjectId existing = m_blocks.getAt(name); !existing.isNull()) {
+        const auto* block = open<BlockRecord>(existing);
+        if (block && block->isFromExternalReference() &&
+            sameFile(std::filesystem::path(block->xrefPath().ToUtf8()), drawingFilePath(path))) {
+            assign(status, DbStatus::Ok);
+            return existing;
+        }
+        assign(status, DbStatus::DuplicateName);
+        return {};
+    }
     Database side;
     const DbStatus read = side.readDxfFile(path);
     if (read != DbStatus::Ok) {

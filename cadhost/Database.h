@@ -152,6 +152,8 @@ public:
     DbStatus insertDatabase(const Database& source, const Matrix3& transform);
     // Attaches a drawing file as an external reference: its model space becomes the
     // block `name`, remembered with the path; saving writes it as an ordinary block.
+    // The same name on the same file again gives the existing block (Ok); on
+    // another file, or on a block that is no reference, DuplicateName.
     ObjectId attachXref(const CString& name, const std::filesystem::path& path, DbStatus* status = nullptr);
 
     // --- DXF ---

@@ -560,8 +560,15 @@ int CKdTable::CreateNewXRef(Database* db, const CString& blockName, const CStrin
         return 0;
     cadhost::DbStatus status = cadhost::DbStatus::Ok;
     const ObjectId block = db->attachXref(blockName, DrawingFilePath(path), &status);
-    if (block.isNull() || status != cadhost::DbStatus::Ok)
+    if (block.isNull() || status != cadhost::DbStatus::Ok) {
+        CString message;
+        if (status == cadhost::DbStatus::DuplicateName)
+            message.Format(L"附着外部参照“%s”失败：该名称已用于另一个图形\n文件路径：%s\n", blockName, path);
+        else
+            message.Format(L"附着外部参照“%s”失败（%s）\n文件路径：%s\n", blockName, cadhost::statusText(status), path);
+        Print(message);
         return 0;
+    }
     auto ref = std::make_unique<cadhost::BlockReference>(block, position);
     ref->setScaleFactors(scale);
     ref->setRotation(rotation);

@@ -326,6 +326,40 @@ TEST_F(BlockFiles, ExternalReferenceReportsWhetherItWasAttached)
     EXPECT_TRUE(none.IsNull());
 }
 
+TEST_F(BlockFiles, TitleBlockAttachedOnEverySheet)
+{
+    // Each sheet of a drawing attaches "TK" again: one definition, one reference a sheet.
+    CKdObjectId first, second, third;
+    EXPECT_EQ(CKdDraw::CreateNewXRef(L"TK", path, CKmPoint3d(0, 0, 0), CKmScale3d(1, 1, 1), 0.0, &first), 1);
+    EXPECT_EQ(CKdDraw::CreateNewXRef(L"TK", path, CKmPoint3d(500, 0, 0), CKmScale3d(1, 1, 1), 0.0, &second), 1);
+    EXPECT_EQ(CKdDraw::CreateNewXRef(L"TK", path, CKmPoint3d(1000, 0, 0), CKmScale3d(1, 1, 1), 0.0, &third), 1);
+    ASSERT_FALSE(second.IsNull());
+    ASSERT_FALSE(third.IsNull());
+    EXPECT_NE(first, second);
+    EXPECT_EQ(open<cadhost::BlockReference>(first)->blockId(), open<cadhost::BlockReference>(third)->blockId());
+    EXPECT_EQ(open<cadhost::BlockReference>(third)->position().x, 1000.0);
+    EXPECT_EQ(count(cadhost::ObjectType::BlockReference), 3);
+    EXPECT_EQ(printed(), CString());
+}
+
+TEST_F(BlockFiles, TitleBlockNameOnAnotherFileIsRefusedWithAMessage)
+{
+    CKdObjectId ref;
+    ASSERT_EQ(CKdDraw::CreateNewXRef(L"TK", path, CKmPoint3d(), CKmScale3d(1, 1, 1), 0.0, &ref), 1);
+    cadhost::Database other;
+    other.appendEntity(other.modelSpaceId(), std::make_unique<cadhost::CircleEntity>(cadhost::Point3{}, 3.0));
+    const auto otherFile = outputFolder().parent_path() / "blockfile_other.dxf";
+    ASSERT_EQ(other.saveAs(otherFile), cadhost::DbStatus::Ok);
+    CKdObjectId refused;
+    EXPECT_EQ(CKdDraw::CreateNewXRef(L"TK", CString(otherFile.string()), CKmPoint3d(), CKmScale3d(1, 1, 1), 0.0,
+                                     &refused),
+              0);
+    EXPECT_TRUE(refused.IsNull());
+    EXPECT_EQ(count(cadhost::ObjectType::BlockReference), 1);
+    EXPECT_NE(printed().Find(L"TK"), -1);
+    EXPECT_NE(printed().Find(CString(otherFile.string())), -1);
+}
+
 TEST_F(BlockFiles, WindowsDrawingNamesAreReadAsDxf)
 {
     // A path written on Windows: backslashes, and a ".dwg" name for the DXF file.
