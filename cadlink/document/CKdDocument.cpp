@@ -1,0 +1,281 @@
+#include "CKdDocument.h"
+
+#include "CKdEntAppend.h"
+#include "CKdGetInput.h"
+
+#include "CKmPoint3d.h"
+
+#include <cmath>
+
+KDDOCUMENT_BEGIN_NAMESPACE
+
+int CKdDocument::m_iGroupIndex = 3000;
+
+namespace {
+
+const wchar_t* const kArrowBlock = L"KW-Arrow";
+const wchar_t* const kDoubleArrowBlock = L"KW-DArrow";
+const wchar_t* const kArrowComment = L"Vantrel定义箭头";
+
+// Layer that is never plotted (hidden helpers of the drawings).
+constexpr int kHiddenLayer = 18;
+
+// Line-type scale of a set-up drawing: the configured line types are drawn at
+// sheet size in millimetres.
+constexpr double kDocumentLtScale = 0.1;
+
+// A block holding one filled triangle drawn in the block's colour.
+int MakeArrowBlock(const wchar_t* name, const CKmPoint3d& a, const CKmPoint3d& b, const CKmPoint3d& c)
+{
+    if (CKdDraw::GetBlockId(name).IsExit())
+        return 1;
+    CKdObjectId block;
+    if (!CKdDraw::CreateNewBlock(name, CKmPoint3d(0, 0, 0), kArrowComment, &block) || block.IsNull())
+        return 0;
+    CKdEntAppend append;
+    append.m_iColorIndex = 0;
+    append.m_idBlock = block;
+    return CKdDraw::CreateEntSolid(a, b, c, static_cast<CKdObjectId*>(nullptr), &append);
+}
+
+const wchar_t* UnitText(int unit)
+{
+    switch (unit)
+    {
+    case CKdEnum::UnitMM:
+        return L"MM";
+    case CKdEnum::UnitCM:
+        return L"CM";
+    case CKdEnum::UnitDM:
+        return L"DM";
+    default:
+        return L"";
+    }
+}
+
+} // namespace
+
+CKdDocument::CKdDocument()
+{
+    m_objParamDocument.InitParamOnKDRF();
+}
+
+CKdDocument::~CKdDocument() = default;
+
+std::unique_ptr<CKdDocument> CKdDocument::CreateObject()
+{
+    return std::make_unique<CKdDocument>();
+}
+
+// ---------- settings ----------
+
+void CKdDocument::InitByDocument(const CKdDocument* other)
+{
+    if (!other)
+        return;
+    m_eUnit = other->m_eUnit;
+    m_objParamDocument = other->m_objParamDocument;
+    for (int i = 0; i < kViewCount; ++i)
+        m_dViewScale[i] = other->m_dViewScale[i];
+    for (int i = 0; i < kLayerCount; ++i)
+        m_objLayerId[i] = other->m_objLayerId[i];
+    for (int i = 0; i < kTextstyleCount; ++i)
+        m_objTextstyleId[i] = other->m_objTextstyleId[i];
+    if constexpr (!KdDocumentBuild::kGlCanvas)
+    {
+        m_iArrowBlock = other->m_iArrowBlock;
+        m_iMakeGroup = other->m_iMakeGroup;
+        m_strConfigName = other->m_strConfigName;
+    }
+}
+
+CString CKdDocument::GetSteelGradeString(int grade) const
+{
+    const CKdSteelCode& code = m_objParamDocument.m_SteelCode;
+    switch (grade)
+    {
+    case CKdEnum::SteelR235:
+        return code.m_strR235;
+    case CKdEnum::SteelHRB335:
+        return code.m_strHRB335;
+    case CKdEnum::SteelHRB400:
+        return code.m_strHRB400;
+    case CKdEnum::SteelKL400:
+        return code.m_strKL400;
+    default:
+        return CString();
+    }
+}
+
+// ---------- set-up ----------
+
+int CKdDocument::InitDocumentCondition(int precision, CKdEnum::Unit unit)
+{
+    InitDocumentLayer();
+    if (!InitDocumentTextstyle())
+        return 0;
+    if (!InitDocumentArrow())
+        return 0;
+    if (!InitDocumentDimstyle(precision, unit))
+        return 0;
+    SetDocumentLtScale(kDocumentLtScale);
+    return 1;
+}
+
+CKoEnum::XmlError CKdDocument::LoadParamConfigByFile(const CString& path)
+{
+    const CKoEnum::XmlError result = m_objParamDocument.ReadFile(path);
+    if (result != CKoEnum::XmlNoError)
+    {
+        CString message;
+        message.Format(L"读取绘图配置文件“%s”出错：%s", path, CKdParamDocument::GetErrorText(result));
+        CKdGetInput::Print2CmdLine(message, true);
+    }
+    return result;
+}
+
+int CKdDocument::InitDocumentLayer()
+{
+    for (int i = 0; i < kLayerCount; ++i)
+    {
+        const CKdParamLayer& layer = m_objParamDocument.m_Layer[i];
+        if (!layer.LayerExit())
+            continue;
+        CKdObjectId lineType;
+        LoadLineType(layer.m_strLineType, layer.m_strLineFile, &lineType);
+        CreateNewLayer(layer.m_strName, layer.m_nColor, lineType, &m_objLayerId[i]);
+        if (i == kHiddenLayer)
+            SetLayerPlotable(m_objLayerId[i], 0);
+    }
+    return 1;
+}
+
+int CKdDocument::InitDocumentTextstyle()
+{
+    for (int k = 0; k < kTextstyleCount; ++k)
+    {
+        const CKdParamTextstyle& style = m_objParamDocument.m_Textstyle[k];
+        if (!style.TextstyleExit())
+            continue;
+        // Height 0: a variable-height style; the text operations give the height.
+        const int trueType = style.TrueTypeFont();
+        CreateNewTextStyle(style.m_strName, trueType, 0.0, style.m_dWidthFactor, &m_objTextstyleId[k]);
+        if (trueType)
+            SetTextStyleFont(m_objTextstyleId[k], style.m_strFont);
+        else
+            SetTextStyleFont(m_objTextstyleId[k], style.m_strFont, style.m_strBigFont);
+    }
+    return 1;
+}
+
+int CKdDocument::InitDocumentArrow()
+{
+    // Blocks made by an earlier command in the same drawing count as made:
+    // the dimension styles and the line-type scale still follow.
+    if (!MakeArrowBlock(kArrowBlock, CKmPoint3d(0, 0, 0), CKmPoint3d(-0.8258, -0.1823, 0), CKmPoint3d(-1, 0, 0)))
+        return 0;
+    return MakeArrowBlock(kDoubleArrowBlock, CKmPoint3d(0, 0, 0), CKmPoint3d(-1, 0.1667, 0),
+                          CKmPoint3d(-1, -0.1667, 0));
+}
+
+int CKdDocument::InitDocumentDimstyle(int precision, CKdEnum::Unit unit)
+{
+    for (double scale : m_dViewScale)
+    {
+        if (scale > 0.0)
+            CreateDimstyleByScale(scale, precision, unit);
+    }
+    CreateDimstyleByScale(-1.0, precision, unit);
+    return 1;
+}
+
+int CKdDocument::CreateDimstyleByScale(double scale, int precision, CKdEnum::Unit unit) const
+{
+    if (scale == 0.0)
+        return 0;
+    const CString arrow = m_iArrowBlock != 0 ? CString(kArrowBlock) : CString();
+    // m_eUnit is the power of ten over millimetres of the written lengths.
+    const double factor = std::fabs(scale) * std::pow(10.0, -m_eUnit);
+    CKdParamDimen dimen = m_objParamDocument.m_Dimen;
+    return CreateNewDimStyle(GetDimstyleNameByScale(scale, unit), factor, m_objTextstyleId[CKdEnum::TextstyleDim],
+                             arrow, precision, nullptr, dimen.m_dTextHeight, dimen.m_nArrowType, &dimen);
+}
+
+CString CKdDocument::GetDimstyleNameByScale(double scale, CKdEnum::Unit unit) const
+{
+    const double size = std::fabs(scale);
+    if (size == 0.0)
+        return CString();
+    if (scale < 0.0)
+        return L"KW-BK-000.0";
+    // Zero-padded so every scale below 1000 gives a name of the same width.
+    CString name;
+    if (size < 10.0)
+        name.Format(L"KW-%s-00%.1f", UnitText(unit), size);
+    else if (size < 100.0)
+        name.Format(L"KW-%s-0%.1f", UnitText(unit), size);
+    else
+        name.Format(L"KW-%s-%.1f", UnitText(unit), size);
+    return name;
+}
+
+// ---------- selection ----------
+
+int CKdDocument::SetCurLayer(CKdEnum::Layer layer) const
+{
+    if (layer < 0 || layer >= kLayerCount)
+        return 0;
+    return SetCurrentLayer(m_objLayerId[layer]);
+}
+
+int CKdDocument::SetCurTextStyle(CKdEnum::Textstyle style) const
+{
+    if (style < 0 || style >= kTextstyleCount)
+        return 0;
+    return SetCurrentTextStyle(m_objTextstyleId[style]);
+}
+
+int CKdDocument::SetCurDimstyle(double scale, bool create, int precision, CKdEnum::Unit unit) const
+{
+    if (create)
+        CreateDimstyleByScale(scale, precision, unit);
+    // The signed scale: a negative one selects the spare style just made.
+    return SetCurrentDimstyle(GetDimstyleNameByScale(scale, unit));
+}
+
+// ---------- groups ----------
+
+CString CKdDocument::GetDocumentRandGroupName()
+{
+    const int n = m_iGroupIndex++;
+    CString prefix;
+    prefix.Format(KdDocumentBuild::kGroupPrefix, n);
+    return GetRandGroupName(prefix);
+}
+
+void CKdDocument::AutoCreateNewGroup(const CKdObjectIdArray& ids)
+{
+    const CString name = GetDocumentRandGroupName();
+    if constexpr (KdDocumentBuild::kGlCanvas)
+        return;
+    CKdObjectId group;
+    CreateNewGroup(name, &group);
+    AppentEntToGroup(group, ids);
+}
+
+bool CKdDocument::GetMakeGroupSteel() const
+{
+    return GetMakeGroup();
+}
+
+bool CKdDocument::GetMakeGroupTable() const
+{
+    return GetMakeGroup();
+}
+
+bool CKdDocument::GetMakeGroup() const
+{
+    return m_iMakeGroup == 1;
+}
+
+KDDOCUMENT_END_NAMESPACE

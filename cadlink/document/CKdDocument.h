@@ -1,0 +1,313 @@
+#pragma once
+// The drawing document of a back-end: base of every drawing generator and
+// drawn table. It turns its drawing configuration into the drawing's layers,
+// text styles, arrow blocks and dimension styles, attaches title blocks and
+// draws the annotation symbols of a construction sheet. Sizes of annotations
+// are sheet sizes in drawing units (one unit one millimetre on paper); view
+// scales are passed as their denominator (100.0 means 1:100).
+//
+// Results: unless a member says otherwise, 1 success and 0 refusal or
+// failure. Id arrays are appended to in creation order and never cleared; a
+// null array or pointer means the ids are not wanted. An extents pointer
+// receives the created entities' extents, added to what it holds.
+#include "KdDocumentBuild.h"
+
+#include "CKdDraw.h"
+#include "CKdEnum.h"
+#include "CKdObjectId.h"
+#include "CKdParamDocument.h"
+
+#include "CKmPoint3d.h"
+#include "CKmVector3d.h"
+
+#include "CKoEnum.h"
+#include "CString.h"
+
+#include <memory>
+
+class CKmExtents3d;
+class CKmScale3d;
+
+KDDOCUMENT_BEGIN_NAMESPACE
+
+class CKdDocument : public CKdDraw
+{
+public:
+    static constexpr int kLayerCount = KdDocumentBuild::kLayerCount;
+    static constexpr int kTextstyleCount = KdDocumentBuild::kTextstyleCount;
+    static constexpr int kViewCount = KdDocumentBuild::kViewCount;
+
+    // The built-in configuration preset and no CAD records (null ids).
+    CKdDocument();
+    CKdDocument(const CKdDocument&) = default;
+    CKdDocument& operator=(const CKdDocument&) = default;
+    ~CKdDocument() override;
+
+    // A new default document.
+    static std::unique_ptr<CKdDocument> CreateObject();
+
+    // ---------- settings (data model and set-up) ----------
+
+    // Copies unit, configuration, view scales, layer and text-style ids,
+    // arrow and grouping switches and the configuration name; frame values
+    // and the draw scale stay. A null document changes nothing.
+    void InitByDocument(const CKdDocument* other);
+    void SetDrawScale(int scale) { m_iDrawScale = scale; }
+    int DrawScale() const { return m_iDrawScale; }
+
+    // ---------- page layout (frames and page layout) ----------
+
+    // Chart collection: every entity added while a chart is open is placed
+    // by LayoutOperatorEndChart, scaled by the chart scale.
+    static void LayoutOperatorBeginChart(double scale);
+    static void LayoutOperatorEndChart();
+    // The begin and end operators return 1.
+    static int LayoutOperatorBeginPage(const CString& name, const CKmPoint3d& origin, const CString& layoutName);
+    static int LayoutOperatorEndPage();
+    static int LayoutOperatorBeginGroup(const CString& layoutName);
+    static int LayoutOperatorEndGroup();
+    static int LayoutOperatorBeginTask(const CString& layoutName);
+    static int LayoutOperatorEndTask();
+    // 0 one paper-space layout per page, 1 one per group, 2 one per task.
+    static int LayoutOperatorType();
+    static void SetLayoutOperatorType(int type);
+    static void SetLayoutOperatorFrameSep(double x, double y);
+    static double LayoutOperatorFrameXSep();
+    static double LayoutOperatorFrameYSep();
+    static void SetUserPickInsert(const CKmPoint3d& point);
+
+    // ---------- grade symbols (titles and table texts, rebar marks) ----------
+
+    // The configured symbol text of grade 0 to 3; "" for other grades.
+    CString GetSteelGradeString(int grade) const;
+
+    // ---------- radial dimensions (leaders, circle texts) ----------
+
+    // Styled: text style 2, the configured dimension text height and arrow.
+    // Returns the creation's result.
+    int CreateEntRadialDimensionEx(const CKmPoint3d& center, const CKmPoint3d& chordPoint, double leaderLength,
+                                   const CString& text, CKdObjectId* out, CKdEntAppend* append) const;
+    // Unstyled; true when the dimension was created.
+    bool CreateEntRadialDimensionEx(const CKmPoint3d& center, const CKmPoint3d& chordPoint, double leaderLength,
+                                    const CString& text, CKdObjectIdArray* ids, CKdEntAppend* append) const;
+
+protected:
+    // ---------- set-up (data model and set-up) ----------
+
+    // The whole set-up: layers, text styles, arrow blocks, dimension styles,
+    // line-type scale 0.1. Stops at the first step that returns 0.
+    int InitDocumentCondition(int precision, CKdEnum::Unit unit);
+    // The result of CKdParamDocument::ReadFile, unchanged. For a result other
+    // than XmlNoError one command-line line names the file and the error.
+    CKoEnum::XmlError LoadParamConfigByFile(const CString& path);
+    int InitDocumentLayer();
+    int InitDocumentTextstyle();
+    // 1 when both arrow blocks exist afterwards (made now or before).
+    int InitDocumentArrow();
+    int InitDocumentDimstyle(int precision, CKdEnum::Unit unit);
+    // Creates (or finds) the style of that scale; 0 for scale 0.
+    int CreateDimstyleByScale(double scale, int precision, CKdEnum::Unit unit) const;
+    // "KW-CM-050.0" for 50 in centimetres; "KW-BK-000.0" for a negative scale;
+    // "" for 0.
+    CString GetDimstyleNameByScale(double scale, CKdEnum::Unit unit) const;
+
+    // ---------- selection (data model and set-up) ----------
+
+    // 0 for a value outside the configured layers / text styles.
+    int SetCurLayer(CKdEnum::Layer layer) const;
+    int SetCurTextStyle(CKdEnum::Textstyle style) const;
+    // Optionally creates the style of the signed scale, then makes current
+    // the style it names (the spare style for a negative scale).
+    int SetCurDimstyle(double scale, bool create, int precision, CKdEnum::Unit unit) const;
+
+    // ---------- groups (data model and set-up) ----------
+
+    // A name no earlier call gave: the group-counter prefix, then a running
+    // number.
+    virtual CString GetDocumentRandGroupName();
+    // Puts the entities into a new group (an empty list makes an empty group).
+    virtual void AutoCreateNewGroup(const CKdObjectIdArray& ids);
+    virtual bool GetMakeGroupSteel() const;
+    virtual bool GetMakeGroupTable() const;
+    // True when m_iMakeGroup is 1.
+    virtual bool GetMakeGroup() const;
+
+    // ---------- frames (frames and page layout) ----------
+
+    // Attaches the drawing file as the external reference `name` and inserts
+    // one reference at the point. 1 when a drawing is open; a missing file
+    // is reported once on the command line.
+    int LoadFrame(const CKmPoint3d& insertPoint, const CKmScale3d& scale, const CString& path, const CString& name,
+                  double rotation, CKdObjectId* out) const;
+    // Mode 1: LoadFrame. Mode 0: a block reference, other modes a
+    // multiple-insert reference of the block `name` (a name beginning with
+    // "*": the drawing's block equal to the file's block of that name),
+    // copied from the file when the drawing lacks it; scale and rotation
+    // are not used. 1 when the reference was inserted, else 0.
+    int LoadFrameExtend(const CKmPoint3d& insertPoint, const CKmScale3d& scale, const CString& path,
+                        const CString& name, int mode, double rotation, CKdObjectId* out) const;
+    // Offset of a page frame from the layout's lower-left point (z 0).
+    CKmVector3d GetLayoutFrameOffset() const;
+    // Lower-left point of the current layout's frame of the current page.
+    CKmPoint3d GetCurrentLayoutFramePt() const;
+
+    // ---------- titles and table texts ----------
+
+    // Title centred on the point, optional title lines and a side text to
+    // the right. Return 1.
+    int DrawTitle(const CKmPoint3d& pt, const CString& title, const CString& side, CKdObjectIdArray* ids = nullptr,
+                  CKmExtents3d* box = nullptr) const;
+    // Side text "1:<scale>".
+    int DrawTitle(const CKmPoint3d& pt, const CString& title, double scale, CKdObjectIdArray* ids = nullptr,
+                  CKmExtents3d* box = nullptr) const;
+    // A second, smaller line centred below the title lines.
+    int DrawTitleExtend(const CKmPoint3d& pt, const CString& title, const CString& second, const CString& side,
+                        CKdObjectIdArray* ids = nullptr, CKmExtents3d* box = nullptr) const;
+    // Side text "1:<scale>" when scale > 0, else none.
+    int DrawTitleExtend(const CKmPoint3d& pt, const CString& title, const CString& second, double scale,
+                        CKdObjectIdArray* ids = nullptr, CKmExtents3d* box = nullptr) const;
+    // One cell text centred on the point; the entity operation's result.
+    int DrawTableText(const CString& text, const CKmPoint3d& pt, int header, int multiLine, CKdObjectId* out) const;
+    // May write a leading grade symbol as a text of its own; 1, or 0 when an
+    // entity was not created.
+    int DrawTableText(const CString& text, const CKmPoint3d& pt, int header, int multiLine,
+                      CKdObjectIdArray* ids) const;
+
+    // ---------- elevation marks and slopes ----------
+
+    // Elevation triangle pointing at the level through the point. side 0:
+    // text over the triangle, 1 text line to the right, other values to the
+    // left. Return 1.
+    int DrawHeight(const CKmPoint3d& pt, bool up, int side, bool line, const CString& text,
+                   CKdObjectIdArray* ids = nullptr) const;
+    // Text line set off the level by a vertical leader of length dy.
+    int DrawHeight(CKmPoint3d pt, bool left, double dy, const wchar_t* text, CKdObjectIdArray* ids = nullptr) const;
+    // The level written with three decimals.
+    int DrawHeight(CKmPoint3d pt, bool left, double dy, double level, CKdObjectIdArray* ids = nullptr) const;
+    // Right triangle whose vertical leg is ratio times the horizontal leg
+    // 4 |size|; size > 0 to the left of the point, < 0 to the right. 0 for
+    // size 0.
+    int DrawTriangleSlope(const CKmPoint3d& pt, double ratio, double size, CKdObjectIdArray* ids = nullptr) const;
+    // Slope arrow uphill from p1 on the line p1-p2; an empty text writes the
+    // slope in percent. 0 for coincident or vertical points.
+    int DrawTransSlope(const CKmPoint3d& p1, const CKmPoint3d& p2, const CString& text,
+                       CKdObjectIdArray* ids = nullptr) const;
+
+    // ---------- section cuts and the hollow arrow ----------
+
+    // Cut a-b; mode 0: strokes towards d, else to the right of a->b. Return 1.
+    int DrawSectionSymbol(const CKmPoint3d& a, const CKmPoint3d& b, const CString& name, int mode,
+                          const CKmPoint3d& d, CKdObjectIdArray* ids = nullptr) const;
+    // Two ticks and two labels, left of the ticks when side is not 0.
+    int DrawSectionSymbol(const CKmPoint3d& a, const CKmPoint3d& b, const CString& name, int side) const;
+    // Closed outline with its tip at the point; the polyline's result.
+    int DrawEmptyArrow(const CKmPoint3d& tip, const CKmVector3d& direction, double scale,
+                       CKdObjectIdArray* ids = nullptr) const;
+
+    // ---------- leaders, circle texts ----------
+
+    // Leg from the point to the knee (pt + (dx, dy)), then a shoulder fitting
+    // the texts, upper text above / lower text below it. Return 1.
+    int DrawLeader(const CKmPoint3d& pt, double dx, double dy, const CString& upper, const CString& lower,
+                   CKdEnum::Direct direct, CKdObjectIdArray* ids = nullptr) const;
+    // With a circled text touching the shoulder's end.
+    int DrawLeader(const CKmPoint3d& pt, double dx, double dy, const CString& upper, const CString& lower,
+                   const CString& circled, CKdEnum::Direct direct, CKdObjectIdArray* ids = nullptr) const;
+    // Shoulder along the direction.
+    int DrawLeader(const CKmPoint3d& pt, double dx, double dy, const CString& upper, const CString& lower,
+                   const CKmVector3d& direction, CKdObjectIdArray* ids = nullptr) const;
+    // Leg of that length turned by the angle from the direction.
+    int DrawLeader(const CKmPoint3d& pt, double length, double angle, const CKmVector3d& direction,
+                   const CString& upper, const CString& lower, CKdObjectIdArray* ids = nullptr) const;
+    // Axis-parallel leg, shoulder square to it, optional arrow barb at pt.
+    int DrawOrthLeader(const CKmPoint3d& pt, double length, const CString& upper, const CString& lower,
+                       CKdEnum::Direct direct, int side, int arrow, CKdObjectIdArray* ids = nullptr) const;
+    // Several legs into one knee; 0 for no points.
+    int DrawMultLeader(const CKmPointArray& points, const CKmPoint3d& knee, const CString& upper,
+                       const CString& lower, CKdEnum::Direct direct, CKdObjectIdArray* ids = nullptr) const;
+    // Two legs from center + v to the circle and the arc between them; 0
+    // when a leg misses the circle (the text is drawn already).
+    int DrawCircleLeader(const CKmPoint3d& center, double radius, const CKmVector3d& v, double angle,
+                         const CString& text) const;
+    // A circle with a text at its centre; height <= 0 takes the configured one.
+    int DrawCircleText(const CKmPoint3d& center, double radius, const CString& text, const CKmVector3d& direction,
+                       double height, CKdObjectIdArray* ids = nullptr) const;
+
+    // ---------- break lines ----------
+
+    // The zigzag of a break line between p1 and p2: p1, z0..z3, p2 with ends,
+    // z0..z3 without (then p1 = z0 and p2 = z3). 0 and nothing written or
+    // drawn for coincident points.
+    int GetBreakLine(CKmPoint3d& p1, CKmPoint3d& p2, int withEnds, CKmPoint3d* out) const;
+    int GetBreakLine(CKmPoint3d& p1, CKmPoint3d& p2, int withEnds, CKmPointArray& points) const;
+    // On the current layer; 1 once drawing was tried.
+    int DrawBreakLine(CKmPoint3d& p1, CKmPoint3d& p2, int withEnds, CKdObjectId* out) const;
+    // True when the polyline was created.
+    bool DrawBreakLine(CKmPoint3d& p1, CKmPoint3d& p2, int withEnds, CKdObjectIdArray* ids) const;
+    // Break of a member of circular section between its edge points.
+    int DrawColumnBreak(const CKmPoint3d& p1, const CKmPoint3d& p2, bool side, CKdObjectIdArray* ids = nullptr) const;
+
+    // ======== bar drawing: code labels and leaders, bar details, hoops ========
+    // (declarations of the bar drawing operations go here)
+    // ======== end of bar drawing ========
+
+    // ======== notes and note layout ========
+    // Notes: the note title at the point (its left end, mid-height) and the
+    // marked lines below it on the note layer (CKdNoteDraw.h gives the
+    // markup); the first firstColumnLines lines form the first column, the
+    // rest one second column. ids receives the title's id, then each line's.
+    // With grouping on, title and lines become one group. width and extents
+    // are not used. Returns 1.
+    int DrawNote(const CKmPoint3d& point, const CStringArray& lines, double width, int firstColumnLines,
+                 CKdObjectIdArray* ids = nullptr, CKmExtents3d* extents = nullptr);
+#if KDDOCUMENT_BUILD != KDDOCUMENT_BUILD_GLCANVAS
+    // Numbers, wraps to width and places whole notes (CKdNoteLayout.h) into
+    // rect, which returns the placed block's extents; on the current layer,
+    // no group. 0 without drawing for null notes or a mode other than 1, 2.
+    int DrawNoteExtend(const CStringArray* notes, CKmExtents3d& rect, double width, CKdEnum::DrawMode mode,
+                       CKdEnum::AlignMode align, CKdObjectIdArray* ids = nullptr);
+#endif
+    // ======== end of notes ========
+
+public:
+    // ---------- data ----------
+
+    // Unit of dimension texts as the power of ten over millimetres (0 mm,
+    // 1 cm, 2 dm, 3 m).
+    int m_eUnit = CKdEnum::UnitCM;
+    CKdParamDocument m_objParamDocument;
+    // View scales; 0 or negative: no view.
+    double m_dViewScale[kViewCount] = {0.0, 0.0, 0.0, 0.0};
+    CKdObjectId m_objLayerId[kLayerCount];
+    CKdObjectId m_objTextstyleId[kTextstyleCount];
+    // 1: dimension styles use the block "KW-Arrow" as arrowhead.
+    int m_iArrowBlock = 1;
+    // Only 1 puts the entities of one detail, table or mark into a group.
+    int m_iMakeGroup = 1;
+    CString m_strConfigName;
+    // Title-block drawing file and the drawing area inside the frame.
+    CString m_strFrameFile;
+    double m_dFrameWidth = KdDocumentBuild::kFrameWidth;
+    double m_dFrameHeight = 277.0;
+    double m_dFrameMarginX = 25.0;
+    double m_dFrameMarginY = 10.0;
+    // Stored by SetDrawScale only.
+    int m_iDrawScale = 0;
+
+    // Counter of group names; the generator base resets it to 1000.
+    static int m_iGroupIndex;
+
+protected:
+    // Class-wide state of frames and page layout.
+    static CKmPoint3d s_ptFrameInsert;
+    static double s_dChartScale;
+    static int s_iLayoutType;
+    static double s_vecFrameOffset[2];
+    static CKmPoint3d s_ptPageOrigin;
+    static CKmPoint3d s_ptUserPick;
+    static CKmPoint3d s_ptFrameSep;
+    static int s_iPageIndex;
+    static int s_iGroupIndex;
+};
+
+KDDOCUMENT_END_NAMESPACE
