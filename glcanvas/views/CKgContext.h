@@ -1,0 +1,71 @@
+#pragma once
+// Rendering context of a 2-D view: a GL context on a drawing surface (the
+// window's, given by the GUI toolkit, or an off-screen one) with the view's
+// camera and the conversions between window pixels (y down, origin top left)
+// and world coordinates.
+#include "CKgCamera.h"
+#include "CKgEnum.h"
+
+class CKmExtents3d;
+
+// What a context needs of the window it draws into.
+class CKgGlSurface
+{
+public:
+    virtual ~CKgGlSurface();
+    // Creates the GL context of the surface; false when that failed.
+    virtual bool CreateContext() = 0;
+    virtual bool MakeCurrent() = 0;
+    virtual void ReleaseCurrent() = 0;
+    virtual void SwapBuffers() = 0;
+};
+
+struct CPoint
+{
+    int x = 0;
+    int y = 0;
+};
+
+class CKgContext
+{
+public:
+    // The surface is not owned and must outlive the context.
+    explicit CKgContext(CKgGlSurface* window) : m_window(window) {}
+    CKgContext(const CKgContext&) = delete;
+    CKgContext& operator=(const CKgContext&) = delete;
+
+    // 1 without a window; 2 when the GL context cannot be created; 0.
+    CKgEnum::ErrorStatus CreateContext();
+    // Leaves the context current.
+    void ResizeWindow(int width, int height);
+    // Begin one frame (current, cleared, projection loaded) and end it.
+    void Ready();
+    void Finish();
+    void MoveView(const CKmPoint3d& pixels);
+    void ZoomView(double factor, const CKmPoint3d& pixel);
+    void ZoomAll(const CKmExtents3d& extents);
+
+    CKmPoint3d GetViewPoint(CPoint pixel) const;
+    CPoint GetScreenPoint(CKmPoint3d world) const;
+    double Pix2Value(int pixels) const;
+    double GetHeighFactor() const { return m_camera.GetHeighFactor(); }
+    int GetWindowRectWidth() const { return m_camera.m_pixelWidth; }
+    int GetWindowRectHeigh() const { return m_camera.m_pixelHeight; }
+    const CKgCamera& Camera() const { return m_camera; }
+
+    // Act on the GL context current on the calling thread. An unknown clear
+    // colour reads back as -1.
+    CKgEnum::ErrorStatus GetBackgroundColor(int& colorIndex) const;
+    CKgEnum::ErrorStatus SetBackgroundColor(int colorIndex);
+
+protected:
+    void ClearBackground();
+
+private:
+    void MakeCurrent();
+    void Release();
+
+    CKgCamera m_camera;
+    int m_memoryMode = 0;
+    CKgGlSurface* m_window = nullptr;
+};
