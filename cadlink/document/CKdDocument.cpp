@@ -111,6 +111,7 @@ CString CKdDocument::GetSteelGradeString(int grade) const
 
 int CKdDocument::InitDocumentCondition(int precision, CKdEnum::Unit unit)
 {
+    ForgetReportedFrames();
     InitDocumentLayer();
     if (!InitDocumentTextstyle())
         return 0;

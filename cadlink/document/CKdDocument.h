@@ -146,6 +146,9 @@ protected:
     // are not used. 1 when the reference was inserted, else 0.
     int LoadFrameExtend(const CKmPoint3d& insertPoint, const CKmScale3d& scale, const CString& path,
                         const CString& name, int mode, double rotation, CKdObjectId* out) const;
+    // Frame files reported missing are reported again after this (the
+    // set-up of each command calls it).
+    static void ForgetReportedFrames();
     // Offset of a page frame from the layout's lower-left point (z 0).
     CKmVector3d GetLayoutFrameOffset() const;
     // Lower-left point of the current layout's frame of the current page.
