@@ -273,8 +273,9 @@ int CKdEntity::CreateLayoutViewport(ObjectId block, Point3 sheetCenter, const ca
     vp->setCenterPoint(sheetCenter);
     vp->setWidth(w);
     vp->setHeight(h);
+    // The window shows the whole model window: sheet size = window / scale, so the
+    // view height alone fixes the sheet-per-model scale at 1 / scale.
     vp->setViewHeight(std::fabs(hi.y - lo.y));
-    vp->setCustomScale(scale);
     vp->setTwistAngle(-twist);
     vp->setViewTarget(view);
     vp->setViewCenter(view);

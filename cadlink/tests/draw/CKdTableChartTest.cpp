@@ -80,6 +80,39 @@ TEST_F(Charts, ScaledChartKeepsItsMeasuredValues)
     EXPECT_EQ(d->shownText(db()), CString(L"100"));
 }
 
+TEST_F(Charts, ViewportOfAScaledChartShowsTheWholeChart)
+{
+    // A chart 80 x 40 at scale 2: 160 x 80 in model space, 80 x 40 on the sheet.
+    const cadhost::ObjectId sheet = CKdTable::CurrentLayoutBlockId();
+    CKdTable::BeginChartIdArray();
+    CKdObjectId a, b;
+    CKdDraw::CreateEntLine(CKmPoint3d(0, 0, 0), CKmPoint3d(80, 0, 0), &a);
+    CKdDraw::CreateEntLine(CKmPoint3d(0, 0, 0), CKmPoint3d(0, 40, 0), &b);
+    CKdTable::EndChartArrange(2.0, CKmPoint3d(), CKmPoint3d(200, 100, 0));
+    cadhost::Extents3 chart = ExtentsOf(a.ConvertTo());
+    chart.add(ExtentsOf(b.ConvertTo()));
+    // Scaled about its top-left corner, which lands on the insert point.
+    EXPECT_DOUBLE_EQ(chart.minPoint().x, 1000.0);
+    EXPECT_DOUBLE_EQ(chart.maxPoint().y, 0.0);
+    EXPECT_DOUBLE_EQ(chart.maxPoint().x - chart.minPoint().x, 160.0);
+
+    const cadhost::ViewportEntity* vp = nullptr;
+    for (cadhost::ObjectId id : db().entityIds(sheet))
+        if (const auto* v = db().open<cadhost::ViewportEntity>(id); v && v->number() != 1)
+            vp = v;
+    ASSERT_NE(vp, nullptr);
+    EXPECT_DOUBLE_EQ(vp->width(), 80.0);
+    EXPECT_DOUBLE_EQ(vp->height(), 40.0);
+    EXPECT_DOUBLE_EQ(vp->customScale(), 0.5);
+    // The model window the viewport shows is the whole chart.
+    const double viewWidth = vp->viewHeight() * vp->width() / vp->height();
+    EXPECT_DOUBLE_EQ(vp->viewHeight(), 80.0);
+    EXPECT_DOUBLE_EQ(vp->viewCenter().x - viewWidth / 2.0, chart.minPoint().x);
+    EXPECT_DOUBLE_EQ(vp->viewCenter().x + viewWidth / 2.0, chart.maxPoint().x);
+    EXPECT_DOUBLE_EQ(vp->viewCenter().y + vp->viewHeight() / 2.0, chart.maxPoint().y);
+    EXPECT_DOUBLE_EQ(vp->viewCenter().y - vp->viewHeight() / 2.0, chart.minPoint().y);
+}
+
 TEST_F(Charts, EndWithoutBeginDoesNothingAndNestingIsRefused)
 {
     CKdObjectId line;
