@@ -33,6 +33,14 @@ void store(ObjectId* out, ObjectId id)
         *out = id;
 }
 
+// Stores the id a create-unless-present operation looked up; 0 when the table
+// refused the name (empty, or with characters a name cannot hold).
+int storeFound(ObjectId* out, ObjectId id)
+{
+    store(out, id);
+    return id.isNull() ? 0 : 1;
+}
+
 } // namespace
 
 // --- working database and system settings ---
@@ -110,8 +118,7 @@ int CKdTable::CreateNewLayer(Database* db, const CString& name, int colorIndex, 
             layer->setLinetypeId(db->continuousLinetype());
         db->addRecord(std::move(layer));
     }
-    store(out, db->layers().getAt(name));
-    return 1;
+    return storeFound(out, db->layers().getAt(name));
 }
 
 int CKdTable::SetLayerColorIndex(ObjectId layer, int colorIndex)
@@ -172,8 +179,7 @@ int CKdTable::CreateNewTextStyle(Database* db, const CString& name, int trueType
         }
         db->addRecord(std::move(style));
     }
-    store(out, db->textStyles().getAt(name));
-    return 1;
+    return storeFound(out, db->textStyles().getAt(name));
 }
 
 int CKdTable::SetTextStyleFont(ObjectId style, const CString& face)
@@ -341,8 +347,7 @@ int CKdTable::CreateNewDimStyle(Database* db, const CString& name, double linear
         vars.leaderArrowBlock = arrow;
         db->addRecord(std::move(record));
     }
-    store(out, db->dimStyles().getAt(name));
-    return 1;
+    return storeFound(out, db->dimStyles().getAt(name));
 }
 
 // --- blocks ---
@@ -375,8 +380,7 @@ int CKdTable::CreateNewBlock(Database* db, const CString& name, const CKmPoint3d
         return 0;
     if (!db->blocks().has(name))
         db->addBlock(name, {origin.x, origin.y, origin.z}, comments);
-    store(out, db->blocks().getAt(name));
-    return 1;
+    return storeFound(out, db->blocks().getAt(name));
 }
 
 int CKdTable::RenameBlock(Database* db, const CString& oldName, const CString& newName)

@@ -54,6 +54,9 @@ public:
     static ObjectId GetLineTypeId(Database* db, const CString& name);
     static int LoadLineType(Database* db, const CString& name, const CString& file, ObjectId* out);
     static ObjectId GetLayerId(Database* db, const CString& name);
+    // CreateNewLayer, CreateNewTextStyle, CreateNewDimStyle and CreateNewBlock make
+    // the record unless one of that name exists; 1 with its id, 0 (null id) without
+    // a database or when the table refuses the name.
     static int CreateNewLayer(Database* db, const CString& name, int colorIndex, ObjectId lineType, ObjectId* out);
     static int SetLayerColorIndex(ObjectId layer, int colorIndex);
     static int SetLayerLineType(ObjectId layer, ObjectId lineType);

@@ -27,6 +27,39 @@ TEST_F(DrawTables, ExistingLayerKeepsItsSettings)
     EXPECT_TRUE(CKdDraw::GetLayerId(L"no such layer").IsNull());
 }
 
+struct NameCase
+{
+    const char* name;
+    const wchar_t* text;
+};
+
+class RefusedTableName : public DrawTest, public ::testing::WithParamInterface<NameCase>
+{
+};
+
+TEST_P(RefusedTableName, EveryCreateOperationReportsTheFailure)
+{
+    const CString name = GetParam().text;
+    CKdObjectId id(CKdDraw::GetLayerId(L"0"));
+    EXPECT_EQ(CKdDraw::CreateNewLayer(name, 1, CKdObjectId(), &id), 0);
+    EXPECT_TRUE(id.IsNull());
+    id = CKdDraw::GetLayerId(L"0");
+    EXPECT_EQ(CKdDraw::CreateNewTextStyle(name, 0, 3.0, 0.8, &id), 0);
+    EXPECT_TRUE(id.IsNull());
+    id = CKdDraw::GetLayerId(L"0");
+    EXPECT_EQ(CKdDraw::CreateNewBlock(name, CKmPoint3d(), L"", &id), 0);
+    EXPECT_TRUE(id.IsNull());
+    id = CKdDraw::GetLayerId(L"0");
+    CKdParamDimen config;
+    EXPECT_EQ(CKdDraw::CreateNewDimStyle(name, 1.0, CKdObjectId(), L"", 0, &id, 2.5, 1, &config), 0);
+    EXPECT_TRUE(id.IsNull());
+}
+
+INSTANTIATE_TEST_SUITE_P(Names, RefusedTableName,
+                         ::testing::Values(NameCase{"Empty", L""}, NameCase{"AngleBrackets", L"KW<1>"},
+                                           NameCase{"Slash", L"A/B"}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 TEST_F(DrawTables, LayerPlotsOnlyForOne)
 {
     CKdObjectId layer;
