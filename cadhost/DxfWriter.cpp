@@ -636,7 +636,13 @@ void DxfWriter::writeObjects(DxfOutput& out)
     out.text(3, "ACAD_PLOTSTYLENAME");
     out.handle(350, r.plotStyleDict);
 
-    const auto groups = m_db.groupIds();
+    // A group without a live member is left out: readers drop or complain about it.
+    std::vector<ObjectId> groups;
+    for (ObjectId id : m_db.groupIds()) {
+        const auto& members = m_db.open<Group>(id)->entityIds();
+        if (std::any_of(members.begin(), members.end(), [&](ObjectId e) { return m_db.open<Entity>(e) != nullptr; }))
+            groups.push_back(id);
+    }
     dictionary(r.groupDict, r.rootDict);
     for (ObjectId id : groups) {
         out.text(3, m_db.open<Group>(id)->name());

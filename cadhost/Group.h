@@ -19,8 +19,9 @@ public:
     bool isSelectable() const { return m_selectable; }
     void setSelectable(bool on) { m_selectable = on; }
     const std::vector<ObjectId>& entityIds() const { return m_entities; }
-    void append(ObjectId id) { m_entities.push_back(id); }
-    void append(const std::vector<ObjectId>& ids) { m_entities.insert(m_entities.end(), ids.begin(), ids.end()); }
+    // An entity is a member once, however often it is appended.
+    void append(ObjectId id);
+    void append(const std::vector<ObjectId>& ids);
 
 private:
     friend class Database;

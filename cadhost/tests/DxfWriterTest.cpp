@@ -77,3 +77,28 @@ TEST(DxfWriter, UnwritableTargetReportsFailureAndKeepsOldFile)
     EXPECT_EQ(readAll(path), "old");
     std::filesystem::remove(path.string() + ".tmp");
 }
+
+TEST(DxfWriter, EmptyGroupIsLeftOutAndAMemberIsWrittenOnce)
+{
+    Database db;
+    const ObjectId line = db.appendEntity(db.modelSpaceId(), std::make_unique<LineEntity>(Point3{}, Point3{2, 0, 0}));
+    db.addGroup(L"EMPTY_GROUP");
+    const ObjectId group = db.addGroup(L"FULL_GROUP");
+    db.open<Group>(group)->append(line);
+    db.open<Group>(group)->append(std::vector<ObjectId>{line, line});
+    EXPECT_EQ(db.open<Group>(group)->entityIds(), std::vector<ObjectId>{line});
+    const std::string text = DxfWriter(db).write();
+    EXPECT_EQ(text.find("EMPTY_GROUP"), std::string::npos);
+    ASSERT_NE(text.find("FULL_GROUP"), std::string::npos);
+    const size_t at = text.find("\nAcDbGroup\n");
+    ASSERT_NE(at, std::string::npos);
+    const size_t groupEnd = text.find("\n  0\n", at);
+    size_t members = 0;
+    for (size_t p = text.find("\n340\n", at); p != std::string::npos && p < groupEnd;
+         p = text.find("\n340\n", p + 1))
+        ++members;
+    EXPECT_EQ(members, 1u);
+    test::SampleCounts counts;
+    counts.model["LINE"] = 1;
+    test::saveWithCounts(db, "groups_written_once", counts);
+}
