@@ -26,9 +26,14 @@
 #include <memory>
 
 class CKmExtents3d;
+class CKmRange;
 class CKmScale3d;
 
 KDDOCUMENT_BEGIN_NAMESPACE
+
+class CKdCircleSteelMark;
+class CKdHoopSteelMark;
+class CKdLineSteelMark;
 
 class CKdDocument : public CKdDraw
 {
@@ -250,9 +255,63 @@ protected:
     // Break of a member of circular section between its edge points.
     int DrawColumnBreak(const CKmPoint3d& p1, const CKmPoint3d& p2, bool side, CKdObjectIdArray* ids = nullptr) const;
 
-    // ======== bar drawing: code labels and leaders, bar details, hoops ========
-    // (declarations of the bar drawing operations go here)
-    // ======== end of bar drawing ========
+    // ======== Rebar codes, leaders and bar details ========
+    // Labels and leaders: on the dimension layer (left current) with text
+    // style 2, every size from the rebar-detail group "大样信息". Each returns
+    // 1 when drawn, 0 when refused with nothing drawn.
+
+    // Leader from `start` to the code circle at `centre`; no leader when
+    // `start` lies inside the circle.
+    int DrawSteelCode(const CKmPoint3d& start, const CKmPoint3d& centre, const CString& code,
+                      CKdObjectIdArray* ids = nullptr) const;
+    // The text centred on `first`, along first -> second, above the line
+    // (side non-zero: to its left) or below it (side 0).
+    int DrawAlignSteelCode(const CKmPoint3d& first, const CKmPoint3d& second, const CString& text, int side,
+                           CKdObjectId* out) const;
+    int DrawAlignSteelCode(const CKmPoint3d& first, const CKmPoint3d& second, const CString& text, int side,
+                           CKdObjectIdArray* ids = nullptr) const;
+    // One code for a row of bars: leaders leaning symmetrically to the middle
+    // onto a common line `offset` from the row, the circle `rise` above it.
+    // 0 for fewer than two bars, or when a leader runs parallel to the
+    // common line (zero offset, coincident bars).
+    int DrawMirrorSteelCode(const CKmPointArray& bars, double offset, double rise, const CString& code,
+                            CKdObjectIdArray* ids = nullptr) const;
+    // One code for a row of bars: parallel leaders at `angle` (signed,
+    // radians) to the row onto a common line `offset` from it, the circle
+    // `extend` beyond the last leader (<= 0: |extend| without the radius).
+    // 0 for fewer than two bars, coincident end bars or an angle of 0 or pi.
+    int DrawParallelSteelCode(const CKmPointArray& bars, double offset, double angle, double extend,
+                              const CString& code, CKdObjectIdArray* ids = nullptr) const;
+    // Slanted leg from the bar point towards +x (right non-zero) or -x and
+    // +y (up non-zero) or -y, a shoulder (horizontal or vertical) with the
+    // description above and the length below it, the code circle at its end.
+    // Returns 1.
+    int DrawSteelLeader(const CKmPoint3d& pt, int right, int up, const CString& upper, const CString& lower,
+                        const CString& code, CKdEnum::Direct direct, CKdObjectIdArray* ids = nullptr) const;
+    // End-on bar: a dot of radius size x "点筋大小" on the current layer, a
+    // solid hatch or a wide polyline by "填充方式". The creation's result.
+    int DrawPointBar(const CKmPoint3d& center, double size, CKdObjectId* out) const;
+    int DrawPointBar(const CKmPoint3d& center, double size, CKdObjectIdArray* ids = nullptr) const;
+#if KDDOCUMENT_BUILD != KDDOCUMENT_BUILD_GLCANVAS
+    // Bar details at `scale` (denominator; metres become 1000 / scale units):
+    // the bar on the rebar layer, its segment texts, slope symbols and the
+    // rebar leader; one group with grouping on. 0 with nothing drawn for a
+    // null mark or scale 0, and for a hoop whose hook corner or leader side
+    // is outside 0 to 3 or whose hook corner has no fillet.
+    // Straight bar centred on `pt`, or bent bar with its corner at `pt`.
+    int DrawSteel(const CKdLineSteelMark* mark, const CKmPoint3d& pt, double scale, CKdObjectIdArray* ids = nullptr);
+    // Hoop with side 1 centred on `pt`.
+    int DrawSteel(const CKdHoopSteelMark* mark, const CKmPoint3d& pt, double scale, CKdObjectIdArray* ids = nullptr);
+    // Ring centred on `pt`.
+    int DrawSteel(const CKdCircleSteelMark* mark, const CKmPoint3d& pt, double scale,
+                  CKdObjectIdArray* ids = nullptr);
+    // Stirrups over a row of bars as brackets stacked by first fit away from
+    // `base` (flip: to the other side). 0 for fewer than two bars or a range
+    // outside the bars.
+    int DrawHoopSketch(const CKmPointArray& bars, const CArray<CKmRange, CKmRange>& ranges, bool flip,
+                       const CKmPoint3d& base, CKdObjectIdArray* ids = nullptr) const;
+#endif
+    // ======== end of rebar codes, leaders and bar details ========
 
     // ======== notes and note layout ========
     // Notes: the note title at the point (its left end, mid-height) and the
