@@ -30,9 +30,11 @@ bool CKgCircle::IsSelect(const CKmExtents3d& box, bool crossing) const
 {
     if (box.ExtentsNull())
         return false;
-    CKmExtents3d shrunk = box;
-    shrunk.Offset(-m_radius);
-    if (box.Width() > 2 * m_radius && box.Heigh() > 2 * m_radius && shrunk.PointInExtents(m_center, true))
+    // Shrunk in x and y only: the box of a 2-D selection is flat in z.
+    const CKmPoint3d lo0 = box.MinPoint();
+    const CKmPoint3d hi0 = box.MaxPoint();
+    if (box.Width() > 2 * m_radius && box.Heigh() > 2 * m_radius && m_center.x >= lo0.x + m_radius &&
+        m_center.x <= hi0.x - m_radius && m_center.y >= lo0.y + m_radius && m_center.y <= hi0.y - m_radius)
         return true;
     if (!crossing)
         return false;

@@ -8,6 +8,7 @@
 #include "CArray.h"
 
 #include <cstdint>
+#include <memory>
 
 class CKmExtents3d;
 class CKmMatrix3d;
@@ -26,6 +27,9 @@ public:
     // Adds the entity's bounding points to the extents (never resets them).
     virtual CKgEnum::ErrorStatus GetGeomExtents(CKmExtents3d& extents) const = 0;
     virtual CKgEnum::ErrorStatus TransformBy(const CKmMatrix3d& matrix) = 0;
+    // A copy of the geometry for work that must not change this entity; null
+    // for entities that cannot be copied.
+    virtual std::unique_ptr<CKgEntity> Clone() const { return nullptr; }
     // Window mode: wholly inside the box; crossing: inside, crossing or touching.
     virtual bool IsSelect(const CKmExtents3d& box, bool crossing) const = 0;
     // Appends the snap points of exactly one mode.

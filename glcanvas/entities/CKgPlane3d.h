@@ -39,6 +39,7 @@ public:
     CKmPoint3d GetVertex3() const { return m_v[2]; }
     CKgEnum::ErrorStatus GetGeomExtents(CKmExtents3d& extents) const override;
     CKgEnum::ErrorStatus TransformBy(const CKmMatrix3d& matrix) override;
+    std::unique_ptr<CKgEntity> Clone() const override { return std::make_unique<CKgTriangle3d>(*this); }
 
 protected:
     CKgEnum::ErrorStatus DrawGeometry() override;
@@ -60,6 +61,7 @@ public:
     CKmVector3d NormalVector() const { return m_normal; }
     CKgEnum::ErrorStatus GetGeomExtents(CKmExtents3d& extents) const override;
     CKgEnum::ErrorStatus TransformBy(const CKmMatrix3d& matrix) override;
+    std::unique_ptr<CKgEntity> Clone() const override { return std::make_unique<CKgCircle3d>(*this); }
 
 protected:
     CKgEnum::ErrorStatus DrawGeometry() override;
@@ -87,6 +89,7 @@ public:
     CKmPoint3d GetVertex4() const { return m_v[3]; }
     CKgEnum::ErrorStatus GetGeomExtents(CKmExtents3d& extents) const override;
     CKgEnum::ErrorStatus TransformBy(const CKmMatrix3d& matrix) override;
+    std::unique_ptr<CKgEntity> Clone() const override { return std::make_unique<CKgQuadrangle3d>(*this); }
 
 protected:
     CKgEnum::ErrorStatus DrawGeometry() override;
@@ -109,6 +112,7 @@ public:
     int VertexSize() const { return static_cast<int>(m_points.size()); }
     CKgEnum::ErrorStatus GetGeomExtents(CKmExtents3d& extents) const override;
     CKgEnum::ErrorStatus TransformBy(const CKmMatrix3d& matrix) override;
+    std::unique_ptr<CKgEntity> Clone() const override { return std::make_unique<CKgPolyPlane3d>(*this); }
 
 protected:
     CKgEnum::ErrorStatus DrawGeometry() override;

@@ -25,6 +25,7 @@ public:
 
     CKgEnum::ErrorStatus GetGeomExtents(CKmExtents3d& extents) const override;
     CKgEnum::ErrorStatus TransformBy(const CKmMatrix3d& matrix) override;
+    std::unique_ptr<CKgEntity> Clone() const override { return std::make_unique<CKgPoint3d>(*this); }
     bool IsSelect(const CKmExtents3d& box, bool crossing) const override;
     // A point offers no snap points.
     CKgEnum::ErrorStatus GetOsnapPoints(CKgEnum::OsnapMode mode,

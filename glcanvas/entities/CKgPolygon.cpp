@@ -6,6 +6,8 @@
 #include "CKmPolygon.h"
 
 #include <algorithm>
+#include <cmath>
+#include <numbers>
 
 CKgPolygon::CKgPolygon(const CKmPolygon& polygon, bool filled)
     : CKgPolygon(polygon.center, polygon.radius, polygon.sides, polygon.startVector, filled)
@@ -41,9 +43,17 @@ std::vector<CKmPoint3d> CKgPolygon::Vertices() const
 {
     if (m_count < 1)
         return {};
-    std::vector<CKmPoint3d> pts(static_cast<size_t>(m_count));
-    const int n = CKmPolygon(m_center, m_radius, m_count, m_direction).GetPolygonVertex(pts.data(), m_count);
-    pts.resize(static_cast<size_t>(std::max(n, 0)));
+    std::vector<CKmPoint3d> pts;
+    const double len = m_direction.GetLength();
+    const CKmVector3d first = len > 0.0 ? m_direction * (m_radius / len) : CKmVector3d(0.0, m_radius, 0.0);
+    // Counter-clockwise about z from the first vertex.
+    const double step = 2.0 * std::numbers::pi / m_count;
+    for (int i = 0; i < m_count; ++i)
+    {
+        const double c = std::cos(i * step);
+        const double s = std::sin(i * step);
+        pts.push_back(m_center + CKmVector3d(first.x * c - first.y * s, first.x * s + first.y * c, first.z));
+    }
     return pts;
 }
 

@@ -36,6 +36,7 @@ public:
 
     CKgEnum::ErrorStatus GetGeomExtents(CKmExtents3d& extents) const override;
     CKgEnum::ErrorStatus TransformBy(const CKmMatrix3d& matrix) override;
+    std::unique_ptr<CKgEntity> Clone() const override { return std::make_unique<CKgPolygon>(*this); }
     bool IsSelect(const CKmExtents3d& box, bool crossing) const override;
     CKgEnum::ErrorStatus GetOsnapPoints(CKgEnum::OsnapMode mode,
                                         CArray<CKmPoint3d, CKmPoint3d&>& points) const override;

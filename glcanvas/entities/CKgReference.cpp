@@ -8,13 +8,17 @@
 
 namespace
 {
-// A placed copy of one entity of the block. Entities are copied through
-// their own copy constructors: the block's entities are polymorphic, so the
-// copy is made by transforming in place and back on a clone where one is
-// available; otherwise in place and back.
+// Runs fn on the entity placed by the forward matrix: on a placed copy where
+// the entity can be copied, otherwise moved there and back, so the block
+// record's own geometry is never left changed.
 template <typename Fn>
 auto WithPlaced(CKgEntity* entity, const CKmMatrix3d& forward, const CKmMatrix3d& inverse, Fn fn)
 {
+    if (std::unique_ptr<CKgEntity> copy = entity->Clone())
+    {
+        copy->TransformBy(forward);
+        return fn(copy.get());
+    }
     entity->TransformBy(forward);
     auto result = fn(entity);
     entity->TransformBy(inverse);

@@ -27,6 +27,7 @@ public:
     // A reference without a block record has no extents and draws nothing.
     CKgEnum::ErrorStatus GetGeomExtents(CKmExtents3d& extents) const override;
     CKgEnum::ErrorStatus TransformBy(const CKmMatrix3d& matrix) override;
+    std::unique_ptr<CKgEntity> Clone() const override { return std::make_unique<CKgReference>(*this); }
     bool IsSelect(const CKmExtents3d& box, bool crossing) const override;
     CKgEnum::ErrorStatus GetOsnapPoints(CKgEnum::OsnapMode, CArray<CKmPoint3d, CKmPoint3d&>&) const override
     {

@@ -35,6 +35,7 @@ public:
     void GetCircleExtents(CKmExtents3d& extents, const CKmPoint3d& center, double radius) const;
     CKgEnum::ErrorStatus GetGeomExtents(CKmExtents3d& extents) const override;
     CKgEnum::ErrorStatus TransformBy(const CKmMatrix3d& matrix) override;
+    std::unique_ptr<CKgEntity> Clone() const override { return std::make_unique<CKgCylinder3d>(*this); }
 
 protected:
     CKgEnum::ErrorStatus DrawGeometry() override;
@@ -58,6 +59,7 @@ public:
     double Radius() const { return m_radius; }
     CKgEnum::ErrorStatus GetGeomExtents(CKmExtents3d& extents) const override;
     CKgEnum::ErrorStatus TransformBy(const CKmMatrix3d& matrix) override;
+    std::unique_ptr<CKgEntity> Clone() const override { return std::make_unique<CKgSphere3d>(*this); }
 
 protected:
     CKgEnum::ErrorStatus DrawGeometry() override;
@@ -88,6 +90,7 @@ public:
     void GetCircleExtents(CKmExtents3d& extents, const CKmPoint3d& center) const;
     CKgEnum::ErrorStatus GetGeomExtents(CKmExtents3d& extents) const override;
     CKgEnum::ErrorStatus TransformBy(const CKmMatrix3d& matrix) override;
+    std::unique_ptr<CKgEntity> Clone() const override { return std::make_unique<CKgPrism3d>(*this); }
 
 protected:
     CKgEnum::ErrorStatus DrawGeometry() override;

@@ -27,6 +27,7 @@ public:
 
     CKgEnum::ErrorStatus GetGeomExtents(CKmExtents3d&) const override { return CKgEnum::eOk; }
     CKgEnum::ErrorStatus TransformBy(const CKmMatrix3d& matrix) override;
+    std::unique_ptr<CKgEntity> Clone() const override { return std::make_unique<CKgText>(*this); }
     bool IsSelect(const CKmExtents3d&, bool) const override { return false; }
     CKgEnum::ErrorStatus GetOsnapPoints(CKgEnum::OsnapMode, CArray<CKmPoint3d, CKmPoint3d&>&) const override
     {

@@ -41,6 +41,14 @@ CKgShape::CKgShape(const CKgShape& other)
 
 CKgShape::~CKgShape() = default;
 
+std::unique_ptr<CKgEntity> CKgShape::Clone() const
+{
+    auto copy = std::make_unique<CKgShape>(*this);
+    // Unlike the copy constructor, a clone draws like the original.
+    static_cast<CKgEntity&>(*copy) = *this;
+    return copy;
+}
+
 void CKgShape::FreeGeometryArray()
 {
     m_cache.clear();

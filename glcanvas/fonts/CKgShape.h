@@ -50,6 +50,7 @@ public:
     // 4 when no curves can be built.
     CKgEnum::ErrorStatus GetGeomExtents(CKmExtents3d& extents) const override;
     CKgEnum::ErrorStatus TransformBy(const CKmMatrix3d& matrix) override;
+    std::unique_ptr<CKgEntity> Clone() const override;
     bool IsSelect(const CKmExtents3d& box, bool crossing) const override;
     CKgEnum::ErrorStatus GetOsnapPoints(CKgEnum::OsnapMode, CArray<CKmPoint3d, CKmPoint3d&>&) const override
     {
