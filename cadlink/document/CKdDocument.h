@@ -248,7 +248,7 @@ protected:
     // drawn for coincident points.
     int GetBreakLine(CKmPoint3d& p1, CKmPoint3d& p2, int withEnds, CKmPoint3d* out) const;
     int GetBreakLine(CKmPoint3d& p1, CKmPoint3d& p2, int withEnds, CKmPointArray& points) const;
-    // On the current layer; 1 once drawing was tried.
+    // One polyline on the current layer; the polyline's result.
     int DrawBreakLine(CKmPoint3d& p1, CKmPoint3d& p2, int withEnds, CKdObjectId* out) const;
     // True when the polyline was created.
     bool DrawBreakLine(CKmPoint3d& p1, CKmPoint3d& p2, int withEnds, CKdObjectIdArray* ids) const;

@@ -1,6 +1,7 @@
 // Drawing titles (title, title lines, side text) and the cell texts of drawn
 // tables.
 #include "CKdDocument.h"
+#include "KdDocumentGeometry.h"
 
 #include "CKmExtents3d.h"
 #include "CKmStringOperator.h"
@@ -11,13 +12,7 @@ KDDOCUMENT_BEGIN_NAMESPACE
 
 namespace {
 
-CKmExtents3d ExtentsOf(const CKdObjectId& id)
-{
-    CKmExtents3d box;
-    if (id.IsExit())
-        CKdDraw::GetEntityGeomExtents(id, box);
-    return box;
-}
+using KdDocumentGeometry::ExtentsOf;
 
 // "1:100", "1:12.5".
 CString ScaleText(double scale)
