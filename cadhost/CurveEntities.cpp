@@ -31,6 +31,16 @@ void transformArc(const Matrix3& m, Point3& center, double& radius, double& a0, 
 Extents3 arcExtents(Point3 c, double r, double a0, double sweep)
 {
     Extents3 ext;
+    if (!std::isfinite(c.x) || !std::isfinite(c.y) || !std::isfinite(c.z) || !std::isfinite(r) ||
+        !std::isfinite(a0) || !std::isfinite(sweep))
+        return ext;
+    if (std::fabs(sweep) >= 2 * kPi) {
+        ext.add(Point3{c.x - r, c.y - r, c.z});
+        ext.add(Point3{c.x + r, c.y + r, c.z});
+        return ext;
+    }
+    // Keeps the quadrant count small for any start angle.
+    a0 = std::fmod(a0, 2 * kPi);
     ext.add(polar(c, a0, r));
     ext.add(polar(c, a0 + sweep, r));
     const double lo = std::min(a0, a0 + sweep), hi = std::max(a0, a0 + sweep);

@@ -3,6 +3,8 @@
 #include "BlockReference.h"
 #include "DimStyle.h"
 #include "Dimension.h"
+#include "DxfOutput.h"
+#include "DxfWriteContext.h"
 #include "Entity.h"
 #include "Group.h"
 #include "Layout.h"
@@ -29,6 +31,9 @@ const wchar_t* statusText(DbStatus status)
     case DbStatus::InvalidName: return L"invalid name";
     case DbStatus::WrongObject: return L"wrong or erased object";
     case DbStatus::WriteFailed: return L"file could not be written";
+    case DbStatus::Truncated: return L"the file ends too early";
+    case DbStatus::ReferenceCycle: return L"a block inserts itself";
+    case DbStatus::NotFinite: return L"a value is not a finite number";
     }
     return L"unknown";
 }
@@ -42,7 +47,10 @@ bool validName(const CString& name, bool allowStar)
     const std::wstring& s = name.str();
     for (size_t i = 0; i < s.size(); ++i) {
         const wchar_t c = s[i];
-        if (c < 32 || std::wcschr(L"<>/\\\":;?|,=`", c))
+        if (c < 32 || std::wcschr(L"<>/\\\":;?,=`", c))
+            return false;
+        // "|" only between two parts, as in the names of bound references ("TK|LOGO").
+        if (c == L'|' && (i == 0 || i + 1 == s.size()))
             return false;
         if (c == L'*' && !(allowStar && i == 0))
             return false;
@@ -64,9 +72,35 @@ void assign(DbStatus* status, DbStatus value)
         *status = value;
 }
 
+// Context for writing one entity only to look at its values.
+class ValueCheckContext : public DxfWriteContext
+{
+public:
+    explicit ValueCheckContext(const Database& db) : m_db(db) {}
+    const Database& database() const override { return m_db; }
+    const std::string& recordName(ObjectId) const override { return m_none; }
+    std::uint64_t recordHandle(ObjectId) const override { return 0; }
+    std::uint64_t arrowBlockHandle(const CString&) const override { return 0; }
+    std::string dimensionBlockName(ObjectId) const override { return {}; }
+
+private:
+    const Database& m_db;
+    std::string m_none;
+};
+
+// Whether every real an entity writes (coordinates, sizes, angles, bulges) is finite.
+bool allValuesFinite(const Database& db, const Entity& entity, DxfOutput& scratch)
+{
+    scratch.clear();
+    entity.writeDxf(scratch, ValueCheckContext(db));
+    const bool finite = !scratch.hadNonFinite();
+    scratch.clear();
+    return finite;
+}
+
 } // namespace
 
-Database::Database()
+Database::Database() : m_valueCheck(std::make_unique<DxfOutput>())
 {
     m_objects.emplace_back();  // handle 0 is the null id
     Roots& r = m_roots;
@@ -327,7 +361,19 @@ ObjectId Database::appendEntity(ObjectId blockId, std::unique_ptr<Entity> entity
             assign(status, DbStatus::NotFound);
             return {};
         }
+        // A block that inserts itself has endless extents and no picture. Only a
+        // layout's block can reach a layout, so references into model space of
+        // ordinary blocks need no search.
+        const bool searched = !block->isLayout() || open<BlockRecord>(ref->blockId())->isLayout();
+        if (ref->blockId() == blockId || (searched && blockInserts(ref->blockId(), blockId))) {
+            assign(status, DbStatus::ReferenceCycle);
+            return {};
+        }
         referenced = ref->blockId();
+    }
+    if (!allValuesFinite(*this, *entity, *m_valueCheck)) {
+        assign(status, DbStatus::NotFinite);
+        return {};
     }
     const ObjectId id = store(std::move(entity), blockId);
     block->m_entities.push_back(id);
@@ -340,7 +386,7 @@ ObjectId Database::appendEntity(ObjectId blockId, std::unique_ptr<Entity> entity
 ObjectId Database::appendAttribute(ObjectId referenceId, std::unique_ptr<AttributeEntity> attribute)
 {
     auto* ref = open<BlockReference>(referenceId);
-    if (!ref || !attribute)
+    if (!ref || !attribute || !allValuesFinite(*this, *attribute, *m_valueCheck))
         return {};
     if (attribute->layerId().isNull())
         attribute->setLayerId(ref->layerId());
@@ -365,6 +411,28 @@ std::vector<ObjectId> Database::entityIds(ObjectId blockId) const
             if (object(id))
                 ids.push_back(id);
     return ids;
+}
+
+bool Database::blockInserts(ObjectId from, ObjectId to) const
+{
+    std::vector<ObjectId> pending{from};
+    std::vector<ObjectId> seen;
+    while (!pending.empty()) {
+        const ObjectId block = pending.back();
+        pending.pop_back();
+        if (std::find(seen.begin(), seen.end(), block) != seen.end())
+            continue;
+        seen.push_back(block);
+        for (ObjectId id : entityIds(block)) {
+            const auto* ref = open<BlockReference>(id);
+            if (!ref)
+                continue;
+            if (ref->blockId() == to)
+                return true;
+            pending.push_back(ref->blockId());
+        }
+    }
+    return false;
 }
 
 std::vector<ObjectId> Database::blockReferenceIds(ObjectId blockId, bool directOnly) const

@@ -18,6 +18,7 @@ namespace cadhost {
 
 class Entity;
 class AttributeEntity;
+class DxfOutput;
 class SymbolRecord;
 
 // Results of database operations that can fail for reasons a caller reports.
@@ -31,6 +32,9 @@ enum class DbStatus
     InvalidName,      // empty or with characters a name cannot hold
     WrongObject,      // an id of the wrong kind or an erased object
     WriteFailed,      // the file could not be written
+    Truncated,        // the drawing file ends inside a section or block
+    ReferenceCycle,   // a block would insert itself, directly or through other blocks
+    NotFinite,        // a coordinate, size or angle is NaN or infinite
 };
 const wchar_t* statusText(DbStatus status);
 
@@ -88,11 +92,15 @@ public:
     ObjectId currentSpaceId() const;
     // Appends to a block definition (or layout); entities without layer, line type,
     // colour, text style or dimension style get the current ones. Null on failure,
-    // when the block does not exist or is erased: the entity is then deleted.
+    // when the block does not exist or is erased (WrongObject), when the entity holds
+    // a NaN or infinite value (NotFinite) or is a reference that would make a block
+    // insert itself (ReferenceCycle): the entity is then deleted.
     ObjectId appendEntity(ObjectId blockId, std::unique_ptr<Entity> entity, DbStatus* status = nullptr);
     ObjectId appendAttribute(ObjectId referenceId, std::unique_ptr<AttributeEntity> attribute);
     // Non-erased entities of a block definition in drawing order.
     std::vector<ObjectId> entityIds(ObjectId blockId) const;
+    // Whether block `from` inserts block `to`, directly or through nested blocks.
+    bool blockInserts(ObjectId from, ObjectId to) const;
     // References made of a block: direct ones, or through nested blocks too.
     std::vector<ObjectId> blockReferenceIds(ObjectId blockId, bool directOnly = true) const;
     bool hasAttributeDefinitions(ObjectId blockId) const;
@@ -195,6 +203,7 @@ private:
     std::vector<ObjectId> m_layouts;
     std::map<std::wstring, CString> m_vars;
     int m_anonymousCounter = 0;
+    std::unique_ptr<DxfOutput> m_valueCheck;  // scratch output that finds non-finite values
 };
 
 } // namespace cadhost

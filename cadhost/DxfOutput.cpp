@@ -27,6 +27,13 @@ void DxfOutput::flush()
     m_used = 0;
 }
 
+void DxfOutput::clear()
+{
+    m_used = 0;
+    m_memory.clear();
+    m_nonFinite = false;
+}
+
 std::string& DxfOutput::buffer()
 {
     flush();
@@ -89,8 +96,12 @@ void DxfOutput::integer(int c, long long value)
 void DxfOutput::real(int c, double value)
 {
     code(c);
-    if (!std::isfinite(value) || value == 0.0)
-        value = 0.0;  // no "-0", no "nan"
+    if (!std::isfinite(value)) {
+        m_nonFinite = true;
+        value = 0.0;  // no "nan", no "inf"
+    } else if (value == 0.0) {
+        value = 0.0;  // no "-0"
+    }
     char* p = reserve(40);
     auto r = std::to_chars(p, p + 36, value);
     // Readers expect a decimal point in real values; "1e+20" and "2.5" already qualify.

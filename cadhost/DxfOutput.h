@@ -49,6 +49,10 @@ public:
     // Hands the buffered text to the sink.
     void flush();
     bool failed() const { return m_failed; }
+    // Whether a real value given since the start (or the last clear()) was NaN or infinite.
+    bool hadNonFinite() const { return m_nonFinite; }
+    // Drops what was written so far and the non-finite mark (in-memory output only).
+    void clear();
     // Everything written so far, when collecting in memory.
     std::string& buffer();
 
@@ -62,6 +66,7 @@ private:
     std::FILE* m_file = nullptr;
     std::string m_memory;
     bool m_failed = false;
+    bool m_nonFinite = false;
 };
 
 } // namespace cadhost

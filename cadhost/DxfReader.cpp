@@ -27,8 +27,27 @@ struct Tag
 
 using Tags = std::vector<Tag>;
 
-// Splits the text into code/value pairs; false when it is not ASCII DXF.
-bool tokenize(std::string_view text, Tags& tags)
+// Group codes whose values are reals.
+bool isRealCode(int code)
+{
+    return (code >= 10 && code <= 59) || (code >= 110 && code <= 149) || (code >= 210 && code <= 239) ||
+           (code >= 460 && code <= 469) || (code >= 1010 && code <= 1059);
+}
+
+// A real value written as "nan" or "inf" (which the number parser takes).
+bool isNonFinite(std::string_view v)
+{
+    while (!v.empty() && v.front() == ' ')
+        v.remove_prefix(1);
+    double d = 0.0;
+    const auto r = std::from_chars(v.data(), v.data() + v.size(), d);
+    return r.ec == std::errc() && !std::isfinite(d);
+}
+
+// Splits the text into code/value pairs: BadFile when it is not ASCII DXF (a
+// code without its value too), Truncated without the closing "0 EOF",
+// NotFinite for a real that is not a number.
+DbStatus tokenize(std::string_view text, Tags& tags)
 {
     size_t pos = 0;
     if (text.size() >= 3 && static_cast<unsigned char>(text[0]) == 0xEF)
@@ -48,7 +67,7 @@ bool tokenize(std::string_view text, Tags& tags)
     std::string_view codeText, value;
     while (line(codeText)) {
         if (!line(value))
-            return false;
+            return DbStatus::BadFile;
         while (!codeText.empty() && codeText.front() == ' ')
             codeText.remove_prefix(1);
         while (!codeText.empty() && codeText.back() == ' ')
@@ -56,10 +75,17 @@ bool tokenize(std::string_view text, Tags& tags)
         int code = 0;
         const auto r = std::from_chars(codeText.data(), codeText.data() + codeText.size(), code);
         if (r.ec != std::errc() || r.ptr != codeText.data() + codeText.size())
-            return false;
+            return DbStatus::BadFile;
+        if (isRealCode(code) && isNonFinite(value))
+            return DbStatus::NotFinite;
         tags.push_back({code, value});
     }
-    return !tags.empty() && tags.front().code == 0 && tags.front().value == "SECTION";
+    if (tags.empty() || tags.front().code != 0 || tags.front().value != "SECTION")
+        return DbStatus::BadFile;
+    // Every writer ends the file with "0 EOF": a file without it was cut short.
+    if (tags.back().code != 0 || tags.back().value != "EOF")
+        return DbStatus::Truncated;
+    return DbStatus::Ok;
 }
 
 double real(std::string_view v)
@@ -159,6 +185,8 @@ public:
 
 private:
     std::vector<Record> records(size_t& i) const;
+    // Whether a block of the file inserts itself, directly or through others.
+    bool hasReferenceCycle() const;
     void readTables(const std::vector<Record>& recs);
     void readEntities(const std::vector<Record>& recs, ObjectId block);
     std::unique_ptr<Entity> makeEntity(const Record& r);
@@ -203,6 +231,47 @@ std::vector<Record> Reader::records(size_t& i) const
     return out;
 }
 
+bool Reader::hasReferenceCycle() const
+{
+    std::map<std::string_view, std::vector<std::string_view>> inserts;
+    for (const BlockDef& b : m_blocks)
+        for (const Record& r : b.entities)
+            if (r.type == "INSERT" || r.type == "DIMENSION" || r.type == "ARC_DIMENSION")
+                inserts[b.name].push_back(r.text(2));
+    // Depth-first search; a block met again while still on the path closes a cycle.
+    enum class Mark { New, OnPath, Done };
+    std::map<std::string_view, Mark> marks;
+    struct Frame
+    {
+        std::string_view name;
+        size_t next = 0;
+    };
+    for (const auto& entry : inserts) {
+        if (marks[entry.first] != Mark::New)
+            continue;
+        std::vector<Frame> path{{entry.first}};
+        marks[entry.first] = Mark::OnPath;
+        while (!path.empty()) {
+            Frame& f = path.back();
+            const auto it = inserts.find(f.name);
+            if (it == inserts.end() || f.next >= it->second.size()) {
+                marks[f.name] = Mark::Done;
+                path.pop_back();
+                continue;
+            }
+            const std::string_view child = it->second[f.next++];
+            Mark& m = marks[child];
+            if (m == Mark::OnPath)
+                return true;
+            if (m == Mark::New) {
+                m = Mark::OnPath;
+                path.push_back({child});
+            }
+        }
+    }
+    return false;
+}
+
 DbStatus Reader::run()
 {
     size_t i = 0;
@@ -214,6 +283,8 @@ DbStatus Reader::run()
             i += 2;
             const size_t headerStart = i;
             auto recs = records(i);
+            if (i >= m_tags.size())
+                return DbStatus::Truncated;  // no ENDSEC
             any = true;
             if (name == "HEADER") {
                 // Header variables are "9 $NAME" followed by their values.
@@ -233,12 +304,13 @@ DbStatus Reader::run()
     }
     if (!any)
         return DbStatus::BadFile;
-    readTables(tables);
 
     // Blocks: BLOCK ... ENDBLK with the entities between.
     BlockDef* current = nullptr;
     for (const Record& r : blocks) {
         if (r.type == "BLOCK") {
+            if (current)
+                return DbStatus::Truncated;  // the previous block has no ENDBLK
             m_blocks.push_back({r.text(2), r.point(10), r.inum(70), {}});
             current = &m_blocks.back();
         } else if (r.type == "ENDBLK") {
@@ -247,6 +319,12 @@ DbStatus Reader::run()
             current->entities.push_back(r);
         }
     }
+    if (current)
+        return DbStatus::Truncated;
+    if (hasReferenceCycle())
+        return DbStatus::ReferenceCycle;
+    // The file is whole: only now does anything enter the database.
+    readTables(tables);
     for (BlockDef& b : m_blocks) {
         const std::string name(b.name);
         if (name.empty())
@@ -592,8 +670,8 @@ void Reader::readEntities(const std::vector<Record>& recs, ObjectId block)
 DbStatus DxfReader::read(std::string_view text)
 {
     Tags tags;
-    if (!tokenize(text, tags))
-        return DbStatus::BadFile;
+    if (const DbStatus status = tokenize(text, tags); status != DbStatus::Ok)
+        return status;
     return Reader(m_db, tags).run();
 }
 

@@ -13,7 +13,10 @@ class DxfReader
 {
 public:
     explicit DxfReader(Database& db) : m_db(db) {}
-    // Reads the text of a whole DXF file; BadFile when it is not one.
+    // Reads the text of a whole DXF file: BadFile when it is not one, Truncated
+    // when a section, a block or the file lacks its end, ReferenceCycle when a
+    // block inserts itself, NotFinite for a NaN or infinite real. Nothing is
+    // read into the database on these failures.
     DbStatus read(std::string_view text);
 
 private:

@@ -1,6 +1,7 @@
 #include "Geometry.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace cadhost {
 
@@ -151,6 +152,9 @@ Extents3::Extents3(Point3 a, Point3 b)
 
 void Extents3::add(Point3 p)
 {
+    // A point with a non-finite coordinate has no place in the extents.
+    if (!std::isfinite(p.x) || !std::isfinite(p.y) || !std::isfinite(p.z))
+        return;
     m_min = {std::min(m_min.x, p.x), std::min(m_min.y, p.y), std::min(m_min.z, p.z)};
     m_max = {std::max(m_max.x, p.x), std::max(m_max.y, p.y), std::max(m_max.z, p.z)};
 }

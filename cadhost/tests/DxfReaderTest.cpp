@@ -3,12 +3,14 @@
 #include "Database.h"
 #include "DxfReader.h"
 #include "DxfWriter.h"
+#include "HatchEntity.h"
 #include "SampleDrawing.h"
 #include "SymbolRecords.h"
 #include "TextEntities.h"
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <fstream>
 
 using namespace cadhost;
@@ -155,4 +157,153 @@ TEST(DxfReader, ReadsBackEveryKindOfTheSampleDrawing)
         EXPECT_EQ(after[t], before[t]) << static_cast<int>(t);
     // Dimensions come back as references of their pictures.
     EXPECT_EQ(after[ObjectType::BlockReference], before[ObjectType::BlockReference] + before[ObjectType::Dimension]);
+}
+
+namespace {
+
+std::filesystem::path fixture(const char* name)
+{
+    return std::filesystem::path(CADHOST_SOURCE_DIR) / "tests/fixtures" / name;
+}
+
+struct RefusedFile
+{
+    const char* name;
+    const char* file;
+    DbStatus status;
+};
+
+class RefusedDrawingFile : public ::testing::TestWithParam<RefusedFile>
+{
+};
+
+} // namespace
+
+TEST_P(RefusedDrawingFile, LeavesTheDatabaseAsItWas)
+{
+    Database db;
+    const size_t layers = db.recordIds(db.layers()).size();
+    const size_t blocks = db.recordIds(db.blocks()).size();
+    EXPECT_EQ(db.readDxfFile(fixture(GetParam().file)), GetParam().status);
+    EXPECT_TRUE(db.entityIds(db.modelSpaceId()).empty());
+    EXPECT_EQ(db.recordIds(db.layers()).size(), layers);
+    EXPECT_EQ(db.recordIds(db.blocks()).size(), blocks);
+    EXPECT_TRUE(db.attachXref(L"TK", fixture(GetParam().file)).isNull());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Damaged, RefusedDrawingFile,
+    ::testing::Values(RefusedFile{"BlockInsertsItself", "cycle_self.dxf", DbStatus::ReferenceCycle},
+                      RefusedFile{"TwoBlocksInsertEachOther", "cycle_pair.dxf", DbStatus::ReferenceCycle},
+                      RefusedFile{"NoEndOfFile", "truncated_no_eof.dxf", DbStatus::Truncated},
+                      RefusedFile{"NoEndOfSection", "truncated_no_endsec.dxf", DbStatus::Truncated},
+                      RefusedFile{"NoEndOfBlock", "truncated_no_endblk.dxf", DbStatus::Truncated},
+                      RefusedFile{"CodeWithoutValue", "truncated_in_value.dxf", DbStatus::BadFile},
+                      RefusedFile{"NanArcAngle", "nan_arc.dxf", DbStatus::NotFinite},
+                      RefusedFile{"InfiniteArcAngle", "inf_arc_whole.dxf", DbStatus::NotFinite}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(DxfReader, NestedBlocksWithoutCycleAreRead)
+{
+    Database db;
+    ASSERT_EQ(db.readDxfFile(fixture("nested_ok.dxf")), DbStatus::Ok);
+    EXPECT_EQ(db.entityIds(db.modelSpaceId()).size(), 2u);
+    EXPECT_EQ(db.entityIds(db.blocks().getAt(L"A")).size(), 2u);
+}
+
+TEST(DxfReader, NamesOfBoundReferencesAreKept)
+{
+    // Files exported with bound references name layers and blocks "TK|...".
+    Database db;
+    ASSERT_EQ(db.readDxfFile(fixture("bound_names.dxf")), DbStatus::Ok);
+    const ObjectId layer = db.layers().getAt(L"TK|KW-图框");
+    ASSERT_FALSE(layer.isNull());
+    EXPECT_EQ(db.open<LayerRecord>(layer)->colorIndex(), 3);
+    const ObjectId logo = db.blocks().getAt(L"TK|LOGO");
+    ASSERT_FALSE(logo.isNull());
+    ASSERT_EQ(db.entityIds(logo).size(), 1u);
+    EXPECT_EQ(db.open<Entity>(db.entityIds(logo)[0])->layerId(), layer);
+    const auto model = countKinds(db, db.modelSpaceId());
+    EXPECT_EQ(model.at(ObjectType::Line), 1);
+    EXPECT_EQ(model.at(ObjectType::BlockReference), 1);
+    for (ObjectId id : db.entityIds(db.modelSpaceId()))
+        if (db.object(id)->type() == ObjectType::Line)
+            EXPECT_EQ(db.open<Entity>(id)->layerId(), layer);
+
+    // Inserted into another drawing, the names stay as they are.
+    Database sheet;
+    const ObjectId tk = sheet.attachXref(L"TK", fixture("bound_names.dxf"));
+    ASSERT_FALSE(tk.isNull());
+    EXPECT_FALSE(sheet.layers().getAt(L"TK|KW-图框").isNull());
+    EXPECT_FALSE(sheet.blocks().getAt(L"TK|LOGO").isNull());
+}
+
+TEST(Database, BarOnlyBetweenTwoPartsOfAName)
+{
+    Database db;
+    EXPECT_FALSE(db.addBlock(L"TK|LOGO").isNull());
+    DbStatus status = DbStatus::Ok;
+    EXPECT_TRUE(db.addBlock(L"|LOGO", {}, {}, &status).isNull());
+    EXPECT_EQ(status, DbStatus::InvalidName);
+    EXPECT_TRUE(db.addBlock(L"TK|", {}, {}, &status).isNull());
+}
+
+TEST(Database, ReferenceThatClosesACycleIsRefused)
+{
+    Database db;
+    const ObjectId a = db.addBlock(L"A");
+    const ObjectId b = db.addBlock(L"B");
+    const ObjectId c = db.addBlock(L"C");
+    ASSERT_FALSE(db.appendEntity(a, std::make_unique<BlockReference>(b)).isNull());
+    ASSERT_FALSE(db.appendEntity(b, std::make_unique<BlockReference>(c)).isNull());
+    DbStatus status = DbStatus::Ok;
+    EXPECT_TRUE(db.appendEntity(c, std::make_unique<BlockReference>(a), &status).isNull());
+    EXPECT_EQ(status, DbStatus::ReferenceCycle);
+    EXPECT_TRUE(db.appendEntity(a, std::make_unique<BlockReference>(a), &status).isNull());
+    EXPECT_EQ(status, DbStatus::ReferenceCycle);
+    EXPECT_TRUE(db.appendEntity(db.modelSpaceId(), std::make_unique<BlockReference>(db.modelSpaceId())).isNull());
+    // A second reference of the same block is no cycle.
+    EXPECT_FALSE(db.appendEntity(a, std::make_unique<BlockReference>(c)).isNull());
+    EXPECT_FALSE(db.appendEntity(db.modelSpaceId(), std::make_unique<BlockReference>(a)).isNull());
+}
+
+TEST(Database, EntitiesWithNonFiniteValuesAreRefused)
+{
+    const double nan = std::nan("");
+    const double inf = HUGE_VAL;
+    Database db;
+    DbStatus status = DbStatus::Ok;
+    EXPECT_TRUE(db.appendEntity(db.modelSpaceId(), std::make_unique<ArcEntity>(Point3{}, 5.0, nan, 1.0), &status)
+                    .isNull());
+    EXPECT_EQ(status, DbStatus::NotFinite);
+    auto bulged = std::make_unique<PolylineEntity>();
+    bulged->addVertex({0, 0, 0}, nan);
+    bulged->addVertex({10, 0, 0});
+    EXPECT_TRUE(db.appendEntity(db.modelSpaceId(), std::move(bulged)).isNull());
+    auto far = std::make_unique<PolylineEntity>();
+    far->addVertex({0, 0, 0});
+    far->addVertex({inf, 0, 0});
+    EXPECT_TRUE(db.appendEntity(db.modelSpaceId(), std::move(far)).isNull());
+    auto hatch = std::make_unique<HatchEntity>();
+    hatch->appendLoop({{0, 0, 0}, {10, 0, nan}, {10, 10, 0}});
+    EXPECT_TRUE(db.appendEntity(db.modelSpaceId(), std::move(hatch)).isNull());
+    EXPECT_TRUE(db.entityIds(db.modelSpaceId()).empty());
+
+    // What did enter keeps the header extents ordered.
+    db.appendEntity(db.modelSpaceId(), std::make_unique<ArcEntity>(Point3{}, 5.0, 1e300, 1.0));
+    const std::string text = DxfWriter(db).write();
+    EXPECT_EQ(text.find("nan"), std::string::npos);
+    Database back;
+    ASSERT_EQ(DxfReader(back).read(text), DbStatus::Ok);
+}
+
+TEST(Geometry, ArcExtentsOfNonFiniteOrHugeAnglesStayFinite)
+{
+    EXPECT_FALSE(arcExtents({}, 5.0, std::nan(""), 1.0).isValid());
+    const Extents3 huge = arcExtents({}, 5.0, 1e300, 1e300);
+    ASSERT_TRUE(huge.isValid());
+    EXPECT_DOUBLE_EQ(huge.maxPoint().x, 5.0);
+    const Extents3 far = arcExtents({}, 5.0, 1e18, 0.5);
+    ASSERT_TRUE(far.isValid());
+    EXPECT_LE(far.maxPoint().x, 5.0 + 1e-9);
 }

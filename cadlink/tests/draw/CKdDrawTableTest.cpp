@@ -12,6 +12,8 @@
 #include "SymbolRecords.h"
 #include "TextEntities.h"
 
+#include <fstream>
+
 using namespace drawtest;
 
 using DrawTables = DrawTest;
@@ -391,6 +393,22 @@ TEST_F(BlockFiles, TitleBlockNameOnAnotherFileIsRefusedWithAMessage)
     EXPECT_EQ(count(cadhost::ObjectType::BlockReference), 1);
     EXPECT_NE(printed().Find(L"TK"), -1);
     EXPECT_NE(printed().Find(CString(otherFile.string())), -1);
+}
+
+TEST_F(BlockFiles, SelfInsertingBlockFileIsRefusedWithItsName)
+{
+    // Block "A" inserts itself: nothing comes in, and the message names the file.
+    const auto cyclic = outputFolder().parent_path() / "blockfile_cycle.dxf";
+    std::ofstream(cyclic) << "  0\nSECTION\n  2\nBLOCKS\n  0\nBLOCK\n  2\nA\n 10\n0.0\n 20\n0.0\n 30\n0.0\n"
+                             "  0\nINSERT\n  2\nA\n 10\n1.0\n 20\n0.0\n 30\n0.0\n  0\nENDBLK\n  0\nENDSEC\n  0\nEOF\n";
+    CKdObjectId block;
+    EXPECT_EQ(CKdDraw::InsertBlock(L"TK", CString(cyclic.string()), L"A", &block), 0);
+    EXPECT_TRUE(block.IsNull());
+    EXPECT_TRUE(CKdDraw::GetBlockId(L"TK").IsNull());
+    EXPECT_NE(printed().Find(CString(cyclic.string())), -1);
+    CKdObjectId ref;
+    EXPECT_EQ(CKdDraw::CreateNewXRef(L"TK", CString(cyclic.string()), CKmPoint3d(), CKmScale3d(1, 1, 1), 0.0, &ref), 0);
+    EXPECT_EQ(count(cadhost::ObjectType::BlockReference), 0);
 }
 
 TEST_F(BlockFiles, WindowsDrawingNamesAreReadAsDxf)
