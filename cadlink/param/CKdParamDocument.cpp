@@ -190,17 +190,24 @@ CKoEnum::XmlError CKdParamDocument::ReadFile(const CString& path)
     if (header.m_nVersion > m_FileHeader.m_nVersion)
         return CKoEnum::XmlVersionError;
 
-    // Read into a copy so that a failed read leaves this document as it was;
-    // elements absent from the file keep the values they have here.
+    // From here on the file is the user's configuration: its header is kept
+    // whatever follows, and a file of an older layout that lacks a later
+    // group keeps the groups read before it (the rest keep their values
+    // here) rather than losing all of the user's settings. Elements absent
+    // from the file keep the values they have here.
     CKdParamDocument read(*this);
     read.m_FileHeader = header;
     if (!ar.MoveCurToSiblingNode(L"配置块"))
+    {
+        m_FileHeader = header;
         return CKoEnum::XmlVersionError;
+    }
     const CKoEnum::XmlError result = read.Load(ar);
-    if (result != CKoEnum::XmlNoError)
-        return result;
-    *this = read;
-    return CKoEnum::XmlNoError;
+    if (result == CKoEnum::XmlNoError || result == CKoEnum::XmlGroupMissing)
+        *this = read;
+    else
+        m_FileHeader = header;
+    return result;
 }
 
 CKoEnum::XmlError CKdParamDocument::SaveFile(const CString& path) const

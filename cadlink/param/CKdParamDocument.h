@@ -60,7 +60,11 @@ public:
     //   XmlVersionError the header's or "配置块"'s "版本" is absent, unusable
     //                   or newer than this program reads ("配置块" missing too);
     //   XmlGroupMissing a group element is missing.
-    // The file is read into a copy: on any error this document is unchanged.
+    // The file is read into a copy. On XmlFileError, XmlRootMissing,
+    // XmlIdDiffers and a header's XmlVersionError this document is
+    // unchanged; when the header was accepted it is kept, and on
+    // XmlGroupMissing the layer preset and the groups before the missing
+    // element are kept too (the groups after it keep their values).
     CKoEnum::XmlError ReadFile(const CString& path);
     // Writes the configuration (layout 3). XmlFileError when the file cannot
     // be written; an existing file is then left as it was.

@@ -1,7 +1,10 @@
 #include "CKdParamDocument.h"
 #include "CKdParamItem.h"
+#include "CommaDecimalLocale.h"
+#include "GoldenFile.h"
 #include "KdParamPrint.h"
 #include "KdParamTestUtil.h"
+#include "RowName.h"
 
 #include <gtest/gtest.h>
 
@@ -28,7 +31,6 @@ protected:
     {
         g_printed.clear();
         m_previous = KdParamSetPrint(Capture);
-        m_dir = ScratchDir();
     }
     void TearDown() override { KdParamSetPrint(m_previous); }
 
@@ -51,17 +53,18 @@ protected:
     {
         const auto path = m_dir / "saved.xml";
         EXPECT_EQ(doc.SaveFile(PathText(path)), CKoEnum::XmlNoError);
-        return GbkToUtf8(ReadBytes(path));
+        return GbkToUtf8(ReadFileBytes(path));
     }
     CString WriteXml(const std::string& utf8, const char* name = "edited.xml")
     {
         const auto path = m_dir / name;
-        WriteBytes(path, Utf8ToGbk(utf8));
+        WriteFileBytes(path, Utf8ToGbk(utf8));
         return PathText(path);
     }
 
     KdParamPrintFunc m_previous = nullptr;
-    std::filesystem::path m_dir;
+    TestFolder m_folder;
+    const std::filesystem::path m_dir = m_folder.path();
 };
 
 // Text edits on a saved file.
@@ -133,18 +136,33 @@ TEST_F(ParamDocument, GoldenFile)
     doc.m_FileHeader.m_strName = L"箱梁标准配置";
     const auto saved = m_dir / "preset.xml";
     ASSERT_EQ(doc.SaveFile(PathText(saved)), CKoEnum::XmlNoError);
-    const std::filesystem::path golden = "golden/param_preset.xml";
-    if (std::getenv("BOXGIRDER_UPDATE_GOLDEN"))
-        WriteBytes(golden, ReadBytes(saved));
-    const std::string expected = ReadBytes(golden);
-    const std::string actual = ReadBytes(saved);
-    if (actual != expected)
-    {
-        WriteBytes("golden/param_preset.xml.out", actual);
-        FAIL() << "saved configuration differs from " << std::filesystem::absolute(golden)
-               << "; written to " << std::filesystem::absolute("golden/param_preset.xml.out");
-    }
-    EXPECT_EQ(expected.rfind("<?xml version=\"1.0\" encoding=\"ANSI\" ?>\r\n", 0), 0u);
+    const std::string actual = ReadFileBytes(saved);
+    EXPECT_TRUE(MatchesGolden("golden/param_preset.xml", actual));
+    EXPECT_EQ(actual.rfind("<?xml version=\"1.0\" encoding=\"ANSI\" ?>\r\n", 0), 0u);
+}
+
+// A user's comma-decimal locale changes nothing: the file has the reference's
+// bytes and every fractional value reads back.
+TEST_F(ParamDocument, CommaDecimalLocaleWritesTheSameFile)
+{
+    CommaDecimalLocale locale;
+    if (!locale.Active())
+        GTEST_SKIP() << locale.Missing();
+    CKdParamDocument doc = Preset();
+    doc.m_FileHeader.m_strName = L"箱梁标准配置";
+    const auto saved = m_dir / "preset.xml";
+    ASSERT_EQ(doc.SaveFile(PathText(saved)), CKoEnum::XmlNoError);
+    EXPECT_EQ(ReadFileBytes(saved), ReadFileBytes("golden/param_preset.xml"));
+
+    const CKdParamDocument source = Distinct();
+    const auto path = m_dir / "distinct.xml";
+    ASSERT_EQ(source.SaveFile(PathText(path)), CKoEnum::XmlNoError);
+    const std::string text = ReadFileBytes(path);
+    EXPECT_NE(text.find(".125<"), std::string::npos);
+    EXPECT_EQ(text.find(",125<"), std::string::npos);
+    CKdParamDocument read = Preset();
+    ASSERT_EQ(read.ReadFile(PathText(path)), CKoEnum::XmlNoError);
+    ExpectSameDocument(source, read);
 }
 
 TEST_F(ParamDocument, LayoutOfTheFile)
@@ -169,12 +187,21 @@ TEST_F(ParamDocument, LayoutOfTheFile)
     }
 }
 
+// What a failed read leaves of the file in the document.
+enum class Kept
+{
+    Nothing,      // the file was refused before its header was accepted
+    Header,       // the file's header only
+    GroupsBefore, // the header, the layer preset and the groups before the missing one
+};
+
 struct ErrorCase
 {
     const char* name;
     std::function<void(std::string&)> edit; // null: no file at all
     CKoEnum::XmlError expected;
     const wchar_t* message;                  // printed on the command line, null: nothing
+    Kept kept = Kept::Nothing;
 };
 
 class ReadErrors : public ParamDocument, public testing::WithParamInterface<ErrorCase>
@@ -193,9 +220,26 @@ TEST_P(ReadErrors, ReportCodeAndKeepDocument)
     }
     CKdParamDocument doc = Preset();
     doc.m_Dimen.m_strTemplate = L"保留";
+    doc.m_TableTotal.m_strTotalText = L"保留";
     const CKdParamDocument before = doc;
     EXPECT_EQ(doc.ReadFile(path), c.expected);
-    EXPECT_TRUE(doc == before) << "a failed read changes nothing";
+    switch (c.kept)
+    {
+    case Kept::Nothing:
+        EXPECT_TRUE(doc == before) << "a refused file changes nothing";
+        break;
+    case Kept::Header:
+    {
+        CKdParamDocument expected = before;
+        expected.m_FileHeader.m_strName = L"分布值";
+        EXPECT_TRUE(doc == expected) << "only the accepted header is kept";
+        break;
+    }
+    case Kept::GroupsBefore:
+        EXPECT_EQ(doc.m_FileHeader.m_strName, L"分布值");
+        EXPECT_EQ(doc.m_TableTotal.m_strTotalText, L"保留") << "groups after the missing one keep their values";
+        break;
+    }
     if (c.message)
     {
         ASSERT_EQ(g_printed.size(), 1u);
@@ -228,35 +272,71 @@ INSTANTIATE_TEST_SUITE_P(
                   CKoEnum::XmlVersionError, nullptr},
         ErrorCase{"HeaderWithoutVersion", [](std::string& x) { Replace(x, "<文件头 版本=\"1\">", "<文件头>"); },
                   CKoEnum::XmlVersionError, nullptr},
-        ErrorCase{"BlockMissing", [](std::string& x) { RemoveElement(x, "配置块"); }, CKoEnum::XmlVersionError, nullptr},
+        ErrorCase{"BlockMissing", [](std::string& x) { RemoveElement(x, "配置块"); }, CKoEnum::XmlVersionError, nullptr, Kept::Header},
         ErrorCase{"BlockWithoutVersion", [](std::string& x) { Replace(x, "<配置块 版本=\"3\">", "<配置块>"); },
-                  CKoEnum::XmlVersionError, nullptr},
-        ErrorCase{"BlockVersionZero", [](std::string& x) { SetBlockVersion(x, 0); }, CKoEnum::XmlVersionError, nullptr},
-        ErrorCase{"BlockFromNewerProgram", [](std::string& x) { SetBlockVersion(x, 4); }, CKoEnum::XmlVersionError, nullptr},
-        ErrorCase{"BlockVersionSix", [](std::string& x) { SetBlockVersion(x, 6); }, CKoEnum::XmlVersionError, nullptr},
+                  CKoEnum::XmlVersionError, nullptr, Kept::Header},
+        ErrorCase{"BlockVersionZero", [](std::string& x) { SetBlockVersion(x, 0); }, CKoEnum::XmlVersionError, nullptr, Kept::Header},
+        ErrorCase{"BlockFromNewerProgram", [](std::string& x) { SetBlockVersion(x, 4); }, CKoEnum::XmlVersionError, nullptr, Kept::Header},
+        ErrorCase{"BlockVersionSix", [](std::string& x) { SetBlockVersion(x, 6); }, CKoEnum::XmlVersionError, nullptr, Kept::Header},
         ErrorCase{"VersionThreeWithoutDimension", [](std::string& x) { RemoveElement(x, "标注样式"); },
-                  CKoEnum::XmlGroupMissing, nullptr},
+                  CKoEnum::XmlGroupMissing, nullptr, Kept::GroupsBefore},
         ErrorCase{"VersionThreeWithoutLayers", [](std::string& x) { RemoveElement(x, "图层信息"); },
-                  CKoEnum::XmlGroupMissing, nullptr},
+                  CKoEnum::XmlGroupMissing, nullptr, Kept::GroupsBefore},
         ErrorCase{"VersionTwoWithoutDetailTable",
                   [](std::string& x) {
                       SetBlockVersion(x, 2);
                       RemoveElement(x, "钢筋明细");
                   },
-                  CKoEnum::XmlGroupMissing, L"配置错误：没有找到钢筋明细"},
+                  CKoEnum::XmlGroupMissing, L"配置错误：没有找到钢筋明细", Kept::GroupsBefore},
         ErrorCase{"VersionTwoWithoutTextStyles",
                   [](std::string& x) {
                       SetBlockVersion(x, 2);
                       RemoveElement(x, "文本信息");
                   },
-                  CKoEnum::XmlGroupMissing, L"配置错误：没有找到文本信息"},
+                  CKoEnum::XmlGroupMissing, L"配置错误：没有找到文本信息", Kept::GroupsBefore},
         ErrorCase{"VersionOneWithoutQuantityTable",
                   [](std::string& x) {
                       SetBlockVersion(x, 1);
                       RemoveElement(x, "钢筋数量");
                   },
-                  CKoEnum::XmlGroupMissing, nullptr}),
-    [](const testing::TestParamInfo<ErrorCase>& info) { return std::string(info.param.name); });
+                  CKoEnum::XmlGroupMissing, nullptr, Kept::GroupsBefore}),
+    RowName());
+
+// An older file that lacks a later group keeps the user's settings read
+// before that group; the groups from it on keep the document's values.
+TEST_F(ParamDocument, FileLackingALaterGroupKeepsTheGroupsBeforeIt)
+{
+    const CKdParamDocument source = Distinct();
+    std::string xml = SavedXml(source);
+    RemoveElement(xml, "钢筋明细");
+    CKdParamDocument doc = Preset();
+    const CKdParamDocument before = doc;
+    ASSERT_EQ(doc.ReadFile(WriteXml(xml)), CKoEnum::XmlGroupMissing);
+    EXPECT_EQ(doc.m_FileHeader.m_strName, L"分布值");
+    ExpectSameFields(source.m_Layer[3], doc.m_Layer[3], "图层4", false);
+    ExpectSameFields(source.m_Textstyle[2], doc.m_Textstyle[2], "文本3", false);
+    ExpectSameFields(source.m_Title, doc.m_Title, "标题信息", false);
+    ExpectSameFields(source.m_TableBase, doc.m_TableBase, "表格信息", false);
+    EXPECT_TRUE(doc.m_TableSteel == before.m_TableSteel);
+    EXPECT_TRUE(doc.m_TableTotal == before.m_TableTotal);
+}
+
+// Without the layer element the layer preset replaces the document's own
+// layers and nothing after it is read.
+TEST_F(ParamDocument, FileWithoutLayersAppliesTheLayerPresetOnly)
+{
+    std::string xml = SavedXml(Distinct());
+    RemoveElement(xml, "图层信息");
+    CKdParamDocument doc = Preset();
+    doc.m_Layer[0].m_strName = L"自定义图框";
+    doc.m_Layer[0].m_nColor = 3;
+    const CKdParamDocument before = doc;
+    ASSERT_EQ(doc.ReadFile(WriteXml(xml)), CKoEnum::XmlGroupMissing);
+    EXPECT_EQ(doc.m_Layer[0].m_strName, L"KW-图框");
+    EXPECT_EQ(doc.m_Layer[0].m_nColor, 5);
+    EXPECT_TRUE(doc.m_Textstyle[0] == before.m_Textstyle[0]);
+    EXPECT_TRUE(doc.m_Title == before.m_Title);
+}
 
 TEST_F(ParamDocument, VersionOneFileKeepsGradeCodesAndDimension)
 {
@@ -490,10 +570,10 @@ TEST_F(ParamDocument, ErrorTextsDiffer)
 }
 
 // Damaged copies of a valid file: every result is one of the documented
-// codes, and a failed read leaves the document as it was.
+// codes, and a file refused before its header leaves the document as it was.
 TEST_F(ParamDocument, DamagedFilesNeverCrash)
 {
-    const std::string valid = ReadBytes([&] {
+    const std::string valid = ReadFileBytes([&] {
         const auto path = m_dir / "valid.xml";
         EXPECT_EQ(Distinct().SaveFile(PathText(path)), CKoEnum::XmlNoError);
         return path;
@@ -504,16 +584,16 @@ TEST_F(ParamDocument, DamagedFilesNeverCrash)
     const CString pathText = PathText(path);
     int failures = 0;
     auto check = [&](const std::string& bytes, const std::string& what) {
-        WriteBytes(path, bytes);
+        WriteFileBytes(path, bytes);
         CKdParamDocument doc = before;
         const CKoEnum::XmlError result = doc.ReadFile(pathText);
         const bool known = result == 0 || result == 2 || result == 3 || result == 4 || result == 5 || result == 7;
         EXPECT_TRUE(known) << what << " gave " << result;
         if (result != CKoEnum::XmlNoError)
-        {
             ++failures;
+        // Files refused before their header was accepted change nothing.
+        if (result == CKoEnum::XmlFileError || result == CKoEnum::XmlRootMissing || result == CKoEnum::XmlIdDiffers)
             EXPECT_TRUE(doc == before) << what;
-        }
     };
 
     for (size_t length = 0; length < valid.size(); length += 17)
