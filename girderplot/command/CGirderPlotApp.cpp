@@ -1,0 +1,70 @@
+#include "CGirderPlotApp.h"
+
+#include "CKxDrawCommand.h"
+
+#include "CommandStack.h"
+#include "HostApplication.h"
+#include "PluginApi.h"
+
+#include <iterator>
+
+namespace
+{
+// Each row calls its handler and nothing else.
+void Command_DM1() { CKxDrawCommand::DoCommand_DM1(); }
+void Command_DM2() { CKxDrawCommand::DoCommand_DM2(); }
+
+const CGirderPlotApp::CommandEntry kCommands[] = {
+    {CGirderPlotApp::kGroupName, L"KDRF_DM1", L"DM1", cadhost::kCmdTransparent, Command_DM1},
+    {CGirderPlotApp::kGroupName, L"KDRF_DM2", L"DM2", cadhost::kCmdTransparent, Command_DM2},
+};
+
+CGirderPlotApp theApp;
+} // namespace
+
+const CGirderPlotApp::CommandEntry* CGirderPlotApp::CommandTable(int* count)
+{
+    if (count)
+        *count = static_cast<int>(std::size(kCommands));
+    return kCommands;
+}
+
+int CGirderPlotApp::Dispatch(int message)
+{
+    switch (message) {
+    case cadhost::kInitApp:
+        return OnInitApp();
+    case cadhost::kUnloadApp:
+        return OnUnloadApp();
+    default:
+        // Drawing load and unload, function calls and the host's other
+        // notifications (up to 15) need nothing from this plug-in.
+        return cadhost::kRetOk;
+    }
+}
+
+int CGirderPlotApp::OnInitApp()
+{
+    cadhost::CommandStack& stack = cadhost::host().commands();
+    m_registered.clear();
+    for (const CommandEntry& entry : kCommands)
+        m_registered.push_back(
+            stack.addCommand(entry.group, entry.globalName, entry.localName, entry.flags, entry.function));
+    return cadhost::kRetOk;
+}
+
+int CGirderPlotApp::OnUnloadApp()
+{
+    cadhost::CommandStack& stack = cadhost::host().commands();
+    for (size_t row = 0; row < m_registered.size(); ++row) {
+        if (m_registered[row])
+            stack.removeCommand(kCommands[row].group, kCommands[row].globalName);
+    }
+    m_registered.clear();
+    return cadhost::kRetOk;
+}
+
+extern "C" __attribute__((visibility("default"))) int acrxEntryPoint(int message, void* appId)
+{
+    return theApp.Dispatch(message);
+}

@@ -1,0 +1,22 @@
+#pragma once
+// Handlers of the plug-in's drawing commands: each creates its sheet driver on
+// the stack, hands it the command's fixed model-space origin and lets it draw.
+// A driver reports its own failures; the handlers ignore its result.
+#include "KxPlotBuild.h"
+
+GIRDERPLOT_BEGIN_NAMESPACE
+
+class CKxDrawCommand
+{
+public:
+    CKxDrawCommand() = default;
+    ~CKxDrawCommand() = default;
+    CKxDrawCommand& operator=(const CKxDrawCommand&) { return *this; }
+
+    // Box cross-sections of every cantilever section: DM1 at scale 1000,
+    // DM2 at the project's 100, both from the model-space origin.
+    static void DoCommand_DM1();
+    static void DoCommand_DM2();
+};
+
+GIRDERPLOT_END_NAMESPACE

@@ -1,0 +1,125 @@
+#include "CKxToolDrawSection.h"
+
+#include "CKxDrawBoxSection.h"
+
+#include "CKdGetInput.h"
+
+#include "CKrBoxSection.h"
+
+GIRDERPLOT_BEGIN_NAMESPACE
+
+namespace
+{
+constexpr int kElevationView = 0;
+constexpr int kSectionView = 2;
+} // namespace
+
+CKxToolDrawSection::CKxToolDrawSection()
+{
+    m_dViewScale[kElevationView] = 200.0;
+    m_dViewScale[kSectionView] = 100.0;
+}
+
+CKxToolDrawSection::~CKxToolDrawSection() = default;
+
+std::unique_ptr<CKxToolDrawSection> CKxToolDrawSection::CreateObject()
+{
+    return std::make_unique<CKxToolDrawSection>();
+}
+
+int CKxToolDrawSection::GetProjectData()
+{
+    if (!ReadProject())
+        return 0;
+    m_objContour.GetDataFromProject(&m_objProject);
+    return 1;
+}
+
+int CKxToolDrawSection::DoCommand(const CKmPoint3d& origin, bool dm1)
+{
+    if constexpr (KxPlotBuild::kPreview) {
+        // The preview asks nothing: the project when it can be read, else the defaults.
+        if (ReadProject())
+            m_objContour.GetDataFromProject(&m_objProject);
+    } else if (!GetProjectData()) {
+        CKdGetInput::Print2CmdLine(L"没有获得数据！\n", false);
+        return 0;
+    }
+    InitDocumentCondition();
+    CKdDraw::SetDocumentLtScale(0.2);
+    m_objContour.ContourInit();
+    if (dm1)
+        m_dViewScale[kSectionView] = kDm1SectionScale;
+
+    bool annotate = true;
+    if constexpr (!KxPlotBuild::kPreview) {
+        int index = 1;
+        if (!CKdGetInput::GetInputKey(L"是否需要标注断面[否(N)/是(Y)]", L"No Yes", index))
+            return 0;
+        annotate = index == 1;
+    }
+    return DrawSection(origin, annotate);
+}
+
+bool CKxToolDrawSection::CheckSectionCount() const
+{
+    const CKxTrigidContour& rigid = m_objContour.m_TrigidContour[m_iRigidIndex];
+    if (rigid.m_LongitudinalStag.UsedSegmentCount() < CKxWebWidth::MaxSectCount)
+        return true;
+    CString text;
+    text.Format(L"悬臂节段数%d超出腹板厚度表的%d个截面，无法绘制断面！\n",
+                rigid.m_LongitudinalStag.UsedSegmentCount(), CKxWebWidth::MaxSectCount);
+    CKdGetInput::Print2CmdLine(text, false);
+    return false;
+}
+
+int CKxToolDrawSection::DrawSection(const CKmPoint3d& origin, bool annotate)
+{
+    if (!CheckSectionCount())
+        return 0;
+    CKxTrigidContour rigid = m_objContour.m_TrigidContour[m_iRigidIndex];
+    const CKxLongitudinalStag& layout = rigid.m_LongitudinalStag;
+    const CKxWebWidth& webs = rigid.m_WebWidth;
+
+    CKrBoxSectionData data;
+    m_objContour.m_BoxGriderSection.FillBoxSectionData(data);
+    data.dCrownPos = m_objContour.m_TransSlope.m_dCrownDist;
+    data.dSlopeLeft = m_objContour.m_TransSlope.m_dLeftSlope;
+    data.dSlopeRight = m_objContour.m_TransSlope.m_dRightSlope;
+
+    CKrBoxSection section;
+    static_cast<CKrBoxSectionData&>(section) = data;
+    rigid.InitModulus();
+
+    const double scale = m_dViewScale[kSectionView];
+    const double pitch = kSectionGap + rigid.m_BeamDepth.m_dPierHeigh * 1000.0 / scale;
+    double station = layout.GetCantiLength(1);
+    // Section k: its depth and bottom slab at the station, its webs from the web table.
+    auto setSection = [&](int k, double depth, double bottom) {
+        section.dDepth = depth;
+        section.dSideWebWid = webs.SideThick(k, 1);
+        section.dMidWebWid = webs.m_adMidThick[k];
+        section.dBotThick = bottom;
+        section.AnalyseSectionPoint(CKmPoint3d(0.0, 0.0, 0.0));
+    };
+    setSection(0, rigid.m_BeamDepth.m_dPierHeigh, rigid.m_BasePlateThick.m_dPierThick);
+
+    const int n = layout.UsedSegmentCount();
+    for (int i = 0; i <= n; ++i) {
+        CKxDrawBoxSection drawer;
+        drawer.InitByDocument(this);
+        drawer.m_SectionData = section;
+        drawer.m_dViewScale[kSectionView] = scale;
+        drawer.m_bDimVar = 0;
+        drawer.m_bReducedMark = 0;
+        drawer.m_bObliqueWebWidth = webs.ObliqueVerWid();
+        drawer.DrawSection(CKmPoint3d(origin.x, origin.y - i * pitch, origin.z), annotate);
+        if (i == n)
+            break;
+        station -= layout.m_adSegmentLength[i];
+        setSection(i + 1, rigid.GetBeamDepth(station), rigid.GetPlateThick(station));
+    }
+    return 1;
+}
+
+GIRDERPLOT_END_NAMESPACE

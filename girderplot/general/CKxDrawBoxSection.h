@@ -1,0 +1,67 @@
+#pragma once
+// One box-girder cross-section drawn at an insert point: the concrete outline
+// with its cells and, on request, the dimensions of a general-construction
+// section (widths, flange and slab thicknesses, web projections and
+// thicknesses, haunch sizes, girder depth), the centre line with its caption,
+// the deck's slope arrows and the slope triangles of inclined webs. The record
+// is in metres; it is drawn at 1000 / m_dViewScale[2] drawing units per metre.
+#include "CKxDocument.h"
+#include "KxPlotBuild.h"
+
+#include "CKrBoxSection.h"
+#include "CKrBoxSectionData.h"
+
+#include <memory>
+
+GIRDERPLOT_BEGIN_NAMESPACE
+
+class CKxDrawBoxSection : public CKxDocument
+{
+public:
+    // Section scale (view scale 3) 1.0.
+    CKxDrawBoxSection();
+    // m_pBoxSection of a copy points at the copy's own section.
+    CKxDrawBoxSection(const CKxDrawBoxSection& src);
+    CKxDrawBoxSection& operator=(const CKxDrawBoxSection& src);
+    ~CKxDrawBoxSection() override;
+
+    static std::unique_ptr<CKxDrawBoxSection> CreateObject();
+
+    // Draws the section with the crown's abscissa, at the level of the
+    // highest deck point, on the insert point; dimensions it when bDim. The
+    // first call takes m_SectionData and scales it once; later calls redraw
+    // that scaled section at their point. Always 0.
+    int DrawSection(const CKmPoint3d& ptInsert, bool bDim);
+
+    // The section to draw, metres; assigned before the first DrawSection.
+    CKrBoxSectionData m_SectionData;
+    // Null until the first DrawSection, then &m_BoxSection.
+    CKrBoxSection* m_pBoxSection = nullptr;
+    // Dimensions that vary along the girder show their symbol ("b", "d", "h",
+    // "f") instead of the measured value.
+    int m_bDimVar = 1;
+    // One haunch leader per haunch kind and web triangles at a quarter size.
+    int m_bReducedMark = 0;
+    // Inclined webs: the outer web thickness measured square to the web.
+    int m_bObliqueWebWidth = 0;
+    // With symbols and several cells: outer webs "f0", interior webs "f1".
+    int m_bSplitWebVar = 1;
+    // The scaled section; after DrawSection its key points as drawn.
+    CKrBoxSection m_BoxSection;
+
+protected:
+    // The outline and the cells, on the structure layer.
+    void DrawSection();
+    // Dimensions, haunch leaders, centre line, slope arrows and triangles.
+    void DimSection();
+
+private:
+    // Point of the deck surface at abscissa x (left or right of the crown).
+    CKmPoint3d TopPointAt(double x) const;
+    // A leg of the scaled record as a length text in the document's unit.
+    CString LegText(double scaledLength) const;
+    void DrawHaunchLeaders();
+    void DrawCentreLine(double yTop);
+};
+
+GIRDERPLOT_END_NAMESPACE

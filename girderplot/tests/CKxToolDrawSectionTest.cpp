@@ -1,0 +1,184 @@
+// The section tool behind DM1 and DM2 on real projects: the question, the
+// number, pitch and depth of the sections, dimensions only when asked, and
+// nothing drawn without a project or after a cancel.
+#include "CKxToolDrawSection.h"
+#include "CKxDrawCommand.h"
+
+#include "PlotTestUtil.h"
+
+#include "CKxProjectContour.h"
+
+#include "CurveEntities.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+using plottest::PlotTest;
+
+constexpr double kTol = 1e-6;
+
+class CKxToolDrawSectionTest : public PlotTest
+{
+protected:
+    // Outer outlines (open polylines on the structure layer), top to bottom.
+    static std::vector<const cadhost::PolylineEntity*> outlines()
+    {
+        std::vector<const cadhost::PolylineEntity*> found;
+        for (const cadhost::DbObject* o : entities(cadhost::ObjectType::Polyline, L"KW-结构")) {
+            const auto* p = static_cast<const cadhost::PolylineEntity*>(o);
+            if (!p->isClosed())
+                found.push_back(p);
+        }
+        std::stable_sort(found.begin(), found.end(), [](auto* a, auto* b) {
+            return topOf(a) > topOf(b);
+        });
+        return found;
+    }
+    static double topOf(const cadhost::PolylineEntity* outline)
+    {
+        double top = -1e300;
+        for (const auto& v : outline->vertices())
+            top = std::max(top, v.y);
+        return top;
+    }
+    // From the crown (the outline's first point) down to the bottom.
+    static double depthOf(const cadhost::PolylineEntity* outline)
+    {
+        double bottom = 1e300;
+        for (const auto& v : outline->vertices())
+            bottom = std::min(bottom, v.y);
+        return outline->vertices().front().y - bottom;
+    }
+    static int dimensionCount() { return static_cast<int>(entities(cadhost::ObjectType::Dimension).size()); }
+
+    void useProject(const std::function<void(CKxProject&)>& edit = {})
+    {
+        SetCurrentProject(WriteProject("bridge.bxp", edit));
+    }
+    int run(bool dm1, std::initializer_list<const wchar_t*> answers)
+    {
+        for (const wchar_t* a : answers)
+            cadhost::host().editor().queueInput(a);
+        CKxToolDrawSection tool;
+        return tool.DoCommand(CKmPoint3d(), dm1);
+    }
+};
+
+TEST_F(CKxToolDrawSectionTest, Dm2AnsweredNoDrawsEverySectionAtPitch102WithoutDimensions)
+{
+    useProject();
+    EXPECT_EQ(run(false, {L"N"}), 1);
+    const auto sections = outlines();
+    ASSERT_EQ(sections.size(), 15u); // 14 segments: n + 1 sections
+    for (size_t i = 0; i < sections.size(); ++i) {
+        // The crown's abscissa at the level of the highest deck point lies on the insert point.
+        EXPECT_NEAR(sections[i]->vertices().front().x, 0.0, kTol) << i;
+        EXPECT_NEAR(topOf(sections[i]), -102.0 * i, kTol) << i;
+    }
+    EXPECT_EQ(entities(cadhost::ObjectType::Polyline, L"KW-结构").size(), 30u); // one cell each
+    EXPECT_EQ(dimensionCount(), 0);
+    EXPECT_GE(printed().Find(L"是否需要标注断面[否(N)/是(Y)]<Y>:"), 0);
+    SaveDrawing("dm2_no_dimensions");
+}
+
+TEST_F(CKxToolDrawSectionTest, Dm1WithAnEmptyAnswerDimensionsSectionsAtPitch37_2)
+{
+    useProject();
+    EXPECT_EQ(run(true, {L""}), 1);
+    const auto sections = outlines();
+    ASSERT_EQ(sections.size(), 15u);
+    for (size_t i = 0; i < sections.size(); ++i)
+        EXPECT_NEAR(topOf(sections[i]), -37.2 * i, kTol) << i;
+    // The support section is 7.2 m deep: 7.2 drawing units at 1:1000.
+    EXPECT_NEAR(depthOf(sections.front()), 7.2, kTol);
+    EXPECT_GT(dimensionCount(), 15 * 10);
+    EXPECT_FALSE(entities(cadhost::ObjectType::Line, L"KW-中心").empty());
+    SaveDrawing("dm1_dimensioned");
+}
+
+TEST_F(CKxToolDrawSectionTest, EachSectionTakesTheDepthAtItsStation)
+{
+    useProject();
+    EXPECT_EQ(run(false, {L"N"}), 1);
+    const auto sections = outlines();
+    ASSERT_EQ(sections.size(), 15u);
+
+    CKxProject project;
+    CKxProjectContour contour;
+    contour.GetDataFromProject(&project);
+    contour.ContourInit();
+    CKxTrigidContour rigid = contour.m_TrigidContour[0];
+    rigid.InitModulus();
+    double station = rigid.m_LongitudinalStag.GetCantiLength(1);
+    EXPECT_NEAR(depthOf(sections[0]), 72.0, kTol);
+    for (size_t i = 1; i < sections.size(); ++i) {
+        station -= rigid.m_LongitudinalStag.m_adSegmentLength[i - 1];
+        // Depth at the crown, 10 drawing units per metre at 1:100.
+        EXPECT_NEAR(depthOf(sections[i]), rigid.GetBeamDepth(station) * 10.0, 1e-6) << i;
+    }
+    EXPECT_LT(depthOf(sections.back()), depthOf(sections.front()));
+}
+
+TEST_F(CKxToolDrawSectionTest, NoSegmentsDrawsOnlyTheSupportSection)
+{
+    useProject([](CKxProject& p) { p.m_Contour.m_LongitudinalStag.m_iSegmentCount = 0; });
+    EXPECT_EQ(run(false, {L"N"}), 1);
+    EXPECT_EQ(outlines().size(), 1u);
+}
+
+TEST_F(CKxToolDrawSectionTest, CancellingTheQuestionDrawsNothing)
+{
+    useProject();
+    EXPECT_EQ(run(false, {}), 0); // no queued answer and no console: cancelled
+    EXPECT_TRUE(db().entityIds(db().modelSpaceId()).empty());
+}
+
+TEST_F(CKxToolDrawSectionTest, WithoutAProjectNothingIsDrawn)
+{
+    m_messages.QueueAnswer(IDNO);
+    EXPECT_EQ(run(false, {L"N"}), 0);
+    EXPECT_GE(printed().Find(L"没有获得数据！"), 0);
+    EXPECT_EQ(m_messages.Messages().size(), 1u);
+    EXPECT_TRUE(db().entityIds(db().modelSpaceId()).empty());
+}
+
+class SectionTool : public CKxToolDrawSection
+{
+public:
+    using CKxToolDrawSection::DrawSection;
+};
+
+TEST_F(CKxToolDrawSectionTest, ASegmentTableBeyondTheWebTableIsRefusedBeforeDrawing)
+{
+    SectionTool tool;
+    ASSERT_EQ(tool.InitDocumentCondition(), 1);
+    auto& layout = tool.m_objContour.m_TrigidContour[0].m_LongitudinalStag;
+    layout.m_iSegmentCount = CKxLongitudinalStag::MaxSegmentCount;
+    for (double& length : layout.m_adSegmentLength)
+        length = 2.0;
+    EXPECT_EQ(tool.DrawSection(CKmPoint3d(), false), 0);
+    EXPECT_GE(printed().Find(L"无法绘制断面"), 0) << printed().ToUtf8();
+    EXPECT_TRUE(db().entityIds(db().modelSpaceId()).empty());
+
+    layout.m_iSegmentCount = CKxLongitudinalStag::MaxSegmentCount - 1;
+    EXPECT_EQ(tool.DrawSection(CKmPoint3d(), false), 1);
+    EXPECT_EQ(outlines().size(), static_cast<size_t>(CKxLongitudinalStag::MaxSegmentCount));
+}
+
+TEST_F(CKxToolDrawSectionTest, TheCommandHandlersDifferOnlyInTheScale)
+{
+    useProject();
+    cadhost::host().editor().queueInput(L"N");
+    CKxDrawCommand::DoCommand_DM2();
+    ASSERT_EQ(outlines().size(), 15u);
+    EXPECT_NEAR(topOf(outlines()[1]), -102.0, kTol);
+    cadhost::host().newDrawing();
+    cadhost::host().editor().queueInput(L"N");
+    CKxDrawCommand::DoCommand_DM1();
+    ASSERT_EQ(outlines().size(), 15u);
+    EXPECT_NEAR(topOf(outlines()[1]), -37.2, kTol);
+}
+
+} // namespace

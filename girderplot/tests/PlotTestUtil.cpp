@@ -1,0 +1,115 @@
+#include "PlotTestUtil.h"
+
+#include "CKxProjectFile.h"
+#include "CKxSystem.h"
+
+#include "Entity.h"
+#include "SymbolRecords.h"
+
+#include "Registry.h"
+
+#include <cstdlib>
+
+namespace plottest {
+
+namespace
+{
+std::filesystem::path MakeTestFolder()
+{
+    std::string pattern = (std::filesystem::temp_directory_path() / "girderplot-test-XXXXXX").string();
+    const char* made = ::mkdtemp(pattern.data());
+    return made ? std::filesystem::path(made) : std::filesystem::path();
+}
+} // namespace
+
+void PlotTest::SetUp()
+{
+    m_folder = MakeTestFolder();
+    ASSERT_FALSE(m_folder.empty());
+    for (const char* name : {"BOXGIRDER_REGISTRY_USER", "BOXGIRDER_REGISTRY_MACHINE", "XDG_RUNTIME_DIR"}) {
+        const char* old = std::getenv(name);
+        m_savedEnvironment.emplace_back(name, old ? old : "");
+    }
+    ::setenv("BOXGIRDER_REGISTRY_USER", (m_folder / "user.reg").c_str(), 1);
+    ::setenv("BOXGIRDER_REGISTRY_MACHINE", (m_folder / "machine.reg").c_str(), 1);
+    std::filesystem::create_directory(m_folder / "run");
+    std::filesystem::permissions(m_folder / "run", std::filesystem::perms::owner_all);
+    ::setenv("XDG_RUNTIME_DIR", (m_folder / "run").c_str(), 1);
+
+    m_installation = m_folder / "install";
+    for (const char* sub : {"Config", "Support", "Font", "Help"})
+        std::filesystem::create_directories(m_installation / sub);
+    ASSERT_EQ(CRegistry::SetValue(HKEY_LOCAL_MACHINE, CKxSystem::InstallKey, L"Location",
+                                  CRegistryValue::String(CString::FromUtf8(m_installation.string()))),
+              CRegistry::Ok);
+    CKxSystem::SetCurrentProjectFile(L"NULL");
+
+    m_installedSink = std::make_unique<CScopedMessageSink>(m_messages);
+    cadhost::host().newDrawing();
+    cadhost::host().editor().pendingInput().clear();
+    m_transcriptStart = cadhost::host().editor().transcript().GetLength();
+}
+
+void PlotTest::TearDown()
+{
+    cadhost::host().editor().pendingInput().clear();
+    m_installedSink.reset();
+    for (const auto& [name, value] : m_savedEnvironment) {
+        if (value.empty())
+            ::unsetenv(name.c_str());
+        else
+            ::setenv(name.c_str(), value.c_str(), 1);
+    }
+    std::error_code ignored;
+    std::filesystem::remove_all(m_folder, ignored);
+}
+
+std::vector<const cadhost::DbObject*> PlotTest::entities(cadhost::ObjectType type, const wchar_t* layer)
+{
+    std::vector<const cadhost::DbObject*> found;
+    for (cadhost::ObjectId id : db().entityIds(db().modelSpaceId())) {
+        const cadhost::DbObject* object = db().object(id);
+        if (object->type() == type && (!layer || layerName(object) == layer))
+            found.push_back(object);
+    }
+    return found;
+}
+
+CString PlotTest::layerName(const cadhost::DbObject* entity)
+{
+    const auto* e = static_cast<const cadhost::Entity*>(entity);
+    const auto* layer = db().open<cadhost::LayerRecord>(e->layerId());
+    return layer ? layer->name() : CString();
+}
+
+CString PlotTest::printed() const
+{
+    return cadhost::host().editor().transcript().Mid(m_transcriptStart);
+}
+
+std::filesystem::path PlotTest::WriteProject(const std::string& name,
+                                             const std::function<void(CKxProject&)>& edit) const
+{
+    CKxProject project;
+    if (edit)
+        edit(project);
+    const std::filesystem::path path = m_folder / name;
+    EXPECT_EQ(CKxProjectFile::WriteFile(CString::FromUtf8(path.string()), &project), CKxProjectFile::FileOk);
+    return path;
+}
+
+void PlotTest::SetCurrentProject(const std::filesystem::path& path)
+{
+    CKxSystem::SetCurrentProjectFile(CString::FromUtf8(path.string()));
+}
+
+void PlotTest::SaveDrawing(const std::string& name)
+{
+    const char* env = std::getenv("BOXGIRDER_TEST_OUT");
+    std::filesystem::path dir = env ? std::filesystem::path(env) : std::filesystem::temp_directory_path();
+    dir /= "dxf";
+    std::filesystem::create_directories(dir);
+    EXPECT_EQ(db().saveAs(dir / (name + ".dxf")), cadhost::DbStatus::Ok);
+}
+
+} // namespace plottest

@@ -1,0 +1,54 @@
+#pragma once
+// Fixture of the plug-in's tests: a fresh host drawing, a private registry
+// (user and machine hive), runtime folder and installation folder per test,
+// message boxes recorded and answered from a queue, and helpers to write
+// projects and to look at what was drawn.
+#include "CKxProject.h"
+
+#include "Database.h"
+#include "DbObject.h"
+#include "HostApplication.h"
+
+#include "MessageSink.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace plottest {
+
+class PlotTest : public ::testing::Test
+{
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    static cadhost::Database& db() { return cadhost::host().workingDatabase(); }
+    // Non-erased model-space entities of a kind, optionally on one layer only.
+    static std::vector<const cadhost::DbObject*> entities(cadhost::ObjectType type, const wchar_t* layer = nullptr);
+    static CString layerName(const cadhost::DbObject* entity);
+    // What the command line showed since the test started.
+    CString printed() const;
+
+    // Writes a project (the defaults, changed by `edit`) into the test folder.
+    std::filesystem::path WriteProject(const std::string& name,
+                                       const std::function<void(CKxProject&)>& edit = {}) const;
+    static void SetCurrentProject(const std::filesystem::path& path);
+    // Saves the drawing into the audited output folder.
+    static void SaveDrawing(const std::string& name);
+
+    std::filesystem::path m_folder;       // private to the test
+    std::filesystem::path m_installation; // the registry's "Location"
+    CRecordingMessageSink m_messages;
+
+private:
+    std::unique_ptr<CScopedMessageSink> m_installedSink;
+    std::vector<std::pair<std::string, std::string>> m_savedEnvironment;
+    int m_transcriptStart = 0;
+};
+
+} // namespace plottest

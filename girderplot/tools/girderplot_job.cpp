@@ -1,0 +1,64 @@
+// Helper of the main job (scripts/run.sh):
+//
+//   girderplot_job project FILE.bxp   writes the default project to FILE and
+//                                     makes it the current project in the
+//                                     registry (the user hive in use)
+//   girderplot_job count FILE.dxf     prints the number of model-space
+//                                     entities of a drawing
+//
+// Exit status 0 on success, 1 with a message on stderr otherwise.
+#include "CKxProject.h"
+#include "CKxProjectFile.h"
+#include "CKxSystem.h"
+
+#include "Database.h"
+
+#include <cstdio>
+#include <filesystem>
+#include <string>
+
+namespace
+{
+int WriteProject(const std::filesystem::path& file)
+{
+    std::error_code error;
+    const std::filesystem::path absolute = std::filesystem::absolute(file, error);
+    const CString path = CString::FromUtf8(absolute.string());
+    CKxProject project;
+    const CKxProjectFile::ErrorStatus status = CKxProjectFile::WriteFile(path, &project);
+    if (status != CKxProjectFile::FileOk) {
+        std::fprintf(stderr, "girderplot_job: %s: %s\n", absolute.string().c_str(),
+                     CString(CKxProjectFile::GetStatusText(status)).ToUtf8().c_str());
+        return 1;
+    }
+    CKxSystem::SetCurrentProjectFile(path);
+    if (CKxSystem::GetCurrentProjectFile() != path) {
+        std::fprintf(stderr, "girderplot_job: the current project could not be written to the registry\n");
+        return 1;
+    }
+    return 0;
+}
+
+int CountEntities(const std::filesystem::path& file)
+{
+    cadhost::Database db;
+    const cadhost::DbStatus status = db.readDxfFile(file);
+    if (status != cadhost::DbStatus::Ok) {
+        std::fprintf(stderr, "girderplot_job: cannot read %s: %s\n", file.string().c_str(),
+                     CString(cadhost::statusText(status)).ToUtf8().c_str());
+        return 1;
+    }
+    std::printf("%zu\n", db.entityIds(db.modelSpaceId()).size());
+    return 0;
+}
+} // namespace
+
+int main(int argc, char** argv)
+{
+    if (argc == 3 && std::string(argv[1]) == "project")
+        return WriteProject(argv[2]);
+    if (argc == 3 && std::string(argv[1]) == "count")
+        return CountEntities(argv[2]);
+    std::fputs("usage: girderplot_job project FILE.bxp | count FILE.dxf\n", stderr);
+    return 64;
+}
