@@ -127,9 +127,17 @@ int Editor::getString(bool allowBlanks, const CString& prompt, CString& result)
     return kRtNorm;
 }
 
+CString Editor::takeRefusedAnswer()
+{
+    CString refused = m_refusedAnswer;
+    m_refusedAnswer.Empty();
+    return refused;
+}
+
 int Editor::askWord(const CString& prompt, const wchar_t* complaint, const std::function<bool(const CString&)>& accept)
 {
     for (;;) {
+        const bool scripted = !m_queue.empty();
         const auto answer = nextAnswer(prompt);
         if (!answer) {
             m_keywords.Empty();
@@ -146,6 +154,15 @@ int Editor::askWord(const CString& prompt, const wchar_t* complaint, const std::
             return kRtNorm;
         }
         print(complaint);
+        if (scripted) {
+            CString next = m_queue.empty() ? CString() : m_queue.front();
+            next.Trim();
+            if (next.IsEmpty() || isCancelWord(next) || !accept(next)) {
+                m_refusedAnswer = word;
+                m_keywords.Empty();
+                return kRtCan;
+            }
+        }
     }
 }
 

@@ -53,6 +53,10 @@ public:
     int getReal(const CString& prompt, double& value);
     int getPoint(const Point3* base, const CString& prompt, Point3& point);
 
+    // The scripted answer that a prompt refused during the running command (then
+    // cancelled), cleared by reading; "" when none was refused.
+    CString takeRefusedAnswer();
+
     // Progress meter on the terminal (written to the given stream, if any).
     void setProgressStream(std::FILE* stream) { m_progressStream = stream; }
     int setProgressMeter(const CString& caption, int minPos, int maxPos);
@@ -66,7 +70,10 @@ private:
     std::optional<CString> nextAnswer(const CString& prompt);
     // The prompt loop of the number and point questions: asks until `accept`
     // takes the trimmed answer (kRtNorm), printing `complaint` after each refusal;
-    // an empty answer gives kRtNone, a cancel kRtCan.
+    // an empty answer gives kRtNone, a cancel kRtCan. A refused answer from the
+    // queue gets one more try with the next queued word only when that word is
+    // accepted; otherwise the word stays queued (it is the next command) and the
+    // prompt is cancelled, with the refused answer kept for takeRefusedAnswer().
     int askWord(const CString& prompt, const wchar_t* complaint, const std::function<bool(const CString&)>& accept);
     bool matchKeyword(const CString& answer, CString& keyword) const;
 
@@ -75,6 +82,7 @@ private:
     TextSink m_output;
     CString m_transcript;
     CString m_keywords;
+    CString m_refusedAnswer;
     std::FILE* m_progressStream = nullptr;
     CString m_progressCaption;
     int m_progressMin = 0;

@@ -19,6 +19,31 @@ struct HostApplication::Plugin
     std::vector<CommandInfo> commands;  // registered while it initialised
 };
 
+namespace {
+
+// Sends a message to a plug-in; false (with what it said) when it threw.
+template <class P>
+bool callEntry(P& plugin, int message, CString* what, int* result = nullptr)
+{
+    try {
+        const int r = plugin.entry(message, &plugin);
+        if (result)
+            *result = r;
+        return true;
+    } catch (const std::exception& e) {
+        if (what)
+            *what = CString(e.what());
+    } catch (...) {
+        if (what)
+            *what = L"unknown exception";
+    }
+    if (what && what->IsEmpty())
+        *what = L"exception";
+    return false;
+}
+
+} // namespace
+
 HostApplication& host()
 {
     static HostApplication instance;
@@ -46,7 +71,11 @@ HostStatus HostApplication::loadPluginList(const std::filesystem::path& rxFile, 
         return HostStatus::PluginLoadFailed;
     }
     std::string line;
+    bool first = true;
     while (std::getline(in, line)) {
+        if (first && line.rfind("\xEF\xBB\xBF", 0) == 0)
+            line.erase(0, 3);  // UTF-8 byte-order mark
+        first = false;
         while (!line.empty() && (line.back() == '\r' || line.back() == ' ' || line.back() == '\t'))
             line.pop_back();
         const size_t start = line.find_first_not_of(" \t");
@@ -61,9 +90,17 @@ HostStatus HostApplication::loadPluginList(const std::filesystem::path& rxFile, 
         // A bare name must not send dlopen searching the library path.
         if (library.is_relative())
             library = (rxFile.parent_path().empty() ? std::filesystem::path(".") : rxFile.parent_path()) / library;
-        const HostStatus status = loadPlugin(library, error);
-        if (status != HostStatus::Ok)
+        CString why;
+        const HostStatus status = loadPlugin(library, &why);
+        if (status == HostStatus::PluginThrew) {
+            m_editor.print(why + L"\n");
+            continue;
+        }
+        if (status != HostStatus::Ok) {
+            if (error)
+                *error = why;
             return status;
+        }
     }
     return HostStatus::Ok;
 }
@@ -87,17 +124,26 @@ HostStatus HostApplication::loadPlugin(const std::filesystem::path& library, CSt
     }
     auto plugin = std::make_unique<Plugin>(Plugin{library, handle, entry, {}});
     const size_t before = m_commands.commands().size();
-    const int result = entry(kInitApp, plugin.get());
+    int result = kRetOk;
+    CString thrown;
+    if (!callEntry(*plugin, kInitApp, &thrown, &result))
+        result = -1;
     const auto& all = m_commands.commands();
     plugin->commands.assign(all.begin() + static_cast<std::ptrdiff_t>(std::min(before, all.size())), all.end());
     if (result != kRetOk) {
-        entry(kUnloadApp, plugin.get());
+        if (thrown.IsEmpty())
+            callEntry(*plugin, kUnloadApp, nullptr);
         for (const CommandInfo& c : plugin->commands)
             m_commands.removeCommand(c.group, c.globalName);
         dlclose(handle);
-        if (error)
-            error->Format(L"plug-in %s refused to initialise", CString(library.string()).GetString());
-        return HostStatus::PluginLoadFailed;
+        if (error) {
+            if (thrown.IsEmpty())
+                error->Format(L"plug-in %s refused to initialise", CString(library.string()).GetString());
+            else
+                error->Format(L"plug-in %s failed while loading and is left out: %s",
+                              CString(library.string()).GetString(), thrown.GetString());
+        }
+        return thrown.IsEmpty() ? HostStatus::PluginLoadFailed : HostStatus::PluginThrew;
     }
     m_plugins.push_back(std::move(plugin));
     return HostStatus::Ok;
@@ -107,7 +153,13 @@ void HostApplication::unloadPlugins()
 {
     while (!m_plugins.empty()) {
         auto& plugin = m_plugins.back();
-        plugin->entry(kUnloadApp, plugin.get());
+        CString thrown;
+        if (!callEntry(*plugin, kUnloadApp, &thrown)) {
+            CString message;
+            message.Format(L"plug-in %s failed while unloading: %s\n", CString(plugin->path.string()).GetString(),
+                           thrown.GetString());
+            m_editor.print(message);
+        }
         // Their functions live in the library about to close.
         for (const CommandInfo& c : plugin->commands)
             m_commands.removeCommand(c.group, c.globalName);
@@ -136,6 +188,7 @@ HostStatus HostApplication::runCommand(const CString& name, CString* error)
         return HostStatus::UnknownCommand;
     }
     m_editor.print(L"Command: " + name + L"\n");
+    m_editor.takeRefusedAnswer();
     try {
         command->function();
     } catch (const std::exception& e) {
@@ -153,6 +206,14 @@ HostStatus HostApplication::runCommand(const CString& name, CString* error)
             *error = message;
         return HostStatus::CommandFailed;
     }
+    if (const CString refused = m_editor.takeRefusedAnswer(); !refused.IsEmpty()) {
+        CString message;
+        message.Format(L"Command %s cancelled: answer \"%s\" not accepted.", name.GetString(), refused.GetString());
+        m_editor.print(message + L"\n");
+        if (error)
+            *error = message;
+        return HostStatus::AnswerRefused;
+    }
     return HostStatus::Ok;
 }
 
@@ -160,19 +221,30 @@ HostStatus HostApplication::runWords(const std::vector<CString>& words, CString*
 {
     auto& queue = m_editor.pendingInput();
     queue.assign(words.begin(), words.end());
+    HostStatus result = HostStatus::Ok;
     while (!queue.empty()) {
         CString name = queue.front();
         queue.pop_front();
         name.Trim();
         if (name.IsEmpty())
             continue;
-        const HostStatus status = runCommand(name, error);
+        CString why;
+        const HostStatus status = runCommand(name, &why);
+        if (status == HostStatus::AnswerRefused) {
+            if (result == HostStatus::Ok && error)
+                *error = why;
+            if (result == HostStatus::Ok)
+                result = status;
+            continue;
+        }
         if (status != HostStatus::Ok) {
+            if (error)
+                *error = why;
             queue.clear();
             return status;
         }
     }
-    return HostStatus::Ok;
+    return result;
 }
 
 std::vector<CString> HostApplication::readScript(const std::filesystem::path& script, bool* ok)

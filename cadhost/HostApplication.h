@@ -21,6 +21,8 @@ enum class HostStatus
     UnknownCommand,     // a word given as command names no registered command
     SaveFailed,         // the drawing could not be written
     CommandFailed,      // a command ended with an exception
+    AnswerRefused,      // a scripted answer was refused: that command was cancelled
+    PluginThrew,        // a plug-in threw while it initialised: it was left out
 };
 
 class HostApplication
@@ -38,7 +40,9 @@ public:
     Editor& editor() { return m_editor; }
 
     // Plug-ins: reads the list (one path a line; CR LF or LF ends a line; relative
-    // paths are taken from the list's folder) and loads each one in order.
+    // paths are taken from the list's folder; a UTF-8 byte-order mark is skipped)
+    // and loads each one in order. A plug-in that throws while it initialises is
+    // reported on the command line and left out; the others still load.
     HostStatus loadPluginList(const std::filesystem::path& rxFile, CString* error = nullptr);
     HostStatus loadPlugin(const std::filesystem::path& library, CString* error = nullptr);
     // Sends the unload message to every plug-in (last loaded first) and closes them;
@@ -48,7 +52,9 @@ public:
 
     // Runs commands from a list of words: a command name, then the answers to its
     // prompts; words its prompts did not take start the next command. Stops at
-    // the first unknown command (with a message on the command line).
+    // the first unknown or failing command (with a message on the command line);
+    // a command whose scripted answer was refused is cancelled, the run goes on
+    // with the next word as a command and ends with AnswerRefused.
     HostStatus runWords(const std::vector<CString>& words, CString* error = nullptr);
     // Runs one registered command with the queued input.
     HostStatus runCommand(const CString& name, CString* error = nullptr);

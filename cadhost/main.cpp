@@ -6,6 +6,7 @@
 
 #include <unistd.h>
 
+#include <cctype>
 #include <cstdio>
 #include <iostream>
 #include <string>
@@ -47,15 +48,14 @@ int answerId(const std::string& text)
 int main(int argc, char** argv)
 {
     std::filesystem::path output, script, rxFile = "acad.rx";
-    bool rxGiven = false, interactive = false;
+    bool rxGiven = false, interactive = false, help = false;
     int presetAnswer = 0;
     std::vector<CString> words;
     for (int i = 1; i < argc; ++i) {
         const std::string a = argv[i];
         auto value = [&]() -> const char* { return i + 1 < argc ? argv[++i] : nullptr; };
         if (a == "-h" || a == "--help") {
-            usage();
-            return kExitOk;
+            help = true;
         } else if (a == "-o" || a == "--output" || a == "-s" || a == "--script" || a == "--rx" || a == "--answer") {
             const char* v = value();
             if (!v) {
@@ -74,8 +74,24 @@ int main(int argc, char** argv)
             }
         } else if (a == "-i") {
             interactive = true;
+        } else if (a.size() > 1 && a[0] == '-' && (a[1] == '-' || std::isalpha(static_cast<unsigned char>(a[1])))) {
+            // Answers may be negative numbers ("-5", "-1,2"), never words with a dash.
+            std::fprintf(stderr, "cadhost: unknown option %s\n", a.c_str());
+            usage();
+            return kExitUsage;
         } else {
             words.emplace_back(a);
+        }
+    }
+
+    if (!output.empty()) {
+        std::string ext = output.extension().string();
+        for (char& c : ext)
+            c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+        if (ext == ".dwg") {
+            std::fprintf(stderr, "cadhost: %s: this host writes DXF drawings; name the output .dxf\n",
+                         output.string().c_str());
+            return kExitUsage;
         }
     }
 
@@ -99,12 +115,27 @@ int main(int argc, char** argv)
     }
 
     CString error;
+    if (std::filesystem::is_directory(rxFile)) {
+        std::fprintf(stderr, "cadhost: %s is a folder, not a plug-in list\n", rxFile.string().c_str());
+        return kExitPlugin;
+    }
     if (rxGiven || std::filesystem::exists(rxFile)) {
         if (app.loadPluginList(rxFile, &error) != HostStatus::Ok) {
             std::fprintf(stderr, "cadhost: %s\n", error.ToUtf8().c_str());
             app.unloadPlugins();
             return kExitPlugin;
         }
+    }
+    if (app.loadedPlugins().empty())
+        std::fprintf(stderr, "cadhost: no plug-in loaded (%s %s)\n", rxFile.string().c_str(),
+                     std::filesystem::exists(rxFile) ? "lists none" : "not found");
+    if (help) {
+        usage();
+        std::fputs("Commands:\n", stderr);
+        for (const CommandInfo& c : app.commands().commands())
+            std::fprintf(stderr, "  %s (%s)\n", c.localName.ToUtf8().c_str(), c.group.ToUtf8().c_str());
+        app.unloadPlugins();
+        return kExitOk;
     }
     if (!script.empty()) {
         bool ok = false;
@@ -116,12 +147,11 @@ int main(int argc, char** argv)
         }
         words.insert(words.end(), scriptWords.begin(), scriptWords.end());
     }
-    if (const HostStatus run = app.runWords(words, &error); run != HostStatus::Ok) {
-        std::fprintf(stderr, "cadhost: %s\n", error.ToUtf8().c_str());
-        app.unloadPlugins();
-        return run == HostStatus::UnknownCommand ? kExitUnknownCommand : kExitCommandFailed;
-    }
+    // A failing or unknown command was reported on the command line; what was
+    // drawn before it is still saved.
     int code = kExitOk;
+    if (const HostStatus run = app.runWords(words, &error); run != HostStatus::Ok)
+        code = run == HostStatus::UnknownCommand ? kExitUnknownCommand : kExitCommandFailed;
     if (!output.empty()) {
         const DbStatus saved = app.workingDatabase().saveAs(output);
         if (saved != DbStatus::Ok) {

@@ -3,7 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <fstream>
+#include <optional>
 
 using namespace cadhost;
 
@@ -122,4 +124,60 @@ TEST_F(HostWithPlugin, ScriptLinesGiveWordsAndEmptyAnswers)
     ASSERT_EQ(host().runWords(words), HostStatus::Ok);
     EXPECT_EQ(count(ObjectType::Line), 2);
     EXPECT_EQ(count(ObjectType::Dimension), 1);
+}
+
+TEST_F(HostWithPlugin, RefusedScriptedAnswerCancelsOnlyItsCommand)
+{
+    ASSERT_EQ(host().loadPluginList(dir / "acad.rx"), HostStatus::Ok);
+    CString error;
+    EXPECT_EQ(host().runWords({L"ASKLINE", L"maybe", L"DRAWLINE"}, &error), HostStatus::AnswerRefused);
+    EXPECT_NE(error.Find(L"ASKLINE"), -1);
+    EXPECT_NE(error.Find(L"maybe"), -1);
+    // ASKLINE drew nothing; DRAWLINE ran as a command.
+    EXPECT_EQ(count(ObjectType::Line), 1);
+    EXPECT_EQ(count(ObjectType::Dimension), 0);
+    EXPECT_TRUE(host().editor().pendingInput().empty());
+}
+
+TEST_F(HostWithPlugin, InteractiveAnswerIsAskedAgain)
+{
+    ASSERT_EQ(host().loadPluginList(dir / "acad.rx"), HostStatus::Ok);
+    std::vector<CString> typed{L"maybe", L"N"};
+    host().editor().setInteractiveSource([&](const CString&) -> std::optional<CString> {
+        if (typed.empty())
+            return std::nullopt;
+        CString w = typed.front();
+        typed.erase(typed.begin());
+        return w;
+    });
+    EXPECT_EQ(host().runWords({L"ASKLINE"}), HostStatus::Ok);
+    host().editor().setInteractiveSource(nullptr);
+    EXPECT_EQ(count(ObjectType::Line), 1);
+}
+
+TEST_F(HostWithPlugin, PluginThrowingWhileLoadingIsLeftOut)
+{
+    std::ofstream(dir / "two.rx", std::ios::binary) << "\xEF\xBB\xBF" << CADHOST_THROWING_PLUGIN << "\r\n"
+                                                      << CADHOST_TEST_PLUGIN << "\r\n";
+    setenv("CADHOST_TEST_THROW", "load", 1);
+    const int printed = host().editor().transcript().GetLength();
+    EXPECT_EQ(host().loadPluginList(dir / "two.rx"), HostStatus::Ok);
+    unsetenv("CADHOST_TEST_THROW");
+    EXPECT_EQ(host().loadedPlugins().size(), 1u);
+    EXPECT_EQ(host().commands().lookup(L"THROWLOADED"), nullptr);
+    EXPECT_NE(host().commands().lookup(L"DRAWLINE"), nullptr);
+    EXPECT_NE(host().editor().transcript().Mid(printed).Find(L"missing configuration"), -1);
+}
+
+TEST_F(HostWithPlugin, PluginThrowingWhileUnloadingIsReported)
+{
+    std::ofstream(dir / "one.rx", std::ios::binary) << CADHOST_THROWING_PLUGIN << "\n";
+    ASSERT_EQ(host().loadPluginList(dir / "one.rx"), HostStatus::Ok);
+    setenv("CADHOST_TEST_THROW", "unload", 1);
+    const int printed = host().editor().transcript().GetLength();
+    host().unloadPlugins();
+    unsetenv("CADHOST_TEST_THROW");
+    EXPECT_TRUE(host().loadedPlugins().empty());
+    EXPECT_EQ(host().commands().lookup(L"THROWLOADED"), nullptr);
+    EXPECT_NE(host().editor().transcript().Mid(printed).Find(L"cannot let go"), -1);
 }
