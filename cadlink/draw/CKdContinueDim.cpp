@@ -15,44 +15,51 @@ using cadhost::Point3;
 
 namespace {
 
-// Groups shorter than this on both sides of a junction share a dot, not arrows.
-constexpr double kJunctionDotLength = 6.5;
+std::vector<CKmPoint3d> km(const std::vector<Point3>& points)
+{
+    std::vector<CKmPoint3d> out;
+    for (const Point3& p : points)
+        out.emplace_back(p.x, p.y, p.z);
+    return out;
+}
 
 CKmPoint3d km(Point3 p)
 {
     return CKmPoint3d(p.x, p.y, p.z);
 }
 
+Point3 host(const CKmPoint3d& p)
+{
+    return {p.x, p.y, p.z};
+}
+
 } // namespace
 
 CKdContinueDim::CKdContinueDim(const std::vector<Point3>& points, int mode, double gap, double distance,
                                const CKdContinueDimInfo* info)
-    : m_points(points), m_nMode(mode), m_dGap(gap), m_dDistance(distance)
+    : CKdContinueDimLayout(km(points), mode, info), m_dGap(gap), m_dDistance(distance)
 {
-    if (info)
-        m_info = *info;
 }
 
 int CKdContinueDim::ReadStyle(cadhost::Database* db)
 {
-    return CKdTable::GetDimStyleParam(CKdTable::GetCurrentDimStyleId(db), m_dLinearFactor, m_nPrecision,
-                                      m_nZeroSuppressed);
+    double factor = 1.0;
+    int precision = 0;
+    int zeroSuppressed = 1;
+    if (!CKdTable::GetDimStyleParam(CKdTable::GetCurrentDimStyleId(db), factor, precision, zeroSuppressed))
+        return 0;
+    SetStyle(factor, precision, zeroSuppressed);
+    return 1;
 }
 
 int CKdContinueDim::Create(cadhost::Database* db)
 {
     if (!db || !ReadStyle(db))
         return 0;
-    const CStringArray* texts = m_info.m_pRelaceString;
-    m_bUseReplace = texts && texts->GetSize() >= static_cast<int>(m_points.size()) - 1 ? 1 : 0;
-    if (m_bUseReplace)
-        m_strReplace.Copy(*texts);
+    TakeReplaceTexts();
     if (!PreparePoints())
         return 0;
-    std::vector<double> lengths;
-    for (size_t k = 0; k + 1 < m_points.size(); ++k)
-        lengths.push_back(m_points[k].distanceTo(m_points[k + 1]));
-    MergeSpans(lengths);
+    MergeSpans(SpanLengths());
     MarkJunctions();
     CreateDimensions(db);
     MoveEndTexts();
@@ -76,117 +83,12 @@ int CKdContinueDim::CreatedCount() const
     return n;
 }
 
-int CKdContinueDim::PreparePoints()
-{
-    if (m_points.size() < 2)
-        return 0;
-    const Point3 p0 = m_points[0];
-    const Point3 p1 = m_points[1];
-    if (m_nMode == 1) {
-        for (auto& p : m_points)
-            p.y = p0.y;
-    } else if (m_nMode == 2) {
-        for (auto& p : m_points)
-            p.x = p0.x;
-    } else if (!p0.isEqualTo(p1)) {
-        for (size_t i = 2; i < m_points.size(); ++i) {
-            const CKmPoint3d foot = CKmCurrency::GetPerpendicularFoot(km(m_points[i]), km(p0), km(p1));
-            m_points[i] = {foot.x, foot.y, foot.z};
-        }
-    }
-    for (size_t i = m_points.size() - 1; i >= 1; --i) {
-        if (m_points[i].isEqualTo(m_points[i - 1])) {
-            m_points.erase(m_points.begin() + static_cast<long>(i));
-            if (m_bUseReplace && static_cast<int>(i) - 1 < m_strReplace.GetSize())
-                m_strReplace.RemoveAt(static_cast<int>(i) - 1);
-        }
-    }
-    return m_points.size() >= 2 ? 1 : 0;
-}
-
-CString CKdContinueDim::DisplayText(double length) const
-{
-    const int p = m_nZeroSuppressed ? -m_nPrecision : m_nPrecision;
-    return CKmStringOperator::GetRealString(length * m_dLinearFactor, p);
-}
-
-CString CKdContinueDim::CompareText(double length) const
-{
-    const int p = m_nZeroSuppressed ? -m_nPrecision : m_nPrecision;
-    return CKmStringOperator::GetRealString(length * m_dLinearFactor, -p);
-}
-
-void CKdContinueDim::MergeSpans(const std::vector<double>& lengths)
-{
-    const int spans = static_cast<int>(lengths.size());
-    const int last = spans - 1;
-    auto replacement = [&](int k) -> CString {
-        if (m_bUseReplace && k < m_strReplace.GetSize() && m_strReplace[k].GetLength() > 1)
-            return m_strReplace[k];
-        return CString();
-    };
-    auto spanText = [&](int k) {
-        const CString r = replacement(k);
-        return r.IsEmpty() ? CompareText(lengths[k]) : r;
-    };
-    int h = 0;
-    while (h < spans) {
-        const CString head = spanText(h);
-        int c = 0;
-        bool halfSpan = false;
-        for (int i = h + 1; i <= last; ++i) {
-            if (!m_info.UnitDim())
-                break;
-            if (h == 0 && !m_info.UnitFirstDim())
-                break;
-            if (i == last && !m_info.UnitLastDim())
-                break;
-            if (spanText(i) == head) {
-                ++c;
-                continue;
-            }
-            if (m_info.m_bHalfLastSpan && i == last && CompareText(2.0 * lengths[i]) == head) {
-                ++c;
-                halfSpan = true;
-            }
-            break;
-        }
-        CString text;
-        if (c >= 1 && m_info.m_bHalfLastSpan && h + c == last)
-            text.Format(L"%d/2X%s", halfSpan ? 2 * c + 1 : 2 * c + 2, DisplayText(lengths[h]));
-        else if (c >= 1)
-            text.Format(L"%dX%s", c + 1, DisplayText(lengths[h]));
-        else if (m_info.m_bHalfLastSpan && h == last)
-            text.Format(L"%s/2", DisplayText(2.0 * lengths[h]));
-        else if (!replacement(h).IsEmpty())
-            text = CString(L"###") + replacement(h);
-        m_groupStarts.push_back(m_points[h]);
-        m_groupEnds.push_back(m_points[h + c + 1]);
-        m_strGroupTexts.Add(text);
-        h += c + 1;
-    }
-}
-
-void CKdContinueDim::MarkJunctions()
-{
-    const size_t groups = m_groupStarts.size();
-    m_junctions.assign(groups + 1, 1);
-    for (size_t g = 0; g + 1 < groups; ++g) {
-        const double a = m_groupStarts[g].distanceTo(m_groupEnds[g]);
-        const double b = m_groupStarts[g + 1].distanceTo(m_groupEnds[g + 1]);
-        if (a < kJunctionDotLength && b < kJunctionDotLength)
-            m_junctions[g + 1] = 0;
-    }
-}
-
 void CKdContinueDim::CreateDimensions(cadhost::Database* db)
 {
     for (size_t g = 0; g < m_groupStarts.size(); ++g) {
-        CString text = m_strGroupTexts[static_cast<int>(g)];
-        if (text.Left(3) == CString(L"###"))
-            text = text.Mid(3);
+        const CString text = LinkText(static_cast<int>(g));
         ObjectId id;
-        CKdEntity::CreateAlignDimension(db, m_groupStarts[g], m_groupEnds[g], m_nMode, m_dGap, m_dDistance, text, &id,
+        CKdEntity::CreateAlignDimension(db, host(m_groupStarts[g]), host(m_groupEnds[g]), m_nMode, m_dGap, m_dDistance, text, &id,
                                         nullptr);
         m_ids.push_back(id);
         if (!id.isNull() && !CKmRealOperator::RealEqual(m_info.m_dOblique, 0.0, -1, -1))
@@ -201,8 +103,8 @@ void CKdContinueDim::MoveEndTexts()
     const bool straight = CKmRealOperator::RealEqual(m_info.m_dOblique, 0.0, -1, -1);
     const int fit = straight ? 1 : 0;
     const double d = straight ? 3.0 : 3.0 + std::fabs(4.0 * std::cos(m_info.m_dOblique));
-    const Point3 p0 = m_points[0];
-    const Point3 p1 = m_points[1];
+    const CKmPoint3d p0 = m_points[0];
+    const CKmPoint3d p1 = m_points[1];
     if (m_info.m_bMoveFirstText) {
         const double dx = m_nMode == 1 ? (p1.x > p0.x ? -d : d) : 0.0;
         const double dy = m_nMode == 1 ? 0.0 : (p1.y > p0.y ? -3.0 : 3.0);

@@ -1,5 +1,6 @@
 // CKdEntity: dimensions, their texts, arrows and variables.
 #include "CKdEntity.h"
+#include "KdAlignDimPlacement.h"
 
 #include "CKdEntAppend.h"
 #include "CKdTable.h"
@@ -85,39 +86,11 @@ bool CKdEntity::HasWidthFactorCode(const CString& text)
 void CKdEntity::GetAlignDimPoints(Point3 p1, Point3 p2, int mode, double offset, double distance, Point3& a,
                                   Point3& b, Point3& d)
 {
-    a = p1;
-    b = p2;
-    d = Point3{};
-    switch (mode) {
-    case 1: {
-        const double y0 = distance > 0 ? std::max(p1.y, p2.y) : std::min(p1.y, p2.y);
-        a.y = b.y = y0 + offset;
-        d = {(a.x + b.x) / 2.0, a.y + distance, 0.0};
-        break;
-    }
-    case 2: {
-        const double x0 = distance > 0 ? std::max(p1.x, p2.x) : std::min(p1.x, p2.x);
-        a.x = b.x = x0 + offset;
-        d = {a.x + distance, (a.y + b.y) / 2.0, 0.0};
-        break;
-    }
-    case 3: {
-        const double length = std::hypot(p2.x - p1.x, p2.y - p1.y);
-        if (length == 0.0)
-            break;
-        // The direction p1->p2 turned clockwise by a right angle.
-        const double nx = (p2.y - p1.y) / length;
-        const double ny = -(p2.x - p1.x) / length;
-        a.x = p1.x + offset * nx;
-        a.y = p1.y + offset * ny;
-        b.x = p2.x + offset * nx;
-        b.y = p2.y + offset * ny;
-        d = {a.x + distance * nx, a.y + distance * ny, 0.0};
-        break;
-    }
-    default:
-        break;
-    }
+    CKmPoint3d ka, kb, kd;
+    KdAlignDimPlacement(km(p1), km(p2), mode, offset, distance, ka, kb, kd);
+    a = host(ka);
+    b = host(kb);
+    d = host(kd);
 }
 
 int CKdEntity::CreateAlignDimension(Database* db, Point3 p1, Point3 p2, int mode, double offset, double distance,
