@@ -1,13 +1,19 @@
-# boxgirder_add_test(NAME name SOURCES a.cpp ... LIBS lib ... [LABELS l ...])
-# One GoogleTest executable per call, run shuffled by CTest with its working
-# folder set to the test's source folder (reference files live in golden/).
+# boxgirder_add_test(NAME name [SOURCES a.cpp ...] [LIBS lib ...] [LABELS l ...])
+# One GoogleTest executable per call, linked with testsupport and run shuffled
+# by CTest with its working folder set to the calling folder (reference files
+# live in its golden/). Without SOURCES it builds every *.cpp of the calling
+# folder, so a tests/ folder registers itself with one line:
+#   boxgirder_add_test(NAME geomet_tests LIBS geomet)
 function(boxgirder_add_test)
   cmake_parse_arguments(T "" "NAME" "SOURCES;LIBS;LABELS" ${ARGN})
   if(NOT BOXGIRDER_TESTS)
     return()
   endif()
+  if(NOT T_SOURCES)
+    file(GLOB T_SOURCES CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  endif()
   add_executable(${T_NAME} ${T_SOURCES})
-  target_link_libraries(${T_NAME} PRIVATE ${T_LIBS} GTest::gtest GTest::gmock GTest::gtest_main)
+  target_link_libraries(${T_NAME} PRIVATE ${T_LIBS} testsupport GTest::gtest GTest::gmock GTest::gtest_main)
   add_test(NAME ${T_NAME} COMMAND ${T_NAME} --gtest_shuffle
            WORKING_DIRECTORY ${CMAKE_CURRENT_SOURCE_DIR})
   set_tests_properties(${T_NAME} PROPERTIES TIMEOUT 600

@@ -1,9 +1,9 @@
 #include "CKmStringOperator.h"
 
+#include "NumberText.h"
 #include "WinCrt.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -11,15 +11,6 @@
 namespace
 {
 const wchar_t kDelimiters[] = L" ,;\t\n";
-
-std::wstring FixedText(double x, int decimals)
-{
-    char buffer[400];
-    const auto res = std::to_chars(buffer, buffer + sizeof(buffer), x, std::chars_format::fixed, decimals);
-    if (res.ec != std::errc())
-        return L"";
-    return std::wstring(buffer, res.ptr);
-}
 
 bool OnlyZeros(const std::wstring& digits)
 {
@@ -144,7 +135,8 @@ std::wstring Section(int v, bool zeroFirst, bool tenAlone)
 CString CKmStringOperator::GetRealString(double x, int decimals)
 {
     const int k = decimals < 0 ? -decimals : decimals;
-    std::wstring text = FixedText(x, k);
+    const std::string fixed = NumberText::RealToFixed(x, k);
+    std::wstring text(fixed.begin(), fixed.end());
     if (!text.empty() && text[0] == L'-' && OnlyZeros(text.substr(1)))
         text.erase(0, 1);
     if (decimals < 0 && text.find(L'.') != std::wstring::npos)

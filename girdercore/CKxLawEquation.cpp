@@ -2,20 +2,17 @@
 
 #include "CKmCurrency.h"
 #include "CKmRealOperator.h"
+#include "WinCrt.h"
 
 #include <cmath>
-#include <cwchar>
 
 namespace
 {
-// The number at the start of text, read like the run-time _wtof: 0.0 when
-// none; false for a value that is not finite.
+// The number at the start of text (0.0 when none), read in the "C" locale;
+// false for a value that is not finite.
 bool LeadingNumber(const CString& text, double& value)
 {
-    const wchar_t* begin = text.GetString();
-    wchar_t* end = nullptr;
-    const double v = std::wcstod(begin, &end);
-    value = end == begin ? 0.0 : v;
+    value = _wtof(text.GetString());
     return std::isfinite(value);
 }
 } // namespace

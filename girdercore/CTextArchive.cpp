@@ -1,7 +1,7 @@
 #include "CTextArchive.h"
 
 #include "CStdioFile.h"
-#include "KoNumberText.h"
+#include "NumberText.h"
 #include "WinCrt.h"
 
 
@@ -20,7 +20,7 @@ namespace
 // "%.7f" without trailing zeros and point, independent of the locale.
 CString FormatReal(double value)
 {
-    return CString(KoNumberText::RealToTrimmedText(value));
+    return CString(NumberText::RealToTrimmedText(value));
 }
 }
 

@@ -1,6 +1,7 @@
 #include "CString.h"
 
 #include "CodePage.h"
+#include "NumberText.h"
 #include "PlatformException.h"
 
 #include <algorithm>
@@ -411,6 +412,9 @@ std::wstring CString::FormatList(const wchar_t* format, const CFormatArg* args, 
     std::wstring out;
     if (!format)
         return out;
+    // Reals are written with "." whatever the user's locale: these texts go
+    // into files and drawings.
+    const NumberText::CLocaleScope cLocale;
     int next = 0;
     auto take = [&]() -> const CFormatArg* { return next < count ? &args[next++] : nullptr; };
 

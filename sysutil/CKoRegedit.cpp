@@ -1,8 +1,7 @@
 #include "CKoRegedit.h"
 
-#include "KoNumberText.h"
-
 #include <CString.h>
+#include <NumberText.h>
 #include <WinCrt.h>
 
 #include <optional>
@@ -51,7 +50,7 @@ bool Write(HKEY root, const wchar_t* subKey, const wchar_t* valueName,
 
 bool WriteReal(HKEY root, const wchar_t* subKey, const wchar_t* valueName, double value, bool create)
 {
-    const std::string text = KoNumberText::RealToTrimmedText(value);
+    const std::string text = NumberText::RealToTrimmedText(value);
     if (text.empty() || text.size() > kMaxRealText)
         return false;
     return Write(root, subKey, valueName, CRegistryValue::String(CString::FromUtf8(text)), create);

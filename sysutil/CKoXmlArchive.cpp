@@ -1,8 +1,7 @@
 #include "CKoXmlArchive.h"
 
-#include "KoNumberText.h"
-
 #include <CodePage.h>
+#include <NumberText.h>
 #include <WinCrt.h>
 
 #include <tinyxml2.h>
@@ -408,7 +407,7 @@ bool CKoXmlArchive::GetCurNodeVer(LONG& version) const
         return false;
     const char* text = element->Attribute(kVersionAttribute);
     long long value = -1;
-    if (!text || !KoNumberText::ScanLongLong(text, value))
+    if (!text || !NumberText::ScanLongLong(text, value))
         value = -1;
     version = static_cast<LONG>(value);
     return version != -1;
@@ -438,7 +437,7 @@ bool CKoXmlArchive::GetCurNodeAttribute(const CString& name, LONG& value) const
         return false;
     const char* text = element->Attribute(ToGbk(name).c_str());
     long long number = 0;
-    if (!text || !KoNumberText::ScanLongLong(text, number))
+    if (!text || !NumberText::ScanLongLong(text, number))
         number = 0;
     value = static_cast<LONG>(number);
     return true;
@@ -490,7 +489,7 @@ bool CKoXmlArchive::Store(const CString& name, int value)
 
 bool CKoXmlArchive::Store(const CString& name, double value)
 {
-    return AppendValue(name, CString(KoNumberText::RealToText(value)));
+    return AppendValue(name, CString(NumberText::RealToText(value)));
 }
 
 bool CKoXmlArchive::Store(const CString& name, const CString& text)

@@ -1,7 +1,7 @@
 #include "CKdParamItem.h"
 
 #include "CArray.h"
-#include "KdParamText.h"
+#include "WinCrt.h"
 
 CKdParamItem::CKdParamItem(const CString& name, const CString& description, Type type, void* value,
                            const CString& range, int flag)
@@ -81,7 +81,7 @@ int CKdParamItem::SaveValue(const CString& text)
     switch (m_Type)
     {
     case TypeReal:
-        *static_cast<double*>(m_pValue) = KdParamText::LeadingReal(text);
+        *static_cast<double*>(m_pValue) = _wtof(text);
         break;
     case TypeText:
         *static_cast<CString*>(m_pValue) = text;
@@ -96,7 +96,7 @@ int CKdParamItem::SaveValue(const CString& text)
         break;
     }
     case TypeInteger:
-        *static_cast<int*>(m_pValue) = KdParamText::LeadingInt(text);
+        *static_cast<int*>(m_pValue) = _wtoi(text);
         break;
     default:
         break;

@@ -1,6 +1,7 @@
 #include "CKmArrayOperator.h"
 #include "ArrayTestSupport.h"
 #include "CKmMatrix3d.h"
+#include "RowName.h"
 
 #include <gtest/gtest.h>
 
@@ -163,7 +164,7 @@ INSTANTIATE_TEST_SUITE_P(
                       SpacingCase{"SpacingsFromStart", {1, 3, 6}, 1, false, {1, 2, 3}},
                       SpacingCase{"SpacingsFromEndSumsIntoFirst", {6, 5, 3}, 0, false, {14, 5, 3}},
                       SpacingCase{"Empty", {}, 1, true, {}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    RowName());
 
 TEST(ArrayOperator, TrimEnds)
 {

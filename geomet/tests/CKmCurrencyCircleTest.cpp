@@ -1,5 +1,6 @@
 #include "CKmCurrency.h"
 #include "ArrayTestSupport.h"
+#include "RowName.h"
 
 #include <gtest/gtest.h>
 
@@ -51,7 +52,7 @@ INSTANTIATE_TEST_SUITE_P(
                       AngleOnArcCase{"HugeStart", 1e17 + 0.5, 1e17, 1e17 + 1, 1},
                       AngleOnArcCase{"NaNAngle", std::numeric_limits<double>::quiet_NaN(), 0, 1, 0},
                       AngleOnArcCase{"InfiniteEnd", 0.5, 0, std::numeric_limits<double>::infinity(), 0}),
-    [](const auto& info) { return std::string(info.param.name); });
+    RowName());
 
 TEST(CurrencyCircle, PointOnArc)
 {
@@ -114,7 +115,7 @@ INSTANTIATE_TEST_SUITE_P(
                       RelationCase{"Intersect", 6, 5, 5, CKmEnum::CircleRelationIntersect},
                       RelationCase{"Apart", 11, 5, 5, CKmEnum::CircleRelationApart},
                       RelationCase{"Coincide", 0, 5, 5, CKmEnum::CircleRelationCoincide}),
-    [](const auto& info) { return std::string(info.param.name); });
+    RowName());
 
 TEST(CurrencyCircle, TangentPoints)
 {

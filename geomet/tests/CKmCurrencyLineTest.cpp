@@ -1,5 +1,6 @@
 #include "CKmCurrency.h"
 #include "ArrayTestSupport.h"
+#include "RowName.h"
 
 #include <gtest/gtest.h>
 
@@ -50,7 +51,7 @@ INSTANTIATE_TEST_SUITE_P(
                       // Huge angles are reduced without turning by 2pi a billion times.
                       NormaliseCase{"HugeDegrees", 360.0 * 1e12 + 45, 0, 45, 1},
                       NormaliseCase{"HugeNegativeDegrees", -360.0 * 1e12 - 45, 0, 315, 4}),
-    [](const auto& info) { return std::string(info.param.name); });
+    RowName());
 
 TEST(CurrencyAngles, NotFiniteAnglesDoNotLoop)
 {
@@ -155,7 +156,7 @@ INSTANTIATE_TEST_SUITE_P(
                       OnLineCase{"BeyondEndWrongFlag", P(12, 0), 1, 0, 0},
                       OnLineCase{"BeforeStartAllowed", P(-3, 0), 1, 0, 1}, OnLineCase{"OffLine", P(5, 0.001), 1, 1, 0},
                       OnLineCase{"WithinTolerance", P(5, 1e-9), 0, 0, 1}),
-    [](const auto& info) { return std::string(info.param.name); });
+    RowName());
 
 TEST(CurrencyPoints, PointOnLineForms)
 {
@@ -191,7 +192,7 @@ INSTANTIATE_TEST_SUITE_P(GetLineAngle, LineAngleTable,
                                            LineAngleCase{"FirstQuadrant", P(1, 1), kPi / 4},
                                            LineAngleCase{"FourthQuadrant", P(1, -1), 7 * kPi / 4},
                                            LineAngleCase{"Coincident", P(0, 0), 0}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         RowName());
 
 TEST(CurrencyAngles, TriangleAndThreePoints)
 {

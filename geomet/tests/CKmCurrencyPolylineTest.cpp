@@ -1,5 +1,6 @@
 #include "CKmCurrency.h"
 #include "ArrayTestSupport.h"
+#include "RowName.h"
 
 #include <gtest/gtest.h>
 
@@ -57,7 +58,7 @@ INSTANTIATE_TEST_SUITE_P(GetMultLinePointByDistance, MultLinePointByDistance,
                                            DistanceCase{"BeyondEnd", 25, P(10, 15)},
                                            DistanceCase{"BeforeStart", -2, P(-2, 0)},
                                            DistanceCase{"AtCorner", 10, P(10, 0)}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         RowName());
 
 TEST(CurrencyPolyline, PointByDistanceNeedsTwoVertices)
 {
@@ -92,7 +93,7 @@ INSTANTIATE_TEST_SUITE_P(
                       CoordinateCase{"Horizontal", 5, 0, {P(10, 5)}},
                       CoordinateCase{"BeforeStart", -3, 1, {P(-3, 0)}},
                       CoordinateCase{"BeyondEnd", 12, 0, {P(10, 12)}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    RowName());
 
 TEST(CurrencyPolyline, DegenerateFirstSegment)
 {

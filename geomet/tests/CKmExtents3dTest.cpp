@@ -1,5 +1,6 @@
 #include "CKmExtents3d.h"
 #include "CKmMatrix3d.h"
+#include "RowName.h"
 
 #include <gtest/gtest.h>
 
@@ -134,7 +135,7 @@ INSTANTIATE_TEST_SUITE_P(
                       CrossCase{"Outside", CKmPoint3d(3, 0, 0), CKmPoint3d(3, 2, 0), false, false},
                       CrossCase{"Through", CKmPoint3d(-1, 1, 0), CKmPoint3d(3, 1, 0), false, true},
                       CrossCase{"PointSegment", CKmPoint3d(1, 1, 0), CKmPoint3d(1, 1, 0), false, false}),
-    [](const auto& info) { return std::string(info.param.name); });
+    RowName());
 
 TEST(Extents3d, TransformKeepsCornerOrder)
 {

@@ -2,6 +2,7 @@
 #include "CKmLayout.h"
 #include "CKmLayoutAuto.h"
 #include "CurveTestSupport.h"
+#include "RowName.h"
 
 #include <gtest/gtest.h>
 
@@ -57,7 +58,7 @@ INSTANTIATE_TEST_SUITE_P(
         // Three would fit, but pairs stay together: two rows of two.
         RowRow{"PairsOfFour", {50, 50, 50, 50}, 1, 2,
                {{40, 210, 0}, {40, 105, 0}, {140, 210, 0}, {140, 105, 0}}}),
-    [](const auto& info) { return info.param.name; });
+    RowName());
 
 TEST(RowLayoutOnFrame, CountForm)
 {

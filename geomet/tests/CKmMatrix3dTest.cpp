@@ -1,4 +1,5 @@
 #include "CKmMatrix3d.h"
+#include "RowName.h"
 
 #include <gtest/gtest.h>
 
@@ -74,7 +75,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(NegativeAxisCase{"MinusZ", CKmVector3d(0, 0, -1), CKmPoint3d(1, 0, 0), CKmPoint3d(0, -1, 0)},
                       NegativeAxisCase{"MinusX", CKmVector3d(-3, 0, 0), CKmPoint3d(0, 1, 0), CKmPoint3d(0, 0, -1)},
                       NegativeAxisCase{"MinusY", CKmVector3d(0, -1, 0), CKmPoint3d(0, 0, 1), CKmPoint3d(-1, 0, 0)}),
-    [](const auto& info) { return std::string(info.param.name); });
+    RowName());
 
 TEST(Matrix3d, Mirrorings)
 {

@@ -2,6 +2,7 @@
 #include "CKmPoint3d.h"
 #include "CKmScale3d.h"
 #include "CKmVector3d.h"
+#include "RowName.h"
 
 #include <gtest/gtest.h>
 
@@ -103,7 +104,7 @@ INSTANTIATE_TEST_SUITE_P(
                       AngleCase{"PlusY", 0, 1, kPi / 2, kPi / 2}, AngleCase{"MinusY", 0, -1, 3 * kPi / 2, 3 * kPi / 2},
                       AngleCase{"Vertical", 0, 0, 0, 0}, AngleCase{"PlusX", 2, 0, 0, 0},
                       AngleCase{"ThirdQuadrant", -1, -1, 5 * kPi / 4, 5 * kPi / 4}),
-    [](const auto& info) { return std::string(info.param.name); });
+    RowName());
 
 TEST(Vector3d, CodirectionalMeansPerpendicular)
 {

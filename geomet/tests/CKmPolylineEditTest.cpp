@@ -3,6 +3,7 @@
 #include "CKmLine3d.h"
 #include "CKmPolyline.h"
 #include "CurveTestSupport.h"
+#include "RowName.h"
 
 #include <gtest/gtest.h>
 
@@ -71,7 +72,7 @@ INSTANTIATE_TEST_SUITE_P(
         // A closed outline opens at the point and keeps every vertex.
         BreakRow{"ClosedOpensAtThePoint", Poly({{0, 0}, {10, 0}, {10, 10}, {0, 10}}, 1), {10, 5, 0}, true, 1,
                  {{10, 5}, {10, 10}, {0, 10}, {0, 0}, {10, 0}, {10, 5}}}),
-    [](const auto& info) { return info.param.name; });
+    RowName());
 
 TEST(PolylineBreak, ClosedOutlineBecomesOpen)
 {
@@ -135,7 +136,7 @@ INSTANTIATE_TEST_SUITE_P(
         PieceRow{"TrimWithinArcWrongOrder", false, HalfCircle(), {5, -5, 0}, {0, 0, 0}, 0, {}},
         PieceRow{"TrimArcIntoLine", false, Poly({{0, 0, 1}, {10, 0}, {20, 0}}), {5, -5, 0}, {15, 0, 0}, 1,
                  {{5, -5, kEighth}, {10, 0}, {15, 0}}}),
-    [](const auto& info) { return info.param.name; });
+    RowName());
 
 TEST(PolylinePiece, TrimIntoItself)
 {
@@ -185,7 +186,7 @@ INSTANTIATE_TEST_SUITE_P(
                     {{-5, 0}, {0, 0}, {0, 0}, {10, 0}}},
         LengthenRow{"NoSegment", Poly({{0, 0}}), 0, 5.0, 0, {{0, 0}}},
         LengthenRow{"AllVerticesEqual", Poly({{1, 1}, {1, 1}}), 0, 5.0, 0, {{1, 1}, {1, 1}}}),
-    [](const auto& info) { return info.param.name; });
+    RowName());
 
 struct RunOnRow
 {
@@ -237,7 +238,7 @@ INSTANTIATE_TEST_SUITE_P(
         // The nearer circle point (5,-5) lies inside the half circle: no change.
         RunOnRow{"ArcNearerPointInside", HalfCircle(), 0, L(5, -10, 5, 10), 0, 0, {{0, 0, 1}, {10, 0}}},
         RunOnRow{"ArcOnToLine", HalfCircle(), 0, L(0, 5, 10, 5), 1, 1, {{0, 0, kThreeEighths}, {5, 5}}}),
-    [](const auto& info) { return info.param.name; });
+    RowName());
 
 TEST(PolylineRunOn, ToAnArc)
 {

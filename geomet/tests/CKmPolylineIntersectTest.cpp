@@ -3,6 +3,7 @@
 #include "CKmLine3d.h"
 #include "CKmPolyline.h"
 #include "CurveTestSupport.h"
+#include "RowName.h"
 
 #include <gtest/gtest.h>
 
@@ -100,7 +101,7 @@ INSTANTIATE_TEST_SUITE_P(
                 {}},
         LineRow{"HalfCircleBothSides", Poly({{0, 0, -1}, {10, 0}}), L(-5, 3, 15, 3), false, false, false, false,
                 {P(1, 3), P(9, 3)}, {P(1, 3), P(9, 3)}}),
-    [](const auto& info) { return info.param.name; });
+    RowName());
 
 TEST(PolylineLineCrossing, PlainFormKeepsTheNearest)
 {

@@ -1,6 +1,7 @@
 // Unit normals of a polyline at points on it.
 #include "CKmPolyline.h"
 #include "CurveTestSupport.h"
+#include "RowName.h"
 
 #include <gtest/gtest.h>
 
@@ -65,7 +66,7 @@ INSTANTIATE_TEST_SUITE_P(
         // Half circle on the closing segment (0,10) -> (0,0), bulging outwards.
         NormalRow{"ClosingArc", Poly({{0, 0}, {10, 0}, {10, 10}, {0, 10, 1}}, 1), {-5, 5, 0}, true, {1, 0, 0},
                   {1, 0, 0}}),
-    [](const auto& info) { return info.param.name; });
+    RowName());
 
 TEST(PolylineNormal, WithExtensions)
 {

@@ -3,6 +3,7 @@
 #include "CKmLine3d.h"
 #include "CKmPolyline.h"
 #include "CurveTestSupport.h"
+#include "RowName.h"
 
 #include <gtest/gtest.h>
 
@@ -67,7 +68,7 @@ INSTANTIATE_TEST_SUITE_P(
         OffsetRow{"ArcCollapses", kHalfCircle, 5.0, false, {}, 0},
         OffsetRow{"ArcCollapsesWithinTolerance", kHalfCircle, 5.0 - 1e-10, false, {}, 0},
         OffsetRow{"Empty", CKmPolyline(), 1.0, false, {}, 0}),
-    [](const auto& info) { return info.param.name; });
+    RowName());
 
 TEST(PolylineOffset, IntoItself)
 {
@@ -154,7 +155,7 @@ INSTANTIATE_TEST_SUITE_P(
         ArrayOffsetRow{"TurnsBack", {P(0, 0), P(10, 0), P(0, 0)}, 1.0, {P(0, 1), P(10, 1), P(0, -1)}},
         ArrayOffsetRow{"ZeroLengthSegment", {P(0, 0), P(10, 0), P(10, 0), P(10, 10)}, 1.0,
                        {P(0, 1), P(9, 1), P(9, 1), P(9, 10)}}),
-    [](const auto& info) { return info.param.name; });
+    RowName());
 
 TEST(OffsetPolyline, AppendsAndRefusesTooFewPoints)
 {
@@ -229,7 +230,7 @@ INSTANTIATE_TEST_SUITE_P(
                  {{P(0, 0), P(10, 0)}}},
         MergeRow{"TurnedRound", {{P(5, 0), P(0, 0)}, {P(20, 0), P(30, 0)}}, {{P(0, 0), P(5, 0)}, {P(20, 0), P(30, 0)}}},
         MergeRow{"TopDown", {{P(0, 0), P(5, 0)}, {P(0, 10), P(5, 10)}}, {{P(0, 10), P(5, 10)}, {P(0, 0), P(5, 0)}}}),
-    [](const auto& info) { return info.param.name; });
+    RowName());
 
 TEST(UnitLines, SortsKindsAndMergesBoth)
 {

@@ -5,6 +5,7 @@
 #include "CKmMatrix3d.h"
 #include "CKmPolyline.h"
 #include "CurveTestSupport.h"
+#include "RowName.h"
 
 #include <gtest/gtest.h>
 
@@ -229,7 +230,7 @@ INSTANTIATE_TEST_SUITE_P(
                       // Accepted within 5e-9 of the length, turning that little past the end.
                       DistanceRow{"JustBeyondEnd", 1, 10.0 + 5.0 * kPi + 1e-9, true, {10, 10, 0}, 2e-9},
                       DistanceRow{"FarBeyondEnd", 1, 30.0, false, {}}),
-    [](const auto& info) { return info.param.name; });
+    RowName());
 
 TEST(PolylineMeasure, DistanceAlongToAPoint)
 {
@@ -311,7 +312,7 @@ INSTANTIATE_TEST_SUITE_P(
         AreaRow{"CircleOfTwoHalves", Poly({{0, 0, 1}, {10, 0, 1}}, 1), 25.0 * kPi},
         AreaRow{"SingleVertex", Poly({{3, 4, 1}}), 0.0},
         AreaRow{"Empty", CKmPolyline(), 0.0}),
-    [](const auto& info) { return info.param.name; });
+    RowName());
 
 TEST(PolylineMeasure, DistanceToPointAndNearestPoints)
 {

@@ -1,5 +1,6 @@
 #include "CKmInterzone.h"
 #include "CKmRealOperator.h"
+#include "RowName.h"
 
 #include <gtest/gtest.h>
 
@@ -39,7 +40,7 @@ INSTANTIATE_TEST_SUITE_P(
                       EqualCase{"ZeroToleranceExactOnly", 1.0, 1.0 + 1e-15, 0, -1, false},
                       EqualCase{"ExactlyAtToleranceIsNotEqual", 0.0, 0.5, 0.5, -1, false},
                       EqualCase{"Identical", 3.0, 3.0, 0, 0, true}),
-    [](const auto& info) { return std::string(info.param.name); });
+    RowName());
 
 TEST(RealOperator, CompareOrders)
 {
@@ -84,7 +85,7 @@ INSTANTIATE_TEST_SUITE_P(
                       // Beyond the 32-bit range the rounding stays right.
                       PrecisionCase{"BeyondInt32", 3e10 + 0.4, 0, 3e10},
                       PrecisionCase{"LargeWithDecimals", 123456789.126, 2, 123456789.13}),
-    [](const auto& info) { return std::string(info.param.name); });
+    RowName());
 
 TEST(RealOperator, Aliquot)
 {
@@ -173,7 +174,7 @@ INSTANTIATE_TEST_SUITE_P(
                       IntervalCase{"NoLowerBound", -100.0, CKmEnum::IntervalInfiniteClose, true},
                       IntervalCase{"Anything", 1e300, CKmEnum::IntervalInfiniteInfinite, true},
                       IntervalCase{"BelowClosed", 0.5, CKmEnum::IntervalCloseClose, false}),
-    [](const auto& info) { return std::string(info.param.name); });
+    RowName());
 
 TEST(RealOperator, Interzones)
 {

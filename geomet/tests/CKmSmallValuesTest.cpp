@@ -2,6 +2,7 @@
 #include "CKmNumerical.h"
 #include "CKmRange.h"
 #include "CKmSequence.h"
+#include "RowName.h"
 
 #include <gtest/gtest.h>
 
@@ -106,7 +107,7 @@ INSTANTIATE_TEST_SUITE_P(Numerical, TableInterpolation,
                          ::testing::Values(TableCase{"FirstSegment", 5, 50}, TableCase{"SecondSegment", 15, 250},
                                            TableCase{"BeyondEnd", 25, 550}, TableCase{"BeforeStart", -5, -50},
                                            TableCase{"AtMiddle", 10, 100}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         RowName());
 
 TEST(Numerical, ShortTablesAndErrors)
 {

@@ -1,9 +1,10 @@
 #include "CKmStringOperator.h"
 #include "ArrayTestSupport.h"
+#include "CommaDecimalLocale.h"
+#include "RowName.h"
 
 #include <gtest/gtest.h>
 
-#include <clocale>
 #include <string>
 #include <vector>
 
@@ -49,17 +50,14 @@ INSTANTIATE_TEST_SUITE_P(
                       RealStringCase{"NotExactTieRoundsUp", 0.135, 2, L"0.14"},
                       RealStringCase{"NoDecimalsRounds", 2.6, 0, L"3"},
                       RealStringCase{"Ratio", 0.015, -4, L"0.015"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    RowName());
 
 TEST(StringOperator, RealStringIgnoresTheLocale)
 {
-    const char* old = std::setlocale(LC_NUMERIC, nullptr);
-    const std::string saved = old ? old : "C";
-    if (std::setlocale(LC_NUMERIC, "de_DE.UTF-8"))
-    {
-        EXPECT_EQ(S::GetRealString(2.5, 2), CString(L"2.50"));
-    }
-    std::setlocale(LC_NUMERIC, saved.c_str());
+    CommaDecimalLocale locale;
+    if (!locale.Active())
+        GTEST_SKIP() << locale.Missing();
+    EXPECT_EQ(S::GetRealString(2.5, 2), CString(L"2.50"));
 }
 
 TEST(StringOperator, IntString)
@@ -144,7 +142,7 @@ INSTANTIATE_TEST_SUITE_P(
                       FormulaCase{"ZeroCount", L"0*5+1", 1, {1}},
                       FormulaCase{"GroupRunsIntoNumber", L"(1+2)3", 0, {}},
                       FormulaCase{"CountedGroupRunsIntoNumber", L"2*(1+2)3", 0, {}}, FormulaCase{"NotANumber", L"abc", 1, {0}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    RowName());
 
 TEST(StringOperator, FormulaAppendsAndKeepsEarlierTermsOnFailure)
 {
@@ -194,7 +192,7 @@ INSTANTIATE_TEST_SUITE_P(
                       StationCase{"WholeMetreTrimmed", 200, L"", -3, L"K0+200"},
                       StationCase{"RoundsIntoNextMetre", 45.996, L"ZK", 2, L"ZKK0+046.00"},
                       StationCase{"SmallMetres", 1007.5, L"", 1, L"K1+007.5"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    RowName());
 
 TEST(StringOperator, IntegerLists)
 {
@@ -248,7 +246,7 @@ INSTANTIATE_TEST_SUITE_P(
                       ChineseCase{"HundredMillionAndOne", 100000001, L"一亿零一"},
                       ChineseCase{"Billion", 1000000000, L"十亿"}, ChineseCase{"Zero", 0, L""},
                       ChineseCase{"Negative", -3, L""}, ChineseCase{"AboveRange", 1000000001, L""}),
-    [](const auto& info) { return std::string(info.param.name); });
+    RowName());
 
 TEST(StringOperator, Letters)
 {

@@ -4,6 +4,7 @@
 #include "CKxTrigidContour.h"
 #include "DataBytes.h"
 #include "PlatformException.h"
+#include "RowName.h"
 
 #include <gtest/gtest.h>
 
@@ -13,16 +14,6 @@
 
 namespace
 {
-std::vector<CString> Messages(const CKxDataOperator& object)
-{
-    CStringArray array;
-    object.GetDataErrorInfo(array);
-    std::vector<CString> list;
-    for (int i = 0; i < array.GetSize(); ++i)
-        list.push_back(array[i]);
-    return list;
-}
-
 template <typename T>
 class ContourFamily : public ::testing::Test
 {
@@ -115,7 +106,7 @@ INSTANTIATE_TEST_SUITE_P(
                       PayloadSizeCase{"Contour", 1660, &StoredDefault<CKxContour>},
                       PayloadSizeCase{"TrigidContourHasNoPayload", 4, &StoredDefault<CKxTrigidContour>},
                       PayloadSizeCase{"ProjectContourHasNoPayload", 4, &StoredDefault<CKxProjectContour>}),
-    [](const ::testing::TestParamInfo<PayloadSizeCase>& info) { return std::string(info.param.name); });
+    RowName());
 
 TEST(LongitudinalStag, StoredLayoutHoldsOnlyTheUsedSegments)
 {
@@ -534,7 +525,7 @@ INSTANTIATE_TEST_SUITE_P(
                       SideFormCase{"VerticalWebNormal", 1, 0.0, 1, 0.5},
                       SideFormCase{"VerticalWebHorizontal", 0, 0.0, 0, 0.5},
                       SideFormCase{"AnyOtherFormIsHorizontal", 1, 4.0, 7, 0.5 * std::sqrt(17.0) / 4.0}),
-    [](const ::testing::TestParamInfo<SideFormCase>& info) { return std::string(info.param.name); });
+    RowName());
 
 TEST(WebWidth, GetWebWidthInterpolatesBetweenPoints)
 {

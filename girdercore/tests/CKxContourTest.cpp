@@ -4,6 +4,7 @@
 #include "DataBytes.h"
 #include "MessageSink.h"
 #include "PlatformException.h"
+#include "RowName.h"
 
 #include <gtest/gtest.h>
 
@@ -13,16 +14,6 @@
 
 namespace
 {
-std::vector<CString> Messages(const CKxDataOperator& object)
-{
-    CStringArray array;
-    object.GetDataErrorInfo(array);
-    std::vector<CString> list;
-    for (int i = 0; i < array.GetSize(); ++i)
-        list.push_back(array[i]);
-    return list;
-}
-
 bool Has(const std::vector<CString>& messages, const wchar_t* message)
 {
     return std::find(messages.begin(), messages.end(), CString(message)) != messages.end();
@@ -78,7 +69,7 @@ TEST_P(ContourZone, LengthHandedToBothLaws)
 INSTANTIATE_TEST_SUITE_P(Starts, ContourZone,
                          ::testing::Values(ZoneCase{"Zero", 0, 56.5}, ZoneCase{"ClosureCentre", 10, 57.5},
                                            ZoneCase{"TwoSegments", 2, 47.5}, ZoneCase{"Twenty", 20, 0.0}),
-                         [](const ::testing::TestParamInfo<ZoneCase>& info) { return std::string(info.param.name); });
+                         RowName());
 
 TEST(Contour, SlabOwnLengthAndExtend)
 {

@@ -1,6 +1,8 @@
 #include "CKxGeneral.h"
 #include "DataBytes.h"
+#include "GoldenFile.h"
 #include "MessageSink.h"
+#include "RowName.h"
 
 #include <gtest/gtest.h>
 
@@ -11,32 +13,6 @@
 
 namespace
 {
-std::vector<CString> Messages(const CKxDataOperator& object)
-{
-    CStringArray array;
-    object.GetDataErrorInfo(array);
-    std::vector<CString> list;
-    for (int i = 0; i < array.GetSize(); ++i)
-        list.push_back(array[i]);
-    return list;
-}
-
-// Compares bytes with a reference file of golden/; on a mismatch writes
-// name.out beside it. BOXGIRDER_UPDATE_GOLDEN=1 rewrites the reference.
-::testing::AssertionResult MatchesGolden(const Bytes& bytes, const std::string& name)
-{
-    const std::filesystem::path golden = std::filesystem::path("golden") / name;
-    if (const char* update = std::getenv("BOXGIRDER_UPDATE_GOLDEN"); update && std::string(update) == "1")
-        WriteFileText(golden, std::string(bytes.begin(), bytes.end()));
-    const std::string expected = ReadFileText(golden);
-    if (expected == std::string(bytes.begin(), bytes.end()))
-        return ::testing::AssertionSuccess();
-    const std::filesystem::path out = std::filesystem::path(golden.string() + ".out");
-    WriteFileText(out, std::string(bytes.begin(), bytes.end()));
-    return ::testing::AssertionFailure() << "bytes differ from " << std::filesystem::absolute(golden) << ", written to "
-                                         << std::filesystem::absolute(out) << "\n  " << Hex(bytes);
-}
-
 template <typename T>
 class GeneralFamily : public ::testing::Test
 {
@@ -144,7 +120,8 @@ TEST(General, PayloadIsTheMembersInTheirFramesInOrder)
                                    StoredBytes(g.m_SupportSet), StoredBytes(g.m_TransSlope), StoredBytes(g.m_DrawControl),
                                    StoredBytes(g.m_DrawScale)});
     EXPECT_EQ(Hex(StoredBytes(g)), Hex(expected));
-    EXPECT_TRUE(MatchesGolden(StoredBytes(g), "general_default.bin"));
+    const Bytes bytes = StoredBytes(g);
+    EXPECT_TRUE(MatchesGolden("golden/general_default.bin", std::string(bytes.begin(), bytes.end())));
 }
 
 TEST(General, ChangedValuesRoundTrip)
@@ -215,7 +192,7 @@ INSTANTIATE_TEST_SUITE_P(
                    },
                    {L"E边跨跨径小于等于0", L"E中跨跨径小于等于0", L"E支座距离梁端小于0", L"E墩顶支座边距0", L"E检查横坡数据",
                     L"E钢筋构造现浇段绘图比例小于0"}}),
-    [](const ::testing::TestParamInfo<MessageRow>& info) { return std::string(info.param.name); });
+    RowName());
 
 TEST(General, EveryScaleHasItsOwnMessage)
 {
@@ -282,7 +259,7 @@ INSTANTIATE_TEST_SUITE_P(General, TransSlopeMode,
                                            SlopeRow{"BothOutward", -0.02, -0.02, CKrEnum::SlopeCrown},
                                            SlopeRow{"OneWayWithinTolerance", 0.02, -0.02 + 4e-9, CKrEnum::SlopeSingle},
                                            SlopeRow{"OneSideFlat", 0.0, 0.02, CKrEnum::SlopeCrown}),
-                         [](const ::testing::TestParamInfo<SlopeRow>& info) { return std::string(info.param.name); });
+                         RowName());
 
 TEST(General, ScalingMultipliesLengthsOnly)
 {

@@ -2,24 +2,12 @@
 #include "CKxBeamDepth.h"
 #include "CKxTrigidContour.h"
 #include "DataBytes.h"
+#include "RowName.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <vector>
-
-namespace
-{
-std::vector<CString> Messages(const CKxDataOperator& object)
-{
-    CStringArray array;
-    object.GetDataErrorInfo(array);
-    std::vector<CString> list;
-    for (int i = 0; i < array.GetSize(); ++i)
-        list.push_back(array[i]);
-    return list;
-}
-} // namespace
 
 TEST(BeamDepth, PowerLawThroughTheEndDepths)
 {
@@ -121,7 +109,7 @@ INSTANTIATE_TEST_SUITE_P(
                       EquationCase{"NotX", L"y=0.0025*z^2+3", 0, 0, 0, 0},
                       EquationCase{"Empty", L"", 0, 0, 0, 0},
                       EquationCase{"HugeCoefficient", L"y=1e999*x^2+3", 0, 0, 0, 0}),
-    [](const ::testing::TestParamInfo<EquationCase>& info) { return std::string(info.param.name); });
+    RowName());
 
 TEST(BeamDepth, ScaleByMode)
 {
@@ -332,9 +320,7 @@ INSTANTIATE_TEST_SUITE_P(Stations, DefaultGirder,
                                            StationCase{"BeforeTheCentre", -5.0, 3.0, 0.3},
                                            StationCase{"ZeroBlockFace", 57.5, 7.2, 1.3},
                                            StationCase{"InTheZeroBlock", 100.0, 7.2, 1.3}),
-                         [](const ::testing::TestParamInfo<StationCase>& info) {
-                             return std::string(info.param.name);
-                         });
+                         RowName());
 
 TEST(TrigidContour, TheDefaultZone)
 {
@@ -403,7 +389,7 @@ INSTANTIATE_TEST_SUITE_P(Starts, VaryStart,
                                            StartCase{"TwoSegments", 2, 10.0, 47.5},
                                            StartCase{"NegativeCountsAsZero", -3, 1.0, 56.5},
                                            StartCase{"BeyondTheSegments", 20, 57.5, 0.0}),
-                         [](const ::testing::TestParamInfo<StartCase>& info) { return std::string(info.param.name); });
+                         RowName());
 
 TEST(TrigidContour, EmptyZoneGivesMidDepthUpToTheFace)
 {

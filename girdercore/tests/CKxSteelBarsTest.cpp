@@ -3,6 +3,7 @@
 // bars, check-hole, chamfer and cantilever-thickening bars.
 #include "CKxSteelGeneral.h"
 #include "DataBytes.h"
+#include "RowName.h"
 
 #include <gtest/gtest.h>
 
@@ -11,16 +12,6 @@
 
 namespace
 {
-std::vector<CString> Messages(const CKxDataOperator& object)
-{
-    CStringArray array;
-    object.GetDataErrorInfo(array);
-    std::vector<CString> list;
-    for (int i = 0; i < array.GetSize(); ++i)
-        list.push_back(array[i]);
-    return list;
-}
-
 Bytes BarBytes(int grade, int diameter)
 {
     return Concat({Int32Bytes(1), Int32Bytes(grade), Int32Bytes(diameter)});
@@ -161,7 +152,7 @@ INSTANTIATE_TEST_SUITE_P(Concrete, ConcreteGrade,
                                            GradeCase{"Zero", 0, 0}, GradeCase{"Ten", 10, 0},
                                            GradeCase{"NotAStep", 17, 0}, GradeCase{"AboveC80", 85, 0},
                                            GradeCase{"Negative", -5, 0}),
-                         [](const ::testing::TestParamInfo<GradeCase>& info) { return std::string(info.param.name); });
+                         RowName());
 
 TEST(Concrete, TextFormHasItsNoteBeforeTheGrade)
 {

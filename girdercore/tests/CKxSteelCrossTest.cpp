@@ -2,6 +2,7 @@
 #include "CKxDiaphragmSteel.h"
 #include "CKxSteelCross.h"
 #include "DataBytes.h"
+#include "RowName.h"
 
 #include <gtest/gtest.h>
 
@@ -9,16 +10,6 @@
 
 namespace
 {
-std::vector<CString> Messages(const CKxDataOperator& object)
-{
-    CStringArray array;
-    object.GetDataErrorInfo(array);
-    std::vector<CString> list;
-    for (int i = 0; i < array.GetSize(); ++i)
-        list.push_back(array[i]);
-    return list;
-}
-
 Bytes BarBytes(int grade, int diameter)
 {
     return Concat({Int32Bytes(1), Int32Bytes(grade), Int32Bytes(diameter)});
@@ -165,7 +156,7 @@ INSTANTIATE_TEST_SUITE_P(
                                 L"E槽口底板加强钢筋层数小于0"},
                       CountCase{"OtherBottom", &CKxCrossSkeleton::m_iOtherBottomLayers,
                                 L"E非槽口底板加强钢筋层数小于0"}),
-    [](const ::testing::TestParamInfo<CountCase>& info) { return std::string(info.param.name); });
+    RowName());
 
 TEST(CrossSkeleton, LengthsOfZeroAllowedNegativeReported)
 {

@@ -9,6 +9,7 @@
 #include "DataBytes.h"
 #include "MessageSink.h"
 #include "PlatformException.h"
+#include "RowName.h"
 
 #include <gtest/gtest.h>
 
@@ -18,16 +19,6 @@
 
 namespace
 {
-std::vector<CString> Messages(const CKxDataOperator& object)
-{
-    CStringArray array;
-    object.GetDataErrorInfo(array);
-    std::vector<CString> list;
-    for (int i = 0; i < array.GetSize(); ++i)
-        list.push_back(array[i]);
-    return list;
-}
-
 // The stored bytes with the leading version replaced.
 Bytes WithVersion(Bytes bytes, std::int32_t version)
 {
@@ -202,7 +193,7 @@ INSTANTIATE_TEST_SUITE_P(
                       PayloadCase{"SteelGeneral", Make<CKxSteelGeneral>, 1,
                                   108 + 160 + 88 + 16 + 24 + 44 + 8 + 84 + 48 + 28},
                       PayloadCase{"Steel", Make<CKxSteel>, 2, (4 + 608) + (4 + 308) + (4 + 72) + (4 + 40)}),
-    [](const ::testing::TestParamInfo<PayloadCase>& info) { return std::string(info.param.name); });
+    RowName());
 
 // A cleared object's full message list, in the order of the checks.
 struct ClearedCase
@@ -311,7 +302,7 @@ INSTANTIATE_TEST_SUITE_P(
         ClearedCase{"SteelGeneral", MakeCleared<CKxSteelGeneral>, GeneralMessages},
         ClearedCase{"Steel", MakeCleared<CKxSteel>,
                     Join({GeneralMessages, CrossMessages, DiaphragmMessages, MeshMessages})}),
-    [](const ::testing::TestParamInfo<ClearedCase>& info) { return std::string(info.param.name); });
+    RowName());
 
 TEST(Steel, NewPartHasVersionTwoAndEveryDefault)
 {

@@ -3,6 +3,7 @@
 #include "DataBytes.h"
 
 #include "CKmCurrency.h"
+#include "RowName.h"
 
 #include <gtest/gtest.h>
 
@@ -63,7 +64,7 @@ INSTANTIATE_TEST_SUITE_P(StrandBundle, BundleCode,
                                            CodeCase{"Negative", -3, L' ', L"-3"},
                                            CodeCase{"ReservedSuffix", 101, L'b', L"y1b"},
                                            CodeCase{"PlainSuffix", 12, L'a', L"12a"}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         RowName());
 
 struct ParseCase
 {
@@ -94,7 +95,7 @@ INSTANTIATE_TEST_SUITE_P(StrandBundle, BundleCodeParse,
                                            ParseCase{"ExtraLettersIgnored", L"3ab", 3, L'a'},
                                            ParseCase{"LetterFirst", L"y2", 0, L'y'},
                                            ParseCase{"NumberAndSuffix", L"12a", 12, L'a'}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         RowName());
 
 TEST(StrandBundle, KeyClassesAndReservedNumbers)
 {

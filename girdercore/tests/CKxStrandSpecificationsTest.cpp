@@ -1,21 +1,12 @@
 #include "CKxStrandKeySheet.h"
 #include "CKxStrandSpecifications.h"
 #include "DataBytes.h"
+#include "RowName.h"
 
 #include <gtest/gtest.h>
 
 namespace
 {
-std::vector<CString> Messages(const CKxDataOperator& object)
-{
-    CStringArray array;
-    object.GetDataErrorInfo(array);
-    std::vector<CString> list;
-    for (int i = 0; i < array.GetSize(); ++i)
-        list.push_back(array[i]);
-    return list;
-}
-
 TEST(StrandSpecifications, DefaultsValidateAndClearedGivesAllFourMessages)
 {
     CKxStrandSpecifications s;
@@ -126,7 +117,7 @@ INSTANTIATE_TEST_SUITE_P(StrandKeySheet, StrandKeySheetHasKey,
                                            HasKeyCase{"OuterWinsOverAll", 1001, true, true, 0, 0},
                                            HasKeyCase{"BoxCentre", 3002, true, true, 3, 1},
                                            HasKeyCase{"Absent", 9999, true, false, -5, -5}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         RowName());
 
 TEST(StrandKeySheet, LastOccurrenceWins)
 {

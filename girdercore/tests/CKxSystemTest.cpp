@@ -1,6 +1,7 @@
 #include "CKxSystem.h"
 #include "DataBytes.h"
 #include "Registry.h"
+#include "RowName.h"
 
 #include <gtest/gtest.h>
 
@@ -55,7 +56,7 @@ protected:
     void Touch(const std::filesystem::path& path)
     {
         std::filesystem::create_directories(path.parent_path());
-        WriteFileText(path, "<x/>");
+        WriteFileBytes(path, "<x/>");
     }
 
     TestFolder m_folder;
@@ -102,7 +103,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(FolderRow{"Plain", L"/opt/app", L"/opt/app/Config", L"/opt/app/Font"},
                       FolderRow{"TrailingSlash", L"/opt/app/", L"/opt/app/Config", L"/opt/app/Font"},
                       FolderRow{"TrailingBackslash", L"C:\\App\\", L"C:\\App\\Config", L"C:\\App\\Font"}),
-    [](const ::testing::TestParamInfo<FolderRow>& info) { return std::string(info.param.name); });
+    RowName());
 
 TEST_F(SystemTest, AllFourFolders)
 {
@@ -231,7 +232,7 @@ INSTANTIATE_TEST_SUITE_P(
                       ConfigRow{"FiveCharacters", L"a.bxp", L""},
                       ConfigRow{"SixCharacters", L"ab.bxp", L"ab.xml"},
                       ConfigRow{"Empty", L"", L""}),
-    [](const ::testing::TestParamInfo<ConfigRow>& info) { return std::string(info.param.name); });
+    RowName());
 
 TEST(SystemProject, ConfigFileExtension)
 {

@@ -2,6 +2,7 @@
 #include "CStdioFile.h"
 #include "CTextArchive.h"
 #include "DataBytes.h"
+#include "RowName.h"
 
 #include <gtest/gtest.h>
 
@@ -21,7 +22,7 @@ std::string Written(const std::function<void(CTextArchive&)>& write)
         write(ar);
         file.Close();
     }
-    return ReadFileText(path);
+    return ReadFileBytes(path);
 }
 
 // A loading text archive over a file of the test's own folder.
@@ -31,7 +32,7 @@ protected:
     // Opens a loading archive on the given content.
     CTextArchive& Reading(const std::string& content)
     {
-        WriteFileText(m_path, content);
+        WriteFileBytes(m_path, content);
         m_file = std::make_unique<CStdioFile>(CString(m_path.string()), CFile::modeRead | CFile::typeText);
         m_archive = std::make_unique<CTextArchive>(m_file.get(), CTextArchive::load);
         return *m_archive;
@@ -79,7 +80,7 @@ INSTANTIATE_TEST_SUITE_P(
                       RealRow{"BelowSeventhDecimal", 1e-8, "0"}, RealRow{"NegativeZero", -0.0, "-0"},
                       RealRow{"SeventhDecimalRounds", 0.12345678, "0.1234568"}, RealRow{"Negative", -0.02, "-0.02"},
                       RealRow{"Large", 66000.0, "66000"}),
-    [](const ::testing::TestParamInfo<RealRow>& info) { return std::string(info.param.name); });
+    RowName());
 
 TEST_F(TextArchiveTest, ItemCodesAndShortForms)
 {

@@ -1,5 +1,6 @@
 #include "CArchive.h"
 #include "CFile.h"
+#include "RowName.h"
 
 #include <gtest/gtest.h>
 
@@ -94,7 +95,7 @@ INSTANTIATE_TEST_SUITE_P(
         ByteRow{"ValuesFollowWithoutSeparators",
                 [](CArchive& ar) { ar << 1 << CString(L"x") << 2.0; },
                 {0x01, 0, 0, 0, 0xFF, 0xFE, 0xFF, 0x01, 0x78, 0x00, 0, 0, 0, 0, 0, 0, 0, 0x40}}),
-    [](const testing::TestParamInfo<ByteRow>& info) { return std::string(info.param.name); });
+    RowName());
 
 TEST(CArchive, ValuesReadBackAsStored)
 {
@@ -164,7 +165,7 @@ INSTANTIATE_TEST_SUITE_P(
         NarrowRow{"SixteenBitLength", NarrowOfLength({0xFF, 0x2C, 0x01}, 300, 'x'), std::wstring(300, L'x')},
         NarrowRow{"ThirtyTwoBitLength", NarrowOfLength({0xFF, 0xFF, 0xFF, 0x00, 0x00, 0x01, 0x00}, 65536, 'y'),
                   std::wstring(65536, L'y')}),
-    [](const testing::TestParamInfo<NarrowRow>& info) { return std::string(info.param.name); });
+    RowName());
 
 // Every proper prefix of a stream ends the read with endOfFile at the
 // value that is cut, never with a crash or a value made up of missing bytes.

@@ -1,25 +1,17 @@
 #include "CStdioFile.h"
+#include "TestFiles.h"
 #include "TestFolder.h"
 
 #include <gtest/gtest.h>
 
 #include <fstream>
-#include <sstream>
 
 namespace
 {
-std::string ReadBytes(const std::string& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
-
 TEST(CStdioFile, WritesGbkLinesAndReadsThemBack)
 {
-    TestFolder folder("stdio-write");
-    const CString path(folder.File("lines.txt"));
+    TestFolder folder;
+    const CString path((folder / "lines.txt").string());
     {
         CStdioFile file(path, CFile::modeCreate | CFile::modeWrite | CFile::typeText);
         file.WriteString(L"//版本\n");
@@ -27,7 +19,7 @@ TEST(CStdioFile, WritesGbkLinesAndReadsThemBack)
         file.WriteString(L"last");
         file.Close();
     }
-    EXPECT_EQ(ReadBytes(folder.File("lines.txt")), "//\xB0\xE6\xB1\xBE\n5,2.5\nlast");
+    EXPECT_EQ(ReadFileBytes((folder / "lines.txt").string()), "//\xB0\xE6\xB1\xBE\n5,2.5\nlast");
 
     CStdioFile file(path, CFile::modeRead | CFile::typeText);
     CString line;
@@ -44,9 +36,9 @@ TEST(CStdioFile, WritesGbkLinesAndReadsThemBack)
 
 TEST(CStdioFile, CarriageReturnsAndBlankLines)
 {
-    TestFolder folder("stdio-crlf");
-    std::ofstream(folder.File("crlf.txt"), std::ios::binary) << "a\r\n\r\n\nb\r\n";
-    CStdioFile file(CString(folder.File("crlf.txt")), CFile::modeRead);
+    TestFolder folder;
+    std::ofstream((folder / "crlf.txt").string(), std::ios::binary) << "a\r\n\r\n\nb\r\n";
+    CStdioFile file(CString((folder / "crlf.txt").string()), CFile::modeRead);
     std::vector<CString> lines;
     CString line;
     while (file.ReadString(line))
@@ -56,23 +48,23 @@ TEST(CStdioFile, CarriageReturnsAndBlankLines)
 
 TEST(CFile, MissingFileGivesFileNotFound)
 {
-    TestFolder folder("file-missing");
+    TestFolder folder;
     CFile file;
     CFileException error;
-    EXPECT_FALSE(file.Open(CString(folder.File("none/x.bin")), CFile::modeRead, &error));
+    EXPECT_FALSE(file.Open(CString((folder / "none/x.bin").string()), CFile::modeRead, &error));
     EXPECT_EQ(error.m_cause, CFileException::fileNotFound);
-    EXPECT_THROW(CFile(CString(folder.File("x.bin")), CFile::modeRead), CFileException);
+    EXPECT_THROW(CFile(CString((folder / "x.bin").string()), CFile::modeRead), CFileException);
 }
 
 TEST(CFile, BackslashPathsWork)
 {
-    TestFolder folder("file-backslash");
-    std::filesystem::create_directories(folder.Path() / "sub");
-    CString path(folder.Path().string() + "\\sub\\data.bin");
+    TestFolder folder;
+    std::filesystem::create_directories(folder.path() / "sub");
+    CString path(folder.path().string() + "\\sub\\data.bin");
     {
         CFile file(path, CFile::modeCreate | CFile::modeWrite);
         file.Write("abc", 3);
     }
-    EXPECT_EQ(ReadBytes(folder.File("sub/data.bin")), "abc");
+    EXPECT_EQ(ReadFileBytes((folder / "sub/data.bin").string()), "abc");
 }
 }

@@ -16,7 +16,7 @@ const CString kInstallKey = L"SOFTWARE\\Brenmor软件\\Brenmor变截面箱梁绘
 class RegistryTest : public testing::Test
 {
 protected:
-    RegistryTest() : m_folder(testing::UnitTest::GetInstance()->current_test_info()->name())
+    RegistryTest()
     {
         Keep("BOXGIRDER_REGISTRY_USER", m_user);
         Keep("BOXGIRDER_REGISTRY_MACHINE", m_machine);
@@ -29,8 +29,8 @@ protected:
         Restore("BOXGIRDER_REGISTRY_MACHINE", m_machine);
     }
 
-    std::string UserHive() const { return m_folder.File("user/user.reg"); }
-    std::string MachineHive() const { return m_folder.File("etc/machine.reg"); }
+    std::string UserHive() const { return (m_folder / "user/user.reg").string(); }
+    std::string MachineHive() const { return (m_folder / "etc/machine.reg").string(); }
 
     static std::string ReadFile(const std::string& path)
     {

@@ -1,6 +1,7 @@
 #include "MessageSink.h"
 #include "NamedMutex.h"
 #include "Process.h"
+#include "RowName.h"
 #include "TestFolder.h"
 #include "WinCrt.h"
 
@@ -118,14 +119,14 @@ TEST(NamedMutex, NameNeverLeavesTheLockFolder)
 
 TEST(Process, ArgumentsReachTheProgramUnchangedInItsFolder)
 {
-    TestFolder folder("process");
-    std::ofstream(folder.File("marker")) << "x";
+    TestFolder folder;
+    std::ofstream((folder / "marker").string()) << "x";
     // No shell: the metacharacters are plain text to `test`.
     auto started = CProcess::Start(L"test", {L"a b;$(rm -rf x)", L"=", L"a b;$(rm -rf x)"});
     ASSERT_TRUE(started.ok()) << started.error;
     EXPECT_EQ(CProcess::Wait(started.pid), 0);
 
-    started = CProcess::Start(L"test", {L"-f", L"marker"}, CString(folder.Path().string()));
+    started = CProcess::Start(L"test", {L"-f", L"marker"}, CString(folder.path().string()));
     ASSERT_TRUE(started.ok()) << started.error;
     EXPECT_EQ(CProcess::Wait(started.pid), 0);
 
@@ -136,11 +137,11 @@ TEST(Process, ArgumentsReachTheProgramUnchangedInItsFolder)
 
 TEST(Process, FailuresAreReported)
 {
-    TestFolder folder("process-fail");
-    auto started = CProcess::Start(CString(folder.File("no-such-program")), {});
+    TestFolder folder;
+    auto started = CProcess::Start(CString((folder / "no-such-program").string()), {});
     EXPECT_FALSE(started.ok());
     EXPECT_FALSE(started.error.empty());
-    started = CProcess::Start(L"true", {}, CString(folder.File("no-such-folder")));
+    started = CProcess::Start(L"true", {}, CString((folder / "no-such-folder").string()));
     EXPECT_FALSE(started.ok());
     EXPECT_FALSE(started.error.empty());
 }
@@ -174,7 +175,7 @@ INSTANTIATE_TEST_SUITE_P(
                     NumberRow{"PointFirst", L".5", 0, 0.5}, NumberRow{"CommaIsNotAPoint", L"3,75", 3, 3.0},
                     NumberRow{"IntOverflowSaturates", L"99999999999", 2147483647, 99999999999.0},
                     NumberRow{"NegativeOverflowSaturates", L"-99999999999", -2147483647 - 1, -99999999999.0}),
-    [](const testing::TestParamInfo<NumberRow>& info) { return std::string(info.param.name); });
+    RowName());
 
 TEST(WinCrt, NullTextIsZero)
 {

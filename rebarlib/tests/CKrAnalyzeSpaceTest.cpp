@@ -1,4 +1,5 @@
 #include "CKrAnalyzeSpace.h"
+#include "RowName.h"
 
 #include <gtest/gtest.h>
 
@@ -50,7 +51,7 @@ INSTANTIATE_TEST_SUITE_P(
         ResidueCase{"NegativeSpacingRefused", 10, 0, 0, -2, 0, -1, -1, -1},
         // More spaces than an int counts: refused, outputs unchanged.
         ResidueCase{"CountBeyondIntRefused", 1e13, 0, 0, 1, 0, -1, -1, -1}),
-    [](const ::testing::TestParamInfo<ResidueCase>& info) { return std::string(info.param.name); });
+    RowName());
 
 // ---- ApproxSpaceByAdjustSpace ----
 struct ApproxCase
@@ -88,7 +89,7 @@ INSTANTIATE_TEST_SUITE_P(
                       ApproxCase{"ShortLength", 100, 0, 0, 150, 1, 100, 0, 1, 0},
                       ApproxCase{"ZeroSpacingRefused", 1000, 0, 0, 0, 0, -1, -1, -1, -1},
                       ApproxCase{"CountBeyondIntRefused", 1e13, 0, 0, 3, 0, -1, -1, -1, -1}),
-    [](const ::testing::TestParamInfo<ApproxCase>& info) { return std::string(info.param.name); });
+    RowName());
 
 // ---- UniformSpaceByAdjustReserve ----
 struct UniformCase
@@ -133,7 +134,7 @@ INSTANTIATE_TEST_SUITE_P(
         UniformCase{"SpacingRoundingToZeroRefused", 1000, 49.5, 40.4, 0.4, 0, 49.5, 40.4, 0.4, -1},
         UniformCase{"NegativeSpacingRefused", 1000, 50, 50, -150, 0, 50, 50, -150, -1},
         UniformCase{"CountBeyondIntRefused", 1e13, 49.5, 40.4, 3, 0, 49.5, 40.4, 3, -1}),
-    [](const ::testing::TestParamInfo<UniformCase>& info) { return std::string(info.param.name); });
+    RowName());
 
 // ---- GetLayoutCoordOnDenseness ----
 std::vector<double> Values(const CArray<double, double>& a)
@@ -189,7 +190,7 @@ INSTANTIATE_TEST_SUITE_P(
         DenseCase{"ZeroSpacingRefused", {}, 0, 1, 0, 3, 1, 3, {7}, {7}},
         DenseCase{"ZeroDenseSpacingRefused", {}, 1, 0, 0, 3, 1, 3, {7}, {7}},
         DenseCase{"NegativeSpacingRefused", {}, -1, 1, 0, 3, 1, 3, {}, {}}),
-    [](const ::testing::TestParamInfo<DenseCase>& info) { return std::string(info.param.name); });
+    RowName());
 
 // A spacing below the resolution of the coordinates makes no progress; the
 // walk stops instead of running forever.

@@ -1,4 +1,5 @@
 #include "CKrBoxSection.h"
+#include "RowName.h"
 
 #include <gtest/gtest.h>
 
@@ -370,9 +371,7 @@ INSTANTIATE_TEST_SUITE_P(BoxSection, CellCountRefused,
                          ::testing::Values(BadCellCount{"Negative", -1},
                                            BadCellCount{"OneBeyondTheArrays", 11},
                                            BadCellCount{"Huge", 1000000}),
-                         [](const ::testing::TestParamInfo<BadCellCount>& info) {
-                             return std::string(info.param.name);
-                         });
+                         RowName());
 
 TEST(BoxSection, TenCellsFillTheGrids)
 {

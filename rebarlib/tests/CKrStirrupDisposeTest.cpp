@@ -1,4 +1,5 @@
 #include "CKrStirrupDispose.h"
+#include "RowName.h"
 
 #include <gtest/gtest.h>
 
@@ -40,7 +41,7 @@ INSTANTIATE_TEST_SUITE_P(
                       StirrupCase{"ThreeOnSixFewestBars", 3, 6, {0, 1, 3}, {2, 4, 5}},
                       StirrupCase{"OneOnFive", 1, 5, {0}, {4}},
                       StirrupCase{"TwoOnFour", 2, 4, {0, 1}, {2, 3}}),
-    [](const ::testing::TestParamInfo<StirrupCase>& info) { return std::string(info.param.name); });
+    RowName());
 
 TEST(StirrupDispose, TooFewBarsLeaveTheArraysUntouched)
 {

@@ -1,4 +1,5 @@
 #include "CKoFileOperator.h"
+#include "TestFiles.h"
 #include "TestFolder.h"
 
 #include <CString.h>

@@ -3,6 +3,7 @@
 #include "CKoPipeProcess.h"
 #include "CKoPipeServer.h"
 #include "KoPipeSocket.h"
+#include "RowName.h"
 
 #include <gtest/gtest.h>
 
@@ -156,7 +157,7 @@ INSTANTIATE_TEST_SUITE_P(Pipe, PipeDispatch,
                       DispatchCase{"Function10", 0x100A, 12}, DispatchCase{"Zero", 0, 0},
                       DispatchCase{"Three", 3, 0}, DispatchCase{"BelowTable", 0x1000, 0},
                       DispatchCase{"AboveTable", 0x100B, 0}),
-    [](const auto& info) { return std::string(info.param.name); });
+    RowName());
 
 TEST(Pipe, RequestsOfTheWrongLength)
 {

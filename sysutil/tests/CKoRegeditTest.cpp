@@ -1,4 +1,5 @@
 #include "CKoRegedit.h"
+#include "RowName.h"
 #include "TestFolder.h"
 
 #include <CString.h>
@@ -130,7 +131,7 @@ INSTANTIATE_TEST_SUITE_P(Registry, RegistryReal,
                       RealText{"NegativeHalf", -0.5, L"-0.5"},
                       RealText{"TinyPositive", 1e-8, L"0"},
                       RealText{"TinyNegativeKeepsSign", -1e-8, L"-0"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    RowName());
 
 TEST_F(RegistryTest, FloatAndHugeReals)
 {

@@ -1,10 +1,12 @@
 #include "CKoXmlArchive.h"
+#include "GoldenFile.h"
+#include "RowName.h"
+#include "TestFiles.h"
 #include "TestFolder.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <iostream>
 #include <limits>
 
 namespace
@@ -43,16 +45,7 @@ TEST(XmlArchive, WritesTheGoldenFileByteForByte)
     const auto file = dir / "archive.xml";
     ASSERT_TRUE(WriteSample(file));
     const std::string actual = ReadFileBytes(file);
-    const std::string expected = ReadFileBytes(kGolden);
-    if (actual != expected)
-    {
-        const auto out = std::filesystem::path(kGolden).concat(".out");
-        WriteFileBytes(out, actual);
-        std::cout << "reference: " << std::filesystem::absolute(kGolden).string() << "\n"
-                  << "written:   " << std::filesystem::absolute(out).string() << "\n";
-    }
-    ASSERT_FALSE(expected.empty()) << "missing reference " << kGolden;
-    EXPECT_EQ(actual, expected);
+    EXPECT_TRUE(MatchesGolden(kGolden, actual));
 }
 
 TEST(XmlArchive, GoldenFileHasTheWindowsLayout)
@@ -235,7 +228,7 @@ INSTANTIATE_TEST_SUITE_P(XmlArchive, XmlArchiveReal,
         RealCase{"LargeInteger", 123456789012.0, L"123456789012"},
         RealCase{"Denormal", std::numeric_limits<double>::denorm_min(), nullptr},
         RealCase{"Max", std::numeric_limits<double>::max(), nullptr}),
-    [](const auto& info) { return std::string(info.param.name); });
+    RowName());
 
 TEST(XmlArchive, RootOfAnotherNameIsRefused)
 {

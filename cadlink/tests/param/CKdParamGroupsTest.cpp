@@ -2,6 +2,7 @@
 #include "CKdParamItem.h"
 #include "CKoXmlArchive.h"
 #include "KdParamTestUtil.h"
+#include "RowName.h"
 
 #include <gtest/gtest.h>
 
@@ -82,7 +83,7 @@ INSTANTIATE_TEST_SUITE_P(
         ScaleCase{"TableTotal", ScaledFields<CKdParamTableTotal>,
                   {L"表格列宽/直径列宽", L"表格列宽/共长列宽", L"表格列宽/单位列宽", L"表格列宽/共重列宽",
                    L"表格列宽/总重列宽"}}),
-    [](const testing::TestParamInfo<ScaleCase>& info) { return std::string(info.param.name); });
+    RowName());
 
 // ParamCopy from a group whose fields all differ makes the target equal,
 // each field taken from the same field of the source.
@@ -215,7 +216,7 @@ INSTANTIATE_TEST_SUITE_P(
                     FontCase{"MixedShx", L"Txt.sHx", 0}, FontCase{"TrueType", L"simsun.ttf", 1},
                     FontCase{"ShortName", L"shx", 1}, FontCase{"ExactlyExtension", L".shx", 0},
                     FontCase{"Empty", L"", 1}),
-    [](const testing::TestParamInfo<FontCase>& info) { return std::string(info.param.name); });
+    RowName());
 
 TEST(ParamGroups, NoteTitleAndPunctuation)
 {
@@ -266,13 +267,14 @@ TEST(ParamGroups, DetailPrecision)
 template <class Group>
 std::string StoredXml(const Group& group)
 {
-    const auto path = ScratchDir() / "group.xml";
+    const TestFolder folder;
+    const auto path = folder / "group.xml";
     CKoXmlArchive ar;
     EXPECT_EQ(ar.Prepare(PathText(path), CKoXmlArchive::store), CKoEnum::XmlNoError);
     ar.SetCurrentNode(L"g");
     EXPECT_EQ(group.Store(ar), CKoEnum::XmlNoError);
     EXPECT_TRUE(ar.Finish());
-    return GbkToUtf8(ReadBytes(path));
+    return GbkToUtf8(ReadFileBytes(path));
 }
 
 // Fails unless the texts appear in this order.
@@ -315,8 +317,9 @@ TEST(ParamGroups, DetailTableStoreLayout)
 
 TEST(ParamGroups, LayerNodeWithOnlyNameKeepsOtherFields)
 {
-    const auto path = ScratchDir() / "layer.xml";
-    WriteBytes(path, Utf8ToGbk("<?xml version=\"1.0\" encoding=\"ANSI\" ?>\n"
+    const TestFolder folder;
+    const auto path = folder / "layer.xml";
+    WriteFileBytes(path, Utf8ToGbk("<?xml version=\"1.0\" encoding=\"ANSI\" ?>\n"
                                "<g 版本=\"1\"><图层名称>桥面</图层名称></g>\n"));
     CKoXmlArchive ar;
     ASSERT_EQ(ar.Prepare(PathText(path), CKoXmlArchive::load), CKoEnum::XmlNoError);
@@ -331,8 +334,9 @@ TEST(ParamGroups, LayerNodeWithOnlyNameKeepsOtherFields)
 
 TEST(ParamGroups, TableSubNodesReadByName)
 {
-    const auto path = ScratchDir() / "table.xml";
-    WriteBytes(path, Utf8ToGbk("<?xml version=\"1.0\" encoding=\"ANSI\" ?>\n<g 版本=\"1\">"
+    const TestFolder folder;
+    const auto path = folder / "table.xml";
+    WriteFileBytes(path, Utf8ToGbk("<?xml version=\"1.0\" encoding=\"ANSI\" ?>\n<g 版本=\"1\">"
                                "<附加信息><附加名3>箱梁</附加名3><附加行数>12</附加行数></附加信息>"
                                "<表格列宽><共重列宽>20.5</共重列宽></表格列宽></g>\n"));
     CKoXmlArchive ar;

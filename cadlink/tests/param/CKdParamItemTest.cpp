@@ -1,6 +1,7 @@
 #include "CKdParamItem.h"
 
 #include "CArray.h"
+#include "RowName.h"
 
 #include <gtest/gtest.h>
 
@@ -37,7 +38,7 @@ INSTANTIATE_TEST_SUITE_P(
                     ListCase{"EmptyMiddle", L"a||b", {L"a", L"", L"b"}},
                     ListCase{"EmptyLast", L"a|", {L"a", L""}},
                     ListCase{"Single", L"continuous", {L"continuous"}}),
-    [](const testing::TestParamInfo<ListCase>& info) { return std::string(info.param.name); });
+    RowName());
 
 TEST(ParamItem, IndexFromList)
 {
@@ -92,7 +93,7 @@ INSTANTIATE_TEST_SUITE_P(
         SaveCase{"ListChoice", CKdParamItem::TypeList, L"无|有", L"有", 0.0, 1, 1},
         SaveCase{"ListUnknownKeepsValue", CKdParamItem::TypeList, L"无|有", L"也许", 0.0, -99, 0},
         SaveCase{"GroupWritesNothing", CKdParamItem::TypeGroup, L"", L"7", 0.0, -99, 1}),
-    [](const testing::TestParamInfo<SaveCase>& info) { return std::string(info.param.name); });
+    RowName());
 
 TEST(ParamItem, SaveValueCopiesText)
 {

@@ -2,6 +2,7 @@
 #include "CKdParamText.h"
 #include "CKoXmlArchive.h"
 #include "KdParamTestUtil.h"
+#include "RowName.h"
 
 #include <gtest/gtest.h>
 
@@ -13,8 +14,9 @@ using namespace KdParamTest;
 template <class Group>
 CKoEnum::XmlError LoadNode(Group& group, const std::string& nodeUtf8)
 {
-    const auto path = ScratchDir() / "node.xml";
-    WriteBytes(path, Utf8ToGbk("<?xml version=\"1.0\" encoding=\"ANSI\" ?>\n<根>" + nodeUtf8 + "</根>\n"));
+    const TestFolder folder;
+    const auto path = folder / "node.xml";
+    WriteFileBytes(path, Utf8ToGbk("<?xml version=\"1.0\" encoding=\"ANSI\" ?>\n<根>" + nodeUtf8 + "</根>\n"));
     CKoXmlArchive ar;
     EXPECT_EQ(ar.Prepare(PathText(path), CKoXmlArchive::load), CKoEnum::XmlNoError);
     EXPECT_TRUE(ar.SetCurrentNode(L"根"));
@@ -25,14 +27,15 @@ CKoEnum::XmlError LoadNode(Group& group, const std::string& nodeUtf8)
 template <class Group>
 std::string StoreNode(const Group& group, CKoEnum::XmlError& result)
 {
-    const auto path = ScratchDir() / "stored.xml";
+    const TestFolder folder;
+    const auto path = folder / "stored.xml";
     CKoXmlArchive ar;
     EXPECT_EQ(ar.Prepare(PathText(path), CKoXmlArchive::store), CKoEnum::XmlNoError);
     ar.SetCurrentNode(L"根");
     ar.MoveCurToChildNode(L"g");
     result = group.Store(ar);
     EXPECT_TRUE(ar.Finish());
-    return GbkToUtf8(ReadBytes(path));
+    return GbkToUtf8(ReadFileBytes(path));
 }
 
 struct VersionCase
@@ -62,7 +65,7 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(VersionCase{"Absent", nullptr, -1}, VersionCase{"Zero", "0", 0},
                     VersionCase{"NotANumber", "abc", -1}, VersionCase{"Negative", "-2", -2},
                     VersionCase{"NewerThanClass", "3", 3}, VersionCase{"BeyondAnyLayout", "6", 6}),
-    [](const testing::TestParamInfo<VersionCase>& info) { return std::string(info.param.name); });
+    RowName());
 
 TEST(ParamOperator, LoadsItsLayout)
 {

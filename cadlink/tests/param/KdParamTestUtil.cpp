@@ -2,10 +2,6 @@
 
 #include "CodePage.h"
 
-#include <cstdlib>
-#include <fstream>
-#include <sstream>
-
 namespace KdParamTest
 {
 void ExpectSameDocument(const CKdParamDocument& expected, const CKdParamDocument& actual)
@@ -59,37 +55,6 @@ void FillDistinct(CKdParamDocument& doc)
     FillDistinct(doc.m_TableBase, seed++);
     FillDistinct(doc.m_TableSteel, seed++);
     FillDistinct(doc.m_TableTotal, seed++);
-}
-
-std::filesystem::path ScratchDir()
-{
-    const char* out = std::getenv("BOXGIRDER_TEST_OUT");
-    std::filesystem::path base = out ? out : std::filesystem::temp_directory_path();
-    const testing::TestInfo* info = testing::UnitTest::GetInstance()->current_test_info();
-    std::string name = std::string(info->test_suite_name()) + "." + info->name();
-    for (char& c : name)
-    {
-        if (c == '/')
-            c = '_';
-    }
-    std::filesystem::path dir = base / "param_scratch" / name;
-    std::filesystem::remove_all(dir);
-    std::filesystem::create_directories(dir);
-    return dir;
-}
-
-std::string ReadBytes(const std::filesystem::path& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
-void WriteBytes(const std::filesystem::path& path, const std::string& bytes)
-{
-    std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
 }
 
 std::string GbkToUtf8(const std::string& gbk)

@@ -1,8 +1,10 @@
 #pragma once
-// Helpers of the configuration tests: scratch files, field-by-field views of
-// a group and groups filled with distinct values.
+// Helpers of the configuration tests: field-by-field views of a group, groups
+// filled with distinct values and GBK file texts.
 #include "CKdParamDocument.h"
 #include "CString.h"
+#include "TestFiles.h"
+#include "TestFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -76,10 +78,6 @@ void ExpectSameFields(const Group& expected, const Group& actual, const std::str
 void ExpectSameDocument(const CKdParamDocument& expected, const CKdParamDocument& actual);
 void FillDistinct(CKdParamDocument& doc);
 
-// A fresh folder for the calling test under BOXGIRDER_TEST_OUT.
-std::filesystem::path ScratchDir();
-std::string ReadBytes(const std::filesystem::path& path);
-void WriteBytes(const std::filesystem::path& path, const std::string& bytes);
 // GBK file content <-> UTF-8 text for editing in tests.
 std::string GbkToUtf8(const std::string& gbk);
 std::string Utf8ToGbk(const std::string& utf8);

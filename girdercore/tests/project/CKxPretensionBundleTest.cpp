@@ -12,16 +12,6 @@
 
 namespace
 {
-std::vector<std::string> Messages(const CKxDataOperator& object)
-{
-    CStringArray array;
-    object.GetDataErrorInfo(array);
-    std::vector<std::string> list;
-    for (int i = 0; i < array.GetSize(); ++i)
-        list.push_back(array[i].ToUtf8());
-    return list;
-}
-
 // Every tendon's pointers, sheet by sheet.
 template <typename Check>
 void ForEachTendon(const CKxPretensionBundle& part, Check check)

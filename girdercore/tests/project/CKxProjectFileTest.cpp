@@ -20,13 +20,13 @@ namespace
 {
 Bytes ReadAll(const fs::path& path)
 {
-    const std::string text = ReadFileText(path);
+    const std::string text = ReadFileBytes(path);
     return Bytes(text.begin(), text.end());
 }
 
 void WriteAll(const fs::path& path, const Bytes& bytes)
 {
-    WriteFileText(path, std::string(bytes.begin(), bytes.end()));
+    WriteFileBytes(path, std::string(bytes.begin(), bytes.end()));
 }
 
 CString PathText(const fs::path& path)

@@ -2,6 +2,7 @@
 // closure, bearing-mesh and slab checks with their order in the report.
 #include "CKxProject.h"
 #include "DataBytes.h"
+#include "RowName.h"
 
 #include <gtest/gtest.h>
 
@@ -19,16 +20,6 @@ const CString AbutmentMesh = L"E(台边支距—钢筋网宽度/2.0)小于等于
 const CString SpanClosure = L"E跨径信息不闭合，梁段、零号块、合拢段和跨径不匹配";
 const CString SlabVaryLength = L"E底板厚度变化段长度输入有误";
 const std::vector<CString> OwnMessages = {SideClosure, MidClosure, PierMesh, AbutmentMesh, SpanClosure, SlabVaryLength};
-
-std::vector<CString> Messages(const CKxDataOperator& object)
-{
-    CStringArray array;
-    object.GetDataErrorInfo(array);
-    std::vector<CString> list;
-    for (int i = 0; i < array.GetSize(); ++i)
-        list.push_back(array[i]);
-    return list;
-}
 
 // The project's own messages only, in report order.
 std::vector<CString> OwnOf(const std::vector<CString>& all)
@@ -216,7 +207,7 @@ INSTANTIATE_TEST_SUITE_P(
                       p.m_Contour.m_BasePlateThick.m_dVaryLength = 59.0;
                   },
                   {}}),
-    [](const ::testing::TestParamInfo<CheckCase>& info) { return std::string(info.param.name); });
+    RowName());
 
 TEST(Project, PartsMessagesComeBetweenTheTwoSideSpanChecks)
 {

@@ -1,6 +1,7 @@
 #pragma once
 // A fresh, empty folder for one test under $BOXGIRDER_TEST_OUT (or the
-// system's temporary folder), removed again when the test ends.
+// system's temporary folder), named after the running test and removed again
+// when the test ends.
 #include <filesystem>
 #include <string>
 
@@ -18,7 +19,3 @@ public:
 private:
     std::filesystem::path m_path;
 };
-
-// Whole content of a file; empty when it cannot be read.
-std::string ReadFileBytes(const std::filesystem::path& path);
-void WriteFileBytes(const std::filesystem::path& path, const std::string& bytes);

@@ -1,18 +1,13 @@
 #include "DataBytes.h"
 
 #include "CArchive.h"
+#include "CArray.h"
 #include "CFile.h"
 #include "CKxDataOperator.h"
 #include "CStdioFile.h"
 #include "CTextArchive.h"
 
-#include <unistd.h>
-
-#include <atomic>
-#include <cstdlib>
 #include <cstring>
-#include <fstream>
-#include <sstream>
 
 Bytes StoredBytes(const CKxDataOperator& object)
 {
@@ -113,39 +108,14 @@ std::string Hex(const Bytes& bytes)
     return s;
 }
 
-TestFolder::TestFolder()
+std::vector<CString> Messages(const CKxDataOperator& object)
 {
-    static std::atomic<int> counter{0};
-    const char* out = std::getenv("BOXGIRDER_TEST_OUT");
-    const std::filesystem::path base = out && *out ? std::filesystem::path(out) : std::filesystem::temp_directory_path();
-    const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-    std::string name = info ? std::string(info->test_suite_name()) + "." + info->name() : "test";
-    for (char& c : name)
-        if (c == '/')
-            c = '_';
-    m_path = base / "girdercore_work" / (name + "_" + std::to_string(::getpid()) + "_" + std::to_string(counter++));
-    std::filesystem::remove_all(m_path);
-    std::filesystem::create_directories(m_path);
-}
-
-TestFolder::~TestFolder()
-{
-    std::error_code ec;
-    std::filesystem::remove_all(m_path, ec);
-}
-
-std::string ReadFileText(const std::filesystem::path& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
-
-void WriteFileText(const std::filesystem::path& path, const std::string& text)
-{
-    std::ofstream out(path, std::ios::binary);
-    out << text;
+    CStringArray array;
+    object.GetDataErrorInfo(array);
+    std::vector<CString> list;
+    for (int i = 0; i < array.GetSize(); ++i)
+        list.push_back(array[i]);
+    return list;
 }
 
 std::string TextForm(const CKxDataOperator& object)
@@ -158,14 +128,14 @@ std::string TextForm(const CKxDataOperator& object)
         const_cast<CKxDataOperator&>(object).Serialize(ar);
         file.Close();
     }
-    return ReadFileText(path);
+    return ReadFileBytes(path);
 }
 
 void LoadText(CKxDataOperator& object, const std::string& text)
 {
     TestFolder folder;
     const auto path = folder / "object.txt";
-    WriteFileText(path, text);
+    WriteFileBytes(path, text);
     CStdioFile file(CString(path.string()), CFile::modeRead | CFile::typeText);
     CTextArchive ar(&file, CTextArchive::load);
     object.Serialize(ar);

@@ -1,11 +1,26 @@
-#include "KoNumberText.h"
+#include "NumberText.h"
 
 #include <charconv>
 #include <cstdlib>
 #include <limits>
 #include <system_error>
 
-namespace KoNumberText
+namespace
+{
+// The "C" locale, created once; null only when the C library cannot create it.
+locale_t CLocale()
+{
+    static const locale_t c = newlocale(LC_ALL_MASK, "C", static_cast<locale_t>(nullptr));
+    return c;
+}
+
+bool IsBlank(wchar_t c)
+{
+    return c == L' ' || c == L'\t' || c == L'\n' || c == L'\r' || c == L'\v' || c == L'\f';
+}
+}
+
+namespace NumberText
 {
 std::string RealToText(double value)
 {
@@ -49,11 +64,7 @@ std::string RealToText(double value)
 
 std::string RealToTrimmedText(double value)
 {
-    char buf[400];
-    auto [end, ec] = std::to_chars(buf, buf + sizeof buf, value, std::chars_format::fixed, 7);
-    if (ec != std::errc())
-        return std::string(); // cannot happen for finite doubles
-    std::string text(buf, end);
+    std::string text = RealToFixed(value, 7);
     if (text.find('.') != std::string::npos)
     {
         while (!text.empty() && text.back() == '0')
@@ -64,11 +75,19 @@ std::string RealToTrimmedText(double value)
     return text;
 }
 
+std::string RealToFixed(double value, int decimals)
+{
+    char buf[400];
+    const auto [end, ec] = std::to_chars(buf, buf + sizeof buf, value, std::chars_format::fixed, decimals);
+    if (ec != std::errc())
+        return std::string();
+    return std::string(buf, end);
+}
+
 bool ScanLongLong(std::string_view text, long long& value)
 {
     std::size_t i = 0;
-    while (i < text.size() && (text[i] == ' ' || text[i] == '\t' || text[i] == '\n' ||
-                               text[i] == '\r' || text[i] == '\v' || text[i] == '\f'))
+    while (i < text.size() && IsBlank(static_cast<unsigned char>(text[i])))
         ++i;
     bool negative = false;
     if (i < text.size() && (text[i] == '+' || text[i] == '-'))
@@ -90,12 +109,66 @@ bool ScanLongLong(std::string_view text, long long& value)
     }
     constexpr auto maxMagnitude = static_cast<unsigned long long>(std::numeric_limits<long long>::max());
     if (negative)
-        value = (overflow || magnitude > maxMagnitude + 1) ? std::numeric_limits<long long>::min()
-                : magnitude == maxMagnitude + 1            ? std::numeric_limits<long long>::min()
-                                                           : -static_cast<long long>(magnitude);
+        value = (overflow || magnitude > maxMagnitude) ? std::numeric_limits<long long>::min()
+                                                       : -static_cast<long long>(magnitude);
     else
         value = (overflow || magnitude > maxMagnitude) ? std::numeric_limits<long long>::max()
                                                        : static_cast<long long>(magnitude);
     return true;
+}
+
+long long LeadingInteger(const wchar_t* text, long long low, long long high)
+{
+    if (!text)
+        return 0;
+    while (IsBlank(*text))
+        ++text;
+    bool negative = false;
+    if (*text == L'+' || *text == L'-')
+        negative = *text++ == L'-';
+    long long value = 0;
+    bool saturated = false;
+    for (; *text >= L'0' && *text <= L'9'; ++text)
+    {
+        if (saturated)
+            continue;
+        value = value * 10 + (*text - L'0');
+        if (value > high + 1)
+            saturated = true;
+    }
+    if (negative)
+        value = -value;
+    if (saturated || value > high)
+        return negative ? low : high;
+    return value < low ? low : value;
+}
+
+double LeadingReal(const wchar_t* text)
+{
+    if (!text)
+        return 0.0;
+    // Only ASCII can belong to the number; copy the candidate characters
+    // and read them in the C locale.
+    std::string ascii;
+    for (const wchar_t* p = text; *p && *p < 0x80 && ascii.size() < 1024; ++p)
+        ascii.push_back(static_cast<char>(*p));
+    const locale_t c = CLocale();
+    if (!c)
+        return 0.0;
+    char* end = nullptr;
+    const double value = strtod_l(ascii.c_str(), &end, c);
+    return end == ascii.c_str() ? 0.0 : value;
+}
+
+CLocaleScope::CLocaleScope()
+{
+    if (const locale_t c = CLocale())
+        m_previous = uselocale(c);
+}
+
+CLocaleScope::~CLocaleScope()
+{
+    if (m_previous)
+        uselocale(m_previous);
 }
 }

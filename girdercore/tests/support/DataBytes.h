@@ -1,13 +1,15 @@
 #pragma once
 // Test helpers for data objects: their stored bytes (the way to compare two
 // objects' payloads, since operator== compares versions only), loading from
-// bytes, the text form, and a fresh folder per test.
+// bytes, the text form and the check messages.
+#include "CString.h"
+#include "TestFiles.h"
+#include "TestFolder.h"
 #include "WinTypes.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdint>
-#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -32,25 +34,8 @@ Bytes StringBytes(const std::wstring& text); // wide form, BMP text only
 Bytes Concat(std::initializer_list<Bytes> parts);
 std::string Hex(const Bytes& bytes);
 
-// A fresh, empty folder for one test under $BOXGIRDER_TEST_OUT (or the
-// temporary folder), removed when the test ends.
-class TestFolder
-{
-public:
-    TestFolder();
-    ~TestFolder();
-    TestFolder(const TestFolder&) = delete;
-    TestFolder& operator=(const TestFolder&) = delete;
-
-    const std::filesystem::path& path() const { return m_path; }
-    std::filesystem::path operator/(const std::string& name) const { return m_path / name; }
-
-private:
-    std::filesystem::path m_path;
-};
-
-std::string ReadFileText(const std::filesystem::path& path);
-void WriteFileText(const std::filesystem::path& path, const std::string& text);
+// The check messages of the object, in the order GetDataErrorInfo gives them.
+std::vector<CString> Messages(const CKxDataOperator& object);
 
 // The object's text form (GBK lines, as the text file writes them) and its
 // loading from such text.

@@ -6,22 +6,19 @@
 
 #include <atomic>
 #include <cstdlib>
-#include <fstream>
-#include <sstream>
 
 TestFolder::TestFolder()
 {
     static std::atomic<int> counter{0};
     const char* out = std::getenv("BOXGIRDER_TEST_OUT");
-    std::filesystem::path base = out && *out ? std::filesystem::path(out)
-                                             : std::filesystem::temp_directory_path();
+    const std::filesystem::path base =
+        out && *out ? std::filesystem::path(out) : std::filesystem::temp_directory_path();
     const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
     std::string name = info ? std::string(info->test_suite_name()) + "." + info->name() : "test";
     for (char& c : name)
         if (c == '/')
             c = '_';
-    m_path = base / "sysutil_work" /
-             (name + "_" + std::to_string(::getpid()) + "_" + std::to_string(counter++));
+    m_path = base / "test_work" / (name + "_" + std::to_string(::getpid()) + "_" + std::to_string(counter++));
     std::filesystem::remove_all(m_path);
     std::filesystem::create_directories(m_path);
 }
@@ -30,18 +27,4 @@ TestFolder::~TestFolder()
 {
     std::error_code ec;
     std::filesystem::remove_all(m_path, ec);
-}
-
-std::string ReadFileBytes(const std::filesystem::path& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
-
-void WriteFileBytes(const std::filesystem::path& path, const std::string& bytes)
-{
-    std::ofstream out(path, std::ios::binary);
-    out << bytes;
 }
