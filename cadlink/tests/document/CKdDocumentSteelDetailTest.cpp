@@ -1,0 +1,470 @@
+// Bar details of straight, bent, hoop and ring marks, the stirrup sketch, and
+// a sheet of every detail saved for the DXF audit.
+#include "SteelDrawingTestUtil.h"
+
+#include "CKdCircleSteelMark.h"
+#include "CKdHoopSteelMark.h"
+#include "CKdLineSteelMark.h"
+
+#include "CKmExtents3d.h"
+#include "CKmRange.h"
+#include "Dimension.h"
+
+#include <cmath>
+#include <numbers>
+
+using namespace steeltest;
+using cadhost::ArcEntity;
+using cadhost::LineEntity;
+using cadhost::PolylineEntity;
+using cadhost::TextEntity;
+
+namespace
+{
+constexpr double kPi = std::numbers::pi;
+
+// Straight horizontal bar 5 m long, d 16 grade 1, drawn 100 long with a break.
+CKdLineSteelMark StraightMark()
+{
+    CKdLineSteelMark mark;
+    mark.SetSteelCode(3, ' ');
+    mark.SetSteelDiam(1, 16);
+    mark.SetSteelCount1(24);
+    mark.SetLineLength(5.0);
+    mark.CalLineSteelLen();
+    return mark;
+}
+
+class SteelDetail : public SteelDrawingTest
+{
+protected:
+    // Entities of the detail of one kind, in drawing order.
+    template <class T>
+    std::vector<const T*> all(const CKdObjectIdArray& ids) const
+    {
+        std::vector<const T*> found;
+        for (const CKdObjectId& id : ids)
+            if (const T* e = dynamic_cast<const T*>(open<cadhost::Entity>(id)))
+                found.push_back(e);
+        return found;
+    }
+    std::vector<const PolylineEntity*> bars(const CKdObjectIdArray& ids) const
+    {
+        std::vector<const PolylineEntity*> found;
+        for (const CKdObjectId& id : ids)
+            if (layerOf(id) == CString(L"KW-钢筋"))
+                found.push_back(open<PolylineEntity>(id));
+        return found;
+    }
+    const TextEntity* textOf(const CKdObjectIdArray& ids, const CString& s) const
+    {
+        for (const TextEntity* t : all<TextEntity>(ids))
+            if (t->textString() == s)
+                return t;
+        return nullptr;
+    }
+};
+
+TEST_F(SteelDetail, StraightBarWithBreakAtScale20)
+{
+    const CKdLineSteelMark mark = StraightMark();
+    CKdObjectIdArray ids;
+    ASSERT_EQ(m_doc.DrawSteel(&mark, CKmPoint3d(0, 0, 0), 20, &ids), 1);
+    const auto pieces = bars(ids);
+    ASSERT_EQ(pieces.size(), 2u);
+    ASSERT_EQ(pieces[0]->numVerts(), 2);
+    EXPECT_TRUE(Near(pieces[0]->pointAt(0), 1.5, 0));
+    EXPECT_TRUE(Near(pieces[0]->pointAt(1), 50, 0));
+    EXPECT_TRUE(Near(pieces[1]->pointAt(0), -50, 0));
+    EXPECT_TRUE(Near(pieces[1]->pointAt(1), -1.5, 0));
+    EXPECT_EQ(layerOf(ids[0]), CString(L"KW-辅助")); // the zigzag comes first
+
+    const TextEntity* length = textOf(ids, L"500.0");
+    ASSERT_NE(length, nullptr);
+    EXPECT_TRUE(Near(length->alignmentPoint(), -25, 0.5));
+    EXPECT_EQ(length->verticalMode(), 1);
+    // The leader's leg starts at the three-quarter point.
+    const auto lines = all<LineEntity>(ids);
+    ASSERT_FALSE(lines.empty());
+    EXPECT_TRUE(Near(lines[0]->startPoint(), 25, 0));
+    EXPECT_NE(textOf(ids, L"24&16"), nullptr);
+    EXPECT_NE(textOf(ids, L"500"), nullptr); // total length in the document unit (cm)
+    EXPECT_NE(textOf(ids, L"3"), nullptr);
+}
+
+TEST_F(SteelDetail, StraightBarToScaleHasNoBreak)
+{
+    CKdLineSteelMark mark = StraightMark();
+    mark.m_dDrawLine1 = 0;
+    CKdObjectIdArray ids;
+    ASSERT_EQ(m_doc.DrawSteel(&mark, CKmPoint3d(0, 0, 0), 50, &ids), 1);
+    const auto pieces = bars(ids);
+    ASSERT_EQ(pieces.size(), 1u);
+    EXPECT_TRUE(Near(pieces[0]->pointAt(0), -50, 0));
+    EXPECT_TRUE(Near(pieces[0]->pointAt(1), 50, 0));
+    EXPECT_EQ(count(cadhost::ObjectType::Polyline), 1);
+}
+
+TEST_F(SteelDetail, SlopedBarMovesItsBreakForTheSlopeSymbol)
+{
+    CKdLineSteelMark mark = StraightMark();
+    mark.m_dSlope1 = 0.02;
+    CKdObjectIdArray ids;
+    ASSERT_EQ(m_doc.DrawSteel(&mark, CKmPoint3d(0, 0, 0), 20, &ids), 1);
+    EXPECT_NE(textOf(ids, L"2%"), nullptr);
+    // Bar from E1 (-50, -1) to E2 (50, 1): zigzag centred 3/8 along it.
+    const auto pieces = bars(ids);
+    ASSERT_EQ(pieces.size(), 2u);
+    const double mid = (pieces[0]->pointAt(0).x + pieces[1]->pointAt(1).x) / 2;
+    EXPECT_NEAR(mid, -50 + 0.375 * 100 * std::cos(std::atan(0.02)), 0.01);
+    const TextEntity* length = textOf(ids, L"500.0");
+    ASSERT_NE(length, nullptr);
+    EXPECT_NEAR(length->alignmentPoint().x, -50 + 0.2 * 100 * std::cos(std::atan(0.02)) - 0.5 * 0.02, 0.01);
+}
+
+TEST_F(SteelDetail, VerticalBarTurnsTheShoulder)
+{
+    CKdLineSteelMark mark = StraightMark();
+    mark.m_dSlope1 = 100000;
+    CKdObjectIdArray ids;
+    ASSERT_EQ(m_doc.DrawSteel(&mark, CKmPoint3d(0, 0, 0), 20, &ids), 1);
+    EXPECT_EQ(textOf(ids, L"2%"), nullptr);
+    const auto lines = all<LineEntity>(ids);
+    ASSERT_GE(lines.size(), 2u);
+    EXPECT_TRUE(Near(lines[0]->startPoint(), 0, -25)); // E1 above, E2 below
+    EXPECT_DOUBLE_EQ(lines[1]->startPoint().x, lines[1]->endPoint().x);
+}
+
+TEST_F(SteelDetail, Hooks90BothPointUp)
+{
+    CKdLineSteelMark mark = StraightMark();
+    mark.SetSteelDiam(1, 20);
+    mark.m_iStartType = mark.m_iEndType = CKdLineSteelMark::EndHook90;
+    mark.m_dDrawLine1 = 0;
+    mark.SetLineLength(2.0);
+    CKdObjectIdArray ids;
+    ASSERT_EQ(m_doc.DrawSteel(&mark, CKmPoint3d(0, 0, 0), 20, &ids), 1);
+    const auto pieces = bars(ids);
+    ASSERT_EQ(pieces.size(), 1u);
+    ASSERT_EQ(pieces[0]->numVerts(), 4);
+    EXPECT_TRUE(Near(pieces[0]->pointAt(0), -50, 10));
+    EXPECT_TRUE(Near(pieces[0]->pointAt(1), -50, 0));
+    EXPECT_TRUE(Near(pieces[0]->pointAt(2), 50, 0));
+    EXPECT_TRUE(Near(pieces[0]->pointAt(3), 50, 10));
+}
+
+TEST_F(SteelDetail, Hooks135And180)
+{
+    CKdLineSteelMark mark = StraightMark();
+    mark.SetSteelDiam(1, 20); // d = 1 drawing unit at scale 20
+    mark.m_iStartType = CKdLineSteelMark::EndHook180;
+    mark.m_iEndType = CKdLineSteelMark::EndHook135;
+    mark.m_dDrawLine1 = 0;
+    mark.SetLineLength(2.0);
+    CKdObjectIdArray ids;
+    ASSERT_EQ(m_doc.DrawSteel(&mark, CKmPoint3d(0, 0, 0), 20, &ids), 1);
+    const auto pieces = bars(ids);
+    ASSERT_EQ(pieces.size(), 1u);
+    const PolylineEntity& bar = *pieces[0];
+    ASSERT_EQ(bar.numVerts(), 6);
+    // Start: tail 3 d back towards the bar from a half circle of 2.5 d.
+    EXPECT_TRUE(Near(bar.pointAt(0), -47, 2.5));
+    EXPECT_TRUE(Near(bar.pointAt(1), -50, 2.5));
+    EXPECT_DOUBLE_EQ(bar.vertices()[1].bulge, 1.0);
+    EXPECT_TRUE(Near(bar.pointAt(2), -50, 0));
+    // End: an arc of 135 degrees of radius 2 d, then a tail of 5 d.
+    EXPECT_TRUE(Near(bar.pointAt(3), 50, 0));
+    EXPECT_NEAR(bar.vertices()[3].bulge, std::tan(3 * kPi / 16), 1e-12);
+    EXPECT_TRUE(Near(bar.pointAt(4), 50 + std::sqrt(2.0), 2 + std::sqrt(2.0)));
+    EXPECT_TRUE(Near(bar.pointAt(5), 50 + std::sqrt(2.0) - 5 / std::sqrt(2.0), 2 + std::sqrt(2.0) + 5 / std::sqrt(2.0)));
+}
+
+TEST_F(SteelDetail, BentLegAtTheStartWithItsText)
+{
+    CKdLineSteelMark mark = StraightMark();
+    mark.m_iStartType = CKdLineSteelMark::EndBentLeg;
+    mark.m_dStartLeg = 0.5;
+    mark.m_dStartAngle = kPi / 2;
+    mark.m_dDrawLine1 = 0;
+    mark.SetLineLength(2.0);
+    CKdObjectIdArray ids;
+    ASSERT_EQ(m_doc.DrawSteel(&mark, CKmPoint3d(0, 0, 0), 20, &ids), 1);
+    const auto pieces = bars(ids);
+    ASSERT_EQ(pieces.size(), 1u);
+    EXPECT_TRUE(Near(pieces[0]->pointAt(0), -50, 25));
+    const TextEntity* leg = textOf(ids, L"50.0");
+    ASSERT_NE(leg, nullptr);
+    EXPECT_TRUE(Near(leg->alignmentPoint(), -50.5, 12.5));
+    EXPECT_NEAR(leg->rotation(), kPi / 2, 1e-12);
+}
+
+TEST_F(SteelDetail, BentBarBreaksBothLegs)
+{
+    CKdLineSteelMark mark = StraightMark();
+    mark.m_bSecondLine = true;
+    mark.m_dSlope1 = 0;
+    mark.m_dSlope2 = 100000; // second leg straight down
+    mark.m_iEndType = CKdLineSteelMark::EndHook180;
+    CKdObjectIdArray ids;
+    ASSERT_EQ(m_doc.DrawSteel(&mark, CKmPoint3d(0, 0, 0), 20, &ids), 1);
+    const auto pieces = bars(ids);
+    ASSERT_EQ(pieces.size(), 3u);
+    // Piece A: main leg end to the first zigzag; piece B from the zigzag
+    // through the corner; the rest ends in the hook at the end end.
+    EXPECT_TRUE(Near(pieces[0]->pointAt(0), -100, 0));
+    EXPECT_TRUE(Near(pieces[1]->pointAt(pieces[1]->numVerts() - 2), 0, 0));
+    EXPECT_DOUBLE_EQ(pieces[2]->vertices()[1].bulge, 1.0);
+    EXPECT_TRUE(Near(pieces[2]->pointAt(1), 0, -150));
+    EXPECT_NE(textOf(ids, L"500.0"), nullptr);
+    EXPECT_NE(textOf(ids, L"200.0~300.0"), nullptr);
+}
+
+TEST_F(SteelDetail, RefusesNullMarkAndScaleZero)
+{
+    const CKdLineSteelMark line = StraightMark();
+    CKdObjectIdArray ids;
+    EXPECT_EQ(m_doc.DrawSteel(static_cast<const CKdLineSteelMark*>(nullptr), CKmPoint3d(), 20, &ids), 0);
+    EXPECT_EQ(m_doc.DrawSteel(&line, CKmPoint3d(), 0, &ids), 0);
+    CKdHoopSteelMark hoop;
+    EXPECT_EQ(m_doc.DrawSteel(&hoop, CKmPoint3d(), 0, &ids), 0);
+    CKdCircleSteelMark ring;
+    EXPECT_EQ(m_doc.DrawSteel(&ring, CKmPoint3d(), 0, &ids), 0);
+    EXPECT_EQ(ids.GetSize(), 0);
+    EXPECT_EQ(count(cadhost::ObjectType::Polyline), 0);
+}
+
+TEST_F(SteelDetail, DetailIsOneGroupWhenGroupingIsOn)
+{
+    const CKdLineSteelMark mark = StraightMark();
+    m_doc.m_iMakeGroup = 0;
+    m_doc.DrawSteel(&mark, CKmPoint3d(0, 0, 0), 20, nullptr);
+    EXPECT_EQ(db().groupIds().size(), 0u);
+    m_doc.m_iMakeGroup = 1;
+    m_doc.DrawSteel(&mark, CKmPoint3d(0, 50, 0), 20, nullptr);
+    EXPECT_EQ(db().groupIds().size(), 1u);
+}
+
+// d 12 rectangle 0.5 x 0.3 at scale 10: A (-15, 0), B (15, 0), C (-40, -43.30),
+// D (-10, -43.30); hooks at B, whose corner is 60 degrees.
+CKdHoopSteelMark RectangleHoop()
+{
+    CKdHoopSteelMark mark;
+    mark.SetSteelCode(7, 'a');
+    mark.SetSteelDiam(1, 12);
+    mark.SetSteelCount1(40);
+    mark.InitRectEqualHoopSteel(0.5, 0.3);
+    mark.CalHoopSteelLen();
+    return mark;
+}
+
+TEST_F(SteelDetail, HoopOutlineWrapsTheHookCorner)
+{
+    const CKdHoopSteelMark mark = RectangleHoop();
+    CKdObjectIdArray ids;
+    ASSERT_EQ(m_doc.DrawSteel(&mark, CKmPoint3d(0, 0, 0), 10, &ids), 1);
+    const auto pieces = bars(ids);
+    ASSERT_EQ(pieces.size(), 1u);
+    const PolylineEntity& hoop = *pieces[0];
+    ASSERT_EQ(hoop.numVerts(), 9);
+    EXPECT_TRUE(Near(hoop.pointAt(3), -15, 0));
+    EXPECT_TRUE(Near(hoop.pointAt(4), -40, -43.30127, 1e-5));
+    EXPECT_TRUE(Near(hoop.pointAt(5), -10, -43.30127, 1e-5));
+    // Arcs of 150 degrees of radius 2.4 around the fillet centre.
+    const double bulge = std::tan(150.0 / 180 * kPi / 4);
+    EXPECT_NEAR(hoop.vertices()[1].bulge, bulge, 1e-12);
+    EXPECT_NEAR(hoop.vertices()[6].bulge, bulge, 1e-12);
+    const double chord = std::hypot(hoop.pointAt(2).x - hoop.pointAt(1).x, hoop.pointAt(2).y - hoop.pointAt(1).y);
+    EXPECT_NEAR(chord, 2 * 2.4 * std::sin(150.0 / 180 * kPi / 2), 1e-9);
+    // Tails of 6.0 parallel to the bisector (210 degrees).
+    const double tx = hoop.pointAt(0).x - hoop.pointAt(1).x, ty = hoop.pointAt(0).y - hoop.pointAt(1).y;
+    EXPECT_NEAR(std::hypot(tx, ty), 6.0, 1e-9);
+    EXPECT_NEAR(std::atan2(ty, tx), -150.0 / 180 * kPi, 1e-9);
+
+    const TextEntity* side1 = textOf(ids, L"30.0");
+    ASSERT_NE(side1, nullptr);
+    EXPECT_TRUE(Near(side1->alignmentPoint(), -7.5, 0.5));
+    const auto lines = all<LineEntity>(ids);
+    ASSERT_FALSE(lines.empty());
+    EXPECT_TRUE(Near(lines[0]->startPoint(), 7.5, 0));
+    EXPECT_NE(textOf(ids, L"191"), nullptr);
+    EXPECT_NE(textOf(ids, L"7a"), nullptr);
+}
+
+TEST_F(SteelDetail, HoopHooksAtCornerZeroAndLeaderOnSideTwo)
+{
+    CKdHoopSteelMark mark = RectangleHoop();
+    mark.m_iHookCorner = 0;
+    mark.m_iLeaderSide = 2;
+    CKdObjectIdArray ids;
+    ASSERT_EQ(m_doc.DrawSteel(&mark, CKmPoint3d(0, 0, 0), 10, &ids), 1);
+    const PolylineEntity& hoop = *bars(ids)[0];
+    EXPECT_TRUE(Near(hoop.pointAt(3), -40, -43.30127, 1e-5)); // A, C, D, B: V1 is C
+    const auto lines = all<LineEntity>(ids);
+    EXPECT_TRUE(Near(lines[0]->startPoint(), -15 - 0.75 * 25, -0.75 * 43.30127, 1e-5));
+    const TextEntity* side1 = textOf(ids, L"30.0");
+    ASSERT_NE(side1, nullptr);
+    EXPECT_TRUE(Near(side1->alignmentPoint(), 0, 0.5)); // middle of side 1
+}
+
+TEST_F(SteelDetail, HoopRefusesCornersAndSidesOutsideTheFour)
+{
+    for (int bad : {-1, 4})
+    {
+        SCOPED_TRACE(bad);
+        CKdHoopSteelMark corner = RectangleHoop();
+        corner.m_iHookCorner = bad;
+        CKdHoopSteelMark side = RectangleHoop();
+        side.m_iLeaderSide = bad;
+        CKdObjectIdArray ids;
+        EXPECT_EQ(m_doc.DrawSteel(&corner, CKmPoint3d(), 10, &ids), 0);
+        EXPECT_EQ(m_doc.DrawSteel(&side, CKmPoint3d(), 10, &ids), 0);
+        EXPECT_EQ(ids.GetSize(), 0);
+    }
+    CKdHoopSteelMark flat = RectangleHoop();
+    flat.m_dSide[1][0] = flat.m_dSide[1][1] = 0; // B coincides with A
+    CKdObjectIdArray ids;
+    EXPECT_EQ(m_doc.DrawSteel(&flat, CKmPoint3d(), 10, &ids), 0);
+    EXPECT_EQ(count(cadhost::ObjectType::Polyline), 0);
+}
+
+TEST_F(SteelDetail, RingWithItsLap)
+{
+    CKdCircleSteelMark mark;
+    mark.SetSteelCode(9, ' ');
+    mark.SetSteelDiam(1, 12);
+    mark.m_dDiamFrom = mark.m_dDiamTo = 1.0;
+    mark.CalCircleSteelLen();
+    CKdObjectIdArray ids;
+    ASSERT_EQ(m_doc.DrawSteel(&mark, CKmPoint3d(0, 0, 0), 50, &ids), 1);
+    const auto arcs = all<ArcEntity>(ids);
+    ASSERT_EQ(arcs.size(), 2u);
+    EXPECT_DOUBLE_EQ(arcs[0]->radius(), 10);
+    EXPECT_NEAR(arcs[1]->radius(), 10.3, 1e-12);
+    EXPECT_TRUE(Near(arcs[1]->center(), 0.3 * std::cos(3 * kPi / 4), 0.3 * std::sin(3 * kPi / 4)));
+    // The second half turn starts where the first ends... overlapping it.
+    EXPECT_TRUE(Near(arcs[1]->endPoint(), arcs[0]->startPoint().x, arcs[0]->startPoint().y));
+    EXPECT_EQ(count(cadhost::ObjectType::Dimension), 2);
+    EXPECT_NE(textOf(ids, L"326"), nullptr); // total length in centimetres
+}
+
+TEST_F(SteelDetail, HoopSketchStacksStirrupsByFirstFit)
+{
+    CKmPointArray bars;
+    for (double x : {0.0, 10.0, 20.0, 30.0})
+        bars.Add(CKmPoint3d(x, 0, 0));
+    CArray<CKmRange, CKmRange> ranges;
+    ranges.Add(CKmRange(0, 1));
+    ranges.Add(CKmRange(3, 1));
+    ranges.Add(CKmRange(2, 3));
+    CKdObjectIdArray ids;
+    ASSERT_EQ(m_doc.DrawHoopSketch(bars, ranges, false, CKmPoint3d(0, -10, 0), &ids), 1);
+    ASSERT_EQ(ids.GetSize(), 9);
+    // Sorted (0,1), (1,3), (2,3): levels 0, 1, 0.
+    const auto top = [&](int i) { return entity<LineEntity>(ids, 3 * i + 2); };
+    EXPECT_TRUE(Near(top(0)->startPoint(), -0.3, -8.5));
+    EXPECT_TRUE(Near(top(0)->endPoint(), 10.3, -8.5));
+    EXPECT_TRUE(Near(top(1)->startPoint(), 9.7, -6.5));
+    EXPECT_TRUE(Near(top(1)->endPoint(), 30.3, -6.5));
+    EXPECT_TRUE(Near(top(2)->startPoint(), 19.7, -8.5));
+    EXPECT_TRUE(Near(entity<LineEntity>(ids, 0)->startPoint(), -0.3, -10));
+}
+
+TEST_F(SteelDetail, HoopSketchRefusesRangesOutsideTheBars)
+{
+    CKmPointArray bars;
+    for (double x : {0.0, 10.0, 20.0, 30.0})
+        bars.Add(CKmPoint3d(x, 0, 0));
+    CArray<CKmRange, CKmRange> ranges;
+    ranges.Add(CKmRange(0, 1));
+    ranges.Add(CKmRange(3, 5));
+    CKdObjectIdArray ids;
+    EXPECT_EQ(m_doc.DrawHoopSketch(bars, ranges, false, CKmPoint3d(), &ids), 0);
+    EXPECT_EQ(ids.GetSize(), 0);
+    CKmPointArray one;
+    one.Add(CKmPoint3d());
+    EXPECT_EQ(m_doc.DrawHoopSketch(one, CArray<CKmRange, CKmRange>(), false, CKmPoint3d(), &ids), 0);
+    EXPECT_EQ(count(cadhost::ObjectType::Line), 0);
+}
+
+// Every bar detail on one sheet, saved for the audit and for viewing.
+TEST_F(SteelDetail, SheetOfEveryBarDetail)
+{
+    const double pitch = 90;
+    int slot = 0;
+    const auto next = [&] {
+        const CKmPoint3d at((slot % 3) * 160.0, -(slot / 3) * pitch, 0);
+        ++slot;
+        return at;
+    };
+    CKdLineSteelMark straight = StraightMark();
+    EXPECT_EQ(m_doc.DrawSteel(&straight, next(), 20), 1);
+
+    CKdLineSteelMark hooked = StraightMark();
+    hooked.SetSteelCode(4, ' ');
+    hooked.SetSteelDiam(1, 20);
+    hooked.m_iStartType = CKdLineSteelMark::EndHook180;
+    hooked.m_iEndType = CKdLineSteelMark::EndHook135;
+    hooked.m_dSlope1 = 0.02;
+    hooked.CalLineSteelLen();
+    EXPECT_EQ(m_doc.DrawSteel(&hooked, next(), 20), 1);
+
+    CKdLineSteelMark legs = StraightMark();
+    legs.SetSteelCode(5, 'b');
+    legs.SetSteelDiam(2, 16);
+    legs.SetLineLength(2.0, 2.4);
+    legs.m_dDrawLine1 = 0;
+    legs.m_iStartType = CKdLineSteelMark::EndBentLeg;
+    legs.m_dStartLeg = 0.5;
+    legs.m_dStartAngle = kPi / 2;
+    legs.m_iEndType = CKdLineSteelMark::EndBentLeg;
+    legs.m_dEndLeg = 0.4;
+    legs.m_dEndAngle = kPi / 2;
+    legs.m_iLeaderUp = 0; // below the bar, clear of the end leg
+    legs.CalLineSteelLen();
+    EXPECT_EQ(m_doc.DrawSteel(&legs, next() + CKmVector3d(0, -20, 0), 40), 1);
+
+    CKdLineSteelMark bent = StraightMark();
+    bent.SetSteelCode(6, ' ');
+    bent.m_bSecondLine = true;
+    bent.m_dSlope1 = 0.1;
+    bent.m_iStartType = CKdLineSteelMark::EndHook90;
+    bent.CalLineSteelLen();
+    EXPECT_EQ(m_doc.DrawSteel(&bent, next() + CKmVector3d(-40, 0, 0), 20), 1);
+
+    CKdLineSteelMark vertical = StraightMark();
+    vertical.SetSteelCode(8, ' ');
+    vertical.m_dSlope1 = 100000;
+    vertical.m_dDrawLine1 = 70;
+    vertical.m_iLeaderUp = 0; // the code circle clear of the break mark
+    EXPECT_EQ(m_doc.DrawSteel(&vertical, next() + CKmVector3d(60, 0, 0), 20), 1);
+
+    const CKdHoopSteelMark hoop = RectangleHoop();
+    EXPECT_EQ(m_doc.DrawSteel(&hoop, next() + CKmVector3d(0, 20, 0), 10), 1);
+
+    CKdCircleSteelMark ring;
+    ring.SetSteelCode(9, ' ');
+    ring.SetSteelDiam(1, 12);
+    ring.SetSteelCount1(6);
+    ring.m_dDiamFrom = 1.0;
+    ring.m_dDiamTo = 1.2;
+    ring.CalCircleSteelLen();
+    EXPECT_EQ(m_doc.DrawSteel(&ring, next(), 50), 1);
+
+    const CKmPoint3d codes = next();
+    CKmPointArray row;
+    for (int i = 0; i < 5; ++i)
+        row.Add(codes + CKmVector3d(i * 8.0, 0, 0));
+    for (const CKmPoint3d& p : row)
+        m_doc.DrawPointBar(p, 1);
+    m_doc.DrawMirrorSteelCode(row, 8, 6, L"10");
+    m_doc.DrawParallelSteelCode(row, -6, kPi / 3, -10, L"11");
+    CArray<CKmRange, CKmRange> stirrups;
+    stirrups.Add(CKmRange(0, 2));
+    stirrups.Add(CKmRange(2, 4));
+    stirrups.Add(CKmRange(1, 3));
+    m_doc.DrawHoopSketch(row, stirrups, true, codes + CKmVector3d(0, -18, 0));
+
+    const std::filesystem::path path = drawtest::outputFolder() / "cadlink_bar_details.dxf";
+    ASSERT_EQ(db().saveAs(path), cadhost::DbStatus::Ok);
+}
+} // namespace
