@@ -3,6 +3,8 @@
 // force, the embedded text shape and the measurement flags.
 #include "CKgEntity.h"
 #include "CKgShape.h"
+#include "CKmPoint3d.h"
+#include "CKmVector3d.h"
 
 class CKgDimensionStyleRecord;
 
@@ -43,8 +45,48 @@ public:
     static bool IsDimension(const CKgEntity* entity);
     static CKgDimension* Catch(CKgEntity* entity);
 
+    // The text point: b when the text direction r is vertical and a lies right
+    // of b, or when r is not vertical and b lies above a; otherwise a. So texts
+    // sit left of vertical lines and above all others.
+    static CKmPoint3d ChooseTextSide(const CKmPoint3d& a, const CKmPoint3d& b, const CKmVector3d& r);
+    // Turns a direction pointing down-left (or straight down) so that text reads
+    // left to right or upwards; 0.
+    static int InitTextDirect(CKgShape& text);
+
 protected:
     CKgEnum::ErrorStatus InitDrawLineWeight() override { return CKgEnum::eOk; }
+
+    // The text from a length (style factor and decimals; a leading "@" kept);
+    // 4 without a style record.
+    int SetLenDimValue(double length);
+    // The text from an angle with the style's angle decimals and "°"; 4 without a style.
+    int SetAngDimValue(double angle);
+    // Draws the strokes of a text inside this dimension's pass (its colour and pattern).
+    CKgEnum::ErrorStatus DrawTextGeometry(CKgShape& text);
+    CKgEnum::ErrorStatus DrawDimTextGeometry();
+    // One arrowhead of the style's kind (nothing for kinds outside 0..6, or
+    // for a zero direction); direction points from the tip into its body.
+    void DrawArrowGeometry(const CKmPoint3d& tip, const CKmVector3d& direction) const;
+    void DrawArrowGeometry_Single(const CKmPoint3d& tip, const CKmVector3d& direction) const;
+    void DrawArrowGeometry_Double(const CKmPoint3d& tip, const CKmVector3d& direction) const;
+    void DrawArrowGeometry_Circle(const CKmPoint3d& tip, const CKmVector3d& direction) const;
+    void DrawArrowGeometry_Virgule(const CKmPoint3d& tip, const CKmVector3d& direction) const;
+    // Width (x extent) of a text as it stands; 0 without strokes.
+    static double TextWidth(const CKgShape& text);
+
+    // The dimension-line layout shared by the linear and aligned dimensions:
+    // t the measuring direction (unit), position a point of the dimension
+    // line. The measured value is used with Measurement set. Nothing for
+    // equal points or a zero direction.
+    CKgEnum::ErrorStatus DrawLinearGeometry(const CKmPoint3d& p1, const CKmPoint3d& p2, const CKmVector3d& t,
+                                            const CKmPoint3d& position, double measured);
+    void LinearExtents(const CKmPoint3d& p1, const CKmPoint3d& p2, const CKmVector3d& t,
+                       const CKmPoint3d& position, CKmExtents3d& extents) const;
+    bool LinearSelect(const CKmPoint3d& p1, const CKmPoint3d& p2, const CKmVector3d& t, const CKmPoint3d& position,
+                      const CKmExtents3d& box, bool crossing) const;
+
+    // Sizes of the style in force, or of a fresh record without one.
+    const CKgDimensionStyleRecord& Style() const;
 
 private:
     CKgDimensionStyleRecord* m_style = nullptr;  // not owned

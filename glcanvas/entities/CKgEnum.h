@@ -90,6 +90,14 @@ public:
         SelectRemove = 2
     };
 
+    // Placement of an aligned-dimension request.
+    enum DimMode
+    {
+        DimHorizontal = 1,
+        DimVertical = 2,
+        DimAligned = 3,
+    };
+
     // Anchor positions row by row: 1 top left .. 9 bottom right.
     enum AlignMode
     {

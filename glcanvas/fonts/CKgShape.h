@@ -60,6 +60,8 @@ public:
     using CurveList = std::vector<std::unique_ptr<CKmCurve>>;
 
 protected:
+    // Dimensions draw their embedded texts inside their own pass.
+    friend class CKgDimension;
     // 4 without font, text or strokes; nothing drawn.
     CKgEnum::ErrorStatus DrawGeometry() override;
     void FreeGeometryArray();

@@ -1,0 +1,534 @@
+#include "CKgDraw.h"
+
+#include "CKgAlignDimension.h"
+#include "CKgAngleDimension.h"
+#include "CKgArc.h"
+#include "CKgCircle.h"
+#include "CKgContinueDim.h"
+#include "CKgDatabase.h"
+#include "CKgLine.h"
+#include "CKgPoint3d.h"
+#include "CKgPolyline.h"
+#include "CKgRadiusDimension.h"
+#include "CKgShape.h"
+#include "KdAlignDimPlacement.h"
+
+#include "CKmExtents3d.h"
+#include "CKmMatrix3d.h"
+#include "CKmPolyline.h"
+#include "CKmStringOperator.h"
+#include "MessageSink.h"
+
+#include <cmath>
+
+namespace {
+
+constexpr double kZero = 5e-9;
+
+bool SamePoint(const CKmPoint3d& a, const CKmPoint3d& b)
+{
+    return std::fabs(a.x - b.x) < kZero && std::fabs(a.y - b.y) < kZero && std::fabs(a.z - b.z) < kZero;
+}
+
+int ToArray(int made, const CKgObjectId& id, CKgObjectIdArray* ids)
+{
+    if (made && ids)
+        ids->Add(id);
+    return made;
+}
+
+} // namespace
+
+int CKgDraw::Append(std::unique_ptr<CKgEntity> entity, CKgObjectId* out) const
+{
+    if (!m_database || !entity)
+        return 0;
+    CKgObjectId id;
+    if (m_database->AppendEntity(entity.get(), &id) != CKgEnum::eOk)
+        return 0;
+    entity.release();  // the block record owns it now
+    if (out)
+        *out = id;
+    return 1;
+}
+
+CKgDimension* CKgDraw::FindDimension(const CKgObjectId& id) const
+{
+    return m_database ? CKgDimension::Catch(m_database->GetEntityById(id)) : nullptr;
+}
+
+// ---------- appearance ----------
+
+void CKgDraw::SetEntityByLayer(bool color, bool lineType, bool) const
+{
+    if (!m_database)
+        return;
+    if (color)
+        m_database->SetCurColorIndex(0);
+    if (lineType)
+        m_database->SetCurLinetypeId(CKgObjectId(1));
+}
+
+int CKgDraw::GetEntityInfo(const CKgObjectId& id, CKgEntAppend& info) const
+{
+    const CKgEntity* entity = m_database ? m_database->GetEntityById(id) : nullptr;
+    if (!entity)
+        return 0;
+    info.m_colorIndex = entity->ColorIndex();
+    info.m_layerId = entity->LayerId();
+    return 1;
+}
+
+// ---------- basic entities ----------
+
+int CKgDraw::CreateEntPoint(const CKmPoint3d& pt, CKgObjectId* out, CKgEntAppend*) const
+{
+    return Append(std::make_unique<CKgPoint3d>(pt, static_cast<CKgPoint3d::Style>(0), 0.0), out);
+}
+
+int CKgDraw::CreateEntLine(const CKmPoint3d& start, const CKmPoint3d& end, CKgObjectId* out, CKgEntAppend*) const
+{
+    return Append(std::make_unique<CKgLine>(start, end), out);
+}
+
+int CKgDraw::CreateEntLine(const CKmPoint3d& start, const CKmPoint3d& end, CKgObjectIdArray* ids,
+                           CKgEntAppend* append) const
+{
+    CKgObjectId id;
+    return ToArray(CreateEntLine(start, end, &id, append), id, ids);
+}
+
+int CKgDraw::CreateEntLineBreak(const CKmPoint3d& start, const CKmPoint3d& end, const CKmPoint3d* breaks,
+                                int count, double halfGap, CKgObjectIdArray* ids, CKgEntAppend* append) const
+{
+    if (!m_database)
+        return 0;
+    CKmPoint3d from = start;
+    for (int i = 0; breaks && i < count; ++i) {
+        const CKmVector3d toStart = (start - breaks[i]).GetLengthXY() > kZero ? (start - breaks[i]).GetNormal()
+                                                                              : CKmVector3d();
+        const CKmVector3d toEnd = (end - breaks[i]).GetLengthXY() > kZero ? (end - breaks[i]).GetNormal()
+                                                                          : CKmVector3d();
+        CreateEntLine(from, breaks[i] + toStart * halfGap, ids, append);
+        from = breaks[i] + toEnd * halfGap;
+    }
+    CreateEntLine(from, end, ids, append);
+    return 1;
+}
+
+int CKgDraw::CreateEntCircle(const CKmPoint3d& center, double radius, CKgObjectId* out, CKgEntAppend*) const
+{
+    return Append(std::make_unique<CKgCircle>(center, radius), out);
+}
+
+int CKgDraw::CreateEntArc(const CKmPoint3d& center, double radius, double startAngle, double endAngle,
+                          CKgObjectId* out, CKgEntAppend*) const
+{
+    return Append(std::make_unique<CKgArc>(center, radius, startAngle, endAngle), out);
+}
+
+int CKgDraw::CreateEntArc(const CKmPoint3d& center, CKmPoint3d start, CKmPoint3d end, double radius,
+                          CKgObjectId* out, CKgEntAppend* append) const
+{
+    if (std::fabs(radius) < kZero)
+        radius = center.DistanceTo(start);
+    return CreateEntArc(center, radius, (start - center).GetAngleXY(), (end - center).GetAngleXY(), out, append);
+}
+
+int CKgDraw::CreateEntArc(const CKmPoint3d& p1, const CKmPoint3d& p2, double angle, int bulgeLeft,
+                          CKgObjectId* out, CKgEntAppend* append) const
+{
+    const double chord = p1.DistanceTo(p2);
+    const double half = std::sin(angle / 2.0);
+    if (chord < kZero || std::fabs(half) < kZero)
+        return 0;
+    const double r = chord / (2.0 * half);
+    const double beta = (3.14159265358979323846 - angle) / 2.0;
+    const CKmVector3d u = (p1 - p2).GetNormal();
+    const CKmVector3d turned(u.x * std::cos(beta) - u.y * std::sin(beta), u.x * std::sin(beta) + u.y * std::cos(beta),
+                             0.0);
+    CKmPoint3d m = p2 + turned * r;
+    if (bulgeLeft)
+        return CreateEntArc(m, p2, p1, std::fabs(r), out, append);
+    const CKmPoint3d mirrored = m.GetTransform(CKmMatrix3d::Mirroring(p1, p2));
+    return CreateEntArc(mirrored, p1, p2, std::fabs(r), out, append);
+}
+
+int CKgDraw::CreateEntPolyline(const CKmPoint3d* points, int count, bool closed, CKgObjectId* out,
+                               CKgEntAppend*) const
+{
+    if (!points || count < 2)
+        return 0;
+    return Append(std::make_unique<CKgPolyline>(points, count, closed, false), out);
+}
+
+int CKgDraw::CreateEntText(const CString& text, const CKmPoint3d& pt, double height, double widthFactor,
+                           double rotation, const CKgObjectId& style, CKgEnum::AlignMode align, CKgObjectId* out,
+                           CKgEntAppend*) const
+{
+    if (!m_database)
+        return 0;
+    auto shape = std::make_unique<CKgShape>(text.GetString(), height, pt, rotation);
+    shape->SetTextFactor(widthFactor);
+    if (auto* font = dynamic_cast<CKgFontRecord*>(m_database->FontTable()->GetRecord(style)))
+        shape->SetTextFont(font);
+    if (align >= 1 && align <= 9)
+        shape->SetTextAlign(CKgEnum::AlignMode2Type(align));
+    return Append(std::move(shape), out);
+}
+
+int CKgDraw::CreateEntRectangle(const CKmPoint3d& corner, CKmVector3d direction, double length, double width,
+                                CKgObjectId* out, CKgEntAppend*) const
+{
+    if (direction.GetLengthXY() < kZero)
+        return 0;
+    const CKmVector3d u = direction.GetNormal();
+    const CKmVector3d n(-u.y, u.x, 0.0);
+    const CKmPoint3d points[] = {corner, corner + u * length, corner + u * length + n * width, corner + n * width};
+    return Append(std::make_unique<CKgPolyline>(points, 4, true, false), out);
+}
+
+// ---------- dimensions ----------
+
+int CKgDraw::GetDimPoint(CKmPoint3d& q1, CKmPoint3d& q2, CKmPoint3d& m, const CKmPoint3d& p1, const CKmPoint3d& p2,
+                         CKgEnum::DimMode mode, double offset, double distance)
+{
+    if (SamePoint(p1, p2))
+        return 0;
+    const CKmPoint3d given = m;
+    KdAlignDimPlacement(p1, p2, mode, offset, distance, q1, q2, m);
+    if (mode < CKgEnum::DimHorizontal || mode > CKgEnum::DimAligned)
+        m = given;
+    return 1;
+}
+
+int CKgDraw::CreateEntAlignDimension(const CKmPoint3d& p1, const CKmPoint3d& p2, CKgEnum::DimMode mode, double gap,
+                                     double distance, const CString& text, CKgObjectId* out, CKgEntAppend*) const
+{
+    if (!m_database)
+        return 0;
+    if (SamePoint(p1, p2) || (mode == CKgEnum::DimHorizontal && std::fabs(p1.x - p2.x) < kZero) ||
+        (mode == CKgEnum::DimVertical && std::fabs(p1.y - p2.y) < kZero))
+        return 1;
+    CKmPoint3d q1, q2, m;
+    GetDimPoint(q1, q2, m, p1, p2, mode, gap, distance);
+    auto dim = std::make_unique<CKgAlignDimension>(q1, q2, m, nullptr);
+    if (!text.IsEmpty())
+        dim->SetDimText(text.GetString());
+    else
+        dim->SetMeasurement(true);
+    return Append(std::move(dim), out);
+}
+
+int CKgDraw::CreateEntAlignDimension(const CKmPoint3d& p1, const CKmPoint3d& p2, CKgEnum::DimMode mode, double gap,
+                                     double distance, const CString& text, CKgObjectIdArray* ids,
+                                     CKgEntAppend* append) const
+{
+    CKgObjectId id;
+    const int made = CreateEntAlignDimension(p1, p2, mode, gap, distance, text, &id, append);
+    return ToArray(made && !id.IsNull(), id, ids) || made;
+}
+
+int CKgDraw::CreateEntRadialDimension(const CKmPoint3d& center, const CKmPoint3d& chordPoint, double leaderLength,
+                                      const CString& text, CKgObjectId* out, CKgEntAppend*) const
+{
+    return Append(std::make_unique<CKgRadiusDimension>(center, chordPoint, leaderLength, text.GetString()), out);
+}
+
+int CKgDraw::CreateEntDiameterDimension(const CKmPoint3d& center, double diameter, double angle,
+                                        const CString& text, CKgObjectId* out, CKgEntAppend*) const
+{
+    const CKmVector3d v(diameter / 2.0 * std::cos(angle), diameter / 2.0 * std::sin(angle), 0.0);
+    return Append(std::make_unique<CKgDiameterDimension>(center, v, text.GetString()), out);
+}
+
+int CKgDraw::CreateEntAngleDimension(const CKmPoint3d& center, const CKmPoint3d& p1, const CKmPoint3d& p2,
+                                     const CKmPoint3d& arcPoint, bool, bool, const CString& text, CKgObjectId* out,
+                                     CKgEntAppend*) const
+{
+    return Append(std::make_unique<CKgAngleDimension>(center, p1, p2, arcPoint, text.GetString()), out);
+}
+
+int CKgDraw::CreateEntAngleDimension(const CKmPoint3d& center, const CKmPoint3d& p1, const CKmPoint3d& p2,
+                                     bool suppress1, bool suppress2, const CString& text, CKgObjectId* out,
+                                     CKgEntAppend* append) const
+{
+    const CKmPoint3d middle = p1.MiddleTo(p2);
+    const CKmVector3d towards = middle - center;
+    const CKmPoint3d arcPoint =
+        towards.GetLengthXY() < kZero ? p1 : center + towards.GetNormal() * center.DistanceTo(p1);
+    return CreateEntAngleDimension(center, p1, p2, arcPoint, suppress1, suppress2, text, out, append);
+}
+
+int CKgDraw::CreateEntContinueDimension(const CKmPointArray& points, CKgEnum::DimMode mode, double gap,
+                                        double distance, CKgContinueDimInfo* info, CKgObjectIdArray* ids,
+                                        CKgEntAppend*) const
+{
+    if (!m_database)
+        return 0;
+    std::vector<CKmPoint3d> row;
+    for (int i = 0; i < points.GetSize(); ++i)
+        row.push_back(points[i]);
+    CKgContinueDim chain(row, mode, gap, distance, info);
+    chain.Create(*this);
+    if (ids)
+        for (const CKgObjectId& id : chain.Ids())
+            ids->Add(id);
+    return 1;
+}
+
+int CKgDraw::CreateEntContinueDimensionExtend(CKmPolyline* const& outline, const CKmPointArray& points,
+                                              CKgEnum::DimMode mode, double gap, double distance,
+                                              CKgContinueDimInfo* info, CKgObjectIdArray* ids, CKgEntAppend*) const
+{
+    if (!m_database)
+        return 0;
+    if (!outline || !m_database->CurDimStyleRecord())
+        return 1;
+    std::vector<CKmPoint3d> row;
+    for (int i = 0; i < points.GetSize(); ++i)
+        row.push_back(points[i]);
+    CKgContinueDimExtend chain(*outline, row, mode, gap, distance, info);
+    chain.Create(*this);
+    if (ids)
+        for (const CKgObjectId& id : chain.Ids())
+            ids->Add(id);
+    return 1;
+}
+
+int CKgDraw::DrawArrowGeometry_Single(const CKmPoint3d& tip, const CKmVector3d& direction, double size) const
+{
+    if (direction.GetLengthXY() < kZero)
+        return 0;
+    const CKmVector3d u = direction.GetNormal();
+    const CKmVector3d n(-u.y, u.x, 0.0);
+    const CKmPoint3d points[] = {tip, tip + u * (0.8258 * size) + n * (0.18232 * size), tip + u * size};
+    auto head = std::make_unique<CKgPolyline>(points, 3, true, true);
+    return Append(std::move(head), nullptr);
+}
+
+// ---------- dimension styles ----------
+
+CKgObjectId CKgDraw::GetDimStyleId(const CString& name) const
+{
+    return m_database ? m_database->DimStyleTable()->GetId(name) : CKgObjectId();
+}
+
+CKgObjectId CKgDraw::GetCurrentDimStyleId() const
+{
+    return m_database ? m_database->CurDimStyleId() : CKgObjectId();
+}
+
+int CKgDraw::SetCurrentDimstyle(const CKgObjectId& dimStyle) const
+{
+    if (m_database)
+        m_database->SetCurDimStyleId(dimStyle);
+    return 0;
+}
+
+int CKgDraw::SetCurrentDimstyle(CString name) const
+{
+    return SetCurrentDimstyle(GetDimStyleId(name));
+}
+
+int CKgDraw::CreateNewDimStyle(const CString& name, double linearFactor, const CKgObjectId& textStyle,
+                               const CString&, CKgObjectId* out) const
+{
+    if (!m_database)
+        return 0;
+    auto record = std::make_unique<CKgDimensionStyleRecord>(name);
+    record->SetFactor(linearFactor);
+    if (auto* font = dynamic_cast<CKgFontRecord*>(m_database->FontTable()->GetRecord(textStyle)))
+        record->SetFont(font);
+    CKgObjectId id;
+    if (m_database->AppendDimensionStyle(record.get(), &id) != CKgEnum::eOk)
+        return 0;
+    record.release();  // the table owns it now
+    if (out)
+        *out = id;
+    return 1;
+}
+
+int CKgDraw::GetDimStyleParam(const CKgObjectId&, double& linearFactor, int& decimals, int& zeroFlag) const
+{
+    const CKgDimensionStyleRecord* style = m_database ? m_database->CurDimStyleRecord() : nullptr;
+    if (!style)
+        return 0;
+    linearFactor = style->Factor();
+    decimals = std::abs(style->LenPrec());
+    zeroFlag = style->LenPrec() < 0 ? 1 : 0;
+    return 1;
+}
+
+double CKgDraw::GetArrowSizeByDimstyle(const CKgObjectId&) const
+{
+    return 2.5;
+}
+
+int CKgDraw::GetRealTextByDimstyleFormat(const CKgObjectId&, double distance, CString& text) const
+{
+    const CKgDimensionStyleRecord* style = m_database ? m_database->CurDimStyleRecord() : nullptr;
+    if (!style)
+        return 0;
+    text = CKmStringOperator::GetRealString(distance * style->Factor(), style->LenPrec());
+    return 1;
+}
+
+CString CKgDraw::GetDimTextByCurStyleAndDistance(double distance) const
+{
+    CString text;
+    GetRealTextByDimstyleFormat(CKgObjectId(), distance, text);
+    return text;
+}
+
+// ---------- dimension queries and edits ----------
+
+CKgObjectId CKgDraw::GetDimStyleByDimEnt(const CKgObjectId& dim) const
+{
+    const CKgDimension* d = FindDimension(dim);
+    return d ? d->DimStyleId() : CKgObjectId();
+}
+
+CKgObjectId CKgDraw::GetTextStyleByDimEnt(const CKgObjectId& dim) const
+{
+    const CKgDimension* d = FindDimension(dim);
+    if (!d || !d->DimStyleRecord() || !d->DimStyleRecord()->Font())
+        return CKgObjectId();
+    return d->DimStyleRecord()->Font()->ObjectId();
+}
+
+double CKgDraw::GetDimTextFactorByDimEnt(const CKgObjectId& dim) const
+{
+    const CKgDimension* d = FindDimension(dim);
+    return d ? d->TextFactor() : 0.0;
+}
+
+CString CKgDraw::GetAlignDimText(const CKgObjectId& dim, int) const
+{
+    const CKgDimension* d = FindDimension(dim);
+    return d && d->DimText() ? CString(d->DimText()) : CString();
+}
+
+int CKgDraw::GetAlignDimEntPoint(const CKgObjectId& dim, CKmPoint3d* xLine1, CKmPoint3d* xLine2,
+                                 CKmPoint3d* dimLine, double*) const
+{
+    const auto* d = dynamic_cast<const CKgAlignDimension*>(FindDimension(dim));
+    if (!d)
+        return 0;
+    if (xLine1)
+        *xLine1 = d->Point1();
+    if (xLine2)
+        *xLine2 = d->Point2();
+    if (dimLine)
+        *dimLine = d->DirectPosition();
+    return 1;
+}
+
+int CKgDraw::EditDimText(const CKgObjectId& dim, const CString& text) const
+{
+    CKgDimension* d = FindDimension(dim);
+    if (!d)
+        return 0;
+    d->SetDimText(text.GetString());
+    d->SetMeasurement(false);
+    return 1;
+}
+
+int CKgDraw::EditDimTextFactor(const CKgObjectId& dim, double factor) const
+{
+    CKgDimension* d = FindDimension(dim);
+    if (!d)
+        return 0;
+    d->SetTextFactor(factor);
+    return 1;
+}
+
+double CKgDraw::GetDimTextWidth(const CKgObjectId& dim) const
+{
+    return FindDimension(dim) ? 1.0 : 0.0;
+}
+
+int CKgDraw::EditDimArrowSize(const CKgObjectId&, double) const
+{
+    return 0;
+}
+
+int CKgDraw::EditDimCloseArrow(const CKgObjectId&, int, int, int) const
+{
+    return 0;
+}
+
+int CKgDraw::EditDimMoveText(const CKgObjectId&, double, double, int, int) const
+{
+    return 0;
+}
+
+int CKgDraw::EditDimOblique(const CKgObjectId&, double) const
+{
+    return 0;
+}
+
+int CKgDraw::EditDimRoate(const CKgObjectId&, double) const
+{
+    return 0;
+}
+
+// ---------- entity queries and edits ----------
+
+int CKgDraw::GetEntityGeomExtents(const CKgObjectId& id, CKmExtents3d& extents) const
+{
+    if (!m_database)
+        return 0;
+    const CKgEntity* entity = m_database->GetEntityById(id);
+    if (!entity) {
+        AfxMessageBox(CString(L"失败"));
+        return 0;
+    }
+    return entity->GetGeomExtents(extents) == CKgEnum::eOk ? 1 : 0;
+}
+
+int CKgDraw::EditEntMove(const CKgObjectId& id, CKmVector3d offset) const
+{
+    return EditEntTransform(id, CKmMatrix3d::Translation(offset));
+}
+
+int CKgDraw::EditEntMove(const CKgObjectIdArray& ids, CKmVector3d offset) const
+{
+    int all = 1;
+    for (int i = 0; i < ids.GetSize(); ++i)
+        all = EditEntMove(ids[i], offset) && all;
+    return all;
+}
+
+int CKgDraw::EditEntTransform(const CKgObjectId& id, const CKmMatrix3d& transform) const
+{
+    CKgEntity* entity = m_database ? m_database->GetEntityById(id) : nullptr;
+    return entity && entity->TransformBy(transform) == CKgEnum::eOk ? 1 : 0;
+}
+
+int CKgDraw::GetVirtualTextWidth(const CString& text, const CKgObjectId& style, double height, double widthFactor,
+                                 CKmExtents3d* box) const
+{
+    if (!m_database)
+        return 0;
+    CKgShape shape(text.GetString(), height, CKmPoint3d(), 0.0);
+    shape.SetTextFactor(widthFactor);
+    CKgTableRecord* record = m_database->FontTable()->GetRecord(m_database->CurTextStyleId());
+    if (!record)
+        record = m_database->FontTable()->GetRecord(style);
+    if (auto* font = dynamic_cast<CKgFontRecord*>(record))
+        shape.SetTextFont(font);
+    if (box)
+        shape.GetGeomExtents(*box);
+    return 1;
+}
+
+CString CKgDraw::GetRandGroupName(const CString& prefix)
+{
+    // A running number instead of the clock, so the same drawing work gives
+    // the same names; the preview drawing holds no groups.
+    static int counter = 0;
+    CString name;
+    name.Format(L"%s_%d_%d", prefix.GetString(), ++counter, 0);
+    return name;
+}
