@@ -8,6 +8,13 @@
 #include "Layout.h"
 #include "ViewportEntity.h"
 
+#include "CKmScale3d.h"
+
+#include "CurveEntities.h"
+#include "TextEntities.h"
+
+#include <fstream>
+
 using namespace drawtest;
 
 namespace {
@@ -156,4 +163,53 @@ TEST_F(Charts, ChainAlongAnOutlineDrawsItsOwnLinesAndTexts)
     EXPECT_EQ(count(cadhost::ObjectType::Dimension), 0);
     CKmPolyline* const none = nullptr;
     EXPECT_EQ(CKdDraw::CreateEntContinueDimensionExtend(none, points, CKdEnum::DimAligned, 0, 10, &info, &ids), 0);
+}
+
+TEST_F(Charts, ThreeFramedSheetsAndAChartAtScaleTwo)
+{
+    // The title block: an A3 frame with a title box and its name.
+    cadhost::Database tk;
+    auto frame = std::make_unique<cadhost::PolylineEntity>();
+    for (const cadhost::Point3 p : {cadhost::Point3{0, 0, 0}, {420, 0, 0}, {420, 297, 0}, {0, 297, 0}})
+        frame->addVertex(p);
+    frame->setClosed(true);
+    tk.appendEntity(tk.modelSpaceId(), std::move(frame));
+    auto box = std::make_unique<cadhost::PolylineEntity>();
+    for (const cadhost::Point3 p : {cadhost::Point3{240, 0, 0}, {420, 0, 0}, {420, 40, 0}, {240, 40, 0}})
+        box->addVertex(p);
+    box->setClosed(true);
+    tk.appendEntity(tk.modelSpaceId(), std::move(box));
+    auto name = std::make_unique<cadhost::TextEntity>();
+    name->setTextString(L"箱梁构造图");
+    name->setHeight(6.0);
+    name->setPosition({250, 15, 0});
+    name->setAlignmentPoint({250, 15, 0});
+    tk.appendEntity(tk.modelSpaceId(), std::move(name));
+    const auto tkFile = outputFolder().parent_path() / "chart_sheets_tk.dxf";
+    ASSERT_EQ(tk.saveAs(tkFile), cadhost::DbStatus::Ok);
+
+    // Three sheets side by side, each with its frame and a line of content.
+    for (int sheet = 0; sheet < 3; ++sheet) {
+        const double x = sheet * 500.0;
+        CKdObjectId ref;
+        ASSERT_EQ(CKdDraw::CreateNewXRef(L"TK", CString(tkFile.string()), CKmPoint3d(x, -2000, 0),
+                                         CKmScale3d(1, 1, 1), 0.0, &ref),
+                  1);
+        CKdDraw::CreateEntCircle(CKmPoint3d(x + 120, -2000 + 150, 0), 60.0 + 20 * sheet);
+    }
+
+    // A chart 80 x 40 laid out at scale 2 on the sheet's layout.
+    CKdTable::BeginChartIdArray();
+    CKdDraw::CreateEntLine(CKmPoint3d(0, 0, 0), CKmPoint3d(80, 0, 0));
+    CKdDraw::CreateEntLine(CKmPoint3d(0, 0, 0), CKmPoint3d(0, 40, 0));
+    CKdDraw::CreateEntLine(CKmPoint3d(0, 40, 0), CKmPoint3d(80, 0, 0));
+    CKdObjectId dim;
+    CKdDraw::CreateEntAlignDimension(CKmPoint3d(0, 0, 0), CKmPoint3d(80, 0, 0), CKdEnum::DimHorizontal, 0, -8, L"",
+                                     &dim);
+    CKdTable::EndChartArrange(2.0, CKmPoint3d(0, 0, 0), CKmPoint3d(100, 100, 0));
+
+    EXPECT_EQ(count(cadhost::ObjectType::BlockReference), 3);
+    const auto dir = outputFolder();
+    ASSERT_EQ(db().saveAs(dir / "chart_sheets.dxf"), cadhost::DbStatus::Ok);
+    std::ofstream(dir / "chart_sheets.counts") << "Model INSERT 3\nModel CIRCLE 3\nModel LINE 3\nModel DIMENSION 1\n";
 }
