@@ -9,6 +9,7 @@
 #include "CKxProjectContour.h"
 
 #include "CurveEntities.h"
+#include "Dimension.h"
 
 #include <algorithm>
 #include <cmath>
@@ -96,6 +97,18 @@ TEST_F(CKxToolDrawSectionTest, Dm1WithAnEmptyAnswerDimensionsSectionsAtPitch37_2
     EXPECT_GT(dimensionCount(), 15 * 10);
     EXPECT_FALSE(entities(cadhost::ObjectType::Line, L"KW-中心").empty());
     SaveDrawing("dm1_dimensioned");
+}
+
+TEST_F(CKxToolDrawSectionTest, Dm2AnsweredYesMeasuresEveryDimension)
+{
+    useProject();
+    EXPECT_EQ(run(false, {L"Y"}), 1);
+    const auto dims = entities(cadhost::ObjectType::Dimension);
+    ASSERT_FALSE(dims.empty());
+    // The tool labels no dimension with a symbol: every text is the measured value.
+    for (const cadhost::DbObject* d : dims)
+        EXPECT_TRUE(static_cast<const cadhost::Dimension*>(d)->dimensionText().IsEmpty());
+    SaveDrawing("dm2_dimensioned");
 }
 
 TEST_F(CKxToolDrawSectionTest, EachSectionTakesTheDepthAtItsStation)
