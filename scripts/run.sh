@@ -1,8 +1,11 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds the main job and runs it on its built-in
-# defaults: the default project is validated, written as a project file
-# (.bxp), read back and its check report printed. An argument names the
-# project file to write (kept); without one a temporary folder is used.
+# The main job: installs what is missing, builds the CAD host and the plug-in,
+# writes the default project (default.bxp) into the folder given (a new
+# temporary folder without one), makes it the current project in the registry
+# of a private state folder, and runs the CAD host with the plug-in for each
+# drawing command, saving each drawing as <folder>/<command>.dxf. Prints one
+# line per command: entities drawn, seconds, the file. Exit status 0 only when
+# every command drew and saved its drawing.
 set -euo pipefail
 ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 bash "$ROOT/scripts/setup.sh"
@@ -11,5 +14,59 @@ export CCACHE_NOHASHDIR=1
 BUILD="${BUILD_DIR:-$ROOT/build}"
 JOBS="${JOBS:-$(nproc)}"
 cmake -S "$ROOT" -B "$BUILD" -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-cmake --build "$BUILD" --parallel "$JOBS" --target girdercore_demo
-"$BUILD/girdercore/demo/girdercore_demo" "$@"
+cmake --build "$BUILD" --parallel "$JOBS" --target cadhost_program girderplot girderplot_job
+
+HOST="$BUILD/cadhost/cadhost"
+PLUGIN="$BUILD/girderplot/libgirderplot.so"
+JOB="$BUILD/girderplot/girderplot_job"
+
+# Each drawing command of the plug-in with its answers on the host's command line.
+COMMANDS=(
+  "DM1 Y"
+  "DM2 Y"
+)
+
+if [ $# -ge 1 ]; then
+  mkdir -p "$1"
+  OUT="$(cd "$1" && pwd)"
+else
+  OUT="$(mktemp -d "${TMPDIR:-/tmp}/boxgirder-run-XXXXXX")"
+fi
+
+# Registry hives, runtime folder and the host's working folder of this run only.
+STATE="$(mktemp -d "${TMPDIR:-/tmp}/boxgirder-state-XXXXXX")"
+trap 'rm -rf "$STATE"' EXIT
+export BOXGIRDER_REGISTRY_USER="$STATE/user.reg"
+export BOXGIRDER_REGISTRY_MACHINE="$STATE/machine.reg"
+export XDG_RUNTIME_DIR="$STATE/run"
+mkdir -m 700 "$XDG_RUNTIME_DIR"
+printf '%s\r\n' "$PLUGIN" >"$STATE/acad.rx"
+
+"$JOB" project "$OUT/default.bxp"
+echo "project: $OUT/default.bxp"
+
+failed=0
+for entry in "${COMMANDS[@]}"; do
+  read -r -a words <<<"$entry"
+  command="${words[0]}"
+  drawing="$OUT/$command.dxf"
+  rm -f "$drawing"
+  start=$(date +%s.%N)
+  if (cd "$STATE" && "$HOST" -o "$drawing" "${words[@]}") >"$STATE/$command.log" 2>&1; then
+    host_status=0
+  else
+    host_status=$?
+  fi
+  seconds=$(awk -v a="$start" -v b="$(date +%s.%N)" 'BEGIN { printf "%.2f", b - a }')
+  entities=0
+  if [ "$host_status" = 0 ] && [ -f "$drawing" ]; then
+    entities=$("$JOB" count "$drawing" 2>>"$STATE/$command.log" || echo 0)
+  fi
+  printf '%-6s %6s entities %8s s  %s\n' "$command" "$entities" "$seconds" "$drawing"
+  if [ "$host_status" != 0 ] || [ "$entities" -le 0 ]; then
+    echo "$command failed (host exit status $host_status); its command line:" >&2
+    sed 's/^/  /' "$STATE/$command.log" >&2
+    failed=1
+  fi
+done
+exit "$failed"
