@@ -1,0 +1,399 @@
+#include "CKgAlignDimension.h"
+#include "CKgAngleDimension.h"
+#include "CKgArc.h"
+#include "CKgContext.h"
+#include "CKgDatabase.h"
+#include "CKgDraw.h"
+#include "CKgGlRecorder.h"
+#include "CKgHeightDimension.h"
+#include "CKgLeaderDimension.h"
+#include "CKgLine.h"
+#include "CKgRadiusDimension.h"
+#include "CKmExtents3d.h"
+#include "OffscreenSurface.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+
+namespace
+{
+const wchar_t* const kFont = L"../../installation/Font/fsdb_e.shx";
+
+bool Near(const CKmPoint3d& p, double x, double y, double tol = 1e-3)
+{
+    return std::fabs(p.x - x) < tol && std::fabs(p.y - y) < tol;
+}
+
+// A fresh database with the installation's font, a recorder and a bound draw object.
+class DimensionTest : public testing::Test
+{
+protected:
+    CKgDatabase db{kFont};
+    CKgDraw draw{&db};
+    CKgGlRecorder recorder;
+    CKgGlBackendScope scope{recorder};
+
+    CKgDimensionStyleRecord* Style() { return db.CurDimStyleRecord(); }
+    template <class T>
+    T* Entity(const CKgObjectId& id)
+    {
+        return dynamic_cast<T*>(db.GetEntityById(id));
+    }
+    // Appends, draws and returns the dimension.
+    template <class T>
+    T* Drawn(T* dim)
+    {
+        CKgObjectId id;
+        EXPECT_EQ(db.AppendEntity(dim, &id), 0);
+        recorder.Clear();
+        dim->Draw();
+        return dim;
+    }
+    bool HasLine(const CKmPoint3d& a, const CKmPoint3d& b) const
+    {
+        for (const auto* r : recorder.Primitives(KgGl::Lines))
+            for (size_t i = 0; i + 1 < r->vertices.size(); i += 2)
+                if ((Near(r->vertices[i], a.x, a.y) && Near(r->vertices[i + 1], b.x, b.y)) ||
+                    (Near(r->vertices[i], b.x, b.y) && Near(r->vertices[i + 1], a.x, a.y)))
+                    return true;
+        return false;
+    }
+};
+
+struct PlacementCase
+{
+    const char* name;
+    CKmPoint3d p1, p2;
+    CKgEnum::DimMode mode;
+    double offset, distance;
+    CKmPoint3d q1, q2, m;
+};
+
+class AlignPlacement : public DimensionTest, public testing::WithParamInterface<PlacementCase>
+{
+};
+
+TEST_P(AlignPlacement, PlacesPointsAndLine)
+{
+    const PlacementCase& c = GetParam();
+    CKgObjectId id;
+    ASSERT_EQ(draw.CreateEntAlignDimension(c.p1, c.p2, c.mode, c.offset, c.distance, CString(), &id), 1);
+    auto* dim = Entity<CKgAlignDimension>(id);
+    ASSERT_NE(dim, nullptr);
+    EXPECT_TRUE(Near(dim->Point1(), c.q1.x, c.q1.y));
+    EXPECT_TRUE(Near(dim->Point2(), c.q2.x, c.q2.y));
+    EXPECT_TRUE(Near(dim->DirectPosition(), c.m.x, c.m.y));
+    EXPECT_TRUE(dim->Measurement());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    CKgDraw, AlignPlacement,
+    testing::Values(
+        PlacementCase{"HorizontalAbove", {0, 0, 0}, {100, 20, 0}, CKgEnum::DimHorizontal, 5, 10, {0, 25, 0},
+                      {100, 25, 0}, {50, 35, 0}},
+        PlacementCase{"HorizontalBelow", {0, 0, 0}, {100, 20, 0}, CKgEnum::DimHorizontal, 5, -10, {0, 5, 0},
+                      {100, 5, 0}, {50, -5, 0}},
+        PlacementCase{"VerticalRight", {0, 0, 0}, {20, 100, 0}, CKgEnum::DimVertical, 5, 10, {25, 0, 0},
+                      {25, 100, 0}, {35, 50, 0}},
+        PlacementCase{"AlignedRightOfDirection", {0, 0, 0}, {10, 0, 0}, CKgEnum::DimAligned, 2, 3, {0, -2, 0},
+                      {10, -2, 0}, {0, -5, 0}}),
+    [](const testing::TestParamInfo<PlacementCase>& i) { return std::string(i.param.name); });
+
+TEST_F(DimensionTest, HorizontalRequestWithoutWidthMakesNothingAndSucceeds)
+{
+    CKgObjectIdArray ids;
+    EXPECT_EQ(draw.CreateEntAlignDimension(CKmPoint3d(5, 0, 0), CKmPoint3d(5, 30, 0), CKgEnum::DimHorizontal, 1, 1,
+                                           CString(), &ids),
+              1);
+    EXPECT_EQ(ids.GetSize(), 0);
+    EXPECT_EQ(db.GetEntityCount(), 0);
+}
+
+TEST_F(DimensionTest, UnboundDrawObjectDoesNothing)
+{
+    CKgDraw unbound;
+    EXPECT_EQ(unbound.CreateEntLine(CKmPoint3d(), CKmPoint3d(1, 0, 0)), 0);
+    EXPECT_EQ(unbound.CreateEntAlignDimension(CKmPoint3d(), CKmPoint3d(1, 0, 0), CKgEnum::DimAligned, 0, 1,
+                                              CString()),
+              0);
+    EXPECT_TRUE(unbound.GetCurrentDimStyleId().IsNull());
+}
+
+TEST_F(DimensionTest, AlignedDrawsExtensionLinesAndMeasuredTextAbove)
+{
+    auto* dim = Drawn(new CKgAlignDimension({0, 0, 0}, {100, 0, 0}, {50, 10, 0}, nullptr));
+    dim->SetMeasurement(true);
+    recorder.Clear();
+    dim->Draw();
+    EXPECT_TRUE(HasLine({0, 0.5, 0}, {0, 11, 0}));
+    EXPECT_TRUE(HasLine({100, 0.5, 0}, {100, 11, 0}));
+    EXPECT_TRUE(HasLine({0, 10, 0}, {100, 10, 0}));
+    EXPECT_TRUE(Near(dim->Text().TextPosition(), 50, 12));
+    EXPECT_EQ(std::wstring(dim->DimText()), L"100");
+}
+
+TEST_F(DimensionTest, NarrowFeetPutArrowheadsOutsideOnLegs)
+{
+    Drawn(new CKgAlignDimension({0, 0, 0}, {4, 0, 0}, {2, 10, 0}, L"4"));
+    EXPECT_TRUE(HasLine({0, 10, 0}, {-8, 10, 0}));
+    EXPECT_TRUE(HasLine({4, 10, 0}, {12, 10, 0}));
+    EXPECT_FALSE(HasLine({0, 10, 0}, {4, 10, 0}));
+}
+
+TEST_F(DimensionTest, CoincidentFeetDrawNoNaN)
+{
+    Drawn(new CKgLinearDimension({0, 0, 0}, {0, 50, 0}, CKmVector3d(1, 0, 0), {0, 10, 0}, L"X"));
+    for (const auto& r : recorder.records)
+        for (const auto& v : r.vertices)
+            ASSERT_TRUE(std::isfinite(v.x) && std::isfinite(v.y));
+}
+
+TEST_F(DimensionTest, LengthTextFollowsFactorAndDecimals)
+{
+    Style()->SetFactor(0.1);
+    Style()->SetLenPrec(-2);
+    CString text;
+    ASSERT_EQ(draw.GetRealTextByDimstyleFormat(CKgObjectId(), 1250, text), 1);
+    EXPECT_EQ(text, CString(L"125"));
+    Style()->SetLenPrec(2);
+    EXPECT_EQ(draw.GetDimTextByCurStyleAndDistance(1250), CString(L"125.00"));
+}
+
+TEST_F(DimensionTest, AtSignStaysBeforeTheMeasuredValue)
+{
+    auto* dim = Drawn(new CKgAlignDimension({0, 0, 0}, {100, 0, 0}, {50, 10, 0}, L"@"));
+    dim->SetMeasurement(true);
+    dim->Draw();
+    EXPECT_EQ(std::wstring(dim->DimText()), L"@100");
+}
+
+struct DirectCase
+{
+    const char* name;
+    CKmVector3d in, out;
+};
+class ReadableText : public testing::TestWithParam<DirectCase>
+{
+};
+TEST_P(ReadableText, TurnsDownLeftDirections)
+{
+    CKgShape text;
+    text.SetTextDirect(GetParam().in);
+    CKgDimension::InitTextDirect(text);
+    EXPECT_TRUE(Near(CKmPoint3d(text.TextDirect().x, text.TextDirect().y, 0), GetParam().out.x, GetParam().out.y));
+}
+INSTANTIATE_TEST_SUITE_P(CKgDimension, ReadableText,
+                         testing::Values(DirectCase{"DownLeftReversed", {-1, -0.5, 0}, {1, 0.5, 0}},
+                                         DirectCase{"DownTurnedUp", {0, -1, 0}, {0, 1, 0}},
+                                         DirectCase{"UpLeftKept", {-1, 0.2, 0}, {-1, 0.2, 0}},
+                                         DirectCase{"LeftKept", {-1, 0, 0}, {-1, 0, 0}},
+                                         DirectCase{"DownRightKept", {0.5, -1, 0}, {0.5, -1, 0}}),
+                         [](const testing::TestParamInfo<DirectCase>& i) { return std::string(i.param.name); });
+
+class ArrowKinds : public DimensionTest, public testing::WithParamInterface<int>
+{
+};
+TEST_P(ArrowKinds, DrawTwoHeadsForKnownKindsOnly)
+{
+    Style()->SetSymbolType(CKgEnum::DimensionSymbol(7));
+    auto* dim = Drawn(new CKgAlignDimension({0, 0, 0}, {100, 0, 0}, {50, 10, 0}, L"A"));
+    const size_t bare = recorder.records.size();
+    Style()->SetSymbolType(static_cast<CKgEnum::DimensionSymbol>(GetParam()));
+    recorder.Clear();
+    dim->Draw();
+    EXPECT_EQ(recorder.records.size() - bare, GetParam() <= 6 ? 2u : 0u);
+}
+INSTANTIATE_TEST_SUITE_P(CKgDimension, ArrowKinds, testing::Range(0, 8));
+
+TEST_F(DimensionTest, QuarterAngleArcArrowsAndText)
+{
+    auto* dim = Drawn(new CKgAngleDimension(CKmPoint3d(), CKmVector3d(1, 0, 0), CKmVector3d(0, 1, 0),
+                                            CKmPoint3d(10, 10, 0), L"90"));
+    const auto strips = recorder.Primitives(KgGl::LineStrip);
+    ASSERT_FALSE(strips.empty());
+    EXPECT_EQ(strips[0]->vertices.size(), 92u);
+    EXPECT_TRUE(HasLine({0, 0, 0}, {15.142, 0, 0}));
+    const auto heads = recorder.Primitives(KgGl::Polygon);
+    ASSERT_EQ(heads.size(), 2u);
+    EXPECT_TRUE(Near(heads[0]->vertices[0], 14.142, 0));
+    EXPECT_TRUE(Near(heads[1]->vertices[0], 0, 14.142));
+    const double r = 16.142 * std::sqrt(0.5);
+    EXPECT_TRUE(Near(dim->Text().TextPosition(), r, r));
+}
+
+TEST_F(DimensionTest, ArcPointOutsideTheLegsGivesTheReflexArc)
+{
+    auto* dim = new CKgAngleDimension(CKmPoint3d(), CKmVector3d(1, 0, 0), CKmVector3d(0, 1, 0),
+                                      CKmPoint3d(-10, -10, 0), L"270");
+    Drawn(dim);
+    EXPECT_EQ(recorder.Primitives(KgGl::LineStrip)[0]->vertices.size(), 272u);
+}
+
+TEST_F(DimensionTest, LegsAroundPlusXKeepTheArcBetweenThem)
+{
+    CKgAngleDimension dim(CKmPoint3d(), CKmVector3d(std::cos(-0.5236), std::sin(-0.5236), 0),
+                          CKmVector3d(std::cos(0.5236), std::sin(0.5236), 0), CKmPoint3d(10, 0, 0), L"60");
+    double a1 = 0, a2 = 0, r = 0;
+    dim.ArcRange(a1, a2, r);
+    EXPECT_NEAR((a2 - a1) * 180 / 3.14159265358979, 60.0, 1e-3);
+}
+
+TEST_F(DimensionTest, RadiusLeaderTextAndSelfLabel)
+{
+    auto* dim = Drawn(new CKgRadiusDimension(CKmPoint3d(), CKmVector3d(10, 0, 0), 5.0, nullptr));
+    EXPECT_TRUE(HasLine({10, 0, 0}, {15, 0, 0}));
+    EXPECT_TRUE(Near(dim->Text().TextPosition(), 15, 2));
+    EXPECT_EQ(std::wstring(dim->DimText()), L"10");
+    auto* dia = Drawn(new CKgDiameterDimension(CKmPoint3d(), CKmVector3d(0, 10, 0), nullptr));
+    EXPECT_EQ(std::wstring(dia->DimText()), L"20");
+    EXPECT_TRUE(Near(dia->Text().TextPosition(), -2, 0));
+    auto* empty = Drawn(new CKgRadiusDimension(CKmPoint3d(), CKmVector3d(10, 0, 0), 5.0, L""));
+    EXPECT_EQ(std::wstring(empty->DimText()), L"");
+}
+
+TEST_F(DimensionTest, ZeroRadiusVectorDrawsNothing)
+{
+    Drawn(new CKgRadiusDimension(CKmPoint3d(), CKmVector3d(), 5.0, L"R"));
+    EXPECT_TRUE(recorder.records.empty());
+}
+
+TEST_F(DimensionTest, ElevationTriangleAndDynamicValue)
+{
+    auto* dim = new CKgHeightDimension(CKmPoint3d(), CKmVector3d(0, 1, 0), CKgHeightDimension::TextAxis, false,
+                                       L"H");
+    dim->SetMeasurement(true);
+    dim->SetDynMeasure(true);
+    dim->SetDynValue(12.3456);
+    Drawn(dim);
+    const auto loops = recorder.Primitives(KgGl::LineLoop);
+    ASSERT_EQ(loops.size(), 1u);
+    EXPECT_TRUE(Near(loops[0]->vertices[0], -1.732, 3));
+    EXPECT_TRUE(Near(loops[0]->vertices[1], 1.732, 3));
+    EXPECT_EQ(std::wstring(dim->DimText()), L"12.346");
+    EXPECT_TRUE(Near(dim->Text().TextPosition(), 0, 5));
+}
+
+TEST_F(DimensionTest, CrossSlopeArrowFromTheStart)
+{
+    auto* dim = Drawn(new CKgCrossSlopeDimension(CKmPoint3d(), CKmPoint3d(100, 0, 0), L"2%"));
+    CKmExtents3d box;
+    dim->Text().GetGeomExtents(box);
+    const double w = box.Width();
+    ASSERT_GT(w, 0.0);
+    EXPECT_TRUE(HasLine({0, 0, 0}, {w + 3.5, 0, 0}));
+    const auto head = recorder.Primitives(KgGl::LineStrip);
+    ASSERT_EQ(head.size(), 1u);
+    EXPECT_TRUE(Near(head[0]->vertices[1], 2.0645, 0.4558));
+    EXPECT_TRUE(Near(head[0]->vertices[2], 2.5, 0));
+    EXPECT_TRUE(Near(dim->Text().TextPosition(), 3 + w / 2, 2));
+    auto* back = Drawn(new CKgCrossSlopeDimension(CKmPoint3d(100, 0, 0), CKmPoint3d(0, 0, 0), L"2%"));
+    EXPECT_FALSE(back->TextSide());
+    EXPECT_GT(back->Text().TextPosition().y, 0.0);
+    EXPECT_GT(back->Text().TextDirect().x, 0.0);
+}
+
+TEST_F(DimensionTest, LeaderPutsTheFirstTextAboveBothWays)
+{
+    auto* right = Drawn(new CKgLeaderDimension(CKmPoint3d(), CKmVector3d(5, 5, 0), true, L"A", L"BB"));
+    EXPECT_GT(right->Text().TextPosition().y, 5.0);
+    EXPECT_LT(right->Text2().TextPosition().y, 5.0);
+    auto* left = Drawn(new CKgLeaderDimension(CKmPoint3d(), CKmVector3d(-5, 5, 0), true, L"A", L"BB"));
+    EXPECT_EQ(left->DimLiner().x, -1.0);
+    EXPECT_TRUE(Near(left->Text().TextPosition(), left->Text().TextPosition().x, 7));
+    EXPECT_TRUE(Near(left->Text2().TextPosition(), left->Text2().TextPosition().x, 3));
+    EXPECT_LT(left->Text().TextPosition().x, -5.0);
+    auto* flat = Drawn(new CKgLeaderDimension(CKmPoint3d(), CKmVector3d(0, 5, 0), true, L"A", L"B"));
+    CKmExtents3d box;
+    flat->GetGeomExtents(box);
+    EXPECT_TRUE(std::isfinite(box.Width()));
+}
+
+TEST_F(DimensionTest, LineBreakLeavesAGapAroundEachBreak)
+{
+    const CKmPoint3d mid(50, 0, 0);
+    CKgObjectIdArray ids;
+    ASSERT_EQ(draw.CreateEntLineBreak(CKmPoint3d(), CKmPoint3d(100, 0, 0), &mid, 1, 5, &ids), 1);
+    ASSERT_EQ(ids.GetSize(), 2);
+    recorder.Clear();
+    db.Draw();
+    EXPECT_TRUE(HasLine({0, 0, 0}, {45, 0, 0}));
+    EXPECT_TRUE(HasLine({55, 0, 0}, {100, 0, 0}));
+}
+
+TEST_F(DimensionTest, IncludedAngleArcAndItsRefusals)
+{
+    CKgObjectId id;
+    ASSERT_EQ(draw.CreateEntArc(CKmPoint3d(), CKmPoint3d(10, 0, 0), 3.14159265358979 / 2, 1, &id), 1);
+    auto* arc = Entity<CKgArc>(id);
+    ASSERT_NE(arc, nullptr);
+    CKmExtents3d box;
+    arc->GetGeomExtents(box);
+    // Centre (5, -5), radius 7.071: the arc bulges left of the chord up to y = 2.071.
+    EXPECT_NEAR(box.MaxPoint().y, -5.0 + 50.0 / std::sqrt(50.0), 1e-6);
+    EXPECT_NEAR(box.MinPoint().y, 0.0, 1e-6);
+    EXPECT_EQ(draw.CreateEntArc(CKmPoint3d(), CKmPoint3d(), 1.0, 1), 0);
+    EXPECT_EQ(draw.CreateEntArc(CKmPoint3d(), CKmPoint3d(10, 0, 0), 0.0, 1), 0);
+    EXPECT_EQ(draw.CreateEntRectangle(CKmPoint3d(), CKmVector3d(), 1, 1), 0);
+    EXPECT_EQ(draw.CreateEntPolyline(nullptr, 1, false), 0);
+}
+
+TEST_F(DimensionTest, ChainIdsComeInOrder)
+{
+    CKmPointArray points;
+    for (double x : {0.0, 100.0, 250.0, 400.0}) {
+        CKmPoint3d p(x, 0, 0);
+        points.Add(p);
+    }
+    CKgObjectIdArray ids;
+    CKgContinueDimInfo info;
+    info.SetUnit(true, true, true);
+    ASSERT_EQ(draw.CreateEntContinueDimension(points, CKgEnum::DimHorizontal, 1, 10, &info, &ids), 1);
+    ASSERT_EQ(ids.GetSize(), 2);
+    EXPECT_LT(ids[0].id(), ids[1].id());
+    EXPECT_TRUE(Near(Entity<CKgAlignDimension>(ids[0])->Point2(), 100, 1));
+    EXPECT_EQ(draw.GetAlignDimText(ids[1], 0), CString(L"2X150"));
+    CKmPointArray one;
+    one.Add(points[0]);
+    EXPECT_EQ(draw.CreateEntContinueDimension(one, CKgEnum::DimHorizontal, 1, 10), 1);
+}
+
+TEST_F(DimensionTest, ByIdOperationsRefuseOtherKinds)
+{
+    CKgObjectId line;
+    ASSERT_EQ(draw.CreateEntLine(CKmPoint3d(), CKmPoint3d(1, 0, 0), &line), 1);
+    EXPECT_EQ(draw.EditDimText(line, CString(L"X")), 0);
+    EXPECT_EQ(draw.GetDimTextWidth(line), 0.0);
+}
+
+TEST_F(DimensionTest, WindowAndCrossingSelectionOfEachKind)
+{
+    std::vector<CKgDimension*> dims = {
+        new CKgAlignDimension({0, 0, 0}, {100, 0, 0}, {50, 10, 0}, L"100"),
+        new CKgLinearDimension({0, 0, 0}, {100, 0, 0}, CKmVector3d(1, 0, 0), {50, 10, 0}, L"100"),
+        new CKgAngleDimension(CKmPoint3d(), CKmVector3d(1, 0, 0), CKmVector3d(0, 1, 0), CKmPoint3d(10, 10, 0),
+                              L"90"),
+        new CKgRadiusDimension(CKmPoint3d(), CKmVector3d(10, 0, 0), 5, L"R10"),
+        new CKgDiameterDimension(CKmPoint3d(), CKmVector3d(0, 10, 0), L"D20"),
+        new CKgHeightDimension(CKmPoint3d(), CKmVector3d(0, 1, 0), CKgHeightDimension::TextAxis, false, L"1.5"),
+        new CKgCrossSlopeDimension(CKmPoint3d(), CKmPoint3d(100, 0, 0), L"2%"),
+        new CKgLeaderDimension(CKmPoint3d(), CKmVector3d(5, 5, 0), CKmVector3d(1, 0, 0), L"A", L"B")};
+    for (CKgDimension* dim : dims) {
+        Drawn(dim);
+        CKmExtents3d own;
+        dim->GetGeomExtents(own);
+        CKmExtents3d around = own;
+        around.Offset(1.0);
+        EXPECT_TRUE(dim->IsSelect(around, false)) << dim->EntityClass();
+        const CKmPoint3d c = own.CenterPt();
+        const CKmExtents3d part(CKmPoint3d(own.MinPoint().x - 1, own.MinPoint().y - 1, 0),
+                                CKmPoint3d(c.x, own.MaxPoint().y + 1, 0));
+        EXPECT_FALSE(dim->IsSelect(part, false)) << dim->EntityClass();
+        EXPECT_TRUE(dim->IsSelect(part, true)) << dim->EntityClass();
+        const CKmExtents3d away(CKmPoint3d(1000, 1000, 0), CKmPoint3d(1010, 1010, 0));
+        EXPECT_FALSE(dim->IsSelect(away, true)) << dim->EntityClass();
+    }
+}
+
+} // namespace
