@@ -1,5 +1,6 @@
 #include "CKdDrawDetailExSingleTable.h"
 
+#include "CKdDrawTotalTableConcrete.h"
 #include "CKdSteelSchedule.h"
 
 #include "CKmExtents3d.h"
@@ -149,8 +150,8 @@ void CKdDrawDetailExSingleTable::DrawTableMainText(CKmPoint3d corner)
         // Number to count, and total length to the right edge.
         const double y = bodyTop - (bars + 0.5) * row;
         const double countRight = schedule.Find(CKdSteelSchedule::Count)->Right();
-        CString concrete;
-        concrete.Format(L"C%d\\A1;混凝土(m{\\H0.7x;\\S3^;})", m_pData->m_iGrade);
+        // The centring code leads the text: readers take it only there.
+        const CString concrete = CKdDrawTotalTableConcrete::StandardText(m_pData->m_iGrade);
         text(concrete, CKmPoint3d(corner.x + (pier->Right() + countRight) / 2.0, y, 0.0), 1, 1);
         text(CKmStringOperator::GetRealString(m_pData->m_dVolume, m_pParamTableSteel->m_nConcretePrec),
              CKmPoint3d(corner.x + (countRight + schedule.Width()) / 2.0, y, 0.0), 0, 0);

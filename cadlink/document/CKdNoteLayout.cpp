@@ -55,18 +55,15 @@ int CKdNoteLayout::Draw(CKmExtents3d& rect, double width, CKdEnum::DrawMode mode
 
 void CKdNoteLayout::DrawOneColumn(CKmExtents3d& rect, CKdObjectIdArray* ids)
 {
-    CKmPoint3d position;
-    for (int i = 0; i < m_pNotes->GetSize(); ++i) {
-        WrapNote((*m_pNotes)[i], i + 1, position);
-        position.y -= m_pParamDoc->m_Note.m_dLineSpace;
-    }
-    CreateLineTexts(ids);
-    AlignNoteLeft();
-    CreateTitle(ids);
-    PlaceBlock(rect);
+    LayOut(rect, ids, false);
 }
 
 void CKdNoteLayout::DrawColumns(CKmExtents3d& rect, CKdObjectIdArray* ids)
+{
+    LayOut(rect, ids, true);
+}
+
+void CKdNoteLayout::LayOut(CKmExtents3d& rect, CKdObjectIdArray* ids, bool columns)
 {
     CKmPoint3d position;
     for (int i = 0; i < m_pNotes->GetSize(); ++i) {
@@ -75,7 +72,8 @@ void CKdNoteLayout::DrawColumns(CKmExtents3d& rect, CKdObjectIdArray* ids)
     }
     CreateLineTexts(ids);
     AlignNoteLeft();
-    ArrangeColumns();
+    if (columns)
+        ArrangeColumns();
     CreateTitle(ids);
     PlaceBlock(rect);
 }

@@ -86,6 +86,8 @@ public:
     const std::vector<CKdNoteLine>& Lines() const { return m_arrLines; }
 
 private:
+    // The pipeline of both modes; columns: spread the lines over columns.
+    void LayOut(CKmExtents3d& rect, CKdObjectIdArray* ids, bool columns);
     void MoveLine(CKdNoteLine& line, const CKmVector3d& offset);
 
     const CStringArray* m_pNotes = nullptr;

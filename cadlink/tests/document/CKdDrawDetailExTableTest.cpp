@@ -10,23 +10,12 @@ using namespace tabletest;
 
 namespace {
 
-CKdDrawDetailTableSteel bar(int code, int grade, int diameter, double length, int count)
-{
-    CKdDrawDetailTableSteel row;
-    row.m_iCode = code;
-    row.m_iGrade = grade;
-    row.m_iDiameter = diameter;
-    row.m_dLength = length;
-    row.m_iCount = count;
-    return row;
-}
-
 CKdDrawDetailExTableData pier(const wchar_t* name, int rows)
 {
     CKdDrawDetailExTableData data;
     data.m_strName = name;
     for (int i = 0; i < rows; ++i)
-        data.m_objSteelArray.Add(bar(i + 1, 2, 16 + 2 * i, 2.35, 4));
+        data.m_objSteelArray.Add(bar(i + 1, ' ', 2, 16 + 2 * i, 2.35, 4));
     data.m_dVolume = 20.0;
     return data;
 }
@@ -49,10 +38,10 @@ TEST_F(DetailExTable, SortedMergedWithPierAndConcrete)
 {
     CKdDrawDetailExTableData data;
     data.m_strName = L"1号墩";
-    data.m_objSteelArray.Add(bar(1, 1, 12, 2.35, 2));
-    data.m_objSteelArray.Add(bar(2, 2, 16, 2.35, 2));
-    data.m_objSteelArray.Add(bar(3, 1, 16, 2.35, 2));
-    data.m_objSteelArray.Add(bar(4, 1, 16, 2.35, 2));
+    data.m_objSteelArray.Add(bar(1, ' ', 1, 12, 2.35, 2));
+    data.m_objSteelArray.Add(bar(2, ' ', 2, 16, 2.35, 2));
+    data.m_objSteelArray.Add(bar(3, ' ', 1, 16, 2.35, 2));
+    data.m_objSteelArray.Add(bar(4, ' ', 1, 16, 2.35, 2));
     data.m_dVolume = 12.345;
     CKdDrawDetailExSingleTable table(&data);
     table.InitByDocument(&m_doc);
@@ -76,7 +65,7 @@ TEST_F(DetailExTable, SortedMergedWithPierAndConcrete)
     EXPECT_TRUE(pierLabel.mtext);
     EXPECT_NEAR(pierLabel.at.x, -72.0 + 15.0, 1e-9);
     EXPECT_NEAR(pierLabel.at.y, top - 8.0 - 15.0, 1e-9);
-    EXPECT_EQ(countText(drawn, L"C50\\A1;混凝土(m{\\H0.7x;\\S3^;})"), 1);
+    EXPECT_EQ(countText(drawn, L"\\A1;C50混凝土(m{\\H0.7x;\\S3^;})"), 1);
     EXPECT_EQ(countText(drawn, L"12.3"), 1);
     CKmExtents3d box;
     table.GetExtents(box);
@@ -88,8 +77,8 @@ TEST_F(DetailExTable, SortedMergedWithPierAndConcrete)
 TEST_F(DetailExTable, AverageLengthAndWithoutSorting)
 {
     CKdDrawDetailExTableData data;
-    data.m_objSteelArray.Add(bar(3, 1, 12, 2.35, 1));
-    CKdDrawDetailTableSteel average = bar(1, 2, 16, 2.35, 1);
+    data.m_objSteelArray.Add(bar(3, ' ', 1, 12, 2.35, 1));
+    CKdDrawDetailTableSteel average = bar(1, ' ', 2, 16, 2.35, 1);
     average.m_iAverage = 1;
     data.m_objSteelArray.Add(average);
     CKdDrawDetailExSingleTable table(&data);

@@ -8,22 +8,6 @@
 
 using namespace tabletest;
 
-namespace {
-
-CKdDrawDetailTableSteel bar(int code, char letter, int grade, int diameter, double length, int count)
-{
-    CKdDrawDetailTableSteel row;
-    row.m_iCode = code;
-    row.m_cCode = letter;
-    row.m_iGrade = grade;
-    row.m_iDiameter = diameter;
-    row.m_dLength = length;
-    row.m_iCount = count;
-    return row;
-}
-
-} // namespace
-
 class DetailTable : public TableTest
 {
 protected:

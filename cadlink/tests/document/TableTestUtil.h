@@ -2,6 +2,7 @@
 // Fixture of the table and note tests: a fresh host drawing with a set-up
 // document whose settings the tables copy, and readers of what was drawn.
 #include "CKdDocument.h"
+#include "CKdDrawDetailTableSteel.h"
 #include "DrawTestUtil.h"
 
 #include "Geometry.h"
@@ -29,6 +30,9 @@ struct DrawnText
     bool mtext = false;
     cadhost::ObjectId layer;
 };
+
+// A schedule row.
+CKdDrawDetailTableSteel bar(int code, char letter, int grade, int diameter, double length, int count);
 
 struct DrawnLine
 {
