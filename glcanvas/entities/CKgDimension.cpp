@@ -80,7 +80,9 @@ int CKgDimension::InitTextDirect(CKgShape& text)
     if (std::fabs(d.x) < kZero && d.y < 0.0) {
         d.y = 1.0;
         text.SetTextDirect(d);
-    } else if (d.x < 0.0 && d.y < 0.0) {
+    } else if (d.x < 0.0 && d.y < kZero) {
+        // The shape text turns by its direction's full angle, so a leftward
+        // direction would draw the text upside down.
         text.SetTextDirect(-d);
     }
     return 0;

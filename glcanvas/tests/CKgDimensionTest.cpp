@@ -188,7 +188,7 @@ INSTANTIATE_TEST_SUITE_P(CKgDimension, ReadableText,
                          testing::Values(DirectCase{"DownLeftReversed", {-1, -0.5, 0}, {1, 0.5, 0}},
                                          DirectCase{"DownTurnedUp", {0, -1, 0}, {0, 1, 0}},
                                          DirectCase{"UpLeftKept", {-1, 0.2, 0}, {-1, 0.2, 0}},
-                                         DirectCase{"LeftKept", {-1, 0, 0}, {-1, 0, 0}},
+                                         DirectCase{"LeftReversed", {-1, 0, 0}, {1, 0, 0}},
                                          DirectCase{"DownRightKept", {0.5, -1, 0}, {0.5, -1, 0}}),
                          [](const testing::TestParamInfo<DirectCase>& i) { return std::string(i.param.name); });
 
@@ -397,3 +397,47 @@ TEST_F(DimensionTest, WindowAndCrossingSelectionOfEachKind)
 }
 
 } // namespace
+
+// A sheet with every kind of dimension drawn off-screen and compared with its reference image.
+TEST(OffscreenRender, DimensionSheetMatchesTheReference)
+{
+    OffscreenSurface surface(600, 400);
+    CKgContext context(&surface);
+    ASSERT_EQ(context.CreateContext(), CKgEnum::eOk);
+    context.ResizeWindow(600, 400);
+    CKgDatabase db(kFont);
+    CKgDraw draw(&db);
+    db.SetCurColorIndex(3);
+    CKmPointArray points;
+    for (double x : {0.0, 40.0, 70.0, 100.0, 130.0}) {
+        CKmPoint3d p(x, 0, 0);
+        points.Add(p);
+    }
+    CKgContinueDimInfo info;
+    info.SetUnit(true, true, true);
+    draw.CreateEntContinueDimension(points, CKgEnum::DimHorizontal, 1, 10, &info);
+    draw.CreateEntAlignDimension(CKmPoint3d(0, 0, 0), CKmPoint3d(0, 60, 0), CKgEnum::DimVertical, 1, -10, CString());
+    draw.CreateEntAlignDimension(CKmPoint3d(140, 0, 0), CKmPoint3d(144, 0, 0), CKgEnum::DimHorizontal, 1, -8,
+                                 CString());
+    db.SetCurColorIndex(1);
+    draw.CreateEntAngleDimension(CKmPoint3d(30, 30, 0), CKmPoint3d(55, 30, 0), CKmPoint3d(30, 55, 0), false, false,
+                                 CString(L"90°"));
+    draw.CreateEntRadialDimension(CKmPoint3d(90, 40, 0), CKmPoint3d(100, 40, 0), 8, CString());
+    draw.CreateEntDiameterDimension(CKmPoint3d(120, 45, 0), 20, 1.5708, CString());
+    db.SetCurColorIndex(2);
+    db.AppendEntity(new CKgHeightDimension(CKmPoint3d(160, 20, 0), false, CKgHeightDimension::TextRight, true,
+                                           L"12.500"));
+    db.AppendEntity(new CKgCrossSlopeDimension(CKmPoint3d(150, 60, 0), CKmPoint3d(190, 60, 0), L"2.0%"));
+    db.AppendEntity(new CKgCrossSlopeDimension(CKmPoint3d(190, 75, 0), CKmPoint3d(150, 75, 0), L"1.5%"));
+    db.SetCurColorIndex(4);
+    db.AppendEntity(new CKgLeaderDimension(CKmPoint3d(60, 70, 0), CKmVector3d(8, 8, 0), true, L"N1", L"D25"));
+    db.AppendEntity(new CKgLeaderDimension(CKmPoint3d(60, 70, 0), CKmVector3d(-8, 8, 0), true, L"N2", L"D16"));
+    CKmExtents3d extents(CKmPoint3d(-25, -25, 0), CKmPoint3d(205, 100, 0));
+    context.ZoomAll(extents);
+    context.SetBackgroundColor(8);
+    context.Ready();
+    db.Draw();
+    context.Finish();
+    const std::string message = CompareGolden("dimension_sheet.png", surface.Png());
+    EXPECT_TRUE(message.empty()) << message;
+}
