@@ -140,8 +140,10 @@ protected:
     // ---------- frames (frames and page layout) ----------
 
     // Attaches the drawing file as the external reference `name` and inserts
-    // one reference at the point. 1 when a drawing is open; a missing file
-    // is reported once on the command line.
+    // one reference at the point (a Windows path, and ".dwg" for ".dxf", are
+    // accepted). 1 when the reference was inserted; 0 when the file is
+    // missing (one command-line line per file and command) or the attach
+    // failed (reported by the host).
     int LoadFrame(const CKmPoint3d& insertPoint, const CKmScale3d& scale, const CString& path, const CString& name,
                   double rotation, CKdObjectId* out) const;
     // Mode 1: LoadFrame. Mode 0: a block reference, other modes a
@@ -184,8 +186,8 @@ protected:
     // ---------- elevation marks and slopes ----------
 
     // Elevation triangle pointing at the level through the point. side 0:
-    // text over the triangle, 1 text line to the right, other values to the
-    // left. Return 1.
+    // text over (up) or under (hanging) the triangle, 1 text line to the
+    // right, other values to the left; the line only with up. Return 1.
     int DrawHeight(const CKmPoint3d& pt, bool up, int side, bool line, const CString& text,
                    CKdObjectIdArray* ids = nullptr) const;
     // Text line set off the level by a vertical leader of length dy.

@@ -61,10 +61,12 @@ int CKdDocument::DrawHeight(const CKmPoint3d& pt, bool up, int side, bool line, 
     const CKmExtents3d t = ExtentsOf(textId);
     if (t.ExtentsNull())
         return 1;
-    // Side 0: over the triangle; else the middle of the line beyond the half base.
+    // Side 0: over a standing triangle or under a hanging one (clear of its
+    // base); else the middle of the line beyond the half base.
     const CKmPoint3d anchor = side == 0 ? b1.MiddleTo(b2) : CKmPoint3d(pt.x + k * (w + e) / 2.0, pt.y, pt.z);
     const double dx = anchor.x - t.CenterPt().x;
-    const double dy = up ? anchor.y + cfg.m_dOffset - t.MinPoint().y : pt.y - cfg.m_dOffset - t.MaxPoint().y;
+    const double below = side == 0 ? anchor.y : pt.y;
+    const double dy = up ? anchor.y + cfg.m_dOffset - t.MinPoint().y : below - cfg.m_dOffset - t.MaxPoint().y;
     MoveText(textId, dx, dy);
     return 1;
 }

@@ -237,6 +237,18 @@ TEST_F(Elevation, HangingTriangleHasNoLine)
     const auto* line = Polyline(ids[0]);
     ASSERT_EQ(line->numVerts(), 4);
     EXPECT_NEAR(line->pointAt(1).y, -1.2, kTol);
+    const std::vector<cadhost::ObjectId> all = db().entityIds(db().modelSpaceId());
+    EXPECT_NEAR(Box(CKdObjectId(all.back())).MaxPoint().y, -0.5, kTol) << "under the level, beside the triangle";
+}
+
+// Text over a hanging triangle would cover it: it goes under the base.
+TEST_F(Elevation, TextClearsAHangingTriangle)
+{
+    m_doc.DrawHeight(CKmPoint3d(0, 0, 0), false, 0, false, L"98.650");
+    const std::vector<cadhost::ObjectId> all = db().entityIds(db().modelSpaceId());
+    const CKmExtents3d t = Box(CKdObjectId(all.back()));
+    EXPECT_NEAR(t.MaxPoint().y, -1.2 - 0.5, kTol);
+    EXPECT_NEAR(t.CenterPt().x, 0.0, kTol);
 }
 
 TEST_F(Elevation, LevelWithoutLeaderIsTheFirstForm)
