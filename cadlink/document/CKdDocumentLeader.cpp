@@ -168,75 +168,66 @@ int CKdDocument::DrawLeader(const CKmPoint3d& pt, double dx, double dy, const CS
     return 1;
 }
 
-int CKdDocument::DrawLeader(const CKmPoint3d& pt, double dx, double dy, const CString& upper, const CString& lower,
-                            const CKmVector3d& direction, CKdObjectIdArray* ids) const
+// The readable text angle of a shoulder along u and the side of its upper
+// text. Either rule turns a shoulder pointing left over; the full-turn rule
+// (angles 0 to 2pi) keeps a downward shoulder at 3pi/2, the other makes it
+// pi/2.
+static double ReadableAngle(const CKmVector3d& u, bool fullTurn, CKmVector3d& normal)
 {
-    const CKdParamLeader& cfg = m_objParamDocument.m_Leader;
-    const CKdObjectId& style = m_objTextstyleId[CKdEnum::TextstyleDim];
-    const CKmPoint3d knee(pt.x + dx, pt.y + dy, 0.0);
-    const CKmVector3d u = UnitXY(direction);
+    if (fullTurn)
+    {
+        const double a = u.GetAngleXY2();
+        if (CKmRealOperator::RealCompare(a, kPi / 2.0, -1.0, 0.0) == 0)
+            return kPi / 2.0;
+        if (CKmRealOperator::RealCompare(a, kPi / 2.0, -1.0, 0.0) > 0 &&
+            CKmRealOperator::RealCompare(a, 3.0 * kPi / 2.0, -1.0, 0.0) < 0)
+        {
+            normal = -normal;
+            return a - kPi;
+        }
+        return a;
+    }
+    const double a = u.GetAngleXY();
+    if (CKmRealOperator::RealCompare(a, kPi / 2.0, -1.0, 0.0) > 0)
+    {
+        normal = -normal;
+        return a - kPi;
+    }
+    return a;
+}
+
+// Leg from pt to the knee, a shoulder along u fitting the texts, and the
+// texts on both sides of it, kept readable.
+static void DirectedLeader(const CKdDocument& doc, const CKdParamLeader& cfg, const CKdObjectId& style,
+                           const CKmPoint3d& pt, const CKmPoint3d& knee, const CKmVector3d& u, const CString& upper,
+                           const CString& lower, bool fullTurn, CKdObjectIdArray* ids)
+{
     const CKmPoint3d end = knee + u * ShoulderLength(cfg, style, upper, lower);
-
-    SetCurLayer(CKdEnum::LayerDim);
-    CreateEntLine(pt, knee, ids);
-    CreateEntLine(knee, end, ids);
-
+    CKdDraw::SetCurrentLayer(doc.m_objLayerId[CKdEnum::LayerDim]);
+    CKdDraw::CreateEntLine(pt, knee, ids);
+    CKdDraw::CreateEntLine(knee, end, ids);
     CKmPoint3d mid = knee.MiddleTo(end);
     mid.z = pt.z;
     CKmVector3d n = TextNormal(u, cfg.m_dTextHeight);
-    double a = 0.0;
-    if constexpr (KdDocumentBuild::kGlCanvas)
-    {
-        a = u.GetAngleXY();
-        if (CKmRealOperator::RealCompare(a, kPi / 2.0, -1.0, 0.0) > 0)
-        {
-            n = -n;
-            a -= kPi;
-        }
-    }
-    else
-    {
-        // Readable texts: a shoulder pointing left turns them over.
-        a = u.GetAngleXY2();
-        if (CKmRealOperator::RealCompare(a, kPi / 2.0, -1.0, 0.0) == 0)
-        {
-            a = kPi / 2.0;
-        }
-        else if (CKmRealOperator::RealCompare(a, kPi / 2.0, -1.0, 0.0) > 0 &&
-                 CKmRealOperator::RealCompare(a, 3.0 * kPi / 2.0, -1.0, 0.0) < 0)
-        {
-            n = -n;
-            a -= kPi;
-        }
-    }
+    const double a = ReadableAngle(u, fullTurn, n);
     SlantedShoulderTexts(cfg, style, upper, lower, mid, n, a, ids);
+}
+
+int CKdDocument::DrawLeader(const CKmPoint3d& pt, double dx, double dy, const CString& upper, const CString& lower,
+                            const CKmVector3d& direction, CKdObjectIdArray* ids) const
+{
+    const CKmPoint3d knee(pt.x + dx, pt.y + dy, 0.0);
+    DirectedLeader(*this, m_objParamDocument.m_Leader, m_objTextstyleId[CKdEnum::TextstyleDim], pt, knee,
+                   UnitXY(direction), upper, lower, !KdDocumentBuild::kGlCanvas, ids);
     return 1;
 }
 
 int CKdDocument::DrawLeader(const CKmPoint3d& pt, double length, double angle, const CKmVector3d& direction,
                             const CString& upper, const CString& lower, CKdObjectIdArray* ids) const
 {
-    const CKdParamLeader& cfg = m_objParamDocument.m_Leader;
-    const CKdObjectId& style = m_objTextstyleId[CKdEnum::TextstyleDim];
     const CKmVector3d u = UnitXY(direction);
-    const CKmPoint3d knee = pt + Turn(u, angle) * length;
-    const CKmPoint3d end = knee + u * ShoulderLength(cfg, style, upper, lower);
-
-    SetCurLayer(CKdEnum::LayerDim);
-    CreateEntLine(pt, knee, ids);
-    CreateEntLine(knee, end, ids);
-
-    CKmPoint3d mid = knee.MiddleTo(end);
-    mid.z = pt.z;
-    CKmVector3d n = TextNormal(u, cfg.m_dTextHeight);
-    // Upward shoulders keep pi/2, downward ones become pi/2.
-    double a = u.GetAngleXY();
-    if (CKmRealOperator::RealCompare(a, kPi / 2.0, -1.0, 0.0) > 0)
-    {
-        n = -n;
-        a -= kPi;
-    }
-    SlantedShoulderTexts(cfg, style, upper, lower, mid, n, a, ids);
+    DirectedLeader(*this, m_objParamDocument.m_Leader, m_objTextstyleId[CKdEnum::TextstyleDim], pt,
+                   pt + Turn(u, angle) * length, u, upper, lower, false, ids);
     return 1;
 }
 
