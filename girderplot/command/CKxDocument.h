@@ -18,6 +18,8 @@
 
 GIRDERPLOT_BEGIN_NAMESPACE
 
+class CKxTrapezoidSteelMark;
+
 class CKxDocument : public CKdDocument
 {
 public:
@@ -53,6 +55,15 @@ public:
     // Creates when missing and makes current the style of the scale for
     // centimetre texts without decimals; 1, or 0 when it cannot be made current.
     int SetCurDimstyle(double scale) const;
+
+    // One quadrilateral stirrup of the mark with `at` in the middle of side 1,
+    // at `scale` (denominator): the outline with its double-hooked corner on
+    // the rebar layer, the four side-length texts and the bar leader, which
+    // go into `ids` (and one group when grouping is on); sets the mark's
+    // length. 1 drawn; 0 for a null mark, a zero scale or coincident corners
+    // (the two plain sides are then drawn already).
+    int DrawTrapezoidSteel(CKxTrapezoidSteelMark* mark, const CKmPoint3d& at, double scale,
+                           CKdObjectIdArray* ids);
 
     // The configuration generators read annotation settings from.
     CKdParamDocument* m_pParamDocument = &m_objParamDocument;
