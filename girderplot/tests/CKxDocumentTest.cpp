@@ -108,41 +108,41 @@ TEST_F(CKxDocumentTest, EveryGeneratorStartsItsGroupNamesAt1000)
     EXPECT_NE(c, a);
 }
 
-TEST_F(CKxDocumentTest, AConfigurationBesideTheProjectWins)
+struct ConfigCase
 {
-    const auto project = WriteProject("bridge.bxp");
-    WriteConfig(m_folder / "bridge.xml", L"BESIDE");
-    WriteConfig(m_installation / "Config" / "缺省.xml", L"NAMED");
-    CKxDocument doc;
-    doc.m_strProjectFile = CString::FromUtf8(project.string());
-    doc.m_strConfigName = L"缺省";
-    EXPECT_EQ(doc.InitDocumentCondition(), 1);
-    EXPECT_EQ(FrameLayerOf(doc), L"BESIDE");
-    EXPECT_FALSE(CKdDraw::GetLayerId(L"BESIDE").IsNull());
-}
+    const char* name;
+    bool beside;            // bridge.xml beside the project
+    bool named;             // <Config>/<configName>.xml
+    const wchar_t* expected; // name of the frame layer read; nullptr: the preset's
+};
 
-TEST_F(CKxDocumentTest, TheNamedConfigurationComesFromTheConfigFolder)
+class ConfigLookup : public CKxDocumentTest, public ::testing::WithParamInterface<ConfigCase>
 {
-    const auto project = WriteProject("bridge.bxp");
-    WriteConfig(m_installation / "Config" / "桥梁.xml", L"NAMED");
-    CKxDocument doc;
-    doc.m_strProjectFile = CString::FromUtf8(project.string());
-    doc.m_strConfigName = L"桥梁";
-    EXPECT_EQ(doc.InitDocumentCondition(), 1);
-    EXPECT_EQ(FrameLayerOf(doc), L"NAMED");
-}
+};
 
-TEST_F(CKxDocumentTest, WithoutAConfigurationFileThePresetStays)
+TEST_P(ConfigLookup, BesideTheProjectThenTheConfigFolderThenThePreset)
 {
+    const ConfigCase& c = GetParam();
     const auto project = WriteProject("bridge.bxp");
+    if (c.beside)
+        WriteConfig(m_folder / "bridge.xml", L"BESIDE");
+    if (c.named)
+        WriteConfig(m_installation / "Config" / "桥梁.xml", L"NAMED");
     CKxDocument doc;
     const CString preset = FrameLayerOf(doc);
     doc.m_strProjectFile = CString::FromUtf8(project.string());
-    doc.m_strConfigName = L"没有";
+    doc.m_strConfigName = L"桥梁";
     EXPECT_EQ(doc.InitDocumentCondition(), 1);
-    EXPECT_EQ(FrameLayerOf(doc), preset);
-    EXPECT_FALSE(CKdDraw::GetLayerId(preset).IsNull());
+    const CString expected = c.expected ? CString(c.expected) : preset;
+    EXPECT_EQ(FrameLayerOf(doc), expected);
+    EXPECT_FALSE(CKdDraw::GetLayerId(expected).IsNull());
 }
+
+INSTANTIATE_TEST_SUITE_P(CKxDocument, ConfigLookup,
+                         ::testing::Values(ConfigCase{"BesideTheProjectWins", true, true, L"BESIDE"},
+                                           ConfigCase{"NamedFromTheConfigFolder", false, true, L"NAMED"},
+                                           ConfigCase{"NeitherKeepsThePreset", false, false, nullptr}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(CKxDocumentTest, AShortTitleBlockNameAttachesTheSupportFolderTitleBlock)
 {
