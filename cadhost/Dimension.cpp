@@ -8,6 +8,8 @@
 #include "TextEntities.h"
 #include "TextMeasure.h"
 
+#include <NumberText.h>
+
 #include <cmath>
 
 namespace cadhost {
@@ -40,7 +42,7 @@ double textFactor(const CString& text, double styleFactor)
     if (text.Left(3) == L"{\\W") {
         const int semi = text.Find(L';');
         if (semi > 3) {
-            const double f = std::wcstod(text.Mid(3, semi - 3).GetString(), nullptr);
+            const double f = NumberText::LeadingReal(text.Mid(3, semi - 3).GetString());
             if (f > 0.0)
                 return f;
         }
@@ -226,9 +228,11 @@ Dimension::Layout Dimension::layout(const Database& db) const
     case DimensionKind::Radial: {
         const Point3 u = unit(chord - center);
         if (leaderLength > 0.0) {
+            // Horizontal text beside the leader end, on the side the leader points to.
             const Point3 end = chord + u * leaderLength;
+            const double half = shownTextWidth(db, shownText(db), g.textHeight) / 2.0 + g.gap;
             g.textRot = 0.0;
-            g.textPos = end;
+            g.textPos = end + Point3{u.x < -1e-9 ? -half : half, 0.0, 0.0};
         } else {
             const Point3 ur = readable(u);
             g.textRot = horizontal ? 0.0 : ur.angleXY();
@@ -280,6 +284,26 @@ Dimension::Layout Dimension::layout(const Database& db) const
     if (m_textRotation != 0.0)
         g.textRot = m_textRotation;
     return g;
+}
+
+double Dimension::shownTextWidth(const Database& db, const CString& text, double height) const
+{
+    double factor = 1.0;
+    if (const auto* ts = db.open<TextStyleRecord>(dimTextStyle(db), true))
+        factor = ts->xScale() > 0.0 ? ts->xScale() : 1.0;
+    return measureMText(text, height, textFactor(text, factor)).width;
+}
+
+bool Dimension::arrowsOutside(const Database& db, double room, double textRoom, double arrowSize) const
+{
+    // Ticks and dots sit on their point and need no room along the line.
+    const ArrowKind kind = arrowKindFromName(dimArrowBlock(db));
+    if (arrowSize <= 0.0 || (kind != ArrowKind::ClosedFilled && kind != ArrowKind::UserBlock))
+        return false;
+    if (room >= 2.0 * arrowSize + textRoom)
+        return false;
+    // DIMATFIT 2 moves the text first: the heads stay while they fit alone.
+    return dimVarInt(db, DimVar::DIMATFIT) != 2 || room < 2.0 * arrowSize;
 }
 
 Point3 Dimension::textPosition(const Database& db) const
@@ -382,7 +406,7 @@ std::vector<std::unique_ptr<Entity>> Dimension::renderGeometry(const Database& d
         const Point3 d = unit(g.f2 - g.f1, g.u);
         // A text centred on the dimension line (DIMTAD 0) breaks the line around it.
         double from = 0.0, to = g.f1.distanceTo(g.f2);
-        double gapFrom = to, gapTo = to;
+        double gapFrom = to, gapTo = to, textRoom = 0.0;
         if (dimVarInt(db, DimVar::DIMTAD) == 0) {
             const CString text = shownText(db);
             const double along = dot(g.textPos - g.f1, d);
@@ -391,6 +415,7 @@ std::vector<std::unique_ptr<Entity>> Dimension::renderGeometry(const Database& d
             if (!text.IsEmpty() && off < g.textHeight / 2.0 && along + half > from && along - half < to) {
                 gapFrom = std::max(from, along - half);
                 gapTo = std::min(to, along + half);
+                textRoom = 2.0 * half;
             }
         }
         const double half = to / 2.0;
@@ -411,26 +436,40 @@ std::vector<std::unique_ptr<Entity>> Dimension::renderGeometry(const Database& d
             span(from, half);
         else if (!sd2)
             span(half, to);
-        if (!sd1)
-            addArrow(db, out, arrow, g.f1, d * -1.0, asz);
-        if (!sd2)
-            addArrow(db, out, arrow, g.f2, d, asz);
+        // Heads that do not fit point inwards from outside, each on a short tail.
+        const bool outside = arrowsOutside(db, to, textRoom, asz);
+        if (!sd1) {
+            if (outside)
+                addLine(out, g.f1 - d * (2.0 * asz), g.f1);
+            addArrow(db, out, arrow, g.f1, outside ? d : d * -1.0, asz);
+        }
+        if (!sd2) {
+            if (outside)
+                addLine(out, g.f2, g.f2 + d * (2.0 * asz));
+            addArrow(db, out, arrow, g.f2, outside ? d * -1.0 : d, asz);
+        }
         break;
     }
     case DimensionKind::Radial: {
         const Point3 u = unit(chord - center);
+        // A leader outside the arc carries its head: the tip touches the arc from outside.
         if (leaderLength > 0.0)
             addLine(out, chord, chord + u * leaderLength);
         else
             addLine(out, center, chord);
-        addArrow(db, out, arrow, chord, u, asz);
+        addArrow(db, out, arrow, chord, leaderLength > 0.0 ? u * -1.0 : u, asz);
         break;
     }
     case DimensionKind::Diametric: {
         const Point3 u = unit(chord - farChord);
         addLine(out, farChord, chord);
-        addArrow(db, out, arrow, chord, u, asz);
-        addArrow(db, out, arrow, farChord, u * -1.0, asz);
+        const bool outside = arrowsOutside(db, chord.distanceTo(farChord), 0.0, asz);
+        if (outside) {
+            addLine(out, chord, chord + u * (2.0 * asz));
+            addLine(out, farChord - u * (2.0 * asz), farChord);
+        }
+        addArrow(db, out, arrow, chord, outside ? u * -1.0 : u, asz);
+        addArrow(db, out, arrow, farChord, outside ? u : u * -1.0, asz);
         break;
     }
     case DimensionKind::ArcLength:
@@ -448,13 +487,22 @@ std::vector<std::unique_ptr<Entity>> Dimension::renderGeometry(const Database& d
         if (!se2)
             radialExt(a1, g.r2);
         const double half = g.sweep / 2.0;
+        const bool outside = arrowsOutside(db, g.radius * g.sweep, 0.0, asz);
+        const double tail = g.radius > kTiny ? 2.0 * asz / g.radius : 0.0;
+        const double flip = outside ? -1.0 : 1.0;
         if (!sd1) {
             addArc(out, g.vertex, g.radius, g.a0, half);
-            addArrow(db, out, arrow, polar(g.vertex, g.a0, g.radius), {std::sin(g.a0), -std::cos(g.a0), 0.0}, asz);
+            if (outside)
+                addArc(out, g.vertex, g.radius, g.a0 - tail, tail);
+            addArrow(db, out, arrow, polar(g.vertex, g.a0, g.radius),
+                     Point3{std::sin(g.a0), -std::cos(g.a0), 0.0} * flip, asz);
         }
         if (!sd2) {
             addArc(out, g.vertex, g.radius, g.a0 + half, half);
-            addArrow(db, out, arrow, polar(g.vertex, a1, g.radius), {-std::sin(a1), std::cos(a1), 0.0}, asz);
+            if (outside)
+                addArc(out, g.vertex, g.radius, a1, tail);
+            addArrow(db, out, arrow, polar(g.vertex, a1, g.radius), Point3{-std::sin(a1), std::cos(a1), 0.0} * flip,
+                     asz);
         }
         break;
     }

@@ -94,6 +94,11 @@ public:
 private:
     struct Layout;
     Layout layout(const Database& db) const;
+    // Width of the shown text as drawn (the style's width factor, \W codes).
+    double shownTextWidth(const Database& db, const CString& text, double height) const;
+    // Whether the arrowheads go outside the extension lines: the room between
+    // them holds neither both heads nor, by DIMATFIT, heads and a text on the line.
+    bool arrowsOutside(const Database& db, double room, double textRoom, double arrowSize) const;
 
     DimensionKind m_kind;
     bool m_userText = false;

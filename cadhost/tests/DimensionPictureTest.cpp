@@ -1,0 +1,180 @@
+// Where a dimension's picture puts its arrowheads and its text: heads inside
+// while they fit, outside (on short tails) when they do not; the radial text
+// beside its leader's end.
+#include "CurveEntities.h"
+#include "Database.h"
+#include "DimStyle.h"
+#include "Dimension.h"
+#include "SampleDrawing.h"
+#include "TextEntities.h"
+
+#include <RowName.h>
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+using namespace cadhost;
+
+namespace {
+
+// Closed filled heads of 2.5, text 2.5 high on a new drawing's standard style.
+class DimensionPicture : public ::testing::Test
+{
+protected:
+    Dimension* add(std::unique_ptr<Dimension> dim)
+    {
+        return db.open<Dimension>(db.appendEntity(db.modelSpaceId(), std::move(dim)));
+    }
+    Dimension* aligned(double length)
+    {
+        auto dim = std::make_unique<Dimension>(DimensionKind::Aligned);
+        dim->xLine1 = {0, 0, 0};
+        dim->xLine2 = {length, 0, 0};
+        dim->dimLine = {length / 2.0, -10, 0};
+        return add(std::move(dim));
+    }
+    // Where the heads' bases lie along x: each head's corner other than its tip.
+    std::vector<double> headBases(const Dimension& dim) const
+    {
+        std::vector<double> bases;
+        for (const auto& e : dim.renderGeometry(db))
+            if (const auto* s = dynamic_cast<const SolidEntity*>(e.get()))
+                bases.push_back(s->corner(1).x);
+        return bases;
+    }
+    int count(const Dimension& dim, ObjectType type) const
+    {
+        int n = 0;
+        for (const auto& e : dim.renderGeometry(db))
+            n += e->type() == type;
+        return n;
+    }
+    Database db;
+};
+
+struct FitCase
+{
+    const char* name;
+    double length;
+    int tad;     // DIMTAD: 0 puts the text on the dimension line
+    int atfit;   // DIMATFIT
+    bool outside;
+    int lines;  // extension lines, dimension line pieces and tails
+};
+
+class DimensionArrowFit : public DimensionPicture, public ::testing::WithParamInterface<FitCase>
+{
+};
+
+} // namespace
+
+TEST_P(DimensionArrowFit, HeadsGoOutsideOnlyWhenTheyDoNotFit)
+{
+    const FitCase& c = GetParam();
+    Dimension* dim = aligned(c.length);
+    dim->setOverride(DimVar::DIMTAD, c.tad);
+    dim->setOverride(DimVar::DIMATFIT, c.atfit);
+    const std::vector<double> bases = headBases(*dim);
+    ASSERT_EQ(bases.size(), 2u);
+    for (double x : bases) {
+        const bool out = x < -1e-9 || x > c.length + 1e-9;
+        EXPECT_EQ(out, c.outside) << "head base at x = " << x;
+    }
+    EXPECT_EQ(count(*dim, ObjectType::Line), c.lines);
+}
+
+// Heads of 2.5 need 5; a one-digit text on the line needs 1.75 + 2 x 0.625 more
+// and breaks the line around it (a span of 3 loses its line entirely).
+const FitCase kFitCases[] = {
+    {"LongSpanInside", 100.0, 1, 3, false, 3},
+    {"ExactlyTwoHeadsInside", 5.0, 1, 3, false, 3},
+    {"ShortSpanOutside", 3.0, 1, 3, true, 5},
+    {"TinySpanOutside", 0.5, 1, 0, true, 5},
+    {"TextOnLineCrowdsHeadsOut", 6.0, 0, 3, true, 6},
+    {"TextFirstKeepsHeadsIn", 6.0, 0, 2, false, 4},
+    {"TextFirstStillMovesHeadsThatCannotFit", 3.0, 0, 2, true, 4},
+};
+INSTANTIATE_TEST_SUITE_P(Cases, DimensionArrowFit, ::testing::ValuesIn(kFitCases), RowName());
+
+TEST_F(DimensionPicture, TicksStayOnTheirPointsWhateverTheSpan)
+{
+    Dimension* dim = aligned(1.0);
+    dim->setArrowBlockOverride(L"Oblique");
+    EXPECT_EQ(count(*dim, ObjectType::Solid), 0);
+    EXPECT_EQ(count(*dim, ObjectType::Line), 3);  // no tails
+}
+
+TEST_F(DimensionPicture, NarrowAngleGetsItsHeadsOutsideTheArc)
+{
+    auto ang = std::make_unique<Dimension>(DimensionKind::Angular3Pt);
+    ang->center = {0, 0, 0};
+    ang->xLine1 = {10, 0, 0};
+    ang->xLine2 = {10 * std::cos(0.1), 10 * std::sin(0.1), 0};
+    ang->arcPoint = {20 * std::cos(0.05), 20 * std::sin(0.05), 0};  // an arc 2 long
+    Dimension* dim = add(std::move(ang));
+    int arcs = 0;
+    for (const auto& e : dim->renderGeometry(db)) {
+        if (const auto* s = dynamic_cast<const SolidEntity*>(e.get())) {
+            const double a = std::atan2(s->corner(1).y, s->corner(1).x);
+            EXPECT_TRUE(a < 0.0 || a > 0.1) << "head base at angle " << a;
+        }
+        arcs += e->type() == ObjectType::Arc;
+    }
+    EXPECT_EQ(arcs, 4);  // two halves and two tails
+}
+
+TEST_F(DimensionPicture, RadialTextSitsBesideTheLeaderEnd)
+{
+    for (double side : {1.0, -1.0}) {
+        auto radial = std::make_unique<Dimension>(DimensionKind::Radial);
+        radial->center = {0, 0, 0};
+        radial->chord = {side * 25.0, 0, 0};
+        radial->leaderLength = 8.0;
+        Dimension* dim = add(std::move(radial));
+        const double end = side * 33.0;
+        for (const auto& e : dim->renderGeometry(db)) {
+            if (const auto* head = dynamic_cast<const SolidEntity*>(e.get())) {
+                EXPECT_GT(side * head->corner(1).x, 25.0) << "head inside the arc";
+            }
+            if (e->type() != ObjectType::MText)
+                continue;
+            const Extents3 box = e->geomExtents(db);
+            if (side > 0) {
+                EXPECT_GT(box.minPoint().x, end) << "text over the leader";
+            } else {
+                EXPECT_LT(box.maxPoint().x, end) << "text over the leader";
+            }
+            EXPECT_LT(std::fabs(box.minPoint().x - end) + std::fabs(box.maxPoint().x - end), 20.0);
+        }
+        EXPECT_EQ(dim->textPosition(db).y, 0.0);
+    }
+}
+
+TEST_F(DimensionPicture, CrowdedDimensionsSaveAndAuditClean)
+{
+    aligned(3.0);
+    Dimension* wide = aligned(40.0);
+    wide->dimLine = {20, -20, 0};
+    auto diam = std::make_unique<Dimension>(DimensionKind::Diametric);
+    diam->chord = {62, 0, 0};
+    diam->farChord = {58, 0, 0};
+    add(std::move(diam));
+    for (double side : {1.0, -1.0}) {
+        auto radial = std::make_unique<Dimension>(DimensionKind::Radial);
+        radial->center = {100, 0, 0};
+        radial->chord = {100 + side * 15.0, side * 10.0, 0};
+        radial->leaderLength = 8.0;
+        add(std::move(radial));
+    }
+    auto ang = std::make_unique<Dimension>(DimensionKind::Angular3Pt);
+    ang->center = {0, 30, 0};
+    ang->xLine1 = {10, 30, 0};
+    ang->xLine2 = {10 * std::cos(0.1), 30 + 10 * std::sin(0.1), 0};
+    ang->arcPoint = {20 * std::cos(0.05), 30 + 20 * std::sin(0.05), 0};
+    add(std::move(ang));
+    cadhost::test::SampleCounts counts;
+    counts.model["DIMENSION"] = 6;
+    const auto path = cadhost::test::saveWithCounts(db, "dimension_fit", counts);
+    EXPECT_TRUE(std::filesystem::exists(path));
+}
