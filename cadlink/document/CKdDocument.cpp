@@ -9,7 +9,9 @@
 
 KDDOCUMENT_BEGIN_NAMESPACE
 
+#if KDDOCUMENT_BUILD == KDDOCUMENT_BUILD_CADLINK
 int CKdDocument::m_iGroupIndex = 3000;
+#endif
 
 namespace {
 

@@ -358,8 +358,13 @@ public:
     // Stored by SetDrawScale only.
     int m_iDrawScale = 0;
 
-    // Counter of group names; the generator base resets it to 1000.
+    // Counter of group names; the generator base resets it to 1000. The
+    // preview build counts per document.
+#if KDDOCUMENT_BUILD == KDDOCUMENT_BUILD_GLCANVAS
+    int m_iGroupIndex = 1000;
+#else
     static int m_iGroupIndex;
+#endif
 
 protected:
     // Class-wide state of frames and page layout.
