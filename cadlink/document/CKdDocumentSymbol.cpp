@@ -156,9 +156,13 @@ int CKdDocument::DrawTransSlope(const CKmPoint3d& p1, const CKmPoint3d& p2, cons
 
     SetCurLayer(CKdEnum::LayerDim);
     CreateEntLine(p1, d, ids);
-    const CKdObjectId arrow = GetBlockId(kArrowBlockName);
-    if (arrow.IsExit())
-        CreateEntReference(arrow, p1, slope.m_dArrowSize, LineAngle(p1, d) + kPi, p1.x > d.x ? 1 : 0, ids);
+    if constexpr (!KdDocumentBuild::kGlCanvas)
+    {
+        // The arrow's tip at p1, pointing downhill.
+        const CKdObjectId arrow = GetBlockId(kArrowBlockName);
+        if (arrow.IsExit())
+            CreateEntReference(arrow, p1, slope.m_dArrowSize, LineAngle(p1, d) + kPi, p1.x > d.x ? 1 : 0, ids);
+    }
 
     const bool rightward = d.x > p1.x;
     const double rotation = rightward ? LineAngle(p1, d) : LineAngle(d, p1);
