@@ -2,12 +2,8 @@
 
 #include "CKgAlignDimension.h"
 #include "CKgAngleDimension.h"
-#include "CKgArc.h"
-#include "CKgCircle.h"
 #include "CKgContinueDim.h"
 #include "CKgDatabase.h"
-#include "CKgLine.h"
-#include "CKgPoint3d.h"
 #include "CKgPolyline.h"
 #include "CKgRadiusDimension.h"
 #include "CKgShape.h"
@@ -25,19 +21,19 @@ namespace {
 
 constexpr double kZero = 5e-9;
 
-bool SamePoint(const CKmPoint3d& a, const CKmPoint3d& b)
+} // namespace
+
+bool CKgDraw::SamePoint(const CKmPoint3d& a, const CKmPoint3d& b)
 {
     return std::fabs(a.x - b.x) < kZero && std::fabs(a.y - b.y) < kZero && std::fabs(a.z - b.z) < kZero;
 }
 
-int ToArray(int made, const CKgObjectId& id, CKgObjectIdArray* ids)
+int CKgDraw::ToArray(int made, const CKgObjectId& id, CKgObjectIdArray* ids)
 {
     if (made && ids)
         ids->Add(id);
     return made;
 }
-
-} // namespace
 
 int CKgDraw::Append(std::unique_ptr<CKgEntity> entity, CKgObjectId* out) const
 {
@@ -52,9 +48,14 @@ int CKgDraw::Append(std::unique_ptr<CKgEntity> entity, CKgObjectId* out) const
     return 1;
 }
 
+CKgEntity* CKgDraw::FindEntity(const CKgObjectId& id) const
+{
+    return m_database ? m_database->GetEntityById(id) : nullptr;
+}
+
 CKgDimension* CKgDraw::FindDimension(const CKgObjectId& id) const
 {
-    return m_database ? CKgDimension::Catch(m_database->GetEntityById(id)) : nullptr;
+    return CKgDimension::Catch(FindEntity(id));
 }
 
 // ---------- appearance ----------
@@ -71,121 +72,12 @@ void CKgDraw::SetEntityByLayer(bool color, bool lineType, bool) const
 
 int CKgDraw::GetEntityInfo(const CKgObjectId& id, CKgEntAppend& info) const
 {
-    const CKgEntity* entity = m_database ? m_database->GetEntityById(id) : nullptr;
+    const CKgEntity* entity = FindEntity(id);
     if (!entity)
         return 0;
     info.m_colorIndex = entity->ColorIndex();
     info.m_layerId = entity->LayerId();
     return 1;
-}
-
-// ---------- basic entities ----------
-
-int CKgDraw::CreateEntPoint(const CKmPoint3d& pt, CKgObjectId* out, CKgEntAppend*) const
-{
-    return Append(std::make_unique<CKgPoint3d>(pt, static_cast<CKgPoint3d::Style>(0), 0.0), out);
-}
-
-int CKgDraw::CreateEntLine(const CKmPoint3d& start, const CKmPoint3d& end, CKgObjectId* out, CKgEntAppend*) const
-{
-    return Append(std::make_unique<CKgLine>(start, end), out);
-}
-
-int CKgDraw::CreateEntLine(const CKmPoint3d& start, const CKmPoint3d& end, CKgObjectIdArray* ids,
-                           CKgEntAppend* append) const
-{
-    CKgObjectId id;
-    return ToArray(CreateEntLine(start, end, &id, append), id, ids);
-}
-
-int CKgDraw::CreateEntLineBreak(const CKmPoint3d& start, const CKmPoint3d& end, const CKmPoint3d* breaks,
-                                int count, double halfGap, CKgObjectIdArray* ids, CKgEntAppend* append) const
-{
-    if (!m_database)
-        return 0;
-    CKmPoint3d from = start;
-    for (int i = 0; breaks && i < count; ++i) {
-        const CKmVector3d toStart = (start - breaks[i]).GetLengthXY() > kZero ? (start - breaks[i]).GetNormal()
-                                                                              : CKmVector3d();
-        const CKmVector3d toEnd = (end - breaks[i]).GetLengthXY() > kZero ? (end - breaks[i]).GetNormal()
-                                                                          : CKmVector3d();
-        CreateEntLine(from, breaks[i] + toStart * halfGap, ids, append);
-        from = breaks[i] + toEnd * halfGap;
-    }
-    CreateEntLine(from, end, ids, append);
-    return 1;
-}
-
-int CKgDraw::CreateEntCircle(const CKmPoint3d& center, double radius, CKgObjectId* out, CKgEntAppend*) const
-{
-    return Append(std::make_unique<CKgCircle>(center, radius), out);
-}
-
-int CKgDraw::CreateEntArc(const CKmPoint3d& center, double radius, double startAngle, double endAngle,
-                          CKgObjectId* out, CKgEntAppend*) const
-{
-    return Append(std::make_unique<CKgArc>(center, radius, startAngle, endAngle), out);
-}
-
-int CKgDraw::CreateEntArc(const CKmPoint3d& center, CKmPoint3d start, CKmPoint3d end, double radius,
-                          CKgObjectId* out, CKgEntAppend* append) const
-{
-    if (std::fabs(radius) < kZero)
-        radius = center.DistanceTo(start);
-    return CreateEntArc(center, radius, (start - center).GetAngleXY(), (end - center).GetAngleXY(), out, append);
-}
-
-int CKgDraw::CreateEntArc(const CKmPoint3d& p1, const CKmPoint3d& p2, double angle, int bulgeLeft,
-                          CKgObjectId* out, CKgEntAppend* append) const
-{
-    const double chord = p1.DistanceTo(p2);
-    const double half = std::sin(angle / 2.0);
-    if (chord < kZero || std::fabs(half) < kZero)
-        return 0;
-    const double r = chord / (2.0 * half);
-    const double beta = (3.14159265358979323846 - angle) / 2.0;
-    const CKmVector3d u = (p1 - p2).GetNormal();
-    const CKmVector3d turned(u.x * std::cos(beta) - u.y * std::sin(beta), u.x * std::sin(beta) + u.y * std::cos(beta),
-                             0.0);
-    CKmPoint3d m = p2 + turned * r;
-    if (bulgeLeft)
-        return CreateEntArc(m, p2, p1, std::fabs(r), out, append);
-    const CKmPoint3d mirrored = m.GetTransform(CKmMatrix3d::Mirroring(p1, p2));
-    return CreateEntArc(mirrored, p1, p2, std::fabs(r), out, append);
-}
-
-int CKgDraw::CreateEntPolyline(const CKmPoint3d* points, int count, bool closed, CKgObjectId* out,
-                               CKgEntAppend*) const
-{
-    if (!points || count < 2)
-        return 0;
-    return Append(std::make_unique<CKgPolyline>(points, count, closed, false), out);
-}
-
-int CKgDraw::CreateEntText(const CString& text, const CKmPoint3d& pt, double height, double widthFactor,
-                           double rotation, const CKgObjectId& style, CKgEnum::AlignMode align, CKgObjectId* out,
-                           CKgEntAppend*) const
-{
-    if (!m_database)
-        return 0;
-    auto shape = std::make_unique<CKgShape>(text.GetString(), height, pt, rotation);
-    shape->SetTextFactor(widthFactor);
-    if (auto* font = dynamic_cast<CKgFontRecord*>(m_database->FontTable()->GetRecord(style)))
-        shape->SetTextFont(font);
-    if (align >= 1 && align <= 9)
-        shape->SetTextAlign(CKgEnum::AlignMode2Type(align));
-    return Append(std::move(shape), out);
-}
-
-int CKgDraw::CreateEntRectangle(const CKmPoint3d& corner, CKmVector3d direction, double length, double width,
-                                CKgObjectId* out, CKgEntAppend*) const
-{
-    if (direction.GetLengthXY() < kZero)
-        return 0;
-    const CKmVector3d u = direction.GetNormal();
-    const CKmVector3d n(-u.y, u.x, 0.0);
-    const CKmPoint3d points[] = {corner, corner + u * length, corner + u * length + n * width, corner + n * width};
-    return Append(std::make_unique<CKgPolyline>(points, 4, true, false), out);
 }
 
 // ---------- dimensions ----------
@@ -235,11 +127,25 @@ int CKgDraw::CreateEntRadialDimension(const CKmPoint3d& center, const CKmPoint3d
     return Append(std::make_unique<CKgRadiusDimension>(center, chordPoint, leaderLength, text.GetString()), out);
 }
 
+int CKgDraw::CreateEntRadialDimension(const CKmPoint3d& center, const CKmPoint3d& chordPoint, double leaderLength,
+                                      const CString& text, CKgObjectIdArray* ids, CKgEntAppend* append) const
+{
+    CKgObjectId id;
+    return ToArray(CreateEntRadialDimension(center, chordPoint, leaderLength, text, &id, append), id, ids);
+}
+
 int CKgDraw::CreateEntDiameterDimension(const CKmPoint3d& center, double diameter, double angle,
                                         const CString& text, CKgObjectId* out, CKgEntAppend*) const
 {
     const CKmVector3d v(diameter / 2.0 * std::cos(angle), diameter / 2.0 * std::sin(angle), 0.0);
     return Append(std::make_unique<CKgDiameterDimension>(center, v, text.GetString()), out);
+}
+
+int CKgDraw::CreateEntDiameterDimension(const CKmPoint3d& center, double diameter, double angle,
+                                        const CString& text, CKgObjectIdArray* ids, CKgEntAppend* append) const
+{
+    CKgObjectId id;
+    return ToArray(CreateEntDiameterDimension(center, diameter, angle, text, &id, append), id, ids);
 }
 
 int CKgDraw::CreateEntAngleDimension(const CKmPoint3d& center, const CKmPoint3d& p1, const CKmPoint3d& p2,
@@ -258,6 +164,23 @@ int CKgDraw::CreateEntAngleDimension(const CKmPoint3d& center, const CKmPoint3d&
     const CKmPoint3d arcPoint =
         towards.GetLengthXY() < kZero ? p1 : center + towards.GetNormal() * center.DistanceTo(p1);
     return CreateEntAngleDimension(center, p1, p2, arcPoint, suppress1, suppress2, text, out, append);
+}
+
+int CKgDraw::CreateEntAngleDimension(const CKmPoint3d& center, const CKmPoint3d& p1, const CKmPoint3d& p2,
+                                     const CKmPoint3d& arcPoint, bool suppress1, bool suppress2, const CString& text,
+                                     CKgObjectIdArray* ids, CKgEntAppend* append) const
+{
+    CKgObjectId id;
+    return ToArray(CreateEntAngleDimension(center, p1, p2, arcPoint, suppress1, suppress2, text, &id, append), id,
+                   ids);
+}
+
+int CKgDraw::CreateEntAngleDimension(const CKmPoint3d& center, const CKmPoint3d& p1, const CKmPoint3d& p2,
+                                     bool suppress1, bool suppress2, const CString& text, CKgObjectIdArray* ids,
+                                     CKgEntAppend* append) const
+{
+    CKgObjectId id;
+    return ToArray(CreateEntAngleDimension(center, p1, p2, suppress1, suppress2, text, &id, append), id, ids);
 }
 
 int CKgDraw::CreateEntContinueDimension(const CKmPointArray& points, CKgEnum::DimMode mode, double gap,
@@ -479,12 +402,26 @@ int CKgDraw::GetEntityGeomExtents(const CKgObjectId& id, CKmExtents3d& extents) 
 {
     if (!m_database)
         return 0;
-    const CKgEntity* entity = m_database->GetEntityById(id);
+    const CKgEntity* entity = FindEntity(id);
     if (!entity) {
         AfxMessageBox(CString(L"失败"));
         return 0;
     }
     return entity->GetGeomExtents(extents) == CKgEnum::eOk ? 1 : 0;
+}
+
+int CKgDraw::GetEntityGeomExtents(const CKgObjectIdArray& ids, CKmExtents3d& extents) const
+{
+    if (!m_database)
+        return 0;
+    for (int i = 0; i < ids.GetSize(); ++i) {
+        const CKgEntity* entity = FindEntity(ids[i]);
+        if (entity)
+            entity->GetGeomExtents(extents);
+        else
+            AfxMessageBox(CString(L"失败"));
+    }
+    return 1;
 }
 
 int CKgDraw::EditEntMove(const CKgObjectId& id, CKmVector3d offset) const
@@ -494,16 +431,39 @@ int CKgDraw::EditEntMove(const CKgObjectId& id, CKmVector3d offset) const
 
 int CKgDraw::EditEntMove(const CKgObjectIdArray& ids, CKmVector3d offset) const
 {
-    int all = 1;
-    for (int i = 0; i < ids.GetSize(); ++i)
-        all = EditEntMove(ids[i], offset) && all;
-    return all;
+    return EditEntTransform(ids, CKmMatrix3d::Translation(offset));
 }
 
 int CKgDraw::EditEntTransform(const CKgObjectId& id, const CKmMatrix3d& transform) const
 {
-    CKgEntity* entity = m_database ? m_database->GetEntityById(id) : nullptr;
+    CKgEntity* entity = FindEntity(id);
     return entity && entity->TransformBy(transform) == CKgEnum::eOk ? 1 : 0;
+}
+
+int CKgDraw::EditEntTransform(const CKgObjectIdArray& ids, const CKmMatrix3d& transform) const
+{
+    int all = 1;
+    for (int i = 0; i < ids.GetSize(); ++i)
+        all = EditEntTransform(ids[i], transform) && all;
+    return all;
+}
+
+int CKgDraw::EditPolylineWidth(const CKgObjectId& polyline, double width) const
+{
+    auto* entity = dynamic_cast<CKgPolyline*>(FindEntity(polyline));
+    if (!entity)
+        return 0;
+    entity->SetConstWidth(width);
+    return 1;
+}
+
+int CKgDraw::EditTextString(const CKgObjectId& text, const CString& string) const
+{
+    auto* entity = dynamic_cast<CKgShape*>(FindEntity(text));
+    if (!entity)
+        return 0;
+    entity->SetText(string.GetString());
+    return 1;
 }
 
 int CKgDraw::GetVirtualTextWidth(const CString& text, const CKgObjectId& style, double height, double widthFactor,
