@@ -143,6 +143,35 @@ TEST_F(Frame, ExtendInsertsANamedBlockOfTheFile)
     EXPECT_EQ(m_doc.LoadFrameExtend(CKmPoint3d(0, 0, 0), CKmScale3d(1, 1, 1), path, L"NOBLOCK", 0, 0.0, nullptr), 0);
 }
 
+// A name beginning with "*": the drawing's block equal to the file's block;
+// the first time the file comes in whole and its own references are erased.
+TEST_F(Frame, ExtendFindsAnAnonymousBlockByContent)
+{
+    const std::filesystem::path file = drawtest::outputFolder().parent_path() / "frame_anonymous.dxf";
+    CString name;
+    {
+        cadhost::host().newDrawing();
+        const CKdObjectId block(db().addBlock(L"*U"));
+        ASSERT_FALSE(block.IsNull());
+        name = CKdDraw::GetBlockName(block);
+        CKdEntAppend append;
+        append.m_idBlock = block;
+        CKdDraw::CreateEntLine(CKmPoint3d(0, 0, 0), CKmPoint3d(385, 277, 0), static_cast<CKdObjectId*>(nullptr),
+                               &append);
+        CKdDraw::CreateEntReference(block, CKmPoint3d(0, 0, 0), 1.0, 0.0, 0, static_cast<CKdObjectId*>(nullptr));
+        ASSERT_EQ(db().saveAs(file), cadhost::DbStatus::Ok);
+        cadhost::host().newDrawing();
+    }
+    const CString path(file.string());
+    CKdObjectId first;
+    ASSERT_EQ(m_doc.LoadFrameExtend(CKmPoint3d(100, 0, 0), CKmScale3d(1, 1, 1), path, name, 0, 0.0, &first), 1)
+        << printed().ToUtf8();
+    CKdObjectId second;
+    ASSERT_EQ(m_doc.LoadFrameExtend(CKmPoint3d(600, 0, 0), CKmScale3d(1, 1, 1), path, name, 0, 0.0, &second), 1);
+    EXPECT_EQ(count(cadhost::ObjectType::BlockReference), 2) << "the file's own reference is erased";
+    EXPECT_EQ(open<cadhost::BlockReference>(first)->blockId(), open<cadhost::BlockReference>(second)->blockId());
+}
+
 class PageLayout : public DocumentTest
 {
 protected:
