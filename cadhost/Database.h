@@ -12,6 +12,7 @@
 #include <filesystem>
 #include <map>
 #include <memory>
+#include <string>
 #include <vector>
 
 namespace cadhost {
@@ -37,6 +38,15 @@ enum class DbStatus
     NotFinite,        // a coordinate, size or angle is NaN or infinite
 };
 const wchar_t* statusText(DbStatus status);
+
+// Outcome of saving a drawing: the status and, when it is WriteFailed, why in
+// words a user can act on ("the folder does not exist", "it is a folder",
+// "permission denied", "the disk is full", else the system's own text).
+struct SaveResult
+{
+    DbStatus status = DbStatus::Ok;
+    std::string reason;
+};
 
 // The file a drawing path names here: backslashes become separators and a
 // ".dwg" name is looked up as the ".dxf" file of the same name.
@@ -167,7 +177,11 @@ public:
     // --- DXF ---
     // The next handle that an object would get; the DXF writer continues from it.
     std::uint64_t handseed() const { return m_objects.size(); }
-    DbStatus saveAs(const std::filesystem::path& path) const;
+    // Saves as DXF: written beside the file first, so a failed save leaves the old
+    // file whole; a symbolic link is written through to its file, which keeps its
+    // mode; a device or pipe is written in place.
+    DbStatus saveAs(const std::filesystem::path& path) const { return saveDrawing(path).status; }
+    SaveResult saveDrawing(const std::filesystem::path& path) const;
     // Reads a drawing written as DXF into this (empty) database; the path goes
     // through drawingFilePath first.
     DbStatus readDxfFile(const std::filesystem::path& path);

@@ -3,27 +3,44 @@
 #include <CString.h>
 
 #include <charconv>
+#include <cerrno>
 #include <cmath>
 #include <cstring>
+
+#include <unistd.h>
 
 namespace cadhost {
 
 DxfOutput::DxfOutput() : m_chunk(new char[kChunk]) {}
 
-DxfOutput::DxfOutput(std::FILE* file) : m_chunk(new char[kChunk]), m_file(file) {}
+DxfOutput::DxfOutput(int fd) : m_chunk(new char[kChunk]), m_fd(fd) {}
 
 DxfOutput::~DxfOutput() = default;
+
+void DxfOutput::sink(const char* data, size_t size)
+{
+    if (m_fd < 0) {
+        m_memory.append(data, size);
+        return;
+    }
+    while (size > 0 && m_error == 0) {
+        const ssize_t n = ::write(m_fd, data, size);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0) {
+            m_error = n < 0 && errno != 0 ? errno : EIO;
+            return;
+        }
+        data += n;
+        size -= static_cast<size_t>(n);
+    }
+}
 
 void DxfOutput::flush()
 {
     if (m_used == 0)
         return;
-    if (m_file) {
-        if (std::fwrite(m_chunk.get(), 1, m_used, m_file) != m_used)
-            m_failed = true;
-    } else {
-        m_memory.append(m_chunk.get(), m_used);
-    }
+    sink(m_chunk.get(), m_used);
     m_used = 0;
 }
 
@@ -67,12 +84,7 @@ void DxfOutput::text(int c, std::string_view value)
     code(c);
     if (value.size() + 1 > kChunk) {
         flush();
-        if (m_file) {
-            if (std::fwrite(value.data(), 1, value.size(), m_file) != value.size())
-                m_failed = true;
-        } else {
-            m_memory.append(value);
-        }
+        sink(value.data(), value.size());
         char* p = reserve(1);
         *p = '\n';
         ++m_used;

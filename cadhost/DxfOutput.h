@@ -8,7 +8,6 @@
 
 #include <concepts>
 #include <cstdint>
-#include <cstdio>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -24,8 +23,8 @@ class DxfOutput
 public:
     // Collects the text in memory (buffer()).
     DxfOutput();
-    // Writes to an open file; failed() tells whether every write succeeded.
-    explicit DxfOutput(std::FILE* file);
+    // Writes to an open file descriptor; failed() tells whether every write succeeded.
+    explicit DxfOutput(int fd);
     ~DxfOutput();
     DxfOutput(const DxfOutput&) = delete;
     DxfOutput& operator=(const DxfOutput&) = delete;
@@ -48,7 +47,9 @@ public:
 
     // Hands the buffered text to the sink.
     void flush();
-    bool failed() const { return m_failed; }
+    bool failed() const { return m_error != 0; }
+    // errno of the first failed write (EIO for a write that wrote nothing); 0 while none failed.
+    int error() const { return m_error; }
     // Whether a real value given since the start (or the last clear()) was NaN or infinite.
     bool hadNonFinite() const { return m_nonFinite; }
     // Drops what was written so far and the non-finite mark (in-memory output only).
@@ -60,12 +61,13 @@ private:
     static constexpr size_t kChunk = 1 << 18;
     char* reserve(size_t n);
     void code(int code);
+    void sink(const char* data, size_t size);
 
     std::unique_ptr<char[]> m_chunk;
     size_t m_used = 0;
-    std::FILE* m_file = nullptr;
+    int m_fd = -1;
     std::string m_memory;
-    bool m_failed = false;
+    int m_error = 0;
     bool m_nonFinite = false;
 };
 

@@ -233,12 +233,12 @@ std::string DxfWriter::write()
     return std::move(out.buffer());
 }
 
-bool DxfWriter::write(std::FILE* file)
+int DxfWriter::write(int fd)
 {
-    DxfOutput out(file);
+    DxfOutput out(fd);
     writeAll(out);
     out.flush();
-    return !out.failed();
+    return out.error();
 }
 
 void DxfWriter::writeAll(DxfOutput& out)
@@ -741,28 +741,6 @@ void DxfWriter::writeObjects(DxfOutput& out)
     out.handle(5, r.plotStyleNormal);
     out.handle(330, r.plotStyleDict);
     out.text(0, "ENDSEC");
-}
-
-DbStatus Database::saveAs(const std::filesystem::path& path) const
-{
-    // Written beside the target first, so a failed save leaves the old file whole.
-    const std::filesystem::path temp = path.string() + ".tmp";
-    std::FILE* file = std::fopen(temp.c_str(), "wb");
-    if (!file)
-        return DbStatus::WriteFailed;
-    const bool written = DxfWriter(*this).write(file);
-    const bool closed = std::fclose(file) == 0;
-    std::error_code ec;
-    if (!written || !closed) {
-        std::filesystem::remove(temp, ec);
-        return DbStatus::WriteFailed;
-    }
-    std::filesystem::rename(temp, path, ec);
-    if (ec) {
-        std::filesystem::remove(temp, ec);
-        return DbStatus::WriteFailed;
-    }
-    return DbStatus::Ok;
 }
 
 } // namespace cadhost

@@ -26,8 +26,9 @@ public:
 
     // The whole file.
     std::string write();
-    // Writes the file to an open stream; false when a write failed.
-    bool write(std::FILE* file);
+    // Writes the file to an open file descriptor: 0 when every byte was
+    // written, else the errno of the write that failed.
+    int write(int fd);
 
     const Database& database() const override { return m_db; }
     const std::string& recordName(ObjectId id) const override;

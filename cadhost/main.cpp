@@ -153,10 +153,9 @@ int main(int argc, char** argv)
     if (const HostStatus run = app.runWords(words, &error); run != HostStatus::Ok)
         code = run == HostStatus::UnknownCommand ? kExitUnknownCommand : kExitCommandFailed;
     if (!output.empty()) {
-        const DbStatus saved = app.workingDatabase().saveAs(output);
-        if (saved != DbStatus::Ok) {
-            std::fprintf(stderr, "cadhost: cannot write %s: %s\n", output.string().c_str(),
-                         CString(statusText(saved)).ToUtf8().c_str());
+        const SaveResult saved = app.workingDatabase().saveDrawing(output);
+        if (saved.status != DbStatus::Ok) {
+            std::fprintf(stderr, "cadhost: cannot write %s: %s\n", output.string().c_str(), saved.reason.c_str());
             code = kExitSave;
         }
     }

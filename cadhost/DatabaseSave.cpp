@@ -1,0 +1,99 @@
+#include "Database.h"
+
+#include "DxfWriter.h"
+
+#include <cerrno>
+#include <cstring>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace cadhost {
+
+namespace {
+
+// The file a save replaces: a symbolic link (or a chain of them) leads to it,
+// and the link itself is left in place.
+std::filesystem::path followLinks(std::filesystem::path path)
+{
+    for (int hop = 0; hop < 40; ++hop) {
+        std::error_code ec;
+        if (!std::filesystem::is_symlink(path, ec))
+            break;
+        const std::filesystem::path to = std::filesystem::read_symlink(path, ec);
+        if (ec)
+            break;
+        path = to.is_absolute() ? to : path.parent_path() / to;
+    }
+    return path;
+}
+
+std::string reasonOf(int error)
+{
+    switch (error) {
+    case ENOENT:
+    case ENOTDIR: return "the folder does not exist";
+    case EISDIR: return "it is a folder";
+    case EACCES:
+    case EPERM: return "permission denied";
+    case EROFS: return "the file system is read-only";
+    case ENOSPC:
+    case EDQUOT: return "the disk is full";
+    default: return std::strerror(error);
+    }
+}
+
+SaveResult failure(std::string reason)
+{
+    return {DbStatus::WriteFailed, std::move(reason)};
+}
+
+// Writes the drawing to an open descriptor and closes it: 0, or the errno of the failure.
+int writeAndClose(const Database& db, int fd)
+{
+    int error = DxfWriter(db).write(fd);
+    if (::close(fd) != 0 && error == 0)
+        error = errno;
+    return error;
+}
+
+} // namespace
+
+SaveResult Database::saveDrawing(const std::filesystem::path& given) const
+{
+    const std::filesystem::path target = followLinks(given);
+    struct stat old{};
+    const bool exists = ::stat(target.c_str(), &old) == 0;
+    if (exists && S_ISDIR(old.st_mode))
+        return failure(reasonOf(EISDIR));
+    if (exists && !S_ISREG(old.st_mode)) {
+        // A device or a pipe has nothing to replace.
+        const int fd = ::open(target.c_str(), O_WRONLY | O_CLOEXEC);
+        if (fd < 0)
+            return failure(reasonOf(errno));
+        const int error = writeAndClose(*this, fd);
+        return error == 0 ? SaveResult{} : failure(reasonOf(error));
+    }
+
+    const std::filesystem::path temp = target.string() + ".tmp";
+    const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NOFOLLOW, 0666);
+    if (fd < 0) {
+        const int error = errno;
+        if (error == EISDIR || error == ELOOP)
+            return failure("its temporary name " + temp.string() + " is taken");
+        return failure(reasonOf(error));
+    }
+    if (exists)
+        ::fchmod(fd, old.st_mode & 07777);
+    int error = writeAndClose(*this, fd);
+    if (error == 0 && ::rename(temp.c_str(), target.c_str()) != 0)
+        error = errno;
+    if (error != 0) {
+        ::unlink(temp.c_str());
+        return failure(reasonOf(error));
+    }
+    return {};
+}
+
+} // namespace cadhost

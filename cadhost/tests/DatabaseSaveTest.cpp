@@ -1,0 +1,147 @@
+// Saving a drawing to disk: why a save fails, and what it keeps of the file it
+// replaces (a symbolic link, the mode).
+#include "CurveEntities.h"
+#include "Database.h"
+
+#include <RowName.h>
+#include <TestFiles.h>
+#include <TestFolder.h>
+
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+using namespace cadhost;
+
+namespace {
+
+class DatabaseSave : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        db.appendEntity(db.modelSpaceId(), std::make_unique<LineEntity>(Point3{}, Point3{10, 0, 0}));
+    }
+    Database db;
+    TestFolder folder;
+};
+
+mode_t modeOf(const std::filesystem::path& path)
+{
+    struct stat st{};
+    ::stat(path.c_str(), &st);
+    return st.st_mode & 07777;
+}
+
+// The reason a save gives, as a user without root rights would see it: root
+// writes into read-only folders, so the save runs in a child as "nobody" then.
+std::string reasonAsUser(const Database& db, const std::filesystem::path& path)
+{
+    if (::geteuid() != 0)
+        return db.saveDrawing(path).reason;
+    int pipe[2];
+    if (::pipe(pipe) != 0)
+        return "no pipe";
+    const pid_t child = ::fork();
+    if (child == 0) {
+        ::close(pipe[0]);
+        if (::setgid(65534) != 0 || ::setuid(65534) != 0)
+            ::_exit(2);
+        const std::string reason = db.saveDrawing(path).reason;
+        const ssize_t n = ::write(pipe[1], reason.data(), reason.size());
+        ::_exit(n == static_cast<ssize_t>(reason.size()) ? 0 : 3);
+    }
+    ::close(pipe[1]);
+    std::string reason;
+    char buffer[256];
+    for (ssize_t n; (n = ::read(pipe[0], buffer, sizeof buffer)) > 0;)
+        reason.append(buffer, static_cast<size_t>(n));
+    ::close(pipe[0]);
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    return WIFEXITED(status) && WEXITSTATUS(status) == 0 ? reason : "child failed";
+}
+
+struct FailureCase
+{
+    const char* name;
+    const char* file;  // inside the test's folder, made by `prepare`
+    void (*prepare)(const std::filesystem::path& folder);
+    const char* reason;
+};
+
+const FailureCase kFailures[] = {
+    {"FolderMissing", "missing/drawing.dxf", [](const std::filesystem::path&) {}, "the folder does not exist"},
+    {"TargetIsAFolder", "sheets", [](const std::filesystem::path& f) { std::filesystem::create_directory(f / "sheets"); },
+     "it is a folder"},
+    {"ReadOnlyFolder", "locked/drawing.dxf",
+     [](const std::filesystem::path& f) {
+         std::filesystem::create_directory(f / "locked");
+         std::filesystem::permissions(f / "locked", std::filesystem::perms::owner_read |
+                                                        std::filesystem::perms::owner_exec |
+                                                        std::filesystem::perms::group_read |
+                                                        std::filesystem::perms::group_exec |
+                                                        std::filesystem::perms::others_read |
+                                                        std::filesystem::perms::others_exec);
+     },
+     "permission denied"},
+};
+
+class DatabaseSaveFailure : public DatabaseSave, public ::testing::WithParamInterface<FailureCase>
+{
+};
+
+} // namespace
+
+TEST_P(DatabaseSaveFailure, SaysWhy)
+{
+    const FailureCase& c = GetParam();
+    // "nobody" must reach the folder to meet the read-only one.
+    std::filesystem::permissions(folder.path(), std::filesystem::perms::all);
+    c.prepare(folder.path());
+    EXPECT_EQ(reasonAsUser(db, folder / c.file), c.reason);
+    std::filesystem::permissions(folder.path(), std::filesystem::perms::owner_all);
+    if (std::filesystem::exists(folder / "locked"))
+        std::filesystem::permissions(folder / "locked", std::filesystem::perms::owner_all);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, DatabaseSaveFailure, ::testing::ValuesIn(kFailures), RowName());
+
+TEST_F(DatabaseSave, FullDiskSaysSo)
+{
+    if (!std::filesystem::exists("/dev/full"))
+        GTEST_SKIP() << "no /dev/full on this machine";
+    const SaveResult saved = db.saveDrawing("/dev/full");
+    EXPECT_EQ(saved.status, DbStatus::WriteFailed);
+    EXPECT_EQ(saved.reason, "the disk is full");
+    EXPECT_FALSE(std::filesystem::exists("/dev/full.tmp"));
+}
+
+TEST_F(DatabaseSave, SymbolicLinkIsWrittenThroughAndTheModeKept)
+{
+    const auto target = folder / "real.dxf";
+    const auto link = folder / "link.dxf";
+    ASSERT_TRUE(WriteFileBytes(target, "old"));
+    std::filesystem::permissions(target, std::filesystem::perms::owner_read | std::filesystem::perms::owner_write |
+                                             std::filesystem::perms::group_read);
+    std::filesystem::create_symlink("real.dxf", link);
+
+    ASSERT_EQ(db.saveAs(link), DbStatus::Ok);
+    EXPECT_TRUE(std::filesystem::is_symlink(link));
+    EXPECT_EQ(ReadFileBytes(target).substr(0, 11), "  0\nSECTION");
+    EXPECT_EQ(modeOf(target), 0640u);
+    EXPECT_FALSE(std::filesystem::exists(folder / "real.dxf.tmp"));
+}
+
+TEST_F(DatabaseSave, FailedSaveLeavesTheOldFileWhole)
+{
+    const auto path = folder / "kept.dxf";
+    ASSERT_TRUE(WriteFileBytes(path, "old"));
+    std::filesystem::create_directory(folder / "kept.dxf.tmp");  // the temporary name is taken
+    const SaveResult saved = db.saveDrawing(path);
+    EXPECT_EQ(saved.status, DbStatus::WriteFailed);
+    EXPECT_NE(saved.reason.find("kept.dxf.tmp is taken"), std::string::npos) << saved.reason;
+    EXPECT_EQ(ReadFileBytes(path), "old");
+}
