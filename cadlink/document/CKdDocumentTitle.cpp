@@ -173,7 +173,12 @@ int CKdDocument::DrawTableText(const CString& text, const CKmPoint3d& pt, int he
     if (!DrawTableText(text, pt, header, 0, &head) || head.IsNull())
         return 0;
     if (!DrawTableText(text, pt, header, 0, &rest) || rest.IsNull())
-        return 0;
+    {
+        // The first text still holds the whole string: keep it rather than leave it unlisted.
+        if (ids)
+            ids->Add(head);
+        return 1;
+    }
     const CKmExtents3d whole = ExtentsOf(head);
     EditTextString(head, symbol);
     EditTextString(rest, text.Mid(symbol.GetLength()));
