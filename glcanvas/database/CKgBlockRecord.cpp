@@ -1,15 +1,19 @@
 #include "CKgBlockRecord.h"
 
+#include "CKgAlignDimension.h"
+#include "CKgAngleDimension.h"
 #include "CKgArc.h"
 #include "CKgCircle.h"
 #include "CKgDatabase.h"
 #include "CKgDimension.h"
 #include "CKgDimensionStyleRecord.h"
 #include "CKgFontRecord.h"
+#include "CKgLeaderDimension.h"
 #include "CKgLine.h"
 #include "CKgPlane3d.h"
 #include "CKgPolygon.h"
 #include "CKgPolyline.h"
+#include "CKgRadiusDimension.h"
 #include "CKgReference.h"
 #include "CKgShape.h"
 #include "CKgSolid3d.h"
@@ -146,6 +150,76 @@ int CKgBlockRecord::AppendShape(const wchar_t* text, double height, CKmPoint3d p
                                 CKgObjectId* id)
 {
     return AppendNew(std::make_unique<CKgShape>(text, height, position, angle), id);
+}
+
+int CKgBlockRecord::AppendLinearDimension(CKmPoint3d point1, CKmPoint3d point2, CKmVector3d direct,
+                                          CKmPoint3d directPosition, const wchar_t* text, CKgObjectId* id)
+{
+    return AppendNew(std::make_unique<CKgLinearDimension>(point1, point2, direct, directPosition, text), id);
+}
+int CKgBlockRecord::AppendAlignDimension(CKmPoint3d point1, CKmPoint3d point2, CKmPoint3d directPosition,
+                                         const wchar_t* text, CKgObjectId* id)
+{
+    return AppendNew(std::make_unique<CKgAlignDimension>(point1, point2, directPosition, text), id);
+}
+int CKgBlockRecord::AppendLeaderDimension(CKmPoint3d point, CKmVector3d leader, CKmVector3d line, const wchar_t* text1,
+                                          const wchar_t* text2, CKgObjectId* id)
+{
+    return AppendNew(std::make_unique<CKgLeaderDimension>(point, leader, line, text1, text2), id);
+}
+int CKgBlockRecord::AppendLeaderDimension(CKmPoint3d point, CKmVector3d leader, bool horizontal, const wchar_t* text1,
+                                          const wchar_t* text2, CKgObjectId* id)
+{
+    return AppendNew(std::make_unique<CKgLeaderDimension>(point, leader, horizontal, text1, text2), id);
+}
+int CKgBlockRecord::AppendDiameterDimension(CKmPoint3d center, CKmVector3d dimVector, const wchar_t* text,
+                                            CKgObjectId* id)
+{
+    return AppendNew(std::make_unique<CKgDiameterDimension>(center, dimVector, text), id);
+}
+int CKgBlockRecord::AppendDiameterDimension(CKmPoint3d center, CKmPoint3d point, const wchar_t* text, CKgObjectId* id)
+{
+    return AppendNew(std::make_unique<CKgDiameterDimension>(center, point, text), id);
+}
+int CKgBlockRecord::AppendRadiusDimension(CKmPoint3d center, CKmVector3d dimVector, double extend, const wchar_t* text,
+                                          CKgObjectId* id)
+{
+    return AppendNew(std::make_unique<CKgRadiusDimension>(center, dimVector, extend, text), id);
+}
+int CKgBlockRecord::AppendRadiusDimension(CKmPoint3d center, CKmPoint3d arcPoint, double extend, const wchar_t* text,
+                                          CKgObjectId* id)
+{
+    return AppendNew(std::make_unique<CKgRadiusDimension>(center, arcPoint, extend, text), id);
+}
+int CKgBlockRecord::AppendAngleDimension(CKmPoint3d center, CKmVector3d lineVector1, CKmVector3d lineVector2,
+                                         CKmPoint3d arcPoint, const wchar_t* text, CKgObjectId* id)
+{
+    return AppendNew(std::make_unique<CKgAngleDimension>(center, lineVector1, lineVector2, arcPoint, text), id);
+}
+int CKgBlockRecord::AppendAngleDimension(CKmPoint3d center, CKmPoint3d point1, CKmPoint3d point2, CKmPoint3d arcPoint,
+                                         const wchar_t* text, CKgObjectId* id)
+{
+    return AppendNew(std::make_unique<CKgAngleDimension>(center, point1, point2, arcPoint, text), id);
+}
+int CKgBlockRecord::AppendHeightDimension(CKmPoint3d point, CKmVector3d direct, CKgHeightDimension::TextSide side,
+                                          bool drawTextLine, const wchar_t* text, CKgObjectId* id)
+{
+    return AppendNew(std::make_unique<CKgHeightDimension>(point, direct, side, drawTextLine, text), id);
+}
+int CKgBlockRecord::AppendHeightDimension(CKmPoint3d point, bool below, CKgHeightDimension::TextSide side,
+                                          bool drawTextLine, const wchar_t* text, CKgObjectId* id)
+{
+    return AppendNew(std::make_unique<CKgHeightDimension>(point, below, side, drawTextLine, text), id);
+}
+int CKgBlockRecord::AppendCrossSlopeDimension(CKmPoint3d start, CKmPoint3d direction, const wchar_t* text,
+                                              CKgObjectId* id)
+{
+    return AppendNew(std::make_unique<CKgCrossSlopeDimension>(start, direction, text), id);
+}
+int CKgBlockRecord::AppendCrossSlopeDimension(CKmPoint3d start, CKmPoint3d direction, bool textSide,
+                                              const wchar_t* text, CKgObjectId* id)
+{
+    return AppendNew(std::make_unique<CKgCrossSlopeDimension>(start, direction, textSide, text), id);
 }
 
 int CKgBlockRecord::AppendTriangle3d(CKmPoint3d p1, CKmPoint3d p2, CKmPoint3d p3, CKgObjectId* id)

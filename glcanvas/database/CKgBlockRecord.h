@@ -2,6 +2,7 @@
 // Named record of the block table that owns an ordered list of entities: the
 // database's model space, or the contents of block references.
 #include "CKgEnum.h"
+#include "CKgHeightDimension.h"
 #include "CKgPoint3d.h"
 #include "CKgTable.h"
 #include "CKmPoint3d.h"
@@ -59,6 +60,34 @@ public:
                     CKgObjectId* id = nullptr);
     int AppendShape(const wchar_t* text, double height, CKmPoint3d position, double angle,
                     CKgObjectId* id = nullptr);
+    // Dimensions built with the dimension classes' value constructors.
+    int AppendLinearDimension(CKmPoint3d point1, CKmPoint3d point2, CKmVector3d direct, CKmPoint3d directPosition,
+                              const wchar_t* text, CKgObjectId* id = nullptr);
+    int AppendAlignDimension(CKmPoint3d point1, CKmPoint3d point2, CKmPoint3d directPosition, const wchar_t* text,
+                             CKgObjectId* id = nullptr);
+    int AppendLeaderDimension(CKmPoint3d point, CKmVector3d leader, CKmVector3d line, const wchar_t* text1,
+                              const wchar_t* text2, CKgObjectId* id = nullptr);
+    int AppendLeaderDimension(CKmPoint3d point, CKmVector3d leader, bool horizontal, const wchar_t* text1,
+                              const wchar_t* text2, CKgObjectId* id = nullptr);
+    int AppendDiameterDimension(CKmPoint3d center, CKmVector3d dimVector, const wchar_t* text,
+                                CKgObjectId* id = nullptr);
+    int AppendDiameterDimension(CKmPoint3d center, CKmPoint3d point, const wchar_t* text, CKgObjectId* id = nullptr);
+    int AppendRadiusDimension(CKmPoint3d center, CKmVector3d dimVector, double extend, const wchar_t* text,
+                              CKgObjectId* id = nullptr);
+    int AppendRadiusDimension(CKmPoint3d center, CKmPoint3d arcPoint, double extend, const wchar_t* text,
+                              CKgObjectId* id = nullptr);
+    int AppendAngleDimension(CKmPoint3d center, CKmVector3d lineVector1, CKmVector3d lineVector2, CKmPoint3d arcPoint,
+                             const wchar_t* text, CKgObjectId* id = nullptr);
+    int AppendAngleDimension(CKmPoint3d center, CKmPoint3d point1, CKmPoint3d point2, CKmPoint3d arcPoint,
+                             const wchar_t* text, CKgObjectId* id = nullptr);
+    int AppendHeightDimension(CKmPoint3d point, CKmVector3d direct, CKgHeightDimension::TextSide side,
+                              bool drawTextLine, const wchar_t* text, CKgObjectId* id = nullptr);
+    int AppendHeightDimension(CKmPoint3d point, bool below, CKgHeightDimension::TextSide side, bool drawTextLine,
+                              const wchar_t* text, CKgObjectId* id = nullptr);
+    int AppendCrossSlopeDimension(CKmPoint3d start, CKmPoint3d direction, const wchar_t* text,
+                                  CKgObjectId* id = nullptr);
+    int AppendCrossSlopeDimension(CKmPoint3d start, CKmPoint3d direction, bool textSide, const wchar_t* text,
+                                  CKgObjectId* id = nullptr);
     int AppendTriangle3d(CKmPoint3d p1, CKmPoint3d p2, CKmPoint3d p3, CKgObjectId* id = nullptr);
     int AppendCircle3d(CKmPoint3d center, double radius, CKmVector3d normal, CKgObjectId* id = nullptr);
     int AppendQuadrangle3d(CKmPoint3d p1, CKmPoint3d p2, CKmPoint3d p3, CKgObjectId* id = nullptr);

@@ -420,6 +420,73 @@ int CKgDatabase::AppendShape(const wchar_t* text, double height, CKmPoint3d posi
 {
     KG_FORWARD(AppendShape(text, height, position, angle, id));
 }
+int CKgDatabase::AppendLinearDimension(CKmPoint3d point1, CKmPoint3d point2, CKmVector3d direct,
+                                       CKmPoint3d directPosition, const wchar_t* text, CKgObjectId* id)
+{
+    KG_FORWARD(AppendLinearDimension(point1, point2, direct, directPosition, text, id));
+}
+int CKgDatabase::AppendAlignDimension(CKmPoint3d point1, CKmPoint3d point2, CKmPoint3d directPosition,
+                                      const wchar_t* text, CKgObjectId* id)
+{
+    KG_FORWARD(AppendAlignDimension(point1, point2, directPosition, text, id));
+}
+int CKgDatabase::AppendLeaderDimension(CKmPoint3d point, CKmVector3d leader, CKmVector3d line, const wchar_t* text1,
+                                       const wchar_t* text2, CKgObjectId* id)
+{
+    KG_FORWARD(AppendLeaderDimension(point, leader, line, text1, text2, id));
+}
+int CKgDatabase::AppendLeaderDimension(CKmPoint3d point, CKmVector3d leader, bool horizontal, const wchar_t* text1,
+                                       const wchar_t* text2, CKgObjectId* id)
+{
+    KG_FORWARD(AppendLeaderDimension(point, leader, horizontal, text1, text2, id));
+}
+int CKgDatabase::AppendDiameterDimension(CKmPoint3d center, CKmVector3d dimVector, const wchar_t* text, CKgObjectId* id)
+{
+    KG_FORWARD(AppendDiameterDimension(center, dimVector, text, id));
+}
+int CKgDatabase::AppendDiameterDimension(CKmPoint3d center, CKmPoint3d point, const wchar_t* text, CKgObjectId* id)
+{
+    KG_FORWARD(AppendDiameterDimension(center, point, text, id));
+}
+int CKgDatabase::AppendRadiusDimension(CKmPoint3d center, CKmVector3d dimVector, double extend, const wchar_t* text,
+                                       CKgObjectId* id)
+{
+    KG_FORWARD(AppendRadiusDimension(center, dimVector, extend, text, id));
+}
+int CKgDatabase::AppendRadiusDimension(CKmPoint3d center, CKmPoint3d arcPoint, double extend, const wchar_t* text,
+                                       CKgObjectId* id)
+{
+    KG_FORWARD(AppendRadiusDimension(center, arcPoint, extend, text, id));
+}
+int CKgDatabase::AppendAngleDimension(CKmPoint3d center, CKmVector3d lineVector1, CKmVector3d lineVector2,
+                                      CKmPoint3d arcPoint, const wchar_t* text, CKgObjectId* id)
+{
+    KG_FORWARD(AppendAngleDimension(center, lineVector1, lineVector2, arcPoint, text, id));
+}
+int CKgDatabase::AppendAngleDimension(CKmPoint3d center, CKmPoint3d point1, CKmPoint3d point2, CKmPoint3d arcPoint,
+                                      const wchar_t* text, CKgObjectId* id)
+{
+    KG_FORWARD(AppendAngleDimension(center, point1, point2, arcPoint, text, id));
+}
+int CKgDatabase::AppendHeightDimension(CKmPoint3d point, CKmVector3d direct, CKgHeightDimension::TextSide side,
+                                       bool drawTextLine, const wchar_t* text, CKgObjectId* id)
+{
+    KG_FORWARD(AppendHeightDimension(point, direct, side, drawTextLine, text, id));
+}
+int CKgDatabase::AppendHeightDimension(CKmPoint3d point, bool below, CKgHeightDimension::TextSide side,
+                                       bool drawTextLine, const wchar_t* text, CKgObjectId* id)
+{
+    KG_FORWARD(AppendHeightDimension(point, below, side, drawTextLine, text, id));
+}
+int CKgDatabase::AppendCrossSlopeDimension(CKmPoint3d start, CKmPoint3d direction, const wchar_t* text, CKgObjectId* id)
+{
+    KG_FORWARD(AppendCrossSlopeDimension(start, direction, text, id));
+}
+int CKgDatabase::AppendCrossSlopeDimension(CKmPoint3d start, CKmPoint3d direction, bool textSide, const wchar_t* text,
+                                           CKgObjectId* id)
+{
+    KG_FORWARD(AppendCrossSlopeDimension(start, direction, textSide, text, id));
+}
 int CKgDatabase::AppendTriangle3d(CKmPoint3d p1, CKmPoint3d p2, CKmPoint3d p3, CKgObjectId* id)
 {
     KG_FORWARD(AppendTriangle3d(p1, p2, p3, id));

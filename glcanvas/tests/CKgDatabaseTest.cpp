@@ -231,3 +231,121 @@ TEST(CKgTable, LinetypeLoadingAndLookups)
     CKgLinetypeRecord r;
     EXPECT_EQ(r.SetFactor(2), 1);
 }
+
+namespace
+{
+struct AppendDimensionCase
+{
+    const char* name;
+    int (*append)(CKgDatabase&, CKgObjectId*);
+    CKgEnum::Entity expected;
+};
+
+const CKmPoint3d kO(0, 0, 0), kA(10, 0, 0), kB(0, 10, 0);
+const CKmVector3d kX(1, 0, 0), kY(0, 1, 0);
+
+class AppendDimension : public testing::TestWithParam<AppendDimensionCase>
+{
+};
+
+// Each row builds one kind; the database gives it an id and the current style.
+TEST_P(AppendDimension, BuildsTheKindWithTheCurrentStyle)
+{
+    CKgDatabase db;
+    CKgObjectId id;
+    ASSERT_EQ(GetParam().append(db, &id), 0);
+    auto* dim = CKgDimension::Catch(db.GetEntityById(id));
+    ASSERT_NE(dim, nullptr);
+    EXPECT_EQ(dim->EntityClass(), GetParam().expected);
+    EXPECT_EQ(dim->DimStyleRecord(), db.CurDimStyleRecord());
+    EXPECT_EQ(dim->ColorIndex(), db.CurColorIndex());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    CKgDatabase, AppendDimension,
+    testing::Values(
+        AppendDimensionCase{"Linear",
+                            [](CKgDatabase& db, CKgObjectId* id) {
+                                return db.AppendLinearDimension(kO, kA, kX, kB, L"10", id);
+                            },
+                            CKgEnum::kLinearDimension},
+        AppendDimensionCase{"Aligned",
+                            [](CKgDatabase& db, CKgObjectId* id) { return db.AppendAlignDimension(kO, kA, kB, L"", id); },
+                            CKgEnum::kAlignDimension},
+        AppendDimensionCase{"LeaderAlongALine",
+                            [](CKgDatabase& db, CKgObjectId* id) {
+                                return db.AppendLeaderDimension(kO, CKmVector3d(5, 5, 0), kX, L"A", L"B", id);
+                            },
+                            CKgEnum::kLeaderDimension},
+        AppendDimensionCase{"LeaderHorizontal",
+                            [](CKgDatabase& db, CKgObjectId* id) {
+                                return db.AppendLeaderDimension(kO, CKmVector3d(5, 5, 0), true, L"A", L"B", id);
+                            },
+                            CKgEnum::kLeaderDimension},
+        AppendDimensionCase{"DiameterByVector",
+                            [](CKgDatabase& db, CKgObjectId* id) { return db.AppendDiameterDimension(kO, kX, L"", id); },
+                            CKgEnum::kDiameterDimension},
+        AppendDimensionCase{"DiameterByPoint",
+                            [](CKgDatabase& db, CKgObjectId* id) { return db.AppendDiameterDimension(kO, kA, L"", id); },
+                            CKgEnum::kDiameterDimension},
+        AppendDimensionCase{"RadiusByVector",
+                            [](CKgDatabase& db, CKgObjectId* id) {
+                                return db.AppendRadiusDimension(kO, kX, 2.0, L"", id);
+                            },
+                            CKgEnum::kRadiusDimension},
+        AppendDimensionCase{"RadiusByPoint",
+                            [](CKgDatabase& db, CKgObjectId* id) {
+                                return db.AppendRadiusDimension(kO, kA, 2.0, L"", id);
+                            },
+                            CKgEnum::kRadiusDimension},
+        AppendDimensionCase{"AngleByVectors",
+                            [](CKgDatabase& db, CKgObjectId* id) {
+                                return db.AppendAngleDimension(kO, kX, kY, CKmPoint3d(5, 5, 0), L"", id);
+                            },
+                            CKgEnum::kAngleDimension},
+        AppendDimensionCase{"AngleByPoints",
+                            [](CKgDatabase& db, CKgObjectId* id) {
+                                return db.AppendAngleDimension(kO, kA, kB, CKmPoint3d(5, 5, 0), L"", id);
+                            },
+                            CKgEnum::kAngleDimension},
+        AppendDimensionCase{"HeightByDirection",
+                            [](CKgDatabase& db, CKgObjectId* id) {
+                                return db.AppendHeightDimension(kO, kY, CKgHeightDimension::TextRight, true, L"1.0",
+                                                                id);
+                            },
+                            CKgEnum::kHeightDimension},
+        AppendDimensionCase{"HeightBelow",
+                            [](CKgDatabase& db, CKgObjectId* id) {
+                                return db.AppendHeightDimension(kO, true, CKgHeightDimension::TextLeft, false, L"1.0",
+                                                                id);
+                            },
+                            CKgEnum::kHeightDimension},
+        AppendDimensionCase{"CrossSlope",
+                            [](CKgDatabase& db, CKgObjectId* id) {
+                                return db.AppendCrossSlopeDimension(kO, kA, L"2%", id);
+                            },
+                            CKgEnum::kCrossSlopeDimension},
+        AppendDimensionCase{"CrossSlopeTextBelow",
+                            [](CKgDatabase& db, CKgObjectId* id) {
+                                return db.AppendCrossSlopeDimension(kO, kA, false, L"2%", id);
+                            },
+                            CKgEnum::kCrossSlopeDimension}),
+    [](const testing::TestParamInfo<AppendDimensionCase>& info) { return std::string(info.param.name); });
+
+TEST(CKgDatabase, DimensionRowsAppendToTheCurrentBlockRecord)
+{
+    CKgDatabase db;
+    auto* block = new CKgBlockRecord(CString(L"B"), nullptr);
+    ASSERT_EQ(db.AppendBlock(block), 0);
+    db.SetCurBlockRecord(block);
+    CKgObjectId id;
+    ASSERT_EQ(db.AppendAlignDimension(kO, kA, kB, L"10", &id), 0);
+    EXPECT_EQ(block->GetEntityCount(), 1);
+    EXPECT_EQ(db.ModelSpace()->GetEntityCount(), 0);
+    // The block record's own row works on a record outside the current one too.
+    db.SetCurBlockRecordModelSpace();
+    ASSERT_EQ(block->AppendRadiusDimension(kO, kA, 1.0, L"", &id), 0);
+    EXPECT_EQ(block->GetEntityCount(), 2);
+    EXPECT_EQ(block->GetEntityById(id)->EntityClass(), CKgEnum::kRadiusDimension);
+}
+} // namespace
