@@ -1,0 +1,384 @@
+#include "CKxDrawZeroBlock.h"
+
+#include "CKxBasePlateThick.h"
+#include "CKxZeroBlock.h"
+
+#include "CKdContinueDimInfo.h"
+
+#include "CKmRealOperator.h"
+
+#include <algorithm>
+
+GIRDERPLOT_BEGIN_NAMESPACE
+
+namespace
+{
+constexpr int kElevationView = 0;
+constexpr int kPlanView = 1;
+
+CKmPoint3d At(double x, double y)
+{
+    return CKmPoint3d(x, y, 0.0);
+}
+
+CKmPoint3d Raised(const CKmPoint3d& p, double dy)
+{
+    return CKmPoint3d(p.x, p.y + dy, p.z);
+}
+
+void Line(const CKmPoint3d& a, const CKmPoint3d& b)
+{
+    CKdDraw::CreateEntLine(a, b, static_cast<CKdObjectId*>(nullptr));
+}
+} // namespace
+
+CKxDrawZeroBlock::CKxDrawZeroBlock()
+{
+    m_dViewScale[kElevationView] = 50.0;
+    m_dViewScale[kPlanView] = 50.0;
+    BindContour(&m_objContour);
+}
+
+CKxDrawZeroBlock::CKxDrawZeroBlock(const CKxDrawZeroBlock& src) : CKxDocument(src)
+{
+    *this = src;
+}
+
+CKxDrawZeroBlock& CKxDrawZeroBlock::operator=(const CKxDrawZeroBlock& src)
+{
+    if (this == &src)
+        return *this;
+    CKxDocument::operator=(src);
+    m_objContour = src.m_objContour;
+    m_iTFrame = src.m_iTFrame;
+    m_bOutline = src.m_bOutline;
+    m_dBottomWebY = src.m_dBottomWebY;
+    m_bShareDim = src.m_bShareDim;
+    m_arrDimPoint = src.m_arrDimPoint;
+    m_pDimPoint = src.m_pDimPoint == &src.m_arrDimPoint ? &m_arrDimPoint : src.m_pDimPoint;
+    std::copy(&src.m_ptFacadeRoom[0][0], &src.m_ptFacadeRoom[0][0] + 2 * 8, &m_ptFacadeRoom[0][0]);
+    std::copy(&src.m_ptFacadeChannel[0][0], &src.m_ptFacadeChannel[0][0] + 3 * 4, &m_ptFacadeChannel[0][0]);
+    std::copy(src.m_ptFacadeMidBlock, src.m_ptFacadeMidBlock + 4, m_ptFacadeMidBlock);
+    std::copy(&src.m_ptPlaneFrame[0][0][0], &src.m_ptPlaneFrame[0][0][0] + 2 * kPlaneFaceRows * 4,
+              &m_ptPlaneFrame[0][0][0]);
+    std::copy(&src.m_ptPlaneChamfer[0][0][0], &src.m_ptPlaneChamfer[0][0][0] + 2 * kPlaneFaceRows * 2,
+              &m_ptPlaneChamfer[0][0][0]);
+    std::copy(&src.m_ptPlaneChannel[0][0][0], &src.m_ptPlaneChannel[0][0][0] + 2 * kPlaneCellRows * 8,
+              &m_ptPlaneChannel[0][0][0]);
+    m_iPlaneFaceCount = src.m_iPlaneFaceCount;
+    m_iPlaneCellCount = src.m_iPlaneCellCount;
+    BindContour(&m_objContour);
+    return *this;
+}
+
+CKxDrawZeroBlock::~CKxDrawZeroBlock() = default;
+
+std::unique_ptr<CKxDrawZeroBlock> CKxDrawZeroBlock::CreateObject()
+{
+    return std::make_unique<CKxDrawZeroBlock>();
+}
+
+void CKxDrawZeroBlock::BindContour(CKxProjectContour* contour)
+{
+    m_pContour = contour;
+    CKxTrigidContour& frame = contour->m_TrigidContour[m_iTFrame];
+    m_pZeroBlock = &frame.m_ZeroBlock;
+    m_pChannels = &frame.m_GirderChannels;
+    m_pBasePlate = &frame.m_BasePlateThick;
+    m_dCrossBeamWidth = frame.m_ZeroBlock.m_dCrossBeamWidth;
+    m_dRootDepth = frame.m_BeamDepth.m_dPierHeigh;
+}
+
+void CKxDrawZeroBlock::AdjustLayer()
+{
+    SetCurLayer(m_bOutline ? CKdEnum::LayerOutline : CKdEnum::LayerStruct);
+}
+
+double CKxDrawZeroBlock::GetChannelsChamferHeight(CKxGirderChannels::Style style) const
+{
+    switch (style) {
+    case CKxGirderChannels::StyleChamfer:
+        return m_pChannels->m_dChopHeigh;
+    case CKxGirderChannels::StyleRise2:
+        return m_pChannels->m_dStyle2Rise;
+    case CKxGirderChannels::StyleHalfWidth:
+        return m_pChannels->m_dWidth / 2.0;
+    case CKxGirderChannels::StyleRise4:
+        return m_pChannels->m_dStyle4Rise;
+    default:
+        return 0.0;
+    }
+}
+
+double CKxDrawZeroBlock::GetChannelsChamferWidth(CKxGirderChannels::Style style) const
+{
+    return style == CKxGirderChannels::StyleChamfer ? m_pChannels->m_dChopWidth : 0.0;
+}
+
+int CKxDrawZeroBlock::DrawZeroFacade(const CKmPoint3d& ptPier, const CKmPoint3d& ptOne, int iHalf)
+{
+    // The working copy lives for this call only; the pointers return to
+    // m_objContour before it is destroyed.
+    CKxProjectContour working(m_objContour);
+    working.ParamScale(1000.0 / m_dViewScale[kElevationView]);
+    BindContour(&working);
+    const int result = [&] {
+        if (!AnalyseFacadeFrame(ptPier) || !AnalyseFacadeChannels(ptPier, ptOne))
+            return 0;
+        if (iHalf == 2) {
+            DrawFacadeFrame(1);
+            DrawFacadeChannels(1);
+            DrawFacadeFrame(0);
+            DrawFacadeChannels(0);
+        } else {
+            const int bLeft = iHalf == 0 ? 1 : 0;
+            DrawFacadeFrame(bLeft);
+            DrawFacadeChannels(bLeft);
+        }
+        return 1;
+    }();
+    BindContour(&m_objContour);
+    return result;
+}
+
+int CKxDrawZeroBlock::AnalyseFacadeFrame(const CKmPoint3d& ptPier)
+{
+    const CKxZeroBlock& z = *m_pZeroBlock;
+    const int type = z.m_iZeroBlockType;
+    if (type == 1)
+        return 1;
+    if (type < 0 || type > 3)
+        return 0;
+    const double X = ptPier.x;
+    const double e = m_dCrossBeamWidth / 2.0 - z.m_dSideDiaphragmWidth;
+    const double yT = ptPier.y - z.m_dTopThick;
+    const double yB = ptPier.y - m_dRootDepth + z.m_dBotThick;
+    const double a0 = z.m_adZeroTopChop[0], b0 = z.m_adZeroTopChop[1];
+    const double i0 = z.m_adZeroBotChop[0], j0 = z.m_adZeroBotChop[1];
+    auto& R = m_ptFacadeRoom;
+    if (type == 0 || type == 3) {
+        R[0][0] = At(X - (e - a0), yT);
+        R[0][1] = At(X - e, yT - b0);
+        R[0][2] = At(X - e, yB + j0);
+        R[0][3] = At(X - (e - i0), yB);
+        R[0][4] = At(X + (e - i0), yB);
+        R[0][5] = At(X + e, yB + j0);
+        R[0][6] = At(X + e, yT - b0);
+        R[0][7] = At(X + (e - a0), yT);
+        if (type == 3) {
+            const double w = z.m_dMidDiaphragmLength, hm = z.m_dMidDiaphragmHeigh;
+            m_ptFacadeMidBlock[0] = At(X - w, yB);
+            m_ptFacadeMidBlock[1] = At(X - w, yB + hm);
+            m_ptFacadeMidBlock[2] = At(X + w, yB + hm);
+            m_ptFacadeMidBlock[3] = At(X + w, yB);
+        }
+        return 1;
+    }
+    const double half = z.m_dMidDiaphragmLength / 2.0;
+    R[0][0] = At(X - (e - a0), yT);
+    R[0][1] = At(X - e, yT - b0);
+    R[0][2] = At(X - e, yB + j0);
+    R[0][3] = At(X - (e - i0), yB);
+    R[0][4] = At(X - (half + i0), yB);
+    R[0][5] = At(X - half, yB + j0);
+    R[0][6] = At(X - half, yT - b0);
+    R[0][7] = At(X - (half + a0), yT);
+    for (int j = 0; j < 8; ++j)
+        R[1][j] = At(2.0 * X - R[0][j].x, R[0][j].y);
+    return 1;
+}
+
+int CKxDrawZeroBlock::AnalyseFacadeChannels(const CKmPoint3d& ptPier, const CKmPoint3d& ptOne)
+{
+    const CKxZeroBlock& z = *m_pZeroBlock;
+    const int type = z.m_iZeroBlockType;
+    if (type < 0 || type > 3)
+        return 0;
+    const double X = ptPier.x;
+    const double W0 = m_dCrossBeamWidth;
+    const double e = W0 / 2.0 - z.m_dSideDiaphragmWidth;
+    const double yB = ptPier.y - m_dRootDepth + z.m_dBotThick;
+    double y0 = CKmRealOperator::Max(ptOne.y + z.m_adOneBotChop[1], yB + z.m_adZeroBotChop[1]);
+    if (type == 3)
+        y0 = yB + z.m_dMidDiaphragmHeigh;
+    const double y1 = y0 + m_pChannels->m_dHeigh;
+    auto& C = m_ptFacadeChannel;
+    auto opening = [&](int k, double x0, double x1) {
+        C[k][0] = At(x0, y0);
+        C[k][1] = At(x1, y0);
+        C[k][2] = At(x0, y1);
+        C[k][3] = At(x1, y1);
+    };
+    if (type == 1) {
+        opening(0, X - W0 / 2.0, X + W0 / 2.0);
+    } else if (type == 2) {
+        const double half = z.m_dMidDiaphragmLength / 2.0;
+        opening(0, X - W0 / 2.0, X - e);
+        opening(1, X - half, X + half);
+        opening(2, X + W0 / 2.0, X + e);
+    } else {
+        opening(0, X - W0 / 2.0, X - e);
+        opening(1, X + W0 / 2.0, X + e);
+    }
+    return 1;
+}
+
+void CKxDrawZeroBlock::DrawFacadeFrame(int bLeft)
+{
+    const CKxZeroBlock& z = *m_pZeroBlock;
+    const int type = z.m_iZeroBlockType;
+    if (type != 0 && type != 2 && type != 3)
+        return;
+    const double tv = z.m_dRoomTopChopHeigh;
+    const double bv = z.m_dRoomBotChopHeigh;
+    const auto& R = m_ptFacadeRoom;
+    AdjustLayer();
+    if (type == 2) {
+        const int r = bLeft ? 0 : 1;
+        for (int j = 0; j < 8; ++j)
+            Line(R[r][j], R[r][(j + 1) % 8]);
+        SetCurLayer(CKdEnum::LayerChamfer);
+        Line(R[r][0], R[r][3]);
+        Line(R[r][7], R[r][4]);
+        const CKmPoint3d A = Raised(R[r][0], -tv), B = Raised(R[r][7], -tv);
+        Line(A, B);
+        Line(A, R[r][1]);
+        Line(B, R[r][6]);
+        const CKmPoint3d D = Raised(R[r][3], bv), G = Raised(R[r][4], bv);
+        Line(D, G);
+        Line(D, R[r][2]);
+        Line(G, R[r][5]);
+        return;
+    }
+    const double yT = R[0][0].y, yB = R[0][3].y;
+    const CKmPoint3d Mt = At((R[0][0].x + R[0][7].x) / 2.0, yT);
+    const CKmPoint3d Mb = At((R[0][3].x + R[0][4].x) / 2.0, yB);
+    // Indices of the half's outline from the bottom slab up to the top slab.
+    const int k0 = bLeft ? 3 : 4, k1 = bLeft ? 2 : 5, k2 = bLeft ? 1 : 6, k3 = bLeft ? 0 : 7;
+    Line(Mb, R[0][k0]);
+    Line(R[0][k0], R[0][k1]);
+    Line(R[0][k1], R[0][k2]);
+    Line(R[0][k2], R[0][k3]);
+    Line(R[0][k3], Mt);
+    SetCurLayer(CKdEnum::LayerChamfer);
+    Line(R[0][k3], R[0][k0]);
+    const CKmPoint3d E = Raised(R[0][k3], -tv);
+    Line(Raised(Mt, -tv), E);
+    Line(E, R[0][k2]);
+    if (type == 0) {
+        const CKmPoint3d F = Raised(R[0][k0], bv);
+        Line(Raised(Mb, bv), F);
+        Line(F, R[0][k1]);
+    } else {
+        const CKmPoint3d& foot = m_ptFacadeMidBlock[bLeft ? 0 : 3];
+        const CKmPoint3d& top = m_ptFacadeMidBlock[bLeft ? 1 : 2];
+        Line(foot, top);
+        Line(top, Raised(Mb, z.m_dMidDiaphragmHeigh));
+    }
+}
+
+int CKxDrawZeroBlock::DrawFacadeChannels(int bLeft)
+{
+    const int type = m_pZeroBlock->m_iZeroBlockType;
+    if (!m_pChannels->m_iExist || type < 0 || type > 3)
+        return 1;
+    const double hT = GetChannelsChamferHeight(static_cast<CKxGirderChannels::Style>(m_pChannels->m_iTopStyle));
+    const double hB = GetChannelsChamferHeight(static_cast<CKxGirderChannels::Style>(m_pChannels->m_iBotStyle));
+    const auto& C = m_ptFacadeChannel;
+    // Spans of the half's openings: bottom edge from a to b, top edge above it.
+    struct Span
+    {
+        CKmPoint3d a, b, c, d;
+    };
+    Span spans[2];
+    int count = 0;
+    auto whole = [&](int k) { spans[count++] = {C[k][0], C[k][1], C[k][2], C[k][3]}; };
+    auto toAxis = [&](int k, int corner) {
+        const double X = (C[k][0].x + C[k][1].x) / 2.0;
+        spans[count++] = {C[k][corner], At(X, C[k][0].y), C[k][corner + 2], At(X, C[k][2].y)};
+    };
+    if (type == 1) {
+        toAxis(0, bLeft ? 0 : 1);
+    } else if (type == 2) {
+        whole(bLeft ? 0 : 2);
+        toAxis(1, bLeft ? 0 : 1);
+    } else {
+        whole(bLeft ? 0 : 1);
+    }
+    AdjustLayer();
+    for (int i = 0; i < count; ++i) {
+        Line(spans[i].a, spans[i].b);
+        Line(spans[i].c, spans[i].d);
+    }
+    SetCurLayer(CKdEnum::LayerChamfer);
+    for (int i = 0; i < count; ++i) {
+        if (m_pChannels->m_iBotStyle != CKxGirderChannels::StyleNone)
+            Line(Raised(spans[i].a, hB), Raised(spans[i].b, hB));
+        if (m_pChannels->m_iTopStyle != CKxGirderChannels::StyleNone)
+            Line(Raised(spans[i].c, -hT), Raised(spans[i].d, -hT));
+    }
+    return 1;
+}
+
+int CKxDrawZeroBlock::DimFacade(int bLeft)
+{
+    CKxProjectContour working(m_objContour);
+    working.ParamScale(1000.0 / m_dViewScale[kElevationView]);
+    BindContour(&working);
+    const int result = [&] {
+        const CKxZeroBlock& z = *m_pZeroBlock;
+        const int type = z.m_iZeroBlockType;
+        if (type < 0 || type > 3)
+            return 0;
+        SetCurLayer(CKdEnum::LayerDim);
+        CKdContinueDimInfo info;
+        const auto& C = m_ptFacadeChannel;
+        const double W0 = m_dCrossBeamWidth;
+        // The axis of the last elevation: every first opening starts W0 / 2 left of it.
+        const double X = C[0][0].x + W0 / 2.0;
+        const double side = bLeft ? -1.0 : 1.0;
+        auto mark = [&](const CKmPoint3d& at) {
+            if (!m_bShareDim)
+                DrawSteelCode(at, at, L"0");
+        };
+        if (type == 1) {
+            mark(At(X + side * W0 / 4.0, C[0][0].y + m_pChannels->m_dHeigh / 2.0 + 10.0));
+            return 1;
+        }
+        const double yT = m_ptFacadeRoom[0][0].y, yB = m_ptFacadeRoom[0][3].y;
+        mark(At(X + side * W0 / 4.0, (yT + yB) / 2.0 + (z.m_dTopThick - z.m_dBotThick) / 2.0));
+
+        const double e = W0 / 2.0 - z.m_dSideDiaphragmWidth;
+        const double s = type == 2 ? z.m_dMidDiaphragmLength / 2.0 : 0.0;
+        // The half's side opening: C[0] on the left; C[1] (C[2] for type 2) on the right.
+        const int sideOpening = bLeft ? 0 : (type == 2 ? 2 : 1);
+        const double y1 = C[sideOpening][2].y;
+        const double yd = y1 + m_dRootDepth / 5.0;
+        CKmPointArray& list = *m_pDimPoint;
+        auto add = [&list](CKmPoint3d p) { list.Add(p); };
+        const bool withMiddle = !m_bShareDim || type == 2;
+        if (!bLeft) {
+            if (withMiddle)
+                add(At(X + s, yd));
+            add(At(X + e, yd));
+            add(At(X + W0 / 2.0, yd));
+        } else {
+            add(At(X - W0 / 2.0, yd));
+            add(At(X - e, yd));
+            if (withMiddle)
+                add(At(X - s, yd));
+            if (m_bShareDim)
+                add(At(type == 2 ? X + s : X + e, yd));
+            if (!m_bShareDim && type == 2)
+                add(At(X, y1));
+            else
+                info.m_bMoveLastText = 0;
+        }
+        CKdDraw::CreateEntContinueDimension(list, CKdEnum::DimHorizontal, 0.0, 0.0, &info);
+        return 1;
+    }();
+    BindContour(&m_objContour);
+    return result;
+}
+
+GIRDERPLOT_END_NAMESPACE

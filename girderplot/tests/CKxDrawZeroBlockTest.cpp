@@ -1,0 +1,238 @@
+// The zero block's elevation, plan and concrete volumes on the default
+// project: lines by layer for each zero-block type, the "0" mark and the
+// chains, a lent dimension list, the volumes against hand calculation.
+#include "CKxDrawZeroBlock.h"
+
+#include "GeneralDrawTestUtil.h"
+
+#include "CKxZeroBlock.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+using plottest::GeneralDrawTest;
+
+constexpr const wchar_t* kStruct = L"KW-结构";
+constexpr const wchar_t* kChamfer = L"KW-倒角";
+constexpr const wchar_t* kOutline = L"KW-轮廓";
+
+class CKxDrawZeroBlockTest : public GeneralDrawTest
+{
+protected:
+    void SetUp() override
+    {
+        GeneralDrawTest::SetUp();
+        m_block.InitByDocument(&m_owner);
+        m_block.m_dViewScale[0] = 50.0;
+        m_block.m_dViewScale[1] = 50.0;
+        m_block.m_objContour = m_contour;
+    }
+    CKxZeroBlock& zero() { return m_block.m_objContour.m_TrigidContour[0].m_ZeroBlock; }
+    // The bottom haunch of segment 1 meets the bottom slab 7.2 m below the deck at 1:50.
+    int DrawBothHalves() { return m_block.DrawZeroFacade(CKmPoint3d(0, 0, 0), CKmPoint3d(80, -120, 0), 2); }
+
+    CKxDrawZeroBlock m_block;
+};
+
+struct FacadeCase
+{
+    const char* name;
+    int type;
+    int structLines;
+    int chamferLines;
+};
+
+class ZeroBlockFacadeTypes : public CKxDrawZeroBlockTest, public ::testing::WithParamInterface<FacadeCase>
+{
+};
+
+// Hollow and reinforced: per half five outline lines, five haunch lines and
+// one opening (two edges, two chamfer lines); solid: only the opening's
+// halves; double chamber: a closed chamber and two openings per half.
+INSTANTIATE_TEST_SUITE_P(ZeroBlock, ZeroBlockFacadeTypes,
+                         ::testing::Values(FacadeCase{"Hollow", 0, 14, 14}, FacadeCase{"Solid", 1, 4, 4},
+                                           FacadeCase{"DoubleChamber", 2, 24, 24},
+                                           FacadeCase{"Reinforced", 3, 14, 14}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_P(ZeroBlockFacadeTypes, DrawsBothHalvesByLayer)
+{
+    zero().m_iZeroBlockType = GetParam().type;
+    EXPECT_EQ(DrawBothHalves(), 1);
+    EXPECT_EQ(Count(cadhost::ObjectType::Line, kStruct), GetParam().structLines);
+    EXPECT_EQ(Count(cadhost::ObjectType::Line, kChamfer), GetParam().chamferLines);
+    EXPECT_EQ(m_block.DimFacade(1), 1);
+    const auto texts = Texts();
+    EXPECT_EQ(std::count(texts.begin(), texts.end(), CString(L"0")), 1);
+    SaveDrawing("zero_block_facade_" + std::string(GetParam().name));
+}
+
+TEST_F(CKxDrawZeroBlockTest, AnUnknownTypeDrawsNothing)
+{
+    zero().m_iZeroBlockType = 4;
+    EXPECT_EQ(DrawBothHalves(), 0);
+    EXPECT_EQ(m_block.DimFacade(0), 0);
+    EXPECT_EQ(m_block.DrawZeroPlane(CKmPoint3d(0, 0, 0), 2), 0);
+    EXPECT_TRUE(db().entityIds(db().modelSpaceId()).empty());
+}
+
+TEST_F(CKxDrawZeroBlockTest, PointersReturnToTheOwnContourAfterEachCall)
+{
+    DrawBothHalves();
+    m_block.DimFacade(1);
+    m_block.DrawZeroPlane(CKmPoint3d(0, 0, 0), 2);
+    EXPECT_EQ(m_block.m_pContour, &m_block.m_objContour);
+    EXPECT_EQ(m_block.m_pZeroBlock, &zero());
+    EXPECT_EQ(m_block.m_pChannels, &m_block.m_objContour.m_TrigidContour[0].m_GirderChannels);
+    // Still in metres: the working copy was scaled, not the contour.
+    EXPECT_DOUBLE_EQ(m_block.m_dCrossBeamWidth, zero().m_dCrossBeamWidth);
+}
+
+TEST_F(CKxDrawZeroBlockTest, OutlineFlagMovesTheOutlineToTheOutlineLayer)
+{
+    m_block.m_bOutline = 1;
+    DrawBothHalves();
+    EXPECT_EQ(Count(cadhost::ObjectType::Line, kStruct), 0);
+    EXPECT_EQ(Count(cadhost::ObjectType::Line, kOutline), 14);
+}
+
+TEST_F(CKxDrawZeroBlockTest, ChamberCornersCarryTheZeroBlockSideHaunches)
+{
+    m_block.DrawZeroFacade(CKmPoint3d(100, 0, 0), CKmPoint3d(180, -120, 0), 1);
+    // 1:50: W0 5 m -> 100, W1 0.8 -> 16, e = 34; haunch 0.5 x 0.5 -> 10 x 10.
+    const auto& R = m_block.m_ptFacadeRoom[0];
+    EXPECT_NEAR(R[7].x, 100 + 34 - 10, 1e-9);
+    EXPECT_NEAR(R[6].x, 134, 1e-9);
+    EXPECT_NEAR(R[7].y - R[6].y, 10, 1e-9);
+    // Top slab 0.5 m -> 10 below the deck; bottom slab 1.1 m over the 7.2 m root.
+    EXPECT_NEAR(R[7].y, -10, 1e-9);
+    EXPECT_NEAR(R[4].y, -144 + 22, 1e-9);
+}
+
+TEST_F(CKxDrawZeroBlockTest, OwnChainOfTheLeftHalfShowsSideDiaphragmAndChamber)
+{
+    DrawBothHalves();
+    m_block.DimFacade(1);
+    EXPECT_EQ(Count(cadhost::ObjectType::Dimension), 2);
+    EXPECT_EQ(m_block.m_arrDimPoint.GetSize(), 3);
+    EXPECT_EQ(Count(cadhost::ObjectType::Circle), 1);
+}
+
+TEST_F(CKxDrawZeroBlockTest, DoubleChamberLeftChainEndsOnTheAxis)
+{
+    zero().m_iZeroBlockType = 2;
+    DrawBothHalves();
+    m_block.DimFacade(1);
+    // W1, e - w/2 and w/2.
+    EXPECT_EQ(Count(cadhost::ObjectType::Dimension), 3);
+}
+
+TEST_F(CKxDrawZeroBlockTest, ALentListIsContinuedWithoutMark)
+{
+    CKmPointArray owner;
+    CKmPoint3d start(-300, 0, 0);
+    owner.Add(start);
+    m_block.m_bShareDim = 1;
+    m_block.m_pDimPoint = &owner;
+    DrawBothHalves();
+    m_block.DimFacade(0);
+    // Types 0 and 3 insert no axis point on the right: the owner's chain runs on.
+    EXPECT_EQ(owner.GetSize(), 3);
+    EXPECT_TRUE(Texts().empty());
+    EXPECT_EQ(m_block.m_arrDimPoint.GetSize(), 0);
+
+    m_block.m_dBottomWebY = -200;
+    EXPECT_EQ(m_block.DimPlane(0), 1); // a lent list, nothing drawn for the right half
+    const int before = Count(cadhost::ObjectType::Dimension);
+    EXPECT_EQ(m_block.DimPlane(1), 1);
+    EXPECT_GT(Count(cadhost::ObjectType::Dimension), before);
+}
+
+TEST_F(CKxDrawZeroBlockTest, OneCellPlanHasTwoFacesAndOneChannel)
+{
+    m_block.m_dBottomWebY = -260;
+    EXPECT_EQ(m_block.DrawZeroPlane(CKmPoint3d(0, 0, 0), 2), 1);
+    // Per half: two faces (haunch, web face) and the diaphragm face; one opening.
+    EXPECT_EQ(Count(cadhost::ObjectType::Line, kStruct), 14);
+    EXPECT_EQ(Count(cadhost::ObjectType::Line, kChamfer), 14);
+    // Flange 2 + 1 m -> 60 below the deck edge; the web 0.8 m -> 16 thick.
+    EXPECT_NEAR(m_block.m_ptPlaneFrame[1][0][1].y, -60 - 16, 1e-9);
+    EXPECT_NEAR(m_block.m_ptPlaneFrame[1][1][1].y, -260 + 16, 1e-9);
+    SaveDrawing("zero_block_plane");
+}
+
+TEST_F(CKxDrawZeroBlockTest, TwoCellPlanGivesTheCentreWebOneFacePerLevel)
+{
+    m_block.m_objContour.m_BoxGriderSection.m_iBoxCount = 2;
+    m_block.m_dBottomWebY = -260;
+    m_block.DrawZeroPlane(CKmPoint3d(0, 0, 0), 1);
+    // Faces: near web, centre web's upper face (top level), its lower face
+    // (bottom level), far web: four faces, two cells.
+    EXPECT_EQ(Count(cadhost::ObjectType::Line, kStruct), 4 * 2 + 2 + 2 * 2);
+}
+
+TEST_F(CKxDrawZeroBlockTest, TooManyCellsForThePlanAreRefused)
+{
+    m_block.m_objContour.m_BoxGriderSection.m_iBoxCount = 11;
+    EXPECT_EQ(m_block.DrawZeroPlane(CKmPoint3d(0, 0, 0), 2), 0);
+    EXPECT_TRUE(db().entityIds(db().modelSpaceId()).empty());
+    EXPECT_GE(printed().Find(L"箱室数11"), 0);
+}
+
+// Volumes of the default zero block: W0 = L0 = 5, W1 = 0.8, haunches 0.5 x 0.5,
+// deck 11.75 with flanges of 2 + 1, zero-block side webs 0.8, one cell.
+TEST_F(CKxDrawZeroBlockTest, HollowBlockWithFullDiaphragmsAddsOnlyTheHaunches)
+{
+    zero().m_iZeroBlockType = 1;
+    const double solid = m_block.GetCubage();
+    zero().m_iZeroBlockType = 0;
+    zero().m_dSideDiaphragmWidth = 2.5; // W1 = L0 / 2: solid over its length
+    // 2 x (0.125 + 0.125) x (5.75 - 1.6).
+    EXPECT_NEAR(m_block.GetCubage() - solid, 2.075, 1e-9);
+}
+
+TEST_F(CKxDrawZeroBlockTest, ReinforcedBlockIsTheHollowOnePlusItsMiddleBlock)
+{
+    const double hollow = m_block.GetCubage();
+    zero().m_iZeroBlockType = 3;
+    // 2 x 0.5 long, 1.2 high, across the cells' clear width 4.15 (< 6.0).
+    EXPECT_NEAR(m_block.GetCubage() - hollow, 1.0 * 1.2 * 4.15, 1e-9);
+    EXPECT_GT(hollow, 0.0);
+}
+
+TEST_F(CKxDrawZeroBlockTest, DoubleChamberFillsTheMiddleDiaphragm)
+{
+    const double hollow = m_block.GetCubage();
+    zero().m_iZeroBlockType = 2;
+    // Plus the middle diaphragm (w = 0.5 of the chamber filled) and one more
+    // pair of haunch faces per half: larger than the hollow block.
+    EXPECT_GT(m_block.GetCubage(), hollow + 2.075 - 1e-9);
+    zero().m_iZeroBlockType = 7;
+    EXPECT_EQ(m_block.GetCubage(), 0.0);
+}
+
+TEST_F(CKxDrawZeroBlockTest, VolumesScaleWithTheCubeOfTheLengths)
+{
+    const double block = m_block.GetCubage();
+    const double one = m_block.GetOneCubage();
+    EXPECT_GT(one, 0.0);
+    m_block.m_objContour.ParamScale(20.0);
+    EXPECT_NEAR(m_block.GetCubage(), block * 8000.0, block * 8000.0 * 1e-9);
+    EXPECT_NEAR(m_block.GetOneCubage(), one * 8000.0, one * 8000.0 * 1e-9);
+}
+
+TEST_F(CKxDrawZeroBlockTest, SegmentOneTakesHalfTheHaunchShareWhenTheHaunchLeavesTheBlock)
+{
+    // W0 + 2 a1 = 8 > L0 = 5: the share is added; a longer block drops it.
+    const double with = m_block.GetOneCubage();
+    m_block.m_objContour.m_TrigidContour[0].m_LongitudinalStag.m_dZeroBlockLength = 8.0;
+    const double without = m_block.GetOneCubage();
+    // Share: (1.5 x 0.5 + 1.5 x 0.53) x (5.75 - 1.6) + (1.5 x 0.5 + 1.5 x 0.5) x (7.2 - 0.5 - 1.3);
+    // both segments get half of it each.
+    const double share = (0.75 + 0.795) * 4.15 + 1.5 * 5.4;
+    EXPECT_NEAR(with - without, share, 1e-9);
+}
+
+} // namespace
