@@ -3,20 +3,9 @@
 #include "CArchive.h"
 #include "CTextArchive.h"
 
-CKxAirVent::CKxAirVent(const CKxAirVent& src) : CKxDataOperator(src)
-{
-    ParamCopy(src);
-}
-
-CKxAirVent& CKxAirVent::operator=(const CKxAirVent& src)
-{
-    ParamCopy(src);
-    return *this;
-}
-
 void CKxAirVent::ParamInit()
 {
-    ParamCopy(CKxAirVent());
+    *this = CKxAirVent();
 }
 
 void CKxAirVent::ParamClear()
@@ -24,13 +13,6 @@ void CKxAirVent::ParamClear()
     m_iVersion = 1;
     m_dDiameter = 0.0;
     m_dDistance = 0.0;
-}
-
-void CKxAirVent::ParamCopy(const CKxAirVent& src)
-{
-    m_iVersion = src.m_iVersion;
-    m_dDiameter = src.m_dDiameter;
-    m_dDistance = src.m_dDistance;
 }
 
 int CKxAirVent::GetDataErrorInfo(CString* messages, int maxCount, int& count) const

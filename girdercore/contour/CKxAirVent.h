@@ -6,12 +6,10 @@ class CKxAirVent : public CKxDataOperator
 {
 public:
     CKxAirVent() = default;
-    CKxAirVent(const CKxAirVent& src);
-    CKxAirVent& operator=(const CKxAirVent& src);
 
     void ParamInit();
     void ParamClear();
-    void ParamCopy(const CKxAirVent& src);
+    void ParamCopy(const CKxAirVent& src) { *this = src; }
 
     using CKxDataOperator::GetDataErrorInfo;
     int GetDataErrorInfo(CString* messages, int maxCount, int& count) const override;

@@ -6,20 +6,9 @@
 
 #include <cmath>
 
-CKxBasePlateThick::CKxBasePlateThick(const CKxBasePlateThick& src) : CKxDataOperator(src)
-{
-    ParamCopy(src);
-}
-
-CKxBasePlateThick& CKxBasePlateThick::operator=(const CKxBasePlateThick& src)
-{
-    ParamCopy(src);
-    return *this;
-}
-
 void CKxBasePlateThick::ParamInit()
 {
-    ParamCopy(CKxBasePlateThick());
+    *this = CKxBasePlateThick();
 }
 
 void CKxBasePlateThick::ParamClear()
@@ -34,20 +23,6 @@ void CKxBasePlateThick::ParamClear()
     m_dRadius = 0.0;
     m_dCoef = 0.0;
     m_dConst = 0.0;
-}
-
-void CKxBasePlateThick::ParamCopy(const CKxBasePlateThick& src)
-{
-    m_iVersion = src.m_iVersion;
-    m_iOwnVaryLength = src.m_iOwnVaryLength;
-    m_iEquationMode = src.m_iEquationMode;
-    m_dVaryLength = src.m_dVaryLength;
-    m_dPierThick = src.m_dPierThick;
-    m_dMidThick = src.m_dMidThick;
-    m_dPower = src.m_dPower;
-    m_dRadius = src.m_dRadius;
-    m_dCoef = src.m_dCoef;
-    m_dConst = src.m_dConst;
 }
 
 int CKxBasePlateThick::GetDataErrorInfo(CString* messages, int maxCount, int& count) const

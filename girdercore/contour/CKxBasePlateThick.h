@@ -8,14 +8,12 @@ class CKxBasePlateThick : public CKxDataOperator
 {
 public:
     CKxBasePlateThick() { m_iVersion = 2; }
-    CKxBasePlateThick(const CKxBasePlateThick& src);
-    CKxBasePlateThick& operator=(const CKxBasePlateThick& src);
 
     void ParamInit();
     void ParamClear();
     // Copies every field, the coefficient and the constant included, so a
     // copied mode-0 law keeps its equation.
-    void ParamCopy(const CKxBasePlateThick& src);
+    void ParamCopy(const CKxBasePlateThick& src) { *this = src; }
 
     // Checks a mode-1 law only; the zone length is checked by the contour part.
     using CKxDataOperator::GetDataErrorInfo;

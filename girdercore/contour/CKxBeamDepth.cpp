@@ -6,20 +6,9 @@
 
 #include <cmath>
 
-CKxBeamDepth::CKxBeamDepth(const CKxBeamDepth& src) : CKxDataOperator(src)
-{
-    ParamCopy(src);
-}
-
-CKxBeamDepth& CKxBeamDepth::operator=(const CKxBeamDepth& src)
-{
-    ParamCopy(src);
-    return *this;
-}
-
 void CKxBeamDepth::ParamInit()
 {
-    ParamCopy(CKxBeamDepth());
+    *this = CKxBeamDepth();
 }
 
 void CKxBeamDepth::ParamClear()
@@ -33,19 +22,6 @@ void CKxBeamDepth::ParamClear()
     m_dRadius = 0.0;
     m_dCoef = 1.0;
     m_dConst = 1.0;
-}
-
-void CKxBeamDepth::ParamCopy(const CKxBeamDepth& src)
-{
-    m_iVersion = src.m_iVersion;
-    m_iEquationMode = src.m_iEquationMode;
-    m_iVaryStart = src.m_iVaryStart;
-    m_dPierHeigh = src.m_dPierHeigh;
-    m_dMidHeigh = src.m_dMidHeigh;
-    m_dPower = src.m_dPower;
-    m_dRadius = src.m_dRadius;
-    m_dCoef = src.m_dCoef;
-    m_dConst = src.m_dConst;
 }
 
 int CKxBeamDepth::GetDataErrorInfo(CString* messages, int maxCount, int& count) const

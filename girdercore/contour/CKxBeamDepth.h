@@ -9,12 +9,10 @@ class CKxBeamDepth : public CKxDataOperator
 {
 public:
     CKxBeamDepth() { m_iVersion = 2; }
-    CKxBeamDepth(const CKxBeamDepth& src);
-    CKxBeamDepth& operator=(const CKxBeamDepth& src);
 
     void ParamInit();
     void ParamClear();
-    void ParamCopy(const CKxBeamDepth& src);
+    void ParamCopy(const CKxBeamDepth& src) { *this = src; }
 
     // Checks a mode-1 law only; the zone length is checked by the contour part.
     using CKxDataOperator::GetDataErrorInfo;

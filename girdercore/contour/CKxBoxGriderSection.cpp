@@ -14,20 +14,9 @@ bool Zero(double v)
 }
 } // namespace
 
-CKxBoxGriderSection::CKxBoxGriderSection(const CKxBoxGriderSection& src) : CKxDataOperator(src)
-{
-    ParamCopy(src);
-}
-
-CKxBoxGriderSection& CKxBoxGriderSection::operator=(const CKxBoxGriderSection& src)
-{
-    ParamCopy(src);
-    return *this;
-}
-
 void CKxBoxGriderSection::ParamInit()
 {
-    ParamCopy(CKxBoxGriderSection());
+    *this = CKxBoxGriderSection();
 }
 
 void CKxBoxGriderSection::ParamClear()
@@ -47,33 +36,6 @@ void CKxBoxGriderSection::ParamClear()
     cleared.m_dRoomBotChopHeigh = 0.0;
     // The special chamfer keeps 0.5 x 0.5; the rest of the defaults are 0.
     ParamCopy(cleared);
-}
-
-void CKxBoxGriderSection::ParamCopy(const CKxBoxGriderSection& src)
-{
-    m_iVersion = src.m_iVersion;
-    m_dTopWidth = src.m_dTopWidth;
-    m_iBoxCount = src.m_iBoxCount;
-    m_dWebSlope = src.m_dWebSlope;
-    m_dArmEndHeigh = src.m_dArmEndHeigh;
-    m_dArmChop1Width = src.m_dArmChop1Width;
-    m_dArmChop1Heigh = src.m_dArmChop1Heigh;
-    m_dArmChop2Width = src.m_dArmChop2Width;
-    m_dArmChop2Heigh = src.m_dArmChop2Heigh;
-    m_dTopThick = src.m_dTopThick;
-    m_dRoomTopChopWidth = src.m_dRoomTopChopWidth;
-    m_dRoomTopChopHeigh = src.m_dRoomTopChopHeigh;
-    m_dRoomTopChop1Width = src.m_dRoomTopChop1Width;
-    m_dRoomTopChop2Width = src.m_dRoomTopChop2Width;
-    m_dRoomTopChop1Heigh = src.m_dRoomTopChop1Heigh;
-    m_dRoomTopChop2Heigh = src.m_dRoomTopChop2Heigh;
-    m_dRoomBotChopWidth = src.m_dRoomBotChopWidth;
-    m_dRoomBotChopHeigh = src.m_dRoomBotChopHeigh;
-    m_iTopChopMode = src.m_iTopChopMode;
-    m_dSpecialChopWidth = src.m_dSpecialChopWidth;
-    m_dSpecialChopHeigh = src.m_dSpecialChopHeigh;
-    m_dSideBoxWidth = src.m_dSideBoxWidth;
-    m_iTopChopHeighMode = src.m_iTopChopHeighMode;
 }
 
 int CKxBoxGriderSection::GetDataErrorInfo(CString* messages, int maxCount, int& count) const

@@ -12,12 +12,10 @@ class CKxBoxGriderSection : public CKxDataOperator
 {
 public:
     CKxBoxGriderSection() { m_iVersion = 3; }
-    CKxBoxGriderSection(const CKxBoxGriderSection& src);
-    CKxBoxGriderSection& operator=(const CKxBoxGriderSection& src);
 
     void ParamInit();
     void ParamClear();
-    void ParamCopy(const CKxBoxGriderSection& src);
+    void ParamCopy(const CKxBoxGriderSection& src) { *this = src; }
 
     using CKxDataOperator::GetDataErrorInfo;
     int GetDataErrorInfo(CString* messages, int maxCount, int& count) const override;

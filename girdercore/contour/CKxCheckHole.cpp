@@ -3,20 +3,9 @@
 #include "CArchive.h"
 #include "CTextArchive.h"
 
-CKxCheckHole::CKxCheckHole(const CKxCheckHole& src) : CKxDataOperator(src)
-{
-    ParamCopy(src);
-}
-
-CKxCheckHole& CKxCheckHole::operator=(const CKxCheckHole& src)
-{
-    ParamCopy(src);
-    return *this;
-}
-
 void CKxCheckHole::ParamInit()
 {
-    ParamCopy(CKxCheckHole());
+    *this = CKxCheckHole();
 }
 
 void CKxCheckHole::ParamClear()
@@ -24,13 +13,6 @@ void CKxCheckHole::ParamClear()
     m_iVersion = 1;
     m_dDiameter = 0.0;
     m_dDistance = 0.0;
-}
-
-void CKxCheckHole::ParamCopy(const CKxCheckHole& src)
-{
-    m_iVersion = src.m_iVersion;
-    m_dDiameter = src.m_dDiameter;
-    m_dDistance = src.m_dDistance;
 }
 
 int CKxCheckHole::GetDataErrorInfo(CString* messages, int maxCount, int& count) const

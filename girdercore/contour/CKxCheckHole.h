@@ -6,12 +6,10 @@ class CKxCheckHole : public CKxDataOperator
 {
 public:
     CKxCheckHole() = default;
-    CKxCheckHole(const CKxCheckHole& src);
-    CKxCheckHole& operator=(const CKxCheckHole& src);
 
     void ParamInit();
     void ParamClear();
-    void ParamCopy(const CKxCheckHole& src);
+    void ParamCopy(const CKxCheckHole& src) { *this = src; }
 
     using CKxDataOperator::GetDataErrorInfo;
     int GetDataErrorInfo(CString* messages, int maxCount, int& count) const override;

@@ -25,20 +25,9 @@ void ClearHalfPair(double& width, double& height)
 }
 } // namespace
 
-CKxContour::CKxContour(const CKxContour& src) : CKxDataOperator(src)
-{
-    ParamCopy(src);
-}
-
-CKxContour& CKxContour::operator=(const CKxContour& src)
-{
-    ParamCopy(src);
-    return *this;
-}
-
 void CKxContour::ParamInit()
 {
-    ParamCopy(CKxContour());
+    *this = CKxContour();
 }
 
 void CKxContour::ParamClear()
@@ -59,26 +48,6 @@ void CKxContour::ParamClear()
     for (CKxGirderChannels& channel : m_GirderChannels)
         channel.ParamClear();
     m_MidSpanDiaphragm.ParamClear();
-}
-
-void CKxContour::ParamCopy(const CKxContour& src)
-{
-    m_iVersion = src.m_iVersion;
-    m_LongitudinalStag = src.m_LongitudinalStag;
-    m_ExpaJointRabet = src.m_ExpaJointRabet;
-    m_BeamDepth = src.m_BeamDepth;
-    m_BasePlateThick = src.m_BasePlateThick;
-    m_BoxGriderSection = src.m_BoxGriderSection;
-    m_WebWidth = src.m_WebWidth;
-    m_SideSpanCast = src.m_SideSpanCast;
-    m_ZeroBlock = src.m_ZeroBlock;
-    m_AirVent = src.m_AirVent;
-    m_WeepHole = src.m_WeepHole;
-    m_CheckHole = src.m_CheckHole;
-    m_DripChannel = src.m_DripChannel;
-    for (int i = 0; i < ChannelCount; ++i)
-        m_GirderChannels[i] = src.m_GirderChannels[i];
-    m_MidSpanDiaphragm = src.m_MidSpanDiaphragm;
 }
 
 double CKxContour::GetDepthVaryLength() const

@@ -27,12 +27,10 @@ public:
     enum Channel { ChannelGirderEnd = 0, ChannelZeroBlock = 1, ChannelMidSpan = 2, ChannelCount = 3 };
 
     CKxContour() = default;
-    CKxContour(const CKxContour& src);
-    CKxContour& operator=(const CKxContour& src);
 
     void ParamInit();
     void ParamClear();
-    void ParamCopy(const CKxContour& src);
+    void ParamCopy(const CKxContour& src) { *this = src; }
 
     // The members' messages, then the checks across members.
     using CKxDataOperator::GetDataErrorInfo;

@@ -3,20 +3,9 @@
 #include "CArchive.h"
 #include "CTextArchive.h"
 
-CKxDripChannel::CKxDripChannel(const CKxDripChannel& src) : CKxDataOperator(src)
-{
-    ParamCopy(src);
-}
-
-CKxDripChannel& CKxDripChannel::operator=(const CKxDripChannel& src)
-{
-    ParamCopy(src);
-    return *this;
-}
-
 void CKxDripChannel::ParamInit()
 {
-    ParamCopy(CKxDripChannel());
+    *this = CKxDripChannel();
 }
 
 void CKxDripChannel::ParamClear()
@@ -25,14 +14,6 @@ void CKxDripChannel::ParamClear()
     m_dDistance = 0.0;
     m_dRadius = 0.0;
     m_dChopRadius = 0.0;
-}
-
-void CKxDripChannel::ParamCopy(const CKxDripChannel& src)
-{
-    m_iVersion = src.m_iVersion;
-    m_dDistance = src.m_dDistance;
-    m_dRadius = src.m_dRadius;
-    m_dChopRadius = src.m_dChopRadius;
 }
 
 int CKxDripChannel::GetDataErrorInfo(CString* messages, int maxCount, int& count) const

@@ -6,12 +6,10 @@ class CKxDripChannel : public CKxDataOperator
 {
 public:
     CKxDripChannel() = default;
-    CKxDripChannel(const CKxDripChannel& src);
-    CKxDripChannel& operator=(const CKxDripChannel& src);
 
     void ParamInit();
     void ParamClear();
-    void ParamCopy(const CKxDripChannel& src);
+    void ParamCopy(const CKxDripChannel& src) { *this = src; }
 
     using CKxDataOperator::GetDataErrorInfo;
     int GetDataErrorInfo(CString* messages, int maxCount, int& count) const override;

@@ -3,20 +3,9 @@
 #include "CArchive.h"
 #include "CTextArchive.h"
 
-CKxExpaJointRabet::CKxExpaJointRabet(const CKxExpaJointRabet& src) : CKxDataOperator(src)
-{
-    ParamCopy(src);
-}
-
-CKxExpaJointRabet& CKxExpaJointRabet::operator=(const CKxExpaJointRabet& src)
-{
-    ParamCopy(src);
-    return *this;
-}
-
 void CKxExpaJointRabet::ParamInit()
 {
-    ParamCopy(CKxExpaJointRabet());
+    *this = CKxExpaJointRabet();
 }
 
 void CKxExpaJointRabet::ParamClear()
@@ -26,15 +15,6 @@ void CKxExpaJointRabet::ParamClear()
     m_dStartDepth = 0.0;
     m_dEndWidth = 0.0;
     m_dEndDepth = 0.0;
-}
-
-void CKxExpaJointRabet::ParamCopy(const CKxExpaJointRabet& src)
-{
-    m_iVersion = src.m_iVersion;
-    m_dStartWidth = src.m_dStartWidth;
-    m_dStartDepth = src.m_dStartDepth;
-    m_dEndWidth = src.m_dEndWidth;
-    m_dEndDepth = src.m_dEndDepth;
 }
 
 int CKxExpaJointRabet::GetDataErrorInfo(CString* messages, int maxCount, int& count) const

@@ -6,12 +6,10 @@ class CKxExpaJointRabet : public CKxDataOperator
 {
 public:
     CKxExpaJointRabet() = default;
-    CKxExpaJointRabet(const CKxExpaJointRabet& src);
-    CKxExpaJointRabet& operator=(const CKxExpaJointRabet& src);
 
     void ParamInit();
     void ParamClear();
-    void ParamCopy(const CKxExpaJointRabet& src);
+    void ParamCopy(const CKxExpaJointRabet& src) { *this = src; }
 
     using CKxDataOperator::GetDataErrorInfo;
     int GetDataErrorInfo(CString* messages, int maxCount, int& count) const override;

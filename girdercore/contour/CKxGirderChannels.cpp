@@ -3,20 +3,9 @@
 #include "CArchive.h"
 #include "CTextArchive.h"
 
-CKxGirderChannels::CKxGirderChannels(const CKxGirderChannels& src) : CKxDataOperator(src)
-{
-    ParamCopy(src);
-}
-
-CKxGirderChannels& CKxGirderChannels::operator=(const CKxGirderChannels& src)
-{
-    ParamCopy(src);
-    return *this;
-}
-
 void CKxGirderChannels::ParamInit()
 {
-    ParamCopy(CKxGirderChannels());
+    *this = CKxGirderChannels();
 }
 
 void CKxGirderChannels::ParamClear()
@@ -31,20 +20,6 @@ void CKxGirderChannels::ParamClear()
     m_dStyle2Rise = 0.0;
     m_dStyle4Rise = 0.0;
     m_iExist = 0;
-}
-
-void CKxGirderChannels::ParamCopy(const CKxGirderChannels& src)
-{
-    m_iVersion = src.m_iVersion;
-    m_iTopStyle = src.m_iTopStyle;
-    m_iBotStyle = src.m_iBotStyle;
-    m_dWidth = src.m_dWidth;
-    m_dHeigh = src.m_dHeigh;
-    m_dChopWidth = src.m_dChopWidth;
-    m_dChopHeigh = src.m_dChopHeigh;
-    m_dStyle2Rise = src.m_dStyle2Rise;
-    m_dStyle4Rise = src.m_dStyle4Rise;
-    m_iExist = src.m_iExist;
 }
 
 int CKxGirderChannels::GetDataErrorInfo(CString* messages, int maxCount, int& count) const

@@ -12,12 +12,10 @@ public:
     enum Style { StyleNone = 0, StyleChamfer = 1, StyleRise2 = 2, StyleHalfWidth = 3, StyleRise4 = 4 };
 
     CKxGirderChannels() = default;
-    CKxGirderChannels(const CKxGirderChannels& src);
-    CKxGirderChannels& operator=(const CKxGirderChannels& src);
 
     void ParamInit();
     void ParamClear();
-    void ParamCopy(const CKxGirderChannels& src);
+    void ParamCopy(const CKxGirderChannels& src) { *this = src; }
 
     // Checks the sizes whatever m_iExist says.
     using CKxDataOperator::GetDataErrorInfo;

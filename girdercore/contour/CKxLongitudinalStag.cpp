@@ -19,20 +19,9 @@ void CheckStoredCount(int count)
 }
 } // namespace
 
-CKxLongitudinalStag::CKxLongitudinalStag(const CKxLongitudinalStag& src) : CKxDataOperator(src)
-{
-    ParamCopy(src);
-}
-
-CKxLongitudinalStag& CKxLongitudinalStag::operator=(const CKxLongitudinalStag& src)
-{
-    ParamCopy(src);
-    return *this;
-}
-
 void CKxLongitudinalStag::ParamInit()
 {
-    ParamCopy(CKxLongitudinalStag());
+    *this = CKxLongitudinalStag();
 }
 
 void CKxLongitudinalStag::ParamClear()
@@ -45,18 +34,6 @@ void CKxLongitudinalStag::ParamClear()
     m_dMidClosureLength = 0.0;
     std::fill(std::begin(m_adSegmentLength), std::end(m_adSegmentLength), 0.0);
     m_iSegmentCount = 0;
-}
-
-void CKxLongitudinalStag::ParamCopy(const CKxLongitudinalStag& src)
-{
-    m_iVersion = src.m_iVersion;
-    m_dExpansionJoint = src.m_dExpansionJoint;
-    m_dSideCastLength = src.m_dSideCastLength;
-    m_dSideClosureLength = src.m_dSideClosureLength;
-    m_dZeroBlockLength = src.m_dZeroBlockLength;
-    m_dMidClosureLength = src.m_dMidClosureLength;
-    std::copy(std::begin(src.m_adSegmentLength), std::end(src.m_adSegmentLength), m_adSegmentLength);
-    m_iSegmentCount = src.m_iSegmentCount;
 }
 
 int CKxLongitudinalStag::UsedSegmentCount() const

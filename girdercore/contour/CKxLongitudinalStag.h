@@ -11,12 +11,10 @@ public:
     static constexpr int MaxSegmentCount = 30;
 
     CKxLongitudinalStag() = default;
-    CKxLongitudinalStag(const CKxLongitudinalStag& src);
-    CKxLongitudinalStag& operator=(const CKxLongitudinalStag& src);
 
     void ParamInit();
     void ParamClear();
-    void ParamCopy(const CKxLongitudinalStag& src);
+    void ParamCopy(const CKxLongitudinalStag& src) { *this = src; }
 
     using CKxDataOperator::GetDataErrorInfo;
     int GetDataErrorInfo(CString* messages, int maxCount, int& count) const override;

@@ -13,20 +13,9 @@ const wchar_t* const BotMessages[3] = {L"E跨中横隔板底板倒角水平值�
                                        L"E跨中横隔板底板倒角轴向值小于等于0"};
 } // namespace
 
-CKxMidSpanDiaphragm::CKxMidSpanDiaphragm(const CKxMidSpanDiaphragm& src) : CKxDataOperator(src)
-{
-    ParamCopy(src);
-}
-
-CKxMidSpanDiaphragm& CKxMidSpanDiaphragm::operator=(const CKxMidSpanDiaphragm& src)
-{
-    ParamCopy(src);
-    return *this;
-}
-
 void CKxMidSpanDiaphragm::ParamInit()
 {
-    ParamCopy(CKxMidSpanDiaphragm());
+    *this = CKxMidSpanDiaphragm();
 }
 
 void CKxMidSpanDiaphragm::ParamClear()
@@ -36,15 +25,6 @@ void CKxMidSpanDiaphragm::ParamClear()
     std::fill(std::begin(m_adTopChop), std::end(m_adTopChop), 0.0);
     std::fill(std::begin(m_adBotChop), std::end(m_adBotChop), 0.0);
     m_iExist = 0;
-}
-
-void CKxMidSpanDiaphragm::ParamCopy(const CKxMidSpanDiaphragm& src)
-{
-    m_iVersion = src.m_iVersion;
-    m_dWidth = src.m_dWidth;
-    std::copy(std::begin(src.m_adTopChop), std::end(src.m_adTopChop), m_adTopChop);
-    std::copy(std::begin(src.m_adBotChop), std::end(src.m_adBotChop), m_adBotChop);
-    m_iExist = src.m_iExist;
 }
 
 int CKxMidSpanDiaphragm::GetDataErrorInfo(CString* messages, int maxCount, int& count) const

@@ -7,12 +7,10 @@ class CKxMidSpanDiaphragm : public CKxDataOperator
 {
 public:
     CKxMidSpanDiaphragm() = default;
-    CKxMidSpanDiaphragm(const CKxMidSpanDiaphragm& src);
-    CKxMidSpanDiaphragm& operator=(const CKxMidSpanDiaphragm& src);
 
     void ParamInit();
     void ParamClear();
-    void ParamCopy(const CKxMidSpanDiaphragm& src);
+    void ParamCopy(const CKxMidSpanDiaphragm& src) { *this = src; }
 
     // Checks the sizes whatever m_iExist says.
     using CKxDataOperator::GetDataErrorInfo;

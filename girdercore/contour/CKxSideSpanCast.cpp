@@ -17,20 +17,9 @@ auto CKxSideSpanCast::StoredDoubles(Self& s)
                                    &s.m_dArmThickenTransLength};
 }
 
-CKxSideSpanCast::CKxSideSpanCast(const CKxSideSpanCast& src) : CKxDataOperator(src)
-{
-    ParamCopy(src);
-}
-
-CKxSideSpanCast& CKxSideSpanCast::operator=(const CKxSideSpanCast& src)
-{
-    ParamCopy(src);
-    return *this;
-}
-
 void CKxSideSpanCast::ParamInit()
 {
-    ParamCopy(CKxSideSpanCast());
+    *this = CKxSideSpanCast();
 }
 
 void CKxSideSpanCast::ParamClear()
@@ -40,17 +29,6 @@ void CKxSideSpanCast::ParamClear()
         *v = 0.0;
     m_iWebWidthMode = 0;
     m_dWebSlope = 0.0;
-}
-
-void CKxSideSpanCast::ParamCopy(const CKxSideSpanCast& src)
-{
-    const auto to = StoredDoubles(*this);
-    const auto from = StoredDoubles(src);
-    for (size_t i = 0; i < to.size(); ++i)
-        *to[i] = *from[i];
-    m_iVersion = src.m_iVersion;
-    m_iWebWidthMode = src.m_iWebWidthMode;
-    m_dWebSlope = src.m_dWebSlope;
 }
 
 int CKxSideSpanCast::GetDataErrorInfo(CString* messages, int maxCount, int& count) const

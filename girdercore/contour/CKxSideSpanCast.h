@@ -9,12 +9,10 @@ class CKxSideSpanCast : public CKxDataOperator
 {
 public:
     CKxSideSpanCast() = default;
-    CKxSideSpanCast(const CKxSideSpanCast& src);
-    CKxSideSpanCast& operator=(const CKxSideSpanCast& src);
 
     void ParamInit();
     void ParamClear();
-    void ParamCopy(const CKxSideSpanCast& src);
+    void ParamCopy(const CKxSideSpanCast& src) { *this = src; }
 
     using CKxDataOperator::GetDataErrorInfo;
     int GetDataErrorInfo(CString* messages, int maxCount, int& count) const override;

@@ -3,20 +3,9 @@
 #include "CKmRealOperator.h"
 #include "CKxLawEquation.h"
 
-CKxTrigidContour::CKxTrigidContour(const CKxTrigidContour& src) : CKxDataOperator(src)
-{
-    ParamCopy(src);
-}
-
-CKxTrigidContour& CKxTrigidContour::operator=(const CKxTrigidContour& src)
-{
-    ParamCopy(src);
-    return *this;
-}
-
 void CKxTrigidContour::ParamInit()
 {
-    ParamCopy(CKxTrigidContour());
+    *this = CKxTrigidContour();
 }
 
 void CKxTrigidContour::ParamClear()
@@ -28,17 +17,6 @@ void CKxTrigidContour::ParamClear()
     m_WebWidth.ParamClear();
     m_ZeroBlock.ParamClear();
     m_GirderChannels.ParamClear();
-}
-
-void CKxTrigidContour::ParamCopy(const CKxTrigidContour& src)
-{
-    m_iVersion = src.m_iVersion;
-    m_LongitudinalStag = src.m_LongitudinalStag;
-    m_BeamDepth = src.m_BeamDepth;
-    m_BasePlateThick = src.m_BasePlateThick;
-    m_WebWidth = src.m_WebWidth;
-    m_ZeroBlock = src.m_ZeroBlock;
-    m_GirderChannels = src.m_GirderChannels;
 }
 
 void CKxTrigidContour::ParamScale(double factor)

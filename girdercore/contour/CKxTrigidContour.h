@@ -16,12 +16,10 @@ class CKxTrigidContour : public CKxDataOperator
 {
 public:
     CKxTrigidContour() = default;
-    CKxTrigidContour(const CKxTrigidContour& src);
-    CKxTrigidContour& operator=(const CKxTrigidContour& src);
 
     void ParamInit();
     void ParamClear();
-    void ParamCopy(const CKxTrigidContour& src);
+    void ParamCopy(const CKxTrigidContour& src) { *this = src; }
 
     // The six members in declaration order.
     void ParamScale(double factor) override;

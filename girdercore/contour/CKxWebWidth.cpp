@@ -26,20 +26,9 @@ void CheckStoredCount(int count)
 }
 } // namespace
 
-CKxWebWidth::CKxWebWidth(const CKxWebWidth& src) : CKxDataOperator(src)
-{
-    ParamCopy(src);
-}
-
-CKxWebWidth& CKxWebWidth::operator=(const CKxWebWidth& src)
-{
-    ParamCopy(src);
-    return *this;
-}
-
 void CKxWebWidth::ParamInit()
 {
-    ParamCopy(CKxWebWidth());
+    *this = CKxWebWidth();
 }
 
 void CKxWebWidth::ParamClear()
@@ -50,16 +39,6 @@ void CKxWebWidth::ParamClear()
     std::fill(std::begin(m_adMidThick), std::end(m_adMidThick), 0.0);
     m_dWebSlope = 0.0;
     std::fill(std::begin(m_adSideThick), std::end(m_adSideThick), 0.0);
-}
-
-void CKxWebWidth::ParamCopy(const CKxWebWidth& src)
-{
-    m_iVersion = src.m_iVersion;
-    m_iWebWidthMode = src.m_iWebWidthMode;
-    m_iSectCount = src.m_iSectCount;
-    std::copy(std::begin(src.m_adMidThick), std::end(src.m_adMidThick), m_adMidThick);
-    m_dWebSlope = src.m_dWebSlope;
-    std::copy(std::begin(src.m_adSideThick), std::end(src.m_adSideThick), m_adSideThick);
 }
 
 int CKxWebWidth::UsedSectCount() const

@@ -12,12 +12,10 @@ public:
     static constexpr int MaxSectCount = 30;
 
     CKxWebWidth() = default;
-    CKxWebWidth(const CKxWebWidth& src);
-    CKxWebWidth& operator=(const CKxWebWidth& src);
 
     void ParamInit();
     void ParamClear();
-    void ParamCopy(const CKxWebWidth& src);
+    void ParamCopy(const CKxWebWidth& src) { *this = src; }
 
     using CKxDataOperator::GetDataErrorInfo;
     int GetDataErrorInfo(CString* messages, int maxCount, int& count) const override;

@@ -3,20 +3,9 @@
 #include "CArchive.h"
 #include "CTextArchive.h"
 
-CKxWeepHole::CKxWeepHole(const CKxWeepHole& src) : CKxDataOperator(src)
-{
-    ParamCopy(src);
-}
-
-CKxWeepHole& CKxWeepHole::operator=(const CKxWeepHole& src)
-{
-    ParamCopy(src);
-    return *this;
-}
-
 void CKxWeepHole::ParamInit()
 {
-    ParamCopy(CKxWeepHole());
+    *this = CKxWeepHole();
 }
 
 void CKxWeepHole::ParamClear()
@@ -24,13 +13,6 @@ void CKxWeepHole::ParamClear()
     m_iVersion = 1;
     m_dDiameter = 0.0;
     m_dDistance = 0.0;
-}
-
-void CKxWeepHole::ParamCopy(const CKxWeepHole& src)
-{
-    m_iVersion = src.m_iVersion;
-    m_dDiameter = src.m_dDiameter;
-    m_dDistance = src.m_dDistance;
 }
 
 int CKxWeepHole::GetDataErrorInfo(CString* messages, int maxCount, int& count) const

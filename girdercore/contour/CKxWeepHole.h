@@ -6,12 +6,10 @@ class CKxWeepHole : public CKxDataOperator
 {
 public:
     CKxWeepHole() = default;
-    CKxWeepHole(const CKxWeepHole& src);
-    CKxWeepHole& operator=(const CKxWeepHole& src);
 
     void ParamInit();
     void ParamClear();
-    void ParamCopy(const CKxWeepHole& src);
+    void ParamCopy(const CKxWeepHole& src) { *this = src; }
 
     using CKxDataOperator::GetDataErrorInfo;
     int GetDataErrorInfo(CString* messages, int maxCount, int& count) const override;

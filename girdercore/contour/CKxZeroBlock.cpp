@@ -21,20 +21,9 @@ auto CKxZeroBlock::Version1Doubles(Self& z)
         &z.m_dRoomBotChopHeigh};
 }
 
-CKxZeroBlock::CKxZeroBlock(const CKxZeroBlock& src) : CKxDataOperator(src)
-{
-    ParamCopy(src);
-}
-
-CKxZeroBlock& CKxZeroBlock::operator=(const CKxZeroBlock& src)
-{
-    ParamCopy(src);
-    return *this;
-}
-
 void CKxZeroBlock::ParamInit()
 {
-    ParamCopy(CKxZeroBlock());
+    *this = CKxZeroBlock();
 }
 
 void CKxZeroBlock::ParamClear()
@@ -48,21 +37,6 @@ void CKxZeroBlock::ParamClear()
     m_dSpecialChopHeigh = 0.5;
     m_iWebWidthMode = 0;
     m_dWebSlope = 0.0;
-}
-
-void CKxZeroBlock::ParamCopy(const CKxZeroBlock& src)
-{
-    const auto to = Version1Doubles(*this);
-    const auto source = Version1Doubles(src);
-    for (size_t i = 0; i < to.size(); ++i)
-        *to[i] = *source[i];
-    m_iVersion = src.m_iVersion;
-    m_iZeroBlockType = src.m_iZeroBlockType;
-    m_iTopChopMode = src.m_iTopChopMode;
-    m_dSpecialChopWidth = src.m_dSpecialChopWidth;
-    m_dSpecialChopHeigh = src.m_dSpecialChopHeigh;
-    m_iWebWidthMode = src.m_iWebWidthMode;
-    m_dWebSlope = src.m_dWebSlope;
 }
 
 int CKxZeroBlock::GetDataErrorInfo(CString* messages, int maxCount, int& count) const

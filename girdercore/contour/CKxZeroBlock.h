@@ -9,12 +9,10 @@ class CKxZeroBlock : public CKxDataOperator
 {
 public:
     CKxZeroBlock() { m_iVersion = 2; }
-    CKxZeroBlock(const CKxZeroBlock& src);
-    CKxZeroBlock& operator=(const CKxZeroBlock& src);
 
     void ParamInit();
     void ParamClear();
-    void ParamCopy(const CKxZeroBlock& src);
+    void ParamCopy(const CKxZeroBlock& src) { *this = src; }
 
     using CKxDataOperator::GetDataErrorInfo;
     int GetDataErrorInfo(CString* messages, int maxCount, int& count) const override;

@@ -3,20 +3,9 @@
 #include "CArchive.h"
 #include "CTextArchive.h"
 
-CKxDrawControl::CKxDrawControl(const CKxDrawControl& src) : CKxDataOperator(src)
-{
-    ParamCopy(src);
-}
-
-CKxDrawControl& CKxDrawControl::operator=(const CKxDrawControl& src)
-{
-    ParamCopy(src);
-    return *this;
-}
-
 void CKxDrawControl::ParamInit()
 {
-    ParamCopy(CKxDrawControl());
+    *this = CKxDrawControl();
 }
 
 void CKxDrawControl::ParamClear()
@@ -26,15 +15,6 @@ void CKxDrawControl::ParamClear()
     m_iFramePathMode = 0;
     m_strFrameFile.Empty();
     m_iGroup = 0;
-}
-
-void CKxDrawControl::ParamCopy(const CKxDrawControl& src)
-{
-    m_iVersion = src.m_iVersion;
-    m_strDrawStyle = src.m_strDrawStyle;
-    m_iFramePathMode = src.m_iFramePathMode;
-    m_strFrameFile = src.m_strFrameFile;
-    m_iGroup = src.m_iGroup;
 }
 
 void CKxDrawControl::StoringOnVer01(CTextArchive& ar) const

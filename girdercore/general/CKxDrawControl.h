@@ -8,13 +8,11 @@ class CKxDrawControl : public CKxDataOperator
 {
 public:
     CKxDrawControl() = default;
-    CKxDrawControl(const CKxDrawControl& src);
-    CKxDrawControl& operator=(const CKxDrawControl& src);
 
     void ParamInit();
     // Keeps the drawing style at "缺省".
     void ParamClear();
-    void ParamCopy(const CKxDrawControl& src);
+    void ParamCopy(const CKxDrawControl& src) { *this = src; }
 
     CString m_strDrawStyle = L"缺省"; // 绘图样式: configuration file name without extension
     int m_iFramePathMode = 1;          // 保存方式: 0 absolute path, 1 relative to the project file's folder

@@ -18,20 +18,9 @@ const wchar_t* const ScaleNames[CKxDrawScale::ScaleCount] = {
     L"钢筋构造现浇段", L"钢筋构造合拢段", L"钢筋构造横隔板"};
 }
 
-CKxDrawScale::CKxDrawScale(const CKxDrawScale& src) : CKxDataOperator(src)
-{
-    ParamCopy(src);
-}
-
-CKxDrawScale& CKxDrawScale::operator=(const CKxDrawScale& src)
-{
-    ParamCopy(src);
-    return *this;
-}
-
 void CKxDrawScale::ParamInit()
 {
-    ParamCopy(CKxDrawScale());
+    *this = CKxDrawScale();
 }
 
 void CKxDrawScale::ParamClear()
@@ -39,13 +28,6 @@ void CKxDrawScale::ParamClear()
     m_iVersion = 1;
     for (auto scale : Scales)
         this->*scale = 0.0;
-}
-
-void CKxDrawScale::ParamCopy(const CKxDrawScale& src)
-{
-    m_iVersion = src.m_iVersion;
-    for (auto scale : Scales)
-        this->*scale = src.*scale;
 }
 
 int CKxDrawScale::GetDataErrorInfo(CString* messages, int maxCount, int& count) const

@@ -9,13 +9,11 @@ public:
     static constexpr int ScaleCount = 11;
 
     CKxDrawScale() = default;
-    CKxDrawScale(const CKxDrawScale& src);
-    CKxDrawScale& operator=(const CKxDrawScale& src);
 
     void ParamInit();
     // Sets all eleven scales to 0.
     void ParamClear();
-    void ParamCopy(const CKxDrawScale& src);
+    void ParamCopy(const CKxDrawScale& src) { *this = src; }
 
     // One message per scale that is not above 0, in member order: the
     // generators divide by it.

@@ -1,16 +1,5 @@
 #include "CKxGeneral.h"
 
-CKxGeneral::CKxGeneral(const CKxGeneral& src) : CKxDataOperator(src)
-{
-    ParamCopy(src);
-}
-
-CKxGeneral& CKxGeneral::operator=(const CKxGeneral& src)
-{
-    ParamCopy(src);
-    return *this;
-}
-
 void CKxGeneral::ParamInit()
 {
     m_iVersion = 1;
@@ -31,17 +20,6 @@ void CKxGeneral::ParamClear()
     m_TransSlope.ParamClear();
     m_DrawControl.ParamClear();
     m_DrawScale.ParamClear();
-}
-
-void CKxGeneral::ParamCopy(const CKxGeneral& src)
-{
-    m_iVersion = src.m_iVersion;
-    m_ProjectInfo = src.m_ProjectInfo;
-    m_SpanLayout = src.m_SpanLayout;
-    m_SupportSet = src.m_SupportSet;
-    m_TransSlope = src.m_TransSlope;
-    m_DrawControl = src.m_DrawControl;
-    m_DrawScale = src.m_DrawScale;
 }
 
 int CKxGeneral::GetDataErrorInfo(CString* messages, int maxCount, int& count) const

@@ -14,12 +14,10 @@ class CKxGeneral : public CKxDataOperator
 {
 public:
     CKxGeneral() = default;
-    CKxGeneral(const CKxGeneral& src);
-    CKxGeneral& operator=(const CKxGeneral& src);
 
     void ParamInit();
     void ParamClear();
-    void ParamCopy(const CKxGeneral& src);
+    void ParamCopy(const CKxGeneral& src) { *this = src; }
 
     // The members' messages in member order.
     using CKxDataOperator::GetDataErrorInfo;

@@ -2,20 +2,9 @@
 
 #include "CArchive.h"
 
-CKxProjectInfo::CKxProjectInfo(const CKxProjectInfo& src) : CKxDataOperator(src)
-{
-    ParamCopy(src);
-}
-
-CKxProjectInfo& CKxProjectInfo::operator=(const CKxProjectInfo& src)
-{
-    ParamCopy(src);
-    return *this;
-}
-
 void CKxProjectInfo::ParamInit()
 {
-    ParamCopy(CKxProjectInfo());
+    *this = CKxProjectInfo();
 }
 
 void CKxProjectInfo::ParamClear()
@@ -24,14 +13,6 @@ void CKxProjectInfo::ParamClear()
     m_strProjectName.Empty();
     m_strBridgeName.Empty();
     m_strRemark.Empty();
-}
-
-void CKxProjectInfo::ParamCopy(const CKxProjectInfo& src)
-{
-    m_iVersion = src.m_iVersion;
-    m_strProjectName = src.m_strProjectName;
-    m_strBridgeName = src.m_strBridgeName;
-    m_strRemark = src.m_strRemark;
 }
 
 void CKxProjectInfo::StoringOnVer01(CArchive& ar) const

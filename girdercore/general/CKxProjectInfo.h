@@ -7,12 +7,10 @@ class CKxProjectInfo : public CKxDataOperator
 {
 public:
     CKxProjectInfo() = default;
-    CKxProjectInfo(const CKxProjectInfo& src);
-    CKxProjectInfo& operator=(const CKxProjectInfo& src);
 
     void ParamInit();
     void ParamClear();
-    void ParamCopy(const CKxProjectInfo& src);
+    void ParamCopy(const CKxProjectInfo& src) { *this = src; }
 
     CString m_strProjectName = L"Halvern高速公路";                  // 项目名称
     CString m_strBridgeName = L"Halvern特大桥";                     // 桥梁名称

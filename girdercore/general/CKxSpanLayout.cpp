@@ -3,20 +3,9 @@
 #include "CArchive.h"
 #include "CTextArchive.h"
 
-CKxSpanLayout::CKxSpanLayout(const CKxSpanLayout& src) : CKxDataOperator(src)
-{
-    ParamCopy(src);
-}
-
-CKxSpanLayout& CKxSpanLayout::operator=(const CKxSpanLayout& src)
-{
-    ParamCopy(src);
-    return *this;
-}
-
 void CKxSpanLayout::ParamInit()
 {
-    ParamCopy(CKxSpanLayout());
+    *this = CKxSpanLayout();
 }
 
 void CKxSpanLayout::ParamClear()
@@ -26,15 +15,6 @@ void CKxSpanLayout::ParamClear()
     m_dSideSpan = 0.0;
     m_dMidSpan = 0.0;
     m_iMidSpanCount = 0;
-}
-
-void CKxSpanLayout::ParamCopy(const CKxSpanLayout& src)
-{
-    m_iVersion = src.m_iVersion;
-    m_iStructureType = src.m_iStructureType;
-    m_dSideSpan = src.m_dSideSpan;
-    m_dMidSpan = src.m_dMidSpan;
-    m_iMidSpanCount = src.m_iMidSpanCount;
 }
 
 int CKxSpanLayout::GetDataErrorInfo(CString* messages, int maxCount, int& count) const

@@ -7,12 +7,10 @@ class CKxSpanLayout : public CKxDataOperator
 {
 public:
     CKxSpanLayout() = default;
-    CKxSpanLayout(const CKxSpanLayout& src);
-    CKxSpanLayout& operator=(const CKxSpanLayout& src);
 
     void ParamInit();
     void ParamClear();
-    void ParamCopy(const CKxSpanLayout& src);
+    void ParamCopy(const CKxSpanLayout& src) { *this = src; }
 
     using CKxDataOperator::GetDataErrorInfo;
     int GetDataErrorInfo(CString* messages, int maxCount, int& count) const override;

@@ -3,20 +3,9 @@
 #include "CArchive.h"
 #include "CTextArchive.h"
 
-CKxSupportSet::CKxSupportSet(const CKxSupportSet& src) : CKxDataOperator(src)
-{
-    ParamCopy(src);
-}
-
-CKxSupportSet& CKxSupportSet::operator=(const CKxSupportSet& src)
-{
-    ParamCopy(src);
-    return *this;
-}
-
 void CKxSupportSet::ParamInit()
 {
-    ParamCopy(CKxSupportSet());
+    *this = CKxSupportSet();
 }
 
 void CKxSupportSet::ParamClear()
@@ -27,16 +16,6 @@ void CKxSupportSet::ParamClear()
     m_iPierSupportCount = 0;
     m_dSupportEdge = 0.0;
     m_dPierSupportEdge = 0.0;
-}
-
-void CKxSupportSet::ParamCopy(const CKxSupportSet& src)
-{
-    m_iVersion = src.m_iVersion;
-    m_dEndDistance = src.m_dEndDistance;
-    m_iSupportCount = src.m_iSupportCount;
-    m_iPierSupportCount = src.m_iPierSupportCount;
-    m_dSupportEdge = src.m_dSupportEdge;
-    m_dPierSupportEdge = src.m_dPierSupportEdge;
 }
 
 int CKxSupportSet::GetDataErrorInfo(CString* messages, int maxCount, int& count) const

@@ -7,12 +7,10 @@ class CKxSupportSet : public CKxDataOperator
 {
 public:
     CKxSupportSet() = default;
-    CKxSupportSet(const CKxSupportSet& src);
-    CKxSupportSet& operator=(const CKxSupportSet& src);
 
     void ParamInit();
     void ParamClear();
-    void ParamCopy(const CKxSupportSet& src);
+    void ParamCopy(const CKxSupportSet& src) { *this = src; }
 
     using CKxDataOperator::GetDataErrorInfo;
     int GetDataErrorInfo(CString* messages, int maxCount, int& count) const override;

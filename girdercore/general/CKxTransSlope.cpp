@@ -4,20 +4,9 @@
 #include "CKmRealOperator.h"
 #include "CTextArchive.h"
 
-CKxTransSlope::CKxTransSlope(const CKxTransSlope& src) : CKxDataOperator(src)
-{
-    ParamCopy(src);
-}
-
-CKxTransSlope& CKxTransSlope::operator=(const CKxTransSlope& src)
-{
-    ParamCopy(src);
-    return *this;
-}
-
 void CKxTransSlope::ParamInit()
 {
-    ParamCopy(CKxTransSlope());
+    *this = CKxTransSlope();
 }
 
 void CKxTransSlope::ParamClear()
@@ -26,14 +15,6 @@ void CKxTransSlope::ParamClear()
     m_dCrownDist = 0.0;
     m_dLeftSlope = 0.0;
     m_dRightSlope = 0.0;
-}
-
-void CKxTransSlope::ParamCopy(const CKxTransSlope& src)
-{
-    m_iVersion = src.m_iVersion;
-    m_dCrownDist = src.m_dCrownDist;
-    m_dLeftSlope = src.m_dLeftSlope;
-    m_dRightSlope = src.m_dRightSlope;
 }
 
 int CKxTransSlope::GetDataErrorInfo(CString* messages, int maxCount, int& count) const

@@ -10,12 +10,10 @@ class CKxTransSlope : public CKxDataOperator
 {
 public:
     CKxTransSlope() = default;
-    CKxTransSlope(const CKxTransSlope& src);
-    CKxTransSlope& operator=(const CKxTransSlope& src);
 
     void ParamInit();
     void ParamClear();
-    void ParamCopy(const CKxTransSlope& src);
+    void ParamCopy(const CKxTransSlope& src) { *this = src; }
 
     using CKxDataOperator::GetDataErrorInfo;
     int GetDataErrorInfo(CString* messages, int maxCount, int& count) const override;

@@ -4,11 +4,12 @@
 // validation messages.
 //
 // How a data class builds on it:
-// - Set m_iVersion to the class version in every constructor, in ParamInit
-//   and in ParamClear; copy it in ParamCopy, the copy constructor and
-//   operator= (the base copies nothing).
+// - Declare its fields with their defaults and keep the implicit copy: the
+//   base copies the class version with the rest. A class whose version is
+//   not 1 sets m_iVersion in its default constructor.
 // - Declare ParamInit, ParamClear and ParamCopy of its own (they hide the
-//   base's empty bodies); operator= is ParamCopy.
+//   base's empty bodies): ParamCopy is the copy assignment and ParamInit
+//   assigns a default object; ParamClear zeroes.
 // - Override StoringOnVerNN / LoadingOnVerNN for each version it stores.
 //   Every int, enumeration, mode, flag and count goes to the binary archive
 //   as int32 (the archive refuses bool), reals as double, texts as the
@@ -33,10 +34,9 @@ public:
     // Messages one string-array collection gathers at most.
     static constexpr int MaxDataErrorInfo = 100;
 
-    // The base sets and copies nothing: the derived classes do it all.
-    CKxDataOperator() {}
-    CKxDataOperator(const CKxDataOperator&) {}
-    CKxDataOperator& operator=(const CKxDataOperator&) { return *this; }
+    CKxDataOperator() = default;
+    CKxDataOperator(const CKxDataOperator&) = default;
+    CKxDataOperator& operator=(const CKxDataOperator&) = default;
 
     // Buffer form: appends this object's messages at messages[count] with
     // the rule of AddDataErrorInfo and returns how many it added.

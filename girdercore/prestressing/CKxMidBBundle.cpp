@@ -46,16 +46,10 @@ bool PointAtX(const CKmPoint3dArray& line, double x, CKmPoint3d& out)
 }
 } // namespace
 
-CKxMidBBundle::CKxMidBBundle()
-{
-    ParamInit();
-}
-
 void CKxMidBBundle::ParamInit()
 {
-    CKxStrandBundle::ParamInit();
-    m_dBReserved = 0.15;
-    m_dReserved = 0.3;
+    *this = CKxMidBBundle();
+    m_pContour = nullptr;
 }
 
 void CKxMidBBundle::ParamClear()
@@ -63,13 +57,6 @@ void CKxMidBBundle::ParamClear()
     CKxStrandBundle::ParamClear();
     m_dBReserved = 0.0;
     m_dReserved = 0.0;
-}
-
-void CKxMidBBundle::ParamCopy(const CKxMidBBundle& src)
-{
-    CKxStrandBundle::ParamCopy(src);
-    m_dBReserved = src.m_dBReserved;
-    m_dReserved = src.m_dReserved;
 }
 
 void CKxMidBBundle::ParamScale(double factor)

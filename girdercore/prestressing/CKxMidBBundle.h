@@ -10,11 +10,11 @@
 class CKxMidBBundle : public CKxStrandBundle
 {
 public:
-    CKxMidBBundle();
+    CKxMidBBundle() = default;
 
     void ParamInit();
     void ParamClear();
-    void ParamCopy(const CKxMidBBundle& src);
+    void ParamCopy(const CKxMidBBundle& src) { *this = src; }
     void ParamScale(double factor) override;
 
     double GetBReserved() const { return m_dBReserved; }

@@ -6,16 +6,10 @@
 
 #include <cmath>
 
-CKxMidTBundle::CKxMidTBundle()
-{
-    ParamInit();
-}
-
 void CKxMidTBundle::ParamInit()
 {
-    CKxStrandBundle::ParamInit();
-    m_dTReserved = 0.16;
-    m_dReserved = 0.3;
+    *this = CKxMidTBundle();
+    m_pContour = nullptr;
 }
 
 void CKxMidTBundle::ParamClear()
@@ -23,13 +17,6 @@ void CKxMidTBundle::ParamClear()
     CKxStrandBundle::ParamClear();
     m_dTReserved = 0.0;
     m_dReserved = 0.0;
-}
-
-void CKxMidTBundle::ParamCopy(const CKxMidTBundle& src)
-{
-    CKxStrandBundle::ParamCopy(src);
-    m_dTReserved = src.m_dTReserved;
-    m_dReserved = src.m_dReserved;
 }
 
 void CKxMidTBundle::ParamScale(double factor)

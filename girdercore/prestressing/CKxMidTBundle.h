@@ -8,11 +8,11 @@
 class CKxMidTBundle : public CKxStrandBundle
 {
 public:
-    CKxMidTBundle();
+    CKxMidTBundle() = default;
 
     void ParamInit();
     void ParamClear();
-    void ParamCopy(const CKxMidTBundle& src);
+    void ParamCopy(const CKxMidTBundle& src) { *this = src; }
     void ParamScale(double factor) override;
 
     double GetTReserved() const { return m_dTReserved; }

@@ -3,26 +3,6 @@
 #include "CArchive.h"
 #include "CKxProject.h"
 
-CKxPretensionBundle::CKxPretensionBundle(const CKxPretensionBundle& src)
-    : CKxDataOperator(src),
-      m_StrandSpecifications(src.m_StrandSpecifications),
-      m_TopStrandSheet(src.m_TopStrandSheet),
-      m_WebStrandSheet(src.m_WebStrandSheet),
-      m_SideTStrandSheet(src.m_SideTStrandSheet),
-      m_MidTStrandSheet(src.m_MidTStrandSheet),
-      m_SideBStrandSheet(src.m_SideBStrandSheet),
-      m_MidBStrandSheet(src.m_MidBStrandSheet),
-      m_StrandKeySheet(src.m_StrandKeySheet)
-{
-    m_iVersion = src.m_iVersion;
-}
-
-CKxPretensionBundle& CKxPretensionBundle::operator=(const CKxPretensionBundle& src)
-{
-    ParamCopy(src);
-    return *this;
-}
-
 CKxPretensionBundle::~CKxPretensionBundle() = default;
 
 void CKxPretensionBundle::ParamInit()
@@ -49,21 +29,6 @@ void CKxPretensionBundle::ParamClear()
     m_SideBStrandSheet.ParamClear();
     m_MidBStrandSheet.ParamClear();
     m_StrandKeySheet.ParamClear();
-}
-
-void CKxPretensionBundle::ParamCopy(const CKxPretensionBundle& src)
-{
-    m_iVersion = src.m_iVersion;
-    if (&src == this)
-        return;
-    m_StrandSpecifications.ParamCopy(src.m_StrandSpecifications);
-    m_TopStrandSheet.ParamCopy(src.m_TopStrandSheet);
-    m_WebStrandSheet.ParamCopy(src.m_WebStrandSheet);
-    m_SideTStrandSheet.ParamCopy(src.m_SideTStrandSheet);
-    m_MidTStrandSheet.ParamCopy(src.m_MidTStrandSheet);
-    m_SideBStrandSheet.ParamCopy(src.m_SideBStrandSheet);
-    m_MidBStrandSheet.ParamCopy(src.m_MidBStrandSheet);
-    m_StrandKeySheet.ParamCopy(src.m_StrandKeySheet);
 }
 
 void CKxPretensionBundle::InitData()

@@ -16,13 +16,11 @@ class CKxPretensionBundle : public CKxDataOperator
 {
 public:
     CKxPretensionBundle() = default;
-    CKxPretensionBundle(const CKxPretensionBundle& src);
-    CKxPretensionBundle& operator=(const CKxPretensionBundle& src);
     ~CKxPretensionBundle() override;
 
     void ParamInit();
     void ParamClear();
-    void ParamCopy(const CKxPretensionBundle& src);
+    void ParamCopy(const CKxPretensionBundle& src) { *this = src; }
     // The default contents of the six sheets and the key sheet; the
     // specifications and all versions stay.
     void InitData();

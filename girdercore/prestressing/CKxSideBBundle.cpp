@@ -59,16 +59,10 @@ bool ArcPointAtX(const CKmPoint3d& c, double r, const CKmPoint3d& p1, const CKmP
 }
 } // namespace
 
-CKxSideBBundle::CKxSideBBundle()
-{
-    ParamInit();
-}
-
 void CKxSideBBundle::ParamInit()
 {
-    CKxStrandBundle::ParamInit();
-    m_dBReserved = 0.15;
-    m_dNoBeamReserved = 0.3;
+    *this = CKxSideBBundle();
+    m_pContour = nullptr;
 }
 
 void CKxSideBBundle::ParamClear()
@@ -76,13 +70,6 @@ void CKxSideBBundle::ParamClear()
     CKxStrandBundle::ParamClear();
     m_dBReserved = 0.0;
     m_dNoBeamReserved = 0.0;
-}
-
-void CKxSideBBundle::ParamCopy(const CKxSideBBundle& src)
-{
-    CKxStrandBundle::ParamCopy(src);
-    m_dBReserved = src.m_dBReserved;
-    m_dNoBeamReserved = src.m_dNoBeamReserved;
 }
 
 void CKxSideBBundle::ParamScale(double factor)

@@ -10,11 +10,11 @@
 class CKxSideBBundle : public CKxStrandBundle
 {
 public:
-    CKxSideBBundle();
+    CKxSideBBundle() = default;
 
     void ParamInit();
     void ParamClear();
-    void ParamCopy(const CKxSideBBundle& src);
+    void ParamCopy(const CKxSideBBundle& src) { *this = src; }
     void ParamScale(double factor) override;
 
     double GetBReserved() const { return m_dBReserved; }

@@ -6,31 +6,16 @@
 
 #include <cmath>
 
-CKxSideTBundle::CKxSideTBundle()
-{
-    ParamInit();
-}
-
 void CKxSideTBundle::ParamInit()
 {
-    CKxStrandBundle::ParamInit();
-    m_dTopReserved = 0.16;
-    m_dBeamReserved = 0.15;
-    m_dNoBeamReserved = 0.3;
+    *this = CKxSideTBundle();
+    m_pContour = nullptr;
 }
 
 void CKxSideTBundle::ParamClear()
 {
     CKxStrandBundle::ParamClear();
     m_dTopReserved = m_dBeamReserved = m_dNoBeamReserved = 0.0;
-}
-
-void CKxSideTBundle::ParamCopy(const CKxSideTBundle& src)
-{
-    CKxStrandBundle::ParamCopy(src);
-    m_dTopReserved = src.m_dTopReserved;
-    m_dBeamReserved = src.m_dBeamReserved;
-    m_dNoBeamReserved = src.m_dNoBeamReserved;
 }
 
 void CKxSideTBundle::ParamScale(double factor)

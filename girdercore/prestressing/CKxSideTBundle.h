@@ -8,11 +8,11 @@
 class CKxSideTBundle : public CKxStrandBundle
 {
 public:
-    CKxSideTBundle();
+    CKxSideTBundle() = default;
 
     void ParamInit();
     void ParamClear();
-    void ParamCopy(const CKxSideTBundle& src);
+    void ParamCopy(const CKxSideTBundle& src) { *this = src; }
     void ParamScale(double factor) override;
 
     int SetTopReserved(double value);

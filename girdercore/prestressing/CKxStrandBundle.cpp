@@ -6,11 +6,6 @@
 #include "CKxStrandSpecifications.h"
 #include "CKxStrandTableRowItem.h"
 
-CKxStrandBundle::CKxStrandBundle()
-{
-    ParamInit();
-}
-
 CKxStrandBundle::CKxStrandBundle(const CKxStrandBundle& src) : CKxDataOperator(src)
 {
     ParamCopy(src);

@@ -33,12 +33,15 @@ public:
         ClassMidB = 6   // 6001..6999 mid-span bottom
     };
 
-    CKxStrandBundle();
+    CKxStrandBundle() = default;
     // Copies carry neither the contour nor the specifications reference.
     CKxStrandBundle(const CKxStrandBundle& src);
     CKxStrandBundle& operator=(const CKxStrandBundle& src);
     ~CKxStrandBundle() override;
 
+    // The declared defaults; the contour reference is dropped, the
+    // specifications reference and the contour index stay. Each kind's
+    // ParamInit does the same with its own fields.
     void ParamInit();
     // Zero counts and values; the key, the elevation style and the
     // references stay, the plan style becomes ParallelLine.

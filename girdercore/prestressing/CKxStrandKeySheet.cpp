@@ -42,17 +42,6 @@ CKxStrandKeySheet::CKxStrandKeySheet()
     InitData();
 }
 
-CKxStrandKeySheet::CKxStrandKeySheet(const CKxStrandKeySheet& src) : CKxDataOperator(src)
-{
-    ParamCopy(src);
-}
-
-CKxStrandKeySheet& CKxStrandKeySheet::operator=(const CKxStrandKeySheet& src)
-{
-    ParamCopy(src);
-    return *this;
-}
-
 void CKxStrandKeySheet::ParamInit()
 {
     m_iVersion = 1;
@@ -66,15 +55,6 @@ void CKxStrandKeySheet::ParamClear()
     m_aSideWebInner.RemoveAll();
     m_aMidWeb.RemoveAll();
     m_aBoxCenter.RemoveAll();
-}
-
-void CKxStrandKeySheet::ParamCopy(const CKxStrandKeySheet& src)
-{
-    m_iVersion = src.m_iVersion;
-    m_aSideWebOut = src.m_aSideWebOut;
-    m_aSideWebInner = src.m_aSideWebInner;
-    m_aMidWeb = src.m_aMidWeb;
-    m_aBoxCenter = src.m_aBoxCenter;
 }
 
 void CKxStrandKeySheet::InitData()

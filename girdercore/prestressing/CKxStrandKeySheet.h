@@ -18,12 +18,10 @@ public:
 
     CKxStrandKeySheet();
     // The same as a default sheet assigned from src.
-    CKxStrandKeySheet(const CKxStrandKeySheet& src);
-    CKxStrandKeySheet& operator=(const CKxStrandKeySheet& src);
 
     void ParamInit();
     void ParamClear();
-    void ParamCopy(const CKxStrandKeySheet& src);
+    void ParamCopy(const CKxStrandKeySheet& src) { *this = src; }
     // Empties the lists and fills them with the default keys.
     void InitData();
     // Each appends the default keys of its list.

@@ -4,27 +4,9 @@
 
 #include <algorithm>
 
-namespace
-{
-constexpr double DefaultValues[CKxStrandParallelData::ValueCount] = {2.5, 0.5, 8.0, 7.0, 3.0, 3.0, 8.0, 8.0, 3.0};
-}
-
-CKxStrandParallelData::CKxStrandParallelData(const CKxStrandParallelData& src) : CKxDataOperator(src)
-{
-    ParamCopy(src);
-}
-
-CKxStrandParallelData& CKxStrandParallelData::operator=(const CKxStrandParallelData& src)
-{
-    ParamCopy(src);
-    return *this;
-}
-
 void CKxStrandParallelData::ParamInit()
 {
-    m_iVersion = 1;
-    m_iStyle = ParallelLine;
-    std::copy(std::begin(DefaultValues), std::end(DefaultValues), m_adValue);
+    *this = CKxStrandParallelData();
 }
 
 void CKxStrandParallelData::ParamClear()
@@ -32,13 +14,6 @@ void CKxStrandParallelData::ParamClear()
     m_iVersion = 1;
     m_iStyle = ParallelLine;
     std::fill(std::begin(m_adValue), std::end(m_adValue), 0.0);
-}
-
-void CKxStrandParallelData::ParamCopy(const CKxStrandParallelData& src)
-{
-    m_iVersion = src.m_iVersion;
-    m_iStyle = src.m_iStyle;
-    std::copy(std::begin(src.m_adValue), std::end(src.m_adValue), m_adValue);
 }
 
 void CKxStrandParallelData::ParamScale(double factor)

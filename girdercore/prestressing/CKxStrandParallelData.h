@@ -17,14 +17,12 @@ public:
     static constexpr int ValueCount = 9;
 
     CKxStrandParallelData() = default;
-    CKxStrandParallelData(const CKxStrandParallelData& src);
-    CKxStrandParallelData& operator=(const CKxStrandParallelData& src);
 
     // Version 1, style ParallelLine and the default values.
     void ParamInit();
     // Version 1, style ParallelLine and nine zeros.
     void ParamClear();
-    void ParamCopy(const CKxStrandParallelData& src);
+    void ParamCopy(const CKxStrandParallelData& src) { *this = src; }
     // Multiplies the lengths; the angles P3 and P7 stay.
     void ParamScale(double factor) override;
 

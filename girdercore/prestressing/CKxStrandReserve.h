@@ -7,12 +7,10 @@ class CKxStrandReserve : public CKxDataOperator
 {
 public:
     CKxStrandReserve() = default;
-    CKxStrandReserve(const CKxStrandReserve& src);
-    CKxStrandReserve& operator=(const CKxStrandReserve& src);
 
     void ParamInit();
     void ParamClear();
-    void ParamCopy(const CKxStrandReserve& src);
+    void ParamCopy(const CKxStrandReserve& src) { *this = src; }
     // All nine distances.
     void ParamScale(double factor) override;
 

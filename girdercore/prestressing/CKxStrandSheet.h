@@ -32,11 +32,7 @@ public:
         m_aBundle.RemoveAll();
     }
     // Copies every tendon; the copies carry no references.
-    void ParamCopy(const CKxStrandSheetOf& src)
-    {
-        m_iVersion = src.m_iVersion;
-        m_aBundle = src.m_aBundle;
-    }
+    void ParamCopy(const CKxStrandSheetOf& src) { *this = src; }
 
     int Add(const Bundle& bundle) { return m_aBundle.Add(bundle); }
     // Refuses an index outside the array (returns 0, nothing removed).
@@ -89,12 +85,8 @@ public:
 
 protected:
     CKxStrandSheetOf() = default;
-    CKxStrandSheetOf(const CKxStrandSheetOf& src) : CKxDataOperator(src) { ParamCopy(src); }
-    CKxStrandSheetOf& operator=(const CKxStrandSheetOf& src)
-    {
-        ParamCopy(src);
-        return *this;
-    }
+    CKxStrandSheetOf(const CKxStrandSheetOf& src) = default;
+    CKxStrandSheetOf& operator=(const CKxStrandSheetOf& src) = default;
 
     void StoringOnVer01(CArchive& ar) const override;
     int LoadingOnVer01(CArchive& ar) override;

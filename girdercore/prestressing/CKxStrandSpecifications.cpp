@@ -2,17 +2,6 @@
 
 #include "CArchive.h"
 
-CKxStrandSpecifications::CKxStrandSpecifications(const CKxStrandSpecifications& src) : CKxDataOperator(src)
-{
-    ParamCopy(src);
-}
-
-CKxStrandSpecifications& CKxStrandSpecifications::operator=(const CKxStrandSpecifications& src)
-{
-    ParamCopy(src);
-    return *this;
-}
-
 void CKxStrandSpecifications::ParamInit()
 {
     *this = CKxStrandSpecifications();
@@ -27,17 +16,6 @@ void CKxStrandSpecifications::ParamClear()
     m_dReboundModulus = 0.0;
     m_iDefaultProngNum = 0;
     m_StrandReserve.ParamClear();
-}
-
-void CKxStrandSpecifications::ParamCopy(const CKxStrandSpecifications& src)
-{
-    m_iVersion = src.m_iVersion;
-    m_iDiameter = src.m_iDiameter;
-    m_dWorkLen = src.m_dWorkLen;
-    m_dTensileStress = src.m_dTensileStress;
-    m_dReboundModulus = src.m_dReboundModulus;
-    m_iDefaultProngNum = src.m_iDefaultProngNum;
-    m_StrandReserve = src.m_StrandReserve;
 }
 
 int CKxStrandSpecifications::GetDataErrorInfo(CString* messages, int maxCount, int& count) const

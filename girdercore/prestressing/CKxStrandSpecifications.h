@@ -21,12 +21,10 @@ public:
     };
 
     CKxStrandSpecifications() = default;
-    CKxStrandSpecifications(const CKxStrandSpecifications& src);
-    CKxStrandSpecifications& operator=(const CKxStrandSpecifications& src);
 
     void ParamInit();
     void ParamClear();
-    void ParamCopy(const CKxStrandSpecifications& src);
+    void ParamCopy(const CKxStrandSpecifications& src) { *this = src; }
 
     // Working length, stress, modulus and count must be positive.
     using CKxDataOperator::GetDataErrorInfo;

@@ -1,11 +1,5 @@
 #include "CKxStrandTableRowItem.h"
 
-void CKxStrandTableRowItem::ParamCopy(const CKxStrandTableRowItem& src)
-{
-    if (this != &src)
-        m_aCell = src.m_aCell;
-}
-
 void CKxStrandTableRowItem::Add(const CKxStrandTableCellItem& cell)
 {
     m_aCell.Add(cell);

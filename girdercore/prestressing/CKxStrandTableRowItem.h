@@ -7,7 +7,7 @@
 class CKxStrandTableRowItem
 {
 public:
-    void ParamCopy(const CKxStrandTableRowItem& src);
+    void ParamCopy(const CKxStrandTableRowItem& src) { *this = src; }
     // Does nothing: a new row is already empty.
     void ParamInit() {}
     void ParamClear() { RemoveAll(); }

@@ -4,40 +4,15 @@
 
 #include <algorithm>
 
-namespace
-{
-constexpr double DefaultValues[CKxStrandVertData::ValueCount] = {0.34, 3.4, 8.0, 7.0, 1.5, 0.54, 8.0, 7.0, 0.15};
-}
-
-CKxStrandVertData::CKxStrandVertData(const CKxStrandVertData& src) : CKxDataOperator(src)
-{
-    ParamCopy(src);
-}
-
-CKxStrandVertData& CKxStrandVertData::operator=(const CKxStrandVertData& src)
-{
-    ParamCopy(src);
-    return *this;
-}
-
 void CKxStrandVertData::ParamInit()
 {
-    m_iVersion = 1;
-    m_iStyle = VertLine;
-    std::copy(std::begin(DefaultValues), std::end(DefaultValues), m_adValue);
+    *this = CKxStrandVertData();
 }
 
 void CKxStrandVertData::ParamClear()
 {
     m_iVersion = 1;
     std::fill(std::begin(m_adValue), std::end(m_adValue), 0.0);
-}
-
-void CKxStrandVertData::ParamCopy(const CKxStrandVertData& src)
-{
-    m_iVersion = src.m_iVersion;
-    m_iStyle = src.m_iStyle;
-    std::copy(std::begin(src.m_adValue), std::end(src.m_adValue), m_adValue);
 }
 
 void CKxStrandVertData::ParamScale(double factor)

@@ -19,14 +19,12 @@ public:
     static constexpr int ValueCount = 9;
 
     CKxStrandVertData() = default;
-    CKxStrandVertData(const CKxStrandVertData& src);
-    CKxStrandVertData& operator=(const CKxStrandVertData& src);
 
     // Version 1, style VertLine and the default values.
     void ParamInit();
     // Version 1 and nine zeros; the style stays.
     void ParamClear();
-    void ParamCopy(const CKxStrandVertData& src);
+    void ParamCopy(const CKxStrandVertData& src) { *this = src; }
     // Multiplies the lengths; the angles E3 and E7 stay.
     void ParamScale(double factor) override;
 

@@ -6,27 +6,16 @@
 
 #include <cmath>
 
-CKxTopBundle::CKxTopBundle()
-{
-    ParamInit();
-}
-
 void CKxTopBundle::ParamInit()
 {
-    CKxStrandBundle::ParamInit();
-    m_dReserved = 0.0;
+    *this = CKxTopBundle();
+    m_pContour = nullptr;
 }
 
 void CKxTopBundle::ParamClear()
 {
     CKxStrandBundle::ParamClear();
     m_dReserved = 0.0;
-}
-
-void CKxTopBundle::ParamCopy(const CKxTopBundle& src)
-{
-    CKxStrandBundle::ParamCopy(src);
-    m_dReserved = src.m_dReserved;
 }
 
 void CKxTopBundle::ParamScale(double factor)

@@ -7,11 +7,11 @@
 class CKxTopBundle : public CKxStrandBundle
 {
 public:
-    CKxTopBundle();
+    CKxTopBundle() = default;
 
     void ParamInit();
     void ParamClear();
-    void ParamCopy(const CKxTopBundle& src);
+    void ParamCopy(const CKxTopBundle& src) { *this = src; }
     void ParamScale(double factor) override;
 
     double GetReserved() const { return m_dReserved; }

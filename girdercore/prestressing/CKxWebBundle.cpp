@@ -6,27 +6,16 @@
 
 #include <cmath>
 
-CKxWebBundle::CKxWebBundle()
-{
-    ParamInit();
-}
-
 void CKxWebBundle::ParamInit()
 {
-    CKxStrandBundle::ParamInit();
-    m_dReserved = 0.15;
+    *this = CKxWebBundle();
+    m_pContour = nullptr;
 }
 
 void CKxWebBundle::ParamClear()
 {
     CKxStrandBundle::ParamClear();
     m_dReserved = 0.0;
-}
-
-void CKxWebBundle::ParamCopy(const CKxWebBundle& src)
-{
-    CKxStrandBundle::ParamCopy(src);
-    m_dReserved = src.m_dReserved;
 }
 
 void CKxWebBundle::ParamScale(double factor)

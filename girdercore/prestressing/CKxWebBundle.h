@@ -7,12 +7,12 @@
 class CKxWebBundle : public CKxStrandBundle
 {
 public:
-    CKxWebBundle();
+    CKxWebBundle() = default;
 
     void ParamInit();
     // Clears the reserved length to 0, not to its default.
     void ParamClear();
-    void ParamCopy(const CKxWebBundle& src);
+    void ParamCopy(const CKxWebBundle& src) { *this = src; }
     void ParamScale(double factor) override;
 
     double GetReserved() const { return m_dReserved; }

@@ -4,17 +4,6 @@
 #include "CKmRealOperator.h"
 #include "CTextArchive.h"
 
-CKxProject::CKxProject(const CKxProject& src) : CKxDataOperator(src)
-{
-    ParamCopy(src);
-}
-
-CKxProject& CKxProject::operator=(const CKxProject& src)
-{
-    ParamCopy(src);
-    return *this;
-}
-
 CKxProject::~CKxProject()
 {
     ParamClear();
@@ -36,15 +25,6 @@ void CKxProject::ParamClear()
     m_Contour.ParamClear();
     m_Steel.ParamClear();
     m_Pretension.ParamClear();
-}
-
-void CKxProject::ParamCopy(const CKxProject& src)
-{
-    m_iVersion = src.m_iVersion;
-    m_General.ParamCopy(src.m_General);
-    m_Contour.ParamCopy(src.m_Contour);
-    m_Steel.ParamCopy(src.m_Steel);
-    m_Pretension.ParamCopy(src.m_Pretension);
 }
 
 int CKxProject::GetDataErrorInfo(CString* messages, int maxCount, int& count) const

@@ -12,13 +12,11 @@ class CKxProject : public CKxDataOperator
 {
 public:
     CKxProject() = default;
-    CKxProject(const CKxProject& src);
-    CKxProject& operator=(const CKxProject& src);
     ~CKxProject() override;
 
     void ParamInit();
     void ParamClear();
-    void ParamCopy(const CKxProject& src);
+    void ParamCopy(const CKxProject& src) { *this = src; }
 
     // The project's own span and bearing checks first, then the parts'
     // messages, then the tolerant span check and the slab's varying length.

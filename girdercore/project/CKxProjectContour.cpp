@@ -11,17 +11,6 @@ CKxProjectContour::CKxProjectContour()
     ContourInit();
 }
 
-CKxProjectContour::CKxProjectContour(const CKxProjectContour& src) : CKxDataOperator(src)
-{
-    ParamCopy(src);
-}
-
-CKxProjectContour& CKxProjectContour::operator=(const CKxProjectContour& src)
-{
-    ParamCopy(src);
-    return *this;
-}
-
 void CKxProjectContour::ParamInit()
 {
     m_iVersion = 1;
@@ -56,24 +45,6 @@ void CKxProjectContour::ParamClear()
     m_WeepHole.ParamClear();
     m_DripChannel.ParamClear();
     m_MidSpanDiaphragm.ParamClear();
-}
-
-void CKxProjectContour::ParamCopy(const CKxProjectContour& src)
-{
-    m_iVersion = src.m_iVersion;
-    m_SpanLayout = src.m_SpanLayout;
-    m_ExpaJointRabet = src.m_ExpaJointRabet;
-    m_SideSpanCast = src.m_SideSpanCast;
-    m_BoxGriderSection = src.m_BoxGriderSection;
-    std::copy(std::begin(src.m_GirderChannels), std::end(src.m_GirderChannels), m_GirderChannels);
-    m_CheckHole = src.m_CheckHole;
-    m_SupportSet = src.m_SupportSet;
-    m_TransSlope = src.m_TransSlope;
-    m_AirVent = src.m_AirVent;
-    m_WeepHole = src.m_WeepHole;
-    m_DripChannel = src.m_DripChannel;
-    m_TrigidContour[0] = src.m_TrigidContour[0];
-    m_MidSpanDiaphragm = src.m_MidSpanDiaphragm;
 }
 
 void CKxProjectContour::ParamScale(double factor)

@@ -24,14 +24,12 @@ class CKxProjectContour : public CKxDataOperator
 {
 public:
     CKxProjectContour();
-    CKxProjectContour(const CKxProjectContour& src);
-    CKxProjectContour& operator=(const CKxProjectContour& src);
 
     // Defaults for every member but the sampler, which keeps its values.
     void ParamInit();
     // Clears every member but the sampler, which keeps its values.
     void ParamClear();
-    void ParamCopy(const CKxProjectContour& src);
+    void ParamCopy(const CKxProjectContour& src) { *this = src; }
 
     // Every member in declaration order, the sampler's six members included.
     void ParamScale(double factor) override;

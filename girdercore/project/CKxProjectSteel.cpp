@@ -2,25 +2,6 @@
 
 #include "CKxProject.h"
 
-CKxProjectSteel& CKxProjectSteel::operator=(const CKxProjectSteel& src)
-{
-    m_iVersion = src.m_iVersion;
-    m_SteelProtection.ParamCopy(src.m_SteelProtection);
-    m_Concrete.ParamCopy(src.m_Concrete);
-    m_SteelFabric.ParamCopy(src.m_SteelFabric);
-    m_Stirrup.ParamCopy(src.m_Stirrup);
-    m_LongitudinalSteel.ParamCopy(src.m_LongitudinalSteel);
-    m_TransverseSteel.ParamCopy(src.m_TransverseSteel);
-    m_AuxiliarySteel.ParamCopy(src.m_AuxiliarySteel);
-    m_CantaThickenSteel.ParamCopy(src.m_CantaThickenSteel);
-    m_CheckHoleSteel.ParamCopy(src.m_CheckHoleSteel);
-    m_ChopSteel.ParamCopy(src.m_ChopSteel);
-    m_SteelCross.ParamCopy(src.m_SteelCross);
-    m_DiaphragmSteel.ParamCopy(src.m_DiaphragmSteel);
-    m_SupportSteelNet.ParamCopy(src.m_SupportSteelNet);
-    return *this;
-}
-
 int CKxProjectSteel::GetDataFromProject(const CKxProject* project)
 {
     if (!project)

@@ -24,8 +24,6 @@ class CKxProjectSteel : public CKxDataOperator
 {
 public:
     CKxProjectSteel() = default;
-    CKxProjectSteel(const CKxProjectSteel& src) = default;
-    CKxProjectSteel& operator=(const CKxProjectSteel& src);
 
     // Copies the project's reinforcement as it is (nothing adjusted or
     // checked). Returns 0 and changes nothing for a null project, else 1.

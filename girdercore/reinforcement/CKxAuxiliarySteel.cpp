@@ -3,20 +3,9 @@
 #include "CArchive.h"
 #include "CTextArchive.h"
 
-CKxAuxiliarySteel::CKxAuxiliarySteel(const CKxAuxiliarySteel& src) : CKxDataOperator(src)
-{
-    ParamCopy(src);
-}
-
-CKxAuxiliarySteel& CKxAuxiliarySteel::operator=(const CKxAuxiliarySteel& src)
-{
-    ParamCopy(src);
-    return *this;
-}
-
 void CKxAuxiliarySteel::ParamInit()
 {
-    ParamCopy(CKxAuxiliarySteel());
+    *this = CKxAuxiliarySteel();
 }
 
 void CKxAuxiliarySteel::ParamClear()
@@ -27,16 +16,6 @@ void CKxAuxiliarySteel::ParamClear()
     m_dLongSpace = 0.0;
     m_dVertSpace = 0.0;
     m_iQuincunx = 0;
-}
-
-void CKxAuxiliarySteel::ParamCopy(const CKxAuxiliarySteel& src)
-{
-    m_iVersion = src.m_iVersion;
-    m_Bar = src.m_Bar;
-    m_dTransSpace = src.m_dTransSpace;
-    m_dLongSpace = src.m_dLongSpace;
-    m_dVertSpace = src.m_dVertSpace;
-    m_iQuincunx = src.m_iQuincunx;
 }
 
 int CKxAuxiliarySteel::GetDataErrorInfo(CString* messages, int maxCount, int& count) const

@@ -8,12 +8,10 @@ class CKxAuxiliarySteel : public CKxDataOperator
 {
 public:
     CKxAuxiliarySteel() = default;
-    CKxAuxiliarySteel(const CKxAuxiliarySteel& src);
-    CKxAuxiliarySteel& operator=(const CKxAuxiliarySteel& src);
 
     void ParamInit();
     void ParamClear();
-    void ParamCopy(const CKxAuxiliarySteel& src);
+    void ParamCopy(const CKxAuxiliarySteel& src) { *this = src; }
 
     using CKxDataOperator::GetDataErrorInfo;
     int GetDataErrorInfo(CString* messages, int maxCount, int& count) const override;

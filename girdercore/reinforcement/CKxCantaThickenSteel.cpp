@@ -3,20 +3,9 @@
 #include "CArchive.h"
 #include "CTextArchive.h"
 
-CKxCantaThickenSteel::CKxCantaThickenSteel(const CKxCantaThickenSteel& src) : CKxDataOperator(src)
-{
-    ParamCopy(src);
-}
-
-CKxCantaThickenSteel& CKxCantaThickenSteel::operator=(const CKxCantaThickenSteel& src)
-{
-    ParamCopy(src);
-    return *this;
-}
-
 void CKxCantaThickenSteel::ParamInit()
 {
-    ParamCopy(CKxCantaThickenSteel());
+    *this = CKxCantaThickenSteel();
 }
 
 void CKxCantaThickenSteel::ParamClear()
@@ -24,13 +13,6 @@ void CKxCantaThickenSteel::ParamClear()
     m_iVersion = 1;
     m_TransverseBar.ParamClear();
     m_LongitudinalBar.ParamClear();
-}
-
-void CKxCantaThickenSteel::ParamCopy(const CKxCantaThickenSteel& src)
-{
-    m_iVersion = src.m_iVersion;
-    m_TransverseBar = src.m_TransverseBar;
-    m_LongitudinalBar = src.m_LongitudinalBar;
 }
 
 void CKxCantaThickenSteel::StoringOnVer01(CTextArchive& ar) const

@@ -7,12 +7,10 @@ class CKxCantaThickenSteel : public CKxDataOperator
 {
 public:
     CKxCantaThickenSteel() = default;
-    CKxCantaThickenSteel(const CKxCantaThickenSteel& src);
-    CKxCantaThickenSteel& operator=(const CKxCantaThickenSteel& src);
 
     void ParamInit();
     void ParamClear();
-    void ParamCopy(const CKxCantaThickenSteel& src);
+    void ParamCopy(const CKxCantaThickenSteel& src) { *this = src; }
     // No messages and nothing to scale: the base's operations serve.
 
     CKxSteelDiameter m_TransverseBar;   // transverse bar

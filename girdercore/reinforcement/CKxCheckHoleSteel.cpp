@@ -3,20 +3,9 @@
 #include "CArchive.h"
 #include "CTextArchive.h"
 
-CKxCheckHoleSteel::CKxCheckHoleSteel(const CKxCheckHoleSteel& src) : CKxDataOperator(src)
-{
-    ParamCopy(src);
-}
-
-CKxCheckHoleSteel& CKxCheckHoleSteel::operator=(const CKxCheckHoleSteel& src)
-{
-    ParamCopy(src);
-    return *this;
-}
-
 void CKxCheckHoleSteel::ParamInit()
 {
-    ParamCopy(CKxCheckHoleSteel());
+    *this = CKxCheckHoleSteel();
 }
 
 void CKxCheckHoleSteel::ParamClear()
@@ -32,21 +21,6 @@ void CKxCheckHoleSteel::ParamClear()
     m_dVertCover = 0.0;
     m_dRingSpace = 0.0;
     m_iVertBarCount = 0;
-}
-
-void CKxCheckHoleSteel::ParamCopy(const CKxCheckHoleSteel& src)
-{
-    m_iVersion = src.m_iVersion;
-    m_RingBar = src.m_RingBar;
-    m_VertBar = src.m_VertBar;
-    m_RadialBar = src.m_RadialBar;
-    m_dRadialLength = src.m_dRadialLength;
-    m_iPlanRingCount = src.m_iPlanRingCount;
-    m_iVertRingCount = src.m_iVertRingCount;
-    m_dPlanCover = src.m_dPlanCover;
-    m_dVertCover = src.m_dVertCover;
-    m_dRingSpace = src.m_dRingSpace;
-    m_iVertBarCount = src.m_iVertBarCount;
 }
 
 int CKxCheckHoleSteel::GetDataErrorInfo(CString* messages, int maxCount, int& count) const

@@ -8,12 +8,10 @@ class CKxCheckHoleSteel : public CKxDataOperator
 {
 public:
     CKxCheckHoleSteel() = default;
-    CKxCheckHoleSteel(const CKxCheckHoleSteel& src);
-    CKxCheckHoleSteel& operator=(const CKxCheckHoleSteel& src);
 
     void ParamInit();
     void ParamClear();
-    void ParamCopy(const CKxCheckHoleSteel& src);
+    void ParamCopy(const CKxCheckHoleSteel& src) { *this = src; }
 
     using CKxDataOperator::GetDataErrorInfo;
     int GetDataErrorInfo(CString* messages, int maxCount, int& count) const override;

@@ -3,20 +3,9 @@
 #include "CArchive.h"
 #include "CTextArchive.h"
 
-CKxChopSteel::CKxChopSteel(const CKxChopSteel& src) : CKxDataOperator(src)
-{
-    ParamCopy(src);
-}
-
-CKxChopSteel& CKxChopSteel::operator=(const CKxChopSteel& src)
-{
-    ParamCopy(src);
-    return *this;
-}
-
 void CKxChopSteel::ParamInit()
 {
-    ParamCopy(CKxChopSteel());
+    *this = CKxChopSteel();
 }
 
 void CKxChopSteel::ParamClear()
@@ -27,16 +16,6 @@ void CKxChopSteel::ParamClear()
     m_BottomChopBar.ParamClear();
     m_iAnchorMultiple = 0;
     m_iLapMode = 1;
-}
-
-void CKxChopSteel::ParamCopy(const CKxChopSteel& src)
-{
-    m_iVersion = src.m_iVersion;
-    m_ArmChopBar = src.m_ArmChopBar;
-    m_TopChopBar = src.m_TopChopBar;
-    m_BottomChopBar = src.m_BottomChopBar;
-    m_iAnchorMultiple = src.m_iAnchorMultiple;
-    m_iLapMode = src.m_iLapMode;
 }
 
 int CKxChopSteel::GetDataErrorInfo(CString* messages, int maxCount, int& count) const

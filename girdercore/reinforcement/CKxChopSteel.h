@@ -8,13 +8,11 @@ class CKxChopSteel : public CKxDataOperator
 {
 public:
     CKxChopSteel() = default;
-    CKxChopSteel(const CKxChopSteel& src);
-    CKxChopSteel& operator=(const CKxChopSteel& src);
 
     void ParamInit();
     // Bars 16 mm, anchorage 0; the lap mode becomes 1.
     void ParamClear();
-    void ParamCopy(const CKxChopSteel& src);
+    void ParamCopy(const CKxChopSteel& src) { *this = src; }
 
     using CKxDataOperator::GetDataErrorInfo;
     int GetDataErrorInfo(CString* messages, int maxCount, int& count) const override;

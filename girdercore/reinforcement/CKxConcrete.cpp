@@ -3,31 +3,14 @@
 #include "CArchive.h"
 #include "CTextArchive.h"
 
-CKxConcrete::CKxConcrete(const CKxConcrete& src) : CKxDataOperator(src)
-{
-    ParamCopy(src);
-}
-
-CKxConcrete& CKxConcrete::operator=(const CKxConcrete& src)
-{
-    ParamCopy(src);
-    return *this;
-}
-
 void CKxConcrete::ParamInit()
 {
-    ParamCopy(CKxConcrete());
+    *this = CKxConcrete();
 }
 
 void CKxConcrete::ParamClear()
 {
     ParamInit();
-}
-
-void CKxConcrete::ParamCopy(const CKxConcrete& src)
-{
-    m_iVersion = src.m_iVersion;
-    m_iGrade = src.m_iGrade;
 }
 
 void CKxConcrete::ParamScale(double) {}

@@ -7,13 +7,11 @@ class CKxConcrete : public CKxDataOperator
 {
 public:
     CKxConcrete() = default;
-    CKxConcrete(const CKxConcrete& src);
-    CKxConcrete& operator=(const CKxConcrete& src);
 
     // Both give grade 15.
     void ParamInit();
     void ParamClear();
-    void ParamCopy(const CKxConcrete& src);
+    void ParamCopy(const CKxConcrete& src) { *this = src; }
 
     using CKxDataOperator::GetDataErrorInfo;
     // A grade is not a length: nothing changes.

@@ -3,20 +3,9 @@
 #include "CArchive.h"
 #include "CTextArchive.h"
 
-CKxCrossAuxiliary::CKxCrossAuxiliary(const CKxCrossAuxiliary& src) : CKxDataOperator(src)
-{
-    ParamCopy(src);
-}
-
-CKxCrossAuxiliary& CKxCrossAuxiliary::operator=(const CKxCrossAuxiliary& src)
-{
-    ParamCopy(src);
-    return *this;
-}
-
 void CKxCrossAuxiliary::ParamInit()
 {
-    ParamCopy(CKxCrossAuxiliary());
+    *this = CKxCrossAuxiliary();
 }
 
 void CKxCrossAuxiliary::ParamClear()
@@ -24,13 +13,6 @@ void CKxCrossAuxiliary::ParamClear()
     m_iVersion = 1;
     m_Bar = CKxSteelDiameter(CKrEnum::SteelHRB400, 12);
     m_iExist = 0;
-}
-
-void CKxCrossAuxiliary::ParamCopy(const CKxCrossAuxiliary& src)
-{
-    m_iVersion = src.m_iVersion;
-    m_Bar = src.m_Bar;
-    m_iExist = src.m_iExist;
 }
 
 void CKxCrossAuxiliary::StoringOnVer01(CTextArchive& ar) const

@@ -7,12 +7,10 @@ class CKxCrossAuxiliary : public CKxDataOperator
 {
 public:
     CKxCrossAuxiliary() = default;
-    CKxCrossAuxiliary(const CKxCrossAuxiliary& src);
-    CKxCrossAuxiliary& operator=(const CKxCrossAuxiliary& src);
 
     void ParamInit();
     void ParamClear();
-    void ParamCopy(const CKxCrossAuxiliary& src);
+    void ParamCopy(const CKxCrossAuxiliary& src) { *this = src; }
     // No messages and nothing to scale: the base's operations serve.
 
     CKxSteelDiameter m_Bar{CKrEnum::SteelHRB400, 12}; // erection bar

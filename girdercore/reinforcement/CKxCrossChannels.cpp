@@ -3,20 +3,9 @@
 #include "CArchive.h"
 #include "CTextArchive.h"
 
-CKxCrossChannels::CKxCrossChannels(const CKxCrossChannels& src) : CKxDataOperator(src)
-{
-    ParamCopy(src);
-}
-
-CKxCrossChannels& CKxCrossChannels::operator=(const CKxCrossChannels& src)
-{
-    ParamCopy(src);
-    return *this;
-}
-
 void CKxCrossChannels::ParamInit()
 {
-    ParamCopy(CKxCrossChannels());
+    *this = CKxCrossChannels();
 }
 
 void CKxCrossChannels::ParamClear()
@@ -24,13 +13,6 @@ void CKxCrossChannels::ParamClear()
     m_iVersion = 1;
     m_Bar = CKxSteelDiameter(CKrEnum::SteelHRB400, 12);
     m_dSpace = 0.0;
-}
-
-void CKxCrossChannels::ParamCopy(const CKxCrossChannels& src)
-{
-    m_iVersion = src.m_iVersion;
-    m_Bar = src.m_Bar;
-    m_dSpace = src.m_dSpace;
 }
 
 int CKxCrossChannels::GetDataErrorInfo(CString* messages, int maxCount, int& count) const

@@ -8,12 +8,10 @@ class CKxCrossChannels : public CKxDataOperator
 {
 public:
     CKxCrossChannels() = default;
-    CKxCrossChannels(const CKxCrossChannels& src);
-    CKxCrossChannels& operator=(const CKxCrossChannels& src);
 
     void ParamInit();
     void ParamClear();
-    void ParamCopy(const CKxCrossChannels& src);
+    void ParamCopy(const CKxCrossChannels& src) { *this = src; }
 
     using CKxDataOperator::GetDataErrorInfo;
     int GetDataErrorInfo(CString* messages, int maxCount, int& count) const override;

@@ -3,20 +3,9 @@
 #include "CArchive.h"
 #include "CTextArchive.h"
 
-CKxCrossProtection::CKxCrossProtection(const CKxCrossProtection& src) : CKxDataOperator(src)
-{
-    ParamCopy(src);
-}
-
-CKxCrossProtection& CKxCrossProtection::operator=(const CKxCrossProtection& src)
-{
-    ParamCopy(src);
-    return *this;
-}
-
 void CKxCrossProtection::ParamInit()
 {
-    ParamCopy(CKxCrossProtection());
+    *this = CKxCrossProtection();
 }
 
 void CKxCrossProtection::ParamClear()
@@ -28,17 +17,6 @@ void CKxCrossProtection::ParamClear()
     m_dArmEndCover = 0.0;
     m_dBeamEndCover = 0.0;
     m_dChannelCover = 0.0;
-}
-
-void CKxCrossProtection::ParamCopy(const CKxCrossProtection& src)
-{
-    m_iVersion = src.m_iVersion;
-    m_dTopCover = src.m_dTopCover;
-    m_dBottomCover = src.m_dBottomCover;
-    m_dSideWebCover = src.m_dSideWebCover;
-    m_dArmEndCover = src.m_dArmEndCover;
-    m_dBeamEndCover = src.m_dBeamEndCover;
-    m_dChannelCover = src.m_dChannelCover;
 }
 
 int CKxCrossProtection::GetDataErrorInfo(CString* messages, int maxCount, int& count) const

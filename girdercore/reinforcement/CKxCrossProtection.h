@@ -6,12 +6,10 @@ class CKxCrossProtection : public CKxDataOperator
 {
 public:
     CKxCrossProtection() = default;
-    CKxCrossProtection(const CKxCrossProtection& src);
-    CKxCrossProtection& operator=(const CKxCrossProtection& src);
 
     void ParamInit();
     void ParamClear();
-    void ParamCopy(const CKxCrossProtection& src);
+    void ParamCopy(const CKxCrossProtection& src) { *this = src; }
 
     using CKxDataOperator::GetDataErrorInfo;
     int GetDataErrorInfo(CString* messages, int maxCount, int& count) const override;

@@ -3,20 +3,9 @@
 #include "CArchive.h"
 #include "CTextArchive.h"
 
-CKxCrossSide::CKxCrossSide(const CKxCrossSide& src) : CKxDataOperator(src)
-{
-    ParamCopy(src);
-}
-
-CKxCrossSide& CKxCrossSide::operator=(const CKxCrossSide& src)
-{
-    ParamCopy(src);
-    return *this;
-}
-
 void CKxCrossSide::ParamInit()
 {
-    ParamCopy(CKxCrossSide());
+    *this = CKxCrossSide();
 }
 
 void CKxCrossSide::ParamClear()
@@ -24,13 +13,6 @@ void CKxCrossSide::ParamClear()
     m_iVersion = 1;
     m_Bar = CKxSteelDiameter(CKrEnum::SteelHRB400, 12);
     m_dSpace = 0.0;
-}
-
-void CKxCrossSide::ParamCopy(const CKxCrossSide& src)
-{
-    m_iVersion = src.m_iVersion;
-    m_Bar = src.m_Bar;
-    m_dSpace = src.m_dSpace;
 }
 
 int CKxCrossSide::GetDataErrorInfo(CString* messages, int maxCount, int& count) const

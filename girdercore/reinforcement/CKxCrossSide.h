@@ -7,12 +7,10 @@ class CKxCrossSide : public CKxDataOperator
 {
 public:
     CKxCrossSide() = default;
-    CKxCrossSide(const CKxCrossSide& src);
-    CKxCrossSide& operator=(const CKxCrossSide& src);
 
     void ParamInit();
     void ParamClear();
-    void ParamCopy(const CKxCrossSide& src);
+    void ParamCopy(const CKxCrossSide& src) { *this = src; }
 
     using CKxDataOperator::GetDataErrorInfo;
     int GetDataErrorInfo(CString* messages, int maxCount, int& count) const override;

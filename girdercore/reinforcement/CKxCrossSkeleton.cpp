@@ -3,20 +3,9 @@
 #include "CArchive.h"
 #include "CTextArchive.h"
 
-CKxCrossSkeleton::CKxCrossSkeleton(const CKxCrossSkeleton& src) : CKxDataOperator(src)
-{
-    ParamCopy(src);
-}
-
-CKxCrossSkeleton& CKxCrossSkeleton::operator=(const CKxCrossSkeleton& src)
-{
-    ParamCopy(src);
-    return *this;
-}
-
 void CKxCrossSkeleton::ParamInit()
 {
-    ParamCopy(CKxCrossSkeleton());
+    *this = CKxCrossSkeleton();
 }
 
 void CKxCrossSkeleton::ParamClear()
@@ -32,20 +21,6 @@ void CKxCrossSkeleton::ParamClear()
     m_iRabbetBottomLayers = 0;
     m_iOtherBottomLayers = 0;
     m_dBottomIndent = 0.0;
-}
-
-void CKxCrossSkeleton::ParamCopy(const CKxCrossSkeleton& src)
-{
-    m_iVersion = src.m_iVersion;
-    m_Bar = src.m_Bar;
-    m_iRabbetPieceCount = src.m_iRabbetPieceCount;
-    m_iOtherPieceCount = src.m_iOtherPieceCount;
-    m_iRabbetTopLayers = src.m_iRabbetTopLayers;
-    m_iOtherTopLayers = src.m_iOtherTopLayers;
-    m_dTopArmLength = src.m_dTopArmLength;
-    m_iRabbetBottomLayers = src.m_iRabbetBottomLayers;
-    m_iOtherBottomLayers = src.m_iOtherBottomLayers;
-    m_dBottomIndent = src.m_dBottomIndent;
 }
 
 int CKxCrossSkeleton::GetDataErrorInfo(CString* messages, int maxCount, int& count) const

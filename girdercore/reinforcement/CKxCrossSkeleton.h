@@ -9,12 +9,10 @@ class CKxCrossSkeleton : public CKxDataOperator
 {
 public:
     CKxCrossSkeleton() = default;
-    CKxCrossSkeleton(const CKxCrossSkeleton& src);
-    CKxCrossSkeleton& operator=(const CKxCrossSkeleton& src);
 
     void ParamInit();
     void ParamClear();
-    void ParamCopy(const CKxCrossSkeleton& src);
+    void ParamCopy(const CKxCrossSkeleton& src) { *this = src; }
 
     using CKxDataOperator::GetDataErrorInfo;
     int GetDataErrorInfo(CString* messages, int maxCount, int& count) const override;

@@ -3,20 +3,9 @@
 #include "CArchive.h"
 #include "CTextArchive.h"
 
-CKxCrossStirrup::CKxCrossStirrup(const CKxCrossStirrup& src) : CKxDataOperator(src)
-{
-    ParamCopy(src);
-}
-
-CKxCrossStirrup& CKxCrossStirrup::operator=(const CKxCrossStirrup& src)
-{
-    ParamCopy(src);
-    return *this;
-}
-
 void CKxCrossStirrup::ParamInit()
 {
-    ParamCopy(CKxCrossStirrup());
+    *this = CKxCrossStirrup();
 }
 
 void CKxCrossStirrup::ParamClear()
@@ -29,18 +18,6 @@ void CKxCrossStirrup::ParamClear()
     m_dDenseRange = 0.0;
     m_iRabbetLegs = 0;
     m_iOtherLegs = 0;
-}
-
-void CKxCrossStirrup::ParamCopy(const CKxCrossStirrup& src)
-{
-    m_iVersion = src.m_iVersion;
-    m_Bar = src.m_Bar;
-    m_dSpace = src.m_dSpace;
-    m_iDensify = src.m_iDensify;
-    m_dDenseSpace = src.m_dDenseSpace;
-    m_dDenseRange = src.m_dDenseRange;
-    m_iRabbetLegs = src.m_iRabbetLegs;
-    m_iOtherLegs = src.m_iOtherLegs;
 }
 
 int CKxCrossStirrup::GetDataErrorInfo(CString* messages, int maxCount, int& count) const

@@ -8,12 +8,10 @@ class CKxCrossStirrup : public CKxDataOperator
 {
 public:
     CKxCrossStirrup() = default;
-    CKxCrossStirrup(const CKxCrossStirrup& src);
-    CKxCrossStirrup& operator=(const CKxCrossStirrup& src);
 
     void ParamInit();
     void ParamClear();
-    void ParamCopy(const CKxCrossStirrup& src);
+    void ParamCopy(const CKxCrossStirrup& src) { *this = src; }
 
     using CKxDataOperator::GetDataErrorInfo;
     int GetDataErrorInfo(CString* messages, int maxCount, int& count) const override;

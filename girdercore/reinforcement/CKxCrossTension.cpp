@@ -3,20 +3,9 @@
 #include "CArchive.h"
 #include "CTextArchive.h"
 
-CKxCrossTension::CKxCrossTension(const CKxCrossTension& src) : CKxDataOperator(src)
-{
-    ParamCopy(src);
-}
-
-CKxCrossTension& CKxCrossTension::operator=(const CKxCrossTension& src)
-{
-    ParamCopy(src);
-    return *this;
-}
-
 void CKxCrossTension::ParamInit()
 {
-    ParamCopy(CKxCrossTension());
+    *this = CKxCrossTension();
 }
 
 void CKxCrossTension::ParamClear()
@@ -26,15 +15,6 @@ void CKxCrossTension::ParamClear()
     m_dTransSpace = 0.0;
     m_dVertSpace = 0.0;
     m_iExist = 0;
-}
-
-void CKxCrossTension::ParamCopy(const CKxCrossTension& src)
-{
-    m_iVersion = src.m_iVersion;
-    m_Bar = src.m_Bar;
-    m_dTransSpace = src.m_dTransSpace;
-    m_dVertSpace = src.m_dVertSpace;
-    m_iExist = src.m_iExist;
 }
 
 int CKxCrossTension::GetDataErrorInfo(CString* messages, int maxCount, int& count) const

@@ -8,12 +8,10 @@ class CKxCrossTension : public CKxDataOperator
 {
 public:
     CKxCrossTension() = default;
-    CKxCrossTension(const CKxCrossTension& src);
-    CKxCrossTension& operator=(const CKxCrossTension& src);
 
     void ParamInit();
     void ParamClear();
-    void ParamCopy(const CKxCrossTension& src);
+    void ParamCopy(const CKxCrossTension& src) { *this = src; }
 
     using CKxDataOperator::GetDataErrorInfo;
     int GetDataErrorInfo(CString* messages, int maxCount, int& count) const override;

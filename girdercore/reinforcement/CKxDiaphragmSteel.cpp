@@ -3,20 +3,9 @@
 #include "CArchive.h"
 #include "CTextArchive.h"
 
-CKxDiaphragmSteel::CKxDiaphragmSteel(const CKxDiaphragmSteel& src) : CKxDataOperator(src)
-{
-    ParamCopy(src);
-}
-
-CKxDiaphragmSteel& CKxDiaphragmSteel::operator=(const CKxDiaphragmSteel& src)
-{
-    ParamCopy(src);
-    return *this;
-}
-
 void CKxDiaphragmSteel::ParamInit()
 {
-    ParamCopy(CKxDiaphragmSteel());
+    *this = CKxDiaphragmSteel();
 }
 
 void CKxDiaphragmSteel::ParamClear()
@@ -30,19 +19,6 @@ void CKxDiaphragmSteel::ParamClear()
     m_dTopDistance = 0.0;
     m_dBottomDistance = 0.0;
     m_dVertLongSpace = 0.0;
-}
-
-void CKxDiaphragmSteel::ParamCopy(const CKxDiaphragmSteel& src)
-{
-    m_iVersion = src.m_iVersion;
-    m_VertBar = src.m_VertBar;
-    m_dVertTransSpace = src.m_dVertTransSpace;
-    m_HorizBar = src.m_HorizBar;
-    m_dHorizVertSpace = src.m_dHorizVertSpace;
-    m_dWebEdgeDistance = src.m_dWebEdgeDistance;
-    m_dTopDistance = src.m_dTopDistance;
-    m_dBottomDistance = src.m_dBottomDistance;
-    m_dVertLongSpace = src.m_dVertLongSpace;
 }
 
 int CKxDiaphragmSteel::GetDataErrorInfo(CString* messages, int maxCount, int& count) const

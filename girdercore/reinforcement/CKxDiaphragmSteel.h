@@ -9,12 +9,10 @@ class CKxDiaphragmSteel : public CKxDataOperator
 {
 public:
     CKxDiaphragmSteel() { m_iVersion = 2; }
-    CKxDiaphragmSteel(const CKxDiaphragmSteel& src);
-    CKxDiaphragmSteel& operator=(const CKxDiaphragmSteel& src);
 
     void ParamInit();
     void ParamClear();
-    void ParamCopy(const CKxDiaphragmSteel& src);
+    void ParamCopy(const CKxDiaphragmSteel& src) { *this = src; }
 
     using CKxDataOperator::GetDataErrorInfo;
     int GetDataErrorInfo(CString* messages, int maxCount, int& count) const override;

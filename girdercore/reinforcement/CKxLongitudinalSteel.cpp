@@ -3,20 +3,9 @@
 #include "CArchive.h"
 #include "CTextArchive.h"
 
-CKxLongitudinalSteel::CKxLongitudinalSteel(const CKxLongitudinalSteel& src) : CKxDataOperator(src)
-{
-    ParamCopy(src);
-}
-
-CKxLongitudinalSteel& CKxLongitudinalSteel::operator=(const CKxLongitudinalSteel& src)
-{
-    ParamCopy(src);
-    return *this;
-}
-
 void CKxLongitudinalSteel::ParamInit()
 {
-    ParamCopy(CKxLongitudinalSteel());
+    *this = CKxLongitudinalSteel();
 }
 
 void CKxLongitudinalSteel::ParamClear()
@@ -33,21 +22,6 @@ void CKxLongitudinalSteel::ParamClear()
     m_dTopDenseRange = 0.0;
     m_dBottomDenseRange = 0.0;
     m_dLapLength = 0.0;
-}
-
-void CKxLongitudinalSteel::ParamCopy(const CKxLongitudinalSteel& src)
-{
-    m_iVersion = src.m_iVersion;
-    m_Bars = src.m_Bars;
-    m_dArmSpace = src.m_dArmSpace;
-    m_dWebSpace = src.m_dWebSpace;
-    m_dTopSpace = src.m_dTopSpace;
-    m_dBottomSpace = src.m_dBottomSpace;
-    m_dSideSpace = src.m_dSideSpace;
-    m_dArmDenseRange = src.m_dArmDenseRange;
-    m_dTopDenseRange = src.m_dTopDenseRange;
-    m_dBottomDenseRange = src.m_dBottomDenseRange;
-    m_dLapLength = src.m_dLapLength;
 }
 
 int CKxLongitudinalSteel::GetDataErrorInfo(CString* messages, int maxCount, int& count) const

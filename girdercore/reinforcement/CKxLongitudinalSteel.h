@@ -23,12 +23,10 @@ public:
     };
 
     CKxLongitudinalSteel() = default;
-    CKxLongitudinalSteel(const CKxLongitudinalSteel& src);
-    CKxLongitudinalSteel& operator=(const CKxLongitudinalSteel& src);
 
     void ParamInit();
     void ParamClear();
-    void ParamCopy(const CKxLongitudinalSteel& src);
+    void ParamCopy(const CKxLongitudinalSteel& src) { *this = src; }
 
     using CKxDataOperator::GetDataErrorInfo;
     int GetDataErrorInfo(CString* messages, int maxCount, int& count) const override;

@@ -3,17 +3,6 @@
 #include "CArchive.h"
 #include "CTextArchive.h"
 
-CKxSteel::CKxSteel(const CKxSteel& src) : CKxDataOperator(src)
-{
-    ParamCopy(src);
-}
-
-CKxSteel& CKxSteel::operator=(const CKxSteel& src)
-{
-    ParamCopy(src);
-    return *this;
-}
-
 void CKxSteel::ParamInit()
 {
     m_iVersion = 2;
@@ -30,15 +19,6 @@ void CKxSteel::ParamClear()
     m_SteelCross.ParamClear();
     m_DiaphragmSteel.ParamClear();
     m_SupportSteelNet.ParamClear();
-}
-
-void CKxSteel::ParamCopy(const CKxSteel& src)
-{
-    m_iVersion = src.m_iVersion;
-    m_SteelGeneral.ParamCopy(src.m_SteelGeneral);
-    m_SteelCross.ParamCopy(src.m_SteelCross);
-    m_DiaphragmSteel.ParamCopy(src.m_DiaphragmSteel);
-    m_SupportSteelNet.ParamCopy(src.m_SupportSteelNet);
 }
 
 int CKxSteel::GetDataErrorInfo(CString* messages, int maxCount, int& count) const

@@ -12,13 +12,11 @@ class CKxSteel : public CKxDataOperator
 {
 public:
     CKxSteel() { m_iVersion = 2; }
-    CKxSteel(const CKxSteel& src);
-    CKxSteel& operator=(const CKxSteel& src);
 
     // Each hands the operation to the members in member order.
     void ParamInit();
     void ParamClear();
-    void ParamCopy(const CKxSteel& src);
+    void ParamCopy(const CKxSteel& src) { *this = src; }
 
     // The members' messages in member order, sharing one buffer.
     using CKxDataOperator::GetDataErrorInfo;

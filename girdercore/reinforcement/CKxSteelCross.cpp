@@ -3,17 +3,6 @@
 #include "CArchive.h"
 #include "CTextArchive.h"
 
-CKxSteelCross::CKxSteelCross(const CKxSteelCross& src) : CKxDataOperator(src)
-{
-    ParamCopy(src);
-}
-
-CKxSteelCross& CKxSteelCross::operator=(const CKxSteelCross& src)
-{
-    ParamCopy(src);
-    return *this;
-}
-
 void CKxSteelCross::ParamInit()
 {
     m_iVersion = 1;
@@ -38,19 +27,6 @@ void CKxSteelCross::ParamClear()
     m_Tension.ParamClear();
     m_Channels.ParamClear();
     m_Auxiliary.ParamClear();
-}
-
-void CKxSteelCross::ParamCopy(const CKxSteelCross& src)
-{
-    m_iVersion = src.m_iVersion;
-    m_SupportSteelNet.ParamCopy(src.m_SupportSteelNet);
-    m_Protection.ParamCopy(src.m_Protection);
-    m_Skeleton.ParamCopy(src.m_Skeleton);
-    m_Stirrup.ParamCopy(src.m_Stirrup);
-    m_Side.ParamCopy(src.m_Side);
-    m_Tension.ParamCopy(src.m_Tension);
-    m_Channels.ParamCopy(src.m_Channels);
-    m_Auxiliary.ParamCopy(src.m_Auxiliary);
 }
 
 int CKxSteelCross::GetDataErrorInfo(CString* messages, int maxCount, int& count) const

@@ -16,13 +16,11 @@ class CKxSteelCross : public CKxDataOperator
 {
 public:
     CKxSteelCross() = default;
-    CKxSteelCross(const CKxSteelCross& src);
-    CKxSteelCross& operator=(const CKxSteelCross& src);
 
     // Each hands the operation to the members in member order.
     void ParamInit();
     void ParamClear();
-    void ParamCopy(const CKxSteelCross& src);
+    void ParamCopy(const CKxSteelCross& src) { *this = src; }
 
     // The members' messages in member order, sharing one buffer.
     using CKxDataOperator::GetDataErrorInfo;

@@ -9,17 +9,6 @@ CKxSteelDiameter::CKxSteelDiameter(int grade, int diameter)
     iDiameter = diameter;
 }
 
-CKxSteelDiameter::CKxSteelDiameter(const CKxSteelDiameter& src) : CKxDataOperator(src), CKrSteelDiameter(src)
-{
-    ParamCopy(src);
-}
-
-CKxSteelDiameter& CKxSteelDiameter::operator=(const CKxSteelDiameter& src)
-{
-    ParamCopy(src);
-    return *this;
-}
-
 void CKxSteelDiameter::ParamInit()
 {
     m_iVersion = 1;
@@ -30,12 +19,6 @@ void CKxSteelDiameter::ParamClear()
 {
     m_iVersion = 1;
     CKrSteelDiameter::ParamClear();
-}
-
-void CKxSteelDiameter::ParamCopy(const CKxSteelDiameter& src)
-{
-    m_iVersion = 1;
-    CKrSteelDiameter::ParamCopy(src);
 }
 
 void CKxSteelDiameter::StoringOnVer01(CTextArchive& ar) const

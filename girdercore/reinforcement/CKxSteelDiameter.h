@@ -13,13 +13,11 @@ public:
     CKxSteelDiameter() = default;
     CKxSteelDiameter(int grade, int diameter);
     // Copies grade and diameter; the version stays 1.
-    CKxSteelDiameter(const CKxSteelDiameter& src);
-    CKxSteelDiameter& operator=(const CKxSteelDiameter& src);
 
     // All three give grade 1 (HRB400), 16 mm, version 1.
     void ParamInit();
     void ParamClear();
-    void ParamCopy(const CKxSteelDiameter& src);
+    void ParamCopy(const CKxSteelDiameter& src) { *this = src; }
 
     // The kernel's comparison (class versions only).
     using CKxDataOperator::operator==;

@@ -3,20 +3,9 @@
 #include "CArchive.h"
 #include "CTextArchive.h"
 
-CKxSteelFabric::CKxSteelFabric(const CKxSteelFabric& src) : CKxDataOperator(src)
-{
-    ParamCopy(src);
-}
-
-CKxSteelFabric& CKxSteelFabric::operator=(const CKxSteelFabric& src)
-{
-    ParamCopy(src);
-    return *this;
-}
-
 void CKxSteelFabric::ParamInit()
 {
-    ParamCopy(CKxSteelFabric());
+    *this = CKxSteelFabric();
 }
 
 void CKxSteelFabric::ParamClear()
@@ -24,13 +13,6 @@ void CKxSteelFabric::ParamClear()
     m_iVersion = 1;
     m_iDiameter = 16;
     m_dSpace = 0.0;
-}
-
-void CKxSteelFabric::ParamCopy(const CKxSteelFabric& src)
-{
-    m_iVersion = src.m_iVersion;
-    m_iDiameter = src.m_iDiameter;
-    m_dSpace = src.m_dSpace;
 }
 
 int CKxSteelFabric::GetDataErrorInfo(CString* messages, int maxCount, int& count) const

@@ -7,13 +7,11 @@ class CKxSteelFabric : public CKxDataOperator
 {
 public:
     CKxSteelFabric() = default;
-    CKxSteelFabric(const CKxSteelFabric& src);
-    CKxSteelFabric& operator=(const CKxSteelFabric& src);
 
     void ParamInit();
     // Diameter 16 mm (as a cleared bar setting), spacing 0.
     void ParamClear();
-    void ParamCopy(const CKxSteelFabric& src);
+    void ParamCopy(const CKxSteelFabric& src) { *this = src; }
 
     using CKxDataOperator::GetDataErrorInfo;
     int GetDataErrorInfo(CString* messages, int maxCount, int& count) const override;

@@ -3,17 +3,6 @@
 #include "CArchive.h"
 #include "CTextArchive.h"
 
-CKxSteelGeneral::CKxSteelGeneral(const CKxSteelGeneral& src) : CKxDataOperator(src)
-{
-    ParamCopy(src);
-}
-
-CKxSteelGeneral& CKxSteelGeneral::operator=(const CKxSteelGeneral& src)
-{
-    ParamCopy(src);
-    return *this;
-}
-
 void CKxSteelGeneral::ParamInit()
 {
     m_iVersion = 1;
@@ -42,21 +31,6 @@ void CKxSteelGeneral::ParamClear()
     m_CheckHole.ParamClear();
     m_Chop.ParamClear();
     m_CantaThicken.ParamClear();
-}
-
-void CKxSteelGeneral::ParamCopy(const CKxSteelGeneral& src)
-{
-    m_iVersion = src.m_iVersion;
-    m_Protection.ParamCopy(src.m_Protection);
-    m_Longitudinal.ParamCopy(src.m_Longitudinal);
-    m_Transverse.ParamCopy(src.m_Transverse);
-    m_Fabric.ParamCopy(src.m_Fabric);
-    m_Stirrup.ParamCopy(src.m_Stirrup);
-    m_Auxiliary.ParamCopy(src.m_Auxiliary);
-    m_Concrete.ParamCopy(src.m_Concrete);
-    m_CheckHole.ParamCopy(src.m_CheckHole);
-    m_Chop.ParamCopy(src.m_Chop);
-    m_CantaThicken.ParamCopy(src.m_CantaThicken);
 }
 
 int CKxSteelGeneral::GetDataErrorInfo(CString* messages, int maxCount, int& count) const

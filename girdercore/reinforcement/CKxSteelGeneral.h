@@ -18,13 +18,11 @@ class CKxSteelGeneral : public CKxDataOperator
 {
 public:
     CKxSteelGeneral() = default;
-    CKxSteelGeneral(const CKxSteelGeneral& src);
-    CKxSteelGeneral& operator=(const CKxSteelGeneral& src);
 
     // Each hands the operation to the members in member order.
     void ParamInit();
     void ParamClear();
-    void ParamCopy(const CKxSteelGeneral& src);
+    void ParamCopy(const CKxSteelGeneral& src) { *this = src; }
 
     // The members' messages in member order, sharing one buffer.
     using CKxDataOperator::GetDataErrorInfo;

@@ -3,20 +3,9 @@
 #include "CArchive.h"
 #include "CTextArchive.h"
 
-CKxSteelProtection::CKxSteelProtection(const CKxSteelProtection& src) : CKxDataOperator(src)
-{
-    ParamCopy(src);
-}
-
-CKxSteelProtection& CKxSteelProtection::operator=(const CKxSteelProtection& src)
-{
-    ParamCopy(src);
-    return *this;
-}
-
 void CKxSteelProtection::ParamInit()
 {
-    ParamCopy(CKxSteelProtection());
+    *this = CKxSteelProtection();
 }
 
 void CKxSteelProtection::ParamClear()
@@ -36,25 +25,6 @@ void CKxSteelProtection::ParamClear()
     m_iWebAutoAdjust = 0;
     m_iOtherAutoAdjust = 0;
     m_dDiaphragmCover = 0.0;
-}
-
-void CKxSteelProtection::ParamCopy(const CKxSteelProtection& src)
-{
-    m_iVersion = src.m_iVersion;
-    m_dTopSlabTopCover = src.m_dTopSlabTopCover;
-    m_dTopSlabBottomCover = src.m_dTopSlabBottomCover;
-    m_dArmBottomCover = src.m_dArmBottomCover;
-    m_dBotSlabTopCover = src.m_dBotSlabTopCover;
-    m_dBotSlabBottomCover = src.m_dBotSlabBottomCover;
-    m_dSideWebOuterCover = src.m_dSideWebOuterCover;
-    m_dSideWebInnerCover = src.m_dSideWebInnerCover;
-    m_dMidWebCover = src.m_dMidWebCover;
-    m_dArmEndCover = src.m_dArmEndCover;
-    m_dBeamEndMainCover = src.m_dBeamEndMainCover;
-    m_dNonBeamEndMainCover = src.m_dNonBeamEndMainCover;
-    m_iWebAutoAdjust = src.m_iWebAutoAdjust;
-    m_iOtherAutoAdjust = src.m_iOtherAutoAdjust;
-    m_dDiaphragmCover = src.m_dDiaphragmCover;
 }
 
 int CKxSteelProtection::GetDataErrorInfo(CString* messages, int maxCount, int& count) const

@@ -8,12 +8,10 @@ class CKxSteelProtection : public CKxDataOperator
 {
 public:
     CKxSteelProtection() = default;
-    CKxSteelProtection(const CKxSteelProtection& src);
-    CKxSteelProtection& operator=(const CKxSteelProtection& src);
 
     void ParamInit();
     void ParamClear();
-    void ParamCopy(const CKxSteelProtection& src);
+    void ParamCopy(const CKxSteelProtection& src) { *this = src; }
 
     using CKxDataOperator::GetDataErrorInfo;
     int GetDataErrorInfo(CString* messages, int maxCount, int& count) const override;

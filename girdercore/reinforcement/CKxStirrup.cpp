@@ -3,20 +3,9 @@
 #include "CArchive.h"
 #include "CTextArchive.h"
 
-CKxStirrup::CKxStirrup(const CKxStirrup& src) : CKxDataOperator(src)
-{
-    ParamCopy(src);
-}
-
-CKxStirrup& CKxStirrup::operator=(const CKxStirrup& src)
-{
-    ParamCopy(src);
-    return *this;
-}
-
 void CKxStirrup::ParamInit()
 {
-    ParamCopy(CKxStirrup());
+    *this = CKxStirrup();
 }
 
 void CKxStirrup::ParamClear()
@@ -24,13 +13,6 @@ void CKxStirrup::ParamClear()
     m_iVersion = 1;
     m_Bar.ParamClear();
     m_dSpace = 0.0;
-}
-
-void CKxStirrup::ParamCopy(const CKxStirrup& src)
-{
-    m_iVersion = src.m_iVersion;
-    m_Bar = src.m_Bar;
-    m_dSpace = src.m_dSpace;
 }
 
 int CKxStirrup::GetDataErrorInfo(CString* messages, int maxCount, int& count) const

@@ -7,12 +7,10 @@ class CKxStirrup : public CKxDataOperator
 {
 public:
     CKxStirrup() = default;
-    CKxStirrup(const CKxStirrup& src);
-    CKxStirrup& operator=(const CKxStirrup& src);
 
     void ParamInit();
     void ParamClear();
-    void ParamCopy(const CKxStirrup& src);
+    void ParamCopy(const CKxStirrup& src) { *this = src; }
 
     using CKxDataOperator::GetDataErrorInfo;
     int GetDataErrorInfo(CString* messages, int maxCount, int& count) const override;

@@ -3,20 +3,9 @@
 #include "CArchive.h"
 #include "CTextArchive.h"
 
-CKxSupportSteelNet::CKxSupportSteelNet(const CKxSupportSteelNet& src) : CKxDataOperator(src)
-{
-    ParamCopy(src);
-}
-
-CKxSupportSteelNet& CKxSupportSteelNet::operator=(const CKxSupportSteelNet& src)
-{
-    ParamCopy(src);
-    return *this;
-}
-
 void CKxSupportSteelNet::ParamInit()
 {
-    ParamCopy(CKxSupportSteelNet());
+    *this = CKxSupportSteelNet();
 }
 
 void CKxSupportSteelNet::ParamClear()
@@ -27,16 +16,6 @@ void CKxSupportSteelNet::ParamClear()
     m_iLayerCount = 0;
     m_dLayerSpace = 0.0;
     m_dWidth = 0.0;
-}
-
-void CKxSupportSteelNet::ParamCopy(const CKxSupportSteelNet& src)
-{
-    m_iVersion = src.m_iVersion;
-    m_Bar = src.m_Bar;
-    m_dSpace = src.m_dSpace;
-    m_iLayerCount = src.m_iLayerCount;
-    m_dLayerSpace = src.m_dLayerSpace;
-    m_dWidth = src.m_dWidth;
 }
 
 int CKxSupportSteelNet::GetDataErrorInfo(CString* messages, int maxCount, int& count) const

@@ -8,12 +8,10 @@ class CKxSupportSteelNet : public CKxDataOperator
 {
 public:
     CKxSupportSteelNet() = default;
-    CKxSupportSteelNet(const CKxSupportSteelNet& src);
-    CKxSupportSteelNet& operator=(const CKxSupportSteelNet& src);
 
     void ParamInit();
     void ParamClear();
-    void ParamCopy(const CKxSupportSteelNet& src);
+    void ParamCopy(const CKxSupportSteelNet& src) { *this = src; }
 
     using CKxDataOperator::GetDataErrorInfo;
     int GetDataErrorInfo(CString* messages, int maxCount, int& count) const override;

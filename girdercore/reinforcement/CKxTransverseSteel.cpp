@@ -3,20 +3,9 @@
 #include "CArchive.h"
 #include "CTextArchive.h"
 
-CKxTransverseSteel::CKxTransverseSteel(const CKxTransverseSteel& src) : CKxDataOperator(src)
-{
-    ParamCopy(src);
-}
-
-CKxTransverseSteel& CKxTransverseSteel::operator=(const CKxTransverseSteel& src)
-{
-    ParamCopy(src);
-    return *this;
-}
-
 void CKxTransverseSteel::ParamInit()
 {
-    ParamCopy(CKxTransverseSteel());
+    *this = CKxTransverseSteel();
 }
 
 void CKxTransverseSteel::ParamClear()
@@ -28,16 +17,6 @@ void CKxTransverseSteel::ParamClear()
     m_dSlabBarExtend = 0.0;
     m_iBottomClosed = 0;
     m_iLapMode = 0;
-}
-
-void CKxTransverseSteel::ParamCopy(const CKxTransverseSteel& src)
-{
-    m_iVersion = src.m_iVersion;
-    m_Bars = src.m_Bars;
-    m_dSpace = src.m_dSpace;
-    m_dSlabBarExtend = src.m_dSlabBarExtend;
-    m_iBottomClosed = src.m_iBottomClosed;
-    m_iLapMode = src.m_iLapMode;
 }
 
 int CKxTransverseSteel::GetDataErrorInfo(CString* messages, int maxCount, int& count) const

@@ -21,12 +21,10 @@ public:
     };
 
     CKxTransverseSteel() = default;
-    CKxTransverseSteel(const CKxTransverseSteel& src);
-    CKxTransverseSteel& operator=(const CKxTransverseSteel& src);
 
     void ParamInit();
     void ParamClear();
-    void ParamCopy(const CKxTransverseSteel& src);
+    void ParamCopy(const CKxTransverseSteel& src) { *this = src; }
 
     using CKxDataOperator::GetDataErrorInfo;
     int GetDataErrorInfo(CString* messages, int maxCount, int& count) const override;

@@ -21,14 +21,7 @@ class CVersioned : public CKxDataOperator
 {
 public:
     CVersioned() { m_iVersion = 2; }
-    CVersioned(const CVersioned& src) : CKxDataOperator(src) { ParamCopy(src); }
-    CVersioned& operator=(const CVersioned& src) { ParamCopy(src); return *this; }
-    void ParamCopy(const CVersioned& src)
-    {
-        m_iVersion = src.m_iVersion;
-        m_iCount = src.m_iCount;
-        m_dLength = src.m_dLength;
-    }
+    void ParamCopy(const CVersioned& src) { *this = src; }
 
     int m_iCount = 3;
     double m_dLength = 1.25;

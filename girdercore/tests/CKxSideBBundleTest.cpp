@@ -195,6 +195,22 @@ TEST_F(SideBBundleTest, StraightTendonHasNoRows)
     EXPECT_EQ(row.GetSize(), 0);
 }
 
+// A reset tendon has the kind's defaults again; it leaves the contour but
+// keeps the specifications it was given.
+TEST_F(SideBBundleTest, ParamInitRestoresDefaultsAndKeepsSpecifications)
+{
+    CKxSideBBundle b = Default();
+    b.SetBReserved(0.2);
+    b.ParamInit();
+    CKxSideBBundle fresh;
+    fresh.SetSpecifications(&m_Specifications);
+    EXPECT_TRUE(SamePayload(b, fresh));
+    EXPECT_DOUBLE_EQ(b.GetBReserved(), 0.15);
+    EXPECT_DOUBLE_EQ(b.GetNoBeamReserved(), 0.3);
+    EXPECT_EQ(b.GetContourData(), nullptr);
+    EXPECT_EQ(b.GetSpecifications(), &m_Specifications);
+}
+
 TEST_F(SideBBundleTest, StoreCopyScale)
 {
     CKxSideBBundle b = Default();
