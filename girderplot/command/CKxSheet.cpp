@@ -3,7 +3,9 @@
 #include "CKxProjectFile.h"
 #include "CKxSystem.h"
 
+#if !KXPLOT_PREVIEW_BUILD
 #include "CKdGetInput.h"
+#endif
 
 #include "MessageSink.h"
 #include "NamedMutex.h"
@@ -46,8 +48,9 @@ int CKxSheet::ReadProject()
 {
     const CString path = GetProjectFileName();
     if (CKxSystem::IsNoProjectFile(path)) {
-        if constexpr (!KxPlotBuild::kPreview)
-            ReportNoProject();
+#if !KXPLOT_PREVIEW_BUILD
+        ReportNoProject();
+#endif
         return 0;
     }
 
@@ -67,8 +70,9 @@ int CKxSheet::ReadProject()
         text += L"正在绘图......\n";
     else
         text += CString(CKxProjectFile::GetStatusText(status)) + L"：" + path + L"\n";
-    if constexpr (!KxPlotBuild::kPreview)
-        CKdGetInput::Print2CmdLine(text, false);
+#if !KXPLOT_PREVIEW_BUILD
+    CKdGetInput::Print2CmdLine(text, false);
+#endif
     return status == CKxProjectFile::FileOk ? 1 : 0;
 }
 

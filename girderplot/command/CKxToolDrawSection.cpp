@@ -2,7 +2,9 @@
 
 #include "CKxDrawBoxSection.h"
 
+#if !KXPLOT_PREVIEW_BUILD
 #include "CKdGetInput.h"
+#endif
 
 #include "CKrBoxSection.h"
 
@@ -37,14 +39,16 @@ int CKxToolDrawSection::GetProjectData()
 
 int CKxToolDrawSection::DoCommand(const CKmPoint3d& origin, bool dm1)
 {
-    if constexpr (KxPlotBuild::kPreview) {
-        // The preview asks nothing: the project when it can be read, else the defaults.
-        if (ReadProject())
-            m_objContour.GetDataFromProject(&m_objProject);
-    } else if (!GetProjectData()) {
+#if KXPLOT_PREVIEW_BUILD
+    // The preview asks nothing: the project when it can be read, else the defaults.
+    if (ReadProject())
+        m_objContour.GetDataFromProject(&m_objProject);
+#else
+    if (!GetProjectData()) {
         CKdGetInput::Print2CmdLine(L"没有获得数据！\n", false);
         return 0;
     }
+#endif
     InitDocumentCondition();
     CKdDraw::SetDocumentLtScale(0.2);
     m_objContour.ContourInit();
@@ -52,12 +56,12 @@ int CKxToolDrawSection::DoCommand(const CKmPoint3d& origin, bool dm1)
         m_dViewScale[kSectionView] = kDm1SectionScale;
 
     bool annotate = true;
-    if constexpr (!KxPlotBuild::kPreview) {
-        int index = 1;
-        if (!CKdGetInput::GetInputKey(L"是否需要标注断面[否(N)/是(Y)]", L"No Yes", index))
-            return 0;
-        annotate = index == 1;
-    }
+#if !KXPLOT_PREVIEW_BUILD
+    int index = 1;
+    if (!CKdGetInput::GetInputKey(L"是否需要标注断面[否(N)/是(Y)]", L"No Yes", index))
+        return 0;
+    annotate = index == 1;
+#endif
     return DrawSection(origin, annotate);
 }
 
@@ -66,10 +70,12 @@ bool CKxToolDrawSection::CheckSectionCount() const
     const CKxTrigidContour& rigid = m_objContour.m_TrigidContour[m_iRigidIndex];
     if (rigid.m_LongitudinalStag.UsedSegmentCount() < CKxWebWidth::MaxSectCount)
         return true;
+#if !KXPLOT_PREVIEW_BUILD
     CString text;
     text.Format(L"悬臂节段数%d超出腹板厚度表的%d个截面，无法绘制断面！\n",
                 rigid.m_LongitudinalStag.UsedSegmentCount(), CKxWebWidth::MaxSectCount);
     CKdGetInput::Print2CmdLine(text, false);
+#endif
     return false;
 }
 

@@ -25,6 +25,10 @@
 #endif
 #define GIRDERPLOT_END_NAMESPACE }
 
+// For code that only one build can compile (the command line exists only in
+// the CAD host).
+#define KXPLOT_PREVIEW_BUILD (GIRDERPLOT_BUILD == GIRDERPLOT_BUILD_GIRDERSCENE)
+
 namespace KxPlotBuild
 {
 // The preview build: no title blocks, no groups, no command-line dialogue.
