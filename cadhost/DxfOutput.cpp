@@ -64,12 +64,51 @@ char* DxfOutput::reserve(size_t n)
     return m_chunk.get() + m_used;
 }
 
+namespace {
+
+// The code line of every group code: right-aligned in three columns, as
+// AutoCAD writes them, with its line end ("  0\n", " 10\n", "1071\n").
+struct CodeLine
+{
+    char text[8];
+    std::uint8_t size;
+};
+constexpr int kCodeCount = 1072;
+
+const CodeLine* codeLines()
+{
+    static const std::unique_ptr<CodeLine[]> lines = [] {
+        std::unique_ptr<CodeLine[]> table(new CodeLine[kCodeCount]);
+        for (int c = 0; c < kCodeCount; ++c) {
+            CodeLine& line = table[c];
+            std::memset(line.text, ' ', sizeof line.text);
+            char digits[8];
+            const auto r = std::to_chars(digits, digits + sizeof digits, c);
+            const size_t len = static_cast<size_t>(r.ptr - digits);
+            const size_t pad = len < 3 ? 3 - len : 0;
+            std::memcpy(line.text + pad, digits, len);
+            line.text[pad + len] = '\n';
+            line.size = static_cast<std::uint8_t>(pad + len + 1);
+        }
+        return table;
+    }();
+    return lines.get();
+}
+
+} // namespace
+
 void DxfOutput::code(int c)
 {
-    // Codes are right-aligned in three columns, as AutoCAD writes them.
-    char* p = reserve(8);
-    char digits[8];
-    auto r = std::to_chars(digits, digits + sizeof digits, c);
+    if (c >= 0 && c < kCodeCount) {
+        char* p = reserve(sizeof(CodeLine::text));
+        const CodeLine& line = codeLines()[c];
+        std::memcpy(p, line.text, sizeof line.text);
+        m_used += line.size;
+        return;
+    }
+    char* p = reserve(16);
+    char digits[12];
+    const auto r = std::to_chars(digits, digits + sizeof digits, c);
     const size_t len = static_cast<size_t>(r.ptr - digits);
     size_t k = 0;
     for (; k + len < 3; ++k)
@@ -105,6 +144,48 @@ void DxfOutput::integer(int c, long long value)
     m_used += static_cast<size_t>(r.ptr - p) + 1;
 }
 
+namespace {
+
+// Most coordinates of a drawing have a few decimals: write those without the
+// general shortest-form search. Gives exactly what std::to_chars(value) gives
+// (shortest round trip; fixed notation, which wins over "1e+05" only below
+// 1e5 and over "5e-04" only from 0.001 on), whole numbers with ".0"; nullptr
+// when the value has more than four decimals or lies outside [0.001, 1e5).
+char* shortDecimal(char* p, double value)
+{
+    static constexpr double kScale[] = {1.0, 10.0, 100.0, 1000.0, 10000.0};
+    static constexpr std::uint32_t kPow[] = {1, 10, 100, 1000, 10000};
+    const double magnitude = std::fabs(value);
+    if (!(magnitude >= 0.001 && magnitude < 1e5))
+        return nullptr;
+    for (int k = 0; k < 5; ++k) {
+        const double scaled = std::nearbyint(magnitude * kScale[k]);
+        if (scaled / kScale[k] != magnitude)
+            continue;
+        // magnitude < 1e5 and k <= 4, so scaled < 1e9 fits 32 bits.
+        const auto digits = static_cast<std::uint32_t>(scaled);
+        if (value < 0)
+            *p++ = '-';
+        p = std::to_chars(p, p + 12, digits / kPow[k]).ptr;
+        if (k > 0) {
+            *p++ = '.';
+            std::uint32_t fraction = digits % kPow[k];
+            for (int i = k - 1; i >= 0; --i) {
+                p[i] = static_cast<char>('0' + fraction % 10);
+                fraction /= 10;
+            }
+            p += k;
+        } else {
+            *p++ = '.';
+            *p++ = '0';
+        }
+        return p;
+    }
+    return nullptr;
+}
+
+} // namespace
+
 void DxfOutput::real(int c, double value)
 {
     code(c);
@@ -115,16 +196,18 @@ void DxfOutput::real(int c, double value)
         value = 0.0;  // no "-0"
     }
     char* p = reserve(40);
-    auto r = std::to_chars(p, p + 36, value);
-    // Readers expect a decimal point in real values; "1e+20" and "2.5" already qualify.
-    bool mark = false;
-    for (const char* q = p; q != r.ptr; ++q)
-        if (*q == '.' || *q == 'e')
-            mark = true;
-    char* end = r.ptr;
-    if (!mark) {
-        *end++ = '.';
-        *end++ = '0';
+    char* end = shortDecimal(p, value);
+    if (!end) {
+        end = std::to_chars(p, p + 36, value).ptr;
+        // Readers expect a decimal point in real values; "1e+20" and "2.5" already qualify.
+        bool mark = false;
+        for (const char* q = p; q != end; ++q)
+            if (*q == '.' || *q == 'e')
+                mark = true;
+        if (!mark) {
+            *end++ = '.';
+            *end++ = '0';
+        }
     }
     *end++ = '\n';
     m_used += static_cast<size_t>(end - p);
