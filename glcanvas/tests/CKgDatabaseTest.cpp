@@ -265,48 +265,43 @@ INSTANTIATE_TEST_SUITE_P(
     CKgDatabase, AppendDimension,
     testing::Values(
         AppendDimensionCase{"Linear",
-                            [](CKgDatabase& db, CKgObjectId* id) {
-                                return db.AppendLinearDimension(kO, kA, kX, kB, L"10", id);
-                            },
+                            [](CKgDatabase& db, CKgObjectId* id)
+                            { return db.AppendLinearDimension(kO, kA, kX, kB, L"10", id); },
                             CKgEnum::kLinearDimension},
-        AppendDimensionCase{"Aligned",
-                            [](CKgDatabase& db, CKgObjectId* id) { return db.AppendAlignDimension(kO, kA, kB, L"", id); },
-                            CKgEnum::kAlignDimension},
+        AppendDimensionCase{
+            "Aligned", [](CKgDatabase& db, CKgObjectId* id) { return db.AppendAlignDimension(kO, kA, kB, L"", id); },
+            CKgEnum::kAlignDimension},
         AppendDimensionCase{"LeaderAlongALine",
-                            [](CKgDatabase& db, CKgObjectId* id) {
-                                return db.AppendLeaderDimension(kO, CKmVector3d(5, 5, 0), kX, L"A", L"B", id);
-                            },
+                            [](CKgDatabase& db, CKgObjectId* id)
+                            { return db.AppendLeaderDimension(kO, CKmVector3d(5, 5, 0), kX, L"A", L"B", id); },
                             CKgEnum::kLeaderDimension},
         AppendDimensionCase{"LeaderHorizontal",
-                            [](CKgDatabase& db, CKgObjectId* id) {
-                                return db.AppendLeaderDimension(kO, CKmVector3d(5, 5, 0), true, L"A", L"B", id);
-                            },
+                            [](CKgDatabase& db, CKgObjectId* id)
+                            { return db.AppendLeaderDimension(kO, CKmVector3d(5, 5, 0), true, L"A", L"B", id); },
                             CKgEnum::kLeaderDimension},
         AppendDimensionCase{"DiameterByVector",
-                            [](CKgDatabase& db, CKgObjectId* id) { return db.AppendDiameterDimension(kO, kX, L"", id); },
+                            [](CKgDatabase& db, CKgObjectId* id)
+                            { return db.AppendDiameterDimension(kO, kX, L"", id); },
                             CKgEnum::kDiameterDimension},
         AppendDimensionCase{"DiameterByPoint",
-                            [](CKgDatabase& db, CKgObjectId* id) { return db.AppendDiameterDimension(kO, kA, L"", id); },
+                            [](CKgDatabase& db, CKgObjectId* id)
+                            { return db.AppendDiameterDimension(kO, kA, L"", id); },
                             CKgEnum::kDiameterDimension},
         AppendDimensionCase{"RadiusByVector",
-                            [](CKgDatabase& db, CKgObjectId* id) {
-                                return db.AppendRadiusDimension(kO, kX, 2.0, L"", id);
-                            },
+                            [](CKgDatabase& db, CKgObjectId* id)
+                            { return db.AppendRadiusDimension(kO, kX, 2.0, L"", id); },
                             CKgEnum::kRadiusDimension},
         AppendDimensionCase{"RadiusByPoint",
-                            [](CKgDatabase& db, CKgObjectId* id) {
-                                return db.AppendRadiusDimension(kO, kA, 2.0, L"", id);
-                            },
+                            [](CKgDatabase& db, CKgObjectId* id)
+                            { return db.AppendRadiusDimension(kO, kA, 2.0, L"", id); },
                             CKgEnum::kRadiusDimension},
         AppendDimensionCase{"AngleByVectors",
-                            [](CKgDatabase& db, CKgObjectId* id) {
-                                return db.AppendAngleDimension(kO, kX, kY, CKmPoint3d(5, 5, 0), L"", id);
-                            },
+                            [](CKgDatabase& db, CKgObjectId* id)
+                            { return db.AppendAngleDimension(kO, kX, kY, CKmPoint3d(5, 5, 0), L"", id); },
                             CKgEnum::kAngleDimension},
         AppendDimensionCase{"AngleByPoints",
-                            [](CKgDatabase& db, CKgObjectId* id) {
-                                return db.AppendAngleDimension(kO, kA, kB, CKmPoint3d(5, 5, 0), L"", id);
-                            },
+                            [](CKgDatabase& db, CKgObjectId* id)
+                            { return db.AppendAngleDimension(kO, kA, kB, CKmPoint3d(5, 5, 0), L"", id); },
                             CKgEnum::kAngleDimension},
         AppendDimensionCase{"HeightByDirection",
                             [](CKgDatabase& db, CKgObjectId* id) {
@@ -321,14 +316,12 @@ INSTANTIATE_TEST_SUITE_P(
                             },
                             CKgEnum::kHeightDimension},
         AppendDimensionCase{"CrossSlope",
-                            [](CKgDatabase& db, CKgObjectId* id) {
-                                return db.AppendCrossSlopeDimension(kO, kA, L"2%", id);
-                            },
+                            [](CKgDatabase& db, CKgObjectId* id)
+                            { return db.AppendCrossSlopeDimension(kO, kA, L"2%", id); },
                             CKgEnum::kCrossSlopeDimension},
         AppendDimensionCase{"CrossSlopeTextBelow",
-                            [](CKgDatabase& db, CKgObjectId* id) {
-                                return db.AppendCrossSlopeDimension(kO, kA, false, L"2%", id);
-                            },
+                            [](CKgDatabase& db, CKgObjectId* id)
+                            { return db.AppendCrossSlopeDimension(kO, kA, false, L"2%", id); },
                             CKgEnum::kCrossSlopeDimension}),
     [](const testing::TestParamInfo<AppendDimensionCase>& info) { return std::string(info.param.name); });
 

@@ -1,6 +1,7 @@
 #include "CKgAlignDimension.h"
 #include "CKgAngleDimension.h"
 #include "CKgArc.h"
+#include "CKgCircle.h"
 #include "CKgContext.h"
 #include "CKgDatabase.h"
 #include "CKgDraw.h"
@@ -9,7 +10,9 @@
 #include "CKgLeaderDimension.h"
 #include "CKgLine.h"
 #include "CKgRadiusDimension.h"
+#include "CKgShape.h"
 #include "CKmExtents3d.h"
+#include "CKmPolyline.h"
 #include "OffscreenSurface.h"
 
 #include <gtest/gtest.h>
@@ -88,18 +91,44 @@ TEST_P(AlignPlacement, PlacesPointsAndLine)
     EXPECT_TRUE(dim->Measurement());
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    CKgDraw, AlignPlacement,
-    testing::Values(
-        PlacementCase{"HorizontalAbove", {0, 0, 0}, {100, 20, 0}, CKgEnum::DimHorizontal, 5, 10, {0, 25, 0},
-                      {100, 25, 0}, {50, 35, 0}},
-        PlacementCase{"HorizontalBelow", {0, 0, 0}, {100, 20, 0}, CKgEnum::DimHorizontal, 5, -10, {0, 5, 0},
-                      {100, 5, 0}, {50, -5, 0}},
-        PlacementCase{"VerticalRight", {0, 0, 0}, {20, 100, 0}, CKgEnum::DimVertical, 5, 10, {25, 0, 0},
-                      {25, 100, 0}, {35, 50, 0}},
-        PlacementCase{"AlignedRightOfDirection", {0, 0, 0}, {10, 0, 0}, CKgEnum::DimAligned, 2, 3, {0, -2, 0},
-                      {10, -2, 0}, {0, -5, 0}}),
-    [](const testing::TestParamInfo<PlacementCase>& i) { return std::string(i.param.name); });
+INSTANTIATE_TEST_SUITE_P(CKgDraw, AlignPlacement,
+                         testing::Values(PlacementCase{"HorizontalAbove",
+                                                       {0, 0, 0},
+                                                       {100, 20, 0},
+                                                       CKgEnum::DimHorizontal,
+                                                       5,
+                                                       10,
+                                                       {0, 25, 0},
+                                                       {100, 25, 0},
+                                                       {50, 35, 0}},
+                                         PlacementCase{"HorizontalBelow",
+                                                       {0, 0, 0},
+                                                       {100, 20, 0},
+                                                       CKgEnum::DimHorizontal,
+                                                       5,
+                                                       -10,
+                                                       {0, 5, 0},
+                                                       {100, 5, 0},
+                                                       {50, -5, 0}},
+                                         PlacementCase{"VerticalRight",
+                                                       {0, 0, 0},
+                                                       {20, 100, 0},
+                                                       CKgEnum::DimVertical,
+                                                       5,
+                                                       10,
+                                                       {25, 0, 0},
+                                                       {25, 100, 0},
+                                                       {35, 50, 0}},
+                                         PlacementCase{"AlignedRightOfDirection",
+                                                       {0, 0, 0},
+                                                       {10, 0, 0},
+                                                       CKgEnum::DimAligned,
+                                                       2,
+                                                       3,
+                                                       {0, -2, 0},
+                                                       {10, -2, 0},
+                                                       {0, -5, 0}}),
+                         [](const testing::TestParamInfo<PlacementCase>& i) { return std::string(i.param.name); });
 
 TEST_F(DimensionTest, HorizontalRequestWithoutWidthMakesNothingAndSucceeds)
 {
@@ -115,8 +144,7 @@ TEST_F(DimensionTest, UnboundDrawObjectDoesNothing)
 {
     CKgDraw unbound;
     EXPECT_EQ(unbound.CreateEntLine(CKmPoint3d(), CKmPoint3d(1, 0, 0)), 0);
-    EXPECT_EQ(unbound.CreateEntAlignDimension(CKmPoint3d(), CKmPoint3d(1, 0, 0), CKgEnum::DimAligned, 0, 1,
-                                              CString()),
+    EXPECT_EQ(unbound.CreateEntAlignDimension(CKmPoint3d(), CKmPoint3d(1, 0, 0), CKgEnum::DimAligned, 0, 1, CString()),
               0);
     EXPECT_TRUE(unbound.GetCurrentDimStyleId().IsNull());
 }
@@ -209,8 +237,8 @@ INSTANTIATE_TEST_SUITE_P(CKgDimension, ArrowKinds, testing::Range(0, 8));
 
 TEST_F(DimensionTest, QuarterAngleArcArrowsAndText)
 {
-    auto* dim = Drawn(new CKgAngleDimension(CKmPoint3d(), CKmVector3d(1, 0, 0), CKmVector3d(0, 1, 0),
-                                            CKmPoint3d(10, 10, 0), L"90"));
+    auto* dim = Drawn(
+        new CKgAngleDimension(CKmPoint3d(), CKmVector3d(1, 0, 0), CKmVector3d(0, 1, 0), CKmPoint3d(10, 10, 0), L"90"));
     const auto strips = recorder.Primitives(KgGl::LineStrip);
     ASSERT_FALSE(strips.empty());
     EXPECT_EQ(strips[0]->vertices.size(), 92u);
@@ -225,8 +253,8 @@ TEST_F(DimensionTest, QuarterAngleArcArrowsAndText)
 
 TEST_F(DimensionTest, ArcPointOutsideTheLegsGivesTheReflexArc)
 {
-    auto* dim = new CKgAngleDimension(CKmPoint3d(), CKmVector3d(1, 0, 0), CKmVector3d(0, 1, 0),
-                                      CKmPoint3d(-10, -10, 0), L"270");
+    auto* dim = new CKgAngleDimension(CKmPoint3d(), CKmVector3d(1, 0, 0), CKmVector3d(0, 1, 0), CKmPoint3d(-10, -10, 0),
+                                      L"270");
     Drawn(dim);
     EXPECT_EQ(recorder.Primitives(KgGl::LineStrip)[0]->vertices.size(), 272u);
 }
@@ -261,8 +289,7 @@ TEST_F(DimensionTest, ZeroRadiusVectorDrawsNothing)
 
 TEST_F(DimensionTest, ElevationTriangleAndDynamicValue)
 {
-    auto* dim = new CKgHeightDimension(CKmPoint3d(), CKmVector3d(0, 1, 0), CKgHeightDimension::TextAxis, false,
-                                       L"H");
+    auto* dim = new CKgHeightDimension(CKmPoint3d(), CKmVector3d(0, 1, 0), CKgHeightDimension::TextAxis, false, L"H");
     dim->SetMeasurement(true);
     dim->SetDynMeasure(true);
     dim->SetDynValue(12.3456);
@@ -342,7 +369,8 @@ TEST_F(DimensionTest, IncludedAngleArcAndItsRefusals)
 TEST_F(DimensionTest, ChainIdsComeInOrder)
 {
     CKmPointArray points;
-    for (double x : {0.0, 100.0, 250.0, 400.0}) {
+    for (double x : {0.0, 100.0, 250.0, 400.0})
+    {
         CKmPoint3d p(x, 0, 0);
         points.Add(p);
     }
@@ -359,6 +387,104 @@ TEST_F(DimensionTest, ChainIdsComeInOrder)
     EXPECT_EQ(draw.CreateEntContinueDimension(one, CKgEnum::DimHorizontal, 1, 10), 1);
 }
 
+TEST_F(DimensionTest, ExtendedChainFollowsTheOutline)
+{
+    CKmPolyline outline;
+    for (double x : {0.0, 400.0})
+    {
+        CKmPoint3d p(x, 0, 0);
+        outline.vertices.Add(p);
+        outline.bulges.Add(0.0);
+    }
+    CKmPointArray points;
+    for (double x : {0.0, 100.0, 100.0, 250.0, 400.0})
+    {
+        CKmPoint3d p(x, 0, 0);
+        points.Add(p);
+    }
+    CKgObjectIdArray ids;
+    CKmPolyline* const none = nullptr;
+    ASSERT_EQ(draw.CreateEntContinueDimensionExtend(none, points, CKgEnum::DimHorizontal, 1, 10, nullptr, &ids), 1);
+    EXPECT_EQ(ids.GetSize(), 0);
+
+    CKmPolyline* const given = &outline;
+    ASSERT_EQ(draw.CreateEntContinueDimensionExtend(given, points, CKgEnum::DimHorizontal, 1, 10, nullptr, &ids), 1);
+    ASSERT_GT(ids.GetSize(), 0);
+    for (int i = 1; i < ids.GetSize(); ++i)
+        EXPECT_LT(ids[i - 1].id(), ids[i].id());
+    // The repeated point is dropped: three spans, each labelled once.
+    std::vector<std::wstring> texts;
+    for (int i = 0; i < ids.GetSize(); ++i)
+        if (auto* text = Entity<CKgShape>(ids[i]))
+            texts.push_back(text->Text());
+    EXPECT_EQ(texts, (std::vector<std::wstring>{L"100", L"150", L"150"}));
+    for (int i = 0; i < ids.GetSize(); ++i)
+    {
+        CKmExtents3d box;
+        ASSERT_NE(db.GetEntityById(ids[i]), nullptr);
+        db.GetEntityById(ids[i])->GetGeomExtents(box);
+        EXPECT_TRUE(std::isfinite(box.Width()));
+    }
+}
+
+TEST_F(DimensionTest, ExtendedChainNeedsACurrentStyle)
+{
+    CKmPolyline outline;
+    for (double x : {0.0, 100.0})
+    {
+        CKmPoint3d p(x, 0, 0);
+        outline.vertices.Add(p);
+        outline.bulges.Add(0.0);
+    }
+    CKmPointArray points;
+    points.Add(outline.vertices[0]);
+    points.Add(outline.vertices[1]);
+    db.SetCurDimStyleId(CKgObjectId(9999));
+    const int before = db.ModelSpace()->GetEntityCount();
+    CKgObjectIdArray ids;
+    CKmPolyline* const given = &outline;
+    EXPECT_EQ(draw.CreateEntContinueDimensionExtend(given, points, CKgEnum::DimHorizontal, 1, 10, nullptr, &ids), 1);
+    EXPECT_EQ(ids.GetSize(), 0);
+    EXPECT_EQ(db.ModelSpace()->GetEntityCount(), before);
+}
+
+TEST_F(DimensionTest, NewDimensionStyleTakesFactorAndFontAndRefusesADuplicateName)
+{
+    const CKgObjectId font = db.FontTable()->GetRecordIdAt(0);
+    CKgObjectId id;
+    ASSERT_EQ(draw.CreateNewDimStyle(CString(L"S1"), 0.1, font, CString(L"ignored"), &id), 1);
+    EXPECT_EQ(draw.GetDimStyleId(CString(L"S1")), id);
+    auto* style = dynamic_cast<CKgDimensionStyleRecord*>(db.DimStyleTable()->GetRecord(id));
+    ASSERT_NE(style, nullptr);
+    EXPECT_EQ(style->Factor(), 0.1);
+    EXPECT_EQ(style->TextHeight(), 3.0);
+    EXPECT_EQ(style->Font(), db.FontTable()->FontRecordAt(0));
+
+    // An unknown text style leaves the record without font: the table's first font fills it.
+    CKgObjectId other;
+    ASSERT_EQ(draw.CreateNewDimStyle(CString(L"S2"), 1.0, CKgObjectId(9999), CString(), &other), 1);
+    EXPECT_EQ(dynamic_cast<CKgDimensionStyleRecord*>(db.DimStyleTable()->GetRecord(other))->Font(),
+              db.FontTable()->FontRecordAt(0));
+
+    const int count = db.DimStyleTable()->GetRecordCount();
+    CKgObjectId untouched(55);
+    EXPECT_EQ(draw.CreateNewDimStyle(CString(L"S1"), 2.0, font, CString(), &untouched), 0);
+    EXPECT_EQ(db.DimStyleTable()->GetRecordCount(), count);
+    EXPECT_EQ(untouched.id(), 55);
+    EXPECT_EQ(style->Factor(), 0.1);
+
+    // Dimensions appended after a switch take the new style; earlier ones keep theirs.
+    CKgObjectId before, after;
+    draw.CreateEntAlignDimension(CKmPoint3d(), CKmPoint3d(1250, 0, 0), CKgEnum::DimHorizontal, 1, 10, CString(),
+                                 &before);
+    ASSERT_EQ(draw.SetCurrentDimstyle(CString(L"S1")), 0);
+    draw.CreateEntAlignDimension(CKmPoint3d(), CKmPoint3d(1250, 0, 0), CKgEnum::DimHorizontal, 1, 10, CString(),
+                                 &after);
+    EXPECT_EQ(draw.GetDimStyleByDimEnt(before), db.DimStyleTable()->GetId(CString(L"系统")));
+    EXPECT_EQ(draw.GetDimStyleByDimEnt(after), id);
+    EXPECT_EQ(draw.GetDimTextByCurStyleAndDistance(1250), CString(L"125"));
+}
+
 TEST_F(DimensionTest, ByIdOperationsRefuseOtherKinds)
 {
     CKgObjectId line;
@@ -372,14 +498,14 @@ TEST_F(DimensionTest, WindowAndCrossingSelectionOfEachKind)
     std::vector<CKgDimension*> dims = {
         new CKgAlignDimension({0, 0, 0}, {100, 0, 0}, {50, 10, 0}, L"100"),
         new CKgLinearDimension({0, 0, 0}, {100, 0, 0}, CKmVector3d(1, 0, 0), {50, 10, 0}, L"100"),
-        new CKgAngleDimension(CKmPoint3d(), CKmVector3d(1, 0, 0), CKmVector3d(0, 1, 0), CKmPoint3d(10, 10, 0),
-                              L"90"),
+        new CKgAngleDimension(CKmPoint3d(), CKmVector3d(1, 0, 0), CKmVector3d(0, 1, 0), CKmPoint3d(10, 10, 0), L"90"),
         new CKgRadiusDimension(CKmPoint3d(), CKmVector3d(10, 0, 0), 5, L"R10"),
         new CKgDiameterDimension(CKmPoint3d(), CKmVector3d(0, 10, 0), L"D20"),
         new CKgHeightDimension(CKmPoint3d(), CKmVector3d(0, 1, 0), CKgHeightDimension::TextAxis, false, L"1.5"),
         new CKgCrossSlopeDimension(CKmPoint3d(), CKmPoint3d(100, 0, 0), L"2%"),
         new CKgLeaderDimension(CKmPoint3d(), CKmVector3d(5, 5, 0), CKmVector3d(1, 0, 0), L"A", L"B")};
-    for (CKgDimension* dim : dims) {
+    for (CKgDimension* dim : dims)
+    {
         Drawn(dim);
         CKmExtents3d own;
         dim->GetGeomExtents(own);
@@ -398,18 +524,31 @@ TEST_F(DimensionTest, WindowAndCrossingSelectionOfEachKind)
 
 } // namespace
 
-// A sheet with every kind of dimension drawn off-screen and compared with its reference image.
+// A sheet with every kind of dimension drawn off-screen and compared with its
+// reference image. The sheet's own style has arrowheads and texts large
+// enough to read at this zoom (about 4 pixels a unit).
 TEST(OffscreenRender, DimensionSheetMatchesTheReference)
 {
-    OffscreenSurface surface(600, 400);
+    OffscreenSurface surface(900, 540);
     CKgContext context(&surface);
     ASSERT_EQ(context.CreateContext(), CKgEnum::eOk);
-    context.ResizeWindow(600, 400);
+    context.ResizeWindow(900, 540);
     CKgDatabase db(kFont);
     CKgDraw draw(&db);
+    CKgObjectId sheet;
+    ASSERT_EQ(draw.CreateNewDimStyle(CString(L"sheet"), 1.0, db.CurTextStyleId(), CString(), &sheet), 1);
+    auto* style = dynamic_cast<CKgDimensionStyleRecord*>(db.DimStyleTable()->GetRecord(sheet));
+    style->SetSymbolType(CKgEnum::DimSymbolClosedFilled);
+    style->SetSymbolSize(4.0);
+    style->SetTextHeight(4.0);
+    style->SetTextDelta(3.0);
+    style->SetTextFactor(0.8);
+    draw.SetCurrentDimstyle(sheet);
+
     db.SetCurColorIndex(3);
     CKmPointArray points;
-    for (double x : {0.0, 40.0, 70.0, 100.0, 130.0}) {
+    for (double x : {0.0, 40.0, 70.0, 100.0, 130.0})
+    {
         CKmPoint3d p(x, 0, 0);
         points.Add(p);
     }
@@ -417,22 +556,27 @@ TEST(OffscreenRender, DimensionSheetMatchesTheReference)
     info.SetUnit(true, true, true);
     draw.CreateEntContinueDimension(points, CKgEnum::DimHorizontal, 1, 10, &info);
     draw.CreateEntAlignDimension(CKmPoint3d(0, 0, 0), CKmPoint3d(0, 60, 0), CKgEnum::DimVertical, 1, -10, CString());
-    draw.CreateEntAlignDimension(CKmPoint3d(140, 0, 0), CKmPoint3d(144, 0, 0), CKgEnum::DimHorizontal, 1, -8,
+    // Feet too close for the arrowheads: they go outside on the legs.
+    draw.CreateEntAlignDimension(CKmPoint3d(150, 0, 0), CKmPoint3d(156, 0, 0), CKgEnum::DimHorizontal, 1, -10,
                                  CString());
     db.SetCurColorIndex(1);
-    draw.CreateEntAngleDimension(CKmPoint3d(30, 30, 0), CKmPoint3d(55, 30, 0), CKmPoint3d(30, 55, 0), false, false,
-                                 CString(L"90°"));
-    draw.CreateEntRadialDimension(CKmPoint3d(90, 40, 0), CKmPoint3d(100, 40, 0), 8, CString());
-    draw.CreateEntDiameterDimension(CKmPoint3d(120, 45, 0), 20, 1.5708, CString());
+    // Legs symmetric about +y: the arc's tangent at its middle is horizontal, so the text reads level.
+    draw.CreateEntAngleDimension(CKmPoint3d(35, 20, 0), CKmPoint3d(56.213, 41.213, 0), CKmPoint3d(13.787, 41.213, 0),
+                                 false, false, CString(L"90°"));
+    db.AppendEntity(new CKgCircle(CKmPoint3d(85, 35, 0), 10));
+    draw.CreateEntRadialDimension(CKmPoint3d(85, 35, 0), CKmPoint3d(92.071, 42.071, 0), 8, CString(L"R10"));
+    db.AppendEntity(new CKgCircle(CKmPoint3d(125, 35, 0), 12));
+    // Untexted: labels itself with the diameter.
+    db.AppendDiameterDimension(CKmPoint3d(125, 35, 0), CKmVector3d(8.485, 8.485, 0), nullptr);
     db.SetCurColorIndex(2);
-    db.AppendEntity(new CKgHeightDimension(CKmPoint3d(160, 20, 0), false, CKgHeightDimension::TextRight, true,
-                                           L"12.500"));
-    db.AppendEntity(new CKgCrossSlopeDimension(CKmPoint3d(150, 60, 0), CKmPoint3d(190, 60, 0), L"2.0%"));
-    db.AppendEntity(new CKgCrossSlopeDimension(CKmPoint3d(190, 75, 0), CKmPoint3d(150, 75, 0), L"1.5%"));
+    db.AppendEntity(
+        new CKgHeightDimension(CKmPoint3d(175, 25, 0), false, CKgHeightDimension::TextRight, true, L"12.500"));
+    db.AppendEntity(new CKgCrossSlopeDimension(CKmPoint3d(160, 60, 0), CKmPoint3d(200, 60, 0), L"2.0%"));
+    db.AppendEntity(new CKgCrossSlopeDimension(CKmPoint3d(200, 80, 0), CKmPoint3d(160, 80, 0), L"1.5%"));
     db.SetCurColorIndex(4);
-    db.AppendEntity(new CKgLeaderDimension(CKmPoint3d(60, 70, 0), CKmVector3d(8, 8, 0), true, L"N1", L"D25"));
-    db.AppendEntity(new CKgLeaderDimension(CKmPoint3d(60, 70, 0), CKmVector3d(-8, 8, 0), true, L"N2", L"D16"));
-    CKmExtents3d extents(CKmPoint3d(-25, -25, 0), CKmPoint3d(205, 100, 0));
+    db.AppendEntity(new CKgLeaderDimension(CKmPoint3d(65, 65, 0), CKmVector3d(10, 10, 0), true, L"N1", L"D25"));
+    db.AppendEntity(new CKgLeaderDimension(CKmPoint3d(65, 65, 0), CKmVector3d(-10, 10, 0), true, L"N2", L"D16"));
+    CKmExtents3d extents(CKmPoint3d(-25, -25, 0), CKmPoint3d(215, 100, 0));
     context.ZoomAll(extents);
     context.SetBackgroundColor(8);
     context.Ready();

@@ -1,7 +1,7 @@
+#include "CKgDraw.h"
 #include "CKgArc.h"
 #include "CKgCircle.h"
 #include "CKgDatabase.h"
-#include "CKgDraw.h"
 #include "CKgLine.h"
 #include "CKgPolyline.h"
 #include "CKgShape.h"
@@ -197,7 +197,7 @@ TEST_F(DrawTest, PolylineFormsCheckPointAndBulgeCounts)
 
     CKmPolyline record;
     record.vertices = points;
-    EXPECT_EQ(draw.CreateEntPolyline(record, false, &ids), 0);  // no bulges
+    EXPECT_EQ(draw.CreateEntPolyline(record, false, &ids), 0); // no bulges
     record.bulges = two;
     ASSERT_EQ(draw.CreateEntPolyline(record, true, &ids), 1);
     EXPECT_TRUE(Entity<CKgPolyline>(ids[2])->IsClosed());
@@ -224,8 +224,8 @@ protected:
     {
         const std::string name = GetParam().name;
         if (name == "RectangleAlongAThirtyDegreeDirection")
-            return draw.CreateEntRectangle(CKmPoint3d(1, 1, 0), CKmVector3d(std::cos(kPi / 6), std::sin(kPi / 6), 0),
-                                           2, 1, id);
+            return draw.CreateEntRectangle(CKmPoint3d(1, 1, 0), CKmVector3d(std::cos(kPi / 6), std::sin(kPi / 6), 0), 2,
+                                           1, id);
         if (name == "ParallelogramFromTwoEdges")
             return draw.CreateEntParallelogram(CKmPoint3d(), CKmVector3d(4, 0, 0), CKmVector3d(1, 2, 0), id);
         if (name == "ParallelogramOfGivenHeight")
@@ -249,15 +249,14 @@ TEST_P(Outline, ClosedUnfilledFourVertices)
 const double kC = std::cos(kPi / 6), kS = std::sin(kPi / 6);
 INSTANTIATE_TEST_SUITE_P(
     CKgDraw, Outline,
-    testing::Values(OutlineCase{"RectangleAlongAThirtyDegreeDirection",
-                                {{1, 1, 0},
-                                 {1 + 2 * kC, 1 + 2 * kS, 0},
-                                 {1 + 2 * kC - kS, 1 + 2 * kS + kC, 0},
-                                 {1 - kS, 1 + kC, 0}}},
-                    OutlineCase{"ParallelogramFromTwoEdges", {{0, 0, 0}, {4, 0, 0}, {5, 2, 0}, {1, 2, 0}}},
-                    // 45 degrees between the edges: the slanted side is 2 / sin 45 long.
-                    OutlineCase{"ParallelogramOfGivenHeight", {{0, 0, 0}, {4, 0, 0}, {6, 2, 0}, {2, 2, 0}}},
-                    OutlineCase{"SquareStartingTowardsTheDirection", {{5, 7, 0}, {3, 5, 0}, {5, 3, 0}, {7, 5, 0}}}),
+    testing::Values(
+        OutlineCase{
+            "RectangleAlongAThirtyDegreeDirection",
+            {{1, 1, 0}, {1 + 2 * kC, 1 + 2 * kS, 0}, {1 + 2 * kC - kS, 1 + 2 * kS + kC, 0}, {1 - kS, 1 + kC, 0}}},
+        OutlineCase{"ParallelogramFromTwoEdges", {{0, 0, 0}, {4, 0, 0}, {5, 2, 0}, {1, 2, 0}}},
+        // 45 degrees between the edges: the slanted side is 2 / sin 45 long.
+        OutlineCase{"ParallelogramOfGivenHeight", {{0, 0, 0}, {4, 0, 0}, {6, 2, 0}, {2, 2, 0}}},
+        OutlineCase{"SquareStartingTowardsTheDirection", {{5, 7, 0}, {3, 5, 0}, {5, 3, 0}, {7, 5, 0}}}),
     [](const testing::TestParamInfo<OutlineCase>& info) { return std::string(info.param.name); });
 
 TEST_F(DrawTest, DegenerateOutlinesAreRefused)
@@ -412,7 +411,7 @@ struct AlignCase
 {
     const char* name;
     int mode;
-    double fx, fy;  // where the insertion point lies in the extents: 0 min, 0.5 middle, 1 max
+    double fx, fy; // where the insertion point lies in the extents: 0 min, 0.5 middle, 1 max
 };
 
 class TextAlignment : public DrawTest, public testing::WithParamInterface<AlignCase>
@@ -435,9 +434,9 @@ TEST_P(TextAlignment, PutsTheNamedPointOfTheExtentsOnTheInsertionPoint)
 INSTANTIATE_TEST_SUITE_P(CKgDraw, TextAlignment,
                          testing::Values(AlignCase{"TopLeft", 1, 0, 1}, AlignCase{"TopCentre", 2, 0.5, 1},
                                          AlignCase{"TopRight", 3, 1, 1}, AlignCase{"MiddleLeft", 4, 0, 0.5},
-                                         AlignCase{"MiddleCentre", 5, 0.5, 0.5},
-                                         AlignCase{"MiddleRight", 6, 1, 0.5}, AlignCase{"BottomLeft", 7, 0, 0},
-                                         AlignCase{"BottomCentre", 8, 0.5, 0}, AlignCase{"BottomRight", 9, 1, 0},
+                                         AlignCase{"MiddleCentre", 5, 0.5, 0.5}, AlignCase{"MiddleRight", 6, 1, 0.5},
+                                         AlignCase{"BottomLeft", 7, 0, 0}, AlignCase{"BottomCentre", 8, 0.5, 0},
+                                         AlignCase{"BottomRight", 9, 1, 0},
                                          AlignCase{"OutsideTheTableIsCentred", 12, 0.5, 0.5}),
                          [](const testing::TestParamInfo<AlignCase>& info) { return std::string(info.param.name); });
 
