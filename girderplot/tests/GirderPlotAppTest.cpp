@@ -7,6 +7,9 @@
 
 #include "PluginApi.h"
 
+#include "CurveEntities.h"
+
+#include <algorithm>
 #include <fstream>
 
 namespace {
@@ -89,18 +92,51 @@ TEST_F(GirderPlotAppTest, UnloadLeavesACommandItDidNotRegister)
     stack.removeGroup(L"KNBOXPLOT");
 }
 
-TEST_F(GirderPlotAppTest, Dm2WithNoFromTheHostCommandLineDrawsTheDefaultProject)
+struct HostRunCase
 {
+    const char* name;
+    std::vector<CString> words; // the host's command line after the program name
+    double pitch;               // between the tops of consecutive sections
+    bool dimensioned;
+};
+
+class HostRun : public GirderPlotAppTest, public ::testing::WithParamInterface<HostRunCase>
+{
+};
+
+TEST_P(HostRun, SectionCommandsDrawTheDefaultProject)
+{
+    const HostRunCase& c = GetParam();
     SetCurrentProject(WriteProject("default.bxp"));
     ASSERT_EQ(cadhost::host().loadPluginList(writeRx()), cadhost::HostStatus::Ok);
     CString error;
-    ASSERT_EQ(cadhost::host().runWords({L"DM2", L"N"}, &error), cadhost::HostStatus::Ok) << error.ToUtf8();
-    // 15 sections of one cell each, no dimensions.
-    EXPECT_EQ(entities(cadhost::ObjectType::Polyline, L"KW-结构").size(), 30u);
-    EXPECT_TRUE(entities(cadhost::ObjectType::Dimension).empty());
+    ASSERT_EQ(cadhost::host().runWords(c.words, &error), cadhost::HostStatus::Ok) << error.ToUtf8();
+    // 15 sections of one cell each; the outer outlines are the open polylines.
+    std::vector<double> tops;
+    for (const cadhost::DbObject* o : entities(cadhost::ObjectType::Polyline, L"KW-结构")) {
+        const auto* p = static_cast<const cadhost::PolylineEntity*>(o);
+        if (p->isClosed())
+            continue;
+        double top = -1e300;
+        for (const auto& v : p->vertices())
+            top = std::max(top, v.y);
+        tops.push_back(top);
+    }
+    ASSERT_EQ(tops.size(), 15u);
+    std::sort(tops.rbegin(), tops.rend());
+    for (size_t i = 0; i < tops.size(); ++i)
+        EXPECT_NEAR(tops[i], -c.pitch * i, 1e-6) << i;
+    EXPECT_EQ(entities(cadhost::ObjectType::Dimension).empty(), !c.dimensioned);
     EXPECT_GE(printed().Find(L"正在绘图......"), 0);
-    SaveDrawing("plugin_dm2");
+    SaveDrawing(std::string("host_") + c.name);
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    GirderPlotApp, HostRun,
+    ::testing::Values(HostRunCase{"Dm1Yes", {L"DM1", L"Y"}, 37.2, true},
+                      HostRunCase{"Dm2No", {L"DM2", L"N"}, 102.0, false},
+                      HostRunCase{"Dm1EmptyAnswerIsYes", {L"DM1", L""}, 37.2, true}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(GirderPlotAppTest, OtherHostMessagesSucceedWithoutRegistering)
 {
