@@ -360,20 +360,13 @@ int CKxMidBBundle::GetStrandRowItemPara(CKxStrandTableRowItem& row)
 int CKxMidBBundle::GetStrandRowItemCut(CKxStrandTableRowItem& row)
 {
     double l = 0.0;
-    const int plan = GetPStrandStyle();
-    if (GetVStrandStyle() != CKxStrandVertData::VertUpward1Bend || !GetSampleHorizLen(l))
+    if (!GetSampleHorizLen(l))
         return 0;
-    double p = 0.0;
-    if (plan == CKxStrandParallelData::ParallelLine)
-        p = l;
-    else if (plan == CKxStrandParallelData::ParallelAntiZR && BendAngleUsable(m_ParallelData.m_adValue[3]))
-        p = CaculatePAntiZRLen();
-    else
+    const auto p = PlanDevelopedLength(l, {CKxStrandParallelData::ParallelLine, CKxStrandParallelData::ParallelAntiZR});
+    const auto v = p ? VertDevelopedLength(l, {CKxStrandVertData::VertUpward1Bend}) : std::nullopt;
+    if (!v || !p)
         return 0;
-    const double v = CaculateVUpward1BendLen();
-    if (v <= 0.0)
-        return 0;
-    return AddCutCells(row, p + v - l, CString(L"T") + CKmStringOperator::GetRealString(m_iBundleNum, 0));
+    return AddCutCells(row, *p + *v - l, CString(L"T") + CKmStringOperator::GetRealString(m_iBundleNum, 0));
 }
 
 void CKxMidBBundle::StoringOnVer01(CArchive& ar) const

@@ -147,19 +147,13 @@ int CKxMidTBundle::GetStrandRowItemPara(CKxStrandTableRowItem& row)
 int CKxMidTBundle::GetStrandRowItemCut(CKxStrandTableRowItem& row)
 {
     double l = 0.0;
-    const int plan = GetPStrandStyle();
-    if (GetVStrandStyle() != CKxStrandVertData::VertDown1Bend || !GetSampleHorizLen(l) ||
-        !BendAngleUsable(m_VertData.m_adValue[3]))
+    if (!GetSampleHorizLen(l))
         return 0;
-    double p = 0.0;
-    if (plan == CKxStrandParallelData::ParallelLine)
-        p = l;
-    else if (plan == CKxStrandParallelData::ParallelAntiZR && BendAngleUsable(m_ParallelData.m_adValue[3]))
-        p = CaculatePAntiZRLen();
-    else
+    const auto v = VertDevelopedLength(l, {CKxStrandVertData::VertDown1Bend});
+    const auto p = PlanDevelopedLength(l, {CKxStrandParallelData::ParallelLine, CKxStrandParallelData::ParallelAntiZR});
+    if (!v || !p)
         return 0;
-    const double v = CaculateVDown1BendLen();
-    return AddCutCells(row, p + v - l, CString(L"T") + CKmStringOperator::GetRealString(m_iBundleNum, 0));
+    return AddCutCells(row, *p + *v - l, CString(L"T") + CKmStringOperator::GetRealString(m_iBundleNum, 0));
 }
 
 void CKxMidTBundle::StoringOnVer01(CArchive& ar) const

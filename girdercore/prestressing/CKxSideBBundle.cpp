@@ -584,38 +584,16 @@ int CKxSideBBundle::GetStrandRowItemPara(CKxStrandTableRowItem& row)
 int CKxSideBBundle::GetStrandRowItemCut(CKxStrandTableRowItem& row)
 {
     double l = 0.0;
-    if (!GetSampleHorizLen(l) || GetVStrandStyle() != CKxStrandVertData::VertUpward2Bend)
+    if (!GetSampleHorizLen(l))
         return 0;
-    const double* p = m_ParallelData.m_adValue;
-    double plan = 0.0;
-    switch (GetPStrandStyle())
-    {
-    case CKxStrandParallelData::ParallelLine:
-        plan = l;
-        break;
-    case CKxStrandParallelData::ParallelAntiZR:
-        // One shift over the whole length: the tendon is not symmetric.
-        if (!BendAngleUsable(p[3]))
-            return 0;
-        plan = CaculatePAntiZROneShiftLen();
-        break;
-    case CKxStrandParallelData::ParallelAntiZL:
-        if (!BendAngleUsable(p[7]))
-            return 0;
-        plan = CaculatePAntiZLLen();
-        break;
-    case CKxStrandParallelData::ParallelStepBend:
-        if (!BendAngleUsable(p[3]) || !BendAngleUsable(p[7]))
-            return 0;
-        plan = CaculatePStepBendLen();
-        break;
-    default:
+    // The anti-Z right plan has one shift over the whole length: the tendon
+    // is not symmetric.
+    const auto plan = PlanDevelopedLength(
+        l, {CKxStrandParallelData::ParallelLine, CKxStrandParallelData::ParallelAntiZR, CKxStrandParallelData::ParallelAntiZL, CKxStrandParallelData::ParallelStepBend}, true);
+    const auto v = plan ? VertDevelopedLength(l, {CKxStrandVertData::VertUpward2Bend}) : std::nullopt;
+    if (!v || !plan)
         return 0;
-    }
-    const double v = CaculateVUpward2BendLen();
-    if (v <= 0.0)
-        return 0;
-    return AddCutCells(row, v + plan - l);
+    return AddCutCells(row, *v + *plan - l);
 }
 
 void CKxSideBBundle::StoringOnVer01(CArchive& ar) const

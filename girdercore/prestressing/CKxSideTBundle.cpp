@@ -288,34 +288,16 @@ int CKxSideTBundle::GetStrandRowItemPara(CKxStrandTableRowItem& row)
 int CKxSideTBundle::GetStrandRowItemCut(CKxStrandTableRowItem& row)
 {
     double s = 0.0;
-    if (!GetSampleHorizLen(s) || GetVStrandStyle() != CKxStrandVertData::VertDown2Bend)
+    if (!GetSampleHorizLen(s))
         return 0;
-    const double* e = m_VertData.m_adValue;
-    if (!BendAngleUsable(e[3]) || !BendAngleUsable(e[7]))
+    // The anti-Z right plan has one shift over the whole length: the tendon
+    // is not symmetric.
+    const auto v = VertDevelopedLength(s, {CKxStrandVertData::VertDown2Bend});
+    const auto plan =
+        PlanDevelopedLength(s, {CKxStrandParallelData::ParallelLine, CKxStrandParallelData::ParallelAntiZR, CKxStrandParallelData::ParallelTwoBend}, true);
+    if (!v || !plan)
         return 0;
-    const double v = CaculateVDown2BendLen();
-    const double* p = m_ParallelData.m_adValue;
-    double plan = 0.0;
-    switch (GetPStrandStyle())
-    {
-    case CKxStrandParallelData::ParallelLine:
-        plan = s;
-        break;
-    case CKxStrandParallelData::ParallelAntiZR:
-        // One shift over the whole length: the tendon is not symmetric.
-        if (!BendAngleUsable(p[3]))
-            return 0;
-        plan = CaculatePAntiZROneShiftLen();
-        break;
-    case CKxStrandParallelData::ParallelTwoBend:
-        if (!BendAngleUsable(p[3]) || !BendAngleUsable(p[7]))
-            return 0;
-        plan = CaculatePTwoBendLen();
-        break;
-    default:
-        return 0;
-    }
-    return AddCutCells(row, plan + v - s);
+    return AddCutCells(row, *plan + *v - s);
 }
 
 void CKxSideTBundle::StoringOnVer01(CArchive& ar) const

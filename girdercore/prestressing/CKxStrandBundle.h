@@ -11,6 +11,9 @@
 #include "CKxStrandParallelData.h"
 #include "CKxStrandVertData.h"
 
+#include <initializer_list>
+#include <optional>
+
 class CKxProjectContour;
 class CKxStrandSpecifications;
 class CKxStrandTableRowItem;
@@ -152,6 +155,23 @@ public:
     // The anti-Z right plan with its one shift over the whole length S, as
     // the side-span tendons lie (the form above is symmetric about S / 2).
     double CaculatePAntiZROneShiftLen();
+
+    // Which angles each shape uses: whether they lie inside (0, 90) degrees.
+    // Elevation: E3 for the anti-Z and one-bend shapes, E3 and E7 for the
+    // two-bend shapes. Plan: P3 for the anti-Z right, P7 for the anti-Z
+    // left, P3 and P7 for the two-bend and step shapes. A line uses none;
+    // an unknown style is never usable.
+    bool VertAnglesUsable() const;
+    bool PlanAnglesUsable() const;
+    // Developed length of the elevation (or plan) shape over the horizontal
+    // length s by its style: s for a line, else the style's length above. The
+    // one switch by shape for the tables and the drawings: none when the
+    // style is not among those the caller's kind allows, an angle is not
+    // usable, or an upward elevation has no positive length. oneShift: the
+    // anti-Z right plan has its one shift over the whole length (side-span
+    // tendons), not one each side of S / 2.
+    std::optional<double> VertDevelopedLength(double s, std::initializer_list<int> styles);
+    std::optional<double> PlanDevelopedLength(double s, std::initializer_list<int> styles, bool oneShift = false);
 
     // The point of the polygon rounded with radii at abscissa x + (x of the
     // first point); result unchanged when there is none or points is empty.

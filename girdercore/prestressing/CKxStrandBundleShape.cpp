@@ -3,6 +3,7 @@
 
 #include "CKmCurrency.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace
@@ -287,4 +288,94 @@ double CKxStrandBundle::CaculatePAntiZROneShiftLen()
     if (!GetSampleHorizLen(s) || !BendAngleUsable(p[3]))
         return 0.0;
     return OneShiftLength(s, p[1], p[2], p[3], p[4]);
+}
+
+bool CKxStrandBundle::VertAnglesUsable() const
+{
+    const double* e = m_VertData.m_adValue;
+    switch (m_VertData.GetStrandStyle())
+    {
+    case CKxStrandVertData::VertLine:
+        return true;
+    case CKxStrandVertData::VertAntiZ:
+    case CKxStrandVertData::VertDown1Bend:
+    case CKxStrandVertData::VertUpward1Bend:
+    case CKxStrandVertData::VertSideDown1Bend:
+        return BendAngleUsable(e[CKxStrandVertData::E3]);
+    case CKxStrandVertData::VertDown2Bend:
+    case CKxStrandVertData::VertUpward2Bend:
+        return BendAngleUsable(e[CKxStrandVertData::E3]) && BendAngleUsable(e[CKxStrandVertData::E7]);
+    default:
+        return false;
+    }
+}
+
+bool CKxStrandBundle::PlanAnglesUsable() const
+{
+    const double* p = m_ParallelData.m_adValue;
+    switch (m_ParallelData.GetStrandStyle())
+    {
+    case CKxStrandParallelData::ParallelLine:
+        return true;
+    case CKxStrandParallelData::ParallelAntiZR:
+        return BendAngleUsable(p[CKxStrandParallelData::P3]);
+    case CKxStrandParallelData::ParallelAntiZL:
+        return BendAngleUsable(p[CKxStrandParallelData::P7]);
+    case CKxStrandParallelData::ParallelTwoBend:
+    case CKxStrandParallelData::ParallelStepBend:
+        return BendAngleUsable(p[CKxStrandParallelData::P3]) && BendAngleUsable(p[CKxStrandParallelData::P7]);
+    default:
+        return false;
+    }
+}
+
+namespace
+{
+bool OneOf(int style, std::initializer_list<int> styles)
+{
+    return std::find(styles.begin(), styles.end(), style) != styles.end();
+}
+
+// An upward elevation is built from the contour: no positive length means
+// that it could not be built.
+std::optional<double> PositiveLength(double length)
+{
+    if (length <= 0.0)
+        return std::nullopt;
+    return length;
+}
+}
+
+std::optional<double> CKxStrandBundle::VertDevelopedLength(double s, std::initializer_list<int> styles)
+{
+    const int style = GetVStrandStyle();
+    if (!OneOf(style, styles) || !VertAnglesUsable())
+        return std::nullopt;
+    switch (style)
+    {
+    case CKxStrandVertData::VertLine: return s;
+    case CKxStrandVertData::VertAntiZ: return CaculateVAntiZLen();
+    case CKxStrandVertData::VertDown1Bend: return CaculateVDown1BendLen();
+    case CKxStrandVertData::VertUpward1Bend: return PositiveLength(CaculateVUpward1BendLen());
+    case CKxStrandVertData::VertSideDown1Bend: return CaculateVSideDown1BendLen();
+    case CKxStrandVertData::VertDown2Bend: return CaculateVDown2BendLen();
+    case CKxStrandVertData::VertUpward2Bend: return PositiveLength(CaculateVUpward2BendLen());
+    default: return std::nullopt;
+    }
+}
+
+std::optional<double> CKxStrandBundle::PlanDevelopedLength(double s, std::initializer_list<int> styles, bool oneShift)
+{
+    const int style = GetPStrandStyle();
+    if (!OneOf(style, styles) || !PlanAnglesUsable())
+        return std::nullopt;
+    switch (style)
+    {
+    case CKxStrandParallelData::ParallelLine: return s;
+    case CKxStrandParallelData::ParallelAntiZR: return oneShift ? CaculatePAntiZROneShiftLen() : CaculatePAntiZRLen();
+    case CKxStrandParallelData::ParallelTwoBend: return CaculatePTwoBendLen();
+    case CKxStrandParallelData::ParallelStepBend: return CaculatePStepBendLen();
+    case CKxStrandParallelData::ParallelAntiZL: return CaculatePAntiZLLen();
+    default: return std::nullopt;
+    }
 }

@@ -14,6 +14,11 @@ public:
         ParallelStepBend = 3,
         ParallelAntiZL = 4
     };
+    // Index of each value in m_adValue, by the name the shape tables give it.
+    enum Value
+    {
+        P0, P1, P2, P3, P4, P5, P6, P7, P8
+    };
     static constexpr int ValueCount = 9;
 
     CKxStrandParallelData() = default;

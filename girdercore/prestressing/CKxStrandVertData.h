@@ -16,6 +16,11 @@ public:
         VertDown2Bend = 5,
         VertUpward2Bend = 6
     };
+    // Index of each value in m_adValue, by the name the shape tables give it.
+    enum Value
+    {
+        E0, E1, E2, E3, E4, E5, E6, E7, E8
+    };
     static constexpr int ValueCount = 9;
 
     CKxStrandVertData() = default;

@@ -192,40 +192,11 @@ int CKxTopBundle::GetStrandRowItemCut(CKxStrandTableRowItem& row)
     double s = 0.0;
     if (!GetSampleHorizLen(s))
         return 0;
-    double v = 0.0;
-    switch (GetVStrandStyle())
-    {
-    case CKxStrandVertData::VertLine:
-        v = s;
-        break;
-    case CKxStrandVertData::VertAntiZ:
-        if (!BendAngleUsable(m_VertData.m_adValue[3]))
-            return 0;
-        v = CaculateVAntiZLen();
-        break;
-    case CKxStrandVertData::VertDown1Bend:
-        if (!BendAngleUsable(m_VertData.m_adValue[3]))
-            return 0;
-        v = CaculateVDown1BendLen();
-        break;
-    default:
+    const auto v = VertDevelopedLength(s, {CKxStrandVertData::VertLine, CKxStrandVertData::VertAntiZ, CKxStrandVertData::VertDown1Bend});
+    const auto p = PlanDevelopedLength(s, {CKxStrandParallelData::ParallelLine, CKxStrandParallelData::ParallelAntiZR});
+    if (!v || !p)
         return 0;
-    }
-    double p = 0.0;
-    switch (GetPStrandStyle())
-    {
-    case CKxStrandParallelData::ParallelLine:
-        p = s;
-        break;
-    case CKxStrandParallelData::ParallelAntiZR:
-        if (!BendAngleUsable(m_ParallelData.m_adValue[3]))
-            return 0;
-        p = CaculatePAntiZRLen();
-        break;
-    default:
-        return 0;
-    }
-    return AddCutCells(row, p + v - s);
+    return AddCutCells(row, *p + *v - s);
 }
 
 void CKxTopBundle::StoringOnVer01(CArchive& ar) const

@@ -139,26 +139,10 @@ int CKxWebBundle::GetStrandRowItemCut(CKxStrandTableRowItem& row)
     double s = 0.0;
     if (!GetSampleHorizLen(s))
         return 0;
-    double v = 0.0;
-    switch (GetVStrandStyle())
-    {
-    case CKxStrandVertData::VertLine:
-        v = s;
-        break;
-    case CKxStrandVertData::VertDown1Bend:
-        if (!BendAngleUsable(m_VertData.m_adValue[3]))
-            return 0;
-        v = CaculateVDown1BendLen();
-        break;
-    case CKxStrandVertData::VertSideDown1Bend:
-        if (!BendAngleUsable(m_VertData.m_adValue[3]))
-            return 0;
-        v = CaculateVSideDown1BendLen();
-        break;
-    default:
+    const auto v = VertDevelopedLength(s, {CKxStrandVertData::VertLine, CKxStrandVertData::VertDown1Bend, CKxStrandVertData::VertSideDown1Bend});
+    if (!v)
         return 0;
-    }
-    return AddCutCells(row, v);
+    return AddCutCells(row, *v);
 }
 
 void CKxWebBundle::StoringOnVer01(CArchive& ar) const

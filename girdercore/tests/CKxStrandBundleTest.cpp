@@ -97,6 +97,76 @@ INSTANTIATE_TEST_SUITE_P(StrandBundle, BundleCodeParse,
                                            ParseCase{"NumberAndSuffix", L"12a", 12, L'a'}),
                          RowName());
 
+// Which angles each shape uses: E3 (P3) is 0 and E7 (P7) is 90 in each row,
+// so a shape is usable exactly when it uses neither of them.
+struct AngleCase
+{
+    const char* name;
+    bool plan;
+    int style;
+    bool usable;
+};
+
+class BundleAngles : public ::testing::TestWithParam<AngleCase>
+{
+};
+
+TEST_P(BundleAngles, UsableWhenTheShapeLeavesTheBadAnglesAlone)
+{
+    TestBundle b;
+    b.m_VertData.m_adValue[CKxStrandVertData::E3] = 0.0;
+    b.m_VertData.m_adValue[CKxStrandVertData::E7] = 90.0;
+    b.m_ParallelData.m_adValue[CKxStrandParallelData::P3] = 0.0;
+    b.m_ParallelData.m_adValue[CKxStrandParallelData::P7] = 90.0;
+    const AngleCase& c = GetParam();
+    if (c.plan)
+    {
+        b.SetPStrandStyle(c.style);
+        EXPECT_EQ(b.PlanAnglesUsable(), c.usable);
+        EXPECT_EQ(b.PlanDevelopedLength(80.0, {c.style}).has_value(), c.usable);
+    }
+    else
+    {
+        b.SetVStrandStyle(c.style);
+        EXPECT_EQ(b.VertAnglesUsable(), c.usable);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    StrandBundle, BundleAngles,
+    ::testing::Values(AngleCase{"VertLine", false, CKxStrandVertData::VertLine, true},
+                      AngleCase{"VertAntiZ", false, CKxStrandVertData::VertAntiZ, false},
+                      AngleCase{"VertDown1Bend", false, CKxStrandVertData::VertDown1Bend, false},
+                      AngleCase{"VertUpward1Bend", false, CKxStrandVertData::VertUpward1Bend, false},
+                      AngleCase{"VertSideDown1Bend", false, CKxStrandVertData::VertSideDown1Bend, false},
+                      AngleCase{"VertDown2Bend", false, CKxStrandVertData::VertDown2Bend, false},
+                      AngleCase{"VertUpward2Bend", false, CKxStrandVertData::VertUpward2Bend, false},
+                      AngleCase{"VertUnknown", false, 7, false},
+                      AngleCase{"PlanLine", true, CKxStrandParallelData::ParallelLine, true},
+                      AngleCase{"PlanAntiZR", true, CKxStrandParallelData::ParallelAntiZR, false},
+                      AngleCase{"PlanAntiZL", true, CKxStrandParallelData::ParallelAntiZL, false},
+                      AngleCase{"PlanTwoBend", true, CKxStrandParallelData::ParallelTwoBend, false},
+                      AngleCase{"PlanStepBend", true, CKxStrandParallelData::ParallelStepBend, false},
+                      AngleCase{"PlanUnknown", true, 9, false}),
+    RowName());
+
+// The anti-Z left plan uses P7 only, the anti-Z right P3 only; a style the
+// kind does not allow has no length.
+TEST(StrandBundle, DevelopedLengthsByShape)
+{
+    TestBundle b;
+    b.m_ParallelData.m_adValue[CKxStrandParallelData::P3] = 0.0;
+    b.SetPStrandStyle(CKxStrandParallelData::ParallelAntiZL);
+    ASSERT_TRUE(b.PlanDevelopedLength(80.0, {CKxStrandParallelData::ParallelAntiZL}).has_value());
+    EXPECT_DOUBLE_EQ(*b.PlanDevelopedLength(80.0, {CKxStrandParallelData::ParallelAntiZL}), b.CaculatePAntiZLLen());
+    EXPECT_FALSE(b.PlanDevelopedLength(80.0, {CKxStrandParallelData::ParallelLine}).has_value());
+    b.SetVStrandStyle(CKxStrandVertData::VertLine);
+    EXPECT_DOUBLE_EQ(b.VertDevelopedLength(80.0, {CKxStrandVertData::VertLine}).value_or(-1.0), 80.0);
+    // The base has no upward elevation: no positive length, so none.
+    b.SetVStrandStyle(CKxStrandVertData::VertUpward1Bend);
+    EXPECT_FALSE(b.VertDevelopedLength(80.0, {CKxStrandVertData::VertUpward1Bend}).has_value());
+}
+
 TEST(StrandBundle, KeyClassesAndReservedNumbers)
 {
     using B = CKxStrandBundle;
