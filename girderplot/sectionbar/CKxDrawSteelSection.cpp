@@ -1,0 +1,264 @@
+#include "CKxDrawSteelSection.h"
+
+#include "CKmMatrix3d.h"
+#include "CKmScale3d.h"
+
+#if GIRDERPLOT_BUILD != GIRDERPLOT_BUILD_GIRDERSCENE
+#include "CKdGetInput.h"
+#endif
+
+#include <iterator>
+
+GIRDERPLOT_BEGIN_NAMESPACE
+
+namespace
+{
+CKdObjectIdArray* const kNoIds = nullptr;
+
+// Mark slots the engine reads in every section: the diameters and the two
+// labelled transverse bars.
+constexpr int kUsedSlots[] = {0, 1, 2, 3, 4, 5, 8, 9, 10, 11, 12, 13, 26, 28, 29, 30};
+// The flange haunch bar's slot, written in lap mode 0 with haunched flanges.
+constexpr int kArmHaunchSlot = 27;
+
+void Refuse(const CString& text)
+{
+#if GIRDERPLOT_BUILD != GIRDERPLOT_BUILD_GIRDERSCENE
+    CKdGetInput::Print2CmdLine(text, false);
+#else
+    (void)text;
+#endif
+}
+} // namespace
+
+CKxDrawSteelSection::CKxDrawSteelSection()
+{
+    m_dViewScale[0] = 50.0;
+    m_dViewScale[2] = 50.0;
+}
+
+CKxDrawSteelSection::CKxDrawSteelSection(const CKxDrawSteelSection& src) : CKxDocument(src)
+{
+    *this = src;
+}
+
+CKxDrawSteelSection& CKxDrawSteelSection::operator=(const CKxDrawSteelSection& src)
+{
+    if (this == &src)
+        return *this;
+    CKxDocument::operator=(src);
+    m_iSegmentKind = src.m_iSegmentKind;
+    m_bRoomDashed = src.m_bRoomDashed;
+    m_objContour = src.m_objContour;
+    m_objSteel = src.m_objSteel;
+    m_iTFrame = src.m_iTFrame;
+    m_iSegment = src.m_iSegment;
+    m_dEndDepth = src.m_dEndDepth;
+    m_dEndBotThick = src.m_dEndBotThick;
+    m_dEndSideWebWidth = src.m_dEndSideWebWidth;
+    m_dEndMidWebWidth = src.m_dEndMidWebWidth;
+    m_SectionData = src.m_SectionData;
+    std::copy(std::begin(src.m_pSteelMark), std::end(src.m_pSteelMark), std::begin(m_pSteelMark));
+    m_BoxSection = src.m_BoxSection;
+    m_pBoxSection = src.m_pBoxSection ? &m_BoxSection : nullptr;
+    m_objContourDraw = src.m_objContourDraw;
+    m_objSteelDraw = src.m_objSteelDraw;
+    std::copy(std::begin(src.m_dSteelDiam), std::end(src.m_dSteelDiam), std::begin(m_dSteelDiam));
+    std::copy(std::begin(src.m_dSteelOutDiam), std::end(src.m_dSteelOutDiam), std::begin(m_dSteelOutDiam));
+    m_dTopCover = src.m_dTopCover;
+    m_dTopUnderCover = src.m_dTopUnderCover;
+    m_dArmUnderCover = src.m_dArmUnderCover;
+    m_dWebOuterCover = src.m_dWebOuterCover;
+    m_dWebInnerCover = src.m_dWebInnerCover;
+    m_dMidWebCover = src.m_dMidWebCover;
+    m_dWebSpace = src.m_dWebSpace;
+    m_iWebCount = src.m_iWebCount;
+    m_dMidWebSpace = src.m_dMidWebSpace;
+    m_iMidWebCount = src.m_iMidWebCount;
+    m_iBotBarCount1 = src.m_iBotBarCount1;
+    m_iBotBarCount2 = src.m_iBotBarCount2;
+    m_CtrlPoint = src.m_CtrlPoint;
+    for (int i = 0; i < kMidWebRows; ++i)
+        std::copy(std::begin(src.m_ptRoomBarEnd[i]), std::end(src.m_ptRoomBarEnd[i]), std::begin(m_ptRoomBarEnd[i]));
+    m_arrTopBar.Copy(src.m_arrTopBar);
+    m_arrArmLeftBar.Copy(src.m_arrArmLeftBar);
+    m_arrArmRightBar.Copy(src.m_arrArmRightBar);
+    m_arrBotBar.Copy(src.m_arrBotBar);
+    return *this;
+}
+
+CKxDrawSteelSection::~CKxDrawSteelSection()
+{
+    m_pBoxSection = nullptr;
+}
+
+bool CKxDrawSteelSection::CheckMarks(const int* slots, int count)
+{
+    for (int i = 0; i < count; ++i) {
+        if (!m_pSteelMark[slots[i]]) {
+            CString text;
+            text.Format(L"断面钢筋：缺少第%d号钢筋编号，未绘制！\n", slots[i]);
+            Refuse(text);
+            return false;
+        }
+    }
+    return true;
+}
+
+bool CKxDrawSteelSection::CheckDrawable()
+{
+    CString text;
+    const int cells = m_SectionData.iRoomNum;
+    if (cells < 1 || cells > CKrBoxSectionData::MAX_ROOM_NUM) {
+        text.Format(L"断面钢筋：箱室数%d不在1～%d之内，未绘制！\n", cells, CKrBoxSectionData::MAX_ROOM_NUM);
+        Refuse(text);
+        return false;
+    }
+    if (!(Scale() > 0.0)) {
+        Refuse(L"断面钢筋：断面比例为0，未绘制！\n");
+        return false;
+    }
+    if (m_iTFrame < 0 || m_iTFrame >= static_cast<int>(std::size(m_objContour.m_TrigidContour))) {
+        text.Format(L"断面钢筋：T构序号%d不存在，未绘制！\n", m_iTFrame);
+        Refuse(text);
+        return false;
+    }
+    const CKxLongitudinalSteel& bars = m_objSteel.m_LongitudinalSteel;
+    for (double space : {bars.m_dWebSpace, bars.m_dTopSpace, bars.m_dBottomSpace, bars.m_dArmSpace}) {
+        if (!(space > 0.0)) {
+            Refuse(L"断面钢筋：纵向钢筋间距必须大于0，未绘制！\n");
+            return false;
+        }
+    }
+    if (!CheckMarks(kUsedSlots, static_cast<int>(std::size(kUsedSlots))))
+        return false;
+    const bool armHaunchBar = m_objSteel.m_ChopSteel.m_iLapMode == 0 &&
+                              m_SectionData.GetArmChopMode() == CKrEnum::ChopTwoStep;
+    return !armHaunchBar || CheckMarks(&kArmHaunchSlot, 1);
+}
+
+void CKxDrawSteelSection::ResetResults()
+{
+    m_CtrlPoint = CKxSectionCtrlPoint();
+    for (auto& row : m_ptRoomBarEnd)
+        std::fill(std::begin(row), std::end(row), CKmPoint3d());
+    std::fill(std::begin(m_dSteelDiam), std::end(m_dSteelDiam), 0.0);
+    std::fill(std::begin(m_dSteelOutDiam), std::end(m_dSteelOutDiam), 0.0);
+    m_dTopCover = m_dTopUnderCover = m_dArmUnderCover = 0.0;
+    m_dWebOuterCover = m_dWebInnerCover = m_dMidWebCover = 0.0;
+    m_dWebSpace = m_dMidWebSpace = 0.0;
+    m_iWebCount = m_iMidWebCount = 0;
+    m_iBotBarCount1 = m_iBotBarCount2 = 0;
+    m_arrTopBar.RemoveAll();
+    m_arrArmLeftBar.RemoveAll();
+    m_arrArmRightBar.RemoveAll();
+    m_arrBotBar.RemoveAll();
+}
+
+int CKxDrawSteelSection::DrawWorking(const CKmPoint3d& ptInsert)
+{
+    if (!CheckDrawable())
+        return 0;
+    ResetResults();
+    // Every call starts from the handed-over data, so a repeated call draws
+    // the same section again instead of scaling it twice.
+    const double factor = 1000.0 / Scale();
+    CKrBoxSection section;
+    static_cast<CKrBoxSectionData&>(section) = m_SectionData;
+    section.Scale(factor);
+    if (!section.AnalyseSectionPoint(ptInsert)) {
+        Refuse(L"断面钢筋：断面关键点计算失败，未绘制！\n");
+        return 0;
+    }
+    m_BoxSection = section;
+    m_pBoxSection = &m_BoxSection;
+    m_objContourDraw = m_objContour;
+    m_objContourDraw.ParamScale(factor);
+    m_objSteelDraw = m_objSteel;
+    m_objSteelDraw.ParamScale(factor);
+
+    DrawSection();
+    UnifyDiam();
+    AnalyseProtect(0);
+    AnalyseSectionPoint();
+    DrawTransverse();
+    DrawLongitudinal();
+    DrawArm5PointBar();
+    if constexpr (!KxPlotBuild::kPreview)
+        SetCurDimstyle(Scale());
+    return 1;
+}
+
+int CKxDrawSteelSection::DrawSection()
+{
+    SetCurLayer(CKdEnum::LayerOutline);
+    CKmPointArray points;
+    m_pBoxSection->GetFramePointArray(points);
+    // The outline repeats its first point; the polyline is left open.
+    CKdDraw::CreateEntPolyline(points, nullptr, false, kNoIds);
+    if (m_bRoomDashed)
+        SetCurLayer(CKdEnum::LayerDashed);
+    for (int room = 0; room < m_pBoxSection->iRoomNum; ++room) {
+        if (m_pBoxSection->GetRoomPointArray(points, room) > 0)
+            CKdDraw::CreateEntPolyline(points, nullptr, true, kNoIds);
+    }
+    if (m_bRoomDashed)
+        SetCurLayer(CKdEnum::LayerOutline);
+    return 1;
+}
+
+int CKxDrawSteelSection::DrawLongitudinal()
+{
+    DrawBotPointBar();
+    DrawTopPointBar();
+    return 1;
+}
+
+void CKxDrawSteelSection::ScaleOuterDiam(double dFactor)
+{
+    for (int k = kDiamSlots - 1; k >= 0; --k)
+        m_dSteelOutDiam[k] *= dFactor;
+}
+
+void CKxDrawSteelSection::ScaleOperator(const CKmPoint3d& ptBase, double dFactor)
+{
+    if (!m_pBoxSection)
+        return;
+    ScaleOuterDiam(dFactor);
+    const CKmMatrix3d m = CKmMatrix3d::Scaling(CKmScale3d(dFactor, dFactor, dFactor), ptBase);
+    for (CKmPointArray* points : {&m_arrTopBar, &m_arrArmLeftBar, &m_arrArmRightBar, &m_arrBotBar})
+        ScalePoint3dArray(*points, m);
+    ScaleBoxSection(m_pBoxSection, m);
+}
+
+void CKxDrawSteelSection::ScaleBoxSection(CKrBoxSection* section, const CKmMatrix3d& m) const
+{
+    if (!section)
+        return;
+    CKrBoxSection& s = *section;
+    for (CKmPoint3d* p : {&s.ptTopLeft, &s.ptTopRight, &s.ptBotLeft, &s.ptBotRight, &s.ptCrown, &s.ptArmEndLeft,
+                          &s.ptArmEndRight, &s.ptArmRootLeft, &s.ptArmRootRight, &s.ptArmChopLeft, &s.ptArmChopRight,
+                          &s.ptWebTopLeft, &s.ptWebTopRight, &s.ptWebBotLeft, &s.ptWebBotRight, &s.ptBotChopLeft,
+                          &s.ptBotChopRight, &s.ptTopChopLeft, &s.ptTopChopRight, &s.ptTopChopMidLeft,
+                          &s.ptTopChopMidRight})
+        p->Transform(m);
+    for (int i = 0; i < CKrBoxSection::MID_WEB_ROWS; ++i) {
+        for (int j = 0; j < CKrBoxSection::MID_WEB_POINTS; ++j) {
+            s.ptMidWebLeft[i][j].Transform(m);
+            s.ptMidWebRight[i][j].Transform(m);
+        }
+    }
+}
+
+void CKxDrawSteelSection::ScalePoint3dArray(CKmPointArray& points, const CKmMatrix3d& m)
+{
+    for (int i = points.GetSize() - 1; i >= 0; --i)
+        points[i].Transform(m);
+}
+
+const CKxWebWidth& CKxDrawSteelSection::WebWidth() const
+{
+    return m_objContourDraw.m_TrigidContour[m_iTFrame].m_WebWidth;
+}
+
+GIRDERPLOT_END_NAMESPACE

@@ -1,0 +1,223 @@
+#pragma once
+// The section rebar engine: one box cross-section drawn with its outline, its
+// transverse bar cage and haunch (chamfer) bars, and its slab and flange
+// longitudinal bars as dots; a member of the segment rebar sheets. The owner
+// hands over its project views (metres), the section record (metres) and its
+// 31 bar marks by engine slot. DrawWorking draws at 1000 / m_dViewScale[2]
+// drawing units per metre (x to the right, y up, the crown on the insert
+// point); ScaleOperator then rescales the results for views drawn at
+// m_dViewScale[0].
+//
+// Results: 1 done, 0 refused or not done, unless a member says otherwise.
+#include "CKxDocument.h"
+#include "CKxSectionCtrlPoint.h"
+#include "KxPlotBuild.h"
+
+#include "CKdSteelMark.h"
+
+#include "CKrBoxSection.h"
+#include "CKrBoxSectionData.h"
+#include "CKxProjectContour.h"
+#include "CKxProjectSteel.h"
+
+#include "CArray.h"
+#include "CKmPoint3d.h"
+
+class CKmMatrix3d;
+class CKxWebWidth;
+
+GIRDERPLOT_BEGIN_NAMESPACE
+
+class CKxDrawSteelSection : public CKxDocument
+{
+public:
+    static constexpr int kMarkSlots = 31;
+    static constexpr int kDiamSlots = 17;
+    static constexpr int kMidWebRows = CKxSectionCtrlPoint::kMidWebRows;
+
+    // View scales 1 and 3 at 50.
+    CKxDrawSteelSection();
+    // m_pBoxSection of a copy points at the copy's own section.
+    CKxDrawSteelSection(const CKxDrawSteelSection& src);
+    CKxDrawSteelSection& operator=(const CKxDrawSteelSection& src);
+    ~CKxDrawSteelSection() override;
+
+    // ---------- pipeline ----------
+
+    // Draws the section at the insert point, starting from fresh copies of
+    // the handed-over data each time. 1 drawn; 0 with nothing drawn and one
+    // command-line line for a cell count outside 1 to 10, a missing mark the
+    // section needs, a T-frame the contour lacks, a zero scale or spacing,
+    // or a section whose key points cannot be computed.
+    int DrawWorking(const CKmPoint3d& ptInsert);
+    // The outer outline on the outline layer, the cells on the outline or
+    // (m_bRoomDashed) the dashed layer. Always 1.
+    int DrawSection();
+    // Bottom-slab, then top-slab and flange bars. Always 1.
+    int DrawLongitudinal();
+    // Outer diameters times the factor; the nominal ones stay.
+    void ScaleOuterDiam(double dFactor);
+    // Outer diameters, result arrays and the key points of the box section
+    // scaled by the factor about the base; control points stay. Nothing when
+    // no section was drawn.
+    void ScaleOperator(const CKmPoint3d& ptBase, double dFactor);
+    void ScaleBoxSection(CKrBoxSection* section, const CKmMatrix3d& m) const;
+    static void ScalePoint3dArray(CKmPointArray& points, const CKmMatrix3d& m);
+
+    // ---------- diameters, covers and spacing rules ----------
+
+    // Nominal and outer diameters of diameter slots 1 to 16 from the marks,
+    // in drawing units. 0 when a mark it reads is missing (tables unchanged).
+    int UnifyDiam();
+    // Covers of the slabs and webs and the bar spacing across the webs. The
+    // argument is not used. Always 1.
+    int AnalyseProtect(int mode);
+    // Spacing rules over a length a at the design spacing b (millimetres of
+    // the structure; callers scale drawing units by the view's scale). Each
+    // returns 0 with zero outputs when a or b is 0 (5e-9), else 1.
+    // One end adjusted: n spaces of b, and m (0, 1 or 2) spaces of e at one end.
+    static int AnalyseSpaceByAdjustOneEnds(double a, double b, int& n, double& e, int& m);
+    // Both ends adjusted: n spaces of b, m (0, 1 or 2) spaces of e at each
+    // end; n is negative when a is shorter than one spacing and its half
+    // remainder is under 60.
+    static int AnalyseSpaceByAdjustTwoEnds(double a, double b, int& n, double& e, int& m);
+    // Even spacing: n spaces of s <= b.
+    static int AnalyseSpaceByAverage(double a, double b, double& s, int& n);
+
+    // ---------- control points ----------
+
+    // Fills m_CtrlPoint from the drawn section, covers and diameters. Always 1.
+    int AnalyseSectionPoint();
+    // Every control point as a dot on the tendon layer (a checking aid). 1.
+    int DrawControlPoint();
+
+    // ---------- transverse bars ----------
+
+    // The bar cage, its two labels and the haunch bars; leaves layer 9
+    // current. 1; 0 when the cells have two-stage top haunches (no cell
+    // haunch bars then).
+    int DrawTransverse();
+
+    // ---------- slab and flange dots ----------
+
+    // Bottom slab: always 1.
+    int DrawBotPointBar();
+    // Under each middle web; arrWeb holds nine arrays. Always 1.
+    int DrawMidWebBotPointBar(CKmPointArray* arrWeb);
+    // One cell between two drawn dots; arrLine is its top-layer polyline.
+    // 1; 0 when the polyline gives no point at a dot's abscissa.
+    int DrawRoomBotPointBar(CKmPoint3d ptStart, CKmPoint3d ptEnd, const CKmPointArray& arrLine,
+                            CKmPointArray& arrOut);
+    // Top slab and flanges: 0 with nothing drawn for two-stage top haunches, else 1.
+    int DrawTopPointBar();
+    int DrawMidWebTopPointBar(CKmPointArray* arrWeb);
+    // One cell of the top slab; arrLine is its underside polyline. Always 1.
+    int DrawRoomTopPointBar(CKmPoint3d ptStart, CKmPoint3d ptEnd, const CKmPointArray& arrLine,
+                            CKmPointArray& arrOut);
+    // Flange top layer. Always 1.
+    int DrawArmPointBar();
+    // Flange underside under the top-layer dots. Always 1.
+    int DrawArm5PointBar();
+
+    // ---------- set by the owner ----------
+
+    // 0 cantilever, 1 closure, 2 side-span cast-in-place, 3 zero block; kept for the owner.
+    int m_iSegmentKind = 0;
+    // Nonzero: cell outlines on the dashed layer.
+    int m_bRoomDashed = 0;
+    // The owner's contour and reinforcement views, metres; never changed here.
+    CKxProjectContour m_objContour;
+    CKxProjectSteel m_objSteel;
+    // T-frame of the contour whose web table applies, and the segment number.
+    int m_iTFrame = 0;
+    int m_iSegment = 6;
+    // Values at the far section of the segment, metres (cantilever sheet).
+    double m_dEndDepth = 0.0;
+    double m_dEndBotThick = 0.0;
+    double m_dEndSideWebWidth = 0.0;
+    double m_dEndMidWebWidth = 0.0;
+    // The section at the near end of the segment, metres.
+    CKrBoxSectionData m_SectionData;
+    // The owner's marks by engine slot; the owner keeps ownership.
+    CKdSteelMark* m_pSteelMark[kMarkSlots] = {};
+
+    // ---------- derived ----------
+
+    // The section in drawing units, analysed at the insert point.
+    CKrBoxSection m_BoxSection;
+    // Null until a section was drawn, then &m_BoxSection.
+    CKrBoxSection* m_pBoxSection = nullptr;
+    // Working copies of the views, scaled to drawing units by DrawWorking.
+    CKxProjectContour m_objContourDraw;
+    CKxProjectSteel m_objSteelDraw;
+    // Diameters by diameter slot (slot 0 is 0), drawing units.
+    double m_dSteelDiam[kDiamSlots] = {};
+    double m_dSteelOutDiam[kDiamSlots] = {};
+    // Clear covers, drawing units.
+    double m_dTopCover = 0.0;
+    double m_dTopUnderCover = 0.0;
+    double m_dArmUnderCover = 0.0;
+    double m_dWebOuterCover = 0.0;
+    double m_dWebInnerCover = 0.0;
+    double m_dMidWebCover = 0.0;
+    // Bar spacing and number of spaces across a side and a middle web.
+    double m_dWebSpace = 0.0;
+    int m_iWebCount = 0;
+    double m_dMidWebSpace = 0.0;
+    int m_iMidWebCount = 0;
+    // Bottom-slab bottom bars per side: at the web foot (web and thickening
+    // zones, corner bar included) and in the dense zone (+1).
+    int m_iBotBarCount1 = 0;
+    int m_iBotBarCount2 = 0;
+    CKxSectionCtrlPoint m_CtrlPoint;
+    // Per middle web: last top-slab positions towards cell i and cell i + 1,
+    // then the same in the bottom slab.
+    CKmPoint3d m_ptRoomBarEnd[kMidWebRows][4];
+
+    // Results: dot centres of the slab layers, by ascending x.
+    // K0, the top-layer dots, K1 (empty with two-stage top haunches).
+    CKmPointArray m_arrTopBar;
+    // Corner dot, the flange's top-layer dots outwards, K0 (K1).
+    CKmPointArray m_arrArmLeftBar;
+    CKmPointArray m_arrArmRightBar;
+    // K2, the bottom-layer dots, K3.
+    CKmPointArray m_arrBotBar;
+
+private:
+    // Refusal before anything is drawn: false with one command-line line.
+    bool CheckDrawable();
+    bool CheckMarks(const int* slots, int count);
+    void ResetResults();
+    // The web table of the T-frame, drawing units.
+    const CKxWebWidth& WebWidth() const;
+    double Scale() const { return m_dViewScale[2]; }
+
+    // Slab helpers.
+    // Key point k (0 to 20) of the drawn section.
+    const CKmPoint3d& Key(int k) const;
+    void Dot(const CKmPoint3d& p) const;
+    // Dot on the line a-b at x when lo <= x <= hi (closed range, 5e-9).
+    void DotInRange(const CKmPoint3d& a, const CKmPoint3d& b, double x, double lo, double hi) const;
+    // The thickening zone over a thickness difference (drawing units): its
+    // steps and the dense spacing. False, with no steps and the web-range
+    // spacing, when the webs do not thicken or web adjustment is off.
+    bool ThickeningZone(double lengthDrawn, int& steps, double& space) const;
+    // Integer part of range / space + 0.5 (5e-9); 0 for a non-positive space.
+    static int DenseSteps(double range, double space);
+    // A haunch bar line: A-B moved by c towards angle, h long.
+    static void HaunchLine(const CKmPoint3d& a, const CKmPoint3d& b, double c, double h, double angle,
+                           CKmPoint3d& first, CKmPoint3d& second);
+    // The deck's top-layer bar line at x.
+    CKmPoint3d DeckPoint(double x) const;
+    // Two-ends layout of a cell in drawing units: n, e and m, with a cell
+    // shorter than one spacing split into two half spaces.
+    void CellLayout(double length, double space, int& n, double& e, int& m) const;
+
+    // Cage helpers (drawn 0.4 units outside the bar lines).
+    void DrawLabel(const CKmPoint3d& anchor, const CKmPoint3d& towards, int slot) const;
+    int DrawChamferBars();
+    // Mark length in metres from a drawn length.
+    void SetMarkLength(int slot, double drawn) const;
+};
+
+GIRDERPLOT_END_NAMESPACE
