@@ -114,7 +114,7 @@ int CKxSideBBundle::GetSampleHorizLen(double& length)
         return 0;
     const CKxLongitudinalStag& stag = contour->m_LongitudinalStag;
     length = stag.m_dSideClosureLength + stag.m_dSideCastLength - stag.m_dExpansionJoint +
-             CantileverLength(m_iSectionNum, stag.UsedSegmentCount()) - (m_VertData.m_adValue[8] + m_dNoBeamReserved);
+             CantileverLength(m_iSectionNum, stag.UsedSegmentCount()) - (m_VertData.m_adValue[CKxStrandVertData::E8] + m_dNoBeamReserved);
     return 1;
 }
 
@@ -146,7 +146,7 @@ int CKxSideBBundle::GetBasePlateContour(CKmPoint3dArray& bottom, CKmPoint3dArray
                                     bottom[i].y + (i < 2 ? midThick : contour->GetPlateThick(bottom[i].x - x1)), 0));
     if (endThickening)
     {
-        const double v = m_VertData.m_adValue[8] - x1;
+        const double v = m_VertData.m_adValue[CKxStrandVertData::E8] - x1;
         *endThickening = v <= 0.0 ? 0.0 : contour->GetPlateThick(v) - midThick;
     }
     if (setBackStep)
@@ -220,8 +220,8 @@ int CKxSideBBundle::GetUpward2BendVOtherParam(double o[17])
         return 0;
     const CKmPoint3dArray& t = bends.temp;
     const int n = t.GetSize();
-    const double a = m_VertData.m_adValue[3] * DegToRad;
-    const double b = m_VertData.m_adValue[7] * DegToRad;
+    const double a = m_VertData.m_adValue[CKxStrandVertData::E3] * DegToRad;
+    const double b = m_VertData.m_adValue[CKxStrandVertData::E7] * DegToRad;
     o[0] = t[1].x - t[0].x;
     o[1] = t[n - 1].x - t[n - 2].x;
     o[2] = l - o[0] - o[1];

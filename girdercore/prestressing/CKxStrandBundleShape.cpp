@@ -211,12 +211,12 @@ double CKxStrandBundle::CaculateVSideDown1BendLen()
 {
     // Measured on the control polygon itself, rounded with E2 at the corner.
     CKmPoint3dArray ends, points;
-    if (!BendAngleUsable(m_VertData.m_adValue[3]) || !GetVSideDown1BendControlPoint(ends, points) ||
+    if (!BendAngleUsable(m_VertData.m_adValue[CKxStrandVertData::E3]) || !GetVSideDown1BendControlPoint(ends, points) ||
         points.GetSize() != 3)
         return 0.0;
     CArray<double, double> radii;
     radii.Add(0.0);
-    radii.Add(m_VertData.m_adValue[2]);
+    radii.Add(m_VertData.m_adValue[CKxStrandVertData::E2]);
     radii.Add(0.0);
     return CKmCurrency::GetPolylineLength(points, &radii);
 }

@@ -31,27 +31,27 @@ int CKxStrandParallelData::SetStrandStyle(int style)
 
 int CKxStrandParallelData::SetParallelLine(double p0)
 {
-    m_adValue[0] = p0;
+    m_adValue[P0] = p0;
     return 1;
 }
 
 int CKxStrandParallelData::SetParallelAntiZR(double p0, double p1, double p2, double p3, double p4)
 {
-    m_adValue[0] = p0;
-    m_adValue[1] = p1;
-    m_adValue[2] = p2;
-    m_adValue[3] = p3;
-    m_adValue[4] = p4;
+    m_adValue[P0] = p0;
+    m_adValue[P1] = p1;
+    m_adValue[P2] = p2;
+    m_adValue[P3] = p3;
+    m_adValue[P4] = p4;
     return 1;
 }
 
 int CKxStrandParallelData::SetParallelAntiZL(double p0, double p5, double p6, double p7, double p8)
 {
-    m_adValue[0] = p0;
-    m_adValue[5] = p5;
-    m_adValue[6] = p6;
-    m_adValue[7] = p7;
-    m_adValue[8] = p8;
+    m_adValue[P0] = p0;
+    m_adValue[P5] = p5;
+    m_adValue[P6] = p6;
+    m_adValue[P7] = p7;
+    m_adValue[P8] = p8;
     return 1;
 }
 
@@ -71,42 +71,42 @@ int CKxStrandParallelData::SetParallelStepBend(double p0, double p1, double p2, 
 
 int CKxStrandParallelData::GetParallelLine(double& p0) const
 {
-    p0 = m_adValue[0];
+    p0 = m_adValue[P0];
     return 1;
 }
 
 int CKxStrandParallelData::GetParallelAntiZR(double& p0, double& p1, double& p2, double& p3, double& p4) const
 {
-    p0 = m_adValue[0];
-    p1 = m_adValue[1];
-    p2 = m_adValue[2];
-    p3 = m_adValue[3];
-    p4 = m_adValue[4];
+    p0 = m_adValue[P0];
+    p1 = m_adValue[P1];
+    p2 = m_adValue[P2];
+    p3 = m_adValue[P3];
+    p4 = m_adValue[P4];
     return 1;
 }
 
 int CKxStrandParallelData::GetParallelAntiZL(double& p0, double& p5, double& p6, double& p7, double& p8) const
 {
-    p0 = m_adValue[0];
-    p5 = m_adValue[5];
-    p6 = m_adValue[6];
-    p7 = m_adValue[7];
-    p8 = m_adValue[8];
+    p0 = m_adValue[P0];
+    p5 = m_adValue[P5];
+    p6 = m_adValue[P6];
+    p7 = m_adValue[P7];
+    p8 = m_adValue[P8];
     return 1;
 }
 
 int CKxStrandParallelData::GetParallelTwoBend(double& p0, double& p1, double& p2, double& p3, double& p4,
                                               double& p5, double& p6, double& p7, double& p8) const
 {
-    p0 = m_adValue[0];
-    p1 = m_adValue[1];
-    p2 = m_adValue[2];
-    p3 = m_adValue[3];
-    p4 = m_adValue[4];
-    p5 = m_adValue[5];
-    p6 = m_adValue[6];
-    p7 = m_adValue[7];
-    p8 = m_adValue[8];
+    p0 = m_adValue[P0];
+    p1 = m_adValue[P1];
+    p2 = m_adValue[P2];
+    p3 = m_adValue[P3];
+    p4 = m_adValue[P4];
+    p5 = m_adValue[P5];
+    p6 = m_adValue[P6];
+    p7 = m_adValue[P7];
+    p8 = m_adValue[P8];
     return 1;
 }
 
