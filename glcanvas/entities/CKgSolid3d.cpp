@@ -1,5 +1,7 @@
 #include "CKgSolid3d.h"
 
+#include <vector>
+
 #include "CKgGl.h"
 #include "CKgPlane3d.h"
 #include "CKmExtents3d.h"
@@ -157,5 +159,86 @@ CKgEnum::ErrorStatus CKgPrism3d::DrawGeometry()
     gl.Translated(0.0, 0.0, m_height);
     Cap(m_radius, m_count);
     gl.PopMatrix();
+    return CKgEnum::eOk;
+}
+
+CKgPolySolid3d::CKgPolySolid3d(const CKmPoint3d* points, int count)
+{
+    SetEntityClass(CKgEnum::kPolySolid3d);
+    SetPoints(points, count);
+}
+
+int CKgPolySolid3d::SetPoints(const CKmPoint3d* points, int count)
+{
+    m_vertices.RemoveAll();
+    for (int i = 0; points && i < count; ++i) {
+        CKmPoint3d p = points[i];
+        m_vertices.Add(p);
+    }
+    return CKgEnum::eOk;
+}
+
+int CKgPolySolid3d::SetPoints(const CArray<CKmPoint3d, CKmPoint3d&>& points)
+{
+    m_vertices.Copy(points);
+    return CKgEnum::eOk;
+}
+
+int CKgPolySolid3d::SetPoint(const CKmPoint3d& point, int index)
+{
+    if (index < 0 || index >= m_vertices.GetSize())
+        return CKgEnum::eInvalid;
+    m_vertices[index] = point;
+    return CKgEnum::eOk;
+}
+
+int CKgPolySolid3d::GetPoint(CKmPoint3d& point, int index) const
+{
+    if (index < 0 || index >= m_vertices.GetSize())
+        return CKgEnum::eInvalid;
+    point = m_vertices[index];
+    return CKgEnum::eOk;
+}
+
+CKgEnum::ErrorStatus CKgPolySolid3d::GetGeomExtents(CKmExtents3d& extents) const
+{
+    extents.AddPoint(m_vertices);
+    return CKgEnum::eOk;
+}
+
+CKgEnum::ErrorStatus CKgPolySolid3d::TransformBy(const CKmMatrix3d& matrix)
+{
+    for (int i = 0; i < m_vertices.GetSize(); ++i)
+        m_vertices[i].Transform(matrix);
+    return CKgEnum::eOk;
+}
+
+CKgEnum::ErrorStatus CKgPolySolid3d::DrawGeometry()
+{
+    const int most = GetSideMaxPointCount();
+    if (most < 1)
+        return CKgEnum::eOk;
+    // Zeroed, so a face query that leaves the buffer names vertex 0.
+    std::vector<int> indices(static_cast<size_t>(most), 0);
+    for (int side = 0; side < GetSideSize(); ++side) {
+        int count = most;
+        if (GetSidePointVertexIndexs(side, indices.data(), count) == CKgEnum::eOk)
+            DrawSide(indices.data(), std::min(count, most));
+    }
+    return CKgEnum::eOk;
+}
+
+CKgEnum::ErrorStatus CKgPolySolid3d::DrawSide(const int* indices, int count)
+{
+    for (int i = 0; i < count; ++i)
+        if (indices[i] < 0 || indices[i] >= m_vertices.GetSize())
+            return CKgEnum::eInvalid;
+    CKgGlBackend& gl = KgGlCurrent();
+    gl.Begin(KgGl::Polygon);
+    for (int i = 0; i < count; ++i) {
+        const CKmPoint3d& p = m_vertices[indices[i]];
+        gl.Vertex3d(p.x, p.y, p.z);
+    }
+    gl.End();
     return CKgEnum::eOk;
 }

@@ -1,9 +1,12 @@
 #pragma once
-// Simple solids for the 3-D window drawn with GLU quadrics: cylinder or
-// truncated cone, sphere and regular prism. They cannot be picked.
+// Simple solids for the 3-D window: cylinder or truncated cone, sphere and
+// regular prism drawn with GLU quadrics, and a solid of polygon faces over a
+// vertex list. They cannot be picked.
 #include "CKgEntity.h"
 #include "CKmPoint3d.h"
 #include "CKmVector3d.h"
+
+#include "CArray.h"
 
 class CKgSolid3d : public CKgEntity
 {
@@ -102,4 +105,44 @@ private:
     double m_height = 100.0;
     CKmVector3d m_normal{0.0, 0.0, 1.0};
     CKmVector3d m_start{0.0, 0.0, -1.0};
+};
+
+// A solid of faces over a vertex list. A derived class names its faces by
+// overriding the three face queries; this class has one face without vertices.
+class CKgPolySolid3d : public CKgSolid3d
+{
+public:
+    CKgPolySolid3d() { SetEntityClass(CKgEnum::kPolySolid3d); }
+    CKgPolySolid3d(const CKmPoint3d* points, int count);
+
+    int SetPoints(const CKmPoint3d* points, int count);
+    int SetPoints(const CArray<CKmPoint3d, CKmPoint3d&>& points);
+    // 5 for an index outside the vertices.
+    int SetPoint(const CKmPoint3d& point, int index);
+    int GetPoint(CKmPoint3d& point, int index) const;
+    int GetVertexSize() const { return m_vertices.GetSize(); }
+
+    // Number of faces; 1 here.
+    virtual int GetSideSize() const { return 1; }
+    // Most vertices of one face; 1 here.
+    virtual int GetSideMaxPointCount() const { return 1; }
+    // Writes the vertex indices of face `side` and sets count (in: the
+    // buffer's size); 0 when the face is to be drawn. 0 here, buffer untouched.
+    virtual CKgEnum::ErrorStatus GetSidePointVertexIndexs(int side, int* indices, int& count) const
+    {
+        return CKgEnum::eOk;
+    }
+
+    CKgEnum::ErrorStatus GetGeomExtents(CKmExtents3d& extents) const override;
+    CKgEnum::ErrorStatus TransformBy(const CKmMatrix3d& matrix) override;
+    std::unique_ptr<CKgEntity> Clone() const override { return std::make_unique<CKgPolySolid3d>(*this); }
+
+protected:
+    CKgEnum::ErrorStatus DrawGeometry() override;
+    // One polygon through the vertices at the indices; a face naming a vertex
+    // that does not exist is not drawn (5).
+    virtual CKgEnum::ErrorStatus DrawSide(const int* indices, int count);
+
+private:
+    CArray<CKmPoint3d, CKmPoint3d&> m_vertices;
 };
