@@ -17,7 +17,8 @@
 #include <cmath>
 #include <vector>
 
-namespace {
+namespace
+{
 
 constexpr double kZero = 5e-9;
 constexpr double kPi = 3.14159265358979323846;
@@ -76,18 +77,18 @@ int CKgDraw::CreateEntLine(const CKmLine3d* lines, int count, CKgObjectIdArray* 
     return 1;
 }
 
-int CKgDraw::CreateEntLineBreak(const CKmPoint3d& start, const CKmPoint3d& end, const CKmPoint3d* breaks,
-                                int count, double halfGap, CKgObjectIdArray* ids, CKgEntAppend* append) const
+int CKgDraw::CreateEntLineBreak(const CKmPoint3d& start, const CKmPoint3d& end, const CKmPoint3d* breaks, int count,
+                                double halfGap, CKgObjectIdArray* ids, CKgEntAppend* append) const
 {
     if (!m_database)
         return 0;
     // A break on an end point has no direction towards it: no step there.
-    auto towards = [](const CKmPoint3d& to, const CKmPoint3d& from) {
-        return (to - from).GetLength() > kZero ? (to - from).GetNormal() : CKmVector3d();
-    };
+    auto towards = [](const CKmPoint3d& to, const CKmPoint3d& from)
+    { return (to - from).GetLength() > kZero ? (to - from).GetNormal() : CKmVector3d(); };
     int all = 1;
     CKmPoint3d from = start;
-    for (int i = 0; breaks && i < count; ++i) {
+    for (int i = 0; breaks && i < count; ++i)
+    {
         all = CreateEntLine(from, breaks[i] + towards(start, breaks[i]) * halfGap, ids, append) && all;
         from = breaks[i] + towards(end, breaks[i]) * halfGap;
     }
@@ -101,8 +102,7 @@ int CKgDraw::CreateEntCircle(const CKmPoint3d& center, double radius, CKgObjectI
     return Append(std::make_unique<CKgCircle>(center, radius), out);
 }
 
-int CKgDraw::CreateEntCircle(const CKmPoint3d& center, double radius, CKgObjectIdArray* ids,
-                             CKgEntAppend* append) const
+int CKgDraw::CreateEntCircle(const CKmPoint3d& center, double radius, CKgObjectIdArray* ids, CKgEntAppend* append) const
 {
     CKgObjectId id;
     return ToArray(CreateEntCircle(center, radius, &id, append), id, ids);
@@ -118,8 +118,8 @@ int CKgDraw::CreateEntCircle(const CKmCircle& circle, CKgObjectIdArray* ids, CKg
     return CreateEntCircle(circle.center, circle.radius, ids, append);
 }
 
-int CKgDraw::CreateEntArc(const CKmPoint3d& center, double radius, double startAngle, double endAngle,
-                          CKgObjectId* out, CKgEntAppend*) const
+int CKgDraw::CreateEntArc(const CKmPoint3d& center, double radius, double startAngle, double endAngle, CKgObjectId* out,
+                          CKgEntAppend*) const
 {
     return Append(std::make_unique<CKgArc>(center, radius, startAngle, endAngle), out);
 }
@@ -143,8 +143,8 @@ int CKgDraw::CreateEntArc(const CKmArc& arc, CKgObjectIdArray* ids, CKgEntAppend
     return ToArray(CreateEntArc(arc, &id, append), id, ids);
 }
 
-int CKgDraw::CreateEntArc(const CKmPoint3d& center, CKmPoint3d start, CKmPoint3d end, double radius,
-                          CKgObjectId* out, CKgEntAppend* append) const
+int CKgDraw::CreateEntArc(const CKmPoint3d& center, CKmPoint3d start, CKmPoint3d end, double radius, CKgObjectId* out,
+                          CKgEntAppend* append) const
 {
     if (std::fabs(radius) < kZero)
         radius = center.DistanceTo(start);
@@ -158,8 +158,8 @@ int CKgDraw::CreateEntArc(const CKmPoint3d& center, CKmPoint3d start, CKmPoint3d
     return ToArray(CreateEntArc(center, start, end, radius, &id, append), id, ids);
 }
 
-int CKgDraw::CreateArcsThrough(const CKmPoint3d& p1, const CKmPoint3d& p2, double radius, int forward,
-                               CKgObjectId* out, CKgObjectIdArray* ids, CKgEntAppend* append) const
+int CKgDraw::CreateArcsThrough(const CKmPoint3d& p1, const CKmPoint3d& p2, double radius, int forward, CKgObjectId* out,
+                               CKgObjectIdArray* ids, CKgEntAppend* append) const
 {
     const double half = p1.DistanceTo(p2) / 2.0;
     if (half < kZero || radius <= 0.0 || half > radius + kZero)
@@ -170,7 +170,8 @@ int CKgDraw::CreateArcsThrough(const CKmPoint3d& p1, const CKmPoint3d& p2, doubl
     const double rise = half >= radius ? 0.0 : std::sqrt(radius * radius - half * half);
     const CKmVector3d n = TurnLeft((p2 - p1).GetNormal());
     std::vector<CKmPoint3d> centres{middle};
-    if (rise >= kZero) {
+    if (rise >= kZero)
+    {
         const CKmLine3d chord(p1, p2);
         centres.clear();
         for (const CKmPoint3d& c : {middle + n * rise, middle - n * rise})
@@ -180,7 +181,8 @@ int CKgDraw::CreateArcsThrough(const CKmPoint3d& p1, const CKmPoint3d& p2, doubl
     const CKmPoint3d& from = forward ? p1 : p2;
     const CKmPoint3d& to = forward ? p2 : p1;
     int made = 0;
-    for (const CKmPoint3d& c : centres) {
+    for (const CKmPoint3d& c : centres)
+    {
         CKgObjectId id;
         if (!CreateEntArc(c, from, to, radius, &id, append))
             continue;
@@ -192,8 +194,8 @@ int CKgDraw::CreateArcsThrough(const CKmPoint3d& p1, const CKmPoint3d& p2, doubl
     return made;
 }
 
-int CKgDraw::CreateEntArc(const CKmPoint3d& p1, const CKmPoint3d& p2, double radius, int forward, int,
-                          CKgObjectId* out, CKgEntAppend* append) const
+int CKgDraw::CreateEntArc(const CKmPoint3d& p1, const CKmPoint3d& p2, double radius, int forward, int, CKgObjectId* out,
+                          CKgEntAppend* append) const
 {
     return CreateArcsThrough(p1, p2, radius, forward, out, nullptr, append);
 }
@@ -204,8 +206,8 @@ int CKgDraw::CreateEntArc(const CKmPoint3d& p1, const CKmPoint3d& p2, double rad
     return CreateArcsThrough(p1, p2, radius, forward, nullptr, ids, append);
 }
 
-int CKgDraw::CreateEntArc(const CKmPoint3d& p1, const CKmPoint3d& p2, double angle, int bulgeLeft,
-                          CKgObjectId* out, CKgEntAppend* append) const
+int CKgDraw::CreateEntArc(const CKmPoint3d& p1, const CKmPoint3d& p2, double angle, int bulgeLeft, CKgObjectId* out,
+                          CKgEntAppend* append) const
 {
     const double chord = p1.DistanceTo(p2);
     const double half = std::sin(angle / 2.0);
@@ -280,7 +282,8 @@ int CKgDraw::CreateEntPolyline(const CKmPointArray& points, const CArray<double,
         return 0;
     std::vector<CKmPoint3d> vertices(count);
     std::vector<double> arcs(count, 0.0);
-    for (int i = 0; i < count; ++i) {
+    for (int i = 0; i < count; ++i)
+    {
         vertices[i] = points[i];
         if (bulges)
             arcs[i] = (*bulges)[i];
@@ -295,8 +298,7 @@ int CKgDraw::CreateEntPolyline(const CKmPointArray& points, const CArray<double,
     return ToArray(CreateEntPolyline(points, bulges, closed, &id, append), id, ids);
 }
 
-int CKgDraw::CreateEntPolyline(const CKmPolyline& polyline, bool closed, CKgObjectId* out,
-                               CKgEntAppend* append) const
+int CKgDraw::CreateEntPolyline(const CKmPolyline& polyline, bool closed, CKgObjectId* out, CKgEntAppend* append) const
 {
     if (polyline.vertices.GetSize() < 2 || polyline.bulges.GetSize() != polyline.vertices.GetSize())
         return 0;
@@ -310,8 +312,7 @@ int CKgDraw::CreateEntPolyline(const CKmPolyline& polyline, bool closed, CKgObje
     return ToArray(CreateEntPolyline(polyline, closed, &id, append), id, ids);
 }
 
-int CKgDraw::CreateEntPolyline(const CKmPoint3d* points, int count, bool closed, CKgObjectId* out,
-                               CKgEntAppend*) const
+int CKgDraw::CreateEntPolyline(const CKmPoint3d* points, int count, bool closed, CKgObjectId* out, CKgEntAppend*) const
 {
     if (!points || count < 2)
         return 0;
@@ -332,8 +333,8 @@ int CKgDraw::CreateEntSolid(const CKmPoint3d& p1, const CKmPoint3d& p2, const CK
     return Append(std::make_unique<CKgPolyline>(points, 3, true, true), out);
 }
 
-int CKgDraw::CreateEntSolid(const CKmPoint3d& p1, const CKmPoint3d& p2, const CKmPoint3d& p3,
-                            CKgObjectIdArray* ids, CKgEntAppend* append) const
+int CKgDraw::CreateEntSolid(const CKmPoint3d& p1, const CKmPoint3d& p2, const CKmPoint3d& p3, CKgObjectIdArray* ids,
+                            CKgEntAppend* append) const
 {
     CKgObjectId id;
     return ToArray(CreateEntSolid(p1, p2, p3, &id, append), id, ids);
@@ -357,8 +358,8 @@ int CKgDraw::CreateEntText(const CString& text, const CKmPoint3d& pt, double hei
 }
 
 int CKgDraw::CreateEntText(const CString& text, const CKmPoint3d& pt, double height, double widthFactor,
-                           double rotation, const CKgObjectId& style, CKgEnum::AlignMode align,
-                           CKgObjectIdArray* ids, CKgEntAppend* append) const
+                           double rotation, const CKgObjectId& style, CKgEnum::AlignMode align, CKgObjectIdArray* ids,
+                           CKgEntAppend* append) const
 {
     CKgObjectId id;
     return ToArray(CreateEntText(text, pt, height, widthFactor, rotation, style, align, &id, append), id, ids);
@@ -375,8 +376,8 @@ int CKgDraw::CreateEntRectangle(const CKmPoint3d& corner, CKmVector3d direction,
     return CreateEntParallelogram(corner, u * length, TurnLeft(u) * width, out, append);
 }
 
-int CKgDraw::CreateEntParallelogram(const CKmPoint3d& corner, CKmVector3d side1, CKmVector3d side2,
-                                    CKgObjectId* out, CKgEntAppend*) const
+int CKgDraw::CreateEntParallelogram(const CKmPoint3d& corner, CKmVector3d side1, CKmVector3d side2, CKgObjectId* out,
+                                    CKgEntAppend*) const
 {
     const CKmPoint3d points[] = {corner, corner + side1, corner + side1 + side2, corner + side2};
     return Append(std::make_unique<CKgPolyline>(points, 4, true, false), out);
@@ -404,7 +405,8 @@ int CKgDraw::CreateEntPolygon(const CKmPoint3d& center, int count, double radius
     const double first = direction.GetLengthXY() < kZero ? 0.0 : direction.GetAngleXY();
     std::vector<CKmPoint3d> points;
     points.reserve(count);
-    for (int i = 0; i < count; ++i) {
+    for (int i = 0; i < count; ++i)
+    {
         const double a = 2.0 * kPi * i / count + first;
         points.emplace_back(center.x + radius * std::cos(a), center.y + radius * std::sin(a), 0.0);
     }
@@ -431,8 +433,8 @@ int CKgDraw::CreateEntMText(const CString&, const CKmPoint3d&, double, double, d
 {
     return 0;
 }
-int CKgDraw::CreateEntMText(const CString&, const CKmPoint3d&, double, double, double, const CKgObjectId&,
-                            CKgObjectId*, CKgEntAppend*) const
+int CKgDraw::CreateEntMText(const CString&, const CKmPoint3d&, double, double, double, const CKgObjectId&, CKgObjectId*,
+                            CKgEntAppend*) const
 {
     return 0;
 }
@@ -467,13 +469,13 @@ int CKgDraw::CreateEntReference(const CKgObjectId&, const CKmPoint3d&, double, d
 {
     return 0;
 }
-int CKgDraw::CreateEntMReference(const CKgObjectId&, const CKmPoint3d&, double, double, int, int, int, double,
-                                 double, CKgObjectId*, CKgEntAppend*) const
+int CKgDraw::CreateEntMReference(const CKgObjectId&, const CKmPoint3d&, double, double, int, int, int, double, double,
+                                 CKgObjectId*, CKgEntAppend*) const
 {
     return 0;
 }
-int CKgDraw::CreateEntMReference(const CKgObjectId&, const CKmPoint3d&, double, double, int, int, int, double,
-                                 double, CKgObjectIdArray*, CKgEntAppend*) const
+int CKgDraw::CreateEntMReference(const CKgObjectId&, const CKmPoint3d&, double, double, int, int, int, double, double,
+                                 CKgObjectIdArray*, CKgEntAppend*) const
 {
     return 0;
 }
@@ -482,8 +484,8 @@ int CKgDraw::CreateEntArcDimension(const CKmPoint3d&, double, double, double, do
 {
     return 0;
 }
-int CKgDraw::CreateEntArcDimension(const CKmPoint3d&, double, double, double, double, const CString&,
-                                   CKgObjectIdArray*, CKgEntAppend*) const
+int CKgDraw::CreateEntArcDimension(const CKmPoint3d&, double, double, double, double, const CString&, CKgObjectIdArray*,
+                                   CKgEntAppend*) const
 {
     return 0;
 }
