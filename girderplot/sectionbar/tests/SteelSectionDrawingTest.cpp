@@ -1,0 +1,93 @@
+// Whole sections drawn by the engine and saved for the ezdxf audit and for
+// looking at: the default project's segment 2 and a three-cell section with
+// inclined webs, both at 1:50.
+#include "CKxDrawSteelSection.h"
+
+#include "PlotTestUtil.h"
+
+#include "CKxProject.h"
+
+#include <array>
+
+namespace {
+
+using plottest::PlotTest;
+
+class SteelSectionDrawingTest : public PlotTest
+{
+protected:
+    void SetUp() override
+    {
+        PlotTest::SetUp();
+        ASSERT_EQ(m_owner.InitDocumentCondition(), 1);
+        // Numbered as a cantilever sheet would: slot k is N(k + 1).
+        for (int i = 0; i < CKxDrawSteelSection::kMarkSlots; ++i) {
+            m_marks[i].SetSteelCode(i + 1, ' ');
+            m_marks[i].SetSteelDiam(1, 16);
+        }
+        m_marks[5].SetSteelDiam(1, 12);
+        m_marks[8].SetSteelDiam(1, 12);
+        m_marks[13].SetSteelDiam(1, 12);
+        ASSERT_EQ(m_contour.GetDataFromProject(&m_project), 1);
+        ASSERT_EQ(m_steel.GetDataFromProject(&m_project), 1);
+    }
+    int Draw(const CKrBoxSectionData& section, int segment)
+    {
+        CKxDrawSteelSection engine;
+        for (int i = 0; i < CKxDrawSteelSection::kMarkSlots; ++i)
+            engine.m_pSteelMark[i] = &m_marks[i];
+        engine.m_objContour = m_contour;
+        engine.m_objSteel = m_steel;
+        engine.m_iSegment = segment;
+        engine.m_SectionData = section;
+        engine.InitByDocument(&m_owner);
+        engine.m_dViewScale[0] = 100.0;
+        engine.m_dViewScale[2] = 50.0;
+        return engine.DrawWorking(CKmPoint3d(0, 0, 0));
+    }
+    // The section at the joint before segment `segment` of the first T-frame.
+    CKrBoxSectionData SegmentSection(int segment) const
+    {
+        CKxTrigidContour rigid = m_contour.m_TrigidContour[0];
+        rigid.InitModulus();
+        CKrBoxSectionData data;
+        m_contour.m_BoxGriderSection.FillBoxSectionData(data);
+        data.dCrownPos = m_contour.m_TransSlope.m_dCrownDist;
+        data.dSlopeLeft = m_contour.m_TransSlope.m_dLeftSlope;
+        data.dSlopeRight = m_contour.m_TransSlope.m_dRightSlope;
+        double station = rigid.m_LongitudinalStag.GetCantiLength(1);
+        for (int i = 0; i < segment - 1; ++i)
+            station -= rigid.m_LongitudinalStag.m_adSegmentLength[i];
+        data.dDepth = rigid.GetBeamDepth(station);
+        data.dBotThick = rigid.GetPlateThick(station);
+        data.dSideWebWid = rigid.m_WebWidth.SideThick(segment - 1, 1);
+        data.dMidWebWid = rigid.m_WebWidth.m_adMidThick[segment - 1];
+        return data;
+    }
+
+    CKxDocument m_owner;
+    CKxProject m_project;
+    CKxProjectContour m_contour;
+    CKxProjectSteel m_steel;
+    std::array<CKdSteelMark, CKxDrawSteelSection::kMarkSlots> m_marks;
+};
+
+TEST_F(SteelSectionDrawingTest, DefaultProjectSegmentTwo)
+{
+    ASSERT_EQ(Draw(SegmentSection(2), 2), 1);
+    EXPECT_FALSE(entities(cadhost::ObjectType::Line, L"KW-预筋").empty());
+    SaveDrawing("steel_section_segment2");
+}
+
+TEST_F(SteelSectionDrawingTest, ThreeCellsInclinedWebs)
+{
+    CKrBoxSectionData data;
+    data.InitSampleMultiData();
+    data.dRoomWid[2] = 5.5;
+    data.dTopChopWid2 = 0.0;
+    data.dTopChopHei2 = 0.0;
+    ASSERT_EQ(Draw(data, 2), 1);
+    SaveDrawing("steel_section_three_cells");
+}
+
+} // namespace
