@@ -5,7 +5,7 @@
 // thicknesses, haunch sizes, girder depth), the centre line with its caption,
 // the deck's slope arrows and the slope triangles of inclined webs. The record
 // is in metres; it is drawn at 1000 / m_dViewScale[2] drawing units per metre.
-#include "CKxDocument.h"
+#include "CKxDrawSectionBase.h"
 #include "KxPlotBuild.h"
 
 #include "CKrBoxSection.h"
@@ -15,7 +15,7 @@
 
 GIRDERPLOT_BEGIN_NAMESPACE
 
-class CKxDrawBoxSection : public CKxDocument
+class CKxDrawBoxSection : public CKxDrawSectionBase
 {
 public:
     // Section scale (view scale 3) 1.0.
@@ -30,7 +30,8 @@ public:
     // Draws the section with the crown's abscissa, at the level of the
     // highest deck point, on the insert point; dimensions it when bDim. The
     // first call takes m_SectionData and scales it once; later calls redraw
-    // that scaled section at their point. Always 0.
+    // that scaled section at their point. Always 0; a cell count the section
+    // cannot hold is named on the command line and nothing is drawn.
     int DrawSection(const CKmPoint3d& ptInsert, bool bDim);
 
     // The section to draw, metres; assigned before the first DrawSection.
@@ -55,13 +56,12 @@ protected:
     // Dimensions, haunch leaders, centre line, slope arrows and triangles.
     void DimSection();
 
+    // The top and bottom haunch sizes with leaders.
+    void DrawHaunchLeaders(const CKrBoxSection& s) override;
+
 private:
-    // Point of the deck surface at abscissa x (left or right of the crown).
-    CKmPoint3d TopPointAt(double x) const;
     // A leg of the scaled record as a length text in the document's unit.
     CString LegText(double scaledLength) const;
-    void DrawHaunchLeaders();
-    void DrawCentreLine(double yTop);
 };
 
 GIRDERPLOT_END_NAMESPACE

@@ -1,0 +1,164 @@
+#include "CKxDrawSectionBase.h"
+
+#include "CKrBoxSection.h"
+
+#include "CKmCurrency.h"
+
+#include <algorithm>
+#include <initializer_list>
+
+GIRDERPLOT_BEGIN_NAMESPACE
+
+namespace
+{
+CKdObjectIdArray* const kNoIds = nullptr;
+
+CKmPoint3d At(double x, double y)
+{
+    return CKmPoint3d(x, y, 0.0);
+}
+
+void Dim(const CKmPoint3d& p1, const CKmPoint3d& p2, CKdEnum::DimMode mode, double first, double second,
+         const CString& text = CString())
+{
+    CKdDraw::CreateEntAlignDimension(p1, p2, mode, first, second, text, kNoIds);
+}
+
+// A chain brings its points to the level of the first one.
+void Chain(std::initializer_list<CKmPoint3d> list, CKdEnum::DimMode mode, double first, double second)
+{
+    CKmPointArray points;
+    for (CKmPoint3d p : list)
+        points.Add(p);
+    CKdDraw::CreateEntContinueDimension(points, mode, first, second);
+}
+} // namespace
+
+CKmPoint3d CKxDrawSectionBase::TopPointAt(const CKrBoxSection& s, double x)
+{
+    const CKmPoint3d& edge = x <= s.ptCrown.x ? s.ptTopLeft : s.ptTopRight;
+    return CKmCurrency::GetLinePointByCoordinate(edge, s.ptCrown, x, 1);
+}
+
+void CKxDrawSectionBase::DrawOutline(const CKrBoxSection& s, CKdEnum::Layer cellLayer) const
+{
+    SetCurLayer(CKdEnum::LayerStruct);
+    CKmPointArray points;
+    s.GetFramePointArray(points);
+    CKdDraw::CreateEntPolyline(points, nullptr, false, kNoIds);
+    SetCurLayer(cellLayer);
+    for (int room = 0; room < s.iRoomNum; ++room) {
+        if (s.GetRoomPointArray(points, room) > 0)
+            CKdDraw::CreateEntPolyline(points, nullptr, true, kNoIds);
+    }
+}
+
+void CKxDrawSectionBase::DimLeftFlangeEdge(const CKrBoxSection& s)
+{
+    Dim(s.ptArmEndLeft, s.ptTopLeft, CKdEnum::DimVertical, 0, -3);
+}
+
+void CKxDrawSectionBase::DrawHaunchLeaders(const CKrBoxSection&)
+{
+}
+
+void CKxDrawSectionBase::DimSectionSteps(const CKrBoxSection& s, const DimTexts& texts, int obliqueWebWidth,
+                                         double triangleSize)
+{
+    const bool haunchedFlange = s.GetArmChopMode() == CKrEnum::ChopMode(3);
+    const bool inclined = s.GetWebDirectMode() == CKrEnum::WebDirect(1);
+    const double yTop = std::max({s.ptTopLeft.y, s.ptTopRight.y, s.ptCrown.y});
+    const double y2 = s.ptBotLeft.y;
+
+    SetCurLayer(CKdEnum::LayerDim);
+    // Widths above the deck.
+    Dim(At(s.ptTopLeft.x, yTop), At(s.ptTopRight.x, yTop), CKdEnum::DimHorizontal, 0, 9);
+    Chain({At(s.ptTopLeft.x, yTop), s.ptArmRootLeft, s.ptArmRootRight, s.ptTopRight}, CKdEnum::DimHorizontal, 0, 4);
+    // Flange thicknesses.
+    DimLeftFlangeEdge(s);
+    Dim(s.ptArmEndRight, s.ptTopRight, CKdEnum::DimVertical, 1, 3);
+    Dim(s.ptArmRootLeft, TopPointAt(s, s.ptArmRootLeft.x), CKdEnum::DimVertical, 0, 0);
+    Dim(s.ptArmRootRight, TopPointAt(s, s.ptArmRootRight.x), CKdEnum::DimVertical, 0, 0);
+    if (haunchedFlange) {
+        Dim(s.ptArmChopLeft, TopPointAt(s, s.ptArmChopLeft.x), CKdEnum::DimVertical, 0, 0);
+        Dim(s.ptArmChopRight, TopPointAt(s, s.ptArmChopRight.x), CKdEnum::DimVertical, 0, 0);
+    }
+    // Top slab, beside the crown.
+    const CKmPoint3d slabTop = TopPointAt(s, (s.ptCrown.x + s.ptTopChopLeft.x) / 2.0);
+    Dim(At(slabTop.x, slabTop.y - s.dTopThick), slabTop, CKdEnum::DimVertical, 0, 0);
+    // Widths below the bottom, on one dimension line 6 units under it.
+    if (haunchedFlange) {
+        Chain({At(s.ptTopLeft.x, y2), s.ptArmChopLeft, s.ptArmRootLeft}, CKdEnum::DimHorizontal, -2, -4);
+        Chain({At(s.ptArmRootRight.x, y2), s.ptArmChopRight, s.ptTopRight}, CKdEnum::DimHorizontal, -2, -4);
+    } else {
+        Chain({At(s.ptTopLeft.x, y2), s.ptArmRootLeft}, CKdEnum::DimHorizontal, -2, -4);
+        Chain({At(s.ptArmRootRight.x, y2), s.ptTopRight}, CKdEnum::DimHorizontal, -2, -4);
+    }
+    Dim(s.ptBotLeft, s.ptBotRight, CKdEnum::DimHorizontal, -2, -4, inclined ? texts.bottomWidth : CString());
+    if (inclined) {
+        Dim(s.ptBotLeft, s.ptArmRootLeft, CKdEnum::DimHorizontal, -2, -4, texts.leftWeb);
+        Dim(s.ptBotRight, s.ptArmRootRight, CKdEnum::DimHorizontal, -2, -4, texts.rightWeb);
+    }
+    // Bottom slab, a quarter across the cells.
+    const CKmPoint3d slabBottom = CKmCurrency::GetLinePointByFactor(s.ptBotChopLeft, s.ptBotChopRight, 0.25);
+    Dim(slabBottom, At(slabBottom.x, y2), CKdEnum::DimVertical, 0, -2, texts.bottomSlab);
+    // Webs, half-way up their inner faces; the outer ones square to the web on request.
+    auto webDim = [&](const CKmPoint3d& inner, const CKmPoint3d& outerTop, const CKmPoint3d& outerBottom) {
+        if (inclined && obliqueWebWidth) {
+            const CKmPoint3d foot = CKmCurrency::GetPerpendicularFoot(inner, outerTop, outerBottom);
+            Dim(inner, foot, CKdEnum::DimAligned, 0, 0, texts.outerWeb);
+            return foot;
+        }
+        const CKmPoint3d outer = CKmCurrency::GetLinePointByCoordinate(outerTop, outerBottom, inner.y, 0);
+        Dim(inner, outer, CKdEnum::DimHorizontal, 0, 0, texts.outerWeb);
+        return outer;
+    };
+    webDim(CKmCurrency::GetMiddlePoint(s.ptWebTopLeft, s.ptWebBotLeft), s.ptArmRootLeft, s.ptBotLeft);
+    const CKmPoint3d rightInner = CKmCurrency::GetMiddlePoint(s.ptWebTopRight, s.ptWebBotRight);
+    const CKmPoint3d rightOuter = webDim(rightInner, s.ptArmRootRight, s.ptBotRight);
+    for (int web = 0; web + 1 < s.iRoomNum && web < CKrBoxSection::MID_WEB_ROWS; ++web)
+        Dim(At(s.ptMidWebLeft[web][1].x, rightInner.y), At(s.ptMidWebRight[web][1].x, rightOuter.y),
+            CKdEnum::DimHorizontal, 0, 0, texts.innerWeb);
+
+    DrawHaunchLeaders(s);
+    SetCurLayer(CKdEnum::LayerDim);
+    Dim(At(s.ptCrown.x, y2), s.ptCrown, CKdEnum::DimVertical, 0, -2, texts.depth);
+    DrawCentreLine(s, yTop);
+
+    // Slope arrows: the right one always, the left one on a two-way deck.
+    SetCurLayer(CKdEnum::LayerDim);
+    auto slope = [&](const CKmPoint3d& root) {
+        const CKmPoint3d p = TopPointAt(s, root.x);
+        const CKmPoint3d q = CKmCurrency::GetMiddlePoint(s.ptCrown, p);
+        DrawTransSlope(At(q.x, q.y + 0.5), At(p.x, p.y + 0.5), CString());
+    };
+    slope(s.ptArmRootRight);
+    if (s.GetTransverseSlopeMode() == CKrEnum::TransverseSlope(2))
+        slope(s.ptArmRootLeft);
+    if (inclined) {
+        DrawTriangleSlope(At((s.ptTopLeft.x + s.ptBotLeft.x) / 2.0, s.ptBotChopLeft.y), s.dWebSlope, triangleSize);
+        DrawTriangleSlope(At((s.ptTopRight.x + s.ptBotRight.x) / 2.0, s.ptBotChopRight.y), s.dWebSlope,
+                          -triangleSize);
+    }
+}
+
+void CKxDrawSectionBase::DrawCentreLine(const CKrBoxSection& s, double yTop) const
+{
+    const double xc = (s.ptTopLeft.x + s.ptTopRight.x) / 2.0;
+    const CKmPoint3d top(xc, yTop + 2.0, 0.0);
+    const CKmPoint3d bottom(xc, s.ptBotRight.y - 2.0, 0.0);
+    SetCurLayer(CKdEnum::LayerCenter);
+    CKdDraw::CreateEntLine(top, bottom, kNoIds);
+
+    // One character under the other, with the configured free-text size.
+    SetCurLayer(CKdEnum::LayerDim);
+    SetCurTextStyle(CKdEnum::TextstyleDim);
+    const CKdParamText& text = m_pParamDocument->m_Text;
+    const double ym = (top.y + bottom.y) / 2.0;
+    const wchar_t* const caption[] = {L"箱", L"梁", L"中", L"心", L"线"};
+    for (int i = 0; i < 5; ++i)
+        CKdDraw::CreateEntText(caption[i], CKmPoint3d(xc + 2.0, ym + 10.0 - 4.0 * i, 0.0), text.m_dNormalHeight,
+                               text.m_dWidthFactor, 0.0, CKdObjectId(), CKdEnum::AlignMiddleCenter, kNoIds);
+}
+
+GIRDERPLOT_END_NAMESPACE

@@ -1,0 +1,50 @@
+#pragma once
+// Shared sequence of the two cross-section views (the box section and the
+// girder end section): the outline, the dimensions of a general-construction
+// section, the centre line with its caption, the deck's slope arrows and the
+// web-slope triangles. The key points are those of an analysed
+// CKrBoxSection in drawing units; offsets are drawing units.
+#include "CKxDocument.h"
+#include "KxPlotBuild.h"
+
+#include "CKmPoint3d.h"
+
+class CKrBoxSection;
+
+GIRDERPLOT_BEGIN_NAMESPACE
+
+class CKxDrawSectionBase : public CKxDocument
+{
+protected:
+    // Texts that replace measured values; empty shows the measured value.
+    struct DimTexts
+    {
+        CString bottomWidth;  // "b", only with inclined webs
+        CString leftWeb;      // "b1"
+        CString rightWeb;     // "b2"
+        CString bottomSlab;   // "d"
+        CString depth;        // "h"
+        CString outerWeb;     // "f" or "f0"
+        CString innerWeb;     // "f" or "f1"
+    };
+
+    // The outer outline as an open polyline on layer 4 (its last point
+    // repeats its first) and each cell closed on cellLayer.
+    void DrawOutline(const CKrBoxSection& s, CKdEnum::Layer cellLayer) const;
+    // Every dimension of the section in drawing order, then the centre line
+    // with its caption, the slope arrows and, with inclined webs, the
+    // triangles at triangleSize (1, or 0.25 for reduced marks).
+    void DimSectionSteps(const CKrBoxSection& s, const DimTexts& texts, int obliqueWebWidth, double triangleSize);
+    // Point of the deck surface at abscissa x (left or right of the crown).
+    static CKmPoint3d TopPointAt(const CKrBoxSection& s, double x);
+
+    // The left flange's edge: its tip thickness by default.
+    virtual void DimLeftFlangeEdge(const CKrBoxSection& s);
+    // Drawn between the interior webs and the girder depth; nothing by default.
+    virtual void DrawHaunchLeaders(const CKrBoxSection& s);
+
+private:
+    void DrawCentreLine(const CKrBoxSection& s, double yTop) const;
+};
+
+GIRDERPLOT_END_NAMESPACE
