@@ -13,6 +13,8 @@
 #include "TextEntities.h"
 #include "ViewportEntity.h"
 
+#include <NumberText.h>
+
 #include <algorithm>
 #include <cwctype>
 #include <fstream>
@@ -302,6 +304,7 @@ DbStatus Database::loadLinetypeFile(const CString& name, const std::filesystem::
             return DbStatus::BadFile;
         std::vector<double> dashes;
         std::stringstream fields(pattern.substr(1));
+        const NumberText::CLocaleScope cLocale;  // "0.5" whatever the user's locale
         std::string field;
         while (std::getline(fields, field, ',')) {
             if (field.find('[') != std::string::npos)
@@ -580,7 +583,7 @@ bool Database::setVar(const CString& name, const CString& value)
 {
     const std::wstring key = upper(name);
     if (key == L"LTSCALE") {
-        const double v = std::wcstod(value.GetString(), nullptr);
+        const double v = NumberText::LeadingReal(value.GetString());
         if (v <= 0.0)
             return false;
         m_ltscale = v;

@@ -1,7 +1,8 @@
 #include "DimStyle.h"
 
+#include <NumberText.h>
+
 #include <algorithm>
-#include <charconv>
 #include <cmath>
 #include <cwctype>
 #include <string>
@@ -39,9 +40,7 @@ std::wstring upper(const CString& s)
 // Fixed-point text with `decimals` places, independent of the locale.
 std::string fixed(double v, int decimals)
 {
-    char buf[64];
-    const auto r = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::fixed, std::clamp(decimals, 0, 15));
-    return std::string(buf, r.ptr);
+    return NumberText::RealToFixed(v, std::clamp(decimals, 0, 15));
 }
 
 CString finishNumber(std::string text, bool dropTrailing, bool dropLeading, wchar_t separator)

@@ -1,6 +1,7 @@
 #include "DxfOutput.h"
 
 #include <CString.h>
+#include <NumberText.h>
 
 #include <charconv>
 #include <cerrno>
@@ -144,48 +145,6 @@ void DxfOutput::integer(int c, long long value)
     m_used += static_cast<size_t>(r.ptr - p) + 1;
 }
 
-namespace {
-
-// Most coordinates of a drawing have a few decimals: write those without the
-// general shortest-form search. Gives exactly what std::to_chars(value) gives
-// (shortest round trip; fixed notation, which wins over "1e+05" only below
-// 1e5 and over "5e-04" only from 0.001 on), whole numbers with ".0"; nullptr
-// when the value has more than four decimals or lies outside [0.001, 1e5).
-char* shortDecimal(char* p, double value)
-{
-    static constexpr double kScale[] = {1.0, 10.0, 100.0, 1000.0, 10000.0};
-    static constexpr std::uint32_t kPow[] = {1, 10, 100, 1000, 10000};
-    const double magnitude = std::fabs(value);
-    if (!(magnitude >= 0.001 && magnitude < 1e5))
-        return nullptr;
-    for (int k = 0; k < 5; ++k) {
-        const double scaled = std::nearbyint(magnitude * kScale[k]);
-        if (scaled / kScale[k] != magnitude)
-            continue;
-        // magnitude < 1e5 and k <= 4, so scaled < 1e9 fits 32 bits.
-        const auto digits = static_cast<std::uint32_t>(scaled);
-        if (value < 0)
-            *p++ = '-';
-        p = std::to_chars(p, p + 12, digits / kPow[k]).ptr;
-        if (k > 0) {
-            *p++ = '.';
-            std::uint32_t fraction = digits % kPow[k];
-            for (int i = k - 1; i >= 0; --i) {
-                p[i] = static_cast<char>('0' + fraction % 10);
-                fraction /= 10;
-            }
-            p += k;
-        } else {
-            *p++ = '.';
-            *p++ = '0';
-        }
-        return p;
-    }
-    return nullptr;
-}
-
-} // namespace
-
 void DxfOutput::real(int c, double value)
 {
     code(c);
@@ -195,20 +154,9 @@ void DxfOutput::real(int c, double value)
     } else if (value == 0.0) {
         value = 0.0;  // no "-0"
     }
-    char* p = reserve(40);
-    char* end = shortDecimal(p, value);
-    if (!end) {
-        end = std::to_chars(p, p + 36, value).ptr;
-        // Readers expect a decimal point in real values; "1e+20" and "2.5" already qualify.
-        bool mark = false;
-        for (const char* q = p; q != end; ++q)
-            if (*q == '.' || *q == 'e')
-                mark = true;
-        if (!mark) {
-            *end++ = '.';
-            *end++ = '0';
-        }
-    }
+    // Readers expect a decimal point in real values ("20.0"; "1e+20" and "2.5" already qualify).
+    char* p = reserve(NumberText::kRealCharsMax + 1);
+    char* end = NumberText::RealToChars(p, value);
     *end++ = '\n';
     m_used += static_cast<size_t>(end - p);
 }

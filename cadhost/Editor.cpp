@@ -1,5 +1,7 @@
 #include "Editor.h"
 
+#include <NumberText.h>
+
 #include <cwchar>
 #include <cwctype>
 #include <string>
@@ -181,6 +183,7 @@ int Editor::getInt(const CString& prompt, int& value)
 int Editor::getReal(const CString& prompt, double& value)
 {
     return askWord(prompt, L"Requires a number.\n", [&value](const CString& word) {
+        const NumberText::CLocaleScope cLocale;  // "1.5" whatever the user's locale
         wchar_t* end = nullptr;
         const double v = std::wcstod(word.GetString(), &end);
         if (!(end && *end == 0))
@@ -198,6 +201,7 @@ int Editor::getPoint(const Point3* base, const CString& prompt, Point3& point)
         const std::wstring text = relative ? word.Mid(1).str() : word.str();
         double v[3] = {0, 0, 0};
         int n = 0;
+        const NumberText::CLocaleScope cLocale;
         const wchar_t* p = text.c_str();
         while (*p && n < 3) {
             wchar_t* end = nullptr;

@@ -1,6 +1,7 @@
 #include "TextMeasure.h"
 
 #include <CString.h>
+#include <NumberText.h>
 
 #include <algorithm>
 #include <cmath>
@@ -82,7 +83,7 @@ std::vector<std::vector<Run>> parseMText(const std::wstring& s, double baseFacto
         case L'W': {
             const size_t end = s.find(L';', i);
             if (end == std::wstring::npos) { i = s.size(); break; }
-            const double f = std::wcstod(s.substr(i + 1, end - i - 1).c_str(), nullptr);
+            const double f = NumberText::LeadingReal(s.substr(i + 1, end - i - 1).c_str());
             if (f > 0.0)
                 factor = f;
             i = end;

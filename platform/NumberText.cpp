@@ -1,6 +1,8 @@
 #include "NumberText.h"
 
 #include <charconv>
+#include <cmath>
+#include <cstdint>
 #include <cstdlib>
 #include <limits>
 #include <system_error>
@@ -17,6 +19,45 @@ locale_t CLocale()
 bool IsBlank(wchar_t c)
 {
     return c == L' ' || c == L'\t' || c == L'\n' || c == L'\r' || c == L'\v' || c == L'\f';
+}
+
+// Most coordinates of a drawing have a few decimals: write those without the
+// general shortest-form search. Gives exactly what std::to_chars(value) gives
+// (shortest round trip; fixed notation, which wins over "1e+05" only below
+// 1e5 and over "5e-04" only from 0.001 on), whole numbers with ".0"; nullptr
+// when the value has more than four decimals or lies outside [0.001, 1e5).
+char* ShortDecimal(char* p, double value)
+{
+    static constexpr double kScale[] = {1.0, 10.0, 100.0, 1000.0, 10000.0};
+    static constexpr std::uint32_t kPow[] = {1, 10, 100, 1000, 10000};
+    const double magnitude = std::fabs(value);
+    if (!(magnitude >= 0.001 && magnitude < 1e5))
+        return nullptr;
+    for (int k = 0; k < 5; ++k)
+    {
+        const double scaled = std::nearbyint(magnitude * kScale[k]);
+        if (scaled / kScale[k] != magnitude)
+            continue;
+        // magnitude < 1e5 and k <= 4, so scaled < 1e9 fits 32 bits.
+        const auto digits = static_cast<std::uint32_t>(scaled);
+        if (value < 0)
+            *p++ = '-';
+        p = std::to_chars(p, p + 12, digits / kPow[k]).ptr;
+        *p++ = '.';
+        if (k == 0)
+        {
+            *p++ = '0';
+            return p;
+        }
+        std::uint32_t fraction = digits % kPow[k];
+        for (int i = k - 1; i >= 0; --i)
+        {
+            p[i] = static_cast<char>('0' + fraction % 10);
+            fraction /= 10;
+        }
+        return p + k;
+    }
+    return nullptr;
 }
 }
 
@@ -82,6 +123,19 @@ std::string RealToFixed(double value, int decimals)
     if (ec != std::errc())
         return std::string();
     return std::string(buf, end);
+}
+
+char* RealToChars(char* out, double value)
+{
+    if (char* end = ShortDecimal(out, value))
+        return end;
+    char* end = std::to_chars(out, out + kRealCharsMax - 2, value).ptr;
+    for (const char* q = out; q != end; ++q)
+        if (*q == '.' || *q == 'e')
+            return end;
+    *end++ = '.';
+    *end++ = '0';
+    return end;
 }
 
 bool ScanLongLong(std::string_view text, long long& value)

@@ -19,6 +19,12 @@ std::string RealToTrimmedText(double value);
 // value with exactly `decimals` (0 or more) decimals, rounded on the exact
 // binary value; empty when the text would exceed 400 characters.
 std::string RealToFixed(double value, int decimals);
+// Shortest round-trip text of a finite value as std::to_chars writes it, with
+// ".0" added where it has neither point nor exponent: "20.0", "0.25",
+// "1e+20", "-1.5e-07"; the form drawing files want. Writes at most
+// kRealCharsMax characters at `out` and returns the end.
+inline constexpr int kRealCharsMax = 32;
+char* RealToChars(char* out, double value);
 
 // Leading decimal integer of a text, as "%lld" scans it: leading blanks
 // skipped, optional sign, saturated to 64 bits; false when there is none.

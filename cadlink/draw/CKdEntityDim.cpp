@@ -9,6 +9,7 @@
 #include "CKmPoint3d.h"
 #include "CKmRealOperator.h"
 #include "CKmStringOperator.h"
+#include "NumberText.h"
 
 #include "Dimension.h"
 #include "SymbolRecords.h"
@@ -347,7 +348,7 @@ double CKdEntity::GetDimTextFactor(ObjectId id)
     if (HasWidthFactorCode(text)) {
         const int c = text.Find(L';');
         if (c > 3)
-            return std::wcstod(text.Mid(3, c - 3).GetString(), nullptr);
+            return NumberText::LeadingReal(text.Mid(3, c - 3).GetString());
     }
     return styleXScale(dim->dimTextStyle(*workingDb()));
 }

@@ -4,7 +4,12 @@
 
 #include "CKdParamDimen.h"
 
+#include "DxfWriter.h"
 #include "Entity.h"
+#include "HostApplication.h"
+#include "TextMeasure.h"
+
+#include <CommaDecimalLocale.h>
 
 #include <fstream>
 #include <map>
@@ -14,10 +19,14 @@ using namespace drawtest;
 
 using DrawingFile = DrawTest;
 
-TEST_F(DrawingFile, SheetDrawnThroughTheApiIsSaved)
+namespace {
+
+// Draws a small sheet of every kind the generators use; `groupName` names the
+// group of the outline and its marks. Returns the entities per DXF kind.
+std::map<std::string, int> DrawSheet(cadhost::Database& db, const CString& groupName, CKdObjectIdArray& chain)
 {
     CKdObjectId dashed, outline, dimLayer, textLayer, textStyle, dimStyle;
-    ASSERT_EQ(CKdDraw::LoadLineType(L"DASHED", CString((std::filesystem::path(CADHOST_SUPPORT_DIR) /
+    EXPECT_EQ(CKdDraw::LoadLineType(L"DASHED", CString((std::filesystem::path(CADHOST_SUPPORT_DIR) /
                                                           "cadhost.lin").string()), &dashed),
               1);
     CKdDraw::CreateNewLayer(L"KW-轮廓", 7, CKdObjectId(), &outline);
@@ -39,7 +48,7 @@ TEST_F(DrawingFile, SheetDrawnThroughTheApiIsSaved)
         shape.Add(q);
     }
     CKdObjectId box;
-    ASSERT_EQ(CKdDraw::CreateEntPolyline(shape, nullptr, true, &box), 1);
+    EXPECT_EQ(CKdDraw::CreateEntPolyline(shape, nullptr, true, &box), 1);
     CKdEntAppend dashedLook;
     dashedLook.m_idLayer = hidden;
     CKdDraw::CreateEntLine(CKmPoint3d(150, -20, 0), CKmPoint3d(150, 180, 0), static_cast<CKdObjectId*>(nullptr),
@@ -63,8 +72,7 @@ TEST_F(DrawingFile, SheetDrawnThroughTheApiIsSaved)
     }
     CKdContinueDimInfo info;
     info.SetUnit(true, false, false);
-    CKdObjectIdArray chain;
-    ASSERT_EQ(CKdDraw::CreateEntContinueDimension(row, CKdEnum::DimHorizontal, 2.0, -12.0, &info, &chain), 1);
+    EXPECT_EQ(CKdDraw::CreateEntContinueDimension(row, CKdEnum::DimHorizontal, 2.0, -12.0, &info, &chain), 1);
     CKdDraw::CreateEntAlignDimension(CKmPoint3d(300, 0, 0), CKmPoint3d(300, 120, 0), CKdEnum::DimVertical, 2.0,
                                      12.0, L"");
     // Short spans on top: a dot where the two short groups meet, narrowed texts.
@@ -93,12 +101,21 @@ TEST_F(DrawingFile, SheetDrawnThroughTheApiIsSaved)
     CKdDraw::CreateEntReference(mark, CKmPoint3d(20, 140, 0), 1.0, 0.0, 0, &grouped);
     CKdDraw::CreateEntReference(mark, CKmPoint3d(280, 140, 0), 1.0, 0.0, 1, &grouped);
     CKdObjectId group;
-    ASSERT_EQ(CKdDraw::CreateNewGroup(CKdDraw::GetRandGroupName(L"KWBOX"), &group), 1);
-    ASSERT_EQ(CKdDraw::AppentEntToGroup(group, grouped), 1);
+    EXPECT_EQ(CKdDraw::CreateNewGroup(groupName, &group), 1);
+    EXPECT_EQ(CKdDraw::AppentEntToGroup(group, grouped), 1);
 
     std::map<std::string, int> kinds;
-    for (cadhost::ObjectId id : db().entityIds(db().modelSpaceId()))
-        ++kinds[db().open<cadhost::Entity>(id)->dxfType()];
+    for (cadhost::ObjectId id : db.entityIds(db.modelSpaceId()))
+        ++kinds[db.open<cadhost::Entity>(id)->dxfType()];
+    return kinds;
+}
+
+} // namespace
+
+TEST_F(DrawingFile, SheetDrawnThroughTheApiIsSaved)
+{
+    CKdObjectIdArray chain;
+    std::map<std::string, int> kinds = DrawSheet(db(), CKdDraw::GetRandGroupName(L"KWBOX"), chain);
     EXPECT_EQ(kinds["DIMENSION"], static_cast<int>(chain.GetSize()) + 3);
     EXPECT_EQ(kinds["LWPOLYLINE"], 4);  // outline, disc and two junction dots
     EXPECT_EQ(kinds["INSERT"], 2);
@@ -108,4 +125,33 @@ TEST_F(DrawingFile, SheetDrawnThroughTheApiIsSaved)
     std::ofstream counts(dir / "cadlink_sheet.counts");
     for (const auto& [kind, n] : kinds)
         counts << "Model " << kind << ' ' << n << '\n';
+}
+
+TEST_F(DrawingFile, CommaDecimalLocaleLeavesTheDrawingUnchanged)
+{
+    CKdObjectIdArray chain;
+    DrawSheet(db(), L"KWBOX_LOCALE", chain);
+    const std::string inC = cadhost::DxfWriter(db()).write();
+
+    CommaDecimalLocale locale;
+    if (!locale.Active())
+        GTEST_SKIP() << locale.Missing();
+    cadhost::host().newDrawing();
+    DrawSheet(db(), L"KWBOX_LOCALE", chain);
+    const std::string inComma = cadhost::DxfWriter(db()).write();
+    EXPECT_TRUE(inComma == inC) << "the drawing changed under a comma-decimal locale";
+    // Texts with decimals and width factors read with a point.
+    EXPECT_NE(inComma.find("{\\W0.7;300}"), std::string::npos);
+    CKdObjectId narrowed;
+    CKdDraw::CreateEntAlignDimension(CKmPoint3d(0, 0, 0), CKmPoint3d(30, 0, 0), CKdEnum::DimHorizontal, 2.0, -5.0,
+                                     L"", &narrowed);
+    CKdDraw::EditDimTextFactor(narrowed, 0.7);
+    EXPECT_DOUBLE_EQ(CKdDraw::GetDimTextFactorByDimEnt(narrowed), 0.7);
+    EXPECT_DOUBLE_EQ(cadhost::measureMText(L"{\\W0.5;AB}", 2.0, 1.0).width, 2 * 2.0 * 0.5 * cadhost::kNarrowAdvance);
+    CString text;
+    CKdObjectId style;
+    CKdParamDimen config;
+    CKdDraw::CreateNewDimStyle(L"TWO", 1.0, CKdObjectId(), L"", 2, &style, 3.0, 1, &config);
+    CKdDraw::GetRealTextByDimstyleFormat(style, 12.5, text);
+    EXPECT_EQ(text, CString(L"12.5"));
 }
