@@ -8,6 +8,8 @@
 #include "SymbolRecords.h"
 #include "TextEntities.h"
 
+#include <TestFolder.h>
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -132,7 +134,8 @@ TEST(DxfReader, DamagedOrMissingFilesFailCleanly)
 {
     Database db;
     EXPECT_EQ(db.readDxfFile("/no/such/drawing.dxf"), DbStatus::FileNotFound);
-    const auto dir = test::outputFolder();
+    const TestFolder folder;
+    const auto dir = folder.path();
     std::ofstream(dir / "garbage.txt") << "this is not a drawing\n";
     EXPECT_EQ(db.readDxfFile(dir / "garbage.txt"), DbStatus::BadFile);
     std::ofstream(dir / "odd.txt") << "  0\nSECTION\n  2\n";

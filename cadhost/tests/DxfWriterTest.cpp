@@ -5,22 +5,15 @@
 #include "Group.h"
 #include "SampleDrawing.h"
 
+#include <TestFiles.h>
+#include <TestFolder.h>
+
 #include <gtest/gtest.h>
 
 #include <fstream>
-#include <sstream>
 
 using namespace cadhost;
 
-namespace {
-std::string readAll(const std::filesystem::path& p)
-{
-    std::ifstream in(p, std::ios::binary);
-    std::stringstream ss;
-    ss << in.rdbuf();
-    return ss.str();
-}
-} // namespace
 
 TEST(DxfWriter, AllKindsSavedTwiceGiveSameBytes)
 {
@@ -30,16 +23,16 @@ TEST(DxfWriter, AllKindsSavedTwiceGiveSameBytes)
     const auto counts = test::buildAllKinds(db, tk);
     ASSERT_EQ(counts.model.at("INSERT"), 3);  // the title block came in
     const auto path = test::saveWithCounts(db, "all_kinds", counts);
-    const std::string first = readAll(path);
+    const std::string first = ReadFileBytes(path);
     ASSERT_FALSE(first.empty());
     ASSERT_EQ(db.saveAs(path.string() + ".again"), DbStatus::Ok);
-    EXPECT_EQ(first, readAll(path.string() + ".again"));
+    EXPECT_EQ(first, ReadFileBytes(path.string() + ".again"));
     std::filesystem::remove(path.string() + ".again");
 
     Database other;
     test::buildAllKinds(other, tk);
     ASSERT_EQ(other.saveAs(path.string() + ".other"), DbStatus::Ok);
-    EXPECT_EQ(first, readAll(path.string() + ".other"));
+    EXPECT_EQ(first, ReadFileBytes(path.string() + ".other"));
     std::filesystem::remove(path.string() + ".other");
 }
 
@@ -70,12 +63,12 @@ TEST(DxfWriter, UnwritableTargetReportsFailureAndKeepsOldFile)
 {
     Database db;
     EXPECT_EQ(db.saveAs("/no/such/folder/drawing.dxf"), DbStatus::WriteFailed);
-    const auto path = test::outputFolder() / "kept.txt";
+    const TestFolder folder;
+    const auto path = folder / "kept.txt";
     std::ofstream(path) << "old";
     std::filesystem::create_directories(path.string() + ".tmp");  // the temporary name is taken
     EXPECT_EQ(db.saveAs(path), DbStatus::WriteFailed);
-    EXPECT_EQ(readAll(path), "old");
-    std::filesystem::remove(path.string() + ".tmp");
+    EXPECT_EQ(ReadFileBytes(path), "old");
 }
 
 TEST(DxfWriter, EmptyGroupIsLeftOutAndAMemberIsWrittenOnce)

@@ -1,6 +1,5 @@
-// A small drawing compared byte for byte with its reference file. On a
-// mismatch the new bytes go to golden/NAME.out; CADHOST_UPDATE_GOLDEN=1
-// rewrites the reference instead (review the diff before committing it).
+// A small drawing compared byte for byte with its reference file (see
+// GoldenFile.h for the .out file and BOXGIRDER_UPDATE_GOLDEN=1).
 #include "BlockReference.h"
 #include "CurveEntities.h"
 #include "Database.h"
@@ -10,12 +9,11 @@
 #include "SymbolRecords.h"
 #include "TextEntities.h"
 
+#include <GoldenFile.h>
+
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 
 using namespace cadhost;
 
@@ -59,14 +57,6 @@ void buildSmall(Database& db)
     db.appendEntity(ms, std::move(hatch));
 }
 
-std::string readFile(const std::string& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream ss;
-    ss << in.rdbuf();
-    return ss.str();
-}
-
 } // namespace
 
 TEST(GoldenDrawing, SmallDrawingMatchesReference)
@@ -74,15 +64,5 @@ TEST(GoldenDrawing, SmallDrawingMatchesReference)
     Database db;
     buildSmall(db);
     const std::string bytes = DxfWriter(db).write();
-    const std::string reference = (std::filesystem::path(CADHOST_SOURCE_DIR) / "tests/golden/small_drawing.dxf").string();
-    const char* update = std::getenv("CADHOST_UPDATE_GOLDEN");
-    if (update && std::string(update) == "1") {
-        std::ofstream(reference, std::ios::binary) << bytes;
-        GTEST_SKIP() << "reference rewritten: " << reference;
-    }
-    const std::string expected = readFile(reference);
-    if (bytes != expected) {
-        std::ofstream(reference + ".out", std::ios::binary) << bytes;
-        FAIL() << "drawing differs from " << reference << "; new bytes in " << reference << ".out";
-    }
+    EXPECT_TRUE(MatchesGolden(std::filesystem::path(CADHOST_SOURCE_DIR) / "tests/golden/small_drawing.dxf", bytes));
 }

@@ -1,6 +1,8 @@
 #include "HostApplication.h"
 #include "SampleDrawing.h"
 
+#include <TestFolder.h>
+
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -17,8 +19,6 @@ protected:
     void SetUp() override
     {
         host().newDrawing();
-        dir = test::outputFolder() / ("host_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-        std::filesystem::create_directories(dir);
         std::ofstream rx(dir / "acad.rx", std::ios::binary);
         rx << CADHOST_TEST_PLUGIN << "\r\n\r\n";
     }
@@ -33,7 +33,8 @@ protected:
         return n;
     }
 
-    std::filesystem::path dir;
+    TestFolder folder;
+    std::filesystem::path dir = folder.path();
 };
 
 } // namespace

@@ -12,6 +12,8 @@
 #include "SymbolRecords.h"
 #include "TextEntities.h"
 
+#include <TestFolder.h>
+
 #include <fstream>
 
 using namespace drawtest;
@@ -284,12 +286,13 @@ protected:
         side.appendEntity(block, std::make_unique<cadhost::CircleEntity>(cadhost::Point3{10, 10, 0}, 5.0));
         side.appendEntity(side.modelSpaceId(), std::make_unique<cadhost::LineEntity>(cadhost::Point3{0, 0, 0},
                                                                                       cadhost::Point3{0, 297, 0}));
-        file = outputFolder().parent_path() / "blockfile_tk.dxf";
+        file = folder / "blockfile_tk.dxf";
         ASSERT_EQ(side.saveAs(file), cadhost::DbStatus::Ok);
         path = CString(file.string());
-        missing = CString((outputFolder().parent_path() / "no_such_block_file.dxf").string());
+        missing = CString((folder / "no_such_block_file.dxf").string());
     }
 
+    TestFolder folder;
     std::filesystem::path file;
     CString path;
     CString missing;
@@ -383,7 +386,7 @@ TEST_F(BlockFiles, TitleBlockNameOnAnotherFileIsRefusedWithAMessage)
     ASSERT_EQ(CKdDraw::CreateNewXRef(L"TK", path, CKmPoint3d(), CKmScale3d(1, 1, 1), 0.0, &ref), 1);
     cadhost::Database other;
     other.appendEntity(other.modelSpaceId(), std::make_unique<cadhost::CircleEntity>(cadhost::Point3{}, 3.0));
-    const auto otherFile = outputFolder().parent_path() / "blockfile_other.dxf";
+    const auto otherFile = folder / "blockfile_other.dxf";
     ASSERT_EQ(other.saveAs(otherFile), cadhost::DbStatus::Ok);
     CKdObjectId refused;
     EXPECT_EQ(CKdDraw::CreateNewXRef(L"TK", CString(otherFile.string()), CKmPoint3d(), CKmScale3d(1, 1, 1), 0.0,
@@ -398,7 +401,7 @@ TEST_F(BlockFiles, TitleBlockNameOnAnotherFileIsRefusedWithAMessage)
 TEST_F(BlockFiles, SelfInsertingBlockFileIsRefusedWithItsName)
 {
     // Block "A" inserts itself: nothing comes in, and the message names the file.
-    const auto cyclic = outputFolder().parent_path() / "blockfile_cycle.dxf";
+    const auto cyclic = folder / "blockfile_cycle.dxf";
     std::ofstream(cyclic) << "  0\nSECTION\n  2\nBLOCKS\n  0\nBLOCK\n  2\nA\n 10\n0.0\n 20\n0.0\n 30\n0.0\n"
                              "  0\nINSERT\n  2\nA\n 10\n1.0\n 20\n0.0\n 30\n0.0\n  0\nENDBLK\n  0\nENDSEC\n  0\nEOF\n";
     CKdObjectId block;

@@ -13,6 +13,8 @@
 #include "CurveEntities.h"
 #include "TextEntities.h"
 
+#include <TestFolder.h>
+
 #include <fstream>
 
 using namespace drawtest;
@@ -185,7 +187,8 @@ TEST_F(Charts, ThreeFramedSheetsAndAChartAtScaleTwo)
     name->setPosition({250, 15, 0});
     name->setAlignmentPoint({250, 15, 0});
     tk.appendEntity(tk.modelSpaceId(), std::move(name));
-    const auto tkFile = outputFolder().parent_path() / "chart_sheets_tk.dxf";
+    const TestFolder folder;
+    const auto tkFile = folder / "chart_sheets_tk.dxf";
     ASSERT_EQ(tk.saveAs(tkFile), cadhost::DbStatus::Ok);
 
     // Three sheets side by side, each with its frame and a line of content.
