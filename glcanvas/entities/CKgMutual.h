@@ -10,6 +10,7 @@
 
 class CKgRegulate;
 class CPoint;
+// The view window; a class of the GUI toolkit, only passed through here.
 class CWnd;
 
 class CKgMutual

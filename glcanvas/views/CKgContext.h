@@ -6,6 +6,8 @@
 #include "CKgCamera.h"
 #include "CKgEnum.h"
 
+#include <CPoint.h>
+
 class CKmExtents3d;
 
 // What a context needs of the window it draws into.
@@ -18,12 +20,6 @@ public:
     virtual bool MakeCurrent() = 0;
     virtual void ReleaseCurrent() = 0;
     virtual void SwapBuffers() = 0;
-};
-
-struct CPoint
-{
-    int x = 0;
-    int y = 0;
 };
 
 class CKgContext
