@@ -125,7 +125,7 @@ int CKxMidBBundle::BendGeometry(CKmPoint3dArray& line, CKmPoint3d& jack, CKmPoin
 {
     const double* e = m_VertData.m_adValue;
     double l = 0.0, joint = 0.0;
-    if (!BendAngleUsable(e[3]) || !GetSampleHorizLen(l) || !MidSpanJointStation(joint))
+    if (!BendAngleUsable(e[E3]) || !GetSampleHorizLen(l) || !MidSpanJointStation(joint))
         return 0;
     line.RemoveAll();
     if (!GetBasePlateContour(line, nullptr, nullptr) || line.GetSize() < 2)
@@ -133,9 +133,9 @@ int CKxMidBBundle::BendGeometry(CKmPoint3dArray& line, CKmPoint3d& jack, CKmPoin
     const double t = GetTrigidContour()->GetPlateThick(joint - m_dReserved);
     Raise(line, m_dBReserved);
     const CKmPoint3d last = line[line.GetSize() - 1];
-    const double a = e[3] * DegToRad;
-    jack = CKmPoint3d(last.x, last.y + e[1] + t, 0);
-    const CKmPoint3d foot(last.x + (t + e[1]) / std::tan(a), last.y, 0);
+    const double a = e[E3] * DegToRad;
+    jack = CKmPoint3d(last.x, last.y + e[E1] + t, 0);
+    const CKmPoint3d foot(last.x + (t + e[E1]) / std::tan(a), last.y, 0);
     return FirstCrossing(line, jack, foot, vertex) ? 1 : 0;
 }
 
@@ -148,11 +148,11 @@ int CKxMidBBundle::GetUpward1BendVOtherParam(double& o1, double& o2, double& o3,
     if (!BendGeometry(line, jack, vertex) || !GetSampleHorizLen(l))
         return 0;
     const double* e = m_VertData.m_adValue;
-    const double a = e[3] * DegToRad;
+    const double a = e[E3] * DegToRad;
     const double r1 = vertex.x - jack.x;
     const double r2 = l / 2.0 - r1;
     const double r7 = r1 * std::tan(a);
-    const double r4 = std::cos(a) * std::tan(a / 2.0) * e[2];
+    const double r4 = std::cos(a) * std::tan(a / 2.0) * e[E2];
     const double r8 = r4 * std::tan(a);
     // The slab-side leg: towards the line's point 10 m nearer mid-span, or
     // mid-span itself when the vertex lies closer to it.
@@ -160,7 +160,7 @@ int CKxMidBBundle::GetUpward1BendVOtherParam(double& o1, double& o2, double& o3,
     if (!PointAtX(line, std::min(vertex.x + 10.0, line[0].x), far) || far == vertex)
         return 0;
     CKmPoint3d t2;
-    if (!CKmCurrency::GetAngleArcPoint(vertex, jack, far, e[2], nullptr, nullptr, &t2))
+    if (!CKmCurrency::GetAngleArcPoint(vertex, jack, far, e[E2], nullptr, nullptr, &t2))
         return 0;
     o1 = r1;
     o2 = r2;
@@ -205,7 +205,7 @@ double CKxMidBBundle::CaculateVUpward1BendLen()
         !BendGeometry(line, jack, vertex))
         return 0.0;
     const double* e = m_VertData.m_adValue;
-    const double a = e[3] * DegToRad;
+    const double a = e[E3] * DegToRad;
     // Per half: the arc, the straight leg and the tendon line from the end
     // of the bend to mid-span.
     CKmPoint3dArray run(line);
@@ -214,7 +214,7 @@ double CKxMidBBundle::CaculateVUpward1BendLen()
     double along = 0.0;
     for (int i = 1; i < run.GetSize(); ++i)
         along += CKmCurrency::GetDistance(run[i - 1], run[i]);
-    return 2.0 * (CKmCurrency::ArcPerimeter(e[2], a) + o[2] / std::cos(a) + along);
+    return 2.0 * (CKmCurrency::ArcPerimeter(e[E2], a) + o[2] / std::cos(a) + along);
 }
 
 bool CKxMidBBundle::GetMidSpanElevationPt(double clearance, double h, double start, double angle, double radius,
@@ -282,7 +282,7 @@ void CKxMidBBundle::GetSectBundlePlace(double x, double& vertical, double& later
     std::reverse(slabTop.GetData(), slabTop.GetData() + slabTop.GetSize());
     const double* e = m_VertData.m_adValue;
     CKmPoint3d p(std::max(x, 0.0) + bottom[0].x, 0, 0);
-    if (!GetMidSpanElevationPt(m_dBReserved, e[1], 0.0, e[3] * DegToRad, e[2], bottom, slabTop, p))
+    if (!GetMidSpanElevationPt(m_dBReserved, e[E1], 0.0, e[E3] * DegToRad, e[E2], bottom, slabTop, p))
         return;
     CKmPoint3d q;
     if (!PointAtX(bottom, p.x, q))
@@ -319,8 +319,8 @@ int CKxMidBBundle::GetStrandRowItemVert(CKxStrandTableRowItem& row)
     AddCodeCell(row);
     AddCell(row, g, L"L/2", l / 2.0 * 100.0, 0);
     AddCell(row, g, L"h1", o[6] * 100.0, 0);
-    AddCell(row, g, L"R1", e[2] * 100.0, 0);
-    AddCell(row, g, L"a%%d", e[3], 0);
+    AddCell(row, g, L"R1", e[E2] * 100.0, 0);
+    AddCell(row, g, L"a%%d", e[E3], 0);
     AddCell(row, g, L"b%%d", CKmCurrency::Degrees(o[10]), 0);
     const wchar_t* columns[] = {L"L1", L"L2", L"L3", L"L4", L"L5", L"L6", L"h2", L"h3", L"h4"};
     const int index[] = {0, 1, 2, 3, 4, 5, 7, 8, 9};
@@ -347,10 +347,10 @@ int CKxMidBBundle::GetStrandRowItemPara(CKxStrandTableRowItem& row)
     const double* p = m_ParallelData.m_adValue;
     const wchar_t* g = L"平弯参数";
     AddCodeCell(row);
-    AddCell(row, g, L"h5", p[1] * 100.0, 0);
-    AddCell(row, g, L"R2", p[2] * 100.0, 0);
-    AddCell(row, g, L"c%%d", p[3], 0);
-    AddCell(row, g, L"L7", p[4] * 100.0, -1);
+    AddCell(row, g, L"h5", p[P1] * 100.0, 0);
+    AddCell(row, g, L"R2", p[P2] * 100.0, 0);
+    AddCell(row, g, L"c%%d", p[P3], 0);
+    AddCell(row, g, L"L7", p[P4] * 100.0, -1);
     const wchar_t* columns[] = {L"L8", L"L9", L"L10", L"L11", L"L12", L"L13", L"L14", L"h6", L"h7"};
     for (int i = 0; i < 9; ++i)
         AddCell(row, g, columns[i], o[i] * 100.0, -1);

@@ -59,14 +59,14 @@ int CKxMidTBundle::GetVDown1BendControlPoint(CKmPoint3dArray& ends, CKmPoint3dAr
     points.RemoveAll();
     double l = 0.0;
     const double* e = m_VertData.m_adValue;
-    if (!GetSampleHorizLen(l) || !BendAngleUsable(e[3]))
+    if (!GetSampleHorizLen(l) || !BendAngleUsable(e[E3]))
         return 0;
     const double sb = m_dReserved;
     ends.Add(CKmPoint3d(0, 0, 0));
     ends.Add(CKmPoint3d(l / 2.0 + sb, 0, 0));
-    points.Add(CKmPoint3d(sb, -(e[0] + e[1]), 0));
-    points.Add(CKmPoint3d(sb + e[1] / std::tan(e[3] * DegToRad), -e[0], 0));
-    points.Add(CKmPoint3d(sb + l / 2.0, -e[0], 0));
+    points.Add(CKmPoint3d(sb, -(e[E0] + e[E1]), 0));
+    points.Add(CKmPoint3d(sb + e[E1] / std::tan(e[E3] * DegToRad), -e[E0], 0));
+    points.Add(CKmPoint3d(sb + l / 2.0, -e[E0], 0));
     return 1;
 }
 
@@ -108,9 +108,9 @@ int CKxMidTBundle::GetStrandRowItemVert(CKxStrandTableRowItem& row)
     const wchar_t* g = L"竖弯参数";
     AddCodeCell(row);
     AddCell(row, g, L"L/2", l / 2.0 * 100.0, 0);
-    AddCell(row, g, L"h1", e[1] * 100.0, 0);
-    AddCell(row, g, L"R1", e[2] * 100.0, 0);
-    AddCell(row, g, L"a%%d", e[3], 0);
+    AddCell(row, g, L"h1", e[E1] * 100.0, 0);
+    AddCell(row, g, L"R1", e[E2] * 100.0, 0);
+    AddCell(row, g, L"a%%d", e[E3], 0);
     AddCell(row, g, L"L1", l1 * 100.0, -1);
     AddCell(row, g, L"L2", l2 * 100.0, -1);
     AddCell(row, g, L"L3", l3 * 100.0, -1);
@@ -134,10 +134,10 @@ int CKxMidTBundle::GetStrandRowItemPara(CKxStrandTableRowItem& row)
     const double* p = m_ParallelData.m_adValue;
     const wchar_t* g = L"平弯参数";
     AddCodeCell(row);
-    AddCell(row, g, L"h4", p[1] * 100.0, 0);
-    AddCell(row, g, L"R2", p[2] * 100.0, 0);
-    AddCell(row, g, L"b%%d", p[3], 0);
-    AddCell(row, g, L"L7", p[4] * 100.0, -1);
+    AddCell(row, g, L"h4", p[P1] * 100.0, 0);
+    AddCell(row, g, L"R2", p[P2] * 100.0, 0);
+    AddCell(row, g, L"b%%d", p[P3], 0);
+    AddCell(row, g, L"L7", p[P4] * 100.0, -1);
     const wchar_t* columns[] = {L"L8", L"L9", L"L10", L"L11", L"L12", L"L13", L"L14", L"h5", L"h6"};
     for (int i = 0; i < 9; ++i)
         AddCell(row, g, columns[i], o[i] * 100.0, -1);

@@ -114,7 +114,7 @@ int CKxSideBBundle::GetSampleHorizLen(double& length)
         return 0;
     const CKxLongitudinalStag& stag = contour->m_LongitudinalStag;
     length = stag.m_dSideClosureLength + stag.m_dSideCastLength - stag.m_dExpansionJoint +
-             CantileverLength(m_iSectionNum, stag.UsedSegmentCount()) - (m_VertData.m_adValue[CKxStrandVertData::E8] + m_dNoBeamReserved);
+             CantileverLength(m_iSectionNum, stag.UsedSegmentCount()) - (m_VertData.m_adValue[E8] + m_dNoBeamReserved);
     return 1;
 }
 
@@ -146,7 +146,7 @@ int CKxSideBBundle::GetBasePlateContour(CKmPoint3dArray& bottom, CKmPoint3dArray
                                     bottom[i].y + (i < 2 ? midThick : contour->GetPlateThick(bottom[i].x - x1)), 0));
     if (endThickening)
     {
-        const double v = m_VertData.m_adValue[CKxStrandVertData::E8] - x1;
+        const double v = m_VertData.m_adValue[E8] - x1;
         *endThickening = v <= 0.0 ? 0.0 : contour->GetPlateThick(v) - midThick;
     }
     if (setBackStep)
@@ -161,25 +161,25 @@ void CKxSideBBundle::GetVUpward2BendTempPoint(CKmPoint3dArray& run, CKmPoint3dAr
     double l = 0.0, joint = 0.0;
     const double* e = m_VertData.m_adValue;
     if (!GetBasePlateContour(run, nullptr, nullptr, nullptr) || !GetSampleHorizLen(l) || !MidSpanJointStation(joint) ||
-        run.GetSize() < 2 || !BendAngleUsable(e[3]) || !BendAngleUsable(e[7]))
+        run.GetSize() < 2 || !BendAngleUsable(e[E3]) || !BendAngleUsable(e[E7]))
         return;
     const double clearance = m_dBReserved;
     Raise(run, clearance);
     const double tj = GetTrigidContour()->GetPlateThick(joint);
     const CKmPoint3d first = run[0];
     const CKmPoint3d last = run[run.GetSize() - 1];
-    const CKmPoint3d a(first.x + e[8], first.y + e[1] - clearance, 0);
+    const CKmPoint3d a(first.x + e[E8], first.y + e[E1] - clearance, 0);
     temp.Add(CKmPoint3d(a));
     CKmPoint3d p1;
-    if (!FirstCrossing(run, a, CKmPoint3d(a.x + (e[1] - clearance) / std::tan(e[3] * DegToRad), first.y, 0), p1))
+    if (!FirstCrossing(run, a, CKmPoint3d(a.x + (e[E1] - clearance) / std::tan(e[E3] * DegToRad), first.y, 0), p1))
         return;
     temp.Add(p1);
     CKmPoint3d b;
     if (!PointAtX(run, last.x - m_dNoBeamReserved, b))
         return;
-    b.y += tj + e[5] - clearance;
+    b.y += tj + e[E5] - clearance;
     CKmPoint3d p2;
-    if (!FirstCrossing(run, b, CKmPoint3d(b.x - (tj + e[5] - clearance) / std::tan(e[7] * DegToRad), last.y, 0), p2))
+    if (!FirstCrossing(run, b, CKmPoint3d(b.x - (tj + e[E5] - clearance) / std::tan(e[E7] * DegToRad), last.y, 0), p2))
         return;
     for (int k = 1; k < run.GetSize() - 1; ++k)
         if (CKmRealOperator::RealCompare(run[k].x, p1.x, Tolerance, 0) > 0 &&
@@ -200,9 +200,9 @@ int CKxSideBBundle::FitBends(CKmPoint3dArray& run, Bends& bends)
     // The beam-end arc meets the straight towards the last run point before
     // P2 (P2 itself when there is none).
     const int k1 = n - 3 >= 2 ? n - 3 : 2;
-    if (!CKmCurrency::GetAngleArcPoint(t[1], t[0], t[k1], e[2], nullptr, &bends.u1, &bends.v1))
+    if (!CKmCurrency::GetAngleArcPoint(t[1], t[0], t[k1], e[E2], nullptr, &bends.u1, &bends.v1))
         return 0;
-    if (!CKmCurrency::GetAngleArcPoint(t[n - 2], t[n - 1], t[1], e[6], nullptr, &bends.u2, &bends.v2))
+    if (!CKmCurrency::GetAngleArcPoint(t[n - 2], t[n - 1], t[1], e[E6], nullptr, &bends.u2, &bends.v2))
         return 0;
     bends.phi1 = 2.0 * Pi - CKmCurrency::GetLineAngle(t[1], t[k1]);
     bends.phi2 = Pi - CKmCurrency::GetLineAngle(t[n - 2], t[1]);
@@ -220,8 +220,8 @@ int CKxSideBBundle::GetUpward2BendVOtherParam(double o[17])
         return 0;
     const CKmPoint3dArray& t = bends.temp;
     const int n = t.GetSize();
-    const double a = m_VertData.m_adValue[CKxStrandVertData::E3] * DegToRad;
-    const double b = m_VertData.m_adValue[CKxStrandVertData::E7] * DegToRad;
+    const double a = m_VertData.m_adValue[E3] * DegToRad;
+    const double b = m_VertData.m_adValue[E7] * DegToRad;
     o[0] = t[1].x - t[0].x;
     o[1] = t[n - 1].x - t[n - 2].x;
     o[2] = l - o[0] - o[1];
@@ -277,14 +277,14 @@ double CKxSideBBundle::CaculateVUpward2BendLen()
     if (!GetUpward2BendVOtherParam(o) || !GetVUpward2BendControlPoint(ends, points))
         return 0.0;
     const double* e = m_VertData.m_adValue;
-    const double a = e[3] * DegToRad;
-    const double b = e[7] * DegToRad;
+    const double a = e[E3] * DegToRad;
+    const double b = e[E7] * DegToRad;
     // The run along the bottom slab from the end of the first bend (V1) to
     // the start of the second (V2), on the run line.
     double run = 0.0;
     for (int i = 4; i < points.GetSize() - 3; ++i)
         run += CKmCurrency::GetDistance(points[i - 1], points[i]);
-    return CKmCurrency::ArcPerimeter(e[2], a) + o[3] / std::cos(a) + CKmCurrency::ArcPerimeter(e[6], b) +
+    return CKmCurrency::ArcPerimeter(e[E2], a) + o[3] / std::cos(a) + CKmCurrency::ArcPerimeter(e[E6], b) +
            o[6] / std::cos(b) + run;
 }
 
@@ -376,9 +376,9 @@ void CKxSideBBundle::GetSectBundlePlace(double x, double& vertical, double& late
     if (!GetBasePlateContour(bottom, &slabTop, &thickening, &step) || !GetSampleHorizLen(l))
         return;
     const double* e = m_VertData.m_adValue;
-    CKmPoint3d p(e[8] + x, 0, 0);
-    if (!GetSidSpanElevationPt(m_dBReserved, e[1], e[5], e[8], m_dNoBeamReserved, e[3] * DegToRad, e[7] * DegToRad,
-                               e[2], e[6], bottom, slabTop, p))
+    CKmPoint3d p(e[E8] + x, 0, 0);
+    if (!GetSidSpanElevationPt(m_dBReserved, e[E1], e[E5], e[E8], m_dNoBeamReserved, e[E3] * DegToRad, e[E7] * DegToRad,
+                               e[E2], e[E6], bottom, slabTop, p))
         return;
     CKmPoint3d q;
     if (!PointAtX(bottom, p.x, q))
@@ -396,26 +396,26 @@ int CKxSideBBundle::GetPAntiZRControlPoint(CKmPoint3dArray& line, CKmPoint3dArra
     points.RemoveAll();
     double l = 0.0;
     const double* p = m_ParallelData.m_adValue;
-    if (!GetSampleHorizLen(l) || !BendAngleUsable(p[3]))
+    if (!GetSampleHorizLen(l) || !BendAngleUsable(p[P3]))
         return 0;
     line.Add(CKmPoint3d(0, 0, 0));
     line.Add(CKmPoint3d(l, 0, 0));
-    points.Add(CKmPoint3d(0, p[0], 0));
-    points.Add(CKmPoint3d(p[4], p[0], 0));
-    points.Add(CKmPoint3d(p[4] + p[1] / std::tan(p[3] * DegToRad), p[0] + p[1], 0));
-    points.Add(CKmPoint3d(l, p[0] + p[1], 0));
+    points.Add(CKmPoint3d(0, p[P0], 0));
+    points.Add(CKmPoint3d(p[P4], p[P0], 0));
+    points.Add(CKmPoint3d(p[P4] + p[P1] / std::tan(p[P3] * DegToRad), p[P0] + p[P1], 0));
+    points.Add(CKmPoint3d(l, p[P0] + p[P1], 0));
     return 1;
 }
 
 int CKxSideBBundle::GetStepBendPOtherParam(double o[16])
 {
     const double* p = m_ParallelData.m_adValue;
-    if (!BendAngleUsable(p[3]) || !BendAngleUsable(p[7]))
+    if (!BendAngleUsable(p[P3]) || !BendAngleUsable(p[P7]))
         return 0;
     double l = 0.0;
     GetSampleHorizLen(l);
-    const PlanShift beam = PlanShiftQuantities(p[1], p[2], p[4], p[3] * DegToRad);
-    const PlanShift noBeam = PlanShiftQuantities(p[5], p[6], p[8], p[7] * DegToRad);
+    const PlanShift beam = PlanShiftQuantities(p[P1], p[P2], p[P4], p[P3] * DegToRad);
+    const PlanShift noBeam = PlanShiftQuantities(p[P5], p[P6], p[P8], p[P7] * DegToRad);
     o[0] = beam.run;                      // L12
     o[1] = beam.straight;                 // L16
     o[2] = beam.tangent;                  // L17
@@ -430,7 +430,7 @@ int CKxSideBBundle::GetStepBendPOtherParam(double o[16])
     o[12] = noBeam.slope;                 // L23
     o[14] = noBeam.rise;                  // h12
     o[15] = noBeam.slopeRise;             // h13
-    o[8] = l - p[4] - o[0] - p[8] - o[7]; // L15
+    o[8] = l - p[P4] - o[0] - p[P8] - o[7]; // L15
     o[13] = o[8] - o[2] - o[10];          // L24
     return 1;
 }
@@ -439,11 +439,11 @@ int CKxSideBBundle::GetAntiZRPOtherParam(double& l12, double& l15, double& l16, 
                                          double& l19, double& l24, double& h9, double& h10)
 {
     const double* p = m_ParallelData.m_adValue;
-    if (!BendAngleUsable(p[3]))
+    if (!BendAngleUsable(p[P3]))
         return 0;
     double l = 0.0;
     GetSampleHorizLen(l);
-    const PlanShift q = PlanShiftQuantities(p[1], p[2], p[4], p[3] * DegToRad);
+    const PlanShift q = PlanShiftQuantities(p[P1], p[P2], p[P4], p[P3] * DegToRad);
     l12 = q.run;
     l16 = q.straight;
     l17 = q.tangent;
@@ -451,7 +451,7 @@ int CKxSideBBundle::GetAntiZRPOtherParam(double& l12, double& l15, double& l16, 
     l19 = q.slope;
     h9 = q.rise;
     h10 = q.slopeRise;
-    l15 = l - p[4] - l12;
+    l15 = l - p[P4] - l12;
     l24 = l15 - l17;
     return 1;
 }
@@ -460,11 +460,11 @@ int CKxSideBBundle::GetAntiZLPOtherParam(double& l14, double& l15, double& l20, 
                                          double& l23, double& l24, double& h12, double& h13)
 {
     const double* p = m_ParallelData.m_adValue;
-    if (!BendAngleUsable(p[7]))
+    if (!BendAngleUsable(p[P7]))
         return 0;
     double l = 0.0;
     GetSampleHorizLen(l);
-    const PlanShift q = PlanShiftQuantities(p[5], p[6], p[8], p[7] * DegToRad);
+    const PlanShift q = PlanShiftQuantities(p[P5], p[P6], p[P8], p[P7] * DegToRad);
     l14 = q.run;
     l20 = q.straight;
     l21 = q.tangent;
@@ -472,7 +472,7 @@ int CKxSideBBundle::GetAntiZLPOtherParam(double& l14, double& l15, double& l20, 
     l23 = q.slope;
     h12 = q.rise;
     h13 = q.slopeRise;
-    l15 = l - p[8] - l14;
+    l15 = l - p[P8] - l14;
     l24 = l15 - l21;
     return 1;
 }
@@ -498,10 +498,10 @@ int CKxSideBBundle::GetStrandRowItemVert(CKxStrandTableRowItem& row)
     AddCell(row, common, L"L3", o[2] * 100.0, -1);
     AddCell(row, common, L"L10", o[9] * 100.0, -1);
     const wchar_t* beam = L"梁端竖弯参数";
-    AddCell(row, beam, L"L0", e[8] * 100.0, 0);
-    AddCell(row, beam, L"h1", e[1] * 100.0, 1);
-    AddCell(row, beam, L"R1", e[2] * 100.0, 0);
-    AddCell(row, beam, L"a%%d", e[3], 0);
+    AddCell(row, beam, L"L0", e[E8] * 100.0, 0);
+    AddCell(row, beam, L"h1", e[E1] * 100.0, 1);
+    AddCell(row, beam, L"R1", e[E2] * 100.0, 0);
+    AddCell(row, beam, L"a%%d", e[E3], 0);
     AddCell(row, beam, L"L1", o[0] * 100.0, -1);
     AddCell(row, beam, L"L4", o[3] * 100.0, -1);
     AddCell(row, beam, L"L5", o[4] * 100.0, -1);
@@ -510,8 +510,8 @@ int CKxSideBBundle::GetStrandRowItemVert(CKxStrandTableRowItem& row)
     AddCell(row, beam, L"h3", o[11] * 100.0, -1);
     const wchar_t* other = L"非梁端竖弯参数";
     AddCell(row, other, L"h4", o[12] * 100.0, -1);
-    AddCell(row, other, L"R2", e[6] * 100.0, 0);
-    AddCell(row, other, L"b%%d", e[7], 0);
+    AddCell(row, other, L"R2", e[E6] * 100.0, 0);
+    AddCell(row, other, L"b%%d", e[E7], 0);
     AddCell(row, other, L"c%%d", o[16] * 180.0 / Pi, 0);
     AddCell(row, other, L"L2", o[1] * 100.0, -1);
     AddCell(row, other, L"L7", o[6] * 100.0, -1);
@@ -557,10 +557,10 @@ int CKxSideBBundle::GetStrandRowItemPara(CKxStrandTableRowItem& row)
     if (beamEnd)
     {
         const wchar_t* g = L"梁端平弯参数";
-        AddCell(row, g, L"h8", p[1] * 100.0, 0);
-        AddCell(row, g, L"R3", p[2] * 100.0, 0);
-        AddCell(row, g, L"d%%d", p[3], 0);
-        AddCell(row, g, L"L11", p[4] * 100.0, -1);
+        AddCell(row, g, L"h8", p[P1] * 100.0, 0);
+        AddCell(row, g, L"R3", p[P2] * 100.0, 0);
+        AddCell(row, g, L"d%%d", p[P3], 0);
+        AddCell(row, g, L"L11", p[P4] * 100.0, -1);
         const wchar_t* columns[] = {L"L12", L"L16", L"L17", L"L18", L"L19", L"h9", L"h10"};
         const int index[] = {0, 2, 3, 4, 5, 7, 8};
         for (int i = 0; i < 7; ++i)
@@ -569,10 +569,10 @@ int CKxSideBBundle::GetStrandRowItemPara(CKxStrandTableRowItem& row)
     if (otherEnd)
     {
         const wchar_t* g = L"非梁端平弯参数";
-        AddCell(row, g, L"h11", p[5] * 100.0, beamEnd ? -1 : 0);
-        AddCell(row, g, L"R4", p[6] * 100.0, 0);
-        AddCell(row, g, L"e%%d", p[7], 0);
-        AddCell(row, g, L"L13", p[8] * 100.0, -1);
+        AddCell(row, g, L"h11", p[P5] * 100.0, beamEnd ? -1 : 0);
+        AddCell(row, g, L"R4", p[P6] * 100.0, 0);
+        AddCell(row, g, L"e%%d", p[P7], 0);
+        AddCell(row, g, L"L13", p[P8] * 100.0, -1);
         const wchar_t* columns[] = {L"L14", L"L20", L"L21", L"L22", L"L23", L"h12", L"h13"};
         const int index[] = {0, 2, 3, 4, 5, 7, 8};
         for (int i = 0; i < 7; ++i)

@@ -67,16 +67,16 @@ int CKxSideTBundle::GetVDown2BendControlPoint(CKmPoint3dArray& ends, CKmPoint3dA
     points.RemoveAll();
     double s = 0.0;
     const double* e = m_VertData.m_adValue;
-    if (!GetSampleHorizLen(s) || !BendAngleUsable(e[3]) || !BendAngleUsable(e[7]))
+    if (!GetSampleHorizLen(s) || !BendAngleUsable(e[E3]) || !BendAngleUsable(e[E7]))
         return 0;
     const double rt = m_dTopReserved;
     const double rb = m_dBeamReserved;
     ends.Add(CKmPoint3d(0, 0, 0));
     ends.Add(CKmPoint3d(s + rb + m_dNoBeamReserved, 0, 0));
-    points.Add(CKmPoint3d(rb, -(e[1] + rt), 0));
-    points.Add(CKmPoint3d(rb + e[1] / std::tan(e[3] * DegToRad), -rt, 0));
-    points.Add(CKmPoint3d(rb + s - e[5] / std::tan(e[7] * DegToRad), -rt, 0));
-    points.Add(CKmPoint3d(rb + s, -(rt + e[5]), 0));
+    points.Add(CKmPoint3d(rb, -(e[E1] + rt), 0));
+    points.Add(CKmPoint3d(rb + e[E1] / std::tan(e[E3] * DegToRad), -rt, 0));
+    points.Add(CKmPoint3d(rb + s - e[E5] / std::tan(e[E7] * DegToRad), -rt, 0));
+    points.Add(CKmPoint3d(rb + s, -(rt + e[E5]), 0));
     return 1;
 }
 
@@ -86,14 +86,14 @@ int CKxSideTBundle::GetPAntiZRControlPoint(CKmPoint3dArray& line, CKmPoint3dArra
     points.RemoveAll();
     double s = 0.0;
     const double* p = m_ParallelData.m_adValue;
-    if (!GetSampleHorizLen(s) || !BendAngleUsable(p[3]))
+    if (!GetSampleHorizLen(s) || !BendAngleUsable(p[P3]))
         return 0;
     line.Add(CKmPoint3d(0, 0, 0));
     line.Add(CKmPoint3d(s, 0, 0));
-    points.Add(CKmPoint3d(0, p[0] - p[1], 0));
-    points.Add(CKmPoint3d(p[4], p[0] - p[1], 0));
-    points.Add(CKmPoint3d(p[4] + p[1] / std::tan(p[3] * DegToRad), p[0], 0));
-    points.Add(CKmPoint3d(s, p[0], 0));
+    points.Add(CKmPoint3d(0, p[P0] - p[P1], 0));
+    points.Add(CKmPoint3d(p[P4], p[P0] - p[P1], 0));
+    points.Add(CKmPoint3d(p[P4] + p[P1] / std::tan(p[P3] * DegToRad), p[P0], 0));
+    points.Add(CKmPoint3d(s, p[P0], 0));
     return 1;
 }
 
@@ -102,16 +102,16 @@ int CKxSideTBundle::GetDown2BendVOtherParam(double& l1, double& l2, double& l3, 
                                             double& h5, double& h6)
 {
     const double* e = m_VertData.m_adValue;
-    if (!BendAngleUsable(e[3]) || !BendAngleUsable(e[7]))
+    if (!BendAngleUsable(e[E3]) || !BendAngleUsable(e[E7]))
         return 0;
     double s = 0.0;
     GetSampleHorizLen(s);
-    const double a = e[3] * DegToRad;
-    const double b = e[7] * DegToRad;
-    const double t1 = e[2] * std::tan(a / 2.0);
-    const double t2 = e[6] * std::tan(b / 2.0);
-    l1 = e[1] / std::tan(a);
-    l2 = e[5] / std::tan(b);
+    const double a = e[E3] * DegToRad;
+    const double b = e[E7] * DegToRad;
+    const double t1 = e[E2] * std::tan(a / 2.0);
+    const double t2 = e[E6] * std::tan(b / 2.0);
+    l1 = e[E1] / std::tan(a);
+    l2 = e[E5] / std::tan(b);
     l3 = s - l1 - l2;
     l5 = t1 * std::cos(a);
     l4 = l1 - l5;
@@ -121,9 +121,9 @@ int CKxSideTBundle::GetDown2BendVOtherParam(double& l1, double& l2, double& l3, 
     l9 = t2;
     l10 = l3 - t1 - t2;
     h2 = std::tan(a) * l5;
-    h3 = e[1] - h2;
+    h3 = e[E1] - h2;
     h5 = std::tan(b) * l8;
-    h6 = e[5] - h5;
+    h6 = e[E5] - h5;
     return 1;
 }
 
@@ -143,15 +143,15 @@ int CKxSideTBundle::GetTwoBendPOtherParam(double& l12, double& l14, double& l15,
                                           double& h12)
 {
     const double* p = m_ParallelData.m_adValue;
-    if (!BendAngleUsable(p[3]) || !BendAngleUsable(p[7]))
+    if (!BendAngleUsable(p[P3]) || !BendAngleUsable(p[P7]))
         return 0;
     double s = 0.0;
     GetSampleHorizLen(s);
-    const PlanShift beam = PlanShiftQuantities(p[1], p[2], p[4], p[3] * DegToRad);
-    const PlanShift noBeam = PlanShiftQuantities(p[5], p[6], p[8], p[7] * DegToRad);
+    const PlanShift beam = PlanShiftQuantities(p[P1], p[P2], p[P4], p[P3] * DegToRad);
+    const PlanShift noBeam = PlanShiftQuantities(p[P5], p[P6], p[P8], p[P7] * DegToRad);
     l12 = beam.run;
     l14 = noBeam.run;
-    l15 = s - p[4] - l12 - p[8] - l14;
+    l15 = s - p[P4] - l12 - p[P8] - l14;
     l16 = beam.straight;
     l17 = beam.tangent;
     l18 = beam.chord;
@@ -190,9 +190,9 @@ int CKxSideTBundle::GetStrandRowItemVert(CKxStrandTableRowItem& row)
     AddCell(row, common, L"L3", l3 * 100.0, 0);
     AddCell(row, common, L"L10", l10 * 100.0, 0);
     const wchar_t* beam = L"梁端竖弯参数";
-    AddCell(row, beam, L"h1", e[1] * 100.0, 0);
-    AddCell(row, beam, L"R1", e[2] * 100.0, 0);
-    AddCell(row, beam, L"a%%d", e[3], 0);
+    AddCell(row, beam, L"h1", e[E1] * 100.0, 0);
+    AddCell(row, beam, L"R1", e[E2] * 100.0, 0);
+    AddCell(row, beam, L"a%%d", e[E3], 0);
     AddCell(row, beam, L"L1", l1 * 100.0, -1);
     AddCell(row, beam, L"L4", l4 * 100.0, -1);
     AddCell(row, beam, L"L5", l5 * 100.0, -1);
@@ -200,9 +200,9 @@ int CKxSideTBundle::GetStrandRowItemVert(CKxStrandTableRowItem& row)
     AddCell(row, beam, L"h2", h2 * 100.0, -1);
     AddCell(row, beam, L"h3", h3 * 100.0, -1);
     const wchar_t* other = L"非梁端竖弯参数";
-    AddCell(row, other, L"h4", e[5] * 100.0, -1);
-    AddCell(row, other, L"R2", e[6] * 100.0, 0);
-    AddCell(row, other, L"b%%d", e[7], 0);
+    AddCell(row, other, L"h4", e[E5] * 100.0, -1);
+    AddCell(row, other, L"R2", e[E6] * 100.0, 0);
+    AddCell(row, other, L"b%%d", e[E7], 0);
     AddCell(row, other, L"L2", l2 * 100.0, -1);
     AddCell(row, other, L"L7", l7 * 100.0, -1);
     AddCell(row, other, L"L8", l8 * 100.0, -1);
@@ -232,10 +232,10 @@ int CKxSideTBundle::GetStrandRowItemPara(CKxStrandTableRowItem& row)
             return 0;
         AddCodeCell(row);
         AddCell(row, beam, L"L", s * 100.0, 0);
-        AddCell(row, beam, L"h7", p[1] * 100.0, 0);
-        AddCell(row, beam, L"R3", p[2] * 100.0, 0);
-        AddCell(row, beam, L"c%%d", p[3], 0);
-        AddCell(row, beam, L"L11", p[4] * 100.0, -1);
+        AddCell(row, beam, L"h7", p[P1] * 100.0, 0);
+        AddCell(row, beam, L"R3", p[P2] * 100.0, 0);
+        AddCell(row, beam, L"c%%d", p[P3], 0);
+        AddCell(row, beam, L"L11", p[P4] * 100.0, -1);
         AddCell(row, beam, L"L12", l12 * 100.0, -1);
         AddCell(row, beam, L"L15", l15 * 100.0, -1);
         AddCell(row, beam, L"L16", l16 * 100.0, -1);
@@ -255,10 +255,10 @@ int CKxSideTBundle::GetStrandRowItemPara(CKxStrandTableRowItem& row)
         AddCodeCell(row);
         AddCell(row, beam, L"L", s * 100.0, 0);
         AddCell(row, beam, L"L24", l24 * 100.0, 0);
-        AddCell(row, beam, L"h7", p[1] * 100.0, 0);
-        AddCell(row, beam, L"R3", p[2] * 100.0, 0);
-        AddCell(row, beam, L"c%%d", p[3], 0);
-        AddCell(row, beam, L"L11", p[4] * 100.0, -1);
+        AddCell(row, beam, L"h7", p[P1] * 100.0, 0);
+        AddCell(row, beam, L"R3", p[P2] * 100.0, 0);
+        AddCell(row, beam, L"c%%d", p[P3], 0);
+        AddCell(row, beam, L"L11", p[P4] * 100.0, -1);
         AddCell(row, beam, L"L15", l15 * 100.0, -1);
         AddCell(row, beam, L"L16", l16 * 100.0, -1);
         AddCell(row, beam, L"L17", l17 * 100.0, -1);
@@ -267,10 +267,10 @@ int CKxSideTBundle::GetStrandRowItemPara(CKxStrandTableRowItem& row)
         AddCell(row, beam, L"h8", h8 * 100.0, -1);
         AddCell(row, beam, L"h9", h9 * 100.0, -1);
         const wchar_t* other = L"非梁端平弯参数";
-        AddCell(row, other, L"h10", p[5] * 100.0, -1);
-        AddCell(row, other, L"R4", p[6] * 100.0, 0);
-        AddCell(row, other, L"d%%d", p[7], 0);
-        AddCell(row, other, L"L13", p[8] * 100.0, -1);
+        AddCell(row, other, L"h10", p[P5] * 100.0, -1);
+        AddCell(row, other, L"R4", p[P6] * 100.0, 0);
+        AddCell(row, other, L"d%%d", p[P7], 0);
+        AddCell(row, other, L"L13", p[P8] * 100.0, -1);
         AddCell(row, other, L"L14", l14 * 100.0, -1);
         AddCell(row, other, L"L20", l20 * 100.0, -1);
         AddCell(row, other, L"L21", l21 * 100.0, -1);

@@ -327,13 +327,13 @@ CKxStrandBundle::PlanShift CKxStrandBundle::PlanShiftQuantities(double shift, do
 int CKxStrandBundle::AntiZPlanQuantities(double out[9])
 {
     const double* p = m_ParallelData.m_adValue;
-    if (!BendAngleUsable(p[3]))
+    if (!BendAngleUsable(p[P3]))
         return 0;
     double s = 0.0;
     GetSampleHorizLen(s);
-    const PlanShift q = PlanShiftQuantities(p[1], p[2], p[4], p[3] * DegToRad);
+    const PlanShift q = PlanShiftQuantities(p[P1], p[P2], p[P4], p[P3] * DegToRad);
     out[0] = q.run;
-    out[1] = s / 2.0 - p[4] - out[0];
+    out[1] = s / 2.0 - p[P4] - out[0];
     out[2] = q.straight;
     out[3] = q.tangent;
     out[4] = q.chord;
@@ -347,20 +347,20 @@ int CKxStrandBundle::AntiZPlanQuantities(double out[9])
 int CKxStrandBundle::Down1BendQuantities(double out[8])
 {
     const double* e = m_VertData.m_adValue;
-    if (!BendAngleUsable(e[3]))
+    if (!BendAngleUsable(e[E3]))
         return 0;
     double s = 0.0;
     GetSampleHorizLen(s);
-    const double a = e[3] * DegToRad;
-    const double t = e[2] * std::tan(a / 2.0);
-    out[0] = e[1] / std::tan(a);    // L1
+    const double a = e[E3] * DegToRad;
+    const double t = e[E2] * std::tan(a / 2.0);
+    out[0] = e[E1] / std::tan(a);    // L1
     out[1] = s / 2.0 - out[0];      // L2
     out[3] = t * std::cos(a);       // L4
     out[2] = out[0] - out[3];       // L3
     out[4] = t;                     // L5
     out[5] = out[1] - t;            // L6
     out[6] = std::tan(a) * out[3];  // h2
-    out[7] = e[1] - out[6];         // h3
+    out[7] = e[E1] - out[6];         // h3
     return 1;
 }
 
@@ -374,10 +374,10 @@ int CKxStrandBundle::AddDown1BendVertCells(CKxStrandTableRowItem& row)
     const wchar_t* g = L"竖弯参数";
     AddCodeCell(row);
     AddCell(row, g, L"L/2", s / 2.0 * 100.0, 0);
-    AddCell(row, g, L"h0", e[0] * 100.0, 0);
-    AddCell(row, g, L"h1", e[1] * 100.0, 0);
-    AddCell(row, g, L"R1", e[2] * 100.0, 0);
-    AddCell(row, g, L"a%%d", e[3], 0);
+    AddCell(row, g, L"h0", e[E0] * 100.0, 0);
+    AddCell(row, g, L"h1", e[E1] * 100.0, 0);
+    AddCell(row, g, L"R1", e[E2] * 100.0, 0);
+    AddCell(row, g, L"a%%d", e[E3], 0);
     const wchar_t* columns[] = {L"L1", L"L2", L"L3", L"L4", L"L5", L"L6", L"h2", L"h3"};
     for (int i = 0; i < 8; ++i)
         AddCell(row, g, columns[i], q[i] * 100.0, -1);

@@ -189,6 +189,10 @@ public:
     static bool BendAngleUsable(double degrees);
 
 protected:
+    // The shape values by name: m_VertData.m_adValue[E3], m_ParallelData.m_adValue[P7].
+    using enum CKxStrandVertData::Value;
+    using enum CKxStrandParallelData::Value;
+
     // Appends the plan bottom line; returns the array's new size. Appends
     // nothing without a contour.
     virtual int ConstructPlanBotLine(CKmPoint3dArray& line);

@@ -157,7 +157,7 @@ void CKxStrandBundle::GetSectBundlePlace(double x, double& vertical, double& lat
         switch (style)
         {
         case CKxStrandVertData::VertLine:
-            vertical = e[0];
+            vertical = e[E0];
             break;
         case CKxStrandVertData::VertAntiZ:
         case CKxStrandVertData::VertDown1Bend:
@@ -176,7 +176,7 @@ void CKxStrandBundle::GetSectBundlePlace(double x, double& vertical, double& lat
             if (!ok || points.GetSize() < 2 || ends.GetSize() < 1)
                 return;
             CKmPoint3d p;
-            GetMultLinePointByX(points, InnerRadii(points.GetSize(), e[2]), x, &p);
+            GetMultLinePointByX(points, InnerRadii(points.GetSize(), e[E2]), x, &p);
             if (IsOrigin(p))
                 return;
             const double depth = ends[0].y - p.y;
@@ -188,7 +188,7 @@ void CKxStrandBundle::GetSectBundlePlace(double x, double& vertical, double& lat
             if (!GetVUpward1BendControlPoint(ends, points) || points.GetSize() < 2 || ends.GetSize() < 2)
                 return;
             CKmPoint3d p;
-            GetMultLinePointByX(points, InnerRadii(points.GetSize(), e[2]), x, &p);
+            GetMultLinePointByX(points, InnerRadii(points.GetSize(), e[E2]), x, &p);
             if (IsOrigin(p))
                 return;
             double y = 0.0;
@@ -202,7 +202,7 @@ void CKxStrandBundle::GetSectBundlePlace(double x, double& vertical, double& lat
             if (!GetVUpward2BendControlPoint(ends, points) || points.GetSize() < 2 || ends.GetSize() < 2)
                 return;
             CKmPoint3d p;
-            if (!GetUpward2BendByX(points, InnerRadii(points.GetSize(), e[2]), x, &p))
+            if (!GetUpward2BendByX(points, InnerRadii(points.GetSize(), e[E2]), x, &p))
                 return;
             double y = 0.0;
             if (!LineYAt(ends, p.x, y))

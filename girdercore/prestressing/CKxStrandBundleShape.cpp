@@ -29,29 +29,29 @@ int CKxStrandBundle::GetVAntiZControlPoint(CKmPoint3dArray& ends, CKmPoint3dArra
     if (!GetSampleHorizLen(s))
         return 0;
     const double* e = m_VertData.m_adValue;
-    const double theta = e[3] * DegToRad;
+    const double theta = e[E3] * DegToRad;
     const double half = s / 2.0;
     ends.Add(CKmPoint3d(0, 0, 0));
     ends.Add(CKmPoint3d(half, 0, 0));
-    const CKmPoint3d a(0, -(e[0] + e[1]), 0);
-    const CKmPoint3d b(e[4], -(e[0] + e[1]), 0);
-    const CKmPoint3d d(b.x + (half - e[4]), b.y + std::tan(theta) * (half - e[4]), 0);
+    const CKmPoint3d a(0, -(e[E0] + e[E1]), 0);
+    const CKmPoint3d b(e[E4], -(e[E0] + e[E1]), 0);
+    const CKmPoint3d d(b.x + (half - e[E4]), b.y + std::tan(theta) * (half - e[E4]), 0);
     // A zero radius or a straight corner leaves the tangent point at b; the
     // corner then stays at b (no direction to intersect with).
     CKmPoint3d tangent = b;
     CKmPoint3d centre, onA;
     CKmPoint3d onD;
-    if (CKmCurrency::GetAngleArcPoint(b, a, d, e[2], &centre, &onA, &onD))
+    if (CKmCurrency::GetAngleArcPoint(b, a, d, e[E2], &centre, &onA, &onD))
         tangent = onD;
     CKmPoint3d c = b;
     CKmPoint3d q;
     if (!(tangent == b) &&
-        CKmCurrency::GetLineIntersectLine(b, tangent, CKmPoint3d(0, -e[0], 0), CKmPoint3d(half, -e[0], 0), q, 1, 1))
+        CKmCurrency::GetLineIntersectLine(b, tangent, CKmPoint3d(0, -e[E0], 0), CKmPoint3d(half, -e[E0], 0), q, 1, 1))
         c = q;
     points.Add(CKmPoint3d(a));
     points.Add(CKmPoint3d(b));
     points.Add(c);
-    points.Add(CKmPoint3d(half, -e[0], 0));
+    points.Add(CKmPoint3d(half, -e[E0], 0));
     return 1;
 }
 
@@ -82,12 +82,12 @@ int CKxStrandBundle::GetVSideDown1BendControlPoint(CKmPoint3dArray& ends, CKmPoi
     if (!GetSampleHorizLen(s))
         return 0;
     const double* e = m_VertData.m_adValue;
-    const double theta = e[3] * DegToRad;
-    const double d = e[0] + std::tan(theta) * s / 2.0 - (e[2] / std::cos(theta) - e[2]);
+    const double theta = e[E3] * DegToRad;
+    const double d = e[E0] + std::tan(theta) * s / 2.0 - (e[E2] / std::cos(theta) - e[E2]);
     ends.Add(CKmPoint3d(0, 0, 0));
     ends.Add(CKmPoint3d(s / 2.0, 0, 0));
     points.Add(CKmPoint3d(0, -d, 0));
-    points.Add(CKmPoint3d(s / 2.0, -e[0], 0));
+    points.Add(CKmPoint3d(s / 2.0, -e[E0], 0));
     points.Add(CKmPoint3d(s, -d, 0));
     return 1;
 }
@@ -119,18 +119,18 @@ int CKxStrandBundle::GetPAntiZRControlPoint(CKmPoint3dArray& line, CKmPoint3dArr
     if (!GetSampleHorizLen(s))
         return 0;
     const double* p = m_ParallelData.m_adValue;
-    if (!BendAngleUsable(p[3]))
+    if (!BendAngleUsable(p[P3]))
         return 0;
     if (ConstructPlanBotLine(line) <= 0)
     {
         line.RemoveAll();
         return 0;
     }
-    const double run = std::fabs(p[1]) / std::tan(p[3] * DegToRad);
-    points.Add(CKmPoint3d(0, p[0], 0));
-    points.Add(CKmPoint3d(p[4], p[0], 0));
-    points.Add(CKmPoint3d(p[4] + run, p[0] + p[1], 0));
-    points.Add(CKmPoint3d(s / 2.0, p[0] + p[1], 0));
+    const double run = std::fabs(p[P1]) / std::tan(p[P3] * DegToRad);
+    points.Add(CKmPoint3d(0, p[P0], 0));
+    points.Add(CKmPoint3d(p[P4], p[P0], 0));
+    points.Add(CKmPoint3d(p[P4] + run, p[P0] + p[P1], 0));
+    points.Add(CKmPoint3d(s / 2.0, p[P0] + p[P1], 0));
     return 1;
 }
 
@@ -142,15 +142,15 @@ int CKxStrandBundle::GetPAntiZLControlPoint(CKmPoint3dArray& ends, CKmPoint3dArr
     if (!GetSampleHorizLen(s))
         return 0;
     const double* p = m_ParallelData.m_adValue;
-    if (!BendAngleUsable(p[7]))
+    if (!BendAngleUsable(p[P7]))
         return 0;
-    const double c = std::fabs(p[5]) / std::tan(p[7] * DegToRad);
+    const double c = std::fabs(p[P5]) / std::tan(p[P7] * DegToRad);
     ends.Add(CKmPoint3d(0, 0, 0));
     ends.Add(CKmPoint3d(s, 0, 0));
-    points.Add(CKmPoint3d(0, p[0], 0));
-    points.Add(CKmPoint3d(s - p[8] - c, p[0], 0));
-    points.Add(CKmPoint3d(s - p[8], p[0] + p[5], 0));
-    points.Add(CKmPoint3d(s, p[0] + p[5], 0));
+    points.Add(CKmPoint3d(0, p[P0], 0));
+    points.Add(CKmPoint3d(s - p[P8] - c, p[P0], 0));
+    points.Add(CKmPoint3d(s - p[P8], p[P0] + p[P5], 0));
+    points.Add(CKmPoint3d(s, p[P0] + p[P5], 0));
     return 1;
 }
 
@@ -162,17 +162,17 @@ int CKxStrandBundle::GetPTwoBendControlPoint(CKmPoint3dArray& ends, CKmPoint3dAr
     if (!GetSampleHorizLen(s))
         return 0;
     const double* p = m_ParallelData.m_adValue;
-    if (!BendAngleUsable(p[3]) || !BendAngleUsable(p[7]))
+    if (!BendAngleUsable(p[P3]) || !BendAngleUsable(p[P7]))
         return 0;
     const double x0 = 0.0;
     ends.Add(CKmPoint3d(0, 0, 0));
     ends.Add(CKmPoint3d(s, 0, 0));
-    points.Add(CKmPoint3d(x0, p[0], 0));
-    points.Add(CKmPoint3d(p[4], p[0], 0));
-    points.Add(CKmPoint3d(p[4] + p[1] / std::tan(p[3] * DegToRad), p[0] + p[1], 0));
-    points.Add(CKmPoint3d(s + x0 - p[8] - p[5] / std::tan(p[7] * DegToRad), p[0] + p[1], 0));
-    points.Add(CKmPoint3d(s - p[8], p[0] + p[1] - p[5], 0));
-    points.Add(CKmPoint3d(s, p[0] + p[1] - p[5], 0));
+    points.Add(CKmPoint3d(x0, p[P0], 0));
+    points.Add(CKmPoint3d(p[P4], p[P0], 0));
+    points.Add(CKmPoint3d(p[P4] + p[P1] / std::tan(p[P3] * DegToRad), p[P0] + p[P1], 0));
+    points.Add(CKmPoint3d(s + x0 - p[P8] - p[P5] / std::tan(p[P7] * DegToRad), p[P0] + p[P1], 0));
+    points.Add(CKmPoint3d(s - p[P8], p[P0] + p[P1] - p[P5], 0));
+    points.Add(CKmPoint3d(s, p[P0] + p[P1] - p[P5], 0));
     return 1;
 }
 
@@ -181,8 +181,8 @@ int CKxStrandBundle::GetPStepBendControlPoint(CKmPoint3dArray& ends, CKmPoint3dA
     if (!GetPTwoBendControlPoint(ends, points))
         return 0;
     const double* p = m_ParallelData.m_adValue;
-    points[4].y = p[0] + p[1] + p[5];
-    points[5].y = p[0] + p[1] + p[5];
+    points[4].y = p[P0] + p[P1] + p[P5];
+    points[5].y = p[P0] + p[P1] + p[P5];
     return 1;
 }
 
@@ -190,33 +190,33 @@ double CKxStrandBundle::CaculateVAntiZLen()
 {
     double s = 0.0;
     const double* e = m_VertData.m_adValue;
-    if (!GetSampleHorizLen(s) || !BendAngleUsable(e[3]))
+    if (!GetSampleHorizLen(s) || !BendAngleUsable(e[E3]))
         return 0.0;
-    return 2.0 * OneShiftLength(s / 2.0, e[1], e[2], e[3], e[4]);
+    return 2.0 * OneShiftLength(s / 2.0, e[E1], e[E2], e[E3], e[E4]);
 }
 
 double CKxStrandBundle::CaculateVDown1BendLen()
 {
     double s = 0.0;
     const double* e = m_VertData.m_adValue;
-    if (!GetSampleHorizLen(s) || !BendAngleUsable(e[3]))
+    if (!GetSampleHorizLen(s) || !BendAngleUsable(e[E3]))
         return 0.0;
-    const double a = e[3] * DegToRad;
-    const double t = e[2] * std::tan(a / 2.0);
-    const double run = e[1] / std::tan(a);
-    return 2.0 * (CKmCurrency::ArcPerimeter(e[2], a) + (run - t * std::cos(a)) / std::cos(a) + (s / 2.0 - run - t));
+    const double a = e[E3] * DegToRad;
+    const double t = e[E2] * std::tan(a / 2.0);
+    const double run = e[E1] / std::tan(a);
+    return 2.0 * (CKmCurrency::ArcPerimeter(e[E2], a) + (run - t * std::cos(a)) / std::cos(a) + (s / 2.0 - run - t));
 }
 
 double CKxStrandBundle::CaculateVSideDown1BendLen()
 {
     // Measured on the control polygon itself, rounded with E2 at the corner.
     CKmPoint3dArray ends, points;
-    if (!BendAngleUsable(m_VertData.m_adValue[CKxStrandVertData::E3]) || !GetVSideDown1BendControlPoint(ends, points) ||
+    if (!BendAngleUsable(m_VertData.m_adValue[E3]) || !GetVSideDown1BendControlPoint(ends, points) ||
         points.GetSize() != 3)
         return 0.0;
     CArray<double, double> radii;
     radii.Add(0.0);
-    radii.Add(m_VertData.m_adValue[CKxStrandVertData::E2]);
+    radii.Add(m_VertData.m_adValue[E2]);
     radii.Add(0.0);
     return CKmCurrency::GetPolylineLength(points, &radii);
 }
@@ -225,16 +225,16 @@ double CKxStrandBundle::CaculateVDown2BendLen()
 {
     double s = 0.0;
     const double* e = m_VertData.m_adValue;
-    if (!GetSampleHorizLen(s) || !BendAngleUsable(e[3]) || !BendAngleUsable(e[7]))
+    if (!GetSampleHorizLen(s) || !BendAngleUsable(e[E3]) || !BendAngleUsable(e[E7]))
         return 0.0;
-    const double a1 = e[3] * DegToRad;
-    const double a2 = e[7] * DegToRad;
-    const double t1 = e[2] * std::tan(a1 / 2.0);
-    const double t2 = e[6] * std::tan(a2 / 2.0);
-    const double run1 = e[1] / std::tan(a1);
-    const double run2 = e[5] / std::tan(a2);
-    return CKmCurrency::ArcPerimeter(e[2], a1) + (run1 - t1 * std::cos(a1)) / std::cos(a1) +
-           (s - run1 - run2 - t1 - t2) + CKmCurrency::ArcPerimeter(e[6], a2) +
+    const double a1 = e[E3] * DegToRad;
+    const double a2 = e[E7] * DegToRad;
+    const double t1 = e[E2] * std::tan(a1 / 2.0);
+    const double t2 = e[E6] * std::tan(a2 / 2.0);
+    const double run1 = e[E1] / std::tan(a1);
+    const double run2 = e[E5] / std::tan(a2);
+    return CKmCurrency::ArcPerimeter(e[E2], a1) + (run1 - t1 * std::cos(a1)) / std::cos(a1) +
+           (s - run1 - run2 - t1 - t2) + CKmCurrency::ArcPerimeter(e[E6], a2) +
            (run2 - t2 * std::cos(a2)) / std::cos(a2);
 }
 
@@ -242,9 +242,9 @@ double CKxStrandBundle::CaculatePAntiZRLen()
 {
     double s = 0.0;
     const double* p = m_ParallelData.m_adValue;
-    if (!GetSampleHorizLen(s) || !BendAngleUsable(p[3]))
+    if (!GetSampleHorizLen(s) || !BendAngleUsable(p[P3]))
         return 0.0;
-    return 2.0 * OneShiftLength(s / 2.0, p[1], p[2], p[3], p[4]);
+    return 2.0 * OneShiftLength(s / 2.0, p[P1], p[P2], p[P3], p[P4]);
 }
 
 double CKxStrandBundle::CaculatePAntiZLLen()
@@ -252,28 +252,28 @@ double CKxStrandBundle::CaculatePAntiZLLen()
     // One shift over the whole length, as the control points lie.
     double s = 0.0;
     const double* p = m_ParallelData.m_adValue;
-    if (!GetSampleHorizLen(s) || !BendAngleUsable(p[7]))
+    if (!GetSampleHorizLen(s) || !BendAngleUsable(p[P7]))
         return 0.0;
-    return OneShiftLength(s, p[5], p[6], p[7], p[8]);
+    return OneShiftLength(s, p[P5], p[P6], p[P7], p[P8]);
 }
 
 double CKxStrandBundle::CaculatePTwoBendLen()
 {
     double s = 0.0;
     const double* p = m_ParallelData.m_adValue;
-    if (!GetSampleHorizLen(s) || !BendAngleUsable(p[3]) || !BendAngleUsable(p[7]))
+    if (!GetSampleHorizLen(s) || !BendAngleUsable(p[P3]) || !BendAngleUsable(p[P7]))
         return 0.0;
     // Both shifts over the whole length: each one-shift run counts the
     // straight between the shifts, which the other then takes off again.
-    const double a1 = p[3] * DegToRad;
-    const double a2 = p[7] * DegToRad;
-    const double t1 = p[2] * std::tan(a1 / 2.0);
-    const double t2 = p[6] * std::tan(a2 / 2.0);
-    const double c1 = p[1] / std::tan(a1);
-    const double c2 = p[5] / std::tan(a2);
-    return 2.0 * CKmCurrency::ArcPerimeter(p[6], a2) + (p[8] - t2) + (c2 - 2.0 * t2 * std::cos(a2)) / std::cos(a2) +
-           2.0 * CKmCurrency::ArcPerimeter(p[2], a1) + (p[4] - t1) + (c1 - 2.0 * t1 * std::cos(a1)) / std::cos(a1) +
-           (s - p[4] - c1 - p[8] - c2 - t1 - t2);
+    const double a1 = p[P3] * DegToRad;
+    const double a2 = p[P7] * DegToRad;
+    const double t1 = p[P2] * std::tan(a1 / 2.0);
+    const double t2 = p[P6] * std::tan(a2 / 2.0);
+    const double c1 = p[P1] / std::tan(a1);
+    const double c2 = p[P5] / std::tan(a2);
+    return 2.0 * CKmCurrency::ArcPerimeter(p[P6], a2) + (p[P8] - t2) + (c2 - 2.0 * t2 * std::cos(a2)) / std::cos(a2) +
+           2.0 * CKmCurrency::ArcPerimeter(p[P2], a1) + (p[P4] - t1) + (c1 - 2.0 * t1 * std::cos(a1)) / std::cos(a1) +
+           (s - p[P4] - c1 - p[P8] - c2 - t1 - t2);
 }
 
 double CKxStrandBundle::CaculatePStepBendLen()
@@ -285,9 +285,9 @@ double CKxStrandBundle::CaculatePAntiZROneShiftLen()
 {
     double s = 0.0;
     const double* p = m_ParallelData.m_adValue;
-    if (!GetSampleHorizLen(s) || !BendAngleUsable(p[3]))
+    if (!GetSampleHorizLen(s) || !BendAngleUsable(p[P3]))
         return 0.0;
-    return OneShiftLength(s, p[1], p[2], p[3], p[4]);
+    return OneShiftLength(s, p[P1], p[P2], p[P3], p[P4]);
 }
 
 bool CKxStrandBundle::VertAnglesUsable() const
@@ -301,10 +301,10 @@ bool CKxStrandBundle::VertAnglesUsable() const
     case CKxStrandVertData::VertDown1Bend:
     case CKxStrandVertData::VertUpward1Bend:
     case CKxStrandVertData::VertSideDown1Bend:
-        return BendAngleUsable(e[CKxStrandVertData::E3]);
+        return BendAngleUsable(e[E3]);
     case CKxStrandVertData::VertDown2Bend:
     case CKxStrandVertData::VertUpward2Bend:
-        return BendAngleUsable(e[CKxStrandVertData::E3]) && BendAngleUsable(e[CKxStrandVertData::E7]);
+        return BendAngleUsable(e[E3]) && BendAngleUsable(e[E7]);
     default:
         return false;
     }
@@ -318,12 +318,12 @@ bool CKxStrandBundle::PlanAnglesUsable() const
     case CKxStrandParallelData::ParallelLine:
         return true;
     case CKxStrandParallelData::ParallelAntiZR:
-        return BendAngleUsable(p[CKxStrandParallelData::P3]);
+        return BendAngleUsable(p[P3]);
     case CKxStrandParallelData::ParallelAntiZL:
-        return BendAngleUsable(p[CKxStrandParallelData::P7]);
+        return BendAngleUsable(p[P7]);
     case CKxStrandParallelData::ParallelTwoBend:
     case CKxStrandParallelData::ParallelStepBend:
-        return BendAngleUsable(p[CKxStrandParallelData::P3]) && BendAngleUsable(p[CKxStrandParallelData::P7]);
+        return BendAngleUsable(p[P3]) && BendAngleUsable(p[P7]);
     default:
         return false;
     }

@@ -54,14 +54,14 @@ int CKxTopBundle::GetVDown1BendControlPoint(CKmPoint3dArray& ends, CKmPoint3dArr
     points.RemoveAll();
     double s = 0.0;
     const double* e = m_VertData.m_adValue;
-    if (!GetSampleHorizLen(s) || !BendAngleUsable(e[3]))
+    if (!GetSampleHorizLen(s) || !BendAngleUsable(e[E3]))
         return 0;
     const double r = m_dReserved;
     ends.Add(CKmPoint3d(0, 0, 0));
     ends.Add(CKmPoint3d(s / 2.0 + r, 0, 0));
-    points.Add(CKmPoint3d(r, -(e[0] + e[1]), 0));
-    points.Add(CKmPoint3d(r + e[1] / std::tan(e[3] * DegToRad), -e[0], 0));
-    points.Add(CKmPoint3d(r + s / 2.0, -e[0], 0));
+    points.Add(CKmPoint3d(r, -(e[E0] + e[E1]), 0));
+    points.Add(CKmPoint3d(r + e[E1] / std::tan(e[E3] * DegToRad), -e[E0], 0));
+    points.Add(CKmPoint3d(r + s / 2.0, -e[E0], 0));
     return 1;
 }
 
@@ -69,21 +69,21 @@ int CKxTopBundle::GetAntiZVOtherParam(double& l2, double& l3, double& l4, double
                                       double& l8, double& h2, double& h3)
 {
     const double* e = m_VertData.m_adValue;
-    if (!BendAngleUsable(e[3]))
+    if (!BendAngleUsable(e[E3]))
         return 0;
     double s = 0.0;
     GetSampleHorizLen(s);
-    const double a = e[3] * DegToRad;
-    const double t = e[2] * std::tan(a / 2.0);
-    l2 = e[1] / std::tan(a);
-    l3 = s / 2.0 - e[4] - l2;
-    l4 = e[4] - t;
+    const double a = e[E3] * DegToRad;
+    const double t = e[E2] * std::tan(a / 2.0);
+    l2 = e[E1] / std::tan(a);
+    l3 = s / 2.0 - e[E4] - l2;
+    l4 = e[E4] - t;
     l5 = t;
     l6 = t * std::cos(a);
     l7 = l2 - 2.0 * l6;
     l8 = l3 - t;
     h2 = std::tan(a) * l6;
-    h3 = e[1] - 2.0 * h2;
+    h3 = e[E1] - 2.0 * h2;
     return 1;
 }
 
@@ -126,7 +126,7 @@ int CKxTopBundle::GetStrandRowItemVert(CKxStrandTableRowItem& row)
     {
         AddCodeCell(row);
         AddCell(row, g, L"L/2", s / 2.0 * 100.0, 0);
-        AddCell(row, g, L"h0", e[0] * 100.0, 0);
+        AddCell(row, g, L"h0", e[E0] * 100.0, 0);
         return 1;
     }
     if (style == CKxStrandVertData::VertAntiZ)
@@ -136,11 +136,11 @@ int CKxTopBundle::GetStrandRowItemVert(CKxStrandTableRowItem& row)
             return 0;
         AddCodeCell(row);
         AddCell(row, g, L"L/2", s / 2.0 * 100.0, 0);
-        AddCell(row, g, L"h0", e[0] * 100.0, 0);
-        AddCell(row, g, L"h1", e[1] * 100.0, 0);
-        AddCell(row, g, L"R1", e[2] * 100.0, 0);
-        AddCell(row, g, L"a%%d", e[3], 0);
-        AddCell(row, g, L"L1", e[4] * 100.0, -1);
+        AddCell(row, g, L"h0", e[E0] * 100.0, 0);
+        AddCell(row, g, L"h1", e[E1] * 100.0, 0);
+        AddCell(row, g, L"R1", e[E2] * 100.0, 0);
+        AddCell(row, g, L"a%%d", e[E3], 0);
+        AddCell(row, g, L"L1", e[E4] * 100.0, -1);
         AddCell(row, g, L"L2", l2 * 100.0, -1);
         AddCell(row, g, L"L3", l3 * 100.0, -1);
         AddCell(row, g, L"L4", l4 * 100.0, -1);
@@ -171,10 +171,10 @@ int CKxTopBundle::GetStrandRowItemPara(CKxStrandTableRowItem& row)
     const double* p = m_ParallelData.m_adValue;
     const wchar_t* g = L"平弯参数";
     AddCodeCell(row);
-    AddCell(row, g, L"h4", p[1] * 100.0, 0);
-    AddCell(row, g, L"R2", p[2] * 100.0, 0);
-    AddCell(row, g, L"b%%d", p[3], 0);
-    AddCell(row, g, L"L9", p[4] * 100.0, -1);
+    AddCell(row, g, L"h4", p[P1] * 100.0, 0);
+    AddCell(row, g, L"R2", p[P2] * 100.0, 0);
+    AddCell(row, g, L"b%%d", p[P3], 0);
+    AddCell(row, g, L"L9", p[P4] * 100.0, -1);
     AddCell(row, g, L"L10", l10 * 100.0, -1);
     AddCell(row, g, L"L11", l11 * 100.0, -1);
     AddCell(row, g, L"L12", l12 * 100.0, -1);

@@ -52,15 +52,15 @@ int CKxWebBundle::GetVDown1BendControlPoint(CKmPoint3dArray& ends, CKmPoint3dArr
     points.RemoveAll();
     double s = 0.0;
     const double* e = m_VertData.m_adValue;
-    if (!GetSampleHorizLen(s) || !BendAngleUsable(e[3]))
+    if (!GetSampleHorizLen(s) || !BendAngleUsable(e[E3]))
         return 0;
     const double r = m_dReserved;
     // Unlike a top tendon the reference line is not shifted by r.
     ends.Add(CKmPoint3d(0, 0, 0));
     ends.Add(CKmPoint3d(s / 2.0, 0, 0));
-    points.Add(CKmPoint3d(r, -(e[0] + e[1]), 0));
-    points.Add(CKmPoint3d(r + e[1] / std::tan(e[3] * DegToRad), -e[0], 0));
-    points.Add(CKmPoint3d(r + s / 2.0, -e[0], 0));
+    points.Add(CKmPoint3d(r, -(e[E0] + e[E1]), 0));
+    points.Add(CKmPoint3d(r + e[E1] / std::tan(e[E3] * DegToRad), -e[E0], 0));
+    points.Add(CKmPoint3d(r + s / 2.0, -e[E0], 0));
     return 1;
 }
 
@@ -77,14 +77,14 @@ int CKxWebBundle::GetDown1BendVOtherParam(double& l1, double& l2, double& l3, do
 int CKxWebBundle::GetSideDown1BendVOtherParam(double& l1, double& l2, double& h1, double& h2, double& h3)
 {
     const double* e = m_VertData.m_adValue;
-    if (!BendAngleUsable(e[3]))
+    if (!BendAngleUsable(e[E3]))
         return 0;
     double s = 0.0;
     GetSampleHorizLen(s);
-    const double a = e[3] * DegToRad;
-    l2 = 2.0 * e[2] * std::tan(a) * std::cos(a);
+    const double a = e[E3] * DegToRad;
+    l2 = 2.0 * e[E2] * std::tan(a) * std::cos(a);
     l1 = s / 2.0 - l2 / 2.0;
-    h1 = s / 2.0 * std::tan(a) - (e[2] / std::cos(a) - e[2]);
+    h1 = s / 2.0 * std::tan(a) - (e[E2] / std::cos(a) - e[E2]);
     h3 = std::tan(a) * l1;
     h2 = h1 - h3;
     return 1;
@@ -109,7 +109,7 @@ int CKxWebBundle::GetStrandRowItemVert(CKxStrandTableRowItem& row)
     {
         AddCodeCell(row);
         AddCell(row, g, L"L/2", s / 2.0 * 100.0, 0);
-        AddCell(row, g, L"h0", e[0] * 100.0, 0);
+        AddCell(row, g, L"h0", e[E0] * 100.0, 0);
         return 1;
     }
     if (style == CKxStrandVertData::VertDown1Bend)
@@ -121,10 +121,10 @@ int CKxWebBundle::GetStrandRowItemVert(CKxStrandTableRowItem& row)
             return 0;
         AddCodeCell(row);
         AddCell(row, g, L"L/2", s / 2.0 * 100.0, 0);
-        AddCell(row, g, L"h0", e[0] * 100.0, 0);
+        AddCell(row, g, L"h0", e[E0] * 100.0, 0);
         AddCell(row, g, L"h1", h1 * 100.0, 0);
-        AddCell(row, g, L"R1", e[2] * 100.0, 0);
-        AddCell(row, g, L"a%%d", e[3], 0);
+        AddCell(row, g, L"R1", e[E2] * 100.0, 0);
+        AddCell(row, g, L"a%%d", e[E3], 0);
         AddCell(row, g, L"L1", l1 * 100.0, -1);
         AddCell(row, g, L"L2", l2 * 100.0, -1);
         AddCell(row, g, L"h2", h2 * 100.0, -1);
