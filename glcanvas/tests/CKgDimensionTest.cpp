@@ -13,6 +13,7 @@
 #include "CKgShape.h"
 #include "CKmExtents3d.h"
 #include "CKmPolyline.h"
+#include "GoldenFile.h"
 #include "OffscreenSurface.h"
 
 #include <gtest/gtest.h>
@@ -582,6 +583,5 @@ TEST(OffscreenRender, DimensionSheetMatchesTheReference)
     context.Ready();
     db.Draw();
     context.Finish();
-    const std::string message = CompareGolden("dimension_sheet.png", surface.Png());
-    EXPECT_TRUE(message.empty()) << message;
+    EXPECT_TRUE(MatchesGolden("golden/dimension_sheet.png", EncodePng(surface.Image())));
 }

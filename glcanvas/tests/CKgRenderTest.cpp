@@ -3,15 +3,13 @@
 #include "CKgPolyline.h"
 #include "CKgShape.h"
 #include "CKmExtents3d.h"
+#include "GoldenFile.h"
 #include "OffscreenSurface.h"
 #include "ShxWriter.h"
 #include "StrokeFont.h"
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <numbers>
 
 namespace
@@ -22,13 +20,8 @@ const char* const kInstalledFont = "../../installation/Font/fsdb_e.shx";
 TEST(InstallationFont, MatchesTheStrokeTableAndReads)
 {
     const std::vector<unsigned char> bytes = MakeShapesFile(StrokeFontShapes());
-    const char* update = std::getenv("BOXGIRDER_UPDATE_GOLDEN");
-    if (update && std::string(update) == "1")
-        std::ofstream(kInstalledFont, std::ios::binary)
-            .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-    std::ifstream in(kInstalledFont, std::ios::binary);
-    const std::vector<unsigned char> stored((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    EXPECT_EQ(stored, bytes) << "installation/Font/fsdb_e.shx is not the font of the stroke table";
+    EXPECT_TRUE(MatchesGolden(kInstalledFont, std::string(bytes.begin(), bytes.end())))
+        << "installation/Font/fsdb_e.shx is not the font of the stroke table";
     CKgFontRecord font;
     ASSERT_TRUE(CKgDatabase::LoadFont(CString(kInstalledFont), &font));
     EXPECT_NE(font.GetCodeCode('A'), nullptr);
@@ -49,8 +42,8 @@ protected:
 
 TEST(CKgContextNoWindow, CreateContextReportsNoWindow)
 {
-    CKgContext context(nullptr);
-    EXPECT_EQ(context.CreateContext(), CKgEnum::eNoWindow);
+    EXPECT_EQ(CKgContext(nullptr).CreateContext(), CKgEnum::eNoWindow);
+    EXPECT_EQ(CKgContext(nullptr, 1).CreateContext(), CKgEnum::eNoWindow);
 }
 
 TEST_F(OffscreenView, PixelsAndWorld)
@@ -117,13 +110,12 @@ TEST_F(OffscreenView, BackgroundColourReadsBack)
     EXPECT_EQ(index, 7);
 }
 
-// A small database drawn off-screen and compared with its reference image.
-TEST(OffscreenRender, SmallDatabaseMatchesTheReference)
+namespace
 {
-    OffscreenSurface surface(400, 300);
-    CKgContext context(&surface);
-    ASSERT_EQ(context.CreateContext(), CKgEnum::eOk);
-    context.ResizeWindow(400, 300);
+// Lines, circle, arc, a polyline with a bulge, a polygon, a dashed line and
+// shape text on black, fitted to the view, as one frame of the context.
+void DrawSmallDatabase(CKgContext& context)
+{
     CKgDatabase db(L"../../installation/Font/fsdb_e.shx");
     ASSERT_GT(db.FontTable()->FontRecordAt(0)->GetSize(), 0);
     db.SetCurColorIndex(3);
@@ -152,6 +144,82 @@ TEST(OffscreenRender, SmallDatabaseMatchesTheReference)
     context.Ready();
     db.Draw();
     context.Finish();
-    const std::string message = CompareGolden("small_database.png", surface.Png());
-    EXPECT_TRUE(message.empty()) << message;
+}
+
+bool IsAll(const CKgBitmap& image, unsigned char r, unsigned char g, unsigned char b)
+{
+    for (size_t i = 0; i < image.m_pixels.size(); i += 4)
+        if (image.m_pixels[i] != r || image.m_pixels[i + 1] != g || image.m_pixels[i + 2] != b)
+            return false;
+    return true;
+}
+}  // namespace
+
+TEST(OffscreenRender, SmallDatabaseMatchesTheReference)
+{
+    OffscreenSurface surface(400, 300);
+    CKgContext context(&surface);
+    ASSERT_EQ(context.CreateContext(), CKgEnum::eOk);
+    context.ResizeWindow(400, 300);
+    DrawSmallDatabase(context);
+    EXPECT_TRUE(MatchesGolden("golden/small_database.png", EncodePng(surface.Image())));
+    EXPECT_TRUE(context.MemoryBitmap().m_pixels.empty());
+}
+
+// A context in memory mode on a window of 400 × 300 pixels.
+class MemoryMode : public testing::Test
+{
+protected:
+    void Open(int width, int height)
+    {
+        ASSERT_EQ(context.CreateContext(), CKgEnum::eOk);
+        context.ResizeWindow(width, height);
+    }
+    OffscreenSurface window{400, 300};
+    CKgContext context{&window, 1};
+};
+
+// The same frame in memory mode lands in the bitmap, pixel for pixel as in a
+// window, and the window itself stays untouched.
+TEST_F(MemoryMode, SmallDatabaseMatchesTheWindowReference)
+{
+    Open(400, 300);
+    DrawSmallDatabase(context);
+    ASSERT_EQ(context.MemoryBitmap().m_width, 400);
+    ASSERT_EQ(context.MemoryBitmap().m_height, 300);
+    EXPECT_TRUE(MatchesGolden("golden/small_database.png", EncodePng(context.MemoryBitmap())));
+    EXPECT_TRUE(IsAll(window.Image(), 0, 0, 0));
+}
+
+TEST_F(MemoryMode, NoBitmapBeforeTheFirstFrame)
+{
+    Open(40, 30);
+    EXPECT_TRUE(context.MemoryBitmap().m_pixels.empty());
+}
+
+// A window taller and wider than the bitmap: the bitmap holds the window's
+// lower left 3000 × 2000 pixels, so a line near the window's bottom edge lies
+// near the bitmap's bottom edge.
+TEST_F(MemoryMode, LargerWindowIsOnlyPartlyCovered)
+{
+    Open(3200, 2100);
+    CKgDatabase db;
+    db.SetCurColorIndex(1);
+    db.AppendLine(context.GetViewPoint(CPoint(0, 2090)), context.GetViewPoint(CPoint(3200, 2090)));
+    context.SetBackgroundColor(5);
+    context.Ready();
+    db.Draw();
+    context.Finish();
+    const CKgBitmap& image = context.MemoryBitmap();
+    ASSERT_EQ(image.m_width, CKgContext::kMemoryBitmapWidth);
+    ASSERT_EQ(image.m_height, CKgContext::kMemoryBitmapHeight);
+    const auto red = [&image](int x, int y) {
+        const unsigned char* p = image.m_pixels.data() + (static_cast<size_t>(y) * image.m_width + x) * 4;
+        return p[0] == 255 && p[1] == 0 && p[2] == 0;
+    };
+    // Window row 2090 is bitmap row 1990 (one pixel either way for the rasteriser).
+    EXPECT_TRUE(red(1500, 1989) || red(1500, 1990) || red(1500, 1991));
+    EXPECT_FALSE(red(1500, 1900));
+    const unsigned char* corner = image.m_pixels.data();
+    EXPECT_EQ(corner[2], 255) << "blue background at the top left";
 }

@@ -19,6 +19,15 @@ void CKgContext::Release()
         m_window->ReleaseCurrent();
 }
 
+CKgContext::~CKgContext()
+{
+    if (!m_memoryTarget.IsCreated())
+        return;
+    MakeCurrent();
+    m_memoryTarget.Destroy();
+    Release();
+}
+
 CKgEnum::ErrorStatus CKgContext::CreateContext()
 {
     if (!m_window)
@@ -26,7 +35,12 @@ CKgEnum::ErrorStatus CKgContext::CreateContext()
     m_camera.InitCamera();
     if (!m_window->CreateContext())
         return CKgEnum::eNoContext;
-    return CKgEnum::eOk;
+    if (!m_memoryMode)
+        return CKgEnum::eOk;
+    MakeCurrent();
+    const bool created = m_memoryTarget.Create(kMemoryBitmapWidth, kMemoryBitmapHeight);
+    Release();
+    return created ? CKgEnum::eOk : CKgEnum::eNoContext;
 }
 
 void CKgContext::ResizeWindow(int width, int height)
@@ -43,6 +57,8 @@ void CKgContext::ClearBackground()
 void CKgContext::Ready()
 {
     MakeCurrent();
+    if (m_memoryTarget.IsCreated())
+        m_memoryTarget.Bind();
     ClearBackground();
     m_camera.Projection();
 }
@@ -51,7 +67,12 @@ void CKgContext::Finish()
 {
     glFlush();
     glFinish();
-    if (m_window)
+    if (m_memoryTarget.IsCreated())
+    {
+        m_memoryBitmap = m_memoryTarget.Read(m_camera.m_pixelWidth, m_camera.m_pixelHeight);
+        CKgFramebuffer::Unbind();
+    }
+    else if (m_window && !m_memoryMode)
         m_window->SwapBuffers();
     Release();
 }

@@ -2,9 +2,13 @@
 // Rendering context of a 2-D view: a GL context on a drawing surface (the
 // window's, given by the GUI toolkit, or an off-screen one) with the view's
 // camera and the conversions between window pixels (y down, origin top left)
-// and world coordinates.
+// and world coordinates. In memory mode the frames go to a 3000 × 2000 memory
+// bitmap inside the surface's GL context instead of the window, for previews
+// and images; a window larger than the bitmap is only partly covered.
+#include "CKgBitmap.h"
 #include "CKgCamera.h"
 #include "CKgEnum.h"
+#include "CKgFramebuffer.h"
 
 #include <CPoint.h>
 
@@ -25,16 +29,24 @@ public:
 class CKgContext
 {
 public:
-    // The surface is not owned and must outlive the context.
-    explicit CKgContext(CKgGlSurface* window) : m_window(window) {}
+    static constexpr int kMemoryBitmapWidth = 3000;
+    static constexpr int kMemoryBitmapHeight = 2000;
+
+    // The surface is not owned and must outlive the context. memoryMode 0
+    // renders into the window, any other value into the memory bitmap.
+    explicit CKgContext(CKgGlSurface* window, int memoryMode = 0) : m_memoryMode(memoryMode), m_window(window) {}
     CKgContext(const CKgContext&) = delete;
     CKgContext& operator=(const CKgContext&) = delete;
+    ~CKgContext();
 
-    // 1 without a window; 2 when the GL context cannot be created; 0.
+    // 1 without a window; 2 when the GL context, or in memory mode the
+    // memory bitmap, cannot be created; 0.
     CKgEnum::ErrorStatus CreateContext();
     // Leaves the context current.
     void ResizeWindow(int width, int height);
-    // Begin one frame (current, cleared, projection loaded) and end it.
+    // Begin one frame (current, cleared, projection loaded) and end it. In
+    // memory mode Finish reads the frame into MemoryBitmap() and leaves the
+    // window as it was.
     void Ready();
     void Finish();
     void MoveView(const CKmPoint3d& pixels);
@@ -48,6 +60,10 @@ public:
     int GetWindowRectWidth() const { return m_camera.m_pixelWidth; }
     int GetWindowRectHeigh() const { return m_camera.m_pixelHeight; }
     const CKgCamera& Camera() const { return m_camera; }
+    int IsMemoryMode() const { return m_memoryMode; }
+    // The last finished frame of memory mode: the window's pixels as far as
+    // the bitmap covers them. Empty in window mode and before the first frame.
+    const CKgBitmap& MemoryBitmap() const { return m_memoryBitmap; }
 
     // Act on the GL context current on the calling thread. An unknown clear
     // colour reads back as -1.
@@ -64,4 +80,6 @@ private:
     CKgCamera m_camera;
     int m_memoryMode = 0;
     CKgGlSurface* m_window = nullptr;
+    CKgFramebuffer m_memoryTarget;
+    CKgBitmap m_memoryBitmap;
 };

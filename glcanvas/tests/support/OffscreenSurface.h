@@ -1,6 +1,7 @@
 #pragma once
-// Test utility: an OSMesa drawing surface (RGBA, y up) and PNG comparison
-// with a reference image in golden/.
+// Test utility: an OSMesa drawing surface (RGBA, y up) and the PNG encoding
+// of rendered images for comparison with references in golden/.
+#include "CKgBitmap.h"
 #include "CKgContext.h"
 
 #include <string>
@@ -16,8 +17,8 @@ public:
     void ReleaseCurrent() override {}
     void SwapBuffers() override {}
 
-    // PNG bytes of the image, rows top-down.
-    std::vector<unsigned char> Png() const;
+    // The surface's pixels, rows top-down.
+    CKgBitmap Image() const;
 
 private:
     int m_width;
@@ -26,7 +27,5 @@ private:
     void* m_context = nullptr;
 };
 
-// Compares the PNG with golden/<name>; on a mismatch writes golden/<name>.out
-// and returns a message naming both paths. BOXGIRDER_UPDATE_GOLDEN=1 rewrites
-// the reference. Empty when equal.
-std::string CompareGolden(const std::string& name, const std::vector<unsigned char>& png);
+// PNG bytes (8-bit RGB, alpha dropped) of the image.
+std::string EncodePng(const CKgBitmap& image);
