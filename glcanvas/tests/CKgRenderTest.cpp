@@ -46,6 +46,26 @@ TEST(CKgContextNoWindow, CreateContextReportsNoWindow)
     EXPECT_EQ(CKgContext(nullptr, 1).CreateContext(), CKgEnum::eNoWindow);
 }
 
+namespace
+{
+// A window whose GL context cannot be created.
+class BrokenSurface : public CKgGlSurface
+{
+public:
+    bool CreateContext() override { return false; }
+    bool MakeCurrent() override { return false; }
+    void ReleaseCurrent() override {}
+    void SwapBuffers() override {}
+};
+}  // namespace
+
+TEST(CKgContextNoGl, CreateContextReportsNoContextInEitherMode)
+{
+    BrokenSurface window;
+    EXPECT_EQ(CKgContext(&window).CreateContext(), CKgEnum::eNoContext);
+    EXPECT_EQ(CKgContext(&window, 1).CreateContext(), CKgEnum::eNoContext);
+}
+
 TEST_F(OffscreenView, PixelsAndWorld)
 {
     const CKmPoint3d centre = context.GetViewPoint(CPoint{200, 200});

@@ -60,9 +60,9 @@ public:
     int GetWindowRectWidth() const { return m_camera.m_pixelWidth; }
     int GetWindowRectHeigh() const { return m_camera.m_pixelHeight; }
     const CKgCamera& Camera() const { return m_camera; }
-    int IsMemoryMode() const { return m_memoryMode; }
     // The last finished frame of memory mode: the window's pixels as far as
-    // the bitmap covers them. Empty in window mode and before the first frame.
+    // the bitmap covers them (its lower left part when the window is larger).
+    // Empty in window mode and before the first frame.
     const CKgBitmap& MemoryBitmap() const { return m_memoryBitmap; }
 
     // Act on the GL context current on the calling thread. An unknown clear
