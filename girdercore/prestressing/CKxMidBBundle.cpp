@@ -3,7 +3,6 @@
 #include "CArchive.h"
 #include "CKmCurrency.h"
 #include "CKmRealOperator.h"
-#include "CKmStringOperator.h"
 #include "CKxStrandTableRowItem.h"
 #include "CKxTrigidContour.h"
 
@@ -54,37 +53,19 @@ void CKxMidBBundle::ParamInit()
 
 void CKxMidBBundle::ParamClear()
 {
-    CKxStrandBundle::ParamClear();
+    CKxMidSpanBundle::ParamClear();
     m_dBReserved = 0.0;
-    m_dReserved = 0.0;
 }
 
 void CKxMidBBundle::ParamScale(double factor)
 {
-    CKxStrandBundle::ParamScale(factor);
+    CKxMidSpanBundle::ParamScale(factor);
     m_dBReserved *= factor;
-    m_dReserved *= factor;
 }
 
 int CKxMidBBundle::SetBReserved(double value)
 {
     m_dBReserved = value;
-    return 1;
-}
-
-int CKxMidBBundle::SetReserved(double value)
-{
-    m_dReserved = value;
-    return 1;
-}
-
-int CKxMidBBundle::GetSampleHorizLen(double& length)
-{
-    m_iContourIndex = 0;
-    double joint = 0.0;
-    if (!MidSpanJointStation(joint))
-        return 0;
-    length = 2.0 * (joint - m_dReserved);
     return 1;
 }
 
@@ -290,28 +271,11 @@ void CKxMidBBundle::GetSectBundlePlace(double x, double& vertical, double& later
     vertical = std::fabs(p.y - q.y) + (x < 0.0 ? step : 0.0);
 }
 
-int CKxMidBBundle::GetAntiZPOtherParam(double& o1, double& o2, double& o3, double& o4, double& o5, double& o6,
-                                       double& o7, double& o8, double& o9)
-{
-    double o[9];
-    if (!AntiZPlanQuantities(o))
-        return 0;
-    o1 = o[0], o2 = o[1], o3 = o[2], o4 = o[3], o5 = o[4], o6 = o[5], o7 = o[6], o8 = o[7], o9 = o[8];
-    return 1;
-}
-
-int CKxMidBBundle::GetStrandRowItem(CKxStrandTableRowItem& row)
-{
-    if (!GetStrandRowItemVert(row) || !GetStrandRowItemPara(row) || !GetStrandRowItemCut(row))
-        return 0;
-    return 1;
-}
-
 int CKxMidBBundle::GetStrandRowItemVert(CKxStrandTableRowItem& row)
 {
     double o[11];
     double l = 0.0;
-    if (GetVStrandStyle() != CKxStrandVertData::VertUpward1Bend || !GetSampleHorizLen(l) ||
+    if (GetVStrandStyle() != ElevationStyle() || !GetSampleHorizLen(l) ||
         !GetUpward1BendVOtherParam(o[0], o[1], o[2], o[3], o[4], o[5], o[6], o[7], o[8], o[9], o[10]))
         return 0;
     const double* e = m_VertData.m_adValue;
@@ -322,10 +286,8 @@ int CKxMidBBundle::GetStrandRowItemVert(CKxStrandTableRowItem& row)
     AddCell(row, g, L"R1", e[E2] * 100.0, 0);
     AddCell(row, g, L"a%%d", e[E3], 0);
     AddCell(row, g, L"b%%d", CKmCurrency::Degrees(o[10]), 0);
-    const wchar_t* columns[] = {L"L1", L"L2", L"L3", L"L4", L"L5", L"L6", L"h2", L"h3", L"h4"};
-    const int index[] = {0, 1, 2, 3, 4, 5, 7, 8, 9};
-    for (int i = 0; i < 9; ++i)
-        AddCell(row, g, columns[i], o[index[i]] * 100.0, -1);
+    AddLengthCells(row, g, {{L"L1", o[0]}, {L"L2", o[1]}, {L"L3", o[2]}, {L"L4", o[3]}, {L"L5", o[4]},
+                            {L"L6", o[5]}, {L"h2", o[7]}, {L"h3", o[8]}, {L"h4", o[9]}});
     return 1;
 }
 
@@ -341,42 +303,19 @@ int CKxMidBBundle::GetStrandRowItemPara(CKxStrandTableRowItem& row)
         AddCell(row, L"竖弯参数", L"L/2", l / 2.0 * 100.0, 0);
         return 1;
     }
-    double o[9];
-    if (style != CKxStrandParallelData::ParallelAntiZR || !AntiZPlanQuantities(o))
+    if (style != CKxStrandParallelData::ParallelAntiZR)
         return 0;
-    const double* p = m_ParallelData.m_adValue;
-    const wchar_t* g = L"平弯参数";
-    AddCodeCell(row);
-    AddCell(row, g, L"h5", p[P1] * 100.0, 0);
-    AddCell(row, g, L"R2", p[P2] * 100.0, 0);
-    AddCell(row, g, L"c%%d", p[P3], 0);
-    AddCell(row, g, L"L7", p[P4] * 100.0, -1);
-    const wchar_t* columns[] = {L"L8", L"L9", L"L10", L"L11", L"L12", L"L13", L"L14", L"h6", L"h7"};
-    for (int i = 0; i < 9; ++i)
-        AddCell(row, g, columns[i], o[i] * 100.0, -1);
-    return 1;
-}
-
-int CKxMidBBundle::GetStrandRowItemCut(CKxStrandTableRowItem& row)
-{
-    double l = 0.0;
-    if (!GetSampleHorizLen(l))
-        return 0;
-    const auto p = PlanDevelopedLength(l, {CKxStrandParallelData::ParallelLine, CKxStrandParallelData::ParallelAntiZR});
-    const auto v = p ? VertDevelopedLength(l, {CKxStrandVertData::VertUpward1Bend}) : std::nullopt;
-    if (!v || !p)
-        return 0;
-    return AddCutCells(row, *p + *v - l, CString(L"T") + CKmStringOperator::GetRealString(m_iBundleNum, 0));
+    return AddAntiZPlanCells(row, {L"h5", L"c%%d", L"h6", L"h7"});
 }
 
 void CKxMidBBundle::StoringOnVer01(CArchive& ar) const
 {
-    ar << m_dBReserved << m_dReserved;
-    CKxStrandBundle::StoringOnVer01(ar);
+    ar << m_dBReserved;
+    CKxMidSpanBundle::StoringOnVer01(ar);
 }
 
 int CKxMidBBundle::LoadingOnVer01(CArchive& ar)
 {
-    ar >> m_dBReserved >> m_dReserved;
-    return CKxStrandBundle::LoadingOnVer01(ar);
+    ar >> m_dBReserved;
+    return CKxMidSpanBundle::LoadingOnVer01(ar);
 }

@@ -5,9 +5,9 @@
 // set-back short of the joint at the pier-side end of the section's
 // segment. Elevation points: x = -station (mid-span at 0, the pier side
 // negative), y = 0 at the girder top. Keys 6001..6999, code prefix "Z".
-#include "CKxStrandBundle.h"
+#include "CKxMidSpanBundle.h"
 
-class CKxMidBBundle : public CKxStrandBundle
+class CKxMidBBundle : public CKxMidSpanBundle
 {
 public:
     CKxMidBBundle() = default;
@@ -19,12 +19,7 @@ public:
 
     double GetBReserved() const { return m_dBReserved; }
     int SetBReserved(double value);
-    double GetReserved() const { return m_dReserved; }
-    int SetReserved(double value);
 
-    int GetStrandRowItem(CKxStrandTableRowItem& row) override;
-    // L = 2 x (closure / 2 + segments m..N - set-back); 0 without a contour.
-    int GetSampleHorizLen(double& length) override;
     int GetDefaultMinKey() override { return 6001; }
     CString GetBundleCode() override;
     // Polygon: jacking end, bend vertex, the tendon at mid-span; the first
@@ -42,22 +37,18 @@ public:
     // Bend quantities of the tables; 0 when no bend vertex is found.
     int GetUpward1BendVOtherParam(double& o1, double& o2, double& o3, double& o4, double& o5, double& o6,
                                   double& o7, double& o8, double& o9, double& o10, double& o11);
-    int GetAntiZPOtherParam(double& o1, double& o2, double& o3, double& o4, double& o5, double& o6, double& o7,
-                            double& o8, double& o9);
     // The tendon point at the abscissa of p (arrays from the jacking end to
     // mid-span); false, p unchanged, outside the half or without a vertex.
     static bool GetMidSpanElevationPt(double clearance, double h, double start, double angle, double radius,
                                       const CKmPoint3dArray& bottom, const CKmPoint3dArray& slabTop, CKmPoint3d& p);
 
-    virtual int GetStrandRowItemVert(CKxStrandTableRowItem& row);
-    virtual int GetStrandRowItemPara(CKxStrandTableRowItem& row);
-    // The code cell reads "T" and the tendon number; 0 without specifications.
-    virtual int GetStrandRowItemCut(CKxStrandTableRowItem& row);
+    int GetStrandRowItemVert(CKxStrandTableRowItem& row) override;
+    int GetStrandRowItemPara(CKxStrandTableRowItem& row) override;
 
     double m_dBReserved = 0.15; // tendon axis above the girder's bottom face
-    double m_dReserved = 0.3;   // jacking end short of the construction joint
 
 protected:
+    int ElevationStyle() const override { return CKxStrandVertData::VertUpward1Bend; }
     // The raised tendon line, the jacking end and the bend vertex.
     int BendGeometry(CKmPoint3dArray& line, CKmPoint3d& jack, CKmPoint3d& vertex);
 

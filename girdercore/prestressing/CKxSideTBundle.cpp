@@ -130,10 +130,11 @@ int CKxSideTBundle::GetDown2BendVOtherParam(double& l1, double& l2, double& l3, 
 int CKxSideTBundle::GetAntiZPOtherParam(double& l12, double& l15, double& l16, double& l17, double& l18,
                                         double& l19, double& l24, double& h8, double& h9)
 {
-    double o[9];
-    if (!AntiZPlanQuantities(o))
+    const auto o = AntiZPlanQuantities();
+    if (!o)
         return 0;
-    l12 = o[0], l15 = o[1], l16 = o[2], l17 = o[3], l18 = o[4], l19 = o[5], l24 = o[6], h8 = o[7], h9 = o[8];
+    l12 = o->run, l15 = o->toMid, l16 = o->straight, l17 = o->tangent, l18 = o->chord, l19 = o->slope,
+    l24 = o->toMidLessTangent, h8 = o->rise, h9 = o->slopeRise;
     return 1;
 }
 

@@ -324,62 +324,83 @@ CKxStrandBundle::PlanShift CKxStrandBundle::PlanShiftQuantities(double shift, do
     return q;
 }
 
-int CKxStrandBundle::AntiZPlanQuantities(double out[9])
+std::optional<CKxStrandBundle::AntiZPlan> CKxStrandBundle::AntiZPlanQuantities()
 {
     const double* p = m_ParallelData.m_adValue;
     if (!BendAngleUsable(p[P3]))
-        return 0;
+        return std::nullopt;
     double s = 0.0;
     GetSampleHorizLen(s);
     const PlanShift q = PlanShiftQuantities(p[P1], p[P2], p[P4], p[P3] * DegToRad);
-    out[0] = q.run;
-    out[1] = s / 2.0 - p[P4] - out[0];
-    out[2] = q.straight;
-    out[3] = q.tangent;
-    out[4] = q.chord;
-    out[5] = q.slope;
-    out[6] = out[1] - q.tangent;
-    out[7] = q.rise;
-    out[8] = q.slopeRise;
-    return 1;
+    const double toMid = s / 2.0 - p[P4] - q.run;
+    return AntiZPlan{q.run, toMid, q.straight, q.tangent, q.chord, q.slope, toMid - q.tangent, q.rise, q.slopeRise};
 }
 
-int CKxStrandBundle::Down1BendQuantities(double out[8])
+std::optional<CKxStrandBundle::Down1Bend> CKxStrandBundle::Down1BendQuantities()
 {
     const double* e = m_VertData.m_adValue;
     if (!BendAngleUsable(e[E3]))
-        return 0;
+        return std::nullopt;
     double s = 0.0;
     GetSampleHorizLen(s);
     const double a = e[E3] * DegToRad;
     const double t = e[E2] * std::tan(a / 2.0);
-    out[0] = e[E1] / std::tan(a);    // L1
-    out[1] = s / 2.0 - out[0];      // L2
-    out[3] = t * std::cos(a);       // L4
-    out[2] = out[0] - out[3];       // L3
-    out[4] = t;                     // L5
-    out[5] = out[1] - t;            // L6
-    out[6] = std::tan(a) * out[3];  // h2
-    out[7] = e[E1] - out[6];         // h3
+    Down1Bend q;
+    q.l1 = e[E1] / std::tan(a);
+    q.l2 = s / 2.0 - q.l1;
+    q.l4 = t * std::cos(a);
+    q.l3 = q.l1 - q.l4;
+    q.l5 = t;
+    q.l6 = q.l2 - t;
+    q.h2 = std::tan(a) * q.l4;
+    q.h3 = e[E1] - q.h2;
+    return q;
+}
+
+int CKxStrandBundle::Down1BendControlPoints(double start, double endShift, CKmPoint3dArray& ends,
+                                            CKmPoint3dArray& points)
+{
+    ends.RemoveAll();
+    points.RemoveAll();
+    double s = 0.0;
+    const double* e = m_VertData.m_adValue;
+    if (!GetSampleHorizLen(s) || !BendAngleUsable(e[E3]))
+        return 0;
+    ends.Add(CKmPoint3d(0, 0, 0));
+    ends.Add(CKmPoint3d(s / 2.0 + endShift, 0, 0));
+    points.Add(CKmPoint3d(start, -(e[E0] + e[E1]), 0));
+    points.Add(CKmPoint3d(start + e[E1] / std::tan(e[E3] * DegToRad), -e[E0], 0));
+    points.Add(CKmPoint3d(start + s / 2.0, -e[E0], 0));
     return 1;
+}
+
+void CKxStrandBundle::AddLengthCells(CKxStrandTableRowItem& row, const wchar_t* group,
+                                     std::initializer_list<std::pair<const wchar_t*, double>> cells)
+{
+    for (const auto& [column, value] : cells)
+        AddCell(row, group, column, value * 100.0, -1);
+}
+
+void CKxStrandBundle::AddVertLineCells(CKxStrandTableRowItem& row, double s)
+{
+    AddCodeCell(row);
+    AddCell(row, L"竖弯参数", L"L/2", s / 2.0 * 100.0, 0);
+    AddCell(row, L"竖弯参数", L"h0", m_VertData.m_adValue[E0] * 100.0, 0);
 }
 
 int CKxStrandBundle::AddDown1BendVertCells(CKxStrandTableRowItem& row)
 {
     double s = 0.0;
-    double q[8];
-    if (!GetSampleHorizLen(s) || !Down1BendQuantities(q))
+    const auto q = GetSampleHorizLen(s) ? Down1BendQuantities() : std::nullopt;
+    if (!q)
         return 0;
     const double* e = m_VertData.m_adValue;
     const wchar_t* g = L"竖弯参数";
-    AddCodeCell(row);
-    AddCell(row, g, L"L/2", s / 2.0 * 100.0, 0);
-    AddCell(row, g, L"h0", e[E0] * 100.0, 0);
+    AddVertLineCells(row, s);
     AddCell(row, g, L"h1", e[E1] * 100.0, 0);
     AddCell(row, g, L"R1", e[E2] * 100.0, 0);
     AddCell(row, g, L"a%%d", e[E3], 0);
-    const wchar_t* columns[] = {L"L1", L"L2", L"L3", L"L4", L"L5", L"L6", L"h2", L"h3"};
-    for (int i = 0; i < 8; ++i)
-        AddCell(row, g, columns[i], q[i] * 100.0, -1);
+    AddLengthCells(row, g, {{L"L1", q->l1}, {L"L2", q->l2}, {L"L3", q->l3}, {L"L4", q->l4}, {L"L5", q->l5},
+                            {L"L6", q->l6}, {L"h2", q->h2}, {L"h3", q->h3}});
     return 1;
 }

@@ -13,6 +13,7 @@
 
 #include <initializer_list>
 #include <optional>
+#include <utility>
 
 class CKxProjectContour;
 class CKxStrandSpecifications;
@@ -215,12 +216,37 @@ protected:
     int AddCutCells(CKxStrandTableRowItem& row, double length);
     // The same with a given code text in the first cell.
     int AddCutCells(CKxStrandTableRowItem& row, double length, const CString& code);
-    // Anti-Z right plan quantities over S / 2 (run, straights, tangents,
-    // heights; the order of GetAntiZPOtherParam); 0 for an unusable angle.
-    int AntiZPlanQuantities(double out[9]);
-    // One-down-bend elevation quantities L1..L6, h2, h3 over S / 2; 0 for an
-    // unusable angle.
-    int Down1BendQuantities(double out[8]);
+    // Anti-Z right plan over S / 2, in the column order of the plan tables;
+    // none for an unusable angle.
+    struct AntiZPlan
+    {
+        double run;          // slanted leg along the girder
+        double toMid;        // from the end of the slanted leg to S / 2
+        double straight;     // straight before the bend less the tangent
+        double tangent;      // tangent length of the bend
+        double chord;
+        double slope;
+        double toMidLessTangent;
+        double rise;
+        double slopeRise;
+    };
+    std::optional<AntiZPlan> AntiZPlanQuantities();
+    // One-down-bend elevation over S / 2, named after the table columns;
+    // none for an unusable angle.
+    struct Down1Bend
+    {
+        double l1, l2, l3, l4, l5, l6, h2, h3;
+    };
+    std::optional<Down1Bend> Down1BendQuantities();
+    // One-down-bend elevation points: the reference line from 0 to
+    // S / 2 + endShift, the polygon starting at x = start; 0 without a
+    // length or for an unusable angle.
+    int Down1BendControlPoints(double start, double endShift, CKmPoint3dArray& ends, CKmPoint3dArray& points);
+    // The code, L/2 and h0 cells of a straight elevation.
+    void AddVertLineCells(CKxStrandTableRowItem& row, double s);
+    // Length cells in centimetres with the default decimals, one a column.
+    static void AddLengthCells(CKxStrandTableRowItem& row, const wchar_t* group,
+                               std::initializer_list<std::pair<const wchar_t*, double>> cells);
     // The fourteen one-down-bend cells of the cantilever tables (code, L/2,
     // h0, h1, R1, a, L1..L6, h2, h3); 0 for an unusable angle.
     int AddDown1BendVertCells(CKxStrandTableRowItem& row);

@@ -1,8 +1,6 @@
 #include "CKxTopBundle.h"
 
-#include "CArchive.h"
 #include "CKxStrandTableRowItem.h"
-#include "CKxTrigidContour.h"
 
 #include <cmath>
 
@@ -12,35 +10,9 @@ void CKxTopBundle::ParamInit()
     m_pContour = nullptr;
 }
 
-void CKxTopBundle::ParamClear()
-{
-    CKxStrandBundle::ParamClear();
-    m_dReserved = 0.0;
-}
-
-void CKxTopBundle::ParamScale(double factor)
-{
-    CKxStrandBundle::ParamScale(factor);
-    m_dReserved *= factor;
-}
-
-int CKxTopBundle::SetReserved(double reserved)
-{
-    m_dReserved = reserved;
-    return 1;
-}
-
 int CKxTopBundle::GetSampleHorizLen(double& length)
 {
-    m_iContourIndex = 0;
-    const CKxTrigidContour* contour = GetTrigidContour();
-    if (contour == nullptr)
-        return 0;
-    double half = contour->m_LongitudinalStag.m_dZeroBlockLength / 2.0 + CantileverLength(1, m_iSectionNum);
-    if (m_iBundleNum == 100)
-        half -= m_dReserved;
-    length = 2.0 * half;
-    return 1;
+    return CantileverSampleLength(m_iBundleNum == 100 ? m_dReserved : 0.0, length);
 }
 
 CString CKxTopBundle::GetBundleCode()
@@ -50,19 +22,7 @@ CString CKxTopBundle::GetBundleCode()
 
 int CKxTopBundle::GetVDown1BendControlPoint(CKmPoint3dArray& ends, CKmPoint3dArray& points)
 {
-    ends.RemoveAll();
-    points.RemoveAll();
-    double s = 0.0;
-    const double* e = m_VertData.m_adValue;
-    if (!GetSampleHorizLen(s) || !BendAngleUsable(e[E3]))
-        return 0;
-    const double r = m_dReserved;
-    ends.Add(CKmPoint3d(0, 0, 0));
-    ends.Add(CKmPoint3d(s / 2.0 + r, 0, 0));
-    points.Add(CKmPoint3d(r, -(e[E0] + e[E1]), 0));
-    points.Add(CKmPoint3d(r + e[E1] / std::tan(e[E3] * DegToRad), -e[E0], 0));
-    points.Add(CKmPoint3d(r + s / 2.0, -e[E0], 0));
-    return 1;
+    return Down1BendControlPoints(m_dReserved, m_dReserved, ends, points);
 }
 
 int CKxTopBundle::GetAntiZVOtherParam(double& l2, double& l3, double& l4, double& l5, double& l6, double& l7,
@@ -87,23 +47,14 @@ int CKxTopBundle::GetAntiZVOtherParam(double& l2, double& l3, double& l4, double
     return 1;
 }
 
-int CKxTopBundle::GetDown1BendVOtherParam(double& l1, double& l2, double& l3, double& l4, double& l5, double& l6,
-                                          double& h2, double& h3)
-{
-    double q[8];
-    if (!Down1BendQuantities(q))
-        return 0;
-    l1 = q[0], l2 = q[1], l3 = q[2], l4 = q[3], l5 = q[4], l6 = q[5], h2 = q[6], h3 = q[7];
-    return 1;
-}
-
 int CKxTopBundle::GetAntiZPOtherParam(double& l10, double& l11, double& l12, double& l13, double& l14, double& l15,
                                       double& l16, double& h5, double& h6)
 {
-    double o[9];
-    if (!AntiZPlanQuantities(o))
+    const auto o = AntiZPlanQuantities();
+    if (!o)
         return 0;
-    l10 = o[0], l11 = o[1], l12 = o[2], l13 = o[3], l14 = o[4], l15 = o[5], l16 = o[6], h5 = o[7], h6 = o[8];
+    l10 = o->run, l11 = o->toMid, l12 = o->straight, l13 = o->tangent, l14 = o->chord, l15 = o->slope,
+    l16 = o->toMidLessTangent, h5 = o->rise, h6 = o->slopeRise;
     return 1;
 }
 
@@ -124,9 +75,7 @@ int CKxTopBundle::GetStrandRowItemVert(CKxStrandTableRowItem& row)
     const wchar_t* g = L"竖弯参数";
     if (style == CKxStrandVertData::VertLine)
     {
-        AddCodeCell(row);
-        AddCell(row, g, L"L/2", s / 2.0 * 100.0, 0);
-        AddCell(row, g, L"h0", e[E0] * 100.0, 0);
+        AddVertLineCells(row, s);
         return 1;
     }
     if (style == CKxStrandVertData::VertAntiZ)
@@ -134,22 +83,12 @@ int CKxTopBundle::GetStrandRowItemVert(CKxStrandTableRowItem& row)
         double l2, l3, l4, l5, l6, l7, l8, h2, h3;
         if (!GetAntiZVOtherParam(l2, l3, l4, l5, l6, l7, l8, h2, h3))
             return 0;
-        AddCodeCell(row);
-        AddCell(row, g, L"L/2", s / 2.0 * 100.0, 0);
-        AddCell(row, g, L"h0", e[E0] * 100.0, 0);
+        AddVertLineCells(row, s);
         AddCell(row, g, L"h1", e[E1] * 100.0, 0);
         AddCell(row, g, L"R1", e[E2] * 100.0, 0);
         AddCell(row, g, L"a%%d", e[E3], 0);
-        AddCell(row, g, L"L1", e[E4] * 100.0, -1);
-        AddCell(row, g, L"L2", l2 * 100.0, -1);
-        AddCell(row, g, L"L3", l3 * 100.0, -1);
-        AddCell(row, g, L"L4", l4 * 100.0, -1);
-        AddCell(row, g, L"L5", l5 * 100.0, -1);
-        AddCell(row, g, L"L6", l6 * 100.0, -1);
-        AddCell(row, g, L"L7", l7 * 100.0, -1);
-        AddCell(row, g, L"L8", l8 * 100.0, -1);
-        AddCell(row, g, L"h2", h2 * 100.0, -1);
-        AddCell(row, g, L"h3", h3 * 100.0, -1);
+        AddLengthCells(row, g, {{L"L1", e[E4]}, {L"L2", l2}, {L"L3", l3}, {L"L4", l4}, {L"L5", l5}, {L"L6", l6},
+                                {L"L7", l7}, {L"L8", l8}, {L"h2", h2}, {L"h3", h3}});
         return 1;
     }
     if (style == CKxStrandVertData::VertDown1Bend)
@@ -174,16 +113,8 @@ int CKxTopBundle::GetStrandRowItemPara(CKxStrandTableRowItem& row)
     AddCell(row, g, L"h4", p[P1] * 100.0, 0);
     AddCell(row, g, L"R2", p[P2] * 100.0, 0);
     AddCell(row, g, L"b%%d", p[P3], 0);
-    AddCell(row, g, L"L9", p[P4] * 100.0, -1);
-    AddCell(row, g, L"L10", l10 * 100.0, -1);
-    AddCell(row, g, L"L11", l11 * 100.0, -1);
-    AddCell(row, g, L"L12", l12 * 100.0, -1);
-    AddCell(row, g, L"L13", l13 * 100.0, -1);
-    AddCell(row, g, L"L14", l14 * 100.0, -1);
-    AddCell(row, g, L"L15", l15 * 100.0, -1);
-    AddCell(row, g, L"L16", l16 * 100.0, -1);
-    AddCell(row, g, L"h5", h5 * 100.0, -1);
-    AddCell(row, g, L"h6", h6 * 100.0, -1);
+    AddLengthCells(row, g, {{L"L9", p[P4]}, {L"L10", l10}, {L"L11", l11}, {L"L12", l12}, {L"L13", l13}, {L"L14", l14},
+                            {L"L15", l15}, {L"L16", l16}, {L"h5", h5}, {L"h6", h6}});
     return 1;
 }
 
@@ -199,14 +130,3 @@ int CKxTopBundle::GetStrandRowItemCut(CKxStrandTableRowItem& row)
     return AddCutCells(row, *p + *v - s);
 }
 
-void CKxTopBundle::StoringOnVer01(CArchive& ar) const
-{
-    ar << m_dReserved;
-    CKxStrandBundle::StoringOnVer01(ar);
-}
-
-int CKxTopBundle::LoadingOnVer01(CArchive& ar)
-{
-    ar >> m_dReserved;
-    return CKxStrandBundle::LoadingOnVer01(ar);
-}

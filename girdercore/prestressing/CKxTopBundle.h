@@ -2,20 +2,15 @@
 // Cantilever top-slab tendon (悬浇顶板束): symmetric about a pier axis, its
 // two stressing ends at the far end of segment "section number" on both
 // cantilevers. Keys 1001..1999, code prefix "T".
-#include "CKxStrandBundle.h"
+#include "CKxCantileverBundle.h"
 
-class CKxTopBundle : public CKxStrandBundle
+class CKxTopBundle : public CKxCantileverBundle
 {
 public:
     CKxTopBundle() = default;
 
     void ParamInit();
-    void ParamClear();
     void ParamCopy(const CKxTopBundle& src) { *this = src; }
-    void ParamScale(double factor) override;
-
-    double GetReserved() const { return m_dReserved; }
-    int SetReserved(double reserved);
 
     int GetStrandRowItem(CKxStrandTableRowItem& row) override;
     // S = 2 x (zero block / 2 + segments 1..n [- reserved length for tendon
@@ -30,8 +25,6 @@ public:
     // angle outside (0, 90) degrees.
     int GetAntiZVOtherParam(double& l2, double& l3, double& l4, double& l5, double& l6, double& l7, double& l8,
                             double& h2, double& h3);
-    int GetDown1BendVOtherParam(double& l1, double& l2, double& l3, double& l4, double& l5, double& l6,
-                                double& h2, double& h3);
     int GetAntiZPOtherParam(double& l10, double& l11, double& l12, double& l13, double& l14, double& l15,
                             double& l16, double& h5, double& h6);
 
@@ -39,12 +32,4 @@ public:
     virtual int GetStrandRowItemPara(CKxStrandTableRowItem& row);
     // 0 without specifications.
     virtual int GetStrandRowItemCut(CKxStrandTableRowItem& row);
-
-    // Shortening of a reserved duct at each end; anchor offset of the
-    // one-down-bend elevation. Metres.
-    double m_dReserved = 0.0;
-
-protected:
-    void StoringOnVer01(CArchive& ar) const override;
-    int LoadingOnVer01(CArchive& ar) override;
 };

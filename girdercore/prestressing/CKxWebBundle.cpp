@@ -1,8 +1,6 @@
 #include "CKxWebBundle.h"
 
-#include "CArchive.h"
 #include "CKxStrandTableRowItem.h"
-#include "CKxTrigidContour.h"
 
 #include <cmath>
 
@@ -12,33 +10,9 @@ void CKxWebBundle::ParamInit()
     m_pContour = nullptr;
 }
 
-void CKxWebBundle::ParamClear()
-{
-    CKxStrandBundle::ParamClear();
-    m_dReserved = 0.0;
-}
-
-void CKxWebBundle::ParamScale(double factor)
-{
-    CKxStrandBundle::ParamScale(factor);
-    m_dReserved *= factor;
-}
-
-int CKxWebBundle::SetReserved(double reserved)
-{
-    m_dReserved = reserved;
-    return 1;
-}
-
 int CKxWebBundle::GetSampleHorizLen(double& length)
 {
-    m_iContourIndex = 0;
-    const CKxTrigidContour* contour = GetTrigidContour();
-    if (contour == nullptr)
-        return 0;
-    length = 2.0 * (contour->m_LongitudinalStag.m_dZeroBlockLength / 2.0 + CantileverLength(1, m_iSectionNum) -
-                    m_dReserved);
-    return 1;
+    return CantileverSampleLength(m_dReserved, length);
 }
 
 CString CKxWebBundle::GetBundleCode()
@@ -48,30 +22,8 @@ CString CKxWebBundle::GetBundleCode()
 
 int CKxWebBundle::GetVDown1BendControlPoint(CKmPoint3dArray& ends, CKmPoint3dArray& points)
 {
-    ends.RemoveAll();
-    points.RemoveAll();
-    double s = 0.0;
-    const double* e = m_VertData.m_adValue;
-    if (!GetSampleHorizLen(s) || !BendAngleUsable(e[E3]))
-        return 0;
-    const double r = m_dReserved;
-    // Unlike a top tendon the reference line is not shifted by r.
-    ends.Add(CKmPoint3d(0, 0, 0));
-    ends.Add(CKmPoint3d(s / 2.0, 0, 0));
-    points.Add(CKmPoint3d(r, -(e[E0] + e[E1]), 0));
-    points.Add(CKmPoint3d(r + e[E1] / std::tan(e[E3] * DegToRad), -e[E0], 0));
-    points.Add(CKmPoint3d(r + s / 2.0, -e[E0], 0));
-    return 1;
-}
-
-int CKxWebBundle::GetDown1BendVOtherParam(double& l1, double& l2, double& l3, double& l4, double& l5, double& l6,
-                                          double& h2, double& h3)
-{
-    double q[8];
-    if (!Down1BendQuantities(q))
-        return 0;
-    l1 = q[0], l2 = q[1], l3 = q[2], l4 = q[3], l5 = q[4], l6 = q[5], h2 = q[6], h3 = q[7];
-    return 1;
+    // Unlike a top tendon the reference line is not shifted by the reserved length.
+    return Down1BendControlPoints(m_dReserved, 0.0, ends, points);
 }
 
 int CKxWebBundle::GetSideDown1BendVOtherParam(double& l1, double& l2, double& h1, double& h2, double& h3)
@@ -107,9 +59,7 @@ int CKxWebBundle::GetStrandRowItemVert(CKxStrandTableRowItem& row)
     const wchar_t* g = L"竖弯参数";
     if (style == CKxStrandVertData::VertLine)
     {
-        AddCodeCell(row);
-        AddCell(row, g, L"L/2", s / 2.0 * 100.0, 0);
-        AddCell(row, g, L"h0", e[E0] * 100.0, 0);
+        AddVertLineCells(row, s);
         return 1;
     }
     if (style == CKxStrandVertData::VertDown1Bend)
@@ -119,16 +69,11 @@ int CKxWebBundle::GetStrandRowItemVert(CKxStrandTableRowItem& row)
         double l1, l2, h1, h2, h3;
         if (!GetSideDown1BendVOtherParam(l1, l2, h1, h2, h3))
             return 0;
-        AddCodeCell(row);
-        AddCell(row, g, L"L/2", s / 2.0 * 100.0, 0);
-        AddCell(row, g, L"h0", e[E0] * 100.0, 0);
+        AddVertLineCells(row, s);
         AddCell(row, g, L"h1", h1 * 100.0, 0);
         AddCell(row, g, L"R1", e[E2] * 100.0, 0);
         AddCell(row, g, L"a%%d", e[E3], 0);
-        AddCell(row, g, L"L1", l1 * 100.0, -1);
-        AddCell(row, g, L"L2", l2 * 100.0, -1);
-        AddCell(row, g, L"h2", h2 * 100.0, -1);
-        AddCell(row, g, L"h3", h3 * 100.0, -1);
+        AddLengthCells(row, g, {{L"L1", l1}, {L"L2", l2}, {L"h2", h2}, {L"h3", h3}});
         return 1;
     }
     return 0;
@@ -145,14 +90,3 @@ int CKxWebBundle::GetStrandRowItemCut(CKxStrandTableRowItem& row)
     return AddCutCells(row, *v);
 }
 
-void CKxWebBundle::StoringOnVer01(CArchive& ar) const
-{
-    ar << m_dReserved;
-    CKxStrandBundle::StoringOnVer01(ar);
-}
-
-int CKxWebBundle::LoadingOnVer01(CArchive& ar)
-{
-    ar >> m_dReserved;
-    return CKxStrandBundle::LoadingOnVer01(ar);
-}

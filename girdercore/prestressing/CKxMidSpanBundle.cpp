@@ -1,0 +1,92 @@
+#include "CKxMidSpanBundle.h"
+
+#include "CArchive.h"
+#include "CKmStringOperator.h"
+#include "CKxStrandTableRowItem.h"
+
+void CKxMidSpanBundle::ParamClear()
+{
+    CKxStrandBundle::ParamClear();
+    m_dReserved = 0.0;
+}
+
+void CKxMidSpanBundle::ParamScale(double factor)
+{
+    CKxStrandBundle::ParamScale(factor);
+    m_dReserved *= factor;
+}
+
+int CKxMidSpanBundle::SetReserved(double value)
+{
+    m_dReserved = value;
+    return 1;
+}
+
+int CKxMidSpanBundle::GetSampleHorizLen(double& length)
+{
+    m_iContourIndex = 0;
+    double joint = 0.0;
+    if (!MidSpanJointStation(joint))
+        return 0;
+    length = 2.0 * (joint - m_dReserved);
+    return 1;
+}
+
+int CKxMidSpanBundle::GetAntiZPOtherParam(double& o1, double& o2, double& o3, double& o4, double& o5, double& o6,
+                                          double& o7, double& o8, double& o9)
+{
+    const auto o = AntiZPlanQuantities();
+    if (!o)
+        return 0;
+    o1 = o->run, o2 = o->toMid, o3 = o->straight, o4 = o->tangent, o5 = o->chord, o6 = o->slope,
+    o7 = o->toMidLessTangent, o8 = o->rise, o9 = o->slopeRise;
+    return 1;
+}
+
+int CKxMidSpanBundle::GetStrandRowItem(CKxStrandTableRowItem& row)
+{
+    if (!GetStrandRowItemVert(row) || !GetStrandRowItemPara(row) || !GetStrandRowItemCut(row))
+        return 0;
+    return 1;
+}
+
+int CKxMidSpanBundle::AddAntiZPlanCells(CKxStrandTableRowItem& row, const wchar_t* const (&labels)[4])
+{
+    const auto o = AntiZPlanQuantities();
+    if (!o)
+        return 0;
+    const double* p = m_ParallelData.m_adValue;
+    const wchar_t* g = L"平弯参数";
+    AddCodeCell(row);
+    AddCell(row, g, labels[0], p[P1] * 100.0, 0);
+    AddCell(row, g, L"R2", p[P2] * 100.0, 0);
+    AddCell(row, g, labels[1], p[P3], 0);
+    AddLengthCells(row, g, {{L"L7", p[P4]}, {L"L8", o->run}, {L"L9", o->toMid}, {L"L10", o->straight},
+                            {L"L11", o->tangent}, {L"L12", o->chord}, {L"L13", o->slope},
+                            {L"L14", o->toMidLessTangent}, {labels[2], o->rise}, {labels[3], o->slopeRise}});
+    return 1;
+}
+
+int CKxMidSpanBundle::GetStrandRowItemCut(CKxStrandTableRowItem& row)
+{
+    double l = 0.0;
+    if (!GetSampleHorizLen(l))
+        return 0;
+    const auto p = PlanDevelopedLength(l, {CKxStrandParallelData::ParallelLine, CKxStrandParallelData::ParallelAntiZR});
+    const auto v = p ? VertDevelopedLength(l, {ElevationStyle()}) : std::nullopt;
+    if (!v || !p)
+        return 0;
+    return AddCutCells(row, *p + *v - l, CString(L"T") + CKmStringOperator::GetRealString(m_iBundleNum, 0));
+}
+
+void CKxMidSpanBundle::StoringOnVer01(CArchive& ar) const
+{
+    ar << m_dReserved;
+    CKxStrandBundle::StoringOnVer01(ar);
+}
+
+int CKxMidSpanBundle::LoadingOnVer01(CArchive& ar)
+{
+    ar >> m_dReserved;
+    return CKxStrandBundle::LoadingOnVer01(ar);
+}
