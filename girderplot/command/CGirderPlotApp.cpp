@@ -13,8 +13,10 @@ namespace
 // Each row calls its handler and nothing else.
 void Command_DM1() { CKxDrawCommand::DoCommand_DM1(); }
 void Command_DM2() { CKxDrawCommand::DoCommand_DM2(); }
+void Command_HGBGJ() { CKxDrawCommand::DoCommand_HGBGJ(); }
 
 const CGirderPlotApp::CommandEntry kCommands[] = {
+    {CGirderPlotApp::kGroupName, L"KDRF_HGBGJ", L"HGBGJ", cadhost::kCmdTransparent, Command_HGBGJ},
     {CGirderPlotApp::kGroupName, L"KDRF_DM1", L"DM1", cadhost::kCmdTransparent, Command_DM1},
     {CGirderPlotApp::kGroupName, L"KDRF_DM2", L"DM2", cadhost::kCmdTransparent, Command_DM2},
 };

@@ -1,5 +1,6 @@
 #include "CKxDrawCommand.h"
 
+#include "CKxSteelSheet.h"
 #include "CKxToolDrawSection.h"
 
 #include "CKmPoint3d.h"
@@ -16,6 +17,12 @@ void CKxDrawCommand::DoCommand_DM2()
 {
     CKxToolDrawSection tool;
     tool.DoCommand(CKmPoint3d(), false);
+}
+
+void CKxDrawCommand::DoCommand_HGBGJ()
+{
+    CKxSteelSheet sheet;
+    sheet.Do_HGBGJ(CKmPoint3d());
 }
 
 GIRDERPLOT_END_NAMESPACE

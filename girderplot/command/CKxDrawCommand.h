@@ -17,6 +17,8 @@ public:
     // DM2 at the project's 100, both from the model-space origin.
     static void DoCommand_DM1();
     static void DoCommand_DM2();
+    // Mid-span diaphragm reinforcement from the model-space origin.
+    static void DoCommand_HGBGJ();
 };
 
 GIRDERPLOT_END_NAMESPACE

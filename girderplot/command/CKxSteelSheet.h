@@ -1,0 +1,64 @@
+#pragma once
+// Sheet driver of the reinforcement drawings: reads the current project,
+// sets up its drawing document and hands copies of the project's contour and
+// rebar settings, its frame values and the project's scales to each rebar
+// generator, which draws its pages from an origin the driver computes. Rows
+// of the layout are m_dSheetHeight + 200 drawing units high.
+#include "CKxSheet.h"
+#include "CKxSteelNumber.h"
+#include "KxPlotBuild.h"
+
+#include "CKxProjectContour.h"
+#include "CKxProjectSteel.h"
+
+#include <memory>
+
+class CKmPoint3d;
+
+GIRDERPLOT_BEGIN_NAMESPACE
+
+class CKxSteelSheet : public CKxSheet
+{
+public:
+    // Height of a row beyond the sheet height, drawing units.
+    static constexpr double kRowGap = 200.0;
+    // Line-type scale of the rebar drawings.
+    static constexpr double kLtScale = 0.2;
+
+    // View scales 1 to 3 at 50.
+    CKxSteelSheet();
+    ~CKxSteelSheet() override;
+
+    static std::unique_ptr<CKxSteelSheet> CreateObject();
+
+    // True when the project was read and the contour and rebar views filled.
+    bool GetProjectData();
+    // End-on bars as solid discs ("填充方式" 0), grade symbols as texts of
+    // their own ("符号独绘" 1) and line-type scale 0.2.
+    void SetControlParam();
+
+    // The mid-span diaphragm seven rows below the origin. False with nothing
+    // drawn without a project or a mid span; else the generator's result.
+    bool Do_HGBGJ(const CKmPoint3d& origin);
+
+    // One mid-span diaphragm generator at the origin: 1 drawn, 0 not drawn.
+    int DrawSteelMidSpanDiaphragm(const CKmPoint3d& origin);
+
+    CKxProjectContour m_objContour;
+    CKxProjectSteel m_objSteel;
+    CKxSteelNumber m_objSteelNumber;
+    // Copied into the generators that take a rebar option.
+    int m_iSteelOption = 1;
+
+    // Height of one row of the layout.
+    double RowHeight() const { return m_dSheetHeight + kRowGap; }
+
+private:
+    // Project reading and document set-up shared by the Do operations;
+    // false with nothing drawn when the project cannot be read.
+    bool Preamble(bool dimstyle);
+    // Frame values and view scales handed to a generator before it draws.
+    void HandOver(CKxDocument& generator, double viewScale);
+};
+
+GIRDERPLOT_END_NAMESPACE

@@ -1,0 +1,376 @@
+#include "CKxDrawMidSpanDiaphragm.h"
+
+#include "DiaphragmGeometry.h"
+
+#include "CKxTrigidContour.h"
+
+#if !KXPLOT_PREVIEW_BUILD
+#include "CKdGetInput.h"
+#endif
+
+#include "CKmStringOperator.h"
+
+GIRDERPLOT_BEGIN_NAMESPACE
+
+using namespace diaphragm;
+
+namespace
+{
+constexpr int kFacadeView = 0;
+constexpr int kPlanView = 1;
+constexpr int kSectionView = 2;
+
+CString ScaleText(double scale)
+{
+    return L"1：" + CKmStringOperator::GetRealString(scale, -2);
+}
+
+void Refuse(const CString& text)
+{
+#if !KXPLOT_PREVIEW_BUILD
+    CKdGetInput::Print2CmdLine(text, false);
+#else
+    (void)text;
+#endif
+}
+} // namespace
+
+CKxDrawMidSpanDiaphragm::CKxDrawMidSpanDiaphragm()
+{
+    m_dViewScale[kFacadeView] = 50.0;
+    m_dViewScale[kPlanView] = 50.0;
+    m_dViewScale[kSectionView] = 50.0;
+}
+
+CKxDrawMidSpanDiaphragm::~CKxDrawMidSpanDiaphragm() = default;
+
+std::unique_ptr<CKxDrawMidSpanDiaphragm> CKxDrawMidSpanDiaphragm::CreateObject()
+{
+    return std::make_unique<CKxDrawMidSpanDiaphragm>();
+}
+
+const CKxTrigidContour& CKxDrawMidSpanDiaphragm::Rigid() const
+{
+    return m_Contour.m_TrigidContour[m_ContourIndex];
+}
+
+CKxTrigidContour& CKxDrawMidSpanDiaphragm::Rigid()
+{
+    return m_Contour.m_TrigidContour[m_ContourIndex];
+}
+
+int CKxDrawMidSpanDiaphragm::CellCount() const
+{
+    return m_Contour.m_BoxGriderSection.m_iBoxCount;
+}
+
+bool CKxDrawMidSpanDiaphragm::HasChannels() const
+{
+    return m_Contour.m_GirderChannels[2].m_iExist != 0;
+}
+
+double CKxDrawMidSpanDiaphragm::SectionToFacade() const
+{
+    return m_dViewScale[kSectionView] / m_dViewScale[kFacadeView];
+}
+
+double CKxDrawMidSpanDiaphragm::MidDepth() const
+{
+    return Rigid().m_BeamDepth.m_dMidHeigh;
+}
+
+double CKxDrawMidSpanDiaphragm::MidBottomThick() const
+{
+    return Rigid().m_BasePlateThick.m_dMidThick;
+}
+
+CString CKxDrawMidSpanDiaphragm::Code(int slot) const
+{
+    const CKdSteelMark* mark = m_SteelMark.Mark(slot);
+    return mark ? mark->GetSteelCode() : CString();
+}
+
+void CKxDrawMidSpanDiaphragm::DrawArrow(const CKmPoint3d& pt, double rotation, int mirror) const
+{
+    const CKdObjectId arrow = GetBlockId(L"KW-ARROW");
+    CreateEntReference(arrow, pt, m_pParamDocument->m_Steel.m_dArrowSize, rotation, mirror,
+                       static_cast<CKdObjectId*>(nullptr));
+}
+
+void CKxDrawMidSpanDiaphragm::LabelRow(const CKmPointArray& row, double a, double b, int slot) const
+{
+    if (row.GetSize() >= 2)
+        DrawMirrorSteelCode(row, a, b, Code(slot));
+}
+
+double CKxDrawMidSpanDiaphragm::AnchorLength(int diameter) const
+{
+    // The anchorage is a multiple of the bar diameter (mm on the structure).
+    return m_Steel.m_ChopSteel.m_iAnchorMultiple * diameter / m_dViewScale[kFacadeView];
+}
+
+bool CKxDrawMidSpanDiaphragm::CheckDrawable() const
+{
+    const int cells = CellCount();
+    if (cells < 1 || cells > kMaxCells) {
+        CString text;
+        text.Format(L"跨中横隔板钢筋：箱室数%d超出1～%d，未绘制！\n", cells, kMaxCells);
+        Refuse(text);
+        return false;
+    }
+    for (double scale : {m_dViewScale[kFacadeView], m_dViewScale[kPlanView], m_dViewScale[kSectionView]}) {
+        if (!Greater(scale, 0.0)) {
+            Refuse(L"跨中横隔板钢筋：绘图比例必须大于0，未绘制！\n");
+            return false;
+        }
+    }
+    const CKxDiaphragmSteel& bars = m_Steel.m_DiaphragmSteel;
+    const CKxAuxiliarySteel& aux = m_Steel.m_AuxiliarySteel;
+    struct Spacing
+    {
+        double value;
+        const wchar_t* name;
+    };
+    const Spacing spacings[] = {
+        {bars.m_dVertTransSpace, L"横隔板竖向钢筋横向间距"},
+        {bars.m_dHorizVertSpace, L"横隔板横向钢筋竖向间距"},
+        {aux.m_dTransSpace, L"架立钢筋横向间距"},
+        {aux.m_dVertSpace, L"架立钢筋竖向间距"},
+        {HasChannels() ? m_Steel.m_SteelCross.m_Channels.m_dSpace : 1.0, L"人洞钢筋间距"},
+        {Rigid().m_LongitudinalStag.m_dMidClosureLength, L"中跨合拢段长"},
+    };
+    for (const Spacing& s : spacings) {
+        if (!Greater(s.value, 0.0)) {
+            CString text;
+            text.Format(L"跨中横隔板钢筋：%s必须大于0，未绘制！\n", s.name);
+            Refuse(text);
+            return false;
+        }
+    }
+    return true;
+}
+
+bool CKxDrawMidSpanDiaphragm::DrawWorking(const CKmPoint3d& origin)
+{
+    if (m_Contour.m_MidSpanDiaphragm.m_iExist == 0)
+        return false;
+    if (!CheckDrawable())
+        return false;
+    InitSteelMark();
+    const double f = 1000.0 / m_dViewScale[kSectionView];
+    m_Contour.ParamScale(f);
+    m_Steel.ParamScale(f);
+    if constexpr (KxPlotBuild::kPreview) {
+        DrawSection(origin);
+        return true;
+    }
+    SetSteelNum();
+
+    const double x0 = origin.x;
+    const double y0 = origin.y;
+    const double W = m_dFrameWidth;
+    const double H = m_dFrameHeight;
+    const double S = m_dFrameMarginX;
+    const double T = m_dFrameMarginY;
+    LoadFrame(origin);
+    DrawSection(Pt(x0 + S + W / 2.0, y0 + T + H - 10.0));
+
+    CKmPoint3d p = Pt(x0 + 10.0 * S + W, y0);
+    LoadFrame(p);
+    const double f0 = 1000.0 / m_dViewScale[kFacadeView];
+    m_Contour.ParamScale(f0 / f);
+    m_Steel.ParamScale(f0 / f);
+    const double L = Rigid().m_LongitudinalStag.m_dMidClosureLength;
+    const double D = MidDepth();
+    const double B = m_BoxSection.ptBotRight.x - m_BoxSection.ptBotLeft.x;
+
+    p = Pt(p.x + S + L / 2.0 + 50.0, y0 + T + H - 10.0);
+    DrawOuterSectFacade(p);
+    if (HasChannels()) {
+        p.x += L + 50.0;
+        DrawInnerSectFacade(p);
+        p.x -= L + 50.0;
+        p.y -= D + 60.0;
+    } else {
+        p.x += L + 50.0;
+    }
+    DrawBottomPlan(p);
+    if (HasChannels()) {
+        p.x += L + 50.0;
+        DrawChannelPlan(p);
+    }
+    p.x = p.x - (L + 50.0) / 2.0 + W / 2.0 - S;
+    p.y -= B / 2.0;
+    if (HasChannels())
+        DrawGirderChannels(p);
+
+    SetSteelLenCount();
+    SetAllSteelPara();
+    DrawAllSteel(origin, 1.0);
+
+    p = Pt(p.x + L, y0 + T + H - 10.0);
+    DrawMidSpanDetailTable(p, 1.0);
+    p.y -= (m_SteelMark.ExistingCount() + 5) * 6.0;
+    DrawMidSpanTotalTable(p, 1.0);
+    DrawNoteDim(Pt(x0 + W - 12.0 * S, y0 + 3.0 * T), 1);
+    DrawNoteDim(Pt(x0 + 10.0 * S + W + 2.0 * L, p.y - 4.5 * T), 0);
+    return true;
+}
+
+bool CKxDrawMidSpanDiaphragm::DrawSection(const CKmPoint3d& titlePoint)
+{
+    CString title;
+    title.Format(L"E—E（%d#截面）", GetTranSectNum());
+    const double scale = m_dViewScale[kSectionView];
+    if constexpr (!KxPlotBuild::kPreview)
+        DrawTitle(titlePoint, title, ScaleText(scale));
+    CreateDimstyleByScale(scale, 1, CKdEnum::UnitCM);
+    SetCurDimstyle(scale);
+    const CKmPoint3d origin = KxPlotBuild::kPreview ? titlePoint : Pt(titlePoint.x, titlePoint.y - 40.0);
+    DrawSectionOuter(origin);
+    DrawSectionTransSteel();
+    DrawSectionStirrupSteel();
+    if constexpr (!KxPlotBuild::kPreview)
+        DimSect();
+    return true;
+}
+
+int CKxDrawMidSpanDiaphragm::DrawOuterSectFacade(const CKmPoint3d& titlePoint)
+{
+    const double scale = m_dViewScale[kFacadeView];
+    DrawTitle(titlePoint, L"A-A", ScaleText(scale));
+    CreateDimstyleByScale(scale, 1, CKdEnum::UnitCM);
+    SetCurDimstyle(scale);
+    DrawFacadeOuterFrame(Pt(titlePoint.x, titlePoint.y - 30.0));
+    DrawOuterSectStirrupSteel();
+    DrawOuterSectTransSteel();
+    DrawOuterSectChopLine();
+    DrawOuterSectChopPoint();
+    DrawOuterSectAuxiliary();
+    DimOuterSect();
+    DrawSymbol();
+    return 1;
+}
+
+int CKxDrawMidSpanDiaphragm::DrawInnerSectFacade(const CKmPoint3d& titlePoint)
+{
+    const double scale = m_dViewScale[kFacadeView];
+    DrawTitle(titlePoint, L"B-B", ScaleText(scale));
+    CreateDimstyleByScale(scale, 1, CKdEnum::UnitCM);
+    SetCurDimstyle(scale);
+    m_FacadeFramePoints.RemoveAll();
+    DrawFacadeOuterFrame(Pt(titlePoint.x, titlePoint.y - 30.0));
+    DrawInnerSectStirrupSteel();
+    DrawInnerSectTransSteel();
+    DrawOuterSectChopLine();
+    DrawOuterSectChopPoint();
+    DrawInnerSectAuxiliary();
+    DimInnerSect();
+    return 1;
+}
+
+int CKxDrawMidSpanDiaphragm::DrawBottomPlan(const CKmPoint3d& titlePoint)
+{
+    const double scale = m_dViewScale[kPlanView];
+    DrawTitle(titlePoint, HasChannels() ? L"半C-C" : L"半B-B", ScaleText(scale));
+    CreateDimstyleByScale(scale, 1, CKdEnum::UnitCM);
+    SetCurDimstyle(scale);
+    DrawBPlanOuterFrame(Pt(titlePoint.x, titlePoint.y - 750.0 / scale));
+    DrawBPlanStirrupSteel();
+    DrawBPlanTransSteel();
+    DrawPlanChopLine();
+    DrawPlanChopPoint();
+    DrawBPlanAuxiliary();
+    DimBPlan();
+    return 1;
+}
+
+int CKxDrawMidSpanDiaphragm::DrawChannelPlan(const CKmPoint3d& titlePoint)
+{
+    const double scale = m_dViewScale[kPlanView];
+    DrawTitle(titlePoint, L"半D-D", ScaleText(scale));
+    CreateDimstyleByScale(scale, 1, CKdEnum::UnitCM);
+    SetCurDimstyle(scale);
+    m_ChannelPlanPoints.RemoveAll();
+    DrawBPlanOuterFrame(Pt(titlePoint.x, titlePoint.y - 750.0 / scale));
+    DrawChannelPlanStirrupSteel();
+    DrawChannelPlanTransSteel();
+    DrawPlanChopLine();
+    DrawPlanChopPoint();
+    DrawChannelPlanAuxiliary();
+    DimChannelPlan();
+    return 1;
+}
+
+int CKxDrawMidSpanDiaphragm::GetTranSectNum() const
+{
+    return 2 * Rigid().m_LongitudinalStag.m_iSegmentCount + 8;
+}
+
+bool CKxDrawMidSpanDiaphragm::InitSteelMark()
+{
+    const CKxSteelDiameter& stirrup = m_Steel.m_Stirrup.m_Bar;
+    const CKxSteelDiameter& horiz = m_Steel.m_DiaphragmSteel.m_HorizBar;
+    const CKxSteelDiameter& topChop = m_Steel.m_ChopSteel.m_TopChopBar;
+    const CKxSteelDiameter& botChop = m_Steel.m_ChopSteel.m_BottomChopBar;
+    const CKxSteelDiameter& aux = m_Steel.m_AuxiliarySteel.m_Bar;
+    const CKxSteelDiameter& channel = m_Steel.m_SteelCross.m_Channels.m_Bar;
+    using K = CKxSteelMarkTable::Kind;
+    struct Row
+    {
+        K kind;
+        const CKxSteelDiameter* bar;
+    };
+    auto row = [&](int slot) -> Row {
+        if (slot <= SlotUpperLeg)
+            return {CKxSteelMarkTable::KindHoop, &stirrup};
+        if (slot == SlotBar || slot == SlotSideBar || slot == SlotMidBar)
+            return {CKxSteelMarkTable::KindLine, &horiz};
+        if (slot == SlotTopChop || slot == SlotTopChopPoint)
+            return {CKxSteelMarkTable::KindLine, &topChop};
+        if (slot <= SlotPlanChopPoint)
+            return {CKxSteelMarkTable::KindLine, &botChop};
+        if (slot == SlotAux)
+            return {CKxSteelMarkTable::KindLine, &aux};
+        return {CKxSteelMarkTable::KindLine, &channel};
+    };
+    for (int slot = 0; slot < CKxSteelMarkTable::kSlotCount; ++slot) {
+        const Row r = row(slot);
+        CKdSteelMark* mark = m_SteelMark.Create(slot, r.kind, r.bar->iGrade, r.bar->iDiameter);
+        const bool exists = slot == SlotLeg || slot == SlotBar || (slot >= SlotTopChop && slot <= SlotAux);
+        mark->SetExist(exists ? 1 : 0);
+    }
+    return true;
+}
+
+bool CKxDrawMidSpanDiaphragm::SetSteelNum()
+{
+    const bool channels = HasChannels();
+    m_SteelMark.Mark(SlotLeg)->SetSteelCode(1, ' ');
+    if (channels) {
+        m_SteelMark.Mark(SlotLowerLeg)->SetSteelCode(1, 'a');
+        m_SteelMark.Mark(SlotLowerLeg)->SetExist(1);
+        m_SteelMark.Mark(SlotUpperLeg)->SetSteelCode(1, 'b');
+        m_SteelMark.Mark(SlotUpperLeg)->SetExist(1);
+    }
+    m_SteelMark.Mark(SlotBar)->SetSteelCode(2, ' ');
+    if (channels) {
+        m_SteelMark.Mark(SlotSideBar)->SetSteelCode(2, 'a');
+        m_SteelMark.Mark(SlotSideBar)->SetExist(1);
+        if (CellCount() > 1) {
+            m_SteelMark.Mark(SlotMidBar)->SetSteelCode(2, 'b');
+            m_SteelMark.Mark(SlotMidBar)->SetExist(1);
+        }
+    }
+    for (int slot = SlotTopChop; slot <= SlotAux; ++slot)
+        m_SteelMark.Mark(slot)->SetSteelCode(slot - SlotTopChop + 3, ' ');
+    if (channels) {
+        for (int slot = SlotChannelVert; slot <= SlotChannelPoint; ++slot) {
+            m_SteelMark.Mark(slot)->SetSteelCode(slot - SlotChannelVert + 10, ' ');
+            m_SteelMark.Mark(slot)->SetExist(1);
+        }
+    }
+    return true;
+}
+
+GIRDERPLOT_END_NAMESPACE

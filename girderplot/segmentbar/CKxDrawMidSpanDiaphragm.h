@@ -1,0 +1,213 @@
+#pragma once
+// Reinforcement sheet of the mid-span diaphragm, the wall that closes the box
+// at the mid-span closure segment, with a manhole through each cell when the
+// mid-span manhole exists: on page 0 the cross-section E—E with the vertical
+// legs (marks 1, 1a, 1b) and horizontal bars (2, 2a, 2b); on page 1 the
+// elevations A-A and B-B, the half plans at the bottom slab and through the
+// manholes, the manhole detail, the bar shapes, schedule, quantity table and
+// notes. The driver hands over the contour and rebar settings in metres;
+// E—E is drawn at 1000 / m_dViewScale[2] units per metre, the elevations and
+// plans at 1000 / m_dViewScale[0] (one unit one millimetre on paper); values
+// taken from E—E into another view are converted by the ratio of the scales.
+#include "CKxDocument.h"
+#include "CKxSteelMarkTable.h"
+#include "KxPlotBuild.h"
+
+#include "CKrBoxSection.h"
+#include "CKxProjectContour.h"
+#include "CKxProjectSteel.h"
+
+#include "CArray.h"
+#include "CKmPoint3d.h"
+
+#include <memory>
+
+class CKxTrigidContour;
+
+GIRDERPLOT_BEGIN_NAMESPACE
+
+class CKxDrawMidSpanDiaphragm : public CKxDocument
+{
+public:
+    // Cells the drawing serves (per-cell arrays).
+    static constexpr int kMaxCells = 10;
+    static constexpr int kPlanPoints = 300;
+    // Mark slots (codes with the manhole: 1, 1a, 1b, 2, 2a, 3 ... 13, 2b).
+    enum Slot
+    {
+        SlotLeg = 0,
+        SlotLowerLeg = 1,
+        SlotUpperLeg = 2,
+        SlotBar = 3,
+        SlotSideBar = 4,
+        SlotTopChop = 5,
+        SlotTopChopPoint = 6,
+        SlotBotChop = 7,
+        SlotBotChopPoint = 8,
+        SlotPlanChop = 9,
+        SlotPlanChopPoint = 10,
+        SlotAux = 11,
+        SlotChannelVert = 12,
+        SlotChannelHoriz = 13,
+        SlotChannelChamfer = 14,
+        SlotChannelPoint = 15,
+        SlotMidBar = 16,
+    };
+
+    // View scales 1 to 3 at 50.
+    CKxDrawMidSpanDiaphragm();
+    ~CKxDrawMidSpanDiaphragm() override;
+
+    static std::unique_ptr<CKxDrawMidSpanDiaphragm> CreateObject();
+
+    // The sheet with page 0's lower-left corner at the origin. False with
+    // nothing drawn when the diaphragm's draw switch is off, and, with one
+    // command-line line, for a cell count outside 1 to 10, a non-positive
+    // bar spacing or scale, or an empty closure segment.
+    bool DrawWorking(const CKmPoint3d& origin);
+
+    // View frames: title and scale text, dimension style, then the drawers.
+    bool DrawSection(const CKmPoint3d& titlePoint);
+    int DrawOuterSectFacade(const CKmPoint3d& titlePoint);
+    int DrawInnerSectFacade(const CKmPoint3d& titlePoint);
+    int DrawBottomPlan(const CKmPoint3d& titlePoint);
+    int DrawChannelPlan(const CKmPoint3d& titlePoint);
+    // Nothing in this build.
+    void DimMidSpanDiaphragm() {}
+
+    // Section number of the E—E title: 2 n + 8 for n cantilever segments.
+    int GetTranSectNum() const;
+    // True when the mid-span manhole exists.
+    bool HasChannels() const;
+
+    CKxProjectContour m_Contour;
+    CKxProjectSteel m_Steel;
+    // E—E in its own drawing units.
+    CKrBoxSection m_BoxSection;
+    int m_ContourIndex = 0;
+    // Section index of the web table kept for callers; the plans read the
+    // mid-span web thicknesses as E—E does.
+    int m_WebSectIndex = 13;
+    CKxSteelMarkTable m_SteelMark;
+
+    // E—E: top end of each vertical leg, cell by cell; one point per bar level by rising y.
+    CKmPointArray m_SectStirrupPoints;
+    CKmPointArray m_SectTransPoints;
+    // Outline F0..F15 of the last elevation.
+    CKmPointArray m_FacadeFramePoints;
+    int m_TopChopBarCount = 0;
+    int m_BottomChopBarCount = 0;
+    // Corners P0..P3 of the last half plan.
+    CKmPointArray m_ChannelPlanPoints;
+    // Six points per web face: outer-side faces and centre-line-side faces.
+    CKmPoint3d m_PlanInnerPoints[kPlanPoints];
+    CKmPoint3d m_PlanPoints[kPlanPoints];
+    int m_PlanChopBarCount = 0;
+    int m_ChannelChamferBarCount = 0;
+    int m_ChannelWidthBarCount = 0;
+    int m_ChannelHeightBarCount = 0;
+    // Length ranges and counts of E—E, E—E drawing units.
+    double m_FullLegMaxLen = 0.0;
+    double m_FullLegMinLen = 0.0;
+    double m_LowerLegMaxLen = 0.0;
+    double m_LowerLegMinLen = 0.0;
+    double m_UpperLegMaxLen = 0.0;
+    double m_UpperLegMinLen = 0.0;
+    int m_FullBarCount = 0;
+    double m_FullBarMaxLen = 0.0;
+    double m_FullBarMinLen = 0.0;
+    int m_SideBarCount = 0;
+    double m_SideBarMaxLen = 0.0;
+    double m_SideBarMinLen = 0.0;
+    double m_MidBarMaxLen = 0.0;
+    double m_MidBarMinLen = 0.0;
+    // Legs of E—E cut by a manhole (marks 1a and 1b).
+    int m_SplitLegCount = 0;
+
+    // ---------- marks ----------
+    bool InitSteelMark();
+    bool SetSteelNum();
+    void SetSteelLenCount();
+    bool SetAllSteelPara();
+    bool DrawAllSteel(const CKmPoint3d& origin, double unused);
+    bool DrawMidSpanDetailTable(const CKmPoint3d& pt, double unused);
+    bool DrawMidSpanTotalTable(const CKmPoint3d& pt, double unused);
+    void DrawNoteDim(const CKmPoint3d& pt, int columns);
+    // The note lines of the sheet.
+    CStringArray NoteLines() const;
+
+    // ---------- E—E ----------
+    int DrawSectionOuter(const CKmPoint3d& origin);
+    int AnalyseChannels(CKmPoint3d left[][4], CKmPoint3d right[][4]);
+    int AnalyseBoxCenterLine(CKmPointArray& centres) const;
+    bool AnalyseBoxInnerSteelNum(int legCounts[kMaxCells], double cellWidths[kMaxCells]) const;
+    // x of leg j of n legs about the centre c.
+    double LegX(double centre, int n, int j) const;
+    bool DrawSectionStirrupSteel();
+    bool DrawSectionTransSteel();
+    bool DimSect();
+    bool AnalyseStirrupX(CKmPointArray& points) const;
+
+    // ---------- elevations ----------
+    int DrawFacadeOuterFrame(const CKmPoint3d& pt);
+    bool DrawOuterSectStirrupSteel();
+    bool DrawOuterSectTransSteel();
+    void AnalyseChopLine(CKmPointArray& out) const;
+    bool DrawOuterSectChopLine();
+    bool DrawOuterSectChopPoint();
+    bool DrawOuterSectAuxiliary();
+    bool DimOuterSect();
+    void DrawSymbol();
+    bool DrawInnerSectStirrupSteel();
+    bool DrawInnerSectTransSteel();
+    bool DrawInnerSectAuxiliary();
+    bool DimInnerSect();
+
+    // ---------- half plans ----------
+    bool CaculateBWebSpace(double widths[kMaxCells + 2]) const;
+    bool DrawBPlanOuterFrame(const CKmPoint3d& pt);
+    bool DrawBPlanStirrupSteel();
+    bool DrawBPlanTransSteel();
+    void AnalyseBPlanChopLine(CKmPoint3d outer[][4], CKmPoint3d inner[][4]) const;
+    bool DrawPlanChopLine();
+    bool DrawPlanChopPoint();
+    bool DrawBPlanAuxiliary();
+    bool DimBPlan();
+
+    // ---------- manholes ----------
+    bool DrawChannelPlanStirrupSteel();
+    bool DrawChannelPlanTransSteel();
+    bool DrawChannelPlanAuxiliary();
+    bool DimChannelPlan();
+    bool DrawGirderChannels(const CKmPoint3d& pt);
+    bool DrawChannelFrameFacade(const CKmPoint3d& o);
+    void AnalyseChannelFrame(const CKmPoint3d& o, CKmPointArray& frame) const;
+    bool DrawChannelSteelFacade(const CKmPoint3d& o);
+    bool DrawChannelSteelPlan(const CKmPoint3d& o);
+
+private:
+    // Refusal before anything is drawn: false with one command-line line.
+    bool CheckDrawable() const;
+    const CKxTrigidContour& Rigid() const;
+    CKxTrigidContour& Rigid();
+    int CellCount() const;
+    // Scale of E—E over the elevation scale: E—E lengths times this.
+    double SectionToFacade() const;
+    // Plan ordinate of an E—E abscissa.
+    double PlanY(double u) const;
+    // The slot's code text.
+    CString Code(int slot) const;
+    // Arrow block at the point on the current layer.
+    void DrawArrow(const CKmPoint3d& pt, double rotation, int mirror) const;
+    // Mid-span depth and bottom-slab thickness in the current units.
+    double MidDepth() const;
+    double MidBottomThick() const;
+    // A row label; rows of fewer than two bars get none.
+    void LabelRow(const CKmPointArray& row, double a, double b, int slot) const;
+    // Anchorage of a chamfer bar record in elevation drawing units.
+    double AnchorLength(int diameter) const;
+    // Manhole bars of the manhole detail (marks 10 and 11), set by the plan.
+    int m_ChannelBarCount = 0;
+};
+
+GIRDERPLOT_END_NAMESPACE

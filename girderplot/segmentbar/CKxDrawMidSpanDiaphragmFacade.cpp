@@ -1,0 +1,439 @@
+// Elevations A-A (at the outer web face) and B-B (through the manholes) of
+// the mid-span diaphragm: outline F0..F15, legs, end-on horizontal bars,
+// chamfer bars, erection bars, dimensions and the E—E cut. Elevation drawing
+// units; heights from E—E are converted by the ratio of the scales.
+#include "CKxDrawMidSpanDiaphragm.h"
+
+#include "DiaphragmGeometry.h"
+
+#include "CKxTrigidContour.h"
+
+#include "CKmCurrency.h"
+
+#include <cmath>
+
+GIRDERPLOT_BEGIN_NAMESPACE
+
+using namespace diaphragm;
+
+namespace
+{
+constexpr double kPi = 3.14159265358979323846;
+} // namespace
+
+int CKxDrawMidSpanDiaphragm::DrawFacadeOuterFrame(const CKmPoint3d& pt)
+{
+    const double x0 = pt.x;
+    const double y0 = pt.y;
+    const double W = Rigid().m_LongitudinalStag.m_dMidClosureLength;
+    const double yb = y0 - MidDepth();
+    const double S = MidBottomThick();
+    const double T = m_Contour.m_BoxGriderSection.m_dTopThick;
+    const CKxMidSpanDiaphragm& dia = m_Contour.m_MidSpanDiaphragm;
+    const double a = dia.m_dWidth;
+    const double b = dia.m_adTopChop[0];
+    const double c = dia.m_adTopChop[1];
+    const double d = dia.m_adBotChop[0];
+    const double e = dia.m_adBotChop[1];
+    SetCurLayer(CKdEnum::LayerOutline);
+    const CKmPoint3d left[] = {Pt(x0 - W / 2.0, y0 - T),     Pt(x0 - a / 2.0 - b, y0 - T), Pt(x0 - a / 2.0, y0 - T - c),
+                               Pt(x0 - a / 2.0, yb + S + e), Pt(x0 - a / 2.0 - d, yb + S), Pt(x0 - W / 2.0, yb + S)};
+    for (CKmPoint3d p : {Pt(x0 - W / 2.0, y0), Pt(x0 + W / 2.0, y0), Pt(x0 + W / 2.0, yb), Pt(x0 - W / 2.0, yb)})
+        m_FacadeFramePoints.Add(p);
+    Line(m_FacadeFramePoints[0], m_FacadeFramePoints[1]);
+    Line(m_FacadeFramePoints[2], m_FacadeFramePoints[3]);
+    CKmPointArray side;
+    for (CKmPoint3d p : left) {
+        m_FacadeFramePoints.Add(p);
+        side.Add(p);
+    }
+    Polyline(side, false);
+    side.RemoveAll();
+    for (CKmPoint3d p : left) {
+        CKmPoint3d q = Pt(2.0 * x0 - p.x, p.y);
+        m_FacadeFramePoints.Add(q);
+        side.Add(q);
+    }
+    Polyline(side, false);
+
+    const CKmPointArray& F = m_FacadeFramePoints;
+    if (HasChannels()) {
+        const double X = m_Contour.m_GirderChannels[2].m_dHeigh;
+        Line(F[7], F[13]);
+        Line(Pt(F[7].x, F[7].y + X), Pt(F[13].x, F[13].y + X));
+        if (Greater(F[7].y + X, F[6].y)) {
+            Line(Pt(F[7].x, F[7].y + X), F[6]);
+            Line(Pt(F[13].x, F[13].y + X), F[12]);
+        }
+    }
+    SetCurLayer(CKdEnum::LayerDashed);
+    Line(F[1], F[2]);
+    Line(F[0], F[3]);
+    return 1;
+}
+
+bool CKxDrawMidSpanDiaphragm::DrawOuterSectStirrupSteel()
+{
+    const CKmPointArray& F = m_FacadeFramePoints;
+    const double c1 = m_Steel.m_SteelProtection.m_dDiaphragmCover;
+    const double c2 = m_Steel.m_DiaphragmSteel.m_dBottomDistance;
+    const double xL = F[6].x + c1 - 0.4;
+    const double xR = F[12].x - c1 + 0.4;
+    const double yT = F[0].y - 1.2;
+    SetCurLayer(CKdEnum::LayerBundle);
+    CKmPointArray hoop;
+    for (CKmPoint3d p : {Pt(xL, yT), Pt(xR, yT), Pt(xR, F[3].y + c2), Pt(xL, F[3].y + c2)})
+        hoop.Add(p);
+    Polyline(hoop, true);
+    DrawSteelCode(Pt(xR, yT - 1.2), Pt(F[5].x + (F[6].x - F[5].x) / 2.0, yT - 1.2), Code(SlotLeg));
+    DrawArrow(Pt(xR, yT - 1.2), 0.0, 1);
+    DrawArrow(Pt(xL, yT - 1.2), 0.0, 1);
+    return true;
+}
+
+bool CKxDrawMidSpanDiaphragm::DrawOuterSectTransSteel()
+{
+    const CKmPointArray& F = m_FacadeFramePoints;
+    const double c1 = m_Steel.m_SteelProtection.m_dDiaphragmCover;
+    const double k = SectionToFacade();
+    const double yRef = m_BoxSection.ptBotLeft.y;
+    SetCurLayer(CKdEnum::LayerBundle);
+    CKmPointArray left[3];
+    CKmPointArray right[3];
+    const bool channels = HasChannels();
+    const double X = m_Contour.m_GirderChannels[2].m_dHeigh;
+    for (int i = 0; i < m_SectTransPoints.GetSize(); ++i) {
+        const double y = F[3].y + (m_SectTransPoints[i].y - yRef) * k;
+        CKmPoint3d l = Pt(F[6].x + c1, y);
+        CKmPoint3d r = Pt(F[12].x - c1, y);
+        SetCurLayer(CKdEnum::LayerBundle);
+        DrawPointBar(l, 1.0);
+        DrawPointBar(r, 1.0);
+        int group = 0;
+        if (channels)
+            group = Less(y, F[7].y) ? 0 : (Greater(y, F[7].y + X) ? 2 : 1);
+        left[group].Add(l);
+        right[group].Add(r);
+    }
+    if (!channels) {
+        LabelRow(left[0], 4.0, 4.0, SlotBar);
+        LabelRow(right[0], -4.0, -4.0, SlotBar);
+        return true;
+    }
+    LabelRow(left[0], -4.0, 7.0, SlotBar);
+    LabelRow(left[2], -4.0, 7.0, SlotBar);
+    LabelRow(left[1], 4.0, 4.0, SlotSideBar);
+    LabelRow(right[0], 4.0, -7.0, SlotBar);
+    LabelRow(right[1], -4.0, -4.0, SlotSideBar);
+    LabelRow(right[2], 4.0, -7.0, SlotBar);
+    return true;
+}
+
+void CKxDrawMidSpanDiaphragm::AnalyseChopLine(CKmPointArray& out) const
+{
+    out.RemoveAll();
+    const CKmPointArray& F = m_FacadeFramePoints;
+    const double c1 = m_Steel.m_SteelProtection.m_dDiaphragmCover;
+    const double Lt = AnchorLength(m_SteelMark.Mark(SlotTopChop)->GetSteelDiam());
+    const double Lb = AnchorLength(m_SteelMark.Mark(SlotBotChop)->GetSteelDiam());
+    auto at = [&](int a, int b, double x, double dy) {
+        CKmPoint3d p = CKmCurrency::GetLinePointByCoordinate(F[a], F[b], x, 1);
+        p.y += dy;
+        out.Add(p);
+    };
+    at(5, 6, F[4].x + (F[5].x - F[4].x) / 2.0, c1);
+    at(5, 6, F[6].x + Lt, c1);
+    at(12, 11, F[12].x - Lt, c1);
+    at(12, 11, F[11].x + (F[10].x - F[11].x) / 2.0, c1);
+    at(8, 7, F[8].x - (F[8].x - F[9].x) / 2.0, -c1);
+    at(7, 8, F[7].x + Lb, -c1);
+    at(13, 14, F[13].x - Lb, -c1);
+    at(13, 14, F[15].x - (F[15].x - F[14].x) / 2.0, -c1);
+}
+
+bool CKxDrawMidSpanDiaphragm::DrawOuterSectChopLine()
+{
+    SetCurLayer(CKdEnum::LayerBundle);
+    CKmPointArray p;
+    AnalyseChopLine(p);
+    for (int i = 0; i < 8; i += 2)
+        Line(p[i], p[i + 1]);
+    const double halfTop = AnchorLength(m_SteelMark.Mark(SlotTopChop)->GetSteelDiam()) * 0.5;
+    const double halfBot = AnchorLength(m_SteelMark.Mark(SlotBotChop)->GetSteelDiam()) * 0.5;
+    const CString top = L"N" + Code(SlotTopChop);
+    const CString bottom = L"N" + Code(SlotBotChop);
+    auto label = [&](int a, int b, double x, const CString& text, int toward, int side) {
+        const CKmPoint3d q = CKmCurrency::GetLinePointByCoordinate(p[a], p[b], x, 1);
+        DrawAlignSteelCode(q, p[toward], text, side);
+    };
+    label(0, 1, p[0].x + halfTop, top, 1, 1);
+    label(2, 3, p[3].x - halfTop, top, 3, 1);
+    label(4, 5, p[4].x + halfBot, bottom, 5, 0);
+    label(6, 7, p[7].x - halfBot, bottom, 7, 0);
+    return true;
+}
+
+bool CKxDrawMidSpanDiaphragm::DrawOuterSectChopPoint()
+{
+    const CKmPointArray& F = m_FacadeFramePoints;
+    const double c1 = m_Steel.m_SteelProtection.m_dDiaphragmCover;
+    const double sv = m_Steel.m_DiaphragmSteel.m_dHorizVertSpace;
+    const double theta = CKmCurrency::GetLineAngle(F[5], F[6]);
+    const double off = c1 * std::cos(theta) - 0.4;
+    // One haunch row from A to B, its bars moved off the haunch by the normal
+    // turned by `turn`; returns the bar count.
+    auto row = [&](int a, int b, double turn, double la, double lb, int slot) {
+        const double l = CKmCurrency::GetDistance(F[a], F[b]);
+        const double q = l / sv;
+        const int n = Equal(q - std::trunc(q), 0.0) ? static_cast<int>(std::round(q)) : static_cast<int>(q) + 1;
+        const double step = l / n;
+        CKmPointArray bars;
+        for (int j = 0; j < n; ++j) {
+            CKmPoint3d p = CKmCurrency::GetLinePointByRoate(F[a], F[b], (j + 0.5) * step, off, turn);
+            SetCurLayer(CKdEnum::LayerBundle);
+            DrawPointBar(p, 1.0);
+            bars.Add(p);
+        }
+        LabelRow(bars, la, lb, slot);
+        return n;
+    };
+    const int topLeft = row(5, 6, kPi / 2.0, -4.0, -4.0, SlotTopChopPoint);
+    const int topRight = row(11, 12, -kPi / 2.0, 4.0, 4.0, SlotTopChopPoint);
+    const int botLeft = row(7, 8, kPi / 2.0, -4.0, -4.0, SlotBotChopPoint);
+    const int botRight = row(13, 14, -kPi / 2.0, 4.0, 4.0, SlotBotChopPoint);
+    m_TopChopBarCount = topLeft + topRight;
+    m_BottomChopBarCount = botRight + botLeft;
+    return true;
+}
+
+bool CKxDrawMidSpanDiaphragm::DrawOuterSectAuxiliary()
+{
+    const CKmPointArray& F = m_FacadeFramePoints;
+    const int levels = m_SectTransPoints.GetSize();
+    if (levels < 2)
+        return true;
+    const double c1 = m_Steel.m_SteelProtection.m_dDiaphragmCover;
+    const CKxAuxiliarySteel& aux = m_Steel.m_AuxiliarySteel;
+    const double step = aux.m_iQuincunx == 0 ? aux.m_dVertSpace : 2.0 * aux.m_dVertSpace;
+    const double xL = F[6].x + c1 - 0.4;
+    const double xR = F[12].x - c1 + 0.4;
+    const double xm = (xL + xR) / 2.0;
+    SetCurLayer(CKdEnum::LayerBundle);
+    CKmPointArray lines;
+    double y = F[3].y + (m_SectTransPoints[levels - 2].y - m_BoxSection.ptBotLeft.y) * SectionToFacade() - 0.4;
+    while (Greater(y, F[8].y) && Greater(y, F[14].y)) {
+        Line(Pt(xL, y), Pt(xR, y));
+        CKmPoint3d p = Pt(xm, y);
+        lines.Add(p);
+        y -= step;
+    }
+    if (lines.GetSize() == 0)
+        return true;
+    DrawSteelCode(lines[lines.GetSize() - 1], Pt(xm, F[0].y + 5.0), Code(SlotAux));
+    for (int i = 0; i < lines.GetSize(); ++i)
+        DrawArrow(lines[i], -kPi / 2.0, 0);
+    return true;
+}
+
+bool CKxDrawMidSpanDiaphragm::DimOuterSect()
+{
+    const CKmPointArray& F = m_FacadeFramePoints;
+    SetCurLayer(CKdEnum::LayerDim);
+    const double off = 250.0 / m_dViewScale[2];
+    const double c1 = m_Steel.m_SteelProtection.m_dDiaphragmCover;
+    const double yo = F[0].y + off;
+    CreateEntAlignDimension(Pt(F[6].x, yo), Pt(F[12].x, yo), CKdEnum::DimHorizontal, 0.0, 9.0, CString(),
+                            static_cast<CKdObjectId*>(nullptr));
+    CKmPointArray chain;
+    for (double x : {F[6].x, F[6].x + c1, F[12].x - c1, F[12].x}) {
+        CKmPoint3d p = Pt(x, yo);
+        chain.Add(p);
+    }
+    CreateEntContinueDimension(chain, CKdEnum::DimHorizontal, 0.0, 4.0);
+    CreateEntAlignDimension(Pt(F[3].x, F[3].y - off), Pt(F[2].x, F[3].y - off), CKdEnum::DimHorizontal, 0.0, -4.0,
+                            CString(), static_cast<CKdObjectId*>(nullptr));
+    CreateEntAlignDimension(Pt(F[3].x - off, F[3].y), Pt(F[3].x - off, F[0].y), CKdEnum::DimVertical, 0.0, -9.0,
+                            CString(), static_cast<CKdObjectId*>(nullptr));
+    chain.RemoveAll();
+    chain.Add(Pt(F[3].x - off, F[3].y));
+    for (int i = 0; i < m_SectTransPoints.GetSize(); ++i)
+        chain.Add(Pt(F[3].x - off, F[3].y + (m_SectTransPoints[i].y - m_BoxSection.ptBotLeft.y) * SectionToFacade()));
+    chain.Add(const_cast<CKmPoint3d&>(F[0]));
+    CreateEntContinueDimension(chain, CKdEnum::DimVertical, 0.0, -4.0);
+    return true;
+}
+
+void CKxDrawMidSpanDiaphragm::DrawSymbol()
+{
+    const CKmPointArray& F = m_FacadeFramePoints;
+    const CKmPoint3d b = Pt(F[3].x, F[0].y + 10.0);
+    DrawSectionSymbol(Pt(F[3].x, F[3].y - 10.0), b, L"E", 1, b);
+}
+
+bool CKxDrawMidSpanDiaphragm::DrawInnerSectStirrupSteel()
+{
+    const CKmPointArray& F = m_FacadeFramePoints;
+    const double c1 = m_Steel.m_SteelProtection.m_dDiaphragmCover;
+    const double c2 = m_Steel.m_DiaphragmSteel.m_dBottomDistance;
+    const double mc = m_Steel.m_SteelCross.m_Protection.m_dChannelCover;
+    const double X = m_Contour.m_GirderChannels[2].m_dHeigh;
+    const double xL = F[6].x + c1 - 0.4;
+    const double xR = F[12].x - c1 + 0.4;
+    const double yT = F[0].y - 1.2;
+    const double yU = F[7].y + X + mc;
+    const double xLabel = F[5].x + (F[6].x - F[5].x) / 2.0;
+    SetCurLayer(CKdEnum::LayerBundle);
+    CKmPointArray hoop;
+    for (CKmPoint3d p : {Pt(xL, yT), Pt(xR, yT), Pt(xR, yU), Pt(xL, yU)})
+        hoop.Add(p);
+    Polyline(hoop, true);
+    DrawSteelCode(Pt(xR, yT - 1.2), Pt(xLabel, yT - 1.2), Code(SlotUpperLeg));
+    DrawArrow(Pt(xR, yT - 1.2), 0.0, 1);
+    DrawArrow(Pt(xL, yT - 1.2), 0.0, 1);
+
+    SetCurLayer(CKdEnum::LayerBundle);
+    hoop.RemoveAll();
+    for (CKmPoint3d p : {Pt(xL, F[7].y - mc), Pt(xR, F[7].y - mc), Pt(xR, F[3].y + c2), Pt(xL, F[3].y + c2)})
+        hoop.Add(p);
+    Polyline(hoop, true);
+    if (m_SectTransPoints.GetSize() == 0)
+        return true;
+    const double yl = F[3].y + (m_SectTransPoints[0].y - m_BoxSection.ptBotLeft.y) * SectionToFacade() + 2.0;
+    DrawSteelCode(Pt(xR, yl), Pt(xLabel, yl), Code(SlotLowerLeg));
+    DrawArrow(Pt(xR, yl), 0.0, 1);
+    DrawArrow(Pt(xL, yl), 0.0, 1);
+    return true;
+}
+
+bool CKxDrawMidSpanDiaphragm::DrawInnerSectTransSteel()
+{
+    const CKmPointArray& F = m_FacadeFramePoints;
+    const double c1 = m_Steel.m_SteelProtection.m_dDiaphragmCover;
+    const double mc = m_Steel.m_SteelCross.m_Protection.m_dChannelCover;
+    const double X = m_Contour.m_GirderChannels[2].m_dHeigh;
+    const double k = SectionToFacade();
+    CKmPointArray left[2];
+    CKmPointArray right[2];
+    for (int i = 0; i < m_SectTransPoints.GetSize(); ++i) {
+        const double y = F[3].y + (m_SectTransPoints[i].y - m_BoxSection.ptBotLeft.y) * k;
+        CKmPoint3d l = Pt(F[6].x + c1, y);
+        CKmPoint3d r = Pt(F[12].x - c1, y);
+        if (!Greater(y, F[7].y - mc) || !Less(y, F[7].y + X + mc)) {
+            SetCurLayer(CKdEnum::LayerBundle);
+            DrawPointBar(l, 1.0);
+            DrawPointBar(r, 1.0);
+        }
+        if (Less(y, F[7].y)) {
+            left[0].Add(l);
+            right[0].Add(r);
+        } else if (Greater(y, F[7].y + X)) {
+            left[1].Add(l);
+            right[1].Add(r);
+        }
+    }
+    for (int g = 0; g < 2; ++g) {
+        LabelRow(left[g], -4.0, 7.0, SlotBar);
+        LabelRow(right[g], 4.0, -7.0, SlotBar);
+    }
+    return true;
+}
+
+bool CKxDrawMidSpanDiaphragm::DrawInnerSectAuxiliary()
+{
+    const CKmPointArray& F = m_FacadeFramePoints;
+    const int levels = m_SectTransPoints.GetSize();
+    if (levels < 2)
+        return true;
+    const double c1 = m_Steel.m_SteelProtection.m_dDiaphragmCover;
+    const double mc = m_Steel.m_SteelCross.m_Protection.m_dChannelCover;
+    const double X = m_Contour.m_GirderChannels[2].m_dHeigh;
+    const CKxAuxiliarySteel& aux = m_Steel.m_AuxiliarySteel;
+    const double step = aux.m_iQuincunx == 0 ? aux.m_dVertSpace : 2.0 * aux.m_dVertSpace;
+    const double xL = F[6].x + c1 - 0.4;
+    const double xR = F[12].x - c1 + 0.4;
+    const double xm = (xL + xR) / 2.0;
+    const double bottom = F[7].y;
+    const double top = F[7].y + X;
+    CKmPointArray lines;
+    double y = F[3].y + (m_SectTransPoints[levels - 2].y - m_BoxSection.ptBotLeft.y) * SectionToFacade() - 0.4;
+    for (; Greater(y, F[8].y) && Greater(y, F[14].y); y -= step) {
+        if (!(!Greater(y, bottom) || !Less(y, top)))
+            continue;
+        double at = y;
+        if (std::fabs(at - bottom) < mc)
+            at -= mc;
+        else if (std::fabs(at - top) < mc)
+            at += mc;
+        SetCurLayer(CKdEnum::LayerBundle);
+        Line(Pt(xL, at), Pt(xR, at));
+        CKmPoint3d p = Pt(xm, at);
+        lines.Add(p);
+    }
+    if (lines.GetSize() == 0)
+        return true;
+    DrawSteelCode(lines[lines.GetSize() - 1], Pt(xm, F[0].y + 250.0 / m_dViewScale[2]), Code(SlotAux));
+    for (int i = 0; i < lines.GetSize(); ++i)
+        DrawArrow(lines[i], -kPi / 2.0, 0);
+    return true;
+}
+
+bool CKxDrawMidSpanDiaphragm::DimInnerSect()
+{
+    const CKmPointArray& F = m_FacadeFramePoints;
+    SetCurLayer(CKdEnum::LayerDim);
+    const double off = 250.0 / m_dViewScale[2];
+    const double c1 = m_Steel.m_SteelProtection.m_dDiaphragmCover;
+    const double X = m_Contour.m_GirderChannels[2].m_dHeigh;
+    const double yo = F[0].y + off;
+    CreateEntAlignDimension(Pt(F[6].x, yo), Pt(F[12].x, yo), CKdEnum::DimHorizontal, 0.0, 9.0, CString(),
+                            static_cast<CKdObjectId*>(nullptr));
+    CKmPointArray chain;
+    for (double x : {F[6].x, F[6].x + c1, F[12].x - c1, F[12].x}) {
+        CKmPoint3d p = Pt(x, yo);
+        chain.Add(p);
+    }
+    CreateEntContinueDimension(chain, CKdEnum::DimHorizontal, 0.0, 4.0);
+    CreateEntAlignDimension(Pt(F[3].x, F[3].y - off), Pt(F[2].x, F[3].y - off), CKdEnum::DimHorizontal, 0.0, -4.0,
+                            CString(), static_cast<CKdObjectId*>(nullptr));
+    CreateEntAlignDimension(Pt(F[3].x - off, F[3].y), Pt(F[3].x - off, F[0].y), CKdEnum::DimVertical, 0.0, -9.0,
+                            CString(), static_cast<CKdObjectId*>(nullptr));
+
+    CKmPointArray A;
+    A.Add(Pt(F[3].x - off, F[3].y));
+    for (int i = 0; i < m_SectTransPoints.GetSize(); ++i)
+        A.Add(Pt(F[3].x - off, F[3].y + (m_SectTransPoints[i].y - m_BoxSection.ptBotLeft.y) * SectionToFacade()));
+    A.Add(const_cast<CKmPoint3d&>(F[0]));
+    int first = -1;
+    int q = -1;
+    for (int i = 0; i < A.GetSize(); ++i) {
+        if (first < 0 && Greater(A[i].y, F[7].y))
+            first = i;
+        if (q < 0 && Greater(A[i].y, F[7].y + X))
+            q = i;
+    }
+    if (first < 1 || q < 0)
+        return true;
+    const int p = first - 1;
+    chain.RemoveAll();
+    for (int i = 0; i < p; ++i)
+        chain.Add(A[i]);
+    for (int i = q + 1; i < A.GetSize(); ++i)
+        chain.Add(A[i]);
+    chain.Add(A[p]);
+    chain.Add(A[q]);
+    chain.Add(const_cast<CKmPoint3d&>(F[7]));
+    chain.Add(Pt(F[7].x, F[7].y + X));
+    for (int i = 0; i < chain.GetSize(); ++i) {
+        for (int j = 0; j + 1 < chain.GetSize() - i; ++j) {
+            if (chain[j].y > chain[j + 1].y) {
+                const CKmPoint3d t = chain[j];
+                chain[j] = chain[j + 1];
+                chain[j + 1] = t;
+            }
+        }
+    }
+    CreateEntContinueDimension(chain, CKdEnum::DimVertical, 0.0, -4.0);
+    return true;
+}
+
+GIRDERPLOT_END_NAMESPACE

@@ -1,0 +1,395 @@
+// Half plans of the mid-span diaphragm at the bottom slab ("半C-C" / "半B-B")
+// and the outline shared with the half plan through the manholes. Elevation
+// drawing units; E—E abscissas are mapped by the ratio of the scales.
+#include "CKxDrawMidSpanDiaphragm.h"
+
+#include "DiaphragmGeometry.h"
+
+#include "CKxTrigidContour.h"
+
+#include "CKmCurrency.h"
+#include "CKmStringOperator.h"
+
+#include <cmath>
+
+GIRDERPLOT_BEGIN_NAMESPACE
+
+using namespace diaphragm;
+
+namespace
+{
+constexpr double kPi = 3.14159265358979323846;
+constexpr int kMaxRows = CKxDrawMidSpanDiaphragm::kMaxCells;
+
+// Half the cells of the section, the middle one included: those the half plan shows.
+int HalfCells(int n)
+{
+    return n % 2 == 0 ? n / 2 : n / 2 + 1;
+}
+} // namespace
+
+double CKxDrawMidSpanDiaphragm::PlanY(double u) const
+{
+    return m_ChannelPlanPoints[3].y + (m_BoxSection.ptBotRight.x - u) * SectionToFacade();
+}
+
+bool CKxDrawMidSpanDiaphragm::CaculateBWebSpace(double widths[kMaxCells + 2]) const
+{
+    const int n = CellCount();
+    if (n < 1)
+        return false;
+    const double k = SectionToFacade();
+    const CKrBoxSection& s = m_BoxSection;
+    const double t = Rigid().m_WebWidth.LastSideThick(1);
+    if (n == 1) {
+        widths[0] = t;
+        widths[1] = (s.ptBotRight.x - s.ptBotLeft.x) * k - 2.0 * t;
+        widths[2] = t;
+        return true;
+    }
+    const double w1 = s.dRoomWid[0] * k;
+    const bool vertical = m_Contour.m_BoxGriderSection.GetWebDirectMode() == CKrEnum::WebVertical;
+    widths[0] = t;
+    widths[1] = vertical ? w1 - t : w1 - (s.ptBotLeft.x - s.ptArmRootLeft.x) * k - t;
+    for (int i = 2; i <= n - 1; ++i)
+        widths[i] = s.dRoomWid[i - 1] * k;
+    widths[n] = vertical ? w1 - t : w1 - (s.ptArmRootRight.x - s.ptBotRight.x) * k - t;
+    widths[n + 1] = t;
+    return true;
+}
+
+bool CKxDrawMidSpanDiaphragm::DrawBPlanOuterFrame(const CKmPoint3d& pt)
+{
+    const double x0 = pt.x;
+    const double y0 = pt.y;
+    const double W = Rigid().m_LongitudinalStag.m_dMidClosureLength;
+    const double hb = (m_BoxSection.ptBotRight.x - m_BoxSection.ptBotLeft.x) / 2.0 * SectionToFacade();
+    const CKxMidSpanDiaphragm& dia = m_Contour.m_MidSpanDiaphragm;
+    const double a = dia.m_dWidth;
+    const double d = dia.m_adBotChop[0];
+    const double ax = dia.m_adBotChop[2];
+    const double xDL = x0 - a / 2.0;
+    const double xDR = x0 + a / 2.0;
+    SetCurLayer(CKdEnum::LayerCenter);
+    for (CKmPoint3d p : {Pt(x0 - W / 2.0, y0), Pt(x0 + W / 2.0, y0), Pt(x0 + W / 2.0, y0 - hb), Pt(x0 - W / 2.0, y0 - hb)})
+        m_ChannelPlanPoints.Add(p);
+    const CKmPointArray& P = m_ChannelPlanPoints;
+    Line(P[0], P[1]);
+    SetCurLayer(CKdEnum::LayerDashed);
+    Line(P[0], P[3]);
+    Line(P[1], P[2]);
+    SetCurLayer(CKdEnum::LayerOutline);
+    Line(P[2], P[3]);
+
+    // One web face of six points at ordinate yf, its haunch towards sign.
+    auto face = [&](CKmPoint3d* table, int k, double yf, double sign) {
+        CKmPoint3d* q = table + 6 * k;
+        q[0] = Pt(P[3].x, yf);
+        q[1] = Pt(x0 - a / 2.0 - d, yf);
+        q[2] = Pt(xDL, yf + sign * ax);
+        q[3] = Pt(xDR, yf + sign * ax);
+        q[4] = Pt(x0 + a / 2.0 + d, yf);
+        q[5] = Pt(P[2].x, yf);
+        Line(q[0], q[1]);
+        Line(q[1], q[2]);
+        Line(q[3], q[4]);
+        Line(q[4], q[5]);
+    };
+    double widths[kMaxCells + 2] = {};
+    const bool cells = CaculateBWebSpace(widths);
+    const double t = Rigid().m_WebWidth.LastSideThick(1);
+    face(m_PlanPoints, 0, P[3].y + t, 1.0);
+    if (!cells)
+        return false;
+    const int n = CellCount();
+    if (n == 1) {
+        Line(Pt(xDL, y0), m_PlanPoints[2]);
+        Line(Pt(xDR, y0), m_PlanPoints[3]);
+    } else {
+        const double wm = Rigid().m_WebWidth.LastMidThick();
+        double yc = widths[n + 1] + widths[n];
+        face(m_PlanInnerPoints, 0, P[3].y + yc - wm / 2.0, -1.0);
+        Line(m_PlanInnerPoints[2], m_PlanPoints[2]);
+        Line(m_PlanInnerPoints[3], m_PlanPoints[3]);
+        for (int g = 1; g <= n / 2 - 1; ++g) {
+            face(m_PlanPoints, g, P[3].y + yc + wm / 2.0, 1.0);
+            face(m_PlanInnerPoints, g, P[3].y + yc + widths[n - g] - wm / 2.0, -1.0);
+            Line(m_PlanPoints[6 * g + 2], m_PlanInnerPoints[6 * g + 2]);
+            Line(m_PlanPoints[6 * g + 3], m_PlanInnerPoints[6 * g + 3]);
+            yc += widths[n - g];
+        }
+        if (n % 2 == 1) {
+            const int g = n / 2;
+            face(m_PlanPoints, g, P[3].y + yc + wm / 2.0, 1.0);
+            Line(m_PlanPoints[6 * g + 2], Pt(xDL, y0));
+            Line(m_PlanPoints[6 * g + 3], Pt(xDR, y0));
+        }
+    }
+    if (HasChannels()) {
+        const double mw = m_Contour.m_GirderChannels[2].m_dWidth;
+        CKmPointArray centres;
+        AnalyseBoxCenterLine(centres);
+        const int nh = HalfCells(n);
+        for (int i = 0; i < nh; ++i) {
+            double ym = n == 1 ? y0 - mw / 2.0 : PlanY(centres[n - 1 - i].x) - mw / 2.0;
+            Line(Pt(xDL, ym), Pt(xDR, ym));
+            ym += mw;
+            if (!(n % 2 == 1 && i == nh - 1))
+                Line(Pt(xDL, ym), Pt(xDR, ym));
+        }
+    }
+    return true;
+}
+
+bool CKxDrawMidSpanDiaphragm::DrawBPlanStirrupSteel()
+{
+    const double x0 = (m_ChannelPlanPoints[0].x + m_ChannelPlanPoints[1].x) / 2.0;
+    const double a = m_Contour.m_MidSpanDiaphragm.m_dWidth;
+    const double c1 = m_Steel.m_SteelProtection.m_dDiaphragmCover;
+    const double xL = x0 - a / 2.0 + c1 - 0.4;
+    const double xR = x0 + a / 2.0 - c1 + 0.4;
+    const int sc = m_SectStirrupPoints.GetSize();
+    SetCurLayer(CKdEnum::LayerBundle);
+    CKmPointArray left;
+    CKmPointArray right;
+    for (int i = 0; i < sc / 2; ++i) {
+        const double y = PlanY(m_SectStirrupPoints[sc - 1 - i].x);
+        CKmPoint3d l = Pt(xL, y);
+        CKmPoint3d r = Pt(xR, y);
+        SetCurLayer(CKdEnum::LayerBundle);
+        DrawPointBar(l, 1.0);
+        DrawPointBar(r, 1.0);
+        left.Add(l);
+        right.Add(r);
+    }
+    if (!HasChannels()) {
+        LabelRow(left, 4.0, 4.4, SlotLeg);
+        LabelRow(right, -4.0, -4.4, SlotLeg);
+        return true;
+    }
+    const int n = CellCount();
+    const double mw = m_Contour.m_GirderChannels[2].m_dWidth;
+    const double mc = m_Steel.m_SteelCross.m_Protection.m_dChannelCover;
+    const double vt = m_Steel.m_DiaphragmSteel.m_dVertTransSpace;
+    CKmPointArray centres;
+    AnalyseBoxCenterLine(centres);
+    const double yLim = PlanY(centres[n - 1].x) - mw / 2.0 - mc;
+    CKmPointArray gl;
+    CKmPointArray gr;
+    for (int i = 0; i < left.GetSize() && Less(left[i].y, yLim); ++i) {
+        gl.Add(left[i]);
+        gr.Add(right[i]);
+    }
+    const int k = gl.GetSize();
+    LabelRow(gl, n == 1 ? 4.0 : -4.0, n == 1 ? 4.0 : 7.4, SlotLeg);
+    LabelRow(gr, n == 1 ? -4.0 : 4.0, n == 1 ? -4.0 : -7.4, SlotLeg);
+    if (k == 0)
+        return true;
+    if (n == 1) {
+        CKmPointArray rl;
+        CKmPointArray rr;
+        for (int i = 1; i <= left.GetSize() - k; ++i) {
+            CKmPoint3d l = Pt(gl[k - 1].x, gl[k - 1].y + i * vt);
+            CKmPoint3d r = Pt(gr[k - 1].x, gr[k - 1].y + i * vt);
+            rl.Add(l);
+            rr.Add(r);
+        }
+        LabelRow(rl, 4.0, 4.4, SlotLowerLeg);
+        LabelRow(rr, -4.0, -4.4, SlotLowerLeg);
+        return true;
+    }
+    const int nh = HalfCells(n);
+    for (int c = 0; c < nh; ++c) {
+        const double yc = PlanY(centres[n - 1 - c].x);
+        CKmPointArray rl;
+        CKmPointArray rr;
+        for (int i = k; i < left.GetSize(); ++i) {
+            if (!Less(left[i].y, yc - mw / 2.0 - mc) && !Greater(left[i].y, yc + mw / 2.0 + mc)) {
+                rl.Add(left[i]);
+                rr.Add(right[i]);
+            }
+        }
+        LabelRow(rl, -4.0, 7.4, SlotLowerLeg);
+        LabelRow(rr, 4.0, -7.4, SlotLowerLeg);
+    }
+    for (int c = 0; c < nh && n - 2 - c >= 0; ++c) {
+        const double lo = PlanY(centres[n - 1 - c].x) + mw / 2.0 + mc;
+        const double hi = PlanY(centres[n - 2 - c].x) - mw / 2.0 - mc;
+        CKmPointArray rl;
+        CKmPointArray rr;
+        for (int i = k; i < left.GetSize(); ++i) {
+            if (Greater(left[i].y, lo) && Less(left[i].y, hi)) {
+                rl.Add(left[i]);
+                rr.Add(right[i]);
+            }
+        }
+        LabelRow(rl, -4.0, 7.4, SlotLeg);
+        LabelRow(rr, 4.0, -7.4, SlotLeg);
+    }
+    return true;
+}
+
+bool CKxDrawMidSpanDiaphragm::DrawBPlanTransSteel()
+{
+    const CKmPointArray& P = m_ChannelPlanPoints;
+    const double x0 = (P[0].x + P[1].x) / 2.0;
+    const double a = m_Contour.m_MidSpanDiaphragm.m_dWidth;
+    const double c1 = m_Steel.m_SteelProtection.m_dDiaphragmCover;
+    const double eh = m_Steel.m_DiaphragmSteel.m_dWebEdgeDistance;
+    const double xl = x0 - a / 2.0 + c1;
+    const double xr = x0 + a / 2.0 - c1;
+    SetCurLayer(CKdEnum::LayerBundle);
+    Line(Pt(xl, P[0].y), Pt(xl, P[3].y + eh));
+    Line(Pt(xr, P[0].y), Pt(xr, P[3].y + eh));
+    const int sc = m_SectStirrupPoints.GetSize();
+    if (sc == 0)
+        return true;
+    const double u = m_SectStirrupPoints[sc - 1].x;
+    const double yt = P[3].y + (m_BoxSection.ptBotRight.x - u) * SectionToFacade() / 2.0;
+    DrawSteelCode(Pt(xl, yt), Pt(P[2].x + 250.0 / m_dViewScale[2], yt), Code(SlotBar));
+    DrawArrow(Pt(xl, yt), kPi, 0);
+    DrawArrow(Pt(xr, yt), kPi, 0);
+    return true;
+}
+
+void CKxDrawMidSpanDiaphragm::AnalyseBPlanChopLine(CKmPoint3d outer[][4], CKmPoint3d inner[][4]) const
+{
+    const int n = CellCount();
+    const double c1 = m_Steel.m_SteelProtection.m_dDiaphragmCover;
+    const double L = AnchorLength(m_SteelMark.Mark(SlotPlanChop)->GetSteelDiam());
+    auto fill = [&](const CKmPoint3d* q, CKmPoint3d* row, double dy) {
+        const double xs[4] = {q[0].x + (q[1].x - q[0].x) / 2.0, q[2].x + L, q[3].x - L, q[4].x + (q[5].x - q[4].x) / 2.0};
+        for (int i = 0; i < 4; ++i) {
+            const CKmPoint3d& a = i < 2 ? q[1] : q[3];
+            const CKmPoint3d& b = i < 2 ? q[2] : q[4];
+            row[i] = CKmCurrency::GetLinePointByCoordinate(a, b, xs[i], 1);
+            row[i].y += dy;
+        }
+    };
+    for (int k = 0; k < HalfCells(n) && k < kMaxRows; ++k)
+        fill(m_PlanPoints + 6 * k, outer[k], -c1);
+    for (int k = 0; k < n / 2 && k < kMaxRows; ++k)
+        fill(m_PlanInnerPoints + 6 * k, inner[k], c1);
+}
+
+bool CKxDrawMidSpanDiaphragm::DrawPlanChopLine()
+{
+    CKmPoint3d outer[kMaxRows][4];
+    CKmPoint3d inner[kMaxRows][4];
+    AnalyseBPlanChopLine(outer, inner);
+    const int n = CellCount();
+    const double half = AnchorLength(m_SteelMark.Mark(SlotPlanChop)->GetSteelDiam()) * 0.5;
+    const CString text = L"N" + Code(SlotPlanChop);
+    auto draw = [&](const CKmPoint3d* p, int side) {
+        SetCurLayer(CKdEnum::LayerBundle);
+        Line(p[0], p[1]);
+        Line(p[2], p[3]);
+        DrawAlignSteelCode(CKmCurrency::GetLinePointByCoordinate(p[0], p[1], p[0].x + half, 1), p[1], text, side);
+        DrawAlignSteelCode(CKmCurrency::GetLinePointByCoordinate(p[2], p[3], p[3].x - half, 1), p[3], text, side);
+    };
+    for (int k = 0; k < HalfCells(n) && k < kMaxRows; ++k)
+        draw(outer[k], 0);
+    for (int k = 0; k < n / 2 && k < kMaxRows; ++k)
+        draw(inner[k], 1);
+    return true;
+}
+
+bool CKxDrawMidSpanDiaphragm::DrawPlanChopPoint()
+{
+    const int n = CellCount();
+    const double c1 = m_Steel.m_SteelProtection.m_dDiaphragmCover;
+    const double sv = m_Steel.m_DiaphragmSteel.m_dHorizVertSpace;
+    int drawn = 0;
+    auto haunch = [&](const CKmPoint3d& a, const CKmPoint3d& b, double off, double turn, double la, double lb) {
+        const double l = CKmCurrency::GetDistance(a, b);
+        const double q = l / sv;
+        const int count = Equal(q - std::trunc(q), 0.0) ? static_cast<int>(std::round(q)) : static_cast<int>(q) + 1;
+        const double step = l / count;
+        CKmPointArray row;
+        for (int j = 0; j < count; ++j) {
+            CKmPoint3d p = CKmCurrency::GetLinePointByRoate(a, b, (j + 0.5) * step, off, turn);
+            SetCurLayer(CKdEnum::LayerBundle);
+            DrawPointBar(p, 1.0);
+            row.Add(p);
+            ++drawn;
+        }
+        LabelRow(row, la, lb, SlotPlanChopPoint);
+    };
+    for (int k = 0; k < HalfCells(n); ++k) {
+        const CKmPoint3d* q = m_PlanPoints + 6 * k;
+        const double off = c1 * std::cos(CKmCurrency::GetLineAngle(q[1], q[2])) - 0.4;
+        haunch(q[1], q[2], off, -kPi / 2.0, 4.0, 4.0);
+        haunch(q[3], q[4], off, -kPi / 2.0, 4.0, 4.0);
+    }
+    for (int k = 0; k < n / 2; ++k) {
+        const CKmPoint3d* q = m_PlanInnerPoints + 6 * k;
+        const double off = c1 * std::cos(CKmCurrency::GetLineAngle(q[1], q[2])) - 0.4;
+        const double l = k == 0 ? -4.0 : 4.0;
+        haunch(q[1], q[2], off, kPi / 2.0, l, l);
+        haunch(q[3], q[4], off, kPi / 2.0, l, l);
+    }
+    m_PlanChopBarCount = 2 * drawn;
+    return true;
+}
+
+bool CKxDrawMidSpanDiaphragm::DrawBPlanAuxiliary()
+{
+    const CKmPointArray& P = m_ChannelPlanPoints;
+    const double x0 = (P[0].x + P[1].x) / 2.0;
+    const double a = m_Contour.m_MidSpanDiaphragm.m_dWidth;
+    const double c1 = m_Steel.m_SteelProtection.m_dDiaphragmCover;
+    const double ta = m_Steel.m_AuxiliarySteel.m_dTransSpace;
+    const double xL = x0 - a / 2.0 + c1 - 0.4;
+    const double xR = x0 + a / 2.0 - c1 + 0.4;
+    const double xm = (xL + xR) / 2.0;
+    CKmPointArray lines;
+    for (double y = P[0].y - ta; Greater(y, m_PlanPoints[1].y) && Greater(y, m_PlanPoints[4].y); y -= 2.0 * ta) {
+        SetCurLayer(CKdEnum::LayerBundle);
+        Line(Pt(xL, y), Pt(xR, y));
+        CKmPoint3d p = Pt(xm, y);
+        lines.Add(p);
+    }
+    if (lines.GetSize() == 0)
+        return true;
+    DrawSteelCode(lines[lines.GetSize() - 1], Pt(xm, P[0].y + 300.0 / m_dViewScale[1]), Code(SlotAux));
+    for (int i = lines.GetSize() - 1; i >= 0; --i)
+        DrawArrow(lines[i], -kPi / 2.0, 0);
+    return true;
+}
+
+bool CKxDrawMidSpanDiaphragm::DimBPlan()
+{
+    const CKmPointArray& P = m_ChannelPlanPoints;
+    SetCurLayer(CKdEnum::LayerDim);
+    const double x0 = (P[0].x + P[1].x) / 2.0;
+    const double a = m_Contour.m_MidSpanDiaphragm.m_dWidth;
+    const double c1 = m_Steel.m_SteelProtection.m_dDiaphragmCover;
+    const double off = 250.0 / m_dViewScale[2];
+    const double xDL = x0 - a / 2.0;
+    const double xDR = x0 + a / 2.0;
+    const double yo = P[2].y - off;
+    CreateEntAlignDimension(Pt(xDL, yo), Pt(xDR, yo), CKdEnum::DimHorizontal, 0.0, -9.0, CString(),
+                            static_cast<CKdObjectId*>(nullptr));
+    CKmPointArray chain;
+    for (double x : {xDL, xDL + c1, xDR - c1, xDR}) {
+        CKmPoint3d p = Pt(x, yo);
+        chain.Add(p);
+    }
+    CreateEntContinueDimension(chain, CKdEnum::DimHorizontal, 0.0, -4.0);
+    // The plan is drawn at the elevation scale: its full width in centimetres.
+    CString text;
+    text.Format(L"%s/2", CKmStringOperator::GetRealString((P[0].y - P[3].y) * 2.0 * m_dViewScale[0] / 10.0, 1));
+    const double xv = P[3].x - off;
+    CreateEntAlignDimension(Pt(xv, P[3].y), Pt(xv, P[0].y), CKdEnum::DimVertical, 0.0, -9.0, text,
+                            static_cast<CKdObjectId*>(nullptr));
+    chain.RemoveAll();
+    chain.Add(Pt(xv, P[3].y));
+    const int sc = m_SectStirrupPoints.GetSize();
+    for (int i = sc - 1; i >= sc - sc / 2; --i)
+        chain.Add(Pt(xv, PlanY(m_SectStirrupPoints[i].x)));
+    chain.Add(Pt(xv, P[0].y));
+    CreateEntContinueDimension(chain, CKdEnum::DimVertical, 0.0, -4.0);
+    return true;
+}
+
+GIRDERPLOT_END_NAMESPACE

@@ -1,0 +1,346 @@
+// Counts and lengths of the mid-span diaphragm's marks, their bar shapes, the
+// schedule, the quantity table and the notes. Every length is turned into
+// metres by the scale of the view it was measured in.
+#include "CKxDrawMidSpanDiaphragm.h"
+
+#include "DiaphragmGeometry.h"
+
+#include "CKxTrigidContour.h"
+
+#if !KXPLOT_PREVIEW_BUILD
+#include "CKdDrawDetailTable.h"
+#include "CKdDrawTotalTable.h"
+#include "CKdHoopSteelMark.h"
+#include "CKdLineSteelMark.h"
+#endif
+
+#include "CKmCurrency.h"
+#include "CKmStringOperator.h"
+#include "CKrSteelTable.h"
+
+#include <cmath>
+#include <vector>
+
+GIRDERPLOT_BEGIN_NAMESPACE
+
+using namespace diaphragm;
+
+namespace
+{
+constexpr double kHalfPi = 1.57079632679489661923;
+
+CString Cm(double metres)
+{
+    return CKmStringOperator::GetRealString(metres * 100.0, 1);
+}
+
+CString Range(double a, double b)
+{
+    return Cm(a) + L"~" + Cm(b);
+}
+} // namespace
+
+void CKxDrawMidSpanDiaphragm::SetSteelLenCount()
+{
+    // Metres per drawing unit of E—E and of the elevations and plans.
+    const double m2 = m_dViewScale[2] / 1000.0;
+    const double m0 = m_dViewScale[0] / 1000.0;
+    const int n = CellCount();
+    const bool channels = HasChannels();
+    const CKxGirderChannels& hole = m_Contour.m_GirderChannels[2];
+    const double cv = m_Steel.m_SteelProtection.m_dDiaphragmCover;
+    const double cm = m_Steel.m_SteelCross.m_Protection.m_dChannelCover;
+    const double s = m_Steel.m_SteelCross.m_Channels.m_dSpace;
+    const double T = m_Contour.m_MidSpanDiaphragm.m_dWidth;
+    const double as = m_Contour.m_TransSlope.m_dLeftSlope;
+    auto mark = [this](int slot) { return m_SteelMark.Mark(slot); };
+    auto set = [&](int slot, int count, double length) {
+        mark(slot)->SetSteelCount1(count);
+        mark(slot)->m_dLength = length;
+    };
+    const int legs = m_SectStirrupPoints.GetSize();
+    const int split = channels ? m_SplitLegCount : 0;
+    // Hoop width in metres: the diaphragm between covers plus the bars' outer diameters.
+    const double B = (T - 2.0 * cv) * m0 + (mark(SlotBar)->GetSteelOutDiam() + mark(SlotLeg)->GetSteelOutDiam()) / 1000.0;
+    const double lift = B * std::tan(as);
+    auto hoop = [&](int slot, int count, double lo, double hi) {
+        CKdSteelMark* h = mark(slot);
+        h->SetSteelCount1(count);
+        h->m_dLength = (lo + hi) / 2.0;
+        double* g = h->m_dParam;
+        g[0] = slot == SlotLeg ? lo : h->m_dLength;
+        g[1] = slot == SlotLeg ? hi : h->m_dLength;
+        g[2] = g[3] = g[9] = g[10] = B;
+        g[5] = lo;
+        g[6] = hi;
+        g[7] = g[5] + lift;
+        g[8] = g[6] + lift;
+    };
+    hoop(SlotLeg, legs - split, m_FullLegMinLen * m2, m_FullLegMaxLen * m2);
+    hoop(SlotLowerLeg, split, m_LowerLegMinLen * m2, m_LowerLegMaxLen * m2);
+    hoop(SlotUpperLeg, split, m_UpperLegMinLen * m2, m_UpperLegMaxLen * m2);
+    auto range = [&](int slot, int count, double lo, double hi) {
+        set(slot, count, (lo + hi) / 2.0);
+        mark(slot)->m_dParam[0] = lo;
+        mark(slot)->m_dParam[1] = hi;
+    };
+    range(SlotBar, 2 * m_FullBarCount, m_FullBarMinLen * m2, m_FullBarMaxLen * m2);
+    range(SlotSideBar, m_SideBarCount, m_SideBarMinLen * m2, m_SideBarMaxLen * m2);
+    range(SlotMidBar, m_SideBarCount * 2 * (n - 1), m_MidBarMinLen * m2, m_MidBarMaxLen * m2);
+
+    const CKmPointArray& F = m_FacadeFramePoints;
+    auto anchored = [&](int slot, double drawn) {
+        return drawn * m0 + 60.0 * mark(slot)->GetSteelDiam() / 1000.0;
+    };
+    set(SlotTopChop, 2 * legs, anchored(SlotTopChop, CKmCurrency::GetDistance(F[5], F[6])));
+    range(SlotTopChopPoint, m_TopChopBarCount, mark(SlotBar)->m_dParam[0], mark(SlotBar)->m_dParam[1]);
+    set(SlotBotChop, 2 * legs, anchored(SlotBotChop, CKmCurrency::GetDistance(F[7], F[8])));
+    range(SlotBotChopPoint, m_BottomChopBarCount, mark(SlotBar)->m_dParam[0], mark(SlotBar)->m_dParam[1]);
+    set(SlotPlanChop, 4 * n * m_SectTransPoints.GetSize(),
+        anchored(SlotPlanChop, CKmCurrency::GetDistance(m_PlanPoints[1], m_PlanPoints[2])));
+    range(SlotPlanChopPoint, m_PlanChopBarCount, mark(SlotLeg)->m_dParam[0], mark(SlotLeg)->m_dParam[1]);
+
+    // Erection bars: levels of the elevation times rows of the half plan.
+    const CKxAuxiliarySteel& aux = m_Steel.m_AuxiliarySteel;
+    const double vstep = aux.m_iQuincunx != 0 ? 2.0 * aux.m_dVertSpace : aux.m_dVertSpace;
+    int nv = 0;
+    int nmv = 0;
+    const int levels = m_SectTransPoints.GetSize();
+    if (levels >= 2) {
+        for (double y = F[3].y + (m_SectTransPoints[levels - 2].y - m_BoxSection.ptBotLeft.y) * SectionToFacade() - 0.4;
+             Greater(y, F[8].y) && Greater(y, F[14].y); y -= vstep) {
+            ++nv;
+            if (Greater(y, F[7].y) && Less(y, F[7].y + hole.m_dHeigh))
+                ++nmv;
+        }
+    }
+    const CKmPointArray& P = m_ChannelPlanPoints;
+    int nr = 0;
+    for (double y = P[0].y - aux.m_dTransSpace;
+         Greater(y, m_PlanPoints[1].y) && Greater(y, m_PlanPoints[4].y); y -= 2.0 * aux.m_dTransSpace)
+        ++nr;
+    int nmr = 0;
+    for (double y = P[0].y - aux.m_dTransSpace / 2.0; y > P[0].y - hole.m_dWidth / 2.0; y -= 2.0 * aux.m_dTransSpace)
+        ++nmr;
+    set(SlotAux, channels ? 4 * (nv * nr - nmv * nmr * n) : 4 * nv * nr, B);
+
+    // Manhole bars; the projection beyond the outermost crossing bar is 250 / s0 drawing units.
+    const double e = 250.0 / m_dViewScale[0];
+    const double lo = cm + 0.4 + s;
+    mark(SlotChannelVert)->m_dLength = (hole.m_dHeigh + 2.0 * (lo + e)) * m0;
+    mark(SlotChannelHoriz)->m_dLength = (hole.m_dWidth + 2.0 * (lo + e)) * m0;
+    CKmPointArray oct;
+    AnalyseChannelFrame(Pt(0.0, 0.0), oct);
+    const double theta = std::atan2(hole.m_dChopHeigh, hole.m_dChopWidth);
+    const double dy = lo / std::cos(theta);
+    const CKmPoint3d p2 = Pt(oct[2].x, oct[2].y + dy);
+    const CKmPoint3d p3 = Pt(oct[3].x, oct[3].y + dy);
+    const CKmPoint3d a = CKmCurrency::GetLinePointByCoordinate(p2, p3, oct[1].x - lo - e, 1);
+    const CKmPoint3d b = CKmCurrency::GetLinePointByCoordinate(p2, p3, oct[3].y + lo + e, 0);
+    set(SlotChannelChamfer, 2 * mark(SlotChannelVert)->m_iCount1, CKmCurrency::GetDistance(a, b) * m0);
+    set(SlotChannelPoint,
+        n * (8 * m_ChannelChamferBarCount + 4 * m_ChannelWidthBarCount + 4 * m_ChannelHeightBarCount),
+        (T - 2.0 * cm) * m0);
+}
+
+bool CKxDrawMidSpanDiaphragm::SetAllSteelPara()
+{
+#if !KXPLOT_PREVIEW_BUILD
+    const bool slope = m_Contour.m_TransSlope.GetTransverseSlopeMode() != CKrEnum::SlopeFlat;
+    const double as = m_Contour.m_TransSlope.m_dLeftSlope;
+    const bool inclined = m_Contour.m_BoxGriderSection.GetWebDirectMode() != CKrEnum::WebVertical;
+    CKrSteelTable table;
+    for (int slot : {int(SlotLeg), int(SlotLowerLeg), int(SlotUpperLeg)}) {
+        auto* h = static_cast<CKdHoopSteelMark*>(m_SteelMark.Mark(slot));
+        if (slot != SlotLeg && !m_SteelMark.Exists(slot))
+            continue;
+        const double* g = h->m_dParam;
+        const bool ranges = slot != SlotLeg || slope;
+        h->InitTrapeziaHoopSteel(g[5], g[6], g[7] - g[5], kHalfPi, g[9], g[10], as, 0.0);
+        h->m_strSide[0] = Cm(g[10]);
+        h->m_strSide[1] = Cm(g[9]);
+        h->m_strSide[2] = ranges ? Range(g[5], g[6]) : Cm(g[5]);
+        h->m_strSide[3] = ranges ? Range(g[7], g[8]) : Cm(g[7]);
+        const double cm = ((g[5] + g[6]) / 2.0 + (g[7] + g[8]) / 2.0 + g[9] + g[10]) * 100.0 +
+                          2.0 * table.GetIncrea(h->GetSteelDiam(), 135, CKrEnum::SteelGrade(h->GetSteelGrade())) / 10.0;
+        h->m_strLength = (ranges ? CString(L"平均") : CString()) + CKmStringOperator::GetRealString(cm, 0);
+        h->m_dLength = cm / 100.0;
+    }
+    const double sketch = m_dFrameWidth / 6.0;
+    auto line = [&](int slot) { return static_cast<CKdLineSteelMark*>(m_SteelMark.Mark(slot)); };
+    auto unitText = [&](double metres) {
+        return CKmStringOperator::GetRealString(CKdSteelMark::GetValueByUnit(metres, CKdEnum::Unit(m_eUnit),
+                                                                               CKdSteelMark::kUnitMetre),
+                                                  -2);
+    };
+    auto rangeBar = [&](int slot, bool showRange) {
+        CKdLineSteelMark* l = line(slot);
+        const double lo = l->m_dParam[0];
+        const double hi = l->m_dParam[1];
+        l->SetLineLength(lo, hi);
+        l->m_strLine1 = showRange ? unitText(lo) + L"~" + unitText(hi) : unitText(lo);
+        l->m_dDrawLine1 = sketch;
+        l->CalLineSteelLen();
+    };
+    auto hooked = [&](int slot, bool text) {
+        CKdLineSteelMark* l = line(slot);
+        const double len = l->m_dLength;
+        l->SetLineLength(len);
+        if (text)
+            l->m_strLine1 = unitText(len);
+        l->m_iStartType = l->m_iEndType = CKdLineSteelMark::EndHook90;
+        l->m_dDrawLine1 = sketch;
+        l->CalLineSteelLen();
+    };
+    rangeBar(SlotBar, inclined);
+    for (int slot : {int(SlotSideBar), int(SlotMidBar)}) {
+        if (m_SteelMark.Exists(slot))
+            rangeBar(slot, true);
+    }
+    for (int slot : {int(SlotTopChop), int(SlotBotChop), int(SlotPlanChop)})
+        hooked(slot, true);
+    rangeBar(SlotTopChopPoint, inclined);
+    rangeBar(SlotBotChopPoint, inclined);
+    if (slope) {
+        rangeBar(SlotPlanChopPoint, true);
+    } else {
+        CKdLineSteelMark* l = line(SlotPlanChopPoint);
+        l->SetLineLength(l->m_dLength);
+        l->m_strLine1 = unitText(l->m_dLength);
+        l->m_dDrawLine1 = sketch;
+        l->CalLineSteelLen();
+    }
+    hooked(SlotAux, false);
+    if (HasChannels()) {
+        for (int slot = SlotChannelVert; slot <= SlotChannelPoint; ++slot)
+            hooked(slot, false);
+    }
+#endif
+    return true;
+}
+
+bool CKxDrawMidSpanDiaphragm::DrawAllSteel(const CKmPoint3d& origin, double)
+{
+#if !KXPLOT_PREVIEW_BUILD
+    SetCurLayer(CKdEnum::LayerBundle);
+    const double scale = m_dViewScale[2];
+    const double g = m_dFrameHeight / 17.0;
+    const double w = m_SteelMark.Mark(SlotLowerLeg)->m_dParam[2] * 1000.0 / scale;
+    double x = origin.x + m_dFrameMarginX + m_dFrameWidth / 6.0;
+    const double y0 = m_BoxSection.ptBotLeft.y - 0.15 * m_dFrameHeight;
+    auto draw = [&](int slot, const CKmPoint3d& at) {
+        CKdSteelMark* mark = m_SteelMark.Mark(slot);
+        if (m_SteelMark.KindOf(slot) == CKxSteelMarkTable::KindHoop)
+            DrawSteel(static_cast<CKdHoopSteelMark*>(mark), at, scale);
+        else
+            DrawSteel(static_cast<CKdLineSteelMark*>(mark), at, scale);
+        SetCurLayer(CKdEnum::LayerBundle);
+    };
+    draw(SlotLeg, Pt(x, y0));
+    const bool channels = m_SteelMark.Exists(SlotLowerLeg);
+    if (channels) {
+        x += 4.0 * w;
+        draw(SlotLowerLeg, Pt(x, y0));
+        draw(SlotUpperLeg, Pt(x, y0 - 2.0 * g));
+    }
+    x += 7.0 * w;
+    draw(SlotBar, Pt(x, y0));
+    const CKmPoint3d second = Pt(x + m_dFrameWidth / 4.0, y0);
+    double y = y0;
+    std::vector<int> first;
+    if (HasChannels()) {
+        first.push_back(SlotSideBar);
+        if (m_SteelMark.Exists(SlotMidBar))
+            first.push_back(SlotMidBar);
+    }
+    for (int slot : {int(SlotTopChop), int(SlotTopChopPoint), int(SlotBotChop), int(SlotBotChopPoint)})
+        first.push_back(slot);
+    const bool planChopHere = m_Contour.BoxCount() < 2;
+    if (planChopHere)
+        first.push_back(SlotPlanChop);
+    for (int slot : first) {
+        y -= g;
+        draw(slot, Pt(x, y));
+    }
+    std::vector<int> column;
+    if (!planChopHere)
+        column.push_back(SlotPlanChop);
+    column.push_back(SlotPlanChopPoint);
+    column.push_back(SlotAux);
+    if (HasChannels()) {
+        for (int slot = SlotChannelVert; slot <= SlotChannelPoint; ++slot)
+            column.push_back(slot);
+    }
+    y = second.y;
+    for (int slot : column) {
+        draw(slot, Pt(second.x, y));
+        y -= g;
+    }
+#else
+    (void)origin;
+#endif
+    return true;
+}
+
+bool CKxDrawMidSpanDiaphragm::DrawMidSpanDetailTable(const CKmPoint3d& pt, double)
+{
+#if !KXPLOT_PREVIEW_BUILD
+    CKdDrawDetailTable table;
+    table.InitByDocument(this);
+    table.m_objSteelArray = m_SteelMark.DetailRows();
+    table.SetTableTitle(L"本梁段钢筋明细表", CString());
+    table.m_iConcrete = 0;
+    CKdParamTableSteel& options = *table.m_pParamTableSteel;
+    options.m_nSortDiameter = 0;
+    options.m_nMergeColumns = 0;
+    options.m_nUnitWeightColumn = 0;
+    options.m_nWeightColumn = 0;
+    options.m_nTotalWeightColumn = 0;
+    table.DrawTable(pt);
+#else
+    (void)pt;
+#endif
+    return true;
+}
+
+bool CKxDrawMidSpanDiaphragm::DrawMidSpanTotalTable(const CKmPoint3d& pt, double)
+{
+#if !KXPLOT_PREVIEW_BUILD
+    CKdDrawTotalTable table;
+    table.InitByDocument(this);
+    table.m_objSteelArray = m_SteelMark.TotalRows();
+    table.m_iCount = m_Contour.m_SpanLayout.m_iMidSpanCount;
+    table.m_strTitle = L"本梁段材料数量表";
+    table.m_strTotalHead = L"全桥合计";
+    table.DrawTable(pt);
+#else
+    (void)pt;
+#endif
+    return true;
+}
+
+CStringArray CKxDrawMidSpanDiaphragm::NoteLines() const
+{
+    const double k0 = m_dViewScale[0];
+    const CKxAuxiliarySteel& aux = m_Steel.m_AuxiliarySteel;
+    const CKdSteelMark* erection = m_SteelMark.Mark(SlotAux);
+    const int number = erection ? erection->m_iCode : 0;
+    CStringArray lines;
+    lines.Add(L"[*]图中尺寸除钢筋直径以毫米计外，其余均以厘米为单位。");
+    lines.Add(L"[*]图中断面号的具体位置详见《主桥箱梁一般构造》。");
+    lines.Add(L"[*]N" + CKmStringOperator::GetRealString(number, 0) + L"钢筋沿横桥向按" +
+              CKmStringOperator::GetRealString(2.0 * aux.m_dTransSpace * k0 / 10.0, 0) + L"cm间距布置，纵桥向按" +
+              CKmStringOperator::GetRealString(2.0 * aux.m_dVertSpace * k0 / 10.0, 0) + L"cm间距布置。");
+    lines.Add(L"[*]图中钢筋纵向间距为箱梁中心线处对应数值，梁段内外侧");
+    lines.Add(L"钢筋间距可根据梁长做适当调整，但应保持均匀布置。");
+    lines.Add(L"[*]普通钢筋与预应力钢束冲突时，可适当调整普通钢筋位置。");
+    lines.Add(L"[*]横隔板混凝土用量已在中跨合拢段中计入。");
+    return lines;
+}
+
+void CKxDrawMidSpanDiaphragm::DrawNoteDim(const CKmPoint3d& pt, int columns)
+{
+    DrawNote(pt, NoteLines(), 1000.0, columns == 1 ? 1000 : 4);
+}
+
+GIRDERPLOT_END_NAMESPACE

@@ -1,0 +1,147 @@
+#include "CKxSteelMarkTable.h"
+
+#if !KXPLOT_PREVIEW_BUILD
+#include "CKdHoopSteelMark.h"
+#include "CKdLineSteelMark.h"
+#endif
+
+#include <cmath>
+
+GIRDERPLOT_BEGIN_NAMESPACE
+
+namespace
+{
+std::unique_ptr<CKdSteelMark> NewMark(CKxSteelMarkTable::Kind kind, const CKdSteelMark* from)
+{
+#if !KXPLOT_PREVIEW_BUILD
+    if (kind == CKxSteelMarkTable::KindLine) {
+        if (from)
+            return std::make_unique<CKdLineSteelMark>(*static_cast<const CKdLineSteelMark*>(from));
+        return std::make_unique<CKdLineSteelMark>();
+    }
+    if (kind == CKxSteelMarkTable::KindHoop) {
+        if (from)
+            return std::make_unique<CKdHoopSteelMark>(*static_cast<const CKdHoopSteelMark*>(from));
+        return std::make_unique<CKdHoopSteelMark>();
+    }
+#endif
+    return from ? std::make_unique<CKdSteelMark>(*from) : std::make_unique<CKdSteelMark>();
+}
+} // namespace
+
+CKxSteelMarkTable::CKxSteelMarkTable(const CKxSteelMarkTable& src)
+{
+    *this = src;
+}
+
+CKxSteelMarkTable& CKxSteelMarkTable::operator=(const CKxSteelMarkTable& src)
+{
+    if (this == &src)
+        return *this;
+    for (int i = 0; i < kSlotCount; ++i) {
+        m_eKind[i] = src.m_eKind[i];
+        m_pMark[i] = src.m_pMark[i] ? NewMark(src.m_eKind[i], src.m_pMark[i].get()) : nullptr;
+    }
+    return *this;
+}
+
+CKxSteelMarkTable::~CKxSteelMarkTable() = default;
+
+CKdSteelMark* CKxSteelMarkTable::Create(int slot, Kind kind, int grade, int diameter)
+{
+    if (slot < 0 || slot >= kSlotCount)
+        return nullptr;
+#if KXPLOT_PREVIEW_BUILD
+    kind = KindPlain;
+#endif
+    m_pMark[slot] = NewMark(kind, nullptr);
+    m_eKind[slot] = kind;
+    m_pMark[slot]->SetSteelDiam(grade, diameter);
+    return m_pMark[slot].get();
+}
+
+CKdSteelMark* CKxSteelMarkTable::Mark(int slot) const
+{
+    return slot < 0 || slot >= kSlotCount ? nullptr : m_pMark[slot].get();
+}
+
+CKxSteelMarkTable::Kind CKxSteelMarkTable::KindOf(int slot) const
+{
+    return Mark(slot) ? m_eKind[slot] : KindPlain;
+}
+
+bool CKxSteelMarkTable::Exists(int slot) const
+{
+    const CKdSteelMark* mark = Mark(slot);
+    return mark && mark->IsExist() != 0;
+}
+
+int CKxSteelMarkTable::ExistingCount() const
+{
+    int count = 0;
+    for (int i = 0; i < kSlotCount; ++i)
+        count += Exists(i) ? 1 : 0;
+    return count;
+}
+
+void CKxSteelMarkTable::Clear()
+{
+    for (auto& mark : m_pMark)
+        mark.reset();
+}
+
+CArray<CKdDrawDetailTableSteel, CKdDrawDetailTableSteel> CKxSteelMarkTable::DetailRows(const SlotFilter& skip) const
+{
+    CArray<CKdDrawDetailTableSteel, CKdDrawDetailTableSteel> rows;
+    for (int i = 0; i < kSlotCount; ++i) {
+        if (!Exists(i) || (skip && skip(i)))
+            continue;
+        CKdDrawDetailTableSteel row;
+        row = *m_pMark[i];
+        rows.Add(row);
+    }
+    return rows;
+}
+
+CArray<CKdDrawTotalTableSteel, const CKdDrawTotalTableSteel&> CKxSteelMarkTable::TotalRows(
+    const SlotFilter& skip) const
+{
+    CArray<CKdDrawTotalTableSteel, const CKdDrawTotalTableSteel&> rows;
+    for (int i = 0; i < kSlotCount; ++i) {
+        if (!Exists(i) || (skip && skip(i)))
+            continue;
+        const CKdSteelMark& mark = *m_pMark[i];
+        const double total = std::fabs(mark.m_dLength) * mark.m_iCount1;
+        bool merged = false;
+        for (int r = 0; r < rows.GetSize(); ++r) {
+            if (rows[r].m_iGrade == mark.m_iGrade && rows[r].m_iDiameter == mark.m_iDiameter) {
+                rows[r].m_dLength += total;
+                merged = true;
+                break;
+            }
+        }
+        if (!merged) {
+            CKdDrawTotalTableSteel row;
+            row.m_iDiameter = mark.m_iDiameter;
+            row.m_iGrade = mark.m_iGrade;
+            row.m_dLength = total;
+            rows.Add(row);
+        }
+    }
+    // Pairwise exchange: row j moves ahead of row i when its grade is higher,
+    // or equal with a larger diameter.
+    for (int i = 0; i < rows.GetSize(); ++i) {
+        for (int j = i + 1; j < rows.GetSize(); ++j) {
+            const bool ahead = rows[j].m_iGrade > rows[i].m_iGrade ||
+                               (rows[j].m_iGrade == rows[i].m_iGrade && rows[j].m_iDiameter > rows[i].m_iDiameter);
+            if (ahead) {
+                const CKdDrawTotalTableSteel t = rows[i];
+                rows[i] = rows[j];
+                rows[j] = t;
+            }
+        }
+    }
+    return rows;
+}
+
+GIRDERPLOT_END_NAMESPACE

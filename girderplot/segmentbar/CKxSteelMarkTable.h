@@ -1,0 +1,67 @@
+#pragma once
+// The 100 owned bar-mark slots of a rebar sheet and what every rebar sheet
+// makes of them: schedule rows in slot order and quantity rows merged by
+// grade and diameter, ordered by grade, then diameter, both descending.
+// Null slots and marks whose exists flag is clear are skipped everywhere.
+// Copies are deep; each mark keeps its kind.
+#include "KxPlotBuild.h"
+
+#include "CKdDrawDetailTableSteel.h"
+#include "CKdDrawTotalTableSteel.h"
+#include "CKdSteelMark.h"
+
+#include "CArray.h"
+
+#include <array>
+#include <functional>
+#include <memory>
+
+GIRDERPLOT_BEGIN_NAMESPACE
+
+class CKxSteelMarkTable
+{
+public:
+    static constexpr int kSlotCount = 100;
+    // Kinds of mark a slot holds. The preview build has plain marks only.
+    enum Kind
+    {
+        KindPlain = 0,
+        KindLine = 1,
+        KindHoop = 2,
+    };
+    // Slots the tables leave out besides the missing ones (true: skip).
+    using SlotFilter = std::function<bool(int slot)>;
+
+    CKxSteelMarkTable() = default;
+    CKxSteelMarkTable(const CKxSteelMarkTable& src);
+    CKxSteelMarkTable& operator=(const CKxSteelMarkTable& src);
+    CKxSteelMarkTable(CKxSteelMarkTable&&) = default;
+    CKxSteelMarkTable& operator=(CKxSteelMarkTable&&) = default;
+    ~CKxSteelMarkTable();
+
+    // A new mark of the kind in the slot (replacing what it held) with the
+    // grade and diameter; null for a slot outside 0 to 99.
+    CKdSteelMark* Create(int slot, Kind kind, int grade, int diameter);
+    // The slot's mark; null when empty or outside 0 to 99.
+    CKdSteelMark* Mark(int slot) const;
+    Kind KindOf(int slot) const;
+    // True when the slot holds a mark whose exists flag is set.
+    bool Exists(int slot) const;
+    // Number of existing marks.
+    int ExistingCount() const;
+    // Deletes every mark.
+    void Clear();
+
+    // One schedule row per existing mark not filtered out, in slot order:
+    // number, letter, grade, diameter, |length|, mean flag, count.
+    CArray<CKdDrawDetailTableSteel, CKdDrawDetailTableSteel> DetailRows(const SlotFilter& skip = {}) const;
+    // |length| x count summed per grade and diameter in slot order, then
+    // ordered by grade and within a grade by diameter, larger first.
+    CArray<CKdDrawTotalTableSteel, const CKdDrawTotalTableSteel&> TotalRows(const SlotFilter& skip = {}) const;
+
+private:
+    std::array<std::unique_ptr<CKdSteelMark>, kSlotCount> m_pMark;
+    std::array<Kind, kSlotCount> m_eKind{};
+};
+
+GIRDERPLOT_END_NAMESPACE

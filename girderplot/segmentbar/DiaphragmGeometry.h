@@ -1,0 +1,51 @@
+#pragma once
+// Small geometry helpers of the mid-span diaphragm sheet's sources.
+#include "CKdDraw.h"
+
+#include "CKmPoint3d.h"
+#include "CKmRealOperator.h"
+
+#include <cmath>
+
+namespace diaphragm {
+
+// Tolerance of counts taken from scaled lengths: a count never changes with
+// the drawing scale.
+inline constexpr double kCountTolerance = 5e-9;
+
+inline CKmPoint3d Pt(double x, double y)
+{
+    return CKmPoint3d(x, y, 0.0);
+}
+
+// Comparisons with the default tolerance (5e-9).
+inline bool Less(double a, double b)
+{
+    return CKmRealOperator::RealCompare(a, b, -1, -1) < 0;
+}
+inline bool Greater(double a, double b)
+{
+    return CKmRealOperator::RealCompare(a, b, -1, -1) > 0;
+}
+inline bool Equal(double a, double b)
+{
+    return CKmRealOperator::RealCompare(a, b, -1, -1) == 0;
+}
+
+// Integer part of a non-negative quotient, tolerant of rounding.
+inline int Floor(double q)
+{
+    return static_cast<int>(std::floor(q + kCountTolerance));
+}
+
+inline void Line(const CKmPoint3d& a, const CKmPoint3d& b)
+{
+    CKdDraw::CreateEntLine(a, b, static_cast<CKdObjectId*>(nullptr));
+}
+
+inline void Polyline(const CKmPointArray& points, bool closed)
+{
+    CKdDraw::CreateEntPolyline(points, nullptr, closed, static_cast<CKdObjectId*>(nullptr));
+}
+
+} // namespace diaphragm
