@@ -15,11 +15,20 @@ namespace
 {
 CKdObjectIdArray* const kNoIds = nullptr;
 
-// Mark slots the engine reads in every section: the diameters and the two
-// labelled transverse bars.
-constexpr int kUsedSlots[] = {0, 1, 2, 3, 4, 5, 8, 9, 10, 11, 12, 13, 26, 28, 29, 30};
-// The flange haunch bar's slot, written in lap mode 0 with haunched flanges.
+// Mark slots the engine reads or writes in every section: diameters, counts,
+// lengths and labels.
+constexpr int kUsedSlots[] = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 26, 28, 29, 30};
+// The flange haunch bar's slot, with haunched flanges.
 constexpr int kArmHaunchSlot = 27;
+// The first middle-web stirrup's slot; one per middle web.
+constexpr int kMidStirrupSlot = 17;
+
+// The result arrays beside the slab arrays and the middle-web rows.
+constexpr CKmPointArray CKxDrawSteelSection::* kSingleArrays[] = {
+    &CKxDrawSteelSection::m_arrLeftWebOuterBar, &CKxDrawSteelSection::m_arrLeftWebInnerBar,
+    &CKxDrawSteelSection::m_arrRightWebOuterBar, &CKxDrawSteelSection::m_arrRightWebInnerBar,
+    &CKxDrawSteelSection::m_arrAuxPoint, &CKxDrawSteelSection::m_arrTransAuxPoint1,
+    &CKxDrawSteelSection::m_arrTransAuxPoint2};
 
 void Refuse(const CString& text)
 {
@@ -77,6 +86,9 @@ CKxDrawSteelSection& CKxDrawSteelSection::operator=(const CKxDrawSteelSection& s
     m_iMidWebCount = src.m_iMidWebCount;
     m_iBotBarCount1 = src.m_iBotBarCount1;
     m_iBotBarCount2 = src.m_iBotBarCount2;
+    m_iWebFootCount = src.m_iWebFootCount;
+    m_iLeftWebMidCount = src.m_iLeftWebMidCount;
+    m_iRightWebMidCount = src.m_iRightWebMidCount;
     m_CtrlPoint = src.m_CtrlPoint;
     for (int i = 0; i < kMidWebRows; ++i)
         std::copy(std::begin(src.m_ptRoomBarEnd[i]), std::end(src.m_ptRoomBarEnd[i]), std::begin(m_ptRoomBarEnd[i]));
@@ -84,6 +96,13 @@ CKxDrawSteelSection& CKxDrawSteelSection::operator=(const CKxDrawSteelSection& s
     m_arrArmLeftBar.Copy(src.m_arrArmLeftBar);
     m_arrArmRightBar.Copy(src.m_arrArmRightBar);
     m_arrBotBar.Copy(src.m_arrBotBar);
+    for (CKmPointArray CKxDrawSteelSection::*points : kSingleArrays)
+        (this->*points).Copy(src.*points);
+    for (int i = 0; i < kMidWebRows; ++i) {
+        m_arrMidWebLeftBar[i].Copy(src.m_arrMidWebLeftBar[i]);
+        m_arrMidWebRightBar[i].Copy(src.m_arrMidWebRightBar[i]);
+    }
+    std::copy(std::begin(src.m_dTransAuxLimit), std::end(src.m_dTransAuxLimit), std::begin(m_dTransAuxLimit));
     return *this;
 }
 
@@ -124,7 +143,7 @@ bool CKxDrawSteelSection::CheckDrawable()
         return false;
     }
     const CKxLongitudinalSteel& bars = m_objSteel.m_LongitudinalSteel;
-    for (double space : {bars.m_dWebSpace, bars.m_dTopSpace, bars.m_dBottomSpace, bars.m_dArmSpace}) {
+    for (double space : {bars.m_dWebSpace, bars.m_dTopSpace, bars.m_dBottomSpace, bars.m_dArmSpace, bars.m_dSideSpace}) {
         if (!(space > 0.0)) {
             Refuse(L"断面钢筋：纵向钢筋间距必须大于0，未绘制！\n");
             return false;
@@ -132,9 +151,13 @@ bool CKxDrawSteelSection::CheckDrawable()
     }
     if (!CheckMarks(kUsedSlots, static_cast<int>(std::size(kUsedSlots))))
         return false;
-    const bool armHaunchBar = m_objSteel.m_ChopSteel.m_iLapMode == 0 &&
-                              m_SectionData.GetArmChopMode() == CKrEnum::ChopTwoStep;
-    return !armHaunchBar || CheckMarks(&kArmHaunchSlot, 1);
+    int stirrups[kMidWebRows] = {};
+    for (int i = 0; i < cells - 1; ++i)
+        stirrups[i] = kMidStirrupSlot + i;
+    if (!CheckMarks(stirrups, cells - 1))
+        return false;
+    const bool armHaunch = m_SectionData.GetArmChopMode() == CKrEnum::ChopTwoStep;
+    return !armHaunch || CheckMarks(&kArmHaunchSlot, 1);
 }
 
 void CKxDrawSteelSection::ResetResults()
@@ -153,6 +176,14 @@ void CKxDrawSteelSection::ResetResults()
     m_arrArmLeftBar.RemoveAll();
     m_arrArmRightBar.RemoveAll();
     m_arrBotBar.RemoveAll();
+    m_iWebFootCount = m_iLeftWebMidCount = m_iRightWebMidCount = 0;
+    for (CKmPointArray CKxDrawSteelSection::*points : kSingleArrays)
+        (this->*points).RemoveAll();
+    for (int i = 0; i < kMidWebRows; ++i) {
+        m_arrMidWebLeftBar[i].RemoveAll();
+        m_arrMidWebRightBar[i].RemoveAll();
+    }
+    std::fill(std::begin(m_dTransAuxLimit), std::end(m_dTransAuxLimit), 0.0);
 }
 
 int CKxDrawSteelSection::DrawWorking(const CKmPoint3d& ptInsert)
@@ -183,9 +214,17 @@ int CKxDrawSteelSection::DrawWorking(const CKmPoint3d& ptInsert)
     AnalyseSectionPoint();
     DrawTransverse();
     DrawLongitudinal();
+    DrawAuxiliary();
     DrawArm5PointBar();
-    if constexpr (!KxPlotBuild::kPreview)
+    // The preview shows no dimensions or labels and fills no marks.
+    if constexpr (!KxPlotBuild::kPreview) {
         SetCurDimstyle(Scale());
+        DimSection();
+        DimPointSteelNum();
+        DimLineSteelNum();
+        AnalyseCount();
+        AnalyseLength();
+    }
     return 1;
 }
 
@@ -211,6 +250,7 @@ int CKxDrawSteelSection::DrawLongitudinal()
 {
     DrawBotPointBar();
     DrawTopPointBar();
+    DrawWebPointBar();
     return 1;
 }
 
@@ -228,6 +268,12 @@ void CKxDrawSteelSection::ScaleOperator(const CKmPoint3d& ptBase, double dFactor
     const CKmMatrix3d m = CKmMatrix3d::Scaling(CKmScale3d(dFactor, dFactor, dFactor), ptBase);
     for (CKmPointArray* points : {&m_arrTopBar, &m_arrArmLeftBar, &m_arrArmRightBar, &m_arrBotBar})
         ScalePoint3dArray(*points, m);
+    for (CKmPointArray CKxDrawSteelSection::*points : kSingleArrays)
+        ScalePoint3dArray(this->*points, m);
+    for (int i = 0; i < kMidWebRows; ++i) {
+        ScalePoint3dArray(m_arrMidWebLeftBar[i], m);
+        ScalePoint3dArray(m_arrMidWebRightBar[i], m);
+    }
     ScaleBoxSection(m_pBoxSection, m);
 }
 

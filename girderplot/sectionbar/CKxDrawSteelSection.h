@@ -23,6 +23,9 @@
 #include "CArray.h"
 #include "CKmPoint3d.h"
 
+#include <utility>
+#include <vector>
+
 class CKmMatrix3d;
 class CKxWebWidth;
 
@@ -53,7 +56,7 @@ public:
     // The outer outline on the outline layer, the cells on the outline or
     // (m_bRoomDashed) the dashed layer. Always 1.
     int DrawSection();
-    // Bottom-slab, then top-slab and flange bars. Always 1.
+    // Bottom-slab, top-slab and flange, then web face bars. Always 1.
     int DrawLongitudinal();
     // Outer diameters times the factor; the nominal ones stay.
     void ScaleOuterDiam(double dFactor);
@@ -119,6 +122,53 @@ public:
     // Flange underside under the top-layer dots. Always 1.
     int DrawArm5PointBar();
 
+    // ---------- web face dots ----------
+
+    // Outer webs from the bottom corner up (foot, transition and upper
+    // zones) with their inner faces, and both faces of each middle web; sets
+    // the counts of slots 5 to 8. Always 1.
+    int DrawWebPointBar();
+
+    // ---------- erection ties ----------
+
+    // Ties across the webs, the slabs of every cell and the flanges, with
+    // their labels; count and longest and shortest tie (metres, in
+    // m_dTransAuxLimit) go to slot 30. 1; 0 when a spacing is not positive
+    // (nothing drawn) or a flange tie misses its bar lines (the mark keeps
+    // its values).
+    int DrawAuxiliary();
+    // The vertical ties of one cell of the top (top != 0) or bottom slab
+    // between the ends of `line`, its inner bar line from left to right;
+    // widens maxLen and minLen (drawing units). The number of ties drawn; 0
+    // when the cell's middle finds no bar or a tie misses its bar lines.
+    int DrawTransAuxiliary(int top, CKmPointArray& line, double& maxLen, double& minLen);
+    // Moves pt onto the nearer of the two bars of `bars` that bracket it (the
+    // left one at the middle); the last bar closes no pair. 1 found (pt
+    // unchanged on a bar), 0 none.
+    int SearchAuxiliDrawPoint(int top, const CKmPointArray& bars, CKmPoint3d& pt) const;
+    // Selects the tendon layer; draws nothing. 1.
+    int DrawStirrup();
+
+    // ---------- counts and lengths ----------
+
+    // Counts of slots 0 to 4: slab layers, the top bars over the cells and
+    // over the flanges, the bottom bars under the cells.
+    void AnalyseCount();
+    // Lengths (metres) of the transverse bars (slots 9 to 12), stirrup legs
+    // and widths (13, 14, 17 on) and anchored haunch bars (26 to 29).
+    void AnalyseLength();
+
+    // ---------- dimensions and labels ----------
+
+    // Widths, bar chains, thicknesses, depth, centre line, slopes and cover
+    // notes. Always 1.
+    int DimSection();
+    // Codes of the longitudinal bar groups (slots 0 to 8). Always 1.
+    int DimPointSteelNum();
+    // "N" + code along transverse bars, stirrups and haunch bars. 1; 0 when
+    // the cells have two-stage top haunches (no cell haunch labels then).
+    int DimLineSteelNum();
+
     // ---------- set by the owner ----------
 
     // 0 cantilever, 1 closure, 2 side-span cast-in-place, 3 zero block; kept for the owner.
@@ -169,6 +219,11 @@ public:
     // zones, corner bar included) and in the dense zone (+1).
     int m_iBotBarCount1 = 0;
     int m_iBotBarCount2 = 0;
+    // Outer-web face bars per web: foot-zone steps, and transition-zone
+    // steps of the left and right web.
+    int m_iWebFootCount = 0;
+    int m_iLeftWebMidCount = 0;
+    int m_iRightWebMidCount = 0;
     CKxSectionCtrlPoint m_CtrlPoint;
     // Per middle web: last top-slab positions towards cell i and cell i + 1,
     // then the same in the bottom slab.
@@ -182,6 +237,23 @@ public:
     CKmPointArray m_arrArmRightBar;
     // K2, the bottom-layer dots, K3.
     CKmPointArray m_arrBotBar;
+    // Outer faces: K2 (K3), the corner bar, then the face dots upwards.
+    CKmPointArray m_arrLeftWebOuterBar;
+    CKmPointArray m_arrRightWebOuterBar;
+    // Inner faces of the side webs, upwards.
+    CKmPointArray m_arrLeftWebInnerBar;
+    CKmPointArray m_arrRightWebInnerBar;
+    // Left and right face of each middle web, upwards.
+    CKmPointArray m_arrMidWebLeftBar[kMidWebRows];
+    CKmPointArray m_arrMidWebRightBar[kMidWebRows];
+    // Erection ties: outer ends of the left web's ties, upper ends of the
+    // top-slab and flange ties, lower ends of the bottom-slab ties.
+    CKmPointArray m_arrAuxPoint;
+    CKmPointArray m_arrTransAuxPoint1;
+    CKmPointArray m_arrTransAuxPoint2;
+    // Longest and shortest tie of the webs, the top slab with the flanges and
+    // the bottom slab (metres after DrawAuxiliary).
+    double m_dTransAuxLimit[6] = {};
 
 private:
     // Refusal before anything is drawn: false with one command-line line.
@@ -214,10 +286,34 @@ private:
     void CellLayout(double length, double space, int& n, double& e, int& m) const;
 
     // Cage helpers (drawn 0.4 units outside the bar lines).
-    void DrawLabel(const CKmPoint3d& anchor, const CKmPoint3d& towards, int slot) const;
+    // "N" + code of the slot along anchor -> towards; side as DrawAlignSteelCode.
+    void DrawLabel(const CKmPoint3d& anchor, const CKmPoint3d& towards, int slot, int side = 1) const;
     int DrawChamferBars();
     // Mark length in metres from a drawn length.
     void SetMarkLength(int slot, double drawn) const;
+    void SetMarkCount(int slot, int count) const;
+
+    // Web and tie helpers.
+    // The segment whose length measures the transition zone; 0 for none.
+    int TransitionSegment() const;
+    // Erection spacing (drawing units), doubled for a quincunx layout.
+    double ErectionSpacing(bool vertical) const;
+    // The abscissa ranges of the cells at grid column 2 (top) or 1 (bottom)
+    // between the side webs' inner faces at left and right.
+    std::vector<std::pair<double, double>> CellRanges(int column, double left, double right) const;
+    void DrawCoverNotes() const;
+
+    // Label helpers.
+    // Elements 1 to size - 2: the bars between the outline's corners.
+    static CKmPointArray InnerBars(const CKmPointArray& points);
+    // Bars with lo <= x <= hi (x < hi when strict) moved onto the line a-b at their x.
+    static CKmPointArray Projected(const CKmPointArray& bars, double lo, double hi, bool strictHi,
+                                   const CKmPoint3d& a, const CKmPoint3d& b);
+    CString Code(int slot, bool withN) const;
+    // Mirrored label on the side of sign (+1 or -1).
+    void MirrorLabel(const CKmPointArray& bars, int sign, int slot) const;
+    // Ticks along a row (vy up or down); the label's centre beyond its end.
+    CKmPoint3d TickRow(const CKmPointArray& bars, double vy) const;
 };
 
 GIRDERPLOT_END_NAMESPACE

@@ -19,13 +19,13 @@ void CKxDrawSteelSection::SetMarkLength(int slot, double drawn) const
         mark->SetSteelLength(drawn / (1000.0 / Scale()), false);
 }
 
-void CKxDrawSteelSection::DrawLabel(const CKmPoint3d& anchor, const CKmPoint3d& towards, int slot) const
+void CKxDrawSteelSection::DrawLabel(const CKmPoint3d& anchor, const CKmPoint3d& towards, int slot, int side) const
 {
     const CString text = CString(L"N") + m_pSteelMark[slot]->GetSteelCode();
     // The preview shows no bar labels.
     if constexpr (!KxPlotBuild::kPreview) {
         SetCurLayer(CKdEnum::LayerDim);
-        DrawAlignSteelCode(anchor, towards, text, 1);
+        DrawAlignSteelCode(anchor, towards, text, side);
     }
     SetCurLayer(CKdEnum::LayerBundle);
 }

@@ -9,6 +9,8 @@
 #include "CKmPoint3d.h"
 #include "CKmRealOperator.h"
 
+#include <cmath>
+
 GIRDERPLOT_BEGIN_NAMESPACE
 
 namespace sectionbar
@@ -19,6 +21,13 @@ inline constexpr double kTol = 5e-9;
 inline int Compare(double a, double b)
 {
     return CKmRealOperator::RealCompare(a, b, kTol, 0.0);
+}
+
+// Integer part of a non-negative quotient, one within 5e-9 of a whole number
+// counting as that number; 0 for a negative one.
+inline int WholeSteps(double q)
+{
+    return q > 0.0 ? static_cast<int>(std::floor(q + kTol)) : 0;
 }
 
 inline CKmPoint3d Moved(const CKmPoint3d& p, double dx, double dy)

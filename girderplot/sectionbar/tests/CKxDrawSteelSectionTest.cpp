@@ -40,6 +40,8 @@ protected:
         m_marks[5].SetSteelDiam(1, 12);
         m_marks[8].SetSteelDiam(1, 12);
         m_engine.InitByDocument(&m_owner);
+        // The cage tests count bar lines without the erection ties.
+        m_engine.m_objSteel.m_AuxiliarySteel.m_dVertSpace = 0.0;
         m_engine.m_dViewScale[0] = kScale;
         m_engine.m_dViewScale[2] = kScale;
         LendMarks(m_engine);
@@ -64,11 +66,11 @@ protected:
         const auto* line = static_cast<const cadhost::LineEntity*>(object);
         return CKmCurrency::GetDistance(Point(line->startPoint()), Point(line->endPoint()));
     }
-    static int textsStartingWithN()
+    static int textsEqualTo(const wchar_t* text)
     {
         int n = 0;
         for (const cadhost::DbObject* t : entities(cadhost::ObjectType::Text, L"KW-标注"))
-            n += static_cast<const cadhost::TextEntity*>(t)->textString().Left(1) == L"N" ? 1 : 0;
+            n += static_cast<const cadhost::TextEntity*>(t)->textString() == text ? 1 : 0;
         return n;
     }
     static void ExpectSortedUnique(const CKmPointArray& points, const CKmPoint3d& first, const CKmPoint3d& last)
@@ -118,11 +120,14 @@ const RefusalRow kRefusals[] = {
     {"ElevenCells", [](CKxDrawSteelSection& e) { e.m_SectionData.iRoomNum = 11; }},
     {"MissingDiameterMark", [](CKxDrawSteelSection& e) { e.m_pSteelMark[12] = nullptr; }},
     {"MissingLabelMark", [](CKxDrawSteelSection& e) { e.m_pSteelMark[10] = nullptr; }},
-    {"MissingFlangeHaunchMarkWhenLapped",
+    {"MissingFlangeHaunchMark", [](CKxDrawSteelSection& e) { e.m_pSteelMark[27] = nullptr; }},
+    {"MissingRightStirrupMark", [](CKxDrawSteelSection& e) { e.m_pSteelMark[14] = nullptr; }},
+    {"MissingMiddleStirrupMark",
      [](CKxDrawSteelSection& e) {
-         e.m_objSteel.m_ChopSteel.m_iLapMode = 0;
-         e.m_pSteelMark[27] = nullptr;
+         e.m_SectionData.InitSampleMultiData();
+         e.m_pSteelMark[17] = nullptr;
      }},
+    {"ZeroSideSpacing", [](CKxDrawSteelSection& e) { e.m_objSteel.m_LongitudinalSteel.m_dSideSpace = 0.0; }},
     {"ZeroCellSpacing", [](CKxDrawSteelSection& e) { e.m_objSteel.m_LongitudinalSteel.m_dBottomSpace = 0.0; }},
     {"NegativeFlangeSpacing", [](CKxDrawSteelSection& e) { e.m_objSteel.m_LongitudinalSteel.m_dArmSpace = -0.1; }},
     {"ZeroWebRangeSpacing", [](CKxDrawSteelSection& e) { e.m_objSteel.m_LongitudinalSteel.m_dWebSpace = 0.0; }},
@@ -132,9 +137,11 @@ const RefusalRow kRefusals[] = {
 
 INSTANTIATE_TEST_SUITE_P(Cases, SteelSectionRefusal, ::testing::ValuesIn(kRefusals), RowName());
 
-// Without a lapped flange haunch bar, slot 27 is not needed.
-TEST_F(SteelSectionTest, FlangeHaunchMarkOnlyNeededWhenLapped)
+// Without a flange haunch, slot 27 is not needed.
+TEST_F(SteelSectionTest, FlangeHaunchMarkOnlyNeededWithAFlangeHaunch)
 {
+    m_engine.m_SectionData.dArmChopWid2 = 0.0;
+    m_engine.m_SectionData.dArmChopHei2 = 0.0;
     m_engine.m_pSteelMark[27] = nullptr;
     EXPECT_EQ(m_engine.DrawWorking(CKmPoint3d()), 1);
 }
@@ -180,7 +187,9 @@ TEST_F(SteelSectionTest, DefaultSingleCellCageHaunchBarsAndLabels)
     // 12 cage lines and 8 haunch bars (flange part and haunch part per side,
     // top and bottom at each side web).
     EXPECT_EQ(barLines().size(), 20u);
-    EXPECT_EQ(textsStartingWithN(), 2);
+    // The two cage labels: slot 10 (N11) and slot 11 (N12).
+    EXPECT_EQ(textsEqualTo(L"N11"), 1);
+    EXPECT_EQ(textsEqualTo(L"N12"), 1);
     EXPECT_EQ(entities(cadhost::ObjectType::Polyline, L"KW-轮廓").size(), 2u);
 }
 
@@ -234,12 +243,15 @@ TEST_F(SteelSectionTest, LappedHaunchBarLengthsInMetres)
     }
 }
 
-// Anchored haunch bars write no lengths.
-TEST_F(SteelSectionTest, AnchoredHaunchBarsLeaveMarkLengths)
+// Anchored haunch bars: the concrete chamfer plus two anchorages of the
+// nominal diameter.
+TEST_F(SteelSectionTest, AnchoredCellHaunchBarLengths)
 {
     ASSERT_EQ(m_engine.DrawWorking(CKmPoint3d()), 1);
-    for (int slot : {26, 27, 28, 29})
-        EXPECT_EQ(m_marks[slot].m_dLength, 0.0) << slot;
+    const CKrBoxSection& s = *m_engine.m_pBoxSection;
+    const double anchor = 2 * m_engine.m_objSteel.m_ChopSteel.m_iAnchorMultiple * 16.0 / 1000.0;
+    EXPECT_NEAR(m_marks[28].m_dLength, CKmCurrency::GetDistance(s.ptWebTopLeft, s.ptTopChopLeft) / 20.0 + anchor, 1e-9);
+    EXPECT_NEAR(m_marks[29].m_dLength, CKmCurrency::GetDistance(s.ptWebBotLeft, s.ptBotChopLeft) / 20.0 + anchor, 1e-9);
 }
 
 // Dense bottom range 0.5 at 0.1: 5 dense steps, so 6 bars with the last web-zone bar.

@@ -31,7 +31,7 @@ protected:
         ASSERT_EQ(m_contour.GetDataFromProject(&m_project), 1);
         ASSERT_EQ(m_steel.GetDataFromProject(&m_project), 1);
     }
-    int Draw(const CKrBoxSectionData& section, int segment)
+    int Draw(const CKrBoxSectionData& section, int segment, double endDepth)
     {
         CKxDrawSteelSection engine;
         for (int i = 0; i < CKxDrawSteelSection::kMarkSlots; ++i)
@@ -40,6 +40,7 @@ protected:
         engine.m_objSteel = m_steel;
         engine.m_iSegment = segment;
         engine.m_SectionData = section;
+        engine.m_dEndDepth = endDepth;
         engine.InitByDocument(&m_owner);
         engine.m_dViewScale[0] = 100.0;
         engine.m_dViewScale[2] = 50.0;
@@ -74,7 +75,9 @@ protected:
 
 TEST_F(SteelSectionDrawingTest, DefaultProjectSegmentTwo)
 {
-    ASSERT_EQ(Draw(SegmentSection(2), 2), 1);
+    CKxTrigidContour rigid = m_contour.m_TrigidContour[0];
+    rigid.InitModulus();
+    ASSERT_EQ(Draw(SegmentSection(2), 2, rigid.GetBeamDepth(rigid.GetCantileverSectX(2))), 1);
     EXPECT_FALSE(entities(cadhost::ObjectType::Line, L"KW-预筋").empty());
     SaveDrawing("steel_section_segment2");
 }
@@ -86,7 +89,7 @@ TEST_F(SteelSectionDrawingTest, ThreeCellsInclinedWebs)
     data.dRoomWid[2] = 5.5;
     data.dTopChopWid2 = 0.0;
     data.dTopChopHei2 = 0.0;
-    ASSERT_EQ(Draw(data, 2), 1);
+    ASSERT_EQ(Draw(data, 2, data.dDepth - 0.3), 1);
     SaveDrawing("steel_section_three_cells");
 }
 

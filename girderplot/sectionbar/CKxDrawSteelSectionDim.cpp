@@ -1,0 +1,188 @@
+// Dimensions of the drawn section: widths and bar chains above and below,
+// slab and web thicknesses, the depth, the outer webs' bar heights, the
+// centre line with its caption, slope symbols and the clear-cover notes under
+// the flanges. Lengths are measured by the dimension style of the view.
+#include "CKxDrawSteelSection.h"
+
+#include "CKdContinueDimInfo.h"
+#include "SectionBarGeometry.h"
+
+#include "CKmStringOperator.h"
+#include "CKmVector3d.h"
+
+#include <algorithm>
+
+GIRDERPLOT_BEGIN_NAMESPACE
+
+using namespace sectionbar;
+
+namespace
+{
+constexpr double kHalfPi = KM_PI / 2;
+// Flange chains and the bottom width stand this far under the soffit.
+constexpr double kUnderSoffit = 14.0;
+
+CKmPoint3d WithY(const CKmPoint3d& p, double y)
+{
+    return CKmPoint3d(p.x, y, p.z);
+}
+
+CKmPoint3d WithX(const CKmPoint3d& p, double x)
+{
+    return CKmPoint3d(x, p.y, p.z);
+}
+
+CKmPoint3d Between(const CKmPoint3d& a, const CKmPoint3d& b, double t)
+{
+    return CKmCurrency::GetLinePointByFactor(a, b, t);
+}
+
+void Align(const CKmPoint3d& a, const CKmPoint3d& b, CKdEnum::DimMode mode, double gap, double distance,
+           CKdObjectId* out = nullptr)
+{
+    CKdDraw::CreateEntAlignDimension(a, b, mode, gap, distance, CString(), out);
+}
+} // namespace
+
+int CKxDrawSteelSection::DimSection()
+{
+    const CKrBoxSection& s = *m_pBoxSection;
+    const CKdParamText& text = m_pParamDocument->m_Text;
+    SetCurLayer(CKdEnum::LayerDim);
+    const double yTop = std::max({Key(0).y, Key(1).y, Key(4).y}) + 6.0;
+    const double yUnder = Key(2).y - kUnderSoffit;
+
+    // Overall width and the top-slab bar chain; the chains run on copies so
+    // that the owner reads the bar arrays as drawn.
+    Align(WithY(Key(0), yTop), WithY(Key(1), yTop), CKdEnum::DimHorizontal, 0, 9);
+    if (m_arrTopBar.GetSize() >= 2) {
+        CKmPointArray top;
+        top.Copy(m_arrTopBar);
+        top[0].y = yTop;
+        CKdDraw::CreateEntContinueDimension(top, CKdEnum::DimHorizontal, 0, 4);
+        Align(Key(0), m_arrTopBar[1], CKdEnum::DimVertical, 0, -3);
+    }
+    // Top-slab thickness half-way between the crown and the left haunch.
+    const CKmPoint3d a = AtX(Key(0), Key(4), (Key(4).x + Key(17).x) / 2);
+    Align(Moved(a, 0, -s.dTopThick), a, CKdEnum::DimVertical, 0, 0);
+
+    if (m_arrBotBar.GetSize() >= 2) {
+        CKmPointArray bot;
+        bot.Copy(m_arrBotBar);
+        bot[0].y -= 10.0;
+        CKdDraw::CreateEntContinueDimension(bot, CKdEnum::DimHorizontal, -2, -4);
+    }
+    // Flanges (K0, K9, K7 and K8, K10, K1, the first lowered) and the bottom
+    // width under the soffit.
+    const bool haunch = s.GetArmChopMode() == CKrEnum::ChopTwoStep;
+    for (int side = 0; side < 2; ++side) {
+        CKmPointArray chain;
+        chain.Add(WithY(Key(side == 0 ? 0 : 8), yUnder));
+        if (haunch)
+            chain.Add(Key(side == 0 ? 9 : 10));
+        chain.Add(Key(side == 0 ? 7 : 1));
+        CKdDraw::CreateEntContinueDimension(chain, CKdEnum::DimHorizontal, -2, -5);
+    }
+    Align(WithY(Key(2), yUnder), WithY(Key(3), yUnder), CKdEnum::DimHorizontal, -2, -5);
+    const bool inclined = s.GetWebDirectMode() == CKrEnum::WebInclined;
+    if (inclined) {
+        Align(WithY(Key(2), yUnder), WithY(Key(7), yUnder), CKdEnum::DimHorizontal, -2, -5);
+        Align(WithY(Key(3), Key(3).y - kUnderSoffit), WithY(Key(8), Key(3).y - kUnderSoffit), CKdEnum::DimHorizontal,
+              -2, -5);
+    }
+    // Bottom-slab thickness.
+    const CKmPoint3d b = Between(Key(15), Key(16), 0.25);
+    Align(b, WithY(b, Key(2).y), CKdEnum::DimVertical, 0, -2);
+    // Web thicknesses at 65 % down the left web's inner face.
+    const double h = Between(Key(11), Key(13), 0.65).y;
+    Align(AtY(Key(11), Key(13), h), AtY(Key(7), Key(2), h), CKdEnum::DimHorizontal, 0, 0);
+    Align(AtY(Key(12), Key(14), h), AtY(Key(8), Key(3), h), CKdEnum::DimHorizontal, 0, 0);
+    for (int i = 0; i < s.iRoomNum - 1; ++i) {
+        Align(CKmPoint3d(s.ptMidWebLeft[i][1].x, h, 0), CKmPoint3d(s.ptMidWebRight[i][1].x, h, 0),
+              CKdEnum::DimHorizontal, 0, 0);
+    }
+    // Girder depth, slanted so that it reads apart from the centre line.
+    CKdObjectId depth;
+    Align(WithY(Key(4), Key(2).y), Key(4), CKdEnum::DimVertical, 0, -2, &depth);
+    if (!depth.IsNull())
+        CKdDraw::EditDimOblique(depth, KM_PI / 3);
+
+    // Centre line and its caption, one character under the other.
+    const double xc = (Key(0).x + Key(1).x) / 2;
+    const CKmPoint3d c1(xc, yTop + 2, 0), c2(xc, Key(3).y - 2, 0);
+    SetCurLayer(CKdEnum::LayerCenter);
+    CKdDraw::CreateEntLine(c1, c2);
+    SetCurLayer(CKdEnum::LayerDim);
+    SetCurTextStyle(CKdEnum::TextstyleDim);
+    CKmPoint3d at = Moved(CKmCurrency::GetMiddlePoint(c1, c2), 2, 5);
+    for (const wchar_t* ch : {L"箱", L"梁", L"中", L"心", L"线"}) {
+        CKdDraw::CreateEntText(ch, at, text.m_dNormalHeight, text.m_dWidthFactor, 0.0,
+                               m_objTextstyleId[CKdEnum::TextstyleDim], CKdEnum::AlignMiddleCenter);
+        at.y -= 4;
+    }
+
+    // Cross slope on the right half, on both halves for a crowned deck.
+    const CKrEnum::TransverseSlope slope = s.GetTransverseSlopeMode();
+    if (slope != CKrEnum::SlopeFlat) {
+        const CKmPoint3d p = AtX(Key(4), Key(1), Key(8).x);
+        DrawTransSlope(Moved(CKmCurrency::GetMiddlePoint(Key(4), p), 0, 0.5), Moved(p, 0, 0.5), CString());
+    }
+    if (slope == CKrEnum::SlopeCrown) {
+        const CKmPoint3d p = AtX(Key(4), Key(0), Key(7).x);
+        DrawTransSlope(Moved(CKmCurrency::GetMiddlePoint(Key(4), p), 0, 0.5), Moved(p, 0, 0.5), CString());
+    }
+    if (inclined) {
+        DrawTriangleSlope(CKmPoint3d(Key(0).x + 0.75 * (Key(2).x - Key(0).x), Key(15).y, 0), s.dWebSlope, 0.7);
+        DrawTriangleSlope(CKmPoint3d(Key(3).x + 0.25 * (Key(1).x - Key(3).x), Key(16).y, 0), s.dWebSlope, -0.7);
+    }
+
+    // Bar heights of the outer webs: overall, then the chain with equal spans merged.
+    const double xl = Key(0).x + 0.6 * (Key(2).x - Key(0).x);
+    const double xr = Key(1).x + 0.6 * (Key(3).x - Key(1).x);
+    CKdContinueDimInfo merge;
+    merge.SetUnit(true, true, true);
+    const CKmPointArray* webs[] = {&m_arrLeftWebOuterBar, &m_arrRightWebOuterBar};
+    for (int side = 0; side < 2; ++side) {
+        const CKmPointArray& bars = *webs[side];
+        if (bars.GetSize() < 2)
+            continue;
+        const double x = side == 0 ? xl : xr;
+        const double dir = side == 0 ? -1.0 : 1.0;
+        const int last = bars.GetSize() - 1;
+        Align(WithX(bars[0], x), WithX(bars[last], x), CKdEnum::DimVertical, 2, 9 * dir);
+        CKmPointArray chain;
+        chain.Copy(bars);
+        chain[0].x = x;
+        chain[last].x = x;
+        CKdDraw::CreateEntContinueDimension(chain, CKdEnum::DimVertical, 2, 4 * dir, &merge);
+    }
+
+    DrawCoverNotes();
+    return 1;
+}
+
+void CKxDrawSteelSection::DrawCoverNotes() const
+{
+    const double cover = m_objSteelDraw.m_SteelProtection.m_dArmBottomCover * Scale() * 0.1;
+    const CString note = CString(L"净") + CKmStringOperator::GetRealString(cover, -2);
+    const double arrowSize = m_pParamDocument->m_Steel.m_dArrowSize;
+    const CKdObjectId arrow = CKdDraw::GetBlockId(L"KW-ARROW");
+    const bool haunch = m_pBoxSection->GetArmChopMode() == CKrEnum::ChopTwoStep;
+    SetCurLayer(CKdEnum::LayerDim);
+    for (int side = 0; side < 2; ++side) {
+        const bool left = side == 0;
+        const CKmPoint3d& tip = Key(left ? 5 : 6);
+        const CKmPoint3d& to = Key(left ? (haunch ? 9 : 7) : (haunch ? 10 : 8));
+        const CKmPoint3d p1 = Between(tip, to, 0.1);
+        const double rotation = CKmCurrency::GetLineAngle(tip, to) + (left ? kHalfPi : -kHalfPi);
+        if (!arrow.IsNull())
+            CKdDraw::CreateEntReference(arrow, p1, arrowSize, rotation, 0);
+        const CKmVector3d u = (left ? to - tip : tip - to).GetNormal().Codirectional();
+        const CKmPoint3d p2 = p1 + u * 10.0;
+        CKdDraw::CreateEntLine(p1, p2);
+        const CKmPoint3d t = p2 + (p1 - p2) * (1.0 / 3.0);
+        DrawAlignSteelCode(t, p1, note, left ? 1 : 0);
+    }
+}
+
+GIRDERPLOT_END_NAMESPACE

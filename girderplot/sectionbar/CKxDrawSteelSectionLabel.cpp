@@ -1,0 +1,345 @@
+// Bar labels of the drawn section: the codes of the longitudinal bar groups
+// with ticks or mirrored leaders, and "N" + code along the transverse bars,
+// stirrups and haunch bars.
+#include "CKxDrawSteelSection.h"
+
+#include "SectionBarGeometry.h"
+
+#include <set>
+
+GIRDERPLOT_BEGIN_NAMESPACE
+
+using namespace sectionbar;
+
+namespace
+{
+constexpr double kHalfPi = KM_PI / 2;
+// Tick vector components, the label's run-out and the mirrored-label pair.
+constexpr double kTickX = 2.0;
+constexpr double kTickY = 5.5;
+constexpr double kRunOut = 8.0;
+constexpr double kMirrorOffset = 4.0;
+constexpr double kMirrorRise = 5.0;
+// Transverse bars are drawn this far outside their bar lines.
+constexpr double kLineOffset = 0.4;
+
+CKmPoint3d Plus(const CKmPoint3d& p, double dx, double dy)
+{
+    return CKmPoint3d(p.x + dx, p.y + dy, p.z);
+}
+
+// Elements first to last (inclusive) of an array.
+CKmPointArray Slice(const CKmPointArray& points, int first, int last)
+{
+    CKmPointArray out;
+    for (int i = std::max(first, 0); i <= last && i < points.GetSize(); ++i)
+        out.Add(points[i]);
+    return out;
+}
+} // namespace
+
+CKmPointArray CKxDrawSteelSection::InnerBars(const CKmPointArray& points)
+{
+    return Slice(points, 1, points.GetSize() - 2);
+}
+
+CKmPointArray CKxDrawSteelSection::Projected(const CKmPointArray& bars, double lo, double hi, bool strictHi,
+                                             const CKmPoint3d& a, const CKmPoint3d& b)
+{
+    CKmPointArray out;
+    for (int i = 0; i < bars.GetSize(); ++i) {
+        const double x = bars[i].x;
+        if (Compare(x, lo) >= 0 && (strictHi ? Compare(x, hi) < 0 : Compare(x, hi) <= 0))
+            out.Add(AtX(a, b, x));
+    }
+    return out;
+}
+
+CString CKxDrawSteelSection::Code(int slot, bool withN) const
+{
+    const CString code = m_pSteelMark[slot]->GetSteelCode();
+    return withN ? CString(L"N") + code : code;
+}
+
+void CKxDrawSteelSection::MirrorLabel(const CKmPointArray& bars, int sign, int slot) const
+{
+    DrawMirrorSteelCode(bars, sign * kMirrorOffset, sign * kMirrorRise, Code(slot, false));
+}
+
+CKmPoint3d CKxDrawSteelSection::TickRow(const CKmPointArray& bars, double vy) const
+{
+    // Five ticks at the start, the middle and the end of the row; a row of
+    // fewer bars ticks only the bars it has.
+    const int m = bars.GetSize();
+    std::set<int> ticked;
+    for (int start : {0, m / 2 - 2, m - 5}) {
+        for (int i = 0; i < 5; ++i) {
+            const int k = start + i;
+            if (k >= 0 && k < m && ticked.insert(k).second)
+                CKdDraw::CreateEntLine(bars[k], Plus(bars[k], kTickX, vy));
+        }
+    }
+    const CKmPoint3d a = Plus(bars[0], kTickX, vy);
+    const CKmPoint3d end = Plus(bars[m - 1], kTickX, vy);
+    CKmPoint3d b = AtX(a, end, end.x + kRunOut);
+    if (Compare(a.x, end.x) == 0)
+        b = Plus(end, kRunOut, 0);
+    return b;
+}
+
+int CKxDrawSteelSection::DimPointSteelNum()
+{
+    using K = CKxSectionCtrlPoint;
+    const CKmPoint3d* key = m_CtrlPoint.m_ptKey;
+    const CKrBoxSection& s = *m_pBoxSection;
+    const CKxSteelProtection& cover = m_objSteelDraw.m_SteelProtection;
+    const double* od = m_dSteelOutDiam;
+    const int cells = s.iRoomNum;
+    const CKmPointArray top = InnerBars(m_arrTopBar);
+    const CKmPointArray bot = InnerBars(m_arrBotBar);
+    SetCurLayer(CKdEnum::LayerDim);
+
+    // Slot 0: the top layer, ticked, its label beyond the crown.
+    if (top.GetSize() > 0) {
+        const CKmPoint3d b = TickRow(top, kTickY);
+        const CKmPoint3d crown = Plus(key[K::TopCrown], kTickX, kTickY);
+        CKdDraw::CreateEntLine(Plus(top[0], kTickX, kTickY), crown);
+        DrawSteelCode(crown, b, Code(0, false));
+    }
+
+    // Slot 1: the top slab's bottom layer, haunch by haunch and cell by cell.
+    if (s.GetRoomChopMode() != CKrEnum::ChopTwoStep && top.GetSize() > 0) {
+        const double e1 = cover.m_dTopSlabBottomCover + od[14] + od[2] / 2;
+        const double d1 = CKmCurrency::GetDistance(Key(11), Key(17));
+        CKmPoint3d a, b;
+        HaunchLine(Key(11), Key(17), e1, d1, kHalfPi, a, b);
+        MirrorLabel(Projected(top, Key(11).x, Key(17).x, false, a, b), -1, 1);
+        HaunchLine(Key(12), Key(18), e1, d1, -kHalfPi, a, b);
+        MirrorLabel(Projected(top, Key(18).x, Key(12).x, false, a, b), -1, 1);
+        if (cells == 1) {
+            MirrorLabel(Projected(top, Key(17).x, Key(18).x, false, key[K::TopSlabLeft], key[K::TopSlabRight]), -1, 1);
+        } else {
+            const CKxSectionCtrlPoint& c = m_CtrlPoint;
+            MirrorLabel(Projected(top, Key(17).x, c.m_ptMidWebLeft[0][3].x, false, key[K::TopSlabLeft],
+                                  c.m_ptMidWebLeft[0][3]),
+                        -1, 1);
+            for (int i = 0; i + 2 < cells; ++i) {
+                MirrorLabel(Projected(top, s.ptMidWebRight[i][3].x, c.m_ptMidWebLeft[i + 1][3].x, false,
+                                      c.m_ptMidWebRight[i][3], c.m_ptMidWebLeft[i + 1][3]),
+                            -1, 1);
+            }
+            for (int i = 0; i + 1 < cells; ++i) {
+                HaunchLine(s.ptMidWebLeft[i][2], s.ptMidWebLeft[i][3], e1, d1, -kHalfPi, a, b);
+                MirrorLabel(Projected(top, s.ptMidWebLeft[i][3].x, s.ptMidWebLeft[i][2].x, false, a, b), -1, 1);
+                HaunchLine(s.ptMidWebRight[i][2], s.ptMidWebRight[i][3], e1, d1, kHalfPi, a, b);
+                MirrorLabel(Projected(top, s.ptMidWebRight[i][2].x, s.ptMidWebRight[i][3].x, false, a, b), -1, 1);
+            }
+            const CKmPoint3d& last = c.m_ptMidWebRight[cells - 2][3];
+            MirrorLabel(Projected(top, last.x, Key(18).x, false, key[K::TopSlabRight], last), -1, 1);
+        }
+    }
+
+    // Slot 2: the bottom slab's top layer.
+    if (bot.GetSize() > 0) {
+        const double e2 = cover.m_dBotSlabTopCover + od[15] + od[3] / 2;
+        const double d2 = CKmCurrency::GetDistance(Key(13), Key(15));
+        CKmPoint3d a, b;
+        HaunchLine(Key(13), Key(15), e2, d2, -kHalfPi, a, b);
+        MirrorLabel(Projected(bot, Key(13).x, Key(15).x, false, a, b), 1, 2);
+        HaunchLine(Key(14), Key(16), e2, d2, kHalfPi, a, b);
+        MirrorLabel(Projected(bot, Key(16).x, Key(14).x, false, a, b), 1, 2);
+        if (cells == 1) {
+            MirrorLabel(Projected(bot, Key(15).x, Key(16).x, false, key[K::BotSlabLeft], key[K::BotSlabRight]), 1, 2);
+        } else {
+            const CKxSectionCtrlPoint& c = m_CtrlPoint;
+            MirrorLabel(Projected(bot, Key(15).x, c.m_ptMidWebLeft[0][0].x, false, key[K::BotSlabLeft],
+                                  c.m_ptMidWebLeft[0][0]),
+                        1, 2);
+            for (int i = 0; i + 2 < cells; ++i) {
+                MirrorLabel(Projected(bot, s.ptMidWebRight[i][0].x, c.m_ptMidWebLeft[i + 1][0].x, false,
+                                      c.m_ptMidWebRight[i][0], c.m_ptMidWebLeft[i + 1][0]),
+                            1, 2);
+            }
+            for (int i = 0; i + 1 < cells; ++i) {
+                HaunchLine(s.ptMidWebLeft[i][0], s.ptMidWebLeft[i][1], e2, d2, -kHalfPi, a, b);
+                MirrorLabel(Projected(bot, s.ptMidWebLeft[i][0].x, s.ptMidWebLeft[i][1].x, false, a, b), 1, 2);
+                HaunchLine(s.ptMidWebRight[i][0], s.ptMidWebRight[i][1], e2, d2, kHalfPi, a, b);
+                MirrorLabel(Projected(bot, s.ptMidWebRight[i][1].x, s.ptMidWebRight[i][0].x, false, a, b), 1, 2);
+            }
+            const CKmPoint3d& last = c.m_ptMidWebRight[cells - 2][0];
+            MirrorLabel(Projected(bot, last.x, Key(16).x, false, key[K::BotSlabRight], last), 1, 2);
+        }
+    }
+
+    // Slot 3: the bottom layer, ticked downwards.
+    if (bot.GetSize() > 0) {
+        const CKmPoint3d b = TickRow(bot, -kTickY);
+        DrawSteelCode(Plus(bot[0], kTickX, -kTickY), b, Code(3, false));
+    }
+
+    // Slot 4: the flange underside.
+    if (top.GetSize() > 0) {
+        if (s.GetArmChopMode() == CKrEnum::ChopTwoStep) {
+            MirrorLabel(Projected(top, Key(5).x, Key(9).x, false, key[K::ArmLeft], key[K::HaunchLeft]), -1, 4);
+            MirrorLabel(Projected(top, Key(9).x, Key(7).x, true, key[K::HaunchLeft], key[K::ArmWebLeft]), -1, 4);
+            MirrorLabel(Projected(top, Key(10).x, Key(6).x, false, key[K::ArmRight], key[K::HaunchRight]), -1, 4);
+            MirrorLabel(Projected(top, Key(8).x, Key(10).x, true, key[K::HaunchRight], key[K::ArmWebRight]), -1, 4);
+        } else {
+            for (int side = 0; side < 2; ++side) {
+                const bool left = side == 0;
+                const CKmPointArray row =
+                    left ? Projected(top, Key(5).x, Key(9).x, false, key[K::ArmLeft], key[K::ArmWebLeft])
+                         : Projected(top, Key(10).x, Key(6).x, false, key[K::ArmRight], key[K::ArmWebRight]);
+                const int m = row.GetSize();
+                if (m == 0)
+                    continue;
+                const double vx = left ? -kTickX : kTickX;
+                const double vy = -4.5;
+                CKmPoint3d a = Plus(row[0], vx, vy);
+                CKmPoint3d b = Plus(row[m - 1], vx, vy);
+                std::set<int> ticked;
+                for (int i = 0; i < 3; ++i) {
+                    for (int k : {i, m - 3 + i}) {
+                        if (k >= 0 && k < m && ticked.insert(k).second)
+                            CKdDraw::CreateEntLine(row[k], Plus(row[k], vx, vy));
+                    }
+                }
+                if (left) {
+                    a = Compare(a.x, b.x) == 0 ? Plus(a, -kRunOut, 0) : AtX(b, a, a.x - kRunOut);
+                    DrawSteelCode(b, a, Code(4, false));
+                } else {
+                    b = Compare(a.x, b.x) == 0 ? Plus(b, kRunOut, 0) : AtX(a, b, b.x + kRunOut);
+                    DrawSteelCode(a, b, Code(4, false));
+                }
+            }
+        }
+    }
+
+    // Slots 5 to 7: the outer webs' upper, foot and transition zones.
+    const int foot = m_iWebFootCount;
+    for (int side = 0; side < 2; ++side) {
+        const bool left = side == 0;
+        const CKmPointArray& outer = left ? m_arrLeftWebOuterBar : m_arrRightWebOuterBar;
+        const int mid = left ? m_iLeftWebMidCount : m_iRightWebMidCount;
+        const int sign = left ? 1 : -1;
+        CKmPointArray upper = Slice(outer, 2 + foot + mid, outer.GetSize() - 2);
+        upper.Add(key[left ? K::ArmWebLeft : K::ArmWebRight]);
+        MirrorLabel(upper, sign, 5);
+        MirrorLabel(Slice(outer, 2, 1 + foot), sign, 6);
+        const CKmPointArray transition = Slice(outer, 2 + foot, 1 + foot + mid);
+        if (transition.GetSize() == 1)
+            DrawSteelCode(transition[0], Plus(transition[0], left ? -9.0 : 9.0, -1.5), Code(7, false));
+        else
+            MirrorLabel(transition, sign, 7);
+    }
+
+    // Slot 8: inner faces and middle webs.
+    MirrorLabel(m_arrLeftWebInnerBar, -1, 8);
+    MirrorLabel(m_arrRightWebInnerBar, 1, 8);
+    for (int i = 0; i + 1 < cells; ++i) {
+        MirrorLabel(m_arrMidWebLeftBar[i], 1, 8);
+        MirrorLabel(m_arrMidWebRightBar[i], -1, 8);
+    }
+    return 1;
+}
+
+int CKxDrawSteelSection::DimLineSteelNum()
+{
+    using K = CKxSectionCtrlPoint;
+    const CKmPoint3d* key = m_CtrlPoint.m_ptKey;
+    const CKmPoint3d* corner = m_CtrlPoint.m_ptCorner;
+    const CKrBoxSection& s = *m_pBoxSection;
+    const CKxSteelProtection& cover = m_objSteelDraw.m_SteelProtection;
+    const double* od = m_dSteelOutDiam;
+    const int cells = s.iRoomNum;
+    const double arrowSize = m_pParamDocument->m_Steel.m_dArrowSize;
+    const CKdObjectId arrow = CKdDraw::GetBlockId(L"KW-ARROW");
+    const double v = kLineOffset;
+    SetCurLayer(CKdEnum::LayerDim);
+    auto align = [this](const CKmPoint3d& at, const CKmPoint3d& towards, int slot, int side) {
+        DrawAlignSteelCode(at, towards, Code(slot, true), side);
+    };
+
+    // Slot 9 over the top bar at a third of the top bars, slot 12 under the
+    // bottom bar at a fifth of its length.
+    if (m_arrTopBar.GetSize() > 0) {
+        const double x = m_arrTopBar[m_arrTopBar.GetSize() / 3].x + 1;
+        const CKmPoint3d p = AtX(Plus(key[K::TopLeft], 0, v), Plus(key[K::TopCrown], 0, v), x);
+        DrawSteelCode(p, Plus(p, 0, 9), Code(9, false));
+        if (!arrow.IsNull())
+            CKdDraw::CreateEntReference(arrow, p, arrowSize, -kHalfPi, 0);
+    }
+    const CKmPoint3d p12(key[K::BotLeft].x + (key[K::BotRight].x - key[K::BotLeft].x) / 5, key[K::BotLeft].y - v, 0);
+    DrawSteelCode(p12, Plus(p12, 0, -9), Code(12, false));
+    if (!arrow.IsNull())
+        CKdDraw::CreateEntReference(arrow, p12, arrowSize, kHalfPi, 0);
+
+    // Side-web stirrups, on both legs.
+    CKmPoint3d p = CKmCurrency::GetLinePointByDistance(
+        key[K::ArmWebLeft], key[K::BotLeft], 0.2 * CKmCurrency::GetDistance(key[K::ArmWebLeft], key[K::BotLeft]));
+    align(p, corner[0], 13, 0);
+    align(AtY(key[K::WebInTopLeft], key[K::WebInBotLeft], p.y), corner[1], 13, 1);
+    p = CKmCurrency::GetLinePointByDistance(key[K::ArmWebRight], key[K::BotRight],
+                                            0.2 * CKmCurrency::GetDistance(key[K::ArmWebRight], key[K::BotRight]));
+    align(p, key[K::ArmWebRight], 14, 1);
+    align(AtY(key[K::WebInTopRight], key[K::WebInBotRight], p.y), key[K::WebInTopRight], 14, 0);
+
+    // Middle-web stirrups, slots 17 on.
+    for (int i = 0; i + 1 < cells; ++i) {
+        const CKmPoint3d& l = m_CtrlPoint.m_ptMidWebLeft[i][2];
+        const double y = l.y + 0.4 * (m_CtrlPoint.m_ptRoom[i][0].y - l.y);
+        const CKmPoint3d a(l.x, y, 0), b(m_CtrlPoint.m_ptMidWebRight[i][2].x, y, 0);
+        align(a, Plus(a, 0, 1), 17 + i, 0);
+        align(b, Plus(b, 0, 1), 17 + i, 1);
+    }
+
+    // Flange bars: with a flange haunch, beyond the anchorage at each bend.
+    if (s.GetArmChopMode() == CKrEnum::ChopTwoStep) {
+        const double st = -m_objSteelDraw.m_ChopSteel.m_iAnchorMultiple * m_dSteelDiam[13];
+        const CKmPoint3d& c9 = key[K::HaunchLeft];
+        const CKmPoint3d& c10 = key[K::HaunchRight];
+        p = CKmCurrency::GetLinePointByDistance(c9, key[K::ArmLeft], st);
+        align(CKmCurrency::GetMiddlePoint(p, c9), p, 26, 1);
+        p = CKmCurrency::GetLinePointByDistance(c10, key[K::ArmRight], st);
+        align(CKmCurrency::GetMiddlePoint(p, c10), key[K::ArmRight], 26, 1);
+        p = CKmCurrency::GetLinePointByDistance(c9, key[K::ArmWebLeft], st);
+        align(CKmCurrency::GetMiddlePoint(p, c9), c9, 27, 1);
+        p = CKmCurrency::GetLinePointByDistance(c10, key[K::ArmWebRight], st);
+        align(CKmCurrency::GetMiddlePoint(p, c10), p, 27, 1);
+    } else {
+        align(CKmCurrency::GetMiddlePoint(key[K::ArmWebLeft], key[K::ArmLeft]), key[K::ArmWebLeft], 26, 1);
+        align(CKmCurrency::GetMiddlePoint(key[K::ArmWebRight], key[K::ArmRight]), key[K::ArmRight], 26, 1);
+    }
+
+    if (s.GetRoomChopMode() == CKrEnum::ChopTwoStep)
+        return 0;
+
+    // Cell haunch bars: at the side webs, then at both faces of each middle web.
+    const double e1 = cover.m_dTopSlabBottomCover + od[14] + od[2] / 2;
+    const double e2 = cover.m_dBotSlabTopCover + od[15] + od[3] / 2;
+    const double d1 = CKmCurrency::GetDistance(Key(11), Key(17));
+    const double d2 = CKmCurrency::GetDistance(Key(13), Key(15));
+    auto stationed = [&](const CKmPoint3d& from, const CKmPoint3d& to, double e, double l, double angle,
+                         bool towardsEnd, int slot, int side) {
+        CKmPoint3d a, b;
+        HaunchLine(from, to, e, l, angle, a, b);
+        align(CKmCurrency::GetMiddlePoint(a, b), towardsEnd ? b : a, slot, side);
+    };
+    stationed(Key(11), Key(17), e1, d1, kHalfPi, true, 28, 1);
+    stationed(Key(12), Key(18), e1, d1, -kHalfPi, false, 28, 1);
+    stationed(Key(13), Key(15), e2, d2, -kHalfPi, true, 29, 0);
+    stationed(Key(14), Key(16), e2, d2, kHalfPi, false, 29, 0);
+    for (int i = 0; i + 1 < cells; ++i) {
+        const CKmPoint3d* lf = s.ptMidWebLeft[i];
+        const CKmPoint3d* rf = s.ptMidWebRight[i];
+        const double lt = CKmCurrency::GetDistance(lf[3], lf[2]);
+        const double lb = CKmCurrency::GetDistance(lf[1], lf[0]);
+        stationed(lf[3], lf[2], e1, lt, kHalfPi, true, 28, 1);
+        stationed(rf[3], rf[2], e1, lt, -kHalfPi, false, 28, 1);
+        stationed(lf[1], lf[0], e2, lb, kHalfPi, false, 29, 0);
+        stationed(rf[1], rf[0], e2, lb, -kHalfPi, true, 29, 0);
+    }
+    return 1;
+}
+
+GIRDERPLOT_END_NAMESPACE
