@@ -12,6 +12,8 @@
 #include "TextEntities.h"
 #include "ViewportEntity.h"
 
+#include <Invariant.h>
+
 #include <algorithm>
 #include <cmath>
 #include <cwctype>
@@ -96,6 +98,13 @@ const std::string& DxfWriter::recordName(ObjectId id) const
 {
     const auto it = m_names.find(id.handle());
     return it == m_names.end() ? kEmpty : it->second;
+}
+
+const std::string& DxfWriter::tableRecordName(ObjectId id) const
+{
+    const auto it = m_names.find(id.handle());
+    BOXGIRDER_INVARIANT(it != m_names.end(), "every record of the tables and every current record has a name");
+    return it->second;
 }
 
 std::uint64_t DxfWriter::recordHandle(ObjectId id) const
@@ -289,15 +298,15 @@ void DxfWriter::writeHeader(DxfOutput& out)
     var("$LTSCALE");
     out.real(40, m_db.ltscale());
     var("$TEXTSTYLE");
-    out.text(7, recordName(m_db.textstyle()));
+    out.text(7, tableRecordName(m_db.textstyle()));
     var("$CLAYER");
-    out.text(8, recordName(m_db.clayer()));
+    out.text(8, tableRecordName(m_db.clayer()));
     var("$CELTYPE");
-    out.text(6, recordName(m_db.celtype()));
+    out.text(6, tableRecordName(m_db.celtype()));
     var("$CECOLOR");
     out.integer(62, m_db.cecolor());
     var("$DIMSTYLE");
-    out.text(2, recordName(m_db.dimstyle()));
+    out.text(2, tableRecordName(m_db.dimstyle()));
     var("$LUNITS");
     out.integer(70, 2);
     var("$AUNITS");
@@ -376,8 +385,9 @@ void DxfWriter::writeTables(DxfOutput& out)
     tableHead(out, "LTYPE", r.ltypeTable, ltypes.size());
     for (ObjectId id : ltypes) {
         const auto* lt = m_db.open<LinetypeRecord>(id);
+        BOXGIRDER_INVARIANT(lt, "a table holds records of its own kind");
         recordHead(out, "LTYPE", id.handle(), r.ltypeTable, "AcDbLinetypeTableRecord");
-        out.text(2, recordName(id));
+        out.text(2, tableRecordName(id));
         out.integer(70, 0);
         out.text(3, lt->description());
         out.integer(72, 65);
@@ -394,8 +404,9 @@ void DxfWriter::writeTables(DxfOutput& out)
     tableHead(out, "LAYER", r.layerTable, layers.size());
     for (ObjectId id : layers) {
         const auto* layer = m_db.open<LayerRecord>(id);
+        BOXGIRDER_INVARIANT(layer, "a table holds records of its own kind");
         recordHead(out, "LAYER", id.handle(), r.layerTable, "AcDbLayerTableRecord");
-        out.text(2, recordName(id));
+        out.text(2, tableRecordName(id));
         out.integer(70, layer->isFrozen() ? 1 : 0);
         out.integer(62, layer->colorIndex());
         const std::string& lt = recordName(layer->linetypeId());
@@ -411,8 +422,9 @@ void DxfWriter::writeTables(DxfOutput& out)
     tableHead(out, "STYLE", r.styleTable, styles.size());
     for (ObjectId id : styles) {
         const auto* st = m_db.open<TextStyleRecord>(id);
+        BOXGIRDER_INVARIANT(st, "a table holds records of its own kind");
         recordHead(out, "STYLE", id.handle(), r.styleTable, "AcDbTextStyleTableRecord");
-        out.text(2, recordName(id));
+        out.text(2, tableRecordName(id));
         out.integer(70, 0);
         out.real(40, st->textSize());
         out.real(41, st->xScale());
@@ -454,12 +466,13 @@ void DxfWriter::writeTables(DxfOutput& out)
     out.text(100, "AcDbDimStyleTable");
     for (ObjectId id : dimstyles) {
         const auto* ds = m_db.open<DimStyleRecord>(id);
+        BOXGIRDER_INVARIANT(ds, "a table holds records of its own kind");
         out.text(0, "DIMSTYLE");
         out.handle(105, id.handle());
         out.handle(330, r.dimstyleTable);
         out.text(100, "AcDbSymbolTableRecord");
         out.text(100, "AcDbDimStyleTableRecord");
-        out.text(2, recordName(id));
+        out.text(2, tableRecordName(id));
         out.integer(70, 0);
         for (size_t i = 0; i < static_cast<size_t>(DimVar::Count); ++i) {
             const DimVarInfo& info = dimVarInfo(static_cast<DimVar>(i));
@@ -489,7 +502,7 @@ void DxfWriter::writeTables(DxfOutput& out)
         out.integer(281, 0);
     };
     for (ObjectId id : blocks)
-        blockRecord(id.handle(), recordName(id), m_db.open<BlockRecord>(id)->layoutId().handle());
+        blockRecord(id.handle(), tableRecordName(id), m_db.open<BlockRecord>(id)->layoutId().handle());
     for (const auto& d : m_derived)
         blockRecord(d->record, d->name, 0);
     out.text(0, "ENDTAB");

@@ -50,6 +50,8 @@ private:
     void writeBlockEntities(DxfOutput& out, const BlockRecord& block, bool paper);
     void writeDerivedBlock(DxfOutput& out, const DerivedBlock& block);
     std::uint64_t next() { return m_nextHandle++; }
+    // Name of a record that must have one (a table's own record, a current record).
+    const std::string& tableRecordName(ObjectId id) const;
 
     const Database& m_db;
     std::uint64_t m_nextHandle = 0;
