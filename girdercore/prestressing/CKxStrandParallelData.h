@@ -1,9 +1,9 @@
 #pragma once
 // Plan shape of one tendon: the style and its nine values P0..P8.
 // P3 and P7 are angles in degrees, the other values lengths in metres.
-#include "CKxDataOperator.h"
+#include "CKxStrandShapeData.h"
 
-class CKxStrandParallelData : public CKxDataOperator
+class CKxStrandParallelData : public CKxStrandShapeData
 {
 public:
     enum ParallelStyle
@@ -19,20 +19,15 @@ public:
     {
         P0, P1, P2, P3, P4, P5, P6, P7, P8
     };
-    static constexpr int ValueCount = 9;
 
-    CKxStrandParallelData() = default;
+    // The default values.
+    CKxStrandParallelData() : CKxStrandShapeData({2.5, 0.5, 8.0, 7.0, 3.0, 3.0, 8.0, 8.0, 3.0}) {}
 
     // Version 1, style ParallelLine and the default values.
     void ParamInit();
     // Version 1, style ParallelLine and nine zeros.
     void ParamClear();
     void ParamCopy(const CKxStrandParallelData& src) { *this = src; }
-    // Multiplies the lengths; the angles P3 and P7 stay.
-    void ParamScale(double factor) override;
-
-    int SetStrandStyle(int style);
-    int GetStrandStyle() const { return m_iStyle; }
 
     // The setters write their values in argument order; unlike the elevation
     // setters they leave the style alone.
@@ -51,11 +46,4 @@ public:
                            double& p7, double& p8) const;
     int GetParallelStepBend(double& p0, double& p1, double& p2, double& p3, double& p4, double& p5,
                             double& p6, double& p7, double& p8) const;
-
-    int m_iStyle = ParallelLine;
-    double m_adValue[ValueCount] = {2.5, 0.5, 8.0, 7.0, 3.0, 3.0, 8.0, 8.0, 3.0};
-
-protected:
-    void StoringOnVer01(CArchive& ar) const override;
-    int LoadingOnVer01(CArchive& ar) override;
 };

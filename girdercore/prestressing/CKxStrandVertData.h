@@ -1,9 +1,9 @@
 #pragma once
 // Elevation shape of one tendon: the style and its nine values E0..E8.
 // E3 and E7 are angles in degrees, the other values lengths in metres.
-#include "CKxDataOperator.h"
+#include "CKxStrandShapeData.h"
 
-class CKxStrandVertData : public CKxDataOperator
+class CKxStrandVertData : public CKxStrandShapeData
 {
 public:
     enum VerticalStyle
@@ -21,20 +21,15 @@ public:
     {
         E0, E1, E2, E3, E4, E5, E6, E7, E8
     };
-    static constexpr int ValueCount = 9;
 
-    CKxStrandVertData() = default;
+    // The default values.
+    CKxStrandVertData() : CKxStrandShapeData({0.34, 3.4, 8.0, 7.0, 1.5, 0.54, 8.0, 7.0, 0.15}) {}
 
     // Version 1, style VertLine and the default values.
     void ParamInit();
     // Version 1 and nine zeros; the style stays.
     void ParamClear();
     void ParamCopy(const CKxStrandVertData& src) { *this = src; }
-    // Multiplies the lengths; the angles E3 and E7 stay.
-    void ParamScale(double factor) override;
-
-    int SetStrandStyle(int style);
-    int GetStrandStyle() const { return m_iStyle; }
 
     // Each setter writes its values in argument order and sets its own style.
     int SetVertLine(double e0);
@@ -53,11 +48,4 @@ public:
     int GetVertDown2Bend(double& e1, double& e2, double& e3, double& e5, double& e6, double& e7) const;
     int GetVertUpward2Bend(double& e8, double& e1, double& e2, double& e3, double& e5, double& e6,
                            double& e7) const;
-
-    int m_iStyle = VertLine;
-    double m_adValue[ValueCount] = {0.34, 3.4, 8.0, 7.0, 1.5, 0.54, 8.0, 7.0, 0.15};
-
-protected:
-    void StoringOnVer01(CArchive& ar) const override;
-    int LoadingOnVer01(CArchive& ar) override;
 };
