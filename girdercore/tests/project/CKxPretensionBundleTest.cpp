@@ -4,6 +4,7 @@
 #include "CKxProject.h"
 #include "CKxProjectContour.h"
 #include "DataBytes.h"
+#include "ProjectReadBack.h"
 
 #include <gtest/gtest.h>
 
@@ -195,4 +196,25 @@ TEST(PretensionBundle, StoredMembersInOrder)
                                    StoredBytes(part.m_SideBStrandSheet), StoredBytes(part.m_MidBStrandSheet),
                                    StoredBytes(part.m_StrandKeySheet)});
     EXPECT_EQ(StoredBytes(part), expected);
+}
+
+TEST(ProjectViews, TendonsOfAProjectReadFromItsFileSampleItsContourView)
+{
+    const CKxProject project = ReadBack(CKxProject());
+    CKxProjectContour view;
+    ASSERT_EQ(view.GetDataFromProject(&project), 1);
+    view.ContourInit();
+    CKxPretensionBundle part;
+    ASSERT_EQ(part.GetDataFromProject(&project), 1);
+    part.ParamCorrection();
+    part.SetContourData(&view);
+    part.SetSpecifications(&part.m_StrandSpecifications);
+
+    double top = 0.0;
+    EXPECT_EQ(part.m_TopStrandSheet.m_aBundle[0].GetSampleHorizLen(top), 1);
+    EXPECT_GT(top, 0.0);
+    double midBottom = 0.0;
+    EXPECT_EQ(part.m_MidBStrandSheet.m_aBundle[0].GetSampleHorizLen(midBottom), 1);
+    EXPECT_GT(midBottom, 0.0);
+    EXPECT_LT(midBottom, project.m_General.m_SpanLayout.m_dMidSpan);
 }
