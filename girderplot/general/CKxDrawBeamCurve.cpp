@@ -1,0 +1,174 @@
+#include "CKxDrawBeamCurve.h"
+
+#include "CKmCurrency.h"
+
+#include <algorithm>
+#include <cmath>
+
+GIRDERPLOT_BEGIN_NAMESPACE
+
+namespace
+{
+constexpr int kSketchView = 0;
+constexpr double kTolerance = 5e-9;
+
+CKmPoint3d At(double x, double y)
+{
+    return CKmPoint3d(x, y, 0.0);
+}
+
+void Line(const CKmPoint3d& a, const CKmPoint3d& b)
+{
+    CKdDraw::CreateEntLine(a, b, static_cast<CKdObjectId*>(nullptr));
+}
+
+void Chain(const std::initializer_list<CKmPoint3d>& list, CKdEnum::DimMode mode, double first, double second)
+{
+    CKmPointArray points;
+    for (CKmPoint3d p : list)
+        points.Add(p);
+    CKdDraw::CreateEntContinueDimension(points, mode, first, second);
+}
+} // namespace
+
+CKxDrawBeamCurve::CKxDrawBeamCurve()
+{
+    m_dViewScale[kSketchView] = 1000.0;
+}
+
+CKxDrawBeamCurve::~CKxDrawBeamCurve() = default;
+
+std::unique_ptr<CKxDrawBeamCurve> CKxDrawBeamCurve::CreateObject()
+{
+    return std::make_unique<CKxDrawBeamCurve>();
+}
+
+int CKxDrawBeamCurve::DrawCurveSketch(const CKmPoint3d& pt)
+{
+    const double scale = m_dViewScale[kSketchView];
+    DrawTitle(pt, L"梁底曲线示意", CString());
+    CKmPoint3d origin = pt;
+    origin.y -= 15.0;
+    // A scaled copy: the owner's contour stays in metres.
+    CKxProjectContour contour(m_objContour);
+    contour.ParamScale(1000.0 / scale);
+    CreateDimstyleByScale(scale, 1, CKdEnum::UnitCM);
+    SetCurDimstyle(scale);
+    InitData(contour);
+    DrawSketch(origin, contour);
+    return 1;
+}
+
+void CKxDrawBeamCurve::InitData(const CKxProjectContour& contour)
+{
+    CKxTrigidContour frame = contour.m_TrigidContour[m_iTFrame];
+    frame.InitModulus();
+    const CKxLongitudinalStag& stag = frame.m_LongitudinalStag;
+    double x = stag.GetCantiLength(1);
+    m_dSectDepth[0] = frame.m_BeamDepth.m_dPierHeigh;
+    m_dSectBotThick[0] = frame.m_BasePlateThick.m_dPierThick;
+    // The used count never exceeds the segment table, so entry n fits.
+    const int n = stag.UsedSegmentCount();
+    for (int i = 0; i < n; ++i) {
+        x -= stag.m_adSegmentLength[i];
+        m_dSectDepth[i + 1] = frame.GetBeamDepth(x);
+        m_dSectBotThick[i + 1] = frame.GetPlateThick(x);
+    }
+}
+
+int CKxDrawBeamCurve::DrawSketch(const CKmPoint3d& pt, const CKxProjectContour& contour)
+{
+    const CKxTrigidContour& frame = contour.m_TrigidContour[m_iTFrame];
+    const CKxLongitudinalStag& stag = frame.m_LongitudinalStag;
+    const int n = stag.UsedSegmentCount();
+    const double L = contour.m_SpanLayout.m_dMidSpan;
+    const double Z = stag.m_dZeroBlockLength;
+    const double C = stag.m_dMidClosureLength;
+    const double x0 = pt.x - L / 4.0, xm = pt.x + L / 4.0, y = pt.y;
+    const double D0 = m_dSectDepth[0];
+
+    // The part of the cantilever next to the zero block where the slab keeps its pier thickness.
+    double e = 0.0;
+    if (frame.m_BasePlateThick.m_iOwnVaryLength == 0)
+        e = frame.m_ZeroBlock.m_adOneBotChop[0];
+    else if (frame.m_BasePlateThick.m_iOwnVaryLength == 1)
+        e = L / 2.0 - C / 2.0 - Z / 2.0 - frame.m_BasePlateThick.m_dVaryLength;
+    const double xc = x0 + Z / 2.0 + e;
+
+    SetCurLayer(CKdEnum::LayerStruct);
+    Line(At(x0, y), At(xm, y));
+    CKmPointArray bottom;
+    auto add = [](CKmPointArray& list, CKmPoint3d p) { list.Add(p); };
+    add(bottom, At(x0, y - D0));
+    double xs = x0 + Z / 2.0;
+    add(bottom, At(xs, y - D0));
+    for (int i = 1; i <= n; ++i) {
+        xs += stag.m_adSegmentLength[i - 1];
+        add(bottom, At(xs, y - m_dSectDepth[i]));
+    }
+    add(bottom, At(xm, y - m_dSectDepth[n]));
+    CKdDraw::CreateEntPolyline(bottom, nullptr, false, static_cast<CKdObjectId*>(nullptr));
+    const CKmPoint3d Q0 = bottom[0], Q1 = bottom[bottom.GetUpperBound()];
+
+    // The look-up prolongs the end chords, so a cut beyond either end of the
+    // sketch is refused here.
+    CKmPoint3d cut;
+    if (xc < x0 - kTolerance || xc > xm + kTolerance ||
+        CKmCurrency::GetMultLinePointByCoordinate2(bottom, xc, 1, &cut, 1) < 1)
+        return 0;
+    const double yc = cut.y;
+
+    // Top of the bottom slab from the cut to the mid-span.
+    CKmPointArray slab;
+    for (int k = 1; k < bottom.GetSize(); ++k)
+        add(slab, bottom[k]);
+    for (int k = 0; k <= n; ++k)
+        slab[k].y += m_dSectBotThick[k];
+    slab[slab.GetUpperBound()].y = slab[slab.GetUpperBound() - 1].y;
+    CKmCurrency::TrimPolyline(slab, xc, 1, 0);
+    CKdDraw::CreateEntPolyline(slab, nullptr, false, static_cast<CKdObjectId*>(nullptr));
+    const CKmPoint3d R1 = slab[slab.GetUpperBound()];
+
+    SetCurLayer(CKdEnum::LayerCenter);
+    const double yb = std::min(Q0.y - 2.0, y - 16.0);
+    Line(At(xm, y + 2.0), At(xm, yb));
+
+    SetCurLayer(CKdEnum::LayerDim);
+    Chain({At(xm, y), R1, Q1}, CKdEnum::DimVertical, 3, 4);
+    const CKdParamText& text = m_pParamDocument->m_Text;
+    auto freeText = [&](const wchar_t* s, const CKmPoint3d& at) {
+        CKdDraw::CreateEntText(s, at, text.m_dNormalHeight, text.m_dWidthFactor, 0.0, CKdObjectId(),
+                               CKdEnum::AlignMiddleCenter, static_cast<CKdObjectId*>(nullptr));
+    };
+    const wchar_t* const caption[] = {L"跨", L"径", L"中", L"心", L"线"};
+    const double captionTop = ((y + 2.0) + yb) / 2.0 + 7.9;
+    for (int i = 0; i < 5; ++i)
+        freeText(caption[i], At(xm + 1.5, captionTop - 4.0 * i));
+
+    SetCurLayer(CKdEnum::LayerStruct);
+    Line(At(x0, y), At(x0, y - D0));
+    SetCurLayer(CKdEnum::LayerDim);
+    CKdDraw::CreateEntAlignDimension(At(x0, y), At(x0, y - D0), CKdEnum::DimVertical, 0, -4, CString(),
+                                     static_cast<CKdObjectId*>(nullptr));
+    SetCurLayer(CKdEnum::LayerStruct);
+    Line(At(x0 + Z / 2.0, y), At(x0 + Z / 2.0, y - D0));
+    Line(At(xc, y), At(xc, yc));
+
+    SetCurLayer(CKdEnum::LayerDim);
+    const double xo = frame.m_BeamDepth.m_iVaryStart == 0 ? xm - C / 2.0 : xm;
+    Chain({At(x0, y), At(x0 + Z / 2.0, y), At(xc, y), At(xo, y), At(xm, y)}, CKdEnum::DimHorizontal, 0, 3);
+
+    // The depth law's axes, each with a two-stroke head 3 long at 15 degrees.
+    const double spread = 3.0 * std::tan(CKmCurrency::Radians(15.0));
+    Line(At(xo, y), At(xo, yb));
+    Line(At(xo - spread, yb + 3.0), At(xo, yb));
+    Line(At(xo + spread, yb + 3.0), At(xo, yb));
+    freeText(L"y", At(xo - 3.0, yb + 1.5));
+    Line(At(x0, y), At(x0 - 10.0, y));
+    Line(At(x0 - 7.0, y - spread), At(x0 - 10.0, y));
+    Line(At(x0 - 7.0, y + spread), At(x0 - 10.0, y));
+    freeText(L"x", At(x0 - 10.0, y + 2.0));
+    return 1;
+}
+
+GIRDERPLOT_END_NAMESPACE

@@ -1,0 +1,69 @@
+#include "CKxDrawBeamDetail.h"
+
+#include "CKxFlangeEndStrip.h"
+
+GIRDERPLOT_BEGIN_NAMESPACE
+
+namespace
+{
+constexpr double kStripWidth = 86.0;
+}
+
+CKxDrawBeamDetail::CKxDrawBeamDetail() = default;
+
+CKxDrawBeamDetail::~CKxDrawBeamDetail() = default;
+
+void CKxDrawBeamDetail::ScaleData(double dScale)
+{
+    const double factor = 1000.0 / dScale;
+    m_objSection *= factor;
+    m_objStag *= factor;
+    m_objRabet *= factor;
+    m_objDepth *= factor;
+    m_objCast *= factor;
+}
+
+int CKxDrawBeamDetail::DrawDetail(const CKmPoint3d& pt, double dScale)
+{
+    InitDocumentCondition(1, CKdEnum::UnitMM);
+    DrawTitle(pt, L"F-F", dScale);
+    // The parts are drawn from a scaled copy and keep their metres.
+    CKxDrawBeamDetail scaled(*this);
+    scaled.ScaleData(dScale);
+    const CKxBoxGriderSection& section = scaled.m_objSection;
+
+    CKxFlangeEndStrip strip;
+    strip.width = kStripWidth;
+    strip.cut = CKmPoint3d(pt.x + kStripWidth / 2.0, pt.y - 20.0, 0.0);
+    strip.slotWidth = scaled.m_objRabet.m_dStartWidth;
+    strip.slotDepth = scaled.m_objRabet.m_dStartDepth;
+    strip.depth = scaled.m_objDepth.m_dMidHeigh;
+    strip.tip = section.m_dArmEndHeigh;
+    strip.chamfer1 = section.m_dArmChop1Heigh;
+    strip.chamfer2 = section.m_dArmChop2Heigh;
+    strip.thicken = scaled.m_objCast.m_dArmThickenHeigh;
+    strip.constLength = scaled.m_objCast.m_dArmThickenLength;
+    strip.transLength = scaled.m_objCast.m_dArmThickenTransLength;
+    strip.firstChamfer = section.GetArmChopMode() == CKrEnum::ChopTwoStep;
+
+    SetCurLayer(CKdEnum::LayerStruct);
+    strip.DrawOutline();
+    strip.DrawFlangeEdges();
+    SetCurLayer(CKdEnum::LayerAssist);
+    CKmPoint3d breakTop(strip.cut.x, strip.cut.y + 2.5, 0.0);
+    CKmPoint3d breakBottom(strip.cut.x, strip.BottomAtCut().y - 2.5, 0.0);
+    DrawBreakLine(breakTop, breakBottom, 1, static_cast<CKdObjectId*>(nullptr));
+
+    CreateDimstyleByScale(dScale, 1, CKdEnum::UnitMM);
+    SetCurDimstyle(dScale, true, 1, CKdEnum::UnitMM);
+    SetCurLayer(CKdEnum::LayerDim);
+    strip.DimAlongDeck();
+    strip.DimSlotDepth();
+    const CKmPoint3d end = strip.DeckAtEnd();
+    CKdDraw::CreateEntAlignDimension(end, CKmPoint3d(end.x, end.y - strip.tip - strip.thicken, 0.0),
+                                     CKdEnum::DimVertical, -1, -10, CString(), static_cast<CKdObjectId*>(nullptr));
+    strip.DimFlangeThickness();
+    return 1;
+}
+
+GIRDERPLOT_END_NAMESPACE

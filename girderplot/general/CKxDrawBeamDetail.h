@@ -1,0 +1,39 @@
+#pragma once
+// Detail "F-F" of the girder end: an 86-unit strip of the elevation next to
+// the end face with the expansion-joint slot, the girder depth, the flange
+// underside edges with the thickening at the end, a break line at the cut,
+// and the dimensions of slot, thickening and flange thicknesses in
+// millimetres. The owner assigns the five parts in metres.
+#include "KxPlotBuild.h"
+
+#include "CKdDocument.h"
+
+#include "CKxBeamDepth.h"
+#include "CKxBoxGriderSection.h"
+#include "CKxExpaJointRabet.h"
+#include "CKxLongitudinalStag.h"
+#include "CKxSideSpanCast.h"
+
+GIRDERPLOT_BEGIN_NAMESPACE
+
+class CKxDrawBeamDetail : public CKdDocument
+{
+public:
+    CKxDrawBeamDetail();
+    ~CKxDrawBeamDetail() override;
+
+    // The detail with its title ("1:" and the scale) centred at pt, at
+    // 1:dScale. Always 1; the parts stay in metres, so every call draws the
+    // same detail.
+    int DrawDetail(const CKmPoint3d& pt, double dScale);
+    // The five parts times 1000 / dScale, in member order.
+    void ScaleData(double dScale);
+
+    CKxBoxGriderSection m_objSection;
+    CKxLongitudinalStag m_objStag;
+    CKxExpaJointRabet m_objRabet;
+    CKxBeamDepth m_objDepth;
+    CKxSideSpanCast m_objCast;
+};
+
+GIRDERPLOT_END_NAMESPACE

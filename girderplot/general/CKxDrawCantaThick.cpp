@@ -1,0 +1,86 @@
+#include "CKxDrawCantaThick.h"
+
+#include "CKxFlangeEndStrip.h"
+
+#include "CKmStringOperator.h"
+
+GIRDERPLOT_BEGIN_NAMESPACE
+
+CKxDrawCantaThick::CKxDrawCantaThick() = default;
+
+CKxDrawCantaThick::~CKxDrawCantaThick() = default;
+
+std::unique_ptr<CKxDrawCantaThick> CKxDrawCantaThick::CreateObject()
+{
+    return std::make_unique<CKxDrawCantaThick>();
+}
+
+void CKxDrawCantaThick::InitScale(double dScale)
+{
+    const double factor = 1000.0 / dScale;
+    m_objSection *= factor;
+    m_objStag *= factor;
+    m_objRabet *= factor;
+    m_objDepth *= factor;
+    m_objCast *= factor;
+}
+
+int CKxDrawCantaThick::DrawCantaThick(const CKmPoint3d& pt, double dScale)
+{
+    DrawTitle(pt, L"F-F", L"1：" + CKmStringOperator::GetRealString(dScale, -2));
+    const CKxTrigidContour& frame = m_objContour.m_TrigidContour[0];
+    m_objSection = m_objContour.m_BoxGriderSection;
+    m_objStag = frame.m_LongitudinalStag;
+    m_objRabet = m_objContour.m_ExpaJointRabet;
+    m_objDepth = frame.m_BeamDepth;
+    m_objCast = m_objContour.m_SideSpanCast;
+    // A web root thinner than the first chamfer is drawn at the first chamfer's thickness.
+    if (m_objSection.m_dArmChop1Heigh > m_objSection.m_dArmChop2Heigh)
+        m_objSection.m_dArmChop2Heigh = m_objSection.m_dArmChop1Heigh;
+    InitScale(dScale);
+
+    CKxFlangeEndStrip strip;
+    strip.thicken = m_objCast.m_dArmThickenHeigh;
+    strip.constLength = m_objCast.m_dArmThickenLength;
+    strip.transLength = m_objCast.m_dArmThickenTransLength;
+    strip.width = strip.constLength + strip.transLength + 50.0;
+    strip.cut = CKmPoint3d(pt.x + strip.width / 2.0, pt.y - 20.0, 0.0);
+    strip.slotWidth = m_objRabet.m_dStartWidth;
+    strip.slotDepth = m_objRabet.m_dStartDepth;
+    strip.depth = m_objDepth.m_dMidHeigh;
+    strip.tip = m_objSection.m_dArmEndHeigh;
+    strip.chamfer1 = m_objSection.m_dArmChop1Heigh;
+    strip.chamfer2 = m_objSection.m_dArmChop2Heigh;
+    strip.firstChamfer = m_objSection.GetArmChopMode() == CKrEnum::ChopTwoStep;
+
+    SetCurLayer(CKdEnum::LayerStruct);
+    strip.DrawOutline();
+    strip.DrawFlangeEdges();
+    SetCurLayer(CKdEnum::LayerAssist);
+    CKmPoint3d breakTop(strip.cut.x, strip.cut.y + 2.5, 0.0);
+    CKmPoint3d breakBottom(strip.cut.x, strip.BottomAtCut().y - 2.5, 0.0);
+    DrawBreakLine(breakTop, breakBottom, 1, static_cast<CKdObjectId*>(nullptr));
+
+    CreateDimstyleByScale(dScale, 1, CKdEnum::UnitCM);
+    SetCurDimstyle(dScale);
+    SetCurLayer(CKdEnum::LayerDim);
+    strip.DimAlongDeck();
+    strip.DimSlotDepth();
+    // The thickened flange at the end face: tip, first chamfer, web root.
+    const double y = strip.cut.y, x = strip.EndX(), t = strip.thicken;
+    CKmPointArray points;
+    auto add = [&points, x](double yy) {
+        CKmPoint3d p(x, yy, 0.0);
+        points.Add(p);
+    };
+    add(y);
+    add(y - t - strip.tip);
+    if (strip.firstChamfer)
+        add(y - t - strip.chamfer1);
+    add(y - t - strip.chamfer2);
+    CKdDraw::CreateEntContinueDimension(points, CKdEnum::DimVertical, -1, -10);
+    strip.DimFlangeThickness();
+    return 1;
+}
+
+GIRDERPLOT_END_NAMESPACE

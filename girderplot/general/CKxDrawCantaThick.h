@@ -1,0 +1,43 @@
+#pragma once
+// Detail "F-F": the deck flange at the girder end of the side span in
+// elevation, thickened next to the end face, with the expansion-joint slot,
+// a break line where the strip is cut and the dimensions of slot,
+// thickening and flange thicknesses. Drawn at the scale of the call.
+#include "CKxDocument.h"
+#include "KxPlotBuild.h"
+
+#include "CKxBeamDepth.h"
+#include "CKxBoxGriderSection.h"
+#include "CKxExpaJointRabet.h"
+#include "CKxLongitudinalStag.h"
+#include "CKxProjectContour.h"
+#include "CKxSideSpanCast.h"
+
+#include <memory>
+
+GIRDERPLOT_BEGIN_NAMESPACE
+
+class CKxDrawCantaThick : public CKxDocument
+{
+public:
+    CKxDrawCantaThick();
+    ~CKxDrawCantaThick() override;
+
+    static std::unique_ptr<CKxDrawCantaThick> CreateObject();
+
+    // The detail with its title at pt at 1:dScale. Always 1.
+    int DrawCantaThick(const CKmPoint3d& pt, double dScale);
+    // The working copies times 1000 / dScale; m_objContour stays.
+    void InitScale(double dScale);
+
+    // Working copies, taken from m_objContour (T-frame 0) by every call.
+    CKxBoxGriderSection m_objSection;
+    CKxLongitudinalStag m_objStag;
+    CKxExpaJointRabet m_objRabet;
+    CKxBeamDepth m_objDepth;
+    CKxSideSpanCast m_objCast;
+    // The project contour in metres, assigned by the caller.
+    CKxProjectContour m_objContour;
+};
+
+GIRDERPLOT_END_NAMESPACE

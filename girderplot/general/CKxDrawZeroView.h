@@ -1,0 +1,66 @@
+#pragma once
+// The two general views of the pier-top zero block: the elevation "立面图"
+// and below it the partial plan "平面", each from the pier axis to the far
+// end of segment 1, for a hollow (type 0) or solid (type 1) cross beam;
+// other zero-block types draw nothing. Schematic across the bridge, without
+// dimensions. Lengths are drawn at 1000 / view scale 1 drawing units per metre.
+#include "CKxDocument.h"
+#include "KxPlotBuild.h"
+
+#include "CKxProjectContour.h"
+
+#include "CKmPoint3d.h"
+
+#include <memory>
+
+GIRDERPLOT_BEGIN_NAMESPACE
+
+class CKxDrawZeroView : public CKxDocument
+{
+public:
+    // View scales 1 to 3 are 50.
+    CKxDrawZeroView();
+    ~CKxDrawZeroView() override;
+
+    static std::unique_ptr<CKxDrawZeroView> CreateObject();
+
+    // Both views of the project's zero-block type, the elevation's title
+    // centred at pt. Always 1; the contour stays in metres.
+    int DrawWorking(const CKmPoint3d& pt);
+
+    // The project contour in metres, assigned by the owner.
+    CKxProjectContour m_objContour;
+    int m_iTFrame = 0;
+    // Outline points of the hollow block's elevation (A0 to A16) and the
+    // plan strip's corners (P0 to P3), filled during a call only.
+    CKmPointArray m_arrFacadePoint;
+    CKmPointArray m_arrPlanPoint;
+    // Working storage; the plans keep the web face G0 to G5 in m_ptWork[1][0].
+    CKmPoint3d m_ptWork[4][50][6];
+
+private:
+    int DrawZero1(const CKmPoint3d& pt);
+    int DrawZero2(const CKmPoint3d& pt);
+    int DrawZero3(const CKmPoint3d& pt);
+    int DrawZero4(const CKmPoint3d& pt);
+    int DrawFacade1(const CKmPoint3d& pt);
+    int DrawFacade2(const CKmPoint3d& pt);
+    int DrawPlan1(const CKmPoint3d& pt);
+    int DrawPlan2(const CKmPoint3d& pt);
+    // The elevation's title and dimension style.
+    void DrawFacadeTitle(const CKmPoint3d& pt);
+    // The elevation of either type; hollow adds the cavity.
+    int DrawFacadeFrame(const CKmPoint3d& pt, bool hollow);
+    int DrawFacadeInnerFrame1(const CKmPoint3d& pt);
+    int DrawFacadeOuterFrame2(const CKmPoint3d& pt);
+    // The plan strip of either type; hollow adds the cavity's web face.
+    int DrawPlanFrame(const CKmPoint3d& pt, bool hollow);
+    int DrawPlanOuterFrame1(const CKmPoint3d& pt);
+    int DrawPlanOuterFrame2(const CKmPoint3d& pt);
+    void DrawFree();
+
+    // The contour in drawing units during DrawWorking.
+    const CKxProjectContour* m_pWorking = nullptr;
+};
+
+GIRDERPLOT_END_NAMESPACE

@@ -1,0 +1,99 @@
+// The girder bottom curve sketch on the default project at 1:500: the
+// bottom line through the cantilever joints, the caption, the axes, a
+// contour that stays in metres, a full segment table, and the early stop.
+#include "CKxDrawBeamCurve.h"
+
+#include "GeneralDrawTestUtil.h"
+
+#include "CurveEntities.h"
+
+#include <algorithm>
+
+namespace {
+
+using plottest::GeneralDrawTest;
+
+class CKxDrawBeamCurveTest : public GeneralDrawTest
+{
+protected:
+    void SetUp() override
+    {
+        GeneralDrawTest::SetUp();
+        m_sketch.m_objContour = m_contour;
+        m_sketch.InitByDocument(&m_owner);
+        m_sketch.m_dViewScale[0] = 500.0;
+    }
+    static std::vector<const cadhost::PolylineEntity*> Polylines()
+    {
+        std::vector<const cadhost::PolylineEntity*> found;
+        for (const cadhost::DbObject* p : entities(cadhost::ObjectType::Polyline, L"KW-结构"))
+            found.push_back(static_cast<const cadhost::PolylineEntity*>(p));
+        return found;
+    }
+    CKxTrigidContour& frame() { return m_sketch.m_objContour.m_TrigidContour[0]; }
+
+    CKxDrawBeamCurve m_sketch;
+};
+
+TEST_F(CKxDrawBeamCurveTest, BottomLineRunsThroughEveryJointAt1To500)
+{
+    EXPECT_EQ(m_sketch.DrawCurveSketch(CKmPoint3d(0, 0, 0)), 1);
+    const auto lines = Polylines();
+    ASSERT_EQ(lines.size(), 2u); // bottom line, top of the bottom slab
+    const cadhost::PolylineEntity& bottom = *lines[0];
+    ASSERT_EQ(bottom.numVerts(), 17);
+    // Pier depth 7.2 m -> 14.4 units under the deck, 15 under the title.
+    EXPECT_NEAR(bottom.pointAt(0).y, -15 - 14.4, 1e-9);
+    EXPECT_NEAR(bottom.pointAt(1).y, bottom.pointAt(0).y, 1e-9);
+    EXPECT_NEAR(bottom.pointAt(16).y, bottom.pointAt(15).y, 1e-9);
+    // Half a 120 m span: from -60 to +60 units; the zero-block face 5 units in.
+    EXPECT_NEAR(bottom.pointAt(0).x, -60, 1e-9);
+    EXPECT_NEAR(bottom.pointAt(1).x, -55, 1e-9);
+    EXPECT_NEAR(bottom.pointAt(16).x, 60, 1e-9);
+    // The closure edge has the mid-span depth of 3.0 m.
+    EXPECT_NEAR(bottom.pointAt(16).y, -15 - 6.0, 1e-6);
+
+    const auto texts = Texts();
+    const std::vector<CString> caption = {L"跨", L"径", L"中", L"心", L"线"};
+    EXPECT_NE(std::search(texts.begin(), texts.end(), caption.begin(), caption.end()), texts.end());
+    EXPECT_EQ(std::count(texts.begin(), texts.end(), CString(L"x")), 1);
+    EXPECT_EQ(std::count(texts.begin(), texts.end(), CString(L"y")), 1);
+    EXPECT_NE(std::find(texts.begin(), texts.end(), CString(L"梁底曲线示意")), texts.end());
+    SaveDrawing("beam_curve");
+}
+
+TEST_F(CKxDrawBeamCurveTest, ASecondCallDrawsTheSameSketchAsTheContourStaysInMetres)
+{
+    m_sketch.DrawCurveSketch(CKmPoint3d(0, 0, 0));
+    m_sketch.DrawCurveSketch(CKmPoint3d(0, -100, 0));
+    const auto lines = Polylines();
+    ASSERT_EQ(lines.size(), 4u);
+    ASSERT_EQ(lines[2]->numVerts(), lines[0]->numVerts());
+    for (int i = 0; i < lines[0]->numVerts(); ++i) {
+        EXPECT_NEAR(lines[2]->pointAt(i).x, lines[0]->pointAt(i).x, 1e-9);
+        EXPECT_NEAR(lines[2]->pointAt(i).y, lines[0]->pointAt(i).y - 100, 1e-9);
+    }
+    EXPECT_DOUBLE_EQ(m_sketch.m_objContour.m_SpanLayout.m_dMidSpan, m_contour.m_SpanLayout.m_dMidSpan);
+}
+
+TEST_F(CKxDrawBeamCurveTest, AFullSegmentTableFitsTheSectionArrays)
+{
+    CKxLongitudinalStag& stag = frame().m_LongitudinalStag;
+    stag.m_iSegmentCount = CKxLongitudinalStag::MaxSegmentCount;
+    std::fill(std::begin(stag.m_adSegmentLength), std::end(stag.m_adSegmentLength), 1.9);
+    EXPECT_EQ(m_sketch.DrawCurveSketch(CKmPoint3d(0, 0, 0)), 1);
+    EXPECT_EQ(Polylines()[0]->numVerts(), CKxLongitudinalStag::MaxSegmentCount + 3);
+    EXPECT_GT(m_sketch.m_dSectDepth[CKxLongitudinalStag::MaxSegmentCount], 0.0);
+}
+
+TEST_F(CKxDrawBeamCurveTest, ACutBeyondTheBottomLineStopsAfterTheDeckAndBottomLines)
+{
+    frame().m_BasePlateThick.m_iOwnVaryLength = 1;
+    frame().m_BasePlateThick.m_dVaryLength = -100.0; // cut abscissa far beyond the mid-span
+    EXPECT_EQ(m_sketch.DrawCurveSketch(CKmPoint3d(0, 0, 0)), 1);
+    EXPECT_EQ(Polylines().size(), 1u);
+    EXPECT_EQ(Count(cadhost::ObjectType::Line, L"KW-结构"), 1);
+    EXPECT_EQ(Count(cadhost::ObjectType::Dimension), 0);
+}
+
+} // namespace
