@@ -7,13 +7,18 @@
 #include "CKdContinueDimLayout.h"
 
 #include "CArray.h"
-#include "Database.h"
+#include "Geometry.h"
+#include "ObjectId.h"
 
 #include <CString.h>
 
 #include <vector>
 
 class CKmPolyline;
+
+namespace cadhost {
+class Database;
+}
 
 class CKdContinueDim : public CKdBase, public CKdContinueDimLayout
 {

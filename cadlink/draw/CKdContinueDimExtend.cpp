@@ -8,6 +8,7 @@
 
 #include "DimStyle.h"
 #include "SymbolRecords.h"
+#include "Database.h"
 
 using cadhost::ObjectId;
 using cadhost::Point3;

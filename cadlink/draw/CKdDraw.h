@@ -34,6 +34,21 @@ class CKmPolyline;
 class CKmScale3d;
 
 using CKdObjectIdArray = CArray<CKdObjectId, CKdObjectId>;
+
+// The id array of the array form of a creation call. Only an array pointer
+// converts to it, so a call whose id output is nullptr while a later argument
+// is given takes the single-id form without a cast.
+class CKdObjectIdArrayOut
+{
+public:
+    CKdObjectIdArrayOut(CKdObjectIdArray* ids) : m_ids(ids) {}
+    operator CKdObjectIdArray*() const { return m_ids; }
+    CKdObjectIdArray* operator->() const { return m_ids; }
+
+private:
+    CKdObjectIdArray* m_ids = nullptr;
+};
+
 using CKmPointArray = CArray<CKmPoint3d, CKmPoint3d&>;
 
 class CKdDraw
@@ -121,73 +136,73 @@ public:
 
     // ---------- entity creation ----------
     static int CreateEntPoint(const CKmPoint3d& pt, CKdObjectId* out = nullptr, CKdEntAppend* append = nullptr);
-    static int CreateEntPoint(const CKmPoint3d& pt, CKdObjectIdArray* ids, CKdEntAppend* append = nullptr);
+    static int CreateEntPoint(const CKmPoint3d& pt, CKdObjectIdArrayOut ids, CKdEntAppend* append = nullptr);
 
     static int CreateEntLine(const CKmPoint3d& start, const CKmPoint3d& end, CKdObjectId* out = nullptr,
                              CKdEntAppend* append = nullptr);
-    static int CreateEntLine(const CKmPoint3d& start, const CKmPoint3d& end, CKdObjectIdArray* ids,
+    static int CreateEntLine(const CKmPoint3d& start, const CKmPoint3d& end, CKdObjectIdArrayOut ids,
                              CKdEntAppend* append = nullptr);
     static int CreateEntLine(const CKmLine3d& line, CKdObjectId* out = nullptr, CKdEntAppend* append = nullptr);
-    static int CreateEntLine(const CKmLine3d& line, CKdObjectIdArray* ids, CKdEntAppend* append = nullptr);
+    static int CreateEntLine(const CKmLine3d& line, CKdObjectIdArrayOut ids, CKdEntAppend* append = nullptr);
     // One line per element; stops at the first failure.
-    static int CreateEntLine(const CKmLine3d* lines, int count, CKdObjectIdArray* ids,
+    static int CreateEntLine(const CKmLine3d* lines, int count, CKdObjectIdArrayOut ids,
                              CKdEntAppend* append = nullptr);
 
     static int CreateEntCircle(const CKmPoint3d& center, double radius, CKdObjectId* out = nullptr,
                                CKdEntAppend* append = nullptr);
-    static int CreateEntCircle(const CKmPoint3d& center, double radius, CKdObjectIdArray* ids,
+    static int CreateEntCircle(const CKmPoint3d& center, double radius, CKdObjectIdArrayOut ids,
                                CKdEntAppend* append = nullptr);
     static int CreateEntCircle(const CKmCircle& circle, CKdObjectId* out = nullptr, CKdEntAppend* append = nullptr);
-    static int CreateEntCircle(const CKmCircle& circle, CKdObjectIdArray* ids, CKdEntAppend* append = nullptr);
+    static int CreateEntCircle(const CKmCircle& circle, CKdObjectIdArrayOut ids, CKdEntAppend* append = nullptr);
 
     static int CreateEntArc(const CKmPoint3d& center, double radius, double startAngle, double endAngle,
                             CKdObjectId* out = nullptr, CKdEntAppend* append = nullptr);
     static int CreateEntArc(const CKmPoint3d& center, double radius, double startAngle, double endAngle,
-                            CKdObjectIdArray* ids, CKdEntAppend* append = nullptr);
+                            CKdObjectIdArrayOut ids, CKdEntAppend* append = nullptr);
     static int CreateEntArc(const CKmArc& arc, CKdObjectId* out = nullptr, CKdEntAppend* append = nullptr);
-    static int CreateEntArc(const CKmArc& arc, CKdObjectIdArray* ids, CKdEntAppend* append = nullptr);
+    static int CreateEntArc(const CKmArc& arc, CKdObjectIdArrayOut ids, CKdEntAppend* append = nullptr);
     // From the direction of `start` to that of `end`; radius 0 takes |center start|.
     static int CreateEntArc(const CKmPoint3d& center, CKmPoint3d start, CKmPoint3d end, double radius,
                             CKdObjectId* out = nullptr, CKdEntAppend* append = nullptr);
     static int CreateEntArc(const CKmPoint3d& center, CKmPoint3d start, CKmPoint3d end, double radius,
-                            CKdObjectIdArray* ids, CKdEntAppend* append = nullptr);
+                            CKdObjectIdArrayOut ids, CKdEntAppend* append = nullptr);
     // Through both points with that radius; side 0 the centre right of p1->p2, 1 left.
     static int CreateEntArc(const CKmPoint3d& p1, const CKmPoint3d& p2, double radius, int forward, int side,
                             CKdObjectId* out = nullptr, CKdEntAppend* append = nullptr);
     static int CreateEntArc(const CKmPoint3d& p1, const CKmPoint3d& p2, double radius, int forward, int side,
-                            CKdObjectIdArray* ids, CKdEntAppend* append = nullptr);
+                            CKdObjectIdArrayOut ids, CKdEntAppend* append = nullptr);
     // Through both points subtending the central angle, bulging left of p1->p2 when bulgeLeft.
     static int CreateEntArc(const CKmPoint3d& p1, const CKmPoint3d& p2, double angle, int bulgeLeft,
                             CKdObjectId* out = nullptr, CKdEntAppend* append = nullptr);
     static int CreateEntArc(const CKmPoint3d& p1, const CKmPoint3d& p2, double angle, int bulgeLeft,
-                            CKdObjectIdArray* ids, CKdEntAppend* append = nullptr);
+                            CKdObjectIdArrayOut ids, CKdEntAppend* append = nullptr);
 
     static int CreateEntEllipse(const CKmPoint3d& center, CKmVector3d majorAxis, double radiusRatio,
                                 CKdObjectId* out = nullptr, CKdEntAppend* append = nullptr);
     static int CreateEntEllipse(const CKmPoint3d& center, CKmVector3d majorAxis, double radiusRatio,
-                                CKdObjectIdArray* ids, CKdEntAppend* append = nullptr);
+                                CKdObjectIdArrayOut ids, CKdEntAppend* append = nullptr);
     static int CreateEntEllipse(const CKmPoint3d& center, CKmVector3d majorAxis, double radiusRatio,
                                 double startAngle, double endAngle, CKdObjectId* out = nullptr,
                                 CKdEntAppend* append = nullptr);
     static int CreateEntEllipse(const CKmPoint3d& center, CKmVector3d majorAxis, double radiusRatio,
-                                double startAngle, double endAngle, CKdObjectIdArray* ids,
+                                double startAngle, double endAngle, CKdObjectIdArrayOut ids,
                                 CKdEntAppend* append = nullptr);
 
     static int CreateEntPolyline(const CKmPoint3d& start, const CKmPoint3d& end, double width,
                                  CKdObjectId* out = nullptr, CKdEntAppend* append = nullptr);
     static int CreateEntPolyline(const CKmPoint3d& start, const CKmPoint3d& end, double width,
-                                 CKdObjectIdArray* ids, CKdEntAppend* append = nullptr);
+                                 CKdObjectIdArrayOut ids, CKdEntAppend* append = nullptr);
     static int CreateEntPolyline(const CKmPointArray& points, const CArray<double, double>* bulges, bool closed,
                                  CKdObjectId* out = nullptr, CKdEntAppend* append = nullptr);
     static int CreateEntPolyline(const CKmPointArray& points, const CArray<double, double>* bulges, bool closed,
-                                 CKdObjectIdArray* ids, CKdEntAppend* append = nullptr);
+                                 CKdObjectIdArrayOut ids, CKdEntAppend* append = nullptr);
     static int CreateEntPolyline(const CKmPolyline& polyline, bool closed, CKdObjectId* out = nullptr,
                                  CKdEntAppend* append = nullptr);
-    static int CreateEntPolyline(const CKmPolyline& polyline, bool closed, CKdObjectIdArray* ids,
+    static int CreateEntPolyline(const CKmPolyline& polyline, bool closed, CKdObjectIdArrayOut ids,
                                  CKdEntAppend* append = nullptr);
     static int CreateEntPolyline(const CKmPoint3d* points, int count, bool closed, CKdObjectId* out = nullptr,
                                  CKdEntAppend* append = nullptr);
-    static int CreateEntPolyline(const CKmPoint3d* points, int count, bool closed, CKdObjectIdArray* ids,
+    static int CreateEntPolyline(const CKmPoint3d* points, int count, bool closed, CKdObjectIdArrayOut ids,
                                  CKdEntAppend* append = nullptr);
     // The `count` points follow as trailing arguments.
     template <class... More>
@@ -203,55 +218,55 @@ public:
 
     static int CreateEntSolidCircle(const CKmPoint3d& center, double radius, CKdObjectId* out = nullptr,
                                     CKdEntAppend* append = nullptr);
-    static int CreateEntSolidCircle(const CKmPoint3d& center, double radius, CKdObjectIdArray* ids,
+    static int CreateEntSolidCircle(const CKmPoint3d& center, double radius, CKdObjectIdArrayOut ids,
                                     CKdEntAppend* append = nullptr);
     static int CreateEntSolid(const CKmPoint3d& p1, const CKmPoint3d& p2, const CKmPoint3d& p3,
                               CKdObjectId* out = nullptr, CKdEntAppend* append = nullptr);
     static int CreateEntSolid(const CKmPoint3d& p1, const CKmPoint3d& p2, const CKmPoint3d& p3,
-                              CKdObjectIdArray* ids, CKdEntAppend* append = nullptr);
+                              CKdObjectIdArrayOut ids, CKdEntAppend* append = nullptr);
 
     static int CreateEntHatch(const CKdObjectId& boundary, double scale, const CString& pattern,
                               CKdObjectId* out = nullptr, CKdEntAppend* append = nullptr);
     static int CreateEntHatch(const CKdObjectId& boundary, double scale, const CString& pattern,
-                              CKdObjectIdArray* ids, CKdEntAppend* append = nullptr);
+                              CKdObjectIdArrayOut ids, CKdEntAppend* append = nullptr);
     // Each point's x and y are a vertex, its z the bulge of the segment that starts there.
     static int CreateEntHatch(const CKmPointArray& points, double scale, const CString& pattern,
                               CKdObjectId* out = nullptr, CKdEntAppend* append = nullptr);
     static int CreateEntHatch(const CKmPointArray& points, double scale, const CString& pattern,
-                              CKdObjectIdArray* ids, CKdEntAppend* append = nullptr);
+                              CKdObjectIdArrayOut ids, CKdEntAppend* append = nullptr);
 
     static int CreateEntText(const CString& text, const CKmPoint3d& pt, double height, double widthFactor,
                              double rotation, const CKdObjectId& style, CKdEnum::AlignMode align,
                              CKdObjectId* out = nullptr, CKdEntAppend* append = nullptr);
     static int CreateEntText(const CString& text, const CKmPoint3d& pt, double height, double widthFactor,
                              double rotation, const CKdObjectId& style, CKdEnum::AlignMode align,
-                             CKdObjectIdArray* ids, CKdEntAppend* append = nullptr);
+                             CKdObjectIdArrayOut ids, CKdEntAppend* append = nullptr);
     // `factor` is not used.
     static int CreateEntMText(const CString& text, const CKmPoint3d& pt, double height, double factor,
                               double rotation, const CKdObjectId& style, CKdEnum::AlignMode align,
                               CKdObjectId* out = nullptr, CKdEntAppend* append = nullptr);
     static int CreateEntMText(const CString& text, const CKmPoint3d& pt, double height, double factor,
                               double rotation, const CKdObjectId& style, CKdEnum::AlignMode align,
-                              CKdObjectIdArray* ids, CKdEntAppend* append = nullptr);
+                              CKdObjectIdArrayOut ids, CKdEntAppend* append = nullptr);
     // Centred horizontally on `pt`.
     static int CreateEntMText(const CString& text, const CKmPoint3d& pt, double height, double factor,
                               double rotation, const CKdObjectId& style, CKdObjectId* out = nullptr,
                               CKdEntAppend* append = nullptr);
     static int CreateEntMText(const CString& text, const CKmPoint3d& pt, double height, double factor,
-                              double rotation, const CKdObjectId& style, CKdObjectIdArray* ids,
+                              double rotation, const CKdObjectId& style, CKdObjectIdArrayOut ids,
                               CKdEntAppend* append = nullptr);
 
     // Scale factors (scale, scale, scale), or (scale, -scale, scale) when mirrored.
     static int CreateEntReference(const CKdObjectId& block, const CKmPoint3d& pt, double scale, double rotation,
                                   int mirror, CKdObjectId* out = nullptr, CKdEntAppend* append = nullptr);
     static int CreateEntReference(const CKdObjectId& block, const CKmPoint3d& pt, double scale, double rotation,
-                                  int mirror, CKdObjectIdArray* ids, CKdEntAppend* append = nullptr);
+                                  int mirror, CKdObjectIdArrayOut ids, CKdEntAppend* append = nullptr);
     static int CreateEntMReference(const CKdObjectId& block, const CKmPoint3d& pt, double scale, double rotation,
                                    int mirror, int columns, int rows, double columnSpacing, double rowSpacing,
                                    CKdObjectId* out = nullptr, CKdEntAppend* append = nullptr);
     static int CreateEntMReference(const CKdObjectId& block, const CKmPoint3d& pt, double scale, double rotation,
                                    int mirror, int columns, int rows, double columnSpacing, double rowSpacing,
-                                   CKdObjectIdArray* ids, CKdEntAppend* append = nullptr);
+                                   CKdObjectIdArrayOut ids, CKdEntAppend* append = nullptr);
 
     static int CreateEntPolygon(const CKmPoint3d& center, int count, double radius, CKmVector3d direction,
                                 CKdObjectId* out = nullptr, CKdEntAppend* append = nullptr);
@@ -263,37 +278,37 @@ public:
                                       double height, CKdObjectId* out = nullptr, CKdEntAppend* append = nullptr);
     // Every break point leaves a gap of 2 * halfGap centred on it.
     static int CreateEntLineBreak(const CKmPoint3d& start, const CKmPoint3d& end, const CKmPoint3d* breaks,
-                                  int count, double halfGap, CKdObjectIdArray* ids, CKdEntAppend* append = nullptr);
+                                  int count, double halfGap, CKdObjectIdArrayOut ids, CKdEntAppend* append = nullptr);
     // Middle-centred texts evenly from start to end, created last first.
     static int CreateSubText(const CStringArray& texts, const CKmPoint3d& start, const CKmPoint3d& end,
                              double height, double widthFactor, double rotation, const CKdObjectId& style,
-                             CKdObjectIdArray* ids, CKdEntAppend* append = nullptr);
+                             CKdObjectIdArrayOut ids, CKdEntAppend* append = nullptr);
     static int CreateSubText(const CString* texts, int count, const CKmPoint3d& start, const CKmPoint3d& end,
                              double height, double widthFactor, double rotation, const CKdObjectId& style,
-                             CKdObjectIdArray* ids, CKdEntAppend* append = nullptr);
+                             CKdObjectIdArrayOut ids, CKdEntAppend* append = nullptr);
 
     // ---------- dimensions ----------
     static int CreateEntAlignDimension(const CKmPoint3d& p1, const CKmPoint3d& p2, CKdEnum::DimMode mode, double gap,
                                        double distance, const CString& text, CKdObjectId* out = nullptr,
                                        CKdEntAppend* append = nullptr);
     static int CreateEntAlignDimension(const CKmPoint3d& p1, const CKmPoint3d& p2, CKdEnum::DimMode mode, double gap,
-                                       double distance, const CString& text, CKdObjectIdArray* ids,
+                                       double distance, const CString& text, CKdObjectIdArrayOut ids,
                                        CKdEntAppend* append = nullptr);
     static int CreateEntRadialDimension(const CKmPoint3d& center, const CKmPoint3d& chordPoint, double leaderLength,
                                         const CString& text, CKdObjectId* out = nullptr,
                                         CKdEntAppend* append = nullptr);
     static int CreateEntRadialDimension(const CKmPoint3d& center, const CKmPoint3d& chordPoint, double leaderLength,
-                                        const CString& text, CKdObjectIdArray* ids, CKdEntAppend* append = nullptr);
+                                        const CString& text, CKdObjectIdArrayOut ids, CKdEntAppend* append = nullptr);
     static int CreateEntDiameterDimension(const CKmPoint3d& center, double diameter, double angle,
                                           const CString& text, CKdObjectId* out = nullptr,
                                           CKdEntAppend* append = nullptr);
     static int CreateEntDiameterDimension(const CKmPoint3d& center, double diameter, double angle,
-                                          const CString& text, CKdObjectIdArray* ids, CKdEntAppend* append = nullptr);
+                                          const CString& text, CKdObjectIdArrayOut ids, CKdEntAppend* append = nullptr);
     static int CreateEntArcDimension(const CKmPoint3d& center, double startAngle, double endAngle, double radius,
                                      double offset, const CString& text, CKdObjectId* out = nullptr,
                                      CKdEntAppend* append = nullptr);
     static int CreateEntArcDimension(const CKmPoint3d& center, double startAngle, double endAngle, double radius,
-                                     double offset, const CString& text, CKdObjectIdArray* ids,
+                                     double offset, const CString& text, CKdObjectIdArrayOut ids,
                                      CKdEntAppend* append = nullptr);
     static int CreateEntAngleDimension(const CKmPoint3d& center, const CKmPoint3d& p1, const CKmPoint3d& p2,
                                        const CKmPoint3d& arcPoint, bool suppress1, bool suppress2,
@@ -301,20 +316,20 @@ public:
                                        CKdEntAppend* append = nullptr);
     static int CreateEntAngleDimension(const CKmPoint3d& center, const CKmPoint3d& p1, const CKmPoint3d& p2,
                                        const CKmPoint3d& arcPoint, bool suppress1, bool suppress2,
-                                       const CString& text, CKdObjectIdArray* ids, CKdEntAppend* append = nullptr);
+                                       const CString& text, CKdObjectIdArrayOut ids, CKdEntAppend* append = nullptr);
     static int CreateEntAngleDimension(const CKmPoint3d& center, const CKmPoint3d& p1, const CKmPoint3d& p2,
                                        bool suppress1, bool suppress2, const CString& text,
                                        CKdObjectId* out = nullptr, CKdEntAppend* append = nullptr);
     static int CreateEntAngleDimension(const CKmPoint3d& center, const CKmPoint3d& p1, const CKmPoint3d& p2,
-                                       bool suppress1, bool suppress2, const CString& text, CKdObjectIdArray* ids,
+                                       bool suppress1, bool suppress2, const CString& text, CKdObjectIdArrayOut ids,
                                        CKdEntAppend* append = nullptr);
     // A chain of dimensions (no overrides, current space); 1 when at least one was drawn.
     static int CreateEntContinueDimension(const CKmPointArray& points, CKdEnum::DimMode mode, double gap,
                                           double distance, CKdContinueDimInfo* info = nullptr,
-                                          CKdObjectIdArray* ids = nullptr, CKdEntAppend* append = nullptr);
+                                          CKdObjectIdArrayOut ids = nullptr, CKdEntAppend* append = nullptr);
     static int CreateEntContinueDimensionExtend(CKmPolyline* const& outline, const CKmPointArray& points,
                                                 CKdEnum::DimMode mode, double gap, double distance,
-                                                CKdContinueDimInfo* info = nullptr, CKdObjectIdArray* ids = nullptr,
+                                                CKdContinueDimInfo* info = nullptr, CKdObjectIdArrayOut ids = nullptr,
                                                 CKdEntAppend* append = nullptr);
 
     // ---------- dimension edits and queries ----------

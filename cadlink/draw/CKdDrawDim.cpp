@@ -40,7 +40,7 @@ int CKdDraw::CreateEntAlignDimension(const CKmPoint3d& p1, const CKmPoint3d& p2,
 }
 
 int CKdDraw::CreateEntAlignDimension(const CKmPoint3d& p1, const CKmPoint3d& p2, CKdEnum::DimMode mode, double gap,
-                                     double distance, const CString& text, CKdObjectIdArray* ids,
+                                     double distance, const CString& text, CKdObjectIdArrayOut ids,
                                      CKdEntAppend* append)
 {
     return arrayForm(ids, [&](ObjectId* id) {
@@ -57,7 +57,7 @@ int CKdDraw::CreateEntRadialDimension(const CKmPoint3d& center, const CKmPoint3d
 }
 
 int CKdDraw::CreateEntRadialDimension(const CKmPoint3d& center, const CKmPoint3d& chordPoint, double leaderLength,
-                                      const CString& text, CKdObjectIdArray* ids, CKdEntAppend* append)
+                                      const CString& text, CKdObjectIdArrayOut ids, CKdEntAppend* append)
 {
     return arrayForm(ids, [&](ObjectId* id) {
         return CKdEntity::CreateRadialDimension(db(), host(center), host(chordPoint), leaderLength, text, id, append);
@@ -73,7 +73,7 @@ int CKdDraw::CreateEntDiameterDimension(const CKmPoint3d& center, double diamete
 }
 
 int CKdDraw::CreateEntDiameterDimension(const CKmPoint3d& center, double diameter, double angle, const CString& text,
-                                        CKdObjectIdArray* ids, CKdEntAppend* append)
+                                        CKdObjectIdArrayOut ids, CKdEntAppend* append)
 {
     return arrayForm(ids, [&](ObjectId* id) {
         return CKdEntity::CreateDiameterDimension(db(), host(center), diameter, angle, text, id, append);
@@ -90,7 +90,7 @@ int CKdDraw::CreateEntArcDimension(const CKmPoint3d& center, double startAngle, 
 }
 
 int CKdDraw::CreateEntArcDimension(const CKmPoint3d& center, double startAngle, double endAngle, double radius,
-                                   double offset, const CString& text, CKdObjectIdArray* ids, CKdEntAppend* append)
+                                   double offset, const CString& text, CKdObjectIdArrayOut ids, CKdEntAppend* append)
 {
     return arrayForm(ids, [&](ObjectId* id) {
         return CKdEntity::CreateArcDimension(db(), host(center), startAngle, endAngle, radius, offset, text, id,
@@ -110,7 +110,7 @@ int CKdDraw::CreateEntAngleDimension(const CKmPoint3d& center, const CKmPoint3d&
 
 int CKdDraw::CreateEntAngleDimension(const CKmPoint3d& center, const CKmPoint3d& p1, const CKmPoint3d& p2,
                                      const CKmPoint3d& arcPoint, bool suppress1, bool suppress2, const CString& text,
-                                     CKdObjectIdArray* ids, CKdEntAppend* append)
+                                     CKdObjectIdArrayOut ids, CKdEntAppend* append)
 {
     return arrayForm(ids, [&](ObjectId* id) {
         return CKdEntity::CreateAngleDimension(db(), host(center), host(p1), host(p2), host(arcPoint), suppress1,
@@ -127,7 +127,7 @@ int CKdDraw::CreateEntAngleDimension(const CKmPoint3d& center, const CKmPoint3d&
 }
 
 int CKdDraw::CreateEntAngleDimension(const CKmPoint3d& center, const CKmPoint3d& p1, const CKmPoint3d& p2,
-                                     bool suppress1, bool suppress2, const CString& text, CKdObjectIdArray* ids,
+                                     bool suppress1, bool suppress2, const CString& text, CKdObjectIdArrayOut ids,
                                      CKdEntAppend* append)
 {
     return CreateEntAngleDimension(center, p1, p2, angleArcPoint(center, p1, p2), suppress1, suppress2, text, ids,
@@ -135,7 +135,7 @@ int CKdDraw::CreateEntAngleDimension(const CKmPoint3d& center, const CKmPoint3d&
 }
 
 int CKdDraw::CreateEntContinueDimension(const CKmPointArray& points, CKdEnum::DimMode mode, double gap,
-                                        double distance, CKdContinueDimInfo* info, CKdObjectIdArray* ids,
+                                        double distance, CKdContinueDimInfo* info, CKdObjectIdArrayOut ids,
                                         CKdEntAppend*)
 {
     std::vector<Point3> hostPts;
@@ -150,7 +150,7 @@ int CKdDraw::CreateEntContinueDimension(const CKmPointArray& points, CKdEnum::Di
 
 int CKdDraw::CreateEntContinueDimensionExtend(CKmPolyline* const& outline, const CKmPointArray& points,
                                               CKdEnum::DimMode mode, double gap, double distance,
-                                              CKdContinueDimInfo* info, CKdObjectIdArray* ids, CKdEntAppend*)
+                                              CKdContinueDimInfo* info, CKdObjectIdArrayOut ids, CKdEntAppend*)
 {
     std::vector<Point3> hostPts;
     CKdParamConvert::ToAcGePointArray(points, hostPts);

@@ -142,7 +142,7 @@ int CKdDraw::CreateEntPoint(const CKmPoint3d& pt, CKdObjectId* out, CKdEntAppend
     return idForm(out, [&](ObjectId* id) { return CKdEntity::CreatePoint(db(), host(pt), id, append); });
 }
 
-int CKdDraw::CreateEntPoint(const CKmPoint3d& pt, CKdObjectIdArray* ids, CKdEntAppend* append)
+int CKdDraw::CreateEntPoint(const CKmPoint3d& pt, CKdObjectIdArrayOut ids, CKdEntAppend* append)
 {
     return arrayForm(ids, [&](ObjectId* id) { return CKdEntity::CreatePoint(db(), host(pt), id, append); });
 }
@@ -152,7 +152,7 @@ int CKdDraw::CreateEntLine(const CKmPoint3d& start, const CKmPoint3d& end, CKdOb
     return idForm(out, [&](ObjectId* id) { return CKdEntity::CreateLine(db(), host(start), host(end), id, append); });
 }
 
-int CKdDraw::CreateEntLine(const CKmPoint3d& start, const CKmPoint3d& end, CKdObjectIdArray* ids,
+int CKdDraw::CreateEntLine(const CKmPoint3d& start, const CKmPoint3d& end, CKdObjectIdArrayOut ids,
                            CKdEntAppend* append)
 {
     return arrayForm(ids,
@@ -164,12 +164,12 @@ int CKdDraw::CreateEntLine(const CKmLine3d& line, CKdObjectId* out, CKdEntAppend
     return CreateEntLine(line.GetStart(), line.GetEnd(), out, append);
 }
 
-int CKdDraw::CreateEntLine(const CKmLine3d& line, CKdObjectIdArray* ids, CKdEntAppend* append)
+int CKdDraw::CreateEntLine(const CKmLine3d& line, CKdObjectIdArrayOut ids, CKdEntAppend* append)
 {
     return CreateEntLine(line.GetStart(), line.GetEnd(), ids, append);
 }
 
-int CKdDraw::CreateEntLine(const CKmLine3d* lines, int count, CKdObjectIdArray* ids, CKdEntAppend* append)
+int CKdDraw::CreateEntLine(const CKmLine3d* lines, int count, CKdObjectIdArrayOut ids, CKdEntAppend* append)
 {
     if (!lines)
         return 0;
@@ -187,7 +187,7 @@ int CKdDraw::CreateEntCircle(const CKmPoint3d& center, double radius, CKdObjectI
     return idForm(out, [&](ObjectId* id) { return CKdEntity::CreateCircle(db(), host(center), radius, id, append); });
 }
 
-int CKdDraw::CreateEntCircle(const CKmPoint3d& center, double radius, CKdObjectIdArray* ids, CKdEntAppend* append)
+int CKdDraw::CreateEntCircle(const CKmPoint3d& center, double radius, CKdObjectIdArrayOut ids, CKdEntAppend* append)
 {
     return arrayForm(ids,
                      [&](ObjectId* id) { return CKdEntity::CreateCircle(db(), host(center), radius, id, append); });
@@ -198,7 +198,7 @@ int CKdDraw::CreateEntCircle(const CKmCircle& circle, CKdObjectId* out, CKdEntAp
     return CreateEntCircle(circle.center, circle.radius, out, append);
 }
 
-int CKdDraw::CreateEntCircle(const CKmCircle& circle, CKdObjectIdArray* ids, CKdEntAppend* append)
+int CKdDraw::CreateEntCircle(const CKmCircle& circle, CKdObjectIdArrayOut ids, CKdEntAppend* append)
 {
     return CreateEntCircle(circle.center, circle.radius, ids, append);
 }
@@ -212,7 +212,7 @@ int CKdDraw::CreateEntArc(const CKmPoint3d& center, double radius, double startA
 }
 
 int CKdDraw::CreateEntArc(const CKmPoint3d& center, double radius, double startAngle, double endAngle,
-                          CKdObjectIdArray* ids, CKdEntAppend* append)
+                          CKdObjectIdArrayOut ids, CKdEntAppend* append)
 {
     return arrayForm(ids, [&](ObjectId* id) {
         return CKdEntity::CreateArc(db(), host(center), radius, startAngle, endAngle, id, append);
@@ -224,7 +224,7 @@ int CKdDraw::CreateEntArc(const CKmArc& arc, CKdObjectId* out, CKdEntAppend* app
     return CreateEntArc(arc.GetArcCenter(), arc.GetRadius(), arc.GetStartAngle2(), arc.GetEndAngle2(), out, append);
 }
 
-int CKdDraw::CreateEntArc(const CKmArc& arc, CKdObjectIdArray* ids, CKdEntAppend* append)
+int CKdDraw::CreateEntArc(const CKmArc& arc, CKdObjectIdArrayOut ids, CKdEntAppend* append)
 {
     return CreateEntArc(arc.GetArcCenter(), arc.GetRadius(), arc.GetStartAngle2(), arc.GetEndAngle2(), ids, append);
 }
@@ -236,7 +236,7 @@ int CKdDraw::CreateEntArc(const CKmPoint3d& center, CKmPoint3d start, CKmPoint3d
 }
 
 int CKdDraw::CreateEntArc(const CKmPoint3d& center, CKmPoint3d start, CKmPoint3d end, double radius,
-                          CKdObjectIdArray* ids, CKdEntAppend* append)
+                          CKdObjectIdArrayOut ids, CKdEntAppend* append)
 {
     return arrayForm(ids, [&](ObjectId* id) { return makeArcByCenter(center, start, end, radius, id, append); });
 }
@@ -248,7 +248,7 @@ int CKdDraw::CreateEntArc(const CKmPoint3d& p1, const CKmPoint3d& p2, double rad
 }
 
 int CKdDraw::CreateEntArc(const CKmPoint3d& p1, const CKmPoint3d& p2, double radius, int forward, int side,
-                          CKdObjectIdArray* ids, CKdEntAppend* append)
+                          CKdObjectIdArrayOut ids, CKdEntAppend* append)
 {
     // Every arc drawn (two for a side other than 0 and 1) goes into the array.
     std::vector<ObjectId> made;
@@ -267,7 +267,7 @@ int CKdDraw::CreateEntArc(const CKmPoint3d& p1, const CKmPoint3d& p2, double ang
 }
 
 int CKdDraw::CreateEntArc(const CKmPoint3d& p1, const CKmPoint3d& p2, double angle, int bulgeLeft,
-                          CKdObjectIdArray* ids, CKdEntAppend* append)
+                          CKdObjectIdArrayOut ids, CKdEntAppend* append)
 {
     return arrayForm(ids, [&](ObjectId* id) { return makeArcByAngle(p1, p2, angle, bulgeLeft, id, append); });
 }
@@ -281,7 +281,7 @@ int CKdDraw::CreateEntEllipse(const CKmPoint3d& center, CKmVector3d majorAxis, d
 }
 
 int CKdDraw::CreateEntEllipse(const CKmPoint3d& center, CKmVector3d majorAxis, double radiusRatio,
-                              CKdObjectIdArray* ids, CKdEntAppend* append)
+                              CKdObjectIdArrayOut ids, CKdEntAppend* append)
 {
     return arrayForm(ids, [&](ObjectId* id) {
         return CKdEntity::CreateEllipse(db(), host(center), hostVector(majorAxis), radiusRatio, id, append);
@@ -298,7 +298,7 @@ int CKdDraw::CreateEntEllipse(const CKmPoint3d& center, CKmVector3d majorAxis, d
 }
 
 int CKdDraw::CreateEntEllipse(const CKmPoint3d& center, CKmVector3d majorAxis, double radiusRatio, double startAngle,
-                              double endAngle, CKdObjectIdArray* ids, CKdEntAppend* append)
+                              double endAngle, CKdObjectIdArrayOut ids, CKdEntAppend* append)
 {
     return arrayForm(ids, [&](ObjectId* id) {
         return CKdEntity::CreateEllipseArc(db(), host(center), hostVector(majorAxis), radiusRatio, startAngle,
@@ -316,7 +316,7 @@ int CKdDraw::CreateEntPolyline(const CKmPoint3d& start, const CKmPoint3d& end, d
     });
 }
 
-int CKdDraw::CreateEntPolyline(const CKmPoint3d& start, const CKmPoint3d& end, double width, CKdObjectIdArray* ids,
+int CKdDraw::CreateEntPolyline(const CKmPoint3d& start, const CKmPoint3d& end, double width, CKdObjectIdArrayOut ids,
                                CKdEntAppend* append)
 {
     return arrayForm(ids, [&](ObjectId* id) {
@@ -354,7 +354,7 @@ int CKdDraw::CreateEntPolyline(const CKmPointArray& points, const CArray<double,
 }
 
 int CKdDraw::CreateEntPolyline(const CKmPointArray& points, const CArray<double, double>* bulges, bool closed,
-                               CKdObjectIdArray* ids, CKdEntAppend* append)
+                               CKdObjectIdArrayOut ids, CKdEntAppend* append)
 {
     return arrayForm(ids, [&](ObjectId* id) { return makePolyline(points, bulges, closed, id, append); });
 }
@@ -366,7 +366,7 @@ int CKdDraw::CreateEntPolyline(const CKmPolyline& polyline, bool closed, CKdObje
     });
 }
 
-int CKdDraw::CreateEntPolyline(const CKmPolyline& polyline, bool closed, CKdObjectIdArray* ids, CKdEntAppend* append)
+int CKdDraw::CreateEntPolyline(const CKmPolyline& polyline, bool closed, CKdObjectIdArrayOut ids, CKdEntAppend* append)
 {
     return arrayForm(ids, [&](ObjectId* id) {
         return CKdEntity::CreatePolylineFromCurve(db(), polyline, closed, id, append);
@@ -381,7 +381,7 @@ int CKdDraw::CreateEntPolyline(const CKmPoint3d* points, int count, bool closed,
     return idForm(out, [&](ObjectId* id) { return makePolyline(points, count, closed, id, append); });
 }
 
-int CKdDraw::CreateEntPolyline(const CKmPoint3d* points, int count, bool closed, CKdObjectIdArray* ids,
+int CKdDraw::CreateEntPolyline(const CKmPoint3d* points, int count, bool closed, CKdObjectIdArrayOut ids,
                                CKdEntAppend* append)
 {
     return arrayForm(ids, [&](ObjectId* id) { return makePolyline(points, count, closed, id, append); });
@@ -394,7 +394,7 @@ int CKdDraw::CreateEntSolidCircle(const CKmPoint3d& center, double radius, CKdOb
     });
 }
 
-int CKdDraw::CreateEntSolidCircle(const CKmPoint3d& center, double radius, CKdObjectIdArray* ids,
+int CKdDraw::CreateEntSolidCircle(const CKmPoint3d& center, double radius, CKdObjectIdArrayOut ids,
                                   CKdEntAppend* append)
 {
     return arrayForm(ids, [&](ObjectId* id) {
@@ -410,7 +410,7 @@ int CKdDraw::CreateEntSolid(const CKmPoint3d& p1, const CKmPoint3d& p2, const CK
     });
 }
 
-int CKdDraw::CreateEntSolid(const CKmPoint3d& p1, const CKmPoint3d& p2, const CKmPoint3d& p3, CKdObjectIdArray* ids,
+int CKdDraw::CreateEntSolid(const CKmPoint3d& p1, const CKmPoint3d& p2, const CKmPoint3d& p3, CKdObjectIdArrayOut ids,
                             CKdEntAppend* append)
 {
     return arrayForm(ids, [&](ObjectId* id) {
@@ -428,7 +428,7 @@ int CKdDraw::CreateEntHatch(const CKdObjectId& boundary, double scale, const CSt
     });
 }
 
-int CKdDraw::CreateEntHatch(const CKdObjectId& boundary, double scale, const CString& pattern, CKdObjectIdArray* ids,
+int CKdDraw::CreateEntHatch(const CKdObjectId& boundary, double scale, const CString& pattern, CKdObjectIdArrayOut ids,
                             CKdEntAppend* append)
 {
     return arrayForm(ids, [&](ObjectId* id) {
@@ -444,7 +444,7 @@ int CKdDraw::CreateEntHatch(const CKmPointArray& points, double scale, const CSt
     });
 }
 
-int CKdDraw::CreateEntHatch(const CKmPointArray& points, double scale, const CString& pattern, CKdObjectIdArray* ids,
+int CKdDraw::CreateEntHatch(const CKmPointArray& points, double scale, const CString& pattern, CKdObjectIdArrayOut ids,
                             CKdEntAppend* append)
 {
     return arrayForm(ids, [&](ObjectId* id) {
@@ -464,7 +464,7 @@ int CKdDraw::CreateEntText(const CString& text, const CKmPoint3d& pt, double hei
 }
 
 int CKdDraw::CreateEntText(const CString& text, const CKmPoint3d& pt, double height, double widthFactor,
-                           double rotation, const CKdObjectId& style, CKdEnum::AlignMode align, CKdObjectIdArray* ids,
+                           double rotation, const CKdObjectId& style, CKdEnum::AlignMode align, CKdObjectIdArrayOut ids,
                            CKdEntAppend* append)
 {
     return arrayForm(ids, [&](ObjectId* id) {
@@ -481,7 +481,7 @@ int CKdDraw::CreateEntMText(const CString& text, const CKmPoint3d& pt, double he
 }
 
 int CKdDraw::CreateEntMText(const CString& text, const CKmPoint3d& pt, double height, double, double rotation,
-                            const CKdObjectId& style, CKdEnum::AlignMode align, CKdObjectIdArray* ids,
+                            const CKdObjectId& style, CKdEnum::AlignMode align, CKdObjectIdArrayOut ids,
                             CKdEntAppend* append)
 {
     return arrayForm(ids, [&](ObjectId* id) {
@@ -498,7 +498,7 @@ int CKdDraw::CreateEntMText(const CString& text, const CKmPoint3d& pt, double he
 }
 
 int CKdDraw::CreateEntMText(const CString& text, const CKmPoint3d& pt, double height, double, double rotation,
-                            const CKdObjectId& style, CKdObjectIdArray* ids, CKdEntAppend* append)
+                            const CKdObjectId& style, CKdObjectIdArrayOut ids, CKdEntAppend* append)
 {
     return arrayForm(ids, [&](ObjectId* id) {
         return CKdEntity::CreateCenterMText(db(), text, host(pt), height, rotation, style.ConvertTo(), id, append);
@@ -517,7 +517,7 @@ int CKdDraw::CreateEntReference(const CKdObjectId& block, const CKmPoint3d& pt, 
 }
 
 int CKdDraw::CreateEntReference(const CKdObjectId& block, const CKmPoint3d& pt, double scale, double rotation,
-                                int mirror, CKdObjectIdArray* ids, CKdEntAppend* append)
+                                int mirror, CKdObjectIdArrayOut ids, CKdEntAppend* append)
 {
     return arrayForm(ids, [&](ObjectId* id) {
         return CKdEntity::CreateReference(db(), block.ConvertTo(), host(pt), referenceScale(scale, mirror), rotation,
@@ -537,7 +537,7 @@ int CKdDraw::CreateEntMReference(const CKdObjectId& block, const CKmPoint3d& pt,
 
 int CKdDraw::CreateEntMReference(const CKdObjectId& block, const CKmPoint3d& pt, double scale, double rotation,
                                  int mirror, int columns, int rows, double columnSpacing, double rowSpacing,
-                                 CKdObjectIdArray* ids, CKdEntAppend* append)
+                                 CKdObjectIdArrayOut ids, CKdEntAppend* append)
 {
     return arrayForm(ids, [&](ObjectId* id) {
         return CKdEntity::CreateMReference(db(), block.ConvertTo(), host(pt), referenceScale(scale, mirror), rotation,
@@ -598,7 +598,7 @@ int CKdDraw::CreateEntParallelogram(const CKmPoint3d& corner, CKmVector3d dir1, 
 }
 
 int CKdDraw::CreateEntLineBreak(const CKmPoint3d& start, const CKmPoint3d& end, const CKmPoint3d* breaks, int count,
-                                double halfGap, CKdObjectIdArray* ids, CKdEntAppend* append)
+                                double halfGap, CKdObjectIdArrayOut ids, CKdEntAppend* append)
 {
     CKmPoint3d s = start;
     for (int i = 0; breaks && i < count; ++i) {
@@ -610,7 +610,7 @@ int CKdDraw::CreateEntLineBreak(const CKmPoint3d& start, const CKmPoint3d& end, 
 }
 
 int CKdDraw::CreateSubText(const CStringArray& texts, const CKmPoint3d& start, const CKmPoint3d& end, double height,
-                           double widthFactor, double rotation, const CKdObjectId& style, CKdObjectIdArray* ids,
+                           double widthFactor, double rotation, const CKdObjectId& style, CKdObjectIdArrayOut ids,
                            CKdEntAppend* append)
 {
     return CreateSubText(texts.GetData(), texts.GetSize(), start, end, height, widthFactor, rotation, style, ids,
@@ -619,7 +619,7 @@ int CKdDraw::CreateSubText(const CStringArray& texts, const CKmPoint3d& start, c
 
 int CKdDraw::CreateSubText(const CString* texts, int count, const CKmPoint3d& start, const CKmPoint3d& end,
                            double height, double widthFactor, double rotation, const CKdObjectId& style,
-                           CKdObjectIdArray* ids, CKdEntAppend* append)
+                           CKdObjectIdArrayOut ids, CKdEntAppend* append)
 {
     if (!texts || count <= 0)
         return 1;

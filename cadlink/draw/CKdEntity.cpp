@@ -15,6 +15,7 @@
 #include "SymbolRecords.h"
 #include "TextEntities.h"
 #include "ViewportEntity.h"
+#include "Database.h"
 
 #include <cmath>
 

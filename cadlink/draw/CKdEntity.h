@@ -7,7 +7,8 @@
 // only when the entity was appended.
 #include "CKdBase.h"
 
-#include "Database.h"
+#include "Geometry.h"
+#include "ObjectId.h"
 
 #include <CString.h>
 
@@ -20,6 +21,7 @@ class CKmLine3d;
 class CKmPolyline;
 
 namespace cadhost {
+class Database;
 class Dimension;
 class Entity;
 }

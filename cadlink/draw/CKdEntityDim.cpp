@@ -14,6 +14,7 @@
 #include "Dimension.h"
 #include "SymbolRecords.h"
 #include "TextEntities.h"
+#include "Database.h"
 
 #include <cmath>
 #include <cwchar>

@@ -10,10 +10,12 @@
 // the row height of the chart rows and the current layout.
 #include "CKdBase.h"
 
-#include "Database.h"
+#include "Geometry.h"
+#include "ObjectId.h"
 
 #include <CString.h>
 
+#include <filesystem>
 #include <memory>
 #include <vector>
 
@@ -26,6 +28,8 @@ class CKmPoint3d;
 
 namespace cadhost {
 class BlockRecord;
+class Database;
+enum class DbStatus;
 class DimStyleRecord;
 class Entity;
 class Group;

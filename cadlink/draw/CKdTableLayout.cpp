@@ -6,6 +6,7 @@
 
 #include "Entity.h"
 #include "Layout.h"
+#include "Database.h"
 
 #include <algorithm>
 #include <optional>

@@ -51,7 +51,7 @@ std::map<std::string, int> DrawSheet(cadhost::Database& db, const CString& group
     EXPECT_EQ(CKdDraw::CreateEntPolyline(shape, nullptr, true, &box), 1);
     CKdEntAppend dashedLook;
     dashedLook.m_idLayer = hidden;
-    CKdDraw::CreateEntLine(CKmPoint3d(150, -20, 0), CKmPoint3d(150, 180, 0), static_cast<CKdObjectId*>(nullptr),
+    CKdDraw::CreateEntLine(CKmPoint3d(150, -20, 0), CKmPoint3d(150, 180, 0), nullptr,
                            &dashedLook);
     CKdDraw::CreateEntCircle(CKmPoint3d(150, 80, 0), 25.0);
     CKdDraw::CreateEntArc(CKmPoint3d(0, 0, 0), CKmPoint3d(2, 0, 0), 3.141592653589793 / 2, 1);
@@ -60,7 +60,7 @@ std::map<std::string, int> DrawSheet(cadhost::Database& db, const CString& group
     CKdEntAppend textLook;
     textLook.m_idLayer = textLayer;
     CKdDraw::CreateEntText(L"1-1 断面", CKmPoint3d(150, 200, 0), 5.0, 0.7, 0.0, textStyle,
-                           CKdEnum::AlignBottomCenter, static_cast<CKdObjectId*>(nullptr), &textLook);
+                           CKdEnum::AlignBottomCenter, nullptr, &textLook);
     CKdDraw::CreateEntMText(L"注：尺寸以厘米计。", CKmPoint3d(320, 160, 0), 3.0, 0.7, 0.0, textStyle,
                             CKdEnum::AlignTopLeft);
 
@@ -94,8 +94,8 @@ std::map<std::string, int> DrawSheet(cadhost::Database& db, const CString& group
     CKdEntAppend inMark;
     inMark.m_idBlock = mark;
     inMark.m_iColorIndex = 0;
-    CKdDraw::CreateEntCircle(CKmPoint3d(0, 0, 0), 4.0, static_cast<CKdObjectId*>(nullptr), &inMark);
-    CKdDraw::CreateEntLine(CKmPoint3d(-4, 0, 0), CKmPoint3d(4, 0, 0), static_cast<CKdObjectId*>(nullptr), &inMark);
+    CKdDraw::CreateEntCircle(CKmPoint3d(0, 0, 0), 4.0, nullptr, &inMark);
+    CKdDraw::CreateEntLine(CKmPoint3d(-4, 0, 0), CKmPoint3d(4, 0, 0), nullptr, &inMark);
     CKdObjectIdArray grouped;
     grouped.Add(box);
     CKdDraw::CreateEntReference(mark, CKmPoint3d(20, 140, 0), 1.0, 0.0, 0, &grouped);

@@ -342,8 +342,8 @@ TEST_F(BlockFiles, DifferentContentIsNotFound)
     CKdDraw::CreateNewBlock(L"OTHER", CKmPoint3d(), L"", &block);
     CKdEntAppend look;
     look.m_idBlock = block;
-    CKdDraw::CreateEntLine(CKmPoint3d(0, 0, 0), CKmPoint3d(420, 1, 0), static_cast<CKdObjectId*>(nullptr), &look);
-    CKdDraw::CreateEntCircle(CKmPoint3d(10, 10, 0), 5.0, static_cast<CKdObjectId*>(nullptr), &look);
+    CKdDraw::CreateEntLine(CKmPoint3d(0, 0, 0), CKmPoint3d(420, 1, 0), nullptr, &look);
+    CKdDraw::CreateEntCircle(CKmPoint3d(10, 10, 0), 5.0, nullptr, &look);
     EXPECT_TRUE(CKdDraw::FindBlockIdByFile(path, L"TK-A3").IsNull());
 }
 
