@@ -190,28 +190,3 @@ bool CKdGetInput::GetPoint(CKmPoint3d& point, const wchar_t* prompt, const CKmPo
     point = CKmPoint3d(picked.x, picked.y, picked.z);
     return true;
 }
-
-int CKdStatusBarProgress::SetStatusBarProgressMeter(CString caption, int min, int max)
-{
-    return editor().setProgressMeter(caption, min, max) == 0 ? 1 : 0;
-}
-
-int CKdStatusBarProgress::SetStatusBarProgressMeterPos(int pos)
-{
-    return editor().setProgressMeterPos(pos) == 0 ? 1 : 0;
-}
-
-void CKdStatusBarProgress::RestoreStatusBar()
-{
-    editor().restoreStatusBar();
-}
-
-CString CKdSystemString::GetSteelGradeString(int grade)
-{
-    CString text = L"Error";
-    if (grade == 0)
-        text = L"^";
-    else if (grade >= 1 && grade <= 3)
-        text = L"&";
-    return text;
-}

@@ -146,34 +146,9 @@ TEST_F(CommandLine, PointInput)
     EXPECT_EQ(p, CKmPoint3d(3, 4, 0));
 }
 
-TEST_F(CommandLine, PrintAndProgress)
+TEST_F(CommandLine, PrintGoesToTheCommandLine)
 {
     CKdGetInput::Print2CmdLine(L"项目", false);
     CKdGetInput::Print2CmdLine(L"配置", true);
     EXPECT_EQ(printed(), CString(L"项目配置\n"));
-    EXPECT_EQ(CKdStatusBarProgress::SetStatusBarProgressMeter(L"梁段钢筋", 0, 4), 1);
-    EXPECT_EQ(CKdStatusBarProgress::SetStatusBarProgressMeterPos(2), 1);
-    EXPECT_EQ(cadhost::host().editor().progressPosition(), 2);
-    CKdStatusBarProgress::RestoreStatusBar();
-    EXPECT_FALSE(cadhost::host().editor().isProgressActive());
-}
-
-TEST(SystemString, GradeSymbols)
-{
-    EXPECT_EQ(CKdSystemString::GetSteelGradeString(0), CString(L"^"));
-    for (int g : {1, 2, 3})
-        EXPECT_EQ(CKdSystemString::GetSteelGradeString(g), CString(L"&"));
-    EXPECT_EQ(CKdSystemString::GetSteelGradeString(4), CString(L"Error"));
-    EXPECT_EQ(CKdSystemString::GetSteelGradeString(-1), CString(L"Error"));
-}
-
-TEST(GraphicFrame, HoldsAnA3Sheet)
-{
-    const CKdGraphicFrame frame;
-    EXPECT_EQ(frame.m_dWidth, 420.0);
-    EXPECT_EQ(frame.m_dHeight, 297.0);
-    EXPECT_EQ(frame.m_dMargin1, 30.0);
-    EXPECT_EQ(frame.m_dMargin2, 25.0);
-    EXPECT_EQ(frame.m_dMargin3, 10.0);
-    EXPECT_EQ(frame.m_dMargin4, 10.0);
 }
