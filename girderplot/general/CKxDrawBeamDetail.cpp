@@ -2,6 +2,8 @@
 
 #include "CKxFlangeEndStrip.h"
 
+// The detail has no preview.
+#if GIRDERPLOT_BUILD != GIRDERPLOT_BUILD_GIRDERSCENE
 GIRDERPLOT_BEGIN_NAMESPACE
 
 namespace
@@ -67,3 +69,4 @@ int CKxDrawBeamDetail::DrawDetail(const CKmPoint3d& pt, double dScale)
 }
 
 GIRDERPLOT_END_NAMESPACE
+#endif

@@ -14,6 +14,8 @@
 #include "CKxLongitudinalStag.h"
 #include "CKxSideSpanCast.h"
 
+// The detail has no preview.
+#if GIRDERPLOT_BUILD != GIRDERPLOT_BUILD_GIRDERSCENE
 GIRDERPLOT_BEGIN_NAMESPACE
 
 class CKxDrawBeamDetail : public CKdDocument
@@ -37,3 +39,4 @@ public:
 };
 
 GIRDERPLOT_END_NAMESPACE
+#endif

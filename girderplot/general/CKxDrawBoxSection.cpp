@@ -87,6 +87,8 @@ CString CKxDrawBoxSection::LegText(double scaledLength) const
     return GetRealStringByUnit(metres, static_cast<CKdEnum::Unit>(3), static_cast<CKdEnum::Unit>(m_eUnit));
 }
 
+#if GIRDERPLOT_BUILD != GIRDERPLOT_BUILD_GIRDERSCENE
+// The preview library labels its sketch with parameter symbols instead.
 void CKxDrawBoxSection::DimSection()
 {
     const CKrBoxSection& s = *m_pBoxSection;
@@ -101,6 +103,7 @@ void CKxDrawBoxSection::DimSection()
     texts.innerWeb = symbol(m_bSplitWebVar ? L"f1" : L"f");
     DimSectionSteps(s, texts, m_bObliqueWebWidth, m_bReducedMark ? 0.25 : 1.0);
 }
+#endif
 
 void CKxDrawBoxSection::DrawHaunchLeaders(const CKrBoxSection& s)
 {

@@ -53,7 +53,8 @@ public:
 protected:
     // The outline and the cells, on the structure layer.
     void DrawSection();
-    // Dimensions, haunch leaders, centre line, slope arrows and triangles.
+    // Dimensions, haunch leaders, centre line, slope arrows and triangles;
+    // the preview library defines its own schematic one.
     void DimSection();
 
     // The top and bottom haunch sizes with leaders.

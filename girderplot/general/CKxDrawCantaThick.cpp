@@ -25,6 +25,8 @@ void CKxDrawCantaThick::InitScale(double dScale)
     m_objCast *= factor;
 }
 
+#if GIRDERPLOT_BUILD != GIRDERPLOT_BUILD_GIRDERSCENE
+// The preview library draws its own detail with symbol labels.
 int CKxDrawCantaThick::DrawCantaThick(const CKmPoint3d& pt, double dScale)
 {
     DrawTitle(pt, L"F-F", L"1：" + CKmStringOperator::GetRealString(dScale, -2));
@@ -82,5 +84,6 @@ int CKxDrawCantaThick::DrawCantaThick(const CKmPoint3d& pt, double dScale)
     strip.DimFlangeThickness();
     return 1;
 }
+#endif
 
 GIRDERPLOT_END_NAMESPACE

@@ -25,7 +25,8 @@ public:
 
     static std::unique_ptr<CKxDrawCantaThick> CreateObject();
 
-    // The detail with its title at pt at 1:dScale. Always 1.
+    // The detail with its title at pt at 1:dScale. Always 1. The preview
+    // library defines its own, labelled with symbols.
     int DrawCantaThick(const CKmPoint3d& pt, double dScale);
     // The working copies times 1000 / dScale; m_objContour stays.
     void InitScale(double dScale);

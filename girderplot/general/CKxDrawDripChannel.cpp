@@ -11,7 +11,7 @@ namespace
 {
 CKdObjectId* const kNoId = nullptr;
 
-void Line(const CKmPoint3d& a, const CKmPoint3d& b)
+[[maybe_unused]] void Line(const CKmPoint3d& a, const CKmPoint3d& b)
 {
     CKdDraw::CreateEntLine(a, b, kNoId);
 }
@@ -34,6 +34,8 @@ void CKxDrawDripChannel::InitScale(double dScale)
     m_objTransSlope.ParamScale(factor);
 }
 
+#if GIRDERPLOT_BUILD != GIRDERPLOT_BUILD_GIRDERSCENE
+// The preview library draws its own detail with schematic dimensions.
 int CKxDrawDripChannel::DrawDripChannel(const CKmPoint3d& ptInsert, double dScale)
 {
     DrawTitle(ptInsert, L"滴水槽大样", L"1：" + CKmStringOperator::GetRealString(dScale, -2));
@@ -97,5 +99,6 @@ int CKxDrawDripChannel::DrawDripChannel(const CKmPoint3d& ptInsert, double dScal
                                       L"R" + CKmStringOperator::GetRealString(r2, -2), kNoId);
     return 1;
 }
+#endif
 
 GIRDERPLOT_END_NAMESPACE

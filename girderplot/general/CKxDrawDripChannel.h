@@ -26,7 +26,8 @@ public:
     // The working copies times 1000 / dScale.
     void InitScale(double dScale);
     // The detail with its title at ptInsert at 1:dScale. Always 1; a corner
-    // radius of 0 leaves out the corner arc and its radius.
+    // radius of 0 leaves out the corner arc and its radius. The preview
+    // library defines its own, with schematic dimensions.
     int DrawDripChannel(const CKmPoint3d& ptInsert, double dScale);
 
     // Working copies, taken from m_objContour by every call.

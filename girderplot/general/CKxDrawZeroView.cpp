@@ -17,7 +17,7 @@ CKmPoint3d At(double x, double y)
     return CKmPoint3d(x, y, 0.0);
 }
 
-void Line(const CKmPoint3d& a, const CKmPoint3d& b)
+[[maybe_unused]] void Line(const CKmPoint3d& a, const CKmPoint3d& b)
 {
     CKdDraw::CreateEntLine(a, b, kNoId);
 }
@@ -129,6 +129,8 @@ int CKxDrawZeroView::DrawPlan2(const CKmPoint3d& pt)
     return DrawPlanOuterFrame2(At(pt.x, pt.y - 15.0));
 }
 
+#if GIRDERPLOT_BUILD != GIRDERPLOT_BUILD_GIRDERSCENE
+// The preview library's frames add schematic dimensions with parameter symbols.
 int CKxDrawZeroView::DrawFacadeInnerFrame1(const CKmPoint3d& pt)
 {
     return DrawFacadeFrame(pt, true);
@@ -261,5 +263,7 @@ int CKxDrawZeroView::DrawPlanFrame(const CKmPoint3d& p, bool hollow)
     Line(G[3], At(G[3].x, y));
     return 1;
 }
+
+#endif
 
 GIRDERPLOT_END_NAMESPACE

@@ -51,6 +51,7 @@ private:
     void DrawFacadeTitle(const CKmPoint3d& pt);
     // The elevation of either type; hollow adds the cavity.
     int DrawFacadeFrame(const CKmPoint3d& pt, bool hollow);
+    // The four frames; the preview library defines its own, with schematic dimensions.
     int DrawFacadeInnerFrame1(const CKmPoint3d& pt);
     int DrawFacadeOuterFrame2(const CKmPoint3d& pt);
     // The plan strip of either type; hollow adds the cavity's web face.
