@@ -229,9 +229,11 @@ TEST(DxfReader, NamesOfBoundReferencesAreKept)
     const auto model = countKinds(db, db.modelSpaceId());
     EXPECT_EQ(model.at(ObjectType::Line), 1);
     EXPECT_EQ(model.at(ObjectType::BlockReference), 1);
-    for (ObjectId id : db.entityIds(db.modelSpaceId()))
-        if (db.object(id)->type() == ObjectType::Line)
+    for (ObjectId id : db.entityIds(db.modelSpaceId())) {
+        if (db.object(id)->type() == ObjectType::Line) {
             EXPECT_EQ(db.open<Entity>(id)->layerId(), layer);
+        }
+    }
 
     // Inserted into another drawing, the names stay as they are.
     Database sheet;
