@@ -1,4 +1,5 @@
 #include "CKxDrawBeamCurve.h"
+#include "KxViewScale.h"
 
 #include "CKmCurrency.h"
 
@@ -46,6 +47,8 @@ std::unique_ptr<CKxDrawBeamCurve> CKxDrawBeamCurve::CreateObject()
 int CKxDrawBeamCurve::DrawCurveSketch(const CKmPoint3d& pt)
 {
     const double scale = m_dViewScale[kSketchView];
+    if (!KxViewScale::Usable(scale, L"梁底曲线示意"))
+        return 1;
     DrawTitle(pt, L"梁底曲线示意", CString());
     CKmPoint3d origin = pt;
     origin.y -= 15.0;

@@ -1,4 +1,5 @@
 #include "CKxDrawBeamDetail.h"
+#include "KxViewScale.h"
 
 #include "CKxFlangeEndStrip.h"
 
@@ -27,6 +28,8 @@ void CKxDrawBeamDetail::ScaleData(double dScale)
 
 int CKxDrawBeamDetail::DrawDetail(const CKmPoint3d& pt, double dScale)
 {
+    if (!KxViewScale::Usable(dScale, L"F-F"))
+        return 1;
     InitDocumentCondition(1, CKdEnum::UnitMM);
     DrawTitle(pt, L"F-F", dScale);
     // The parts are drawn from a scaled copy and keep their metres.

@@ -1,4 +1,5 @@
 #include "CKxDrawBeamEndSection.h"
+#include "KxViewScale.h"
 
 GIRDERPLOT_BEGIN_NAMESPACE
 
@@ -50,6 +51,8 @@ std::unique_ptr<CKxDrawBeamEndSection> CKxDrawBeamEndSection::CreateObject()
 int CKxDrawBeamEndSection::DrawSection(const CKmPoint3d& ptInsert)
 {
     const double scale = m_dViewScale[kSectionView];
+    if (!KxViewScale::Usable(scale, L"梁端断面"))
+        return 0;
     const double factor = 1000.0 / scale;
     // Scaled copies: the members keep metres, so every call draws the same notch.
     CKxExpaJointRabet rabbet(m_objRabbet);

@@ -1,4 +1,5 @@
 #include "CKxDrawBoxSection.h"
+#include "KxViewScale.h"
 
 #include "CKdGetInput.h"
 
@@ -58,6 +59,8 @@ std::unique_ptr<CKxDrawBoxSection> CKxDrawBoxSection::CreateObject()
 int CKxDrawBoxSection::DrawSection(const CKmPoint3d& ptInsert, bool bDim)
 {
     const double scale = m_dViewScale[kSectionView];
+    if (!KxViewScale::Usable(scale, L"箱梁断面"))
+        return 0;
     if (!m_pBoxSection) {
         static_cast<CKrBoxSectionData&>(m_BoxSection) = m_SectionData;
         m_pBoxSection = &m_BoxSection;

@@ -1,4 +1,5 @@
 #include "CKxDrawCantaThick.h"
+#include "KxViewScale.h"
 
 #include "CKxFlangeEndStrip.h"
 
@@ -29,6 +30,8 @@ void CKxDrawCantaThick::InitScale(double dScale)
 // The preview library draws its own detail with symbol labels.
 int CKxDrawCantaThick::DrawCantaThick(const CKmPoint3d& pt, double dScale)
 {
+    if (!KxViewScale::Usable(dScale, L"F-F"))
+        return 1;
     DrawTitle(pt, L"F-F", L"1：" + CKmStringOperator::GetRealString(dScale, -2));
     const CKxTrigidContour& frame = m_objContour.m_TrigidContour[0];
     m_objSection = m_objContour.m_BoxGriderSection;

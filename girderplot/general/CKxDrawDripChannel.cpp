@@ -1,4 +1,5 @@
 #include "CKxDrawDripChannel.h"
+#include "KxViewScale.h"
 
 #include "CKmCurrency.h"
 #include "CKmStringOperator.h"
@@ -38,6 +39,8 @@ void CKxDrawDripChannel::InitScale(double dScale)
 // The preview library draws its own detail with schematic dimensions.
 int CKxDrawDripChannel::DrawDripChannel(const CKmPoint3d& ptInsert, double dScale)
 {
+    if (!KxViewScale::Usable(dScale, L"滴水槽大样"))
+        return 1;
     DrawTitle(ptInsert, L"滴水槽大样", L"1：" + CKmStringOperator::GetRealString(dScale, -2));
     CreateDimstyleByScale(dScale, 1, CKdEnum::UnitCM);
     SetCurDimstyle(dScale);

@@ -1,4 +1,5 @@
 #include "CKxDrawZeroBlock.h"
+#include "KxViewScale.h"
 
 #include "CKxBasePlateThick.h"
 #include "CKxZeroBlock.h"
@@ -117,6 +118,8 @@ double CKxDrawZeroBlock::GetChannelsChamferWidth(CKxGirderChannels::Style style)
 
 int CKxDrawZeroBlock::DrawZeroFacade(const CKmPoint3d& ptPier, const CKmPoint3d& ptOne, int iHalf)
 {
+    if (!KxViewScale::Usable(m_dViewScale[kElevationView], L"零号块立面"))
+        return 0;
     // The working copy lives for this call only; the pointers return to
     // m_objContour before it is destroyed.
     CKxProjectContour working(m_objContour);
@@ -322,6 +325,8 @@ int CKxDrawZeroBlock::DrawFacadeChannels(int bLeft)
 
 int CKxDrawZeroBlock::DimFacade(int bLeft)
 {
+    if (!KxViewScale::Usable(m_dViewScale[kElevationView], L"零号块立面"))
+        return 0;
     CKxProjectContour working(m_objContour);
     working.ParamScale(1000.0 / m_dViewScale[kElevationView]);
     BindContour(&working);

@@ -1,4 +1,5 @@
 #include "CKxDrawZeroBlock.h"
+#include "KxViewScale.h"
 
 #include "CKxBasePlateThick.h"
 #include "CKxZeroBlock.h"
@@ -26,6 +27,8 @@ void Line(const CKmPoint3d& a, const CKmPoint3d& b)
 
 int CKxDrawZeroBlock::DrawZeroPlane(const CKmPoint3d& ptPier, int iHalf)
 {
+    if (!KxViewScale::Usable(m_dViewScale[kPlanView], L"零号块平面"))
+        return 0;
     CKxProjectContour working(m_objContour);
     working.ParamScale(1000.0 / m_dViewScale[kPlanView]);
     BindContour(&working);

@@ -1,4 +1,5 @@
 #include "CKxDrawZeroView.h"
+#include "KxViewScale.h"
 
 #include "CKmCurrency.h"
 #include "CKmStringOperator.h"
@@ -39,6 +40,8 @@ std::unique_ptr<CKxDrawZeroView> CKxDrawZeroView::CreateObject()
 
 int CKxDrawZeroView::DrawWorking(const CKmPoint3d& pt)
 {
+    if (!KxViewScale::Usable(m_dViewScale[kViewScale], L"零号块构造图"))
+        return 1;
     // A scaled copy: the owner's contour keeps its metres exactly.
     CKxProjectContour working(m_objContour);
     working *= 1000.0 / m_dViewScale[kViewScale];

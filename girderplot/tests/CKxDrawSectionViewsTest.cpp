@@ -79,6 +79,7 @@ TEST_F(GeneralDrawTest, BoxSectionWithACellCountItCannotHoldDrawsNothing)
 {
     CKxDrawBoxSection drawer;
     drawer.InitByDocument(&m_owner);
+    drawer.m_dViewScale[2] = 100.0;
     drawer.m_SectionData.iRoomNum = CKrBoxSectionData::MAX_ROOM_NUM + 1;
     EXPECT_EQ(drawer.DrawSection(CKmPoint3d(0, 0, 0), true), 0);
     EXPECT_TRUE(db().entityIds(db().modelSpaceId()).empty());

@@ -1,0 +1,21 @@
+#include "KxViewScale.h"
+
+#include "CKdGetInput.h"
+
+#include "CString.h"
+
+#include <cmath>
+
+GIRDERPLOT_BEGIN_NAMESPACE
+
+bool KxViewScale::Usable(double scale, const wchar_t* viewName)
+{
+    if (std::isfinite(scale) && scale > 0.0)
+        return true;
+    CString text;
+    text.Format(L"绘图比例%g无效，无法绘制%s！\n", scale, viewName);
+    CKdGetInput::Print2CmdLine(text, false);
+    return false;
+}
+
+GIRDERPLOT_END_NAMESPACE
