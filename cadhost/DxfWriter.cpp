@@ -307,6 +307,20 @@ void DxfWriter::writeHeader(DxfOutput& out)
     out.integer(62, m_db.cecolor());
     var("$DIMSTYLE");
     out.text(2, tableRecordName(m_db.dimstyle()));
+    // The current style's variables, as AutoCAD keeps them. Readers that
+    // regenerate dimensions from these alone (LibreCAD ignores styles and the
+    // dimension's block) then show the dimensions of that style as we draw them.
+    if (const auto* current = m_db.open<DimStyleRecord>(m_db.dimstyle())) {
+        for (size_t i = 0; i < static_cast<size_t>(DimVar::Count); ++i) {
+            const auto v = static_cast<DimVar>(i);
+            const DimVarInfo& info = dimVarInfo(v);
+            out.text(9, std::string("$") + info.name);
+            if (info.integer)
+                out.integer(70, current->vars().getInt(v));
+            else
+                out.real(40, current->vars().get(v));
+        }
+    }
     var("$LUNITS");
     out.integer(70, 2);
     var("$AUNITS");

@@ -1,6 +1,8 @@
 #include "BlockReference.h"
 #include "CurveEntities.h"
 #include "Database.h"
+#include "DimStyle.h"
+#include "Dimension.h"
 #include "DxfWriter.h"
 #include "Group.h"
 #include "SampleDrawing.h"
@@ -94,4 +96,70 @@ TEST(DxfWriter, EmptyGroupIsLeftOutAndAMemberIsWrittenOnce)
     test::SampleCounts counts;
     counts.model["LINE"] = 1;
     test::saveWithCounts(db, "groups_written_once", counts);
+}
+
+namespace {
+
+// The value line of a header variable, "" when the header lacks it.
+std::string headerValue(const std::string& text, const std::string& name)
+{
+    const size_t end = text.find("\nENDSEC\n");
+    const size_t at = text.find("\n  9\n" + name + "\n");
+    if (at == std::string::npos || at > end)
+        return {};
+    const size_t code = at + 5 + name.size() + 1;  // the value's group code line
+    const size_t value = text.find('\n', code) + 1;
+    return text.substr(value, text.find('\n', value) - value);
+}
+
+ObjectId addDimStyle(Database& db, const wchar_t* name, double lfac, int decimals)
+{
+    auto style = std::make_unique<DimStyleRecord>();
+    style->setName(name);
+    style->vars().set(DimVar::DIMLFAC, lfac);
+    style->vars().set(DimVar::DIMDEC, decimals);
+    style->vars().set(DimVar::DIMZIN, 8);
+    style->vars().set(DimVar::DIMTXT, 3.0);
+    return db.addRecord(std::move(style));
+}
+
+} // namespace
+
+// Readers that regenerate dimension texts from the header alone (LibreCAD)
+// must find the current style's measurement factor there; the dimension stays
+// live: its style, its measurement and no text override.
+TEST(DxfWriter, HeaderCarriesTheCurrentDimensionStyle)
+{
+    Database db;
+    const ObjectId cm = addDimStyle(db, L"KW-CM-100.0", 10.0, 0);
+    const ObjectId half = addDimStyle(db, L"KW-CM-050.0", 5.0, 1);
+    ASSERT_TRUE(db.setDimstyle(cm));
+    auto dim = std::make_unique<Dimension>(DimensionKind::Aligned);
+    dim->xLine2 = {117.5, 0, 0};
+    dim->dimLine = {0, 8, 0};
+    dim->setDimensionStyleId(cm);
+    db.appendEntity(db.modelSpaceId(), std::move(dim));
+
+    const std::string text = DxfWriter(db).write();
+    EXPECT_EQ(headerValue(text, "$DIMSTYLE"), "KW-CM-100.0");
+    EXPECT_EQ(headerValue(text, "$DIMLFAC"), "10.0");
+    EXPECT_EQ(headerValue(text, "$DIMDEC"), "0");
+    EXPECT_EQ(headerValue(text, "$DIMZIN"), "8");
+    EXPECT_EQ(headerValue(text, "$DIMTXT"), "3.0");
+    EXPECT_EQ(headerValue(text, "$DIMDSEP"), "46");
+    const size_t entity = text.find("\nAcDbDimension\n");
+    ASSERT_NE(entity, std::string::npos);
+    const std::string record = text.substr(entity, text.find("\n  0\n", entity) - entity);
+    EXPECT_NE(record.find("\n 42\n117.5\n"), std::string::npos);
+    EXPECT_NE(record.find("\n  3\nKW-CM-100.0\n"), std::string::npos);
+    EXPECT_EQ(record.find("\n  1\n"), std::string::npos);
+
+    ASSERT_TRUE(db.setDimstyle(half));
+    const std::string other = DxfWriter(db).write();
+    EXPECT_EQ(headerValue(other, "$DIMLFAC"), "5.0");
+    EXPECT_EQ(headerValue(other, "$DIMDEC"), "1");
+
+    test::SampleCounts counts;
+    counts.model["DIMENSION"] = 1;
+    test::saveWithCounts(db, "dimension_style_in_header", counts);
 }
