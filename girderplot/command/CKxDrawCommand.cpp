@@ -25,4 +25,16 @@ void CKxDrawCommand::DoCommand_HGBGJ()
     sheet.Do_HGBGJ(CKmPoint3d());
 }
 
+void CKxDrawCommand::DoCommand_HLDGJ()
+{
+    CKxSteelSheet sheet;
+    sheet.Do_HLDGJ(CKmPoint3d());
+}
+
+void CKxDrawCommand::DoCommand_XJGJ()
+{
+    CKxSteelSheet sheet;
+    sheet.Do_XJGJ(CKmPoint3d());
+}
+
 GIRDERPLOT_END_NAMESPACE

@@ -19,6 +19,8 @@ public:
     static void DoCommand_DM2();
     // Mid-span diaphragm reinforcement from the model-space origin.
     static void DoCommand_HGBGJ();
+    static void DoCommand_HLDGJ();
+    static void DoCommand_XJGJ();
 };
 
 GIRDERPLOT_END_NAMESPACE

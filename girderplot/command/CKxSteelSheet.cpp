@@ -1,10 +1,13 @@
 #include "CKxSteelSheet.h"
 
 #include "CKxDrawMidSpanDiaphragm.h"
+#include "CKxDrawSteelCast.h"
+#include "CKxDrawSteelClosure.h"
 
 #include "CKxDrawScale.h"
 
 #include "CKmPoint3d.h"
+#include "CKmRealOperator.h"
 
 GIRDERPLOT_BEGIN_NAMESPACE
 
@@ -77,6 +80,55 @@ bool CKxSteelSheet::Do_HGBGJ(const CKmPoint3d& origin)
     CKmPoint3d p = origin;
     p.y -= 7.0 * RowHeight();
     return DrawSteelMidSpanDiaphragm(p) != 0;
+}
+
+bool CKxSteelSheet::Do_XJGJ(const CKmPoint3d& origin)
+{
+    if (!Preamble(true))
+        return false;
+    CKmPoint3d p = origin;
+    p.y -= m_dSheetHeight + 100.0;
+    return DrawSteelCast(p, true) != 0;
+}
+
+bool CKxSteelSheet::Do_HLDGJ(const CKmPoint3d& origin)
+{
+    if (!Preamble(true))
+        return false;
+    CKmPoint3d p = origin;
+    p.y -= 6.0 * RowHeight();
+    // Without mid spans there is no mid-span closure.
+    if (m_objContour.m_SpanLayout.m_iMidSpanCount == 0)
+        return DrawSteelClosure(p, true, 0) != 0;
+    const CKxLongitudinalStag& stag = m_objContour.m_TrigidContour[0].m_LongitudinalStag;
+    const int same = CKmRealOperator::RealEqual(stag.m_dSideClosureLength, stag.m_dMidClosureLength, -1.0, -1.0) ? 1 : 0;
+    if (DrawSteelClosure(p, false, same) == 0)
+        return false;
+    if (same)
+        return true;
+    p.x += 2.0 * (10.0 * m_dSheetMarginX + m_dSheetWidth);
+    return DrawSteelClosure(p, true, 0) != 0;
+}
+
+int CKxSteelSheet::DrawSteelCast(const CKmPoint3d& origin, bool)
+{
+    CKxDrawSteelCast cast;
+    HandOver(cast, m_pDrawScale->m_dSteelCast);
+    cast.m_Contour = m_objContour;
+    cast.m_Steel = m_objSteel;
+    cast.InitByDocument(this);
+    return cast.DrawWorking(origin) ? 1 : 0;
+}
+
+int CKxSteelSheet::DrawSteelClosure(const CKmPoint3d& origin, bool side, int kinds)
+{
+    CKxDrawSteelClosure closure;
+    closure.m_CloseKindCount = kinds;
+    HandOver(closure, m_pDrawScale->m_dSteelClosure);
+    closure.m_Contour = m_objContour;
+    closure.m_Steel = m_objSteel;
+    closure.InitByDocument(this);
+    return closure.DrawWorking(origin, side) ? 1 : 0;
 }
 
 int CKxSteelSheet::DrawSteelMidSpanDiaphragm(const CKmPoint3d& origin)

@@ -41,6 +41,20 @@ public:
     // drawn without a project or a mid span; else the generator's result.
     bool Do_HGBGJ(const CKmPoint3d& origin);
 
+    // The cast-in-place segment FrameHeight + 100 below the origin. False
+    // without a project; else the generator's result.
+    bool Do_XJGJ(const CKmPoint3d& origin);
+    // The mid-span closure six rows below the origin and, when the side-span
+    // closure is wider or narrower, the side-span closure two page widths to
+    // its right; without mid spans the side-span closure alone. False without
+    // a project or when a closure fails (the second is then not drawn).
+    bool Do_HLDGJ(const CKmPoint3d& origin);
+    // One cast-in-place generator at the origin: 1 drawn, 0 not drawn.
+    int DrawSteelCast(const CKmPoint3d& origin, bool unused);
+    // One closure generator at the origin (side: the side-span closure;
+    // kinds: 1 when one set serves both closures): 1 drawn, 0 not drawn.
+    int DrawSteelClosure(const CKmPoint3d& origin, bool side, int kinds);
+
     // One mid-span diaphragm generator at the origin: 1 drawn, 0 not drawn.
     int DrawSteelMidSpanDiaphragm(const CKmPoint3d& origin);
 

@@ -1,9 +1,15 @@
 #include "CKxSteelMarkTable.h"
 
+#include "CKxTrapezoidSteelMark.h"
+
 #if !KXPLOT_PREVIEW_BUILD
+#include "CKdDrawDetailTable.h"
+#include "CKdDrawTotalTable.h"
 #include "CKdHoopSteelMark.h"
 #include "CKdLineSteelMark.h"
 #endif
+
+#include "CKmPoint3d.h"
 
 #include <cmath>
 
@@ -23,6 +29,11 @@ std::unique_ptr<CKdSteelMark> NewMark(CKxSteelMarkTable::Kind kind, const CKdSte
         if (from)
             return std::make_unique<CKdHoopSteelMark>(*static_cast<const CKdHoopSteelMark*>(from));
         return std::make_unique<CKdHoopSteelMark>();
+    }
+    if (kind == CKxSteelMarkTable::KindTrapezoid) {
+        if (from)
+            return std::make_unique<CKxTrapezoidSteelMark>(*static_cast<const CKxTrapezoidSteelMark*>(from));
+        return std::make_unique<CKxTrapezoidSteelMark>();
     }
 #endif
     return from ? std::make_unique<CKdSteelMark>(*from) : std::make_unique<CKdSteelMark>();
@@ -142,6 +153,57 @@ CArray<CKdDrawTotalTableSteel, const CKdDrawTotalTableSteel&> CKxSteelMarkTable:
         }
     }
     return rows;
+}
+
+bool CKxSteelMarkTable::DrawDetailTable(const CKdDocument& owner, const CKmPoint3d& at, const CString& title,
+                                        const SlotFilter& skip) const
+{
+#if !KXPLOT_PREVIEW_BUILD
+    CKdDrawDetailTable table;
+    table.InitByDocument(&owner);
+    table.m_objSteelArray = DetailRows(skip);
+    table.SetTableTitle(title, CString());
+    table.m_iConcrete = 0;
+    CKdParamTableSteel& options = *table.m_pParamTableSteel;
+    options.m_nSortDiameter = 0;
+    options.m_nMergeColumns = 0;
+    options.m_nUnitWeightColumn = 0;
+    options.m_nWeightColumn = 0;
+    options.m_nTotalWeightColumn = 0;
+    table.DrawTable(at);
+#else
+    (void)owner;
+    (void)at;
+    (void)title;
+    (void)skip;
+#endif
+    return true;
+}
+
+bool CKxSteelMarkTable::DrawTotalTable(const CKdDocument& owner, const CKmPoint3d& at, int count, int concreteGrade,
+                                       double concreteVolume, const SlotFilter& skip) const
+{
+#if !KXPLOT_PREVIEW_BUILD
+    CKdDrawTotalTable table;
+    table.InitByDocument(&owner);
+    table.m_objSteelArray = TotalRows(skip);
+    CKdDrawTotalTableConcrete concrete;
+    concrete.m_iGrade = concreteGrade;
+    concrete.m_dVolume = concreteVolume;
+    table.m_objConcreteArray.Add(concrete);
+    table.m_iCount = count;
+    table.m_strTitle = L"本梁段材料数量表";
+    table.m_strTotalHead = L"全桥合计";
+    table.DrawTable(at);
+#else
+    (void)owner;
+    (void)at;
+    (void)count;
+    (void)concreteGrade;
+    (void)concreteVolume;
+    (void)skip;
+#endif
+    return true;
 }
 
 GIRDERPLOT_END_NAMESPACE

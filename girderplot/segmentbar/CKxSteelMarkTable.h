@@ -3,7 +3,8 @@
 // makes of them: schedule rows in slot order and quantity rows merged by
 // grade and diameter, ordered by grade, then diameter, both descending.
 // Null slots and marks whose exists flag is clear are skipped everywhere.
-// Copies are deep; each mark keeps its kind.
+// Copies are deep; each mark keeps its kind. The two tables are drawn from
+// those rows alone, so every rebar sheet lists its bars the same way.
 #include "KxPlotBuild.h"
 
 #include "CKdDrawDetailTableSteel.h"
@@ -12,9 +13,13 @@
 
 #include "CArray.h"
 
+#include "CString.h"
+
 #include <array>
 #include <functional>
 #include <memory>
+
+class CKmPoint3d;
 
 GIRDERPLOT_BEGIN_NAMESPACE
 
@@ -28,6 +33,8 @@ public:
         KindPlain = 0,
         KindLine = 1,
         KindHoop = 2,
+        // Closed quadrilateral loop (CKxTrapezoidSteelMark).
+        KindTrapezoid = 3,
     };
     // Slots the tables leave out besides the missing ones (true: skip).
     using SlotFilter = std::function<bool(int slot)>;
@@ -58,6 +65,18 @@ public:
     // |length| x count summed per grade and diameter in slot order, then
     // ordered by grade and within a grade by diameter, larger first.
     CArray<CKdDrawTotalTableSteel, const CKdDrawTotalTableSteel&> TotalRows(const SlotFilter& skip = {}) const;
+
+    // The schedule of DetailRows with the title and an empty subtitle, no
+    // concrete rows, unsorted and unmerged, without weight columns, drawn at
+    // the point with the owner's settings. Always true (nothing in the
+    // preview build).
+    bool DrawDetailTable(const CKdDocument& owner, const CKmPoint3d& at, const CString& title,
+                         const SlotFilter& skip = {}) const;
+    // The quantity table of TotalRows and one concrete row (grade, cubic
+    // metres, the table's own label), titled "本梁段材料数量表" with the
+    // whole-bridge column "全桥合计" for `count` such segments. Always true.
+    bool DrawTotalTable(const CKdDocument& owner, const CKmPoint3d& at, int count, int concreteGrade,
+                        double concreteVolume, const SlotFilter& skip = {}) const;
 
 private:
     std::array<std::unique_ptr<CKdSteelMark>, kSlotCount> m_pMark;

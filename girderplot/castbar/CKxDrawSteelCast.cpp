@@ -1,0 +1,162 @@
+#include "CKxDrawSteelCast.h"
+
+#include "CKxBoxSectionMarkSet.h"
+#include "CastBarSection.h"
+#include "CastBarText.h"
+
+#include "CKrBoxSection.h"
+#include "CKxTrigidContour.h"
+
+#include "CKmStringOperator.h"
+
+GIRDERPLOT_BEGIN_NAMESPACE
+
+namespace
+{
+constexpr int kDrawView = 0;
+constexpr int kPlanView = 1;
+constexpr int kSectionView = 2;
+
+// Bars c+1 and c+2 of the web-width transition come before the chamfer bar;
+// the closed bottom loop is a quadrilateral mark.
+CKxBoxSectionMarkSet::Options CastOptions()
+{
+    CKxBoxSectionMarkSet::Options options;
+    options.m_iFreeNumbers = 2;
+    options.m_eClosedLoopKind = CKxSteelMarkTable::KindTrapezoid;
+    return options;
+}
+} // namespace
+
+CKxDrawSteelCast::CKxDrawSteelCast()
+{
+    m_dViewScale[kDrawView] = 50.0;
+    m_dViewScale[kPlanView] = 50.0;
+    m_dViewScale[kSectionView] = 50.0;
+}
+
+CKxDrawSteelCast::~CKxDrawSteelCast() = default;
+
+std::unique_ptr<CKxDrawSteelCast> CKxDrawSteelCast::CreateObject()
+{
+    return std::make_unique<CKxDrawSteelCast>();
+}
+
+bool CKxDrawSteelCast::DrawWorking(const CKmPoint3d& origin)
+{
+    for (int v = 0; v < 3; ++v) {
+        if (!(m_dViewScale[v] > 0.0)) {
+            castbar::Refuse(L"现浇段钢筋：绘图比例必须大于0，未绘制！\n");
+            return false;
+        }
+    }
+    const double W = m_dFrameWidth;
+    const double H = m_dFrameHeight;
+    const double SX = m_dFrameMarginX;
+    const double SY = m_dFrameMarginY;
+    auto page = [&](int k) { return origin + CKmVector3d(k * (W + 10.0 * SX), 0.0, 0.0); };
+
+    CKxTransverseSteel& trans = m_Steel.m_TransverseSteel;
+    m_BottomClosed = trans.m_iBottomClosed;
+    if (m_BottomClosed)
+        trans.m_Bars[CKxTransverseSteel::BottomBottomBar] = trans.m_Bars[CKxTransverseSteel::BottomTopBar];
+
+    LoadFrame(page(0));
+    if (!DrawSection(origin + CKmVector3d(SX + W / 2.0, H + SY - 10.0, 0.0)))
+        return false;
+    const double f = 1000.0 / m_dViewScale[kDrawView];
+    m_Contour.ParamScale(f);
+    m_Steel.ParamScale(f);
+    DrawNoteDim(origin + CKmVector3d(W / 2.0 - 2.0 * SX, 2.2 * SY, 0.0), 0);
+    for (int k = 1; k < 4; ++k)
+        LoadFrame(page(k));
+    return true;
+}
+
+bool CKxDrawSteelCast::DrawSection(const CKmPoint3d& p)
+{
+    const CKxProjectContour contour = m_Contour;
+    m_CantiSectNum = contour.m_TrigidContour[m_TrigidIndex].m_LongitudinalStag.m_iSegmentCount;
+    CString title;
+    title.Format(L"E—E（%d#截面）", GetTranSectNum());
+    DrawTitle(p, title, castbar::ScaleText(m_dViewScale[kSectionView]));
+    CreateDimstyleByScale(m_dViewScale[kSectionView], 1, CKdEnum::UnitCM);
+    SetCurDimstyle(m_dViewScale[kSectionView]);
+    const CKmPoint3d q = p - CKmVector3d(0.0, 40.0, 0.0);
+
+    CKrBoxSectionData data;
+    castbar::FillSegmentSection(contour, m_TrigidIndex, data);
+    const CKxBoxGriderSection& box = contour.m_BoxGriderSection;
+    const int cells = data.iRoomNum;
+    if (cells >= 2) {
+        for (int i = 0; i < cells && i < 10; ++i)
+            data.dRoomWid[i] = (i == 0 || i == cells - 1) ? box.GetSideBoxWidth() : box.GetMiddleBoxWidth();
+    }
+    InitSteelMark();
+    SetSteelNum();
+    CKxDrawSteelSection& engine = m_SteelSection;
+    if (castbar::RunSectionEngine(engine, *this, m_SteelMark, contour, m_Steel, data, m_TrigidIndex, m_CantiSectNum,
+                                  2, q) == 0 ||
+        engine.m_pBoxSection == nullptr)
+        return false;
+
+    const CKrBoxSection& s = *engine.m_pBoxSection;
+    const CKmPoint3d& LB = s.ptBotLeft;
+    const CKmPoint3d& RB = s.ptBotRight;
+    const CKmPoint3d& K = s.ptCrown;
+    const CKmPoint3d a1(LB.x, K.y + 25.0, 0.0);
+    DrawSectionSymbol(CKmPoint3d(LB.x, LB.y - 25.0, 0.0), a1, L"A", 1, a1);
+    CKmPointArray centres;
+    AnalyseBoxCenterLine(centres);
+    if (centres.GetSize() > 0) {
+        const double xc = centres[(centres.GetSize() - 1) / 2].x;
+        const CKmPoint3d b1(xc, K.y + 25.0, 0.0);
+        DrawSectionSymbol(CKmPoint3d(xc, LB.y - 25.0, 0.0), b1, L"B", 1, b1);
+    }
+    const CKmPoint3d c0(RB.x + 50.0, LB.y, 0.0);
+    DrawSectionSymbol(c0, CKmPoint3d(LB.x - 50.0, LB.y, 0.0), L"C", 1, c0);
+    m_SectionCornerPoints[0] = LB;
+    m_SectionCornerPoints[1] = RB;
+    m_SectionCornerPoints[2] = s.ptTopLeft;
+    m_SectionCornerPoints[3] = s.ptTopRight;
+    engine.ScaleOperator(q, m_dViewScale[kSectionView] / m_dViewScale[kDrawView]);
+    return true;
+}
+
+int CKxDrawSteelCast::AnalyseBoxCenterLine(CKmPointArray& points) const
+{
+    points = castbar::BoxCenterLine(m_SteelSection.m_pBoxSection, m_Contour.BoxCount());
+    return 1;
+}
+
+bool CKxDrawSteelCast::InitSteelMark()
+{
+    m_SteelMark.Clear();
+    CKxBoxSectionMarkSet::Create(m_SteelMark, m_Steel, m_Contour.BoxCount(), m_BottomClosed != 0, CastOptions());
+    return true;
+}
+
+bool CKxDrawSteelCast::SetSteelNum()
+{
+    const bool mode3 = m_Contour.m_BoxGriderSection.GetArmChopMode() == CKrEnum::ChopTwoStep;
+    CKxBoxSectionMarkSet::Number(m_SteelMark, m_BottomClosed != 0, mode3, CastOptions());
+    return true;
+}
+
+CStringArray CKxDrawSteelCast::NoteLines() const
+{
+    const CKxAuxiliarySteel& aux = m_Steel.m_AuxiliarySteel;
+    const CKdSteelMark* erection = m_SteelMark.Mark(CKxBoxSectionMarkSet::SlotAuxiliary);
+    const int number = erection ? erection->m_iCode : 0;
+    CStringArray lines = castbar::CommonNotes(number, aux.m_dTransSpace, aux.m_dLongSpace, m_dViewScale[kDrawView]);
+    lines.Add(L"[*]翼缘加厚段应设置架立钢筋N" + CKmStringOperator::GetRealString(number, 0) + L"，图中未示，数量已计入。");
+    lines.Add(L"[*]底板底层钢筋N4和悬臂下缘钢筋N5有两种钢筋长度，相差搭接长度。");
+    return lines;
+}
+
+void CKxDrawSteelCast::DrawNoteDim(const CKmPoint3d& point, int mode)
+{
+    DrawNote(point, NoteLines(), 1000.0, mode == 0 ? 5 : 1000);
+}
+
+GIRDERPLOT_END_NAMESPACE

@@ -1,0 +1,238 @@
+#include "CKxDrawSteelClosure.h"
+
+#include "CKxBoxSectionMarkSet.h"
+#include "CastBarSection.h"
+#include "CastBarText.h"
+
+#include "CKrBoxSection.h"
+#include "CKxContourInfo.h"
+#include "CKxTrigidContour.h"
+
+#include "CKmRealOperator.h"
+#include "CKmStringOperator.h"
+
+#include <cmath>
+
+GIRDERPLOT_BEGIN_NAMESPACE
+
+namespace
+{
+constexpr int kDrawView = 0;
+constexpr int kPlanView = 1;
+constexpr int kSectionView = 2;
+} // namespace
+
+CKxDrawSteelClosure::CKxDrawSteelClosure()
+{
+    m_dViewScale[kDrawView] = 50.0;
+    m_dViewScale[kPlanView] = 50.0;
+    m_dViewScale[kSectionView] = 50.0;
+}
+
+CKxDrawSteelClosure::~CKxDrawSteelClosure() = default;
+
+std::unique_ptr<CKxDrawSteelClosure> CKxDrawSteelClosure::CreateObject()
+{
+    return std::make_unique<CKxDrawSteelClosure>();
+}
+
+const CKxTrigidContour& CKxDrawSteelClosure::Rigid() const
+{
+    return m_Contour.m_TrigidContour[m_TrigidIndex];
+}
+
+int CKxDrawSteelClosure::CellCount() const
+{
+    return m_Contour.BoxCount();
+}
+
+CString CKxDrawSteelClosure::Code(int slot) const
+{
+    const CKdSteelMark* mark = m_SteelMark.Mark(slot);
+    return mark ? mark->GetSteelCode() : CString();
+}
+
+bool CKxDrawSteelClosure::LeftOutOfTables(int slot) const
+{
+    return CKxBoxSectionMarkSet::LeftOut(slot, m_BottomClosed != 0);
+}
+
+int CKxDrawSteelClosure::GetTranSectNum(bool side) const
+{
+    return side ? 5 : 2 * Rigid().m_LongitudinalStag.m_iSegmentCount + 7;
+}
+
+bool CKxDrawSteelClosure::CheckDrawable() const
+{
+    const double scales[] = {m_dViewScale[kDrawView], m_dViewScale[kPlanView], m_dViewScale[kSectionView]};
+    for (double scale : scales) {
+        if (!(scale > 0.0)) {
+            castbar::Refuse(L"合拢段钢筋：绘图比例必须大于0，未绘制！\n");
+            return false;
+        }
+    }
+    // Both spacings step the transverse positions and the erection-bar
+    // columns along the segment; zero would never reach its end.
+    if (!(m_Steel.m_TransverseSteel.m_dSpace > 0.0)) {
+        castbar::Refuse(L"合拢段钢筋：横向钢筋间距必须大于0，未绘制！\n");
+        return false;
+    }
+    if (!(m_Steel.m_AuxiliarySteel.m_dLongSpace > 0.0)) {
+        castbar::Refuse(L"合拢段钢筋：架立钢筋纵向间距必须大于0，未绘制！\n");
+        return false;
+    }
+    return true;
+}
+
+bool CKxDrawSteelClosure::DrawWorking(const CKmPoint3d& origin, bool side)
+{
+    if (!CheckDrawable())
+        return false;
+    const double W = m_dFrameWidth;
+    const double H = m_dFrameHeight;
+    const double SX = m_dFrameMarginX;
+    const double SY = m_dFrameMarginY;
+    const CKmPoint3d O1 = origin + CKmVector3d(W + 10.0 * SX, 0.0, 0.0);
+
+    CKxTransverseSteel& trans = m_Steel.m_TransverseSteel;
+    m_BottomClosed = trans.m_iBottomClosed;
+    if (m_BottomClosed)
+        trans.m_Bars[CKxTransverseSteel::BottomBottomBar] = trans.m_Bars[CKxTransverseSteel::BottomTopBar];
+
+    LoadFrame(origin);
+    m_SectionOrigin = origin + CKmVector3d(SX + W / 2.0, SY + H - 10.0, 0.0);
+    if (!DrawSection(m_SectionOrigin, side))
+        return false;
+
+    const double f = 1000.0 / m_dViewScale[kDrawView];
+    m_Contour.ParamScale(f);
+    m_Steel.ParamScale(f);
+    m_BoxSectionData.Scale(f);
+    const CKxLongitudinalStag& stag = Rigid().m_LongitudinalStag;
+    m_CloseLength = side ? stag.m_dSideClosureLength : stag.m_dMidClosureLength;
+
+    const double noteX = CellCount() > 1 ? W - 2.0 * SX : W - 3.0 * SX;
+    DrawNoteDim(origin + CKmVector3d(noteX, 3.5 * SY, 0.0));
+
+    LoadFrame(O1);
+    m_FacadeOuterOrigin = O1 + CKmVector3d(SX + W / 5.0, SY + H - 10.0, 0.0);
+    DrawFacadeOuter(m_FacadeOuterOrigin);
+    const CKmPointArray& web = m_SteelSection.m_arrLeftWebOuterBar;
+    const double y0 = web.GetSize() > 0 ? web[0].y : m_FacadeOuterOrigin.y;
+    m_FacadeInnerOrigin = CKmPoint3d(m_FacadeOuterOrigin.x, y0 - 30.0, 0.0);
+    DrawFacadeInner(m_FacadeInnerOrigin);
+    m_PlanOrigin = m_FacadeOuterOrigin + CKmVector3d(0.3 * W, 0.0, 0.0);
+
+    SetSteelLenCount();
+    SetAllSteelPara();
+    DrawAllSteel(origin, 1.0);
+
+    const CKmPoint3d t1 = m_PlanOrigin + CKmVector3d(0.3 * W, 0.0, 0.0);
+    DrawCloseDetailTable(t1, 1.0);
+    const CKmPoint3d t2 = t1 - CKmVector3d(0.0, 8.0 * m_SteelMark.ExistingCount(), 0.0);
+    DrawCloseTotalTable(t2, 1.0, side);
+    DrawNoteDim(t2 + CKmVector3d(-1.5 * SX, -2.5 * SY, 0.0));
+    return true;
+}
+
+// ---------- page 1 ----------
+
+bool CKxDrawSteelClosure::DrawSection(const CKmPoint3d& p, bool side)
+{
+    const CKxProjectContour contour = m_Contour;
+    m_CantiSectNum = contour.m_TrigidContour[m_TrigidIndex].m_LongitudinalStag.m_iSegmentCount + 1;
+    CString title;
+    title.Format(L"E—E（%d#截面）", GetTranSectNum(side));
+    DrawTitle(p, title, castbar::ScaleText(m_dViewScale[kSectionView]));
+    CreateDimstyleByScale(m_dViewScale[kSectionView], 1, CKdEnum::UnitCM);
+    SetCurDimstyle(m_dViewScale[kSectionView]);
+    const CKmPoint3d q = p - CKmVector3d(0.0, 30.0, 0.0);
+    castbar::FillSegmentSection(contour, m_TrigidIndex, m_BoxSectionData);
+    InitSteelMark();
+    SetSteelNum();
+    CKxDrawSteelSection& engine = m_SteelSection;
+    if (castbar::RunSectionEngine(engine, *this, m_SteelMark, contour, m_Steel, m_BoxSectionData, m_TrigidIndex,
+                                  m_CantiSectNum, 1, q) == 0 ||
+        engine.m_pBoxSection == nullptr)
+        return false;
+
+    const CKrBoxSection& s = *engine.m_pBoxSection;
+    const CKmPoint3d& LB = s.ptBotLeft;
+    const CKmPoint3d& RB = s.ptBotRight;
+    const CKmPoint3d& K = s.ptCrown;
+    const CKmPoint3d a0(LB.x, LB.y - 25.0, 0.0);
+    const CKmPoint3d a1(LB.x, K.y + 20.0, 0.0);
+    DrawSectionSymbol(a0, a1, L"A", 1, a1);
+    CKmPointArray centres;
+    AnalyseBoxCenterLine(centres);
+    if (m_BoxSectionData.iRoomNum >= 1 && centres.GetSize() > 0) {
+        const double xc = centres[(centres.GetSize() - 1) / 2].x;
+        const CKmPoint3d b0(xc, LB.y - 25.0, 0.0);
+        const CKmPoint3d b1(xc, K.y + 20.0, 0.0);
+        DrawSectionSymbol(b0, b1, L"B", 1, b1);
+    }
+    const CKmPoint3d c0(s.ptTopLeft.x - 10.0, K.y + 20.0, 0.0);
+    const CKmPoint3d c1(s.ptTopRight.x + 10.0, K.y + 20.0, 0.0);
+    DrawSectionSymbol(c0, c1, L"C", 1, c1);
+    const CKmPoint3d d0(RB.x + 40.0, LB.y, 0.0);
+    const CKmPoint3d d1(LB.x - 40.0, LB.y, 0.0);
+    DrawSectionSymbol(d0, d1, L"D", 1, d1);
+
+    m_SectionCornerPoints[0] = LB;
+    m_SectionCornerPoints[1] = RB;
+    engine.ScaleOperator(q, m_dViewScale[kSectionView] / m_dViewScale[kDrawView]);
+    return true;
+}
+
+int CKxDrawSteelClosure::AnalyseBoxCenterLine(CKmPointArray& points) const
+{
+    points = castbar::BoxCenterLine(m_SteelSection.m_pBoxSection, CellCount());
+    return 1;
+}
+
+// ---------- notes and tables ----------
+
+CStringArray CKxDrawSteelClosure::NoteLines() const
+{
+    const CKxAuxiliarySteel& aux = m_Steel.m_AuxiliarySteel;
+    const CKdSteelMark* erection = m_SteelMark.Mark(CKxBoxSectionMarkSet::SlotAuxiliary);
+    return castbar::CommonNotes(erection ? erection->m_iCode : 0, aux.m_dTransSpace, aux.m_dLongSpace,
+                                m_dViewScale[kDrawView]);
+}
+
+void CKxDrawSteelClosure::DrawNoteDim(const CKmPoint3d& point)
+{
+    DrawNote(point, NoteLines(), 1000.0, 1000);
+}
+
+bool CKxDrawSteelClosure::DrawCloseDetailTable(const CKmPoint3d& p, double)
+{
+    return m_SteelMark.DrawDetailTable(*this, p, L"本梁段钢筋明细表",
+                                       [this](int slot) { return LeftOutOfTables(slot); });
+}
+
+int CKxDrawSteelClosure::ClosureCount(bool side) const
+{
+    const int midSpans = m_Contour.m_SpanLayout.m_iMidSpanCount;
+    if (m_CloseKindCount != 0)
+        return midSpans + 2;
+    return side ? 2 : midSpans;
+}
+
+double CKxDrawSteelClosure::CloseConcreteVolume(bool side) const
+{
+    CKxContourInfo info;
+    info.SetContour(m_Contour);
+    return info.GetCantileverCloseVolume(side ? 1 : 0);
+}
+
+bool CKxDrawSteelClosure::DrawCloseTotalTable(const CKmPoint3d& p, double, bool side)
+{
+    // Back to metres for the volume; nothing after the table reads the contour.
+    m_Contour /= 1000.0 / m_dViewScale[kDrawView];
+    return m_SteelMark.DrawTotalTable(*this, p, ClosureCount(side), m_Steel.m_Concrete.GetConcreteGrade(),
+                                      CloseConcreteVolume(side),
+                                      [this](int slot) { return LeftOutOfTables(slot); });
+}
+
+GIRDERPLOT_END_NAMESPACE

@@ -1,0 +1,141 @@
+#pragma once
+// Reinforcement sheet set of one closure segment, the mid-span closure or
+// the side-span closure (the side flag of DrawWorking), on two pages: page 1
+// the cross section E—E with all its bars, the notes and the shapes of the
+// numbered bars; page 2 the elevations A-A (outer web face) and B-B (through
+// a cell), the bar schedule, the quantity table and the notes. The driver
+// hands over the contour and rebar views in metres; E—E is drawn at
+// 1000 / m_dViewScale[2] units per metre, after which the views are scaled to
+// 1000 / m_dViewScale[0] (one unit one millimetre on paper) and the section
+// engine's points rescaled to match.
+#include "CKxDocument.h"
+#include "CKxSteelMarkTable.h"
+#include "KxPlotBuild.h"
+
+#include "CKxDrawSteelSection.h"
+
+#include "CKrBoxSectionData.h"
+#include "CKxProjectContour.h"
+#include "CKxProjectSteel.h"
+
+#include "CArray.h"
+#include "CKmPoint3d.h"
+
+#include <memory>
+#include <vector>
+
+class CKxTrigidContour;
+
+GIRDERPLOT_BEGIN_NAMESPACE
+
+class CKxDrawSteelClosure : public CKxDocument
+{
+public:
+    // Draw, plan and section scales at 50.
+    CKxDrawSteelClosure();
+    ~CKxDrawSteelClosure() override;
+
+    static std::unique_ptr<CKxDrawSteelClosure> CreateObject();
+
+    // The sheet set with page 1's frame at the origin, page 2 one page width
+    // to the right. side: the side-span closure, else the mid-span closure.
+    // False when the cross section fails (page 1's frame and title stay), and,
+    // with one command-line line and nothing drawn, for a scale, transverse
+    // bar spacing or erection-bar spacing that is not positive.
+    bool DrawWorking(const CKmPoint3d& origin, bool side);
+
+    // ---------- page 1 ----------
+    // Title at p, the section 30 below it, cut symbols A to D; the engine is
+    // left rescaled to the elevation scale. False when the engine fails.
+    bool DrawSection(const CKmPoint3d& p, bool side);
+    // One point per cell whose x is halfway between the cell's inner faces
+    // (section drawing). Always 1.
+    int AnalyseBoxCenterLine(CKmPointArray& points) const;
+    // Section number of E—E: 5 for the side-span closure, 2 n + 7 for n
+    // cantilever segments for the mid-span closure.
+    int GetTranSectNum(bool side) const;
+
+    // ---------- page 2 ----------
+    int DrawFacadeOuter(const CKmPoint3d& origin);
+    int DrawFacadeInner(const CKmPoint3d& origin);
+    bool DrawFacadeFrame(const CKmPointArray& outline, bool outer);
+    int DrawFacadeLongitudinal(bool outer);
+    int DrawFacadeTransverse(bool outer);
+    // Number of erection bars drawn: one per dot of A-A, two per column of B-B.
+    int DrawFacadeAuxiliary(bool outer);
+    // x of the transverse-bar positions along the segment (A-A's drawing).
+    std::vector<double> TransversePositions() const;
+
+    // ---------- marks, lengths, shapes, tables ----------
+    bool InitSteelMark();
+    bool SetSteelNum();
+    bool SetSteelLenCount();
+    bool SetAllSteelPara();
+    bool DrawAllSteel(const CKmPoint3d& origin, double unused);
+    bool DrawCloseDetailTable(const CKmPoint3d& p, double unused);
+    bool DrawCloseTotalTable(const CKmPoint3d& p, double unused, bool side);
+    // Number of such closures in the bridge for the quantity table.
+    int ClosureCount(bool side) const;
+    // Concrete of the closure, cubic metres: the hollow mid-span section
+    // times the closure width. Reads the contour, which must be in metres.
+    double CloseConcreteVolume(bool side) const;
+    // The note lines of both pages.
+    CStringArray NoteLines() const;
+    void DrawNoteDim(const CKmPoint3d& point);
+
+    // True for a slot the schedule and the quantities leave out.
+    bool LeftOutOfTables(int slot) const;
+
+    CKxProjectContour m_Contour;
+    CKxProjectSteel m_Steel;
+    CKrBoxSectionData m_BoxSectionData;
+    CKxDrawSteelSection m_SteelSection;
+    int m_TrigidIndex = 0;
+    // Cantilever segments + 1, set by DrawSection.
+    int m_CantiSectNum = 0;
+    // Width of the closure drawn, drawing units.
+    double m_CloseLength = 0.0;
+    CKxSteelMarkTable m_SteelMark;
+    CKmPoint3d m_SectionOrigin;
+    CKmPoint3d m_FacadeOuterOrigin;
+    CKmPoint3d m_FacadeInnerOrigin;
+    CKmPoint3d m_PlanOrigin;
+    // Outlines of A-A and B-B: top-left, top-right, bottom-right, bottom-left.
+    CKmPointArray m_FacadeOuterPoints;
+    CKmPointArray m_FacadeInnerPoints;
+    // A-A's top-left corner, then one top-row dot per transverse position.
+    CKmPointArray m_FacadeBarPoints1;
+    // Left and right ends of A-A's longitudinal bar lines.
+    CKmPointArray m_FacadeBarPoints3;
+    CKmPointArray m_FacadeBarPoints4;
+    // 1: one sheet set serves both closure kinds (equal widths).
+    int m_CloseKindCount = 1;
+    CKmPointArray m_PlanPoints;
+    // Left and right bottom corners of E—E as drawn on page 1.
+    CKmPoint3d m_SectionCornerPoints[2];
+    // The bottom-slab transverse bars form a closed loop (from the project).
+    int m_BottomClosed = 1;
+
+private:
+    // Refusal before anything is drawn: false with one command-line line.
+    bool CheckDrawable() const;
+    const CKxTrigidContour& Rigid() const;
+    int CellCount() const;
+    CString Code(int slot) const;
+    // Outer diameter of the bar of the slot, elevation drawing units.
+    double OuterDiam(int slot) const;
+    // Heights of the slab bar layers in A-A/B-B (top top, top bottom, bottom
+    // bottom) and of the bottom slab's top layer at x.
+    double LayerTopTop(const CKmPointArray& outline) const;
+    double LayerTopBottom(const CKmPointArray& outline) const;
+    double LayerBottomBottom(const CKmPointArray& outline) const;
+    double LayerBottomTop(const CKmPointArray& outline, double x) const;
+    // Arrow block at the point on the current layer.
+    void DrawArrow(const CKmPoint3d& pt, double rotation) const;
+    // Page-1 stirrup set-up of slot 13, 14 or 16 + j with the top side's slope.
+    void SetUpStirrup(int slot, double slope, double webAngle);
+    // Slope of middle web k: the left slope left of the crown, else minus the right one.
+    double MidWebSlope(int k) const;
+};
+
+GIRDERPLOT_END_NAMESPACE

@@ -1,0 +1,305 @@
+// Bar marks of the closure: creation and numbering, counts and raw lengths,
+// cut lengths and texts, and the bar shapes of page 1.
+#include "CKxDrawSteelClosure.h"
+
+#include "CKxBoxSectionMarkSet.h"
+
+#include "CKrBoxSection.h"
+#include "CKxTrigidContour.h"
+
+#if !KXPLOT_PREVIEW_BUILD
+#include "CKdHoopSteelMark.h"
+#include "CKdLineSteelMark.h"
+#endif
+
+#include "CKmRealOperator.h"
+
+#include <algorithm>
+#include <cmath>
+
+GIRDERPLOT_BEGIN_NAMESPACE
+
+namespace
+{
+constexpr int kDrawView = 0;
+constexpr int kSectionView = 2;
+constexpr double kHalfPi = 1.5707963267948966;
+using Set = CKxBoxSectionMarkSet;
+
+CKxBoxSectionMarkSet::Options ClosureOptions()
+{
+    return {};
+}
+} // namespace
+
+bool CKxDrawSteelClosure::InitSteelMark()
+{
+    m_SteelMark.Clear();
+    Set::Create(m_SteelMark, m_Steel, CellCount(), m_BottomClosed != 0, ClosureOptions());
+    return true;
+}
+
+bool CKxDrawSteelClosure::SetSteelNum()
+{
+    const bool mode3 = m_BoxSectionData.GetArmChopMode() == CKrEnum::ChopTwoStep;
+    Set::Number(m_SteelMark, m_BottomClosed != 0, mode3, ClosureOptions());
+    return true;
+}
+
+bool CKxDrawSteelClosure::SetSteelLenCount()
+{
+    auto mark = [this](int slot) { return m_SteelMark.Mark(slot); };
+    for (int slot = Set::SlotTopTop; slot <= Set::SlotSideInner; ++slot)
+        if (CKdSteelMark* m = mark(slot))
+            m->m_dLength = m_CloseLength;
+
+    const int q = std::max(0, static_cast<int>(m_FacadeBarPoints1.GetSize()) - 1);
+    const int cells = m_BoxSectionData.iRoomNum;
+    for (int slot = Set::SlotTransTopTop; slot <= Set::SlotStirrupRight; ++slot)
+        mark(slot)->SetSteelCount1(q);
+    for (int j = 1; j <= Set::kMaxMidWebs; ++j)
+        mark(Set::SlotStirrupMid + j)->SetSteelCount1(q);
+    mark(Set::SlotArmChop)->SetSteelCount1(2 * q);
+    mark(Set::SlotArmChopA)->SetSteelCount1(2 * q);
+    mark(Set::SlotTopChop)->SetSteelCount1(2 * q * cells);
+    mark(Set::SlotBottomChop)->SetSteelCount1(2 * q * cells);
+
+    // Erection-bar stations from the first transverse position, one spacing
+    // apart, before the segment's right end.
+    int s = 0;
+    if (m_FacadeBarPoints1.GetSize() > 0 && m_FacadeOuterPoints.GetSize() > 1) {
+        const double step = m_Steel.m_AuxiliarySteel.m_dLongSpace;
+        const double end = m_FacadeOuterPoints[1].x;
+        for (double x = m_FacadeBarPoints1[0].x; step > 0.0 && CKmRealOperator::RealCompare(x, end, -1.0, -1.0) == -1;
+             x += step)
+            ++s;
+    }
+    const int w = m_SteelSection.m_arrAuxPoint.GetSize();
+    const int a = m_SteelSection.m_arrTransAuxPoint1.GetSize();
+    const int b = m_SteelSection.m_arrTransAuxPoint2.GetSize();
+    // Web rows are staggered: alternate stations carry w and w - 1 bars per web.
+    const int count = s * a + s * b + (s / 2 + 1) * w * (cells + 1) + (s / 2) * (w - 1) * (cells + 1);
+    mark(Set::SlotAuxiliary)->SetSteelCount1(count);
+    return true;
+}
+
+#if !KXPLOT_PREVIEW_BUILD
+
+namespace
+{
+// Web angle of the stirrups and the closed loop: vertical webs stand at 90°.
+double WebAngle(const CKrBoxSectionData& data)
+{
+    return CKmRealOperator::RealEqual(data.dWebSlope, 0.0, -1.0, -1.0) ? kHalfPi : std::atan(data.dWebSlope);
+}
+
+void Finish(CKdLineSteelMark* m, double a, double b, double sketch, int start, int end)
+{
+    m->SetLineLength(a, b);
+    m->m_dDrawLine1 = sketch;
+    m->m_iStartType = start;
+    m->m_iEndType = end;
+    m->CalLineSteelLen();
+}
+} // namespace
+
+bool CKxDrawSteelClosure::SetAllSteelPara()
+{
+    const double W = m_dFrameWidth;
+    const double sD = m_dViewScale[kDrawView] / 1000.0;
+    const CKdParamSteel& cfg = m_pParamDocument->m_Steel;
+    const auto unit = static_cast<CKdEnum::Unit>(cfg.m_nLengthUnit);
+    const int decimals = cfg.m_nParamPrec;
+    auto text = [&](double metres) { return SteelLengthText(metres, unit, decimals); };
+    auto line = [this](int slot) { return dynamic_cast<CKdLineSteelMark*>(m_SteelMark.Mark(slot)); };
+    const double leftSlope = m_Contour.m_TransSlope.m_dLeftSlope;
+    const double rightSlope = m_Contour.m_TransSlope.m_dRightSlope;
+
+    for (int slot = Set::SlotTopTop; slot <= Set::SlotSideInner; ++slot) {
+        CKdLineSteelMark* m = line(slot);
+        if (m == nullptr || !m->IsExist())
+            continue;
+        const double a = m->m_dLength * sD;
+        m->m_strLine1 = text(a);
+        Finish(m, a, a, W / 4.0, CKdLineSteelMark::EndNone, CKdLineSteelMark::EndNone);
+    }
+
+    // Transverse slab bars: two halves meeting at the crown when the deck
+    // falls both ways, else one part.
+    const bool twoWays = m_BoxSectionData.GetTransverseSlopeMode() == CKrEnum::SlopeCrown;
+    auto split = [&](CKdLineSteelMark* m, int start, int end) {
+        const double L = m->m_dLength;
+        if (twoWays) {
+            m->m_bSecondLine = true;
+            m->m_strLine1 = text(L / 2.0);
+            m->m_strLine2 = m->m_strLine1;
+            m->m_dLine2From = L / 2.0;
+            m->m_dLine2To = L / 2.0;
+            m->m_dDrawLine2 = W / 4.0;
+            Finish(m, L / 2.0, L / 2.0, W / 4.0, start, end);
+        } else {
+            Finish(m, L, L, 9.0 * W / 16.0, start, end);
+        }
+        m->m_dSlope1 = leftSlope;
+        m->m_dSlope2 = -rightSlope;
+        m->m_iShowSlope = 1;
+        m->CalLineSteelLen();
+    };
+    CKdLineSteelMark* bar8 = line(Set::SlotTransTopTop);
+    const double leg8 = bar8->m_dParam[0];
+    bar8->m_dStartLeg = leg8;
+    bar8->m_dEndLeg = leg8;
+    bar8->m_dStartAngle = kHalfPi;
+    bar8->m_dEndAngle = kHalfPi;
+    bar8->m_strStartLeg = text(leg8);
+    bar8->m_strEndLeg = text(leg8);
+    split(bar8, CKdLineSteelMark::EndBentLeg, CKdLineSteelMark::EndBentLeg);
+    split(line(Set::SlotTransTopBottom), CKdLineSteelMark::EndHook90, CKdLineSteelMark::EndHook90);
+
+    CKdSteelMark* bar10 = m_SteelMark.Mark(Set::SlotTransBottomTop);
+    CKdSteelMark* bar11 = m_SteelMark.Mark(Set::SlotTransBottomBottom);
+    if (m_BottomClosed) {
+        if (auto* loop = dynamic_cast<CKdHoopSteelMark*>(bar10)) {
+            const double f = 1000.0 / m_dViewScale[kDrawView];
+            const CKxSteelProtection& cover = m_Steel.m_SteelProtection;
+            double h = (Rigid().m_BasePlateThick.m_dMidThick - cover.m_dBotSlabTopCover - cover.m_dBotSlabBottomCover) / f -
+                       (bar10->m_dOutDiam + bar11->m_dOutDiam) / 2000.0;
+            if (!CKmRealOperator::RealEqual(m_BoxSectionData.dWebSlope, 0.0, -1.0, -1.0))
+                h /= std::sin(std::atan(m_BoxSectionData.dWebSlope));
+            loop->m_dParam[0] = h;
+            loop->m_dParam[1] = h;
+            loop->m_dParam[2] = bar10->m_dLength;
+            loop->m_dParam[3] = bar11->m_dLength;
+            loop->InitTrapeziaHoopSteel(h, h, 0.0, WebAngle(m_BoxSectionData), bar10->m_dLength, bar11->m_dLength, 0.0,
+                                        0.0);
+            loop->CalHoopSteelLen();
+        }
+    } else if (CKdLineSteelMark* m = line(Set::SlotTransBottomTop)) {
+        Finish(m, m->m_dLength, m->m_dLength, W / 4.0, CKdLineSteelMark::EndHook90, CKdLineSteelMark::EndHook90);
+    }
+    if (CKdLineSteelMark* m = line(Set::SlotTransBottomBottom))
+        Finish(m, m->m_dLength, m->m_dLength, W / 4.0, CKdLineSteelMark::EndHook90, CKdLineSteelMark::EndHook90);
+
+    if (CKdLineSteelMark* m = line(Set::SlotArmChop)) {
+        m->m_dStartLeg = leg8;
+        m->m_dStartAngle = kHalfPi;
+        m->m_strStartLeg = text(leg8);
+        Finish(m, m->m_dLength, m->m_dLength, W / 4.0, CKdLineSteelMark::EndBentLeg, CKdLineSteelMark::EndHook90);
+    }
+    for (int slot : {int(Set::SlotArmChopA), int(Set::SlotTopChop), int(Set::SlotBottomChop)}) {
+        CKdLineSteelMark* m = line(slot);
+        if (m != nullptr && m->IsExist())
+            Finish(m, m->m_dLength, m->m_dLength, W / 4.0, CKdLineSteelMark::EndHook90, CKdLineSteelMark::EndHook90);
+    }
+    if (CKdLineSteelMark* m = line(Set::SlotAuxiliary)) {
+        const double v0 = m->m_dParam[0];
+        const double v1 = m->m_dParam[1];
+        Finish(m, std::min(v0, v1), std::max(v0, v1), W / 4.0, CKdLineSteelMark::EndHook90,
+               CKdLineSteelMark::EndHook90);
+    }
+    return true;
+}
+
+void CKxDrawSteelClosure::SetUpStirrup(int slot, double slope, double webAngle)
+{
+    auto* hoop = dynamic_cast<CKdHoopSteelMark*>(m_SteelMark.Mark(slot));
+    if (hoop == nullptr)
+        return;
+    const double* v = hoop->m_dParam;
+    // Slopes are ratios; the top side leans by their angle.
+    hoop->InitTrapeziaHoopSteel(v[0], v[0], v[1] - v[0], webAngle, v[2], v[3], std::atan(slope), 0.0);
+    hoop->CalHoopSteelLen();
+}
+
+double CKxDrawSteelClosure::MidWebSlope(int k) const
+{
+    const CKrBoxSection& s = *m_SteelSection.m_pBoxSection;
+    const CKmPoint3d m = s.ptMidWebLeft[k][1].MiddleTo(s.ptMidWebRight[k][1]);
+    const bool left = CKmRealOperator::RealCompare(m.x, s.ptCrown.x, -1.0, -1.0) == -1;
+    return left ? m_Contour.m_TransSlope.m_dLeftSlope : -m_Contour.m_TransSlope.m_dRightSlope;
+}
+
+bool CKxDrawSteelClosure::DrawAllSteel(const CKmPoint3d& origin, double)
+{
+    const double W = m_dFrameWidth;
+    const double H = m_dFrameHeight;
+    const double FX = m_dFrameMarginX;
+    const double scale = m_dViewScale[kSectionView];
+    const double p = H / 21.0;
+    const double x0 = origin.x + FX + 3.0 * W / 16.0;
+    const double x1 = x0 + 0.3125 * W;
+    const double x2 = x1 + 0.3125 * W;
+    const double xa = origin.x + FX + 11.0 * W / 32.0;
+    const double y0 = m_SectionCornerPoints[0].y - 0.2 * H;
+    SetCurLayer(CKdEnum::LayerBundle);
+
+    auto draw = [&](int slot, double x, double y) {
+        CKdSteelMark* mark = m_SteelMark.Mark(slot);
+        if (mark == nullptr || !mark->IsExist())
+            return;
+        const CKmPoint3d at(x, y, 0.0);
+        if (auto* hoop = dynamic_cast<CKdHoopSteelMark*>(mark))
+            DrawSteel(hoop, at, scale);
+        else if (auto* l = dynamic_cast<CKdLineSteelMark*>(mark))
+            DrawSteel(l, at, scale);
+    };
+    for (int i = 0; i < 3; ++i) {
+        draw(Set::SlotTopTop + i, x0, y0 - i * p);
+        draw(Set::SlotBottomBottom + i, x1, y0 - i * p);
+    }
+    double y = y0;
+    for (int slot : {int(Set::SlotSideOuterA), int(Set::SlotSideOuterB), int(Set::SlotSideInner)}) {
+        if (!m_SteelMark.Exists(slot))
+            continue;
+        draw(slot, x2, y);
+        y -= p;
+    }
+    draw(Set::SlotTransTopTop, xa, y0 - 3.0 * p);
+    draw(Set::SlotTransBottomTop, x0 + 0.625 * W, y0 - 2.0 * p);
+    draw(Set::SlotTransTopBottom, xa, y0 - 4.5 * p);
+    if (!m_BottomClosed)
+        draw(Set::SlotTransBottomBottom, x0, y0 - 5.5 * p);
+    draw(Set::SlotArmChop, x0, y0 - 6.5 * p);
+    if (m_SteelMark.Exists(Set::SlotArmChopA)) {
+        draw(Set::SlotArmChopA, x0, y0 - 7.5 * p);
+        draw(Set::SlotTopChop, x1, y0 - 5.5 * p);
+        draw(Set::SlotBottomChop, x1, y0 - 6.5 * p);
+        draw(Set::SlotAuxiliary, x1, y0 - 7.5 * p);
+    } else {
+        draw(Set::SlotTopChop, x0, y0 - 7.5 * p);
+        draw(Set::SlotBottomChop, x1, y0 - 5.5 * p);
+        draw(Set::SlotAuxiliary, x1, y0 - 6.5 * p);
+    }
+
+    // Edge-web stirrups either side of the section, middle-web ones in a row.
+    const double a = WebAngle(m_BoxSectionData);
+    SetUpStirrup(Set::SlotStirrupLeft, m_Contour.m_TransSlope.m_dLeftSlope, a);
+    SetUpStirrup(Set::SlotStirrupRight, -m_Contour.m_TransSlope.m_dRightSlope, a);
+    if (const CKrBoxSection* s = m_SteelSection.m_pBoxSection) {
+        const double g = scale * m_BoxSectionData.dTopWid / 200.0 + 100.0;
+        draw(Set::SlotStirrupLeft, s->ptCrown.x - g, s->ptCrown.y);
+        draw(Set::SlotStirrupRight, s->ptCrown.x + g, s->ptCrown.y);
+        const int n = std::min(m_SteelSection.m_SectionData.iRoomNum, Set::kMaxMidWebs + 1);
+        for (int j = 1; j <= n - 1; ++j) {
+            SetUpStirrup(Set::SlotStirrupMid + j, MidWebSlope(j - 1), kHalfPi);
+            draw(Set::SlotStirrupMid + j, x0 + 0.625 * W - W / 12.0 + (j - 1) * 0.1 * W, y0 - 4.5 * p + 15.0);
+        }
+    }
+    return true;
+}
+
+#else
+
+bool CKxDrawSteelClosure::SetAllSteelPara()
+{
+    return true;
+}
+
+bool CKxDrawSteelClosure::DrawAllSteel(const CKmPoint3d&, double)
+{
+    return true;
+}
+
+#endif
+
+GIRDERPLOT_END_NAMESPACE

@@ -1,0 +1,51 @@
+#pragma once
+// Fixture of the cast-in-place and closure sheet tests: projects written with
+// the defaults (changed by an edit), the host's drawing read back (texts,
+// title-block frames) and a closure generator handed everything as HLDGJ
+// hands it over, kept after it drew so that its marks can be looked at.
+#include "CKxDrawSteelClosure.h"
+#include "CKxSteelSheet.h"
+
+#include "PlotTestUtil.h"
+
+#include "CKmPoint3d.h"
+
+#include <functional>
+#include <memory>
+#include <utility>
+#include <vector>
+
+namespace plottest {
+
+class CastBarTest : public PlotTest
+{
+protected:
+    using Edit = std::function<void(CKxProject&)>;
+
+    // An empty title block in the installation's support folder, so that
+    // every page's frame is inserted.
+    void SetUp() override;
+
+    // Writes the project and makes it current.
+    void UseProject(const Edit& edit = {});
+    // A sheet that read the current project and set up its document, and a
+    // closure generator handed over as HLDGJ does (mid-span kind with the
+    // kinds flag of the project); false when the project could not be read.
+    bool PrepareClosure(const Edit& edit = {});
+
+    static int CountText(const CString& text);
+    // Texts that contain the part.
+    static int CountTextContaining(const CString& part);
+    static std::vector<std::pair<double, double>> TextPlaces(const CString& text);
+    // Insertion points of the title block "TK", in creation order.
+    static std::vector<std::pair<double, double>> FramePlaces();
+    static int CountEntities();
+
+    std::unique_ptr<CKxSteelSheet> m_sheet;
+    std::unique_ptr<CKxDrawSteelClosure> m_closure;
+
+private:
+    int m_projects = 0;
+};
+
+} // namespace plottest

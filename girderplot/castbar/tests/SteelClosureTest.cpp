@@ -1,0 +1,231 @@
+// The closure sheet sets of HLDGJ on written projects: where the sets and
+// their pages lie, titles, cut symbols, notes and tables, the counts of the
+// quantity table, the bars of the default closure and the refusals.
+#include "CKxDrawCommand.h"
+
+#include "CastBarTestUtil.h"
+
+#include "CKxBoxSectionMarkSet.h"
+#include "CKxContourInfo.h"
+#include "CKxProject.h"
+
+#if !KXPLOT_PREVIEW_BUILD
+#include "CKdLineSteelMark.h"
+#endif
+
+namespace plottest {
+namespace {
+
+using Set = CKxBoxSectionMarkSet;
+using SteelClosureTest = CastBarTest;
+
+// The default project: 14 segments, one cell, closed bottom bars, chamfer
+// mode 3 and equal closure widths give one set, six rows down.
+TEST_F(SteelClosureTest, HldgjDrawsOneSetForEqualWidths)
+{
+    UseProject();
+    CKxSteelSheet sheet;
+    ASSERT_TRUE(sheet.Do_HLDGJ(CKmPoint3d()));
+    const auto frames = FramePlaces();
+    ASSERT_EQ(frames.size(), 2u);
+    EXPECT_NEAR(frames[0].first, 0.0, 1e-9);
+    EXPECT_NEAR(frames[0].second, -2790.0, 1e-9);
+    EXPECT_NEAR(frames[1].first, 630.0, 1e-9);
+    EXPECT_NEAR(frames[1].second, -2790.0, 1e-9);
+    EXPECT_EQ(CountText(L"E—E（35#截面）"), 1);
+    for (const wchar_t* cut : {L"A", L"B", L"C", L"D"})
+        EXPECT_EQ(CountText(cut), 2) << CString(cut).ToUtf8();
+    for (const wchar_t* title : {L"A-A", L"B-B", L"本梁段钢筋明细表", L"本梁段材料数量表", L"（共3个）"})
+        EXPECT_EQ(CountText(title), 1) << CString(title).ToUtf8();
+    EXPECT_EQ(CountTextContaining(L"N15钢筋沿横桥向和竖桥向按45cm间距布置，"), 2);
+    SaveDrawing("HLDGJ_default");
+}
+
+TEST_F(SteelClosureTest, SectionTitleCarriesTheSectionScale)
+{
+    UseProject();
+    CKxSteelSheet sheet;
+    ASSERT_TRUE(sheet.Do_HLDGJ(CKmPoint3d()));
+    bool found = false;
+    for (const auto& [x, y] : TextPlaces(L"1：50"))
+        found = found || (std::abs(x - 215.0) < 20.0 && std::abs(y - (-2790.0 + 277.0)) < 5.0);
+    EXPECT_TRUE(found);
+}
+
+// A wider mid-span closure: the side-span set two page widths to the right,
+// each with its own section number and count.
+TEST_F(SteelClosureTest, DifferentWidthsDrawTheSideSpanSetToTheRight)
+{
+    UseProject([](CKxProject& p) { p.m_Contour.m_LongitudinalStag.m_dMidClosureLength = 2.4; });
+    CKxSteelSheet sheet;
+    ASSERT_TRUE(sheet.Do_HLDGJ(CKmPoint3d()));
+    const auto frames = FramePlaces();
+    ASSERT_EQ(frames.size(), 4u);
+    EXPECT_NEAR(frames[2].first, 1260.0, 1e-9);
+    EXPECT_NEAR(frames[3].first, 1890.0, 1e-9);
+    EXPECT_EQ(CountText(L"E—E（35#截面）"), 1);
+    EXPECT_EQ(CountText(L"E—E（5#截面）"), 1);
+    EXPECT_EQ(CountText(L"（共1个）"), 1);
+    EXPECT_EQ(CountText(L"（共2个）"), 1);
+    SaveDrawing("HLDGJ_two_sets");
+}
+
+TEST_F(SteelClosureTest, WithoutMidSpansOnlyTheSideSpanClosureIsDrawn)
+{
+    UseProject([](CKxProject& p) { p.m_General.m_SpanLayout.m_iMidSpanCount = 0; });
+    CKxSteelSheet sheet;
+    ASSERT_TRUE(sheet.Do_HLDGJ(CKmPoint3d()));
+    EXPECT_EQ(FramePlaces().size(), 2u);
+    EXPECT_EQ(CountText(L"E—E（5#截面）"), 1);
+    EXPECT_EQ(CountText(L"（共2个）"), 1);
+}
+
+TEST_F(SteelClosureTest, WithoutAProjectNothingIsDrawn)
+{
+    CKxSteelSheet sheet;
+    EXPECT_FALSE(sheet.Do_HLDGJ(CKmPoint3d()));
+    EXPECT_EQ(CountEntities(), 0);
+}
+
+struct RefusalRow
+{
+    const char* name;
+    std::function<void(CKxDrawSteelClosure&)> edit;
+};
+
+class ClosureRefusalTest : public CastBarTest, public ::testing::WithParamInterface<RefusalRow>
+{
+};
+
+// Spacings that would step the positions or erection columns forever, and
+// scales that are not positive, are refused before anything is drawn.
+TEST_P(ClosureRefusalTest, RefusedBeforeDrawing)
+{
+    ASSERT_TRUE(PrepareClosure());
+    GetParam().edit(*m_closure);
+    EXPECT_FALSE(m_closure->DrawWorking(CKmPoint3d(), false));
+    EXPECT_EQ(CountEntities(), 0);
+    EXPECT_GE(printed().Find(L"未绘制"), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Closure, ClosureRefusalTest,
+    ::testing::Values(
+        RefusalRow{"ZeroTransverseSpacing", [](CKxDrawSteelClosure& g) { g.m_Steel.m_TransverseSteel.m_dSpace = 0.0; }},
+        RefusalRow{"NegativeTransverseSpacing",
+                   [](CKxDrawSteelClosure& g) { g.m_Steel.m_TransverseSteel.m_dSpace = -0.1; }},
+        RefusalRow{"ZeroErectionSpacing",
+                   [](CKxDrawSteelClosure& g) { g.m_Steel.m_AuxiliarySteel.m_dLongSpace = 0.0; }},
+        RefusalRow{"ZeroDrawScale", [](CKxDrawSteelClosure& g) { g.m_dViewScale[0] = 0.0; }}),
+    [](const ::testing::TestParamInfo<RefusalRow>& info) { return std::string(info.param.name); });
+
+// A section the engine refuses leaves page 1's frame and title only.
+TEST_F(SteelClosureTest, FailedCrossSectionLeavesTheFirstFrameOnly)
+{
+    ASSERT_TRUE(PrepareClosure());
+    m_closure->m_Contour.m_BoxGriderSection.m_iBoxCount = 0;
+    EXPECT_FALSE(m_closure->DrawWorking(CKmPoint3d(), false));
+    EXPECT_EQ(FramePlaces().size(), 1u);
+    EXPECT_EQ(CountText(L"E—E（35#截面）"), 1);
+    EXPECT_EQ(CountText(L"A-A"), 0);
+}
+
+// 2.0 m less two 5 cm end covers is 19 spacings of 10 cm: 20 positions.
+TEST_F(SteelClosureTest, DefaultClosureHasTwentyTransversePositionsAndTwoMetreBars)
+{
+    ASSERT_TRUE(PrepareClosure());
+    ASSERT_TRUE(m_closure->DrawWorking(CKmPoint3d(), false));
+    EXPECT_EQ(m_closure->m_FacadeBarPoints1.GetSize(), 21);
+    EXPECT_EQ(m_closure->m_SteelMark.Mark(Set::SlotTransTopTop)->m_iCount1, 20);
+    EXPECT_EQ(m_closure->m_SteelMark.Mark(Set::SlotStirrupLeft)->m_iCount1, 20);
+    EXPECT_EQ(m_closure->m_SteelMark.Mark(Set::SlotArmChop)->m_iCount1, 40);
+#if !KXPLOT_PREVIEW_BUILD
+    for (int slot : {0, 1, 2, 3, 4, 5, 6, 8}) {
+        const auto* bar = dynamic_cast<const CKdLineSteelMark*>(m_closure->m_SteelMark.Mark(slot));
+        ASSERT_NE(bar, nullptr);
+        EXPECT_NEAR(bar->m_dLength, 2.0, 1e-9) << slot;
+        EXPECT_EQ(bar->m_strLine1, CString(L"200.0")) << slot;
+    }
+#endif
+}
+
+// The 60 mm rule of the positions is full size at the elevation's scale:
+// 2.04 m leaves 4 cm beyond 19 spacings, so two equal end gaps of 7 cm,
+// whatever the section scale (at 1:100 the rest would count as 8 cm).
+TEST_F(SteelClosureTest, PositionRemainderIsJudgedAtTheDrawScale)
+{
+    ASSERT_TRUE(PrepareClosure([](CKxProject& p) {
+        p.m_Contour.m_LongitudinalStag.m_dMidClosureLength = 2.04;
+        p.m_Contour.m_LongitudinalStag.m_dSideClosureLength = 2.04;
+    }));
+    m_closure->m_dViewScale[2] = 100.0;
+    ASSERT_TRUE(m_closure->DrawWorking(CKmPoint3d(), false));
+    const std::vector<double> xs = m_closure->TransversePositions();
+    ASSERT_EQ(xs.size(), 21u);
+    EXPECT_NEAR((xs[1] - xs[0]) * 50.0, 70.0, 1e-6);
+    EXPECT_NEAR((xs[2] - xs[1]) * 50.0, 70.0, 1e-6);
+    EXPECT_NEAR((xs[3] - xs[2]) * 50.0, 100.0, 1e-6);
+}
+
+TEST_F(SteelClosureTest, ConcreteVolumeIsTheHollowSectionTimesTheWidth)
+{
+    ASSERT_TRUE(PrepareClosure());
+    CKxContourInfo info;
+    info.SetContour(m_closure->m_Contour);
+    const double expected = info.GetCantileverCloseVolume(0);
+    EXPECT_GT(expected, 0.0);
+    EXPECT_NEAR(m_closure->CloseConcreteVolume(false), expected, 1e-12);
+    ASSERT_TRUE(m_closure->DrawWorking(CKmPoint3d(), false));
+    // The quantity table leaves the contour in metres again.
+    EXPECT_NEAR(m_closure->CloseConcreteVolume(false), expected, 1e-9);
+}
+
+struct CountRow
+{
+    const char* name;
+    int kinds;
+    bool side;
+    int midSpans;
+    int count;
+};
+
+class ClosureCountTest : public CastBarTest, public ::testing::WithParamInterface<CountRow>
+{
+};
+
+TEST_P(ClosureCountTest, WholeBridgeCount)
+{
+    const CountRow& row = GetParam();
+    ASSERT_TRUE(PrepareClosure([&](CKxProject& p) { p.m_General.m_SpanLayout.m_iMidSpanCount = row.midSpans; }));
+    m_closure->m_CloseKindCount = row.kinds;
+    EXPECT_EQ(m_closure->ClosureCount(row.side), row.count);
+}
+
+INSTANTIATE_TEST_SUITE_P(Closure, ClosureCountTest,
+                         ::testing::Values(CountRow{"OneSetForAll", 1, false, 1, 3},
+                                           CountRow{"OneSetThreeMidSpans", 1, false, 3, 5},
+                                           CountRow{"SideSpan", 0, true, 3, 2},
+                                           CountRow{"MidSpan", 0, false, 3, 3}),
+                         [](const ::testing::TestParamInfo<CountRow>& info) { return std::string(info.param.name); });
+
+// Cut B stands in the only cell, the left cell of two, the middle of three.
+TEST_F(SteelClosureTest, CutBFollowsTheCellCount)
+{
+    for (int cells : {1, 2, 3}) {
+        ASSERT_TRUE(PrepareClosure([&](CKxProject& p) { p.m_Contour.m_BoxGriderSection.m_iBoxCount = cells; }));
+        ASSERT_TRUE(m_closure->DrawWorking(CKmPoint3d(), false)) << cells;
+        CKmPointArray centres;
+        m_closure->AnalyseBoxCenterLine(centres);
+        ASSERT_EQ(centres.GetSize(), cells);
+        const double crown = m_closure->m_SteelSection.m_pBoxSection->ptCrown.x;
+        const double xc = centres[(cells - 1) / 2].x;
+        if (cells == 2)
+            EXPECT_LT(xc, crown - 1.0);
+        else
+            EXPECT_NEAR(xc, crown, 1e-6) << cells;
+        SaveDrawing("HLDGJ_cells_" + std::to_string(cells));
+    }
+}
+
+} // namespace
+} // namespace plottest
