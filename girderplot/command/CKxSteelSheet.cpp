@@ -131,13 +131,18 @@ int CKxSteelSheet::DrawSteelClosure(const CKmPoint3d& origin, bool side, int kin
     return closure.DrawWorking(origin, side) ? 1 : 0;
 }
 
+void CKxSteelSheet::HandOverMidSpanDiaphragm(CKxDrawMidSpanDiaphragm& generator)
+{
+    HandOver(generator, m_pDrawScale->m_dSteelDiaphragm);
+    generator.m_Contour = m_objContour;
+    generator.m_Steel = m_objSteel;
+    generator.InitByDocument(this);
+}
+
 int CKxSteelSheet::DrawSteelMidSpanDiaphragm(const CKmPoint3d& origin)
 {
     CKxDrawMidSpanDiaphragm diaphragm;
-    HandOver(diaphragm, m_pDrawScale->m_dSteelDiaphragm);
-    diaphragm.m_Contour = m_objContour;
-    diaphragm.m_Steel = m_objSteel;
-    diaphragm.InitByDocument(this);
+    HandOverMidSpanDiaphragm(diaphragm);
     return diaphragm.DrawWorking(origin) ? 1 : 0;
 }
 

@@ -17,6 +17,8 @@ class CKmPoint3d;
 
 GIRDERPLOT_BEGIN_NAMESPACE
 
+class CKxDrawMidSpanDiaphragm;
+
 class CKxSteelSheet : public CKxSheet
 {
 public:
@@ -67,12 +69,16 @@ public:
     // Height of one row of the layout.
     double RowHeight() const { return m_dSheetHeight + kRowGap; }
 
-private:
+protected:
     // Project reading and document set-up shared by the Do operations;
     // false with nothing drawn when the project cannot be read.
     bool Preamble(bool dimstyle);
     // Frame values and view scales handed to a generator before it draws.
     void HandOver(CKxDocument& generator, double viewScale);
+    // Everything the mid-span diaphragm generator draws from: frame values,
+    // the diaphragm scale for its elevations and plans, the section scale
+    // for E—E, the contour, the rebar settings and this document's set-up.
+    void HandOverMidSpanDiaphragm(CKxDrawMidSpanDiaphragm& generator);
 };
 
 GIRDERPLOT_END_NAMESPACE

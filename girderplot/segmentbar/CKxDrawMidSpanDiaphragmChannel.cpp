@@ -349,6 +349,16 @@ bool CKxDrawMidSpanDiaphragm::DrawChannelSteelFacade(const CKmPoint3d& o)
                   text.m_dNormalHeight, text.m_dWidthFactor, 0.0, CKdObjectId(), CKdEnum::AlignMode(5),
                   static_cast<CKdObjectId*>(nullptr));
     SetCurLayer(CKdEnum::LayerDim);
+    // The point bars of the top row and of the left column, ends included.
+    auto evenly = [](const CKmPointArray& row) {
+        CString label;
+        label.Format(L"均布%s根", CKmStringOperator::GetRealString(row.GetSize(), 0));
+        return label;
+    };
+    CreateEntAlignDimension(top[0], top[top.GetSize() - 1], CKdEnum::DimHorizontal, 4.0, 4.0, evenly(top),
+                            static_cast<CKdObjectId*>(nullptr));
+    CreateEntAlignDimension(side[0], side[side.GetSize() - 1], CKdEnum::DimVertical, -4.0, -4.0, evenly(side),
+                            static_cast<CKdObjectId*>(nullptr));
     CreateEntAlignDimension(CKmCurrency::GetMiddlePoint(F[0], F[7]), CKmCurrency::GetMiddlePoint(F[3], F[4]),
                             CKdEnum::DimVertical, 0.0, 0.0, CString(), static_cast<CKdObjectId*>(nullptr));
     return true;

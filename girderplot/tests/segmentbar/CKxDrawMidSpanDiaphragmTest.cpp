@@ -1,0 +1,495 @@
+// The mid-span diaphragm sheet on the default project and variants of it:
+// what is drawn, which marks exist, and the counts, lengths and texts of the
+// marks, at the default scales and at others.
+#include "DiaphragmTestUtil.h"
+
+#include "CKdHoopSteelMark.h"
+
+#include "CurveEntities.h"
+
+#include <cmath>
+#include <ostream>
+
+namespace plottest {
+namespace {
+
+using Slot = CKxDrawMidSpanDiaphragm::Slot;
+
+// Clear width of the default cell between the side webs' inner faces, m.
+constexpr double kClearWidth = 4.55;
+
+void SetManhole(CKxProject& p, int exists)
+{
+    p.m_Contour.m_GirderChannels[2].m_iExist = exists;
+}
+
+void SetCells(CKxProject& p, int cells)
+{
+    p.m_Contour.m_BoxGriderSection.m_iBoxCount = cells;
+}
+
+TEST_F(DiaphragmTest, DrawSwitchOffDrawsNothingNotEvenTheFrames)
+{
+    EXPECT_FALSE(Draw([](CKxProject& p) { p.m_Contour.m_MidSpanDiaphragm.m_iExist = 0; }));
+    EXPECT_EQ(CountEntities(), 0);
+    EXPECT_EQ(Sheet().m_SteelMark.Mark(0), nullptr);
+}
+
+TEST_F(DiaphragmTest, DefaultSheetDrawsEveryView)
+{
+    ASSERT_TRUE(Draw());
+    for (const wchar_t* title : {L"E—E（36#截面）", L"A-A", L"B-B", L"半C-C", L"半D-D", L"人洞加强钢筋构造",
+                                 L"本梁段钢筋明细表", L"本梁段材料数量表"})
+        EXPECT_EQ(CountText(title), 1) << CString(title).ToUtf8();
+    // B-B is the second view of the first row, the half plans a row lower.
+    EXPECT_DOUBLE_EQ(TextEntities(L"B-B")[0]->alignmentPoint().y, TextEntities(L"A-A")[0]->alignmentPoint().y);
+    EXPECT_LT(TextEntities(L"半C-C")[0]->alignmentPoint().y, TextEntities(L"A-A")[0]->alignmentPoint().y);
+    SaveDrawing("diaphragm_default");
+}
+
+struct SectionNumberCase
+{
+    const char* name;
+    int segments;
+    const wchar_t* title;
+    friend void PrintTo(const SectionNumberCase& c, std::ostream* os) { *os << c.name; }
+};
+
+class DiaphragmSectionNumberTest : public DiaphragmTest, public ::testing::WithParamInterface<SectionNumberCase>
+{};
+
+TEST_P(DiaphragmSectionNumberTest, TitleNamesTheMidSpanSection)
+{
+    const SectionNumberCase& c = GetParam();
+    ASSERT_TRUE(Draw([&](CKxProject& p) { p.m_Contour.m_LongitudinalStag.m_iSegmentCount = c.segments; }));
+    EXPECT_EQ(CountText(c.title), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Segments, DiaphragmSectionNumberTest,
+                         ::testing::Values(SectionNumberCase{"Fourteen", 14, L"E—E（36#截面）"},
+                                           SectionNumberCase{"Ten", 10, L"E—E（28#截面）"}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+struct MarkSetCase
+{
+    const char* name;
+    int cells;
+    int manhole;
+    std::vector<const wchar_t*> codes;
+    friend void PrintTo(const MarkSetCase& c, std::ostream* os) { *os << c.name; }
+};
+
+class DiaphragmMarkSetTest : public DiaphragmTest, public ::testing::WithParamInterface<MarkSetCase>
+{};
+
+TEST_P(DiaphragmMarkSetTest, ScheduleListsTheExistingMarksInSlotOrder)
+{
+    const MarkSetCase& c = GetParam();
+    ASSERT_TRUE(Draw([&](CKxProject& p) {
+        SetCells(p, c.cells);
+        SetManhole(p, c.manhole);
+    }));
+    std::vector<CString> expected;
+    for (const wchar_t* code : c.codes)
+        expected.emplace_back(code);
+    EXPECT_EQ(ExistingCodes(), expected);
+    EXPECT_EQ(Sheet().m_SteelMark.DetailRows().GetSize(), static_cast<int>(expected.size()));
+    const bool midBars = c.manhole != 0 && c.cells > 1;
+    EXPECT_EQ(CountText(L"2b") > 0, midBars);
+    SaveDrawing(std::string("diaphragm_marks_") + c.name);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Marks, DiaphragmMarkSetTest,
+    ::testing::Values(
+        MarkSetCase{"NoManhole", 1, 0, {L"1", L"2", L"3", L"4", L"5", L"6", L"7", L"8", L"9"}},
+        MarkSetCase{"NoManholeTwoCells", 2, 0, {L"1", L"2", L"3", L"4", L"5", L"6", L"7", L"8", L"9"}},
+        MarkSetCase{"ManholeOneCell",
+                    1,
+                    1,
+                    {L"1", L"1a", L"1b", L"2", L"2a", L"3", L"4", L"5", L"6", L"7", L"8", L"9", L"10", L"11", L"12",
+                     L"13"}},
+        MarkSetCase{"ManholeTwoCells",
+                    2,
+                    1,
+                    {L"1", L"1a", L"1b", L"2", L"2a", L"3", L"4", L"5", L"6", L"7", L"8", L"9", L"10", L"11", L"12",
+                     L"13", L"2b"}},
+        MarkSetCase{"ManholeThreeCells",
+                    3,
+                    1,
+                    {L"1", L"1a", L"1b", L"2", L"2a", L"3", L"4", L"5", L"6", L"7", L"8", L"9", L"10", L"11", L"12",
+                     L"13", L"2b"}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(DiaphragmTest, WithoutManholesPage1HasOneRowAndTheBottomCutIsB)
+{
+    ASSERT_TRUE(Draw([](CKxProject& p) { SetManhole(p, 0); }));
+    ASSERT_EQ(CountText(L"A-A"), 1);
+    ASSERT_EQ(CountText(L"半B-B"), 1);
+    EXPECT_DOUBLE_EQ(TextEntities(L"半B-B")[0]->alignmentPoint().y, TextEntities(L"A-A")[0]->alignmentPoint().y);
+    EXPECT_GT(TextEntities(L"半B-B")[0]->alignmentPoint().x, TextEntities(L"A-A")[0]->alignmentPoint().x);
+    for (const wchar_t* absent : {L"B-B", L"半C-C", L"半D-D", L"人洞加强钢筋构造", L"C", L"D"})
+        EXPECT_EQ(CountText(absent), 0) << CString(absent).ToUtf8();
+    // The cut "B" runs across the girder bottom: its names stand beyond both webs.
+    const CKrBoxSection& s = Sheet().m_BoxSection;
+    const auto names = TextEntities(L"B");
+    ASSERT_FALSE(names.empty());
+    double left = names[0]->position().x;
+    double right = left;
+    for (const cadhost::TextEntity* t : names) {
+        left = std::min(left, t->position().x);
+        right = std::max(right, t->position().x);
+        EXPECT_LT(std::fabs(t->position().y - s.ptBotLeft.y), 20.0);
+    }
+    EXPECT_LT(left, s.ptBotLeft.x);
+    EXPECT_GT(right, s.ptBotRight.x);
+}
+
+TEST_F(DiaphragmTest, WithManholesTheCutBRunsThroughTheCrown)
+{
+    ASSERT_TRUE(Draw());
+    const CKrBoxSection& s = Sheet().m_BoxSection;
+    const auto names = TextEntities(L"B");
+    ASSERT_FALSE(names.empty());
+    for (const cadhost::TextEntity* t : names)
+        EXPECT_LT(std::fabs(t->position().x - s.ptCrown.x), 10.0);
+    EXPECT_FALSE(TextEntities(L"C").empty());
+    EXPECT_FALSE(TextEntities(L"D").empty());
+}
+
+struct LegCase
+{
+    const char* name;
+    double spacings; // clear width over the leg spacing; 0 keeps the default spacing
+    int legs;
+    friend void PrintTo(const LegCase& c, std::ostream* os) { *os << c.name; }
+};
+
+class DiaphragmLegTest : public DiaphragmTest, public ::testing::WithParamInterface<LegCase>
+{};
+
+// int(w / s) + 2 legs, symmetric about the cell's centre: an even count has
+// the centre midway between the middle legs, an odd one a leg on it.
+TEST_P(DiaphragmLegTest, LegsSpanTheClearWidthSymmetrically)
+{
+    const LegCase& c = GetParam();
+    ASSERT_TRUE(Draw([&](CKxProject& p) {
+        SetManhole(p, 0);
+        if (c.spacings > 0.0)
+            p.m_Steel.m_DiaphragmSteel.m_dVertTransSpace = kClearWidth / c.spacings;
+    }));
+    const CKmPointArray& legs = Sheet().m_SectStirrupPoints;
+    ASSERT_EQ(legs.GetSize(), c.legs);
+    CKmPointArray centres;
+    Sheet().AnalyseBoxCenterLine(centres);
+    ASSERT_EQ(centres.GetSize(), 1);
+    const int n = legs.GetSize();
+    const double middle = n % 2 == 1 ? legs[n / 2].x : (legs[n / 2 - 1].x + legs[n / 2].x) / 2.0;
+    EXPECT_NEAR(middle, centres[0].x, 1e-9);
+    EXPECT_NEAR(legs[0].x + legs[n - 1].x, 2.0 * centres[0].x, 1e-9);
+    EXPECT_EQ(Mark(Slot::SlotLeg).m_iCount1, n);
+}
+
+INSTANTIATE_TEST_SUITE_P(Legs, DiaphragmLegTest,
+                         ::testing::Values(LegCase{"DefaultSpacingIsThirtyFiveSpacings", 0.0, 37},
+                                           LegCase{"TenAndAHalfSpacings", 10.5, 12},
+                                           LegCase{"NineAndAHalfSpacings", 9.5, 11}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(DiaphragmTest, ManholesSplitTheLegsWithinTheirWidthAndCover)
+{
+    ASSERT_TRUE(Draw());
+    // 37 legs, of which those within 1.0 - 2 x 0.2 + 2 x 0.05 = 0.7 m: 9 at 0.13 m.
+    EXPECT_EQ(Sheet().m_SectStirrupPoints.GetSize(), 37);
+    EXPECT_EQ(Mark(Slot::SlotLowerLeg).m_iCount1, 9);
+    EXPECT_EQ(Mark(Slot::SlotUpperLeg).m_iCount1, 9);
+    EXPECT_EQ(Mark(Slot::SlotLeg).m_iCount1, 28);
+}
+
+struct LevelCase
+{
+    const char* name;
+    double spacing; // vertical spacing of the horizontal bars, m
+    int bars;       // n + 2, n the rounded number of spacings in the 2.2 m clear height
+    friend void PrintTo(const LevelCase& c, std::ostream* os) { *os << c.name; }
+};
+
+class DiaphragmLevelTest : public DiaphragmTest, public ::testing::WithParamInterface<LevelCase>
+{};
+
+TEST_P(DiaphragmLevelTest, WithoutManholesTheClearHeightTakesNPlusTwoBars)
+{
+    const LevelCase& c = GetParam();
+    ASSERT_TRUE(Draw([&](CKxProject& p) {
+        SetManhole(p, 0);
+        p.m_Steel.m_DiaphragmSteel.m_dHorizVertSpace = c.spacing;
+    }));
+    EXPECT_EQ(Sheet().m_SectTransPoints.GetSize(), c.bars);
+    EXPECT_EQ(Sheet().m_FullBarCount, c.bars);
+    // Both faces of the diaphragm.
+    EXPECT_EQ(Mark(Slot::SlotBar).m_iCount1, 2 * c.bars);
+    for (int i = 1; i < Sheet().m_SectTransPoints.GetSize(); ++i)
+        EXPECT_NEAR(Sheet().m_SectTransPoints[i].y - Sheet().m_SectTransPoints[i - 1].y, c.spacing * 20.0, 1e-9);
+}
+
+INSTANTIATE_TEST_SUITE_P(Levels, DiaphragmLevelTest,
+                         ::testing::Values(LevelCase{"Default", 0.13, 19}, LevelCase{"WideSpacing", 0.2, 13}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+struct HaunchCase
+{
+    const char* name;
+    double width;  // top haunch legs of the diaphragm, m
+    double height;
+    int bars; // end-on chamfer bars per haunch
+    bool labelled;
+    friend void PrintTo(const HaunchCase& c, std::ostream* os) { *os << c.name; }
+};
+
+class DiaphragmHaunchTest : public DiaphragmTest, public ::testing::WithParamInterface<HaunchCase>
+{};
+
+// The haunch is cut into equal parts of at most the bar spacing (0.13 m), a
+// bar in the middle of each; a lone bar gets no label.
+TEST_P(DiaphragmHaunchTest, EndOnChamferBarsDivideTheHaunch)
+{
+    const HaunchCase& c = GetParam();
+    ASSERT_TRUE(Draw([&](CKxProject& p) {
+        p.m_Contour.m_MidSpanDiaphragm.m_adTopChop[0] = c.width;
+        p.m_Contour.m_MidSpanDiaphragm.m_adTopChop[1] = c.height;
+    }));
+    EXPECT_EQ(Sheet().m_TopChopBarCount, 2 * c.bars);
+    EXPECT_EQ(Mark(Slot::SlotTopChopPoint).m_iCount1, 2 * c.bars);
+    // Labels of mark 4 in B-B, the last elevation drawn.
+    const CKmPointArray& F = Sheet().m_FacadeFramePoints;
+    int labels = 0;
+    for (const cadhost::TextEntity* t : TextEntities(L"4")) {
+        const cadhost::Point3 p = t->position();
+        labels += p.x > F[3].x - 30.0 && p.x < F[1].x + 30.0 && p.y > F[3].y - 30.0 && p.y < F[0].y + 30.0;
+    }
+    EXPECT_EQ(labels, c.labelled ? 2 : 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Haunches, DiaphragmHaunchTest,
+                         ::testing::Values(HaunchCase{"ExactMultiple", 0.39, 0.52, 5, true},
+                                           HaunchCase{"Remainder", 0.5, 0.5, 6, true},
+                                           HaunchCase{"LoneBar", 0.06, 0.08, 1, false}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+struct PlanWidthCase
+{
+    const char* name;
+    int cells;
+    double webSlope; // n vertical to 1 horizontal; 0 vertical webs
+    friend void PrintTo(const PlanWidthCase& c, std::ostream* os) { *os << c.name; }
+};
+
+class DiaphragmPlanWidthTest : public DiaphragmTest, public ::testing::WithParamInterface<PlanWidthCase>
+{};
+
+// Side web, the cells up to the middle webs' centre lines, side web: the
+// widths add up to the bottom width, and mirror about the centre when the
+// webs are vertical.
+TEST_P(DiaphragmPlanWidthTest, WidthsAcrossTheBottomAddUpToTheBottomWidth)
+{
+    const PlanWidthCase& c = GetParam();
+    ASSERT_TRUE(Draw([&](CKxProject& p) {
+        SetCells(p, c.cells);
+        p.m_Contour.m_BoxGriderSection.m_dWebSlope = c.webSlope;
+    }));
+    double widths[CKxDrawMidSpanDiaphragm::kMaxCells + 2] = {};
+    ASSERT_TRUE(Sheet().CaculateBWebSpace(widths));
+    const CKrBoxSection& s = Sheet().m_BoxSection;
+    const double side = Sheet().m_Contour.m_TrigidContour[0].m_WebWidth.LastSideThick(1);
+    const int n = c.cells;
+    EXPECT_DOUBLE_EQ(widths[0], side);
+    EXPECT_DOUBLE_EQ(widths[n + 1], side);
+    double sum = 0.0;
+    for (int i = 0; i < n + 2; ++i) {
+        EXPECT_GT(widths[i], 0.0) << i;
+        // Inclined webs under a cross slope lean out by different amounts.
+        if (c.webSlope == 0.0) {
+            EXPECT_NEAR(widths[i], widths[n + 1 - i], 1e-9) << i;
+        }
+        sum += widths[i];
+    }
+    EXPECT_NEAR(sum, s.ptBotRight.x - s.ptBotLeft.x, 1e-9);
+    SaveDrawing(std::string("diaphragm_plan_") + c.name);
+}
+
+INSTANTIATE_TEST_SUITE_P(Plans, DiaphragmPlanWidthTest,
+                         ::testing::Values(PlanWidthCase{"OneCell", 1, 0.0}, PlanWidthCase{"TwoCells", 2, 0.0},
+                                           PlanWidthCase{"ThreeCells", 3, 0.0},
+                                           PlanWidthCase{"TwoCellsInclinedWebs", 2, 8.0}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+struct TextCase
+{
+    const char* name;
+    std::function<void(CKxProject&)> edit;
+    const wchar_t* text;
+    int count;
+    friend void PrintTo(const TextCase& c, std::ostream* os) { *os << c.name; }
+};
+
+class DiaphragmDimensionTextTest : public DiaphragmTest, public ::testing::WithParamInterface<TextCase>
+{};
+
+// Half widths of the two half plans read as the full bottom width in
+// centimetres over 2; the manhole detail counts its point bars per edge.
+TEST_P(DiaphragmDimensionTextTest, DimensionTextsDoNotDependOnTheScales)
+{
+    const TextCase& c = GetParam();
+    ASSERT_TRUE(Draw(c.edit));
+    EXPECT_EQ(DimensionTexts()[c.text], c.count);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Texts, DiaphragmDimensionTextTest,
+    ::testing::Values(
+        TextCase{"DefaultHalfWidth", {}, L"575.0/2", 2},
+        TextCase{"WiderBoxHalfWidth", [](CKxProject& p) { p.m_Contour.m_BoxGriderSection.m_dTopWidth = 12.5; },
+                 L"650.0/2", 2},
+        TextCase{"HalfWidthWithoutManholes", [](CKxProject& p) { SetManhole(p, 0); }, L"575.0/2", 1},
+        TextCase{"HalfWidthSectionAt100",
+                 [](CKxProject& p) { p.m_General.m_DrawScale.m_dSteelSection = 100.0; }, L"575.0/2", 2},
+        TextCase{"HalfWidthDiaphragmAt75",
+                 [](CKxProject& p) { p.m_General.m_DrawScale.m_dSteelDiaphragm = 75.0; }, L"575.0/2", 2},
+        TextCase{"ManholePointBars", {}, L"均布6根", 2},
+        TextCase{"ManholePointBarsAt60",
+                 [](CKxProject& p) { p.m_General.m_DrawScale.m_dSteelDiaphragm = 60.0; }, L"均布6根", 2},
+        TextCase{"ManholePointBarsAt75",
+                 [](CKxProject& p) { p.m_General.m_DrawScale.m_dSteelDiaphragm = 75.0; }, L"均布6根", 2}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+struct HoopTextCase
+{
+    const char* name;
+    double leftSlope;
+    double rightSlope;
+    bool ranges; // mark 1 shows ranges and a mean
+    friend void PrintTo(const HoopTextCase& c, std::ostream* os) { *os << c.name; }
+};
+
+class DiaphragmHoopTextTest : public DiaphragmTest, public ::testing::WithParamInterface<HoopTextCase>
+{};
+
+TEST_P(DiaphragmHoopTextTest, LegTextsShowRangesOnlyUnderACrossSlope)
+{
+    const HoopTextCase& c = GetParam();
+    ASSERT_TRUE(Draw([&](CKxProject& p) {
+        p.m_General.m_TransSlope.m_dLeftSlope = c.leftSlope;
+        p.m_General.m_TransSlope.m_dRightSlope = c.rightSlope;
+    }));
+    auto hoop = [&](int slot) { return static_cast<const CKdHoopSteelMark&>(Mark(slot)); };
+    const CKdHoopSteelMark& legs = hoop(Slot::SlotLeg);
+    EXPECT_EQ(legs.m_strSide[2].Find(L'~') >= 0, c.ranges) << legs.m_strSide[2].ToUtf8();
+    EXPECT_EQ(legs.m_strSide[3].Find(L'~') >= 0, c.ranges) << legs.m_strSide[3].ToUtf8();
+    EXPECT_EQ(legs.m_strLength.Left(2) == L"平均", c.ranges) << legs.m_strLength.ToUtf8();
+    // The split legs always vary.
+    for (int slot : {int(Slot::SlotLowerLeg), int(Slot::SlotUpperLeg)}) {
+        EXPECT_GE(hoop(slot).m_strSide[2].Find(L'~'), 0);
+        EXPECT_GE(hoop(slot).m_strSide[3].Find(L'~'), 0);
+        EXPECT_EQ(hoop(slot).m_strLength.Left(2), L"平均");
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Slopes, DiaphragmHoopTextTest,
+                         ::testing::Values(HoopTextCase{"CrossSlope", 0.02, -0.02, true},
+                                           HoopTextCase{"FlatDeck", 0.0, 0.0, false}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(DiaphragmTest, QuantityTableCountsOneDiaphragmPerMidSpan)
+{
+    ASSERT_TRUE(Draw([](CKxProject& p) { p.m_General.m_SpanLayout.m_iMidSpanCount = 3; }));
+    EXPECT_EQ(CountText(L"（共3个）"), 1);
+    EXPECT_EQ(CountText(L"全桥合计"), 1);
+}
+
+TEST_F(DiaphragmTest, NotesAreDrawnOnBothPages)
+{
+    ASSERT_TRUE(Draw());
+    const CStringArray lines = Sheet().NoteLines();
+    const std::vector<CString> expected = {
+        L"[*]图中尺寸除钢筋直径以毫米计外，其余均以厘米为单位。",
+        L"[*]图中断面号的具体位置详见《主桥箱梁一般构造》。",
+        L"[*]N9钢筋沿横桥向按45cm间距布置，纵桥向按45cm间距布置。",
+        L"[*]图中钢筋纵向间距为箱梁中心线处对应数值，梁段内外侧",
+        L"钢筋间距可根据梁长做适当调整，但应保持均匀布置。",
+        L"[*]普通钢筋与预应力钢束冲突时，可适当调整普通钢筋位置。",
+        L"[*]横隔板混凝土用量已在中跨合拢段中计入。",
+    };
+    ASSERT_EQ(lines.GetSize(), static_cast<int>(expected.size()));
+    for (int i = 0; i < lines.GetSize(); ++i)
+        EXPECT_EQ(lines[i], expected[i]) << i;
+    EXPECT_EQ(CountText(L"3、N9钢筋沿横桥向按45cm间距布置，纵桥向按45cm间距布置。"), 2);
+    EXPECT_EQ(CountText(L"6、横隔板混凝土用量已在中跨合拢段中计入。"), 2);
+
+    // Page 0 has one column; on page 1 the continuation line heads a second
+    // column that starts clear of the first column's longest line.
+    const double page1 = Sheet().m_dFrameWidth + 10.0 * Sheet().m_dFrameMarginX;
+    const cadhost::TextEntity* first[2] = {};
+    const cadhost::TextEntity* fourth[2] = {};
+    const cadhost::TextEntity* continued[2] = {};
+    auto page = [&](const cadhost::TextEntity* t) { return t->position().x < page1 ? 0 : 1; };
+    for (const cadhost::TextEntity* t : TextEntities(L"1、图中尺寸除钢筋直径以毫米计外，其余均以厘米为单位。"))
+        first[page(t)] = t;
+    for (const cadhost::TextEntity* t : TextEntities(L"4、图中钢筋纵向间距为箱梁中心线处对应数值，梁段内外侧"))
+        fourth[page(t)] = t;
+    for (const cadhost::TextEntity* t : TextEntities(L"钢筋间距可根据梁长做适当调整，但应保持均匀布置。"))
+        continued[page(t)] = t;
+    for (int p = 0; p < 2; ++p)
+        ASSERT_TRUE(first[p] && fourth[p] && continued[p]) << p;
+    EXPECT_LT(continued[0]->position().y, fourth[0]->position().y);
+    EXPECT_DOUBLE_EQ(continued[1]->position().y, first[1]->position().y);
+    double right = 0.0;
+    for (const cadhost::TextEntity* t : TextEntities(L"3、N9钢筋沿横桥向按45cm间距布置，纵桥向按45cm间距布置。"))
+        if (page(t) == 1)
+            right = t->position().x + t->width();
+    EXPECT_GT(continued[1]->position().x, right);
+}
+
+struct ScaleCase
+{
+    const char* name;
+    double section;   // rebar cross-section scale
+    double diaphragm; // rebar diaphragm scale
+    bool sameLengths;
+    friend void PrintTo(const ScaleCase& c, std::ostream* os) { *os << c.name; }
+};
+
+class DiaphragmScaleTest : public DiaphragmTest, public ::testing::WithParamInterface<ScaleCase>
+{};
+
+// Counts never change with the drawing scales; metre lengths do not depend
+// on the scale of E—E either.
+TEST_P(DiaphragmScaleTest, CountsDoNotChangeWithTheScales)
+{
+    const ScaleCase& c = GetParam();
+    ASSERT_TRUE(Draw());
+    const std::vector<MarkSummary> reference = Summary();
+    ASSERT_TRUE(Draw([&](CKxProject& p) {
+        p.m_General.m_DrawScale.m_dSteelSection = c.section;
+        p.m_General.m_DrawScale.m_dSteelDiaphragm = c.diaphragm;
+    }));
+    const std::vector<MarkSummary> scaled = Summary();
+    ASSERT_EQ(scaled.size(), reference.size());
+    for (size_t i = 0; i < scaled.size(); ++i) {
+        const CString code = std::get<0>(reference[i]);
+        EXPECT_EQ(std::get<0>(scaled[i]), code);
+        EXPECT_EQ(std::get<1>(scaled[i]), std::get<1>(reference[i])) << code.ToUtf8();
+        if (c.sameLengths) {
+            EXPECT_NEAR(std::get<2>(scaled[i]), std::get<2>(reference[i]), 1e-6) << code.ToUtf8();
+        }
+    }
+    SaveDrawing(std::string("diaphragm_scale_") + c.name);
+}
+
+INSTANTIATE_TEST_SUITE_P(Scales, DiaphragmScaleTest,
+                         ::testing::Values(ScaleCase{"SectionAt100", 100.0, 50.0, true},
+                                           ScaleCase{"DiaphragmAt60", 50.0, 60.0, false},
+                                           ScaleCase{"DiaphragmAt75", 50.0, 75.0, false}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+} // namespace
+} // namespace plottest
