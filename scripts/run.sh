@@ -25,6 +25,8 @@ COMMANDS=(
   "DM1 Y"
   "DM2 Y"
   "HGBGJ"
+  "HLDGJ"
+  "XJGJ"
 )
 
 if [ $# -ge 1 ]; then

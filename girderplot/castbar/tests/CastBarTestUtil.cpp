@@ -76,6 +76,17 @@ std::vector<std::pair<double, double>> CastBarTest::TextPlaces(const CString& te
     return places;
 }
 
+std::vector<std::pair<double, double>> CastBarTest::TextPlacesContaining(const CString& part)
+{
+    std::vector<std::pair<double, double>> places;
+    for (const cadhost::DbObject* t : entities(cadhost::ObjectType::Text)) {
+        const auto* entity = static_cast<const cadhost::TextEntity*>(t);
+        if (entity->textString().Find(part) >= 0)
+            places.emplace_back(entity->position().x, entity->position().y);
+    }
+    return places;
+}
+
 std::vector<std::pair<double, double>> CastBarTest::FramePlaces()
 {
     std::vector<std::pair<double, double>> places;
