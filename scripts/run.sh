@@ -24,6 +24,7 @@ JOB="$BUILD/girderplot/girderplot_job"
 COMMANDS=(
   "DM1 Y"
   "DM2 Y"
+  "YBGZ"
   "HGBGJ"
   "HLDGJ"
   "XJGJ"

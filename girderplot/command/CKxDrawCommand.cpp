@@ -1,5 +1,6 @@
 #include "CKxDrawCommand.h"
 
+#include "CKxContourSheet.h"
 #include "CKxSteelSheet.h"
 #include "CKxToolDrawSection.h"
 
@@ -17,6 +18,12 @@ void CKxDrawCommand::DoCommand_DM2()
 {
     CKxToolDrawSection tool;
     tool.DoCommand(CKmPoint3d(), false);
+}
+
+void CKxDrawCommand::DoCommand_YBGZ()
+{
+    CKxContourSheet sheet;
+    sheet.DoCommand(CKmPoint3d(0.0, 500.0, 0.0), 0);
 }
 
 void CKxDrawCommand::DoCommand_HGBGJ()

@@ -17,6 +17,8 @@ public:
     // DM2 at the project's 100, both from the model-space origin.
     static void DoCommand_DM1();
     static void DoCommand_DM2();
+    // The general-construction sheet set from (0, 500).
+    static void DoCommand_YBGZ();
     // Mid-span diaphragm reinforcement from the model-space origin.
     static void DoCommand_HGBGJ();
     static void DoCommand_HLDGJ();

@@ -1,0 +1,584 @@
+#include "CKxContourSheet.h"
+
+#include "CKxContourOurData.h"
+#include "CKxDrawBeamCurve.h"
+#include "CKxDrawBeamEndSection.h"
+#include "CKxDrawBoxSection.h"
+#include "CKxDrawCantaThick.h"
+#include "CKxDrawContourTable.h"
+#include "CKxDrawDripChannel.h"
+#include "CKxDrawMidSpanCant.h"
+#include "CKxDrawSideSpanCast.h"
+#include "CKxDrawZeroBlock.h"
+#include "CKxDrawZeroView.h"
+
+#include "CKxDrawScale.h"
+
+#include "CKdDraw.h"
+
+#include "CKmLine3d.h"
+#include "CKmCurrency.h"
+#include "CKmStringOperator.h"
+
+GIRDERPLOT_BEGIN_NAMESPACE
+
+namespace
+{
+constexpr int kFacadeView = 0;
+constexpr int kPlanView = 1;
+constexpr int kSectionView = 2;
+
+CKmPoint3d At(double x, double y)
+{
+    return CKmPoint3d(x, y, 0.0);
+}
+
+void AlignDim(const CKmPoint3d& a, const CKmPoint3d& b, double gap, double distance)
+{
+    CKdDraw::CreateEntAlignDimension(a, b, CKdEnum::DimMode(1), gap, distance, L"",
+                                     static_cast<CKdObjectId*>(nullptr));
+}
+
+// The box-section record of the contour with its deck slopes.
+CKrBoxSectionData SectionData(const CKxProjectContour& contour)
+{
+    CKrBoxSectionData data;
+    contour.m_BoxGriderSection.FillBoxSectionData(data);
+    data.dCrownPos = contour.m_TransSlope.m_dCrownDist;
+    data.dSlopeLeft = contour.m_TransSlope.m_dLeftSlope;
+    data.dSlopeRight = contour.m_TransSlope.m_dRightSlope;
+    return data;
+}
+
+CString Real(double x, int decimals)
+{
+    return CKmStringOperator::GetRealString(x, decimals);
+}
+} // namespace
+
+CKxContourSheet::CKxContourSheet()
+{
+    m_dViewScale[kFacadeView] = 200.0;
+    m_dViewScale[kPlanView] = 200.0;
+    m_dViewScale[kSectionView] = 100.0;
+}
+
+CKxContourSheet::~CKxContourSheet() = default;
+
+std::unique_ptr<CKxContourSheet> CKxContourSheet::CreateObject()
+{
+    return std::make_unique<CKxContourSheet>();
+}
+
+int CKxContourSheet::CastStartNumber(int left, int n, int m)
+{
+    return left ? 1 : 2 * m * (n + 1) + 2 * n + m + 8;
+}
+
+int CKxContourSheet::SideCantStartNumber(int left, int n, int m)
+{
+    return left ? 5 : 2 * m * (n + 1) + n + m + 6;
+}
+
+int CKxContourSheet::MidCantStartNumber(int span, int firstHalf, int n)
+{
+    return firstHalf ? 2 * (span - 1) * (n + 1) + n + 5 + span : 2 * (span - 1) * (n + 1) + 2 * n + span + 7;
+}
+
+CString CKxContourSheet::ScaleText(double scale)
+{
+    return CString(L"1：") + CKmStringOperator::GetRealString(scale, -2);
+}
+
+CKmPoint3d CKxContourSheet::TitlePoint(const CKmPoint3d& origin) const
+{
+    return At(origin.x + m_dSheetMarginX + m_dSheetWidth / 2.0, origin.y + m_dSheetMarginY + m_dSheetHeight - 10.0);
+}
+
+int CKxContourSheet::GetProjectData(int read)
+{
+    if (read && !ReadProject())
+        return 0;
+    m_objProject.AutoAdjust();
+    m_objContour.GetDataFromProject(&m_objProject);
+    m_objContour.m_TrigidContour[0].InitModulus();
+    return 1;
+}
+
+int CKxContourSheet::DoCommand(const CKmPoint3d& origin, int whole)
+{
+    if (!GetProjectData(1))
+        return 0;
+    InitDocumentCondition();
+    CKdDraw::SetDocumentLtScale(kLtScale);
+    CKxContourOurData data;
+    m_objContour.ContourInit();
+    CKmPoint3d p = origin;
+    m_dViewScale[kFacadeView] = m_pDrawScale->m_dGeneralFacade;
+    m_dViewScale[kSectionView] = m_pDrawScale->m_dGeneralSection;
+    if (!DrawSideSpan(p, 1, 0, &data))
+        return 0;
+    p.x += PagePitch();
+    const int m = m_objContour.m_SpanLayout.m_iMidSpanCount;
+    for (int k = 1; k <= m; ++k) {
+        if (!DrawMidSpan(p, k, 1, 0, &data))
+            break;
+        p.x += PagePitch();
+        if (!whole)
+            break;
+        if (!DrawMidSpan(p, k, 0, 0, &data))
+            break;
+        p.x += PagePitch();
+    }
+    if (whole) {
+        if (!DrawSideSpan(p, 0, 0, &data))
+            return 0;
+        p.x += PagePitch();
+    }
+    m_dViewScale[kFacadeView] = m_pDrawScale->m_dGeneralZeroBlock;
+    DrawZeroOne(p);
+    p.x += PagePitch();
+    m_dViewScale[kFacadeView] = m_pDrawScale->m_dGeneralCast;
+    DrawCastPart(p, 1, 0);
+    return 0;
+}
+
+int CKxContourSheet::DoPretensionContour(const CKmPoint3d& origin, int whole, CKxContourOurData* data)
+{
+    if (!GetProjectData(1))
+        return 0;
+    InitDocumentCondition();
+    CKdDraw::SetDocumentLtScale(kLtScale);
+    m_objContour.ContourInit();
+    CKmPoint3d p = origin;
+    if (!DrawSideSpan(p, 1, 1, data))
+        return 0;
+    p.x += PagePitch();
+    const int m = m_objContour.m_SpanLayout.m_iMidSpanCount;
+    for (int k = 1; k <= m; ++k) {
+        if (!DrawMidSpan(p, k, 1, 1, data))
+            break;
+        p.x += PagePitch();
+        if (!whole)
+            break;
+        if (!DrawMidSpan(p, k, 0, 1, data))
+            break;
+        p.x += PagePitch();
+    }
+    if (whole)
+        DrawSideSpan(p, 0, 1, data);
+    return 0;
+}
+
+int CKxContourSheet::DrawSideSpan(const CKmPoint3d& origin, int left, int tendon, CKxContourOurData* data)
+{
+#if KXPLOT_PREVIEW_BUILD
+    GetProjectData(0);
+#endif
+    const CKxTrigidContour& frame = m_objContour.m_TrigidContour[0];
+    const CKxLongitudinalStag& stag = frame.m_LongitudinalStag;
+    const int n = stag.UsedSegmentCount(), m = m_objContour.m_SpanLayout.m_iMidSpanCount;
+    const double s1 = m_dViewScale[kFacadeView], k = 1000.0 / s1;
+    LoadFrame(origin);
+    CKmPoint3d T = TitlePoint(origin);
+    DrawTitle(T, L"沿箱梁中心线展开立面（边跨）", ScaleText(s1));
+    const double L = (m_objContour.m_SpanLayout.m_dSideSpan - 2.0 * stag.m_dSideCastLength - stag.m_dSideClosureLength) * k;
+    CKmPoint3d E = At(left ? T.x - L / 2.0 : T.x + L / 2.0, T.y - (tendon ? 32.0 : 27.0));
+
+    CKxDrawSideSpanCast cast;
+    cast.m_objContour = m_objContour;
+    cast.m_dScale = s1;
+    cast.m_bLeftSpan = left;
+    cast.m_bOutline = tendon;
+    cast.InitByDocument(this);
+    cast.m_iStartNum = CastStartNumber(left, n, m);
+    cast.DrawSpanFacade(E);
+
+    CKxDrawMidSpanCant cant;
+    cant.m_objContour = m_objContour;
+    cant.m_bPierLeft = left ? 0 : 1;
+    cant.m_dScale = s1;
+    cant.m_pOurData = data;
+    cant.m_bOutline = tendon;
+    cant.InitByDocument(this);
+    cant.m_iStartNum = SideCantStartNumber(left, n, m);
+    cant.DrawSpanFacade(E);
+
+    SetCurLayer(CKdEnum::LayerDim);
+    AlignDim(cast.m_ptFacadeBack[0], cant.m_ptPierAxis[0], tendon ? 12.0 : 3.0, tendon ? 10.0 : 14.0);
+
+    CKmPoint3d Q = E;
+    Q.y -= frame.m_BeamDepth.m_dPierHeigh * k + (tendon ? 30.0 : 10.0);
+    DrawTitle(At(T.x, Q.y), L"半顶板平面（边跨）", ScaleText(s1));
+    Q.y -= 27.0;
+    cast.DrawSpanPlane(Q);
+    cant.DrawSpanPlane(Q);
+    SetCurLayer(CKdEnum::LayerDim);
+    AlignDim(cast.m_ptPlaneBack[0], cant.m_ptPlanePier[0], 3.0, 14.0);
+    T.y = cant.m_ptPlaneClosure[1].y - 10.0;
+    DrawTitle(T, L"半底板平面（边跨）", ScaleText(s1));
+#if !KXPLOT_PREVIEW_BUILD
+    if (!tendon) {
+        CKxDrawContourTable table;
+        table.InitByDocument(this);
+        cant.GetContourTabeData(table.m_arrSection, table.m_arrBeam);
+        const double volume = cast.GetConcreateVolume();
+        if (table.m_arrSection.GetSize() > 0 && table.m_arrBeam.GetSize() > 0) {
+            CKxDrawContourTableSection section = left ? table.m_arrSection[0]
+                                                      : table.m_arrSection[table.m_arrSection.GetUpperBound()];
+            CKxDrawContourTableBeam beam = left ? table.m_arrBeam[0] : table.m_arrBeam[table.m_arrBeam.GetUpperBound()];
+            beam.m_strNum.Format(L"%d'", n + 2);
+            beam.m_dLength = stag.m_dSideCastLength - stag.m_dExpansionJoint;
+            beam.m_dVolume = volume;
+            if (left) {
+                section.m_strNum = L"3";
+                table.m_arrSection.InsertAt(0, section);
+                table.m_arrBeam.InsertAt(0, beam);
+            } else {
+                section.m_strNum.Format(L"%d", cast.m_iStartNum + 1);
+                table.m_arrSection.Add(section);
+                table.m_arrBeam.Add(beam);
+            }
+        }
+        DrawTableSectionNotes(origin, T, table);
+    }
+#endif
+    return 1;
+}
+
+void CKxContourSheet::DrawTableSectionNotes(const CKmPoint3d& origin, const CKmPoint3d& title,
+                                            CKxDrawContourTable& table)
+{
+    const CKxBoxGriderSection& section = m_objContour.m_BoxGriderSection;
+    CKrBoxSectionData data;
+    section.FillBoxSectionData(data);
+    table.m_bBottomWidth = data.GetWebDirectMode() == 1 ? 1 : 0;
+    table.m_bDoubleWeb = section.m_iBoxCount > 1 ? 1 : 0;
+    const double width = table.GetTableWidth();
+    const CKmPoint3d R = At(origin.x + m_dSheetMarginX + width / 2.0 + 10.0, title.y - 10.0);
+    table.DrawTable(R);
+    const double k3 = 1000.0 / m_dViewScale[kSectionView];
+    SetCurDimstyle(m_dViewScale[kSectionView]);
+    DrawSection(At(R.x + width / 2.0 + 20.0 + section.m_dTopWidth * k3 / 2.0, R.y + 5.0), L"主梁横断面", 0);
+    DrawContourNote(At(origin.x + m_dSheetMarginX + 10.0, origin.y + m_dSheetMarginY + 25.0), 0);
+}
+
+int CKxContourSheet::DrawMidSpan(const CKmPoint3d& origin, int span, int firstHalf, int tendon,
+                                 CKxContourOurData* data)
+{
+    const CKxTrigidContour& frame = m_objContour.m_TrigidContour[0];
+    const int n = frame.m_LongitudinalStag.UsedSegmentCount();
+    const double s1 = m_dViewScale[kFacadeView], k = 1000.0 / s1;
+    LoadFrame(origin);
+    CKmPoint3d T = TitlePoint(origin);
+    DrawTitle(T, L"沿箱梁中心线展开立面（中跨）", ScaleText(s1));
+    const double L = m_objContour.m_SpanLayout.m_dMidSpan / 2.0 * k;
+    CKmPoint3d E = At(firstHalf ? T.x + L / 2.0 : T.x - L / 2.0, T.y - (tendon ? 32.0 : 27.0));
+
+    CKxDrawMidSpanCant cant;
+    cant.m_pOurData = data;
+    cant.m_objContour = m_objContour;
+    cant.m_bPierLeft = firstHalf;
+    cant.m_bMidSpan = 1;
+    cant.m_dScale = s1;
+    cant.m_bOutline = tendon;
+    cant.InitByDocument(this);
+    cant.m_iStartNum = MidCantStartNumber(span, firstHalf, n);
+    cant.DrawSpanFacade(E);
+
+    SetCurLayer(CKdEnum::LayerDim);
+    CKdContinueDimInfo info;
+    info.m_bMoveFirstText = 1;
+    CKmPointArray chain;
+    chain.Add(cant.m_ptClosureAxis[0]);
+    chain.Add(cant.m_ptPierAxis[0]);
+    CKdDraw::CreateEntContinueDimension(chain, CKdEnum::DimMode(1), tendon ? 12.0 : 3.0, tendon ? 10.0 : 14.0,
+                                        &info);
+
+    CKmPoint3d Q = E;
+    Q.y -= frame.m_BeamDepth.m_dPierHeigh * k + (tendon ? 30.0 : 10.0);
+    DrawTitle(At(T.x, Q.y), L"半顶板平面（中跨）", ScaleText(s1));
+    Q.y -= 27.0;
+    cant.DrawSpanPlane(Q);
+    chain.RemoveAll();
+    chain.Add(cant.m_ptPlaneClosure[0]);
+    chain.Add(cant.m_ptPlanePier[0]);
+    SetCurLayer(CKdEnum::LayerDim);
+    CKdDraw::CreateEntContinueDimension(chain, CKdEnum::DimMode(1), 3.0, 14.0, &info);
+    T.y = cant.m_ptPlaneClosure[1].y - 10.0;
+    DrawTitle(T, L"半底板平面（中跨）", ScaleText(s1));
+    if (!tendon) {
+        CKxDrawContourTable table;
+        table.InitByDocument(this);
+        cant.GetContourTabeData(table.m_arrSection, table.m_arrBeam);
+        DrawTableSectionNotes(origin, T, table);
+        DrawCurveSketch(At(origin.x + 210.0, origin.y));
+    }
+    return 1;
+}
+
+int CKxContourSheet::DrawZeroOne(const CKmPoint3d& origin)
+{
+    const CKxTrigidContour& frame = m_objContour.m_TrigidContour[0];
+    const CKxLongitudinalStag& stag = frame.m_LongitudinalStag;
+    const double s1 = m_dViewScale[kFacadeView], s3 = m_dViewScale[kSectionView];
+    const double k = 1000.0 / s1, k3 = 1000.0 / s3;
+    const double Hr = frame.m_BeamDepth.m_dPierHeigh;
+    LoadFrame(origin);
+    const double EW = (2.0 * stag.m_adSegmentLength[0] + stag.m_dZeroBlockLength) * k + 35.0;
+    const double SW = m_objContour.m_BoxGriderSection.m_dTopWidth * k3 + 12.0;
+    const double G = (m_dSheetWidth - EW - SW) / 3.0;
+    const CKmPoint3d E = At(origin.x + m_dSheetMarginX + G + EW / 2.0, origin.y + m_dSheetMarginY + m_dSheetHeight - 10.0);
+
+    // The zero block's elevation and plan with segment 1 on both sides.
+    CKxDrawZeroView views;
+    views.InitByDocument(this);
+    views.m_objContour = m_objContour;
+    views.m_dViewScale[kFacadeView] = s1;
+    views.m_dViewScale[kPlanView] = s1;
+    views.DrawWorking(E);
+
+    // D—D at the pier, E—E at the end of the zero block.
+    CKmPoint3d D = At(E.x + G + EW / 2.0 + SW / 2.0, E.y);
+    DrawTitle(D, L"D—D", s3);
+    D.y -= 25.0;
+    CKrBoxSectionData pier = SectionData(m_objContour);
+    pier.dDepth = Hr;
+    pier.dBotThick = frame.m_ZeroBlock.m_dBotThick;
+    pier.dTopThick = frame.m_ZeroBlock.m_dTopThick;
+    pier.dSideWebWid = frame.m_ZeroBlock.SideThick(1);
+    pier.dMidWebWid = frame.m_ZeroBlock.m_dMidWebWidth;
+    CKxDrawBoxSection pierSection;
+    pierSection.InitByDocument(this);
+    pierSection.m_dViewScale[kSectionView] = s3;
+    pierSection.m_SectionData = pier;
+    pierSection.m_bDimVar = 0;
+    pierSection.DrawSection(D, true);
+
+    D.y -= (m_dSheetHeight - 2.0 * Hr - 60.0) / 2.0;
+    DrawTitle(D, L"E—E", s3);
+    D.y -= 25.0;
+    CKrBoxSectionData one = SectionData(m_objContour);
+    one.dDepth = Hr;
+    one.dBotThick = frame.m_BasePlateThick.m_dPierThick;
+    one.dSideWebWid = frame.m_WebWidth.SideThick(0, 1);
+    one.dMidWebWid = frame.m_WebWidth.m_adMidThick[0];
+    CKxDrawBoxSection oneSection;
+    oneSection.InitByDocument(this);
+    oneSection.m_dViewScale[kSectionView] = s3;
+    oneSection.m_SectionData = one;
+    oneSection.m_bDimVar = 0;
+    oneSection.DrawSection(D, true);
+
+    DrawContourNote(At(D.x, origin.y + m_dSheetMarginY + 20.0), 1);
+    return 1;
+}
+
+int CKxContourSheet::DrawCastPart(const CKmPoint3d& origin, int left, int tendon)
+{
+    const CKxTrigidContour& frame = m_objContour.m_TrigidContour[0];
+    const CKxLongitudinalStag& stag = frame.m_LongitudinalStag;
+    const CKxSideSpanCast& castData = m_objContour.m_SideSpanCast;
+    const int n = stag.UsedSegmentCount(), m = m_objContour.m_SpanLayout.m_iMidSpanCount;
+    const double s1 = m_dViewScale[kFacadeView], s3 = m_dViewScale[kSectionView];
+    const double k = 1000.0 / s1, k3 = 1000.0 / s3;
+    const double Hm = frame.m_BeamDepth.m_dMidHeigh;
+    LoadFrame(origin);
+    const double L = (stag.m_dSideCastLength + stag.m_dSideClosureLength) * k;
+    const double EW = L + 23.0;
+    const double SW = m_objContour.m_BoxGriderSection.m_dTopWidth * k3 + 12.0;
+    const double G = (m_dSheetWidth - EW - SW) / 3.0;
+    CKmPoint3d T = At(origin.x + m_dSheetMarginX + G + EW / 2.0, origin.y + m_dSheetMarginY + m_dSheetHeight - 10.0);
+    DrawTitle(T, L"A—A", ScaleText(s1));
+    const double titleY = T.y;
+    const double XS = origin.x + m_dSheetMarginX + 2.0 * G + EW + SW / 2.0;
+    CKmPoint3d E = At(left ? T.x + L / 2.0 : T.x - L / 2.0, T.y - 30.0);
+
+    CKxDrawSideSpanCast cast;
+    cast.m_objContour = m_objContour;
+    cast.m_dScale = s1;
+    cast.m_bLeftSpan = left;
+    cast.m_bHalfClosure = 0;
+    cast.m_bNodeNum = 0;
+    cast.m_bOutline = tendon;
+    cast.InitByDocument(this);
+    cast.m_iStartNum = CastStartNumber(left, n, m);
+    cast.DrawSpanFacade(E);
+
+    CKmPoint3d Q = E;
+    Q.y -= Hm * k + 40.0;
+    DrawTitle(At(T.x, Q.y), L"半B—B", ScaleText(s1));
+    const double yE = Q.y;
+    Q.y -= 23.0;
+    cast.DrawSpanPlane(Q);
+    T.y = cast.m_ptPlaneBack[1].y - 10.0;
+    DrawTitle(T, L"半C—C", ScaleText(s1));
+
+    DrawSection(At(XS, titleY), L"D—D", 1);
+    if (!DrawBeamEndSection(At(XS, yE), L"E—E"))
+        return 0;
+
+    const double w = castData.m_dArmThickenLength + castData.m_dArmThickenTransLength + 50.0;
+    const CKmPoint3d K = At(XS, yE - (20.0 + Hm * k3 + 23.0));
+    CKxDrawCantaThick flange;
+    flange.InitByDocument(this);
+    flange.m_objContour = m_objContour;
+    flange.DrawCantaThick(K, 100.0);
+    CKxDrawDripChannel drip;
+    drip.InitByDocument(this);
+    drip.m_objContour = m_objContour;
+    drip.DrawDripChannel(At(K.x + (w + 30.0) / 2.0 + 10.0 + 25.0, K.y), 10.0);
+
+    const CKmPoint3d notes = At(origin.x + m_dSheetWidth - 80.0, origin.y + m_dSheetMarginY + 20.0);
+#if KXPLOT_PREVIEW_BUILD
+    CStringArray lines;
+    lines.Add(L"[*]图中尺寸除注明外，余均以厘米为单位。");
+    lines.Add(L"[*]本图适用于边跨现浇段、合拢段。");
+    DrawNote(notes, lines, 10.0, 4);
+#else
+    DrawContourNote(notes, 2);
+#endif
+    return 1;
+}
+
+int CKxContourSheet::DrawContourNote(const CKmPoint3d& at, int kind)
+{
+    CStringArray lines;
+    if (kind == 0) {
+        CKxProjectContour contour = m_objContour;
+        contour.ContourInit();
+        contour.m_TrigidContour[0].InitModulus();
+        const CKxBeamDepth& depth = contour.m_TrigidContour[0].m_BeamDepth;
+        const CKxBasePlateThick& plate = contour.m_TrigidContour[0].m_BasePlateThick;
+        CString line;
+        lines.Add(L"[*]图中尺寸除注明外，余均以厘米为单位。");
+        lines.Add(L"[*]图中立面图、平面图中纵桥向尺寸为箱梁中心线处数值。");
+        line.Format(L"[*]箱梁底板设^%s厘米通气兼泄水孔，位于箱梁各梁段中间，距箱梁中心线各%s厘米处；在各",
+                    Real(contour.m_WeepHole.m_dDiameter * 100.0, -3), Real(contour.m_WeepHole.m_dDistance * 100.0, -3));
+        lines.Add(line);
+        line.Format(L"梁段腹板中间（边跨现浇段除外），距箱室顶板顶面%s厘米处设置^%s厘米通气孔；通气孔、",
+                    Real(contour.m_AirVent.m_dDistance * 100.0, -3), Real(contour.m_AirVent.m_dDiameter * 100.0, -3));
+        lines.Add(line);
+        lines.Add(L"泄水孔可利用相同孔径的PVC管形成，施工时，应严格防止通气孔、泄水孔堵塞。");
+        lines.Add(L"[*]箱梁设计参数表中各梁段体积及重量未考虑齿板重量。");
+        line.Format(L"{M}[*]主梁变高段底板底面抛物线方程为：Y=%s+%s*X{\\H0.7x;\\S%s^;} （以米为单位）。",
+                    Real(depth.m_dConst, -7), Real(depth.m_dCoef, -7), Real(depth.m_dPower, -7));
+        lines.Add(line);
+        line.Format(L"{M}[*]主梁变高段底板顶面抛物线方程为：Y=%s+%s*X{\\H0.7x;\\S%s^;} （以米为单位）。",
+                    Real(depth.m_dConst - plate.m_dConst, -7), Real(depth.m_dCoef - plate.m_dCoef, -7),
+                    Real(plate.m_dPower, -7));
+        lines.Add(line);
+    } else if (kind == 1) {
+        lines.Add(L"[*]图中尺寸除注明外，余均以厘米为单位。");
+        lines.Add(L"[*]本图适用于墩顶0、1、1'号梁段。");
+    } else if (kind == 2) {
+        lines.Add(L"[*]图中尺寸除注明外，余均以厘米为单位。");
+        lines.Add(L"[*]本图适用于边跨现浇段、合拢段。");
+    }
+    return DrawNote(at, lines, 10.0, 4);
+}
+
+void CKxContourSheet::DrawSection(CKmPoint3d at, const CString& title, int closure)
+{
+#if KXPLOT_PREVIEW_BUILD
+    GetProjectData(0);
+#endif
+    const double s3 = m_dViewScale[kSectionView];
+    DrawTitle(at, title, ScaleText(s3));
+    at.y -= 20.0;
+    const CKxTrigidContour& frame = m_objContour.m_TrigidContour[0];
+    CKrBoxSectionData data = SectionData(m_objContour);
+    if (closure) {
+        data.dDepth = frame.m_BeamDepth.m_dMidHeigh;
+        data.dSideWebWid = frame.m_WebWidth.LastSideThick(1);
+        data.dMidWebWid = frame.m_WebWidth.LastMidThick();
+        data.dBotThick = frame.m_BasePlateThick.m_dMidThick;
+    } else {
+        data.dDepth = 0.8 * frame.m_BeamDepth.m_dPierHeigh;
+        data.dSideWebWid = 0.8 * frame.m_WebWidth.SideThick(0, 1);
+        data.dMidWebWid = 0.8 * frame.m_WebWidth.m_adMidThick[0];
+        data.dBotThick = 0.8 * frame.m_BasePlateThick.m_dPierThick;
+    }
+    CKxDrawBoxSection section;
+    section.InitByDocument(this);
+    section.m_SectionData = data;
+    section.m_dViewScale[kSectionView] = s3;
+    section.m_bDimVar = closure ? 0 : 1;
+    section.m_bReducedMark = closure ? 1 : 0;
+    section.m_bObliqueWebWidth = frame.m_WebWidth.ObliqueVerWid();
+    section.DrawSection(at, true);
+}
+
+int CKxContourSheet::DrawBeamEndSection(CKmPoint3d at, const CString& title)
+{
+    const double s3 = m_dViewScale[kSectionView];
+    DrawTitle(at, title, ScaleText(s3));
+    at.y -= 20.0;
+    const CKxTrigidContour& frame = m_objContour.m_TrigidContour[0];
+    const CKxSideSpanCast& cast = m_objContour.m_SideSpanCast;
+    CKrBoxSectionData data = SectionData(m_objContour);
+    data.dDepth = frame.m_BeamDepth.m_dMidHeigh;
+    data.dArmEndHei += cast.m_dArmThickenHeigh;
+    data.dArmChopHei1 += cast.m_dArmThickenHeigh;
+    if (data.GetArmChopMode() == CKrEnum::ChopTwoStep)
+        data.dArmChopHei2 += cast.m_dArmThickenHeigh;
+    data.dTopThick = cast.m_dTopThick;
+    data.dBotThick = cast.m_dBotThick;
+    data.dSideWebWid = cast.SideThick(-1);
+    data.dMidWebWid = cast.m_dMidWebWidth;
+    if (frame.m_WebWidth.m_iWebWidthMode == 1)
+        data.iWebWidMode = 1;
+    data.dTopChopWid = data.dTopChopHei = data.dTopChopWid2 = data.dTopChopHei2 = 0.0;
+    data.dBotChopWid = data.dBotChopHei = 0.0;
+
+    CKxDrawBeamEndSection end;
+    end.InitByDocument(this);
+    end.m_SectionData = data;
+    end.m_objRabbet = m_objContour.m_ExpaJointRabet;
+    end.m_objChannels = m_objContour.m_GirderChannels[0];
+    end.m_dViewScale[kSectionView] = s3;
+    end.m_bReducedMark = 1;
+    end.m_bObliqueWebWidth = frame.m_WebWidth.ObliqueVerWid();
+    if (!end.DrawSection(at) || !end.m_pBoxSection)
+        return 0;
+    const CKrBoxSection& s = *end.m_pBoxSection;
+    const CKmPoint3d a = At(s.ptArmEndLeft.x, s.ptArmEndLeft.y - 10.0);
+    const CKmPoint3d b = At(s.ptTopLeft.x, s.ptTopLeft.y + 15.0);
+    DrawSectionSymbol(a, b, L"F", 1, a);
+    return 1;
+}
+
+int CKxContourSheet::DrawCurveSketch(const CKmPoint3d& at)
+{
+    CKxDrawBeamCurve curve;
+    curve.m_objContour = m_objContour;
+    curve.InitByDocument(this);
+    curve.m_dViewScale[kFacadeView] = 500.0;
+    curve.DrawCurveSketch(at);
+    return 1;
+}
+
+int CKxContourSheet::Offset(const CArray<CKmPoint3d, CKmPoint3d&>& line, CArray<CKmPoint3d, CKmPoint3d&>& result,
+                            double distance)
+{
+    CArray<CKmPoint3d, CKmPoint3d&> work;
+    for (int i = 0; i + 1 < line.GetSize(); ++i) {
+        CKmLine3d segment(line[i], line[i + 1]);
+        segment.Offset(distance);
+        CKmPoint3d a = segment.GetStart(), b = segment.GetEnd();
+        work.Add(a);
+        work.Add(b);
+    }
+    if (work.GetSize() == 0)
+        return 1;
+    result.Add(work[0]);
+    for (int j = 0; j < work.GetSize() - 3; j += 2) {
+        CKmPoint3d corner;
+        if (CKmCurrency::GetLineIntersectLine(work[j], work[j + 1], work[j + 2], work[j + 3], corner, 1, 1))
+            result.Add(corner);
+    }
+    result.Add(work[work.GetUpperBound()]);
+    return 1;
+}
+
+GIRDERPLOT_END_NAMESPACE

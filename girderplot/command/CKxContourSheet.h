@@ -1,0 +1,100 @@
+#pragma once
+// Sheet driver of the general-construction drawings (command YBGZ): reads
+// the current project and draws its pages in one row from the origin, one
+// page pitch (sheet width + 100) apart: the side span, the mid spans, the
+// zero block and the side-span cast part. Each page has its title block,
+// view titles, the views of the general-construction generators, and on the
+// span pages the design parameter table, a girder cross-section and notes.
+// The tendon layout drawings use the span pages in their tendon form, which
+// record the girder outline into a CKxContourOurData.
+#include "CKxSheet.h"
+#include "KxPlotBuild.h"
+
+#include "CKxProjectContour.h"
+
+#include "CKmPoint3d.h"
+
+#include <CArray.h>
+#include <CString.h>
+
+#include <memory>
+
+GIRDERPLOT_BEGIN_NAMESPACE
+
+class CKxContourOurData;
+class CKxDrawContourTable;
+
+class CKxContourSheet : public CKxSheet
+{
+public:
+    // Page pitch beyond the sheet width, drawing units.
+    static constexpr double kPageGap = 100.0;
+    // Line-type scale of the general-construction drawings.
+    static constexpr double kLtScale = 0.2;
+
+    // View scales 1 and 2 at 200, 3 at 100.
+    CKxContourSheet();
+    ~CKxContourSheet() override;
+
+    static std::unique_ptr<CKxContourSheet> CreateObject();
+
+    // With read, the current project is read first. Then the project's
+    // automatic adjustment, the contour view and its laws. 1, or 0 when the
+    // project could not be read.
+    int GetProjectData(int read);
+    // The whole set from origin: side span, the first half of each mid span
+    // (both halves and the right side span when whole), zero block, cast
+    // part. Always 0; a failing side-span page ends the run, a failing
+    // mid-span page ends the mid-span loop.
+    int DoCommand(const CKmPoint3d& origin, int whole);
+    // The span pages in their tendon form, filling data (the caller's
+    // record) at the caller's view scale 1. Always 0.
+    int DoPretensionContour(const CKmPoint3d& origin, int whole, CKxContourOurData* data);
+
+    // Page of a side span (left: the first one); tendon: outline and plans
+    // only. 1.
+    int DrawSideSpan(const CKmPoint3d& origin, int left, int tendon, CKxContourOurData* data);
+    // Page of one half of mid span `span` (1-based). 1.
+    int DrawMidSpan(const CKmPoint3d& origin, int span, int firstHalf, int tendon, CKxContourOurData* data);
+    // Page of the pier-top segments. 1.
+    int DrawZeroOne(const CKmPoint3d& origin);
+    // Page of the side-span cast segment and closure with their sections
+    // and details. 1; 0 when the girder-end section cannot be drawn.
+    int DrawCastPart(const CKmPoint3d& origin, int left, int tendon);
+    // Notes of a page kind: 0 span pages, 1 zero block, 2 cast part, other
+    // kinds an empty list. The note drawer's result.
+    int DrawContourNote(const CKmPoint3d& at, int kind);
+    // The titled girder cross-section: the closure section at mid-span
+    // values, or the general section at 0.8 of the pier values.
+    void DrawSection(CKmPoint3d at, const CString& title, int closure);
+    // The titled girder-end section with its cut "F". 1; 0 not drawn.
+    int DrawBeamEndSection(CKmPoint3d at, const CString& title);
+    // The girder bottom curve sketch at 1:500. 1.
+    int DrawCurveSketch(const CKmPoint3d& at);
+    // Appends to result the open polyline line offset by distance (to the
+    // side the line offset takes for a positive distance): the first
+    // offset point, the corners where neighbouring offset segments meet,
+    // the last offset point. 1.
+    static int Offset(const CArray<CKmPoint3d, CKmPoint3d&>& line, CArray<CKmPoint3d, CKmPoint3d&>& result,
+                      double distance);
+
+    // Segment numbers the page generators start from (n segments, m mid
+    // spans).
+    static int CastStartNumber(int left, int n, int m);
+    static int SideCantStartNumber(int left, int n, int m);
+    static int MidCantStartNumber(int span, int firstHalf, int n);
+
+    CKxProjectContour m_objContour;
+
+private:
+    // "1：" and the scale, the second text of the view titles.
+    static CString ScaleText(double scale);
+    // Title point of a page.
+    CKmPoint3d TitlePoint(const CKmPoint3d& origin) const;
+    // Design parameter table, girder section and notes below the bottom
+    // plan title of a span page.
+    void DrawTableSectionNotes(const CKmPoint3d& origin, const CKmPoint3d& title, CKxDrawContourTable& table);
+    double PagePitch() const { return m_dSheetWidth + kPageGap; }
+};
+
+GIRDERPLOT_END_NAMESPACE
