@@ -14,7 +14,7 @@ export CCACHE_NOHASHDIR=1
 BUILD="${BUILD_DIR:-$ROOT/build}"
 JOBS="${JOBS:-$(nproc)}"
 cmake -S "$ROOT" -B "$BUILD" -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-cmake --build "$BUILD" --parallel "$JOBS" --target cadhost_program girderplot girderplot_job
+cmake --build "$BUILD" --parallel "$JOBS" --target cadhost_program girderplot girderplot_job stage_installation
 
 HOST="$BUILD/cadhost/cadhost"
 PLUGIN="$BUILD/girderplot/libgirderplot.so"
