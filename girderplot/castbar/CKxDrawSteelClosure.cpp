@@ -122,6 +122,7 @@ bool CKxDrawSteelClosure::DrawWorking(const CKmPoint3d& origin, bool side)
     m_FacadeInnerOrigin = CKmPoint3d(m_FacadeOuterOrigin.x, y0 - 30.0, 0.0);
     DrawFacadeInner(m_FacadeInnerOrigin);
     m_PlanOrigin = m_FacadeOuterOrigin + CKmVector3d(0.3 * W, 0.0, 0.0);
+    DrawPlan(m_PlanOrigin);
 
     SetSteelLenCount();
     SetAllSteelPara();

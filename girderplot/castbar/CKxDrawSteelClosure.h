@@ -63,8 +63,30 @@ public:
     int DrawFacadeTransverse(bool outer);
     // Number of erection bars drawn: one per dot of A-A, two per column of B-B.
     int DrawFacadeAuxiliary(bool outer);
-    // x of the transverse-bar positions along the segment (A-A's drawing).
-    std::vector<double> TransversePositions() const;
+    // "半C-C" above "半D-D" with their titles and dimensions.
+    int DrawPlan(const CKmPoint3d& origin);
+    // Appends the outline (top-left, top-right, bottom-right, bottom-left)
+    // with o at the top centre; the centre line W_t / 2 below the top.
+    int DrawPlanOuter(const CKmPoint3d& o);
+    int DrawTLongitudinal();
+    int DrawBLongitudinal();
+    int DrawPlanTransverse();
+    int DrawTPlanAuxiliary();
+    int DrawBPlanAuxiliary();
+    // The erection bars of the top (bottom) slab appended to `a`, by rising x.
+    void SortTAuxiliary(CKmPointArray& a) const;
+    void SortBAuxiliary(CKmPointArray& a) const;
+    // The transverse positions along the top edge, and the overall length.
+    bool DimPlan();
+    // Bottom-slab bar lines drawn before the centre-line test (1 to the
+    // number of bars after the corner).
+    int BottomWebBarCount() const;
+
+    // x of the transverse-bar positions along a view of the segment whose
+    // left end lies at xLeft: the first one end cover in, then the end gaps
+    // of the spacing rule, then whole spacings up to one end cover from the
+    // right end.
+    std::vector<double> TransversePositions(double xLeft) const;
 
     // ---------- marks, lengths, shapes, tables ----------
     bool InitSteelMark();
@@ -134,6 +156,12 @@ private:
     void DrawArrow(const CKmPoint3d& pt, double rotation) const;
     // Page-1 stirrup set-up of slot 13, 14 or 16 + j with the top side's slope.
     void SetUpStirrup(int slot, double slope, double webAngle);
+    double PlanTopWidth() const;
+    double PlanBottomWidth() const;
+    double PlanCentreY() const;
+    void DimPlanSide(CKmPointArray chain, double x, double yEdge, const CString& half, bool right);
+    int DrawPlanAuxiliary(bool top);
+    static void SortAuxiliary(const CKmPointArray& from, CKmPointArray& a);
     // Slope of middle web k: the left slope left of the crown, else minus the right one.
     double MidWebSlope(int k) const;
 };

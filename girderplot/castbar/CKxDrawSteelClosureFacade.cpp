@@ -184,11 +184,9 @@ int CKxDrawSteelClosure::DrawFacadeLongitudinal(bool outer)
     return 0;
 }
 
-std::vector<double> CKxDrawSteelClosure::TransversePositions() const
+std::vector<double> CKxDrawSteelClosure::TransversePositions(double xLeft) const
 {
     std::vector<double> xs;
-    if (m_FacadeOuterPoints.GetSize() < 4)
-        return xs;
     const double ce = m_Steel.m_SteelProtection.m_dNonBeamEndMainCover;
     const double s = m_Steel.m_TransverseSteel.m_dSpace;
     const double a = m_CloseLength - 2.0 * ce;
@@ -199,7 +197,7 @@ std::vector<double> CKxDrawSteelClosure::TransversePositions() const
     double end = 0.0;
     CKxDrawSteelSection::AnalyseSpaceByAdjustOneEnds(a * scale, s * scale, regular, end, ends);
     end /= scale;
-    double x = m_FacadeOuterPoints[0].x + ce;
+    double x = xLeft + ce;
     xs.push_back(x);
     for (int i = 0; i < ends + regular; ++i) {
         x += i < ends ? end : s;
@@ -218,7 +216,7 @@ int CKxDrawSteelClosure::DrawFacadeTransverse(bool outer)
     const double ytt = LayerTopTop(p);
     const double ytb = LayerTopBottom(p);
     const double ybb = LayerBottomBottom(p);
-    const std::vector<double> xs = TransversePositions();
+    const std::vector<double> xs = TransversePositions(p[0].x);
     if (outer) {
         m_FacadeBarPoints1.RemoveAll();
         m_FacadeBarPoints1.Add(p[0]);

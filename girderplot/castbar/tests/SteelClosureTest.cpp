@@ -9,6 +9,10 @@
 #include "CKxContourInfo.h"
 #include "CKxProject.h"
 
+#include "CurveEntities.h"
+
+#include <cmath>
+
 #if !KXPLOT_PREVIEW_BUILD
 #include "CKdLineSteelMark.h"
 #endif
@@ -160,7 +164,7 @@ TEST_F(SteelClosureTest, PositionRemainderIsJudgedAtTheDrawScale)
     }));
     m_closure->m_dViewScale[2] = 100.0;
     ASSERT_TRUE(m_closure->DrawWorking(CKmPoint3d(), false));
-    const std::vector<double> xs = m_closure->TransversePositions();
+    const std::vector<double> xs = m_closure->TransversePositions(0.0);
     ASSERT_EQ(xs.size(), 21u);
     EXPECT_NEAR((xs[1] - xs[0]) * 50.0, 70.0, 1e-6);
     EXPECT_NEAR((xs[2] - xs[1]) * 50.0, 70.0, 1e-6);
@@ -225,6 +229,43 @@ TEST_F(SteelClosureTest, CutBFollowsTheCellCount)
             EXPECT_NEAR(xc, crown, 1e-6) << cells;
         SaveDrawing("HLDGJ_cells_" + std::to_string(cells));
     }
+}
+
+} // namespace
+} // namespace plottest
+
+namespace plottest {
+namespace {
+
+// The plan is (W_t + W_b) / 2 high with the centre line W_t / 2 below its
+// top, and its transverse lines stand at A-A's stirrup offsets.
+TEST_F(CastBarTest, PlanTransverseLinesFollowTheElevationPositions)
+{
+    ASSERT_TRUE(PrepareClosure());
+    ASSERT_TRUE(m_closure->DrawWorking(CKmPoint3d(), false));
+    const CKmPointArray& plan = m_closure->m_PlanPoints;
+    ASSERT_EQ(plan.GetSize(), 4);
+    // The quantity table left the contour in metres.
+    const double wt = m_closure->m_Contour.m_BoxGriderSection.m_dTopWidth * 1000.0 / m_closure->m_dViewScale[0];
+    const CKrBoxSection& s = *m_closure->m_SteelSection.m_pBoxSection;
+    const double wb = s.ptBotRight.x - s.ptBotLeft.x;
+    EXPECT_NEAR(plan[0].y - plan[3].y, (wt + wb) / 2.0, 1e-9);
+    const CKmPointArray& facade = m_closure->m_FacadeOuterPoints;
+    const CKmPointArray& stations = m_closure->m_FacadeBarPoints1;
+    std::vector<double> expected;
+    for (int k = 1; k < stations.GetSize(); ++k)
+        expected.push_back(plan[0].x + stations[k].x - facade[0].x);
+    std::vector<double> found;
+    for (const cadhost::DbObject* e : entities(cadhost::ObjectType::Line, L"KW-预筋")) {
+        const auto* line = static_cast<const cadhost::LineEntity*>(e);
+        const double x = line->startPoint().x;
+        if (x > plan[0].x && x < plan[1].x && std::abs(line->endPoint().x - x) < 1e-9 &&
+            std::abs(line->startPoint().y - line->endPoint().y) > wt / 4.0)
+            found.push_back(x);
+    }
+    ASSERT_EQ(found.size(), expected.size());
+    for (size_t i = 0; i < found.size(); ++i)
+        EXPECT_NEAR(found[i], expected[i], 1e-9) << i;
 }
 
 } // namespace
