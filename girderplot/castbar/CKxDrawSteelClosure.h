@@ -82,6 +82,11 @@ public:
     // number of bars after the corner).
     int BottomWebBarCount() const;
 
+    // Chains, overall dimensions and longitudinal-bar labels of A-A and B-B.
+    // Always true.
+    bool DimFacadeOuter();
+    bool DimFacadeInner();
+
     // x of the transverse-bar positions along a view of the segment whose
     // left end lies at xLeft: the first one end cover in, then the end gaps
     // of the spacing rule, then whole spacings up to one end cover from the
@@ -152,8 +157,13 @@ private:
     double LayerTopBottom(const CKmPointArray& outline) const;
     double LayerBottomBottom(const CKmPointArray& outline) const;
     double LayerBottomTop(const CKmPointArray& outline, double x) const;
-    // Arrow block at the point on the current layer.
-    void DrawArrow(const CKmPoint3d& pt, double rotation) const;
+    // Arrow block at the point on the current layer (mirror 1: y flipped).
+    void DrawArrow(const CKmPoint3d& pt, double rotation, int mirror = 0) const;
+    // A-A's transverse positions along the view's top edge, the first one
+    // `rise` up, with the overall length above them.
+    void DimTopChain(const CKmPointArray& outline, double rise, double distance);
+    // Labels of bars 1 and 4 at the left of an elevation.
+    void LabelSlabBars(const CKmPointArray& outline);
     // Page-1 stirrup set-up of slot 13, 14 or 16 + j with the top side's slope.
     void SetUpStirrup(int slot, double slope, double webAngle);
     double PlanTopWidth() const;

@@ -68,10 +68,10 @@ double CKxDrawSteelClosure::LayerBottomTop(const CKmPointArray& p, double x) con
     return left + (right - left) * (x - p[3].x) / span;
 }
 
-void CKxDrawSteelClosure::DrawArrow(const CKmPoint3d& pt, double rotation) const
+void CKxDrawSteelClosure::DrawArrow(const CKmPoint3d& pt, double rotation, int mirror) const
 {
     const CKdObjectId arrow = GetBlockId(L"KW-ARROW");
-    CreateEntReference(arrow, pt, m_pParamDocument->m_Steel.m_dArrowSize, rotation, 0,
+    CreateEntReference(arrow, pt, m_pParamDocument->m_Steel.m_dArrowSize, rotation, mirror,
                        static_cast<CKdObjectId*>(nullptr));
 }
 
@@ -95,6 +95,7 @@ int CKxDrawSteelClosure::DrawFacadeOuter(const CKmPoint3d& origin)
     DrawFacadeLongitudinal(true);
     DrawFacadeTransverse(true);
     DrawFacadeAuxiliary(true);
+    DimFacadeOuter();
     return 0;
 }
 
@@ -115,6 +116,7 @@ int CKxDrawSteelClosure::DrawFacadeInner(const CKmPoint3d& origin)
     DrawFacadeLongitudinal(false);
     DrawFacadeTransverse(false);
     DrawFacadeAuxiliary(false);
+    DimFacadeInner();
     return 0;
 }
 

@@ -10,6 +10,7 @@
 #include "CKxProject.h"
 
 #include "CurveEntities.h"
+#include "Dimension.h"
 
 #include <cmath>
 
@@ -266,6 +267,24 @@ TEST_F(CastBarTest, PlanTransverseLinesFollowTheElevationPositions)
     ASSERT_EQ(found.size(), expected.size());
     for (size_t i = 0; i < found.size(); ++i)
         EXPECT_NEAR(found[i], expected[i], 1e-9) << i;
+}
+
+} // namespace
+} // namespace plottest
+
+namespace plottest {
+namespace {
+
+// A-A, B-B and the plan chain the same 19 spacings of 10 cm; B-B and the
+// plan give the overall length too, A-A and B-B their heights.
+TEST_F(CastBarTest, ElevationsAndPlanDimensionTheSamePositions)
+{
+    ASSERT_TRUE(PrepareClosure());
+    ASSERT_TRUE(m_closure->DrawWorking(CKmPoint3d(), false));
+    int chains = 0;
+    for (const cadhost::DbObject* d : entities(cadhost::ObjectType::Dimension))
+        chains += static_cast<const cadhost::Dimension*>(d)->dimensionText() == CString(L"19X10") ? 1 : 0;
+    EXPECT_EQ(chains, 3);
 }
 
 } // namespace

@@ -1,0 +1,169 @@
+// Dimensions and longitudinal-bar labels of the closure's elevations A-A and
+// B-B, on the dimension layer in the view's centimetre style.
+#include "CKxDrawSteelClosure.h"
+
+#include "CKxBoxSectionMarkSet.h"
+
+#include "CKrBoxSection.h"
+#include "CKxTrigidContour.h"
+
+#include <algorithm>
+
+GIRDERPLOT_BEGIN_NAMESPACE
+
+namespace
+{
+constexpr int kDrawView = 0;
+constexpr double kHalfPi = 1.5707963267948966;
+using Set = CKxBoxSectionMarkSet;
+
+void Single(const CKmPoint3d& a, const CKmPoint3d& b, CKdEnum::DimMode mode, double gap, double distance)
+{
+    CKdDraw::CreateEntAlignDimension(a, b, mode, gap, distance, CString(), static_cast<CKdObjectId*>(nullptr));
+}
+
+CKmPointArray Column(double x, std::initializer_list<double> ys)
+{
+    CKmPointArray chain;
+    for (double y : ys)
+        chain.Add(CKmPoint3d(x, y, 0.0));
+    return chain;
+}
+} // namespace
+
+void CKxDrawSteelClosure::DimTopChain(const CKmPointArray& outline, double rise, double distance)
+{
+    if (m_FacadeBarPoints1.GetSize() == 0)
+        return;
+    const double top = outline[0].y;
+    CKmPointArray chain;
+    for (int k = 0; k < m_FacadeBarPoints1.GetSize(); ++k)
+        chain.Add(CKmPoint3d(m_FacadeBarPoints1[k].x, top, 0.0));
+    chain[0].y += rise;
+    chain.Add(outline[1]);
+    CreateEntContinueDimension(chain, CKdEnum::DimHorizontal, 0.0, distance);
+    Single(CKmPoint3d(outline[0].x, top + rise + distance, 0.0), CKmPoint3d(outline[1].x, top + rise + distance, 0.0),
+           CKdEnum::DimHorizontal, 3.0, distance);
+}
+
+void CKxDrawSteelClosure::LabelSlabBars(const CKmPointArray& p)
+{
+    const double scale = m_dViewScale[kDrawView];
+    const double r = m_pParamDocument->m_Steel.m_dCircleSize;
+    const double run = m_Steel.m_SteelProtection.m_dNonBeamEndMainCover + 3.5 * m_Steel.m_TransverseSteel.m_dSpace;
+    const double xL = p[0].x + run;
+    const double ytt = LayerTopTop(p);
+    const double ybb = LayerBottomBottom(p);
+    const double yLow = p[3].y - (300.0 / scale + 0.4) - r;
+    DrawSteelCode(CKmPoint3d(xL, ytt, 0.0), CKmPoint3d(xL, ytt + 9.4, 0.0), Code(Set::SlotTopTop));
+    DrawArrow(CKmPoint3d(xL, ytt, 0.0), -kHalfPi);
+    DrawSteelCode(CKmPoint3d(xL, ybb, 0.0), CKmPoint3d(xL, yLow, 0.0), Code(Set::SlotBottomBottom));
+    DrawArrow(CKmPoint3d(xL, ybb, 0.0), kHalfPi);
+}
+
+bool CKxDrawSteelClosure::DimFacadeOuter()
+{
+    const CKmPointArray& p = m_FacadeOuterPoints;
+    if (p.GetSize() < 4)
+        return true;
+    SetCurLayer(CKdEnum::LayerDim);
+    const double r = m_pParamDocument->m_Steel.m_dCircleSize;
+    const double xl = p[0].x;
+    const double xr = p[1].x;
+    const double top = p[0].y;
+    const double bottom = p[3].y;
+    DimTopChain(p, 9.0, 4.0);
+    const double xLeft = xl - 5.0 - r;
+    Single(CKmPoint3d(xLeft, top, 0.0), CKmPoint3d(xLeft, bottom, 0.0), CKdEnum::DimVertical, 0.0, -8.0);
+    if (m_FacadeBarPoints3.GetSize() > 0) {
+        CKmPointArray chain = m_FacadeBarPoints3;
+        chain[0].x = xLeft;
+        CreateEntContinueDimension(chain, CKdEnum::DimVertical, 0.0, -4.0);
+    }
+    const double xRight = xr + 5.0;
+    Single(CKmPoint3d(xRight, top, 0.0), CKmPoint3d(xRight, bottom, 0.0), CKdEnum::DimVertical, 0.0, 8.0);
+    if (m_FacadeBarPoints4.GetSize() > 0) {
+        CKmPointArray chain = m_FacadeBarPoints4;
+        chain[0].x = xRight;
+        CreateEntContinueDimension(chain, CKdEnum::DimVertical, 0.0, 4.0);
+    }
+
+    LabelSlabBars(p);
+    const CKmPointArray& web = m_SteelSection.m_arrLeftWebOuterBar;
+    const int nW = web.GetSize();
+    if (nW < 2)
+        return true;
+    const double sf = m_Steel.m_LongitudinalSteel.m_dSideSpace;
+    const double st = m_Steel.m_TransverseSteel.m_dSpace;
+    const double run = m_Steel.m_SteelProtection.m_dNonBeamEndMainCover + 3.5 * st;
+    const double xR = xr - run;
+    const double yLow = bottom - (300.0 / m_dViewScale[kDrawView] + 0.4) - r;
+    const int k1 = m_SteelSection.m_iWebFootCount;
+    const int k2 = m_SteelSection.m_iLeftWebMidCount;
+    auto h = [&](int i) { return web[std::clamp(i, 0, nW - 1)].y - web[0].y; };
+
+    const double y6 = bottom + h(1) + k1 * sf;
+    DrawSteelCode(CKmPoint3d(xR, y6, 0.0), CKmPoint3d(xR, yLow, 0.0), Code(Set::SlotSideOuterA));
+    for (int i = 0; i < k1; ++i)
+        DrawArrow(CKmPoint3d(xR, y6 - i * sf, 0.0), kHalfPi);
+    if (k2 > 0) {
+        // The leader's upper end stops at the last web bar.
+        const double x7 = xl + st / 2.0 - 0.4 + 3.5 * st;
+        const double yM = bottom + h(k1 + k2 + 5) - sf / 2.0;
+        CreateEntLine(CKmPoint3d(x7, bottom + h(k1 + 2), 0.0), CKmPoint3d(x7, yM, 0.0),
+                      static_cast<CKdObjectId*>(nullptr));
+        for (int i = 0; i < k2; ++i)
+            DrawArrow(CKmPoint3d(x7, bottom + h(k1 + 2 + i), 0.0), -kHalfPi, 1);
+        DrawSteelCode(CKmPoint3d(x7, yM, 0.0), CKmPoint3d(xl - 5.0, yM, 0.0), Code(Set::SlotSideOuterB));
+    }
+    if (k1 + k2 + 2 < nW) {
+        const double y5 = bottom + h(k1 + k2 + 2);
+        DrawSteelCode(CKmPoint3d(xR, y5, 0.0), CKmPoint3d(xR, LayerTopTop(p) + 9.4, 0.0), Code(Set::SlotSideOuter));
+        for (int j = k1 + k2 + 2; j < nW; ++j)
+            DrawArrow(CKmPoint3d(xR, bottom + h(j), 0.0), -kHalfPi, 1);
+    }
+    return true;
+}
+
+bool CKxDrawSteelClosure::DimFacadeInner()
+{
+    const CKmPointArray& q = m_FacadeInnerPoints;
+    if (q.GetSize() < 4)
+        return true;
+    SetCurLayer(CKdEnum::LayerDim);
+    const double r = m_pParamDocument->m_Steel.m_dCircleSize;
+    const double xl = q[0].x;
+    const double xr = q[1].x;
+    const double top = q[0].y;
+    const double bottom = q[3].y;
+    const double tt = m_BoxSectionData.dTopThick;
+    const double tb = m_BoxSectionData.dBotThick;
+    const double tm = Rigid().m_BasePlateThick.m_dMidThick;
+    const double ytt = LayerTopTop(q);
+    const double ytb = LayerTopBottom(q);
+    const double ybb = LayerBottomBottom(q);
+    DimTopChain(q, 10.0, 5.0);
+
+    auto side = [&](double x, double sign, double slabBottom, double ybt) {
+        Single(CKmPoint3d(x, top, 0.0), CKmPoint3d(x, bottom, 0.0), CKdEnum::DimVertical, 0.0, 15.0 * sign);
+        Single(CKmPoint3d(x, top, 0.0), CKmPoint3d(x, top - tt, 0.0), CKdEnum::DimVertical, 0.0, 10.0 * sign);
+        Single(CKmPoint3d(x, bottom, 0.0), CKmPoint3d(x, bottom + slabBottom, 0.0), CKdEnum::DimVertical, 0.0,
+               10.0 * sign);
+        CreateEntContinueDimension(Column(x, {top, ytt, ytb, top - tt}), CKdEnum::DimVertical, 0.0, 5.0 * sign);
+        CreateEntContinueDimension(Column(x, {bottom, ybb, ybt, bottom + slabBottom}), CKdEnum::DimVertical, 0.0,
+                                   5.0 * sign);
+    };
+    side(xl - 5.0 - r, -1.0, tb, LayerBottomTop(q, xl));
+    side(xr + 5.0, 1.0, tm, LayerBottomTop(q, xr));
+
+    LabelSlabBars(q);
+    const double xR = xr - (m_Steel.m_SteelProtection.m_dNonBeamEndMainCover + 3.5 * m_Steel.m_TransverseSteel.m_dSpace);
+    DrawSteelCode(CKmPoint3d(xR, ytb, 0.0), CKmPoint3d(xR, ytb - 9.4, 0.0), Code(Set::SlotTopBottom));
+    DrawArrow(CKmPoint3d(xR, ytb, 0.0), kHalfPi);
+    const double ybt = LayerBottomTop(q, xr);
+    DrawSteelCode(CKmPoint3d(xR, ybt, 0.0), CKmPoint3d(xR, ybt + 9.4, 0.0), Code(Set::SlotBottomTop));
+    DrawArrow(CKmPoint3d(xR, ybt, 0.0), -kHalfPi);
+    return true;
+}
+
+GIRDERPLOT_END_NAMESPACE
