@@ -8,33 +8,109 @@
 
 namespace
 {
+// One bend of a shape: its angle in radians, the tangent length of its arc
+// and the run (along the girder) of its rise.
+struct Bend
+{
+    double a, t, run;
+};
+
+Bend BendOf(double rise, double radius, double degrees)
+{
+    const double a = degrees * CKxStrandBundle::DegToRad;
+    return {a, radius * std::tan(a / 2.0), rise / std::tan(a)};
+}
+
 // Length of a run from its start over run (horizontal) that holds one
 // anti-Z shift: the straight before it, two arcs, the inclined straight and
 // the straight after it.
 double OneShiftLength(double run, double shift, double radius, double degrees, double straight)
 {
-    const double a = degrees * CKxStrandBundle::DegToRad;
-    const double t = radius * std::tan(a / 2.0);
-    const double c = shift / std::tan(a);
+    const auto [a, t, c] = BendOf(shift, radius, degrees);
     return 2.0 * CKmCurrency::ArcPerimeter(radius, a) + (straight - t) + (c - 2.0 * t * std::cos(a)) / std::cos(a) +
            (run - straight - c - t);
 }
-} // namespace
 
-int CKxStrandBundle::GetVAntiZControlPoint(CKmPoint3dArray& ends, CKmPoint3dArray& points)
+// Empties both point arrays: what a shape without its own points gives (1).
+int NoPoints(CKmPoint3dArray& ends, CKmPoint3dArray& points)
 {
     ends.RemoveAll();
     points.RemoveAll();
+    return 1;
+}
+
+// The horizontal length S of a bundle whose listed bend angles are all
+// usable; none otherwise. S is asked for first, as every shape does.
+std::optional<double> UsableLength(CKxStrandBundle& bundle, std::initializer_list<double> angles = {})
+{
     double s = 0.0;
-    if (!GetSampleHorizLen(s))
-        return 0;
-    const double* e = m_VertData.m_adValue;
-    const double theta = e[E3] * DegToRad;
-    const double half = s / 2.0;
+    if (!bundle.GetSampleHorizLen(s))
+        return std::nullopt;
+    for (const double angle : angles)
+        if (!CKxStrandBundle::BendAngleUsable(angle))
+            return std::nullopt;
+    return s;
+}
+
+// The reference line of a shape: from the start end to x = length.
+void AddReferenceLine(CKmPoint3dArray& ends, double length)
+{
     ends.Add(CKmPoint3d(0, 0, 0));
-    ends.Add(CKmPoint3d(half, 0, 0));
+    ends.Add(CKmPoint3d(length, 0, 0));
+}
+
+// Empties both point arrays, then UsableLength.
+std::optional<double> StartPoints(CKxStrandBundle& bundle, CKmPoint3dArray& ends, CKmPoint3dArray& points,
+                                  std::initializer_list<double> angles = {})
+{
+    NoPoints(ends, points);
+    return UsableLength(bundle, angles);
+}
+} // namespace
+
+// The one-bend, two-bend and upward elevations are built by the kinds that
+// use them; the base has no points and no length for them.
+int CKxStrandBundle::GetVDown1BendControlPoint(CKmPoint3dArray& ends, CKmPoint3dArray& points)
+{
+    return NoPoints(ends, points);
+}
+
+int CKxStrandBundle::GetVUpward1BendControlPoint(CKmPoint3dArray& ends, CKmPoint3dArray& points)
+{
+    return NoPoints(ends, points);
+}
+
+int CKxStrandBundle::GetVDown2BendControlPoint(CKmPoint3dArray& ends, CKmPoint3dArray& points)
+{
+    return NoPoints(ends, points);
+}
+
+int CKxStrandBundle::GetVUpward2BendControlPoint(CKmPoint3dArray& ends, CKmPoint3dArray& points)
+{
+    return NoPoints(ends, points);
+}
+
+double CKxStrandBundle::CaculateVUpward1BendLen()
+{
+    return 0.0;
+}
+
+double CKxStrandBundle::CaculateVUpward2BendLen()
+{
+    return 0.0;
+}
+
+int CKxStrandBundle::GetVAntiZControlPoint(CKmPoint3dArray& ends, CKmPoint3dArray& points)
+{
+    const auto s = StartPoints(*this, ends, points);
+    if (!s)
+        return 0;
+    const double half = *s / 2.0;
+    AddReferenceLine(ends, half);
+    const double* e = m_VertData.m_adValue;
     const CKmPoint3d a(0, -(e[E0] + e[E1]), 0);
     const CKmPoint3d b(e[E4], -(e[E0] + e[E1]), 0);
+    const double theta = e[E3] * DegToRad;
     const CKmPoint3d d(b.x + (half - e[E4]), b.y + std::tan(theta) * (half - e[E4]), 0);
     // A zero radius or a straight corner leaves the tangent point at b; the
     // corner then stays at b (no direction to intersect with).
@@ -55,72 +131,29 @@ int CKxStrandBundle::GetVAntiZControlPoint(CKmPoint3dArray& ends, CKmPoint3dArra
     return 1;
 }
 
-int CKxStrandBundle::GetVDown1BendControlPoint(CKmPoint3dArray& ends, CKmPoint3dArray& points)
-{
-    ends.RemoveAll();
-    points.RemoveAll();
-    return 1;
-}
-
-double CKxStrandBundle::CaculateVUpward1BendLen()
-{
-    return 0.0;
-}
-
-int CKxStrandBundle::GetVUpward1BendControlPoint(CKmPoint3dArray& ends, CKmPoint3dArray& points)
-{
-    ends.RemoveAll();
-    points.RemoveAll();
-    return 1;
-}
-
 int CKxStrandBundle::GetVSideDown1BendControlPoint(CKmPoint3dArray& ends, CKmPoint3dArray& points)
 {
-    ends.RemoveAll();
-    points.RemoveAll();
-    double s = 0.0;
-    if (!GetSampleHorizLen(s))
-        return 0;
     const double* e = m_VertData.m_adValue;
+    const auto length = StartPoints(*this, ends, points);
+    if (!length)
+        return 0;
+    const double s = *length;
     const double theta = e[E3] * DegToRad;
     const double d = e[E0] + std::tan(theta) * s / 2.0 - (e[E2] / std::cos(theta) - e[E2]);
-    ends.Add(CKmPoint3d(0, 0, 0));
-    ends.Add(CKmPoint3d(s / 2.0, 0, 0));
+    AddReferenceLine(ends, s / 2.0);
     points.Add(CKmPoint3d(0, -d, 0));
     points.Add(CKmPoint3d(s / 2.0, -e[E0], 0));
     points.Add(CKmPoint3d(s, -d, 0));
     return 1;
 }
 
-int CKxStrandBundle::GetVDown2BendControlPoint(CKmPoint3dArray& ends, CKmPoint3dArray& points)
-{
-    ends.RemoveAll();
-    points.RemoveAll();
-    return 1;
-}
-
-double CKxStrandBundle::CaculateVUpward2BendLen()
-{
-    return 0.0;
-}
-
-int CKxStrandBundle::GetVUpward2BendControlPoint(CKmPoint3dArray& ends, CKmPoint3dArray& points)
-{
-    ends.RemoveAll();
-    points.RemoveAll();
-    return 1;
-}
-
 int CKxStrandBundle::GetPAntiZRControlPoint(CKmPoint3dArray& line, CKmPoint3dArray& points)
 {
-    line.RemoveAll();
-    points.RemoveAll();
-    double s = 0.0;
-    if (!GetSampleHorizLen(s))
-        return 0;
     const double* p = m_ParallelData.m_adValue;
-    if (!BendAngleUsable(p[P3]))
+    const auto length = StartPoints(*this, line, points, {p[P3]});
+    if (!length)
         return 0;
+    const double s = *length;
     if (ConstructPlanBotLine(line) <= 0)
     {
         line.RemoveAll();
@@ -136,17 +169,13 @@ int CKxStrandBundle::GetPAntiZRControlPoint(CKmPoint3dArray& line, CKmPoint3dArr
 
 int CKxStrandBundle::GetPAntiZLControlPoint(CKmPoint3dArray& ends, CKmPoint3dArray& points)
 {
-    ends.RemoveAll();
-    points.RemoveAll();
-    double s = 0.0;
-    if (!GetSampleHorizLen(s))
-        return 0;
     const double* p = m_ParallelData.m_adValue;
-    if (!BendAngleUsable(p[P7]))
+    const auto length = StartPoints(*this, ends, points, {p[P7]});
+    if (!length)
         return 0;
+    const double s = *length;
     const double c = std::fabs(p[P5]) / std::tan(p[P7] * DegToRad);
-    ends.Add(CKmPoint3d(0, 0, 0));
-    ends.Add(CKmPoint3d(s, 0, 0));
+    AddReferenceLine(ends, s);
     points.Add(CKmPoint3d(0, p[P0], 0));
     points.Add(CKmPoint3d(s - p[P8] - c, p[P0], 0));
     points.Add(CKmPoint3d(s - p[P8], p[P0] + p[P5], 0));
@@ -156,17 +185,13 @@ int CKxStrandBundle::GetPAntiZLControlPoint(CKmPoint3dArray& ends, CKmPoint3dArr
 
 int CKxStrandBundle::GetPTwoBendControlPoint(CKmPoint3dArray& ends, CKmPoint3dArray& points)
 {
-    ends.RemoveAll();
-    points.RemoveAll();
-    double s = 0.0;
-    if (!GetSampleHorizLen(s))
-        return 0;
     const double* p = m_ParallelData.m_adValue;
-    if (!BendAngleUsable(p[P3]) || !BendAngleUsable(p[P7]))
+    const auto length = StartPoints(*this, ends, points, {p[P3], p[P7]});
+    if (!length)
         return 0;
+    const double s = *length;
     const double x0 = 0.0;
-    ends.Add(CKmPoint3d(0, 0, 0));
-    ends.Add(CKmPoint3d(s, 0, 0));
+    AddReferenceLine(ends, s);
     points.Add(CKmPoint3d(x0, p[P0], 0));
     points.Add(CKmPoint3d(p[P4], p[P0], 0));
     points.Add(CKmPoint3d(p[P4] + p[P1] / std::tan(p[P3] * DegToRad), p[P0] + p[P1], 0));
@@ -188,23 +213,19 @@ int CKxStrandBundle::GetPStepBendControlPoint(CKmPoint3dArray& ends, CKmPoint3dA
 
 double CKxStrandBundle::CaculateVAntiZLen()
 {
-    double s = 0.0;
     const double* e = m_VertData.m_adValue;
-    if (!GetSampleHorizLen(s) || !BendAngleUsable(e[E3]))
-        return 0.0;
-    return 2.0 * OneShiftLength(s / 2.0, e[E1], e[E2], e[E3], e[E4]);
+    const auto s = UsableLength(*this, {e[E3]});
+    return s ? 2.0 * OneShiftLength(*s / 2.0, e[E1], e[E2], e[E3], e[E4]) : 0.0;
 }
 
 double CKxStrandBundle::CaculateVDown1BendLen()
 {
-    double s = 0.0;
     const double* e = m_VertData.m_adValue;
-    if (!GetSampleHorizLen(s) || !BendAngleUsable(e[E3]))
+    const auto s = UsableLength(*this, {e[E3]});
+    if (!s)
         return 0.0;
-    const double a = e[E3] * DegToRad;
-    const double t = e[E2] * std::tan(a / 2.0);
-    const double run = e[E1] / std::tan(a);
-    return 2.0 * (CKmCurrency::ArcPerimeter(e[E2], a) + (run - t * std::cos(a)) / std::cos(a) + (s / 2.0 - run - t));
+    const auto [a, t, run] = BendOf(e[E1], e[E2], e[E3]);
+    return 2.0 * (CKmCurrency::ArcPerimeter(e[E2], a) + (run - t * std::cos(a)) / std::cos(a) + (*s / 2.0 - run - t));
 }
 
 double CKxStrandBundle::CaculateVSideDown1BendLen()
@@ -223,57 +244,45 @@ double CKxStrandBundle::CaculateVSideDown1BendLen()
 
 double CKxStrandBundle::CaculateVDown2BendLen()
 {
-    double s = 0.0;
     const double* e = m_VertData.m_adValue;
-    if (!GetSampleHorizLen(s) || !BendAngleUsable(e[E3]) || !BendAngleUsable(e[E7]))
+    const auto s = UsableLength(*this, {e[E3], e[E7]});
+    if (!s)
         return 0.0;
-    const double a1 = e[E3] * DegToRad;
-    const double a2 = e[E7] * DegToRad;
-    const double t1 = e[E2] * std::tan(a1 / 2.0);
-    const double t2 = e[E6] * std::tan(a2 / 2.0);
-    const double run1 = e[E1] / std::tan(a1);
-    const double run2 = e[E5] / std::tan(a2);
+    const auto [a1, t1, run1] = BendOf(e[E1], e[E2], e[E3]);
+    const auto [a2, t2, run2] = BendOf(e[E5], e[E6], e[E7]);
     return CKmCurrency::ArcPerimeter(e[E2], a1) + (run1 - t1 * std::cos(a1)) / std::cos(a1) +
-           (s - run1 - run2 - t1 - t2) + CKmCurrency::ArcPerimeter(e[E6], a2) +
+           (*s - run1 - run2 - t1 - t2) + CKmCurrency::ArcPerimeter(e[E6], a2) +
            (run2 - t2 * std::cos(a2)) / std::cos(a2);
 }
 
 double CKxStrandBundle::CaculatePAntiZRLen()
 {
-    double s = 0.0;
     const double* p = m_ParallelData.m_adValue;
-    if (!GetSampleHorizLen(s) || !BendAngleUsable(p[P3]))
-        return 0.0;
-    return 2.0 * OneShiftLength(s / 2.0, p[P1], p[P2], p[P3], p[P4]);
+    const auto s = UsableLength(*this, {p[P3]});
+    return s ? 2.0 * OneShiftLength(*s / 2.0, p[P1], p[P2], p[P3], p[P4]) : 0.0;
 }
 
 double CKxStrandBundle::CaculatePAntiZLLen()
 {
     // One shift over the whole length, as the control points lie.
-    double s = 0.0;
     const double* p = m_ParallelData.m_adValue;
-    if (!GetSampleHorizLen(s) || !BendAngleUsable(p[P7]))
-        return 0.0;
-    return OneShiftLength(s, p[P5], p[P6], p[P7], p[P8]);
+    const auto s = UsableLength(*this, {p[P7]});
+    return s ? OneShiftLength(*s, p[P5], p[P6], p[P7], p[P8]) : 0.0;
 }
 
 double CKxStrandBundle::CaculatePTwoBendLen()
 {
-    double s = 0.0;
     const double* p = m_ParallelData.m_adValue;
-    if (!GetSampleHorizLen(s) || !BendAngleUsable(p[P3]) || !BendAngleUsable(p[P7]))
+    const auto s = UsableLength(*this, {p[P3], p[P7]});
+    if (!s)
         return 0.0;
     // Both shifts over the whole length: each one-shift run counts the
     // straight between the shifts, which the other then takes off again.
-    const double a1 = p[P3] * DegToRad;
-    const double a2 = p[P7] * DegToRad;
-    const double t1 = p[P2] * std::tan(a1 / 2.0);
-    const double t2 = p[P6] * std::tan(a2 / 2.0);
-    const double c1 = p[P1] / std::tan(a1);
-    const double c2 = p[P5] / std::tan(a2);
+    const auto [a1, t1, c1] = BendOf(p[P1], p[P2], p[P3]);
+    const auto [a2, t2, c2] = BendOf(p[P5], p[P6], p[P7]);
     return 2.0 * CKmCurrency::ArcPerimeter(p[P6], a2) + (p[P8] - t2) + (c2 - 2.0 * t2 * std::cos(a2)) / std::cos(a2) +
            2.0 * CKmCurrency::ArcPerimeter(p[P2], a1) + (p[P4] - t1) + (c1 - 2.0 * t1 * std::cos(a1)) / std::cos(a1) +
-           (s - p[P4] - c1 - p[P8] - c2 - t1 - t2);
+           (*s - p[P4] - c1 - p[P8] - c2 - t1 - t2);
 }
 
 double CKxStrandBundle::CaculatePStepBendLen()
@@ -283,11 +292,9 @@ double CKxStrandBundle::CaculatePStepBendLen()
 
 double CKxStrandBundle::CaculatePAntiZROneShiftLen()
 {
-    double s = 0.0;
     const double* p = m_ParallelData.m_adValue;
-    if (!GetSampleHorizLen(s) || !BendAngleUsable(p[P3]))
-        return 0.0;
-    return OneShiftLength(s, p[P1], p[P2], p[P3], p[P4]);
+    const auto s = UsableLength(*this, {p[P3]});
+    return s ? OneShiftLength(*s, p[P1], p[P2], p[P3], p[P4]) : 0.0;
 }
 
 bool CKxStrandBundle::VertAnglesUsable() const
