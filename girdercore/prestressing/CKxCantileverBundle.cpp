@@ -24,11 +24,24 @@ int CKxCantileverBundle::SetReserved(double reserved)
 int CKxCantileverBundle::GetDown1BendVOtherParam(double& l1, double& l2, double& l3, double& l4, double& l5,
                                                  double& l6, double& h2, double& h3)
 {
-    const auto q = Down1BendQuantities();
-    if (!q)
+    return Down1BendParams(l1, l2, l3, l4, l5, l6, h2, h3);
+}
+
+int CKxCantileverBundle::AddVertCells(CKxStrandTableRowItem& row)
+{
+    double s = 0.0;
+    if (!GetSampleHorizLen(s))
         return 0;
-    l1 = q->l1, l2 = q->l2, l3 = q->l3, l4 = q->l4, l5 = q->l5, l6 = q->l6, h2 = q->h2, h3 = q->h3;
-    return 1;
+    switch (GetVStrandStyle())
+    {
+    case CKxStrandVertData::VertLine:
+        AddVertLineCells(row, s);
+        return 1;
+    case CKxStrandVertData::VertDown1Bend:
+        return AddDown1BendVertCells(row);
+    default:
+        return AddKindVertCells(row, s);
+    }
 }
 
 int CKxCantileverBundle::CantileverSampleLength(double shortening, double& length)

@@ -30,6 +30,12 @@ protected:
     // S = 2 x (zero block / 2 + segments 1..n - shortening); segments beyond
     // the segment count are not summed. 0 without a contour.
     int CantileverSampleLength(double shortening, double& length);
+    // The elevation cells of the tables: a straight and a one-down-bend
+    // tendon here, another style by the kind; 0 without a length.
+    int AddVertCells(CKxStrandTableRowItem& row);
+    // The cells of the kind's own elevation style over S; 0 for any style
+    // the kind's tables do not show.
+    virtual int AddKindVertCells(CKxStrandTableRowItem& row, double s) = 0;
 
     void StoringOnVer01(CArchive& ar) const override;
     int LoadingOnVer01(CArchive& ar) override;

@@ -42,11 +42,7 @@ int CKxMidTBundle::GetVDown1BendControlPoint(CKmPoint3dArray& ends, CKmPoint3dAr
 int CKxMidTBundle::GetDown1BendVOtherParam(double& l1, double& l2, double& l3, double& l4, double& l5, double& l6,
                                           double& h2, double& h3)
 {
-    const auto q = Down1BendQuantities();
-    if (!q)
-        return 0;
-    l1 = q->l1, l2 = q->l2, l3 = q->l3, l4 = q->l4, l5 = q->l5, l6 = q->l6, h2 = q->h2, h3 = q->h3;
-    return 1;
+    return Down1BendParams(l1, l2, l3, l4, l5, l6, h2, h3);
 }
 
 int CKxMidTBundle::GetStrandRowItemVert(CKxStrandTableRowItem& row)

@@ -388,6 +388,16 @@ void CKxStrandBundle::AddVertLineCells(CKxStrandTableRowItem& row, double s)
     AddCell(row, L"竖弯参数", L"h0", m_VertData.m_adValue[E0] * 100.0, 0);
 }
 
+int CKxStrandBundle::Down1BendParams(double& l1, double& l2, double& l3, double& l4, double& l5, double& l6,
+                                     double& h2, double& h3)
+{
+    const auto q = Down1BendQuantities();
+    if (!q)
+        return 0;
+    l1 = q->l1, l2 = q->l2, l3 = q->l3, l4 = q->l4, l5 = q->l5, l6 = q->l6, h2 = q->h2, h3 = q->h3;
+    return 1;
+}
+
 int CKxStrandBundle::AddDown1BendVertCells(CKxStrandTableRowItem& row)
 {
     double s = 0.0;

@@ -67,33 +67,25 @@ int CKxTopBundle::GetStrandRowItem(CKxStrandTableRowItem& row)
 
 int CKxTopBundle::GetStrandRowItemVert(CKxStrandTableRowItem& row)
 {
-    const int style = GetVStrandStyle();
-    const double* e = m_VertData.m_adValue;
-    double s = 0.0;
-    if (!GetSampleHorizLen(s))
+    return AddVertCells(row);
+}
+
+int CKxTopBundle::AddKindVertCells(CKxStrandTableRowItem& row, double s)
+{
+    if (GetVStrandStyle() != CKxStrandVertData::VertAntiZ)
         return 0;
+    double l2, l3, l4, l5, l6, l7, l8, h2, h3;
+    if (!GetAntiZVOtherParam(l2, l3, l4, l5, l6, l7, l8, h2, h3))
+        return 0;
+    const double* e = m_VertData.m_adValue;
     const wchar_t* g = L"竖弯参数";
-    if (style == CKxStrandVertData::VertLine)
-    {
-        AddVertLineCells(row, s);
-        return 1;
-    }
-    if (style == CKxStrandVertData::VertAntiZ)
-    {
-        double l2, l3, l4, l5, l6, l7, l8, h2, h3;
-        if (!GetAntiZVOtherParam(l2, l3, l4, l5, l6, l7, l8, h2, h3))
-            return 0;
-        AddVertLineCells(row, s);
-        AddCell(row, g, L"h1", e[E1] * 100.0, 0);
-        AddCell(row, g, L"R1", e[E2] * 100.0, 0);
-        AddCell(row, g, L"a%%d", e[E3], 0);
-        AddLengthCells(row, g, {{L"L1", e[E4]}, {L"L2", l2}, {L"L3", l3}, {L"L4", l4}, {L"L5", l5}, {L"L6", l6},
-                                {L"L7", l7}, {L"L8", l8}, {L"h2", h2}, {L"h3", h3}});
-        return 1;
-    }
-    if (style == CKxStrandVertData::VertDown1Bend)
-        return AddDown1BendVertCells(row);
-    return 0;
+    AddVertLineCells(row, s);
+    AddCell(row, g, L"h1", e[E1] * 100.0, 0);
+    AddCell(row, g, L"R1", e[E2] * 100.0, 0);
+    AddCell(row, g, L"a%%d", e[E3], 0);
+    AddLengthCells(row, g, {{L"L1", e[E4]}, {L"L2", l2}, {L"L3", l3}, {L"L4", l4}, {L"L5", l5}, {L"L6", l6},
+                            {L"L7", l7}, {L"L8", l8}, {L"h2", h2}, {L"h3", h3}});
+    return 1;
 }
 
 int CKxTopBundle::GetStrandRowItemPara(CKxStrandTableRowItem& row)

@@ -32,4 +32,7 @@ public:
     virtual int GetStrandRowItemPara(CKxStrandTableRowItem& row);
     // 0 without specifications.
     virtual int GetStrandRowItemCut(CKxStrandTableRowItem& row);
+protected:
+    // The cells of the anti-Z elevation.
+    int AddKindVertCells(CKxStrandTableRowItem& row, double s) override;
 };

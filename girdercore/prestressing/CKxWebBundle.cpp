@@ -51,32 +51,24 @@ int CKxWebBundle::GetStrandRowItem(CKxStrandTableRowItem& row)
 
 int CKxWebBundle::GetStrandRowItemVert(CKxStrandTableRowItem& row)
 {
-    const int style = GetVStrandStyle();
-    const double* e = m_VertData.m_adValue;
-    double s = 0.0;
-    if (!GetSampleHorizLen(s))
+    return AddVertCells(row);
+}
+
+int CKxWebBundle::AddKindVertCells(CKxStrandTableRowItem& row, double s)
+{
+    if (GetVStrandStyle() != CKxStrandVertData::VertSideDown1Bend)
         return 0;
+    double l1, l2, h1, h2, h3;
+    if (!GetSideDown1BendVOtherParam(l1, l2, h1, h2, h3))
+        return 0;
+    const double* e = m_VertData.m_adValue;
     const wchar_t* g = L"竖弯参数";
-    if (style == CKxStrandVertData::VertLine)
-    {
-        AddVertLineCells(row, s);
-        return 1;
-    }
-    if (style == CKxStrandVertData::VertDown1Bend)
-        return AddDown1BendVertCells(row);
-    if (style == CKxStrandVertData::VertSideDown1Bend)
-    {
-        double l1, l2, h1, h2, h3;
-        if (!GetSideDown1BendVOtherParam(l1, l2, h1, h2, h3))
-            return 0;
-        AddVertLineCells(row, s);
-        AddCell(row, g, L"h1", h1 * 100.0, 0);
-        AddCell(row, g, L"R1", e[E2] * 100.0, 0);
-        AddCell(row, g, L"a%%d", e[E3], 0);
-        AddLengthCells(row, g, {{L"L1", l1}, {L"L2", l2}, {L"h2", h2}, {L"h3", h3}});
-        return 1;
-    }
-    return 0;
+    AddVertLineCells(row, s);
+    AddCell(row, g, L"h1", h1 * 100.0, 0);
+    AddCell(row, g, L"R1", e[E2] * 100.0, 0);
+    AddCell(row, g, L"a%%d", e[E3], 0);
+    AddLengthCells(row, g, {{L"L1", l1}, {L"L2", l2}, {L"h2", h2}, {L"h3", h3}});
+    return 1;
 }
 
 int CKxWebBundle::GetStrandRowItemCut(CKxStrandTableRowItem& row)

@@ -28,4 +28,7 @@ public:
     virtual int GetStrandRowItemVert(CKxStrandTableRowItem& row);
     // 0 without specifications.
     virtual int GetStrandRowItemCut(CKxStrandTableRowItem& row);
+protected:
+    // The cells of the side one-down-bend elevation.
+    int AddKindVertCells(CKxStrandTableRowItem& row, double s) override;
 };
