@@ -1,0 +1,163 @@
+// The general-construction sheet driver on the default project: the pages of
+// YBGZ and of the whole set, the tendon form, the segment numbering and the
+// polyline offset.
+#include "CKxContourSheet.h"
+#include "CKxContourOurData.h"
+#include "CKxDrawCommand.h"
+
+#include "PlotTestUtil.h"
+
+#include "CKdDraw.h"
+
+#include "BlockReference.h"
+#include "TextEntities.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+using GirderPlotCad::CKxContourSheet;
+
+class CKxContourSheetTest : public plottest::PlotTest
+{
+protected:
+    void SetUp() override
+    {
+        PlotTest::SetUp();
+        ASSERT_EQ(cadhost::Database().saveAs(m_installation / "Support" / "TK.dxf"), cadhost::DbStatus::Ok);
+    }
+    void UseProject(const std::function<void(CKxProject&)>& edit = {})
+    {
+        SetCurrentProject(WriteProject("bridge.bxp", edit));
+    }
+    // Insert points of the title blocks, in creation order.
+    static std::vector<cadhost::Point3> Frames()
+    {
+        std::vector<cadhost::Point3> points;
+        const CKdObjectId frame = CKdDraw::GetBlockId(L"TK");
+        for (const cadhost::DbObject* e : entities(cadhost::ObjectType::BlockReference))
+            if (const auto* ref = static_cast<const cadhost::BlockReference*>(e);
+                !frame.IsNull() && ref->blockId() == frame.ConvertTo())
+                points.push_back(ref->position());
+        return points;
+    }
+    // Abscissas of the texts equal to text.
+    static std::vector<double> TextX(const wchar_t* text)
+    {
+        std::vector<double> xs;
+        for (const cadhost::DbObject* e : entities(cadhost::ObjectType::Text))
+            if (const auto* t = static_cast<const cadhost::TextEntity*>(e); t->textString() == CString(text))
+                xs.push_back(t->alignmentPoint().x);
+        return xs;
+    }
+};
+
+TEST_F(CKxContourSheetTest, YbgzDrawsFourPagesInARowWithOneFrameEach)
+{
+    UseProject();
+    GirderPlotCad::CKxDrawCommand::DoCommand_YBGZ();
+    const auto frames = Frames();
+    ASSERT_EQ(frames.size(), 4u);
+    for (size_t i = 0; i < frames.size(); ++i) {
+        EXPECT_DOUBLE_EQ(frames[i].x, 480.0 * i);
+        EXPECT_DOUBLE_EQ(frames[i].y, 500.0);
+    }
+    EXPECT_EQ(TextX(L"箱梁设计参数表").size(), 2u);
+    EXPECT_EQ(TextX(L"沿箱梁中心线展开立面（边跨）").size(), 1u);
+    EXPECT_EQ(TextX(L"沿箱梁中心线展开立面（中跨）").size(), 1u);
+    EXPECT_EQ(TextX(L"D—D").size(), 2u); // zero block and cast part
+    EXPECT_EQ(TextX(L"A—A").size(), 1u);
+    // The side span's table starts with section 3 and segment 16'; the
+    // cast segment's code in the elevation carries the prime too.
+    EXPECT_FALSE(TextX(L"3").empty());
+    EXPECT_EQ(TextX(L"16'").size(), 2u);
+    SaveDrawing("ybgz_default");
+}
+
+TEST_F(CKxContourSheetTest, WholeSetOfTwoMidSpansDrawsEightPages)
+{
+    UseProject([](CKxProject& p) { p.m_General.m_SpanLayout.m_iMidSpanCount = 2; });
+    CKxContourSheet sheet;
+    sheet.DoCommand(CKmPoint3d(0, 0, 0), 1);
+    EXPECT_EQ(Frames().size(), 8u);
+    const auto side = TextX(L"沿箱梁中心线展开立面（边跨）");
+    ASSERT_EQ(side.size(), 2u);
+    EXPECT_NEAR(side[0], 215.0, 1e-9);
+    EXPECT_NEAR(side[1], 5 * 480.0 + 215.0, 1e-9);
+    EXPECT_EQ(TextX(L"沿箱梁中心线展开立面（中跨）").size(), 4u);
+}
+
+TEST_F(CKxContourSheetTest, WithoutMidSpanTheRightSideSpanFollowsDirectly)
+{
+    UseProject([](CKxProject& p) { p.m_General.m_SpanLayout.m_iMidSpanCount = 0; });
+    CKxContourSheet sheet;
+    sheet.DoCommand(CKmPoint3d(0, 0, 0), 1);
+    EXPECT_EQ(Frames().size(), 4u);
+    EXPECT_EQ(TextX(L"沿箱梁中心线展开立面（边跨）").size(), 2u);
+    EXPECT_TRUE(TextX(L"沿箱梁中心线展开立面（中跨）").empty());
+}
+
+TEST_F(CKxContourSheetTest, TendonFormDrawsSpanOutlinesOnlyAndFillsTheRecord)
+{
+    UseProject();
+    CKxContourSheet sheet;
+    sheet.m_dViewScale[0] = 250.0;
+    GirderPlotCad::CKxContourOurData data;
+    EXPECT_EQ(sheet.DoPretensionContour(CKmPoint3d(0, 0, 0), 0, &data), 0);
+    EXPECT_EQ(sheet.m_dViewScale[0], 250.0);
+    EXPECT_EQ(Frames().size(), 2u);
+    EXPECT_TRUE(TextX(L"箱梁设计参数表").empty());
+    EXPECT_TRUE(TextX(L"D—D").empty());
+    EXPECT_EQ(data.m_arrFacadeTop[0].GetSize(), 16);
+    EXPECT_EQ(data.m_arrFacadeTop[1].GetSize(), 16);
+}
+
+TEST_F(CKxContourSheetTest, NoCurrentProjectDrawsNothing)
+{
+    CKxContourSheet sheet;
+    EXPECT_EQ(sheet.DoCommand(CKmPoint3d(0, 500, 0), 0), 0);
+    EXPECT_TRUE(db().entityIds(db().modelSpaceId()).empty());
+}
+
+TEST(CKxContourSheetNumbers, RightSideSpanNumbersContinueAfterTheMidSpans)
+{
+    // n = 14 segments, m = 1 mid span: left side span 1..20, mid span
+    // halves, right side span; its cast segment starts after its cantilever.
+    EXPECT_EQ(CKxContourSheet::CastStartNumber(1, 14, 1), 1);
+    EXPECT_EQ(CKxContourSheet::SideCantStartNumber(1, 14, 1), 5);
+    EXPECT_EQ(CKxContourSheet::MidCantStartNumber(1, 1, 14), 20);
+    EXPECT_EQ(CKxContourSheet::MidCantStartNumber(1, 0, 14), 36);
+    EXPECT_EQ(CKxContourSheet::SideCantStartNumber(0, 14, 1), 51);
+    EXPECT_EQ(CKxContourSheet::CastStartNumber(0, 14, 1), (14 + 5) + 2 * 15 + 2 + 15 + 1);
+}
+
+TEST(CKxContourSheetOffset, TwoPointsGiveTheirOffsetEnds)
+{
+    CArray<CKmPoint3d, CKmPoint3d&> line, result;
+    CKmPoint3d a(0, 0, 0), b(10, 0, 0);
+    line.Add(a);
+    line.Add(b);
+    EXPECT_EQ(CKxContourSheet::Offset(line, result, 2.0), 1);
+    ASSERT_EQ(result.GetSize(), 2);
+    EXPECT_NEAR(std::abs(result[0].y), 2.0, 1e-12);
+    EXPECT_NEAR(result[0].x, 0.0, 1e-12);
+    EXPECT_NEAR(result[1].x, 10.0, 1e-12);
+}
+
+TEST(CKxContourSheetOffset, ThreePointsMeetAtTheOffsetCorner)
+{
+    CArray<CKmPoint3d, CKmPoint3d&> line, result;
+    CKmPoint3d a(0, 0, 0), b(10, 0, 0), c(10, 10, 0);
+    line.Add(a);
+    line.Add(b);
+    line.Add(c);
+    CKxContourSheet::Offset(line, result, 1.0);
+    ASSERT_EQ(result.GetSize(), 3);
+    // The corner lies one unit off both legs, on the same side as the ends.
+    EXPECT_NEAR(std::abs(result[1].y - result[0].y), 0.0, 1e-12);
+    EXPECT_NEAR(result[1].x, result[2].x, 1e-12);
+    EXPECT_NEAR(std::abs(result[1].x - 10.0), 1.0, 1e-12);
+}
+
+} // namespace
