@@ -11,6 +11,7 @@
 #include "CKxDrawSideSpanCast.h"
 #include "CKxDrawZeroBlock.h"
 #include "CKxDrawZeroView.h"
+#include "KxDrawLines.h"
 
 #include "CKxDrawScale.h"
 
@@ -22,16 +23,13 @@
 
 GIRDERPLOT_BEGIN_NAMESPACE
 
+using KxDrawLines::At;
+
 namespace
 {
 constexpr int kFacadeView = 0;
 constexpr int kPlanView = 1;
 constexpr int kSectionView = 2;
-
-CKmPoint3d At(double x, double y)
-{
-    return CKmPoint3d(x, y, 0.0);
-}
 
 void AlignDim(const CKmPoint3d& a, const CKmPoint3d& b, double gap, double distance)
 {

@@ -1,4 +1,5 @@
 #include "CKxDrawMidSpanCant.h"
+#include "KxDrawLines.h"
 #include "CKxDrawContourTable.h"
 #include "CKxDrawMidSpanCantSymbols.h"
 #include "CKxDrawZeroBlock.h"
@@ -19,23 +20,10 @@
 
 GIRDERPLOT_BEGIN_NAMESPACE
 
+using namespace KxDrawLines;
+
 namespace
 {
-CKmPoint3d At(double x, double y)
-{
-    return CKmPoint3d(x, y, 0.0);
-}
-
-void Line(const CKmPoint3d& a, const CKmPoint3d& b)
-{
-    CKdDraw::CreateEntLine(a, b, static_cast<CKdObjectId*>(nullptr));
-}
-
-void Polyline(const CKmPointArray& points)
-{
-    CKdDraw::CreateEntPolyline(points, nullptr, false, static_cast<CKdObjectId*>(nullptr));
-}
-
 template <typename Row>
 void ReverseRows(CArray<Row, const Row&>& rows)
 {

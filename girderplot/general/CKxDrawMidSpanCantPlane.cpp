@@ -1,4 +1,5 @@
 #include "CKxDrawMidSpanCant.h"
+#include "KxDrawLines.h"
 #include "CKxDrawMidSpanCantSymbols.h"
 #include "CKxDrawZeroBlock.h"
 
@@ -17,18 +18,10 @@
 
 GIRDERPLOT_BEGIN_NAMESPACE
 
+using namespace KxDrawLines;
+
 namespace
 {
-CKmPoint3d At(double x, double y)
-{
-    return CKmPoint3d(x, y, 0.0);
-}
-
-void Line(const CKmPoint3d& a, const CKmPoint3d& b)
-{
-    CKdDraw::CreateEntLine(a, b, static_cast<CKdObjectId*>(nullptr));
-}
-
 int Compare(double a, double b)
 {
     return CKmRealOperator::RealCompare(a, b, -1.0, 0.0);

@@ -1,4 +1,5 @@
 #include "CKxDrawSideSpanCast.h"
+#include "KxDrawLines.h"
 #include "KxViewScale.h"
 
 #include "CKdDraw.h"
@@ -10,18 +11,10 @@
 
 GIRDERPLOT_BEGIN_NAMESPACE
 
+using namespace KxDrawLines;
+
 namespace
 {
-CKmPoint3d At(double x, double y)
-{
-    return CKmPoint3d(x, y, 0.0);
-}
-
-void Line(const CKmPoint3d& a, const CKmPoint3d& b)
-{
-    CKdDraw::CreateEntLine(a, b, static_cast<CKdObjectId*>(nullptr));
-}
-
 // Manhole corner inset of a style, in the channel's units.
 double Inset(const CKxGirderChannels& m, int style)
 {

@@ -1,4 +1,5 @@
 #include "CKxDrawSideSpanCast.h"
+#include "KxDrawLines.h"
 
 #include "CKdContinueDimInfo.h"
 #include "CKdDraw.h"
@@ -11,18 +12,10 @@
 
 GIRDERPLOT_BEGIN_NAMESPACE
 
+using namespace KxDrawLines;
+
 namespace
 {
-CKmPoint3d At(double x, double y)
-{
-    return CKmPoint3d(x, y, 0.0);
-}
-
-void Line(const CKmPoint3d& a, const CKmPoint3d& b)
-{
-    CKdDraw::CreateEntLine(a, b, static_cast<CKdObjectId*>(nullptr));
-}
-
 // The section of the contour with its deck slopes and the given depth.
 CKrBoxSection SectionOf(const CKxProjectContour& contour, double depth)
 {

@@ -1,0 +1,30 @@
+#pragma once
+// Shorthands of the general-construction generators: a plane point and an
+// id-less line or open polyline on the current layer.
+#include "KxPlotBuild.h"
+
+#include "CKdDraw.h"
+
+#include "CKmPoint3d.h"
+
+GIRDERPLOT_BEGIN_NAMESPACE
+
+namespace KxDrawLines
+{
+inline CKmPoint3d At(double x, double y)
+{
+    return CKmPoint3d(x, y, 0.0);
+}
+
+inline void Line(const CKmPoint3d& a, const CKmPoint3d& b)
+{
+    CKdDraw::CreateEntLine(a, b, static_cast<CKdObjectId*>(nullptr));
+}
+
+inline void Polyline(const CKmPointArray& points)
+{
+    CKdDraw::CreateEntPolyline(points, nullptr, false, static_cast<CKdObjectId*>(nullptr));
+}
+} // namespace KxDrawLines
+
+GIRDERPLOT_END_NAMESPACE
