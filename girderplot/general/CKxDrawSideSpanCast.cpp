@@ -49,9 +49,8 @@ double CKxDrawSideSpanCast::JointX() const
     return EndX() + m_dDir * (stag.m_dSideCastLength - stag.m_dExpansionJoint);
 }
 
-int CKxDrawSideSpanCast::DrawSpanFacade(const CKmPoint3d& pt)
+int CKxDrawSideSpanCast::InitData()
 {
-    m_dDir = m_bLeftSpan ? 1.0 : -1.0;
     m_bReady = false;
     if (!KxViewScale::Usable(m_dScale, L"边跨现浇段"))
         return 0;
@@ -62,11 +61,19 @@ int CKxDrawSideSpanCast::DrawSpanFacade(const CKmPoint3d& pt)
         CKdGetInput::Print2CmdLine(text, false);
         return 0;
     }
-    CreateDimstyleByScale(m_dScale, 1, CKdEnum::UnitCM);
-    SetCurDimstyle(m_dScale);
     m_objWork = m_objContour;
     m_objWork.ParamScale(1000.0 / m_dScale);
     m_bReady = true;
+    return 1;
+}
+
+int CKxDrawSideSpanCast::DrawSpanFacade(const CKmPoint3d& pt)
+{
+    m_dDir = m_bLeftSpan ? 1.0 : -1.0;
+    if (!InitData())
+        return 0;
+    CreateDimstyleByScale(m_dScale, 1, CKdEnum::UnitCM);
+    SetCurDimstyle(m_dScale);
     AnalyseFacadeFrame(pt);
     AdjustLayer();
     CKdDraw::CreateEntPolyline(m_ptFacadeOuter, 6, false, static_cast<CKdObjectId*>(nullptr));

@@ -35,6 +35,9 @@ public:
     // before a drawn elevation.
     double GetConcreateVolume() const;
 
+    // Scales the working copy of the contour. 1; 0 (one command-line
+    // message) for an unusable scale or more cells than the plan holds.
+    int InitData();
     // Layer 6 ("KW-轮廓") with m_bOutline, else layer 4 ("KW-结构").
     void AdjustLayer() const;
     int AnalyseFacadeFrame(const CKmPoint3d& pt);

@@ -1,0 +1,56 @@
+#pragma once
+// Ancillary details of the girder: the check-hole elevation (the side-span
+// cast segment's outline and haunches) and the web-width plan (the first
+// three cantilever segments next to a pier with the half zero block). The
+// other entries draw nothing here, the weep-hole entry only its title. The
+// project parts come in metres and are copied; a length of L metres is drawn
+// as L * 1000 / n units.
+#include "CKxDocument.h"
+#include "KxPlotBuild.h"
+
+#include "CKmPoint3d.h"
+
+class CKxAirVent;
+class CKxBasePlateThick;
+class CKxBeamDepth;
+class CKxBoxGriderSection;
+class CKxGirderChannels;
+class CKxProjectContour;
+class CKxTransSlope;
+class CKxWebWidth;
+class CKxWeepHole;
+
+GIRDERPLOT_BEGIN_NAMESPACE
+
+class CKxDrawSideSpanCast;
+
+class CKxDrawPertain : public CKxDocument
+{
+public:
+    // View scale 1 is 100.
+    CKxDrawPertain();
+    ~CKxDrawPertain() override;
+
+    // Draw nothing. 1.
+    int DrawGirderChannels(const CKmPoint3d& pt, double n, const CKxGirderChannels* channels);
+    int DrawAirVent(const CKmPoint3d& pt, double n, const CKxBeamDepth* depth, const CKxBoxGriderSection* section,
+                    const CKxBasePlateThick* plate, const CKxAirVent* vent);
+    int DrawSideSpanCast(const CKmPoint3d& pt, double n, const CKxProjectContour* contour, int bLeft);
+    // The title "底板泄水孔" with its scale 8 units above pt. 1.
+    int DrawWeepHole(const CKmPoint3d& pt, double n, const CKxBoxGriderSection* section, const CKxTransSlope* slope,
+                     const CKxWebWidth* web, const CKxBeamDepth* depth, const CKxBasePlateThick* plate,
+                     const CKxWeepHole* hole);
+    // Title "检查孔立面图" at pt and the cast segment's outline 15 below it,
+    // the girder end at the left with bLeft. 1; 0 for a null contour or a
+    // scale that is not positive.
+    int DrawCheckHole(const CKmPoint3d& pt, double n, const CKxProjectContour* contour, int bLeft);
+    // Plan of the first three segments ending at pt with the half zero block
+    // beyond them, the pier at the left with bLeft. Always 0.
+    int DrawWebWidth(const CKmPoint3d& pt, double n, const CKxProjectContour* contour, int bLeft);
+
+protected:
+    // Details of the check-hole view: none. 1.
+    int DrawFacadePertain(CKxDrawSideSpanCast& cast, int);
+};
+
+GIRDERPLOT_END_NAMESPACE
