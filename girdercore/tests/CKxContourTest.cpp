@@ -1,5 +1,6 @@
 #include "CKxContour.h"
 #include "CKxProjectContour.h"
+#include "CKxTrigidContour.h"
 #include "CKxVersionTooNew.h"
 #include "DataBytes.h"
 #include "MessageSink.h"
@@ -360,4 +361,134 @@ TEST(ProjectContour, CaculateZeroChannels)
     CKxProjectContour scaled;
     scaled *= 1000.0;
     EXPECT_NEAR(scaled.CaculateZeroChannels(), 1000.0 * expected, 1e-6);
+}
+
+// Every contour member and the contour itself: clearing, copying, storing and scaling.
+
+namespace
+{
+template <typename T>
+class ContourFamily : public ::testing::Test
+{
+};
+using ContourClasses =
+    ::testing::Types<CKxContour, CKxLongitudinalStag, CKxExpaJointRabet, CKxBeamDepth, CKxBasePlateThick,
+                     CKxBoxGriderSection, CKxWebWidth, CKxSideSpanCast, CKxZeroBlock, CKxAirVent, CKxWeepHole,
+                     CKxCheckHole, CKxDripChannel, CKxGirderChannels, CKxMidSpanDiaphragm>;
+TYPED_TEST_SUITE(ContourFamily, ContourClasses);
+} // namespace
+
+TYPED_TEST(ContourFamily, ClearCopyInitAndStoredRoundTrip)
+{
+    const TypeParam defaults;
+    TypeParam cleared;
+    cleared.ParamClear();
+    EXPECT_EQ(cleared.GetVersion(), defaults.GetVersion());
+    EXPECT_FALSE(SamePayload(cleared, defaults));
+
+    const TypeParam copy(cleared);
+    EXPECT_TRUE(SamePayload(copy, cleared));
+    TypeParam assigned;
+    assigned = cleared;
+    EXPECT_TRUE(SamePayload(assigned, cleared));
+    assigned.ParamInit();
+    EXPECT_TRUE(SamePayload(assigned, defaults));
+
+    TypeParam loaded;
+    loaded.ParamClear();
+    const Bytes bytes = StoredBytes(defaults);
+    EXPECT_EQ(LoadBytes(loaded, bytes), bytes.size());
+    EXPECT_TRUE(SamePayload(loaded, defaults));
+}
+
+TYPED_TEST(ContourFamily, DefaultsGiveNoMessage)
+{
+    EXPECT_TRUE(Messages(TypeParam()).empty());
+}
+
+TYPED_TEST(ContourFamily, ScaleThereAndBackKeepsThePayload)
+{
+    const TypeParam defaults;
+    TypeParam scaled;
+    scaled *= 4.0; // a power of two scales exactly
+    EXPECT_FALSE(SamePayload(scaled, defaults));
+    scaled /= 4.0;
+    EXPECT_TRUE(SamePayload(scaled, defaults));
+}
+
+// Stored bytes of each default object: version frame and payload.
+struct PayloadSizeCase
+{
+    const char* name;
+    size_t bytes;
+    Bytes (*stored)();
+};
+
+template <typename T>
+Bytes StoredDefault()
+{
+    return StoredBytes(T());
+}
+
+class PayloadSize : public ::testing::TestWithParam<PayloadSizeCase>
+{
+};
+
+TEST_P(PayloadSize, OfTheDefaultObject)
+{
+    EXPECT_EQ(GetParam().stored().size(), GetParam().bytes);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    ContourClasses, PayloadSize,
+    ::testing::Values(PayloadSizeCase{"LongitudinalStag", 4 + 5 * 8 + 4 + 14 * 8, &StoredDefault<CKxLongitudinalStag>},
+                      PayloadSizeCase{"ExpaJointRabet", 4 + 4 * 8, &StoredDefault<CKxExpaJointRabet>},
+                      PayloadSizeCase{"BeamDepth", 4 + 4 + 6 * 8 + 4, &StoredDefault<CKxBeamDepth>},
+                      PayloadSizeCase{"BasePlateThick", 4 + 2 * 4 + 5 * 8, &StoredDefault<CKxBasePlateThick>},
+                      PayloadSizeCase{"BoxGriderSection", 4 + 8 + 4 + 15 * 8 + 8 + 4 + 2 * 8 + 4,
+                                      &StoredDefault<CKxBoxGriderSection>},
+                      PayloadSizeCase{"WebWidth", 4 + 2 * 4 + 60 * 8, &StoredDefault<CKxWebWidth>},
+                      PayloadSizeCase{"SideSpanCast", 4 + 10 * 8, &StoredDefault<CKxSideSpanCast>},
+                      PayloadSizeCase{"ZeroBlock", 4 + 4 + 29 * 8 + 4 + 2 * 8, &StoredDefault<CKxZeroBlock>},
+                      PayloadSizeCase{"AirVent", 4 + 2 * 8, &StoredDefault<CKxAirVent>},
+                      PayloadSizeCase{"WeepHole", 4 + 2 * 8, &StoredDefault<CKxWeepHole>},
+                      PayloadSizeCase{"CheckHole", 4 + 2 * 8, &StoredDefault<CKxCheckHole>},
+                      PayloadSizeCase{"DripChannel", 4 + 3 * 8, &StoredDefault<CKxDripChannel>},
+                      PayloadSizeCase{"GirderChannels", 4 + 2 * 4 + 6 * 8 + 4, &StoredDefault<CKxGirderChannels>},
+                      PayloadSizeCase{"MidSpanDiaphragm", 4 + 7 * 8 + 4, &StoredDefault<CKxMidSpanDiaphragm>},
+                      PayloadSizeCase{"Contour", 1660, &StoredDefault<CKxContour>},
+                      PayloadSizeCase{"TrigidContourHasNoPayload", 4, &StoredDefault<CKxTrigidContour>},
+                      PayloadSizeCase{"ProjectContourHasNoPayload", 4, &StoredDefault<CKxProjectContour>}),
+    RowName());
+
+namespace
+{
+template <typename T>
+class MemberTextForm : public ::testing::Test
+{
+};
+using MemberClasses =
+    ::testing::Types<CKxLongitudinalStag, CKxExpaJointRabet, CKxBeamDepth, CKxBasePlateThick, CKxBoxGriderSection,
+                     CKxWebWidth, CKxSideSpanCast, CKxZeroBlock, CKxAirVent, CKxWeepHole, CKxCheckHole,
+                     CKxDripChannel, CKxGirderChannels, CKxMidSpanDiaphragm>;
+TYPED_TEST_SUITE(MemberTextForm, MemberClasses);
+} // namespace
+
+TYPED_TEST(MemberTextForm, RoundTripOrVersionLineAlone)
+{
+    const TypeParam source;
+    const std::string text = TextForm(source);
+    TypeParam read;
+    read.ParamClear();
+    const Bytes cleared = StoredBytes(read);
+    LoadText(read, text);
+    if (source.GetVersion() == 1)
+    {
+        EXPECT_TRUE(SamePayload(read, source));
+    }
+    else
+    {
+        EXPECT_EQ(text, std::to_string(source.GetVersion()) + "\n");
+        EXPECT_EQ(Hex(StoredBytes(read)), Hex(cleared));
+    }
 }
