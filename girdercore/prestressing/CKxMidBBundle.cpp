@@ -12,37 +12,6 @@
 namespace
 {
 constexpr double Tolerance = 5e-9;
-
-void Raise(CKmPoint3dArray& line, double dy)
-{
-    for (int i = 0; i < line.GetSize(); ++i)
-        line[i].y += dy;
-}
-
-// First crossing of the unbounded line a-b with the segments of line, in
-// segment order; false when there is none.
-bool FirstCrossing(const CKmPoint3dArray& line, const CKmPoint3d& a, const CKmPoint3d& b, CKmPoint3d& out)
-{
-    for (int i = 1; i < line.GetSize(); ++i)
-    {
-        CKmPoint3d q;
-        if (CKmCurrency::GetLineIntersectLine(line[i - 1], line[i], a, b, q, 0, 1))
-        {
-            out = q;
-            return true;
-        }
-    }
-    return false;
-}
-
-bool PointAtX(const CKmPoint3dArray& line, double x, CKmPoint3d& out)
-{
-    CKmPoint3d q;
-    if (CKmCurrency::GetMultLinePointByCoordinate2(line, x, 1, &q, 1) < 1)
-        return false;
-    out = q;
-    return true;
-}
 } // namespace
 
 void CKxMidBBundle::ParamInit()

@@ -14,35 +14,6 @@ namespace
 constexpr double Tolerance = 5e-9;
 constexpr double Pi = 3.141592653589793;
 
-void Raise(CKmPoint3dArray& line, double dy)
-{
-    for (int i = 0; i < line.GetSize(); ++i)
-        line[i].y += dy;
-}
-
-bool FirstCrossing(const CKmPoint3dArray& line, const CKmPoint3d& a, const CKmPoint3d& b, CKmPoint3d& out)
-{
-    for (int i = 1; i < line.GetSize(); ++i)
-    {
-        CKmPoint3d q;
-        if (CKmCurrency::GetLineIntersectLine(line[i - 1], line[i], a, b, q, 0, 1))
-        {
-            out = q;
-            return true;
-        }
-    }
-    return false;
-}
-
-bool PointAtX(const CKmPoint3dArray& line, double x, CKmPoint3d& out)
-{
-    CKmPoint3d q;
-    if (CKmCurrency::GetMultLinePointByCoordinate2(line, x, 1, &q, 1) < 1)
-        return false;
-    out = q;
-    return true;
-}
-
 // The point of the arc (centre c, radius r, between the directions to p1
 // and p2) on the vertical line x.
 bool ArcPointAtX(const CKmPoint3d& c, double r, const CKmPoint3d& p1, const CKmPoint3d& p2, double x, CKmPoint3d& out)
@@ -435,24 +406,29 @@ int CKxSideBBundle::GetStepBendPOtherParam(double o[16])
     return 1;
 }
 
+std::optional<CKxSideBBundle::OneShift> CKxSideBBundle::OneShiftPlan(double shift, double radius, double straight,
+                                                                      double degrees)
+{
+    if (!BendAngleUsable(degrees))
+        return std::nullopt;
+    double l = 0.0;
+    GetSampleHorizLen(l);
+    OneShift o;
+    o.q = PlanShiftQuantities(shift, radius, straight, degrees * DegToRad);
+    o.rest = l - straight - o.q.run;
+    o.restLessTangent = o.rest - o.q.tangent;
+    return o;
+}
+
 int CKxSideBBundle::GetAntiZRPOtherParam(double& l12, double& l15, double& l16, double& l17, double& l18,
                                          double& l19, double& l24, double& h9, double& h10)
 {
     const double* p = m_ParallelData.m_adValue;
-    if (!BendAngleUsable(p[P3]))
+    const auto o = OneShiftPlan(p[P1], p[P2], p[P4], p[P3]);
+    if (!o)
         return 0;
-    double l = 0.0;
-    GetSampleHorizLen(l);
-    const PlanShift q = PlanShiftQuantities(p[P1], p[P2], p[P4], p[P3] * DegToRad);
-    l12 = q.run;
-    l16 = q.straight;
-    l17 = q.tangent;
-    l18 = q.chord;
-    l19 = q.slope;
-    h9 = q.rise;
-    h10 = q.slopeRise;
-    l15 = l - p[P4] - l12;
-    l24 = l15 - l17;
+    l12 = o->q.run, l15 = o->rest, l16 = o->q.straight, l17 = o->q.tangent, l18 = o->q.chord, l19 = o->q.slope,
+    l24 = o->restLessTangent, h9 = o->q.rise, h10 = o->q.slopeRise;
     return 1;
 }
 
@@ -460,20 +436,11 @@ int CKxSideBBundle::GetAntiZLPOtherParam(double& l14, double& l15, double& l20, 
                                          double& l23, double& l24, double& h12, double& h13)
 {
     const double* p = m_ParallelData.m_adValue;
-    if (!BendAngleUsable(p[P7]))
+    const auto o = OneShiftPlan(p[P5], p[P6], p[P8], p[P7]);
+    if (!o)
         return 0;
-    double l = 0.0;
-    GetSampleHorizLen(l);
-    const PlanShift q = PlanShiftQuantities(p[P5], p[P6], p[P8], p[P7] * DegToRad);
-    l14 = q.run;
-    l20 = q.straight;
-    l21 = q.tangent;
-    l22 = q.chord;
-    l23 = q.slope;
-    h12 = q.rise;
-    h13 = q.slopeRise;
-    l15 = l - p[P8] - l14;
-    l24 = l15 - l21;
+    l14 = o->q.run, l15 = o->rest, l20 = o->q.straight, l21 = o->q.tangent, l22 = o->q.chord, l23 = o->q.slope,
+    l24 = o->restLessTangent, h12 = o->q.rise, h13 = o->q.slopeRise;
     return 1;
 }
 

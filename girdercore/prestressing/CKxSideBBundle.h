@@ -80,4 +80,17 @@ protected:
 
     void StoringOnVer01(CArchive& ar) const override;
     int LoadingOnVer01(CArchive& ar) override;
+
+private:
+    // One plan shift over the whole length S (lateral shift, bend radius,
+    // straight before the bend, angle in degrees): its quantities, the run
+    // from the end of its slanted leg to the far end (L15) and that run less
+    // the tangent (L24); none for an unusable angle.
+    struct OneShift
+    {
+        PlanShift q;
+        double rest;
+        double restLessTangent;
+    };
+    std::optional<OneShift> OneShiftPlan(double shift, double radius, double straight, double degrees);
 };

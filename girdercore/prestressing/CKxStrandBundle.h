@@ -201,6 +201,14 @@ protected:
     // radius; cuts the polyline at the arc's end. False when no arc fits.
     static bool GetArcPt(CKmPoint3d a, CKmPoint3d b, double radius, CKmPoint3dArray& polyline, CKmPoint3d& centre,
                          CKmPoint3d& tangent, bool forward);
+    // Polyline steps of the bottom tendons: every point moved up by dy; the
+    // first crossing of the unbounded line a-b with the segments of line, in
+    // segment order; the point of line at abscissa x. False when there is
+    // none; out is then unchanged.
+    static void Raise(CKmPoint3dArray& line, double dy);
+    static bool FirstCrossing(const CKmPoint3dArray& line, const CKmPoint3d& a, const CKmPoint3d& b,
+                              CKmPoint3d& out);
+    static bool PointAtX(const CKmPoint3dArray& line, double x, CKmPoint3d& out);
     // The sampler the kinds read, or null without a contour.
     CKxTrigidContour* GetTrigidContour();
     // Sum of the lengths of cantilever segments first..last (1 next to the

@@ -277,3 +277,33 @@ void CKxStrandBundle::GetSectBundlePlace(double x, double& vertical, double& lat
         break;
     }
 }
+
+void CKxStrandBundle::Raise(CKmPoint3dArray& line, double dy)
+{
+    for (int i = 0; i < line.GetSize(); ++i)
+        line[i].y += dy;
+}
+
+bool CKxStrandBundle::FirstCrossing(const CKmPoint3dArray& line, const CKmPoint3d& a, const CKmPoint3d& b,
+                                    CKmPoint3d& out)
+{
+    for (int i = 1; i < line.GetSize(); ++i)
+    {
+        CKmPoint3d q;
+        if (CKmCurrency::GetLineIntersectLine(line[i - 1], line[i], a, b, q, 0, 1))
+        {
+            out = q;
+            return true;
+        }
+    }
+    return false;
+}
+
+bool CKxStrandBundle::PointAtX(const CKmPoint3dArray& line, double x, CKmPoint3d& out)
+{
+    CKmPoint3d q;
+    if (CKmCurrency::GetMultLinePointByCoordinate2(line, x, 1, &q, 1) < 1)
+        return false;
+    out = q;
+    return true;
+}
