@@ -3,6 +3,7 @@
 #include "CKxBoxSectionMarkSet.h"
 #include "CastBarSection.h"
 #include "CastBarText.h"
+#include "SegmentBarText.h"
 
 #include "CKrBoxSection.h"
 #include "CKxTrigidContour.h"
@@ -46,7 +47,7 @@ bool CKxDrawSteelCast::DrawWorking(const CKmPoint3d& origin)
 {
     for (int v = 0; v < 3; ++v) {
         if (!(m_dViewScale[v] > 0.0)) {
-            castbar::Refuse(L"现浇段钢筋：绘图比例必须大于0，未绘制！\n");
+            segmentbar::Refuse(L"现浇段钢筋：绘图比例必须大于0，未绘制！\n");
             return false;
         }
     }
@@ -79,7 +80,7 @@ bool CKxDrawSteelCast::DrawSection(const CKmPoint3d& p)
     m_CantiSectNum = contour.m_TrigidContour[m_TrigidIndex].m_LongitudinalStag.m_iSegmentCount;
     CString title;
     title.Format(L"E—E（%d#截面）", GetTranSectNum());
-    DrawTitle(p, title, castbar::ScaleText(m_dViewScale[kSectionView]));
+    DrawTitle(p, title, segmentbar::ScaleText(m_dViewScale[kSectionView]));
     CreateDimstyleByScale(m_dViewScale[kSectionView], 1, CKdEnum::UnitCM);
     SetCurDimstyle(m_dViewScale[kSectionView]);
     const CKmPoint3d q = p - CKmVector3d(0.0, 40.0, 0.0);

@@ -3,6 +3,7 @@
 #include "CKxBoxSectionMarkSet.h"
 #include "CastBarSection.h"
 #include "CastBarText.h"
+#include "SegmentBarText.h"
 
 #include "CKrBoxSection.h"
 #include "CKxContourInfo.h"
@@ -67,18 +68,18 @@ bool CKxDrawSteelClosure::CheckDrawable() const
     const double scales[] = {m_dViewScale[kDrawView], m_dViewScale[kPlanView], m_dViewScale[kSectionView]};
     for (double scale : scales) {
         if (!(scale > 0.0)) {
-            castbar::Refuse(L"合拢段钢筋：绘图比例必须大于0，未绘制！\n");
+            segmentbar::Refuse(L"合拢段钢筋：绘图比例必须大于0，未绘制！\n");
             return false;
         }
     }
     // Both spacings step the transverse positions and the erection-bar
     // columns along the segment; zero would never reach its end.
     if (!(m_Steel.m_TransverseSteel.m_dSpace > 0.0)) {
-        castbar::Refuse(L"合拢段钢筋：横向钢筋间距必须大于0，未绘制！\n");
+        segmentbar::Refuse(L"合拢段钢筋：横向钢筋间距必须大于0，未绘制！\n");
         return false;
     }
     if (!(m_Steel.m_AuxiliarySteel.m_dLongSpace > 0.0)) {
-        castbar::Refuse(L"合拢段钢筋：架立钢筋纵向间距必须大于0，未绘制！\n");
+        segmentbar::Refuse(L"合拢段钢筋：架立钢筋纵向间距必须大于0，未绘制！\n");
         return false;
     }
     return true;
@@ -144,7 +145,7 @@ bool CKxDrawSteelClosure::DrawSection(const CKmPoint3d& p, bool side)
     m_CantiSectNum = contour.m_TrigidContour[m_TrigidIndex].m_LongitudinalStag.m_iSegmentCount + 1;
     CString title;
     title.Format(L"E—E（%d#截面）", GetTranSectNum(side));
-    DrawTitle(p, title, castbar::ScaleText(m_dViewScale[kSectionView]));
+    DrawTitle(p, title, segmentbar::ScaleText(m_dViewScale[kSectionView]));
     CreateDimstyleByScale(m_dViewScale[kSectionView], 1, CKdEnum::UnitCM);
     SetCurDimstyle(m_dViewScale[kSectionView]);
     const CKmPoint3d q = p - CKmVector3d(0.0, 30.0, 0.0);

@@ -3,7 +3,7 @@
 #include "CKxDrawSteelClosure.h"
 
 #include "CKxBoxSectionMarkSet.h"
-#include "CastBarText.h"
+#include "SegmentBarText.h"
 
 #include "CKrBoxSection.h"
 #include "CKxTrigidContour.h"
@@ -78,7 +78,7 @@ void CKxDrawSteelClosure::DrawArrow(const CKmPoint3d& pt, double rotation, int m
 int CKxDrawSteelClosure::DrawFacadeOuter(const CKmPoint3d& origin)
 {
     const double scale = m_dViewScale[kDrawView];
-    DrawTitle(origin, L"A-A", castbar::ScaleText(scale));
+    DrawTitle(origin, L"A-A", segmentbar::ScaleText(scale));
     CreateDimstyleByScale(scale, 1, CKdEnum::UnitCM);
     SetCurDimstyle(scale);
     const CKmPointArray& web = m_SteelSection.m_arrLeftWebOuterBar;
@@ -102,7 +102,7 @@ int CKxDrawSteelClosure::DrawFacadeOuter(const CKmPoint3d& origin)
 int CKxDrawSteelClosure::DrawFacadeInner(const CKmPoint3d& origin)
 {
     const double scale = m_dViewScale[kDrawView];
-    DrawTitle(origin, L"B-B", castbar::ScaleText(scale));
+    DrawTitle(origin, L"B-B", segmentbar::ScaleText(scale));
     CreateDimstyleByScale(scale, 1, CKdEnum::UnitCM);
     SetCurDimstyle(scale);
     const double drop = m_FacadeOuterOrigin.y - m_FacadeInnerOrigin.y;

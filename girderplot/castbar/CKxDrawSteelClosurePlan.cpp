@@ -5,7 +5,7 @@
 #include "CKxDrawSteelClosure.h"
 
 #include "CKxBoxSectionMarkSet.h"
-#include "CastBarText.h"
+#include "SegmentBarText.h"
 
 #include "CKrBoxSection.h"
 #include "CKxTrigidContour.h"
@@ -53,8 +53,8 @@ int CKxDrawSteelClosure::DrawPlan(const CKmPoint3d& origin)
     const double scale = m_dViewScale[kPlanView];
     const double wt = PlanTopWidth();
     const double wb = PlanBottomWidth();
-    DrawTitle(origin, L"半C-C", castbar::ScaleText(scale));
-    DrawTitle(CKmPoint3d(origin.x, origin.y - 40.0 - (wt + wb) / 2.0 - 10.0, 0.0), L"半D-D", castbar::ScaleText(scale));
+    DrawTitle(origin, L"半C-C", segmentbar::ScaleText(scale));
+    DrawTitle(CKmPoint3d(origin.x, origin.y - 40.0 - (wt + wb) / 2.0 - 10.0, 0.0), L"半D-D", segmentbar::ScaleText(scale));
     CreateDimstyleByScale(scale, 1, CKdEnum::UnitCM);
     SetCurDimstyle(scale);
     DrawPlanOuter(CKmPoint3d(origin.x, origin.y - 30.0, 0.0));

@@ -1,28 +1,11 @@
 #include "CastBarText.h"
 
-#if !KXPLOT_PREVIEW_BUILD
-#include "CKdGetInput.h"
-#endif
-
 #include "CKmStringOperator.h"
 
 GIRDERPLOT_BEGIN_NAMESPACE
 
 namespace castbar
 {
-CString ScaleText(double scale)
-{
-    return L"1：" + CKmStringOperator::GetRealString(scale, -2);
-}
-
-void Refuse(const CString& text)
-{
-#if !KXPLOT_PREVIEW_BUILD
-    CKdGetInput::Print2CmdLine(text, false);
-#else
-    (void)text;
-#endif
-}
 CStringArray CommonNotes(int erection, double transSpace, double longSpace, double scale)
 {
     CStringArray lines;

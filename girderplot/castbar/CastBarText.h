@@ -9,10 +9,6 @@ GIRDERPLOT_BEGIN_NAMESPACE
 
 namespace castbar
 {
-// "1：" and the scale with at most two decimals ("1：50", "1：50.5").
-CString ScaleText(double scale);
-// One command-line line (the refusal of a sheet set); nothing in the preview build.
-void Refuse(const CString& text);
 // The notes both sheet sets begin with: units, section numbers, the erection
 // bar `erection` at twice the transverse spacing across and at the
 // longitudinal spacing along (spacings in drawing units at `scale`), bar

@@ -1,14 +1,9 @@
 #include "CKxDrawMidSpanDiaphragm.h"
 
 #include "DiaphragmGeometry.h"
+#include "SegmentBarText.h"
 
 #include "CKxTrigidContour.h"
-
-#if !KXPLOT_PREVIEW_BUILD
-#include "CKdGetInput.h"
-#endif
-
-#include "CKmStringOperator.h"
 
 GIRDERPLOT_BEGIN_NAMESPACE
 
@@ -19,20 +14,6 @@ namespace
 constexpr int kFacadeView = 0;
 constexpr int kPlanView = 1;
 constexpr int kSectionView = 2;
-
-CString ScaleText(double scale)
-{
-    return L"1：" + CKmStringOperator::GetRealString(scale, -2);
-}
-
-void Refuse(const CString& text)
-{
-#if !KXPLOT_PREVIEW_BUILD
-    CKdGetInput::Print2CmdLine(text, false);
-#else
-    (void)text;
-#endif
-}
 } // namespace
 
 CKxDrawMidSpanDiaphragm::CKxDrawMidSpanDiaphragm()
@@ -115,12 +96,12 @@ bool CKxDrawMidSpanDiaphragm::CheckDrawable() const
     if (cells < 1 || cells > kMaxCells) {
         CString text;
         text.Format(L"跨中横隔板钢筋：箱室数%d超出1～%d，未绘制！\n", cells, kMaxCells);
-        Refuse(text);
+        segmentbar::Refuse(text);
         return false;
     }
     for (double scale : {m_dViewScale[kFacadeView], m_dViewScale[kPlanView], m_dViewScale[kSectionView]}) {
         if (!Greater(scale, 0.0)) {
-            Refuse(L"跨中横隔板钢筋：绘图比例必须大于0，未绘制！\n");
+            segmentbar::Refuse(L"跨中横隔板钢筋：绘图比例必须大于0，未绘制！\n");
             return false;
         }
     }
@@ -143,7 +124,7 @@ bool CKxDrawMidSpanDiaphragm::CheckDrawable() const
         if (!Greater(s.value, 0.0)) {
             CString text;
             text.Format(L"跨中横隔板钢筋：%s必须大于0，未绘制！\n", s.name);
-            Refuse(text);
+            segmentbar::Refuse(text);
             return false;
         }
     }
@@ -223,7 +204,7 @@ bool CKxDrawMidSpanDiaphragm::DrawSection(const CKmPoint3d& titlePoint)
     title.Format(L"E—E（%d#截面）", GetTranSectNum());
     const double scale = m_dViewScale[kSectionView];
     if constexpr (!KxPlotBuild::kPreview)
-        DrawTitle(titlePoint, title, ScaleText(scale));
+        DrawTitle(titlePoint, title, segmentbar::ScaleText(scale));
     CreateDimstyleByScale(scale, 1, CKdEnum::UnitCM);
     SetCurDimstyle(scale);
     const CKmPoint3d origin = KxPlotBuild::kPreview ? titlePoint : Pt(titlePoint.x, titlePoint.y - 40.0);
@@ -238,7 +219,7 @@ bool CKxDrawMidSpanDiaphragm::DrawSection(const CKmPoint3d& titlePoint)
 int CKxDrawMidSpanDiaphragm::DrawOuterSectFacade(const CKmPoint3d& titlePoint)
 {
     const double scale = m_dViewScale[kFacadeView];
-    DrawTitle(titlePoint, L"A-A", ScaleText(scale));
+    DrawTitle(titlePoint, L"A-A", segmentbar::ScaleText(scale));
     CreateDimstyleByScale(scale, 1, CKdEnum::UnitCM);
     SetCurDimstyle(scale);
     DrawFacadeOuterFrame(Pt(titlePoint.x, titlePoint.y - 30.0));
@@ -255,7 +236,7 @@ int CKxDrawMidSpanDiaphragm::DrawOuterSectFacade(const CKmPoint3d& titlePoint)
 int CKxDrawMidSpanDiaphragm::DrawInnerSectFacade(const CKmPoint3d& titlePoint)
 {
     const double scale = m_dViewScale[kFacadeView];
-    DrawTitle(titlePoint, L"B-B", ScaleText(scale));
+    DrawTitle(titlePoint, L"B-B", segmentbar::ScaleText(scale));
     CreateDimstyleByScale(scale, 1, CKdEnum::UnitCM);
     SetCurDimstyle(scale);
     m_FacadeFramePoints.RemoveAll();
@@ -272,7 +253,7 @@ int CKxDrawMidSpanDiaphragm::DrawInnerSectFacade(const CKmPoint3d& titlePoint)
 int CKxDrawMidSpanDiaphragm::DrawBottomPlan(const CKmPoint3d& titlePoint)
 {
     const double scale = m_dViewScale[kPlanView];
-    DrawTitle(titlePoint, HasChannels() ? L"半C-C" : L"半B-B", ScaleText(scale));
+    DrawTitle(titlePoint, HasChannels() ? L"半C-C" : L"半B-B", segmentbar::ScaleText(scale));
     CreateDimstyleByScale(scale, 1, CKdEnum::UnitCM);
     SetCurDimstyle(scale);
     DrawBPlanOuterFrame(Pt(titlePoint.x, titlePoint.y - 750.0 / scale));
@@ -288,7 +269,7 @@ int CKxDrawMidSpanDiaphragm::DrawBottomPlan(const CKmPoint3d& titlePoint)
 int CKxDrawMidSpanDiaphragm::DrawChannelPlan(const CKmPoint3d& titlePoint)
 {
     const double scale = m_dViewScale[kPlanView];
-    DrawTitle(titlePoint, L"半D-D", ScaleText(scale));
+    DrawTitle(titlePoint, L"半D-D", segmentbar::ScaleText(scale));
     CreateDimstyleByScale(scale, 1, CKdEnum::UnitCM);
     SetCurDimstyle(scale);
     m_ChannelPlanPoints.RemoveAll();

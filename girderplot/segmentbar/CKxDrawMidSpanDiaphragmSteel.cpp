@@ -8,8 +8,6 @@
 #include "CKxTrigidContour.h"
 
 #if !KXPLOT_PREVIEW_BUILD
-#include "CKdDrawDetailTable.h"
-#include "CKdDrawTotalTable.h"
 #include "CKdHoopSteelMark.h"
 #include "CKdLineSteelMark.h"
 #endif
@@ -284,39 +282,13 @@ bool CKxDrawMidSpanDiaphragm::DrawAllSteel(const CKmPoint3d& origin, double)
 
 bool CKxDrawMidSpanDiaphragm::DrawMidSpanDetailTable(const CKmPoint3d& pt, double)
 {
-#if !KXPLOT_PREVIEW_BUILD
-    CKdDrawDetailTable table;
-    table.InitByDocument(this);
-    table.m_objSteelArray = m_SteelMark.DetailRows();
-    table.SetTableTitle(L"本梁段钢筋明细表", CString());
-    table.m_iConcrete = 0;
-    CKdParamTableSteel& options = *table.m_pParamTableSteel;
-    options.m_nSortDiameter = 0;
-    options.m_nMergeColumns = 0;
-    options.m_nUnitWeightColumn = 0;
-    options.m_nWeightColumn = 0;
-    options.m_nTotalWeightColumn = 0;
-    table.DrawTable(pt);
-#else
-    (void)pt;
-#endif
-    return true;
+    return m_SteelMark.DrawDetailTable(*this, pt, L"本梁段钢筋明细表");
 }
 
 bool CKxDrawMidSpanDiaphragm::DrawMidSpanTotalTable(const CKmPoint3d& pt, double)
 {
-#if !KXPLOT_PREVIEW_BUILD
-    CKdDrawTotalTable table;
-    table.InitByDocument(this);
-    table.m_objSteelArray = m_SteelMark.TotalRows();
-    table.m_iCount = m_Contour.m_SpanLayout.m_iMidSpanCount;
-    table.m_strTitle = L"本梁段材料数量表";
-    table.m_strTotalHead = L"全桥合计";
-    table.DrawTable(pt);
-#else
-    (void)pt;
-#endif
-    return true;
+    // No concrete row: the diaphragm's concrete is counted with the mid-span closure.
+    return m_SteelMark.DrawTotalTable(*this, pt, m_Contour.m_SpanLayout.m_iMidSpanCount);
 }
 
 CStringArray CKxDrawMidSpanDiaphragm::NoteLines() const

@@ -38,6 +38,24 @@ std::unique_ptr<CKdSteelMark> NewMark(CKxSteelMarkTable::Kind kind, const CKdSte
 #endif
     return from ? std::make_unique<CKdSteelMark>(*from) : std::make_unique<CKdSteelMark>();
 }
+
+#if !KXPLOT_PREVIEW_BUILD
+// The quantity table of the rows, with the concrete row when there is one.
+void DrawTotal(const CKdDocument& owner, const CKmPoint3d& at, int count,
+               const CArray<CKdDrawTotalTableSteel, const CKdDrawTotalTableSteel&>& rows,
+               const CKdDrawTotalTableConcrete* concrete)
+{
+    CKdDrawTotalTable table;
+    table.InitByDocument(&owner);
+    table.m_objSteelArray = rows;
+    if (concrete)
+        table.m_objConcreteArray.Add(*concrete);
+    table.m_iCount = count;
+    table.m_strTitle = L"本梁段材料数量表";
+    table.m_strTotalHead = L"全桥合计";
+    table.DrawTable(at);
+}
+#endif
 } // namespace
 
 CKxSteelMarkTable::CKxSteelMarkTable(const CKxSteelMarkTable& src)
@@ -184,23 +202,30 @@ bool CKxSteelMarkTable::DrawTotalTable(const CKdDocument& owner, const CKmPoint3
                                        double concreteVolume, const SlotFilter& skip) const
 {
 #if !KXPLOT_PREVIEW_BUILD
-    CKdDrawTotalTable table;
-    table.InitByDocument(&owner);
-    table.m_objSteelArray = TotalRows(skip);
     CKdDrawTotalTableConcrete concrete;
     concrete.m_iGrade = concreteGrade;
     concrete.m_dVolume = concreteVolume;
-    table.m_objConcreteArray.Add(concrete);
-    table.m_iCount = count;
-    table.m_strTitle = L"本梁段材料数量表";
-    table.m_strTotalHead = L"全桥合计";
-    table.DrawTable(at);
+    DrawTotal(owner, at, count, TotalRows(skip), &concrete);
 #else
     (void)owner;
     (void)at;
     (void)count;
     (void)concreteGrade;
     (void)concreteVolume;
+    (void)skip;
+#endif
+    return true;
+}
+
+bool CKxSteelMarkTable::DrawTotalTable(const CKdDocument& owner, const CKmPoint3d& at, int count,
+                                       const SlotFilter& skip) const
+{
+#if !KXPLOT_PREVIEW_BUILD
+    DrawTotal(owner, at, count, TotalRows(skip), nullptr);
+#else
+    (void)owner;
+    (void)at;
+    (void)count;
     (void)skip;
 #endif
     return true;

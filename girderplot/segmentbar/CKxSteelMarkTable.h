@@ -77,6 +77,9 @@ public:
     // whole-bridge column "全桥合计" for `count` such segments. Always true.
     bool DrawTotalTable(const CKdDocument& owner, const CKmPoint3d& at, int count, int concreteGrade,
                         double concreteVolume, const SlotFilter& skip = {}) const;
+    // The same table without a concrete row. Always true.
+    bool DrawTotalTable(const CKdDocument& owner, const CKmPoint3d& at, int count,
+                        const SlotFilter& skip = {}) const;
 
 private:
     std::array<std::unique_ptr<CKdSteelMark>, kSlotCount> m_pMark;
