@@ -251,9 +251,7 @@ int CKxMidBBundle::GetStrandRowItemVert(CKxStrandTableRowItem& row)
     const wchar_t* g = L"竖弯参数";
     AddCodeCell(row);
     AddCell(row, g, L"L/2", l / 2.0 * 100.0, 0);
-    AddCell(row, g, L"h1", o[6] * 100.0, 0);
-    AddCell(row, g, L"R1", e[E2] * 100.0, 0);
-    AddCell(row, g, L"a%%d", e[E3], 0);
+    AddBendCells(row, g, {L"h1", L"R1", L"a%%d"}, o[6], 0, e[E2], e[E3]);
     AddCell(row, g, L"b%%d", CKmCurrency::Degrees(o[10]), 0);
     AddLengthCells(row, g, {{L"L1", o[0]}, {L"L2", o[1]}, {L"L3", o[2]}, {L"L4", o[3]}, {L"L5", o[4]},
                             {L"L6", o[5]}, {L"h2", o[7]}, {L"h3", o[8]}, {L"h4", o[9]}});

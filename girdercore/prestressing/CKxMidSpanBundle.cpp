@@ -58,9 +58,7 @@ int CKxMidSpanBundle::AddAntiZPlanCells(CKxStrandTableRowItem& row, const wchar_
     const double* p = m_ParallelData.m_adValue;
     const wchar_t* g = L"平弯参数";
     AddCodeCell(row);
-    AddCell(row, g, labels[0], p[P1] * 100.0, 0);
-    AddCell(row, g, L"R2", p[P2] * 100.0, 0);
-    AddCell(row, g, labels[1], p[P3], 0);
+    AddBendCells(row, g, {labels[0], L"R2", labels[1]}, p[P1], 0, p[P2], p[P3]);
     AddLengthCells(row, g, {{L"L7", p[P4]}, {L"L8", o->run}, {L"L9", o->toMid}, {L"L10", o->straight},
                             {L"L11", o->tangent}, {L"L12", o->chord}, {L"L13", o->slope},
                             {L"L14", o->toMidLessTangent}, {labels[2], o->rise}, {labels[3], o->slopeRise}});

@@ -57,9 +57,7 @@ int CKxMidTBundle::GetStrandRowItemVert(CKxStrandTableRowItem& row)
     const wchar_t* g = L"竖弯参数";
     AddCodeCell(row);
     AddCell(row, g, L"L/2", l / 2.0 * 100.0, 0);
-    AddCell(row, g, L"h1", e[E1] * 100.0, 0);
-    AddCell(row, g, L"R1", e[E2] * 100.0, 0);
-    AddCell(row, g, L"a%%d", e[E3], 0);
+    AddBendCells(row, g, {L"h1", L"R1", L"a%%d"}, e[E1], 0, e[E2], e[E3]);
     AddLengthCells(row, g, {{L"L1", q->l1}, {L"L2", q->l2}, {L"L3", q->l3}, {L"L4", q->l4}, {L"L5", q->l5},
                             {L"L6", q->l6}, {L"h2", q->h2}, {L"h3", q->h3}});
     return 1;

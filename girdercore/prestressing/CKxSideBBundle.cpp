@@ -462,31 +462,17 @@ int CKxSideBBundle::GetStrandRowItemVert(CKxStrandTableRowItem& row)
     AddCodeCell(row);
     const wchar_t* common = L"公用参数";
     AddCell(row, common, L"L", l * 100.0, 0);
-    AddCell(row, common, L"L3", o[2] * 100.0, -1);
-    AddCell(row, common, L"L10", o[9] * 100.0, -1);
+    AddLengthCells(row, common, {{L"L3", o[2]}, {L"L10", o[9]}});
     const wchar_t* beam = L"梁端竖弯参数";
     AddCell(row, beam, L"L0", e[E8] * 100.0, 0);
-    AddCell(row, beam, L"h1", e[E1] * 100.0, 1);
-    AddCell(row, beam, L"R1", e[E2] * 100.0, 0);
-    AddCell(row, beam, L"a%%d", e[E3], 0);
-    AddCell(row, beam, L"L1", o[0] * 100.0, -1);
-    AddCell(row, beam, L"L4", o[3] * 100.0, -1);
-    AddCell(row, beam, L"L5", o[4] * 100.0, -1);
-    AddCell(row, beam, L"L6", o[5] * 100.0, -1);
-    AddCell(row, beam, L"h2", o[10] * 100.0, -1);
-    AddCell(row, beam, L"h3", o[11] * 100.0, -1);
+    AddBendCells(row, beam, {L"h1", L"R1", L"a%%d"}, e[E1], 1, e[E2], e[E3]);
+    AddLengthCells(row, beam, {{L"L1", o[0]}, {L"L4", o[3]}, {L"L5", o[4]}, {L"L6", o[5]}, {L"h2", o[10]},
+                               {L"h3", o[11]}});
     const wchar_t* other = L"非梁端竖弯参数";
-    AddCell(row, other, L"h4", o[12] * 100.0, -1);
-    AddCell(row, other, L"R2", e[E6] * 100.0, 0);
-    AddCell(row, other, L"b%%d", e[E7], 0);
+    AddBendCells(row, other, {L"h4", L"R2", L"b%%d"}, o[12], -1, e[E6], e[E7]);
     AddCell(row, other, L"c%%d", o[16] * 180.0 / Pi, 0);
-    AddCell(row, other, L"L2", o[1] * 100.0, -1);
-    AddCell(row, other, L"L7", o[6] * 100.0, -1);
-    AddCell(row, other, L"L8", o[7] * 100.0, -1);
-    AddCell(row, other, L"L9", o[8] * 100.0, -1);
-    AddCell(row, other, L"h5", o[13] * 100.0, -1);
-    AddCell(row, other, L"h6", o[14] * 100.0, -1);
-    AddCell(row, other, L"h7", o[15] * 100.0, -1);
+    AddLengthCells(row, other, {{L"L2", o[1]}, {L"L7", o[6]}, {L"L8", o[7]}, {L"L9", o[8]}, {L"h5", o[13]},
+                                {L"h6", o[14]}, {L"h7", o[15]}});
     return 1;
 }
 
@@ -524,9 +510,7 @@ int CKxSideBBundle::GetStrandRowItemPara(CKxStrandTableRowItem& row)
     if (beamEnd)
     {
         const wchar_t* g = L"梁端平弯参数";
-        AddCell(row, g, L"h8", p[P1] * 100.0, 0);
-        AddCell(row, g, L"R3", p[P2] * 100.0, 0);
-        AddCell(row, g, L"d%%d", p[P3], 0);
+        AddBendCells(row, g, {L"h8", L"R3", L"d%%d"}, p[P1], 0, p[P2], p[P3]);
         AddCell(row, g, L"L11", p[P4] * 100.0, -1);
         const wchar_t* columns[] = {L"L12", L"L16", L"L17", L"L18", L"L19", L"h9", L"h10"};
         const int index[] = {0, 2, 3, 4, 5, 7, 8};

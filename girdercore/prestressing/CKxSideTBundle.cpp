@@ -191,25 +191,11 @@ int CKxSideTBundle::GetStrandRowItemVert(CKxStrandTableRowItem& row)
     AddCell(row, common, L"L3", l3 * 100.0, 0);
     AddCell(row, common, L"L10", l10 * 100.0, 0);
     const wchar_t* beam = L"梁端竖弯参数";
-    AddCell(row, beam, L"h1", e[E1] * 100.0, 0);
-    AddCell(row, beam, L"R1", e[E2] * 100.0, 0);
-    AddCell(row, beam, L"a%%d", e[E3], 0);
-    AddCell(row, beam, L"L1", l1 * 100.0, -1);
-    AddCell(row, beam, L"L4", l4 * 100.0, -1);
-    AddCell(row, beam, L"L5", l5 * 100.0, -1);
-    AddCell(row, beam, L"L6", l6 * 100.0, -1);
-    AddCell(row, beam, L"h2", h2 * 100.0, -1);
-    AddCell(row, beam, L"h3", h3 * 100.0, -1);
+    AddBendCells(row, beam, {L"h1", L"R1", L"a%%d"}, e[E1], 0, e[E2], e[E3]);
+    AddLengthCells(row, beam, {{L"L1", l1}, {L"L4", l4}, {L"L5", l5}, {L"L6", l6}, {L"h2", h2}, {L"h3", h3}});
     const wchar_t* other = L"非梁端竖弯参数";
-    AddCell(row, other, L"h4", e[E5] * 100.0, -1);
-    AddCell(row, other, L"R2", e[E6] * 100.0, 0);
-    AddCell(row, other, L"b%%d", e[E7], 0);
-    AddCell(row, other, L"L2", l2 * 100.0, -1);
-    AddCell(row, other, L"L7", l7 * 100.0, -1);
-    AddCell(row, other, L"L8", l8 * 100.0, -1);
-    AddCell(row, other, L"L9", l9 * 100.0, -1);
-    AddCell(row, other, L"h5", h5 * 100.0, -1);
-    AddCell(row, other, L"h6", h6 * 100.0, -1);
+    AddBendCells(row, other, {L"h4", L"R2", L"b%%d"}, e[E5], -1, e[E6], e[E7]);
+    AddLengthCells(row, other, {{L"L2", l2}, {L"L7", l7}, {L"L8", l8}, {L"L9", l9}, {L"h5", h5}, {L"h6", h6}});
     return 1;
 }
 
@@ -233,19 +219,9 @@ int CKxSideTBundle::GetStrandRowItemPara(CKxStrandTableRowItem& row)
             return 0;
         AddCodeCell(row);
         AddCell(row, beam, L"L", s * 100.0, 0);
-        AddCell(row, beam, L"h7", p[P1] * 100.0, 0);
-        AddCell(row, beam, L"R3", p[P2] * 100.0, 0);
-        AddCell(row, beam, L"c%%d", p[P3], 0);
-        AddCell(row, beam, L"L11", p[P4] * 100.0, -1);
-        AddCell(row, beam, L"L12", l12 * 100.0, -1);
-        AddCell(row, beam, L"L15", l15 * 100.0, -1);
-        AddCell(row, beam, L"L16", l16 * 100.0, -1);
-        AddCell(row, beam, L"L17", l17 * 100.0, -1);
-        AddCell(row, beam, L"L18", l18 * 100.0, -1);
-        AddCell(row, beam, L"L19", l19 * 100.0, -1);
-        AddCell(row, beam, L"L24", l24 * 100.0, -1);
-        AddCell(row, beam, L"h8", h8 * 100.0, -1);
-        AddCell(row, beam, L"h9", h9 * 100.0, -1);
+        AddBendCells(row, beam, {L"h7", L"R3", L"c%%d"}, p[P1], 0, p[P2], p[P3]);
+        AddLengthCells(row, beam, {{L"L11", p[P4]}, {L"L12", l12}, {L"L15", l15}, {L"L16", l16}, {L"L17", l17},
+                                   {L"L18", l18}, {L"L19", l19}, {L"L24", l24}, {L"h8", h8}, {L"h9", h9}});
         return 1;
     }
     case CKxStrandParallelData::ParallelTwoBend:
@@ -256,29 +232,13 @@ int CKxSideTBundle::GetStrandRowItemPara(CKxStrandTableRowItem& row)
         AddCodeCell(row);
         AddCell(row, beam, L"L", s * 100.0, 0);
         AddCell(row, beam, L"L24", l24 * 100.0, 0);
-        AddCell(row, beam, L"h7", p[P1] * 100.0, 0);
-        AddCell(row, beam, L"R3", p[P2] * 100.0, 0);
-        AddCell(row, beam, L"c%%d", p[P3], 0);
-        AddCell(row, beam, L"L11", p[P4] * 100.0, -1);
-        AddCell(row, beam, L"L15", l15 * 100.0, -1);
-        AddCell(row, beam, L"L16", l16 * 100.0, -1);
-        AddCell(row, beam, L"L17", l17 * 100.0, -1);
-        AddCell(row, beam, L"L18", l18 * 100.0, -1);
-        AddCell(row, beam, L"L19", l19 * 100.0, -1);
-        AddCell(row, beam, L"h8", h8 * 100.0, -1);
-        AddCell(row, beam, L"h9", h9 * 100.0, -1);
+        AddBendCells(row, beam, {L"h7", L"R3", L"c%%d"}, p[P1], 0, p[P2], p[P3]);
+        AddLengthCells(row, beam, {{L"L11", p[P4]}, {L"L15", l15}, {L"L16", l16}, {L"L17", l17}, {L"L18", l18},
+                                   {L"L19", l19}, {L"h8", h8}, {L"h9", h9}});
         const wchar_t* other = L"非梁端平弯参数";
-        AddCell(row, other, L"h10", p[P5] * 100.0, -1);
-        AddCell(row, other, L"R4", p[P6] * 100.0, 0);
-        AddCell(row, other, L"d%%d", p[P7], 0);
-        AddCell(row, other, L"L13", p[P8] * 100.0, -1);
-        AddCell(row, other, L"L14", l14 * 100.0, -1);
-        AddCell(row, other, L"L20", l20 * 100.0, -1);
-        AddCell(row, other, L"L21", l21 * 100.0, -1);
-        AddCell(row, other, L"L22", l22 * 100.0, -1);
-        AddCell(row, other, L"L23", l23 * 100.0, -1);
-        AddCell(row, other, L"h11", h11 * 100.0, -1);
-        AddCell(row, other, L"h12", h12 * 100.0, -1);
+        AddBendCells(row, other, {L"h10", L"R4", L"d%%d"}, p[P5], -1, p[P6], p[P7]);
+        AddLengthCells(row, other, {{L"L13", p[P8]}, {L"L14", l14}, {L"L20", l20}, {L"L21", l21}, {L"L22", l22},
+                                    {L"L23", l23}, {L"h11", h11}, {L"h12", h12}});
         return 1;
     }
     default:

@@ -374,6 +374,14 @@ int CKxStrandBundle::Down1BendControlPoints(double start, double endShift, CKmPo
     return 1;
 }
 
+void CKxStrandBundle::AddBendCells(CKxStrandTableRowItem& row, const wchar_t* group, const wchar_t* const (&names)[3],
+                                   double rise, int riseDecimals, double radius, double degrees)
+{
+    AddCell(row, group, names[0], rise * 100.0, riseDecimals);
+    AddCell(row, group, names[1], radius * 100.0, 0);
+    AddCell(row, group, names[2], degrees, 0);
+}
+
 void CKxStrandBundle::AddLengthCells(CKxStrandTableRowItem& row, const wchar_t* group,
                                      std::initializer_list<std::pair<const wchar_t*, double>> cells)
 {
@@ -407,9 +415,7 @@ int CKxStrandBundle::AddDown1BendVertCells(CKxStrandTableRowItem& row)
     const double* e = m_VertData.m_adValue;
     const wchar_t* g = L"竖弯参数";
     AddVertLineCells(row, s);
-    AddCell(row, g, L"h1", e[E1] * 100.0, 0);
-    AddCell(row, g, L"R1", e[E2] * 100.0, 0);
-    AddCell(row, g, L"a%%d", e[E3], 0);
+    AddBendCells(row, g, {L"h1", L"R1", L"a%%d"}, e[E1], 0, e[E2], e[E3]);
     AddLengthCells(row, g, {{L"L1", q->l1}, {L"L2", q->l2}, {L"L3", q->l3}, {L"L4", q->l4}, {L"L5", q->l5},
                             {L"L6", q->l6}, {L"h2", q->h2}, {L"h3", q->h3}});
     return 1;

@@ -256,6 +256,11 @@ protected:
     int Down1BendControlPoints(double start, double endShift, CKmPoint3dArray& ends, CKmPoint3dArray& points);
     // The code, L/2 and h0 cells of a straight elevation.
     void AddVertLineCells(CKxStrandTableRowItem& row, double s);
+    // The three cells of one bend, names = {rise, radius, angle}: the rise
+    // in centimetres printed with riseDecimals, the radius in centimetres,
+    // the angle in degrees.
+    static void AddBendCells(CKxStrandTableRowItem& row, const wchar_t* group, const wchar_t* const (&names)[3],
+                             double rise, int riseDecimals, double radius, double degrees);
     // Length cells in centimetres with the default decimals, one a column.
     static void AddLengthCells(CKxStrandTableRowItem& row, const wchar_t* group,
                                std::initializer_list<std::pair<const wchar_t*, double>> cells);

@@ -80,9 +80,7 @@ int CKxTopBundle::AddKindVertCells(CKxStrandTableRowItem& row, double s)
     const double* e = m_VertData.m_adValue;
     const wchar_t* g = L"竖弯参数";
     AddVertLineCells(row, s);
-    AddCell(row, g, L"h1", e[E1] * 100.0, 0);
-    AddCell(row, g, L"R1", e[E2] * 100.0, 0);
-    AddCell(row, g, L"a%%d", e[E3], 0);
+    AddBendCells(row, g, {L"h1", L"R1", L"a%%d"}, e[E1], 0, e[E2], e[E3]);
     AddLengthCells(row, g, {{L"L1", e[E4]}, {L"L2", l2}, {L"L3", l3}, {L"L4", l4}, {L"L5", l5}, {L"L6", l6},
                             {L"L7", l7}, {L"L8", l8}, {L"h2", h2}, {L"h3", h3}});
     return 1;
@@ -102,9 +100,7 @@ int CKxTopBundle::GetStrandRowItemPara(CKxStrandTableRowItem& row)
     const double* p = m_ParallelData.m_adValue;
     const wchar_t* g = L"平弯参数";
     AddCodeCell(row);
-    AddCell(row, g, L"h4", p[P1] * 100.0, 0);
-    AddCell(row, g, L"R2", p[P2] * 100.0, 0);
-    AddCell(row, g, L"b%%d", p[P3], 0);
+    AddBendCells(row, g, {L"h4", L"R2", L"b%%d"}, p[P1], 0, p[P2], p[P3]);
     AddLengthCells(row, g, {{L"L9", p[P4]}, {L"L10", l10}, {L"L11", l11}, {L"L12", l12}, {L"L13", l13}, {L"L14", l14},
                             {L"L15", l15}, {L"L16", l16}, {L"h5", h5}, {L"h6", h6}});
     return 1;

@@ -64,9 +64,7 @@ int CKxWebBundle::AddKindVertCells(CKxStrandTableRowItem& row, double s)
     const double* e = m_VertData.m_adValue;
     const wchar_t* g = L"竖弯参数";
     AddVertLineCells(row, s);
-    AddCell(row, g, L"h1", h1 * 100.0, 0);
-    AddCell(row, g, L"R1", e[E2] * 100.0, 0);
-    AddCell(row, g, L"a%%d", e[E3], 0);
+    AddBendCells(row, g, {L"h1", L"R1", L"a%%d"}, h1, 0, e[E2], e[E3]);
     AddLengthCells(row, g, {{L"L1", l1}, {L"L2", l2}, {L"h2", h2}, {L"h3", h3}});
     return 1;
 }
