@@ -15,19 +15,13 @@ void CKxCantileverBundle::ParamScale(double factor)
     m_dReserved *= factor;
 }
 
-int CKxCantileverBundle::SetReserved(double reserved)
-{
-    m_dReserved = reserved;
-    return 1;
-}
-
 int CKxCantileverBundle::GetDown1BendVOtherParam(double& l1, double& l2, double& l3, double& l4, double& l5,
                                                  double& l6, double& h2, double& h3)
 {
     return Down1BendParams(l1, l2, l3, l4, l5, l6, h2, h3);
 }
 
-int CKxCantileverBundle::AddVertCells(CKxStrandTableRowItem& row)
+int CKxCantileverBundle::GetStrandRowItemVert(CKxStrandTableRowItem& row)
 {
     double s = 0.0;
     if (!GetSampleHorizLen(s))

@@ -32,12 +32,6 @@ void CKxMidBBundle::ParamScale(double factor)
     m_dBReserved *= factor;
 }
 
-int CKxMidBBundle::SetBReserved(double value)
-{
-    m_dBReserved = value;
-    return 1;
-}
-
 CString CKxMidBBundle::GetBundleCode()
 {
     return CString(L"Z") + CKxStrandBundle::GetBundleCode();

@@ -18,7 +18,7 @@ public:
     void ParamScale(double factor) override;
 
     double GetBReserved() const { return m_dBReserved; }
-    int SetBReserved(double value);
+    int SetBReserved(double value) { return SetValue(m_dBReserved, value); }
 
     int GetDefaultMinKey() override { return 6001; }
     CString GetBundleCode() override;

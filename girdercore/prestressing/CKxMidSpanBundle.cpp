@@ -16,12 +16,6 @@ void CKxMidSpanBundle::ParamScale(double factor)
     m_dReserved *= factor;
 }
 
-int CKxMidSpanBundle::SetReserved(double value)
-{
-    m_dReserved = value;
-    return 1;
-}
-
 int CKxMidSpanBundle::GetSampleHorizLen(double& length)
 {
     m_iContourIndex = 0;
@@ -35,12 +29,7 @@ int CKxMidSpanBundle::GetSampleHorizLen(double& length)
 int CKxMidSpanBundle::GetAntiZPOtherParam(double& o1, double& o2, double& o3, double& o4, double& o5, double& o6,
                                           double& o7, double& o8, double& o9)
 {
-    const auto o = AntiZPlanQuantities();
-    if (!o)
-        return 0;
-    o1 = o->run, o2 = o->toMid, o3 = o->straight, o4 = o->tangent, o5 = o->chord, o6 = o->slope,
-    o7 = o->toMidLessTangent, o8 = o->rise, o9 = o->slopeRise;
-    return 1;
+    return AntiZPlanParams(o1, o2, o3, o4, o5, o6, o7, o8, o9);
 }
 
 int CKxMidSpanBundle::GetStrandRowItem(CKxStrandTableRowItem& row)

@@ -13,7 +13,7 @@ public:
     void ParamScale(double factor) override;
 
     double GetReserved() const { return m_dReserved; }
-    int SetReserved(double value);
+    int SetReserved(double value) { return SetValue(m_dReserved, value); }
 
     // Elevation, plan and cutting rows in turn.
     int GetStrandRowItem(CKxStrandTableRowItem& row) override;

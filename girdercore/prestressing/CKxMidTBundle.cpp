@@ -23,12 +23,6 @@ void CKxMidTBundle::ParamScale(double factor)
     m_dTReserved *= factor;
 }
 
-int CKxMidTBundle::SetTReserved(double value)
-{
-    m_dTReserved = value;
-    return 1;
-}
-
 CString CKxMidTBundle::GetBundleCode()
 {
     return CString(L"ZH") + CKxStrandBundle::GetBundleCode();

@@ -16,7 +16,7 @@ public:
     void ParamScale(double factor) override;
 
     double GetTReserved() const { return m_dTReserved; }
-    int SetTReserved(double value);
+    int SetTReserved(double value) { return SetValue(m_dTReserved, value); }
 
     int GetDefaultMinKey() override { return 4001; }
     CString GetBundleCode() override;

@@ -50,18 +50,6 @@ void CKxSideBBundle::ParamScale(double factor)
     m_dNoBeamReserved *= factor;
 }
 
-int CKxSideBBundle::SetBReserved(double value)
-{
-    m_dBReserved = value;
-    return 1;
-}
-
-int CKxSideBBundle::SetNoBeamReserved(double value)
-{
-    m_dNoBeamReserved = value;
-    return 1;
-}
-
 CString CKxSideBBundle::GetBundleCode()
 {
     return CString(L"B") + CKxStrandBundle::GetBundleCode();
@@ -507,28 +495,24 @@ int CKxSideBBundle::GetStrandRowItemPara(CKxStrandTableRowItem& row)
     AddCodeCell(row);
     AddCell(row, L"公用参数", L"L15", l15 * 100.0, -1);
     AddCell(row, L"公用参数", L"L24", l24 * 100.0, -1);
+    // One shift's cells: its bend, its straight, then the quantities of the
+    // table (all but L15 and L24, which are shared) from its outputs.
+    const auto addShift = [&](const wchar_t* g, const wchar_t* const (&bend)[3], double rise, int riseDecimals,
+                              double radius, double degrees, const wchar_t* straightName, double straight,
+                              const wchar_t* const (&columns)[7], const double (&values)[9])
+    {
+        AddBendCells(row, g, bend, rise, riseDecimals, radius, degrees);
+        AddCell(row, g, straightName, straight * 100.0, -1);
+        const int index[] = {0, 2, 3, 4, 5, 7, 8};
+        for (int i = 0; i < 7; ++i)
+            AddCell(row, g, columns[i], values[index[i]] * 100.0, -1);
+    };
     if (beamEnd)
-    {
-        const wchar_t* g = L"梁端平弯参数";
-        AddBendCells(row, g, {L"h8", L"R3", L"d%%d"}, p[P1], 0, p[P2], p[P3]);
-        AddCell(row, g, L"L11", p[P4] * 100.0, -1);
-        const wchar_t* columns[] = {L"L12", L"L16", L"L17", L"L18", L"L19", L"h9", L"h10"};
-        const int index[] = {0, 2, 3, 4, 5, 7, 8};
-        for (int i = 0; i < 7; ++i)
-            AddCell(row, g, columns[i], r[index[i]] * 100.0, -1);
-    }
+        addShift(L"梁端平弯参数", {L"h8", L"R3", L"d%%d"}, p[P1], 0, p[P2], p[P3], L"L11", p[P4],
+                 {L"L12", L"L16", L"L17", L"L18", L"L19", L"h9", L"h10"}, r);
     if (otherEnd)
-    {
-        const wchar_t* g = L"非梁端平弯参数";
-        AddCell(row, g, L"h11", p[P5] * 100.0, beamEnd ? -1 : 0);
-        AddCell(row, g, L"R4", p[P6] * 100.0, 0);
-        AddCell(row, g, L"e%%d", p[P7], 0);
-        AddCell(row, g, L"L13", p[P8] * 100.0, -1);
-        const wchar_t* columns[] = {L"L14", L"L20", L"L21", L"L22", L"L23", L"h12", L"h13"};
-        const int index[] = {0, 2, 3, 4, 5, 7, 8};
-        for (int i = 0; i < 7; ++i)
-            AddCell(row, g, columns[i], q[index[i]] * 100.0, -1);
-    }
+        addShift(L"非梁端平弯参数", {L"h11", L"R4", L"e%%d"}, p[P5], beamEnd ? -1 : 0, p[P6], p[P7], L"L13", p[P8],
+                 {L"L14", L"L20", L"L21", L"L22", L"L23", L"h12", L"h13"}, q);
     return 1;
 }
 

@@ -18,9 +18,9 @@ public:
     void ParamScale(double factor) override;
 
     double GetBReserved() const { return m_dBReserved; }
-    int SetBReserved(double value);
+    int SetBReserved(double value) { return SetValue(m_dBReserved, value); }
     double GetNoBeamReserved() const { return m_dNoBeamReserved; }
-    int SetNoBeamReserved(double value);
+    int SetNoBeamReserved(double value) { return SetValue(m_dNoBeamReserved, value); }
 
     // Elevation row, then the cutting row; the plan row is separate.
     int GetStrandRowItem(CKxStrandTableRowItem& row) override;

@@ -26,24 +26,6 @@ void CKxSideTBundle::ParamScale(double factor)
     m_dNoBeamReserved *= factor;
 }
 
-int CKxSideTBundle::SetTopReserved(double value)
-{
-    m_dTopReserved = value;
-    return 1;
-}
-
-int CKxSideTBundle::SetBeamReserved(double value)
-{
-    m_dBeamReserved = value;
-    return 1;
-}
-
-int CKxSideTBundle::SetNoBeamReserved(double value)
-{
-    m_dNoBeamReserved = value;
-    return 1;
-}
-
 int CKxSideTBundle::GetSampleHorizLen(double& length)
 {
     m_iContourIndex = 0;
@@ -130,12 +112,7 @@ int CKxSideTBundle::GetDown2BendVOtherParam(double& l1, double& l2, double& l3, 
 int CKxSideTBundle::GetAntiZPOtherParam(double& l12, double& l15, double& l16, double& l17, double& l18,
                                         double& l19, double& l24, double& h8, double& h9)
 {
-    const auto o = AntiZPlanQuantities();
-    if (!o)
-        return 0;
-    l12 = o->run, l15 = o->toMid, l16 = o->straight, l17 = o->tangent, l18 = o->chord, l19 = o->slope,
-    l24 = o->toMidLessTangent, h8 = o->rise, h9 = o->slopeRise;
-    return 1;
+    return AntiZPlanParams(l12, l15, l16, l17, l18, l19, l24, h8, h9);
 }
 
 int CKxSideTBundle::GetTwoBendPOtherParam(double& l12, double& l14, double& l15, double& l16, double& l17,

@@ -15,9 +15,9 @@ public:
     void ParamCopy(const CKxSideTBundle& src) { *this = src; }
     void ParamScale(double factor) override;
 
-    int SetTopReserved(double value);
-    int SetBeamReserved(double value);
-    int SetNoBeamReserved(double value);
+    int SetTopReserved(double value) { return SetValue(m_dTopReserved, value); }
+    int SetBeamReserved(double value) { return SetValue(m_dBeamReserved, value); }
+    int SetNoBeamReserved(double value) { return SetValue(m_dNoBeamReserved, value); }
     double GetTopReserved() const { return m_dTopReserved; }
     double GetBeamReserved() const { return m_dBeamReserved; }
     double GetNoBeamReserved() const { return m_dNoBeamReserved; }

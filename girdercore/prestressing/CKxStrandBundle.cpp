@@ -396,6 +396,17 @@ void CKxStrandBundle::AddVertLineCells(CKxStrandTableRowItem& row, double s)
     AddCell(row, L"竖弯参数", L"h0", m_VertData.m_adValue[E0] * 100.0, 0);
 }
 
+int CKxStrandBundle::AntiZPlanParams(double& o1, double& o2, double& o3, double& o4, double& o5, double& o6,
+                                     double& o7, double& o8, double& o9)
+{
+    const auto o = AntiZPlanQuantities();
+    if (!o)
+        return 0;
+    o1 = o->run, o2 = o->toMid, o3 = o->straight, o4 = o->tangent, o5 = o->chord, o6 = o->slope,
+    o7 = o->toMidLessTangent, o8 = o->rise, o9 = o->slopeRise;
+    return 1;
+}
+
 int CKxStrandBundle::Down1BendParams(double& l1, double& l2, double& l3, double& l4, double& l5, double& l6,
                                      double& h2, double& h3)
 {

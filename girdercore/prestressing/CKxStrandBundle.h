@@ -190,6 +190,13 @@ public:
     static bool BendAngleUsable(double degrees);
 
 protected:
+    // The kinds' setters of their own lengths: assigns, returns 1.
+    static int SetValue(double& field, double value)
+    {
+        field = value;
+        return 1;
+    }
+
     // The shape values by name: m_VertData.m_adValue[E3], m_ParallelData.m_adValue[P7].
     using enum CKxStrandVertData::Value;
     using enum CKxStrandParallelData::Value;
@@ -239,6 +246,10 @@ protected:
         double slopeRise;
     };
     std::optional<AntiZPlan> AntiZPlanQuantities();
+    // The same into the outputs of the kinds' GetAntiZPOtherParam, in the
+    // order of the struct; 0 (outputs unchanged) for an unusable angle.
+    int AntiZPlanParams(double& o1, double& o2, double& o3, double& o4, double& o5, double& o6, double& o7,
+                        double& o8, double& o9);
     // One-down-bend elevation over S / 2, named after the table columns;
     // none for an unusable angle.
     struct Down1Bend

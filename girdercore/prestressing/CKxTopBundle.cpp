@@ -50,12 +50,7 @@ int CKxTopBundle::GetAntiZVOtherParam(double& l2, double& l3, double& l4, double
 int CKxTopBundle::GetAntiZPOtherParam(double& l10, double& l11, double& l12, double& l13, double& l14, double& l15,
                                       double& l16, double& h5, double& h6)
 {
-    const auto o = AntiZPlanQuantities();
-    if (!o)
-        return 0;
-    l10 = o->run, l11 = o->toMid, l12 = o->straight, l13 = o->tangent, l14 = o->chord, l15 = o->slope,
-    l16 = o->toMidLessTangent, h5 = o->rise, h6 = o->slopeRise;
-    return 1;
+    return AntiZPlanParams(l10, l11, l12, l13, l14, l15, l16, h5, h6);
 }
 
 int CKxTopBundle::GetStrandRowItem(CKxStrandTableRowItem& row)
@@ -63,11 +58,6 @@ int CKxTopBundle::GetStrandRowItem(CKxStrandTableRowItem& row)
     if (!GetStrandRowItemVert(row) || !GetStrandRowItemPara(row) || !GetStrandRowItemCut(row))
         return 0;
     return 1;
-}
-
-int CKxTopBundle::GetStrandRowItemVert(CKxStrandTableRowItem& row)
-{
-    return AddVertCells(row);
 }
 
 int CKxTopBundle::AddKindVertCells(CKxStrandTableRowItem& row, double s)

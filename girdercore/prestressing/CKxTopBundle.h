@@ -28,7 +28,6 @@ public:
     int GetAntiZPOtherParam(double& l10, double& l11, double& l12, double& l13, double& l14, double& l15,
                             double& l16, double& h5, double& h6);
 
-    virtual int GetStrandRowItemVert(CKxStrandTableRowItem& row);
     virtual int GetStrandRowItemPara(CKxStrandTableRowItem& row);
     // 0 without specifications.
     virtual int GetStrandRowItemCut(CKxStrandTableRowItem& row);

@@ -49,11 +49,6 @@ int CKxWebBundle::GetStrandRowItem(CKxStrandTableRowItem& row)
     return 1;
 }
 
-int CKxWebBundle::GetStrandRowItemVert(CKxStrandTableRowItem& row)
-{
-    return AddVertCells(row);
-}
-
 int CKxWebBundle::AddKindVertCells(CKxStrandTableRowItem& row, double s)
 {
     if (GetVStrandStyle() != CKxStrandVertData::VertSideDown1Bend)

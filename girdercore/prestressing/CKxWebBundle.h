@@ -25,7 +25,6 @@ public:
     // (0, 90) degrees.
     int GetSideDown1BendVOtherParam(double& l1, double& l2, double& h1, double& h2, double& h3);
 
-    virtual int GetStrandRowItemVert(CKxStrandTableRowItem& row);
     // 0 without specifications.
     virtual int GetStrandRowItemCut(CKxStrandTableRowItem& row);
 protected:
