@@ -10,7 +10,7 @@
 #include "CKxDrawMidSpanCant.h"
 #include "CKxDrawSideSpanCast.h"
 #include "CKxDrawZeroBlock.h"
-#include "CKxDrawZeroView.h"
+#include "CKxDrawPierTop.h"
 #include "KxDrawLines.h"
 
 #include "CKxDrawScale.h"
@@ -328,45 +328,26 @@ int CKxContourSheet::DrawZeroOne(const CKmPoint3d& origin)
     const double G = (m_dSheetWidth - EW - SW) / 3.0;
     const CKmPoint3d E = At(origin.x + m_dSheetMarginX + G + EW / 2.0, origin.y + m_dSheetMarginY + m_dSheetHeight - 10.0);
 
-    // The zero block's elevation and plan with segment 1 on both sides.
-    CKxDrawZeroView views;
-    views.InitByDocument(this);
+    CKxDrawPierTop views;
     views.m_objContour = m_objContour;
+    views.InitByDocument(this);
     views.m_dViewScale[kFacadeView] = s1;
     views.m_dViewScale[kPlanView] = s1;
-    views.DrawWorking(E);
+    views.DrawAllPierTopFacade(E);
+    views.DrawAllPierTopPlane(At(E.x, E.y - (30.0 + Hr * k + 25.0)));
 
-    // D—D at the pier, E—E at the end of the zero block.
+    CKxDrawPierTop sections;
+    sections.m_objContour = m_objContour;
+    sections.InitByDocument(this);
+    sections.m_dViewScale[kSectionView] = s3;
     CKmPoint3d D = At(E.x + G + EW / 2.0 + SW / 2.0, E.y);
     DrawTitle(D, L"D—D", s3);
     D.y -= 25.0;
-    CKrBoxSectionData pier = SectionData(m_objContour);
-    pier.dDepth = Hr;
-    pier.dBotThick = frame.m_ZeroBlock.m_dBotThick;
-    pier.dTopThick = frame.m_ZeroBlock.m_dTopThick;
-    pier.dSideWebWid = frame.m_ZeroBlock.SideThick(1);
-    pier.dMidWebWid = frame.m_ZeroBlock.m_dMidWebWidth;
-    CKxDrawBoxSection pierSection;
-    pierSection.InitByDocument(this);
-    pierSection.m_dViewScale[kSectionView] = s3;
-    pierSection.m_SectionData = pier;
-    pierSection.m_bDimVar = 0;
-    pierSection.DrawSection(D, true);
-
+    sections.DrawPierTopSect(D);
     D.y -= (m_dSheetHeight - 2.0 * Hr - 60.0) / 2.0;
     DrawTitle(D, L"E—E", s3);
     D.y -= 25.0;
-    CKrBoxSectionData one = SectionData(m_objContour);
-    one.dDepth = Hr;
-    one.dBotThick = frame.m_BasePlateThick.m_dPierThick;
-    one.dSideWebWid = frame.m_WebWidth.SideThick(0, 1);
-    one.dMidWebWid = frame.m_WebWidth.m_adMidThick[0];
-    CKxDrawBoxSection oneSection;
-    oneSection.InitByDocument(this);
-    oneSection.m_dViewScale[kSectionView] = s3;
-    oneSection.m_SectionData = one;
-    oneSection.m_bDimVar = 0;
-    oneSection.DrawSection(D, true);
+    sections.DrawOneSect(D);
 
     DrawContourNote(At(D.x, origin.y + m_dSheetMarginY + 20.0), 1);
     return 1;

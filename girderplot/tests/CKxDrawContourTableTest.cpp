@@ -125,9 +125,11 @@ TEST_F(CKxDrawContourTableTest, OneSegmentSitsAtThreeQuartersOfAColumnWithoutDiv
     const double x0 = m_table.m_ptLeftTop.x;
     const auto lines = Lines(L"KW-文本");
     const double ySplit = m_table.m_ptLeftTop.y - 4 * 6.0;
-    for (const auto& l : lines)
-        if (l.first.x == l.second.x)
+    for (const auto& l : lines) {
+        if (l.first.x == l.second.x) {
             EXPECT_FALSE(std::max(l.first.y, l.second.y) > ySplit + 1e-9 && l.first.x > x0 + 20.0 + 1e-9);
+        }
+    }
     bool found = false;
     for (const cadhost::DbObject* t : entities(cadhost::ObjectType::Text)) {
         const auto* text = static_cast<const cadhost::TextEntity*>(t);

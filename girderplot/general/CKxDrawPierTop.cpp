@@ -1,0 +1,403 @@
+#include "CKxDrawPierTop.h"
+#include "CKxDrawBoxSection.h"
+#include "CKxDrawMidSpanCant.h"
+#include "CKxDrawZeroBlock.h"
+#include "KxDrawLines.h"
+#include "KxViewScale.h"
+
+#include "CKdDraw.h"
+#include "CKdGetInput.h"
+
+#include "CKmCurrency.h"
+
+#include <cmath>
+
+GIRDERPLOT_BEGIN_NAMESPACE
+
+using namespace KxDrawLines;
+
+namespace
+{
+constexpr int kFacadeView = 0;
+constexpr int kPlanView = 1;
+constexpr int kSectionView = 2;
+} // namespace
+
+CKxDrawPierTop::CKxDrawPierTop() = default;
+CKxDrawPierTop::~CKxDrawPierTop() = default;
+
+void CKxDrawPierTop::InitData()
+{
+    CKxTrigidContour& frame = m_objWork.m_TrigidContour[m_iTFrame];
+    CKrBoxSection box;
+    m_objWork.m_BoxGriderSection.FillBoxSectionData(box);
+    box.dCrownPos = m_objWork.m_TransSlope.m_dCrownDist;
+    box.dSlopeLeft = m_objWork.m_TransSlope.m_dLeftSlope;
+    box.dSlopeRight = m_objWork.m_TransSlope.m_dRightSlope;
+    frame.InitModulus();
+    const CKxLongitudinalStag& stag = frame.m_LongitudinalStag;
+    const int n = std::min(stag.UsedSegmentCount(), 29);
+    double x = stag.GetCantiLength(1);
+    for (int i = 0; i <= n; ++i) {
+        if (i == 0) {
+            m_dSectDepth[0] = frame.m_BeamDepth.m_dPierHeigh;
+            m_dSectBottomThick[0] = frame.m_BasePlateThick.m_dPierThick;
+        } else {
+            x -= stag.m_adSegmentLength[i - 1];
+            m_dSectDepth[i] = frame.GetBeamDepth(x);
+            m_dSectBottomThick[i] = frame.GetPlateThick(x);
+        }
+        box.dDepth = m_dSectDepth[i];
+        box.dBotThick = m_dSectBottomThick[i];
+        box.dSideWebWid = frame.m_WebWidth.SideThick(i, 1);
+        box.dMidWebWid = frame.m_WebWidth.m_adMidThick[i];
+        box.AnalyseSectionPoint(CKmPoint3d());
+        m_dSectBottomWidth[i] = box.GetBasePlatWid();
+    }
+}
+
+int CKxDrawPierTop::DrawAllPierTopFacade(const CKmPoint3d& pt)
+{
+    const double s1 = m_dViewScale[kFacadeView];
+    if (!KxViewScale::Usable(s1, L"墩顶立面"))
+        return 0;
+    const CKxLongitudinalStag& stag = m_objContour.m_TrigidContour[m_iTFrame].m_LongitudinalStag;
+    const double d = (stag.m_dZeroBlockLength / 2.0 + stag.m_adSegmentLength[0]) * 1000.0 / s1;
+    m_objWork = m_objContour;
+    m_objWork.ParamScale(1000.0 / s1);
+    m_bReady = true;
+    m_bPierLeft = m_bMidSpan = 1;
+    DrawTitle(pt, L"A-A", s1);
+    DrawHalfPierTopFacade(At(pt.x + d, pt.y - 30.0));
+    m_bPierLeft = m_bMidSpan = 0;
+    DrawHalfPierTopFacade(At(pt.x - d, pt.y - 30.0));
+    return 1;
+}
+
+int CKxDrawPierTop::DrawHalfPierTopFacade(const CKmPoint3d& pt)
+{
+    m_dDir = m_bPierLeft ? -1.0 : 1.0;
+    SetCurDimstyle(m_dViewScale[kFacadeView]);
+    InitData();
+    AnalyseFacadeFrame(pt);
+    DrawFacadeFrame();
+    DrawFacadePertain();
+    DimFacade();
+    CKxDrawZeroBlock zero;
+    zero.InitByDocument(this);
+    zero.m_dViewScale[kFacadeView] = m_dViewScale[kFacadeView];
+    zero.m_objContour = m_objContour;
+    zero.m_bOutline = m_bOutline;
+    zero.m_bShareDim = 1;
+    zero.m_pDimPoint = &m_arrZeroDimPoints;
+    zero.DrawZeroFacade(m_ptPierAxis[0], m_ptPierHaunch[3], m_bPierLeft);
+    zero.DimFacade(m_bPierLeft);
+    return 0;
+}
+
+int CKxDrawPierTop::AnalyseFacadeFrame(const CKmPoint3d& pt)
+{
+    const CKxTrigidContour& frame = m_objWork.m_TrigidContour[m_iTFrame];
+    const CKxLongitudinalStag& stag = frame.m_LongitudinalStag;
+    const double d = m_dDir, L0 = stag.m_dZeroBlockLength, a1 = stag.m_adSegmentLength[0];
+    const double H = frame.m_BeamDepth.m_dPierHeigh, Lm = m_objWork.m_SpanLayout.m_dMidSpan;
+    m_ptPierAxis[0] = At(pt.x + d * (L0 / 2.0 + a1), pt.y);
+    m_ptPierAxis[1] = At(m_ptPierAxis[0].x, pt.y - H);
+    m_ptFacadeEnd[0] = pt;
+    m_ptFacadeEnd[1] = At(pt.x, pt.y - frame.GetBeamDepth(Lm / 2.0 - L0 / 2.0 - a1));
+    m_ptSectBottom[0] = At(m_ptPierAxis[0].x - d * L0 / 2.0, pt.y - H);
+    m_ptSectBottom[1] = At(m_ptSectBottom[0].x - d * a1, pt.y - m_dSectDepth[1]);
+    return 1;
+}
+
+int CKxDrawPierTop::DrawFacadeFrame()
+{
+    const CKxTrigidContour& frame = m_objWork.m_TrigidContour[m_iTFrame];
+    const CKxLongitudinalStag& stag = frame.m_LongitudinalStag;
+    const CKxZeroBlock& z = frame.m_ZeroBlock;
+    const CKxBoxGriderSection& s = m_objWork.m_BoxGriderSection;
+    const CKmPoint3d* A = m_ptPierAxis;
+    const CKmPoint3d* E = m_ptFacadeEnd;
+    CKmPoint3d* Hc = m_ptPierHaunch;
+    const double d = m_dDir;
+    const double xF = A[0].x - d * z.m_dCrossBeamWidth / 2.0;
+    const double xM = A[0].x - d * m_objWork.m_SpanLayout.m_dMidSpan / 2.0;
+
+    SetCurLayer(CKdEnum::LayerStruct);
+    Line(A[0], E[0]);
+    CKmPointArray soffit;
+    CKmPoint3d p;
+    soffit.Add(p = A[1]);
+    soffit.Add(m_ptSectBottom[0]);
+    if (!m_bMidSpan && frame.m_BeamDepth.m_iVaryStart == 10 &&
+        stag.m_dSideClosureLength > stag.m_dMidClosureLength)
+        soffit.Add(p = At(E[1].x + d * (stag.m_dSideClosureLength - stag.m_dMidClosureLength) / 2.0, E[1].y));
+    soffit.Add(p = E[1]);
+    Polyline(soffit);
+
+    CKmPointArray slab;
+    for (int i = 0; i < soffit.GetSize(); ++i)
+        slab.Add(p = At(soffit[i].x, soffit[i].y + frame.GetPlateThick(std::abs(soffit[i].x - xM))));
+    CKmCurrency::TrimPolyline(slab, xF, 1, 0);
+    Hc[2] = slab[0];
+    CKmCurrency::TrimPolyline(slab, slab[0].x - d * z.m_adOneBotChop[0], 1, 0);
+    Hc[3] = slab[0];
+    CKmPointArray kept = slab;
+    Hc[0] = At(A[0].x - d * (z.m_dCrossBeamWidth / 2.0 + z.m_adOneTopChop[0]), E[0].y - s.m_dTopThick);
+    Hc[1] = At(xF, Hc[0].y - z.m_adOneTopChop[1]);
+    Hc[2].y = Hc[3].y + z.m_adOneBotChop[1];
+    CKmPointArray chamber;
+    chamber.Add(p = At(E[0].x, E[0].y - s.m_dTopThick));
+    for (int i = 0; i < 3; ++i)
+        chamber.Add(Hc[i]);
+    chamber.Append(slab);
+    Polyline(chamber);
+
+    SetCurLayer(CKdEnum::LayerChamfer);
+    for (int i = 0; i < kept.GetSize(); ++i)
+        kept[i].y += s.m_dRoomBotChopHeigh;
+    Polyline(kept);
+    const CKmPoint3d T = At(E[0].x, E[0].y - s.m_dTopThick - s.m_dRoomTopChopHeigh);
+    Line(T, At(Hc[0].x, T.y));
+    Line(Hc[0], Hc[3]);
+    Line(At(Hc[0].x, T.y), Hc[1]);
+    Line(kept[0], Hc[2]);
+    return 1;
+}
+
+int CKxDrawPierTop::DrawFacadePertain()
+{
+    const CKmPoint3d* A = m_ptPierAxis;
+    if (m_bPierLeft) {
+        SetCurLayer(CKdEnum::LayerCenter);
+        Line(At(A[0].x, A[0].y + 3.0), At(A[1].x, A[1].y - 6.0));
+    }
+    SetCurLayer(CKdEnum::LayerDashed);
+    Line(At(m_ptSectBottom[1].x, A[0].y), m_ptSectBottom[1]);
+    SetCurLayer(CKdEnum::LayerStruct);
+    if (!m_bOutline)
+        CKdDraw::CreateEntCircle(At((m_ptSectBottom[0].x + m_ptSectBottom[1].x) / 2.0,
+                                    A[0].y - m_objWork.m_AirVent.m_dDistance),
+                                 m_objWork.m_AirVent.m_dDiameter / 2.0, static_cast<CKdObjectId*>(nullptr));
+    return 1;
+}
+
+int CKxDrawPierTop::DimFacade()
+{
+    const CKxTrigidContour& frame = m_objWork.m_TrigidContour[m_iTFrame];
+    const CKxZeroBlock& z = frame.m_ZeroBlock;
+    const double L0 = frame.m_LongitudinalStag.m_dZeroBlockLength;
+    const CKmPoint3d* A = m_ptPierAxis;
+    const CKmPoint3d* E = m_ptFacadeEnd;
+    const double d = m_dDir;
+    SetCurLayer(CKdEnum::LayerDim);
+    auto dim = [](const CKmPoint3d& a, const CKmPoint3d& b, int mode, double first, double second) {
+        CKdDraw::CreateEntAlignDimension(a, b, CKdEnum::DimMode(mode), first, second, L"",
+                                         static_cast<CKdObjectId*>(nullptr));
+    };
+    if (!m_bPierLeft)
+        dim(A[1], A[0], 2, d, 4.0 * d);
+    dim(E[0], E[1], 2, -2.0 * d, -4.0 * d);
+    if (m_bPierLeft) {
+        dim(E[0], At(2.0 * A[0].x - E[0].x, E[0].y), 1, 3.0, 9.0);
+        dim(m_ptSectBottom[0], At(A[0].x - L0 / 2.0, A[0].y), 1, 1.0, 5.0);
+    }
+    dim(At(m_ptSectBottom[0].x, A[0].y), At(m_ptSectBottom[1].x, A[0].y), 1, 1.0, 5.0);
+    if (m_bPierLeft && z.m_iZeroBlockType != 1) {
+        dim(A[0], At(A[0].x, A[0].y - z.m_dTopThick), 2, 0.0, 0.0);
+        dim(A[1], At(A[1].x, A[1].y + z.m_dBotThick), 2, 0.0, 0.0);
+    }
+    DrawFacadeSymbol();
+    return 1;
+}
+
+void CKxDrawPierTop::DrawFacadeSymbol()
+{
+    if (!m_bPierLeft)
+        return;
+    const CKxLongitudinalStag& stag = m_objWork.m_TrigidContour[m_iTFrame].m_LongitudinalStag;
+    const CKmPoint3d* A = m_ptPierAxis;
+    const CKmPoint3d* E = m_ptFacadeEnd;
+    auto cut = [this](const CKmPoint3d& a, const CKmPoint3d& b, const wchar_t* name) {
+        DrawSectionSymbol(a, b, name, 1, b);
+    };
+    cut(At(A[1].x, A[0].y + 17.0), At(A[1].x, A[1].y - 5.0), L"D");
+    cut(At(E[1].x, A[0].y + 17.0), At(E[1].x, A[1].y - 5.0), L"E");
+    const CKmPoint3d P = At((E[0].x + E[1].x) / 2.0 + 10.0, (E[0].y + E[1].y) / 2.0);
+    const CKmPoint3d Q = At(P.x - 2.0 * (stag.m_dZeroBlockLength / 2.0 + stag.m_adSegmentLength[0]) - 20.0, P.y);
+    cut(P, Q, L"B");
+    cut(Q, P, L"C");
+}
+
+int CKxDrawPierTop::DrawAllPierTopPlane(const CKmPoint3d& pt)
+{
+    if (!m_bReady)
+        return 0;
+    const double s = m_dViewScale[kPlanView];
+    // Each half: segment 1 drawn by the half-span plan from the end of
+    // segment 1, the pier at the distance of half the block and segment 1.
+    CKxProjectContour copy = m_objContour;
+    CKxLongitudinalStag& stag = copy.m_TrigidContour[m_iTFrame].m_LongitudinalStag;
+    const double arm = stag.m_dZeroBlockLength / 2.0 + stag.m_adSegmentLength[0];
+    stag.m_iSegmentCount = 1;
+    copy.m_SpanLayout.m_dSideSpan = stag.m_dSideCastLength + stag.m_dSideClosureLength / 2.0 + arm;
+    const double k = 1000.0 / s;
+    for (int half = 0; half < 2; ++half) {
+        const int pierLeft = half == 0 ? 1 : 0;
+        CKxDrawMidSpanCant cant;
+        cant.m_objContour = copy;
+        cant.m_dScale = s;
+        cant.m_bOutline = m_bOutline;
+        cant.InitByDocument(this);
+        cant.m_dDir = pierLeft ? -1.0 : 1.0;
+        if (!cant.InitData())
+            return 0;
+        cant.AnalysePlaneFrame(At(pt.x + (pierLeft ? arm : -arm) * k, pt.y));
+        cant.DrawPlaneFrame();
+        cant.DrawPlanePertain();
+        CKxDrawZeroBlock zero;
+        zero.InitByDocument(this);
+        zero.m_dViewScale[kPlanView] = s;
+        zero.m_objContour = copy;
+        zero.m_bOutline = m_bOutline;
+        zero.m_dBottomWebY = cant.m_ptPlanePier[1].y;
+        zero.DrawZeroPlane(cant.m_ptPlanePier[0], pierLeft);
+    }
+    return 1;
+}
+
+CKrBoxSectionData CKxDrawPierTop::StandardRecord() const
+{
+    CKrBoxSectionData record;
+    const CKxBoxGriderSection& s = m_objContour.m_BoxGriderSection;
+    s.FillBoxSectionData(record);
+    record.dCrownPos = m_objContour.m_TransSlope.m_dCrownDist;
+    record.dSlopeLeft = m_objContour.m_TransSlope.m_dLeftSlope;
+    record.dSlopeRight = m_objContour.m_TransSlope.m_dRightSlope;
+    const int n = s.m_iBoxCount;
+    if (n >= 2 && n <= CKrBoxSectionData::MAX_ROOM_NUM)
+        for (int i = 0; i < n; ++i)
+            record.dRoomWid[i] = (i == 0 || i == n - 1) ? s.GetSideBoxWidth() : s.GetMiddleBoxWidth();
+    return record;
+}
+
+void CKxDrawPierTop::DrawBox(const CKmPoint3d& pt, const CKrBoxSectionData& record)
+{
+    CKxDrawBoxSection box;
+    box.InitByDocument(this);
+    box.m_SectionData = record;
+    box.m_dViewScale[kSectionView] = m_dViewScale[kSectionView];
+    box.m_bDimVar = 0;
+    box.m_bReducedMark = 0;
+    box.m_bObliqueWebWidth = m_objContour.m_TrigidContour[m_iTFrame].m_WebWidth.ObliqueVerWid();
+    box.DrawSection(pt, true);
+    if (box.m_pBoxSection)
+        m_BoxSection = *box.m_pBoxSection;
+}
+
+int CKxDrawPierTop::DrawPierTopSect(const CKmPoint3d& pt)
+{
+    const CKxTrigidContour& frame = m_objContour.m_TrigidContour[m_iTFrame];
+    const CKxZeroBlock& z = frame.m_ZeroBlock;
+    const int n = m_objContour.m_BoxGriderSection.m_iBoxCount;
+    if (n < 1 || n > kMaxCells) {
+        CString text;
+        text.Format(L"箱室数%d超出绘图范围（1至%d），无法绘制墩顶断面！\n", n, kMaxCells);
+        CKdGetInput::Print2CmdLine(text, false);
+        return 0;
+    }
+    CKrBoxSectionData record = StandardRecord();
+    record.dDepth = frame.m_BeamDepth.m_dPierHeigh;
+    record.dTopThick = z.m_dTopThick;
+    record.dBotThick = z.m_dBotThick;
+    record.dSideWebWid = z.SideThick(-1);
+    record.dMidWebWid = z.m_dMidWebWidth;
+    if (frame.m_WebWidth.m_iWebWidthMode == 1)
+        record.iWebWidMode = 1;
+    if (record.GetRoomChopMode() == CKrEnum::ChopTwoStep) {
+        record.dTopChopWid = z.m_dRoomTopChop1Width;
+        record.dTopChopHei = z.m_dRoomTopChop1Heigh;
+        record.dTopChopWid2 = z.m_dRoomTopChop2Width;
+        record.dTopChopHei2 = z.m_dRoomTopChop2Heigh;
+    } else {
+        record.dTopChopWid = z.m_dRoomTopChopWidth;
+        record.dTopChopHei = z.m_dRoomTopChopHeigh;
+    }
+    record.dBotChopWid = z.m_dRoomBotChopWidth;
+    record.dBotChopHei = z.m_dRoomBotChopHeigh;
+    record.iMidChopMode = z.m_iTopChopMode;
+    record.dSpecChopWid = z.m_dSpecialChopWidth;
+    record.dSpecChopHei = z.m_dSpecialChopHeigh;
+    static_cast<CKrBoxSectionData&>(m_BoxSection) = record;
+    SetCurDimstyle(m_dViewScale[kSectionView]);
+    DrawBox(pt, record);
+
+    m_objChannels = m_objContour.m_GirderChannels[1];
+    if (!m_objChannels.m_iExist)
+        return 1;
+    CKmPoint3d left[kMaxCells][4], right[kMaxCells][4];
+    AnalyseChannels(left, right);
+    SetCurLayer(CKdEnum::LayerStruct);
+    for (int j = 0; j < n; ++j) {
+        const CKmPoint3d outline[8] = {right[j][0], left[j][0], left[j][1], left[j][2],
+                                       left[j][3], right[j][3], right[j][2], right[j][1]};
+        CKdDraw::CreateEntPolyline(outline, 8, true, static_cast<CKdObjectId*>(nullptr));
+    }
+    return 1;
+}
+
+int CKxDrawPierTop::AnalyseChannels(CKmPoint3d (*ptLeft)[4], CKmPoint3d (*ptRight)[4])
+{
+    m_objChannels.ParamScale(1000.0 / m_dViewScale[kSectionView]);
+    m_objChannels.m_iTopStyle = m_objChannels.m_iBotStyle = CKxGirderChannels::StyleChamfer;
+    const double w = m_objChannels.m_dWidth, h = m_objChannels.m_dHeigh;
+    const double ch = m_objChannels.m_dChopWidth, cv = m_objChannels.m_dChopHeigh;
+    CKmPointArray centres;
+    AnalyseBoxCenterLine(centres);
+    for (int j = 0; j < centres.GetSize() && j < kMaxCells; ++j) {
+        const CKmPoint3d c = centres[j];
+        ptLeft[j][0] = At(c.x - w / 2.0 + ch, c.y);
+        ptLeft[j][1] = At(c.x - w / 2.0, c.y + cv);
+        ptLeft[j][2] = At(c.x - w / 2.0, c.y + h - cv);
+        ptLeft[j][3] = At(c.x - w / 2.0 + ch, c.y + h);
+        ptRight[j][0] = At(c.x + w / 2.0 - ch, c.y);
+        ptRight[j][1] = At(c.x + w / 2.0, c.y + cv);
+        ptRight[j][2] = At(c.x + w / 2.0, c.y + h - cv);
+        ptRight[j][3] = At(c.x + w / 2.0 - ch, c.y + h);
+    }
+    return 1;
+}
+
+int CKxDrawPierTop::AnalyseBoxCenterLine(CArray<CKmPoint3d, CKmPoint3d&>& arrCenter) const
+{
+    arrCenter.RemoveAll();
+    const CKrBoxSection& s = m_BoxSection;
+    CKxProjectContour contour = m_objContour;
+    const double y = s.ptBotLeft.y + contour.CaculateZeroChannels() * 1000.0 / m_dViewScale[kSectionView];
+    const int n = s.iRoomNum;
+    for (int i = 0; i < n && i < kMaxCells; ++i) {
+        const double left = i == 0 ? s.ptBotChopLeft.x : s.ptMidWebRight[i - 1][0].x;
+        const double right = i == n - 1 ? s.ptBotChopRight.x : s.ptMidWebLeft[i][0].x;
+        CKmPoint3d c = At((left + right) / 2.0, y);
+        arrCenter.Add(c);
+    }
+    return 1;
+}
+
+int CKxDrawPierTop::DrawOneSect(const CKmPoint3d& pt)
+{
+    CKxProjectContour contour = m_objContour;
+    CKxTrigidContour& frame = contour.m_TrigidContour[m_iTFrame];
+    CKrBoxSectionData record = StandardRecord();
+    frame.InitModulus();
+    const double x = frame.GetCantileverSectX(1);
+    record.dDepth = frame.GetBeamDepth(x);
+    record.dBotThick = frame.GetPlateThick(x);
+    record.dSideWebWid = frame.GetWebWidth(x, 1, -1);
+    record.dMidWebWid = frame.GetWebWidth(x, 0, 1);
+    record.iWebWidMode = m_BoxSection.iWebWidMode;
+    DrawBox(pt, record);
+    return 1;
+}
+
+GIRDERPLOT_END_NAMESPACE
