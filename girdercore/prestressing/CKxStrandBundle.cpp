@@ -396,6 +396,12 @@ void CKxStrandBundle::AddVertLineCells(CKxStrandTableRowItem& row, double s)
     AddCell(row, L"竖弯参数", L"h0", m_VertData.m_adValue[E0] * 100.0, 0);
 }
 
+void CKxStrandBundle::AddVertBendCells(CKxStrandTableRowItem& row, double s, double h1)
+{
+    AddVertLineCells(row, s);
+    AddBendCells(row, L"竖弯参数", {L"h1", L"R1", L"a%%d"}, h1, 0, m_VertData.m_adValue[E2], m_VertData.m_adValue[E3]);
+}
+
 int CKxStrandBundle::AntiZPlanParams(double& o1, double& o2, double& o3, double& o4, double& o5, double& o6,
                                      double& o7, double& o8, double& o9)
 {
@@ -425,8 +431,7 @@ int CKxStrandBundle::AddDown1BendVertCells(CKxStrandTableRowItem& row)
         return 0;
     const double* e = m_VertData.m_adValue;
     const wchar_t* g = L"竖弯参数";
-    AddVertLineCells(row, s);
-    AddBendCells(row, g, {L"h1", L"R1", L"a%%d"}, e[E1], 0, e[E2], e[E3]);
+    AddVertBendCells(row, s, e[E1]);
     AddLengthCells(row, g, {{L"L1", q->l1}, {L"L2", q->l2}, {L"L3", q->l3}, {L"L4", q->l4}, {L"L5", q->l5},
                             {L"L6", q->l6}, {L"h2", q->h2}, {L"h3", q->h3}});
     return 1;

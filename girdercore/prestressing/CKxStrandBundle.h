@@ -267,6 +267,9 @@ protected:
     int Down1BendControlPoints(double start, double endShift, CKmPoint3dArray& ends, CKmPoint3dArray& points);
     // The code, L/2 and h0 cells of a straight elevation.
     void AddVertLineCells(CKxStrandTableRowItem& row, double s);
+    // The same, then the h1, R1 and angle cells of a one-bend elevation
+    // with the rise h1 (metres).
+    void AddVertBendCells(CKxStrandTableRowItem& row, double s, double h1);
     // The three cells of one bend, names = {rise, radius, angle}: the rise
     // in centimetres printed with riseDecimals, the radius in centimetres,
     // the angle in degrees.

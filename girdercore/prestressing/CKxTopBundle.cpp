@@ -69,8 +69,7 @@ int CKxTopBundle::AddKindVertCells(CKxStrandTableRowItem& row, double s)
         return 0;
     const double* e = m_VertData.m_adValue;
     const wchar_t* g = L"竖弯参数";
-    AddVertLineCells(row, s);
-    AddBendCells(row, g, {L"h1", L"R1", L"a%%d"}, e[E1], 0, e[E2], e[E3]);
+    AddVertBendCells(row, s, e[E1]);
     AddLengthCells(row, g, {{L"L1", e[E4]}, {L"L2", l2}, {L"L3", l3}, {L"L4", l4}, {L"L5", l5}, {L"L6", l6},
                             {L"L7", l7}, {L"L8", l8}, {L"h2", h2}, {L"h3", h3}});
     return 1;

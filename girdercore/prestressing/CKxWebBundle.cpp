@@ -56,11 +56,8 @@ int CKxWebBundle::AddKindVertCells(CKxStrandTableRowItem& row, double s)
     double l1, l2, h1, h2, h3;
     if (!GetSideDown1BendVOtherParam(l1, l2, h1, h2, h3))
         return 0;
-    const double* e = m_VertData.m_adValue;
-    const wchar_t* g = L"竖弯参数";
-    AddVertLineCells(row, s);
-    AddBendCells(row, g, {L"h1", L"R1", L"a%%d"}, h1, 0, e[E2], e[E3]);
-    AddLengthCells(row, g, {{L"L1", l1}, {L"L2", l2}, {L"h2", h2}, {L"h3", h3}});
+    AddVertBendCells(row, s, h1);
+    AddLengthCells(row, L"竖弯参数", {{L"L1", l1}, {L"L2", l2}, {L"h2", h2}, {L"h3", h3}});
     return 1;
 }
 
