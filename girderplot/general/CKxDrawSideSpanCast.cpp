@@ -274,7 +274,9 @@ int CKxDrawSideSpanCast::DimFacade()
     if (!m_bOutline) {
         const double y = (P[5].y + Q[5].y) / 2.0;
         DrawLeader(At(xJ + d * Lh / 2.0, y), d, -8.0, L"边跨合拢段", L"", CKdEnum::DirectHorizontal);
-        DrawLeader(At((xJ + Q[4].x) / 2.0, y), d, -8.0, L"边跨现浇段", L"", CKdEnum::DirectHorizontal);
+        // Towards the girder end: turned towards the closure it would run
+        // over the closure's label.
+        DrawLeader(At((xJ + Q[4].x) / 2.0, y), -d, -8.0, L"边跨现浇段", L"", CKdEnum::DirectHorizontal);
     }
     if (!m_bNodeNum)
         DrawFacadeSideSpanCastSymbol();
