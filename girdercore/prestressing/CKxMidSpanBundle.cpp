@@ -56,14 +56,9 @@ int CKxMidSpanBundle::AddAntiZPlanCells(CKxStrandTableRowItem& row, const wchar_
 
 int CKxMidSpanBundle::GetStrandRowItemCut(CKxStrandTableRowItem& row)
 {
-    double l = 0.0;
-    if (!GetSampleHorizLen(l))
-        return 0;
-    const auto p = PlanDevelopedLength(l, {CKxStrandParallelData::ParallelLine, CKxStrandParallelData::ParallelAntiZR});
-    const auto v = p ? VertDevelopedLength(l, {ElevationStyle()}) : std::nullopt;
-    if (!v || !p)
-        return 0;
-    return AddCutCells(row, *p + *v - l, CString(L"T") + CKmStringOperator::GetRealString(m_iBundleNum, 0));
+    const auto length = DevelopedLength({ElevationStyle()},
+                                        {CKxStrandParallelData::ParallelLine, CKxStrandParallelData::ParallelAntiZR});
+    return length ? AddCutCells(row, *length, CString(L"T") + CKmStringOperator::GetRealString(m_iBundleNum, 0)) : 0;
 }
 
 void CKxMidSpanBundle::StoringOnVer01(CArchive& ar) const

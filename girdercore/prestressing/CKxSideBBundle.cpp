@@ -518,17 +518,14 @@ int CKxSideBBundle::GetStrandRowItemPara(CKxStrandTableRowItem& row)
 
 int CKxSideBBundle::GetStrandRowItemCut(CKxStrandTableRowItem& row)
 {
-    double l = 0.0;
-    if (!GetSampleHorizLen(l))
-        return 0;
     // The anti-Z right plan has one shift over the whole length: the tendon
     // is not symmetric.
-    const auto plan = PlanDevelopedLength(
-        l, {CKxStrandParallelData::ParallelLine, CKxStrandParallelData::ParallelAntiZR, CKxStrandParallelData::ParallelAntiZL, CKxStrandParallelData::ParallelStepBend}, true);
-    const auto v = plan ? VertDevelopedLength(l, {CKxStrandVertData::VertUpward2Bend}) : std::nullopt;
-    if (!v || !plan)
-        return 0;
-    return AddCutCells(row, *v + *plan - l);
+    const auto length =
+        DevelopedLength({CKxStrandVertData::VertUpward2Bend},
+                        {CKxStrandParallelData::ParallelLine, CKxStrandParallelData::ParallelAntiZR,
+                         CKxStrandParallelData::ParallelAntiZL, CKxStrandParallelData::ParallelStepBend},
+                        true);
+    return length ? AddCutCells(row, *length) : 0;
 }
 
 void CKxSideBBundle::StoringOnVer01(CArchive& ar) const

@@ -225,17 +225,13 @@ int CKxSideTBundle::GetStrandRowItemPara(CKxStrandTableRowItem& row)
 
 int CKxSideTBundle::GetStrandRowItemCut(CKxStrandTableRowItem& row)
 {
-    double s = 0.0;
-    if (!GetSampleHorizLen(s))
-        return 0;
     // The anti-Z right plan has one shift over the whole length: the tendon
     // is not symmetric.
-    const auto v = VertDevelopedLength(s, {CKxStrandVertData::VertDown2Bend});
-    const auto plan =
-        PlanDevelopedLength(s, {CKxStrandParallelData::ParallelLine, CKxStrandParallelData::ParallelAntiZR, CKxStrandParallelData::ParallelTwoBend}, true);
-    if (!v || !plan)
-        return 0;
-    return AddCutCells(row, *plan + *v - s);
+    const auto length = DevelopedLength({CKxStrandVertData::VertDown2Bend},
+                                        {CKxStrandParallelData::ParallelLine, CKxStrandParallelData::ParallelAntiZR,
+                                         CKxStrandParallelData::ParallelTwoBend},
+                                        true);
+    return length ? AddCutCells(row, *length) : 0;
 }
 
 void CKxSideTBundle::StoringOnVer01(CArchive& ar) const

@@ -173,6 +173,11 @@ public:
     // tendons), not one each side of S / 2.
     std::optional<double> VertDevelopedLength(double s, std::initializer_list<int> styles);
     std::optional<double> PlanDevelopedLength(double s, std::initializer_list<int> styles, bool oneShift = false);
+    // Developed length of the whole tendon for its cutting row: plan +
+    // elevation - S, or the elevation alone for a kind without plan styles;
+    // none without a length or when either length is none.
+    std::optional<double> DevelopedLength(std::initializer_list<int> vertStyles, std::initializer_list<int> planStyles,
+                                          bool oneShift = false);
 
     // The point of the polygon rounded with radii at abscissa x + (x of the
     // first point); result unchanged when there is none or points is empty.

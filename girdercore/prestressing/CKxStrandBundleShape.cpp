@@ -386,3 +386,18 @@ std::optional<double> CKxStrandBundle::PlanDevelopedLength(double s, std::initia
     default: return std::nullopt;
     }
 }
+
+std::optional<double> CKxStrandBundle::DevelopedLength(std::initializer_list<int> vertStyles,
+                                                       std::initializer_list<int> planStyles, bool oneShift)
+{
+    double s = 0.0;
+    if (!GetSampleHorizLen(s))
+        return std::nullopt;
+    if (planStyles.size() == 0)
+        return VertDevelopedLength(s, vertStyles);
+    const auto plan = PlanDevelopedLength(s, planStyles, oneShift);
+    const auto vert = plan ? VertDevelopedLength(s, vertStyles) : std::nullopt;
+    if (!vert)
+        return std::nullopt;
+    return *plan + *vert - s;
+}

@@ -97,13 +97,8 @@ int CKxTopBundle::GetStrandRowItemPara(CKxStrandTableRowItem& row)
 
 int CKxTopBundle::GetStrandRowItemCut(CKxStrandTableRowItem& row)
 {
-    double s = 0.0;
-    if (!GetSampleHorizLen(s))
-        return 0;
-    const auto v = VertDevelopedLength(s, {CKxStrandVertData::VertLine, CKxStrandVertData::VertAntiZ, CKxStrandVertData::VertDown1Bend});
-    const auto p = PlanDevelopedLength(s, {CKxStrandParallelData::ParallelLine, CKxStrandParallelData::ParallelAntiZR});
-    if (!v || !p)
-        return 0;
-    return AddCutCells(row, *p + *v - s);
+    const auto length =
+        DevelopedLength({CKxStrandVertData::VertLine, CKxStrandVertData::VertAntiZ, CKxStrandVertData::VertDown1Bend},
+                        {CKxStrandParallelData::ParallelLine, CKxStrandParallelData::ParallelAntiZR});
+    return length ? AddCutCells(row, *length) : 0;
 }
-

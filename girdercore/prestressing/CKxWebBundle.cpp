@@ -63,12 +63,7 @@ int CKxWebBundle::AddKindVertCells(CKxStrandTableRowItem& row, double s)
 
 int CKxWebBundle::GetStrandRowItemCut(CKxStrandTableRowItem& row)
 {
-    double s = 0.0;
-    if (!GetSampleHorizLen(s))
-        return 0;
-    const auto v = VertDevelopedLength(s, {CKxStrandVertData::VertLine, CKxStrandVertData::VertDown1Bend, CKxStrandVertData::VertSideDown1Bend});
-    if (!v)
-        return 0;
-    return AddCutCells(row, *v);
+    const auto length = DevelopedLength(
+        {CKxStrandVertData::VertLine, CKxStrandVertData::VertDown1Bend, CKxStrandVertData::VertSideDown1Bend}, {});
+    return length ? AddCutCells(row, *length) : 0;
 }
-
