@@ -351,14 +351,12 @@ void CKxSideBBundle::GetSectBundlePlace(double x, double& vertical, double& late
 
 int CKxSideBBundle::GetPAntiZRControlPoint(CKmPoint3dArray& line, CKmPoint3dArray& points)
 {
-    line.RemoveAll();
-    points.RemoveAll();
-    double l = 0.0;
     const double* p = m_ParallelData.m_adValue;
-    if (!GetSampleHorizLen(l) || !BendAngleUsable(p[P3]))
+    const auto length = StartPoints(line, points, {p[P3]});
+    if (!length)
         return 0;
-    line.Add(CKmPoint3d(0, 0, 0));
-    line.Add(CKmPoint3d(l, 0, 0));
+    const double l = *length;
+    AddReferenceLine(line, l);
     points.Add(CKmPoint3d(0, p[P0], 0));
     points.Add(CKmPoint3d(p[P4], p[P0], 0));
     points.Add(CKmPoint3d(p[P4] + p[P1] / std::tan(p[P3] * DegToRad), p[P0] + p[P1], 0));

@@ -45,16 +45,14 @@ CString CKxSideTBundle::GetBundleCode()
 
 int CKxSideTBundle::GetVDown2BendControlPoint(CKmPoint3dArray& ends, CKmPoint3dArray& points)
 {
-    ends.RemoveAll();
-    points.RemoveAll();
-    double s = 0.0;
     const double* e = m_VertData.m_adValue;
-    if (!GetSampleHorizLen(s) || !BendAngleUsable(e[E3]) || !BendAngleUsable(e[E7]))
+    const auto length = StartPoints(ends, points, {e[E3], e[E7]});
+    if (!length)
         return 0;
+    const double s = *length;
     const double rt = m_dTopReserved;
     const double rb = m_dBeamReserved;
-    ends.Add(CKmPoint3d(0, 0, 0));
-    ends.Add(CKmPoint3d(s + rb + m_dNoBeamReserved, 0, 0));
+    AddReferenceLine(ends, s + rb + m_dNoBeamReserved);
     points.Add(CKmPoint3d(rb, -(e[E1] + rt), 0));
     points.Add(CKmPoint3d(rb + e[E1] / std::tan(e[E3] * DegToRad), -rt, 0));
     points.Add(CKmPoint3d(rb + s - e[E5] / std::tan(e[E7] * DegToRad), -rt, 0));
@@ -64,14 +62,12 @@ int CKxSideTBundle::GetVDown2BendControlPoint(CKmPoint3dArray& ends, CKmPoint3dA
 
 int CKxSideTBundle::GetPAntiZRControlPoint(CKmPoint3dArray& line, CKmPoint3dArray& points)
 {
-    line.RemoveAll();
-    points.RemoveAll();
-    double s = 0.0;
     const double* p = m_ParallelData.m_adValue;
-    if (!GetSampleHorizLen(s) || !BendAngleUsable(p[P3]))
+    const auto length = StartPoints(line, points, {p[P3]});
+    if (!length)
         return 0;
-    line.Add(CKmPoint3d(0, 0, 0));
-    line.Add(CKmPoint3d(s, 0, 0));
+    const double s = *length;
+    AddReferenceLine(line, s);
     points.Add(CKmPoint3d(0, p[P0] - p[P1], 0));
     points.Add(CKmPoint3d(p[P4], p[P0] - p[P1], 0));
     points.Add(CKmPoint3d(p[P4] + p[P1] / std::tan(p[P3] * DegToRad), p[P0], 0));

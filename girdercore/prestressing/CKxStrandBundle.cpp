@@ -360,14 +360,12 @@ std::optional<CKxStrandBundle::Down1Bend> CKxStrandBundle::Down1BendQuantities()
 int CKxStrandBundle::Down1BendControlPoints(double start, double endShift, CKmPoint3dArray& ends,
                                             CKmPoint3dArray& points)
 {
-    ends.RemoveAll();
-    points.RemoveAll();
-    double s = 0.0;
     const double* e = m_VertData.m_adValue;
-    if (!GetSampleHorizLen(s) || !BendAngleUsable(e[E3]))
+    const auto length = StartPoints(ends, points, {e[E3]});
+    if (!length)
         return 0;
-    ends.Add(CKmPoint3d(0, 0, 0));
-    ends.Add(CKmPoint3d(s / 2.0 + endShift, 0, 0));
+    const double s = *length;
+    AddReferenceLine(ends, s / 2.0 + endShift);
     points.Add(CKmPoint3d(start, -(e[E0] + e[E1]), 0));
     points.Add(CKmPoint3d(start + e[E1] / std::tan(e[E3] * DegToRad), -e[E0], 0));
     points.Add(CKmPoint3d(start + s / 2.0, -e[E0], 0));

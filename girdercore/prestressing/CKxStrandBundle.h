@@ -206,6 +206,12 @@ protected:
     using enum CKxStrandVertData::Value;
     using enum CKxStrandParallelData::Value;
 
+    // Start of a shape's points: both arrays emptied, then the horizontal
+    // length S; none without one or when a listed bend angle is not usable.
+    std::optional<double> StartPoints(CKmPoint3dArray& ends, CKmPoint3dArray& points,
+                                      std::initializer_list<double> angles = {});
+    // Appends a shape's reference line, from the start end to x = length.
+    static void AddReferenceLine(CKmPoint3dArray& ends, double length);
     // Appends the plan bottom line; returns the array's new size. Appends
     // nothing without a contour.
     virtual int ConstructPlanBotLine(CKmPoint3dArray& line);

@@ -52,21 +52,20 @@ std::optional<double> UsableLength(CKxStrandBundle& bundle, std::initializer_lis
     return s;
 }
 
-// The reference line of a shape: from the start end to x = length.
-void AddReferenceLine(CKmPoint3dArray& ends, double length)
+} // namespace
+
+std::optional<double> CKxStrandBundle::StartPoints(CKmPoint3dArray& ends, CKmPoint3dArray& points,
+                                                   std::initializer_list<double> angles)
+{
+    NoPoints(ends, points);
+    return UsableLength(*this, angles);
+}
+
+void CKxStrandBundle::AddReferenceLine(CKmPoint3dArray& ends, double length)
 {
     ends.Add(CKmPoint3d(0, 0, 0));
     ends.Add(CKmPoint3d(length, 0, 0));
 }
-
-// Empties both point arrays, then UsableLength.
-std::optional<double> StartPoints(CKxStrandBundle& bundle, CKmPoint3dArray& ends, CKmPoint3dArray& points,
-                                  std::initializer_list<double> angles = {})
-{
-    NoPoints(ends, points);
-    return UsableLength(bundle, angles);
-}
-} // namespace
 
 // The one-bend, two-bend and upward elevations are built by the kinds that
 // use them; the base has no points and no length for them.
@@ -102,7 +101,7 @@ double CKxStrandBundle::CaculateVUpward2BendLen()
 
 int CKxStrandBundle::GetVAntiZControlPoint(CKmPoint3dArray& ends, CKmPoint3dArray& points)
 {
-    const auto s = StartPoints(*this, ends, points);
+    const auto s = StartPoints(ends, points);
     if (!s)
         return 0;
     const double half = *s / 2.0;
@@ -134,7 +133,7 @@ int CKxStrandBundle::GetVAntiZControlPoint(CKmPoint3dArray& ends, CKmPoint3dArra
 int CKxStrandBundle::GetVSideDown1BendControlPoint(CKmPoint3dArray& ends, CKmPoint3dArray& points)
 {
     const double* e = m_VertData.m_adValue;
-    const auto length = StartPoints(*this, ends, points);
+    const auto length = StartPoints(ends, points);
     if (!length)
         return 0;
     const double s = *length;
@@ -150,7 +149,7 @@ int CKxStrandBundle::GetVSideDown1BendControlPoint(CKmPoint3dArray& ends, CKmPoi
 int CKxStrandBundle::GetPAntiZRControlPoint(CKmPoint3dArray& line, CKmPoint3dArray& points)
 {
     const double* p = m_ParallelData.m_adValue;
-    const auto length = StartPoints(*this, line, points, {p[P3]});
+    const auto length = StartPoints(line, points, {p[P3]});
     if (!length)
         return 0;
     const double s = *length;
@@ -170,7 +169,7 @@ int CKxStrandBundle::GetPAntiZRControlPoint(CKmPoint3dArray& line, CKmPoint3dArr
 int CKxStrandBundle::GetPAntiZLControlPoint(CKmPoint3dArray& ends, CKmPoint3dArray& points)
 {
     const double* p = m_ParallelData.m_adValue;
-    const auto length = StartPoints(*this, ends, points, {p[P7]});
+    const auto length = StartPoints(ends, points, {p[P7]});
     if (!length)
         return 0;
     const double s = *length;
@@ -186,7 +185,7 @@ int CKxStrandBundle::GetPAntiZLControlPoint(CKmPoint3dArray& ends, CKmPoint3dArr
 int CKxStrandBundle::GetPTwoBendControlPoint(CKmPoint3dArray& ends, CKmPoint3dArray& points)
 {
     const double* p = m_ParallelData.m_adValue;
-    const auto length = StartPoints(*this, ends, points, {p[P3], p[P7]});
+    const auto length = StartPoints(ends, points, {p[P3], p[P7]});
     if (!length)
         return 0;
     const double s = *length;
