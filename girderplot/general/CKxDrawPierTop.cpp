@@ -1,6 +1,5 @@
 #include "CKxDrawPierTop.h"
 #include "CKxDrawBoxSection.h"
-#include "CKxDrawMidSpanCant.h"
 #include "CKxDrawZeroBlock.h"
 #include "KxDrawLines.h"
 #include "KxViewScale.h"
@@ -19,7 +18,6 @@ using namespace KxDrawLines;
 namespace
 {
 constexpr int kFacadeView = 0;
-constexpr int kPlanView = 1;
 constexpr int kSectionView = 2;
 } // namespace
 
@@ -229,41 +227,14 @@ void CKxDrawPierTop::DrawFacadeSymbol()
     cut(Q, P, L"C");
 }
 
-int CKxDrawPierTop::DrawAllPierTopPlane(const CKmPoint3d& pt)
+bool CKxDrawPierTop::CellsFit(int cells, const wchar_t* view)
 {
-    if (!m_bReady)
-        return 0;
-    const double s = m_dViewScale[kPlanView];
-    // Each half: segment 1 drawn by the half-span plan from the end of
-    // segment 1, the pier at the distance of half the block and segment 1.
-    CKxProjectContour copy = m_objContour;
-    CKxLongitudinalStag& stag = copy.m_TrigidContour[m_iTFrame].m_LongitudinalStag;
-    const double arm = stag.m_dZeroBlockLength / 2.0 + stag.m_adSegmentLength[0];
-    stag.m_iSegmentCount = 1;
-    copy.m_SpanLayout.m_dSideSpan = stag.m_dSideCastLength + stag.m_dSideClosureLength / 2.0 + arm;
-    const double k = 1000.0 / s;
-    for (int half = 0; half < 2; ++half) {
-        const int pierLeft = half == 0 ? 1 : 0;
-        CKxDrawMidSpanCant cant;
-        cant.m_objContour = copy;
-        cant.m_dScale = s;
-        cant.m_bOutline = m_bOutline;
-        cant.InitByDocument(this);
-        cant.m_dDir = pierLeft ? -1.0 : 1.0;
-        if (!cant.InitData())
-            return 0;
-        cant.AnalysePlaneFrame(At(pt.x + (pierLeft ? arm : -arm) * k, pt.y));
-        cant.DrawPlaneFrame();
-        cant.DrawPlanePertain();
-        CKxDrawZeroBlock zero;
-        zero.InitByDocument(this);
-        zero.m_dViewScale[kPlanView] = s;
-        zero.m_objContour = copy;
-        zero.m_bOutline = m_bOutline;
-        zero.m_dBottomWebY = cant.m_ptPlanePier[1].y;
-        zero.DrawZeroPlane(cant.m_ptPlanePier[0], pierLeft);
-    }
-    return 1;
+    if (cells >= 1 && cells <= kMaxCells)
+        return true;
+    CString text;
+    text.Format(L"箱室数%d超出绘图范围（1至%d），无法绘制%s！\n", cells, kMaxCells, view);
+    CKdGetInput::Print2CmdLine(text, false);
+    return false;
 }
 
 CKrBoxSectionData CKxDrawPierTop::StandardRecord() const
@@ -300,12 +271,8 @@ int CKxDrawPierTop::DrawPierTopSect(const CKmPoint3d& pt)
     const CKxTrigidContour& frame = m_objContour.m_TrigidContour[m_iTFrame];
     const CKxZeroBlock& z = frame.m_ZeroBlock;
     const int n = m_objContour.m_BoxGriderSection.m_iBoxCount;
-    if (n < 1 || n > kMaxCells) {
-        CString text;
-        text.Format(L"箱室数%d超出绘图范围（1至%d），无法绘制墩顶断面！\n", n, kMaxCells);
-        CKdGetInput::Print2CmdLine(text, false);
+    if (!CellsFit(n, L"墩顶断面"))
         return 0;
-    }
     CKrBoxSectionData record = StandardRecord();
     record.dDepth = frame.m_BeamDepth.m_dPierHeigh;
     record.dTopThick = z.m_dTopThick;

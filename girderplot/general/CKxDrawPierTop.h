@@ -41,9 +41,22 @@ public:
     int DrawFacadePertain();
     int DimFacade();
     void DrawFacadeSymbol();
-    // Plan of both halves, the pier axis at pt.x and the near deck edge at
-    // pt.y, after DrawAllPierTopFacade. 1; 0 before it.
+    // Plan: title "半B-B" at pt, both halves 22 below it with the pier axis
+    // at pt.x, after DrawAllPierTopFacade with the same scale for both views.
+    // 1; 0 (nothing drawn) before the elevation, with a plan scale other than
+    // the elevation's, or for a cell count outside 1 .. kMaxCells (one
+    // command-line message).
     int DrawAllPierTopPlane(const CKmPoint3d& pt);
+    // One half with pt at the near deck edge of the far end of segment 1.
+    // Always 0.
+    int DrawHalfPierTopPlane(const CKmPoint3d& pt);
+    int AnalysePlaneFrame(const CKmPoint3d& pt);
+    int DrawPlaneFrame();
+    int DrawPlaneInside();
+    int DrawPlanePertain();
+    int DimPlane();
+    // Adds dy to every ordinate of points and draws them as an open polyline.
+    void OffsetWebLine(CKmPointArray& points, double dy);
 
     // D-D with the manholes of the zero block. 1; 0 for more cells than the
     // manhole arrays hold (one command-line message, nothing drawn).
@@ -70,6 +83,15 @@ public:
     CKmPoint3d m_ptFacadeEnd[2];
     CKmPoint3d m_ptPierHaunch[4];
     CKmPoint3d m_ptSectBottom[30];
+    CKmPoint3d m_ptPlanePier[2];
+    CKmPoint3d m_ptPlaneEnd[2];
+    // [0] bottom-plate edge at the zero-block end, [1] at the end of segment 1.
+    CKmPoint3d m_ptPlaneBottomEdge[30];
+    // Girder centre line: [0] end of segment 1, [1] pier axis.
+    CKmPoint3d m_ptPlaneAxis[2];
+    // Per web-face row k: [2k] haunch start on the face, [2k+1] its end on
+    // the cross-beam face.
+    CKmPoint3d m_ptPlaneFaceHaunch[4 * kMaxCells];
     double m_dSectDepth[30] = {};
     double m_dSectBottomThick[30] = {};
     double m_dSectBottomWidth[30] = {};
@@ -78,7 +100,14 @@ private:
     // The standard section record with the deck slopes and the cell widths
     // of the contour in metres.
     CKrBoxSectionData StandardRecord() const;
+    // True for 1 .. kMaxCells cells, else false after one command-line
+    // message naming the view.
+    static bool CellsFit(int cells, const wchar_t* view);
     void DrawBox(const CKmPoint3d& pt, const CKrBoxSectionData& record);
+    // One web-face row of the plan (ys: the face at sections 0 and 1).
+    void DrawWebFace(int k, const double* ys, double cut, double haunch, double edge);
+    // Centre lines of the interior webs in the half plan, from the face rows.
+    CArray<double, double> MidWebCentres() const;
 
     CKxProjectContour m_objWork;
     bool m_bReady = false;

@@ -8,6 +8,7 @@
 #include "CurveEntities.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -53,15 +54,22 @@ TEST_F(CKxDrawPierTopTest, ElevationHalvesMeetOnThePierAxis)
     EXPECT_NEAR(m_views.m_ptPierAxis[1].y, -30.0 - 72.0, 1e-9);
     EXPECT_EQ(TextCount(L"D"), 2);
     EXPECT_EQ(TextCount(L"B"), 2);
-    EXPECT_EQ(m_views.DrawAllPierTopPlane(CKmPoint3d(0, -150, 0)), 1);
-    EXPECT_EQ(TextCount(L"桥墩中心线"), 2);
-    SaveDrawing("pier_top_views");
+    SaveDrawing("pier_top_elevation");
 }
 
 TEST_F(CKxDrawPierTopTest, PlanNeedsTheElevationFirst)
 {
     EXPECT_EQ(m_views.DrawAllPierTopPlane(CKmPoint3d(0, 0, 0)), 0);
     EXPECT_TRUE(db().entityIds(db().modelSpaceId()).empty());
+}
+
+TEST_F(CKxDrawPierTopTest, PlanNeedsTheElevationsScale)
+{
+    m_views.m_dViewScale[1] = 50.0;
+    ASSERT_EQ(m_views.DrawAllPierTopFacade(CKmPoint3d(0, 0, 0)), 1);
+    const size_t before = db().entityIds(db().modelSpaceId()).size();
+    EXPECT_EQ(m_views.DrawAllPierTopPlane(CKmPoint3d(0, -150, 0)), 0);
+    EXPECT_EQ(db().entityIds(db().modelSpaceId()).size(), before);
 }
 
 struct CellCase
@@ -98,6 +106,96 @@ TEST_P(PierTopSections, PierSectionHasOneManholePerCell)
     EXPECT_EQ(m_views.DrawOneSect(CKmPoint3d(200, 0, 0)), 1);
     EXPECT_LE(ClosedOutlines(), before + box); // no manholes in E-E
     SaveDrawing("pier_top_sections_" + std::string(GetParam().name));
+}
+
+// The plan of one to three cells: weep holes only below the centre line (one
+// in a single cell, none in the cells above it, one in the straddling middle
+// cell of three), each as a circle in the middle of segment 1 and a half
+// circle inside segment 1 on its joint, with the radius half the diameter.
+struct PlanCase
+{
+    const char* name;
+    int cells;
+    int holesPerHalf;
+    int webCentreLines;
+};
+
+class PierTopPlan : public CKxDrawPierTopTest, public ::testing::WithParamInterface<PlanCase>
+{
+};
+
+INSTANTIATE_TEST_SUITE_P(PierTop, PierTopPlan,
+                         ::testing::Values(PlanCase{"OneCell", 1, 1, 0}, PlanCase{"TwoCells", 2, 2, 1},
+                                           PlanCase{"ThreeCells", 3, 3, 2}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_P(PierTopPlan, HalvesTitlesAndWeepHoles)
+{
+    m_views.m_objContour.m_BoxGriderSection.m_iBoxCount = GetParam().cells;
+    m_views.m_objContour.m_WeepHole.m_dDiameter = 0.1;
+    ASSERT_EQ(m_views.DrawAllPierTopFacade(CKmPoint3d(0, 0, 0)), 1);
+    const auto elevation = db().entityIds(db().modelSpaceId());
+    const int centresBefore = static_cast<int>(Lines(L"KW-中心").size());
+    ASSERT_EQ(m_views.DrawAllPierTopPlane(CKmPoint3d(0, -150, 0)), 1);
+
+    EXPECT_EQ(TextCount(L"半B-B"), 1);
+    EXPECT_EQ(TextCount(L"半C-C"), 1);
+    EXPECT_EQ(TextCount(L"箱梁中心线"), 1);
+    EXPECT_EQ(TextCount(L"A"), 2);
+    // Both halves meet on the pier axis; the far ends lie half the block
+    // and segment 1 away (drawing units at 1:100).
+    const auto& stag = m_contour.m_TrigidContour[0].m_LongitudinalStag;
+    const double D = (stag.m_dZeroBlockLength / 2.0 + stag.m_adSegmentLength[0]) * 10.0;
+    EXPECT_NEAR(m_views.m_ptPlanePier[0].x, 0.0, 1e-9);
+    EXPECT_NEAR(m_views.m_ptPlaneEnd[0].x, -D, 1e-9);
+    EXPECT_NEAR(m_views.m_ptPlaneEnd[0].y, -172.0, 1e-9);
+    EXPECT_NEAR(m_views.m_ptPlaneAxis[0].y,
+                -172.0 - m_contour.m_BoxGriderSection.m_dTopWidth * 10.0 / 2.0, 1e-9);
+
+    const double radius = 0.1 * 10.0 / 2.0;
+    const double yA = m_views.m_ptPlaneAxis[0].y;
+    int circles = 0, arcs = 0, inside = 0;
+    for (const cadhost::DbObject* e : entities(cadhost::ObjectType::Circle, L"KW-结构")) {
+        if (std::find(elevation.begin(), elevation.end(), e->id()) != elevation.end())
+            continue;
+        const auto* c = static_cast<const cadhost::CircleEntity*>(e);
+        EXPECT_NEAR(c->radius(), radius, 1e-9);
+        EXPECT_LT(c->center().y, yA);
+        ++circles;
+    }
+    for (const cadhost::DbObject* e : entities(cadhost::ObjectType::Arc, L"KW-结构")) {
+        const auto* a = static_cast<const cadhost::ArcEntity*>(e);
+        if (std::abs(a->radius() - radius) > 1e-9)
+            continue;
+        ++arcs;
+        EXPECT_NEAR(a->sweep(), 3.14159265358979, 1e-9);
+        EXPECT_LT(a->center().y, yA);
+        // The half circle bulges toward the pier: its midpoint lies inside segment 1.
+        const double mid = (a->startAngle() + a->sweep() / 2.0);
+        const double toward = std::cos(mid) * (a->center().x < 0.0 ? 1.0 : -1.0);
+        inside += toward > 0.0 ? 1 : 0;
+    }
+    EXPECT_EQ(circles, 2 * GetParam().holesPerHalf);
+    EXPECT_EQ(arcs, 2 * GetParam().holesPerHalf);
+    EXPECT_EQ(inside, arcs);
+    // Per half: the centre line and one line per interior web; the pier axis once.
+    EXPECT_EQ(static_cast<int>(Lines(L"KW-中心").size()) - centresBefore, 1 + 2 * (1 + GetParam().webCentreLines));
+    SaveDrawing("pier_top_plan_" + std::string(GetParam().name));
+}
+
+TEST_F(CKxDrawPierTopTest, PlanWithoutCellsItCanHoldIsRefused)
+{
+    ASSERT_EQ(m_views.DrawAllPierTopFacade(CKmPoint3d(0, 0, 0)), 1);
+    const size_t before = db().entityIds(db().modelSpaceId()).size();
+    for (int cells : {0, CKxDrawPierTop::kMaxCells + 1}) {
+        m_views.m_objContour.m_BoxGriderSection.m_iBoxCount = cells;
+        CKxDrawPierTop copy = m_views;
+        copy.DrawAllPierTopFacade(CKmPoint3d(0, 0, 0));
+        const size_t drawn = db().entityIds(db().modelSpaceId()).size();
+        EXPECT_EQ(copy.DrawAllPierTopPlane(CKmPoint3d(0, -150, 0)), 0) << cells;
+        EXPECT_EQ(db().entityIds(db().modelSpaceId()).size(), drawn) << cells;
+    }
+    EXPECT_GE(db().entityIds(db().modelSpaceId()).size(), before);
 }
 
 TEST_F(CKxDrawPierTopTest, MoreCellsThanTheManholeArraysAreRefused)
