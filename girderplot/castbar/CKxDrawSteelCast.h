@@ -49,6 +49,14 @@ public:
     CStringArray NoteLines() const;
     void DrawNoteDim(const CKmPoint3d& point, int mode);
 
+    // ---------- elevations A-A and B-B with their dimensions ----------
+
+    // ---------- flange-thickening and check-hole details ----------
+
+    // ---------- half plan 半C-C with its dimensions ----------
+
+    // ---------- bar lengths, texts, shapes, schedule and quantities ----------
+
     // Nothing in the plug-in.
     void DimCommonProtect() {}
     void DimLongitudinalSpace() {}
