@@ -1,0 +1,123 @@
+#pragma once
+// Reinforcement sheet set of one cantilever segment of a T-structure, on
+// three pages (compact) or four (wide): page 0 the cross-section E—E at the
+// segment's near-pier end drawn by the section rebar engine, with notes and
+// bar shapes; then the elevations A-A (outer web face) and B-B (inner face),
+// the half plans C-C and D-D, the bar schedule, the quantity table and the
+// notes. The driver hands over the contour and rebar views in metres; E—E is
+// drawn at 1000 / m_dViewScale[2] units per metre, after which the views are
+// scaled to 1000 / m_dViewScale[0] (one unit one millimetre on paper) and the
+// engine's geometry rescaled to match.
+#include "CKxDocument.h"
+#include "CKxSteelMarkTable.h"
+#include "KxPlotBuild.h"
+
+#include "CKxDrawSteelSection.h"
+
+#include "CKrBoxSectionData.h"
+#include "CKxProjectContour.h"
+#include "CKxProjectSteel.h"
+
+#include "CArray.h"
+#include "CKmPoint3d.h"
+
+#include <memory>
+
+class CKxTrigidContour;
+
+GIRDERPLOT_BEGIN_NAMESPACE
+
+class CKxDrawCantilever : public CKxDocument
+{
+public:
+    // Elevation and section scales at 50, segment 6 of T-structure 0.
+    CKxDrawCantilever();
+    ~CKxDrawCantilever() override;
+
+    static std::unique_ptr<CKxDrawCantilever> CreateObject();
+
+    // The sheet of segment segmentNo of T-structure tIndex with page 0's
+    // lower-left corner at the origin. 1 drawn; 0 when E—E fails (page 0's
+    // frame and title stay) and, with one command-line line and nothing
+    // drawn, for a scale, transverse-bar spacing or erection-bar spacing
+    // that is not positive or a segment the T-structure lacks.
+    int DrawWorking(const CKmPoint3d& origin, int segmentNo, int tIndex);
+
+    // ---------- E—E and elevation outlines ----------
+    // Title at the point, the section 30 below it, cut symbols A to D; builds
+    // the marks and leaves the engine rescaled to the elevation scale.
+    // 1, or 0 when the engine fails.
+    int DrawSection(const CKmPoint3d& titlePoint);
+    // A-A and B-B: title, outline and the elevation bars. Always 0.
+    int DrawFacadeOuter(const CKmPoint3d& titlePoint);
+    int DrawFacadeInner(const CKmPoint3d& titlePoint);
+    // Concrete outline of an elevation (top-left, top-right, bottom-right,
+    // bottom-left); the inner view adds the slab faces. Always true.
+    bool DrawFacadeFrame(CKmPointArray& outline, bool outer);
+    // One point per cell, left to right, whose x is halfway between the
+    // cell's bottom inner corners in the engine's section. Always 1.
+    int AnalyseBoxCenterLine(CKmPointArray& points) const;
+
+    // ---------- marks, lengths, shapes, tables and notes ----------
+
+    // ---------- elevation bars and dimensions ----------
+
+    // ---------- plan ----------
+
+    CKxProjectContour m_Contour;
+    CKxProjectSteel m_Steel;
+    // The section at the near-pier end (metres until DrawWorking scales it).
+    CKrBoxSectionData m_SectionData;
+    // Draws E—E; afterwards its geometry is held at the elevation scale.
+    CKxDrawSteelSection m_SteelSection;
+    int m_TIndex = 0;
+    int m_SegmentNo = 6;
+    // Far-end depth, near-end bottom-slab thickness (metres) and far-end
+    // bottom-slab, side-web and middle-web widths, drawing units.
+    double m_EndDepth = 0.0;
+    double m_StartBottomThick = 0.0;
+    double m_EndBottomThick = 0.0;
+    double m_EndWebWidth = 0.0;
+    double m_EndMidWebWidth = 0.0;
+    // The 100 bar-mark slots; slots 0 to 30 are lent to the engine.
+    CKxSteelMarkTable m_SteelMark;
+    // Title points of E—E, A-A, B-B and the plans.
+    CKmPoint3d m_SectionOrigin;
+    CKmPoint3d m_FacadeOuterOrigin;
+    CKmPoint3d m_FacadeInnerOrigin;
+    CKmPoint3d m_PlanOrigin;
+    // [0] A-A outline (top-left, top-right, bottom-right, bottom-left);
+    // [1] B-B outline; [2], [3] top and bottom points of A-A's transverse-bar
+    // stations, each starting with an outline corner; [4], [5] end points of
+    // A-A's longitudinal bars.
+    CKmPointArray m_FacadePoints[6];
+    // Longest and shortest web bar of A-A.
+    double m_FacadeBarMaxLen = 0.0;
+    double m_FacadeBarMinLen = 0.0;
+    // 0 compact (three pages), 1 wide (four pages).
+    int m_LayoutWide = 0;
+    CKmPointArray m_PlanPoints;
+    // E—E's bottom-left outer corner on page 0 (section scale).
+    CKmPoint3d m_SectionBottomLeft;
+    // The bottom-slab transverse bars form a closed loop (from the project).
+    int m_BottomClosed = 0;
+
+private:
+    // Section numbers of the E—E title: n + 6 - i and n + 6 + i for segment
+    // i of n.
+    void GetTranSectNum(int& first, int& second) const;
+    // Extents of the elevations and the plans, drawing units.
+    void CaculatePLRange(double& facadeWidth, double& facadeHeight, double& planWidth, double& planHeight) const;
+    // Refusal before anything is drawn: false with one command-line line.
+    bool CheckDrawable() const;
+    const CKxTrigidContour& Rigid() const;
+    int CellCount() const;
+
+    // ---------- marks, lengths, shapes, tables and notes ----------
+
+    // ---------- elevation bars and dimensions ----------
+
+    // ---------- plan ----------
+};
+
+GIRDERPLOT_END_NAMESPACE
