@@ -51,6 +51,74 @@ public:
 
     // ---------- elevations A-A and B-B with their dimensions ----------
 
+    // A-A, cut through the side web, and B-B, cut through a cell, drawn
+    // FacadeSpacing apart with their titles FrameWidth / 5 left of ref; the
+    // girder end at the left. B-B moves A-A's station rows into itself, so
+    // it must follow A-A. Both return 0.
+    int DrawOuterSectFacade(const CKmPoint3d& ref);
+    int DrawInnerSectFacade(const CKmPoint3d& ref);
+    // Outline of A-A (outer true) or B-B from the x of the point. True.
+    bool DrawFacadeOuterFrame(const CKmPoint3d& point, bool outer);
+    // Longitudinal bars of A-A and B-B. True.
+    bool DrawOuterSectLongitudinal();
+    bool DrawInnerSectLongitudinal();
+    // Stations and point bars, stirrups and erection bars. True, except
+    // DrawStirrup: false with nothing drawn when there are more stirrups than
+    // stations.
+    bool DrawOuterSectTopPointBar();
+    bool DrawOuterSectBotPointBar();
+    bool DrawStirrup();
+    bool DrawOuterSectAuxiliary();
+    bool DrawInnerSectTopPointBar();
+    bool DrawInnerSectBotPointBar();
+    bool DrawInnerSectAuxiliary();
+    // Chains, overall heights and bar labels of A-A, and of B-B below ref.
+    // True.
+    bool DimOuterSectFacade();
+    bool DimInnerSectFacade(const CKmPoint3d& ref);
+    // Sets pt's x (onX) or y to that of the first list point closer than tol,
+    // plus offset; pt stays as it is when no point is that close.
+    static void AdjustPointCoord(const CKmPointArray& points, CKmPoint3d& pt, bool onX, double tol, double offset);
+
+    // Vertical distance between A-A and B-B: 40 + mid-span depth + 30.
+    double m_FacadeSpacing = 0.0;
+    // A-A: rabbet foot, rabbet corner, rabbet top, joint top, joint bottom,
+    // end bottom, rabbet foot again.
+    CKmPointArray m_OuterFacadePoints;
+    // B-B's twelve outline points from the rabbet foot round the top slab,
+    // the end cross beam's face and the bottom slab to the end bottom.
+    CKmPointArray m_InnerFacadePoints;
+    // Far face of the expansion joint, top and bottom (B-B's after B-B).
+    CKmPoint3d m_FacadeSectLineStart;
+    CKmPoint3d m_FacadeSectLineEnd;
+    // Left and right ends of A-A's bottom bar and web bars.
+    CKmPointArray m_OuterLongPoints;
+    CKmPointArray m_OuterLongEndPoints;
+    // Start and end of B-B's top haunch bar, then of its bottom one; a bar
+    // whose line has no point at its end level ends where it starts.
+    CKmPointArray m_InnerSectPoints;
+    // One point per station, left to right: A-A's top and bottom rows, moved
+    // into B-B (and partly onto the second layer) by B-B.
+    CKmPointArray m_TopBarPoints;
+    CKmPointArray m_BotBarPoints;
+    // Stations per zone: [3] notch, [2] end cross beam, [1] transition, [0]
+    // constant thickness (left to right: 3, 2, 1, 0).
+    int m_TopBarGroupCounts[4] = {0, 0, 0, 0};
+    int m_StirrupCount = 0;
+    // Stirrup ends of A-A, right to left.
+    CKmPointArray m_StirrupTopPoints;
+    CKmPointArray m_StirrupBotPoints;
+    // Erection-bar columns of A-A and rows of the web.
+    int m_AuxiliaryCount = 0;
+    int m_AuxiliaryPointCount = 0;
+    // Haunch dots of B-B's two slabs.
+    int m_InnerTopBarCount = 0;
+    // Upper ends of B-B's top-slab ties, left to right.
+    CKmPointArray m_InnerAuxPoints;
+    // Leftmost second-layer dot (or last haunch dot) of each slab of B-B.
+    CKmPoint3d m_InnerTopBarPoint;
+    CKmPoint3d m_InnerBotBarPoint;
+
     // ---------- flange-thickening and check-hole details ----------
 
     // ---------- half plan 半C-C with its dimensions ----------
