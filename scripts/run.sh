@@ -25,6 +25,7 @@ COMMANDS=(
   "DM1 Y"
   "DM2 Y"
   "YBGZ"
+  "LDGJ"
   "HGBGJ"
   "HLDGJ"
   "XJGJ"

@@ -72,6 +72,7 @@ void RunCommand(benchmark::State& state, void (*command)(), const wchar_t* answe
 void BM_DM1(benchmark::State& state) { RunCommand(state, CKxDrawCommand::DoCommand_DM1, L"Y"); }
 void BM_DM2(benchmark::State& state) { RunCommand(state, CKxDrawCommand::DoCommand_DM2, L"Y"); }
 void BM_YBGZ(benchmark::State& state) { RunCommand(state, CKxDrawCommand::DoCommand_YBGZ, L""); }
+void BM_LDGJ(benchmark::State& state) { RunCommand(state, CKxDrawCommand::DoCommand_LDGJ, L""); }
 void BM_HGBGJ(benchmark::State& state) { RunCommand(state, CKxDrawCommand::DoCommand_HGBGJ, L""); }
 void BM_HLDGJ(benchmark::State& state) { RunCommand(state, CKxDrawCommand::DoCommand_HLDGJ, L""); }
 void BM_XJGJ(benchmark::State& state) { RunCommand(state, CKxDrawCommand::DoCommand_XJGJ, L""); }
@@ -80,6 +81,7 @@ void BM_XJGJ(benchmark::State& state) { RunCommand(state, CKxDrawCommand::DoComm
 BENCHMARK(BM_DM1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_DM2)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_YBGZ)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LDGJ)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_HGBGJ)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_HLDGJ)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_XJGJ)->Unit(benchmark::kMillisecond);

@@ -14,12 +14,14 @@ namespace
 void Command_DM1() { CKxDrawCommand::DoCommand_DM1(); }
 void Command_DM2() { CKxDrawCommand::DoCommand_DM2(); }
 void Command_YBGZ() { CKxDrawCommand::DoCommand_YBGZ(); }
+void Command_LDGJ() { CKxDrawCommand::DoCommand_LDGJ(); }
 void Command_HGBGJ() { CKxDrawCommand::DoCommand_HGBGJ(); }
 void Command_HLDGJ() { CKxDrawCommand::DoCommand_HLDGJ(); }
 void Command_XJGJ() { CKxDrawCommand::DoCommand_XJGJ(); }
 
 const CGirderPlotApp::CommandEntry kCommands[] = {
     {CGirderPlotApp::kGroupName, L"KDRF_YBGZ", L"YBGZ", cadhost::kCmdTransparent, Command_YBGZ},
+    {CGirderPlotApp::kGroupName, L"KDRF_LDGJ", L"LDGJ", cadhost::kCmdTransparent, Command_LDGJ},
     {CGirderPlotApp::kGroupName, L"KDRF_HGBGJ", L"HGBGJ", cadhost::kCmdTransparent, Command_HGBGJ},
     {CGirderPlotApp::kGroupName, L"KDRF_HLDGJ", L"HLDGJ", cadhost::kCmdTransparent, Command_HLDGJ},
     {CGirderPlotApp::kGroupName, L"KDRF_XJGJ", L"XJGJ", cadhost::kCmdTransparent, Command_XJGJ},

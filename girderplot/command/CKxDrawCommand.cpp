@@ -26,6 +26,12 @@ void CKxDrawCommand::DoCommand_YBGZ()
     sheet.DoCommand(CKmPoint3d(0.0, 500.0, 0.0), 0);
 }
 
+void CKxDrawCommand::DoCommand_LDGJ()
+{
+    CKxSteelSheet sheet;
+    sheet.Do_LDGJ(CKmPoint3d());
+}
+
 void CKxDrawCommand::DoCommand_HGBGJ()
 {
     CKxSteelSheet sheet;

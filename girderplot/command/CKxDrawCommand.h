@@ -19,6 +19,8 @@ public:
     static void DoCommand_DM2();
     // The general-construction sheet set from (0, 500).
     static void DoCommand_YBGZ();
+    // Cantilever segment reinforcement from the model-space origin.
+    static void DoCommand_LDGJ();
     // Mid-span diaphragm reinforcement from the model-space origin.
     static void DoCommand_HGBGJ();
     static void DoCommand_HLDGJ();

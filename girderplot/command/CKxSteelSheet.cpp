@@ -1,13 +1,19 @@
 #include "CKxSteelSheet.h"
 
+#include "CKxDrawCantilever.h"
 #include "CKxDrawMidSpanDiaphragm.h"
 #include "CKxDrawSteelCast.h"
 #include "CKxDrawSteelClosure.h"
+#include "SegmentBarText.h"
 
 #include "CKxDrawScale.h"
 
 #include "CKmPoint3d.h"
 #include "CKmRealOperator.h"
+
+#if !KXPLOT_PREVIEW_BUILD
+#include "CKdStatusBarProgress.h"
+#endif
 
 GIRDERPLOT_BEGIN_NAMESPACE
 
@@ -69,6 +75,58 @@ void CKxSteelSheet::HandOver(CKxDocument& generator, double viewScale)
     m_dViewScale[0] = viewScale;
     m_dViewScale[1] = viewScale;
     m_dViewScale[kSectionView] = m_pDrawScale->m_dSteelSection;
+}
+
+bool CKxSteelSheet::Do_LDGJ(const CKmPoint3d& origin)
+{
+    if (!Preamble(false))
+        return false;
+    CKmPoint3d p = origin;
+    p.y -= 5.0 * RowHeight();
+    return DrawCantilever(p) != 0;
+}
+
+int CKxSteelSheet::DrawCantilever(const CKmPoint3d& origin)
+{
+    CKmPoint3d p = origin;
+    const int n = m_objContour.m_TrigidContour[0].m_LongitudinalStag.m_iSegmentCount;
+#if !KXPLOT_PREVIEW_BUILD
+    CKdStatusBarProgress::SetStatusBarProgressMeter(L"梁段钢筋", 0, n - 1);
+#endif
+    int done = 1;
+    for (int i = 2; i <= n; ++i) {
+        if (DrawCantilever(p, i, 0) == 0) {
+            CString text;
+            text.Format(L"梁段钢筋：第%d号梁段未能绘出，其后的梁段未绘制！\n", i);
+            segmentbar::Refuse(text);
+            done = 0;
+            break;
+        }
+        p.y -= 2.0 * m_dSheetHeight + 6.0 * m_dSheetMarginY;
+#if !KXPLOT_PREVIEW_BUILD
+        CKdStatusBarProgress::SetStatusBarProgressMeterPos(i - 1);
+#endif
+    }
+#if !KXPLOT_PREVIEW_BUILD
+    CKdStatusBarProgress::RestoreStatusBar();
+#endif
+    return done;
+}
+
+void CKxSteelSheet::HandOverCantilever(CKxDrawCantilever& generator)
+{
+    HandOver(generator, m_pDrawScale->m_dSteelSegment);
+    generator.m_iSteelOption = m_iSteelOption;
+    generator.m_Contour = m_objContour;
+    generator.m_Steel = m_objSteel;
+    generator.InitByDocument(this);
+}
+
+int CKxSteelSheet::DrawCantilever(const CKmPoint3d& origin, int segment, int rigid)
+{
+    CKxDrawCantilever cantilever;
+    HandOverCantilever(cantilever);
+    return cantilever.DrawWorking(origin, segment, rigid) != 0 ? 1 : 0;
 }
 
 bool CKxSteelSheet::Do_HGBGJ(const CKmPoint3d& origin)

@@ -17,6 +17,7 @@ class CKmPoint3d;
 
 GIRDERPLOT_BEGIN_NAMESPACE
 
+class CKxDrawCantilever;
 class CKxDrawMidSpanDiaphragm;
 
 class CKxSteelSheet : public CKxSheet
@@ -38,6 +39,17 @@ public:
     // End-on bars as solid discs ("填充方式" 0), grade symbols as texts of
     // their own ("符号独绘" 1) and line-type scale 0.2.
     void SetControlParam();
+
+    // Cantilever segments 2 to n of the first T-structure, the first five
+    // rows below the origin. False without a project or when a segment fails.
+    bool Do_LDGJ(const CKmPoint3d& origin);
+    // Segments 2 to n one below the other, 2 FrameHeight + 6 FrameMarginY
+    // apart, with the progress meter; the first segment that fails ends the
+    // run with a command-line line naming it. 1 all drawn (also with fewer
+    // than two segments), 0 not.
+    int DrawCantilever(const CKmPoint3d& origin);
+    // Segment `segment` of T-structure `rigid` at the origin: 1 drawn, 0 not.
+    int DrawCantilever(const CKmPoint3d& origin, int segment, int rigid);
 
     // The mid-span diaphragm seven rows below the origin. False with nothing
     // drawn without a project or a mid span; else the generator's result.
@@ -75,6 +87,11 @@ protected:
     bool Preamble(bool dimstyle);
     // Frame values and view scales handed to a generator before it draws.
     void HandOver(CKxDocument& generator, double viewScale);
+    // Everything a cantilever segment generator draws from: frame values,
+    // the segment scale for its elevations and plans, the section scale for
+    // E—E, the rebar option, the contour, the rebar settings and this
+    // document's set-up.
+    void HandOverCantilever(CKxDrawCantilever& generator);
     // Everything the mid-span diaphragm generator draws from: frame values,
     // the diaphragm scale for its elevations and plans, the section scale
     // for E—E, the contour, the rebar settings and this document's set-up.

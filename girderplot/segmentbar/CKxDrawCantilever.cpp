@@ -1,12 +1,22 @@
 #include "CKxDrawCantilever.h"
 
+#include "CKxBoxSectionMarkSet.h"
+#include "CastBarSection.h"
+#include "SegmentBarText.h"
+
+#include "CKrBoxSection.h"
 #include "CKxTrigidContour.h"
+
+#include "CKmRealOperator.h"
+
+#include <iterator>
 
 GIRDERPLOT_BEGIN_NAMESPACE
 
 namespace
 {
 constexpr int kFacadeView = 0;
+constexpr int kPlanView = 1;
 constexpr int kSectionView = 2;
 } // namespace
 
@@ -33,12 +43,307 @@ int CKxDrawCantilever::CellCount() const
     return m_Contour.m_BoxGriderSection.m_iBoxCount;
 }
 
-// TODO: the sheet itself.
-int CKxDrawCantilever::DrawWorking(const CKmPoint3d&, int segmentNo, int tIndex)
+bool CKxDrawCantilever::CheckDrawable() const
+{
+    CString text;
+    for (double scale : {m_dViewScale[kFacadeView], m_dViewScale[kPlanView], m_dViewScale[kSectionView]}) {
+        if (!(scale > 0.0)) {
+            segmentbar::Refuse(L"梁段钢筋：绘图比例必须大于0，未绘制！\n");
+            return false;
+        }
+    }
+    if (m_TIndex < 0 || m_TIndex >= static_cast<int>(std::size(m_Contour.m_TrigidContour))) {
+        text.Format(L"梁段钢筋：T构序号%d不存在，未绘制！\n", m_TIndex);
+        segmentbar::Refuse(text);
+        return false;
+    }
+    const int n = Rigid().m_LongitudinalStag.m_iSegmentCount;
+    if (m_SegmentNo < 1 || m_SegmentNo > n || n > CKxLongitudinalStag::MaxSegmentCount) {
+        text.Format(L"梁段钢筋：第%d号梁段不存在，未绘制！\n", m_SegmentNo);
+        segmentbar::Refuse(text);
+        return false;
+    }
+    // The spacings step the bar stations along the segment and across the
+    // slabs; zero would never reach the end.
+    if (!(m_Steel.m_TransverseSteel.m_dSpace > 0.0)) {
+        segmentbar::Refuse(L"梁段钢筋：横向钢筋间距必须大于0，未绘制！\n");
+        return false;
+    }
+    const CKxAuxiliarySteel& aux = m_Steel.m_AuxiliarySteel;
+    if (!(aux.m_dLongSpace > 0.0) || !(aux.m_dTransSpace > 0.0)) {
+        segmentbar::Refuse(L"梁段钢筋：架立钢筋间距必须大于0，未绘制！\n");
+        return false;
+    }
+    return true;
+}
+
+int CKxDrawCantilever::DrawWorking(const CKmPoint3d& origin, int segmentNo, int tIndex)
 {
     m_SegmentNo = segmentNo;
     m_TIndex = tIndex;
+    if (!CheckDrawable())
+        return 0;
+
+    CKxTransverseSteel& trans = m_Steel.m_TransverseSteel;
+    m_BottomClosed = trans.m_iBottomClosed;
+    if (m_BottomClosed)
+        trans.m_Bars[CKxTransverseSteel::BottomBottomBar] = trans.m_Bars[CKxTransverseSteel::BottomTopBar];
+
+    const double W = m_dFrameWidth;
+    const double H = m_dFrameHeight;
+    const double S = m_dFrameMarginX;
+    const double T = m_dFrameMarginY;
+    const double yt = origin.y + T + H - 10.0;
+    auto pageX = [&](int k) { return origin.x + k * (W + 10.0 * S); };
+
+    LoadFrame(CKmPoint3d(pageX(0), origin.y, 0.0));
+    m_SectionOrigin = CKmPoint3d(pageX(0) + S + W / 2.0, yt, 0.0);
+    if (!DrawSection(m_SectionOrigin))
+        return 0;
+
+    const double k = 1000.0 / m_dViewScale[kFacadeView];
+    m_Contour.ParamScale(k);
+    m_Steel.ParamScale(k);
+    m_SectionData.Scale(k);
+
+    LoadFrame(CKmPoint3d(pageX(1), origin.y, 0.0));
+    m_EndDepth = m_SteelSection.m_dEndDepth * k;
+    m_EndBottomThick = m_SteelSection.m_dEndBotThick * k;
+    m_EndWebWidth = m_SteelSection.m_dEndSideWebWidth * k;
+    m_EndMidWebWidth = m_SteelSection.m_dEndMidWebWidth * k;
+
+    double a = 0.0;
+    double b = 0.0;
+    double c = 0.0;
+    double d = 0.0;
+    CaculatePLRange(a, b, c, d);
+
+    m_FacadeOuterOrigin = CKmPoint3d(pageX(1) + S + W / 4.0, yt, 0.0);
+    DrawFacadeOuter(m_FacadeOuterOrigin);
+    m_LayoutWide = CKmRealOperator::RealCompare(H - 2.0 * b, 0.0, -1.0, -1.0) > 0 ? 0 : 1;
+    const bool wide = m_LayoutWide != 0;
+
+    // TODO: page-0 notes once the note block lands.
+    // DrawNoteDim(origin + (wide ? CKmVector3d(W - 3.0 * S, 3.0 * T, 0.0) : CKmVector3d(W - 4.5 * S, 2.0 * T, 0.0)),
+    //             m_LayoutWide);
+
+    const double yB = m_SteelSection.m_pBoxSection->ptBotLeft.y;
+    m_FacadeInnerOrigin = wide ? m_FacadeOuterOrigin + CKmVector3d(W / 2.0, 0.0, 0.0)
+                               : CKmPoint3d(m_FacadeOuterOrigin.x, yB - 20.0, 0.0);
+    DrawFacadeInner(m_FacadeInnerOrigin);
+    m_PlanOrigin = wide ? CKmPoint3d(pageX(2) + S + W / 4.0, yt, 0.0)
+                        : m_FacadeOuterOrigin + CKmVector3d(W / 2.0, 0.0, 0.0);
+    // TODO: the plans once they land.
+    // DrawPlan(m_PlanOrigin);
+
+    // TODO: notes under the plans (compact) or under B-B and beside the plans (wide).
+    // if (wide) {
+    //     DrawNoteDim(m_FacadeInnerOrigin + CKmVector3d(60.0 - a / 2.0, -b - 10.0, 0.0), m_LayoutWide);
+    //     DrawNoteDim(m_PlanOrigin + CKmVector3d(c, -200.0, 0.0), m_LayoutWide);
+    // } else {
+    //     DrawNoteDim(m_PlanOrigin + CKmVector3d(-c / 4.0, -d, 0.0), m_LayoutWide);
+    // }
+
+    // TODO: lengths, bar shapes and tables once they land.
+    // SetSteelLenCount();
+    // if constexpr (!KxPlotBuild::kPreview) {
+    //     SetAllSteelPara();
+    //     DrawAllSteel(origin, 1.0);
+    // }
+
+    LoadFrame(CKmPoint3d(pageX(2), origin.y, 0.0));
+    if (wide)
+        LoadFrame(CKmPoint3d(pageX(3), origin.y, 0.0));
+    CKmPoint3d q(pageX(wide ? 3 : 2) + S + 0.7 * W, yt, 0.0);
+    // if constexpr (!KxPlotBuild::kPreview)
+    //     DrawCantileverDetailTable(q, 1.0);
+    int rows = 0;
+    for (int slot = 0; slot < CKxSteelMarkTable::kSlotCount; ++slot) {
+        if (m_SteelMark.Exists(slot) && !(m_BottomClosed && slot == CKxBoxSectionMarkSet::SlotTransBottomBottom))
+            ++rows;
+    }
+    q.y -= 7.5 * rows;
+    // if constexpr (!KxPlotBuild::kPreview)
+    //     DrawCantileverTotalTable(q, 1.0, segmentNo, tIndex);
+    // DrawNoteDim(q + CKmVector3d(-1.5 * S, -2.5 * T, 0.0), wide ? 0 : 1);
+    return 1;
+}
+
+// ---------- E—E ----------
+
+void CKxDrawCantilever::GetTranSectNum(int& first, int& second) const
+{
+    const int n = Rigid().m_LongitudinalStag.m_iSegmentCount;
+    first = n + 6 - m_SegmentNo;
+    second = n + 6 + m_SegmentNo;
+}
+
+int CKxDrawCantilever::DrawSection(const CKmPoint3d& titlePoint)
+{
+    int first = 0;
+    int second = 0;
+    GetTranSectNum(first, second);
+    CString title;
+    if (m_Contour.m_SpanLayout.m_iMidSpanCount == 0)
+        title.Format(L"E—E（%d号截面）", first);
+    else
+        title.Format(L"E—E（%d、%d号截面）", first, second);
+    DrawTitle(titlePoint, title, segmentbar::ScaleText(m_dViewScale[kSectionView]));
+    CreateDimstyleByScale(m_dViewScale[kSectionView], 1, CKdEnum::UnitCM);
+    SetCurDimstyle(m_dViewScale[kSectionView]);
+    const CKmPoint3d q = titlePoint - CKmVector3d(0.0, 30.0, 0.0);
+
+    // The section at the near-pier end; the engine takes the far-end values.
+    castbar::FillSegmentSection(m_Contour, m_TIndex, m_SectionData);
+    CKxTrigidContour& rigid = m_Contour.m_TrigidContour[m_TIndex];
+    rigid.InitModulus();
+    const double x0 = rigid.GetCantileverSectX(m_SegmentNo - 1);
+    m_SectionData.dDepth = rigid.GetBeamDepth(x0);
+    m_SectionData.dBotThick = rigid.GetPlateThick(x0);
+    m_StartBottomThick = m_SectionData.dBotThick;
+    m_SectionData.dSideWebWid = rigid.GetWebWidth(x0, 1, 1);
+    m_SectionData.dMidWebWid = rigid.GetWebWidth(x0, 0, 1);
+    const double x1 = rigid.GetCantileverSectX(m_SegmentNo);
+    CKxDrawSteelSection& engine = m_SteelSection;
+    engine.m_dEndDepth = rigid.GetBeamDepth(x1);
+    engine.m_dEndBotThick = rigid.GetPlateThick(x1);
+    engine.m_dEndSideWebWidth = rigid.GetWebWidth(x1, 1, 1);
+    engine.m_dEndMidWebWidth = rigid.GetWebWidth(x1, 0, 1);
+
+    const int cells = m_SectionData.iRoomNum;
+    if (cells >= 2 && cells <= CKrBoxSectionData::MAX_ROOM_NUM) {
+        const CKxBoxGriderSection& box = m_Contour.m_BoxGriderSection;
+        for (int j = 0; j < cells; ++j) {
+            const bool side = j == 0 || j == cells - 1;
+            m_SectionData.dRoomWid[j] = side ? box.GetSideBoxWidth() : box.GetMiddleBoxWidth();
+        }
+    }
+
+    // TODO: marks once they land.
+    // InitSteelMark();
+    // SetSteelNum();
+
+    for (int i = 0; i < CKxDrawSteelSection::kMarkSlots; ++i)
+        engine.m_pSteelMark[i] = m_SteelMark.Mark(i);
+    engine.m_iSegmentKind = 0;
+    engine.m_objContour = m_Contour;
+    engine.m_objSteel = m_Steel;
+    engine.m_SectionData = m_SectionData;
+    engine.m_iTFrame = m_TIndex;
+    engine.m_iSegment = m_SegmentNo;
+    engine.InitByDocument(this);
+    engine.m_dViewScale[kSectionView] = m_dViewScale[kSectionView];
+    if (engine.DrawWorking(q) == 0 || engine.m_pBoxSection == nullptr)
+        return 0;
+
+    const CKrBoxSection& s = *engine.m_pBoxSection;
+    const CKmPoint3d& LB = s.ptBotLeft;
+    const CKmPoint3d& RB = s.ptBotRight;
+    const CKmPoint3d& K = s.ptCrown;
+    auto cut = [this](const CKmPoint3d& from, const CKmPoint3d& to, const wchar_t* name) {
+        DrawSectionSymbol(from, to, name, 1, to);
+    };
+    cut(CKmPoint3d(LB.x, LB.y - 25.0, 0.0), CKmPoint3d(LB.x, K.y + 20.0, 0.0), L"A");
+    CKmPointArray centres;
+    AnalyseBoxCenterLine(centres);
+    if (centres.GetSize() > 0) {
+        const double xc = centres[(centres.GetSize() - 1) / 2].x;
+        cut(CKmPoint3d(xc, LB.y - 25.0, 0.0), CKmPoint3d(xc, K.y + 20.0, 0.0), L"B");
+    }
+    cut(CKmPoint3d(s.ptTopLeft.x - 10.0, K.y + 20.0, 0.0), CKmPoint3d(s.ptTopRight.x + 10.0, K.y + 20.0, 0.0), L"C");
+    cut(CKmPoint3d(RB.x + 50.0, LB.y, 0.0), CKmPoint3d(LB.x - 50.0, LB.y, 0.0), L"D");
+    m_SectionBottomLeft = LB;
+
+    engine.ScaleOperator(q, m_dViewScale[kSectionView] / m_dViewScale[kFacadeView]);
+    return 1;
+}
+
+int CKxDrawCantilever::AnalyseBoxCenterLine(CKmPointArray& points) const
+{
+    points = castbar::BoxCenterLine(m_SteelSection.m_pBoxSection, m_SteelSection.m_SectionData.iRoomNum);
+    return 1;
+}
+
+void CKxDrawCantilever::CaculatePLRange(double& facadeWidth, double& facadeHeight, double& planWidth,
+                                        double& planHeight) const
+{
+    const double length = Rigid().m_LongitudinalStag.m_adSegmentLength[m_SegmentNo - 1];
+    facadeWidth = length + 2.0 * m_Steel.m_LongitudinalSteel.m_dLapLength + 50.0;
+    facadeHeight = m_SectionData.dDepth + 55.0;
+    planWidth = facadeWidth;
+    const CKrBoxSection* s = m_SteelSection.m_pBoxSection;
+    const double bottom = s ? s->ptBotRight.x - s->ptBotLeft.x : 0.0;
+    planHeight = m_Contour.m_BoxGriderSection.m_dTopWidth / 2.0 + bottom / 2.0 + 60.0;
+}
+
+// ---------- elevations ----------
+
+int CKxDrawCantilever::DrawFacadeOuter(const CKmPoint3d& titlePoint)
+{
+    const double scale = m_dViewScale[kFacadeView];
+    DrawTitle(titlePoint, L"A-A", segmentbar::ScaleText(scale));
+    CreateDimstyleByScale(scale, 1, CKdEnum::UnitCM);
+    SetCurDimstyle(scale);
+    const double length = Rigid().m_LongitudinalStag.m_adSegmentLength[m_SegmentNo - 1];
+    const CKmPoint3d bottomLeft(titlePoint.x - length / 2.0, m_SteelSection.m_pBoxSection->ptBotLeft.y, 0.0);
+    const CKmPoint3d topLeft = bottomLeft + CKmVector3d(0.0, m_SectionData.dDepth, 0.0);
+    const CKmPoint3d topRight = topLeft + CKmVector3d(length, 0.0, 0.0);
+    const CKmPoint3d bottomRight = topRight - CKmVector3d(0.0, m_EndDepth, 0.0);
+    CKmPointArray& outline = m_FacadePoints[0];
+    outline.RemoveAll();
+    for (const CKmPoint3d& p : {topLeft, topRight, bottomRight, bottomLeft})
+        outline.Add(p);
+    DrawFacadeFrame(outline, true);
+    SetCurLayer(CKdEnum::LayerBundle);
+    // TODO: elevation bars and dimensions once they land.
+    // DrawFacadeLongitudinal(true);
+    // DrawFacadeTransverse(true);
+    // DrawFacadeAuxiliary(true);
+    // DimFacadeOuter();
     return 0;
+}
+
+int CKxDrawCantilever::DrawFacadeInner(const CKmPoint3d& titlePoint)
+{
+    const double scale = m_dViewScale[kFacadeView];
+    DrawTitle(titlePoint, L"B-B", segmentbar::ScaleText(scale));
+    CreateDimstyleByScale(scale, 1, CKdEnum::UnitCM);
+    SetCurDimstyle(scale);
+    const CKmVector3d shift = titlePoint - m_FacadeOuterOrigin;
+    CKmPointArray& outline = m_FacadePoints[1];
+    outline.RemoveAll();
+    for (int i = 0; i < m_FacadePoints[0].GetSize(); ++i)
+        outline.Add(m_FacadePoints[0][i] + shift);
+    DrawFacadeFrame(outline, false);
+    SetCurLayer(CKdEnum::LayerBundle);
+    // TODO: elevation bars and dimensions once they land.
+    // DrawFacadeLongitudinal(false);
+    // DrawFacadeTransverse(false);
+    // DrawFacadeAuxiliary(false);
+    // DimFacadeInner();
+    return 0;
+}
+
+bool CKxDrawCantilever::DrawFacadeFrame(CKmPointArray& outline, bool outer)
+{
+    if (outline.GetSize() < 4)
+        return true;
+    auto line = [this](const CKmPoint3d& a, const CKmPoint3d& b) {
+        CreateEntLine(a, b, static_cast<CKdObjectId*>(nullptr));
+    };
+    SetCurLayer(CKdEnum::LayerDashed);
+    line(outline[0], outline[3]);
+    line(outline[1], outline[2]);
+    SetCurLayer(CKdEnum::LayerOutline);
+    line(outline[0], outline[1]);
+    line(outline[3], outline[2]);
+    if (!outer) {
+        const CKmVector3d top(0.0, m_SectionData.dTopThick, 0.0);
+        line(outline[0] - top, outline[1] - top);
+        line(outline[3] + CKmVector3d(0.0, m_SectionData.dBotThick, 0.0),
+             outline[2] + CKmVector3d(0.0, m_EndBottomThick, 0.0));
+    }
+    return true;
 }
 
 GIRDERPLOT_END_NAMESPACE
