@@ -61,6 +61,26 @@ public:
     // ---------- marks, lengths, shapes, tables and notes ----------
 
     // ---------- elevation bars and dimensions ----------
+    // The bars of A-A (outer) or B-B; A-A must come first: its stations and
+    // bar ends are read by B-B, the plan and the tables.
+    // Longitudinal bars, each lap length longer than the segment, neighbours
+    // staggered by one lap; A-A's bar starts and far ends (with the near and
+    // far corners) in m_FacadePoints[4] and [5]. Always 0.
+    int DrawFacadeLongitudinal(bool outer);
+    // Transverse bars as dots at the stations, A-A's web stirrups (longest
+    // and shortest in m_FacadeBarMaxLen / MinLen), their labels; A-A's top
+    // and bottom dots after the corners O0, O3 in m_FacadePoints[2], [3].
+    // Always 0.
+    int DrawFacadeTransverse(bool outer);
+    // Erection bars from A-A's first station and their label: the number
+    // drawn; 0 with nothing drawn for a spacing along the bridge that is not
+    // positive or before A-A's stations exist.
+    int DrawFacadeAuxiliary(bool outer);
+    // Dimensions, cut E and longitudinal-bar labels of A-A: false when the
+    // web has no bar above the transition bars (no label for them), else true.
+    bool DimFacadeOuter();
+    // Dimensions and slab-bar labels of B-B. Always true.
+    bool DimFacadeInner();
 
     // ---------- plan ----------
 
@@ -116,6 +136,20 @@ private:
     // ---------- marks, lengths, shapes, tables and notes ----------
 
     // ---------- elevation bars and dimensions ----------
+    // Bar lines of an elevation's slab layers (outline as in m_FacadePoints):
+    // top slab top and bottom as heights, bottom slab top and bottom as the
+    // point of the sloping line at x.
+    double FacadeTopTop(const CKmPointArray& outline) const;
+    double FacadeTopBottom(const CKmPointArray& outline) const;
+    CKmPoint3d FacadeBottomTop(const CKmPointArray& outline, double x) const;
+    CKmPoint3d FacadeBottomBottom(const CKmPointArray& outline, double x) const;
+    // Outer diameter of the slot's bar in the engine, elevation units.
+    double FacadeOuterDiam(int slot) const;
+    // The slot's code from `start` to the circle at `centre`; nothing when
+    // the slot holds no mark.
+    void FacadeCode(const CKmPoint3d& start, const CKmPoint3d& centre, int slot) const;
+    // "KW-ARROW" at the point, rotation in radians, mirror 1: y flipped.
+    void FacadeArrow(const CKmPoint3d& pt, double rotation, int mirror) const;
 
     // ---------- plan ----------
 };

@@ -1,0 +1,225 @@
+// Dimensions and longitudinal-bar labels of the cantilever segment's
+// elevations A-A and B-B, on the dimension layer in the view's centimetre
+// style. Labels of the lapped bars stand beyond the far joint, where the
+// bars run on by one or two lap lengths.
+#include "CKxDrawCantilever.h"
+
+#include "CKxBoxSectionMarkSet.h"
+
+#include "CKdContinueDimInfo.h"
+
+#include "CKmCurrency.h"
+#include "CKmRealOperator.h"
+
+#include <algorithm>
+
+GIRDERPLOT_BEGIN_NAMESPACE
+
+namespace
+{
+constexpr int kFacadeView = 0;
+constexpr double kHalfPi = 1.5707963267948966;
+using Set = CKxBoxSectionMarkSet;
+
+void Single(const CKmPoint3d& a, const CKmPoint3d& b, CKdEnum::DimMode mode, double shift, double offset)
+{
+    CKdDraw::CreateEntAlignDimension(a, b, mode, shift, offset, CString(), static_cast<CKdObjectId*>(nullptr));
+}
+
+void Chain(const CKmPointArray& points, CKdEnum::DimMode mode, double shift, double offset, bool merged = false)
+{
+    CKdContinueDimInfo info;
+    info.SetUnit(true, true, true);
+    CKdDraw::CreateEntContinueDimension(points, mode, shift, offset, merged ? &info : nullptr);
+}
+
+CKmPointArray Column(double x, std::initializer_list<double> ys)
+{
+    CKmPointArray chain;
+    for (double y : ys)
+        chain.Add(CKmPoint3d(x, y, 0.0));
+    return chain;
+}
+
+// The point of the soffit line o3-o2 (extended) at x, raised by dy.
+CKmPoint3d Soffit(const CKmPointArray& p, double x, double dy)
+{
+    CKmPoint3d at(x, p[3].y, 0.0);
+    if (!CKmRealOperator::RealEqual(p[2].x, p[3].x, -1.0, -1.0))
+        at = CKmCurrency::GetLinePointByCoordinate(p[3], p[2], x, 1);
+    at.y += dy;
+    return at;
+}
+
+CKmPoint3d At(double x, double y)
+{
+    return CKmPoint3d(x, y, 0.0);
+}
+
+CKmPoint3d Up(const CKmPoint3d& p, double dy)
+{
+    return CKmPoint3d(p.x, p.y + dy, 0.0);
+}
+} // namespace
+
+bool CKxDrawCantilever::DimFacadeOuter()
+{
+    const CKmPointArray& p = m_FacadePoints[0];
+    if (p.GetSize() < 4)
+        return true;
+    SetCurLayer(CKdEnum::LayerDim);
+    const double lap = m_Steel.m_LongitudinalSteel.m_dLapLength;
+    const double r = m_pParamDocument->m_Steel.m_dCircleSize;
+    const double leader = 250.0 / m_dViewScale[kFacadeView];
+    const CKmPoint3d& o0 = p[0];
+    const CKmPoint3d& o1 = p[1];
+    const CKmPoint3d& o2 = p[2];
+    const CKmPoint3d& o3 = p[3];
+
+    Single(o0 + CKmVector3d(0.0, 5.0, 0.0), o0 + CKmVector3d(lap, 5.0, 0.0), CKdEnum::DimHorizontal, 0.0, 4.0);
+    if (m_FacadePoints[2].GetSize() > 0)
+    {
+        CKmPointArray stations = m_FacadePoints[2];
+        stations[0].y += 9.0;
+        stations.Add(o1);
+        Chain(stations, CKdEnum::DimHorizontal, 0.0, 4.0, true);
+    }
+    const double yAll = o0.y + 13.0;
+    CKmPointArray overall;
+    for (double x : {o0.x, o1.x, o1.x + lap, o1.x + 2.0 * lap})
+        overall.Add(At(x, yAll));
+    Chain(overall, CKdEnum::DimHorizontal, 4.0, 4.0);
+    if (m_FacadePoints[4].GetSize() > 0)
+    {
+        CKmPointArray left = m_FacadePoints[4];
+        left[0].x = o0.x - 5.0 - r;
+        Chain(left, CKdEnum::DimVertical, 0.0, -4.0);
+    }
+    const double xRight = o1.x + 2.0 * lap + 5.0;
+    Single(At(xRight, o1.y), At(xRight, o2.y), CKdEnum::DimVertical, 0.0, 8.0);
+    if (m_FacadePoints[5].GetSize() > 0)
+    {
+        CKmPointArray right = m_FacadePoints[5];
+        right[0].x = xRight;
+        Chain(right, CKdEnum::DimVertical, 0.0, 4.0);
+    }
+    DrawSectionSymbol(At(o3.x, o3.y - 10.0), At(o3.x, o0.y + 25.0), L"E", 1, At(o3.x, o0.y + 25.0));
+
+    // Longitudinal bars: top slab, corner bar and the web bar groups.
+    const CKmPointArray& web = m_SteelSection.m_arrLeftWebOuterBar;
+    const int n = web.GetSize();
+    const int lower = m_SteelSection.m_iWebFootCount;
+    const int transition = m_SteelSection.m_iLeftWebMidCount;
+    const double side = m_Steel.m_LongitudinalSteel.m_dSideSpace;
+    const CKmPoint3d p0(o1.x + 1.5 * lap, FacadeTopTop(p), 0.0);
+    FacadeCode(p0, Up(p0, leader + r), Set::SlotTopTop);
+    FacadeArrow(p0, -kHalfPi, 0);
+    if (n < 2)
+        return false;
+    auto level = [&](int m) { return o3.y + web[m].y - web[0].y; };
+    const double corner = web[1].y - web[0].y;
+    const CKmPoint3d p3 = Soffit(p, o1.x + 1.5 * lap, corner);
+    const double yCircle3 = p3.y - (leader + r);
+    FacadeCode(p3, At(p3.x, yCircle3), Set::SlotBottomBottom);
+    FacadeArrow(p3, kHalfPi, 0);
+
+    const CKmPoint3d p6 = Soffit(p, o1.x + 0.5 * lap, corner + lower * side);
+    FacadeCode(p6, At(p6.x, yCircle3), Set::SlotSideOuterA);
+    for (int i = 0; i < lower; ++i)
+        FacadeArrow(Up(p6, -i * side), kHalfPi, 0);
+
+    if (transition > 0 && lower + 2 <= n - 1)
+    {
+        const double x7 = o0.x + 4.0 * m_Steel.m_TransverseSteel.m_dSpace - 0.4;
+        const int m = std::min(n - 1, lower + transition + 4);
+        const CKmPoint3d bottom(x7, level(lower + 2), 0.0);
+        const CKmPoint3d top(x7, level(m) - 0.5 * side, 0.0);
+        SetCurLayer(CKdEnum::LayerBundle);
+        CKdDraw::CreateEntLine(bottom, top, static_cast<CKdObjectId*>(nullptr));
+        for (int j = 0; j < transition && lower + 2 + j <= n - 1; ++j)
+            FacadeArrow(At(x7, level(lower + 2 + j)), -kHalfPi, 1);
+        FacadeCode(top, At(o0.x - 5.0, top.y), Set::SlotSideOuterB);
+    }
+
+    const int firstUpper = lower + transition + 2;
+    if (n - 1 < firstUpper)
+        return false;
+    const CKmPoint3d p5(o2.x + 0.75 * lap, level(firstUpper), 0.0);
+    FacadeCode(p5, At(p5.x, level(n - 1) + leader + r), Set::SlotSideOuter);
+    for (int i = n - 1; i >= firstUpper; --i)
+        FacadeArrow(At(p5.x, level(i)), -kHalfPi, 1);
+    return true;
+}
+
+bool CKxDrawCantilever::DimFacadeInner()
+{
+    const double scale = m_dViewScale[kFacadeView];
+    CreateDimstyleByScale(scale, 1, CKdEnum::UnitCM);
+    SetCurDimstyle(scale);
+    SetCurLayer(CKdEnum::LayerDim);
+    const CKmPointArray& p = m_FacadePoints[1];
+    if (p.GetSize() < 4)
+        return true;
+    const double lap = m_Steel.m_LongitudinalSteel.m_dLapLength;
+    const double r = m_pParamDocument->m_Steel.m_dCircleSize;
+    const double leader = 250.0 / scale;
+    const CKmPoint3d& o0 = p[0];
+    const CKmPoint3d& o1 = p[1];
+    const CKmPoint3d& o2 = p[2];
+    const CKmPoint3d& o3 = p[3];
+    const double t = m_SectionData.dTopThick;
+    const double tb = m_SectionData.dBotThick;
+    const double tbEnd = m_EndBottomThick;
+    const CKxSteelProtection& c = m_Steel.m_SteelProtection;
+    const double e3 =
+        c.m_dBotSlabTopCover + FacadeOuterDiam(Set::SlotTransBottomTop) + FacadeOuterDiam(Set::SlotBottomTop) / 2.0;
+    const double e4 = c.m_dBotSlabBottomCover + FacadeOuterDiam(Set::SlotTransBottomBottom) +
+                      FacadeOuterDiam(Set::SlotBottomBottom) / 2.0;
+    const double y1 = FacadeTopTop(p);
+    const double y2 = FacadeTopBottom(p);
+
+    Single(o0 + CKmVector3d(0.0, 5.0, 0.0), o0 + CKmVector3d(lap, 5.0, 0.0), CKdEnum::DimHorizontal, 0.0, 4.0);
+    if (m_FacadePoints[2].GetSize() > 0)
+    {
+        const double dx = m_FacadeInnerOrigin.x - m_FacadeOuterOrigin.x;
+        CKmPointArray stations;
+        for (int i = 0; i < m_FacadePoints[2].GetSize(); ++i)
+            stations.Add(At(m_FacadePoints[2][i].x + dx, o0.y));
+        stations[0].y += 9.0;
+        stations.Add(o1);
+        Chain(stations, CKdEnum::DimHorizontal, 0.0, 4.0, true);
+    }
+    CKmPointArray overall;
+    for (double x : {o0.x, o1.x, o1.x + lap, o1.x + 2.0 * lap})
+        overall.Add(At(x, o0.y + 13.0));
+    Chain(overall, CKdEnum::DimHorizontal, 4.0, 4.0);
+
+    // Depth, slab thicknesses and bar levels at both ends; the far end on the right.
+    auto end = [&](double x, double sign, const CKmPoint3d& top, const CKmPoint3d& bottom, double slab)
+    {
+        Single(At(x, top.y), At(x, bottom.y), CKdEnum::DimVertical, 0.0, 12.0 * sign);
+        Single(At(x, top.y), At(x, top.y - t), CKdEnum::DimVertical, 0.0, 8.0 * sign);
+        Single(At(x, bottom.y), At(x, bottom.y + slab), CKdEnum::DimVertical, 0.0, 8.0 * sign);
+        Chain(Column(x, {top.y, y1, y2, top.y - t}), CKdEnum::DimVertical, 0.0, 4.0 * sign);
+        Chain(Column(x, {bottom.y, bottom.y + e4, bottom.y + slab - e3, bottom.y + slab}), CKdEnum::DimVertical, 0.0,
+              4.0 * sign);
+    };
+    end(o0.x - 5.0 - r, -1.0, o0, o3, tb);
+    end(o1.x + 2.0 * lap + 5.0, 1.0, o1, o2, tbEnd);
+
+    const CKmPoint3d p0(o1.x + 1.5 * lap, y1, 0.0);
+    FacadeCode(p0, Up(p0, leader + r), Set::SlotTopTop);
+    FacadeArrow(p0, -kHalfPi, 0);
+    const CKmPoint3d p1(o1.x + 0.5 * lap, y2, 0.0);
+    FacadeCode(p1, Up(p1, -(leader + r)), Set::SlotTopBottom);
+    FacadeArrow(p1, kHalfPi, 0);
+    const CKmPoint3d p2 = Soffit(p, o1.x + 0.5 * lap, tbEnd - e3);
+    FacadeCode(p2, Up(p2, leader + r), Set::SlotBottomTop);
+    FacadeArrow(p2, -kHalfPi, 0);
+    const CKmPoint3d p3 = Soffit(p, o1.x + 1.5 * lap, e4);
+    FacadeCode(p3, Up(p3, -(leader + r)), Set::SlotBottomBottom);
+    FacadeArrow(p3, kHalfPi, 0);
+    return true;
+}
+
+GIRDERPLOT_END_NAMESPACE

@@ -1,0 +1,552 @@
+// The bars, labels and dimensions of the cantilever segment's elevations A-A
+// and B-B, drawn over a hand-made section state (web bar list, bar groups,
+// erection rows) on the default project's settings, so that every position
+// can be checked against the layout the views are meant to have.
+#include "CKxDrawCantilever.h"
+#include "CKxSteelSheet.h"
+
+#include "CKxBoxSectionMarkSet.h"
+
+#include "PlotTestUtil.h"
+
+#include "BlockReference.h"
+#include "CurveEntities.h"
+#include "Dimension.h"
+#include "SymbolRecords.h"
+#include "TextEntities.h"
+
+#include <cmath>
+#include <memory>
+#include <ostream>
+#include <vector>
+
+namespace plottest
+{
+namespace
+{
+
+using Set = CKxBoxSectionMarkSet;
+constexpr double kTol = 1e-9;
+constexpr double kPi = 3.14159265358979323846;
+
+class FacadeSheet : public CKxSteelSheet
+{
+public:
+    using CKxSteelSheet::HandOver;
+    using CKxSteelSheet::Preamble;
+};
+
+// The sheet with the document's set-up steps at hand.
+class FacadeCantilever : public CKxDrawCantilever
+{
+public:
+    using CKxDrawCantilever::CreateDimstyleByScale;
+    using CKxDrawCantilever::SetCurDimstyle;
+};
+
+// The elevation's shape in drawing units at 1:50 (one unit 50 mm).
+struct Shape
+{
+    double length = 70.0;    // L
+    double depth = 120.0;    // H, near end
+    double endDepth = 110.0; // H', far end
+    int lower = 3;           // NL
+    int transition = 2;      // NT
+    int upper = 4;           // bars above the transition bars
+    int quincunx = 1;
+    double longSpace = 6.0; // erection spacing along the bridge
+    int auxRows = 3;
+};
+
+struct Seg
+{
+    CKmPoint3d a;
+    CKmPoint3d b;
+};
+
+class CantileverFacadeTest : public PlotTest
+{
+protected:
+    // A fresh drawing and project, the sheet's document set-up, and the
+    // generator's state as E—E leaves it for the elevations.
+    void Build(const Shape& s = Shape())
+    {
+        cadhost::host().newDrawing();
+        SetCurrentProject(WriteProject("facade" + std::to_string(++m_projects) + ".bxp"));
+        m_sheet = std::make_unique<FacadeSheet>();
+        ASSERT_TRUE(m_sheet->Preamble(true));
+        m_cant = std::make_unique<FacadeCantilever>();
+        FacadeCantilever& c = *m_cant;
+        m_sheet->HandOver(c, 50.0);
+        c.m_Contour = m_sheet->m_objContour;
+        c.m_Steel = m_sheet->m_objSteel;
+        c.InitByDocument(m_sheet.get());
+        // Open bottom-slab bars: every slot prints its own code.
+        Set::Create(c.m_SteelMark, c.m_Steel, 1, false, Set::Options());
+        Set::Number(c.m_SteelMark, false, true, Set::Options());
+        c.m_Steel.m_AuxiliarySteel.m_iQuincunx = s.quincunx;
+        c.m_Contour.ParamScale(20.0);
+        c.m_Steel.ParamScale(20.0);
+        c.m_Steel.m_AuxiliarySteel.m_dLongSpace = s.longSpace;
+        c.m_SectionData.dTopThick = 10.0;
+        c.m_SectionData.dBotThick = 16.0;
+        c.m_EndBottomThick = 12.0;
+        c.m_EndDepth = s.endDepth;
+
+        CKxDrawSteelSection& e = c.m_SteelSection;
+        for (double& d : e.m_dSteelOutDiam)
+            d = 0.5;
+        // The web list: corner, corner bar, lower zone, transition, upper bars.
+        e.m_arrLeftWebOuterBar.RemoveAll();
+        e.m_arrLeftWebOuterBar.Add(CKmPoint3d(-3.0, 0.0, 0.0));
+        e.m_arrLeftWebOuterBar.Add(CKmPoint3d(-2.0, 1.5, 0.0));
+        double y = 1.5;
+        for (int i = 0; i < s.lower + s.transition + s.upper; ++i)
+            e.m_arrLeftWebOuterBar.Add(CKmPoint3d(-2.0, y += 2.4, 0.0));
+        e.m_iWebFootCount = s.lower;
+        e.m_iLeftWebMidCount = s.transition;
+        e.m_arrAuxPoint.RemoveAll();
+        for (int i = 0; i < s.auxRows; ++i)
+            e.m_arrAuxPoint.Add(CKmPoint3d(-2.0, 20.0 + 9.0 * i, 0.0));
+
+        c.m_FacadeOuterOrigin = CKmPoint3d(35.0, 150.0, 0.0);
+        c.m_FacadeInnerOrigin = CKmPoint3d(235.0, 150.0, 0.0);
+        for (CKmPointArray& a : c.m_FacadePoints)
+            a.RemoveAll();
+        // Top-left, top-right, bottom-right, bottom-left; O3 at the corner W[0].
+        c.m_FacadePoints[0].Add(CKmPoint3d(0.0, s.depth, 0.0));
+        c.m_FacadePoints[0].Add(CKmPoint3d(s.length, s.depth, 0.0));
+        c.m_FacadePoints[0].Add(CKmPoint3d(s.length, s.depth - s.endDepth, 0.0));
+        c.m_FacadePoints[0].Add(CKmPoint3d(0.0, 0.0, 0.0));
+        for (int i = 0; i < 4; ++i)
+            c.m_FacadePoints[1].Add(c.m_FacadePoints[0][i] + CKmVector3d(200.0, 0.0, 0.0));
+        c.CreateDimstyleByScale(50.0, 1, CKdEnum::UnitCM);
+        c.SetCurDimstyle(50.0);
+    }
+
+    // A-A's five steps as DrawFacadeOuter runs them; DimFacadeOuter's result.
+    bool DrawOuter()
+    {
+        m_cant->DrawFacadeLongitudinal(true);
+        m_cant->DrawFacadeTransverse(true);
+        m_auxOuter = m_cant->DrawFacadeAuxiliary(true);
+        return m_cant->DimFacadeOuter();
+    }
+    void DrawInner()
+    {
+        m_cant->DrawFacadeLongitudinal(false);
+        m_cant->DrawFacadeTransverse(false);
+        m_auxInner = m_cant->DrawFacadeAuxiliary(false);
+        EXPECT_TRUE(m_cant->DimFacadeInner());
+    }
+
+    CString Code(int slot) const { return m_cant->m_SteelMark.Mark(slot)->GetSteelCode(); }
+    const CKxProjectSteel& Steel() const { return m_cant->m_Steel; }
+    double Lap() const { return Steel().m_LongitudinalSteel.m_dLapLength; }
+    const CKmPointArray& Web() const { return m_cant->m_SteelSection.m_arrLeftWebOuterBar; }
+    double TopBarY() const
+    {
+        return m_cant->m_FacadePoints[0][0].y - (Steel().m_SteelProtection.m_dTopSlabTopCover + 0.5 + 0.25);
+    }
+
+    static std::vector<Seg> Lines(const wchar_t* layer)
+    {
+        std::vector<Seg> lines;
+        for (const cadhost::DbObject* o : entities(cadhost::ObjectType::Line, layer))
+        {
+            const auto* l = static_cast<const cadhost::LineEntity*>(o);
+            lines.push_back({CKmPoint3d(l->startPoint().x, l->startPoint().y, 0.0),
+                             CKmPoint3d(l->endPoint().x, l->endPoint().y, 0.0)});
+        }
+        return lines;
+    }
+    static bool Near(const CKmPoint3d& p, double x, double y)
+    {
+        return std::fabs(p.x - x) < 1e-6 && std::fabs(p.y - y) < 1e-6;
+    }
+    // Bar lines from (x0, y0) to (x1, y1) on the bar layer.
+    static int CountBars(double x0, double y0, double x1, double y1)
+    {
+        int n = 0;
+        for (const Seg& s : Lines(L"KW-预筋"))
+            n += (Near(s.a, x0, y0) && Near(s.b, x1, y1)) || (Near(s.b, x0, y0) && Near(s.a, x1, y1)) ? 1 : 0;
+        return n;
+    }
+    static std::vector<const cadhost::BlockReference*> Arrows()
+    {
+        std::vector<const cadhost::BlockReference*> found;
+        for (const cadhost::DbObject* o : entities(cadhost::ObjectType::BlockReference))
+        {
+            const auto* r = static_cast<const cadhost::BlockReference*>(o);
+            if (db().open<cadhost::BlockRecord>(r->blockId())->name().CompareNoCase(L"KW-ARROW") == 0)
+                found.push_back(r);
+        }
+        return found;
+    }
+    static std::vector<const cadhost::BlockReference*> ArrowsAt(double x, double y)
+    {
+        std::vector<const cadhost::BlockReference*> found;
+        for (const auto* r : Arrows())
+            if (Near(CKmPoint3d(r->position().x, r->position().y, 0.0), x, y))
+                found.push_back(r);
+        return found;
+    }
+    static int CountText(const CString& text)
+    {
+        int n = 0;
+        for (const cadhost::DbObject* t : entities(cadhost::ObjectType::Text))
+            n += static_cast<const cadhost::TextEntity*>(t)->textString() == text ? 1 : 0;
+        return n;
+    }
+    // Centres of the point bars on the bar layer.
+    static std::vector<CKmPoint3d> Dots()
+    {
+        std::vector<CKmPoint3d> dots;
+        for (cadhost::ObjectType t :
+             {cadhost::ObjectType::Polyline, cadhost::ObjectType::Hatch, cadhost::ObjectType::Circle})
+        {
+            for (const cadhost::DbObject* o : entities(t, L"KW-预筋"))
+            {
+                const cadhost::Extents3 e = static_cast<const cadhost::Entity*>(o)->geomExtents(db());
+                dots.emplace_back((e.minPoint().x + e.maxPoint().x) / 2.0, (e.minPoint().y + e.maxPoint().y) / 2.0,
+                                  0.0);
+            }
+        }
+        return dots;
+    }
+    static std::vector<double> Xs(const CKmPointArray& a)
+    {
+        std::vector<double> xs;
+        for (int i = 0; i < a.GetSize(); ++i)
+            xs.push_back(a[i].x);
+        return xs;
+    }
+
+    std::unique_ptr<FacadeSheet> m_sheet;
+    std::unique_ptr<FacadeCantilever> m_cant;
+    int m_auxOuter = 0;
+    int m_auxInner = 0;
+    int m_projects = 0;
+};
+
+TEST_F(CantileverFacadeTest, LowerGroupFollowsTheSoffitWithStaggeredLaps)
+{
+    Build();
+    DrawOuter();
+    const double lap = Lap();
+    const double slope = 10.0 / 70.0; // the soffit rises H - H' over L
+    for (int m = 1; m <= 4; ++m)
+    {
+        const double y = Web()[m].y;
+        // Even bars start at the near joint, odd bars one lap further on.
+        const double x0 = m % 2 == 0 ? 0.0 : lap;
+        const double x1 = m % 2 == 0 ? 70.0 + lap : 70.0 + 2.0 * lap;
+        EXPECT_EQ(CountBars(x0, y + slope * x0, x1, y + slope * x1), 1) << "bar " << m;
+    }
+}
+
+TEST_F(CantileverFacadeTest, UpperGroupStartsWithTheLapOffsetAndTopBarRunsToTwoLaps)
+{
+    Build();
+    m_cant->m_SteelSection.m_pBoxSection = nullptr;
+    DrawOuter();
+    const double lap = Lap();
+    // Upper bars W[7] .. W[10]: j = 1 takes extent B, j = 2 extent A, ...
+    EXPECT_EQ(CountBars(lap, Web()[7].y, 70.0 + 2.0 * lap, Web()[7].y), 1);
+    EXPECT_EQ(CountBars(0.0, Web()[8].y, 70.0 + lap, Web()[8].y), 1);
+    EXPECT_EQ(CountBars(lap, Web()[9].y, 70.0 + 2.0 * lap, Web()[9].y), 1);
+    EXPECT_EQ(CountBars(0.0, Web()[10].y, 70.0 + lap, Web()[10].y), 1);
+}
+
+TEST_F(CantileverFacadeTest, TransitionBarsEndAtTheJointsAndStayOffTheFarChain)
+{
+    Build();
+    DrawOuter();
+    for (int m = 5; m <= 6; ++m)
+        EXPECT_EQ(CountBars(0.0, Web()[m].y, 70.0, Web()[m].y), 1);
+    const CKmPointArray& starts = m_cant->m_FacadePoints[4];
+    const CKmPointArray& ends = m_cant->m_FacadePoints[5];
+    // Corner, every web bar from W[1] and the top corner; the far end
+    // without the two transition bars.
+    ASSERT_EQ(starts.GetSize(), 12);
+    ASSERT_EQ(ends.GetSize(), 10);
+    EXPECT_TRUE(Near(starts[0], 0.0, 0.0));
+    EXPECT_TRUE(Near(starts[11], 0.0, 120.0));
+    EXPECT_TRUE(Near(ends[0], 70.0, 10.0));
+    EXPECT_TRUE(Near(ends[9], 70.0, 120.0));
+    for (int m = 1; m <= 10; ++m)
+        EXPECT_NEAR(starts[m].y, Web()[m].y, kTol) << m;
+    // Lower bars end H - H' higher at the far joint, upper bars level.
+    EXPECT_NEAR(ends[1].y, Web()[1].y + 10.0, kTol);
+    EXPECT_NEAR(ends[5].y, Web()[7].y, kTol);
+}
+
+struct GroupCase
+{
+    const char* name;
+    int transition;
+    int upper;
+    int transitionLines; // full-length lines at the transition levels
+    int code7;           // labels of the transition bars
+    int code5;           // labels of the upper bars
+    bool dimResult;
+    friend void PrintTo(const GroupCase& c, std::ostream* os) { *os << c.name; }
+};
+
+class CantileverFacadeGroupTest : public CantileverFacadeTest, public ::testing::WithParamInterface<GroupCase>
+{
+};
+
+TEST_P(CantileverFacadeGroupTest, BarGroupsAndTheirLabels)
+{
+    const GroupCase& g = GetParam();
+    Shape s;
+    s.transition = g.transition;
+    s.upper = g.upper;
+    Build(s);
+    const CString code7 = Code(Set::SlotSideOuterB);
+    const CString code5 = Code(Set::SlotSideOuter);
+    const int before7 = CountText(code7);
+    const int before5 = CountText(code5);
+    EXPECT_EQ(DrawOuter(), g.dimResult);
+    int full = 0;
+    for (int m = 5; m < 5 + g.transition; ++m)
+        full += CountBars(0.0, Web()[m].y, 70.0, Web()[m].y);
+    EXPECT_EQ(full, g.transitionLines);
+    EXPECT_EQ(CountText(code7) - before7, g.code7);
+    EXPECT_EQ(CountText(code5) - before5, g.code5);
+    // The transition label's arrows stand at 4 spacings in from the near end.
+    const double x7 = 4.0 * Steel().m_TransverseSteel.m_dSpace - 0.4;
+    int arrows7 = 0;
+    for (const auto* r : Arrows())
+        arrows7 += std::fabs(r->position().x - x7) < 1e-6 ? 1 : 0;
+    EXPECT_EQ(arrows7, g.transition);
+    if (g.upper > 0)
+    {
+        const double x5 = 70.0 + 0.75 * Lap();
+        int arrows5 = 0;
+        for (const auto* r : Arrows())
+            arrows5 += std::fabs(r->position().x - x5) < 1e-6 ? 1 : 0;
+        EXPECT_EQ(arrows5, g.upper);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Groups, CantileverFacadeGroupTest,
+                         ::testing::Values(GroupCase{"NoTransitionBars", 0, 4, 0, 0, 1, true},
+                                           GroupCase{"OneTransitionBar", 1, 4, 1, 1, 1, true},
+                                           GroupCase{"TwoTransitionBars", 2, 4, 2, 1, 1, true},
+                                           GroupCase{"NoUpperBars", 2, 0, 2, 1, 0, false}),
+                         [](const ::testing::TestParamInfo<GroupCase>& i) { return std::string(i.param.name); });
+
+struct StationCase
+{
+    const char* name;
+    double length;
+    std::vector<double> first; // leading stations
+    int count;                 // stations after O0
+    friend void PrintTo(const StationCase& c, std::ostream* os) { *os << c.name; }
+};
+
+class CantileverFacadeStationTest : public CantileverFacadeTest, public ::testing::WithParamInterface<StationCase>
+{
+};
+
+TEST_P(CantileverFacadeStationTest, StationsFromTheNearJoint)
+{
+    const StationCase& c = GetParam();
+    Shape s;
+    s.length = c.length;
+    Build(s);
+    DrawOuter();
+    const std::vector<double> xs = Xs(m_cant->m_FacadePoints[2]);
+    ASSERT_EQ(static_cast<int>(xs.size()), c.count + 1);
+    EXPECT_NEAR(xs[0], 0.0, kTol); // O0 heads the list
+    for (size_t i = 0; i < c.first.size(); ++i)
+        EXPECT_NEAR(xs[i + 1], c.first[i], 1e-9) << i;
+    // The last station one joint cover before the far end, whole spacings before it.
+    EXPECT_NEAR(xs.back(), c.length - 1.0, 1e-9);
+    EXPECT_NEAR(xs[xs.size() - 1] - xs[xs.size() - 2], 2.0, 1e-9);
+    // The bottom list runs on the same stations below the soffit.
+    ASSERT_EQ(m_cant->m_FacadePoints[3].GetSize(), c.count + 1);
+    EXPECT_NEAR(m_cant->m_FacadePoints[3][1].x, xs[1], kTol);
+}
+
+// 1:50, joint cover 1, spacing 2 (100 mm): the rule's remainder is in mm.
+INSTANTIATE_TEST_SUITE_P(
+    Stations, CantileverFacadeStationTest,
+    ::testing::Values(StationCase{"ExactMultiple", 70.0, {1.0, 3.0, 5.0}, 35},
+                      StationCase{"RemainderUnder60GivesTwoEqualEndSpaces", 70.5, {1.0, 2.25, 3.5, 5.5}, 36},
+                      StationCase{"RemainderOf60OrMoreGivesOneEndSpace", 71.4, {1.0, 2.4, 4.4}, 36}),
+    [](const ::testing::TestParamInfo<StationCase>& i) { return std::string(i.param.name); });
+
+TEST_F(CantileverFacadeTest, OneStirrupArrowPerStationNoneAtTheCorner)
+{
+    Build();
+    DrawOuter();
+    const CKmPointArray& st = m_cant->m_FacadePoints[2];
+    const double ys = TopBarY() - 2.0;
+    int onRow = 0;
+    for (const auto* r : Arrows())
+        onRow += std::fabs(r->position().y - ys) < 1e-6 ? 1 : 0;
+    EXPECT_EQ(onRow, st.GetSize() - 1);
+    EXPECT_TRUE(ArrowsAt(st[0].x, ys).empty());
+    for (int i = 1; i < st.GetSize(); ++i)
+    {
+        const auto at = ArrowsAt(st[i].x, ys);
+        ASSERT_EQ(at.size(), 1u) << i;
+        EXPECT_NEAR(at[0]->rotation(), 0.0, kTol);
+        EXPECT_LT(at[0]->scaleFactors().y, 0.0); // mirrored
+    }
+    EXPECT_EQ(CountText(Code(Set::SlotStirrupLeft)), 1);
+}
+
+TEST_F(CantileverFacadeTest, StirrupsReachTheCornerBarLineAndGiveLongestAndShortest)
+{
+    Build();
+    DrawOuter();
+    const double top = TopBarY();
+    const double corner = Web()[1].y;
+    const double slope = 10.0 / 70.0;
+    EXPECT_EQ(CountBars(1.0, top, 1.0, corner + slope * 1.0), 1);
+    EXPECT_EQ(CountBars(69.0, top, 69.0, corner + slope * 69.0), 1);
+    EXPECT_NEAR(m_cant->m_FacadeBarMaxLen, top - corner - slope * 1.0, 1e-9);
+    EXPECT_NEAR(m_cant->m_FacadeBarMinLen, top - corner - slope * 69.0, 1e-9);
+}
+
+struct ErectionCase
+{
+    const char* name;
+    int quincunx;
+    double longSpace;
+    int dots;
+    friend void PrintTo(const ErectionCase& c, std::ostream* os) { *os << c.name; }
+};
+
+class CantileverFacadeErectionTest : public CantileverFacadeTest, public ::testing::WithParamInterface<ErectionCase>
+{
+};
+
+TEST_P(CantileverFacadeErectionTest, ErectionBarsOfAA)
+{
+    const ErectionCase& c = GetParam();
+    Shape s;
+    s.quincunx = c.quincunx;
+    s.longSpace = c.longSpace;
+    Build(s);
+    DrawOuter();
+    EXPECT_EQ(m_auxOuter, c.dots);
+    EXPECT_EQ(CountText(Code(Set::SlotAuxiliary)), c.dots > 0 ? 1 : 0);
+}
+
+// From x = 1.4 to 69 (first station + 0.4, far end - joint cover), three rows:
+// at every spacing 12 dots (quincunx: 6) per row; the two rows between
+// them at every other spacing from one spacing later, 6 each.
+INSTANTIATE_TEST_SUITE_P(Erection, CantileverFacadeErectionTest,
+                         ::testing::Values(ErectionCase{"Quincunx", 1, 6.0, 3 * 6 + 2 * 6},
+                                           ErectionCase{"EveryPlace", 0, 6.0, 3 * 12 + 2 * 6},
+                                           ErectionCase{"ZeroSpacingDrawsNothing", 1, 0.0, 0},
+                                           ErectionCase{"NegativeSpacingDrawsNothing", 0, -6.0, 0}),
+                         [](const ::testing::TestParamInfo<ErectionCase>& i) { return std::string(i.param.name); });
+
+TEST_F(CantileverFacadeTest, ErectionDotsOfQuincunxRowsAreStaggered)
+{
+    Build();
+    DrawOuter();
+    // Rows at y 20, 29, 38; the rows between them vert-space higher.
+    const double between = 20.0 + Steel().m_AuxiliarySteel.m_dVertSpace;
+    std::vector<double> row;
+    std::vector<double> mid;
+    for (const CKmPoint3d& d : Dots())
+    {
+        if (std::fabs(d.y - 20.0) < 1e-6)
+            row.push_back(d.x);
+        if (std::fabs(d.y - between) < 1e-6)
+            mid.push_back(d.x);
+    }
+    ASSERT_EQ(row.size(), 6u);
+    ASSERT_EQ(mid.size(), 6u);
+    for (size_t i = 0; i < row.size(); ++i)
+    {
+        EXPECT_NEAR(row[i], 1.4 + 12.0 * static_cast<double>(i), 1e-9);
+        EXPECT_NEAR(mid[i], 7.4 + 12.0 * static_cast<double>(i), 1e-9);
+    }
+}
+
+TEST_F(CantileverFacadeTest, LabelsWithoutTheirPointsAreLeftOut)
+{
+    Shape s;
+    s.auxRows = 0;
+    s.lower = 0;
+    s.transition = 0;
+    s.upper = 0;
+    Build(s);
+    // Only the corner: no web bars at all.
+    m_cant->m_SteelSection.m_arrLeftWebOuterBar.SetSize(1);
+    EXPECT_FALSE(DrawOuter());
+    EXPECT_EQ(m_auxOuter, 0);
+    EXPECT_EQ(CountText(Code(Set::SlotAuxiliary)), 0);
+    EXPECT_EQ(CountText(Code(Set::SlotSideOuter)), 0);
+    EXPECT_EQ(CountText(Code(Set::SlotTopTop)), 1); // the top bar is labelled still
+    DrawInner();
+    EXPECT_GT(m_auxInner, 0);
+}
+
+TEST_F(CantileverFacadeTest, InnerViewDrawsFourLayersAndTwoErectionTiesPerColumn)
+{
+    Build();
+    DrawOuter();
+    const int stations = m_cant->m_FacadePoints[2].GetSize() - 1;
+    DrawInner();
+    // Columns from the first station carried over + 0.4 to the far end - cover.
+    int columns = 0;
+    for (double x = 200.0 + 1.0 + 0.4; x < 270.0 - 1.0; x += 6.0)
+        ++columns;
+    EXPECT_EQ(m_auxInner, 2 * columns);
+    // Three mirrored labels (top two layers, bottom-slab top), one bottom label.
+    EXPECT_EQ(CountText(Code(Set::SlotTransTopBottom)), 1);
+    EXPECT_EQ(CountText(Code(Set::SlotTransBottomTop)), 1);
+    EXPECT_EQ(CountText(Code(Set::SlotTransTopTop)), 2);       // A-A and B-B
+    EXPECT_EQ(CountText(Code(Set::SlotTransBottomBottom)), 2); // A-A and B-B
+    EXPECT_GT(stations, 0);
+    // B-B's bottom-slab top bar: from the near joint to one lap past the far one.
+    const double inset = Steel().m_SteelProtection.m_dBotSlabTopCover + 0.5 + 0.25;
+    const double yNear = 16.0 - inset;
+    const double yFar = 10.0 + 12.0 - inset;
+    const double x1 = 70.0 + Lap();
+    EXPECT_EQ(CountBars(200.0, yNear, 200.0 + x1, yNear + (yFar - yNear) * x1 / 70.0), 1);
+    // The erection arrows of the bottom slab follow the slope of the middle
+    // between its bar lines: (10 + (yFar - yNear)) / 2 over L.
+    int sloped = 0;
+    const double angle = std::atan2((10.0 + yFar - yNear) / 2.0, 70.0);
+    for (const auto* r : Arrows())
+        sloped += r->position().x > 200.0 && r->position().y < 30.0 &&
+                          std::fabs(std::remainder(r->rotation() - angle, 2 * kPi)) < 1e-2
+                      ? 1
+                      : 0;
+    EXPECT_GT(sloped, 0);
+}
+
+TEST_F(CantileverFacadeTest, DimensionsOfBothViews)
+{
+    Build();
+    DrawOuter();
+    DrawInner();
+    const CKmPoint3d o0(0.0, 120.0, 0.0);
+    int lapDims = 0;
+    int farDepth = 0;
+    for (const cadhost::DbObject* o : entities(cadhost::ObjectType::Dimension, L"KW-标注"))
+    {
+        const auto* d = static_cast<const cadhost::Dimension*>(o);
+        if (std::fabs(d->measurement() - Lap()) < 1e-6 && std::fabs(d->xLine1.y - 125.0) < 1e-6)
+            ++lapDims;
+        if (std::fabs(d->measurement() - 110.0) < 1e-6)
+            ++farDepth;
+    }
+    EXPECT_EQ(lapDims, 2);  // lap at the near end of each view
+    EXPECT_EQ(farDepth, 2); // far-end depth of each view
+    EXPECT_EQ(CountText(L"E"), 2);
+    SaveDrawing("cantilever_facade_synthetic");
+}
+
+} // namespace
+} // namespace plottest
