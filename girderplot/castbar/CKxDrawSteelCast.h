@@ -123,6 +123,76 @@ public:
 
     // ---------- half plan 半C-C with its dimensions ----------
 
+    // Half plan through the webs: x from the girder end (left) to the closure
+    // joint, y across the girder up to the box centre line; drawing units.
+    // Needs the drawn section and A-A's stirrup and erection-bar counts.
+    // Always 0; refused with one command-line line and nothing drawn when
+    // the section is missing, the cells are fewer than 1 or more than the
+    // face rows hold, or a stirrup or erection-bar spacing is not positive.
+    int DrawSectPlan(const CKmPoint3d& ref);
+    // Stations, outline, web faces, cell closings, centre-line label. True.
+    bool DrawPlanOuterFrame(const CKmPoint3d& origin);
+    // Face bars, sloped bars along the widened webs and the outer bar. A
+    // sloped bar whose line gives no point (a face that does not slope, a
+    // transition of no length) is not drawn and is recorded with its end
+    // equal to its start. True.
+    bool DrawPlanLongitudinal();
+    // Stirrup legs of the straight rows and of the transition. True.
+    bool DrawPlanStirrup();
+    // Erection bars across the side web and the middle webs. True.
+    bool DrawPlanAuxiliary();
+    // Chains along and across the plan and the bar marks. True.
+    bool DimPlan();
+
+    // Rows of three points (end cross-beam face, end of the transition,
+    // closure joint) that each face array holds.
+    static constexpr int kPlanFaceRows = 50;
+    // Lengths the plan reads, drawing units.
+    struct PlanValues
+    {
+        int n = 0;                                     // cells
+        double L = 0.0, J = 0.0;                       // segment length, expansion joint
+        double we = 0.0, lw = 0.0;                     // end cross-beam width, web transition length
+        double tse = 0.0, tme = 0.0, ts = 0.0, tm = 0.0; // side and middle web widths at the beam and normal
+        double p = 0.0;                                // lap length
+        double cg = 0.0, cn = 0.0;                     // centre covers at the girder end and the joint
+        double ss = 0.0, sa = 0.0;                     // stirrup and erection-bar spacings along
+        double eps = 0.0;                              // dot size
+        double od5 = 0.0, od8 = 0.0, od13 = 0.0;       // outer diameters of bars 6, 7 and the stirrup
+        double dO = 0.0, dI = 0.0, dM = 0.0;           // web faces to their bar centres
+        double eO = 0.0, eI = 0.0, eM = 0.0;           // web faces to the stirrup legs
+    };
+    PlanValues GetPlanValues() const;
+
+    // Left and right end of each station, box centre line first.
+    CKmPointArray m_PlanLeftPoints;
+    CKmPointArray m_PlanRightPoints;
+    int m_PlanStationCount = 0;
+    // Girder end on the centre line, girder end and closure joint on the
+    // side web's outer face.
+    CKmPoint3d m_PlanKeyPoints[3];
+    // Right ends of the lower-face and upper-face bars; start and end of the
+    // sloped lower-face bars and of the sloped upper-face bars.
+    CKmPointArray m_PlanLongPoints1;
+    CKmPointArray m_PlanLongPoints2;
+    CKmPointArray m_PlanLongPoints3;
+    CKmPointArray m_PlanLongPoints4;
+    CKmPointArray m_PlanLongPoints5;
+    CKmPointArray m_PlanLongPoints6;
+    // Transition stirrups.
+    int m_PlanStirrupCount = 0;
+    double m_PlanSideWidth = 0.0;
+    double m_PlanMidWidth = 0.0;
+    CKmPoint3d m_PlanWebLowerFaces[3 * kPlanFaceRows];
+    CKmPoint3d m_PlanWebUpperFaces[3 * kPlanFaceRows];
+    // Stirrup legs along the lower and the upper faces, the row's first leg
+    // at the head.
+    CKmPointArray m_PlanStirrupPoints1;
+    CKmPointArray m_PlanStirrupPoints2;
+    // Inner and outer ends of the side web's erection bars.
+    CKmPointArray m_PlanAuxPoints1;
+    CKmPointArray m_PlanAuxPoints2;
+
     // ---------- bar lengths, texts, shapes, schedule and quantities ----------
 
     // Nothing in the plug-in.

@@ -1,0 +1,212 @@
+// Dimension chains and bar marks of the half plan 半C-C, on the dimension
+// layer in the plan's centimetre style.
+#include "CKxDrawSteelCast.h"
+
+#include "CKxBoxSectionMarkSet.h"
+
+#include "CKmCurrency.h"
+
+GIRDERPLOT_BEGIN_NAMESPACE
+
+namespace
+{
+constexpr double kHalfPi = 1.5707963267948966;
+constexpr double kPi = 3.141592653589793;
+// Leader of a plan mark, from the bar to the circle.
+constexpr double kLeader = 5.0;
+using Set = CKxBoxSectionMarkSet;
+// Slots of the cast's own bars: the sloped bar of the web transition, the
+// side web's transition stirrup and the straight transition bar (middle web
+// k's transition stirrup in kSlotTransitStraight + k).
+constexpr int kSlotSlopedBar = 42;
+constexpr int kSlotTransitStirrup = 43;
+constexpr int kSlotTransitStraight = 45;
+
+void Single(const CKmPoint3d& a, const CKmPoint3d& b, double gap, double distance)
+{
+    CKdDraw::CreateEntAlignDimension(a, b, CKdEnum::DimHorizontal, gap, distance, CString(),
+                                     static_cast<CKdObjectId*>(nullptr));
+}
+
+CKmPointArray MovedRight(const CKmPointArray& points, double dx)
+{
+    CKmPointArray moved;
+    for (int i = 0; i < points.GetSize(); ++i)
+        moved.Add(CKmPoint3d(points[i].x + dx, points[i].y, 0.0));
+    return moved;
+}
+} // namespace
+
+bool CKxDrawSteelCast::DimPlan()
+{
+    const PlanValues v = GetPlanValues();
+    const int n = v.n;
+    const int m = m_PlanStationCount;
+    if (m < 2)
+        return true;
+    const int Ns = m_StirrupCount;
+    const int Nt = m_PlanStirrupCount;
+    const int Na = m_AuxiliaryCount;
+    const double x0 = m_PlanKeyPoints[0].x;
+    const double xR = m_PlanKeyPoints[2].x;
+    const double yOut = m_PlanKeyPoints[2].y;
+    const double y0 = m_PlanKeyPoints[0].y;
+    const double X0 = m_PlanWebUpperFaces[0].x;
+    const double xE = x0 + v.we / 2.0;
+    const double x1 = xR - v.cn;
+    const double xL = x1 - (Ns - 1) * v.ss;
+    const double g = v.tm - 2.0 * v.dM;
+    const CKdParamSteel& mark = m_pParamDocument->m_Steel;
+    const double rc = mark.m_dCircleSize;
+    const CKdObjectId arrow = GetBlockId(L"KW-ARROW");
+    auto code = [&](int slot) {
+        const CKdSteelMark* steel = m_SteelMark.Mark(slot);
+        return steel ? steel->GetSteelCode() : CString();
+    };
+    auto drawArrow = [&](const CKmPoint3d& at, double rotation) {
+        CreateEntReference(arrow, at, mark.m_dArrowSize, rotation, 0, static_cast<CKdObjectId*>(nullptr));
+    };
+    auto circle = [&](const CKmPoint3d& centre, const CString& text) {
+        CreateEntCircle(centre, rc);
+        CreateEntText(text, centre, mark.m_dTextHeight, mark.m_dWidthFactor, 0.0, CKdObjectId(),
+                      CKdEnum::AlignMiddleCenter);
+    };
+    // Leader up (+1) or down (-1) from the bar, the circle touching its end.
+    auto markAt = [&](const CKmPoint3d& p, double up, int slot, bool withArrow) {
+        const CString text = code(slot);
+        if (text.IsEmpty())
+            return;
+        const CKmPoint3d end(p.x, p.y + up * kLeader, 0.0);
+        CreateEntLine(p, end);
+        circle(CKmPoint3d(end.x, end.y + up * rc, 0.0), text);
+        if (withArrow)
+            drawArrow(p, up > 0.0 ? -kHalfPi : kHalfPi);
+    };
+    auto mirror = [&](const CKmPointArray& legs, double a, int slot) {
+        const CString text = code(slot);
+        if (!text.IsEmpty())
+            DrawMirrorSteelCode(legs, a, a, text);
+    };
+    auto row = [&](double xFirst, int count, double y) {
+        CKmPointArray legs;
+        for (int k = 0; k < count; ++k)
+            legs.Add(CKmPoint3d(xFirst - k * v.ss, y, 0.0));
+        return legs;
+    };
+
+    SetCurLayer(CKdEnum::LayerDim);
+    CKmPointArray chain;
+    chain.Add(CKmPoint3d(xR, yOut, 0.0));
+    for (int k = 0; k < Ns; ++k)
+        chain.Add(CKmPoint3d(x1 - k * v.ss, yOut, 0.0));
+    chain.Add(CKmPoint3d(x0 + v.cg, yOut, 0.0));
+    chain.Add(m_PlanKeyPoints[1]);
+    CreateEntContinueDimension(chain, CKdEnum::DimHorizontal, -11.0, -4.0);
+    Single(CKmPoint3d(xR, yOut, 0.0), CKmPoint3d(xR + v.p, yOut, 0.0), -11.0, -4.0);
+    Single(CKmPoint3d(xR + 2.0 * v.p, yOut, 0.0), CKmPoint3d(xR + v.p, yOut, 0.0), -11.0, -4.0);
+    Single(CKmPoint3d(x0 - v.J, yOut, 0.0), CKmPoint3d(x0, yOut, 0.0), -11.0, -9.0);
+    Single(CKmPoint3d(xR, yOut, 0.0), CKmPoint3d(x0, yOut, 0.0), -11.0, -9.0);
+
+    // Bar levels across the girder, from the outer face up to the centre line.
+    std::vector<double> levels{yOut, yOut + v.dO, yOut + v.ts - v.dI};
+    if (n == 1) {
+        levels.push_back(yOut + v.ts);
+    } else {
+        for (int k = m - 2; k >= 1; --k) {
+            levels.push_back(m_PlanLeftPoints[k].y - g / 2.0);
+            levels.push_back(m_PlanLeftPoints[k].y + g / 2.0);
+        }
+        if (n % 2 == 0)
+            levels.push_back(y0 - g / 2.0);
+    }
+    levels.push_back(y0);
+    CKmPointArray across;
+    for (double y : levels)
+        across.Add(CKmPoint3d(x0 - v.J, y, 0.0));
+    CreateEntContinueDimension(across, CKdEnum::DimVertical, -7.0, -4.0);
+    CreateEntContinueDimension(MovedRight(across, v.L + 2.0 * v.p), CKdEnum::DimVertical, 7.0, 4.0);
+    CreateEntContinueDimension(m_PlanLeftPoints, CKdEnum::DimVertical, -14.0, -5.0);
+    // Outside the level chain, whose dimension line stands 35 right of the
+    // joint as well: the stations' line 5 further out, as at the girder end.
+    CreateEntContinueDimension(MovedRight(m_PlanRightPoints, 25.0), CKdEnum::DimVertical, 5.0, 10.0);
+
+    markAt(CKmPoint3d(xR + 1.5 * v.p, yOut + v.dO, 0.0), -1.0, Set::SlotSideOuter, true);
+    const CKmPointArray& lower = m_PlanLongPoints1;
+    const CKmPointArray& upper = m_PlanLongPoints2;
+    for (int j = 0; j < lower.GetSize(); ++j)
+        markAt(CKmPoint3d(lower[0].x - v.p / 2.0, lower[j].y, 0.0), -1.0, Set::SlotSideInner, true);
+    for (int j = 0; j < upper.GetSize(); ++j)
+        markAt(CKmPoint3d(upper[0].x - 1.5 * v.p, upper[j].y, 0.0), 1.0, Set::SlotSideInner, true);
+
+    // Straight stirrup legs: the Ns - Nt from the joint leftwards.
+    const double legShift = v.od8 / 2.0 + v.od13 / 2.0;
+    const int straight = Ns - Nt;
+    mirror(row(x1, straight, yOut + v.eO), 4.0, Set::SlotStirrupLeft);
+    for (int j = 0; j < lower.GetSize(); ++j)
+        mirror(row(x1, straight, lower[j].y - legShift), 4.0, Set::SlotStirrupMid + 1 + j);
+    for (int j = 0; j < upper.GetSize(); ++j)
+        mirror(row(x1, straight, upper[j].y + legShift), -4.0, j == 0 ? Set::SlotStirrupLeft : Set::SlotStirrupMid + j);
+
+    // Transition stirrups: the Nt legs nearest the girder end.
+    mirror(row(x1 - straight * v.ss, Nt, yOut + v.eO), 4.0, kSlotTransitStirrup);
+    const CString straightBar = code(kSlotTransitStraight);
+    // Ticks from the legs across the bar, a line out to the lap zone, then a
+    // leader back across the bar into the cell and the circle.
+    auto ticks = [&](double y, double barY, double into) {
+        if (Nt < 1 || straightBar.IsEmpty())
+            return;
+        const double rise = -into * 2.6;
+        for (int k = 0; k < Nt; ++k) {
+            const double x = xL + k * v.ss;
+            CreateEntLine(CKmPoint3d(x, y, 0.0), CKmPoint3d(x + 2.0, y + rise, 0.0));
+        }
+        const double xm = xR + 1.5 * v.p;
+        const CKmPoint3d knee(xm, y + rise, 0.0);
+        const CKmPoint3d end(xm, barY + into * kLeader, 0.0);
+        CreateEntLine(CKmPoint3d(xL + 2.0, knee.y, 0.0), knee);
+        CreateEntLine(knee, end);
+        circle(CKmPoint3d(xm, end.y + into * rc, 0.0), straightBar);
+    };
+    for (int j = 0; j < lower.GetSize(); ++j)
+        ticks(lower[j].y - legShift, lower[j].y, -1.0);
+    for (int j = 0; j < upper.GetSize(); ++j)
+        ticks(upper[j].y + legShift, upper[j].y, 1.0);
+
+    // Erection bars: arrows along a line through the web, the circle right
+    // of the laps.
+    const CString auxCode = code(Set::SlotAuxiliary);
+    const double xa = xR - v.cn - 0.4;
+    auto auxiliary = [&](double y) {
+        if (Na < 1 || auxCode.IsEmpty())
+            return;
+        for (int k = 0; k < Na; ++k)
+            drawArrow(CKmPoint3d(xa - k * v.sa, y, 0.0), kPi);
+        const CKmPoint3d end(xR + 2.0 * v.p + 1.0, y, 0.0);
+        CreateEntLine(CKmPoint3d(xa - (Na - 1) * v.sa, y, 0.0), end);
+        circle(CKmPoint3d(end.x + rc, y, 0.0), auxCode);
+    };
+    auxiliary(yOut + v.ts / 4.0);
+    if (n >= 2) {
+        for (int j = 0; j < lower.GetSize(); ++j)
+            auxiliary(m_PlanLeftPoints[m - j - 2].y - g / 6.0);
+    }
+
+    // Sloped bars; one that was left out has no point at x.
+    for (int k = 0; k < m_PlanLongPoints5.GetSize(); ++k) {
+        int ok = 0;
+        const CKmPoint3d p = CKmCurrency::GetLinePointByCoordinate(m_PlanLongPoints5[k], m_PlanLongPoints6[k],
+                                                                   (xE + X0) / 2.0, 1, &ok);
+        if (ok)
+            markAt(p, 1.0, kSlotSlopedBar, true);
+    }
+    for (int k = 0; k < m_PlanLongPoints3.GetSize(); ++k) {
+        int ok = 0;
+        const CKmPoint3d p =
+            CKmCurrency::GetLinePointByCoordinate(m_PlanLongPoints3[k], m_PlanLongPoints4[k], xE + 2.0, 1, &ok);
+        if (ok)
+            markAt(p, -1.0, kSlotSlopedBar, true);
+    }
+    return true;
+}
+
+GIRDERPLOT_END_NAMESPACE

@@ -1,0 +1,433 @@
+// The cast segment's half plan 半C-C and its dimensions, drawn by a cast
+// generator whose cross section is drawn and whose views are scaled to
+// drawing units at 1:50, with A-A's stirrup and erection-bar counts set as
+// the outer elevation counts them.
+#include "CKxDrawSteelCast.h"
+
+#include "CastBarTestUtil.h"
+
+#include "CKxProject.h"
+#include "CKxTrigidContour.h"
+
+#include "CKdSteelMark.h"
+
+#include "CKmRealOperator.h"
+
+#include "CurveEntities.h"
+#include "Dimension.h"
+#include "Entity.h"
+#include "Geometry.h"
+#include "TextEntities.h"
+
+#include <cmath>
+#include <set>
+
+namespace plottest {
+namespace {
+
+// Far from every other view, so that a bar drawn to x = 0 or y = 0 shows.
+const CKmPoint3d kRef(5000.0, 3000.0, 0.0);
+constexpr double kTol = 1e-6;
+
+class CastPlanTest : public CastBarTest
+{
+protected:
+    // A generator handed over as XJGJ hands it over, E—E drawn, the views
+    // scaled, A-A's counts set and the plan's own marks numbered (c = 11).
+    bool PrepareCast(const Edit& edit = {})
+    {
+        UseProject(edit);
+        m_sheet = std::make_unique<CKxSteelSheet>();
+        if (!m_sheet->GetProjectData())
+            return false;
+        m_sheet->InitDocumentCondition();
+        m_sheet->SetControlParam();
+        m_sheet->m_objContour.ContourInit();
+        m_sheet->m_objContour.m_TrigidContour[0].InitModulus();
+        m_cast = std::make_unique<CKxDrawSteelCast>();
+        CKxDrawSteelCast& g = *m_cast;
+        g.m_dFrameWidth = m_sheet->m_dSheetWidth;
+        g.m_dFrameHeight = m_sheet->m_dSheetHeight;
+        g.m_dFrameMarginX = m_sheet->m_dSheetMarginX;
+        g.m_dFrameMarginY = m_sheet->m_dSheetMarginY;
+        g.m_Contour = m_sheet->m_objContour;
+        g.m_Steel = m_sheet->m_objSteel;
+        g.InitByDocument(m_sheet.get());
+        for (int v = 0; v < 3; ++v)
+            g.m_dViewScale[v] = 50.0;
+        if (!g.DrawSection(CKmPoint3d(215.0, 277.0, 0.0)))
+            return false;
+        g.m_Contour.ParamScale(20.0);
+        g.m_Steel.ParamScale(20.0);
+        SetElevationCounts();
+        NumberPlanMarks();
+        return true;
+    }
+
+    // A-A's rule: a stirrup 0.4 left of the last station, then one per
+    // spacing while right of the end cross beam's face, the first one at or
+    // left of it included; erection columns over the stirred length.
+    void SetElevationCounts()
+    {
+        CKxDrawSteelCast& g = *m_cast;
+        const CKxDrawSteelCast::PlanValues v = g.GetPlanValues();
+        const double x0 = v.J;
+        const double xR = v.L;
+        double x = xR - v.cn - 0.4;
+        int count = 1;
+        while (CKmRealOperator::RealCompare(x, x0 + v.we, -1.0, -1.0) == 1) {
+            x -= v.ss;
+            ++count;
+        }
+        g.m_StirrupCount = count;
+        g.m_AuxiliaryCount = static_cast<int>(count * v.ss / v.sa);
+    }
+
+    // The sloped bar c+14, the transition stirrups c+1, c+1 a, c+1 b ... and
+    // the straight transition bar c+2.
+    void NumberPlanMarks()
+    {
+        CKxSteelMarkTable& t = m_cast->m_SteelMark;
+        const int c = 11;
+        t.Create(42, CKxSteelMarkTable::KindLine, 1, 16)->SetSteelCode(c + 14, ' ');
+        t.Create(43, CKxSteelMarkTable::KindHoop, 1, 16)->SetSteelCode(c + 1, ' ');
+        t.Create(44, CKxSteelMarkTable::KindHoop, 1, 16)->SetSteelCode(c + 1, 'a');
+        t.Create(45, CKxSteelMarkTable::KindLine, 1, 16)->SetSteelCode(c + 2, ' ');
+        for (int j = 1; j <= 9; ++j)
+            t.Create(45 + j, CKxSteelMarkTable::KindHoop, 1, 16)->SetSteelCode(c + 1, static_cast<char>('a' + j));
+    }
+
+    // Ids of the model-space entities in creation order.
+    static std::vector<cadhost::ObjectId> Ids() { return db().entityIds(db().modelSpaceId()); }
+
+    // Extents of the entities created after `before` entities existed.
+    static cadhost::Extents3 ExtentsAfter(size_t before)
+    {
+        const std::vector<cadhost::ObjectId> ids = Ids();
+        cadhost::Extents3 box;
+        for (size_t i = before; i < ids.size(); ++i) {
+            const auto* e = dynamic_cast<const cadhost::Entity*>(db().object(ids[i]));
+            if (e != nullptr)
+                box.add(e->geomExtents(db()));
+        }
+        return box;
+    }
+
+    static std::vector<const cadhost::Dimension*> Dimensions()
+    {
+        std::vector<const cadhost::Dimension*> dims;
+        for (const cadhost::DbObject* d : entities(cadhost::ObjectType::Dimension))
+            dims.push_back(static_cast<const cadhost::Dimension*>(d));
+        return dims;
+    }
+
+    double X0() const { return m_cast->m_PlanKeyPoints[0].x; }
+    double XR() const { return m_cast->m_PlanKeyPoints[2].x; }
+
+    std::unique_ptr<CKxDrawSteelCast> m_cast;
+};
+
+// 1:50, L 5.0 m, J 0.16 m, lap 0.6 m: laps 12 and 12 past the joint, the
+// joint 3.2 and the concrete 96.8 units.
+TEST_F(CastPlanTest, DefaultPlanDimensionsLapsJointAndSegment)
+{
+    ASSERT_TRUE(PrepareCast());
+    m_cast->DrawSectPlan(kRef);
+    EXPECT_EQ(CountText(L"半C-C"), 1);
+    EXPECT_NEAR(XR() - X0(), 96.8, kTol);
+    const double yOut = m_cast->m_PlanKeyPoints[2].y;
+    std::multiset<long> along;
+    for (const cadhost::Dimension* d : Dimensions()) {
+        if (std::abs(d->xLine1.y - d->xLine2.y) < kTol && std::abs(d->xLine1.y - (yOut - 11.0)) < kTol)
+            along.insert(std::lround(d->measurement() * 10.0));
+    }
+    EXPECT_EQ(along.count(120), 2u);
+    EXPECT_EQ(along.count(32), 1u);
+    EXPECT_EQ(along.count(968), 1u);
+    // The centre-line label, one character every 4 units, centred above the line.
+    const double xm = (X0() + XR()) / 2.0;
+    const double y0 = m_cast->m_PlanKeyPoints[0].y;
+    const wchar_t* label[] = {L"箱", L"梁", L"中", L"心", L"线"};
+    for (int i = 0; i < 5; ++i) {
+        int found = 0;
+        for (const cadhost::DbObject* t : entities(cadhost::ObjectType::Text)) {
+            const auto* text = static_cast<const cadhost::TextEntity*>(t);
+            const cadhost::Point3 at = text->alignmentPoint();
+            found += text->textString() == CString(label[i]) && std::abs(at.x - (xm - 8.0 + 4.0 * i)) < kTol &&
+                     std::abs(at.y - (y0 + 2.0)) < kTol;
+        }
+        EXPECT_EQ(found, 1) << i;
+    }
+}
+
+// The chain through the stations stands 25 right of the closure joint, its
+// extension lines starting 5 further and its line outside the chain of bar levels.
+TEST_F(CastPlanTest, StationChainStandsRightOfTheJoint)
+{
+    ASSERT_TRUE(PrepareCast());
+    m_cast->DrawSectPlan(kRef);
+    int found = 0;
+    for (const cadhost::Dimension* d : Dimensions())
+        found += std::abs(d->xLine1.x - (XR() + 30.0)) < kTol && std::abs(d->dimLine.x - (XR() + 40.0)) < kTol;
+    EXPECT_EQ(found, m_cast->m_PlanStationCount - 1);
+    int levels = 0;
+    for (const cadhost::Dimension* d : Dimensions())
+        levels += std::abs(d->xLine1.x - (XR() + 24.0 + 7.0)) < kTol && std::abs(d->dimLine.x - (XR() + 35.0)) < kTol;
+    EXPECT_EQ(levels, 4);
+}
+
+// c_n 1 and s_s 2 units over a 30-unit transition: 1, 3 ... 29 count, so 16
+// transition stirrups; s_a 6: 1.4, 7.4 ... 25.4 fit in 30.8, so N_1 = 6 and
+// five erection bars stand in the straight part, the rest of the ten in the
+// transition.
+TEST_F(CastPlanTest, DefaultTransitionAndErectionCounts)
+{
+    ASSERT_TRUE(PrepareCast());
+    ASSERT_EQ(m_cast->m_StirrupCount, 31);
+    ASSERT_EQ(m_cast->m_AuxiliaryCount, 10);
+    m_cast->DrawSectPlan(kRef);
+    EXPECT_EQ(m_cast->m_PlanStirrupCount, 16);
+    const CKmPointArray& inner = m_cast->m_PlanAuxPoints1;
+    ASSERT_EQ(inner.GetSize(), 10);
+    const double X1 = m_cast->m_PlanWebUpperFaces[1].x;
+    int straight = 0;
+    for (int i = 0; i < inner.GetSize(); ++i)
+        straight += inner[i].x > X1 ? 1 : 0;
+    EXPECT_EQ(straight, 5);
+    // The first bar stands 0.4 left of the stirrup nearest the joint.
+    EXPECT_NEAR(inner[0].x, XR() - 1.0 - 0.4, kTol);
+    // Inner ends in the transition lie on the side web's sloped bar.
+    const CKmPoint3d& s = m_cast->m_PlanLongPoints5[0];
+    const CKmPoint3d& e = m_cast->m_PlanLongPoints6[0];
+    for (int i = straight; i < inner.GetSize(); ++i)
+        EXPECT_NEAR(inner[i].y, s.y + (e.y - s.y) * (inner[i].x - s.x) / (e.x - s.x), kTol) << i;
+}
+
+// An erection bar that would stand within a dot of a stirrup leg moves to
+// 0.4 right of it; bars never stand on a leg.
+TEST_F(CastPlanTest, ErectionBarsKeepOffTheStirrupLegs)
+{
+    // s_a = s_s: every straight bar would meet a leg.
+    ASSERT_TRUE(PrepareCast([](CKxProject& p) { p.m_Steel.m_SteelGeneral.m_Auxiliary.m_dLongSpace = 0.1; }));
+    m_cast->DrawSectPlan(kRef);
+    const CKmPointArray& legs = m_cast->m_PlanStirrupPoints2;
+    const CKmPointArray& bars = m_cast->m_PlanAuxPoints1;
+    ASSERT_GT(bars.GetSize(), 2);
+    for (int i = 1; i < bars.GetSize(); ++i) {
+        double nearest = 1e9;
+        for (int k = 0; k < legs.GetSize(); ++k)
+            nearest = std::min(nearest, std::abs(bars[i].x - legs[k].x));
+        EXPECT_GT(nearest, 0.39) << i;
+    }
+}
+
+struct CellRow
+{
+    const char* name;
+    int cells;
+    int stations;
+    int lowerBars;  // PlanLongPoints1: cell rows
+    int upperBars;  // PlanLongPoints2: cell rows, and the odd central half cell or the single cell
+};
+
+class CastPlanCellTest : public CastPlanTest, public ::testing::WithParamInterface<CellRow>
+{
+};
+
+// Stations, half width, face bars and stirrup rows of plans of 1 to 4 cells.
+TEST_P(CastPlanCellTest, StationsBarsAndLegs)
+{
+    const CellRow& row = GetParam();
+    ASSERT_TRUE(PrepareCast([&](CKxProject& p) { p.m_Contour.m_BoxGriderSection.m_iBoxCount = row.cells; }));
+    const size_t before = Ids().size();
+    m_cast->DrawSectPlan(kRef);
+    const CKxDrawSteelCast& g = *m_cast;
+    ASSERT_EQ(g.m_PlanStationCount, row.stations);
+    ASSERT_EQ(g.m_PlanLeftPoints.GetSize(), row.stations);
+    const double y0 = g.m_PlanKeyPoints[0].y;
+    const double yOut = g.m_PlanKeyPoints[2].y;
+    EXPECT_NEAR(g.m_PlanKeyPoints[1].y, yOut, kTol);
+    EXPECT_NEAR(g.m_PlanLeftPoints[row.stations - 1].y, yOut, kTol);
+    const double ws = g.m_PlanSideWidth;
+    const double wm = g.m_PlanMidWidth;
+    const double half = row.cells == 1 ? y0 - yOut : ws + (row.cells - 2) * wm / 2.0;
+    EXPECT_NEAR(y0 - yOut, half, kTol);
+    EXPECT_GT(y0 - yOut, 10.0);
+
+    EXPECT_EQ(g.m_PlanLongPoints1.GetSize(), row.lowerBars);
+    EXPECT_EQ(g.m_PlanLongPoints3.GetSize(), row.lowerBars);
+    EXPECT_EQ(g.m_PlanLongPoints2.GetSize(), row.upperBars);
+    EXPECT_EQ(g.m_PlanLongPoints5.GetSize(), row.upperBars);
+    const int Ns = g.m_StirrupCount;
+    EXPECT_EQ(g.m_PlanStirrupPoints2.GetSize(), 1 + Ns * (row.cells == 1 ? 1 : row.lowerBars));
+    EXPECT_EQ(g.m_PlanStirrupPoints1.GetSize(), row.cells == 1 ? 0 : 1 + Ns * row.lowerBars);
+    // Lower-face bars end one lap, upper-face bars two laps past the joint.
+    for (int i = 0; i < g.m_PlanLongPoints1.GetSize(); ++i)
+        EXPECT_NEAR(g.m_PlanLongPoints1[i].x, XR() + 12.0, kTol);
+    for (int i = 0; i < g.m_PlanLongPoints2.GetSize(); ++i)
+        EXPECT_NEAR(g.m_PlanLongPoints2[i].x, XR() + 24.0, kTol);
+    // Every bar and face lies within the half girder.
+    for (int i = 0; i < g.m_PlanLongPoints2.GetSize(); ++i) {
+        EXPECT_GT(g.m_PlanLongPoints2[i].y, yOut);
+        EXPECT_LT(g.m_PlanLongPoints2[i].y, y0);
+    }
+    const cadhost::Extents3 box = ExtentsAfter(before);
+    EXPECT_GT(box.minPoint().x, X0() - 3.2 - 40.0);
+    EXPECT_LT(box.maxPoint().x, XR() + 60.0);
+    EXPECT_GT(box.minPoint().y, yOut - 40.0);
+    EXPECT_LT(box.maxPoint().y, y0 + 40.0);
+    SaveDrawing(std::string("cast_plan_") + row.name);
+}
+
+INSTANTIATE_TEST_SUITE_P(CastPlan, CastPlanCellTest,
+                         ::testing::Values(CellRow{"OneCell", 1, 2, 0, 1}, CellRow{"TwoCells", 2, 2, 1, 1},
+                                           CellRow{"ThreeCells", 3, 3, 1, 2}, CellRow{"FourCells", 4, 3, 2, 2}),
+                         [](const ::testing::TestParamInfo<CellRow>& info) { return std::string(info.param.name); });
+
+// One cell: the cut across the girder at the expansion joint shows the outer
+// face, outer bar, inner bar, inner face and centre line, four gaps.
+TEST_F(CastPlanTest, OneCellChainAcrossHasFiveLevels)
+{
+    ASSERT_TRUE(PrepareCast([](CKxProject& p) { p.m_Contour.m_BoxGriderSection.m_iBoxCount = 1; }));
+    const int side = CountText(L"12");
+    m_cast->DrawSectPlan(kRef);
+    const double x = X0() - 3.2;
+    int gaps = 0;
+    for (const cadhost::Dimension* d : Dimensions())
+        gaps += std::abs(d->xLine1.x - (x - 7.0)) < kTol ? 1 : 0;
+    EXPECT_EQ(gaps, 4);
+    // The single cell's transition row and the outer face's: slot 43.
+    EXPECT_EQ(CountText(L"12") - side, 2);
+    EXPECT_EQ(CountText(L"12b"), 0);
+}
+
+// Three cells: the central half cell's transition stirrups carry c+1 b.
+TEST_F(CastPlanTest, ThreeCellsLabelTheCentralHalfCell)
+{
+    ASSERT_TRUE(PrepareCast([](CKxProject& p) { p.m_Contour.m_BoxGriderSection.m_iBoxCount = 3; }));
+    const int before = CountText(L"12b");
+    m_cast->DrawSectPlan(kRef);
+    // The central half cell's upper row and the middle web's lower row.
+    EXPECT_EQ(CountText(L"12b") - before, 2);
+}
+
+// Seven cells: the upper-face legs of middle web 3 carry that web's stirrup
+// c d, not the mark of another web.
+TEST_F(CastPlanTest, UpperFaceLegsOfAMiddleWebCarryItsOwnStirrup)
+{
+    ASSERT_TRUE(PrepareCast([](CKxProject& p) { p.m_Contour.m_BoxGriderSection.m_iBoxCount = 7; }));
+    const int before = CountText(L"11d");
+    m_cast->DrawSectPlan(kRef);
+    ASSERT_EQ(m_cast->m_PlanLongPoints2.GetSize(), 4);
+    // Slot 19 (web 3) prints 11d on the upper and the lower face of web 3.
+    EXPECT_EQ(CountText(L"11d") - before, 2);
+}
+
+struct DegenerateRow
+{
+    const char* name;
+    int cells;
+    std::function<void(CKxProject&)> edit;
+    // Sloped bars along upper faces that are left out (side web first).
+    std::vector<int> upperLeftOut;
+    std::vector<int> lowerLeftOut;
+};
+
+class CastPlanDegenerateTest : public CastPlanTest, public ::testing::WithParamInterface<DegenerateRow>
+{
+};
+
+// A face that does not slope, or a transition of no length, gives a line
+// that has no point where a bar end is looked up: the bar is left out
+// (recorded with its end on its start), and nothing is drawn towards x = 0
+// or y = 0.
+TEST_P(CastPlanDegenerateTest, NothingDrawnOutsideThePlan)
+{
+    const DegenerateRow& row = GetParam();
+    ASSERT_TRUE(PrepareCast([&](CKxProject& p) {
+        p.m_Contour.m_BoxGriderSection.m_iBoxCount = row.cells;
+        row.edit(p);
+    }));
+    const size_t before = Ids().size();
+    m_cast->DrawSectPlan(kRef);
+    const CKxDrawSteelCast& g = *m_cast;
+    const double y0 = g.m_PlanKeyPoints[0].y;
+    const double yOut = g.m_PlanKeyPoints[2].y;
+    const cadhost::Extents3 box = ExtentsAfter(before);
+    EXPECT_GT(box.minPoint().x, X0() - 3.2 - 40.0);
+    EXPECT_LT(box.maxPoint().x, XR() + 60.0);
+    EXPECT_GT(box.minPoint().y, yOut - 40.0);
+    EXPECT_LT(box.maxPoint().y, y0 + 40.0);
+    for (int k : row.upperLeftOut) {
+        ASSERT_LT(k, g.m_PlanLongPoints5.GetSize());
+        EXPECT_NEAR(g.m_PlanLongPoints5[k].x, g.m_PlanLongPoints6[k].x, kTol) << k;
+        EXPECT_NEAR(g.m_PlanLongPoints5[k].y, g.m_PlanLongPoints6[k].y, kTol) << k;
+    }
+    for (int k : row.lowerLeftOut) {
+        ASSERT_LT(k, g.m_PlanLongPoints3.GetSize());
+        EXPECT_NEAR(g.m_PlanLongPoints3[k].x, g.m_PlanLongPoints4[k].x, kTol) << k;
+    }
+    for (int i = 0; i < g.m_PlanAuxPoints1.GetSize(); ++i) {
+        EXPECT_GT(g.m_PlanAuxPoints1[i].y, yOut) << i;
+        EXPECT_LT(g.m_PlanAuxPoints1[i].y, y0) << i;
+    }
+    SaveDrawing(std::string("cast_plan_degenerate_") + row.name);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    CastPlan, CastPlanDegenerateTest,
+    ::testing::Values(
+        DegenerateRow{"FlatSideWeb", 1, [](CKxProject& p) { p.m_Contour.m_SideSpanCast.m_dSideWebWidth = 0.6; },
+                      {0}, {}},
+        DegenerateRow{"FlatMiddleWebs", 3, [](CKxProject& p) { p.m_Contour.m_SideSpanCast.m_dMidWebWidth = 0.6; },
+                      {1}, {0}},
+        DegenerateRow{"FlatWebsFourCells", 4,
+                      [](CKxProject& p) {
+                          p.m_Contour.m_SideSpanCast.m_dSideWebWidth = 0.6;
+                          p.m_Contour.m_SideSpanCast.m_dMidWebWidth = 0.6;
+                      },
+                      {0, 1}, {0, 1}},
+        DegenerateRow{"NoTransition", 2, [](CKxProject& p) { p.m_Contour.m_SideSpanCast.m_dWebTransLength = 0.0; },
+                      {0}, {0}},
+        DegenerateRow{"NoTransitionOneCell", 1,
+                      [](CKxProject& p) { p.m_Contour.m_SideSpanCast.m_dWebTransLength = 0.0; }, {0}, {}}),
+    [](const ::testing::TestParamInfo<DegenerateRow>& info) { return std::string(info.param.name); });
+
+struct RefusalRow
+{
+    const char* name;
+    std::function<void(CKxDrawSteelCast&)> edit;
+};
+
+class CastPlanRefusalTest : public CastPlanTest, public ::testing::WithParamInterface<RefusalRow>
+{
+};
+
+// More cells than the face rows hold, and spacings that would count
+// without end, are refused with one line before anything is drawn.
+TEST_P(CastPlanRefusalTest, RefusedBeforeDrawing)
+{
+    ASSERT_TRUE(PrepareCast());
+    GetParam().edit(*m_cast);
+    const size_t before = Ids().size();
+    EXPECT_EQ(m_cast->DrawSectPlan(kRef), 0);
+    EXPECT_EQ(Ids().size(), before);
+    EXPECT_GE(printed().Find(L"平面未绘制"), 0);
+    EXPECT_EQ(m_cast->m_PlanStationCount, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    CastPlan, CastPlanRefusalTest,
+    ::testing::Values(
+        RefusalRow{"MoreCellsThanFaceRows",
+                   [](CKxDrawSteelCast& g) {
+                       g.m_Contour.m_BoxGriderSection.m_iBoxCount = 2 * CKxDrawSteelCast::kPlanFaceRows + 1;
+                   }},
+        RefusalRow{"NoCells", [](CKxDrawSteelCast& g) { g.m_Contour.m_BoxGriderSection.m_iBoxCount = 0; }},
+        RefusalRow{"ZeroStirrupSpacing", [](CKxDrawSteelCast& g) { g.m_Steel.m_Stirrup.m_dSpace = 0.0; }},
+        RefusalRow{"NegativeErectionSpacing",
+                   [](CKxDrawSteelCast& g) { g.m_Steel.m_AuxiliarySteel.m_dLongSpace = -6.0; }}),
+    [](const ::testing::TestParamInfo<RefusalRow>& info) { return std::string(info.param.name); });
+
+} // namespace
+} // namespace plottest
