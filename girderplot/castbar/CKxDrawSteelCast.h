@@ -19,6 +19,7 @@
 #include "CKmPoint3d.h"
 
 #include <memory>
+#include <optional>
 
 GIRDERPLOT_BEGIN_NAMESPACE
 
@@ -118,6 +119,47 @@ public:
     // Leftmost second-layer dot (or last haunch dot) of each slab of B-B.
     CKmPoint3d m_InnerTopBarPoint;
     CKmPoint3d m_InnerBotBarPoint;
+
+private:
+    // Project values the elevations read, drawing units.
+    struct FacadeValues
+    {
+        double J = 0.0, L = 0.0, H = 0.0, tb = 0.0, tt = 0.0;
+        double wr = 0.0, dr = 0.0, we = 0.0, tte = 0.0, tbe = 0.0, lt = 0.0;
+        double ctt = 0.0, ctb = 0.0, cbt = 0.0, cbb = 0.0, cg = 0.0, cn = 0.0;
+        double lap = 0.0, st = 0.0, ss = 0.0, al = 0.0, av = 0.0, sf = 0.0;
+        int quincunx = 0;
+    };
+    FacadeValues GetFacadeValues() const;
+    // False for a transverse-bar, stirrup or erection-bar spacing that is not
+    // positive; the elevations are then left out.
+    bool FacadeDrawable() const;
+    // Outer diameter of the bar of a mark slot (engine table), drawing units.
+    double FacadeDiam(int slot) const;
+    CString FacadeCode(int slot) const;
+    // Bar levels of the top slab's top layer and the bottom slab's bottom
+    // layer in a view whose top edge is at y = top.
+    double FacadeTopLevel(double top) const;
+    double FacadeBottomLevel(double top) const;
+    // Distance of B-B's top (bottom) slab's second bar layer from the slab's
+    // inner face.
+    double FacadeInset(bool top) const;
+    // y at x of B-B's top (bottom) haunch bar line; none for a vertical haunch.
+    std::optional<double> FacadeHaunchY(bool top, double x) const;
+    // Stations over the constant-thickness slabs of B-B.
+    int FacadeConstantStations() const;
+    // True when DrawStirrup drew the stirrups.
+    bool FacadeStirrupsDrawn() const;
+    // The arrow block at the point (mirror 1: y flipped).
+    void FacadeArrow(const CKmPoint3d& pt, double rotation, int mirror = 0) const;
+    // Leader 5 up (down) from the bar point, the slot's code circle at its
+    // end and an arrow at the bar.
+    void FacadeLabel(const CKmPoint3d& o, bool up, int slot) const;
+    // Label of the constant-slab zone's top bars at level y0: ticks onto one
+    // line that ends in the code right of the joint.
+    void DimConstantZone(double y0, double xJoint) const;
+
+public:
 
     // ---------- flange-thickening and check-hole details ----------
 
