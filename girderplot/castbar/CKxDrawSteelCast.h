@@ -10,6 +10,7 @@
 #include "CKxSteelMarkTable.h"
 #include "KxPlotBuild.h"
 
+#include "CKxCheckHoleDetail.h"
 #include "CKxDrawSteelSection.h"
 
 #include "CKxProjectContour.h"
@@ -162,6 +163,38 @@ private:
 public:
 
     // ---------- flange-thickening and check-hole details ----------
+
+    // Detail "翼缘板加厚段钢筋构造" with its side view "侧 面" below origin:
+    // outline p0 (deck top at the cut), p1 (tip top), p2 (rabbet foot), p3
+    // (thickened tip bottom), p4 [p5] (chamfer corners lowered by the
+    // thickening), last the web foot, into m_FlangeSidePoints; the end-on
+    // longitudinal bars follow the underside at the top slab's bar spacing,
+    // their number in m_FlangeBarCount. Always 0.
+    int DrawFlangeSide(const CKmPoint3d& origin);
+    // The elevation "立 面" 102 below origin: outline q0..q7 (q4 thickened
+    // bottom at the girder end, q5 end of the constant thickness, q6 end of
+    // the transition) into m_FlangeFacadePoints. Nothing but one
+    // command-line line for a transverse spacing that is not positive.
+    // Always 0.
+    int DrawFlangeFacade(const CKmPoint3d& origin);
+    // Detail "检查孔钢筋构造" with its elevation; K0..K7 into
+    // m_CheckHoleKeyPoints, the left radial bars' inner and outer ends into
+    // m_CheckHoleFacadePoints and m_CheckHoleBarPoints. Always 0.
+    int DrawCheckHoleFacade(const CKmPoint3d& origin);
+    // The check hole's plan "平 面" below origin; its centre into
+    // m_CheckHolePlanPoint. Always 0.
+    int DrawCheckHolePlan(const CKmPoint3d& origin);
+    // The check-hole detail of this sheet (views in drawing units, marks 34
+    // to 36); its SetSteelLenCount gives those marks' counts and lengths.
+    CKxCheckHoleDetail CheckHoleDetail() const;
+
+    int m_FlangeBarCount = 0;
+    CKmPointArray m_FlangeSidePoints;
+    CKmPointArray m_FlangeFacadePoints;
+    CKmPointArray m_CheckHoleFacadePoints;
+    CKmPointArray m_CheckHoleBarPoints;
+    CKmPoint3d m_CheckHoleKeyPoints[8];
+    CKmPoint3d m_CheckHolePlanPoint;
 
     // ---------- half plan 半C-C with its dimensions ----------
 

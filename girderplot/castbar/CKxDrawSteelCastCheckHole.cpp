@@ -1,0 +1,38 @@
+// The check-hole detail of the cast segment's third page, drawn by the
+// detail shared with the zero block.
+#include "CKxDrawSteelCast.h"
+
+GIRDERPLOT_BEGIN_NAMESPACE
+
+namespace
+{
+constexpr int kDrawView = 0;
+} // namespace
+
+CKxCheckHoleDetail CKxDrawSteelCast::CheckHoleDetail() const
+{
+    return CKxCheckHoleDetail(
+        *this, CKxCheckHoleDetail::CastRecord(m_Contour, m_Steel, m_TrigidIndex, m_dViewScale[kDrawView]),
+        m_SteelMark);
+}
+
+int CKxDrawSteelCast::DrawCheckHoleFacade(const CKmPoint3d& origin)
+{
+    CKxCheckHoleDetail detail = CheckHoleDetail();
+    detail.DrawFacade(origin);
+    for (int k = 0; k < 8; ++k)
+        m_CheckHoleKeyPoints[k] = detail.m_KeyPoints[k];
+    m_CheckHoleFacadePoints.Append(detail.m_RadialInner);
+    m_CheckHoleBarPoints.Append(detail.m_RadialOuter);
+    return 0;
+}
+
+int CKxDrawSteelCast::DrawCheckHolePlan(const CKmPoint3d& origin)
+{
+    CKxCheckHoleDetail detail = CheckHoleDetail();
+    detail.DrawPlan(origin);
+    m_CheckHolePlanPoint = detail.m_PlanCentre;
+    return 0;
+}
+
+GIRDERPLOT_END_NAMESPACE

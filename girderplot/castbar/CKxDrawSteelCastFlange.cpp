@@ -1,0 +1,357 @@
+// The flange-thickening detail of the cast segment: side view at the girder
+// end and elevation along the flange, in elevation drawing units, y up; the
+// girder end is at the left of both views.
+#include "CKxDrawSteelCast.h"
+
+#include "SegmentBarText.h"
+
+#include "CKdSteelMark.h"
+
+#include "CKmCurrency.h"
+#include "CKmRealOperator.h"
+#include "CKmStringOperator.h"
+#include "CKmVector3d.h"
+
+#include <algorithm>
+#include <cmath>
+
+GIRDERPLOT_BEGIN_NAMESPACE
+
+namespace
+{
+constexpr double kPi = 3.14159265358979323846;
+constexpr int kDrawView = 0;
+constexpr int kSlotThickenTrans = 31;
+constexpr int kSlotThickenTransA = 32;
+constexpr int kSlotThickenLong = 33;
+
+int Compare(double a, double b)
+{
+    return CKmRealOperator::RealCompare(a, b, -1.0, -1.0);
+}
+
+CKmPoint3d Pt(double x, double y)
+{
+    return CKmPoint3d(x, y, 0.0);
+}
+
+// The point of the infinite line a-b at x; b when the line is vertical.
+CKmPoint3d AtX(const CKmPoint3d& a, const CKmPoint3d& b, double x)
+{
+    int ok = 0;
+    const CKmPoint3d p = CKmCurrency::GetLinePointByCoordinate(a, b, x, 1, &ok);
+    return ok ? p : b;
+}
+
+// Fall of the line a-b per unit length towards +x; 0 when it is vertical.
+double FallPerX(const CKmPoint3d& a, const CKmPoint3d& b)
+{
+    return Compare(b.x, a.x) == 0 ? 0.0 : (a.y - b.y) / (b.x - a.x);
+}
+
+void Line(const CKmPoint3d& a, const CKmPoint3d& b)
+{
+    CKdDraw::CreateEntLine(a, b, static_cast<CKdObjectId*>(nullptr));
+}
+
+// Steps along the top slab's bar pattern from the girder-end cover until the
+// run reaches `length`; stops at the pattern's last bar.
+int CountBySpacing(const CKmPointArray& bars, double cover, double length)
+{
+    double sum = cover;
+    int k = 0;
+    while (Compare(sum, length) < 0 && k + 1 < bars.GetSize()) {
+        ++k;
+        sum += bars[k].x - bars[k - 1].x;
+    }
+    return k;
+}
+} // namespace
+
+int CKxDrawSteelCast::DrawFlangeSide(const CKmPoint3d& origin)
+{
+    const double scale = m_dViewScale[kDrawView];
+    const CKxSideSpanCast& cast = m_Contour.m_SideSpanCast;
+    const CKxBoxGriderSection& box = m_Contour.m_BoxGriderSection;
+    const CKxSteelProtection& cover = m_Steel.m_SteelProtection;
+    const bool mode3 = box.GetArmChopMode() == CKrEnum::ChopTwoStep;
+    const double H = cast.m_dArmThickenHeigh;
+    const double he = box.m_dArmEndHeigh;
+    const double w1 = box.m_dArmChop1Width;
+    const double w2 = box.m_dArmChop2Width;
+    const double Rd = m_Contour.m_ExpaJointRabet.m_dStartDepth;
+    // Integer anchorage value used as drawing units, halved and quartered.
+    const int A = m_Steel.m_ChopSteel.m_iAnchorMultiple;
+    const CKdSteelMark* trans = m_SteelMark.Mark(kSlotThickenTrans);
+    const CKdSteelMark* transA = m_SteelMark.Mark(kSlotThickenTransA);
+    const CKdSteelMark* longi = m_SteelMark.Mark(kSlotThickenLong);
+    const double d31 = trans ? trans->GetSteelDiam() / scale : 0.0;
+    const double d33 = longi ? longi->GetSteelDiam() / scale : 0.0;
+    const CString code31 = trans ? trans->GetSteelCode() : CString();
+    const CString code32 = transA ? transA->GetSteelCode() : CString();
+    const CString code33 = longi ? longi->GetSteelCode() : CString();
+
+    const double W = cast.m_dArmThickenLength + cast.m_dArmThickenTransLength + 20.0;
+    DrawTitle(origin, L"翼缘板加厚段钢筋构造", segmentbar::ScaleText(scale));
+    DrawTitle(Pt(origin.x, origin.y - 12.0), L"侧 面", L" ");
+    CreateDimstyleByScale(scale, 1, CKdEnum::UnitCM);
+    SetCurDimstyle(scale);
+
+    // Outline: the deck falls to the tip by the left cross slope (a ratio).
+    CKmPointArray& p = m_FlangeSidePoints;
+    const CKmPoint3d p0 = Pt(origin.x + W / 2.0, origin.y - 30.0);
+    const CKmPoint3d p1 = Pt(p0.x - W, p0.y - W * m_Contour.m_TransSlope.m_dLeftSlope);
+    auto yTop = [&](double x) { return CKmCurrency::GetLineYByX(p0, p1, x); };
+    const CKmPoint3d p3 = Pt(p1.x, p1.y - H - he);
+    const CKmPoint3d p4 = Pt(p3.x + w1, yTop(p3.x + w1) - box.m_dArmChop1Heigh - H);
+    const double dx = CKmRealOperator::RealEqual(box.m_dWebSlope, 0.0, -1.0, -1.0) ? 0.0 : 20.0 / box.m_dWebSlope;
+    const CKmPoint3d p5 = mode3 ? Pt(p4.x + w2, yTop(p4.x + w2) - box.m_dArmChop2Heigh - H) : p4 + CKmVector3d(dx, -20.0, 0.0);
+    for (const CKmPoint3d& q : {p0, p1, Pt(p1.x, p1.y - Rd), p3, p4, p5})
+        p.Add(q);
+    if (mode3)
+        p.Add(p5 + CKmVector3d(dx, -20.0, 0.0));
+    const CKmPoint3d pL = p[p.GetSize() - 1];
+    const CKmPoint3d pC = p[p.GetSize() - 2];
+
+    SetCurLayer(CKdEnum::LayerOutline);
+    {
+        CKmPoint3d a = pL, b = Pt(p0.x, pL.y);
+        DrawBreakLine(a, b, 1, static_cast<CKdObjectId*>(nullptr));
+        CKmPoint3d c = Pt(p0.x, p0.y + 2.5), d = Pt(p0.x, pL.y - 2.5);
+        DrawBreakLine(c, d, 1, static_cast<CKdObjectId*>(nullptr));
+    }
+    CKmPointArray outline;
+    for (const CKmPoint3d& q : {p0, p1, p3, p4})
+        outline.Add(q);
+    if (mode3)
+        outline.Add(p5);
+    outline.Add(pL);
+    CreateEntPolyline(outline, nullptr, false, static_cast<CKdObjectId*>(nullptr));
+    Line(p[2], Pt(p0.x, p0.y - Rd));
+    // The underside without the thickening.
+    SetCurLayer(CKdEnum::LayerDashed);
+    CKmPointArray plain;
+    plain.Add(Pt(p1.x, p1.y - he));
+    plain.Add(Pt(p4.x, p4.y + H));
+    if (mode3)
+        plain.Add(Pt(p5.x, p5.y + H));
+    plain.Add(pC);
+    CreateEntPolyline(plain, nullptr, false, static_cast<CKdObjectId*>(nullptr));
+
+    // End-on longitudinal bars at a constant height over the underside,
+    // spaced as the top slab's bars from the girder-end cover.
+    SetCurLayer(CKdEnum::LayerBundle);
+    const CKmPointArray& r = m_SteelSection.m_arrTopBar;
+    const int K1 = CountBySpacing(r, cover.m_dBeamEndMainCover, w1);
+    const int K2 = mode3 ? CountBySpacing(r, cover.m_dBeamEndMainCover, w1 + w2) : K1;
+    m_FlangeBarCount = mode3 ? K2 : K1;
+    CKmPointArray B;
+    B.Add(Pt(p1.x + cover.m_dBeamEndMainCover, p3.y + cover.m_dArmBottomCover + d31 + d33 / 2.0));
+    const double slope1 = FallPerX(p3, p4);
+    for (int m = 2; m <= K1; ++m) {
+        const double step = r[m].x - r[m - 1].x;
+        B.Add(B[B.GetSize() - 1] + CKmVector3d(step, -step * slope1, 0.0));
+    }
+    if (mode3) {
+        const double slope2 = FallPerX(p4, p5);
+        for (int j = 1; j <= K2 - K1; ++j) {
+            const double step = r[K1 + j].x - r[K1 + j - 1].x;
+            B.Add(B[B.GetSize() - 1] + CKmVector3d(step, -step * slope2, 0.0));
+        }
+    }
+    for (int i = 0; i < B.GetSize(); ++i)
+        DrawPointBar(B[i], 1.0);
+
+    // Transverse bars along the underside, the first with its hook at the tip.
+    const double c31 = cover.m_dArmBottomCover + d31 / 2.0;
+    const CKmPoint3d E1 = Pt(p4.x + A / 2, CKmCurrency::GetLineYByX(p3, p4, p4.x + A / 2) + c31);
+    const CKmPoint3d S1 = AtX(Pt(p3.x + cover.m_dArmEndCover, p3.y + c31), E1, p3.x + 0.4);
+    Line(S1, E1);
+    Line(S1, Pt(S1.x, S1.y + 1.75));
+    CKmPoint3d S2, E2;
+    if (mode3) {
+        S2 = Pt(p4.x - A / 2, CKmCurrency::GetLineYByX(p4, p5, p4.x - A / 2) + c31);
+        E2 = Pt(p5.x + A / 4, CKmCurrency::GetLineYByX(p4, p5, p5.x + A / 4) + c31);
+        Line(S2, E2);
+    }
+
+    SetCurLayer(CKdEnum::LayerDim);
+    DrawAlignSteelCode(AtX(S1, E1, E1.x - A / 4), E1, L"N" + code31, 1);
+    if (mode3)
+        DrawAlignSteelCode(AtX(S2, E2, S2.x + A / 4), E2, L"N" + code32, 1);
+    const int nB = B.GetSize();
+    if (mode3 && K1 >= 2 && K2 >= 2 && nB >= K2) {
+        // Two leader lines meeting under the bars, ticks from every bar.
+        const CKmVector3d o1(2.0, -4.0, 0.0);
+        const CKmVector3d o2(-3.0, -3.2, 0.0);
+        const CKmPoint3d l1a = B[0] + o1, l1b = B[K1 - 1] + o1;
+        const CKmPoint3d l2a = B[K2 - 1] + o2, l2b = B[K2 - 2] + o2;
+        CKmPoint3d X;
+        if (CKmCurrency::GetLineIntersectLine(l1a, l1b, l2a, l2b, X, 1, 1)) {
+            Line(l2a, X);
+            Line(l1a, X);
+            for (int i = 0; i < K2; ++i) {
+                const CKmPoint3d& b = B[i];
+                if (i < K1 - 2)
+                    Line(b, AtX(l1a, l1b, b.x + 2.0));
+                else if (i < K1)
+                    Line(b, AtX(l2a, l2b, b.x + 2.0));
+                else
+                    Line(b, AtX(l2a, l2b, b.x - 3.0));
+            }
+            const CKmPoint3d M = AtX(l1a, l1b, B[0].x + 5.0 * m_Steel.m_LongitudinalSteel.m_dArmSpace);
+            const CKdParamSteel& steel = m_pParamDocument->m_Steel;
+            const double R = steel.m_dCircleSize;
+            const CKmPoint3d centre = Pt(M.x, M.y - 5.0 - R);
+            Line(M, Pt(M.x, M.y - 5.0));
+            CreateEntCircle(centre, R, static_cast<CKdObjectId*>(nullptr));
+            CreateEntText(code33, centre, steel.m_dTextHeight, steel.m_dWidthFactor, 0.0, CKdObjectId(),
+                          CKdEnum::AlignMiddleCenter, static_cast<CKdObjectId*>(nullptr));
+        }
+    } else if (!mode3) {
+        DrawMirrorSteelCode(B, -4.0, -6.0, code33);
+    }
+
+    // Bars from the tip, chamfer widths.
+    CKmPointArray chain;
+    chain.Add(Pt(p3.x, pL.y - 2.5));
+    for (int i = 0; i < nB; ++i)
+        chain.Add(B[i]);
+    chain.Add(pC);
+    CreateEntContinueDimension(chain, CKdEnum::DimHorizontal, 0.0, -4.0);
+    const CKmPoint3d D0 = Pt(p3.x, pL.y - 7.5);
+    const CKmPoint3d D1 = Pt(D0.x + w1, D0.y);
+    CreateEntAlignDimension(D0, D1, CKdEnum::DimHorizontal, 0.0, -4.0, L"", static_cast<CKdObjectId*>(nullptr));
+    if (mode3)
+        CreateEntAlignDimension(D1, Pt(D1.x + w2, D0.y), CKdEnum::DimHorizontal, 0.0, -4.0, L"",
+                                static_cast<CKdObjectId*>(nullptr));
+
+    // Clear cover of the underside bars, in centimetres.
+    if (p3 != p4) {
+        const CKmPoint3d A0 = p3 + (p4 - p3) * 0.1;
+        const double angle = CKmCurrency::GetLineAngle(p3, p4);
+        CreateEntReference(GetBlockId(L"KW-ARROW"), A0, m_pParamDocument->m_Steel.m_dArrowSize, angle + kPi / 2.0, 0,
+                           static_cast<CKdObjectId*>(nullptr));
+        const CKmPoint3d A1 = A0 + (p4 - p3).GetNormal().Codirectional() * 10.0;
+        Line(A0, A1);
+        const CString net = L"净" + CKmStringOperator::GetRealString(cover.m_dArmBottomCover * scale * 0.1, -2);
+        DrawAlignSteelCode(A0 + (A1 - A0) * (2.0 / 3.0), A0, net, 1);
+    }
+    return 0;
+}
+
+int CKxDrawSteelCast::DrawFlangeFacade(const CKmPoint3d& origin)
+{
+    const double St = m_Steel.m_TransverseSteel.m_dSpace;
+    if (!(St > 0.0)) {
+        segmentbar::Refuse(L"翼缘板加厚段钢筋构造：横向钢筋间距必须大于0，立面未绘制！\n");
+        return 0;
+    }
+    const double scale = m_dViewScale[kDrawView];
+    const CKxSideSpanCast& cast = m_Contour.m_SideSpanCast;
+    const CKxBoxGriderSection& box = m_Contour.m_BoxGriderSection;
+    const CKxSteelProtection& cover = m_Steel.m_SteelProtection;
+    const bool mode3 = box.GetArmChopMode() == CKrEnum::ChopTwoStep;
+    const double H = cast.m_dArmThickenHeigh;
+    const double Le = cast.m_dArmThickenLength;
+    const double Lt = cast.m_dArmThickenTransLength;
+    const double hc = mode3 ? box.m_dArmChop2Heigh : box.m_dArmChop1Heigh;
+    const double Rw = m_Contour.m_ExpaJointRabet.m_dStartWidth;
+    const double Rd = m_Contour.m_ExpaJointRabet.m_dStartDepth;
+    const int A = m_Steel.m_ChopSteel.m_iAnchorMultiple;
+    const CKdSteelMark* trans = m_SteelMark.Mark(kSlotThickenTrans);
+    const CKdSteelMark* longi = m_SteelMark.Mark(kSlotThickenLong);
+    const double d31 = trans ? trans->GetSteelDiam() / scale : 0.0;
+    const double d33 = longi ? longi->GetSteelDiam() / scale : 0.0;
+    const double W = Le + Lt + 20.0;
+
+    DrawTitle(Pt(origin.x, origin.y - 102.0), L"立 面", L" ");
+    CreateDimstyleByScale(scale, 1, CKdEnum::UnitCM);
+    SetCurDimstyle(scale);
+
+    CKmPointArray& q = m_FlangeFacadePoints;
+    const CKmPoint3d q0 = Pt(origin.x + W / 2.0, origin.y - 117.0);
+    const CKmPoint3d q1 = Pt(q0.x - W + Rw, q0.y);
+    const CKmPoint3d q2 = Pt(q1.x, q1.y - Rd);
+    const CKmPoint3d q3 = Pt(q2.x - Rw, q2.y);
+    const CKmPoint3d q4 = Pt(q3.x, q1.y - H - hc);
+    const CKmPoint3d q5 = Pt(q4.x + Le, q4.y);
+    const CKmPoint3d q6 = Pt(q5.x + Lt, q0.y - hc);
+    const CKmPoint3d q7 = Pt(q0.x, q6.y);
+    CKmPointArray outline;
+    for (const CKmPoint3d& pt : {q0, q1, q2, q3, q4, q5, q6, q7}) {
+        q.Add(pt);
+        outline.Add(pt);
+    }
+
+    SetCurLayer(CKdEnum::LayerOutline);
+    CreateEntPolyline(outline, nullptr, false, static_cast<CKdObjectId*>(nullptr));
+    {
+        CKmPoint3d a = Pt(q0.x, q0.y + 2.5), b = Pt(q7.x, q7.y - 2.5);
+        DrawBreakLine(a, b, 1, static_cast<CKdObjectId*>(nullptr));
+    }
+
+    // The longitudinal bar over the thickening, anchored past its end.
+    SetCurLayer(CKdEnum::LayerBundle);
+    const double c33 = cover.m_dTopSlabBottomCover + d31 + d33 / 2.0;
+    auto underY = [&](double x) { return CKmCurrency::GetLineYByX(q5, q6, x); };
+    const CKmPoint3d bend = Pt(q5.x, q4.y + c33);
+    Line(Pt(q4.x + cover.m_dBeamEndMainCover, q4.y + c33), bend);
+    Line(Pt(q6.x + A / 4, underY(q6.x + A / 4) + c33), bend);
+
+    // Transverse bars end-on: flat over the constant thickness, then on the
+    // transition until the run reaches its end.
+    const double ct = cover.m_dTopSlabBottomCover + d31 / 2.0;
+    int nAll = 0;
+    while (Compare(q4.x + nAll * St, q6.x) < 0)
+        ++nAll;
+    CKmPointArray T;
+    T.Add(q4);
+    double x = q4.x + cover.m_dBeamEndMainCover;
+    int nFlat = 0;
+    for (; Compare(x, q5.x) < 0; x += St, ++nFlat)
+        T.Add(Pt(x, q4.y + ct));
+    for (int k = nFlat; k < nAll; ++k, x += St)
+        T.Add(Pt(x, underY(x) + ct));
+    for (int j = 1; j < T.GetSize(); ++j)
+        DrawPointBar(T[j], 1.0);
+
+    // Labels: one leader line along the bars, ticks from five bars at each end.
+    SetCurLayer(CKdEnum::LayerDim);
+    const CKdParamSteel& steel = m_pParamDocument->m_Steel;
+    const double R = steel.m_dCircleSize;
+    auto codeCircle = [&](const CKmPoint3d& centre, const CString& code) {
+        CreateEntCircle(centre, R, static_cast<CKdObjectId*>(nullptr));
+        CreateEntText(code, centre, steel.m_dTextHeight, steel.m_dWidthFactor, 0.0, CKdObjectId(),
+                      CKdEnum::AlignMiddleCenter, static_cast<CKdObjectId*>(nullptr));
+    };
+    const int N = T.GetSize();
+    if (N >= 2) {
+        const CKmPoint3d G0 = Pt(q4.x - 2.0 * St, q4.y - 4.0 + ct);
+        const CKmPoint3d G1 = Pt(q5.x, q4.y - 4.0 + ct);
+        const CKmPoint3d G2 = Pt(T[N - 1].x - 2.0, underY(T[N - 1].x - 2.0) - 4.0);
+        Line(G0, G1);
+        Line(G1, G2);
+        for (int k = 0; k < std::min(5, N - 1); ++k) {
+            Line(T[k + 1], AtX(G0, G1, T[k + 1].x - 2.0));
+            Line(T[N - 1 - k], AtX(G1, G2, T[N - 1 - k].x - 2.0));
+        }
+        codeCircle(Pt(G0.x - R, G0.y), trans ? trans->GetSteelCode() : CString());
+    }
+    const CKmPoint3d K = Pt(q6.x + A / 8, underY(q6.x + A / 8) + c33);
+    Line(K, Pt(K.x, K.y - 5.0));
+    codeCircle(Pt(K.x, K.y - 5.0 - R), longi ? longi->GetSteelCode() : CString());
+    CreateEntReference(GetBlockId(L"KW-ARROW"), K, steel.m_dArrowSize, kPi / 2.0, 0,
+                       static_cast<CKdObjectId*>(nullptr));
+
+    CreateEntAlignDimension(q4, q5, CKdEnum::DimHorizontal, -10.0, -4.0, L"", static_cast<CKdObjectId*>(nullptr));
+    CreateEntAlignDimension(Pt(q6.x, q5.y), q5, CKdEnum::DimHorizontal, -10.0, -4.0, L"",
+                            static_cast<CKdObjectId*>(nullptr));
+    CKmPointArray chain;
+    chain.Copy(T);
+    chain.Add(q6);
+    CreateEntContinueDimension(chain, CKdEnum::DimHorizontal, -5.0, -4.0);
+    return 0;
+}
+
+GIRDERPLOT_END_NAMESPACE

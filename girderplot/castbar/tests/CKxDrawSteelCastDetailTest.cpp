@@ -1,0 +1,595 @@
+// The cast segment's flange-thickening and check-hole details drawn into the
+// host's drawing on written projects at 1:50 (one metre = 20 units), and the
+// check-hole detail's slab, bar counts and lengths, also for the zero block.
+#include "CKxCheckHoleDetail.h"
+#include "CKxDrawSteelCast.h"
+
+#include "CastBarTestUtil.h"
+
+#include "CKxProject.h"
+
+#include "BlockReference.h"
+#include "CurveEntities.h"
+#include "Entity.h"
+
+#include "CKdSteelMark.h"
+
+#include <cmath>
+#include <functional>
+#include <string>
+
+namespace plottest {
+namespace {
+
+constexpr double kTol = 1e-9;
+const wchar_t* const kBarLayer = L"KW-预筋";
+// Detail origins, away from the cross section at the sheet origin.
+const CKmPoint3d kFlangeOrigin(2000.0, 0.0, 0.0);
+const CKmPoint3d kHoleOrigin(3000.0, 0.0, 0.0);
+
+struct Box
+{
+    double x0, y0, x1, y1;
+};
+// Region of each view around its origin.
+constexpr Box kFlangeSideBox{1900.0, -100.0, 2100.0, 0.0};
+constexpr Box kFlangeFacadeBox{1900.0, -200.0, 2100.0, -100.0};
+constexpr Box kHoleFacadeBox{2900.0, -150.0, 3005.0, 0.0};
+constexpr Box kHolePlanBox{3005.0, -150.0, 3100.0, 0.0};
+
+class CastDetailTest : public CastBarTest
+{
+protected:
+    using Tweak = std::function<void(CKxDrawSteelCast&)>;
+
+    // A cast generator handed over as XJGJ does, after its cross section,
+    // with its views scaled to drawing units, as its details find it.
+    bool PrepareCast(const Edit& edit = {})
+    {
+        UseProject(edit);
+        m_sheet = std::make_unique<CKxSteelSheet>();
+        if (!m_sheet->GetProjectData())
+            return false;
+        m_sheet->InitDocumentCondition();
+        m_sheet->SetControlParam();
+        m_sheet->m_objContour.ContourInit();
+        m_sheet->m_objContour.m_TrigidContour[0].InitModulus();
+        m_cast = std::make_unique<CKxDrawSteelCast>();
+        CKxDrawSteelCast& c = *m_cast;
+        c.m_dFrameWidth = m_sheet->m_dSheetWidth;
+        c.m_dFrameHeight = m_sheet->m_dSheetHeight;
+        c.m_dFrameMarginX = m_sheet->m_dSheetMarginX;
+        c.m_dFrameMarginY = m_sheet->m_dSheetMarginY;
+        c.m_Contour = m_sheet->m_objContour;
+        c.m_Steel = m_sheet->m_objSteel;
+        c.InitByDocument(m_sheet.get());
+        for (int v = 0; v < 3; ++v)
+            c.m_dViewScale[v] = 50.0;
+        c.m_BottomClosed = c.m_Steel.m_TransverseSteel.m_iBottomClosed;
+        if (!c.DrawSection(CKmPoint3d(215.0, 277.0, 0.0)))
+            return false;
+        c.m_Contour.ParamScale(20.0);
+        c.m_Steel.ParamScale(20.0);
+        EnsureDetailMarks();
+        return true;
+    }
+
+    // Slots 31 to 36 as the cast numbers them (c+7, c+7 a, c+8 ... c+11).
+    void EnsureDetailMarks()
+    {
+        CKxDrawSteelCast& c = *m_cast;
+        const int base = (c.m_BottomClosed ? 11 : 12) + 7;
+        const bool mode3 = c.m_Contour.m_BoxGriderSection.GetArmChopMode() == CKrEnum::ChopTwoStep;
+        const struct
+        {
+            int slot, number;
+            char letter;
+        } rows[] = {{31, base, ' '}, {32, base, 'a'}, {33, base + 1, ' '},
+                    {34, base + 2, ' '}, {35, base + 3, ' '}, {36, base + 4, ' '}};
+        for (const auto& r : rows) {
+            if (c.m_SteelMark.Mark(r.slot) != nullptr)
+                continue;
+            CKdSteelMark* m = c.m_SteelMark.Create(r.slot, CKxSteelMarkTable::KindLine, 1, 16);
+            m->SetSteelCode(r.number, r.letter);
+            if (r.slot == 32)
+                m->SetExist(mode3 ? 1 : 0);
+        }
+    }
+
+    static bool Inside(const cadhost::DbObject* o, const Box& b)
+    {
+        const auto e = static_cast<const cadhost::Entity*>(o)->geomExtents(db());
+        const double x = (e.minPoint().x + e.maxPoint().x) / 2.0;
+        const double y = (e.minPoint().y + e.maxPoint().y) / 2.0;
+        return x > b.x0 && x < b.x1 && y > b.y0 && y < b.y1;
+    }
+    static int CountIn(cadhost::ObjectType type, const Box& b, const wchar_t* layer = nullptr)
+    {
+        int n = 0;
+        for (const cadhost::DbObject* o : entities(type, layer))
+            n += Inside(o, b) ? 1 : 0;
+        return n;
+    }
+    static std::vector<const cadhost::LineEntity*> LinesIn(const Box& b, const wchar_t* layer)
+    {
+        std::vector<const cadhost::LineEntity*> lines;
+        for (const cadhost::DbObject* o : entities(cadhost::ObjectType::Line, layer))
+            if (Inside(o, b))
+                lines.push_back(static_cast<const cadhost::LineEntity*>(o));
+        return lines;
+    }
+    // Bar lines of the box with an end at x (either end).
+    static int LinesEndingAtX(const Box& b, double x)
+    {
+        int n = 0;
+        for (const cadhost::LineEntity* l : LinesIn(b, kBarLayer))
+            n += (std::fabs(l->startPoint().x - x) < 1e-6 || std::fabs(l->endPoint().x - x) < 1e-6) ? 1 : 0;
+        return n;
+    }
+    static int TextsIn(const CString& text, const Box& b)
+    {
+        int n = 0;
+        for (const auto& [x, y] : TextPlaces(text))
+            n += (x > b.x0 && x < b.x1 && y > b.y0 && y < b.y1) ? 1 : 0;
+        return n;
+    }
+    // Lines of the box longer than `length` less a hair and shorter than it
+    // plus one.
+    static int LinesOfLength(const Box& b, double length)
+    {
+        int n = 0;
+        for (const cadhost::LineEntity* l : LinesIn(b, kBarLayer)) {
+            const double d = std::hypot(l->endPoint().x - l->startPoint().x, l->endPoint().y - l->startPoint().y);
+            n += std::fabs(d - length) < 1e-6 ? 1 : 0;
+        }
+        return n;
+    }
+
+    void DrawFlange()
+    {
+        m_cast->DrawFlangeSide(kFlangeOrigin);
+        m_cast->DrawFlangeFacade(kFlangeOrigin);
+    }
+    void DrawCheckHole()
+    {
+        m_cast->DrawCheckHoleFacade(kHoleOrigin);
+        m_cast->DrawCheckHolePlan(kHoleOrigin + CKmVector3d(m_cast->m_dFrameWidth / 9.0, 0.0, 0.0));
+    }
+    CKmPoint3d HoleAxis() const
+    {
+        return CKmPoint3d(kHoleOrigin.x - m_cast->m_dFrameWidth / 9.0, kHoleOrigin.y - 35.0, 0.0);
+    }
+
+    std::unique_ptr<CKxDrawSteelCast> m_cast;
+};
+
+// ---------- flange thickening ----------
+
+// The deck falls over the 90-unit side view by W x s = 1.8 (tan s would
+// give 1.80024); the tip is thickened by 8.4 under its 3.6 height.
+TEST_F(CastDetailTest, FlangeSideDeckFallsByTheSlopeRatio)
+{
+    ASSERT_TRUE(PrepareCast());
+    DrawFlange();
+    const CKmPointArray& p = m_cast->m_FlangeSidePoints;
+    ASSERT_EQ(p.GetSize(), 7);
+    EXPECT_NEAR(p[0].x - p[1].x, 90.0, kTol);
+    EXPECT_NEAR(p[1].y - p[0].y, -1.8, kTol);
+    EXPECT_NEAR(p[1].y - p[3].y, 12.0, kTol);
+    // Chamfer corners: 40 and 20 along, 9 and 15 under the deck, lowered 8.4.
+    EXPECT_NEAR(p[4].x - p[3].x, 40.0, kTol);
+    EXPECT_NEAR(p[4].y, p[0].y - 0.02 * 50.0 - 9.0 - 8.4, kTol);
+    EXPECT_NEAR(p[5].y, p[0].y - 0.02 * 30.0 - 15.0 - 8.4, kTol);
+    EXPECT_EQ(CountText(L"翼缘板加厚段钢筋构造"), 1);
+    EXPECT_EQ(CountText(L"侧 面"), 1);
+    EXPECT_EQ(CountText(L"立 面"), 1);
+    EXPECT_EQ(TextsIn(L"N18", kFlangeSideBox), 1);
+    EXPECT_EQ(TextsIn(L"N18a", kFlangeSideBox), 1);
+    EXPECT_EQ(TextsIn(L"净3", kFlangeSideBox), 1);
+    // The longitudinal bar's code once in each view.
+    EXPECT_EQ(TextsIn(L"19", kFlangeSideBox), 1);
+    EXPECT_EQ(TextsIn(L"19", kFlangeFacadeBox), 1);
+}
+
+// The end-on bars repeat the top slab's spacings from the tip across both
+// chamfers (60 units): from the girder-end cover 1.2, the tip bar's 1.2,
+// fourteen flange spacings of 3, two of 1.95 and five of 2 reach 60.29.
+TEST_F(CastDetailTest, FlangeSideBarsRepeatTheTopSlabSpacing)
+{
+    ASSERT_TRUE(PrepareCast());
+    const CKmPointArray& r = m_cast->m_SteelSection.m_arrTopBar;
+    ASSERT_GT(r.GetSize(), 23);
+    EXPECT_NEAR(r[1].x - r[0].x, 1.2, 1e-6);
+    EXPECT_NEAR(r[15].x - r[1].x, 42.0, 1e-6);
+    m_cast->DrawFlangeSide(kFlangeOrigin);
+    EXPECT_EQ(m_cast->m_FlangeBarCount, 23);
+    EXPECT_EQ(CountIn(cadhost::ObjectType::Polyline, kFlangeSideBox, kBarLayer), 23);
+}
+
+// The facade's transverse bars: 35 stations of 2 units over the 70 units of
+// thickening, the first at the girder-end cover.
+TEST_F(CastDetailTest, FlangeFacadeOutlineAndTransverseBars)
+{
+    ASSERT_TRUE(PrepareCast());
+    DrawFlange();
+    const CKmPointArray& q = m_cast->m_FlangeFacadePoints;
+    ASSERT_EQ(q.GetSize(), 8);
+    EXPECT_NEAR(q[5].x - q[4].x, 30.0, kTol);
+    EXPECT_NEAR(q[6].x - q[5].x, 40.0, kTol);
+    EXPECT_NEAR(q[1].y - q[4].y, 8.4 + 15.0, kTol);
+    EXPECT_NEAR(q[0].x - q[3].x, 90.0, kTol);
+    EXPECT_EQ(CountIn(cadhost::ObjectType::Polyline, kFlangeFacadeBox, kBarLayer), 35);
+}
+
+// The anchorage value enters as drawing units with integer halves, quarters
+// and eighths: the transverse bars end 10 past and start 10 before the
+// first chamfer corner, the second ends 5 past its corner, the longitudinal
+// bar 5 past the thickening, its label arrow 2 past.
+struct AnchorRow
+{
+    const char* name;
+    int anchorage;
+    int half, quarter, eighth;
+};
+
+class FlangeAnchorage : public CastDetailTest, public ::testing::WithParamInterface<AnchorRow>
+{
+};
+
+TEST_P(FlangeAnchorage, OffsetsAreIntegerParts)
+{
+    const AnchorRow row = GetParam();
+    ASSERT_TRUE(PrepareCast([&](CKxProject& p) { p.m_Steel.m_SteelGeneral.m_Chop.m_iAnchorMultiple = row.anchorage; }));
+    DrawFlange();
+    const CKmPointArray& p = m_cast->m_FlangeSidePoints;
+    const CKmPointArray& q = m_cast->m_FlangeFacadePoints;
+    ASSERT_EQ(p.GetSize(), 7);
+    ASSERT_EQ(q.GetSize(), 8);
+    EXPECT_EQ(LinesEndingAtX(kFlangeSideBox, p[4].x + row.half), 1);
+    EXPECT_EQ(LinesEndingAtX(kFlangeSideBox, p[4].x - row.half), 1);
+    EXPECT_EQ(LinesEndingAtX(kFlangeSideBox, p[5].x + row.quarter), 1);
+    EXPECT_EQ(LinesEndingAtX(kFlangeFacadeBox, q[6].x + row.quarter), 1);
+    int arrows = 0;
+    for (const cadhost::DbObject* o : entities(cadhost::ObjectType::BlockReference)) {
+        const auto* r = static_cast<const cadhost::BlockReference*>(o);
+        arrows += (Inside(o, kFlangeFacadeBox) && std::fabs(r->position().x - (q[6].x + row.eighth)) < 1e-6) ? 1 : 0;
+    }
+    EXPECT_EQ(arrows, 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(CastDetail, FlangeAnchorage,
+                         ::testing::Values(AnchorRow{"Default20", 20, 10, 5, 2}, AnchorRow{"Odd21", 21, 10, 5, 2},
+                                           AnchorRow{"Forty", 40, 20, 10, 5}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// Flange cases at the limits: each draws what its data allow, never reads
+// past the top slab's bar pattern and never loops without end.
+struct FlangeEdgeRow
+{
+    const char* name;
+    std::function<void(CKxProject&)> edit;
+    std::function<void(CKxDrawSteelCast&)> tweak;
+    int sidePoints;
+    int barCount;
+    int sideDots;
+    bool facadeDrawn;
+};
+
+class FlangeEdges : public CastDetailTest, public ::testing::WithParamInterface<FlangeEdgeRow>
+{
+};
+
+TEST_P(FlangeEdges, DrawWhatTheDataAllow)
+{
+    const FlangeEdgeRow& row = GetParam();
+    ASSERT_TRUE(PrepareCast(row.edit));
+    if (row.tweak)
+        row.tweak(*m_cast);
+    DrawFlange();
+    EXPECT_EQ(m_cast->m_FlangeSidePoints.GetSize(), row.sidePoints);
+    EXPECT_EQ(m_cast->m_FlangeBarCount, row.barCount);
+    EXPECT_EQ(CountIn(cadhost::ObjectType::Polyline, kFlangeSideBox, kBarLayer), row.sideDots);
+    EXPECT_EQ(m_cast->m_FlangeFacadePoints.GetSize(), row.facadeDrawn ? 8 : 0);
+    EXPECT_EQ(CountText(L"立 面") == 1, row.facadeDrawn);
+    EXPECT_EQ(printed().Find(L"横向钢筋间距必须大于0") >= 0, !row.facadeDrawn);
+    SaveDrawing(std::string("CastFlange_") + row.name);
+}
+
+void TruncateTopBars(CKxDrawSteelCast& c, int n)
+{
+    CKmPointArray& bars = c.m_SteelSection.m_arrTopBar;
+    while (bars.GetSize() > n)
+        bars.RemoveAt(bars.GetSize() - 1);
+}
+
+void SingleChamfer(CKxProject& p)
+{
+    p.m_Contour.m_BoxGriderSection.m_dArmChop2Width = 0.0;
+    p.m_Contour.m_BoxGriderSection.m_dArmChop2Heigh = 0.0;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    CastDetail, FlangeEdges,
+    ::testing::Values(
+        FlangeEdgeRow{"TopBarPatternEndsEarly", {}, [](CKxDrawSteelCast& c) { TruncateTopBars(c, 4); }, 7, 3, 3,
+                      true},
+        FlangeEdgeRow{"NoTopBarPattern", {}, [](CKxDrawSteelCast& c) { TruncateTopBars(c, 0); }, 7, 0, 1, true},
+        FlangeEdgeRow{"SingleChamfer", SingleChamfer, {}, 6, 16, 16, true},
+        FlangeEdgeRow{"EndCoverBeyondTheChamfer",
+                      [](CKxProject& p) {
+                          SingleChamfer(p);
+                          p.m_Steel.m_SteelGeneral.m_Protection.m_dBeamEndMainCover = 2.5;
+                      },
+                      {}, 6, 0, 1, true},
+        FlangeEdgeRow{"ShortThickening",
+                      [](CKxProject& p) {
+                          p.m_Contour.m_SideSpanCast.m_dArmThickenLength = 0.1;
+                          p.m_Contour.m_SideSpanCast.m_dArmThickenTransLength = 0.05;
+                      },
+                      {}, 7, 23, 23, true},
+        FlangeEdgeRow{"ZeroTransverseSpacing",
+                      [](CKxProject& p) { p.m_Steel.m_SteelGeneral.m_Transverse.m_dSpace = 0.0; }, {}, 7, 23, 23,
+                      false}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// ---------- check hole: slab, counts and lengths ----------
+
+// The slab at the hole, in units at 1:50: Eb 36, Lw 30, Te 20, Tm 6, hole
+// 18 across at 52 from the girder end by default.
+struct SlabRow
+{
+    const char* name;
+    double distance, endThick, transit;
+    double thickness, rise;
+};
+
+class CheckHoleSlab : public ::testing::TestWithParam<SlabRow>
+{
+};
+
+TEST_P(CheckHoleSlab, FlatOrRisingTowardsTheGirderEnd)
+{
+    const SlabRow& row = GetParam();
+    CKxProjectContour contour;
+    contour.m_CheckHole.m_dDistance = row.distance;
+    contour.m_SideSpanCast.m_dBotThick = row.endThick;
+    contour.m_SideSpanCast.m_dWebTransLength = row.transit;
+    contour.ParamScale(20.0);
+    const CKxCheckHoleDetail::Record r =
+        CKxCheckHoleDetail::CastRecord(contour, CKxProjectSteel(), 0, 50.0);
+    EXPECT_NEAR(r.m_dThickness, row.thickness, kTol);
+    EXPECT_NEAR(r.m_dTopRise, row.rise, kTol);
+    EXPECT_EQ(r.m_iRingSlot, 34);
+    EXPECT_EQ(r.m_iRadialSlot, 36);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    CastDetail, CheckHoleSlab,
+    ::testing::Values(SlabRow{"DefaultInTheTransition", 2.6, 1.0, 1.5, 6.0 + 14.0 * 14.0 / 30.0, 14.0 / 30.0},
+                      SlabRow{"TransitionStart", 1.8, 1.0, 1.5, 20.0, 14.0 / 30.0},
+                      SlabRow{"TransitionEnd", 3.3, 1.0, 1.5, 6.0, 14.0 / 30.0},
+                      SlabRow{"BeyondTheTransition", 4.0, 1.0, 1.5, 6.0, 0.0},
+                      SlabRow{"WithinTheEndCrossBeam", 1.0, 1.0, 1.5, 20.0, 0.0},
+                      SlabRow{"EndThicknessEqualsMidSpan", 2.6, 0.3, 1.5, 6.0, 0.0},
+                      SlabRow{"TransitionWithoutLength", 1.8, 1.0, 0.0, 6.0, 0.0}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// Bars per cell by default: 4 x 11 rings, 72 vertical, 11 x 18 radial.
+struct CountRow
+{
+    const char* name;
+    int planRings, vertBars, cells;
+    int rings, verticals, radials;
+};
+
+class CheckHoleCount : public ::testing::TestWithParam<CountRow>
+{
+};
+
+TEST_P(CheckHoleCount, CountsPerCell)
+{
+    const CountRow& row = GetParam();
+    CKxProjectContour contour;
+    CKxProjectSteel steel;
+    steel.m_CheckHoleSteel.m_iPlanRingCount = row.planRings;
+    steel.m_CheckHoleSteel.m_iVertBarCount = row.vertBars;
+    contour.ParamScale(20.0);
+    steel.ParamScale(20.0);
+    const CKxDocument owner;
+    const CKxSteelMarkTable marks;
+    const CKxCheckHoleDetail detail(owner, CKxCheckHoleDetail::CastRecord(contour, steel, 0, 50.0), marks);
+    const CKxCheckHoleDetail::Bars b = detail.Count(row.cells);
+    EXPECT_EQ(b.m_iRingCount, row.rings);
+    EXPECT_EQ(b.m_iVertCount, row.verticals);
+    EXPECT_EQ(b.m_iRadialCount, row.radials);
+}
+
+INSTANTIATE_TEST_SUITE_P(CastDetail, CheckHoleCount,
+                         ::testing::Values(CountRow{"DefaultOneCell", 4, 72, 1, 44, 72, 198},
+                                           CountRow{"DefaultThreeCells", 4, 72, 3, 132, 216, 594},
+                                           CountRow{"BarsNotAMultipleOfRings", 4, 70, 1, 44, 70, 187},
+                                           CountRow{"FewerBarsThanRings", 4, 3, 1, 44, 3, 0},
+                                           CountRow{"NoPlanRings", 0, 72, 1, 0, 0, 0}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// Lengths by hand: rings 2 pi (10, 12, 14); vertical bars at the outermost
+// rings, 16 either side of the axis, under a top rising 14/30 leftwards.
+TEST(CheckHoleBars, LengthsFollowTheSlopedTop)
+{
+    CKxProjectContour contour;
+    CKxProjectSteel steel;
+    contour.ParamScale(20.0);
+    steel.ParamScale(20.0);
+    const CKxDocument owner;
+    CKxSteelMarkTable marks;
+    for (int slot : {34, 35, 36})
+        marks.Create(slot, CKxSteelMarkTable::KindLine, 1, 12);
+    const CKxCheckHoleDetail detail(owner, CKxCheckHoleDetail::CastRecord(contour, steel, 0, 50.0), marks);
+    detail.SetSteelLenCount(marks, 2);
+    const double pi2 = 6.283185307179586;
+    const double t = 6.0 + 14.0 * 14.0 / 30.0;
+    EXPECT_EQ(marks.Mark(34)->m_iCount1, 88);
+    EXPECT_NEAR(marks.Mark(34)->m_dLength, pi2 * 10.0, kTol);
+    EXPECT_NEAR(marks.Mark(34)->m_dParam[0], pi2 * 12.0, kTol);
+    EXPECT_NEAR(marks.Mark(34)->m_dParam[1], pi2 * 14.0, kTol);
+    EXPECT_EQ(marks.Mark(35)->m_iCount1, 144);
+    EXPECT_NEAR(marks.Mark(35)->m_dLength, t - 16.0 * 14.0 / 30.0 - 2.0, kTol);
+    EXPECT_NEAR(marks.Mark(35)->m_dParam[0], t + 16.0 * 14.0 / 30.0 - 2.0, kTol);
+    EXPECT_EQ(marks.Mark(36)->m_iCount1, 396);
+    EXPECT_NEAR(marks.Mark(36)->m_dLength, 14.0, kTol);
+}
+
+// ---------- check hole: drawing ----------
+
+// Default hole in the transition: the top rises 1.2 D (Te - Tm) / Lw =
+// 10.08 from the axis to the left end, the slab is 12.53 deep on the axis,
+// eleven ring levels span the outermost rings, and the plan shows 4 x 18
+// vertical bars and 18 radial bars.
+TEST_F(CastDetailTest, CheckHoleDefaultElevationAndPlan)
+{
+    ASSERT_TRUE(PrepareCast());
+    DrawCheckHole();
+    const CKmPoint3d A = HoleAxis();
+    const CKmPoint3d* K = m_cast->m_CheckHoleKeyPoints;
+    EXPECT_NEAR(K[0].x, A.x - 21.6, kTol);
+    EXPECT_NEAR(K[0].y - A.y, 1.2 * 18.0 * 14.0 / 30.0, kTol);
+    EXPECT_NEAR(K[1].x, A.x + 19.8, kTol);
+    EXPECT_NEAR(K[1].y - A.y, -19.8 * 14.0 / 30.0, kTol);
+    EXPECT_NEAR(A.y - K[2].y, 6.0 + 14.0 * 14.0 / 30.0, kTol);
+    EXPECT_NEAR(K[4].x, A.x - 9.0, kTol);
+    EXPECT_NEAR(K[7].x, A.x + 9.0, kTol);
+    EXPECT_EQ(m_cast->m_CheckHoleFacadePoints.GetSize(), 11);
+    EXPECT_EQ(m_cast->m_CheckHoleBarPoints.GetSize(), 11);
+    // Ring levels run from the outermost ring on the left to that on the right.
+    int levels = 0;
+    for (const cadhost::LineEntity* l : LinesIn(kHoleFacadeBox, kBarLayer))
+        levels += (std::fabs(l->startPoint().x - (A.x - 16.0)) < 1e-6 && std::fabs(l->endPoint().x - (A.x + 16.0)) < 1e-6) ? 1 : 0;
+    EXPECT_EQ(levels, 11);
+    const CKmPoint3d C = m_cast->m_CheckHolePlanPoint;
+    EXPECT_NEAR(C.x, kHoleOrigin.x + m_cast->m_dFrameWidth / 9.0, kTol);
+    EXPECT_NEAR(C.y, kHoleOrigin.y - 35.0 - 9.0, kTol);
+    EXPECT_EQ(CountIn(cadhost::ObjectType::Polyline, kHolePlanBox, kBarLayer), 72);
+    EXPECT_EQ(LinesOfLength(kHolePlanBox, 14.0), 18);
+    EXPECT_EQ(CountText(L"检查孔钢筋构造"), 1);
+    EXPECT_EQ(CountText(L"平 面"), 1);
+    // Codes c+9 ... c+11: ring and vertical once per view, radial twice in
+    // the elevation and once in the plan.
+    EXPECT_EQ(TextsIn(L"20", kHoleFacadeBox), 1);
+    EXPECT_EQ(TextsIn(L"20", kHolePlanBox), 1);
+    EXPECT_EQ(TextsIn(L"21", kHoleFacadeBox), 1);
+    EXPECT_EQ(TextsIn(L"21", kHolePlanBox), 1);
+    EXPECT_EQ(TextsIn(L"22", kHoleFacadeBox), 2);
+    EXPECT_EQ(TextsIn(L"22", kHolePlanBox), 1);
+}
+
+// Check-hole cases at the limits, each drawn without reading past a list or
+// dividing by zero.
+struct HoleEdgeRow
+{
+    const char* name;
+    std::function<void(CKxProject&)> edit;
+    std::function<void(CKxDrawSteelCast&)> tweak;
+    int levels;           // radial bars per side in the elevation
+    int planDots;         // vertical bars in the plan
+    int planRadials;      // radial bars in the plan
+    int planRadialCodes;  // radial code texts in the plan
+    int facadeRadialCodes;
+    double rise;          // top at K0 over the axis
+};
+
+class CheckHoleEdges : public CastDetailTest, public ::testing::WithParamInterface<HoleEdgeRow>
+{
+};
+
+TEST_P(CheckHoleEdges, DrawWhatTheDataAllow)
+{
+    const HoleEdgeRow& row = GetParam();
+    ASSERT_TRUE(PrepareCast(row.edit));
+    if (row.tweak)
+        row.tweak(*m_cast);
+    DrawCheckHole();
+    EXPECT_EQ(m_cast->m_CheckHoleFacadePoints.GetSize(), row.levels);
+    EXPECT_EQ(CountIn(cadhost::ObjectType::Polyline, kHolePlanBox, kBarLayer), row.planDots);
+    EXPECT_EQ(LinesOfLength(kHolePlanBox, 14.0), row.planRadials);
+    EXPECT_EQ(TextsIn(L"22", kHolePlanBox), row.planRadialCodes);
+    EXPECT_EQ(TextsIn(L"22", kHoleFacadeBox), row.facadeRadialCodes);
+    EXPECT_NEAR(m_cast->m_CheckHoleKeyPoints[0].y - HoleAxis().y, row.rise, kTol);
+    EXPECT_EQ(TextsIn(L"20", kHolePlanBox), 1);
+    SaveDrawing(std::string("CastCheckHole_") + row.name);
+}
+
+const double kDefaultRise = 1.2 * 18.0 * 14.0 / 30.0;
+
+INSTANTIATE_TEST_SUITE_P(
+    CastDetail, CheckHoleEdges,
+    ::testing::Values(
+        HoleEdgeRow{"OneRingLevel", [](CKxProject& p) { p.m_Steel.m_SteelGeneral.m_CheckHole.m_iVertRingCount = 1; },
+                    {}, 1, 72, 18, 1, 2, kDefaultRise},
+        HoleEdgeRow{"FiveBarsPerRing", [](CKxProject& p) { p.m_Steel.m_SteelGeneral.m_CheckHole.m_iVertBarCount = 20; },
+                    {}, 11, 20, 5, 1, 2, kDefaultRise},
+        HoleEdgeRow{"OneBarPerRing", [](CKxProject& p) { p.m_Steel.m_SteelGeneral.m_CheckHole.m_iVertBarCount = 4; },
+                    {}, 11, 4, 1, 1, 2, kDefaultRise},
+        HoleEdgeRow{"FewerVerticalBarsThanRings",
+                    [](CKxProject& p) { p.m_Steel.m_SteelGeneral.m_CheckHole.m_iVertBarCount = 3; }, {}, 11, 0, 0, 0,
+                    2, kDefaultRise},
+        HoleEdgeRow{"RadialMarkOff", {}, [](CKxDrawSteelCast& c) { c.m_SteelMark.Mark(36)->SetExist(0); }, 0, 72, 18,
+                    1, 0, kDefaultRise},
+        HoleEdgeRow{"WithinTheEndCrossBeam", [](CKxProject& p) { p.m_Contour.m_CheckHole.m_dDistance = 1.0; }, {}, 11,
+                    72, 18, 1, 2, 0.0},
+        HoleEdgeRow{"EndThicknessEqualsMidSpan", [](CKxProject& p) { p.m_Contour.m_SideSpanCast.m_dBotThick = 0.3; },
+                    {}, 11, 72, 18, 1, 2, 0.0}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// Without plan rings the detail is refused with one line and nothing drawn.
+TEST_F(CastDetailTest, CheckHoleWithoutPlanRingsIsRefused)
+{
+    ASSERT_TRUE(PrepareCast([](CKxProject& p) { p.m_Steel.m_SteelGeneral.m_CheckHole.m_iPlanRingCount = 0; }));
+    DrawCheckHole();
+    EXPECT_EQ(CountText(L"检查孔钢筋构造"), 0);
+    EXPECT_EQ(CountIn(cadhost::ObjectType::Line, kHoleFacadeBox), 0);
+    EXPECT_EQ(CountIn(cadhost::ObjectType::Circle, kHolePlanBox), 0);
+    EXPECT_GE(printed().Find(L"环向钢筋的平面环数必须大于0"), 0);
+    const CKxCheckHoleDetail::Bars b = m_cast->CheckHoleDetail().Count(1);
+    EXPECT_EQ(b.m_iRingCount + b.m_iVertCount + b.m_iRadialCount, 0);
+}
+
+// The zero block's hole: a flat 22-unit slab drawn 54 units long with its
+// levels 2 apart, the plan 47 below its origin, codes of slots 31 to 33.
+TEST_F(CastDetailTest, ZeroBlockHoleIsFlat)
+{
+    ASSERT_TRUE(PrepareCast());
+    CKxDrawSteelCast& c = *m_cast;
+    const CKxCheckHoleDetail::Record r =
+        CKxCheckHoleDetail::ZeroBlockRecord(c.m_Contour, c.m_Steel, 0, 50.0, 50.0);
+    EXPECT_NEAR(r.m_dThickness, 22.0, kTol);
+    EXPECT_EQ(r.m_dTopRise, 0.0);
+    CKxCheckHoleDetail detail(c, r, c.m_SteelMark);
+    detail.DrawFacade(kHoleOrigin);
+    detail.DrawPlan(kHoleOrigin + CKmVector3d(c.m_dFrameWidth / 9.0, 0.0, 0.0));
+    const CKmPoint3d A = HoleAxis();
+    EXPECT_NEAR(detail.m_KeyPoints[1].x - detail.m_KeyPoints[0].x, 54.0, kTol);
+    EXPECT_NEAR(detail.m_KeyPoints[0].y, A.y, kTol);
+    EXPECT_NEAR(A.y - detail.m_KeyPoints[2].y, 22.0, kTol);
+    ASSERT_EQ(detail.m_RadialInner.GetSize(), 11);
+    // Radial bars 0.06 above their ring levels, 2 apart, full length.
+    EXPECT_NEAR(detail.m_RadialInner[0].y, A.y - 1.0 + 0.06, kTol);
+    EXPECT_NEAR(detail.m_RadialInner[1].y, A.y - 1.0 - 20.0 + 0.06, kTol);
+    EXPECT_NEAR(detail.m_RadialInner[0].x - detail.m_RadialOuter[0].x, 14.0, kTol);
+    EXPECT_NEAR(detail.m_PlanCentre.y, kHoleOrigin.y - 47.0, kTol);
+    // The cast's slots 31 to 33 print 18, 18a and 19.
+    EXPECT_EQ(TextsIn(L"18", kHoleFacadeBox), 1);
+    EXPECT_EQ(TextsIn(L"18a", kHolePlanBox), 1);
+    EXPECT_EQ(TextsIn(L"19", kHolePlanBox), 1);
+}
+
+// All four views of the default project, saved for the audit and a look.
+TEST_F(CastDetailTest, DefaultDetailsSaved)
+{
+    ASSERT_TRUE(PrepareCast());
+    DrawFlange();
+    DrawCheckHole();
+    SaveDrawing("CastDetail_default");
+}
+
+} // namespace
+} // namespace plottest
