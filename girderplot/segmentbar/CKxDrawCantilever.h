@@ -83,6 +83,50 @@ public:
     bool DimFacadeInner();
 
     // ---------- plan ----------
+    // The half plans after the elevations: 半C-C of the top slab above the
+    // bridge axis, 半D-D of the bottom slab below it, in one outline whose
+    // top edge is the deck edge and whose bottom edge is the side web's outer
+    // face at the bottom slab, narrowing to the far end. Elevation drawing
+    // units, annotated at m_dViewScale[1]. Each returns 0 (true for DimPlan)
+    // and draws nothing before the engine's section and the outline exist;
+    // a label is left out when its point list lacks what it reads.
+    // Both titles at the point, the outline, bars, labels and dimensions.
+    int DrawPlan(const CKmPoint3d& titlePoint);
+    // Bottom-slab width at the far end: the section rebuilt with the far-end
+    // depth, slab and web widths (drawing units); the near-end width when
+    // that section cannot be analysed.
+    double CaculateNextBWid() const;
+    // Appends the outline Q0 to Q3 (top-left, top-right, bottom-right,
+    // bottom-left) with topMiddle the middle of the deck edge; draws it and
+    // the axis W_d / 2 below the deck edge.
+    int DrawPlanOuter(const CKmPoint3d& topMiddle);
+    // Top-slab top longitudinal bars of the left half, staggered by the lap
+    // length, their label and the chains on both sides with "W_d/2".
+    int DrawTLongitudinal();
+    // Bottom-slab bottom bars: PlanWebBarCount() along the sloping web line,
+    // the rest parallel to the axis up to it; label and side chains.
+    int DrawBLongitudinal();
+    // Bottom-slab bars that follow the web line: bars counted from the
+    // corner bar while the sum of the spaces passed stays below the side-web
+    // width (equal web and bottom spacings), else the engine's web-foot and
+    // dense counts; held within 1 and size / 2 - 1 (at least 1, at most the
+    // bars after the corner). 0 without bottom bars.
+    int PlanWebBarCount() const;
+    // One transverse bar across both halves at each station of A-A
+    // (m_FacadePoints[2]), with its two mirrored labels.
+    int DrawPlanTransverse();
+    // The engine's top-slab (bottom-slab) erection bars appended to out and
+    // ordered by rising x (each later bar left of position j exchanged with
+    // it; bars of equal x are never exchanged with each other directly).
+    void SortTAuxiliary(CKmPointArray& out) const;
+    void SortBAuxiliary(CKmPointArray& out) const;
+    // Erection bars of the left half's rows, every 2 u_L and between (half a
+    // doubled row spacing off the rows when quincunx), and their label.
+    // Nothing for a spacing that is not positive.
+    int DrawTPlanAuxiliary();
+    int DrawBPlanAuxiliary();
+    // Lap length, A-A's station chain along the deck edge and the overall chain.
+    bool DimPlan();
 
     CKxProjectContour m_Contour;
     CKxProjectSteel m_Steel;
@@ -152,6 +196,16 @@ private:
     void FacadeArrow(const CKmPoint3d& pt, double rotation, int mirror) const;
 
     // ---------- plan ----------
+    double PlanSegmentLength() const;
+    double PlanDeckWidth() const;
+    // Bottom-slab width at the near end, from the engine's section.
+    double PlanBottomWidth() const;
+    // y of the bridge axis in the plan.
+    double PlanAxisY() const;
+    // The slot's code, empty when the slot holds no mark.
+    CString PlanCode(int slot) const;
+    // Erection bars of the top or bottom half.
+    int DrawPlanAuxiliary(bool top);
 };
 
 GIRDERPLOT_END_NAMESPACE
