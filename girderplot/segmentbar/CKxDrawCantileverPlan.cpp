@@ -95,8 +95,13 @@ int CKxDrawCantilever::DrawPlan(const CKmPoint3d& titlePoint)
     DrawTitle(titlePoint, L"半C-C", subtitle);
     // 20 below the far end of the plan's bottom edge.
     DrawTitle(titlePoint - CKmVector3d(0.0, 50.0 + (PlanDeckWidth() + bn) / 2.0, 0.0), L"半D-D", subtitle);
-    CreateDimstyleByScale(scale, 1, CKdEnum::UnitCM);
-    SetCurDimstyle(scale);
+    if constexpr (KxPlotBuild::kPreview) {
+        // The preview document makes its styles itself.
+        CKdDocument::SetCurDimstyle(scale, true, 1, CKdEnum::UnitCM);
+    } else {
+        CreateDimstyleByScale(scale, 1, CKdEnum::UnitCM);
+        SetCurDimstyle(scale);
+    }
     m_PlanPoints.RemoveAll();
     DrawPlanOuter(titlePoint - CKmVector3d(0.0, 30.0, 0.0));
     DrawTLongitudinal();
