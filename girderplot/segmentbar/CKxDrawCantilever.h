@@ -59,6 +59,47 @@ public:
     int AnalyseBoxCenterLine(CKmPointArray& points) const;
 
     // ---------- marks, lengths, shapes, tables and notes ----------
+    // Slots 0 to 30 with kind, grade and diameter; nc - 1 middle-web
+    // stirrups in use. Always true.
+    bool InitSteelMark();
+    // Numbers, letters and use flags of slots 0 to 30 (bar 12a only with a
+    // two-step flange haunch). Always true.
+    bool SetSteelNum();
+    // After all views: segment lengths of the longitudinal bars (elevation
+    // units), counts per station of A-A, stirrup leg ranges (section units),
+    // far-end lengths of the cell chamfer bars and the erection-bar count.
+    // Always true.
+    bool SetSteelLenCount();
+    // Bar shapes and their texts; every length becomes metres. Always true.
+    bool SetAllSteelPara();
+    // The bar shapes on pages 0 and 2 (compact) or 1 and 3 (wide) of the
+    // sheet whose page 0 starts at origin. Always true.
+    bool DrawAllSteel(const CKmPoint3d& origin, double unused);
+    // "本梁段钢筋明细表": number, diameter, length, count, total. Always true.
+    bool DrawCantileverDetailTable(const CKmPoint3d& point, double unused);
+    // "本梁段材料数量表" with the segment's concrete and the whole bridge's
+    // quantities. Always true.
+    bool DrawCantileverTotalTable(const CKmPoint3d& point, double unused, int segmentNo, int tIndex);
+    // Existing marks that the tables list (slot 12 left out when closed).
+    int TableRowCount() const;
+    // True for a slot the schedule and the quantities leave out.
+    bool LeftOutOfTables(int slot) const;
+    // Segments like this one in the bridge: two per T-structure, one
+    // T-structure more than middle spans.
+    int WholeBridgeCount() const;
+    // Erection-bar columns along A-A, one spacing apart from the first
+    // station to the far end's cover; 0 for a spacing that is not positive.
+    int ErectionStations() const;
+    // Erection bars for that many columns: the slab ties at every column,
+    // the web rows staggered (all rows, then all but the last) per web.
+    int ErectionBarCount(int stations) const;
+    CStringArray NoteLines() const;
+    // mode 1: one column; 0: a second column from the fifth line.
+    void DrawNoteDim(const CKmPoint3d& point, int mode);
+    // Texts of a stirrup: "平均" and the mean (cm, no decimals); a side's
+    // range "a~b" (cm, one decimal).
+    static CString StirrupLengthText(double cm);
+    static CString StirrupRangeText(double fromCm, double toCm);
 
     // ---------- elevation bars and dimensions ----------
     // The bars of A-A (outer) or B-B; A-A must come first: its stations and
@@ -178,6 +219,10 @@ private:
     int CellCount() const;
 
     // ---------- marks, lengths, shapes, tables and notes ----------
+    // Angle of the side webs' stirrups and of the closed bottom loop.
+    double SideWebAngle() const;
+    // True once slots 0 to 30 hold their marks.
+    bool HasMarks() const;
 
     // ---------- elevation bars and dimensions ----------
     // Bar lines of an elevation's slab layers (outline as in m_FacadePoints):

@@ -1,0 +1,555 @@
+// Bar marks of a cantilever segment: creation and numbering, lengths and
+// counts over the whole segment, bar shapes with their texts, the shapes'
+// layout on the pages, the schedule, the quantity table and the notes.
+#include "CKxDrawCantilever.h"
+
+#include "CKxBoxSectionMarkSet.h"
+
+#include "CKxContourInfo.h"
+#include "CKxTrigidContour.h"
+
+#include "CKrBoxSection.h"
+#include "CKrSteelTable.h"
+
+#if !KXPLOT_PREVIEW_BUILD
+#include "CKdHoopSteelMark.h"
+#include "CKdLineSteelMark.h"
+#endif
+
+#include "CKmCurrency.h"
+#include "CKmRealOperator.h"
+#include "CKmStringOperator.h"
+
+#include <algorithm>
+#include <cmath>
+
+GIRDERPLOT_BEGIN_NAMESPACE
+
+namespace
+{
+constexpr int kFacadeView = 0;
+constexpr int kSectionView = 2;
+constexpr double kHalfPi = 1.57079632679489661923;
+using Set = CKxBoxSectionMarkSet;
+
+bool IsZero(double v)
+{
+    return CKmRealOperator::RealEqual(v, 0.0, -1.0, -1.0);
+}
+
+bool Less(double a, double b)
+{
+    return CKmRealOperator::RealCompare(a, b, -1.0, -1.0) == -1;
+}
+
+// Centimetres with one decimal.
+CString Cm(double cm)
+{
+    return CKmStringOperator::GetRealString(cm, 1);
+}
+} // namespace
+
+bool CKxDrawCantilever::InitSteelMark()
+{
+    m_SteelMark.Clear();
+    Set::Create(m_SteelMark, m_Steel, CellCount(), m_BottomClosed != 0, Set::Options());
+    return true;
+}
+
+bool CKxDrawCantilever::SetSteelNum()
+{
+    const bool mode3 = m_SectionData.GetArmChopMode() == CKrEnum::ChopTwoStep;
+    Set::Number(m_SteelMark, m_BottomClosed != 0, mode3, Set::Options());
+    return true;
+}
+
+bool CKxDrawCantilever::HasMarks() const
+{
+    for (int slot = 0; slot < Set::kSlotCount; ++slot) {
+        if (m_SteelMark.Mark(slot) == nullptr)
+            return false;
+    }
+    return true;
+}
+
+bool CKxDrawCantilever::LeftOutOfTables(int slot) const
+{
+    return Set::LeftOut(slot, m_BottomClosed != 0);
+}
+
+int CKxDrawCantilever::TableRowCount() const
+{
+    int rows = 0;
+    for (int slot = 0; slot < CKxSteelMarkTable::kSlotCount; ++slot)
+        rows += m_SteelMark.Exists(slot) && !LeftOutOfTables(slot) ? 1 : 0;
+    return rows;
+}
+
+int CKxDrawCantilever::ErectionStations() const
+{
+    const CKmPointArray& stations = m_FacadePoints[2];
+    const CKmPointArray& outline = m_FacadePoints[0];
+    const double step = m_Steel.m_AuxiliarySteel.m_dLongSpace;
+    if (stations.GetSize() < 1 || outline.GetSize() < 2 || !(step > 0.0))
+        return 0;
+    const CKxSteelProtection& cover = m_Steel.m_SteelProtection;
+    const double end = outline[1].x - cover.m_dBeamEndMainCover;
+    int n = 0;
+    for (double x = stations[0].x + cover.m_dNonBeamEndMainCover + 0.4; Less(x, end); x += step)
+        ++n;
+    return n;
+}
+
+int CKxDrawCantilever::ErectionBarCount(int stations) const
+{
+    const int rows = m_SteelSection.m_arrAuxPoint.GetSize();
+    const int top = m_SteelSection.m_arrTransAuxPoint1.GetSize();
+    const int bottom = m_SteelSection.m_arrTransAuxPoint2.GetSize();
+    const int webs = m_SectionData.iRoomNum + 1;
+    // Staggered web rows: odd stations carry every row, even ones all but the last.
+    const int odd = (stations + 1) / 2;
+    const int even = stations / 2;
+    return stations * (top + bottom) + odd * webs * rows + even * webs * std::max(rows - 1, 0);
+}
+
+bool CKxDrawCantilever::SetSteelLenCount()
+{
+    const CKmPointArray& A = m_FacadePoints[0];
+    const CKmPointArray& B = m_FacadePoints[1];
+    // Nothing to complete before the marks and both outlines exist.
+    if (A.GetSize() < 4 || B.GetSize() < 4 || !HasMarks())
+        return true;
+    auto mark = [this](int slot) { return m_SteelMark.Mark(slot); };
+    const double s0 = m_dViewScale[kFacadeView];
+    const double s2 = m_dViewScale[kSectionView];
+    const double L = A[1].x - A[0].x;
+    const double lap = m_Steel.m_LongitudinalSteel.m_dLapLength;
+    const double D = m_SectionData.dDepth;
+    const double tb = m_SectionData.dBotThick;
+    const int nt = std::max(0, static_cast<int>(m_FacadePoints[2].GetSize()) - 1);
+    const int cells = m_SectionData.iRoomNum;
+    const CKmPoint3d& BL = B[3];
+    const CKmPoint3d& BR = B[2];
+
+    // Longitudinal bars, elevation drawing units: the segment and one lap.
+    for (int slot : {int(Set::SlotTopTop), int(Set::SlotTopBottom), int(Set::SlotArmBottom), int(Set::SlotSideOuter),
+                     int(Set::SlotSideInner)})
+        mark(slot)->m_dLength = L + lap;
+    const CKmPoint3d slabTop = BL + CKmVector3d(0.0, tb, 0.0);
+    const CKmPoint3d slabTopFar = BR + CKmVector3d(0.0, m_EndBottomThick, 0.0);
+    mark(Set::SlotBottomTop)->m_dLength =
+        CKmCurrency::GetDistance(slabTop, CKmCurrency::GetLinePointByCoordinate(slabTop, slabTopFar, BR.x + lap, 1));
+    mark(Set::SlotBottomBottom)->m_dLength =
+        CKmCurrency::GetDistance(BL, CKmCurrency::GetLinePointByCoordinate(BR, BL, BR.x + lap, 1));
+    mark(Set::SlotSideOuterA)->m_dLength = mark(Set::SlotBottomBottom)->m_dLength;
+    CKdSteelMark* transition = mark(Set::SlotSideOuterB);
+    transition->m_dLength = L;
+    transition->SetExist(transition->m_iCount1 != 0 ? 1 : 0);
+
+    // Transverse bars and stirrups: one per station of A-A.
+    for (int slot = Set::SlotTransTopTop; slot <= Set::SlotStirrupRight; ++slot)
+        mark(slot)->SetSteelCount1(nt);
+    for (int j = 1; j < cells && j <= Set::kMaxMidWebs; ++j)
+        mark(Set::SlotStirrupMid + j)->SetSteelCount1(nt);
+    // The bottom slab narrows with the depth on inclined webs.
+    const double slope = m_Contour.m_BoxGriderSection.m_dWebSlope;
+    const bool inclined = !IsZero(slope);
+    mark(Set::SlotTransBottomTop)->m_dParam[0] =
+        inclined ? 2.0 * ((D - tb) - (m_EndDepth - m_EndBottomThick)) / slope : 0.0;
+    mark(Set::SlotTransBottomBottom)->m_dParam[0] = inclined ? 2.0 * (D - m_EndDepth) / slope : 0.0;
+
+    // Stirrup legs from the section (metres) to section drawing units; the
+    // far end is shorter by the spread of A-A's web bars.
+    const double spread = (m_FacadeBarMaxLen - m_FacadeBarMinLen) * s0 / s2;
+    auto legs = [&](int slot) {
+        double* g = mark(slot)->m_dParam;
+        g[6] = g[0] * 1000.0 / s2;
+        g[5] = g[6] - spread;
+        g[8] = g[1] * 1000.0 / s2;
+        g[7] = g[8] - spread;
+    };
+    legs(Set::SlotStirrupLeft);
+    legs(Set::SlotStirrupRight);
+    for (int j = 1; j < cells && j <= Set::kMaxMidWebs; ++j)
+        legs(Set::SlotStirrupMid + j);
+
+    mark(Set::SlotArmChop)->SetSteelCount1(2 * nt);
+    mark(Set::SlotArmChopA)->SetSteelCount1(2 * nt);
+    mark(Set::SlotTopChop)->SetSteelCount1(2 * nt * cells);
+    mark(Set::SlotBottomChop)->SetSteelCount1(2 * nt * cells);
+
+    // Cell chamfer bars at the far end, metres: shorter by the thinning of
+    // the web (both) and of the bottom slab (bottom chamfer).
+    CKdSteelMark* topChop = mark(Set::SlotTopChop);
+    CKdSteelMark* botChop = mark(Set::SlotBottomChop);
+    topChop->m_dParam[0] = topChop->m_dLength;
+    botChop->m_dParam[0] = botChop->m_dLength;
+    const double w = m_SectionData.dBotChopWid;
+    const double h = m_SectionData.dBotChopHei;
+    if (!IsZero(w) && !IsZero(h)) {
+        const double alpha = std::atan(h / w);
+        const double t = m_StartBottomThick - m_SteelSection.m_dEndBotThick;
+        const double u = m_SectionData.dSideWebWid * s0 / 1000.0 - m_SteelSection.m_dEndSideWebWidth;
+        topChop->m_dParam[0] = topChop->m_dLength - u / std::cos(alpha);
+        botChop->m_dParam[0] = botChop->m_dLength - (t / std::sin(alpha) + u / std::cos(alpha));
+    }
+
+    mark(Set::SlotAuxiliary)->SetSteelCount1(ErectionBarCount(ErectionStations()));
+    return true;
+}
+
+CString CKxDrawCantilever::StirrupLengthText(double cm)
+{
+    return L"平均" + CKmStringOperator::GetRealString(cm, 0);
+}
+
+CString CKxDrawCantilever::StirrupRangeText(double fromCm, double toCm)
+{
+    return Cm(fromCm) + L"~" + Cm(toCm);
+}
+
+int CKxDrawCantilever::WholeBridgeCount() const
+{
+    return 2 * m_Contour.m_SpanLayout.m_iMidSpanCount + 2;
+}
+
+CStringArray CKxDrawCantilever::NoteLines() const
+{
+    const double s0 = m_dViewScale[kFacadeView];
+    const CKxAuxiliarySteel& aux = m_Steel.m_AuxiliarySteel;
+    const CKdSteelMark* erection = m_SteelMark.Mark(Set::SlotAuxiliary);
+    auto number = [](double v) { return CKmStringOperator::GetRealString(v, 0); };
+    CStringArray lines;
+    lines.Add(L"[*]图中尺寸除钢筋直径以毫米计外，其余均以厘米为单位。");
+    lines.Add(L"[*]图中断面号的具体位置详见《主桥箱梁一般构造》。");
+    lines.Add(L"[*]N" + number(erection ? erection->m_iCode : 0) + L"钢筋沿横桥向和竖桥向按" +
+              number(2.0 * aux.m_dTransSpace * s0 / 10.0) + L"cm间距布置，");
+    // Without the staggered layout the bars stand at every spacing.
+    lines.Add(L"纵桥向按" + number(aux.m_dLongSpace * s0 / 10.0) +
+              (aux.m_iQuincunx != 0 ? L"cm间距呈梅花形布置。" : L"cm间距布置。"));
+    lines.Add(L"[*]图中钢筋纵向间距为箱梁中心线处对应数值，梁段内外侧");
+    lines.Add(L"钢筋间距可根据梁长做适当调整，但应保持均匀布置。");
+    lines.Add(L"[*]普通钢筋与预应力钢束冲突时，可适当调整普通钢筋位置。");
+    return lines;
+}
+
+void CKxDrawCantilever::DrawNoteDim(const CKmPoint3d& point, int mode)
+{
+    if (mode == 1)
+        DrawNote(point, NoteLines(), 1000.0, 1000);
+    else
+        DrawNote(point, NoteLines(), 70.0, 4);
+}
+
+#if !KXPLOT_PREVIEW_BUILD
+
+namespace
+{
+void Finish(CKdLineSteelMark* m, double shortest, double longest, double sketch, int start, int end)
+{
+    m->SetLineLength(shortest, longest);
+    m->m_dDrawLine1 = sketch;
+    m->m_iStartType = start;
+    m->m_iEndType = end;
+    m->CalLineSteelLen();
+}
+} // namespace
+
+double CKxDrawCantilever::SideWebAngle() const
+{
+    const double slope = m_SectionData.dWebSlope;
+    return IsZero(slope) ? kHalfPi : std::atan(slope);
+}
+
+bool CKxDrawCantilever::SetAllSteelPara()
+{
+    if (!HasMarks())
+        return true;
+    const double W = m_dFrameWidth;
+    const double q = W / 4.0;
+    const double s2 = m_dViewScale[kSectionView];
+    const double k0 = m_dViewScale[kFacadeView] / 1000.0;
+    const double k2 = s2 / 1000.0;
+    const CKdParamSteel& cfg = m_pParamDocument->m_Steel;
+    const auto unit = static_cast<CKdEnum::Unit>(cfg.m_nLengthUnit);
+    const int decimals = cfg.m_nParamPrec;
+    auto text = [&](double metres) { return SteelLengthText(metres, unit, decimals); };
+    auto line = [this](int slot) { return dynamic_cast<CKdLineSteelMark*>(m_SteelMark.Mark(slot)); };
+    const double leftFall = m_Contour.m_TransSlope.m_dLeftSlope;
+    const double rightFall = -m_Contour.m_TransSlope.m_dRightSlope;
+    constexpr int none = CKdLineSteelMark::EndNone;
+    constexpr int hook = CKdLineSteelMark::EndHook90;
+    constexpr int leg = CKdLineSteelMark::EndBentLeg;
+
+    for (int slot = Set::SlotTopTop; slot <= Set::SlotSideInner; ++slot) {
+        CKdLineSteelMark* m = line(slot);
+        if (m == nullptr || ((slot == Set::SlotSideOuterA || slot == Set::SlotSideOuterB) && !m->IsExist()))
+            continue;
+        const double a = m->m_dLength * k0;
+        m->m_strLine1 = text(a);
+        Finish(m, a, a, q, none, none);
+    }
+
+    // Deck transverse bars: two halves meeting at the crown when the deck
+    // falls both ways, else one bar; both follow the deck's falls.
+    const bool twoWays = m_SectionData.GetTransverseSlopeMode() == CKrEnum::SlopeCrown;
+    auto deckBar = [&](CKdLineSteelMark* m, int ends) {
+        const double length = m->m_dLength;
+        m->m_iStartType = ends;
+        m->m_iEndType = ends;
+        if (twoWays) {
+            const double half = length / 2.0;
+            m->m_bSecondLine = true;
+            m->SetLineLength(half, half);
+            m->m_dLine2From = half;
+            m->m_dLine2To = half;
+            m->m_strLine1 = text(half);
+            m->m_strLine2 = text(half);
+            m->m_dDrawLine1 = q;
+            m->m_dDrawLine2 = q;
+        } else {
+            m->SetLineLength(length);
+            m->m_dDrawLine1 = 9.0 * W / 16.0;
+        }
+        m->m_dSlope1 = leftFall;
+        m->m_dSlope2 = rightFall;
+        m->m_iShowSlope = 1;
+    };
+    CKdLineSteelMark* bar8 = line(Set::SlotTransTopTop);
+    const double tipLeg = bar8->m_dParam[0];
+    deckBar(bar8, leg);
+    bar8->m_dStartLeg = tipLeg;
+    bar8->m_dEndLeg = tipLeg;
+    bar8->m_dStartAngle = kHalfPi;
+    bar8->m_dEndAngle = kHalfPi;
+    bar8->CalLineSteelLen();
+    CKdLineSteelMark* bar9 = line(Set::SlotTransTopBottom);
+    deckBar(bar9, hook);
+    bar9->CalLineSteelLen();
+
+    const bool inclined = !IsZero(m_SectionData.dWebSlope);
+    CKdSteelMark* bar10 = m_SteelMark.Mark(Set::SlotTransBottomTop);
+    CKdSteelMark* bar11 = m_SteelMark.Mark(Set::SlotTransBottomBottom);
+    if (m_BottomClosed) {
+        if (auto* loop = dynamic_cast<CKdHoopSteelMark*>(bar10)) {
+            const CKxSteelProtection& cover = m_Steel.m_SteelProtection;
+            double h = m_StartBottomThick - (cover.m_dBotSlabBottomCover + cover.m_dBotSlabTopCover) * k0 -
+                       (bar10->GetSteelOutDiam() + bar11->GetSteelOutDiam()) / 2000.0;
+            if (inclined)
+                h /= std::sin(std::atan(m_SectionData.dWebSlope));
+            double* g = loop->m_dParam;
+            g[0] = h;
+            g[1] = h;
+            g[2] = bar10->m_dLength;
+            g[3] = bar11->m_dLength;
+            loop->InitTrapeziaHoopSteel(h, h, 0.0, SideWebAngle(), g[2], g[3], 0.0, 0.0);
+            loop->CalHoopSteelLen();
+        }
+    } else if (CKdLineSteelMark* m = line(Set::SlotTransBottomTop)) {
+        Finish(m, m->m_dLength, m->m_dLength + m->m_dParam[0] * k0, q, hook, hook);
+    }
+    if (CKdLineSteelMark* m = line(Set::SlotTransBottomBottom)) {
+        const double grow = inclined ? m->m_dParam[0] * k0 : 0.0;
+        Finish(m, m->m_dLength, m->m_dLength + grow, q, hook, hook);
+    }
+
+    // Stirrups: legs vary from the far end to the near end.
+    CKrSteelTable table;
+    const CKrBoxSection* section = m_SteelSection.m_pBoxSection;
+    auto stirrup = [&](int slot, double angle, double fall) {
+        auto* hoop = dynamic_cast<CKdHoopSteelMark*>(m_SteelMark.Mark(slot));
+        if (hoop == nullptr)
+            return;
+        const double* g = hoop->m_dParam;
+        hoop->InitTrapeziaHoopSteel(g[5] * k2, g[6] * k2, (g[7] - g[5]) * k2, angle, g[3], g[2], std::atan(fall),
+                                    0.0);
+        hoop->m_strSide[0] = Cm(g[2] * 100.0);
+        hoop->m_strSide[1] = Cm(g[3] * 100.0);
+        hoop->m_strSide[2] = StirrupRangeText(g[5] * s2 / 10.0, g[6] * s2 / 10.0);
+        hoop->m_strSide[3] = StirrupRangeText(g[7] * s2 / 10.0, g[8] * s2 / 10.0);
+        const double cm =
+            ((g[5] + g[6]) / 2.0 + (g[7] + g[8]) / 2.0 + (g[2] + g[3]) * 1000.0 / s2) * s2 / 10.0 +
+            2.0 * table.GetIncrea(hoop->GetSteelDiam(), 135, CKrEnum::SteelGrade(hoop->GetSteelGrade())) / 10.0;
+        hoop->m_strLength = StirrupLengthText(cm);
+        hoop->m_dLength = cm / 100.0;
+    };
+    stirrup(Set::SlotStirrupLeft, SideWebAngle(), leftFall);
+    stirrup(Set::SlotStirrupRight, SideWebAngle(), rightFall);
+    const int cells = m_SectionData.iRoomNum;
+    for (int j = 1; j < cells && j <= Set::kMaxMidWebs; ++j) {
+        double fall = leftFall;
+        if (section != nullptr) {
+            const CKmPoint3d mid = section->ptMidWebLeft[j - 1][1].MiddleTo(section->ptMidWebRight[j - 1][1]);
+            if (!Less(mid.x, section->ptCrown.x))
+                fall = rightFall;
+        }
+        stirrup(Set::SlotStirrupMid + j, kHalfPi, fall);
+    }
+
+    if (CKdLineSteelMark* m = line(Set::SlotArmChop)) {
+        m->m_dStartLeg = tipLeg;
+        m->m_dStartAngle = kHalfPi;
+        m->m_strStartLeg = text(tipLeg);
+        Finish(m, m->m_dLength, m->m_dLength, q, leg, hook);
+    }
+    if (CKdLineSteelMark* m = line(Set::SlotArmChopA); m != nullptr && m->IsExist())
+        Finish(m, m->m_dLength, m->m_dLength, q, hook, hook);
+    for (int slot : {int(Set::SlotTopChop), int(Set::SlotBottomChop)}) {
+        if (CKdLineSteelMark* m = line(slot))
+            Finish(m, m->m_dParam[0], m->m_dLength, q, hook, hook);
+    }
+    if (CKdLineSteelMark* m = line(Set::SlotAuxiliary))
+        Finish(m, m->m_dParam[1], m->m_dParam[0], q, hook, hook);
+    return true;
+}
+
+bool CKxDrawCantilever::DrawAllSteel(const CKmPoint3d& origin, double)
+{
+    const double W = m_dFrameWidth;
+    const double H = m_dFrameHeight;
+    const double S = m_dFrameMarginX;
+    const double T = m_dFrameMarginY;
+    const double q = W / 4.0;
+    const double scale = m_dViewScale[kSectionView];
+    const bool wide = m_LayoutWide != 0;
+    double a = 0.0;
+    double b = 0.0;
+    double c = 0.0;
+    double d = 0.0;
+    CaculatePLRange(a, b, c, d);
+    const double x0 = origin.x;
+    const double y0 = origin.y;
+    const double top = m_SectionBottomLeft.y - 45.0;
+    const double v = wide ? (top - y0 + T) / 5.0 : (top - y0 - 2.0 * T) / 4.5;
+    const double h = H / 21.0;
+    const double x1 = x0 + S + 0.75 * q;
+    auto page = [&](int k) { return x0 + k * (W + 10.0 * S); };
+    SetCurLayer(CKdEnum::LayerBundle);
+
+    auto draw = [&](int slot, double x, double y) {
+        CKdSteelMark* mark = m_SteelMark.Mark(slot);
+        if (mark == nullptr)
+            return;
+        const CKmPoint3d at(x, y, 0.0);
+        if (auto* hoop = dynamic_cast<CKdHoopSteelMark*>(mark))
+            DrawSteel(hoop, at, scale);
+        else if (auto* l = dynamic_cast<CKdLineSteelMark*>(mark))
+            DrawSteel(l, at, scale);
+        SetCurLayer(CKdEnum::LayerBundle);
+    };
+    // Draws the slot at (x, y) and moves y down by the step; slots that may
+    // be unused take no place then.
+    auto next = [&](int slot, double x, double& y, double step, bool optional = false) {
+        if (optional && !m_SteelMark.Exists(slot))
+            return;
+        draw(slot, x, y);
+        y -= step;
+    };
+
+    for (int i = 0; i < 3; ++i) {
+        draw(Set::SlotTopTop + i, x1, top - i * v);
+        draw(Set::SlotBottomBottom + i, x1 + 1.25 * q, top - i * v);
+    }
+
+    double x = 0.0;
+    double y = 0.0;
+    if (!wide) {
+        const double x3 = x1 + 2.5 * q;
+        y = top;
+        next(Set::SlotSideOuterA, x3, y, v, true);
+        next(Set::SlotSideOuterB, x3, y, v, true);
+        next(Set::SlotSideInner, x3, y, v);
+        draw(Set::SlotTransTopTop, x0 + S + 11.0 * W / 32.0, top - 3.0 * v);
+        draw(Set::SlotTransTopBottom, x0 + S + 11.0 * W / 32.0, top - 4.0 * v);
+        next(Set::SlotTransBottomTop, x3, y, v);
+        if (!m_BottomClosed)
+            draw(Set::SlotTransBottomBottom, x3, y);
+        x = page(2) + S + q;
+        y = y0 + T + H - 2.0 * v;
+    } else {
+        const CKmPoint3d p9 = m_FacadeOuterOrigin + CKmVector3d(30.0, -b - 20.0, 0.0);
+        draw(Set::SlotTransTopTop, p9.x, p9.y);
+        draw(Set::SlotTransTopBottom, p9.x, p9.y - 2.0 * h);
+        x = page(3) + S + q;
+        y = y0 + T + H - 2.0 * h;
+        next(Set::SlotSideOuterA, x, y, 2.0 * h, true);
+        next(Set::SlotSideOuterB, x, y, 2.0 * h, true);
+        next(Set::SlotSideInner, x, y, 2.0 * h);
+        if (m_BottomClosed) {
+            draw(Set::SlotTransBottomTop, x, y);
+            y -= h + m_StartBottomThick * 1000.0 / m_dViewScale[kFacadeView];
+        } else {
+            next(Set::SlotTransBottomTop, x, y, 2.0 * h);
+            next(Set::SlotTransBottomBottom, x, y, 2.0 * h);
+        }
+    }
+    next(Set::SlotArmChop, x, y, 2.0 * h);
+    next(Set::SlotArmChopA, x, y, 2.0 * h, true);
+    next(Set::SlotTopChop, x, y, 2.0 * h);
+    next(Set::SlotBottomChop, x, y, 2.0 * h);
+    draw(Set::SlotAuxiliary, x, y);
+
+    // Stirrups in a row, one web thickness apart (five times, to fit the hooks).
+    const int cells = m_SectionData.iRoomNum;
+    const double t = 5.0 * Rigid().m_WebWidth.SideThick(m_SegmentNo, 1);
+    const double w = cells * t;
+    if (wide) {
+        x = m_PlanOrigin.x + c + 40.0 - w / 2.0;
+        y = m_PlanOrigin.y - 40.0;
+    } else {
+        x -= w / 2.0;
+        y -= 2.0 * v;
+    }
+    draw(Set::SlotStirrupLeft, x, y);
+    x += t;
+    draw(Set::SlotStirrupRight, x, y);
+    for (int j = 1; j < cells && j <= Set::kMaxMidWebs; ++j) {
+        x += t;
+        draw(Set::SlotStirrupMid + j, x, y);
+    }
+    return true;
+}
+
+bool CKxDrawCantilever::DrawCantileverDetailTable(const CKmPoint3d& point, double)
+{
+    return m_SteelMark.DrawDetailTable(*this, point, L"本梁段钢筋明细表",
+                                       [this](int slot) { return LeftOutOfTables(slot); });
+}
+
+bool CKxDrawCantilever::DrawCantileverTotalTable(const CKmPoint3d& point, double, int segmentNo, int tIndex)
+{
+    // The volume comes from the contour in metres; a copy keeps the sheet's own in drawing units.
+    CKxProjectContour metres = m_Contour;
+    metres /= 1000.0 / m_dViewScale[kFacadeView];
+    CKxContourInfo info;
+    info.SetContour(metres);
+    return m_SteelMark.DrawTotalTable(*this, point, WholeBridgeCount(), m_Steel.m_Concrete.GetConcreteGrade(),
+                                      info.GetCantileverVolume(segmentNo, tIndex),
+                                      [this](int slot) { return LeftOutOfTables(slot); });
+}
+
+#else
+
+bool CKxDrawCantilever::SetAllSteelPara()
+{
+    return true;
+}
+
+bool CKxDrawCantilever::DrawAllSteel(const CKmPoint3d&, double)
+{
+    return true;
+}
+
+bool CKxDrawCantilever::DrawCantileverDetailTable(const CKmPoint3d&, double)
+{
+    return true;
+}
+
+bool CKxDrawCantilever::DrawCantileverTotalTable(const CKmPoint3d&, double, int, int)
+{
+    return true;
+}
+
+#endif
+
+GIRDERPLOT_END_NAMESPACE
