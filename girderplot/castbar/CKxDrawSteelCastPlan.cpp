@@ -324,7 +324,9 @@ bool CKxDrawSteelCast::DrawPlanStirrup()
         CKmPointArray legs;
         const CKmPoint3d a = Raised(row[0], dy);
         const CKmPoint3d b = Raised(row[1], dy);
-        for (int j = 0; j < Nt; ++j) {
+        // Only legs of the straight row stand in the transition: none right
+        // of the joint when the segment has fewer stirrups than the count.
+        for (int j = std::max(0, Nt - Ns); j < Nt; ++j) {
             CKmPoint3d leg;
             if (!LinePoint(a, b, x1 - (Ns - Nt + j) * v.ss, true, leg))
                 continue;

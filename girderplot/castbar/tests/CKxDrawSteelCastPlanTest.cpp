@@ -1,7 +1,6 @@
 // The cast segment's half plan 半C-C and its dimensions, drawn by a cast
-// generator whose cross section is drawn and whose views are scaled to
-// drawing units at 1:50, with A-A's stirrup and erection-bar counts set as
-// the outer elevation counts them.
+// generator whose cross section and outer elevation A-A (which counts the
+// stirrups and erection-bar columns) are drawn, at 1:50.
 #include "CKxDrawSteelCast.h"
 
 #include "CastBarTestUtil.h"
@@ -10,8 +9,6 @@
 #include "CKxTrigidContour.h"
 
 #include "CKdSteelMark.h"
-
-#include "CKmRealOperator.h"
 
 #include "CurveEntities.h"
 #include "Dimension.h"
@@ -33,7 +30,7 @@ class CastPlanTest : public CastBarTest
 {
 protected:
     // A generator handed over as XJGJ hands it over, E—E drawn, the views
-    // scaled, A-A's counts set and the plan's own marks numbered (c = 11).
+    // scaled, A-A drawn and the plan's own marks numbered (c = 11).
     bool PrepareCast(const Edit& edit = {})
     {
         UseProject(edit);
@@ -55,32 +52,19 @@ protected:
         g.InitByDocument(m_sheet.get());
         for (int v = 0; v < 3; ++v)
             g.m_dViewScale[v] = 50.0;
+        CKxTransverseSteel& trans = g.m_Steel.m_TransverseSteel;
+        g.m_BottomClosed = trans.m_iBottomClosed;
+        if (g.m_BottomClosed)
+            trans.m_Bars[CKxTransverseSteel::BottomBottomBar] = trans.m_Bars[CKxTransverseSteel::BottomTopBar];
         if (!g.DrawSection(CKmPoint3d(215.0, 277.0, 0.0)))
             return false;
         g.m_Contour.ParamScale(20.0);
         g.m_Steel.ParamScale(20.0);
-        SetElevationCounts();
+        const CKxTrigidContour& rigid = g.m_Contour.m_TrigidContour[0];
+        g.m_FacadeSpacing = 40.0 + rigid.m_BeamDepth.m_dMidHeigh + 30.0;
+        g.DrawOuterSectFacade(CKmPoint3d(845.0, 277.0, 0.0));
         NumberPlanMarks();
         return true;
-    }
-
-    // A-A's rule: a stirrup 0.4 left of the last station, then one per
-    // spacing while right of the end cross beam's face, the first one at or
-    // left of it included; erection columns over the stirred length.
-    void SetElevationCounts()
-    {
-        CKxDrawSteelCast& g = *m_cast;
-        const CKxDrawSteelCast::PlanValues v = g.GetPlanValues();
-        const double x0 = v.J;
-        const double xR = v.L;
-        double x = xR - v.cn - 0.4;
-        int count = 1;
-        while (CKmRealOperator::RealCompare(x, x0 + v.we, -1.0, -1.0) == 1) {
-            x -= v.ss;
-            ++count;
-        }
-        g.m_StirrupCount = count;
-        g.m_AuxiliaryCount = static_cast<int>(count * v.ss / v.sa);
     }
 
     // The sloped bar c+14, the transition stirrups c+1, c+1 a, c+1 b ... and
@@ -392,6 +376,30 @@ INSTANTIATE_TEST_SUITE_P(
         DegenerateRow{"NoTransitionOneCell", 1,
                       [](CKxProject& p) { p.m_Contour.m_SideSpanCast.m_dWebTransLength = 0.0; }, {0}, {}}),
     [](const ::testing::TestParamInfo<DegenerateRow>& info) { return std::string(info.param.name); });
+
+// Without A-A's counts (no stirrups, no erection columns) the transition has
+// no legs to stand on: nothing is drawn past the closure joint.
+TEST_F(CastPlanTest, WithoutElevationCountsNothingLeavesThePlan)
+{
+    ASSERT_TRUE(PrepareCast([](CKxProject& p) { p.m_Contour.m_BoxGriderSection.m_iBoxCount = 2; }));
+    m_cast->m_StirrupCount = 0;
+    m_cast->m_AuxiliaryCount = 0;
+    const size_t before = Ids().size();
+    m_cast->DrawSectPlan(kRef);
+    EXPECT_EQ(m_cast->m_PlanStirrupCount, 16);
+    // Every dot (all but the bar lines on the bar layer) stands left of the joint.
+    const std::vector<cadhost::ObjectId> ids = Ids();
+    int dots = 0;
+    for (size_t i = before; i < ids.size(); ++i) {
+        const auto* e = dynamic_cast<const cadhost::Entity*>(db().object(ids[i]));
+        if (e == nullptr || e->type() == cadhost::ObjectType::Line || layerName(e) != CString(L"KW-预筋"))
+            continue;
+        ++dots;
+        EXPECT_LE(e->geomExtents(db()).maxPoint().x, XR()) << i;
+    }
+    EXPECT_EQ(dots, 0);
+    EXPECT_EQ(m_cast->m_PlanAuxPoints1.GetSize(), 5);
+}
 
 struct RefusalRow
 {
