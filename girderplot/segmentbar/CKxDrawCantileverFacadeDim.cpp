@@ -154,8 +154,16 @@ bool CKxDrawCantilever::DimFacadeOuter()
 bool CKxDrawCantilever::DimFacadeInner()
 {
     const double scale = m_dViewScale[kFacadeView];
-    CreateDimstyleByScale(scale, 1, CKdEnum::UnitCM);
-    SetCurDimstyle(scale);
+    if constexpr (KxPlotBuild::kPreview)
+    {
+        // The preview document makes its styles itself.
+        CKdDocument::SetCurDimstyle(scale, true, 1, CKdEnum::UnitCM);
+    }
+    else
+    {
+        CreateDimstyleByScale(scale, 1, CKdEnum::UnitCM);
+        SetCurDimstyle(scale);
+    }
     SetCurLayer(CKdEnum::LayerDim);
     const CKmPointArray& p = m_FacadePoints[1];
     if (p.GetSize() < 4)

@@ -16,6 +16,7 @@
 #include "TextEntities.h"
 
 #include <cmath>
+#include <functional>
 #include <memory>
 #include <ostream>
 #include <vector>
@@ -33,6 +34,7 @@ class FacadeSheet : public CKxSteelSheet
 {
 public:
     using CKxSteelSheet::HandOver;
+    using CKxSteelSheet::HandOverCantilever;
     using CKxSteelSheet::Preamble;
 };
 
@@ -546,6 +548,124 @@ TEST_F(CantileverFacadeTest, DimensionsOfBothViews)
     EXPECT_EQ(farDepth, 2); // far-end depth of each view
     EXPECT_EQ(CountText(L"E"), 2);
     SaveDrawing("cantilever_facade_synthetic");
+}
+
+} // namespace
+} // namespace plottest
+
+namespace plottest
+{
+namespace
+{
+
+// The elevations as the sheet draws them for the default project.
+class CantileverFacadeSheetTest : public PlotTest
+{
+protected:
+    int DrawSegment(int segment, const std::function<void(CKxProject&)>& edit = {})
+    {
+        cadhost::host().newDrawing();
+        SetCurrentProject(WriteProject("sheet" + std::to_string(++m_projects) + ".bxp", edit));
+        m_sheet = std::make_unique<FacadeSheet>();
+        if (!m_sheet->Preamble(true))
+            return -1;
+        m_cant = std::make_unique<CKxDrawCantilever>();
+        m_sheet->HandOverCantilever(*m_cant);
+        return m_cant->DrawWorking(CKmPoint3d(), segment, 0);
+    }
+
+    const CKmPointArray& Outline() const { return m_cant->m_FacadePoints[0]; }
+    double Lap() const { return m_cant->m_Steel.m_LongitudinalSteel.m_dLapLength; }
+    // Arrows whose insertion point has this x (1e-6).
+    static int ArrowsAtX(double x)
+    {
+        int n = 0;
+        for (const cadhost::DbObject* o : entities(cadhost::ObjectType::BlockReference))
+        {
+            const auto* r = static_cast<const cadhost::BlockReference*>(o);
+            n += std::fabs(r->position().x - x) < 1e-6 ? 1 : 0;
+        }
+        return n;
+    }
+
+    std::unique_ptr<FacadeSheet> m_sheet;
+    std::unique_ptr<CKxDrawCantilever> m_cant;
+    int m_projects = 0;
+};
+
+struct SheetStationCase
+{
+    const char* name;
+    double length;            // segment 2, metres
+    std::vector<double> gaps; // leading spaces after the first station, drawing units
+    int stations;
+    friend void PrintTo(const SheetStationCase& c, std::ostream* os) { *os << c.name; }
+};
+
+class CantileverFacadeSheetStationTest : public CantileverFacadeSheetTest,
+                                         public ::testing::WithParamInterface<SheetStationCase>
+{
+};
+
+TEST_P(CantileverFacadeSheetStationTest, StationsStirrupArrowsAndTheirReuse)
+{
+    const SheetStationCase& c = GetParam();
+    ASSERT_EQ(DrawSegment(2, [&](CKxProject& p) { p.m_Contour.m_LongitudinalStag.m_adSegmentLength[1] = c.length; }),
+              1);
+    const CKmPointArray& o = Outline();
+    // After the whole sheet (B-B and the plan read it) the list is A-A's still.
+    const CKmPointArray& st = m_cant->m_FacadePoints[2];
+    ASSERT_EQ(st.GetSize(), c.stations + 1);
+    EXPECT_NEAR(st[0].x, o[0].x, kTol);
+    EXPECT_NEAR(st[0].y, o[0].y, kTol);
+    const double cover = m_cant->m_Steel.m_SteelProtection.m_dNonBeamEndMainCover;
+    const double space = m_cant->m_Steel.m_TransverseSteel.m_dSpace;
+    EXPECT_NEAR(st[1].x, o[0].x + cover, 1e-9);
+    EXPECT_NEAR(st[st.GetSize() - 1].x, o[1].x - cover, 1e-9);
+    for (int i = 2; i < st.GetSize(); ++i)
+    {
+        const double gap = i - 2 < static_cast<int>(c.gaps.size()) ? c.gaps[i - 2] : space;
+        EXPECT_NEAR(st[i].x - st[i - 1].x, gap, 1e-9) << i;
+    }
+    // One stirrup arrow per station two units under the top bar line, none at O0.
+    const double ys = st[1].y - 0.4 - 2.0;
+    int onRow = 0;
+    bool atCorner = false;
+    for (const cadhost::DbObject* obj : entities(cadhost::ObjectType::BlockReference))
+    {
+        const auto* r = static_cast<const cadhost::BlockReference*>(obj);
+        if (std::fabs(r->position().y - ys) > 1e-6 || r->position().x < o[0].x - 1e-6 || r->position().x > o[1].x)
+            continue;
+        ++onRow;
+        atCorner = atCorner || std::fabs(r->position().x - o[0].x) < 1e-6;
+    }
+    EXPECT_EQ(onRow, c.stations);
+    EXPECT_FALSE(atCorner);
+}
+
+// 1:50: L = 70, 68.6 or 69.4 units; joint cover 1 and spacing 2 units
+// (50 and 100 mm); the remainder of the covered length in millimetres.
+INSTANTIATE_TEST_SUITE_P(Sheet, CantileverFacadeSheetStationTest,
+                         ::testing::Values(SheetStationCase{"DefaultExactMultiple", 3.5, {}, 35},
+                                           SheetStationCase{"Remainder30TwoNearEndSpaces", 3.43, {1.3, 1.3}, 35},
+                                           SheetStationCase{"Remainder70OneNearEndSpace", 3.47, {1.4}, 35}),
+                         [](const ::testing::TestParamInfo<SheetStationCase>& i) { return std::string(i.param.name); });
+
+TEST_F(CantileverFacadeSheetTest, DefaultSegmentLabelsEveryWebGroup)
+{
+    ASSERT_EQ(DrawSegment(2), 1);
+    const CKmPointArray& o = Outline();
+    const CKxDrawSteelSection& e = m_cant->m_SteelSection;
+    const int n = e.m_arrLeftWebOuterBar.GetSize();
+    const int lower = e.m_iWebFootCount;
+    const int transition = e.m_iLeftWebMidCount;
+    ASSERT_GT(n - 1, lower + transition + 2);
+    // Upper bars at the far end, lower-zone bars half a lap beyond it.
+    EXPECT_EQ(ArrowsAtX(o[2].x + 0.75 * Lap()), n - lower - transition - 2);
+    EXPECT_EQ(ArrowsAtX(o[1].x + 0.5 * Lap()), lower);
+    const double x7 = o[0].x + 4.0 * m_cant->m_Steel.m_TransverseSteel.m_dSpace - 0.4;
+    EXPECT_EQ(ArrowsAtX(x7), transition);
+    SaveDrawing("cantilever_facade_default");
 }
 
 } // namespace
