@@ -6,6 +6,7 @@
 #include "SegmentBarText.h"
 
 #include "CKrBoxSection.h"
+#include "CKxProjectSteel.h"
 #include "CKxTrigidContour.h"
 
 #include "CKmStringOperator.h"
@@ -62,15 +63,48 @@ bool CKxDrawSteelCast::DrawWorking(const CKmPoint3d& origin)
     if (m_BottomClosed)
         trans.m_Bars[CKxTransverseSteel::BottomBottomBar] = trans.m_Bars[CKxTransverseSteel::BottomTopBar];
 
+    // Main view of a page: centred, just below the frame's top.
+    const CKmVector3d main(SX + W / 2.0, H + SY - 10.0, 0.0);
+
     LoadFrame(page(0));
-    if (!DrawSection(origin + CKmVector3d(SX + W / 2.0, H + SY - 10.0, 0.0)))
+    if (!DrawSection(origin + main))
         return false;
     const double f = 1000.0 / m_dViewScale[kDrawView];
     m_Contour.ParamScale(f);
     m_Steel.ParamScale(f);
     DrawNoteDim(origin + CKmVector3d(W / 2.0 - 2.0 * SX, 2.2 * SY, 0.0), 0);
-    for (int k = 1; k < 4; ++k)
-        LoadFrame(page(k));
+
+    LoadFrame(page(1));
+    const CKxTrigidContour& rigid = m_Contour.m_TrigidContour[m_TrigidIndex];
+    m_FacadeSpacing = 40.0 + rigid.m_BeamDepth.m_dMidHeigh + 30.0;
+    const CKmPoint3d P2 = page(1) + main;
+    DrawOuterSectFacade(P2);
+    DrawInnerSectFacade(P2);
+    const double lap = m_Steel.m_LongitudinalSteel.m_dLapLength;
+    const CKmPoint3d Pf =
+        P2 + CKmVector3d(rigid.m_LongitudinalStag.m_dSideCastLength / 2.0 + 2.0 * lap + 20.0, -10.0, 0.0);
+    DrawFlangeSide(Pf);
+    DrawFlangeFacade(Pf);
+
+    LoadFrame(page(2));
+    DrawNoteDim(CKmPoint3d(Pf.x - 40.0, origin.y + 3.0 * SY, 0.0), 1);
+    DrawNoteDim(page(2) + CKmVector3d(W - 3.5 * SX, 3.0 * SY, 0.0), 1);
+    const CKmPoint3d P3 = page(2) + main;
+    DrawSectPlan(P3);
+    const CKmPoint3d Q(P3.x - W / 5.0, m_PlanKeyPoints[2].y - H / 8.0, 0.0);
+    DrawCheckHoleFacade(Q);
+    DrawCheckHolePlan(Q + CKmVector3d(W / 9.0, 0.0, 0.0));
+
+    SetSteelLenCount();
+    SetAllSteelPara();
+    DrawAllSteel(origin + CKmVector3d(SX + W / 2.0, 0.0, 0.0), 1.0);
+
+    LoadFrame(page(3));
+    DrawNoteDim(page(3) + CKmVector3d(W / 2.0 - 4.5 * SX, 3.5 * SY, 0.0), 1);
+    // The schedule first: it turns bar c+8's length into metres for the quantities.
+    const CKmPoint3d T1 = page(3) + CKmVector3d(W - 20.0, H, 0.0);
+    DrawCastDetailTable(T1, 1.0);
+    DrawTotalTable(T1 + CKmVector3d(-0.33 * W, -0.7 * H, 0.0), 1.0);
     return true;
 }
 
@@ -86,13 +120,7 @@ bool CKxDrawSteelCast::DrawSection(const CKmPoint3d& p)
     const CKmPoint3d q = p - CKmVector3d(0.0, 40.0, 0.0);
 
     CKrBoxSectionData data;
-    castbar::FillSegmentSection(contour, m_TrigidIndex, data);
-    const CKxBoxGriderSection& box = contour.m_BoxGriderSection;
-    const int cells = data.iRoomNum;
-    if (cells >= 2) {
-        for (int i = 0; i < cells && i < 10; ++i)
-            data.dRoomWid[i] = (i == 0 || i == cells - 1) ? box.GetSideBoxWidth() : box.GetMiddleBoxWidth();
-    }
+    SegmentSectionData(contour, data);
     InitSteelMark();
     SetSteelNum();
     CKxDrawSteelSection& engine = m_SteelSection;
@@ -124,6 +152,17 @@ bool CKxDrawSteelCast::DrawSection(const CKmPoint3d& p)
     return true;
 }
 
+void CKxDrawSteelCast::SegmentSectionData(const CKxProjectContour& contour, CKrBoxSectionData& data) const
+{
+    castbar::FillSegmentSection(contour, m_TrigidIndex, data);
+    const CKxBoxGriderSection& box = contour.m_BoxGriderSection;
+    const int cells = data.iRoomNum;
+    if (cells >= 2) {
+        for (int i = 0; i < cells && i < 10; ++i)
+            data.dRoomWid[i] = (i == 0 || i == cells - 1) ? box.GetSideBoxWidth() : box.GetMiddleBoxWidth();
+    }
+}
+
 int CKxDrawSteelCast::AnalyseBoxCenterLine(CKmPointArray& points) const
 {
     points = castbar::BoxCenterLine(m_SteelSection.m_pBoxSection, m_Contour.BoxCount());
@@ -134,6 +173,34 @@ bool CKxDrawSteelCast::InitSteelMark()
 {
     m_SteelMark.Clear();
     CKxBoxSectionMarkSet::Create(m_SteelMark, m_Steel, m_Contour.BoxCount(), m_BottomClosed != 0, CastOptions());
+    const auto line = CKxSteelMarkTable::KindLine;
+    const auto hoop = CKxSteelMarkTable::KindHoop;
+    auto make = [this](int slot, CKxSteelMarkTable::Kind kind, const CKxSteelDiameter& bar) {
+        m_SteelMark.Create(slot, kind, bar.iGrade, bar.iDiameter);
+    };
+    const CKxCantaThickenSteel& thicken = m_Steel.m_CantaThickenSteel;
+    const CKxCheckHoleSteel& hole = m_Steel.m_CheckHoleSteel;
+    const CKxSteelDiameter& topTop = m_Steel.m_TransverseSteel.m_Bars[CKxTransverseSteel::TopTopBar];
+    const CKxSteelDiameter& armChop = m_Steel.m_ChopSteel.m_ArmChopBar;
+    const CKxSteelDiameter& stirrup = m_Steel.m_Stirrup.m_Bar;
+    make(SlotThickenTrans, line, thicken.m_TransverseBar);
+    make(SlotThickenTransA, line, thicken.m_TransverseBar);
+    make(SlotThickenLong, line, thicken.m_LongitudinalBar);
+    make(SlotHoleRing, CKxSteelMarkTable::KindCircle, hole.m_RingBar);
+    make(SlotHoleVertical, line, hole.m_VertBar);
+    make(SlotHoleRadial, line, hole.m_VertBar);
+    for (int slot = SlotTransTopTopA; slot <= SlotTransTopTopC; ++slot)
+        make(slot, line, topTop);
+    for (int slot = SlotHaunchDots; slot <= SlotWebSlopeBar; ++slot)
+        make(slot, line, armChop);
+    make(SlotTransitStirrupLeft, hoop, stirrup);
+    make(SlotTransitStirrupRight, hoop, stirrup);
+    make(SlotTransitStraight, line, stirrup);
+    // Middle webs' transition stirrups; SetSteelNum switches on those of the cells.
+    for (int j = 1; j <= CKxBoxSectionMarkSet::kMaxMidWebs; ++j) {
+        make(SlotTransitStraight + j, hoop, stirrup);
+        m_SteelMark.Mark(SlotTransitStraight + j)->SetExist(0);
+    }
     return true;
 }
 
@@ -141,6 +208,32 @@ bool CKxDrawSteelCast::SetSteelNum()
 {
     const bool mode3 = m_Contour.m_BoxGriderSection.GetArmChopMode() == CKrEnum::ChopTwoStep;
     CKxBoxSectionMarkSet::Number(m_SteelMark, m_BottomClosed != 0, mode3, CastOptions());
+    const int c = CKxBoxSectionMarkSet::StirrupNumber(m_BottomClosed != 0);
+    auto code = [this](int slot, int number, char letter = ' ') {
+        if (CKdSteelMark* mark = m_SteelMark.Mark(slot))
+            mark->SetSteelCode(number, letter);
+    };
+    code(SlotThickenTrans, c + 7);
+    if (mode3)
+        code(SlotThickenTransA, c + 7, 'a');
+    if (CKdSteelMark* mark = m_SteelMark.Mark(SlotThickenTransA))
+        mark->SetExist(mode3 ? 1 : 0);
+    for (int k = 0; k < 4; ++k)
+        code(SlotThickenLong + k, c + 8 + k);
+    code(SlotTransTopTopA, 8, 'a');
+    code(SlotTransTopTopB, 8, 'b');
+    code(SlotTransTopTopC, 8, 'c');
+    for (int k = 0; k < 3; ++k)
+        code(SlotHaunchDots + k, c + 12 + k);
+    code(SlotTransitStirrupLeft, c + 1);
+    code(SlotTransitStirrupRight, c + 1, 'a');
+    code(SlotTransitStraight, c + 2);
+    const int cells = m_Contour.BoxCount();
+    for (int j = 1; j <= CKxBoxSectionMarkSet::kMaxMidWebs; ++j) {
+        code(SlotTransitStraight + j, c + 1, static_cast<char>('a' + j));
+        if (j < cells)
+            m_SteelMark.Mark(SlotTransitStraight + j)->SetExist(1);
+    }
     return true;
 }
 

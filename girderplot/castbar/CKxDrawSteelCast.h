@@ -13,6 +13,8 @@
 #include "CKxCheckHoleDetail.h"
 #include "CKxDrawSteelSection.h"
 
+#include "CKrBoxSectionData.h"
+
 #include "CKxProjectContour.h"
 #include "CKxProjectSteel.h"
 
@@ -270,6 +272,52 @@ public:
 
     // ---------- bar lengths, texts, shapes, schedule and quantities ----------
 
+    // Slots of the cast's own bars after the box-section set (0 to 30).
+    enum CastSlot
+    {
+        SlotThickenTrans = 31,      // c+7, flange-thickening transverse bar
+        SlotThickenTransA = 32,     // c+7 a, its second piece (second cantilever chamfer)
+        SlotThickenLong = 33,       // c+8, flange-thickening longitudinal bar
+        SlotHoleRing = 34,          // c+9, check-hole ring (a ring mark)
+        SlotHoleVertical = 35,      // c+10
+        SlotHoleRadial = 36,        // c+11
+        SlotTransTopTopA = 37,      // 8a, over the top-slab transition
+        SlotTransTopTopB = 38,      // 8b, over the end cross beam
+        SlotTransTopTopC = 39,      // 8c, under the expansion-joint rabbet
+        SlotHaunchDots = 40,        // c+12, haunch-row transverse bars of B-B
+        SlotHaunchBar = 41,         // c+13, haunch bar of B-B
+        SlotWebSlopeBar = 42,       // c+14, sloped bar along the web transition in the plan
+        SlotTransitStirrupLeft = 43,  // c+1
+        SlotTransitStirrupRight = 44, // c+1 a
+        SlotTransitStraight = 45,     // c+2; middle web j's transition stirrup in 45 + j
+    };
+
+    // Counts, raw lengths and working values of the marks from the points
+    // the views stored (run after every view). Always true.
+    bool SetSteelLenCount();
+    // Parts, end forms, texts and cut lengths (metres) of slots 1 to 54 from
+    // the raw values; slot 33 stays raw. Runs once per sheet set. Always true.
+    bool SetAllSteelPara();
+    // The bar shapes: page 1 under the section, page 3 beside the plan and
+    // the check-hole details, page 4 the stirrups and a last column. origin
+    // is page 1's origin moved right by FrameSpaceX + FrameWidth / 2. Sets
+    // bar 1's cut length. Always true.
+    bool DrawAllSteel(const CKmPoint3d& origin, double unused);
+    // Bar schedule "本梁段钢筋明细表" at p. Converts slot 33's raw length
+    // (flange views' units) into metres in the mark first, which the quantity
+    // table then reads. Always true.
+    bool DrawCastDetailTable(const CKmPoint3d& p, double unused);
+    // Quantity table "本梁段材料数量表" of two such segments with the
+    // concrete row. Always true.
+    bool DrawTotalTable(const CKmPoint3d& p, double unused);
+    // Concrete of one segment, cubic metres: the standard section over its
+    // length in B-B, the top-slab transition as the mean of both sections,
+    // the solid end cross beam, less the rabbet, plus both flange thickenings.
+    // Reads the contour in drawing units.
+    double GetCastConcreteCubage() const;
+    // True for a slot the schedule and the quantities leave out.
+    bool LeftOutOfTables(int slot) const;
+
     // Nothing in the plug-in.
     void DimCommonProtect() {}
     void DimLongitudinalSpace() {}
@@ -288,6 +336,37 @@ public:
     CKmPoint3d m_SectionCornerPoints[4];
     // The bottom-slab transverse bars form a closed loop (from the project).
     int m_BottomClosed = 1;
+
+private:
+    // The segment's section data with the cast's cell widths (two cells:
+    // both side cells; more: side, middle ..., side), from a contour in any unit.
+    void SegmentSectionData(const CKxProjectContour& contour, CKrBoxSectionData& data) const;
+    // Cells of the engine's section (at most ten; 0 without a section).
+    int SectionCellCount() const;
+    // Slope ratio of the engine's middle web k: the left slope left of the
+    // crown, else minus the right one.
+    double MidWebSlope(int k) const;
+    // Web angle of the stirrups and the closed loop, radians.
+    double WebAngle() const;
+    // Length in metres in the rebar group's unit; decimals < 0: its precision.
+    CString PartText(double metres, int decimals = -1) const;
+    // "count grade diameter" of a bar label.
+    CString CountGradeDiam(const CKdSteelMark& mark) const;
+    void SetCheckHoleLenCount(int cells);
+    void SetTransitStirrups();
+    void SetTransitStraight(int cells);
+    // Stirrup of slot 13, 14 or 16 + j from its leg values: top side at the
+    // slope ratio, the other sides at sideAngle.
+    void SetUpStirrup(int slot, double slope, double sideAngle);
+    // Innermost and outermost ring of the check hole and its cut length.
+    void SetHoleRing();
+    // The mark's shape at the point, at the section scale; false when the
+    // slot is not in use (it then takes no place).
+    bool DrawMarkShape(int slot, const CKmPoint3d& at);
+    // Bar 1 under the rabbet from D, with its cut length.
+    void DrawBarOne(const CKmPoint3d& D);
+    // Bar c+8 from Q0 along the flange's bottom and up its transition.
+    void DrawThickenLongBar(const CKmPoint3d& Q0);
 };
 
 GIRDERPLOT_END_NAMESPACE

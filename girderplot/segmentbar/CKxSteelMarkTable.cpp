@@ -3,6 +3,7 @@
 #include "CKxTrapezoidSteelMark.h"
 
 #if !KXPLOT_PREVIEW_BUILD
+#include "CKdCircleSteelMark.h"
 #include "CKdDrawDetailTable.h"
 #include "CKdDrawTotalTable.h"
 #include "CKdHoopSteelMark.h"
@@ -34,6 +35,11 @@ std::unique_ptr<CKdSteelMark> NewMark(CKxSteelMarkTable::Kind kind, const CKdSte
         if (from)
             return std::make_unique<CKxTrapezoidSteelMark>(*static_cast<const CKxTrapezoidSteelMark*>(from));
         return std::make_unique<CKxTrapezoidSteelMark>();
+    }
+    if (kind == CKxSteelMarkTable::KindCircle) {
+        if (from)
+            return std::make_unique<CKdCircleSteelMark>(*static_cast<const CKdCircleSteelMark*>(from));
+        return std::make_unique<CKdCircleSteelMark>();
     }
 #endif
     return from ? std::make_unique<CKdSteelMark>(*from) : std::make_unique<CKdSteelMark>();

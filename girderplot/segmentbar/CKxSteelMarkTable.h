@@ -35,6 +35,8 @@ public:
         KindHoop = 2,
         // Closed quadrilateral loop (CKxTrapezoidSteelMark).
         KindTrapezoid = 3,
+        // Ring (CKdCircleSteelMark).
+        KindCircle = 4,
     };
     // Slots the tables leave out besides the missing ones (true: skip).
     using SlotFilter = std::function<bool(int slot)>;

@@ -1,18 +1,20 @@
-// XJGJ on written projects: the cast-in-place sheet set's four frames below
-// the origin, its cross section E—E (4#) and the nine notes of page 1 in two
-// columns.
+// XJGJ on written projects: the cast-in-place sheet set's four pages below
+// the origin, with the cross section E—E (4#), the notes of every page (two
+// columns on page 1), the schedule and the quantity table.
 #include "CKxDrawCommand.h"
 
 #include "CastBarTestUtil.h"
 
 #include "CKxProject.h"
 
+#include <algorithm>
+
 namespace plottest {
 namespace {
 
 using SteelCastTest = CastBarTest;
 
-TEST_F(SteelCastTest, XjgjDrawsFourFramesTheSectionAndPageOneNotes)
+TEST_F(SteelCastTest, XjgjDrawsFourFullPages)
 {
     UseProject();
     CKxSteelSheet sheet;
@@ -24,29 +26,38 @@ TEST_F(SteelCastTest, XjgjDrawsFourFramesTheSectionAndPageOneNotes)
         EXPECT_NEAR(frames[k].second, -365.0, 1e-9) << k;
     }
     EXPECT_EQ(CountText(L"E—E（4#截面）"), 1);
-    for (const wchar_t* cut : {L"A", L"B", L"C"})
-        EXPECT_EQ(CountText(cut), 2) << CString(cut).ToUtf8();
-    EXPECT_EQ(CountText(L"D"), 0);
-    // Page 1 only: the ninth note once, the fourth's continuation heading
-    // the second column to the right of the first.
-    EXPECT_EQ(CountTextContaining(L"有两种钢筋长度，相差搭接长度。"), 1);
-    EXPECT_EQ(CountTextContaining(L"翼缘加厚段应设置架立钢筋N17，图中未示，数量已计入。"), 1);
+    // The same nine notes on every page.
+    EXPECT_EQ(CountTextContaining(L"有两种钢筋长度，相差搭接长度。"), 4);
+    EXPECT_EQ(CountTextContaining(L"翼缘加厚段应设置架立钢筋N17，图中未示，数量已计入。"), 4);
+    // Page 4: the schedule and the quantity table of two segments.
+    const auto schedule = TextPlaces(L"本梁段钢筋明细表");
+    ASSERT_EQ(schedule.size(), 1u);
+    EXPECT_GT(schedule[0].first, 3.0 * 630.0);
+    EXPECT_EQ(CountText(L"本梁段材料数量表"), 1);
+    EXPECT_EQ(CountTextContaining(L"（共2个）"), 1);
+    EXPECT_EQ(CountTextContaining(L"全桥合计"), 1);
     SaveDrawing("XJGJ_default");
 }
 
-TEST_F(SteelCastTest, NotesBreakIntoTwoColumnsAfterTheFifthItem)
+// Page 1 breaks the notes into two columns after the fifth item; the other
+// pages keep them in one.
+TEST_F(SteelCastTest, NotesBreakIntoTwoColumnsOnPageOneOnly)
 {
     UseProject();
     CKxSteelSheet sheet;
     ASSERT_TRUE(sheet.Do_XJGJ(CKmPoint3d()));
     // Items 5 and 6 of the list: the fourth note and its continuation line.
-    const auto fifth = TextPlacesContaining(L"图中钢筋纵向间距为箱梁中心线处对应数值");
-    const auto sixth = TextPlacesContaining(L"钢筋间距可根据梁长做适当调整");
-    ASSERT_EQ(fifth.size(), 1u);
-    ASSERT_EQ(sixth.size(), 1u);
-    const double x5 = fifth[0].first;
-    const double x6 = sixth[0].first;
-    EXPECT_GT(x6, x5 + 10.0);
+    auto fifth = TextPlacesContaining(L"图中钢筋纵向间距为箱梁中心线处对应数值");
+    auto sixth = TextPlacesContaining(L"钢筋间距可根据梁长做适当调整");
+    ASSERT_EQ(fifth.size(), 4u);
+    ASSERT_EQ(sixth.size(), 4u);
+    std::sort(fifth.begin(), fifth.end());
+    std::sort(sixth.begin(), sixth.end());
+    EXPECT_GT(sixth[0].first, fifth[0].first + 10.0);
+    for (int k = 1; k < 4; ++k) {
+        EXPECT_LT(sixth[k].first, fifth[k].first + 10.0) << k;
+        EXPECT_LT(sixth[k].second, fifth[k].second) << k;
+    }
 }
 
 // The cast's engine takes the depth at the end of the project's last

@@ -1,0 +1,248 @@
+// The cast segment's bar shapes on pages 1, 3 and 4. Bar 1 and the flange
+// thickening's longitudinal bar are drawn here by hand; the others by the
+// document from their marks at the cross-section scale.
+#include "CKxDrawSteelCast.h"
+
+#include "CKxBoxSectionMarkSet.h"
+#include "CKxTrapezoidSteelMark.h"
+
+#include "CKrSteelTable.h"
+#include "CKxTrigidContour.h"
+
+#if !KXPLOT_PREVIEW_BUILD
+#include "CKdCircleSteelMark.h"
+#include "CKdHoopSteelMark.h"
+#include "CKdLineSteelMark.h"
+#endif
+
+#include "CKmCurrency.h"
+#include "CKmRealOperator.h"
+#include "CKmStringOperator.h"
+
+#include <algorithm>
+
+GIRDERPLOT_BEGIN_NAMESPACE
+
+#if !KXPLOT_PREVIEW_BUILD
+
+namespace
+{
+constexpr int kDrawView = 0;
+constexpr int kSectionView = 2;
+using Set = CKxBoxSectionMarkSet;
+} // namespace
+
+CString CKxDrawSteelCast::CountGradeDiam(const CKdSteelMark& mark) const
+{
+    CString text;
+    text.Format(L"%d%s%d", mark.m_iCount1, GetSteelGradeString(mark.m_iGrade), mark.m_iDiameter);
+    return text;
+}
+
+bool CKxDrawSteelCast::DrawMarkShape(int slot, const CKmPoint3d& at)
+{
+    if (!m_SteelMark.Exists(slot))
+        return false;
+    CKdSteelMark* mark = m_SteelMark.Mark(slot);
+    const double scale = m_dViewScale[kSectionView];
+    if (auto* loop = dynamic_cast<CKxTrapezoidSteelMark*>(mark))
+        return DrawTrapezoidSteel(loop, at, scale, nullptr) != 0;
+    if (auto* hoop = dynamic_cast<CKdHoopSteelMark*>(mark))
+        return DrawSteel(hoop, at, scale) != 0;
+    if (auto* ring = dynamic_cast<CKdCircleSteelMark*>(mark))
+        return DrawSteel(ring, at, scale) != 0;
+    if (auto* line = dynamic_cast<CKdLineSteelMark*>(mark))
+        return DrawSteel(line, at, scale) != 0;
+    return false;
+}
+
+void CKxDrawSteelCast::DrawBarOne(const CKmPoint3d& D)
+{
+    CKdSteelMark* mark = m_SteelMark.Mark(Set::SlotTopTop);
+    if (mark == nullptr || !mark->IsExist())
+        return;
+    const double W = m_dFrameWidth;
+    const double sD = m_dViewScale[kDrawView] / 1000.0;
+    const double Rw = m_Contour.m_ExpaJointRabet.m_dStartWidth;
+    const double Rd = m_Contour.m_ExpaJointRabet.m_dStartDepth;
+    const double lap = m_Steel.m_LongitudinalSteel.m_dLapLength;
+    const double x1 = D.x;
+    const double y1 = D.y;
+
+    // Under the rabbet, up its inner wall, on along the deck.
+    SetCurLayer(CKdEnum::LayerBundle);
+    const CKmPoint3d a(x1, y1 - Rd, 0.0);
+    const CKmPoint3d b(x1 + Rw, y1 - Rd, 0.0);
+    const CKmPoint3d c(x1 + Rw, y1, 0.0);
+    const CKmPoint3d e(x1 + W / 4.0, y1, 0.0);
+    CreateEntLine(a, b);
+    CreateEntLine(c, b);
+    CreateEntLine(c, e);
+    const CKmVector3d right4(4.0, 0.0, 0.0);
+    DrawAlignSteelCode(a.MiddleTo(b), b, PartText(Rw * sD), 1);
+    DrawAlignSteelCode(b.MiddleTo(c) + right4, c + right4, PartText(Rd * sD), 1);
+    const double L = mark->m_dLength;
+    const double r = L - Rw - Rd;
+    CString along;
+    along.Format(L"%s或%s", PartText(r * sD), PartText((r + lap) * sD));
+    DrawAlignSteelCode(CKmCurrency::GetLinePointByFactor(c, e, 0.25), e, along, 1);
+
+    // Cut length: the mean of both lengths less the two 90° bends.
+    CKrSteelTable table;
+    const double bend = table.GetDecrea(mark->m_iDiameter, 90, static_cast<CKrEnum::SteelGrade>(mark->m_iGrade), 1);
+    mark->m_dLength = (L + lap / 2.0) * sD - 2.0 * bend / 1000.0;
+    DrawSteelLeader(CKmPoint3d(x1 + W / 4.0 - W / 16.0, y1, 0.0), 1, 1, CountGradeDiam(*mark),
+                    L"平均" + PartText(mark->m_dLength, 0), mark->GetSteelCode(), CKdEnum::DirectHorizontal);
+}
+
+void CKxDrawSteelCast::DrawThickenLongBar(const CKmPoint3d& Q0)
+{
+    CKdSteelMark* mark = m_SteelMark.Mark(SlotThickenLong);
+    if (mark == nullptr || !mark->IsExist() || m_FlangeFacadePoints.GetSize() < 7)
+        return;
+    const double sD = m_dViewScale[kDrawView] / 1000.0;
+    const double sectionScale = m_dViewScale[kSectionView];
+    const CKmPoint3d& F4 = m_FlangeFacadePoints[4];
+    const CKmPoint3d& F5 = m_FlangeFacadePoints[5];
+    const CKmPoint3d& F6 = m_FlangeFacadePoints[6];
+    const double rise = F6.y - F5.y;
+    if (CKmRealOperator::IsZero(rise, -1.0, -1.0))
+        return;
+    const double flat = F5.x - F4.x - m_Steel.m_SteelProtection.m_dBeamEndMainCover;
+    const double L33 = mark->m_dLength;
+
+    SetCurLayer(CKdEnum::LayerBundle);
+    const CKmPoint3d Q1 = Q0 + CKmVector3d(flat, 0.0, 0.0);
+    CreateEntLine(Q0, Q1);
+    DrawAlignSteelCode(Q0.MiddleTo(Q1), Q1, PartText(flat * sD), 1);
+    const double k = (F6.x - F5.x) / rise;
+    const double u = F6.x - F5.x + m_Steel.m_ChopSteel.m_iAnchorMultiple / 4;
+    const CKmPoint3d Q2 = Q1 + CKmVector3d(u, u / k, 0.0);
+    CreateEntLine(Q2, Q1);
+    const CKmPoint3d mid = CKmCurrency::GetLinePointByCoordinate(Q1, Q2, (Q1.x + Q2.x) / 2.0, 1);
+    DrawAlignSteelCode(mid, Q2, PartText((L33 - flat) * sD), 1);
+    CString code;
+    code.Format(L"%d", mark->m_iCode);
+    DrawSteelLeader(mid, 1, 0, CountGradeDiam(*mark), PartText(L33 * sD, 0), code, CKdEnum::DirectHorizontal);
+
+    SetCurLayer(CKdEnum::LayerDim);
+    const double reach = 200.0 / sectionScale;
+    const CKmPoint3d p1 = CKmCurrency::GetLinePointByCoordinate(Q0, Q1, Q1.x - reach, 1);
+    const CKmPoint3d p2 = CKmCurrency::GetLinePointByDistance(Q1, Q2, reach);
+    const CString degrees =
+        CKmStringOperator::GetRealString(CKmCurrency::Degrees(CKmCurrency::GetAngleBy3Pt(Q0, Q1, Q2)), 2) + L"%%d";
+    CKdObjectId dim;
+    CreateEntAngleDimension(Q1, p1, p2, true, true, degrees, &dim);
+    EditDimArrowSize(dim, 1.5);
+    DrawTriangleSlope(Q1 + CKmVector3d(0.0, -4.0, 0.0), (Q2.y - Q1.y) / (Q2.x - Q1.x), -3.0);
+    CreateDimstyleByScale(sectionScale, 1, CKdEnum::UnitCM);
+    SetCurDimstyle(sectionScale);
+}
+
+bool CKxDrawSteelCast::DrawAllSteel(const CKmPoint3d& origin, double)
+{
+    const double W = m_dFrameWidth;
+    const double H = m_dFrameHeight;
+    const double FX = m_dFrameMarginX;
+    const double FY = m_dFrameMarginY;
+    auto at = [](double x, double y) { return CKmPoint3d(x, y, 0.0); };
+
+    // Block 1, under the cross section of page 1.
+    const double yc = m_SectionCornerPoints[0].y;
+    const double p1 = (yc - 45.0 - origin.y + FY) / 6.0;
+    const double y1 = yc - 0.15 * H;
+    const double x1 = origin.x - 0.4375 * W;
+    DrawBarOne(at(x1, y1));
+    for (int i = 1; i <= 3; ++i)
+        DrawMarkShape(Set::SlotTopTop + i, at(x1 + W / 8.0, y1 - i * p1));
+    double y = y1;
+    for (int slot = Set::SlotArmBottom; slot <= Set::SlotSideInner; ++slot)
+        if (DrawMarkShape(slot, at(origin.x, y)))
+            y -= p1;
+    y = y1;
+    for (int slot = Set::SlotArmChop; slot <= Set::SlotBottomChop; ++slot)
+        if (DrawMarkShape(slot, at(origin.x + 0.3125 * W, y)))
+            y -= p1;
+
+    // Block 2, right of the half plan on page 3.
+    if (m_PlanRightPoints.GetSize() > 0) {
+        const CKmPoint3d& R0 = m_PlanRightPoints[0];
+        const double p2 = (R0.y - (origin.y + 3.0 * FY)) / 9.0;
+        const double lap = m_Steel.m_LongitudinalSteel.m_dLapLength;
+        CKmPoint3d pt = R0 + CKmVector3d(2.0 * lap + 20.0 + W / 4.0, 0.0, 0.0);
+        auto next = [&](int slot, double pitch) {
+            if (DrawMarkShape(slot, pt))
+                pt.y -= pitch * p2;
+        };
+        next(Set::SlotTransTopTop, 1.5);
+        next(SlotTransTopTopA, 1.5);
+        next(SlotTransTopTopB, 1.0);
+        next(SlotTransTopTopC, 1.0);
+        next(Set::SlotTransTopBottom, 1.0);
+        // The closed loop is drawn to scale: its left end kept in line with
+        // the sketches above, clear of the ring beside the hole's plan.
+        const double left = pt.x;
+        if (auto* loop = dynamic_cast<CKxTrapezoidSteelMark*>(m_SteelMark.Mark(Set::SlotTransBottomTop))) {
+            const double half = (loop->m_dSide[1][0] + loop->m_dSide[1][1]) / 4.0 * 1000.0 / m_dViewScale[kSectionView];
+            pt.x += std::max(0.0, half - W / 8.0);
+        }
+        next(Set::SlotTransBottomTop, 1.0);
+        pt.x = left;
+        if (!m_BottomClosed)
+            next(Set::SlotTransBottomBottom, 1.0);
+        next(Set::SlotAuxiliary, 1.0);
+    }
+
+    // Block 3 beside the check-hole elevation, with bar c+8 drawn by hand.
+    const CKmPoint3d& K2 = m_CheckHoleKeyPoints[2];
+    const double p3 = (K2.y - 45.0 - origin.y + FY) / 6.0;
+    const CKmPoint3d P = K2 + CKmVector3d(0.1 * W, -0.15 * H, 0.0);
+    DrawMarkShape(SlotHaunchDots, P);
+    DrawMarkShape(SlotHaunchBar, P - CKmVector3d(0.0, p3, 0.0));
+    DrawMarkShape(SlotThickenTrans, P - CKmVector3d(0.0, 2.0 * p3, 0.0));
+    const bool second = DrawMarkShape(SlotThickenTransA, P + CKmVector3d(W / 4.0, 0.0, 0.0));
+    DrawThickenLongBar(P + CKmVector3d(0.15 * W, second ? -2.0 * p3 : 0.0, 0.0));
+
+    // The check-hole ring beside its plan.
+    SetHoleRing();
+    DrawMarkShape(SlotHoleRing, m_CheckHolePlanPoint + CKmVector3d(0.15 * W, 0.0, 0.0));
+
+    // Page 4: the stirrups in a row, then a last column below its start.
+    const int cells = m_Contour.BoxCount();
+    const double xs = origin.x + (cells == 1 ? 32.0 : 31.5) * FX + 2.5 * W;
+    const double step = (W - 20.0) / (2.0 * cells + 4.0);
+    CKmPoint3d s = at(xs, origin.y + H - FY);
+    SetUpStirrup(Set::SlotStirrupLeft, m_Contour.m_TransSlope.m_dLeftSlope, WebAngle());
+    auto row = [&](int slot) {
+        DrawMarkShape(slot, s);
+        s.x += step;
+    };
+    row(Set::SlotStirrupLeft);
+    row(Set::SlotStirrupRight);
+    for (int j = 1; j <= cells - 1 && j <= Set::kMaxMidWebs; ++j)
+        row(Set::SlotStirrupMid + j);
+    row(SlotTransitStirrupLeft);
+    row(SlotTransitStirrupRight);
+    for (int j = 1; j <= cells - 1 && j <= Set::kMaxMidWebs; ++j)
+        row(SlotTransitStraight + j);
+
+    const double depth = m_Contour.m_TrigidContour[m_TrigidIndex].m_BeamDepth.m_dMidHeigh;
+    const double p4 = 1.5 * depth / 3.0;
+    const CKmPoint3d E = at(origin.x + 32.0 * FX + 2.6 * W, origin.y + H - FY - 1.5 * depth - 10.0);
+    DrawMarkShape(SlotTransitStraight, E);
+    DrawMarkShape(SlotHoleVertical, E - CKmVector3d(0.0, p4, 0.0));
+    DrawMarkShape(SlotHoleRadial, E + CKmVector3d(0.3 * W, 0.0, 0.0));
+    DrawMarkShape(SlotWebSlopeBar, E + CKmVector3d(0.3 * W, -p4, 0.0));
+    return true;
+}
+
+#else
+
+bool CKxDrawSteelCast::DrawAllSteel(const CKmPoint3d&, double)
+{
+    return true;
+}
+
+#endif
+
+GIRDERPLOT_END_NAMESPACE

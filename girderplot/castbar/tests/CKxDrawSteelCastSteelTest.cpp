@@ -1,0 +1,405 @@
+// The cast segment's bar data: numbering of its own slots, counts and raw
+// lengths from the points the views store (set here directly), cut lengths
+// and texts, the schedule and quantity rows and the concrete volume, on the
+// default project at 1:50.
+#include "CKxDrawSteelCast.h"
+
+#include "CKxBoxSectionMarkSet.h"
+#include "CKxTrapezoidSteelMark.h"
+#include "CastBarSection.h"
+#include "CastBarTestUtil.h"
+
+#include "CKxProject.h"
+
+#include "CKdHoopSteelMark.h"
+#include "CKdLineSteelMark.h"
+
+#include "CKrBoxSection.h"
+#include "CKrSteelTable.h"
+
+#include <cmath>
+#include <string>
+
+namespace plottest {
+namespace {
+
+constexpr double kTol = 1e-9;
+using Set = CKxBoxSectionMarkSet;
+using Cast = CKxDrawSteelCast;
+
+class CastSteelTest : public CastBarTest
+{
+protected:
+    // A cast generator handed over as XJGJ hands it, through its cross
+    // section and the scaling to drawing units at 1:50; no view drawn.
+    bool Prepare(const Edit& edit = {})
+    {
+        UseProject(edit);
+        m_sheet = std::make_unique<CKxSteelSheet>();
+        if (!m_sheet->GetProjectData())
+            return false;
+        m_sheet->InitDocumentCondition();
+        m_sheet->SetControlParam();
+        m_sheet->m_objContour.ContourInit();
+        m_sheet->m_objContour.m_TrigidContour[0].InitModulus();
+        m_cast = std::make_unique<CKxDrawSteelCast>();
+        CKxDrawSteelCast& c = *m_cast;
+        c.m_dFrameWidth = m_sheet->m_dSheetWidth;
+        c.m_dFrameHeight = m_sheet->m_dSheetHeight;
+        c.m_dFrameMarginX = m_sheet->m_dSheetMarginX;
+        c.m_dFrameMarginY = m_sheet->m_dSheetMarginY;
+        c.m_Contour = m_sheet->m_objContour;
+        c.m_Steel = m_sheet->m_objSteel;
+        c.InitByDocument(m_sheet.get());
+        for (int v = 0; v < 3; ++v)
+            c.m_dViewScale[v] = 50.0;
+        CKxTransverseSteel& trans = c.m_Steel.m_TransverseSteel;
+        c.m_BottomClosed = trans.m_iBottomClosed;
+        if (c.m_BottomClosed)
+            trans.m_Bars[CKxTransverseSteel::BottomBottomBar] = trans.m_Bars[CKxTransverseSteel::BottomTopBar];
+        if (!c.DrawSection(CKmPoint3d(215.0, 277.0, 0.0)))
+            return false;
+        c.m_Contour.ParamScale(20.0);
+        c.m_Steel.ParamScale(20.0);
+        return true;
+    }
+
+    // Points a drawn B-B of the default project would hold (drawing units
+    // at 1:50): girder end at x 0, joint at 96.8, rabbet 14 wide.
+    void SetInnerFacade()
+    {
+        CKmPointArray& b = m_cast->m_InnerFacadePoints;
+        const double xs[12] = {0.0, 14.0, 14.0, 96.8, 96.8, 66.0, 36.0, 36.0, 66.0, 96.8, 96.8, 0.0};
+        for (double x : xs)
+            b.Add(CKmPoint3d(x, 0.0, 0.0));
+    }
+
+    CKdSteelMark& Mark(int slot) const { return *m_cast->m_SteelMark.Mark(slot); }
+    CKdLineSteelMark& Line(int slot) const { return dynamic_cast<CKdLineSteelMark&>(Mark(slot)); }
+
+    std::unique_ptr<CKxDrawSteelCast> m_cast;
+};
+
+TEST_F(CastSteelTest, LongitudinalBarLengthsFollowTheSegmentAndTheLap)
+{
+    ASSERT_TRUE(Prepare());
+    SetInnerFacade();
+    ASSERT_TRUE(m_cast->SetSteelLenCount());
+    // B = (5.0 - 0.16 - 0.06 + 0.6) x 20.
+    EXPECT_NEAR(Mark(Set::SlotTopTop).m_dLength, 112.0, kTol);
+    for (int slot = Set::SlotBottomBottom; slot <= Set::SlotSideInner; ++slot)
+        EXPECT_NEAR(Mark(slot).m_dLength, 107.6, kTol) << slot;
+    EXPECT_NEAR(Mark(Set::SlotSideOuter).m_dParam[0], 119.6, kTol);
+    EXPECT_NEAR(Mark(Set::SlotSideOuterA).m_dParam[0], 119.6, kTol);
+    // Bars 2 and 3 from B-B: rabbet step and girder end to the joint.
+    EXPECT_NEAR(Mark(Set::SlotTopBottom).m_dLength, 96.8 - 14.0 - 1.2 + 12.0, kTol);
+    EXPECT_NEAR(Mark(Set::SlotBottomTop).m_dLength, 96.8 - 1.2 + 12.0, kTol);
+}
+
+TEST_F(CastSteelTest, WithoutTheViewsNothingIsReadPastAListsEnd)
+{
+    ASSERT_TRUE(Prepare());
+    ASSERT_TRUE(m_cast->SetSteelLenCount());
+    ASSERT_TRUE(m_cast->SetAllSteelPara());
+    ASSERT_TRUE(m_cast->DrawAllSteel(CKmPoint3d(215.0, 0.0, 0.0), 1.0));
+    EXPECT_EQ(Mark(Set::SlotTransBottomBottom).m_iCount1, 0);
+    EXPECT_EQ(Mark(Cast::SlotThickenLong).m_iCount1, 0);
+    for (int slot = 0; slot < 55; ++slot)
+        EXPECT_TRUE(std::isfinite(Mark(slot).m_dLength)) << slot;
+}
+
+TEST_F(CastSteelTest, CountsComeFromTheStationsTheViewsLaidOut)
+{
+    ASSERT_TRUE(Prepare());
+    Cast& c = *m_cast;
+    c.m_TopBarGroupCounts[0] = 30;
+    c.m_TopBarGroupCounts[1] = 15;
+    c.m_TopBarGroupCounts[2] = 17;
+    c.m_TopBarGroupCounts[3] = 7;
+    for (int i = 0; i < 40; ++i)
+        c.m_BotBarPoints.Add(CKmPoint3d(i, 0.0, 0.0));
+    c.m_StirrupCount = 47;
+    c.m_PlanStirrupCount = 15;
+    c.m_AuxiliaryCount = 16;
+    c.m_InnerTopBarCount = 12;
+    c.m_FlangeBarCount = 9;
+    const int perSection = Mark(Set::SlotAuxiliary).m_iCount1;
+    ASSERT_TRUE(c.SetSteelLenCount());
+    EXPECT_EQ(Mark(Set::SlotTransTopTop).m_iCount1, 30);
+    EXPECT_EQ(Mark(Set::SlotTransTopBottom).m_iCount1, 46);
+    EXPECT_EQ(Mark(Set::SlotTransBottomTop).m_iCount1, 40) << "closed: as bar 11";
+    EXPECT_EQ(Mark(Set::SlotTransBottomBottom).m_iCount1, 40);
+    EXPECT_EQ(Mark(Cast::SlotTransTopTopA).m_iCount1, 15);
+    EXPECT_EQ(Mark(Cast::SlotTransTopTopB).m_iCount1, 17);
+    EXPECT_EQ(Mark(Cast::SlotTransTopTopC).m_iCount1, 7);
+    EXPECT_EQ(Mark(Set::SlotArmChop).m_iCount1, 94);
+    EXPECT_EQ(Mark(Set::SlotTopChop).m_iCount1, 94);
+    EXPECT_EQ(Mark(Set::SlotAuxiliary).m_iCount1, perSection * 16);
+    EXPECT_EQ(Mark(Set::SlotStirrupLeft).m_iCount1, 32);
+    EXPECT_EQ(Mark(Set::SlotStirrupRight).m_iCount1, 32);
+    EXPECT_EQ(Mark(Cast::SlotTransitStirrupLeft).m_iCount1, 15);
+    EXPECT_EQ(Mark(Cast::SlotTransitStirrupRight).m_iCount1, 15);
+    EXPECT_EQ(Mark(Cast::SlotTransitStraight).m_iCount1, 30) << "one cell, two webs";
+    EXPECT_EQ(Mark(Cast::SlotHaunchDots).m_iCount1, 12);
+    EXPECT_EQ(Mark(Cast::SlotHaunchBar).m_iCount1,
+              Mark(Set::SlotTopBottom).m_iCount1 + Mark(Set::SlotBottomTop).m_iCount1);
+    EXPECT_EQ(Mark(Cast::SlotThickenLong).m_iCount1, 18);
+    // 3440 mm at 100 mm leaves 40 mm: 33 spacings and two end spaces, both flanges.
+    EXPECT_EQ(Mark(Cast::SlotThickenTrans).m_iCount1, 70);
+    EXPECT_EQ(Mark(Cast::SlotThickenTransA).m_iCount1, 70);
+    // Check hole of one cell.
+    EXPECT_EQ(Mark(Cast::SlotHoleRing).m_iCount1, 44);
+    EXPECT_EQ(Mark(Cast::SlotHoleVertical).m_iCount1, 72);
+    EXPECT_EQ(Mark(Cast::SlotHoleRadial).m_iCount1, 198);
+}
+
+TEST_F(CastSteelTest, OpenBottomBarTenCountsAsBarNine)
+{
+    ASSERT_TRUE(Prepare([](CKxProject& p) { p.m_Steel.m_SteelGeneral.m_Transverse.m_iBottomClosed = 0; }));
+    m_cast->m_TopBarGroupCounts[0] = 30;
+    m_cast->m_TopBarGroupCounts[1] = 15;
+    m_cast->m_BotBarPoints.Add(CKmPoint3d());
+    ASSERT_TRUE(m_cast->SetSteelLenCount());
+    EXPECT_EQ(Mark(Set::SlotTransBottomTop).m_iCount1, 46);
+    EXPECT_EQ(Mark(Set::SlotTransBottomBottom).m_iCount1, 1);
+}
+
+TEST_F(CastSteelTest, CheckHoleCountsGrowWithTheCells)
+{
+    ASSERT_TRUE(Prepare([](CKxProject& p) {
+        p.m_Contour.m_BoxGriderSection.m_iBoxCount = 3;
+        p.m_Steel.m_SteelGeneral.m_CheckHole.m_iVertBarCount = 70;
+    }));
+    ASSERT_TRUE(m_cast->SetSteelLenCount());
+    EXPECT_EQ(Mark(Cast::SlotHoleRing).m_iCount1, 44 * 3);
+    EXPECT_EQ(Mark(Cast::SlotHoleVertical).m_iCount1, 70 * 3);
+    EXPECT_EQ(Mark(Cast::SlotHoleRadial).m_iCount1, 11 * 3 * 17) << "70 bars on 4 rings: 17 a layer";
+}
+
+TEST_F(CastSteelTest, ThickeningBarsRunAlongTheFlangePointsWithTheirAnchorage)
+{
+    ASSERT_TRUE(Prepare());
+    Cast& c = *m_cast;
+    // Side view: P3 (0, 0), P4 (40, -9), P5 (60, -24); elevation F4..F6.
+    const double side[6][2] = {{0, 10}, {-5, 10}, {-5, 0}, {0, 0}, {40, -9}, {60, -24}};
+    for (const auto& p : side)
+        c.m_FlangeSidePoints.Add(CKmPoint3d(p[0], p[1], 0.0));
+    const double facade[7][2] = {{0, 0}, {0, 0}, {0, 0}, {0, 0}, {0, -8.4}, {30, -8.4}, {70, 0}};
+    for (const auto& p : facade)
+        c.m_FlangeFacadePoints.Add(CKmPoint3d(p[0], p[1], 0.0));
+    ASSERT_TRUE(c.SetSteelLenCount());
+    // Anchorage 20: half (10) on the first piece, all on the second, a quarter (5) on c+8.
+    const double h1 = 40.0 - 0.4 + 10.0;
+    EXPECT_NEAR(Mark(Cast::SlotThickenTrans).m_dLength, std::hypot(h1, h1 * 9.0 / 40.0), kTol);
+    const double h2 = 20.0 + 20.0;
+    EXPECT_NEAR(Mark(Cast::SlotThickenTransA).m_dLength, std::hypot(h2, h2 * 15.0 / 20.0), kTol);
+    const double h3 = 40.0 + 5.0;
+    EXPECT_NEAR(Mark(Cast::SlotThickenLong).m_dLength, 30.0 - 1.2 + std::hypot(h3, h3 * 8.4 / 40.0), kTol);
+}
+
+TEST_F(CastSteelTest, TransitionStirrupsUseTheSlopeAsARatio)
+{
+    ASSERT_TRUE(Prepare([](CKxProject& p) { p.m_General.m_TransSlope.m_dLeftSlope = 0.04; }));
+    Cast& c = *m_cast;
+    c.m_StirrupCount = 10;
+    c.m_PlanStirrupCount = 4;
+    c.m_PlanKeyPoints[2] = CKmPoint3d(100.0, 0.0, 0.0);
+    // Inner face of the edge web 40 from its outer face, level.
+    c.m_PlanWebUpperFaces[0] = CKmPoint3d(0.0, 40.0, 0.0);
+    c.m_PlanWebUpperFaces[1] = CKmPoint3d(200.0, 40.0, 0.0);
+    ASSERT_TRUE(c.SetSteelLenCount());
+    const double D13 = c.m_SteelSection.m_dSteelOutDiam[12];
+    const double W = 40.0 - 2.0 * 0.6 - D13;
+    const double* v = Mark(Cast::SlotTransitStirrupLeft).m_dParam;
+    const double H = Mark(Set::SlotStirrupLeft).m_dParam[0];
+    EXPECT_NEAR(v[6], W, 1e-9);
+    EXPECT_NEAR(v[7], W, 1e-9);
+    EXPECT_NEAR(v[8], H + W * 0.04 * 0.05, 1e-9);
+    EXPECT_NEAR(v[10], std::hypot(W, W * 0.04), 1e-9);
+}
+
+// Codes of the cast's own bars and their use by bottom-slab kind.
+struct NumberRow
+{
+    const char* name;
+    int bottomClosed;
+    int lastNumber;
+    int stirrup;
+};
+
+class CastNumberTest : public CastSteelTest, public ::testing::WithParamInterface<NumberRow>
+{
+};
+
+TEST_P(CastNumberTest, NumbersRunToTheLastBarWithoutGaps)
+{
+    const NumberRow row = GetParam();
+    ASSERT_TRUE(Prepare([&](CKxProject& p) { p.m_Steel.m_SteelGeneral.m_Transverse.m_iBottomClosed = row.bottomClosed; }));
+    const int c = row.stirrup;
+    EXPECT_EQ(Mark(Cast::SlotThickenTrans).GetSteelCode(), CString(std::to_wstring(c + 7).c_str()));
+    EXPECT_EQ(Mark(Cast::SlotThickenTransA).GetSteelCode(), CString((std::to_wstring(c + 7) + L"a").c_str()));
+    EXPECT_EQ(Mark(Cast::SlotHoleRadial).GetSteelCode(), CString(std::to_wstring(c + 11).c_str()));
+    EXPECT_EQ(Mark(Cast::SlotTransTopTopC).GetSteelCode(), CString(L"8c"));
+    EXPECT_EQ(Mark(Cast::SlotTransitStirrupRight).GetSteelCode(), CString((std::to_wstring(c + 1) + L"a").c_str()));
+    EXPECT_EQ(Mark(Cast::SlotTransitStraight).GetSteelCode(), CString(std::to_wstring(c + 2).c_str()));
+    int last = 0;
+    for (int slot = 0; slot < 100; ++slot)
+        if (m_cast->m_SteelMark.Exists(slot))
+            last = std::max(last, Mark(slot).m_iCode);
+    EXPECT_EQ(last, row.lastNumber);
+    EXPECT_EQ(m_cast->m_SteelMark.KindOf(Set::SlotTransBottomTop),
+              row.bottomClosed ? CKxSteelMarkTable::KindTrapezoid : CKxSteelMarkTable::KindLine);
+    EXPECT_EQ(m_cast->m_SteelMark.KindOf(Cast::SlotHoleRing), CKxSteelMarkTable::KindCircle);
+    // One cell: no middle-web transition stirrups.
+    for (int j = 1; j <= 9; ++j)
+        EXPECT_FALSE(m_cast->m_SteelMark.Exists(Cast::SlotTransitStraight + j)) << j;
+}
+
+INSTANTIATE_TEST_SUITE_P(CastSteel, CastNumberTest,
+                         ::testing::Values(NumberRow{"ClosedBottom", 1, 25, 11}, NumberRow{"OpenBottom", 0, 26, 12}),
+                         [](const ::testing::TestParamInfo<NumberRow>& info) { return info.param.name; });
+
+TEST_F(CastSteelTest, MiddleWebTransitionStirrupsFollowTheCells)
+{
+    ASSERT_TRUE(Prepare([](CKxProject& p) {
+        p.m_Contour.m_BoxGriderSection.m_iBoxCount = 3;
+        p.m_Contour.m_BoxGriderSection.m_dArmChop2Width = 0.0;
+        p.m_Contour.m_BoxGriderSection.m_dArmChop2Heigh = 0.0;
+    }));
+    EXPECT_EQ(Mark(Cast::SlotTransitStraight + 1).GetSteelCode(), CString(L"12b"));
+    EXPECT_TRUE(m_cast->m_SteelMark.Exists(Cast::SlotTransitStraight + 2));
+    EXPECT_FALSE(m_cast->m_SteelMark.Exists(Cast::SlotTransitStraight + 3));
+    EXPECT_FALSE(m_cast->m_SteelMark.Exists(Cast::SlotThickenTransA)) << "no second cantilever chamfer";
+    m_cast->m_StirrupCount = 10;
+    m_cast->m_PlanStirrupCount = 4;
+    ASSERT_TRUE(m_cast->SetSteelLenCount());
+    ASSERT_TRUE(m_cast->SetAllSteelPara());
+    EXPECT_EQ(Mark(Cast::SlotTransitStraight + 2).m_iCount1, 4);
+    EXPECT_EQ(Mark(Cast::SlotTransitStraight).m_iCount1, 4 * 3 * 2);
+    const CString text = Mark(Cast::SlotTransitStraight + 1).m_strLength;
+    EXPECT_EQ(text.Left(2), CString(L"平均"));
+}
+
+TEST_F(CastSteelTest, LappedBarsAreWrittenAsTwoLengths)
+{
+    ASSERT_TRUE(Prepare());
+    SetInnerFacade();
+    ASSERT_TRUE(m_cast->SetSteelLenCount());
+    ASSERT_TRUE(m_cast->SetAllSteelPara());
+    const CKdLineSteelMark& bar4 = Line(Set::SlotBottomBottom);
+    EXPECT_EQ(bar4.m_strLine1, CString(L"538.0或598.0"));
+    EXPECT_NEAR(bar4.m_dLength, -(5.38 + 5.98) / 2.0, kTol) << "varying: negative";
+    EXPECT_FALSE(m_cast->m_SteelMark.Exists(Set::SlotSideOuterB));
+    EXPECT_EQ(Line(Set::SlotSideOuterB).m_strLine1, CString()) << "6b not in use, untouched";
+}
+
+TEST_F(CastSteelTest, WithoutLapTheLongitudinalBarsHaveOneLength)
+{
+    ASSERT_TRUE(Prepare([](CKxProject& p) { p.m_Steel.m_SteelGeneral.m_Longitudinal.m_dLapLength = 0.0; }));
+    SetInnerFacade();
+    ASSERT_TRUE(m_cast->SetSteelLenCount());
+    ASSERT_TRUE(m_cast->SetAllSteelPara());
+    EXPECT_EQ(Line(Set::SlotBottomBottom).m_strLine1, CString(L"478.0或478.0"));
+    EXPECT_NEAR(Line(Set::SlotBottomBottom).m_dLength, 4.78, kTol);
+}
+
+TEST_F(CastSteelTest, ClosedBarTenIsATrapezoidKeepingItsHookTerm)
+{
+    ASSERT_TRUE(Prepare());
+    ASSERT_TRUE(m_cast->SetSteelLenCount());
+    ASSERT_TRUE(m_cast->SetAllSteelPara());
+    auto& loop = dynamic_cast<CKxTrapezoidSteelMark&>(Mark(Set::SlotTransBottomTop));
+    const CKdSteelMark& bar11 = Mark(Set::SlotTransBottomBottom);
+    const double d = loop.m_iDiameter;
+    // Slab 0.3 less both covers less half of both outer diameters.
+    const double h = 0.3 - 0.088 - (loop.m_dOutDiam + bar11.m_dOutDiam) / 2000.0;
+    EXPECT_NEAR(loop.m_dSide[0][0], h, kTol);
+    EXPECT_NEAR(loop.m_dSide[2][1], h, kTol);
+    EXPECT_NEAR(loop.m_dSide[1][0], loop.m_dParam[2], kTol);
+    EXPECT_NEAR(loop.m_dSide[3][0], Line(Set::SlotTransBottomBottom).m_dLine1From, kTol) << "bar 11's raw length";
+    const double expected = 10.0 * d / 1000.0 + CKxTrapezoidSteelMark::GradeAllowance(loop.m_iGrade) * d / 1000.0 +
+                            2.0 * h + loop.m_dParam[2] + loop.m_dParam[3] + 10.0 * d / 1000.0;
+    EXPECT_NEAR(loop.m_dLength, expected, kTol);
+    // Vertical webs: the legs stand upright, the bottom runs level.
+    EXPECT_NEAR(loop.m_dSideAngle[0], M_PI / 2.0, kTol);
+    EXPECT_NEAR(loop.m_dSideAngle[2], M_PI / 2.0, kTol);
+    EXPECT_NEAR(loop.m_dSideAngle[1], 0.0, kTol);
+}
+
+TEST_F(CastSteelTest, BarEightVariantsGrowByTheThickening)
+{
+    ASSERT_TRUE(Prepare());
+    ASSERT_TRUE(m_cast->SetSteelLenCount());
+    const double L8 = Mark(Set::SlotTransTopTop).m_dParam[0];
+    EXPECT_NEAR(Mark(Cast::SlotTransTopTopA).m_dParam[1], L8 + 0.42, kTol);
+    EXPECT_NEAR(Mark(Cast::SlotTransTopTopB).m_dParam[0], L8 + 0.42, kTol);
+    EXPECT_NEAR(Mark(Cast::SlotTransTopTopC).m_dParam[0], L8 + 0.42 - 0.22, kTol);
+    ASSERT_TRUE(m_cast->SetAllSteelPara());
+    const CKdLineSteelMark& a = Line(Cast::SlotTransTopTopA);
+    EXPECT_EQ(a.m_strLength.Left(2), CString(L"平均"));
+    EXPECT_NE(a.m_strStartLeg.Find(L"~"), -1);
+    EXPECT_EQ(a.m_iStartType, CKdLineSteelMark::EndBentLeg);
+}
+
+TEST_F(CastSteelTest, ScheduleTurnsBarCPlusEightIntoMetresOnce)
+{
+    ASSERT_TRUE(Prepare());
+    m_cast->m_dViewScale[2] = 40.0;
+    Mark(Cast::SlotThickenLong).m_dLength = 150.0;
+    Mark(Cast::SlotThickenLong).SetSteelCount1(10);
+    ASSERT_TRUE(m_cast->DrawCastDetailTable(CKmPoint3d(), 1.0));
+    EXPECT_NEAR(Mark(Cast::SlotThickenLong).m_dLength, 7.5, kTol);
+    bool found = false;
+    for (const auto& row : m_cast->m_SteelMark.DetailRows([this](int s) { return m_cast->LeftOutOfTables(s); }))
+        found = found || (row.m_iCode == 19 && std::fabs(row.m_dLength - 7.5) < kTol);
+    EXPECT_TRUE(found);
+    ASSERT_TRUE(m_cast->DrawTotalTable(CKmPoint3d(0.0, -200.0, 0.0), 1.0));
+    EXPECT_NEAR(Mark(Cast::SlotThickenLong).m_dLength, 7.5, kTol) << "the quantity table converts nothing";
+    EXPECT_EQ(CountText(L"本梁段钢筋明细表"), 1);
+    EXPECT_EQ(CountTextContaining(L"（共2个）"), 1);
+}
+
+TEST_F(CastSteelTest, ClosedBottomLeavesSlotTwelveOutOfBothTables)
+{
+    ASSERT_TRUE(Prepare());
+    const auto skip = [this](int s) { return m_cast->LeftOutOfTables(s); };
+    int tens = 0;
+    for (const auto& row : m_cast->m_SteelMark.DetailRows(skip))
+        tens += row.m_iCode == 10 ? 1 : 0;
+    EXPECT_EQ(tens, 1) << "the loop only";
+    EXPECT_TRUE(m_cast->LeftOutOfTables(Set::SlotTransBottomBottom));
+    EXPECT_FALSE(m_cast->LeftOutOfTables(Set::SlotTransBottomTop));
+}
+
+TEST_F(CastSteelTest, ConcreteVolumeFromTheTwoSections)
+{
+    ASSERT_TRUE(Prepare());
+    SetInnerFacade();
+    // The standard section and the end section, in metres.
+    const CKxProjectContour& metres = m_sheet->m_objContour;
+    CKrBoxSectionData data;
+    castbar::FillSegmentSection(metres, 0, data);
+    data.dCrownPos = data.dTopWid / 2.0;
+    CKrBoxSection standard;
+    static_cast<CKrBoxSectionData&>(standard) = data;
+    ASSERT_TRUE(standard.AnalyseSectionPoint(CKmPoint3d()));
+    const CKxSideSpanCast& cast = metres.m_SideSpanCast;
+    data.dTopThick = cast.m_dTopThick;
+    data.dBotThick = cast.m_dBotThick;
+    data.dSideWebWid = cast.SideThick(1);
+    data.dMidWebWid = cast.m_dMidWebWidth;
+    CKrBoxSection end;
+    static_cast<CKrBoxSectionData&>(end) = data;
+    ASSERT_TRUE(end.AnalyseSectionPoint(CKmPoint3d()));
+    const double aStd = standard.GetSectionArea(1);
+    const double aEnd = end.GetSectionArea(1);
+    const double aSolid = end.GetSectionArea(0);
+    ASSERT_GT(aEnd, aStd);
+    ASSERT_GT(aSolid, aEnd);
+    // B-B's standard part 96.8 - 66 = 30.8 units = 1.54 m.
+    const double expected = aStd * 1.54 + (aStd + aEnd) / 2.0 * 1.5 + aSolid * 1.8 - 0.7 * 0.22 * 11.75 + 6.30;
+    EXPECT_NEAR(m_cast->GetCastConcreteCubage(), expected, 1e-9);
+}
+
+} // namespace
+} // namespace plottest
