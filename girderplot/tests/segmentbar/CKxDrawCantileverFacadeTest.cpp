@@ -668,5 +668,12 @@ TEST_F(CantileverFacadeSheetTest, DefaultSegmentLabelsEveryWebGroup)
     SaveDrawing("cantilever_facade_default");
 }
 
+TEST_F(CantileverFacadeSheetTest, ShallowSegmentOnTheCompactLayout)
+{
+    ASSERT_EQ(DrawSegment(13), 1);
+    ASSERT_EQ(m_cant->m_LayoutWide, 0);
+    SaveDrawing("cantilever_facade_compact");
+}
+
 } // namespace
 } // namespace plottest
