@@ -4,6 +4,7 @@
 
 #include "CKxBoxSectionMarkSet.h"
 #include "CKxCheckHoleDetail.h"
+#include "CastBarSteel.h"
 
 #include "CKrBoxSection.h"
 #include "CKxTrigidContour.h"
@@ -42,10 +43,8 @@ double Hypot(double w, double g)
 
 double CKxDrawSteelCast::MidWebSlope(int k) const
 {
-    const CKrBoxSection& s = *m_SteelSection.m_pBoxSection;
-    const CKmPoint3d m = s.ptMidWebLeft[k][1].MiddleTo(s.ptMidWebRight[k][1]);
-    const bool left = CKmRealOperator::RealCompare(m.x, s.ptCrown.x, -1.0, -1.0) == -1;
-    return left ? m_Contour.m_TransSlope.m_dLeftSlope : -m_Contour.m_TransSlope.m_dRightSlope;
+    return castbar::MidWebSlope(*m_SteelSection.m_pBoxSection, k, m_Contour.m_TransSlope.m_dLeftSlope,
+                                m_Contour.m_TransSlope.m_dRightSlope);
 }
 
 int CKxDrawSteelCast::SectionCellCount() const

@@ -3,6 +3,7 @@
 #include "CKxDrawSteelCast.h"
 
 #include "CKxBoxSectionMarkSet.h"
+#include "CastBarSteel.h"
 #include "CKxTrapezoidSteelMark.h"
 
 #include "CKrBoxSection.h"
@@ -37,11 +38,7 @@ using Line = CKdLineSteelMark;
 
 void Finish(Line* m, double a, double b, double sketch, int start, int end)
 {
-    m->SetLineLength(a, b);
-    m->m_dDrawLine1 = sketch;
-    m->m_iStartType = start;
-    m->m_iEndType = end;
-    m->CalLineSteelLen();
+    castbar::FinishLine(*m, a, b, sketch, start, end);
 }
 
 // Two values of a variable stirrup's side in centimetres, one decimal.
@@ -55,8 +52,7 @@ CString RangeCm(double a, double b)
 
 double CKxDrawSteelCast::WebAngle() const
 {
-    const double slope = m_Contour.m_BoxGriderSection.m_dWebSlope;
-    return CKmRealOperator::RealEqual(slope, 0.0, -1.0, -1.0) ? kHalfPi : std::atan(slope);
+    return castbar::WebAngle(m_Contour.m_BoxGriderSection.m_dWebSlope);
 }
 
 CString CKxDrawSteelCast::PartText(double metres, int decimals) const
@@ -68,13 +64,8 @@ CString CKxDrawSteelCast::PartText(double metres, int decimals) const
 
 void CKxDrawSteelCast::SetUpStirrup(int slot, double slope, double sideAngle)
 {
-    auto* hoop = dynamic_cast<CKdHoopSteelMark*>(m_SteelMark.Mark(slot));
-    if (hoop == nullptr)
-        return;
-    const double* v = hoop->m_dParam;
-    // Slopes are ratios; the top side leans by their angle.
-    hoop->InitTrapeziaHoopSteel(v[0], v[0], v[1] - v[0], sideAngle, v[2], v[3], std::atan(slope), 0.0);
-    hoop->CalHoopSteelLen();
+    if (auto* hoop = dynamic_cast<CKdHoopSteelMark*>(m_SteelMark.Mark(slot)))
+        castbar::SetUpStirrup(*hoop, slope, sideAngle);
 }
 
 void CKxDrawSteelCast::SetHoleRing()

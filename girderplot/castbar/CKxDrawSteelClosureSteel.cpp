@@ -3,6 +3,7 @@
 #include "CKxDrawSteelClosure.h"
 
 #include "CKxBoxSectionMarkSet.h"
+#include "CastBarSteel.h"
 
 #include "CKrBoxSection.h"
 #include "CKxTrigidContour.h"
@@ -87,19 +88,14 @@ bool CKxDrawSteelClosure::SetSteelLenCount()
 
 namespace
 {
-// Web angle of the stirrups and the closed loop: vertical webs stand at 90°.
 double WebAngle(const CKrBoxSectionData& data)
 {
-    return CKmRealOperator::RealEqual(data.dWebSlope, 0.0, -1.0, -1.0) ? kHalfPi : std::atan(data.dWebSlope);
+    return castbar::WebAngle(data.dWebSlope);
 }
 
 void Finish(CKdLineSteelMark* m, double a, double b, double sketch, int start, int end)
 {
-    m->SetLineLength(a, b);
-    m->m_dDrawLine1 = sketch;
-    m->m_iStartType = start;
-    m->m_iEndType = end;
-    m->CalLineSteelLen();
+    castbar::FinishLine(*m, a, b, sketch, start, end);
 }
 } // namespace
 
@@ -201,22 +197,14 @@ bool CKxDrawSteelClosure::SetAllSteelPara()
 }
 
 void CKxDrawSteelClosure::SetUpStirrup(int slot, double slope, double webAngle)
-{
-    auto* hoop = dynamic_cast<CKdHoopSteelMark*>(m_SteelMark.Mark(slot));
-    if (hoop == nullptr)
-        return;
-    const double* v = hoop->m_dParam;
-    // Slopes are ratios; the top side leans by their angle.
-    hoop->InitTrapeziaHoopSteel(v[0], v[0], v[1] - v[0], webAngle, v[2], v[3], std::atan(slope), 0.0);
-    hoop->CalHoopSteelLen();
+{    if (auto* hoop = dynamic_cast<CKdHoopSteelMark*>(m_SteelMark.Mark(slot)))
+        castbar::SetUpStirrup(*hoop, slope, webAngle);
 }
 
 double CKxDrawSteelClosure::MidWebSlope(int k) const
 {
-    const CKrBoxSection& s = *m_SteelSection.m_pBoxSection;
-    const CKmPoint3d m = s.ptMidWebLeft[k][1].MiddleTo(s.ptMidWebRight[k][1]);
-    const bool left = CKmRealOperator::RealCompare(m.x, s.ptCrown.x, -1.0, -1.0) == -1;
-    return left ? m_Contour.m_TransSlope.m_dLeftSlope : -m_Contour.m_TransSlope.m_dRightSlope;
+    return castbar::MidWebSlope(*m_SteelSection.m_pBoxSection, k, m_Contour.m_TransSlope.m_dLeftSlope,
+                                m_Contour.m_TransSlope.m_dRightSlope);
 }
 
 bool CKxDrawSteelClosure::DrawAllSteel(const CKmPoint3d& origin, double)

@@ -30,40 +30,6 @@ using Cast = CKxDrawSteelCast;
 class CastSteelTest : public CastBarTest
 {
 protected:
-    // A cast generator handed over as XJGJ hands it, through its cross
-    // section and the scaling to drawing units at 1:50; no view drawn.
-    bool Prepare(const Edit& edit = {})
-    {
-        UseProject(edit);
-        m_sheet = std::make_unique<CKxSteelSheet>();
-        if (!m_sheet->GetProjectData())
-            return false;
-        m_sheet->InitDocumentCondition();
-        m_sheet->SetControlParam();
-        m_sheet->m_objContour.ContourInit();
-        m_sheet->m_objContour.m_TrigidContour[0].InitModulus();
-        m_cast = std::make_unique<CKxDrawSteelCast>();
-        CKxDrawSteelCast& c = *m_cast;
-        c.m_dFrameWidth = m_sheet->m_dSheetWidth;
-        c.m_dFrameHeight = m_sheet->m_dSheetHeight;
-        c.m_dFrameMarginX = m_sheet->m_dSheetMarginX;
-        c.m_dFrameMarginY = m_sheet->m_dSheetMarginY;
-        c.m_Contour = m_sheet->m_objContour;
-        c.m_Steel = m_sheet->m_objSteel;
-        c.InitByDocument(m_sheet.get());
-        for (int v = 0; v < 3; ++v)
-            c.m_dViewScale[v] = 50.0;
-        CKxTransverseSteel& trans = c.m_Steel.m_TransverseSteel;
-        c.m_BottomClosed = trans.m_iBottomClosed;
-        if (c.m_BottomClosed)
-            trans.m_Bars[CKxTransverseSteel::BottomBottomBar] = trans.m_Bars[CKxTransverseSteel::BottomTopBar];
-        if (!c.DrawSection(CKmPoint3d(215.0, 277.0, 0.0)))
-            return false;
-        c.m_Contour.ParamScale(20.0);
-        c.m_Steel.ParamScale(20.0);
-        return true;
-    }
-
     // Points a drawn B-B of the default project would hold (drawing units
     // at 1:50): girder end at x 0, joint at 96.8, rabbet 14 wide.
     void SetInnerFacade()
@@ -76,13 +42,11 @@ protected:
 
     CKdSteelMark& Mark(int slot) const { return *m_cast->m_SteelMark.Mark(slot); }
     CKdLineSteelMark& Line(int slot) const { return dynamic_cast<CKdLineSteelMark&>(Mark(slot)); }
-
-    std::unique_ptr<CKxDrawSteelCast> m_cast;
 };
 
 TEST_F(CastSteelTest, LongitudinalBarLengthsFollowTheSegmentAndTheLap)
 {
-    ASSERT_TRUE(Prepare());
+    ASSERT_TRUE(PrepareCast());
     SetInnerFacade();
     ASSERT_TRUE(m_cast->SetSteelLenCount());
     // B = (5.0 - 0.16 - 0.06 + 0.6) x 20.
@@ -98,7 +62,7 @@ TEST_F(CastSteelTest, LongitudinalBarLengthsFollowTheSegmentAndTheLap)
 
 TEST_F(CastSteelTest, WithoutTheViewsNothingIsReadPastAListsEnd)
 {
-    ASSERT_TRUE(Prepare());
+    ASSERT_TRUE(PrepareCast());
     ASSERT_TRUE(m_cast->SetSteelLenCount());
     ASSERT_TRUE(m_cast->SetAllSteelPara());
     ASSERT_TRUE(m_cast->DrawAllSteel(CKmPoint3d(215.0, 0.0, 0.0), 1.0));
@@ -110,7 +74,7 @@ TEST_F(CastSteelTest, WithoutTheViewsNothingIsReadPastAListsEnd)
 
 TEST_F(CastSteelTest, CountsComeFromTheStationsTheViewsLaidOut)
 {
-    ASSERT_TRUE(Prepare());
+    ASSERT_TRUE(PrepareCast());
     Cast& c = *m_cast;
     c.m_TopBarGroupCounts[0] = 30;
     c.m_TopBarGroupCounts[1] = 15;
@@ -155,7 +119,7 @@ TEST_F(CastSteelTest, CountsComeFromTheStationsTheViewsLaidOut)
 
 TEST_F(CastSteelTest, OpenBottomBarTenCountsAsBarNine)
 {
-    ASSERT_TRUE(Prepare([](CKxProject& p) { p.m_Steel.m_SteelGeneral.m_Transverse.m_iBottomClosed = 0; }));
+    ASSERT_TRUE(PrepareCast([](CKxProject& p) { p.m_Steel.m_SteelGeneral.m_Transverse.m_iBottomClosed = 0; }));
     m_cast->m_TopBarGroupCounts[0] = 30;
     m_cast->m_TopBarGroupCounts[1] = 15;
     m_cast->m_BotBarPoints.Add(CKmPoint3d());
@@ -166,7 +130,7 @@ TEST_F(CastSteelTest, OpenBottomBarTenCountsAsBarNine)
 
 TEST_F(CastSteelTest, CheckHoleCountsGrowWithTheCells)
 {
-    ASSERT_TRUE(Prepare([](CKxProject& p) {
+    ASSERT_TRUE(PrepareCast([](CKxProject& p) {
         p.m_Contour.m_BoxGriderSection.m_iBoxCount = 3;
         p.m_Steel.m_SteelGeneral.m_CheckHole.m_iVertBarCount = 70;
     }));
@@ -178,7 +142,7 @@ TEST_F(CastSteelTest, CheckHoleCountsGrowWithTheCells)
 
 TEST_F(CastSteelTest, ThickeningBarsRunAlongTheFlangePointsWithTheirAnchorage)
 {
-    ASSERT_TRUE(Prepare());
+    ASSERT_TRUE(PrepareCast());
     Cast& c = *m_cast;
     // Side view: P3 (0, 0), P4 (40, -9), P5 (60, -24); elevation F4..F6.
     const double side[6][2] = {{0, 10}, {-5, 10}, {-5, 0}, {0, 0}, {40, -9}, {60, -24}};
@@ -199,7 +163,7 @@ TEST_F(CastSteelTest, ThickeningBarsRunAlongTheFlangePointsWithTheirAnchorage)
 
 TEST_F(CastSteelTest, TransitionStirrupsUseTheSlopeAsARatio)
 {
-    ASSERT_TRUE(Prepare([](CKxProject& p) { p.m_General.m_TransSlope.m_dLeftSlope = 0.04; }));
+    ASSERT_TRUE(PrepareCast([](CKxProject& p) { p.m_General.m_TransSlope.m_dLeftSlope = 0.04; }));
     Cast& c = *m_cast;
     c.m_StirrupCount = 10;
     c.m_PlanStirrupCount = 4;
@@ -234,7 +198,7 @@ class CastNumberTest : public CastSteelTest, public ::testing::WithParamInterfac
 TEST_P(CastNumberTest, NumbersRunToTheLastBarWithoutGaps)
 {
     const NumberRow row = GetParam();
-    ASSERT_TRUE(Prepare([&](CKxProject& p) { p.m_Steel.m_SteelGeneral.m_Transverse.m_iBottomClosed = row.bottomClosed; }));
+    ASSERT_TRUE(PrepareCast([&](CKxProject& p) { p.m_Steel.m_SteelGeneral.m_Transverse.m_iBottomClosed = row.bottomClosed; }));
     const int c = row.stirrup;
     EXPECT_EQ(Mark(Cast::SlotThickenTrans).GetSteelCode(), CString(std::to_wstring(c + 7).c_str()));
     EXPECT_EQ(Mark(Cast::SlotThickenTransA).GetSteelCode(), CString((std::to_wstring(c + 7) + L"a").c_str()));
@@ -261,7 +225,7 @@ INSTANTIATE_TEST_SUITE_P(CastSteel, CastNumberTest,
 
 TEST_F(CastSteelTest, MiddleWebTransitionStirrupsFollowTheCells)
 {
-    ASSERT_TRUE(Prepare([](CKxProject& p) {
+    ASSERT_TRUE(PrepareCast([](CKxProject& p) {
         p.m_Contour.m_BoxGriderSection.m_iBoxCount = 3;
         p.m_Contour.m_BoxGriderSection.m_dArmChop2Width = 0.0;
         p.m_Contour.m_BoxGriderSection.m_dArmChop2Heigh = 0.0;
@@ -282,7 +246,7 @@ TEST_F(CastSteelTest, MiddleWebTransitionStirrupsFollowTheCells)
 
 TEST_F(CastSteelTest, LappedBarsAreWrittenAsTwoLengths)
 {
-    ASSERT_TRUE(Prepare());
+    ASSERT_TRUE(PrepareCast());
     SetInnerFacade();
     ASSERT_TRUE(m_cast->SetSteelLenCount());
     ASSERT_TRUE(m_cast->SetAllSteelPara());
@@ -295,7 +259,7 @@ TEST_F(CastSteelTest, LappedBarsAreWrittenAsTwoLengths)
 
 TEST_F(CastSteelTest, WithoutLapTheLongitudinalBarsHaveOneLength)
 {
-    ASSERT_TRUE(Prepare([](CKxProject& p) { p.m_Steel.m_SteelGeneral.m_Longitudinal.m_dLapLength = 0.0; }));
+    ASSERT_TRUE(PrepareCast([](CKxProject& p) { p.m_Steel.m_SteelGeneral.m_Longitudinal.m_dLapLength = 0.0; }));
     SetInnerFacade();
     ASSERT_TRUE(m_cast->SetSteelLenCount());
     ASSERT_TRUE(m_cast->SetAllSteelPara());
@@ -305,7 +269,7 @@ TEST_F(CastSteelTest, WithoutLapTheLongitudinalBarsHaveOneLength)
 
 TEST_F(CastSteelTest, ClosedBarTenIsATrapezoidKeepingItsHookTerm)
 {
-    ASSERT_TRUE(Prepare());
+    ASSERT_TRUE(PrepareCast());
     ASSERT_TRUE(m_cast->SetSteelLenCount());
     ASSERT_TRUE(m_cast->SetAllSteelPara());
     auto& loop = dynamic_cast<CKxTrapezoidSteelMark&>(Mark(Set::SlotTransBottomTop));
@@ -328,7 +292,7 @@ TEST_F(CastSteelTest, ClosedBarTenIsATrapezoidKeepingItsHookTerm)
 
 TEST_F(CastSteelTest, BarEightVariantsGrowByTheThickening)
 {
-    ASSERT_TRUE(Prepare());
+    ASSERT_TRUE(PrepareCast());
     ASSERT_TRUE(m_cast->SetSteelLenCount());
     const double L8 = Mark(Set::SlotTransTopTop).m_dParam[0];
     EXPECT_NEAR(Mark(Cast::SlotTransTopTopA).m_dParam[1], L8 + 0.42, kTol);
@@ -343,7 +307,7 @@ TEST_F(CastSteelTest, BarEightVariantsGrowByTheThickening)
 
 TEST_F(CastSteelTest, ScheduleTurnsBarCPlusEightIntoMetresOnce)
 {
-    ASSERT_TRUE(Prepare());
+    ASSERT_TRUE(PrepareCast());
     m_cast->m_dViewScale[2] = 40.0;
     Mark(Cast::SlotThickenLong).m_dLength = 150.0;
     Mark(Cast::SlotThickenLong).SetSteelCount1(10);
@@ -361,7 +325,7 @@ TEST_F(CastSteelTest, ScheduleTurnsBarCPlusEightIntoMetresOnce)
 
 TEST_F(CastSteelTest, ClosedBottomLeavesSlotTwelveOutOfBothTables)
 {
-    ASSERT_TRUE(Prepare());
+    ASSERT_TRUE(PrepareCast());
     const auto skip = [this](int s) { return m_cast->LeftOutOfTables(s); };
     int tens = 0;
     for (const auto& row : m_cast->m_SteelMark.DetailRows(skip))
@@ -373,7 +337,7 @@ TEST_F(CastSteelTest, ClosedBottomLeavesSlotTwelveOutOfBothTables)
 
 TEST_F(CastSteelTest, ConcreteVolumeFromTheTwoSections)
 {
-    ASSERT_TRUE(Prepare());
+    ASSERT_TRUE(PrepareCast());
     SetInnerFacade();
     // The standard section and the end section, in metres.
     const CKxProjectContour& metres = m_sheet->m_objContour;

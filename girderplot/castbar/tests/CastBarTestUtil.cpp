@@ -23,7 +23,23 @@ void CastBarTest::UseProject(const Edit& edit)
     SetCurrentProject(WriteProject("project" + std::to_string(++m_projects) + ".bxp", edit));
 }
 
-bool CastBarTest::PrepareClosure(const Edit& edit)
+namespace {
+// The sheet's frame settings and document, and the project views in metres.
+void HandOver(const CKxSteelSheet& sheet, CKxDocument& to, CKxProjectContour& contour, CKxProjectSteel& steel)
+{
+    to.m_dFrameWidth = sheet.m_dSheetWidth;
+    to.m_dFrameHeight = sheet.m_dSheetHeight;
+    to.m_dFrameMarginX = sheet.m_dSheetMarginX;
+    to.m_dFrameMarginY = sheet.m_dSheetMarginY;
+    contour = sheet.m_objContour;
+    steel = sheet.m_objSteel;
+    to.InitByDocument(&sheet);
+    for (int v = 0; v < 3; ++v)
+        to.m_dViewScale[v] = 50.0;
+}
+} // namespace
+
+bool CastBarTest::PrepareSheet(const Edit& edit)
 {
     UseProject(edit);
     m_sheet = std::make_unique<CKxSteelSheet>();
@@ -33,16 +49,34 @@ bool CastBarTest::PrepareClosure(const Edit& edit)
     m_sheet->SetControlParam();
     m_sheet->m_objContour.ContourInit();
     m_sheet->m_objContour.m_TrigidContour[0].InitModulus();
+    return true;
+}
+
+bool CastBarTest::PrepareClosure(const Edit& edit)
+{
+    if (!PrepareSheet(edit))
+        return false;
     m_closure = std::make_unique<CKxDrawSteelClosure>();
-    m_closure->m_dFrameWidth = m_sheet->m_dSheetWidth;
-    m_closure->m_dFrameHeight = m_sheet->m_dSheetHeight;
-    m_closure->m_dFrameMarginX = m_sheet->m_dSheetMarginX;
-    m_closure->m_dFrameMarginY = m_sheet->m_dSheetMarginY;
-    m_closure->m_Contour = m_sheet->m_objContour;
-    m_closure->m_Steel = m_sheet->m_objSteel;
-    m_closure->InitByDocument(m_sheet.get());
-    for (int v = 0; v < 3; ++v)
-        m_closure->m_dViewScale[v] = 50.0;
+    HandOver(*m_sheet, *m_closure, m_closure->m_Contour, m_closure->m_Steel);
+    return true;
+}
+
+bool CastBarTest::PrepareCast(const Edit& edit)
+{
+    if (!PrepareSheet(edit))
+        return false;
+    m_cast = std::make_unique<CKxDrawSteelCast>();
+    CKxDrawSteelCast& c = *m_cast;
+    HandOver(*m_sheet, c, c.m_Contour, c.m_Steel);
+    CKxTransverseSteel& trans = c.m_Steel.m_TransverseSteel;
+    c.m_BottomClosed = trans.m_iBottomClosed;
+    if (c.m_BottomClosed)
+        trans.m_Bars[CKxTransverseSteel::BottomBottomBar] = trans.m_Bars[CKxTransverseSteel::BottomTopBar];
+    const CKmPoint3d main(c.m_dFrameMarginX + c.m_dFrameWidth / 2.0, c.m_dFrameHeight + c.m_dFrameMarginY - 10.0, 0.0);
+    if (!c.DrawSection(main))
+        return false;
+    c.m_Contour.ParamScale(1000.0 / c.m_dViewScale[0]);
+    c.m_Steel.ParamScale(1000.0 / c.m_dViewScale[0]);
     return true;
 }
 

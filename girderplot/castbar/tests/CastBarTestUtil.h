@@ -1,8 +1,10 @@
 #pragma once
 // Fixture of the cast-in-place and closure sheet tests: projects written with
 // the defaults (changed by an edit), the host's drawing read back (texts,
-// title-block frames) and a closure generator handed everything as HLDGJ
-// hands it over, kept after it drew so that its marks can be looked at.
+// title-block frames) and a closure or cast generator handed everything as
+// HLDGJ or XJGJ hands it over, kept after it drew so that its marks can be
+// looked at.
+#include "CKxDrawSteelCast.h"
 #include "CKxDrawSteelClosure.h"
 #include "CKxSteelSheet.h"
 
@@ -32,6 +34,11 @@ protected:
     // closure generator handed over as HLDGJ does (mid-span kind with the
     // kinds flag of the project); false when the project could not be read.
     bool PrepareClosure(const Edit& edit = {});
+    // A cast generator handed over as XJGJ hands it, through its cross
+    // section (at page 1's main view) and the scaling to drawing units; no
+    // other view drawn. False when the project could not be read or the
+    // section failed.
+    bool PrepareCast(const Edit& edit = {});
 
     static int CountText(const CString& text);
     // Texts that contain the part.
@@ -45,8 +52,12 @@ protected:
 
     std::unique_ptr<CKxSteelSheet> m_sheet;
     std::unique_ptr<CKxDrawSteelClosure> m_closure;
+    std::unique_ptr<CKxDrawSteelCast> m_cast;
 
 private:
+    // A sheet that read the current project and set up its document.
+    bool PrepareSheet(const Edit& edit);
+
     int m_projects = 0;
 };
 
