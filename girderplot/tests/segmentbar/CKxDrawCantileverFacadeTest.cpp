@@ -493,6 +493,38 @@ TEST_F(CantileverFacadeTest, LabelsWithoutTheirPointsAreLeftOut)
     EXPECT_GT(m_auxInner, 0);
 }
 
+TEST_F(CantileverFacadeTest, OneErectionColumnInBBLeavesOutTheSlopedLabel)
+{
+    Shape s;
+    s.longSpace = 100.0; // longer than the segment: one column
+    Build(s);
+    DrawOuter();
+    const int before = CountText(Code(Set::SlotAuxiliary));
+    DrawInner();
+    EXPECT_EQ(m_auxInner, 2);
+    // The top label only: the bottom one needs the line of two midpoints.
+    EXPECT_EQ(CountText(Code(Set::SlotAuxiliary)) - before, 1);
+}
+
+class CantileverFacadeSpacingTest : public CantileverFacadeTest, public ::testing::WithParamInterface<double>
+{};
+
+TEST_P(CantileverFacadeSpacingTest, TransverseSpacingNotPositiveLeavesTheFirstStationOnly)
+{
+    Build();
+    m_cant->m_Steel.m_TransverseSteel.m_dSpace = GetParam();
+    DrawOuter();
+    DrawInner();
+    const CKmPointArray& st = m_cant->m_FacadePoints[2];
+    ASSERT_EQ(st.GetSize(), 2);
+    EXPECT_NEAR(st[1].x, Steel().m_SteelProtection.m_dNonBeamEndMainCover, kTol);
+}
+
+INSTANTIATE_TEST_SUITE_P(Spacing, CantileverFacadeSpacingTest, ::testing::Values(0.0, -2.0),
+                         [](const ::testing::TestParamInfo<double>& i) {
+                             return std::string(i.param < 0.0 ? "Negative" : "Zero");
+                         });
+
 TEST_F(CantileverFacadeTest, InnerViewDrawsFourLayersAndTwoErectionTiesPerColumn)
 {
     Build();
