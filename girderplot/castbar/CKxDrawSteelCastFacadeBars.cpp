@@ -376,10 +376,11 @@ bool CKxDrawSteelCast::DrawInnerSectAuxiliary()
     if (b.GetSize() < 12 || !FacadeStirrupsDrawn())
         return true;
     const FacadeValues v = GetFacadeValues();
-    const int n1 = FacadeConstantStations();
+    // Without a constant zone every stirrup station lies along the haunch.
+    const int n1 = std::clamp(FacadeConstantStations(), 0, m_StirrupCount);
     const int n2 = m_StirrupCount - n1;
-    const int cA = std::max(0, Whole(n2 * v.st / v.al) + 1);
-    const int cB = n1 >= 1 ? Whole(n1 * v.st / v.al) : 0;
+    const int cA = Whole(n2 * v.st / v.al) + 1;
+    const int cB = Whole(n1 * v.st / v.al);
     const double eps = m_pParamDocument->m_Rebar.m_dDotSize;
     const double xStart = m_StirrupBotPoints[m_StirrupBotPoints.GetSize() - 1].x + kDotOffset;
     SetCurLayer(CKdEnum::LayerBundle);

@@ -229,6 +229,7 @@ struct DegenerateRow
     int haunchDots; // -1: not checked
     bool topHaunchBar;
     bool bottomHaunchBar;
+    bool constantZone = true;
 };
 
 class CastFacadeDegenerateTest : public CastFacadeTest, public ::testing::WithParamInterface<DegenerateRow>
@@ -261,6 +262,7 @@ TEST_P(CastFacadeDegenerateTest, DrawsWithinThePage)
         sum += c.m_TopBarGroupCounts[k];
     }
     EXPECT_EQ(sum, c.m_TopBarPoints.GetSize());
+    EXPECT_EQ(c.m_TopBarGroupCounts[0] > 0, row.constantZone);
     SaveDrawing(std::string("CastFacade_") + row.name);
 }
 
@@ -275,14 +277,15 @@ INSTANTIATE_TEST_SUITE_P(
                       true, -1, true, false},
         // Beam and transition longer than the segment: no constant zone.
         DegenerateRow{"EmptyConstantZone", [](CKxProject& p) { p.m_Contour.m_SideSpanCast.m_dTopTransLength = 3.5; },
-                      true, 0, true, true},
+                      true, 0, true, true, false},
         // Stirrups 1 cm apart outnumber the stations.
         DegenerateRow{"MoreStirrupsThanStations", [](CKxProject& p) { p.m_Steel.m_SteelGeneral.m_Stirrup.m_dSpace = 0.01; },
                       false, 0, true, true},
         // An end cross beam almost as long as the segment: two stirrups, a
         // second-layer row of two dots.
         DegenerateRow{"SecondRowUnderFiveDots",
-                      [](CKxProject& p) { p.m_Contour.m_SideSpanCast.m_dCrossBeamWidth = 4.7; }, true, 0, true, true},
+                      [](CKxProject& p) { p.m_Contour.m_SideSpanCast.m_dCrossBeamWidth = 4.7; }, true, 0, true, true,
+                      false},
         DegenerateRow{"NoRabbet",
                       [](CKxProject& p) {
                           p.m_Contour.m_ExpaJointRabet.m_dStartWidth = 0.0;
