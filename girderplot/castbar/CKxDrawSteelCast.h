@@ -256,7 +256,8 @@ public:
     CKmPointArray m_PlanLongPoints4;
     CKmPointArray m_PlanLongPoints5;
     CKmPointArray m_PlanLongPoints6;
-    // Transition stirrups.
+    // Transition stirrups: one plus the spacings that fit in the transition,
+    // at most A-A's stirrup count (they stand on legs of the straight row).
     int m_PlanStirrupCount = 0;
     double m_PlanSideWidth = 0.0;
     double m_PlanMidWidth = 0.0;

@@ -317,16 +317,16 @@ bool CKxDrawSteelCast::DrawPlanStirrup()
     legRow(yOut + v.eO, nullptr);
 
     const double lw = U[1].x - U[0].x;
-    const int Nt = 1 + CountUpTo(v.cn, v.ss, lw);
+    // Transition stirrups stand on legs of the straight row: never more of
+    // them than the segment has stirrups.
+    const int Nt = std::min(1 + CountUpTo(v.cn, v.ss, lw), std::max(Ns, 0));
     m_PlanStirrupCount = Nt;
     // The transition legs on the face segment row[0]-row[1] moved by dy.
     auto transition = [&](const CKmPoint3d* row, double dy) {
         CKmPointArray legs;
         const CKmPoint3d a = Raised(row[0], dy);
         const CKmPoint3d b = Raised(row[1], dy);
-        // Only legs of the straight row stand in the transition: none right
-        // of the joint when the segment has fewer stirrups than the count.
-        for (int j = std::max(0, Nt - Ns); j < Nt; ++j) {
+        for (int j = 0; j < Nt; ++j) {
             CKmPoint3d leg;
             if (!LinePoint(a, b, x1 - (Ns - Nt + j) * v.ss, true, leg))
                 continue;

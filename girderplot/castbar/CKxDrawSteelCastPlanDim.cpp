@@ -6,8 +6,6 @@
 
 #include "CKmCurrency.h"
 
-#include <algorithm>
-
 GIRDERPLOT_BEGIN_NAMESPACE
 
 namespace
@@ -47,8 +45,7 @@ bool CKxDrawSteelCast::DimPlan()
     if (m < 2)
         return true;
     const int Ns = m_StirrupCount;
-    // Transition stirrups stand on legs of the straight row.
-    const int Nt = std::min(m_PlanStirrupCount, Ns);
+    const int Nt = m_PlanStirrupCount;
     const int Na = m_AuxiliaryCount;
     const double x0 = m_PlanKeyPoints[0].x;
     const double xR = m_PlanKeyPoints[2].x;

@@ -378,7 +378,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const ::testing::TestParamInfo<DegenerateRow>& info) { return std::string(info.param.name); });
 
 // Without A-A's counts (no stirrups, no erection columns) the transition has
-// no legs to stand on: nothing is drawn past the closure joint.
+// no legs to stand on: no transition stirrups, nothing past the closure joint.
 TEST_F(CastPlanTest, WithoutElevationCountsNothingLeavesThePlan)
 {
     ASSERT_TRUE(PrepareCast([](CKxProject& p) { p.m_Contour.m_BoxGriderSection.m_iBoxCount = 2; }));
@@ -386,7 +386,7 @@ TEST_F(CastPlanTest, WithoutElevationCountsNothingLeavesThePlan)
     m_cast->m_AuxiliaryCount = 0;
     const size_t before = Ids().size();
     m_cast->DrawSectPlan(kRef);
-    EXPECT_EQ(m_cast->m_PlanStirrupCount, 16);
+    EXPECT_EQ(m_cast->m_PlanStirrupCount, 0);
     // Every dot (all but the bar lines on the bar layer) stands left of the joint.
     const std::vector<cadhost::ObjectId> ids = Ids();
     int dots = 0;
