@@ -1,6 +1,5 @@
 #include "CKxDrawCantilever.h"
 
-#include "CKxBoxSectionMarkSet.h"
 #include "CastBarSection.h"
 #include "SegmentBarText.h"
 
@@ -123,9 +122,8 @@ int CKxDrawCantilever::DrawWorking(const CKmPoint3d& origin, int segmentNo, int 
     m_LayoutWide = CKmRealOperator::RealCompare(H - 2.0 * b, 0.0, -1.0, -1.0) > 0 ? 0 : 1;
     const bool wide = m_LayoutWide != 0;
 
-    // TODO: page-0 notes once the note block lands.
-    // DrawNoteDim(origin + (wide ? CKmVector3d(W - 3.0 * S, 3.0 * T, 0.0) : CKmVector3d(W - 4.5 * S, 2.0 * T, 0.0)),
-    //             m_LayoutWide);
+    DrawNoteDim(origin + (wide ? CKmVector3d(W - 3.0 * S, 3.0 * T, 0.0) : CKmVector3d(W - 4.5 * S, 2.0 * T, 0.0)),
+                m_LayoutWide);
 
     const double yB = m_SteelSection.m_pBoxSection->ptBotLeft.y;
     m_FacadeInnerOrigin = wide ? m_FacadeOuterOrigin + CKmVector3d(W / 2.0, 0.0, 0.0)
@@ -133,39 +131,31 @@ int CKxDrawCantilever::DrawWorking(const CKmPoint3d& origin, int segmentNo, int 
     DrawFacadeInner(m_FacadeInnerOrigin);
     m_PlanOrigin = wide ? CKmPoint3d(pageX(2) + S + W / 4.0, yt, 0.0)
                         : m_FacadeOuterOrigin + CKmVector3d(W / 2.0, 0.0, 0.0);
-    // TODO: the plans once they land.
-    // DrawPlan(m_PlanOrigin);
+    DrawPlan(m_PlanOrigin);
 
-    // TODO: notes under the plans (compact) or under B-B and beside the plans (wide).
-    // if (wide) {
-    //     DrawNoteDim(m_FacadeInnerOrigin + CKmVector3d(60.0 - a / 2.0, -b - 10.0, 0.0), m_LayoutWide);
-    //     DrawNoteDim(m_PlanOrigin + CKmVector3d(c, -200.0, 0.0), m_LayoutWide);
-    // } else {
-    //     DrawNoteDim(m_PlanOrigin + CKmVector3d(-c / 4.0, -d, 0.0), m_LayoutWide);
-    // }
+    if (wide) {
+        DrawNoteDim(m_FacadeInnerOrigin + CKmVector3d(60.0 - a / 2.0, -b - 10.0, 0.0), m_LayoutWide);
+        DrawNoteDim(m_PlanOrigin + CKmVector3d(c, -200.0, 0.0), m_LayoutWide);
+    } else {
+        DrawNoteDim(m_PlanOrigin + CKmVector3d(-c / 4.0, -d, 0.0), m_LayoutWide);
+    }
 
-    // TODO: lengths, bar shapes and tables once they land.
-    // SetSteelLenCount();
-    // if constexpr (!KxPlotBuild::kPreview) {
-    //     SetAllSteelPara();
-    //     DrawAllSteel(origin, 1.0);
-    // }
+    SetSteelLenCount();
+    if constexpr (!KxPlotBuild::kPreview) {
+        SetAllSteelPara();
+        DrawAllSteel(origin, 1.0);
+    }
 
     LoadFrame(CKmPoint3d(pageX(2), origin.y, 0.0));
     if (wide)
         LoadFrame(CKmPoint3d(pageX(3), origin.y, 0.0));
     CKmPoint3d q(pageX(wide ? 3 : 2) + S + 0.7 * W, yt, 0.0);
-    // if constexpr (!KxPlotBuild::kPreview)
-    //     DrawCantileverDetailTable(q, 1.0);
-    int rows = 0;
-    for (int slot = 0; slot < CKxSteelMarkTable::kSlotCount; ++slot) {
-        if (m_SteelMark.Exists(slot) && !(m_BottomClosed && slot == CKxBoxSectionMarkSet::SlotTransBottomBottom))
-            ++rows;
-    }
-    q.y -= 7.5 * rows;
-    // if constexpr (!KxPlotBuild::kPreview)
-    //     DrawCantileverTotalTable(q, 1.0, segmentNo, tIndex);
-    // DrawNoteDim(q + CKmVector3d(-1.5 * S, -2.5 * T, 0.0), wide ? 0 : 1);
+    if constexpr (!KxPlotBuild::kPreview)
+        DrawCantileverDetailTable(q, 1.0);
+    q.y -= 7.5 * TableRowCount();
+    if constexpr (!KxPlotBuild::kPreview)
+        DrawCantileverTotalTable(q, 1.0, segmentNo, tIndex);
+    DrawNoteDim(q + CKmVector3d(-1.5 * S, -2.5 * T, 0.0), wide ? 0 : 1);
     return 1;
 }
 
@@ -219,9 +209,8 @@ int CKxDrawCantilever::DrawSection(const CKmPoint3d& titlePoint)
         }
     }
 
-    // TODO: marks once they land.
-    // InitSteelMark();
-    // SetSteelNum();
+    InitSteelMark();
+    SetSteelNum();
 
     for (int i = 0; i < CKxDrawSteelSection::kMarkSlots; ++i)
         engine.m_pSteelMark[i] = m_SteelMark.Mark(i);
@@ -295,11 +284,10 @@ int CKxDrawCantilever::DrawFacadeOuter(const CKmPoint3d& titlePoint)
         outline.Add(p);
     DrawFacadeFrame(outline, true);
     SetCurLayer(CKdEnum::LayerBundle);
-    // TODO: elevation bars and dimensions once they land.
-    // DrawFacadeLongitudinal(true);
-    // DrawFacadeTransverse(true);
-    // DrawFacadeAuxiliary(true);
-    // DimFacadeOuter();
+    DrawFacadeLongitudinal(true);
+    DrawFacadeTransverse(true);
+    DrawFacadeAuxiliary(true);
+    DimFacadeOuter();
     return 0;
 }
 
@@ -316,11 +304,10 @@ int CKxDrawCantilever::DrawFacadeInner(const CKmPoint3d& titlePoint)
         outline.Add(m_FacadePoints[0][i] + shift);
     DrawFacadeFrame(outline, false);
     SetCurLayer(CKdEnum::LayerBundle);
-    // TODO: elevation bars and dimensions once they land.
-    // DrawFacadeLongitudinal(false);
-    // DrawFacadeTransverse(false);
-    // DrawFacadeAuxiliary(false);
-    // DimFacadeInner();
+    DrawFacadeLongitudinal(false);
+    DrawFacadeTransverse(false);
+    DrawFacadeAuxiliary(false);
+    DimFacadeInner();
     return 0;
 }
 

@@ -1,0 +1,206 @@
+// The cantilever segment sheet on written projects: the E—E title and its
+// section numbers, the cut symbols, the page layout per segment, the
+// refusals and the engine's failure.
+#include "CantileverTestUtil.h"
+
+#include "CKrBoxSection.h"
+#include "CKxDrawScale.h"
+#include "CKxTrigidContour.h"
+
+#include "TextEntities.h"
+
+#include <cmath>
+#include <functional>
+#include <string>
+
+namespace plottest {
+namespace {
+
+TEST_F(CantileverTest, SegmentTwoOfTheDefaultIsTitledWithBothSectionNumbers)
+{
+    ASSERT_EQ(DrawSegment(2), 1);
+    EXPECT_EQ(CountText(L"E—E（18、22号截面）"), 1);
+    EXPECT_GE(CountText(L"1：50"), 3); // E—E, A-A, B-B and the plans
+    EXPECT_EQ(CountText(L"A-A"), 1);
+    EXPECT_EQ(CountText(L"B-B"), 1);
+    SaveDrawing("cantilever_segment2");
+}
+
+TEST_F(CantileverTest, WithoutMidSpanTheTitleHasOneNumber)
+{
+    ASSERT_EQ(DrawSegment(2, [](CKxProject& p) { p.m_General.m_SpanLayout.m_iMidSpanCount = 0; }), 1);
+    EXPECT_EQ(CountText(L"E—E（18号截面）"), 1);
+    EXPECT_EQ(CountText(L"E—E（18、22号截面）"), 0);
+}
+
+TEST_F(CantileverTest, SectionNumbersAreSymmetricAboutTheMiddle)
+{
+    ASSERT_EQ(DrawSegment(2, [](CKxProject& p) { p.m_Contour.m_LongitudinalStag.m_iSegmentCount = 10; }), 1);
+    EXPECT_EQ(CountText(L"E—E（14、18号截面）"), 1);
+}
+
+TEST_F(CantileverTest, SectionScaleIsTheSectionsAndElevationScaleTheSegments)
+{
+    ASSERT_EQ(DrawSegment(3, [](CKxProject& p) {
+                  p.m_General.m_DrawScale.m_dSteelSection = 40.0;
+                  p.m_General.m_DrawScale.m_dSteelSegment = 60.0;
+              }),
+              1);
+    EXPECT_EQ(CountText(L"1：40"), 1);
+    EXPECT_GE(CountText(L"1：60"), 2);
+}
+
+// The "B" cut runs through the centre of cell (count - 1) / 2: the single
+// cell's and the middle cell's centres are on the axis of the symmetric
+// section, the first of two cells lies left of it.
+struct CutCase
+{
+    const char* name;
+    int cells;
+    int centreIndex;
+};
+
+class CantileverCutTest : public CantileverTest, public ::testing::WithParamInterface<CutCase>
+{
+};
+
+TEST_P(CantileverCutTest, CutBRunsThroughTheMiddleCell)
+{
+    const CutCase c = GetParam();
+    ASSERT_EQ(DrawSegment(2, [&](CKxProject& p) { p.m_Contour.m_BoxGriderSection.m_iBoxCount = c.cells; }), 1);
+    const CKxDrawCantilever& g = Cantilever();
+    CKmPointArray centres;
+    ASSERT_EQ(g.AnalyseBoxCenterLine(centres), 1);
+    ASSERT_EQ(centres.GetSize(), c.cells);
+    // Back from the elevation scale to E—E as drawn on page 0.
+    const double ratio = g.m_dViewScale[2] / g.m_dViewScale[0];
+    const double q = g.m_SectionOrigin.x;
+    const double expected = q + (centres[c.centreIndex].x - q) / ratio;
+    const auto texts = TextEntities(L"B");
+    ASSERT_EQ(texts.size(), 2u);
+    for (const cadhost::TextEntity* t : texts)
+        EXPECT_NEAR(t->position().x, expected, 8.0);
+    const CKrBoxSection& s = *g.m_SteelSection.m_pBoxSection;
+    const double axis = q + ((s.ptBotLeft.x + s.ptBotRight.x) / 2.0 - q) / ratio;
+    if (c.cells == 2)
+        EXPECT_LT(expected, axis - 10.0);
+    else
+        EXPECT_NEAR(expected, axis, 1e-6);
+    SaveDrawing(std::string("cantilever_cut_") + c.name);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cells, CantileverCutTest,
+                         ::testing::Values(CutCase{"OneCell", 1, 0}, CutCase{"TwoCells", 2, 0},
+                                           CutCase{"ThreeCells", 3, 1}),
+                         [](const ::testing::TestParamInfo<CutCase>& info) { return info.param.name; });
+
+// Compact (three pages) while twice the elevation height, the near-end depth
+// plus 55, stays below the frame height; wide (four pages) otherwise.
+class CantileverLayoutTest : public CantileverTest, public ::testing::WithParamInterface<int>
+{
+};
+
+TEST_P(CantileverLayoutTest, PagesFollowTheElevationHeight)
+{
+    const int segment = GetParam();
+    ASSERT_EQ(DrawSegment(segment, {}, CKmPoint3d(100.0, 200.0, 0.0)), 1);
+    const CKxTrigidContour& rigid = m_cantileverSheet->m_objContour.m_TrigidContour[0];
+    const double units = 1000.0 / m_cantileverSheet->m_pDrawScale->m_dSteelSegment;
+    const double depth = rigid.GetBeamDepth(rigid.GetCantileverSectX(segment - 1)) * units;
+    const double H = Cantilever().m_dFrameHeight;
+    const bool wide = !(H - 2.0 * (depth + 55.0) > 0.0);
+    EXPECT_EQ(Cantilever().m_LayoutWide, wide ? 1 : 0) << depth;
+    const auto frames = FramePlaces();
+    ASSERT_EQ(frames.size(), wide ? 4u : 3u);
+    for (size_t k = 0; k < frames.size(); ++k) {
+        EXPECT_NEAR(frames[k].first, 100.0 + 630.0 * k, 1e-9);
+        EXPECT_NEAR(frames[k].second, 200.0, 1e-9);
+    }
+    // B-B beside A-A when wide, below it when compact.
+    const CKmPoint3d& aa = Cantilever().m_FacadeOuterOrigin;
+    const CKmPoint3d& bb = Cantilever().m_FacadeInnerOrigin;
+    if (wide) {
+        EXPECT_NEAR(bb.y, aa.y, 1e-9);
+        EXPECT_NEAR(bb.x, aa.x + 190.0, 1e-9);
+    } else {
+        EXPECT_NEAR(bb.x, aa.x, 1e-9);
+        EXPECT_LT(bb.y, aa.y - depth);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Segments, CantileverLayoutTest, ::testing::Range(2, 15));
+
+TEST_F(CantileverTest, ElevationOutlineFollowsTheSegmentsDepths)
+{
+    ASSERT_EQ(DrawSegment(5), 1);
+    const CKxDrawCantilever& g = Cantilever();
+    const CKxTrigidContour& rigid = m_cantileverSheet->m_objContour.m_TrigidContour[0];
+    const double units = 1000.0 / g.m_dViewScale[0];
+    const CKmPointArray& a = g.m_FacadePoints[0];
+    ASSERT_EQ(a.GetSize(), 4);
+    const double length = std::fabs(rigid.GetCantileverSectX(4) - rigid.GetCantileverSectX(5)) * units;
+    EXPECT_NEAR(a[1].x - a[0].x, length, 1e-6);
+    EXPECT_NEAR(a[0].y - a[3].y, rigid.GetBeamDepth(rigid.GetCantileverSectX(4)) * units, 1e-6);
+    EXPECT_NEAR(a[1].y - a[2].y, rigid.GetBeamDepth(rigid.GetCantileverSectX(5)) * units, 1e-6);
+    EXPECT_NEAR((a[0].x + a[1].x) / 2.0, g.m_FacadeOuterOrigin.x, 1e-6);
+    // B-B is A-A moved with its title.
+    const CKmPointArray& b = g.m_FacadePoints[1];
+    ASSERT_EQ(b.GetSize(), 4);
+    const CKmVector3d shift = g.m_FacadeInnerOrigin - g.m_FacadeOuterOrigin;
+    for (int i = 0; i < 4; ++i) {
+        EXPECT_NEAR(b[i].x, a[i].x + shift.x, 1e-9);
+        EXPECT_NEAR(b[i].y, a[i].y + shift.y, 1e-9);
+    }
+}
+
+// Refusals before anything is drawn, one command-line line each.
+struct RefusalCase
+{
+    const char* name;
+    std::function<void(CKxProject&)> edit;
+    const wchar_t* message;
+};
+
+class CantileverRefusalTest : public CantileverTest, public ::testing::WithParamInterface<RefusalCase>
+{
+};
+
+TEST_P(CantileverRefusalTest, NothingIsDrawn)
+{
+    const RefusalCase& c = GetParam();
+    EXPECT_EQ(DrawSegment(2, c.edit), 0);
+    EXPECT_EQ(CountEntities(), 0);
+    const CString out = printed();
+    EXPECT_NE(out.Find(c.message), -1) << out.ToUtf8();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, CantileverRefusalTest,
+    ::testing::Values(
+        RefusalCase{"ErectionSpacingAlong",
+                    [](CKxProject& p) { p.m_Steel.m_SteelGeneral.m_Auxiliary.m_dLongSpace = 0.0; },
+                    L"架立钢筋间距必须大于0"},
+        RefusalCase{"ErectionSpacingAcross",
+                    [](CKxProject& p) { p.m_Steel.m_SteelGeneral.m_Auxiliary.m_dTransSpace = -0.1; },
+                    L"架立钢筋间距必须大于0"},
+        RefusalCase{"TransverseSpacing",
+                    [](CKxProject& p) { p.m_Steel.m_SteelGeneral.m_Transverse.m_dSpace = 0.0; },
+                    L"横向钢筋间距必须大于0"},
+        RefusalCase{"MissingSegment", [](CKxProject& p) { p.m_Contour.m_LongitudinalStag.m_iSegmentCount = 1; },
+                    L"第2号梁段不存在"}),
+    [](const ::testing::TestParamInfo<RefusalCase>& info) { return info.param.name; });
+
+// The engine refuses a zero web-bar spacing: page 0 keeps its frame and the
+// E—E title, nothing else of the sheet is drawn.
+TEST_F(CantileverTest, EngineFailureLeavesPageZeroWithFrameAndTitle)
+{
+    EXPECT_EQ(DrawSegment(2, [](CKxProject& p) { p.m_Steel.m_SteelGeneral.m_Longitudinal.m_dWebSpace = 0.0; }),
+              0);
+    EXPECT_EQ(FramePlaces().size(), 1u);
+    EXPECT_EQ(CountText(L"E—E（18、22号截面）"), 1);
+    EXPECT_EQ(CountText(L"A-A"), 0);
+    EXPECT_EQ(CountText(L"本梁段钢筋明细表"), 0);
+}
+
+} // namespace
+} // namespace plottest
