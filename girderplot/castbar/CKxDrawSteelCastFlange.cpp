@@ -54,6 +54,14 @@ void Line(const CKmPoint3d& a, const CKmPoint3d& b)
     CKdDraw::CreateEntLine(a, b, static_cast<CKdObjectId*>(nullptr));
 }
 
+// A code in a circle of the mark radius, with the mark text settings.
+void CodeCircle(const CKdParamSteel& steel, const CKmPoint3d& centre, const CString& code)
+{
+    CKdDraw::CreateEntCircle(centre, steel.m_dCircleSize, static_cast<CKdObjectId*>(nullptr));
+    CKdDraw::CreateEntText(code, centre, steel.m_dTextHeight, steel.m_dWidthFactor, 0.0, CKdObjectId(),
+                           CKdEnum::AlignMiddleCenter, static_cast<CKdObjectId*>(nullptr));
+}
+
 // Steps along the top slab's bar pattern from the girder-end cover until the
 // run reaches `length`; stops at the pattern's last bar.
 int CountBySpacing(const CKmPointArray& bars, double cover, double length)
@@ -200,13 +208,9 @@ int CKxDrawSteelCast::DrawFlangeSide(const CKmPoint3d& origin)
                     Line(b, AtX(l2a, l2b, b.x - 3.0));
             }
             const CKmPoint3d M = AtX(l1a, l1b, B[0].x + 5.0 * m_Steel.m_LongitudinalSteel.m_dArmSpace);
-            const CKdParamSteel& steel = m_pParamDocument->m_Steel;
-            const double R = steel.m_dCircleSize;
-            const CKmPoint3d centre = Pt(M.x, M.y - 5.0 - R);
             Line(M, Pt(M.x, M.y - 5.0));
-            CreateEntCircle(centre, R, static_cast<CKdObjectId*>(nullptr));
-            CreateEntText(code33, centre, steel.m_dTextHeight, steel.m_dWidthFactor, 0.0, CKdObjectId(),
-                          CKdEnum::AlignMiddleCenter, static_cast<CKdObjectId*>(nullptr));
+            const CKdParamSteel& steel = m_pParamDocument->m_Steel;
+            CodeCircle(steel, Pt(M.x, M.y - 5.0 - steel.m_dCircleSize), code33);
         }
     } else if (!mode3) {
         DrawMirrorSteelCode(B, -4.0, -6.0, code33);
@@ -232,7 +236,9 @@ int CKxDrawSteelCast::DrawFlangeSide(const CKmPoint3d& origin)
         const double angle = CKmCurrency::GetLineAngle(p3, p4);
         CreateEntReference(GetBlockId(L"KW-ARROW"), A0, m_pParamDocument->m_Steel.m_dArrowSize, angle + kPi / 2.0, 0,
                            static_cast<CKdObjectId*>(nullptr));
-        const CKmPoint3d A1 = A0 + (p4 - p3).GetNormal().Codirectional() * 10.0;
+        // The chamfer's direction turned a quarter counter-clockwise, into the flange.
+        const CKmVector3d along = (p4 - p3).GetNormal();
+        const CKmPoint3d A1 = A0 + CKmVector3d(-along.y, along.x, 0.0) * 10.0;
         Line(A0, A1);
         const CString net = L"净" + CKmStringOperator::GetRealString(cover.m_dArmBottomCover * scale * 0.1, -2);
         DrawAlignSteelCode(A0 + (A1 - A0) * (2.0 / 3.0), A0, net, 1);
@@ -320,11 +326,6 @@ int CKxDrawSteelCast::DrawFlangeFacade(const CKmPoint3d& origin)
     SetCurLayer(CKdEnum::LayerDim);
     const CKdParamSteel& steel = m_pParamDocument->m_Steel;
     const double R = steel.m_dCircleSize;
-    auto codeCircle = [&](const CKmPoint3d& centre, const CString& code) {
-        CreateEntCircle(centre, R, static_cast<CKdObjectId*>(nullptr));
-        CreateEntText(code, centre, steel.m_dTextHeight, steel.m_dWidthFactor, 0.0, CKdObjectId(),
-                      CKdEnum::AlignMiddleCenter, static_cast<CKdObjectId*>(nullptr));
-    };
     const int N = T.GetSize();
     if (N >= 2) {
         const CKmPoint3d G0 = Pt(q4.x - 2.0 * St, q4.y - 4.0 + ct);
@@ -336,11 +337,11 @@ int CKxDrawSteelCast::DrawFlangeFacade(const CKmPoint3d& origin)
             Line(T[k + 1], AtX(G0, G1, T[k + 1].x - 2.0));
             Line(T[N - 1 - k], AtX(G1, G2, T[N - 1 - k].x - 2.0));
         }
-        codeCircle(Pt(G0.x - R, G0.y), trans ? trans->GetSteelCode() : CString());
+        CodeCircle(steel, Pt(G0.x - R, G0.y), trans ? trans->GetSteelCode() : CString());
     }
     const CKmPoint3d K = Pt(q6.x + A / 8, underY(q6.x + A / 8) + c33);
     Line(K, Pt(K.x, K.y - 5.0));
-    codeCircle(Pt(K.x, K.y - 5.0 - R), longi ? longi->GetSteelCode() : CString());
+    CodeCircle(steel, Pt(K.x, K.y - 5.0 - R), longi ? longi->GetSteelCode() : CString());
     CreateEntReference(GetBlockId(L"KW-ARROW"), K, steel.m_dArrowSize, kPi / 2.0, 0,
                        static_cast<CKdObjectId*>(nullptr));
 

@@ -580,6 +580,7 @@ TEST_F(CastDetailTest, ZeroBlockHoleIsFlat)
     EXPECT_EQ(TextsIn(L"18", kHoleFacadeBox), 1);
     EXPECT_EQ(TextsIn(L"18a", kHolePlanBox), 1);
     EXPECT_EQ(TextsIn(L"19", kHolePlanBox), 1);
+    SaveDrawing("ZeroBlockCheckHole");
 }
 
 // All four views of the default project, saved for the audit and a look.
