@@ -23,9 +23,6 @@ constexpr int kDrawView = 0;
 constexpr int kPlanView = 1;
 // Erection bars stand this far beside the stirrup legs they would hit.
 constexpr double kBeside = 0.4;
-// Transition stirrups: the side web's, and middle web k's in kSlotTransitMid + k.
-constexpr int kSlotTransitSide = 43;
-constexpr int kSlotTransitMid = 45;
 
 CKmPoint3d Raised(const CKmPoint3d& p, double dy)
 {
@@ -342,16 +339,16 @@ bool CKxDrawSteelCast::DrawPlanStirrup()
             DrawMirrorSteelCode(legs, a, a, code);
     };
     if (n == 1) {
-        label(transition(U, -v.eI), -4.0, kSlotTransitSide);
+        label(transition(U, -v.eI), -4.0, SlotTransitStirrupLeft);
     } else if (n % 2 == 1) {
         const int half = (n - 1) / 2;
-        label(transition(U + 3 * half, -v.eM), -4.0, kSlotTransitMid + half);
+        label(transition(U + 3 * half, -v.eM), -4.0, SlotTransitStraight + half);
     }
     for (int r = 0; r < cellRows; ++r) {
         const CKmPointArray upper = transition(U + 3 * r, -upperOffset(r));
         const CKmPointArray lower = transition(D + 3 * r, v.eM);
-        label(upper, -4.0, r == 0 ? kSlotTransitSide : kSlotTransitMid + r);
-        label(lower, 4.0, kSlotTransitMid + 1 + r);
+        label(upper, -4.0, r == 0 ? SlotTransitStirrupLeft : SlotTransitStraight + r);
+        label(lower, 4.0, SlotTransitStraight + 1 + r);
     }
     return true;
 }

@@ -15,12 +15,6 @@ constexpr double kPi = 3.141592653589793;
 // Leader of a plan mark, from the bar to the circle.
 constexpr double kLeader = 5.0;
 using Set = CKxBoxSectionMarkSet;
-// Slots of the cast's own bars: the sloped bar of the web transition, the
-// side web's transition stirrup and the straight transition bar (middle web
-// k's transition stirrup in kSlotTransitStraight + k).
-constexpr int kSlotSlopedBar = 42;
-constexpr int kSlotTransitStirrup = 43;
-constexpr int kSlotTransitStraight = 45;
 
 void Single(const CKmPoint3d& a, const CKmPoint3d& b, double gap, double distance)
 {
@@ -148,8 +142,8 @@ bool CKxDrawSteelCast::DimPlan()
         mirror(row(x1, straight, upper[j].y + legShift), -4.0, j == 0 ? Set::SlotStirrupLeft : Set::SlotStirrupMid + j);
 
     // Transition stirrups: the Nt legs nearest the girder end.
-    mirror(row(x1 - straight * v.ss, Nt, yOut + v.eO), 4.0, kSlotTransitStirrup);
-    const CString straightBar = code(kSlotTransitStraight);
+    mirror(row(x1 - straight * v.ss, Nt, yOut + v.eO), 4.0, SlotTransitStirrupLeft);
+    const CString straightBar = code(SlotTransitStraight);
     // Ticks from the legs across the bar, a line out to the lap zone, then a
     // leader back across the bar into the cell and the circle.
     auto ticks = [&](double y, double barY, double into) {
@@ -197,14 +191,14 @@ bool CKxDrawSteelCast::DimPlan()
         const CKmPoint3d p = CKmCurrency::GetLinePointByCoordinate(m_PlanLongPoints5[k], m_PlanLongPoints6[k],
                                                                    (xE + X0) / 2.0, 1, &ok);
         if (ok)
-            markAt(p, 1.0, kSlotSlopedBar, true);
+            markAt(p, 1.0, SlotWebSlopeBar, true);
     }
     for (int k = 0; k < m_PlanLongPoints3.GetSize(); ++k) {
         int ok = 0;
         const CKmPoint3d p =
             CKmCurrency::GetLinePointByCoordinate(m_PlanLongPoints3[k], m_PlanLongPoints4[k], xE + 2.0, 1, &ok);
         if (ok)
-            markAt(p, -1.0, kSlotSlopedBar, true);
+            markAt(p, -1.0, SlotWebSlopeBar, true);
     }
     return true;
 }

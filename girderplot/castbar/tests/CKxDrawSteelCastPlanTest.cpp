@@ -29,56 +29,15 @@ constexpr double kTol = 1e-6;
 class CastPlanTest : public CastBarTest
 {
 protected:
-    // A generator handed over as XJGJ hands it over, E—E drawn, the views
-    // scaled, A-A drawn and the plan's own marks numbered (c = 11).
-    bool PrepareCast(const Edit& edit = {})
+    // The shared cast generator (E—E drawn, views scaled, c = 11), then A-A.
+    bool PreparePlan(const Edit& edit = {})
     {
-        UseProject(edit);
-        m_sheet = std::make_unique<CKxSteelSheet>();
-        if (!m_sheet->GetProjectData())
+        if (!PrepareCast(edit))
             return false;
-        m_sheet->InitDocumentCondition();
-        m_sheet->SetControlParam();
-        m_sheet->m_objContour.ContourInit();
-        m_sheet->m_objContour.m_TrigidContour[0].InitModulus();
-        m_cast = std::make_unique<CKxDrawSteelCast>();
         CKxDrawSteelCast& g = *m_cast;
-        g.m_dFrameWidth = m_sheet->m_dSheetWidth;
-        g.m_dFrameHeight = m_sheet->m_dSheetHeight;
-        g.m_dFrameMarginX = m_sheet->m_dSheetMarginX;
-        g.m_dFrameMarginY = m_sheet->m_dSheetMarginY;
-        g.m_Contour = m_sheet->m_objContour;
-        g.m_Steel = m_sheet->m_objSteel;
-        g.InitByDocument(m_sheet.get());
-        for (int v = 0; v < 3; ++v)
-            g.m_dViewScale[v] = 50.0;
-        CKxTransverseSteel& trans = g.m_Steel.m_TransverseSteel;
-        g.m_BottomClosed = trans.m_iBottomClosed;
-        if (g.m_BottomClosed)
-            trans.m_Bars[CKxTransverseSteel::BottomBottomBar] = trans.m_Bars[CKxTransverseSteel::BottomTopBar];
-        if (!g.DrawSection(CKmPoint3d(215.0, 277.0, 0.0)))
-            return false;
-        g.m_Contour.ParamScale(20.0);
-        g.m_Steel.ParamScale(20.0);
-        const CKxTrigidContour& rigid = g.m_Contour.m_TrigidContour[0];
-        g.m_FacadeSpacing = 40.0 + rigid.m_BeamDepth.m_dMidHeigh + 30.0;
+        g.m_FacadeSpacing = 40.0 + g.m_Contour.m_TrigidContour[0].m_BeamDepth.m_dMidHeigh + 30.0;
         g.DrawOuterSectFacade(CKmPoint3d(845.0, 277.0, 0.0));
-        NumberPlanMarks();
         return true;
-    }
-
-    // The sloped bar c+14, the transition stirrups c+1, c+1 a, c+1 b ... and
-    // the straight transition bar c+2.
-    void NumberPlanMarks()
-    {
-        CKxSteelMarkTable& t = m_cast->m_SteelMark;
-        const int c = 11;
-        t.Create(42, CKxSteelMarkTable::KindLine, 1, 16)->SetSteelCode(c + 14, ' ');
-        t.Create(43, CKxSteelMarkTable::KindHoop, 1, 16)->SetSteelCode(c + 1, ' ');
-        t.Create(44, CKxSteelMarkTable::KindHoop, 1, 16)->SetSteelCode(c + 1, 'a');
-        t.Create(45, CKxSteelMarkTable::KindLine, 1, 16)->SetSteelCode(c + 2, ' ');
-        for (int j = 1; j <= 9; ++j)
-            t.Create(45 + j, CKxSteelMarkTable::KindHoop, 1, 16)->SetSteelCode(c + 1, static_cast<char>('a' + j));
     }
 
     // Ids of the model-space entities in creation order.
@@ -107,15 +66,13 @@ protected:
 
     double X0() const { return m_cast->m_PlanKeyPoints[0].x; }
     double XR() const { return m_cast->m_PlanKeyPoints[2].x; }
-
-    std::unique_ptr<CKxDrawSteelCast> m_cast;
 };
 
 // 1:50, L 5.0 m, J 0.16 m, lap 0.6 m: laps 12 and 12 past the joint, the
 // joint 3.2 and the concrete 96.8 units.
 TEST_F(CastPlanTest, DefaultPlanDimensionsLapsJointAndSegment)
 {
-    ASSERT_TRUE(PrepareCast());
+    ASSERT_TRUE(PreparePlan());
     m_cast->DrawSectPlan(kRef);
     EXPECT_EQ(CountText(L"半C-C"), 1);
     EXPECT_NEAR(XR() - X0(), 96.8, kTol);
@@ -148,7 +105,7 @@ TEST_F(CastPlanTest, DefaultPlanDimensionsLapsJointAndSegment)
 // extension lines starting 5 further and its line outside the chain of bar levels.
 TEST_F(CastPlanTest, StationChainStandsRightOfTheJoint)
 {
-    ASSERT_TRUE(PrepareCast());
+    ASSERT_TRUE(PreparePlan());
     m_cast->DrawSectPlan(kRef);
     int found = 0;
     for (const cadhost::Dimension* d : Dimensions())
@@ -166,7 +123,7 @@ TEST_F(CastPlanTest, StationChainStandsRightOfTheJoint)
 // transition.
 TEST_F(CastPlanTest, DefaultTransitionAndErectionCounts)
 {
-    ASSERT_TRUE(PrepareCast());
+    ASSERT_TRUE(PreparePlan());
     ASSERT_EQ(m_cast->m_StirrupCount, 31);
     ASSERT_EQ(m_cast->m_AuxiliaryCount, 10);
     m_cast->DrawSectPlan(kRef);
@@ -192,7 +149,7 @@ TEST_F(CastPlanTest, DefaultTransitionAndErectionCounts)
 TEST_F(CastPlanTest, ErectionBarsKeepOffTheStirrupLegs)
 {
     // s_a = s_s: every straight bar would meet a leg.
-    ASSERT_TRUE(PrepareCast([](CKxProject& p) { p.m_Steel.m_SteelGeneral.m_Auxiliary.m_dLongSpace = 0.1; }));
+    ASSERT_TRUE(PreparePlan([](CKxProject& p) { p.m_Steel.m_SteelGeneral.m_Auxiliary.m_dLongSpace = 0.1; }));
     m_cast->DrawSectPlan(kRef);
     const CKmPointArray& legs = m_cast->m_PlanStirrupPoints2;
     const CKmPointArray& bars = m_cast->m_PlanAuxPoints1;
@@ -222,7 +179,7 @@ class CastPlanCellTest : public CastPlanTest, public ::testing::WithParamInterfa
 TEST_P(CastPlanCellTest, StationsBarsAndLegs)
 {
     const CellRow& row = GetParam();
-    ASSERT_TRUE(PrepareCast([&](CKxProject& p) { p.m_Contour.m_BoxGriderSection.m_iBoxCount = row.cells; }));
+    ASSERT_TRUE(PreparePlan([&](CKxProject& p) { p.m_Contour.m_BoxGriderSection.m_iBoxCount = row.cells; }));
     const size_t before = Ids().size();
     m_cast->DrawSectPlan(kRef);
     const CKxDrawSteelCast& g = *m_cast;
@@ -272,7 +229,7 @@ INSTANTIATE_TEST_SUITE_P(CastPlan, CastPlanCellTest,
 // face, outer bar, inner bar, inner face and centre line, four gaps.
 TEST_F(CastPlanTest, OneCellChainAcrossHasFiveLevels)
 {
-    ASSERT_TRUE(PrepareCast([](CKxProject& p) { p.m_Contour.m_BoxGriderSection.m_iBoxCount = 1; }));
+    ASSERT_TRUE(PreparePlan([](CKxProject& p) { p.m_Contour.m_BoxGriderSection.m_iBoxCount = 1; }));
     const int side = CountText(L"12");
     m_cast->DrawSectPlan(kRef);
     const double x = X0() - 3.2;
@@ -288,7 +245,7 @@ TEST_F(CastPlanTest, OneCellChainAcrossHasFiveLevels)
 // Three cells: the central half cell's transition stirrups carry c+1 b.
 TEST_F(CastPlanTest, ThreeCellsLabelTheCentralHalfCell)
 {
-    ASSERT_TRUE(PrepareCast([](CKxProject& p) { p.m_Contour.m_BoxGriderSection.m_iBoxCount = 3; }));
+    ASSERT_TRUE(PreparePlan([](CKxProject& p) { p.m_Contour.m_BoxGriderSection.m_iBoxCount = 3; }));
     const int before = CountText(L"12b");
     m_cast->DrawSectPlan(kRef);
     // The central half cell's upper row and the middle web's lower row.
@@ -299,7 +256,7 @@ TEST_F(CastPlanTest, ThreeCellsLabelTheCentralHalfCell)
 // c d, not the mark of another web.
 TEST_F(CastPlanTest, UpperFaceLegsOfAMiddleWebCarryItsOwnStirrup)
 {
-    ASSERT_TRUE(PrepareCast([](CKxProject& p) { p.m_Contour.m_BoxGriderSection.m_iBoxCount = 7; }));
+    ASSERT_TRUE(PreparePlan([](CKxProject& p) { p.m_Contour.m_BoxGriderSection.m_iBoxCount = 7; }));
     const int before = CountText(L"11d");
     m_cast->DrawSectPlan(kRef);
     ASSERT_EQ(m_cast->m_PlanLongPoints2.GetSize(), 4);
@@ -328,7 +285,7 @@ class CastPlanDegenerateTest : public CastPlanTest, public ::testing::WithParamI
 TEST_P(CastPlanDegenerateTest, NothingDrawnOutsideThePlan)
 {
     const DegenerateRow& row = GetParam();
-    ASSERT_TRUE(PrepareCast([&](CKxProject& p) {
+    ASSERT_TRUE(PreparePlan([&](CKxProject& p) {
         p.m_Contour.m_BoxGriderSection.m_iBoxCount = row.cells;
         row.edit(p);
     }));
@@ -381,7 +338,7 @@ INSTANTIATE_TEST_SUITE_P(
 // no legs to stand on: no transition stirrups, nothing past the closure joint.
 TEST_F(CastPlanTest, WithoutElevationCountsNothingLeavesThePlan)
 {
-    ASSERT_TRUE(PrepareCast([](CKxProject& p) { p.m_Contour.m_BoxGriderSection.m_iBoxCount = 2; }));
+    ASSERT_TRUE(PreparePlan([](CKxProject& p) { p.m_Contour.m_BoxGriderSection.m_iBoxCount = 2; }));
     m_cast->m_StirrupCount = 0;
     m_cast->m_AuxiliaryCount = 0;
     const size_t before = Ids().size();
@@ -415,7 +372,7 @@ class CastPlanRefusalTest : public CastPlanTest, public ::testing::WithParamInte
 // without end, are refused with one line before anything is drawn.
 TEST_P(CastPlanRefusalTest, RefusedBeforeDrawing)
 {
-    ASSERT_TRUE(PrepareCast());
+    ASSERT_TRUE(PreparePlan());
     GetParam().edit(*m_cast);
     const size_t before = Ids().size();
     EXPECT_EQ(m_cast->DrawSectPlan(kRef), 0);
