@@ -6,8 +6,6 @@
 
 #include "CKxBoxSectionMarkSet.h"
 
-#include "CKrBoxSection.h"
-
 #include "CKmArrayOperator.h"
 #include "CKmCurrency.h"
 #include "CKmRealOperator.h"
@@ -185,14 +183,9 @@ int CKxDrawCantilever::DrawFacadeLongitudinal(bool outer)
                 ends.Add(at + level);
             }
         }
-        if (const CKrBoxSection* s = m_SteelSection.m_pBoxSection)
-        {
-            // The control point is kept at the section's scale about the crown.
-            const double f = m_dViewScale[kFacadeView] > 0.0 ? m_dViewScale[2] / m_dViewScale[kFacadeView] : 1.0;
-            const double y =
-                s->ptCrown.y + (m_SteelSection.m_CtrlPoint.m_ptKey[CKxSectionCtrlPoint::TopCrown].y - s->ptCrown.y) * f;
-            barB(CKmPoint3d(x0, y, 0.0), level);
-        }
+        // The top layer's bar line under the crown: the engine's control
+        // points stay at the section's scale, so the line is taken here.
+        barB(CKmPoint3d(x0, FacadeTopTop(p), 0.0), level);
     }
     else
     {

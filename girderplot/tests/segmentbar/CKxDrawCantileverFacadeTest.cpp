@@ -250,7 +250,6 @@ TEST_F(CantileverFacadeTest, LowerGroupFollowsTheSoffitWithStaggeredLaps)
 TEST_F(CantileverFacadeTest, UpperGroupStartsWithTheLapOffsetAndTopBarRunsToTwoLaps)
 {
     Build();
-    m_cant->m_SteelSection.m_pBoxSection = nullptr;
     DrawOuter();
     const double lap = Lap();
     // Upper bars W[7] .. W[10]: j = 1 takes extent B, j = 2 extent A, ...
@@ -507,7 +506,8 @@ TEST_F(CantileverFacadeTest, OneErectionColumnInBBLeavesOutTheSlopedLabel)
 }
 
 class CantileverFacadeSpacingTest : public CantileverFacadeTest, public ::testing::WithParamInterface<double>
-{};
+{
+};
 
 TEST_P(CantileverFacadeSpacingTest, TransverseSpacingNotPositiveLeavesTheFirstStationOnly)
 {
@@ -521,9 +521,8 @@ TEST_P(CantileverFacadeSpacingTest, TransverseSpacingNotPositiveLeavesTheFirstSt
 }
 
 INSTANTIATE_TEST_SUITE_P(Spacing, CantileverFacadeSpacingTest, ::testing::Values(0.0, -2.0),
-                         [](const ::testing::TestParamInfo<double>& i) {
-                             return std::string(i.param < 0.0 ? "Negative" : "Zero");
-                         });
+                         [](const ::testing::TestParamInfo<double>& i)
+                         { return std::string(i.param < 0.0 ? "Negative" : "Zero"); });
 
 TEST_F(CantileverFacadeTest, InnerViewDrawsFourLayersAndTwoErectionTiesPerColumn)
 {
@@ -699,6 +698,33 @@ TEST_F(CantileverFacadeSheetTest, DefaultSegmentLabelsEveryWebGroup)
     EXPECT_EQ(ArrowsAtX(x7), transition);
     SaveDrawing("cantilever_facade_default");
 }
+
+class CantileverFacadeScaleTest : public CantileverFacadeSheetTest, public ::testing::WithParamInterface<double>
+{
+};
+
+TEST_P(CantileverFacadeScaleTest, TopBarOfAAOnTheTopLayerWhateverTheSectionScale)
+{
+    ASSERT_EQ(DrawSegment(2, [](CKxProject& p) { p.m_General.m_DrawScale.m_dSteelSection = GetParam(); }), 1);
+    const CKmPointArray& o = Outline();
+    // The top-slab top dots stand 0.4 above the bar line.
+    const double y1 = m_cant->m_FacadePoints[2][1].y - 0.4;
+    int found = 0;
+    for (const cadhost::DbObject* obj : entities(cadhost::ObjectType::Line, L"KW-预筋"))
+    {
+        const auto* l = static_cast<const cadhost::LineEntity*>(obj);
+        found += std::fabs(l->startPoint().x - (o[0].x + Lap())) < 1e-6 &&
+                         std::fabs(l->endPoint().x - (o[1].x + 2.0 * Lap())) < 1e-6 &&
+                         std::fabs(l->startPoint().y - y1) < 1e-6 && std::fabs(l->endPoint().y - y1) < 1e-6
+                     ? 1
+                     : 0;
+    }
+    EXPECT_EQ(found, 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(SectionScale, CantileverFacadeScaleTest, ::testing::Values(50.0, 100.0, 40.0),
+                         [](const ::testing::TestParamInfo<double>& i)
+                         { return "OneTo" + std::to_string(static_cast<int>(i.param)); });
 
 TEST_F(CantileverFacadeSheetTest, ShallowSegmentOnTheCompactLayout)
 {
