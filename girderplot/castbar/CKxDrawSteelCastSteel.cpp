@@ -167,7 +167,8 @@ bool CKxDrawSteelCast::SetSteelLenCount()
 
     // Stirrup positions: the web-transition zone's, then the rest.
     mark(SlotTransitStirrupLeft)->SetSteelCount1(m_PlanStirrupCount);
-    mark(Set::SlotStirrupLeft)->SetSteelCount1(m_StirrupCount - m_PlanStirrupCount);
+    // A failed stirrup layout leaves fewer positions than the plan's zone holds: none left.
+    mark(Set::SlotStirrupLeft)->SetSteelCount1(std::max(0, m_StirrupCount - m_PlanStirrupCount));
     mark(Set::SlotStirrupRight)->SetSteelCount1(count(Set::SlotStirrupLeft));
     for (int j = 1; j <= Set::kMaxMidWebs; ++j)
         mark(Set::SlotStirrupMid + j)->SetSteelCount1(count(Set::SlotStirrupLeft));

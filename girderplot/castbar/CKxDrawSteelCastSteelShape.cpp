@@ -105,8 +105,9 @@ void CKxDrawSteelCast::DrawThickenLongBar(const CKmPoint3d& Q0)
     const CKmPoint3d& F4 = m_FlangeFacadePoints[4];
     const CKmPoint3d& F5 = m_FlangeFacadePoints[5];
     const CKmPoint3d& F6 = m_FlangeFacadePoints[6];
+    // A flange without a transition has no sloped leg to sketch.
     const double rise = F6.y - F5.y;
-    if (CKmRealOperator::IsZero(rise, -1.0, -1.0))
+    if (CKmRealOperator::IsZero(rise, -1.0, -1.0) || CKmRealOperator::IsZero(F6.x - F5.x, -1.0, -1.0))
         return;
     const double flat = F5.x - F4.x - m_Steel.m_SteelProtection.m_dBeamEndMainCover;
     const double L33 = mark->m_dLength;

@@ -18,6 +18,7 @@
 #include "CKrSteelTable.h"
 
 #include <cmath>
+#include <functional>
 #include <string>
 
 namespace plottest {
@@ -364,6 +365,64 @@ TEST_F(CastSteelTest, ConcreteVolumeFromTheTwoSections)
     const double expected = aStd * 1.54 + (aStd + aEnd) / 2.0 * 1.5 + aSolid * 1.8 - 0.7 * 0.22 * 11.75 + 6.30;
     EXPECT_NEAR(m_cast->GetCastConcreteCubage(), expected, 1e-9);
 }
+
+TEST_F(CastSteelTest, MoreTransitionStirrupsThanPositionsLeaveNoneOutside)
+{
+    ASSERT_TRUE(PrepareCast());
+    m_cast->m_StirrupCount = 3;
+    m_cast->m_PlanStirrupCount = 5;
+    ASSERT_TRUE(m_cast->SetSteelLenCount());
+    EXPECT_EQ(Mark(Set::SlotStirrupLeft).m_iCount1, 0);
+    EXPECT_EQ(Mark(Set::SlotStirrupRight).m_iCount1, 0);
+    EXPECT_EQ(Mark(Cast::SlotTransitStirrupLeft).m_iCount1, 5);
+}
+
+// Projects at the edges of what the bar data handle, drawn whole by XJGJ:
+// a result, finite numbers in every text and a drawing for the audit.
+struct EdgeRow
+{
+    const char* name;
+    std::function<void(CKxProject&)> edit;
+};
+
+class CastEdgeTest : public CastSteelTest, public ::testing::WithParamInterface<EdgeRow>
+{
+};
+
+TEST_P(CastEdgeTest, XjgjDrawsEveryPageWithFiniteTexts)
+{
+    UseProject(GetParam().edit);
+    CKxSteelSheet sheet;
+    ASSERT_TRUE(sheet.Do_XJGJ(CKmPoint3d()));
+    EXPECT_EQ(FramePlaces().size(), 4u);
+    EXPECT_EQ(CountText(L"本梁段钢筋明细表"), 1);
+    EXPECT_EQ(CountText(L"本梁段材料数量表"), 1);
+    for (const wchar_t* bad : {L"nan", L"inf"})
+        EXPECT_EQ(CountTextContaining(bad), 0) << CString(bad).ToUtf8();
+    SaveDrawing(std::string("XJGJ_edge_") + GetParam().name);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    CastSteel, CastEdgeTest,
+    ::testing::Values(
+        EdgeRow{"OpenBottom", [](CKxProject& p) { p.m_Steel.m_SteelGeneral.m_Transverse.m_iBottomClosed = 0; }},
+        EdgeRow{"NoLap", [](CKxProject& p) { p.m_Steel.m_SteelGeneral.m_Longitudinal.m_dLapLength = 0.0; }},
+        EdgeRow{"NoThickeningTransition",
+                [](CKxProject& p) { p.m_Contour.m_SideSpanCast.m_dArmThickenTransLength = 0.0; }},
+        EdgeRow{"NoSecondCantileverChamfer",
+                [](CKxProject& p) {
+                    p.m_Contour.m_BoxGriderSection.m_dArmChop2Width = 0.0;
+                    p.m_Contour.m_BoxGriderSection.m_dArmChop2Heigh = 0.0;
+                }},
+        EdgeRow{"OneRingInPlan", [](CKxProject& p) { p.m_Steel.m_SteelGeneral.m_CheckHole.m_iPlanRingCount = 1; }},
+        EdgeRow{"NoRingsInPlan", [](CKxProject& p) { p.m_Steel.m_SteelGeneral.m_CheckHole.m_iPlanRingCount = 0; }},
+        EdgeRow{"ThreeCells", [](CKxProject& p) { p.m_Contour.m_BoxGriderSection.m_iBoxCount = 3; }},
+        EdgeRow{"CrownBetweenSlopes",
+                [](CKxProject& p) {
+                    p.m_General.m_TransSlope.m_dLeftSlope = 0.02;
+                    p.m_General.m_TransSlope.m_dRightSlope = 0.015;
+                }}),
+    [](const ::testing::TestParamInfo<EdgeRow>& info) { return std::string(info.param.name); });
 
 } // namespace
 } // namespace plottest
