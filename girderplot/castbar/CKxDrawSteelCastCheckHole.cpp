@@ -11,9 +11,12 @@ constexpr int kDrawView = 0;
 
 CKxCheckHoleDetail CKxDrawSteelCast::CheckHoleDetail() const
 {
-    return CKxCheckHoleDetail(
-        *this, CKxCheckHoleDetail::CastRecord(m_Contour, m_Steel, m_TrigidIndex, m_dViewScale[kDrawView]),
-        m_SteelMark);
+    CKxCheckHoleDetail::Record record =
+        CKxCheckHoleDetail::CastRecord(m_Contour, m_Steel, m_TrigidIndex, m_dViewScale[kDrawView]);
+    record.m_iRingSlot = SlotHoleRing;
+    record.m_iVertSlot = SlotHoleVertical;
+    record.m_iRadialSlot = SlotHoleRadial;
+    return CKxCheckHoleDetail(*this, record, m_SteelMark);
 }
 
 int CKxDrawSteelCast::DrawCheckHoleFacade(const CKmPoint3d& origin)

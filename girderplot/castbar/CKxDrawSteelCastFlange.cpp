@@ -21,9 +21,6 @@ namespace
 {
 constexpr double kPi = 3.14159265358979323846;
 constexpr int kDrawView = 0;
-constexpr int kSlotThickenTrans = 31;
-constexpr int kSlotThickenTransA = 32;
-constexpr int kSlotThickenLong = 33;
 
 int Compare(double a, double b)
 {
@@ -90,9 +87,9 @@ int CKxDrawSteelCast::DrawFlangeSide(const CKmPoint3d& origin)
     const double Rd = m_Contour.m_ExpaJointRabet.m_dStartDepth;
     // Integer anchorage value used as drawing units, halved and quartered.
     const int A = m_Steel.m_ChopSteel.m_iAnchorMultiple;
-    const CKdSteelMark* trans = m_SteelMark.Mark(kSlotThickenTrans);
-    const CKdSteelMark* transA = m_SteelMark.Mark(kSlotThickenTransA);
-    const CKdSteelMark* longi = m_SteelMark.Mark(kSlotThickenLong);
+    const CKdSteelMark* trans = m_SteelMark.Mark(SlotThickenTrans);
+    const CKdSteelMark* transA = m_SteelMark.Mark(SlotThickenTransA);
+    const CKdSteelMark* longi = m_SteelMark.Mark(SlotThickenLong);
     const double d31 = trans ? trans->GetSteelDiam() / scale : 0.0;
     const double d33 = longi ? longi->GetSteelDiam() / scale : 0.0;
     const CString code31 = trans ? trans->GetSteelCode() : CString();
@@ -265,8 +262,8 @@ int CKxDrawSteelCast::DrawFlangeFacade(const CKmPoint3d& origin)
     const double Rw = m_Contour.m_ExpaJointRabet.m_dStartWidth;
     const double Rd = m_Contour.m_ExpaJointRabet.m_dStartDepth;
     const int A = m_Steel.m_ChopSteel.m_iAnchorMultiple;
-    const CKdSteelMark* trans = m_SteelMark.Mark(kSlotThickenTrans);
-    const CKdSteelMark* longi = m_SteelMark.Mark(kSlotThickenLong);
+    const CKdSteelMark* trans = m_SteelMark.Mark(SlotThickenTrans);
+    const CKdSteelMark* longi = m_SteelMark.Mark(SlotThickenLong);
     const double d31 = trans ? trans->GetSteelDiam() / scale : 0.0;
     const double d33 = longi ? longi->GetSteelDiam() / scale : 0.0;
     const double W = Le + Lt + 20.0;

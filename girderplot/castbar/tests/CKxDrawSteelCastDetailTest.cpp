@@ -40,62 +40,6 @@ constexpr Box kHolePlanBox{3005.0, -150.0, 3100.0, 0.0};
 class CastDetailTest : public CastBarTest
 {
 protected:
-    using Tweak = std::function<void(CKxDrawSteelCast&)>;
-
-    // A cast generator handed over as XJGJ does, after its cross section,
-    // with its views scaled to drawing units, as its details find it.
-    bool PrepareCast(const Edit& edit = {})
-    {
-        UseProject(edit);
-        m_sheet = std::make_unique<CKxSteelSheet>();
-        if (!m_sheet->GetProjectData())
-            return false;
-        m_sheet->InitDocumentCondition();
-        m_sheet->SetControlParam();
-        m_sheet->m_objContour.ContourInit();
-        m_sheet->m_objContour.m_TrigidContour[0].InitModulus();
-        m_cast = std::make_unique<CKxDrawSteelCast>();
-        CKxDrawSteelCast& c = *m_cast;
-        c.m_dFrameWidth = m_sheet->m_dSheetWidth;
-        c.m_dFrameHeight = m_sheet->m_dSheetHeight;
-        c.m_dFrameMarginX = m_sheet->m_dSheetMarginX;
-        c.m_dFrameMarginY = m_sheet->m_dSheetMarginY;
-        c.m_Contour = m_sheet->m_objContour;
-        c.m_Steel = m_sheet->m_objSteel;
-        c.InitByDocument(m_sheet.get());
-        for (int v = 0; v < 3; ++v)
-            c.m_dViewScale[v] = 50.0;
-        c.m_BottomClosed = c.m_Steel.m_TransverseSteel.m_iBottomClosed;
-        if (!c.DrawSection(CKmPoint3d(215.0, 277.0, 0.0)))
-            return false;
-        c.m_Contour.ParamScale(20.0);
-        c.m_Steel.ParamScale(20.0);
-        EnsureDetailMarks();
-        return true;
-    }
-
-    // Slots 31 to 36 as the cast numbers them (c+7, c+7 a, c+8 ... c+11).
-    void EnsureDetailMarks()
-    {
-        CKxDrawSteelCast& c = *m_cast;
-        const int base = (c.m_BottomClosed ? 11 : 12) + 7;
-        const bool mode3 = c.m_Contour.m_BoxGriderSection.GetArmChopMode() == CKrEnum::ChopTwoStep;
-        const struct
-        {
-            int slot, number;
-            char letter;
-        } rows[] = {{31, base, ' '}, {32, base, 'a'}, {33, base + 1, ' '},
-                    {34, base + 2, ' '}, {35, base + 3, ' '}, {36, base + 4, ' '}};
-        for (const auto& r : rows) {
-            if (c.m_SteelMark.Mark(r.slot) != nullptr)
-                continue;
-            CKdSteelMark* m = c.m_SteelMark.Create(r.slot, CKxSteelMarkTable::KindLine, 1, 16);
-            m->SetSteelCode(r.number, r.letter);
-            if (r.slot == 32)
-                m->SetExist(mode3 ? 1 : 0);
-        }
-    }
-
     static bool Inside(const cadhost::DbObject* o, const Box& b)
     {
         const auto e = static_cast<const cadhost::Entity*>(o)->geomExtents(db());
@@ -159,8 +103,6 @@ protected:
     {
         return CKmPoint3d(kHoleOrigin.x - m_cast->m_dFrameWidth / 9.0, kHoleOrigin.y - 35.0, 0.0);
     }
-
-    std::unique_ptr<CKxDrawSteelCast> m_cast;
 };
 
 // ---------- flange thickening ----------
