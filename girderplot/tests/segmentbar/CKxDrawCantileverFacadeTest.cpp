@@ -720,6 +720,7 @@ TEST_P(CantileverFacadeScaleTest, TopBarOfAAOnTheTopLayerWhateverTheSectionScale
                      : 0;
     }
     EXPECT_EQ(found, 1);
+    SaveDrawing("cantilever_facade_section_" + std::to_string(static_cast<int>(GetParam())));
 }
 
 INSTANTIATE_TEST_SUITE_P(SectionScale, CantileverFacadeScaleTest, ::testing::Values(50.0, 100.0, 40.0),
