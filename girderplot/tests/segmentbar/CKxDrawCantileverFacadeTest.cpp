@@ -731,6 +731,14 @@ TEST_F(CantileverFacadeSheetTest, ShallowSegmentOnTheCompactLayout)
 {
     ASSERT_EQ(DrawSegment(13), 1);
     ASSERT_EQ(m_cant->m_LayoutWide, 0);
+    // The depth falls by less than one side-bar spacing here: no transition
+    // bars, so no transition label, and the upper bars start right above
+    // the lower zone.
+    const CKxDrawSteelSection& e = m_cant->m_SteelSection;
+    ASSERT_EQ(e.m_iLeftWebMidCount, 0);
+    const CKmPointArray& o = Outline();
+    EXPECT_EQ(ArrowsAtX(o[0].x + 4.0 * m_cant->m_Steel.m_TransverseSteel.m_dSpace - 0.4), 0);
+    EXPECT_EQ(ArrowsAtX(o[2].x + 0.75 * Lap()), e.m_arrLeftWebOuterBar.GetSize() - e.m_iWebFootCount - 2);
     SaveDrawing("cantilever_facade_compact");
 }
 
