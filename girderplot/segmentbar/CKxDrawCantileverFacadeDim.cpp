@@ -66,7 +66,7 @@ bool CKxDrawCantilever::DimFacadeOuter()
 {
     const CKmPointArray& p = m_FacadePoints[0];
     if (p.GetSize() < 4)
-        return true;
+        return false;
     SetCurLayer(CKdEnum::LayerDim);
     const double lap = m_Steel.m_LongitudinalSteel.m_dLapLength;
     const double r = m_pParamDocument->m_Steel.m_dCircleSize;
