@@ -4,8 +4,8 @@
 #include "CKxBoxSectionMarkSet.h"
 #include "CKxContourInfo.h"
 #include "CKxDrawCantilever.h"
-#include "CKxSteelSheet.h"
 
+#include "CantileverTestUtil.h"
 #include "PlotTestUtil.h"
 
 #include "CKdHoopSteelMark.h"
@@ -48,36 +48,34 @@ void NoSecondHaunch(CKxProject& p)
     p.m_Contour.m_BoxGriderSection.m_dArmChop2Heigh = 0.0;
 }
 
-class CantileverMarkTest : public PlotTest
+class CantileverMarkTest : public CantileverTest
 {
 protected:
-    // The project written and read by a sheet, a cantilever handed it with
-    // the section at its near end, and its marks created and numbered.
+    // The project read and handed over as LDGJ does it, the section at the
+    // near end and the marks created and numbered, as DrawSection does it.
     void Prepare(const Edit& edit = {})
     {
-        SetCurrentProject(WriteProject("project" + std::to_string(++m_projects) + ".bxp", edit));
-        m_sheet = std::make_unique<CKxSteelSheet>();
-        ASSERT_TRUE(m_sheet->GetProjectData());
-        m_sheet->InitDocumentCondition();
-        m_sheet->SetControlParam();
-        m_sheet->m_objContour.ContourInit();
-        m_sheet->m_objContour.m_TrigidContour[0].InitModulus();
-        m_cant = std::make_unique<CKxDrawCantilever>();
+        ASSERT_TRUE(PrepareCantilever(edit));
+        m_cant = m_cantilever.get();
         CKxDrawCantilever& c = *m_cant;
-        c.m_dFrameWidth = m_sheet->m_dSheetWidth;
-        c.m_dFrameHeight = m_sheet->m_dSheetHeight;
-        c.m_dFrameMarginX = m_sheet->m_dSheetMarginX;
-        c.m_dFrameMarginY = m_sheet->m_dSheetMarginY;
-        c.m_Contour = m_sheet->m_objContour;
-        c.m_Steel = m_sheet->m_objSteel;
-        c.InitByDocument(m_sheet.get());
-        for (int v = 0; v < 3; ++v)
-            c.m_dViewScale[v] = 50.0;
+        ASSERT_DOUBLE_EQ(c.m_dViewScale[0], 50.0);
+        ASSERT_DOUBLE_EQ(c.m_dViewScale[2], 50.0);
         c.m_BottomClosed = c.m_Steel.m_TransverseSteel.m_iBottomClosed;
         c.m_SegmentNo = 2;
         c.m_Contour.m_BoxGriderSection.FillBoxSectionData(c.m_SectionData);
         c.InitSteelMark();
         c.SetSteelNum();
+    }
+
+    // Texts and multi-line texts that contain the part.
+    static int CountTextContaining(const CString& part)
+    {
+        int count = 0;
+        for (const cadhost::DbObject* t : entities(cadhost::ObjectType::Text))
+            count += static_cast<const cadhost::TextEntity*>(t)->textString().Find(part) >= 0 ? 1 : 0;
+        for (const cadhost::DbObject* t : entities(cadhost::ObjectType::MText))
+            count += static_cast<const cadhost::MTextEntity*>(t)->contents().Find(part) >= 0 ? 1 : 0;
+        return count;
     }
 
     CKdSteelMark& Mark(int slot) const
@@ -104,15 +102,6 @@ protected:
         return codes;
     }
 
-    static int CountTextContaining(const CString& part)
-    {
-        int count = 0;
-        for (const cadhost::DbObject* t : entities(cadhost::ObjectType::Text))
-            count += static_cast<const cadhost::TextEntity*>(t)->textString().Find(part) >= 0 ? 1 : 0;
-        for (const cadhost::DbObject* t : entities(cadhost::ObjectType::MText))
-            count += static_cast<const cadhost::MTextEntity*>(t)->contents().Find(part) >= 0 ? 1 : 0;
-        return count;
-    }
 
     // A-A and B-B outlines of a segment `length` long, `depth` deep at the
     // near end and `endDepth` at the far end, and the stations of A-A.
@@ -134,11 +123,7 @@ protected:
             c.m_FacadePoints[2].Add(CKmPoint3d(x, depth, 0.0));
     }
 
-    std::unique_ptr<CKxSteelSheet> m_sheet;
-    std::unique_ptr<CKxDrawCantilever> m_cant;
-
-private:
-    int m_projects = 0;
+    CKxDrawCantilever* m_cant = nullptr;
 };
 
 // ---------- schedules ----------
@@ -519,6 +504,58 @@ TEST_F(CantileverMarkTest, WithoutQuincunxTheNoteDropsTheStagger)
     EXPECT_EQ(lines[2], L"[*]N16钢筋沿横桥向和竖桥向按45cm间距布置，");
     EXPECT_EQ(lines[3], L"纵桥向按30cm间距布置。");
 }
+
+// ---------- whole sheets ----------
+
+struct SheetCase
+{
+    const char* name;
+    int segment;
+    friend void PrintTo(const SheetCase& c, std::ostream* os) { *os << c.name; }
+};
+
+class CantileverSheetMarksTest : public CantileverMarkTest, public ::testing::WithParamInterface<SheetCase>
+{};
+
+TEST_P(CantileverSheetMarksTest, EveryListedMarkHasACountAndALengthAndTheTablesAreDrawn)
+{
+    const SheetCase& c = GetParam();
+    ASSERT_EQ(DrawSegment(c.segment), 1);
+    CKxDrawCantilever& k = Cantilever();
+    const CKxSteelMarkTable& marks = k.m_SteelMark;
+    int listed = 0;
+    for (int slot = 0; slot < CKxSteelMarkTable::kSlotCount; ++slot) {
+        if (!marks.Exists(slot) || k.LeftOutOfTables(slot))
+            continue;
+        ++listed;
+        const CKdSteelMark& m = *marks.Mark(slot);
+        EXPECT_GT(m.m_iCount1, 0) << m.GetSteelCode().ToUtf8();
+        EXPECT_TRUE(std::isfinite(m.m_dLength)) << m.GetSteelCode().ToUtf8();
+        // Lengths are metres now: between a hook and a segment with its lap.
+        EXPECT_GT(std::fabs(m.m_dLength), 0.1) << m.GetSteelCode().ToUtf8();
+        EXPECT_LT(std::fabs(m.m_dLength), 20.0) << m.GetSteelCode().ToUtf8();
+    }
+    EXPECT_EQ(listed, k.TableRowCount());
+    EXPECT_EQ(marks.Mark(Set::SlotAuxiliary)->m_iCount1, k.ErectionBarCount(k.ErectionStations()));
+    EXPECT_GT(k.ErectionStations(), 0);
+
+    const auto& stirrup = dynamic_cast<const CKdHoopSteelMark&>(*marks.Mark(Set::SlotStirrupLeft));
+    EXPECT_EQ(stirrup.m_strLength.Left(2), L"平均");
+    EXPECT_GE(stirrup.m_strSide[2].Find(L'~'), 0);
+    // Far end shallower: the stirrup's legs run from shorter to longer.
+    EXPECT_LT(stirrup.m_dSide[2][0], stirrup.m_dSide[2][1]);
+
+    EXPECT_EQ(CountText(L"本梁段钢筋明细表"), 1);
+    EXPECT_EQ(CountText(L"本梁段材料数量表"), 1);
+    EXPECT_EQ(CountText(L"全桥合计"), 1);
+    EXPECT_EQ(CountTextContaining(L"（共4个）"), 1);
+    EXPECT_GE(CountTextContaining(L"N15钢筋沿横桥向和竖桥向按45cm间距布置，"), 2);
+    SaveDrawing(std::string("cantilever_marks_") + c.name);
+}
+
+INSTANTIATE_TEST_SUITE_P(Segments, CantileverSheetMarksTest,
+                         ::testing::Values(SheetCase{"NearPier", 2}, SheetCase{"NearClosure", 13}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace
 } // namespace plottest
