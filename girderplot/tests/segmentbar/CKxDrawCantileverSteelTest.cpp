@@ -430,6 +430,27 @@ TEST_F(CantileverMarkTest, StirrupsShowRangesAndAMeanLength)
     EXPECT_DOUBLE_EQ(h.m_dSide[3][1], 1.8);
 }
 
+TEST_F(CantileverMarkTest, StirrupRangesKeepTheirSizeWhenTheSectionScaleDiffers)
+{
+    Prepare();
+    CKxDrawCantilever& c = *m_cant;
+    c.m_dViewScale[2] = 100.0;
+    SetElevation(100.0, 40.0, 30.0, {1.0, 99.0});
+    c.m_FacadeBarMaxLen = 30.0;
+    c.m_FacadeBarMinLen = 20.0; // 50 cm at the elevation's 1:50
+    double* g = Mark(Set::SlotStirrupLeft).m_dParam;
+    g[0] = 2.0;
+    g[1] = 1.8;
+    g[2] = 0.35;
+    g[3] = 0.34;
+    ASSERT_TRUE(c.SetSteelLenCount());
+    EXPECT_DOUBLE_EQ(g[6], 20.0); // section units at 1:100
+    EXPECT_DOUBLE_EQ(g[5], 15.0);
+    ASSERT_TRUE(c.SetAllSteelPara());
+    EXPECT_EQ(Hoop(Set::SlotStirrupLeft).m_strSide[2], L"150.0~200.0");
+    EXPECT_EQ(Hoop(Set::SlotStirrupLeft).m_strSide[3], L"130.0~180.0");
+}
+
 TEST(CantileverStirrupText, MeanHasNoDecimalsAndRangesOne)
 {
     EXPECT_EQ(CKxDrawCantilever::StirrupLengthText(412.6), L"平均413");
