@@ -197,6 +197,8 @@ bool CKxDrawSteelCast::SetAllSteelPara()
             const double a = WebAngle();
             const double beta = CKmCurrency::GetLineAngle(section->ptBotRight, section->ptBotLeft);
             loop->SetSideParams(sides, kPi - a, a, kPi - beta);
+            // As a trapezoid mark the loop keeps its straight hook of 10 d
+            // besides the grade's allowance: its two drawn legs are 5 d each.
             loop->CalcLength();
         }
     } else if (Line* m = line(Set::SlotTransBottomTop)) {
