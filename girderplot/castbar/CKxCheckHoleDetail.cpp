@@ -420,7 +420,7 @@ int CKxCheckHoleDetail::DrawFacade(const CKmPoint3d& origin)
             double x;
             const CKmPointArray& inner;
             const CKmPointArray& outer;
-        } runs[2] = {{m_RadialOuter[0].x + half, m_RadialInner, m_RadialOuter}, {xR - half, innR, outR}};
+        } runs[2] = {{m_RadialOuter[0].x + half, m_RadialInner, m_RadialOuter}, {xR + half, innR, outR}};
         for (const auto& run : runs) {
             for (int k = 0; k < run.inner.GetSize(); ++k)
                 DrawArrow(AtX(run.inner[k], run.outer[k], run.x), -kPi / 2.0);

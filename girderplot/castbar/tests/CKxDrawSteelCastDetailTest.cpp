@@ -14,6 +14,7 @@
 
 #include "CKdSteelMark.h"
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <string>
@@ -422,6 +423,16 @@ TEST_F(CastDetailTest, CheckHoleDefaultElevationAndPlan)
     EXPECT_EQ(TextsIn(L"21", kHolePlanBox), 1);
     EXPECT_EQ(TextsIn(L"22", kHoleFacadeBox), 2);
     EXPECT_EQ(TextsIn(L"22", kHolePlanBox), 1);
+    // The radial codes stand midway between the outermost rings (16 from the
+    // axis) and the radial bars' drawn ends (half of 14 beyond the rings' 10),
+    // one each side: 33 apart (text corners, symmetric about the axis).
+    std::vector<double> xs;
+    for (const auto& [x, y] : TextPlaces(L"22"))
+        if (x < kHoleFacadeBox.x1)
+            xs.push_back(x - A.x);
+    std::sort(xs.begin(), xs.end());
+    ASSERT_EQ(xs.size(), 2u);
+    EXPECT_NEAR(xs[1] - xs[0], 33.0, 1e-6);
 }
 
 // Check-hole cases at the limits, each drawn without reading past a list or
@@ -517,6 +528,14 @@ TEST_F(CastDetailTest, ZeroBlockHoleIsFlat)
     EXPECT_NEAR(detail.m_RadialInner[0].y, A.y - 1.0 + 0.06, kTol);
     EXPECT_NEAR(detail.m_RadialInner[1].y, A.y - 1.0 - 20.0 + 0.06, kTol);
     EXPECT_NEAR(detail.m_RadialInner[0].x - detail.m_RadialOuter[0].x, 14.0, kTol);
+    // Radial codes midway between the outermost rings and the bars' ends.
+    std::vector<double> xs;
+    for (const auto& [x, y] : TextPlaces(L"19"))
+        if (x > kHoleFacadeBox.x0 && x < kHoleFacadeBox.x1)
+            xs.push_back(x - A.x);
+    std::sort(xs.begin(), xs.end());
+    ASSERT_EQ(xs.size(), 2u);
+    EXPECT_NEAR(xs[1] - xs[0], 40.0, 1e-6);
     EXPECT_NEAR(detail.m_PlanCentre.y, kHoleOrigin.y - 47.0, kTol);
     // The cast's slots 31 to 33 print 18, 18a and 19.
     EXPECT_EQ(TextsIn(L"18", kHoleFacadeBox), 1);
