@@ -532,6 +532,8 @@ struct SheetCase
 {
     const char* name;
     int segment;
+    Edit edit;
+    const wchar_t* erectionNote;
     friend void PrintTo(const SheetCase& c, std::ostream* os) { *os << c.name; }
 };
 
@@ -541,7 +543,7 @@ class CantileverSheetMarksTest : public CantileverMarkTest, public ::testing::Wi
 TEST_P(CantileverSheetMarksTest, EveryListedMarkHasACountAndALengthAndTheTablesAreDrawn)
 {
     const SheetCase& c = GetParam();
-    ASSERT_EQ(DrawSegment(c.segment), 1);
+    ASSERT_EQ(DrawSegment(c.segment, c.edit), 1);
     CKxDrawCantilever& k = Cantilever();
     const CKxSteelMarkTable& marks = k.m_SteelMark;
     int listed = 0;
@@ -570,12 +572,19 @@ TEST_P(CantileverSheetMarksTest, EveryListedMarkHasACountAndALengthAndTheTablesA
     EXPECT_EQ(CountText(L"本梁段材料数量表"), 1);
     EXPECT_EQ(CountText(L"全桥合计"), 1);
     EXPECT_EQ(CountTextContaining(L"（共4个）"), 1);
-    EXPECT_GE(CountTextContaining(L"N15钢筋沿横桥向和竖桥向按45cm间距布置，"), 2);
+    EXPECT_GE(CountTextContaining(c.erectionNote), 2);
     SaveDrawing(std::string("cantilever_marks_") + c.name);
 }
 
 INSTANTIATE_TEST_SUITE_P(Segments, CantileverSheetMarksTest,
-                         ::testing::Values(SheetCase{"NearPier", 2}, SheetCase{"NearClosure", 13}),
+                         ::testing::Values(SheetCase{"NearPier", 2, {}, L"N15钢筋沿横桥向和竖桥向按45cm间距布置，"},
+                                           SheetCase{"NearClosure", 13, {}, L"N15钢筋沿横桥向和竖桥向按45cm间距布置，"},
+                                           SheetCase{"TwoCellsOpenBars", 12,
+                                                     [](CKxProject& p) {
+                                                         TwoCells(p);
+                                                         OpenBottom(p);
+                                                     },
+                                                     L"N16钢筋沿横桥向和竖桥向按45cm间距布置，"}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace
