@@ -271,15 +271,21 @@ int CKxDrawSteelSection::DrawAuxiliary()
         under.Add(Moved(key[left ? K::ArmWebLeft : K::ArmWebRight], 0, -e));
         const double end = under[under.GetSize() - 1].x;
         const double tip = key[left ? K::TopLeft : K::TopRight].x;
+        // No tie nearer the deck edge than the deck's cover: a tie snapped
+        // onto the tip bar or the edge would stand in the cover or outside.
+        const double outermost = (left ? s.ptTopLeft.x : s.ptTopRight.x) - side * m_dTopCover;
         const int labelled = WholeSteps(std::fabs(key[left ? K::ArmWebLeft : K::ArmWebRight].x -
                                                   key[left ? K::ArmLeft : K::ArmRight].x) / sh);
-        // From the tip towards the web: x grows on the left, falls on the right.
+        // From one spacing inside the tip bar towards the web: x grows on the
+        // left, falls on the right.
         int j = 0;
-        for (double x = tip - side * (e - sh); Compare(-side * (end - x), 0.0) > 0; x -= side * sh) {
+        for (double x = tip + side * (e - sh); Compare(-side * (end - x), 0.0) > 0; x -= side * sh) {
             if (std::fabs(end - x) < kEndShare * sh)
                 break;
             CKmPoint3d p(x, 0.0, 0.0);
             SearchAuxiliDrawPoint(1, m_arrTopBar, p);
+            if (Compare(side * (p.x + side * e - outermost), 0.0) > 0)
+                continue;
             CKmPoint3d a, b;
             if (!Cut(deck, p.x + side * e, a) || !Cut(under, p.x + side * e, b))
                 return 0;

@@ -14,6 +14,7 @@
 
 #include "RowName.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <functional>
@@ -305,6 +306,115 @@ TEST_F(SectionBarsTest, NonPositiveErectionSpacingDrawsNoTies)
     EXPECT_EQ(m_engine.m_arrTransAuxPoint1.GetSize(), 0);
     EXPECT_EQ(m_marks[30].m_iCount1, -7);
 }
+
+struct FlangeStartRow
+{
+    const char* name;
+    int quincunx;
+};
+
+class FlangeTieStart : public SectionBarsTest, public ::testing::WithParamInterface<FlangeStartRow>
+{
+};
+
+// The flange rows start one spacing inside the tip bar, each tie 0.4 outside
+// the bar it is snapped to.
+TEST_P(FlangeTieStart, OneSpacingInsideTheTipBars)
+{
+    m_engine.m_objSteel.m_AuxiliarySteel.m_iQuincunx = GetParam().quincunx;
+    ASSERT_EQ(m_engine.DrawWorking(CKmPoint3d()), 1);
+    const CKmPoint3d* key = m_engine.m_CtrlPoint.m_ptKey;
+    const double e = 0.4;
+    const double sh = (GetParam().quincunx ? 2 : 1) * m_steel.m_AuxiliarySteel.m_dTransSpace * 20.0;
+    CKmPoint3d left(key[CKxSectionCtrlPoint::TopLeft].x - e + sh, 0, 0);
+    CKmPoint3d right(key[CKxSectionCtrlPoint::TopRight].x + e - sh, 0, 0);
+    ASSERT_EQ(m_engine.SearchAuxiliDrawPoint(1, m_engine.m_arrTopBar, left), 1);
+    ASSERT_EQ(m_engine.SearchAuxiliDrawPoint(1, m_engine.m_arrTopBar, right), 1);
+    const CKmPointArray& ties = m_engine.m_arrTransAuxPoint1;
+    ASSERT_GT(ties.GetSize(), 0);
+    double lowest = ties[0].x, highest = ties[0].x;
+    for (int i = 1; i < ties.GetSize(); ++i) {
+        lowest = std::min(lowest, ties[i].x);
+        highest = std::max(highest, ties[i].x);
+    }
+    EXPECT_NEAR(lowest, left.x - e, 1e-9);
+    EXPECT_NEAR(highest, right.x + e, 1e-9);
+}
+
+const FlangeStartRow kFlangeStarts[] = {{"Quincunx", 1}, {"EveryTransverseSpacing", 0}};
+INSTANTIATE_TEST_SUITE_P(Cases, FlangeTieStart, ::testing::ValuesIn(kFlangeStarts), RowName());
+
+struct TopTieRow
+{
+    const char* name;
+    int cells;         // 3: the default section widened to three cells
+    double scale;
+    double transSpace; // metres; 0 keeps the project's
+    int quincunx;      // -1 keeps the project's
+};
+
+class TopTiesInsideTheDeck : public SectionBarsTest, public ::testing::WithParamInterface<TopTieRow>
+{
+protected:
+    // The default section widened to a 16 m deck of three equal cells
+    // between its flanges, with smaller cell chamfers.
+    static void UseThreeCells(CKrBoxSectionData& d)
+    {
+        d.dTopWid = 16.0;
+        const double width = (d.dTopWid - 2 * (d.dArmChopWid1 + d.dArmChopWid2)) / 3;
+        d.iRoomNum = 3;
+        for (int i = 0; i < 3; ++i)
+            d.dRoomWid[i] = width;
+        d.dMidWebWid = 0.4;
+        d.dTopChopWid = 0.6;
+        d.dTopChopHei = 0.2;
+        d.dBotChopWid = 0.3;
+        d.dBotChopHei = 0.15;
+    }
+};
+
+// Every top-slab and flange tie stands within the deck width less the deck's
+// cover on both sides, and both flanges keep their ties.
+TEST_P(TopTiesInsideTheDeck, WithinTheDeckWidthLessCover)
+{
+    const TopTieRow& row = GetParam();
+    Prepare(m_engine, 2, row.scale);
+    if (row.cells == 3)
+        UseThreeCells(m_engine.m_SectionData);
+    CKxAuxiliarySteel& aux = m_engine.m_objSteel.m_AuxiliarySteel;
+    if (row.transSpace > 0.0)
+        aux.m_dTransSpace = row.transSpace;
+    if (row.quincunx >= 0)
+        aux.m_iQuincunx = row.quincunx;
+    ASSERT_EQ(m_engine.DrawWorking(CKmPoint3d(30, 20, 0)), 1);
+    ASSERT_EQ(m_engine.m_SectionData.iRoomNum, row.cells);
+    const CKrBoxSection& s = *m_engine.m_pBoxSection;
+    const double cover = m_engine.m_dTopCover;
+    ASSERT_GT(cover, 0.0);
+    const CKmPointArray& ties = m_engine.m_arrTransAuxPoint1;
+    int leftFlange = 0, rightFlange = 0;
+    for (int i = 0; i < ties.GetSize(); ++i) {
+        EXPECT_GE(ties[i].x, s.ptTopLeft.x + cover - 1e-9) << i;
+        EXPECT_LE(ties[i].x, s.ptTopRight.x - cover + 1e-9) << i;
+        leftFlange += ties[i].x < s.ptArmRootLeft.x ? 1 : 0;
+        rightFlange += ties[i].x > s.ptArmRootRight.x ? 1 : 0;
+    }
+    EXPECT_GT(leftFlange, 0);
+    EXPECT_EQ(leftFlange, rightFlange);
+    SaveDrawing(std::string("steel_section_top_ties_") + row.name);
+}
+
+// At 1:200 a 0.15 m spacing snaps the first flange tie onto the tip bar, whose
+// outer side lies beyond the deck edge less cover there.
+const TopTieRow kTopTies[] = {
+    {"DefaultAtFifty", 1, 50.0, 0.0, -1},
+    {"DefaultAtHundred", 1, 100.0, 0.0, -1},
+    {"DefaultWithoutQuincunx", 1, 50.0, 0.0, 0},
+    {"ThreeCells", 3, 50.0, 0.0, -1},
+    {"ThreeCellsWithoutQuincunx", 3, 50.0, 0.0, 0},
+    {"DenseSpacingAtTwoHundred", 1, 200.0, 0.15, 0},
+};
+INSTANTIATE_TEST_SUITE_P(Cases, TopTiesInsideTheDeck, ::testing::ValuesIn(kTopTies), RowName());
 
 // ---------- counts and lengths ----------
 
