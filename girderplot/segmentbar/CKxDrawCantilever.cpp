@@ -269,12 +269,16 @@ void CKxDrawCantilever::CaculatePLRange(double& facadeWidth, double& facadeHeigh
 
 int CKxDrawCantilever::DrawFacadeOuter(const CKmPoint3d& titlePoint)
 {
+    // The outline stands on E—E's bottom level.
+    const CKrBoxSection* section = m_SteelSection.m_pBoxSection;
+    if (section == nullptr)
+        return 0;
     const double scale = m_dViewScale[kFacadeView];
     DrawTitle(titlePoint, L"A-A", segmentbar::ScaleText(scale));
     CreateDimstyleByScale(scale, 1, CKdEnum::UnitCM);
     SetCurDimstyle(scale);
     const double length = Rigid().m_LongitudinalStag.m_adSegmentLength[m_SegmentNo - 1];
-    const CKmPoint3d bottomLeft(titlePoint.x - length / 2.0, m_SteelSection.m_pBoxSection->ptBotLeft.y, 0.0);
+    const CKmPoint3d bottomLeft(titlePoint.x - length / 2.0, section->ptBotLeft.y, 0.0);
     const CKmPoint3d topLeft = bottomLeft + CKmVector3d(0.0, m_SectionData.dDepth, 0.0);
     const CKmPoint3d topRight = topLeft + CKmVector3d(length, 0.0, 0.0);
     const CKmPoint3d bottomRight = topRight - CKmVector3d(0.0, m_EndDepth, 0.0);

@@ -36,6 +36,11 @@ TEST_F(LdgjTest, GeneratorIsHandedTheFrameScalesAndRebarOption)
     EXPECT_DOUBLE_EQ(g.m_Steel.m_AuxiliarySteel.m_dLongSpace,
                      m_cantileverSheet->m_objSteel.m_AuxiliarySteel.m_dLongSpace);
     EXPECT_EQ(g.m_pParamDocument->m_Rebar.m_nFill, 0);
+    // The option is the sheet's, not the generator's own default.
+    m_cantileverSheet->m_iSteelOption = 2;
+    CKxDrawCantilever other;
+    m_cantileverSheet->HandOverCantilever(other);
+    EXPECT_EQ(other.m_iSteelOption, 2);
 }
 
 // Segments 2 to 14 (13 sheets), page 0 of the first five rows of 465 below
