@@ -86,6 +86,18 @@ protected:
         return x;
     }
 
+    // Lines the elevations drew on the layer.
+    int CountLinesOn(const wchar_t* layer) const
+    {
+        int count = 0;
+        const auto ids = db().entityIds(db().modelSpaceId());
+        for (std::size_t i = m_idsBefore; i < ids.size(); ++i) {
+            const cadhost::DbObject* e = db().object(ids[i]);
+            count += !e->isErased() && e->type() == cadhost::ObjectType::Line && layerName(e) == layer ? 1 : 0;
+        }
+        return count;
+    }
+
     std::unique_ptr<CKxDrawSteelCast> m_cast;
     CKmPoint3d m_ref;
     int m_entitiesBefore = 0;
@@ -219,6 +231,16 @@ TEST_F(CastFacadeTest, ClosedBottomHaunchDotsLieOnTheSecondLayer)
     const CKmPointArray& bot = c.m_BotBarPoints;
     for (int i = 1; i < bot.GetSize(); ++i)
         EXPECT_NEAR(bot[i].y, bot[0].y, kTol) << i;
+}
+
+// The closed bottom loop's closing legs at the five leftmost stations are the
+// only lines of the elevations on the bar layer.
+TEST_F(CastFacadeTest, ClosedBottomLoopGetsFiveClosingLegs)
+{
+    ASSERT_TRUE(DrawElevations([](CKxProject& p) { p.m_Steel.m_SteelGeneral.m_Transverse.m_iBottomClosed = 1; }));
+    EXPECT_EQ(CountLinesOn(L"KW-钢筋"), 5);
+    ASSERT_TRUE(DrawElevations([](CKxProject& p) { p.m_Steel.m_SteelGeneral.m_Transverse.m_iBottomClosed = 0; }));
+    EXPECT_EQ(CountLinesOn(L"KW-钢筋"), 0);
 }
 
 struct DegenerateRow
