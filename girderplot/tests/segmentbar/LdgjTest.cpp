@@ -9,6 +9,10 @@
 
 #include "Editor.h"
 
+#include <cstdio>
+#include <string>
+#include <vector>
+
 namespace plottest {
 namespace {
 
