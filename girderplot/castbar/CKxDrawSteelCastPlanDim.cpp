@@ -96,8 +96,10 @@ bool CKxDrawSteelCast::DimPlan()
     chain.Add(CKmPoint3d(x0 + v.cg, yOut, 0.0));
     chain.Add(m_PlanKeyPoints[1]);
     CreateEntContinueDimension(chain, CKdEnum::DimHorizontal, -11.0, -4.0);
-    Single(CKmPoint3d(xR, yOut, 0.0), CKmPoint3d(xR + v.p, yOut, 0.0), -11.0, -4.0);
-    Single(CKmPoint3d(xR + 2.0 * v.p, yOut, 0.0), CKmPoint3d(xR + v.p, yOut, 0.0), -11.0, -4.0);
+    // The laps on the second line, beside the segment length: on the first
+    // their text would run into the cover text at the joint.
+    Single(CKmPoint3d(xR, yOut, 0.0), CKmPoint3d(xR + v.p, yOut, 0.0), -11.0, -9.0);
+    Single(CKmPoint3d(xR + 2.0 * v.p, yOut, 0.0), CKmPoint3d(xR + v.p, yOut, 0.0), -11.0, -9.0);
     Single(CKmPoint3d(x0 - v.J, yOut, 0.0), CKmPoint3d(x0, yOut, 0.0), -11.0, -9.0);
     Single(CKmPoint3d(xR, yOut, 0.0), CKmPoint3d(x0, yOut, 0.0), -11.0, -9.0);
 

@@ -69,7 +69,7 @@ protected:
 };
 
 // 1:50, L 5.0 m, J 0.16 m, lap 0.6 m: laps 12 and 12 past the joint, the
-// joint 3.2 and the concrete 96.8 units.
+// joint 3.2 and the concrete 96.8 units; the stirrup chain above them.
 TEST_F(CastPlanTest, DefaultPlanDimensionsLapsJointAndSegment)
 {
     ASSERT_TRUE(PreparePlan());
@@ -77,14 +77,27 @@ TEST_F(CastPlanTest, DefaultPlanDimensionsLapsJointAndSegment)
     EXPECT_EQ(CountText(L"半C-C"), 1);
     EXPECT_NEAR(XR() - X0(), 96.8, kTol);
     const double yOut = m_cast->m_PlanKeyPoints[2].y;
-    std::multiset<long> along;
+    // Laps, joint and segment on the second line, 20 below the outer face,
+    // clear of the cover and stirrup chain on the first.
+    std::multiset<long> second;
+    std::multiset<long> first;
     for (const cadhost::Dimension* d : Dimensions()) {
-        if (std::abs(d->xLine1.y - d->xLine2.y) < kTol && std::abs(d->xLine1.y - (yOut - 11.0)) < kTol)
-            along.insert(std::lround(d->measurement() * 10.0));
+        if (std::abs(d->xLine1.y - d->xLine2.y) > kTol || std::abs(d->xLine1.y - (yOut - 11.0)) > kTol)
+            continue;
+        const long tenths = std::lround(d->measurement() * 10.0);
+        if (std::abs(d->dimLine.y - (yOut - 20.0)) < kTol)
+            second.insert(tenths);
+        else if (std::abs(d->dimLine.y - (yOut - 15.0)) < kTol)
+            first.insert(tenths);
     }
-    EXPECT_EQ(along.count(120), 2u);
-    EXPECT_EQ(along.count(32), 1u);
-    EXPECT_EQ(along.count(968), 1u);
+    EXPECT_EQ(second.count(120), 2u);
+    EXPECT_EQ(second.count(32), 1u);
+    EXPECT_EQ(second.count(968), 1u);
+    EXPECT_EQ(second.size(), 4u);
+    // Cover 1 at the joint, 30 stirrup spacings, the rest, cover 1.2 at the end.
+    EXPECT_EQ(first.count(10), 1u);
+    EXPECT_EQ(first.count(12), 1u);
+    EXPECT_EQ(first.count(600), 1u);
     // The centre-line label, one character every 4 units, centred above the line.
     const double xm = (X0() + XR()) / 2.0;
     const double y0 = m_cast->m_PlanKeyPoints[0].y;
