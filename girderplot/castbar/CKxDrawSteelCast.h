@@ -349,6 +349,10 @@ private:
     double MidWebSlope(int k) const;
     // Web angle of the stirrups and the closed loop, radians.
     double WebAngle() const;
+    // Chamfer anchorage of the slot's bar in elevation drawing units: the
+    // anchorage multiple's integer part A / part times the bar's diameter
+    // (mm) over DrawScale; 0 without the mark.
+    double AnchorLength(int slot, int part) const;
     // Length in metres in the rebar group's unit; decimals < 0: its precision.
     CString PartText(double metres, int decimals = -1) const;
     // "count grade diameter" of a bar label.

@@ -85,8 +85,11 @@ int CKxDrawSteelCast::DrawFlangeSide(const CKmPoint3d& origin)
     const double w1 = box.m_dArmChop1Width;
     const double w2 = box.m_dArmChop2Width;
     const double Rd = m_Contour.m_ExpaJointRabet.m_dStartDepth;
-    // Integer anchorage value used as drawing units, halved and quartered.
-    const int A = m_Steel.m_ChopSteel.m_iAnchorMultiple;
+    // Anchorages past the chamfer corners, multiples of each bar's diameter.
+    const double a31Half = AnchorLength(SlotThickenTrans, 2);
+    const double a31Quarter = AnchorLength(SlotThickenTrans, 4);
+    const double a32Half = AnchorLength(SlotThickenTransA, 2);
+    const double a32Quarter = AnchorLength(SlotThickenTransA, 4);
     const CKdSteelMark* trans = m_SteelMark.Mark(SlotThickenTrans);
     const CKdSteelMark* transA = m_SteelMark.Mark(SlotThickenTransA);
     const CKdSteelMark* longi = m_SteelMark.Mark(SlotThickenLong);
@@ -169,21 +172,21 @@ int CKxDrawSteelCast::DrawFlangeSide(const CKmPoint3d& origin)
 
     // Transverse bars along the underside, the first with its hook at the tip.
     const double c31 = cover.m_dArmBottomCover + d31 / 2.0;
-    const CKmPoint3d E1 = Pt(p4.x + A / 2, CKmCurrency::GetLineYByX(p3, p4, p4.x + A / 2) + c31);
+    const CKmPoint3d E1 = Pt(p4.x + a31Half, CKmCurrency::GetLineYByX(p3, p4, p4.x + a31Half) + c31);
     const CKmPoint3d S1 = AtX(Pt(p3.x + cover.m_dArmEndCover, p3.y + c31), E1, p3.x + 0.4);
     Line(S1, E1);
     Line(S1, Pt(S1.x, S1.y + 1.75));
     CKmPoint3d S2, E2;
     if (mode3) {
-        S2 = Pt(p4.x - A / 2, CKmCurrency::GetLineYByX(p4, p5, p4.x - A / 2) + c31);
-        E2 = Pt(p5.x + A / 4, CKmCurrency::GetLineYByX(p4, p5, p5.x + A / 4) + c31);
+        S2 = Pt(p4.x - a32Half, CKmCurrency::GetLineYByX(p4, p5, p4.x - a32Half) + c31);
+        E2 = Pt(p5.x + a32Quarter, CKmCurrency::GetLineYByX(p4, p5, p5.x + a32Quarter) + c31);
         Line(S2, E2);
     }
 
     SetCurLayer(CKdEnum::LayerDim);
-    DrawAlignSteelCode(AtX(S1, E1, E1.x - A / 4), E1, L"N" + code31, 1);
+    DrawAlignSteelCode(AtX(S1, E1, E1.x - a31Quarter), E1, L"N" + code31, 1);
     if (mode3)
-        DrawAlignSteelCode(AtX(S2, E2, S2.x + A / 4), E2, L"N" + code32, 1);
+        DrawAlignSteelCode(AtX(S2, E2, S2.x + a32Quarter), E2, L"N" + code32, 1);
     const int nB = B.GetSize();
     if (mode3 && K1 >= 2 && K2 >= 2 && nB >= K2) {
         // Two leader lines meeting under the bars, ticks from every bar.
@@ -261,7 +264,8 @@ int CKxDrawSteelCast::DrawFlangeFacade(const CKmPoint3d& origin)
     const double hc = mode3 ? box.m_dArmChop2Heigh : box.m_dArmChop1Heigh;
     const double Rw = m_Contour.m_ExpaJointRabet.m_dStartWidth;
     const double Rd = m_Contour.m_ExpaJointRabet.m_dStartDepth;
-    const int A = m_Steel.m_ChopSteel.m_iAnchorMultiple;
+    const double a33Quarter = AnchorLength(SlotThickenLong, 4);
+    const double a33Eighth = AnchorLength(SlotThickenLong, 8);
     const CKdSteelMark* trans = m_SteelMark.Mark(SlotThickenTrans);
     const CKdSteelMark* longi = m_SteelMark.Mark(SlotThickenLong);
     const double d31 = trans ? trans->GetSteelDiam() / scale : 0.0;
@@ -300,7 +304,7 @@ int CKxDrawSteelCast::DrawFlangeFacade(const CKmPoint3d& origin)
     auto underY = [&](double x) { return CKmCurrency::GetLineYByX(q5, q6, x); };
     const CKmPoint3d bend = Pt(q5.x, q4.y + c33);
     Line(Pt(q4.x + cover.m_dBeamEndMainCover, q4.y + c33), bend);
-    Line(Pt(q6.x + A / 4, underY(q6.x + A / 4) + c33), bend);
+    Line(Pt(q6.x + a33Quarter, underY(q6.x + a33Quarter) + c33), bend);
 
     // Transverse bars end-on: flat over the constant thickness, then on the
     // transition until the run reaches its end.
@@ -336,7 +340,7 @@ int CKxDrawSteelCast::DrawFlangeFacade(const CKmPoint3d& origin)
         }
         CodeCircle(steel, Pt(G0.x - R, G0.y), trans ? trans->GetSteelCode() : CString());
     }
-    const CKmPoint3d K = Pt(q6.x + A / 8, underY(q6.x + A / 8) + c33);
+    const CKmPoint3d K = Pt(q6.x + a33Eighth, underY(q6.x + a33Eighth) + c33);
     Line(K, Pt(K.x, K.y - 5.0));
     CodeCircle(steel, Pt(K.x, K.y - 5.0 - R), longi ? longi->GetSteelCode() : CString());
     CreateEntReference(GetBlockId(L"KW-ARROW"), K, steel.m_dArrowSize, kPi / 2.0, 0,

@@ -6,6 +6,7 @@
 #include "CKxCheckHoleDetail.h"
 #include "CastBarSteel.h"
 
+#include "CKdSteelMark.h"
 #include "CKrBoxSection.h"
 #include "CKxTrigidContour.h"
 
@@ -54,6 +55,15 @@ int CKxDrawSteelCast::SectionCellCount() const
     return std::min(m_SteelSection.m_SectionData.iRoomNum, Set::kMaxMidWebs + 1);
 }
 
+double CKxDrawSteelCast::AnchorLength(int slot, int part) const
+{
+    const CKdSteelMark* mark = m_SteelMark.Mark(slot);
+    const double scale = m_dViewScale[kDrawView];
+    if (mark == nullptr || part <= 0 || !(scale > 0.0))
+        return 0.0;
+    return (m_Steel.m_ChopSteel.m_iAnchorMultiple / part) * mark->GetSteelDiam() / scale;
+}
+
 bool CKxDrawSteelCast::SetSteelLenCount()
 {
     const CKxProjectContour contour = m_Contour;
@@ -68,7 +78,6 @@ bool CKxDrawSteelCast::SetSteelLenCount()
     const double sS = sectionScale / 1000.0;
     const double R = drawScale / sectionScale;
     const int cells = contour.BoxCount();
-    const int anchor = m_Steel.m_ChopSteel.m_iAnchorMultiple;
     auto mark = [this](int slot) { return m_SteelMark.Mark(slot); };
     auto count = [this](int slot) { return m_SteelMark.Mark(slot)->m_iCount1; };
 
@@ -112,9 +121,9 @@ bool CKxDrawSteelCast::SetSteelLenCount()
         const CKmPoint3d& P3 = m_FlangeSidePoints[3];
         const CKmPoint3d& P4 = m_FlangeSidePoints[4];
         const CKmPoint3d& P5 = m_FlangeSidePoints[5];
-        const double h1 = (P4.x - P3.x) - 0.4 + anchor / 2;
+        const double h1 = (P4.x - P3.x) - 0.4 + AnchorLength(SlotThickenTrans, 2);
         mark(SlotThickenTrans)->m_dLength = SlopedLength(h1, P4.x - P3.x, P3.y - P4.y);
-        const double h2 = (P5.x - P4.x) + anchor;
+        const double h2 = (P5.x - P4.x) + AnchorLength(SlotThickenTransA, 1);
         mark(SlotThickenTransA)->m_dLength = SlopedLength(h2, P5.x - P4.x, P4.y - P5.y);
     }
     mark(SlotThickenLong)->SetSteelCount1(2 * m_FlangeBarCount);
@@ -123,7 +132,7 @@ bool CKxDrawSteelCast::SetSteelLenCount()
         const CKmPoint3d& F5 = m_FlangeFacadePoints[5];
         const CKmPoint3d& F6 = m_FlangeFacadePoints[6];
         const double a = (F5.x - F4.x) - cover.m_dBeamEndMainCover;
-        const double h = (F6.x - F5.x) + anchor / 4;
+        const double h = (F6.x - F5.x) + AnchorLength(SlotThickenLong, 4);
         mark(SlotThickenLong)->m_dLength = a + SlopedLength(h, F6.x - F5.x, F5.y - F6.y);
     }
 

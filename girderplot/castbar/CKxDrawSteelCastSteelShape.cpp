@@ -117,7 +117,7 @@ void CKxDrawSteelCast::DrawThickenLongBar(const CKmPoint3d& Q0)
     CreateEntLine(Q0, Q1);
     DrawAlignSteelCode(Q0.MiddleTo(Q1), Q1, PartText(flat * sD), 1);
     const double k = (F6.x - F5.x) / rise;
-    const double u = F6.x - F5.x + m_Steel.m_ChopSteel.m_iAnchorMultiple / 4;
+    const double u = F6.x - F5.x + AnchorLength(SlotThickenLong, 4);
     const CKmPoint3d Q2 = Q1 + CKmVector3d(u, u / k, 0.0);
     CreateEntLine(Q2, Q1);
     const CKmPoint3d mid = CKmCurrency::GetLinePointByCoordinate(Q1, Q2, (Q1.x + Q2.x) / 2.0, 1);

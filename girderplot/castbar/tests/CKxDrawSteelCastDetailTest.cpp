@@ -164,10 +164,11 @@ TEST_F(CastDetailTest, FlangeFacadeOutlineAndTransverseBars)
     EXPECT_EQ(CountIn(cadhost::ObjectType::Polyline, kFlangeFacadeBox, kBarLayer), 35);
 }
 
-// The anchorage value enters as drawing units with integer halves, quarters
-// and eighths: the transverse bars end 10 past and start 10 before the
-// first chamfer corner, the second ends 5 past its corner, the longitudinal
-// bar 5 past the thickening, its label arrow 2 past.
+// The anchorage is a multiple of each bar's diameter, halved, quartered and
+// eighthed as an integer and converted by the scale: the transverse bar ends
+// A/2 d past the first chamfer corner, the second piece starts A/2 d before
+// it and ends A/4 d past its corner, the longitudinal bar ends A/4 d past the
+// thickening, its label arrow A/8 d past.
 struct AnchorRow
 {
     const char* name;
@@ -179,23 +180,28 @@ class FlangeAnchorage : public CastDetailTest, public ::testing::WithParamInterf
 {
 };
 
-TEST_P(FlangeAnchorage, OffsetsAreIntegerParts)
+TEST_P(FlangeAnchorage, OffsetsAreIntegerPartsOfDiameters)
 {
     const AnchorRow row = GetParam();
     ASSERT_TRUE(PrepareCast([&](CKxProject& p) { p.m_Steel.m_SteelGeneral.m_Chop.m_iAnchorMultiple = row.anchorage; }));
+    // Distinct diameters, so that a bar anchored by another's diameter shows.
+    m_cast->m_SteelMark.Mark(CKxDrawSteelCast::SlotThickenTrans)->m_iDiameter = 16;
+    m_cast->m_SteelMark.Mark(CKxDrawSteelCast::SlotThickenTransA)->m_iDiameter = 12;
+    m_cast->m_SteelMark.Mark(CKxDrawSteelCast::SlotThickenLong)->m_iDiameter = 20;
     DrawFlange();
     const CKmPointArray& p = m_cast->m_FlangeSidePoints;
     const CKmPointArray& q = m_cast->m_FlangeFacadePoints;
     ASSERT_EQ(p.GetSize(), 7);
     ASSERT_EQ(q.GetSize(), 8);
-    EXPECT_EQ(LinesEndingAtX(kFlangeSideBox, p[4].x + row.half), 1);
-    EXPECT_EQ(LinesEndingAtX(kFlangeSideBox, p[4].x - row.half), 1);
-    EXPECT_EQ(LinesEndingAtX(kFlangeSideBox, p[5].x + row.quarter), 1);
-    EXPECT_EQ(LinesEndingAtX(kFlangeFacadeBox, q[6].x + row.quarter), 1);
+    const double d31 = 16.0 / 50.0, d32 = 12.0 / 50.0, d33 = 20.0 / 50.0;
+    EXPECT_EQ(LinesEndingAtX(kFlangeSideBox, p[4].x + row.half * d31), 1);
+    EXPECT_EQ(LinesEndingAtX(kFlangeSideBox, p[4].x - row.half * d32), 1);
+    EXPECT_EQ(LinesEndingAtX(kFlangeSideBox, p[5].x + row.quarter * d32), 1);
+    EXPECT_EQ(LinesEndingAtX(kFlangeFacadeBox, q[6].x + row.quarter * d33), 1);
     int arrows = 0;
     for (const cadhost::DbObject* o : entities(cadhost::ObjectType::BlockReference)) {
         const auto* r = static_cast<const cadhost::BlockReference*>(o);
-        arrows += (Inside(o, kFlangeFacadeBox) && std::fabs(r->position().x - (q[6].x + row.eighth)) < 1e-6) ? 1 : 0;
+        arrows += (Inside(o, kFlangeFacadeBox) && std::fabs(r->position().x - (q[6].x + row.eighth * d33)) < 1e-6) ? 1 : 0;
     }
     EXPECT_EQ(arrows, 1);
 }

@@ -152,13 +152,18 @@ TEST_F(CastSteelTest, ThickeningBarsRunAlongTheFlangePointsWithTheirAnchorage)
     const double facade[7][2] = {{0, 0}, {0, 0}, {0, 0}, {0, 0}, {0, -8.4}, {30, -8.4}, {70, 0}};
     for (const auto& p : facade)
         c.m_FlangeFacadePoints.Add(CKmPoint3d(p[0], p[1], 0.0));
+    // Each bar's own diameter, so that a mix-up of slots shows.
+    Mark(Cast::SlotThickenTrans).m_iDiameter = 16;
+    Mark(Cast::SlotThickenTransA).m_iDiameter = 12;
+    Mark(Cast::SlotThickenLong).m_iDiameter = 20;
     ASSERT_TRUE(c.SetSteelLenCount());
-    // Anchorage 20: half (10) on the first piece, all on the second, a quarter (5) on c+8.
-    const double h1 = 40.0 - 0.4 + 10.0;
+    // Anchorage 20 diameters at 1:50: half (10 d) on the first piece, all
+    // (20 d) on the second, a quarter (5 d) on c+8.
+    const double h1 = 40.0 - 0.4 + 10.0 * 16.0 / 50.0;
     EXPECT_NEAR(Mark(Cast::SlotThickenTrans).m_dLength, std::hypot(h1, h1 * 9.0 / 40.0), kTol);
-    const double h2 = 20.0 + 20.0;
+    const double h2 = 20.0 + 20.0 * 12.0 / 50.0;
     EXPECT_NEAR(Mark(Cast::SlotThickenTransA).m_dLength, std::hypot(h2, h2 * 15.0 / 20.0), kTol);
-    const double h3 = 40.0 + 5.0;
+    const double h3 = 40.0 + 5.0 * 20.0 / 50.0;
     EXPECT_NEAR(Mark(Cast::SlotThickenLong).m_dLength, 30.0 - 1.2 + std::hypot(h3, h3 * 8.4 / 40.0), kTol);
 }
 
