@@ -14,6 +14,7 @@
 #include "CKmRealOperator.h"
 #include "CKmVector3d.h"
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -85,6 +86,8 @@ CKxCheckHoleDetail::Record CKxCheckHoleDetail::CastRecord(const CKxProjectContou
     if (transition) {
         r.m_dTopRise = (Te - Tm) / Lw;
         r.m_dThickness = Tm + (Eb + Lw - at) * r.m_dTopRise;
+        r.m_dSlopeLeft = at - Eb;
+        r.m_dSlopeRight = Eb + Lw - at;
     } else {
         r.m_dThickness = Compare(at, Eb) < 0 ? Te : Tm;
     }
@@ -181,6 +184,12 @@ double CKxCheckHoleDetail::TopY(const CKmPoint3d& axis, double x) const
     return axis.y + (axis.x - x) * m_Record.m_dTopRise;
 }
 
+double CKxCheckHoleDetail::Depth(double offset) const
+{
+    const Record& r = m_Record;
+    return r.m_dThickness + std::clamp(-offset, -r.m_dSlopeRight, r.m_dSlopeLeft) * r.m_dTopRise;
+}
+
 void CKxCheckHoleDetail::KeyPoints(const CKmPoint3d& axis, CKmPoint3d (&k)[8]) const
 {
     const Record& r = m_Record;
@@ -220,11 +229,12 @@ CKxCheckHoleDetail::Bars CKxCheckHoleDetail::Count(int cells) const
     b.m_iRingCount = r.m_iPlanRings * r.m_iVertRings * cells;
     for (int i = 0; i < 3; ++i)
         b.m_dRingLength[i] = kTwoPi * (radius + i * r.m_dRingSpace);
-    // The outermost vertical bars, where the sloped top is lowest and highest.
+    // The outermost vertical bars, where the sloped top is lowest and
+    // highest; a bar past the slab's transition stands in its flat part.
     const double reach = r.m_dDiameter / 2.0 + r.m_dPlanCover + (r.m_iPlanRings - 1) * r.m_dRingSpace;
     b.m_iVertCount = r.m_iVertBarCount * cells;
-    b.m_dVertLength = r.m_dThickness - reach * r.m_dTopRise - 2.0 * r.m_dVertCover;
-    b.m_dVertLengthLeft = r.m_dThickness + reach * r.m_dTopRise - 2.0 * r.m_dVertCover;
+    b.m_dVertLength = Depth(reach) - 2.0 * r.m_dVertCover;
+    b.m_dVertLengthLeft = Depth(-reach) - 2.0 * r.m_dVertCover;
     b.m_iRadialCount = r.m_iVertRings * cells * BarsPerRing();
     b.m_dRadialLength = r.m_dRadialLength;
     return b;

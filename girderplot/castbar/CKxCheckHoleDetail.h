@@ -15,6 +15,8 @@
 #include "CKmPoint3d.h"
 #include "CString.h"
 
+#include <limits>
+
 class CKxProjectContour;
 class CKxProjectSteel;
 
@@ -33,6 +35,10 @@ public:
         double m_dDiameter = 0.0;
         double m_dThickness = 0.0;
         double m_dTopRise = 0.0;
+        // The top slopes only this far left and right of the axis (the ends
+        // of the slab's transition) and is flat beyond.
+        double m_dSlopeLeft = std::numeric_limits<double>::infinity();
+        double m_dSlopeRight = std::numeric_limits<double>::infinity();
         // The slab is drawn from the axis -m_dLeftReach D to +m_dRightReach D.
         double m_dLeftReach = 1.5;
         double m_dRightReach = 1.5;
@@ -119,8 +125,12 @@ public:
     // diameter, ring count or level count below one, a negative spacing.
     CString Refusal() const;
 
-    // y of the slab top at x for the axis point `axis` on the top face.
+    // y of the slab top at x for the axis point `axis` on the top face (the
+    // drawn top: one straight line through the axis).
     double TopY(const CKmPoint3d& axis, double x) const;
+    // Slab depth at `offset` from the axis (+x right), flat past the ends
+    // of the sloped part.
+    double Depth(double offset) const;
     // Key points K0..K7: top left and right ends, bottom left and right
     // ends, left hole wall bottom and top, right wall bottom and top.
     void KeyPoints(const CKmPoint3d& axis, CKmPoint3d (&k)[8]) const;

@@ -362,7 +362,8 @@ INSTANTIATE_TEST_SUITE_P(CastDetail, CheckHoleCount,
                          [](const auto& info) { return std::string(info.param.name); });
 
 // Lengths by hand: rings 2 pi (10, 12, 14); vertical bars at the outermost
-// rings, 16 either side of the axis, under a top rising 14/30 leftwards.
+// rings, 16 either side of the axis: on the left at the transition's start
+// (the end thickness 20), on the right past its end (the mid-span 6).
 TEST(CheckHoleBars, LengthsFollowTheSlopedTop)
 {
     CKxProjectContour contour;
@@ -382,11 +383,63 @@ TEST(CheckHoleBars, LengthsFollowTheSlopedTop)
     EXPECT_NEAR(marks.Mark(34)->m_dParam[0], pi2 * 12.0, kTol);
     EXPECT_NEAR(marks.Mark(34)->m_dParam[1], pi2 * 14.0, kTol);
     EXPECT_EQ(marks.Mark(35)->m_iCount1, 144);
-    EXPECT_NEAR(marks.Mark(35)->m_dLength, t - 16.0 * 14.0 / 30.0 - 2.0, kTol);
-    EXPECT_NEAR(marks.Mark(35)->m_dParam[0], t + 16.0 * 14.0 / 30.0 - 2.0, kTol);
+    EXPECT_NEAR(t + 16.0 * 14.0 / 30.0, 20.0, kTol);
+    EXPECT_NEAR(marks.Mark(35)->m_dLength, 6.0 - 2.0, kTol);
+    EXPECT_NEAR(marks.Mark(35)->m_dParam[0], 20.0 - 2.0, kTol);
     EXPECT_EQ(marks.Mark(36)->m_iCount1, 396);
     EXPECT_NEAR(marks.Mark(36)->m_dLength, 14.0, kTol);
 }
+
+// The vertical bars at the outermost rings stand in the slab as it is at
+// their station: the end thickness Te up to the end cross beam's width Eb,
+// thinning to Tm over the transition Lw, Tm beyond; each bar is that depth
+// less the two covers (drawing units at 1:50: Eb 36, Lw 30, Te 20, Tm 6,
+// bars 16 either side of the hole's axis, covers 1).
+struct VerticalRow
+{
+    const char* name;
+    double distance;  // hole axis from the girder end, metres
+    double endThick;  // Te, metres
+};
+
+class CheckHoleVerticalBars : public ::testing::TestWithParam<VerticalRow>
+{
+};
+
+TEST_P(CheckHoleVerticalBars, StayWithinTheSlabAtTheirStation)
+{
+    const VerticalRow& row = GetParam();
+    CKxProjectContour contour;
+    CKxProjectSteel steel;
+    contour.m_CheckHole.m_dDistance = row.distance;
+    contour.m_SideSpanCast.m_dBotThick = row.endThick;
+    contour.ParamScale(20.0);
+    steel.ParamScale(20.0);
+    const double Eb = 36.0, Lw = 30.0, Te = row.endThick * 20.0, Tm = 6.0, cover = 1.0, reach = 16.0;
+    auto depth = [&](double s) {
+        if (s <= Eb)
+            return Te;
+        if (s >= Eb + Lw)
+            return Tm;
+        return Tm + (Eb + Lw - s) * (Te - Tm) / Lw;
+    };
+    const double at = row.distance * 20.0;
+    const CKxDocument owner;
+    const CKxSteelMarkTable marks;
+    const CKxCheckHoleDetail detail(owner, CKxCheckHoleDetail::CastRecord(contour, steel, 0, 50.0), marks);
+    const CKxCheckHoleDetail::Bars b = detail.Count(1);
+    EXPECT_NEAR(b.m_dVertLength, depth(at + reach) - 2.0 * cover, 1e-9);
+    EXPECT_NEAR(b.m_dVertLengthLeft, depth(at - reach) - 2.0 * cover, 1e-9);
+    EXPECT_GT(b.m_dVertLength, 0.0);
+}
+
+INSTANTIATE_TEST_SUITE_P(CastDetail, CheckHoleVerticalBars,
+                         ::testing::Values(VerticalRow{"DefaultRightBarPastTheTransition", 2.6, 1.0},
+                                           VerticalRow{"LeftBarWithinTheEndCrossBeam", 2.0, 1.0},
+                                           VerticalRow{"NearTheTransitionEnd", 3.2, 1.0},
+                                           VerticalRow{"HoleWithinTheEndCrossBeam", 1.0, 1.0},
+                                           VerticalRow{"FlatWhereEndEqualsMidSpan", 2.6, 0.3}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 // ---------- check hole: drawing ----------
 
