@@ -36,6 +36,18 @@ double SlopedLength(double h, double run, double rise)
     return std::sqrt(h * h + up * up);
 }
 
+// Length of the first bar that is drawn, bar k running from starts[first +
+// k step] to ends[last + k step]; 0 when none is.
+double FirstDrawnLength(const CKmPointArray& starts, int first, const CKmPointArray& ends, int last, int step)
+{
+    for (int i = first, j = last; i < starts.GetSize() && j < ends.GetSize(); i += step, j += step) {
+        const double length = CKmCurrency::GetDistance(starts[i], ends[j]);
+        if (!CKmRealOperator::IsZero(length, -1.0, -1.0))
+            return length;
+    }
+    return 0.0;
+}
+
 double Hypot(double w, double g)
 {
     return std::sqrt(w * g * w * g + w * w);
@@ -165,14 +177,18 @@ bool CKxDrawSteelCast::SetSteelLenCount()
     dots->SetSteelCount1(m_InnerTopBarCount);
     dots->m_dLength =
         (mark(Set::SlotTransTopBottom)->m_dLength + mark(Set::SlotTransBottomTop)->m_dLength) / 2.0 / sS;
+    // One length serves the bars of every slab or web: the first one drawn
+    // (a view records a bar it leaves out with its end on its start). A bar
+    // drawn nowhere is out of the shapes and tables.
     CKdSteelMark* haunch = mark(SlotHaunchBar);
     haunch->SetSteelCount1(count(Set::SlotTopBottom) + count(Set::SlotBottomTop));
-    if (m_InnerSectPoints.GetSize() > 1)
-        haunch->m_dLength = CKmCurrency::GetDistance(m_InnerSectPoints[0], m_InnerSectPoints[1]) * R;
+    haunch->m_dLength = FirstDrawnLength(m_InnerSectPoints, 0, m_InnerSectPoints, 1, 2) * R;
     CKdSteelMark* webSlope = mark(SlotWebSlopeBar);
     webSlope->SetSteelCount1(count(Set::SlotSideInner));
-    if (m_PlanLongPoints5.GetSize() > 0 && m_PlanLongPoints6.GetSize() > 0)
-        webSlope->m_dLength = CKmCurrency::GetDistance(m_PlanLongPoints5[0], m_PlanLongPoints6[0]);
+    webSlope->m_dLength = FirstDrawnLength(m_PlanLongPoints5, 0, m_PlanLongPoints6, 0, 1);
+    for (CKdSteelMark* m : {haunch, webSlope})
+        if (CKmRealOperator::IsZero(m->m_dLength, -1.0, -1.0))
+            m->SetExist(0);
 
     // Stirrup positions: the web-transition zone's, then the rest.
     mark(SlotTransitStirrupLeft)->SetSteelCount1(m_PlanStirrupCount);

@@ -382,6 +382,80 @@ TEST_F(CastSteelTest, MoreTransitionStirrupsThanPositionsLeaveNoneOutside)
     EXPECT_EQ(Mark(Cast::SlotTransitStirrupLeft).m_iCount1, 5);
 }
 
+// A flat haunch or web face leaves its bar out of B-B or the plan (its end
+// on its start): the haunch bar c+13 and the sloped web bar c+14 take the
+// length of the first one drawn, and a mark drawn nowhere is out of the
+// schedule and the quantities rather than listed with length 0.
+struct LeftOutRow
+{
+    const char* name;
+    std::function<void(CKxProject&)> edit;
+    bool haunchListed;
+    bool webSlopeListed;
+};
+
+class CastLeftOutBarTest : public CastSteelTest, public ::testing::WithParamInterface<LeftOutRow>
+{
+};
+
+TEST_P(CastLeftOutBarTest, BarsDrawnNowhereAreNotListed)
+{
+    const LeftOutRow& row = GetParam();
+    ASSERT_TRUE(PrepareCast(row.edit));
+    Cast& c = *m_cast;
+    const double W = c.m_dFrameWidth;
+    c.m_FacadeSpacing = 40.0 + c.m_Contour.m_TrigidContour[0].m_BeamDepth.m_dMidHeigh + 30.0;
+    c.DrawOuterSectFacade(CKmPoint3d(1.5 * W, 277.0, 0.0));
+    c.DrawInnerSectFacade(CKmPoint3d(1.5 * W, 277.0, 0.0));
+    c.DrawFlangeSide(CKmPoint3d(2.0 * W, 277.0, 0.0));
+    c.DrawFlangeFacade(CKmPoint3d(2.0 * W, 277.0, 0.0));
+    c.DrawSectPlan(CKmPoint3d(2.6 * W, 277.0, 0.0));
+    ASSERT_TRUE(c.SetSteelLenCount());
+    ASSERT_TRUE(c.SetAllSteelPara());
+    EXPECT_EQ(c.m_SteelMark.Exists(Cast::SlotHaunchBar), row.haunchListed);
+    EXPECT_EQ(c.m_SteelMark.Exists(Cast::SlotWebSlopeBar), row.webSlopeListed);
+    const auto skip = [&c](int slot) { return c.LeftOutOfTables(slot); };
+    const auto rows = c.m_SteelMark.DetailRows(skip);
+    for (int i = 0; i < rows.GetSize(); ++i) {
+        EXPECT_GT(rows[i].m_dLength, 0.0) << "bar " << rows[i].m_iCode << rows[i].m_cCode;
+    }
+    for (int slot : {int(Cast::SlotHaunchBar), int(Cast::SlotWebSlopeBar)}) {
+        if (c.m_SteelMark.Exists(slot))
+            EXPECT_GT(std::fabs(Mark(slot).m_dLength), 0.0) << slot;
+    }
+    const auto totals = c.m_SteelMark.TotalRows(skip);
+    EXPECT_GT(totals.GetSize(), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    CastSteel, CastLeftOutBarTest,
+    ::testing::Values(
+        LeftOutRow{"Default", {}, true, true},
+        // The bottom haunch bar is still drawn: c+13 takes its length.
+        LeftOutRow{"FlatTopHaunch", [](CKxProject& p) { p.m_Contour.m_SideSpanCast.m_dTopThick = 0.5; }, true, true},
+        LeftOutRow{"FlatBothHaunches",
+                   [](CKxProject& p) {
+                       p.m_Contour.m_SideSpanCast.m_dTopThick = 0.5;
+                       p.m_Contour.m_SideSpanCast.m_dBotThick = p.m_Contour.m_BasePlateThick.m_dMidThick;
+                   },
+                   false, true},
+        LeftOutRow{"FlatSideWebOneCell",
+                   [](CKxProject& p) {
+                       p.m_Contour.m_BoxGriderSection.m_iBoxCount = 1;
+                       p.m_Contour.m_SideSpanCast.m_dSideWebWidth = 0.6;
+                   },
+                   true, false},
+        // The middle web still widens: c+14 takes its bar's length.
+        LeftOutRow{"FlatSideWebThreeCells",
+                   [](CKxProject& p) {
+                       p.m_Contour.m_BoxGriderSection.m_iBoxCount = 3;
+                       p.m_Contour.m_SideSpanCast.m_dSideWebWidth = 0.6;
+                   },
+                   true, true},
+        LeftOutRow{"NoWebTransition", [](CKxProject& p) { p.m_Contour.m_SideSpanCast.m_dWebTransLength = 0.0; }, true,
+                   false}),
+    [](const ::testing::TestParamInfo<LeftOutRow>& info) { return std::string(info.param.name); });
+
 // Projects at the edges of what the bar data handle, drawn whole by XJGJ:
 // a result, finite numbers in every text and a drawing for the audit.
 struct EdgeRow
