@@ -184,7 +184,11 @@ int CKxDrawSteelCast::DrawFlangeSide(const CKmPoint3d& origin)
     }
 
     SetCurLayer(CKdEnum::LayerDim);
-    DrawAlignSteelCode(AtX(S1, E1, E1.x - a31Quarter), E1, L"N" + code31, 1);
+    // With a second piece both bars meet at the chamfer corner, a few
+    // diameters apart: the first bar's code moves to its middle, clear of
+    // the second's.
+    const CKmPoint3d at31 = mode3 ? S1.MiddleTo(E1) : AtX(S1, E1, E1.x - a31Quarter);
+    DrawAlignSteelCode(at31, E1, L"N" + code31, 1);
     if (mode3)
         DrawAlignSteelCode(AtX(S2, E2, S2.x + a32Quarter), E2, L"N" + code32, 1);
     const int nB = B.GetSize();

@@ -128,6 +128,13 @@ TEST_F(CastDetailTest, FlangeSideDeckFallsByTheSlopeRatio)
     EXPECT_EQ(CountText(L"立 面"), 1);
     EXPECT_EQ(TextsIn(L"N18", kFlangeSideBox), 1);
     EXPECT_EQ(TextsIn(L"N18a", kFlangeSideBox), 1);
+    // The two codes meet at the first chamfer corner only a few diameters
+    // apart: the first stands at its bar's middle, clear of the second.
+    const auto n18 = TextPlaces(L"N18");
+    const auto n18a = TextPlaces(L"N18a");
+    ASSERT_EQ(n18.size(), 1u);
+    ASSERT_EQ(n18a.size(), 1u);
+    EXPECT_GT(std::fabs(n18[0].first - n18a[0].first), 10.0);
     EXPECT_EQ(TextsIn(L"净3", kFlangeSideBox), 1);
     // The longitudinal bar's code once in each view.
     EXPECT_EQ(TextsIn(L"19", kFlangeSideBox), 1);
