@@ -187,7 +187,7 @@ double CKxCheckHoleDetail::TopY(const CKmPoint3d& axis, double x) const
 double CKxCheckHoleDetail::Depth(double offset) const
 {
     const Record& r = m_Record;
-    return r.m_dThickness + std::clamp(-offset, -r.m_dSlopeRight, r.m_dSlopeLeft) * r.m_dTopRise;
+    return r.m_dThickness + std::min(std::max(-offset, -r.m_dSlopeRight), r.m_dSlopeLeft) * r.m_dTopRise;
 }
 
 void CKxCheckHoleDetail::KeyPoints(const CKmPoint3d& axis, CKmPoint3d (&k)[8]) const
