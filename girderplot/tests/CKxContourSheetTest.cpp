@@ -25,7 +25,7 @@ protected:
     void SetUp() override
     {
         PlotTest::SetUp();
-        ASSERT_EQ(cadhost::Database().saveAs(m_installation / "Support" / "TK.dxf"), cadhost::DbStatus::Ok);
+        InstallEmptyTitleBlock();
     }
     void UseProject(const std::function<void(CKxProject&)>& edit = {})
     {

@@ -3,10 +3,13 @@
 #include "CKxProjectFile.h"
 #include "CKxSystem.h"
 
+#include "BlockReference.h"
 #include "Entity.h"
 #include "SymbolRecords.h"
 
 #include "Registry.h"
+
+#include "CKdDraw.h"
 
 #include <cstdlib>
 
@@ -110,6 +113,24 @@ void PlotTest::SaveDrawing(const std::string& name)
     dir /= "dxf";
     std::filesystem::create_directories(dir);
     EXPECT_EQ(db().saveAs(dir / (name + ".dxf")), cadhost::DbStatus::Ok);
+}
+
+void PlotTest::InstallEmptyTitleBlock() const
+{
+    std::filesystem::create_directories(m_installation / "Support");
+    ASSERT_EQ(cadhost::Database().saveAs(m_installation / "Support" / "TK.dxf"), cadhost::DbStatus::Ok);
+}
+
+std::vector<std::pair<double, double>> PlotTest::FramePlaces()
+{
+    std::vector<std::pair<double, double>> places;
+    const CKdObjectId tk = CKdDraw::GetBlockId(L"TK");
+    for (const cadhost::DbObject* r : entities(cadhost::ObjectType::BlockReference)) {
+        const auto* ref = static_cast<const cadhost::BlockReference*>(r);
+        if (ref->blockId() == tk.ConvertTo())
+            places.emplace_back(ref->position().x, ref->position().y);
+    }
+    return places;
 }
 
 } // namespace plottest

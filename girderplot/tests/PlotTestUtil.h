@@ -17,6 +17,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace plottest {
@@ -40,6 +41,11 @@ protected:
     static void SetCurrentProject(const std::filesystem::path& path);
     // Saves the drawing into the audited output folder.
     static void SaveDrawing(const std::string& name);
+    // An empty title block "TK" in the installation's Support folder, so
+    // that every page's frame is inserted.
+    void InstallEmptyTitleBlock() const;
+    // Insertion points of the title block "TK", in creation order.
+    static std::vector<std::pair<double, double>> FramePlaces();
 
     std::filesystem::path m_folder;       // private to the test
     std::filesystem::path m_installation; // the registry's "Location"

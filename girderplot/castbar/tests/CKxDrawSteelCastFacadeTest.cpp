@@ -25,37 +25,13 @@ protected:
     // point (the sheet set's origin at 0, 0).
     bool DrawElevations(const Edit& edit = {})
     {
-        UseProject(edit);
-        m_sheet = std::make_unique<CKxSteelSheet>();
-        if (!m_sheet->GetProjectData())
+        if (!PrepareCast(edit))
             return false;
-        m_sheet->InitDocumentCondition();
-        m_sheet->SetControlParam();
-        m_sheet->m_objContour.ContourInit();
-        m_sheet->m_objContour.m_TrigidContour[0].InitModulus();
-        m_cast = std::make_unique<CKxDrawSteelCast>();
         CKxDrawSteelCast& c = *m_cast;
-        c.m_dFrameWidth = m_sheet->m_dSheetWidth;
-        c.m_dFrameHeight = m_sheet->m_dSheetHeight;
-        c.m_dFrameMarginX = m_sheet->m_dSheetMarginX;
-        c.m_dFrameMarginY = m_sheet->m_dSheetMarginY;
-        c.m_Contour = m_sheet->m_objContour;
-        c.m_Steel = m_sheet->m_objSteel;
-        c.InitByDocument(m_sheet.get());
-        for (int v = 0; v < 3; ++v)
-            c.m_dViewScale[v] = 50.0;
-        CKxTransverseSteel& trans = c.m_Steel.m_TransverseSteel;
-        c.m_BottomClosed = trans.m_iBottomClosed;
-        if (c.m_BottomClosed)
-            trans.m_Bars[CKxTransverseSteel::BottomBottomBar] = trans.m_Bars[CKxTransverseSteel::BottomTopBar];
         const double W = c.m_dFrameWidth;
         const double H = c.m_dFrameHeight;
         const double SX = c.m_dFrameMarginX;
         const double SY = c.m_dFrameMarginY;
-        if (!c.DrawSection(CKmPoint3d(SX + W / 2.0, H + SY - 10.0, 0.0)))
-            return false;
-        c.m_Contour.ParamScale(20.0);
-        c.m_Steel.ParamScale(20.0);
         c.m_FacadeSpacing = 40.0 + c.m_Contour.m_TrigidContour[0].m_BeamDepth.m_dMidHeigh + 30.0;
         m_ref = CKmPoint3d(W + 10.0 * SX + SX + W / 2.0, H + SY - 10.0, 0.0);
         m_entitiesBefore = CountEntities();
@@ -98,7 +74,6 @@ protected:
         return count;
     }
 
-    std::unique_ptr<CKxDrawSteelCast> m_cast;
     CKmPoint3d m_ref;
     int m_entitiesBefore = 0;
     std::size_t m_idsBefore = 0;

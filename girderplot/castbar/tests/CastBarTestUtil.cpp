@@ -3,19 +3,15 @@
 #include "CKxDrawScale.h"
 #include "CKxProject.h"
 
-#include "BlockReference.h"
 #include "Database.h"
 #include "TextEntities.h"
-
-#include "CKdDraw.h"
 
 namespace plottest {
 
 void CastBarTest::SetUp()
 {
     PlotTest::SetUp();
-    std::filesystem::create_directories(m_installation / "Support");
-    ASSERT_EQ(cadhost::Database().saveAs(m_installation / "Support" / "TK.dxf"), cadhost::DbStatus::Ok);
+    InstallEmptyTitleBlock();
 }
 
 void CastBarTest::UseProject(const Edit& edit)
@@ -117,18 +113,6 @@ std::vector<std::pair<double, double>> CastBarTest::TextPlacesContaining(const C
         const auto* entity = static_cast<const cadhost::TextEntity*>(t);
         if (entity->textString().Find(part) >= 0)
             places.emplace_back(entity->position().x, entity->position().y);
-    }
-    return places;
-}
-
-std::vector<std::pair<double, double>> CastBarTest::FramePlaces()
-{
-    std::vector<std::pair<double, double>> places;
-    const CKdObjectId tk = CKdDraw::GetBlockId(L"TK");
-    for (const cadhost::DbObject* r : entities(cadhost::ObjectType::BlockReference)) {
-        const auto* ref = static_cast<const cadhost::BlockReference*>(r);
-        if (ref->blockId() == tk.ConvertTo())
-            places.emplace_back(ref->position().x, ref->position().y);
     }
     return places;
 }

@@ -46,8 +46,6 @@ protected:
     static std::vector<std::pair<double, double>> TextPlaces(const CString& text);
     // Insertion points of the single-line texts that contain the part.
     static std::vector<std::pair<double, double>> TextPlacesContaining(const CString& part);
-    // Insertion points of the title block "TK", in creation order.
-    static std::vector<std::pair<double, double>> FramePlaces();
     static int CountEntities();
 
     std::unique_ptr<CKxSteelSheet> m_sheet;

@@ -1,11 +1,5 @@
 #include "CantileverTestUtil.h"
 
-#include "BlockReference.h"
-#include "Database.h"
-
-#include "CKdDraw.h"
-
-#include <filesystem>
 #include <string>
 
 namespace plottest {
@@ -13,8 +7,7 @@ namespace plottest {
 void CantileverTest::SetUp()
 {
     DiaphragmTest::SetUp();
-    std::filesystem::create_directories(m_installation / "Support");
-    ASSERT_EQ(cadhost::Database().saveAs(m_installation / "Support" / "TK.dxf"), cadhost::DbStatus::Ok);
+    InstallEmptyTitleBlock();
 }
 
 void CantileverTest::UseProject(const Edit& edit)
@@ -39,18 +32,6 @@ int CantileverTest::DrawSegment(int segment, const Edit& edit, const CKmPoint3d&
     if (!PrepareCantilever(edit))
         return 0;
     return m_cantilever->DrawWorking(origin, segment, 0);
-}
-
-std::vector<std::pair<double, double>> CantileverTest::FramePlaces()
-{
-    std::vector<std::pair<double, double>> places;
-    const CKdObjectId tk = CKdDraw::GetBlockId(L"TK");
-    for (const cadhost::DbObject* r : entities(cadhost::ObjectType::BlockReference)) {
-        const auto* ref = static_cast<const cadhost::BlockReference*>(r);
-        if (ref->blockId() == tk.ConvertTo())
-            places.emplace_back(ref->position().x, ref->position().y);
-    }
-    return places;
 }
 
 } // namespace plottest

@@ -37,8 +37,6 @@ protected:
     int DrawSegment(int segment, const Edit& edit = {}, const CKmPoint3d& origin = CKmPoint3d());
 
     CKxDrawCantilever& Cantilever() { return *m_cantilever; }
-    // Insertion points of the title blocks, in drawing order.
-    static std::vector<std::pair<double, double>> FramePlaces();
 
     std::unique_ptr<TestCantileverSheet> m_cantileverSheet;
     std::unique_ptr<CKxDrawCantilever> m_cantilever;
