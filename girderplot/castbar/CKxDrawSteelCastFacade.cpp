@@ -85,13 +85,7 @@ CKxDrawSteelCast::FacadeValues CKxDrawSteelCast::GetFacadeValues() const
 
 double CKxDrawSteelCast::FacadeDiam(int slot) const
 {
-    // Entries of the engine's table: 1-6 slots 0-5, 7-12 slots 8-13.
-    int entry = 0;
-    if (slot >= 0 && slot <= 5)
-        entry = slot + 1;
-    else if (slot >= 8 && slot <= 13)
-        entry = slot - 1;
-    return m_SteelSection.m_dSteelOutDiam[entry];
+    return m_SteelSection.m_dSteelOutDiam[CKxBoxSectionMarkSet::DiamEntry(slot)];
 }
 
 CString CKxDrawSteelCast::FacadeCode(int slot) const

@@ -20,25 +20,11 @@ constexpr int kDrawView = 0;
 // Transverse-bar dots stand this far outside the longitudinal line of their layer.
 constexpr double kDotOffset = 0.4;
 using Set = CKxBoxSectionMarkSet;
-
-// Entry of the engine's outer-diameter table that holds the bar of a mark slot.
-int DiamEntry(int slot)
-{
-    if (slot >= 0 && slot <= 5)
-        return slot + 1;
-    if (slot >= 8 && slot <= 13)
-        return slot - 1;
-    if (slot == 26)
-        return 13;
-    if (slot >= 28 && slot <= 30)
-        return slot - 14;
-    return 0;
-}
 } // namespace
 
 double CKxDrawSteelClosure::OuterDiam(int slot) const
 {
-    return m_SteelSection.m_dSteelOutDiam[DiamEntry(slot)];
+    return m_SteelSection.m_dSteelOutDiam[Set::DiamEntry(slot)];
 }
 
 double CKxDrawSteelClosure::LayerTopTop(const CKmPointArray& p) const

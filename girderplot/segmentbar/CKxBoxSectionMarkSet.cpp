@@ -26,6 +26,19 @@ void Use(CKxSteelMarkTable& table, int slot, bool used)
 }
 } // namespace
 
+int CKxBoxSectionMarkSet::DiamEntry(int slot)
+{
+    if (slot >= SlotTopTop && slot <= SlotSideOuter)
+        return slot + 1;
+    if (slot >= SlotSideInner && slot <= SlotStirrupLeft)
+        return slot - 1;
+    if (slot == SlotArmChop)
+        return 13;
+    if (slot >= SlotTopChop && slot <= SlotAuxiliary)
+        return slot - 14;
+    return 0;
+}
+
 void CKxBoxSectionMarkSet::Create(CKxSteelMarkTable& table, const CKxProjectSteel& steel, int cellCount,
                                   bool bottomClosed, const Options& options)
 {

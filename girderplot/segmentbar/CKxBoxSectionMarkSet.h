@@ -64,6 +64,10 @@ public:
     // Numbers, letters and use flags of slots 0 to 30. armChopMode3: the
     // section has a second cantilever chamfer (bar c+f+1 a in use).
     static void Number(CKxSteelMarkTable& table, bool bottomClosed, bool armChopMode3, const Options& options);
+    // Entry of the section engine's outer-diameter table that holds the bar
+    // of a slot: 1-6 for slots 0-5, 7-12 for slots 8-13, 13 for slot 26,
+    // 14-16 for slots 28-30; 0 for the others.
+    static int DiamEntry(int slot);
     // True for the slot that the schedule and quantities leave out: slot 12
     // when the bottom-slab bars are closed (the loop of slot 11 replaces it).
     static bool LeftOut(int slot, bool bottomClosed) { return bottomClosed && slot == SlotTransBottomBottom; }

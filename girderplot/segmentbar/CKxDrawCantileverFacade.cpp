@@ -22,16 +22,6 @@ constexpr int kFacadeView = 0;
 constexpr double kDotOffset = 0.4;
 using Set = CKxBoxSectionMarkSet;
 
-// Entry of the engine's outer-diameter table that holds the bar of a mark slot.
-int DiamEntry(int slot)
-{
-    if (slot >= 0 && slot <= 5)
-        return slot + 1;
-    if (slot >= 8 && slot <= 13)
-        return slot - 1;
-    return 0;
-}
-
 // The point of the line a-b (extended) at x; a level line for a = b in x.
 CKmPoint3d AtX(const CKmPoint3d& a, const CKmPoint3d& b, double x)
 {
@@ -84,7 +74,7 @@ std::vector<double> Stations(double x0, double length, double cover, double spac
 
 double CKxDrawCantilever::FacadeOuterDiam(int slot) const
 {
-    return m_SteelSection.m_dSteelOutDiam[DiamEntry(slot)];
+    return m_SteelSection.m_dSteelOutDiam[Set::DiamEntry(slot)];
 }
 
 double CKxDrawCantilever::FacadeTopTop(const CKmPointArray& p) const

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -113,6 +114,23 @@ TEST(MarkSetOptions, SideOuterBInUse)
 }
 
 // Grades and diameters come from the rebar settings.
+// Each slab and web bar reads its own entry of the engine's diameter table;
+// 6a, 6b, the right and middle-web stirrups and the second cantilever
+// chamfer bar have none.
+TEST(MarkSetDiameters, EngineEntryOfEachSlot)
+{
+    const std::vector<std::pair<int, int>> entries = {
+        {Set::SlotTopTop, 1},       {Set::SlotSideOuter, 6},     {Set::SlotSideOuterA, 0},
+        {Set::SlotSideOuterB, 0},   {Set::SlotSideInner, 7},     {Set::SlotTransTopTop, 8},
+        {Set::SlotTransBottomBottom, 11}, {Set::SlotStirrupLeft, 12}, {Set::SlotStirrupRight, 0},
+        {Set::SlotStirrupMid + 1, 0}, {Set::SlotArmChop, 13},   {Set::SlotArmChopA, 0},
+        {Set::SlotTopChop, 14},     {Set::SlotAuxiliary, 16},    {-1, 0},
+        {Set::kSlotCount, 0},
+    };
+    for (const auto& [slot, entry] : entries)
+        EXPECT_EQ(Set::DiamEntry(slot), entry) << "slot " << slot;
+}
+
 TEST(MarkSetSources, GradesAndDiametersFromTheSettings)
 {
     CKxProjectSteel steel;
