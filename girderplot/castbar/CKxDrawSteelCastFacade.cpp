@@ -4,12 +4,12 @@
 #include "CKxDrawSteelCast.h"
 
 #include "CKxBoxSectionMarkSet.h"
+#include "SegmentBarGeometry.h"
 #include "SegmentBarText.h"
 
 #include "CKxTrigidContour.h"
 
-#include "CKmCurrency.h"
-
+#include <optional>
 #include <utility>
 
 GIRDERPLOT_BEGIN_NAMESPACE
@@ -26,10 +26,8 @@ void Line(const CKmPoint3d& a, const CKmPoint3d& b)
     CKdDraw::CreateEntLine(a, b, static_cast<CKdObjectId*>(nullptr));
 }
 
-CKmPoint3d At(double x, double y)
-{
-    return CKmPoint3d(x, y, 0.0);
-}
+using segmentbar::At;
+using segmentbar::LinePointAt;
 
 // The top slab's top bar, cranked down by the rabbet's depth under the rabbet:
 // from the girder end to xk at the notch level, then at yTop to xEnd.
@@ -249,11 +247,10 @@ std::optional<double> CKxDrawSteelCast::FacadeHaunchY(bool top, double x) const
     if (m_InnerFacadePoints.GetSize() < 12)
         return std::nullopt;
     const auto [p1, p2] = HaunchLine(m_InnerFacadePoints, top, FacadeInset(top));
-    int ok = 0;
-    const CKmPoint3d q = CKmCurrency::GetLinePointByCoordinate(p1, p2, x, 1, &ok);
-    if (!ok)
+    const std::optional<CKmPoint3d> q = LinePointAt(p1, p2, x, true);
+    if (!q)
         return std::nullopt;
-    return q.y;
+    return q->y;
 }
 
 bool CKxDrawSteelCast::DrawInnerSectLongitudinal()
@@ -283,19 +280,17 @@ bool CKxDrawSteelCast::DrawInnerSectLongitudinal()
     m_InnerSectPoints.RemoveAll();
     for (bool top : {true, false}) {
         const auto [p1, p2] = HaunchLine(b, top, FacadeInset(top));
-        int okStart = 0;
-        int okEnd = 0;
-        CKmPoint3d start = CKmCurrency::GetLinePointByCoordinate(p1, p2, xk, 1, &okStart);
-        const CKmPoint3d end = CKmCurrency::GetLinePointByCoordinate(p1, p2, top ? yTop : yBot, 0, &okEnd);
-        if (!okStart)
-            start = At(xk, top ? y2 : y3);
-        if (okStart && okEnd) {
-            Line(start, end);
-            m_InnerSectPoints.Add(start);
-            m_InnerSectPoints.Add(end);
+        std::optional<CKmPoint3d> start = LinePointAt(p1, p2, xk, true);
+        std::optional<CKmPoint3d> end = LinePointAt(p1, p2, top ? yTop : yBot, false);
+        if (start && end) {
+            Line(*start, *end);
+            m_InnerSectPoints.Add(*start);
+            m_InnerSectPoints.Add(*end);
         } else {
-            m_InnerSectPoints.Add(start);
-            m_InnerSectPoints.Add(start);
+            if (!start)
+                start = At(xk, top ? y2 : y3);
+            m_InnerSectPoints.Add(*start);
+            m_InnerSectPoints.Add(*start);
         }
     }
     return true;

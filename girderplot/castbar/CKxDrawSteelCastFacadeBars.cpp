@@ -4,6 +4,7 @@
 #include "CKxDrawSteelCast.h"
 
 #include "CKxBoxSectionMarkSet.h"
+#include "SegmentBarGeometry.h"
 
 #include "CKmCurrency.h"
 #include "CKmRealOperator.h"
@@ -26,10 +27,7 @@ constexpr double kCountTol = 5e-9;
 // Mark slot of the haunch-row transverse bars of B-B.
 constexpr int kSlotHaunchDots = 40;
 
-CKmPoint3d At(double x, double y)
-{
-    return CKmPoint3d(x, y, 0.0);
-}
+using segmentbar::At;
 
 void Line(const CKmPoint3d& a, const CKmPoint3d& b)
 {

@@ -3,6 +3,7 @@
 #include "CKxDrawSteelCast.h"
 
 #include "CKxBoxSectionMarkSet.h"
+#include "SegmentBarGeometry.h"
 
 #include "CKdContinueDimInfo.h"
 
@@ -25,11 +26,7 @@ constexpr int kSlotHaunchBar = 41;
 constexpr int kSlotTransitStirrupLeft = 43;
 constexpr int kSlotTransitStirrupRight = 44;
 using Set = CKxBoxSectionMarkSet;
-
-CKmPoint3d At(double x, double y)
-{
-    return CKmPoint3d(x, y, 0.0);
-}
+using segmentbar::At;
 
 void Line(const CKmPoint3d& a, const CKmPoint3d& b)
 {

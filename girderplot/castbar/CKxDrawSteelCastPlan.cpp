@@ -5,15 +5,16 @@
 // transition X1 and the closure joint.
 #include "CKxDrawSteelCast.h"
 
+#include "SegmentBarGeometry.h"
 #include "SegmentBarText.h"
 
 #include "CKrBoxSection.h"
 #include "CKxTrigidContour.h"
 
-#include "CKmCurrency.h"
 #include "CKmRealOperator.h"
 
 #include <algorithm>
+#include <optional>
 
 GIRDERPLOT_BEGIN_NAMESPACE
 
@@ -24,10 +25,8 @@ constexpr int kPlanView = 1;
 // Erection bars stand this far beside the stirrup legs they would hit.
 constexpr double kBeside = 0.4;
 
-CKmPoint3d Raised(const CKmPoint3d& p, double dy)
-{
-    return CKmPoint3d(p.x, p.y + dy, 0.0);
-}
+using segmentbar::LinePointAt;
+using segmentbar::Up;
 
 // Number of j >= 0 with first + j step <= limit; step must be positive.
 int CountUpTo(double first, double step, double limit)
@@ -38,21 +37,12 @@ int CountUpTo(double first, double step, double limit)
     return count;
 }
 
-// The point of the line a-b at x (byX) or at y; false when the line has none
-// (it runs along that coordinate or a equals b).
-bool LinePoint(const CKmPoint3d& a, const CKmPoint3d& b, double v, bool byX, CKmPoint3d& out)
-{
-    int ok = 0;
-    out = CKmCurrency::GetLinePointByCoordinate(a, b, v, byX ? 1 : 0, &ok);
-    return ok != 0;
-}
-
 // y of a recorded sloped bar at x; a bar left out (end equal to start, or no
 // point at x) keeps the level of its start.
 double BarY(const CKmPoint3d& start, const CKmPoint3d& end, double x)
 {
-    CKmPoint3d q;
-    return LinePoint(start, end, x, true, q) ? q.y : start.y;
+    const std::optional<CKmPoint3d> q = LinePointAt(start, end, x, true);
+    return q ? q->y : start.y;
 }
 } // namespace
 
@@ -233,21 +223,19 @@ bool CKxDrawSteelCast::DrawPlanLongitudinal()
     // The sloped bar on the face segment row[0]-row[1] moved by dy, from the
     // middle of the end cross beam to the level yEnd.
     auto sloped = [&](const CKmPoint3d* row, double dy, double yEnd, CKmPointArray& starts, CKmPointArray& ends) {
-        const CKmPoint3d a = Raised(row[0], dy);
-        const CKmPoint3d b = Raised(row[1], dy);
-        CKmPoint3d s;
-        CKmPoint3d e;
-        const bool hasStart = LinePoint(a, b, xE, true, s);
-        if (!hasStart)
-            s = b;
-        if (!hasStart || !LinePoint(a, b, yEnd, false, e)) {
-            starts.Add(s);
-            ends.Add(s);
+        const CKmPoint3d a = Up(row[0], dy);
+        const CKmPoint3d b = Up(row[1], dy);
+        std::optional<CKmPoint3d> s = LinePointAt(a, b, xE, true);
+        std::optional<CKmPoint3d> e = s ? LinePointAt(a, b, yEnd, false) : std::nullopt;
+        if (!e) {
+            CKmPoint3d at = s.value_or(b);
+            starts.Add(at);
+            ends.Add(at);
             return;
         }
-        CreateEntLine(s, e);
-        starts.Add(s);
-        ends.Add(e);
+        CreateEntLine(*s, *e);
+        starts.Add(*s);
+        ends.Add(*e);
     };
     const int cellRows = n == 1 ? 0 : (n % 2 == 0 ? n / 2 : (n - 1) / 2);
     for (int r = 0; r < cellRows; ++r) {
@@ -321,15 +309,15 @@ bool CKxDrawSteelCast::DrawPlanStirrup()
     // The transition legs on the face segment row[0]-row[1] moved by dy.
     auto transition = [&](const CKmPoint3d* row, double dy) {
         CKmPointArray legs;
-        const CKmPoint3d a = Raised(row[0], dy);
-        const CKmPoint3d b = Raised(row[1], dy);
+        const CKmPoint3d a = Up(row[0], dy);
+        const CKmPoint3d b = Up(row[1], dy);
         for (int j = 0; j < Nt; ++j) {
-            CKmPoint3d leg;
-            if (!LinePoint(a, b, x1 - (Ns - Nt + j) * v.ss, true, leg))
+            std::optional<CKmPoint3d> leg = LinePointAt(a, b, x1 - (Ns - Nt + j) * v.ss, true);
+            if (!leg)
                 continue;
             SetCurLayer(CKdEnum::LayerBundle);
-            DrawPointBar(leg, 1.0);
-            legs.Add(leg);
+            DrawPointBar(*leg, 1.0);
+            legs.Add(*leg);
         }
         return legs;
     };

@@ -5,6 +5,7 @@
 #include "CKxDrawCantilever.h"
 
 #include "CKxBoxSectionMarkSet.h"
+#include "SegmentBarGeometry.h"
 
 #include "CKmArrayOperator.h"
 #include "CKmCurrency.h"
@@ -21,19 +22,8 @@ constexpr int kFacadeView = 0;
 // Transverse-bar dots stand this far outside the longitudinal line of their layer.
 constexpr double kDotOffset = 0.4;
 using Set = CKxBoxSectionMarkSet;
-
-// The point of the line a-b (extended) at x; a level line for a = b in x.
-CKmPoint3d AtX(const CKmPoint3d& a, const CKmPoint3d& b, double x)
-{
-    if (CKmRealOperator::RealEqual(a.x, b.x, -1.0, -1.0))
-        return CKmPoint3d(x, a.y, 0.0);
-    return CKmCurrency::GetLinePointByCoordinate(a, b, x, 1);
-}
-
-CKmPoint3d Up(const CKmPoint3d& p, double dy)
-{
-    return CKmPoint3d(p.x, p.y + dy, 0.0);
-}
+using segmentbar::PointAtX;
+using segmentbar::Up;
 
 void Line(const CKmPoint3d& a, const CKmPoint3d& b)
 {
@@ -44,7 +34,7 @@ void Line(const CKmPoint3d& a, const CKmPoint3d& b)
 void Bar(const CKmPoint3d& p, const CKmVector3d& d, double x0, double x1)
 {
     const CKmPoint3d q = p + d;
-    Line(AtX(p, q, x0), AtX(p, q, x1));
+    Line(PointAtX(p, q, x0), PointAtX(p, q, x1));
 }
 
 // x of the transverse-bar stations of an elevation between x0 and x0 +
@@ -96,14 +86,14 @@ CKmPoint3d CKxDrawCantilever::FacadeBottomTop(const CKmPointArray& p, double x) 
 {
     const double inset = m_Steel.m_SteelProtection.m_dBotSlabTopCover + FacadeOuterDiam(Set::SlotTransBottomTop) +
                          FacadeOuterDiam(Set::SlotBottomTop) / 2.0;
-    return AtX(Up(p[3], m_SectionData.dBotThick - inset), Up(p[2], m_EndBottomThick - inset), x);
+    return PointAtX(Up(p[3], m_SectionData.dBotThick - inset), Up(p[2], m_EndBottomThick - inset), x);
 }
 
 CKmPoint3d CKxDrawCantilever::FacadeBottomBottom(const CKmPointArray& p, double x) const
 {
     const double inset = m_Steel.m_SteelProtection.m_dBotSlabBottomCover + FacadeOuterDiam(Set::SlotTransBottomBottom) +
                          FacadeOuterDiam(Set::SlotBottomBottom) / 2.0;
-    return AtX(Up(p[3], inset), Up(p[2], inset), x);
+    return PointAtX(Up(p[3], inset), Up(p[2], inset), x);
 }
 
 void CKxDrawCantilever::FacadeCode(const CKmPoint3d& start, const CKmPoint3d& centre, int slot) const
@@ -232,7 +222,7 @@ int CKxDrawCantilever::DrawFacadeTransverse(bool outer)
         if (outer)
         {
             const CKmPoint3d from(x, ytt, 0.0);
-            const CKmPoint3d to = AtX(footNear, footFar, x);
+            const CKmPoint3d to = PointAtX(footNear, footFar, x);
             Line(from, to);
             const double len = from.DistanceTo(to);
             if (top.GetSize() == 1 || len < m_FacadeBarMinLen)
@@ -256,12 +246,12 @@ int CKxDrawCantilever::DrawFacadeTransverse(bool outer)
     // Bottom dots: a label line under the soffit, one leader from each dot.
     const double drop = 200.0 / scale + kDotOffset;
     const double back = 100.0 / scale;
-    const CKmPoint3d a = Up(AtX(p[3], p[2], p[3].x - 5.0), -drop);
-    const CKmPoint3d b = Up(AtX(p[3], p[2], xs.back() - back), -drop);
+    const CKmPoint3d a = Up(PointAtX(p[3], p[2], p[3].x - 5.0), -drop);
+    const CKmPoint3d b = Up(PointAtX(p[3], p[2], xs.back() - back), -drop);
     FacadeCode(b, a, Set::SlotTransBottomBottom);
     SetCurLayer(CKdEnum::LayerBundle);
     for (int i = 0; i < bottom.GetSize(); ++i)
-        Line(AtX(a, b, bottom[i].x - back), bottom[i]);
+        Line(PointAtX(a, b, bottom[i].x - back), bottom[i]);
 
     auto mirror = [&](const CKmPointArray& row, double offset, double rise, int slot)
     {
@@ -371,8 +361,8 @@ int CKxDrawCantilever::DrawFacadeAuxiliary(bool outer)
     // The bottom label runs along the line of the first two midpoints.
     if (botMid.GetSize() >= 2)
     {
-        const CKmPoint3d start = AtX(botMid[0], botMid[1], botMid[botMid.GetSize() - 1].x);
-        FacadeCode(start, AtX(botMid[0], botMid[1], xl - 5.0), Set::SlotAuxiliary);
+        const CKmPoint3d start = PointAtX(botMid[0], botMid[1], botMid[botMid.GetSize() - 1].x);
+        FacadeCode(start, PointAtX(botMid[0], botMid[1], xl - 5.0), Set::SlotAuxiliary);
         const double angle = CKmCurrency::GetLineAngle(botMid[0], botMid[1]);
         for (int i = 0; i < botMid.GetSize(); ++i)
             FacadeArrow(botMid[i], angle, 1);

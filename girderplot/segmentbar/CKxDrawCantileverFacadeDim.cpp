@@ -5,11 +5,10 @@
 #include "CKxDrawCantilever.h"
 
 #include "CKxBoxSectionMarkSet.h"
+#include "SegmentBarGeometry.h"
 
 #include "CKdContinueDimInfo.h"
 
-#include "CKmCurrency.h"
-#include "CKmRealOperator.h"
 
 #include <algorithm>
 
@@ -20,6 +19,9 @@ namespace
 constexpr int kFacadeView = 0;
 constexpr double kHalfPi = 1.5707963267948966;
 using Set = CKxBoxSectionMarkSet;
+using segmentbar::At;
+using segmentbar::PointAtX;
+using segmentbar::Up;
 
 void Single(const CKmPoint3d& a, const CKmPoint3d& b, CKdEnum::DimMode mode, double shift, double offset)
 {
@@ -44,21 +46,7 @@ CKmPointArray Column(double x, std::initializer_list<double> ys)
 // The point of the soffit line o3-o2 (extended) at x, raised by dy.
 CKmPoint3d Soffit(const CKmPointArray& p, double x, double dy)
 {
-    CKmPoint3d at(x, p[3].y, 0.0);
-    if (!CKmRealOperator::RealEqual(p[2].x, p[3].x, -1.0, -1.0))
-        at = CKmCurrency::GetLinePointByCoordinate(p[3], p[2], x, 1);
-    at.y += dy;
-    return at;
-}
-
-CKmPoint3d At(double x, double y)
-{
-    return CKmPoint3d(x, y, 0.0);
-}
-
-CKmPoint3d Up(const CKmPoint3d& p, double dy)
-{
-    return CKmPoint3d(p.x, p.y + dy, 0.0);
+    return Up(PointAtX(p[3], p[2], x), dy);
 }
 } // namespace
 

@@ -8,6 +8,7 @@
 #include "CKxDrawCantilever.h"
 
 #include "CKxBoxSectionMarkSet.h"
+#include "SegmentBarGeometry.h"
 #include "SegmentBarText.h"
 
 #include "CKrBoxSection.h"
@@ -30,19 +31,8 @@ constexpr double kHalfPi = 1.5707963267948966;
 // Erection-bar dots stand this far inside the first station.
 constexpr double kDotOffset = 0.4;
 using Set = CKxBoxSectionMarkSet;
-
-CKmPoint3d At(double x, double y)
-{
-    return CKmPoint3d(x, y, 0.0);
-}
-
-// The point of the line a-b (extended) at x; a level line for a = b in x.
-CKmPoint3d OnLineAtX(const CKmPoint3d& a, const CKmPoint3d& b, double x)
-{
-    if (CKmRealOperator::RealEqual(a.x, b.x, -1.0, -1.0))
-        return At(x, a.y);
-    return CKmCurrency::GetLinePointByCoordinate(a, b, x, 1);
-}
+using segmentbar::At;
+using segmentbar::PointAtX;
 
 void Line(const CKmPoint3d& a, const CKmPoint3d& b)
 {
@@ -252,8 +242,8 @@ int CKxDrawCantilever::DrawBLongitudinal()
     for (int j = 0; j < ks; ++j) {
         const CKmVector3d rise(0.0, B[j + 1].x - B[0].x, 0.0);
         extent(j, x0, x1);
-        starts.Add(OnLineAtX(q[3], q[2], x0) + rise);
-        ends.Add(OnLineAtX(q[3], q[2], x1) + rise);
+        starts.Add(PointAtX(q[3], q[2], x0) + rise);
+        ends.Add(PointAtX(q[3], q[2], x1) + rise);
         Line(starts[j], ends[j]);
     }
     for (int j = ks; j + 1 < B.GetSize(); ++j) {
@@ -270,10 +260,10 @@ int CKxDrawCantilever::DrawBLongitudinal()
     const double xl = q[1].x + lap / 2.0;
     const CString code = PlanCode(Set::SlotBottomBottom);
     if (!code.IsEmpty()) {
-        const CKmPoint3d p = OnLineAtX(starts[c - 1], ends[c - 1], xl);
+        const CKmPoint3d p = PointAtX(starts[c - 1], ends[c - 1], xl);
         DrawSteelCode(p, At(p.x, q[2].y - leader - m_pParamDocument->m_Steel.m_dCircleSize), code);
         for (int j = 0; j < c; ++j)
-            FacadeArrow(OnLineAtX(starts[j], ends[j], xl), kHalfPi, 0);
+            FacadeArrow(PointAtX(starts[j], ends[j], xl), kHalfPi, 0);
     }
 
     SetCurLayer(CKdEnum::LayerDim);
@@ -330,7 +320,7 @@ int CKxDrawCantilever::DrawPlanTransverse()
     for (int i = 1; i < stations.GetSize(); ++i) {
         const double x = q[0].x + stations[i].x - stations[0].x;
         tops.Add(At(x, yTop));
-        bottoms.Add(OnLineAtX(q[3], q[2], x) + rise);
+        bottoms.Add(PointAtX(q[3], q[2], x) + rise);
         Line(tops[i - 1], bottoms[i - 1]);
     }
     const CString top = PlanCode(Set::SlotTransTopTop);
