@@ -4,6 +4,7 @@
 #include "CKxDrawSteelCast.h"
 
 #include "CKxBoxSectionMarkSet.h"
+#include "SegmentBarDraw.h"
 #include "SegmentBarGeometry.h"
 #include "SegmentBarText.h"
 
@@ -20,13 +21,8 @@ constexpr int kDrawView = 0;
 constexpr int kSectionView = 2;
 // Title of an elevation above the point its outline takes its x from.
 constexpr double kTitleDrop = 20.0;
-
-void Line(const CKmPoint3d& a, const CKmPoint3d& b)
-{
-    CKdDraw::CreateEntLine(a, b, static_cast<CKdObjectId*>(nullptr));
-}
-
 using segmentbar::At;
+using segmentbar::Line;
 using segmentbar::LinePointAt;
 
 // The top slab's top bar, cranked down by the rabbet's depth under the rabbet:

@@ -4,6 +4,7 @@
 #include "CKxDrawSteelCast.h"
 
 #include "CKxBoxSectionMarkSet.h"
+#include "SegmentBarDraw.h"
 #include "SegmentBarGeometry.h"
 
 #include "CKmCurrency.h"
@@ -26,13 +27,8 @@ constexpr double kDotOffset = 0.4;
 constexpr double kCountTol = 5e-9;
 // Mark slot of the haunch-row transverse bars of B-B.
 constexpr int kSlotHaunchDots = 40;
-
 using segmentbar::At;
-
-void Line(const CKmPoint3d& a, const CKmPoint3d& b)
-{
-    CKdDraw::CreateEntLine(a, b, static_cast<CKdObjectId*>(nullptr));
-}
+using segmentbar::Line;
 
 int Whole(double v)
 {

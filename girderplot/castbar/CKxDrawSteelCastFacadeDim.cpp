@@ -3,6 +3,7 @@
 #include "CKxDrawSteelCast.h"
 
 #include "CKxBoxSectionMarkSet.h"
+#include "SegmentBarDraw.h"
 #include "SegmentBarGeometry.h"
 
 #include "CKdContinueDimInfo.h"
@@ -27,24 +28,12 @@ constexpr int kSlotTransitStirrupLeft = 43;
 constexpr int kSlotTransitStirrupRight = 44;
 using Set = CKxBoxSectionMarkSet;
 using segmentbar::At;
-
-void Line(const CKmPoint3d& a, const CKmPoint3d& b)
-{
-    CKdDraw::CreateEntLine(a, b, static_cast<CKdObjectId*>(nullptr));
-}
+using segmentbar::Column;
+using segmentbar::Line;
 
 void Single(const CKmPoint3d& a, const CKmPoint3d& b, double gap, double distance)
 {
-    CKdDraw::CreateEntAlignDimension(a, b, CKdEnum::DimVertical, gap, distance, CString(),
-                                     static_cast<CKdObjectId*>(nullptr));
-}
-
-CKmPointArray Column(double x, std::initializer_list<double> ys)
-{
-    CKmPointArray chain;
-    for (double y : ys)
-        chain.Add(At(x, y));
-    return chain;
+    segmentbar::SingleDim(a, b, CKdEnum::DimVertical, gap, distance);
 }
 
 // The points of list[from, from + n), clipped to the list.
@@ -73,7 +62,6 @@ void DimTopChains(const CKmPoint3d& end, const CKmPoint3d& joint, double J, doub
     merge.SetUnit(true, true, true);
     CKdDraw::CreateEntContinueDimension(chain2, CKdEnum::DimHorizontal, 0.0, 4.0, &merge);
 }
-
 } // namespace
 
 void CKxDrawSteelCast::FacadeArrow(const CKmPoint3d& pt, double rotation, int mirror) const

@@ -3,6 +3,7 @@
 #include "CKxDrawSteelCast.h"
 
 #include "CKxBoxSectionMarkSet.h"
+#include "SegmentBarDraw.h"
 
 #include "CKmCurrency.h"
 
@@ -18,8 +19,7 @@ using Set = CKxBoxSectionMarkSet;
 
 void Single(const CKmPoint3d& a, const CKmPoint3d& b, double gap, double distance)
 {
-    CKdDraw::CreateEntAlignDimension(a, b, CKdEnum::DimHorizontal, gap, distance, CString(),
-                                     static_cast<CKdObjectId*>(nullptr));
+    segmentbar::SingleDim(a, b, CKdEnum::DimHorizontal, gap, distance);
 }
 
 CKmPointArray MovedRight(const CKmPointArray& points, double dx)

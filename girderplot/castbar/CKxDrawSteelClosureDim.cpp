@@ -3,6 +3,7 @@
 #include "CKxDrawSteelClosure.h"
 
 #include "CKxBoxSectionMarkSet.h"
+#include "SegmentBarDraw.h"
 
 #include "CKrBoxSection.h"
 #include "CKxTrigidContour.h"
@@ -16,19 +17,8 @@ namespace
 constexpr int kDrawView = 0;
 constexpr double kHalfPi = 1.5707963267948966;
 using Set = CKxBoxSectionMarkSet;
-
-void Single(const CKmPoint3d& a, const CKmPoint3d& b, CKdEnum::DimMode mode, double gap, double distance)
-{
-    CKdDraw::CreateEntAlignDimension(a, b, mode, gap, distance, CString(), static_cast<CKdObjectId*>(nullptr));
-}
-
-CKmPointArray Column(double x, std::initializer_list<double> ys)
-{
-    CKmPointArray chain;
-    for (double y : ys)
-        chain.Add(CKmPoint3d(x, y, 0.0));
-    return chain;
-}
+using segmentbar::Column;
+using segmentbar::SingleDim;
 } // namespace
 
 void CKxDrawSteelClosure::DimTopChain(const CKmPointArray& outline, double rise, double distance)
@@ -42,8 +32,8 @@ void CKxDrawSteelClosure::DimTopChain(const CKmPointArray& outline, double rise,
     chain[0].y += rise;
     chain.Add(outline[1]);
     CreateEntContinueDimension(chain, CKdEnum::DimHorizontal, 0.0, distance);
-    Single(CKmPoint3d(outline[0].x, top + rise + distance, 0.0), CKmPoint3d(outline[1].x, top + rise + distance, 0.0),
-           CKdEnum::DimHorizontal, 3.0, distance);
+    SingleDim(CKmPoint3d(outline[0].x, top + rise + distance, 0.0),
+              CKmPoint3d(outline[1].x, top + rise + distance, 0.0), CKdEnum::DimHorizontal, 3.0, distance);
 }
 
 void CKxDrawSteelClosure::LabelSlabBars(const CKmPointArray& p)
@@ -74,14 +64,14 @@ bool CKxDrawSteelClosure::DimFacadeOuter()
     const double bottom = p[3].y;
     DimTopChain(p, 9.0, 4.0);
     const double xLeft = xl - 5.0 - r;
-    Single(CKmPoint3d(xLeft, top, 0.0), CKmPoint3d(xLeft, bottom, 0.0), CKdEnum::DimVertical, 0.0, -8.0);
+    SingleDim(CKmPoint3d(xLeft, top, 0.0), CKmPoint3d(xLeft, bottom, 0.0), CKdEnum::DimVertical, 0.0, -8.0);
     if (m_FacadeBarPoints3.GetSize() > 0) {
         CKmPointArray chain = m_FacadeBarPoints3;
         chain[0].x = xLeft;
         CreateEntContinueDimension(chain, CKdEnum::DimVertical, 0.0, -4.0);
     }
     const double xRight = xr + 5.0;
-    Single(CKmPoint3d(xRight, top, 0.0), CKmPoint3d(xRight, bottom, 0.0), CKdEnum::DimVertical, 0.0, 8.0);
+    SingleDim(CKmPoint3d(xRight, top, 0.0), CKmPoint3d(xRight, bottom, 0.0), CKdEnum::DimVertical, 0.0, 8.0);
     if (m_FacadeBarPoints4.GetSize() > 0) {
         CKmPointArray chain = m_FacadeBarPoints4;
         chain[0].x = xRight;
@@ -145,10 +135,10 @@ bool CKxDrawSteelClosure::DimFacadeInner()
     DimTopChain(q, 10.0, 5.0);
 
     auto side = [&](double x, double sign, double slabBottom, double ybt) {
-        Single(CKmPoint3d(x, top, 0.0), CKmPoint3d(x, bottom, 0.0), CKdEnum::DimVertical, 0.0, 15.0 * sign);
-        Single(CKmPoint3d(x, top, 0.0), CKmPoint3d(x, top - tt, 0.0), CKdEnum::DimVertical, 0.0, 10.0 * sign);
-        Single(CKmPoint3d(x, bottom, 0.0), CKmPoint3d(x, bottom + slabBottom, 0.0), CKdEnum::DimVertical, 0.0,
-               10.0 * sign);
+        SingleDim(CKmPoint3d(x, top, 0.0), CKmPoint3d(x, bottom, 0.0), CKdEnum::DimVertical, 0.0, 15.0 * sign);
+        SingleDim(CKmPoint3d(x, top, 0.0), CKmPoint3d(x, top - tt, 0.0), CKdEnum::DimVertical, 0.0, 10.0 * sign);
+        SingleDim(CKmPoint3d(x, bottom, 0.0), CKmPoint3d(x, bottom + slabBottom, 0.0), CKdEnum::DimVertical, 0.0,
+                  10.0 * sign);
         CreateEntContinueDimension(Column(x, {top, ytt, ytb, top - tt}), CKdEnum::DimVertical, 0.0, 5.0 * sign);
         CreateEntContinueDimension(Column(x, {bottom, ybb, ybt, bottom + slabBottom}), CKdEnum::DimVertical, 0.0,
                                    5.0 * sign);

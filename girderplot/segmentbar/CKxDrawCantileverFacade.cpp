@@ -5,6 +5,7 @@
 #include "CKxDrawCantilever.h"
 
 #include "CKxBoxSectionMarkSet.h"
+#include "SegmentBarDraw.h"
 #include "SegmentBarGeometry.h"
 
 #include "CKmArrayOperator.h"
@@ -22,13 +23,9 @@ constexpr int kFacadeView = 0;
 // Transverse-bar dots stand this far outside the longitudinal line of their layer.
 constexpr double kDotOffset = 0.4;
 using Set = CKxBoxSectionMarkSet;
+using segmentbar::Line;
 using segmentbar::PointAtX;
 using segmentbar::Up;
-
-void Line(const CKmPoint3d& a, const CKmPoint3d& b)
-{
-    CKdDraw::CreateEntLine(a, b, static_cast<CKdObjectId*>(nullptr));
-}
 
 // The bar on the line through p with direction d, cut at x0 and x1.
 void Bar(const CKmPoint3d& p, const CKmVector3d& d, double x0, double x1)

@@ -5,6 +5,7 @@
 #include "CKxDrawCantilever.h"
 
 #include "CKxBoxSectionMarkSet.h"
+#include "SegmentBarDraw.h"
 #include "SegmentBarGeometry.h"
 
 #include "CKdContinueDimInfo.h"
@@ -20,27 +21,16 @@ constexpr int kFacadeView = 0;
 constexpr double kHalfPi = 1.5707963267948966;
 using Set = CKxBoxSectionMarkSet;
 using segmentbar::At;
+using segmentbar::Column;
 using segmentbar::PointAtX;
+using segmentbar::SingleDim;
 using segmentbar::Up;
-
-void Single(const CKmPoint3d& a, const CKmPoint3d& b, CKdEnum::DimMode mode, double shift, double offset)
-{
-    CKdDraw::CreateEntAlignDimension(a, b, mode, shift, offset, CString(), static_cast<CKdObjectId*>(nullptr));
-}
 
 void Chain(const CKmPointArray& points, CKdEnum::DimMode mode, double shift, double offset, bool merged = false)
 {
     CKdContinueDimInfo info;
     info.SetUnit(true, true, true);
     CKdDraw::CreateEntContinueDimension(points, mode, shift, offset, merged ? &info : nullptr);
-}
-
-CKmPointArray Column(double x, std::initializer_list<double> ys)
-{
-    CKmPointArray chain;
-    for (double y : ys)
-        chain.Add(CKmPoint3d(x, y, 0.0));
-    return chain;
 }
 
 // The point of the soffit line o3-o2 (extended) at x, raised by dy.
@@ -64,7 +54,7 @@ bool CKxDrawCantilever::DimFacadeOuter()
     const CKmPoint3d& o2 = p[2];
     const CKmPoint3d& o3 = p[3];
 
-    Single(o0 + CKmVector3d(0.0, 5.0, 0.0), o0 + CKmVector3d(lap, 5.0, 0.0), CKdEnum::DimHorizontal, 0.0, 4.0);
+    SingleDim(o0 + CKmVector3d(0.0, 5.0, 0.0), o0 + CKmVector3d(lap, 5.0, 0.0), CKdEnum::DimHorizontal, 0.0, 4.0);
     if (m_FacadePoints[2].GetSize() > 0)
     {
         CKmPointArray stations = m_FacadePoints[2];
@@ -84,7 +74,7 @@ bool CKxDrawCantilever::DimFacadeOuter()
         Chain(left, CKdEnum::DimVertical, 0.0, -4.0);
     }
     const double xRight = o1.x + 2.0 * lap + 5.0;
-    Single(At(xRight, o1.y), At(xRight, o2.y), CKdEnum::DimVertical, 0.0, 8.0);
+    SingleDim(At(xRight, o1.y), At(xRight, o2.y), CKdEnum::DimVertical, 0.0, 8.0);
     if (m_FacadePoints[5].GetSize() > 0)
     {
         CKmPointArray right = m_FacadePoints[5];
@@ -123,7 +113,7 @@ bool CKxDrawCantilever::DimFacadeOuter()
         const CKmPoint3d bottom(x7, level(lower + 2), 0.0);
         const CKmPoint3d top(x7, level(m) - 0.5 * side, 0.0);
         SetCurLayer(CKdEnum::LayerBundle);
-        CKdDraw::CreateEntLine(bottom, top, static_cast<CKdObjectId*>(nullptr));
+        segmentbar::Line(bottom, top);
         for (int j = 0; j < transition && lower + 2 + j <= n - 1; ++j)
             FacadeArrow(At(x7, level(lower + 2 + j)), -kHalfPi, 1);
         FacadeCode(top, At(o0.x - 5.0, top.y), Set::SlotSideOuterB);
@@ -174,7 +164,7 @@ bool CKxDrawCantilever::DimFacadeInner()
     const double y1 = FacadeTopTop(p);
     const double y2 = FacadeTopBottom(p);
 
-    Single(o0 + CKmVector3d(0.0, 5.0, 0.0), o0 + CKmVector3d(lap, 5.0, 0.0), CKdEnum::DimHorizontal, 0.0, 4.0);
+    SingleDim(o0 + CKmVector3d(0.0, 5.0, 0.0), o0 + CKmVector3d(lap, 5.0, 0.0), CKdEnum::DimHorizontal, 0.0, 4.0);
     if (m_FacadePoints[2].GetSize() > 0)
     {
         const double dx = m_FacadeInnerOrigin.x - m_FacadeOuterOrigin.x;
@@ -193,9 +183,9 @@ bool CKxDrawCantilever::DimFacadeInner()
     // Depth, slab thicknesses and bar levels at both ends; the far end on the right.
     auto end = [&](double x, double sign, const CKmPoint3d& top, const CKmPoint3d& bottom, double slab)
     {
-        Single(At(x, top.y), At(x, bottom.y), CKdEnum::DimVertical, 0.0, 12.0 * sign);
-        Single(At(x, top.y), At(x, top.y - t), CKdEnum::DimVertical, 0.0, 8.0 * sign);
-        Single(At(x, bottom.y), At(x, bottom.y + slab), CKdEnum::DimVertical, 0.0, 8.0 * sign);
+        SingleDim(At(x, top.y), At(x, bottom.y), CKdEnum::DimVertical, 0.0, 12.0 * sign);
+        SingleDim(At(x, top.y), At(x, top.y - t), CKdEnum::DimVertical, 0.0, 8.0 * sign);
+        SingleDim(At(x, bottom.y), At(x, bottom.y + slab), CKdEnum::DimVertical, 0.0, 8.0 * sign);
         Chain(Column(x, {top.y, y1, y2, top.y - t}), CKdEnum::DimVertical, 0.0, 4.0 * sign);
         Chain(Column(x, {bottom.y, bottom.y + e4, bottom.y + slab - e3, bottom.y + slab}), CKdEnum::DimVertical, 0.0,
               4.0 * sign);

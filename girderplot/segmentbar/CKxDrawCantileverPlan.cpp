@@ -8,6 +8,7 @@
 #include "CKxDrawCantilever.h"
 
 #include "CKxBoxSectionMarkSet.h"
+#include "SegmentBarDraw.h"
 #include "SegmentBarGeometry.h"
 #include "SegmentBarText.h"
 
@@ -32,12 +33,8 @@ constexpr double kHalfPi = 1.5707963267948966;
 constexpr double kDotOffset = 0.4;
 using Set = CKxBoxSectionMarkSet;
 using segmentbar::At;
+using segmentbar::Line;
 using segmentbar::PointAtX;
-
-void Line(const CKmPoint3d& a, const CKmPoint3d& b)
-{
-    CKdDraw::CreateEntLine(a, b, static_cast<CKdObjectId*>(nullptr));
-}
 
 bool IsLeftOf(const CKmPoint3d& a, const CKmPoint3d& b)
 {

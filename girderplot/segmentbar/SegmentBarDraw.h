@@ -1,0 +1,36 @@
+#pragma once
+// Id-less lines and single dimensions of the rebar sheets' views, on the
+// current layer and dimension style, and the point columns they dimension.
+#include "KxPlotBuild.h"
+
+#include "CKdDraw.h"
+
+#include "CKmPoint3d.h"
+
+#include <initializer_list>
+
+GIRDERPLOT_BEGIN_NAMESPACE
+
+namespace segmentbar
+{
+inline void Line(const CKmPoint3d& a, const CKmPoint3d& b)
+{
+    CKdDraw::CreateEntLine(a, b, static_cast<CKdObjectId*>(nullptr));
+}
+// An aligned dimension of a-b with its measured text, `gap` and `distance`
+// as CreateEntAlignDimension takes them.
+inline void SingleDim(const CKmPoint3d& a, const CKmPoint3d& b, CKdEnum::DimMode mode, double gap, double distance)
+{
+    CKdDraw::CreateEntAlignDimension(a, b, mode, gap, distance, CString(), static_cast<CKdObjectId*>(nullptr));
+}
+// Points at x, one per y, in the order given.
+inline CKmPointArray Column(double x, std::initializer_list<double> ys)
+{
+    CKmPointArray points;
+    for (double y : ys)
+        points.Add(CKmPoint3d(x, y, 0.0));
+    return points;
+}
+} // namespace segmentbar
+
+GIRDERPLOT_END_NAMESPACE
