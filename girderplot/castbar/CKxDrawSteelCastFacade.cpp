@@ -157,6 +157,15 @@ bool CKxDrawSteelCast::DrawFacadeOuterFrame(const CKmPoint3d& point, bool outer)
     const double x0 = point.x - v.L / 2.0 + v.J;
     const double xR = x0 + v.L - v.J;
     const double yA = web[0].y + v.H;
+    // The closure joint dashed at the far end, the section line at the girder
+    // end from the rabbet's top down to the soffit.
+    auto ends = [&](const CKmPoint3d& jointTop, const CKmPoint3d& jointBottom, double yTop, double yBottom) {
+        SetCurLayer(CKdEnum::LayerDashed);
+        Line(jointTop, jointBottom);
+        m_FacadeSectLineStart = At(x0 - v.J, yTop);
+        m_FacadeSectLineEnd = At(x0 - v.J, yBottom);
+        Line(m_FacadeSectLineStart, m_FacadeSectLineEnd);
+    };
     if (outer) {
         CKmPointArray& a = m_OuterFacadePoints;
         a.RemoveAll();
@@ -172,11 +181,7 @@ bool CKxDrawSteelCast::DrawFacadeOuterFrame(const CKmPoint3d& point, bool outer)
         for (int i : {3, 2, 1, 0, 5, 4})
             run.Add(a[i]);
         CreateEntPolyline(run, nullptr, false, static_cast<CKdObjectId*>(nullptr));
-        SetCurLayer(CKdEnum::LayerDashed);
-        Line(a[3], a[4]);
-        m_FacadeSectLineStart = At(x0 - v.J, a[2].y);
-        m_FacadeSectLineEnd = At(x0 - v.J, a[5].y);
-        Line(m_FacadeSectLineStart, m_FacadeSectLineEnd);
+        ends(a[3], a[4], a[2].y, a[5].y);
         // The cut of E—E, overhanging by the section view's 200 mm.
         const double d = 200.0 / m_dViewScale[kSectionView];
         const CKmPoint3d s = At(xR, yA + d + 2.0);
@@ -200,11 +205,7 @@ bool CKxDrawSteelCast::DrawFacadeOuterFrame(const CKmPoint3d& point, bool outer)
     b.Add(At(x0, yB - v.H));
     SetCurLayer(CKdEnum::LayerOutline);
     CreateEntPolyline(b, nullptr, true, static_cast<CKdObjectId*>(nullptr));
-    SetCurLayer(CKdEnum::LayerDashed);
-    Line(b[3], b[10]);
-    m_FacadeSectLineStart = At(x0 - v.J, b[2].y);
-    m_FacadeSectLineEnd = At(x0 - v.J, b[11].y);
-    Line(m_FacadeSectLineStart, m_FacadeSectLineEnd);
+    ends(b[3], b[10], b[2].y, b[11].y);
     return true;
 }
 
