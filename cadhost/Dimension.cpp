@@ -613,7 +613,7 @@ void Dimension::writeDxf(DxfOutput& out, const DxfWriteContext& ctx) const
     if (m_textRotation != 0.0)
         out.real(53, m_textRotation * 180.0 / kPi);
     const std::string& style = ctx.recordName(m_style);
-    out.text(3, style.empty() ? std::string("Standard") : style);
+    out.text(3, style.empty() ? std::string_view("Standard") : std::string_view(style));
     switch (m_kind) {
     case DimensionKind::Aligned:
     case DimensionKind::Rotated:

@@ -1,48 +1,44 @@
 #include "DxfOutput.h"
 
-#include <CString.h>
-#include <NumberText.h>
+#include "DxfFileSink.h"
 
+#include <CString.h>
+
+#include <algorithm>
+#include <array>
 #include <charconv>
-#include <cerrno>
 #include <cmath>
 #include <cstring>
-
-#include <unistd.h>
 
 namespace cadhost {
 
 DxfOutput::DxfOutput() : m_chunk(new char[kChunk]) {}
 
-DxfOutput::DxfOutput(int fd) : m_chunk(new char[kChunk]), m_fd(fd) {}
+DxfOutput::DxfOutput(int fd) : m_chunk(new char[kChunk]), m_file(std::make_unique<DxfFileSink>(fd, kChunk)) {}
 
 DxfOutput::~DxfOutput() = default;
 
-void DxfOutput::sink(const char* data, size_t size)
+void DxfOutput::handOver()
 {
-    if (m_fd < 0) {
-        m_memory.append(data, size);
+    if (m_used == 0)
         return;
-    }
-    while (size > 0 && m_error == 0) {
-        const ssize_t n = ::write(m_fd, data, size);
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n <= 0) {
-            m_error = n < 0 && errno != 0 ? errno : EIO;
-            return;
-        }
-        data += n;
-        size -= static_cast<size_t>(n);
-    }
+    if (m_file)
+        m_chunk = m_file->write(std::move(m_chunk), m_used);
+    else
+        m_memory.append(m_chunk.get(), m_used);
+    m_used = 0;
 }
 
 void DxfOutput::flush()
 {
-    if (m_used == 0)
-        return;
-    sink(m_chunk.get(), m_used);
-    m_used = 0;
+    handOver();
+    if (m_file)
+        m_file->wait();
+}
+
+int DxfOutput::error() const
+{
+    return m_file ? m_file->error() : 0;
 }
 
 void DxfOutput::clear()
@@ -61,11 +57,27 @@ std::string& DxfOutput::buffer()
 char* DxfOutput::reserve(size_t n)
 {
     if (m_used + n > kChunk)
-        flush();
+        handOver();
     return m_chunk.get() + m_used;
 }
 
+void DxfOutput::append(const char* data, size_t size)
+{
+    while (size > 0) {
+        if (m_used == kChunk)
+            handOver();
+        const size_t n = std::min(size, kChunk - m_used);
+        std::memcpy(m_chunk.get() + m_used, data, n);
+        m_used += n;
+        data += n;
+        size -= n;
+    }
+}
+
 namespace {
+
+constexpr size_t kCodeLineMax = 16;
+constexpr size_t kRealCharsMax = 32;
 
 // The code line of every group code: right-aligned in three columns, as
 // AutoCAD writes them, with its line end ("  0\n", " 10\n", "1071\n").
@@ -76,89 +88,157 @@ struct CodeLine
 };
 constexpr int kCodeCount = 1072;
 
-const CodeLine* codeLines()
+constexpr std::array<CodeLine, kCodeCount> makeCodeLines()
 {
-    static const std::unique_ptr<CodeLine[]> lines = [] {
-        std::unique_ptr<CodeLine[]> table(new CodeLine[kCodeCount]);
-        for (int c = 0; c < kCodeCount; ++c) {
-            CodeLine& line = table[c];
-            std::memset(line.text, ' ', sizeof line.text);
-            char digits[8];
-            const auto r = std::to_chars(digits, digits + sizeof digits, c);
-            const size_t len = static_cast<size_t>(r.ptr - digits);
-            const size_t pad = len < 3 ? 3 - len : 0;
-            std::memcpy(line.text + pad, digits, len);
-            line.text[pad + len] = '\n';
-            line.size = static_cast<std::uint8_t>(pad + len + 1);
+    std::array<CodeLine, kCodeCount> table{};
+    for (int c = 0; c < kCodeCount; ++c) {
+        CodeLine& line = table[c];
+        for (char& ch : line.text)
+            ch = ' ';
+        char digits[4];
+        int len = 0;
+        for (int v = c; len == 0 || v > 0; v /= 10)
+            digits[len++] = static_cast<char>('0' + v % 10);
+        const int pad = len < 3 ? 3 - len : 0;
+        for (int i = 0; i < len; ++i)
+            line.text[pad + i] = digits[len - 1 - i];
+        line.text[pad + len] = '\n';
+        line.size = static_cast<std::uint8_t>(pad + len + 1);
+    }
+    return table;
+}
+constexpr std::array<CodeLine, kCodeCount> kCodeLines = makeCodeLines();
+
+// Writes the code line at p and returns the end.
+char* putCode(char* p, int c)
+{
+    if (c >= 0 && c < kCodeCount) {
+        const CodeLine& line = kCodeLines[static_cast<size_t>(c)];
+        std::memcpy(p, line.text, sizeof line.text);
+        return p + line.size;
+    }
+    char digits[12];
+    const auto r = std::to_chars(digits, digits + sizeof digits, c);
+    const size_t len = static_cast<size_t>(r.ptr - digits);
+    for (size_t k = len; k < 3; ++k)
+        *p++ = ' ';
+    std::memcpy(p, digits, len);
+    p[len] = '\n';
+    return p + len + 1;
+}
+
+// The integer nearest to x (ties to even) for 0 <= x < 2^52, without a call
+// into the maths library: adding 2^52 leaves no fraction bits.
+double nearestInteger(double x)
+{
+    constexpr double kShift = 4503599627370496.0;  // 2^52
+    return (x + kShift) - kShift;
+}
+
+// A real of at most four decimals between 0.001 and 1e5 is written from its
+// scaled integer; this gives the same text as the shortest round-trip form.
+char* putShortDecimal(char* p, double value, double magnitude)
+{
+    static constexpr double kScale[] = {1.0, 10.0, 100.0, 1000.0, 10000.0};
+    static constexpr std::uint32_t kPow[] = {1, 10, 100, 1000, 10000};
+    for (int k = 0; k < 5; ++k) {
+        const double scaled = nearestInteger(magnitude * kScale[k]);
+        if (scaled / kScale[k] != magnitude)
+            continue;
+        // magnitude < 1e5 and k <= 4, so scaled < 1e9 fits 32 bits.
+        const auto digits = static_cast<std::uint32_t>(scaled);
+        if (value < 0)
+            *p++ = '-';
+        p = std::to_chars(p, p + 12, digits / kPow[k]).ptr;
+        *p++ = '.';
+        if (k == 0) {
+            *p++ = '0';
+            return p;
         }
-        return table;
-    }();
-    return lines.get();
+        std::uint32_t fraction = digits % kPow[k];
+        for (int i = k - 1; i >= 0; --i) {
+            p[i] = static_cast<char>('0' + fraction % 10);
+            fraction /= 10;
+        }
+        return p + k;
+    }
+    return nullptr;
+}
+
+// The shortest round-trip form of a finite value, with a decimal point where
+// it has neither point nor exponent ("20.0"; "1e+20" and "2.5" already qualify).
+char* putReal(char* p, double value)
+{
+    const double magnitude = std::fabs(value);
+    if (magnitude >= 0.001 && magnitude < 1e5)
+        if (char* end = putShortDecimal(p, value, magnitude))
+            return end;
+    char* end = std::to_chars(p, p + kRealCharsMax - 2, value).ptr;
+    for (const char* q = p; q != end; ++q)
+        if (*q == '.' || *q == 'e')
+            return end;
+    *end++ = '.';
+    *end++ = '0';
+    return end;
+}
+
+// Upper-case hexadecimal, as handles are written.
+char* putHex(char* p, std::uint64_t h)
+{
+    static constexpr char kDigits[] = "0123456789ABCDEF";
+    char digits[16];
+    int len = 0;
+    do {
+        digits[len++] = kDigits[h & 0xF];
+        h >>= 4;
+    } while (h != 0);
+    while (len > 0)
+        *p++ = digits[--len];
+    return p;
 }
 
 } // namespace
 
-void DxfOutput::code(int c)
+char* DxfOutput::line(int c, size_t valueMax)
 {
-    if (c >= 0 && c < kCodeCount) {
-        char* p = reserve(sizeof(CodeLine::text));
-        const CodeLine& line = codeLines()[c];
-        std::memcpy(p, line.text, sizeof line.text);
-        m_used += line.size;
-        return;
-    }
-    char* p = reserve(16);
-    char digits[12];
-    const auto r = std::to_chars(digits, digits + sizeof digits, c);
-    const size_t len = static_cast<size_t>(r.ptr - digits);
-    size_t k = 0;
-    for (; k + len < 3; ++k)
-        p[k] = ' ';
-    std::memcpy(p + k, digits, len);
-    p[k + len] = '\n';
-    m_used += k + len + 1;
+    char* p = reserve(kCodeLineMax + valueMax + 1);
+    return putCode(p, c);
+}
+
+void DxfOutput::commit(char* end)
+{
+    *end++ = '\n';
+    m_used = static_cast<size_t>(end - m_chunk.get());
 }
 
 void DxfOutput::text(int c, std::string_view value)
 {
-    code(c);
-    if (value.size() + 1 > kChunk) {
-        flush();
-        sink(value.data(), value.size());
-        char* p = reserve(1);
-        *p = '\n';
-        ++m_used;
+    if (value.size() + kCodeLineMax + 1 > kChunk) {
+        m_used = static_cast<size_t>(line(c, 0) - m_chunk.get());
+        append(value.data(), value.size());
+        commit(reserve(1));
         return;
     }
-    char* p = reserve(value.size() + 1);
+    char* p = line(c, value.size());
     std::memcpy(p, value.data(), value.size());
-    p[value.size()] = '\n';
-    m_used += value.size() + 1;
+    commit(p + value.size());
 }
 
 void DxfOutput::integer(int c, long long value)
 {
-    code(c);
-    char* p = reserve(24);
-    auto r = std::to_chars(p, p + 23, value);
-    *r.ptr = '\n';
-    m_used += static_cast<size_t>(r.ptr - p) + 1;
+    char* p = line(c, 24);
+    commit(std::to_chars(p, p + 24, value).ptr);
 }
 
 void DxfOutput::real(int c, double value)
 {
-    code(c);
     if (!std::isfinite(value)) {
         m_nonFinite = true;
         value = 0.0;  // no "nan", no "inf"
     } else if (value == 0.0) {
         value = 0.0;  // no "-0"
     }
-    // Readers expect a decimal point in real values ("20.0"; "1e+20" and "2.5" already qualify).
-    char* p = reserve(NumberText::kRealCharsMax + 1);
-    char* end = NumberText::RealToChars(p, value);
-    *end++ = '\n';
-    m_used += static_cast<size_t>(end - p);
+    commit(putReal(line(c, kRealCharsMax), value));
 }
 
 void DxfOutput::point(int c, Point3 p)
@@ -176,14 +256,7 @@ void DxfOutput::point2d(int c, Point3 p)
 
 void DxfOutput::handle(int c, std::uint64_t h)
 {
-    code(c);
-    char* p = reserve(24);
-    auto r = std::to_chars(p, p + 23, h, 16);
-    for (char* q = p; q != r.ptr; ++q)
-        if (*q >= 'a' && *q <= 'f')
-            *q = static_cast<char>(*q - 'a' + 'A');
-    *r.ptr = '\n';
-    m_used += static_cast<size_t>(r.ptr - p) + 1;
+    commit(putHex(line(c, 16), h));
 }
 
 std::string dxfString(const CString& value)

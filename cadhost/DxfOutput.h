@@ -1,7 +1,8 @@
 #pragma once
 // Group-code/value writer of an ASCII DXF file. Tags are formatted straight
 // into a fixed buffer that is handed to a sink (a file or a string) whenever
-// it fills, so a large drawing never sits in memory twice. Numbers are written
+// it fills, so a large drawing never sits in memory twice; a file is written
+// on a thread of its own while the next buffer fills. Numbers are written
 // in their shortest round-trip form, independent of the locale.
 #include "Geometry.h"
 #include "ObjectId.h"
@@ -17,6 +18,8 @@ class CString;
 namespace cadhost {
 
 std::string dxfString(const CString& value);
+
+class DxfFileSink;
 
 class DxfOutput
 {
@@ -45,11 +48,12 @@ public:
     void handle(int code, ObjectId id) { handle(code, id.handle()); }
     void handle(int code, std::uint64_t h);
 
-    // Hands the buffered text to the sink.
+    // Hands the buffered text to the sink and waits until it is written.
     void flush();
-    bool failed() const { return m_error != 0; }
-    // errno of the first failed write (EIO for a write that wrote nothing); 0 while none failed.
-    int error() const { return m_error; }
+    // After flush(): whether a write failed, and its errno (EIO for a write
+    // that wrote nothing); 0 while none failed.
+    bool failed() const { return error() != 0; }
+    int error() const;
     // Whether a real value given since the start (or the last clear()) was NaN or infinite.
     bool hadNonFinite() const { return m_nonFinite; }
     // Drops what was written so far and the non-finite mark (in-memory output only).
@@ -60,14 +64,19 @@ public:
 private:
     static constexpr size_t kChunk = 1 << 18;
     char* reserve(size_t n);
-    void code(int code);
-    void sink(const char* data, size_t size);
+    // Writes the code line with room for a value of up to valueMax
+    // characters and its line end; returns where the value goes.
+    char* line(int code, size_t valueMax);
+    // Ends the value at `end` with its line end.
+    void commit(char* end);
+    void append(const char* data, size_t size);
+    // Hands the buffer to the sink without waiting for a file write.
+    void handOver();
 
     std::unique_ptr<char[]> m_chunk;
     size_t m_used = 0;
-    int m_fd = -1;
+    std::unique_ptr<DxfFileSink> m_file;
     std::string m_memory;
-    int m_error = 0;
     bool m_nonFinite = false;
 };
 

@@ -203,8 +203,11 @@ void DxfWriter::prepare()
     }
     std::vector<const Dimension*> dims;
     for (std::uint64_t h = 1; h < m_db.handseed(); ++h) {
-        const auto* dim = m_db.open<Dimension>(ObjectId(h));
-        if (!dim || !m_db.open<BlockRecord>(dim->ownerId()))
+        const DbObject* object = m_db.object(ObjectId(h));
+        if (!object || object->type() != ObjectType::Dimension)
+            continue;
+        const auto* dim = static_cast<const Dimension*>(object);
+        if (!m_db.open<BlockRecord>(dim->ownerId()))
             continue;
         dims.push_back(dim);
         if (const DimOverrides* o = dim->overrides()) {
@@ -218,11 +221,10 @@ void DxfWriter::prepare()
     int counter = 0;
     for (const Dimension* dim : dims) {
         auto block = std::make_unique<DerivedBlock>();
-        CString name;
         do {
-            name.Format(L"*D%d", ++counter);
-        } while (m_db.blocks().has(name));
-        block->name = dxfString(name);
+            ++counter;
+        } while (m_db.blocks().has(CString(L"*D" + std::to_wstring(counter))));
+        block->name = "*D" + std::to_string(counter);
         block->record = next();
         block->begin = next();
         block->end = next();
@@ -265,9 +267,13 @@ void DxfWriter::writeAll(DxfOutput& out)
 void DxfWriter::writeHeader(DxfOutput& out)
 {
     Extents3 ext;
-    for (ObjectId id : m_db.entityIds(m_db.modelSpaceId())) {
+    for (ObjectId id : m_db.open<BlockRecord>(m_db.modelSpaceId())->entityIds()) {
         const auto* e = m_db.open<Entity>(id);
-        if (const auto it = m_dimBlocks.find(id.handle()); it != m_dimBlocks.end()) {
+        if (!e)
+            continue;
+        if (e->type() != ObjectType::Dimension)
+            ext.add(e->geomExtents(m_db));
+        else if (const auto it = m_dimBlocks.find(id.handle()); it != m_dimBlocks.end()) {
             for (const auto& piece : m_derived[it->second]->entities)
                 ext.add(piece->geomExtents(m_db));
         } else {
@@ -532,7 +538,7 @@ void DxfWriter::writeEntity(DxfOutput& out, const Entity& e, std::uint64_t handl
     if (paper)
         out.integer(67, 1);
     const std::string& layer = recordName(e.layerId());
-    out.text(8, layer.empty() ? std::string("0") : layer);
+    out.text(8, layer.empty() ? std::string_view("0") : std::string_view(layer));
     if (e.linetypeId() != m_db.byLayerLinetype() && !recordName(e.linetypeId()).empty())
         out.text(6, recordName(e.linetypeId()));
     if (e.colorIndex() >= 0 && e.colorIndex() != kColorByLayer)
@@ -547,7 +553,8 @@ void DxfWriter::writeBlockEntities(DxfOutput& out, const BlockRecord& block, boo
         const auto* e = m_db.open<Entity>(id);
         if (!e)
             continue;
-        const auto* ref = dynamic_cast<const BlockReference*>(e);
+        const bool insert = e->type() == ObjectType::BlockReference || e->type() == ObjectType::MInsertBlock;
+        const auto* ref = insert ? static_cast<const BlockReference*>(e) : nullptr;
         if (ref && recordName(ref->blockId()).empty())
             continue;  // its block is gone: a reader could not resolve it
         writeEntity(out, *e, id.handle(), owner, paper);
@@ -562,7 +569,7 @@ void DxfWriter::writeBlockEntities(DxfOutput& out, const BlockRecord& block, boo
             if (paper)
                 out.integer(67, 1);
             const std::string& layer = recordName(e->layerId());
-            out.text(8, layer.empty() ? std::string("0") : layer);
+            out.text(8, layer.empty() ? std::string_view("0") : std::string_view(layer));
         }
     }
 }

@@ -107,7 +107,7 @@ void TextEntity::writeTextPart(DxfOutput& out, const DxfWriteContext& ctx) const
     if (m_oblique != 0.0)
         out.real(51, m_oblique * 180.0 / kPi);
     const std::string& style = ctx.recordName(m_style);
-    out.text(7, style.empty() ? std::string("Standard") : style);
+    out.text(7, style.empty() ? std::string_view("Standard") : std::string_view(style));
     if (m_hMode != 0)
         out.integer(72, m_hMode);
     if (!isDefaultAlignment())
@@ -247,7 +247,7 @@ void MTextEntity::writeDxf(DxfOutput& out, const DxfWriteContext& ctx) const
     }
     out.text(1, CString(s.substr(pos)));
     const std::string& style = ctx.recordName(m_style);
-    out.text(7, style.empty() ? std::string("Standard") : style);
+    out.text(7, style.empty() ? std::string_view("Standard") : std::string_view(style));
     out.point(11, {std::cos(m_rotation), std::sin(m_rotation), 0.0});
     out.integer(73, 1);
     out.real(44, 1.0);
