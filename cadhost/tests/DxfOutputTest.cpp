@@ -1,13 +1,20 @@
 // The group-code/value lines of the DXF writer: reals in their shortest
-// round-trip form with a decimal point, whichever path formats them.
+// round-trip form with a decimal point, whichever path formats them; handles;
+// a file gets the bytes the memory output holds, and its write errors.
 #include "DxfOutput.h"
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <charconv>
 #include <cmath>
+#include <cstdio>
 #include <cstring>
 #include <random>
+#include <string>
+
+#include <fcntl.h>
+#include <unistd.h>
 
 using namespace cadhost;
 
@@ -78,4 +85,104 @@ TEST(DxfOutput, NonFiniteRealsAreWrittenAsZeroAndMarked)
     out.real(40, std::nan(""));
     EXPECT_EQ(out.buffer(), " 40\n0.0\n");
     EXPECT_TRUE(out.hadNonFinite());
+}
+
+struct HandleCase
+{
+    const char* name;
+    int code;
+    std::uint64_t handle;
+    const char* text;
+};
+
+class DxfOutputHandle : public testing::TestWithParam<HandleCase>
+{
+};
+
+TEST_P(DxfOutputHandle, UpperCaseHexAfterItsCode)
+{
+    DxfOutput out;
+    out.handle(GetParam().code, GetParam().handle);
+    EXPECT_EQ(out.buffer(), GetParam().text);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Handles, DxfOutputHandle,
+    testing::Values(HandleCase{"Null", 330, 0, "330\n0\n"}, HandleCase{"OneDigit", 5, 0xA, "  5\nA\n"},
+                    HandleCase{"Mixed", 5, 0x1F2E3D, "  5\n1F2E3D\n"},
+                    HandleCase{"Largest", 1005, ~std::uint64_t{0}, "1005\nFFFFFFFFFFFFFFFF\n"},
+                    HandleCase{"CodeOutsideTheTable", 2000, 0xBEEF, "2000\nBEEF\n"},
+                    HandleCase{"NegativeCode", -1, 1, " -1\n1\n"}),
+    [](const testing::TestParamInfo<HandleCase>& info) { return std::string(info.param.name); });
+
+namespace {
+
+// Writes the same lines to out: many buffers' worth, with a text longer than a buffer in the middle.
+void writeLarge(DxfOutput& out)
+{
+    for (int i = 0; i < 60000; ++i) {
+        out.text(0, "LINE");
+        out.handle(5, static_cast<std::uint64_t>(i) + 0x100);
+        out.point(10, {i * 0.5, -i / 3.0, 0.0});
+        if (i == 30000)
+            out.text(1, std::string(700000, 'x'));
+    }
+}
+
+std::string fileText(int fd)
+{
+    std::string text;
+    ::lseek(fd, 0, SEEK_SET);
+    char buf[65536];
+    for (ssize_t n; (n = ::read(fd, buf, sizeof buf)) > 0;)
+        text.append(buf, static_cast<size_t>(n));
+    return text;
+}
+
+} // namespace
+
+TEST(DxfOutput, FileGetsTheSameBytesAsMemory)
+{
+    DxfOutput memory;
+    writeLarge(memory);
+    FILE* file = std::tmpfile();
+    ASSERT_NE(file, nullptr);
+    {
+        DxfOutput out(fileno(file));
+        writeLarge(out);
+        out.flush();
+        EXPECT_FALSE(out.failed());
+        EXPECT_EQ(out.error(), 0);
+    }
+    const std::string written = fileText(fileno(file));
+    std::fclose(file);
+    EXPECT_GT(written.size(), 3u << 20);  // a dozen buffers
+    EXPECT_TRUE(written == memory.buffer()) << "file " << written.size() << " bytes, memory " << memory.buffer().size();
+}
+
+TEST(DxfOutput, FailedFileWriteIsReportedAfterFlush)
+{
+    const int fd = ::open("/dev/full", O_WRONLY | O_CLOEXEC);
+    if (fd < 0)
+        GTEST_SKIP() << "no /dev/full";
+    {
+        DxfOutput out(fd);
+        writeLarge(out);  // goes on quietly after the first failure
+        out.flush();
+        EXPECT_TRUE(out.failed());
+        EXPECT_EQ(out.error(), ENOSPC);
+    }
+    ::close(fd);
+}
+
+TEST(DxfOutput, ClosedDescriptorIsReportedWithoutWriting)
+{
+    int fds[2];
+    ASSERT_EQ(::pipe(fds), 0);
+    ::close(fds[0]);
+    ::close(fds[1]);
+    DxfOutput out(fds[1]);
+    out.text(0, "EOF");
+    out.flush();
+    EXPECT_EQ(out.error(), EBADF);
 }
