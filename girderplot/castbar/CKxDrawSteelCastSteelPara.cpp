@@ -4,6 +4,7 @@
 
 #include "CKxBoxSectionMarkSet.h"
 #include "CastBarSteel.h"
+#include "SegmentBarSteel.h"
 #include "CKxTrapezoidSteelMark.h"
 
 #include "CKrBoxSection.h"
@@ -38,7 +39,7 @@ using Line = CKdLineSteelMark;
 
 void Finish(Line* m, double a, double b, double sketch, int start, int end)
 {
-    castbar::FinishLine(*m, a, b, sketch, start, end);
+    segmentbar::FinishLine(*m, a, b, sketch, start, end);
 }
 
 // Two values of a variable stirrup's side in centimetres, one decimal.
@@ -52,7 +53,7 @@ CString RangeCm(double a, double b)
 
 double CKxDrawSteelCast::WebAngle() const
 {
-    return castbar::WebAngle(m_Contour.m_BoxGriderSection.m_dWebSlope);
+    return segmentbar::WebAngle(m_Contour.m_BoxGriderSection.m_dWebSlope);
 }
 
 CString CKxDrawSteelCast::PartText(double metres, int decimals) const

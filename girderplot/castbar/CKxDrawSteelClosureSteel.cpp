@@ -4,6 +4,7 @@
 
 #include "CKxBoxSectionMarkSet.h"
 #include "CastBarSteel.h"
+#include "SegmentBarSteel.h"
 
 #include "CKrBoxSection.h"
 #include "CKxTrigidContour.h"
@@ -90,12 +91,12 @@ namespace
 {
 double WebAngle(const CKrBoxSectionData& data)
 {
-    return castbar::WebAngle(data.dWebSlope);
+    return segmentbar::WebAngle(data.dWebSlope);
 }
 
 void Finish(CKdLineSteelMark* m, double a, double b, double sketch, int start, int end)
 {
-    castbar::FinishLine(*m, a, b, sketch, start, end);
+    segmentbar::FinishLine(*m, a, b, sketch, start, end);
 }
 } // namespace
 

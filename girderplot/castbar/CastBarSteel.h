@@ -1,7 +1,7 @@
 #pragma once
-// Bar-mark set-ups that the cast-in-place and closure sheets share: a line
-// bar's part and end forms, a web stirrup from its leg values, the web angle
-// and the deck slope over a middle web. Slopes are ratios, angles radians.
+// Bar-mark set-ups that the cast-in-place and closure sheets share: a web
+// stirrup from its leg values and the deck slope over a middle web. Slopes
+// are ratios, angles radians.
 #include "KxPlotBuild.h"
 
 class CKrBoxSection;
@@ -9,7 +9,6 @@ class CKrBoxSection;
 #include "KdDocumentBuild.h"
 KDDOCUMENT_BEGIN_NAMESPACE
 class CKdHoopSteelMark;
-class CKdLineSteelMark;
 KDDOCUMENT_END_NAMESPACE
 #endif
 
@@ -17,16 +16,10 @@ GIRDERPLOT_BEGIN_NAMESPACE
 
 namespace castbar
 {
-// Web angle of the stirrups and closed loops: a right angle for vertical
-// webs, else atan of the web slope.
-double WebAngle(double webSlope);
 // Slope ratio over middle web k of the analysed section: the left slope when
 // the web's centre lies left of the crown, else minus the right slope.
 double MidWebSlope(const CKrBoxSection& section, int k, double leftSlope, double rightSlope);
 #if !KXPLOT_PREVIEW_BUILD
-// One part from a to b (metres) drawn `sketch` long, the two end forms, and
-// the cut length.
-void FinishLine(CKdLineSteelMark& mark, double a, double b, double sketch, int startType, int endType);
 // Stirrup from its leg values V0..V3 (metres): bottom V3, top V2 at the
 // slope ratio, legs V0 and V1 at sideAngle; then its cut length.
 void SetUpStirrup(CKdHoopSteelMark& hoop, double slope, double sideAngle);

@@ -4,6 +4,7 @@
 #include "CKxDrawCantilever.h"
 
 #include "CKxBoxSectionMarkSet.h"
+#include "SegmentBarSteel.h"
 
 #include "CKxContourInfo.h"
 #include "CKxTrigidContour.h"
@@ -243,22 +244,9 @@ void CKxDrawCantilever::DrawNoteDim(const CKmPoint3d& point, int mode)
 
 #if !KXPLOT_PREVIEW_BUILD
 
-namespace
-{
-void Finish(CKdLineSteelMark* m, double shortest, double longest, double sketch, int start, int end)
-{
-    m->SetLineLength(shortest, longest);
-    m->m_dDrawLine1 = sketch;
-    m->m_iStartType = start;
-    m->m_iEndType = end;
-    m->CalLineSteelLen();
-}
-} // namespace
-
 double CKxDrawCantilever::SideWebAngle() const
 {
-    const double slope = m_SectionData.dWebSlope;
-    return IsZero(slope) ? kHalfPi : std::atan(slope);
+    return segmentbar::WebAngle(m_SectionData.dWebSlope);
 }
 
 bool CKxDrawCantilever::SetAllSteelPara()
@@ -287,7 +275,7 @@ bool CKxDrawCantilever::SetAllSteelPara()
             continue;
         const double a = m->m_dLength * k0;
         m->m_strLine1 = text(a);
-        Finish(m, a, a, q, none, none);
+        segmentbar::FinishLine(*m, a, a, q, none, none);
     }
 
     // Deck transverse bars: two halves meeting at the crown when the deck
@@ -346,11 +334,11 @@ bool CKxDrawCantilever::SetAllSteelPara()
             loop->CalHoopSteelLen();
         }
     } else if (CKdLineSteelMark* m = line(Set::SlotTransBottomTop)) {
-        Finish(m, m->m_dLength, m->m_dLength + m->m_dParam[0] * k0, q, hook, hook);
+        segmentbar::FinishLine(*m, m->m_dLength, m->m_dLength + m->m_dParam[0] * k0, q, hook, hook);
     }
     if (CKdLineSteelMark* m = line(Set::SlotTransBottomBottom)) {
         const double grow = inclined ? m->m_dParam[0] * k0 : 0.0;
-        Finish(m, m->m_dLength, m->m_dLength + grow, q, hook, hook);
+        segmentbar::FinishLine(*m, m->m_dLength, m->m_dLength + grow, q, hook, hook);
     }
 
     // Stirrups: legs vary from the far end to the near end.
@@ -390,16 +378,16 @@ bool CKxDrawCantilever::SetAllSteelPara()
         m->m_dStartLeg = tipLeg;
         m->m_dStartAngle = kHalfPi;
         m->m_strStartLeg = text(tipLeg);
-        Finish(m, m->m_dLength, m->m_dLength, q, leg, hook);
+        segmentbar::FinishLine(*m, m->m_dLength, m->m_dLength, q, leg, hook);
     }
     if (CKdLineSteelMark* m = line(Set::SlotArmChopA); m != nullptr && m->IsExist())
-        Finish(m, m->m_dLength, m->m_dLength, q, hook, hook);
+        segmentbar::FinishLine(*m, m->m_dLength, m->m_dLength, q, hook, hook);
     for (int slot : {int(Set::SlotTopChop), int(Set::SlotBottomChop)}) {
         if (CKdLineSteelMark* m = line(slot))
-            Finish(m, m->m_dParam[0], m->m_dLength, q, hook, hook);
+            segmentbar::FinishLine(*m, m->m_dParam[0], m->m_dLength, q, hook, hook);
     }
     if (CKdLineSteelMark* m = line(Set::SlotAuxiliary))
-        Finish(m, m->m_dParam[1], m->m_dParam[0], q, hook, hook);
+        segmentbar::FinishLine(*m, m->m_dParam[1], m->m_dParam[0], q, hook, hook);
     return true;
 }
 
