@@ -3,6 +3,7 @@
 #include "CKxDrawSteelClosure.h"
 
 #include "CKxBoxSectionMarkSet.h"
+#include "SegmentBarGeometry.h"
 #include "SegmentBarText.h"
 
 #include "CKrBoxSection.h"
@@ -174,24 +175,8 @@ int CKxDrawSteelClosure::DrawFacadeLongitudinal(bool outer)
 
 std::vector<double> CKxDrawSteelClosure::TransversePositions(double xLeft) const
 {
-    std::vector<double> xs;
-    const double ce = m_Steel.m_SteelProtection.m_dNonBeamEndMainCover;
-    const double s = m_Steel.m_TransverseSteel.m_dSpace;
-    const double a = m_CloseLength - 2.0 * ce;
-    // The rule's 60 is full-size millimetres: lengths at the elevation's scale.
-    const double scale = m_dViewScale[kDrawView];
-    int regular = 0;
-    int ends = 0;
-    double end = 0.0;
-    CKxDrawSteelSection::AnalyseSpaceByAdjustOneEnds(a * scale, s * scale, regular, end, ends);
-    end /= scale;
-    double x = xLeft + ce;
-    xs.push_back(x);
-    for (int i = 0; i < ends + regular; ++i) {
-        x += i < ends ? end : s;
-        xs.push_back(x);
-    }
-    return xs;
+    return segmentbar::Stations(xLeft, m_CloseLength, m_Steel.m_SteelProtection.m_dNonBeamEndMainCover,
+                                m_Steel.m_TransverseSteel.m_dSpace, m_dViewScale[kDrawView]);
 }
 
 int CKxDrawSteelClosure::DrawFacadeTransverse(bool outer)

@@ -25,6 +25,7 @@ constexpr double kDotOffset = 0.4;
 using Set = CKxBoxSectionMarkSet;
 using segmentbar::Line;
 using segmentbar::PointAtX;
+using segmentbar::Stations;
 using segmentbar::Up;
 
 // The bar on the line through p with direction d, cut at x0 and x1.
@@ -32,30 +33,6 @@ void Bar(const CKmPoint3d& p, const CKmVector3d& d, double x0, double x1)
 {
     const CKmPoint3d q = p + d;
     Line(PointAtX(p, q, x0), PointAtX(p, q, x1));
-}
-
-// x of the transverse-bar stations of an elevation between x0 and x0 +
-// length: one joint cover in, the adjusted end spaces at the near end, then
-// whole spacings up to one joint cover from the far end. The spacing rule
-// works in millimetres of the structure: lengths times the view's scale.
-std::vector<double> Stations(double x0, double length, double cover, double space, double scale)
-{
-    int regular = 0;
-    int ends = 0;
-    double end = 0.0;
-    if (space > 0.0 && scale > 0.0)
-        CKxDrawSteelSection::AnalyseSpaceByAdjustOneEnds((length - 2.0 * cover) * scale, space * scale, regular, end,
-                                                         ends);
-    end /= scale > 0.0 ? scale : 1.0;
-    std::vector<double> xs;
-    double x = x0 + cover;
-    xs.push_back(x);
-    for (int i = 0; i < ends + regular; ++i)
-    {
-        x += i < ends ? end : space;
-        xs.push_back(x);
-    }
-    return xs;
 }
 } // namespace
 

@@ -1,5 +1,7 @@
 #include "SegmentBarGeometry.h"
 
+#include "CKxDrawSteelSection.h"
+
 #include "CKmCurrency.h"
 #include "CKmRealOperator.h"
 
@@ -21,6 +23,25 @@ std::optional<CKmPoint3d> LinePointAt(const CKmPoint3d& a, const CKmPoint3d& b, 
     if (!ok)
         return std::nullopt;
     return p;
+}
+
+std::vector<double> Stations(double x0, double length, double cover, double space, double scale)
+{
+    int regular = 0;
+    int ends = 0;
+    double end = 0.0;
+    if (space > 0.0 && scale > 0.0)
+        CKxDrawSteelSection::AnalyseSpaceByAdjustOneEnds((length - 2.0 * cover) * scale, space * scale, regular, end,
+                                                         ends);
+    end /= scale > 0.0 ? scale : 1.0;
+    std::vector<double> xs;
+    double x = x0 + cover;
+    xs.push_back(x);
+    for (int i = 0; i < ends + regular; ++i) {
+        x += i < ends ? end : space;
+        xs.push_back(x);
+    }
+    return xs;
 }
 } // namespace segmentbar
 

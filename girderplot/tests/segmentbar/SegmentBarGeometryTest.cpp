@@ -1,11 +1,13 @@
 // Points on the lines of the rebar sheets' views: a sloped line, a vertical
-// or degenerate one read as level, and lines without a point at a coordinate.
+// or degenerate one read as level, lines without a point at a coordinate, and
+// the transverse-bar stations of an elevation.
 #include "SegmentBarGeometry.h"
 
 #include <gtest/gtest.h>
 
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -67,6 +69,25 @@ TEST(SegmentBarGeometry, UpRaisesAndFlattens)
     EXPECT_DOUBLE_EQ(p.x, 1.0);
     EXPECT_DOUBLE_EQ(p.y, 1.5);
     EXPECT_DOUBLE_EQ(p.z, 0.0);
+}
+
+// A length of whole spacings: stations one cover in from each end, one
+// spacing apart, at any drawing scale.
+TEST(SegmentBarGeometry, StationsOfWholeSpacings)
+{
+    for (double scale : {1.0, 50.0}) {
+        const std::vector<double> xs = Stations(100.0, 10.0, 1.0, 2.0, scale);
+        ASSERT_EQ(xs.size(), 5u) << "scale " << scale;
+        for (std::size_t i = 0; i < xs.size(); ++i)
+            EXPECT_NEAR(xs[i], 101.0 + 2.0 * static_cast<double>(i), kTol) << "scale " << scale;
+    }
+}
+
+// No spacing or no scale: the first station only, never a division by zero.
+TEST(SegmentBarGeometry, StationsWithoutSpacingOrScaleKeepTheFirst)
+{
+    EXPECT_EQ(Stations(100.0, 10.0, 1.0, 0.0, 50.0), std::vector<double>{101.0});
+    EXPECT_EQ(Stations(100.0, 10.0, 1.0, 2.0, 0.0), std::vector<double>{101.0});
 }
 
 } // namespace
