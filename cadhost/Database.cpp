@@ -462,8 +462,11 @@ std::vector<ObjectId> Database::blockReferenceIds(ObjectId blockId, bool directO
 
 bool Database::hasAttributeDefinitions(ObjectId blockId) const
 {
-    for (ObjectId id : entityIds(blockId))
-        if (object(id)->type() == ObjectType::AttributeDefinition)
+    const auto* block = open<BlockRecord>(blockId, true);
+    if (!block)
+        return false;
+    for (ObjectId id : block->entityIds())
+        if (const DbObject* o = object(id); o && o->type() == ObjectType::AttributeDefinition)
             return true;
     return false;
 }

@@ -21,13 +21,18 @@
 
 namespace cadhost {
 
+// A block the writer adds: an arrow head keeps its geometry; a dimension's
+// picture is rendered again when written, so that a large drawing never holds
+// all pictures at once. The entities' handles follow firstHandle.
 struct DxfWriter::DerivedBlock
 {
     std::string name;
     std::uint64_t record = 0, begin = 0, end = 0;
     bool anonymous = true;
     std::vector<std::unique_ptr<Entity>> entities;
-    std::vector<std::uint64_t> handles;
+    const Dimension* dimension = nullptr;
+    Extents3 pictureExtents;
+    std::uint64_t firstHandle = 0;
 };
 
 namespace {
@@ -186,11 +191,12 @@ void DxfWriter::prepare()
         block->begin = next();
         block->end = next();
         block->entities = arrowGeometry(kind);
+        block->firstHandle = m_nextHandle;
         for (auto& e : block->entities) {
             e->setLayerId(m_db.layerZero());
             e->setLinetypeId(m_db.byBlockLinetype());
             e->setColorIndex(kColorByBlock);
-            block->handles.push_back(next());
+            next();
         }
         m_arrowBlocks[key] = block->record;
         m_names[block->record] = block->name;
@@ -218,6 +224,9 @@ void DxfWriter::prepare()
         }
     }
     // One anonymous block per dimension holds its picture.
+    m_names.reserve(m_names.size() + dims.size());
+    m_dimBlocks.reserve(dims.size());
+    m_derived.reserve(m_derived.size() + dims.size());
     int counter = 0;
     for (const Dimension* dim : dims) {
         auto block = std::make_unique<DerivedBlock>();
@@ -228,9 +237,12 @@ void DxfWriter::prepare()
         block->record = next();
         block->begin = next();
         block->end = next();
-        block->entities = dim->renderGeometry(m_db);
-        for (size_t i = 0; i < block->entities.size(); ++i)
-            block->handles.push_back(next());
+        block->dimension = dim;
+        block->firstHandle = m_nextHandle;
+        for (const auto& piece : dim->renderGeometry(m_db)) {
+            block->pictureExtents.add(piece->geomExtents(m_db));
+            next();
+        }
         m_names[block->record] = block->name;
         m_dimBlocks[dim->id().handle()] = m_derived.size();
         m_derived.push_back(std::move(block));
@@ -274,8 +286,7 @@ void DxfWriter::writeHeader(DxfOutput& out)
         if (e->type() != ObjectType::Dimension)
             ext.add(e->geomExtents(m_db));
         else if (const auto it = m_dimBlocks.find(id.handle()); it != m_dimBlocks.end()) {
-            for (const auto& piece : m_derived[it->second]->entities)
-                ext.add(piece->geomExtents(m_db));
+            ext.add(m_derived[it->second]->pictureExtents);
         } else {
             ext.add(e->geomExtents(m_db));
         }
@@ -587,8 +598,14 @@ void DxfWriter::writeDerivedBlock(DxfOutput& out, const DerivedBlock& block)
     out.point(10, {});
     out.text(3, block.name);
     out.text(1, "");
-    for (size_t i = 0; i < block.entities.size(); ++i)
-        writeEntity(out, *block.entities[i], block.handles[i], block.record, false);
+    const auto write = [&](const std::vector<std::unique_ptr<Entity>>& entities) {
+        for (size_t i = 0; i < entities.size(); ++i)
+            writeEntity(out, *entities[i], block.firstHandle + i, block.record, false);
+    };
+    if (block.dimension)
+        write(block.dimension->renderGeometry(m_db));
+    else
+        write(block.entities);
     out.text(0, "ENDBLK");
     out.handle(5, block.end);
     out.handle(330, block.record);
