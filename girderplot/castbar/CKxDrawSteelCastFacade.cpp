@@ -84,8 +84,7 @@ double CKxDrawSteelCast::FacadeDiam(int slot) const
 
 CString CKxDrawSteelCast::FacadeCode(int slot) const
 {
-    const CKdSteelMark* mark = m_SteelMark.Mark(slot);
-    return mark ? mark->GetSteelCode() : CString();
+    return m_SteelMark.Code(slot);
 }
 
 double CKxDrawSteelCast::FacadeTopLevel(double top) const

@@ -66,9 +66,7 @@ void DimTopChains(const CKmPoint3d& end, const CKmPoint3d& joint, double J, doub
 
 void CKxDrawSteelCast::FacadeArrow(const CKmPoint3d& pt, double rotation, int mirror) const
 {
-    const CKdObjectId arrow = GetBlockId(L"KW-ARROW");
-    CreateEntReference(arrow, pt, m_pParamDocument->m_Steel.m_dArrowSize, rotation, mirror,
-                       static_cast<CKdObjectId*>(nullptr));
+    segmentbar::Arrow(pt, m_pParamDocument->m_Steel.m_dArrowSize, rotation, mirror);
 }
 
 void CKxDrawSteelCast::FacadeLabel(const CKmPoint3d& o, bool up, int slot) const

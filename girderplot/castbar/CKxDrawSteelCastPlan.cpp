@@ -322,7 +322,7 @@ bool CKxDrawSteelCast::DrawPlanStirrup()
         return legs;
     };
     auto label = [&](const CKmPointArray& legs, double a, int slot) {
-        const CString code = m_SteelMark.Mark(slot) ? m_SteelMark.Mark(slot)->GetSteelCode() : CString();
+        const CString code = m_SteelMark.Code(slot);
         if (!code.IsEmpty())
             DrawMirrorSteelCode(legs, a, a, code);
     };

@@ -53,10 +53,6 @@ bool CKxDrawSteelCast::DimPlan()
     const CKdParamSteel& mark = m_pParamDocument->m_Steel;
     const double rc = mark.m_dCircleSize;
     const CKdObjectId arrow = GetBlockId(L"KW-ARROW");
-    auto code = [&](int slot) {
-        const CKdSteelMark* steel = m_SteelMark.Mark(slot);
-        return steel ? steel->GetSteelCode() : CString();
-    };
     auto drawArrow = [&](const CKmPoint3d& at, double rotation) {
         CreateEntReference(arrow, at, mark.m_dArrowSize, rotation, 0, static_cast<CKdObjectId*>(nullptr));
     };
@@ -67,7 +63,7 @@ bool CKxDrawSteelCast::DimPlan()
     };
     // Leader up (+1) or down (-1) from the bar, the circle touching its end.
     auto markAt = [&](const CKmPoint3d& p, double up, int slot, bool withArrow) {
-        const CString text = code(slot);
+        const CString text = m_SteelMark.Code(slot);
         if (text.IsEmpty())
             return;
         const CKmPoint3d end(p.x, p.y + up * kLeader, 0.0);
@@ -77,7 +73,7 @@ bool CKxDrawSteelCast::DimPlan()
             drawArrow(p, up > 0.0 ? -kHalfPi : kHalfPi);
     };
     auto mirror = [&](const CKmPointArray& legs, double a, int slot) {
-        const CString text = code(slot);
+        const CString text = m_SteelMark.Code(slot);
         if (!text.IsEmpty())
             DrawMirrorSteelCode(legs, a, a, text);
     };
@@ -145,7 +141,7 @@ bool CKxDrawSteelCast::DimPlan()
 
     // Transition stirrups: the Nt legs nearest the girder end.
     mirror(row(x1 - straight * v.ss, Nt, yOut + v.eO), 4.0, SlotTransitStirrupLeft);
-    const CString straightBar = code(SlotTransitStraight);
+    const CString straightBar = m_SteelMark.Code(SlotTransitStraight);
     // Ticks from the legs across the bar, a line out to the lap zone, then a
     // leader back across the bar into the cell and the circle.
     auto ticks = [&](double y, double barY, double into) {
@@ -170,7 +166,7 @@ bool CKxDrawSteelCast::DimPlan()
 
     // Erection bars: arrows along a line through the web, the circle right
     // of the laps.
-    const CString auxCode = code(Set::SlotAuxiliary);
+    const CString auxCode = m_SteelMark.Code(Set::SlotAuxiliary);
     const double xa = xR - v.cn - 0.4;
     auto auxiliary = [&](double y) {
         if (Na < 1 || auxCode.IsEmpty())

@@ -49,8 +49,7 @@ int CKxDrawSteelClosure::CellCount() const
 
 CString CKxDrawSteelClosure::Code(int slot) const
 {
-    const CKdSteelMark* mark = m_SteelMark.Mark(slot);
-    return mark ? mark->GetSteelCode() : CString();
+    return m_SteelMark.Code(slot);
 }
 
 bool CKxDrawSteelClosure::LeftOutOfTables(int slot) const

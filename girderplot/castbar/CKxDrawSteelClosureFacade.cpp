@@ -3,6 +3,7 @@
 #include "CKxDrawSteelClosure.h"
 
 #include "CKxBoxSectionMarkSet.h"
+#include "SegmentBarDraw.h"
 #include "SegmentBarGeometry.h"
 #include "SegmentBarText.h"
 
@@ -57,9 +58,7 @@ double CKxDrawSteelClosure::LayerBottomTop(const CKmPointArray& p, double x) con
 
 void CKxDrawSteelClosure::DrawArrow(const CKmPoint3d& pt, double rotation, int mirror) const
 {
-    const CKdObjectId arrow = GetBlockId(L"KW-ARROW");
-    CreateEntReference(arrow, pt, m_pParamDocument->m_Steel.m_dArrowSize, rotation, mirror,
-                       static_cast<CKdObjectId*>(nullptr));
+    segmentbar::Arrow(pt, m_pParamDocument->m_Steel.m_dArrowSize, rotation, mirror);
 }
 
 int CKxDrawSteelClosure::DrawFacadeOuter(const CKmPoint3d& origin)

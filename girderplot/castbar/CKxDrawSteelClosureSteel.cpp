@@ -198,7 +198,8 @@ bool CKxDrawSteelClosure::SetAllSteelPara()
 }
 
 void CKxDrawSteelClosure::SetUpStirrup(int slot, double slope, double webAngle)
-{    if (auto* hoop = dynamic_cast<CKdHoopSteelMark*>(m_SteelMark.Mark(slot)))
+{
+    if (auto* hoop = dynamic_cast<CKdHoopSteelMark*>(m_SteelMark.Mark(slot)))
         castbar::SetUpStirrup(*hoop, slope, webAngle);
 }
 

@@ -247,8 +247,6 @@ private:
     double PlanBottomWidth() const;
     // y of the bridge axis in the plan.
     double PlanAxisY() const;
-    // The slot's code, empty when the slot holds no mark.
-    CString PlanCode(int slot) const;
     // Erection bars of the top or bottom half.
     int DrawPlanAuxiliary(bool top);
 };

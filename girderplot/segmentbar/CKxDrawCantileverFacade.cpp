@@ -78,8 +78,7 @@ void CKxDrawCantilever::FacadeCode(const CKmPoint3d& start, const CKmPoint3d& ce
 
 void CKxDrawCantilever::FacadeArrow(const CKmPoint3d& pt, double rotation, int mirror) const
 {
-    CreateEntReference(GetBlockId(L"KW-ARROW"), pt, m_pParamDocument->m_Steel.m_dArrowSize, rotation, mirror,
-                       static_cast<CKdObjectId*>(nullptr));
+    segmentbar::Arrow(pt, m_pParamDocument->m_Steel.m_dArrowSize, rotation, mirror);
 }
 
 int CKxDrawCantilever::DrawFacadeLongitudinal(bool outer)

@@ -66,12 +66,6 @@ double CKxDrawCantilever::PlanAxisY() const
     return m_PlanPoints.GetSize() < 4 ? 0.0 : m_PlanPoints[0].y - PlanDeckWidth() / 2.0;
 }
 
-CString CKxDrawCantilever::PlanCode(int slot) const
-{
-    const CKdSteelMark* mark = m_SteelMark.Mark(slot);
-    return mark ? mark->GetSteelCode() : CString();
-}
-
 int CKxDrawCantilever::DrawPlan(const CKmPoint3d& titlePoint)
 {
     if (m_SteelSection.m_pBoxSection == nullptr)
@@ -165,7 +159,7 @@ int CKxDrawCantilever::DrawTLongitudinal()
     }
 
     const CKmPoint3d p = At(q[1].x + lap / 2.0, ys.back());
-    const CString code = PlanCode(Set::SlotTopTop);
+    const CString code = m_SteelMark.Code(Set::SlotTopTop);
     if (!code.IsEmpty()) {
         DrawSteelCode(p, At(p.x, q[1].y + leader + m_pParamDocument->m_Steel.m_dCircleSize), code);
         for (double y : ys)
@@ -255,7 +249,7 @@ int CKxDrawCantilever::DrawBLongitudinal()
     const int c = starts.GetSize();
 
     const double xl = q[1].x + lap / 2.0;
-    const CString code = PlanCode(Set::SlotBottomBottom);
+    const CString code = m_SteelMark.Code(Set::SlotBottomBottom);
     if (!code.IsEmpty()) {
         const CKmPoint3d p = PointAtX(starts[c - 1], ends[c - 1], xl);
         DrawSteelCode(p, At(p.x, q[2].y - leader - m_pParamDocument->m_Steel.m_dCircleSize), code);
@@ -320,10 +314,10 @@ int CKxDrawCantilever::DrawPlanTransverse()
         bottoms.Add(PointAtX(q[3], q[2], x) + rise);
         Line(tops[i - 1], bottoms[i - 1]);
     }
-    const CString top = PlanCode(Set::SlotTransTopTop);
+    const CString top = m_SteelMark.Code(Set::SlotTransTopTop);
     if (!top.IsEmpty())
         DrawMirrorSteelCode(tops, 4.0, 5.0, top);
-    const CString bottom = PlanCode(Set::SlotTransBottomBottom);
+    const CString bottom = m_SteelMark.Code(Set::SlotTransBottomBottom);
     if (!bottom.IsEmpty())
         DrawMirrorSteelCode(bottoms, -4.0, -5.0, bottom);
     return 0;
@@ -414,7 +408,7 @@ int CKxDrawCantilever::DrawPlanAuxiliary(bool top)
         for (double x = x0 + uL; x < xEnd; x += 2.0 * uL)
             DrawPointBar(At(x, row(k) + shift), 1.0);
 
-    const CString code = PlanCode(Set::SlotAuxiliary);
+    const CString code = m_SteelMark.Code(Set::SlotAuxiliary);
     if (bars.GetSize() < 3 || columns < 1 || code.IsEmpty())
         return 0;
     const double y2 = row(2);

@@ -1,6 +1,7 @@
 #include "CKxDrawMidSpanDiaphragm.h"
 
 #include "DiaphragmGeometry.h"
+#include "SegmentBarDraw.h"
 #include "SegmentBarText.h"
 
 #include "CKxTrigidContour.h"
@@ -67,15 +68,12 @@ double CKxDrawMidSpanDiaphragm::MidBottomThick() const
 
 CString CKxDrawMidSpanDiaphragm::Code(int slot) const
 {
-    const CKdSteelMark* mark = m_SteelMark.Mark(slot);
-    return mark ? mark->GetSteelCode() : CString();
+    return m_SteelMark.Code(slot);
 }
 
 void CKxDrawMidSpanDiaphragm::DrawArrow(const CKmPoint3d& pt, double rotation, int mirror) const
 {
-    const CKdObjectId arrow = GetBlockId(L"KW-ARROW");
-    CreateEntReference(arrow, pt, m_pParamDocument->m_Steel.m_dArrowSize, rotation, mirror,
-                       static_cast<CKdObjectId*>(nullptr));
+    segmentbar::Arrow(pt, m_pParamDocument->m_Steel.m_dArrowSize, rotation, mirror);
 }
 
 void CKxDrawMidSpanDiaphragm::LabelRow(const CKmPointArray& row, double a, double b, int slot) const

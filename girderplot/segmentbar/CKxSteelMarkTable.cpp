@@ -105,6 +105,12 @@ CKxSteelMarkTable::Kind CKxSteelMarkTable::KindOf(int slot) const
     return Mark(slot) ? m_eKind[slot] : KindPlain;
 }
 
+CString CKxSteelMarkTable::Code(int slot) const
+{
+    const CKdSteelMark* mark = Mark(slot);
+    return mark ? mark->GetSteelCode() : CString();
+}
+
 bool CKxSteelMarkTable::Exists(int slot) const
 {
     const CKdSteelMark* mark = Mark(slot);

@@ -54,6 +54,8 @@ public:
     // The slot's mark; null when empty or outside 0 to 99.
     CKdSteelMark* Mark(int slot) const;
     Kind KindOf(int slot) const;
+    // The slot's code; empty when the slot holds no mark.
+    CString Code(int slot) const;
     // True when the slot holds a mark whose exists flag is set.
     bool Exists(int slot) const;
     // Number of existing marks.

@@ -1,6 +1,7 @@
 #pragma once
-// Id-less lines and single dimensions of the rebar sheets' views, on the
-// current layer and dimension style, and the point columns they dimension.
+// Id-less lines, single dimensions and bar arrows of the rebar sheets' views,
+// on the current layer and dimension style, and the point columns they
+// dimension.
 #include "KxPlotBuild.h"
 
 #include "CKdDraw.h"
@@ -22,6 +23,13 @@ inline void Line(const CKmPoint3d& a, const CKmPoint3d& b)
 inline void SingleDim(const CKmPoint3d& a, const CKmPoint3d& b, CKdEnum::DimMode mode, double gap, double distance)
 {
     CKdDraw::CreateEntAlignDimension(a, b, mode, gap, distance, CString(), static_cast<CKdObjectId*>(nullptr));
+}
+// The bar arrow block "KW-ARROW" at pt, `size` the configured arrow size,
+// rotation in radians, mirror 1: y flipped.
+inline void Arrow(const CKmPoint3d& pt, double size, double rotation, int mirror)
+{
+    CKdDraw::CreateEntReference(CKdDraw::GetBlockId(L"KW-ARROW"), pt, size, rotation, mirror,
+                                static_cast<CKdObjectId*>(nullptr));
 }
 // Points at x, one per y, in the order given.
 inline CKmPointArray Column(double x, std::initializer_list<double> ys)

@@ -149,6 +149,21 @@ TEST(MarkSetSources, GradesAndDiametersFromTheSettings)
     EXPECT_EQ(table.Mark(Set::SlotAuxiliary)->m_iDiameter, 8);
 }
 
+// A slot's code as its mark gives it; empty for an empty slot or one
+// outside the table.
+TEST(MarkTableCodes, CodeOfMarkAndOfEmptySlots)
+{
+    CKxSteelMarkTable table;
+    EXPECT_TRUE(table.Code(Set::SlotTopTop).IsEmpty());
+    Set::Create(table, CKxProjectSteel(), 1, false, {});
+    Set::Number(table, false, false, {});
+    EXPECT_EQ(table.Code(Set::SlotSideOuter), CString(L"6"));
+    EXPECT_EQ(table.Code(Set::SlotSideOuter), table.Mark(Set::SlotSideOuter)->GetSteelCode());
+    EXPECT_TRUE(table.Code(-1).IsEmpty());
+    EXPECT_TRUE(table.Code(100).IsEmpty());
+    EXPECT_TRUE(table.Code(Set::kSlotCount).IsEmpty());
+}
+
 // Rows merge by grade and diameter and run from the highest grade and the
 // largest diameter down; a left-out slot is in neither table.
 TEST(MarkTableRows, GroupingOrderAndLeftOutSlot)
