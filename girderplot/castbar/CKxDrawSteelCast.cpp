@@ -1,8 +1,8 @@
 #include "CKxDrawSteelCast.h"
 
 #include "CKxBoxSectionMarkSet.h"
-#include "CastBarSection.h"
 #include "CastBarText.h"
+#include "SegmentBarSection.h"
 #include "SegmentBarText.h"
 
 #include "CKrBoxSection.h"
@@ -124,7 +124,7 @@ bool CKxDrawSteelCast::DrawSection(const CKmPoint3d& p)
     InitSteelMark();
     SetSteelNum();
     CKxDrawSteelSection& engine = m_SteelSection;
-    if (castbar::RunSectionEngine(engine, *this, m_SteelMark, contour, m_Steel, data, m_TrigidIndex, m_CantiSectNum,
+    if (segmentbar::RunSectionEngine(engine, *this, m_SteelMark, contour, m_Steel, data, m_TrigidIndex, m_CantiSectNum,
                                   2, q) == 0 ||
         engine.m_pBoxSection == nullptr)
         return false;
@@ -154,7 +154,7 @@ bool CKxDrawSteelCast::DrawSection(const CKmPoint3d& p)
 
 void CKxDrawSteelCast::SegmentSectionData(const CKxProjectContour& contour, CKrBoxSectionData& data) const
 {
-    castbar::FillSegmentSection(contour, m_TrigidIndex, data);
+    segmentbar::FillSegmentSection(contour, m_TrigidIndex, data);
     const CKxBoxGriderSection& box = contour.m_BoxGriderSection;
     const int cells = data.iRoomNum;
     if (cells >= 2) {
@@ -165,7 +165,7 @@ void CKxDrawSteelCast::SegmentSectionData(const CKxProjectContour& contour, CKrB
 
 int CKxDrawSteelCast::AnalyseBoxCenterLine(CKmPointArray& points) const
 {
-    points = castbar::BoxCenterLine(m_SteelSection.m_pBoxSection, m_Contour.BoxCount());
+    points = segmentbar::BoxCenterLine(m_SteelSection.m_pBoxSection, m_Contour.BoxCount());
     return 1;
 }
 

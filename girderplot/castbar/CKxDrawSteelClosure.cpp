@@ -1,8 +1,8 @@
 #include "CKxDrawSteelClosure.h"
 
 #include "CKxBoxSectionMarkSet.h"
-#include "CastBarSection.h"
 #include "CastBarText.h"
+#include "SegmentBarSection.h"
 #include "SegmentBarText.h"
 
 #include "CKrBoxSection.h"
@@ -148,11 +148,11 @@ bool CKxDrawSteelClosure::DrawSection(const CKmPoint3d& p, bool side)
     CreateDimstyleByScale(m_dViewScale[kSectionView], 1, CKdEnum::UnitCM);
     SetCurDimstyle(m_dViewScale[kSectionView]);
     const CKmPoint3d q = p - CKmVector3d(0.0, 30.0, 0.0);
-    castbar::FillSegmentSection(contour, m_TrigidIndex, m_BoxSectionData);
+    segmentbar::FillSegmentSection(contour, m_TrigidIndex, m_BoxSectionData);
     InitSteelMark();
     SetSteelNum();
     CKxDrawSteelSection& engine = m_SteelSection;
-    if (castbar::RunSectionEngine(engine, *this, m_SteelMark, contour, m_Steel, m_BoxSectionData, m_TrigidIndex,
+    if (segmentbar::RunSectionEngine(engine, *this, m_SteelMark, contour, m_Steel, m_BoxSectionData, m_TrigidIndex,
                                   m_CantiSectNum, 1, q) == 0 ||
         engine.m_pBoxSection == nullptr)
         return false;
@@ -187,7 +187,7 @@ bool CKxDrawSteelClosure::DrawSection(const CKmPoint3d& p, bool side)
 
 int CKxDrawSteelClosure::AnalyseBoxCenterLine(CKmPointArray& points) const
 {
-    points = castbar::BoxCenterLine(m_SteelSection.m_pBoxSection, CellCount());
+    points = segmentbar::BoxCenterLine(m_SteelSection.m_pBoxSection, CellCount());
     return 1;
 }
 

@@ -1,6 +1,6 @@
 #include "CKxDrawCantilever.h"
 
-#include "CastBarSection.h"
+#include "SegmentBarSection.h"
 #include "SegmentBarText.h"
 
 #include "CKrBoxSection.h"
@@ -184,7 +184,7 @@ int CKxDrawCantilever::DrawSection(const CKmPoint3d& titlePoint)
     const CKmPoint3d q = titlePoint - CKmVector3d(0.0, 30.0, 0.0);
 
     // The section at the near-pier end; the engine takes the far-end values.
-    castbar::FillSegmentSection(m_Contour, m_TIndex, m_SectionData);
+    segmentbar::FillSegmentSection(m_Contour, m_TIndex, m_SectionData);
     CKxTrigidContour& rigid = m_Contour.m_TrigidContour[m_TIndex];
     rigid.InitModulus();
     const double x0 = rigid.GetCantileverSectX(m_SegmentNo - 1);
@@ -249,7 +249,7 @@ int CKxDrawCantilever::DrawSection(const CKmPoint3d& titlePoint)
 
 int CKxDrawCantilever::AnalyseBoxCenterLine(CKmPointArray& points) const
 {
-    points = castbar::BoxCenterLine(m_SteelSection.m_pBoxSection, m_SteelSection.m_SectionData.iRoomNum);
+    points = segmentbar::BoxCenterLine(m_SteelSection.m_pBoxSection, m_SteelSection.m_SectionData.iRoomNum);
     return 1;
 }
 

@@ -1,4 +1,4 @@
-#include "CastBarSection.h"
+#include "SegmentBarSection.h"
 
 #include "CKxDrawSteelSection.h"
 #include "CKxSteelMarkTable.h"
@@ -11,7 +11,7 @@
 
 GIRDERPLOT_BEGIN_NAMESPACE
 
-namespace castbar
+namespace segmentbar
 {
 void FillSegmentSection(const CKxProjectContour& contour, int rigid, CKrBoxSectionData& data)
 {
@@ -76,6 +76,6 @@ CArray<CKmPoint3d, CKmPoint3d&> BoxCenterLine(const CKrBoxSection* s, int cells)
     }
     return points;
 }
-} // namespace castbar
+} // namespace segmentbar
 
 GIRDERPLOT_END_NAMESPACE
