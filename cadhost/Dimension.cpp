@@ -81,12 +81,24 @@ Dimension::Dimension(const Dimension& other)
 {
 }
 
+namespace {
+
+// The dimension's style (erased ones too): asked for every variable, so found
+// by its type rather than a dynamic cast.
+const DimStyleRecord* styleRecord(const Database& db, ObjectId style)
+{
+    const DbObject* o = db.object(style, true);
+    return o && o->type() == ObjectType::DimStyle ? static_cast<const DimStyleRecord*>(o) : nullptr;
+}
+
+} // namespace
+
 double Dimension::dimVar(const Database& db, DimVar v) const
 {
     if (m_overrides)
         if (auto value = m_overrides->get(v))
             return *value;
-    if (const auto* style = db.open<DimStyleRecord>(m_style, true))
+    if (const auto* style = styleRecord(db, m_style))
         return style->vars().get(v);
     return DimVars().get(v);
 }
@@ -100,7 +112,7 @@ ObjectId Dimension::dimTextStyle(const Database& db) const
 {
     if (m_overrides && m_overrides->textStyle)
         return *m_overrides->textStyle;
-    if (const auto* style = db.open<DimStyleRecord>(m_style, true))
+    if (const auto* style = styleRecord(db, m_style))
         return style->vars().textStyle;
     return {};
 }
@@ -109,7 +121,7 @@ CString Dimension::dimArrowBlock(const Database& db) const
 {
     if (m_overrides && m_overrides->arrowBlock)
         return *m_overrides->arrowBlock;
-    if (const auto* style = db.open<DimStyleRecord>(m_style, true))
+    if (const auto* style = styleRecord(db, m_style))
         return style->vars().arrowBlock;
     return {};
 }
