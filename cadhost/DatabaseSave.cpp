@@ -4,6 +4,8 @@
 
 #include <cerrno>
 #include <cstring>
+#include <system_error>
+#include <thread>
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -49,6 +51,22 @@ SaveResult failure(std::string reason)
     return {DbStatus::WriteFailed, std::move(reason)};
 }
 
+// Closes a descriptor of the file a save replaced. Its last close releases
+// the old file's cached pages, tens of milliseconds for a large drawing, so a
+// large file is closed on a thread of its own.
+void closeReplaced(int fd, off_t size)
+{
+    constexpr off_t kLarge = off_t{1} << 22;
+    if (size >= kLarge) {
+        try {
+            std::thread([fd] { ::close(fd); }).detach();
+            return;
+        } catch (const std::system_error&) {
+        }
+    }
+    ::close(fd);
+}
+
 // Writes the drawing to an open descriptor and closes it: 0, or the errno of the failure.
 int writeAndClose(const Database& db, int fd)
 {
@@ -87,8 +105,11 @@ SaveResult Database::saveDrawing(const std::filesystem::path& given) const
     if (exists)
         ::fchmod(fd, old.st_mode & 07777);
     int error = writeAndClose(*this, fd);
+    const int replaced = error == 0 && exists ? ::open(target.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW) : -1;
     if (error == 0 && ::rename(temp.c_str(), target.c_str()) != 0)
         error = errno;
+    if (replaced >= 0)
+        closeReplaced(replaced, old.st_size);
     if (error != 0) {
         ::unlink(temp.c_str());
         return failure(reasonOf(error));

@@ -1,7 +1,8 @@
 // Saving a drawing to disk: why a save fails, and what it keeps of the file it
-// replaces (a symbolic link, the mode).
+// replaces (a symbolic link, the mode); a large file is replaced whole.
 #include "CurveEntities.h"
 #include "Database.h"
+#include "DxfWriter.h"
 
 #include <RowName.h>
 #include <TestFiles.h>
@@ -144,4 +145,20 @@ TEST_F(DatabaseSave, FailedSaveLeavesTheOldFileWhole)
     EXPECT_EQ(saved.status, DbStatus::WriteFailed);
     EXPECT_NE(saved.reason.find("kept.dxf.tmp is taken"), std::string::npos) << saved.reason;
     EXPECT_EQ(ReadFileBytes(path), "old");
+}
+
+TEST_F(DatabaseSave, LargeFileIsReplacedWholeAndTheSaveRepeats)
+{
+    // Larger than a file whose replaced pages are released in the background.
+    const auto path = folder / "large.dxf";
+    const std::string large(5u << 20, 'x');
+    ASSERT_TRUE(WriteFileBytes(path, large));
+    const std::string expected = DxfWriter(db).write();
+    ASSERT_EQ(db.saveAs(path), DbStatus::Ok);
+    EXPECT_EQ(ReadFileBytes(path), expected);
+    ASSERT_TRUE(WriteFileBytes(path, large));
+    ASSERT_EQ(db.saveAs(path), DbStatus::Ok);
+    ASSERT_EQ(db.saveAs(path), DbStatus::Ok);
+    EXPECT_EQ(ReadFileBytes(path), expected);
+    EXPECT_FALSE(std::filesystem::exists(folder / "large.dxf.tmp"));
 }
