@@ -169,6 +169,10 @@ char* putShortDecimal(char* p, double value, double magnitude)
 // it has neither point nor exponent ("20.0"; "1e+20" and "2.5" already qualify).
 char* putReal(char* p, double value)
 {
+    if (value == 0.0) {  // -0 too
+        std::memcpy(p, "0.0", 3);
+        return p + 3;
+    }
     const double magnitude = std::fabs(value);
     if (magnitude >= 0.001 && magnitude < 1e5)
         if (char* end = putShortDecimal(p, value, magnitude))
@@ -235,8 +239,6 @@ void DxfOutput::real(int c, double value)
     if (!std::isfinite(value)) {
         m_nonFinite = true;
         value = 0.0;  // no "nan", no "inf"
-    } else if (value == 0.0) {
-        value = 0.0;  // no "-0"
     }
     commit(putReal(line(c, kRealCharsMax), value));
 }
