@@ -151,6 +151,11 @@ private:
     std::optional<double> FacadeHaunchY(bool top, double x) const;
     // Stations over the constant-thickness slabs of B-B.
     int FacadeConstantStations() const;
+    // B-B's haunch dots of one slab along the haunch bar from
+    // m_InnerSectPoints[first] to [first + 1]: the stations left of the
+    // constant slab, right to left, each one stirrup spacing's rise below its
+    // right neighbour in `row`, drawn and counted in m_InnerTopBarCount.
+    CKmPointArray DrawHaunchDots(CKmPointArray& row, int first);
     // True when DrawStirrup drew the stirrups.
     bool FacadeStirrupsDrawn() const;
     // The arrow block at the point (mirror 1: y flipped).

@@ -257,18 +257,7 @@ bool CKxDrawSteelCast::DrawInnerSectTopPointBar()
     }
     // Along the haunch, the stations left of the constant slab step down
     // parallel to the haunch bar, one station at a time.
-    CKmPointArray haunch;
-    const int n1 = FacadeConstantStations();
-    if (n1 >= 1 && n1 <= m_StirrupCount && m_InnerSectPoints.GetSize() >= 2) {
-        const double dy = v.st * std::tan(CKmCurrency::GetLineAngle(m_InnerSectPoints[0], m_InnerSectPoints[1]));
-        for (int i = 0; i < m_StirrupCount - n1; ++i) {
-            const int j = count - n1 - 1 - i;
-            top[j].y = top[j + 1].y - dy;
-            DrawPointBar(top[j], 1.0);
-            ++m_InnerTopBarCount;
-            haunch.Add(top[j]);
-        }
-    }
+    const CKmPointArray haunch = DrawHaunchDots(top, 0);
     m_InnerTopBarPoint = top[count - m_StirrupCount];
 
     SetCurLayer(CKdEnum::LayerDim);
@@ -280,6 +269,25 @@ bool CKxDrawSteelCast::DrawInnerSectTopPointBar()
     DrawMirrorSteelCode(haunch, 4.0, 4.0, FacadeCode(kSlotHaunchDots));
     SetCurLayer(CKdEnum::LayerBundle);
     return true;
+}
+
+CKmPointArray CKxDrawSteelCast::DrawHaunchDots(CKmPointArray& row, int first)
+{
+    CKmPointArray haunch;
+    const int count = row.GetSize();
+    const int n1 = FacadeConstantStations();
+    if (n1 < 1 || n1 > m_StirrupCount || m_InnerSectPoints.GetSize() < first + 2)
+        return haunch;
+    const double angle = CKmCurrency::GetLineAngle(m_InnerSectPoints[first], m_InnerSectPoints[first + 1]);
+    const double dy = GetFacadeValues().st * std::tan(angle);
+    for (int i = 0; i < m_StirrupCount - n1; ++i) {
+        const int j = count - n1 - 1 - i;
+        row[j].y = row[j + 1].y - dy;
+        DrawPointBar(row[j], 1.0);
+        ++m_InnerTopBarCount;
+        haunch.Add(row[j]);
+    }
+    return haunch;
 }
 
 bool CKxDrawSteelCast::DrawInnerSectBotPointBar()
@@ -321,19 +329,12 @@ bool CKxDrawSteelCast::DrawInnerSectBotPointBar()
     }
     // Haunch dots on the second layer, rising towards the end cross beam,
     // for closed loops as for open bars.
-    CKmPointArray haunch;
-    const int n1 = FacadeConstantStations();
-    if (n1 >= 1 && n1 <= m_StirrupCount && m_InnerSectPoints.GetSize() >= 4) {
-        const double dy = v.st * std::tan(CKmCurrency::GetLineAngle(m_InnerSectPoints[2], m_InnerSectPoints[3]));
-        for (int i = 0; i < m_StirrupCount - n1; ++i) {
-            const int j = count - n1 - 1 - i;
-            second[j].y = second[j + 1].y - dy;
-            DrawPointBar(second[j], 1.0);
-            ++m_InnerTopBarCount;
-            haunch.Add(second[j]);
-            if (!closed)
-                bot[j] = second[j];
-        }
+    const CKmPointArray haunch = DrawHaunchDots(second, 2);
+    // Open bars lie on the second layer at the stirrup stations, haunch
+    // dots included.
+    if (!closed) {
+        for (int i = 0; i < count; ++i)
+            bot[i] = i < count - m_StirrupCount ? bot[i] : second[i];
     }
     m_InnerBotBarPoint = second[count - m_StirrupCount];
 

@@ -247,8 +247,9 @@ TEST_P(CastFacadeDegenerateTest, DrawsWithinThePage)
         EXPECT_EQ(c.m_AuxiliaryCount, 0);
         EXPECT_EQ(c.m_InnerAuxPoints.GetSize(), 0);
     }
-    if (row.haunchDots >= 0)
+    if (row.haunchDots >= 0) {
         EXPECT_EQ(c.m_InnerTopBarCount, row.haunchDots);
+    }
     const CKmPointArray& h = c.m_InnerSectPoints;
     ASSERT_EQ(h.GetSize(), 4);
     EXPECT_EQ(!(h[0] == h[1]), row.topHaunchBar);
