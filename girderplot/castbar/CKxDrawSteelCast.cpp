@@ -46,12 +46,8 @@ std::unique_ptr<CKxDrawSteelCast> CKxDrawSteelCast::CreateObject()
 
 bool CKxDrawSteelCast::DrawWorking(const CKmPoint3d& origin)
 {
-    for (int v = 0; v < 3; ++v) {
-        if (!(m_dViewScale[v] > 0.0)) {
-            segmentbar::Refuse(L"现浇段钢筋：绘图比例必须大于0，未绘制！\n");
-            return false;
-        }
-    }
+    if (!segmentbar::ScalesPositive({m_dViewScale[0], m_dViewScale[1], m_dViewScale[2]}, L"现浇段钢筋"))
+        return false;
     const double W = m_dFrameWidth;
     const double H = m_dFrameHeight;
     const double SX = m_dFrameMarginX;

@@ -64,24 +64,13 @@ int CKxDrawSteelClosure::GetTranSectNum(bool side) const
 
 bool CKxDrawSteelClosure::CheckDrawable() const
 {
-    const double scales[] = {m_dViewScale[kDrawView], m_dViewScale[kPlanView], m_dViewScale[kSectionView]};
-    for (double scale : scales) {
-        if (!(scale > 0.0)) {
-            segmentbar::Refuse(L"合拢段钢筋：绘图比例必须大于0，未绘制！\n");
-            return false;
-        }
-    }
+    const CString sheet = L"合拢段钢筋";
     // Both spacings step the transverse positions and the erection-bar
     // columns along the segment; zero would never reach its end.
-    if (!(m_Steel.m_TransverseSteel.m_dSpace > 0.0)) {
-        segmentbar::Refuse(L"合拢段钢筋：横向钢筋间距必须大于0，未绘制！\n");
-        return false;
-    }
-    if (!(m_Steel.m_AuxiliarySteel.m_dLongSpace > 0.0)) {
-        segmentbar::Refuse(L"合拢段钢筋：架立钢筋纵向间距必须大于0，未绘制！\n");
-        return false;
-    }
-    return true;
+    return segmentbar::ScalesPositive({m_dViewScale[kDrawView], m_dViewScale[kPlanView], m_dViewScale[kSectionView]},
+                                      sheet) &&
+           segmentbar::Positive(m_Steel.m_TransverseSteel.m_dSpace, sheet, L"横向钢筋间距") &&
+           segmentbar::Positive(m_Steel.m_AuxiliarySteel.m_dLongSpace, sheet, L"架立钢筋纵向间距");
 }
 
 bool CKxDrawSteelClosure::DrawWorking(const CKmPoint3d& origin, bool side)

@@ -44,13 +44,11 @@ int CKxDrawCantilever::CellCount() const
 
 bool CKxDrawCantilever::CheckDrawable() const
 {
+    const CString sheet = L"梁段钢筋";
+    if (!segmentbar::ScalesPositive({m_dViewScale[kFacadeView], m_dViewScale[kPlanView], m_dViewScale[kSectionView]},
+                                    sheet))
+        return false;
     CString text;
-    for (double scale : {m_dViewScale[kFacadeView], m_dViewScale[kPlanView], m_dViewScale[kSectionView]}) {
-        if (!(scale > 0.0)) {
-            segmentbar::Refuse(L"梁段钢筋：绘图比例必须大于0，未绘制！\n");
-            return false;
-        }
-    }
     if (m_TIndex < 0 || m_TIndex >= static_cast<int>(std::size(m_Contour.m_TrigidContour))) {
         text.Format(L"梁段钢筋：T构序号%d不存在，未绘制！\n", m_TIndex);
         segmentbar::Refuse(text);
@@ -64,10 +62,8 @@ bool CKxDrawCantilever::CheckDrawable() const
     }
     // The spacings step the bar stations along the segment and across the
     // slabs; zero would never reach the end.
-    if (!(m_Steel.m_TransverseSteel.m_dSpace > 0.0)) {
-        segmentbar::Refuse(L"梁段钢筋：横向钢筋间距必须大于0，未绘制！\n");
+    if (!segmentbar::Positive(m_Steel.m_TransverseSteel.m_dSpace, sheet, L"横向钢筋间距"))
         return false;
-    }
     const CKxAuxiliarySteel& aux = m_Steel.m_AuxiliarySteel;
     if (!(aux.m_dLongSpace > 0.0) || !(aux.m_dTransSpace > 0.0)) {
         segmentbar::Refuse(L"梁段钢筋：架立钢筋间距必须大于0，未绘制！\n");

@@ -23,6 +23,23 @@ void Refuse(const CString& text)
     (void)text;
 #endif
 }
+
+bool ScalesPositive(std::initializer_list<double> scales, const CString& sheet)
+{
+    for (double scale : scales) {
+        if (!(scale > 0.0))
+            return Positive(scale, sheet, L"绘图比例");
+    }
+    return true;
+}
+
+bool Positive(double value, const CString& sheet, const CString& what)
+{
+    if (value > 0.0)
+        return true;
+    Refuse(sheet + L"：" + what + L"必须大于0，未绘制！\n");
+    return false;
+}
 } // namespace segmentbar
 
 GIRDERPLOT_END_NAMESPACE

@@ -4,6 +4,8 @@
 
 #include "CString.h"
 
+#include <initializer_list>
+
 GIRDERPLOT_BEGIN_NAMESPACE
 
 namespace segmentbar
@@ -12,6 +14,12 @@ namespace segmentbar
 CString ScaleText(double scale);
 // One command-line line (the refusal of a sheet); nothing in the preview build.
 void Refuse(const CString& text);
+// True when every view scale is positive; else false after refusing with
+// "<sheet>：绘图比例必须大于0，未绘制！".
+bool ScalesPositive(std::initializer_list<double> scales, const CString& sheet);
+// True when the value is positive; else false after refusing with
+// "<sheet>：<what>必须大于0，未绘制！".
+bool Positive(double value, const CString& sheet, const CString& what);
 } // namespace segmentbar
 
 GIRDERPLOT_END_NAMESPACE
