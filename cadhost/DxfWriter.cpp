@@ -18,6 +18,9 @@
 #include <cmath>
 #include <cwctype>
 #include <cstdio>
+#include <exception>
+#include <system_error>
+#include <thread>
 
 namespace cadhost {
 
@@ -91,6 +94,56 @@ std::vector<std::unique_ptr<Entity>> arrowGeometry(ArrowKind kind)
     default: break;
     }
     out.push_back(std::move(pl));
+    return out;
+}
+
+// The number of entities and the extents of a dimension's picture.
+struct PictureSummary
+{
+    size_t count = 0;
+    Extents3 extents;
+};
+
+// Renders every dimension's picture once to learn its size and extents.
+// Rendering only reads the database, so a drawing with many dimensions
+// spreads the work over a few threads.
+std::vector<PictureSummary> summarizePictures(const Database& db, const std::vector<const Dimension*>& dims)
+{
+    std::vector<PictureSummary> out(dims.size());
+    const auto summarize = [&](size_t from, size_t to) {
+        for (size_t i = from; i < to; ++i)
+            for (const auto& piece : dims[i]->renderGeometry(db)) {
+                out[i].extents.add(piece->geomExtents(db));
+                ++out[i].count;
+            }
+    };
+    constexpr size_t kPerThread = 2000;
+    constexpr size_t kMaxThreads = 4;
+    const size_t cores = std::max(1u, std::thread::hardware_concurrency());
+    const size_t parts = std::clamp<size_t>(dims.size() / kPerThread, 1, std::min(cores, kMaxThreads));
+    const size_t step = (dims.size() + parts - 1) / parts;
+    std::vector<std::exception_ptr> errors(parts);
+    const auto part = [&](size_t k) {
+        try {
+            summarize(k * step, std::min(dims.size(), (k + 1) * step));
+        } catch (...) {
+            errors[k] = std::current_exception();
+        }
+    };
+    std::vector<std::thread> workers;
+    for (size_t k = 1; k < parts; ++k) {
+        try {
+            workers.emplace_back(part, k);
+        } catch (const std::system_error&) {
+            part(k);  // no thread to be had: this part here
+        }
+    }
+    part(0);
+    for (std::thread& t : workers)
+        t.join();
+    for (const std::exception_ptr& e : errors)
+        if (e)
+            std::rethrow_exception(e);
     return out;
 }
 
@@ -227,8 +280,10 @@ void DxfWriter::prepare()
     m_names.reserve(m_names.size() + dims.size());
     m_dimBlocks.reserve(dims.size());
     m_derived.reserve(m_derived.size() + dims.size());
+    const std::vector<PictureSummary> pictures = summarizePictures(m_db, dims);
     int counter = 0;
-    for (const Dimension* dim : dims) {
+    for (size_t i = 0; i < dims.size(); ++i) {
+        const Dimension* dim = dims[i];
         auto block = std::make_unique<DerivedBlock>();
         do {
             ++counter;
@@ -239,10 +294,8 @@ void DxfWriter::prepare()
         block->end = next();
         block->dimension = dim;
         block->firstHandle = m_nextHandle;
-        for (const auto& piece : dim->renderGeometry(m_db)) {
-            block->pictureExtents.add(piece->geomExtents(m_db));
-            next();
-        }
+        block->pictureExtents = pictures[i].extents;
+        m_nextHandle += pictures[i].count;
         m_names[block->record] = block->name;
         m_dimBlocks[dim->id().handle()] = m_derived.size();
         m_derived.push_back(std::move(block));

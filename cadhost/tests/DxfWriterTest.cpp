@@ -163,3 +163,38 @@ TEST(DxfWriter, HeaderCarriesTheCurrentDimensionStyle)
     counts.model["DIMENSION"] = 1;
     test::saveWithCounts(db, "dimension_style_in_header", counts);
 }
+
+TEST(DxfWriter, ManyDimensionsGetTheirPicturesHandlesAndExtents)
+{
+    // Enough dimensions for the pictures to be measured in several parts.
+    constexpr int kCount = 9001;
+    Database db;
+    Extents3 expected;
+    size_t pieces = 0;
+    for (int i = 0; i < kCount; ++i) {
+        auto dim = std::make_unique<Dimension>(DimensionKind::Aligned);
+        const double x = (i % 97) * 30.0, y = (i / 97) * 25.0;
+        dim->xLine1 = {x, y, 0};
+        dim->xLine2 = {x + 10.0 + i % 7, y + (i % 3), 0};
+        dim->dimLine = {x + 5.0, y - 4.0 - i % 5, 0};
+        if (i % 4 == 1)
+            dim->setDimensionText(L" ");  // no text: a picture of its own size
+        if (i % 6 == 2)
+            dim->setOverride(DimVar::DIMSE1, 1.0);
+        for (const auto& piece : dim->renderGeometry(db)) {
+            expected.add(piece->geomExtents(db));
+            ++pieces;
+        }
+        ASSERT_FALSE(db.appendEntity(db.modelSpaceId(), std::move(dim)).isNull());
+    }
+    const std::uint64_t seed = db.handseed();
+
+    const std::string text = DxfWriter(db).write();
+    EXPECT_EQ(std::stod(headerValue(text, "$EXTMIN")), expected.minPoint().x);
+    EXPECT_EQ(std::stod(headerValue(text, "$EXTMAX")), expected.maxPoint().x);
+    // A record, a begin and an end per picture, then one handle per piece.
+    EXPECT_EQ(std::stoull(headerValue(text, "$HANDSEED"), nullptr, 16), seed + 3 * kCount + pieces);
+    EXPECT_NE(text.find("\n  2\n*D9001\n"), std::string::npos);
+    EXPECT_EQ(text.find("\n  2\n*D9002\n"), std::string::npos);
+    EXPECT_EQ(text, DxfWriter(db).write());
+}
