@@ -6,7 +6,7 @@
 
 #include "CKxBoxSectionMarkSet.h"
 #include "CKxTrapezoidSteelMark.h"
-#include "CastBarSection.h"
+#include "SegmentBarSection.h"
 #include "CastBarTestUtil.h"
 
 #include "CKxProject.h"
@@ -348,7 +348,7 @@ TEST_F(CastSteelTest, ConcreteVolumeFromTheTwoSections)
     // The standard section and the end section, in metres.
     const CKxProjectContour& metres = m_sheet->m_objContour;
     CKrBoxSectionData data;
-    castbar::FillSegmentSection(metres, 0, data);
+    segmentbar::FillSegmentSection(metres, 0, data);
     data.dCrownPos = data.dTopWid / 2.0;
     CKrBoxSection standard;
     static_cast<CKrBoxSectionData&>(standard) = data;
@@ -420,8 +420,9 @@ TEST_P(CastLeftOutBarTest, BarsDrawnNowhereAreNotListed)
         EXPECT_GT(rows[i].m_dLength, 0.0) << "bar " << rows[i].m_iCode << rows[i].m_cCode;
     }
     for (int slot : {int(Cast::SlotHaunchBar), int(Cast::SlotWebSlopeBar)}) {
-        if (c.m_SteelMark.Exists(slot))
+        if (c.m_SteelMark.Exists(slot)) {
             EXPECT_GT(std::fabs(Mark(slot).m_dLength), 0.0) << slot;
+        }
     }
     const auto totals = c.m_SteelMark.TotalRows(skip);
     EXPECT_GT(totals.GetSize(), 0);

@@ -133,8 +133,9 @@ TEST_F(SectionBarsTest, InnerDotsStartAboveTheBottomHaunchAndStopAtTheTopHaunch)
     const double lastLower = m_engine.m_arrLeftWebOuterBar[transitionTop].y;
     for (int i = 0; i < inner.GetSize(); ++i) {
         EXPECT_GT(inner[i].y, K(13).y) << i;
-        if (inner[i].y > lastLower + 1e-9)
+        if (inner[i].y > lastLower + 1e-9) {
             EXPECT_LE(inner[i].y, K(11).y + 1e-9) << i;
+        }
     }
 }
 
