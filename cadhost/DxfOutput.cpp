@@ -54,7 +54,7 @@ std::string& DxfOutput::buffer()
     return m_memory;
 }
 
-char* DxfOutput::reserve(size_t n)
+inline char* DxfOutput::reserve(size_t n)
 {
     if (m_used + n > kChunk)
         handOver();
@@ -203,13 +203,13 @@ char* putHex(char* p, std::uint64_t h)
 
 } // namespace
 
-char* DxfOutput::line(int c, size_t valueMax)
+inline char* DxfOutput::line(int c, size_t valueMax)
 {
     char* p = reserve(kCodeLineMax + valueMax + 1);
     return putCode(p, c);
 }
 
-void DxfOutput::commit(char* end)
+inline void DxfOutput::commit(char* end)
 {
     *end++ = '\n';
     m_used = static_cast<size_t>(end - m_chunk.get());
