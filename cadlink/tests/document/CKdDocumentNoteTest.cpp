@@ -170,8 +170,9 @@ TEST_P(DocumentNoteGroup, GroupsOnlyWhenTheSwitchIsOne)
     m_doc.DrawNote(CKmPoint3d(0, 0, 0), makeLines({L"[*]A", L"B"}), 1000, 1000, nullptr);
     const std::vector<cadhost::ObjectId> after = db().groupIds();
     ASSERT_EQ(after.size(), before.size() + (GetParam().grouped ? 1 : 0));
-    if (GetParam().grouped)
+    if (GetParam().grouped) {
         EXPECT_EQ(db().open<cadhost::Group>(after.back())->entityIds().size(), 3u);
+    }
     EXPECT_EQ(texts().size(), 3u);
 }
 

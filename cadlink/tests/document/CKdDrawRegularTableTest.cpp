@@ -124,8 +124,9 @@ TEST_F(RegularTable, GroupCellOverTwoColumns)
             continue;
         const bool edge = l.layer == layerId(CKdEnum::LayerTable);
         frameEdges += edge ? 1 : 0;
-        if (!edge)
+        if (!edge) {
             EXPECT_EQ(l.layer, layerId(CKdEnum::LayerAssist));
+        }
     }
     EXPECT_EQ(frameEdges, 4);
     expectTextsInside(drawn, -22.5, 0.0, 22.5, bottom);

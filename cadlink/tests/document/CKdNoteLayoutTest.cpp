@@ -54,8 +54,9 @@ TEST_P(NoteLayoutFit, LongestPrefixNarrowerThanTheWidth)
     CKdNoteLayout layout(&notes, &m_doc.m_objParamDocument);
     double width = -1.0;
     EXPECT_EQ(layout.FitLength(L"ABCDEFGH", c.maxWidth, c.guess, width, c.grow), c.expected);
-    if (c.expected > 0)
+    if (c.expected > 0) {
         EXPECT_NEAR(width, c.expected * kNarrow, kTol);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Notes, NoteLayoutFit,
