@@ -20,6 +20,7 @@
 #include "CKmLine3d.h"
 #include "CKmCurrency.h"
 #include "CKmStringOperator.h"
+#include <algorithm>
 
 GIRDERPLOT_BEGIN_NAMESPACE
 
@@ -334,7 +335,18 @@ int CKxContourSheet::DrawZeroOne(const CKmPoint3d& origin)
     views.m_dViewScale[kFacadeView] = s1;
     views.m_dViewScale[kPlanView] = s1;
     views.DrawAllPierTopFacade(E);
-    views.DrawAllPierTopPlane(At(E.x, E.y - (30.0 + Hr * k + 25.0)));
+    // The plan's lower title sits 15 below the pier's lower edge: lift the
+    // plan until that title clears the bottom of the drawing area, within
+    // the room left under the elevation's section marks.
+    const CKdParamTitle& title = m_objParamDocument.m_Title;
+    const double titleDepth = std::max(title.m_dTitleHeight / 2.0 + title.m_dLineToText + title.m_dLineSpace,
+                                       title.m_dTitleHeight / 2.0 + title.m_dLineToText + title.m_dLineSpace / 2.0 +
+                                           title.m_dScaleHeight / 2.0);
+    const double planY = E.y - (30.0 + Hr * k + 25.0);
+    const double lowTitleY =
+        planY - 22.0 - (m_objContour.m_BoxGriderSection.m_dTopWidth * k + views.m_dSectBottomWidth[0]) / 2.0 - 15.0;
+    const double lack = origin.y + m_dSheetMarginY + titleDepth + 3.0 - lowTitleY;
+    views.DrawAllPierTopPlane(At(E.x, planY + std::clamp(lack, 0.0, 7.0)));
 
     CKxDrawPierTop sections;
     sections.m_objContour = m_objContour;

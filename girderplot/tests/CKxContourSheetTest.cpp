@@ -10,6 +10,7 @@
 #include "CKdDraw.h"
 
 #include "BlockReference.h"
+#include "Entity.h"
 #include "TextEntities.h"
 
 #include <algorithm>
@@ -51,7 +52,72 @@ protected:
                 xs.push_back(t->alignmentPoint().x);
         return xs;
     }
+    struct Box
+    {
+        double x0, y0, x1, y1;
+    };
+    // Extents of the drawn entities (the frames left out) whose middle lies
+    // in x0 <= x < x1, with the text of each text entity.
+    static std::vector<std::pair<Box, CString>> BoxesBetween(double x0, double x1)
+    {
+        std::vector<std::pair<Box, CString>> boxes;
+        const CKdObjectId frame = CKdDraw::GetBlockId(L"TK");
+        for (cadhost::ObjectId id : db().entityIds(db().modelSpaceId())) {
+            const cadhost::DbObject* o = db().object(id);
+            const auto* e = dynamic_cast<const cadhost::Entity*>(o);
+            if (e == nullptr || o->isErased())
+                continue;
+            if (const auto* ref = dynamic_cast<const cadhost::BlockReference*>(o);
+                ref && !frame.IsNull() && ref->blockId() == frame.ConvertTo())
+                continue;
+            const cadhost::Extents3 box = e->geomExtents(db());
+            if (!box.isValid())
+                continue;
+            const Box b{box.minPoint().x, box.minPoint().y, box.maxPoint().x, box.maxPoint().y};
+            const double mid = (b.x0 + b.x1) / 2.0;
+            if (mid < x0 || mid >= x1)
+                continue;
+            const auto* t = dynamic_cast<const cadhost::TextEntity*>(o);
+            boxes.emplace_back(b, t ? t->textString() : CString());
+        }
+        return boxes;
+    }
+    // Every entity of YBGZ's page `page` (0 first) lies inside its drawing
+    // area: the frame at (480 page, 500), the area 380 x 265 from (25, 22).
+    static void ExpectPageInsideDrawingArea(int page)
+    {
+        const double ox = 480.0 * page, oy = 500.0;
+        const auto boxes = BoxesBetween(ox, ox + 480.0);
+        ASSERT_FALSE(boxes.empty());
+        for (const auto& [b, text] : boxes) {
+            EXPECT_GE(b.x0, ox + 25.0) << text.ToUtf8();
+            EXPECT_LE(b.x1, ox + 405.0) << text.ToUtf8();
+            EXPECT_GE(b.y0, oy + 22.0) << text.ToUtf8() << " at x " << b.x0;
+            EXPECT_LE(b.y1, oy + 287.0) << text.ToUtf8();
+        }
+    }
 };
+
+TEST_F(CKxContourSheetTest, ZeroBlockPageStaysInsideItsDrawingArea)
+{
+    UseProject();
+    GirderPlotCad::CKxDrawCommand::DoCommand_YBGZ();
+    ExpectPageInsideDrawingArea(2);
+    // The plan's lower title stays clear of the title strip's top line and
+    // the plan's upper title clear of the elevation's section marks.
+    const auto boxes = BoxesBetween(960.0, 1440.0);
+    double lowTitle = 1e9, upperTitleTop = -1e9, marks = 1e9;
+    for (const auto& [b, text] : boxes) {
+        if (text == CString(L"半C-C"))
+            lowTitle = b.y0;
+        if (text == CString(L"半B-B"))
+            upperTitleTop = b.y1;
+        if (text == CString(L"D") || text == CString(L"E"))
+            marks = std::min(marks, b.y0);
+    }
+    EXPECT_GE(lowTitle, 522.0 + 1.0);
+    EXPECT_LT(upperTitleTop, marks);
+}
 
 TEST_F(CKxContourSheetTest, YbgzDrawsFourPagesInARowWithOneFrameEach)
 {
