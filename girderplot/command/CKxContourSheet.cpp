@@ -402,7 +402,8 @@ int CKxContourSheet::DrawCastPart(const CKmPoint3d& origin, int left, int tendon
     const double yE = Q.y;
     Q.y -= 23.0;
     cast.DrawSpanPlane(Q);
-    T.y = cast.m_ptPlaneBack[1].y - 10.0;
+    // Clear of the leaders hanging 11.5 below the plan's lower edge.
+    T.y = cast.m_ptPlaneBack[1].y - 18.0;
     DrawTitle(T, L"半C—C", ScaleText(s1));
 
     DrawSection(At(XS, titleY), L"D—D", 1);

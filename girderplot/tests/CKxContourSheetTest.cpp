@@ -119,6 +119,26 @@ TEST_F(CKxContourSheetTest, ZeroBlockPageStaysInsideItsDrawingArea)
     EXPECT_LT(upperTitleTop, marks);
 }
 
+TEST_F(CKxContourSheetTest, CastPartPlanTitleClearsThePlanLeaders)
+{
+    UseProject();
+    GirderPlotCad::CKxDrawCommand::DoCommand_YBGZ();
+    ExpectPageInsideDrawingArea(3);
+    const auto boxes = BoxesBetween(1440.0, 1920.0);
+    const auto title = std::find_if(boxes.begin(), boxes.end(),
+                                    [](const auto& b) { return b.second == CString(L"半C—C"); });
+    ASSERT_NE(title, boxes.end());
+    for (const CString leader : {CString(L"桥台背墙线"), CString(L"或桥墩中心线"), CString(L"支座中心线")}) {
+        int found = 0;
+        for (const auto& [b, text] : boxes)
+            if (text == leader && b.y0 < 600.0) { // the plan's leaders, not the elevation's
+                ++found;
+                EXPECT_GT(b.y0, title->first.y1) << leader.ToUtf8();
+            }
+        EXPECT_EQ(found, 1) << leader.ToUtf8();
+    }
+}
+
 TEST_F(CKxContourSheetTest, YbgzDrawsFourPagesInARowWithOneFrameEach)
 {
     UseProject();
