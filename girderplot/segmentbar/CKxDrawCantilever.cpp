@@ -8,6 +8,7 @@
 
 #include "CKmRealOperator.h"
 
+#include <algorithm>
 #include <iterator>
 
 GIRDERPLOT_BEGIN_NAMESPACE
@@ -127,6 +128,12 @@ int CKxDrawCantilever::DrawWorking(const CKmPoint3d& origin, int segmentNo, int 
     DrawFacadeInner(m_FacadeInnerOrigin);
     m_PlanOrigin = wide ? CKmPoint3d(pageX(2) + S + W / 4.0, yt, 0.0)
                         : m_FacadeOuterOrigin + CKmVector3d(W / 2.0, 0.0, 0.0);
+    if (!wide) {
+        // The bars and chains right of the plan reach a lap past half its
+        // width: keep them inside the page's drawing area.
+        const double right = m_PlanOrigin.x + c / 2.0 + m_Steel.m_LongitudinalSteel.m_dLapLength;
+        m_PlanOrigin.x -= std::max(right - (pageX(1) + S + W), 0.0);
+    }
     DrawPlan(m_PlanOrigin);
 
     if (wide) {

@@ -7,6 +7,7 @@
 #include "CKxDrawScale.h"
 #include "CKxTrigidContour.h"
 
+#include "Entity.h"
 #include "TextEntities.h"
 
 #include <cmath>
@@ -129,6 +130,63 @@ TEST_P(CantileverLayoutTest, PagesFollowTheElevationHeight)
 }
 
 INSTANTIATE_TEST_SUITE_P(Segments, CantileverLayoutTest, ::testing::Range(2, 15));
+
+// On a compact page the elevations and the half plans beside them, with
+// their bars and chains, stay inside the second page's drawing area
+// (380 x 265 from the frame's (25, 22)).
+struct PageAreaCase
+{
+    const char* name;
+    int segment;
+    double length; // of the segment in m; 0 keeps the project's
+};
+
+class CantileverPageAreaTest : public CantileverTest, public ::testing::WithParamInterface<PageAreaCase>
+{
+};
+
+TEST_P(CantileverPageAreaTest, SecondPageStaysInsideItsDrawingArea)
+{
+    const PageAreaCase& c = GetParam();
+    const int segment = c.segment;
+    const double length = c.length;
+    ASSERT_EQ(DrawSegment(segment,
+                          [segment, length](CKxProject& p) {
+                              if (length > 0.0)
+                                  p.m_Contour.m_LongitudinalStag.m_adSegmentLength[segment - 1] = length;
+                          }),
+              1);
+    ASSERT_EQ(Cantilever().m_LayoutWide, 0);
+    const double x0 = 630.0, y0 = 0.0;
+    int inside = 0;
+    for (cadhost::ObjectId id : db().entityIds(db().modelSpaceId())) {
+        const cadhost::DbObject* o = db().object(id);
+        const auto* e = dynamic_cast<const cadhost::Entity*>(o);
+        if (e == nullptr || o->isErased() || o->type() == cadhost::ObjectType::BlockReference)
+            continue;
+        const cadhost::Extents3 box = e->geomExtents(db());
+        if (!box.isValid())
+            continue;
+        const double mid = (box.minPoint().x + box.maxPoint().x) / 2.0;
+        if (mid < x0 || mid >= x0 + 630.0 || layerName(o) == CString(L"KW-附注"))
+            continue;
+        ++inside;
+        EXPECT_GE(box.minPoint().x, x0 + 25.0) << layerName(o).ToUtf8();
+        EXPECT_LE(box.maxPoint().x, x0 + 405.0) << layerName(o).ToUtf8();
+        EXPECT_GE(box.minPoint().y, y0 + 22.0) << layerName(o).ToUtf8();
+        EXPECT_LE(box.maxPoint().y, y0 + 287.0) << layerName(o).ToUtf8();
+    }
+    EXPECT_GT(inside, 100);
+    // The plan keeps clear of the elevations on its left.
+    EXPECT_GT(Cantilever().m_PlanOrigin.x, Cantilever().m_FacadeOuterOrigin.x);
+    SaveDrawing(std::string("cantilever_page_area_") + c.name);
+}
+
+INSTANTIATE_TEST_SUITE_P(Segments, CantileverPageAreaTest,
+                         ::testing::Values(PageAreaCase{"LastSegmentOfTheProject", 14, 0.0},
+                                           PageAreaCase{"LastSegmentOfFiveAndAHalfMetres", 14, 5.5},
+                                           PageAreaCase{"TwelfthSegmentOfFiveMetres", 12, 5.0}),
+                         [](const ::testing::TestParamInfo<PageAreaCase>& info) { return info.param.name; });
 
 TEST_F(CantileverTest, ElevationOutlineFollowsTheSegmentsDepths)
 {
