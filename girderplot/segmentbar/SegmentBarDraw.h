@@ -2,6 +2,7 @@
 // Id-less lines, single dimensions and bar arrows of the rebar sheets' views,
 // on the current layer and dimension style, and the point columns they
 // dimension.
+#include "KxDrawLines.h"
 #include "KxPlotBuild.h"
 
 #include "CKdDraw.h"
@@ -14,10 +15,7 @@ GIRDERPLOT_BEGIN_NAMESPACE
 
 namespace segmentbar
 {
-inline void Line(const CKmPoint3d& a, const CKmPoint3d& b)
-{
-    CKdDraw::CreateEntLine(a, b, static_cast<CKdObjectId*>(nullptr));
-}
+using KxDrawLines::Line;
 // An aligned dimension of a-b with its measured text, `gap` and `distance`
 // as CreateEntAlignDimension takes them.
 inline void SingleDim(const CKmPoint3d& a, const CKmPoint3d& b, CKdEnum::DimMode mode, double gap, double distance)

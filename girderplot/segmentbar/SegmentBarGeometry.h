@@ -1,5 +1,6 @@
 #pragma once
 // Points of the rebar sheets' views, in drawing units of the view.
+#include "KxDrawLines.h"
 #include "KxPlotBuild.h"
 
 #include "CKmPoint3d.h"
@@ -11,10 +12,7 @@ GIRDERPLOT_BEGIN_NAMESPACE
 
 namespace segmentbar
 {
-inline CKmPoint3d At(double x, double y)
-{
-    return CKmPoint3d(x, y, 0.0);
-}
+using KxDrawLines::At;
 inline CKmPoint3d Up(const CKmPoint3d& p, double dy)
 {
     return CKmPoint3d(p.x, p.y + dy, 0.0);

@@ -128,7 +128,7 @@ TEST_F(CKxContourSheetTest, CastPartPlanTitleClearsThePlanLeaders)
     const auto title = std::find_if(boxes.begin(), boxes.end(),
                                     [](const auto& b) { return b.second == CString(L"半C—C"); });
     ASSERT_NE(title, boxes.end());
-    for (const CString leader : {CString(L"桥台背墙线"), CString(L"或桥墩中心线"), CString(L"支座中心线")}) {
+    for (const CString& leader : {CString(L"桥台背墙线"), CString(L"或桥墩中心线"), CString(L"支座中心线")}) {
         int found = 0;
         for (const auto& [b, text] : boxes)
             if (text == leader && b.y0 < 600.0) { // the plan's leaders, not the elevation's
