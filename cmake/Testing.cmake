@@ -40,3 +40,26 @@ function(boxgirder_add_dxf_audit test)
                    ${CMAKE_CURRENT_BINARY_DIR}/dxf)
   set_tests_properties(${audit} PROPERTIES FIXTURES_REQUIRED ${test}_drawings TIMEOUT 600)
 endfunction()
+
+# boxgirder_add_gui_test(NAME name [SOURCES a.cpp ...] [LIBS lib ...] [LABELS l ...])
+# A GoogleTest program that opens windows: linked with testsupport_gui (whose
+# main starts the toolkit) instead of gtest_main, labelled gui, and run by
+# scripts/xvfb-test.sh on a private Xvfb server. Screenshots go to
+# <binary dir>/screens.
+function(boxgirder_add_gui_test)
+  cmake_parse_arguments(T "" "NAME" "SOURCES;LIBS;LABELS" ${ARGN})
+  if(NOT BOXGIRDER_TESTS)
+    return()
+  endif()
+  if(NOT T_SOURCES)
+    file(GLOB T_SOURCES CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  endif()
+  add_executable(${T_NAME} ${T_SOURCES})
+  target_link_libraries(${T_NAME} PRIVATE ${T_LIBS} testsupport_gui testsupport boxgirder_wx
+                        GTest::gtest GTest::gmock)
+  add_test(NAME ${T_NAME}
+           COMMAND bash ${PROJECT_SOURCE_DIR}/scripts/xvfb-test.sh $<TARGET_FILE:${T_NAME}> --gtest_shuffle
+           WORKING_DIRECTORY ${CMAKE_CURRENT_SOURCE_DIR})
+  set_tests_properties(${T_NAME} PROPERTIES TIMEOUT 600 LABELS "gui;${T_LABELS}"
+                       ENVIRONMENT "BOXGIRDER_TEST_OUT=${CMAKE_CURRENT_BINARY_DIR};BOXGIRDER_RES_DIR=${PROJECT_SOURCE_DIR}/installation/Res")
+endfunction()
