@@ -1,0 +1,425 @@
+#include "DrawingCheck.h"
+#include "DrawingScene.h"
+
+#include "Database.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <cstdio>
+#include <fstream>
+#include <functional>
+#include <limits>
+#include <map>
+#include <sstream>
+
+namespace drawcheck
+{
+namespace
+{
+
+// Boxes that share less than this (drawing units) merely touch.
+constexpr double kOverlapTolerance = 1e-3;
+// Points closer than this are one point; a stretch past an edge by less is inside.
+constexpr double kPointTolerance = 1e-3;
+// Directions whose sines differ by less are parallel.
+constexpr double kParallelTolerance = 1e-6;
+// Printed sums that differ by less than this fraction agree.
+constexpr double kSumTolerance = 1e-9;
+// A chain is followed through at most this many parts.
+constexpr int kMaxChainParts = 200;
+
+std::string fmt(double v)
+{
+    char buf[32];
+    std::snprintf(buf, sizeof buf, "%.2f", std::fabs(v) < 0.005 ? 0.0 : v);
+    return buf;
+}
+
+std::string where(Point p)
+{
+    return "(" + fmt(p.x) + ", " + fmt(p.y) + ")";
+}
+
+std::string printed(double v)
+{
+    char buf[32];
+    std::snprintf(buf, sizeof buf, "%.10g", v);
+    return buf;
+}
+
+struct Box
+{
+    Point min{std::numeric_limits<double>::max(), std::numeric_limits<double>::max()};
+    Point max{-std::numeric_limits<double>::max(), -std::numeric_limits<double>::max()};
+    void add(Point p)
+    {
+        min.x = std::min(min.x, p.x);
+        min.y = std::min(min.y, p.y);
+        max.x = std::max(max.x, p.x);
+        max.y = std::max(max.y, p.y);
+    }
+};
+
+Box boxOf(const std::array<Point, 4>& corners)
+{
+    Box b;
+    for (const Point& p : corners)
+        b.add(p);
+    return b;
+}
+
+// Separating axes of two rectangles: overlapping unless some edge normal
+// separates their projections by more than the tolerance.
+bool rectanglesOverlap(const std::array<Point, 4>& a, const std::array<Point, 4>& b)
+{
+    for (const std::array<Point, 4>* r : {&a, &b})
+    {
+        for (int i = 0; i < 2; ++i)
+        {
+            const Point e{(*r)[i + 1].x - (*r)[i].x, (*r)[i + 1].y - (*r)[i].y};
+            const double len = std::hypot(e.x, e.y);
+            if (len <= 0.0)
+                continue;
+            const Point n{-e.y / len, e.x / len};
+            auto project = [&n](const std::array<Point, 4>& q, double& lo, double& hi)
+            {
+                lo = std::numeric_limits<double>::max();
+                hi = -lo;
+                for (const Point& p : q)
+                {
+                    const double t = p.x * n.x + p.y * n.y;
+                    lo = std::min(lo, t);
+                    hi = std::max(hi, t);
+                }
+            };
+            double a0, a1, b0, b1;
+            project(a, a0, a1);
+            project(b, b0, b1);
+            if (std::min(a1, b1) - std::max(a0, b0) <= kOverlapTolerance)
+                return false;
+        }
+    }
+    return true;
+}
+
+// Index of the page whose drawing area lies nearest to a point; -1 without pages.
+int pageOf(const Scene& scene, const PageArea& area, Point p)
+{
+    int best = -1;
+    double bestDistance = std::numeric_limits<double>::max();
+    for (size_t i = 0; i < scene.pages.size(); ++i)
+    {
+        const double x0 = scene.pages[i].x + area.left, y0 = scene.pages[i].y + area.bottom;
+        const double dx = std::max({x0 - p.x, 0.0, p.x - (x0 + area.width)});
+        const double dy = std::max({y0 - p.y, 0.0, p.y - (y0 + area.height)});
+        const double d = std::hypot(dx, dy);
+        if (d < bestDistance)
+        {
+            bestDistance = d;
+            best = static_cast<int>(i);
+        }
+    }
+    return best;
+}
+
+std::string pageText(int page)
+{
+    return page < 0 ? std::string() : " on page " + std::to_string(page + 1);
+}
+
+void checkTexts(const Scene& scene, const PageArea& area, std::vector<Finding>& out)
+{
+    std::vector<Box> boxes;
+    std::vector<size_t> order(scene.texts.size());
+    for (size_t i = 0; i < scene.texts.size(); ++i)
+    {
+        boxes.push_back(boxOf(scene.texts[i].corners));
+        order[i] = i;
+    }
+    std::stable_sort(order.begin(), order.end(),
+                     [&boxes](size_t a, size_t b) { return boxes[a].min.x < boxes[b].min.x; });
+    std::vector<std::pair<size_t, size_t>> pairs;
+    for (size_t k = 0; k < order.size(); ++k)
+    {
+        const Box& a = boxes[order[k]];
+        for (size_t m = k + 1; m < order.size() && boxes[order[m]].min.x < a.max.x - kOverlapTolerance; ++m)
+        {
+            const Box& b = boxes[order[m]];
+            if (std::min(a.max.y, b.max.y) - std::max(a.min.y, b.min.y) <= kOverlapTolerance)
+                continue;
+            if (rectanglesOverlap(scene.texts[order[k]].corners, scene.texts[order[m]].corners))
+                pairs.emplace_back(std::min(order[k], order[m]), std::max(order[k], order[m]));
+        }
+    }
+    std::sort(pairs.begin(), pairs.end());
+    for (const auto& [i, j] : pairs)
+    {
+        const TextBox& a = scene.texts[i];
+        const TextBox& b = scene.texts[j];
+        const Box& ba = boxes[i];
+        const Box& bb = boxes[j];
+        const Point at{(std::max(ba.min.x, bb.min.x) + std::min(ba.max.x, bb.max.x)) / 2.0,
+                       (std::max(ba.min.y, bb.min.y) + std::min(ba.max.y, bb.max.y)) / 2.0};
+        out.push_back({FindingKind::OverlappingTexts, "\"" + a.text + "\" (" + a.entity + ") and \"" + b.text + "\" (" +
+                                                          b.entity + ") overlap at " + where(at) +
+                                                          pageText(pageOf(scene, area, at))});
+    }
+}
+
+void checkArea(const Scene& scene, const PageArea& area, std::vector<Finding>& out)
+{
+    if (scene.pages.empty())
+        return;
+    for (const DrawnEntity& e : scene.entities)
+    {
+        const Point middle{(e.min.x + e.max.x) / 2.0, (e.min.y + e.max.y) / 2.0};
+        const int page = pageOf(scene, area, middle);
+        const Point frame = scene.pages[page];
+        const double x0 = frame.x + area.left, y0 = frame.y + area.bottom;
+        const double x1 = x0 + area.width, y1 = y0 + area.height;
+        std::string sides;
+        auto side = [&sides](double excess, const char* name)
+        {
+            if (excess > kPointTolerance)
+                sides += (sides.empty() ? "" : ", ") + fmt(excess) + " " + name;
+        };
+        side(x0 - e.min.x, "left");
+        side(e.max.x - x1, "right");
+        side(y0 - e.min.y, "below");
+        side(e.max.y - y1, "above");
+        if (!sides.empty())
+            out.push_back({FindingKind::OutsideDrawingArea,
+                           e.entity + " from " + where(e.min) + " to " + where(e.max) + " leaves the drawing area " +
+                               where({x0, y0}) + "-" + where({x1, y1}) + " of page " + std::to_string(page + 1) +
+                               " (frame at " + where(frame) + ") by " + sides});
+    }
+}
+
+void checkDuplicates(const Scene& scene, const PageArea& area, std::vector<Finding>& out)
+{
+    std::map<std::string, std::vector<size_t>> byKey;
+    for (size_t i = 0; i < scene.entities.size(); ++i)
+        if (!scene.entities[i].key.empty())
+            byKey[scene.entities[i].key].push_back(i);
+    std::vector<std::vector<size_t>> groups;
+    for (auto& [key, members] : byKey)
+        if (members.size() > 1)
+            groups.push_back(members);
+    std::sort(groups.begin(), groups.end());
+    for (const auto& members : groups)
+    {
+        const DrawnEntity& first = scene.entities[members.front()];
+        std::string names;
+        for (size_t i : members)
+            names += (names.empty() ? "" : ", ") + scene.entities[i].entity;
+        const Point middle{(first.min.x + first.max.x) / 2.0, (first.min.y + first.max.y) / 2.0};
+        out.push_back({FindingKind::DuplicateEntities, std::to_string(members.size()) + " coincident entities (" +
+                                                           names + ") from " + where(first.min) + " to " +
+                                                           where(first.max) + pageText(pageOf(scene, area, middle))});
+    }
+}
+
+// A linear dimension along its direction: where it starts and ends, and the
+// offset of its line.
+struct Span
+{
+    double lo, hi, offset;
+};
+
+Span spanOf(const LinearDimension& d, double angle)
+{
+    const double ux = std::cos(angle), uy = std::sin(angle);
+    const double s1 = d.first.x * ux + d.first.y * uy, s2 = d.second.x * ux + d.second.y * uy;
+    return {std::min(s1, s2), std::max(s1, s2), -d.onLine.x * uy + d.onLine.y * ux};
+}
+
+void checkChains(const Scene& scene, const PageArea& area, std::vector<Finding>& out)
+{
+    const auto& dims = scene.dimensions;
+    std::vector<double> values(dims.size());
+    std::vector<bool> parsed(dims.size());
+    for (size_t i = 0; i < dims.size(); ++i)
+        parsed[i] = PrintedValue(dims[i].text, values[i]);
+    for (size_t o = 0; o < dims.size(); ++o)
+    {
+        if (!parsed[o])
+            continue;
+        const double angle = dims[o].angle;
+        const Span whole = spanOf(dims[o], angle);
+        if (whole.hi - whole.lo <= kPointTolerance)
+            continue;
+        // Parts on each other line, by offset, that lie within the overall stretch.
+        std::map<long long, std::vector<std::pair<Span, size_t>>> lines;
+        for (size_t i = 0; i < dims.size(); ++i)
+        {
+            if (i == o || std::fabs(std::sin(dims[i].angle - angle)) > kParallelTolerance)
+                continue;
+            const Span s = spanOf(dims[i], angle);
+            if (s.hi - s.lo <= kPointTolerance || s.lo < whole.lo - kPointTolerance ||
+                s.hi > whole.hi + kPointTolerance || std::fabs(s.offset - whole.offset) <= kPointTolerance)
+                continue;
+            if (s.hi - s.lo >= whole.hi - whole.lo - kPointTolerance)
+                continue; // a twin of the overall, not a part
+            lines[std::llround(s.offset / kPointTolerance)].emplace_back(s, i);
+        }
+        for (auto& [key, parts] : lines)
+        {
+            std::sort(parts.begin(), parts.end(), [](const auto& a, const auto& b) { return a.first.lo < b.first.lo; });
+            // Depth-first: parts laid end to end from the overall's start to its end.
+            std::vector<size_t> path;
+            std::function<bool(double)> follow = [&](double at)
+            {
+                if (std::fabs(at - whole.hi) <= kPointTolerance)
+                    return path.size() >= 2;
+                if (static_cast<int>(path.size()) >= kMaxChainParts)
+                    return false;
+                for (const auto& [s, i] : parts)
+                {
+                    if (std::fabs(s.lo - at) > kPointTolerance)
+                        continue;
+                    path.push_back(i);
+                    if (follow(s.hi))
+                        return true;
+                    path.pop_back();
+                }
+                return false;
+            };
+            if (!follow(whole.lo))
+                continue;
+            double sum = 0.0;
+            bool all = true;
+            std::string terms;
+            for (size_t i : path)
+            {
+                all = all && parsed[i];
+                sum += values[i];
+                terms += (terms.empty() ? "" : " + ") + dims[i].text;
+            }
+            if (!all || std::fabs(sum - values[o]) <= kSumTolerance * std::max(1.0, std::fabs(values[o])))
+                continue;
+            const Point middle{(dims[o].first.x + dims[o].second.x) / 2.0, (dims[o].first.y + dims[o].second.y) / 2.0};
+            out.push_back({FindingKind::ChainDoesNotAddUp, "chain " + terms + " = " + printed(sum) + " under \"" +
+                                                               dims[o].text + "\" (" + dims[o].entity + ") from " +
+                                                               where(dims[o].first) + " to " + where(dims[o].second) +
+                                                               pageText(pageOf(scene, area, middle))});
+        }
+    }
+}
+
+bool plainNumber(std::string_view s, double& v)
+{
+    if (s.empty())
+        return false;
+    if (s.front() == '+')
+        s.remove_prefix(1);
+    const auto r = std::from_chars(s.data(), s.data() + s.size(), v);
+    return r.ec == std::errc() && r.ptr == s.data() + s.size() && std::isfinite(v);
+}
+
+// A number or a fraction of two ("7/2" of a chain's half span).
+bool number(std::string_view s, double& v)
+{
+    const size_t slash = s.find('/');
+    if (slash == std::string_view::npos)
+        return plainNumber(s, v);
+    double a = 0.0, b = 0.0;
+    if (!plainNumber(s.substr(0, slash), a) || !plainNumber(s.substr(slash + 1), b) || b == 0.0)
+        return false;
+    v = a / b;
+    return true;
+}
+
+} // namespace
+
+const char* KindName(FindingKind kind)
+{
+    switch (kind)
+    {
+    case FindingKind::OverlappingTexts:
+        return "overlapping texts";
+    case FindingKind::OutsideDrawingArea:
+        return "outside the drawing area";
+    case FindingKind::DuplicateEntities:
+        return "coincident duplicates";
+    case FindingKind::ChainDoesNotAddUp:
+        return "chain does not add up";
+    }
+    return "?";
+}
+
+bool PrintedValue(const std::string& text, double& value)
+{
+    std::string s;
+    for (char c : text)
+        if (c != ' ')
+            s += c;
+    const size_t eq = s.rfind('=');
+    if (eq != std::string::npos)
+        return number(std::string_view(s).substr(eq + 1), value);
+    for (const std::string_view times : {"×", "*", "x", "X"})
+    {
+        const size_t at = s.find(times);
+        if (at == std::string::npos)
+            continue;
+        double a = 0.0, b = 0.0;
+        if (!number(std::string_view(s).substr(0, at), a) || !number(std::string_view(s).substr(at + times.size()), b))
+            return false;
+        value = a * b;
+        return true;
+    }
+    return number(s, value);
+}
+
+std::vector<Finding> CheckScene(const Scene& scene, const PageArea& area)
+{
+    std::vector<Finding> out;
+    checkTexts(scene, area, out);
+    checkArea(scene, area, out);
+    checkDuplicates(scene, area, out);
+    checkChains(scene, area, out);
+    return out;
+}
+
+std::vector<Finding> CheckDrawing(const cadhost::Database& db, const PageArea& area)
+{
+    return CheckScene(CollectScene(db), area);
+}
+
+bool CheckDxfFile(const std::filesystem::path& path, std::vector<Finding>& findings, std::string& error,
+                  const PageArea& area)
+{
+    std::ifstream in(path, std::ios::binary);
+    if (!in)
+    {
+        error = "cannot open " + path.string();
+        return false;
+    }
+    std::ostringstream text;
+    text << in.rdbuf();
+    cadhost::Database db;
+    Scene scene;
+    if (!CollectSceneFromDxf(text.str(), db, scene, error))
+    {
+        error = path.string() + ": " + error;
+        return false;
+    }
+    findings = CheckScene(scene, area);
+    return true;
+}
+
+int CountOf(const std::vector<Finding>& findings, FindingKind kind)
+{
+    return static_cast<int>(
+        std::count_if(findings.begin(), findings.end(), [kind](const Finding& f) { return f.kind == kind; }));
+}
+
+std::string FindingsText(const std::vector<Finding>& findings)
+{
+    std::string out;
+    for (const Finding& f : findings)
+        out += std::string(KindName(f.kind)) + ": " + f.text + "\n";
+    return out;
+}
+
+} // namespace drawcheck

@@ -1,0 +1,73 @@
+#pragma once
+// The drawing check of the plug-in's sheets: what stops a drafter from
+// signing a drawing although its numbers are right.
+//
+//   * overlapping texts: two texts (dimension texts included) whose boxes by
+//     the host's text measure overlap;
+//   * outside the drawing area: an entity that leaves the 380 x 265 drawing
+//     area of its page; each reference of the title block "TK" marks a page,
+//     its area starting (25, 22) from the reference's insertion point, and an
+//     entity belongs to the page whose area lies nearest to its middle;
+//   * coincident duplicates: two entities of one kind with the same geometry
+//     (and text), drawn on top of each other;
+//   * chains that do not add up: the printed parts of a chain of parallel
+//     dimensions on one line differ from the printed overall dimension that
+//     spans exactly the same stretch.
+//
+// Each finding names the entities, their texts and where they are.
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace cadhost
+{
+class Database;
+}
+
+namespace drawcheck
+{
+
+struct Scene;
+
+enum class FindingKind
+{
+    OverlappingTexts,
+    OutsideDrawingArea,
+    DuplicateEntities,
+    ChainDoesNotAddUp,
+};
+// "overlapping texts", "outside the drawing area", ...
+const char* KindName(FindingKind kind);
+
+struct Finding
+{
+    FindingKind kind;
+    std::string text; // one line, UTF-8
+};
+
+// The drawing area of a page relative to the insertion point of its title block.
+struct PageArea
+{
+    double left = 25.0;
+    double bottom = 22.0;
+    double width = 380.0;
+    double height = 265.0;
+};
+
+std::vector<Finding> CheckScene(const Scene& scene, const PageArea& area = {});
+// The check of an in-memory drawing's model space.
+std::vector<Finding> CheckDrawing(const cadhost::Database& db, const PageArea& area = {});
+// The check of a DXF drawing file; false with the reason when it cannot be read.
+bool CheckDxfFile(const std::filesystem::path& path, std::vector<Finding>& findings, std::string& error,
+                  const PageArea& area = {});
+
+// How many findings there are of a kind.
+int CountOf(const std::vector<Finding>& findings, FindingKind kind);
+// The findings, one per line, each led by its kind.
+std::string FindingsText(const std::vector<Finding>& findings);
+
+// The value a dimension text prints: "575", "287.5", "4×50=200" (the part
+// after the last "="), "4×50" (the product). False for other texts.
+bool PrintedValue(const std::string& text, double& value);
+
+} // namespace drawcheck

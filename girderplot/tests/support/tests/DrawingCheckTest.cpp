@@ -1,0 +1,326 @@
+// The drawing check finds each kind of fault planted in a small drawing, and
+// finds nothing in the same drawing without it; a saved drawing gives the
+// same findings as the drawing in memory.
+#include "DrawingCheck.h"
+#include "DrawingCheckExpect.h"
+
+#include "BlockReference.h"
+#include "CurveEntities.h"
+#include "Database.h"
+#include "Dimension.h"
+#include "TextEntities.h"
+
+#include "RowName.h"
+#include "TestFolder.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <fstream>
+#include <memory>
+
+namespace
+{
+
+using cadhost::Point3;
+using drawcheck::CountOf;
+using drawcheck::FindingKind;
+
+constexpr double kPi = 3.14159265358979323846;
+
+class DrawingCheckTest : public ::testing::Test
+{
+protected:
+    cadhost::ObjectId Add(std::unique_ptr<cadhost::Entity> e)
+    {
+        return db.appendEntity(db.modelSpaceId(), std::move(e));
+    }
+    void AddText(const wchar_t* text, double x, double y, double height = 3.0, double rotation = 0.0)
+    {
+        auto t = std::make_unique<cadhost::TextEntity>();
+        t->setTextString(text);
+        t->setPosition({x, y, 0});
+        t->setHeight(height);
+        t->setRotation(rotation);
+        Add(std::move(t));
+    }
+    void AddLine(Point3 a, Point3 b) { Add(std::make_unique<cadhost::LineEntity>(a, b)); }
+    // A page: a reference of the title block "TK" at (x, y).
+    void AddFrame(double x, double y)
+    {
+        cadhost::ObjectId block = db.blocks().getAt(L"TK");
+        if (block.isNull())
+            block = db.addBlock(L"TK");
+        Add(std::make_unique<cadhost::BlockReference>(block, Point3{x, y, 0}));
+    }
+    // A horizontal dimension from x0 to x1 on the line y, printing `text` ("" for the measurement).
+    void AddDimension(double x0, double x1, double y, const wchar_t* text = L"")
+    {
+        auto d = std::make_unique<cadhost::Dimension>(cadhost::DimensionKind::Rotated);
+        d->xLine1 = {x0, y - 5.0, 0};
+        d->xLine2 = {x1, y - 5.0, 0};
+        d->dimLine = {x0, y, 0};
+        d->setDimensionText(text);
+        Add(std::move(d));
+    }
+    std::vector<drawcheck::Finding> Check() const { return drawcheck::CheckDrawing(db); }
+
+    cadhost::Database db;
+};
+
+// Two texts by the host's measure: a narrow character 0.7 h wide, a wide
+// (CJK) character h wide, boxes from the baseline to h.
+struct OverlapRow
+{
+    const char* name;
+    const wchar_t* first;
+    double x1, y1, rotation1;
+    const wchar_t* second;
+    double x2, y2, rotation2;
+    bool overlap;
+};
+
+const OverlapRow kOverlapRows[] = {
+    // "12" at h 3 is 4.2 wide: side by side at 4.2 they touch only.
+    {"TouchingSideBySide", L"12", 0, 0, 0, L"34", 4.2, 0, 0, false},
+    {"OverlappingByOneUnit", L"12", 0, 0, 0, L"34", 3.2, 0, 0, true},
+    {"StackedOneHeightApart", L"12", 0, 0, 0, L"34", 0, 3.0, 0, false},
+    {"StackedTwoThirdsApart", L"12", 0, 0, 0, L"34", 0, 2.0, 0, true},
+    // Two wide characters are 6 long: what 0.7 would keep apart overlaps.
+    {"WideCharactersMeasureWide", L"梁底", 0, 0, 0, L"12", 5.0, 0, 0, true},
+    // A vertical text standing on the middle of a horizontal one.
+    {"VerticalAcrossHorizontal", L"1234", 0, 0, 0, L"5678", 4.0, -2.0, kPi / 2, true},
+    // A text turned 45 degrees whose upright box meets the other's corner but whose own box stays clear.
+    {"TurnedClearOfTheCorner", L"12", 0, 0, 0, L"3456", 6.0, 2.0, kPi / 4, false},
+};
+
+class TextOverlapTest : public DrawingCheckTest, public ::testing::WithParamInterface<OverlapRow>
+{
+};
+
+TEST_P(TextOverlapTest, FindsOverlapByTheHostsTextMeasure)
+{
+    const OverlapRow& r = GetParam();
+    AddText(r.first, r.x1, r.y1, 3.0, r.rotation1);
+    AddText(r.second, r.x2, r.y2, 3.0, r.rotation2);
+    const auto findings = Check();
+    EXPECT_EQ(CountOf(findings, FindingKind::OverlappingTexts), r.overlap ? 1 : 0) << FindingsText(findings);
+    EXPECT_EQ(findings.size(), r.overlap ? 1u : 0u);
+}
+
+INSTANTIATE_TEST_SUITE_P(Texts, TextOverlapTest, ::testing::ValuesIn(kOverlapRows), RowName());
+
+TEST_F(DrawingCheckTest, DimensionTextOverlappingATextIsNamed)
+{
+    AddDimension(0, 40, 10); // prints "40" around (20, 10)
+    AddText(L"边跨合拢段", 18, 10);
+    const auto findings = Check();
+    ASSERT_EQ(CountOf(findings, FindingKind::OverlappingTexts), 1) << FindingsText(findings);
+    EXPECT_NE(findings[0].text.find("\"40\" (DIMENSION"), std::string::npos) << findings[0].text;
+    EXPECT_NE(findings[0].text.find("\"边跨合拢段\" (TEXT"), std::string::npos) << findings[0].text;
+}
+
+TEST_F(DrawingCheckTest, EntityBelowItsPageIsOutsideTheDrawingArea)
+{
+    AddFrame(0, 500);
+    AddFrame(480, 500);
+    // Inside page 2's area (505..885, 522..787) ...
+    AddLine({600, 600, 0}, {800, 700, 0});
+    AddText(L"梁底曲线示意", 700, 700);
+    // ... and a sketch reaching below it.
+    AddLine({700, 530, 0}, {760, 468.2, 0});
+    const auto findings = Check();
+    ASSERT_EQ(findings.size(), 1u) << FindingsText(findings);
+    EXPECT_EQ(findings[0].kind, FindingKind::OutsideDrawingArea);
+    EXPECT_NE(findings[0].text.find("page 2"), std::string::npos) << findings[0].text;
+    EXPECT_NE(findings[0].text.find("53.80 below"), std::string::npos) << findings[0].text;
+}
+
+TEST_F(DrawingCheckTest, TextPastTheRightEdgeIsOutside)
+{
+    AddFrame(0, 0);
+    AddText(L"附注", 400, 100); // 6 wide: to 406, past 405
+    const auto findings = Check();
+    ASSERT_EQ(CountOf(findings, FindingKind::OutsideDrawingArea), 1) << FindingsText(findings);
+    EXPECT_NE(findings[0].text.find("1.00 right"), std::string::npos) << findings[0].text;
+}
+
+TEST_F(DrawingCheckTest, DrawingWithoutPagesHasNoArea)
+{
+    AddLine({-1000, -1000, 0}, {1000, 1000, 0});
+    EXPECT_TRUE(Check().empty());
+}
+
+TEST_F(DrawingCheckTest, CoincidentEntitiesAreDuplicates)
+{
+    AddLine({0, 0, 0}, {10, 5, 0});
+    AddLine({10, 5, 0}, {0, 0, 0}); // the same line, drawn backwards
+    AddLine({0, 0, 0}, {10, 5.01, 0});
+    Add(std::make_unique<cadhost::CircleEntity>(Point3{3, 3, 0}, 0.5));
+    Add(std::make_unique<cadhost::CircleEntity>(Point3{3, 3, 0}, 0.5));
+    Add(std::make_unique<cadhost::CircleEntity>(Point3{3, 3, 0}, 0.6));
+    AddText(L"16'", 50, 50);
+    AddText(L"16'", 50, 50);
+    const auto findings = Check();
+    EXPECT_EQ(CountOf(findings, FindingKind::DuplicateEntities), 3) << FindingsText(findings);
+    // The twin texts overlap as well.
+    EXPECT_EQ(CountOf(findings, FindingKind::OverlappingTexts), 1) << FindingsText(findings);
+}
+
+TEST_F(DrawingCheckTest, PolylineWalkedBackwardsIsADuplicate)
+{
+    auto forward = std::make_unique<cadhost::PolylineEntity>();
+    forward->addVertex({0, 0, 0}, 0.5);
+    forward->addVertex({10, 0, 0});
+    forward->addVertex({10, 10, 0});
+    auto backward = std::make_unique<cadhost::PolylineEntity>();
+    backward->addVertex({10, 10, 0});
+    backward->addVertex({10, 0, 0}, -0.5);
+    backward->addVertex({0, 0, 0});
+    Add(std::move(forward));
+    Add(std::move(backward));
+    EXPECT_EQ(CountOf(Check(), FindingKind::DuplicateEntities), 1);
+}
+
+TEST_F(DrawingCheckTest, ChainDimensionDrawnTwiceIsADuplicate)
+{
+    AddDimension(0, 80, 10);
+    AddDimension(0, 80, 10);
+    AddDimension(80, 420, 10);
+    const auto findings = Check();
+    EXPECT_EQ(CountOf(findings, FindingKind::DuplicateEntities), 1) << FindingsText(findings);
+}
+
+// A chain of parts on one line under an overall dimension on another line.
+struct ChainRow
+{
+    const char* name;
+    std::vector<std::pair<double, const wchar_t*>> parts; // length and text of each part
+    const wchar_t* overall;
+    bool addsUp;
+};
+
+const ChainRow kChainRows[] = {
+    {"RoundedHalvesPrintTooMuch", {{287.5, L"288"}, {287.5, L"288"}}, L"575", false},
+    {"HalvesWithTheirDecimals", {{287.5, L"287.5"}, {287.5, L"287.5"}}, L"575", true},
+    {"MeasuredParts", {{250, L""}, {325, L""}}, L"", true},
+    {"SpacingTimesCount", {{50, L"50"}, {200, L"4×50=200"}, {30, L"30"}}, L"280", true},
+    {"SpacingTimesCountMiscounted", {{50, L"50"}, {200, L"4×50"}, {30, L"30"}}, L"290", false},
+};
+
+class ChainTest : public DrawingCheckTest, public ::testing::WithParamInterface<ChainRow>
+{
+};
+
+TEST_P(ChainTest, PrintedPartsAddUpToTheOverall)
+{
+    const ChainRow& r = GetParam();
+    double x = 0.0;
+    for (const auto& [length, text] : r.parts)
+    {
+        AddDimension(x, x + length, 10, text);
+        x += length;
+    }
+    AddDimension(0, x, 30, r.overall);
+    const auto findings = Check();
+    EXPECT_EQ(CountOf(findings, FindingKind::ChainDoesNotAddUp), r.addsUp ? 0 : 1) << FindingsText(findings);
+}
+
+INSTANTIATE_TEST_SUITE_P(Chains, ChainTest, ::testing::ValuesIn(kChainRows), RowName());
+
+TEST_F(DrawingCheckTest, ChainFindingNamesThePartsAndTheOverall)
+{
+    AddDimension(0, 28.75, 10, L"288");
+    AddDimension(28.75, 57.5, 10, L"288");
+    AddDimension(0, 57.5, 20, L"575");
+    // A part of another chain on the overall's line does not count.
+    AddDimension(57.5, 80, 20, L"225");
+    const auto findings = Check();
+    ASSERT_EQ(findings.size(), 1u) << FindingsText(findings);
+    EXPECT_NE(findings[0].text.find("chain 288 + 288 = 576 under \"575\""), std::string::npos) << findings[0].text;
+}
+
+struct PrintedRow
+{
+    const char* name;
+    const char* text;
+    bool parsed;
+    double value;
+};
+
+const PrintedRow kPrintedRows[] = {
+    {"Whole", "575", true, 575},
+    {"Decimal", "287.5", true, 287.5},
+    {"Spaced", " 30 ", true, 30},
+    {"CountTimesSpacing", "4×50", true, 200},
+    {"WithTotal", "4×50=200", true, 200},
+    {"Star", "3*20", true, 60},
+    {"HalfSpans", "7/2X150", true, 525},
+    {"LoneHalfSpan", "300/2", true, 150},
+    {"Label", "150*28梁", false, 0},
+    {"Words", "边跨合拢段", false, 0},
+    {"Empty", "", false, 0},
+};
+
+class PrintedValueTest : public ::testing::TestWithParam<PrintedRow>
+{
+};
+
+TEST_P(PrintedValueTest, ReadsWhatADimensionPrints)
+{
+    const PrintedRow& r = GetParam();
+    double v = -1.0;
+    EXPECT_EQ(drawcheck::PrintedValue(r.text, v), r.parsed);
+    if (r.parsed)
+    {
+        EXPECT_DOUBLE_EQ(v, r.value);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Texts, PrintedValueTest, ::testing::ValuesIn(kPrintedRows), RowName());
+
+TEST_F(DrawingCheckTest, SavedDrawingGivesTheSameFindings)
+{
+    AddFrame(0, 0);
+    AddText(L"12", 100, 100);
+    AddText(L"34", 103, 100);
+    AddLine({30, 30, 0}, {30, 10, 0});
+    AddLine({50, 50, 0}, {60, 60, 0});
+    AddLine({60, 60, 0}, {50, 50, 0});
+    AddDimension(100, 128.75, 150, L"288");
+    AddDimension(128.75, 157.5, 150, L"288");
+    AddDimension(100, 157.5, 160, L"575");
+    AddDimension(200, 240, 150);
+    AddText(L"边跨合拢段", 218, 150);
+    const auto memory = Check();
+    TestFolder folder;
+    ASSERT_EQ(db.saveAs(folder / "planted.dxf"), cadhost::DbStatus::Ok);
+    std::vector<drawcheck::Finding> file;
+    std::string error;
+    ASSERT_TRUE(drawcheck::CheckDxfFile(folder / "planted.dxf", file, error)) << error;
+    for (auto kind : {FindingKind::OverlappingTexts, FindingKind::OutsideDrawingArea, FindingKind::DuplicateEntities,
+                      FindingKind::ChainDoesNotAddUp})
+    {
+        EXPECT_EQ(CountOf(memory, kind), 1 + (kind == FindingKind::OverlappingTexts)) << FindingsText(memory);
+        EXPECT_EQ(CountOf(file, kind), CountOf(memory, kind)) << FindingsText(file);
+    }
+    EXPECT_FALSE(drawcheck::PassesDrawingCheck(db));
+    EXPECT_TRUE(drawcheck::WithinKnownFindings(db, {2, 1, 1, 1}));
+    EXPECT_FALSE(drawcheck::WithinKnownFindings(db, {1, 1, 1, 1}));
+}
+
+TEST_F(DrawingCheckTest, UnreadableFileIsReportedNotChecked)
+{
+    TestFolder folder;
+    std::vector<drawcheck::Finding> findings;
+    std::string error;
+    EXPECT_FALSE(drawcheck::CheckDxfFile(folder / "missing.dxf", findings, error));
+    EXPECT_NE(error.find("missing.dxf"), std::string::npos);
+    {
+        std::ofstream(folder / "broken.dxf") << "0\nSECTION\n2\nENTITIES\n0\nLINE\n";
+    }
+    EXPECT_FALSE(drawcheck::CheckDxfFile(folder / "broken.dxf", findings, error));
+    EXPECT_NE(error.find("broken.dxf"), std::string::npos);
+}
+
+} // namespace
