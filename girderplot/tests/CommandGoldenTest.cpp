@@ -1,0 +1,70 @@
+// Every drawing command run by the host program on a written project, its
+// saved drawing compared byte for byte with a reference in golden/. Each
+// command runs in a host process of its own, as the main job runs it, so the
+// drawing does not depend on what other tests drew before.
+#include "PlotTestUtil.h"
+
+#include "GoldenFile.h"
+#include "RowName.h"
+#include "TestFiles.h"
+
+#include "Process.h"
+
+#include <fstream>
+#include <functional>
+#include <ostream>
+#include <string>
+#include <vector>
+
+namespace plottest {
+namespace {
+
+struct GoldenCase
+{
+    const char* name;
+    std::vector<CString> words; // the host's command line after -o
+    std::function<void(CKxProject&)> edit;
+};
+
+// Smaller projects where the default one gives a large drawing.
+void ThreeSegments(CKxProject& p) { p.m_Contour.m_LongitudinalStag.m_iSegmentCount = 3; }
+
+const GoldenCase kCases[] = {
+    {"DM1", {L"DM1", L"Y"}, {}},
+    {"DM2", {L"DM2", L"Y"}, {}},
+    {"YBGZ", {L"YBGZ"}, {}},
+    {"LDGJ", {L"LDGJ"}, ThreeSegments},
+    {"HGBGJ", {L"HGBGJ"}, {}},
+    {"HLDGJ", {L"HLDGJ"}, {}},
+    {"XJGJ", {L"XJGJ"}, {}},
+};
+
+void PrintTo(const GoldenCase& c, std::ostream* os) { *os << c.name; }
+
+class CommandGolden : public PlotTest, public ::testing::WithParamInterface<GoldenCase>
+{
+};
+
+TEST_P(CommandGolden, DrawingMatchesItsReference)
+{
+    const GoldenCase& c = GetParam();
+    InstallEmptyTitleBlock();
+    SetCurrentProject(WriteProject("golden.bxp", c.edit));
+    const std::filesystem::path work = m_folder / "host";
+    std::filesystem::create_directory(work);
+    std::ofstream(work / "acad.rx", std::ios::binary) << GIRDERPLOT_PLUGIN << "\r\n";
+
+    const std::filesystem::path drawing = m_folder / (std::string(c.name) + ".dxf");
+    std::vector<CString> arguments = {L"-o", CString::FromUtf8(drawing.string())};
+    arguments.insert(arguments.end(), c.words.begin(), c.words.end());
+    const CProcess::StartResult started =
+        CProcess::Start(CString::FromUtf8(CADHOST_PROGRAM), arguments, CString::FromUtf8(work.string()));
+    ASSERT_TRUE(started.ok()) << started.error;
+    ASSERT_EQ(CProcess::Wait(started.pid), 0);
+    EXPECT_TRUE(MatchesGolden(std::string("golden/") + c.name + ".dxf", ReadFileBytes(drawing)));
+}
+
+INSTANTIATE_TEST_SUITE_P(Commands, CommandGolden, ::testing::ValuesIn(kCases), RowName());
+
+} // namespace
+} // namespace plottest
