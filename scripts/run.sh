@@ -22,7 +22,7 @@ JOB="$BUILD/girderplot/girderplot_job"
 
 # Each drawing command of the plug-in with its answers on the host's command line.
 COMMANDS=(
-  "DM1 Y"
+  "DM1 N"
   "DM2 Y"
   "YBGZ"
   "LDGJ"

@@ -118,10 +118,21 @@ std::vector<double> CKdContinueDimLayout::StationSpans() const
     return lengths;
 }
 
+int CKdContinueDimLayout::NeededDecimals(double value) const
+{
+    const int style = std::max(m_nPrecision, 0);
+    double unit = std::pow(10.0, style);
+    for (int decimals = style; decimals <= style + kMaxExtraDecimals; ++decimals, unit *= 10.0)
+        if (std::fabs(value * unit - std::round(value * unit)) <= kWholeTolerance * unit)
+            return decimals;
+    return style; // no short exact form (a spacing of 9.8467...): the style's rounding
+}
+
 CString CKdContinueDimLayout::DisplayText(double length) const
 {
-    const int p = m_nZeroSuppressed ? -m_nPrecision : m_nPrecision;
-    return CKmStringOperator::GetRealString(length * m_dLinearFactor, p);
+    const double value = length * m_dLinearFactor;
+    const int decimals = NeededDecimals(value);
+    return CKmStringOperator::GetRealString(value, m_nZeroSuppressed ? -decimals : decimals);
 }
 
 CString CKdContinueDimLayout::CompareText(double length) const
@@ -182,6 +193,8 @@ void CKdContinueDimLayout::MergeSpans(const std::vector<double>& lengths)
             text.Format(L"%s/2", DisplayText(2.0 * lengths[h]));
         else if (!replacement(h).IsEmpty())
             text = CString(L"###") + replacement(h);
+        else if (NeededDecimals(lengths[h] * m_dLinearFactor) > std::max(m_nPrecision, 0))
+            text = DisplayText(lengths[h]); // the style's decimals would round it: the chain would not add up
         m_groupStarts.push_back(m_points[h]);
         m_groupEnds.push_back(m_points[h + c + 1]);
         m_strGroupTexts.Add(text);

@@ -17,6 +17,9 @@ class CKdContinueDimLayout
 public:
     // Points closer than this are one point of the chain.
     static constexpr double kPointTolerance = 1e-10;
+    // A printed length within this of a whole number of its decimals needs no more.
+    static constexpr double kWholeTolerance = 1e-6;
+    static constexpr int kMaxExtraDecimals = 3;
 
     CKdContinueDimLayout(const std::vector<CKmPoint3d>& points, int mode, const CKdContinueDimInfo* info);
 
@@ -38,8 +41,13 @@ public:
 
     // The text a group's dimension is created with ("###" replacement mark removed).
     CString LinkText(int group) const;
+    // A length as printed: the style's decimals, or as many more (up to three)
+    // as show it exactly (287.5 at whole units), so that a chain adds up; a
+    // length with no such form is rounded to the style's decimals.
     CString DisplayText(double length) const;
     CString CompareText(double length) const;
+    // Decimals that show the value exactly: the style's, up to three more, else the style's.
+    int NeededDecimals(double value) const;
 
     const std::vector<CKmPoint3d>& Points() const { return m_points; }
     const std::vector<CKmPoint3d>& GroupStarts() const { return m_groupStarts; }

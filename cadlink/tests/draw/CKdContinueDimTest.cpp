@@ -84,7 +84,13 @@ INSTANTIATE_TEST_SUITE_P(
         ChainCase{"ZeroLengthSpanDropsItsReplacementText", {0, 100, 100, 200}, 1, 1, 1, false,
                   {L"AA", L"ZZ", L"BB"}, {{0, 100, L"AA"}, {100, 200, L"BB"}}},
         ChainCase{"ZeroLengthSpanDropped", {0, 100, 100, 200}, 1, 1, 1, false, {}, {{0, 200, L"2X100"}}},
-        ChainCase{"MergingOff", {0, 100, 200}, 0, 0, 0, false, {}, {{0, 100, L""}, {100, 200, L""}}}),
+        ChainCase{"MergingOff", {0, 100, 200}, 0, 0, 0, false, {}, {{0, 100, L""}, {100, 200, L""}}},
+        // Halves of a whole-unit style print their decimal, so that 287.5 + 287.5 add up to 575.
+        ChainCase{"HalfUnitSpansPrintTheirDecimal", {0, 200, 487.5, 775}, 0, 0, 0, false, {},
+                  {{0, 200, L""}, {200, 487.5, L"287.5"}, {487.5, 775, L"287.5"}}},
+        ChainCase{"MergedHalfUnitSpans", {0, 287.5, 575, 862.5}, 1, 1, 1, false, {}, {{0, 862.5, L"3X287.5"}}},
+        ChainCase{"LoneHalfSpanOfAHalfUnit", {0, 100, 243.75}, 1, 1, 0, true, {},
+                  {{0, 100, L""}, {100, 243.75, L"287.5/2"}}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(ChainDimensions, SpansEqualAtTheStylesPrecisionMerge)

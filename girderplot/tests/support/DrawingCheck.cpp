@@ -11,6 +11,7 @@
 #include <functional>
 #include <limits>
 #include <map>
+#include <set>
 #include <sstream>
 
 namespace drawcheck
@@ -236,6 +237,7 @@ Span spanOf(const LinearDimension& d, double angle)
 
 void checkChains(const Scene& scene, const PageArea& area, std::vector<Finding>& out)
 {
+    std::set<std::string> reported; // a chain found again on a twin line is one finding
     const auto& dims = scene.dimensions;
     std::vector<double> values(dims.size());
     std::vector<bool> parsed(dims.size());
@@ -299,10 +301,11 @@ void checkChains(const Scene& scene, const PageArea& area, std::vector<Finding>&
             if (!all || std::fabs(sum - values[o]) <= kSumTolerance * std::max(1.0, std::fabs(values[o])))
                 continue;
             const Point middle{(dims[o].first.x + dims[o].second.x) / 2.0, (dims[o].first.y + dims[o].second.y) / 2.0};
-            out.push_back({FindingKind::ChainDoesNotAddUp, "chain " + terms + " = " + printed(sum) + " under \"" +
-                                                               dims[o].text + "\" (" + dims[o].entity + ") from " +
-                                                               where(dims[o].first) + " to " + where(dims[o].second) +
-                                                               pageText(pageOf(scene, area, middle))});
+            const std::string text = "chain " + terms + " = " + printed(sum) + " under \"" + dims[o].text + "\" (" +
+                                     dims[o].entity + ") from " + where(dims[o].first) + " to " +
+                                     where(dims[o].second) + pageText(pageOf(scene, area, middle));
+            if (reported.insert(text).second)
+                out.push_back({FindingKind::ChainDoesNotAddUp, text});
         }
     }
 }
