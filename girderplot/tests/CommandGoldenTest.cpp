@@ -1,8 +1,12 @@
 // Every drawing command run by the host program on a written project, its
 // saved drawing compared byte for byte with a reference in golden/. Each
 // command runs in a host process of its own, as the main job runs it, so the
-// drawing does not depend on what other tests drew before.
+// drawing does not depend on what other tests drew before. The drawing check
+// runs on each saved drawing: the general-construction and section sheets
+// pass it, the rebar sheets are held to their known findings.
 #include "PlotTestUtil.h"
+
+#include "DrawingCheckExpect.h"
 
 #include "GoldenFile.h"
 #include "RowName.h"
@@ -24,19 +28,21 @@ struct GoldenCase
     const char* name;
     std::vector<CString> words; // the host's command line after -o
     std::function<void(CKxProject&)> edit;
+    drawcheck::KnownFindings known; // overlapping texts, outside, duplicates, chains
 };
 
 // Smaller projects where the default one gives a large drawing.
 void ThreeSegments(CKxProject& p) { p.m_Contour.m_LongitudinalStag.m_iSegmentCount = 3; }
 
 const GoldenCase kCases[] = {
-    {"DM1", {L"DM1", L"Y"}, {}},
-    {"DM2", {L"DM2", L"Y"}, {}},
-    {"YBGZ", {L"YBGZ"}, {}},
-    {"LDGJ", {L"LDGJ"}, ThreeSegments},
-    {"HGBGJ", {L"HGBGJ"}, {}},
-    {"HLDGJ", {L"HLDGJ"}, {}},
-    {"XJGJ", {L"XJGJ"}, {}},
+    // DM1 as the main job answers it: its 1:1000 sections are too small for dimensions.
+    {"DM1", {L"DM1", L"N"}, {}, {}},
+    {"DM2", {L"DM2", L"Y"}, {}, {5, 0, 0, 0}},
+    {"YBGZ", {L"YBGZ"}, {}, {5, 34, 12, 0}},
+    {"LDGJ", {L"LDGJ"}, ThreeSegments, {4, 0, 6, 26}},
+    {"HGBGJ", {L"HGBGJ"}, {}, {2, 0, 2, 0}},
+    {"HLDGJ", {L"HLDGJ"}, {}, {4, 0, 4, 11}},
+    {"XJGJ", {L"XJGJ"}, {}, {4, 0, 8, 0}},
 };
 
 void PrintTo(const GoldenCase& c, std::ostream* os) { *os << c.name; }
@@ -62,6 +68,7 @@ TEST_P(CommandGolden, DrawingMatchesItsReference)
     ASSERT_TRUE(started.ok()) << started.error;
     ASSERT_EQ(CProcess::Wait(started.pid), 0);
     EXPECT_TRUE(MatchesGolden(std::string("golden/") + c.name + ".dxf", ReadFileBytes(drawing)));
+    EXPECT_TRUE(drawcheck::WithinKnownFindings(drawing, c.known));
 }
 
 INSTANTIATE_TEST_SUITE_P(Commands, CommandGolden, ::testing::ValuesIn(kCases), RowName());

@@ -6,18 +6,19 @@
 namespace drawcheck
 {
 
-::testing::AssertionResult PassesDrawingCheck(const cadhost::Database& db)
+namespace
 {
-    const std::vector<Finding> findings = CheckDrawing(db);
+
+::testing::AssertionResult Passes(const std::vector<Finding>& findings)
+{
     if (findings.empty())
         return ::testing::AssertionSuccess();
     return ::testing::AssertionFailure() << findings.size() << " findings of the drawing check:\n"
                                          << FindingsText(findings);
 }
 
-::testing::AssertionResult WithinKnownFindings(const cadhost::Database& db, const KnownFindings& known)
+::testing::AssertionResult Within(const std::vector<Finding>& findings, const KnownFindings& known)
 {
-    const std::vector<Finding> findings = CheckDrawing(db);
     const std::pair<FindingKind, int> limits[] = {
         {FindingKind::OverlappingTexts, known.overlappingTexts},
         {FindingKind::OutsideDrawingArea, known.outsideDrawingArea},
@@ -33,11 +34,46 @@ namespace drawcheck
                     " are known\n";
     }
     if (!findings.empty())
-        std::cout << "[drawing check] " << findings.size() << " known findings:\n" << FindingsText(findings);
+    {
+        std::cout << "[drawing check] " << findings.size() << " findings:";
+        for (const auto& [kind, limit] : limits)
+            std::cout << " " << KindName(kind) << " " << CountOf(findings, kind) << " (known " << limit << ")";
+        std::cout << "\n" << FindingsText(findings);
+    }
     if (over.empty())
         return ::testing::AssertionSuccess();
     return ::testing::AssertionFailure() << "more findings of the drawing check than known:\n"
                                          << over << FindingsText(findings);
+}
+
+} // namespace
+
+::testing::AssertionResult PassesDrawingCheck(const cadhost::Database& db)
+{
+    return Passes(CheckDrawing(db));
+}
+
+::testing::AssertionResult WithinKnownFindings(const cadhost::Database& db, const KnownFindings& known)
+{
+    return Within(CheckDrawing(db), known);
+}
+
+::testing::AssertionResult PassesDrawingCheck(const std::filesystem::path& drawing)
+{
+    std::vector<Finding> findings;
+    std::string error;
+    if (!CheckDxfFile(drawing, findings, error))
+        return ::testing::AssertionFailure() << error;
+    return Passes(findings);
+}
+
+::testing::AssertionResult WithinKnownFindings(const std::filesystem::path& drawing, const KnownFindings& known)
+{
+    std::vector<Finding> findings;
+    std::string error;
+    if (!CheckDxfFile(drawing, findings, error))
+        return ::testing::AssertionFailure() << error;
+    return Within(findings, known);
 }
 
 } // namespace drawcheck

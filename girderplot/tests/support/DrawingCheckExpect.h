@@ -6,6 +6,8 @@
 //   EXPECT_TRUE(drawcheck::WithinKnownFindings(db(), {.overlappingTexts = 30}));
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 namespace cadhost
 {
 class Database;
@@ -26,5 +28,8 @@ struct KnownFindings
 ::testing::AssertionResult PassesDrawingCheck(const cadhost::Database& db);
 // Success when no kind has more findings than known; the findings are printed either way.
 ::testing::AssertionResult WithinKnownFindings(const cadhost::Database& db, const KnownFindings& known);
+// The same for a saved DXF drawing; a drawing that cannot be read fails.
+::testing::AssertionResult PassesDrawingCheck(const std::filesystem::path& drawing);
+::testing::AssertionResult WithinKnownFindings(const std::filesystem::path& drawing, const KnownFindings& known);
 
 } // namespace drawcheck
