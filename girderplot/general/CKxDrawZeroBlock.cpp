@@ -379,6 +379,10 @@ int CKxDrawZeroBlock::DimFacade(int bLeft)
             else
                 info.m_bMoveLastText = 0;
         }
+        // Halves that share the chain: the left one, drawn first, only gathers its
+        // points; the right one draws the whole chain once.
+        if (m_bShareDim && bLeft)
+            return 1;
         CKdDraw::CreateEntContinueDimension(list, CKdEnum::DimHorizontal, 0.0, 0.0, &info);
         return 1;
     }();

@@ -7,6 +7,8 @@
 
 #include "PlotTestUtil.h"
 
+#include "DrawingCheck.h"
+
 #include "CKdDraw.h"
 
 #include "BlockReference.h"
@@ -247,3 +249,19 @@ TEST(CKxContourSheetOffset, ThreePointsMeetAtTheOffsetCorner)
 }
 
 } // namespace
+
+// A—A's two halves share the zero block's chain below the pier: the chain
+// ("80", "340" ...) is drawn once, not once per half on top of each other.
+TEST_F(CKxContourSheetTest, ZeroBlockChainOfTheElevationIsDrawnOnce)
+{
+    UseProject();
+    GirderPlotCad::CKxDrawCommand::DoCommand_YBGZ();
+    const std::vector<drawcheck::Finding> findings = drawcheck::CheckDrawing(db());
+    for (const drawcheck::Finding& f : findings) {
+        const bool twinDimension =
+            f.kind == drawcheck::FindingKind::DuplicateEntities && f.text.find("DIMENSION") != std::string::npos;
+        const bool chainOnChain = f.kind == drawcheck::FindingKind::OverlappingTexts &&
+                                  f.text.find("\"340\" (DIMENSION") != std::string::npos;
+        EXPECT_FALSE(twinDimension || chainOnChain) << f.text;
+    }
+}
