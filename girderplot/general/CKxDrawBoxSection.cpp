@@ -5,6 +5,8 @@
 
 #include "CKmCurrency.h"
 
+#include <algorithm>
+
 
 GIRDERPLOT_BEGIN_NAMESPACE
 
@@ -110,20 +112,34 @@ void CKxDrawBoxSection::DimSection()
 
 void CKxDrawBoxSection::DrawHaunchLeaders(const CKrBoxSection& s)
 {
+    // The strip about the centre line holds the depth dimension (its line 2
+    // left of the crown) and the centre line's caption on its right: a
+    // shoulder pointing inwards ends before the strip, its leg shortened from
+    // 5 down to kMinLeg where the cell is narrow.
+    constexpr double kMinLeg = 0.5, kStripMargin = 0.5, kLeg = 5.0;
+    const CKdParamLeader& leader = m_pParamDocument->m_Leader;
+    const double xc = (s.ptTopLeft.x + s.ptTopRight.x) / 2.0;
+    const double left = std::min(s.ptCrown.x, xc) - 2.0 - leader.m_dTextHeight - kStripMargin;
+    const double right = CaptionX(s) + m_pParamDocument->m_Text.m_dNormalHeight / 2.0 + kStripMargin;
+    const CKdObjectId& style = m_objTextstyleId[CKdEnum::TextstyleDim];
+    auto leg = [&](const CKmPoint3d& at, bool inwardsRight, const CString& text) {
+        const double w = CKdDraw::GetVirtualTextWidth(text, style, leader.m_dTextHeight, leader.m_dWidthFactor) +
+                         2.0 * leader.m_dOverWidth;
+        return inwardsRight ? std::clamp(left - w - at.x, kMinLeg, kLeg) : -std::clamp(at.x - w - right, kMinLeg, kLeg);
+    };
+    auto draw = [&](const CKmPoint3d& at, bool inwardsRight, double dy, const CString& text) {
+        DrawLeader(at, leg(at, inwardsRight, text), dy, text, CString(), CKdEnum::DirectHorizontal);
+    };
     CString top;
     top.Format(L"%s*%s", LegText(s.dTopChopWid), LegText(s.dTopChopHei));
-    DrawLeader(CKmCurrency::GetMiddlePoint(s.ptWebTopLeft, s.ptTopChopLeft), 5, -7, top, CString(),
-               CKdEnum::DirectHorizontal);
+    draw(CKmCurrency::GetMiddlePoint(s.ptWebTopLeft, s.ptTopChopLeft), true, -7, top);
     if (!m_bReducedMark)
-        DrawLeader(CKmCurrency::GetMiddlePoint(s.ptWebTopRight, s.ptTopChopRight), -5, -7, top, CString(),
-                   CKdEnum::DirectHorizontal);
+        draw(CKmCurrency::GetMiddlePoint(s.ptWebTopRight, s.ptTopChopRight), false, -7, top);
     CString bottom;
     bottom.Format(L"%s*%s", LegText(s.dBotChopWid), LegText(s.dBotChopHei));
     if (!m_bReducedMark)
-        DrawLeader(CKmCurrency::GetMiddlePoint(s.ptWebBotLeft, s.ptBotChopLeft), 5, 5, bottom, CString(),
-                   CKdEnum::DirectHorizontal);
-    DrawLeader(CKmCurrency::GetMiddlePoint(s.ptWebBotRight, s.ptBotChopRight), -5, 5, bottom, CString(),
-               CKdEnum::DirectHorizontal);
+        draw(CKmCurrency::GetMiddlePoint(s.ptWebBotLeft, s.ptBotChopLeft), true, 5, bottom);
+    draw(CKmCurrency::GetMiddlePoint(s.ptWebBotRight, s.ptBotChopRight), false, 5, bottom);
 }
 
 GIRDERPLOT_END_NAMESPACE

@@ -142,6 +142,17 @@ void CKxDrawSectionBase::DimSectionSteps(const CKrBoxSection& s, const DimTexts&
     }
 }
 
+double CKxDrawSectionBase::CaptionX(const CKrBoxSection& s)
+{
+    const double xc = (s.ptTopLeft.x + s.ptTopRight.x) / 2.0;
+    // Beside a middle web that stands on the centre line, clear of its width dimension.
+    double x = xc + 2.0;
+    for (int web = 0; web + 1 < s.iRoomNum && web < CKrBoxSection::MID_WEB_ROWS; ++web)
+        if (s.ptMidWebLeft[web][1].x <= xc && s.ptMidWebRight[web][1].x >= xc)
+            x = std::max(x, s.ptMidWebRight[web][1].x + 2.0);
+    return x;
+}
+
 void CKxDrawSectionBase::DrawCentreLine(const CKrBoxSection& s, double yTop) const
 {
     const double xc = (s.ptTopLeft.x + s.ptTopRight.x) / 2.0;
@@ -155,9 +166,10 @@ void CKxDrawSectionBase::DrawCentreLine(const CKrBoxSection& s, double yTop) con
     SetCurTextStyle(CKdEnum::TextstyleDim);
     const CKdParamText& text = m_pParamDocument->m_Text;
     const double ym = (top.y + bottom.y) / 2.0;
+    const double xCaption = CaptionX(s);
     const wchar_t* const caption[] = {L"箱", L"梁", L"中", L"心", L"线"};
     for (int i = 0; i < 5; ++i)
-        CKdDraw::CreateEntText(caption[i], CKmPoint3d(xc + 2.0, ym + 10.0 - 4.0 * i, 0.0), text.m_dNormalHeight,
+        CKdDraw::CreateEntText(caption[i], CKmPoint3d(xCaption, ym + 10.0 - 4.0 * i, 0.0), text.m_dNormalHeight,
                                text.m_dWidthFactor, 0.0, CKdObjectId(), CKdEnum::AlignMiddleCenter, kNoIds);
 }
 

@@ -37,6 +37,8 @@ protected:
     void DimSectionSteps(const CKrBoxSection& s, const DimTexts& texts, int obliqueWebWidth, double triangleSize);
     // Point of the deck surface at abscissa x (left or right of the crown).
     static CKmPoint3d TopPointAt(const CKrBoxSection& s, double x);
+    // Abscissa of the middle of the centre line's vertical caption.
+    static double CaptionX(const CKrBoxSection& s);
 
     // The left flange's edge: its tip thickness by default.
     virtual void DimLeftFlangeEdge(const CKrBoxSection& s);

@@ -6,6 +6,9 @@
 
 #include "PlotTestUtil.h"
 
+#include "DrawingCheckExpect.h"
+#include "RowName.h"
+
 #include "CKxProjectContour.h"
 
 #include "CurveEntities.h"
@@ -193,5 +196,37 @@ TEST_F(CKxToolDrawSectionTest, TheCommandHandlersDifferOnlyInTheScale)
     ASSERT_EQ(outlines().size(), 15u);
     EXPECT_NEAR(topOf(outlines()[1]), -37.2, kTol);
 }
+
+// The sections pass the drawing check: no haunch label on the depth text or
+// the centre line's caption, on the default project and its variants.
+struct SectionCheckRow
+{
+    const char* name;
+    bool dm1;
+    const wchar_t* answer;
+    std::function<void(CKxProject&)> edit;
+};
+
+const SectionCheckRow kSectionCheckRows[] = {
+    {"Dm2Dimensioned", false, L"Y", {}},
+    {"Dm2TwoCells", false, L"Y", [](CKxProject& p) { p.m_Contour.m_BoxGriderSection.m_iBoxCount = 2; }},
+    {"Dm2WideMidClosure", false, L"Y", [](CKxProject& p) { p.m_Contour.m_LongitudinalStag.m_dMidClosureLength = 2.4; }},
+    {"Dm1AsTheMainJobAnswers", true, L"N", {}},
+    {"Dm1TwoCells", true, L"N", [](CKxProject& p) { p.m_Contour.m_BoxGriderSection.m_iBoxCount = 2; }},
+};
+
+class SectionDrawingCheckTest : public CKxToolDrawSectionTest, public ::testing::WithParamInterface<SectionCheckRow>
+{
+};
+
+TEST_P(SectionDrawingCheckTest, SectionsPassTheDrawingCheck)
+{
+    const SectionCheckRow& r = GetParam();
+    useProject(r.edit);
+    ASSERT_EQ(run(r.dm1, {r.answer}), 1);
+    EXPECT_TRUE(drawcheck::PassesDrawingCheck(db()));
+}
+
+INSTANTIATE_TEST_SUITE_P(Projects, SectionDrawingCheckTest, ::testing::ValuesIn(kSectionCheckRows), RowName());
 
 } // namespace

@@ -37,8 +37,8 @@ void ThreeSegments(CKxProject& p) { p.m_Contour.m_LongitudinalStag.m_iSegmentCou
 const GoldenCase kCases[] = {
     // DM1 as the main job answers it: its 1:1000 sections are too small for dimensions.
     {"DM1", {L"DM1", L"N"}, {}, {}},
-    {"DM2", {L"DM2", L"Y"}, {}, {5, 0, 0, 0}},
-    {"YBGZ", {L"YBGZ"}, {}, {3, 34, 10, 0}},
+    {"DM2", {L"DM2", L"Y"}, {}, {}},
+    {"YBGZ", {L"YBGZ"}, {}, {1, 34, 10, 0}},
     {"LDGJ", {L"LDGJ"}, ThreeSegments, {4, 0, 6, 26}},
     {"HGBGJ", {L"HGBGJ"}, {}, {2, 0, 2, 0}},
     {"HLDGJ", {L"HLDGJ"}, {}, {4, 0, 4, 11}},
