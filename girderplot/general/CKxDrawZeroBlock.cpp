@@ -1,4 +1,5 @@
 #include "CKxDrawZeroBlock.h"
+#include "CKxZeroBlockVolume.h"
 #include "KxViewScale.h"
 
 #include "CKxBasePlateThick.h"
@@ -88,6 +89,17 @@ void CKxDrawZeroBlock::BindContour(CKxProjectContour* contour)
     m_pBasePlate = &frame.m_BasePlateThick;
     m_dCrossBeamWidth = frame.m_ZeroBlock.m_dCrossBeamWidth;
     m_dRootDepth = frame.m_BeamDepth.m_dPierHeigh;
+}
+
+double CKxDrawZeroBlock::GetCubage()
+{
+    BindContour(&m_objContour);
+    return CKxZeroBlockVolume(m_objContour, m_iTFrame).GetCubage();
+}
+
+double CKxDrawZeroBlock::GetOneCubage()
+{
+    return CKxZeroBlockVolume(*m_pContour, m_iTFrame).GetOneCubage();
 }
 
 void CKxDrawZeroBlock::AdjustLayer()

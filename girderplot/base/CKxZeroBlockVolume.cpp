@@ -1,6 +1,7 @@
-#include "CKxDrawZeroBlock.h"
+#include "CKxZeroBlockVolume.h"
 
 #include "CKxBasePlateThick.h"
+#include "CKxProjectContour.h"
 #include "CKxZeroBlock.h"
 
 #include "CKrBoxSection.h"
@@ -46,18 +47,24 @@ double BoxWidth(const CKxBoxGriderSection& section)
 }
 } // namespace
 
-double CKxDrawZeroBlock::GetCubage()
+CKxZeroBlockVolume::CKxZeroBlockVolume(const CKxProjectContour& contour, int frame)
+    : m_pContour(&contour), m_iFrame(frame)
 {
-    BindContour(&m_objContour);
-    const CKxProjectContour& contour = m_objContour;
+}
+
+double CKxZeroBlockVolume::GetCubage() const
+{
+    const CKxProjectContour& contour = *m_pContour;
     const CKxBoxGriderSection& section = contour.m_BoxGriderSection;
-    const CKxZeroBlock& z = *m_pZeroBlock;
-    const double L0 = contour.m_TrigidContour[m_iTFrame].m_LongitudinalStag.m_dZeroBlockLength;
+    const CKxTrigidContour& frame = contour.m_TrigidContour[m_iFrame];
+    const CKxZeroBlock& z = frame.m_ZeroBlock;
+    const double rootDepth = frame.m_BeamDepth.m_dPierHeigh;
+    const double L0 = frame.m_LongitudinalStag.m_dZeroBlockLength;
     const double W1 = z.m_dSideDiaphragmWidth;
     const double w = z.m_dMidDiaphragmLength;
     const int n = section.m_iBoxCount;
     const double tw = z.SideThick(1), tm = z.m_dMidWebWidth;
-    const SectionAreas a = AreasOf(section, section.m_dTopWidth / 2.0, contour.m_TransSlope, m_dRootDepth,
+    const SectionAreas a = AreasOf(section, section.m_dTopWidth / 2.0, contour.m_TransSlope, rootDepth,
                                    z.m_dTopThick, z.m_dBotThick, tw, tm, true);
     // Clear width of all cells at the top, under the zero-block-side haunches.
     const double clear = BoxWidth(section) - 2.0 * tw - (n - 1) * tm;
@@ -82,12 +89,12 @@ double CKxDrawZeroBlock::GetCubage()
     }
 }
 
-double CKxDrawZeroBlock::GetOneCubage()
+double CKxZeroBlockVolume::GetOneCubage() const
 {
     const CKxProjectContour& contour = *m_pContour;
     const CKxBoxGriderSection& section = contour.m_BoxGriderSection;
     // The laws are prepared on a copy: the contour stays as handed over.
-    CKxTrigidContour frame = contour.m_TrigidContour[m_iTFrame];
+    CKxTrigidContour frame = contour.m_TrigidContour[m_iFrame];
     frame.InitModulus();
     const CKxLongitudinalStag& stag = frame.m_LongitudinalStag;
     const CKxWebWidth& webs = frame.m_WebWidth;

@@ -1,6 +1,6 @@
 #include "CKxContourInfo.h"
 
-#include "CKxDrawZeroBlock.h"
+#include "CKxZeroBlockVolume.h"
 
 #include "CKrBoxSection.h"
 
@@ -62,11 +62,8 @@ double CKxContourInfo::GetCantileverVolume(int n, int t) const
 {
     if (t != 0)
         return 0.0;
-    if (n == 0) {
-        CKxDrawZeroBlock zero;
-        zero.m_objContour = *this;
-        return zero.GetCubage();
-    }
+    if (n == 0)
+        return CKxZeroBlockVolume(*this, 0).GetCubage();
     const CKxTrigidContour& frame = m_TrigidContour[0];
     const CKxLongitudinalStag& stag = frame.m_LongitudinalStag;
     if (n < 0 || n > stag.UsedSegmentCount())
