@@ -169,11 +169,13 @@ void CKdContinueDim::AvoidTextOverlap()
 
 void CKdContinueDim::CloseJunctions()
 {
+    // Both neighbours lose their arrows at a junction; the dot is drawn once,
+    // by the group before it, not a second time on top by the group after it.
     for (size_t i = 0; i < m_ids.size(); ++i) {
-        const int first = m_junctions[i] == 0 ? 1 : 0;
-        const int second = m_junctions[i + 1] == 0 ? 1 : 0;
-        if (first || second)
-            CKdEntity::CloseDimArrow(m_ids[i], first, second, 1);
+        if (m_junctions[i] == 0)
+            CKdEntity::CloseDimArrow(m_ids[i], 1, 0, 0);
+        if (m_junctions[i + 1] == 0)
+            CKdEntity::CloseDimArrow(m_ids[i], 0, 1, 1);
     }
 }
 

@@ -38,11 +38,11 @@ const GoldenCase kCases[] = {
     // DM1 as the main job answers it: its 1:1000 sections are too small for dimensions.
     {"DM1", {L"DM1", L"N"}, {}, {}},
     {"DM2", {L"DM2", L"Y"}, {}, {}},
-    {"YBGZ", {L"YBGZ"}, {}, {1, 34, 10, 0}},
-    {"LDGJ", {L"LDGJ"}, ThreeSegments, {4, 0, 6, 26}},
-    {"HGBGJ", {L"HGBGJ"}, {}, {2, 0, 2, 0}},
-    {"HLDGJ", {L"HLDGJ"}, {}, {4, 0, 4, 11}},
-    {"XJGJ", {L"XJGJ"}, {}, {4, 0, 8, 0}},
+    {"YBGZ", {L"YBGZ"}, {}, {1, 32, 4, 0}},
+    {"LDGJ", {L"LDGJ"}, ThreeSegments, {4, 0, 0, 26}},
+    {"HGBGJ", {L"HGBGJ"}, {}, {2, 0, 0, 0}},
+    {"HLDGJ", {L"HLDGJ"}, {}, {4, 0, 0, 11}},
+    {"XJGJ", {L"XJGJ"}, {}, {4, 0, 0, 0}},
 };
 
 void PrintTo(const GoldenCase& c, std::ostream* os) { *os << c.name; }

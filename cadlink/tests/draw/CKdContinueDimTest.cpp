@@ -127,8 +127,8 @@ TEST_F(ChainDimensions, ShortNeighbouringGroupsShareADot)
     EXPECT_EQ(first->dimVarInt(d, cadhost::DimVar::DIMSD1), 0);
     EXPECT_EQ(second->dimVarInt(d, cadhost::DimVar::DIMSD1), 1);
     EXPECT_EQ(second->dimVarInt(d, cadhost::DimVar::DIMSD2), 0);
-    // Each side draws its dot at the junction on the dimension line.
-    EXPECT_EQ(count(cadhost::ObjectType::Polyline), 2);
+    // One dot at the junction on the dimension line, not one per side on top of each other.
+    EXPECT_EQ(count(cadhost::ObjectType::Polyline), 1);
     for (cadhost::ObjectId id : db().entityIds(db().modelSpaceId())) {
         if (db().object(id)->type() != cadhost::ObjectType::Polyline)
             continue;

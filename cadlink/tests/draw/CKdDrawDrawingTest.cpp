@@ -117,7 +117,7 @@ TEST_F(DrawingFile, SheetDrawnThroughTheApiIsSaved)
     CKdObjectIdArray chain;
     std::map<std::string, int> kinds = DrawSheet(db(), CKdDraw::GetRandGroupName(L"KWBOX"), chain);
     EXPECT_EQ(kinds["DIMENSION"], static_cast<int>(chain.GetSize()) + 3);
-    EXPECT_EQ(kinds["LWPOLYLINE"], 4);  // outline, disc and two junction dots
+    EXPECT_EQ(kinds["LWPOLYLINE"], 3);  // outline, disc and the junction dot, drawn once
     EXPECT_EQ(kinds["INSERT"], 2);
 
     const std::filesystem::path dir = outputFolder();
