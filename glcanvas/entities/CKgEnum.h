@@ -19,6 +19,58 @@ public:
         eUserCancel = 9        // point or drag input cancelled by the user
     };
 
+    // Interaction modes of the view windows and the standard views of the
+    // 3-D camera.
+    enum ViewStatus
+    {
+        ViewWait = 0,
+        ViewPan = 1,
+        ViewMiddlePan = 2,
+        ViewZoom = 3,
+        ViewZoomWindow = 4,
+        ViewSelectBox = 5,
+        ViewRotate = 6,
+        ViewLeft = 7,
+        ViewRight = 8,
+        ViewTop = 9,
+        ViewBottom = 10,
+        ViewFront = 11,
+        ViewBack = 12,
+        ViewSouthWest = 13,
+        ViewSouthEast = 14,
+        ViewGetPoint = 15,
+        ViewDrag = 16
+    };
+
+    // What the dimensions of a sketch window show (see CKgSketchWnd).
+    enum Sketch
+    {
+        SketchKey = 0,
+        SketchKeyActive = 1,
+        SketchFocusOnly = 2,
+        SketchLinkText = 3,
+        SketchNotify = 4,
+        SketchMeasure = 5,
+        SketchValue = 6
+    };
+
+    // Kind of a value bound to a sketch dimension.
+    enum ValueType
+    {
+        ValueNone = 0,
+        ValueInt = 1,
+        ValueChar = 2,
+        ValueLong = 3,
+        ValueShort = 4,
+        ValueDouble = 5,
+        ValueFloat = 6,
+        ValueCString = 7,
+        ValueString = 8
+    };
+
+    // A colour index of the colour table (1 red, 2 yellow, 3 green, ...).
+    using Color = int;
+
     enum Entity
     {
         kEntity = 0,

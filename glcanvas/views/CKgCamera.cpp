@@ -62,24 +62,30 @@ void CKgCamera::ZoomAll(const CKmExtents3d& extents)
 {
     if (extents.ExtentsNull() || m_pixelWidth <= 0 || m_pixelHeight <= 0)
         return;
-    const double w = extents.Width() * m_zoomAllFactor;
-    const double h = extents.Heigh() * m_zoomAllFactor;
-    if (w > 0.0 || h > 0.0)
-    {
-        if (h == 0.0 || w / h > static_cast<double>(m_pixelWidth) / m_pixelHeight)
-        {
-            m_viewWidth = w;
-            m_viewHeight = m_pixelHeight * w / m_pixelWidth;
-        }
-        else
-        {
-            m_viewHeight = h;
-            m_viewWidth = m_pixelWidth * h / m_pixelHeight;
-        }
-    }
+    FitView(extents.Width(), extents.Heigh(), m_zoomAllFactor, m_pixelWidth, m_pixelHeight, m_viewWidth,
+            m_viewHeight);
     const CKmVector3d v = m_eye - m_target;
     m_target = extents.CenterPt();
     m_eye = m_target + v;
+}
+
+void CKgCamera::FitView(double width, double height, double factor, double pixelWidth, double pixelHeight,
+                        double& viewWidth, double& viewHeight)
+{
+    const double w = width * factor;
+    const double h = height * factor;
+    if (!(w > 0.0 || h > 0.0))
+        return;
+    if (h == 0.0 || w / h > pixelWidth / pixelHeight)
+    {
+        viewWidth = w;
+        viewHeight = pixelHeight * w / pixelWidth;
+    }
+    else
+    {
+        viewHeight = h;
+        viewWidth = pixelWidth * h / pixelHeight;
+    }
 }
 
 double CKgCamera::GetHeighFactor() const

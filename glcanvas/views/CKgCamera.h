@@ -25,6 +25,10 @@ public:
     // Fits the extents with the zoom-all margin; extents with no size keep
     // the current view size and only centre on them.
     void ZoomAll(const CKmExtents3d& extents);
+    // The view size that fits extents of width × height, each times factor,
+    // into a window of the given pixel size; sizes of 0 keep the view size.
+    static void FitView(double width, double height, double factor, double pixelWidth, double pixelHeight,
+                        double& viewWidth, double& viewHeight);
     // World units per pixel vertically.
     double GetHeighFactor() const;
 

@@ -123,7 +123,7 @@ double CKgContext::Pix2Value(int pixels) const
     return GetViewPoint(CPoint{0, 0}).DistanceTo(GetViewPoint(CPoint{pixels, 0}));
 }
 
-CKgEnum::ErrorStatus CKgContext::GetBackgroundColor(int& colorIndex) const
+CKgEnum::ErrorStatus CKgContext::GetBackgroundColor(int& colorIndex)
 {
     GLfloat c[4] = {0, 0, 0, 0};
     glGetFloatv(GL_COLOR_CLEAR_VALUE, c);

@@ -67,15 +67,19 @@ public:
 
     // Act on the GL context current on the calling thread. An unknown clear
     // colour reads back as -1.
-    CKgEnum::ErrorStatus GetBackgroundColor(int& colorIndex) const;
-    CKgEnum::ErrorStatus SetBackgroundColor(int colorIndex);
+    static CKgEnum::ErrorStatus GetBackgroundColor(int& colorIndex);
+    static CKgEnum::ErrorStatus SetBackgroundColor(int colorIndex);
+    // Factors below 0.1 are the caller's to refuse.
+    void SetZoomAllFactor(double factor) { m_camera.m_zoomAllFactor = factor; }
+
+    // Make the surface's GL context current on this thread, and release it.
+    void MakeCurrent();
+    void Release();
 
 protected:
     void ClearBackground();
 
 private:
-    void MakeCurrent();
-    void Release();
 
     CKgCamera m_camera;
     int m_memoryMode = 0;
