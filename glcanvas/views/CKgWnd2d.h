@@ -33,11 +33,6 @@ inline constexpr int kKgNotifySelectionChanged = 1026;
 inline constexpr int kKgNotifyContextMenu = 1027;
 inline constexpr int kKgNotifyDoubleClick = 1028;
 
-// Mouse message flags (buttons and keys held).
-inline constexpr UINT kMkLButton = 0x0001;
-inline constexpr UINT kMkShift = 0x0004;
-inline constexpr UINT kMkMButton = 0x0010;
-
 class CKgWnd2d : public CWnd, public CKgInputTarget
 {
 public:

@@ -2,7 +2,6 @@
 
 #include "CKgContext3d.h"
 #include "CKgDatabase.h"
-#include "CKgWnd2d.h"
 #include "CKmExtents3d.h"
 
 #include <GL/gl.h>

@@ -41,6 +41,11 @@ struct CKgEditValueRequest
     CWnd* parent = nullptr;
 };
 
+// Mouse message flags (buttons and keys held).
+inline constexpr UINT kMkLButton = 0x0001;
+inline constexpr UINT kMkShift = 0x0004;
+inline constexpr UINT kMkMButton = 0x0010;
+
 inline constexpr int kIdOk = 1;
 inline constexpr int kIdCancel = 2;
 
