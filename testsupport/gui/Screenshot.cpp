@@ -10,6 +10,10 @@
 #include <wx/utils.h>
 #include <wx/window.h>
 
+#include <X11/Xlib.h>
+#include <X11/Xutil.h>
+
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
@@ -41,6 +45,51 @@ std::string StemOfCurrentTest(const std::string& name)
         if (c == '/' || c == '\\')
             c = '_';
     return stem;
+}
+// The screen's pixels of the rectangle read from the X server itself: the
+// toolkit's screen DC can hand back what a GL window showed first instead of
+// what it shows now. Invalid when there is no X display or the rectangle lies
+// off the screen; parts off the screen are black.
+wxImage GrabFromServer(const wxRect& rect)
+{
+    Display* display = XOpenDisplay(nullptr);
+    if (!display)
+        return wxImage();
+    const int screenWidth = DisplayWidth(display, DefaultScreen(display));
+    const int screenHeight = DisplayHeight(display, DefaultScreen(display));
+    const int left = std::max(rect.x, 0);
+    const int top = std::max(rect.y, 0);
+    const int right = std::min(rect.x + rect.width, screenWidth);
+    const int bottom = std::min(rect.y + rect.height, screenHeight);
+    wxImage image;
+    if (right > left && bottom > top)
+    {
+        XImage* grab = XGetImage(display, DefaultRootWindow(display), left, top, static_cast<unsigned>(right - left),
+                                 static_cast<unsigned>(bottom - top), AllPlanes, ZPixmap);
+        if (grab)
+        {
+            image.Create(rect.width, rect.height, true);
+            const auto channel = [](unsigned long pixel, unsigned long mask) {
+                int shift = 0;
+                while (mask && !(mask & 1))
+                {
+                    mask >>= 1;
+                    ++shift;
+                }
+                return mask ? static_cast<unsigned char>(((pixel >> shift) & mask) * 255 / mask) : 0;
+            };
+            for (int y = top; y < bottom; ++y)
+                for (int x = left; x < right; ++x)
+                {
+                    const unsigned long pixel = XGetPixel(grab, x - left, y - top);
+                    image.SetRGB(x - rect.x, y - rect.y, channel(pixel, grab->red_mask),
+                                 channel(pixel, grab->green_mask), channel(pixel, grab->blue_mask));
+                }
+            XDestroyImage(grab);
+        }
+    }
+    XCloseDisplay(display);
+    return image;
 }
 } // namespace
 
@@ -74,13 +123,17 @@ wxImage SaveScreenshot(wxWindow* window, const std::string& name)
         ADD_FAILURE() << "SaveScreenshot: the window has no size on screen";
         return wxImage();
     }
-    wxBitmap bitmap(rect.width, rect.height, 24);
+    wxImage image = GrabFromServer(rect);
+    if (!image.IsOk())
     {
-        wxScreenDC screen;
-        wxMemoryDC memory(bitmap);
-        memory.Blit(0, 0, rect.width, rect.height, &screen, rect.x, rect.y);
+        wxBitmap bitmap(rect.width, rect.height, 24);
+        {
+            wxScreenDC screen;
+            wxMemoryDC memory(bitmap);
+            memory.Blit(0, 0, rect.width, rect.height, &screen, rect.x, rect.y);
+        }
+        image = bitmap.ConvertToImage();
     }
-    wxImage image = bitmap.ConvertToImage();
     const std::string path = ScreensFolder() + "/" + StemOfCurrentTest(name) + ".png";
     if (!image.SaveFile(wxString::FromUTF8(path), wxBITMAP_TYPE_PNG))
         ADD_FAILURE() << "SaveScreenshot: cannot write " << path;
