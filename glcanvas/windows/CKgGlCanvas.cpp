@@ -180,11 +180,10 @@ bool CKgWxPeer::RunInputLoop(CKgInputTarget& target)
     InputKeyFilter filter(target);
     wxGUIEventLoop loop;
     wxEventLoopActivator active(&loop);
+    // Until the click, the key or the window's end signals the input.
     while (!target.InputSignalled())
     {
-        if (loop.DispatchTimeout(50) == 0)
-            return false;
-        if (!loop.Pending())
+        if (loop.DispatchTimeout(50) < 0 && !loop.Pending())
             loop.ProcessIdle();
     }
     return true;

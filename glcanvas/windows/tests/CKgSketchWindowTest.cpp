@@ -210,3 +210,37 @@ TEST_F(SketchWindow, UserZoomsPansAndEditsABoundDimension)
     EXPECT_GT(greens(before), 200);
     EXPECT_GT(greens(after), 200);
 }
+
+// Point input runs the application's events in a nested loop: a click in the
+// window gives the point, Escape pressed anywhere cancels with 9.
+TEST_F(SketchWindow, PointInputEndsByClickOrEscape)
+{
+    sketch.SetOsnap(0);
+    const wxPoint target = Screen(-60, -45);
+    wxUIActionSimulator user;
+    Poll click(
+        [&]
+        {
+            user.MouseMove(target);
+            Settle(3);
+            user.MouseClick();
+            return true;
+        });
+    CKmPoint3d p;
+    ASSERT_EQ(sketch.GetPoint(p, nullptr, L"指定点："), CKgEnum::eOk);
+    EXPECT_NEAR(p.x, -60, 2 * sketch.Context()->GetHeighFactor());
+    EXPECT_NEAR(p.y, -45, 2 * sketch.Context()->GetHeighFactor());
+    EXPECT_EQ(sketch.Mode(), CKgEnum::ViewWait);
+
+    Poll escape(
+        [&]
+        {
+            user.MouseMove(target);
+            Settle(3);
+            user.Char(WXK_ESCAPE);
+            return true;
+        });
+    const CKmPoint3d kept = p;
+    EXPECT_EQ(sketch.GetPoint(p, nullptr, CString()), CKgEnum::eUserCancel);
+    EXPECT_EQ(p, kept);
+}
