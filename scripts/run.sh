@@ -29,6 +29,7 @@ COMMANDS=(
   "HGBGJ"
   "HLDGJ"
   "XJGJ"
+  "DYT"
 )
 
 if [ $# -ge 1 ]; then

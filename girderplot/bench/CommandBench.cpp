@@ -76,6 +76,7 @@ void BM_LDGJ(benchmark::State& state) { RunCommand(state, CKxDrawCommand::DoComm
 void BM_HGBGJ(benchmark::State& state) { RunCommand(state, CKxDrawCommand::DoCommand_HGBGJ, L""); }
 void BM_HLDGJ(benchmark::State& state) { RunCommand(state, CKxDrawCommand::DoCommand_HLDGJ, L""); }
 void BM_XJGJ(benchmark::State& state) { RunCommand(state, CKxDrawCommand::DoCommand_XJGJ, L""); }
+void BM_DYT(benchmark::State& state) { RunCommand(state, CKxDrawCommand::DoCommand_DYT, L""); }
 } // namespace
 
 BENCHMARK(BM_DM1)->Unit(benchmark::kMillisecond);
@@ -85,5 +86,6 @@ BENCHMARK(BM_LDGJ)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_HGBGJ)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_HLDGJ)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_XJGJ)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DYT)->Unit(benchmark::kMillisecond);
 
 BENCHMARK_MAIN();

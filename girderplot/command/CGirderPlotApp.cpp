@@ -18,6 +18,7 @@ void Command_LDGJ() { CKxDrawCommand::DoCommand_LDGJ(); }
 void Command_HGBGJ() { CKxDrawCommand::DoCommand_HGBGJ(); }
 void Command_HLDGJ() { CKxDrawCommand::DoCommand_HLDGJ(); }
 void Command_XJGJ() { CKxDrawCommand::DoCommand_XJGJ(); }
+void Command_DYT() { CKxDrawCommand::DoCommand_DYT(); }
 
 const CGirderPlotApp::CommandEntry kCommands[] = {
     {CGirderPlotApp::kGroupName, L"KDRF_YBGZ", L"YBGZ", cadhost::kCmdTransparent, Command_YBGZ},
@@ -25,6 +26,7 @@ const CGirderPlotApp::CommandEntry kCommands[] = {
     {CGirderPlotApp::kGroupName, L"KDRF_HGBGJ", L"HGBGJ", cadhost::kCmdTransparent, Command_HGBGJ},
     {CGirderPlotApp::kGroupName, L"KDRF_HLDGJ", L"HLDGJ", cadhost::kCmdTransparent, Command_HLDGJ},
     {CGirderPlotApp::kGroupName, L"KDRF_XJGJ", L"XJGJ", cadhost::kCmdTransparent, Command_XJGJ},
+    {CGirderPlotApp::kGroupName, L"KDRF_DYT", L"DYT", cadhost::kCmdTransparent, Command_DYT},
     {CGirderPlotApp::kGroupName, L"KDRF_DM1", L"DM1", cadhost::kCmdTransparent, Command_DM1},
     {CGirderPlotApp::kGroupName, L"KDRF_DM2", L"DM2", cadhost::kCmdTransparent, Command_DM2},
 };

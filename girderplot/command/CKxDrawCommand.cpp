@@ -1,6 +1,7 @@
 #include "CKxDrawCommand.h"
 
 #include "CKxContourSheet.h"
+#include "CKxPretensionSheet.h"
 #include "CKxSteelSheet.h"
 #include "CKxToolDrawSection.h"
 
@@ -48,6 +49,12 @@ void CKxDrawCommand::DoCommand_XJGJ()
 {
     CKxSteelSheet sheet;
     sheet.Do_XJGJ(CKmPoint3d());
+}
+
+void CKxDrawCommand::DoCommand_DYT()
+{
+    CKxPretensionSheet sheet;
+    sheet.Do_DYT(CKmPoint3d(0.0, -500.0, 0.0));
 }
 
 GIRDERPLOT_END_NAMESPACE

@@ -25,6 +25,8 @@ public:
     static void DoCommand_HGBGJ();
     static void DoCommand_HLDGJ();
     static void DoCommand_XJGJ();
+    // The six tendon detail sheets from (0, -500).
+    static void DoCommand_DYT();
 };
 
 GIRDERPLOT_END_NAMESPACE

@@ -1,0 +1,201 @@
+#include "CKxDrawMidTSample.h"
+
+#include "CKdContinueDimInfo.h"
+
+#include "CKmCurrency.h"
+
+#include <cmath>
+
+GIRDERPLOT_BEGIN_NAMESPACE
+
+CKxDrawMidTSample::CKxDrawMidTSample() : m_pSheet(&m_Bundle.m_MidTStrandSheet)
+{
+    ParamInit();
+}
+
+CKxDrawMidTSample::~CKxDrawMidTSample()
+{
+    ParamClear();
+}
+
+void CKxDrawMidTSample::ParamInit()
+{
+    m_dLength = 7.0;
+    m_dDrop = 0.4;
+    m_dRadius = 8.0;
+    m_dAngle = 0.17453292519943295;
+    m_dPOffset = 0.4;
+    m_dPRadius = 8.0;
+    m_dPAngle = 0.17453292519943295;
+    m_dPLead = 1.5;
+}
+
+void CKxDrawMidTSample::ParamCopy(const CKxDrawMidTSample& src)
+{
+    m_dLength = src.m_dLength;
+    m_dDrop = src.m_dDrop;
+    m_dRadius = src.m_dRadius;
+    m_dAngle = src.m_dAngle;
+    m_dPOffset = src.m_dPOffset;
+    m_dPRadius = src.m_dPRadius;
+    m_dPAngle = src.m_dPAngle;
+    m_dPLead = src.m_dPLead;
+}
+
+void CKxDrawMidTSample::ParamClear()
+{
+    m_dLength = m_dDrop = m_dRadius = m_dAngle = 0.0;
+    m_dPOffset = m_dPRadius = m_dPAngle = m_dPLead = 0.0;
+}
+
+void CKxDrawMidTSample::ParamScale(double factor)
+{
+    for (double* length : {&m_dLength, &m_dDrop, &m_dRadius, &m_dPOffset, &m_dPRadius, &m_dPLead})
+        *length *= factor;
+}
+
+void CKxDrawMidTSample::ResetParam(double factor)
+{
+    ParamInit();
+    ParamScale(factor);
+}
+
+int CKxDrawMidTSample::GetBundleCount() const
+{
+    return m_pSheet->GetSize();
+}
+
+CKxStrandBundle& CKxDrawMidTSample::GetBundle(int index)
+{
+    return m_pSheet->m_aBundle[index];
+}
+
+std::vector<CKxPretensionSample::Shape> CKxDrawMidTSample::GetShapes() const
+{
+    return {MakeShape(VDown1Bend, false, 2, RangeVDown1Bend),
+            MakeShape(PLine, true, 0, RangePLine),
+            MakeShape(PAntiZ, true, 1, RangePAntiZR)};
+}
+
+void CKxDrawMidTSample::DrawShape(int id, const CKmPoint3d& position)
+{
+    switch (id) {
+    case VDown1Bend: DrawVDown1Bend(position); break;
+    case PLine: DrawPLine(position); break;
+    case PAntiZ: DrawPAntiZ(position); break;
+    default: break;
+    }
+}
+
+void CKxDrawMidTSample::Reserves(double& top, double& joint) const
+{
+#if KXPLOT_PREVIEW_BUILD
+    top = 10.0, joint = 15.0;
+#else
+    top = joint = 0.0;
+    if (m_pSheet->GetSize() > 0) {
+        top = m_pSheet->m_aBundle[0].GetTReserved();
+        joint = m_pSheet->m_aBundle[0].GetReserved();
+    }
+#endif
+}
+
+CString CKxDrawMidTSample::GetVDown1BendNum() const { return GetStyleTitle(false, 2, L"中跨顶板合拢钢束%s竖弯大样"); }
+CString CKxDrawMidTSample::GetPLineNum() const { return GetStyleTitle(true, 0, L"中跨顶板合拢钢束%s平弯大样"); }
+CString CKxDrawMidTSample::GetPAntiZNum() const { return GetStyleTitle(true, 1, L"中跨顶板合拢钢束%s平弯大样"); }
+
+void CKxDrawMidTSample::AddFamilyNotes(CStringArray& lines) const
+{
+    CString line;
+    line.Format(L"[*]%s钢束无平弯。", static_cast<const wchar_t*>(GetStyleCodes(true, 0)));
+    lines.Add(line);
+}
+
+KxOneBend CKxDrawMidTSample::AnalyseDown1BendPoint(const CKmPoint3d& base) const
+{
+    double t = 0.0, s = 0.0;
+    Reserves(t, s);
+    const CKmPoint3d t0 = base + CKmVector3d(-m_dLength / 2.0 + s, -(t + m_dDrop), 0.0);
+    return MakeOneBend(t0, m_dAngle, m_dDrop, m_dRadius, base.x + m_dLength / 2.0);
+}
+
+void CKxDrawMidTSample::DrawVDown1Bend(const CKmPoint3d& position)
+{
+    BeginShape(position, GetVDown1BendNum());
+    const CKxStrandReserve& spec = m_Bundle.m_StrandSpecifications.m_StrandReserve;
+    const double a = spec.m_dMidTopNoBeamEnd; // specified joint reserve A
+    const double b = spec.m_dMidTopSlab;      // specified top-slab distance B
+    const double xl = position.x - m_dLength / 2.0;
+    const double xr = position.x + m_dLength / 2.0;
+    const CKmPoint3d l0(xl, position.y - 20.0, 0.0);
+    Layer(CKdEnum::LayerOutline);
+    Line(l0, CKmPoint3d(xr, position.y - 20.0, 0.0));
+    const KxOneBend shape = AnalyseDown1BendPoint(CKmPoint3d(position.x, position.y - 20.0, 0.0));
+    const CKmPoint3d& t0 = shape.anchor;
+    const KxFillet& x = shape.bend;
+    const CKmPoint3d& t4 = shape.end;
+    DrawBendPath(t0, {x}, t4, {L"R1"});
+    const double y1 = t4.y;
+
+    const CKmPoint3d j0 = l0 + CKmVector3d(a, -(b + m_dDrop), 0.0);
+    Jack(j0, CKmCurrency::GetLineAngle(t0, x.vertex) + M_PI / 2.0, 5.0, 5.0);
+    const CKmPoint3d j(xl, y1 + 2.0 * b + 5.0, 0.0);
+    Leader(j, 5.0, 5.0, L"梁段分界线");
+    Leader(CKmPoint3d(xr, j.y, 0.0), 5.0, 5.0, L"中跨中心线");
+    SlabText(CKmPoint3d((xl + a + xr) / 2.0, y1 + 5.0 + b + 4.0, 0.0), L"箱梁顶板顶层");
+
+    const double yl = y1 + 5.0;
+    Dim(CKmPoint3d(xl, yl, 0.0), CKmPoint3d(xl, yl - m_dDrop, 0.0), 2, -9.0, L"h1");
+    Dim(CKmPoint3d(xl, yl, 0.0), CKmPoint3d(xl, yl + b, 0.0), 2, -4.0, CString());
+    CKdContinueDimInfo info;
+    info.m_bMoveFirstText = 0;
+    info.m_bMoveLastText = 0;
+    info.m_bAvoidOverlap = 0;
+    const double upper = x.vertex.y - x.first.y;
+    Chain({CKmPoint3d(xl, yl, 0.0), CKmPoint3d(xl, yl - upper, 0.0),
+           CKmPoint3d(xl, yl - upper - (x.first.y - t0.y), 0.0)},
+          2, 0.0, -4.0, info, {L"h2", L"h3"});
+    Dim(CKmPoint3d(xr, yl, 0.0), CKmPoint3d(xr, yl + b, 0.0), 2, 4.0, LengthText(b));
+    const double yb = y1 - b;
+    Dim(CKmPoint3d(xl + a, yb, 0.0), CKmPoint3d(xr, yb, 0.0), 1, -9.0, L"L/2", -5.0);
+    const double xv = xl + a + (x.vertex.x - t0.x);
+    DimRow({CKmPoint3d(xl, yb, 0.0), CKmPoint3d(xl + a, yb, 0.0), CKmPoint3d(xv, yb, 0.0),
+            CKmPoint3d(xv + (t4.x - x.vertex.x), yb, 0.0)},
+           1, -4.0, {LengthText(a), L"L1", L"L2"}, -5.0);
+    const double y2 = y1 + 2.0 * b;
+    DimRow({CKmPoint3d(t0.x, y2, 0.0), CKmPoint3d(x.first.x, y2, 0.0), CKmPoint3d(x.vertex.x, y2, 0.0),
+            CKmPoint3d(x.second.x, y2, 0.0), CKmPoint3d(t4.x, y2, 0.0)},
+           1, 4.0, {L"L3", L"L4", L"L5", L"L6"});
+
+    Layer(CKdEnum::LayerDashed);
+    Line(CKmPoint3d(t0.x - a, y2 + 5.0, 0.0), CKmPoint3d(t0.x - a, t0.y - 5.0, 0.0));
+    Line(CKmPoint3d(xr, t0.y - 5.0, 0.0), CKmPoint3d(xr, y2 + 5.0, 0.0));
+    Line(x.vertex, CKmPoint3d(t0.x + (x.first.x - t0.x) / 2.0, x.vertex.y, 0.0));
+    Layer(CKdEnum::LayerDim);
+    const double xq = t0.x + 3.0 * (x.first.x - t0.x) / 4.0;
+    Angle(x.vertex, CKmPoint3d(xq, x.vertex.y, 0.0), LinePointAtX(t0, x.vertex, xq), L"a°");
+}
+
+void CKxDrawMidTSample::DrawPLine(const CKmPoint3d& position)
+{
+    double t = 0.0, s = 0.0;
+    Reserves(t, s);
+    DrawStraightPlan(position, GetPLineNum(), m_dLength, s, L"中跨中心线");
+}
+
+KxAntiZ CKxDrawMidTSample::AnalysePAntiZPoint(const CKmPoint3d& base) const
+{
+    double t = 0.0, s = 0.0;
+    Reserves(t, s);
+    const CKmPoint3d t0 = base + CKmVector3d(-m_dLength / 2.0 + s, 0.0, 0.0);
+    return MakeAntiZ(t0, m_dPLead, m_dPAngle, m_dPRadius, t0 + CKmVector3d(m_dLength - s, m_dPOffset, 0.0));
+}
+
+void CKxDrawMidTSample::DrawPAntiZ(const CKmPoint3d& position)
+{
+    const AntiZLabels labels{L"R2", L"h4", {L"h5", L"h6"}, true, L"中跨中心线", 5.0, {7, 8, 9}, 10, 14, L"b°"};
+    DrawAntiZPlan(position, GetPAntiZNum(), AnalysePAntiZPoint(CKmPoint3d(position.x, position.y - 40.0, 0.0)),
+                  labels);
+}
+
+GIRDERPLOT_END_NAMESPACE

@@ -1,0 +1,289 @@
+#include "CKxDrawSideBSample.h"
+
+#include "CKxSideBBundle.h"
+
+#include "CKdContinueDimInfo.h"
+
+#include "CKmCurrency.h"
+
+#include <cmath>
+
+GIRDERPLOT_BEGIN_NAMESPACE
+
+namespace
+{
+// The bottom slab from the girder-end jacking end: level for 63.4, then
+// falling ever more steeply; (length, angle) steps in drawing units, not
+// scaled. The angles are just below a full turn, so their tangents are
+// negative.
+constexpr double kLevelSteps[2] = {43.4, 20.0};
+constexpr double kSlabSteps[5][2] = {{40.0, 6.270968002415626},
+                                     {60.06, 6.270968002415626},
+                                     {45.5, 6.263114020781652},
+                                     {8.72, 6.214768400501408},
+                                     {109.16, 6.20185296403665}};
+} // namespace
+
+CKxDrawSideBSample::CKxDrawSideBSample() : m_pSheet(&m_Bundle.m_SideBStrandSheet)
+{
+    ParamInit();
+}
+
+CKxDrawSideBSample::~CKxDrawSideBSample()
+{
+    ParamClear();
+}
+
+void CKxDrawSideBSample::ParamInit()
+{
+    m_dLength = 17.0;
+    m_dRise1 = 0.4;
+    m_dRadius1 = 8.0;
+    m_dAngle1 = 0.17453292519943295;
+    m_dRise2 = 0.4;
+    m_dRadius2 = 8.0;
+    m_dAngle2 = 0.17453292519943295;
+    m_dEndOffset = 0.15;
+    m_dPOffset = 0.5;
+    m_dPRadius = 8.0;
+    m_dPAngle = 0.17453292519943295;
+    m_dPLead = 1.5;
+    m_dPOffset2 = 0.5;
+}
+
+void CKxDrawSideBSample::ParamCopy(const CKxDrawSideBSample& src)
+{
+    m_dLength = src.m_dLength;
+    m_dRise1 = src.m_dRise1;
+    m_dRadius1 = src.m_dRadius1;
+    m_dAngle1 = src.m_dAngle1;
+    m_dRise2 = src.m_dRise2;
+    m_dRadius2 = src.m_dRadius2;
+    m_dAngle2 = src.m_dAngle2;
+    m_dEndOffset = src.m_dEndOffset;
+    m_dPOffset = src.m_dPOffset;
+    m_dPRadius = src.m_dPRadius;
+    m_dPAngle = src.m_dPAngle;
+    m_dPLead = src.m_dPLead;
+    m_dPOffset2 = src.m_dPOffset2;
+}
+
+void CKxDrawSideBSample::ParamClear()
+{
+    m_dLength = m_dRise1 = m_dRadius1 = m_dAngle1 = m_dRise2 = m_dRadius2 = m_dAngle2 = 0.0;
+    m_dEndOffset = m_dPOffset = m_dPRadius = m_dPAngle = m_dPLead = m_dPOffset2 = 0.0;
+}
+
+void CKxDrawSideBSample::ParamScale(double factor)
+{
+    for (double* length : {&m_dLength, &m_dRise1, &m_dRadius1, &m_dRise2, &m_dRadius2, &m_dEndOffset, &m_dPOffset,
+                           &m_dPRadius, &m_dPLead, &m_dPOffset2})
+        *length *= factor;
+}
+
+void CKxDrawSideBSample::ResetParam(double factor)
+{
+    ParamInit();
+    ParamScale(factor);
+}
+
+int CKxDrawSideBSample::GetBundleCount() const
+{
+    return m_pSheet->GetSize();
+}
+
+CKxStrandBundle& CKxDrawSideBSample::GetBundle(int index)
+{
+    return m_pSheet->m_aBundle[index];
+}
+
+std::vector<CKxPretensionSample::Shape> CKxDrawSideBSample::GetShapes() const
+{
+    return {MakeShape(VUpward2Bend, false, 6, RangeVUpward2Bend),
+            MakeShape(PLine, true, 0, RangePLine),
+            MakeShape(PRAntiZ, true, 1, RangePAntiZR),
+            MakeShape(PLAntiZ, true, 4, RangePAntiZL),
+            MakeShape(PStepBend, true, 3, RangePStepBend)};
+}
+
+CString CKxDrawSideBSample::GetTableTitle(int table) const
+{
+    return table == 0 ? L"边跨底板合拢钢束竖弯参数表" : L"边跨底板合拢钢束平弯参数表";
+}
+
+int CKxDrawSideBSample::GetTableRow(int table, CKxStrandBundle& bundle, CKxStrandTableRowItem& row)
+{
+    if (table == 0)
+        return bundle.GetStrandRowItem(row);
+    return static_cast<CKxSideBBundle&>(bundle).GetStrandRowItemPara(row);
+}
+
+void CKxDrawSideBSample::DrawShape(int id, const CKmPoint3d& position)
+{
+    switch (id) {
+    case VUpward2Bend: DrawVUpward2Bend(position); break;
+    case PLine: DrawPLine(position); break;
+    case PRAntiZ: DrawPRAntiZ(position); break;
+    case PLAntiZ: DrawPLAntiZ(position); break;
+    case PStepBend: DrawStepBend(position); break;
+    default: break;
+    }
+}
+
+void CKxDrawSideBSample::Reserves(double& bottom, double& joint) const
+{
+#if KXPLOT_PREVIEW_BUILD
+    bottom = 10.0, joint = 15.0;
+#else
+    bottom = joint = 0.0;
+    if (m_pSheet->GetSize() > 0) {
+        bottom = m_pSheet->m_aBundle[0].GetBReserved();
+        joint = m_pSheet->m_aBundle[0].GetNoBeamReserved();
+    }
+#endif
+}
+
+CString CKxDrawSideBSample::GetVUpward2BendNum() const
+{
+    return GetStyleTitle(false, 6, L"边跨底板合拢钢束%s竖弯大样");
+}
+
+void CKxDrawSideBSample::AddFamilyNotes(CStringArray& lines) const
+{
+    CString line;
+    line.Format(L"[*]%s钢束为两端张拉。", static_cast<const wchar_t*>(GetStyleCodes(false, 6)));
+    lines.Add(line);
+    // The tendons jacked near the girder end, by their numbers: every
+    // tendon that is not a reserved duct.
+    CKxIntArray numbers;
+    for (int i = 0; i < GetBundleCount(); ++i) {
+        if (!CKxStrandBundle::BundleIsReserved(GetBundleAt(i).GetBundleNum()))
+            numbers.Add(GetBundleAt(i).GetBundleNum());
+    }
+    const CString codes = numbers.GetSize() > 0 ? GetCodeTitle(numbers, GetCode()) : CString(L" ");
+    line.Format(L"[*]%s引桥侧张拉端靠近梁端处，By引桥侧张拉端靠近5号截面处。", static_cast<const wchar_t*>(codes));
+    lines.Add(line);
+}
+
+void CKxDrawSideBSample::AnalyseBoxBLine(const CKmPoint3d& base, CKmPoint3d slab[8]) const
+{
+    double c = 0.0, a = 0.0;
+    Reserves(c, a);
+    slab[0] = base + CKmVector3d(-m_dLength / 2.0 + m_dEndOffset, -(m_dRise1 + c), 0.0);
+    slab[1] = slab[0] + CKmVector3d(kLevelSteps[0], 0.0, 0.0);
+    slab[2] = slab[1] + CKmVector3d(kLevelSteps[1], 0.0, 0.0);
+    for (int i = 0; i < 5; ++i) {
+        const double dx = kSlabSteps[i][0];
+        slab[3 + i] = slab[2 + i] + CKmVector3d(dx, dx * std::tan(kSlabSteps[i][1]), 0.0);
+    }
+}
+
+void CKxDrawSideBSample::AnalyseVUpward2Bend(const CKmPoint3d slab[8], CKmPoint3d& start,
+                                             std::vector<KxFillet>& bends, CKmPoint3d& end) const
+{
+    double c = 0.0, a = 0.0;
+    Reserves(c, a);
+    const CKmVector3d lift(0.0, c, 0.0);
+    bends.clear();
+    start = slab[0] + CKmVector3d(0.0, c + m_dRise1, 0.0);
+    const CKmPoint3d x1 = start + CKmVector3d(m_dRise1 / std::tan(m_dAngle1), -m_dRise1, 0.0);
+    bends.push_back(MakeFillet(x1, start, slab[2] + lift, m_dRadius1));
+    for (int i = 4; i <= 6; ++i)
+        bends.push_back(MakeCorner(slab[i] + lift));
+    const double run = m_dRise2 / std::tan(m_dAngle2);
+    const CKmPoint3d x2 = LinePointAtX(slab[7], slab[6], slab[7].x - run) + lift;
+    end = x2 + CKmVector3d(run, m_dRise2, 0.0);
+    bends.push_back(MakeFillet(x2, slab[6] + lift, end, m_dRadius2));
+}
+
+void CKxDrawSideBSample::DrawVUpward2Bend(const CKmPoint3d& position)
+{
+    BeginShape(position, GetVUpward2BendNum());
+    double c = 0.0, a = 0.0;
+    Reserves(c, a);
+    CKmPoint3d q[8];
+    AnalyseBoxBLine(position + CKmVector3d(0.0, -20.0, 0.0), q);
+    Layer(CKdEnum::LayerOutline);
+    for (int i = 0; i < 7; ++i)
+        Line(q[i], q[i + 1]);
+    AlignText(q[4], q[5], L"箱梁底板底层");
+
+    CKmPoint3d p0, p10;
+    std::vector<KxFillet> bends;
+    AnalyseVUpward2Bend(q, p0, bends, p10);
+    const KxFillet& f1 = bends[0];
+    const KxFillet& f2 = bends[4];
+    const CKmPoint3d& p1 = f1.first;
+    const CKmPoint3d& p2 = f1.vertex;
+    const CKmPoint3d& p3 = f1.second;
+    const CKmPoint3d& p5 = bends[2].vertex;
+    const CKmPoint3d& p7 = f2.first;
+    const CKmPoint3d& p8 = f2.vertex;
+    const CKmPoint3d& p9 = f2.second;
+    DrawBendPath(p0, bends, p10, {L"R1", CString(), CString(), CString(), L"R2"});
+    Jack(p0, M_PI / 2.0, 5.0, -5.0);
+    Jack(p10, M_PI / 2.0, -5.0, 5.0);
+
+    const double bottom = q[7].y - 5.0;
+    const CKmPoint3d g(p0.x - m_dEndOffset, p0.y, 0.0);
+    Leader(g, 5.0, 5.0, L"边跨梁端线", L"或梁段分界线");
+    Layer(CKdEnum::LayerDashed);
+    Line(g, CKmPoint3d(g.x, bottom, 0.0));
+    const CKmPoint3d j(p10.x + a, p0.y, 0.0);
+    Leader(j, 5.0, 5.0, L"梁段分界线");
+    Layer(CKdEnum::LayerDashed);
+    Line(j, CKmPoint3d(j.x, bottom, 0.0));
+
+    Layer(CKdEnum::LayerDim);
+    CKdContinueDimInfo info;
+    info.m_bMoveFirstText = 0;
+    info.m_bMoveLastText = 0;
+    info.m_bAvoidOverlap = 0;
+    Dim(CKmPoint3d(g.x, p0.y, 0.0), CKmPoint3d(g.x, p2.y - c, 0.0), 2, -9.0, L"h1");
+    Chain({CKmPoint3d(g.x, p0.y, 0.0), CKmPoint3d(g.x, p1.y, 0.0), CKmPoint3d(g.x, p2.y, 0.0)}, 2, 0.0, -4.0, info,
+          {L"h2", L"h3"});
+    Dim(p7, CKmPoint3d(p7.x, p8.y, 0.0), 2, -4.0, L"h7");
+    Dim(CKmPoint3d(j.x, p10.y, 0.0), CKmPoint3d(j.x, p8.y, 0.0), 2, 9.0, L"h4");
+    CKdContinueDimInfo right = info;
+    Chain({CKmPoint3d(j.x, p10.y, 0.0), CKmPoint3d(j.x, p9.y, 0.0), CKmPoint3d(j.x, p8.y, 0.0)}, 2, 0.0, 4.0, right,
+          {L"h5", L"h6"});
+
+    const CKxStrandReserve& spec = m_Bundle.m_StrandSpecifications.m_StrandReserve;
+    Dim(CKmPoint3d(p0.x, bottom, 0.0), CKmPoint3d(p10.x, bottom, 0.0), 1, -9.0, L"L");
+    Dim(CKmPoint3d(g.x, p8.y, 0.0), CKmPoint3d(p0.x, bottom, 0.0), 1, -4.0, L"L0");
+    Dim(CKmPoint3d(j.x, bottom, 0.0), p10, 1, -4.0, LengthText(spec.m_dSideBotNoBeamEnd));
+    DimRow({CKmPoint3d(p0.x, bottom, 0.0), CKmPoint3d(p2.x, bottom, 0.0), CKmPoint3d(p8.x, bottom, 0.0), p10}, 1,
+           -4.0, {L"L1", L"L3", L"L2"});
+    const double top = p0.y + 5.0;
+    DimRow({CKmPoint3d(p0.x, top, 0.0), CKmPoint3d(p1.x, top, 0.0), CKmPoint3d(p2.x, top, 0.0),
+            CKmPoint3d(p3.x, top, 0.0)},
+           1, 4.0, {L"L4", L"L5", L"L6"});
+    DimRow({CKmPoint3d(p10.x, top, 0.0), CKmPoint3d(p9.x, top, 0.0), CKmPoint3d(p8.x, top, 0.0),
+            CKmPoint3d(p7.x, top, 0.0), CKmPoint3d(p3.x, top, 0.0)},
+           1, 4.0, {L"L7", L"L8", L"L9", L"L10"});
+    const CString slabText = LengthText(spec.m_dSideBotSlab);
+    Dim(p2, CKmPoint3d(p2.x, p2.y - c, 0.0), 2, -4.0, slabText);
+    Dim(p8, CKmPoint3d(p8.x, p8.y - c, 0.0), 2, 4.0, slabText);
+    Dim(p5, CKmPoint3d(p5.x, p5.y - c, 0.0), 2, 4.0, slabText);
+
+    const CKmPoint3d h1(p0.x + (p1.x - p0.x) / 2.0, p2.y, 0.0);
+    Layer(CKdEnum::LayerDashed);
+    Line(p2, h1);
+    AlignText(CKmCurrency::GetMiddlePoint(p2, h1), p2, L"水平线");
+    const CKmPoint3d h2(p9.x + (p10.x - p9.x) / 2.0, p8.y, 0.0);
+    Layer(CKdEnum::LayerDashed);
+    Line(p8, h2);
+    AlignText(CKmCurrency::GetMiddlePoint(p8, h2), CKmPoint3d(p10.x, p8.y, 0.0), L"水平线");
+    Layer(CKdEnum::LayerDashed);
+    Line(CKmPoint3d(p7.x - (p8.x - p7.x), p8.y, 0.0), p8);
+
+    Layer(CKdEnum::LayerDim);
+    const double xa = p0.x + 3.0 * (p1.x - p0.x) / 4.0;
+    Angle(p2, CKmPoint3d(xa, p2.y, 0.0), LinePointAtX(p0, p2, xa), L"a°");
+    const double xb = p9.x + (p10.x - p9.x) / 4.0;
+    Angle(p8, CKmPoint3d(xb, p8.y, 0.0), LinePointAtX(p10, p8, xb), L"b°");
+    const double xc = p7.x - 3.0 * (p8.x - p7.x) / 4.0;
+    Angle(p8, CKmPoint3d(xc, p8.y, 0.0), LinePointAtX(p8, bends[3].vertex, xc), L"c°", 1.0);
+}
+
+GIRDERPLOT_END_NAMESPACE

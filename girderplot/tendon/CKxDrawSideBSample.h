@@ -1,0 +1,90 @@
+#pragma once
+// Detail sheet of the side-span bottom-slab closure tendons (code "B"): the
+// two-bend upward elevation over the falling bottom slab and the straight,
+// right anti-Z, left anti-Z and step-bend plans, one block a row, an
+// elevation and a plan parameter table. Drawn from the thirteen detail
+// parameters, fixed slab steps in drawing units and the first tendon's
+// bottom-slab distance c and joint reserve a.
+#include "CKxPretensionSample.h"
+
+class CKxSideBStrandSheet;
+
+GIRDERPLOT_BEGIN_NAMESPACE
+
+class CKxDrawSideBSample : public CKxPretensionSample
+{
+public:
+    enum ShapeId
+    {
+        VUpward2Bend = 0,
+        PLine = 1,
+        PRAntiZ = 2,
+        PLAntiZ = 3,
+        PStepBend = 4
+    };
+
+    CKxDrawSideBSample();
+    ~CKxDrawSideBSample() override;
+
+    void ParamInit();
+    void ParamCopy(const CKxDrawSideBSample& src);
+    void ParamClear();
+    // The ten lengths times the factor; the three angles stay.
+    virtual void ParamScale(double factor);
+
+    void DrawVUpward2Bend(const CKmPoint3d& position);
+    void DrawPLine(const CKmPoint3d& position);
+    void DrawPRAntiZ(const CKmPoint3d& position);
+    void DrawPLAntiZ(const CKmPoint3d& position);
+    void DrawStepBend(const CKmPoint3d& position);
+    // The bottom-slab line's eight points from the base (no drawing).
+    void AnalyseBoxBLine(const CKmPoint3d& base, CKmPoint3d slab[8]) const;
+    // The tendon over the slab: girder-end jacking end, first bend, the slab
+    // points 4 to 6 raised by c, second bend, far jacking end.
+    void AnalyseVUpward2Bend(const CKmPoint3d slab[8], CKmPoint3d& start, std::vector<KxFillet>& bends,
+                             CKmPoint3d& end) const;
+    KxAntiZ AnalysePRAntiZPoint(const CKmPoint3d& base) const;
+    KxAntiZ AnalysePLAntiZPoint(const CKmPoint3d& base) const;
+    // The two steps: bends 0 and 1 shift by w, bends 2 and 3 by w2 more.
+    void AnalyseStepBendPoint(const CKmPoint3d& base, CKmPoint3d& start, KxFillet bends[4], CKmPoint3d& end) const;
+
+    CString GetVUpward2BendNum() const;
+    CString GetPRAntiZNum() const;
+    CString GetPLAntiZNum() const;
+    CString GetPStepBend() const;
+
+    CKxSideBStrandSheet* const m_pSheet;
+    double m_dLength = 17.0;  // L, girder end line to segment boundary
+    double m_dRise1 = 0.4;    // r1
+    double m_dRadius1 = 8.0;  // R1
+    double m_dAngle1 = 0.17453292519943295;
+    double m_dRise2 = 0.4;    // r2
+    double m_dRadius2 = 8.0;  // R2
+    double m_dAngle2 = 0.17453292519943295;
+    double m_dEndOffset = 0.15; // s, girder-end jacking end from the girder end line
+    double m_dPOffset = 0.5;  // w
+    double m_dPRadius = 8.0;  // R3
+    double m_dPAngle = 0.17453292519943295;
+    double m_dPLead = 1.5;    // t
+    double m_dPOffset2 = 0.5; // w2
+
+protected:
+    int GetBundleCount() const override;
+    CKxStrandBundle& GetBundle(int index) override;
+    CString GetCode() const override { return L"B"; }
+    CString GetSheetName() const override { return L"边跨底板合拢钢束大样"; }
+    std::vector<Shape> GetShapes() const override;
+    bool GetTwoColumns() const override { return false; }
+    int GetTableCount() const override { return 2; }
+    CString GetTableTitle(int table) const override;
+    int GetTableRow(int table, CKxStrandBundle& bundle, CKxStrandTableRowItem& row) override;
+    void ResetParam(double factor) override;
+    void DrawShape(int id, const CKmPoint3d& position) override;
+    void AddFamilyNotes(CStringArray& lines) const override;
+
+private:
+    // The first tendon's bottom-slab distance and joint reserve.
+    void Reserves(double& bottom, double& joint) const;
+};
+
+GIRDERPLOT_END_NAMESPACE
