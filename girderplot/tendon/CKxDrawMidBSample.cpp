@@ -173,13 +173,13 @@ void CKxDrawMidBSample::DrawVUpward1Bend(const CKmPoint3d& position)
     const KxFillet& x = bends[0];
     const CKmPoint3d& t6 = bends[3].vertex;
     DrawBendPath(t0, bends, t7, {L"R1"});
+    // A small circle marks the arc's middle; the centre lies a radius away,
+    // off the detail, and gets none.
     if (x.formed) {
         Layer(CKdEnum::LayerDim);
         CKmPoint3d middle;
-        if (CKmCurrency::GetAngleEqualPoint(x.centre, x.first, x.second, middle) != 0) {
-            CKdDraw::CreateEntCircle(x.centre, 1.0);
+        if (CKmCurrency::GetAngleEqualPoint(x.centre, x.first, x.second, middle) != 0)
             CKdDraw::CreateEntCircle(middle, 2.0);
-        }
     }
     Jack(t0, M_PI / 2.0, 5.0, -5.0);
     const CKmPoint3d j(t0.x - s, t0.y, 0.0);

@@ -137,8 +137,7 @@ void CKxDrawWebSample::DrawVSideDown1Bend(const CKmPoint3d& position)
         CKdDraw::CreateEntArc(c, m, s1, r);
     Layer(CKdEnum::LayerDim);
     if (r > 0.0)
-        CKdDraw::CreateEntRadialDimension(c, c + CKmVector3d(-r * std::sin(a / 2.0), r * std::cos(a / 2.0), 0.0),
-                                          -5.0, L"R1");
+        Radial(c, c + CKmVector3d(-r * std::sin(a / 2.0), r * std::cos(a / 2.0), 0.0), L"R1");
     Layer(CKdEnum::LayerDashed);
     Line(s1, x);
     Layer(CKdEnum::LayerChamfer);

@@ -29,6 +29,7 @@ constexpr int kDrawingScale = 2; // view scale 3
 constexpr double kRowGap = 15.0;
 constexpr double kPageBorder = 10.0;
 constexpr double kBandGap = 4.0;
+constexpr double kRadiusLeader = 5.0;
 
 bool SamePoint(const CKmPoint3d& a, const CKmPoint3d& b)
 {
@@ -503,7 +504,15 @@ void CKxPretensionSample::Radial(const KxFillet& fillet, const CString& text)
     CKmPoint3d middle;
     if (CKmCurrency::GetAngleEqualPoint(fillet.centre, fillet.first, fillet.second, middle) == 0)
         return;
-    CKdDraw::CreateEntRadialDimension(fillet.centre, middle, -5.0, text);
+    Radial(fillet.centre, middle, text);
+}
+
+void CKxPretensionSample::Radial(const CKmPoint3d& centre, const CKmPoint3d& onArc, const CString& text)
+{
+    // The host draws a leader into the arc as a line from the centre with
+    // the text at mid-radius, far off a detail of these radii: the label
+    // stands on a leader 5 long outside the arc.
+    CKdDraw::CreateEntRadialDimension(centre, onArc, kRadiusLeader, text);
 }
 
 void CKxPretensionSample::Dim(const CKmPoint3d& a, const CKmPoint3d& b, int mode, double offset,

@@ -170,8 +170,10 @@ protected:
     // their marker circles.
     void DrawBendPath(const CKmPoint3d& start, const std::vector<KxFillet>& bends, const CKmPoint3d& end,
                       const std::vector<CString>& radii);
-    // Radius label of a formed fillet to the arc's middle.
+    // Radius label of a formed fillet: at the arc's middle, on a short
+    // leader outside the arc.
     static void Radial(const KxFillet& fillet, const CString& text);
+    static void Radial(const CKmPoint3d& centre, const CKmPoint3d& onArc, const CString& text);
     static void Dim(const CKmPoint3d& a, const CKmPoint3d& b, int mode, double offset, const CString& text,
                     double shift = 0.0);
     // Separate dimensions between consecutive points, one label each.

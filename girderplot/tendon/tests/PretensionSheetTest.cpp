@@ -79,7 +79,8 @@ TEST_F(DytTest, DytDrawsTheSixSheetsSideBySideInsideTheirPages)
     EXPECT_GE(*std::min_element(page1.begin(), page1.end()), 500.0 + 25.0 + (380.0 - 150.0) / 2.0 - 1e-9);
     // Every page inside its 380 x 265 drawing area.
     const std::vector<std::string> outside = OutsidePageArea({0.0, -500.0}, 500.0, {25.0, 22.0}, {380.0, 265.0});
-    EXPECT_TRUE(outside.empty()) << outside.size() << " outside, first: " << (outside.empty() ? "" : outside[0]);
+    for (const std::string& line : outside)
+        ADD_FAILURE() << "outside its page: " << line;
     SaveDrawing("DYT");
 }
 
