@@ -263,7 +263,8 @@ void CKxDrawSideBSample::DrawVUpward2Bend(const CKmPoint3d& position)
            1, 4.0, {L"L7", L"L8", L"L9", L"L10"});
     const CString slabText = LengthText(spec.m_dSideBotSlab);
     Dim(p2, CKmPoint3d(p2.x, p2.y - c, 0.0), 2, -4.0, slabText);
-    Dim(p8, CKmPoint3d(p8.x, p8.y - c, 0.0), 2, 4.0, slabText);
+    // Left of the second vertex: its radius label stands right of it.
+    Dim(p8, CKmPoint3d(p8.x, p8.y - c, 0.0), 2, -4.0, slabText);
     Dim(p5, CKmPoint3d(p5.x, p5.y - c, 0.0), 2, 4.0, slabText);
 
     const CKmPoint3d h1(p0.x + (p1.x - p0.x) / 2.0, p2.y, 0.0);

@@ -171,7 +171,8 @@ void CKxDrawTopSample::DrawVAntiZ(const CKmPoint3d& position)
     Jack(q0, M_PI / 2.0, 5.0, 5.0);
     Leader(CKmPoint3d(xl, y0 + 2.0 * h0, 0.0), 5.0, 5.0, L"梁段分界线");
     Leader(CKmPoint3d(xr, y0 + 2.0 * h0, 0.0), -5.0, 5.0, L"桥墩中心线");
-    SlabText(CKmPoint3d(position.x, y0, 0.0), L"箱梁顶板顶层");
+    // Over the level run, clear of the upper bend's radius label.
+    SlabText(CKmPoint3d((b2.second.x + xr) / 2.0, y0, 0.0), L"箱梁顶板顶层");
 
     Dim(CKmPoint3d(xl, yt, 0.0), CKmPoint3d(xl, yt - m_dOffset, 0.0), 2, -9.0, L"h1");
     CKdContinueDimInfo info;

@@ -43,6 +43,7 @@ const GoldenCase kCases[] = {
     {"HGBGJ", {L"HGBGJ"}, {}, {2, 0, 0, 0}},
     {"HLDGJ", {L"HLDGJ"}, {}, {4, 0, 0, 11}},
     {"XJGJ", {L"XJGJ"}, {}, {4, 0, 0, 0}},
+    {"DYT", {L"DYT"}, {}, {}},
 };
 
 void PrintTo(const GoldenCase& c, std::ostream* os) { *os << c.name; }

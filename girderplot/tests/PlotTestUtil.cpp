@@ -11,7 +11,6 @@
 
 #include "CKdDraw.h"
 
-#include <cmath>
 #include <cstdlib>
 
 namespace plottest {
@@ -132,30 +131,6 @@ std::vector<std::pair<double, double>> PlotTest::FramePlaces()
             places.emplace_back(ref->position().x, ref->position().y);
     }
     return places;
-}
-
-std::vector<std::string> PlotTest::OutsidePageArea(std::pair<double, double> first, double pitch,
-                                                   std::pair<double, double> margin, std::pair<double, double> size)
-{
-    std::vector<std::string> outside;
-    for (cadhost::ObjectId id : db().entityIds(db().modelSpaceId())) {
-        const auto* e = dynamic_cast<const cadhost::Entity*>(db().object(id));
-        if (e == nullptr || e->isErased() || e->type() == cadhost::ObjectType::BlockReference)
-            continue;
-        const cadhost::Extents3 box = e->geomExtents(db());
-        if (!box.isValid())
-            continue;
-        const double page = std::floor((box.minPoint().x - first.first) / pitch);
-        const double left = first.first + page * pitch + margin.first;
-        const double bottom = first.second + margin.second;
-        const double tol = 1e-6;
-        if (box.minPoint().x < left - tol || box.maxPoint().x > left + size.first + tol ||
-            box.minPoint().y < bottom - tol || box.maxPoint().y > bottom + size.second + tol)
-            outside.push_back(layerName(e).ToUtf8() + " type " + std::to_string(static_cast<int>(e->type())) + " [" +
-                              std::to_string(box.minPoint().x) + ", " + std::to_string(box.minPoint().y) + "]-[" +
-                              std::to_string(box.maxPoint().x) + ", " + std::to_string(box.maxPoint().y) + "]");
-    }
-    return outside;
 }
 
 } // namespace plottest

@@ -46,12 +46,6 @@ protected:
     void InstallEmptyTitleBlock() const;
     // Insertion points of the title block "TK", in creation order.
     static std::vector<std::pair<double, double>> FramePlaces();
-    // Entities (title blocks aside) whose box leaves the drawing area of the
-    // page their box starts on: pages `pitch` apart in x from `first`, the
-    // area `size` large from `margin` beyond each page origin. One line each.
-    static std::vector<std::string> OutsidePageArea(std::pair<double, double> first, double pitch,
-                                                    std::pair<double, double> margin,
-                                                    std::pair<double, double> size);
 
     std::filesystem::path m_folder;       // private to the test
     std::filesystem::path m_installation; // the registry's "Location"

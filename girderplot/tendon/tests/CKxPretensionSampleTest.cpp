@@ -5,6 +5,7 @@
 #include "CKxDrawMidBSample.h"
 #include "CKxDrawTopSample.h"
 
+#include "DrawingCheckExpect.h"
 #include "HatchEntity.h"
 #include "TextEntities.h"
 
@@ -273,6 +274,7 @@ TEST_F(TendonTest, EmptyFamilyDrawsOnePageWithFrameAndNotesOnly)
     // The notes are drawn: the note layer holds texts.
     EXPECT_FALSE(entities(cadhost::ObjectType::Text, L"KW-附注").empty() &&
                  entities(cadhost::ObjectType::MText, L"KW-附注").empty());
+    EXPECT_TRUE(drawcheck::PassesDrawingCheck(db()));
     SaveDrawing("tendon_empty_family");
 }
 

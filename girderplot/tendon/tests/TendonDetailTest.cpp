@@ -10,6 +10,7 @@
 #include "KxTendonBend.h"
 
 #include "Dimension.h"
+#include "DrawingCheckExpect.h"
 
 #include "RowName.h"
 
@@ -92,6 +93,8 @@ TEST_F(TendonDetailTest, WebOneBendHalfLengthFromTheAnchor)
     for (const cadhost::Dimension* d : Dimensions(L"L/2"))
         found += std::fabs(d->measurement() - 137.0) < 1e-9 ? 1 : 0;
     EXPECT_EQ(found, 2); // the elevation and the plan
+    // The host's chain of short spans puts neighbouring arrows on each other.
+    EXPECT_TRUE(drawcheck::WithinKnownFindings(db(), {.duplicateEntities = 2}));
     SaveDrawing("tendon_web_sheet");
 }
 
@@ -143,6 +146,7 @@ TEST_F(TendonDetailTest, MidSpanBottomVertexAndLengthTexts)
     EXPECT_EQ(drawn.m_ids, (std::vector<int>{0, 1}));
     EXPECT_EQ(Dimensions(L"30").size(), 1u); // the joint reserve
     EXPECT_EQ(Dimensions(L"15").size(), 2u); // the bottom-slab distance at the vertex and near mid-span
+    EXPECT_TRUE(drawcheck::PassesDrawingCheck(db()));
     SaveDrawing("tendon_mid_bottom_sheet");
 }
 
@@ -166,6 +170,7 @@ TEST_F(TendonDetailTest, BlocksFollowFirstAppearanceElevationsFirst)
     ASSERT_EQ(sheet.m_positions.size(), 4u);
     EXPECT_DOUBLE_EQ(sheet.m_positions[0].x, 115.0);
     EXPECT_DOUBLE_EQ(sheet.m_positions[1].x, 315.0);
+    EXPECT_TRUE(drawcheck::WithinKnownFindings(db(), {.duplicateEntities = 4}));
 }
 
 TEST_F(TendonDetailTest, SideSpanTopPlanBlocksInOrderOfTheirFirstTendon)
@@ -182,6 +187,9 @@ TEST_F(TendonDetailTest, SideSpanTopPlanBlocksInOrderOfTheirFirstTendon)
     int pages = 0;
     ASSERT_EQ(sheet.DrawWorking(CKmPoint3d(), pages), 1);
     EXPECT_EQ(sheet.m_ids, (std::vector<int>{0, 3, 1}));
+    // The two-bend plan's far chain of 2.4, 3.2 and 2.4 writes two of its
+    // texts on each other.
+    EXPECT_TRUE(drawcheck::WithinKnownFindings(db(), {.overlappingTexts = 1, .duplicateEntities = 4}));
     SaveDrawing("tendon_side_top_sheet");
 }
 
