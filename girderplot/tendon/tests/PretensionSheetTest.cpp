@@ -78,10 +78,8 @@ TEST_F(DytTest, DytDrawsTheSixSheetsSideBySideInsideTheirPages)
     ASSERT_FALSE(page1.empty());
     EXPECT_GE(*std::min_element(page0.begin(), page0.end()), 25.0 + 380.0 - 75.0 - 40.0 - 1e-9);
     EXPECT_GE(*std::min_element(page1.begin(), page1.end()), 500.0 + 25.0 + (380.0 - 150.0) / 2.0 - 1e-9);
-    // Every page inside its 380 x 265 drawing area, no texts on each other;
-    // the host's chains of short spans put the arrows of neighbouring spans
-    // on each other (24 pairs).
-    EXPECT_TRUE(drawcheck::WithinKnownFindings(db(), {.duplicateEntities = 24}));
+    // Every page inside its 380 x 265 drawing area, no texts on each other.
+    EXPECT_TRUE(drawcheck::PassesDrawingCheck(db()));
     SaveDrawing("DYT");
 }
 

@@ -93,8 +93,7 @@ TEST_F(TendonDetailTest, WebOneBendHalfLengthFromTheAnchor)
     for (const cadhost::Dimension* d : Dimensions(L"L/2"))
         found += std::fabs(d->measurement() - 137.0) < 1e-9 ? 1 : 0;
     EXPECT_EQ(found, 2); // the elevation and the plan
-    // The host's chain of short spans puts neighbouring arrows on each other.
-    EXPECT_TRUE(drawcheck::WithinKnownFindings(db(), {.duplicateEntities = 2}));
+    EXPECT_TRUE(drawcheck::PassesDrawingCheck(db()));
     SaveDrawing("tendon_web_sheet");
 }
 
@@ -170,7 +169,7 @@ TEST_F(TendonDetailTest, BlocksFollowFirstAppearanceElevationsFirst)
     ASSERT_EQ(sheet.m_positions.size(), 4u);
     EXPECT_DOUBLE_EQ(sheet.m_positions[0].x, 115.0);
     EXPECT_DOUBLE_EQ(sheet.m_positions[1].x, 315.0);
-    EXPECT_TRUE(drawcheck::WithinKnownFindings(db(), {.duplicateEntities = 4}));
+    EXPECT_TRUE(drawcheck::PassesDrawingCheck(db()));
 }
 
 TEST_F(TendonDetailTest, SideSpanTopPlanBlocksInOrderOfTheirFirstTendon)
@@ -189,7 +188,7 @@ TEST_F(TendonDetailTest, SideSpanTopPlanBlocksInOrderOfTheirFirstTendon)
     EXPECT_EQ(sheet.m_ids, (std::vector<int>{0, 3, 1}));
     // The two-bend plan's far chain of 2.4, 3.2 and 2.4 writes two of its
     // texts on each other.
-    EXPECT_TRUE(drawcheck::WithinKnownFindings(db(), {.overlappingTexts = 1, .duplicateEntities = 4}));
+    EXPECT_TRUE(drawcheck::WithinKnownFindings(db(), {.overlappingTexts = 1}));
     SaveDrawing("tendon_side_top_sheet");
 }
 
