@@ -294,7 +294,9 @@ void CKxDrawSideTSample::DrawPTwoBend(const CKmPoint3d& position)
            q0},
           2, 0.0, -4.0, info, {L"h8", L"h9", L"h8"});
     Dim(q13, CKmPoint3d(q13.x, y0 + o, 0.0), 2, 9.0, L"h10", 2.0);
+    // Its first text moves up out of the short spans, off the second.
     CKdContinueDimInfo right = info;
+    right.m_bMoveFirstText = 1;
     Chain({CKmPoint3d(q13.x, y0 + o, 0.0), CKmPoint3d(q13.x, y0 + o - bend, 0.0),
            CKmPoint3d(q13.x, y0 + o - rise, 0.0), CKmPoint3d(q13.x, y0, 0.0)},
           2, 2.0, 4.0, right, {L"h11", L"h12", L"h11"});

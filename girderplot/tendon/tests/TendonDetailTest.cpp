@@ -186,9 +186,8 @@ TEST_F(TendonDetailTest, SideSpanTopPlanBlocksInOrderOfTheirFirstTendon)
     int pages = 0;
     ASSERT_EQ(sheet.DrawWorking(CKmPoint3d(), pages), 1);
     EXPECT_EQ(sheet.m_ids, (std::vector<int>{0, 3, 1}));
-    // The two-bend plan's far chain of 2.4, 3.2 and 2.4 writes two of its
-    // texts on each other.
-    EXPECT_TRUE(drawcheck::WithinKnownFindings(db(), {.overlappingTexts = 1}));
+    // The two-bend plan's far chain of 2.4, 3.2 and 2.4 keeps its texts apart.
+    EXPECT_TRUE(drawcheck::PassesDrawingCheck(db()));
     SaveDrawing("tendon_side_top_sheet");
 }
 
