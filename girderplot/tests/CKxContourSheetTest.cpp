@@ -8,6 +8,8 @@
 #include "PlotTestUtil.h"
 
 #include "DrawingCheck.h"
+#include "DrawingCheckExpect.h"
+#include "RowName.h"
 
 #include "CKdDraw.h"
 
@@ -265,3 +267,35 @@ TEST_F(CKxContourSheetTest, ZeroBlockChainOfTheElevationIsDrawnOnce)
         EXPECT_FALSE(twinDimension || chainOnChain) << f.text;
     }
 }
+
+// YBGZ on variants of the default project, held to the drawing check's
+// known findings: the bottom-curve sketch below page 2, the coincident stubs
+// of opposite cuts, and the views that outgrow their pages at 1:40 sections
+// or 1:100 elevations are still to be mended.
+struct YbgzCheckRow
+{
+    const char* name;
+    std::function<void(CKxProject&)> edit;
+    drawcheck::KnownFindings known;
+};
+
+const YbgzCheckRow kYbgzCheckRows[] = {
+    {"DefaultProject", {}, {1, 32, 4, 0}},
+    {"TwoCells", [](CKxProject& p) { p.m_Contour.m_BoxGriderSection.m_iBoxCount = 2; }, {1, 32, 10, 0}},
+    {"SectionsAt1To40", [](CKxProject& p) { p.m_General.m_DrawScale.m_dGeneralSection = 40; }, {11, 197, 4, 0}},
+    {"ElevationsAt1To100", [](CKxProject& p) { p.m_General.m_DrawScale.m_dGeneralFacade = 100; }, {18, 757, 4, 0}},
+    {"WideMidClosure", [](CKxProject& p) { p.m_Contour.m_LongitudinalStag.m_dMidClosureLength = 2.4; }, {1, 32, 4, 0}},
+};
+
+class YbgzDrawingCheckTest : public CKxContourSheetTest, public ::testing::WithParamInterface<YbgzCheckRow>
+{
+};
+
+TEST_P(YbgzDrawingCheckTest, PagesStayWithinTheirKnownFindings)
+{
+    UseProject(GetParam().edit);
+    GirderPlotCad::CKxDrawCommand::DoCommand_YBGZ();
+    EXPECT_TRUE(drawcheck::WithinKnownFindings(db(), GetParam().known));
+}
+
+INSTANTIATE_TEST_SUITE_P(Projects, YbgzDrawingCheckTest, ::testing::ValuesIn(kYbgzCheckRows), RowName());
