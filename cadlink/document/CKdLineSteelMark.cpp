@@ -51,8 +51,8 @@ void CKdLineSteelMark::CalLineSteelLen()
         case EndHook90: return table.GetIncrea(m_iDiameter, 90, grade) / 1000;
         case EndHook135: return table.GetIncrea(m_iDiameter, 135, grade) / 1000;
         case EndHook180: return table.GetIncrea(m_iDiameter, 180, grade) / 1000;
-        // The bend of an ordinary bar: the table's flag-set deduction.
-        case EndBentLeg: return leg - table.GetDecrea(m_iDiameter, 90, grade, 1) / 1000;
+        // The bend of an ordinary bar: the table's flag-clear deduction.
+        case EndBentLeg: return leg - table.GetDecrea(m_iDiameter, 90, grade, 0) / 1000;
         default: return 0.0;
         }
     };

@@ -43,8 +43,10 @@ void CKdSteelTable::InitiSteelValue()
         row.m_dIncrea180 = r.dIncrea180;
         row.m_dDecrea45 = r.dDecrea45;
         row.m_dDecrea90 = r.dDecrea90Plain;
-        row.m_dDecrea90Flag = r.dDecrea90Set;
-        row.m_dDecrea90Bar = r.dDecrea90Clear;
+        // The rebar library's selector picks the other bend-90 column: its
+        // "clear" value is this table's flag-set one and the reverse.
+        row.m_dDecrea90Flag = r.dDecrea90Clear;
+        row.m_dDecrea90Bar = r.dDecrea90Set;
         row.m_dArea = r.dArea;
         row.m_dDensity = r.dDensity;
         m_objData.Add(row);

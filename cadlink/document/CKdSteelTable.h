@@ -24,8 +24,8 @@ public:
     double m_dIncrea180 = 0;      // grade 0 only
     double m_dDecrea45 = 3;       // all grades
     double m_dDecrea90 = 0;       // grade 0
-    double m_dDecrea90Flag = 8;   // grades 1 to 3, caller's flag set: the bend of an ordinary bar
-    double m_dDecrea90Bar = 27;   // grades 1 to 3, flag clear
+    double m_dDecrea90Flag = 27;  // grades 1 to 3, caller's flag set
+    double m_dDecrea90Bar = 8;    // grades 1 to 3, flag clear: the bend of an ordinary bar
     double m_dArea = 0.283;
     double m_dDensity = 0.222;
 };

@@ -41,9 +41,13 @@ const LookupCase kLookups[] = {
     {"HookOfOtherAngle", [](const CKdSteelTable& t) { return t.GetIncrea(12, 120, CKdEnum::SteelHRB335); }, 0.0},
     {"HookOfGradeOutsideTable",
      [](const CKdSteelTable& t) { return t.GetIncrea(12, 90, static_cast<CKdEnum::SteelGrade>(4)); }, 0.0},
-    {"Bend90FlagSetIsOrdinaryBend",
-     [](const CKdSteelTable& t) { return t.GetDecrea(20, 90, CKdEnum::SteelHRB400, 1); }, 26.0},
-    {"Bend90FlagClear", [](const CKdSteelTable& t) { return t.GetDecrea(20, 90, CKdEnum::SteelHRB400, 0); }, 90.0},
+    {"Bend90FlagSet", [](const CKdSteelTable& t) { return t.GetDecrea(20, 90, CKdEnum::SteelHRB400, 1); }, 90.0},
+    {"Bend90FlagClearIsOrdinaryBend",
+     [](const CKdSteelTable& t) { return t.GetDecrea(20, 90, CKdEnum::SteelHRB400, 0); }, 26.0},
+    {"Bend90FlagSetGradeOne", [](const CKdSteelTable& t) { return t.GetDecrea(6, 90, CKdEnum::SteelHRB335, 1); },
+     27.0},
+    {"Bend90FlagClearGradeOne", [](const CKdSteelTable& t) { return t.GetDecrea(6, 90, CKdEnum::SteelHRB335, 0); },
+     8.0},
     {"Bend90Plain", [](const CKdSteelTable& t) { return t.GetDecrea(20, 90, CKdEnum::SteelR235, 1); }, 15.0},
     {"Bend45AnyGrade",
      [](const CKdSteelTable& t) { return t.GetDecrea(20, 45, static_cast<CKdEnum::SteelGrade>(7), 0); }, 9.0},
@@ -76,9 +80,10 @@ TEST(SteelTable, GridDensityOfTheExampleMesh)
     EXPECT_NEAR(CKdSteelTable().GetGridDensity(12, 0.1, 0.2), 13.32, 1e-9);
 }
 
-// One table: every query of every diameter and grade answers as the rebar
-// library's table does, so a cut length is the same in the CAD drawing and in
-// the preview, whichever table a caller consults.
+// One set of values: every query of every diameter and grade answers as the
+// rebar library's table does, except that the two tables' flags pick
+// opposite bend-90 columns of the ribbed grades (flag 1 here is selector 0
+// there), so a generator passes the flag its own table documents.
 TEST(SteelTable, AgreesWithTheRebarLibraryTable)
 {
     const CKdSteelTable drawing;
@@ -97,7 +102,7 @@ TEST(SteelTable, AgreesWithTheRebarLibraryTable)
             for (int flag : {0, 1})
             {
                 EXPECT_EQ(drawing.GetDecrea(d, 45, kd, flag), rebar.GetDecrea(d, 45, kr, flag));
-                EXPECT_EQ(drawing.GetDecrea(d, 90, kd, flag), rebar.GetDecrea(d, 90, kr, flag));
+                EXPECT_EQ(drawing.GetDecrea(d, 90, kd, flag), rebar.GetDecrea(d, 90, kr, g == 0 ? flag : 1 - flag));
             }
         }
         EXPECT_EQ(drawing.GetArea(d), rebar.GetArea(d));
@@ -111,6 +116,8 @@ TEST(SteelTable, DefaultRowIsTheSixMillimetreBar)
     const CKdSteelTable table;
     EXPECT_EQ(row.m_iDiameter, 6);
     EXPECT_EQ(row.m_dOutDiam, table.GetOutDiam(6, CKdEnum::SteelHRB335));
+    EXPECT_EQ(row.m_dDecrea90Flag, 27.0);
+    EXPECT_EQ(row.m_dDecrea90Bar, 8.0);
     EXPECT_EQ(row.m_dDecrea90Flag, table.GetDecrea(6, 90, CKdEnum::SteelHRB335, 1));
     EXPECT_EQ(row.m_dDecrea90Bar, table.GetDecrea(6, 90, CKdEnum::SteelHRB335, 0));
     EXPECT_EQ(row.m_dDensity, table.GetDensity(6));
