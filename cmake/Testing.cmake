@@ -21,6 +21,11 @@ function(boxgirder_add_test)
   if(T_LABELS)
     set_tests_properties(${T_NAME} PROPERTIES LABELS "${T_LABELS}")
   endif()
+  # scripts/asan.sh builds the target sanitized_tests: every test program
+  # labelled fuzz or sanitized.
+  if("fuzz" IN_LIST T_LABELS OR "sanitized" IN_LIST T_LABELS)
+    set_property(GLOBAL APPEND PROPERTY BOXGIRDER_SANITIZED_TESTS ${T_NAME})
+  endif()
 endfunction()
 
 # boxgirder_add_dxf_audit(test)

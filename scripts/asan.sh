@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
-# Builds the fuzz-style tests (project file, DXF block files), the rebar
-# sheet tests of the cast-in-place and closure segments (their degenerate
-# projects) and the tendon detail sheet tests with AddressSanitizer and UndefinedBehaviorSanitizer in a build
-# folder of its own and runs them (CTest labels "fuzz" and "sanitized"). The
+# Builds every test program labelled "fuzz" or "sanitized" (the target
+# sanitized_tests: the fuzz-style tests of the project file and the DXF block
+# files, the rebar sheet tests with their degenerate projects) with
+# AddressSanitizer and UndefinedBehaviorSanitizer in a build folder of its own
+# and runs the tests of those labels. The
 # main build's CTest runs this script as the test girdercore_project_fuzz_asan;
 # extra arguments go to ctest.
 set -euo pipefail
@@ -16,7 +17,7 @@ cmake -S "$ROOT" -B "$BUILD" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBOXGIRDER_TESTS
   -DBOXGIRDER_ASAN_CHECK=OFF "-DCMAKE_CXX_FLAGS=$FLAGS" "-DCMAKE_C_FLAGS=$FLAGS" \
   "-DCMAKE_EXE_LINKER_FLAGS=-fsanitize=address,undefined" \
   "-DCMAKE_SHARED_LINKER_FLAGS=-fsanitize=address,undefined" >/dev/null
-cmake --build "$BUILD" --parallel "$JOBS" --target girdercore_project_fuzz cadhost_dxf_fuzz castbar_tests tendon_tests >/dev/null
+cmake --build "$BUILD" --parallel "$JOBS" --target sanitized_tests >/dev/null
 cd "$BUILD"
 export ASAN_OPTIONS="detect_leaks=1"
 export UBSAN_OPTIONS="print_stacktrace=1"

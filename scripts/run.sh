@@ -20,17 +20,13 @@ HOST="$BUILD/cadhost/cadhost"
 PLUGIN="$BUILD/girderplot/libgirderplot.so"
 JOB="$BUILD/girderplot/girderplot_job"
 
-# Each drawing command of the plug-in with its answers on the host's command line.
-COMMANDS=(
-  "DM1 N"
-  "DM2 Y"
-  "YBGZ"
-  "LDGJ"
-  "HGBGJ"
-  "HLDGJ"
-  "XJGJ"
-  "DYT"
-)
+# Each drawing command of the plug-in's command table, with the answer to
+# its prompt on the host's command line.
+mapfile -t COMMANDS < <("$JOB" commands)
+if [ "${#COMMANDS[@]}" -eq 0 ]; then
+  echo "girderplot_job lists no drawing command" >&2
+  exit 1
+fi
 
 if [ $# -ge 1 ]; then
   mkdir -p "$1"

@@ -1,7 +1,7 @@
-// Times each drawing command of the plug-in on the default project, in a
-// fresh drawing per run, with a private registry holding the current project.
-// Commands added to the plug-in add their case here.
-#include "CKxDrawCommand.h"
+// Times each drawing command of the plug-in's command table on the default
+// project, in a fresh drawing per run, with a private registry holding the
+// current project; a command that asks gets the answer of its table row.
+#include "CGirderPlotApp.h"
 
 #include "CKxProject.h"
 #include "CKxProjectFile.h"
@@ -51,7 +51,7 @@ const DefaultProject& Project()
     return project;
 }
 
-void RunCommand(benchmark::State& state, void (*command)(), const wchar_t* answer)
+void RunCommand(benchmark::State& state, const CGirderPlotApp::CommandEntry& command)
 {
     if (!Project().ok()) {
         state.SkipWithError("the default project could not be written");
@@ -61,31 +61,29 @@ void RunCommand(benchmark::State& state, void (*command)(), const wchar_t* answe
         state.PauseTiming();
         cadhost::host().newDrawing();
         cadhost::host().editor().pendingInput().clear();
-        cadhost::host().editor().queueInput(answer);
+        cadhost::host().editor().queueInput(command.answer);
         state.ResumeTiming();
-        command();
+        command.function();
     }
     state.counters["entities"] = static_cast<double>(
         cadhost::host().workingDatabase().entityIds(cadhost::host().workingDatabase().modelSpaceId()).size());
 }
-
-void BM_DM1(benchmark::State& state) { RunCommand(state, CKxDrawCommand::DoCommand_DM1, L"Y"); }
-void BM_DM2(benchmark::State& state) { RunCommand(state, CKxDrawCommand::DoCommand_DM2, L"Y"); }
-void BM_YBGZ(benchmark::State& state) { RunCommand(state, CKxDrawCommand::DoCommand_YBGZ, L""); }
-void BM_LDGJ(benchmark::State& state) { RunCommand(state, CKxDrawCommand::DoCommand_LDGJ, L""); }
-void BM_HGBGJ(benchmark::State& state) { RunCommand(state, CKxDrawCommand::DoCommand_HGBGJ, L""); }
-void BM_HLDGJ(benchmark::State& state) { RunCommand(state, CKxDrawCommand::DoCommand_HLDGJ, L""); }
-void BM_XJGJ(benchmark::State& state) { RunCommand(state, CKxDrawCommand::DoCommand_XJGJ, L""); }
-void BM_DYT(benchmark::State& state) { RunCommand(state, CKxDrawCommand::DoCommand_DYT, L""); }
 } // namespace
 
-BENCHMARK(BM_DM1)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_DM2)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_YBGZ)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_LDGJ)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_HGBGJ)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_HLDGJ)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_XJGJ)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_DYT)->Unit(benchmark::kMillisecond);
-
-BENCHMARK_MAIN();
+int main(int argc, char** argv)
+{
+    int count = 0;
+    const CGirderPlotApp::CommandEntry* table = CGirderPlotApp::CommandTable(&count);
+    for (int row = 0; row < count; ++row) {
+        const CGirderPlotApp::CommandEntry& command = table[row];
+        const std::string name = "BM_" + CString(command.localName).ToUtf8();
+        benchmark::RegisterBenchmark(name.c_str(), [&command](benchmark::State& state) { RunCommand(state, command); })
+            ->Unit(benchmark::kMillisecond);
+    }
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -21,14 +21,14 @@ void Command_XJGJ() { CKxDrawCommand::DoCommand_XJGJ(); }
 void Command_DYT() { CKxDrawCommand::DoCommand_DYT(); }
 
 const CGirderPlotApp::CommandEntry kCommands[] = {
-    {CGirderPlotApp::kGroupName, L"KDRF_YBGZ", L"YBGZ", cadhost::kCmdTransparent, Command_YBGZ},
-    {CGirderPlotApp::kGroupName, L"KDRF_LDGJ", L"LDGJ", cadhost::kCmdTransparent, Command_LDGJ},
-    {CGirderPlotApp::kGroupName, L"KDRF_HGBGJ", L"HGBGJ", cadhost::kCmdTransparent, Command_HGBGJ},
-    {CGirderPlotApp::kGroupName, L"KDRF_HLDGJ", L"HLDGJ", cadhost::kCmdTransparent, Command_HLDGJ},
-    {CGirderPlotApp::kGroupName, L"KDRF_XJGJ", L"XJGJ", cadhost::kCmdTransparent, Command_XJGJ},
-    {CGirderPlotApp::kGroupName, L"KDRF_DYT", L"DYT", cadhost::kCmdTransparent, Command_DYT},
-    {CGirderPlotApp::kGroupName, L"KDRF_DM1", L"DM1", cadhost::kCmdTransparent, Command_DM1},
-    {CGirderPlotApp::kGroupName, L"KDRF_DM2", L"DM2", cadhost::kCmdTransparent, Command_DM2},
+    {CGirderPlotApp::kGroupName, L"KDRF_YBGZ", L"YBGZ", cadhost::kCmdTransparent, Command_YBGZ, L""},
+    {CGirderPlotApp::kGroupName, L"KDRF_LDGJ", L"LDGJ", cadhost::kCmdTransparent, Command_LDGJ, L""},
+    {CGirderPlotApp::kGroupName, L"KDRF_HGBGJ", L"HGBGJ", cadhost::kCmdTransparent, Command_HGBGJ, L""},
+    {CGirderPlotApp::kGroupName, L"KDRF_HLDGJ", L"HLDGJ", cadhost::kCmdTransparent, Command_HLDGJ, L""},
+    {CGirderPlotApp::kGroupName, L"KDRF_XJGJ", L"XJGJ", cadhost::kCmdTransparent, Command_XJGJ, L""},
+    {CGirderPlotApp::kGroupName, L"KDRF_DYT", L"DYT", cadhost::kCmdTransparent, Command_DYT, L""},
+    {CGirderPlotApp::kGroupName, L"KDRF_DM1", L"DM1", cadhost::kCmdTransparent, Command_DM1, L"N"},
+    {CGirderPlotApp::kGroupName, L"KDRF_DM2", L"DM2", cadhost::kCmdTransparent, Command_DM2, L"Y"},
 };
 
 CGirderPlotApp theApp;

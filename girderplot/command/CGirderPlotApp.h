@@ -11,6 +11,9 @@ class CGirderPlotApp
 {
 public:
     // One row of the command table; global names are "KDRF_" + local name.
+    // The table is the one list of the commands: the host registers its
+    // rows, the main job (scripts/run.sh, through girderplot_job commands)
+    // draws each with the row's answer and girderplot_bench times each.
     struct CommandEntry
     {
         const wchar_t* group;
@@ -18,6 +21,9 @@ public:
         const wchar_t* localName;
         int flags;
         void (*function)();
+        // The main job's and the benchmark's answer to the command's prompt;
+        // empty for a command that asks nothing.
+        const wchar_t* answer;
     };
 
     static constexpr const wchar_t* kGroupName = L"KNBOXPLOT";

@@ -6,6 +6,8 @@
 // pass it, the rebar sheets are held to their known findings.
 #include "PlotTestUtil.h"
 
+#include "CGirderPlotApp.h"
+
 #include "DrawingCheckExpect.h"
 
 #include "GoldenFile.h"
@@ -14,7 +16,9 @@
 
 #include "Process.h"
 
+#include <algorithm>
 #include <fstream>
+#include <iterator>
 #include <functional>
 #include <ostream>
 #include <string>
@@ -73,6 +77,27 @@ TEST_P(CommandGolden, DrawingMatchesItsReference)
 }
 
 INSTANTIATE_TEST_SUITE_P(Commands, CommandGolden, ::testing::ValuesIn(kCases), RowName());
+
+// A command added to the table is drawn by the main job and timed by the
+// benchmark; it gets its reference here as well.
+TEST(CommandGoldenTable, EveryCommandOfTheTableHasAReference)
+{
+    int count = 0;
+    const CGirderPlotApp::CommandEntry* table = CGirderPlotApp::CommandTable(&count);
+    ASSERT_GT(count, 0);
+    for (int row = 0; row < count; ++row) {
+        const CString name = table[row].localName;
+        const auto found = std::find_if(std::begin(kCases), std::end(kCases),
+                                        [&](const GoldenCase& c) { return name == CString::FromUtf8(c.name); });
+        ASSERT_NE(found, std::end(kCases)) << name.ToUtf8();
+        // The reference is drawn as the main job answers the command.
+        const CString answer = table[row].answer;
+        if (answer.IsEmpty())
+            EXPECT_EQ(found->words.size(), 1u) << name.ToUtf8();
+        else
+            EXPECT_EQ(found->words.back(), answer) << name.ToUtf8();
+    }
+}
 
 } // namespace
 } // namespace plottest

@@ -5,8 +5,13 @@
 //                                     registry (the user hive in use)
 //   girderplot_job count FILE.dxf     prints the number of model-space
 //                                     entities of a drawing
+//   girderplot_job commands           prints the plug-in's command table, one
+//                                     command a line with the answer the
+//                                     main job gives its prompt, if any
 //
 // Exit status 0 on success, 1 with a message on stderr otherwise.
+#include "CGirderPlotApp.h"
+
 #include "CKxProject.h"
 #include "CKxProjectFile.h"
 #include "CKxSystem.h"
@@ -51,6 +56,18 @@ int CountEntities(const std::filesystem::path& file)
     std::printf("%zu\n", db.entityIds(db.modelSpaceId()).size());
     return 0;
 }
+int PrintCommands()
+{
+    int count = 0;
+    const CGirderPlotApp::CommandEntry* table = CGirderPlotApp::CommandTable(&count);
+    for (int row = 0; row < count; ++row) {
+        CString line = table[row].localName;
+        if (table[row].answer[0] != L'\0')
+            line += L" " + CString(table[row].answer);
+        std::printf("%s\n", line.ToUtf8().c_str());
+    }
+    return 0;
+}
 } // namespace
 
 int main(int argc, char** argv)
@@ -59,6 +76,8 @@ int main(int argc, char** argv)
         return WriteProject(argv[2]);
     if (argc == 3 && std::string(argv[1]) == "count")
         return CountEntities(argv[2]);
-    std::fputs("usage: girderplot_job project FILE.bxp | count FILE.dxf\n", stderr);
+    if (argc == 2 && std::string(argv[1]) == "commands")
+        return PrintCommands();
+    std::fputs("usage: girderplot_job project FILE.bxp | count FILE.dxf | commands\n", stderr);
     return 64;
 }
