@@ -39,6 +39,14 @@ std::unique_ptr<CKxSheet> CKxSheet::CreateObject()
     return std::make_unique<CKxSheet>();
 }
 
+void CKxSheet::HandOverFrame(CKxDocument& generator) const
+{
+    generator.m_dFrameWidth = m_dSheetWidth;
+    generator.m_dFrameHeight = m_dSheetHeight;
+    generator.m_dFrameMarginX = m_dSheetMarginX;
+    generator.m_dFrameMarginY = m_dSheetMarginY;
+}
+
 CString CKxSheet::GetProjectFileName() const
 {
     return CKxSystem::GetCurrentProjectFile();

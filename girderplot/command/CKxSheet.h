@@ -49,6 +49,9 @@ public:
     double m_dSheetMarginX = 25.0;
     double m_dSheetMarginY = 22.0;
 
+    // Hands this driver's drawing area to a generator as its frame values.
+    void HandOverFrame(CKxDocument& generator) const;
+
 private:
     // Message box about the missing project; starts the GUI when the user
     // asks for it and the GUI does not run.

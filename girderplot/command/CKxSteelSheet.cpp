@@ -68,10 +68,7 @@ bool CKxSteelSheet::Preamble(bool dimstyle)
 
 void CKxSteelSheet::HandOver(CKxDocument& generator, double viewScale)
 {
-    generator.m_dFrameWidth = m_dSheetWidth;
-    generator.m_dFrameHeight = m_dSheetHeight;
-    generator.m_dFrameMarginX = m_dSheetMarginX;
-    generator.m_dFrameMarginY = m_dSheetMarginY;
+    HandOverFrame(generator);
     m_dViewScale[0] = viewScale;
     m_dViewScale[1] = viewScale;
     m_dViewScale[kSectionView] = m_pDrawScale->m_dSteelSection;
@@ -115,11 +112,8 @@ int CKxSteelSheet::DrawCantilever(const CKmPoint3d& origin)
 
 void CKxSteelSheet::HandOverCantilever(CKxDrawCantilever& generator)
 {
-    HandOver(generator, m_pDrawScale->m_dSteelSegment);
     generator.m_iSteelOption = m_iSteelOption;
-    generator.m_Contour = m_objContour;
-    generator.m_Steel = m_objSteel;
-    generator.InitByDocument(this);
+    HandOverSheet(generator, m_pDrawScale->m_dSteelSegment);
 }
 
 int CKxSteelSheet::DrawCantilever(const CKmPoint3d& origin, int segment, int rigid)
@@ -171,10 +165,7 @@ bool CKxSteelSheet::Do_HLDGJ(const CKmPoint3d& origin)
 int CKxSteelSheet::DrawSteelCast(const CKmPoint3d& origin, bool)
 {
     CKxDrawSteelCast cast;
-    HandOver(cast, m_pDrawScale->m_dSteelCast);
-    cast.m_Contour = m_objContour;
-    cast.m_Steel = m_objSteel;
-    cast.InitByDocument(this);
+    HandOverSheet(cast, m_pDrawScale->m_dSteelCast);
     return cast.DrawWorking(origin) ? 1 : 0;
 }
 
@@ -182,19 +173,13 @@ int CKxSteelSheet::DrawSteelClosure(const CKmPoint3d& origin, bool side, int kin
 {
     CKxDrawSteelClosure closure;
     closure.m_CloseKindCount = kinds;
-    HandOver(closure, m_pDrawScale->m_dSteelClosure);
-    closure.m_Contour = m_objContour;
-    closure.m_Steel = m_objSteel;
-    closure.InitByDocument(this);
+    HandOverSheet(closure, m_pDrawScale->m_dSteelClosure);
     return closure.DrawWorking(origin, side) ? 1 : 0;
 }
 
 void CKxSteelSheet::HandOverMidSpanDiaphragm(CKxDrawMidSpanDiaphragm& generator)
 {
-    HandOver(generator, m_pDrawScale->m_dSteelDiaphragm);
-    generator.m_Contour = m_objContour;
-    generator.m_Steel = m_objSteel;
-    generator.InitByDocument(this);
+    HandOverSheet(generator, m_pDrawScale->m_dSteelDiaphragm);
 }
 
 int CKxSteelSheet::DrawSteelMidSpanDiaphragm(const CKmPoint3d& origin)

@@ -85,8 +85,20 @@ protected:
     // Project reading and document set-up shared by the Do operations;
     // false with nothing drawn when the project cannot be read.
     bool Preamble(bool dimstyle);
-    // Frame values and view scales handed to a generator before it draws.
+    // Frame values and view scales handed to a generator before it draws:
+    // viewScale for its elevations and plans, the section scale for its
+    // cross-sections.
     void HandOver(CKxDocument& generator, double viewScale);
+    // Everything a rebar generator draws from: the frame values and view
+    // scales, the contour, the rebar settings and this document's set-up.
+    template <class Generator>
+    void HandOverSheet(Generator& generator, double viewScale)
+    {
+        HandOver(generator, viewScale);
+        generator.m_Contour = m_objContour;
+        generator.m_Steel = m_objSteel;
+        generator.InitByDocument(this);
+    }
     // Everything a cantilever segment generator draws from: frame values,
     // the segment scale for its elevations and plans, the section scale for
     // E—E, the rebar option, the contour, the rebar settings and this

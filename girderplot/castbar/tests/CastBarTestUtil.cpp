@@ -19,33 +19,11 @@ void CastBarTest::UseProject(const Edit& edit)
     SetCurrentProject(WriteProject("project" + std::to_string(++m_projects) + ".bxp", edit));
 }
 
-namespace {
-// The sheet's frame settings and document, and the project views in metres.
-void HandOver(const CKxSteelSheet& sheet, CKxDocument& to, CKxProjectContour& contour, CKxProjectSteel& steel)
-{
-    to.m_dFrameWidth = sheet.m_dSheetWidth;
-    to.m_dFrameHeight = sheet.m_dSheetHeight;
-    to.m_dFrameMarginX = sheet.m_dSheetMarginX;
-    to.m_dFrameMarginY = sheet.m_dSheetMarginY;
-    contour = sheet.m_objContour;
-    steel = sheet.m_objSteel;
-    to.InitByDocument(&sheet);
-    for (int v = 0; v < 3; ++v)
-        to.m_dViewScale[v] = 50.0;
-}
-} // namespace
-
 bool CastBarTest::PrepareSheet(const Edit& edit)
 {
     UseProject(edit);
-    m_sheet = std::make_unique<CKxSteelSheet>();
-    if (!m_sheet->GetProjectData())
-        return false;
-    m_sheet->InitDocumentCondition();
-    m_sheet->SetControlParam();
-    m_sheet->m_objContour.ContourInit();
-    m_sheet->m_objContour.m_TrigidContour[0].InitModulus();
-    return true;
+    m_sheet = std::make_unique<Sheet>();
+    return m_sheet->Preamble(true);
 }
 
 bool CastBarTest::PrepareClosure(const Edit& edit)
@@ -53,7 +31,7 @@ bool CastBarTest::PrepareClosure(const Edit& edit)
     if (!PrepareSheet(edit))
         return false;
     m_closure = std::make_unique<CKxDrawSteelClosure>();
-    HandOver(*m_sheet, *m_closure, m_closure->m_Contour, m_closure->m_Steel);
+    m_sheet->HandOverSheet(*m_closure, m_sheet->m_pDrawScale->m_dSteelClosure);
     return true;
 }
 
@@ -63,7 +41,7 @@ bool CastBarTest::PrepareCast(const Edit& edit)
         return false;
     m_cast = std::make_unique<CKxDrawSteelCast>();
     CKxDrawSteelCast& c = *m_cast;
-    HandOver(*m_sheet, c, c.m_Contour, c.m_Steel);
+    m_sheet->HandOverSheet(c, m_sheet->m_pDrawScale->m_dSteelCast);
     CKxTransverseSteel& trans = c.m_Steel.m_TransverseSteel;
     c.m_BottomClosed = trans.m_iBottomClosed;
     if (c.m_BottomClosed)

@@ -48,7 +48,15 @@ protected:
     static std::vector<std::pair<double, double>> TextPlacesContaining(const CString& part);
     static int CountEntities();
 
-    std::unique_ptr<CKxSteelSheet> m_sheet;
+    // The driver with its preamble and hand-over open to the fixture.
+    class Sheet : public CKxSteelSheet
+    {
+    public:
+        using CKxSteelSheet::HandOverSheet;
+        using CKxSteelSheet::Preamble;
+    };
+
+    std::unique_ptr<Sheet> m_sheet;
     std::unique_ptr<CKxDrawSteelClosure> m_closure;
     std::unique_ptr<CKxDrawSteelCast> m_cast;
 

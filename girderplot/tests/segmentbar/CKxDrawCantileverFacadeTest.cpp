@@ -33,7 +33,7 @@ constexpr double kPi = 3.14159265358979323846;
 class FacadeSheet : public CKxSteelSheet
 {
 public:
-    using CKxSteelSheet::HandOver;
+    using CKxSteelSheet::HandOverSheet;
     using CKxSteelSheet::HandOverCantilever;
     using CKxSteelSheet::Preamble;
 };
@@ -79,10 +79,7 @@ protected:
         ASSERT_TRUE(m_sheet->Preamble(true));
         m_cant = std::make_unique<FacadeCantilever>();
         FacadeCantilever& c = *m_cant;
-        m_sheet->HandOver(c, 50.0);
-        c.m_Contour = m_sheet->m_objContour;
-        c.m_Steel = m_sheet->m_objSteel;
-        c.InitByDocument(m_sheet.get());
+        m_sheet->HandOverSheet(c, 50.0);
         // Open bottom-slab bars: every slot prints its own code.
         Set::Create(c.m_SteelMark, c.m_Steel, 1, false, Set::Options());
         Set::Number(c.m_SteelMark, false, true, Set::Options());
