@@ -1,4 +1,5 @@
 #include "CKxContourInfo.h"
+#include "KxBoxSection.h"
 
 #include "CKxZeroBlockVolume.h"
 
@@ -45,10 +46,7 @@ double CKxContourInfo::GetCantileverSectArea(double x, int t) const
         return 0.0;
     const CKxTrigidContour& frame = m_TrigidContour[0];
     CKrBoxSection box;
-    m_BoxGriderSection.FillBoxSectionData(box);
-    box.dCrownPos = m_TransSlope.m_dCrownDist;
-    box.dSlopeLeft = m_TransSlope.m_dLeftSlope;
-    box.dSlopeRight = m_TransSlope.m_dRightSlope;
+    KxBoxSection::Fill(*this, box);
     box.dDepth = frame.GetBeamDepth(x);
     box.dSideWebWid = frame.GetWebWidth(x, 1, 1);
     box.dMidWebWid = frame.GetWebWidth(x, 0, 1);

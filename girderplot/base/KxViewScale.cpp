@@ -1,16 +1,16 @@
 #include "KxViewScale.h"
+#include "KxRefusal.h"
 
 #include "CKdGetInput.h"
 
 #include "CString.h"
 
-#include <cmath>
 
 GIRDERPLOT_BEGIN_NAMESPACE
 
 bool KxViewScale::Usable(double scale, const wchar_t* viewName)
 {
-    if (std::isfinite(scale) && scale > 0.0)
+    if (KxRefusal::IsPositive(scale))
         return true;
     CString text;
     text.Format(L"绘图比例%g无效，无法绘制%s！\n", scale, viewName);

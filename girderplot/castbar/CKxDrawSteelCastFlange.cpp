@@ -2,6 +2,7 @@
 // end and elevation along the flange, in elevation drawing units, y up; the
 // girder end is at the left of both views.
 #include "CKxDrawSteelCast.h"
+#include "KxDrawLines.h"
 
 #include "SegmentBarText.h"
 
@@ -27,10 +28,8 @@ int Compare(double a, double b)
     return CKmRealOperator::RealCompare(a, b, -1.0, -1.0);
 }
 
-CKmPoint3d Pt(double x, double y)
-{
-    return CKmPoint3d(x, y, 0.0);
-}
+using KxDrawLines::At;
+using KxDrawLines::Line;
 
 // The point of the infinite line a-b at x; b when the line is vertical.
 CKmPoint3d AtX(const CKmPoint3d& a, const CKmPoint3d& b, double x)
@@ -44,11 +43,6 @@ CKmPoint3d AtX(const CKmPoint3d& a, const CKmPoint3d& b, double x)
 double FallPerX(const CKmPoint3d& a, const CKmPoint3d& b)
 {
     return Compare(b.x, a.x) == 0 ? 0.0 : (a.y - b.y) / (b.x - a.x);
-}
-
-void Line(const CKmPoint3d& a, const CKmPoint3d& b)
-{
-    CKdDraw::CreateEntLine(a, b, static_cast<CKdObjectId*>(nullptr));
 }
 
 // A code in a circle of the mark radius, with the mark text settings.
@@ -101,20 +95,20 @@ int CKxDrawSteelCast::DrawFlangeSide(const CKmPoint3d& origin)
 
     const double W = cast.m_dArmThickenLength + cast.m_dArmThickenTransLength + 20.0;
     DrawTitle(origin, L"翼缘板加厚段钢筋构造", segmentbar::ScaleText(scale));
-    DrawTitle(Pt(origin.x, origin.y - 12.0), L"侧 面", L" ");
+    DrawTitle(At(origin.x, origin.y - 12.0), L"侧 面", L" ");
     CreateDimstyleByScale(scale, 1, CKdEnum::UnitCM);
     SetCurDimstyle(scale);
 
     // Outline: the deck falls to the tip by the left cross slope (a ratio).
     CKmPointArray& p = m_FlangeSidePoints;
-    const CKmPoint3d p0 = Pt(origin.x + W / 2.0, origin.y - 30.0);
-    const CKmPoint3d p1 = Pt(p0.x - W, p0.y - W * m_Contour.m_TransSlope.m_dLeftSlope);
+    const CKmPoint3d p0 = At(origin.x + W / 2.0, origin.y - 30.0);
+    const CKmPoint3d p1 = At(p0.x - W, p0.y - W * m_Contour.m_TransSlope.m_dLeftSlope);
     auto yTop = [&](double x) { return CKmCurrency::GetLineYByX(p0, p1, x); };
-    const CKmPoint3d p3 = Pt(p1.x, p1.y - H - he);
-    const CKmPoint3d p4 = Pt(p3.x + w1, yTop(p3.x + w1) - box.m_dArmChop1Heigh - H);
+    const CKmPoint3d p3 = At(p1.x, p1.y - H - he);
+    const CKmPoint3d p4 = At(p3.x + w1, yTop(p3.x + w1) - box.m_dArmChop1Heigh - H);
     const double dx = CKmRealOperator::RealEqual(box.m_dWebSlope, 0.0, -1.0, -1.0) ? 0.0 : 20.0 / box.m_dWebSlope;
-    const CKmPoint3d p5 = mode3 ? Pt(p4.x + w2, yTop(p4.x + w2) - box.m_dArmChop2Heigh - H) : p4 + CKmVector3d(dx, -20.0, 0.0);
-    for (const CKmPoint3d& q : {p0, p1, Pt(p1.x, p1.y - Rd), p3, p4, p5})
+    const CKmPoint3d p5 = mode3 ? At(p4.x + w2, yTop(p4.x + w2) - box.m_dArmChop2Heigh - H) : p4 + CKmVector3d(dx, -20.0, 0.0);
+    for (const CKmPoint3d& q : {p0, p1, At(p1.x, p1.y - Rd), p3, p4, p5})
         p.Add(q);
     if (mode3)
         p.Add(p5 + CKmVector3d(dx, -20.0, 0.0));
@@ -123,9 +117,9 @@ int CKxDrawSteelCast::DrawFlangeSide(const CKmPoint3d& origin)
 
     SetCurLayer(CKdEnum::LayerOutline);
     {
-        CKmPoint3d a = pL, b = Pt(p0.x, pL.y);
+        CKmPoint3d a = pL, b = At(p0.x, pL.y);
         DrawBreakLine(a, b, 1, static_cast<CKdObjectId*>(nullptr));
-        CKmPoint3d c = Pt(p0.x, p0.y + 2.5), d = Pt(p0.x, pL.y - 2.5);
+        CKmPoint3d c = At(p0.x, p0.y + 2.5), d = At(p0.x, pL.y - 2.5);
         DrawBreakLine(c, d, 1, static_cast<CKdObjectId*>(nullptr));
     }
     CKmPointArray outline;
@@ -135,14 +129,14 @@ int CKxDrawSteelCast::DrawFlangeSide(const CKmPoint3d& origin)
         outline.Add(p5);
     outline.Add(pL);
     CreateEntPolyline(outline, nullptr, false, static_cast<CKdObjectId*>(nullptr));
-    Line(p[2], Pt(p0.x, p0.y - Rd));
+    Line(p[2], At(p0.x, p0.y - Rd));
     // The underside without the thickening.
     SetCurLayer(CKdEnum::LayerDashed);
     CKmPointArray plain;
-    plain.Add(Pt(p1.x, p1.y - he));
-    plain.Add(Pt(p4.x, p4.y + H));
+    plain.Add(At(p1.x, p1.y - he));
+    plain.Add(At(p4.x, p4.y + H));
     if (mode3)
-        plain.Add(Pt(p5.x, p5.y + H));
+        plain.Add(At(p5.x, p5.y + H));
     plain.Add(pC);
     CreateEntPolyline(plain, nullptr, false, static_cast<CKdObjectId*>(nullptr));
 
@@ -154,7 +148,7 @@ int CKxDrawSteelCast::DrawFlangeSide(const CKmPoint3d& origin)
     const int K2 = mode3 ? CountBySpacing(r, cover.m_dBeamEndMainCover, w1 + w2) : K1;
     m_FlangeBarCount = mode3 ? K2 : K1;
     CKmPointArray B;
-    B.Add(Pt(p1.x + cover.m_dBeamEndMainCover, p3.y + cover.m_dArmBottomCover + d31 + d33 / 2.0));
+    B.Add(At(p1.x + cover.m_dBeamEndMainCover, p3.y + cover.m_dArmBottomCover + d31 + d33 / 2.0));
     const double slope1 = FallPerX(p3, p4);
     for (int m = 2; m <= K1; ++m) {
         const double step = r[m].x - r[m - 1].x;
@@ -172,14 +166,14 @@ int CKxDrawSteelCast::DrawFlangeSide(const CKmPoint3d& origin)
 
     // Transverse bars along the underside, the first with its hook at the tip.
     const double c31 = cover.m_dArmBottomCover + d31 / 2.0;
-    const CKmPoint3d E1 = Pt(p4.x + a31Half, CKmCurrency::GetLineYByX(p3, p4, p4.x + a31Half) + c31);
-    const CKmPoint3d S1 = AtX(Pt(p3.x + cover.m_dArmEndCover, p3.y + c31), E1, p3.x + 0.4);
+    const CKmPoint3d E1 = At(p4.x + a31Half, CKmCurrency::GetLineYByX(p3, p4, p4.x + a31Half) + c31);
+    const CKmPoint3d S1 = AtX(At(p3.x + cover.m_dArmEndCover, p3.y + c31), E1, p3.x + 0.4);
     Line(S1, E1);
-    Line(S1, Pt(S1.x, S1.y + 1.75));
+    Line(S1, At(S1.x, S1.y + 1.75));
     CKmPoint3d S2, E2;
     if (mode3) {
-        S2 = Pt(p4.x - a32Half, CKmCurrency::GetLineYByX(p4, p5, p4.x - a32Half) + c31);
-        E2 = Pt(p5.x + a32Quarter, CKmCurrency::GetLineYByX(p4, p5, p5.x + a32Quarter) + c31);
+        S2 = At(p4.x - a32Half, CKmCurrency::GetLineYByX(p4, p5, p4.x - a32Half) + c31);
+        E2 = At(p5.x + a32Quarter, CKmCurrency::GetLineYByX(p4, p5, p5.x + a32Quarter) + c31);
         Line(S2, E2);
     }
 
@@ -212,9 +206,9 @@ int CKxDrawSteelCast::DrawFlangeSide(const CKmPoint3d& origin)
                     Line(b, AtX(l2a, l2b, b.x - 3.0));
             }
             const CKmPoint3d M = AtX(l1a, l1b, B[0].x + 5.0 * m_Steel.m_LongitudinalSteel.m_dArmSpace);
-            Line(M, Pt(M.x, M.y - 5.0));
+            Line(M, At(M.x, M.y - 5.0));
             const CKdParamSteel& steel = m_pParamDocument->m_Steel;
-            CodeCircle(steel, Pt(M.x, M.y - 5.0 - steel.m_dCircleSize), code33);
+            CodeCircle(steel, At(M.x, M.y - 5.0 - steel.m_dCircleSize), code33);
         }
     } else if (!mode3) {
         DrawMirrorSteelCode(B, -4.0, -6.0, code33);
@@ -222,16 +216,16 @@ int CKxDrawSteelCast::DrawFlangeSide(const CKmPoint3d& origin)
 
     // Bars from the tip, chamfer widths.
     CKmPointArray chain;
-    chain.Add(Pt(p3.x, pL.y - 2.5));
+    chain.Add(At(p3.x, pL.y - 2.5));
     for (int i = 0; i < nB; ++i)
         chain.Add(B[i]);
     chain.Add(pC);
     CreateEntContinueDimension(chain, CKdEnum::DimHorizontal, 0.0, -4.0);
-    const CKmPoint3d D0 = Pt(p3.x, pL.y - 7.5);
-    const CKmPoint3d D1 = Pt(D0.x + w1, D0.y);
+    const CKmPoint3d D0 = At(p3.x, pL.y - 7.5);
+    const CKmPoint3d D1 = At(D0.x + w1, D0.y);
     CreateEntAlignDimension(D0, D1, CKdEnum::DimHorizontal, 0.0, -4.0, L"", static_cast<CKdObjectId*>(nullptr));
     if (mode3)
-        CreateEntAlignDimension(D1, Pt(D1.x + w2, D0.y), CKdEnum::DimHorizontal, 0.0, -4.0, L"",
+        CreateEntAlignDimension(D1, At(D1.x + w2, D0.y), CKdEnum::DimHorizontal, 0.0, -4.0, L"",
                                 static_cast<CKdObjectId*>(nullptr));
 
     // Clear cover of the underside bars, in centimetres.
@@ -276,19 +270,19 @@ int CKxDrawSteelCast::DrawFlangeFacade(const CKmPoint3d& origin)
     const double d33 = longi ? longi->GetSteelDiam() / scale : 0.0;
     const double W = Le + Lt + 20.0;
 
-    DrawTitle(Pt(origin.x, origin.y - 102.0), L"立 面", L" ");
+    DrawTitle(At(origin.x, origin.y - 102.0), L"立 面", L" ");
     CreateDimstyleByScale(scale, 1, CKdEnum::UnitCM);
     SetCurDimstyle(scale);
 
     CKmPointArray& q = m_FlangeFacadePoints;
-    const CKmPoint3d q0 = Pt(origin.x + W / 2.0, origin.y - 117.0);
-    const CKmPoint3d q1 = Pt(q0.x - W + Rw, q0.y);
-    const CKmPoint3d q2 = Pt(q1.x, q1.y - Rd);
-    const CKmPoint3d q3 = Pt(q2.x - Rw, q2.y);
-    const CKmPoint3d q4 = Pt(q3.x, q1.y - H - hc);
-    const CKmPoint3d q5 = Pt(q4.x + Le, q4.y);
-    const CKmPoint3d q6 = Pt(q5.x + Lt, q0.y - hc);
-    const CKmPoint3d q7 = Pt(q0.x, q6.y);
+    const CKmPoint3d q0 = At(origin.x + W / 2.0, origin.y - 117.0);
+    const CKmPoint3d q1 = At(q0.x - W + Rw, q0.y);
+    const CKmPoint3d q2 = At(q1.x, q1.y - Rd);
+    const CKmPoint3d q3 = At(q2.x - Rw, q2.y);
+    const CKmPoint3d q4 = At(q3.x, q1.y - H - hc);
+    const CKmPoint3d q5 = At(q4.x + Le, q4.y);
+    const CKmPoint3d q6 = At(q5.x + Lt, q0.y - hc);
+    const CKmPoint3d q7 = At(q0.x, q6.y);
     CKmPointArray outline;
     for (const CKmPoint3d& pt : {q0, q1, q2, q3, q4, q5, q6, q7}) {
         q.Add(pt);
@@ -298,7 +292,7 @@ int CKxDrawSteelCast::DrawFlangeFacade(const CKmPoint3d& origin)
     SetCurLayer(CKdEnum::LayerOutline);
     CreateEntPolyline(outline, nullptr, false, static_cast<CKdObjectId*>(nullptr));
     {
-        CKmPoint3d a = Pt(q0.x, q0.y + 2.5), b = Pt(q7.x, q7.y - 2.5);
+        CKmPoint3d a = At(q0.x, q0.y + 2.5), b = At(q7.x, q7.y - 2.5);
         DrawBreakLine(a, b, 1, static_cast<CKdObjectId*>(nullptr));
     }
 
@@ -306,9 +300,9 @@ int CKxDrawSteelCast::DrawFlangeFacade(const CKmPoint3d& origin)
     SetCurLayer(CKdEnum::LayerBundle);
     const double c33 = cover.m_dTopSlabBottomCover + d31 + d33 / 2.0;
     auto underY = [&](double x) { return CKmCurrency::GetLineYByX(q5, q6, x); };
-    const CKmPoint3d bend = Pt(q5.x, q4.y + c33);
-    Line(Pt(q4.x + cover.m_dBeamEndMainCover, q4.y + c33), bend);
-    Line(Pt(q6.x + a33Quarter, underY(q6.x + a33Quarter) + c33), bend);
+    const CKmPoint3d bend = At(q5.x, q4.y + c33);
+    Line(At(q4.x + cover.m_dBeamEndMainCover, q4.y + c33), bend);
+    Line(At(q6.x + a33Quarter, underY(q6.x + a33Quarter) + c33), bend);
 
     // Transverse bars end-on: flat over the constant thickness, then on the
     // transition until the run reaches its end.
@@ -321,9 +315,9 @@ int CKxDrawSteelCast::DrawFlangeFacade(const CKmPoint3d& origin)
     double x = q4.x + cover.m_dBeamEndMainCover;
     int nFlat = 0;
     for (; Compare(x, q5.x) < 0; x += St, ++nFlat)
-        T.Add(Pt(x, q4.y + ct));
+        T.Add(At(x, q4.y + ct));
     for (int k = nFlat; k < nAll; ++k, x += St)
-        T.Add(Pt(x, underY(x) + ct));
+        T.Add(At(x, underY(x) + ct));
     for (int j = 1; j < T.GetSize(); ++j)
         DrawPointBar(T[j], 1.0);
 
@@ -333,25 +327,25 @@ int CKxDrawSteelCast::DrawFlangeFacade(const CKmPoint3d& origin)
     const double R = steel.m_dCircleSize;
     const int N = T.GetSize();
     if (N >= 2) {
-        const CKmPoint3d G0 = Pt(q4.x - 2.0 * St, q4.y - 4.0 + ct);
-        const CKmPoint3d G1 = Pt(q5.x, q4.y - 4.0 + ct);
-        const CKmPoint3d G2 = Pt(T[N - 1].x - 2.0, underY(T[N - 1].x - 2.0) - 4.0);
+        const CKmPoint3d G0 = At(q4.x - 2.0 * St, q4.y - 4.0 + ct);
+        const CKmPoint3d G1 = At(q5.x, q4.y - 4.0 + ct);
+        const CKmPoint3d G2 = At(T[N - 1].x - 2.0, underY(T[N - 1].x - 2.0) - 4.0);
         Line(G0, G1);
         Line(G1, G2);
         for (int k = 0; k < std::min(5, N - 1); ++k) {
             Line(T[k + 1], AtX(G0, G1, T[k + 1].x - 2.0));
             Line(T[N - 1 - k], AtX(G1, G2, T[N - 1 - k].x - 2.0));
         }
-        CodeCircle(steel, Pt(G0.x - R, G0.y), trans ? trans->GetSteelCode() : CString());
+        CodeCircle(steel, At(G0.x - R, G0.y), trans ? trans->GetSteelCode() : CString());
     }
-    const CKmPoint3d K = Pt(q6.x + a33Eighth, underY(q6.x + a33Eighth) + c33);
-    Line(K, Pt(K.x, K.y - 5.0));
-    CodeCircle(steel, Pt(K.x, K.y - 5.0 - R), longi ? longi->GetSteelCode() : CString());
+    const CKmPoint3d K = At(q6.x + a33Eighth, underY(q6.x + a33Eighth) + c33);
+    Line(K, At(K.x, K.y - 5.0));
+    CodeCircle(steel, At(K.x, K.y - 5.0 - R), longi ? longi->GetSteelCode() : CString());
     CreateEntReference(GetBlockId(L"KW-ARROW"), K, steel.m_dArrowSize, kPi / 2.0, 0,
                        static_cast<CKdObjectId*>(nullptr));
 
     CreateEntAlignDimension(q4, q5, CKdEnum::DimHorizontal, -10.0, -4.0, L"", static_cast<CKdObjectId*>(nullptr));
-    CreateEntAlignDimension(Pt(q6.x, q5.y), q5, CKdEnum::DimHorizontal, -10.0, -4.0, L"",
+    CreateEntAlignDimension(At(q6.x, q5.y), q5, CKdEnum::DimHorizontal, -10.0, -4.0, L"",
                             static_cast<CKdObjectId*>(nullptr));
     CKmPointArray chain;
     chain.Copy(T);

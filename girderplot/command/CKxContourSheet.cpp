@@ -1,4 +1,6 @@
 #include "CKxContourSheet.h"
+#include "KxBoxSection.h"
+#include "KxScaleText.h"
 
 #include "CKxContourOurData.h"
 #include "CKxDrawBeamCurve.h"
@@ -42,10 +44,7 @@ void AlignDim(const CKmPoint3d& a, const CKmPoint3d& b, double gap, double dista
 CKrBoxSectionData SectionData(const CKxProjectContour& contour)
 {
     CKrBoxSectionData data;
-    contour.m_BoxGriderSection.FillBoxSectionData(data);
-    data.dCrownPos = contour.m_TransSlope.m_dCrownDist;
-    data.dSlopeLeft = contour.m_TransSlope.m_dLeftSlope;
-    data.dSlopeRight = contour.m_TransSlope.m_dRightSlope;
+    KxBoxSection::Fill(contour, data);
     return data;
 }
 
@@ -86,7 +85,7 @@ int CKxContourSheet::MidCantStartNumber(int span, int firstHalf, int n)
 
 CString CKxContourSheet::ScaleText(double scale)
 {
-    return CString(L"1：") + CKmStringOperator::GetRealString(scale, -2);
+    return KxScaleText(scale);
 }
 
 CKmPoint3d CKxContourSheet::TitlePoint(const CKmPoint3d& origin) const

@@ -1,4 +1,5 @@
 #include "CKxToolDrawSection.h"
+#include "KxBoxSection.h"
 
 #include "CKxDrawBoxSection.h"
 
@@ -88,10 +89,7 @@ int CKxToolDrawSection::DrawSection(const CKmPoint3d& origin, bool annotate)
     const CKxWebWidth& webs = rigid.m_WebWidth;
 
     CKrBoxSectionData data;
-    m_objContour.m_BoxGriderSection.FillBoxSectionData(data);
-    data.dCrownPos = m_objContour.m_TransSlope.m_dCrownDist;
-    data.dSlopeLeft = m_objContour.m_TransSlope.m_dLeftSlope;
-    data.dSlopeRight = m_objContour.m_TransSlope.m_dRightSlope;
+    KxBoxSection::Fill(m_objContour, data);
 
     CKrBoxSection section;
     static_cast<CKrBoxSectionData&>(section) = data;

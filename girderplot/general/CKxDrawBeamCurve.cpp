@@ -1,4 +1,5 @@
 #include "CKxDrawBeamCurve.h"
+#include "KxDrawLines.h"
 #include "KxViewScale.h"
 
 #include "CKmCurrency.h"
@@ -13,15 +14,8 @@ namespace
 constexpr int kSketchView = 0;
 constexpr double kTolerance = 5e-9;
 
-CKmPoint3d At(double x, double y)
-{
-    return CKmPoint3d(x, y, 0.0);
-}
-
-void Line(const CKmPoint3d& a, const CKmPoint3d& b)
-{
-    CKdDraw::CreateEntLine(a, b, static_cast<CKdObjectId*>(nullptr));
-}
+using KxDrawLines::At;
+using KxDrawLines::Line;
 
 void Chain(const std::initializer_list<CKmPoint3d>& list, CKdEnum::DimMode mode, double first, double second)
 {

@@ -1,4 +1,5 @@
 #include "CKxDrawCantaThick.h"
+#include "KxScaleText.h"
 #include "KxViewScale.h"
 
 #include "CKxFlangeEndStrip.h"
@@ -32,7 +33,7 @@ int CKxDrawCantaThick::DrawCantaThick(const CKmPoint3d& pt, double dScale)
 {
     if (!KxViewScale::Usable(dScale, L"F-F"))
         return 1;
-    DrawTitle(pt, L"F-F", L"1：" + CKmStringOperator::GetRealString(dScale, -2));
+    DrawTitle(pt, L"F-F", KxScaleText(dScale));
     const CKxTrigidContour& frame = m_objContour.m_TrigidContour[0];
     m_objSection = m_objContour.m_BoxGriderSection;
     m_objStag = frame.m_LongitudinalStag;

@@ -1,4 +1,5 @@
 #include "CKxDrawDripChannel.h"
+#include "KxScaleText.h"
 #include "KxViewScale.h"
 
 #include "CKmCurrency.h"
@@ -41,7 +42,7 @@ int CKxDrawDripChannel::DrawDripChannel(const CKmPoint3d& ptInsert, double dScal
 {
     if (!KxViewScale::Usable(dScale, L"滴水槽大样"))
         return 1;
-    DrawTitle(ptInsert, L"滴水槽大样", L"1：" + CKmStringOperator::GetRealString(dScale, -2));
+    DrawTitle(ptInsert, L"滴水槽大样", KxScaleText(dScale));
     CreateDimstyleByScale(dScale, 1, CKdEnum::UnitCM);
     SetCurDimstyle(dScale);
     m_objSection = m_objContour.m_BoxGriderSection;

@@ -1,4 +1,5 @@
 #include "CKxDrawMidSpanCant.h"
+#include "KxBoxSection.h"
 #include "KxDrawLines.h"
 #include "CKxDrawContourTable.h"
 #include "CKxDrawMidSpanCantSymbols.h"
@@ -72,11 +73,8 @@ int CKxDrawMidSpanCant::InitData()
     const KxSpanSymbols s(m_objWork, m_iTFrame);
 
     CKrBoxSection box;
-    m_objWork.m_BoxGriderSection.FillBoxSectionData(box);
+    KxBoxSection::Fill(m_objWork, box);
     box.dBotThick = s.Tm;
-    box.dCrownPos = m_objWork.m_TransSlope.m_dCrownDist;
-    box.dSlopeLeft = m_objWork.m_TransSlope.m_dLeftSlope;
-    box.dSlopeRight = m_objWork.m_TransSlope.m_dRightSlope;
     frame.InitModulus();
 
     double x = frame.m_LongitudinalStag.GetCantiLength(1);

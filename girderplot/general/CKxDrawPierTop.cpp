@@ -1,4 +1,5 @@
 #include "CKxDrawPierTop.h"
+#include "KxBoxSection.h"
 #include "CKxDrawBoxSection.h"
 #include "CKxDrawZeroBlock.h"
 #include "KxDrawLines.h"
@@ -28,10 +29,7 @@ void CKxDrawPierTop::InitData()
 {
     CKxTrigidContour& frame = m_objWork.m_TrigidContour[m_iTFrame];
     CKrBoxSection box;
-    m_objWork.m_BoxGriderSection.FillBoxSectionData(box);
-    box.dCrownPos = m_objWork.m_TransSlope.m_dCrownDist;
-    box.dSlopeLeft = m_objWork.m_TransSlope.m_dLeftSlope;
-    box.dSlopeRight = m_objWork.m_TransSlope.m_dRightSlope;
+    KxBoxSection::Fill(m_objWork, box);
     frame.InitModulus();
     const CKxLongitudinalStag& stag = frame.m_LongitudinalStag;
     const int n = std::min(stag.UsedSegmentCount(), 29);

@@ -1,4 +1,5 @@
 #include "CKxDrawPierTop.h"
+#include "KxScaleText.h"
 #include "CKxDrawMidSpanCantSymbols.h"
 #include "CKxDrawZeroBlock.h"
 #include "KxDrawLines.h"
@@ -208,7 +209,7 @@ int CKxDrawPierTop::DrawPlanePertain()
         SetCurLayer(CKdEnum::LayerCenter);
         Line(At(P[0].x, P[0].y + 3.0), At(P[1].x, P[1].y - 6.0));
         DrawTitle(At(P[1].x, P[1].y - 15.0), L"半C-C",
-                  L"1：" + CKmStringOperator::GetRealString(m_dViewScale[kFacadeView], -2));
+                  KxScaleText(m_dViewScale[kFacadeView]));
     }
     SetCurLayer(CKdEnum::LayerCenter);
     Line(m_ptPlaneAxis[0], m_ptPlaneAxis[1]);

@@ -1,4 +1,5 @@
 #include "CKxDrawSectionBase.h"
+#include "KxDrawLines.h"
 
 #include "CKrBoxSection.h"
 
@@ -13,10 +14,7 @@ namespace
 {
 CKdObjectIdArray* const kNoIds = nullptr;
 
-CKmPoint3d At(double x, double y)
-{
-    return CKmPoint3d(x, y, 0.0);
-}
+using KxDrawLines::At;
 
 void Dim(const CKmPoint3d& p1, const CKmPoint3d& p2, CKdEnum::DimMode mode, double first, double second,
          const CString& text = CString())

@@ -1,4 +1,5 @@
 #include "CKxDrawSideSpanCast.h"
+#include "KxBoxSection.h"
 #include "KxDrawLines.h"
 
 #include "CKdContinueDimInfo.h"
@@ -20,10 +21,7 @@ namespace
 CKrBoxSection SectionOf(const CKxProjectContour& contour, double depth)
 {
     CKrBoxSection box;
-    contour.m_BoxGriderSection.FillBoxSectionData(box);
-    box.dCrownPos = contour.m_TransSlope.m_dCrownDist;
-    box.dSlopeLeft = contour.m_TransSlope.m_dLeftSlope;
-    box.dSlopeRight = contour.m_TransSlope.m_dRightSlope;
+    KxBoxSection::Fill(contour, box);
     box.dDepth = depth;
     return box;
 }

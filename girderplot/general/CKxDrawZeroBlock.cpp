@@ -1,4 +1,5 @@
 #include "CKxDrawZeroBlock.h"
+#include "KxDrawLines.h"
 #include "CKxZeroBlockVolume.h"
 #include "KxViewScale.h"
 
@@ -18,20 +19,14 @@ namespace
 constexpr int kElevationView = 0;
 constexpr int kPlanView = 1;
 
-CKmPoint3d At(double x, double y)
-{
-    return CKmPoint3d(x, y, 0.0);
-}
+using KxDrawLines::At;
+using KxDrawLines::Line;
 
 CKmPoint3d Raised(const CKmPoint3d& p, double dy)
 {
     return CKmPoint3d(p.x, p.y + dy, p.z);
 }
 
-void Line(const CKmPoint3d& a, const CKmPoint3d& b)
-{
-    CKdDraw::CreateEntLine(a, b, static_cast<CKdObjectId*>(nullptr));
-}
 } // namespace
 
 CKxDrawZeroBlock::CKxDrawZeroBlock()

@@ -1,4 +1,5 @@
 #include "CKxDrawZeroBlock.h"
+#include "KxDrawLines.h"
 #include "KxViewScale.h"
 
 #include "CKxBasePlateThick.h"
@@ -14,15 +15,9 @@ namespace
 {
 constexpr int kPlanView = 1;
 
-CKmPoint3d At(double x, double y)
-{
-    return CKmPoint3d(x, y, 0.0);
-}
+using KxDrawLines::At;
+using KxDrawLines::Line;
 
-void Line(const CKmPoint3d& a, const CKmPoint3d& b)
-{
-    CKdDraw::CreateEntLine(a, b, static_cast<CKdObjectId*>(nullptr));
-}
 } // namespace
 
 int CKxDrawZeroBlock::DrawZeroPlane(const CKmPoint3d& ptPier, int iHalf)

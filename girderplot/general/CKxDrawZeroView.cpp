@@ -1,4 +1,6 @@
 #include "CKxDrawZeroView.h"
+#include "KxScaleText.h"
+#include "KxDrawLines.h"
 #include "KxViewScale.h"
 
 #include "CKmCurrency.h"
@@ -13,10 +15,7 @@ namespace
 constexpr int kViewScale = 0;
 CKdObjectId* const kNoId = nullptr;
 
-CKmPoint3d At(double x, double y)
-{
-    return CKmPoint3d(x, y, 0.0);
-}
+using KxDrawLines::At;
 
 [[maybe_unused]] void Line(const CKmPoint3d& a, const CKmPoint3d& b)
 {
@@ -122,13 +121,13 @@ void CKxDrawZeroView::DrawFacadeTitle(const CKmPoint3d& pt)
 
 int CKxDrawZeroView::DrawPlan1(const CKmPoint3d& pt)
 {
-    DrawTitle(pt, L"平面", L"1：" + CKmStringOperator::GetRealString(m_dViewScale[kViewScale], 0));
+    DrawTitle(pt, L"平面", KxScaleText(m_dViewScale[kViewScale]));
     return DrawPlanOuterFrame1(At(pt.x, pt.y - 15.0));
 }
 
 int CKxDrawZeroView::DrawPlan2(const CKmPoint3d& pt)
 {
-    DrawTitle(pt, L"平面", L"1：" + CKmStringOperator::GetRealString(m_dViewScale[kViewScale], 0));
+    DrawTitle(pt, L"平面", KxScaleText(m_dViewScale[kViewScale]));
     return DrawPlanOuterFrame2(At(pt.x, pt.y - 15.0));
 }
 

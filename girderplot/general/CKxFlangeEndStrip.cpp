@@ -1,18 +1,12 @@
 #include "CKxFlangeEndStrip.h"
+#include "KxDrawLines.h"
 
 #include "CKdDraw.h"
 
 namespace
 {
-CKmPoint3d At(double x, double y)
-{
-    return CKmPoint3d(x, y, 0.0);
-}
-
-void Line(const CKmPoint3d& a, const CKmPoint3d& b)
-{
-    CKdDraw::CreateEntLine(a, b, static_cast<CKdObjectId*>(nullptr));
-}
+using KxDrawLines::At;
+using KxDrawLines::Line;
 
 void Dim(const CKmPoint3d& a, const CKmPoint3d& b, CKdEnum::DimMode mode, double first, double second)
 {

@@ -1,4 +1,5 @@
 #include "CKxCheckHoleDetail.h"
+#include "KxDrawLines.h"
 
 #include "CKxSteelMarkTable.h"
 #include "SegmentBarText.h"
@@ -37,10 +38,8 @@ bool IsZero(double a)
     return CKmRealOperator::RealEqual(a, 0.0, -1.0, -1.0);
 }
 
-CKmPoint3d Pt(double x, double y)
-{
-    return CKmPoint3d(x, y, 0.0);
-}
+using KxDrawLines::At;
+using KxDrawLines::Line;
 
 // The point of the infinite line a-b at x; b when the line is vertical.
 CKmPoint3d AtX(const CKmPoint3d& a, const CKmPoint3d& b, double x)
@@ -56,10 +55,6 @@ CKmVector3d Clockwise(double angle)
     return CKmVector3d(std::cos(angle), -std::sin(angle), 0.0);
 }
 
-void Line(const CKmPoint3d& a, const CKmPoint3d& b)
-{
-    CKdDraw::CreateEntLine(a, b, static_cast<CKdObjectId*>(nullptr));
-}
 } // namespace
 
 CKxCheckHoleDetail::CKxCheckHoleDetail(const CKxDocument& owner, const Record& record, const CKxSteelMarkTable& marks)
@@ -199,14 +194,14 @@ void CKxCheckHoleDetail::KeyPoints(const CKmPoint3d& axis, CKmPoint3d (&k)[8]) c
     const double xr = axis.x + r.m_dRightReach * D;
     const double wl = axis.x - D / 2.0;
     const double wr = axis.x + D / 2.0;
-    k[0] = Pt(xl, TopY(axis, xl));
-    k[1] = Pt(xr, TopY(axis, xr));
-    k[2] = Pt(xl, yB);
-    k[3] = Pt(xr, yB);
-    k[4] = Pt(wl, yB);
-    k[5] = Pt(wl, TopY(axis, wl));
-    k[6] = Pt(wr, yB);
-    k[7] = Pt(wr, TopY(axis, wr));
+    k[0] = At(xl, TopY(axis, xl));
+    k[1] = At(xr, TopY(axis, xr));
+    k[2] = At(xl, yB);
+    k[3] = At(xr, yB);
+    k[4] = At(wl, yB);
+    k[5] = At(wl, TopY(axis, wl));
+    k[6] = At(wr, yB);
+    k[7] = At(wr, TopY(axis, wr));
 }
 
 int CKxCheckHoleDetail::BarsPerRing() const
@@ -295,16 +290,16 @@ int CKxCheckHoleDetail::DrawFacade(const CKmPoint3d& origin)
 
     DrawTitle(origin, L"检查孔钢筋构造", segmentbar::ScaleText(r.m_dFacadeScale));
     const double ax = origin.x - m_dFrameWidth / 9.0;
-    DrawTitle(Pt(ax, origin.y - 12.0), L"立 面", L" ");
+    DrawTitle(At(ax, origin.y - 12.0), L"立 面", L" ");
     SetCurLayer(CKdEnum::LayerOutline);
     CreateDimstyleByScale(r.m_dFacadeScale, 1, CKdEnum::UnitCM);
     SetCurDimstyle(r.m_dFacadeScale);
 
-    const CKmPoint3d A = Pt(ax, origin.y - 35.0);
+    const CKmPoint3d A = At(ax, origin.y - 35.0);
     CKmPoint3d(&K)[8] = m_KeyPoints;
     KeyPoints(A, K);
     const double yB = K[2].y;
-    auto top = [&](double x) { return Pt(x, TopY(A, x)); };
+    auto top = [&](double x) { return At(x, TopY(A, x)); };
 
     Line(K[0], K[1]);
     Line(K[2], K[3]);
@@ -365,7 +360,7 @@ int CKxCheckHoleDetail::DrawFacade(const CKmPoint3d& origin)
     // Vertical bars on every ring, both sides.
     for (int i = 0; i < nP; ++i) {
         for (double x : {xL + i * sR, xR - i * sR})
-            Line(top(x) - CKmVector3d(0.0, cV, 0.0), Pt(x, yB + cV));
+            Line(top(x) - CKmVector3d(0.0, cV, 0.0), At(x, yB + cV));
     }
 
     // Dimensions: the ring set across the hole, and the levels at both sides.
@@ -373,10 +368,10 @@ int CKxCheckHoleDetail::DrawFacade(const CKmPoint3d& origin)
     CKmPointArray chain;
     double x = xL;
     const double yc = yB + cV;
-    chain.Add(Pt(x, yc));
+    chain.Add(At(x, yc));
     auto step = [&](double d) {
         x += d;
-        chain.Add(Pt(x, yc));
+        chain.Add(At(x, yc));
     };
     for (int i = 1; i < nP; ++i)
         step(sR);
@@ -394,7 +389,7 @@ int CKxCheckHoleDetail::DrawFacade(const CKmPoint3d& origin)
     } sides[2] = {{A.x + r.m_dLevelDimLeft, r.m_dLevelDimGapLeft, -1.0},
                   {A.x + r.m_dLevelDimRight, r.m_dLevelDimGapRight, 1.0}};
     for (const auto& s : sides) {
-        const CKmPoint3d foot = Pt(s.x, yB);
+        const CKmPoint3d foot = At(s.x, yB);
         const CKmPoint3d head = top(s.x);
         CreateEntAlignDimension(foot, head, CKdEnum::DimVertical, s.gap, 9.0 * s.sign, L"",
                                 static_cast<CKdObjectId*>(nullptr));
@@ -402,7 +397,7 @@ int CKxCheckHoleDetail::DrawFacade(const CKmPoint3d& origin)
         CKmPointArray levelsChain;
         levelsChain.Add(foot);
         for (int j = 0; j < nV; ++j)
-            levelsChain.Add(Pt(s.x, yB + cV + j * d));
+            levelsChain.Add(At(s.x, yB + cV + j * d));
         levelsChain.Add(head);
         CreateEntContinueDimension(levelsChain, CKdEnum::DimVertical, s.gap, 4.0 * s.sign);
     }
@@ -410,16 +405,16 @@ int CKxCheckHoleDetail::DrawFacade(const CKmPoint3d& origin)
     // Ring bars: an arrow on every level at the axis.
     const double dv = LevelStep(A.y - yB - 2.0 * cV, nV);
     for (int j = 0; j < nV; ++j)
-        DrawArrow(Pt(A.x, A.y - cV - j * dv), -kPi / 2.0);
-    DrawSteelCode(Pt(A.x, yB + cV), Pt(A.x, A.y + r.m_dCodeRise), Code(r.m_iRingSlot));
+        DrawArrow(At(A.x, A.y - cV - j * dv), -kPi / 2.0);
+    DrawSteelCode(At(A.x, yB + cV), At(A.x, A.y + r.m_dCodeRise), Code(r.m_iRingSlot));
 
     // Vertical bars: a tick from each foot to one leader under the slab.
     const double yLeader = yB + r.m_dVertLeaderY;
     for (int i = 0; i < nP; ++i) {
         for (double xb : {xL + i * sR, inR + i * sR})
-            Line(Pt(xb, yB + cV), Pt(xb + r.m_dTickRun, yLeader));
+            Line(At(xb, yB + cV), At(xb + r.m_dTickRun, yLeader));
     }
-    DrawSteelCode(Pt(xL + r.m_dTickRun, yLeader), Pt(K[3].x + r.m_dVertLeaderEnd, yLeader), Code(r.m_iVertSlot));
+    DrawSteelCode(At(xL + r.m_dTickRun, yLeader), At(K[3].x + r.m_dVertLeaderEnd, yLeader), Code(r.m_iVertSlot));
 
     // Radial bars: arrows midway between the outermost ring and the bars'
     // outer ends, one per level, and a code on each side.
@@ -434,7 +429,7 @@ int CKxCheckHoleDetail::DrawFacade(const CKmPoint3d& origin)
         for (const auto& run : runs) {
             for (int k = 0; k < run.inner.GetSize(); ++k)
                 DrawArrow(AtX(run.inner[k], run.outer[k], run.x), -kPi / 2.0);
-            DrawSteelCode(Pt(run.x, yB + cV + r.m_dRadialCodeLift), Pt(run.x, TopY(A, run.x) + r.m_dCodeRise),
+            DrawSteelCode(At(run.x, yB + cV + r.m_dRadialCodeLift), At(run.x, TopY(A, run.x) + r.m_dCodeRise),
                           Code(r.m_iRadialSlot));
         }
     }
@@ -453,11 +448,11 @@ int CKxCheckHoleDetail::DrawPlan(const CKmPoint3d& origin)
     const double RL = r.m_dRadialLength;
     const double sR = r.m_dRingSpace;
     const int nP = r.m_iPlanRings;
-    DrawTitle(Pt(origin.x, origin.y - 12.0), L"平 面", L" ");
+    DrawTitle(At(origin.x, origin.y - 12.0), L"平 面", L" ");
     CreateDimstyleByScale(r.m_dPlanScale, 1, CKdEnum::UnitCM);
     SetCurDimstyle(r.m_dPlanScale);
 
-    const CKmPoint3d C = Pt(origin.x, origin.y - r.m_dPlanCentreDrop);
+    const CKmPoint3d C = At(origin.x, origin.y - r.m_dPlanCentreDrop);
     m_PlanCentre = C;
     SetCurLayer(CKdEnum::LayerOutline);
     CreateEntCircle(C, D / 2.0, static_cast<CKdObjectId*>(nullptr));
@@ -502,9 +497,9 @@ int CKxCheckHoleDetail::DrawPlan(const CKmPoint3d& origin)
     if (e > 0) {
         const double x0 = C.x + r0 - 0.4;
         for (int i = 0; i < nP; ++i)
-            Line(Pt(x0 + i * sR, C.y), Pt(x0 + i * sR + r.m_dPlanTickRun, C.y + 2.0));
+            Line(At(x0 + i * sR, C.y), At(x0 + i * sR + r.m_dPlanTickRun, C.y + 2.0));
         const double xs = x0 + r.m_dPlanTickRun;
-        DrawSteelCode(Pt(xs, C.y + 2.0), Pt(xs + nP * sR + RL / 2.0 + r.m_dPlanCodeGap, C.y + 2.0),
+        DrawSteelCode(At(xs, C.y + 2.0), At(xs + nP * sR + RL / 2.0 + r.m_dPlanCodeGap, C.y + 2.0),
                       Code(r.m_iVertSlot));
     }
 

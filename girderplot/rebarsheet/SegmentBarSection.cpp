@@ -1,4 +1,5 @@
 #include "SegmentBarSection.h"
+#include "KxBoxSection.h"
 
 #include "CKxDrawSteelSection.h"
 #include "CKxSteelMarkTable.h"
@@ -16,10 +17,7 @@ namespace segmentbar
 void FillSegmentSection(const CKxProjectContour& contour, int rigid, CKrBoxSectionData& data)
 {
     const CKxTrigidContour& frame = contour.m_TrigidContour[rigid];
-    contour.m_BoxGriderSection.FillBoxSectionData(data);
-    data.dCrownPos = contour.m_TransSlope.m_dCrownDist;
-    data.dSlopeLeft = contour.m_TransSlope.m_dLeftSlope;
-    data.dSlopeRight = contour.m_TransSlope.m_dRightSlope;
+    KxBoxSection::Fill(contour, data);
     data.dDepth = frame.m_BeamDepth.m_dMidHeigh;
     data.dBotThick = frame.m_BasePlateThick.m_dMidThick;
     data.dSideWebWid = frame.m_WebWidth.LastSideThick(1);

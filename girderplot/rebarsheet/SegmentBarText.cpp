@@ -1,10 +1,7 @@
 #include "SegmentBarText.h"
 
-#if !KXPLOT_PREVIEW_BUILD
-#include "CKdGetInput.h"
-#endif
-
-#include "CKmStringOperator.h"
+#include "KxRefusal.h"
+#include "KxScaleText.h"
 
 GIRDERPLOT_BEGIN_NAMESPACE
 
@@ -12,33 +9,22 @@ namespace segmentbar
 {
 CString ScaleText(double scale)
 {
-    return L"1：" + CKmStringOperator::GetRealString(scale, -2);
+    return KxScaleText(scale);
 }
 
 void Refuse(const CString& text)
 {
-#if !KXPLOT_PREVIEW_BUILD
-    CKdGetInput::Print2CmdLine(text, false);
-#else
-    (void)text;
-#endif
+    KxRefusal::Refuse(text);
 }
 
 bool ScalesPositive(std::initializer_list<double> scales, const CString& sheet)
 {
-    for (double scale : scales) {
-        if (!(scale > 0.0))
-            return Positive(scale, sheet, L"绘图比例");
-    }
-    return true;
+    return KxRefusal::ScalesPositive(scales, sheet);
 }
 
 bool Positive(double value, const CString& sheet, const CString& what)
 {
-    if (value > 0.0)
-        return true;
-    Refuse(sheet + L"：" + what + L"必须大于0，未绘制！\n");
-    return false;
+    return KxRefusal::Positive(value, sheet, what);
 }
 } // namespace segmentbar
 

@@ -1,5 +1,6 @@
 #pragma once
-// Small text helpers of the rebar sheets.
+// Small text helpers of the rebar sheets: their names for the scale text
+// and the refusals of base/ (KxScaleText.h, KxRefusal.h).
 #include "KxPlotBuild.h"
 
 #include "CString.h"
@@ -14,10 +15,10 @@ namespace segmentbar
 CString ScaleText(double scale);
 // One command-line line (the refusal of a sheet); nothing in the preview build.
 void Refuse(const CString& text);
-// True when every view scale is positive; else false after refusing with
+// True when every view scale is finite and positive; else false after refusing with
 // "<sheet>：绘图比例必须大于0，未绘制！".
 bool ScalesPositive(std::initializer_list<double> scales, const CString& sheet);
-// True when the value is positive; else false after refusing with
+// True when the value is finite and positive; else false after refusing with
 // "<sheet>：<what>必须大于0，未绘制！".
 bool Positive(double value, const CString& sheet, const CString& what);
 } // namespace segmentbar

@@ -1,10 +1,10 @@
 #include "CKxDrawSteelSection.h"
+#include "KxRefusal.h"
 
 #include "CKmMatrix3d.h"
 #include "CKmScale3d.h"
 
 #if GIRDERPLOT_BUILD != GIRDERPLOT_BUILD_GIRDERSCENE
-#include "CKdGetInput.h"
 #endif
 
 #include <iterator>
@@ -30,14 +30,7 @@ constexpr CKmPointArray CKxDrawSteelSection::* kSingleArrays[] = {
     &CKxDrawSteelSection::m_arrAuxPoint, &CKxDrawSteelSection::m_arrTransAuxPoint1,
     &CKxDrawSteelSection::m_arrTransAuxPoint2};
 
-void Refuse(const CString& text)
-{
-#if GIRDERPLOT_BUILD != GIRDERPLOT_BUILD_GIRDERSCENE
-    CKdGetInput::Print2CmdLine(text, false);
-#else
-    (void)text;
-#endif
-}
+using KxRefusal::Refuse;
 } // namespace
 
 CKxDrawSteelSection::CKxDrawSteelSection()

@@ -152,9 +152,9 @@ bool CKxDrawMidSpanDiaphragm::DrawWorking(const CKmPoint3d& origin)
     const double S = m_dFrameMarginX;
     const double T = m_dFrameMarginY;
     LoadFrame(origin);
-    DrawSection(Pt(x0 + S + W / 2.0, y0 + T + H - 10.0));
+    DrawSection(At(x0 + S + W / 2.0, y0 + T + H - 10.0));
 
-    CKmPoint3d p = Pt(x0 + 10.0 * S + W, y0);
+    CKmPoint3d p = At(x0 + 10.0 * S + W, y0);
     LoadFrame(p);
     const double f0 = 1000.0 / m_dViewScale[kFacadeView];
     m_Contour.ParamScale(f0 / f);
@@ -163,7 +163,7 @@ bool CKxDrawMidSpanDiaphragm::DrawWorking(const CKmPoint3d& origin)
     const double D = MidDepth();
     const double B = m_BoxSection.ptBotRight.x - m_BoxSection.ptBotLeft.x;
 
-    p = Pt(p.x + S + L / 2.0 + 50.0, y0 + T + H - 10.0);
+    p = At(p.x + S + L / 2.0 + 50.0, y0 + T + H - 10.0);
     DrawOuterSectFacade(p);
     if (HasChannels()) {
         p.x += L + 50.0;
@@ -187,12 +187,12 @@ bool CKxDrawMidSpanDiaphragm::DrawWorking(const CKmPoint3d& origin)
     SetAllSteelPara();
     DrawAllSteel(origin, 1.0);
 
-    p = Pt(p.x + L, y0 + T + H - 10.0);
+    p = At(p.x + L, y0 + T + H - 10.0);
     DrawMidSpanDetailTable(p, 1.0);
     p.y -= (m_SteelMark.ExistingCount() + 5) * 6.0;
     DrawMidSpanTotalTable(p, 1.0);
-    DrawNoteDim(Pt(x0 + W - 12.0 * S, y0 + 3.0 * T), 1);
-    DrawNoteDim(Pt(x0 + 10.0 * S + W + 2.0 * L, p.y - 4.5 * T), 0);
+    DrawNoteDim(At(x0 + W - 12.0 * S, y0 + 3.0 * T), 1);
+    DrawNoteDim(At(x0 + 10.0 * S + W + 2.0 * L, p.y - 4.5 * T), 0);
     return true;
 }
 
@@ -205,7 +205,7 @@ bool CKxDrawMidSpanDiaphragm::DrawSection(const CKmPoint3d& titlePoint)
         DrawTitle(titlePoint, title, segmentbar::ScaleText(scale));
     CreateDimstyleByScale(scale, 1, CKdEnum::UnitCM);
     SetCurDimstyle(scale);
-    const CKmPoint3d origin = KxPlotBuild::kPreview ? titlePoint : Pt(titlePoint.x, titlePoint.y - 40.0);
+    const CKmPoint3d origin = KxPlotBuild::kPreview ? titlePoint : At(titlePoint.x, titlePoint.y - 40.0);
     DrawSectionOuter(origin);
     DrawSectionTransSteel();
     DrawSectionStirrupSteel();
@@ -220,7 +220,7 @@ int CKxDrawMidSpanDiaphragm::DrawOuterSectFacade(const CKmPoint3d& titlePoint)
     DrawTitle(titlePoint, L"A-A", segmentbar::ScaleText(scale));
     CreateDimstyleByScale(scale, 1, CKdEnum::UnitCM);
     SetCurDimstyle(scale);
-    DrawFacadeOuterFrame(Pt(titlePoint.x, titlePoint.y - 30.0));
+    DrawFacadeOuterFrame(At(titlePoint.x, titlePoint.y - 30.0));
     DrawOuterSectStirrupSteel();
     DrawOuterSectTransSteel();
     DrawOuterSectChopLine();
@@ -238,7 +238,7 @@ int CKxDrawMidSpanDiaphragm::DrawInnerSectFacade(const CKmPoint3d& titlePoint)
     CreateDimstyleByScale(scale, 1, CKdEnum::UnitCM);
     SetCurDimstyle(scale);
     m_FacadeFramePoints.RemoveAll();
-    DrawFacadeOuterFrame(Pt(titlePoint.x, titlePoint.y - 30.0));
+    DrawFacadeOuterFrame(At(titlePoint.x, titlePoint.y - 30.0));
     DrawInnerSectStirrupSteel();
     DrawInnerSectTransSteel();
     DrawOuterSectChopLine();
@@ -254,7 +254,7 @@ int CKxDrawMidSpanDiaphragm::DrawBottomPlan(const CKmPoint3d& titlePoint)
     DrawTitle(titlePoint, HasChannels() ? L"半C-C" : L"半B-B", segmentbar::ScaleText(scale));
     CreateDimstyleByScale(scale, 1, CKdEnum::UnitCM);
     SetCurDimstyle(scale);
-    DrawBPlanOuterFrame(Pt(titlePoint.x, titlePoint.y - 750.0 / scale));
+    DrawBPlanOuterFrame(At(titlePoint.x, titlePoint.y - 750.0 / scale));
     DrawBPlanStirrupSteel();
     DrawBPlanTransSteel();
     DrawPlanChopLine();
@@ -271,7 +271,7 @@ int CKxDrawMidSpanDiaphragm::DrawChannelPlan(const CKmPoint3d& titlePoint)
     CreateDimstyleByScale(scale, 1, CKdEnum::UnitCM);
     SetCurDimstyle(scale);
     m_ChannelPlanPoints.RemoveAll();
-    DrawBPlanOuterFrame(Pt(titlePoint.x, titlePoint.y - 750.0 / scale));
+    DrawBPlanOuterFrame(At(titlePoint.x, titlePoint.y - 750.0 / scale));
     DrawChannelPlanStirrupSteel();
     DrawChannelPlanTransSteel();
     DrawPlanChopLine();

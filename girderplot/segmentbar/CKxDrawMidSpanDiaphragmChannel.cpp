@@ -2,6 +2,7 @@
 // and the manhole detail "人洞加强钢筋构造" with its elevation and plan.
 // Elevation drawing units.
 #include "CKxDrawMidSpanDiaphragm.h"
+#include "KxScaleText.h"
 
 #include "DiaphragmGeometry.h"
 
@@ -58,8 +59,8 @@ bool CKxDrawMidSpanDiaphragm::DrawChannelPlanStirrupSteel()
     CKmPointArray rowsR[kMaxCells + 1];
     auto dot = [&](int i, int group) {
         const double y = PlanY(m_SectStirrupPoints[i].x);
-        CKmPoint3d l = Pt(xL, y);
-        CKmPoint3d r = Pt(xR, y);
+        CKmPoint3d l = At(xL, y);
+        CKmPoint3d r = At(xR, y);
         SetCurLayer(CKdEnum::LayerBundle);
         DrawPointBar(l, 1.0);
         DrawPointBar(r, 1.0);
@@ -89,10 +90,10 @@ bool CKxDrawMidSpanDiaphragm::DrawChannelPlanStirrupSteel()
     const CKmPointArray& P = m_ChannelPlanPoints;
     const double xd = P[3].x - 250.0 / m_dViewScale[2];
     CKmPointArray chain;
-    chain.Add(Pt(xd, P[3].y));
+    chain.Add(At(xd, P[3].y));
     for (int i = 0; i < dl.GetSize(); ++i)
-        chain.Add(Pt(xd, dl[i].y));
-    chain.Add(Pt(xd, P[0].y));
+        chain.Add(At(xd, dl[i].y));
+    chain.Add(At(xd, P[0].y));
     CreateEntContinueDimension(chain, CKdEnum::DimVertical, 0.0, -4.0);
     return true;
 }
@@ -112,13 +113,13 @@ bool CKxDrawMidSpanDiaphragm::DrawChannelPlanTransSteel()
     auto Y = [&](int j) { return PlanY(centres[j].x); };
     auto bar = [&](double y1, double y2) {
         SetCurLayer(CKdEnum::LayerBundle);
-        Line(Pt(xl, y1), Pt(xl, y2));
-        Line(Pt(xr, y1), Pt(xr, y2));
+        Line(At(xl, y1), At(xl, y2));
+        Line(At(xr, y1), At(xr, y2));
     };
     auto label = [&](double y, int slot) {
-        DrawSteelCode(Pt(xl, y), Pt(P[2].x + 250.0 / m_dViewScale[2], y), Code(slot));
-        DrawArrow(Pt(xl, y), kPi, 0);
-        DrawArrow(Pt(xr, y), kPi, 0);
+        DrawSteelCode(At(xl, y), At(P[2].x + 250.0 / m_dViewScale[2], y), Code(slot));
+        DrawArrow(At(xl, y), kPi, 0);
+        DrawArrow(At(xr, y), kPi, 0);
     };
     bar(Y(n - 1) - W / 2.0 - cm, P[3].y + eh);
     const int N = m_SectStirrupPoints.GetSize();
@@ -177,13 +178,13 @@ bool CKxDrawMidSpanDiaphragm::DrawChannelPlanAuxiliary()
                 y += cm;
         }
         SetCurLayer(CKdEnum::LayerBundle);
-        Line(Pt(xL, y), Pt(xR, y));
+        Line(At(xL, y), At(xR, y));
     }
     if (kept.empty())
         return true;
-    DrawSteelCode(Pt(xm, kept.front()), Pt(xm, P[0].y + 300.0 / m_dViewScale[1]), Code(SlotAux));
+    DrawSteelCode(At(xm, kept.front()), At(xm, P[0].y + 300.0 / m_dViewScale[1]), Code(SlotAux));
     for (double y : kept)
-        DrawArrow(Pt(xm, y), -kPi / 2.0, 0);
+        DrawArrow(At(xm, y), -kPi / 2.0, 0);
     return true;
 }
 
@@ -196,17 +197,17 @@ bool CKxDrawMidSpanDiaphragm::DimChannelPlan()
     const double xL = m_PlanPoints[2].x;
     const double xR = m_PlanPoints[3].x;
     const double y1 = P[2].y - e / 2.0;
-    CreateEntAlignDimension(Pt(xL, y1), Pt(xR, y1), CKdEnum::DimHorizontal, 0.0, -9.0, CString(),
+    CreateEntAlignDimension(At(xL, y1), At(xR, y1), CKdEnum::DimHorizontal, 0.0, -9.0, CString(),
                             static_cast<CKdObjectId*>(nullptr));
     CKmPointArray chain;
     for (double x : {xL, xL + cv, xR - cv, xR}) {
-        CKmPoint3d p = Pt(x, y1);
+        CKmPoint3d p = At(x, y1);
         chain.Add(p);
     }
     CreateEntContinueDimension(chain, CKdEnum::DimHorizontal, 0.0, -4.0);
     CString text;
     text.Format(L"%s/2", CKmStringOperator::GetRealString(2.0 * (P[0].y - P[3].y) * m_dViewScale[0] / 10.0, 1));
-    CreateEntAlignDimension(Pt(P[3].x - e / 2.0, P[3].y), Pt(P[3].x - e / 2.0, P[0].y), CKdEnum::DimVertical, 0.0,
+    CreateEntAlignDimension(At(P[3].x - e / 2.0, P[3].y), At(P[3].x - e / 2.0, P[0].y), CKdEnum::DimVertical, 0.0,
                             -9.0, text, static_cast<CKdObjectId*>(nullptr));
     return true;
 }
@@ -216,18 +217,18 @@ bool CKxDrawMidSpanDiaphragm::DrawGirderChannels(const CKmPoint3d& pt)
     const double wf = m_dFrameWidth;
     const double s0 = m_dViewScale[0];
     const double s1 = m_dViewScale[1];
-    DrawTitle(pt, L"人洞加强钢筋构造", L"1：" + CKmStringOperator::GetRealString(s0, -2));
-    DrawTitle(Pt(pt.x - wf / 9.0, pt.y - 12.0), L"立 面", CString(L" "));
+    DrawTitle(pt, L"人洞加强钢筋构造", KxScaleText(s0));
+    DrawTitle(At(pt.x - wf / 9.0, pt.y - 12.0), L"立 面", CString(L" "));
     SetCurLayer(CKdEnum::LayerOutline);
     CreateDimstyleByScale(s0, 1, CKdEnum::UnitCM);
     SetCurDimstyle(s0);
-    const CKmPoint3d o = Pt(pt.x - wf / 9.0, pt.y - 12.0 - 1150.0 / s0);
+    const CKmPoint3d o = At(pt.x - wf / 9.0, pt.y - 12.0 - 1150.0 / s0);
     DrawChannelFrameFacade(o);
     DrawChannelSteelFacade(o);
-    DrawTitle(Pt(pt.x + wf / 9.0, pt.y - 12.0), L"平 面", CString(L" "));
+    DrawTitle(At(pt.x + wf / 9.0, pt.y - 12.0), L"平 面", CString(L" "));
     CreateDimstyleByScale(s1, 1, CKdEnum::UnitCM);
     SetCurDimstyle(s1);
-    DrawChannelSteelPlan(Pt(pt.x + wf / 9.0, pt.y - 12.0 - 1150.0 / s1));
+    DrawChannelSteelPlan(At(pt.x + wf / 9.0, pt.y - 12.0 - 1150.0 / s1));
     return true;
 }
 
@@ -238,9 +239,9 @@ void CKxDrawMidSpanDiaphragm::AnalyseChannelFrame(const CKmPoint3d& o, CKmPointA
     const double H = hole.m_dHeigh;
     const double c = hole.m_dChopWidth;
     const double d = hole.m_dChopHeigh;
-    for (CKmPoint3d p : {Pt(o.x - W / 2.0 + c, o.y - H), Pt(o.x - W / 2.0, o.y - H + d), Pt(o.x - W / 2.0, o.y - d),
-                         Pt(o.x - W / 2.0 + c, o.y), Pt(o.x + W / 2.0 - c, o.y), Pt(o.x + W / 2.0, o.y - d),
-                         Pt(o.x + W / 2.0, o.y - H + d), Pt(o.x + W / 2.0 - c, o.y - H)})
+    for (CKmPoint3d p : {At(o.x - W / 2.0 + c, o.y - H), At(o.x - W / 2.0, o.y - H + d), At(o.x - W / 2.0, o.y - d),
+                         At(o.x - W / 2.0 + c, o.y), At(o.x + W / 2.0 - c, o.y), At(o.x + W / 2.0, o.y - d),
+                         At(o.x + W / 2.0, o.y - H + d), At(o.x + W / 2.0 - c, o.y - H)})
         frame.Add(p);
 }
 
@@ -272,9 +273,9 @@ bool CKxDrawMidSpanDiaphragm::DrawChannelSteelFacade(const CKmPoint3d& o)
     const double xLo = F[2].x - lo - e;
     const double xHi = F[5].x + lo + e;
     for (double x : {F[1].x - a, F[1].x - a - s, F[6].x + a, F[6].x + a + s})
-        Line(Pt(x, yLo), Pt(x, yHi));
+        Line(At(x, yLo), At(x, yHi));
     for (double y : {F[3].y + a, F[3].y + a + s, F[0].y - a, F[0].y - a - s})
-        Line(Pt(xLo, y), Pt(xHi, y));
+        Line(At(xLo, y), At(xHi, y));
     // Chamfer bars: parallel to each chamfer at distances a and lo, between
     // the outer limits of the vertical and horizontal bars.
     const double theta = std::atan2(d, c);
@@ -296,8 +297,8 @@ bool CKxDrawMidSpanDiaphragm::DrawChannelSteelFacade(const CKmPoint3d& o)
     for (const Chamfer& ch : chamfers) {
         for (double dist : {lo, a}) {
             const double dy = ch.sy * dist / std::cos(theta);
-            const CKmPoint3d p = Pt(ch.p.x, ch.p.y + dy);
-            const CKmPoint3d q = Pt(ch.q.x, ch.q.y + dy);
+            const CKmPoint3d p = At(ch.p.x, ch.p.y + dy);
+            const CKmPoint3d q = At(ch.q.x, ch.q.y + dy);
             Line(CKmCurrency::GetLinePointByCoordinate(p, q, ch.xLimit, 1),
                  CKmCurrency::GetLinePointByCoordinate(p, q, ch.yLimit, 0));
         }
@@ -307,45 +308,45 @@ bool CKxDrawMidSpanDiaphragm::DrawChannelSteelFacade(const CKmPoint3d& o)
     // End-on bars along the straight edges, both layers; an edge with room
     // for fewer than two bars gets its two end bars.
     CKmPointArray top;
-    EvenPoints(Pt(F[3].x, F[3].y + cm + s), Pt(F[4].x, F[4].y + cm + s), m_ChannelWidthBarCount, top);
+    EvenPoints(At(F[3].x, F[3].y + cm + s), At(F[4].x, F[4].y + cm + s), m_ChannelWidthBarCount, top);
     CKmPointArray side;
-    EvenPoints(Pt(F[1].x - cm - s, F[1].y), Pt(F[2].x - cm - s, F[2].y), m_ChannelHeightBarCount, side);
+    EvenPoints(At(F[1].x - cm - s, F[1].y), At(F[2].x - cm - s, F[2].y), m_ChannelHeightBarCount, side);
     for (int i = 0; i < top.GetSize(); ++i) {
         for (double y : {top[i].y, top[i].y - s, F[0].y - cm, F[0].y - cm - s})
-            DrawPointBar(Pt(top[i].x, y), 1.0);
+            DrawPointBar(At(top[i].x, y), 1.0);
     }
     for (int i = 0; i < side.GetSize(); ++i) {
         for (double x : {side[i].x, side[i].x + s, F[5].x + cm, F[5].x + cm + s})
-            DrawPointBar(Pt(x, side[i].y), 1.0);
+            DrawPointBar(At(x, side[i].y), 1.0);
     }
     // Along each chamfer: from the inner top bar to the inner side bar, a bar every s at most.
-    const double D = CKmCurrency::GetDistance(Pt(F[3].x, F[3].y + cm), Pt(F[2].x - cm, F[2].y));
+    const double D = CKmCurrency::GetDistance(At(F[3].x, F[3].y + cm), At(F[2].x - cm, F[2].y));
     const double q = D / s;
     m_ChannelChamferBarCount = Equal(q - std::trunc(q), 0.0) ? static_cast<int>(std::round(q)) + 1 : Floor(q) + 2;
     for (const Chamfer& ch : chamfers) {
         const double dy = ch.sy * a / std::cos(theta);
         const double sx = ch.xLimit < o.x ? -1.0 : 1.0;
-        CKmPoint3d p1 = Pt(ch.q.x + sx * 0.0, ch.q.y + dy);
-        CKmPoint3d p2 = Pt(ch.p.x, ch.p.y + dy);
+        CKmPoint3d p1 = At(ch.q.x + sx * 0.0, ch.q.y + dy);
+        CKmPoint3d p2 = At(ch.p.x, ch.p.y + dy);
         CKmPointArray dots;
         EvenPoints(p1, p2, m_ChannelChamferBarCount, dots);
         for (int i = 0; i < dots.GetSize(); ++i) {
             DrawPointBar(dots[i], 1.0);
-            DrawPointBar(Pt(dots[i].x + sx * s * std::sin(theta), dots[i].y + ch.sy * s * std::cos(theta)), 1.0);
+            DrawPointBar(At(dots[i].x + sx * s * std::sin(theta), dots[i].y + ch.sy * s * std::cos(theta)), 1.0);
         }
     }
     // Labels and the opening's height.
-    DrawSteelCode(Pt(F[6].x + lo, F[0].y - lo - e / 2.0), Pt(F[2].x - lo - e - 2.0 * s, F[0].y - lo - e / 2.0),
+    DrawSteelCode(At(F[6].x + lo, F[0].y - lo - e / 2.0), At(F[2].x - lo - e - 2.0 * s, F[0].y - lo - e / 2.0),
                   Code(SlotChannelVert));
-    DrawSteelCode(Pt(F[6].x + lo + e / 2.0, F[4].y + lo), Pt(F[6].x + lo + e / 2.0, F[0].y - lo - e - 2.0 * s),
+    DrawSteelCode(At(F[6].x + lo + e / 2.0, F[4].y + lo), At(F[6].x + lo + e / 2.0, F[0].y - lo - e - 2.0 * s),
                   Code(SlotChannelHoriz));
     const double phi = CKmCurrency::GetLineAngle(F[4], F[5]) + kPi;
     const CKmPoint3d mid = CKmCurrency::GetMiddlePoint(F[4], F[5]);
-    const CKmPoint3d at = Pt(mid.x + lo * std::sin(theta), mid.y + lo * std::cos(theta));
-    DrawSteelCode(at, Pt(at.x + 2.0 * lo * std::cos(phi - kPi / 2.0), at.y + 2.0 * lo * std::sin(phi - kPi / 2.0) + 2.0 * lo),
+    const CKmPoint3d at = At(mid.x + lo * std::sin(theta), mid.y + lo * std::cos(theta));
+    DrawSteelCode(at, At(at.x + 2.0 * lo * std::cos(phi - kPi / 2.0), at.y + 2.0 * lo * std::sin(phi - kPi / 2.0) + 2.0 * lo),
                   Code(SlotChannelChamfer));
     const CKdParamText& text = m_pParamDocument->m_Text;
-    CreateEntText(L"点筋均为N" + Code(SlotChannelPoint), Pt(F[1].x - cm - 0.4, F[0].y - cm - 5.0 * s),
+    CreateEntText(L"点筋均为N" + Code(SlotChannelPoint), At(F[1].x - cm - 0.4, F[0].y - cm - 5.0 * s),
                   text.m_dNormalHeight, text.m_dWidthFactor, 0.0, CKdObjectId(), CKdEnum::AlignMode(5),
                   static_cast<CKdObjectId*>(nullptr));
     SetCurLayer(CKdEnum::LayerDim);
@@ -373,18 +374,18 @@ bool CKxDrawMidSpanDiaphragm::DrawChannelSteelPlan(const CKmPoint3d& o)
     const double s = m_Steel.m_SteelCross.m_Channels.m_dSpace;
     const double A = W / 2.0 + cm + 2.0 * s + 10.0;
     SetCurLayer(CKdEnum::LayerOutline);
-    Line(Pt(o.x - A, o.y), Pt(o.x + A, o.y));
-    Line(Pt(o.x - A, o.y - T), Pt(o.x + A, o.y - T));
+    Line(At(o.x - A, o.y), At(o.x + A, o.y));
+    Line(At(o.x - A, o.y - T), At(o.x + A, o.y - T));
     for (double x : {o.x - A, o.x + A}) {
-        CKmPoint3d p1 = Pt(x, o.y + 2.5);
-        CKmPoint3d p2 = Pt(x, o.y - T - 2.5);
+        CKmPoint3d p1 = At(x, o.y + 2.5);
+        CKmPoint3d p2 = At(x, o.y - T - 2.5);
         DrawBreakLine(p1, p2, 1, static_cast<CKdObjectId*>(nullptr));
     }
-    Line(Pt(o.x - W / 2.0, o.y), Pt(o.x - W / 2.0, o.y - T));
-    Line(Pt(o.x + W / 2.0, o.y), Pt(o.x + W / 2.0, o.y - T));
+    Line(At(o.x - W / 2.0, o.y), At(o.x - W / 2.0, o.y - T));
+    Line(At(o.x + W / 2.0, o.y), At(o.x + W / 2.0, o.y - T));
     SetCurLayer(CKdEnum::LayerBundle);
     for (double x : {o.x - W / 2.0 - cm, o.x - W / 2.0 - cm - s, o.x + W / 2.0 + cm, o.x + W / 2.0 + cm + s})
-        Line(Pt(x, o.y - cm), Pt(x, o.y - T + cm));
+        Line(At(x, o.y - cm), At(x, o.y - T + cm));
     const double D = T - 2.0 * cm;
     int r = Floor(D / s);
     double p = s;
@@ -398,9 +399,9 @@ bool CKxDrawMidSpanDiaphragm::DrawChannelSteelPlan(const CKmPoint3d& o)
         const double y = o.y - cm - p / 2.0 - p * i;
         for (double x : {o.x - W / 2.0 - cm - 0.4, o.x - W / 2.0 - cm - 0.4 - s, o.x + W / 2.0 + cm + 0.4,
                          o.x + W / 2.0 + cm + 0.4 + s})
-            DrawPointBar(Pt(x, y), 1.0);
-        CKmPoint3d l = Pt(o.x - W / 2.0 - cm - 0.4, y);
-        CKmPoint3d rr = Pt(o.x + W / 2.0 + cm + 0.4, y);
+            DrawPointBar(At(x, y), 1.0);
+        CKmPoint3d l = At(o.x - W / 2.0 - cm - 0.4, y);
+        CKmPoint3d rr = At(o.x + W / 2.0 + cm + 0.4, y);
         left.Add(l);
         right.Add(rr);
     }
@@ -408,24 +409,24 @@ bool CKxDrawMidSpanDiaphragm::DrawChannelSteelPlan(const CKmPoint3d& o)
     m_SteelMark.Mark(SlotChannelVert)->SetSteelCount1(m_ChannelBarCount);
     m_SteelMark.Mark(SlotChannelHoriz)->SetSteelCount1(m_ChannelBarCount);
     SetCurLayer(CKdEnum::LayerDim);
-    CreateEntAlignDimension(Pt(o.x + W / 2.0 + cm + 0.4, o.y), Pt(o.x + W / 2.0 + cm + 0.4, o.y - T),
+    CreateEntAlignDimension(At(o.x + W / 2.0 + cm + 0.4, o.y), At(o.x + W / 2.0 + cm + 0.4, o.y - T),
                             CKdEnum::DimVertical, 4.0, 4.0, CString(), static_cast<CKdObjectId*>(nullptr));
     const double yc = o.y - T + cm - 3.0 * s;
     for (double sign : {-1.0, 1.0}) {
         CKmPointArray chain;
         for (double x : {o.x + sign * W / 2.0, o.x + sign * (W / 2.0 + cm), o.x + sign * (W / 2.0 + cm + s)}) {
-            CKmPoint3d q = Pt(x, yc);
+            CKmPoint3d q = At(x, yc);
             chain.Add(q);
         }
         CreateEntContinueDimension(chain, CKdEnum::DimHorizontal, 0.0, -4.0);
     }
-    DrawSteelCode(Pt(o.x + W / 2.0 + cm, o.y - cm - 2.0 * s), Pt(o.x + A + 5.0, o.y - cm - 2.0 * s),
+    DrawSteelCode(At(o.x + W / 2.0 + cm, o.y - cm - 2.0 * s), At(o.x + A + 5.0, o.y - cm - 2.0 * s),
                   Code(SlotChannelPoint));
-    DrawArrow(Pt(o.x + W / 2.0 + cm, o.y - cm - 2.0 * s), kPi, 0);
-    DrawArrow(Pt(o.x + W / 2.0 + cm + s, o.y - cm - 2.0 * s), kPi, 0);
+    DrawArrow(At(o.x + W / 2.0 + cm, o.y - cm - 2.0 * s), kPi, 0);
+    DrawArrow(At(o.x + W / 2.0 + cm + s, o.y - cm - 2.0 * s), kPi, 0);
     LabelRow(left, 4.0, 4.0, SlotChannelVert);
     LabelRow(right, -4.0, -4.0, SlotChannelVert);
-    CreateEntAlignDimension(Pt(o.x - W / 2.0, o.y), Pt(o.x + W / 2.0, o.y), CKdEnum::DimHorizontal, 1.0, 4.0,
+    CreateEntAlignDimension(At(o.x - W / 2.0, o.y), At(o.x + W / 2.0, o.y), CKdEnum::DimHorizontal, 1.0, 4.0,
                             CString(), static_cast<CKdObjectId*>(nullptr));
     return true;
 }

@@ -36,9 +36,9 @@ int CKxDrawMidSpanDiaphragm::DrawFacadeOuterFrame(const CKmPoint3d& pt)
     const double d = dia.m_adBotChop[0];
     const double e = dia.m_adBotChop[1];
     SetCurLayer(CKdEnum::LayerOutline);
-    const CKmPoint3d left[] = {Pt(x0 - W / 2.0, y0 - T),     Pt(x0 - a / 2.0 - b, y0 - T), Pt(x0 - a / 2.0, y0 - T - c),
-                               Pt(x0 - a / 2.0, yb + S + e), Pt(x0 - a / 2.0 - d, yb + S), Pt(x0 - W / 2.0, yb + S)};
-    for (CKmPoint3d p : {Pt(x0 - W / 2.0, y0), Pt(x0 + W / 2.0, y0), Pt(x0 + W / 2.0, yb), Pt(x0 - W / 2.0, yb)})
+    const CKmPoint3d left[] = {At(x0 - W / 2.0, y0 - T),     At(x0 - a / 2.0 - b, y0 - T), At(x0 - a / 2.0, y0 - T - c),
+                               At(x0 - a / 2.0, yb + S + e), At(x0 - a / 2.0 - d, yb + S), At(x0 - W / 2.0, yb + S)};
+    for (CKmPoint3d p : {At(x0 - W / 2.0, y0), At(x0 + W / 2.0, y0), At(x0 + W / 2.0, yb), At(x0 - W / 2.0, yb)})
         m_FacadeFramePoints.Add(p);
     Line(m_FacadeFramePoints[0], m_FacadeFramePoints[1]);
     Line(m_FacadeFramePoints[2], m_FacadeFramePoints[3]);
@@ -50,7 +50,7 @@ int CKxDrawMidSpanDiaphragm::DrawFacadeOuterFrame(const CKmPoint3d& pt)
     Polyline(side, false);
     side.RemoveAll();
     for (CKmPoint3d p : left) {
-        CKmPoint3d q = Pt(2.0 * x0 - p.x, p.y);
+        CKmPoint3d q = At(2.0 * x0 - p.x, p.y);
         m_FacadeFramePoints.Add(q);
         side.Add(q);
     }
@@ -60,10 +60,10 @@ int CKxDrawMidSpanDiaphragm::DrawFacadeOuterFrame(const CKmPoint3d& pt)
     if (HasChannels()) {
         const double X = m_Contour.m_GirderChannels[2].m_dHeigh;
         Line(F[7], F[13]);
-        Line(Pt(F[7].x, F[7].y + X), Pt(F[13].x, F[13].y + X));
+        Line(At(F[7].x, F[7].y + X), At(F[13].x, F[13].y + X));
         if (Greater(F[7].y + X, F[6].y)) {
-            Line(Pt(F[7].x, F[7].y + X), F[6]);
-            Line(Pt(F[13].x, F[13].y + X), F[12]);
+            Line(At(F[7].x, F[7].y + X), F[6]);
+            Line(At(F[13].x, F[13].y + X), F[12]);
         }
     }
     SetCurLayer(CKdEnum::LayerDashed);
@@ -82,12 +82,12 @@ bool CKxDrawMidSpanDiaphragm::DrawOuterSectStirrupSteel()
     const double yT = F[0].y - 1.2;
     SetCurLayer(CKdEnum::LayerBundle);
     CKmPointArray hoop;
-    for (CKmPoint3d p : {Pt(xL, yT), Pt(xR, yT), Pt(xR, F[3].y + c2), Pt(xL, F[3].y + c2)})
+    for (CKmPoint3d p : {At(xL, yT), At(xR, yT), At(xR, F[3].y + c2), At(xL, F[3].y + c2)})
         hoop.Add(p);
     Polyline(hoop, true);
-    DrawSteelCode(Pt(xR, yT - 1.2), Pt(F[5].x + (F[6].x - F[5].x) / 2.0, yT - 1.2), Code(SlotLeg));
-    DrawArrow(Pt(xR, yT - 1.2), 0.0, 1);
-    DrawArrow(Pt(xL, yT - 1.2), 0.0, 1);
+    DrawSteelCode(At(xR, yT - 1.2), At(F[5].x + (F[6].x - F[5].x) / 2.0, yT - 1.2), Code(SlotLeg));
+    DrawArrow(At(xR, yT - 1.2), 0.0, 1);
+    DrawArrow(At(xL, yT - 1.2), 0.0, 1);
     return true;
 }
 
@@ -104,8 +104,8 @@ bool CKxDrawMidSpanDiaphragm::DrawOuterSectTransSteel()
     const double X = m_Contour.m_GirderChannels[2].m_dHeigh;
     for (int i = 0; i < m_SectTransPoints.GetSize(); ++i) {
         const double y = F[3].y + (m_SectTransPoints[i].y - yRef) * k;
-        CKmPoint3d l = Pt(F[6].x + c1, y);
-        CKmPoint3d r = Pt(F[12].x - c1, y);
+        CKmPoint3d l = At(F[6].x + c1, y);
+        CKmPoint3d r = At(F[12].x - c1, y);
         SetCurLayer(CKdEnum::LayerBundle);
         DrawPointBar(l, 1.0);
         DrawPointBar(r, 1.0);
@@ -222,14 +222,14 @@ bool CKxDrawMidSpanDiaphragm::DrawOuterSectAuxiliary()
     CKmPointArray lines;
     double y = F[3].y + (m_SectTransPoints[levels - 2].y - m_BoxSection.ptBotLeft.y) * SectionToFacade() - 0.4;
     while (Greater(y, F[8].y) && Greater(y, F[14].y)) {
-        Line(Pt(xL, y), Pt(xR, y));
-        CKmPoint3d p = Pt(xm, y);
+        Line(At(xL, y), At(xR, y));
+        CKmPoint3d p = At(xm, y);
         lines.Add(p);
         y -= step;
     }
     if (lines.GetSize() == 0)
         return true;
-    DrawSteelCode(lines[lines.GetSize() - 1], Pt(xm, F[0].y + 5.0), Code(SlotAux));
+    DrawSteelCode(lines[lines.GetSize() - 1], At(xm, F[0].y + 5.0), Code(SlotAux));
     for (int i = 0; i < lines.GetSize(); ++i)
         DrawArrow(lines[i], -kPi / 2.0, 0);
     return true;
@@ -242,22 +242,22 @@ bool CKxDrawMidSpanDiaphragm::DimOuterSect()
     const double off = 250.0 / m_dViewScale[2];
     const double c1 = m_Steel.m_SteelProtection.m_dDiaphragmCover;
     const double yo = F[0].y + off;
-    CreateEntAlignDimension(Pt(F[6].x, yo), Pt(F[12].x, yo), CKdEnum::DimHorizontal, 0.0, 9.0, CString(),
+    CreateEntAlignDimension(At(F[6].x, yo), At(F[12].x, yo), CKdEnum::DimHorizontal, 0.0, 9.0, CString(),
                             static_cast<CKdObjectId*>(nullptr));
     CKmPointArray chain;
     for (double x : {F[6].x, F[6].x + c1, F[12].x - c1, F[12].x}) {
-        CKmPoint3d p = Pt(x, yo);
+        CKmPoint3d p = At(x, yo);
         chain.Add(p);
     }
     CreateEntContinueDimension(chain, CKdEnum::DimHorizontal, 0.0, 4.0);
-    CreateEntAlignDimension(Pt(F[3].x, F[3].y - off), Pt(F[2].x, F[3].y - off), CKdEnum::DimHorizontal, 0.0, -4.0,
+    CreateEntAlignDimension(At(F[3].x, F[3].y - off), At(F[2].x, F[3].y - off), CKdEnum::DimHorizontal, 0.0, -4.0,
                             CString(), static_cast<CKdObjectId*>(nullptr));
-    CreateEntAlignDimension(Pt(F[3].x - off, F[3].y), Pt(F[3].x - off, F[0].y), CKdEnum::DimVertical, 0.0, -9.0,
+    CreateEntAlignDimension(At(F[3].x - off, F[3].y), At(F[3].x - off, F[0].y), CKdEnum::DimVertical, 0.0, -9.0,
                             CString(), static_cast<CKdObjectId*>(nullptr));
     chain.RemoveAll();
-    chain.Add(Pt(F[3].x - off, F[3].y));
+    chain.Add(At(F[3].x - off, F[3].y));
     for (int i = 0; i < m_SectTransPoints.GetSize(); ++i)
-        chain.Add(Pt(F[3].x - off, F[3].y + (m_SectTransPoints[i].y - m_BoxSection.ptBotLeft.y) * SectionToFacade()));
+        chain.Add(At(F[3].x - off, F[3].y + (m_SectTransPoints[i].y - m_BoxSection.ptBotLeft.y) * SectionToFacade()));
     chain.Add(const_cast<CKmPoint3d&>(F[0]));
     CreateEntContinueDimension(chain, CKdEnum::DimVertical, 0.0, -4.0);
     return true;
@@ -266,8 +266,8 @@ bool CKxDrawMidSpanDiaphragm::DimOuterSect()
 void CKxDrawMidSpanDiaphragm::DrawSymbol()
 {
     const CKmPointArray& F = m_FacadeFramePoints;
-    const CKmPoint3d b = Pt(F[3].x, F[0].y + 10.0);
-    DrawSectionSymbol(Pt(F[3].x, F[3].y - 10.0), b, L"E", 1, b);
+    const CKmPoint3d b = At(F[3].x, F[0].y + 10.0);
+    DrawSectionSymbol(At(F[3].x, F[3].y - 10.0), b, L"E", 1, b);
 }
 
 bool CKxDrawMidSpanDiaphragm::DrawInnerSectStirrupSteel()
@@ -284,24 +284,24 @@ bool CKxDrawMidSpanDiaphragm::DrawInnerSectStirrupSteel()
     const double xLabel = F[5].x + (F[6].x - F[5].x) / 2.0;
     SetCurLayer(CKdEnum::LayerBundle);
     CKmPointArray hoop;
-    for (CKmPoint3d p : {Pt(xL, yT), Pt(xR, yT), Pt(xR, yU), Pt(xL, yU)})
+    for (CKmPoint3d p : {At(xL, yT), At(xR, yT), At(xR, yU), At(xL, yU)})
         hoop.Add(p);
     Polyline(hoop, true);
-    DrawSteelCode(Pt(xR, yT - 1.2), Pt(xLabel, yT - 1.2), Code(SlotUpperLeg));
-    DrawArrow(Pt(xR, yT - 1.2), 0.0, 1);
-    DrawArrow(Pt(xL, yT - 1.2), 0.0, 1);
+    DrawSteelCode(At(xR, yT - 1.2), At(xLabel, yT - 1.2), Code(SlotUpperLeg));
+    DrawArrow(At(xR, yT - 1.2), 0.0, 1);
+    DrawArrow(At(xL, yT - 1.2), 0.0, 1);
 
     SetCurLayer(CKdEnum::LayerBundle);
     hoop.RemoveAll();
-    for (CKmPoint3d p : {Pt(xL, F[7].y - mc), Pt(xR, F[7].y - mc), Pt(xR, F[3].y + c2), Pt(xL, F[3].y + c2)})
+    for (CKmPoint3d p : {At(xL, F[7].y - mc), At(xR, F[7].y - mc), At(xR, F[3].y + c2), At(xL, F[3].y + c2)})
         hoop.Add(p);
     Polyline(hoop, true);
     if (m_SectTransPoints.GetSize() == 0)
         return true;
     const double yl = F[3].y + (m_SectTransPoints[0].y - m_BoxSection.ptBotLeft.y) * SectionToFacade() + 2.0;
-    DrawSteelCode(Pt(xR, yl), Pt(xLabel, yl), Code(SlotLowerLeg));
-    DrawArrow(Pt(xR, yl), 0.0, 1);
-    DrawArrow(Pt(xL, yl), 0.0, 1);
+    DrawSteelCode(At(xR, yl), At(xLabel, yl), Code(SlotLowerLeg));
+    DrawArrow(At(xR, yl), 0.0, 1);
+    DrawArrow(At(xL, yl), 0.0, 1);
     return true;
 }
 
@@ -316,8 +316,8 @@ bool CKxDrawMidSpanDiaphragm::DrawInnerSectTransSteel()
     CKmPointArray right[2];
     for (int i = 0; i < m_SectTransPoints.GetSize(); ++i) {
         const double y = F[3].y + (m_SectTransPoints[i].y - m_BoxSection.ptBotLeft.y) * k;
-        CKmPoint3d l = Pt(F[6].x + c1, y);
-        CKmPoint3d r = Pt(F[12].x - c1, y);
+        CKmPoint3d l = At(F[6].x + c1, y);
+        CKmPoint3d r = At(F[12].x - c1, y);
         if (!Greater(y, F[7].y - mc) || !Less(y, F[7].y + X + mc)) {
             SetCurLayer(CKdEnum::LayerBundle);
             DrawPointBar(l, 1.0);
@@ -365,13 +365,13 @@ bool CKxDrawMidSpanDiaphragm::DrawInnerSectAuxiliary()
         else if (std::fabs(at - top) < mc)
             at += mc;
         SetCurLayer(CKdEnum::LayerBundle);
-        Line(Pt(xL, at), Pt(xR, at));
-        CKmPoint3d p = Pt(xm, at);
+        Line(At(xL, at), At(xR, at));
+        CKmPoint3d p = At(xm, at);
         lines.Add(p);
     }
     if (lines.GetSize() == 0)
         return true;
-    DrawSteelCode(lines[lines.GetSize() - 1], Pt(xm, F[0].y + 250.0 / m_dViewScale[2]), Code(SlotAux));
+    DrawSteelCode(lines[lines.GetSize() - 1], At(xm, F[0].y + 250.0 / m_dViewScale[2]), Code(SlotAux));
     for (int i = 0; i < lines.GetSize(); ++i)
         DrawArrow(lines[i], -kPi / 2.0, 0);
     return true;
@@ -385,23 +385,23 @@ bool CKxDrawMidSpanDiaphragm::DimInnerSect()
     const double c1 = m_Steel.m_SteelProtection.m_dDiaphragmCover;
     const double X = m_Contour.m_GirderChannels[2].m_dHeigh;
     const double yo = F[0].y + off;
-    CreateEntAlignDimension(Pt(F[6].x, yo), Pt(F[12].x, yo), CKdEnum::DimHorizontal, 0.0, 9.0, CString(),
+    CreateEntAlignDimension(At(F[6].x, yo), At(F[12].x, yo), CKdEnum::DimHorizontal, 0.0, 9.0, CString(),
                             static_cast<CKdObjectId*>(nullptr));
     CKmPointArray chain;
     for (double x : {F[6].x, F[6].x + c1, F[12].x - c1, F[12].x}) {
-        CKmPoint3d p = Pt(x, yo);
+        CKmPoint3d p = At(x, yo);
         chain.Add(p);
     }
     CreateEntContinueDimension(chain, CKdEnum::DimHorizontal, 0.0, 4.0);
-    CreateEntAlignDimension(Pt(F[3].x, F[3].y - off), Pt(F[2].x, F[3].y - off), CKdEnum::DimHorizontal, 0.0, -4.0,
+    CreateEntAlignDimension(At(F[3].x, F[3].y - off), At(F[2].x, F[3].y - off), CKdEnum::DimHorizontal, 0.0, -4.0,
                             CString(), static_cast<CKdObjectId*>(nullptr));
-    CreateEntAlignDimension(Pt(F[3].x - off, F[3].y), Pt(F[3].x - off, F[0].y), CKdEnum::DimVertical, 0.0, -9.0,
+    CreateEntAlignDimension(At(F[3].x - off, F[3].y), At(F[3].x - off, F[0].y), CKdEnum::DimVertical, 0.0, -9.0,
                             CString(), static_cast<CKdObjectId*>(nullptr));
 
     CKmPointArray A;
-    A.Add(Pt(F[3].x - off, F[3].y));
+    A.Add(At(F[3].x - off, F[3].y));
     for (int i = 0; i < m_SectTransPoints.GetSize(); ++i)
-        A.Add(Pt(F[3].x - off, F[3].y + (m_SectTransPoints[i].y - m_BoxSection.ptBotLeft.y) * SectionToFacade()));
+        A.Add(At(F[3].x - off, F[3].y + (m_SectTransPoints[i].y - m_BoxSection.ptBotLeft.y) * SectionToFacade()));
     A.Add(const_cast<CKmPoint3d&>(F[0]));
     int first = -1;
     int q = -1;
@@ -422,7 +422,7 @@ bool CKxDrawMidSpanDiaphragm::DimInnerSect()
     chain.Add(A[p]);
     chain.Add(A[q]);
     chain.Add(const_cast<CKmPoint3d&>(F[7]));
-    chain.Add(Pt(F[7].x, F[7].y + X));
+    chain.Add(At(F[7].x, F[7].y + X));
     for (int i = 0; i < chain.GetSize(); ++i) {
         for (int j = 0; j + 1 < chain.GetSize() - i; ++j) {
             if (chain[j].y > chain[j + 1].y) {

@@ -71,7 +71,7 @@ bool CKxDrawMidSpanDiaphragm::DrawBPlanOuterFrame(const CKmPoint3d& pt)
     const double xDL = x0 - a / 2.0;
     const double xDR = x0 + a / 2.0;
     SetCurLayer(CKdEnum::LayerCenter);
-    for (CKmPoint3d p : {Pt(x0 - W / 2.0, y0), Pt(x0 + W / 2.0, y0), Pt(x0 + W / 2.0, y0 - hb), Pt(x0 - W / 2.0, y0 - hb)})
+    for (CKmPoint3d p : {At(x0 - W / 2.0, y0), At(x0 + W / 2.0, y0), At(x0 + W / 2.0, y0 - hb), At(x0 - W / 2.0, y0 - hb)})
         m_ChannelPlanPoints.Add(p);
     const CKmPointArray& P = m_ChannelPlanPoints;
     Line(P[0], P[1]);
@@ -84,12 +84,12 @@ bool CKxDrawMidSpanDiaphragm::DrawBPlanOuterFrame(const CKmPoint3d& pt)
     // One web face of six points at ordinate yf, its haunch towards sign.
     auto face = [&](CKmPoint3d* table, int k, double yf, double sign) {
         CKmPoint3d* q = table + 6 * k;
-        q[0] = Pt(P[3].x, yf);
-        q[1] = Pt(x0 - a / 2.0 - d, yf);
-        q[2] = Pt(xDL, yf + sign * ax);
-        q[3] = Pt(xDR, yf + sign * ax);
-        q[4] = Pt(x0 + a / 2.0 + d, yf);
-        q[5] = Pt(P[2].x, yf);
+        q[0] = At(P[3].x, yf);
+        q[1] = At(x0 - a / 2.0 - d, yf);
+        q[2] = At(xDL, yf + sign * ax);
+        q[3] = At(xDR, yf + sign * ax);
+        q[4] = At(x0 + a / 2.0 + d, yf);
+        q[5] = At(P[2].x, yf);
         Line(q[0], q[1]);
         Line(q[1], q[2]);
         Line(q[3], q[4]);
@@ -103,8 +103,8 @@ bool CKxDrawMidSpanDiaphragm::DrawBPlanOuterFrame(const CKmPoint3d& pt)
         return false;
     const int n = CellCount();
     if (n == 1) {
-        Line(Pt(xDL, y0), m_PlanPoints[2]);
-        Line(Pt(xDR, y0), m_PlanPoints[3]);
+        Line(At(xDL, y0), m_PlanPoints[2]);
+        Line(At(xDR, y0), m_PlanPoints[3]);
     } else {
         const double wm = Rigid().m_WebWidth.LastMidThick();
         double yc = widths[n + 1] + widths[n];
@@ -121,8 +121,8 @@ bool CKxDrawMidSpanDiaphragm::DrawBPlanOuterFrame(const CKmPoint3d& pt)
         if (n % 2 == 1) {
             const int g = n / 2;
             face(m_PlanPoints, g, P[3].y + yc + wm / 2.0, 1.0);
-            Line(m_PlanPoints[6 * g + 2], Pt(xDL, y0));
-            Line(m_PlanPoints[6 * g + 3], Pt(xDR, y0));
+            Line(m_PlanPoints[6 * g + 2], At(xDL, y0));
+            Line(m_PlanPoints[6 * g + 3], At(xDR, y0));
         }
     }
     if (HasChannels()) {
@@ -132,10 +132,10 @@ bool CKxDrawMidSpanDiaphragm::DrawBPlanOuterFrame(const CKmPoint3d& pt)
         const int nh = HalfCells(n);
         for (int i = 0; i < nh; ++i) {
             double ym = n == 1 ? y0 - mw / 2.0 : PlanY(centres[n - 1 - i].x) - mw / 2.0;
-            Line(Pt(xDL, ym), Pt(xDR, ym));
+            Line(At(xDL, ym), At(xDR, ym));
             ym += mw;
             if (!(n % 2 == 1 && i == nh - 1))
-                Line(Pt(xDL, ym), Pt(xDR, ym));
+                Line(At(xDL, ym), At(xDR, ym));
         }
     }
     return true;
@@ -154,8 +154,8 @@ bool CKxDrawMidSpanDiaphragm::DrawBPlanStirrupSteel()
     CKmPointArray right;
     for (int i = 0; i < sc / 2; ++i) {
         const double y = PlanY(m_SectStirrupPoints[sc - 1 - i].x);
-        CKmPoint3d l = Pt(xL, y);
-        CKmPoint3d r = Pt(xR, y);
+        CKmPoint3d l = At(xL, y);
+        CKmPoint3d r = At(xR, y);
         SetCurLayer(CKdEnum::LayerBundle);
         DrawPointBar(l, 1.0);
         DrawPointBar(r, 1.0);
@@ -189,8 +189,8 @@ bool CKxDrawMidSpanDiaphragm::DrawBPlanStirrupSteel()
         CKmPointArray rl;
         CKmPointArray rr;
         for (int i = 1; i <= left.GetSize() - k; ++i) {
-            CKmPoint3d l = Pt(gl[k - 1].x, gl[k - 1].y + i * vt);
-            CKmPoint3d r = Pt(gr[k - 1].x, gr[k - 1].y + i * vt);
+            CKmPoint3d l = At(gl[k - 1].x, gl[k - 1].y + i * vt);
+            CKmPoint3d r = At(gr[k - 1].x, gr[k - 1].y + i * vt);
             rl.Add(l);
             rr.Add(r);
         }
@@ -239,16 +239,16 @@ bool CKxDrawMidSpanDiaphragm::DrawBPlanTransSteel()
     const double xl = x0 - a / 2.0 + c1;
     const double xr = x0 + a / 2.0 - c1;
     SetCurLayer(CKdEnum::LayerBundle);
-    Line(Pt(xl, P[0].y), Pt(xl, P[3].y + eh));
-    Line(Pt(xr, P[0].y), Pt(xr, P[3].y + eh));
+    Line(At(xl, P[0].y), At(xl, P[3].y + eh));
+    Line(At(xr, P[0].y), At(xr, P[3].y + eh));
     const int sc = m_SectStirrupPoints.GetSize();
     if (sc == 0)
         return true;
     const double u = m_SectStirrupPoints[sc - 1].x;
     const double yt = P[3].y + (m_BoxSection.ptBotRight.x - u) * SectionToFacade() / 2.0;
-    DrawSteelCode(Pt(xl, yt), Pt(P[2].x + 250.0 / m_dViewScale[2], yt), Code(SlotBar));
-    DrawArrow(Pt(xl, yt), kPi, 0);
-    DrawArrow(Pt(xr, yt), kPi, 0);
+    DrawSteelCode(At(xl, yt), At(P[2].x + 250.0 / m_dViewScale[2], yt), Code(SlotBar));
+    DrawArrow(At(xl, yt), kPi, 0);
+    DrawArrow(At(xr, yt), kPi, 0);
     return true;
 }
 
@@ -345,13 +345,13 @@ bool CKxDrawMidSpanDiaphragm::DrawBPlanAuxiliary()
     CKmPointArray lines;
     for (double y = P[0].y - ta; Greater(y, m_PlanPoints[1].y) && Greater(y, m_PlanPoints[4].y); y -= 2.0 * ta) {
         SetCurLayer(CKdEnum::LayerBundle);
-        Line(Pt(xL, y), Pt(xR, y));
-        CKmPoint3d p = Pt(xm, y);
+        Line(At(xL, y), At(xR, y));
+        CKmPoint3d p = At(xm, y);
         lines.Add(p);
     }
     if (lines.GetSize() == 0)
         return true;
-    DrawSteelCode(lines[lines.GetSize() - 1], Pt(xm, P[0].y + 300.0 / m_dViewScale[1]), Code(SlotAux));
+    DrawSteelCode(lines[lines.GetSize() - 1], At(xm, P[0].y + 300.0 / m_dViewScale[1]), Code(SlotAux));
     for (int i = lines.GetSize() - 1; i >= 0; --i)
         DrawArrow(lines[i], -kPi / 2.0, 0);
     return true;
@@ -368,11 +368,11 @@ bool CKxDrawMidSpanDiaphragm::DimBPlan()
     const double xDL = x0 - a / 2.0;
     const double xDR = x0 + a / 2.0;
     const double yo = P[2].y - off;
-    CreateEntAlignDimension(Pt(xDL, yo), Pt(xDR, yo), CKdEnum::DimHorizontal, 0.0, -9.0, CString(),
+    CreateEntAlignDimension(At(xDL, yo), At(xDR, yo), CKdEnum::DimHorizontal, 0.0, -9.0, CString(),
                             static_cast<CKdObjectId*>(nullptr));
     CKmPointArray chain;
     for (double x : {xDL, xDL + c1, xDR - c1, xDR}) {
-        CKmPoint3d p = Pt(x, yo);
+        CKmPoint3d p = At(x, yo);
         chain.Add(p);
     }
     CreateEntContinueDimension(chain, CKdEnum::DimHorizontal, 0.0, -4.0);
@@ -380,14 +380,14 @@ bool CKxDrawMidSpanDiaphragm::DimBPlan()
     CString text;
     text.Format(L"%s/2", CKmStringOperator::GetRealString((P[0].y - P[3].y) * 2.0 * m_dViewScale[0] / 10.0, 1));
     const double xv = P[3].x - off;
-    CreateEntAlignDimension(Pt(xv, P[3].y), Pt(xv, P[0].y), CKdEnum::DimVertical, 0.0, -9.0, text,
+    CreateEntAlignDimension(At(xv, P[3].y), At(xv, P[0].y), CKdEnum::DimVertical, 0.0, -9.0, text,
                             static_cast<CKdObjectId*>(nullptr));
     chain.RemoveAll();
-    chain.Add(Pt(xv, P[3].y));
+    chain.Add(At(xv, P[3].y));
     const int sc = m_SectStirrupPoints.GetSize();
     for (int i = sc - 1; i >= sc - sc / 2; --i)
-        chain.Add(Pt(xv, PlanY(m_SectStirrupPoints[i].x)));
-    chain.Add(Pt(xv, P[0].y));
+        chain.Add(At(xv, PlanY(m_SectStirrupPoints[i].x)));
+    chain.Add(At(xv, P[0].y));
     CreateEntContinueDimension(chain, CKdEnum::DimVertical, 0.0, -4.0);
     return true;
 }

@@ -95,14 +95,14 @@ int CKxDrawMidSpanDiaphragm::DrawSectionOuter(const CKmPoint3d& origin)
         auto cut = [this](const CKmPoint3d& a, const CKmPoint3d& b, const wchar_t* name) {
             DrawSectionSymbol(a, b, name, 1, b);
         };
-        cut(Pt(pl.x, pl.y - 20.0), Pt(pl.x, c.y + 24.0), L"A");
+        cut(At(pl.x, pl.y - 20.0), At(pl.x, c.y + 24.0), L"A");
         if (channels) {
-            cut(Pt(c.x, pl.y - 20.0), Pt(c.x, c.y + 24.0), L"B");
-            cut(Pt(pr.x + 20.0, pl.y), Pt(pl.x - 30.0, pl.y), L"C");
+            cut(At(c.x, pl.y - 20.0), At(c.x, c.y + 24.0), L"B");
+            cut(At(pr.x + 20.0, pl.y), At(pl.x - 30.0, pl.y), L"C");
             const double yd = pl.y + MidBottomThick() + cv + hole.m_dHeigh / 2.0;
-            cut(Pt(pr.x + 20.0, yd), Pt(pl.x - 30.0, yd), L"D");
+            cut(At(pr.x + 20.0, yd), At(pl.x - 30.0, yd), L"D");
         } else {
-            cut(Pt(pr.x + 20.0, pl.y), Pt(pl.x - 30.0, pl.y), L"B");
+            cut(At(pr.x + 20.0, pl.y), At(pl.x - 30.0, pl.y), L"B");
         }
     }
     return 1;
@@ -117,7 +117,7 @@ int CKxDrawMidSpanDiaphragm::AnalyseBoxCenterLine(CKmPointArray& centres) const
     for (int k = 0; k < n && k < kMaxCells; ++k) {
         const double a = k == 0 ? s.ptBotChopLeft.x : s.ptMidWebRight[k - 1][0].x;
         const double b = k == n - 1 ? s.ptBotChopRight.x : s.ptMidWebLeft[k][0].x;
-        CKmPoint3d p = Pt((a + b) / 2.0, y);
+        CKmPoint3d p = At((a + b) / 2.0, y);
         centres.Add(p);
     }
     return 1;
@@ -137,12 +137,12 @@ int CKxDrawMidSpanDiaphragm::AnalyseChannels(CKmPoint3d left[][4], CKmPoint3d ri
     for (int k = 0; k < centres.GetSize(); ++k) {
         const double x = centres[k].x;
         const double y = centres[k].y;
-        left[k][0] = Pt(x - w / 2.0 + a, y);
-        left[k][1] = Pt(x - w / 2.0, y + b);
-        left[k][2] = Pt(x - w / 2.0, y + h - b);
-        left[k][3] = Pt(x - w / 2.0 + a, y + h);
+        left[k][0] = At(x - w / 2.0 + a, y);
+        left[k][1] = At(x - w / 2.0, y + b);
+        left[k][2] = At(x - w / 2.0, y + h - b);
+        left[k][3] = At(x - w / 2.0 + a, y + h);
         for (int j = 0; j < 4; ++j)
-            right[k][j] = Pt(2.0 * x - left[k][j].x, left[k][j].y);
+            right[k][j] = At(2.0 * x - left[k][j].x, left[k][j].y);
     }
     return 1;
 }
@@ -195,7 +195,7 @@ bool CKxDrawMidSpanDiaphragm::DrawSectionStirrupSteel()
             CKmPoint3d top = CKmCurrency::GetLinePointByCoordinate(leftOfCrown ? s.ptTopLeft : s.ptTopRight,
                                                                    s.ptCrown, x, 1);
             top.y -= bars.m_dTopDistance;
-            const CKmPoint3d bottom = Pt(x, s.ptBotLeft.y + bars.m_dBottomDistance);
+            const CKmPoint3d bottom = At(x, s.ptBotLeft.y + bars.m_dBottomDistance);
             const bool split = channels && !Less(x, left[k][1].x - cm) && !Greater(x, right[k][1].x + cm);
             if (!split) {
                 Line(top, bottom);
@@ -215,8 +215,8 @@ bool CKxDrawMidSpanDiaphragm::DrawSectionStirrupSteel()
                     yUp = hi + cm;
                     yLow = lo - cm;
                 }
-                Line(top, Pt(x, yUp));
-                Line(Pt(x, yLow), bottom);
+                Line(top, At(x, yUp));
+                Line(At(x, yLow), bottom);
                 Measure(top.y - yUp, m_UpperLegMaxLen, m_UpperLegMinLen);
                 Measure(yLow - bottom.y, m_LowerLegMaxLen, m_LowerLegMinLen);
             }
@@ -305,12 +305,12 @@ bool CKxDrawMidSpanDiaphragm::DrawSectionTransSteel()
                 continue;
             CKmPoint3d a = CKmCurrency::GetLinePointByCoordinate(s.ptBotLeft, s.ptArmRootLeft, y, 0);
             a.x += e;
-            Line(a, Pt(pl.x - cm, y));
+            Line(a, At(pl.x - cm, y));
             ++m_SideBarCount;
             Measure(pl.x - cm - a.x, m_SideBarMaxLen, m_SideBarMinLen);
             CKmPoint3d b = CKmCurrency::GetLinePointByCoordinate(s.ptBotRight, s.ptArmRootRight, y, 0);
             b.x -= e;
-            Line(Pt(pr.x + cm, y), b);
+            Line(At(pr.x + cm, y), b);
             ++m_SideBarCount;
             Measure(b.x - pr.x - cm, m_SideBarMaxLen, m_SideBarMinLen);
             for (int k = 0; k + 1 < n; ++k) {
@@ -318,7 +318,7 @@ bool CKxDrawMidSpanDiaphragm::DrawSectionTransSteel()
                 CKmPoint3d p2;
                 if (!CrossHalf(right[k], y, p1) || !CrossHalf(left[k + 1], y, p2))
                     continue;
-                Line(Pt(p1.x + cm, y), Pt(p2.x - cm, y));
+                Line(At(p1.x + cm, y), At(p2.x - cm, y));
                 Measure(p2.x - p1.x - 2.0 * cm, m_MidBarMaxLen, m_MidBarMinLen);
             }
             side.InsertAt(0, a);
@@ -352,13 +352,13 @@ bool CKxDrawMidSpanDiaphragm::DimSect()
     CKdContinueDimInfo info;
     info.SetUnit(true, true, true);
 
-    CreateEntAlignDimension(Pt(s.ptTopLeft.x, c.y + k), Pt(s.ptTopRight.x, c.y + k), CKdEnum::DimHorizontal, 0.0,
+    CreateEntAlignDimension(At(s.ptTopLeft.x, c.y + k), At(s.ptTopRight.x, c.y + k), CKdEnum::DimHorizontal, 0.0,
                             9.0, CString(), static_cast<CKdObjectId*>(nullptr));
     CKmPointArray chain;
-    chain.Add(Pt(s.ptTopLeft.x, c.y + k));
+    chain.Add(At(s.ptTopLeft.x, c.y + k));
     for (int i = 0; i < m_SectStirrupPoints.GetSize(); ++i)
         chain.Add(m_SectStirrupPoints[i]);
-    chain.Add(Pt(s.ptTopRight.x, c.y + k));
+    chain.Add(At(s.ptTopRight.x, c.y + k));
     CreateEntContinueDimension(chain, CKdEnum::DimHorizontal, 0.0, 4.0, &info);
 
     const double yb = pl.y - k;
@@ -366,36 +366,36 @@ bool CKxDrawMidSpanDiaphragm::DimSect()
     const double a2 = s.dArmChopWid2;
     const bool second = m_Contour.m_BoxGriderSection.GetArmChopMode() == CKrEnum::ChopTwoStep;
     chain.RemoveAll();
-    chain.Add(Pt(s.ptTopLeft.x, yb));
-    chain.Add(Pt(s.ptTopLeft.x + a1, yb));
+    chain.Add(At(s.ptTopLeft.x, yb));
+    chain.Add(At(s.ptTopLeft.x + a1, yb));
     if (second)
-        chain.Add(Pt(s.ptTopLeft.x + a1 + a2, yb));
-    chain.Add(Pt(pl.x, yb));
-    chain.Add(Pt(s.ptBotRight.x, yb));
-    chain.Add(Pt(s.ptArmRootRight.x, yb));
+        chain.Add(At(s.ptTopLeft.x + a1 + a2, yb));
+    chain.Add(At(pl.x, yb));
+    chain.Add(At(s.ptBotRight.x, yb));
+    chain.Add(At(s.ptArmRootRight.x, yb));
     if (second)
-        chain.Add(Pt(s.ptArmRootRight.x + a2, yb));
-    chain.Add(Pt(s.ptTopRight.x - a1, yb));
-    chain.Add(Pt(s.ptTopRight.x, yb));
+        chain.Add(At(s.ptArmRootRight.x + a2, yb));
+    chain.Add(At(s.ptTopRight.x - a1, yb));
+    chain.Add(At(s.ptTopRight.x, yb));
     CreateEntContinueDimension(chain, CKdEnum::DimHorizontal, 0.0, -9.0, &info);
 
     chain.RemoveAll();
-    chain.Add(Pt(pl.x, yb));
+    chain.Add(At(pl.x, yb));
     for (int i = 0; i < m_SectStirrupPoints.GetSize(); ++i)
-        chain.Add(Pt(m_SectStirrupPoints[i].x, yb));
+        chain.Add(At(m_SectStirrupPoints[i].x, yb));
     chain.Add(s.ptBotRight);
     CreateEntContinueDimension(chain, CKdEnum::DimHorizontal, 0.0, -4.0, &info);
 
     const double xv = pl.x - 2.0 * k;
     chain.RemoveAll();
-    chain.Add(Pt(xv, pl.y));
-    chain.Add(Pt(xv, pl.y + depth));
+    chain.Add(At(xv, pl.y));
+    chain.Add(At(xv, pl.y + depth));
     CreateEntContinueDimension(chain, CKdEnum::DimVertical, 0.0, -9.0, &info);
     chain.RemoveAll();
-    chain.Add(Pt(xv, pl.y));
+    chain.Add(At(xv, pl.y));
     for (int i = 0; i < m_SectTransPoints.GetSize(); ++i)
-        chain.Add(Pt(xv, m_SectTransPoints[i].y));
-    chain.Add(Pt(xv, pl.y + depth));
+        chain.Add(At(xv, m_SectTransPoints[i].y));
+    chain.Add(At(xv, pl.y + depth));
     CreateEntContinueDimension(chain, CKdEnum::DimVertical, 0.0, -4.0, &info);
 
     // Labels. A label whose list lacks the element it reads is left out.
@@ -409,13 +409,13 @@ bool CKxDrawMidSpanDiaphragm::DimSect()
     const double rho = m_pParamDocument->m_Steel.m_dCircleSize;
     const double lambda0 = m_SectTransPoints[0].y;
     const double y1 = lambda0 - 1.2;
-    DrawSteelCode(Pt(m_SectStirrupPoints[legCount - 1].x, y1), Pt(pl.x - k, y1), Code(SlotLeg));
+    DrawSteelCode(At(m_SectStirrupPoints[legCount - 1].x, y1), At(pl.x - k, y1), Code(SlotLeg));
 
     const bool channels = HasChannels();
     const double yL = c.y + 0.7 * k;
     if (!channels) {
         for (int i = 0; i < legCount; ++i)
-            DrawArrow(Pt(m_SectStirrupPoints[i].x, y1), 0.0, 1);
+            DrawArrow(At(m_SectStirrupPoints[i].x, y1), 0.0, 1);
         CKmPointArray centres;
         AnalyseBoxCenterLine(centres);
         int legs[kMaxCells] = {};
@@ -424,9 +424,9 @@ bool CKxDrawMidSpanDiaphragm::DimSect()
         SetCurLayer(CKdEnum::LayerDim);
         const int last = centres.GetSize() - 1;
         const double x2 = legs[last] % 2 == 0 ? centres[last].x : centres[last].x + 0.5 * space;
-        DrawSteelCode(Pt(x2, lambda0), Pt(x2, yL), Code(SlotBar));
+        DrawSteelCode(At(x2, lambda0), At(x2, yL), Code(SlotBar));
         for (int i = 0; i < levelCount; ++i)
-            DrawArrow(Pt(x2, m_SectTransPoints[i].y), -kPi / 2.0, 1);
+            DrawArrow(At(x2, m_SectTransPoints[i].y), -kPi / 2.0, 1);
         return true;
     }
 
@@ -445,24 +445,24 @@ bool CKxDrawMidSpanDiaphragm::DimSect()
         for (int kc = 0; kc < CellCount(); ++kc)
             inside = inside || (!Less(x, left[kc][1].x - cm) && !Greater(x, right[kc][1].x + cm));
         if (inside) {
-            DrawArrow(Pt(x, yA), 0.0, 1);
-            DrawArrow(Pt(x, yB), 0.0, 1);
+            DrawArrow(At(x, yA), 0.0, 1);
+            DrawArrow(At(x, yB), 0.0, 1);
             xs = x;
             anySplit = true;
         } else {
-            DrawArrow(Pt(x, y1), 0.0, 1);
+            DrawArrow(At(x, y1), 0.0, 1);
         }
     }
     if (anySplit) {
-        DrawSteelCode(Pt(xs, yA), Pt(pl.x - k, yA), Code(SlotLowerLeg));
+        DrawSteelCode(At(xs, yA), At(pl.x - k, yA), Code(SlotLowerLeg));
         const bool vertical = m_Contour.m_BoxGriderSection.GetWebDirectMode() == CKrEnum::WebVertical;
         const double xB = (vertical ? pl.x - k : pl.x - 2.0 * k) + rho;
-        DrawSteelCode(Pt(xs, yB), Pt(xB, yB), Code(SlotUpperLeg));
+        DrawSteelCode(At(xs, yB), At(xB, yB), Code(SlotUpperLeg));
     }
     if (legCount < 5)
         return true;
     const double x2 = m_SectStirrupPoints[legCount - 5].x - 1.5 * space;
-    DrawSteelCode(Pt(x2, lambda0), Pt(x2, yL), Code(SlotBar));
+    DrawSteelCode(At(x2, lambda0), At(x2, yL), Code(SlotBar));
     const double xa = m_SectStirrupPoints[legCount - 2].x - 0.5 * space;
     const double xb = s.ptArmRootRight.x - s.dRoomWid[0];
     const bool several = CellCount() > 1;
@@ -470,20 +470,20 @@ bool CKxDrawMidSpanDiaphragm::DimSect()
     for (int i = 0; i < levelCount; ++i) {
         const double y = m_SectTransPoints[i].y;
         if (Less(y, yb0) || Greater(y, yt0)) {
-            DrawArrow(Pt(x2, y), -kPi / 2.0, 1);
+            DrawArrow(At(x2, y), -kPi / 2.0, 1);
         } else {
-            DrawArrow(Pt(xa, y), -kPi / 2.0, 1);
+            DrawArrow(At(xa, y), -kPi / 2.0, 1);
             if (several)
-                DrawArrow(Pt(xb, y), -kPi / 2.0, 1);
+                DrawArrow(At(xb, y), -kPi / 2.0, 1);
         }
         if (Less(y, yb0))
             ++belowCount;
     }
     if (belowCount < levelCount) {
         const double yc = m_SectTransPoints[belowCount].y;
-        DrawSteelCode(Pt(xa, yc), Pt(xa, yL), Code(SlotSideBar));
+        DrawSteelCode(At(xa, yc), At(xa, yL), Code(SlotSideBar));
         if (several)
-            DrawSteelCode(Pt(xb, yc), Pt(xb, yL), Code(SlotMidBar));
+            DrawSteelCode(At(xb, yc), At(xb, yL), Code(SlotMidBar));
     }
     return true;
 }
@@ -500,7 +500,7 @@ bool CKxDrawMidSpanDiaphragm::AnalyseStirrupX(CKmPointArray& points) const
     const double y = levels > 0 ? m_SectTransPoints[levels - 1].y : 0.0;
     for (int k = 0; k < centres.GetSize(); ++k) {
         for (int j = 0; j < legs[k]; ++j) {
-            CKmPoint3d p = Pt(LegX(centres[k].x, legs[k], j), y);
+            CKmPoint3d p = At(LegX(centres[k].x, legs[k], j), y);
             points.Add(p);
         }
     }

@@ -128,11 +128,11 @@ void CKxDrawMidSpanDiaphragm::SetSteelLenCount()
     mark(SlotChannelVert)->m_dLength = (hole.m_dHeigh + 2.0 * (lo + e)) * m0;
     mark(SlotChannelHoriz)->m_dLength = (hole.m_dWidth + 2.0 * (lo + e)) * m0;
     CKmPointArray oct;
-    AnalyseChannelFrame(Pt(0.0, 0.0), oct);
+    AnalyseChannelFrame(At(0.0, 0.0), oct);
     const double theta = std::atan2(hole.m_dChopHeigh, hole.m_dChopWidth);
     const double dy = lo / std::cos(theta);
-    const CKmPoint3d p2 = Pt(oct[2].x, oct[2].y + dy);
-    const CKmPoint3d p3 = Pt(oct[3].x, oct[3].y + dy);
+    const CKmPoint3d p2 = At(oct[2].x, oct[2].y + dy);
+    const CKmPoint3d p3 = At(oct[3].x, oct[3].y + dy);
     const CKmPoint3d a = CKmCurrency::GetLinePointByCoordinate(p2, p3, oct[1].x - lo - e, 1);
     const CKmPoint3d b = CKmCurrency::GetLinePointByCoordinate(p2, p3, oct[3].y + lo + e, 0);
     set(SlotChannelChamfer, 2 * mark(SlotChannelVert)->m_iCount1, CKmCurrency::GetDistance(a, b) * m0);
@@ -234,16 +234,16 @@ bool CKxDrawMidSpanDiaphragm::DrawAllSteel(const CKmPoint3d& origin, double)
             DrawSteel(static_cast<CKdLineSteelMark*>(mark), at, scale);
         SetCurLayer(CKdEnum::LayerBundle);
     };
-    draw(SlotLeg, Pt(x, y0));
+    draw(SlotLeg, At(x, y0));
     const bool channels = m_SteelMark.Exists(SlotLowerLeg);
     if (channels) {
         x += 4.0 * w;
-        draw(SlotLowerLeg, Pt(x, y0));
-        draw(SlotUpperLeg, Pt(x, y0 - 2.0 * g));
+        draw(SlotLowerLeg, At(x, y0));
+        draw(SlotUpperLeg, At(x, y0 - 2.0 * g));
     }
     x += 7.0 * w;
-    draw(SlotBar, Pt(x, y0));
-    const CKmPoint3d second = Pt(x + m_dFrameWidth / 4.0, y0);
+    draw(SlotBar, At(x, y0));
+    const CKmPoint3d second = At(x + m_dFrameWidth / 4.0, y0);
     double y = y0;
     std::vector<int> first;
     if (HasChannels()) {
@@ -258,7 +258,7 @@ bool CKxDrawMidSpanDiaphragm::DrawAllSteel(const CKmPoint3d& origin, double)
         first.push_back(SlotPlanChop);
     for (int slot : first) {
         y -= g;
-        draw(slot, Pt(x, y));
+        draw(slot, At(x, y));
     }
     std::vector<int> column;
     if (!planChopHere)
@@ -271,7 +271,7 @@ bool CKxDrawMidSpanDiaphragm::DrawAllSteel(const CKmPoint3d& origin, double)
     }
     y = second.y;
     for (int slot : column) {
-        draw(slot, Pt(second.x, y));
+        draw(slot, At(second.x, y));
         y -= g;
     }
 #else

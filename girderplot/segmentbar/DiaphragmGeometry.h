@@ -1,6 +1,7 @@
 #pragma once
 // Small geometry helpers of the mid-span diaphragm sheet's sources.
 #include "CKdDraw.h"
+#include "KxDrawLines.h"
 
 #include "CKmPoint3d.h"
 #include "CKmRealOperator.h"
@@ -13,10 +14,8 @@ namespace diaphragm {
 // the drawing scale.
 inline constexpr double kCountTolerance = 5e-9;
 
-inline CKmPoint3d Pt(double x, double y)
-{
-    return CKmPoint3d(x, y, 0.0);
-}
+using KxDrawLines::At;
+using KxDrawLines::Line;
 
 // Comparisons with the default tolerance (5e-9).
 inline bool Less(double a, double b)
@@ -36,11 +35,6 @@ inline bool Equal(double a, double b)
 inline int Floor(double q)
 {
     return static_cast<int>(std::floor(q + kCountTolerance));
-}
-
-inline void Line(const CKmPoint3d& a, const CKmPoint3d& b)
-{
-    CKdDraw::CreateEntLine(a, b, static_cast<CKdObjectId*>(nullptr));
 }
 
 inline void Polyline(const CKmPointArray& points, bool closed)

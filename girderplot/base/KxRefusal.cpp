@@ -1,0 +1,45 @@
+#include "KxRefusal.h"
+
+#if !KXPLOT_PREVIEW_BUILD
+#include "CKdGetInput.h"
+#endif
+
+#include <cmath>
+
+GIRDERPLOT_BEGIN_NAMESPACE
+
+namespace KxRefusal
+{
+bool IsPositive(double value)
+{
+    return std::isfinite(value) && value > 0.0;
+}
+
+void Refuse(const CString& text)
+{
+#if !KXPLOT_PREVIEW_BUILD
+    CKdGetInput::Print2CmdLine(text, false);
+#else
+    (void)text;
+#endif
+}
+
+bool Positive(double value, const CString& sheet, const CString& what)
+{
+    if (IsPositive(value))
+        return true;
+    Refuse(sheet + L"：" + what + L"必须大于0，未绘制！\n");
+    return false;
+}
+
+bool ScalesPositive(std::initializer_list<double> scales, const CString& sheet)
+{
+    for (double scale : scales) {
+        if (!IsPositive(scale))
+            return Positive(scale, sheet, L"绘图比例");
+    }
+    return true;
+}
+} // namespace KxRefusal
+
+GIRDERPLOT_END_NAMESPACE

@@ -1,0 +1,27 @@
+#pragma once
+// Refusals of a generator: a count, length, spacing or scale that would
+// divide by zero or loop without end is refused before anything is drawn,
+// with one command-line line.
+#include "KxPlotBuild.h"
+
+#include "CString.h"
+
+#include <initializer_list>
+
+GIRDERPLOT_BEGIN_NAMESPACE
+
+namespace KxRefusal
+{
+// A value a generator may divide by or step with: finite and above 0.
+bool IsPositive(double value);
+// One command-line line; nothing in the preview build.
+void Refuse(const CString& text);
+// True for a finite positive value; else false after refusing with
+// "<sheet>：<what>必须大于0，未绘制！".
+bool Positive(double value, const CString& sheet, const CString& what);
+// True when every view scale is finite and positive; else false after
+// refusing with "<sheet>：绘图比例必须大于0，未绘制！".
+bool ScalesPositive(std::initializer_list<double> scales, const CString& sheet);
+} // namespace KxRefusal
+
+GIRDERPLOT_END_NAMESPACE
