@@ -2,6 +2,7 @@
 // section and the zero-block generator) and the outline record's copy and
 // clear.
 #include "CKxContourInfo.h"
+#include "RowName.h"
 #include "CKxContourOurData.h"
 #include "CKxDrawZeroBlock.h"
 
@@ -58,7 +59,7 @@ INSTANTIATE_TEST_SUITE_P(
         ForeignFrameCase{"Area", [](const auto& i) { return i.GetCantileverSectArea(10.0, 1); }},
         ForeignFrameCase{"Volume", [](const auto& i) { return i.GetCantileverVolume(3, 1); }},
         ForeignFrameCase{"ZeroVolume", [](const auto& i) { return i.GetCantileverVolume(0, 1); }}),
-    [](const auto& info) { return std::string(info.param.name); });
+    RowName());
 
 TEST_P(ContourInfoForeignFrame, AnswersZero)
 {

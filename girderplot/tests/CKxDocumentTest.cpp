@@ -1,6 +1,7 @@
 // The generator base: frame defaults, group names, length texts by unit and
 // which drawing configuration a project gets.
 #include "CKxDocument.h"
+#include "RowName.h"
 
 #include "PlotTestUtil.h"
 
@@ -43,7 +44,7 @@ INSTANTIATE_TEST_SUITE_P(CKxDocument, GetRealStringByUnit,
                                            UnitCase{"WholeCentimetresLoseThePoint", 1200, 0, 1, L"120"},
                                            UnitCase{"HaunchLegInCentimetres", 0.35, 3, 1, L"35"},
                                            UnitCase{"MillimetresRoundedWhole", 12.6, 0, 0, L"13"}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         RowName());
 
 class CKxDocumentTest : public PlotTest
 {
@@ -142,7 +143,7 @@ INSTANTIATE_TEST_SUITE_P(CKxDocument, ConfigLookup,
                          ::testing::Values(ConfigCase{"BesideTheProjectWins", true, true, L"BESIDE"},
                                            ConfigCase{"NamedFromTheConfigFolder", false, true, L"NAMED"},
                                            ConfigCase{"NeitherKeepsThePreset", false, false, nullptr}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         RowName());
 
 TEST_F(CKxDocumentTest, AShortTitleBlockNameAttachesTheSupportFolderTitleBlock)
 {

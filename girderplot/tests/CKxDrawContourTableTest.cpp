@@ -1,6 +1,7 @@
 // The design parameter table: layout by row switches, segment and section
 // texts, unit heads, computed weights and the refusal of unmatched rows.
 #include "CKxDrawContourTable.h"
+#include "RowName.h"
 
 #include "GeneralDrawTestUtil.h"
 
@@ -73,7 +74,7 @@ INSTANTIATE_TEST_SUITE_P(ContourTable, ContourTableRows,
                                            RowCase{"SeveralCells", 0, 1, 9},
                                            RowCase{"InclinedWebsOneCell", 1, 0, 11},
                                            RowCase{"InclinedWebsSeveralCells", 1, 1, 12}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         RowName());
 
 TEST_P(ContourTableRows, FrameAndRowLinesFollowTheSwitches)
 {

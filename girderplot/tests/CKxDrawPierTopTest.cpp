@@ -2,6 +2,7 @@
 // with the cuts of the first half, the plan, and the sections D-D with one
 // manhole per cell and E-E without.
 #include "CKxDrawPierTop.h"
+#include "RowName.h"
 
 #include "GeneralDrawTestUtil.h"
 
@@ -85,7 +86,7 @@ class PierTopSections : public CKxDrawPierTopTest, public ::testing::WithParamIn
 INSTANTIATE_TEST_SUITE_P(PierTop, PierTopSections,
                          ::testing::Values(CellCase{"OneCell", 1}, CellCase{"TwoCells", 2},
                                            CellCase{"ThreeCells", 3}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         RowName());
 
 TEST_P(PierTopSections, PierSectionHasOneManholePerCell)
 {
@@ -127,7 +128,7 @@ class PierTopPlan : public CKxDrawPierTopTest, public ::testing::WithParamInterf
 INSTANTIATE_TEST_SUITE_P(PierTop, PierTopPlan,
                          ::testing::Values(PlanCase{"OneCell", 1, 1, 0}, PlanCase{"TwoCells", 2, 2, 1},
                                            PlanCase{"ThreeCells", 3, 3, 2}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         RowName());
 
 TEST_P(PierTopPlan, HalvesTitlesAndWeepHoles)
 {

@@ -2,6 +2,7 @@
 // section's symbols and dimension counts by kind of section, and the girder
 // end section with its notch floor, dashed cells and measured values only.
 #include "CKxDrawBeamEndSection.h"
+#include "RowName.h"
 #include "CKxDrawBoxSection.h"
 
 #include "GeneralDrawTestUtil.h"
@@ -54,7 +55,7 @@ INSTANTIATE_TEST_SUITE_P(
         SectionCase{"ThreeCellsSplitWebSymbols", 3, 8.0, true, 1, 24,
                     {{L"b", 1}, {L"b1", 1}, {L"b2", 1}, {L"d", 1}, {L"h", 1}, {L"f0", 2}, {L"f1", 2}}},
         SectionCase{"MeasuredValuesOnly", 1, 8.0, true, 0, 22, {}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    RowName());
 
 TEST_P(BoxSectionDimensions, CountsAndOverrideTexts)
 {

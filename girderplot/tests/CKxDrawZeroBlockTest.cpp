@@ -2,6 +2,7 @@
 // project: lines by layer for each zero-block type, the "0" mark and the
 // chains, a lent dimension list, the volumes against hand calculation.
 #include "CKxDrawZeroBlock.h"
+#include "RowName.h"
 
 #include "GeneralDrawTestUtil.h"
 
@@ -55,7 +56,7 @@ INSTANTIATE_TEST_SUITE_P(ZeroBlock, ZeroBlockFacadeTypes,
                          ::testing::Values(FacadeCase{"Hollow", 0, 14, 14}, FacadeCase{"Solid", 1, 4, 4},
                                            FacadeCase{"DoubleChamber", 2, 24, 24},
                                            FacadeCase{"Reinforced", 3, 14, 14}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         RowName());
 
 TEST_P(ZeroBlockFacadeTypes, DrawsBothHalvesByLayer)
 {

@@ -2,6 +2,7 @@
 // of both views by type, the titles and their places, the manhole lines and
 // the types that draw nothing.
 #include "CKxDrawZeroView.h"
+#include "RowName.h"
 
 #include "GeneralDrawTestUtil.h"
 
@@ -35,7 +36,7 @@ INSTANTIATE_TEST_SUITE_P(ZeroBlock, ZeroViewCensus,
                                            ViewCase{"DoubleChamberDrawsNothing", 2, 1, 0, 0, 0, 0, 0},
                                            ViewCase{"ReinforcedDrawsNothing", 3, 1, 0, 0, 0, 0, 0},
                                            ViewCase{"UnknownTypeDrawsNothing", 9, 1, 0, 0, 0, 0, 0}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         RowName());
 
 TEST_P(ZeroViewCensus, LinesByLayer)
 {

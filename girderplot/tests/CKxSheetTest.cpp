@@ -2,6 +2,7 @@
 // the title-block path, the two answers to a missing project and the start
 // of the GUI.
 #include "CKxSheet.h"
+#include "RowName.h"
 
 #include "PlotTestUtil.h"
 
@@ -134,7 +135,7 @@ INSTANTIATE_TEST_SUITE_P(
                       FramePathCase{"EmptyStaysEmpty", L"", 1, true, L""},
                       FramePathCase{"BareProjectNameUsesItsFolder", L"frames\\A3.dwg", 1, false,
                                     L"frames\\A3.dwg"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    RowName());
 
 TEST_F(CKxSheetTest, NoProjectWhileTheGuiRunsAsksToOpenOneThere)
 {

@@ -1,6 +1,7 @@
 // Quadrilateral stirrup marks: cut length by grade, hook and lap, side texts,
 // and the drawn stirrup with its hooked corner, texts, leader and ids.
 #include "CKxTrapezoidSteelMark.h"
+#include "RowName.h"
 #include "CKxDocument.h"
 
 #include "PlotTestUtil.h"
@@ -55,7 +56,7 @@ INSTANTIATE_TEST_SUITE_P(CKxTrapezoidSteelMark, TrapezoidLength,
                                            LengthCase{"Grade3HasNoAllowance", 3, 10.0, 1, 0.12 + 1.6 + 0.12},
                                            LengthCase{"WithoutLap", 1, 10.0, 0, 0.12 + 0.18936 + 1.6},
                                            LengthCase{"WithoutHook", 1, 0.0, 1, 0.18936 + 1.6 + 0.12}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         RowName());
 
 TEST(CKxTrapezoidSteelMark, AVaryingSideGivesANegativeMeanLengthAndARangeText)
 {

@@ -2,6 +2,7 @@
 // in the group "KNBOXPLOT" with global names "KDRF_<local name>", and gone
 // again after unloading.
 #include "CGirderPlotApp.h"
+#include "RowName.h"
 
 #include "PlotTestUtil.h"
 
@@ -136,7 +137,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(HostRunCase{"Dm1Yes", {L"DM1", L"Y"}, 37.2, true},
                       HostRunCase{"Dm2No", {L"DM2", L"N"}, 102.0, false},
                       HostRunCase{"Dm1EmptyAnswerIsYes", {L"DM1", L""}, 37.2, true}),
-    [](const auto& info) { return std::string(info.param.name); });
+    RowName());
 
 TEST_F(GirderPlotAppTest, OtherHostMessagesSucceedWithoutRegistering)
 {

@@ -1,6 +1,7 @@
 // Every general-construction view refuses a scale of 0 before it draws,
 // naming the scale on the command line.
 #include "CKxDrawBeamCurve.h"
+#include "RowName.h"
 #include "CKxDrawBeamDetail.h"
 #include "CKxDrawBeamEndSection.h"
 #include "CKxDrawBoxSection.h"
@@ -92,7 +93,7 @@ INSTANTIATE_TEST_SUITE_P(
                       v.InitByDocument(&o);
                       v.DrawDetail(CKmPoint3d(), 0.0);
                   }}),
-    [](const auto& info) { return std::string(info.param.name); });
+    RowName());
 
 TEST_P(ZeroScale, IsRefusedBeforeAnythingIsDrawn)
 {

@@ -2,6 +2,7 @@
 // table: codes, use flags and kinds by bottom-bar closure, chamfer mode and
 // cell count; the options of the cast sheet; grouping and order of the rows.
 #include "CKxBoxSectionMarkSet.h"
+#include "RowName.h"
 
 #include "CKxProjectSteel.h"
 
@@ -82,7 +83,7 @@ INSTANTIATE_TEST_SUITE_P(
                 9,
                 {"1",   "2",   "3",   "4",   "5",   "6",   "6a",  "7",  "8",   "9",  "10", "11", "11a", "11b",
                  "11c", "11d", "11e", "11f", "11g", "11h", "11i", "12", "12a", "13", "14", "15"}}),
-    [](const ::testing::TestParamInfo<MarkRow>& info) { return std::string(info.param.name); });
+    RowName());
 
 // The cast sheet leaves two numbers free before the chamfer bar and closes
 // the bottom loop with a quadrilateral mark.

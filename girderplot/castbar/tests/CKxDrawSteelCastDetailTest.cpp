@@ -2,6 +2,7 @@
 // host's drawing on written projects at 1:50 (one metre = 20 units), and the
 // check-hole detail's slab, bar counts and lengths, also for the zero block.
 #include "CKxCheckHoleDetail.h"
+#include "RowName.h"
 #include "CKxDrawSteelCast.h"
 
 #include "CastBarTestUtil.h"
@@ -216,7 +217,7 @@ TEST_P(FlangeAnchorage, OffsetsAreIntegerPartsOfDiameters)
 INSTANTIATE_TEST_SUITE_P(CastDetail, FlangeAnchorage,
                          ::testing::Values(AnchorRow{"Default20", 20, 10, 5, 2}, AnchorRow{"Odd21", 21, 10, 5, 2},
                                            AnchorRow{"Forty", 40, 20, 10, 5}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         RowName());
 
 // Flange cases at the limits: each draws what its data allow, never reads
 // past the top slab's bar pattern and never loops without end.
@@ -286,7 +287,7 @@ INSTANTIATE_TEST_SUITE_P(
         FlangeEdgeRow{"ZeroTransverseSpacing",
                       [](CKxProject& p) { p.m_Steel.m_SteelGeneral.m_Transverse.m_dSpace = 0.0; }, {}, 7, 23, 23,
                       false}),
-    [](const auto& info) { return std::string(info.param.name); });
+    RowName());
 
 // ---------- check hole: slab, counts and lengths ----------
 
@@ -328,7 +329,7 @@ INSTANTIATE_TEST_SUITE_P(
                       SlabRow{"WithinTheEndCrossBeam", 1.0, 1.0, 1.5, 20.0, 0.0},
                       SlabRow{"EndThicknessEqualsMidSpan", 2.6, 0.3, 1.5, 6.0, 0.0},
                       SlabRow{"TransitionWithoutLength", 1.8, 1.0, 0.0, 6.0, 0.0}),
-    [](const auto& info) { return std::string(info.param.name); });
+    RowName());
 
 // Bars per cell by default: 4 x 11 rings, 72 vertical, 11 x 18 radial.
 struct CountRow
@@ -366,7 +367,7 @@ INSTANTIATE_TEST_SUITE_P(CastDetail, CheckHoleCount,
                                            CountRow{"BarsNotAMultipleOfRings", 4, 70, 1, 44, 70, 187},
                                            CountRow{"FewerBarsThanRings", 4, 3, 1, 44, 3, 0},
                                            CountRow{"NoPlanRings", 0, 72, 1, 0, 0, 0}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         RowName());
 
 // Lengths by hand: rings 2 pi (10, 12, 14); vertical bars at the outermost
 // rings, 16 either side of the axis: on the left at the transition's start
@@ -446,7 +447,7 @@ INSTANTIATE_TEST_SUITE_P(CastDetail, CheckHoleVerticalBars,
                                            VerticalRow{"NearTheTransitionEnd", 3.2, 1.0},
                                            VerticalRow{"HoleWithinTheEndCrossBeam", 1.0, 1.0},
                                            VerticalRow{"FlatWhereEndEqualsMidSpan", 2.6, 0.3}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         RowName());
 
 // ---------- check hole: drawing ----------
 
@@ -557,7 +558,7 @@ INSTANTIATE_TEST_SUITE_P(
                     72, 18, 1, 2, 0.0},
         HoleEdgeRow{"EndThicknessEqualsMidSpan", [](CKxProject& p) { p.m_Contour.m_SideSpanCast.m_dBotThick = 0.3; },
                     {}, 11, 72, 18, 1, 2, 0.0}),
-    [](const auto& info) { return std::string(info.param.name); });
+    RowName());
 
 // Without plan rings the detail is refused with one line and nothing drawn.
 TEST_F(CastDetailTest, CheckHoleWithoutPlanRingsIsRefused)

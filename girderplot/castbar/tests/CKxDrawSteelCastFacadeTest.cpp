@@ -2,6 +2,7 @@
 // point bars, stirrups, erection bars, haunch bars and their labels, on the
 // default project at 1:50 and on degenerate segments.
 #include "CKxDrawSteelCast.h"
+#include "RowName.h"
 
 #include "CastBarTestUtil.h"
 
@@ -296,7 +297,7 @@ INSTANTIATE_TEST_SUITE_P(
         DegenerateRow{"FullErectionColumns",
                       [](CKxProject& p) { p.m_Steel.m_SteelGeneral.m_Auxiliary.m_iQuincunx = 0; }, true, 30, true,
                       true}),
-    [](const ::testing::TestParamInfo<DegenerateRow>& info) { return std::string(info.param.name); });
+    RowName());
 
 TEST_F(CastFacadeTest, NoRabbetCountsItsOnlyNotchDotInTheBeamZone)
 {
@@ -355,7 +356,7 @@ INSTANTIATE_TEST_SUITE_P(
                       AdjustRow{"AtToleranceStays", true, CKmPoint3d(12.3, 1.0, 0.0), 12.3},
                       AdjustRow{"BetweenStationsStays", true, CKmPoint3d(13.0, 1.0, 0.0), 13.0},
                       AdjustRow{"OnY", false, CKmPoint3d(50.0, 6.1, 0.0), 6.4}),
-    [](const ::testing::TestParamInfo<AdjustRow>& info) { return std::string(info.param.name); });
+    RowName());
 
 } // namespace
 } // namespace plottest

@@ -2,6 +2,7 @@
 // generator whose cross section and outer elevation A-A (which counts the
 // stirrups and erection-bar columns) are drawn, at 1:50.
 #include "CKxDrawSteelCast.h"
+#include "RowName.h"
 
 #include "CastBarTestUtil.h"
 
@@ -236,7 +237,7 @@ TEST_P(CastPlanCellTest, StationsBarsAndLegs)
 INSTANTIATE_TEST_SUITE_P(CastPlan, CastPlanCellTest,
                          ::testing::Values(CellRow{"OneCell", 1, 2, 0, 1}, CellRow{"TwoCells", 2, 2, 1, 1},
                                            CellRow{"ThreeCells", 3, 3, 1, 2}, CellRow{"FourCells", 4, 3, 2, 2}),
-                         [](const ::testing::TestParamInfo<CellRow>& info) { return std::string(info.param.name); });
+                         RowName());
 
 // One cell: the cut across the girder at the expansion joint shows the outer
 // face, outer bar, inner bar, inner face and centre line, four gaps.
@@ -345,7 +346,7 @@ INSTANTIATE_TEST_SUITE_P(
                       {0}, {0}},
         DegenerateRow{"NoTransitionOneCell", 1,
                       [](CKxProject& p) { p.m_Contour.m_SideSpanCast.m_dWebTransLength = 0.0; }, {0}, {}}),
-    [](const ::testing::TestParamInfo<DegenerateRow>& info) { return std::string(info.param.name); });
+    RowName());
 
 // Without A-A's counts (no stirrups, no erection columns) the transition has
 // no legs to stand on: no transition stirrups, nothing past the closure joint.
@@ -405,7 +406,7 @@ INSTANTIATE_TEST_SUITE_P(
         RefusalRow{"ZeroStirrupSpacing", [](CKxDrawSteelCast& g) { g.m_Steel.m_Stirrup.m_dSpace = 0.0; }},
         RefusalRow{"NegativeErectionSpacing",
                    [](CKxDrawSteelCast& g) { g.m_Steel.m_AuxiliarySteel.m_dLongSpace = -6.0; }}),
-    [](const ::testing::TestParamInfo<RefusalRow>& info) { return std::string(info.param.name); });
+    RowName());
 
 } // namespace
 } // namespace plottest

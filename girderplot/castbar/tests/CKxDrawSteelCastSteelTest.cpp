@@ -3,6 +3,7 @@
 // and texts, the schedule and quantity rows and the concrete volume, on the
 // default project at 1:50.
 #include "CKxDrawSteelCast.h"
+#include "RowName.h"
 
 #include "CKxBoxSectionMarkSet.h"
 #include "CKxTrapezoidSteelMark.h"
@@ -227,7 +228,7 @@ TEST_P(CastNumberTest, NumbersRunToTheLastBarWithoutGaps)
 
 INSTANTIATE_TEST_SUITE_P(CastSteel, CastNumberTest,
                          ::testing::Values(NumberRow{"ClosedBottom", 1, 25, 11}, NumberRow{"OpenBottom", 0, 26, 12}),
-                         [](const ::testing::TestParamInfo<NumberRow>& info) { return info.param.name; });
+                         RowName());
 
 TEST_F(CastSteelTest, MiddleWebTransitionStirrupsFollowTheCells)
 {
@@ -455,7 +456,7 @@ INSTANTIATE_TEST_SUITE_P(
                    true, true},
         LeftOutRow{"NoWebTransition", [](CKxProject& p) { p.m_Contour.m_SideSpanCast.m_dWebTransLength = 0.0; }, true,
                    false}),
-    [](const ::testing::TestParamInfo<LeftOutRow>& info) { return std::string(info.param.name); });
+    RowName());
 
 // Projects at the edges of what the bar data handle, drawn whole by XJGJ:
 // a result, finite numbers in every text and a drawing for the audit.
@@ -502,7 +503,7 @@ INSTANTIATE_TEST_SUITE_P(
                     p.m_General.m_TransSlope.m_dLeftSlope = 0.02;
                     p.m_General.m_TransSlope.m_dRightSlope = 0.015;
                 }}),
-    [](const ::testing::TestParamInfo<EdgeRow>& info) { return std::string(info.param.name); });
+    RowName());
 
 } // namespace
 } // namespace plottest

@@ -2,6 +2,7 @@
 // their pages lie, titles, cut symbols, notes and tables, the counts of the
 // quantity table, the bars of the default closure and the refusals.
 #include "CKxDrawCommand.h"
+#include "RowName.h"
 
 #include "CastBarTestUtil.h"
 
@@ -122,7 +123,7 @@ INSTANTIATE_TEST_SUITE_P(
         RefusalRow{"ZeroErectionSpacing",
                    [](CKxDrawSteelClosure& g) { g.m_Steel.m_AuxiliarySteel.m_dLongSpace = 0.0; }},
         RefusalRow{"ZeroDrawScale", [](CKxDrawSteelClosure& g) { g.m_dViewScale[0] = 0.0; }}),
-    [](const ::testing::TestParamInfo<RefusalRow>& info) { return std::string(info.param.name); });
+    RowName());
 
 // A section the engine refuses leaves page 1's frame and title only.
 TEST_F(SteelClosureTest, FailedCrossSectionLeavesTheFirstFrameOnly)
@@ -211,7 +212,7 @@ INSTANTIATE_TEST_SUITE_P(Closure, ClosureCountTest,
                                            CountRow{"OneSetThreeMidSpans", 1, false, 3, 5},
                                            CountRow{"SideSpan", 0, true, 3, 2},
                                            CountRow{"MidSpan", 0, false, 3, 3}),
-                         [](const ::testing::TestParamInfo<CountRow>& info) { return std::string(info.param.name); });
+                         RowName());
 
 // Cut B stands in the only cell, the left cell of two, the middle of three.
 TEST_F(SteelClosureTest, CutBFollowsTheCellCount)

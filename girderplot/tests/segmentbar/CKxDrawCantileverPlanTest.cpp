@@ -3,6 +3,7 @@
 // the web line, the transverse bars on A-A's stations, the erection bars and
 // the labels that short point lists leave out.
 #include "CantileverTestUtil.h"
+#include "RowName.h"
 
 #include "CKxBoxSectionMarkSet.h"
 
@@ -326,7 +327,7 @@ TEST_P(CantileverPlanCells, BarsOfBothHalvesStayOnTheirSideOfTheAxis)
 INSTANTIATE_TEST_SUITE_P(Cells, CantileverPlanCells,
                          ::testing::Values(CellCase{"OneCell", 1}, CellCase{"TwoCells", 2},
                                            CellCase{"ThreeCells", 3}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         RowName());
 
 // The bars that follow the web line with equal web and bottom spacings:
 // counted from the corner bar while the spaces passed stay below the side
@@ -363,7 +364,7 @@ INSTANTIATE_TEST_SUITE_P(Spaces, CantileverPlanWebCount,
                          ::testing::Values(WebCountCase{"WiderThanTheWebHoldsOne", 2.0, 1},
                                            WebCountCase{"ThirdOfTheWebCountsThree", 1.0 / 3.0 + 1e-6, 3},
                                            WebCountCase{"TinySpacesStopAtHalfTheRow", 1e-4, -1}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         RowName());
 
 // Different web and bottom spacings take the engine's counts, held within the row.
 TEST_F(CantileverPlanTest, DifferentSpacingsTakeTheEnginesCounts)
@@ -485,7 +486,7 @@ TEST_P(CantileverPlanErection, DotsFollowTheLayout)
 
 INSTANTIATE_TEST_SUITE_P(Layouts, CantileverPlanErection,
                          ::testing::Values(ErectionCase{"EveryPlace", 0}, ErectionCase{"Quincunx", 1}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         RowName());
 
 // The erection bars sorted by x by exchanges with each position in turn;
 // two bars of equal x are never exchanged with each other, but each may be

@@ -2,6 +2,7 @@
 // cantilever segment sheet, on a cantilever handed a project as the rebar
 // sheet driver hands it over, its views' results set where a test needs them.
 #include "CKxBoxSectionMarkSet.h"
+#include "RowName.h"
 #include "CKxContourInfo.h"
 #include "CKxDrawCantilever.h"
 
@@ -166,7 +167,7 @@ INSTANTIATE_TEST_SUITE_P(
         ScheduleCase{"FlangeModeTwo",
                      NoSecondHaunch,
                      {"1", "2", "3", "4", "5", "6", "6a", "7", "8", "9", "10", "11", "11a", "12", "13", "14", "15"}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    RowName());
 
 TEST_F(CantileverMarkTest, ClosedLoopIsAHoopAndSlotTwelveStaysOutOfTheTables)
 {
@@ -232,7 +233,7 @@ TEST_P(CantileverBridgeCountTest, WholeBridgeHoldsTwoSegmentsPerTStructure)
 INSTANTIATE_TEST_SUITE_P(MidSpans, CantileverBridgeCountTest,
                          ::testing::Values(BridgeCase{"OneMidSpan", 1, 4}, BridgeCase{"TwoMidSpans", 2, 6},
                                            BridgeCase{"NoMidSpan", 0, 2}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         RowName());
 
 TEST_F(CantileverMarkTest, ConcreteRowIsTheSegmentVolumeFromTheContourInMetres)
 {
@@ -284,7 +285,7 @@ TEST_P(CantileverErectionTest, CountsStaggeredWebRowsAndSlabTies)
 INSTANTIATE_TEST_SUITE_P(Stations, CantileverErectionTest,
                          ::testing::Values(ErectionCase{"None", 0, 0}, ErectionCase{"One", 1, 12},
                                            ErectionCase{"Two", 2, 22}, ErectionCase{"Three", 3, 34}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         RowName());
 
 TEST_F(CantileverMarkTest, ErectionColumnsRunFromTheFirstStationToTheFarCover)
 {
@@ -391,7 +392,7 @@ INSTANTIATE_TEST_SUITE_P(
                       ChamferCase{"ThinnerWebAndSlab", 0.6, 0.6, 0.7, 0.4, 0.1 * std::sqrt(2.0),
                                   0.2 * std::sqrt(2.0)},
                       ChamferCase{"NoCellChamfer", 0.0, 0.0, 0.7, 0.4, 0.0, 0.0}),
-    [](const auto& info) { return std::string(info.param.name); });
+    RowName());
 
 // ---------- bar shapes ----------
 
@@ -585,7 +586,7 @@ INSTANTIATE_TEST_SUITE_P(Segments, CantileverSheetMarksTest,
                                                          OpenBottom(p);
                                                      },
                                                      L"N16钢筋沿横桥向和竖桥向按45cm间距布置，"}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         RowName());
 
 } // namespace
 } // namespace plottest

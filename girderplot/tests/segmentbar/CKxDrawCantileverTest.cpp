@@ -2,6 +2,7 @@
 // section numbers, the cut symbols, the page layout per segment, the
 // refusals and the engine's failure.
 #include "CantileverTestUtil.h"
+#include "RowName.h"
 
 #include "CKrBoxSection.h"
 #include "CKxDrawScale.h"
@@ -93,7 +94,7 @@ TEST_P(CantileverCutTest, CutBRunsThroughTheMiddleCell)
 INSTANTIATE_TEST_SUITE_P(Cells, CantileverCutTest,
                          ::testing::Values(CutCase{"OneCell", 1, 0}, CutCase{"TwoCells", 2, 0},
                                            CutCase{"ThreeCells", 3, 1}),
-                         [](const ::testing::TestParamInfo<CutCase>& info) { return info.param.name; });
+                         RowName());
 
 // Compact (three pages) while twice the elevation height, the near-end depth
 // plus 55, stays below the frame height; wide (four pages) otherwise.
@@ -186,7 +187,7 @@ INSTANTIATE_TEST_SUITE_P(Segments, CantileverPageAreaTest,
                          ::testing::Values(PageAreaCase{"LastSegmentOfTheProject", 14, 0.0},
                                            PageAreaCase{"LastSegmentOfFiveAndAHalfMetres", 14, 5.5},
                                            PageAreaCase{"TwelfthSegmentOfFiveMetres", 12, 5.0}),
-                         [](const ::testing::TestParamInfo<PageAreaCase>& info) { return info.param.name; });
+                         RowName());
 
 TEST_F(CantileverTest, ElevationOutlineFollowsTheSegmentsDepths)
 {
@@ -246,7 +247,7 @@ INSTANTIATE_TEST_SUITE_P(
                     L"横向钢筋间距必须大于0"},
         RefusalCase{"MissingSegment", [](CKxProject& p) { p.m_Contour.m_LongitudinalStag.m_iSegmentCount = 1; },
                     L"第2号梁段不存在"}),
-    [](const ::testing::TestParamInfo<RefusalCase>& info) { return info.param.name; });
+    RowName());
 
 // The engine refuses a zero web-bar spacing: page 0 keeps its frame and the
 // E—E title, nothing else of the sheet is drawn.

@@ -2,6 +2,7 @@
 // what is drawn, which marks exist, and the counts, lengths and texts of the
 // marks, at the default scales and at others.
 #include "DiaphragmTestUtil.h"
+#include "RowName.h"
 
 #include "CKdHoopSteelMark.h"
 
@@ -68,7 +69,7 @@ TEST_P(DiaphragmSectionNumberTest, TitleNamesTheMidSpanSection)
 INSTANTIATE_TEST_SUITE_P(Segments, DiaphragmSectionNumberTest,
                          ::testing::Values(SectionNumberCase{"Fourteen", 14, L"E—E（36#截面）"},
                                            SectionNumberCase{"Ten", 10, L"E—E（28#截面）"}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         RowName());
 
 struct MarkSetCase
 {
@@ -119,7 +120,7 @@ INSTANTIATE_TEST_SUITE_P(
                     1,
                     {L"1", L"1a", L"1b", L"2", L"2a", L"3", L"4", L"5", L"6", L"7", L"8", L"9", L"10", L"11", L"12",
                      L"13", L"2b"}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    RowName());
 
 TEST_F(DiaphragmTest, WithoutManholesPage1HasOneRowAndTheBottomCutIsB)
 {
@@ -194,7 +195,7 @@ INSTANTIATE_TEST_SUITE_P(Legs, DiaphragmLegTest,
                          ::testing::Values(LegCase{"DefaultSpacingIsThirtyFiveSpacings", 0.0, 37},
                                            LegCase{"TenAndAHalfSpacings", 10.5, 12},
                                            LegCase{"NineAndAHalfSpacings", 9.5, 11}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         RowName());
 
 TEST_F(DiaphragmTest, ManholesSplitTheLegsWithinTheirWidthAndCover)
 {
@@ -234,7 +235,7 @@ TEST_P(DiaphragmLevelTest, WithoutManholesTheClearHeightTakesNPlusTwoBars)
 
 INSTANTIATE_TEST_SUITE_P(Levels, DiaphragmLevelTest,
                          ::testing::Values(LevelCase{"Default", 0.13, 19}, LevelCase{"WideSpacing", 0.2, 13}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         RowName());
 
 struct HaunchCase
 {
@@ -274,7 +275,7 @@ INSTANTIATE_TEST_SUITE_P(Haunches, DiaphragmHaunchTest,
                          ::testing::Values(HaunchCase{"ExactMultiple", 0.39, 0.52, 5, true},
                                            HaunchCase{"Remainder", 0.5, 0.5, 6, true},
                                            HaunchCase{"LoneBar", 0.06, 0.08, 1, false}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         RowName());
 
 struct PlanWidthCase
 {
@@ -321,7 +322,7 @@ INSTANTIATE_TEST_SUITE_P(Plans, DiaphragmPlanWidthTest,
                          ::testing::Values(PlanWidthCase{"OneCell", 1, 0.0}, PlanWidthCase{"TwoCells", 2, 0.0},
                                            PlanWidthCase{"ThreeCells", 3, 0.0},
                                            PlanWidthCase{"TwoCellsInclinedWebs", 2, 8.0}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         RowName());
 
 struct TextCase
 {
@@ -360,7 +361,7 @@ INSTANTIATE_TEST_SUITE_P(
                  [](CKxProject& p) { p.m_General.m_DrawScale.m_dSteelDiaphragm = 60.0; }, L"均布6根", 2},
         TextCase{"ManholePointBarsAt75",
                  [](CKxProject& p) { p.m_General.m_DrawScale.m_dSteelDiaphragm = 75.0; }, L"均布6根", 2}),
-    [](const auto& info) { return std::string(info.param.name); });
+    RowName());
 
 struct HoopTextCase
 {
@@ -397,7 +398,7 @@ TEST_P(DiaphragmHoopTextTest, LegTextsShowRangesOnlyUnderACrossSlope)
 INSTANTIATE_TEST_SUITE_P(Slopes, DiaphragmHoopTextTest,
                          ::testing::Values(HoopTextCase{"CrossSlope", 0.02, -0.02, true},
                                            HoopTextCase{"FlatDeck", 0.0, 0.0, false}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         RowName());
 
 TEST_F(DiaphragmTest, QuantityTableCountsOneDiaphragmPerMidSpan)
 {
@@ -489,7 +490,7 @@ INSTANTIATE_TEST_SUITE_P(Scales, DiaphragmScaleTest,
                          ::testing::Values(ScaleCase{"SectionAt100", 100.0, 50.0, true},
                                            ScaleCase{"DiaphragmAt60", 50.0, 60.0, false},
                                            ScaleCase{"DiaphragmAt75", 50.0, 75.0, false}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         RowName());
 
 } // namespace
 } // namespace plottest

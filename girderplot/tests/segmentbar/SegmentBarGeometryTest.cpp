@@ -2,6 +2,7 @@
 // or degenerate one read as level, lines without a point at a coordinate, and
 // the transverse-bar stations of an elevation.
 #include "SegmentBarGeometry.h"
+#include "RowName.h"
 
 #include <gtest/gtest.h>
 
@@ -43,7 +44,7 @@ INSTANTIATE_TEST_SUITE_P(
                       AtXRow{"FallingBeforeTheStart", At(2, 8), At(6, 0), 0.0, At(0, 12)},
                       AtXRow{"VerticalReadsLevelThroughA", At(3, 1), At(3, 9), 7.0, At(7, 1)},
                       AtXRow{"SinglePointReadsLevel", At(3, 4), At(3, 4), -2.0, At(-2, 4)}),
-    [](const auto& info) { return std::string(info.param.name); });
+    RowName());
 
 TEST(SegmentBarGeometry, LinePointAtByXAndByY)
 {
