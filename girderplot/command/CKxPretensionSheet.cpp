@@ -79,10 +79,7 @@ int CKxPretensionSheet::Do_DYT(const CKmPoint3d& origin)
 
 void CKxPretensionSheet::HandOver(CKxPretensionSample& sample) const
 {
-    sample.m_dFrameWidth = m_dSheetWidth;
-    sample.m_dFrameHeight = m_dSheetHeight;
-    sample.m_dFrameMarginX = m_dSheetMarginX;
-    sample.m_dFrameMarginY = m_dSheetMarginY;
+    HandOverFrame(sample);
     sample.m_Contour = m_objContour;
     sample.m_Bundle = m_objBundle;
     sample.InitByDocument(this);
