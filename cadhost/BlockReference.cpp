@@ -6,12 +6,54 @@
 #include "SymbolRecords.h"
 #include "TextEntities.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace cadhost {
 
-namespace {
-constexpr int kMaxNesting = 16;
+Extents3 BlockExtents::of(ObjectId blockId)
+{
+    if (const auto it = m_done.find(blockId.handle()); it != m_done.end())
+        return it->second;
+    // Depth first with a stack of its own: a reference whose block is not yet
+    // measured waits until that block is done.
+    struct Frame
+    {
+        ObjectId block;
+        const std::vector<ObjectId>* ids;
+        size_t next = 0;
+        Extents3 ext;
+    };
+    std::vector<Frame> stack;
+    auto enter = [&](ObjectId id) {
+        m_done[id.handle()] = Extents3();
+        if (const auto* block = m_db.open<BlockRecord>(id))
+            stack.push_back({id, &block->entityIds(), 0, Extents3()});
+    };
+    enter(blockId);
+    while (!stack.empty()) {
+        Frame& f = stack.back();
+        if (f.next == f.ids->size()) {
+            m_done[f.block.handle()] = f.ext;
+            stack.pop_back();
+            continue;
+        }
+        const auto* e = m_db.open<Entity>((*f.ids)[f.next]);
+        if (!e || e->type() == ObjectType::AttributeDefinition) {
+            ++f.next;
+        } else if (const auto* ref = dynamic_cast<const BlockReference*>(e)) {
+            if (!m_done.count(ref->blockId().handle())) {
+                enter(ref->blockId());  // f is not used after this
+                continue;
+            }
+            f.ext.add(ref->geomExtents(m_db, *this));
+            ++f.next;
+        } else {
+            f.ext.add(e->geomExtents(m_db));
+            ++f.next;
+        }
+    }
+    return m_done[blockId.handle()];
 }
 
 BlockReference::BlockReference(ObjectId block, Point3 position)
@@ -31,6 +73,14 @@ BlockReference::BlockReference(const BlockReference& other)
 {
 }
 
+bool BlockReference::setBlockId(ObjectId id)
+{
+    if (!this->id().isNull())
+        return false;
+    m_block = id;
+    return true;
+}
+
 Matrix3 BlockReference::blockTransform(const Database& db) const
 {
     Point3 origin;
@@ -40,27 +90,15 @@ Matrix3 BlockReference::blockTransform(const Database& db) const
            Matrix3::scaling(m_scale.x, m_scale.y, m_scale.z) * Matrix3::translation(origin * -1.0);
 }
 
-Extents3 BlockReference::blockExtents(const Database& db, ObjectId blockId, const Matrix3& m, int depth)
-{
-    Extents3 ext;
-    const auto* block = db.open<BlockRecord>(blockId);
-    if (!block || depth > kMaxNesting)
-        return ext;
-    for (ObjectId id : block->entityIds()) {
-        const auto* e = db.open<Entity>(id);
-        if (!e || e->type() == ObjectType::AttributeDefinition)
-            continue;
-        if (const auto* ref = dynamic_cast<const BlockReference*>(e))
-            ext.add(blockExtents(db, ref->blockId(), m * ref->blockTransform(db), depth + 1));
-        else
-            ext.add(e->geomExtents(db).transformed(m));
-    }
-    return ext;
-}
-
 Extents3 BlockReference::geomExtents(const Database& db) const
 {
-    Extents3 ext = blockExtents(db, m_block, blockTransform(db), 0);
+    BlockExtents blocks(db);
+    return geomExtents(db, blocks);
+}
+
+Extents3 BlockReference::geomExtents(const Database& db, BlockExtents& blocks) const
+{
+    Extents3 ext = blocks.of(m_block).transformed(blockTransform(db));
     for (ObjectId id : m_attributes)
         if (const auto* a = db.open<Entity>(id))
             ext.add(a->geomExtents(db));
@@ -160,8 +198,8 @@ MInsertBlock::MInsertBlock(ObjectId block, Point3 position)
 
 void MInsertBlock::setArray(int columns, int rows, double columnSpacing, double rowSpacing)
 {
-    m_columns = static_cast<std::uint16_t>(std::max(columns, 1));
-    m_rows = static_cast<std::uint16_t>(std::max(rows, 1));
+    m_columns = static_cast<std::uint16_t>(std::clamp(columns, 1, kMaxCount));
+    m_rows = static_cast<std::uint16_t>(std::clamp(rows, 1, kMaxCount));
     m_columnSpacing = columnSpacing;
     m_rowSpacing = rowSpacing;
 }
@@ -173,9 +211,9 @@ Point3 MInsertBlock::cellOffset(int column, int row) const
     return {x * c - y * s, x * s + y * c, 0.0};
 }
 
-Extents3 MInsertBlock::geomExtents(const Database& db) const
+Extents3 MInsertBlock::geomExtents(const Database& db, BlockExtents& blocks) const
 {
-    const Extents3 one = BlockReference::geomExtents(db);
+    const Extents3 one = BlockReference::geomExtents(db, blocks);
     Extents3 ext;
     for (int r = 0; r < m_rows; r += std::max(m_rows - 1, 1))
         for (int c = 0; c < m_columns; c += std::max(m_columns - 1, 1)) {

@@ -3,7 +3,25 @@
 // base point maps to the position; scale then rotation apply about it.
 #include "Entity.h"
 
+#include <unordered_map>
+
 namespace cadhost {
+
+class BlockReference;
+
+// Extents of block contents in block coordinates, nested blocks included. Each
+// block is measured once, without recursion however deep the nesting, so that
+// many references of the same blocks cost one pass over their contents.
+class BlockExtents
+{
+public:
+    explicit BlockExtents(const Database& db) : m_db(db) {}
+    Extents3 of(ObjectId block);
+
+private:
+    const Database& m_db;
+    std::unordered_map<std::uint64_t, Extents3> m_done;  // a block being measured holds nothing yet
+};
 
 class BlockReference : public Entity
 {
@@ -11,7 +29,9 @@ public:
     explicit BlockReference(ObjectId block = {}, Point3 position = {});
 
     ObjectId blockId() const { return m_block; }
-    void setBlockId(ObjectId id) { m_block = id; }
+    // The block of a reference not yet in a database; false (unchanged) once
+    // appended, where the database keeps track of what each block inserts.
+    bool setBlockId(ObjectId id);
     Point3 position() const { return m_position; }
     void setPosition(Point3 p) { m_position = p; }
     Point3 scaleFactors() const { return m_scale; }
@@ -26,6 +46,8 @@ public:
     Matrix3 blockTransform(const Database& db) const;
 
     Extents3 geomExtents(const Database& db) const override;
+    // The extents with the blocks measured by `blocks` (one measure for many references).
+    virtual Extents3 geomExtents(const Database& db, BlockExtents& blocks) const;
     void transformBy(const Matrix3& m) override;
     std::unique_ptr<Entity> clone() const override;
     bool explode(const Database& db, std::vector<std::unique_ptr<Entity>>& pieces) const override;
@@ -38,8 +60,6 @@ protected:
     BlockReference(const BlockReference& other);
     void writeInsert(DxfOutput& out, const DxfWriteContext& ctx, int columns, int rows, double dx,
                      double dy) const;
-    // The extents of the block's content under a transform, nested blocks included.
-    static Extents3 blockExtents(const Database& db, ObjectId block, const Matrix3& m, int depth);
 
 private:
     friend class Database;
@@ -55,14 +75,18 @@ class MInsertBlock : public BlockReference
 {
 public:
     explicit MInsertBlock(ObjectId block = {}, Point3 position = {});
+    // The most columns or rows an array holds (a DXF file keeps them in 16 bits).
+    static constexpr int kMaxCount = 32767;
 
     int columns() const { return m_columns; }
     int rows() const { return m_rows; }
     double columnSpacing() const { return m_columnSpacing; }
     double rowSpacing() const { return m_rowSpacing; }
+    // Counts below 1 give 1, above kMaxCount kMaxCount.
     void setArray(int columns, int rows, double columnSpacing, double rowSpacing);
 
-    Extents3 geomExtents(const Database& db) const override;
+    using BlockReference::geomExtents;
+    Extents3 geomExtents(const Database& db, BlockExtents& blocks) const override;
     std::unique_ptr<Entity> clone() const override;
     bool explode(const Database& db, std::vector<std::unique_ptr<Entity>>& pieces) const override;
     void writeDxf(DxfOutput& out, const DxfWriteContext& ctx) const override;

@@ -19,6 +19,7 @@
 #include <cwctype>
 #include <fstream>
 #include <sstream>
+#include <unordered_set>
 
 namespace cadhost {
 
@@ -208,6 +209,12 @@ bool Database::erase(ObjectId id, bool erasing)
                 return false;
             table->show(record->name(), id);
         }
+    }
+    // A reference brought back must not make its block insert itself.
+    if (const auto* ref = dynamic_cast<const BlockReference*>(o); ref && !erasing) {
+        const ObjectId owner = ref->ownerId();
+        if (ref->blockId() == owner || blockInserts(ref->blockId(), owner))
+            return false;
     }
     o->m_erased = erasing;
     return true;
@@ -418,21 +425,40 @@ std::vector<ObjectId> Database::entityIds(ObjectId blockId) const
 
 bool Database::blockInserts(ObjectId from, ObjectId to) const
 {
-    std::vector<ObjectId> pending{from};
-    std::vector<ObjectId> seen;
-    while (!pending.empty()) {
-        const ObjectId block = pending.back();
-        pending.pop_back();
-        if (std::find(seen.begin(), seen.end(), block) != seen.end())
-            continue;
-        seen.push_back(block);
-        for (ObjectId id : entityIds(block)) {
-            const auto* ref = open<BlockReference>(id);
-            if (!ref)
-                continue;
-            if (ref->blockId() == to)
-                return true;
-            pending.push_back(ref->blockId());
+    // Searched from both ends in turn: down from `from` through the blocks it
+    // inserts, up from `to` through the blocks that insert it. Either search
+    // alone decides; the one that runs out first ends both, so appending a
+    // reference at either end of a long chain of blocks costs little.
+    if (from == to)
+        return true;
+    std::vector<ObjectId> down{from}, up{to};
+    std::unordered_set<std::uint64_t> seenDown{from.handle()}, seenUp{to.handle()};
+    while (!down.empty() && !up.empty()) {
+        const ObjectId block = down.back();
+        down.pop_back();
+        if (const auto* record = open<BlockRecord>(block, true)) {
+            for (ObjectId id : record->entityIds()) {
+                const auto* ref = open<BlockReference>(id);
+                if (!ref)
+                    continue;
+                if (ref->blockId() == to)
+                    return true;
+                if (seenDown.insert(ref->blockId().handle()).second)
+                    down.push_back(ref->blockId());
+            }
+        }
+        const ObjectId inserted = up.back();
+        up.pop_back();
+        if (const auto* record = open<BlockRecord>(inserted, true)) {
+            for (ObjectId id : record->referenceIds()) {
+                const DbObject* ref = object(id);
+                if (!ref)
+                    continue;
+                if (ref->ownerId() == from)
+                    return true;
+                if (seenUp.insert(ref->ownerId().handle()).second)
+                    up.push_back(ref->ownerId());
+            }
         }
     }
     return false;
@@ -752,10 +778,11 @@ CString Database::nextLayoutName() const
     }
 }
 
-ObjectId Database::importRecord(const Database& source, ObjectId sourceId, std::map<std::uint64_t, ObjectId>& done)
+ObjectId Database::importRecord(const Database& source, ObjectId sourceId, ImportState& state)
 {
     if (sourceId.isNull())
         return {};
+    std::map<std::uint64_t, ObjectId>& done = state.done;
     if (const auto it = done.find(sourceId.handle()); it != done.end())
         return it->second;
     const auto* record = source.open<SymbolRecord>(sourceId, true);
@@ -777,7 +804,7 @@ ObjectId Database::importRecord(const Database& source, ObjectId sourceId, std::
         done[sourceId.handle()] = id;
         return id;
     }
-    auto map = [&](ObjectId other) { return importRecord(source, other, done); };
+    auto map = [&](ObjectId other) { return importRecord(source, other, state); };
     switch (record->type()) {
     case ObjectType::Layer: {
         auto copy = std::make_unique<LayerRecord>(*static_cast<const LayerRecord*>(record));
@@ -808,9 +835,11 @@ ObjectId Database::importRecord(const Database& source, ObjectId sourceId, std::
     case ObjectType::BlockRecord: {
         if (sourceBlock->isLayout())
             return {};
+        // The contents follow (copyEntities), before the reference that asked for the block.
         id = addBlock(sourceBlock->name(), sourceBlock->origin(), sourceBlock->comments());
         done[sourceId.handle()] = id;
-        copyEntities(source, sourceId, id, nullptr, done);
+        if (!id.isNull())
+            state.blocksToCopy.push_back({sourceId, id});
         return id;
     }
     default: break;
@@ -820,29 +849,68 @@ ObjectId Database::importRecord(const Database& source, ObjectId sourceId, std::
 }
 
 void Database::copyEntities(const Database& source, ObjectId sourceBlock, ObjectId destBlock,
-                            const Matrix3* transform, std::map<std::uint64_t, ObjectId>& done)
+                            const Matrix3* transform, ImportState& state)
 {
-    auto map = [&](ObjectId other) { return importRecord(source, other, done); };
-    for (ObjectId eid : source.entityIds(sourceBlock)) {
+    auto map = [&](ObjectId other) { return importRecord(source, other, state); };
+    // Depth first with a stack of its own, however deep blocks nest: a copied
+    // reference whose block came in new waits until that block's contents are
+    // copied, then is appended.
+    struct Frame
+    {
+        ObjectId from, to;
+        std::vector<ObjectId> ids;
+        size_t next = 0;
+        std::unique_ptr<Entity> waiting;
+        ObjectId waitingSource;
+    };
+    std::vector<Frame> stack;
+    stack.push_back({sourceBlock, destBlock, source.entityIds(sourceBlock), 0, nullptr, ObjectId()});
+    auto append = [&](std::unique_ptr<Entity> copy, ObjectId eid, ObjectId to, bool transformed) {
+        const ObjectId newId = appendEntity(to, std::move(copy));
+        const auto* ref = source.open<BlockReference>(eid);
+        if (!ref || newId.isNull())
+            return;
+        for (ObjectId aid : ref->attributeIds()) {
+            if (const auto* a = source.open<AttributeEntity>(aid)) {
+                std::unique_ptr<AttributeEntity> attr(static_cast<AttributeEntity*>(a->clone().release()));
+                attr->remapIds(map);
+                if (transformed)
+                    attr->transformBy(*transform);
+                appendAttribute(newId, std::move(attr));
+            }
+        }
+    };
+    while (!stack.empty()) {
+        Frame& f = stack.back();
+        const bool top = stack.size() == 1;
+        const bool transformed = transform && top;  // nested blocks keep their own coordinates
+        if (f.waiting) {
+            append(std::move(f.waiting), f.waitingSource, f.to, transformed);
+            f.waiting.reset();
+            continue;
+        }
+        if (f.next == f.ids.size()) {
+            stack.pop_back();
+            continue;
+        }
+        const ObjectId eid = f.ids[f.next++];
         const auto* e = source.open<Entity>(eid);
         if (!e || e->type() == ObjectType::Viewport)
             continue;
         auto copy = e->clone();
         copy->remapIds(map);
-        if (transform)
+        if (transformed)
             copy->transformBy(*transform);
-        const ObjectId newId = appendEntity(destBlock, std::move(copy));
-        if (const auto* ref = source.open<BlockReference>(eid); ref && !newId.isNull()) {
-            for (ObjectId aid : ref->attributeIds()) {
-                if (const auto* a = source.open<AttributeEntity>(aid)) {
-                    std::unique_ptr<AttributeEntity> attr(static_cast<AttributeEntity*>(a->clone().release()));
-                    attr->remapIds(map);
-                    if (transform)
-                        attr->transformBy(*transform);
-                    appendAttribute(newId, std::move(attr));
-                }
-            }
+        if (state.blocksToCopy.empty()) {
+            append(std::move(copy), eid, f.to, transformed);
+            continue;
         }
+        f.waiting = std::move(copy);
+        f.waitingSource = eid;
+        std::vector<std::pair<ObjectId, ObjectId>> blocks;
+        blocks.swap(state.blocksToCopy);
+        for (auto it = blocks.rbegin(); it != blocks.rend(); ++it)
+            stack.push_back({it->first, it->second, source.entityIds(it->first), 0, nullptr, ObjectId()});
     }
 }
 
@@ -866,17 +934,17 @@ ObjectId Database::insertBlock(const CString& destName, const Database& source, 
         assign(status, st);
         return {};
     }
-    std::map<std::uint64_t, ObjectId> done;
-    done[src.handle()] = id;
-    copyEntities(source, src, id, nullptr, done);
+    ImportState state;
+    state.done[src.handle()] = id;
+    copyEntities(source, src, id, nullptr, state);
     assign(status, DbStatus::Ok);
     return id;
 }
 
 DbStatus Database::insertDatabase(const Database& source, const Matrix3& transform)
 {
-    std::map<std::uint64_t, ObjectId> done;
-    copyEntities(source, source.modelSpaceId(), m_modelSpace, &transform, done);
+    ImportState state;
+    copyEntities(source, source.modelSpaceId(), m_modelSpace, &transform, state);
     return DbStatus::Ok;
 }
 

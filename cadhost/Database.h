@@ -48,6 +48,14 @@ struct SaveResult
     std::string reason;
 };
 
+// Outcome of reading a drawing: the status and what the file holds that the
+// host left out, one line each (empty when the whole file was read).
+struct ReadResult
+{
+    DbStatus status = DbStatus::Ok;
+    std::vector<std::string> leftOut;
+};
+
 // The file a drawing path names here: backslashes become separators and a
 // ".dwg" name is looked up as the ".dxf" file of the same name.
 std::filesystem::path drawingFilePath(const std::filesystem::path& given);
@@ -75,6 +83,7 @@ public:
         return dynamic_cast<const T*>(object(id, openErased));
     }
     // Erases (or with false restores) an object; the object stays in the database.
+    // A block reference is not restored when its block would then insert itself.
     bool erase(ObjectId id, bool erasing = true);
 
     // --- symbol tables ---
@@ -179,11 +188,14 @@ public:
     std::uint64_t handseed() const { return m_objects.size(); }
     // Saves as DXF: written beside the file first, so a failed save leaves the old
     // file whole; a symbolic link is written through to its file, which keeps its
-    // mode; a device or pipe is written in place.
+    // mode; a device or pipe is written in place. A file that may not be written
+    // is not replaced ("permission denied").
     DbStatus saveAs(const std::filesystem::path& path) const { return saveDrawing(path).status; }
     SaveResult saveDrawing(const std::filesystem::path& path) const;
     // Reads a drawing written as DXF into this (empty) database; the path goes
-    // through drawingFilePath first.
+    // through drawingFilePath first. readDxfFile also tells the host's command
+    // line (Notices.h) what was left out.
+    ReadResult readDrawing(const std::filesystem::path& path);
     DbStatus readDxfFile(const std::filesystem::path& path);
 
     // Root handles of the tables and dictionaries, for the DXF writer.
@@ -200,10 +212,19 @@ private:
     ObjectId store(std::unique_ptr<DbObject> object, ObjectId owner);
     SymbolTable* tableFor(const SymbolRecord& record);
     ObjectId createLayoutRecord(const CString& name, bool model, ObjectId* blockId);
-    // Copies a record of another database (by name) unless one of that name exists here.
-    ObjectId importRecord(const Database& source, ObjectId sourceId, std::map<std::uint64_t, ObjectId>& done);
+    // What an import has copied (source handle to id here), and the blocks made
+    // whose contents are still to be copied (source, new).
+    struct ImportState
+    {
+        std::map<std::uint64_t, ObjectId> done;
+        std::vector<std::pair<ObjectId, ObjectId>> blocksToCopy;
+    };
+    // Copies a record of another database (by name) unless one of that name exists
+    // here; a new block is made empty and queued in `state` for its contents.
+    ObjectId importRecord(const Database& source, ObjectId sourceId, ImportState& state);
+    // Copies the contents of a block, and of the blocks they bring in, without recursion.
     void copyEntities(const Database& source, ObjectId sourceBlock, ObjectId destBlock, const Matrix3* transform,
-                      std::map<std::uint64_t, ObjectId>& done);
+                      ImportState& state);
 
     std::vector<std::unique_ptr<DbObject>> m_objects;  // index = handle; structural handles hold null
     SymbolTable m_layers, m_linetypes, m_textStyles, m_dimStyles, m_blocks;

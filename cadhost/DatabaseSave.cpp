@@ -94,6 +94,12 @@ SaveResult Database::saveDrawing(const std::filesystem::path& given) const
         return error == 0 ? SaveResult{} : failure(reasonOf(error));
     }
 
+    // The file is replaced by a new one, which the folder's rights alone would
+    // allow: a file that may not be written (or that nobody may write, which
+    // root could) is kept.
+    if (exists && (::faccessat(AT_FDCWD, target.c_str(), W_OK, AT_EACCESS) != 0 || (old.st_mode & 0222) == 0))
+        return failure(reasonOf(EACCES));
+
     const std::filesystem::path temp = target.string() + ".tmp";
     const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NOFOLLOW, 0666);
     if (fd < 0) {

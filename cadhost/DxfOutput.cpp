@@ -263,16 +263,48 @@ void DxfOutput::handle(int c, std::uint64_t h)
 
 std::string dxfString(const CString& value)
 {
+    // A caret starts a control-character escape in DXF: a literal one is
+    // written "^ ", a control character "^" and its letter ("^I" for a tab);
+    // line ends cannot stand in a value and are left out.
     std::string s = value.ToUtf8();
-    if (s.find_first_of("\r\n") != std::string::npos) {
-        std::string clean;
-        clean.reserve(s.size());
-        for (char ch : s)
-            if (ch != '\r' && ch != '\n')
-                clean.push_back(ch);
-        return clean;
+    const auto escaped = [](unsigned char ch) { return ch < 32 || ch == '^'; };
+    if (std::none_of(s.begin(), s.end(), escaped))
+        return s;
+    std::string clean;
+    clean.reserve(s.size() + 8);
+    for (const char ch : s) {
+        const auto u = static_cast<unsigned char>(ch);
+        if (ch == '\r' || ch == '\n')
+            continue;
+        if (!escaped(u)) {
+            clean.push_back(ch);
+        } else if (ch == '^') {
+            clean.append("^ ");
+        } else {
+            clean.push_back('^');
+            clean.push_back(static_cast<char>(u + 64));
+        }
     }
-    return s;
+    return clean;
+}
+
+std::string plainDxfString(std::string_view value)
+{
+    std::string plain;
+    plain.reserve(value.size());
+    for (size_t i = 0; i < value.size(); ++i) {
+        const char next = i + 1 < value.size() ? value[i + 1] : '\0';
+        if (value[i] == '^' && next == ' ') {
+            plain.push_back('^');
+            ++i;
+        } else if (value[i] == '^' && next >= '@' && next <= '_') {
+            plain.push_back(static_cast<char>(next - 64));
+            ++i;
+        } else {
+            plain.push_back(value[i]);
+        }
+    }
+    return plain;
 }
 
 } // namespace cadhost

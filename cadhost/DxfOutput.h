@@ -17,7 +17,10 @@ class CString;
 
 namespace cadhost {
 
+// A text as a DXF value: UTF-8, carets and control characters escaped ("^ ",
+// "^I"), line ends left out; plainDxfString undoes the escapes of a value read.
 std::string dxfString(const CString& value);
+std::string plainDxfString(std::string_view value);
 
 class DxfFileSink;
 

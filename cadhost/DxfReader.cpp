@@ -3,14 +3,20 @@
 #include "BlockReference.h"
 #include "CurveEntities.h"
 #include "DimStyle.h"
+#include "DxfOutput.h"
 #include "HatchEntity.h"
+#include "Notices.h"
 #include "SymbolRecords.h"
 #include "TextEntities.h"
 
+#include <clocale>
+#include <algorithm>
 #include <cctype>
+#include <cstdlib>
 #include <charconv>
 #include <cmath>
 #include <fstream>
+#include <locale.h>
 #include <map>
 #include <sstream>
 #include <unordered_map>
@@ -34,14 +40,32 @@ bool isRealCode(int code)
            (code >= 460 && code <= 469) || (code >= 1010 && code <= 1059);
 }
 
-// A real value written as "nan" or "inf" (which the number parser takes).
+// Whether a real too large or too small for a double is too large ("1e400").
+bool overflows(std::string_view v)
+{
+    static const locale_t c = newlocale(LC_ALL_MASK, "C", nullptr);
+    const std::string text(v);
+    return c && std::isinf(strtod_l(text.c_str(), nullptr, c));
+}
+
+// A real value written as "nan" or "inf" (which the number parser takes), or
+// one beyond the largest double.
 bool isNonFinite(std::string_view v)
 {
     while (!v.empty() && v.front() == ' ')
         v.remove_prefix(1);
     double d = 0.0;
     const auto r = std::from_chars(v.data(), v.data() + v.size(), d);
+    if (r.ec == std::errc::result_out_of_range)
+        return overflows(v);
     return r.ec == std::errc() && !std::isfinite(d);
+}
+
+// Degrees to radians; an angle too large to convert is taken modulo a turn first.
+double radians(double degrees)
+{
+    const double r = degrees * kPi / 180.0;
+    return std::isfinite(r) ? r : std::fmod(degrees, 360.0) * kPi / 180.0;
 }
 
 // Splits the text into code/value pairs: BadFile when it is not ASCII DXF (a
@@ -113,9 +137,12 @@ std::uint64_t hexHandle(std::string_view v)
     return h;
 }
 
+// A text value: "^ " is a caret, "^" and a letter a control character.
 CString wide(std::string_view v)
 {
-    return CString::FromUtf8(v);
+    if (v.find('^') == std::string_view::npos)
+        return CString::FromUtf8(v);
+    return CString::FromUtf8(plainDxfString(v));
 }
 
 // One entity or record: its tags from the "0" tag to the next.
@@ -177,11 +204,19 @@ ObjectId findOrAddRecord(Database& db, const SymbolTable& table, const CString& 
     return id;
 }
 
+// Block names compare without regard to case, as the block table does.
+std::wstring blockKey(std::string_view name)
+{
+    return SymbolTable::key(wide(name));
+}
+
 class Reader
 {
 public:
     Reader(Database& db, const Tags& tags) : m_db(db), m_tags(tags) {}
     DbStatus run();
+    // What the file holds that was not read, one line per kind and reason.
+    std::vector<std::string> leftOut() const;
 
 private:
     std::vector<Record> records(size_t& i) const;
@@ -189,7 +224,12 @@ private:
     bool hasReferenceCycle() const;
     void readTables(const std::vector<Record>& recs);
     void readEntities(const std::vector<Record>& recs, ObjectId block);
+    // The entity of a record; null, with what was left out and why noted, when
+    // the host cannot hold it.
     std::unique_ptr<Entity> makeEntity(const Record& r);
+    // A POLYLINE record with its VERTEX records (a polyline of the host).
+    std::unique_ptr<Entity> makePolyline(const Record& polyline, const Record* vertex, const Record* end);
+    void leaveOut(std::string_view type, const std::string& why);
     ObjectId layer(std::string_view name);
     ObjectId linetype(std::string_view name);
     ObjectId textStyle(std::string_view name);
@@ -200,7 +240,11 @@ private:
     const Tags& m_tags;
     std::vector<BlockDef> m_blocks;
     std::vector<Record> m_model;
-    std::unordered_map<std::string, ObjectId> m_blockIds;
+    std::map<std::wstring, ObjectId> m_blockIds;
+    // Entities left out, counted by kind and reason in the order first met.
+    std::vector<std::pair<std::string, std::string>> m_leftOutKinds;
+    std::vector<int> m_leftOutCounts;
+    std::vector<std::string> m_leftOutBlocks;
     std::unordered_map<std::uint64_t, std::string> m_handleNames;
     struct PendingStyle
     {
@@ -233,17 +277,17 @@ std::vector<Record> Reader::records(size_t& i) const
 
 bool Reader::hasReferenceCycle() const
 {
-    std::map<std::string_view, std::vector<std::string_view>> inserts;
+    std::map<std::wstring, std::vector<std::wstring>> inserts;
     for (const BlockDef& b : m_blocks)
         for (const Record& r : b.entities)
             if (r.type == "INSERT" || r.type == "DIMENSION" || r.type == "ARC_DIMENSION")
-                inserts[b.name].push_back(r.text(2));
+                inserts[blockKey(b.name)].push_back(blockKey(r.text(2)));
     // Depth-first search; a block met again while still on the path closes a cycle.
     enum class Mark { New, OnPath, Done };
-    std::map<std::string_view, Mark> marks;
+    std::map<std::wstring, Mark> marks;
     struct Frame
     {
-        std::string_view name;
+        std::wstring name;
         size_t next = 0;
     };
     for (const auto& entry : inserts) {
@@ -259,7 +303,7 @@ bool Reader::hasReferenceCycle() const
                 path.pop_back();
                 continue;
             }
-            const std::string_view child = it->second[f.next++];
+            const std::wstring child = it->second[f.next++];
             Mark& m = marks[child];
             if (m == Mark::OnPath)
                 return true;
@@ -326,19 +370,26 @@ DbStatus Reader::run()
     // The file is whole: only now does anything enter the database.
     readTables(tables);
     for (BlockDef& b : m_blocks) {
-        const std::string name(b.name);
-        if (name.empty())
+        const std::wstring key = blockKey(b.name);
+        if (key.empty())
             continue;
-        if (name == "*Model_Space" || name == "*MODEL_SPACE") {
-            m_blockIds[name] = m_db.modelSpaceId();
+        if (key == L"*MODEL_SPACE") {
+            m_blockIds[key] = m_db.modelSpaceId();
             continue;
         }
-        if (name.rfind("*Paper_Space", 0) == 0 || name.rfind("*PAPER_SPACE", 0) == 0)
+        if (key.rfind(L"*PAPER_SPACE", 0) == 0)
             continue;
-        ObjectId id = m_db.blocks().getAt(wide(name));
+        ObjectId id = m_db.blocks().getAt(wide(b.name));
+        DbStatus status = DbStatus::Ok;
         if (id.isNull())
-            id = m_db.addBlock(wide(name), b.origin);
-        m_blockIds[name] = id;
+            id = m_db.addBlock(wide(b.name), b.origin, {}, &status);
+        if (id.isNull()) {
+            const size_t n = b.entities.size();
+            m_leftOutBlocks.push_back("block \"" + std::string(b.name) + "\" left out (" +
+                                      CString(statusText(status)).ToUtf8() + "), with the " + std::to_string(n) +
+                                      (n == 1 ? " entity" : " entities") + " in it");
+        }
+        m_blockIds[key] = id;
     }
     for (const PendingStyle& p : m_pendingStyles) {
         auto* style = m_db.open<DimStyleRecord>(p.style);
@@ -352,8 +403,8 @@ DbStatus Reader::run()
             style->vars().leaderArrowBlock = wide(m_handleNames[p.leaderArrow]);
     }
     for (const BlockDef& b : m_blocks) {
-        const auto it = m_blockIds.find(std::string(b.name));
-        if (it != m_blockIds.end())
+        const auto it = m_blockIds.find(blockKey(b.name));
+        if (it != m_blockIds.end() && !it->second.isNull())
             readEntities(b.entities, it->second);
     }
     readEntities(m_model, m_db.modelSpaceId());
@@ -395,7 +446,7 @@ void Reader::readTables(const std::vector<Record>& recs)
             if (auto* st = m_db.open<TextStyleRecord>(id)) {
                 st->setTextSize(r.num(40));
                 st->setXScale(r.num(41, 1.0));
-                st->setObliquingAngle(r.num(50) * kPi / 180.0);
+                st->setObliquingAngle(radians(r.num(50)));
                 const std::string_view face = r.text(1000);
                 if (!face.empty()) {
                     const long long flags = r.inum(1071);
@@ -450,8 +501,31 @@ ObjectId Reader::textStyle(std::string_view name)
 
 ObjectId Reader::blockByName(std::string_view name) const
 {
-    const auto it = m_blockIds.find(std::string(name));
+    const auto it = m_blockIds.find(blockKey(name));
     return it == m_blockIds.end() ? ObjectId{} : it->second;
+}
+
+void Reader::leaveOut(std::string_view type, const std::string& why)
+{
+    const std::pair<std::string, std::string> kind(std::string(type), why);
+    const auto it = std::find(m_leftOutKinds.begin(), m_leftOutKinds.end(), kind);
+    if (it != m_leftOutKinds.end()) {
+        ++m_leftOutCounts[static_cast<size_t>(it - m_leftOutKinds.begin())];
+        return;
+    }
+    m_leftOutKinds.push_back(kind);
+    m_leftOutCounts.push_back(1);
+}
+
+std::vector<std::string> Reader::leftOut() const
+{
+    std::vector<std::string> lines = m_leftOutBlocks;
+    for (size_t i = 0; i < m_leftOutKinds.size(); ++i) {
+        const int n = m_leftOutCounts[i];
+        lines.push_back(std::to_string(n) + " " + m_leftOutKinds[i].first + (n == 1 ? " entity" : " entities") +
+                        " left out: " + m_leftOutKinds[i].second);
+    }
+    return lines;
 }
 
 void Reader::common(Entity& e, const Record& r)
@@ -472,7 +546,7 @@ std::unique_ptr<Entity> Reader::makeEntity(const Record& r)
     } else if (t == "CIRCLE") {
         e = std::make_unique<CircleEntity>(r.point(10), r.num(40));
     } else if (t == "ARC") {
-        e = std::make_unique<ArcEntity>(r.point(10), r.num(40), r.num(50) * kPi / 180.0, r.num(51) * kPi / 180.0);
+        e = std::make_unique<ArcEntity>(r.point(10), r.num(40), radians(r.num(50)), radians(r.num(51)));
     } else if (t == "ELLIPSE") {
         e = std::make_unique<EllipseEntity>(r.point(10), r.point(11), r.num(40, 1.0), r.num(41), r.num(42, 2 * kPi));
     } else if (t == "SOLID") {
@@ -519,8 +593,8 @@ std::unique_ptr<Entity> Reader::makeEntity(const Record& r)
         text->setAlignmentPoint(r.has(11) ? r.point(11) : r.point(10));
         text->setHeight(r.num(40, 2.5));
         text->setWidthFactor(r.num(41, 1.0));
-        text->setRotation(r.num(50) * kPi / 180.0);
-        text->setOblique(r.num(51) * kPi / 180.0);
+        text->setRotation(radians(r.num(50)));
+        text->setOblique(radians(r.num(51)));
         text->setHorizontalMode(static_cast<int>(r.inum(72)));
         text->setTextStyleId(textStyle(r.text(7)));
         e = std::move(text);
@@ -543,27 +617,35 @@ std::unique_ptr<Entity> Reader::makeEntity(const Record& r)
     } else if (t == "INSERT" || t == "DIMENSION" || t == "ARC_DIMENSION") {
         // A dimension comes in as a reference of its picture.
         const ObjectId block = blockByName(r.text(2));
-        if (block.isNull())
+        if (block.isNull()) {
+            const bool defined = m_blockIds.count(blockKey(r.text(2))) != 0;
+            leaveOut(t, "its block \"" + std::string(r.text(2)) + "\" " +
+                            (defined ? "was not read" : "is not in the file"));
             return nullptr;
-        const int columns = static_cast<int>(r.inum(70, 1)), rows = static_cast<int>(r.inum(71, 1));
+        }
+        const long long columns = r.inum(70, 1), rows = r.inum(71, 1);
+        if (columns > MInsertBlock::kMaxCount || rows > MInsertBlock::kMaxCount) {
+            leaveOut(t, "an array of more than " + std::to_string(MInsertBlock::kMaxCount) + " columns or rows");
+            return nullptr;
+        }
         std::unique_ptr<BlockReference> ref;
         if (t == "INSERT" && (columns > 1 || rows > 1)) {
             auto m = std::make_unique<MInsertBlock>(block, r.point(10));
-            m->setArray(columns, rows, r.num(44), r.num(45));
+            m->setArray(static_cast<int>(columns), static_cast<int>(rows), r.num(44), r.num(45));
             ref = std::move(m);
         } else {
             ref = std::make_unique<BlockReference>(block, t == "INSERT" ? r.point(10) : Point3{});
         }
         if (t == "INSERT") {
             ref->setScaleFactors({r.num(41, 1.0), r.num(42, 1.0), r.num(43, 1.0)});
-            ref->setRotation(r.num(50) * kPi / 180.0);
+            ref->setRotation(radians(r.num(50)));
         }
         e = std::move(ref);
     } else if (t == "HATCH") {
         auto hatch = std::make_unique<HatchEntity>();
         hatch->setPattern(wide(r.text(2, "SOLID")));
         hatch->setPatternScale(r.num(41, 1.0));
-        hatch->setPatternAngle(r.num(52) * kPi / 180.0);
+        hatch->setPatternAngle(radians(r.num(52)));
         hatch->setElevation(r.num(30));
         // Loops: polyline loops (92 bit 2) or line/arc edges.
         const Tag* tag = r.begin;
@@ -580,10 +662,10 @@ std::unique_ptr<Entity> Reader::makeEntity(const Record& r)
                 if (loop.empty() || loop.back().x != p10.x || loop.back().y != p10.y)
                     loop.push_back({p10.x, p10.y, 0.0});
             } else if (edgeType == 2) {
-                double sweep = normalizeAngle((a1 - a0) * kPi / 180.0);
+                double sweep = normalizeAngle(radians(a1 - a0));
                 if (sweep == 0.0)
                     sweep = 2 * kPi;
-                const double s0 = a0 * kPi / 180.0;
+                const double s0 = radians(a0);
                 const Point3 start = ccw ? polar(p10, s0, radius) : polar(p10, -s0, radius);
                 loop.push_back({start.x, start.y, (ccw ? 1.0 : -1.0) * std::tan(sweep / 4.0)});
             }
@@ -634,16 +716,64 @@ std::unique_ptr<Entity> Reader::makeEntity(const Record& r)
         if (!loop.empty())
             hatch->appendLoop(std::move(loop));
         e = std::move(hatch);
+    } else if (t == "SPLINE") {
+        leaveOut(t, "splines are not held by this host");
+    } else {
+        leaveOut(t, "not read by this host");
     }
     if (e)
         common(*e, r);
     return e;
 }
 
+std::unique_ptr<Entity> Reader::makePolyline(const Record& polyline, const Record* vertex, const Record* end)
+{
+    const long long flags = polyline.inum(70);
+    if (flags & (16 | 64)) {
+        leaveOut("POLYLINE", "polygon and polyface meshes are not held by this host");
+        return nullptr;
+    }
+    auto pl = std::make_unique<PolylineEntity>();
+    const bool spatial = (flags & 8) != 0;
+    double z = spatial ? 0.0 : polyline.num(30);
+    bool firstVertex = true;
+    const double startWidth = polyline.num(40), endWidth = polyline.num(41);
+    bool varyingWidth = startWidth != endWidth;
+    for (; vertex != end; ++vertex) {
+        const long long vflags = vertex->inum(70);
+        if (vflags & 16)
+            continue;  // a frame point of a spline fit, not on the curve
+        if (spatial) {
+            // A 3D polyline is held when it lies in one plane parallel to XY.
+            const double vz = vertex->num(30);
+            if (!firstVertex && vz != z) {
+                leaveOut("POLYLINE", "3D polylines that are not flat are not held by this host");
+                return nullptr;
+            }
+            z = vz;
+        }
+        firstVertex = false;
+        if ((vertex->has(40) && vertex->num(40) != startWidth) || (vertex->has(41) && vertex->num(41) != startWidth))
+            varyingWidth = true;
+        pl->addVertex(vertex->point(10), vertex->num(42));
+    }
+    if (varyingWidth) {
+        leaveOut("POLYLINE", "segment widths that vary are not held by this host");
+        return nullptr;
+    }
+    pl->setClosed((flags & 1) != 0);
+    pl->setElevation(z);
+    if (startWidth > 0.0)
+        pl->setConstantWidth(startWidth);
+    common(*pl, polyline);
+    return pl;
+}
+
 void Reader::readEntities(const std::vector<Record>& recs, ObjectId block)
 {
     ObjectId lastInsert;
-    for (const Record& r : recs) {
+    for (size_t i = 0; i < recs.size(); ++i) {
+        const Record& r = recs[i];
         if (r.inum(67) == 1)
             continue;  // paper space
         if (r.type == "ATTRIB") {
@@ -656,11 +786,25 @@ void Reader::readEntities(const std::vector<Record>& recs, ObjectId block)
         }
         if (r.type == "SEQEND")
             continue;
-        auto e = makeEntity(r);
+        std::unique_ptr<Entity> e;
+        if (r.type == "POLYLINE") {
+            // Its vertices follow as records of their own, up to SEQEND.
+            size_t end = i + 1;
+            while (end < recs.size() && recs[end].type == "VERTEX")
+                ++end;
+            e = makePolyline(r, recs.data() + i + 1, recs.data() + end);
+            i = end - 1;
+        } else {
+            e = makeEntity(r);
+        }
+        lastInsert = {};
         if (!e)
             continue;
         const bool insert = r.type == "INSERT";
-        const ObjectId id = m_db.appendEntity(block, std::move(e));
+        DbStatus status = DbStatus::Ok;
+        const ObjectId id = m_db.appendEntity(block, std::move(e), &status);
+        if (id.isNull())
+            leaveOut(r.type, CString(statusText(status)).ToUtf8());
         lastInsert = insert ? id : ObjectId{};
     }
 }
@@ -669,10 +813,15 @@ void Reader::readEntities(const std::vector<Record>& recs, ObjectId block)
 
 DbStatus DxfReader::read(std::string_view text)
 {
+    m_leftOut.clear();
     Tags tags;
     if (const DbStatus status = tokenize(text, tags); status != DbStatus::Ok)
         return status;
-    return Reader(m_db, tags).run();
+    Reader reader(m_db, tags);
+    const DbStatus status = reader.run();
+    if (status == DbStatus::Ok)
+        m_leftOut = reader.leftOut();
+    return status;
 }
 
 std::filesystem::path drawingFilePath(const std::filesystem::path& given)
@@ -692,16 +841,26 @@ std::filesystem::path drawingFilePath(const std::filesystem::path& given)
     return path;
 }
 
-DbStatus Database::readDxfFile(const std::filesystem::path& given)
+ReadResult Database::readDrawing(const std::filesystem::path& given)
 {
     const std::filesystem::path path = drawingFilePath(given);
     std::ifstream in(path, std::ios::binary);
     if (!in)
-        return std::filesystem::exists(path) ? DbStatus::BadFile : DbStatus::FileNotFound;
+        return {std::filesystem::exists(path) ? DbStatus::BadFile : DbStatus::FileNotFound, {}};
     std::stringstream buffer;
     buffer << in.rdbuf();
     const std::string text = buffer.str();
-    return DxfReader(*this).read(text);
+    DxfReader reader(*this);
+    const DbStatus status = reader.read(text);
+    return {status, reader.leftOut()};
+}
+
+DbStatus Database::readDxfFile(const std::filesystem::path& given)
+{
+    const ReadResult result = readDrawing(given);
+    for (const std::string& line : result.leftOut)
+        notice(CString::FromUtf8(drawingFilePath(given).string() + ": " + line + "\n"));
+    return result.status;
 }
 
 } // namespace cadhost

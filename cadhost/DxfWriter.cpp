@@ -332,11 +332,14 @@ void DxfWriter::writeAll(DxfOutput& out)
 void DxfWriter::writeHeader(DxfOutput& out)
 {
     Extents3 ext;
+    BlockExtents blocks(m_db);  // each block measured once, however many references show it
     for (ObjectId id : m_db.open<BlockRecord>(m_db.modelSpaceId())->entityIds()) {
         const auto* e = m_db.open<Entity>(id);
         if (!e)
             continue;
-        if (e->type() != ObjectType::Dimension)
+        if (const auto* ref = dynamic_cast<const BlockReference*>(e))
+            ext.add(ref->geomExtents(m_db, blocks));
+        else if (e->type() != ObjectType::Dimension)
             ext.add(e->geomExtents(m_db));
         else if (const auto it = m_dimBlocks.find(id.handle()); it != m_dimBlocks.end()) {
             ext.add(m_derived[it->second]->pictureExtents);

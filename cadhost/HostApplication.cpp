@@ -1,5 +1,6 @@
 #include "HostApplication.h"
 
+#include "Notices.h"
 #include "PluginApi.h"
 
 #include <dlfcn.h>
@@ -50,11 +51,15 @@ HostApplication& host()
     return instance;
 }
 
-HostApplication::HostApplication() : m_db(std::make_unique<Database>()) {}
+HostApplication::HostApplication() : m_db(std::make_unique<Database>())
+{
+    setNoticeSink([this](const CString& text) { m_editor.print(text); });
+}
 
 HostApplication::~HostApplication()
 {
     unloadPlugins();
+    setNoticeSink({});
 }
 
 void HostApplication::newDrawing()
@@ -72,6 +77,7 @@ HostStatus HostApplication::loadPluginList(const std::filesystem::path& rxFile, 
     }
     std::string line;
     bool first = true;
+    HostStatus result = HostStatus::Ok;
     while (std::getline(in, line)) {
         if (first && line.rfind("\xEF\xBB\xBF", 0) == 0)
             line.erase(0, 3);  // UTF-8 byte-order mark
@@ -94,6 +100,9 @@ HostStatus HostApplication::loadPluginList(const std::filesystem::path& rxFile, 
         const HostStatus status = loadPlugin(library, &why);
         if (status == HostStatus::PluginThrew) {
             m_editor.print(why + L"\n");
+            if (result == HostStatus::Ok && error)
+                *error = why;
+            result = status;
             continue;
         }
         if (status != HostStatus::Ok) {
@@ -102,7 +111,7 @@ HostStatus HostApplication::loadPluginList(const std::filesystem::path& rxFile, 
             return status;
         }
     }
-    return HostStatus::Ok;
+    return result;
 }
 
 HostStatus HostApplication::loadPlugin(const std::filesystem::path& library, CString* error)

@@ -42,7 +42,8 @@ public:
     // Plug-ins: reads the list (one path a line; CR LF or LF ends a line; relative
     // paths are taken from the list's folder; a UTF-8 byte-order mark is skipped)
     // and loads each one in order. A plug-in that throws while it initialises is
-    // reported on the command line and left out; the others still load.
+    // reported on the command line and left out; the others still load, and the
+    // result is then PluginThrew (with its message in `error`).
     HostStatus loadPluginList(const std::filesystem::path& rxFile, CString* error = nullptr);
     HostStatus loadPlugin(const std::filesystem::path& library, CString* error = nullptr);
     // Sends the unload message to every plug-in (last loaded first) and closes them;

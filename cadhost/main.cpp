@@ -48,7 +48,7 @@ int answerId(const std::string& text)
 int main(int argc, char** argv)
 {
     std::filesystem::path output, script, rxFile = "acad.rx";
-    bool rxGiven = false, interactive = false, help = false;
+    bool rxGiven = false, interactive = false, help = false, outputGiven = false;
     int presetAnswer = 0;
     std::vector<CString> words;
     for (int i = 1; i < argc; ++i) {
@@ -63,7 +63,7 @@ int main(int argc, char** argv)
                 return kExitUsage;
             }
             if (a == "-o" || a == "--output")
-                output = v;
+                output = v, outputGiven = true;
             else if (a == "-s" || a == "--script")
                 script = v;
             else if (a == "--rx")
@@ -84,6 +84,10 @@ int main(int argc, char** argv)
         }
     }
 
+    if (outputGiven && output.empty()) {
+        std::fprintf(stderr, "cadhost: -o needs a drawing file name\n");
+        return kExitUsage;
+    }
     if (!output.empty()) {
         std::string ext = output.extension().string();
         for (char& c : ext)
@@ -115,11 +119,22 @@ int main(int argc, char** argv)
     }
 
     CString error;
-    if (std::filesystem::is_directory(rxFile)) {
+    // A list that cannot even be looked at (a folder without search permission,
+    // a loop of links) is reported as one that cannot be read.
+    std::error_code rxError;
+    const std::filesystem::file_status rxStatus = std::filesystem::status(rxFile, rxError);
+    if (rxError && rxStatus.type() != std::filesystem::file_type::not_found) {
+        std::fprintf(stderr, "cadhost: cannot read the plug-in list %s: %s\n", rxFile.string().c_str(),
+                     rxError.message().c_str());
+        return kExitPlugin;
+    }
+    if (std::filesystem::is_directory(rxStatus)) {
         std::fprintf(stderr, "cadhost: %s is a folder, not a plug-in list\n", rxFile.string().c_str());
         return kExitPlugin;
     }
-    if (rxGiven || std::filesystem::exists(rxFile)) {
+    const bool rxExists = std::filesystem::exists(rxStatus);
+    if (rxGiven || rxExists) {
+        // A plug-in that refuses to load, or throws while it loads, ends the run.
         if (app.loadPluginList(rxFile, &error) != HostStatus::Ok) {
             std::fprintf(stderr, "cadhost: %s\n", error.ToUtf8().c_str());
             app.unloadPlugins();
@@ -128,7 +143,7 @@ int main(int argc, char** argv)
     }
     if (app.loadedPlugins().empty())
         std::fprintf(stderr, "cadhost: no plug-in loaded (%s %s)\n", rxFile.string().c_str(),
-                     std::filesystem::exists(rxFile) ? "lists none" : "not found");
+                     rxExists ? "lists none" : "not found");
     if (help) {
         usage();
         std::fputs("Commands:\n", stderr);

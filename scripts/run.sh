@@ -59,7 +59,7 @@ for entry in "${COMMANDS[@]}"; do
   else
     host_status=$?
   fi
-  seconds=$(awk -v a="$start" -v b="$(date +%s.%N)" 'BEGIN { printf "%.2f", b - a }')
+  seconds=$(LC_ALL=C awk -v a="$start" -v b="$(date +%s.%N)" 'BEGIN { printf "%.2f", b - a }')
   entities=0
   if [ "$host_status" = 0 ] && [ -f "$drawing" ]; then
     entities=$("$JOB" count "$drawing" 2>>"$STATE/$command.log" || echo 0)

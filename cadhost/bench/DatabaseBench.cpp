@@ -1,10 +1,15 @@
 // Appending 10^5 mixed entities (lines, polylines, texts, dimensions) and
 // saving them as DXF; ezdxf_mixed.py writes the same content for comparison.
+// Block files of nested blocks: a title block fanned out 16 levels deep with
+// 10 references a level, saved; a chain of 20,000 blocks, read and inserted.
 #include "CurveEntities.h"
 #include "Database.h"
 #include "Dimension.h"
 #include "DxfWriter.h"
 #include "TextEntities.h"
+#include "BlockReference.h"
+#include "DxfReader.h"
+#include "NestedBlockFiles.h"
 
 #include <benchmark/benchmark.h>
 
@@ -102,6 +107,39 @@ void BM_SaveMixed(benchmark::State& state)
     state.counters["file_MB"] = static_cast<double>(std::filesystem::file_size(path)) / 1e6;
 }
 BENCHMARK(BM_SaveMixed)->Arg(kEntities)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+
+// A drawing that references the fanned-out title block once, saved.
+void BM_SaveFanOut(benchmark::State& state)
+{
+    const int levels = static_cast<int>(state.range(0)), references = static_cast<int>(state.range(1));
+    Database side;
+    if (DxfReader(side).read(test::fanOutBlockFile(levels, references)) != DbStatus::Ok) {
+        state.SkipWithError("the block file was not read");
+        return;
+    }
+    Database db;
+    const ObjectId tk = db.insertBlock(L"TK", side, L"*Model_Space");
+    db.appendEntity(db.modelSpaceId(), std::make_unique<BlockReference>(tk));
+    for (auto _ : state)
+        benchmark::DoNotOptimize(DxfWriter(db).write());
+}
+BENCHMARK(BM_SaveFanOut)->Args({16, 10})->Args({14, 4})->Unit(benchmark::kMillisecond);
+
+// The chain read from its file and inserted as a title block.
+void BM_ImportChain(benchmark::State& state)
+{
+    const std::string file = test::blockChainFile(static_cast<int>(state.range(0)));
+    for (auto _ : state) {
+        Database side;
+        if (DxfReader(side).read(file) != DbStatus::Ok) {
+            state.SkipWithError("the block file was not read");
+            return;
+        }
+        Database db;
+        benchmark::DoNotOptimize(db.insertBlock(L"TK", side, L"*Model_Space"));
+    }
+}
+BENCHMARK(BM_ImportChain)->Arg(10000)->Arg(20000)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

@@ -14,6 +14,9 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cstdlib>
+#include <fstream>
+
 using namespace cadhost;
 
 namespace {
@@ -36,9 +39,41 @@ mode_t modeOf(const std::filesystem::path& path)
     return st.st_mode & 07777;
 }
 
+// A folder of its own under the system's temporary folder that every user may
+// enter, wherever the checkout and the build lie; removed at the end.
+class SharedTempFolder
+{
+public:
+    SharedTempFolder()
+    {
+        std::string pattern = (std::filesystem::temp_directory_path() / "cadhost-save-XXXXXX").string();
+        if (::mkdtemp(pattern.data()))
+            m_path = pattern;
+        std::error_code ec;
+        std::filesystem::permissions(m_path, std::filesystem::perms::all, ec);
+    }
+    ~SharedTempFolder()
+    {
+        std::error_code ec;
+        for (const auto& entry : std::filesystem::recursive_directory_iterator(m_path, ec))
+            if (entry.is_directory(ec))
+                std::filesystem::permissions(entry.path(), std::filesystem::perms::owner_all, ec);
+        std::filesystem::remove_all(m_path, ec);
+    }
+    SharedTempFolder(const SharedTempFolder&) = delete;
+    SharedTempFolder& operator=(const SharedTempFolder&) = delete;
+    const std::filesystem::path& path() const { return m_path; }
+
+private:
+    std::filesystem::path m_path;
+};
+
+// Told by the child when the user "nobody" cannot enter the test's folder.
+constexpr const char* kUnreachable = "folder unreachable for other users";
+
 // The reason a save gives, as a user without root rights would see it: root
 // writes into read-only folders, so the save runs in a child as "nobody" then.
-std::string reasonAsUser(const Database& db, const std::filesystem::path& path)
+std::string reasonAsUser(const Database& db, const std::filesystem::path& folder, const std::filesystem::path& path)
 {
     if (::geteuid() != 0)
         return db.saveDrawing(path).reason;
@@ -50,7 +85,8 @@ std::string reasonAsUser(const Database& db, const std::filesystem::path& path)
         ::close(pipe[0]);
         if (::setgid(65534) != 0 || ::setuid(65534) != 0)
             ::_exit(2);
-        const std::string reason = db.saveDrawing(path).reason;
+        const std::string reason =
+            ::access(folder.c_str(), X_OK) == 0 ? db.saveDrawing(path).reason : std::string(kUnreachable);
         const ssize_t n = ::write(pipe[1], reason.data(), reason.size());
         ::_exit(n == static_cast<ssize_t>(reason.size()) ? 0 : 3);
     }
@@ -88,6 +124,14 @@ const FailureCase kFailures[] = {
                                                         std::filesystem::perms::others_exec);
      },
      "permission denied"},
+    {"ReadOnlyFile", "kept.dxf",
+     [](const std::filesystem::path& f) {
+         std::ofstream(f / "kept.dxf") << "old";
+         std::filesystem::permissions(f / "kept.dxf", std::filesystem::perms::owner_read |
+                                                          std::filesystem::perms::group_read |
+                                                          std::filesystem::perms::others_read);
+     },
+     "permission denied"},
 };
 
 class DatabaseSaveFailure : public DatabaseSave, public ::testing::WithParamInterface<FailureCase>
@@ -99,16 +143,31 @@ class DatabaseSaveFailure : public DatabaseSave, public ::testing::WithParamInte
 TEST_P(DatabaseSaveFailure, SaysWhy)
 {
     const FailureCase& c = GetParam();
-    // "nobody" must reach the folder to meet the read-only one.
-    std::filesystem::permissions(folder.path(), std::filesystem::perms::all);
-    c.prepare(folder.path());
-    EXPECT_EQ(reasonAsUser(db, folder / c.file), c.reason);
-    std::filesystem::permissions(folder.path(), std::filesystem::perms::owner_all);
-    if (std::filesystem::exists(folder / "locked"))
-        std::filesystem::permissions(folder / "locked", std::filesystem::perms::owner_all);
+    // "nobody" must reach the folder to meet the read-only one: the test's own
+    // folder under the system's temporary folder, not one inside the build.
+    const SharedTempFolder shared;
+    ASSERT_FALSE(shared.path().empty()) << "no temporary folder";
+    c.prepare(shared.path());
+    const std::string reason = reasonAsUser(db, shared.path(), shared.path() / c.file);
+    if (reason == kUnreachable)
+        GTEST_SKIP() << "the user nobody cannot enter " << shared.path();
+    EXPECT_EQ(reason, c.reason);
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, DatabaseSaveFailure, ::testing::ValuesIn(kFailures), RowName());
+
+TEST_F(DatabaseSave, ReadOnlyFileIsKept)
+{
+    const auto path = folder / "kept.dxf";
+    ASSERT_TRUE(WriteFileBytes(path, "old"));
+    std::filesystem::permissions(path, std::filesystem::perms::owner_read | std::filesystem::perms::group_read);
+    const SaveResult saved = db.saveDrawing(path);
+    EXPECT_EQ(saved.status, DbStatus::WriteFailed);
+    EXPECT_EQ(saved.reason, "permission denied");
+    EXPECT_EQ(ReadFileBytes(path), "old");
+    EXPECT_EQ(modeOf(path), 0440u);
+    EXPECT_FALSE(std::filesystem::exists(folder / "kept.dxf.tmp"));
+}
 
 TEST_F(DatabaseSave, FullDiskSaysSo)
 {

@@ -8,6 +8,7 @@
 #include "SymbolRecords.h"
 #include "TextEntities.h"
 
+#include <RowName.h>
 #include <TestFolder.h>
 
 #include <gtest/gtest.h>
@@ -243,6 +244,62 @@ TEST(DxfReader, NamesOfBoundReferencesAreKept)
     EXPECT_FALSE(sheet.blocks().getAt(L"TK|LOGO").isNull());
 }
 
+struct CaretText
+{
+    const char* name;
+    const wchar_t* text;
+    const char* written;  // how the value line reads in the file
+};
+
+class TextWithCaret : public ::testing::TestWithParam<CaretText>
+{
+};
+
+TEST_P(TextWithCaret, IsEscapedAndReadBack)
+{
+    const CaretText& c = GetParam();
+    Database db;
+    auto text = std::make_unique<TextEntity>();
+    text->setTextString(c.text);
+    text->setHeight(3.5);
+    ASSERT_FALSE(db.appendEntity(db.modelSpaceId(), std::move(text)).isNull());
+    auto mtext = std::make_unique<MTextEntity>();
+    mtext->setContents(c.text);
+    mtext->setTextHeight(3.5);
+    mtext->setLocation({0, 10, 0});
+    ASSERT_FALSE(db.appendEntity(db.modelSpaceId(), std::move(mtext)).isNull());
+
+    const std::string file = DxfWriter(db).write();
+    EXPECT_NE(file.find(std::string("\n") + c.written + "\n"), std::string::npos) << c.written;
+    Database back;
+    ASSERT_EQ(DxfReader(back).read(file), DbStatus::Ok);
+    int texts = 0;
+    for (ObjectId id : back.entityIds(back.modelSpaceId())) {
+        if (const auto* t = back.open<TextEntity>(id)) {
+            EXPECT_EQ(t->textString(), CString(c.text));
+            ++texts;
+        } else if (const auto* m = back.open<MTextEntity>(id)) {
+            EXPECT_EQ(m->contents(), CString(c.text));
+            ++texts;
+        }
+    }
+    EXPECT_EQ(texts, 2);
+
+    // ezdxf (the audit after this test) gives the same texts back.
+    std::ofstream(test::outputFolder() / ("caret_" + std::string(c.name) + ".texts"))
+        << "TEXT " << CString(c.text).ToUtf8() << "\nMTEXT " << CString(c.text).ToUtf8() << "\n";
+    ASSERT_EQ(db.saveAs(test::outputFolder() / ("caret_" + std::string(c.name) + ".dxf")), DbStatus::Ok);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, TextWithCaret,
+                         ::testing::Values(CaretText{"Exponent", L"^10", "^ 10"},
+                                           CaretText{"NoteWithExponent", L"设^10厘米", "设^ 10厘米"},
+                                           CaretText{"StackedTolerance", L"X{\\H0.7x;\\S1.8^;}", "X{\\H0.7x;\\S1.8^ ;}"},
+                                           CaretText{"TableHead", L"m{\\H0.7x;\\S3^;}", "m{\\H0.7x;\\S3^ ;}"},
+                                           CaretText{"SeveralCarets", L"^^a^b", "^ ^ a^ b"},
+                                           CaretText{"Tab", L"a\tb", "a^Ib"}),
+                         RowName());
+
 TEST(Database, BarOnlyBetweenTwoPartsOfAName)
 {
     Database db;
@@ -270,6 +327,51 @@ TEST(Database, ReferenceThatClosesACycleIsRefused)
     // A second reference of the same block is no cycle.
     EXPECT_FALSE(db.appendEntity(a, std::make_unique<BlockReference>(c)).isNull());
     EXPECT_FALSE(db.appendEntity(db.modelSpaceId(), std::make_unique<BlockReference>(a)).isNull());
+}
+
+TEST(Database, RestoringAReferenceThatWouldCloseACycleIsRefused)
+{
+    Database db;
+    const ObjectId a = db.addBlock(L"A");
+    const ObjectId b = db.addBlock(L"B");
+    const ObjectId aInB = db.appendEntity(b, std::make_unique<BlockReference>(a));
+    ASSERT_FALSE(aInB.isNull());
+    ASSERT_TRUE(db.erase(aInB));
+    ASSERT_FALSE(db.appendEntity(a, std::make_unique<BlockReference>(b)).isNull());
+    EXPECT_FALSE(db.erase(aInB, false));
+    EXPECT_EQ(db.open<BlockReference>(aInB), nullptr);
+    EXPECT_TRUE(db.blockReferenceIds(a).empty());
+    // Without the cycle it comes back.
+    const ObjectId c = db.addBlock(L"C");
+    const ObjectId cInB = db.appendEntity(b, std::make_unique<BlockReference>(c));
+    ASSERT_TRUE(db.erase(cInB));
+    EXPECT_TRUE(db.erase(cInB, false));
+    // What the database holds is still written and read back.
+    Database back;
+    EXPECT_EQ(DxfReader(back).read(DxfWriter(db).write()), DbStatus::Ok);
+}
+
+TEST(Database, AppendedReferenceKeepsItsBlock)
+{
+    Database db;
+    const ObjectId a = db.addBlock(L"A");
+    const ObjectId b = db.addBlock(L"B");
+    ASSERT_FALSE(db.appendEntity(a, std::make_unique<BlockReference>(b)).isNull());
+    auto ref = std::make_unique<BlockReference>(b);
+    EXPECT_TRUE(ref->setBlockId(a));
+    EXPECT_EQ(ref->blockId(), a);
+    EXPECT_TRUE(ref->setBlockId(b));
+    const ObjectId bInModel = db.appendEntity(db.modelSpaceId(), std::move(ref));
+    ASSERT_FALSE(bInModel.isNull());
+    const ObjectId other = db.appendEntity(db.modelSpaceId(), std::make_unique<BlockReference>(a));
+    // Pointing an appended reference of B (inside A) at A would make A insert itself.
+    auto* inA = db.open<BlockReference>(db.entityIds(a)[0]);
+    EXPECT_FALSE(inA->setBlockId(a));
+    EXPECT_EQ(inA->blockId(), b);
+    EXPECT_FALSE(db.open<BlockReference>(other)->setBlockId(b));
+    EXPECT_EQ(db.blockReferenceIds(b).size(), 2u);
+    Database back;
+    EXPECT_EQ(DxfReader(back).read(DxfWriter(db).write()), DbStatus::Ok);
 }
 
 TEST(Database, EntitiesWithNonFiniteValuesAreRefused)

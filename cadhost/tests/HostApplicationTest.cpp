@@ -162,7 +162,9 @@ TEST_F(HostWithPlugin, PluginThrowingWhileLoadingIsLeftOut)
                                                       << CADHOST_TEST_PLUGIN << "\r\n";
     setenv("CADHOST_TEST_THROW", "load", 1);
     const int printed = host().editor().transcript().GetLength();
-    EXPECT_EQ(host().loadPluginList(dir / "two.rx"), HostStatus::Ok);
+    CString error;
+    EXPECT_EQ(host().loadPluginList(dir / "two.rx", &error), HostStatus::PluginThrew);
+    EXPECT_NE(error.Find(L"missing configuration"), -1);
     unsetenv("CADHOST_TEST_THROW");
     EXPECT_EQ(host().loadedPlugins().size(), 1u);
     EXPECT_EQ(host().commands().lookup(L"THROWLOADED"), nullptr);

@@ -2,13 +2,16 @@
 """Opens every DXF drawing in a folder with ezdxf, an independent reader, runs
 its audit and compares with the NAME.counts file that the test wrote beside
 NAME.dxf: "LAYOUT KIND COUNT" lines give entity counts per kind of a layout,
-"Group NAME COUNT" the entities of a group, "Layouts NAME,NAME..." the layouts.
+"Group NAME COUNT" the entities of a group, "Layouts NAME,NAME..." the layouts;
+and with the NAME.texts file: "TEXT text" and "MTEXT contents" lines give the
+texts of the model space in order, as ezdxf decodes them.
 Usage: dxf_audit.py FOLDER"""
 import collections
 import pathlib
 import sys
 
 import ezdxf
+from ezdxf.tools.text import caret_decode
 
 
 def handle_problems(path):
@@ -63,6 +66,17 @@ def check(path):
             got = collections.Counter(e.dxftype() for e in layout)
             if dict(got) != kinds:
                 problems.append(f"{layout_name}: expected {dict(sorted(kinds.items()))}, got {dict(sorted(got.items()))}")
+    texts_file = path.with_suffix(".texts")
+    if texts_file.exists():
+        expected = [tuple(line.split(" ", 1)) for line in texts_file.read_text(encoding="utf-8").splitlines() if line]
+        got = []
+        for e in doc.modelspace():
+            if e.dxftype() == "TEXT":
+                got.append(("TEXT", e.plain_text()))
+            elif e.dxftype() == "MTEXT":
+                got.append(("MTEXT", caret_decode(e.text)))
+        if got != expected:
+            problems.append(f"texts: expected {expected}, got {got}")
     return problems
 
 
