@@ -429,8 +429,6 @@ bool Database::blockInserts(ObjectId from, ObjectId to) const
     // inserts, up from `to` through the blocks that insert it. Either search
     // alone decides; the one that runs out first ends both, so appending a
     // reference at either end of a long chain of blocks costs little.
-    if (from == to)
-        return true;
     std::vector<ObjectId> down{from}, up{to};
     std::unordered_set<std::uint64_t> seenDown{from.handle()}, seenUp{to.handle()};
     while (!down.empty() && !up.empty()) {
