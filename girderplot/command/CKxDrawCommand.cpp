@@ -57,4 +57,10 @@ void CKxDrawCommand::DoCommand_DYT()
     sheet.Do_DYT(CKmPoint3d(0.0, -500.0, 0.0));
 }
 
+void CKxDrawCommand::DoCommand_HLGJ()
+{
+    CKxSteelSheet sheet;
+    sheet.Do_HLGJ(CKmPoint3d());
+}
+
 GIRDERPLOT_END_NAMESPACE

@@ -27,6 +27,7 @@ public:
     static void DoCommand_XJGJ();
     // The six tendon detail sheets from (0, -500).
     static void DoCommand_DYT();
+    static void DoCommand_HLGJ();
 };
 
 GIRDERPLOT_END_NAMESPACE

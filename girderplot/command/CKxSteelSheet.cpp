@@ -2,6 +2,7 @@
 
 #include "CKxDrawCantilever.h"
 #include "CKxDrawMidSpanDiaphragm.h"
+#include "CKxDrawSteelCrossBeam.h"
 #include "CKxDrawSteelCast.h"
 #include "CKxDrawSteelClosure.h"
 #include "SegmentBarText.h"
@@ -187,6 +188,25 @@ int CKxSteelSheet::DrawSteelMidSpanDiaphragm(const CKmPoint3d& origin)
     CKxDrawMidSpanDiaphragm diaphragm;
     HandOverMidSpanDiaphragm(diaphragm);
     return diaphragm.DrawWorking(origin) ? 1 : 0;
+}
+
+bool CKxSteelSheet::Do_HLGJ(const CKmPoint3d& origin)
+{
+    if (!Preamble(true))
+        return false;
+    CKmPoint3d p = origin;
+    p.y -= 2.0 * RowHeight();
+    return DrawSteelCrossBeam(p) != 0;
+}
+
+int CKxSteelSheet::DrawSteelCrossBeam(const CKmPoint3d& origin)
+{
+    CKxDrawSteelCrossBeam crossBeam;
+    HandOver(crossBeam, m_pDrawScale->m_dSteelCast);
+    crossBeam.m_projContour = m_objContour;
+    crossBeam.m_projSteel = m_objSteel;
+    crossBeam.InitByDocument(this);
+    return crossBeam.DrawWorking(origin) ? 1 : 0;
 }
 
 GIRDERPLOT_END_NAMESPACE

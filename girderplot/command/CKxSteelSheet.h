@@ -72,6 +72,13 @@ public:
     // One mid-span diaphragm generator at the origin: 1 drawn, 0 not drawn.
     int DrawSteelMidSpanDiaphragm(const CKmPoint3d& origin);
 
+    // The end cross beam two rows below the origin. False without a project;
+    // else the generator's result.
+    bool Do_HLGJ(const CKmPoint3d& origin);
+    // One end cross-beam generator at the origin, drawn at the cast-in-place
+    // scale: 1 drawn, 0 not drawn.
+    int DrawSteelCrossBeam(const CKmPoint3d& origin);
+
     CKxProjectContour m_objContour;
     CKxProjectSteel m_objSteel;
     CKxSteelNumber m_objSteelNumber;

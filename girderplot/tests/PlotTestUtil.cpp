@@ -11,6 +11,7 @@
 
 #include "CKdDraw.h"
 
+#include <cstdio>
 #include <cstdlib>
 
 namespace plottest {
@@ -131,6 +132,36 @@ std::vector<std::pair<double, double>> PlotTest::FramePlaces()
             places.emplace_back(ref->position().x, ref->position().y);
     }
     return places;
+}
+
+int PlotTest::CheckPageArea(double x0, double y0, std::vector<std::string>& outside, const PageArea& area)
+{
+    int inside = 0;
+    for (cadhost::ObjectId id : db().entityIds(db().modelSpaceId())) {
+        const cadhost::DbObject* o = db().object(id);
+        const auto* e = dynamic_cast<const cadhost::Entity*>(o);
+        if (e == nullptr || o->isErased() || o->type() == cadhost::ObjectType::BlockReference)
+            continue;
+        const cadhost::Extents3 box = e->geomExtents(db());
+        if (!box.isValid())
+            continue;
+        const double mid = (box.minPoint().x + box.maxPoint().x) / 2.0;
+        const double midY = (box.minPoint().y + box.maxPoint().y) / 2.0;
+        if (mid < x0 || mid >= x0 + area.pitch || midY < y0 || midY >= y0 + area.height + 2.0 * area.marginY ||
+            layerName(o) == CString(L"KW-附注"))
+            continue;
+        ++inside;
+        const double left = x0 + area.marginX, right = left + area.width;
+        const double bottom = y0 + area.marginY, top = bottom + area.height;
+        if (box.minPoint().x < left || box.maxPoint().x > right || box.minPoint().y < bottom ||
+            box.maxPoint().y > top) {
+            char text[200];
+            std::snprintf(text, sizeof text, "%s (%.2f, %.2f)-(%.2f, %.2f)", layerName(o).ToUtf8().c_str(),
+                          box.minPoint().x, box.minPoint().y, box.maxPoint().x, box.maxPoint().y);
+            outside.emplace_back(text);
+        }
+    }
+    return inside;
 }
 
 } // namespace plottest

@@ -46,6 +46,21 @@ protected:
     void InstallEmptyTitleBlock() const;
     // Insertion points of the title block "TK", in creation order.
     static std::vector<std::pair<double, double>> FramePlaces();
+    // Entities (block references and the notes' layer "KW-附注" aside) whose
+    // middle lies on the page whose frame is at (x0, y0), pages `pitch`
+    // apart; those that leave its drawing area (width x height from the
+    // frame's (marginX, marginY)) are described in `outside`. Returns how
+    // many lie on the page.
+    struct PageArea
+    {
+        double width = 380.0;
+        double height = 265.0;
+        double marginX = 25.0;
+        double marginY = 22.0;
+        double pitch = 630.0;
+    };
+    static int CheckPageArea(double x0, double y0, std::vector<std::string>& outside,
+                             const PageArea& area = PageArea());
 
     std::filesystem::path m_folder;       // private to the test
     std::filesystem::path m_installation; // the registry's "Location"

@@ -1,0 +1,198 @@
+#pragma once
+// Reinforcement sheet set of the girder-end cross beam (the end diaphragm
+// under the expansion-joint rabbet) on four pages, one page pitch apart.
+// Built so far: the four frames with their notes; page 1's facade "立 面"
+// with the skeleton bars, stirrups, side and fill bars, bearing pads and
+// meshes, dimensions and labels, and the skeleton detail "骨架大样B" under
+// it; page 2's skeleton detail "骨架大样A" and bearing mesh "支座钢筋网".
+// The driver hands over the contour and rebar views in metres; everything is
+// drawn at 1000 / m_dViewScale[2] units per metre, x across the bridge, y up.
+#include "CKxDocument.h"
+#include "CKxSteelMarkTable.h"
+#include "KxPlotBuild.h"
+
+#include "CKrBoxSection.h"
+#include "CKxProjectContour.h"
+#include "CKxProjectSteel.h"
+
+#include "CArray.h"
+#include "CKmInterzone.h"
+#include "CKmPoint3d.h"
+#include "CKmVector3d.h"
+#include "CString.h"
+
+#include <memory>
+
+GIRDERPLOT_BEGIN_NAMESPACE
+
+class CKxDrawSteelCrossBeam : public CKxDocument
+{
+public:
+    // Manholes the outline arrays hold (one per cell).
+    static constexpr int kMaxChannels = 10;
+    // Mark slots.
+    enum Slot
+    {
+        SlotTopMain = 0,
+        SlotRabbetHoop = 1,
+        SlotTopExtra = 2,
+        SlotBottomExtra = 3,
+        // Stirrups of hoop width k: 4 + 4k full height, + 1 above a manhole,
+        // + 2 below it, + 3 over inclined webs; 24 + 4k outside the rabbet.
+        SlotRabbetStirrup = 4,
+        SlotOtherStirrup = 24,
+        SlotSide = 44,
+        SlotSideCut = 45,
+        SlotSideMiddle = 46,
+        SlotFill = 47,
+        SlotFillExtra = 48,
+        SlotErection = 49,
+        SlotErectionCut = 50,
+        SlotChannelHeight = 51,
+        SlotChannelWidth = 52,
+        SlotChannelDiagonal = 53,
+        SlotChannelPoint = 54,
+        SlotTension = 55,
+        SlotMesh = 56,
+        SlotOtherHoop = 57,
+        SlotErectionMiddle = 58,
+    };
+
+    // Three view scales at 50.
+    CKxDrawSteelCrossBeam();
+    ~CKxDrawSteelCrossBeam() override;
+
+    static std::unique_ptr<CKxDrawSteelCrossBeam> CreateObject();
+
+    // The sheet set with page 1's lower-left corner at the origin. False,
+    // with one command-line line and nothing drawn, for a scale or spacing
+    // that is not positive, no skeletons, legs outside 2 to 8 in a zone or a
+    // cross-section that does not analyse.
+    bool DrawWorking(const CKmPoint3d& origin);
+    // The refusals of DrawWorking, before anything is drawn; the box
+    // section analysed at the facade's origin when true.
+    bool Drawable(const CKmPoint3d& facadeOrigin);
+
+    // ---------- marks ----------
+    bool InitSteelMark();
+    bool SetSteelNum();
+    // Fill rows, then the numbers after the side bars.
+    void FinishSteelNum();
+    // The six notes; variant 0 in two columns of three, 1 in one column.
+    CStringArray NoteLines() const;
+    void DrawNoteDim(const CKmPoint3d& origin, int variant);
+
+    // ---------- facade ----------
+    bool DrawRabbetFacade(const CKmPoint3d& titlePoint);
+    // Box-section data of the girder end, unscaled or scaled as the views.
+    void FillSection(CKrBoxSection& section) const;
+    bool DrawOuterFrameFacade(const CKmPoint3d& origin);
+    bool DrawGirderChannels();
+    bool DrawRabbetTBReinforceBar();
+    void GetSupportCenter();
+    void GetDensityZone();
+    // Stirrup positions from the bottom centre outwards, ascending, each once.
+    bool GerXBotStirrup(CArray<double, double>& xs);
+    void DrawStirrupFade();
+    void DrawAngleWebStirrup();
+    void DrawSupportCenterFADE();
+    void DrawSideSteel();
+    void DrawSideFill();
+    void DrawFabricFADE();
+    void DimFADE();
+
+    // ---------- details ----------
+    bool DrawRabbetSkeleton(const CKmPoint3d& origin);
+    bool DrawNoRabbetSkeleton(const CKmPoint3d& origin);
+    bool DrawSupportSteelFabric(const CKmPoint3d& titlePoint);
+
+    // Hoop widths (in skeleton spaces) of the zone's stirrups, narrowest
+    // first, each once; one width 0 when the skeletons cannot be shared out.
+    static CArray<int, int> HoopWidths(int legs, int skeletons);
+
+    CKxProjectContour m_projContour;
+    CKxProjectSteel m_projSteel;
+    CKrBoxSection m_boxSection;
+    int m_iContourIndex = 0;
+    CKxSteelMarkTable m_SteelMark;
+
+    // Cantilever thickening: lowered tips [0], [1], thickening lines on the
+    // web faces [2], [3], lowered chamfer points [4], [5].
+    CKmPoint3d m_ptCellOutline[6];
+    // Rabbet line: TL, crown, TR lowered by the rabbet depth.
+    CKmPoint3d m_ptTopLine[3];
+    // One bottom-centre point per manhole, and four outline points per
+    // manhole, bottom to top, left and right halves.
+    CKmPointArray m_arrChannelPoint;
+    CKmPoint3d m_ptChannelLeft[4 * kMaxChannels];
+    CKmPoint3d m_ptChannelRight[4 * kMaxChannels];
+    // Left ends of the side bars and fill bars, one x, ascending y.
+    CKmPointArray m_arrSideBarPoint;
+    // Top main bar: left end, crown point, right end.
+    CKmPoint3d m_ptRabbetTop[3];
+    // Top strengthening layers: left ends, crown points, right ends.
+    CKmPointArray m_arrRabbetTopBar[3];
+    // Main hoop K, L, N, O, M, P: bottom ends, leg tops, hook ends.
+    CKmPoint3d m_ptRabbetBot[6];
+    // Bottom strengthening layers: left ends, right ends.
+    CKmPointArray m_arrRabbetBotBar[2];
+    CKmPoint3d m_ptBottomCenter;
+    CKmPointArray m_arrSupportCenter;
+    CArray<CKmInterzone, CKmInterzone> m_arrDenseZone;
+
+    int m_iStirrupCount = 0;
+    int m_iStirrupCutCount = 0;
+    double m_dStirrupUpMax = 0.0;
+    double m_dStirrupUpMin = 0.0;
+    double m_dStirrupLowMax = 0.0;
+    double m_dStirrupLowMin = 0.0;
+    double m_dStirrupMax = 0.0;
+    double m_dStirrupMin = 0.0;
+    double m_dSideMax = 0.0;
+    double m_dSideMin = 0.0;
+    double m_dSideCutMax = 0.0;
+    double m_dSideCutMin = 0.0;
+    int m_iSideCount = 0;
+    int m_iSideFillCount = 0;
+    // Fill bars: left ends, crown points (two-slope deck), right ends.
+    CKmPointArray m_arrSideFill[3];
+    double m_dSideLowY = 0.0;
+    int m_iRabbetHoopTypes = 0;
+    int m_iNonRabbetHoopTypes = 0;
+    int m_iNextSteelNum = 0;
+    // Vertices of detail B's main hoop from the left end of its lowest top
+    // strengthening layer.
+    CKmVector3d m_vecMarkDir[6];
+    // Title points of the two details and of the mesh (for the layout).
+    CKmPoint3d m_ptSkeletonB;
+    CKmPoint3d m_ptSkeletonA;
+    CKmPoint3d m_ptFabric;
+
+private:
+    double Scale() const { return m_dViewScale[2]; }
+    bool HasChannels() const;
+    int CellCount() const;
+    int ChannelCount() const;
+    CString Code(int slot) const;
+    // Outer diameter (o) and diameter (d) of a slot's bar, drawing units.
+    double OuterDiam(int slot) const;
+    double Diam10(int slot) const;
+    void Arrow(const CKmPoint3d& at, double rotation, int mirror) const;
+    // Leader from s to a code circle beyond e, ending on the circle.
+    void Bubble(const CKmPoint3d& s, const CKmPoint3d& e, int slot) const;
+    // Vertical caption of single characters from `at` downwards.
+    void Caption(const CString& text, CKmPoint3d at, bool dimStyle) const;
+    // The manhole that cuts a stirrup at x (inside its width widened by the
+    // cover), -1 for none.
+    int StirrupCut(double x) const;
+    // Side row at y lies in the first manhole's band.
+    bool InChannelBand(double y) const;
+    // x where a split row at y leaves manhole j on its left (right false)
+    // or right side: the side, or the chamfer line it meets.
+    double ChannelSideX(int j, double y, bool right) const;
+    // Numbers the hoop slots of a zone from base; returns the next number.
+    int NumberHoops(int base, int legs, int skeletons, int& types, int n);
+    void DrawSkeleton(const CKmPoint3d& origin, bool rabbet);
+};
+
+GIRDERPLOT_END_NAMESPACE

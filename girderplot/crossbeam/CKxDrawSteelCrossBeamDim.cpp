@@ -1,0 +1,387 @@
+// Dimensions, centre line, section and slope symbols and bar labels of the
+// end cross-beam facade, on the dimension layer in the centimetre style of
+// the drawing scale; drawing units.
+#include "CKxDrawSteelCrossBeam.h"
+
+#include "CrossBeamGeometry.h"
+
+#include "CKdDraw.h"
+
+#include <algorithm>
+#include <cmath>
+
+GIRDERPLOT_BEGIN_NAMESPACE
+
+namespace
+{
+constexpr double kPi = 3.14159265358979323846;
+using crossbeam::At;
+using crossbeam::AtX;
+using crossbeam::Down;
+using crossbeam::Line;
+
+void Chain(const CKmPointArray& points, CKdEnum::DimMode mode, double a, double b)
+{
+    if (points.GetSize() > 1)
+        CKdDraw::CreateEntContinueDimension(points, mode, a, b);
+}
+
+// The list's entry i clamped into the list (which must not be empty).
+double Clamped(const CArray<double, double>& xs, int i)
+{
+    return xs[std::clamp(i, 0, static_cast<int>(xs.GetSize()) - 1)];
+}
+} // namespace
+
+void CKxDrawSteelCrossBeam::Arrow(const CKmPoint3d& at, double rotation, int mirror) const
+{
+    CKdDraw::CreateEntReference(CKdDraw::GetBlockId(L"KW-ARROW"), at, m_pParamDocument->m_Steel.m_dArrowSize,
+                                rotation, mirror, static_cast<CKdObjectId*>(nullptr));
+}
+
+void CKxDrawSteelCrossBeam::Bubble(const CKmPoint3d& s, const CKmPoint3d& e, int slot) const
+{
+    SetCurLayer(CKdEnum::LayerDim);
+    const double r = m_pParamDocument->m_Steel.m_dCircleSize;
+    Line(s, e);
+    const double len = s.DistanceTo(e);
+    const CKmPoint3d c = len > 0.0 ? At(e.x + r * (e.x - s.x) / len, e.y + r * (e.y - s.y) / len) : e;
+    CKdDraw::CreateEntCircle(c, r, static_cast<CKdObjectId*>(nullptr));
+    CKdDraw::CreateEntText(Code(slot), c, m_pParamDocument->m_Steel.m_dTextHeight,
+                           m_pParamDocument->m_Steel.m_dWidthFactor, 0.0, CKdObjectId(), CKdEnum::AlignMiddleCenter,
+                           static_cast<CKdObjectId*>(nullptr));
+}
+
+void CKxDrawSteelCrossBeam::Caption(const CString& text, CKmPoint3d at, bool dimStyle) const
+{
+    const CKdParamText& style = m_pParamDocument->m_Text;
+    for (int i = 0; i < text.GetLength(); ++i) {
+        if (dimStyle)
+            SetCurTextStyle(CKdEnum::TextstyleDim);
+        CString ch(text[i]);
+        CKdDraw::CreateEntText(ch, at, style.m_dNormalHeight, style.m_dWidthFactor, 0.0, CKdObjectId(),
+                               CKdEnum::AlignBottomCenter, static_cast<CKdObjectId*>(nullptr));
+        at.y -= 4.0;
+    }
+}
+
+void CKxDrawSteelCrossBeam::DimFADE()
+{
+    const double s = Scale();
+    CreateDimstyleByScale(s, 1, CKdEnum::UnitCM);
+    SetCurDimstyle(s);
+    SetCurLayer(CKdEnum::LayerDim);
+    const CKrBoxSection& b = m_boxSection;
+    const CKmPoint3d& TL = b.ptTopLeft;
+    const CKmPoint3d& TR = b.ptTopRight;
+    const CKmPoint3d& CR = b.ptCrown;
+    const CKmPoint3d& BL = b.ptBotLeft;
+    const CKmPoint3d& BR = b.ptBotRight;
+    const CKmPoint3d& T1 = m_ptRabbetTop[0];
+    const CKmPoint3d& T2 = m_ptRabbetTop[1];
+    const CKmPoint3d& T3 = m_ptRabbetTop[2];
+    const CKmPoint3d& K = m_ptRabbetBot[0];
+    const CKmPoint3d& L = m_ptRabbetBot[1];
+    const CKmPoint3d& N = m_ptRabbetBot[2];
+    const CKmPoint3d& O = m_ptRabbetBot[3];
+    const CKxSteelCross& cross = m_projSteel.m_SteelCross;
+    const CKxCrossProtection& cover = cross.m_Protection;
+    const CKxCrossSkeleton& sk = cross.m_Skeleton;
+    const CKxCrossStirrup& st = cross.m_Stirrup;
+    const CKxBoxGriderSection& box = m_projContour.m_BoxGriderSection;
+    const CKxTransSlope& slope = m_projContour.m_TransSlope;
+    const double rd = m_projContour.m_ExpaJointRabet.m_dStartDepth;
+    const double tS = st.m_dSpace;
+    const double tD = st.m_dDenseSpace;
+    const double tW = cross.m_Side.m_dSpace;
+    const double cm = cover.m_dChannelCover;
+    const double yTitle = TL.y + 10.0;
+    const double yRab = std::min({TL.y, CR.y, TR.y}) - rd;
+    const double o0 = OuterDiam(SlotTopMain);
+    const bool channels = HasChannels() && ChannelCount() > 0;
+    const int leftSign = CKmRealOperator::RealSign(slope.m_dLeftSlope);
+    const int rightSign = CKmRealOperator::RealSign(slope.m_dRightSlope);
+    const bool bothPositive = leftSign > 0 && rightSign > 0;
+    const bool flat = leftSign == 0 && rightSign == 0;
+    const bool webSloped = !CKmRealOperator::IsZero(box.m_dWebSlope, -1, -1);
+
+    // 1-2. Overall width and the top chain.
+    CKdDraw::CreateEntAlignDimension(At(TL.x, yTitle), At(TR.x, yTitle), CKdEnum::DimHorizontal, 0.0, 9.0, CString(),
+                                     static_cast<CKdObjectId*>(nullptr));
+    CKmPointArray top;
+    top.Add(At(TL.x, yTitle));
+    top.Add(At(TL.x + cover.m_dArmEndCover, yTitle));
+    const bool topLayers = sk.m_iRabbetTopLayers != 0 && m_arrRabbetTopBar[0].GetSize() > 0;
+    if (topLayers)
+        top.Add(At(m_arrRabbetTopBar[0][0].x, yTitle));
+    if (bothPositive)
+        top.Add(At(T2.x, yTitle));
+    if (topLayers)
+        top.Add(At(m_arrRabbetTopBar[2][0].x, yTitle));
+    top.Add(At(TR.x - cover.m_dArmEndCover, yTitle));
+    top.Add(At(TR.x, yTitle));
+    Chain(top, CKdEnum::DimHorizontal, 0.0, 4.0);
+
+    // 3. Flange chain.
+    const double a1 = box.m_dArmChop1Width;
+    const double a2 = box.m_dArmChop2Width;
+    CKmPointArray flange;
+    double y = BL.y - 25.0;
+    for (double x : {TL.x, TL.x + a1, TL.x + a1 + a2})
+        flange.Add(At(x, y));
+    if (webSloped)
+        flange.Add(At(BL.x, y));
+    if (webSloped)
+        flange.Add(At(BR.x, y));
+    for (double x : {TR.x - a1 - a2, TR.x - a1, TR.x})
+        flange.Add(At(x, y));
+    Chain(flange, CKdEnum::DimHorizontal, 0.0, -4.0);
+
+    // 4. Stirrup chain, each position once.
+    CArray<double, double> xs;
+    GerXBotStirrup(xs);
+    const int n = xs.GetSize();
+    CKmPointArray stirrups;
+    y = BL.y - 20.0;
+    stirrups.Add(At(BL.x, y));
+    double x = BL.x + cover.m_dSideWebCover;
+    stirrups.Add(At(x, y));
+    for (int i = 1; i < n; ++i) {
+        x += xs[i] - xs[i - 1];
+        stirrups.Add(At(x, y));
+    }
+    stirrups.Add(At(x + cover.m_dSideWebCover, y));
+    Chain(stirrups, CKdEnum::DimHorizontal, 0.0, -4.0);
+
+    // 5. Bearing chain.
+    CKmPointArray bearings;
+    bearings.Add(At(BL.x, BL.y - 11.0));
+    for (int i = 0; i < m_arrSupportCenter.GetSize(); ++i)
+        bearings.Add(m_arrSupportCenter[i]);
+    bearings.Add(BR);
+    Chain(bearings, CKdEnum::DimHorizontal, 0.0, -4.0);
+
+    // 6-7. Height chains.
+    CKmPointArray leftHeights;
+    leftHeights.Add(BL);
+    leftHeights.Add(At(BL.x, BL.y + cover.m_dBottomCover));
+    for (int i = 0; i < m_arrSideBarPoint.GetSize(); ++i)
+        leftHeights.Add(m_arrSideBarPoint[i]);
+    Chain(leftHeights, CKdEnum::DimVertical, -20.0, -4.0);
+    CKmPointArray rightHeights;
+    rightHeights.Add(BR);
+    CKmPoint3d h = At(BR.x, BR.y + cover.m_dBottomCover);
+    rightHeights.Add(h);
+    for (int i = 1; i < m_iSideCount; ++i) {
+        h.y += tW;
+        rightHeights.Add(h);
+    }
+    const CKmPointArray& fillL = m_arrSideFill[0];
+    const CKmPointArray& fillR = m_arrSideFill[2];
+    const int fills = std::min(fillL.GetSize(), fillR.GetSize());
+    if (flat) {
+        for (int i = 0; i < fills; ++i) {
+            h.y += tW;
+            rightHeights.Add(h);
+        }
+    } else {
+        for (int i = fills - 1; i >= 1; --i) {
+            if (CKmCurrency::PointOnLine(K, N, fillL[i], 0, 5e-9) && CKmCurrency::PointOnLine(L, O, fillR[i], 0, 5e-9) &&
+                fillR[i - 1].y - fillR[i].y > OuterDiam(SlotSide))
+                rightHeights.Add(fillR[i]);
+        }
+        if (fills > 0)
+            rightHeights.Add(fillL[0]);
+    }
+    Chain(rightHeights, CKdEnum::DimVertical, 20.0, 4.0);
+
+    // 8-9. Cantilever ends.
+    CKmPointArray end;
+    for (CKmPoint3d p : {TL, Down(TL, rd), m_ptCellOutline[0]})
+        end.Add(p);
+    Chain(end, CKdEnum::DimVertical, -2.0, -4.0);
+    CKdDraw::CreateEntAlignDimension(TL, m_ptCellOutline[0], CKdEnum::DimVertical, -2.0, -9.0, CString(),
+                                     static_cast<CKdObjectId*>(nullptr));
+    end.RemoveAll();
+    for (CKmPoint3d p : {TR, Down(TR, rd), m_ptCellOutline[1]})
+        end.Add(p);
+    Chain(end, CKdEnum::DimVertical, 2.0, 4.0);
+    CKdDraw::CreateEntAlignDimension(TR, m_ptCellOutline[1], CKdEnum::DimVertical, 2.0, 9.0, CString(),
+                                     static_cast<CKdObjectId*>(nullptr));
+
+    // 10-11. Box-girder centre line and its caption.
+    SetCurLayer(CKdEnum::LayerCenter);
+    const CKmPoint3d A = At((TL.x + TR.x) / 2.0, (TL.y + TR.y) / 2.0 + 2.0);
+    const CKmPoint3d B = At(A.x, BR.y - 2.0);
+    Line(A, B);
+    SetCurLayer(CKdEnum::LayerDim);
+    SetCurTextStyle(CKdEnum::TextstyleDim);
+    Caption(L"箱梁中心线", At((A.x + B.x) / 2.0 + 2.0, (A.y + B.y) / 2.0 + 5.0), false);
+
+    // 12. Section cuts.
+    DrawSectionSymbol(At(BL.x, BL.y - 32.0), At(BL.x, TL.y + 25.0), L"Ⅰ", 1, At(BL.x, TL.y + 25.0));
+    if (channels) {
+        const double xc = m_arrChannelPoint[0].x;
+        DrawSectionSymbol(At(xc, BL.y - 32.0), At(xc, TL.y + 25.0), L"Ⅱ", 1, At(xc, TL.y + 25.0));
+    }
+
+    // 13. Transverse slopes.
+    if (!flat) {
+        CString text;
+        text.Format(L"%0.0f%%", std::fabs(slope.m_dLeftSlope * 100.0));
+        const double len = m_pParamDocument->m_Slope.m_dLength;
+        const CKmPoint3d& RL = b.ptArmRootLeft;
+        const CKmPoint3d& RR = b.ptArmRootRight;
+        double xl = TL.x + (RL.x - TL.x) / 2.0;
+        DrawTransSlope(Down(AtX(TL, CR, xl), -2.0), Down(AtX(TL, CR, xl + len), -2.0), text);
+        if (b.GetTransverseSlopeMode() == CKrEnum::SlopeCrown) {
+            double xr = TR.x - (TR.x - RR.x) / 2.0;
+            DrawTransSlope(Down(AtX(TR, CR, xr), -2.0), Down(AtX(TR, CR, xr + len), -2.0), text);
+        }
+    }
+
+    // 14. Skeleton bar labels.
+    const int m = m_arrSupportCenter.GetSize();
+    const double meshW = cross.m_SupportSteelNet.m_dWidth;
+    {
+        const CKmPoint3d P = AtX(T2, T1, T2.x - 5.5 * tS);
+        DrawSteelCode(P, At(P.x, yTitle), Code(SlotTopMain));
+        Arrow(P, -kPi / 2.0, 0);
+    }
+    const int q = std::min(sk.m_iRabbetTopLayers, static_cast<int>(m_arrRabbetTopBar[0].GetSize()));
+    if (q > 0) {
+        CKmPoint3d P = AtX(m_arrRabbetTopBar[0][q - 1], m_arrRabbetTopBar[1][q - 1], T2.x - 9.5 * tS);
+        DrawSteelCode(P, At(P.x, yTitle), Code(SlotTopExtra));
+        for (int k = 0; k < q; ++k) {
+            Arrow(P, -kPi / 2.0, 0);
+            P.y += o0;
+        }
+    }
+    if (m > 0) {
+        const double xh = m < 3 ? m_arrSupportCenter[0].x + meshW + 0.5 * tS
+                                : m_arrSupportCenter[0].x + (m_arrSupportCenter[1].x - m_arrSupportCenter[0].x) / 2.0 +
+                                      0.5 * tS;
+        DrawSteelCode(At(xh, K.y), At(xh, K.y - 10.0), Code(SlotRabbetHoop));
+        Arrow(At(xh, K.y), kPi / 2.0, 0);
+        const int qb = std::min(sk.m_iRabbetBottomLayers, static_cast<int>(m_arrRabbetBotBar[0].GetSize()));
+        if (qb > 0) {
+            const double xb = m < 2 ? m_arrSupportCenter[0].x + 8.0 * tS
+                                    : m_arrSupportCenter[m - 2].x +
+                                          0.7 * (m_arrSupportCenter[m - 1].x - m_arrSupportCenter[m - 2].x);
+            CKmPoint3d P = At(xb, m_arrRabbetBotBar[0][0].y + (qb - 1) * o0);
+            DrawSteelCode(P, At(xb, K.y - 10.0), Code(SlotBottomExtra));
+            for (int k = 0; k < qb; ++k) {
+                Arrow(P, kPi / 2.0, 0);
+                P.y -= o0;
+            }
+        }
+    }
+
+    // 15. Stirrup labels.
+    const double y0 = K.y + 2.5 * tW;
+    Bubble(At(L.x, y0), At(K.x - 2.0 * tS, y0), SlotRabbetStirrup);
+    const double y1 = K.y + (m_iSideCount - (flat ? 2.5 : 0.5)) * tW;
+    int firstCut = -1;
+    for (int i = 0; i < n; ++i) {
+        const int cut = channels ? StirrupCut(xs[i]) : -1;
+        if (cut < 0) {
+            Arrow(At(xs[i], y0), 0.0, 1);
+            continue;
+        }
+        Arrow(At(xs[i], y0 + tW), kPi, 0);
+        Arrow(At(xs[i], y1), kPi, 0);
+        if (cut == 0 && firstCut < 0)
+            firstCut = i;
+    }
+    // Labels of the cut pieces only where a stirrup is cut.
+    if (firstCut >= 0) {
+        Bubble(At(xs[firstCut], y0 + tW), At(L.x + 2.0 * tS, y0 + tW), SlotRabbetStirrup + 2);
+        Bubble(At(xs[firstCut], y1), At(L.x + 4.0 * tS, y1), SlotRabbetStirrup + 1);
+    }
+
+    // 16. Stirrups over inclined webs.
+    if (webSloped) {
+        const double t = st.m_iDensify != 0 ? tD : tS;
+        CKmPoint3d P = Down(AtX(T1, T2, K.x - t), 1.5 * tW);
+        const CKmPoint3d first = P;
+        for (double xa = K.x - t; (xa + t) - N.x > t; xa -= t)
+            Arrow(At(xa, P.y), 0.0, 1);
+        Bubble(first, At(N.x - 2.0 * tD, first.y), SlotRabbetStirrup + 3);
+        P = Down(AtX(T3, T2, L.x + t), 1.5 * tW);
+        for (double xa = L.x + t; O.x - (xa - t) > t; xa += t)
+            Arrow(At(xa, P.y), kPi, 0);
+        Bubble(P, At(O.x + 2.0 * tD, P.y), SlotRabbetStirrup + 3);
+    }
+
+    // 17. Side-bar labels; positions past the list's ends take its last.
+    if (n > 0) {
+        const double xA = Clamped(xs, n - 4) - (Clamped(xs, n - 3) - Clamped(xs, n - 4)) / 2.0;
+        const double xB = Clamped(xs, 6) + (Clamped(xs, 7) - Clamped(xs, 6)) / 2.0;
+        const bool two = channels && ChannelCount() >= 2;
+        const double xC = two ? m_ptChannelRight[0].x + (m_ptChannelLeft[4].x - m_ptChannelRight[0].x) / 2.0 - 2.5 * tS
+                              : 0.0;
+        int outside = 0, inside = 0;
+        for (int i = 0; i < m_iSideCount; ++i) {
+            const double yi = BL.y + cover.m_dBottomCover + (i + 1) * tW;
+            if (!channels) {
+                Arrow(At(xA, yi), -kPi / 2.0, 0);
+                ++outside;
+            } else if (InChannelBand(yi)) {
+                Arrow(At(xB, yi), -kPi / 2.0, 0);
+                if (two)
+                    Arrow(At(xC, yi), -kPi / 2.0, 0);
+                ++inside;
+            } else if (yi < yRab) {
+                Arrow(At(xA, yi), -kPi / 2.0, 0);
+                ++outside;
+            }
+        }
+        if (channels && m_iSideCount > 0) {
+            const int last = std::max(m_iSideCount - 2, 0);
+            double yB = BL.y + cover.m_dBottomCover + (last + 1) * tW;
+            for (int i = 0; i <= last; ++i) {
+                const double yi = BL.y + cover.m_dBottomCover + (i + 1) * tW;
+                if (yi > m_ptChannelLeft[0].y - cm) {
+                    yB = yi;
+                    break;
+                }
+            }
+            DrawSteelCode(At(xB, yB), At(xB, yTitle), Code(SlotSideCut));
+            if (two) {
+                DrawSteelCode(At(xC, yB), At(xC, yTitle), Code(SlotSideMiddle));
+                Arrow(At(xC, yB), -kPi / 2.0, 0);
+            }
+        }
+        DrawSteelCode(At(xA, BL.y + cover.m_dBottomCover + tW), At(xA, yTitle), Code(SlotSide));
+        m_SteelMark.Mark(SlotSide)->SetSteelCount1(outside);
+        m_SteelMark.Mark(SlotSideCut)->SetSteelCount1(4 * inside);
+    }
+
+    // 18-19. Fill-bar labels.
+    if (m_SteelMark.Exists(SlotFill) && fills > 0) {
+        CKmPoint3d P;
+        for (int i = 0; i < std::min(m_iSideFillCount, fills); ++i) {
+            if (bothPositive && i < m_arrSideFill[1].GetSize())
+                P = AtX(fillR[i], m_arrSideFill[1][i], T2.x + 13.5 * tS);
+            else if (leftSign > 0 && rightSign < 0)
+                P = AtX(fillL[i], fillR[i], T2.x + 13.5 * tS);
+            else
+                P = AtX(fillL[i], fillR[i], T2.x - 13.5 * tS);
+            Arrow(P, -kPi / 2.0, 0);
+        }
+        if (std::min(m_iSideFillCount, fills) > 0) {
+            DrawSteelCode(P, At(P.x, yTitle), Code(SlotFill));
+            Arrow(P, -kPi / 2.0, 0);
+        }
+    }
+    if (m_SteelMark.Exists(SlotFillExtra) && fills > m_iSideFillCount) {
+        CKmPoint3d P;
+        for (int i = m_iSideFillCount; i < fills; ++i) {
+            P = AtX(fillL[i], fillR[i], T2.x - 0.5 * tS);
+            Arrow(P, -kPi / 2.0, 0);
+        }
+        Bubble(P, At(P.x, yTitle - m_pParamDocument->m_Steel.m_dCircleSize), SlotFillExtra);
+    }
+}
+
+GIRDERPLOT_END_NAMESPACE

@@ -1,0 +1,200 @@
+// The sheet set on variants of the default project: each draws, keeps pages
+// 1 and 2 inside their drawing areas and shows what the variant changes.
+// Then each refusal: one command-line line and nothing drawn.
+#include "CrossBeamTestUtil.h"
+
+#include "CKxProject.h"
+
+namespace plottest {
+namespace {
+
+using Beam = CKxDrawSteelCrossBeam;
+
+struct VariantCase
+{
+    const char* name;
+    std::function<void(CKxProject&)> edit;
+    std::function<void(const Beam&)> check;
+};
+
+class CrossBeamVariantTest : public CrossBeamTest, public ::testing::WithParamInterface<VariantCase>
+{
+};
+
+TEST_P(CrossBeamVariantTest, DrawsInsideItsPages)
+{
+    ASSERT_TRUE(Draw(GetParam().edit));
+    EXPECT_EQ(FramePlaces().size(), 4u);
+    ExpectPageInsideArea(0, 200);
+    ExpectPageInsideArea(1, 50);
+    if (GetParam().check)
+        GetParam().check(Beam());
+    SaveDrawing(std::string("HLGJ_") + GetParam().name);
+}
+
+void Slopes(CKxProject& p, double left, double right)
+{
+    p.m_General.m_TransSlope.m_dLeftSlope = left;
+    p.m_General.m_TransSlope.m_dRightSlope = right;
+}
+
+const VariantCase kVariants[] = {
+    {"NoManhole", [](CKxProject& p) { p.m_Contour.m_GirderChannels[0].m_iExist = 0; },
+     [](const Beam& b) {
+         for (int slot : {5, 6, 25, 26, Beam::SlotSideCut, Beam::SlotSideMiddle, Beam::SlotChannelHeight,
+                          Beam::SlotChannelPoint})
+             EXPECT_FALSE(b.m_SteelMark.Exists(slot)) << slot;
+         EXPECT_EQ(b.m_iStirrupCutCount, 0);
+         EXPECT_EQ(b.m_arrChannelPoint.GetSize(), 0);
+         // The distribution bars follow the erection bars directly.
+         EXPECT_EQ(b.m_SteelMark.Code(Beam::SlotTension).ToUtf8(), "10");
+     }},
+    {"WebSlope", [](CKxProject& p) { p.m_Contour.m_BoxGriderSection.m_dWebSlope = 6.0; },
+     [](const Beam& b) {
+         EXPECT_EQ(b.m_SteelMark.Code(7).ToUtf8(), "5c");
+         EXPECT_EQ(b.m_SteelMark.Code(27).ToUtf8(), "6c");
+         // The legs lean out: their tops lie outside the bottom ends.
+         EXPECT_LT(b.m_ptRabbetBot[2].x, b.m_ptRabbetBot[0].x);
+         EXPECT_GT(b.m_ptRabbetBot[3].x, b.m_ptRabbetBot[1].x);
+     }},
+    {"FourLegs",
+     [](CKxProject& p) {
+         p.m_Steel.m_SteelCross.m_Stirrup.m_iRabbetLegs = 4;
+         p.m_Steel.m_SteelCross.m_Stirrup.m_iOtherLegs = 4;
+     },
+     [](const Beam& b) {
+         // Widths 2, 3, 3, 2 over eight skeletons: two hoop numbers a zone.
+         EXPECT_EQ(b.m_iRabbetHoopTypes, 2);
+         EXPECT_EQ(b.m_SteelMark.Code(4).ToUtf8(), "5");
+         EXPECT_EQ(b.m_SteelMark.Code(8).ToUtf8(), "6");
+         EXPECT_EQ(b.m_SteelMark.Code(9).ToUtf8(), "6a");
+         EXPECT_EQ(b.m_SteelMark.Code(24).ToUtf8(), "7");
+         EXPECT_FALSE(b.m_SteelMark.Exists(12));
+     }},
+    {"ThreeCells", [](CKxProject& p) { p.m_Contour.m_BoxGriderSection.m_iBoxCount = 3; },
+     [](const Beam& b) {
+         EXPECT_EQ(b.m_arrChannelPoint.GetSize(), 3);
+         EXPECT_GT(b.m_dSideCutMax, 0.0);
+         CArray<double, double> xs;
+         const_cast<Beam&>(b).GerXBotStirrup(xs);
+         EXPECT_EQ(b.m_iStirrupCount + b.m_iStirrupCutCount, xs.GetSize());
+     }},
+    {"NoBearing", [](CKxProject& p) { p.m_General.m_SupportSet.m_iSupportCount = 0; },
+     [](const Beam& b) { EXPECT_EQ(b.m_arrSupportCenter.GetSize(), 1); }},
+    {"OneBearing", [](CKxProject& p) { p.m_General.m_SupportSet.m_iSupportCount = 1; },
+     [](const Beam& b) {
+         ASSERT_EQ(b.m_arrSupportCenter.GetSize(), 1);
+         EXPECT_NEAR(b.m_arrSupportCenter[0].x,
+                     b.m_boxSection.ptBotLeft.x + b.m_projContour.m_SupportSet.m_dSupportEdge, 1e-9);
+     }},
+    {"ThreeBearings", [](CKxProject& p) { p.m_General.m_SupportSet.m_iSupportCount = 3; },
+     [](const Beam& b) {
+         ASSERT_EQ(b.m_arrSupportCenter.GetSize(), 3);
+         EXPECT_NEAR(b.m_arrSupportCenter[1].x, b.m_boxSection.ptCrown.x, 1e-9);
+     }},
+    {"NoDensifying", [](CKxProject& p) { p.m_Steel.m_SteelCross.m_Stirrup.m_iDensify = 0; },
+     [](const Beam& b) { EXPECT_EQ(b.m_arrDenseZone.GetSize(), 0); }},
+    {"FlatDeck", [](CKxProject& p) { Slopes(p, 0.0, 0.0); },
+     [](const Beam& b) {
+         EXPECT_EQ(b.m_arrSideFill[0].GetSize(), 0);
+         EXPECT_FALSE(b.m_SteelMark.Exists(Beam::SlotFillExtra));
+     }},
+    {"OnePlaneFallingRight", [](CKxProject& p) { Slopes(p, -0.02, 0.02); },
+     [](const Beam& b) { EXPECT_GT(b.m_arrSideFill[0].GetSize(), 0); }},
+    {"CrownDeck", [](CKxProject& p) { Slopes(p, 0.02, 0.015); },
+     [](const Beam& b) {
+         EXPECT_GT(b.m_arrSideFill[1].GetSize(), 0);
+         EXPECT_EQ(b.m_arrSideFill[0].GetSize(), b.m_arrSideFill[1].GetSize());
+     }},
+    {"NoFillRows", [](CKxProject& p) { p.m_Steel.m_SteelCross.m_Side.m_dSpace = 0.6; },
+     [](const Beam& b) {
+         EXPECT_EQ(b.m_iSideFillCount, 0);
+         EXPECT_FALSE(b.m_SteelMark.Exists(Beam::SlotFill));
+         // The erection bars take the number the fill bars would have had.
+         EXPECT_EQ(b.m_SteelMark.Code(Beam::SlotErection).ToUtf8(), "8");
+     }},
+    {"NoLayers",
+     [](CKxProject& p) {
+         CKxCrossSkeleton& s = p.m_Steel.m_SteelCross.m_Skeleton;
+         s.m_iRabbetTopLayers = s.m_iOtherTopLayers = s.m_iRabbetBottomLayers = s.m_iOtherBottomLayers = 0;
+     },
+     [](const Beam& b) {
+         EXPECT_FALSE(b.m_SteelMark.Exists(Beam::SlotTopExtra));
+         EXPECT_FALSE(b.m_SteelMark.Exists(Beam::SlotBottomExtra));
+         EXPECT_EQ(b.m_SteelMark.Code(4).ToUtf8(), "3");
+     }},
+    {"OneLayer",
+     [](CKxProject& p) {
+         CKxCrossSkeleton& s = p.m_Steel.m_SteelCross.m_Skeleton;
+         s.m_iRabbetTopLayers = s.m_iOtherTopLayers = s.m_iRabbetBottomLayers = s.m_iOtherBottomLayers = 1;
+     },
+     [](const Beam& b) { EXPECT_EQ(b.m_arrRabbetTopBar[0].GetSize(), 1); }},
+    {"TwoLayers",
+     [](CKxProject& p) {
+         CKxCrossSkeleton& s = p.m_Steel.m_SteelCross.m_Skeleton;
+         s.m_iRabbetTopLayers = s.m_iOtherTopLayers = s.m_iRabbetBottomLayers = s.m_iOtherBottomLayers = 2;
+     },
+     [](const Beam& b) { EXPECT_EQ(b.m_arrRabbetBotBar[0].GetSize(), 2); }},
+};
+
+INSTANTIATE_TEST_SUITE_P(Projects, CrossBeamVariantTest, ::testing::ValuesIn(kVariants),
+                         [](const ::testing::TestParamInfo<VariantCase>& info) { return info.param.name; });
+
+struct RefusalCase
+{
+    const char* name;
+    std::function<void(CKxProject&)> edit;
+    const wchar_t* message;
+};
+
+class CrossBeamRefusalTest : public CrossBeamTest, public ::testing::WithParamInterface<RefusalCase>
+{
+};
+
+TEST_P(CrossBeamRefusalTest, RefusesWithOneLineAndDrawsNothing)
+{
+    EXPECT_FALSE(Draw(GetParam().edit));
+    EXPECT_EQ(CountEntities(), 0);
+    const CString shown = printed();
+    EXPECT_GE(shown.Find(GetParam().message), 0) << shown.ToUtf8();
+}
+
+CKxSteelCross& Cross(CKxProject& p)
+{
+    return p.m_Steel.m_SteelCross;
+}
+
+const RefusalCase kRefusals[] = {
+    {"SideSpacing", [](CKxProject& p) { Cross(p).m_Side.m_dSpace = 0.0; }, L"端横梁钢筋：侧面钢筋间距必须大于0"},
+    {"StirrupSpacing", [](CKxProject& p) { Cross(p).m_Stirrup.m_dSpace = -0.1; }, L"箍筋间距必须大于0"},
+    {"DenseSpacing", [](CKxProject& p) { Cross(p).m_Stirrup.m_dDenseSpace = 0.0; }, L"箍筋加密间距必须大于0"},
+    {"TieSpacing", [](CKxProject& p) { Cross(p).m_Tension.m_dTransSpace = 0.0; }, L"拉筋横向间距必须大于0"},
+    {"MeshSpacing", [](CKxProject& p) { Cross(p).m_SupportSteelNet.m_dSpace = 0.0; }, L"支座钢筋网间距必须大于0"},
+    {"ManholeBarSpacing", [](CKxProject& p) { Cross(p).m_Channels.m_dSpace = 0.0; }, L"人洞钢筋间距必须大于0"},
+    {"ManholeWidth", [](CKxProject& p) { p.m_Contour.m_GirderChannels[0].m_dWidth = 0.0; }, L"人洞宽度必须大于0"},
+    {"NoSkeletons",
+     [](CKxProject& p) { Cross(p).m_Skeleton.m_iRabbetPieceCount = Cross(p).m_Skeleton.m_iOtherPieceCount = 0; },
+     L"骨架片数必须大于0"},
+    {"OneLeg", [](CKxProject& p) { Cross(p).m_Stirrup.m_iRabbetLegs = 1; }, L"箍筋肢数必须在2到8之间"},
+    {"TenLegs", [](CKxProject& p) { Cross(p).m_Stirrup.m_iOtherLegs = 10; }, L"箍筋肢数必须在2到8之间"},
+    {"ElevenCells", [](CKxProject& p) { p.m_Contour.m_BoxGriderSection.m_iBoxCount = 11; }, L"梁端截面无法分析"},
+    {"Scale", [](CKxProject& p) { p.m_General.m_DrawScale.m_dSteelSection = 0.0; }, L"绘图比例必须大于0"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Projects, CrossBeamRefusalTest, ::testing::ValuesIn(kRefusals),
+                         [](const ::testing::TestParamInfo<RefusalCase>& info) { return info.param.name; });
+
+// A dense spacing of 0 is no fault when the stirrups are not densified; nor
+// is a manhole bar spacing of 0 without a manhole.
+TEST_F(CrossBeamTest, SpacingsThatAreNotUsedAreNotRefused)
+{
+    EXPECT_TRUE(Draw([](CKxProject& p) {
+        p.m_Steel.m_SteelCross.m_Stirrup.m_iDensify = 0;
+        p.m_Steel.m_SteelCross.m_Stirrup.m_dDenseSpace = 0.0;
+        p.m_Contour.m_GirderChannels[0].m_iExist = 0;
+        p.m_Steel.m_SteelCross.m_Channels.m_dSpace = 0.0;
+    }));
+}
+
+} // namespace
+} // namespace plottest

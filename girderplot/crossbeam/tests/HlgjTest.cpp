@@ -1,0 +1,195 @@
+// HLGJ on the default project (one cell, a manhole, slopes 0.02 and -0.02):
+// four pages two rows below the origin, page 1's facade with its bars,
+// marks and counts and the skeleton detail B under it, page 2's detail A and
+// bearing mesh, the notes of every page; pages 1 and 2 stay inside their
+// drawing areas.
+#include "CKxDrawCommand.h"
+
+#include "CrossBeamTestUtil.h"
+
+#include "CKxDrawScale.h"
+#include "CKxProject.h"
+
+#include "CKmRealOperator.h"
+
+#include "LineEntities.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace plottest {
+namespace {
+
+using Beam = CKxDrawSteelCrossBeam;
+
+TEST_F(CrossBeamTest, HlgjDrawsFourFramesTwoRowsDown)
+{
+    UseProject();
+    CKxSteelSheet sheet;
+    ASSERT_TRUE(sheet.Do_HLGJ(CKmPoint3d()));
+    const auto frames = FramePlaces();
+    ASSERT_EQ(frames.size(), 4u);
+    for (int k = 0; k < 4; ++k) {
+        EXPECT_NEAR(frames[k].first, 630.0 * k, 1e-9) << k;
+        EXPECT_NEAR(frames[k].second, -930.0, 1e-9) << k;
+    }
+    const auto title = TextPlaces(L"立 面");
+    ASSERT_EQ(title.size(), 1u);
+    EXPECT_EQ(TextPlaces(L"1：50").size() >= 1u, true);
+    // Six notes on each of the four pages; the fifth names the distribution bars.
+    const auto fifth = TextPlaces(L"N14钢筋横向按50cm间距布置。");
+    EXPECT_EQ(fifth.size(), 4u);
+    SaveDrawing("HLGJ_default");
+}
+
+// The driver hands over its frame values and draws at the section scale
+// (view scale 3), the cast-in-place scale going to views 1 and 2.
+TEST_F(CrossBeamTest, HandOverDrawsAtTheSectionScale)
+{
+    UseProject([](CKxProject& p) {
+        p.m_General.m_DrawScale.m_dSteelSection = 40.0;
+        p.m_General.m_DrawScale.m_dSteelCast = 60.0;
+    });
+    CKxSteelSheet sheet;
+    ASSERT_TRUE(sheet.Do_HLGJ(CKmPoint3d()));
+    EXPECT_DOUBLE_EQ(sheet.m_dViewScale[0], 60.0);
+    EXPECT_DOUBLE_EQ(sheet.m_dViewScale[1], 60.0);
+    EXPECT_DOUBLE_EQ(sheet.m_dViewScale[2], 40.0);
+    EXPECT_FALSE(TextPlaces(L"1：40").empty());
+    EXPECT_TRUE(TextPlaces(L"1：60").empty());
+}
+
+TEST_F(CrossBeamTest, TitlesAndNotesStandWhereThePagesPutThem)
+{
+    ASSERT_TRUE(Draw());
+    const auto frames = FramePlaces();
+    ASSERT_EQ(frames.size(), 4u);
+    // The facade's title point and the skeleton detail B 50 under the box.
+    EXPECT_NEAR(Beam().m_ptSkeletonB.x, 215.0, 1e-9);
+    EXPECT_NEAR(Beam().m_ptSkeletonB.y, -800.35, 1e-6);
+    EXPECT_NEAR(Beam().m_boxSection.ptCrown.x, 215.0, 1e-9);
+    EXPECT_NEAR(Beam().m_boxSection.ptCrown.y, -653.0 - 35.0, 1e-6);
+    EXPECT_EQ(TextPlaces(L"骨架大样B").size(), 1u);
+    EXPECT_EQ(TextPlaces(L"骨架大样A").size(), 1u);
+    EXPECT_EQ(TextPlaces(L"支座钢筋网").size(), 1u);
+    EXPECT_EQ(TextPlaces(L"N14钢筋横向按50cm间距布置。").size(), 4u);
+    EXPECT_EQ(TextPlaces(L"在梁底预埋钢板顶面布置4层钢筋网，层间距10cm。").size(), 4u);
+    // Detail A and the mesh lie on page 2.
+    EXPECT_GT(Beam().m_ptSkeletonA.x, 655.0);
+    EXPECT_LT(Beam().m_ptFabric.x, 1035.0);
+}
+
+struct NumberCase
+{
+    int slot;
+    const char* code; // "" when the slot does not exist
+};
+
+TEST_F(CrossBeamTest, MarksOfTheDefaultProject)
+{
+    ASSERT_TRUE(Draw());
+    const NumberCase cases[] = {
+        {Beam::SlotTopMain, "1"},        {Beam::SlotRabbetHoop, "2"},      {Beam::SlotOtherHoop, "2a"},
+        {Beam::SlotTopExtra, "3"},       {Beam::SlotBottomExtra, "4"},     {4, "5"},
+        {5, "5a"},                       {6, "5b"},                        {7, ""},
+        {8, ""},                         {24, "6"},                        {25, "6a"},
+        {26, "6b"},                      {27, ""},                         {Beam::SlotSide, "7"},
+        {Beam::SlotSideCut, "7a"},       {Beam::SlotSideMiddle, ""},       {Beam::SlotFill, "8"},
+        {Beam::SlotChannelHeight, "10"}, {Beam::SlotChannelWidth, "11"},   {Beam::SlotChannelDiagonal, "12"},
+        {Beam::SlotChannelPoint, "13"},  {Beam::SlotTension, "14"},        {Beam::SlotMesh, "15"},
+    };
+    for (const NumberCase& c : cases) {
+        const CKxSteelMarkTable& marks = Beam().m_SteelMark;
+        if (c.code[0] == 0) {
+            EXPECT_FALSE(marks.Exists(c.slot)) << c.slot;
+            continue;
+        }
+        EXPECT_TRUE(marks.Exists(c.slot)) << c.slot;
+        EXPECT_EQ(marks.Code(c.slot).ToUtf8(), c.code) << c.slot;
+    }
+    // The erection bars are numbered, but left to the sections.
+    EXPECT_EQ(Beam().m_SteelMark.Code(Beam::SlotErection).ToUtf8(), "9");
+    EXPECT_EQ(Beam().m_SteelMark.Code(Beam::SlotErectionCut).ToUtf8(), "9a");
+    EXPECT_EQ(Beam().m_iRabbetHoopTypes, 1);
+    EXPECT_EQ(Beam().m_iNonRabbetHoopTypes, 1);
+}
+
+// Each stirrup position once: 51 positions, 7 of them cut by the manhole.
+TEST_F(CrossBeamTest, StirrupsAreDrawnAndCountedOnce)
+{
+    ASSERT_TRUE(Draw());
+    CArray<double, double> xs;
+    Beam().GerXBotStirrup(xs);
+    ASSERT_EQ(xs.GetSize(), 51);
+    for (int i = 1; i < xs.GetSize(); ++i)
+        EXPECT_GT(xs[i] - xs[i - 1], 1e-6) << i;
+    EXPECT_EQ(Beam().m_iStirrupCount + Beam().m_iStirrupCutCount, 51);
+    EXPECT_EQ(Beam().m_iStirrupCutCount, 7);
+    // The outer positions are the bar ends.
+    EXPECT_NEAR(xs[0], Beam().m_ptRabbetBot[0].x, 1e-9);
+    EXPECT_NEAR(xs[xs.GetSize() - 1], Beam().m_ptRabbetBot[1].x, 1e-9);
+}
+
+TEST_F(CrossBeamTest, SideRowsAndTheirCounts)
+{
+    ASSERT_TRUE(Draw());
+    EXPECT_EQ(Beam().m_iSideCount, 14);
+    EXPECT_EQ(Beam().m_SteelMark.Mark(Beam::SlotSide)->m_iCount1, 6);
+    EXPECT_EQ(Beam().m_SteelMark.Mark(Beam::SlotSideCut)->m_iCount1, 32);
+    // Left ends of side and fill bars share one x and rise.
+    const CKmPointArray& p = Beam().m_arrSideBarPoint;
+    ASSERT_GT(p.GetSize(), 1);
+    for (int i = 1; i < p.GetSize(); ++i) {
+        EXPECT_DOUBLE_EQ(p[i].x, p[0].x);
+        EXPECT_GT(p[i].y, p[i - 1].y);
+    }
+    // The pieces beside the manhole end a cover from it.
+    EXPECT_GT(Beam().m_dSideMax, 0.0);
+    EXPECT_LE(Beam().m_dSideMin, Beam().m_dSideMax);
+}
+
+TEST_F(CrossBeamTest, SkeletonDetailBSetsTheOtherHoop)
+{
+    ASSERT_TRUE(Draw());
+    const CKdSteelMark* hoop = Beam().m_SteelMark.Mark(Beam::SlotOtherHoop);
+    EXPECT_EQ(hoop->m_iCount1, 9);
+    EXPECT_GT(hoop->m_dLength, 0.0);
+    // The hoop's vertices hang from the lowest top layer of detail B: its
+    // bottom run lies one rabbet depth lower than the facade's.
+    const CKmVector3d& bottomLeft = Beam().m_vecMarkDir[2];
+    const CKmVector3d& bottomRight = Beam().m_vecMarkDir[3];
+    EXPECT_NEAR(bottomLeft.y, bottomRight.y, 1e-9);
+    EXPECT_LT(bottomLeft.y, 0.0);
+}
+
+// The mesh: 12 x 12 bars 24 units long at 1:50, chains of 14 points.
+TEST_F(CrossBeamTest, BearingMeshPlan)
+{
+    ASSERT_TRUE(Draw());
+    const CKmPoint3d& t = Beam().m_ptFabric;
+    int along = 0, across = 0;
+    for (const cadhost::DbObject* o : entities(cadhost::ObjectType::Line, L"KW-预筋")) {
+        const auto* line = static_cast<const cadhost::LineEntity*>(o);
+        const auto a = line->startPoint();
+        const auto b = line->endPoint();
+        if (std::fabs(a.x - t.x) > 15.0 || a.y > t.y || a.y < t.y - 50.0)
+            continue;
+        if (std::fabs(a.y - b.y) < 1e-9 && std::fabs(std::fabs(b.x - a.x) - 24.0) < 1e-9)
+            ++along;
+        if (std::fabs(a.x - b.x) < 1e-9 && std::fabs(std::fabs(b.y - a.y) - 24.0) < 1e-9)
+            ++across;
+    }
+    EXPECT_EQ(along, 12);
+    EXPECT_EQ(across, 12);
+}
+
+TEST_F(CrossBeamTest, PagesOneAndTwoStayInsideTheirDrawingAreas)
+{
+    ASSERT_TRUE(Draw());
+    ExpectPageInsideArea(0, 500);
+    ExpectPageInsideArea(1, 100);
+    SaveDrawing("HLGJ_pages");
+}
+
+} // namespace
+} // namespace plottest

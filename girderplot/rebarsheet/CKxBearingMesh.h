@@ -1,0 +1,86 @@
+#pragma once
+// Bearing rebar meshes of the rebar sheets (the end cross beam, the zero-block
+// diaphragm): the bearing centres on a box's bottom edge; the elevation of
+// pad, mesh layers and bent strokes at each bearing; and the plan detail
+// "支座钢筋网" of the square mesh. A record holds the mesh in drawing units
+// and the few rules in which the sheets differ (bar count, placement, labels).
+// x across the bridge, y up.
+#include "CKxDocument.h"
+#include "KxPlotBuild.h"
+
+#include "CArray.h"
+#include "CKmPoint3d.h"
+#include "CString.h"
+
+class CKxSupportSteelNet;
+
+GIRDERPLOT_BEGIN_NAMESPACE
+
+class CKxBearingMesh : public CKxDocument
+{
+public:
+    // Bars per direction of the plan.
+    enum CountRule
+    {
+        // floor(W / s + 0.5): W / s rounded.
+        CountRound = 0,
+        // trunc((W - s) / s) + 1: one bar, then one per whole spacing.
+        CountFromFirst = 1,
+    };
+
+    struct Record
+    {
+        // Square mesh: width (also its length), bar spacing, layers and
+        // their spacing, drawing units; bar diameter in millimetres.
+        double m_dWidth = 0.0;
+        double m_dSpace = 0.0;
+        int m_iLayerCount = 0;
+        double m_dLayerSpace = 0.0;
+        int m_iDiameter = 12;
+
+        // Plan: bar count rule, the first bar along x this far below the
+        // title point, and, with labels, the chains this far out.
+        CountRule m_eCount = CountRound;
+        double m_dTopDrop = 20.0;
+        bool m_bLabels = true;
+        double m_dChainOffset = 2.0;
+        CString m_strCode;
+        double m_dScale = 50.0;
+    };
+
+    // The mesh draws with a copy of the owner's document settings.
+    CKxBearingMesh(const CKxDocument& owner, const Record& record);
+
+    // The end cross beam's mesh: settings already in drawing units at
+    // `scale`, bars counted by rounding, chains 100 / scale out, labelled
+    // with `code`.
+    static Record CrossBeamRecord(const CKxSupportSteelNet& net, double scale, const CString& code);
+    // The bare mesh: settings in metres scaled here, counted from the first
+    // bar, 15 below the title, without chains or labels.
+    static Record BareRecord(const CKxSupportSteelNet& net, double scale);
+
+    // Bearing centres on the bottom edge bottomLeft-bottomRight: the outer
+    // ones `edge` in from the corners, the others evenly between them; a
+    // count below 2 gives the single point at bottomLeft + edge.
+    static CKmPointArray Centres(const CKmPoint3d& bottomLeft, const CKmPoint3d& bottomRight, double edge,
+                                 int count);
+
+    // Bars per direction of the plan (0 for a spacing that is not positive).
+    int PlanBarCount() const;
+
+    // At every centre (on the bottom edge): the pad with its hatch, the
+    // layers seen edge-on with their end-on bars, and the two bent strokes
+    // rising to strokeBase + layers x layer spacing; the layer chain at the
+    // first centre only. Bars on the current layer, the chain on layer 2.
+    void DrawElevation(const CKmPointArray& centres, double strokeBase) const;
+    // Title "支座钢筋网" (no scale) at the point and the plan of the bars, with
+    // chains and labels when the record asks for them.
+    void DrawPlan(const CKmPoint3d& titlePoint) const;
+
+    const Record& GetRecord() const { return m_Record; }
+
+private:
+    Record m_Record;
+};
+
+GIRDERPLOT_END_NAMESPACE
