@@ -22,6 +22,16 @@
 
 namespace plottest {
 
+// A rebar sheet's page: its drawing area and the pitch of the pages.
+struct PageArea
+{
+    double width = 380.0;
+    double height = 265.0;
+    double marginX = 25.0;
+    double marginY = 22.0;
+    double pitch = 630.0;
+};
+
 class PlotTest : public ::testing::Test
 {
 protected:
@@ -51,14 +61,6 @@ protected:
     // apart; those that leave its drawing area (width x height from the
     // frame's (marginX, marginY)) are described in `outside`. Returns how
     // many lie on the page.
-    struct PageArea
-    {
-        double width = 380.0;
-        double height = 265.0;
-        double marginX = 25.0;
-        double marginY = 22.0;
-        double pitch = 630.0;
-    };
     static int CheckPageArea(double x0, double y0, std::vector<std::string>& outside,
                              const PageArea& area = PageArea());
 

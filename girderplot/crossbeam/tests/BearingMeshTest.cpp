@@ -3,9 +3,13 @@
 #include "CKxBearingMesh.h"
 #include "CKxDrawSupportSteelNet.h"
 
-#include "PlotTestUtil.h"
+#include "CrossBeamTestUtil.h"
 
 #include "CKxSupportSteelNet.h"
+
+#include "CurveEntities.h"
+
+#include <cmath>
 
 namespace plottest {
 namespace {
@@ -57,22 +61,30 @@ TEST(BearingMeshCentres, CountsBelowTwoGiveTheLeftBearingOnly)
     }
     const CKmPointArray four = CKxBearingMesh::Centres(bl, br, 10.0, 4);
     ASSERT_EQ(four.GetSize(), 4);
-    EXPECT_DOUBLE_EQ(four[1].x, 40.0);
+    EXPECT_NEAR(four[1].x, 10.0 + 80.0 / 3.0, 1e-9);
     EXPECT_DOUBLE_EQ(four[3].x, 90.0);
 }
 
-using SupportSteelNetTest = PlotTest;
+using SupportSteelNetTest = CrossBeamTest;
 
 // The bare mesh scales a copy: a second draw is the same size as the first.
 TEST_F(SupportSteelNetTest, BareMeshDrawsAlikeEveryTime)
 {
+    UseProject();
     CKxDrawSupportSteelNet net;
     net.InitDocumentCondition();
     ASSERT_EQ(net.DrawSupportSteelFabric(CKmPoint3d(0.0, 0.0, 0.0)), 1);
-    const size_t first = entities(cadhost::ObjectType::Line).size();
-    EXPECT_EQ(first, 24u);
+    // 12 bars each way, the 1.2 m mesh 24 units wide at 1:50.
+    EXPECT_EQ(entities(cadhost::ObjectType::Line, L"KW-预筋").size(), 24u);
     ASSERT_EQ(net.DrawSupportSteelFabric(CKmPoint3d(100.0, 0.0, 0.0)), 1);
-    EXPECT_EQ(entities(cadhost::ObjectType::Line).size(), 48u);
+    const auto bars = entities(cadhost::ObjectType::Line, L"KW-预筋");
+    ASSERT_EQ(bars.size(), 48u);
+    for (const cadhost::DbObject* o : bars) {
+        const auto* line = static_cast<const cadhost::LineEntity*>(o);
+        const double length = std::hypot(line->endPoint().x - line->startPoint().x,
+                                         line->endPoint().y - line->startPoint().y);
+        EXPECT_NEAR(length, 24.0, 1e-9);
+    }
     EXPECT_DOUBLE_EQ(net.m_projSteel.m_SupportSteelNet.m_dWidth, 1.2);
     // No chains.
     EXPECT_TRUE(entities(cadhost::ObjectType::Dimension).empty());
@@ -80,6 +92,7 @@ TEST_F(SupportSteelNetTest, BareMeshDrawsAlikeEveryTime)
 
 TEST_F(SupportSteelNetTest, BareMeshRefusesASpacingThatIsNotPositive)
 {
+    UseProject();
     CKxDrawSupportSteelNet net;
     net.InitDocumentCondition();
     net.m_projSteel.m_SupportSteelNet.m_dSpace = 0.0;

@@ -57,6 +57,22 @@ std::vector<std::pair<double, double>> CrossBeamTest::TextPlaces(const CString& 
     return places;
 }
 
+int CrossBeamTest::CountTextContaining(const CString& part)
+{
+    return static_cast<int>(TextPlacesContaining(part).size());
+}
+
+std::vector<std::pair<double, double>> CrossBeamTest::TextPlacesContaining(const CString& part)
+{
+    std::vector<std::pair<double, double>> places;
+    for (const cadhost::DbObject* t : entities(cadhost::ObjectType::Text)) {
+        const auto* entity = static_cast<const cadhost::TextEntity*>(t);
+        if (entity->textString().Find(part) >= 0)
+            places.emplace_back(entity->position().x, entity->position().y);
+    }
+    return places;
+}
+
 int CrossBeamTest::CountEntities()
 {
     int count = 0;

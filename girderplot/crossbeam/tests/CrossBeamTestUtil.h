@@ -39,6 +39,9 @@ protected:
     CKxDrawSteelCrossBeam& Beam() { return *m_beam; }
 
     static std::vector<std::pair<double, double>> TextPlaces(const CString& text);
+    // Single-line texts that contain the part, and where they stand.
+    static int CountTextContaining(const CString& part);
+    static std::vector<std::pair<double, double>> TextPlacesContaining(const CString& part);
     static int CountEntities();
     static int CountEntities(cadhost::ObjectType type, const wchar_t* layer);
     // The drawing-area check of page k (0-based) of the sheet at kPageY.

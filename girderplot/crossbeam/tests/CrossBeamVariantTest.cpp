@@ -41,7 +41,7 @@ void Slopes(CKxProject& p, double left, double right)
 const VariantCase kVariants[] = {
     {"NoManhole", [](CKxProject& p) { p.m_Contour.m_GirderChannels[0].m_iExist = 0; },
      [](const Beam& b) {
-         for (int slot : {5, 6, 25, 26, Beam::SlotSideCut, Beam::SlotSideMiddle, Beam::SlotChannelHeight,
+         for (int slot : std::initializer_list<int>{5, 6, 25, 26, Beam::SlotSideCut, Beam::SlotSideMiddle, Beam::SlotChannelHeight,
                           Beam::SlotChannelPoint})
              EXPECT_FALSE(b.m_SteelMark.Exists(slot)) << slot;
          EXPECT_EQ(b.m_iStirrupCutCount, 0);

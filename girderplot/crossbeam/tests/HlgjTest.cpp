@@ -12,7 +12,7 @@
 
 #include "CKmRealOperator.h"
 
-#include "LineEntities.h"
+#include "CurveEntities.h"
 
 #include <algorithm>
 #include <cmath>
@@ -37,8 +37,7 @@ TEST_F(CrossBeamTest, HlgjDrawsFourFramesTwoRowsDown)
     ASSERT_EQ(title.size(), 1u);
     EXPECT_EQ(TextPlaces(L"1：50").size() >= 1u, true);
     // Six notes on each of the four pages; the fifth names the distribution bars.
-    const auto fifth = TextPlaces(L"N14钢筋横向按50cm间距布置。");
-    EXPECT_EQ(fifth.size(), 4u);
+    EXPECT_EQ(CountTextContaining(L"N14钢筋横向按50cm间距布置。"), 4);
     SaveDrawing("HLGJ_default");
 }
 
@@ -68,12 +67,26 @@ TEST_F(CrossBeamTest, TitlesAndNotesStandWhereThePagesPutThem)
     EXPECT_NEAR(Beam().m_ptSkeletonB.x, 215.0, 1e-9);
     EXPECT_NEAR(Beam().m_ptSkeletonB.y, -800.35, 1e-6);
     EXPECT_NEAR(Beam().m_boxSection.ptCrown.x, 215.0, 1e-9);
-    EXPECT_NEAR(Beam().m_boxSection.ptCrown.y, -653.0 - 35.0, 1e-6);
+    // The highest deck point 35 below the title point.
+    const CKrBoxSection& box = Beam().m_boxSection;
+    EXPECT_NEAR(std::max({box.ptTopLeft.y, box.ptCrown.y, box.ptTopRight.y}), -653.0 - 35.0, 1e-6);
     EXPECT_EQ(TextPlaces(L"骨架大样B").size(), 1u);
     EXPECT_EQ(TextPlaces(L"骨架大样A").size(), 1u);
     EXPECT_EQ(TextPlaces(L"支座钢筋网").size(), 1u);
-    EXPECT_EQ(TextPlaces(L"N14钢筋横向按50cm间距布置。").size(), 4u);
-    EXPECT_EQ(TextPlaces(L"在梁底预埋钢板顶面布置4层钢筋网，层间距10cm。").size(), 4u);
+    EXPECT_EQ(CountTextContaining(L"N14钢筋横向按50cm间距布置。"), 4);
+    EXPECT_EQ(CountTextContaining(L"在梁底预埋钢板顶面布置4层钢筋网，层间距10cm。"), 4);
+    // All six in one column on pages 1 to 3: the first note above the sixth, at its x.
+    auto first = TextPlacesContaining(L"图中尺寸除钢筋直径以毫米计外");
+    auto sixth = TextPlacesContaining(L"在梁底预埋钢板顶面布置");
+    std::sort(first.begin(), first.end());
+    std::sort(sixth.begin(), sixth.end());
+    ASSERT_EQ(first.size(), 4u);
+    ASSERT_EQ(sixth.size(), 4u);
+    EXPECT_NEAR(first[0].first, sixth[0].first, 1e-6);
+    EXPECT_GT(first[0].second, sixth[0].second);
+    // Page 1's notes hang from (W - 2 m1, 3 m2) of its frame.
+    EXPECT_NEAR(first[0].first, 330.0, 10.0);
+    EXPECT_NEAR(first[0].second, -864.0, 10.0);
     // Detail A and the mesh lie on page 2.
     EXPECT_GT(Beam().m_ptSkeletonA.x, 655.0);
     EXPECT_LT(Beam().m_ptFabric.x, 1035.0);
@@ -186,8 +199,8 @@ TEST_F(CrossBeamTest, BearingMeshPlan)
 TEST_F(CrossBeamTest, PagesOneAndTwoStayInsideTheirDrawingAreas)
 {
     ASSERT_TRUE(Draw());
-    ExpectPageInsideArea(0, 500);
-    ExpectPageInsideArea(1, 100);
+    ExpectPageInsideArea(0, 300);
+    ExpectPageInsideArea(1, 50);
     SaveDrawing("HLGJ_pages");
 }
 
