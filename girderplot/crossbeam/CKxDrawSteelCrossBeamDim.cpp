@@ -369,10 +369,9 @@ void CKxDrawSteelCrossBeam::DimFADE()
                 P = AtX(fillL[i], fillR[i], T2.x - 13.5 * tS);
             Arrow(P, -kPi / 2.0, 0);
         }
-        if (std::min(m_iSideFillCount, fills) > 0) {
+        // The last layer already has its arrowhead.
+        if (std::min(m_iSideFillCount, fills) > 0)
             DrawSteelCode(P, At(P.x, yTitle), Code(SlotFill));
-            Arrow(P, -kPi / 2.0, 0);
-        }
     }
     if (m_SteelMark.Exists(SlotFillExtra) && fills > m_iSideFillCount) {
         CKmPoint3d P;

@@ -10,6 +10,9 @@
 #include "CurveEntities.h"
 
 #include <cmath>
+#include <ostream>
+
+#include "RowName.h"
 
 namespace plottest {
 namespace {
@@ -22,6 +25,11 @@ struct CountCase
     int rounded;   // the end cross beam's rule
     int fromFirst; // the bare mesh's rule
 };
+
+void PrintTo(const CountCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
 
 class BearingMeshCountTest : public ::testing::TestWithParam<CountCase>
 {
@@ -48,8 +56,7 @@ INSTANTIATE_TEST_SUITE_P(Meshes, BearingMeshCountTest,
                                            CountCase{"TwelvePointFour", 1.24, 0.1, 12, 12},
                                            CountCase{"HalfASpacing", 0.05, 0.1, 1, 1},
                                            CountCase{"UnderHalfASpacing", 0.04, 0.1, 0, 1},
-                                           CountCase{"NoWidth", 0.0, 0.1, 0, 0}),
-                         [](const ::testing::TestParamInfo<CountCase>& info) { return info.param.name; });
+                                           CountCase{"NoWidth", 0.0, 0.1, 0, 0}), RowName());
 
 TEST(BearingMeshCentres, CountsBelowTwoGiveTheLeftBearingOnly)
 {

@@ -2,8 +2,13 @@
 // 1 and 2 inside their drawing areas and shows what the variant changes.
 // Then each refusal: one command-line line and nothing drawn.
 #include "CrossBeamTestUtil.h"
+#include "DrawingCheckExpect.h"
 
 #include "CKxProject.h"
+
+#include <ostream>
+
+#include "RowName.h"
 
 namespace plottest {
 namespace {
@@ -15,7 +20,16 @@ struct VariantCase
     const char* name;
     std::function<void(CKxProject&)> edit;
     std::function<void(const Beam&)> check;
+    // Findings of the drawing check known on this project: chains whose
+    // rounded parts miss their overall by one, ticks drawn twice where merged
+    // chain groups meet, texts of close bar heights.
+    drawcheck::KnownFindings known;
 };
+
+void PrintTo(const VariantCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
 
 class CrossBeamVariantTest : public CrossBeamTest, public ::testing::WithParamInterface<VariantCase>
 {
@@ -27,6 +41,7 @@ TEST_P(CrossBeamVariantTest, DrawsInsideItsPages)
     EXPECT_EQ(FramePlaces().size(), 4u);
     ExpectPageInsideArea(0, 200);
     ExpectPageInsideArea(1, 50);
+    EXPECT_TRUE(drawcheck::WithinKnownFindings(db(), GetParam().known));
     if (GetParam().check)
         GetParam().check(Beam());
     SaveDrawing(std::string("HLGJ_") + GetParam().name);
@@ -48,7 +63,8 @@ const VariantCase kVariants[] = {
          EXPECT_EQ(b.m_arrChannelPoint.GetSize(), 0);
          // The distribution bars follow the erection bars directly.
          EXPECT_EQ(b.m_SteelMark.Code(Beam::SlotTension).ToUtf8(), "10");
-     }},
+     },
+     {.overlappingTexts = 0, .duplicateEntities = 4, .chainsNotAddingUp = 5}},
     {"WebSlope", [](CKxProject& p) { p.m_Contour.m_BoxGriderSection.m_dWebSlope = 6.0; },
      [](const Beam& b) {
          EXPECT_EQ(b.m_SteelMark.Code(7).ToUtf8(), "5c");
@@ -56,7 +72,8 @@ const VariantCase kVariants[] = {
          // The legs lean out: their tops lie outside the bottom ends.
          EXPECT_LT(b.m_ptRabbetBot[2].x, b.m_ptRabbetBot[0].x);
          EXPECT_GT(b.m_ptRabbetBot[3].x, b.m_ptRabbetBot[1].x);
-     }},
+     },
+     {.overlappingTexts = 2, .duplicateEntities = 5, .chainsNotAddingUp = 1}},
     {"FourLegs",
      [](CKxProject& p) {
          p.m_Steel.m_SteelCross.m_Stirrup.m_iRabbetLegs = 4;
@@ -70,7 +87,8 @@ const VariantCase kVariants[] = {
          EXPECT_EQ(b.m_SteelMark.Code(9).ToUtf8(), "6a");
          EXPECT_EQ(b.m_SteelMark.Code(24).ToUtf8(), "7");
          EXPECT_FALSE(b.m_SteelMark.Exists(12));
-     }},
+     },
+     {.overlappingTexts = 1, .duplicateEntities = 6, .chainsNotAddingUp = 5}},
     {"ThreeCells", [](CKxProject& p) { p.m_Contour.m_BoxGriderSection.m_iBoxCount = 3; },
      [](const Beam& b) {
          EXPECT_EQ(b.m_arrChannelPoint.GetSize(), 3);
@@ -78,41 +96,50 @@ const VariantCase kVariants[] = {
          CArray<double, double> xs;
          const_cast<Beam&>(b).GerXBotStirrup(xs);
          EXPECT_EQ(b.m_iStirrupCount + b.m_iStirrupCutCount, xs.GetSize());
-     }},
+     },
+     {.overlappingTexts = 1, .duplicateEntities = 7, .chainsNotAddingUp = 5}},
     {"NoBearing", [](CKxProject& p) { p.m_General.m_SupportSet.m_iSupportCount = 0; },
-     [](const Beam& b) { EXPECT_EQ(b.m_arrSupportCenter.GetSize(), 1); }},
+     [](const Beam& b) { EXPECT_EQ(b.m_arrSupportCenter.GetSize(), 1); },
+     {.overlappingTexts = 2, .duplicateEntities = 6, .chainsNotAddingUp = 4}},
     {"OneBearing", [](CKxProject& p) { p.m_General.m_SupportSet.m_iSupportCount = 1; },
      [](const Beam& b) {
          ASSERT_EQ(b.m_arrSupportCenter.GetSize(), 1);
          EXPECT_NEAR(b.m_arrSupportCenter[0].x,
                      b.m_boxSection.ptBotLeft.x + b.m_projContour.m_SupportSet.m_dSupportEdge, 1e-9);
-     }},
+     },
+     {.overlappingTexts = 2, .duplicateEntities = 6, .chainsNotAddingUp = 4}},
     {"ThreeBearings", [](CKxProject& p) { p.m_General.m_SupportSet.m_iSupportCount = 3; },
      [](const Beam& b) {
          ASSERT_EQ(b.m_arrSupportCenter.GetSize(), 3);
          EXPECT_NEAR(b.m_arrSupportCenter[1].x, b.m_boxSection.ptCrown.x, 1e-9);
-     }},
+     },
+     {.overlappingTexts = 1, .duplicateEntities = 9, .chainsNotAddingUp = 5}},
     {"NoDensifying", [](CKxProject& p) { p.m_Steel.m_SteelCross.m_Stirrup.m_iDensify = 0; },
-     [](const Beam& b) { EXPECT_EQ(b.m_arrDenseZone.GetSize(), 0); }},
+     [](const Beam& b) { EXPECT_EQ(b.m_arrDenseZone.GetSize(), 0); },
+     {.overlappingTexts = 1, .duplicateEntities = 6, .chainsNotAddingUp = 5}},
     {"FlatDeck", [](CKxProject& p) { Slopes(p, 0.0, 0.0); },
      [](const Beam& b) {
          EXPECT_EQ(b.m_arrSideFill[0].GetSize(), 0);
          EXPECT_FALSE(b.m_SteelMark.Exists(Beam::SlotFillExtra));
-     }},
+     },
+     {.overlappingTexts = 1, .duplicateEntities = 2, .chainsNotAddingUp = 5}},
     {"OnePlaneFallingRight", [](CKxProject& p) { Slopes(p, -0.02, 0.02); },
-     [](const Beam& b) { EXPECT_GT(b.m_arrSideFill[0].GetSize(), 0); }},
+     [](const Beam& b) { EXPECT_GT(b.m_arrSideFill[0].GetSize(), 0); },
+     {.overlappingTexts = 2, .duplicateEntities = 6, .chainsNotAddingUp = 5}},
     {"CrownDeck", [](CKxProject& p) { Slopes(p, 0.02, 0.015); },
      [](const Beam& b) {
          EXPECT_GT(b.m_arrSideFill[1].GetSize(), 0);
          EXPECT_EQ(b.m_arrSideFill[0].GetSize(), b.m_arrSideFill[1].GetSize());
-     }},
+     },
+     {.overlappingTexts = 0, .duplicateEntities = 6, .chainsNotAddingUp = 5}},
     {"NoFillRows", [](CKxProject& p) { p.m_Steel.m_SteelCross.m_Side.m_dSpace = 0.6; },
      [](const Beam& b) {
          EXPECT_EQ(b.m_iSideFillCount, 0);
          EXPECT_FALSE(b.m_SteelMark.Exists(Beam::SlotFill));
          // The erection bars take the number the fill bars would have had.
          EXPECT_EQ(b.m_SteelMark.Code(Beam::SlotErection).ToUtf8(), "8");
-     }},
+     },
+     {.overlappingTexts = 0, .duplicateEntities = 9, .chainsNotAddingUp = 5}},
     {"NoLayers",
      [](CKxProject& p) {
          CKxCrossSkeleton& s = p.m_Steel.m_SteelCross.m_Skeleton;
@@ -122,23 +149,25 @@ const VariantCase kVariants[] = {
          EXPECT_FALSE(b.m_SteelMark.Exists(Beam::SlotTopExtra));
          EXPECT_FALSE(b.m_SteelMark.Exists(Beam::SlotBottomExtra));
          EXPECT_EQ(b.m_SteelMark.Code(4).ToUtf8(), "3");
-     }},
+     },
+     {.overlappingTexts = 1, .duplicateEntities = 6, .chainsNotAddingUp = 1}},
     {"OneLayer",
      [](CKxProject& p) {
          CKxCrossSkeleton& s = p.m_Steel.m_SteelCross.m_Skeleton;
          s.m_iRabbetTopLayers = s.m_iOtherTopLayers = s.m_iRabbetBottomLayers = s.m_iOtherBottomLayers = 1;
      },
-     [](const Beam& b) { EXPECT_EQ(b.m_arrRabbetTopBar[0].GetSize(), 1); }},
+     [](const Beam& b) { EXPECT_EQ(b.m_arrRabbetTopBar[0].GetSize(), 1); },
+     {.overlappingTexts = 1, .duplicateEntities = 6, .chainsNotAddingUp = 5}},
     {"TwoLayers",
      [](CKxProject& p) {
          CKxCrossSkeleton& s = p.m_Steel.m_SteelCross.m_Skeleton;
          s.m_iRabbetTopLayers = s.m_iOtherTopLayers = s.m_iRabbetBottomLayers = s.m_iOtherBottomLayers = 2;
      },
-     [](const Beam& b) { EXPECT_EQ(b.m_arrRabbetBotBar[0].GetSize(), 2); }},
+     [](const Beam& b) { EXPECT_EQ(b.m_arrRabbetBotBar[0].GetSize(), 2); },
+     {.overlappingTexts = 1, .duplicateEntities = 6, .chainsNotAddingUp = 5}},
 };
 
-INSTANTIATE_TEST_SUITE_P(Projects, CrossBeamVariantTest, ::testing::ValuesIn(kVariants),
-                         [](const ::testing::TestParamInfo<VariantCase>& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(Projects, CrossBeamVariantTest, ::testing::ValuesIn(kVariants), RowName());
 
 struct RefusalCase
 {
@@ -146,6 +175,11 @@ struct RefusalCase
     std::function<void(CKxProject&)> edit;
     const wchar_t* message;
 };
+
+void PrintTo(const RefusalCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
 
 class CrossBeamRefusalTest : public CrossBeamTest, public ::testing::WithParamInterface<RefusalCase>
 {
@@ -181,8 +215,7 @@ const RefusalCase kRefusals[] = {
     {"Scale", [](CKxProject& p) { p.m_General.m_DrawScale.m_dSteelSection = 0.0; }, L"绘图比例必须大于0"},
 };
 
-INSTANTIATE_TEST_SUITE_P(Projects, CrossBeamRefusalTest, ::testing::ValuesIn(kRefusals),
-                         [](const ::testing::TestParamInfo<RefusalCase>& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(Projects, CrossBeamRefusalTest, ::testing::ValuesIn(kRefusals), RowName());
 
 // A dense spacing of 0 is no fault when the stirrups are not densified; nor
 // is a manhole bar spacing of 0 without a manhole.

@@ -6,6 +6,7 @@
 #include "CKxDrawCommand.h"
 
 #include "CrossBeamTestUtil.h"
+#include "DrawingCheckExpect.h"
 
 #include "CKxDrawScale.h"
 #include "CKxProject.h"
@@ -201,6 +202,11 @@ TEST_F(CrossBeamTest, PagesOneAndTwoStayInsideTheirDrawingAreas)
     ASSERT_TRUE(Draw());
     ExpectPageInsideArea(0, 300);
     ExpectPageInsideArea(1, 50);
+    // Known: chains whose rounded parts miss their overall by one, the ticks
+    // that merged chain groups draw twice at their joints, and a fill bar's
+    // height text against the last side bar's.
+    EXPECT_TRUE(drawcheck::WithinKnownFindings(
+        db(), {.overlappingTexts = 1, .outsideDrawingArea = 0, .duplicateEntities = 6, .chainsNotAddingUp = 5}));
     SaveDrawing("HLGJ_pages");
 }
 
