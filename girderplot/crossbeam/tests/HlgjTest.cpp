@@ -202,11 +202,10 @@ TEST_F(CrossBeamTest, PagesOneAndTwoStayInsideTheirDrawingAreas)
     ASSERT_TRUE(Draw());
     ExpectPageInsideArea(0, 300);
     ExpectPageInsideArea(1, 50);
-    // Known: chains whose rounded parts miss their overall by one, the ticks
-    // that merged chain groups draw twice at their joints, and a fill bar's
-    // height text against the last side bar's.
+    // Known: the ticks that merged chain groups draw twice at their joints,
+    // and the fill bars' height texts against the side bars' on both chains.
     EXPECT_TRUE(drawcheck::WithinKnownFindings(
-        db(), {.overlappingTexts = 1, .outsideDrawingArea = 0, .duplicateEntities = 6, .chainsNotAddingUp = 5}));
+        db(), {.overlappingTexts = 2, .outsideDrawingArea = 0, .duplicateEntities = 6, .chainsNotAddingUp = 0}));
     SaveDrawing("HLGJ_pages");
 }
 
