@@ -202,10 +202,10 @@ TEST_F(CrossBeamTest, PagesOneAndTwoStayInsideTheirDrawingAreas)
     ASSERT_TRUE(Draw());
     ExpectPageInsideArea(0, 300);
     ExpectPageInsideArea(1, 50);
-    // Known: the ticks that merged chain groups draw twice at their joints,
-    // and the fill bars' height texts against the side bars' on both chains.
+    // Known: the fill bars' height texts against the side bars' on both
+    // height chains.
     EXPECT_TRUE(drawcheck::WithinKnownFindings(
-        db(), {.overlappingTexts = 2, .outsideDrawingArea = 0, .duplicateEntities = 6, .chainsNotAddingUp = 0}));
+        db(), {.overlappingTexts = 2, .outsideDrawingArea = 0, .duplicateEntities = 0, .chainsNotAddingUp = 0}));
     SaveDrawing("HLGJ_pages");
 }
 
