@@ -1,0 +1,59 @@
+#pragma once
+// The item record through which cells are read and written as a whole, and
+// the notification record the grid sends to its owner.
+#include "CString.h"
+#include "LogFont.h"
+#include "WinTypes.h"
+
+// Mask bits of _GV_ITEM: which fields take part.
+inline constexpr UINT GVIF_TEXT = 0x01;
+inline constexpr UINT GVIF_IMAGE = 0x02;
+inline constexpr UINT GVIF_PARAM = 0x04;
+inline constexpr UINT GVIF_STATE = 0x08;
+inline constexpr UINT GVIF_BKCLR = 0x10;
+inline constexpr UINT GVIF_FGCLR = 0x20;
+inline constexpr UINT GVIF_FORMAT = 0x40;
+inline constexpr UINT GVIF_FONT = 0x80;
+
+// DrawText flags used in cell formats.
+inline constexpr UINT DT_LEFT = 0x0000;
+inline constexpr UINT DT_CENTER = 0x0001;
+inline constexpr UINT DT_RIGHT = 0x0002;
+inline constexpr UINT DT_VCENTER = 0x0004;
+inline constexpr UINT DT_BOTTOM = 0x0008;
+inline constexpr UINT DT_WORDBREAK = 0x0010;
+inline constexpr UINT DT_SINGLELINE = 0x0020;
+inline constexpr UINT DT_NOPREFIX = 0x0800;
+inline constexpr UINT DT_END_ELLIPSIS = 0x8000;
+
+struct _GV_ITEM
+{
+    int row = 0;
+    int col = 0;
+    UINT mask = 0;
+    UINT state = 0;
+    UINT format = 0;
+    CString text;
+    int image = -1;
+    COLORREF bkColour = 0;
+    COLORREF fgColour = 0;
+    LPARAM param = 0;
+    LOGFONTW font;
+};
+using GV_ITEM = _GV_ITEM;
+
+// Header of every notification: the sending grid, its control id and the code.
+struct KU_NMHDR
+{
+    const void* hwndFrom = nullptr;
+    UINT_PTR idFrom = 0;
+    int code = 0;
+};
+
+struct _GV_NOTIFY
+{
+    KU_NMHDR hdr;
+    int row = -1;
+    int column = -1;
+};
+using GV_NOTIFY = _GV_NOTIFY;
