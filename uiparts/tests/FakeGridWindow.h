@@ -1,11 +1,17 @@
 #pragma once
 // Headless stand-ins for the grid's window and drawing surface: a client
-// area of a given size, a fixed text measure (2 pixels a character, 10 high,
-// so the margin is 2), Windows-like scroll bars, and a raster that records
+// area of a given size, a fixed text measure (2 pixels a character, 10 high
+// unless the font's height says otherwise, so the margin is 2), Windows-like scroll bars, and a raster that records
 // what is painted pixel by pixel, with the texts and their fonts.
 #include "CKuGridCtrl.h"
 
+#include <ostream>
 #include <vector>
+
+inline void PrintTo(const CRect& r, std::ostream* os)
+{
+    *os << "(" << r.left << ", " << r.top << ", " << r.right << ", " << r.bottom << ")";
+}
 
 struct FakeGridState
 {
@@ -15,6 +21,8 @@ struct FakeGridState
     int pos[2] = {0, 0};
     bool focus = false;
     int invalidations = 0;
+    // Where RedrawCell paints at once; null: the window has no context.
+    CKuGridDC* immediateDC = nullptr;
     std::vector<GV_NOTIFY> notifications;
 };
 
@@ -27,17 +35,19 @@ public:
     static constexpr int TextHeight = 10;
 
     CRect GetClientRect() const override { return m_state.client; }
-    CSize GetTextExtent(const CString& text, const LOGFONTW&) const override
+    // A font of negative height is that many pixels high; others 10.
+    static int HeightOf(const LOGFONTW& font) { return font.lfHeight < 0 ? -font.lfHeight : TextHeight; }
+    CSize GetTextExtent(const CString& text, const LOGFONTW& font) const override
     {
-        return CSize(CharWidth * text.GetLength(), TextHeight);
+        return CSize(CharWidth * text.GetLength(), HeightOf(font));
     }
-    KuFontMetrics GetFontMetrics(const LOGFONTW&) const override { return {TextHeight, 0, CharWidth}; }
+    KuFontMetrics GetFontMetrics(const LOGFONTW& font) const override { return {HeightOf(font), 0, CharWidth}; }
     void SetScrollRange(int bar, int max, int page) override;
     int GetScrollPos(int bar) const override { return m_state.pos[bar]; }
     int SetScrollPos(int bar, int pos) override;
     void Invalidate(const CRect*) override { ++m_state.invalidations; }
     void ScrollArea(int, int, const CRect&) override {}
-    std::unique_ptr<CKuGridDC> GetDC() override { return nullptr; }
+    std::unique_ptr<CKuGridDC> GetDC() override;
     bool HasFocus() const override { return m_state.focus; }
     void SetFocus() override { m_state.focus = true; }
     LRESULT SendNotify(const GV_NOTIFY& notify) override
