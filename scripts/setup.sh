@@ -10,7 +10,7 @@ PACKAGES=(
   locales
   python3 python3-ezdxf
   libosmesa6-dev libgl-dev libglu1-mesa-dev libfreetype-dev fonts-wqy-microhei libpng-dev
-  libwxgtk3.2-dev xvfb xauth libgl1-mesa-dri
+  libwxgtk3.2-dev xvfb xauth libgl1-mesa-dri libxtst-dev
 )
 
 missing=()

@@ -60,6 +60,8 @@ export DISPLAY=":$display"
 # GTK asks the session bus for accessibility; there is none here.
 export NO_AT_BRIDGE=1
 export GTK_A11Y=none
+# No session bus either: settings stay in memory.
+export GSETTINGS_BACKEND=memory
 
 status=0
 "$@" || status=$?

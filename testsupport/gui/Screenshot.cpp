@@ -95,17 +95,25 @@ wxImage GrabFromServer(const wxRect& rect)
 
 void FlushWindow(wxWindow* window)
 {
-    for (int round = 0; round < 10; ++round)
+    // A newly mapped X window shows what lay under it until its first
+    // paint, and GTK paints on its frame clock after the map round trip:
+    // keep handling events for a while, not just once.
+    if (window)
     {
-        if (window)
-        {
-            window->Refresh(false);
-            window->Update();
-        }
+        window->Refresh(false);
+        window->Update();
+    }
+    const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(400);
+    while (std::chrono::steady_clock::now() < until)
+    {
         if (wxTheApp)
             wxTheApp->Yield(true);
-        std::this_thread::sleep_for(std::chrono::milliseconds(15));
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
     }
+    if (window)
+        window->Update();
+    if (wxTheApp)
+        wxTheApp->Yield(true);
 }
 
 wxImage SaveScreenshot(wxWindow* window, const std::string& name)

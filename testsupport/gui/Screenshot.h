@@ -6,8 +6,8 @@
 class wxImage;
 class wxWindow;
 
-// Lets pending paint and resize events run: Update() and a few rounds of
-// yields with short sleeps, so the X server has shown what was drawn.
+// Lets pending map, paint and resize events run for about 0.4 s, so the X
+// server shows what the window drew.
 void FlushWindow(wxWindow* window);
 
 // Flushes the window, copies its screen rectangle into a bitmap and saves it

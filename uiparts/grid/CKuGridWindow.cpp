@@ -179,7 +179,17 @@ public:
     std::unique_ptr<CKuGridDC> GetDC() override { return nullptr; }
 
     bool HasFocus() const override { return m_window->HasFocus(); }
-    void SetFocus() override { m_window->SetFocus(); }
+    // GTK cannot focus a window whose frame is still being mapped (as
+    // while the first size event runs): the focus moves once the events
+    // in hand are done.
+    void SetFocus() override
+    {
+        wxWindow* window = m_window;
+        window->CallAfter([window] {
+            if (window->IsShownOnScreen())
+                window->SetFocus();
+        });
+    }
 
     LRESULT SendNotify(const GV_NOTIFY& notify) override;
 

@@ -1,0 +1,42 @@
+#include "Simulate.h"
+
+#include "Screenshot.h"
+
+#include <wx/uiaction.h>
+#include <wx/window.h>
+
+#include <X11/Xlib.h>
+#include <X11/extensions/XTest.h>
+
+#include <cstdlib>
+
+void MovePointerOnto(wxWindow* window)
+{
+    if (!window)
+        return;
+    FlushWindow(window);
+    const wxRect rect = window->GetScreenRect();
+    wxUIActionSimulator sim;
+    sim.MouseMove(rect.x + rect.width / 2, rect.y + rect.height / 2);
+    FlushWindow(window);
+}
+
+bool TurnWheel(wxWindow* window, int notches)
+{
+    MovePointerOnto(window);
+    Display* display = XOpenDisplay(nullptr);
+    if (!display)
+        return false;
+    // X reports the wheel as buttons 4 (up) and 5 (down).
+    const unsigned int button = notches > 0 ? 4 : 5;
+    for (int i = 0; i < std::abs(notches); ++i)
+    {
+        XTestFakeButtonEvent(display, button, True, CurrentTime);
+        XTestFakeButtonEvent(display, button, False, CurrentTime);
+        XFlush(display);
+        FlushWindow(window);
+    }
+    XCloseDisplay(display);
+    FlushWindow(window);
+    return true;
+}

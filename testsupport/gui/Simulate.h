@@ -1,0 +1,13 @@
+#pragma once
+// Input as a user gives it, through the X server (XTest): the pointer moved
+// onto a window (with no window manager the keyboard follows the pointer)
+// and turns of the mouse wheel.
+class wxWindow;
+
+// Moves the pointer to the centre of the window and lets the events run.
+void MovePointerOnto(wxWindow* window);
+
+// notches > 0 turns the wheel away from the user (up), < 0 towards the user
+// (down), with the pointer on the window; false when the X server cannot
+// take the input.
+bool TurnWheel(wxWindow* window, int notches);

@@ -1,0 +1,45 @@
+// uiparts_demo: the gallery of UiParts. Shows the default project's segment
+// table and the segment dialog. --exit-after <ms> closes it after that time
+// (smoke runs under scripts/xvfb-test.sh).
+#include "SegmentTableFrame.h"
+
+#include <wx/app.h>
+#include <wx/image.h>
+#include <wx/timer.h>
+
+#include <cstdlib>
+#include <cstring>
+
+class GalleryApp : public wxApp
+{
+public:
+    bool OnInit() override
+    {
+        wxInitAllImageHandlers();
+        GalleryResources();
+        long exitAfter = -1;
+        for (int i = 1; i + 1 < argc; ++i)
+            if (argv[i] == "--exit-after" && !argv[i + 1].ToLong(&exitAfter))
+            {
+                std::fprintf(stderr, "uiparts_demo: --exit-after wants milliseconds\n");
+                return false;
+            }
+        auto* frame = new SegmentTableFrame(wxPoint(20, 20), wxSize(220, 250));
+        frame->Show();
+        auto* dialog = new SegmentInfoDialog(frame);
+        dialog->Move(280, 20);
+        dialog->InitDialog();
+        dialog->Show();
+        if (exitAfter >= 0)
+        {
+            m_timer.Bind(wxEVT_TIMER, [frame](wxTimerEvent&) { frame->Close(true); });
+            m_timer.StartOnce(static_cast<int>(exitAfter));
+        }
+        return true;
+    }
+
+private:
+    wxTimer m_timer;
+};
+
+wxIMPLEMENT_APP(GalleryApp);
