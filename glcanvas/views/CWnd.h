@@ -3,6 +3,7 @@
 // control id, its parent, and the two ways a window hears from another one
 // (a child's notification and a plain message). The window target implements
 // it over the toolkit's windows; a window without one lives in memory only.
+#include "CRect.h"
 #include "WinTypes.h"
 
 #include <CString.h>
@@ -21,14 +22,6 @@ struct KgNotifyRecord
     UINT id = 0;
     int code = 0;
     void* data = nullptr;
-};
-
-struct RECT
-{
-    LONG left = 0;
-    LONG top = 0;
-    LONG right = 0;
-    LONG bottom = 0;
 };
 
 // Creation data of the framework; nothing of it is used here.
