@@ -18,10 +18,6 @@ using LPCSTR = const char*;
 using COLORREF = std::uint32_t;
 using INT_PTR = std::intptr_t;
 using UINT_PTR = std::uintptr_t;
-// Message parameters and results are pointer-sized, as on 64-bit Windows.
-using WPARAM = std::uint64_t;
-using LPARAM = std::int64_t;
-using LRESULT = std::int64_t;
 
 #ifndef TRUE
 #define TRUE 1

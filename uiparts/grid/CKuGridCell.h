@@ -2,6 +2,7 @@
 // One cell of CKuGridCtrl: text, format, colours, font, caller's data and
 // the fields of merged areas.
 #include "CString.h"
+#include "KuGridItem.h"
 #include "LogFont.h"
 #include "WinTypes.h"
 

@@ -5,6 +5,13 @@
 #include "LogFont.h"
 #include "WinTypes.h"
 
+#include <cstdint>
+
+// Message parameters and results are pointer-sized, as on 64-bit Windows.
+using WPARAM = std::uint64_t;
+using LPARAM = std::int64_t;
+using LRESULT = std::int64_t;
+
 // Mask bits of _GV_ITEM: which fields take part.
 inline constexpr UINT GVIF_TEXT = 0x01;
 inline constexpr UINT GVIF_IMAGE = 0x02;
