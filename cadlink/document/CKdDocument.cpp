@@ -1,7 +1,11 @@
 #include "CKdDocument.h"
 
 #include "CKdEntAppend.h"
+#if KDDOCUMENT_BUILD == KDDOCUMENT_BUILD_GLCANVAS
+#include "CKgDatabase.h"
+#else
 #include "CKdGetInput.h"
+#endif
 
 #include "CKmPoint3d.h"
 
@@ -26,19 +30,22 @@ constexpr int kHiddenLayer = 18;
 // sheet size in millimetres.
 constexpr double kDocumentLtScale = 0.1;
 
+#if KDDOCUMENT_BUILD == KDDOCUMENT_BUILD_CADLINK
 // A block holding one filled triangle drawn in the block's colour.
-int MakeArrowBlock(const wchar_t* name, const CKmPoint3d& a, const CKmPoint3d& b, const CKmPoint3d& c)
+int MakeArrowBlock(const CKdDraw& draw, const wchar_t* name, const CKmPoint3d& a, const CKmPoint3d& b,
+                   const CKmPoint3d& c)
 {
-    if (CKdDraw::GetBlockId(name).IsExit())
+    if (draw.GetBlockId(name).IsExit())
         return 1;
     CKdObjectId block;
-    if (!CKdDraw::CreateNewBlock(name, CKmPoint3d(0, 0, 0), kArrowComment, &block) || block.IsNull())
+    if (!draw.CreateNewBlock(name, CKmPoint3d(0, 0, 0), kArrowComment, &block) || block.IsNull())
         return 0;
     CKdEntAppend append;
     append.m_iColorIndex = 0;
     append.m_idBlock = block;
-    return CKdDraw::CreateEntSolid(a, b, c, static_cast<CKdObjectId*>(nullptr), &append);
+    return draw.CreateEntSolid(a, b, c, static_cast<CKdObjectId*>(nullptr), &append);
 }
+#endif
 
 const wchar_t* UnitText(int unit)
 {
@@ -62,6 +69,29 @@ CKdDocument::CKdDocument()
     m_objParamDocument.InitParamOnKDRF();
 }
 
+#if KDDOCUMENT_BUILD == KDDOCUMENT_BUILD_GLCANVAS
+CKdDocument::CKdDocument(CKgDatabase* database) : CKdDraw(database)
+{
+    m_objParamDocument.InitParamOnKDRF();
+}
+
+bool CKdDocument::DocumentConditionHasInit() const
+{
+    const CKgDatabase* db = Database();
+    const CKdParamLayer& first = m_objParamDocument.m_Layer[0];
+    return db && first.LayerExit() && db->LayerTable()->HasRecord(first.m_strName);
+}
+
+int CKdDocument::UninitDocumentCondition()
+{
+    CKgDatabase* db = Database();
+    if (!db)
+        return 0;
+    db->RestoreTableCondition();
+    return 1;
+}
+#endif
+
 CKdDocument::~CKdDocument() = default;
 
 std::unique_ptr<CKdDocument> CKdDocument::CreateObject()
@@ -83,12 +113,13 @@ void CKdDocument::InitByDocument(const CKdDocument* other)
         m_objLayerId[i] = other->m_objLayerId[i];
     for (int i = 0; i < kTextstyleCount; ++i)
         m_objTextstyleId[i] = other->m_objTextstyleId[i];
-    if constexpr (!KdDocumentBuild::kGlCanvas)
-    {
-        m_iArrowBlock = other->m_iArrowBlock;
-        m_iMakeGroup = other->m_iMakeGroup;
-        m_strConfigName = other->m_strConfigName;
-    }
+#if KDDOCUMENT_BUILD == KDDOCUMENT_BUILD_GLCANVAS
+    AttachDatabase(other->Database());
+#else
+    m_iArrowBlock = other->m_iArrowBlock;
+    m_iMakeGroup = other->m_iMakeGroup;
+    m_strConfigName = other->m_strConfigName;
+#endif
 }
 
 CString CKdDocument::GetSteelGradeString(int grade) const
@@ -113,6 +144,18 @@ CString CKdDocument::GetSteelGradeString(int grade) const
 
 int CKdDocument::InitDocumentCondition(int precision, CKdEnum::Unit unit)
 {
+#if KDDOCUMENT_BUILD == KDDOCUMENT_BUILD_GLCANVAS
+    if (!Database())
+        return 0;
+    if (DocumentConditionHasInit())
+        UninitDocumentCondition();
+    // A layer not appended leaves the drawing without it: a failure, not a
+    // partial success.
+    if (!InitDocumentLayer())
+        return 0;
+    InitDocumentTextstyle();
+    return InitDocumentDimstyle(precision, unit);
+#else
     ForgetReportedFrames();
     InitDocumentLayer();
     if (!InitDocumentTextstyle())
@@ -123,22 +166,44 @@ int CKdDocument::InitDocumentCondition(int precision, CKdEnum::Unit unit)
         return 0;
     SetDocumentLtScale(kDocumentLtScale);
     return 1;
+#endif
 }
 
 CKoEnum::XmlError CKdDocument::LoadParamConfigByFile(const CString& path)
 {
     const CKoEnum::XmlError result = m_objParamDocument.ReadFile(path);
+#if KDDOCUMENT_BUILD == KDDOCUMENT_BUILD_CADLINK
     if (result != CKoEnum::XmlNoError)
     {
         CString message;
         message.Format(L"读取绘图配置文件“%s”出错：%s", path, CKdParamDocument::GetErrorText(result));
         CKdGetInput::Print2CmdLine(message, true);
     }
+#endif
     return result;
 }
 
 int CKdDocument::InitDocumentLayer()
 {
+#if KDDOCUMENT_BUILD == KDDOCUMENT_BUILD_GLCANVAS
+    CKgDatabase* db = Database();
+    if (!db)
+        return 0;
+    for (int i = 0; i < kLayerCount; ++i)
+    {
+        const CKdParamLayer& layer = m_objParamDocument.m_Layer[i];
+        if (!layer.LayerExit())
+            continue;
+        const CKgObjectId lineType = db->LinetypeTable()->LoadLinetype(layer.m_strLineType);
+        auto record = std::make_unique<CKgLayerRecord>(layer.m_strName, layer.m_nColor, 0, lineType);
+        CKgObjectId id;
+        if (db->AppendLayer(record.get(), &id) != CKgEnum::eOk)
+            return 0;
+        record.release(); // the table owns it now
+        m_objLayerId[i] = id;
+    }
+    return 1;
+#else
     for (int i = 0; i < kLayerCount; ++i)
     {
         const CKdParamLayer& layer = m_objParamDocument.m_Layer[i];
@@ -151,10 +216,25 @@ int CKdDocument::InitDocumentLayer()
             SetLayerPlotable(m_objLayerId[i], 0);
     }
     return 1;
+#endif
 }
 
 int CKdDocument::InitDocumentTextstyle()
 {
+#if KDDOCUMENT_BUILD == KDDOCUMENT_BUILD_GLCANVAS
+    // The preview draws every text in the database's last font.
+    CKgDatabase* db = Database();
+    const int fonts = db ? db->FontTable()->GetRecordCount() : 0;
+    if (fonts == 0)
+        return 0;
+    const CKgObjectId font = db->FontTable()->GetRecordIdAt(fonts - 1);
+    for (int k = 0; k < kTextstyleCount; ++k)
+    {
+        if (m_objParamDocument.m_Textstyle[k].TextstyleExit())
+            m_objTextstyleId[k] = font;
+    }
+    return 1;
+#else
     for (int k = 0; k < kTextstyleCount; ++k)
     {
         const CKdParamTextstyle& style = m_objParamDocument.m_Textstyle[k];
@@ -169,25 +249,35 @@ int CKdDocument::InitDocumentTextstyle()
             SetTextStyleFont(m_objTextstyleId[k], style.m_strFont, style.m_strBigFont);
     }
     return 1;
+#endif
 }
 
 int CKdDocument::InitDocumentArrow()
 {
+#if KDDOCUMENT_BUILD == KDDOCUMENT_BUILD_GLCANVAS
+    // Preview dimensions draw their own terminators.
+    return 1;
+#else
     // Blocks made by an earlier command in the same drawing count as made:
     // the dimension styles and the line-type scale still follow.
-    if (!MakeArrowBlock(kArrowBlock, CKmPoint3d(0, 0, 0), CKmPoint3d(-0.8258, -0.1823, 0), CKmPoint3d(-1, 0, 0)))
+    if (!MakeArrowBlock(*this, kArrowBlock, CKmPoint3d(0, 0, 0), CKmPoint3d(-0.8258, -0.1823, 0),
+                        CKmPoint3d(-1, 0, 0)))
         return 0;
-    return MakeArrowBlock(kDoubleArrowBlock, CKmPoint3d(0, 0, 0), CKmPoint3d(-1, 0.1667, 0),
+    return MakeArrowBlock(*this, kDoubleArrowBlock, CKmPoint3d(0, 0, 0), CKmPoint3d(-1, 0.1667, 0),
                           CKmPoint3d(-1, -0.1667, 0));
+#endif
 }
 
 int CKdDocument::InitDocumentDimstyle(int precision, CKdEnum::Unit unit)
 {
+    int made = 1;
     for (double scale : m_dViewScale)
     {
-        if (scale > 0.0)
-            CreateDimstyleByScale(scale, precision, unit);
+        if (scale > 0.0 && !CreateDimstyleByScale(scale, precision, unit))
+            made = 0;
     }
+    if constexpr (KdDocumentBuild::kGlCanvas)
+        return made;
     CreateDimstyleByScale(-1.0, precision, unit);
     return 1;
 }
@@ -196,12 +286,18 @@ int CKdDocument::CreateDimstyleByScale(double scale, int precision, CKdEnum::Uni
 {
     if (scale == 0.0)
         return 0;
+    const CString name = GetDimstyleNameByScale(scale, unit);
+#if KDDOCUMENT_BUILD == KDDOCUMENT_BUILD_GLCANVAS
+    // An existing style of that name is kept, as the CAD host does.
+    if (GetDimStyleId(name).IsExit())
+        return 1;
+#endif
     const CString arrow = m_iArrowBlock != 0 ? CString(kArrowBlock) : CString();
     // m_eUnit is the power of ten over millimetres of the written lengths.
     const double factor = std::fabs(scale) * std::pow(10.0, -m_eUnit);
     CKdParamDimen dimen = m_objParamDocument.m_Dimen;
-    return CreateNewDimStyle(GetDimstyleNameByScale(scale, unit), factor, m_objTextstyleId[CKdEnum::TextstyleDim],
-                             arrow, precision, nullptr, dimen.m_dTextHeight, dimen.m_nArrowType, &dimen);
+    return CreateNewDimStyle(name, factor, m_objTextstyleId[CKdEnum::TextstyleDim], arrow, precision, nullptr,
+                             dimen.m_dTextHeight, dimen.m_nArrowType, &dimen);
 }
 
 CString CKdDocument::GetDimstyleNameByScale(double scale, CKdEnum::Unit unit) const
@@ -209,7 +305,7 @@ CString CKdDocument::GetDimstyleNameByScale(double scale, CKdEnum::Unit unit) co
     const double size = std::fabs(scale);
     if (size == 0.0)
         return CString();
-    if (scale < 0.0)
+    if (scale < 0.0 && !KdDocumentBuild::kGlCanvas)
         return L"KW-BK-000.0";
     // Zero-padded so every scale below 1000 gives a name of the same width.
     CString name;
@@ -228,14 +324,28 @@ int CKdDocument::SetCurLayer(CKdEnum::Layer layer) const
 {
     if (layer < 0 || layer >= kLayerCount)
         return 0;
+#if KDDOCUMENT_BUILD == KDDOCUMENT_BUILD_GLCANVAS
+    if (!Database())
+        return 0;
+    Database()->SetCurLayerId(m_objLayerId[layer]);
+    return 1;
+#else
     return SetCurrentLayer(m_objLayerId[layer]);
+#endif
 }
 
 int CKdDocument::SetCurTextStyle(CKdEnum::Textstyle style) const
 {
     if (style < 0 || style >= kTextstyleCount)
         return 0;
+#if KDDOCUMENT_BUILD == KDDOCUMENT_BUILD_GLCANVAS
+    if (!Database())
+        return 0;
+    Database()->SetCurTextStyleId(m_objTextstyleId[style]);
+    return 1;
+#else
     return SetCurrentTextStyle(m_objTextstyleId[style]);
+#endif
 }
 
 int CKdDocument::SetCurDimstyle(double scale, bool create, int precision, CKdEnum::Unit unit) const
@@ -259,11 +369,13 @@ CString CKdDocument::GetDocumentRandGroupName()
 void CKdDocument::AutoCreateNewGroup(const CKdObjectIdArray& ids)
 {
     const CString name = GetDocumentRandGroupName();
-    if constexpr (KdDocumentBuild::kGlCanvas)
-        return;
-    CKdObjectId group;
-    CreateNewGroup(name, &group);
-    AppentEntToGroup(group, ids);
+    // The preview drawing holds no groups.
+    if constexpr (!KdDocumentBuild::kGlCanvas)
+    {
+        CKdObjectId group;
+        CreateNewGroup(name, &group);
+        AppentEntToGroup(group, ids);
+    }
 }
 
 bool CKdDocument::GetMakeGroupSteel() const

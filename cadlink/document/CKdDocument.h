@@ -28,6 +28,9 @@
 class CKmExtents3d;
 class CKmRange;
 class CKmScale3d;
+#if KDDOCUMENT_BUILD == KDDOCUMENT_BUILD_GLCANVAS
+class CKgDatabase;
+#endif
 
 KDDOCUMENT_BEGIN_NAMESPACE
 
@@ -44,6 +47,10 @@ public:
 
     // The built-in configuration preset and no CAD records (null ids).
     CKdDocument();
+#if KDDOCUMENT_BUILD == KDDOCUMENT_BUILD_GLCANVAS
+    // Bound to the drawing database at once (not owned).
+    explicit CKdDocument(CKgDatabase* database);
+#endif
     CKdDocument(const CKdDocument&) = default;
     CKdDocument& operator=(const CKdDocument&) = default;
     ~CKdDocument() override;
@@ -55,8 +62,18 @@ public:
 
     // Copies unit, configuration, view scales, layer and text-style ids,
     // arrow and grouping switches and the configuration name; frame values
-    // and the draw scale stay. A null document changes nothing.
+    // and the draw scale stay. A null document changes nothing. The preview
+    // build takes over the other's drawing database instead of the switches
+    // and the configuration name.
     void InitByDocument(const CKdDocument* other);
+#if KDDOCUMENT_BUILD == KDDOCUMENT_BUILD_GLCANVAS
+    // True when the bound database holds the document's first configured
+    // layer, i.e. a set-up has run on it.
+    bool DocumentConditionHasInit() const;
+    // Resets the bound database's tables (model space emptied, default
+    // records, fonts kept); 1, 0 unbound.
+    int UninitDocumentCondition();
+#endif
     void SetDrawScale(int scale) { m_iDrawScale = scale; }
     int DrawScale() const { return m_iDrawScale; }
 
@@ -100,7 +117,11 @@ protected:
     // ---------- set-up (data model and set-up) ----------
 
     // The whole set-up: layers, text styles, arrow blocks, dimension styles,
-    // line-type scale 0.1. Stops at the first step that returns 0.
+    // line-type scale 0.1. Stops at the first step that returns 0. The
+    // preview build restores the bound database's tables when it was set up
+    // before, then makes the layers (0 when one is not appended), gives the
+    // text styles the database's last font and makes the dimension styles of
+    // the view scales; no arrow blocks, no line-type scale.
     int InitDocumentCondition(int precision, CKdEnum::Unit unit);
     // The result of CKdParamDocument::ReadFile, unchanged. For a result other
     // than XmlNoError one command-line line names the file and the error.
@@ -112,8 +133,8 @@ protected:
     int InitDocumentDimstyle(int precision, CKdEnum::Unit unit);
     // Creates (or finds) the style of that scale; 0 for scale 0.
     int CreateDimstyleByScale(double scale, int precision, CKdEnum::Unit unit) const;
-    // "KW-CM-050.0" for 50 in centimetres; "KW-BK-000.0" for a negative scale;
-    // "" for 0.
+    // "KW-CM-050.0" for 50 in centimetres; "KW-BK-000.0" for a negative scale
+    // (the preview build names it by its absolute value); "" for 0.
     CString GetDimstyleNameByScale(double scale, CKdEnum::Unit unit) const;
 
     // ---------- selection (data model and set-up) ----------
@@ -229,16 +250,20 @@ protected:
     // Leg of that length turned by the angle from the direction.
     int DrawLeader(const CKmPoint3d& pt, double length, double angle, const CKmVector3d& direction,
                    const CString& upper, const CString& lower, CKdObjectIdArray* ids = nullptr) const;
+#if KDDOCUMENT_BUILD == KDDOCUMENT_BUILD_CADLINK
     // Axis-parallel leg, shoulder square to it, optional arrow barb at pt.
     int DrawOrthLeader(const CKmPoint3d& pt, double length, const CString& upper, const CString& lower,
                        CKdEnum::Direct direct, int side, int arrow, CKdObjectIdArray* ids = nullptr) const;
+#endif
     // Several legs into one knee; 0 for no points.
     int DrawMultLeader(const CKmPointArray& points, const CKmPoint3d& knee, const CString& upper,
                        const CString& lower, CKdEnum::Direct direct, CKdObjectIdArray* ids = nullptr) const;
+#if KDDOCUMENT_BUILD == KDDOCUMENT_BUILD_CADLINK
     // Two legs from center + v to the circle and the arc between them; 0
     // when a leg misses the circle (the text is drawn already).
     int DrawCircleLeader(const CKmPoint3d& center, double radius, const CKmVector3d& v, double angle,
                          const CString& text) const;
+#endif
     // A circle with a text at its centre; height <= 0 takes the configured one.
     int DrawCircleText(const CKmPoint3d& center, double radius, const CString& text, const CKmVector3d& direction,
                        double height, CKdObjectIdArray* ids = nullptr) const;

@@ -1,12 +1,11 @@
 // Title-block frames and the page-layout operators of the drawing document.
 #include "CKdDocument.h"
 
-#include "CKdGetInput.h"
-
 #include "CKmMatrix3d.h"
 #include "CKmScale3d.h"
 
 #if KDDOCUMENT_BUILD == KDDOCUMENT_BUILD_CADLINK
+#include "CKdGetInput.h"
 #include "CKdTable.h"
 
 #include <filesystem>
@@ -270,13 +269,17 @@ void CKdDocument::SetUserPickInsert(const CKmPoint3d& point)
 
 CKmVector3d CKdDocument::GetLayoutFrameOffset() const
 {
+    if constexpr (KdDocumentBuild::kGlCanvas)
+        return CKmVector3d(0.0, 0.0, 0.0);
     return CKmVector3d(s_vecFrameOffset[0], s_vecFrameOffset[1], 0.0);
 }
 
 CKmPoint3d CKdDocument::GetCurrentLayoutFramePt() const
 {
-    if constexpr (KdDocumentBuild::kGlCanvas)
-        return CKmPoint3d(0, 0, 0);
+#if KDDOCUMENT_BUILD == KDDOCUMENT_BUILD_GLCANVAS
+    // The preview has no paper-space layouts.
+    return CKmPoint3d(0, 0, 0);
+#else
     CKmPoint3d pt = GetCurrentLayoutLBPt() + GetLayoutFrameOffset();
     if (s_iLayoutType == 1)
     {
@@ -288,6 +291,7 @@ CKmPoint3d CKdDocument::GetCurrentLayoutFramePt() const
         pt.y -= s_iGroupIndex * s_ptFrameSep.y;
     }
     return pt;
+#endif
 }
 
 KDDOCUMENT_END_NAMESPACE

@@ -63,17 +63,17 @@ bool CircleLineNear(const CKmPoint3d& center, double radius, const CKmPoint3d& p
 } // namespace
 
 // Width of the shoulder: the wider text plus the overshoot on both ends.
-static double ShoulderLength(const CKdParamLeader& cfg, const CKdObjectId& style, const CString& upper,
+static double ShoulderLength(const CKdDraw& draw, const CKdParamLeader& cfg, const CKdObjectId& style, const CString& upper,
                              const CString& lower)
 {
-    return std::max(TextWidth(upper, style, cfg.m_dTextHeight, cfg.m_dWidthFactor),
-                    TextWidth(lower, style, cfg.m_dTextHeight, cfg.m_dWidthFactor)) +
+    return std::max(TextWidth(draw, upper, style, cfg.m_dTextHeight, cfg.m_dWidthFactor),
+                    TextWidth(draw, lower, style, cfg.m_dTextHeight, cfg.m_dWidthFactor)) +
            2.0 * cfg.m_dOverWidth;
 }
 
 // The upper and lower texts of a shoulder from `from` to `to`, each created
 // at `at` and moved beside the shoulder; their ids (null when empty).
-static void ShoulderTexts(const CKdParamLeader& cfg, const CKdObjectId& style, const CString& upper,
+static void ShoulderTexts(const CKdDraw& draw, const CKdParamLeader& cfg, const CKdObjectId& style, const CString& upper,
                           const CString& lower, const CKmPoint3d& at, const CKmPoint3d& from, const CKmPoint3d& to,
                           bool vertical, double rotation, CKdObjectId& upperId, CKdObjectId& lowerId)
 {
@@ -83,26 +83,26 @@ static void ShoulderTexts(const CKdParamLeader& cfg, const CKdObjectId& style, c
     {
         if (texts[i]->IsEmpty())
             continue;
-        CKdDraw::CreateEntText(*texts[i], at, cfg.m_dTextHeight, cfg.m_dWidthFactor, rotation, style,
-                               CKdEnum::AlignMiddleCenter, ids[i]);
-        const CKmExtents3d t = ExtentsOf(*ids[i]);
+        draw.CreateEntText(*texts[i], at, cfg.m_dTextHeight, cfg.m_dWidthFactor, rotation, style,
+                           CKdEnum::AlignMiddleCenter, ids[i]);
+        const CKmExtents3d t = ExtentsOf(draw, *ids[i]);
         if (!t.ExtentsNull())
-            CKdDraw::EditEntMove(*ids[i], ShoulderTextMove(t, from, to, vertical, i == 0, cfg.m_dOffset));
+            draw.EditEntMove(*ids[i], ShoulderTextMove(t, from, to, vertical, i == 0, cfg.m_dOffset));
     }
 }
 
 // Texts on both sides of a shoulder in any direction, kept readable.
-static void SlantedShoulderTexts(const CKdParamLeader& cfg, const CKdObjectId& style, const CString& upper,
+static void SlantedShoulderTexts(const CKdDraw& draw, const CKdParamLeader& cfg, const CKdObjectId& style, const CString& upper,
                                  const CString& lower, const CKmPoint3d& mid, CKmVector3d normal, double rotation,
                                  CKdObjectIdArray* ids)
 {
     CKdObjectId upperId;
     CKdObjectId lowerId;
     if (!upper.IsEmpty())
-        CKdDraw::CreateEntText(upper, mid - normal, cfg.m_dTextHeight, cfg.m_dWidthFactor, rotation, style,
+        draw.CreateEntText(upper, mid - normal, cfg.m_dTextHeight, cfg.m_dWidthFactor, rotation, style,
                                CKdEnum::AlignMiddleCenter, &upperId);
     if (!lower.IsEmpty())
-        CKdDraw::CreateEntText(lower, mid + normal, cfg.m_dTextHeight, cfg.m_dWidthFactor, rotation, style,
+        draw.CreateEntText(lower, mid + normal, cfg.m_dTextHeight, cfg.m_dWidthFactor, rotation, style,
                                CKdEnum::AlignMiddleCenter, &lowerId);
     if (ids)
     {
@@ -137,10 +137,10 @@ int CKdDocument::DrawLeader(const CKmPoint3d& pt, double dx, double dy, const CS
     const CKdObjectId& style = m_objTextstyleId[CKdEnum::TextstyleDim];
     const bool vertical = direct != CKdEnum::DirectHorizontal;
     const CKmPoint3d knee(pt.x + dx, pt.y + dy, 0.0);
-    const double w = ShoulderLength(cfg, style, upper, lower);
+    const double w = ShoulderLength(*this, cfg, style, upper, lower);
     // The shoulder continues the leg's direction; a vertical leg goes right.
     const double offset = vertical ? dy : dx;
-    const double s = KdDocumentBuild::kGlCanvas ? CKmRealOperator::RealSign(offset) : (offset >= 0.0 ? 1.0 : -1.0);
+    const double s = offset >= 0.0 ? 1.0 : -1.0;
     const CKmPoint3d end = vertical ? CKmPoint3d(knee.x, knee.y + s * w, 0.0) : CKmPoint3d(knee.x + s * w, knee.y, 0.0);
 
     SetCurLayer(CKdEnum::LayerDim);
@@ -149,7 +149,7 @@ int CKdDocument::DrawLeader(const CKmPoint3d& pt, double dx, double dy, const CS
 
     CKdObjectId upperId;
     CKdObjectId lowerId;
-    ShoulderTexts(cfg, style, upper, lower, pt, knee, end, vertical, vertical ? kPi / 2.0 : 0.0, upperId, lowerId);
+    ShoulderTexts(*this, cfg, style, upper, lower, pt, knee, end, vertical, vertical ? kPi / 2.0 : 0.0, upperId, lowerId);
 
     if (!circled.IsEmpty())
     {
@@ -197,26 +197,26 @@ static double ReadableAngle(const CKmVector3d& u, bool fullTurn, CKmVector3d& no
 }
 
 // Leg from pt to the knee, a shoulder along u fitting the texts, and the
-// texts on both sides of it, kept readable.
+// texts on both sides of it, kept readable; on the current layer.
 static void DirectedLeader(const CKdDocument& doc, const CKdParamLeader& cfg, const CKdObjectId& style,
                            const CKmPoint3d& pt, const CKmPoint3d& knee, const CKmVector3d& u, const CString& upper,
                            const CString& lower, bool fullTurn, CKdObjectIdArray* ids)
 {
-    const CKmPoint3d end = knee + u * ShoulderLength(cfg, style, upper, lower);
-    CKdDraw::SetCurrentLayer(doc.m_objLayerId[CKdEnum::LayerDim]);
-    CKdDraw::CreateEntLine(pt, knee, ids);
-    CKdDraw::CreateEntLine(knee, end, ids);
+    const CKmPoint3d end = knee + u * ShoulderLength(doc, cfg, style, upper, lower);
+    doc.CreateEntLine(pt, knee, ids);
+    doc.CreateEntLine(knee, end, ids);
     CKmPoint3d mid = knee.MiddleTo(end);
     mid.z = pt.z;
     CKmVector3d n = TextNormal(u, cfg.m_dTextHeight);
     const double a = ReadableAngle(u, fullTurn, n);
-    SlantedShoulderTexts(cfg, style, upper, lower, mid, n, a, ids);
+    SlantedShoulderTexts(doc, cfg, style, upper, lower, mid, n, a, ids);
 }
 
 int CKdDocument::DrawLeader(const CKmPoint3d& pt, double dx, double dy, const CString& upper, const CString& lower,
                             const CKmVector3d& direction, CKdObjectIdArray* ids) const
 {
     const CKmPoint3d knee(pt.x + dx, pt.y + dy, 0.0);
+    SetCurLayer(CKdEnum::LayerDim);
     DirectedLeader(*this, m_objParamDocument.m_Leader, m_objTextstyleId[CKdEnum::TextstyleDim], pt, knee,
                    UnitXY(direction), upper, lower, !KdDocumentBuild::kGlCanvas, ids);
     return 1;
@@ -226,18 +226,20 @@ int CKdDocument::DrawLeader(const CKmPoint3d& pt, double length, double angle, c
                             const CString& upper, const CString& lower, CKdObjectIdArray* ids) const
 {
     const CKmVector3d u = UnitXY(direction);
+    SetCurLayer(CKdEnum::LayerDim);
     DirectedLeader(*this, m_objParamDocument.m_Leader, m_objTextstyleId[CKdEnum::TextstyleDim], pt,
                    pt + Turn(u, angle) * length, u, upper, lower, false, ids);
     return 1;
 }
 
+#if KDDOCUMENT_BUILD == KDDOCUMENT_BUILD_CADLINK
 int CKdDocument::DrawOrthLeader(const CKmPoint3d& pt, double length, const CString& upper, const CString& lower,
                                 CKdEnum::Direct direct, int side, int arrow, CKdObjectIdArray* ids) const
 {
     const CKdParamLeader& cfg = m_objParamDocument.m_Leader;
     const CKdObjectId& style = m_objTextstyleId[CKdEnum::TextstyleDim];
     const bool verticalLeg = direct != CKdEnum::DirectHorizontal;
-    const double w = ShoulderLength(cfg, style, upper, lower);
+    const double w = ShoulderLength(*this, cfg, style, upper, lower);
     const CKmPoint3d legEnd = verticalLeg ? pt + CKmVector3d(0.0, length, 0.0) : pt + CKmVector3d(length, 0.0, 0.0);
     const CKmVector3d u = Direction(pt, legEnd);
     // The shoulder is square to the leg, to its left when side is not 0.
@@ -251,7 +253,7 @@ int CKdDocument::DrawOrthLeader(const CKmPoint3d& pt, double length, const CStri
     const bool verticalShoulder = !verticalLeg;
     CKdObjectId upperId;
     CKdObjectId lowerId;
-    ShoulderTexts(cfg, style, upper, lower, pt, legEnd, end, verticalShoulder, verticalShoulder ? kPi / 2.0 : 0.0,
+    ShoulderTexts(*this, cfg, style, upper, lower, pt, legEnd, end, verticalShoulder, verticalShoulder ? kPi / 2.0 : 0.0,
                   upperId, lowerId);
     if (ids)
     {
@@ -267,6 +269,7 @@ int CKdDocument::DrawOrthLeader(const CKmPoint3d& pt, double length, const CStri
     }
     return 1;
 }
+#endif
 
 int CKdDocument::DrawMultLeader(const CKmPointArray& points, const CKmPoint3d& knee, const CString& upper,
                                 const CString& lower, CKdEnum::Direct direct, CKdObjectIdArray* ids) const
@@ -276,7 +279,7 @@ int CKdDocument::DrawMultLeader(const CKmPointArray& points, const CKmPoint3d& k
     const CKdParamLeader& cfg = m_objParamDocument.m_Leader;
     const CKdObjectId& style = m_objTextstyleId[CKdEnum::TextstyleDim];
     const bool vertical = direct != CKdEnum::DirectHorizontal;
-    const double w = ShoulderLength(cfg, style, upper, lower);
+    const double w = ShoulderLength(*this, cfg, style, upper, lower);
     // Away from the first point; level with it, the shoulder has no length.
     const CKmPoint3d first = points.GetAt(0);
     const double s = CKmRealOperator::RealSign(vertical ? knee.y - first.y : knee.x - first.x);
@@ -290,7 +293,7 @@ int CKdDocument::DrawMultLeader(const CKmPointArray& points, const CKmPoint3d& k
 
     CKdObjectId upperId;
     CKdObjectId lowerId;
-    ShoulderTexts(cfg, style, upper, lower, knee, knee, end, vertical, vertical ? kPi / 2.0 : 0.0, upperId, lowerId);
+    ShoulderTexts(*this, cfg, style, upper, lower, knee, knee, end, vertical, vertical ? kPi / 2.0 : 0.0, upperId, lowerId);
     if (ids)
     {
         ids->Add(upperId);
@@ -299,6 +302,7 @@ int CKdDocument::DrawMultLeader(const CKmPointArray& points, const CKmPoint3d& k
     return 1;
 }
 
+#if KDDOCUMENT_BUILD == KDDOCUMENT_BUILD_CADLINK
 int CKdDocument::DrawCircleLeader(const CKmPoint3d& center, double radius, const CKmVector3d& v, double angle,
                                   const CString& text) const
 {
@@ -322,6 +326,7 @@ int CKdDocument::DrawCircleLeader(const CKmPoint3d& center, double radius, const
     CreateEntLine(d, meet, static_cast<CKdObjectId*>(nullptr));
     return 1;
 }
+#endif
 
 int CKdDocument::DrawCircleText(const CKmPoint3d& center, double radius, const CString& text,
                                 const CKmVector3d& direction, double height, CKdObjectIdArray* ids) const
@@ -341,17 +346,17 @@ int CKdDocument::CreateEntRadialDimensionEx(const CKmPoint3d& center, const CKmP
 {
     CKdObjectId id;
     const int result = CreateEntRadialDimension(center, chordPoint, leaderLength, text, &id, append);
-    if constexpr (!KdDocumentBuild::kGlCanvas)
+#if KDDOCUMENT_BUILD == KDDOCUMENT_BUILD_CADLINK
+    // The preview's radial dimension keeps the style it was made with.
+    if (id.IsExit())
     {
-        if (id.IsExit())
-        {
-            const CKdParamDimen& cfg = m_objParamDocument.m_Dimen;
-            const CString arrow = m_iArrowBlock != 0 ? CString(L"KW-Arrow") : CString();
-            SetDimEntTextStyle(id, m_objTextstyleId[CKdEnum::TextstyleDim]);
-            SetDimEntTextHeight(id, cfg.m_dTextHeight);
-            SetDimEntArrow(id, cfg.m_nArrowType, &arrow);
-        }
+        const CKdParamDimen& cfg = m_objParamDocument.m_Dimen;
+        const CString arrow = m_iArrowBlock != 0 ? CString(L"KW-Arrow") : CString();
+        SetDimEntTextStyle(id, m_objTextstyleId[CKdEnum::TextstyleDim]);
+        SetDimEntTextHeight(id, cfg.m_dTextHeight);
+        SetDimEntArrow(id, cfg.m_nArrowType, &arrow);
     }
+#endif
     if (out)
         *out = id;
     return result;

@@ -13,6 +13,10 @@ int CKdDocument::DrawNote(const CKmPoint3d& point, const CStringArray& lines, do
 {
     SetCurLayer(CKdEnum::LayerNote);
     CKdNoteDraw drawer;
+#if KDDOCUMENT_BUILD == KDDOCUMENT_BUILD_GLCANVAS
+    // The preview's drawer draws into the document's database.
+    drawer.AttachDatabase(Database());
+#endif
     drawer.m_idTextStyle = m_objTextstyleId[CKdEnum::TextstyleNote];
     drawer.m_pParamNote = &m_objParamDocument.m_Note;
     CKdObjectIdArray local;

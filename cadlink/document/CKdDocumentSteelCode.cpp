@@ -44,8 +44,8 @@ int SteelLabelText(const CKdDocument& doc, const CString& text, const CKmPoint3d
                    CKdEnum::AlignMode align, CKdObjectId* out)
 {
     const CKdParamSteel& steel = doc.m_objParamDocument.m_Steel;
-    return CKdDraw::CreateEntText(text, pt, steel.m_dTextHeight, steel.m_dWidthFactor, rotation,
-                                  doc.m_objTextstyleId[CKdEnum::TextstyleDim], align, out);
+    return doc.CreateEntText(text, pt, steel.m_dTextHeight, steel.m_dWidthFactor, rotation,
+                             doc.m_objTextstyleId[CKdEnum::TextstyleDim], align, out);
 }
 
 void SteelLabelText(const CKdDocument& doc, const CString& text, const CKmPoint3d& pt, double rotation,
@@ -83,33 +83,33 @@ void SplitGradeSymbol(const CKdDocument& doc, const CString& text, const CKdObje
         return;
 
     CKmExtents3d all;
-    CKdDraw::GetEntityGeomExtents(whole, all);
-    const auto boxOf = [](const CKdObjectId& id) {
+    doc.GetEntityGeomExtents(whole, all);
+    const auto boxOf = [&doc](const CKdObjectId& id) {
         CKmExtents3d box;
-        CKdDraw::GetEntityGeomExtents(id, box);
+        doc.GetEntityGeomExtents(id, box);
         return box;
     };
     const auto makeMoved = [&](const CString& piece, CKdObjectId& id) {
         if (SteelLabelText(doc, piece, q, rotation, CKdEnum::AlignMiddleCenter, &id) && !id.IsNull())
-            CKdDraw::EditEntMove(id, move);
+            doc.EditEntMove(id, move);
     };
     // The head (text up to and with the symbol) laid from the left end of
     // the whole text; the symbol then keeps the head's right end.
     makeMoved(text.Left(at + symbol.GetLength()), symbolId);
     if (!symbolId.IsNull())
     {
-        CKdDraw::EditEntMove(symbolId, CKmVector3d(all.MinPoint().x - boxOf(symbolId).MinPoint().x, 0, 0));
+        doc.EditEntMove(symbolId, CKmVector3d(all.MinPoint().x - boxOf(symbolId).MinPoint().x, 0, 0));
         const double headRight = boxOf(symbolId).MaxPoint().x;
-        CKdDraw::EditTextString(symbolId, symbol);
-        CKdDraw::EditEntMove(symbolId, CKmVector3d(headRight - boxOf(symbolId).MaxPoint().x, 0, 0));
+        doc.EditTextString(symbolId, symbol);
+        doc.EditEntMove(symbolId, CKmVector3d(headRight - boxOf(symbolId).MaxPoint().x, 0, 0));
     }
     // The rest after the symbol ends where the whole text ended.
     makeMoved(text.Mid(at + symbol.GetLength()), afterId);
     if (!afterId.IsNull())
-        CKdDraw::EditEntMove(afterId, CKmVector3d(all.MaxPoint().x - boxOf(afterId).MaxPoint().x, 0, 0));
+        doc.EditEntMove(afterId, CKmVector3d(all.MaxPoint().x - boxOf(afterId).MaxPoint().x, 0, 0));
     // The whole text keeps only what precedes the symbol, from its left end.
-    CKdDraw::EditTextString(whole, text.Left(at));
-    CKdDraw::EditEntMove(whole, CKmVector3d(all.MinPoint().x - boxOf(whole).MinPoint().x, 0, 0));
+    doc.EditTextString(whole, text.Left(at));
+    doc.EditEntMove(whole, CKmVector3d(all.MinPoint().x - boxOf(whole).MinPoint().x, 0, 0));
 }
 } // namespace
 

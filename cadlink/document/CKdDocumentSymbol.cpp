@@ -26,9 +26,9 @@ constexpr double kSectionLabelGap = 2.0;
 
 const wchar_t* const kArrowBlockName = L"KW-Arrow";
 
-void MoveText(const CKdObjectId& id, double dx, double dy)
+void MoveText(const CKdDraw& draw, const CKdObjectId& id, double dx, double dy)
 {
-    CKdDraw::EditEntMove(id, CKmVector3d(dx, dy, 0.0));
+    draw.EditEntMove(id, CKmVector3d(dx, dy, 0.0));
 }
 
 } // namespace
@@ -48,7 +48,7 @@ int CKdDocument::DrawHeight(const CKmPoint3d& pt, bool up, int side, bool line, 
     const CKmPoint3d b2(pt.x + e, pt.y + s * h, pt.z);
 
     SetCurLayer(CKdEnum::LayerDim);
-    const double w = TextWidth(text, style, cfg.m_dTextHeight, cfg.m_dWidthFactor) + 2.0 * cfg.m_dOverWidth + e;
+    const double w = TextWidth(*this, text, style, cfg.m_dTextHeight, cfg.m_dWidthFactor) + 2.0 * cfg.m_dOverWidth + e;
     const double k = side == 0 ? 0.0 : (side == 1 ? 1.0 : -1.0);
     const CKmPoint3d end(pt.x + k * w, pt.y, pt.z);
 
@@ -58,7 +58,7 @@ int CKdDocument::DrawHeight(const CKmPoint3d& pt, bool up, int side, bool line, 
 
     CKdObjectId textId;
     CreateEntText(text, pt, cfg.m_dTextHeight, cfg.m_dWidthFactor, 0.0, style, CKdEnum::AlignMiddleCenter, &textId);
-    const CKmExtents3d t = ExtentsOf(textId);
+    const CKmExtents3d t = ExtentsOf(*this, textId);
     if (t.ExtentsNull())
         return 1;
     // Side 0: over a standing triangle or under a hanging one (clear of its
@@ -67,7 +67,7 @@ int CKdDocument::DrawHeight(const CKmPoint3d& pt, bool up, int side, bool line, 
     const double dx = anchor.x - t.CenterPt().x;
     const double below = side == 0 ? anchor.y : pt.y;
     const double dy = up ? anchor.y + cfg.m_dOffset - t.MinPoint().y : below - cfg.m_dOffset - t.MaxPoint().y;
-    MoveText(textId, dx, dy);
+    MoveText(*this, textId, dx, dy);
     return 1;
 }
 
@@ -85,7 +85,7 @@ int CKdDocument::DrawHeight(CKmPoint3d pt, bool left, double dy, const wchar_t* 
     const CKmPoint3d b1(pt.x - e, pt.y + sign * h, pt.z);
     const CKmPoint3d b2(pt.x + e, pt.y + sign * h, pt.z);
     const CKmPoint3d knee(pt.x, pt.y + dy, pt.z);
-    const double w = TextWidth(label, style, cfg.m_dTextHeight, cfg.m_dWidthFactor) + 2.0 * cfg.m_dOverWidth + e;
+    const double w = TextWidth(*this, label, style, cfg.m_dTextHeight, cfg.m_dWidthFactor) + 2.0 * cfg.m_dOverWidth + e;
     const double k = left ? -1.0 : 1.0;
     const CKmPoint3d end(knee.x + k * w, knee.y, pt.z);
 
@@ -95,14 +95,14 @@ int CKdDocument::DrawHeight(CKmPoint3d pt, bool left, double dy, const wchar_t* 
     CKdObjectId textId;
     CreateEntText(label, pt, cfg.m_dTextHeight, cfg.m_dWidthFactor, 0.0, style, CKdEnum::AlignMiddleCenter,
                   &textId);
-    const CKmExtents3d t = ExtentsOf(textId);
+    const CKmExtents3d t = ExtentsOf(*this, textId);
     if (t.ExtentsNull())
         return 1;
     const CKmPoint3d anchor(knee.x + k * (w + e) / 2.0, knee.y, pt.z);
     // A leader going up puts the text under its line, towards the level.
     const double moveY =
         sign == 1 ? knee.y - cfg.m_dOffset - t.MaxPoint().y : anchor.y + cfg.m_dOffset - t.MinPoint().y;
-    MoveText(textId, anchor.x - t.CenterPt().x, moveY);
+    MoveText(*this, textId, anchor.x - t.CenterPt().x, moveY);
     return 1;
 }
 

@@ -5,6 +5,9 @@
 
 #include "CKmExtents3d.h"
 #include "CKmStringOperator.h"
+#if KDDOCUMENT_BUILD == KDDOCUMENT_BUILD_GLCANVAS
+#include "CKgDatabase.h"
+#endif
 
 #include <algorithm>
 
@@ -32,22 +35,43 @@ void AppendIfMade(CKdObjectIdArray& list, const CKdObjectId& id)
         list.Add(id);
 }
 
+// Makes the layer of that id current in the document's drawing.
+void SelectLayer(const CKdDocument& doc, const CKdObjectId& layer)
+{
+#if KDDOCUMENT_BUILD == KDDOCUMENT_BUILD_GLCANVAS
+    if (doc.Database())
+        doc.Database()->SetCurLayerId(layer);
+#else
+    doc.SetCurrentLayer(layer);
+#endif
+}
+
 } // namespace
+
+// Extents of a text made at pt; a text without strokes (a font lacking its
+// glyphs) measures as the point itself.
+CKmExtents3d TextExtentsOrPoint(const CKdDraw& draw, const CKdObjectId& id, const CKmPoint3d& pt)
+{
+    CKmExtents3d e = ExtentsOf(draw, id);
+    if (e.ExtentsNull())
+        e = CKmExtents3d(pt, pt);
+    return e;
+}
 
 // Shared by DrawTitle and DrawTitleExtend: the title text, an optional second
 // line under the title lines, the two title lines and the side text.
-static int DrawTitleGroup(const CKdParamTitle& cfg, const CKdObjectId& layerText,
+static int DrawTitleGroup(const CKdDocument& doc, const CKdParamTitle& cfg, const CKdObjectId& layerText,
                           const CKdObjectId& layerThick, const CKdObjectId& layerAssist, const CKdObjectId& style,
                           const CKmPoint3d& pt, const CString& title, const CString* second, const CString& side,
                           CKdObjectIdArray* ids, CKmExtents3d* box)
 {
     CKdObjectIdArray list;
-    CKdDraw::SetCurrentLayer(layerText);
+    SelectLayer(doc, layerText);
     CKdObjectId titleId;
-    CKdDraw::CreateEntText(title, pt, cfg.m_dTitleHeight, cfg.m_dTitleWidthFactor, 0.0, style,
-                           CKdEnum::AlignMiddleCenter, &titleId);
+    doc.CreateEntText(title, pt, cfg.m_dTitleHeight, cfg.m_dTitleWidthFactor, 0.0, style,
+                      CKdEnum::AlignMiddleCenter, &titleId);
     AppendIfMade(list, titleId);
-    const CKmExtents3d e = ExtentsOf(titleId);
+    const CKmExtents3d e = TextExtentsOrPoint(doc, titleId, pt);
     double left = e.MinPoint().x;
     double right = e.MaxPoint().x;
     CKmPoint3d anchor(e.MaxPoint().x, (e.MinPoint().y + e.MaxPoint().y) / 2.0, pt.z);
@@ -59,10 +83,10 @@ static int DrawTitleGroup(const CKdParamTitle& cfg, const CKdObjectId& layerText
                             e.MinPoint().y - 2.0 * cfg.m_dLineToText - cfg.m_dLineSpace - cfg.m_dScaleHeight / 2.0,
                             pt.z);
         CKdObjectId secondId;
-        CKdDraw::CreateEntText(*second, at, cfg.m_dScaleHeight, cfg.m_dScaleWidthFactor, 0.0, style,
-                               CKdEnum::AlignMiddleCenter, &secondId);
+        doc.CreateEntText(*second, at, cfg.m_dScaleHeight, cfg.m_dScaleWidthFactor, 0.0, style,
+                          CKdEnum::AlignMiddleCenter, &secondId);
         AppendIfMade(list, secondId);
-        const CKmExtents3d f = ExtentsOf(secondId);
+        const CKmExtents3d f = ExtentsOf(doc, secondId);
         if (!f.ExtentsNull())
         {
             left = std::min(left, f.MinPoint().x);
@@ -76,12 +100,12 @@ static int DrawTitleGroup(const CKdParamTitle& cfg, const CKdObjectId& layerText
         const double x0 = left - cfg.m_dLineOver;
         const double x1 = right + cfg.m_dLineOver;
         CKdObjectId upper;
-        CKdDraw::SetCurrentLayer(layerThick);
-        CKdDraw::CreateEntLine(CKmPoint3d(x0, y1, pt.z), CKmPoint3d(x1, y1, pt.z), &upper);
+        SelectLayer(doc, layerThick);
+        doc.CreateEntLine(CKmPoint3d(x0, y1, pt.z), CKmPoint3d(x1, y1, pt.z), &upper);
         const double y2 = y1 - cfg.m_dLineSpace;
         CKdObjectId lower;
-        CKdDraw::SetCurrentLayer(layerAssist);
-        CKdDraw::CreateEntLine(CKmPoint3d(x0, y2, pt.z), CKmPoint3d(x1, y2, pt.z), &lower);
+        SelectLayer(doc, layerAssist);
+        doc.CreateEntLine(CKmPoint3d(x0, y2, pt.z), CKmPoint3d(x1, y2, pt.z), &lower);
         anchor.x = std::max(anchor.x, x1);
         anchor.y = y2 + cfg.m_dLineSpace / 2.0;
         AppendIfMade(list, upper);
@@ -91,24 +115,24 @@ static int DrawTitleGroup(const CKdParamTitle& cfg, const CKdObjectId& layerText
     if (!side.IsEmpty())
     {
         anchor.x += cfg.m_dScaleOffset;
-        CKdDraw::SetCurrentLayer(layerText);
+        SelectLayer(doc, layerText);
         CKdObjectId sideId;
-        CKdDraw::CreateEntText(side, anchor, cfg.m_dScaleHeight, cfg.m_dScaleWidthFactor, 0.0, style,
-                               CKdEnum::AlignMiddleLeft, &sideId);
+        doc.CreateEntText(side, anchor, cfg.m_dScaleHeight, cfg.m_dScaleWidthFactor, 0.0, style,
+                          CKdEnum::AlignMiddleLeft, &sideId);
         AppendIfMade(list, sideId);
     }
 
     if (ids)
         ids->Append(list);
     if (box && list.GetSize() > 0)
-        CKdDraw::GetEntityGeomExtents(list, *box);
+        doc.GetEntityGeomExtents(list, *box);
     return 1;
 }
 
 int CKdDocument::DrawTitle(const CKmPoint3d& pt, const CString& title, const CString& side, CKdObjectIdArray* ids,
                            CKmExtents3d* box) const
 {
-    return DrawTitleGroup(m_objParamDocument.m_Title, m_objLayerId[CKdEnum::LayerText],
+    return DrawTitleGroup(*this, m_objParamDocument.m_Title, m_objLayerId[CKdEnum::LayerText],
                           m_objLayerId[kTitleLineLayer], m_objLayerId[CKdEnum::LayerAssist],
                           m_objTextstyleId[CKdEnum::TextstyleTitle], pt, title, nullptr, side, ids, box);
 }
@@ -122,7 +146,7 @@ int CKdDocument::DrawTitle(const CKmPoint3d& pt, const CString& title, double sc
 int CKdDocument::DrawTitleExtend(const CKmPoint3d& pt, const CString& title, const CString& second,
                                  const CString& side, CKdObjectIdArray* ids, CKmExtents3d* box) const
 {
-    return DrawTitleGroup(m_objParamDocument.m_Title, m_objLayerId[CKdEnum::LayerText],
+    return DrawTitleGroup(*this, m_objParamDocument.m_Title, m_objLayerId[CKdEnum::LayerText],
                           m_objLayerId[kTitleLineLayer], m_objLayerId[CKdEnum::LayerAssist],
                           m_objTextstyleId[CKdEnum::TextstyleTitle], pt, title, &second, side, ids, box);
 }
@@ -179,11 +203,11 @@ int CKdDocument::DrawTableText(const CString& text, const CKmPoint3d& pt, int he
             ids->Add(head);
         return 1;
     }
-    const CKmExtents3d whole = ExtentsOf(head);
+    const CKmExtents3d whole = ExtentsOf(*this, head);
     EditTextString(head, symbol);
     EditTextString(rest, text.Mid(symbol.GetLength()));
-    const CKmExtents3d a = ExtentsOf(head);
-    const CKmExtents3d b = ExtentsOf(rest);
+    const CKmExtents3d a = ExtentsOf(*this, head);
+    const CKmExtents3d b = ExtentsOf(*this, rest);
     EditEntMove(head, CKmVector3d(whole.MinPoint().x - a.MinPoint().x, 0.0, 0.0));
     EditEntMove(rest, CKmVector3d(whole.MaxPoint().x - b.MaxPoint().x, 0.0, 0.0));
     if (ids)

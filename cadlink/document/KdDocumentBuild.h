@@ -7,10 +7,11 @@
 //
 // Build with -DKDDOCUMENT_BUILD=KDDOCUMENT_BUILD_GLCANVAS for the OpenGL
 // variant; cadlink/CMakeLists.txt offers kddocument_add_library(). That build
-// includes "KgDocumentBackEnd.h" (from glcanvas/), which maps the back-end
-// names the sources use (CKdDraw, CKdObjectId, CKdEnum, CKdEntAppend ...)
-// to the CKg... classes inside the namespace below and exports the CKg...
-// names of the document's own classes as aliases.
+// includes "KgDocumentBackEnd.h" (glcanvas/document/, which comes first on
+// its include path with headers of the CAD back-end's names), which maps the
+// back-end names the sources use (CKdDraw, CKdObjectId, CKdEnum,
+// CKdEntAppend ...) to the CKg... classes and exports the CKg... names of
+// the document's own classes as aliases. The CAD build never sees it.
 
 #define KDDOCUMENT_BUILD_CADLINK 1
 #define KDDOCUMENT_BUILD_GLCANVAS 2

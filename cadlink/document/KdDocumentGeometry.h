@@ -55,19 +55,20 @@ inline CKmPointArray PointList(std::initializer_list<CKmPoint3d> points)
     return list;
 }
 
-// Extents of one entity as the host measures it; null when there is none.
-inline CKmExtents3d ExtentsOf(const CKdObjectId& id)
+// Extents of one entity of the drawing; null when there is none.
+inline CKmExtents3d ExtentsOf(const CKdDraw& draw, const CKdObjectId& id)
 {
     CKmExtents3d box;
     if (id.IsExit())
-        CKdDraw::GetEntityGeomExtents(id, box);
+        draw.GetEntityGeomExtents(id, box);
     return box;
 }
 
 // Width of a text as it would be drawn; 0 for an empty text.
-inline double TextWidth(const CString& text, const CKdObjectId& style, double height, double widthFactor)
+inline double TextWidth(const CKdDraw& draw, const CString& text, const CKdObjectId& style, double height,
+                        double widthFactor)
 {
-    return text.IsEmpty() ? 0.0 : CKdDraw::GetVirtualTextWidth(text, style, height, widthFactor);
+    return text.IsEmpty() ? 0.0 : draw.GetVirtualTextWidth(text, style, height, widthFactor);
 }
 }
 

@@ -23,6 +23,8 @@ public:
     bool operator==(const CKgObjectId& other) const { return m_id == other.m_id; }
     std::int32_t id() const { return m_id; }
     bool IsNull() const { return m_id == 0; }
+    // Not null (no test of existence in the database).
+    bool IsExit() const { return m_id != 0; }
     void SetNull() { m_id = 0; }
 
 private:

@@ -35,7 +35,7 @@ int CKgDraw::ToArray(int made, const CKgObjectId& id, CKgObjectIdArray* ids)
     return made;
 }
 
-int CKgDraw::Append(std::unique_ptr<CKgEntity> entity, CKgObjectId* out) const
+int CKgDraw::AppendToDatabase(std::unique_ptr<CKgEntity> entity, CKgObjectId* out) const
 {
     if (!m_database || !entity)
         return 0;
@@ -75,8 +75,8 @@ int CKgDraw::GetEntityInfo(const CKgObjectId& id, CKgEntAppend& info) const
     const CKgEntity* entity = FindEntity(id);
     if (!entity)
         return 0;
-    info.m_colorIndex = entity->ColorIndex();
-    info.m_layerId = entity->LayerId();
+    info.m_iColorIndex = entity->ColorIndex();
+    info.m_idLayer = entity->LayerId();
     return 1;
 }
 
@@ -109,7 +109,7 @@ int CKgDraw::CreateEntAlignDimension(const CKmPoint3d& p1, const CKmPoint3d& p2,
         dim->SetDimText(text.GetString());
     else
         dim->SetMeasurement(true);
-    return Append(std::move(dim), out);
+    return AppendToDatabase(std::move(dim), out);
 }
 
 int CKgDraw::CreateEntAlignDimension(const CKmPoint3d& p1, const CKmPoint3d& p2, CKgEnum::DimMode mode, double gap,
@@ -124,7 +124,7 @@ int CKgDraw::CreateEntAlignDimension(const CKmPoint3d& p1, const CKmPoint3d& p2,
 int CKgDraw::CreateEntRadialDimension(const CKmPoint3d& center, const CKmPoint3d& chordPoint, double leaderLength,
                                       const CString& text, CKgObjectId* out, CKgEntAppend*) const
 {
-    return Append(std::make_unique<CKgRadiusDimension>(center, chordPoint, leaderLength, text.GetString()), out);
+    return AppendToDatabase(std::make_unique<CKgRadiusDimension>(center, chordPoint, leaderLength, text.GetString()), out);
 }
 
 int CKgDraw::CreateEntRadialDimension(const CKmPoint3d& center, const CKmPoint3d& chordPoint, double leaderLength,
@@ -138,7 +138,7 @@ int CKgDraw::CreateEntDiameterDimension(const CKmPoint3d& center, double diamete
                                         const CString& text, CKgObjectId* out, CKgEntAppend*) const
 {
     const CKmVector3d v(diameter / 2.0 * std::cos(angle), diameter / 2.0 * std::sin(angle), 0.0);
-    return Append(std::make_unique<CKgDiameterDimension>(center, v, text.GetString()), out);
+    return AppendToDatabase(std::make_unique<CKgDiameterDimension>(center, v, text.GetString()), out);
 }
 
 int CKgDraw::CreateEntDiameterDimension(const CKmPoint3d& center, double diameter, double angle,
@@ -152,7 +152,7 @@ int CKgDraw::CreateEntAngleDimension(const CKmPoint3d& center, const CKmPoint3d&
                                      const CKmPoint3d& arcPoint, bool, bool, const CString& text, CKgObjectId* out,
                                      CKgEntAppend*) const
 {
-    return Append(std::make_unique<CKgAngleDimension>(center, p1, p2, arcPoint, text.GetString()), out);
+    return AppendToDatabase(std::make_unique<CKgAngleDimension>(center, p1, p2, arcPoint, text.GetString()), out);
 }
 
 int CKgDraw::CreateEntAngleDimension(const CKmPoint3d& center, const CKmPoint3d& p1, const CKmPoint3d& p2,
@@ -227,7 +227,7 @@ int CKgDraw::DrawArrowGeometry_Single(const CKmPoint3d& tip, const CKmVector3d& 
     const CKmVector3d n(-u.y, u.x, 0.0);
     const CKmPoint3d points[] = {tip, tip + u * (0.8258 * size) + n * (0.18232 * size), tip + u * size};
     auto head = std::make_unique<CKgPolyline>(points, 3, true, true);
-    return Append(std::move(head), nullptr);
+    return AppendToDatabase(std::move(head), nullptr);
 }
 
 // ---------- dimension styles ----------
@@ -255,7 +255,7 @@ int CKgDraw::SetCurrentDimstyle(CString name) const
 }
 
 int CKgDraw::CreateNewDimStyle(const CString& name, double linearFactor, const CKgObjectId& textStyle,
-                               const CString&, CKgObjectId* out) const
+                               const CString&, int, CKgObjectId* out, double, int, CKdParamDimen*) const
 {
     if (!m_database)
         return 0;
@@ -466,11 +466,11 @@ int CKgDraw::EditTextString(const CKgObjectId& text, const CString& string) cons
     return 1;
 }
 
-int CKgDraw::GetVirtualTextWidth(const CString& text, const CKgObjectId& style, double height, double widthFactor,
-                                 CKmExtents3d* box) const
+double CKgDraw::GetVirtualTextWidth(const CString& text, const CKgObjectId& style, double height,
+                                    double widthFactor, CKmExtents3d* box) const
 {
     if (!m_database)
-        return 0;
+        return 0.0;
     CKgShape shape(text.GetString(), height, CKmPoint3d(), 0.0);
     shape.SetTextFactor(widthFactor);
     CKgTableRecord* record = m_database->FontTable()->GetRecord(m_database->CurTextStyleId());
@@ -478,9 +478,13 @@ int CKgDraw::GetVirtualTextWidth(const CString& text, const CKgObjectId& style, 
         record = m_database->FontTable()->GetRecord(style);
     if (auto* font = dynamic_cast<CKgFontRecord*>(record))
         shape.SetTextFont(font);
+    CKmExtents3d extents;
+    shape.GetGeomExtents(extents);
+    if (extents.ExtentsNull())
+        return 0.0;
     if (box)
         shape.GetGeomExtents(*box);
-    return 1;
+    return extents.Width();
 }
 
 CString CKgDraw::GetRandGroupName(const CString& prefix)

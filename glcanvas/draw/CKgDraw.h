@@ -19,6 +19,11 @@
 
 #include <memory>
 
+#include "KdParamBuild.h"
+
+KDPARAM_BEGIN_NAMESPACE
+class CKdParamDimen;
+KDPARAM_END_NAMESPACE
 class CKgDatabase;
 class CKgDimension;
 class CKmArc;
@@ -274,9 +279,12 @@ public:
     // 0 (the id is not checked).
     int SetCurrentDimstyle(const CKgObjectId& dimStyle) const;
     int SetCurrentDimstyle(CString name) const;
-    // 1 when added, 0 for a name already present.
+    // 1 when added, 0 for a name already present. The record keeps the name,
+    // the factor and the text style; decimals, text height, arrow mode and
+    // the configuration are accepted for the CAD back-end's form and not used.
     int CreateNewDimStyle(const CString& name, double linearFactor, const CKgObjectId& textStyle,
-                          const CString& arrowName, CKgObjectId* out) const;
+                          const CString& arrowName, int decimals, CKgObjectId* out, double textHeight, int arrowMode,
+                          CKdParamDimen* config) const;
     // The current style's factor, |LenPrec| and 1 in zeroFlag for a negative
     // LenPrec; 0 (outputs untouched) without a current style.
     int GetDimStyleParam(const CKgObjectId& dimStyle, double& linearFactor, int& decimals, int& zeroFlag) const;
@@ -318,10 +326,11 @@ public:
     int EditPolylineWidth(const CKgObjectId& polyline, double width) const;
     // Ids of shape texts only.
     int EditTextString(const CKgObjectId& text, const CString& string) const;
-    // Adds the extents the text would get when appended: in the current text
-    // style's font, else the given style's; 1 (0 unbound).
-    int GetVirtualTextWidth(const CString& text, const CKgObjectId& style, double height, double widthFactor,
-                            CKmExtents3d* box) const;
+    // The width the text would get when appended, in the current text style's
+    // font, else the given style's (0 without either font or unbound); adds
+    // its extents to box when given.
+    double GetVirtualTextWidth(const CString& text, const CKgObjectId& style, double height, double widthFactor,
+                               CKmExtents3d* box = nullptr) const;
 
     // ---------- groups ----------
     // The CAD back-end's form: prefix, a running number and 0.
@@ -350,7 +359,7 @@ protected:
 
 private:
     // Appends to the current block record; 1 with the id written, else 0.
-    int Append(std::unique_ptr<CKgEntity> entity, CKgObjectId* out) const;
+    int AppendToDatabase(std::unique_ptr<CKgEntity> entity, CKgObjectId* out) const;
     // The dimension of that id; null when none (or not a dimension).
     CKgDimension* FindDimension(const CKgObjectId& id) const;
     CKgEntity* FindEntity(const CKgObjectId& id) const;

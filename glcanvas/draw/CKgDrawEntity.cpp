@@ -32,7 +32,7 @@ CKmVector3d TurnLeft(const CKmVector3d& u)
 
 int CKgDraw::CreateEntPoint(const CKmPoint3d& pt, CKgObjectId* out, CKgEntAppend*) const
 {
-    return Append(std::make_unique<CKgPoint3d>(pt, static_cast<CKgPoint3d::Style>(0), 0.0), out);
+    return AppendToDatabase(std::make_unique<CKgPoint3d>(pt, static_cast<CKgPoint3d::Style>(0), 0.0), out);
 }
 
 int CKgDraw::CreateEntPoint(const CKmPoint3d& pt, CKgObjectIdArray* ids, CKgEntAppend* append) const
@@ -45,7 +45,7 @@ int CKgDraw::CreateEntPoint(const CKmPoint3d& pt, CKgObjectIdArray* ids, CKgEntA
 
 int CKgDraw::CreateEntLine(const CKmPoint3d& start, const CKmPoint3d& end, CKgObjectId* out, CKgEntAppend*) const
 {
-    return Append(std::make_unique<CKgLine>(start, end), out);
+    return AppendToDatabase(std::make_unique<CKgLine>(start, end), out);
 }
 
 int CKgDraw::CreateEntLine(const CKmPoint3d& start, const CKmPoint3d& end, CKgObjectIdArray* ids,
@@ -99,7 +99,7 @@ int CKgDraw::CreateEntLineBreak(const CKmPoint3d& start, const CKmPoint3d& end, 
 
 int CKgDraw::CreateEntCircle(const CKmPoint3d& center, double radius, CKgObjectId* out, CKgEntAppend*) const
 {
-    return Append(std::make_unique<CKgCircle>(center, radius), out);
+    return AppendToDatabase(std::make_unique<CKgCircle>(center, radius), out);
 }
 
 int CKgDraw::CreateEntCircle(const CKmPoint3d& center, double radius, CKgObjectIdArray* ids, CKgEntAppend* append) const
@@ -121,7 +121,7 @@ int CKgDraw::CreateEntCircle(const CKmCircle& circle, CKgObjectIdArray* ids, CKg
 int CKgDraw::CreateEntArc(const CKmPoint3d& center, double radius, double startAngle, double endAngle, CKgObjectId* out,
                           CKgEntAppend*) const
 {
-    return Append(std::make_unique<CKgArc>(center, radius, startAngle, endAngle), out);
+    return AppendToDatabase(std::make_unique<CKgArc>(center, radius, startAngle, endAngle), out);
 }
 
 int CKgDraw::CreateEntArc(const CKmPoint3d& center, double radius, double startAngle, double endAngle,
@@ -264,7 +264,7 @@ int CKgDraw::CreateEntPolyline(const CKmPoint3d& start, const CKmPoint3d& end, d
     const CKmPoint3d points[] = {start, end};
     auto polyline = std::make_unique<CKgPolyline>(points, 2, false, false);
     polyline->SetConstWidth(width);
-    return Append(std::move(polyline), out);
+    return AppendToDatabase(std::move(polyline), out);
 }
 
 int CKgDraw::CreateEntPolyline(const CKmPoint3d& start, const CKmPoint3d& end, double width, CKgObjectIdArray* ids,
@@ -288,7 +288,7 @@ int CKgDraw::CreateEntPolyline(const CKmPointArray& points, const CArray<double,
         if (bulges)
             arcs[i] = (*bulges)[i];
     }
-    return Append(std::make_unique<CKgPolyline>(vertices.data(), arcs.data(), count, closed, false), out);
+    return AppendToDatabase(std::make_unique<CKgPolyline>(vertices.data(), arcs.data(), count, closed, false), out);
 }
 
 int CKgDraw::CreateEntPolyline(const CKmPointArray& points, const CArray<double, double>* bulges, bool closed,
@@ -316,7 +316,7 @@ int CKgDraw::CreateEntPolyline(const CKmPoint3d* points, int count, bool closed,
 {
     if (!points || count < 2)
         return 0;
-    return Append(std::make_unique<CKgPolyline>(points, count, closed, false), out);
+    return AppendToDatabase(std::make_unique<CKgPolyline>(points, count, closed, false), out);
 }
 
 int CKgDraw::CreateEntPolyline(const CKmPoint3d* points, int count, bool closed, CKgObjectIdArray* ids,
@@ -330,7 +330,7 @@ int CKgDraw::CreateEntSolid(const CKmPoint3d& p1, const CKmPoint3d& p2, const CK
                             CKgEntAppend*) const
 {
     const CKmPoint3d points[] = {p1, p2, p3};
-    return Append(std::make_unique<CKgPolyline>(points, 3, true, true), out);
+    return AppendToDatabase(std::make_unique<CKgPolyline>(points, 3, true, true), out);
 }
 
 int CKgDraw::CreateEntSolid(const CKmPoint3d& p1, const CKmPoint3d& p2, const CKmPoint3d& p3, CKgObjectIdArray* ids,
@@ -354,7 +354,7 @@ int CKgDraw::CreateEntText(const CString& text, const CKmPoint3d& pt, double hei
         shape->SetTextFont(font);
     if (align >= 1 && align <= 9)
         shape->SetTextAlign(CKgEnum::AlignMode2Type(align));
-    return Append(std::move(shape), out);
+    return AppendToDatabase(std::move(shape), out);
 }
 
 int CKgDraw::CreateEntText(const CString& text, const CKmPoint3d& pt, double height, double widthFactor,
@@ -380,7 +380,7 @@ int CKgDraw::CreateEntParallelogram(const CKmPoint3d& corner, CKmVector3d side1,
                                     CKgEntAppend*) const
 {
     const CKmPoint3d points[] = {corner, corner + side1, corner + side1 + side2, corner + side2};
-    return Append(std::make_unique<CKgPolyline>(points, 4, true, false), out);
+    return AppendToDatabase(std::make_unique<CKgPolyline>(points, 4, true, false), out);
 }
 
 int CKgDraw::CreateEntParallelogram(const CKmPoint3d& corner, CKmVector3d dir1, CKmVector3d dir2, double length,
@@ -410,7 +410,7 @@ int CKgDraw::CreateEntPolygon(const CKmPoint3d& center, int count, double radius
         const double a = 2.0 * kPi * i / count + first;
         points.emplace_back(center.x + radius * std::cos(a), center.y + radius * std::sin(a), 0.0);
     }
-    return Append(std::make_unique<CKgPolyline>(points.data(), count, true, false), out);
+    return AppendToDatabase(std::make_unique<CKgPolyline>(points.data(), count, true, false), out);
 }
 
 // ---------- accepted and not carried out ----------

@@ -106,12 +106,12 @@ public:
 
     void SetNull()
     {
-        m_colorIndex = -1;
-        m_layerId.SetNull();
-        m_blockId.SetNull();
+        m_iColorIndex = -1;
+        m_idLayer.SetNull();
+        m_idBlock.SetNull();
     }
 
-    int m_colorIndex = -1;
-    CKgObjectId m_layerId;
-    CKgObjectId m_blockId;
+    int m_iColorIndex = -1;
+    CKgObjectId m_idLayer;
+    CKgObjectId m_idBlock;
 };

@@ -179,6 +179,60 @@ public:
         AlignTypeRightBottom = 8
     };
 
+    // Index of the drawing document's configured layers: the CAD back-end's
+    // set without its hidden and thick-line layers.
+    enum Layer
+    {
+        LayerFrame = 0,
+        LayerCenter,
+        LayerDim,
+        LayerText,
+        LayerStruct,
+        LayerDashed,
+        LayerOutline,
+        LayerInline,
+        LayerSteel,
+        LayerBundle,
+        LayerAnchor,
+        LayerAssist,
+        LayerTable,
+        LayerMask,
+        LayerNote,
+        LayerInfo,
+        LayerGeology,
+        LayerChamfer,
+    };
+    // Index of the drawing document's configured text styles.
+    enum Textstyle
+    {
+        TextstyleName = 0,
+        TextstyleTitle,
+        TextstyleDim,
+        TextstyleNote,
+        TextstyleBody,
+    };
+    // Length unit of dimension texts; consecutive units differ by a factor of 10.
+    enum Unit
+    {
+        UnitMM = 0,
+        UnitCM,
+        UnitDM,
+    };
+    // Direction of the drawing document's leaders.
+    enum Direct
+    {
+        DirectHorizontal = 0,
+        DirectVertical = 1,
+    };
+    // Bar grades in the order of the configuration's grade codes.
+    enum SteelGrade
+    {
+        SteelR235 = 0,
+        SteelHRB335,
+        SteelHRB400,
+        SteelKL400,
+    };
+
     // Windows colour value (red in the lowest byte) of a colour index; white
     // for every index outside the table, negative ones included.
     static COLORREF GetColorRef(int index);

@@ -453,7 +453,7 @@ TEST_F(DimensionTest, NewDimensionStyleTakesFactorAndFontAndRefusesADuplicateNam
 {
     const CKgObjectId font = db.FontTable()->GetRecordIdAt(0);
     CKgObjectId id;
-    ASSERT_EQ(draw.CreateNewDimStyle(CString(L"S1"), 0.1, font, CString(L"ignored"), &id), 1);
+    ASSERT_EQ(draw.CreateNewDimStyle(CString(L"S1"), 0.1, font, CString(L"ignored"), 0, &id, 0.0, 0, nullptr), 1);
     EXPECT_EQ(draw.GetDimStyleId(CString(L"S1")), id);
     auto* style = dynamic_cast<CKgDimensionStyleRecord*>(db.DimStyleTable()->GetRecord(id));
     ASSERT_NE(style, nullptr);
@@ -463,13 +463,13 @@ TEST_F(DimensionTest, NewDimensionStyleTakesFactorAndFontAndRefusesADuplicateNam
 
     // An unknown text style leaves the record without font: the table's first font fills it.
     CKgObjectId other;
-    ASSERT_EQ(draw.CreateNewDimStyle(CString(L"S2"), 1.0, CKgObjectId(9999), CString(), &other), 1);
+    ASSERT_EQ(draw.CreateNewDimStyle(CString(L"S2"), 1.0, CKgObjectId(9999), CString(), 0, &other, 0.0, 0, nullptr), 1);
     EXPECT_EQ(dynamic_cast<CKgDimensionStyleRecord*>(db.DimStyleTable()->GetRecord(other))->Font(),
               db.FontTable()->FontRecordAt(0));
 
     const int count = db.DimStyleTable()->GetRecordCount();
     CKgObjectId untouched(55);
-    EXPECT_EQ(draw.CreateNewDimStyle(CString(L"S1"), 2.0, font, CString(), &untouched), 0);
+    EXPECT_EQ(draw.CreateNewDimStyle(CString(L"S1"), 2.0, font, CString(), 0, &untouched, 0.0, 0, nullptr), 0);
     EXPECT_EQ(db.DimStyleTable()->GetRecordCount(), count);
     EXPECT_EQ(untouched.id(), 55);
     EXPECT_EQ(style->Factor(), 0.1);
@@ -537,7 +537,7 @@ TEST(OffscreenRender, DimensionSheetMatchesTheReference)
     CKgDatabase db(kFont);
     CKgDraw draw(&db);
     CKgObjectId sheet;
-    ASSERT_EQ(draw.CreateNewDimStyle(CString(L"sheet"), 1.0, db.CurTextStyleId(), CString(), &sheet), 1);
+    ASSERT_EQ(draw.CreateNewDimStyle(CString(L"sheet"), 1.0, db.CurTextStyleId(), CString(), 0, &sheet, 0.0, 0, nullptr), 1);
     auto* style = dynamic_cast<CKgDimensionStyleRecord*>(db.DimStyleTable()->GetRecord(sheet));
     style->SetSymbolType(CKgEnum::DimSymbolClosedFilled);
     style->SetSymbolSize(4.0);

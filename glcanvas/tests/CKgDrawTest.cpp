@@ -334,16 +334,16 @@ TEST_F(DrawTest, EntityInfoFindsEntitiesInsideReferencedBlocks)
     ASSERT_EQ(db.AppendReference(blockId, CKmPoint3d(10, 0, 0), 1, 0), 0);
 
     CKgEntAppend info;
-    info.m_blockId = CKgObjectId(42);
+    info.m_idBlock = CKgObjectId(42);
     ASSERT_EQ(draw.GetEntityInfo(inner, info), 1);
-    EXPECT_EQ(info.m_colorIndex, 5);
-    EXPECT_EQ(info.m_layerId, db.CurLayerId());
-    EXPECT_EQ(info.m_blockId.id(), 42);
+    EXPECT_EQ(info.m_iColorIndex, 5);
+    EXPECT_EQ(info.m_idLayer, db.CurLayerId());
+    EXPECT_EQ(info.m_idBlock.id(), 42);
 
     CKgEntAppend untouched;
     EXPECT_EQ(draw.GetEntityInfo(CKgObjectId(9999), untouched), 0);
-    EXPECT_EQ(untouched.m_colorIndex, -1);
-    EXPECT_TRUE(untouched.m_layerId.IsNull());
+    EXPECT_EQ(untouched.m_iColorIndex, -1);
+    EXPECT_TRUE(untouched.m_idLayer.IsNull());
 }
 
 // ---------- queries and edits by id ----------
@@ -452,9 +452,11 @@ TEST_F(DrawTest, TextWithAnUnknownStyleTakesTheCurrentFont)
 TEST_F(DrawTest, VirtualTextWidthScalesWithTheWidthFactor)
 {
     CKmExtents3d full, half;
-    ASSERT_EQ(draw.GetVirtualTextWidth(CString(L"1250"), CKgObjectId(), 5, 1.0, &full), 1);
-    ASSERT_EQ(draw.GetVirtualTextWidth(CString(L"1250"), CKgObjectId(), 5, 0.5, &half), 1);
+    const double fullWidth = draw.GetVirtualTextWidth(CString(L"1250"), CKgObjectId(), 5, 1.0, &full);
+    const double halfWidth = draw.GetVirtualTextWidth(CString(L"1250"), CKgObjectId(), 5, 0.5, &half);
     ASSERT_GT(full.Width(), 5.0);
+    EXPECT_NEAR(fullWidth, full.Width(), 1e-9);
+    EXPECT_NEAR(halfWidth, half.Width(), 1e-9);
     EXPECT_NEAR(half.Width(), full.Width() / 2, 1e-9);
     EXPECT_NEAR(full.CenterPt().x, 0.0, 1e-9);
     // The drawn text has the same width.
@@ -470,11 +472,11 @@ TEST_F(DrawTest, VirtualTextWidthWithoutAnyFontLeavesTheExtents)
     const CKgObjectId font = db.CurTextStyleId();
     db.SetCurTextStyleId(CKgObjectId(9999));
     CKmExtents3d none;
-    ASSERT_EQ(draw.GetVirtualTextWidth(CString(L"1250"), CKgObjectId(9998), 5, 1.0, &none), 1);
+    EXPECT_EQ(draw.GetVirtualTextWidth(CString(L"1250"), CKgObjectId(9998), 5, 1.0, &none), 0.0);
     EXPECT_TRUE(none.ExtentsNull());
     // The given style serves when the current one names nothing.
     CKmExtents3d given;
-    ASSERT_EQ(draw.GetVirtualTextWidth(CString(L"1250"), font, 5, 1.0, &given), 1);
+    EXPECT_GT(draw.GetVirtualTextWidth(CString(L"1250"), font, 5, 1.0, &given), 5.0);
     EXPECT_GT(given.Width(), 5.0);
 }
 
