@@ -48,7 +48,12 @@ double CKdDrawDetailExTable::GetTableHeight() const
 
 int CKdDrawDetailExTable::DrawTable(const CKmPoint3d& point)
 {
-    InitDocumentCondition(1, CKdEnum::UnitMM);
+#if KDDOCUMENT_BUILD == KDDOCUMENT_BUILD_GLCANVAS
+    // The preview's set-up restores a database set up before, which would
+    // empty the drawing the table is drawn into.
+    if (!DocumentConditionHasInit())
+#endif
+        InitDocumentCondition(1, CKdEnum::UnitMM);
     InitDocumentDimstyle(1, CKdEnum::UnitMM);
     if (!m_pDataArray || m_pDataArray->IsEmpty())
         return 0;

@@ -16,6 +16,13 @@ class TestDocument : public CKdDocument
 public:
     using CKdDocument::CKdDocument;
     using CKdDocument::DrawBreakLine;
+    using CKdDocument::DrawCircleText;
+    using CKdDocument::DrawColumnBreak;
+    using CKdDocument::DrawEmptyArrow;
+    using CKdDocument::DrawMultLeader;
+    using CKdDocument::DrawSectionSymbol;
+    using CKdDocument::DrawTitleExtend;
+    using CKdDocument::DrawTransSlope;
     using CKdDocument::DrawHeight;
     using CKdDocument::DrawLeader;
     using CKdDocument::DrawNote;
@@ -27,6 +34,7 @@ public:
     using CKdDocument::GetSteelGradeString;
     using CKdDocument::InitDocumentCondition;
     using CKdDocument::LoadFrame;
+    using CKdDocument::SetCurDimstyle;
     using CKdDocument::SetCurLayer;
 };
 

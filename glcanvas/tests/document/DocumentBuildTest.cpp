@@ -4,6 +4,9 @@
 // purpose the expectation names the difference.
 #include "DocumentBackEnd.h"
 
+#include "CKdDrawDetailExTable.h"
+#include "CKdDrawDetailTableSteel.h"
+
 #include "CKmExtents3d.h"
 #include "CKmScale3d.h"
 #include "RowName.h"
@@ -279,6 +282,31 @@ TEST_F(DocumentBuild, TextsWithoutStrokesLeaveEveryEntityFinite)
         m_doc.GetEntityGeomExtents(ids[i], box);
         EXPECT_TRUE(box.ExtentsNull() || Finite(box)) << i;
     }
+}
+
+// The substructure table sets itself up; in a drawing already set up that
+// must not take away what is drawn there.
+TEST_F(DocumentBuild, SubstructureTableKeepsTheDrawing)
+{
+    ASSERT_EQ(m_doc.InitDocumentCondition(0, CKdEnum::UnitCM), 1);
+    CKdObjectIdArray ids;
+    ASSERT_EQ(m_doc.DrawTriangleSlope(CKmPoint3d(0, 0, 0), 0.5, 1.0, &ids), 1);
+    const int before = m_drawing.EntityCount();
+    CKdDrawDetailExTable piers;
+    piers.InitByDocument(&m_doc);
+    CKdDrawDetailExTableData data;
+    data.m_strName = L"P1";
+    CKdDrawDetailTableSteel bar;
+    bar.m_iCode = 1;
+    bar.m_iGrade = 2;
+    bar.m_iDiameter = 25;
+    bar.m_dLength = 8.5;
+    bar.m_iCount = 36;
+    data.m_objSteelArray.Add(bar);
+    piers.m_objDataArray.Add(data);
+    ASSERT_EQ(piers.DrawTable(CKmPoint3d(100, 0, 0)), 1);
+    EXPECT_GT(m_drawing.EntityCount(), before);
+    EXPECT_FALSE(ExtentsOf(ids[0]).ExtentsNull()) << "the slope drawn before is still there";
 }
 
 TEST_F(DocumentBuild, RegularTableHeight)

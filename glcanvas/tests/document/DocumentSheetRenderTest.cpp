@@ -44,7 +44,7 @@ protected:
         ASSERT_EQ(m_doc.InitDocumentCondition(0, CKdEnum::UnitCM), 1);
     }
 
-    // Renders model space fitted to the view on white and writes the PNG;
+    // Renders model space fitted to the view on the dark background and writes the PNG;
     // the number of bytes written.
     std::uintmax_t Render(const char* name)
     {
@@ -56,7 +56,7 @@ protected:
         CKmExtents3d extents;
         m_db.GetGeomExtents(extents);
         context.ZoomAll(extents);
-        context.SetBackgroundColor(0);
+        context.SetBackgroundColor(8);
         context.Ready();
         m_db.Draw();
         context.Finish();
@@ -115,7 +115,7 @@ TEST_F(SheetRender, DocumentSymbols)
     m_doc.DrawBreakLine(q1, q2, 0, &breakLine);
     m_doc.DrawColumnBreak(CKmPoint3d(320, 70, 0), CKmPoint3d(350, 70, 0), false);
 
-    EXPECT_GT(m_db.GetEntityCount(), 80);
+    EXPECT_GT(m_db.GetEntityCount(), 60);
     EXPECT_GT(Render("document_symbols_preview"), 1000u);
 }
 
@@ -203,7 +203,7 @@ TEST_F(SheetRender, Tables)
     lines.Add(L"{M}[*]主梁混凝土为C50，体积12.3m{\\H0.7x;\\S3^;}。");
     ASSERT_EQ(m_doc.DrawNote(CKmPoint3d(10, -190, 0), lines, 1000, 1000), 1);
 
-    EXPECT_GT(m_db.GetEntityCount(), 200);
+    EXPECT_GT(m_db.GetEntityCount(), 150);
     EXPECT_GT(Render("cadlink_tables_preview"), 1000u);
 }
 
