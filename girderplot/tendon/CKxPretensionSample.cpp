@@ -1,6 +1,7 @@
 #include "CKxPretensionSample.h"
 
 #include "CKxDrawStrandTable.h"
+#include "KxRefusal.h"
 
 #include "CKxStrandBundle.h"
 #include "CKxStrandTableRowItem.h"
@@ -98,12 +99,8 @@ int CKxPretensionSample::GetTableRow(int, CKxStrandBundle& bundle, CKxStrandTabl
 int CKxPretensionSample::DrawWorking(const CKmPoint3d& origin, int& pages)
 {
     const double scale = m_dViewScale[kDrawingScale];
-    if (!(scale > 0.0) || !std::isfinite(scale)) {
-#if !KXPLOT_PREVIEW_BUILD
-        CKdGetInput::Print2CmdLine(GetSheetName() + L"：绘图比例必须大于0，未绘制！\n", false);
-#endif
+    if (!KxRefusal::ScalesPositive({scale}, GetSheetName()))
         return 0;
-    }
     const double f = 1000.0 / scale;
 
     // 1. Scale.

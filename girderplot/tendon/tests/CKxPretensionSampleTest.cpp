@@ -278,5 +278,19 @@ TEST_F(TendonTest, EmptyFamilyDrawsOnePageWithFrameAndNotesOnly)
     SaveDrawing("tendon_empty_family");
 }
 
+// A drawing scale of 0 would divide by zero: refused, nothing drawn.
+TEST_F(TendonTest, DrawingScaleThatIsNotPositiveIsRefused)
+{
+    ASSERT_TRUE(PrepareDriver());
+    CKxDrawTopSample sheet;
+    HandOver(sheet);
+    sheet.m_dViewScale[2] = 0.0;
+    int pages = -1;
+    EXPECT_EQ(sheet.DrawWorking(CKmPoint3d(), pages), 0);
+    EXPECT_EQ(pages, -1);
+    EXPECT_TRUE(db().entityIds(db().modelSpaceId()).empty());
+    EXPECT_NE(printed().Find(L"顶板钢束大样：绘图比例必须大于0，未绘制！"), -1) << printed().ToUtf8();
+}
+
 } // namespace
 } // namespace plottest
