@@ -191,7 +191,7 @@ void CKxDrawMidBSample::DrawVUpward1Bend(const CKmPoint3d& position)
     Layer(CKdEnum::LayerDashed);
     Line(k, CKmPoint3d(t7.x, v[0].y - 5.0, 0.0));
 
-    const CKxStrandReserve& spec = m_Bundle.m_StrandSpecifications.m_StrandReserve;
+    const CKxStrandReserve& reserve = m_Bundle.m_StrandSpecifications.m_StrandReserve;
     Layer(CKdEnum::LayerDim);
     const double yb = v[0].y - 5.0;
     Dim(CKmPoint3d(j.x, t0.y, 0.0), CKmPoint3d(j.x, x.vertex.y, 0.0), 2, -9.0, L"h1");
@@ -202,13 +202,13 @@ void CKxDrawMidBSample::DrawVUpward1Bend(const CKmPoint3d& position)
           -4.0, info, {L"h2", L"h3"});
     Dim(CKmPoint3d(t7.x, t7.y - c, 0.0), t7, 2, 4.0, L"h4");
     Dim(CKmPoint3d(t0.x, yb, 0.0), CKmPoint3d(t7.x, yb, 0.0), 1, -9.0, L"L/2");
-    Dim(CKmPoint3d(j.x, t7.y - c, 0.0), CKmPoint3d(t0.x, yb, 0.0), 1, -4.0, LengthText(spec.m_dMidBotNoBeamEnd));
+    Dim(CKmPoint3d(j.x, t7.y - c, 0.0), CKmPoint3d(t0.x, yb, 0.0), 1, -4.0, LengthText(reserve.m_dMidBotNoBeamEnd));
     Dim(x.vertex, CKmPoint3d(t0.x, yb, 0.0), 1, -4.0, L"L1");
     Dim(CKmPoint3d(x.vertex.x, yb, 0.0), t7, 1, -4.0, L"L2");
     DimRow({t0, CKmPoint3d(x.first.x, t0.y, 0.0), CKmPoint3d(x.vertex.x, t0.y, 0.0),
             CKmPoint3d(x.second.x, t0.y, 0.0), CKmPoint3d(t7.x, t0.y, 0.0)},
            1, 4.0, {L"L3", L"L4", L"L5", L"L6"});
-    const CString slabText = LengthText(spec.m_dMidBotSlab);
+    const CString slabText = LengthText(reserve.m_dMidBotSlab);
     Dim(x.vertex, CKmPoint3d(x.vertex.x, x.vertex.y - c, 0.0), 2, -4.0, slabText);
     Dim(t6, CKmPoint3d(t6.x, t6.y - c, 0.0), 2, 4.0, slabText);
 

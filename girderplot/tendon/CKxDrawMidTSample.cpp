@@ -122,9 +122,9 @@ KxOneBend CKxDrawMidTSample::AnalyseDown1BendPoint(const CKmPoint3d& base) const
 void CKxDrawMidTSample::DrawVDown1Bend(const CKmPoint3d& position)
 {
     BeginShape(position, GetVDown1BendNum());
-    const CKxStrandReserve& spec = m_Bundle.m_StrandSpecifications.m_StrandReserve;
-    const double a = spec.m_dMidTopNoBeamEnd; // specified joint reserve A
-    const double b = spec.m_dMidTopSlab;      // specified top-slab distance B
+    const CKxStrandReserve& reserve = m_Bundle.m_StrandSpecifications.m_StrandReserve;
+    const double a = reserve.m_dMidTopNoBeamEnd; // joint reserve A of the project
+    const double b = reserve.m_dMidTopSlab;      // top-slab distance B of the project
     const double xl = position.x - m_dLength / 2.0;
     const double xr = position.x + m_dLength / 2.0;
     const CKmPoint3d l0(xl, position.y - 20.0, 0.0);

@@ -2,7 +2,7 @@
 // Detail sheet of the mid-span top-slab closure tendons (code "ZH"): the
 // one-bend elevation and the straight and anti-Z plans, two blocks a row,
 // one parameter table. Drawn from the eight detail parameters, the first
-// tendon's top-slab distance t and joint reserve s, and the specified
+// tendon's top-slab distance t and joint reserve s, and the project's
 // top-slab distance and joint reserve, which place the labels.
 #include "CKxPretensionSample.h"
 

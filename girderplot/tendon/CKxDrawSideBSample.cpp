@@ -248,10 +248,10 @@ void CKxDrawSideBSample::DrawVUpward2Bend(const CKmPoint3d& position)
     Chain({CKmPoint3d(j.x, p10.y, 0.0), CKmPoint3d(j.x, p9.y, 0.0), CKmPoint3d(j.x, p8.y, 0.0)}, 2, 0.0, 4.0, right,
           {L"h5", L"h6"});
 
-    const CKxStrandReserve& spec = m_Bundle.m_StrandSpecifications.m_StrandReserve;
+    const CKxStrandReserve& reserve = m_Bundle.m_StrandSpecifications.m_StrandReserve;
     Dim(CKmPoint3d(p0.x, bottom, 0.0), CKmPoint3d(p10.x, bottom, 0.0), 1, -9.0, L"L");
     Dim(CKmPoint3d(g.x, p8.y, 0.0), CKmPoint3d(p0.x, bottom, 0.0), 1, -4.0, L"L0");
-    Dim(CKmPoint3d(j.x, bottom, 0.0), p10, 1, -4.0, LengthText(spec.m_dSideBotNoBeamEnd));
+    Dim(CKmPoint3d(j.x, bottom, 0.0), p10, 1, -4.0, LengthText(reserve.m_dSideBotNoBeamEnd));
     DimRow({CKmPoint3d(p0.x, bottom, 0.0), CKmPoint3d(p2.x, bottom, 0.0), CKmPoint3d(p8.x, bottom, 0.0), p10}, 1,
            -4.0, {L"L1", L"L3", L"L2"});
     const double top = p0.y + 5.0;
@@ -261,7 +261,7 @@ void CKxDrawSideBSample::DrawVUpward2Bend(const CKmPoint3d& position)
     DimRow({CKmPoint3d(p10.x, top, 0.0), CKmPoint3d(p9.x, top, 0.0), CKmPoint3d(p8.x, top, 0.0),
             CKmPoint3d(p7.x, top, 0.0), CKmPoint3d(p3.x, top, 0.0)},
            1, 4.0, {L"L7", L"L8", L"L9", L"L10"});
-    const CString slabText = LengthText(spec.m_dSideBotSlab);
+    const CString slabText = LengthText(reserve.m_dSideBotSlab);
     Dim(p2, CKmPoint3d(p2.x, p2.y - c, 0.0), 2, -4.0, slabText);
     // Left of the second vertex: its radius label stands right of it.
     Dim(p8, CKmPoint3d(p8.x, p8.y - c, 0.0), 2, -4.0, slabText);

@@ -197,14 +197,14 @@ void CKxDrawSideTSample::DrawVDown2Bend(const CKmPoint3d& position)
     Leader(CKmPoint3d(xl, y0 + 5.0, 0.0), -5.0, 5.0, L"边跨梁端线");
     Leader(CKmPoint3d(xr, y0 + 5.0, 0.0), 5.0, 5.0, L"梁段分界线");
 
-    const CKxStrandReserve& spec = m_Bundle.m_StrandSpecifications.m_StrandReserve;
+    const CKxStrandReserve& reserve = m_Bundle.m_StrandSpecifications.m_StrandReserve;
     const double yb = q0.y - 5.0;
     const double yt = y0 + 5.0;
     CKdContinueDimInfo info;
     info.m_bMoveFirstText = 0;
     info.m_bAvoidOverlap = 0;
     Dim(CKmPoint3d(xl, y1, 0.0), CKmPoint3d(xl, y1 - d1, 0.0), 2, -9.0, L"h1");
-    Dim(CKmPoint3d(xl, y1, 0.0), CKmPoint3d(xl, y0, 0.0), 2, -4.0, LengthText(spec.m_dSideTopSlab));
+    Dim(CKmPoint3d(xl, y1, 0.0), CKmPoint3d(xl, y0, 0.0), 2, -4.0, LengthText(reserve.m_dSideTopSlab));
     Chain({CKmPoint3d(xl, y1, 0.0), CKmPoint3d(xl, y1 - (f1.vertex.y - f1.first.y), 0.0),
            CKmPoint3d(xl, y1 - d1, 0.0)},
           2, 0.0, -4.0, info, {L"h2", L"h3"});
@@ -215,8 +215,8 @@ void CKxDrawSideTSample::DrawVDown2Bend(const CKmPoint3d& position)
            CKmPoint3d(xr, y1 - d2, 0.0)},
           2, 0.0, 4.0, right, {L"h5", L"h6"});
     Dim(CKmPoint3d(q0.x, yb, 0.0), CKmPoint3d(q7.x, yb, 0.0), 1, -9.0, L"L");
-    Dim(CKmPoint3d(xl, yb, 0.0), CKmPoint3d(q0.x, yb, 0.0), 1, -4.0, LengthText(spec.m_dSideTopBeamEnd));
-    Dim(CKmPoint3d(xr, yb, 0.0), q7, 1, -4.0, LengthText(spec.m_dSideTopNoBeamEnd));
+    Dim(CKmPoint3d(xl, yb, 0.0), CKmPoint3d(q0.x, yb, 0.0), 1, -4.0, LengthText(reserve.m_dSideTopBeamEnd));
+    Dim(CKmPoint3d(xr, yb, 0.0), q7, 1, -4.0, LengthText(reserve.m_dSideTopNoBeamEnd));
     DimRow({CKmPoint3d(q0.x, yb, 0.0), CKmPoint3d(v1.x, yb, 0.0), CKmPoint3d(v2.x, yb, 0.0), q7}, 1, -4.0,
            {L"L1", L"L3", L"L2"});
     DimRow({CKmPoint3d(q0.x, yt, 0.0), CKmPoint3d(f1.first.x, yt, 0.0), CKmPoint3d(v1.x, yt, 0.0),
