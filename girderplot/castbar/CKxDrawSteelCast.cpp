@@ -2,6 +2,7 @@
 
 #include "CKxBoxSectionMarkSet.h"
 #include "CastBarText.h"
+#include "KxPlotConstants.h"
 #include "SegmentBarSection.h"
 #include "SegmentBarText.h"
 
@@ -13,11 +14,10 @@
 
 GIRDERPLOT_BEGIN_NAMESPACE
 
+using namespace KxPlot;
+
 namespace
 {
-constexpr int kDrawView = 0;
-constexpr int kPlanView = 1;
-constexpr int kSectionView = 2;
 
 // Bars c+1 and c+2 of the web-width transition come before the chamfer bar;
 // the closed bottom loop is a quadrilateral mark.
@@ -32,7 +32,7 @@ CKxBoxSectionMarkSet::Options CastOptions()
 
 CKxDrawSteelCast::CKxDrawSteelCast()
 {
-    m_dViewScale[kDrawView] = 50.0;
+    m_dViewScale[kFacadeView] = 50.0;
     m_dViewScale[kPlanView] = 50.0;
     m_dViewScale[kSectionView] = 50.0;
 }
@@ -65,7 +65,7 @@ bool CKxDrawSteelCast::DrawWorking(const CKmPoint3d& origin)
     LoadFrame(page(0));
     if (!DrawSection(origin + main))
         return false;
-    const double f = 1000.0 / m_dViewScale[kDrawView];
+    const double f = 1000.0 / m_dViewScale[kFacadeView];
     m_Contour.ParamScale(f);
     m_Steel.ParamScale(f);
     DrawNoteDim(origin + CKmVector3d(W / 2.0 - 2.0 * SX, 2.2 * SY, 0.0), 0);
@@ -144,7 +144,7 @@ bool CKxDrawSteelCast::DrawSection(const CKmPoint3d& p)
     m_SectionCornerPoints[1] = RB;
     m_SectionCornerPoints[2] = s.ptTopLeft;
     m_SectionCornerPoints[3] = s.ptTopRight;
-    engine.ScaleOperator(q, m_dViewScale[kSectionView] / m_dViewScale[kDrawView]);
+    engine.ScaleOperator(q, m_dViewScale[kSectionView] / m_dViewScale[kFacadeView]);
     return true;
 }
 
@@ -238,7 +238,7 @@ CStringArray CKxDrawSteelCast::NoteLines() const
     const CKxAuxiliarySteel& aux = m_Steel.m_AuxiliarySteel;
     const CKdSteelMark* erection = m_SteelMark.Mark(CKxBoxSectionMarkSet::SlotAuxiliary);
     const int number = erection ? erection->m_iCode : 0;
-    CStringArray lines = castbar::CommonNotes(number, aux.m_dTransSpace, aux.m_dLongSpace, m_dViewScale[kDrawView]);
+    CStringArray lines = castbar::CommonNotes(number, aux.m_dTransSpace, aux.m_dLongSpace, m_dViewScale[kFacadeView]);
     lines.Add(L"[*]翼缘加厚段应设置架立钢筋N" + CKmStringOperator::GetRealString(number, 0) + L"，图中未示，数量已计入。");
     lines.Add(L"[*]底板底层钢筋N4和悬臂下缘钢筋N5有两种钢筋长度，相差搭接长度。");
     return lines;

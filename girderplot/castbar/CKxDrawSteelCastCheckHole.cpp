@@ -2,17 +2,16 @@
 // detail shared with the zero block.
 #include "CKxDrawSteelCast.h"
 
+#include "KxPlotConstants.h"
+
 GIRDERPLOT_BEGIN_NAMESPACE
 
-namespace
-{
-constexpr int kDrawView = 0;
-} // namespace
+using namespace KxPlot;
 
 CKxCheckHoleDetail CKxDrawSteelCast::CheckHoleDetail() const
 {
     CKxCheckHoleDetail::Record record =
-        CKxCheckHoleDetail::CastRecord(m_Contour, m_Steel, m_TrigidIndex, m_dViewScale[kDrawView]);
+        CKxCheckHoleDetail::CastRecord(m_Contour, m_Steel, m_TrigidIndex, m_dViewScale[kFacadeView]);
     record.m_iRingSlot = SlotHoleRing;
     record.m_iVertSlot = SlotHoleVertical;
     record.m_iRadialSlot = SlotHoleRadial;

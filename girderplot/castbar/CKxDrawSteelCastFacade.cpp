@@ -4,6 +4,7 @@
 #include "CKxDrawSteelCast.h"
 
 #include "CKxBoxSectionMarkSet.h"
+#include "KxPlotConstants.h"
 #include "SegmentBarDraw.h"
 #include "SegmentBarGeometry.h"
 #include "SegmentBarText.h"
@@ -15,10 +16,10 @@
 
 GIRDERPLOT_BEGIN_NAMESPACE
 
+using namespace KxPlot;
+
 namespace
 {
-constexpr int kDrawView = 0;
-constexpr int kSectionView = 2;
 // Title of an elevation above the point its outline takes its x from.
 constexpr double kTitleDrop = 20.0;
 using segmentbar::At;
@@ -112,7 +113,7 @@ int CKxDrawSteelCast::DrawOuterSectFacade(const CKmPoint3d& ref)
     }
     if (m_SteelSection.m_arrLeftWebOuterBar.GetSize() == 0)
         return 0;
-    const double scale = m_dViewScale[kDrawView];
+    const double scale = m_dViewScale[kFacadeView];
     const CKmPoint3d origin = At(ref.x - m_dFrameWidth / 5.0, ref.y);
     DrawTitle(origin, L"A-A", segmentbar::ScaleText(scale));
     CreateDimstyleByScale(scale, 1, CKdEnum::UnitCM);
@@ -133,7 +134,7 @@ int CKxDrawSteelCast::DrawInnerSectFacade(const CKmPoint3d& ref)
     // A-A lays out the stations that B-B takes over.
     if (!FacadeDrawable() || m_OuterFacadePoints.GetSize() < 7)
         return 0;
-    const double scale = m_dViewScale[kDrawView];
+    const double scale = m_dViewScale[kFacadeView];
     const CKmPoint3d origin = At(ref.x - m_dFrameWidth / 5.0, ref.y - (m_FacadeSpacing + 8.0));
     DrawTitle(origin, L"B-B", segmentbar::ScaleText(scale));
     const CKmPoint3d p = origin - CKmVector3d(0.0, kTitleDrop, 0.0);

@@ -4,6 +4,7 @@
 #include "CKxDrawSteelCast.h"
 
 #include "CKxBoxSectionMarkSet.h"
+#include "KxPlotConstants.h"
 #include "SegmentBarDraw.h"
 #include "SegmentBarGeometry.h"
 
@@ -17,14 +18,14 @@
 
 GIRDERPLOT_BEGIN_NAMESPACE
 
+using namespace KxPlot;
+
 namespace
 {
-constexpr int kDrawView = 0;
 // Transverse-bar dots stand this far outside the longitudinal line of their layer.
 constexpr double kDotOffset = 0.4;
 // Counts taken from lengths in drawing units keep this tolerance, so that
 // they do not change with the drawing scale.
-constexpr double kCountTol = 5e-9;
 // Mark slot of the haunch-row transverse bars of B-B.
 constexpr int kSlotHaunchDots = 40;
 using segmentbar::At;
@@ -32,7 +33,7 @@ using segmentbar::Line;
 
 int Whole(double v)
 {
-    return static_cast<int>(std::trunc(v + (v < 0.0 ? -kCountTol : kCountTol)));
+    return static_cast<int>(std::trunc(v + (v < 0.0 ? -kCountTolerance : kCountTolerance)));
 }
 
 // Indices of a row of n that the leaders of a row mark tick: five from each
@@ -102,7 +103,7 @@ bool CKxDrawSteelCast::DrawOuterSectTopPointBar()
     if (a.GetSize() < 7 || !FacadeDrawable())
         return true;
     const FacadeValues v = GetFacadeValues();
-    const double scale = m_dViewScale[kDrawView];
+    const double scale = m_dViewScale[kFacadeView];
     const double x0 = a[0].x;
     const double xR = a[3].x;
     const double yTop = FacadeTopLevel(a[3].y);

@@ -3,6 +3,7 @@
 #include "CKxDrawSteelCast.h"
 
 #include "CKxBoxSectionMarkSet.h"
+#include "KxPlotConstants.h"
 #include "SegmentBarDraw.h"
 #include "SegmentBarGeometry.h"
 
@@ -14,10 +15,10 @@
 
 GIRDERPLOT_BEGIN_NAMESPACE
 
+using namespace KxPlot;
+
 namespace
 {
-constexpr int kDrawView = 0;
-constexpr double kPi = 3.14159265358979323846;
 constexpr double kDotOffset = 0.4;
 // Mark slots of the cast's own bars that the elevations label.
 constexpr int kSlotTransTopTopA = 37;
@@ -207,7 +208,7 @@ bool CKxDrawSteelCast::DimInnerSectFacade(const CKmPoint3d& ref)
     if (b.GetSize() < 12)
         return true;
     SetCurLayer(CKdEnum::LayerDim);
-    const double scale = m_dViewScale[kDrawView];
+    const double scale = m_dViewScale[kFacadeView];
     CreateDimstyleByScale(scale, 1, CKdEnum::UnitCM);
     SetCurDimstyle(scale);
     const FacadeValues v = GetFacadeValues();

@@ -3,6 +3,7 @@
 // girder end is at the left of both views.
 #include "CKxDrawSteelCast.h"
 #include "KxDrawLines.h"
+#include "KxPlotConstants.h"
 
 #include "SegmentBarText.h"
 
@@ -18,10 +19,10 @@
 
 GIRDERPLOT_BEGIN_NAMESPACE
 
+using namespace KxPlot;
+
 namespace
 {
-constexpr double kPi = 3.14159265358979323846;
-constexpr int kDrawView = 0;
 
 int Compare(double a, double b)
 {
@@ -69,7 +70,7 @@ int CountBySpacing(const CKmPointArray& bars, double cover, double length)
 
 int CKxDrawSteelCast::DrawFlangeSide(const CKmPoint3d& origin)
 {
-    const double scale = m_dViewScale[kDrawView];
+    const double scale = m_dViewScale[kFacadeView];
     const CKxSideSpanCast& cast = m_Contour.m_SideSpanCast;
     const CKxBoxGriderSection& box = m_Contour.m_BoxGriderSection;
     const CKxSteelProtection& cover = m_Steel.m_SteelProtection;
@@ -251,7 +252,7 @@ int CKxDrawSteelCast::DrawFlangeFacade(const CKmPoint3d& origin)
         segmentbar::Refuse(L"翼缘板加厚段钢筋构造：横向钢筋间距必须大于0，立面未绘制！\n");
         return 0;
     }
-    const double scale = m_dViewScale[kDrawView];
+    const double scale = m_dViewScale[kFacadeView];
     const CKxSideSpanCast& cast = m_Contour.m_SideSpanCast;
     const CKxBoxGriderSection& box = m_Contour.m_BoxGriderSection;
     const CKxSteelProtection& cover = m_Steel.m_SteelProtection;

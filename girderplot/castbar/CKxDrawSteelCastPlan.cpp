@@ -5,6 +5,7 @@
 // transition X1 and the closure joint.
 #include "CKxDrawSteelCast.h"
 
+#include "KxPlotConstants.h"
 #include "SegmentBarGeometry.h"
 #include "SegmentBarText.h"
 
@@ -18,10 +19,10 @@
 
 GIRDERPLOT_BEGIN_NAMESPACE
 
+using namespace KxPlot;
+
 namespace
 {
-constexpr int kDrawView = 0;
-constexpr int kPlanView = 1;
 // Erection bars stand this far beside the stirrup legs they would hit.
 constexpr double kBeside = 0.4;
 

@@ -3,16 +3,17 @@
 #include "CKxDrawSteelCast.h"
 
 #include "CKxBoxSectionMarkSet.h"
+#include "KxPlotConstants.h"
 #include "SegmentBarDraw.h"
 
 #include "CKmCurrency.h"
 
 GIRDERPLOT_BEGIN_NAMESPACE
 
+using namespace KxPlot;
+
 namespace
 {
-constexpr double kHalfPi = 1.5707963267948966;
-constexpr double kPi = 3.141592653589793;
 // Leader of a plan mark, from the bar to the circle.
 constexpr double kLeader = 5.0;
 using Set = CKxBoxSectionMarkSet;

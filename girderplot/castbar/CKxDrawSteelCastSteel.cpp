@@ -5,6 +5,7 @@
 #include "CKxBoxSectionMarkSet.h"
 #include "CKxCheckHoleDetail.h"
 #include "CastBarSteel.h"
+#include "KxPlotConstants.h"
 
 #include "CKdSteelMark.h"
 #include "CKrBoxSection.h"
@@ -18,10 +19,10 @@
 
 GIRDERPLOT_BEGIN_NAMESPACE
 
+using namespace KxPlot;
+
 namespace
 {
-constexpr int kDrawView = 0;
-constexpr int kSectionView = 2;
 // Entry of the engine's diameter table that holds the stirrup (slot 13).
 constexpr int kStirrupDiamEntry = 12;
 using Set = CKxBoxSectionMarkSet;
@@ -70,7 +71,7 @@ int CKxDrawSteelCast::SectionCellCount() const
 double CKxDrawSteelCast::AnchorLength(int slot, int part) const
 {
     const CKdSteelMark* mark = m_SteelMark.Mark(slot);
-    const double scale = m_dViewScale[kDrawView];
+    const double scale = m_dViewScale[kFacadeView];
     if (mark == nullptr || part <= 0 || !(scale > 0.0))
         return 0.0;
     return (m_Steel.m_ChopSteel.m_iAnchorMultiple / part) * mark->GetSteelDiam() / scale;
@@ -84,7 +85,7 @@ bool CKxDrawSteelCast::SetSteelLenCount()
     const CKxSideSpanCast& cast = contour.m_SideSpanCast;
     const CKxSteelProtection& cover = m_Steel.m_SteelProtection;
     const double lap = m_Steel.m_LongitudinalSteel.m_dLapLength;
-    const double drawScale = m_dViewScale[kDrawView];
+    const double drawScale = m_dViewScale[kFacadeView];
     const double sectionScale = m_dViewScale[kSectionView];
     const double sD = drawScale / 1000.0;
     const double sS = sectionScale / 1000.0;
@@ -211,7 +212,7 @@ void CKxDrawSteelCast::SetCheckHoleLenCount(int cells)
 void CKxDrawSteelCast::SetTransitStirrups()
 {
     const CKxSteelProtection& cover = m_Steel.m_SteelProtection;
-    const double drawScale = m_dViewScale[kDrawView];
+    const double drawScale = m_dViewScale[kFacadeView];
     const double sectionScale = m_dViewScale[kSectionView];
     const double sS = sectionScale / 1000.0;
     const double R = drawScale / sectionScale;

@@ -4,6 +4,7 @@
 
 #include "CKxBoxSectionMarkSet.h"
 #include "CastBarSteel.h"
+#include "KxPlotConstants.h"
 #include "SegmentBarSteel.h"
 #include "CKxTrapezoidSteelMark.h"
 
@@ -26,14 +27,12 @@
 
 GIRDERPLOT_BEGIN_NAMESPACE
 
+using namespace KxPlot;
+
 #if !KXPLOT_PREVIEW_BUILD
 
 namespace
 {
-constexpr int kDrawView = 0;
-constexpr int kSectionView = 2;
-constexpr double kPi = 3.141592653589793;
-constexpr double kHalfPi = kPi / 2.0;
 using Set = CKxBoxSectionMarkSet;
 using Line = CKdLineSteelMark;
 
@@ -74,7 +73,7 @@ void CKxDrawSteelCast::SetHoleRing()
     auto* ring = dynamic_cast<CKdCircleSteelMark*>(m_SteelMark.Mark(SlotHoleRing));
     if (ring == nullptr)
         return;
-    const double sD = m_dViewScale[kDrawView] / 1000.0;
+    const double sD = m_dViewScale[kFacadeView] / 1000.0;
     const CKxCheckHoleSteel& hole = m_Steel.m_CheckHoleSteel;
     // Innermost and outermost ring, metres.
     const double inner = (m_Contour.m_CheckHole.m_dDiameter + 2.0 * hole.m_dPlanCover) * sD;
@@ -86,7 +85,7 @@ void CKxDrawSteelCast::SetHoleRing()
 bool CKxDrawSteelCast::SetAllSteelPara()
 {
     const double W = m_dFrameWidth;
-    const double sD = m_dViewScale[kDrawView] / 1000.0;
+    const double sD = m_dViewScale[kFacadeView] / 1000.0;
     const double sectionScale = m_dViewScale[kSectionView];
     const double sS = sectionScale / 1000.0;
     const double lap = m_Steel.m_LongitudinalSteel.m_dLapLength * sD;

@@ -5,6 +5,7 @@
 
 #include "CKxBoxSectionMarkSet.h"
 #include "CKxTrapezoidSteelMark.h"
+#include "KxPlotConstants.h"
 
 #include "CKrSteelTable.h"
 #include "CKxTrigidContour.h"
@@ -23,12 +24,12 @@
 
 GIRDERPLOT_BEGIN_NAMESPACE
 
+using namespace KxPlot;
+
 #if !KXPLOT_PREVIEW_BUILD
 
 namespace
 {
-constexpr int kDrawView = 0;
-constexpr int kSectionView = 2;
 using Set = CKxBoxSectionMarkSet;
 } // namespace
 
@@ -62,7 +63,7 @@ void CKxDrawSteelCast::DrawBarOne(const CKmPoint3d& D)
     if (mark == nullptr || !mark->IsExist())
         return;
     const double W = m_dFrameWidth;
-    const double sD = m_dViewScale[kDrawView] / 1000.0;
+    const double sD = m_dViewScale[kFacadeView] / 1000.0;
     const double Rw = m_Contour.m_ExpaJointRabet.m_dStartWidth;
     const double Rd = m_Contour.m_ExpaJointRabet.m_dStartDepth;
     const double lap = m_Steel.m_LongitudinalSteel.m_dLapLength;
@@ -100,7 +101,7 @@ void CKxDrawSteelCast::DrawThickenLongBar(const CKmPoint3d& Q0)
     CKdSteelMark* mark = m_SteelMark.Mark(SlotThickenLong);
     if (mark == nullptr || !mark->IsExist() || m_FlangeFacadePoints.GetSize() < 7)
         return;
-    const double sD = m_dViewScale[kDrawView] / 1000.0;
+    const double sD = m_dViewScale[kFacadeView] / 1000.0;
     const double sectionScale = m_dViewScale[kSectionView];
     const CKmPoint3d& F4 = m_FlangeFacadePoints[4];
     const CKmPoint3d& F5 = m_FlangeFacadePoints[5];

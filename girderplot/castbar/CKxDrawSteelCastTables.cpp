@@ -2,6 +2,7 @@
 #include "CKxDrawSteelCast.h"
 
 #include "CKxBoxSectionMarkSet.h"
+#include "KxPlotConstants.h"
 
 #include "CKrBoxSection.h"
 #include "CKrBoxSectionData.h"
@@ -9,9 +10,10 @@
 
 GIRDERPLOT_BEGIN_NAMESPACE
 
+using namespace KxPlot;
+
 namespace
 {
-constexpr int kDrawView = 0;
 // One side-span cast-in-place segment at each end of the bridge.
 constexpr int kCastSegmentCount = 2;
 } // namespace
@@ -25,7 +27,7 @@ bool CKxDrawSteelCast::DrawCastDetailTable(const CKmPoint3d& p, double)
 {
     // The flange views measured bar c+8 in their drawing units.
     if (CKdSteelMark* mark = m_SteelMark.Mark(SlotThickenLong))
-        mark->m_dLength *= m_dViewScale[kDrawView] / 1000.0;
+        mark->m_dLength *= m_dViewScale[kFacadeView] / 1000.0;
     return m_SteelMark.DrawDetailTable(*this, p, L"本梁段钢筋明细表",
                                        [this](int slot) { return LeftOutOfTables(slot); });
 }
@@ -40,8 +42,8 @@ double CKxDrawSteelCast::GetCastConcreteCubage() const
 {
     // Everything in metres.
     CKxProjectContour contour = m_Contour;
-    contour.ParamScale(m_dViewScale[kDrawView] / 1000.0);
-    const double f = 1000.0 / m_dViewScale[kDrawView];
+    contour.ParamScale(m_dViewScale[kFacadeView] / 1000.0);
+    const double f = 1000.0 / m_dViewScale[kFacadeView];
     const CKxTrigidContour& rigid = contour.m_TrigidContour[m_TrigidIndex];
     const CKxLongitudinalStag& stag = rigid.m_LongitudinalStag;
     const CKxSideSpanCast& cast = contour.m_SideSpanCast;

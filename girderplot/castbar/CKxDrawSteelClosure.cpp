@@ -2,6 +2,7 @@
 
 #include "CKxBoxSectionMarkSet.h"
 #include "CastBarText.h"
+#include "KxPlotConstants.h"
 #include "SegmentBarSection.h"
 #include "SegmentBarText.h"
 
@@ -16,16 +17,11 @@
 
 GIRDERPLOT_BEGIN_NAMESPACE
 
-namespace
-{
-constexpr int kDrawView = 0;
-constexpr int kPlanView = 1;
-constexpr int kSectionView = 2;
-} // namespace
+using namespace KxPlot;
 
 CKxDrawSteelClosure::CKxDrawSteelClosure()
 {
-    m_dViewScale[kDrawView] = 50.0;
+    m_dViewScale[kFacadeView] = 50.0;
     m_dViewScale[kPlanView] = 50.0;
     m_dViewScale[kSectionView] = 50.0;
 }
@@ -67,7 +63,7 @@ bool CKxDrawSteelClosure::CheckDrawable() const
     const CString sheet = L"合拢段钢筋";
     // Both spacings step the transverse positions and the erection-bar
     // columns along the segment; zero would never reach its end.
-    return segmentbar::ScalesPositive({m_dViewScale[kDrawView], m_dViewScale[kPlanView], m_dViewScale[kSectionView]},
+    return segmentbar::ScalesPositive({m_dViewScale[kFacadeView], m_dViewScale[kPlanView], m_dViewScale[kSectionView]},
                                       sheet) &&
            segmentbar::Positive(m_Steel.m_TransverseSteel.m_dSpace, sheet, L"横向钢筋间距") &&
            segmentbar::Positive(m_Steel.m_AuxiliarySteel.m_dLongSpace, sheet, L"架立钢筋纵向间距");
@@ -93,7 +89,7 @@ bool CKxDrawSteelClosure::DrawWorking(const CKmPoint3d& origin, bool side)
     if (!DrawSection(m_SectionOrigin, side))
         return false;
 
-    const double f = 1000.0 / m_dViewScale[kDrawView];
+    const double f = 1000.0 / m_dViewScale[kFacadeView];
     m_Contour.ParamScale(f);
     m_Steel.ParamScale(f);
     m_BoxSectionData.Scale(f);
@@ -170,7 +166,7 @@ bool CKxDrawSteelClosure::DrawSection(const CKmPoint3d& p, bool side)
 
     m_SectionCornerPoints[0] = LB;
     m_SectionCornerPoints[1] = RB;
-    engine.ScaleOperator(q, m_dViewScale[kSectionView] / m_dViewScale[kDrawView]);
+    engine.ScaleOperator(q, m_dViewScale[kSectionView] / m_dViewScale[kFacadeView]);
     return true;
 }
 
@@ -187,7 +183,7 @@ CStringArray CKxDrawSteelClosure::NoteLines() const
     const CKxAuxiliarySteel& aux = m_Steel.m_AuxiliarySteel;
     const CKdSteelMark* erection = m_SteelMark.Mark(CKxBoxSectionMarkSet::SlotAuxiliary);
     return castbar::CommonNotes(erection ? erection->m_iCode : 0, aux.m_dTransSpace, aux.m_dLongSpace,
-                                m_dViewScale[kDrawView]);
+                                m_dViewScale[kFacadeView]);
 }
 
 void CKxDrawSteelClosure::DrawNoteDim(const CKmPoint3d& point)
@@ -219,7 +215,7 @@ double CKxDrawSteelClosure::CloseConcreteVolume(bool side) const
 bool CKxDrawSteelClosure::DrawCloseTotalTable(const CKmPoint3d& p, double, bool side)
 {
     // Back to metres for the volume; nothing after the table reads the contour.
-    m_Contour /= 1000.0 / m_dViewScale[kDrawView];
+    m_Contour /= 1000.0 / m_dViewScale[kFacadeView];
     return m_SteelMark.DrawTotalTable(*this, p, ClosureCount(side), m_Steel.m_Concrete.GetConcreteGrade(),
                                       CloseConcreteVolume(side),
                                       [this](int slot) { return LeftOutOfTables(slot); });

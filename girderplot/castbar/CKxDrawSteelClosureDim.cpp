@@ -3,6 +3,7 @@
 #include "CKxDrawSteelClosure.h"
 
 #include "CKxBoxSectionMarkSet.h"
+#include "KxPlotConstants.h"
 #include "SegmentBarDraw.h"
 
 #include "CKrBoxSection.h"
@@ -12,10 +13,10 @@
 
 GIRDERPLOT_BEGIN_NAMESPACE
 
+using namespace KxPlot;
+
 namespace
 {
-constexpr int kDrawView = 0;
-constexpr double kHalfPi = 1.5707963267948966;
 using Set = CKxBoxSectionMarkSet;
 using segmentbar::Column;
 using segmentbar::SingleDim;
@@ -38,7 +39,7 @@ void CKxDrawSteelClosure::DimTopChain(const CKmPointArray& outline, double rise,
 
 void CKxDrawSteelClosure::LabelSlabBars(const CKmPointArray& p)
 {
-    const double scale = m_dViewScale[kDrawView];
+    const double scale = m_dViewScale[kFacadeView];
     const double r = m_pParamDocument->m_Steel.m_dCircleSize;
     const double run = m_Steel.m_SteelProtection.m_dNonBeamEndMainCover + 3.5 * m_Steel.m_TransverseSteel.m_dSpace;
     const double xL = p[0].x + run;
@@ -87,7 +88,7 @@ bool CKxDrawSteelClosure::DimFacadeOuter()
     const double st = m_Steel.m_TransverseSteel.m_dSpace;
     const double run = m_Steel.m_SteelProtection.m_dNonBeamEndMainCover + 3.5 * st;
     const double xR = xr - run;
-    const double yLow = bottom - (300.0 / m_dViewScale[kDrawView] + 0.4) - r;
+    const double yLow = bottom - (300.0 / m_dViewScale[kFacadeView] + 0.4) - r;
     const int k1 = m_SteelSection.m_iWebFootCount;
     const int k2 = m_SteelSection.m_iLeftWebMidCount;
     auto h = [&](int i) { return web[std::clamp(i, 0, nW - 1)].y - web[0].y; };

@@ -3,6 +3,7 @@
 #include "CKxDrawSteelClosure.h"
 
 #include "CKxBoxSectionMarkSet.h"
+#include "KxPlotConstants.h"
 #include "SegmentBarDraw.h"
 #include "SegmentBarGeometry.h"
 #include "SegmentBarText.h"
@@ -16,9 +17,10 @@
 
 GIRDERPLOT_BEGIN_NAMESPACE
 
+using namespace KxPlot;
+
 namespace
 {
-constexpr int kDrawView = 0;
 // Transverse-bar dots stand this far outside the longitudinal line of their layer.
 constexpr double kDotOffset = 0.4;
 using Set = CKxBoxSectionMarkSet;
@@ -63,7 +65,7 @@ void CKxDrawSteelClosure::DrawArrow(const CKmPoint3d& pt, double rotation, int m
 
 int CKxDrawSteelClosure::DrawFacadeOuter(const CKmPoint3d& origin)
 {
-    const double scale = m_dViewScale[kDrawView];
+    const double scale = m_dViewScale[kFacadeView];
     DrawTitle(origin, L"A-A", segmentbar::ScaleText(scale));
     CreateDimstyleByScale(scale, 1, CKdEnum::UnitCM);
     SetCurDimstyle(scale);
@@ -87,7 +89,7 @@ int CKxDrawSteelClosure::DrawFacadeOuter(const CKmPoint3d& origin)
 
 int CKxDrawSteelClosure::DrawFacadeInner(const CKmPoint3d& origin)
 {
-    const double scale = m_dViewScale[kDrawView];
+    const double scale = m_dViewScale[kFacadeView];
     DrawTitle(origin, L"B-B", segmentbar::ScaleText(scale));
     CreateDimstyleByScale(scale, 1, CKdEnum::UnitCM);
     SetCurDimstyle(scale);
@@ -175,7 +177,7 @@ int CKxDrawSteelClosure::DrawFacadeLongitudinal(bool outer)
 std::vector<double> CKxDrawSteelClosure::TransversePositions(double xLeft) const
 {
     return segmentbar::Stations(xLeft, m_CloseLength, m_Steel.m_SteelProtection.m_dNonBeamEndMainCover,
-                                m_Steel.m_TransverseSteel.m_dSpace, m_dViewScale[kDrawView]);
+                                m_Steel.m_TransverseSteel.m_dSpace, m_dViewScale[kFacadeView]);
 }
 
 int CKxDrawSteelClosure::DrawFacadeTransverse(bool outer)
@@ -184,7 +186,7 @@ int CKxDrawSteelClosure::DrawFacadeTransverse(bool outer)
     if (p.GetSize() < 4)
         return 0;
     SetCurLayer(CKdEnum::LayerBundle);
-    const double scale = m_dViewScale[kDrawView];
+    const double scale = m_dViewScale[kFacadeView];
     const double ytt = LayerTopTop(p);
     const double ytb = LayerTopBottom(p);
     const double ybb = LayerBottomBottom(p);

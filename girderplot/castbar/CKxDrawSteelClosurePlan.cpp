@@ -5,6 +5,7 @@
 #include "CKxDrawSteelClosure.h"
 
 #include "CKxBoxSectionMarkSet.h"
+#include "KxPlotConstants.h"
 #include "SegmentBarText.h"
 
 #include "CKrBoxSection.h"
@@ -20,10 +21,10 @@
 
 GIRDERPLOT_BEGIN_NAMESPACE
 
+using namespace KxPlot;
+
 namespace
 {
-constexpr int kPlanView = 1;
-constexpr double kHalfPi = 1.5707963267948966;
 using Set = CKxBoxSectionMarkSet;
 
 CKdContinueDimInfo ChainInfo()

@@ -4,6 +4,7 @@
 
 #include "CKxBoxSectionMarkSet.h"
 #include "CastBarSteel.h"
+#include "KxPlotConstants.h"
 #include "SegmentBarSteel.h"
 
 #include "CKrBoxSection.h"
@@ -21,11 +22,10 @@
 
 GIRDERPLOT_BEGIN_NAMESPACE
 
+using namespace KxPlot;
+
 namespace
 {
-constexpr int kDrawView = 0;
-constexpr int kSectionView = 2;
-constexpr double kHalfPi = 1.5707963267948966;
 using Set = CKxBoxSectionMarkSet;
 
 CKxBoxSectionMarkSet::Options ClosureOptions()
@@ -103,7 +103,7 @@ void Finish(CKdLineSteelMark* m, double a, double b, double sketch, int start, i
 bool CKxDrawSteelClosure::SetAllSteelPara()
 {
     const double W = m_dFrameWidth;
-    const double sD = m_dViewScale[kDrawView] / 1000.0;
+    const double sD = m_dViewScale[kFacadeView] / 1000.0;
     const CKdParamSteel& cfg = m_pParamDocument->m_Steel;
     const auto unit = static_cast<CKdEnum::Unit>(cfg.m_nLengthUnit);
     const int decimals = cfg.m_nParamPrec;
@@ -157,7 +157,7 @@ bool CKxDrawSteelClosure::SetAllSteelPara()
     CKdSteelMark* bar11 = m_SteelMark.Mark(Set::SlotTransBottomBottom);
     if (m_BottomClosed) {
         if (auto* loop = dynamic_cast<CKdHoopSteelMark*>(bar10)) {
-            const double f = 1000.0 / m_dViewScale[kDrawView];
+            const double f = 1000.0 / m_dViewScale[kFacadeView];
             const CKxSteelProtection& cover = m_Steel.m_SteelProtection;
             double h = (Rigid().m_BasePlateThick.m_dMidThick - cover.m_dBotSlabTopCover - cover.m_dBotSlabBottomCover) / f -
                        (bar10->m_dOutDiam + bar11->m_dOutDiam) / 2000.0;

@@ -1,5 +1,6 @@
 #include "CKxContourSheet.h"
 #include "KxBoxSection.h"
+#include "KxPlotConstants.h"
 #include "KxScaleText.h"
 
 #include "CKxContourOurData.h"
@@ -26,13 +27,12 @@
 
 GIRDERPLOT_BEGIN_NAMESPACE
 
+using namespace KxPlot;
+
 using KxDrawLines::At;
 
 namespace
 {
-constexpr int kFacadeView = 0;
-constexpr int kPlanView = 1;
-constexpr int kSectionView = 2;
 
 void AlignDim(const CKmPoint3d& a, const CKmPoint3d& b, double gap, double distance)
 {

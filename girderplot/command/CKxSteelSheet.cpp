@@ -5,6 +5,7 @@
 #include "CKxDrawSteelCrossBeam.h"
 #include "CKxDrawSteelCast.h"
 #include "CKxDrawSteelClosure.h"
+#include "KxPlotConstants.h"
 #include "SegmentBarText.h"
 
 #include "CKxDrawScale.h"
@@ -18,10 +19,7 @@
 
 GIRDERPLOT_BEGIN_NAMESPACE
 
-namespace
-{
-constexpr int kSectionView = 2;
-} // namespace
+using namespace KxPlot;
 
 CKxSteelSheet::CKxSteelSheet()
 {

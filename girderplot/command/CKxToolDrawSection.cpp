@@ -1,5 +1,6 @@
 #include "CKxToolDrawSection.h"
 #include "KxBoxSection.h"
+#include "KxPlotConstants.h"
 
 #include "CKxDrawBoxSection.h"
 
@@ -11,15 +12,11 @@
 
 GIRDERPLOT_BEGIN_NAMESPACE
 
-namespace
-{
-constexpr int kElevationView = 0;
-constexpr int kSectionView = 2;
-} // namespace
+using namespace KxPlot;
 
 CKxToolDrawSection::CKxToolDrawSection()
 {
-    m_dViewScale[kElevationView] = 200.0;
+    m_dViewScale[kFacadeView] = 200.0;
     m_dViewScale[kSectionView] = 100.0;
 }
 

@@ -2,6 +2,7 @@
 
 #include "CKxBearingMesh.h"
 #include "CrossBeamGeometry.h"
+#include "KxPlotConstants.h"
 #include "SegmentBarText.h"
 
 #include "CKrStirrupDispose.h"
@@ -16,9 +17,10 @@
 
 GIRDERPLOT_BEGIN_NAMESPACE
 
+using namespace KxPlot;
+
 namespace
 {
-constexpr int kDrawView = 2;
 const wchar_t* const kSheet = L"端横梁钢筋";
 using crossbeam::At;
 } // namespace
@@ -27,7 +29,7 @@ CKxDrawSteelCrossBeam::CKxDrawSteelCrossBeam()
 {
     m_dViewScale[0] = 50.0;
     m_dViewScale[1] = 50.0;
-    m_dViewScale[kDrawView] = 50.0;
+    m_dViewScale[kSectionView] = 50.0;
 }
 
 CKxDrawSteelCrossBeam::~CKxDrawSteelCrossBeam() = default;
@@ -72,7 +74,7 @@ double CKxDrawSteelCrossBeam::Diam10(int slot) const
 bool CKxDrawSteelCrossBeam::Drawable(const CKmPoint3d& facadeOrigin)
 {
     using segmentbar::Positive;
-    if (!segmentbar::ScalesPositive({m_dViewScale[kDrawView]}, kSheet))
+    if (!segmentbar::ScalesPositive({m_dViewScale[kSectionView]}, kSheet))
         return false;
     const CKxSteelCross& cross = m_projSteel.m_SteelCross;
     const CKxCrossStirrup& stirrup = cross.m_Stirrup;

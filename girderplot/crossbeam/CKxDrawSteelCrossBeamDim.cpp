@@ -4,6 +4,7 @@
 #include "CKxDrawSteelCrossBeam.h"
 
 #include "CrossBeamGeometry.h"
+#include "KxPlotConstants.h"
 
 #include "CKdDraw.h"
 
@@ -12,9 +13,10 @@
 
 GIRDERPLOT_BEGIN_NAMESPACE
 
+using namespace KxPlot;
+
 namespace
 {
-constexpr double kPi = 3.14159265358979323846;
 using crossbeam::At;
 using crossbeam::AtX;
 using crossbeam::Down;

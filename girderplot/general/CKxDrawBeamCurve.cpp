@@ -1,5 +1,6 @@
 #include "CKxDrawBeamCurve.h"
 #include "KxDrawLines.h"
+#include "KxPlotConstants.h"
 #include "KxViewScale.h"
 
 #include "CKmCurrency.h"
@@ -9,10 +10,10 @@
 
 GIRDERPLOT_BEGIN_NAMESPACE
 
+using namespace KxPlot;
+
 namespace
 {
-constexpr int kSketchView = 0;
-constexpr double kTolerance = 5e-9;
 
 using KxDrawLines::At;
 using KxDrawLines::Line;
@@ -28,7 +29,7 @@ void Chain(const std::initializer_list<CKmPoint3d>& list, CKdEnum::DimMode mode,
 
 CKxDrawBeamCurve::CKxDrawBeamCurve()
 {
-    m_dViewScale[kSketchView] = 1000.0;
+    m_dViewScale[kFacadeView] = 1000.0;
 }
 
 CKxDrawBeamCurve::~CKxDrawBeamCurve() = default;
@@ -40,7 +41,7 @@ std::unique_ptr<CKxDrawBeamCurve> CKxDrawBeamCurve::CreateObject()
 
 int CKxDrawBeamCurve::DrawCurveSketch(const CKmPoint3d& pt)
 {
-    const double scale = m_dViewScale[kSketchView];
+    const double scale = m_dViewScale[kFacadeView];
     if (!KxViewScale::Usable(scale, L"梁底曲线示意"))
         return 1;
     DrawTitle(pt, L"梁底曲线示意", CString());
@@ -110,7 +111,7 @@ int CKxDrawBeamCurve::DrawSketch(const CKmPoint3d& pt, const CKxProjectContour& 
     // The look-up prolongs the end chords, so a cut beyond either end of the
     // sketch is refused here.
     CKmPoint3d cut;
-    if (xc < x0 - kTolerance || xc > xm + kTolerance ||
+    if (xc < x0 - kCountTolerance || xc > xm + kCountTolerance ||
         CKmCurrency::GetMultLinePointByCoordinate2(bottom, xc, 1, &cut, 1) < 1)
         return 0;
     const double yc = cut.y;

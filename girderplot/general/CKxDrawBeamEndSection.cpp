@@ -1,11 +1,13 @@
 #include "CKxDrawBeamEndSection.h"
+#include "KxPlotConstants.h"
 #include "KxViewScale.h"
 
 GIRDERPLOT_BEGIN_NAMESPACE
 
+using namespace KxPlot;
+
 namespace
 {
-constexpr int kSectionView = 2;
 
 CKmPoint3d Lowered(const CKmPoint3d& p, double d)
 {

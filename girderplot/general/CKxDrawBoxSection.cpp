@@ -1,4 +1,5 @@
 #include "CKxDrawBoxSection.h"
+#include "KxPlotConstants.h"
 #include "KxViewScale.h"
 
 #include "CKdGetInput.h"
@@ -7,13 +8,13 @@
 
 #include <algorithm>
 
-
 GIRDERPLOT_BEGIN_NAMESPACE
+
+using namespace KxPlot;
 
 namespace
 {
 // Section scale: m_dViewScale[kSectionView] is the denominator of the section's scale.
-constexpr int kSectionView = 2;
 } // namespace
 
 CKxDrawBoxSection::CKxDrawBoxSection()

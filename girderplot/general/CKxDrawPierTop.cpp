@@ -3,6 +3,7 @@
 #include "CKxDrawBoxSection.h"
 #include "CKxDrawZeroBlock.h"
 #include "KxDrawLines.h"
+#include "KxPlotConstants.h"
 #include "KxViewScale.h"
 
 #include "CKdDraw.h"
@@ -14,13 +15,8 @@
 
 GIRDERPLOT_BEGIN_NAMESPACE
 
+using namespace KxPlot;
 using namespace KxDrawLines;
-
-namespace
-{
-constexpr int kFacadeView = 0;
-constexpr int kSectionView = 2;
-} // namespace
 
 CKxDrawPierTop::CKxDrawPierTop() = default;
 CKxDrawPierTop::~CKxDrawPierTop() = default;

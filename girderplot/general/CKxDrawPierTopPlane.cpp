@@ -1,4 +1,5 @@
 #include "CKxDrawPierTop.h"
+#include "KxPlotConstants.h"
 #include "KxScaleText.h"
 #include "CKxDrawMidSpanCantSymbols.h"
 #include "CKxDrawZeroBlock.h"
@@ -14,12 +15,11 @@
 
 GIRDERPLOT_BEGIN_NAMESPACE
 
+using namespace KxPlot;
 using namespace KxDrawLines;
 
 namespace
 {
-constexpr int kFacadeView = 0;
-constexpr int kPlanView = 1;
 
 int Compare(double a, double b)
 {

@@ -1,6 +1,7 @@
 #include "CKxDrawZeroBlock.h"
 #include "KxDrawLines.h"
 #include "CKxZeroBlockVolume.h"
+#include "KxPlotConstants.h"
 #include "KxViewScale.h"
 
 #include "CKxBasePlateThick.h"
@@ -14,10 +15,10 @@
 
 GIRDERPLOT_BEGIN_NAMESPACE
 
+using namespace KxPlot;
+
 namespace
 {
-constexpr int kElevationView = 0;
-constexpr int kPlanView = 1;
 
 using KxDrawLines::At;
 using KxDrawLines::Line;
@@ -31,7 +32,7 @@ CKmPoint3d Raised(const CKmPoint3d& p, double dy)
 
 CKxDrawZeroBlock::CKxDrawZeroBlock()
 {
-    m_dViewScale[kElevationView] = 50.0;
+    m_dViewScale[kFacadeView] = 50.0;
     m_dViewScale[kPlanView] = 50.0;
     BindContour(&m_objContour);
 }
@@ -125,12 +126,12 @@ double CKxDrawZeroBlock::GetChannelsChamferWidth(CKxGirderChannels::Style style)
 
 int CKxDrawZeroBlock::DrawZeroFacade(const CKmPoint3d& ptPier, const CKmPoint3d& ptOne, int iHalf)
 {
-    if (!KxViewScale::Usable(m_dViewScale[kElevationView], L"零号块立面"))
+    if (!KxViewScale::Usable(m_dViewScale[kFacadeView], L"零号块立面"))
         return 0;
     // The working copy lives for this call only; the pointers return to
     // m_objContour before it is destroyed.
     CKxProjectContour working(m_objContour);
-    working.ParamScale(1000.0 / m_dViewScale[kElevationView]);
+    working.ParamScale(1000.0 / m_dViewScale[kFacadeView]);
     BindContour(&working);
     const int result = [&] {
         if (!AnalyseFacadeFrame(ptPier) || !AnalyseFacadeChannels(ptPier, ptOne))
@@ -332,10 +333,10 @@ int CKxDrawZeroBlock::DrawFacadeChannels(int bLeft)
 
 int CKxDrawZeroBlock::DimFacade(int bLeft)
 {
-    if (!KxViewScale::Usable(m_dViewScale[kElevationView], L"零号块立面"))
+    if (!KxViewScale::Usable(m_dViewScale[kFacadeView], L"零号块立面"))
         return 0;
     CKxProjectContour working(m_objContour);
-    working.ParamScale(1000.0 / m_dViewScale[kElevationView]);
+    working.ParamScale(1000.0 / m_dViewScale[kFacadeView]);
     BindContour(&working);
     const int result = [&] {
         const CKxZeroBlock& z = *m_pZeroBlock;

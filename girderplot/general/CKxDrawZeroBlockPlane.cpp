@@ -1,5 +1,6 @@
 #include "CKxDrawZeroBlock.h"
 #include "KxDrawLines.h"
+#include "KxPlotConstants.h"
 #include "KxViewScale.h"
 
 #include "CKxBasePlateThick.h"
@@ -11,9 +12,10 @@
 
 GIRDERPLOT_BEGIN_NAMESPACE
 
+using namespace KxPlot;
+
 namespace
 {
-constexpr int kPlanView = 1;
 
 using KxDrawLines::At;
 using KxDrawLines::Line;

@@ -2,6 +2,7 @@
 
 #include "CKxDocument.h"
 #include "KxDrawLines.h"
+#include "KxPlotConstants.h"
 #include "RebarSheetCount.h"
 
 #include "CKxSupportSteelNet.h"
@@ -13,9 +14,10 @@
 
 GIRDERPLOT_BEGIN_NAMESPACE
 
+using namespace KxPlot;
+
 namespace
 {
-constexpr double kPi = 3.14159265358979323846;
 using KxDrawLines::At;
 using KxDrawLines::Line;
 

@@ -1,5 +1,6 @@
 #include "CKxCheckHoleDetail.h"
 #include "KxDrawLines.h"
+#include "KxPlotConstants.h"
 
 #include "CKxSteelMarkTable.h"
 #include "SegmentBarText.h"
@@ -21,10 +22,10 @@
 
 GIRDERPLOT_BEGIN_NAMESPACE
 
+using namespace KxPlot;
+
 namespace
 {
-constexpr double kPi = 3.14159265358979323846;
-constexpr double kTwoPi = 6.283185307179586;
 // Radial bars sit 2 degrees clockwise of the vertical bars in the plan.
 constexpr double kRadialTurn = kPi / 90.0;
 
@@ -223,7 +224,7 @@ CKxCheckHoleDetail::Bars CKxCheckHoleDetail::Count(int cells) const
     const double radius = r.m_dDiameter / 2.0 + r.m_dPlanCover;
     b.m_iRingCount = r.m_iPlanRings * r.m_iVertRings * cells;
     for (int i = 0; i < 3; ++i)
-        b.m_dRingLength[i] = kTwoPi * (radius + i * r.m_dRingSpace);
+        b.m_dRingLength[i] = (2.0 * kPi) * (radius + i * r.m_dRingSpace);
     // The outermost vertical bars, where the sloped top is lowest and
     // highest; a bar past the slab's transition stands in its flat part.
     const double reach = r.m_dDiameter / 2.0 + r.m_dPlanCover + (r.m_iPlanRings - 1) * r.m_dRingSpace;
@@ -463,7 +464,7 @@ int CKxCheckHoleDetail::DrawPlan(const CKmPoint3d& origin)
         CreateEntCircle(C, r0 + i * sR, static_cast<CKdObjectId*>(nullptr));
     // e bars per ring; without any the labels still need a direction.
     const int e = BarsPerRing();
-    const double stepAngle = kTwoPi / (e > 0 ? e : 1);
+    const double stepAngle = (2.0 * kPi) / (e > 0 ? e : 1);
     for (int j = 0; j < nP; ++j) {
         const double rj = r0 - 0.4 + j * sR;
         for (int k = 0; k < e; ++k) {

@@ -2,6 +2,7 @@
 // Counts of the rebar sheets taken from scaled lengths: the 5e-9 tolerance
 // keeps a count from changing with the drawing scale.
 #include "KxPlotBuild.h"
+#include "KxPlotConstants.h"
 
 #include <cmath>
 
@@ -9,7 +10,7 @@ GIRDERPLOT_BEGIN_NAMESPACE
 
 namespace rebarsheet
 {
-inline constexpr double kCountTolerance = 5e-9;
+using KxPlot::kCountTolerance;
 
 // Integer part towards zero of a quotient, a hair past a whole number
 // counting as that number.

@@ -4,6 +4,7 @@
 // lengths go to the erection-bar mark.
 #include "CKxDrawSteelSection.h"
 
+#include "KxPlotConstants.h"
 #include "SectionBarGeometry.h"
 
 #include "CKmArrayOperator.h"
@@ -13,11 +14,11 @@
 
 GIRDERPLOT_BEGIN_NAMESPACE
 
+using namespace KxPlot;
 using namespace sectionbar;
 
 namespace
 {
-constexpr double kHalfPi = KM_PI / 2;
 // Tie ends stand this far beyond the bar lines they connect, and slab ties
 // this far beside their longitudinal bar.
 constexpr double kTieOffset = 0.4;

@@ -2,17 +2,18 @@
 // the cells' top and bottom haunches at the side and middle webs.
 #include "CKxDrawSteelSection.h"
 
+#include "KxPlotConstants.h"
 #include "SectionBarGeometry.h"
 
 #include "CKmRealOperator.h"
 
 GIRDERPLOT_BEGIN_NAMESPACE
 
+using namespace KxPlot;
 using namespace sectionbar;
 
 namespace
 {
-constexpr double kHalfPi = KM_PI / 2;
 
 // The point a beyond p on the line q-p, away from q.
 CKmPoint3d Ext(const CKmPoint3d& p, const CKmPoint3d& q, double a)

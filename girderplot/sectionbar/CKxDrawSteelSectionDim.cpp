@@ -5,6 +5,7 @@
 #include "CKxDrawSteelSection.h"
 
 #include "CKdContinueDimInfo.h"
+#include "KxPlotConstants.h"
 #include "SectionBarGeometry.h"
 
 #include "CKmStringOperator.h"
@@ -14,11 +15,11 @@
 
 GIRDERPLOT_BEGIN_NAMESPACE
 
+using namespace KxPlot;
 using namespace sectionbar;
 
 namespace
 {
-constexpr double kHalfPi = KM_PI / 2;
 // Flange chains and the bottom width stand this far under the soffit.
 constexpr double kUnderSoffit = 14.0;
 

@@ -3,17 +3,18 @@
 // stirrups and haunch bars.
 #include "CKxDrawSteelSection.h"
 
+#include "KxPlotConstants.h"
 #include "SectionBarGeometry.h"
 
 #include <set>
 
 GIRDERPLOT_BEGIN_NAMESPACE
 
+using namespace KxPlot;
 using namespace sectionbar;
 
 namespace
 {
-constexpr double kHalfPi = KM_PI / 2;
 // Tick vector components, the label's run-out and the mirrored-label pair.
 constexpr double kTickX = 2.0;
 constexpr double kTickY = 5.5;

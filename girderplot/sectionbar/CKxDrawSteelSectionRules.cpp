@@ -3,6 +3,7 @@
 
 #include "CKrAnalyzeSpace.h"
 #include "CKxWebWidth.h"
+#include "KxPlotConstants.h"
 
 #include "CKmRealOperator.h"
 
@@ -10,9 +11,10 @@
 
 GIRDERPLOT_BEGIN_NAMESPACE
 
+using namespace KxPlot;
+
 namespace
 {
-constexpr double kTol = 5e-9;
 // A remainder below this many millimetres of the structure is merged with a
 // regular space and split in two.
 constexpr double kShortRemainder = 60.0;
@@ -23,19 +25,19 @@ constexpr int kDiamSlotMark[CKxDrawSteelSection::kDiamSlots] = {-1, 0, 1, 2, 3, 
 
 bool IsZero(double x)
 {
-    return CKmRealOperator::RealCompare(x, 0.0, kTol, 0.0) == 0;
+    return CKmRealOperator::RealCompare(x, 0.0, kCountTolerance, 0.0) == 0;
 }
 
 bool Less(double a, double b)
 {
-    return CKmRealOperator::RealCompare(a, b, kTol, 0.0) < 0;
+    return CKmRealOperator::RealCompare(a, b, kCountTolerance, 0.0) < 0;
 }
 
 // a / b truncated towards zero, a quotient within 5e-9 of a whole number
 // counting as that number.
 int WholePart(double q)
 {
-    return static_cast<int>(q >= 0.0 ? std::floor(q + kTol) : std::ceil(q - kTol));
+    return static_cast<int>(q >= 0.0 ? std::floor(q + kCountTolerance) : std::ceil(q - kCountTolerance));
 }
 } // namespace
 

@@ -4,6 +4,7 @@
 #include "CKxDrawSteelSection.h"
 
 #include "CKxWebWidth.h"
+#include "KxPlotConstants.h"
 #include "SectionBarGeometry.h"
 
 #include "CKmArrayOperator.h"
@@ -12,11 +13,11 @@
 
 GIRDERPLOT_BEGIN_NAMESPACE
 
+using namespace KxPlot;
 using namespace sectionbar;
 
 namespace
 {
-constexpr double kHalfPi = KM_PI / 2;
 constexpr int kCellRows = CKrBoxSectionData::MAX_ROOM_NUM;
 
 void Push(CKmPointArray& points, CKmPoint3d p)
@@ -109,7 +110,7 @@ int CKxDrawSteelSection::DenseSteps(double range, double space)
     if (!(space > 0.0))
         return 0;
     const double q = range / space + 0.5;
-    return q > 0.0 ? static_cast<int>(std::floor(q + kTol)) : 0;
+    return q > 0.0 ? static_cast<int>(std::floor(q + kCountTolerance)) : 0;
 }
 
 CKmPoint3d CKxDrawSteelSection::DeckPoint(double x) const

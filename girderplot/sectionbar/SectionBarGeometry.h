@@ -4,6 +4,7 @@
 // crossings, with the engine's 5e-9 tolerance on abscissa comparisons.
 #include "CKxSectionCtrlPoint.h"
 #include "KxPlotBuild.h"
+#include "KxPlotConstants.h"
 
 #include "CKmCurrency.h"
 #include "CKmPoint3d.h"
@@ -15,19 +16,19 @@ GIRDERPLOT_BEGIN_NAMESPACE
 
 namespace sectionbar
 {
-inline constexpr double kTol = 5e-9;
+using KxPlot::kCountTolerance;
 
 // -1 a below b, 0 equal within 5e-9, 1 above.
 inline int Compare(double a, double b)
 {
-    return CKmRealOperator::RealCompare(a, b, kTol, 0.0);
+    return CKmRealOperator::RealCompare(a, b, kCountTolerance, 0.0);
 }
 
 // Integer part of a non-negative quotient, one within 5e-9 of a whole number
 // counting as that number; 0 for a negative one.
 inline int WholeSteps(double q)
 {
-    return q > 0.0 ? static_cast<int>(std::floor(q + kTol)) : 0;
+    return q > 0.0 ? static_cast<int>(std::floor(q + kCountTolerance)) : 0;
 }
 
 inline CKmPoint3d Moved(const CKmPoint3d& p, double dx, double dy)

@@ -1,5 +1,6 @@
 #include "CKxDrawCantilever.h"
 
+#include "KxPlotConstants.h"
 #include "SegmentBarSection.h"
 #include "SegmentBarText.h"
 
@@ -13,12 +14,7 @@
 
 GIRDERPLOT_BEGIN_NAMESPACE
 
-namespace
-{
-constexpr int kFacadeView = 0;
-constexpr int kPlanView = 1;
-constexpr int kSectionView = 2;
-} // namespace
+using namespace KxPlot;
 
 CKxDrawCantilever::CKxDrawCantilever()
 {

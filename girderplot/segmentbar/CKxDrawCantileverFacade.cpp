@@ -5,6 +5,7 @@
 #include "CKxDrawCantilever.h"
 
 #include "CKxBoxSectionMarkSet.h"
+#include "KxPlotConstants.h"
 #include "SegmentBarDraw.h"
 #include "SegmentBarGeometry.h"
 
@@ -17,9 +18,10 @@
 
 GIRDERPLOT_BEGIN_NAMESPACE
 
+using namespace KxPlot;
+
 namespace
 {
-constexpr int kFacadeView = 0;
 // Transverse-bar dots stand this far outside the longitudinal line of their layer.
 constexpr double kDotOffset = 0.4;
 using Set = CKxBoxSectionMarkSet;

@@ -5,20 +5,20 @@
 #include "CKxDrawCantilever.h"
 
 #include "CKxBoxSectionMarkSet.h"
+#include "KxPlotConstants.h"
 #include "SegmentBarDraw.h"
 #include "SegmentBarGeometry.h"
 
 #include "CKdContinueDimInfo.h"
 
-
 #include <algorithm>
 
 GIRDERPLOT_BEGIN_NAMESPACE
 
+using namespace KxPlot;
+
 namespace
 {
-constexpr int kFacadeView = 0;
-constexpr double kHalfPi = 1.5707963267948966;
 using Set = CKxBoxSectionMarkSet;
 using segmentbar::At;
 using segmentbar::Column;

@@ -8,6 +8,7 @@
 #include "CKxDrawCantilever.h"
 
 #include "CKxBoxSectionMarkSet.h"
+#include "KxPlotConstants.h"
 #include "SegmentBarDraw.h"
 #include "SegmentBarGeometry.h"
 #include "SegmentBarText.h"
@@ -25,10 +26,10 @@
 
 GIRDERPLOT_BEGIN_NAMESPACE
 
+using namespace KxPlot;
+
 namespace
 {
-constexpr int kPlanView = 1;
-constexpr double kHalfPi = 1.5707963267948966;
 // Erection-bar dots stand this far inside the first station.
 constexpr double kDotOffset = 0.4;
 using Set = CKxBoxSectionMarkSet;

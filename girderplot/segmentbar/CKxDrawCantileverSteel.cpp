@@ -4,6 +4,7 @@
 #include "CKxDrawCantilever.h"
 
 #include "CKxBoxSectionMarkSet.h"
+#include "KxPlotConstants.h"
 #include "SegmentBarSteel.h"
 
 #include "CKxContourInfo.h"
@@ -26,11 +27,10 @@
 
 GIRDERPLOT_BEGIN_NAMESPACE
 
+using namespace KxPlot;
+
 namespace
 {
-constexpr int kFacadeView = 0;
-constexpr int kSectionView = 2;
-constexpr double kHalfPi = 1.57079632679489661923;
 using Set = CKxBoxSectionMarkSet;
 
 bool IsZero(double v)

@@ -1,6 +1,7 @@
 #include "CKxDrawMidSpanDiaphragm.h"
 
 #include "DiaphragmGeometry.h"
+#include "KxPlotConstants.h"
 #include "SegmentBarDraw.h"
 #include "SegmentBarText.h"
 
@@ -8,14 +9,8 @@
 
 GIRDERPLOT_BEGIN_NAMESPACE
 
+using namespace KxPlot;
 using namespace diaphragm;
-
-namespace
-{
-constexpr int kFacadeView = 0;
-constexpr int kPlanView = 1;
-constexpr int kSectionView = 2;
-} // namespace
 
 CKxDrawMidSpanDiaphragm::CKxDrawMidSpanDiaphragm()
 {

@@ -5,6 +5,7 @@
 #include "CKxDrawMidSpanDiaphragm.h"
 
 #include "DiaphragmGeometry.h"
+#include "KxPlotConstants.h"
 
 #include "CKxTrigidContour.h"
 
@@ -14,12 +15,8 @@
 
 GIRDERPLOT_BEGIN_NAMESPACE
 
+using namespace KxPlot;
 using namespace diaphragm;
-
-namespace
-{
-constexpr double kPi = 3.14159265358979323846;
-} // namespace
 
 int CKxDrawMidSpanDiaphragm::DrawFacadeOuterFrame(const CKmPoint3d& pt)
 {

@@ -4,6 +4,7 @@
 #include "CKxDrawMidSpanDiaphragm.h"
 
 #include "DiaphragmGeometry.h"
+#include "KxPlotConstants.h"
 
 #include "CKxTrigidContour.h"
 
@@ -14,11 +15,11 @@
 
 GIRDERPLOT_BEGIN_NAMESPACE
 
+using namespace KxPlot;
 using namespace diaphragm;
 
 namespace
 {
-constexpr double kPi = 3.14159265358979323846;
 constexpr int kMaxRows = CKxDrawMidSpanDiaphragm::kMaxCells;
 
 // Half the cells of the section, the middle one included: those the half plan shows.

@@ -4,6 +4,7 @@
 #include "CKxDrawMidSpanDiaphragm.h"
 
 #include "DiaphragmGeometry.h"
+#include "KxPlotConstants.h"
 
 #include "CKxTrigidContour.h"
 
@@ -15,11 +16,11 @@
 
 GIRDERPLOT_BEGIN_NAMESPACE
 
+using namespace KxPlot;
 using namespace diaphragm;
 
 namespace
 {
-constexpr double kPi = 3.14159265358979323846;
 
 // Keeps a running minimum and maximum.
 void Measure(double length, double& maxLen, double& minLen)

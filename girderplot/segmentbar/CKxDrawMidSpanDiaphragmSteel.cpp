@@ -4,6 +4,7 @@
 #include "CKxDrawMidSpanDiaphragm.h"
 
 #include "DiaphragmGeometry.h"
+#include "KxPlotConstants.h"
 
 #include "CKxTrigidContour.h"
 
@@ -21,11 +22,11 @@
 
 GIRDERPLOT_BEGIN_NAMESPACE
 
+using namespace KxPlot;
 using namespace diaphragm;
 
 namespace
 {
-constexpr double kHalfPi = 1.57079632679489661923;
 
 CString Cm(double metres)
 {

@@ -2,6 +2,7 @@
 // Small geometry helpers of the mid-span diaphragm sheet's sources.
 #include "CKdDraw.h"
 #include "KxDrawLines.h"
+#include "KxPlotConstants.h"
 
 #include "CKmPoint3d.h"
 #include "CKmRealOperator.h"
@@ -12,7 +13,7 @@ namespace diaphragm {
 
 // Tolerance of counts taken from scaled lengths: a count never changes with
 // the drawing scale.
-inline constexpr double kCountTolerance = 5e-9;
+using KxPlot::kCountTolerance;
 
 using KxDrawLines::At;
 using KxDrawLines::Line;

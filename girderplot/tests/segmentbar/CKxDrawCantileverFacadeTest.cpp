@@ -6,6 +6,7 @@
 #include "CKxSteelSheet.h"
 
 #include "CKxBoxSectionMarkSet.h"
+#include "KxPlotConstants.h"
 
 #include "PlotTestUtil.h"
 
@@ -28,7 +29,7 @@ namespace
 
 using Set = CKxBoxSectionMarkSet;
 constexpr double kTol = 1e-9;
-constexpr double kPi = 3.14159265358979323846;
+using KxPlot::kPi;
 
 class FacadeSheet : public CKxSteelSheet
 {
