@@ -1,9 +1,10 @@
 #include "CKxDrawSteelCrossBeam.h"
 
 #include "CKxBearingMesh.h"
+#include "CKxManholeDetail.h"
 #include "CrossBeamGeometry.h"
 #include "KxPlotConstants.h"
-#include "SegmentBarText.h"
+#include "KxRefusal.h"
 
 #include "CKrStirrupDispose.h"
 #include "CKxTrigidContour.h"
@@ -73,8 +74,8 @@ double CKxDrawSteelCrossBeam::Diam10(int slot) const
 
 bool CKxDrawSteelCrossBeam::Drawable(const CKmPoint3d& facadeOrigin)
 {
-    using segmentbar::Positive;
-    if (!segmentbar::ScalesPositive({m_dViewScale[kSectionView]}, kSheet))
+    using KxRefusal::Positive;
+    if (!KxRefusal::ScalesPositive({m_dViewScale[kSectionView]}, kSheet))
         return false;
     const CKxSteelCross& cross = m_projSteel.m_SteelCross;
     const CKxCrossStirrup& stirrup = cross.m_Stirrup;
@@ -90,23 +91,29 @@ bool CKxDrawSteelCrossBeam::Drawable(const CKmPoint3d& facadeOrigin)
         if (!Positive(cross.m_Channels.m_dSpace, kSheet, L"人洞钢筋间距") ||
             !Positive(hole.m_dWidth, kSheet, L"人洞宽度") || !Positive(hole.m_dHeigh, kSheet, L"人洞高度"))
             return false;
+        // Bars through the beam's width between the two manhole covers.
+        if (!KxRefusal::IsPositive(m_projContour.m_SideSpanCast.m_dCrossBeamWidth -
+                                    2.0 * cross.m_Protection.m_dChannelCover)) {
+            KxRefusal::Refuse(CString(kSheet) + L"：端横梁宽度必须大于两倍人洞保护层，未绘制！\n");
+            return false;
+        }
     }
     const CKxCrossSkeleton& skeleton = cross.m_Skeleton;
     if (skeleton.m_iRabbetPieceCount < 0 || skeleton.m_iOtherPieceCount < 0 ||
         skeleton.m_iRabbetPieceCount + skeleton.m_iOtherPieceCount == 0) {
-        segmentbar::Refuse(CString(kSheet) + L"：骨架片数必须大于0，未绘制！\n");
+        KxRefusal::Refuse(CString(kSheet) + L"：骨架片数必须大于0，未绘制！\n");
         return false;
     }
     for (int legs : {stirrup.m_iRabbetLegs, stirrup.m_iOtherLegs}) {
         if (legs < 2 || legs > 8) {
-            segmentbar::Refuse(CString(kSheet) + L"：箍筋肢数必须在2到8之间，未绘制！\n");
+            KxRefusal::Refuse(CString(kSheet) + L"：箍筋肢数必须在2到8之间，未绘制！\n");
             return false;
         }
     }
     CKrBoxSection section;
     FillSection(section);
     if (section.AnalyseSectionPoint(facadeOrigin) == 0) {
-        segmentbar::Refuse(CString(kSheet) + L"：梁端截面无法分析，未绘制！\n");
+        KxRefusal::Refuse(CString(kSheet) + L"：梁端截面无法分析，未绘制！\n");
         return false;
     }
     return true;
@@ -150,8 +157,19 @@ bool CKxDrawSteelCrossBeam::DrawWorking(const CKmPoint3d& origin)
     m_ptFabric = P;
     DrawSupportSteelFabric(P);
 
-    LoadFrame(page(2));
-    DrawNoteDim(page(2) + CKmVector3d(W / 2.0 - 3.5 * m1, 2.5 * m2, 0.0), 1);
+    P = page(2);
+    LoadFrame(P);
+    DrawNoteDim(P + CKmVector3d(W / 2.0 - 3.5 * m1, 2.5 * m2, 0.0), 1);
+    if (HasChannels()) {
+        P.x += W / 3.0;
+        P.y += H;
+        CKmPoint3d R;
+        m_ptChannelFade = P;
+        DrawGirderChannelsFADE(P, R);
+        R.y -= 20.0;
+        m_ptChannelSect = R;
+        DrawGirderChannelsSect(R);
+    }
     LoadFrame(page(3));
     if (m_SteelMark.Exists(SlotErectionMiddle))
         DrawNoteDim(page(3) + CKmVector3d(W / 2.0 - 3.0 * m1, 2.5 * m2, 0.0), 0);
@@ -311,6 +329,30 @@ void CKxDrawSteelCrossBeam::FinishSteelNum()
     }
     m_SteelMark.Mark(SlotTension)->SetSteelCode(n++, ' ');
     m_SteelMark.Mark(SlotMesh)->SetSteelCode(n, ' ');
+}
+
+// ---------- manhole detail ----------
+
+CKxManholeDetail::Record CKxDrawSteelCrossBeam::ManholeRecord() const
+{
+    return CKxManholeDetail::CrossBeamRecord(m_projContour, m_projSteel, Scale());
+}
+
+bool CKxDrawSteelCrossBeam::DrawGirderChannelsFADE(const CKmPoint3d& origin, CKmPoint3d& below)
+{
+    CKxManholeDetail detail(*this, ManholeRecord(), m_SteelMark);
+    detail.DrawFacade(origin, below);
+    const CKxManholeDetail::Bars bars = detail.Count();
+    m_iChannelWidthSpaceCount = bars.m_iWidthBars;
+    m_iChannelHeightSpaceCount = bars.m_iHeightBars;
+    m_iChannelSectBarCount = bars.m_iChamferBars;
+    return true;
+}
+
+bool CKxDrawSteelCrossBeam::DrawGirderChannelsSect(const CKmPoint3d& origin)
+{
+    CKxManholeDetail(*this, ManholeRecord(), m_SteelMark).DrawSection(origin);
+    return true;
 }
 
 // ---------- notes ----------

@@ -8,6 +8,7 @@
 // The driver hands over the contour and rebar views in metres; everything is
 // drawn at 1000 / m_dViewScale[2] units per metre, x across the bridge, y up.
 #include "CKxDocument.h"
+#include "CKxManholeDetail.h"
 #include "CKxSteelMarkTable.h"
 #include "KxPlotBuild.h"
 
@@ -101,6 +102,15 @@ public:
     void DrawFabricFADE();
     void DimFADE();
 
+    // ---------- manhole detail (CKxManholeDetail) ----------
+    CKxManholeDetail::Record ManholeRecord() const;
+    // "人洞加强钢筋（立面）" under the origin; `below` gets the middle of its
+    // lower break line. Stores the point bars per row along the width, the
+    // height and a chamfer.
+    bool DrawGirderChannelsFADE(const CKmPoint3d& origin, CKmPoint3d& below);
+    // "C-C" at the origin.
+    bool DrawGirderChannelsSect(const CKmPoint3d& origin);
+
     // ---------- details ----------
     bool DrawRabbetSkeleton(const CKmPoint3d& origin);
     bool DrawNoRabbetSkeleton(const CKmPoint3d& origin);
@@ -126,6 +136,11 @@ public:
     CKmPointArray m_arrChannelPoint;
     CKmPoint3d m_ptChannelLeft[4 * kMaxChannels];
     CKmPoint3d m_ptChannelRight[4 * kMaxChannels];
+    // Point bars of the manhole detail: per row along a chamfer, along the
+    // width and along the height (the bars drawn).
+    int m_iChannelSectBarCount = 0;
+    int m_iChannelWidthSpaceCount = 0;
+    int m_iChannelHeightSpaceCount = 0;
     // Left ends of the side bars and fill bars, one x, ascending y.
     CKmPointArray m_arrSideBarPoint;
     // Top main bar: left end, crown point, right end.
@@ -167,6 +182,9 @@ public:
     CKmPoint3d m_ptSkeletonB;
     CKmPoint3d m_ptSkeletonA;
     CKmPoint3d m_ptFabric;
+    // Title points of the manhole detail's elevation and of C-C.
+    CKmPoint3d m_ptChannelFade;
+    CKmPoint3d m_ptChannelSect;
 
 private:
     double Scale() const { return m_dViewScale[2]; }

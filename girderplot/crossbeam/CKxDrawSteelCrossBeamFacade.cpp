@@ -4,7 +4,7 @@
 
 #include "CKxBearingMesh.h"
 #include "CrossBeamGeometry.h"
-#include "SegmentBarText.h"
+#include "KxScaleText.h"
 
 #include "CKrAnalyzeSpace.h"
 #include "CKxTrigidContour.h"
@@ -31,7 +31,7 @@ using crossbeam::Line;
 bool CKxDrawSteelCrossBeam::DrawRabbetFacade(const CKmPoint3d& P)
 {
     if constexpr (!KxPlotBuild::kPreview)
-        DrawTitle(P, L"立 面", segmentbar::ScaleText(Scale()));
+        DrawTitle(P, L"立 面", KxScaleText(Scale()));
     CreateDimstyleByScale(Scale(), 1, CKdEnum::UnitCM);
     SetCurDimstyle(Scale());
     DrawOuterFrameFacade(At(P.x, P.y - 35.0));

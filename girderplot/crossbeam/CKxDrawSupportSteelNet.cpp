@@ -1,7 +1,7 @@
 #include "CKxDrawSupportSteelNet.h"
 
 #include "CKxBearingMesh.h"
-#include "SegmentBarText.h"
+#include "KxRefusal.h"
 
 #include "CKmPoint3d.h"
 
@@ -25,8 +25,8 @@ int CKxDrawSupportSteelNet::DrawSupportSteelFabric(const CKmPoint3d& titlePoint)
 {
     const CString sheet = L"支座钢筋网";
     const double scale = m_dViewScale[2];
-    if (!segmentbar::ScalesPositive({scale}, sheet) ||
-        !segmentbar::Positive(m_projSteel.m_SupportSteelNet.m_dSpace, sheet, L"钢筋间距"))
+    if (!KxRefusal::ScalesPositive({scale}, sheet) ||
+        !KxRefusal::Positive(m_projSteel.m_SupportSteelNet.m_dSpace, sheet, L"钢筋间距"))
         return 0;
     const CKxBearingMesh mesh(*this, CKxBearingMesh::BareRecord(m_projSteel.m_SupportSteelNet, scale));
     mesh.DrawPlan(titlePoint);

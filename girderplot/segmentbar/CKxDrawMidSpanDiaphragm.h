@@ -10,6 +10,7 @@
 // plans at 1000 / m_dViewScale[0] (one unit one millimetre on paper); values
 // taken from E—E into another view are converted by the ratio of the scales.
 #include "CKxDocument.h"
+#include "CKxManholeDetail.h"
 #include "CKxSteelMarkTable.h"
 #include "KxPlotBuild.h"
 
@@ -103,9 +104,6 @@ public:
     CKmPoint3d m_PlanInnerPoints[kPlanPoints];
     CKmPoint3d m_PlanPoints[kPlanPoints];
     int m_PlanChopBarCount = 0;
-    int m_ChannelChamferBarCount = 0;
-    int m_ChannelWidthBarCount = 0;
-    int m_ChannelHeightBarCount = 0;
     // Length ranges and counts of E—E, E—E drawing units.
     double m_FullLegMaxLen = 0.0;
     double m_FullLegMinLen = 0.0;
@@ -179,11 +177,10 @@ public:
     bool DrawChannelPlanTransSteel();
     bool DrawChannelPlanAuxiliary();
     bool DimChannelPlan();
+    // The manhole detail: title, elevation and plan (CKxManholeDetail).
     bool DrawGirderChannels(const CKmPoint3d& pt);
-    bool DrawChannelFrameFacade(const CKmPoint3d& o);
-    void AnalyseChannelFrame(const CKmPoint3d& o, CKmPointArray& frame) const;
-    bool DrawChannelSteelFacade(const CKmPoint3d& o);
-    bool DrawChannelSteelPlan(const CKmPoint3d& o);
+    // The manhole detail's record in the elevation's drawing units.
+    CKxManholeDetail::Record ManholeRecord() const;
 
 private:
     // Refusal before anything is drawn: false with one command-line line.
@@ -206,8 +203,6 @@ private:
     void LabelRow(const CKmPointArray& row, double a, double b, int slot) const;
     // Anchorage of a chamfer bar record in elevation drawing units.
     double AnchorLength(int diameter) const;
-    // Manhole bars of the manhole detail (marks 10 and 11), set by the plan.
-    int m_ChannelBarCount = 0;
 };
 
 GIRDERPLOT_END_NAMESPACE

@@ -1,8 +1,10 @@
 // Manholes of the mid-span diaphragm: the half plan through them ("半D-D")
-// and the manhole detail "人洞加强钢筋构造" with its elevation and plan.
+// and the manhole detail "人洞加强钢筋构造" (CKxManholeDetail) with its
+// elevation and plan.
 // Elevation drawing units.
 #include "CKxDrawMidSpanDiaphragm.h"
 #include "KxScaleText.h"
+#include "CKxManholeDetail.h"
 
 #include "DiaphragmGeometry.h"
 
@@ -27,15 +29,6 @@ int HalfCells(int n)
     return (n + 1) / 2;
 }
 
-// Count points from a to b (both ends included), at least the two ends.
-void EvenPoints(const CKmPoint3d& a, const CKmPoint3d& b, int count, CKmPointArray& out)
-{
-    count = count < 2 ? 2 : count;
-    for (int i = 0; i < count; ++i) {
-        CKmPoint3d p = CKmCurrency::GetLinePointByFactor(a, b, static_cast<double>(i) / (count - 1));
-        out.Add(p);
-    }
-}
 } // namespace
 
 bool CKxDrawMidSpanDiaphragm::DrawChannelPlanStirrupSteel()
@@ -215,220 +208,17 @@ bool CKxDrawMidSpanDiaphragm::DimChannelPlan()
 bool CKxDrawMidSpanDiaphragm::DrawGirderChannels(const CKmPoint3d& pt)
 {
     const double wf = m_dFrameWidth;
-    const double s0 = m_dViewScale[0];
-    const double s1 = m_dViewScale[1];
-    DrawTitle(pt, L"人洞加强钢筋构造", KxScaleText(s0));
-    DrawTitle(At(pt.x - wf / 9.0, pt.y - 12.0), L"立 面", CString(L" "));
-    SetCurLayer(CKdEnum::LayerOutline);
-    CreateDimstyleByScale(s0, 1, CKdEnum::UnitCM);
-    SetCurDimstyle(s0);
-    const CKmPoint3d o = At(pt.x - wf / 9.0, pt.y - 12.0 - 1150.0 / s0);
-    DrawChannelFrameFacade(o);
-    DrawChannelSteelFacade(o);
-    DrawTitle(At(pt.x + wf / 9.0, pt.y - 12.0), L"平 面", CString(L" "));
-    CreateDimstyleByScale(s1, 1, CKdEnum::UnitCM);
-    SetCurDimstyle(s1);
-    DrawChannelSteelPlan(At(pt.x + wf / 9.0, pt.y - 12.0 - 1150.0 / s1));
+    DrawTitle(pt, L"人洞加强钢筋构造", KxScaleText(m_dViewScale[0]));
+    CKxManholeDetail detail(*this, ManholeRecord(), m_SteelMark);
+    CKmPoint3d below;
+    detail.DrawFacade(At(pt.x - wf / 9.0, pt.y - 12.0), below);
+    detail.DrawSection(At(pt.x + wf / 9.0, pt.y - 12.0));
     return true;
 }
 
-void CKxDrawMidSpanDiaphragm::AnalyseChannelFrame(const CKmPoint3d& o, CKmPointArray& frame) const
+CKxManholeDetail::Record CKxDrawMidSpanDiaphragm::ManholeRecord() const
 {
-    const CKxGirderChannels& hole = m_Contour.m_GirderChannels[2];
-    const double W = hole.m_dWidth;
-    const double H = hole.m_dHeigh;
-    const double c = hole.m_dChopWidth;
-    const double d = hole.m_dChopHeigh;
-    for (CKmPoint3d p : {At(o.x - W / 2.0 + c, o.y - H), At(o.x - W / 2.0, o.y - H + d), At(o.x - W / 2.0, o.y - d),
-                         At(o.x - W / 2.0 + c, o.y), At(o.x + W / 2.0 - c, o.y), At(o.x + W / 2.0, o.y - d),
-                         At(o.x + W / 2.0, o.y - H + d), At(o.x + W / 2.0 - c, o.y - H)})
-        frame.Add(p);
-}
-
-bool CKxDrawMidSpanDiaphragm::DrawChannelFrameFacade(const CKmPoint3d& o)
-{
-    CKmPointArray frame;
-    AnalyseChannelFrame(o, frame);
-    Polyline(frame, true);
-    return true;
-}
-
-bool CKxDrawMidSpanDiaphragm::DrawChannelSteelFacade(const CKmPoint3d& o)
-{
-    const CKxGirderChannels& hole = m_Contour.m_GirderChannels[2];
-    const double W = hole.m_dWidth;
-    const double H = hole.m_dHeigh;
-    const double c = hole.m_dChopWidth;
-    const double d = hole.m_dChopHeigh;
-    const double cm = m_Steel.m_SteelCross.m_Protection.m_dChannelCover;
-    const double s = m_Steel.m_SteelCross.m_Channels.m_dSpace;
-    const double a = cm + 0.4;
-    const double e = 250.0 / m_dViewScale[0];
-    const double lo = a + s;
-    CKmPointArray F;
-    AnalyseChannelFrame(o, F);
-    SetCurLayer(CKdEnum::LayerBundle);
-    const double yLo = F[0].y - lo - e;
-    const double yHi = F[3].y + lo + e;
-    const double xLo = F[2].x - lo - e;
-    const double xHi = F[5].x + lo + e;
-    for (double x : {F[1].x - a, F[1].x - a - s, F[6].x + a, F[6].x + a + s})
-        Line(At(x, yLo), At(x, yHi));
-    for (double y : {F[3].y + a, F[3].y + a + s, F[0].y - a, F[0].y - a - s})
-        Line(At(xLo, y), At(xHi, y));
-    // Chamfer bars: parallel to each chamfer at distances a and lo, between
-    // the outer limits of the vertical and horizontal bars.
-    const double theta = std::atan2(d, c);
-    struct Chamfer
-    {
-        CKmPoint3d p;
-        CKmPoint3d q;
-        double sy;
-        double xLimit;
-        double yLimit;
-    };
-    const Chamfer chamfers[] = {
-        {F[2], F[3], 1.0, xLo, yHi},
-        {F[5], F[4], 1.0, xHi, yHi},
-        {F[1], F[0], -1.0, xLo, yLo},
-        {F[6], F[7], -1.0, xHi, yLo},
-    };
-    CKmPointArray chamferDots;
-    for (const Chamfer& ch : chamfers) {
-        for (double dist : {lo, a}) {
-            const double dy = ch.sy * dist / std::cos(theta);
-            const CKmPoint3d p = At(ch.p.x, ch.p.y + dy);
-            const CKmPoint3d q = At(ch.q.x, ch.q.y + dy);
-            Line(CKmCurrency::GetLinePointByCoordinate(p, q, ch.xLimit, 1),
-                 CKmCurrency::GetLinePointByCoordinate(p, q, ch.yLimit, 0));
-        }
-    }
-    m_ChannelWidthBarCount = Floor((W - 2.0 * c) / s);
-    m_ChannelHeightBarCount = Floor((H - 2.0 * d) / s);
-    // End-on bars along the straight edges, both layers; an edge with room
-    // for fewer than two bars gets its two end bars.
-    CKmPointArray top;
-    EvenPoints(At(F[3].x, F[3].y + cm + s), At(F[4].x, F[4].y + cm + s), m_ChannelWidthBarCount, top);
-    CKmPointArray side;
-    EvenPoints(At(F[1].x - cm - s, F[1].y), At(F[2].x - cm - s, F[2].y), m_ChannelHeightBarCount, side);
-    for (int i = 0; i < top.GetSize(); ++i) {
-        for (double y : {top[i].y, top[i].y - s, F[0].y - cm, F[0].y - cm - s})
-            DrawPointBar(At(top[i].x, y), 1.0);
-    }
-    for (int i = 0; i < side.GetSize(); ++i) {
-        for (double x : {side[i].x, side[i].x + s, F[5].x + cm, F[5].x + cm + s})
-            DrawPointBar(At(x, side[i].y), 1.0);
-    }
-    // Along each chamfer: from the inner top bar to the inner side bar, a bar every s at most.
-    const double D = CKmCurrency::GetDistance(At(F[3].x, F[3].y + cm), At(F[2].x - cm, F[2].y));
-    const double q = D / s;
-    m_ChannelChamferBarCount = Equal(q - std::trunc(q), 0.0) ? static_cast<int>(std::round(q)) + 1 : Floor(q) + 2;
-    for (const Chamfer& ch : chamfers) {
-        const double dy = ch.sy * a / std::cos(theta);
-        const double sx = ch.xLimit < o.x ? -1.0 : 1.0;
-        CKmPoint3d p1 = At(ch.q.x + sx * 0.0, ch.q.y + dy);
-        CKmPoint3d p2 = At(ch.p.x, ch.p.y + dy);
-        CKmPointArray dots;
-        EvenPoints(p1, p2, m_ChannelChamferBarCount, dots);
-        for (int i = 0; i < dots.GetSize(); ++i) {
-            DrawPointBar(dots[i], 1.0);
-            DrawPointBar(At(dots[i].x + sx * s * std::sin(theta), dots[i].y + ch.sy * s * std::cos(theta)), 1.0);
-        }
-    }
-    // Labels and the opening's height.
-    DrawSteelCode(At(F[6].x + lo, F[0].y - lo - e / 2.0), At(F[2].x - lo - e - 2.0 * s, F[0].y - lo - e / 2.0),
-                  Code(SlotChannelVert));
-    DrawSteelCode(At(F[6].x + lo + e / 2.0, F[4].y + lo), At(F[6].x + lo + e / 2.0, F[0].y - lo - e - 2.0 * s),
-                  Code(SlotChannelHoriz));
-    const double phi = CKmCurrency::GetLineAngle(F[4], F[5]) + kPi;
-    const CKmPoint3d mid = CKmCurrency::GetMiddlePoint(F[4], F[5]);
-    const CKmPoint3d at = At(mid.x + lo * std::sin(theta), mid.y + lo * std::cos(theta));
-    DrawSteelCode(at, At(at.x + 2.0 * lo * std::cos(phi - kPi / 2.0), at.y + 2.0 * lo * std::sin(phi - kPi / 2.0) + 2.0 * lo),
-                  Code(SlotChannelChamfer));
-    const CKdParamText& text = m_pParamDocument->m_Text;
-    CreateEntText(L"点筋均为N" + Code(SlotChannelPoint), At(F[1].x - cm - 0.4, F[0].y - cm - 5.0 * s),
-                  text.m_dNormalHeight, text.m_dWidthFactor, 0.0, CKdObjectId(), CKdEnum::AlignMode(5),
-                  static_cast<CKdObjectId*>(nullptr));
-    SetCurLayer(CKdEnum::LayerDim);
-    // The point bars of the top row and of the left column, ends included.
-    auto evenly = [](const CKmPointArray& row) {
-        CString label;
-        label.Format(L"均布%s根", CKmStringOperator::GetRealString(row.GetSize(), 0));
-        return label;
-    };
-    CreateEntAlignDimension(top[0], top[top.GetSize() - 1], CKdEnum::DimHorizontal, 4.0, 4.0, evenly(top),
-                            static_cast<CKdObjectId*>(nullptr));
-    CreateEntAlignDimension(side[0], side[side.GetSize() - 1], CKdEnum::DimVertical, -4.0, -4.0, evenly(side),
-                            static_cast<CKdObjectId*>(nullptr));
-    CreateEntAlignDimension(CKmCurrency::GetMiddlePoint(F[0], F[7]), CKmCurrency::GetMiddlePoint(F[3], F[4]),
-                            CKdEnum::DimVertical, 0.0, 0.0, CString(), static_cast<CKdObjectId*>(nullptr));
-    return true;
-}
-
-bool CKxDrawMidSpanDiaphragm::DrawChannelSteelPlan(const CKmPoint3d& o)
-{
-    const CKxGirderChannels& hole = m_Contour.m_GirderChannels[2];
-    const double W = hole.m_dWidth;
-    const double T = m_Contour.m_MidSpanDiaphragm.m_dWidth;
-    const double cm = m_Steel.m_SteelCross.m_Protection.m_dChannelCover;
-    const double s = m_Steel.m_SteelCross.m_Channels.m_dSpace;
-    const double A = W / 2.0 + cm + 2.0 * s + 10.0;
-    SetCurLayer(CKdEnum::LayerOutline);
-    Line(At(o.x - A, o.y), At(o.x + A, o.y));
-    Line(At(o.x - A, o.y - T), At(o.x + A, o.y - T));
-    for (double x : {o.x - A, o.x + A}) {
-        CKmPoint3d p1 = At(x, o.y + 2.5);
-        CKmPoint3d p2 = At(x, o.y - T - 2.5);
-        DrawBreakLine(p1, p2, 1, static_cast<CKdObjectId*>(nullptr));
-    }
-    Line(At(o.x - W / 2.0, o.y), At(o.x - W / 2.0, o.y - T));
-    Line(At(o.x + W / 2.0, o.y), At(o.x + W / 2.0, o.y - T));
-    SetCurLayer(CKdEnum::LayerBundle);
-    for (double x : {o.x - W / 2.0 - cm, o.x - W / 2.0 - cm - s, o.x + W / 2.0 + cm, o.x + W / 2.0 + cm + s})
-        Line(At(x, o.y - cm), At(x, o.y - T + cm));
-    const double D = T - 2.0 * cm;
-    int r = Floor(D / s);
-    double p = s;
-    if (!Equal(D - r * s, 0.0)) {
-        ++r;
-        p = D / r;
-    }
-    CKmPointArray left;
-    CKmPointArray right;
-    for (int i = 0; i < r; ++i) {
-        const double y = o.y - cm - p / 2.0 - p * i;
-        for (double x : {o.x - W / 2.0 - cm - 0.4, o.x - W / 2.0 - cm - 0.4 - s, o.x + W / 2.0 + cm + 0.4,
-                         o.x + W / 2.0 + cm + 0.4 + s})
-            DrawPointBar(At(x, y), 1.0);
-        CKmPoint3d l = At(o.x - W / 2.0 - cm - 0.4, y);
-        CKmPoint3d rr = At(o.x + W / 2.0 + cm + 0.4, y);
-        left.Add(l);
-        right.Add(rr);
-    }
-    m_ChannelBarCount = 4 * r * CellCount();
-    m_SteelMark.Mark(SlotChannelVert)->SetSteelCount1(m_ChannelBarCount);
-    m_SteelMark.Mark(SlotChannelHoriz)->SetSteelCount1(m_ChannelBarCount);
-    SetCurLayer(CKdEnum::LayerDim);
-    CreateEntAlignDimension(At(o.x + W / 2.0 + cm + 0.4, o.y), At(o.x + W / 2.0 + cm + 0.4, o.y - T),
-                            CKdEnum::DimVertical, 4.0, 4.0, CString(), static_cast<CKdObjectId*>(nullptr));
-    const double yc = o.y - T + cm - 3.0 * s;
-    for (double sign : {-1.0, 1.0}) {
-        CKmPointArray chain;
-        for (double x : {o.x + sign * W / 2.0, o.x + sign * (W / 2.0 + cm), o.x + sign * (W / 2.0 + cm + s)}) {
-            CKmPoint3d q = At(x, yc);
-            chain.Add(q);
-        }
-        CreateEntContinueDimension(chain, CKdEnum::DimHorizontal, 0.0, -4.0);
-    }
-    DrawSteelCode(At(o.x + W / 2.0 + cm, o.y - cm - 2.0 * s), At(o.x + A + 5.0, o.y - cm - 2.0 * s),
-                  Code(SlotChannelPoint));
-    DrawArrow(At(o.x + W / 2.0 + cm, o.y - cm - 2.0 * s), kPi, 0);
-    DrawArrow(At(o.x + W / 2.0 + cm + s, o.y - cm - 2.0 * s), kPi, 0);
-    LabelRow(left, 4.0, 4.0, SlotChannelVert);
-    LabelRow(right, -4.0, -4.0, SlotChannelVert);
-    CreateEntAlignDimension(At(o.x - W / 2.0, o.y), At(o.x + W / 2.0, o.y), CKdEnum::DimHorizontal, 1.0, 4.0,
-                            CString(), static_cast<CKdObjectId*>(nullptr));
-    return true;
+    return CKxManholeDetail::MidSpanRecord(m_Contour, m_Steel, m_dViewScale[0], m_dViewScale[1]);
 }
 
 GIRDERPLOT_END_NAMESPACE

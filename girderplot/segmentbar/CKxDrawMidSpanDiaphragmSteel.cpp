@@ -48,8 +48,6 @@ void CKxDrawMidSpanDiaphragm::SetSteelLenCount()
     const bool channels = HasChannels();
     const CKxGirderChannels& hole = m_Contour.m_GirderChannels[2];
     const double cv = m_Steel.m_SteelProtection.m_dDiaphragmCover;
-    const double cm = m_Steel.m_SteelCross.m_Protection.m_dChannelCover;
-    const double s = m_Steel.m_SteelCross.m_Channels.m_dSpace;
     const double T = m_Contour.m_MidSpanDiaphragm.m_dWidth;
     const double as = m_Contour.m_TransSlope.m_dLeftSlope;
     auto mark = [this](int slot) { return m_SteelMark.Mark(slot); };
@@ -123,23 +121,9 @@ void CKxDrawMidSpanDiaphragm::SetSteelLenCount()
         ++nmr;
     set(SlotAux, channels ? 4 * (nv * nr - nmv * nmr * n) : 4 * nv * nr, B);
 
-    // Manhole bars; the projection beyond the outermost crossing bar is 250 / s0 drawing units.
-    const double e = 250.0 / m_dViewScale[0];
-    const double lo = cm + 0.4 + s;
-    mark(SlotChannelVert)->m_dLength = (hole.m_dHeigh + 2.0 * (lo + e)) * m0;
-    mark(SlotChannelHoriz)->m_dLength = (hole.m_dWidth + 2.0 * (lo + e)) * m0;
-    CKmPointArray oct;
-    AnalyseChannelFrame(At(0.0, 0.0), oct);
-    const double theta = std::atan2(hole.m_dChopHeigh, hole.m_dChopWidth);
-    const double dy = lo / std::cos(theta);
-    const CKmPoint3d p2 = At(oct[2].x, oct[2].y + dy);
-    const CKmPoint3d p3 = At(oct[3].x, oct[3].y + dy);
-    const CKmPoint3d a = CKmCurrency::GetLinePointByCoordinate(p2, p3, oct[1].x - lo - e, 1);
-    const CKmPoint3d b = CKmCurrency::GetLinePointByCoordinate(p2, p3, oct[3].y + lo + e, 0);
-    set(SlotChannelChamfer, 2 * mark(SlotChannelVert)->m_iCount1, CKmCurrency::GetDistance(a, b) * m0);
-    set(SlotChannelPoint,
-        n * (8 * m_ChannelChamferBarCount + 4 * m_ChannelWidthBarCount + 4 * m_ChannelHeightBarCount),
-        (T - 2.0 * cm) * m0);
+    // Manhole bars of the manhole detail, elevation drawing units.
+    if (channels)
+        CKxManholeDetail(*this, ManholeRecord(), m_SteelMark).SetSteelLenCount(m_SteelMark, n, m0);
 }
 
 bool CKxDrawMidSpanDiaphragm::SetAllSteelPara()

@@ -400,6 +400,27 @@ INSTANTIATE_TEST_SUITE_P(Slopes, DiaphragmHoopTextTest,
                                            HoopTextCase{"FlatDeck", 0.0, 0.0, false}),
                          RowName());
 
+// The manhole detail's marks (CKxManholeDetail) on the default project: bars
+// beside and above the manhole 4 x 6 through the wall, the diagonals twice
+// that, point bars 4 x 6 + 4 x 6 + 8 x 5.
+TEST_F(DiaphragmTest, ManholeDetailMarks)
+{
+    ASSERT_TRUE(Draw());
+    const struct
+    {
+        Slot slot;
+        const wchar_t* code;
+        int count;
+    } rows[] = {{Slot::SlotChannelVert, L"10", 24},
+                {Slot::SlotChannelHoriz, L"11", 24},
+                {Slot::SlotChannelChamfer, L"12", 48},
+                {Slot::SlotChannelPoint, L"13", 88}};
+    for (const auto& row : rows) {
+        EXPECT_EQ(Mark(row.slot).GetSteelCode(), CString(row.code)) << row.count;
+        EXPECT_EQ(Mark(row.slot).m_iCount1, row.count) << row.count;
+    }
+}
+
 TEST_F(DiaphragmTest, QuantityTableCountsOneDiaphragmPerMidSpan)
 {
     ASSERT_TRUE(Draw([](CKxProject& p) { p.m_General.m_SpanLayout.m_iMidSpanCount = 3; }));
