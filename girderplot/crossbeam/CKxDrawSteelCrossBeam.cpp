@@ -156,6 +156,12 @@ bool CKxDrawSteelCrossBeam::DrawWorking(const CKmPoint3d& origin)
     P.x += m_ptRabbetTop[1].DistanceTo(m_ptRabbetTop[2]) + m_projSteel.m_SteelCross.m_SupportSteelNet.m_dWidth + 40.0;
     m_ptFabric = P;
     DrawSupportSteelFabric(P);
+    const double W0 = m_projContour.m_SideSpanCast.m_dCrossBeamWidth;
+    const double W1 = m_projContour.m_SideSpanCast.m_dTopTransLength;
+    P.x = HasChannels() ? origin.x + 4.0 * m1 + W + W0 + 225.0 : origin.x + 11.0 * m1 + W + W0 + W1;
+    P.y = origin.y + H - (m_boxSection.ptCrown.y - m_boxSection.ptBotLeft.y) - 50.0;
+    m_ptWebSect = P;
+    DrawWebSect(P);
 
     P = page(2);
     LoadFrame(P);

@@ -102,6 +102,27 @@ public:
     void DrawFabricFADE();
     void DimFADE();
 
+    // ---------- section I-I ----------
+    // Title "Ⅰ—Ⅰ" at the origin, the section 35 below it.
+    bool DrawWebSect(const CKmPoint3d& origin);
+    bool DrawOuterFrameWebSect(const CKmPoint3d& origin);
+    void DrawSkeletonWebSect();
+    void DrawStirrupWeb();
+    // Side-bar rows at the facade's heights above the girder's bottom.
+    bool AnalyzeSideWeb(CKmPointArray& points);
+    void DrawSideWeb();
+    void DrawTensionWeb();
+    void DrawAuxiliaryWeb();
+    void DimWeb();
+    void DrawSkeletonDimWebSect();
+    // Skeleton abscissas from the girder end `left` to the beam's inner
+    // face `right`: the rabbet group, then the outer group starting again at
+    // the last rabbet bar (nR + nN + 1 entries).
+    void SkeletonXs(double left, double right, CArray<double, double>& xs) const;
+    // Stirrups of both zones, each zone's by ascending width: outer left and
+    // right x and the slot of the stirrup's width group.
+    void WebStirrups(CArray<double, double>& left, CArray<double, double>& right, CArray<int, int>& slots) const;
+
     // ---------- manhole detail (CKxManholeDetail) ----------
     CKxManholeDetail::Record ManholeRecord() const;
     // "人洞加强钢筋（立面）" under the origin; `below` gets the middle of its
@@ -178,11 +199,22 @@ public:
     // Vertices of detail B's main hoop from the left end of its lowest top
     // strengthening layer.
     CKmVector3d m_vecMarkDir[6];
+    // Section I-I: girder depth at the web, outline W0..W12, top skeleton
+    // points, outer widths of the stirrups of each zone (one per stirrup, by
+    // ascending width), left ends of the tie bars.
+    double m_dWebSectHeight = 0.0;
+    CKmPointArray m_arrWebSectOutline;
+    CKmPointArray m_arrSkeletonPoint;
+    CArray<double, double> m_dRabbetStirrupWidth;
+    CArray<double, double> m_dNonRabbetStirrupWidth;
+    CKmPointArray m_arrTensionPoint;
     // Title points of the two details and of the mesh (for the layout).
     CKmPoint3d m_ptSkeletonB;
     CKmPoint3d m_ptSkeletonA;
     CKmPoint3d m_ptFabric;
-    // Title points of the manhole detail's elevation and of C-C.
+    // Title points of I-I, II-II, the manhole detail's elevation and C-C.
+    CKmPoint3d m_ptWebSect;
+    CKmPoint3d m_ptBoxSect;
     CKmPoint3d m_ptChannelFade;
     CKmPoint3d m_ptChannelSect;
 
@@ -211,6 +243,20 @@ private:
     // Numbers the hoop slots of a zone from base; returns the next number.
     int NumberHoops(int base, int legs, int skeletons, int& types, int n);
     void DrawSkeleton(const CKmPoint3d& origin, bool rabbet);
+    // A drawn length in centimetres as a chain prints it.
+    CString Centimetres(double length) const;
+    // Point-bar radius of the configuration.
+    double DotRadius() const;
+    void Rect(double x1, double y1, double x2, double y2) const;
+    // Bar spans (first and last index, plus offset) of `legs` stirrups over
+    // `bars` skeletons.
+    void StirrupSpans(int legs, int bars, int offset, CArray<int, int>& from, CArray<int, int>& to) const;
+    void DrawSkeletonRows(double left, double right, double top, double bottom, double shift) const;
+    // x of the three erection bars on a tie: mid rabbet group, junction,
+    // mid outer group.
+    void ErectionXs(double shift, double xs[3]) const;
+    void ErectionRow(const double xs[3], double ty, double circleX, int slot) const;
+    void DrawSkeletonStrips(double shift, double topY, double bottomY) const;
 };
 
 GIRDERPLOT_END_NAMESPACE

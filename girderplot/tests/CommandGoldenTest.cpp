@@ -48,7 +48,7 @@ const GoldenCase kCases[] = {
     {"HLDGJ", {L"HLDGJ"}, {}, {4, 0, 0, 11}},
     {"XJGJ", {L"XJGJ"}, {}, {4, 0, 0, 0}},
     {"DYT", {L"DYT"}, {}, {}},
-    {"HLGJ", {L"HLGJ"}, {}, {2, 0, 0, 0}},
+    {"HLGJ", {L"HLGJ"}, {}, {2, 0, 0, 1}},
 };
 
 void PrintTo(const GoldenCase& c, std::ostream* os) { *os << c.name; }

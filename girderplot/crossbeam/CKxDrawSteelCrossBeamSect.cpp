@@ -1,0 +1,575 @@
+// Section I-I of the end cross beam along the bridge beside the web: the
+// rabbet, the beam and the slabs broken off behind it, the skeleton bars
+// end-on, the stirrups with their width groups, side, tie and erection bars,
+// dimensions, labels and the skeleton-piece strips.
+#include "CKxDrawSteelCrossBeam.h"
+
+#include "CrossBeamGeometry.h"
+#include "KxPlotConstants.h"
+#include "KxScaleText.h"
+
+#include "CKrStirrupDispose.h"
+#include "CKxTrigidContour.h"
+
+#include "CKdDraw.h"
+
+#include "CKmCurrency.h"
+#include "CKmStringOperator.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numeric>
+#include <vector>
+
+GIRDERPLOT_BEGIN_NAMESPACE
+
+using namespace KxPlot;
+using namespace crossbeam;
+
+namespace
+{
+const double kTan30 = std::tan(KxPlot::kPi / 6.0);
+const double kTan35 = std::tan(35.0 * KxPlot::kPi / 180.0);
+// Heights of the stirrup labels over the stirrup, in turn.
+const double kLabelHeights[4] = {0.5, 0.25, 0.75, 0.375};
+} // namespace
+
+CString CKxDrawSteelCrossBeam::Centimetres(double length) const
+{
+    // As the chains print their spans: the decimals that show the value
+    // exactly, up to three, else whole centimetres.
+    const double cm = length * Scale() / 10.0;
+    for (int k = 0; k <= 3; ++k) {
+        const double f = std::pow(10.0, k);
+        if (std::fabs(std::round(cm * f) - cm * f) < 1e-6)
+            return CKmStringOperator::GetRealString(cm, k);
+    }
+    return CKmStringOperator::GetRealString(cm, 0);
+}
+
+double CKxDrawSteelCrossBeam::DotRadius() const
+{
+    return m_pParamDocument->m_Rebar.m_dDotSize;
+}
+
+void CKxDrawSteelCrossBeam::Rect(double x1, double y1, double x2, double y2) const
+{
+    Line(At(x1, y1), At(x2, y1));
+    Line(At(x2, y1), At(x2, y2));
+    Line(At(x2, y2), At(x1, y2));
+    Line(At(x1, y2), At(x1, y1));
+}
+
+void CKxDrawSteelCrossBeam::StirrupSpans(int legs, int bars, int offset, CArray<int, int>& from,
+                                         CArray<int, int>& to) const
+{
+    int f[CKrStirrupDispose::MAX_STIRRUP_NUM] = {};
+    int t[CKrStirrupDispose::MAX_STIRRUP_NUM] = {};
+    const int n = std::clamp(legs, 0, static_cast<int>(CKrStirrupDispose::MAX_STIRRUP_NUM));
+    CKrStirrupDispose::AutoDisposeStirrupOnBoneSteel(n, bars, f, t);
+    from.RemoveAll();
+    to.RemoveAll();
+    for (int i = 0; i < n; ++i) {
+        from.Add(f[i] + offset);
+        to.Add(t[i] + offset);
+    }
+}
+
+bool CKxDrawSteelCrossBeam::DrawWebSect(const CKmPoint3d& origin)
+{
+    DrawOuterFrameWebSect(origin);
+    DrawSkeletonWebSect();
+    DrawStirrupWeb();
+    DrawSideWeb();
+    DrawTensionWeb();
+    DrawAuxiliaryWeb();
+    DimWeb();
+    DrawSkeletonDimWebSect();
+    return true;
+}
+
+bool CKxDrawSteelCrossBeam::DrawOuterFrameWebSect(const CKmPoint3d& O)
+{
+    const CKxSideSpanCast& cast = m_projContour.m_SideSpanCast;
+    const double W0 = cast.m_dCrossBeamWidth;
+    const double h0 = cast.m_dTopThick;
+    const double h1 = cast.m_dBotThick;
+    const double W1 = cast.m_dTopTransLength;
+    const double Rw = m_projContour.m_ExpaJointRabet.m_dStartWidth;
+    const double Rd = m_projContour.m_ExpaJointRabet.m_dStartDepth;
+    const double t = m_projContour.m_BoxGriderSection.m_dTopThick;
+    const double b = m_projContour.m_TrigidContour[m_iContourIndex].m_BasePlateThick.m_dMidThick;
+    SetCurLayer(CKdEnum::LayerOutline);
+    DrawTitle(O, L"Ⅰ—Ⅰ", CString(L"（") + KxScaleText(Scale()) + L"）");
+    CreateDimstyleByScale(Scale(), 1, CKdEnum::UnitCM);
+    SetCurDimstyle(Scale());
+    const CKrBoxSection& s = m_boxSection;
+    const double T = O.y - 35.0;
+    const double H = AtX(s.ptTopLeft, s.ptCrown, s.ptBotLeft.x).y - s.ptBotLeft.y;
+    m_dWebSectHeight = H;
+    CKmPointArray& w = m_arrWebSectOutline;
+    w.RemoveAll();
+    const double x0 = O.x - 0.75 * W0;
+    const double x3 = O.x + 0.25 * W0 + W1 + 5.0;
+    const double x6 = O.x + 0.25 * W0;
+    for (CKmPoint3d p : {At(x0, T - Rd), At(x0 + Rw, T - Rd), At(x0 + Rw, T), At(x3, T), At(x3, T - t),
+                         At(x3 - 5.0, T - t), At(x6, T - h0), At(x6, T - H + h1), At(x6 + W1, T - H + h1),
+                         At(x6 + W1, T - H + b), At(x3, T - H + b), At(x3, T - H), At(x0, T - H)})
+        w.Add(p);
+    CreateEntPolyline(w, nullptr, true, static_cast<CKdObjectId*>(nullptr));
+    CKmPoint3d p1 = At(x3, w[3].y + 2.5);
+    CKmPoint3d p2 = At(x3, w[10].y - 2.5);
+    DrawBreakLine(p1, p2, 1, static_cast<CKdObjectId*>(nullptr));
+    return true;
+}
+
+void CKxDrawSteelCrossBeam::SkeletonXs(double left, double right, CArray<double, double>& xs) const
+{
+    const CKxCrossSkeleton& sk = m_projSteel.m_SteelCross.m_Skeleton;
+    const double cE = m_projSteel.m_SteelCross.m_Protection.m_dBeamEndCover;
+    const double Rw = m_projContour.m_ExpaJointRabet.m_dStartWidth;
+    const int nR = std::max(0, sk.m_iRabbetPieceCount);
+    const int nN = std::max(0, sk.m_iOtherPieceCount);
+    xs.RemoveAll();
+    const double x0 = left + cE;
+    double last = x0;
+    if (nR > 0) {
+        const double s1 = (Rw + 2.0 * cE) / nR;
+        for (int i = 0; i < nR; ++i)
+            xs.Add(x0 + i * s1);
+        last = xs[nR - 1];
+    }
+    // The outer group starts again at the last rabbet bar.
+    const double end = right - cE;
+    if (nN == 0) {
+        xs.Add(last);
+        return;
+    }
+    const double s2 = (end - last) / nN;
+    for (int i = 0; i <= nN; ++i)
+        xs.Add(i == nN ? end : last + i * s2);
+}
+
+void CKxDrawSteelCrossBeam::DrawSkeletonWebSect()
+{
+    const CKxCrossProtection& cover = m_projSteel.m_SteelCross.m_Protection;
+    const CKmPointArray& w = m_arrWebSectOutline;
+    DrawSkeletonRows(w[0].x, w[6].x, w[0].y - cover.m_dTopCover, w[12].y + cover.m_dBottomCover, 0.0);
+    m_arrSkeletonPoint.RemoveAll();
+    CArray<double, double> xs;
+    SkeletonXs(w[0].x, w[6].x, xs);
+    for (int i = 0; i < xs.GetSize(); ++i)
+        m_arrSkeletonPoint.Add(At(xs[i], w[0].y - cover.m_dTopCover));
+}
+
+void CKxDrawSteelCrossBeam::DrawSkeletonRows(double left, double right, double top, double bottom,
+                                             double shift) const
+{
+    const CKxCrossSkeleton& sk = m_projSteel.m_SteelCross.m_Skeleton;
+    const int nR = std::max(0, sk.m_iRabbetPieceCount);
+    const double r = DotRadius();
+    CArray<double, double> xs;
+    SkeletonXs(left, right, xs);
+    SetCurLayer(CKdEnum::LayerBundle);
+    const int n = xs.GetSize();
+    for (int i = 0; i < n; ++i) {
+        // The shared bar of the two groups once.
+        if (nR > 0 && i == nR)
+            continue;
+        DrawPointBar(At(xs[i] + shift, top), 1.0);
+        DrawPointBar(At(xs[i] + shift, bottom), 1.0);
+    }
+    // Entry nR repeats the last rabbet bar: drawn once, with the deeper
+    // of the two zones' top layers; the outer bottom layers leave it out.
+    for (int i = 0; i < n; ++i) {
+        if (nR > 0 && i == nR)
+            continue;
+        const bool rabbet = i < nR;
+        int topLayers = rabbet ? sk.m_iRabbetTopLayers : sk.m_iOtherTopLayers;
+        if (nR > 0 && i == nR - 1)
+            topLayers = std::max(sk.m_iRabbetTopLayers, sk.m_iOtherTopLayers);
+        for (int k = 1; k <= topLayers; ++k)
+            DrawPointBar(At(xs[i] + shift, top - k * 2.0 * r), 1.0);
+        const int bottomLayers = rabbet ? sk.m_iRabbetBottomLayers : (i == nR ? 0 : sk.m_iOtherBottomLayers);
+        for (int k = 1; k <= bottomLayers; ++k)
+            DrawPointBar(At(xs[i] + shift, bottom + k * 2.0 * r), 1.0);
+    }
+}
+
+void CKxDrawSteelCrossBeam::WebStirrups(CArray<double, double>& left, CArray<double, double>& right,
+                                        CArray<int, int>& slots) const
+{
+    const CKxCrossSkeleton& sk = m_projSteel.m_SteelCross.m_Skeleton;
+    const CKxCrossStirrup& st = m_projSteel.m_SteelCross.m_Stirrup;
+    const int nR = std::max(0, sk.m_iRabbetPieceCount);
+    const double r = DotRadius();
+    const CKmPointArray& top = m_arrSkeletonPoint;
+    const int N = top.GetSize();
+    left.RemoveAll();
+    right.RemoveAll();
+    slots.RemoveAll();
+    struct Zone
+    {
+        int legs;
+        int bars;
+        int offset;
+        int base;
+    };
+    const Zone zones[] = {{st.m_iRabbetLegs, nR, 0, SlotRabbetStirrup},
+                          {st.m_iOtherLegs, N - nR, nR, SlotOtherStirrup}};
+    for (const Zone& z : zones) {
+        if (z.bars <= 0)
+            continue;
+        CArray<int, int> from;
+        CArray<int, int> to;
+        StirrupSpans(z.legs, z.bars, z.offset, from, to);
+        const double pitch = z.bars > 1 ? top[z.offset + 1].x - top[z.offset].x : 0.0;
+        const CArray<int, int> widths = HoopWidths(z.legs, z.bars);
+        struct Piece
+        {
+            double l;
+            double r;
+            int width;
+        };
+        std::vector<Piece> pieces;
+        for (int i = 0; i < from.GetSize(); ++i) {
+            const int f = std::clamp(from[i], 0, N - 1);
+            const int spaces = to[i] - from[i];
+            pieces.push_back({top[f].x - r, top[f].x + spaces * pitch + r, spaces});
+        }
+        std::stable_sort(pieces.begin(), pieces.end(), [](const Piece& a, const Piece& b) { return a.width < b.width; });
+        for (const Piece& p : pieces) {
+            int k = 0;
+            for (int j = 0; j < widths.GetSize(); ++j) {
+                if (widths[j] == p.width)
+                    k = j;
+            }
+            left.Add(p.l);
+            right.Add(p.r);
+            slots.Add(z.base + 4 * k);
+        }
+    }
+}
+
+void CKxDrawSteelCrossBeam::DrawStirrupWeb()
+{
+    const CKxCrossProtection& cover = m_projSteel.m_SteelCross.m_Protection;
+    const CKmPointArray& w = m_arrWebSectOutline;
+    const double r = DotRadius();
+    if (m_arrSkeletonPoint.GetSize() == 0)
+        return;
+    const double yTop = m_arrSkeletonPoint[0].y + r;
+    const double yBot = w[11].y + cover.m_dBottomCover - r;
+    CArray<double, double> left;
+    CArray<double, double> right;
+    CArray<int, int> slots;
+    WebStirrups(left, right, slots);
+    m_dRabbetStirrupWidth.RemoveAll();
+    m_dNonRabbetStirrupWidth.RemoveAll();
+    for (int i = 0; i < left.GetSize(); ++i) {
+        SetCurLayer(CKdEnum::LayerBundle);
+        Rect(left[i], yTop, right[i], yBot);
+        (slots[i] < SlotOtherStirrup ? m_dRabbetStirrupWidth : m_dNonRabbetStirrupWidth).Add(right[i] - left[i]);
+        // Neighbouring legs' labels at four heights.
+        const double ym = yBot + (yTop - yBot) * kLabelHeights[i % 4];
+        DrawAlignSteelCode(At(left[i], ym), At(left[i], yTop), L"N" + Code(slots[i]), 0);
+    }
+    SetCurLayer(CKdEnum::LayerOutline);
+    for (int i = 0; i < left.GetSize(); ++i) {
+        const double y = w[11].y - (i % 2 == 0 ? 4.0 : 2.0);
+        Line(At(left[i], y), At(right[i], y));
+        Line(At(left[i], y), At(left[i], y + 1.0));
+        Line(At(right[i], y), At(right[i], y + 1.0));
+    }
+}
+
+bool CKxDrawSteelCrossBeam::AnalyzeSideWeb(CKmPointArray& points)
+{
+    points.RemoveAll();
+    if (m_arrSkeletonPoint.GetSize() == 0)
+        return true;
+    const CKmPointArray& w = m_arrWebSectOutline;
+    const double x = m_arrSkeletonPoint[0].x - 2.0 * DotRadius();
+    // The facade's rows at their heights above the girder's bottom.
+    const double bottom = m_boxSection.ptBotLeft.y;
+    for (int i = 0; i < m_arrSideBarPoint.GetSize(); ++i)
+        points.Add(At(x, w[11].y + (m_arrSideBarPoint[i].y - bottom)));
+    return true;
+}
+
+void CKxDrawSteelCrossBeam::DrawSideWeb()
+{
+    CKmPointArray rows;
+    AnalyzeSideWeb(rows);
+    const CKmPointArray& w = m_arrWebSectOutline;
+    const double r = DotRadius();
+    SetCurLayer(CKdEnum::LayerBundle);
+    for (int i = 0; i < rows.GetSize(); ++i) {
+        DrawPointBar(rows[i], 3.0 * r);
+        if (Greater(rows[i].y, w[7].y) && Less(rows[i].y, w[6].y))
+            DrawPointBar(At(m_arrSkeletonPoint[m_arrSkeletonPoint.GetSize() - 1].x + 2.0 * r, rows[i].y), 3.0 * r);
+    }
+}
+
+void CKxDrawSteelCrossBeam::DrawTensionWeb()
+{
+    m_arrTensionPoint.RemoveAll();
+    if (m_arrSkeletonPoint.GetSize() == 0)
+        return;
+    const CKmPointArray& w = m_arrWebSectOutline;
+    const double r = DotRadius();
+    const double sS = m_projSteel.m_SteelCross.m_Side.m_dSpace;
+    const double sT = m_projSteel.m_SteelCross.m_Tension.m_dVertSpace;
+    const double cB = m_projSteel.m_SteelCross.m_Protection.m_dBottomCover;
+    const double x1 = m_arrSkeletonPoint[0].x - r;
+    const double x2 = m_arrSkeletonPoint[m_arrSkeletonPoint.GetSize() - 1].x + r;
+    SetCurLayer(CKdEnum::LayerBundle);
+    for (double y = w[11].y + cB + sS; Less(y, w[0].y - 2.0 * sS); y += sT) {
+        Line(At(x1, y), At(x2, y));
+        m_arrTensionPoint.Add(At(x1, y));
+    }
+}
+
+void CKxDrawSteelCrossBeam::ErectionXs(double shift, double xs[3]) const
+{
+    const CKxCrossSkeleton& sk = m_projSteel.m_SteelCross.m_Skeleton;
+    const CKmPointArray& top = m_arrSkeletonPoint;
+    const int N = top.GetSize();
+    const int nR = std::clamp(sk.m_iRabbetPieceCount, 0, N - 1);
+    xs[0] = (top[0].x + top[nR].x) / 2.0 + shift;
+    xs[1] = top[nR].x + shift;
+    xs[2] = (top[nR].x + top[N - 1].x) / 2.0 + shift;
+}
+
+void CKxDrawSteelCrossBeam::DrawAuxiliaryWeb()
+{
+    if (m_arrSkeletonPoint.GetSize() == 0)
+        return;
+    const CKmPointArray& w = m_arrWebSectOutline;
+    const double R = m_pParamDocument->m_Steel.m_dCircleSize;
+    const double Mh = m_projContour.m_GirderChannels[0].m_dHeigh;
+    double xs[3];
+    ErectionXs(0.0, xs);
+    for (int i = 0; i < m_arrTensionPoint.GetSize(); ++i) {
+        const double ty = m_arrTensionPoint[i].y;
+        const bool cut = HasChannels() && !Less(ty, w[7].y) && !Greater(ty, w[7].y + Mh);
+        ErectionRow(xs, ty, w[6].x + 5.0 + R, cut ? SlotErectionCut : SlotErection);
+    }
+}
+
+void CKxDrawSteelCrossBeam::ErectionRow(const double xs[3], double ty, double circleX, int slot) const
+{
+    const double r = DotRadius();
+    SetCurLayer(CKdEnum::LayerBundle);
+    for (int k = 0; k < 3; ++k)
+        DrawPointBar(At(xs[k], ty + r), 3.0 * r);
+    SetCurLayer(CKdEnum::LayerDim);
+    const double run = 2.0 * kTan35;
+    DrawSteelCode(At(xs[0] + run, ty - 2.0), At(circleX, ty - 2.0), Code(slot));
+    SetCurLayer(CKdEnum::LayerDim);
+    for (int k = 0; k < 3; ++k)
+        Line(At(xs[k], ty + r), At(xs[k] + run, ty - 2.0));
+}
+
+void CKxDrawSteelCrossBeam::DimWeb()
+{
+    if (m_arrSkeletonPoint.GetSize() == 0)
+        return;
+    const CKmPointArray& w = m_arrWebSectOutline;
+    const CKmPointArray& top = m_arrSkeletonPoint;
+    const CKxCrossSkeleton& sk = m_projSteel.m_SteelCross.m_Skeleton;
+    const CKxCrossProtection& cover = m_projSteel.m_SteelCross.m_Protection;
+    const int N = top.GetSize();
+    const int nR = std::clamp(sk.m_iRabbetPieceCount, 0, N - 1);
+    const double r = DotRadius();
+    const double R = m_pParamDocument->m_Steel.m_dCircleSize;
+    const double Rw = m_projContour.m_ExpaJointRabet.m_dStartWidth;
+    SetCurLayer(CKdEnum::LayerDim);
+    const double yd = w[0].y + 8.0;
+    CreateEntAlignDimension(At(w[0].x, yd), At(w[6].x, yd), CKdEnum::DimHorizontal, 0.0, 9.0,
+                            Centimetres(w[6].x - w[0].x), static_cast<CKdObjectId*>(nullptr));
+    CKmPointArray chain;
+    chain.Add(At(w[0].x, yd));
+    for (int i = 0; i < N; ++i) {
+        if (nR > 0 && i == nR && Equal(top[i].x, top[i - 1].x))
+            continue;
+        chain.Add(At(top[i].x, yd));
+    }
+    chain.Add(At(w[6].x, yd));
+    CreateEntContinueDimension(chain, CKdEnum::DimHorizontal, 0.0, 4.0);
+    CreateEntAlignDimension(At(w[11].x - 8.0, w[11].y), At(w[2].x - 8.0, w[2].y), CKdEnum::DimVertical, -2.0, -9.0,
+                            Centimetres(w[2].y - w[11].y), static_cast<CKdObjectId*>(nullptr));
+    CKmPointArray rows;
+    AnalyzeSideWeb(rows);
+    const double xv = w[11].x - 8.0;
+    CKmPointArray vchain;
+    vchain.Add(At(xv, w[11].y));
+    vchain.Add(At(xv, w[11].y + cover.m_dBottomCover));
+    // Rows closer than the bar or half a label's height join the next span.
+    const double text = m_pParamDocument->m_Steel.m_dTextHeight;
+    const double gap = std::max(OuterDiam(SlotSide), 0.5 * text);
+    for (int i = 0; i + 1 < rows.GetSize(); ++i) {
+        if (Greater(rows[i + 1].y - rows[i].y, gap) && Greater(rows[i].y, w[11].y + cover.m_dBottomCover))
+            vchain.Add(At(xv, rows[i].y));
+    }
+    double last = w[11].y;
+    if (rows.GetSize() > 0) {
+        last = rows[rows.GetSize() - 1].y;
+        vchain.Add(At(xv, last));
+    }
+    // The rabbet's bottom only where both its spans hold their texts.
+    if (!Less(w[0].y - last, 2.0 * text) && !Less(w[2].y - w[0].y, 2.0 * text))
+        vchain.Add(At(xv, w[0].y));
+    vchain.Add(At(xv, w[2].y));
+    // A span shorter than two text heights that is not the side bars'
+    // spacing joins the next one, so that no two texts overlap.
+    const double sS = m_projSteel.m_SteelCross.m_Side.m_dSpace;
+    CKmPointArray thin;
+    thin.Add(vchain[0]);
+    for (int i = 1; i < vchain.GetSize(); ++i) {
+        const double span = vchain[i].y - thin[thin.GetSize() - 1].y;
+        const bool lastPoint = i == vchain.GetSize() - 1;
+        if (!lastPoint && i > 1 && Less(span, 2.0 * text) && !Equal(span, sS))
+            continue;
+        if (lastPoint && thin.GetSize() > 2 && Less(span, 2.0 * text))
+            thin.RemoveAt(thin.GetSize() - 1);
+        thin.Add(vchain[i]);
+    }
+    CreateEntContinueDimension(thin, CKdEnum::DimVertical, -2.0, -4.0);
+
+    // Labels: the outer top strengthening layers, the side bars both sides.
+    // One circle for the layers, a leader from each.
+    const CKmPoint3d centre = At(w[0].x + Rw / 2.0, w[0].y + 1.5 * R);
+    for (int k = 1; k <= sk.m_iOtherTopLayers; ++k) {
+        const CKmPoint3d bar = At(top[nR].x, top[nR].y - k * 2.0 * r);
+        if (k == 1) {
+            DrawSteelCode(bar, centre, Code(SlotTopExtra));
+            continue;
+        }
+        const double d = bar.DistanceTo(centre);
+        if (Greater(d, R)) {
+            SetCurLayer(CKdEnum::LayerDim);
+            Line(bar, At(centre.x + (bar.x - centre.x) * R / d, centre.y + (bar.y - centre.y) * R / d));
+        }
+    }
+    if (rows.GetSize() == 0)
+        return;
+    const double sx = rows[0].x;
+    const double lean = 4.0 * kTan30;
+    const double yCircle = w[11].y - 16.0;
+    const CKmPoint3d high = rows[rows.GetSize() - 1];
+    DrawSteelCode(At(sx - 4.0, high.y - lean), At(sx - 4.0, yCircle), Code(SlotSide));
+    double yc = yCircle;
+    auto circle = [&](double x, double y, int slot) { DrawSteelCode(At(x, y), At(x, y), Code(slot)); };
+    if (HasChannels()) {
+        yc -= 2.0 * R;
+        circle(sx - 4.0, yc, SlotSideCut);
+    }
+    const bool sloped = !Equal(m_projContour.m_TransSlope.m_dLeftSlope, 0.0) ||
+                        !Equal(m_projContour.m_TransSlope.m_dRightSlope, 0.0);
+    if (sloped && m_SteelMark.Exists(SlotFill)) {
+        yc -= 2.0 * R;
+        circle(sx - 4.0, yc, SlotFill);
+    }
+    if (sloped && m_SteelMark.Exists(SlotFillExtra) && m_arrSideFill[0].GetSize() != m_iSideFillCount) {
+        yc -= 2.0 * R;
+        circle(sx - 4.0, yc, SlotFillExtra);
+    }
+    SetCurLayer(CKdEnum::LayerDim);
+    for (int i = 0; i < rows.GetSize(); ++i)
+        Line(At(sx - 4.0, rows[i].y - lean), rows[i]);
+    // The rows on the beam's inner face.
+    const double farX = top[N - 1].x + 2.0 * r;
+    CKmPoint3d start = At(sx - 4.0, yCircle);
+    bool mirrored = false;
+    bool inFace = false;
+    for (int i = 0; i < rows.GetSize(); ++i) {
+        const double y = rows[i].y;
+        if (Greater(y, w[7].y) && Less(y, w[6].y)) {
+            start = At(farX + 4.0, y - lean);
+            Line(At(farX, y), start);
+            mirrored = true;
+        }
+        if (!Less(y, w[7].y) && !Greater(y, w[6].y - cover.m_dChannelCover))
+            inFace = true;
+    }
+    if (!mirrored)
+        return;
+    const double endY = w[11].y - 16.0;
+    if (inFace) {
+        DrawSteelCode(start, At(start.x, endY), Code(SlotSide));
+        if (HasChannels())
+            circle(start.x, endY - 2.0 * R, SlotSideCut);
+    } else if (HasChannels()) {
+        SetCurLayer(CKdEnum::LayerDim);
+        Line(start, At(start.x, endY));
+        circle(start.x, endY - R, SlotSideCut);
+    }
+    // The tie bars along the top one.
+    if (m_arrTensionPoint.GetSize() > 0) {
+        const CKmPoint3d t = m_arrTensionPoint[m_arrTensionPoint.GetSize() - 1];
+        const CKmPoint3d a = At(t.x + 0.75 * (w[6].x - t.x), t.y);
+        DrawAlignSteelCode(a, At(w[6].x, t.y), L"N" + Code(SlotTension), 1);
+    }
+}
+
+void CKxDrawSteelCrossBeam::DrawSkeletonDimWebSect()
+{
+    if (m_arrSkeletonPoint.GetSize() == 0)
+        return;
+    DrawSkeletonStrips(0.0, m_arrWebSectOutline[0].y, m_arrWebSectOutline[11].y);
+}
+
+void CKxDrawSteelCrossBeam::DrawSkeletonStrips(double shift, double topY, double bottomY) const
+{
+    const CKxCrossSkeleton& sk = m_projSteel.m_SteelCross.m_Skeleton;
+    const CKmPointArray& top = m_arrSkeletonPoint;
+    const int nR = std::clamp(sk.m_iRabbetPieceCount, 0, top.GetSize() - 1);
+    const int nN = std::max(0, sk.m_iOtherPieceCount);
+    const double cw = 2.3;
+    const double ch = 3.0;
+    const double jx = top[nR].x + shift;
+    const double yl = topY + 24.0;
+    SetCurLayer(CKdEnum::LayerOutline);
+    auto text = [this](const CString& s, double x, double y) {
+        CreateEntText(s, At(x, y), 2.0, 0.7, 0.0, CKdObjectId(), CKdEnum::AlignMode(5),
+                      static_cast<CKdObjectId*>(nullptr));
+    };
+    // Upper strip: the "A" cells end in the junction column, "1" over it,
+    // the "B" cells to its right.
+    const int aCells = std::max(nR, 1);
+    const double xa = jx - (aCells - 0.5) * cw;
+    const double xj0 = jx - 0.5 * cw;
+    const double xj1 = jx + 0.5 * cw;
+    const double xb = xj1 + nN * cw;
+    const double y0 = yl - ch / 2.0;
+    const double y1 = yl + ch / 2.0;
+    const double y2 = y1 + ch;
+    Line(At(xa, y0), At(xj1, y0));
+    Line(At(xa, y1), At(xb, y1));
+    Line(At(xj1, y2), At(xb, y2));
+    Line(At(xj0, y2), At(xj1, y2));
+    for (int i = 0; i <= aCells; ++i)
+        Line(At(xa + i * cw, y0), At(xa + i * cw, y1));
+    Line(At(xj0, y1), At(xj0, y2));
+    Line(At(xj1, y1), At(xj1, y2));
+    for (int i = 1; i <= nN; ++i)
+        Line(At(xj1 + i * cw, y1), At(xj1 + i * cw, y2));
+    for (int i = 0; i < nR; ++i)
+        text(L"A", xa + (i + 0.5) * cw, yl);
+    text(L"1", jx, yl + ch);
+    for (int i = 0; i < nN; ++i)
+        text(L"B", xj1 + (i + 0.5) * cw, yl + ch);
+    // Lower strip: A from the left, then B, over the same width.
+    const int cells = aCells + nN;
+    const double ly1 = bottomY - 8.0;
+    const double ly0 = bottomY - 11.0;
+    Line(At(xa, ly0), At(xa + cells * cw, ly0));
+    Line(At(xa, ly1), At(xa + cells * cw, ly1));
+    for (int i = 0; i <= cells; ++i)
+        Line(At(xa + i * cw, ly0), At(xa + i * cw, ly1));
+    for (int i = 0; i < cells; ++i)
+        text(i < nR ? L"A" : L"B", xa + (i + 0.5) * cw, (ly0 + ly1) / 2.0);
+}
+
+GIRDERPLOT_END_NAMESPACE
