@@ -1,6 +1,7 @@
 #include "CKxDocument.h"
 
 #include "CKxSystem.h"
+#include "KxScaleText.h"
 
 #include "CKmScale3d.h"
 #include "CKmStringOperator.h"
@@ -96,6 +97,18 @@ int CKxDocument::CreateDimstyleByScale(double scale, int precision, CKdEnum::Uni
 int CKxDocument::SetCurDimstyle(double scale) const
 {
     return CKdDocument::SetCurDimstyle(scale, true, 0, CKdEnum::UnitCM);
+}
+
+void CKxDocument::OpenView(const CKmPoint3d& titlePoint, const CString& title, double scale)
+{
+    DrawTitle(titlePoint, title, KxScaleText(scale));
+    UseViewDimstyle(scale);
+}
+
+void CKxDocument::UseViewDimstyle(double scale) const
+{
+    CreateDimstyleByScale(scale, 1, CKdEnum::UnitCM);
+    SetCurDimstyle(scale);
 }
 
 GIRDERPLOT_END_NAMESPACE

@@ -55,6 +55,12 @@ public:
     // Creates when missing and makes current the style of the scale for
     // centimetre texts without decimals; 1, or 0 when it cannot be made current.
     int SetCurDimstyle(double scale) const;
+    // Opens a view drawn at `scale` (denominator): its title at the point
+    // with "1：scale" beside it, then the centimetre dimension style of the
+    // scale, made current.
+    void OpenView(const CKmPoint3d& titlePoint, const CString& title, double scale);
+    // The dimension style of a view at `scale`, created and made current.
+    void UseViewDimstyle(double scale) const;
 
     // One quadrilateral stirrup of the mark with `at` in the middle of side 1,
     // at `scale` (denominator): the outline with its double-hooked corner on

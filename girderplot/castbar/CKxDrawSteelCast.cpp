@@ -30,12 +30,7 @@ CKxBoxSectionMarkSet::Options CastOptions()
 }
 } // namespace
 
-CKxDrawSteelCast::CKxDrawSteelCast()
-{
-    m_dViewScale[kFacadeView] = 50.0;
-    m_dViewScale[kPlanView] = 50.0;
-    m_dViewScale[kSectionView] = 50.0;
-}
+CKxDrawSteelCast::CKxDrawSteelCast() = default;
 
 CKxDrawSteelCast::~CKxDrawSteelCast() = default;
 
@@ -44,36 +39,28 @@ std::unique_ptr<CKxDrawSteelCast> CKxDrawSteelCast::CreateObject()
     return std::make_unique<CKxDrawSteelCast>();
 }
 
+bool CKxDrawSteelCast::CheckDrawable() const
+{
+    return segmentbar::ScalesPositive({m_dViewScale[kFacadeView], m_dViewScale[kPlanView], m_dViewScale[kSectionView]},
+                                      L"现浇段钢筋");
+}
+
 bool CKxDrawSteelCast::DrawWorking(const CKmPoint3d& origin)
 {
-    if (!segmentbar::ScalesPositive({m_dViewScale[0], m_dViewScale[1], m_dViewScale[2]}, L"现浇段钢筋"))
+    if (!DrawSectionPage(origin))
         return false;
     const double W = m_dFrameWidth;
     const double H = m_dFrameHeight;
     const double SX = m_dFrameMarginX;
     const double SY = m_dFrameMarginY;
-    auto page = [&](int k) { return origin + CKmVector3d(k * (W + 10.0 * SX), 0.0, 0.0); };
+    auto page = [&](int k) { return PageOrigin(origin, k); };
 
-    CKxTransverseSteel& trans = m_Steel.m_TransverseSteel;
-    m_BottomClosed = trans.m_iBottomClosed;
-    if (m_BottomClosed)
-        trans.m_Bars[CKxTransverseSteel::BottomBottomBar] = trans.m_Bars[CKxTransverseSteel::BottomTopBar];
-
-    // Main view of a page: centred, just below the frame's top.
-    const CKmVector3d main(SX + W / 2.0, H + SY - 10.0, 0.0);
-
-    LoadFrame(page(0));
-    if (!DrawSection(origin + main))
-        return false;
-    const double f = 1000.0 / m_dViewScale[kFacadeView];
-    m_Contour.ParamScale(f);
-    m_Steel.ParamScale(f);
     DrawNoteDim(origin + CKmVector3d(W / 2.0 - 2.0 * SX, 2.2 * SY, 0.0), 0);
 
     LoadFrame(page(1));
     const CKxTrigidContour& rigid = m_Contour.m_TrigidContour[m_TrigidIndex];
     m_FacadeSpacing = 40.0 + rigid.m_BeamDepth.m_dMidHeigh + 30.0;
-    const CKmPoint3d P2 = page(1) + main;
+    const CKmPoint3d P2 = MainViewPoint(page(1));
     DrawOuterSectFacade(P2);
     DrawInnerSectFacade(P2);
     const double lap = m_Steel.m_LongitudinalSteel.m_dLapLength;
@@ -85,7 +72,7 @@ bool CKxDrawSteelCast::DrawWorking(const CKmPoint3d& origin)
     LoadFrame(page(2));
     DrawNoteDim(CKmPoint3d(Pf.x - 40.0, origin.y + 3.0 * SY, 0.0), 1);
     DrawNoteDim(page(2) + CKmVector3d(W - 3.5 * SX, 3.0 * SY, 0.0), 1);
-    const CKmPoint3d P3 = page(2) + main;
+    const CKmPoint3d P3 = MainViewPoint(page(2));
     DrawSectPlan(P3);
     const CKmPoint3d Q(P3.x - W / 5.0, m_PlanKeyPoints[2].y - H / 8.0, 0.0);
     DrawCheckHoleFacade(Q);
@@ -110,9 +97,7 @@ bool CKxDrawSteelCast::DrawSection(const CKmPoint3d& p)
     m_CantiSectNum = contour.m_TrigidContour[m_TrigidIndex].m_LongitudinalStag.m_iSegmentCount;
     CString title;
     title.Format(L"E—E（%d#截面）", GetTranSectNum());
-    DrawTitle(p, title, segmentbar::ScaleText(m_dViewScale[kSectionView]));
-    CreateDimstyleByScale(m_dViewScale[kSectionView], 1, CKdEnum::UnitCM);
-    SetCurDimstyle(m_dViewScale[kSectionView]);
+    OpenView(p, title, m_dViewScale[kSectionView]);
     const CKmPoint3d q = p - CKmVector3d(0.0, 40.0, 0.0);
 
     CKrBoxSectionData data;

@@ -6,17 +6,9 @@
 // metres; E—E is drawn at 1000 / m_dViewScale[2] units per metre, after which
 // the views are scaled to 1000 / m_dViewScale[0] and the section engine's
 // points rescaled to match.
-#include "CKxDocument.h"
-#include "CKxSteelMarkTable.h"
-#include "KxPlotBuild.h"
-
 #include "CKxCheckHoleDetail.h"
-#include "CKxDrawSteelSection.h"
-
-#include "CKrBoxSectionData.h"
-
-#include "CKxProjectContour.h"
-#include "CKxProjectSteel.h"
+#include "CKxRebarSheet.h"
+#include "KxPlotBuild.h"
 
 #include "CArray.h"
 #include "CKmPoint3d.h"
@@ -26,10 +18,9 @@
 
 GIRDERPLOT_BEGIN_NAMESPACE
 
-class CKxDrawSteelCast : public CKxDocument
+class CKxDrawSteelCast : public CKxRebarSheet
 {
 public:
-    // Draw, plan and section scales at 50.
     CKxDrawSteelCast();
     ~CKxDrawSteelCast() override;
 
@@ -42,6 +33,9 @@ public:
     // Title at p, the section 40 below it, cut symbols A, B, C; the engine is
     // left rescaled to the elevation scale. False when the engine fails.
     bool DrawSection(const CKmPoint3d& p);
+    bool DrawSectionView(const CKmPoint3d& titlePoint) override { return DrawSection(titlePoint); }
+    // Refused for a scale that is not positive.
+    bool CheckDrawable() const override;
     // Section number of E—E: always 4.
     int GetTranSectNum() const { return 4; }
     // One point per cell halfway between its inner faces. Always 1.
@@ -330,18 +324,11 @@ public:
     void DimTransSpace() {}
     void DimPertainSpace() {}
 
-    CKxProjectContour m_Contour;
-    CKxProjectSteel m_Steel;
-    CKxDrawSteelSection m_SteelSection;
-    int m_TrigidIndex = 0;
     // The project's number of cantilever segments, set by DrawSection.
     int m_CantiSectNum = 14;
-    CKxSteelMarkTable m_SteelMark;
     // Left and right bottom corners of the box, left and right deck edges of
     // E—E as drawn on page 1.
     CKmPoint3d m_SectionCornerPoints[4];
-    // The bottom-slab transverse bars form a closed loop (from the project).
-    int m_BottomClosed = 1;
 
 private:
     // The segment's section data with the cast's cell widths (two cells:

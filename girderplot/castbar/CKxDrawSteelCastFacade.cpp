@@ -115,9 +115,7 @@ int CKxDrawSteelCast::DrawOuterSectFacade(const CKmPoint3d& ref)
         return 0;
     const double scale = m_dViewScale[kFacadeView];
     const CKmPoint3d origin = At(ref.x - m_dFrameWidth / 5.0, ref.y);
-    DrawTitle(origin, L"A-A", segmentbar::ScaleText(scale));
-    CreateDimstyleByScale(scale, 1, CKdEnum::UnitCM);
-    SetCurDimstyle(scale);
+    OpenView(origin, L"A-A", scale);
     DrawFacadeOuterFrame(origin - CKmVector3d(0.0, kTitleDrop, 0.0), true);
     DrawOuterSectLongitudinal();
     DrawOuterSectTopPointBar();

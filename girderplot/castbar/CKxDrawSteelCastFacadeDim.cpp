@@ -209,8 +209,7 @@ bool CKxDrawSteelCast::DimInnerSectFacade(const CKmPoint3d& ref)
         return true;
     SetCurLayer(CKdEnum::LayerDim);
     const double scale = m_dViewScale[kFacadeView];
-    CreateDimstyleByScale(scale, 1, CKdEnum::UnitCM);
-    SetCurDimstyle(scale);
+    UseViewDimstyle(scale);
     const FacadeValues v = GetFacadeValues();
     const double r = m_pParamDocument->m_Steel.m_dCircleSize;
     const double right = (v.L - v.J) + 7.0 + 2.0 * v.lap;

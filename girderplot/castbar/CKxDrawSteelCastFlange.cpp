@@ -97,8 +97,7 @@ int CKxDrawSteelCast::DrawFlangeSide(const CKmPoint3d& origin)
     const double W = cast.m_dArmThickenLength + cast.m_dArmThickenTransLength + 20.0;
     DrawTitle(origin, L"翼缘板加厚段钢筋构造", segmentbar::ScaleText(scale));
     DrawTitle(At(origin.x, origin.y - 12.0), L"侧 面", L" ");
-    CreateDimstyleByScale(scale, 1, CKdEnum::UnitCM);
-    SetCurDimstyle(scale);
+    UseViewDimstyle(scale);
 
     // Outline: the deck falls to the tip by the left cross slope (a ratio).
     CKmPointArray& p = m_FlangeSidePoints;
@@ -272,8 +271,7 @@ int CKxDrawSteelCast::DrawFlangeFacade(const CKmPoint3d& origin)
     const double W = Le + Lt + 20.0;
 
     DrawTitle(At(origin.x, origin.y - 102.0), L"立 面", L" ");
-    CreateDimstyleByScale(scale, 1, CKdEnum::UnitCM);
-    SetCurDimstyle(scale);
+    UseViewDimstyle(scale);
 
     CKmPointArray& q = m_FlangeFacadePoints;
     const CKmPoint3d q0 = At(origin.x + W / 2.0, origin.y - 117.0);

@@ -98,9 +98,7 @@ int CKxDrawSteelCast::DrawSectPlan(const CKmPoint3d& ref)
     }
     const double scale = m_dViewScale[kPlanView];
     const CKmPoint3d title(ref.x - m_dFrameWidth / 5.0, ref.y, 0.0);
-    DrawTitle(title, L"半C-C", segmentbar::ScaleText(scale));
-    CreateDimstyleByScale(scale, 1, CKdEnum::UnitCM);
-    SetCurDimstyle(scale);
+    OpenView(title, L"半C-C", scale);
     DrawPlanOuterFrame(CKmPoint3d(title.x, title.y - 15.0, 0.0));
     DrawPlanLongitudinal();
     DrawPlanStirrup();

@@ -137,8 +137,7 @@ void CKxDrawSteelCast::DrawThickenLongBar(const CKmPoint3d& Q0)
     CreateEntAngleDimension(Q1, p1, p2, true, true, degrees, &dim);
     EditDimArrowSize(dim, 1.5);
     DrawTriangleSlope(Q1 + CKmVector3d(0.0, -4.0, 0.0), (Q2.y - Q1.y) / (Q2.x - Q1.x), -3.0);
-    CreateDimstyleByScale(sectionScale, 1, CKdEnum::UnitCM);
-    SetCurDimstyle(sectionScale);
+    UseViewDimstyle(sectionScale);
 }
 
 bool CKxDrawSteelCast::DrawAllSteel(const CKmPoint3d& origin, double)

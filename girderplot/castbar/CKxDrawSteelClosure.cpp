@@ -19,28 +19,13 @@ GIRDERPLOT_BEGIN_NAMESPACE
 
 using namespace KxPlot;
 
-CKxDrawSteelClosure::CKxDrawSteelClosure()
-{
-    m_dViewScale[kFacadeView] = 50.0;
-    m_dViewScale[kPlanView] = 50.0;
-    m_dViewScale[kSectionView] = 50.0;
-}
+CKxDrawSteelClosure::CKxDrawSteelClosure() = default;
 
 CKxDrawSteelClosure::~CKxDrawSteelClosure() = default;
 
 std::unique_ptr<CKxDrawSteelClosure> CKxDrawSteelClosure::CreateObject()
 {
     return std::make_unique<CKxDrawSteelClosure>();
-}
-
-const CKxTrigidContour& CKxDrawSteelClosure::Rigid() const
-{
-    return m_Contour.m_TrigidContour[m_TrigidIndex];
-}
-
-int CKxDrawSteelClosure::CellCount() const
-{
-    return m_Contour.BoxCount();
 }
 
 CString CKxDrawSteelClosure::Code(int slot) const
@@ -71,28 +56,15 @@ bool CKxDrawSteelClosure::CheckDrawable() const
 
 bool CKxDrawSteelClosure::DrawWorking(const CKmPoint3d& origin, bool side)
 {
-    if (!CheckDrawable())
+    m_Side = side;
+    if (!DrawSectionPage(origin))
         return false;
     const double W = m_dFrameWidth;
     const double H = m_dFrameHeight;
     const double SX = m_dFrameMarginX;
     const double SY = m_dFrameMarginY;
-    const CKmPoint3d O1 = origin + CKmVector3d(W + 10.0 * SX, 0.0, 0.0);
+    const CKmPoint3d O1 = PageOrigin(origin, 1);
 
-    CKxTransverseSteel& trans = m_Steel.m_TransverseSteel;
-    m_BottomClosed = trans.m_iBottomClosed;
-    if (m_BottomClosed)
-        trans.m_Bars[CKxTransverseSteel::BottomBottomBar] = trans.m_Bars[CKxTransverseSteel::BottomTopBar];
-
-    LoadFrame(origin);
-    m_SectionOrigin = origin + CKmVector3d(SX + W / 2.0, SY + H - 10.0, 0.0);
-    if (!DrawSection(m_SectionOrigin, side))
-        return false;
-
-    const double f = 1000.0 / m_dViewScale[kFacadeView];
-    m_Contour.ParamScale(f);
-    m_Steel.ParamScale(f);
-    m_BoxSectionData.Scale(f);
     const CKxLongitudinalStag& stag = Rigid().m_LongitudinalStag;
     m_CloseLength = side ? stag.m_dSideClosureLength : stag.m_dMidClosureLength;
 
@@ -129,15 +101,13 @@ bool CKxDrawSteelClosure::DrawSection(const CKmPoint3d& p, bool side)
     m_CantiSectNum = contour.m_TrigidContour[m_TrigidIndex].m_LongitudinalStag.m_iSegmentCount + 1;
     CString title;
     title.Format(L"E—E（%d#截面）", GetTranSectNum(side));
-    DrawTitle(p, title, segmentbar::ScaleText(m_dViewScale[kSectionView]));
-    CreateDimstyleByScale(m_dViewScale[kSectionView], 1, CKdEnum::UnitCM);
-    SetCurDimstyle(m_dViewScale[kSectionView]);
+    OpenView(p, title, m_dViewScale[kSectionView]);
     const CKmPoint3d q = p - CKmVector3d(0.0, 30.0, 0.0);
-    segmentbar::FillSegmentSection(contour, m_TrigidIndex, m_BoxSectionData);
+    segmentbar::FillSegmentSection(contour, m_TrigidIndex, m_SectionData);
     InitSteelMark();
     SetSteelNum();
     CKxDrawSteelSection& engine = m_SteelSection;
-    if (segmentbar::RunSectionEngine(engine, *this, m_SteelMark, contour, m_Steel, m_BoxSectionData, m_TrigidIndex,
+    if (segmentbar::RunSectionEngine(engine, *this, m_SteelMark, contour, m_Steel, m_SectionData, m_TrigidIndex,
                                   m_CantiSectNum, 1, q) == 0 ||
         engine.m_pBoxSection == nullptr)
         return false;
@@ -151,7 +121,7 @@ bool CKxDrawSteelClosure::DrawSection(const CKmPoint3d& p, bool side)
     DrawSectionSymbol(a0, a1, L"A", 1, a1);
     CKmPointArray centres;
     AnalyseBoxCenterLine(centres);
-    if (m_BoxSectionData.iRoomNum >= 1 && centres.GetSize() > 0) {
+    if (m_SectionData.iRoomNum >= 1 && centres.GetSize() > 0) {
         const double xc = centres[(centres.GetSize() - 1) / 2].x;
         const CKmPoint3d b0(xc, LB.y - 25.0, 0.0);
         const CKmPoint3d b1(xc, K.y + 20.0, 0.0);

@@ -8,15 +8,8 @@
 // 1000 / m_dViewScale[2] units per metre, after which the views are scaled to
 // 1000 / m_dViewScale[0] (one unit one millimetre on paper) and the section
 // engine's points rescaled to match.
-#include "CKxDocument.h"
-#include "CKxSteelMarkTable.h"
+#include "CKxRebarSheet.h"
 #include "KxPlotBuild.h"
-
-#include "CKxDrawSteelSection.h"
-
-#include "CKrBoxSectionData.h"
-#include "CKxProjectContour.h"
-#include "CKxProjectSteel.h"
 
 #include "CArray.h"
 #include "CKmPoint3d.h"
@@ -28,10 +21,9 @@ class CKxTrigidContour;
 
 GIRDERPLOT_BEGIN_NAMESPACE
 
-class CKxDrawSteelClosure : public CKxDocument
+class CKxDrawSteelClosure : public CKxRebarSheet
 {
 public:
-    // Draw, plan and section scales at 50.
     CKxDrawSteelClosure();
     ~CKxDrawSteelClosure() override;
 
@@ -48,6 +40,7 @@ public:
     // Title at p, the section 30 below it, cut symbols A to D; the engine is
     // left rescaled to the elevation scale. False when the engine fails.
     bool DrawSection(const CKmPoint3d& p, bool side);
+    bool DrawSectionView(const CKmPoint3d& titlePoint) override { return DrawSection(titlePoint, m_Side); }
     // One point per cell whose x is halfway between the cell's inner faces
     // (section drawing). Always 1.
     int AnalyseBoxCenterLine(CKmPointArray& points) const;
@@ -56,13 +49,15 @@ public:
     int GetTranSectNum(bool side) const;
 
     // ---------- page 2 ----------
-    int DrawFacadeOuter(const CKmPoint3d& origin);
-    int DrawFacadeInner(const CKmPoint3d& origin);
-    bool DrawFacadeFrame(const CKmPointArray& outline, bool outer);
-    int DrawFacadeLongitudinal(bool outer);
-    int DrawFacadeTransverse(bool outer);
+    // A-A (DrawFacadeOuter): the closure's width centred under the title,
+    // standing on E—E's left web bar; B-B: A-A's outline moved down to B-B's
+    // title.
+    const CKmPointArray* FacadeOutline(const CKmPoint3d& titlePoint, bool outer) override;
+    bool DrawFacadeFrame(const CKmPointArray& outline, bool outer) override;
+    int DrawFacadeLongitudinal(bool outer) override;
+    int DrawFacadeTransverse(bool outer) override;
     // Number of erection bars drawn: one per dot of A-A, two per column of B-B.
-    int DrawFacadeAuxiliary(bool outer);
+    int DrawFacadeAuxiliary(bool outer) override;
     // "半C-C" above "半D-D" with their titles and dimensions.
     int DrawPlan(const CKmPoint3d& origin);
     // Appends the outline (top-left, top-right, bottom-right, bottom-left)
@@ -84,8 +79,8 @@ public:
 
     // Chains, overall dimensions and longitudinal-bar labels of A-A and B-B.
     // Always true.
-    bool DimFacadeOuter();
-    bool DimFacadeInner();
+    bool DimFacadeOuter() override;
+    bool DimFacadeInner() override;
 
     // x of the transverse-bar positions along a view of the segment whose
     // left end lies at xLeft: the first one end cover in, then the end gaps
@@ -113,20 +108,10 @@ public:
     // True for a slot the schedule and the quantities leave out.
     bool LeftOutOfTables(int slot) const;
 
-    CKxProjectContour m_Contour;
-    CKxProjectSteel m_Steel;
-    CKrBoxSectionData m_BoxSectionData;
-    CKxDrawSteelSection m_SteelSection;
-    int m_TrigidIndex = 0;
     // Cantilever segments + 1, set by DrawSection.
     int m_CantiSectNum = 0;
     // Width of the closure drawn, drawing units.
     double m_CloseLength = 0.0;
-    CKxSteelMarkTable m_SteelMark;
-    CKmPoint3d m_SectionOrigin;
-    CKmPoint3d m_FacadeOuterOrigin;
-    CKmPoint3d m_FacadeInnerOrigin;
-    CKmPoint3d m_PlanOrigin;
     // Outlines of A-A and B-B: top-left, top-right, bottom-right, bottom-left.
     CKmPointArray m_FacadeOuterPoints;
     CKmPointArray m_FacadeInnerPoints;
@@ -140,14 +125,13 @@ public:
     CKmPointArray m_PlanPoints;
     // Left and right bottom corners of E—E as drawn on page 1.
     CKmPoint3d m_SectionCornerPoints[2];
-    // The bottom-slab transverse bars form a closed loop (from the project).
-    int m_BottomClosed = 1;
+    // The closure DrawWorking draws: the side-span one, else the mid-span one.
+    bool m_Side = false;
 
 private:
-    // Refusal before anything is drawn: false with one command-line line.
-    bool CheckDrawable() const;
-    const CKxTrigidContour& Rigid() const;
-    int CellCount() const;
+    // Refused for a scale, transverse-bar or erection-bar spacing that is
+    // not positive.
+    bool CheckDrawable() const override;
     CString Code(int slot) const;
     // Outer diameter of the bar of the slot, elevation drawing units.
     double OuterDiam(int slot) const;

@@ -127,8 +127,8 @@ bool CKxDrawSteelClosure::DimFacadeInner()
     const double xr = q[1].x;
     const double top = q[0].y;
     const double bottom = q[3].y;
-    const double tt = m_BoxSectionData.dTopThick;
-    const double tb = m_BoxSectionData.dBotThick;
+    const double tt = m_SectionData.dTopThick;
+    const double tb = m_SectionData.dBotThick;
     const double tm = Rigid().m_BasePlateThick.m_dMidThick;
     const double ytt = LayerTopTop(q);
     const double ytb = LayerTopBottom(q);

@@ -38,7 +38,7 @@ double CKxDrawSteelClosure::LayerTopTop(const CKmPointArray& p) const
 
 double CKxDrawSteelClosure::LayerTopBottom(const CKmPointArray& p) const
 {
-    return p[0].y - m_BoxSectionData.dTopThick +
+    return p[0].y - m_SectionData.dTopThick +
            (m_Steel.m_SteelProtection.m_dTopSlabBottomCover + OuterDiam(10) + OuterDiam(1) / 2.0);
 }
 
@@ -50,7 +50,7 @@ double CKxDrawSteelClosure::LayerBottomBottom(const CKmPointArray& p) const
 double CKxDrawSteelClosure::LayerBottomTop(const CKmPointArray& p, double x) const
 {
     const double inset = m_Steel.m_SteelProtection.m_dBotSlabTopCover + OuterDiam(11) + OuterDiam(2) / 2.0;
-    const double left = p[3].y + m_BoxSectionData.dBotThick - inset;
+    const double left = p[3].y + m_SectionData.dBotThick - inset;
     const double right = p[2].y + Rigid().m_BasePlateThick.m_dMidThick - inset;
     const double span = p[2].x - p[3].x;
     if (CKmRealOperator::RealEqual(span, 0.0, -1.0, -1.0))
@@ -63,49 +63,26 @@ void CKxDrawSteelClosure::DrawArrow(const CKmPoint3d& pt, double rotation, int m
     segmentbar::Arrow(pt, m_pParamDocument->m_Steel.m_dArrowSize, rotation, mirror);
 }
 
-int CKxDrawSteelClosure::DrawFacadeOuter(const CKmPoint3d& origin)
+const CKmPointArray* CKxDrawSteelClosure::FacadeOutline(const CKmPoint3d& titlePoint, bool outer)
 {
-    const double scale = m_dViewScale[kFacadeView];
-    DrawTitle(origin, L"A-A", segmentbar::ScaleText(scale));
-    CreateDimstyleByScale(scale, 1, CKdEnum::UnitCM);
-    SetCurDimstyle(scale);
+    if (!outer) {
+        const double drop = m_FacadeOuterOrigin.y - m_FacadeInnerOrigin.y;
+        m_FacadeInnerPoints.RemoveAll();
+        for (int i = 0; i < m_FacadeOuterPoints.GetSize(); ++i)
+            m_FacadeInnerPoints.Add(m_FacadeOuterPoints[i] - CKmVector3d(0.0, drop, 0.0));
+        return &m_FacadeInnerPoints;
+    }
     const CKmPointArray& web = m_SteelSection.m_arrLeftWebOuterBar;
-    const double y0 = web.GetSize() > 0 ? web[0].y : origin.y;
+    const double y0 = web.GetSize() > 0 ? web[0].y : titlePoint.y;
     const double depth = Rigid().m_BeamDepth.m_dMidHeigh;
-    const double xl = origin.x - m_CloseLength / 2.0;
+    const double xl = titlePoint.x - m_CloseLength / 2.0;
     const double xr = xl + m_CloseLength;
     m_FacadeOuterPoints.RemoveAll();
     m_FacadeOuterPoints.Add(CKmPoint3d(xl, y0 + depth, 0.0));
     m_FacadeOuterPoints.Add(CKmPoint3d(xr, y0 + depth, 0.0));
     m_FacadeOuterPoints.Add(CKmPoint3d(xr, y0, 0.0));
     m_FacadeOuterPoints.Add(CKmPoint3d(xl, y0, 0.0));
-    DrawFacadeFrame(m_FacadeOuterPoints, true);
-    DrawFacadeLongitudinal(true);
-    DrawFacadeTransverse(true);
-    DrawFacadeAuxiliary(true);
-    DimFacadeOuter();
-    return 0;
-}
-
-int CKxDrawSteelClosure::DrawFacadeInner(const CKmPoint3d& origin)
-{
-    const double scale = m_dViewScale[kFacadeView];
-    DrawTitle(origin, L"B-B", segmentbar::ScaleText(scale));
-    CreateDimstyleByScale(scale, 1, CKdEnum::UnitCM);
-    SetCurDimstyle(scale);
-    const double drop = m_FacadeOuterOrigin.y - m_FacadeInnerOrigin.y;
-    m_FacadeInnerPoints.RemoveAll();
-    for (int i = 0; i < m_FacadeOuterPoints.GetSize(); ++i)
-        m_FacadeInnerPoints.Add(m_FacadeOuterPoints[i] - CKmVector3d(0.0, drop, 0.0));
-    if (m_FacadeInnerPoints.GetSize() < 4)
-        return 0;
-    DrawFacadeFrame(m_FacadeInnerPoints, false);
-    SetCurLayer(CKdEnum::LayerBundle);
-    DrawFacadeLongitudinal(false);
-    DrawFacadeTransverse(false);
-    DrawFacadeAuxiliary(false);
-    DimFacadeInner();
-    return 0;
+    return &m_FacadeOuterPoints;
 }
 
 bool CKxDrawSteelClosure::DrawFacadeFrame(const CKmPointArray& p, bool outer)
@@ -119,9 +96,9 @@ bool CKxDrawSteelClosure::DrawFacadeFrame(const CKmPointArray& p, bool outer)
     CreateEntLine(p[0], p[1], static_cast<CKdObjectId*>(nullptr));
     CreateEntLine(p[3], p[2], static_cast<CKdObjectId*>(nullptr));
     if (!outer) {
-        const CKmVector3d top(0.0, m_BoxSectionData.dTopThick, 0.0);
+        const CKmVector3d top(0.0, m_SectionData.dTopThick, 0.0);
         CreateEntLine(p[0] - top, p[1] - top, static_cast<CKdObjectId*>(nullptr));
-        CreateEntLine(p[3] + CKmVector3d(0.0, m_BoxSectionData.dBotThick, 0.0),
+        CreateEntLine(p[3] + CKmVector3d(0.0, m_SectionData.dBotThick, 0.0),
                       p[2] + CKmVector3d(0.0, Rigid().m_BasePlateThick.m_dMidThick, 0.0),
                       static_cast<CKdObjectId*>(nullptr));
     }

@@ -55,9 +55,7 @@ int CKxDrawSteelClosure::DrawPlan(const CKmPoint3d& origin)
     const double wt = PlanTopWidth();
     const double wb = PlanBottomWidth();
     DrawTitle(origin, L"半C-C", segmentbar::ScaleText(scale));
-    DrawTitle(CKmPoint3d(origin.x, origin.y - 40.0 - (wt + wb) / 2.0 - 10.0, 0.0), L"半D-D", segmentbar::ScaleText(scale));
-    CreateDimstyleByScale(scale, 1, CKdEnum::UnitCM);
-    SetCurDimstyle(scale);
+    OpenView(CKmPoint3d(origin.x, origin.y - 40.0 - (wt + wb) / 2.0 - 10.0, 0.0), L"半D-D", scale);
     DrawPlanOuter(CKmPoint3d(origin.x, origin.y - 30.0, 0.0));
     DrawTLongitudinal();
     DrawBLongitudinal();

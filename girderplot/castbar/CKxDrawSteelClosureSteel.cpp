@@ -43,7 +43,7 @@ bool CKxDrawSteelClosure::InitSteelMark()
 
 bool CKxDrawSteelClosure::SetSteelNum()
 {
-    const bool mode3 = m_BoxSectionData.GetArmChopMode() == CKrEnum::ChopTwoStep;
+    const bool mode3 = m_SectionData.GetArmChopMode() == CKrEnum::ChopTwoStep;
     Set::Number(m_SteelMark, m_BottomClosed != 0, mode3, ClosureOptions());
     return true;
 }
@@ -56,7 +56,7 @@ bool CKxDrawSteelClosure::SetSteelLenCount()
             m->m_dLength = m_CloseLength;
 
     const int q = std::max(0, static_cast<int>(m_FacadeBarPoints1.GetSize()) - 1);
-    const int cells = m_BoxSectionData.iRoomNum;
+    const int cells = m_SectionData.iRoomNum;
     for (int slot = Set::SlotTransTopTop; slot <= Set::SlotStirrupRight; ++slot)
         mark(slot)->SetSteelCount1(q);
     for (int j = 1; j <= Set::kMaxMidWebs; ++j)
@@ -123,7 +123,7 @@ bool CKxDrawSteelClosure::SetAllSteelPara()
 
     // Transverse slab bars: two halves meeting at the crown when the deck
     // falls both ways, else one part.
-    const bool twoWays = m_BoxSectionData.GetTransverseSlopeMode() == CKrEnum::SlopeCrown;
+    const bool twoWays = m_SectionData.GetTransverseSlopeMode() == CKrEnum::SlopeCrown;
     auto split = [&](CKdLineSteelMark* m, int start, int end) {
         const double L = m->m_dLength;
         if (twoWays) {
@@ -161,13 +161,13 @@ bool CKxDrawSteelClosure::SetAllSteelPara()
             const CKxSteelProtection& cover = m_Steel.m_SteelProtection;
             double h = (Rigid().m_BasePlateThick.m_dMidThick - cover.m_dBotSlabTopCover - cover.m_dBotSlabBottomCover) / f -
                        (bar10->m_dOutDiam + bar11->m_dOutDiam) / 2000.0;
-            if (!CKmRealOperator::RealEqual(m_BoxSectionData.dWebSlope, 0.0, -1.0, -1.0))
-                h /= std::sin(std::atan(m_BoxSectionData.dWebSlope));
+            if (!CKmRealOperator::RealEqual(m_SectionData.dWebSlope, 0.0, -1.0, -1.0))
+                h /= std::sin(std::atan(m_SectionData.dWebSlope));
             loop->m_dParam[0] = h;
             loop->m_dParam[1] = h;
             loop->m_dParam[2] = bar10->m_dLength;
             loop->m_dParam[3] = bar11->m_dLength;
-            loop->InitTrapeziaHoopSteel(h, h, 0.0, WebAngle(m_BoxSectionData), bar10->m_dLength, bar11->m_dLength, 0.0,
+            loop->InitTrapeziaHoopSteel(h, h, 0.0, WebAngle(m_SectionData), bar10->m_dLength, bar11->m_dLength, 0.0,
                                         0.0);
             loop->CalHoopSteelLen();
         }
@@ -262,11 +262,11 @@ bool CKxDrawSteelClosure::DrawAllSteel(const CKmPoint3d& origin, double)
     }
 
     // Edge-web stirrups either side of the section, middle-web ones in a row.
-    const double a = WebAngle(m_BoxSectionData);
+    const double a = WebAngle(m_SectionData);
     SetUpStirrup(Set::SlotStirrupLeft, m_Contour.m_TransSlope.m_dLeftSlope, a);
     SetUpStirrup(Set::SlotStirrupRight, -m_Contour.m_TransSlope.m_dRightSlope, a);
     if (const CKrBoxSection* s = m_SteelSection.m_pBoxSection) {
-        const double g = scale * m_BoxSectionData.dTopWid / 200.0 + 100.0;
+        const double g = scale * m_SectionData.dTopWid / 200.0 + 100.0;
         draw(Set::SlotStirrupLeft, s->ptCrown.x - g, s->ptCrown.y);
         draw(Set::SlotStirrupRight, s->ptCrown.x + g, s->ptCrown.y);
         const int n = std::min(m_SteelSection.m_SectionData.iRoomNum, Set::kMaxMidWebs + 1);

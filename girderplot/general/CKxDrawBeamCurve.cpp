@@ -50,8 +50,7 @@ int CKxDrawBeamCurve::DrawCurveSketch(const CKmPoint3d& pt)
     // A scaled copy: the owner's contour stays in metres.
     CKxProjectContour contour(m_objContour);
     contour.ParamScale(1000.0 / scale);
-    CreateDimstyleByScale(scale, 1, CKdEnum::UnitCM);
-    SetCurDimstyle(scale);
+    UseViewDimstyle(scale);
     InitData(contour);
     DrawSketch(origin, contour);
     return 1;

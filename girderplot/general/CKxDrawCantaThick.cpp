@@ -67,8 +67,7 @@ int CKxDrawCantaThick::DrawCantaThick(const CKmPoint3d& pt, double dScale)
     CKmPoint3d breakBottom(strip.cut.x, strip.BottomAtCut().y - 2.5, 0.0);
     DrawBreakLine(breakTop, breakBottom, 1, static_cast<CKdObjectId*>(nullptr));
 
-    CreateDimstyleByScale(dScale, 1, CKdEnum::UnitCM);
-    SetCurDimstyle(dScale);
+    UseViewDimstyle(dScale);
     SetCurLayer(CKdEnum::LayerDim);
     strip.DimAlongDeck();
     strip.DimSlotDepth();

@@ -72,8 +72,7 @@ int CKxDrawSideSpanCast::DrawSpanFacade(const CKmPoint3d& pt)
     m_dDir = m_bLeftSpan ? 1.0 : -1.0;
     if (!InitData())
         return 0;
-    CreateDimstyleByScale(m_dScale, 1, CKdEnum::UnitCM);
-    SetCurDimstyle(m_dScale);
+    UseViewDimstyle(m_dScale);
     AnalyseFacadeFrame(pt);
     AdjustLayer();
     CKdDraw::CreateEntPolyline(m_ptFacadeOuter, 6, false, static_cast<CKdObjectId*>(nullptr));

@@ -114,8 +114,7 @@ int CKxDrawZeroView::DrawFacade2(const CKmPoint3d& pt)
 void CKxDrawZeroView::DrawFacadeTitle(const CKmPoint3d& pt)
 {
     const double scale = m_dViewScale[kViewScale];
-    CreateDimstyleByScale(scale, 1, CKdEnum::UnitCM);
-    SetCurDimstyle(scale);
+    UseViewDimstyle(scale);
     DrawTitle(pt, L"立面图", scale);
 }
 

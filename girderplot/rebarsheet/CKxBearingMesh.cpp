@@ -178,8 +178,7 @@ void CKxBearingMesh::DrawPlan(const CKmPoint3d& pt) const
     const double scale = m_Record.m_dScale;
     const int N = PlanBarCount();
     DrawTitle(pt, L"支座钢筋网", L" ");
-    CreateDimstyleByScale(scale, 1, CKdEnum::UnitCM);
-    SetCurDimstyle(scale);
+    UseViewDimstyle(scale);
     SetCurLayer(CKdEnum::LayerBundle);
     const double X = pt.x;
     const double Y0 = pt.y - m_Record.m_dTopDrop;

@@ -293,8 +293,7 @@ int CKxCheckHoleDetail::DrawFacade(const CKmPoint3d& origin)
     const double ax = origin.x - m_dFrameWidth / 9.0;
     DrawTitle(At(ax, origin.y - 12.0), L"立 面", L" ");
     SetCurLayer(CKdEnum::LayerOutline);
-    CreateDimstyleByScale(r.m_dFacadeScale, 1, CKdEnum::UnitCM);
-    SetCurDimstyle(r.m_dFacadeScale);
+    UseViewDimstyle(r.m_dFacadeScale);
 
     const CKmPoint3d A = At(ax, origin.y - 35.0);
     CKmPoint3d(&K)[8] = m_KeyPoints;
@@ -450,8 +449,7 @@ int CKxCheckHoleDetail::DrawPlan(const CKmPoint3d& origin)
     const double sR = r.m_dRingSpace;
     const int nP = r.m_iPlanRings;
     DrawTitle(At(origin.x, origin.y - 12.0), L"平 面", L" ");
-    CreateDimstyleByScale(r.m_dPlanScale, 1, CKdEnum::UnitCM);
-    SetCurDimstyle(r.m_dPlanScale);
+    UseViewDimstyle(r.m_dPlanScale);
 
     const CKmPoint3d C = At(origin.x, origin.y - r.m_dPlanCentreDrop);
     m_PlanCentre = C;

@@ -18,8 +18,7 @@ using namespace KxPlot;
 
 CKxDrawCantilever::CKxDrawCantilever()
 {
-    m_dViewScale[kFacadeView] = 50.0;
-    m_dViewScale[kSectionView] = 50.0;
+    m_BottomClosed = 0;
 }
 
 CKxDrawCantilever::~CKxDrawCantilever() = default;
@@ -29,16 +28,6 @@ std::unique_ptr<CKxDrawCantilever> CKxDrawCantilever::CreateObject()
     return std::make_unique<CKxDrawCantilever>();
 }
 
-const CKxTrigidContour& CKxDrawCantilever::Rigid() const
-{
-    return m_Contour.m_TrigidContour[m_TIndex];
-}
-
-int CKxDrawCantilever::CellCount() const
-{
-    return m_Contour.m_BoxGriderSection.m_iBoxCount;
-}
-
 bool CKxDrawCantilever::CheckDrawable() const
 {
     const CString sheet = L"梁段钢筋";
@@ -46,8 +35,8 @@ bool CKxDrawCantilever::CheckDrawable() const
                                     sheet))
         return false;
     CString text;
-    if (m_TIndex < 0 || m_TIndex >= static_cast<int>(std::size(m_Contour.m_TrigidContour))) {
-        text.Format(L"梁段钢筋：T构序号%d不存在，未绘制！\n", m_TIndex);
+    if (m_TrigidIndex < 0 || m_TrigidIndex >= static_cast<int>(std::size(m_Contour.m_TrigidContour))) {
+        text.Format(L"梁段钢筋：T构序号%d不存在，未绘制！\n", m_TrigidIndex);
         segmentbar::Refuse(text);
         return false;
     }
@@ -72,14 +61,9 @@ bool CKxDrawCantilever::CheckDrawable() const
 int CKxDrawCantilever::DrawWorking(const CKmPoint3d& origin, int segmentNo, int tIndex)
 {
     m_SegmentNo = segmentNo;
-    m_TIndex = tIndex;
-    if (!CheckDrawable())
+    m_TrigidIndex = tIndex;
+    if (!DrawSectionPage(origin))
         return 0;
-
-    CKxTransverseSteel& trans = m_Steel.m_TransverseSteel;
-    m_BottomClosed = trans.m_iBottomClosed;
-    if (m_BottomClosed)
-        trans.m_Bars[CKxTransverseSteel::BottomBottomBar] = trans.m_Bars[CKxTransverseSteel::BottomTopBar];
 
     const double W = m_dFrameWidth;
     const double H = m_dFrameHeight;
@@ -88,16 +72,7 @@ int CKxDrawCantilever::DrawWorking(const CKmPoint3d& origin, int segmentNo, int 
     const double yt = origin.y + T + H - 10.0;
     auto pageX = [&](int k) { return origin.x + k * (W + 10.0 * S); };
 
-    LoadFrame(CKmPoint3d(pageX(0), origin.y, 0.0));
-    m_SectionOrigin = CKmPoint3d(pageX(0) + S + W / 2.0, yt, 0.0);
-    if (!DrawSection(m_SectionOrigin))
-        return 0;
-
     const double k = 1000.0 / m_dViewScale[kFacadeView];
-    m_Contour.ParamScale(k);
-    m_Steel.ParamScale(k);
-    m_SectionData.Scale(k);
-
     LoadFrame(CKmPoint3d(pageX(1), origin.y, 0.0));
     m_EndDepth = m_SteelSection.m_dEndDepth * k;
     m_EndBottomThick = m_SteelSection.m_dEndBotThick * k;
@@ -177,14 +152,12 @@ int CKxDrawCantilever::DrawSection(const CKmPoint3d& titlePoint)
         title.Format(L"E—E（%d号截面）", first);
     else
         title.Format(L"E—E（%d、%d号截面）", first, second);
-    DrawTitle(titlePoint, title, segmentbar::ScaleText(m_dViewScale[kSectionView]));
-    CreateDimstyleByScale(m_dViewScale[kSectionView], 1, CKdEnum::UnitCM);
-    SetCurDimstyle(m_dViewScale[kSectionView]);
+    OpenView(titlePoint, title, m_dViewScale[kSectionView]);
     const CKmPoint3d q = titlePoint - CKmVector3d(0.0, 30.0, 0.0);
 
     // The section at the near-pier end; the engine takes the far-end values.
-    segmentbar::FillSegmentSection(m_Contour, m_TIndex, m_SectionData);
-    CKxTrigidContour& rigid = m_Contour.m_TrigidContour[m_TIndex];
+    segmentbar::FillSegmentSection(m_Contour, m_TrigidIndex, m_SectionData);
+    CKxTrigidContour& rigid = m_Contour.m_TrigidContour[m_TrigidIndex];
     rigid.InitModulus();
     const double x0 = rigid.GetCantileverSectX(m_SegmentNo - 1);
     m_SectionData.dDepth = rigid.GetBeamDepth(x0);
@@ -217,7 +190,7 @@ int CKxDrawCantilever::DrawSection(const CKmPoint3d& titlePoint)
     engine.m_objContour = m_Contour;
     engine.m_objSteel = m_Steel;
     engine.m_SectionData = m_SectionData;
-    engine.m_iTFrame = m_TIndex;
+    engine.m_iTFrame = m_TrigidIndex;
     engine.m_iSegment = m_SegmentNo;
     engine.InitByDocument(this);
     engine.m_dViewScale[kSectionView] = m_dViewScale[kSectionView];
@@ -266,16 +239,19 @@ void CKxDrawCantilever::CaculatePLRange(double& facadeWidth, double& facadeHeigh
 
 // ---------- elevations ----------
 
-int CKxDrawCantilever::DrawFacadeOuter(const CKmPoint3d& titlePoint)
+const CKmPointArray* CKxDrawCantilever::FacadeOutline(const CKmPoint3d& titlePoint, bool outer)
 {
-    // The outline stands on E—E's bottom level.
+    if (!outer) {
+        const CKmVector3d shift = titlePoint - m_FacadeOuterOrigin;
+        CKmPointArray& outline = m_FacadePoints[1];
+        outline.RemoveAll();
+        for (int i = 0; i < m_FacadePoints[0].GetSize(); ++i)
+            outline.Add(m_FacadePoints[0][i] + shift);
+        return &outline;
+    }
     const CKrBoxSection* section = m_SteelSection.m_pBoxSection;
     if (section == nullptr)
-        return 0;
-    const double scale = m_dViewScale[kFacadeView];
-    DrawTitle(titlePoint, L"A-A", segmentbar::ScaleText(scale));
-    CreateDimstyleByScale(scale, 1, CKdEnum::UnitCM);
-    SetCurDimstyle(scale);
+        return nullptr;
     const double length = Rigid().m_LongitudinalStag.m_adSegmentLength[m_SegmentNo - 1];
     const CKmPoint3d bottomLeft(titlePoint.x - length / 2.0, section->ptBotLeft.y, 0.0);
     const CKmPoint3d topLeft = bottomLeft + CKmVector3d(0.0, m_SectionData.dDepth, 0.0);
@@ -285,36 +261,10 @@ int CKxDrawCantilever::DrawFacadeOuter(const CKmPoint3d& titlePoint)
     outline.RemoveAll();
     for (const CKmPoint3d& p : {topLeft, topRight, bottomRight, bottomLeft})
         outline.Add(p);
-    DrawFacadeFrame(outline, true);
-    SetCurLayer(CKdEnum::LayerBundle);
-    DrawFacadeLongitudinal(true);
-    DrawFacadeTransverse(true);
-    DrawFacadeAuxiliary(true);
-    DimFacadeOuter();
-    return 0;
+    return &outline;
 }
 
-int CKxDrawCantilever::DrawFacadeInner(const CKmPoint3d& titlePoint)
-{
-    const double scale = m_dViewScale[kFacadeView];
-    DrawTitle(titlePoint, L"B-B", segmentbar::ScaleText(scale));
-    CreateDimstyleByScale(scale, 1, CKdEnum::UnitCM);
-    SetCurDimstyle(scale);
-    const CKmVector3d shift = titlePoint - m_FacadeOuterOrigin;
-    CKmPointArray& outline = m_FacadePoints[1];
-    outline.RemoveAll();
-    for (int i = 0; i < m_FacadePoints[0].GetSize(); ++i)
-        outline.Add(m_FacadePoints[0][i] + shift);
-    DrawFacadeFrame(outline, false);
-    SetCurLayer(CKdEnum::LayerBundle);
-    DrawFacadeLongitudinal(false);
-    DrawFacadeTransverse(false);
-    DrawFacadeAuxiliary(false);
-    DimFacadeInner();
-    return 0;
-}
-
-bool CKxDrawCantilever::DrawFacadeFrame(CKmPointArray& outline, bool outer)
+bool CKxDrawCantilever::DrawFacadeFrame(const CKmPointArray& outline, bool outer)
 {
     if (outline.GetSize() < 4)
         return true;

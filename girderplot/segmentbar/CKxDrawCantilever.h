@@ -8,15 +8,8 @@
 // drawn at 1000 / m_dViewScale[2] units per metre, after which the views are
 // scaled to 1000 / m_dViewScale[0] (one unit one millimetre on paper) and the
 // engine's geometry rescaled to match.
-#include "CKxDocument.h"
-#include "CKxSteelMarkTable.h"
+#include "CKxRebarSheet.h"
 #include "KxPlotBuild.h"
-
-#include "CKxDrawSteelSection.h"
-
-#include "CKrBoxSectionData.h"
-#include "CKxProjectContour.h"
-#include "CKxProjectSteel.h"
 
 #include "CArray.h"
 #include "CKmPoint3d.h"
@@ -27,10 +20,10 @@ class CKxTrigidContour;
 
 GIRDERPLOT_BEGIN_NAMESPACE
 
-class CKxDrawCantilever : public CKxDocument
+class CKxDrawCantilever : public CKxRebarSheet
 {
 public:
-    // Elevation and section scales at 50, segment 6 of T-structure 0.
+    // Scales at 50, segment 6 of T-structure 0, bottom loop open.
     CKxDrawCantilever();
     ~CKxDrawCantilever() override;
 
@@ -48,12 +41,14 @@ public:
     // the marks and leaves the engine rescaled to the elevation scale.
     // 1, or 0 when the engine fails.
     int DrawSection(const CKmPoint3d& titlePoint);
-    // A-A and B-B: title, outline and the elevation bars. Always 0.
-    int DrawFacadeOuter(const CKmPoint3d& titlePoint);
-    int DrawFacadeInner(const CKmPoint3d& titlePoint);
+    bool DrawSectionView(const CKmPoint3d& titlePoint) override { return DrawSection(titlePoint) != 0; }
+    // A-A (DrawFacadeOuter) stands on E—E's bottom level, the segment's
+    // length centred under its title; B-B is A-A's outline moved under its
+    // own title. Nothing for A-A before E—E exists.
+    const CKmPointArray* FacadeOutline(const CKmPoint3d& titlePoint, bool outer) override;
     // Concrete outline of an elevation (top-left, top-right, bottom-right,
     // bottom-left); the inner view adds the slab faces. Always true.
-    bool DrawFacadeFrame(CKmPointArray& outline, bool outer);
+    bool DrawFacadeFrame(const CKmPointArray& outline, bool outer) override;
     // One point per cell, left to right, whose x is halfway between the
     // cell's bottom inner corners in the engine's section. Always 1.
     int AnalyseBoxCenterLine(CKmPointArray& points) const;
@@ -107,21 +102,21 @@ public:
     // Longitudinal bars, each lap length longer than the segment, neighbours
     // staggered by one lap; A-A's bar starts and far ends (with the near and
     // far corners) in m_FacadePoints[4] and [5]. Always 0.
-    int DrawFacadeLongitudinal(bool outer);
+    int DrawFacadeLongitudinal(bool outer) override;
     // Transverse bars as dots at the stations, A-A's web stirrups (longest
     // and shortest in m_FacadeBarMaxLen / MinLen), their labels; A-A's top
     // and bottom dots after the corners O0, O3 in m_FacadePoints[2], [3].
     // Always 0.
-    int DrawFacadeTransverse(bool outer);
+    int DrawFacadeTransverse(bool outer) override;
     // Erection bars from A-A's first station and their label: the number
     // drawn; 0 with nothing drawn for a spacing along the bridge that is not
     // positive or before A-A's stations exist.
-    int DrawFacadeAuxiliary(bool outer);
+    int DrawFacadeAuxiliary(bool outer) override;
     // Dimensions, cut E and longitudinal-bar labels of A-A: false when the
     // web has no bar above the transition bars (no label for them), else true.
-    bool DimFacadeOuter();
+    bool DimFacadeOuter() override;
     // Dimensions and slab-bar labels of B-B. Always true.
-    bool DimFacadeInner();
+    bool DimFacadeInner() override;
 
     // ---------- plan ----------
     // The half plans after the elevations: 半C-C of the top slab above the
@@ -169,13 +164,7 @@ public:
     // Lap length, A-A's station chain along the deck edge and the overall chain.
     bool DimPlan();
 
-    CKxProjectContour m_Contour;
-    CKxProjectSteel m_Steel;
-    // The section at the near-pier end (metres until DrawWorking scales it).
-    CKrBoxSectionData m_SectionData;
-    // Draws E—E; afterwards its geometry is held at the elevation scale.
-    CKxDrawSteelSection m_SteelSection;
-    int m_TIndex = 0;
+    // m_SectionData is the section at the near-pier end.
     int m_SegmentNo = 6;
     // Far-end depth, near-end bottom-slab thickness (metres) and far-end
     // bottom-slab, side-web and middle-web widths, drawing units.
@@ -184,13 +173,6 @@ public:
     double m_EndBottomThick = 0.0;
     double m_EndWebWidth = 0.0;
     double m_EndMidWebWidth = 0.0;
-    // The 100 bar-mark slots; slots 0 to 30 are lent to the engine.
-    CKxSteelMarkTable m_SteelMark;
-    // Title points of E—E, A-A, B-B and the plans.
-    CKmPoint3d m_SectionOrigin;
-    CKmPoint3d m_FacadeOuterOrigin;
-    CKmPoint3d m_FacadeInnerOrigin;
-    CKmPoint3d m_PlanOrigin;
     // [0] A-A outline (top-left, top-right, bottom-right, bottom-left);
     // [1] B-B outline; [2], [3] top and bottom points of A-A's transverse-bar
     // stations, each starting with an outline corner; [4], [5] end points of
@@ -204,8 +186,6 @@ public:
     CKmPointArray m_PlanPoints;
     // E—E's bottom-left outer corner on page 0 (section scale).
     CKmPoint3d m_SectionBottomLeft;
-    // The bottom-slab transverse bars form a closed loop (from the project).
-    int m_BottomClosed = 0;
 
 private:
     // Section numbers of the E—E title: n + 6 - i and n + 6 + i for segment
@@ -213,10 +193,9 @@ private:
     void GetTranSectNum(int& first, int& second) const;
     // Extents of the elevations and the plans, drawing units.
     void CaculatePLRange(double& facadeWidth, double& facadeHeight, double& planWidth, double& planHeight) const;
-    // Refusal before anything is drawn: false with one command-line line.
-    bool CheckDrawable() const;
-    const CKxTrigidContour& Rigid() const;
-    int CellCount() const;
+    // Refused for a scale, transverse-bar or erection-bar spacing that is
+    // not positive, or a segment the T-structure lacks.
+    bool CheckDrawable() const override;
 
     // ---------- marks, lengths, shapes, tables and notes ----------
     // Angle of the side webs' stirrups and of the closed bottom loop.

@@ -139,8 +139,7 @@ bool CKxDrawCantilever::DimFacadeInner()
     }
     else
     {
-        CreateDimstyleByScale(scale, 1, CKdEnum::UnitCM);
-        SetCurDimstyle(scale);
+        UseViewDimstyle(scale);
     }
     SetCurLayer(CKdEnum::LayerDim);
     const CKmPointArray& p = m_FacadePoints[1];

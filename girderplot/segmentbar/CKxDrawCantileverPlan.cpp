@@ -81,8 +81,7 @@ int CKxDrawCantilever::DrawPlan(const CKmPoint3d& titlePoint)
         // The preview document makes its styles itself.
         CKdDocument::SetCurDimstyle(scale, true, 1, CKdEnum::UnitCM);
     } else {
-        CreateDimstyleByScale(scale, 1, CKdEnum::UnitCM);
-        SetCurDimstyle(scale);
+        UseViewDimstyle(scale);
     }
     m_PlanPoints.RemoveAll();
     DrawPlanOuter(titlePoint - CKmVector3d(0.0, 30.0, 0.0));

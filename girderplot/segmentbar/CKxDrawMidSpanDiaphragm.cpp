@@ -198,8 +198,7 @@ bool CKxDrawMidSpanDiaphragm::DrawSection(const CKmPoint3d& titlePoint)
     const double scale = m_dViewScale[kSectionView];
     if constexpr (!KxPlotBuild::kPreview)
         DrawTitle(titlePoint, title, segmentbar::ScaleText(scale));
-    CreateDimstyleByScale(scale, 1, CKdEnum::UnitCM);
-    SetCurDimstyle(scale);
+    UseViewDimstyle(scale);
     const CKmPoint3d origin = KxPlotBuild::kPreview ? titlePoint : At(titlePoint.x, titlePoint.y - 40.0);
     DrawSectionOuter(origin);
     DrawSectionTransSteel();
@@ -212,9 +211,7 @@ bool CKxDrawMidSpanDiaphragm::DrawSection(const CKmPoint3d& titlePoint)
 int CKxDrawMidSpanDiaphragm::DrawOuterSectFacade(const CKmPoint3d& titlePoint)
 {
     const double scale = m_dViewScale[kFacadeView];
-    DrawTitle(titlePoint, L"A-A", segmentbar::ScaleText(scale));
-    CreateDimstyleByScale(scale, 1, CKdEnum::UnitCM);
-    SetCurDimstyle(scale);
+    OpenView(titlePoint, L"A-A", scale);
     DrawFacadeOuterFrame(At(titlePoint.x, titlePoint.y - 30.0));
     DrawOuterSectStirrupSteel();
     DrawOuterSectTransSteel();
@@ -229,9 +226,7 @@ int CKxDrawMidSpanDiaphragm::DrawOuterSectFacade(const CKmPoint3d& titlePoint)
 int CKxDrawMidSpanDiaphragm::DrawInnerSectFacade(const CKmPoint3d& titlePoint)
 {
     const double scale = m_dViewScale[kFacadeView];
-    DrawTitle(titlePoint, L"B-B", segmentbar::ScaleText(scale));
-    CreateDimstyleByScale(scale, 1, CKdEnum::UnitCM);
-    SetCurDimstyle(scale);
+    OpenView(titlePoint, L"B-B", scale);
     m_FacadeFramePoints.RemoveAll();
     DrawFacadeOuterFrame(At(titlePoint.x, titlePoint.y - 30.0));
     DrawInnerSectStirrupSteel();
@@ -246,9 +241,7 @@ int CKxDrawMidSpanDiaphragm::DrawInnerSectFacade(const CKmPoint3d& titlePoint)
 int CKxDrawMidSpanDiaphragm::DrawBottomPlan(const CKmPoint3d& titlePoint)
 {
     const double scale = m_dViewScale[kPlanView];
-    DrawTitle(titlePoint, HasChannels() ? L"半C-C" : L"半B-B", segmentbar::ScaleText(scale));
-    CreateDimstyleByScale(scale, 1, CKdEnum::UnitCM);
-    SetCurDimstyle(scale);
+    OpenView(titlePoint, HasChannels() ? L"半C-C" : L"半B-B", scale);
     DrawBPlanOuterFrame(At(titlePoint.x, titlePoint.y - 750.0 / scale));
     DrawBPlanStirrupSteel();
     DrawBPlanTransSteel();
@@ -262,9 +255,7 @@ int CKxDrawMidSpanDiaphragm::DrawBottomPlan(const CKmPoint3d& titlePoint)
 int CKxDrawMidSpanDiaphragm::DrawChannelPlan(const CKmPoint3d& titlePoint)
 {
     const double scale = m_dViewScale[kPlanView];
-    DrawTitle(titlePoint, L"半D-D", segmentbar::ScaleText(scale));
-    CreateDimstyleByScale(scale, 1, CKdEnum::UnitCM);
-    SetCurDimstyle(scale);
+    OpenView(titlePoint, L"半D-D", scale);
     m_ChannelPlanPoints.RemoveAll();
     DrawBPlanOuterFrame(At(titlePoint.x, titlePoint.y - 750.0 / scale));
     DrawChannelPlanStirrupSteel();

@@ -42,16 +42,8 @@ bool CastBarTest::PrepareCast(const Edit& edit)
     m_cast = std::make_unique<CKxDrawSteelCast>();
     CKxDrawSteelCast& c = *m_cast;
     m_sheet->HandOverSheet(c, m_sheet->m_pDrawScale->m_dSteelCast);
-    CKxTransverseSteel& trans = c.m_Steel.m_TransverseSteel;
-    c.m_BottomClosed = trans.m_iBottomClosed;
-    if (c.m_BottomClosed)
-        trans.m_Bars[CKxTransverseSteel::BottomBottomBar] = trans.m_Bars[CKxTransverseSteel::BottomTopBar];
-    const CKmPoint3d main(c.m_dFrameMarginX + c.m_dFrameWidth / 2.0, c.m_dFrameHeight + c.m_dFrameMarginY - 10.0, 0.0);
-    if (!c.DrawSection(main))
-        return false;
-    c.m_Contour.ParamScale(1000.0 / c.m_dViewScale[0]);
-    c.m_Steel.ParamScale(1000.0 / c.m_dViewScale[0]);
-    return true;
+    // DrawWorking's first steps: page 0 with E—E, the views at the elevation scale.
+    return c.DrawSectionPage(CKmPoint3d());
 }
 
 int CastBarTest::CountText(const CString& text)

@@ -45,7 +45,7 @@ protected:
             return false;
         CKxDrawCantilever& c = Cantilever();
         c.m_SegmentNo = segment;
-        c.m_TIndex = 0;
+        c.m_TrigidIndex = 0;
         c.m_BottomClosed = c.m_Steel.m_TransverseSteel.m_iBottomClosed;
         if (c.m_SteelMark.ExistingCount() == 0) {
             CKxBoxSectionMarkSet::Create(c.m_SteelMark, c.m_Steel, c.m_Contour.m_BoxGriderSection.m_iBoxCount,

@@ -1,0 +1,99 @@
+#pragma once
+// Base of the reinforcement sheet sets of one box-girder segment (the
+// cantilever, closure and side-span cast-in-place segments): the project
+// values the driver hands over, the section rebar engine that draws E—E, the
+// bar-mark table, and the steps their DrawWorking takes in this order:
+// refusal (CheckDrawable), the closed bottom loop, page 0 with E—E at the
+// section scale and the views rescaled to the elevation scale
+// (DrawSectionPage), the elevations A-A and B-B (DrawFacade: one outline hook
+// and one hook per bar family), the plan, the bar lengths, shapes, tables and
+// notes. The driver hands over the contour and rebar views in metres; E—E is
+// drawn at 1000 / m_dViewScale[2] units per metre, everything after it at
+// 1000 / m_dViewScale[0] (one unit one millimetre on paper).
+#include "CKxDocument.h"
+#include "CKxSteelMarkTable.h"
+#include "KxPlotBuild.h"
+
+#include "CKxDrawSteelSection.h"
+
+#include "CKrBoxSectionData.h"
+#include "CKxProjectContour.h"
+#include "CKxProjectSteel.h"
+
+#include "CArray.h"
+#include "CKmPoint3d.h"
+
+class CKxTrigidContour;
+
+GIRDERPLOT_BEGIN_NAMESPACE
+
+class CKxRebarSheet : public CKxDocument
+{
+public:
+    // Elevation, plan and section scales at 50.
+    CKxRebarSheet();
+    ~CKxRebarSheet() override;
+
+    // ---------- steps of DrawWorking ----------
+    // Refusal before anything is drawn: false with one command-line line.
+    virtual bool CheckDrawable() const = 0;
+    // Takes the closed-loop flag of the bottom slab's transverse bars from
+    // the project; a closed loop's bottom layer is its top layer's bar.
+    void CloseBottomBars();
+    // Insert point of page k's frame, page 0's at origin.
+    CKmPoint3d PageOrigin(const CKmPoint3d& origin, int k) const;
+    // Title point of a page's main view: centred, 10 below the top of the
+    // drawing area of the page whose frame is at `page`.
+    CKmPoint3d MainViewPoint(const CKmPoint3d& page) const;
+    // Refusal, closed bottom loop, page 0's frame at origin and E—E at its
+    // main view point (m_SectionOrigin), then the views rescaled to the
+    // elevation scale. False when refused or when E—E fails.
+    bool DrawSectionPage(const CKmPoint3d& origin);
+    // E—E with its title at the point; the engine is left rescaled to the
+    // elevation scale. False when the engine fails.
+    virtual bool DrawSectionView(const CKmPoint3d& titlePoint) = 0;
+    // Contour, rebar settings and section data from metres to elevation
+    // drawing units; the factor.
+    double RescaleToFacade();
+
+    // A-A (outer) or B-B: the outline from FacadeOutline, then the view's
+    // title and dimension style, the frame, the longitudinal, transverse and
+    // erection bars on the rebar layer and the dimensions. Nothing without
+    // an outline; after the title, nothing more for one of fewer than four
+    // points. Always 0.
+    int DrawFacade(const CKmPoint3d& titlePoint, bool outer);
+    int DrawFacadeOuter(const CKmPoint3d& titlePoint) { return DrawFacade(titlePoint, true); }
+    int DrawFacadeInner(const CKmPoint3d& titlePoint) { return DrawFacade(titlePoint, false); }
+    // The elevation's outline (top-left, top-right, bottom-right, bottom-left)
+    // for the title at the point, kept by the sheet; null: no elevation.
+    virtual const CKmPointArray* FacadeOutline(const CKmPoint3d& titlePoint, bool outer);
+    virtual bool DrawFacadeFrame(const CKmPointArray& outline, bool outer);
+    virtual int DrawFacadeLongitudinal(bool outer);
+    virtual int DrawFacadeTransverse(bool outer);
+    virtual int DrawFacadeAuxiliary(bool outer);
+    virtual bool DimFacadeOuter();
+    virtual bool DimFacadeInner();
+
+    // The T-structure whose segment is drawn.
+    const CKxTrigidContour& Rigid() const;
+    int CellCount() const;
+
+    CKxProjectContour m_Contour;
+    CKxProjectSteel m_Steel;
+    // The segment's section (metres until DrawSectionPage scales it).
+    CKrBoxSectionData m_SectionData;
+    // Draws E—E; afterwards its geometry is held at the elevation scale.
+    CKxDrawSteelSection m_SteelSection;
+    int m_TrigidIndex = 0;
+    // The 100 bar-mark slots; slots 0 to 30 are lent to the engine.
+    CKxSteelMarkTable m_SteelMark;
+    // Title points of E—E, A-A, B-B and the plan.
+    CKmPoint3d m_SectionOrigin;
+    CKmPoint3d m_FacadeOuterOrigin;
+    CKmPoint3d m_FacadeInnerOrigin;
+    CKmPoint3d m_PlanOrigin;
+    // The bottom-slab transverse bars form a closed loop (from the project).
+    int m_BottomClosed = 1;
+};
+
+GIRDERPLOT_END_NAMESPACE
