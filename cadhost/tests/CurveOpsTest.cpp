@@ -1,5 +1,6 @@
 #include "CurveEntities.h"
 #include "CurveOps.h"
+#include "RowName.h"
 
 #include <gtest/gtest.h>
 
@@ -36,7 +37,7 @@ INSTANTIATE_TEST_SUITE_P(CurveOps, LineIntersection,
                                            CrossCase{"ExtendThis", ExtendMode::ExtendThis, 1},
                                            CrossCase{"ExtendArgument", ExtendMode::ExtendArgument, 0},
                                            CrossCase{"ExtendBoth", ExtendMode::ExtendBoth, 1}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         RowName());
 
 TEST(CurveOps, CrossingLinesGiveOnePoint)
 {

@@ -3,6 +3,7 @@
 #include "Dimension.h"
 #include "CurveEntities.h"
 #include "TextEntities.h"
+#include "RowName.h"
 
 #include <gtest/gtest.h>
 
@@ -41,7 +42,7 @@ INSTANTIATE_TEST_SUITE_P(
                       LinearCase{"NoDecimals", 149.6, 1, 0, 8, L"150"},
                       LinearCase{"NegativeZeroIsZero", -0.0001, 1, 2, 0, L"0.00"},
                       LinearCase{"RoundsHalfAway", 2.675, 1, 1, 8, L"2.7"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    RowName());
 
 TEST(Dimension, AngleTextInDegrees)
 {

@@ -2,6 +2,7 @@
 // round-trip form with a decimal point, whichever path formats them; handles;
 // a file gets the bytes the memory output holds, and its write errors.
 #include "DxfOutput.h"
+#include "RowName.h"
 
 #include <gtest/gtest.h>
 
@@ -113,7 +114,7 @@ INSTANTIATE_TEST_SUITE_P(
                     HandleCase{"Largest", 1005, ~std::uint64_t{0}, "1005\nFFFFFFFFFFFFFFFF\n"},
                     HandleCase{"CodeOutsideTheTable", 2000, 0xBEEF, "2000\nBEEF\n"},
                     HandleCase{"NegativeCode", -1, 1, " -1\n1\n"}),
-    [](const testing::TestParamInfo<HandleCase>& info) { return std::string(info.param.name); });
+    RowName());
 
 namespace {
 

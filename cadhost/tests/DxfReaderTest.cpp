@@ -7,6 +7,7 @@
 #include "SampleDrawing.h"
 #include "SymbolRecords.h"
 #include "TextEntities.h"
+#include "RowName.h"
 
 #include <RowName.h>
 #include <TestFolder.h>
@@ -205,7 +206,7 @@ INSTANTIATE_TEST_SUITE_P(
                       RefusedFile{"CodeWithoutValue", "truncated_in_value.dxf", DbStatus::BadFile},
                       RefusedFile{"NanArcAngle", "nan_arc.dxf", DbStatus::NotFinite},
                       RefusedFile{"InfiniteArcAngle", "inf_arc_whole.dxf", DbStatus::NotFinite}),
-    [](const auto& info) { return std::string(info.param.name); });
+    RowName());
 
 TEST(DxfReader, NestedBlocksWithoutCycleAreRead)
 {

@@ -1,4 +1,5 @@
 #include "Editor.h"
+#include "RowName.h"
 
 #include <gtest/gtest.h>
 
@@ -41,7 +42,7 @@ INSTANTIATE_TEST_SUITE_P(
                       KwordCase{"CancelWord", {L"*cancel*"}, kRtCan, L""},
                       KwordCase{"UnknownThenValid", {L"Q", L"no"}, kRtNorm, L"No"},
                       KwordCase{"RunsOut", {}, kRtCan, L""}),
-    [](const auto& info) { return std::string(info.param.name); });
+    RowName());
 
 TEST(Editor, KeywordsApplyToOneInputOnly)
 {

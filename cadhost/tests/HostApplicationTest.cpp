@@ -1,5 +1,6 @@
 #include "HostApplication.h"
 #include "SampleDrawing.h"
+#include "RowName.h"
 
 #include <TestFolder.h>
 
@@ -94,7 +95,7 @@ INSTANTIATE_TEST_SUITE_P(
                       KeywordRun{"WrongAnswerAskedAgain", {L"ASKLINE", L"maybe", L"N"}, 1, 0},
                       KeywordRun{"AnswersRunOutCancels", {L"ASKLINE"}, 0, 0},
                       KeywordRun{"NextCommandAfterAnswer", {L"ASKLINE", L"Y", L"DRAWLINE", L"test_drawline"}, 3, 1}),
-    [](const auto& info) { return std::string(info.param.name); });
+    RowName());
 
 TEST_F(HostWithPlugin, UnknownCommandStopsWithMessage)
 {

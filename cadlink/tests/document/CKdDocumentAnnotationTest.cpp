@@ -7,6 +7,7 @@
 #include "BlockReference.h"
 #include "CurveEntities.h"
 #include "TextEntities.h"
+#include "RowName.h"
 
 #include <algorithm>
 #include <cmath>
@@ -126,7 +127,7 @@ INSTANTIATE_TEST_SUITE_P(Document, TitleScale,
                          testing::Values(ScaleTextCase{"Whole", 100.0, L"1:100"},
                                          ScaleTextCase{"OneDecimal", 12.5, L"1:12.5"},
                                          ScaleTextCase{"ZeroIsNotTested", 0.0, L"1:0"}),
-                         [](const testing::TestParamInfo<ScaleTextCase>& info) { return std::string(info.param.name); });
+                         RowName());
 
 // A second line wider than the title widens the title lines; no scale, no side text.
 TEST_F(Title, SecondLineWidensTheLines)

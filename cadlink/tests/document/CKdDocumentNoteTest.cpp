@@ -6,6 +6,7 @@
 #include "CKmExtents3d.h"
 
 #include "Group.h"
+#include "RowName.h"
 
 using namespace tabletest;
 
@@ -57,7 +58,7 @@ INSTANTIATE_TEST_SUITE_P(
         NumberCase{"EmptyLinesDropped", 2, {L"", L"[*]X", L"", L""}, {L"[*]1、X"}},
         NumberCase{"MTextItemNumbered", 3, {L"{M}[*]X", L"{M}Y", L"[*]Z"}, {L"{M}[*]1.X", L"{M}Y", L"[*]2.Z"}},
         NumberCase{"MarkerElsewhereIgnored", 2, {L"A[*]", L" [*]B", L"[M][*]C"}, {L"A[*]", L" [*]B", L"[M][*]C"}}),
-    [](const ::testing::TestParamInfo<NumberCase>& info) { return std::string(info.param.name); });
+    RowName());
 
 using DocumentNote = TableTest;
 
@@ -179,4 +180,4 @@ TEST_P(DocumentNoteGroup, GroupsOnlyWhenTheSwitchIsOne)
 INSTANTIATE_TEST_SUITE_P(Notes, DocumentNoteGroup,
                          ::testing::Values(GroupCase{"Off", 0, false}, GroupCase{"On", 1, true},
                                            GroupCase{"OtherValue", 2, false}),
-                         [](const ::testing::TestParamInfo<GroupCase>& info) { return std::string(info.param.name); });
+                         RowName());

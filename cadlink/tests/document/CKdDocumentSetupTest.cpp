@@ -6,6 +6,7 @@
 #include "DimStyle.h"
 #include "Group.h"
 #include "SymbolRecords.h"
+#include "RowName.h"
 
 #include <fstream>
 
@@ -42,7 +43,7 @@ INSTANTIATE_TEST_SUITE_P(
                     StyleNameCase{"ZeroHasNoName", 0.0, 1, L""},
                     StyleNameCase{"MetreHasNoUnitText", 100.0, 3, L"KW--100.0"},
                     StyleNameCase{"OneDecimalSharedByNearScales", 49.96, 1, L"KW-CM-050.0"}),
-    [](const testing::TestParamInfo<StyleNameCase>& info) { return std::string(info.param.name); });
+    RowName());
 
 using DocumentSetup = DocumentTest;
 

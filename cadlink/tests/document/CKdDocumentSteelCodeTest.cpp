@@ -4,6 +4,7 @@
 
 #include "CKmExtents3d.h"
 #include "HatchEntity.h"
+#include "RowName.h"
 
 #include <numbers>
 
@@ -164,7 +165,7 @@ TEST_P(MirrorRefusal, DrawsNothing)
 }
 
 INSTANTIATE_TEST_SUITE_P(SteelCode, MirrorRefusal, ::testing::ValuesIn(kRefusedMirrors),
-                         [](const ::testing::TestParamInfo<RefusedRow>& info) { return info.param.name; });
+                         RowName());
 
 TEST_F(SteelCode, ParallelLeadersAndCircleBeyondTheLast)
 {

@@ -5,6 +5,7 @@
 #include "TableTestUtil.h"
 
 #include "CKmExtents3d.h"
+#include "RowName.h"
 
 using namespace tabletest;
 
@@ -65,7 +66,7 @@ INSTANTIATE_TEST_SUITE_P(Notes, NoteLayoutFit,
                                            FitCase{"ShrinkingThenGrowing", 5.0, 2, false, 3},
                                            FitCase{"NotOneCharacterFits", 1.0, 8, true, 0},
                                            FitCase{"WholeTextFits", 100.0, 8, true, 8}),
-                         [](const ::testing::TestParamInfo<FitCase>& info) { return std::string(info.param.name); });
+                         RowName());
 
 TEST_F(NoteLayout, MeasuresWithTheNoteSizes)
 {
@@ -194,7 +195,7 @@ INSTANTIATE_TEST_SUITE_P(Notes, NoteLayoutPlace,
                                            PlaceCase{"BottomLeft", 7, 0.0, 0.0},
                                            PlaceCase{"BottomCentre", 8, 0.5, 0.0},
                                            PlaceCase{"BottomRight", 9, 1.0, 0.0}),
-                         [](const ::testing::TestParamInfo<PlaceCase>& info) { return std::string(info.param.name); });
+                         RowName());
 
 TEST_F(NoteLayout, RefusesMissingNotesAndUnknownModes)
 {

@@ -6,6 +6,7 @@
 #include "CKdLineSteelMark.h"
 
 #include "CKmVector3d.h"
+#include "RowName.h"
 
 #include <gtest/gtest.h>
 
@@ -167,7 +168,7 @@ TEST_P(UnitFactor, PowerOfTen)
 }
 
 INSTANTIATE_TEST_SUITE_P(SteelMark, UnitFactor, ::testing::ValuesIn(kUnits),
-                         [](const ::testing::TestParamInfo<UnitCase>& info) { return info.param.name; });
+                         RowName());
 
 TEST(SteelMark, ValueByUnit)
 {
@@ -262,7 +263,7 @@ TEST_P(LineFinish, AddsAtEitherEnd)
 }
 
 INSTANTIATE_TEST_SUITE_P(LineSteelMark, LineFinish, ::testing::ValuesIn(kFinishes),
-                         [](const ::testing::TestParamInfo<FinishCase>& info) { return info.param.name; });
+                         RowName());
 
 TEST(LineSteelMark, LineAndBendTexts)
 {
@@ -322,7 +323,7 @@ TEST_P(LineDirect, EndDirections)
 }
 
 INSTANTIATE_TEST_SUITE_P(LineSteelMark, LineDirect, ::testing::ValuesIn(kDirects),
-                         [](const ::testing::TestParamInfo<DirectCase>& info) { return info.param.name; });
+                         RowName());
 
 TEST(HoopSteelMark, RectangleLengthWithAndWithoutLap)
 {

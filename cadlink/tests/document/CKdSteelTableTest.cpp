@@ -3,6 +3,7 @@
 #include "CKdSteelTable.h"
 
 #include "CKrSteelTable.h"
+#include "RowName.h"
 
 #include <gtest/gtest.h>
 
@@ -73,7 +74,7 @@ TEST_P(SteelTableLookup, Answers)
 }
 
 INSTANTIATE_TEST_SUITE_P(SteelTable, SteelTableLookup, ::testing::ValuesIn(kLookups),
-                         [](const ::testing::TestParamInfo<LookupCase>& info) { return info.param.name; });
+                         RowName());
 
 TEST(SteelTable, GridDensityOfTheExampleMesh)
 {

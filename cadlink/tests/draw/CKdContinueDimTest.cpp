@@ -3,6 +3,7 @@
 #include "CKdEntity.h"
 
 #include "Dimension.h"
+#include "RowName.h"
 
 #include <vector>
 
@@ -91,7 +92,7 @@ INSTANTIATE_TEST_SUITE_P(
         ChainCase{"MergedHalfUnitSpans", {0, 287.5, 575, 862.5}, 1, 1, 1, false, {}, {{0, 862.5, L"3X287.5"}}},
         ChainCase{"LoneHalfSpanOfAHalfUnit", {0, 100, 243.75}, 1, 1, 0, true, {},
                   {{0, 100, L""}, {100, 243.75, L"287.5/2"}}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    RowName());
 
 TEST_F(ChainDimensions, SpansEqualAtTheStylesPrecisionMerge)
 {

@@ -11,6 +11,7 @@
 #include "CurveEntities.h"
 #include "SymbolRecords.h"
 #include "TextEntities.h"
+#include "RowName.h"
 
 #include <cmath>
 
@@ -58,7 +59,7 @@ INSTANTIATE_TEST_SUITE_P(Look, EntityColour,
                          ::testing::Values(ColourCase{"ByBlock", 0, 0}, ColourCase{"ByLayer", 256, 256},
                                            ColourCase{"Red", 1, 1}, ColourCase{"Unset", -1, -1},
                                            ColourCase{"OtherNegative", -7, -1}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         RowName());
 
 TEST_F(DrawEntities, OwnerBlockReceivesTheEntityAndNotTheChart)
 {

@@ -11,6 +11,7 @@
 #include "Group.h"
 #include "SymbolRecords.h"
 #include "TextEntities.h"
+#include "RowName.h"
 
 #include <TestFolder.h>
 
@@ -62,7 +63,7 @@ TEST_P(RefusedTableName, EveryCreateOperationReportsTheFailure)
 INSTANTIATE_TEST_SUITE_P(Names, RefusedTableName,
                          ::testing::Values(NameCase{"Empty", L""}, NameCase{"AngleBrackets", L"KW<1>"},
                                            NameCase{"Slash", L"A/B"}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         RowName());
 
 TEST_F(DrawTables, LayerPlotsOnlyForOne)
 {
@@ -130,7 +131,7 @@ INSTANTIATE_TEST_SUITE_P(
                       ArrowCase{"DefaultArrow", L"CHS", 1, L"KW-Arrow", L""},
                       ArrowCase{"OtherModeTakesTheName", L"CHS", 0, L"KW-Arrow", L"KW-Arrow"},
                       ArrowCase{"OtherModeWithoutName", L"CHS", 7, L"", L""}),
-    [](const auto& info) { return std::string(info.param.name); });
+    RowName());
 
 TEST_F(DrawTables, DimStyleFromTemplateTakesTheBaseSettings)
 {
@@ -188,7 +189,7 @@ INSTANTIATE_TEST_SUITE_P(Format, DimStyleFormat,
                                            FormatCase{"SuppressedWhole", true, 0.1, L"10"},
                                            FormatCase{"KeptHalf", false, 0.125, L"12.50"},
                                            FormatCase{"KeptWhole", false, 0.1, L"10.00"}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         RowName());
 
 TEST_F(DrawTables, UnreadableStyleLeavesTheText)
 {

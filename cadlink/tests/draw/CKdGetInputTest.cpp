@@ -1,6 +1,7 @@
 #include "DrawTestUtil.h"
 
 #include "CKdGetInput.h"
+#include "RowName.h"
 
 #include <optional>
 #include <vector>
@@ -54,7 +55,7 @@ INSTANTIATE_TEST_SUITE_P(
                               L"\n是否需要标注断面[否(N)/是(Y)]<Y>:"},
                       KeyCase{"NegativeIndexIsTheFirst", -2, CString(L""), 1, 0,
                               L"\n是否需要标注断面[否(N)/是(Y)]<N>:"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    RowName());
 
 using CommandLine = DrawTest;
 
