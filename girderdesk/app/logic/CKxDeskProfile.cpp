@@ -1,0 +1,69 @@
+#include "CKxDeskProfile.h"
+
+#include "Registry.h"
+
+int CKxDeskProfile::GetApplicationLook()
+{
+    CRegistryValue value;
+    if (CRegistry::QueryValue(HKEY_CURRENT_USER, kKey, kLookValue, value) != CRegistry::Ok || value.type != REG_DWORD)
+        return kDefaultLook;
+    return static_cast<int>(value.number);
+}
+
+void CKxDeskProfile::SetApplicationLook(int look)
+{
+    CRegistry::SetValue(HKEY_CURRENT_USER, kKey, kLookValue, CRegistryValue::Dword(static_cast<DWORD>(look)));
+}
+
+std::vector<CString> CKxDeskProfile::GetRecentFiles()
+{
+    std::vector<CString> files;
+    for (int i = 1; i <= kRecentCount; ++i)
+    {
+        CString name;
+        name.Format(L"File%d", i);
+        CRegistryValue value;
+        if (CRegistry::QueryValue(HKEY_CURRENT_USER, kRecentKey, name, value) == CRegistry::Ok &&
+            value.type == REG_SZ && !value.text.IsEmpty())
+            files.push_back(value.text);
+    }
+    return files;
+}
+
+void CKxDeskProfile::AddRecentFile(const CString& path)
+{
+    std::vector<CString> files{path};
+    for (const CString& file : GetRecentFiles())
+        if (file != path && static_cast<int>(files.size()) < kRecentCount)
+            files.push_back(file);
+    for (int i = 1; i <= kRecentCount; ++i)
+    {
+        CString name;
+        name.Format(L"File%d", i);
+        if (i <= static_cast<int>(files.size()))
+            CRegistry::SetValue(HKEY_CURRENT_USER, kRecentKey, name, CRegistryValue::String(files[i - 1]));
+        else
+            CRegistry::DeleteValue(HKEY_CURRENT_USER, kRecentKey, name);
+    }
+}
+
+CKxLook CKxLook::FromId(int id)
+{
+    CKxLook look;
+    switch (id)
+    {
+    case 190: look.manager = VS2008; break;
+    case 210: look.manager = Plain; look.smartDocking = false; break;
+    case 211: look.manager = OfficeXP; look.smartDocking = false; break;
+    case 212: look.manager = Windows; look.smartDocking = false; break;
+    case 213: look.manager = Office2003; break;
+    case 214: look.manager = VS2005; break;
+    case 219: look.manager = Windows7; look.windows7Ribbon = true; break;
+    case 215: look.style = Blue; break;
+    case 216: look.style = Black; break;
+    case 217: look.style = Silver; break;
+    case 218: look.style = Aqua; break;
+    default: look.smartDocking = false; break; // Office 2007 without a style
+    }
+    return look;
+}
