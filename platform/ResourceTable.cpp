@@ -64,6 +64,10 @@ std::string CResourceTable::ResFolder()
     const auto exe = std::filesystem::read_symlink("/proc/self/exe", ec);
     if (ec)
         return "Res";
+    // A program staged in the installation folder has Res/ beside it.
+    const std::filesystem::path beside = exe.parent_path() / "Res";
+    if (std::filesystem::is_directory(beside, ec))
+        return beside.string();
     return (exe.parent_path().parent_path() / "Res").string();
 }
 

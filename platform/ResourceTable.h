@@ -37,7 +37,8 @@ public:
     // not an image or its file does not exist.
     std::string ImagePath(UINT id) const;
 
-    // $BOXGIRDER_RES_DIR when set, else <folder of the program>/../Res.
+    // $BOXGIRDER_RES_DIR when set, else <folder of the program>/Res when it
+    // is a folder, else <folder of the program>/../Res.
     static std::string ResFolder();
 
     // The chain. A registered table must outlive its registration (tables

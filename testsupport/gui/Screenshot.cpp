@@ -131,6 +131,12 @@ wxImage SaveScreenshot(wxWindow* window, const std::string& name)
         ADD_FAILURE() << "SaveScreenshot: the window has no size on screen";
         return wxImage();
     }
+    return SaveScreenRectangle(rect, name);
+}
+
+wxImage SaveScreenRectangle(const wxRect& rect, const std::string& name)
+{
+    g_lastPath.clear();
     wxImage image = GrabFromServer(rect);
     if (!image.IsOk())
     {

@@ -4,6 +4,7 @@
 #include <string>
 
 class wxImage;
+class wxRect;
 class wxWindow;
 
 // Lets pending map, paint and resize events run for about 0.4 s, so the X
@@ -17,5 +18,8 @@ void FlushWindow(wxWindow* window);
 // failure, not an exception.
 wxImage SaveScreenshot(wxWindow* window, const std::string& name = {});
 
+// As SaveScreenshot for a rectangle of the screen (windows of another
+// process).
+wxImage SaveScreenRectangle(const wxRect& rect, const std::string& name = {});
 // Where the last SaveScreenshot wrote, for messages.
 std::string LastScreenshotPath();

@@ -1,0 +1,159 @@
+#include "CGirderDeskDoc.h"
+
+#include "CGirderDeskView.h"
+#include "CKxDeskProfile.h"
+#include "CKxFileDialog.h"
+#include "CMainFrame.h"
+#include "MessageSink.h"
+
+#include <wx/filename.h>
+
+wxIMPLEMENT_DYNAMIC_CLASS(CGirderDeskDoc, wxDocument);
+
+CGirderDeskDoc::CGirderDeskDoc()
+{
+    m_doc.SetWindows(this);
+}
+
+bool CGirderDeskDoc::OnNewDocument()
+{
+    if (!wxDocument::OnNewDocument())
+        return false;
+    SetTitle(L"无标题");
+    return m_doc.OnNewDocument();
+}
+
+bool CGirderDeskDoc::OnOpenDocument(const wxString& path)
+{
+    if (!m_doc.OnOpenDocument(CString(path.ToStdWstring())))
+        return false;
+    TakePath();
+    return true;
+}
+
+bool CGirderDeskDoc::Save()
+{
+    if (!m_doc.OnFileSave())
+        return false;
+    TakePath();
+    return true;
+}
+
+bool CGirderDeskDoc::SaveAs()
+{
+    CString path;
+    if (!CKxFileDialog::PromptFileName(path, false, g_pMainFrame) || !m_doc.DoSave(path))
+        return false;
+    TakePath();
+    return true;
+}
+
+bool CGirderDeskDoc::IsModified() const
+{
+    return m_doc.IsModified();
+}
+
+void CGirderDeskDoc::Modify(bool modified)
+{
+    m_doc.SetModifiedFlag(modified);
+    wxDocument::Modify(modified);
+}
+
+bool CGirderDeskDoc::OnSaveModified()
+{
+    if (!IsModified())
+        return true;
+    const CString prompt = CString(L"是否保存对 ") + GetUserReadableName().ToStdWstring() + L" 的更改？";
+    switch (ShowMessageBox(prompt, L"GirderDesk", MB_YESNOCANCEL | MB_ICONQUESTION))
+    {
+    case IDYES: return Save();
+    case IDNO: Modify(false); return true;
+    default: return false;
+    }
+}
+
+void CGirderDeskDoc::TakePath()
+{
+    const wxString path(m_doc.GetPathName().str());
+    SetFilename(path, true);
+    SetTitle(wxFileName(path).GetFullName());
+    wxDocument::Modify(false);
+    SetDocumentSaved(true);
+    CKxDeskProfile::AddRecentFile(m_doc.GetPathName());
+    if (wxDocManager* manager = GetDocumentManager())
+        manager->AddFileToHistory(path);
+    if (g_pMainFrame)
+        g_pMainFrame->UpdateTitle();
+}
+
+void CGirderDeskDoc::ProjectChanged(CKxProject* project)
+{
+    if (g_pMainFrame)
+        g_pMainFrame->OnProjectChanged(project);
+}
+
+void CGirderDeskDoc::SketchItemChanged(int item, int zoom)
+{
+    if (g_pMainView)
+        g_pMainView->OnProjectItemChanged(item, zoom);
+}
+
+bool CGirderDeskDoc::AskSavePath(CString& path)
+{
+    return CKxFileDialog::PromptFileName(path, false, g_pMainFrame);
+}
+
+CKxDocManager::CKxDocManager()
+{
+    // One document, reused: these run before the manager's own handlers.
+    Bind(wxEVT_MENU, &CKxDocManager::OnNew, this, wxID_NEW);
+    Bind(wxEVT_MENU, &CKxDocManager::OnOpen, this, wxID_OPEN);
+    Bind(wxEVT_MENU, &CKxDocManager::OnRecent, this, wxID_FILE1, wxID_FILE9);
+    Bind(wxEVT_MENU, &CKxDocManager::OnClose, this, wxID_CLOSE);
+}
+
+CGirderDeskDoc* CKxDocManager::Document() const
+{
+    return dynamic_cast<CGirderDeskDoc*>(const_cast<CKxDocManager*>(this)->GetCurrentDocument());
+}
+
+bool CKxDocManager::OpenProject(const CString& path)
+{
+    CGirderDeskDoc* doc = Document();
+    if (!doc || !doc->OnSaveModified())
+        return false;
+    return doc->OnOpenDocument(wxString(path.str()));
+}
+
+void CKxDocManager::OnNew(wxCommandEvent&)
+{
+    if (CGirderDeskDoc* doc = Document(); doc && doc->OnSaveModified())
+    {
+        doc->OnNewDocument();
+        if (g_pMainFrame)
+            g_pMainFrame->UpdateTitle();
+    }
+}
+
+void CKxDocManager::OnOpen(wxCommandEvent&)
+{
+    CGirderDeskDoc* doc = Document();
+    if (!doc || !doc->OnSaveModified())
+        return;
+    CString path;
+    if (CKxFileDialog::PromptFileName(path, true, g_pMainFrame))
+        doc->OnOpenDocument(wxString(path.str()));
+}
+
+void CKxDocManager::OnRecent(wxCommandEvent& event)
+{
+    const size_t index = static_cast<size_t>(event.GetId() - wxID_FILE1);
+    if (GetFileHistory() && index < GetFileHistory()->GetCount())
+        OpenProject(CString(GetFileHistory()->GetHistoryFile(index).ToStdWstring()));
+}
+
+void CKxDocManager::OnClose(wxCommandEvent&)
+{
+    if (g_pMainFrame)
+        g_pMainFrame->Close();
+}

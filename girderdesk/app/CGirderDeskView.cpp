@@ -1,0 +1,158 @@
+#include "CGirderDeskView.h"
+
+#include "CGirderDeskDoc.h"
+#include "CKgDatabase.h"
+#include "CKgSketchWnd.h"
+#include "CKgWxWindow.h"
+#include "CKxProjectFolder.h"
+#include "CKxSystem.h"
+#include "CMainFrame.h"
+#include "GirderDeskIds.h"
+#include "MessageSink.h"
+
+#include <wx/glcanvas.h>
+
+CGirderDeskView* g_pMainView = nullptr;
+
+wxIMPLEMENT_DYNAMIC_CLASS(CGirderDeskView, wxView);
+
+CGirderDeskView::CGirderDeskView()
+{
+    BindCommands();
+}
+
+CGirderDeskView::~CGirderDeskView()
+{
+    if (g_pMainView == this)
+        g_pMainView = nullptr;
+}
+
+bool CGirderDeskView::OnCreate(wxDocument* doc, long flags)
+{
+    if (!wxView::OnCreate(doc, flags))
+        return false;
+    g_pMainView = this;
+    auto* deskDoc = dynamic_cast<CGirderDeskDoc*>(doc);
+    m_pProject = deskDoc ? &deskDoc->Project() : nullptr;
+    if (!g_pMainFrame)
+        return true;
+    SetFrame(g_pMainFrame);
+    wxWindow* host = g_pMainFrame->ViewHost();
+    m_host = std::make_unique<CKgWxWindow>(host);
+    auto sketch = std::make_unique<CKgSketchWnd>();
+    const wxSize size = host->GetClientSize();
+    RECT rect;
+    rect.left = 0;
+    rect.top = 0;
+    rect.right = size.x;
+    rect.bottom = size.y;
+    if (!sketch->Create(0, rect, m_host.get(), kIdSketchWnd, nullptr))
+    {
+        ShowMessageBox(L"OpenGL窗口创建失败!", L"GirderDesk", MB_OK);
+        return true;
+    }
+    sketch->SetSketchType(CKgEnum::SketchValue);
+    m_pDatabase = sketch->Database();
+    if (!m_pDatabase)
+    {
+        ShowMessageBox(L"系统出现严重错误，请和软件开发商联系！", L"系统错误", MB_OK | MB_ICONINFORMATION);
+        return true;
+    }
+    const CString fonts = CKxSystem::GetFontLocation();
+    const CString first = fonts + L"/fsdb_e.shx";
+    const CString second = fonts + L"/fsdb.shx";
+    m_pDatabase->LoadFont(first.str().c_str(), second.str().c_str());
+    m_sketchWnd = std::move(sketch);
+    // The sketch window follows the client area.
+    host->Bind(wxEVT_SIZE, [this, host](wxSizeEvent& event) {
+        if (m_sketchWnd)
+            if (auto* canvas = dynamic_cast<wxGLCanvas*>(host->FindWindow(kIdSketchWnd)))
+                canvas->SetSize(host->GetClientSize());
+        event.Skip();
+    });
+    if (auto* canvas = host->FindWindow(kIdSketchWnd))
+        canvas->SetSize(host->GetClientSize());
+    return true;
+}
+
+bool CGirderDeskView::OnClose(bool deleteWindow)
+{
+    m_sketchWnd.reset();
+    m_host.reset();
+    if (g_pMainView == this)
+        g_pMainView = nullptr;
+    return wxView::OnClose(deleteWindow);
+}
+
+void CGirderDeskView::OnProjectItemChanged(int item, int zoom)
+{
+    if (item > 1)
+        m_nCurrentItem = item;
+    if (!m_sketchWnd)
+        return;
+    if (item > 1)
+    {
+        m_sketchWnd->SetRestoreSketchItemColor(static_cast<CKgEnum::Color>(6));
+        m_sketchWnd->SetAcitveSketchItemColor(static_cast<CKgEnum::Color>(item > 6 ? 3 : 1));
+    }
+    // The item sketches are drawn by the sketch drawing of the input pages;
+    // until it exists the window shows the empty drawing.
+    if (zoom)
+        m_sketchWnd->ZoomAll();
+    else if (auto* canvas = g_pMainFrame ? g_pMainFrame->ViewHost()->FindWindow(kIdSketchWnd) : nullptr)
+    {
+        canvas->Refresh();
+        canvas->Update();
+    }
+}
+
+void CGirderDeskView::NotifyProjectChanged(bool modified)
+{
+    if (modified && GetDocument())
+        GetDocument()->Modify(true);
+    if (g_pMainFrame)
+        g_pMainFrame->OnProjectChanged(m_pProject);
+}
+
+CString CGirderDeskView::DocumentPath() const
+{
+    auto* doc = dynamic_cast<CGirderDeskDoc*>(GetDocument());
+    return doc ? doc->Core().GetPathName() : CString();
+}
+
+void CGirderDeskView::BindCommands()
+{
+    auto sketch = [this](void (CKgSketchWnd::*command)()) {
+        return [this, command](wxCommandEvent&) {
+            if (m_sketchWnd)
+                (m_sketchWnd.get()->*command)();
+        };
+    };
+    Bind(wxEVT_MENU, sketch(&CKgSketchWnd::Wait), kIdViewWait);
+    Bind(wxEVT_MENU, sketch(&CKgSketchWnd::Pan), kIdViewPan);
+    Bind(wxEVT_MENU, sketch(&CKgSketchWnd::Zoom), kIdViewZoom);
+    Bind(wxEVT_MENU, sketch(&CKgSketchWnd::ZoomWindow), kIdViewWindow);
+    Bind(wxEVT_MENU, sketch(&CKgSketchWnd::ZoomAll), kIdViewZoomAll);
+    Bind(wxEVT_MENU, [this](wxCommandEvent&) { NotifyProjectChanged(false); }, kIdDataCheck);
+    Bind(wxEVT_MENU, [this](wxCommandEvent&) { CKxProjectFolder::OpenFolder(DocumentPath()); }, kIdOpenFolder);
+    Bind(wxEVT_MENU, [this](wxCommandEvent&) {
+        if (m_pProject)
+            CKxProjectFolder::CreateLocalConfig(DocumentPath(), m_pProject->m_General.m_DrawControl.m_strDrawStyle);
+    }, kIdLocalConfigCreate);
+    Bind(wxEVT_MENU, [this](wxCommandEvent&) { CKxProjectFolder::DeleteLocalConfig(DocumentPath()); },
+         kIdLocalConfigDelete);
+    Bind(wxEVT_UPDATE_UI, &CGirderDeskView::OnUpdatePathCommand, this, kIdLocalConfigCreate);
+    Bind(wxEVT_UPDATE_UI, &CGirderDeskView::OnUpdatePathCommand, this, kIdLocalConfigDelete);
+    Bind(wxEVT_UPDATE_UI, &CGirderDeskView::OnUpdatePathCommand, this, kIdOpenFolder);
+}
+
+void CGirderDeskView::OnUpdatePathCommand(wxUpdateUIEvent& event)
+{
+    const CString path = DocumentPath();
+    switch (event.GetId())
+    {
+    case kIdLocalConfigCreate: event.Enable(CKxProjectFolder::CanCreateLocalConfig(path)); break;
+    case kIdLocalConfigDelete: event.Enable(CKxProjectFolder::CanDeleteLocalConfig(path)); break;
+    default: event.Enable(CKxProjectFolder::CanOpenFolder(path)); break;
+    }
+}

@@ -1,0 +1,51 @@
+#pragma once
+// The main view: its sketch window fills the frame's client area and shows
+// the current project item. It handles the sketch commands, the data check,
+// the project folder and the local configuration; the item commands come
+// with the input sheets.
+#include "CString.h"
+
+#include <wx/docview.h>
+
+#include <memory>
+
+class CKgDatabase;
+class CKgSketchWnd;
+class CKgWxWindow;
+class CKxProject;
+class wxUpdateUIEvent;
+
+class CGirderDeskView : public wxView
+{
+public:
+    CGirderDeskView();
+    ~CGirderDeskView() override;
+
+    bool OnCreate(wxDocument* doc, long flags) override;
+    void OnDraw(wxDC* dc) override {}
+    bool OnClose(bool deleteWindow) override;
+
+    // The sketch-item call: item above 1 selects it; zoom non-zero zooms.
+    void OnProjectItemChanged(int item, int zoom);
+    // Marks the document modified when asked and refills the report.
+    void NotifyProjectChanged(bool modified);
+
+    CKgSketchWnd* SketchWnd() const { return m_sketchWnd.get(); }
+    int CurrentItem() const { return m_nCurrentItem; }
+    CKxProject* Project() const { return m_pProject; }
+
+private:
+    void BindCommands();
+    void OnUpdatePathCommand(wxUpdateUIEvent& event);
+    CString DocumentPath() const;
+
+    std::unique_ptr<CKgWxWindow> m_host;
+    std::unique_ptr<CKgSketchWnd> m_sketchWnd;
+    CKxProject* m_pProject = nullptr;
+    CKgDatabase* m_pDatabase = nullptr;
+    int m_nCurrentItem = 0;
+    wxDECLARE_DYNAMIC_CLASS(CGirderDeskView);
+};
+
+// The main view once it exists.
+extern CGirderDeskView* g_pMainView;

@@ -1,0 +1,79 @@
+#pragma once
+// The main window: the ribbon with the categories "系统" and "视图", a
+// caption bar below it, a status bar, and four docking panes around the
+// main view: the project tree "参数" and the picture pane "示意" at the left,
+// the output pane "输出" at the bottom and the properties pane "属性" at the
+// right. Refills the output pane when the project changes, switches the
+// looks and keeps three options of the drawing commands.
+#include <wx/aui/framemanager.h>
+#include <wx/docview.h>
+
+class CItemView;
+class CKxProject;
+class COutputWnd;
+class wxRibbonBar;
+class wxRibbonButtonBar;
+class wxStaticText;
+
+// The picture and properties panes (their contents come with the input
+// pages and the parameter grid).
+class CPictView;
+class CPropertiesWnd;
+
+class CMainFrame : public wxDocParentFrame
+{
+public:
+    CMainFrame(wxDocManager* manager, const wxString& title);
+    ~CMainFrame() override;
+
+    // The project changed: check report, then summary.
+    void OnProjectChanged(CKxProject* project);
+    void OnApplicationLook(int id);
+    int ApplicationLook() const { return m_nAppLook; }
+    void UpdateTitle();
+
+    wxWindow* ViewHost() const { return m_viewHost; }
+    wxRibbonBar* Ribbon() const { return m_ribbon; }
+    CItemView* TreePane() const { return m_tree; }
+    COutputWnd* OutputPane() const { return m_output; }
+    wxWindow* PicturePane() const;
+    wxWindow* PropertiesPane() const;
+    wxWindow* CaptionBar() const { return m_captionBar; }
+    wxAuiManager& Panes() { return m_aui; }
+    // The pane a toggle command shows or hides.
+    wxWindow* PaneOf(int command) const;
+    bool IsPaneShown(int command);
+
+    // Options of the drawing commands.
+    int m_bFixedScale = 1;
+    int m_bDimensionSections = 1;
+    int m_bHideWhileDrawing = 1;
+
+    // Sends a command as the ribbon does.
+    void RunCommand(int id);
+
+private:
+    void InitializeRibbon();
+    void AddDrawingCategory();
+    void AddViewCategory();
+    void CreateCaptionBar();
+    void CreateDockingWindows();
+    void BuildMenu();
+    void OnRibbonButton(int id);
+    void TogglePane(int command);
+    void SyncRibbonToggles();
+
+    wxAuiManager m_aui;
+    wxRibbonBar* m_ribbon = nullptr;
+    std::vector<wxRibbonButtonBar*> m_buttonBars;
+    wxWindow* m_captionBar = nullptr;
+    wxWindow* m_viewHost = nullptr;
+    CItemView* m_tree = nullptr;
+    CPictView* m_picture = nullptr;
+    COutputWnd* m_output = nullptr;
+    CPropertiesWnd* m_properties = nullptr;
+    int m_nAppLook = 215;
+};
+
+extern CMainFrame* g_pMainFrame;
+extern wxWindow* g_pPropertiesWnd;

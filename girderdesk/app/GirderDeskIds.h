@@ -1,0 +1,48 @@
+#pragma once
+// Command and window ids of GirderDesk (the original program's numbers, so
+// that the tree's leaves and the ribbon send what the handlers expect).
+enum GirderDeskId
+{
+    // Application and document (the framework's own numbers are wx's ids).
+    kIdAbout = 57664,
+    kIdHelp = 57670,
+    // Looks.
+    kIdLookFirst = 210,
+    kIdLookBlue = 215,
+    kIdLookBlack = 216,
+    kIdLookSilver = 217,
+    kIdLookAqua = 218,
+    kIdLookLast = 219,
+    kIdStyleMenu = 200,
+    kIdOptions = 220,
+    kIdCaptionBar = 221,
+    kIdStatusBar = 59393,
+    // Panes.
+    kIdToggleOutput = 32808,
+    kIdToggleProperties = 32811,
+    kIdToggleTree = 32813,
+    kIdTogglePicture = 32815,
+    // Options of the drawing commands.
+    kIdFixedScale = 32854,
+    kIdDimensionSections = 32855,
+    kIdHideWhileDrawing = 32860,
+    // Main view.
+    kIdViewWait = 32772,
+    kIdViewPan = 32773,
+    kIdViewZoom = 32774,
+    kIdViewWindow = 32775,
+    kIdViewZoomAll = 32776,
+    kIdConfigEdit = 32799,
+    kIdConfigManage = 32804,
+    kIdLocalConfigCreate = 32847,
+    kIdLocalConfigDelete = 32848,
+    kIdDataCheck = 32851,
+    kIdOpenFolder = 32852,
+    // Window ids.
+    kIdSketchWnd = 1000,
+    kIdTreePane = 133,
+    kIdPicturePane = 134,
+    kIdOutputPane = 149,
+    kIdPropertiesPane = 150,
+    kIdPreviewWnd = 16092
+};

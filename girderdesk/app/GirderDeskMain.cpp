@@ -1,0 +1,4 @@
+// GirderDesk, the project program: GirderDesk [project.bxp]
+#include "CGirderDeskApp.h"
+
+wxIMPLEMENT_APP(CGirderDeskApp);

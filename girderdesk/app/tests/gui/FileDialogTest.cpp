@@ -1,0 +1,91 @@
+// The project file dialog as a user drives it: the project clicked in the
+// list is previewed (elevation and both sections), the same one clicked
+// again is not drawn twice, another file clears the preview.
+#include "CKgDatabase.h"
+#include "CKgSketchWnd.h"
+#include "CKxFileDialog.h"
+#include "CKxProject.h"
+#include "CKxProjectFile.h"
+#include "DeskTestEnv.h"
+#include "GirderDeskResources.h"
+#include "Screenshot.h"
+#include "TestFiles.h"
+
+#include <gtest/gtest.h>
+
+#include <wx/generic/filectrlg.h>
+#include <wx/image.h>
+#include <wx/uiaction.h>
+#include <wx/utils.h>
+
+namespace
+{
+void Settle(int rounds = 15)
+{
+    for (int i = 0; i < rounds; ++i)
+    {
+        wxYield();
+        wxMilliSleep(20);
+    }
+}
+
+// Clicks the list line of a file name; false when the list has none.
+bool ClickFile(CKxFileDialog& dialog, const wxString& name)
+{
+    wxFileListCtrl* list = dialog.FileCtrl()->GetFileList();
+    const long item = list->FindItem(-1, name);
+    if (item < 0)
+        return false;
+    wxRect rect;
+    list->GetItemRect(item, rect, wxLIST_RECT_LABEL);
+    wxUIActionSimulator sim;
+    sim.MouseMove(list->ClientToScreen(rect.GetPosition() + wxSize(10, rect.height / 2)));
+    Settle(3);
+    sim.MouseClick();
+    Settle();
+    return true;
+}
+} // namespace
+
+TEST(FileDialog, TheSelectedProjectIsPreviewedOnce)
+{
+    DeskTestEnv env;
+    GirderDeskResources();
+    CKxProject project;
+    project.ParamInit();
+    const CString path = CString::FromUtf8((env.folder / "default.bxp").string());
+    ASSERT_EQ(CKxProjectFile::WriteFile(path, &project), CKxProjectFile::FileOk);
+    WriteFileBytes(env.folder / "notes.bxp.txt", "text");
+
+    CKxFileDialog dialog(true, L"bxp", CString(), 0, L"Brenmor变截面箱梁文件(*.bxp)|*.bxp||", nullptr);
+    dialog.SetDirectory(CString::FromUtf8(env.folder.path().string()));
+    dialog.SetPosition(wxPoint(10, 10));
+    dialog.Show();
+    Settle(30);
+    ASSERT_NE(dialog.PreviewWindow(), nullptr);
+    CKgDatabase* db = dialog.PreviewWindow()->Database();
+    ASSERT_NE(db, nullptr);
+
+    ASSERT_TRUE(ClickFile(dialog, "default.bxp"));
+    EXPECT_EQ(dialog.Preview().LastPath(), path);
+    EXPECT_EQ(db->GetDimensionCountByAll(), 8);
+    EXPECT_EQ(db->GetEntityCountByClass(CKgEnum::kPolyline), 4);
+    EXPECT_NE(db->GetDimensionByText(L"11.75"), nullptr);
+    EXPECT_EQ(dialog.GetPathName(), path);
+    const wxImage shot = SaveScreenshot(&dialog, "preview");
+    // The preview shows the drawing: many pixels other than the background.
+    const wxImage preview = SaveScreenshot(dialog.PreviewPanel(), "preview_panel");
+    ASSERT_TRUE(preview.IsOk());
+    int drawn = 0;
+    for (int y = 0; y < preview.GetHeight(); ++y)
+        for (int x = 0; x < preview.GetWidth(); ++x)
+            drawn += preview.GetGreen(x, y) > 120 && preview.GetRed(x, y) < 100;
+    EXPECT_GT(drawn, 200) << LastScreenshotPath();
+
+    // The same file again: not drawn again.
+    db->AppendLine(CKmPoint3d(0, 0, 0), CKmPoint3d(1, 0, 0));
+    const int count = db->GetEntityCount();
+    ASSERT_TRUE(ClickFile(dialog, "default.bxp"));
+    EXPECT_EQ(db->GetEntityCount(), count);
+    dialog.Hide();
+}
