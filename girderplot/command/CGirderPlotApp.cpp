@@ -19,6 +19,7 @@ void Command_HGBGJ() { CKxDrawCommand::DoCommand_HGBGJ(); }
 void Command_HLDGJ() { CKxDrawCommand::DoCommand_HLDGJ(); }
 void Command_XJGJ() { CKxDrawCommand::DoCommand_XJGJ(); }
 void Command_DYT() { CKxDrawCommand::DoCommand_DYT(); }
+void Command_DMT() { CKxDrawCommand::DoCommand_DMT(); }
 void Command_HLGJ() { CKxDrawCommand::DoCommand_HLGJ(); }
 
 const CGirderPlotApp::CommandEntry kCommands[] = {
@@ -28,6 +29,7 @@ const CGirderPlotApp::CommandEntry kCommands[] = {
     {CGirderPlotApp::kGroupName, L"KDRF_HLDGJ", L"HLDGJ", cadhost::kCmdTransparent, Command_HLDGJ, L""},
     {CGirderPlotApp::kGroupName, L"KDRF_XJGJ", L"XJGJ", cadhost::kCmdTransparent, Command_XJGJ, L""},
     {CGirderPlotApp::kGroupName, L"KDRF_DYT", L"DYT", cadhost::kCmdTransparent, Command_DYT, L""},
+    {CGirderPlotApp::kGroupName, L"KDRF_DMT", L"DMT", cadhost::kCmdTransparent, Command_DMT, L""},
     {CGirderPlotApp::kGroupName, L"KDRF_HLGJ", L"HLGJ", cadhost::kCmdTransparent, Command_HLGJ, L""},
     {CGirderPlotApp::kGroupName, L"KDRF_DM1", L"DM1", cadhost::kCmdTransparent, Command_DM1, L"N"},
     {CGirderPlotApp::kGroupName, L"KDRF_DM2", L"DM2", cadhost::kCmdTransparent, Command_DM2, L"Y"},

@@ -57,6 +57,12 @@ void CKxDrawCommand::DoCommand_DYT()
     sheet.Do_DYT(CKmPoint3d(0.0, -500.0, 0.0));
 }
 
+void CKxDrawCommand::DoCommand_DMT()
+{
+    CKxPretensionSheet sheet;
+    sheet.Do_DMT(CKmPoint3d(0.0, -1000.0, 0.0));
+}
+
 void CKxDrawCommand::DoCommand_HLGJ()
 {
     CKxSteelSheet sheet;

@@ -27,6 +27,8 @@ public:
     static void DoCommand_XJGJ();
     // The six tendon detail sheets from (0, -500).
     static void DoCommand_DYT();
+    // The prestress cross-section sheet from (0, -1000).
+    static void DoCommand_DMT();
     static void DoCommand_HLGJ();
 };
 

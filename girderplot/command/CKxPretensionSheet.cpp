@@ -8,8 +8,15 @@
 #include "CKxDrawWebSample.h"
 
 #include "CKxDrawScale.h"
+#include "CKxStrandBundle.h"
+
+#if !KXPLOT_PREVIEW_BUILD
+#include "CKxDrawPretensionSect.h"
+#endif
 
 #include "CKmPoint3d.h"
+
+#include <map>
 
 GIRDERPLOT_BEGIN_NAMESPACE
 
@@ -45,15 +52,22 @@ int CKxPretensionSheet::GetProjectData()
     return 1;
 }
 
-int CKxPretensionSheet::Prepare()
+int CKxPretensionSheet::PrepareDocument()
 {
     if (GetProjectData() == 0)
         return 0;
     InitDocumentCondition();
-    SetCurTextStyle(CKdEnum::TextstyleDim);
     m_pParamDocument->m_Rebar.m_nFill = 0;
     CKdDraw::SetDocumentLtScale(kLtScale);
     m_objContour.ContourInit();
+    return 1;
+}
+
+int CKxPretensionSheet::Prepare()
+{
+    if (PrepareDocument() == 0)
+        return 0;
+    SetCurTextStyle(CKdEnum::TextstyleDim);
     m_dViewScale[kDetailView] = kDetailScale;
     SetCurDimstyle(m_dViewScale[kDetailView]);
     return 1;
@@ -75,6 +89,66 @@ int CKxPretensionSheet::Do_DYT(const CKmPoint3d& origin)
         p.x += kPagePitch * pages;
     }
     return 1;
+}
+
+int CKxPretensionSheet::Do_DMT(const CKmPoint3d& origin)
+{
+    const CKmPoint3d p = origin;
+    if (PrepareDocument() == 0)
+        return 0;
+    RenumberKeys(m_objBundle);
+    SetCurDimstyle(m_dViewScale[kDetailView]);
+    DrawSect(p);
+    return 1;
+}
+
+int CKxPretensionSheet::DrawSect(const CKmPoint3d& origin)
+{
+#if KXPLOT_PREVIEW_BUILD
+    (void)origin;
+    return 1;
+#else
+    CKxDrawPretensionSect sect;
+    HandOverFrame(sect);
+    sect.m_contour = m_objContour;
+    sect.m_bundle = m_objBundle;
+    sect.InitByDocument(this);
+    return sect.DrawSect(origin) != 0 ? 1 : 0;
+#endif
+}
+
+void CKxPretensionSheet::RenumberKeys(CKxPretensionBundle& bundle)
+{
+    // Old key to new key, per class.
+    const auto renumber = [&](auto& sheet, int first, std::map<int, int>& keys) {
+        // A key held twice names its last tendon, as the sheet finds it.
+        for (int i = 0; i < sheet.GetSize(); ++i)
+            keys[sheet.m_aBundle[i].GetBundleKey()] = first + i;
+        for (int i = 0; i < sheet.GetSize(); ++i)
+            sheet.m_aBundle[i].SetBundleKey(first + i);
+    };
+    std::map<int, int> keys[7];
+    renumber(bundle.m_TopStrandSheet, 1001, keys[CKxStrandBundle::ClassTop]);
+    renumber(bundle.m_WebStrandSheet, 2001, keys[CKxStrandBundle::ClassWeb]);
+    renumber(bundle.m_SideTStrandSheet, 3001, keys[CKxStrandBundle::ClassSideT]);
+    renumber(bundle.m_MidTStrandSheet, 4001, keys[CKxStrandBundle::ClassMidT]);
+    renumber(bundle.m_SideBStrandSheet, 5001, keys[CKxStrandBundle::ClassSideB]);
+    renumber(bundle.m_MidBStrandSheet, 6001, keys[CKxStrandBundle::ClassMidB]);
+    const auto follow = [&](CArray<int, int>& list) {
+        CArray<int, int> renamed;
+        for (int i = 0; i < list.GetSize(); ++i) {
+            const std::map<int, int>& family = keys[CKxStrandBundle::GetStrandBundleClass(list[i])];
+            const auto found = family.find(list[i]);
+            if (found != family.end())
+                renamed.Add(found->second);
+        }
+        list.Copy(renamed);
+    };
+    CKxStrandKeySheet& sheet = bundle.m_StrandKeySheet;
+    follow(sheet.m_aSideWebOut);
+    follow(sheet.m_aSideWebInner);
+    follow(sheet.m_aMidWeb);
+    follow(sheet.m_aBoxCenter);
 }
 
 void CKxPretensionSheet::HandOver(CKxPretensionSample& sample) const

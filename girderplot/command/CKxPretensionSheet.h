@@ -42,6 +42,10 @@ public:
     // end-on bars solid, line-type scale 0.2, the detail scale 50 current.
     // 1 done; 0 without a project.
     int Prepare();
+    // Reads the project and sets up the document the tendon drawings share:
+    // end-on bars solid, line-type scale 0.2, the contour's defaults. 1 done;
+    // 0 without a project.
+    int PrepareDocument();
     // Frame values, contour, tendon set and document settings into a sheet.
     void HandOver(CKxPretensionSample& sample) const;
 
@@ -51,6 +55,19 @@ public:
     // to the right of the previous one. 1 all drawn; 0 without a project or
     // at the first sheet that fails (the later ones are not drawn).
     int Do_DYT(const CKmPoint3d& origin);
+
+    // The prestress cross-section sheet from the origin, with the tendon
+    // keys renumbered per family (RenumberKeys) and the project's tendon
+    // section scale. 1 drawn (a section whose ducts could not all be placed
+    // is reported on the command line); 0 without a project.
+    int Do_DMT(const CKmPoint3d& origin);
+    // The section sheet's generator handed over and drawn at the origin;
+    // its result.
+    int DrawSect(const CKmPoint3d& origin);
+    // The i-th tendon of each family gets the key first key + i (1001, 2001,
+    // 3001, 4001, 5001, 6001); every key-sheet entry follows its tendon, an
+    // entry that names none is dropped.
+    static void RenumberKeys(CKxPretensionBundle& bundle);
 
     // One detail sheet at the origin: 1 drawn, its page count in `pages`;
     // 0 not drawn.

@@ -1,0 +1,211 @@
+#include "CKxDrawPretensionCode.h"
+
+#if !KXPLOT_PREVIEW_BUILD
+
+#include "CKdDraw.h"
+
+#include "CKmCurrency.h"
+#include "CKmMatrix3d.h"
+#include "CKmRealOperator.h"
+
+#include <algorithm>
+#include <cmath>
+#include <utility>
+
+GIRDERPLOT_BEGIN_NAMESPACE
+
+namespace
+{
+bool Same(double a, double b) { return CKmRealOperator::RealEqual(a, b, -1.0, -1.0); }
+
+// The y of the reference line at x; its nearer end's y when x misses it.
+double LineHeightAt(const CKxPointArray& line, double x)
+{
+    CKmPoint3d found;
+    if (line.GetSize() > 0 && CKmCurrency::GetMultLinePointByCoordinate2(line, x, 1, &found, 1) > 0)
+        return found.y;
+    if (line.GetSize() == 0)
+        return 0.0;
+    const CKmPoint3d& first = line[0];
+    const CKmPoint3d& last = line[line.GetSize() - 1];
+    return std::fabs(x - first.x) <= std::fabs(x - last.x) ? first.y : last.y;
+}
+} // namespace
+
+int CKxDrawPretensionCode::DrawCodeByColumn(const CKxPointArray& points, const CStringArray& codes,
+                                            const CKxPointArray& line, const CKmPoint3d& base, int mode)
+{
+    return Draw(points, codes, line, base, mode, false);
+}
+
+int CKxDrawPretensionCode::DrawCodeByRow(const CKxPointArray& points, const CStringArray& codes,
+                                         const CKxPointArray& line, const CKmPoint3d& base, int mode)
+{
+    return Draw(points, codes, line, base, mode, true);
+}
+
+int CKxDrawPretensionCode::Draw(const CKxPointArray& points, const CStringArray& codes, const CKxPointArray& line,
+                                const CKmPoint3d& base, int mode, bool byRow)
+{
+    if (points.GetSize() == 0)
+        return 0;
+    CKxCodeItems items = BuildItems(points, codes, line, byRow);
+    ArrangeCode(items);
+    if (byRow)
+        for (CKxDrawPretensionCodeItem& item : items)
+            std::swap(item.m_iRow, item.m_iColumn);
+    int maxRow = 0, maxColumn = 0;
+    GetMaxRowColumn(items, maxRow, maxColumn);
+    DrawCodeTable(GetTableOrigin(base, mode, maxRow, maxColumn), items);
+    return 1;
+}
+
+CKxCodeItems CKxDrawPretensionCode::BuildItems(const CKxPointArray& points, const CStringArray& codes,
+                                               const CKxPointArray& line, bool byRow)
+{
+    CKxCodeItems items;
+    for (int i = 0; i < points.GetSize(); ++i) {
+        CKxDrawPretensionCodeItem item;
+        item.m_strCode = i < codes.GetSize() ? codes[i] : CString();
+        item.m_ptPlace = points[i];
+        const double depth = LineHeightAt(line, points[i].x) - points[i].y;
+        item.m_dColumnKey = byRow ? depth : points[i].x;
+        item.m_dRowKey = byRow ? points[i].x : depth;
+        items.push_back(item);
+    }
+    return items;
+}
+
+int CKxDrawPretensionCode::ArrangeCode(CKxCodeItems& items) const
+{
+    AnalyseColumn(items);
+    SortByRowKey(items);
+    AnalyseRow(items);
+    return 1;
+}
+
+void CKxDrawPretensionCode::AnalyseColumn(CKxCodeItems& items) const
+{
+    std::vector<double> keys;
+    for (const CKxDrawPretensionCodeItem& item : items)
+        if (std::none_of(keys.begin(), keys.end(), [&](double k) { return Same(k, item.m_dColumnKey); }))
+            keys.push_back(item.m_dColumnKey);
+    std::sort(keys.begin(), keys.end());
+    for (CKxDrawPretensionCodeItem& item : items) {
+        for (size_t j = 0; j < keys.size(); ++j) {
+            if (CKmRealOperator::RealEqual(keys[j], item.m_dColumnKey, m_dTolerance, 0.0)) {
+                item.m_iColumn = 10 * static_cast<int>(j + 1);
+                break;
+            }
+        }
+    }
+}
+
+void CKxDrawPretensionCode::SortByRowKey(CKxCodeItems& items)
+{
+    for (size_t i = 0; i < items.size(); ++i)
+        for (size_t k = i + 1; k < items.size(); ++k)
+            if (items[i].m_dRowKey > items[k].m_dRowKey)
+                std::swap(items[i], items[k]);
+}
+
+void CKxDrawPretensionCode::AnalyseRow(CKxCodeItems& items)
+{
+    std::vector<int> previous;
+    std::vector<int> current;
+    size_t groupStart = 0;
+    for (size_t i = 0; i < items.size(); ++i) {
+        if (i == 0) {
+            items[i].m_iRow = 10;
+            current.push_back(items[i].m_iColumn);
+            continue;
+        }
+        if (Same(items[i].m_dRowKey, items[groupStart].m_dRowKey)) {
+            items[i].m_iRow = items[groupStart].m_iRow;
+            current.push_back(items[i].m_iColumn);
+            continue;
+        }
+        // A new group: half a cell lower, a whole one when it shares a
+        // column with the group above.
+        previous = current;
+        current.clear();
+        const int row = items[groupStart].m_iRow;
+        size_t end = i;
+        while (end < items.size() && Same(items[end].m_dRowKey, items[i].m_dRowKey))
+            ++end;
+        bool shares = false;
+        for (size_t k = i; k < end; ++k)
+            if (std::find(previous.begin(), previous.end(), items[k].m_iColumn) != previous.end())
+                shares = true;
+        items[i].m_iRow = row + (shares ? 10 : 5);
+        current.push_back(items[i].m_iColumn);
+        groupStart = i;
+    }
+}
+
+void CKxDrawPretensionCode::GetMaxRowColumn(const CKxCodeItems& items, int& row, int& column)
+{
+    row = 0;
+    column = 0;
+    for (const CKxDrawPretensionCodeItem& item : items) {
+        row = std::max(row, item.m_iRow);
+        column = std::max(column, item.m_iColumn);
+    }
+}
+
+CKmPoint3d CKxDrawPretensionCode::GetTableOrigin(const CKmPoint3d& base, int mode, int maxRow, int maxColumn) const
+{
+    const double w = maxColumn * m_dCellWidth / 10.0 + 0.5 * m_dCellWidth;
+    const double h = maxRow * m_dCellHeight / 10.0 + 0.5 * m_dCellHeight;
+    CKmPoint3d origin = base;
+    if (mode == 1 || mode == 3)
+        origin.x -= w;
+    if (mode == 2 || mode == 3)
+        origin.y += h;
+    return origin;
+}
+
+CKmPoint3d CKxDrawPretensionCode::CellCentre(const CKmPoint3d& origin, const CKxDrawPretensionCodeItem& item) const
+{
+    CKmPoint3d c(origin.x + item.m_iColumn * m_dCellWidth / 10.0, origin.y - item.m_iRow * m_dCellHeight / 10.0,
+                 origin.z);
+    if (m_bMirror) {
+        const CKmMatrix3d mirror =
+            CKmMatrix3d::Mirroring(CKmPoint3d(m_dMirrorX, -1.0, 0.0), CKmPoint3d(m_dMirrorX, 1.0, 0.0));
+        c = c.GetTransform(mirror);
+    }
+    return c;
+}
+
+void CKxDrawPretensionCode::DrawCodeTable(const CKmPoint3d& origin, const CKxCodeItems& items)
+{
+    SetCurLayer(CKdEnum::LayerDim);
+    CKdObjectIdArray ids;
+    std::vector<std::pair<CKmPoint3d, CKmPoint3d>> edges;
+    const double w = m_dCellWidth / 2.0;
+    const double h = m_dCellHeight / 2.0;
+    for (const CKxDrawPretensionCodeItem& item : items) {
+        const CKmPoint3d c = CellCentre(origin, item);
+        CKdDraw::CreateEntText(item.m_strCode, c, m_pParamDocument->m_Text.m_dNormalHeight,
+                               m_pParamDocument->m_Text.m_dWidthFactor, 0.0, CKdObjectId(),
+                               CKdEnum::AlignMiddleCenter, &ids);
+        const CKmPoint3d tl(c.x - w, c.y + h, c.z), bl(c.x - w, c.y - h, c.z);
+        const CKmPoint3d br(c.x + w, c.y - h, c.z), tr(c.x + w, c.y + h, c.z);
+        for (const auto& edge : {std::make_pair(tl, bl), std::make_pair(tr, br), std::make_pair(tl, tr),
+                                 std::make_pair(bl, br)}) {
+            const bool listed = std::any_of(edges.begin(), edges.end(), [&](const auto& e) {
+                return e.first == edge.first && e.second == edge.second;
+            });
+            if (!listed)
+                edges.push_back(edge);
+        }
+    }
+    for (const auto& edge : edges)
+        CKdDraw::CreateEntLine(edge.first, edge.second, &ids);
+    if (GetMakeGroup())
+        AutoCreateNewGroup(ids);
+}
+
+GIRDERPLOT_END_NAMESPACE
+
+#endif

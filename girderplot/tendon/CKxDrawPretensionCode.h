@@ -1,0 +1,76 @@
+#pragma once
+// Tendon code table of a cross-section: the codes of one group of ducts in
+// boxed cells beside the section, one column per tendon x and rows by depth
+// below a reference line (or the other way round), so that the table reads
+// like a map of the ducts and no two cells overlap. Positions are counted in
+// tenths of a cell from the table origin.
+#include "CKxDocument.h"
+#include "KxPlotBuild.h"
+
+#include "CArray.h"
+#include "CKmPoint3d.h"
+#include "CString.h"
+
+#include <vector>
+
+GIRDERPLOT_BEGIN_NAMESPACE
+
+using CKxPointArray = CArray<CKmPoint3d, CKmPoint3d&>;
+
+// One cell of the table.
+struct CKxDrawPretensionCodeItem
+{
+    CString m_strCode;
+    CKmPoint3d m_ptPlace;
+    double m_dColumnKey = 0.0;
+    double m_dRowKey = 0.0;
+    int m_iRow = 0;    // tenths of a cell height below the origin
+    int m_iColumn = 0; // tenths of a cell width right of the origin
+};
+
+using CKxCodeItems = std::vector<CKxDrawPretensionCodeItem>;
+
+class CKxDrawPretensionCode : public CKxDocument
+{
+public:
+    CKxDrawPretensionCode() = default;
+
+    // One column per distinct x, rows by depth below the reference line
+    // (three points). 1 drawn; 0 for no points (nothing drawn). Codes are
+    // indexed like the points; a missing code is written empty.
+    int DrawCodeByColumn(const CKxPointArray& points, const CStringArray& codes, const CKxPointArray& line,
+                         const CKmPoint3d& base, int mode);
+    // One row per distinct depth, columns by x.
+    int DrawCodeByRow(const CKxPointArray& points, const CStringArray& codes, const CKxPointArray& line,
+                      const CKmPoint3d& base, int mode);
+
+    // The items of the points: column key x and row key depth (byRow
+    // exchanges them). A point whose x misses the line measures its depth
+    // from the line's nearer end.
+    static CKxCodeItems BuildItems(const CKxPointArray& points, const CStringArray& codes, const CKxPointArray& line,
+                                   bool byRow);
+    // Columns, then rows of the items (reordered by row key); 1.
+    int ArrangeCode(CKxCodeItems& items) const;
+    static void GetMaxRowColumn(const CKxCodeItems& items, int& row, int& column);
+    // Mode 1 the cells end on the base x, 2 they stand on the base y, 3
+    // both; others hang right of and below the base.
+    CKmPoint3d GetTableOrigin(const CKmPoint3d& base, int mode, int maxRow, int maxColumn) const;
+    // Centre of an item's cell, mirrored when the mirror is on.
+    CKmPoint3d CellCentre(const CKmPoint3d& origin, const CKxDrawPretensionCodeItem& item) const;
+    void DrawCodeTable(const CKmPoint3d& origin, const CKxCodeItems& items);
+
+    double m_dMirrorX = 0.0;
+    bool m_bMirror = false;
+    double m_dTolerance = -1.0; // column-key match; negative: the default
+    double m_dCellWidth = 8.0;
+    double m_dCellHeight = 6.0;
+
+private:
+    int Draw(const CKxPointArray& points, const CStringArray& codes, const CKxPointArray& line,
+             const CKmPoint3d& base, int mode, bool byRow);
+    void AnalyseColumn(CKxCodeItems& items) const;
+    static void SortByRowKey(CKxCodeItems& items);
+    static void AnalyseRow(CKxCodeItems& items);
+};
+
+GIRDERPLOT_END_NAMESPACE

@@ -1,0 +1,399 @@
+#include "CKxDrawPretensionSect.h"
+
+#if !KXPLOT_PREVIEW_BUILD
+
+#include "KxRefusal.h"
+
+#include "CKxTrigidContour.h"
+
+#include "CKdDraw.h"
+#include "CKdGetInput.h"
+#include "CKdStatusBarProgress.h"
+
+#include "CKmStringOperator.h"
+
+#include <algorithm>
+
+GIRDERPLOT_BEGIN_NAMESPACE
+
+namespace
+{
+constexpr int kDrawingScale = 2; // view scale 3
+constexpr double kOutlineDrop = 40.0;
+constexpr double kRowGap = 100.0;
+constexpr double kNoteRight = 100.0;
+
+// Restores the status bar however DrawSect leaves.
+struct MeterGuard
+{
+    ~MeterGuard() { CKdStatusBarProgress::RestoreStatusBar(); }
+};
+} // namespace
+
+CKxDrawPretensionSect::CKxDrawPretensionSect() = default;
+
+double CKxDrawPretensionSect::Scale() const { return m_dViewScale[kDrawingScale]; }
+
+const CKxTrigidContour& CKxDrawPretensionSect::Frame() const { return m_work.m_TrigidContour[m_iContour]; }
+
+CString CKxDrawPretensionSect::Title(int a, int b) const
+{
+    CString title;
+    title.Format(L"%d-%d", a, b);
+    return title;
+}
+
+void CKxDrawPretensionSect::GetPierTopSectNum(int& a, int& b) const
+{
+    a = b = m_contour.m_TrigidContour[m_iContour].m_LongitudinalStag.UsedSegmentCount() + 6;
+}
+
+int CKxDrawPretensionSect::GetZeroEndSectNum(int& a, int& b) const
+{
+    int c = 0;
+    GetPierTopSectNum(c, c);
+    a = c - 1;
+    b = c + 1;
+    return b;
+}
+
+int CKxDrawPretensionSect::GetCantiSectNum(int& a, int& b, int k) const
+{
+    int c = 0;
+    GetPierTopSectNum(c, c);
+    a = c - k;
+    b = c + k;
+    return b;
+}
+
+std::vector<CString> CKxDrawPretensionSect::GetSectTitles() const
+{
+    std::vector<CString> titles;
+    int a = 0, b = 0;
+    GetPierTopSectNum(a, b);
+    titles.push_back(Title(a, b));
+    GetZeroEndSectNum(a, b);
+    CString zero;
+    zero.Format(L"%d-%d，%d-%d", a, a, b, b);
+    titles.push_back(zero);
+    const int n = m_contour.m_TrigidContour[m_iContour].m_LongitudinalStag.UsedSegmentCount();
+    for (int i = 1; i <= n + 1; ++i) {
+        GetCantiSectNum(a, b, i + 1);
+        titles.push_back(Title(a, a));
+    }
+    titles.push_back(Title(1, 1));
+    for (int i = 1; i <= n; ++i) {
+        GetCantiSectNum(a, b, i + 1);
+        titles.push_back(Title(b, b));
+    }
+    return titles;
+}
+
+void CKxDrawPretensionSect::Fail(const CString& title) const
+{
+    CString line;
+    line.Format(L"预应力断面图：断面%s的钢束未能全部绘制！\n", static_cast<const wchar_t*>(title));
+    CKdGetInput::Print2CmdLine(line, false);
+}
+
+int CKxDrawPretensionSect::DrawSect(const CKmPoint3d& origin)
+{
+    const double scale = Scale();
+    if (!KxRefusal::ScalesPositive({scale}, L"预应力断面图"))
+        return 0;
+    const double k = 1000.0 / scale;
+
+    // 1. Scaled copies: m_contour and m_bundle stay in project units.
+    m_work = m_contour;
+    m_tendons = m_bundle;
+    m_tendons.ParamScale(k);
+    m_tendons.SetContourData(&m_work);
+    m_tendons.SetSpecifications(&m_tendons.m_StrandSpecifications);
+    m_work.ParamScale(k);
+    for (CKxTrigidContour& frame : m_work.m_TrigidContour)
+        frame.InitModulus();
+
+    const CKxTrigidContour& frame = Frame();
+    const CKxLongitudinalStag& stag = frame.m_LongitudinalStag;
+    const int n = stag.UsedSegmentCount();
+
+    // 2. Progress.
+    MeterGuard guard;
+    CKdStatusBarProgress::SetStatusBarProgressMeter(L"预应力断面图", 0, 2 * n + 4);
+    int p = 0;
+    const auto step = [&p]() { CKdStatusBarProgress::SetStatusBarProgressMeterPos(p++); };
+
+    // 3. Page constants.
+    const double W = m_dFrameWidth, H = m_dFrameHeight, a = m_dFrameMarginX, b = m_dFrameMarginY;
+    const CKmVector3d T(W / 2.0 + a, H + b - kTitleDrop, 0.0);
+    const double D = W + a + kRowGap;
+    const CKmVector3d N(a + W - kNoteRight, kNoteHeight, 0.0);
+    CKmPoint3d P = origin;
+    const std::vector<CString> titles = GetSectTitles();
+    size_t page = 0;
+    int result = 1;
+    // A section's shift: down into the middle of the free height.
+    const auto lift = [&](double depth) {
+        const double d = (H - kNoteHeight - 83.0 - depth - 5.0) / 2.0;
+        return CKmVector3d(0.0, std::min(0.0, 5.0 - d), 0.0);
+    };
+    const auto finish = [&](int drawn) {
+        if (drawn == 0) {
+            Fail(titles[page]);
+            result = 0;
+        }
+        DrawSectNote(P + N);
+        P.x += D;
+        step();
+        ++page;
+    };
+
+    // 4, 5. Pier top and zero-block end.
+    const double Z = stag.m_dZeroBlockLength;
+    LoadFrame(P);
+    DrawPierTopSect(0.0, P + T);
+    P.x += D;
+    step();
+    ++page;
+    LoadFrame(P);
+    DrawZeroEndSect(Z / 2.0, P + T);
+    P.x += D;
+    step();
+    ++page;
+    P.y -= H + kRowGap;
+    P.x = origin.x;
+
+    // 6. Side-span joints, the last at the side closure.
+    double x = Z / 2.0;
+    for (int i = 1; i <= n + 1; ++i) {
+        const double h = frame.GetBeamDepth(frame.GetCantileverSectX(std::min(i, n)));
+        x += i - 1 < n ? stag.m_adSegmentLength[i - 1] : stag.m_dSideClosureLength;
+        LoadFrame(P);
+        finish(DrawCantiSect(i, x, P + T + lift(h), i + 1, 0));
+    }
+
+    // 7. Girder end.
+    LoadFrame(P);
+    finish(DrawBeamEndSect(P + T + lift(frame.m_BeamDepth.m_dMidHeigh)));
+    P.y -= H + kRowGap;
+    P.x = origin.x;
+
+    // 8. Mid-span joints.
+    x = Z / 2.0;
+    for (int i = 1; i <= n; ++i) {
+        const double h = frame.GetBeamDepth(frame.GetCantileverSectX(i));
+        x += stag.m_adSegmentLength[i - 1];
+        LoadFrame(P);
+        finish(DrawCantiSect(i, x, P + T + lift(h), i + 1, 1));
+    }
+    return result;
+}
+
+// ---------- pages ----------
+
+namespace
+{
+} // namespace
+
+int CKxDrawPretensionSect::DrawPierTopSect(double x, const CKmPoint3d& t)
+{
+    int a = 0, b = 0;
+    GetPierTopSectNum(a, b);
+    m_strTitle = Title(a, b);
+    DrawTitle(t, m_strTitle, Scale());
+    CreateDimstyleByScale(Scale(), 1, CKdEnum::UnitCM);
+    SetCurDimstyle(Scale());
+    DrawPierTopOutline(t - CKmVector3d(0.0, kOutlineDrop, 0.0));
+
+    CKxPointArray all, topLeft, topRight, webLeft, webRight;
+    std::vector<CKxPointArray> midWeb(static_cast<size_t>(std::max(0, Cells() - 1)));
+    CKxPointArray codePoints[kCodeGroups];
+    CStringArray codeTexts[kCodeGroups];
+    DrawCantiBundle(-1, x, all, topLeft, topRight, webLeft, webRight, midWeb, codePoints, codeTexts);
+    DrawSectDim();
+    DimWebWidth(0);
+    DimBundleChain(all);
+    DimTopBundle(topLeft, 1);
+    DimTopBundle(topRight, 0);
+    DimSideWebBundle(webLeft, 1);
+    DimSideWebBundle(webRight, 0);
+    DimMidWebBundle(midWeb);
+    DrawSectNote(m_section.ptBotRight + CKmVector3d(-20.0, -30.0, 0.0));
+    return 1;
+}
+
+int CKxDrawPretensionSect::DrawZeroEndSect(double x, const CKmPoint3d& t)
+{
+    int a = 0, b = 0;
+    GetZeroEndSectNum(a, b);
+    m_strTitle.Format(L"%d-%d，%d-%d", a, a, b, b);
+    DrawTitle(t, m_strTitle, Scale());
+    CreateDimstyleByScale(Scale(), 1, CKdEnum::UnitCM);
+    SetCurDimstyle(Scale());
+    DrawZeroEndOutline(t - CKmVector3d(0.0, kOutlineDrop, 0.0));
+
+    CKxPointArray all, topLeft, topRight, webLeft, webRight;
+    std::vector<CKxPointArray> midWeb(static_cast<size_t>(std::max(0, Cells() - 1)));
+    CKxPointArray codePoints[kCodeGroups];
+    CStringArray codeTexts[kCodeGroups];
+    DrawCantiBundle(0, x, all, topLeft, topRight, webLeft, webRight, midWeb, codePoints, codeTexts);
+    DrawSectDim();
+    DimWebWidth(1);
+    DimBundleChain(all);
+    DimTopBundle(topLeft, 1);
+    DimTopBundle(topRight, 0);
+    DimSideWebBundle(webLeft, 1);
+    DimSideWebBundle(webRight, 0);
+    DimMidWebBundle(midWeb);
+    DrawSectNote(m_section.ptBotRight + CKmVector3d(-20.0, -30.0, 0.0));
+    return 1;
+}
+
+int CKxDrawPretensionSect::DrawCantiSect(int i, double x, const CKmPoint3d& t, int k, int span)
+{
+    int m = 0, p = 0;
+    GetCantiSectNum(m, p, k);
+    m_strTitle = span == 1 ? Title(p, p) : Title(m, m);
+    DrawTitle(t, m_strTitle, Scale());
+    CreateDimstyleByScale(Scale(), 1, CKdEnum::UnitCM);
+    SetCurDimstyle(Scale());
+    DrawCantiOutline(t - CKmVector3d(0.0, kOutlineDrop, 0.0), k);
+
+    CKxPointArray all, topLeft, topRight, webLeft, webRight;
+    std::vector<CKxPointArray> midWeb(static_cast<size_t>(std::max(0, Cells() - 1)));
+    CKxPointArray codePoints[kCodeGroups];
+    CStringArray codeTexts[kCodeGroups];
+    if (DrawCantiBundle(i, x, all, topLeft, topRight, webLeft, webRight, midWeb, codePoints, codeTexts) == 0)
+        return 0;
+    CKxPointArray closureTop, bottom;
+    if (span == 0) {
+        if (DrawSideTBundle(x, closureTop) == 0 || DrawSideBBundle(x, bottom) == 0)
+            return 0;
+    } else {
+        if (DrawMidTBundle(x, closureTop) == 0 || DrawMidBBundle(x, bottom) == 0)
+            return 0;
+    }
+    DrawSectDim();
+    DimWebWidth(k);
+    all.Append(closureTop);
+    DimBundleChain(all);
+    DimTopBundle(topLeft, 1);
+    DimTopBundle(topRight, 0);
+    DimSideWebBundle(webLeft, 1);
+    DimSideWebBundle(webRight, 0);
+    DimMidWebBundle(midWeb);
+    DimBottomBundle(bottom);
+    return 1;
+}
+
+int CKxDrawPretensionSect::DrawBeamEndSect(const CKmPoint3d& t)
+{
+    m_strTitle = Title(1, 1);
+    DrawTitle(t, m_strTitle, Scale());
+    CreateDimstyleByScale(Scale(), 1, CKdEnum::UnitCM);
+    SetCurDimstyle(Scale());
+    DrawBeamEndOutline(t - CKmVector3d(0.0, kOutlineDrop, 0.0));
+    const double x = m_work.m_SpanLayout.m_dSideSpan;
+    CKxPointArray top, bottom;
+    if (DrawBeamEndSideT(x, top) == 0 || DrawBeamEndSideB(x, bottom) == 0)
+        return 0;
+    DimBeamEndSect();
+    DimBundleChain(top);
+    DimBottomBundle(bottom);
+    return 1;
+}
+
+// ---------- notes and the anchored-duct symbol ----------
+
+int CKxDrawPretensionSect::AnchorSize(int diameter)
+{
+    static constexpr int kSizes[] = {12, 12, 15, 15, 17, 21, 28};
+    if (diameter < 0 || diameter >= static_cast<int>(std::size(kSizes)))
+        return kSizes[0];
+    return kSizes[diameter];
+}
+
+void CKxDrawPretensionSect::DrawAnchorDuct(const CKmPoint3d& c)
+{
+    const double r = 100.0 / Scale();
+    SetCurLayer(CKdEnum::LayerBundle);
+    CKdDraw::CreateEntCircle(c, r);
+    SetCurLayer(CKdEnum::LayerDashed);
+    Line(CKmPoint3d(c.x - 1.8 * r, c.y, c.z), CKmPoint3d(c.x + 1.8 * r, c.y, c.z));
+    Line(CKmPoint3d(c.x, c.y + 1.8 * r, c.z), CKmPoint3d(c.x, c.y - 1.8 * r, c.z));
+    SetCurLayer(CKdEnum::LayerText);
+    CKxPointArray square;
+    for (const auto& [dx, dy] : {std::pair{-1.5, 1.5}, {1.5, 1.5}, {1.5, -1.5}, {-1.5, -1.5}}) {
+        CKmPoint3d q(c.x + dx * r, c.y + dy * r, c.z);
+        square.Add(q);
+    }
+    Polyline(square, true);
+    SetCurLayer(CKdEnum::LayerBundle);
+}
+
+CStringArray CKxDrawPretensionSect::GetNoteLines() const
+{
+    const CKxStrandSpecifications& spec = m_bundle.m_StrandSpecifications;
+    CStringArray lines;
+    lines.Add(L"[*]图中尺寸均以厘米为单位。");
+    lines.Add(L"[*]图中断面号的具体位置详见《主桥箱梁纵向预应力钢束构造（一）～（二）》。");
+    lines.Add(CString(L"[*]图中符号         表示群锚") +
+              CKmStringOperator::GetRealString(AnchorSize(static_cast<int>(spec.GetDiameter())), -3) + L"-" +
+              CKmStringOperator::GetRealString(spec.GetDefaultProngNum(), -3) + L"型张拉锚具。");
+    lines.Add(L"                    表示截面通过钢束。");
+    lines.Add(L"                    表示截面备用钢束预留孔道。");
+    return lines;
+}
+
+int CKxDrawPretensionSect::DrawSectNote(const CKmPoint3d& p)
+{
+    m_pParamDocument->m_Note.m_dLineSpace = 5.5;
+    const double h = m_pParamDocument->m_Note.m_dHeight;
+    const CKmPoint3d s1 = p + CKmVector3d(6.0 * h, -5.0 * h, 0.0);
+    DrawAnchorDuct(s1);
+    const CKmPoint3d s2 = s1 - CKmVector3d(0.0, 6.0, 0.0);
+    SetCurLayer(CKdEnum::LayerBundle);
+    CKdDraw::CreateEntCircle(s2, 1.0);
+    const CKmPoint3d s3 = s2 - CKmVector3d(0.0, 5.0, 0.0);
+    HatchCircle(s3, 1.0);
+    DrawNote(p, GetNoteLines(), 10.0, 10);
+    return 1;
+}
+
+void CKxDrawPretensionSect::HatchCircle(const CKmPoint3d& c, double radius)
+{
+    SetCurLayer(CKdEnum::LayerBundle);
+    CKdObjectId circle;
+    CKdDraw::CreateEntCircle(c, radius, &circle);
+    SetCurLayer(CKdEnum::LayerText);
+    CKdDraw::CreateEntHatch(circle, 1.0, L"JIS_WOOD");
+    SetCurLayer(CKdEnum::LayerBundle);
+}
+
+void CKxDrawPretensionSect::Duct(const CKmPoint3d& c, bool anchored, bool spare)
+{
+    if (anchored)
+        DrawAnchorDuct(c);
+    else if (spare)
+        HatchCircle(c, DuctRadius());
+    else {
+        SetCurLayer(CKdEnum::LayerBundle);
+        CKdDraw::CreateEntCircle(c, DuctRadius());
+    }
+}
+
+void CKxDrawPretensionSect::Line(const CKmPoint3d& a, const CKmPoint3d& b) const
+{
+    if (!(a == b))
+        CKdDraw::CreateEntLine(a, b);
+}
+
+void CKxDrawPretensionSect::Polyline(const CKxPointArray& points, bool closed) const
+{
+    if (points.GetSize() >= 2)
+        CKdDraw::CreateEntPolyline(points, nullptr, closed);
+}
+
+GIRDERPLOT_END_NAMESPACE
+
+#endif

@@ -1,0 +1,159 @@
+#pragma once
+// The prestress cross-section sheet ("预应力断面图"): the box at the pier
+// top, the zero-block end, every cantilever joint of the side and mid spans
+// and the girder end, each on a framed page of its own in three rows, with
+// the tendon ducts cut there, their code tables, the dimensions and the
+// notes. Plug-in only.
+//
+// Units: drawing units (project metres x 1000 / S, S the drawing scale, view
+// scale 3). DrawSect draws from scaled copies of the contour and the tendon
+// set, so the object can draw again with the same result.
+#include "CKxDocument.h"
+#include "KxPlotBuild.h"
+
+#include "CKxPretensionBundle.h"
+#include "CKxProjectContour.h"
+
+#include "CArray.h"
+#include "CKdDraw.h"
+#include "CKmPoint3d.h"
+#include "CKrBoxSection.h"
+#include "CString.h"
+
+#include <vector>
+
+class CKdContinueDimInfo;
+class CKxStrandBundle;
+class CKxTrigidContour;
+
+GIRDERPLOT_BEGIN_NAMESPACE
+
+using CKxPointArray = CArray<CKmPoint3d, CKmPoint3d&>;
+using CKxRealArray = CArray<double, double>;
+
+class CKxDrawPretensionSect : public CKxDocument
+{
+public:
+    // The page's code groups of the cantilever tendons: 0 side webs, 1
+    // middle-web webs, 2 side-web outer top slab, 3 side-web inner top slab,
+    // 4 middle-web top slab.
+    static constexpr int kCodeGroups = 5;
+    // Title offsets and the notes' height on a page.
+    static constexpr double kTitleDrop = 10.0;
+    static constexpr double kNoteHeight = 57.0;
+
+    CKxDrawPretensionSect();
+
+    // The sheet from the lower-left corner of its first page. 1 every page
+    // drawn; 0 when a section's ducts could not all be placed (the page
+    // keeps what it drew, a command-line line names it, the sheet goes on)
+    // or the drawing scale is not positive (nothing drawn).
+    int DrawSect(const CKmPoint3d& origin);
+
+    // ---- pages (title point t; the outline hangs 40 below it) ----
+    int DrawPierTopSect(double x, const CKmPoint3d& t);
+    int DrawZeroEndSect(double x, const CKmPoint3d& t);
+    // Joint i at x from the pier axis, k = i + 1, span 0 side, 1 mid span.
+    int DrawCantiSect(int i, double x, const CKmPoint3d& t, int k, int span);
+    int DrawBeamEndSect(const CKmPoint3d& t);
+    void GetPierTopSectNum(int& a, int& b) const;
+    int GetZeroEndSectNum(int& a, int& b) const;
+    int GetCantiSectNum(int& a, int& b, int k) const;
+    // The page titles in drawing order, as DrawSect writes them.
+    std::vector<CString> GetSectTitles() const;
+
+    // ---- outlines: fill m_section, compute its points, draw ----
+    int DrawPierTopOutline(const CKmPoint3d& origin);
+    int DrawZeroEndOutline(const CKmPoint3d& origin);
+    int DrawCantiOutline(const CKmPoint3d& origin, int k);
+    int DrawZeroEndChannels();
+    int DrawBeamEndOutline(const CKmPoint3d& origin);
+    int DrawBeamEndManhole();
+
+    // ---- reference points of m_section ----
+    int GetRoomBottomCentre(CKxPointArray& points) const;
+    int GetMidWebPosition(CKxPointArray& points) const;
+    int GetTopSlabUnderside(CKxPointArray& points) const;
+
+    // ---- ducts ----
+    int DrawCantiBundle(int a, double x, CKxPointArray& all, CKxPointArray& topLeft, CKxPointArray& topRight,
+                        CKxPointArray& webLeft, CKxPointArray& webRight, std::vector<CKxPointArray>& midWeb,
+                        CKxPointArray codePoints[kCodeGroups], CStringArray codeTexts[kCodeGroups]);
+    int DrawSideTBundle(double x, CKxPointArray& ducts);
+    int DrawMidTBundle(double x, CKxPointArray& ducts);
+    int DrawSideBBundle(double x, CKxPointArray& ducts);
+    int DrawMidBBundle(double x, CKxPointArray& ducts);
+    int DrawBeamEndSideT(double x, CKxPointArray& ducts);
+    int DrawBeamEndSideB(double x, CKxPointArray& ducts);
+    int DrawTopBundleDuct(const CKxPointArray& positions, const CKxPointArray& underside, bool anchor, bool spare,
+                          const CString& code, double dv, double dh, CKxPointArray& ducts, CKxPointArray& codePoints,
+                          CStringArray& codeTexts);
+    int DrawBottomBundleDuct(bool sideWeb, const CKxPointArray& positions, bool anchor, bool spare,
+                             const CString& code, double dv, double dh, CKxPointArray& ducts,
+                             CKxPointArray& codePoints, CStringArray& codeTexts);
+
+    // ---- code tables ----
+    void DrawCantiBundleCode(CKxPointArray codePoints[kCodeGroups], CStringArray codeTexts[kCodeGroups]);
+    void DrawTopBundleCode(const CKxPointArray& points, const CStringArray& codes);
+    void DrawBottomBundleCode(int flag, const CKxPointArray& points, const CStringArray& codes);
+
+    // ---- dimensions ----
+    int DrawSectDim();
+    int DimWebWidth(int k);
+    int DimBundleChain(CKxPointArray& points);
+    void DimTopBundle(const CKxPointArray& points, int flag);
+    void DimSideWebBundle(const CKxPointArray& points, int flag);
+    void DimMidWebBundle(const std::vector<CKxPointArray>& lists);
+    int DimWebBundleColumn(const CKxPointArray& points, const CKxRealArray& distances, int flag);
+    int DimSideWebBundleTop(const CKmPoint3d& h, const CKxRealArray& distances, int flag);
+    int DimMidWebBundleTop(const CKmPoint3d& h, int i, const CKxRealArray& distances);
+    void DimBottomBundle(const CKxPointArray& ducts);
+    int DimBeamEndSect();
+
+    // ---- notes and the anchored-duct symbol ----
+    void DrawAnchorDuct(const CKmPoint3d& c);
+    int DrawSectNote(const CKmPoint3d& p);
+    // The anchor size of a strand diameter choice (0 to 6): 12, 12, 15, 15,
+    // 17, 21, 28; 12 outside.
+    static int AnchorSize(int diameter);
+    CStringArray GetNoteLines() const;
+
+    CKxProjectContour m_contour;
+    int m_iContour = 0;
+    CKrBoxSection m_section;
+    CKxPretensionBundle m_bundle;
+
+private:
+    double Scale() const;
+    double DuctRadius() const { return 50.0 / Scale(); }
+    // The working copies DrawSect draws from (drawing units).
+    const CKxTrigidContour& Frame() const;
+    // The box's cell count as the section record holds it.
+    int Cells() const { return m_section.iRoomNum; }
+    // A passing duct circle (hatched when spare) or the anchored symbol.
+    void Duct(const CKmPoint3d& c, bool anchored, bool spare);
+    void HatchCircle(const CKmPoint3d& c, double radius);
+    void Line(const CKmPoint3d& a, const CKmPoint3d& b) const;
+    void Polyline(const CKxPointArray& points, bool closed) const;
+    void DimOne(const CKmPoint3d& a, const CKmPoint3d& b, int mode, double gap, double offset,
+                const CString& text = CString()) const;
+    void Chain(const CKxPointArray& points, int mode, double gap, double offset, CKdContinueDimInfo* info = nullptr,
+               CKdObjectIdArray* ids = nullptr) const;
+    void BoxCaption(const CKmPoint3d& start) const;
+    void SlopeMarks(double triangleRise) const;
+    // The deck top line TL, TC, TR, optionally lowered.
+    CKxPointArray TopLine(double lower = 0.0) const;
+    // The first point of the deck top line at x; false when x misses it.
+    bool TopAt(double x, CKmPoint3d& point, double lower = 0.0) const;
+    // Top-chamfer override of the joint and zero-block outlines.
+    void ApplyCells(CKrBoxSectionData& data) const;
+    void DrawOutline(const CKmPoint3d& origin, bool cells);
+    void Fail(const CString& title) const;
+    CString Title(int a, int b) const;
+
+    CKxProjectContour m_work;   // scaled copy of m_contour
+    CKxPretensionBundle m_tendons; // scaled copy of m_bundle
+    CString m_strTitle;            // title of the page being drawn
+};
+
+GIRDERPLOT_END_NAMESPACE

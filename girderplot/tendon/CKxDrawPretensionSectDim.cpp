@@ -1,0 +1,565 @@
+// The code tables and the dimensions of the section pages: concrete sizes,
+// centre line and slope marks, duct chains over the deck, duct depths and
+// the duct positions in every web and in the bottom slab.
+#include "CKxDrawPretensionSect.h"
+
+#if !KXPLOT_PREVIEW_BUILD
+
+#include "CKxDrawPretensionCode.h"
+
+#include "CKxTrigidContour.h"
+
+#include "CKdContinueDimInfo.h"
+#include "CKdDraw.h"
+
+#include "CKmArrayOperator.h"
+#include "CKmCurrency.h"
+#include "CKmRealOperator.h"
+#include "CKmStringOperator.h"
+
+#include <algorithm>
+#include <cmath>
+
+GIRDERPLOT_BEGIN_NAMESPACE
+
+namespace
+{
+void Push(CKxPointArray& points, CKmPoint3d p) { points.Add(p); }
+bool Eq(double a, double b) { return CKmRealOperator::RealEqual(a, b, -1.0, -1.0); }
+CKmVector3d Dy(double dy) { return CKmVector3d(0.0, dy, 0.0); }
+
+// Distinct values ascending (descending when down), equal ones dropped.
+std::vector<double> Distinct(const CKxRealArray& values, bool down = false)
+{
+    std::vector<double> v;
+    for (int i = 0; i < values.GetSize(); ++i)
+        v.push_back(values[i]);
+    std::sort(v.begin(), v.end());
+    if (down)
+        std::reverse(v.begin(), v.end());
+    std::vector<double> out;
+    for (double d : v)
+        if (out.empty() || !Eq(out.back(), d))
+            out.push_back(d);
+    return out;
+}
+
+// The x of the line a-b at height y (a's x for a level line).
+double XAt(const CKmPoint3d& a, const CKmPoint3d& b, double y)
+{
+    int ok = 0;
+    const CKmPoint3d p = CKmCurrency::GetLinePointByCoordinate(a, b, y, 0, &ok);
+    return ok != 0 ? p.x : a.x;
+}
+} // namespace
+
+// ---------- helpers ----------
+
+void CKxDrawPretensionSect::DimOne(const CKmPoint3d& a, const CKmPoint3d& b, int mode, double gap, double offset,
+                                   const CString& text) const
+{
+    CKdDraw::CreateEntAlignDimension(a, b, static_cast<CKdEnum::DimMode>(mode), gap, offset, text);
+}
+
+void CKxDrawPretensionSect::Chain(const CKxPointArray& points, int mode, double gap, double offset,
+                                  CKdContinueDimInfo* info, CKdObjectIdArray* ids) const
+{
+    if (points.GetSize() >= 2)
+        CKdDraw::CreateEntContinueDimension(points, static_cast<CKdEnum::DimMode>(mode), gap, offset, info, ids);
+}
+
+CKxPointArray CKxDrawPretensionSect::TopLine(double lower) const
+{
+    CKxPointArray line;
+    Push(line, m_section.ptTopLeft - Dy(lower));
+    Push(line, m_section.ptCrown - Dy(lower));
+    Push(line, m_section.ptTopRight - Dy(lower));
+    return line;
+}
+
+bool CKxDrawPretensionSect::TopAt(double x, CKmPoint3d& point, double lower) const
+{
+    CKmPoint3d found;
+    if (CKmCurrency::GetMultLinePointByCoordinate2(TopLine(lower), x, 1, &found, 1) <= 0)
+        return false;
+    point = found;
+    return true;
+}
+
+// ---------- code tables ----------
+
+namespace
+{
+// Draws a table and, with an axis, its mirrored copy.
+struct CodePair
+{
+    CKxDrawPretensionCode& code;
+    const CKxPointArray& line;
+
+    void Draw(bool byRow, const CKxPointArray& points, const CStringArray& codes, const CKmPoint3d& base, int mode,
+              const double* axis)
+    {
+        code.m_bMirror = false;
+        byRow ? code.DrawCodeByRow(points, codes, line, base, mode)
+              : code.DrawCodeByColumn(points, codes, line, base, mode);
+        if (axis == nullptr)
+            return;
+        code.m_bMirror = true;
+        code.m_dMirrorX = *axis;
+        byRow ? code.DrawCodeByRow(points, codes, line, base, mode)
+              : code.DrawCodeByColumn(points, codes, line, base, mode);
+        code.m_bMirror = false;
+    }
+};
+
+void InitCode(CKxDrawPretensionCode& code, const CKxDocument& owner)
+{
+    code.InitByDocument(&owner);
+    code.m_dCellWidth = code.m_dCellHeight = owner.m_pParamDocument->m_Text.m_dNormalHeight + 2.0;
+}
+
+// Ducts stacked along an inclined web fall into one column.
+CKxPointArray AlongWeb(const CKxPointArray& points, const CKrBoxSection& s)
+{
+    CKxPointArray out;
+    out.Copy(points);
+    if (s.GetWebDirectMode() == CKrEnum::WebInclined && s.dWebSlope != 0.0)
+        for (int i = 1; i < out.GetSize(); ++i)
+            out[i].x += (out[i].y - out[0].y) / s.dWebSlope;
+    return out;
+}
+} // namespace
+
+void CKxDrawPretensionSect::DrawCantiBundleCode(CKxPointArray codePoints[kCodeGroups],
+                                                CStringArray codeTexts[kCodeGroups])
+{
+    const CKrBoxSection& s = m_section;
+    CKxDrawPretensionCode code;
+    InitCode(code, *this);
+    const CKxPointArray line = TopLine();
+    CodePair pair{code, line};
+    const double ht = std::max({s.ptTopLeft.y, s.ptTopRight.y, s.ptCrown.y}) + 22.0;
+    const double axis = (s.ptArmRootLeft.x + s.ptArmRootRight.x) / 2.0;
+    pair.Draw(false, AlongWeb(codePoints[0], s), codeTexts[0], s.ptArmRootLeft + CKmVector3d(-10.0, -5.0, 0.0), 1,
+              &axis);
+    pair.Draw(true, codePoints[2], codeTexts[2], CKmPoint3d(s.ptArmRootLeft.x - 3.0, ht, 0.0), 3, &axis);
+    pair.Draw(true, codePoints[3], codeTexts[3], CKmPoint3d(s.ptArmRootLeft.x + s.dSideWebWid, ht, 0.0), 2, &axis);
+    const int webs = std::clamp(Cells() - 1, 0, CKrBoxSection::MID_WEB_ROWS);
+    for (int j = 0; j < webs; ++j) {
+        const double cx = (s.ptMidWebLeft[j][1].x + s.ptMidWebRight[j][1].x) / 2.0;
+        CKmPoint3d top;
+        if (!TopAt(cx, top))
+            return;
+        pair.Draw(true, codePoints[4], codeTexts[4], CKmPoint3d(top.x - s.dMidWebWid / 2.0, ht, 0.0), 3, &cx);
+        pair.Draw(false, codePoints[1], codeTexts[1], s.ptMidWebLeft[j][2] + CKmVector3d(-3.0, -3.0, 0.0), 1,
+                  nullptr);
+    }
+}
+
+void CKxDrawPretensionSect::DrawTopBundleCode(const CKxPointArray& points, const CStringArray& codes)
+{
+    const CKrBoxSection& s = m_section;
+    CKxDrawPretensionCode code;
+    InitCode(code, *this);
+    const CKxPointArray line = TopLine();
+    CodePair pair{code, line};
+    const double ht = std::max({s.ptTopLeft.y, s.ptTopRight.y, s.ptCrown.y}) + 22.0;
+    CKxPointArray centres;
+    GetRoomBottomCentre(centres);
+    for (int i = 0; i < centres.GetSize(); ++i) {
+        const double cx = centres[i].x;
+        pair.Draw(true, points, codes, CKmPoint3d(cx - 2.0, ht, 0.0), 3, &cx);
+    }
+}
+
+void CKxDrawPretensionSect::DrawBottomBundleCode(int flag, const CKxPointArray& points, const CStringArray& codes)
+{
+    const CKrBoxSection& s = m_section;
+    CKxDrawPretensionCode code;
+    InitCode(code, *this);
+    code.m_dTolerance = s.dBotThick / 4.0;
+    CKxPointArray line;
+    Push(line, s.ptBotLeft);
+    Push(line, s.ptBotLeft);
+    Push(line, s.ptBotRight);
+    CodePair pair{code, line};
+    const double hb = s.ptBotLeft.y - 12.0;
+    const double axis = (s.ptBotLeft.x + s.ptBotRight.x) / 2.0;
+    if (flag == 1) {
+        pair.Draw(true, AlongWeb(points, s), codes, CKmPoint3d(s.ptBotLeft.x, hb, 0.0), 0, &axis);
+        return;
+    }
+    if (Cells() <= 1) {
+        pair.Draw(true, points, codes, CKmPoint3d(s.ptBotLeft.x, hb, 0.0), 1, &axis);
+        return;
+    }
+    const int webs = std::clamp(Cells() - 1, 0, CKrBoxSection::MID_WEB_ROWS);
+    for (int j = 0; j < webs; ++j) {
+        const double cx = (s.ptMidWebLeft[j][1].x + s.ptMidWebRight[j][1].x) / 2.0;
+        pair.Draw(true, points, codes, CKmPoint3d(cx - s.dMidWebWid / 2.0, hb, 0.0), 1, &cx);
+    }
+}
+
+// ---------- concrete dimensions ----------
+
+void CKxDrawPretensionSect::BoxCaption(const CKmPoint3d& start) const
+{
+    SetCurLayer(CKdEnum::LayerDim);
+    SetCurTextStyle(CKdEnum::TextstyleDim);
+    CKmPoint3d at = start;
+    for (const wchar_t* c : {L"箱", L"梁", L"中", L"心", L"线"}) {
+        CKdDraw::CreateEntText(c, at, m_pParamDocument->m_Text.m_dNormalHeight,
+                               m_pParamDocument->m_Text.m_dWidthFactor, 0.0, CKdObjectId(),
+                               CKdEnum::AlignMiddleCenter);
+        at.y -= 4.0;
+    }
+}
+
+void CKxDrawPretensionSect::SlopeMarks(double triangleRise) const
+{
+    const CKrBoxSection& s = m_section;
+    SetCurLayer(CKdEnum::LayerDim);
+    for (int side = 0; side < 2; ++side) {
+        if (side == 1 && s.GetTransverseSlopeMode() != CKrEnum::SlopeCrown)
+            break;
+        const CKmPoint3d& edge = side == 0 ? s.ptTopRight : s.ptTopLeft;
+        const CKmPoint3d& root = side == 0 ? s.ptArmRootRight : s.ptArmRootLeft;
+        int ok = 0;
+        const CKmPoint3d e = CKmCurrency::GetLinePointByCoordinate(s.ptCrown, edge, root.x, 1, &ok);
+        if (ok == 0)
+            continue;
+        const CKmPoint3d m = CKmCurrency::GetLinePointByFactor(s.ptCrown, e, 0.5);
+        DrawTransSlope(m + Dy(0.5), e + Dy(0.5), CString());
+    }
+    if (s.GetWebDirectMode() == CKrEnum::WebInclined) {
+        DrawTriangleSlope(s.ptBotLeft + CKmVector3d(-30.0, triangleRise, 0.0), s.dWebSlope, 1.0);
+        DrawTriangleSlope(s.ptBotRight + CKmVector3d(30.0, triangleRise, 0.0), s.dWebSlope, -1.0);
+    }
+}
+
+int CKxDrawPretensionSect::DrawSectDim()
+{
+    const CKrBoxSection& s = m_section;
+    SetCurLayer(CKdEnum::LayerDim);
+    const double ht = std::max({s.ptTopLeft.y, s.ptTopRight.y, s.ptCrown.y}) + 8.0;
+    DimOne(CKmPoint3d(s.ptTopLeft.x, ht, 0.0), CKmPoint3d(s.ptTopRight.x, ht, 0.0), 1, 0.0, 9.0);
+    CKxPointArray centres;
+    GetRoomBottomCentre(centres);
+    CKmPoint3d t;
+    if (centres.GetSize() == 0 || !TopAt(centres[0].x, t))
+        return 0;
+    DimOne(t - Dy(s.dTopThick), t, 2, 0.0, 4.0);
+
+    const bool root = s.GetArmChopMode() == CKrEnum::ChopTwoStep;
+    CKxPointArray chain;
+    Push(chain, CKmPoint3d(s.ptTopLeft.x, s.ptBotLeft.y, 0.0));
+    if (root)
+        Push(chain, s.ptArmChopLeft);
+    Push(chain, s.ptArmRootLeft);
+    Chain(chain, 1, -2.0, -9.0);
+    chain.RemoveAll();
+    Push(chain, CKmPoint3d(s.ptArmRootRight.x, s.ptBotLeft.y, 0.0));
+    if (root)
+        Push(chain, s.ptArmChopRight);
+    Push(chain, s.ptTopRight);
+    Chain(chain, 1, -2.0, -9.0);
+
+    DimOne(s.ptBotLeft, s.ptBotRight, 1, -2.0, -9.0);
+    if (s.GetWebDirectMode() == CKrEnum::WebInclined) {
+        DimOne(s.ptBotLeft, s.ptArmRootLeft, 1, -2.0, -9.0);
+        DimOne(s.ptBotRight, s.ptArmRootRight, 1, -2.0, -9.0);
+    }
+    DimOne(CKmPoint3d(centres[0].x, s.ptBotChopLeft.y, 0.0), CKmPoint3d(centres[0].x, s.ptBotLeft.y, 0.0), 2, 0.0,
+           4.0);
+    DimOne(CKmPoint3d(s.ptCrown.x, s.ptBotLeft.y, 0.0), s.ptCrown, 2, 0.0, -2.0);
+
+    const double cx = (s.ptTopLeft.x + s.ptTopRight.x) / 2.0;
+    const CKmPoint3d c1(cx, ht + 2.0, 0.0), c2(cx, s.ptBotRight.y - 2.0, 0.0);
+    SetCurLayer(CKdEnum::LayerCenter);
+    Line(c1, c2);
+    BoxCaption(CKmCurrency::GetLinePointByFactor(c1, c2, 0.5) + CKmVector3d(2.0, 20.0, 0.0));
+    SlopeMarks(15.0);
+    return 1;
+}
+
+int CKxDrawPretensionSect::DimBeamEndSect()
+{
+    const CKrBoxSection& s = m_section;
+    SetCurLayer(CKdEnum::LayerDim);
+    const double ht = std::max({s.ptTopLeft.y, s.ptTopRight.y, s.ptCrown.y});
+    CKxPointArray centres;
+    GetRoomBottomCentre(centres);
+    if (centres.GetSize() == 0)
+        return 0;
+    DimOne(CKmPoint3d(s.ptTopLeft.x, ht, 0.0), CKmPoint3d(s.ptTopRight.x, ht, 0.0), 1, 9.0, 9.0);
+    CKmPoint3d t;
+    if (!TopAt(centres[0].x, t))
+        return 0;
+    const CKxSideSpanCast& cast = m_work.m_SideSpanCast;
+    const double from = centres[0].y + cast.m_dBotThick + m_work.m_GirderChannels[0].m_dHeigh;
+    DimOne(CKmPoint3d(t.x, from, 0.0), t, 2, 0.0, 4.0,
+           CKmStringOperator::GetRealString(cast.m_dTopThick * Scale() / 10.0, -3));
+
+    const bool root = s.GetArmChopMode() == CKrEnum::ChopTwoStep;
+    CKxPointArray chain;
+    Push(chain, CKmPoint3d(s.ptTopLeft.x, s.ptBotLeft.y, 0.0));
+    if (root)
+        Push(chain, s.ptArmChopLeft);
+    Push(chain, s.ptArmRootLeft);
+    Chain(chain, 1, -2.0, -9.0);
+    chain.RemoveAll();
+    Push(chain, CKmPoint3d(s.ptArmRootRight.x, s.ptBotLeft.y, 0.0));
+    if (root)
+        Push(chain, s.ptArmChopRight);
+    Push(chain, s.ptTopRight);
+    Chain(chain, 1, -2.0, -9.0);
+    DimOne(s.ptBotLeft, s.ptBotRight, 1, -2.0, -9.0);
+    if (s.GetWebDirectMode() == CKrEnum::WebInclined) {
+        DimOne(s.ptBotLeft, s.ptArmRootLeft, 1, -2.0, -9.0);
+        DimOne(s.ptBotRight, s.ptArmRootRight, 1, -2.0, -9.0);
+    }
+    DimOne(CKmPoint3d(centres[0].x, s.ptBotChopLeft.y, 0.0), CKmPoint3d(centres[0].x, s.ptBotLeft.y, 0.0), 2, 0.0,
+           4.0);
+    DimOne(CKmPoint3d(s.ptCrown.x, s.ptBotLeft.y, 0.0), s.ptCrown, 2, 0.0, -2.0);
+    const double cx = (s.ptTopLeft.x + s.ptTopRight.x) / 2.0;
+    const CKmPoint3d c1(cx, ht + 2.0, 0.0), c2(cx, s.ptBotRight.y - 2.0, 0.0);
+    SetCurLayer(CKdEnum::LayerCenter);
+    Line(c1, c2);
+    BoxCaption(CKmCurrency::GetLinePointByFactor(c1, c2, 0.5) + CKmVector3d(2.0, 10.0, 0.0));
+    SlopeMarks(0.0);
+    return 1;
+}
+
+// ---------- web and deck ducts ----------
+
+int CKxDrawPretensionSect::DimWebWidth(int k)
+{
+    const CKrBoxSection& s = m_section;
+    const CKxTrigidContour& frame = Frame();
+    const double w = frame.GetWebWidth(frame.GetCantileverSectX(k - 1), 1, 1);
+    const CString text = CKmStringOperator::GetRealString(w * Scale() / 10.0, 0);
+    for (int side = 0; side < 2; ++side) {
+        const bool left = side == 0;
+        const CKmPoint3d& o1 = left ? s.ptArmRootLeft : s.ptArmRootRight;
+        const CKmPoint3d& o2 = left ? s.ptBotLeft : s.ptBotRight;
+        const CKmPoint3d& i1 = left ? s.ptWebTopLeft : s.ptWebTopRight;
+        const CKmPoint3d& i2 = left ? s.ptWebBotLeft : s.ptWebBotRight;
+        const double y = i2.y;
+        const CKmPoint3d a(XAt(o1, o2, y), y, 0.0), b(XAt(i1, i2, y), y, 0.0);
+        CKdObjectId id;
+        CKdDraw::CreateEntAlignDimension(a, b, CKdEnum::DimHorizontal, 0.0, 3.0, text, &id);
+        CKdDraw::EditDimOblique(id, CKmCurrency::GetLineAngle(i1, i2));
+    }
+    const int webs = std::clamp(Cells() - 1, 0, CKrBoxSection::MID_WEB_ROWS);
+    for (int i = 0; i < webs; ++i) {
+        const double y = s.ptWebBotRight.y;
+        DimOne(CKmPoint3d(s.ptMidWebLeft[i][1].x, y, 0.0), CKmPoint3d(s.ptMidWebRight[i][1].x, y, 0.0), 1, 0.0,
+               3.0);
+    }
+    return 1;
+}
+
+int CKxDrawPretensionSect::DimBundleChain(CKxPointArray& points)
+{
+    const CKrBoxSection& s = m_section;
+    SetCurLayer(CKdEnum::LayerDim);
+    CKmArrayOperator::SortPointArrayCoord(points, 0, 1);
+    CKmArrayOperator::RemoveEqual(points);
+    const double m = std::max({s.ptTopLeft.y, s.ptTopRight.y, s.ptCrown.y});
+    CKxPointArray chain;
+    Push(chain, CKmPoint3d(s.ptTopLeft.x, m + 7.0, 0.0));
+    chain.Append(points);
+    Push(chain, s.ptTopRight);
+    Push(chain, CKmCurrency::GetLinePointByFactor(s.ptTopLeft, s.ptTopRight, 0.5));
+    CKmArrayOperator::SortPointArrayCoord(chain, 0, 1);
+    Chain(chain, 1, 0.0, 4.0);
+    return 1;
+}
+
+void CKxDrawPretensionSect::DimTopBundle(const CKxPointArray& points, int flag)
+{
+    if (points.GetSize() == 0)
+        return;
+    CKxRealArray depths;
+    for (int i = 0; i < points.GetSize(); ++i) {
+        CKmPoint3d top;
+        if (TopAt(points[i].x, top))
+            depths.Add(top.y - points[i].y);
+    }
+    CKmPoint3d t;
+    if (!TopAt(points[points.GetSize() - 1].x, t))
+        return;
+    CKxPointArray chain;
+    Push(chain, t);
+    for (double d : Distinct(depths))
+        Push(chain, CKmPoint3d(t.x, t.y - d, 0.0));
+    Chain(chain, 2, 0.0, flag == 1 ? -5.0 : 5.0);
+}
+
+void CKxDrawPretensionSect::DimSideWebBundle(const CKxPointArray& points, int flag)
+{
+    if (points.GetSize() == 0)
+        return;
+    const CKrBoxSection& s = m_section;
+    const double sign = flag == 1 ? 1.0 : -1.0;
+    const CKmPoint3d& o1 = flag == 1 ? s.ptArmRootLeft : s.ptArmRootRight;
+    const CKmPoint3d& o2 = flag == 1 ? s.ptBotLeft : s.ptBotRight;
+    CKxRealArray distances;
+    for (int i = 0; i < points.GetSize(); ++i)
+        distances.Add((points[i].x - XAt(o1, o2, points[i].y)) * sign);
+    DimWebBundleColumn(points, distances, flag);
+    CKmPoint3d hit;
+    if (CKmCurrency::GetPolylineIntersectLine(TopLine(), o1, o2, &hit, 1, 1, 0) > 0)
+        DimSideWebBundleTop(hit + Dy(3.0), distances, flag);
+}
+
+void CKxDrawPretensionSect::DimMidWebBundle(const std::vector<CKxPointArray>& lists)
+{
+    const CKrBoxSection& s = m_section;
+    const int webs = std::min<int>(std::clamp(Cells() - 1, 0, CKrBoxSection::MID_WEB_ROWS),
+                                   static_cast<int>(lists.size()));
+    for (int i = 0; i < webs; ++i) {
+        const CKxPointArray& points = lists[static_cast<size_t>(i)];
+        if (points.GetSize() == 0)
+            continue;
+        const CKmPoint3d& f1 = s.ptMidWebLeft[i][1];
+        const CKmPoint3d& f2 = s.ptMidWebLeft[i][2];
+        CKxRealArray distances;
+        for (int k = 0; k < points.GetSize(); ++k)
+            distances.Add(points[k].x - XAt(f1, f2, points[k].y));
+        DimWebBundleColumn(points, distances, 1);
+        CKmPoint3d hit;
+        if (CKmCurrency::GetPolylineIntersectLine(TopLine(), f1, f2, &hit, 1, 1, 0) > 0)
+            DimMidWebBundleTop(hit + Dy(3.0), i, distances);
+    }
+}
+
+int CKxDrawPretensionSect::DimWebBundleColumn(const CKxPointArray& points, const CKxRealArray& distances, int flag)
+{
+    const double sign = flag == 1 ? 1.0 : -1.0;
+    const std::vector<double> columns = Distinct(distances);
+    for (size_t n = 0; n < columns.size(); ++n) {
+        CKxPointArray chain;
+        for (int i = 0; i < points.GetSize() && i < distances.GetSize(); ++i)
+            if (Eq(distances[i], columns[n]))
+                chain.Add(const_cast<CKmPoint3d&>(points[i]));
+        CKmArrayOperator::SortPointArrayCoord(chain, 1, 1);
+        if (chain.GetSize() == 0)
+            continue;
+        CKmPoint3d t;
+        if (!TopAt(chain[chain.GetSize() - 1].x, t))
+            continue;
+        chain.Add(t);
+        if (n == 0)
+            chain[0].x = t.x;
+        CKdContinueDimInfo info;
+        info.SetUnit(true, true, true);
+        Chain(chain, 2, 0.0, (n == 0 ? -5.0 : 5.0) * sign, &info);
+    }
+    return 1;
+}
+
+int CKxDrawPretensionSect::DimSideWebBundleTop(const CKmPoint3d& h, const CKxRealArray& distances, int flag)
+{
+    const CKrBoxSection& s = m_section;
+    const double sign = flag == 1 ? 1.0 : -1.0;
+    std::vector<double> values = Distinct(distances);
+    CKxPointArray chain;
+    Push(chain, h);
+    for (double t : values)
+        Push(chain, CKmPoint3d(h.x + sign * t, h.y, 0.0));
+    const CKmPoint3d& i1 = flag == 1 ? s.ptWebTopLeft : s.ptWebTopRight;
+    const CKmPoint3d& i2 = flag == 1 ? s.ptWebBotLeft : s.ptWebBotRight;
+    Push(chain, CKmPoint3d(XAt(i1, i2, h.y), h.y, 0.0));
+    CKdContinueDimInfo info;
+    info.SetUnit(true, true, true);
+    CKdObjectIdArray ids;
+    Chain(chain, 1, 0.0, 3.0, &info, &ids);
+    const double angle = CKmCurrency::GetLineAngle(i1, i2);
+    for (int i = 0; i < ids.GetSize(); ++i)
+        CKdDraw::EditDimOblique(ids[i], angle);
+    return 1;
+}
+
+int CKxDrawPretensionSect::DimMidWebBundleTop(const CKmPoint3d& h, int i, const CKxRealArray& distances)
+{
+    const CKrBoxSection& s = m_section;
+    CKxPointArray chain;
+    Push(chain, h);
+    for (double t : Distinct(distances))
+        Push(chain, CKmPoint3d(h.x + t, h.y, 0.0));
+    Push(chain, CKmPoint3d(XAt(s.ptMidWebRight[i][1], s.ptMidWebRight[i][2], h.y), h.y, 0.0));
+    Chain(chain, 1, 0.0, 3.0);
+    return 1;
+}
+
+// ---------- bottom ducts ----------
+
+void CKxDrawPretensionSect::DimBottomBundle(const CKxPointArray& ducts)
+{
+    const CKrBoxSection& s = m_section;
+    SetCurLayer(CKdEnum::LayerDim);
+    CKxPointArray chain;
+    Push(chain, s.ptBotLeft);
+    chain.Append(ducts);
+    Push(chain, CKmCurrency::GetLinePointByFactor(s.ptTopLeft, s.ptTopRight, 0.5));
+    Push(chain, s.ptBotRight);
+    CKmArrayOperator::SortPointArrayCoord(chain, 0, 1);
+    CKdContinueDimInfo info;
+    info.m_bAvoidOverlap = 0;
+    Chain(chain, 1, -2.0, -4.0, &info);
+    if (ducts.GetSize() == 0)
+        return;
+    const double cx = s.ptCrown.x;
+    const auto height = [&](const CKmPoint3d& p) { return p.y - s.ptBotLeft.y; };
+
+    // Left side: the duct nearest to the centre, then the others' heights.
+    CKxPointArray left, right;
+    for (int i = 0; i < chain.GetSize(); ++i) {
+        const int c = CKmRealOperator::RealCompare(chain[i].x, cx, -1.0, -1.0);
+        if (c < 0)
+            left.Add(chain[i]);
+        else if (c > 0)
+            right.Add(chain[i]);
+    }
+    if (left.GetSize() >= 2) {
+        const CKmPoint3d n = left[left.GetSize() - 1];
+        if (!(n.y > s.ptBotChopLeft.y) || !(n.x > s.ptWebBotLeft.x))
+            DimOne(n, s.ptBotLeft, 2, 0.0, 4.0);
+        CKxPointArray side;
+        for (int i = 0; i < left.GetSize() - 1; ++i) {
+            const CKmPoint3d& p = left[i];
+            if (Eq(height(p), height(n)))
+                continue;
+            if (p.y > s.ptBotChopLeft.y && p.x > s.ptWebBotLeft.x)
+                continue;
+            side.Add(left[i]);
+        }
+        CKmArrayOperator::SortPointArrayCoord(side, 1, 1);
+        if (side.GetSize() >= 2)
+            Chain(side, 2, -2.0, -4.0);
+    }
+    if (right.GetSize() >= 2) {
+        const CKmPoint3d n = right[0];
+        if (!(n.y > s.ptBotChopRight.y) || !(n.x < s.ptWebBotRight.x))
+            DimOne(n, s.ptBotRight, 2, 0.0, -4.0);
+        CKxPointArray side;
+        Push(side, s.ptBotRight);
+        for (int i = 1; i < right.GetSize(); ++i) {
+            const CKmPoint3d& p = right[i];
+            if (p == s.ptBotRight || Eq(height(p), height(n)))
+                continue;
+            if (p.y > s.ptBotChopRight.y && p.x < s.ptWebBotRight.x)
+                continue;
+            side.Add(right[i]);
+        }
+        CKmArrayOperator::SortPointArrayCoord(side, 1, 1);
+        CKmArrayOperator::RemoveEqual(side);
+        if (side.GetSize() >= 2)
+            Chain(side, 2, 2.0, 4.0);
+    }
+}
+
+GIRDERPLOT_END_NAMESPACE
+
+#endif
