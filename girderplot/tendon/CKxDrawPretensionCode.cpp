@@ -49,15 +49,39 @@ int CKxDrawPretensionCode::Draw(const CKxPointArray& points, const CStringArray&
 {
     if (points.GetSize() == 0)
         return 0;
+    const CKxCodeItems items = Arranged(points, codes, line, byRow);
+    int maxRow = 0, maxColumn = 0;
+    GetMaxRowColumn(items, maxRow, maxColumn);
+    DrawCodeTable(GetTableOrigin(base, mode, maxRow, maxColumn), items);
+    return 1;
+}
+
+CKxCodeItems CKxDrawPretensionCode::Arranged(const CKxPointArray& points, const CStringArray& codes,
+                                             const CKxPointArray& line, bool byRow) const
+{
     CKxCodeItems items = BuildItems(points, codes, line, byRow);
     ArrangeCode(items);
     if (byRow)
         for (CKxDrawPretensionCodeItem& item : items)
             std::swap(item.m_iRow, item.m_iColumn);
+    return items;
+}
+
+bool CKxDrawPretensionCode::TableBox(const CKxPointArray& points, const CStringArray& codes,
+                                     const CKxPointArray& line, const CKmPoint3d& base, int mode, bool byRow,
+                                     double box[4]) const
+{
+    if (points.GetSize() == 0)
+        return false;
+    const CKxCodeItems items = Arranged(points, codes, line, byRow);
     int maxRow = 0, maxColumn = 0;
     GetMaxRowColumn(items, maxRow, maxColumn);
-    DrawCodeTable(GetTableOrigin(base, mode, maxRow, maxColumn), items);
-    return 1;
+    const CKmPoint3d origin = GetTableOrigin(base, mode, maxRow, maxColumn);
+    box[0] = origin.x + m_dCellWidth / 2.0;
+    box[1] = origin.y - maxRow * m_dCellHeight / 10.0 - m_dCellHeight / 2.0;
+    box[2] = origin.x + maxColumn * m_dCellWidth / 10.0 + m_dCellWidth / 2.0;
+    box[3] = origin.y - m_dCellHeight / 2.0;
+    return true;
 }
 
 CKxCodeItems CKxDrawPretensionCode::BuildItems(const CKxPointArray& points, const CStringArray& codes,

@@ -58,6 +58,10 @@ public:
     // Centre of an item's cell, mirrored when the mirror is on.
     CKmPoint3d CellCentre(const CKmPoint3d& origin, const CKxDrawPretensionCodeItem& item) const;
     void DrawCodeTable(const CKmPoint3d& origin, const CKxCodeItems& items);
+    // The cells' extent (left, bottom, right, top) of the table the same
+    // arguments draw, before mirroring; false for no points.
+    bool TableBox(const CKxPointArray& points, const CStringArray& codes, const CKxPointArray& line,
+                  const CKmPoint3d& base, int mode, bool byRow, double box[4]) const;
 
     double m_dMirrorX = 0.0;
     bool m_bMirror = false;
@@ -66,6 +70,8 @@ public:
     double m_dCellHeight = 6.0;
 
 private:
+    CKxCodeItems Arranged(const CKxPointArray& points, const CStringArray& codes, const CKxPointArray& line,
+                          bool byRow) const;
     int Draw(const CKxPointArray& points, const CStringArray& codes, const CKxPointArray& line,
              const CKmPoint3d& base, int mode, bool byRow);
     void AnalyseColumn(CKxCodeItems& items) const;

@@ -191,18 +191,21 @@ int CKxDrawPretensionSect::DrawSect(const CKmPoint3d& origin)
 
 // ---------- pages ----------
 
-namespace
+void CKxDrawPretensionSect::BeginPage(const CKmPoint3d& t)
 {
-} // namespace
+    DrawTitle(t, m_strTitle, Scale());
+    m_topTables.clear();
+    m_bottomTables.clear();
+    CreateDimstyleByScale(Scale(), 1, CKdEnum::UnitCM);
+    SetCurDimstyle(Scale());
+}
 
 int CKxDrawPretensionSect::DrawPierTopSect(double x, const CKmPoint3d& t)
 {
     int a = 0, b = 0;
     GetPierTopSectNum(a, b);
     m_strTitle = Title(a, b);
-    DrawTitle(t, m_strTitle, Scale());
-    CreateDimstyleByScale(Scale(), 1, CKdEnum::UnitCM);
-    SetCurDimstyle(Scale());
+    BeginPage(t);
     DrawPierTopOutline(t - CKmVector3d(0.0, kOutlineDrop, 0.0));
 
     CKxPointArray all, topLeft, topRight, webLeft, webRight;
@@ -227,9 +230,7 @@ int CKxDrawPretensionSect::DrawZeroEndSect(double x, const CKmPoint3d& t)
     int a = 0, b = 0;
     GetZeroEndSectNum(a, b);
     m_strTitle.Format(L"%d-%d，%d-%d", a, a, b, b);
-    DrawTitle(t, m_strTitle, Scale());
-    CreateDimstyleByScale(Scale(), 1, CKdEnum::UnitCM);
-    SetCurDimstyle(Scale());
+    BeginPage(t);
     DrawZeroEndOutline(t - CKmVector3d(0.0, kOutlineDrop, 0.0));
 
     CKxPointArray all, topLeft, topRight, webLeft, webRight;
@@ -254,9 +255,7 @@ int CKxDrawPretensionSect::DrawCantiSect(int i, double x, const CKmPoint3d& t, i
     int m = 0, p = 0;
     GetCantiSectNum(m, p, k);
     m_strTitle = span == 1 ? Title(p, p) : Title(m, m);
-    DrawTitle(t, m_strTitle, Scale());
-    CreateDimstyleByScale(Scale(), 1, CKdEnum::UnitCM);
-    SetCurDimstyle(Scale());
+    BeginPage(t);
     DrawCantiOutline(t - CKmVector3d(0.0, kOutlineDrop, 0.0), k);
 
     CKxPointArray all, topLeft, topRight, webLeft, webRight;
@@ -289,9 +288,7 @@ int CKxDrawPretensionSect::DrawCantiSect(int i, double x, const CKmPoint3d& t, i
 int CKxDrawPretensionSect::DrawBeamEndSect(const CKmPoint3d& t)
 {
     m_strTitle = Title(1, 1);
-    DrawTitle(t, m_strTitle, Scale());
-    CreateDimstyleByScale(Scale(), 1, CKdEnum::UnitCM);
-    SetCurDimstyle(Scale());
+    BeginPage(t);
     DrawBeamEndOutline(t - CKmVector3d(0.0, kOutlineDrop, 0.0));
     const double x = m_work.m_SpanLayout.m_dSideSpan;
     CKxPointArray top, bottom;

@@ -20,6 +20,7 @@
 #include "CKrBoxSection.h"
 #include "CString.h"
 
+#include <array>
 #include <vector>
 
 class CKdContinueDimInfo;
@@ -149,11 +150,17 @@ private:
     void ApplyCells(CKrBoxSectionData& data) const;
     void DrawOutline(const CKmPoint3d& origin, bool cells);
     void Fail(const CString& title) const;
+    // Title m_strTitle at t, the page's table lists, the dimension style.
+    void BeginPage(const CKmPoint3d& t);
     CString Title(int a, int b) const;
 
     CKxProjectContour m_work;   // scaled copy of m_contour
     CKxPretensionBundle m_tendons; // scaled copy of m_bundle
     CString m_strTitle;            // title of the page being drawn
+    // The code tables above the deck of the page being drawn (left, bottom,
+    // right, top), which later tables keep clear of.
+    std::vector<std::array<double, 4>> m_topTables;
+    std::vector<std::array<double, 4>> m_bottomTables;
 };
 
 GIRDERPLOT_END_NAMESPACE

@@ -18,6 +18,7 @@
 #include "CKmStringOperator.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 GIRDERPLOT_BEGIN_NAMESPACE
@@ -90,15 +91,57 @@ bool CKxDrawPretensionSect::TopAt(double x, CKmPoint3d& point, double lower) con
 
 namespace
 {
-// Draws a table and, with an axis, its mirrored copy.
+constexpr double kTableGap = 1.0;
+
+bool Overlap(const std::array<double, 4>& a, const std::array<double, 4>& b)
+{
+    return a[0] < b[2] - 1e-6 && b[0] < a[2] - 1e-6 && a[1] < b[3] - 1e-6 && b[1] < a[3] - 1e-6;
+}
+
+// Draws a table and, with an axis, its mirrored copy. With a list of the
+// tables placed on the page, a table that would run into its mirrored copy
+// moves away from the axis and one that would run into a placed table rises
+// above it.
 struct CodePair
 {
     CKxDrawPretensionCode& code;
     const CKxPointArray& line;
+    std::vector<std::array<double, 4>>* placed = nullptr;
+    bool sink = false; // tables below the box move down, not up
 
-    void Draw(bool byRow, const CKxPointArray& points, const CStringArray& codes, const CKmPoint3d& base, int mode,
+    void Draw(bool byRow, const CKxPointArray& points, const CStringArray& codes, CKmPoint3d base, int mode,
               const double* axis)
     {
+        std::array<double, 4> box{};
+        if (placed != nullptr && code.TableBox(points, codes, line, base, mode, byRow, box.data())) {
+            if (axis != nullptr) {
+                const double mid = (box[0] + box[2]) / 2.0;
+                if (mid <= *axis && box[2] > *axis - kTableGap / 2.0)
+                    base.x -= box[2] - (*axis - kTableGap / 2.0);
+                else if (mid > *axis && box[0] < *axis + kTableGap / 2.0)
+                    base.x += *axis + kTableGap / 2.0 - box[0];
+            }
+            for (int tries = 0; tries < 50; ++tries) {
+                code.TableBox(points, codes, line, base, mode, byRow, box.data());
+                std::array<double, 4> mirrored = box;
+                if (axis != nullptr) {
+                    mirrored[0] = 2.0 * *axis - box[2];
+                    mirrored[2] = 2.0 * *axis - box[0];
+                }
+                double rise = 0.0;
+                for (const auto& other : *placed)
+                    if (Overlap(box, other) || (axis != nullptr && Overlap(mirrored, other)))
+                        rise = sink ? std::min(rise, other[1] - kTableGap - box[3])
+                                    : std::max(rise, other[3] + kTableGap - box[1]);
+                if (rise == 0.0) {
+                    placed->push_back(box);
+                    if (axis != nullptr)
+                        placed->push_back(mirrored);
+                    break;
+                }
+                base.y += rise;
+            }
+        }
         code.m_bMirror = false;
         byRow ? code.DrawCodeByRow(points, codes, line, base, mode)
               : code.DrawCodeByColumn(points, codes, line, base, mode);
@@ -138,19 +181,20 @@ void CKxDrawPretensionSect::DrawCantiBundleCode(CKxPointArray codePoints[kCodeGr
     InitCode(code, *this);
     const CKxPointArray line = TopLine();
     CodePair pair{code, line};
+    CodePair upper{code, line, &m_topTables};
     const double ht = std::max({s.ptTopLeft.y, s.ptTopRight.y, s.ptCrown.y}) + 22.0;
     const double axis = (s.ptArmRootLeft.x + s.ptArmRootRight.x) / 2.0;
     pair.Draw(false, AlongWeb(codePoints[0], s), codeTexts[0], s.ptArmRootLeft + CKmVector3d(-10.0, -5.0, 0.0), 1,
               &axis);
-    pair.Draw(true, codePoints[2], codeTexts[2], CKmPoint3d(s.ptArmRootLeft.x - 3.0, ht, 0.0), 3, &axis);
-    pair.Draw(true, codePoints[3], codeTexts[3], CKmPoint3d(s.ptArmRootLeft.x + s.dSideWebWid, ht, 0.0), 2, &axis);
+    upper.Draw(true, codePoints[2], codeTexts[2], CKmPoint3d(s.ptArmRootLeft.x - 3.0, ht, 0.0), 3, &axis);
+    upper.Draw(true, codePoints[3], codeTexts[3], CKmPoint3d(s.ptArmRootLeft.x + s.dSideWebWid, ht, 0.0), 2, &axis);
     const int webs = std::clamp(Cells() - 1, 0, CKrBoxSection::MID_WEB_ROWS);
     for (int j = 0; j < webs; ++j) {
         const double cx = (s.ptMidWebLeft[j][1].x + s.ptMidWebRight[j][1].x) / 2.0;
         CKmPoint3d top;
         if (!TopAt(cx, top))
             return;
-        pair.Draw(true, codePoints[4], codeTexts[4], CKmPoint3d(top.x - s.dMidWebWid / 2.0, ht, 0.0), 3, &cx);
+        upper.Draw(true, codePoints[4], codeTexts[4], CKmPoint3d(top.x - s.dMidWebWid / 2.0, ht, 0.0), 3, &cx);
         pair.Draw(false, codePoints[1], codeTexts[1], s.ptMidWebLeft[j][2] + CKmVector3d(-3.0, -3.0, 0.0), 1,
                   nullptr);
     }
@@ -162,7 +206,7 @@ void CKxDrawPretensionSect::DrawTopBundleCode(const CKxPointArray& points, const
     CKxDrawPretensionCode code;
     InitCode(code, *this);
     const CKxPointArray line = TopLine();
-    CodePair pair{code, line};
+    CodePair pair{code, line, &m_topTables};
     const double ht = std::max({s.ptTopLeft.y, s.ptTopRight.y, s.ptCrown.y}) + 22.0;
     CKxPointArray centres;
     GetRoomBottomCentre(centres);
@@ -182,7 +226,7 @@ void CKxDrawPretensionSect::DrawBottomBundleCode(int flag, const CKxPointArray& 
     Push(line, s.ptBotLeft);
     Push(line, s.ptBotLeft);
     Push(line, s.ptBotRight);
-    CodePair pair{code, line};
+    CodePair pair{code, line, &m_bottomTables, true};
     const double hb = s.ptBotLeft.y - 12.0;
     const double axis = (s.ptBotLeft.x + s.ptBotRight.x) / 2.0;
     if (flag == 1) {
