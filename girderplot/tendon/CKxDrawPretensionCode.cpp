@@ -21,13 +21,14 @@ bool Same(double a, double b) { return CKmRealOperator::RealEqual(a, b, -1.0, -1
 // The y of the reference line at x; its nearer end's y when x misses it.
 double LineHeightAt(const CKxPointArray& line, double x)
 {
-    CKmPoint3d found;
-    if (line.GetSize() > 0 && CKmCurrency::GetMultLinePointByCoordinate2(line, x, 1, &found, 1) > 0)
-        return found.y;
     if (line.GetSize() == 0)
         return 0.0;
     const CKmPoint3d& first = line[0];
     const CKmPoint3d& last = line[line.GetSize() - 1];
+    const bool within = (x - first.x) * (x - last.x) <= 0.0;
+    CKmPoint3d found;
+    if (within && CKmCurrency::GetMultLinePointByCoordinate2(line, x, 1, &found, 1) > 0)
+        return found.y;
     return std::fabs(x - first.x) <= std::fabs(x - last.x) ? first.y : last.y;
 }
 } // namespace

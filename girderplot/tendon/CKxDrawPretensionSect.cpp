@@ -96,14 +96,13 @@ void CKxDrawPretensionSect::Fail(const CString& title) const
     CKdGetInput::Print2CmdLine(line, false);
 }
 
-int CKxDrawPretensionSect::DrawSect(const CKmPoint3d& origin)
+int CKxDrawPretensionSect::PrepareData()
 {
     const double scale = Scale();
     if (!KxRefusal::ScalesPositive({scale}, L"预应力断面图"))
         return 0;
     const double k = 1000.0 / scale;
-
-    // 1. Scaled copies: m_contour and m_bundle stay in project units.
+    // m_contour and m_bundle stay in project units.
     m_work = m_contour;
     m_tendons = m_bundle;
     m_tendons.ParamScale(k);
@@ -112,6 +111,14 @@ int CKxDrawPretensionSect::DrawSect(const CKmPoint3d& origin)
     m_work.ParamScale(k);
     for (CKxTrigidContour& frame : m_work.m_TrigidContour)
         frame.InitModulus();
+    return 1;
+}
+
+int CKxDrawPretensionSect::DrawSect(const CKmPoint3d& origin)
+{
+    // 1. Scaled copies.
+    if (PrepareData() == 0)
+        return 0;
 
     const CKxTrigidContour& frame = Frame();
     const CKxLongitudinalStag& stag = frame.m_LongitudinalStag;

@@ -50,6 +50,10 @@ public:
     // keeps what it drew, a command-line line names it, the sheet goes on)
     // or the drawing scale is not positive (nothing drawn).
     int DrawSect(const CKmPoint3d& origin);
+    // The working copies of the contour and the tendon set in drawing units
+    // (tendons bound to the copy), which every drawer below reads. 0 for a
+    // drawing scale that is not positive (a command-line line says so).
+    int PrepareData();
 
     // ---- pages (title point t; the outline hangs 40 below it) ----
     int DrawPierTopSect(double x, const CKmPoint3d& t);

@@ -80,6 +80,10 @@ CKxPointArray CKxDrawPretensionSect::TopLine(double lower) const
 
 bool CKxDrawPretensionSect::TopAt(double x, CKmPoint3d& point, double lower) const
 {
+    const double left = std::min(m_section.ptTopLeft.x, m_section.ptTopRight.x);
+    const double right = std::max(m_section.ptTopLeft.x, m_section.ptTopRight.x);
+    if (CKmRealOperator::RealCompare(x, left, -1.0, -1.0) < 0 || CKmRealOperator::RealCompare(x, right, -1.0, -1.0) > 0)
+        return false;
     CKmPoint3d found;
     if (CKmCurrency::GetMultLinePointByCoordinate2(TopLine(lower), x, 1, &found, 1) <= 0)
         return false;

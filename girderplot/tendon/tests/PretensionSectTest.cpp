@@ -1,0 +1,556 @@
+// The prestress cross-section sheet: section titles and page layout, the
+// progress meter, the anchored-duct symbol and the notes, the code table's
+// placement, the closure ducts of a two-cell box, the key renumbering of
+// DMT, the side-span bottom ducts of a page, a second DrawSect and DMT on
+// the default project.
+#include "CKxDrawCommand.h"
+#include "CKxDrawPretensionCode.h"
+#include "CKxDrawPretensionSect.h"
+#include "CKxPretensionSheet.h"
+#include "TendonTestUtil.h"
+
+#include "DrawingCheckExpect.h"
+
+#include "CKxProject.h"
+#include "CKxStrandBundle.h"
+
+#include "CurveEntities.h"
+#include "Database.h"
+#include "HostApplication.h"
+#include "TextEntities.h"
+
+#include "RowName.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
+using namespace plottest;
+
+namespace {
+
+class SectTest : public TendonTest
+{
+protected:
+    // A section object handed over as DMT hands it (the project's section
+    // scale 100, keys renumbered).
+    void HandOverSect(CKxDrawPretensionSect& sect) const
+    {
+        m_driver->HandOverFrame(sect);
+        sect.m_contour = m_driver->m_objContour;
+        sect.m_bundle = m_driver->m_objBundle;
+        CKxPretensionSheet::RenumberKeys(sect.m_bundle);
+        sect.InitByDocument(m_driver.get());
+        sect.m_dViewScale[2] = 100.0;
+    }
+
+    static std::vector<const cadhost::CircleEntity*> Circles(const wchar_t* layer = nullptr)
+    {
+        std::vector<const cadhost::CircleEntity*> out;
+        for (const cadhost::DbObject* o : entities(cadhost::ObjectType::Circle, layer))
+            out.push_back(static_cast<const cadhost::CircleEntity*>(o));
+        return out;
+    }
+
+    static const cadhost::TextEntity* FindText(const CString& text)
+    {
+        for (const cadhost::DbObject* o : entities(cadhost::ObjectType::Text)) {
+            const auto* t = static_cast<const cadhost::TextEntity*>(o);
+            if (t->textString() == text)
+                return t;
+        }
+        return nullptr;
+    }
+};
+
+std::vector<std::string> Utf8(const std::vector<CString>& texts)
+{
+    std::vector<std::string> out;
+    for (const CString& t : texts)
+        out.push_back(t.ToUtf8());
+    return out;
+}
+
+// ---------- titles ----------
+
+struct TitleCase
+{
+    const char* name;
+    int segments;
+    std::vector<std::string> titles;
+};
+
+std::vector<std::string> FourteenSegments()
+{
+    std::vector<std::string> t = {"20-20", "19-19，21-21"};
+    for (int c = 18; c >= 4; --c)
+        t.push_back(std::to_string(c) + "-" + std::to_string(c));
+    t.push_back("1-1");
+    for (int c = 22; c <= 35; ++c)
+        t.push_back(std::to_string(c) + "-" + std::to_string(c));
+    return t;
+}
+
+class SectTitles : public SectTest, public ::testing::WithParamInterface<TitleCase>
+{
+};
+
+TEST_P(SectTitles, NumberTheSectionsFromThePierTop)
+{
+    const TitleCase& c = GetParam();
+    ASSERT_TRUE(PrepareDriver());
+    CKxDrawPretensionSect sect;
+    HandOverSect(sect);
+    sect.m_contour.m_TrigidContour[0].m_LongitudinalStag.m_iSegmentCount = c.segments;
+    EXPECT_EQ(Utf8(sect.GetSectTitles()), c.titles);
+}
+
+const TitleCase kTitleCases[] = {
+    {"FourteenSegments", 14, FourteenSegments()},
+    {"NoSegment", 0, {"6-6", "5-5，7-7", "4-4", "1-1"}},
+};
+
+INSTANTIATE_TEST_SUITE_P(Sect, SectTitles, ::testing::ValuesIn(kTitleCases), RowName());
+
+// No segment: four pages (one side-span joint), the meter over 4 steps,
+// restored at the end.
+TEST_F(SectTest, NoSegmentDrawsFourPagesWithAMeterOfFour)
+{
+    ASSERT_TRUE(PrepareDriver([](CKxProject& p) { p.m_Contour.m_LongitudinalStag.m_iSegmentCount = 0; }));
+    std::FILE* meter = std::tmpfile();
+    ASSERT_NE(meter, nullptr);
+    cadhost::host().editor().setProgressStream(meter);
+    CKxDrawPretensionSect sect;
+    HandOverSect(sect);
+    sect.DrawSect(CKmPoint3d(0.0, -1000.0, 0.0));
+    cadhost::host().editor().setProgressStream(nullptr);
+    std::rewind(meter);
+    std::string shown;
+    for (int ch = std::fgetc(meter); ch != EOF; ch = std::fgetc(meter))
+        shown.push_back(static_cast<char>(ch));
+    std::fclose(meter);
+    EXPECT_NE(shown.find("预应力断面图"), std::string::npos);
+    // Steps 0 .. 3 of 4: the last at 75 %.
+    EXPECT_NE(shown.find(" 75%\n"), std::string::npos) << shown;
+    EXPECT_EQ(shown.find("100%"), std::string::npos);
+    EXPECT_FALSE(cadhost::host().editor().isProgressActive());
+    EXPECT_EQ(FramePlaces().size(), 4u);
+    for (const char* title : {"6-6", "5-5，7-7", "4-4", "1-1"})
+        EXPECT_NE(FindText(CString::FromUtf8(title)), nullptr) << title;
+}
+
+// ---------- DMT on the default project ----------
+
+TEST_F(SectTest, DmtDrawsThirtyTwoPagesInThreeRows)
+{
+    WriteProject("default.bxp");
+    SetCurrentProject(m_folder / "default.bxp");
+    std::FILE* meter = std::tmpfile();
+    ASSERT_NE(meter, nullptr);
+    cadhost::host().editor().setProgressStream(meter);
+    CKxDrawCommand::DoCommand_DMT();
+    cadhost::host().editor().setProgressStream(nullptr);
+    std::rewind(meter);
+    std::string shown;
+    for (int ch = std::fgetc(meter); ch != EOF; ch = std::fgetc(meter))
+        shown.push_back(static_cast<char>(ch));
+    std::fclose(meter);
+    // 2 x 14 + 4 steps, the last (31) at 96 %.
+    EXPECT_NE(shown.find(" 96%\n"), std::string::npos);
+    EXPECT_FALSE(cadhost::host().editor().isProgressActive());
+    EXPECT_TRUE(m_messages.Messages().empty());
+
+    const std::vector<std::pair<double, double>> frames = FramePlaces();
+    ASSERT_EQ(frames.size(), 32u);
+    std::map<double, std::vector<double>> rows;
+    for (const auto& [x, y] : frames)
+        rows[y].push_back(x);
+    ASSERT_EQ(rows.size(), 3u);
+    EXPECT_EQ(rows[-1000.0].size(), 2u);
+    EXPECT_EQ(rows[-1365.0].size(), 16u);
+    EXPECT_EQ(rows[-1730.0].size(), 14u);
+    for (auto& [y, xs] : rows)
+        for (size_t i = 0; i < xs.size(); ++i)
+            EXPECT_DOUBLE_EQ(xs[i], 505.0 * static_cast<double>(i)) << y;
+
+    // Titles 215 right of and 277 above their page corner, in page order; a
+    // shallow section moves down with its title into the free height.
+    const std::vector<std::string> titles = FourteenSegments();
+    for (size_t i = 0; i < titles.size(); ++i) {
+        const cadhost::TextEntity* t = FindText(CString::FromUtf8(titles[i]));
+        ASSERT_NE(t, nullptr) << titles[i];
+        const auto box = t->geomExtents(db());
+        const double cx = (box.minPoint().x + box.maxPoint().x) / 2.0;
+        EXPECT_NEAR(cx, frames[i].first + 215.0, 1e-6) << titles[i];
+        if (i < 2)
+            EXPECT_NEAR(box.minPoint().y, frames[i].second + 277.0, 3.0) << titles[i];
+        else
+            EXPECT_LT(box.minPoint().y, frames[i].second + 277.0 + 3.0) << titles[i];
+    }
+    // Every page inside its drawing area; the notes of the joint and girder
+    // end pages at (305, 57).
+    for (const auto& [x, y] : frames) {
+        std::vector<std::string> outside;
+        EXPECT_GT(CheckPageArea(x, y, outside), 0);
+        EXPECT_TRUE(outside.empty()) << x << ", " << y << ": " << (outside.empty() ? "" : outside[0]);
+    }
+    int notes = 0;
+    for (const cadhost::DbObject* o : entities(cadhost::ObjectType::Text, L"KW-附注")) {
+        const auto* t = static_cast<const cadhost::TextEntity*>(o);
+        const auto box = t->geomExtents(db());
+        for (size_t i = 2; i < frames.size(); ++i)
+            if (std::abs(box.minPoint().x - (frames[i].first + 305.0)) < 1.0 &&
+                std::abs(box.minPoint().y - (frames[i].second + 57.0)) < 3.0)
+                ++notes;
+    }
+    EXPECT_EQ(notes, 30);
+    // Passing ducts 50 mm at 1:100.
+    int passing = 0;
+    for (const cadhost::CircleEntity* c : Circles(L"KW-预筋"))
+        passing += std::abs(c->radius() - 0.5) < 1e-9 ? 1 : 0;
+    EXPECT_GT(passing, 100);
+    SaveDrawing("DMT");
+}
+
+// ---------- symbols and notes ----------
+
+struct AnchorCase
+{
+    const char* name;
+    double scale;
+    double radius;
+};
+
+class AnchorDuct : public SectTest, public ::testing::WithParamInterface<AnchorCase>
+{
+};
+
+TEST_P(AnchorDuct, CircleCrossAndSquareFollowTheScale)
+{
+    const AnchorCase& c = GetParam();
+    ASSERT_TRUE(PrepareDriver());
+    CKxDrawPretensionSect sect;
+    HandOverSect(sect);
+    sect.m_dViewScale[2] = c.scale;
+    sect.DrawAnchorDuct(CKmPoint3d(10.0, 20.0, 0.0));
+    const auto circles = Circles(L"KW-预筋");
+    ASSERT_EQ(circles.size(), 1u);
+    EXPECT_DOUBLE_EQ(circles[0]->radius(), c.radius);
+    const auto lines = entities(cadhost::ObjectType::Line, L"KW-虚线");
+    ASSERT_EQ(lines.size(), 2u);
+    for (const cadhost::DbObject* o : lines) {
+        const auto box = static_cast<const cadhost::Entity*>(o)->geomExtents(db());
+        EXPECT_NEAR(std::max(box.maxPoint().x - box.minPoint().x, box.maxPoint().y - box.minPoint().y),
+                    3.6 * c.radius, 1e-9);
+    }
+    const auto squares = entities(cadhost::ObjectType::Polyline, L"KW-文本");
+    ASSERT_EQ(squares.size(), 1u);
+    const auto box = static_cast<const cadhost::Entity*>(squares[0])->geomExtents(db());
+    EXPECT_NEAR(box.maxPoint().x - box.minPoint().x, 3.0 * c.radius, 1e-9);
+    EXPECT_NEAR(box.maxPoint().y - box.minPoint().y, 3.0 * c.radius, 1e-9);
+}
+
+const AnchorCase kAnchorCases[] = {{"OneToHundred", 100.0, 1.0}, {"OneToFifty", 50.0, 2.0}};
+INSTANTIATE_TEST_SUITE_P(Sect, AnchorDuct, ::testing::ValuesIn(kAnchorCases), RowName());
+
+struct NoteCase
+{
+    const char* name;
+    int diameter;
+    int strands;
+    const char* anchor;
+};
+
+class SectNote : public SectTest, public ::testing::WithParamInterface<NoteCase>
+{
+};
+
+TEST_P(SectNote, ThirdLineNamesTheAnchor)
+{
+    const NoteCase& c = GetParam();
+    ASSERT_TRUE(PrepareDriver());
+    CKxDrawPretensionSect sect;
+    HandOverSect(sect);
+    sect.m_bundle.m_StrandSpecifications.m_iDiameter = c.diameter;
+    sect.m_bundle.m_StrandSpecifications.m_iDefaultProngNum = c.strands;
+    const CStringArray lines = sect.GetNoteLines();
+    ASSERT_EQ(lines.GetSize(), 5);
+    EXPECT_EQ(lines[2].ToUtf8(), std::string("[*]图中符号         表示群锚") + c.anchor + "型张拉锚具。");
+}
+
+const NoteCase kNoteCases[] = {
+    {"Default", 0, 5, "12-5"},       {"Phi12_9", 1, 5, "12-5"}, {"Phi15_24", 2, 5, "15-5"},
+    {"Phi15_7", 3, 5, "15-5"},       {"Phi17_8", 4, 7, "17-7"}, {"Phi21_8", 5, 5, "21-5"},
+    {"Phi28_0", 6, 12, "28-12"},     {"OutOfRange", 9, 5, "12-5"},
+};
+INSTANTIATE_TEST_SUITE_P(Sect, SectNote, ::testing::ValuesIn(kNoteCases), RowName());
+
+TEST_F(SectTest, NoteLegendSymbolsStandAtFixedOffsets)
+{
+    ASSERT_TRUE(PrepareDriver());
+    CKxDrawPretensionSect sect;
+    HandOverSect(sect);
+    sect.DrawSectNote(CKmPoint3d(0.0, 0.0, 0.0));
+    const double h = sect.m_pParamDocument->m_Note.m_dHeight;
+    EXPECT_DOUBLE_EQ(sect.m_pParamDocument->m_Note.m_dLineSpace, 5.5);
+    std::vector<std::pair<double, double>> centres;
+    for (const cadhost::CircleEntity* c : Circles(L"KW-预筋"))
+        centres.emplace_back(c->center().x, c->center().y);
+    const std::vector<std::pair<double, double>> expected = {
+        {6 * h, -5 * h}, {6 * h, -5 * h - 6.0}, {6 * h, -5 * h - 11.0}};
+    EXPECT_EQ(centres, expected);
+    EXPECT_EQ(entities(cadhost::ObjectType::Hatch, L"KW-文本").size(), 1u);
+}
+
+// ---------- code table ----------
+
+class CodeTableTest : public SectTest
+{
+protected:
+    void SetUp() override
+    {
+        SectTest::SetUp();
+        ASSERT_TRUE(PrepareDriver());
+        m_code.InitByDocument(m_driver.get());
+        // Reference line level from (-100, 0) to (50, 0), rising to (100, 10).
+        CKmPoint3d a(-100.0, 0.0, 0.0), b(50.0, 0.0, 0.0), c(100.0, 10.0, 0.0);
+        m_line.Add(a);
+        m_line.Add(b);
+        m_line.Add(c);
+    }
+    CKxCodeItems Items(std::initializer_list<std::pair<double, double>> xDepths, bool byRow)
+    {
+        CKxPointArray points;
+        CStringArray codes;
+        for (const auto& [x, depth] : xDepths) {
+            CKmPoint3d p(x, -depth, 0.0);
+            points.Add(p);
+            codes.Add(CString(L"c"));
+        }
+        CKxCodeItems items = CKxDrawPretensionCode::BuildItems(points, codes, m_line, byRow);
+        m_code.ArrangeCode(items);
+        if (byRow)
+            for (auto& item : items)
+                std::swap(item.m_iRow, item.m_iColumn);
+        return items;
+    }
+    static std::vector<std::pair<int, int>> Cells(const CKxCodeItems& items)
+    {
+        std::vector<std::pair<int, int>> out;
+        for (const auto& item : items)
+            out.emplace_back(item.m_iColumn, item.m_iRow);
+        return out;
+    }
+    CKxDrawPretensionCode m_code;
+    CKxPointArray m_line;
+};
+
+TEST_F(CodeTableTest, OneColumnTakesWholeRows)
+{
+    EXPECT_EQ(Cells(Items({{5.0, 1.0}, {5.0, 3.0}, {5.0, 2.0}}, false)),
+              (std::vector<std::pair<int, int>>{{10, 10}, {10, 20}, {10, 30}}));
+}
+
+TEST_F(CodeTableTest, AlternatingColumnsTakeHalfRows)
+{
+    EXPECT_EQ(Cells(Items({{1.0, 1.0}, {1.0, 3.0}, {2.0, 2.0}}, false)),
+              (std::vector<std::pair<int, int>>{{10, 10}, {20, 15}, {10, 20}}));
+}
+
+TEST_F(CodeTableTest, ByColumnAndByRowStaggerTheOtherWay)
+{
+    // A (x1, d1), B (x2, d2), C (x3, d1).
+    const auto byColumn = Items({{1.0, 1.0}, {2.0, 2.0}, {3.0, 1.0}}, false);
+    ASSERT_EQ(byColumn.size(), 3u);
+    std::map<double, std::pair<int, int>> at;
+    for (const auto& item : byColumn)
+        at[item.m_ptPlace.x] = {item.m_iColumn, item.m_iRow};
+    EXPECT_EQ(at[1.0], std::make_pair(10, 10));
+    EXPECT_EQ(at[2.0], std::make_pair(20, 15));
+    EXPECT_EQ(at[3.0], std::make_pair(30, 10));
+    at.clear();
+    for (const auto& item : Items({{1.0, 1.0}, {2.0, 2.0}, {3.0, 1.0}}, true))
+        at[item.m_ptPlace.x] = {item.m_iColumn, item.m_iRow};
+    EXPECT_EQ(at[1.0], std::make_pair(10, 10));
+    EXPECT_EQ(at[2.0], std::make_pair(15, 20));
+    EXPECT_EQ(at[3.0], std::make_pair(20, 10));
+}
+
+TEST_F(CodeTableTest, ThreeCellsInARowShareTheirEdges)
+{
+    CKxPointArray points;
+    CStringArray codes;
+    for (double x : {1.0, 2.0, 3.0}) {
+        CKmPoint3d p(x, -1.0, 0.0);
+        points.Add(p);
+        codes.Add(CString(L"T1"));
+    }
+    m_code.m_dCellWidth = m_code.m_dCellHeight = 5.0;
+    EXPECT_EQ(m_code.DrawCodeByColumn(points, codes, m_line, CKmPoint3d(0.0, 0.0, 0.0), 0), 1);
+    EXPECT_EQ(entities(cadhost::ObjectType::Line, L"KW-标注").size(), 10u);
+    EXPECT_EQ(entities(cadhost::ObjectType::Text, L"KW-标注").size(), 3u);
+    // No points: nothing drawn.
+    CKxPointArray none;
+    EXPECT_EQ(m_code.DrawCodeByRow(none, codes, m_line, CKmPoint3d(), 3), 0);
+    EXPECT_EQ(entities(cadhost::ObjectType::Line, L"KW-标注").size(), 10u);
+}
+
+TEST_F(CodeTableTest, MirrorMovesTheCellCentreOnly)
+{
+    CKxDrawPretensionCodeItem item;
+    item.m_iColumn = 20;
+    item.m_iRow = 10;
+    const CKmPoint3d origin(3.0, 4.0, 0.0);
+    const CKmPoint3d plain = m_code.CellCentre(origin, item);
+    EXPECT_DOUBLE_EQ(plain.x, 3.0 + 2 * m_code.m_dCellWidth);
+    m_code.m_bMirror = true;
+    m_code.m_dMirrorX = 50.0;
+    const CKmPoint3d mirrored = m_code.CellCentre(origin, item);
+    EXPECT_DOUBLE_EQ(mirrored.x, 2 * 50.0 - plain.x);
+    EXPECT_DOUBLE_EQ(mirrored.y, plain.y);
+    // Mode 3: the cells' bottom-right corner on the base point.
+    const CKmPoint3d o = m_code.GetTableOrigin(CKmPoint3d(0.0, 0.0, 0.0), 3, 10, 20);
+    EXPECT_DOUBLE_EQ(o.x + 20 * m_code.m_dCellWidth / 10 + m_code.m_dCellWidth / 2, 0.0);
+    EXPECT_DOUBLE_EQ(o.y - 10 * m_code.m_dCellHeight / 10 - m_code.m_dCellHeight / 2, 0.0);
+}
+
+TEST_F(CodeTableTest, PointOffTheLineMeasuresFromItsNearerEnd)
+{
+    // Points at depth d below y = 0: measured from (100, 10) and (-100, 0).
+    const auto items = Items({{150.0, 2.0}, {-180.0, 4.0}}, false);
+    ASSERT_EQ(items.size(), 2u);
+    std::map<double, double> depth;
+    for (const auto& item : items)
+        depth[item.m_ptPlace.x] = item.m_dRowKey;
+    EXPECT_DOUBLE_EQ(depth[150.0], 12.0);
+    EXPECT_DOUBLE_EQ(depth[-180.0], 4.0);
+}
+
+// ---------- ducts of a section ----------
+
+TEST_F(SectTest, TwoCellsGiveFourTopClosureCirclesTheFirstCoded)
+{
+    ASSERT_TRUE(PrepareDriver([](CKxProject& p) { p.m_Contour.m_BoxGriderSection.m_iBoxCount = 2; }));
+    CKxDrawPretensionSect sect;
+    HandOverSect(sect);
+    ASSERT_EQ(sect.PrepareData(), 1);
+    sect.DrawCantiOutline(CKmPoint3d(0.0, 0.0, 0.0), 3);
+    CKxPointArray centres, underside, ducts, codePoints;
+    CStringArray codes;
+    ASSERT_EQ(sect.GetRoomBottomCentre(centres), 1);
+    ASSERT_EQ(centres.GetSize(), 2);
+    ASSERT_EQ(sect.GetTopSlabUnderside(underside), 1);
+    const size_t before = Circles().size();
+    EXPECT_EQ(sect.DrawTopBundleDuct(centres, underside, false, false, L"1", 2.0, 3.0, ducts, codePoints, codes), 1);
+    EXPECT_EQ(Circles().size() - before, 4u);
+    ASSERT_EQ(ducts.GetSize(), 4);
+    ASSERT_EQ(codePoints.GetSize(), 1);
+    EXPECT_DOUBLE_EQ(codePoints[0].x, centres[0].x - 3.0);
+    EXPECT_EQ(codes[0].ToUtf8(), "1");
+    // A spare anchored duct is drawn as the anchor symbol, without hatch.
+    const size_t hatches = entities(cadhost::ObjectType::Hatch).size();
+    ducts.RemoveAll();
+    EXPECT_EQ(sect.DrawTopBundleDuct(centres, underside, true, true, L"2", 2.0, 3.0, ducts, codePoints, codes), 1);
+    EXPECT_EQ(entities(cadhost::ObjectType::Hatch).size(), hatches);
+    // A passing spare duct is hatched.
+    ducts.RemoveAll();
+    EXPECT_EQ(sect.DrawTopBundleDuct(centres, underside, false, true, L"3", 2.0, 3.0, ducts, codePoints, codes), 1);
+    EXPECT_EQ(entities(cadhost::ObjectType::Hatch).size(), hatches + 4);
+    // A duct beyond the deck is not placed.
+    CKxPointArray far;
+    CKmPoint3d beyond(1e6, 0.0, 0.0);
+    far.Add(beyond);
+    EXPECT_EQ(sect.DrawTopBundleDuct(far, underside, false, false, L"4", 2.0, 3.0, ducts, codePoints, codes), 0);
+}
+
+TEST_F(SectTest, SideSpanBottomDuctsOnceAPage)
+{
+    ASSERT_TRUE(PrepareDriver());
+    CKxDrawPretensionSect sect;
+    HandOverSect(sect);
+    ASSERT_EQ(sect.PrepareData(), 1);
+    sect.DrawCantiOutline(CKmPoint3d(0.0, 0.0, 0.0), 15);
+    const int listed = sect.m_bundle.m_StrandKeySheet.m_aSideWebOut.GetSize();
+    const double eg = sect.m_contour.m_SpanLayout.m_dSideSpan * 10.0 -
+                      sect.m_contour.m_TrigidContour[0].m_LongitudinalStag.m_dExpansionJoint * 10.0;
+    // A section 2 m from the girder end, where the side-span bottom tendons pass.
+    CKxPointArray first, second;
+    ASSERT_EQ(sect.DrawSideBBundle(eg - 20.0, first), 1);
+    ASSERT_EQ(sect.DrawSideBBundle(eg - 20.0, second), 1);
+    EXPECT_GT(first.GetSize(), 0);
+    EXPECT_EQ(first.GetSize(), second.GetSize());
+    EXPECT_EQ(sect.m_bundle.m_StrandKeySheet.m_aSideWebOut.GetSize(), listed);
+    // Each duct once.
+    std::set<std::pair<long, long>> places;
+    for (int i = 0; i < second.GetSize(); ++i)
+        places.insert({std::lround(second[i].x * 1000), std::lround(second[i].y * 1000)});
+    EXPECT_EQ(static_cast<int>(places.size()), second.GetSize());
+}
+
+TEST_F(SectTest, SecondDrawSectDrawsTheSame)
+{
+    ASSERT_TRUE(PrepareDriver([](CKxProject& p) { p.m_Contour.m_LongitudinalStag.m_iSegmentCount = 2; }));
+    CKxDrawPretensionSect sect;
+    HandOverSect(sect);
+    sect.DrawSect(CKmPoint3d(0.0, 0.0, 0.0));
+    const auto firstRun = entities(cadhost::ObjectType::Circle);
+    sect.DrawSect(CKmPoint3d(0.0, 0.0, 0.0));
+    const auto both = entities(cadhost::ObjectType::Circle);
+    ASSERT_EQ(both.size(), 2 * firstRun.size());
+    for (size_t i = 0; i < firstRun.size(); ++i) {
+        const auto* a = static_cast<const cadhost::CircleEntity*>(both[i]);
+        const auto* b = static_cast<const cadhost::CircleEntity*>(both[i + firstRun.size()]);
+        EXPECT_DOUBLE_EQ(a->center().x, b->center().x);
+        EXPECT_DOUBLE_EQ(a->center().y, b->center().y);
+        EXPECT_DOUBLE_EQ(a->radius(), b->radius());
+    }
+}
+
+// ---------- keys ----------
+
+TEST_F(SectTest, RenumberedTendonsKeepTheirKeySheetLists)
+{
+    ASSERT_TRUE(PrepareDriver());
+    CKxPretensionBundle before = m_driver->m_objBundle;
+    // An entry that names no tendon.
+    before.m_StrandKeySheet.m_aMidWeb.Add(6099);
+    CKxPretensionBundle after = before;
+    CKxPretensionSheet::RenumberKeys(after);
+    const auto lists = [](const CKxStrandKeySheet& k, int key) {
+        return std::vector<int>{k.FindSideWebOutKey(key) >= 0, k.FindSideWebInnerKey(key) >= 0,
+                                k.FindMidWeb(key) >= 0, k.FindBoxCenter(key) >= 0};
+    };
+    const CKxMidBStrandSheet& oldMid = before.m_MidBStrandSheet;
+    const CKxMidBStrandSheet& newMid = after.m_MidBStrandSheet;
+    ASSERT_EQ(oldMid.GetSize(), newMid.GetSize());
+    ASSERT_GE(oldMid.GetSize(), 3);
+    EXPECT_EQ(oldMid.m_aBundle[1].GetBundleKey(), 6011);
+    for (int i = 0; i < newMid.GetSize(); ++i) {
+        EXPECT_EQ(newMid.m_aBundle[i].GetBundleKey(), 6001 + i);
+        EXPECT_EQ(lists(after.m_StrandKeySheet, 6001 + i),
+                  lists(before.m_StrandKeySheet, oldMid.m_aBundle[i].GetBundleKey()))
+            << i;
+    }
+    EXPECT_EQ(after.m_StrandKeySheet.FindMidWeb(6099), -1);
+    // Every entry names a tendon of its family.
+    for (const CArray<int, int>* list : {&after.m_StrandKeySheet.m_aSideWebOut, &after.m_StrandKeySheet.m_aMidWeb,
+                                         &after.m_StrandKeySheet.m_aSideWebInner,
+                                         &after.m_StrandKeySheet.m_aBoxCenter})
+        for (int i = 0; i < list->GetSize(); ++i)
+            EXPECT_NE(CKxStrandBundle::GetStrandBundleClass((*list)[i]), CKxStrandBundle::ClassNone);
+}
+
+TEST_F(SectTest, AnchorSizesOfTheSevenDiameters)
+{
+    const int expected[] = {12, 12, 15, 15, 17, 21, 28};
+    for (int d = 0; d < 7; ++d)
+        EXPECT_EQ(CKxDrawPretensionSect::AnchorSize(d), expected[d]) << d;
+    EXPECT_EQ(CKxDrawPretensionSect::AnchorSize(7), 12);
+    EXPECT_EQ(CKxDrawPretensionSect::AnchorSize(-1), 12);
+}
+
+} // namespace
