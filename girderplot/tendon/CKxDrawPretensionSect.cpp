@@ -2,6 +2,7 @@
 
 #if !KXPLOT_PREVIEW_BUILD
 
+#include "KxPlotConstants.h"
 #include "KxRefusal.h"
 
 #include "CKxTrigidContour.h"
@@ -18,7 +19,6 @@ GIRDERPLOT_BEGIN_NAMESPACE
 
 namespace
 {
-constexpr int kDrawingScale = 2; // view scale 3
 constexpr double kOutlineDrop = 40.0;
 constexpr double kRowGap = 100.0;
 constexpr double kNoteRight = 100.0;
@@ -32,7 +32,7 @@ struct MeterGuard
 
 CKxDrawPretensionSect::CKxDrawPretensionSect() = default;
 
-double CKxDrawPretensionSect::Scale() const { return m_dViewScale[kDrawingScale]; }
+double CKxDrawPretensionSect::Scale() const { return m_dViewScale[KxPlot::kSectionView]; }
 
 const CKxTrigidContour& CKxDrawPretensionSect::Frame() const { return m_work.m_TrigidContour[m_iContour]; }
 

@@ -45,6 +45,20 @@ std::vector<double> Distinct(const CKxRealArray& values, bool down = false)
     return out;
 }
 
+// Sorted by x; a point whose x falls within half a centimetre (at the
+// drawing scale) of the previous one is dropped, so that a horizontal chain
+// has no empty span.
+void ThinByX(CKxPointArray& points, double scale)
+{
+    CKmArrayOperator::SortPointArrayCoord(points, 0, 1);
+    const double tolerance = 5.0 / scale;
+    CKxPointArray kept;
+    for (int i = 0; i < points.GetSize(); ++i)
+        if (kept.GetSize() == 0 || points[i].x - kept[kept.GetSize() - 1].x > tolerance)
+            kept.Add(points[i]);
+    points.Copy(kept);
+}
+
 // The x of the line a-b at height y (a's x for a level line).
 double XAt(const CKmPoint3d& a, const CKmPoint3d& b, double y)
 {
@@ -419,7 +433,7 @@ int CKxDrawPretensionSect::DimBundleChain(CKxPointArray& points)
     chain.Append(points);
     Push(chain, s.ptTopRight);
     Push(chain, CKmCurrency::GetLinePointByFactor(s.ptTopLeft, s.ptTopRight, 0.5));
-    CKmArrayOperator::SortPointArrayCoord(chain, 0, 1);
+    ThinByX(chain, Scale());
     Chain(chain, 1, 0.0, 4.0);
     return 1;
 }
@@ -552,10 +566,13 @@ void CKxDrawPretensionSect::DimBottomBundle(const CKxPointArray& ducts)
     chain.Append(ducts);
     Push(chain, CKmCurrency::GetLinePointByFactor(s.ptTopLeft, s.ptTopRight, 0.5));
     Push(chain, s.ptBotRight);
+    CKxPointArray across;
+    across.Copy(chain);
+    ThinByX(across, Scale());
     CKmArrayOperator::SortPointArrayCoord(chain, 0, 1);
     CKdContinueDimInfo info;
     info.m_bAvoidOverlap = 0;
-    Chain(chain, 1, -2.0, -4.0, &info);
+    Chain(across, 1, -2.0, -4.0, &info);
     if (ducts.GetSize() == 0)
         return;
     const double cx = s.ptCrown.x;

@@ -49,6 +49,10 @@ const GoldenCase kCases[] = {
     {"XJGJ", {L"XJGJ"}, {}, {4, 0, 0, 0}},
     {"DYT", {L"DYT"}, {}, {}},
     {"HLGJ", {L"HLGJ"}, {}, {2, 0, 0, 1}},
+    // The duct chains of the 1:100 sections crowd their texts, merged spans of
+    // half centimetres print whole, two mid-span bottom tendons share their
+    // ducts at mid span.
+    {"DMT", {L"DMT"}, {}, {320, 0, 4, 40}},
 };
 
 void PrintTo(const GoldenCase& c, std::ostream* os) { *os << c.name; }

@@ -10,6 +10,7 @@
 #include "TendonTestUtil.h"
 
 #include "DrawingCheckExpect.h"
+#include "KxPlotConstants.h"
 
 #include "CKxProject.h"
 #include "CKxStrandBundle.h"
@@ -45,7 +46,7 @@ protected:
         sect.m_bundle = m_driver->m_objBundle;
         CKxPretensionSheet::RenumberKeys(sect.m_bundle);
         sect.InitByDocument(m_driver.get());
-        sect.m_dViewScale[2] = 100.0;
+        sect.m_dViewScale[KxPlot::kSectionView] = 100.0;
     }
 
     static std::vector<const cadhost::CircleEntity*> Circles(const wchar_t* layer = nullptr)
@@ -235,7 +236,7 @@ TEST_P(AnchorDuct, CircleCrossAndSquareFollowTheScale)
     ASSERT_TRUE(PrepareDriver());
     CKxDrawPretensionSect sect;
     HandOverSect(sect);
-    sect.m_dViewScale[2] = c.scale;
+    sect.m_dViewScale[KxPlot::kSectionView] = c.scale;
     sect.DrawAnchorDuct(CKmPoint3d(10.0, 20.0, 0.0));
     const auto circles = Circles(L"KW-预筋");
     ASSERT_EQ(circles.size(), 1u);
