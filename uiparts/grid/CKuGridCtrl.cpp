@@ -1,4 +1,5 @@
 #include "CKuGridCtrl.h"
+#include "CKuInPlaceEditor.h"
 
 #include "Registry.h"
 
@@ -55,6 +56,9 @@ CKuGridCtrl::CKuGridCtrl(int nRows, int nCols, int nFixedRows, int nFixedCols) :
 
 CKuGridCtrl::~CKuGridCtrl()
 {
+    // Editors first: their windows are children of the grid's.
+    m_editor.reset();
+    m_endedEditors.clear();
     DestroyWindow();
     DeleteCells();
 }
@@ -88,6 +92,8 @@ void CKuGridCtrl::AttachWindowLink(std::unique_ptr<CKuGridWindowLink> link, UINT
     ResetScrollBars();
     m_perCellComboItems = false;
     m_perColumnComboItems = false;
+    if (m_titleTips)
+        m_titleTip.Create(m_window.get());
 }
 
 void CKuGridCtrl::ResetSizesToDefaults()
@@ -923,6 +929,14 @@ void CKuGridCtrl::SetSelectedRange(int minRow, int minCol, int maxRow, int maxCo
         if (!range.InRange(cell))
             repaint(cell);
     }
+    if (!m_singleRowSelection)
+        for (const auto& [key, cell] : m_prevSelectedCells)
+        {
+            if (!IsValid(cell))
+                continue;
+            SetItemState(cell.row, cell.col, GetItemState(cell.row, cell.col) | GVIS_SELECTED);
+            repaint(cell);
+        }
     if (minRow >= 0 && minRow <= maxRow && maxRow < m_rowCount && minCol >= 0 && minCol <= maxCol &&
         maxCol < m_colCount)
         for (int row = minRow; row <= maxRow; ++row)

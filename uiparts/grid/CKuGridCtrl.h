@@ -12,6 +12,8 @@
 #include "CKuGridCell.h"
 #include "CKuGridDC.h"
 #include "CKuGridWindowLink.h"
+#include "CKuInPlaceWindow.h"
+#include "CKuTitleTip.h"
 #include "CArray.h"
 #include "CPoint.h"
 #include "CRect.h"
@@ -22,10 +24,12 @@
 
 #include <map>
 #include <memory>
+#include <string>
 #include <utility>
 #include <vector>
 
 class wxWindow;
+class CKuInPlaceEditor;
 
 // Colours of the Windows system palette that the grid starts from.
 namespace KuSysColour
@@ -40,9 +44,48 @@ inline constexpr COLORREF Highlight = 0xD77800; // RGB(0, 120, 215)
 inline constexpr COLORREF HighlightText = 0xFFFFFF;
 } // namespace KuSysColour
 
-// Notification codes: the focus leaves a cell, the focus has been set.
+// Notification codes: the focus leaves a cell, the focus has been set, a
+// drag starts, a drop-down choice, a text is about to change / has changed,
+// the context menu (0 is the click command after a button release).
 inline constexpr int GN_SELCHANGING = -100;
 inline constexpr int GN_SELCHANGED = -101;
+inline constexpr int GN_BEGINDRAG = -109;
+inline constexpr int GN_COMBOSELCHANGE = -114;
+inline constexpr int GN_BEGINLABELEDIT = -175;
+inline constexpr int GN_ENDLABELEDIT = -176;
+inline constexpr int GN_CONTEXTMENU = 0x464;
+
+// Mouse modes of the grid.
+inline constexpr int MouseIdle = 0;
+inline constexpr int MouseSelectAll = 1;
+inline constexpr int MouseSelectColumns = 2;
+inline constexpr int MouseSelectRows = 3;
+inline constexpr int MouseSelectCells = 4;
+inline constexpr int MouseOverRowDivider = 6;
+inline constexpr int MouseSizingRow = 7;
+inline constexpr int MouseOverColumnDivider = 8;
+inline constexpr int MouseSizingColumn = 9;
+inline constexpr int MousePrepareEdit = 10;
+inline constexpr int MousePrepareDrag = 11;
+inline constexpr int MouseDragging = 12;
+
+// Drop effects.
+inline constexpr int DROPEFFECT_NONE = 0;
+inline constexpr int DROPEFFECT_COPY = 1;
+inline constexpr int DROPEFFECT_MOVE = 2;
+
+// The auto-scroll timer's id.
+inline constexpr UINT_PTR KU_GRID_TIMER_ID = 513;
+
+// A print job's pages: the last page (0 until counted), the current page
+// and the printable area in device pixels.
+struct CKuPrintInfo
+{
+    int minPage = 1;
+    int maxPage = 0;
+    int currentPage = 1;
+    CRect drawRect;
+};
 
 // Scroll request codes of OnVScroll / OnHScroll.
 inline constexpr UINT SB_LINEUP = 0;
@@ -230,6 +273,94 @@ public:
     void SetSelectedRange(const CKuCellRange& range, BOOL forceRepaint = TRUE);
     void SetSelectedRange(int minRow, int minCol, int maxRow, int maxCol, BOOL forceRepaint = TRUE);
 
+    void OnEditSelectAll();
+    void SelectAllCells() { OnEditSelectAll(); }
+    BOOL OnUpdateEditSelectAll() const { return m_selectable; }
+
+    // Merged cells. A merge of non-fixed cells with noEdit != 0 locks its
+    // cells against editing; merges never overlap and are not repainted.
+    void SetCellCombine(int row, int col, int extraRows, int extraCols, int noEdit = 0);
+    void UndoCellCombine(int row, int col);
+    void SetFixedCellCombine(int row, int col, int extraRows, int extraCols);
+    // The merged range that holds the cell; the cell alone when none.
+    CKuCellRange GetMergedRange(int row, int col) const;
+
+    // Drop-down cells and their item lists: one shared list, per column, or
+    // per cell (rows below 4096, columns below 256); a grid uses one form.
+    void SetComboBox(int row, int col);
+    bool IsComboBox(int row, int col) const;
+    void SetComboBoxItems(const CStringArray& items);
+    void SetComboBoxItems(int col, const CStringArray& items);
+    void SetComboBoxItems(int row, int col, const CStringArray& items);
+    // The list a drop-down at (row, col) is filled from.
+    const CStringArray& GetComboBoxItems(int row, int col) const;
+
+    // Editing. OnEditCell starts an in-place editor with the key that asked
+    // for it (1: a click); OnEndEditCell stores the result.
+    virtual void OnEndEditCell(int row, int col, CString text);
+    virtual void OnEditCell(int row, int col, UINT key);
+    virtual void CreateInPlaceEditControl(CRect& rect, DWORD style, UINT id, int row, int col, LPCWSTR text,
+                                          int key);
+    // The end record and the drop-down choice of an editor.
+    LRESULT OnEndInPlaceEdit(const GV_ENDNOTIFY& notify);
+    LRESULT OnCellSelChanged(const GV_COMBONOTIFY& notify);
+    // The editor of the edit in progress; null when none.
+    CKuInPlaceEditor* GetInPlaceEditor() const { return m_editor.get(); }
+    CKuTitleTip& GetTitleTip() { return m_titleTip; }
+
+    // User input, called by the window layer (and by tests); flags hold
+    // MK_* bits, points are client coordinates.
+    int GetMouseMode() const { return m_mouseMode; }
+    void OnLButtonDown(UINT flags, CPoint point);
+    void OnLButtonUp(UINT flags, CPoint point);
+    void OnLButtonDblClk(UINT flags, CPoint point);
+    void OnMouseMove(UINT flags, CPoint point);
+    void OnTimer(UINT_PTR id);
+    void OnKeyDown(UINT key, UINT modifiers);
+    void OnChar(UINT ch, UINT modifiers);
+    void OnContextMenu(CPoint screenPoint);
+    // Another window took the mouse.
+    void OnCaptureChanged();
+
+    // Clipboard: tab-separated text, UTF-8 with one 0 byte at the end.
+    virtual void CutSelectedText();
+    // Null when nothing is selected.
+    virtual std::unique_ptr<std::string> CopyTextFromGrid();
+    // data null: no text offered.
+    virtual BOOL PasteTextToGrid(CKuCellID start, const std::string* data);
+    virtual void OnEditCut();
+    virtual void OnEditCopy();
+    virtual void OnEditPaste();
+    BOOL OnUpdateEditCopy() const;
+    BOOL OnUpdateEditCut() const;
+    BOOL OnUpdateEditPaste() const;
+
+    // Drag and drop of the selection (data null: no text offered).
+    void OnBeginDrag();
+    int OnDragEnter(const std::string* data, UINT keyState, CPoint point);
+    int OnDragOver(const std::string* data, UINT keyState, CPoint point);
+    void OnDragLeave();
+    BOOL OnDrop(const std::string* data, int effect, CPoint point);
+
+    // Sorting whole rows below the fixed rows by a column's texts or data.
+    using CompareFunc = int (*)(LPARAM, LPARAM, LPARAM);
+    BOOL SortTextItems(int col, BOOL ascending);
+    BOOL SortItems(CompareFunc compare, int col, BOOL ascending, LPARAM sortData);
+
+    // Printing: the window layer runs the print job (Print) and calls the
+    // steps with a context over the printer's page.
+    void Print();
+    virtual void OnBeginPrinting(CKuGridDC* dc, CKuPrintInfo* info);
+    virtual void OnPrint(CKuGridDC* dc, CKuPrintInfo* info);
+    virtual void OnEndPrinting(CKuGridDC* dc, CKuPrintInfo* info);
+    // The non-fixed rows of each page, counted by OnBeginPrinting.
+    const std::vector<std::pair<int, int>>& GetPrintPages() const { return m_printPages; }
+    int GetPageRowsHeight() const { return m_pageRowsHeight; }
+
+    // Comma-separated text files (GBK, CR LF): row 0 holds the headings.
+    BOOL Save(LPCWSTR path);
+    BOOL Load(LPCWSTR path);
+
     // Painting.
     void SetRedraw(BOOL allowDraw, BOOL resetScrollBars = FALSE);
     BOOL RedrawCell(int row, int col, CKuGridDC* dc = nullptr);
@@ -287,8 +418,46 @@ protected:
     void ResetScrollBars();
     void ResetSelectedRange();
     LRESULT SendMessageToParent(int row, int col, int code) const;
+    void SelectColumns(CKuCellID cell);
+    void SelectRows(CKuCellID cell);
+    void SelectCells(CKuCellID cell);
+    void OnSelecting(const CKuCellID& cell);
+    BOOL MouseOverRowResizeArea(const CPoint& point) const;
+    BOOL MouseOverColumnResizeArea(const CPoint& point) const;
+    virtual void OnFixedRowClick(CKuCellID& cell);
+    virtual void OnFixedColumnClick(CKuCellID& cell);
+    BOOL SortTextItems(int col, BOOL ascending, int low, int high);
+    BOOL SortItems(CompareFunc compare, int col, BOOL ascending, LPARAM sortData, int low, int high);
+    void CreateInPlaceEditControlEx(CRect& rect, DWORD style, UINT id, int row, int col, LPCWSTR text, int key);
+    virtual void PrintColumnHeadings(CKuGridDC* dc, CKuPrintInfo* info);
+    virtual void PrintHeader(CKuGridDC* dc, CKuPrintInfo* info);
+    virtual void PrintFooter(CKuGridDC* dc, CKuPrintInfo* info);
+    // The print job's header title and the caption printed under it.
+    virtual CString GetPrintTitle() const;
+    virtual CString GetPrintCaption() const;
+
+    CKuCellID m_selectionStartCell;
+    CKuCellID m_clickDownCell;
+    CPoint m_clickDownPoint;
+    CPoint m_lastMousePoint;
+    int m_mouseMode = MouseIdle;
+    UINT_PTR m_timerId = 0;
+    UINT m_timerInterval = 25;
+    int m_resizeCaptureRange = 3;
+    std::map<std::pair<int, int>, CKuCellID> m_prevSelectedCells;
+    int m_sortColumn = -1;
+    BOOL m_sortAscending = TRUE;
+    CKuCellID m_lastDragOverCell;
 
 private:
+    // Sets the divider's guide line (empty: none); painted over the cells.
+    void SetGuideLine(const CRect& rect);
+    // Changes a cell's text as the user does: notifications and modified.
+    void UserSetText(int row, int col, const CString& text);
+    void RetireEditor();
+    void PrintRows(CKuGridDC* dc, int firstRow, int lastRow, bool fixed);
+    int PageOfRows(int& firstRow) const;
+
     // Rectangle and master of a merged area drawn at (row, col); false when
     // the cell is not merged.
     bool ApplyMergedRect(int& row, int& col, CRect& rect, bool fixedCell) const;
@@ -347,6 +516,18 @@ private:
     std::vector<CPoint> m_comboCells;
     bool m_perCellComboItems = false;
     bool m_perColumnComboItems = false;
+
+    std::unique_ptr<CKuInPlaceEditor> m_editor;
+    std::vector<std::unique_ptr<CKuInPlaceEditor>> m_endedEditors;
+    CKuTitleTip m_titleTip;
+    CRect m_guideLine;
+    // Printing, from OnBeginPrinting to OnEndPrinting.
+    LOGFONTW m_printerFont;
+    CSize m_charSize;
+    int m_pageRowsHeight = 0;
+    CSize m_logicalPageSize;
+    CSize m_paperSize;
+    std::vector<std::pair<int, int>> m_printPages;
 
     std::unique_ptr<CKuGridWindowLink> m_window;
     wxWindow* m_wxWindow = nullptr;

@@ -198,6 +198,9 @@ void CKuGridCtrl::OnDraw(CKuGridDC* dc)
                 dc->Line(CPoint(runStart, y - 1), CPoint(vis.right, y - 1), pen);
         }
     }
+    // The guide line of a divider being dragged lies over everything.
+    if (!m_guideLine.IsRectEmpty())
+        dc->FillSolidRect(m_guideLine, 0x000000);
 }
 
 BOOL CKuGridCtrl::DrawFixedCell(CKuGridDC* dc, int row, int col, CRect rect, BOOL)

@@ -26,4 +26,16 @@ public:
     // Draws text into rect with DT_* format flags (alignment, single line,
     // end ellipsis); text is clipped to rect.
     virtual void DrawText(const CString& text, const CRect& rect, UINT format) = 0;
+
+    // Printing: the size of a text in the selected font (logical units),
+    // the printable page in device pixels, the mapping of logical units
+    // (window extent and origin) onto the page (viewport extent), and a
+    // clip rectangle in logical units (null: none).
+    virtual CSize GetTextExtent(const CString&) const { return CSize(0, 0); }
+    virtual CSize GetPageSizePixels() const { return CSize(0, 0); }
+    virtual void SetMapping(CSize windowExt, CSize viewportExt, CPoint windowOrigin)
+    {
+        (void)windowExt, (void)viewportExt, (void)windowOrigin;
+    }
+    virtual void SetClipRect(const CRect*) {}
 };

@@ -64,3 +64,23 @@ struct _GV_NOTIFY
     int column = -1;
 };
 using GV_NOTIFY = _GV_NOTIFY;
+
+// The end of an in-place edit: the cell, mask 0x05, the text, and in param
+// the key that ended the edit.
+struct _GV_ENDNOTIFY
+{
+    KU_NMHDR hdr;
+    _GV_ITEM item;
+};
+using GV_ENDNOTIFY = _GV_ENDNOTIFY;
+
+// A choice in a drop-down cell: from the list to the grid the item's index,
+// from the grid to its owner a pointer to the item's text (const CString*).
+struct _GV_COMBONOTIFY
+{
+    KU_NMHDR hdr;
+    int row = -1;
+    int column = -1;
+    std::int64_t data = 0;
+};
+using GV_COMBONOTIFY = _GV_COMBONOTIFY;

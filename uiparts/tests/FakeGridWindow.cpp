@@ -76,3 +76,51 @@ void AttachFake(CKuGridCtrl& grid, FakeGridState& state)
 {
     grid.AttachWindowLink(std::make_unique<FakeGridWindow>(state), 1234);
 }
+
+std::vector<int> FakeGridState::Codes() const
+{
+    std::vector<int> codes;
+    for (const GV_NOTIFY& n : notifications)
+        codes.push_back(n.hdr.code);
+    return codes;
+}
+
+void FakeGridState::RunPosted()
+{
+    auto tasks = std::move(posted);
+    posted.clear();
+    for (auto& task : tasks)
+        task();
+}
+
+void FakeInPlaceWindow::TypeChar(wchar_t ch)
+{
+    std::wstring t = text.str();
+    const int from = std::min(selStart, selEnd), to = std::max(selStart, selEnd);
+    if (ch == L'\b')
+    {
+        if (from != to)
+            t.erase(from, to - from), selStart = selEnd = from;
+        else if (from > 0)
+            t.erase(from - 1, 1), selStart = selEnd = from - 1;
+    }
+    else
+    {
+        t.replace(from, to - from, 1, ch);
+        selStart = selEnd = from + 1;
+    }
+    text = CString(t);
+}
+
+void FakeInPlaceWindow::UserTypes(wchar_t ch)
+{
+    if (handler->OnKeyDown(ch, 0))
+        return;
+    TypeChar(ch);
+    handler->OnCharTyped();
+}
+
+void FakeInPlaceWindow::UserPresses(UINT key, UINT modifiers)
+{
+    handler->OnKeyDown(key, modifiers);
+}

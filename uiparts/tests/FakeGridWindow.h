@@ -5,7 +5,9 @@
 // what is painted pixel by pixel, with the texts and their fonts.
 #include "CKuGridCtrl.h"
 
+#include <functional>
 #include <ostream>
+#include <string>
 #include <vector>
 
 inline void PrintTo(const CRect& r, std::ostream* os)
@@ -24,6 +26,81 @@ struct FakeGridState
     // Where RedrawCell paints at once; null: the window has no context.
     CKuGridDC* immediateDC = nullptr;
     std::vector<GV_NOTIFY> notifications;
+    // Drop-down choices the owner heard: cell and the chosen text.
+    struct Choice
+    {
+        int row;
+        int column;
+        CString text;
+    };
+    std::vector<Choice> choices;
+    std::vector<std::function<void()>> posted;
+    std::string clipboard;
+    bool clipboardHasText = false;
+    // What a drag does (the drop); its result is the drag's effect.
+    std::function<int(const std::string&)> drag;
+    UINT modifiers = 0;
+    bool windowsCanBeMade = true;
+
+    // The codes of the notifications heard, in order.
+    std::vector<int> Codes() const;
+    void RunPosted();
+};
+
+// An in-place editor's window: a text with a selection, a list of items.
+class FakeInPlaceWindow : public CKuInPlaceWindow
+{
+public:
+    bool Create(const CRect& r, DWORD s, const LOGFONTW&, const CStringArray* list,
+                CKuInPlaceWindowHandler* h) override
+    {
+        rect = r;
+        style = s;
+        if (list)
+            items.Copy(*list);
+        handler = h;
+        return true;
+    }
+    void SetText(const CString& t) override
+    {
+        text = t;
+        selStart = selEnd = t.GetLength();
+    }
+    CString GetText() const override { return curSel >= 0 && curSel < items.GetSize() ? items[curSel] : text; }
+    void SetSel(int from, int to) override
+    {
+        const int n = text.GetLength();
+        selStart = from < 0 ? n : from;
+        selEnd = to < 0 ? n : to;
+    }
+    void TypeChar(wchar_t ch) override;
+    void SetFocus() override { focused = true; }
+    void Close() override { closed = true; }
+    CRect GetRect() const override { return rect; }
+    void SetRect(const CRect& r) override { rect = r; }
+    CSize GetTextExtent(const CString& t) const override { return CSize(2 * t.GetLength(), 10); }
+    int GetCurSel() const override { return curSel; }
+    void SetCurSel(int index) override { curSel = index; }
+
+    // The user types ch: the key goes to the handler first.
+    void UserTypes(wchar_t ch);
+    void UserPresses(UINT key, UINT modifiers = 0);
+    void UserChooses(int index)
+    {
+        curSel = index;
+        handler->OnSelChange(index);
+    }
+
+    CRect rect;
+    DWORD style = 0;
+    CStringArray items;
+    CKuInPlaceWindowHandler* handler = nullptr;
+    CString text;
+    int selStart = 0;
+    int selEnd = 0;
+    int curSel = -1;
+    bool focused = false;
+    bool closed = false;
 };
 
 class FakeGridWindow : public CKuGridWindowLink
@@ -55,6 +132,32 @@ public:
         m_state.notifications.push_back(notify);
         return 0;
     }
+    LRESULT SendComboNotify(const GV_COMBONOTIFY& notify) override
+    {
+        m_state.choices.push_back({notify.row, notify.column, *reinterpret_cast<const CString*>(notify.data)});
+        return 0;
+    }
+    UINT GetKeyModifiers() const override { return m_state.modifiers; }
+    void PostTask(std::function<void()> task) override { m_state.posted.push_back(std::move(task)); }
+    std::unique_ptr<CKuInPlaceWindow> CreateInPlaceWindow(bool) override
+    {
+        if (!m_state.windowsCanBeMade)
+            return nullptr;
+        return std::make_unique<FakeInPlaceWindow>();
+    }
+    bool SetClipboardText(const std::string& bytes) override
+    {
+        m_state.clipboard = bytes;
+        m_state.clipboardHasText = true;
+        return true;
+    }
+    bool GetClipboardText(std::string& bytes) const override
+    {
+        bytes = m_state.clipboard;
+        return m_state.clipboardHasText;
+    }
+    bool ClipboardHasText() const override { return m_state.clipboardHasText; }
+    int DoDragDrop(const std::string& bytes, int) override { return m_state.drag ? m_state.drag(bytes) : 0; }
 
 private:
     FakeGridState& m_state;
