@@ -1,7 +1,8 @@
 // uiparts_demo: the gallery of UiParts. Shows the default project's segment
-// table and the segment dialog. --exit-after <ms> closes it after that time
+// table, a tendon table and the segment dialog. --exit-after <ms> closes it after that time
 // (smoke runs under scripts/xvfb-test.sh).
 #include "SegmentTableFrame.h"
+#include "TendonTableFrame.h"
 
 #include <wx/app.h>
 #include <wx/image.h>
@@ -26,13 +27,18 @@ public:
             }
         auto* frame = new SegmentTableFrame(wxPoint(20, 20), wxSize(220, 250));
         frame->Show();
+        auto* tendons = new TendonTableFrame(wxPoint(20, 320), wxSize(560, 180));
+        tendons->Show();
         auto* dialog = new SegmentInfoDialog(frame);
         dialog->Move(280, 20);
         dialog->InitDialog();
         dialog->Show();
         if (exitAfter >= 0)
         {
-            m_timer.Bind(wxEVT_TIMER, [frame](wxTimerEvent&) { frame->Close(true); });
+            m_timer.Bind(wxEVT_TIMER, [frame, tendons](wxTimerEvent&) {
+                tendons->Close(true);
+                frame->Close(true);
+            });
             m_timer.StartOnce(static_cast<int>(exitAfter));
         }
         return true;

@@ -456,11 +456,12 @@ private:
     void UserSetText(int row, int col, const CString& text);
     void RetireEditor();
     void PrintRows(CKuGridDC* dc, int firstRow, int lastRow, bool fixed);
-    int PageOfRows(int& firstRow) const;
 
     // Rectangle and master of a merged area drawn at (row, col); false when
     // the cell is not merged.
     bool ApplyMergedRect(int& row, int& col, CRect& rect, bool fixedCell) const;
+    // Moves (row, col) to the master of its merged area; false when none.
+    bool MergedMaster(int& row, int& col) const;
     void Refresh();
     void InvalidateAll();
     void LineScroll(bool vertical, UINT code, UINT pos);

@@ -17,6 +17,14 @@ void Frame(CKuGridDC* dc, const CRect& r, COLORREF colour)
 }
 } // namespace
 
+bool CKuGridCtrl::MergedMaster(int& row, int& col) const
+{
+    const CKuCellRange range = GetMergedRange(row, col);
+    row = range.minRow;
+    col = range.minCol;
+    return range.Count() > 1;
+}
+
 bool CKuGridCtrl::ApplyMergedRect(int& row, int& col, CRect& rect, bool fixedCell) const
 {
     const CKuGridCell* cell = GetCell(row, col);
@@ -207,7 +215,8 @@ BOOL CKuGridCtrl::DrawFixedCell(CKuGridDC* dc, int row, int col, CRect rect, BOO
 {
     if (!m_allowDraw || !dc)
         return FALSE;
-    const bool merged = ApplyMergedRect(row, col, rect, true);
+    // On paper the caller passes a merged area's whole rectangle.
+    const bool merged = dc->IsPrinting() ? MergedMaster(row, col) : ApplyMergedRect(row, col, rect, true);
     GV_ITEM item;
     item.row = row;
     item.col = col;
@@ -263,7 +272,10 @@ BOOL CKuGridCtrl::DrawCell(CKuGridDC* dc, int row, int col, CRect rect, BOOL)
 {
     if (!m_allowDraw || !dc)
         return FALSE;
-    ApplyMergedRect(row, col, rect, false);
+    if (dc->IsPrinting())
+        MergedMaster(row, col);
+    else
+        ApplyMergedRect(row, col, rect, false);
     GV_ITEM item;
     item.row = row;
     item.col = col;

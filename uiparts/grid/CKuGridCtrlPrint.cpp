@@ -5,6 +5,7 @@
 
 #include "MessageSink.h"
 
+#include <algorithm>
 #include <ctime>
 
 namespace
@@ -94,6 +95,14 @@ void CKuGridCtrl::PrintColumnHeadings(CKuGridDC* dc, CKuPrintInfo*)
 
 void CKuGridCtrl::PrintRows(CKuGridDC* dc, int firstRow, int lastRow, bool fixed)
 {
+    // A merged area is painted once, from its first cell on the page, over
+    // its whole rectangle there; no grid line runs inside it.
+    auto span = [](const std::vector<int>& sizes, int first, int last) {
+        int sum = 0;
+        for (int i = first; i <= last; ++i)
+            sum += sizes[i];
+        return sum;
+    };
     int y = 0;
     for (int row = firstRow; row <= lastRow; ++row)
     {
@@ -103,25 +112,34 @@ void CKuGridCtrl::PrintRows(CKuGridDC* dc, int firstRow, int lastRow, bool fixed
         {
             const int width = GetColumnWidth(col);
             const CRect rect(x, y, x + width - 1, y + height - 1);
-            if (fixed)
-                DrawFixedCell(dc, row, col, rect, FALSE);
-            else
-                DrawCell(dc, row, col, rect, FALSE);
+            const CKuCellRange range = GetMergedRange(row, col);
+            const int firstOnPage = std::max(range.minRow, firstRow);
+            if (row == firstOnPage && col == range.minCol)
+            {
+                const int lastOnPage = std::min(range.maxRow, lastRow);
+                const CRect area(x, y, x + span(m_colWidths, col, range.maxCol) - 1,
+                                 y + span(m_rowHeights, row, lastOnPage) - 1);
+                if (fixed)
+                    DrawFixedCell(dc, row, col, area, FALSE);
+                else
+                    DrawCell(dc, row, col, area, FALSE);
+            }
             if (m_gridLines & 1)
             {
-                dc->Line(CPoint(col == 0 ? 0 : x - 1, rect.bottom), CPoint(rect.right + 1, rect.bottom),
-                         PrintLineColour);
+                if (row == range.maxRow || row == lastRow)
+                    dc->Line(CPoint(col == 0 ? 0 : x - 1, rect.bottom), CPoint(rect.right + 1, rect.bottom),
+                             PrintLineColour);
                 if (row == 0)
                     dc->Line(CPoint(col == 0 ? 0 : x - 1, rect.top), CPoint(rect.right + 1, rect.top),
                              PrintLineColour);
             }
             if (m_gridLines & 2)
             {
-                dc->Line(CPoint(rect.right, row == firstRow ? rect.top : rect.top - 1),
-                         CPoint(rect.right, rect.bottom + 1), PrintLineColour);
+                const int top = row == firstRow ? rect.top : rect.top - 1;
+                if (col == range.maxCol)
+                    dc->Line(CPoint(rect.right, top), CPoint(rect.right, rect.bottom + 1), PrintLineColour);
                 if (col == 0)
-                    dc->Line(CPoint(rect.left, row == firstRow ? rect.top : rect.top - 1),
-                             CPoint(rect.left, rect.bottom + 1), PrintLineColour);
+                    dc->Line(CPoint(rect.left, top), CPoint(rect.left, rect.bottom + 1), PrintLineColour);
             }
             x += width;
         }

@@ -4,11 +4,20 @@
 #include "CKuGridCtrl.h"
 #include "KuGridNotifyEvent.h"
 #include "KuGridWxDC.h"
+#include "KuGridWxKeys.h"
+#include "KuGridWxWindows.h"
 
+#include <wx/app.h>
+#include <wx/clipbrd.h>
 #include <wx/control.h>
+#include <wx/dataobj.h>
 #include <wx/dcbuffer.h>
 #include <wx/dcclient.h>
+#include <wx/dnd.h>
 #include <wx/settings.h>
+#include <wx/timer.h>
+#include <wx/toplevel.h>
+#include <wx/utils.h>
 #include <wx/window.h>
 
 #include <algorithm>
@@ -28,10 +37,44 @@ wxString ToWx(const CString& text)
     return wxString::FromUTF8(text.ToUtf8());
 }
 
+// The text of the clipboard and of drops: the grid's 8-bit text is UTF-8
+// ending in a 0 byte.
+wxString BytesToWx(const std::string& bytes)
+{
+    return wxString::FromUTF8(bytes.c_str());
+}
+
+std::string WxToBytes(const wxString& text)
+{
+    const wxScopedCharBuffer utf8 = text.utf8_str();
+    return std::string(utf8.data(), utf8.length()) + '\0';
+}
+
 class WxGridDC : public CKuGridDC
 {
 public:
-    WxGridDC(wxDC& dc, const CRect& clip) : m_dc(dc), m_clip(clip) {}
+    WxGridDC(wxDC& dc, const CRect& clip, wxSize page = wxSize()) : m_dc(dc), m_clip(clip), m_page(page) {}
+
+    bool IsPrinting() const override { return m_page.x > 0; }
+    CSize GetTextExtent(const CString& text) const override
+    {
+        wxCoord w = 0, h = 0;
+        m_dc.GetTextExtent(ToWx(text), &w, &h);
+        return CSize(w, h);
+    }
+    CSize GetPageSizePixels() const override { return CSize(m_page.x, m_page.y); }
+    void SetMapping(CSize windowExt, CSize viewportExt, CPoint windowOrigin) override
+    {
+        if (windowExt.cx > 0 && windowExt.cy > 0)
+            m_dc.SetUserScale(double(viewportExt.cx) / windowExt.cx, double(viewportExt.cy) / windowExt.cy);
+        m_dc.SetLogicalOrigin(windowOrigin.x, windowOrigin.y);
+    }
+    void SetClipRect(const CRect* rect) override
+    {
+        m_dc.DestroyClippingRegion();
+        if (rect)
+            m_dc.SetClippingRegion(rect->left, rect->top, rect->Width(), rect->Height());
+    }
 
     bool GetClipBox(CRect& clip) const override
     {
@@ -98,6 +141,7 @@ public:
 private:
     wxDC& m_dc;
     CRect m_clip;
+    wxSize m_page;
 };
 
 class GridWindow;
@@ -186,18 +230,148 @@ public:
     {
         wxWindow* window = m_window;
         window->CallAfter([window] {
+            // An in-place editor that took the focus meanwhile keeps it.
+            for (wxWindow* w = wxWindow::FindFocus(); w; w = w->GetParent())
+                if (w->GetParent() == window)
+                    return;
             if (window->IsShownOnScreen())
                 window->SetFocus();
         });
     }
 
     LRESULT SendNotify(const GV_NOTIFY& notify) override;
+    LRESULT SendComboNotify(const GV_COMBONOTIFY& notify) override;
+    LRESULT SendContextMenuNotify(const GV_NOTIFY& notify, CPoint point) override;
+    void PostClickCommand() override;
+
+    void SetCursor(Cursor cursor) override
+    {
+        static const wxStockCursor stock[] = {wxCURSOR_ARROW, wxCURSOR_SIZENS, wxCURSOR_SIZEWE, wxCURSOR_WAIT};
+        m_window->SetCursor(wxCursor(stock[static_cast<int>(cursor)]));
+    }
+    void SetCapture() override
+    {
+        if (!m_window->HasCapture())
+            m_window->CaptureMouse();
+    }
+    void ReleaseCapture() override
+    {
+        if (m_window->HasCapture())
+            m_window->ReleaseMouse();
+    }
+    bool HasCapture() const override { return m_window->HasCapture(); }
+    CPoint GetCursorPos() const override
+    {
+        const wxPoint p = m_window->ScreenToClient(wxGetMousePosition());
+        return CPoint(p.x, p.y);
+    }
+    UINT GetKeyModifiers() const override
+    {
+        UINT flags = 0;
+        if (wxGetKeyState(WXK_SHIFT))
+            flags |= MK_SHIFT;
+        if (wxGetKeyState(WXK_CONTROL))
+            flags |= MK_CONTROL;
+        return flags;
+    }
+    void SetTimer(UINT_PTR, UINT ms) override;
+    void KillTimer(UINT_PTR) override;
+    void PostTask(std::function<void()> task) override { m_window->CallAfter(std::move(task)); }
+    CPoint ClientToScreen(CPoint point) const override
+    {
+        const wxPoint p = m_window->ClientToScreen(wxPoint(point.x, point.y));
+        return CPoint(p.x, p.y);
+    }
+    bool IsApplicationActive() const override { return !wxTheApp || wxTheApp->IsActive(); }
+    CString GetAncestorCaption() const override
+    {
+        for (wxWindow* w = m_window->GetParent(); w; w = w->GetParent())
+            if (!w->GetLabel().empty())
+                return CString::FromUtf8(w->GetLabel().utf8_string());
+        return CString();
+    }
+    std::unique_ptr<CKuInPlaceWindow> CreateInPlaceWindow(bool list) override
+    {
+        return KuMakeInPlaceWindow(m_window, list);
+    }
+    std::unique_ptr<CKuTitleTipWindow> CreateTitleTipWindow() override
+    {
+        return KuMakeTitleTipWindow(m_window, m_grid);
+    }
+    bool SetClipboardText(const std::string& bytes) override
+    {
+        wxClipboardLocker lock;
+        return !!lock && wxTheClipboard->SetData(new wxTextDataObject(BytesToWx(bytes)));
+    }
+    bool GetClipboardText(std::string& bytes) const override
+    {
+        wxClipboardLocker lock;
+        if (!lock || !wxTheClipboard->IsSupported(wxDF_UNICODETEXT))
+            return false;
+        wxTextDataObject data;
+        if (!wxTheClipboard->GetData(data))
+            return false;
+        bytes = WxToBytes(data.GetText());
+        return true;
+    }
+    bool ClipboardHasText() const override
+    {
+        wxClipboardLocker lock;
+        return !!lock && wxTheClipboard->IsSupported(wxDF_UNICODETEXT);
+    }
+    int DoDragDrop(const std::string& bytes, int allowed) override
+    {
+        wxTextDataObject data(BytesToWx(bytes));
+        wxDropSource source(data, m_window);
+        const wxDragResult result =
+            source.DoDragDrop((allowed & DROPEFFECT_MOVE) ? wxDrag_AllowMove : wxDrag_CopyOnly);
+        return result == wxDragMove ? DROPEFFECT_MOVE : result == wxDragCopy ? DROPEFFECT_COPY : DROPEFFECT_NONE;
+    }
 
     CKuGridCtrl* m_grid = nullptr;
     wxWindow* m_owner = nullptr;
 
 private:
     wxWindow* m_window;
+};
+
+// Drops of text onto the grid, passed on to the grid's drop handlers.
+class CKuGridDropTarget : public wxDropTarget
+{
+public:
+    explicit CKuGridDropTarget(CKuGridCtrl* grid) : wxDropTarget(new wxTextDataObject), m_gridCtrl(grid) {}
+
+    wxDragResult OnEnter(wxCoord x, wxCoord y, wxDragResult def) override
+    {
+        const std::string text = OfferedText();
+        return Effect(m_gridCtrl->OnDragEnter(&text, KeyState(def), CPoint(x, y)));
+    }
+    wxDragResult OnDragOver(wxCoord x, wxCoord y, wxDragResult def) override
+    {
+        const std::string text = OfferedText();
+        return Effect(m_gridCtrl->OnDragOver(&text, KeyState(def), CPoint(x, y)));
+    }
+    void OnLeave() override { m_gridCtrl->OnDragLeave(); }
+    wxDragResult OnData(wxCoord x, wxCoord y, wxDragResult def) override
+    {
+        if (!GetData())
+            return wxDragNone;
+        const std::string text = WxToBytes(static_cast<wxTextDataObject*>(GetDataObject())->GetText());
+        return m_gridCtrl->OnDrop(&text, def == wxDragCopy ? DROPEFFECT_COPY : DROPEFFECT_MOVE, CPoint(x, y)) ? def
+                                                                                                           : wxDragNone;
+    }
+
+private:
+    // The text itself comes only with the drop; while dragging, the grid
+    // only needs to know that text is offered.
+    std::string OfferedText() const { return std::string(1, '\0'); }
+    static UINT KeyState(wxDragResult def) { return def == wxDragCopy ? MK_CONTROL : 0; }
+    static wxDragResult Effect(int effect)
+    {
+        return effect == DROPEFFECT_COPY ? wxDragCopy : effect == DROPEFFECT_MOVE ? wxDragMove : wxDragNone;
+    }
+
+    CKuGridCtrl* m_gridCtrl;
 };
 
 class GridWindow : public wxWindow
@@ -220,7 +394,25 @@ public:
         Bind(wxEVT_SCROLLWIN_PAGEDOWN, &GridWindow::OnScroll, this);
         Bind(wxEVT_SCROLLWIN_THUMBTRACK, &GridWindow::OnScroll, this);
         Bind(wxEVT_SCROLLWIN_THUMBRELEASE, &GridWindow::OnScroll, this);
+        Bind(wxEVT_LEFT_DOWN, &GridWindow::OnMouse, this);
+        Bind(wxEVT_LEFT_UP, &GridWindow::OnMouse, this);
+        Bind(wxEVT_LEFT_DCLICK, &GridWindow::OnMouse, this);
+        Bind(wxEVT_MOTION, &GridWindow::OnMouse, this);
+        Bind(wxEVT_CONTEXT_MENU, &GridWindow::OnMenu, this);
+        Bind(wxEVT_MOUSE_CAPTURE_LOST, [this](wxMouseCaptureLostEvent&) {
+            if (m_grid)
+                m_grid->OnCaptureChanged();
+        });
+        Bind(wxEVT_KEY_DOWN, &GridWindow::OnKey, this);
+        Bind(wxEVT_CHAR, &GridWindow::OnCharEvent, this);
+        m_timer.Bind(wxEVT_TIMER, [this](wxTimerEvent&) {
+            if (m_grid)
+                m_grid->OnTimer(KU_GRID_TIMER_ID);
+        });
+        SetDropTarget(new CKuGridDropTarget(grid));
     }
+
+    wxTimer& Timer() { return m_timer; }
 
     ~GridWindow() override
     {
@@ -228,7 +420,12 @@ public:
             m_grid->OnWindowDestroyed();
     }
 
-    void Detach() { m_grid = nullptr; }
+    void Detach()
+    {
+        m_grid = nullptr;
+        m_timer.Stop();
+        SetDropTarget(nullptr);
+    }
     bool AcceptsFocus() const override { return true; }
 
 private:
@@ -293,8 +490,123 @@ private:
             m_grid->OnHScroll(code, static_cast<UINT>(event.GetPosition()));
     }
 
+    void OnMouse(wxMouseEvent& event)
+    {
+        event.Skip();
+        if (!m_grid)
+            return;
+        UINT flags = KuModifiers(event);
+        if (event.LeftIsDown())
+            flags |= MK_LBUTTON;
+        const CPoint point(event.GetX(), event.GetY());
+        const wxEventType type = event.GetEventType();
+        if (type == wxEVT_LEFT_DOWN)
+            m_grid->OnLButtonDown(flags, point);
+        else if (type == wxEVT_LEFT_UP)
+            m_grid->OnLButtonUp(flags, point);
+        else if (type == wxEVT_LEFT_DCLICK)
+            m_grid->OnLButtonDblClk(flags, point);
+        else
+            m_grid->OnMouseMove(flags, point);
+    }
+
+    void OnMenu(wxContextMenuEvent& event)
+    {
+        if (!m_grid)
+            return;
+        wxPoint p = event.GetPosition();
+        if (p == wxDefaultPosition)
+            p = ClientToScreen(wxPoint(0, 0));
+        m_grid->OnContextMenu(CPoint(p.x, p.y));
+    }
+
+    void OnKey(wxKeyEvent& event)
+    {
+        event.Skip();
+        if (m_grid)
+            if (const UINT key = KuVirtualKey(event.GetKeyCode()))
+                m_grid->OnKeyDown(key, KuModifiers(event));
+    }
+
+    void OnCharEvent(wxKeyEvent& event)
+    {
+        if (!m_grid)
+            return;
+        const wxChar ch = event.GetUnicodeKey();
+        const UINT modifiers = KuModifiers(event);
+        // Tab moves between a dialog's controls when the grid leaves it.
+        if (ch == WXK_TAB && (!m_grid->GetHandleTabKey() || (modifiers & MK_CONTROL)))
+        {
+            event.Skip();
+            return;
+        }
+        // Escape and other control characters belong to the dialog.
+        if (ch == WXK_NONE || (ch < 32 && ch != WXK_TAB && ch != WXK_RETURN && ch != WXK_BACK))
+        {
+            event.Skip();
+            return;
+        }
+        m_grid->OnChar(static_cast<UINT>(ch), modifiers);
+    }
+
     CKuGridCtrl* m_grid;
+    wxTimer m_timer;
 };
+
+void WxGridLink::SetTimer(UINT_PTR, UINT ms)
+{
+    static_cast<GridWindow*>(m_window)->Timer().Start(static_cast<int>(ms));
+}
+
+void WxGridLink::KillTimer(UINT_PTR)
+{
+    static_cast<GridWindow*>(m_window)->Timer().Stop();
+}
+
+LRESULT WxGridLink::SendComboNotify(const GV_COMBONOTIFY& notify)
+{
+    wxWindow* target = m_grid && m_grid->GetOwner() ? m_grid->GetOwner() : m_window->GetParent();
+    if (!target)
+        return 0;
+    CKuGridNotifyEvent event(EVT_KU_GRID_NOTIFY, m_window->GetId());
+    event.SetEventObject(m_window);
+    GV_NOTIFY header;
+    header.hdr = notify.hdr;
+    header.row = notify.row;
+    header.column = notify.column;
+    event.SetNotify(header);
+    event.SetComboNotify(notify);
+    target->GetEventHandler()->ProcessEvent(event);
+    return event.GetResult();
+}
+
+LRESULT WxGridLink::SendContextMenuNotify(const GV_NOTIFY& notify, CPoint point)
+{
+    wxWindow* target = m_grid && m_grid->GetOwner() ? m_grid->GetOwner() : m_window->GetParent();
+    if (!target)
+        return 0;
+    CKuGridNotifyEvent event(EVT_KU_GRID_NOTIFY, m_window->GetId());
+    event.SetEventObject(m_window);
+    event.SetNotify(notify);
+    event.SetMenuPoint(wxPoint(point.x, point.y));
+    target->GetEventHandler()->ProcessEvent(event);
+    return event.GetResult();
+}
+
+void WxGridLink::PostClickCommand()
+{
+    wxWindow* target = m_grid && m_grid->GetOwner() ? m_grid->GetOwner() : m_window->GetParent();
+    if (!target)
+        return;
+    auto* event = new CKuGridNotifyEvent(EVT_KU_GRID_NOTIFY, m_window->GetId());
+    event->SetEventObject(m_window);
+    GV_NOTIFY notify;
+    notify.hdr.hwndFrom = m_grid;
+    notify.hdr.idFrom = static_cast<UINT_PTR>(m_window->GetId());
+    notify.hdr.code = 0;
+    event->SetNotify(notify);
+    target->GetEventHandler()->QueueEvent(event);
+}
 
 LRESULT WxGridLink::SendNotify(const GV_NOTIFY& notify)
 {
@@ -318,7 +630,12 @@ wxFont KuMakeWxFont(const LOGFONTW& font)
 {
     wxFont result = wxSystemSettings::GetFont(wxSYS_DEFAULT_GUI_FONT);
     const std::string face = LogFontFaceName(font);
-    if (!face.empty() && face != "System")
+    if (face == "Times New Roman")
+    {
+        result.SetFamily(wxFONTFAMILY_ROMAN);
+        result.SetFaceName("Serif");
+    }
+    else if (!face.empty() && face != "System")
         result.SetFaceName(wxString::FromUTF8(face));
     if (font.lfHeight > 0)
         result.SetPixelSize(wxSize(0, std::max(1, font.lfHeight * 3 / 4)));
@@ -335,6 +652,11 @@ wxFont KuMakeWxFont(const LOGFONTW& font)
 std::unique_ptr<CKuGridDC> KuMakeGridDC(wxDC& dc, const CRect& clip)
 {
     return std::make_unique<WxGridDC>(dc, clip);
+}
+
+std::unique_ptr<CKuGridDC> KuMakePrintDC(wxDC& dc, wxSize page)
+{
+    return std::make_unique<WxGridDC>(dc, CRect(0, 0, page.x, page.y), page);
 }
 
 BOOL CKuGridCtrl::Create(const RECT& rect, wxWindow* parent, UINT id, DWORD style)

@@ -18,3 +18,7 @@ wxColour KuWxColour(COLORREF colour);
 // clip: the area being painted (the paint event's update box, or the whole
 // bitmap).
 std::unique_ptr<CKuGridDC> KuMakeGridDC(wxDC& dc, const CRect& clip);
+
+// A context over a printer's page (or a bitmap standing for one) of page
+// pixels: the grid's print steps map their units onto it.
+std::unique_ptr<CKuGridDC> KuMakePrintDC(wxDC& dc, wxSize page);
