@@ -102,34 +102,20 @@ bool CKxDrawSteelCast::DrawSection(const CKmPoint3d& p)
 
     CKrBoxSectionData data;
     SegmentSectionData(contour, data);
-    InitSteelMark();
-    SetSteelNum();
-    CKxDrawSteelSection& engine = m_SteelSection;
-    if (segmentbar::RunSectionEngine(engine, *this, m_SteelMark, contour, m_Steel, data, m_TrigidIndex, m_CantiSectNum,
-                                  2, q) == 0 ||
-        engine.m_pBoxSection == nullptr)
+    if (!RunSection(contour, data, m_CantiSectNum, 2, q))
         return false;
 
-    const CKrBoxSection& s = *engine.m_pBoxSection;
+    const CKrBoxSection& s = *m_SteelSection.m_pBoxSection;
     const CKmPoint3d& LB = s.ptBotLeft;
     const CKmPoint3d& RB = s.ptBotRight;
-    const CKmPoint3d& K = s.ptCrown;
-    const CKmPoint3d a1(LB.x, K.y + 25.0, 0.0);
-    DrawSectionSymbol(CKmPoint3d(LB.x, LB.y - 25.0, 0.0), a1, L"A", 1, a1);
-    CKmPointArray centres;
-    AnalyseBoxCenterLine(centres);
-    if (centres.GetSize() > 0) {
-        const double xc = centres[(centres.GetSize() - 1) / 2].x;
-        const CKmPoint3d b1(xc, K.y + 25.0, 0.0);
-        DrawSectionSymbol(CKmPoint3d(xc, LB.y - 25.0, 0.0), b1, L"B", 1, b1);
-    }
+    DrawWebCuts(25.0, 25.0, true);
     const CKmPoint3d c0(RB.x + 50.0, LB.y, 0.0);
     DrawSectionSymbol(c0, CKmPoint3d(LB.x - 50.0, LB.y, 0.0), L"C", 1, c0);
     m_SectionCornerPoints[0] = LB;
     m_SectionCornerPoints[1] = RB;
     m_SectionCornerPoints[2] = s.ptTopLeft;
     m_SectionCornerPoints[3] = s.ptTopRight;
-    engine.ScaleOperator(q, m_dViewScale[kSectionView] / m_dViewScale[kFacadeView]);
+    HoldSectionAtFacadeScale(q);
     return true;
 }
 

@@ -39,10 +39,10 @@ public:
     // Section number of E—E: always 4.
     int GetTranSectNum() const { return 4; }
     // One point per cell halfway between its inner faces. Always 1.
-    int AnalyseBoxCenterLine(CKmPointArray& points) const;
+    int AnalyseBoxCenterLine(CKmPointArray& points) const override;
 
-    bool InitSteelMark();
-    bool SetSteelNum();
+    bool InitSteelMark() override;
+    bool SetSteelNum() override;
     // The nine notes; mode 0 breaks them into two columns after the fifth.
     CStringArray NoteLines() const;
     void DrawNoteDim(const CKmPoint3d& point, int mode);

@@ -104,29 +104,14 @@ bool CKxDrawSteelClosure::DrawSection(const CKmPoint3d& p, bool side)
     OpenView(p, title, m_dViewScale[kSectionView]);
     const CKmPoint3d q = p - CKmVector3d(0.0, 30.0, 0.0);
     segmentbar::FillSegmentSection(contour, m_TrigidIndex, m_SectionData);
-    InitSteelMark();
-    SetSteelNum();
-    CKxDrawSteelSection& engine = m_SteelSection;
-    if (segmentbar::RunSectionEngine(engine, *this, m_SteelMark, contour, m_Steel, m_SectionData, m_TrigidIndex,
-                                  m_CantiSectNum, 1, q) == 0 ||
-        engine.m_pBoxSection == nullptr)
+    if (!RunSection(contour, m_SectionData, m_CantiSectNum, 1, q))
         return false;
 
-    const CKrBoxSection& s = *engine.m_pBoxSection;
+    const CKrBoxSection& s = *m_SteelSection.m_pBoxSection;
     const CKmPoint3d& LB = s.ptBotLeft;
     const CKmPoint3d& RB = s.ptBotRight;
     const CKmPoint3d& K = s.ptCrown;
-    const CKmPoint3d a0(LB.x, LB.y - 25.0, 0.0);
-    const CKmPoint3d a1(LB.x, K.y + 20.0, 0.0);
-    DrawSectionSymbol(a0, a1, L"A", 1, a1);
-    CKmPointArray centres;
-    AnalyseBoxCenterLine(centres);
-    if (m_SectionData.iRoomNum >= 1 && centres.GetSize() > 0) {
-        const double xc = centres[(centres.GetSize() - 1) / 2].x;
-        const CKmPoint3d b0(xc, LB.y - 25.0, 0.0);
-        const CKmPoint3d b1(xc, K.y + 20.0, 0.0);
-        DrawSectionSymbol(b0, b1, L"B", 1, b1);
-    }
+    DrawWebCuts(25.0, 20.0, m_SectionData.iRoomNum >= 1);
     const CKmPoint3d c0(s.ptTopLeft.x - 10.0, K.y + 20.0, 0.0);
     const CKmPoint3d c1(s.ptTopRight.x + 10.0, K.y + 20.0, 0.0);
     DrawSectionSymbol(c0, c1, L"C", 1, c1);
@@ -136,7 +121,7 @@ bool CKxDrawSteelClosure::DrawSection(const CKmPoint3d& p, bool side)
 
     m_SectionCornerPoints[0] = LB;
     m_SectionCornerPoints[1] = RB;
-    engine.ScaleOperator(q, m_dViewScale[kSectionView] / m_dViewScale[kFacadeView]);
+    HoldSectionAtFacadeScale(q);
     return true;
 }
 

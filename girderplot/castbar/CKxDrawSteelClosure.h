@@ -43,7 +43,7 @@ public:
     bool DrawSectionView(const CKmPoint3d& titlePoint) override { return DrawSection(titlePoint, m_Side); }
     // One point per cell whose x is halfway between the cell's inner faces
     // (section drawing). Always 1.
-    int AnalyseBoxCenterLine(CKmPointArray& points) const;
+    int AnalyseBoxCenterLine(CKmPointArray& points) const override;
     // Section number of E—E: 5 for the side-span closure, 2 n + 7 for n
     // cantilever segments for the mid-span closure.
     int GetTranSectNum(bool side) const;
@@ -89,8 +89,8 @@ public:
     std::vector<double> TransversePositions(double xLeft) const;
 
     // ---------- marks, lengths, shapes, tables ----------
-    bool InitSteelMark();
-    bool SetSteelNum();
+    bool InitSteelMark() override;
+    bool SetSteelNum() override;
     bool SetSteelLenCount();
     bool SetAllSteelPara();
     bool DrawAllSteel(const CKmPoint3d& origin, double unused);

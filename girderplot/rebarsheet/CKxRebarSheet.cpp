@@ -1,7 +1,9 @@
 #include "CKxRebarSheet.h"
 
 #include "KxPlotConstants.h"
+#include "SegmentBarSection.h"
 
+#include "CKrBoxSection.h"
 #include "CKxTrigidContour.h"
 
 GIRDERPLOT_BEGIN_NAMESPACE
@@ -56,6 +58,41 @@ bool CKxRebarSheet::DrawSectionPage(const CKmPoint3d& origin)
         return false;
     RescaleToFacade();
     return true;
+}
+
+bool CKxRebarSheet::RunSection(const CKxProjectContour& contour, const CKrBoxSectionData& data, int cantiSectNum,
+                               int segmentKind, const CKmPoint3d& q)
+{
+    InitSteelMark();
+    SetSteelNum();
+    return segmentbar::RunSectionEngine(m_SteelSection, *this, m_SteelMark, contour, m_Steel, data, m_TrigidIndex,
+                                        cantiSectNum, segmentKind, q) != 0 &&
+           m_SteelSection.m_pBoxSection != nullptr;
+}
+
+void CKxRebarSheet::DrawWebCuts(double below, double above, bool middle)
+{
+    const CKrBoxSection* s = m_SteelSection.m_pBoxSection;
+    if (s == nullptr)
+        return;
+    const CKmPoint3d& LB = s->ptBotLeft;
+    const CKmPoint3d& K = s->ptCrown;
+    auto cut = [&](double x, const wchar_t* name) {
+        const CKmPoint3d top(x, K.y + above, 0.0);
+        DrawSectionSymbol(CKmPoint3d(x, LB.y - below, 0.0), top, name, 1, top);
+    };
+    cut(LB.x, L"A");
+    if (!middle)
+        return;
+    CKmPointArray centres;
+    AnalyseBoxCenterLine(centres);
+    if (centres.GetSize() > 0)
+        cut(centres[(centres.GetSize() - 1) / 2].x, L"B");
+}
+
+void CKxRebarSheet::HoldSectionAtFacadeScale(const CKmPoint3d& q)
+{
+    m_SteelSection.ScaleOperator(q, m_dViewScale[kSectionView] / m_dViewScale[kFacadeView]);
 }
 
 double CKxRebarSheet::RescaleToFacade()

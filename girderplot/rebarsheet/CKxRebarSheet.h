@@ -52,6 +52,24 @@ public:
     // E—E with its title at the point; the engine is left rescaled to the
     // elevation scale. False when the engine fails.
     virtual bool DrawSectionView(const CKmPoint3d& titlePoint) = 0;
+    // E—E's marks and engine run: InitSteelMark, SetSteelNum, then the
+    // section engine draws `data` at q with this sheet's slots 0 to 30 and
+    // views (cantiSectNum, segmentKind: the engine's). False when the engine
+    // fails or leaves no section.
+    bool RunSection(const CKxProjectContour& contour, const CKrBoxSectionData& data, int cantiSectNum,
+                    int segmentKind, const CKmPoint3d& q);
+    // Cut symbols of E—E: A through the left web and, when `middle`, B
+    // through the middle cell's centre (AnalyseBoxCenterLine), each from
+    // `below` under the bottom to `above` over the crown, named at the top.
+    void DrawWebCuts(double below, double above, bool middle);
+    // The engine's section rescaled about q from the section to the
+    // elevation scale.
+    void HoldSectionAtFacadeScale(const CKmPoint3d& q);
+    // The marks of slots 0 to 30 and the sheet's own, then their numbers.
+    virtual bool InitSteelMark() = 0;
+    virtual bool SetSteelNum() = 0;
+    // One point per cell of E—E, halfway between its inner faces.
+    virtual int AnalyseBoxCenterLine(CKmPointArray& points) const = 0;
     // Contour, rebar settings and section data from metres to elevation
     // drawing units; the factor.
     double RescaleToFacade();

@@ -204,18 +204,12 @@ int CKxDrawCantilever::DrawSection(const CKmPoint3d& titlePoint)
     auto cut = [this](const CKmPoint3d& from, const CKmPoint3d& to, const wchar_t* name) {
         DrawSectionSymbol(from, to, name, 1, to);
     };
-    cut(CKmPoint3d(LB.x, LB.y - 25.0, 0.0), CKmPoint3d(LB.x, K.y + 20.0, 0.0), L"A");
-    CKmPointArray centres;
-    AnalyseBoxCenterLine(centres);
-    if (centres.GetSize() > 0) {
-        const double xc = centres[(centres.GetSize() - 1) / 2].x;
-        cut(CKmPoint3d(xc, LB.y - 25.0, 0.0), CKmPoint3d(xc, K.y + 20.0, 0.0), L"B");
-    }
+    DrawWebCuts(25.0, 20.0, true);
     cut(CKmPoint3d(s.ptTopLeft.x - 10.0, K.y + 20.0, 0.0), CKmPoint3d(s.ptTopRight.x + 10.0, K.y + 20.0, 0.0), L"C");
     cut(CKmPoint3d(RB.x + 50.0, LB.y, 0.0), CKmPoint3d(LB.x - 50.0, LB.y, 0.0), L"D");
     m_SectionBottomLeft = LB;
 
-    engine.ScaleOperator(q, m_dViewScale[kSectionView] / m_dViewScale[kFacadeView]);
+    HoldSectionAtFacadeScale(q);
     return 1;
 }
 

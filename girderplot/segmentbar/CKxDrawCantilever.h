@@ -51,15 +51,15 @@ public:
     bool DrawFacadeFrame(const CKmPointArray& outline, bool outer) override;
     // One point per cell, left to right, whose x is halfway between the
     // cell's bottom inner corners in the engine's section. Always 1.
-    int AnalyseBoxCenterLine(CKmPointArray& points) const;
+    int AnalyseBoxCenterLine(CKmPointArray& points) const override;
 
     // ---------- marks, lengths, shapes, tables and notes ----------
     // Slots 0 to 30 with kind, grade and diameter; nc - 1 middle-web
     // stirrups in use. Always true.
-    bool InitSteelMark();
+    bool InitSteelMark() override;
     // Numbers, letters and use flags of slots 0 to 30 (bar 12a only with a
     // two-step flange haunch). Always true.
-    bool SetSteelNum();
+    bool SetSteelNum() override;
     // After all views: segment lengths of the longitudinal bars (elevation
     // units), counts per station of A-A, stirrup leg ranges (section units),
     // far-end lengths of the cell chamfer bars and the erection-bar count.
