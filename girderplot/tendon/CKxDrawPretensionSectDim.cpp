@@ -307,8 +307,13 @@ int CKxDrawPretensionSect::DrawSectDim()
     DimOne(CKmPoint3d(s.ptTopLeft.x, ht, 0.0), CKmPoint3d(s.ptTopRight.x, ht, 0.0), 1, 0.0, 9.0);
     CKxPointArray centres;
     GetRoomBottomCentre(centres);
+    if (centres.GetSize() == 0)
+        return 0;
+    // The slab thicknesses at the first cell's centre; in a single cell half
+    // way to its left haunch, clear of the centre line and its caption.
+    const double sx = Cells() == 1 ? (centres[0].x + s.ptBotChopLeft.x) / 2.0 : centres[0].x;
     CKmPoint3d t;
-    if (centres.GetSize() == 0 || !TopAt(centres[0].x, t))
+    if (!TopAt(sx, t))
         return 0;
     DimOne(t - Dy(s.dTopThick), t, 2, 0.0, 4.0);
 
@@ -331,8 +336,7 @@ int CKxDrawPretensionSect::DrawSectDim()
         DimOne(s.ptBotLeft, s.ptArmRootLeft, 1, -2.0, -9.0);
         DimOne(s.ptBotRight, s.ptArmRootRight, 1, -2.0, -9.0);
     }
-    DimOne(CKmPoint3d(centres[0].x, s.ptBotChopLeft.y, 0.0), CKmPoint3d(centres[0].x, s.ptBotLeft.y, 0.0), 2, 0.0,
-           4.0);
+    DimOne(CKmPoint3d(sx, s.ptBotChopLeft.y, 0.0), CKmPoint3d(sx, s.ptBotLeft.y, 0.0), 2, 0.0, 4.0);
     DimOne(CKmPoint3d(s.ptCrown.x, s.ptBotLeft.y, 0.0), s.ptCrown, 2, 0.0, -2.0);
 
     const double cx = (s.ptTopLeft.x + s.ptTopRight.x) / 2.0;

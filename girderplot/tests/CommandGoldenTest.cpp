@@ -52,7 +52,7 @@ const GoldenCase kCases[] = {
     // The duct chains of the 1:100 sections crowd their texts, merged spans of
     // half centimetres print whole, two mid-span bottom tendons share their
     // ducts at mid span.
-    {"DMT", {L"DMT"}, {}, {320, 0, 4, 40}},
+    {"DMT", {L"DMT"}, {}, {288, 0, 4, 40}},
 };
 
 void PrintTo(const GoldenCase& c, std::ostream* os) { *os << c.name; }
