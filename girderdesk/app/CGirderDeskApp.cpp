@@ -21,9 +21,10 @@ bool CKxDeskWindows::Open(const wxString& path)
     new wxDocTemplate(manager.get(), L"GirderDesk", L"*.bxp", wxEmptyString, L"bxp", L"GirderDesk.Document",
                       L"GirderDesk.View", CLASSINFO(CGirderDeskDoc), CLASSINFO(CGirderDeskView), wxTEMPLATE_VISIBLE);
     frame = new CMainFrame(manager.get(), L"GirderDesk");
-    frame->Bind(wxEVT_MENU, [f = frame](wxCommandEvent&) { CAboutDlg(f).ShowModal(); }, kIdAbout);
-    wxDocument* doc = path.empty() ? manager->CreateDocument(wxEmptyString, wxDOC_NEW)
-                                   : manager->CreateDocument(path, wxDOC_SILENT);
+    frame->Bind(
+        wxEVT_MENU, [f = frame](wxCommandEvent&) { CAboutDlg(f).ShowModal(); }, kIdAbout);
+    wxDocument* doc =
+        path.empty() ? manager->CreateDocument(wxEmptyString, wxDOC_NEW) : manager->CreateDocument(path, wxDOC_SILENT);
     if (!doc)
     {
         frame->Destroy();
@@ -86,10 +87,12 @@ bool CGirderDeskApp::OnInit()
         CKxSplashWnd::Instance()->Raise();
     if (m_exitAfter >= 0)
     {
-        m_exitTimer.Bind(wxEVT_TIMER, [this](wxTimerEvent&) {
-            if (m_windows.frame)
-                m_windows.frame->Close(true);
-        });
+        m_exitTimer.Bind(wxEVT_TIMER,
+                         [this](wxTimerEvent&)
+                         {
+                             if (m_windows.frame)
+                                 m_windows.frame->Close(true);
+                         });
         m_exitTimer.StartOnce(static_cast<int>(m_exitAfter));
     }
     return true;

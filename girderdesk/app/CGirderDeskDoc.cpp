@@ -66,9 +66,13 @@ bool CGirderDeskDoc::OnSaveModified()
     const CString prompt = CString(L"是否保存对 ") + GetUserReadableName().ToStdWstring() + L" 的更改？";
     switch (ShowMessageBox(prompt, L"GirderDesk", MB_YESNOCANCEL | MB_ICONQUESTION))
     {
-    case IDYES: return Save();
-    case IDNO: Modify(false); return true;
-    default: return false;
+    case IDYES:
+        return Save();
+    case IDNO:
+        Modify(false);
+        return true;
+    default:
+        return false;
     }
 }
 
@@ -110,6 +114,9 @@ CKxDocManager::CKxDocManager()
     Bind(wxEVT_MENU, &CKxDocManager::OnOpen, this, wxID_OPEN);
     Bind(wxEVT_MENU, &CKxDocManager::OnRecent, this, wxID_FILE1, wxID_FILE9);
     Bind(wxEVT_MENU, &CKxDocManager::OnClose, this, wxID_CLOSE);
+    // Save is there whenever a project is.
+    Bind(
+        wxEVT_UPDATE_UI, [this](wxUpdateUIEvent& event) { event.Enable(Document() != nullptr); }, wxID_SAVE);
 }
 
 CGirderDeskDoc* CKxDocManager::Document() const

@@ -64,12 +64,14 @@ bool CGirderDeskView::OnCreate(wxDocument* doc, long flags)
     m_pDatabase->LoadFont(first.str().c_str(), second.str().c_str());
     m_sketchWnd = std::move(sketch);
     // The sketch window follows the client area.
-    host->Bind(wxEVT_SIZE, [this, host](wxSizeEvent& event) {
-        if (m_sketchWnd)
-            if (auto* canvas = dynamic_cast<wxGLCanvas*>(host->FindWindow(kIdSketchWnd)))
-                canvas->SetSize(host->GetClientSize());
-        event.Skip();
-    });
+    host->Bind(wxEVT_SIZE,
+               [this, host](wxSizeEvent& event)
+               {
+                   if (m_sketchWnd)
+                       if (auto* canvas = dynamic_cast<wxGLCanvas*>(host->FindWindow(kIdSketchWnd)))
+                           canvas->SetSize(host->GetClientSize());
+                   event.Skip();
+               });
     if (auto* canvas = host->FindWindow(kIdSketchWnd))
         canvas->SetSize(host->GetClientSize());
     return true;
@@ -122,8 +124,10 @@ CString CGirderDeskView::DocumentPath() const
 
 void CGirderDeskView::BindCommands()
 {
-    auto sketch = [this](void (CKgSketchWnd::*command)()) {
-        return [this, command](wxCommandEvent&) {
+    auto sketch = [this](void (CKgSketchWnd::*command)())
+    {
+        return [this, command](wxCommandEvent&)
+        {
             if (m_sketchWnd)
                 (m_sketchWnd.get()->*command)();
         };
@@ -133,14 +137,21 @@ void CGirderDeskView::BindCommands()
     Bind(wxEVT_MENU, sketch(&CKgSketchWnd::Zoom), kIdViewZoom);
     Bind(wxEVT_MENU, sketch(&CKgSketchWnd::ZoomWindow), kIdViewWindow);
     Bind(wxEVT_MENU, sketch(&CKgSketchWnd::ZoomAll), kIdViewZoomAll);
-    Bind(wxEVT_MENU, [this](wxCommandEvent&) { NotifyProjectChanged(false); }, kIdDataCheck);
-    Bind(wxEVT_MENU, [this](wxCommandEvent&) { CKxProjectFolder::OpenFolder(DocumentPath()); }, kIdOpenFolder);
-    Bind(wxEVT_MENU, [this](wxCommandEvent&) {
-        if (m_pProject)
-            CKxProjectFolder::CreateLocalConfig(DocumentPath(), m_pProject->m_General.m_DrawControl.m_strDrawStyle);
-    }, kIdLocalConfigCreate);
-    Bind(wxEVT_MENU, [this](wxCommandEvent&) { CKxProjectFolder::DeleteLocalConfig(DocumentPath()); },
-         kIdLocalConfigDelete);
+    Bind(
+        wxEVT_MENU, [this](wxCommandEvent&) { NotifyProjectChanged(false); }, kIdDataCheck);
+    Bind(
+        wxEVT_MENU, [this](wxCommandEvent&) { CKxProjectFolder::OpenFolder(DocumentPath()); }, kIdOpenFolder);
+    Bind(
+        wxEVT_MENU,
+        [this](wxCommandEvent&)
+        {
+            if (m_pProject)
+                CKxProjectFolder::CreateLocalConfig(DocumentPath(), m_pProject->m_General.m_DrawControl.m_strDrawStyle);
+        },
+        kIdLocalConfigCreate);
+    Bind(
+        wxEVT_MENU, [this](wxCommandEvent&) { CKxProjectFolder::DeleteLocalConfig(DocumentPath()); },
+        kIdLocalConfigDelete);
     Bind(wxEVT_UPDATE_UI, &CGirderDeskView::OnUpdatePathCommand, this, kIdLocalConfigCreate);
     Bind(wxEVT_UPDATE_UI, &CGirderDeskView::OnUpdatePathCommand, this, kIdLocalConfigDelete);
     Bind(wxEVT_UPDATE_UI, &CGirderDeskView::OnUpdatePathCommand, this, kIdOpenFolder);
@@ -151,8 +162,14 @@ void CGirderDeskView::OnUpdatePathCommand(wxUpdateUIEvent& event)
     const CString path = DocumentPath();
     switch (event.GetId())
     {
-    case kIdLocalConfigCreate: event.Enable(CKxProjectFolder::CanCreateLocalConfig(path)); break;
-    case kIdLocalConfigDelete: event.Enable(CKxProjectFolder::CanDeleteLocalConfig(path)); break;
-    default: event.Enable(CKxProjectFolder::CanOpenFolder(path)); break;
+    case kIdLocalConfigCreate:
+        event.Enable(CKxProjectFolder::CanCreateLocalConfig(path));
+        break;
+    case kIdLocalConfigDelete:
+        event.Enable(CKxProjectFolder::CanDeleteLocalConfig(path));
+        break;
+    default:
+        event.Enable(CKxProjectFolder::CanOpenFolder(path));
+        break;
     }
 }

@@ -48,8 +48,8 @@ CKxFileDialog::CKxFileDialog(bool open, const CString& defaultExtension, const C
         folder = wxFileName(wxString(current.str())).GetPath();
     m_files = new wxGenericFileCtrl(this, wxID_ANY, folder, wxString(fileName.str()), Wildcard(filter),
                                     open ? wxFC_OPEN : wxFC_SAVE, wxDefaultPosition, wxSize(520, kPreviewHeight));
-    m_previewPanel = new wxPanel(this, wxID_ANY, wxDefaultPosition, wxSize(kPreviewWidth, kPreviewHeight),
-                                 wxBORDER_SUNKEN);
+    m_previewPanel =
+        new wxPanel(this, wxID_ANY, wxDefaultPosition, wxSize(kPreviewWidth, kPreviewHeight), wxBORDER_SUNKEN);
     m_previewPanel->SetMinSize(wxSize(kPreviewWidth, kPreviewHeight));
 
     auto* row = new wxBoxSizer(wxHORIZONTAL);
@@ -70,12 +70,15 @@ CKxFileDialog::CKxFileDialog(bool open, const CString& defaultExtension, const C
     // The preview window once the dialog is made.
     CreatePreviewWindow(m_previewPanel);
     Bind(wxEVT_FILECTRL_SELECTIONCHANGED, &CKxFileDialog::OnSelectionChanged, this);
-    Bind(wxEVT_FILECTRL_FOLDERCHANGED, [this](wxFileCtrlEvent& event) {
-        OnFileNameChange(CString(event.GetDirectory().ToStdWstring()));
-        event.Skip();
-    });
+    Bind(wxEVT_FILECTRL_FOLDERCHANGED,
+         [this](wxFileCtrlEvent& event)
+         {
+             OnFileNameChange(CString(event.GetDirectory().ToStdWstring()));
+             event.Skip();
+         });
     Bind(wxEVT_FILECTRL_FILEACTIVATED, [this](wxFileCtrlEvent&) { OnOk(); });
-    Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { OnOk(); }, wxID_OK);
+    Bind(
+        wxEVT_BUTTON, [this](wxCommandEvent&) { OnOk(); }, wxID_OK);
 }
 
 CKxFileDialog::~CKxFileDialog()
@@ -150,7 +153,8 @@ void CKxFileDialog::OnOk()
         return;
     }
     if ((m_flags & wxFD_OVERWRITE_PROMPT) && exists &&
-        ShowMessageBox(path + L" 已存在。\n要替换它吗？", GetTitle().ToStdWstring(), MB_YESNO | MB_ICONQUESTION) != IDYES)
+        ShowMessageBox(path + L" 已存在。\n要替换它吗？", GetTitle().ToStdWstring(), MB_YESNO | MB_ICONQUESTION) !=
+            IDYES)
         return;
     EndModal(wxID_OK);
 }

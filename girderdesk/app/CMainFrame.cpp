@@ -162,10 +162,14 @@ Scheme SchemeOf(int look)
 {
     switch (look)
     {
-    case kIdLookBlack: return {wxColour(83, 83, 83), wxColour(200, 200, 200), wxColour(40, 40, 40)};
-    case kIdLookSilver: return {wxColour(208, 212, 221), wxColour(232, 234, 238), wxColour(160, 166, 178)};
-    case kIdLookAqua: return {wxColour(178, 222, 226), wxColour(226, 245, 246), wxColour(40, 150, 160)};
-    default: return {wxColour(194, 216, 241), wxColour(232, 240, 250), wxColour(21, 66, 139)};
+    case kIdLookBlack:
+        return {wxColour(83, 83, 83), wxColour(200, 200, 200), wxColour(40, 40, 40)};
+    case kIdLookSilver:
+        return {wxColour(208, 212, 221), wxColour(232, 234, 238), wxColour(160, 166, 178)};
+    case kIdLookAqua:
+        return {wxColour(178, 222, 226), wxColour(226, 245, 246), wxColour(40, 150, 160)};
+    default:
+        return {wxColour(194, 216, 241), wxColour(232, 240, 250), wxColour(21, 66, 139)};
     }
 }
 } // namespace
@@ -226,33 +230,65 @@ CMainFrame::CMainFrame(wxDocManager* manager, const wxString& title)
     SyncRibbonToggles();
 
     // Options and panes.
-    Bind(wxEVT_MENU, [this](wxCommandEvent&) { m_bFixedScale = !m_bFixedScale; SyncRibbonToggles(); }, kIdFixedScale);
-    Bind(wxEVT_MENU, [this](wxCommandEvent&) { m_bDimensionSections = !m_bDimensionSections; SyncRibbonToggles(); },
-         kIdDimensionSections);
-    Bind(wxEVT_MENU, [this](wxCommandEvent&) { m_bHideWhileDrawing = !m_bHideWhileDrawing; SyncRibbonToggles(); },
-         kIdHideWhileDrawing);
+    Bind(
+        wxEVT_MENU,
+        [this](wxCommandEvent&)
+        {
+            m_bFixedScale = !m_bFixedScale;
+            SyncRibbonToggles();
+        },
+        kIdFixedScale);
+    Bind(
+        wxEVT_MENU,
+        [this](wxCommandEvent&)
+        {
+            m_bDimensionSections = !m_bDimensionSections;
+            SyncRibbonToggles();
+        },
+        kIdDimensionSections);
+    Bind(
+        wxEVT_MENU,
+        [this](wxCommandEvent&)
+        {
+            m_bHideWhileDrawing = !m_bHideWhileDrawing;
+            SyncRibbonToggles();
+        },
+        kIdHideWhileDrawing);
     for (int id : {kIdToggleOutput, kIdToggleProperties, kIdToggleTree, kIdTogglePicture})
-        Bind(wxEVT_MENU, [this, id](wxCommandEvent&) { TogglePane(id); }, id);
-    Bind(wxEVT_MENU, [this](wxCommandEvent&) {
-        GetStatusBar()->Show(!GetStatusBar()->IsShown());
-        SendSizeEvent();
-        SyncRibbonToggles();
-    }, kIdStatusBar);
-    Bind(wxEVT_MENU, [this](wxCommandEvent&) {
-        wxAuiPaneInfo& pane = m_aui.GetPane(m_captionBar);
-        pane.Show(!pane.IsShown());
-        m_aui.Update();
-        SyncRibbonToggles();
-    }, kIdCaptionBar);
-    Bind(wxEVT_MENU, [this](wxCommandEvent& event) { OnApplicationLook(event.GetId()); }, kIdLookFirst, kIdLookLast);
-    Bind(wxEVT_UPDATE_UI, [this](wxUpdateUIEvent& event) { event.Check(event.GetId() == m_nAppLook); }, kIdLookFirst,
-         kIdLookLast);
+        Bind(
+            wxEVT_MENU, [this, id](wxCommandEvent&) { TogglePane(id); }, id);
+    Bind(
+        wxEVT_MENU,
+        [this](wxCommandEvent&)
+        {
+            GetStatusBar()->Show(!GetStatusBar()->IsShown());
+            SendSizeEvent();
+            SyncRibbonToggles();
+        },
+        kIdStatusBar);
+    Bind(
+        wxEVT_MENU,
+        [this](wxCommandEvent&)
+        {
+            wxAuiPaneInfo& pane = m_aui.GetPane(m_captionBar);
+            pane.Show(!pane.IsShown());
+            m_aui.Update();
+            SyncRibbonToggles();
+        },
+        kIdCaptionBar);
+    Bind(
+        wxEVT_MENU, [this](wxCommandEvent& event) { OnApplicationLook(event.GetId()); }, kIdLookFirst, kIdLookLast);
+    Bind(
+        wxEVT_UPDATE_UI, [this](wxUpdateUIEvent& event) { event.Check(event.GetId() == m_nAppLook); }, kIdLookFirst,
+        kIdLookLast);
     DragAcceptFiles(true);
-    Bind(wxEVT_DROP_FILES, [this](wxDropFilesEvent& event) {
-        if (event.GetNumberOfFiles() > 0)
-            if (auto* manager = dynamic_cast<CKxDocManager*>(GetDocumentManager()))
-                manager->OpenProject(CString(event.GetFiles()[0].ToStdWstring()));
-    });
+    Bind(wxEVT_DROP_FILES,
+         [this](wxDropFilesEvent& event)
+         {
+             if (event.GetNumberOfFiles() > 0)
+                 if (auto* manager = dynamic_cast<CKxDocManager*>(GetDocumentManager()))
+                     manager->OpenProject(CString(event.GetFiles()[0].ToStdWstring()));
+         });
 }
 
 CMainFrame::~CMainFrame()
@@ -297,14 +333,16 @@ void CMainFrame::BuildMenu()
         history->UseMenu(recent);
         history->AddFilesToMenu(recent);
     }
-    Bind(wxEVT_MENU, [this](wxCommandEvent&) { Close(); }, wxID_EXIT);
+    Bind(
+        wxEVT_MENU, [this](wxCommandEvent&) { Close(); }, wxID_EXIT);
 }
 
 void CMainFrame::InitializeRibbon()
 {
     AddDrawingCategory();
     AddViewCategory();
-    m_ribbon->Bind(wxEVT_RIBBONBUTTONBAR_CLICKED, [this](wxRibbonButtonBarEvent& event) { OnRibbonButton(event.GetId()); });
+    m_ribbon->Bind(wxEVT_RIBBONBUTTONBAR_CLICKED,
+                   [this](wxRibbonButtonBarEvent& event) { OnRibbonButton(event.GetId()); });
     m_ribbon->Realize();
 }
 
@@ -350,17 +388,22 @@ void CMainFrame::AddViewCategory()
     auto* panel = new wxRibbonPanel(page, wxID_ANY, L"样式", wxNullBitmap, wxDefaultPosition, wxDefaultSize,
                                     wxRIBBON_PANEL_NO_AUTO_MINIMISE);
     auto* buttons = new wxRibbonButtonBar(panel);
-    buttons->AddDropdownButton(kIdStyleMenu, L"样式", RibbonImage(5, L"样", 32), L"修改界面样式：从列表中选择一个界面样式");
-    buttons->Bind(wxEVT_RIBBONBUTTONBAR_DROPDOWN_CLICKED, [this](wxRibbonButtonBarEvent& event) {
-        wxMenu menu;
-        menu.AppendRadioItem(kIdLookBlue, L"蓝色样式(&B)");
-        menu.AppendRadioItem(kIdLookBlack, L"黑色经典(&L)");
-        menu.AppendRadioItem(kIdLookSilver, L"银色样式(&S)");
-        menu.AppendRadioItem(kIdLookAqua, L"碧波荡漾(&A)");
-        if (menu.FindItem(m_nAppLook))
-            menu.Check(m_nAppLook, true);
-        event.PopupMenu(&menu);
-    }, kIdStyleMenu);
+    buttons->AddDropdownButton(kIdStyleMenu, L"样式", RibbonImage(5, L"样", 32),
+                               L"修改界面样式：从列表中选择一个界面样式");
+    buttons->Bind(
+        wxEVT_RIBBONBUTTONBAR_DROPDOWN_CLICKED,
+        [this](wxRibbonButtonBarEvent& event)
+        {
+            wxMenu menu;
+            menu.AppendRadioItem(kIdLookBlue, L"蓝色样式(&B)");
+            menu.AppendRadioItem(kIdLookBlack, L"黑色经典(&L)");
+            menu.AppendRadioItem(kIdLookSilver, L"银色样式(&S)");
+            menu.AppendRadioItem(kIdLookAqua, L"碧波荡漾(&A)");
+            if (menu.FindItem(m_nAppLook))
+                menu.Check(m_nAppLook, true);
+            event.PopupMenu(&menu);
+        },
+        kIdStyleMenu);
 }
 
 void CMainFrame::OnRibbonButton(int id)
@@ -399,14 +442,19 @@ void CMainFrame::CreateDockingWindows()
     m_tree = new CItemView(this, kIdTreePane);
     m_output = new COutputWnd(this, kIdOutputPane);
     m_properties = new CPropertiesWnd(this);
-    m_aui.AddPane(m_tree, wxAuiPaneInfo().Name("tree").Caption(L"参数").Left().Layer(1).Position(0).BestSize(220, 420)
-                              .MinSize(120, 100));
-    m_aui.AddPane(m_picture, wxAuiPaneInfo().Name("picture").Caption(L"示意").Left().Layer(1).Position(1)
-                                 .BestSize(220, 200).MinSize(120, 100));
-    m_aui.AddPane(m_output, wxAuiPaneInfo().Name("output").Caption(L"输出").Bottom().Layer(0).BestSize(400, 170)
-                                .MinSize(200, 100));
-    m_aui.AddPane(m_properties, wxAuiPaneInfo().Name("properties").Caption(L"属性").Right().Layer(1)
-                                    .BestSize(220, 300).MinSize(120, 100));
+    m_aui.AddPane(
+        m_tree,
+        wxAuiPaneInfo().Name("tree").Caption(L"参数").Left().Layer(1).Position(0).BestSize(220, 420).MinSize(120, 100));
+    m_aui.AddPane(
+        m_picture,
+        wxAuiPaneInfo().Name("picture").Caption(L"示意").Left().Layer(1).Position(1).BestSize(220, 200).MinSize(120,
+                                                                                                                100));
+    m_aui.AddPane(
+        m_output,
+        wxAuiPaneInfo().Name("output").Caption(L"输出").Bottom().Layer(0).BestSize(400, 170).MinSize(200, 100));
+    m_aui.AddPane(
+        m_properties,
+        wxAuiPaneInfo().Name("properties").Caption(L"属性").Right().Layer(1).BestSize(220, 300).MinSize(120, 100));
     g_pPropertiesWnd = m_properties;
 }
 
@@ -424,11 +472,16 @@ wxWindow* CMainFrame::PaneOf(int command) const
 {
     switch (command)
     {
-    case kIdToggleOutput: return m_output;
-    case kIdToggleProperties: return m_properties;
-    case kIdToggleTree: return m_tree;
-    case kIdTogglePicture: return m_picture;
-    default: return nullptr;
+    case kIdToggleOutput:
+        return m_output;
+    case kIdToggleProperties:
+        return m_properties;
+    case kIdToggleTree:
+        return m_tree;
+    case kIdTogglePicture:
+        return m_picture;
+    default:
+        return nullptr;
     }
 }
 

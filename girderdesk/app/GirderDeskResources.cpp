@@ -6,7 +6,8 @@
 
 const CResourceTable& GirderDeskResources()
 {
-    static const CResourceTable* table = [] {
+    static const CResourceTable* table = []
+    {
         static CResourceTable t("GirderDesk");
         t.AddImage(128, "GirderDesk.png");
         t.AddImage(314, "GirderDeskSplash.png");

@@ -52,18 +52,46 @@ CKxLook CKxLook::FromId(int id)
     CKxLook look;
     switch (id)
     {
-    case 190: look.manager = VS2008; break;
-    case 210: look.manager = Plain; look.smartDocking = false; break;
-    case 211: look.manager = OfficeXP; look.smartDocking = false; break;
-    case 212: look.manager = Windows; look.smartDocking = false; break;
-    case 213: look.manager = Office2003; break;
-    case 214: look.manager = VS2005; break;
-    case 219: look.manager = Windows7; look.windows7Ribbon = true; break;
-    case 215: look.style = Blue; break;
-    case 216: look.style = Black; break;
-    case 217: look.style = Silver; break;
-    case 218: look.style = Aqua; break;
-    default: look.smartDocking = false; break; // Office 2007 without a style
+    case 190:
+        look.manager = VS2008;
+        break;
+    case 210:
+        look.manager = Plain;
+        look.smartDocking = false;
+        break;
+    case 211:
+        look.manager = OfficeXP;
+        look.smartDocking = false;
+        break;
+    case 212:
+        look.manager = Windows;
+        look.smartDocking = false;
+        break;
+    case 213:
+        look.manager = Office2003;
+        break;
+    case 214:
+        look.manager = VS2005;
+        break;
+    case 219:
+        look.manager = Windows7;
+        look.windows7Ribbon = true;
+        break;
+    case 215:
+        look.style = Blue;
+        break;
+    case 216:
+        look.style = Black;
+        break;
+    case 217:
+        look.style = Silver;
+        break;
+    case 218:
+        look.style = Aqua;
+        break;
+    default:
+        look.smartDocking = false;
+        break; // Office 2007 without a style
     }
     return look;
 }

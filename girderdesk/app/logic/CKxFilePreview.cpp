@@ -6,8 +6,8 @@
 #include "CKmVector3d.h"
 #include "CKrBoxSection.h"
 #include "CKxProject.h"
-#include "CKxProjectFile.h"
 #include "CKxProjectDocument.h"
+#include "CKxProjectFile.h"
 #include "MessageSink.h"
 
 #include <algorithm>
@@ -150,8 +150,8 @@ void CKxFilePreview::DrawElevation(CKgDatabase& db, const CKxProject& project, c
     db.AppendLinearDimension(P, side[1].B, along, dimLine, Text(M));
 }
 
-void CKxFilePreview::DrawCrossSection(CKgDatabase& db, const CKxProject& project, const CKmPoint3d& o,
-                                      Section which, double k)
+void CKxFilePreview::DrawCrossSection(CKgDatabase& db, const CKxProject& project, const CKmPoint3d& o, Section which,
+                                      double k)
 {
     const CKxContour& contour = project.m_Contour;
     const CKxTransSlope& slope = project.m_General.m_TransSlope;

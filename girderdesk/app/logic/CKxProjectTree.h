@@ -5,9 +5,9 @@
 
 struct CKxTreeEntry
 {
-    int level;          // 0 root, 1 group, 2 leaf
+    int level; // 0 root, 1 group, 2 leaf
     const wchar_t* text;
-    unsigned command;   // 0 for the root and the groups
+    unsigned command; // 0 for the root and the groups
 };
 
 class CKxProjectTree

@@ -1,8 +1,8 @@
 #include "COutputReport.h"
 
 #include "CArray.h"
-#include "CKxProject.h"
 #include "CKrEnum.h"
+#include "CKxProject.h"
 
 std::vector<CString> COutputReport::CheckReport(const CKxProject& project)
 {

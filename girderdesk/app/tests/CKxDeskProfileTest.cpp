@@ -50,14 +50,13 @@ TEST_P(LookRows, IdSelectsManagerAndStyle)
     EXPECT_EQ(look.windows7Ribbon, row.id == 219);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Ids, LookRows,
-    testing::Values(LookRow{"Blue", 215, CKxLook::Office2007, CKxLook::Blue, true},
-                    LookRow{"Black", 216, CKxLook::Office2007, CKxLook::Black, true},
-                    LookRow{"Silver", 217, CKxLook::Office2007, CKxLook::Silver, true},
-                    LookRow{"Aqua", 218, CKxLook::Office2007, CKxLook::Aqua, true},
-                    LookRow{"Plain", 210, CKxLook::Plain, CKxLook::NoStyle, false},
-                    LookRow{"Windows7", 219, CKxLook::Windows7, CKxLook::NoStyle, true},
-                    LookRow{"VS2008", 190, CKxLook::VS2008, CKxLook::NoStyle, true},
-                    LookRow{"OutsideTheIds", 300, CKxLook::Office2007, CKxLook::NoStyle, false}),
-    RowName());
+INSTANTIATE_TEST_SUITE_P(Ids, LookRows,
+                         testing::Values(LookRow{"Blue", 215, CKxLook::Office2007, CKxLook::Blue, true},
+                                         LookRow{"Black", 216, CKxLook::Office2007, CKxLook::Black, true},
+                                         LookRow{"Silver", 217, CKxLook::Office2007, CKxLook::Silver, true},
+                                         LookRow{"Aqua", 218, CKxLook::Office2007, CKxLook::Aqua, true},
+                                         LookRow{"Plain", 210, CKxLook::Plain, CKxLook::NoStyle, false},
+                                         LookRow{"Windows7", 219, CKxLook::Windows7, CKxLook::NoStyle, true},
+                                         LookRow{"VS2008", 190, CKxLook::VS2008, CKxLook::NoStyle, true},
+                                         LookRow{"OutsideTheIds", 300, CKxLook::Office2007, CKxLook::NoStyle, false}),
+                         RowName());

@@ -72,7 +72,7 @@ TEST_F(FilePreview, DefaultProjectDrawsElevationAndTwoSectionsWithRealValues)
     // The sections are enlarged: their outline is as wide as 11.75 k.
     const std::vector<CKgEntity*> polylines = Polylines();
     ASSERT_EQ(polylines.size(), 4u); // outline and one cell, twice
-    CKmExtents3d box; // the widest: an outline
+    CKmExtents3d box;                // the widest: an outline
     for (const CKgEntity* polyline : polylines)
     {
         CKmExtents3d extents;

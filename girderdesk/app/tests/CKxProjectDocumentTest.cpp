@@ -183,13 +183,12 @@ TEST_P(FailedOpen, KeepsProjectPathPublishedValueAndTheFilesBytes)
     EXPECT_EQ(reread.m_General.m_SpanLayout.m_dSideSpan, 56.0);
 }
 
-INSTANTIATE_TEST_SUITE_P(Files, FailedOpen,
-                         testing::Values(FailedOpenRow{"FormatSeven", true,
-                                                       L"数据文件版本高于系统所支持的最高版本，请升级本软件！",
-                                                       L"版本不兼容"},
-                                         FailedOpenRow{"Damaged", false, L"数据文件已损坏或不完整，无法读取",
-                                                       L"无法打开"}),
-                         RowName());
+INSTANTIATE_TEST_SUITE_P(
+    Files, FailedOpen,
+    testing::Values(FailedOpenRow{"FormatSeven", true, L"数据文件版本高于系统所支持的最高版本，请升级本软件！",
+                                  L"版本不兼容"},
+                    FailedOpenRow{"Damaged", false, L"数据文件已损坏或不完整，无法读取", L"无法打开"}),
+    RowName());
 
 TEST_F(ProjectDocument, FailedOpenOfANewProjectLeavesNullAndSaveStillAsks)
 {

@@ -23,7 +23,8 @@ TEST(ProjectTree, RootFourGroupsAndTwentyLeaves)
 
 TEST(ProjectTree, LeavesCarryTheirCommands)
 {
-    auto command = [](const std::wstring& text, int group) {
+    auto command = [](const std::wstring& text, int group)
+    {
         int g = 0;
         for (const CKxTreeEntry& e : CKxProjectTree::Entries())
         {

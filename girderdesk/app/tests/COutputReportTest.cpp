@@ -75,18 +75,18 @@ TEST(Summary, DefaultProjectLineByLine)
     CKxProject project;
     project.ParamInit();
     EXPECT_EQ(Wide(COutputReport::Summary(project)), (std::vector<std::wstring>{
-                                                          L"项目摘要信息如下：",
-                                                          L"桥梁名称：Halvern特大桥",
-                                                          L"桥梁跨径：66+120+66",
-                                                          L"结构形式：变截面连续刚构",
-                                                          L"桥面宽度：11.75",
-                                                          L"墩顶梁高：7.2",
-                                                          L"跨中梁高：3",
-                                                          L"箱室个数：1",
-                                                          L"腹板斜率：直腹板",
-                                                          L"纵向分段：14段（不含零号块及合拢段）",
-                                                          L"腹板宽度：0.8～0.6",
-                                                      }));
+                                                         L"项目摘要信息如下：",
+                                                         L"桥梁名称：Halvern特大桥",
+                                                         L"桥梁跨径：66+120+66",
+                                                         L"结构形式：变截面连续刚构",
+                                                         L"桥面宽度：11.75",
+                                                         L"墩顶梁高：7.2",
+                                                         L"跨中梁高：3",
+                                                         L"箱室个数：1",
+                                                         L"腹板斜率：直腹板",
+                                                         L"纵向分段：14段（不含零号块及合拢段）",
+                                                         L"腹板宽度：0.8～0.6",
+                                                     }));
 }
 
 TEST(Summary, TwoMidSpansBoxGirderInclinedWebsAndThreeCells)

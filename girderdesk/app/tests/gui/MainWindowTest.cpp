@@ -13,6 +13,7 @@
 #include "DeskTestEnv.h"
 #include "GirderDeskIds.h"
 #include "Screenshot.h"
+#include "TestFiles.h"
 
 #include <gtest/gtest.h>
 
@@ -133,7 +134,8 @@ TEST_F(MainWindow, DoubleClickOnALeafSendsItsCommandAGroupNone)
 {
     std::vector<int> commands;
     for (unsigned id : {32862u, 32778u, 0u})
-        frame->Bind(wxEVT_MENU, [&commands](wxCommandEvent& e) { commands.push_back(e.GetId()); }, int(id));
+        frame->Bind(
+            wxEVT_MENU, [&commands](wxCommandEvent& e) { commands.push_back(e.GetId()); }, int(id));
     CViewTree* tree = frame->TreePane()->Tree();
     const wxTreeItemId leaf = frame->TreePane()->FindItem(L"跨中横隔板");
     ASSERT_TRUE(leaf.IsOk());
@@ -188,7 +190,8 @@ TEST_F(MainWindow, LooksChangeTheRibbonAndAreKept)
     const int x = blue.GetWidth() - 20;
     const int y = blue.GetHeight() - 10;
     EXPECT_GT(blue.GetBlue(x, y), 150) << LastScreenshotPath();
-    EXPECT_LT(black.GetRed(x, y) + black.GetGreen(x, y) + black.GetBlue(x, y), blue.GetRed(x, y) + blue.GetGreen(x, y) + blue.GetBlue(x, y));
+    EXPECT_LT(black.GetRed(x, y) + black.GetGreen(x, y) + black.GetBlue(x, y),
+              blue.GetRed(x, y) + blue.GetGreen(x, y) + blue.GetBlue(x, y));
     frame->RunCommand(kIdLookAqua);
     EXPECT_EQ(CKxDeskProfile::GetApplicationLook(), 218);
 }
@@ -203,4 +206,22 @@ TEST_F(MainWindow, DataCheckRefillsTheReportAndClosingPublishesNull)
     frame = nullptr;
     Settle(5);
     EXPECT_EQ(CKxSystem::GetCurrentProjectFile(), L"NULL");
+}
+
+TEST_F(MainWindow, SaveCommandWritesTheOpenedProjectToItsPath)
+{
+    const std::string before = ReadFileBytes(path.ToUtf8());
+    auto* doc = dynamic_cast<CGirderDeskDoc*>(desk.manager->GetCurrentDocument());
+    ASSERT_NE(doc, nullptr);
+    std::filesystem::remove(path.ToUtf8());
+    doc->Modify(true);
+    frame->RunCommand(wxID_SAVE);
+    EXPECT_FALSE(doc->IsModified());
+    // The default project, as the project file writes it.
+    EXPECT_EQ(ReadFileBytes(path.ToUtf8()), before);
+    EXPECT_EQ(CKxSystem::GetCurrentProjectFile(), path);
+    // Kept for drawing it in the CAD host.
+    const std::filesystem::path kept = std::filesystem::path(std::getenv("BOXGIRDER_TEST_OUT")) / "saved";
+    std::filesystem::create_directories(kept);
+    std::filesystem::copy_file(path.ToUtf8(), kept / "desk.bxp", std::filesystem::copy_options::overwrite_existing);
 }
