@@ -8,6 +8,7 @@
 #include "CKxSystem.h"
 #include "CMainFrame.h"
 #include "GirderDeskIds.h"
+#include "KxSketchFonts.h"
 #include "MessageSink.h"
 
 #include <wx/glcanvas.h>
@@ -58,10 +59,7 @@ bool CGirderDeskView::OnCreate(wxDocument* doc, long flags)
         ShowMessageBox(L"系统出现严重错误，请和软件开发商联系！", L"系统错误", MB_OK | MB_ICONINFORMATION);
         return true;
     }
-    const CString fonts = CKxSystem::GetFontLocation();
-    const CString first = fonts + L"/fsdb_e.shx";
-    const CString second = fonts + L"/fsdb.shx";
-    m_pDatabase->LoadFont(first.str().c_str(), second.str().c_str());
+    LoadSketchFonts(*m_pDatabase);
     m_sketchWnd = std::move(sketch);
     // The sketch window follows the client area.
     host->Bind(wxEVT_SIZE,

@@ -6,6 +6,7 @@
 #include "CKxProjectDocument.h"
 #include "CKxSystem.h"
 #include "GirderDeskIds.h"
+#include "KxSketchFonts.h"
 #include "GirderDeskResources.h"
 #include "MessageSink.h"
 
@@ -118,10 +119,7 @@ void CKxFileDialog::CreatePreviewWindow(wxWindow* panel)
         ShowMessageBox(L"系统出现严重错误，请和软件开发商联系！", L"系统错误", MB_OK | MB_ICONINFORMATION);
         return;
     }
-    const CString fonts = CKxSystem::GetFontLocation();
-    const CString first = fonts + L"/fsdb_e.shx";
-    const CString second = fonts + L"/fsdb.shx";
-    database->LoadFont(first.str().c_str(), second.str().c_str());
+    LoadSketchFonts(*database);
     m_previewWnd = std::move(window);
     m_preview.AttachWindow(m_previewWnd.get());
 }

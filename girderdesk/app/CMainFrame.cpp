@@ -39,8 +39,7 @@ public:
     explicit CPropertiesWnd(wxWindow* parent) : wxPanel(parent, kIdPropertiesPane) { SetBackgroundColour(*wxWHITE); }
 };
 
-namespace
-{
+// One panel of a ribbon category and its buttons.
 struct RibbonItem
 {
     int id;
@@ -55,6 +54,8 @@ struct RibbonPanelDef
     std::vector<RibbonItem> items;
 };
 
+namespace
+{
 // Button pictures of our own: a coloured tile per image index with the
 // command's first character.
 wxBitmap RibbonImage(int image, const wchar_t* text, int size)
@@ -348,8 +349,13 @@ void CMainFrame::InitializeRibbon()
 
 void CMainFrame::AddDrawingCategory()
 {
-    auto* page = new wxRibbonPage(m_ribbon, wxID_ANY, L"系统");
-    for (const RibbonPanelDef& def : DrawingCategory())
+    AddCategory(L"系统", DrawingCategory());
+}
+
+wxRibbonPage* CMainFrame::AddCategory(const wchar_t* title, const std::vector<RibbonPanelDef>& panels)
+{
+    auto* page = new wxRibbonPage(m_ribbon, wxID_ANY, title);
+    for (const RibbonPanelDef& def : panels)
     {
         auto* panel = new wxRibbonPanel(page, wxID_ANY, def.title, wxNullBitmap, wxDefaultPosition, wxDefaultSize,
                                         wxRIBBON_PANEL_NO_AUTO_MINIMISE);
@@ -364,26 +370,12 @@ void CMainFrame::AddDrawingCategory()
         }
         m_buttonBars.push_back(buttons);
     }
+    return page;
 }
 
 void CMainFrame::AddViewCategory()
 {
-    auto* page = new wxRibbonPage(m_ribbon, wxID_ANY, L"视图");
-    for (const RibbonPanelDef& def : ViewCategory())
-    {
-        auto* panel = new wxRibbonPanel(page, wxID_ANY, def.title, wxNullBitmap, wxDefaultPosition, wxDefaultSize,
-                                        wxRIBBON_PANEL_NO_AUTO_MINIMISE);
-        auto* buttons = new wxRibbonButtonBar(panel);
-        for (const RibbonItem& item : def.items)
-        {
-            const wxBitmap picture = RibbonImage(item.image, item.text, 32);
-            if (item.image < 0)
-                buttons->AddToggleButton(item.id, item.text, picture, ToolTip(item.prompt));
-            else
-                buttons->AddButton(item.id, item.text, picture, ToolTip(item.prompt));
-        }
-        m_buttonBars.push_back(buttons);
-    }
+    wxRibbonPage* page = AddCategory(L"视图", ViewCategory());
     // The look styles (menu 200).
     auto* panel = new wxRibbonPanel(page, wxID_ANY, L"样式", wxNullBitmap, wxDefaultPosition, wxDefaultSize,
                                     wxRIBBON_PANEL_NO_AUTO_MINIMISE);

@@ -8,11 +8,15 @@
 #include <wx/aui/framemanager.h>
 #include <wx/docview.h>
 
+#include <vector>
+
 class CItemView;
 class CKxProject;
 class COutputWnd;
 class wxRibbonBar;
 class wxRibbonButtonBar;
+class wxRibbonPage;
+struct RibbonPanelDef;
 class wxStaticText;
 
 // The picture and properties panes (their contents come with the input
@@ -56,6 +60,7 @@ private:
     void InitializeRibbon();
     void AddDrawingCategory();
     void AddViewCategory();
+    wxRibbonPage* AddCategory(const wchar_t* title, const std::vector<RibbonPanelDef>& panels);
     void CreateCaptionBar();
     void CreateDockingWindows();
     void BuildMenu();
