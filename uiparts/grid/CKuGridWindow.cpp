@@ -540,8 +540,9 @@ private:
             event.Skip();
             return;
         }
-        // Escape and other control characters belong to the dialog.
-        if (ch == WXK_NONE || (ch < 32 && ch != WXK_TAB && ch != WXK_RETURN && ch != WXK_BACK))
+        // Escape, Delete (handled as a key) and other control characters
+        // start no edit.
+        if (ch == WXK_NONE || ch == WXK_DELETE || (ch < 32 && ch != WXK_TAB && ch != WXK_RETURN && ch != WXK_BACK))
         {
             event.Skip();
             return;

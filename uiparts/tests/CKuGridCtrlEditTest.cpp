@@ -119,6 +119,45 @@ TEST(GridEditing, NoEditStartsOnAReadOnlyCellOrWithoutAnEditorWindow)
     EXPECT_EQ(t.grid.GetItemText(3, 2), CString());
 }
 
+TEST(GridTitleTip, ShowsOnlyTextsWiderThanTheirCellAndHidesOnLeavingOrAKey)
+{
+    InputGrid t;
+    t.grid.SetItemText(2, 2, L"fits");
+    t.grid.SetItemText(3, 2, L"a text far too wide for fifty pixels");
+    t.grid.OnMouseMove(0, InputGrid::At(2, 2));
+    EXPECT_FALSE(t.state.tipShown);
+    t.grid.OnMouseMove(0, InputGrid::At(3, 2));
+    ASSERT_TRUE(t.state.tipShown);
+    EXPECT_EQ(t.state.tipText, CString(L"a text far too wide for fifty pixels"));
+    EXPECT_EQ(t.state.tipRect.left, 100);
+    EXPECT_EQ(t.state.tipRect.top, 60);
+    EXPECT_EQ(t.state.tipRect.Width(), 2 * 38);
+    t.grid.OnMouseMove(0, CPoint(140, 70)); // still over the cell
+    EXPECT_TRUE(t.state.tipShown);
+    t.grid.OnMouseMove(0, InputGrid::At(5, 2));
+    EXPECT_FALSE(t.state.tipShown);
+    t.grid.OnMouseMove(0, InputGrid::At(3, 2));
+    ASSERT_TRUE(t.state.tipShown);
+    t.grid.SetFocusCell(3, 2);
+    t.grid.OnKeyDown(VK_DOWN, 0);
+    EXPECT_FALSE(t.state.tipShown);
+    // Never while another program is active.
+    t.state.applicationActive = false;
+    t.grid.OnMouseMove(0, InputGrid::At(3, 2));
+    EXPECT_FALSE(t.state.tipShown);
+}
+
+TEST(GridTitleTip, AMergedCellOffersItsMastersTextOverTheMergedRectangle)
+{
+    InputGrid t;
+    t.grid.SetItemText(2, 1, L"a master text much wider than the two merged cells together");
+    t.grid.SetCellCombine(2, 1, 0, 1, 0);
+    t.grid.OnMouseMove(0, InputGrid::At(2, 2));
+    ASSERT_TRUE(t.state.tipShown);
+    EXPECT_EQ(t.state.tipRect.left, 50);
+    EXPECT_EQ(t.state.tipText, CString(L"a master text much wider than the two merged cells together"));
+}
+
 TEST(GridMerge, EditingACoveredCellEditsTheMaster)
 {
     InputGrid t;

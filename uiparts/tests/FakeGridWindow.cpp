@@ -124,3 +124,32 @@ void FakeInPlaceWindow::UserPresses(UINT key, UINT modifiers)
 {
     handler->OnKeyDown(key, modifiers);
 }
+
+namespace
+{
+class FakeTitleTipWindow : public CKuTitleTipWindow
+{
+public:
+    explicit FakeTitleTipWindow(FakeGridState& state) : m_state(state) {}
+    CSize GetTextExtent(const CString& text, const LOGFONTW&) const override
+    {
+        return CSize(2 * text.GetLength(), 10);
+    }
+    void Show(const CRect& rect, const CString& text, const LOGFONTW&) override
+    {
+        m_state.tipShown = true;
+        m_state.tipRect = rect;
+        m_state.tipText = text;
+    }
+    void Hide() override { m_state.tipShown = false; }
+    bool IsShown() const override { return m_state.tipShown; }
+
+private:
+    FakeGridState& m_state;
+};
+} // namespace
+
+std::unique_ptr<CKuTitleTipWindow> FakeGridWindow::CreateTitleTipWindow()
+{
+    return std::make_unique<FakeTitleTipWindow>(m_state);
+}

@@ -41,6 +41,11 @@ struct FakeGridState
     std::function<int(const std::string&)> drag;
     UINT modifiers = 0;
     bool windowsCanBeMade = true;
+    // The title tip: shown or not, where (screen = client here) and what.
+    bool tipShown = false;
+    CRect tipRect;
+    CString tipText;
+    bool applicationActive = true;
 
     // The codes of the notifications heard, in order.
     std::vector<int> Codes() const;
@@ -139,6 +144,8 @@ public:
     }
     UINT GetKeyModifiers() const override { return m_state.modifiers; }
     void PostTask(std::function<void()> task) override { m_state.posted.push_back(std::move(task)); }
+    bool IsApplicationActive() const override { return m_state.applicationActive; }
+    std::unique_ptr<CKuTitleTipWindow> CreateTitleTipWindow() override;
     std::unique_ptr<CKuInPlaceWindow> CreateInPlaceWindow(bool) override
     {
         if (!m_state.windowsCanBeMade)
