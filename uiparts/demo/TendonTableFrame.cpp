@@ -28,19 +28,21 @@ TendonTableFrame::TendonTableFrame(const wxPoint& position, const wxSize& client
     const wxSize size = GetClientSize();
     m_grid->Create(RECT{0, 0, size.x, size.y}, this, GridId, kGridStyle);
     FillTable();
-    Bind(EVT_KU_GRID_NOTIFY, [this](CKuGridNotifyEvent& event) {
-        const GV_NOTIFY& notify = event.GetNotify();
-        m_lastCode = notify.hdr.code;
-        if (notify.hdr.code == GN_ENDLABELEDIT)
-            ++m_endEditCount;
-        if (notify.hdr.code == GN_COMBOSELCHANGE)
-        {
-            ++m_choiceCount;
-            m_choiceRow = event.GetComboNotify().row;
-            m_choiceColumn = event.GetComboNotify().column;
-            m_choiceText = event.GetComboText();
-        }
-    });
+    Bind(EVT_KU_GRID_NOTIFY,
+         [this](CKuGridNotifyEvent& event)
+         {
+             const GV_NOTIFY& notify = event.GetNotify();
+             m_lastCode = notify.hdr.code;
+             if (notify.hdr.code == GN_ENDLABELEDIT)
+                 ++m_endEditCount;
+             if (notify.hdr.code == GN_COMBOSELCHANGE)
+             {
+                 ++m_choiceCount;
+                 m_choiceRow = event.GetComboNotify().row;
+                 m_choiceColumn = event.GetComboNotify().column;
+                 m_choiceText = event.GetComboText();
+             }
+         });
 }
 
 TendonTableFrame::~TendonTableFrame() = default;

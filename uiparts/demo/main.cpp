@@ -35,10 +35,12 @@ public:
         dialog->Show();
         if (exitAfter >= 0)
         {
-            m_timer.Bind(wxEVT_TIMER, [frame, tendons](wxTimerEvent&) {
-                tendons->Close(true);
-                frame->Close(true);
-            });
+            m_timer.Bind(wxEVT_TIMER,
+                         [frame, tendons](wxTimerEvent&)
+                         {
+                             tendons->Close(true);
+                             frame->Close(true);
+                         });
             m_timer.StartOnce(static_cast<int>(exitAfter));
         }
         return true;

@@ -914,7 +914,8 @@ void CKuGridCtrl::SetSelectedRange(int minRow, int minCol, int maxRow, int maxCo
     if (forceRepaint && m_window && m_allowDraw)
         dc = m_window->GetDC();
     const CKuCellRange range(minRow, minCol, maxRow, maxCol);
-    auto repaint = [&](const CKuCellID& cell) {
+    auto repaint = [&](const CKuCellID& cell)
+    {
         if (dc)
             RedrawCell(cell, dc.get());
         else if (m_allowDraw && IsCellVisible(cell))

@@ -7,6 +7,7 @@
 // test) and paints on a CKuGridDC. Rows come before columns in every call;
 // -1 means none; colours are COLORREF values, CLR_KU_DEFAULT in a cell
 // standing for the grid's own.
+#include "CArray.h"
 #include "CKuCellID.h"
 #include "CKuCellRange.h"
 #include "CKuGridCell.h"
@@ -14,7 +15,6 @@
 #include "CKuGridWindowLink.h"
 #include "CKuInPlaceWindow.h"
 #include "CKuTitleTip.h"
-#include "CArray.h"
 #include "CPoint.h"
 #include "CRect.h"
 #include "CString.h"
@@ -299,8 +299,7 @@ public:
     // for it (1: a click); OnEndEditCell stores the result.
     virtual void OnEndEditCell(int row, int col, CString text);
     virtual void OnEditCell(int row, int col, UINT key);
-    virtual void CreateInPlaceEditControl(CRect& rect, DWORD style, UINT id, int row, int col, LPCWSTR text,
-                                          int key);
+    virtual void CreateInPlaceEditControl(CRect& rect, DWORD style, UINT id, int row, int col, LPCWSTR text, int key);
     // The end record and the drop-down choice of an editor.
     LRESULT OnEndInPlaceEdit(const GV_ENDNOTIFY& notify);
     LRESULT OnCellSelChanged(const GV_COMBONOTIFY& notify);

@@ -19,8 +19,8 @@ void CKuGridCtrl::SetCellCombine(int row, int col, int extraRows, int extraCols,
 {
     extraRows = std::abs(extraRows);
     extraCols = std::abs(extraCols);
-    if (!IsValid(row, col) || row + extraRows >= m_rowCount || col + extraCols >= m_colCount ||
-        row < m_fixedRowCount || col < m_fixedColCount)
+    if (!IsValid(row, col) || row + extraRows >= m_rowCount || col + extraCols >= m_colCount || row < m_fixedRowCount ||
+        col < m_fixedColCount)
         return;
     for (int r = row; r <= row + extraRows; ++r)
         for (int c = col; c <= col + extraCols; ++c)
@@ -205,7 +205,8 @@ void CKuGridCtrl::OnEditCell(int row, int col, UINT key)
 {
     EnsureVisible(row, col);
     CPoint origin;
-    if (!IsValid(row, col) || !IsCellEditable(row, col) || !IsCellVisible(row, col) || !GetCellOrigin(row, col, &origin))
+    if (!IsValid(row, col) || !IsCellEditable(row, col) || !IsCellVisible(row, col) ||
+        !GetCellOrigin(row, col, &origin))
         return;
     CRect rect(origin.x, origin.y, origin.x + GetColumnWidth(col) - 1, origin.y + GetRowHeight(row) - 1);
     const CKuCellRange range = GetMergedRange(row, col);

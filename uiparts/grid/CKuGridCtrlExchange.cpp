@@ -282,8 +282,9 @@ BOOL CKuGridCtrl::SortTextItems(int col, BOOL ascending, int low, int high)
         high = m_rowCount - 1;
     if (low >= high)
         return FALSE;
-    SortRows(m_rows, m_rowHeights, low, high, [&](int row) { return GetItemText(row, col); }, CompareUtf16,
-             ascending != FALSE);
+    SortRows(
+        m_rows, m_rowHeights, low, high, [&](int row) { return GetItemText(row, col); }, CompareUtf16,
+        ascending != FALSE);
     return TRUE;
 }
 
@@ -295,7 +296,8 @@ BOOL CKuGridCtrl::SortItems(CompareFunc compare, int col, BOOL ascending, LPARAM
         high = m_rowCount - 1;
     if (low >= high)
         return FALSE;
-    SortRows(m_rows, m_rowHeights, low, high, [&](int row) { return GetItemData(row, col); },
-             [&](LPARAM a, LPARAM b) { return compare(a, b, sortData); }, ascending != FALSE);
+    SortRows(
+        m_rows, m_rowHeights, low, high, [&](int row) { return GetItemData(row, col); },
+        [&](LPARAM a, LPARAM b) { return compare(a, b, sortData); }, ascending != FALSE);
     return TRUE;
 }

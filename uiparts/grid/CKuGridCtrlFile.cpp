@@ -88,7 +88,8 @@ BOOL CKuGridCtrl::Load(LPCWSTR path)
     std::string line;
     bool first = true;
     bool failed = false;
-    auto takeLine = [&](bool hadBreak) {
+    auto takeLine = [&](bool hadBreak)
+    {
         if (hadBreak && !line.empty() && line.back() == '\r')
             line.pop_back();
         const std::vector<std::wstring> fields = SplitFields(CodePage::GbkToWide(line), hadBreak);

@@ -262,7 +262,8 @@ void CKuGridCtrl::OnMouseMove(UINT flags, CPoint point)
         {
         case MouseSelectColumns:
         case MouseSelectRows:
-        case MouseSelectCells: {
+        case MouseSelectCells:
+        {
             const CKuCellID cell = GetCellFromPt(point);
             if (!IsValid(cell))
                 return;
@@ -274,14 +275,16 @@ void CKuGridCtrl::OnMouseMove(UINT flags, CPoint point)
             }
             break;
         }
-        case MouseSizingRow: {
+        case MouseSizingRow:
+        {
             CPoint start;
             const int top = GetCellOrigin(m_clickDownCell.row, 0, &start) ? start.y : client.top;
             const int y = std::max<int>(point.y, top);
             SetGuideLine(CRect(client.left, y, client.right, y + 2));
             break;
         }
-        case MouseSizingColumn: {
+        case MouseSizingColumn:
+        {
             CPoint start;
             const int left = GetCellOrigin(0, m_clickDownCell.col, &start) ? start.x : client.left;
             const int x = std::max<int>(point.x, left);
@@ -372,7 +375,8 @@ void CKuGridCtrl::OnLButtonUp(UINT, CPoint point)
         SetSelectedRange(-1, -1, -1, -1);
         SetFocusCell(-1, -1);
         break;
-    case MouseSizingColumn: {
+    case MouseSizingColumn:
+    {
         SetGuideLine(CRect());
         CPoint start;
         if (!(point == m_clickDownPoint) && GetCellOrigin(m_clickDownCell, &start))
@@ -383,7 +387,8 @@ void CKuGridCtrl::OnLButtonUp(UINT, CPoint point)
         }
         break;
     }
-    case MouseSizingRow: {
+    case MouseSizingRow:
+    {
         SetGuideLine(CRect());
         CPoint start;
         if (!(point == m_clickDownPoint) && GetCellOrigin(m_clickDownCell, &start))
@@ -553,14 +558,16 @@ void CKuGridCtrl::OnKeyDown(UINT key, UINT modifiers)
         if (next.col > m_fixedColCount)
             --next.col;
         break;
-    case VK_NEXT: {
+    case VK_NEXT:
+    {
         const CKuCellID before = GetTopleftNonFixedCell();
         OnVScroll(SB_PAGEDOWN);
         const int moved = GetTopleftNonFixedCell().row - before.row;
         next.row = moved > 0 ? std::min(m_rowCount - 1, next.row + moved) : m_rowCount - 1;
         break;
     }
-    case VK_PRIOR: {
+    case VK_PRIOR:
+    {
         const CKuCellID before = GetTopleftNonFixedCell();
         OnVScroll(SB_PAGEUP);
         const int moved = before.row - GetTopleftNonFixedCell().row;

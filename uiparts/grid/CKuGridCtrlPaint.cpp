@@ -87,8 +87,9 @@ void CKuGridCtrl::EraseBkgnd(CKuGridDC* dc)
         dc->FillSolidRect(CRect(F - 1, clip.top, vis.right, H), m_fixedBkColour);
     CRect overlap;
     if (overlap.IntersectRect(vis, clip))
-        dc->FillSolidRect(CRect(std::max<int>(overlap.left, F), std::max<int>(overlap.top, H), overlap.right, overlap.bottom),
-                          m_textBkColour);
+        dc->FillSolidRect(
+            CRect(std::max<int>(overlap.left, F), std::max<int>(overlap.top, H), overlap.right, overlap.bottom),
+            m_textBkColour);
     if (vis.right < clip.right)
         dc->FillSolidRect(CRect(vis.right, clip.top, clip.right, clip.bottom), m_bkColour);
     if (vis.bottom < clip.bottom && clip.left < vis.right)
@@ -122,7 +123,8 @@ void CKuGridCtrl::OnDraw(CKuGridDC* dc)
 
     // Walks rows [firstRow, lastRow] from y0 and columns [firstCol, lastCol]
     // from x0, leaving out what lies outside the clip box.
-    auto pass = [&](int firstRow, int lastRow, int y0, int firstCol, int lastCol, int x0, auto&& draw) {
+    auto pass = [&](int firstRow, int lastRow, int y0, int firstCol, int lastCol, int x0, auto&& draw)
+    {
         int top = y0;
         for (int row = firstRow; row <= lastRow; ++row)
         {
@@ -249,7 +251,8 @@ BOOL CKuGridCtrl::DrawFixedCell(CKuGridDC* dc, int row, int col, CRect rect, BOO
         dc->Line(CPoint(edge.left, edge.bottom - 1), CPoint(edge.left, edge.top), KuSysColour::BtnShadow);
         dc->Line(CPoint(edge.left, edge.top), CPoint(edge.right, edge.top), KuSysColour::BtnShadow);
         dc->Line(CPoint(edge.right - 1, edge.top + 1), CPoint(edge.right - 1, edge.bottom), KuSysColour::BtnHighlight);
-        dc->Line(CPoint(edge.left, edge.bottom - 1), CPoint(edge.right - 1, edge.bottom - 1), KuSysColour::BtnHighlight);
+        dc->Line(CPoint(edge.left, edge.bottom - 1), CPoint(edge.right - 1, edge.bottom - 1),
+                 KuSysColour::BtnHighlight);
         rect = edge;
     }
     else

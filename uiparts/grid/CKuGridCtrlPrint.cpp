@@ -97,7 +97,8 @@ void CKuGridCtrl::PrintRows(CKuGridDC* dc, int firstRow, int lastRow, bool fixed
 {
     // A merged area is painted once, from its first cell on the page, over
     // its whole rectangle there; no grid line runs inside it.
-    auto span = [](const std::vector<int>& sizes, int first, int last) {
+    auto span = [](const std::vector<int>& sizes, int first, int last)
+    {
         int sum = 0;
         for (int i = first; i <= last; ++i)
             sum += sizes[i];
@@ -130,8 +131,7 @@ void CKuGridCtrl::PrintRows(CKuGridDC* dc, int firstRow, int lastRow, bool fixed
                     dc->Line(CPoint(col == 0 ? 0 : x - 1, rect.bottom), CPoint(rect.right + 1, rect.bottom),
                              PrintLineColour);
                 if (row == 0)
-                    dc->Line(CPoint(col == 0 ? 0 : x - 1, rect.top), CPoint(rect.right + 1, rect.top),
-                             PrintLineColour);
+                    dc->Line(CPoint(col == 0 ? 0 : x - 1, rect.top), CPoint(rect.right + 1, rect.top), PrintLineColour);
             }
             if (m_gridLines & 2)
             {

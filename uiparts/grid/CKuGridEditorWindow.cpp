@@ -75,29 +75,35 @@ protected:
     virtual bool KeepsFocusWithoutWindow() const { return false; }
     void BindCommon()
     {
-        m_control->Bind(wxEVT_KEY_DOWN, [this](wxKeyEvent& event) {
-            const UINT key = KuVirtualKey(event.GetKeyCode());
-            if (m_closed || !m_handler || !key || !m_handler->OnKeyDown(key, KuModifiers(event)))
-                event.Skip();
-        });
-        m_control->Bind(wxEVT_KILL_FOCUS, [this](wxFocusEvent& event) {
-            event.Skip();
-            if (m_closed || m_popupShown)
-                return;
-            m_control->CallAfter([this] {
-                if (m_closed || !m_handler || m_popupShown)
-                    return;
-                // The focus went to a part of the editor itself, or to the
-                // list's popup (no window of ours has it then).
-                wxWindow* focus = wxWindow::FindFocus();
-                if (!focus && KeepsFocusWithoutWindow())
-                    return;
-                for (wxWindow* w = focus; w; w = w->GetParent())
-                    if (w == m_control)
-                        return;
-                m_handler->OnKillFocus();
-            });
-        });
+        m_control->Bind(wxEVT_KEY_DOWN,
+                        [this](wxKeyEvent& event)
+                        {
+                            const UINT key = KuVirtualKey(event.GetKeyCode());
+                            if (m_closed || !m_handler || !key || !m_handler->OnKeyDown(key, KuModifiers(event)))
+                                event.Skip();
+                        });
+        m_control->Bind(wxEVT_KILL_FOCUS,
+                        [this](wxFocusEvent& event)
+                        {
+                            event.Skip();
+                            if (m_closed || m_popupShown)
+                                return;
+                            m_control->CallAfter(
+                                [this]
+                                {
+                                    if (m_closed || !m_handler || m_popupShown)
+                                        return;
+                                    // The focus went to a part of the editor itself, or to the
+                                    // list's popup (no window of ours has it then).
+                                    wxWindow* focus = wxWindow::FindFocus();
+                                    if (!focus && KeepsFocusWithoutWindow())
+                                        return;
+                                    for (wxWindow* w = focus; w; w = w->GetParent())
+                                        if (w == m_control)
+                                            return;
+                                    m_handler->OnKillFocus();
+                                });
+                        });
     }
 
     wxWeakRef<wxWindow> m_grid;
@@ -129,10 +135,12 @@ public:
         m_handler = handler;
         m_rect = rect;
         BindCommon();
-        m_control->Bind(wxEVT_TEXT, [this](wxCommandEvent&) {
-            if (!m_closed && m_handler && !m_settingText)
-                m_handler->OnCharTyped();
-        });
+        m_control->Bind(wxEVT_TEXT,
+                        [this](wxCommandEvent&)
+                        {
+                            if (!m_closed && m_handler && !m_settingText)
+                                m_handler->OnCharTyped();
+                        });
         return true;
     }
     void SetText(const CString& text) override
@@ -189,16 +197,20 @@ public:
         m_handler = handler;
         m_rect = rect;
         BindCommon();
-        m_control->Bind(wxEVT_COMBOBOX, [this](wxCommandEvent& event) {
-            if (!m_closed && m_handler)
-                m_handler->OnSelChange(event.GetSelection());
-        });
+        m_control->Bind(wxEVT_COMBOBOX,
+                        [this](wxCommandEvent& event)
+                        {
+                            if (!m_closed && m_handler)
+                                m_handler->OnSelChange(event.GetSelection());
+                        });
         m_control->Bind(wxEVT_COMBOBOX_DROPDOWN, [this](wxCommandEvent&) { m_popupShown = true; });
-        m_control->Bind(wxEVT_COMBOBOX_CLOSEUP, [this](wxCommandEvent&) {
-            m_popupShown = false;
-            if (m_control && !m_closed)
-                m_control->SetFocus();
-        });
+        m_control->Bind(wxEVT_COMBOBOX_CLOSEUP,
+                        [this](wxCommandEvent&)
+                        {
+                            m_popupShown = false;
+                            if (m_control && !m_closed)
+                                m_control->SetFocus();
+                        });
         return true;
     }
     void SetText(const CString& text) override
@@ -233,12 +245,14 @@ public:
     {
         m_popup = new wxPopupWindow(gridWindow, wxBORDER_SIMPLE);
         m_popup->SetBackgroundColour(wxColour(255, 255, 225));
-        m_popup->Bind(wxEVT_PAINT, [this](wxPaintEvent&) {
-            wxPaintDC dc(m_popup);
-            dc.SetFont(m_font);
-            dc.SetBackgroundMode(wxBRUSHSTYLE_TRANSPARENT);
-            dc.DrawText(" " + m_text + " ", 0, 0);
-        });
+        m_popup->Bind(wxEVT_PAINT,
+                      [this](wxPaintEvent&)
+                      {
+                          wxPaintDC dc(m_popup);
+                          dc.SetFont(m_font);
+                          dc.SetBackgroundMode(wxBRUSHSTYLE_TRANSPARENT);
+                          dc.DrawText(" " + m_text + " ", 0, 0);
+                      });
         m_popup->Bind(wxEVT_LEFT_DOWN, [this](wxMouseEvent& event) { Forward(event, true); });
         m_popup->Bind(wxEVT_MOTION, [this](wxMouseEvent& event) { Forward(event, false); });
     }

@@ -229,14 +229,16 @@ public:
     void SetFocus() override
     {
         wxWindow* window = m_window;
-        window->CallAfter([window] {
-            // An in-place editor that took the focus meanwhile keeps it.
-            for (wxWindow* w = wxWindow::FindFocus(); w; w = w->GetParent())
-                if (w->GetParent() == window)
-                    return;
-            if (window->IsShownOnScreen())
-                window->SetFocus();
-        });
+        window->CallAfter(
+            [window]
+            {
+                // An in-place editor that took the focus meanwhile keeps it.
+                for (wxWindow* w = wxWindow::FindFocus(); w; w = w->GetParent())
+                    if (w->GetParent() == window)
+                        return;
+                if (window->IsShownOnScreen())
+                    window->SetFocus();
+            });
     }
 
     LRESULT SendNotify(const GV_NOTIFY& notify) override;
@@ -323,8 +325,7 @@ public:
     {
         wxTextDataObject data(BytesToWx(bytes));
         wxDropSource source(data, m_window);
-        const wxDragResult result =
-            source.DoDragDrop((allowed & DROPEFFECT_MOVE) ? wxDrag_AllowMove : wxDrag_CopyOnly);
+        const wxDragResult result = source.DoDragDrop((allowed & DROPEFFECT_MOVE) ? wxDrag_AllowMove : wxDrag_CopyOnly);
         return result == wxDragMove ? DROPEFFECT_MOVE : result == wxDragCopy ? DROPEFFECT_COPY : DROPEFFECT_NONE;
     }
 
@@ -357,8 +358,9 @@ public:
         if (!GetData())
             return wxDragNone;
         const std::string text = WxToBytes(static_cast<wxTextDataObject*>(GetDataObject())->GetText());
-        return m_gridCtrl->OnDrop(&text, def == wxDragCopy ? DROPEFFECT_COPY : DROPEFFECT_MOVE, CPoint(x, y)) ? def
-                                                                                                           : wxDragNone;
+        return m_gridCtrl->OnDrop(&text, def == wxDragCopy ? DROPEFFECT_COPY : DROPEFFECT_MOVE, CPoint(x, y))
+                   ? def
+                   : wxDragNone;
     }
 
 private:
@@ -377,8 +379,7 @@ private:
 class GridWindow : public wxWindow
 {
 public:
-    GridWindow(CKuGridCtrl* grid, wxWindow* parent, UINT id, const RECT& rect, long style)
-        : m_grid(grid)
+    GridWindow(CKuGridCtrl* grid, wxWindow* parent, UINT id, const RECT& rect, long style) : m_grid(grid)
     {
         SetBackgroundStyle(wxBG_STYLE_PAINT);
         Create(parent, static_cast<wxWindowID>(id), wxPoint(rect.left, rect.top),
@@ -399,16 +400,20 @@ public:
         Bind(wxEVT_LEFT_DCLICK, &GridWindow::OnMouse, this);
         Bind(wxEVT_MOTION, &GridWindow::OnMouse, this);
         Bind(wxEVT_CONTEXT_MENU, &GridWindow::OnMenu, this);
-        Bind(wxEVT_MOUSE_CAPTURE_LOST, [this](wxMouseCaptureLostEvent&) {
-            if (m_grid)
-                m_grid->OnCaptureChanged();
-        });
+        Bind(wxEVT_MOUSE_CAPTURE_LOST,
+             [this](wxMouseCaptureLostEvent&)
+             {
+                 if (m_grid)
+                     m_grid->OnCaptureChanged();
+             });
         Bind(wxEVT_KEY_DOWN, &GridWindow::OnKey, this);
         Bind(wxEVT_CHAR, &GridWindow::OnCharEvent, this);
-        m_timer.Bind(wxEVT_TIMER, [this](wxTimerEvent&) {
-            if (m_grid)
-                m_grid->OnTimer(KU_GRID_TIMER_ID);
-        });
+        m_timer.Bind(wxEVT_TIMER,
+                     [this](wxTimerEvent&)
+                     {
+                         if (m_grid)
+                             m_grid->OnTimer(KU_GRID_TIMER_ID);
+                     });
         SetDropTarget(new CKuGridDropTarget(grid));
     }
 

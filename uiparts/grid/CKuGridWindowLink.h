@@ -92,7 +92,11 @@ public:
 
     // The windows of an in-place editor (a text box or a drop-down list of
     // items) and of the title tip; null when they cannot be made.
-    virtual std::unique_ptr<CKuInPlaceWindow> CreateInPlaceWindow(bool list) { (void)list; return nullptr; }
+    virtual std::unique_ptr<CKuInPlaceWindow> CreateInPlaceWindow(bool list)
+    {
+        (void)list;
+        return nullptr;
+    }
     virtual std::unique_ptr<CKuTitleTipWindow> CreateTitleTipWindow() { return nullptr; }
 
     // Clipboard and drag and drop of 8-bit text (the bytes end in a 0).
@@ -100,5 +104,9 @@ public:
     virtual bool GetClipboardText(std::string&) const { return false; }
     virtual bool ClipboardHasText() const { return false; }
     // Runs a drag of the text; the effect it ended with (DROPEFFECT_*).
-    virtual int DoDragDrop(const std::string&, int allowed) { (void)allowed; return 0; }
+    virtual int DoDragDrop(const std::string&, int allowed)
+    {
+        (void)allowed;
+        return 0;
+    }
 };

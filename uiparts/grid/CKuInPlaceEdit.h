@@ -10,8 +10,8 @@
 class CKuInPlaceEdit : public CKuInPlaceEditor
 {
 public:
-    CKuInPlaceEdit(CKuGridCtrl* grid, const CRect& rect, DWORD style, UINT id, int row, int col, const CString& initText,
-                   UINT firstChar, std::unique_ptr<CKuInPlaceWindow> window);
+    CKuInPlaceEdit(CKuGridCtrl* grid, const CRect& rect, DWORD style, UINT id, int row, int col,
+                   const CString& initText, UINT firstChar, std::unique_ptr<CKuInPlaceWindow> window);
 
     bool OnKeyDown(UINT key, UINT modifiers) override;
     void OnCharTyped() override;

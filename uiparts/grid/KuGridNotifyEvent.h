@@ -19,10 +19,7 @@ public:
     // GN_COMBOSELCHANGE: the record with the chosen item's text.
     const GV_COMBONOTIFY& GetComboNotify() const { return m_combo; }
     void SetComboNotify(const GV_COMBONOTIFY& combo) { m_combo = combo; }
-    CString GetComboText() const
-    {
-        return m_combo.data ? *reinterpret_cast<const CString*>(m_combo.data) : CString();
-    }
+    CString GetComboText() const { return m_combo.data ? *reinterpret_cast<const CString*>(m_combo.data) : CString(); }
     // GN_CONTEXTMENU: the point in screen coordinates.
     wxPoint GetMenuPoint() const { return m_menuPoint; }
     void SetMenuPoint(const wxPoint& point) { m_menuPoint = point; }

@@ -144,7 +144,8 @@ TEST(GridDrag, AMoveEmptiesTheSourcesThatWereNotOverwritten)
     t.Click(2, 1);
     t.Click(2, 2, MK_SHIFT);
     // The drop lands one column to the right, on (2, 2).
-    t.state.drag = [&](const std::string& bytes) {
+    t.state.drag = [&](const std::string& bytes)
+    {
         EXPECT_EQ(t.grid.OnDragEnter(&bytes, 0, InputGrid::At(2, 1)), DROPEFFECT_MOVE);
         EXPECT_EQ(t.grid.OnDragOver(&bytes, 0, InputGrid::At(2, 2)), DROPEFFECT_MOVE);
         EXPECT_TRUE(t.grid.GetItemState(2, 2) & GVIS_DROPHILITED);

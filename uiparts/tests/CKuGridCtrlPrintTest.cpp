@@ -115,7 +115,8 @@ TEST(GridPrinting, EveryPageRepeatsTheFixedRowsUnderTheHeader)
     }
     const PrinterDC last = t.Page(3);
     ASSERT_FALSE(last.placed.empty());
-    auto at = [&](const wchar_t* text) {
+    auto at = [&](const wchar_t* text)
+    {
         for (const auto& p : last.placed)
             if (p.text == text)
                 return p.at;

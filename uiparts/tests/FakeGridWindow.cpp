@@ -131,10 +131,7 @@ class FakeTitleTipWindow : public CKuTitleTipWindow
 {
 public:
     explicit FakeTitleTipWindow(FakeGridState& state) : m_state(state) {}
-    CSize GetTextExtent(const CString& text, const LOGFONTW&) const override
-    {
-        return CSize(2 * text.GetLength(), 10);
-    }
+    CSize GetTextExtent(const CString& text, const LOGFONTW&) const override { return CSize(2 * text.GetLength(), 10); }
     void Show(const CRect& rect, const CString& text, const LOGFONTW&) override
     {
         m_state.tipShown = true;

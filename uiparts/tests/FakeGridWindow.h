@@ -56,8 +56,7 @@ struct FakeGridState
 class FakeInPlaceWindow : public CKuInPlaceWindow
 {
 public:
-    bool Create(const CRect& r, DWORD s, const LOGFONTW&, const CStringArray* list,
-                CKuInPlaceWindowHandler* h) override
+    bool Create(const CRect& r, DWORD s, const LOGFONTW&, const CStringArray* list, CKuInPlaceWindowHandler* h) override
     {
         rect = r;
         style = s;

@@ -222,7 +222,8 @@ TEST_F(TendonTableTest, PageTwoOfAPrintoutRendersIntoABitmap)
     wxFileName::Mkdir(folder, wxS_DIR_DEFAULT, wxPATH_MKDIR_FULL);
     ASSERT_TRUE(image.SaveFile(folder + "/TendonTableTest.PrintoutPage2.png", wxBITMAP_TYPE_PNG));
     // Ink in the header line, the heading rows and the footer; white margins.
-    auto inkInRow = [&](int y) {
+    auto inkInRow = [&](int y)
+    {
         for (int x = 0; x < image.GetWidth(); ++x)
             if (image.GetRed(x, y) < 128)
                 return true;
