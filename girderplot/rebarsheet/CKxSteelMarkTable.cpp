@@ -45,23 +45,6 @@ std::unique_ptr<CKdSteelMark> NewMark(CKxSteelMarkTable::Kind kind, const CKdSte
     return from ? std::make_unique<CKdSteelMark>(*from) : std::make_unique<CKdSteelMark>();
 }
 
-#if !KXPLOT_PREVIEW_BUILD
-// The quantity table of the rows, with the concrete row when there is one.
-void DrawTotal(const CKdDocument& owner, const CKmPoint3d& at, int count,
-               const CArray<CKdDrawTotalTableSteel, const CKdDrawTotalTableSteel&>& rows,
-               const CKdDrawTotalTableConcrete* concrete)
-{
-    CKdDrawTotalTable table;
-    table.InitByDocument(&owner);
-    table.m_objSteelArray = rows;
-    if (concrete)
-        table.m_objConcreteArray.Add(*concrete);
-    table.m_iCount = count;
-    table.m_strTitle = L"本梁段材料数量表";
-    table.m_strTotalHead = L"全桥合计";
-    table.DrawTable(at);
-}
-#endif
 } // namespace
 
 CKxSteelMarkTable::CKxSteelMarkTable(const CKxSteelMarkTable& src)
@@ -210,37 +193,42 @@ bool CKxSteelMarkTable::DrawDetailTable(const CKdDocument& owner, const CKmPoint
     return true;
 }
 
-bool CKxSteelMarkTable::DrawTotalTable(const CKdDocument& owner, const CKmPoint3d& at, int count, int concreteGrade,
-                                       double concreteVolume, const SlotFilter& skip) const
+bool CKxSteelMarkTable::DrawTotalTable(const CKdDocument& owner, const CKmPoint3d& at, int count,
+                                       const MaterialRows& materials, const SlotFilter& skip) const
 {
 #if !KXPLOT_PREVIEW_BUILD
-    CKdDrawTotalTableConcrete concrete;
-    concrete.m_iGrade = concreteGrade;
-    concrete.m_dVolume = concreteVolume;
-    DrawTotal(owner, at, count, TotalRows(skip), &concrete);
+    CKdDrawTotalTable table;
+    table.InitByDocument(&owner);
+    table.m_objSteelArray = TotalRows(skip);
+    for (const CKdDrawTotalTableConcrete& material : materials)
+        table.m_objConcreteArray.Add(material);
+    table.m_iCount = count;
+    table.m_strTitle = L"本梁段材料数量表";
+    table.m_strTotalHead = L"全桥合计";
+    table.DrawTable(at);
 #else
     (void)owner;
     (void)at;
     (void)count;
-    (void)concreteGrade;
-    (void)concreteVolume;
+    (void)materials;
     (void)skip;
 #endif
     return true;
 }
 
+bool CKxSteelMarkTable::DrawTotalTable(const CKdDocument& owner, const CKmPoint3d& at, int count, int concreteGrade,
+                                       double concreteVolume, const SlotFilter& skip) const
+{
+    CKdDrawTotalTableConcrete concrete;
+    concrete.m_iGrade = concreteGrade;
+    concrete.m_dVolume = concreteVolume;
+    return DrawTotalTable(owner, at, count, MaterialRows{concrete}, skip);
+}
+
 bool CKxSteelMarkTable::DrawTotalTable(const CKdDocument& owner, const CKmPoint3d& at, int count,
                                        const SlotFilter& skip) const
 {
-#if !KXPLOT_PREVIEW_BUILD
-    DrawTotal(owner, at, count, TotalRows(skip), nullptr);
-#else
-    (void)owner;
-    (void)at;
-    (void)count;
-    (void)skip;
-#endif
-    return true;
+    return DrawTotalTable(owner, at, count, MaterialRows{}, skip);
 }
 
 GIRDERPLOT_END_NAMESPACE

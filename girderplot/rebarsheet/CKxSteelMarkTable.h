@@ -8,6 +8,7 @@
 #include "KxPlotBuild.h"
 
 #include "CKdDrawDetailTableSteel.h"
+#include "CKdDrawTotalTableConcrete.h"
 #include "CKdDrawTotalTableSteel.h"
 #include "CKdSteelMark.h"
 
@@ -18,6 +19,7 @@
 #include <array>
 #include <functional>
 #include <memory>
+#include <vector>
 
 class CKmPoint3d;
 
@@ -40,6 +42,8 @@ public:
     };
     // Slots the tables leave out besides the missing ones (true: skip).
     using SlotFilter = std::function<bool(int slot)>;
+    // Material rows of the quantity table, drawn below the bars in order.
+    using MaterialRows = std::vector<CKdDrawTotalTableConcrete>;
 
     CKxSteelMarkTable() = default;
     CKxSteelMarkTable(const CKxSteelMarkTable& src);
@@ -76,12 +80,17 @@ public:
     // preview build).
     bool DrawDetailTable(const CKdDocument& owner, const CKmPoint3d& at, const CString& title,
                          const SlotFilter& skip = {}) const;
-    // The quantity table of TotalRows and one concrete row (grade, cubic
-    // metres, the table's own label), titled "本梁段材料数量表" with the
-    // whole-bridge column "全桥合计" for `count` such segments. Always true.
+    // The quantity table of TotalRows and the material rows (a mesh, the
+    // concrete, ...) in their order, titled "本梁段材料数量表" with the
+    // whole-bridge column "全桥合计" for `count` such segments. Always true
+    // (nothing in the preview build).
+    bool DrawTotalTable(const CKdDocument& owner, const CKmPoint3d& at, int count, const MaterialRows& materials,
+                        const SlotFilter& skip = {}) const;
+    // The same table with one concrete row (grade, cubic metres, the
+    // table's own label). Always true.
     bool DrawTotalTable(const CKdDocument& owner, const CKmPoint3d& at, int count, int concreteGrade,
                         double concreteVolume, const SlotFilter& skip = {}) const;
-    // The same table without a concrete row. Always true.
+    // The same table without material rows. Always true.
     bool DrawTotalTable(const CKdDocument& owner, const CKmPoint3d& at, int count,
                         const SlotFilter& skip = {}) const;
 

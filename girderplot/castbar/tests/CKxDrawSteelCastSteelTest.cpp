@@ -330,6 +330,24 @@ TEST_F(CastSteelTest, ScheduleTurnsBarCPlusEightIntoMetresOnce)
     EXPECT_EQ(CountTextContaining(L"（共2个）"), 1);
 }
 
+TEST_F(CastSteelTest, QuantityTableDrawsItsMaterialRowsInOrder)
+{
+    ASSERT_TRUE(PrepareCast());
+    CKdDrawTotalTableConcrete mesh;
+    mesh.m_strName = L"D8@15cm钢筋网";
+    mesh.m_dVolume = 123.0;
+    CKdDrawTotalTableConcrete concrete;
+    concrete.m_iGrade = 50;
+    concrete.m_dVolume = 45.6;
+    ASSERT_TRUE(m_cast->m_SteelMark.DrawTotalTable(*m_cast, CKmPoint3d(0.0, -200.0, 0.0), 3, {mesh, concrete}));
+    const auto meshAt = TextPlaces(L"D8@15cm钢筋网");
+    const auto concreteAt = TextPlacesContaining(L"C50混凝土");
+    ASSERT_EQ(meshAt.size(), 1u);
+    ASSERT_EQ(concreteAt.size(), 1u);
+    EXPECT_GT(meshAt[0].second, concreteAt[0].second) << "the mesh row above the concrete row";
+    EXPECT_EQ(CountTextContaining(L"（共3个）"), 1);
+}
+
 TEST_F(CastSteelTest, ClosedBottomLeavesSlotTwelveOutOfBothTables)
 {
     ASSERT_TRUE(PrepareCast());
