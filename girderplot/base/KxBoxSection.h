@@ -6,6 +6,7 @@
 
 class CKrBoxSectionData;
 class CKxProjectContour;
+class CKxTrigidContour;
 
 GIRDERPLOT_BEGIN_NAMESPACE
 
@@ -14,6 +15,13 @@ namespace KxBoxSection
 // Fills data from the contour's section and transverse slope; the depth,
 // slab and web widths stay as the section gives them.
 void Fill(const CKxProjectContour& contour, CKrBoxSectionData& data);
+// Fill, and the cell widths of two or more cells: the side cell's at both
+// ends, the middle cell's between.
+void Standard(const CKxProjectContour& contour, CKrBoxSectionData& data);
+// The zero block's overlay on a section record: pier depth, slab
+// thicknesses, web widths (the side web's in CKxZeroBlock::SideThick's
+// form `webForm`), cell chamfers and top-chamfer mode.
+void ZeroBlock(const CKxTrigidContour& frame, int webForm, CKrBoxSectionData& data);
 } // namespace KxBoxSection
 
 GIRDERPLOT_END_NAMESPACE

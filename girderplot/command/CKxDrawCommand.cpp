@@ -69,4 +69,10 @@ void CKxDrawCommand::DoCommand_HLGJ()
     sheet.Do_HLGJ(CKmPoint3d());
 }
 
+void CKxDrawCommand::DoCommand_LHGJ()
+{
+    CKxSteelSheet sheet;
+    sheet.Do_LHGJ(CKmPoint3d());
+}
+
 GIRDERPLOT_END_NAMESPACE

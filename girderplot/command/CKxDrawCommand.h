@@ -30,6 +30,8 @@ public:
     // The prestress cross-section sheet from (0, -1000).
     static void DoCommand_DMT();
     static void DoCommand_HLGJ();
+    // Zero-block reinforcement from the model-space origin.
+    static void DoCommand_LHGJ();
 };
 
 GIRDERPLOT_END_NAMESPACE

@@ -5,6 +5,7 @@
 #include "CKxDrawSteelCrossBeam.h"
 #include "CKxDrawSteelCast.h"
 #include "CKxDrawSteelClosure.h"
+#include "CKxDrawSteelZero1.h"
 #include "KxPlotConstants.h"
 #include "SegmentBarText.h"
 
@@ -205,6 +206,70 @@ int CKxSteelSheet::DrawSteelCrossBeam(const CKmPoint3d& origin)
     crossBeam.m_projSteel = m_objSteel;
     crossBeam.InitByDocument(this);
     return crossBeam.DrawWorking(origin) ? 1 : 0;
+}
+
+bool CKxSteelSheet::Do_LHGJ(const CKmPoint3d& origin)
+{
+    if (!Preamble(true))
+        return false;
+    CKmPoint3d p = origin;
+    p.y -= 3.0 * RowHeight();
+    return DrawSteelZero(p) != 0;
+}
+
+int CKxSteelSheet::DrawSteelZero(const CKmPoint3d& origin)
+{
+    const int type = m_objContour.m_TrigidContour[0].m_ZeroBlock.m_iZeroBlockType;
+    switch (type) {
+    case 0:
+        return DrawSteelZero1(origin);
+    case 2:
+        return DrawSteelZero3(origin);
+    case 3:
+        return DrawSteelZero4(origin);
+    default:
+        break;
+    }
+    CString line;
+    if (type == 1)
+        line = L"零号块钢筋：实心零号块的钢筋图尚未提供，未绘制！\n";
+    else
+        line.Format(L"零号块钢筋：零号块类型%d无效，未绘制！\n", type);
+    segmentbar::Refuse(line);
+    return 0;
+}
+
+namespace
+{
+// The diaphragm sheets that follow a drawn zero block come with their own
+// generator; until then the zero block's result is the command's.
+int DrawHollowZeroBlock(CKxSteelSheet& sheet, CKxDrawSteelZero1& zero, const CKmPoint3d& origin)
+{
+    zero.m_ContourOrigin = sheet.m_objContour;
+    zero.m_iTrigidIndex = 0;
+    // A refusal or a failed D—D has put its own line on the command line.
+    return zero.DrawWorking(origin) ? 1 : 0;
+}
+} // namespace
+
+int CKxSteelSheet::DrawSteelZero1(const CKmPoint3d& origin)
+{
+    CKxDrawSteelZero1 zero;
+    zero.m_BottomClosed = m_bBotSlabClosed;
+    HandOverSheet(zero, m_pDrawScale->m_dSteelSegment);
+    return DrawHollowZeroBlock(*this, zero, origin);
+}
+
+int CKxSteelSheet::DrawSteelZero3(const CKmPoint3d& origin)
+{
+    CKxDrawSteelZero1 zero;
+    HandOverSheet(zero, m_pDrawScale->m_dSteelSegment);
+    return DrawHollowZeroBlock(*this, zero, origin);
+}
+
+int CKxSteelSheet::DrawSteelZero4(const CKmPoint3d& origin)
+{
+    return DrawSteelZero3(origin);
 }
 
 GIRDERPLOT_END_NAMESPACE

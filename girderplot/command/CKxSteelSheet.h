@@ -79,6 +79,22 @@ public:
     // scale: 1 drawn, 0 not drawn.
     int DrawSteelCrossBeam(const CKmPoint3d& origin);
 
+    // The zero block three rows below the origin. False without a project,
+    // for a zero-block type outside 0 to 3 or when its sheets fail (one
+    // command-line line each); else true.
+    bool Do_LHGJ(const CKmPoint3d& origin);
+    // The zero block of the first pier by its type: 1 drawn, 0 not drawn
+    // (with one command-line line for an unknown type).
+    int DrawSteelZero(const CKmPoint3d& origin);
+    // Types 0, 2 and 3: one hollow zero-block generator at the origin, its
+    // facades at the segment scale: 1 drawn, 0 not drawn. Type 0 also hands
+    // over the driver's bottom-slab switch (overwritten by the project's).
+    int DrawSteelZero1(const CKmPoint3d& origin);
+    int DrawSteelZero3(const CKmPoint3d& origin);
+    int DrawSteelZero4(const CKmPoint3d& origin);
+    // Handed to DrawSteelZero1's generator.
+    int m_bBotSlabClosed = 1;
+
     CKxProjectContour m_objContour;
     CKxProjectSteel m_objSteel;
     CKxSteelNumber m_objSteelNumber;

@@ -234,15 +234,7 @@ bool CKxDrawPierTop::CellsFit(int cells, const wchar_t* view)
 CKrBoxSectionData CKxDrawPierTop::StandardRecord() const
 {
     CKrBoxSectionData record;
-    const CKxBoxGriderSection& s = m_objContour.m_BoxGriderSection;
-    s.FillBoxSectionData(record);
-    record.dCrownPos = m_objContour.m_TransSlope.m_dCrownDist;
-    record.dSlopeLeft = m_objContour.m_TransSlope.m_dLeftSlope;
-    record.dSlopeRight = m_objContour.m_TransSlope.m_dRightSlope;
-    const int n = s.m_iBoxCount;
-    if (n >= 2 && n <= CKrBoxSectionData::MAX_ROOM_NUM)
-        for (int i = 0; i < n; ++i)
-            record.dRoomWid[i] = (i == 0 || i == n - 1) ? s.GetSideBoxWidth() : s.GetMiddleBoxWidth();
+    KxBoxSection::Standard(m_objContour, record);
     return record;
 }
 
@@ -263,32 +255,13 @@ void CKxDrawPierTop::DrawBox(const CKmPoint3d& pt, const CKrBoxSectionData& reco
 int CKxDrawPierTop::DrawPierTopSect(const CKmPoint3d& pt)
 {
     const CKxTrigidContour& frame = m_objContour.m_TrigidContour[m_iTFrame];
-    const CKxZeroBlock& z = frame.m_ZeroBlock;
     const int n = m_objContour.m_BoxGriderSection.m_iBoxCount;
     if (!CellsFit(n, L"墩顶断面"))
         return 0;
     CKrBoxSectionData record = StandardRecord();
-    record.dDepth = frame.m_BeamDepth.m_dPierHeigh;
-    record.dTopThick = z.m_dTopThick;
-    record.dBotThick = z.m_dBotThick;
-    record.dSideWebWid = z.SideThick(-1);
-    record.dMidWebWid = z.m_dMidWebWidth;
+    KxBoxSection::ZeroBlock(frame, -1, record);
     if (frame.m_WebWidth.m_iWebWidthMode == 1)
         record.iWebWidMode = 1;
-    if (record.GetRoomChopMode() == CKrEnum::ChopTwoStep) {
-        record.dTopChopWid = z.m_dRoomTopChop1Width;
-        record.dTopChopHei = z.m_dRoomTopChop1Heigh;
-        record.dTopChopWid2 = z.m_dRoomTopChop2Width;
-        record.dTopChopHei2 = z.m_dRoomTopChop2Heigh;
-    } else {
-        record.dTopChopWid = z.m_dRoomTopChopWidth;
-        record.dTopChopHei = z.m_dRoomTopChopHeigh;
-    }
-    record.dBotChopWid = z.m_dRoomBotChopWidth;
-    record.dBotChopHei = z.m_dRoomBotChopHeigh;
-    record.iMidChopMode = z.m_iTopChopMode;
-    record.dSpecChopWid = z.m_dSpecialChopWidth;
-    record.dSpecChopHei = z.m_dSpecialChopHeigh;
     static_cast<CKrBoxSectionData&>(m_BoxSection) = record;
     SetCurDimstyle(m_dViewScale[kSectionView]);
     DrawBox(pt, record);

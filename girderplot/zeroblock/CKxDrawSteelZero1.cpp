@@ -1,0 +1,376 @@
+#include "CKxDrawSteelZero1.h"
+
+#include "CKxBoxSectionMarkSet.h"
+#include "CKxCheckHoleDetail.h"
+#include "KxDrawLines.h"
+#include "SegmentBarText.h"
+
+#include "CKrBoxSection.h"
+#include "CKxTrigidContour.h"
+
+#include "CKmRealOperator.h"
+
+#include <algorithm>
+#include <cmath>
+
+GIRDERPLOT_BEGIN_NAMESPACE
+
+using KxDrawLines::At;
+
+namespace
+{
+constexpr int kDrawView = 0;
+constexpr int kPlanView = 1;
+constexpr int kSectionView = 2;
+
+bool Equal(double a, double b)
+{
+    return CKmRealOperator::RealEqual(a, b, -1.0, -1.0);
+}
+
+bool Less(double a, double b)
+{
+    return CKmRealOperator::RealCompare(a, b, -1.0, -1.0) < 0;
+}
+
+// y of the line a-b at x (a.y for a vertical line).
+double LineY(const CKmPoint3d& a, const CKmPoint3d& b, double x)
+{
+    if (std::fabs(b.x - a.x) < 5e-9)
+        return a.y;
+    return a.y + (b.y - a.y) * (x - a.x) / (b.x - a.x);
+}
+} // namespace
+
+CKxDrawSteelZero1::CKxDrawSteelZero1() = default;
+CKxDrawSteelZero1::~CKxDrawSteelZero1() = default;
+
+std::unique_ptr<CKxDrawSteelZero1> CKxDrawSteelZero1::CreateObject()
+{
+    return std::make_unique<CKxDrawSteelZero1>();
+}
+
+CString CKxDrawSteelZero1::Refusal() const
+{
+    const CKxTrigidContour& t = m_Contour.m_TrigidContour[m_iTrigidIndex];
+    const CKxLongitudinalStag& stag = t.m_LongitudinalStag;
+    if (stag.m_iSegmentCount < 1 || !(stag.m_adSegmentLength[0] > 0.0))
+        return L"零号块钢筋：没有1号悬浇段，未绘制！\n";
+    if (!(stag.m_dZeroBlockLength > 0.0))
+        return L"零号块钢筋：零号块长必须大于0，未绘制！\n";
+    if (!(m_Steel.m_Stirrup.m_dSpace > 0.0) || !(m_Steel.m_TransverseSteel.m_dSpace > 0.0) ||
+        !(m_Steel.m_AuxiliarySteel.m_dLongSpace > 0.0))
+        return L"零号块钢筋：箍筋、横向钢筋或架立钢筋的纵向间距必须大于0，未绘制！\n";
+    return CString();
+}
+
+bool CKxDrawSteelZero1::DrawWorking(const CKmPoint3d& origin)
+{
+    if (!segmentbar::ScalesPositive({m_dViewScale[0], m_dViewScale[1], m_dViewScale[2]}, L"零号块钢筋"))
+        return false;
+    const CString refusal = Refusal();
+    if (!refusal.IsEmpty()) {
+        segmentbar::Refuse(refusal);
+        return false;
+    }
+    const double W = m_dFrameWidth;
+    const double H = m_dFrameHeight;
+    const double a = m_dFrameMarginX;
+    const double b = m_dFrameMarginY;
+    auto page = [&](int k) { return origin + CKmVector3d(k * (W + 10.0 * a), 0.0, 0.0); };
+
+    CKxTransverseSteel& trans = m_Steel.m_TransverseSteel;
+    m_BottomClosed = trans.m_iBottomClosed;
+    if (m_BottomClosed)
+        trans.m_Bars[CKxTransverseSteel::BottomBottomBar] = trans.m_Bars[CKxTransverseSteel::BottomTopBar];
+
+    LoadFrame(page(0));
+    if (!DrawSection(origin + CKmVector3d(a + W / 2.0, b + H - 10.0, 0.0)))
+        return false;
+    ScaleToFacade();
+    DrawNoteDim(origin + CKmVector3d(W / 2.0 - a, 3.0 * b - 20.0, 0.0), 0);
+
+    LoadFrame(page(1));
+    DrawNoteDim(page(1) + CKmVector3d(W / 2.0 - 2.0 * a, 2.5 * b, 0.0), 0);
+    DrawOuterSectFacade(page(1) + CKmVector3d(2.0 * a + W / 4.0, b + H - 20.0, 0.0));
+
+    LoadFrame(page(2));
+    DrawNoteDim(page(2) + CKmVector3d(W / 2.0 - 2.0 * a, 2.5 * b, 0.0), 0);
+    DrawInnerSectFacade(page(2) + CKmVector3d(2.0 * a + W / 4.0, b + H - 20.0, 0.0));
+
+    LoadFrame(page(3));
+    const CKmPoint3d P = page(3) + CKmVector3d(a + W / 2.0, b + H - 20.0, 0.0);
+    DrawPlan(P);
+    DrawCheckHole(At(P.x - W / 5.0, m_PlanFramePts[3].y - 40.0));
+
+    SetSteelLenCount();
+    SetAllSteelPara();
+    const double lap = m_Steel.m_LongitudinalSteel.m_dLapLength;
+    DrawAllSteel(At(m_PlanFramePts[1].x + 2.0 * lap + W / 4.0 + 30.0, P.y - 15.0), 1.0,
+                 At(page(4).x, P.y - 15.0));
+
+    LoadFrame(page(4));
+    const CKmPoint3d T = page(4) + CKmVector3d(a + 0.8 * W, b + H - 10.0, 0.0);
+    DrawZeroDetailTable(T, 1.0);
+    DrawZeroTotalTable(T - CKmVector3d(0.0, 7.0 * m_SteelMark.ExistingCount(), 0.0), 1.0);
+    return true;
+}
+
+// ---------- B-B ----------
+
+int CKxDrawSteelZero1::DrawInnerSectFacade(const CKmPoint3d& pt)
+{
+    const double s0 = m_dViewScale[kDrawView];
+    DrawTitle(pt, L"B-B", segmentbar::ScaleText(s0));
+    CreateDimstyleByScale(s0, 1, CKdEnum::UnitCM);
+    SetCurDimstyle(s0);
+    DrawFacadeInnerFrame(pt - CKmVector3d(0.0, 30.0, 0.0));
+    DrawInnerSectLongitudinal();
+    DrawInnerSectPointBars();
+    return 0;
+}
+
+int CKxDrawSteelZero1::DrawFacadeInnerFrame(const CKmPoint3d& origin)
+{
+    CKxTrigidContour law = Rigid();
+    law.InitModulus();
+    const CKxZeroBlock& z = law.m_ZeroBlock;
+    const double L0 = law.m_LongitudinalStag.m_dZeroBlockLength;
+    const double S1 = law.m_LongitudinalStag.m_adSegmentLength[0];
+    const double H0 = law.m_BeamDepth.m_dPierHeigh;
+    const double x1 = law.GetCantileverSectX(1);
+    const double H1 = law.GetBeamDepth(x1);
+    const double Wd = L0 / 2.0 + S1;
+    const double B = z.m_dCrossBeamWidth;
+    const double wD = z.m_dSideDiaphragmWidth;
+    const double tS = m_Contour.m_BoxGriderSection.m_dTopThick;
+    const double c0h = z.m_adZeroTopChop[0], c0v = z.m_adZeroTopChop[1];
+    const double d0h = z.m_adZeroBotChop[0], d0v = z.m_adZeroBotChop[1];
+    const double c1h = z.m_adOneTopChop[0], c1v = z.m_adOneTopChop[1];
+    const double d1h = z.m_adOneBotChop[0], d1v = z.m_adOneBotChop[1];
+    CKmPoint3d Q[17];
+    Q[0] = At(origin.x - Wd / 2.0, origin.y);
+    Q[1] = At(origin.x + Wd / 2.0, origin.y);
+    Q[2] = At(Q[1].x, origin.y - H1);
+    Q[3] = At(Q[1].x - S1, origin.y - H0);
+    Q[4] = At(Q[0].x, origin.y - H0);
+    auto chord = [&](double x) { return LineY(Q[2], Q[3], x); };
+    Q[5] = At(Q[0].x, Q[0].y - z.m_dTopThick);
+    Q[6] = At(Q[5].x + B / 2.0 - c0h - wD, Q[5].y);
+    Q[7] = At(Q[6].x + c0h, Q[6].y - c0v);
+    Q[8] = At(Q[7].x, Q[4].y + z.m_dBotThick + d0v);
+    Q[9] = At(Q[8].x - d0h, Q[8].y - d0v);
+    Q[10] = At(Q[0].x, Q[9].y);
+    Q[11] = At(Q[1].x, Q[1].y - tS);
+    Q[12] = At(Q[0].x + B / 2.0 + c1h, Q[11].y);
+    Q[13] = At(Q[12].x - c1h, Q[12].y - c1v);
+    const double x15 = Q[13].x + d1h;
+    Q[15] = At(x15, chord(x15) + law.GetPlateThick(x1 + Q[11].x - Q[13].x - d1h));
+    Q[16] = At(Q[2].x, Q[2].y + law.GetPlateThick(x1));
+    Q[14] = (Equal(d1h, S1) ? Q[16] : Q[15]) + CKmVector3d(-d1h, d1v, 0.0);
+    for (const CKmPoint3d& q : Q)
+        m_InnerFramePts.Add(q);
+    SetCurLayer(CKdEnum::LayerOutline);
+    CreateEntLine(Q[0], Q[1], static_cast<CKdObjectId*>(nullptr));
+    CreateEntLine(Q[2], Q[3], static_cast<CKdObjectId*>(nullptr));
+    CreateEntLine(Q[3], Q[4], static_cast<CKdObjectId*>(nullptr));
+    for (int k = 5; k < 10; ++k)
+        CreateEntLine(Q[k], Q[k + 1], static_cast<CKdObjectId*>(nullptr));
+    for (int k = 11; k < 16; ++k)
+        CreateEntLine(Q[k], Q[k + 1], static_cast<CKdObjectId*>(nullptr));
+    SetCurLayer(CKdEnum::LayerCenter);
+    CreateEntLine(Q[0], Q[4], static_cast<CKdObjectId*>(nullptr));
+    SetCurLayer(CKdEnum::LayerDashed);
+    CreateEntLine(Q[1], Q[2], static_cast<CKdObjectId*>(nullptr));
+    return 1;
+}
+
+int CKxDrawSteelZero1::DrawInnerSectLongitudinal()
+{
+    const CKmPointArray& Q = m_InnerFramePts;
+    const double s0 = m_dViewScale[kDrawView];
+    const CKxZeroBlock& z = Rigid().m_ZeroBlock;
+    const double S1 = Rigid().m_LongitudinalStag.m_adSegmentLength[0];
+    const double L0 = Rigid().m_LongitudinalStag.m_dZeroBlockLength;
+    const double LL = m_Steel.m_LongitudinalSteel.m_dLapLength;
+    const CKxSteelProtection& cover = m_Steel.m_SteelProtection;
+    auto od = [this](int slot) {
+        const CKdSteelMark* m = m_SteelMark.Mark(slot);
+        return m ? m->GetSteelOutDiam() : 0.0;
+    };
+    const double yT = Q[0].y - cover.m_dTopSlabTopCover - (od(9) + od(0) / 2.0) / s0;
+    const double dTb = cover.m_dTopSlabBottomCover + (od(10) + od(1) / 2.0) / s0;
+    const double dBt = cover.m_dBotSlabTopCover + (od(11) + od(2) / 2.0) / s0;
+    const CArray<double, double> h = WebBarHeights();
+    const double h1 = h.GetSize() > 1 ? h[1] : 0.0;
+    const double yB = Q[4].y + h1;
+    auto lineAt = [](const CKmPoint3d& a, const CKmPoint3d& b, double x) { return At(x, LineY(a, b, x)); };
+
+    SetCurLayer(CKdEnum::LayerBundle);
+    CreateEntLine(At(Q[0].x, yT), At(Q[1].x + 2.0 * LL, yT), static_cast<CKdObjectId*>(nullptr));
+    const CKmPoint3d A0 = At(Q[0].x, Q[5].y + dTb);
+    const CKmPoint3d A1 = At(Q[6].x + 2.0, A0.y);
+    m_InnerTopLongPts.Add(A0);
+    m_InnerTopLongPts.Add(A1);
+    if (Equal(z.m_adOneTopChop[0], S1)) {
+        m_InnerTopLongPts.Add(lineAt(A1, Q[11] + CKmVector3d(0.0, dTb, 0.0), Q[1].x + LL));
+    } else {
+        m_InnerTopLongPts.Add(At(Q[12].x - 2.0, Q[11].y + dTb));
+        m_InnerTopLongPts.Add(At(Q[1].x + LL, Q[11].y + dTb));
+    }
+    const CKmPoint3d Z0 = At(Q[0].x, Q[10].y - dBt);
+    const CKmPoint3d Z1 = At(Q[9].x + 2.0, Z0.y);
+    m_InnerBotLongPts.Add(Z0);
+    m_InnerBotLongPts.Add(Z1);
+    if (Equal(z.m_adOneBotChop[0], S1)) {
+        m_InnerBotLongPts.Add(lineAt(Z1, Q[15] - CKmVector3d(0.0, dBt, 0.0), Q[15].x + LL));
+    } else {
+        m_InnerBotLongPts.Add(lineAt(Q[15], Q[16], Q[15].x - 2.0) - CKmVector3d(0.0, dBt, 0.0));
+        m_InnerBotLongPts.Add(lineAt(Q[15], Q[16], Q[16].x + LL) - CKmVector3d(0.0, dBt, 0.0));
+    }
+    CreateEntPolyline(m_InnerTopLongPts, nullptr, false, static_cast<CKdObjectId*>(nullptr));
+    CreateEntPolyline(m_InnerBotLongPts, nullptr, false, static_cast<CKdObjectId*>(nullptr));
+    const CKmPoint3d R = At(Q[0].x + L0 / 2.0, yB);
+    const double xEnd = Q[1].x + 2.0 * LL;
+    CreateEntLine(At(Q[0].x, yB), R, static_cast<CKdObjectId*>(nullptr));
+    CreateEntLine(At(xEnd, LineY(Q[2], Q[3], xEnd) + h1), R, static_cast<CKdObjectId*>(nullptr));
+    return 1;
+}
+
+int CKxDrawSteelZero1::DrawInnerSectPointBars()
+{
+    const CKmPointArray& Q = m_InnerFramePts;
+    const double sT = m_Steel.m_TransverseSteel.m_dSpace;
+    const double L0 = Rigid().m_LongitudinalStag.m_dZeroBlockLength;
+    const double Wd = Q[1].x - Q[0].x;
+    const double s0 = m_dViewScale[kDrawView];
+    const CKdSteelMark* m9 = m_SteelMark.Mark(9);
+    const CKdSteelMark* m0 = m_SteelMark.Mark(0);
+    const double yT = Q[0].y - m_Steel.m_SteelProtection.m_dTopSlabTopCover -
+                      ((m9 ? m9->GetSteelOutDiam() : 0.0) + (m0 ? m0->GetSteelOutDiam() : 0.0) / 2.0) / s0;
+    const CArray<double, double> h = WebBarHeights();
+    const double h1 = h.GetSize() > 1 ? h[1] : 0.0;
+    const double yB = Q[4].y + h1;
+    const int n = static_cast<int>((Wd - sT) / sT + 1.0);
+    int i0 = 0;
+    while ((i0 + 1) * sT < L0 / 2.0)
+        ++i0;
+    // The first dot of a polyline at x, if any.
+    auto first = [](const CKmPointArray& line, double x, CKmPoint3d& out) {
+        for (int k = 0; k + 1 < line.GetSize(); ++k) {
+            const double lo = std::min(line[k].x, line[k + 1].x);
+            const double hi = std::max(line[k].x, line[k + 1].x);
+            if (x >= lo - 5e-9 && x <= hi + 5e-9 && hi - lo > 5e-9) {
+                out = At(x, LineY(line[k], line[k + 1], x));
+                return true;
+            }
+        }
+        return false;
+    };
+    SetCurLayer(CKdEnum::LayerBundle);
+    for (int k = 0; k < n; ++k) {
+        const double x = Q[0].x + sT / 2.0 + k * sT;
+        const CKmPoint3d top = At(x, yT + 0.4);
+        DrawPointBar(top, 1.0);
+        m_InnerTopBarPts.Add(top);
+        CKmPoint3d p;
+        if (first(m_InnerTopLongPts, x, p))
+            DrawPointBar(p - CKmVector3d(0.0, 0.4, 0.0), 1.0);
+        const CKmPoint3d bottom = k < i0 ? At(x, yB - 0.4) : At(x, LineY(Q[2], Q[3], x) + h1 - 0.4);
+        DrawPointBar(bottom, 1.0);
+        m_InnerBotBarPts.Add(bottom);
+        if (first(m_InnerBotLongPts, x, p))
+            DrawPointBar(p + CKmVector3d(0.0, 0.4, 0.0), 1.0);
+    }
+    return 1;
+}
+
+// ---------- 半C-C ----------
+
+int CKxDrawSteelZero1::DrawPlan(const CKmPoint3d& pt)
+{
+    const double s0 = m_dViewScale[kDrawView];
+    const double s1 = m_dViewScale[kPlanView];
+    const CKmPoint3d p = At(pt.x - m_dFrameWidth / 5.0, pt.y);
+    DrawTitle(p, L"半C-C", segmentbar::ScaleText(s1));
+    CreateDimstyleByScale(s1, 1, CKdEnum::UnitCM);
+    SetCurDimstyle(s1);
+    // Facade units to plan units.
+    const double f = s0 / s1;
+    const CKxTrigidContour& t = Rigid();
+    const CKxZeroBlock& z = t.m_ZeroBlock;
+    const double L0 = t.m_LongitudinalStag.m_dZeroBlockLength * f;
+    const double S1 = t.m_LongitudinalStag.m_adSegmentLength[0] * f;
+    const double lap = m_Steel.m_LongitudinalSteel.m_dLapLength * f;
+    const double half = (L0 / 2.0 + S1) / 2.0;
+    double hb = 0.0;
+    if (const CKrBoxSection* s = m_DrawSection.m_pBoxSection)
+        hb = (s->ptBotRight.x - s->ptBotLeft.x) / 2.0 * f;
+    const CKmPoint3d O = At(p.x, pt.y - 15.0);
+    const double xl = O.x - half, xr = O.x + half, yc = O.y, ye = O.y - hb;
+    m_PlanFramePts.Add(At(xl, yc));
+    m_PlanFramePts.Add(At(xr, yc));
+    SetCurLayer(CKdEnum::LayerCenter);
+    CreateEntLine(At(xl - 3.0, yc), At(xr + 2.0 * lap, yc), static_cast<CKdObjectId*>(nullptr));
+    m_PlanFramePts.Add(At(xr, ye));
+    m_PlanFramePts.Add(At(xl, ye));
+    CreateEntLine(m_PlanFramePts[0], m_PlanFramePts[3], static_cast<CKdObjectId*>(nullptr));
+    SetCurLayer(CKdEnum::LayerDashed);
+    CreateEntLine(m_PlanFramePts[1], m_PlanFramePts[2], static_cast<CKdObjectId*>(nullptr));
+    SetCurLayer(CKdEnum::LayerOutline);
+    CreateEntLine(m_PlanFramePts[2], m_PlanFramePts[3], static_cast<CKdObjectId*>(nullptr));
+
+    // The side web's inner face with the side diaphragm's gap.
+    const double B = z.m_dCrossBeamWidth * f;
+    const double d = z.m_dSideDiaphragmWidth * f;
+    const double ts0 = z.SideThick(1) * f;
+    CKxTrigidContour law = t;
+    law.InitModulus();
+    const double ts1 = law.GetWebWidth(law.GetCantileverSectX(1), 1, 1) * f;
+    const double h0 = z.m_adZeroTopChop[0] * f, a0 = z.m_adZeroTopChop[2] * f;
+    const double h1 = z.m_adOneBotChop[0] * f, a1 = z.m_adOneBotChop[2] * f;
+    CKmPoint3d F[6];
+    F[0] = At(xl, ye + ts0);
+    F[1] = At(xl + B / 2.0 - d - h0, F[0].y);
+    F[2] = At(F[1].x + h0, F[1].y + a0);
+    F[3] = At(xl + B / 2.0, ye + ts1 + a1);
+    F[4] = At(F[3].x + h1, F[3].y - a1);
+    F[5] = At(xr, ye + ts1);
+    CreateEntLine(F[0], F[1], static_cast<CKdObjectId*>(nullptr));
+    CreateEntLine(F[1], F[2], static_cast<CKdObjectId*>(nullptr));
+    CreateEntLine(F[3], F[4], static_cast<CKdObjectId*>(nullptr));
+    CreateEntLine(F[4], F[5], static_cast<CKdObjectId*>(nullptr));
+    CreateEntLine(At(F[2].x, yc), F[2], static_cast<CKdObjectId*>(nullptr));
+    CreateEntLine(At(F[2].x + d, yc), F[3], static_cast<CKdObjectId*>(nullptr));
+
+    // The side web's inner-face longitudinal bar (slot 8), one cover and
+    // the stirrup inside the face, a lap past the segment end.
+    const double c = (m_Steel.m_SteelProtection.m_dSideWebInnerCover) * f;
+    auto od = [this](int slot) {
+        const CKdSteelMark* m = m_SteelMark.Mark(slot);
+        return m ? m->GetSteelOutDiam() : 0.0;
+    };
+    const double e = c + (od(13) + od(8) / 2.0) / s1;
+    m_ptPlanLongB[0] = At(xl, F[0].y + e);
+    m_ptPlanLongB[1] = At(F[1].x, F[1].y + e);
+    m_ptPlanLongB[2] = At(F[4].x, F[4].y + e);
+    m_ptPlanLongB[3] = At(xr + lap, F[5].y + e);
+    SetCurLayer(CKdEnum::LayerBundle);
+    for (int k = 0; k < 3; ++k)
+        CreateEntLine(m_ptPlanLongB[k], m_ptPlanLongB[k + 1], static_cast<CKdObjectId*>(nullptr));
+    return 0;
+}
+
+// ---------- check hole ----------
+
+int CKxDrawSteelZero1::DrawCheckHole(const CKmPoint3d& origin)
+{
+    const CKxCheckHoleDetail::Record record = CKxCheckHoleDetail::ZeroBlockRecord(
+        m_Contour, m_Steel, m_iTrigidIndex, m_dViewScale[kDrawView], m_dViewScale[kPlanView]);
+    CKxCheckHoleDetail detail(*this, record, m_SteelMark);
+    detail.DrawFacade(origin);
+    detail.DrawPlan(origin + CKmVector3d(m_dFrameWidth / 9.0, 0.0, 0.0));
+    return 0;
+}
+
+GIRDERPLOT_END_NAMESPACE

@@ -1,0 +1,73 @@
+#pragma once
+// Reinforcement sheets of the hollow zero block (layout types stored 0, 2
+// and 3) on five pages one page pitch apart: D—D with the notes; A-A; B-B;
+// the half plan 半C-C with the check-hole detail and the bar details; the
+// schedule and the quantity table.
+#include "CKxZeroBlockSheet.h"
+#include "KxPlotBuild.h"
+
+#include "CArray.h"
+#include "CKmPoint3d.h"
+
+#include <memory>
+
+GIRDERPLOT_BEGIN_NAMESPACE
+
+class CKxDrawSteelZero1 : public CKxZeroBlockSheet
+{
+public:
+    CKxDrawSteelZero1();
+    ~CKxDrawSteelZero1() override;
+
+    static std::unique_ptr<CKxDrawSteelZero1> CreateObject();
+
+    // The five pages with the first frame at the origin. False when D—D
+    // fails (page 0's frame stays) and, with one command-line line and
+    // nothing drawn, for a scale that is not positive or a zero block the
+    // sheets cannot show (no first segment, a length not positive).
+    bool DrawWorking(const CKmPoint3d& origin);
+
+    // B-B, the longitudinal section through the middle cell, title at pt and
+    // its frame 30 below. Always 0.
+    int DrawInnerSectFacade(const CKmPoint3d& pt);
+    // The half plan 半C-C with its title W/5 left of pt. Always 0.
+    int DrawPlan(const CKmPoint3d& pt);
+    // The detail "检查孔钢筋构造" with its main title at the point. Always 0.
+    int DrawCheckHole(const CKmPoint3d& origin);
+
+    // Lengths, counts and stirrup values of the marks from the views.
+    bool SetSteelLenCount();
+    // Schedule shapes and texts.
+    bool SetAllSteelPara();
+    // The bar details in two columns from P1 (column 2 at P2.x + a + W/4 +
+    // 20), the ring beside the plan and the stirrups beside A-A and B-B.
+    bool DrawAllSteel(const CKmPoint3d& p1, double unused, CKmPoint3d p2);
+
+    // B-B: outline Q0 .. Q16, the top-slab bottom-layer and bottom-slab
+    // top-layer bar lines, end-on bars of the outer layers.
+    CKmPointArray m_InnerFramePts;
+    CKmPointArray m_InnerTopLongPts;
+    CKmPointArray m_InnerBotLongPts;
+    CKmPointArray m_InnerTopBarPts;
+    CKmPointArray m_InnerBotBarPts;
+    // Plan outline: [0] zero-block middle at the centre line, [1] segment end
+    // at the centre line, [2] segment end at the edge, [3] zero-block middle
+    // at the edge.
+    CKmPointArray m_PlanFramePts;
+    // Row 0: the side web's inner-face longitudinal bar of the plan.
+    CKmPoint3d m_ptPlanLongB[4];
+
+private:
+    int DrawFacadeInnerFrame(const CKmPoint3d& origin);
+    int DrawInnerSectLongitudinal();
+    int DrawInnerSectPointBars();
+    // Stirrup hoops beside a facade from `start`, `pitch` apart.
+    void DrawStirrupRow(CKmPoint3d at, int first, int second, int midBase, double pitch);
+    // One standard bar detail of the slot at the point (nothing for a
+    // missing or unused slot).
+    void DrawDetail(int slot, const CKmPoint3d& at);
+    // The project values the sheets cannot show, or "" (metres).
+    CString Refusal() const;
+};
+
+GIRDERPLOT_END_NAMESPACE

@@ -1,0 +1,436 @@
+// Lengths and counts of the zero block's bars from the views, their
+// schedule shapes and the bar details.
+#include "CKxDrawSteelZero1.h"
+
+#include "CKxBoxSectionMarkSet.h"
+#include "CKxCheckHoleDetail.h"
+#include "KxDrawLines.h"
+#include "SegmentBarSteel.h"
+
+#include "CKrBoxSection.h"
+#include "CKxTrigidContour.h"
+
+#if !KXPLOT_PREVIEW_BUILD
+#include "CKdCircleSteelMark.h"
+#include "CKdHoopSteelMark.h"
+#include "CKdLineSteelMark.h"
+#endif
+
+#include "CKmRealOperator.h"
+#include "CKmStringOperator.h"
+
+#include <algorithm>
+#include <cmath>
+
+GIRDERPLOT_BEGIN_NAMESPACE
+
+using KxDrawLines::At;
+
+namespace
+{
+constexpr int kDrawView = 0;
+constexpr int kPlanView = 1;
+constexpr int kSectionView = 2;
+constexpr double kHalfPi = 1.5707963267948966;
+using Set = CKxBoxSectionMarkSet;
+
+bool Equal(double a, double b)
+{
+    return CKmRealOperator::RealEqual(a, b, -1.0, -1.0);
+}
+
+double PathLength(const CKmPoint3d* p, int n)
+{
+    double length = 0.0;
+    for (int k = 0; k + 1 < n; ++k)
+        length += p[k].DistanceTo(p[k + 1]);
+    return length;
+}
+
+double PathLength(const CKmPointArray& p)
+{
+    double length = 0.0;
+    for (int k = 0; k + 1 < p.GetSize(); ++k)
+        length += p[k].DistanceTo(p[k + 1]);
+    return length;
+}
+
+// Slope ratio over middle web k: the left slope when its centre lies left of
+// the crown, else the negated right slope.
+double MidWebSlope(const CKrBoxSection* s, int k, double left, double right)
+{
+    if (s == nullptr)
+        return left;
+    const CKmPoint3d m = s->ptMidWebLeft[k][1].MiddleTo(s->ptMidWebRight[k][1]);
+    return CKmRealOperator::RealCompare(m.x, s->ptCrown.x, -1.0, -1.0) < 0 ? left : -right;
+}
+} // namespace
+
+bool CKxDrawSteelZero1::SetSteelLenCount()
+{
+    const CKxTrigidContour& t = Rigid();
+    const CKxZeroBlock& z = t.m_ZeroBlock;
+    auto metres = [this](double facade) { return Metres(facade, kDrawView); };
+    const double L0 = ProjectMetres(t.m_LongitudinalStag.m_dZeroBlockLength);
+    const double L1 = ProjectMetres(t.m_LongitudinalStag.m_adSegmentLength[0]);
+    const double lap = ProjectMetres(m_Steel.m_LongitudinalSteel.m_dLapLength);
+    auto set = [this](int slot, double length, int count) {
+        if (CKdSteelMark* m = m_SteelMark.Mark(slot)) {
+            m->m_dLength = length;
+            if (count >= 0)
+                m->SetSteelCount1(count);
+        }
+    };
+    auto count = [this](int slot) {
+        const CKdSteelMark* m = m_SteelMark.Mark(slot);
+        return m ? m->m_iCount1 : 0;
+    };
+
+    // Longitudinal bars (the engine's counts stay).
+    set(Set::SlotTopTop, 2.0 * (L0 / 2.0 + L1 + lap), -1);
+    const bool topBent = !Equal(z.m_dTopThick, m_ContourOrigin.m_BoxGriderSection.m_dTopThick);
+    set(Set::SlotTopBottom, 2.0 * metres(PathLength(m_InnerTopLongPts)) + (topBent ? lap : 0.0), -1);
+    set(Set::SlotBottomTop, 2.0 * metres(PathLength(m_InnerBotLongPts)) + lap, -1);
+    double haunch = 0.0;
+    if (m_InnerFramePts.GetSize() >= 4) {
+        const CKmPoint3d& F2 = m_InnerFramePts[2];
+        const CKmPoint3d& F3 = m_InnerFramePts[3];
+        const double x = F2.x + m_Steel.m_LongitudinalSteel.m_dLapLength;
+        const double y = std::fabs(F2.x - F3.x) < 5e-9 ? F3.y : F3.y + (F2.y - F3.y) * (x - F3.x) / (F2.x - F3.x);
+        haunch = metres(F3.DistanceTo(At(x, y)));
+    }
+    set(Set::SlotBottomBottom, 2.0 * (L0 / 2.0 + haunch) + lap, -1);
+    set(Set::SlotArmBottom, 2.0 * (L0 / 2.0 + L1 + lap), -1);
+    set(Set::SlotSideOuter, 2.0 * (L0 / 2.0 + L1 + lap), -1);
+    set(Set::SlotSideOuterA, 2.0 * (L0 / 2.0 + haunch) + lap, -1);
+    set(Set::SlotSideOuterB, 2.0 * (L0 / 2.0 + L1), -1);
+    const bool sideOnly = Equal(z.m_adOneBotChop[0], t.m_LongitudinalStag.m_adSegmentLength[0]);
+    const double plan = PathLength(m_ptPlanLongB, sideOnly ? 3 : 4);
+    set(Set::SlotSideInner, 2.0 * Metres(plan, kPlanView), -1);
+
+    // Counts: both halves of the zero block.
+    const int top = m_OuterTopBarPts.GetSize();
+    for (int slot = Set::SlotTransTopTop; slot <= Set::SlotTransBottomBottom; ++slot)
+        if (CKdSteelMark* m = m_SteelMark.Mark(slot))
+            m->SetSteelCount1(2 * top);
+    const int h = Analyse0StirrupNum();
+    const int cells = m_Contour.BoxCount();
+    for (int slot : {int(Set::SlotStirrupLeft), int(Set::SlotStirrupRight)})
+        if (CKdSteelMark* m = m_SteelMark.Mark(slot))
+            m->SetSteelCount1(2 * h);
+    for (int j = 1; j <= Set::kMaxMidWebs; ++j)
+        if (CKdSteelMark* m = m_SteelMark.Mark(Set::SlotStirrupMid + j))
+            m->SetSteelCount1(2 * h);
+    int k = 0;
+    if (m_PlanFramePts.GetSize() >= 4) {
+        const double sp = m_Steel.m_Stirrup.m_dSpace * m_dViewScale[kDrawView] / m_dViewScale[kPlanView];
+        for (double x = m_PlanFramePts[3].x + sp / 2.0; sp > 0.0 && CKmRealOperator::RealCompare(
+                                                             x, m_PlanFramePts[2].x, -1.0, -1.0) < 0;
+             x += sp)
+            ++k;
+        k -= h;
+    }
+    for (int slot = SlotSegStirrupLeft; slot <= SlotSegStirrupMid + kMaxMidWebs; ++slot)
+        if (CKdSteelMark* m = m_SteelMark.Mark(slot))
+            m->SetSteelCount1(2 * std::max(k, 0));
+    const int c9 = count(Set::SlotTransTopTop);
+    for (int slot : {int(Set::SlotArmChop), int(Set::SlotArmChopA)})
+        if (CKdSteelMark* m = m_SteelMark.Mark(slot))
+            m->SetSteelCount1(2 * c9);
+    for (int slot : {int(Set::SlotTopChop), int(Set::SlotBottomChop)})
+        if (CKdSteelMark* m = m_SteelMark.Mark(slot))
+            m->SetSteelCount1(c9 * 2 * cells);
+    if (CKdSteelMark* m = m_SteelMark.Mark(Set::SlotAuxiliary)) {
+        int k2 = 0;
+        const double aL = m_Steel.m_AuxiliarySteel.m_dLongSpace;
+        if (top > 0 && m_OuterFramePts.GetSize() >= 2 && aL > 0.0)
+            for (double x = m_OuterTopBarPts[0].x; x < m_OuterFramePts[1].x - 5e-9; x += aL)
+                ++k2;
+        m->SetSteelCount1(m->m_iCount1 * 2 * k2);
+    }
+    const CKxCheckHoleDetail::Record hole = CKxCheckHoleDetail::ZeroBlockRecord(
+        m_Contour, m_Steel, m_iTrigidIndex, m_dViewScale[kDrawView], m_dViewScale[kPlanView]);
+    const CKxCheckHoleDetail detail(*this, hole, m_SteelMark);
+    if (detail.Refusal().IsEmpty()) {
+        // The detail measures in facade units.
+        detail.SetSteelLenCount(m_SteelMark, cells);
+        for (int slot : {int(SlotHoleVertical), int(SlotHoleRadial)})
+            if (CKdSteelMark* m = m_SteelMark.Mark(slot))
+                m->m_dLength = metres(m->m_dLength);
+    }
+
+    // The first segment's stirrups take the legs of the section stirrup of
+    // the same web; widths of the web at section 1 (metres).
+    CKxTrigidContour law = m_ContourOrigin.m_TrigidContour[m_iTrigidIndex];
+    law.InitModulus();
+    const CKxSteelProtection& cover = m_Steel.m_SteelProtection;
+    const double co = ProjectMetres(cover.m_dSideWebOuterCover);
+    const double ci = ProjectMetres(cover.m_dSideWebInnerCover);
+    const double cm = ProjectMetres(cover.m_dMidWebCover);
+    const double side1 = law.m_WebWidth.SideThick(1, 1);
+    const double mid1 = law.m_WebWidth.m_adMidThick[1];
+    const double left = m_ContourOrigin.m_TransSlope.m_dLeftSlope;
+    const double right = m_ContourOrigin.m_TransSlope.m_dRightSlope;
+    const CKdSteelMark* s13 = m_SteelMark.Mark(Set::SlotStirrupLeft);
+    const double k2 = m_dViewScale[kSectionView] / 1000.0;
+    for (int j = 0; j <= cells; ++j) {
+        const int to = j == 0 ? SlotSegStirrupLeft : j == 1 ? SlotSegStirrupRight : SlotSegStirrupMid + j - 1;
+        const int from = j == 0 ? Set::SlotStirrupLeft : j == 1 ? Set::SlotStirrupRight : Set::SlotStirrupMid + j - 1;
+        CKdSteelMark* m = m_SteelMark.Mark(to);
+        const CKdSteelMark* src = m_SteelMark.Mark(from);
+        if (m == nullptr || src == nullptr || !m->IsExist() || s13 == nullptr)
+            continue;
+        m->m_dParam[0] = src->m_dParam[0];
+        m->m_dParam[1] = src->m_dParam[1];
+        const double od = m->GetSteelOutDiam() / 1000.0;
+        const double slope = j == 0 ? left : j == 1 ? -right : MidWebSlope(m_DrawSection.m_pBoxSection, j - 2, left, right);
+        const double p3 = j <= 1 ? side1 - co - ci - od : mid1 - 2.0 * cm - od;
+        m->m_dParam[3] = p3;
+        // Width along the deck: the slope is a ratio.
+        m->m_dParam[2] = p3 * std::sqrt(1.0 + slope * slope);
+        const double d = (src->m_dParam[0] - s13->m_dParam[0]) / k2;
+        const double w = (src->m_dParam[1] - src->m_dParam[0]) / k2;
+        m->m_dParam[5] = m_dStirrupMinLen + (j == 0 ? 0.0 : d);
+        m->m_dParam[6] = m_dStirrupMaxLen + (j == 0 ? 0.0 : d);
+        m->m_dParam[7] = m->m_dParam[5] + w;
+        m->m_dParam[8] = m->m_dParam[6] + w;
+    }
+    return true;
+}
+
+#if !KXPLOT_PREVIEW_BUILD
+
+bool CKxDrawSteelZero1::SetAllSteelPara()
+{
+    using Line = CKdLineSteelMark;
+    const double W4 = m_dFrameWidth / 4.0;
+    const CKdParamSteel& cfg = m_pParamDocument->m_Steel;
+    auto text = [&cfg](double metres) {
+        return SteelLengthText(metres, static_cast<CKdEnum::Unit>(cfg.m_nLengthUnit), cfg.m_nParamPrec);
+    };
+    auto line = [this](int slot) -> Line* {
+        return m_SteelMark.Exists(slot) && m_SteelMark.KindOf(slot) == CKxSteelMarkTable::KindLine
+                   ? static_cast<Line*>(m_SteelMark.Mark(slot))
+                   : nullptr;
+    };
+    const double lap = ProjectMetres(m_Steel.m_LongitudinalSteel.m_dLapLength);
+    const double left = m_ContourOrigin.m_TransSlope.m_dLeftSlope;
+    const double right = m_ContourOrigin.m_TransSlope.m_dRightSlope;
+
+    // Longitudinal bars lapped at both ends: L or L + 2 lap.
+    auto pair = [&](int slot) {
+        if (Line* m = line(slot)) {
+            const double a = m->m_dLength;
+            m->m_strLine1.Format(L"%s或%s", (const wchar_t*)text(a), (const wchar_t*)text(a + 2.0 * lap));
+            segmentbar::FinishLine(*m, a, a + 2.0 * lap, W4, Line::EndNone, Line::EndNone);
+        }
+    };
+    auto plain = [&](int slot, int start, int end) {
+        if (Line* m = line(slot)) {
+            const double a = std::fabs(m->m_dLength);
+            m->m_strLine1 = text(a);
+            segmentbar::FinishLine(*m, a, a, W4, start, end);
+        }
+    };
+    for (int slot : {0, 1, 4, 5, 8})
+        pair(slot);
+    for (int slot : {2, 3, 6, 7})
+        plain(slot, Line::EndNone, Line::EndNone);
+
+    const double leg9 = m_SteelMark.Mark(Set::SlotTransTopTop) ? m_SteelMark.Mark(Set::SlotTransTopTop)->m_dParam[0]
+                                                               : 0.0;
+    if (Line* m = line(Set::SlotTransTopTop)) {
+        m->m_dStartLeg = m->m_dEndLeg = leg9;
+        m->m_dStartAngle = m->m_dEndAngle = kHalfPi;
+        m->m_strStartLeg = m->m_strEndLeg = text(leg9);
+        m->m_dSlope1 = left;
+        m->m_dSlope2 = -right;
+        plain(Set::SlotTransTopTop, Line::EndBentLeg, Line::EndBentLeg);
+    }
+    plain(Set::SlotTransTopBottom, Line::EndHook90, Line::EndHook90);
+    plain(Set::SlotTransBottomBottom, Line::EndHook90, Line::EndHook90);
+    const CKxZeroBlock& z = m_ContourOrigin.m_TrigidContour[m_iTrigidIndex].m_ZeroBlock;
+    const double webSlope = m_ContourOrigin.m_BoxGriderSection.m_dWebSlope;
+    const double A = segmentbar::WebAngle(webSlope);
+    if (m_BottomClosed) {
+        auto* hoop = dynamic_cast<CKdHoopSteelMark*>(m_SteelMark.Mark(Set::SlotTransBottomTop));
+        const CKdSteelMark* m12 = m_SteelMark.Mark(Set::SlotTransBottomBottom);
+        if (hoop && m12) {
+            const CKxSteelProtection& cover = m_Steel.m_SteelProtection;
+            double tt = z.m_dBotThick - ProjectMetres(cover.m_dBotSlabTopCover) -
+                        ProjectMetres(cover.m_dBotSlabBottomCover) -
+                        (hoop->GetSteelOutDiam() + m12->GetSteelOutDiam()) / 2000.0;
+            if (webSlope != 0.0)
+                tt /= std::sin(std::atan(webSlope));
+            hoop->m_dParam[0] = hoop->m_dParam[1] = tt;
+            hoop->m_dParam[2] = std::fabs(hoop->m_dLength);
+            hoop->m_dParam[3] = std::fabs(m12->m_dLength);
+            hoop->InitTrapeziaHoopSteel(tt, tt, 0.0, A, hoop->m_dParam[2], hoop->m_dParam[3], 0.0, 0.0);
+            hoop->CalHoopSteelLen();
+        }
+    } else {
+        plain(Set::SlotTransBottomTop, Line::EndHook90, Line::EndHook90);
+    }
+    if (Line* m = line(Set::SlotArmChop)) {
+        m->m_dStartLeg = leg9;
+        m->m_dStartAngle = kHalfPi;
+        m->m_strStartLeg = text(leg9);
+        plain(Set::SlotArmChop, Line::EndBentLeg, Line::EndHook90);
+    }
+    for (int slot : {int(Set::SlotArmChopA), int(Set::SlotTopChop), int(Set::SlotBottomChop), int(SlotHoleRadial)})
+        plain(slot, Line::EndHook90, Line::EndHook90);
+    if (Line* m = line(Set::SlotAuxiliary)) {
+        m->m_strLine1.Format(L"%s~%s", (const wchar_t*)text(m->m_dParam[1]), (const wchar_t*)text(m->m_dParam[0]));
+        segmentbar::FinishLine(*m, m->m_dParam[1], m->m_dParam[0], W4, Line::EndHook90, Line::EndHook90);
+    }
+    plain(SlotHoleVertical, Line::EndNone, Line::EndNone);
+    if (auto* ring = dynamic_cast<CKdCircleSteelMark*>(m_SteelMark.Mark(SlotHoleRing))) {
+        const CKxCheckHoleSteel& steel = m_Steel.m_CheckHoleSteel;
+        const double inner = m_ContourOrigin.m_CheckHole.m_dDiameter + 2.0 * ProjectMetres(steel.m_dPlanCover);
+        ring->m_dDiamFrom = inner;
+        ring->m_dDiamTo = inner + (2.0 * steel.m_iPlanRingCount - 2.0) * ProjectMetres(steel.m_dRingSpace);
+        ring->CalCircleSteelLen();
+    }
+
+    // Stirrups: the section's with their legs, the first segment's with the
+    // leg range of A-A.
+    const double k2 = m_dViewScale[kSectionView] / 1000.0;
+    auto cm = [](double metres) { return CKmStringOperator::GetRealString(metres * 100.0, 1); };
+    const int cells = m_Contour.BoxCount();
+    for (int j = 0; j <= cells; ++j) {
+        const int section = j == 0 ? Set::SlotStirrupLeft : j == 1 ? Set::SlotStirrupRight : Set::SlotStirrupMid + j - 1;
+        const int segment = j == 0 ? SlotSegStirrupLeft : j == 1 ? SlotSegStirrupRight : SlotSegStirrupMid + j - 1;
+        const double slope = j == 0 ? left : j == 1 ? -right : MidWebSlope(m_DrawSection.m_pBoxSection, j - 2, left, right);
+        const double angle = j <= 1 ? A : kHalfPi;
+        if (auto* hoop = dynamic_cast<CKdHoopSteelMark*>(m_SteelMark.Mark(section)); hoop && hoop->IsExist()) {
+            const double* p = hoop->m_dParam;
+            hoop->InitTrapeziaHoopSteel(p[0], p[0], p[1] - p[0], angle, p[2], p[3], slope, 0.0);
+            hoop->m_strSide[0] = cm(p[2]);
+            hoop->m_strSide[1] = cm(p[3]);
+            hoop->CalHoopSteelLen();
+        }
+        if (auto* hoop = dynamic_cast<CKdHoopSteelMark*>(m_SteelMark.Mark(segment)); hoop && hoop->IsExist()) {
+            double* p = hoop->m_dParam;
+            for (int v = 5; v <= 8; ++v)
+                p[v] *= k2;
+            hoop->InitTrapeziaHoopSteel(p[5], p[6], p[7] - p[5], j == 0 ? A : kHalfPi, p[2], p[3],
+                                        j == 1 ? right : slope, 0.0);
+            hoop->m_strSide[0] = cm(p[2]);
+            hoop->m_strSide[1] = cm(p[3]);
+            hoop->m_strSide[2].Format(L"%s~%s", (const wchar_t*)cm(p[5]), (const wchar_t*)cm(p[6]));
+            hoop->m_strSide[3].Format(L"%s~%s", (const wchar_t*)cm(p[7]), (const wchar_t*)cm(p[8]));
+            hoop->CalHoopSteelLen();
+        }
+    }
+    return true;
+}
+
+void CKxDrawSteelZero1::DrawDetail(int slot, const CKmPoint3d& at)
+{
+    if (!m_SteelMark.Exists(slot))
+        return;
+    const double s2 = m_dViewScale[kSectionView];
+    CKdSteelMark* m = m_SteelMark.Mark(slot);
+    SetCurLayer(CKdEnum::LayerBundle);
+    switch (m_SteelMark.KindOf(slot)) {
+    case CKxSteelMarkTable::KindLine:
+        DrawSteel(static_cast<CKdLineSteelMark*>(m), at, s2);
+        break;
+    case CKxSteelMarkTable::KindHoop:
+        DrawSteel(static_cast<CKdHoopSteelMark*>(m), at, s2);
+        break;
+    case CKxSteelMarkTable::KindCircle:
+        DrawSteel(static_cast<CKdCircleSteelMark*>(m), at, s2);
+        break;
+    default:
+        break;
+    }
+}
+
+void CKxDrawSteelZero1::DrawStirrupRow(CKmPoint3d at, int first, int second, int midBase, double pitch)
+{
+    DrawDetail(first, at);
+    at.x += pitch;
+    DrawDetail(second, at);
+    at.x += pitch;
+    for (int i = 1; i < m_Contour.BoxCount() && i <= kMaxMidWebs; ++i) {
+        DrawDetail(midBase + i, at);
+        at.x += pitch;
+    }
+}
+
+bool CKxDrawSteelZero1::DrawAllSteel(const CKmPoint3d& p1, double, CKmPoint3d p2)
+{
+    const double W = m_dFrameWidth;
+    const double r = m_dFrameHeight / 14.0;
+    const double c = W / 4.0;
+    CKmPoint3d at = p1;
+    for (int slot : {0, 1, 2, 3, 4, 5, 6, 7, 32, 33}) {
+        if (!m_SteelMark.Exists(slot))
+            continue;
+        DrawDetail(slot, at);
+        at.y -= r;
+    }
+    DrawNoteDim(At(p1.x - c / 2.0 - 15.0, at.y), 0);
+
+    at = At(p2.x + m_dFrameMarginX + W / 4.0 + 20.0, p1.y);
+    DrawDetail(Set::SlotSideInner, at);
+    at.y -= r;
+    DrawDetail(Set::SlotTransTopTop, at);
+    at.y -= 1.5 * r;
+    DrawDetail(Set::SlotTransTopBottom, at);
+    at.y -= r;
+    if (m_BottomClosed) {
+        DrawDetail(Set::SlotTransBottomTop, at);
+        const CKdSteelMark* m = m_SteelMark.Mark(Set::SlotTransBottomTop);
+        const double height = m ? m->m_dParam[0] : 0.0;
+        at.y -= height / (m_dViewScale[kSectionView] / 1000.0) + r;
+    } else {
+        for (int slot : {int(Set::SlotTransBottomTop), int(Set::SlotTransBottomBottom)}) {
+            DrawDetail(slot, at);
+            at.y -= r;
+        }
+    }
+    for (int slot : {26, 27, 28, 29, 30}) {
+        if (!m_SteelMark.Exists(slot))
+            continue;
+        DrawDetail(slot, at);
+        at.y -= r;
+    }
+    DrawNoteDim(At(at.x - c / 2.0, at.y), 0);
+
+    // The ring beside the plan.
+    if (m_PlanFramePts.GetSize() >= 4) {
+        const double D = m_Contour.m_CheckHole.m_dDiameter;
+        DrawDetail(SlotHoleRing, At(m_PlanFramePts[2].x + 40.0 + D, m_PlanFramePts[2].y - 12.0 - 75.0));
+    }
+    // Stirrups beside A-A and B-B.
+    if (m_OuterFramePts.GetSize() >= 2 && m_InnerFramePts.GetSize() >= 2) {
+        const CKmPointArray& A = m_OuterFramePts;
+        const double t = (W - (A[1].x + 80.0 - A[0].x)) / (m_Contour.BoxCount() + 2);
+        DrawStirrupRow(At(A[1].x + 80.0, A[0].y), Set::SlotStirrupLeft, Set::SlotStirrupRight, Set::SlotStirrupMid, t);
+        const CKmPointArray& F = m_InnerFramePts;
+        DrawStirrupRow(At(F[1].x + 90.0, F[0].y), SlotSegStirrupLeft, SlotSegStirrupRight, SlotSegStirrupMid, t);
+    }
+    return true;
+}
+
+#else
+
+bool CKxDrawSteelZero1::SetAllSteelPara()
+{
+    return true;
+}
+
+void CKxDrawSteelZero1::DrawDetail(int, const CKmPoint3d&) {}
+
+void CKxDrawSteelZero1::DrawStirrupRow(CKmPoint3d, int, int, int, double) {}
+
+bool CKxDrawSteelZero1::DrawAllSteel(const CKmPoint3d&, double, CKmPoint3d)
+{
+    return true;
+}
+
+#endif
+
+GIRDERPLOT_END_NAMESPACE

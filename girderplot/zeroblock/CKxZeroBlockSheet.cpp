@@ -1,0 +1,187 @@
+#include "CKxZeroBlockSheet.h"
+
+#include "CKxBoxSectionMarkSet.h"
+#include "KxBoxSection.h"
+#include "SegmentBarSection.h"
+#include "SegmentBarText.h"
+
+#include "CKxDrawZeroBlock.h"
+
+#include "CKrBoxSection.h"
+#include "CKxTrigidContour.h"
+
+#include "CKmRealOperator.h"
+
+#if !KXPLOT_PREVIEW_BUILD
+#include "CKrSteelTable.h"
+#endif
+
+#include <cmath>
+
+GIRDERPLOT_BEGIN_NAMESPACE
+
+namespace
+{
+constexpr int kDrawView = 0;
+constexpr int kSectionView = 2;
+
+// One free number (the first segment's stirrups S+1) before the chamfer
+// bars; bar 6b in use; the closed bottom loop is a hoop.
+CKxBoxSectionMarkSet::Options ZeroBlockOptions()
+{
+    CKxBoxSectionMarkSet::Options options;
+    options.m_iFreeNumbers = 1;
+    options.m_bSideOuterB = true;
+    options.m_eClosedLoopKind = CKxSteelMarkTable::KindHoop;
+    return options;
+}
+} // namespace
+
+CKxZeroBlockSheet::CKxZeroBlockSheet()
+{
+    for (int v = 0; v < 3; ++v)
+        m_dViewScale[v] = 50.0;
+}
+
+CKxZeroBlockSheet::~CKxZeroBlockSheet() = default;
+
+const CKxTrigidContour& CKxZeroBlockSheet::Rigid() const
+{
+    return m_Contour.m_TrigidContour[m_iTrigidIndex];
+}
+
+void CKxZeroBlockSheet::GetTranSectNum(int& first, int& second) const
+{
+    const int n = m_Contour.m_TrigidContour[m_iTrigidIndex].m_LongitudinalStag.m_iSegmentCount + 6;
+    first = n - m_iSectOffset;
+    second = n + m_iSectOffset;
+}
+
+void CKxZeroBlockSheet::SectionData(const CKxProjectContour& contour, CKrBoxSectionData& data) const
+{
+    KxBoxSection::Standard(contour, data);
+    KxBoxSection::ZeroBlock(contour.m_TrigidContour[m_iTrigidIndex], 1, data);
+}
+
+bool CKxZeroBlockSheet::DrawSection(const CKmPoint3d& p)
+{
+    const CKxProjectContour contour = m_Contour;
+    int n = 0;
+    int second = 0;
+    GetTranSectNum(n, second);
+    CString title;
+    title.Format(L"D—D（%d#截面）", n);
+    const double s2 = m_dViewScale[kSectionView];
+    DrawTitle(p, title, segmentbar::ScaleText(s2));
+    CreateDimstyleByScale(s2, 1, CKdEnum::UnitCM);
+    SetCurDimstyle(s2);
+
+    CKrBoxSectionData data;
+    SectionData(contour, data);
+    InitSteelMark();
+    SetSteelNum();
+    const CKmPoint3d q = p - CKmVector3d(0.0, 40.0, 0.0);
+    if (segmentbar::RunSectionEngine(m_DrawSection, *this, m_SteelMark, contour, m_Steel, data, m_iTrigidIndex,
+                                     m_iSectOffset, 3, q) == 0 ||
+        m_DrawSection.m_pBoxSection == nullptr)
+        return false;
+
+    const CKrBoxSection& s = *m_DrawSection.m_pBoxSection;
+    const CKmPoint3d& L = s.ptBotLeft;
+    const CKmPoint3d& R = s.ptBotRight;
+    const CKmPoint3d& K = s.ptCrown;
+    const CKmPoint3d a1(L.x, K.y + 24.0, 0.0);
+    DrawSectionSymbol(CKmPoint3d(L.x, L.y - 30.0, 0.0), a1, L"A", 1, a1);
+    CKmPointArray centres;
+    AnalyseBoxCenterLine(centres);
+    if (centres.GetSize() > 0) {
+        const double xc = centres[(centres.GetSize() - 1) / 2].x;
+        const CKmPoint3d b1(xc, K.y + 24.0, 0.0);
+        DrawSectionSymbol(CKmPoint3d(xc, L.y - 30.0, 0.0), b1, L"B", 1, b1);
+    }
+    const CKmPoint3d c0(R.x + 40.0, L.y, 0.0);
+    DrawSectionSymbol(c0, CKmPoint3d(L.x - 40.0, L.y, 0.0), L"C", 1, c0);
+    m_DrawSection.ScaleOperator(q, s2 / m_dViewScale[kDrawView]);
+    return true;
+}
+
+void CKxZeroBlockSheet::ScaleToFacade()
+{
+    if (m_dProjectFactor != 1.0)
+        return;
+    m_dProjectFactor = 1000.0 / m_dViewScale[kDrawView];
+    m_Contour.ParamScale(m_dProjectFactor);
+    m_Steel.ParamScale(m_dProjectFactor);
+}
+
+int CKxZeroBlockSheet::AnalyseBoxCenterLine(CKmPointArray& points) const
+{
+    points = segmentbar::BoxCenterLine(m_DrawSection.m_pBoxSection, m_Contour.BoxCount());
+    return 1;
+}
+
+int CKxZeroBlockSheet::StirrupNumber() const
+{
+    return CKxBoxSectionMarkSet::StirrupNumber(m_BottomClosed != 0);
+}
+
+bool CKxZeroBlockSheet::LeftOutOfTables(int slot) const
+{
+    return CKxBoxSectionMarkSet::LeftOut(slot, m_BottomClosed != 0);
+}
+
+bool CKxZeroBlockSheet::InitSteelMark()
+{
+    m_SteelMark.Clear();
+    const int cells = m_Contour.BoxCount();
+    CKxBoxSectionMarkSet::Create(m_SteelMark, m_Steel, cells, m_BottomClosed != 0, ZeroBlockOptions());
+    const CKxCheckHoleSteel& hole = m_Steel.m_CheckHoleSteel;
+    const CKxSteelDiameter& stirrup = m_Steel.m_Stirrup.m_Bar;
+    m_SteelMark.Create(SlotHoleRing, CKxSteelMarkTable::KindCircle, hole.m_RingBar.iGrade, hole.m_RingBar.iDiameter);
+    m_SteelMark.Create(SlotHoleVertical, CKxSteelMarkTable::KindLine, hole.m_VertBar.iGrade,
+                       hole.m_VertBar.iDiameter);
+    m_SteelMark.Create(SlotHoleRadial, CKxSteelMarkTable::KindLine, hole.m_RadialBar.iGrade,
+                       hole.m_RadialBar.iDiameter);
+    for (int slot = SlotSegStirrupLeft; slot <= SlotSegStirrupMid + kMaxMidWebs; ++slot) {
+        CKdSteelMark* mark = m_SteelMark.Create(slot, CKxSteelMarkTable::KindHoop, stirrup.iGrade, stirrup.iDiameter);
+        const int j = slot - SlotSegStirrupMid;
+        if (j >= 1 && j >= cells)
+            mark->SetExist(0);
+    }
+    return true;
+}
+
+bool CKxZeroBlockSheet::SetSteelNum()
+{
+    const bool armChop3 = [this] {
+        CKrBoxSectionData data;
+        KxBoxSection::Standard(m_Contour, data);
+        return data.GetArmChopMode() == CKrEnum::ChopTwoStep;
+    }();
+    CKxBoxSectionMarkSet::Number(m_SteelMark, m_BottomClosed != 0, armChop3, ZeroBlockOptions());
+    const int S = StirrupNumber();
+    for (int k = 0; k < 3; ++k)
+        if (CKdSteelMark* mark = m_SteelMark.Mark(SlotHoleRing + k))
+            mark->SetSteelCode(S + 6 + k, ' ');
+    for (int slot = SlotSegStirrupLeft; slot <= SlotSegStirrupMid + kMaxMidWebs; ++slot) {
+        CKdSteelMark* mark = m_SteelMark.Mark(slot);
+        if (mark == nullptr)
+            continue;
+        const int j = slot - SlotSegStirrupLeft;
+        mark->SetSteelCode(S + 1, j == 0 ? ' ' : static_cast<char>('a' + j - 1));
+    }
+    return true;
+}
+
+double CKxZeroBlockSheet::ChordY(double x) const
+{
+    if (m_OuterFramePts.GetSize() < 4)
+        return 0.0;
+    const CKmPoint3d& P2 = m_OuterFramePts[2];
+    const CKmPoint3d& P3 = m_OuterFramePts[3];
+    if (std::fabs(P2.x - P3.x) < 5e-9)
+        return P3.y;
+    return P3.y + (P2.y - P3.y) * (x - P3.x) / (P2.x - P3.x);
+}
+
+GIRDERPLOT_END_NAMESPACE

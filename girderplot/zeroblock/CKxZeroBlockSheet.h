@@ -1,0 +1,150 @@
+#pragma once
+// What the reinforcement sheets of every zero block (pier-top segment) share:
+// the project copies, the cross-section D—D drawn by the section engine,
+// the outer longitudinal section A-A, the 100 mark slots (0 to 44 used), the
+// schedule, the quantity table with the outer-face mesh and the concrete,
+// and the notes. A variant adds its inner section, plan, check hole, page
+// layout and bar details.
+//
+// Scales: m_dViewScale[0] the facades, [1] the plan, [2] the section D—D.
+// The project copies arrive in metres; after D—D the variant scales
+// m_Contour and m_Steel to facade units (1000 / [0]); m_ContourOrigin stays
+// in metres.
+#include "CKxDocument.h"
+#include "CKxSteelMarkTable.h"
+#include "KxPlotBuild.h"
+
+#include "CKxDrawSteelSection.h"
+
+#include "CKxProjectContour.h"
+#include "CKxProjectSteel.h"
+
+#include "CArray.h"
+#include "CKmPoint3d.h"
+#include "CString.h"
+
+class CKrBoxSectionData;
+
+GIRDERPLOT_BEGIN_NAMESPACE
+
+class CKxZeroBlockSheet : public CKxDocument
+{
+public:
+    // Slots beyond the box-section set (0 to 30).
+    enum Slot
+    {
+        SlotHoleRing = 31,         // S+6, check-hole rings
+        SlotHoleVertical = 32,     // S+7
+        SlotHoleRadial = 33,       // S+8
+        SlotSegStirrupLeft = 34,   // S+1, stirrups of the first segment's drawn part
+        SlotSegStirrupRight = 35,  // S+1 a
+        SlotSegStirrupMid = 35,    // middle web j (1 to 9) in SlotSegStirrupMid + j
+    };
+    static constexpr int kMaxMidWebs = 9;
+
+    // All three scales 50.
+    CKxZeroBlockSheet();
+    ~CKxZeroBlockSheet() override;
+
+    // Both numbers of D—D: segments of the pier's contour + 6, minus and plus
+    // m_iSectOffset.
+    void GetTranSectNum(int& first, int& second) const;
+    // The title "D—D（n#截面）" at p, the section 40 below it and the cut
+    // symbols A, B, C; leaves the engine rescaled to the facade scale. False
+    // when the engine fails.
+    bool DrawSection(const CKmPoint3d& p);
+    // The zero block's cross-section record (metres).
+    void SectionData(const CKxProjectContour& contour, CKrBoxSectionData& data) const;
+    // One point per cell halfway between its inner faces (the engine's
+    // analysed section). Always 1.
+    int AnalyseBoxCenterLine(CKmPointArray& points) const;
+
+    // Marks of slots 0 to 44: kinds, grades, diameters, use; numbers and
+    // letters. Always true.
+    bool InitSteelMark();
+    bool SetSteelNum();
+    // Stirrup number S: 11 with closed bottom-slab bars, else 12.
+    int StirrupNumber() const;
+    // Slot 12 with closed bottom-slab bars (its bar is part of hoop 10).
+    bool LeftOutOfTables(int slot) const;
+
+    // A-A, the longitudinal section through the left web's outer face, title
+    // at pt and its frame 30 below. Always 0.
+    int DrawOuterSectFacade(const CKmPoint3d& pt);
+    // Stirrup positions over half the zero block (after A-A's outline).
+    int Analyse0StirrupNum() const;
+
+    // The schedule "本梁段钢筋明细表" and the quantity table (bars, the
+    // outer-face mesh, the concrete); always 1.
+    int DrawZeroDetailTable(const CKmPoint3d& point, double unused);
+    int DrawZeroTotalTable(const CKmPoint3d& point, double unused);
+    // kg of the outer-face mesh of one zero block, bars of `diameter` mm at
+    // `spacing` m both ways (after D—D and the scaling to facade units).
+    double CaculateSteelProportion(int diameter, double spacing) const;
+    // The mesh row's text "D%d@%0.0fcm钢筋网" of the project's mesh.
+    CString MeshText() const;
+    // Concrete of the zero block and the first segment's share, m³.
+    double ConcreteVolume() const;
+    // Zero blocks in the bridge: middle spans + 1.
+    int WholeBridgeCount() const;
+
+    // The eight notes; mode 0 wraps them at 4 lines per column.
+    CStringArray NoteLines() const;
+    void DrawNoteDim(const CKmPoint3d& point, int mode);
+
+    // Length converted by view scale `view` to metres.
+    double Metres(double units, int view) const { return units * m_dViewScale[view] / 1000.0; }
+    // A length of m_Contour or m_Steel in metres, before or after their
+    // scaling to facade units.
+    double ProjectMetres(double value) const { return value / m_dProjectFactor; }
+    // Multiplies m_Contour and m_Steel by 1000 / m_dViewScale[0] (once).
+    void ScaleToFacade();
+
+    CKxProjectContour m_Contour;
+    CKxProjectContour m_ContourOrigin;
+    CKxProjectSteel m_Steel;
+    CKxDrawSteelSection m_DrawSection;
+    int m_iTrigidIndex = 0;
+    int m_iSectOffset = 0;
+    double m_dInnerOffset = 0.0;
+    // Closed bottom-slab transverse bars (the project's switch, copied in by
+    // DrawWorking).
+    int m_BottomClosed = 1;
+    CKxSteelMarkTable m_SteelMark;
+    // The factor m_Contour and m_Steel were multiplied by (1 in metres).
+    double m_dProjectFactor = 1.0;
+
+    // A-A: outline P0 .. P4, end-on top and bottom transverse bars.
+    CKmPointArray m_OuterFramePts;
+    CKmPointArray m_OuterTopBarPts;
+    CKmPointArray m_OuterBotBarPts;
+    // Longest and shortest first-segment stirrup of A-A, section units; the
+    // maximum 0 and the minimum -1 when the segment has no stirrup.
+    double m_dStirrupMaxLen = 0.0;
+    double m_dStirrupMinLen = -1.0;
+    // Plan stirrup lengths (zero block side, segment side, middle webs).
+    double m_dPlanStirrupLen[4] = {0.0, 0.0, 0.0, 0.0};
+
+protected:
+    // The pier's contour and its zero block (m_Contour).
+    const CKxTrigidContour& Rigid() const;
+    // Heights of the left web's face bars above its outer bottom corner
+    // (the engine's list rescaled to facade units), bottom up; entry 0 is 0.
+    CArray<double, double> WebBarHeights() const;
+    // A-A's steps.
+    int DrawFacadeOuterFrame(const CKmPoint3d& origin);
+    int DrawOuterSectLongitudinal();
+    int DrawOuterSectTopPointBar();
+    int DrawOuterSectBotPointBar();
+    int DrawStirrup();
+    int DrawOuterSectAuxiliary();
+    int DimOuterSectFacade();
+    // y of the A-A soffit chord (through P2 and P3) at x.
+    double ChordY(double x) const;
+    // Code of a slot ("" when missing).
+    CString Code(int slot) const { return m_SteelMark.Code(slot); }
+    // One "KW-ARROW" at p.
+    void Arrow(const CKmPoint3d& p, double rotation, bool mirror = false);
+};
+
+GIRDERPLOT_END_NAMESPACE

@@ -1,0 +1,358 @@
+// A-A: the longitudinal section along the left web's outer face, from the
+// pier centre line to the far end of the first cantilever segment.
+#include "CKxZeroBlockSheet.h"
+
+#include "CKxBoxSectionMarkSet.h"
+#include "KxDrawLines.h"
+#include "SegmentBarDraw.h"
+#include "SegmentBarText.h"
+
+#include "CKrBoxSection.h"
+#include "CKxTrigidContour.h"
+
+#include "CKmRealOperator.h"
+
+#include <algorithm>
+#include <cmath>
+
+GIRDERPLOT_BEGIN_NAMESPACE
+
+using KxDrawLines::At;
+
+namespace
+{
+constexpr int kDrawView = 0;
+constexpr int kSectionView = 2;
+constexpr double kPi = 3.14159265358979323846;
+
+bool Less(double a, double b)
+{
+    return CKmRealOperator::RealCompare(a, b, -1.0, -1.0) < 0;
+}
+} // namespace
+
+void CKxZeroBlockSheet::Arrow(const CKmPoint3d& p, double rotation, bool mirror)
+{
+    segmentbar::Arrow(p, m_pParamDocument->m_Steel.m_dArrowSize, rotation, mirror ? 1 : 0);
+}
+
+CArray<double, double> CKxZeroBlockSheet::WebBarHeights() const
+{
+    CArray<double, double> h;
+    const CKmPointArray& web = m_DrawSection.m_arrLeftWebOuterBar;
+    if (web.GetSize() == 0 || m_DrawSection.m_pBoxSection == nullptr) {
+        h.Add(0.0);
+        return h;
+    }
+    // Entry 0 is the web's outer bottom corner; then the face bars upwards.
+    const double y0 = m_DrawSection.m_pBoxSection->ptBotLeft.y;
+    h.Add(0.0);
+    for (int k = 0; k < web.GetSize(); ++k) {
+        const double v = web[k].y - y0;
+        if (v > h[h.GetSize() - 1] + 5e-9)
+            h.Add(v);
+    }
+    return h;
+}
+
+int CKxZeroBlockSheet::DrawOuterSectFacade(const CKmPoint3d& pt)
+{
+    const double s0 = m_dViewScale[kDrawView];
+    DrawTitle(pt, L"A-A", segmentbar::ScaleText(s0));
+    CreateDimstyleByScale(s0, 1, CKdEnum::UnitCM);
+    SetCurDimstyle(s0);
+    DrawFacadeOuterFrame(pt - CKmVector3d(0.0, 30.0, 0.0));
+    DrawOuterSectLongitudinal();
+    DrawOuterSectTopPointBar();
+    DrawOuterSectBotPointBar();
+    DrawStirrup();
+    DrawOuterSectAuxiliary();
+    DimOuterSectFacade();
+    return 0;
+}
+
+int CKxZeroBlockSheet::DrawFacadeOuterFrame(const CKmPoint3d& origin)
+{
+    CKxTrigidContour law = Rigid();
+    law.InitModulus();
+    const double L0 = law.m_LongitudinalStag.m_dZeroBlockLength;
+    const double S1 = law.m_LongitudinalStag.m_adSegmentLength[0];
+    const double H0 = law.m_BeamDepth.m_dPierHeigh;
+    const double H1 = law.GetBeamDepth(law.GetCantileverSectX(1));
+    const double W = L0 / 2.0 + S1;
+    const CKmPoint3d P0 = At(origin.x - W / 2.0, origin.y);
+    const CKmPoint3d P1 = At(origin.x + W / 2.0, origin.y);
+    const CKmPoint3d P2 = At(P1.x, origin.y - H1);
+    const CKmPoint3d P3 = At(P1.x - S1, origin.y - H0);
+    const CKmPoint3d P4 = At(P0.x, origin.y - H0);
+    for (const CKmPoint3d& p : {P0, P1, P2, P3, P4})
+        m_OuterFramePts.Add(p);
+    SetCurLayer(CKdEnum::LayerOutline);
+    CreateEntLine(P0, P1, static_cast<CKdObjectId*>(nullptr));
+    CreateEntLine(P2, P3, static_cast<CKdObjectId*>(nullptr));
+    CreateEntLine(P3, P4, static_cast<CKdObjectId*>(nullptr));
+    SetCurLayer(CKdEnum::LayerDashed);
+    CreateEntLine(P1, P2, static_cast<CKdObjectId*>(nullptr));
+    SetCurLayer(CKdEnum::LayerCenter);
+    CreateEntLine(P0, P4, static_cast<CKdObjectId*>(nullptr));
+    return 1;
+}
+
+namespace
+{
+// The facade's levels and spacings (facade units).
+struct FacadeLevels
+{
+    double L0 = 0.0, LL = 0.0, sT = 0.0, sV = 0.0, sS = 0.0, aL = 0.0, aV = 0.0;
+    double yT = 0.0, yB = 0.0;
+    int quincunx = 0;
+};
+} // namespace
+
+static FacadeLevels Levels(const CKxZeroBlockSheet& z, const CArray<double, double>& h)
+{
+    FacadeLevels v;
+    const CKxTrigidContour& t = z.m_Contour.m_TrigidContour[z.m_iTrigidIndex];
+    v.L0 = t.m_LongitudinalStag.m_dZeroBlockLength;
+    v.LL = z.m_Steel.m_LongitudinalSteel.m_dLapLength;
+    v.sT = z.m_Steel.m_TransverseSteel.m_dSpace;
+    v.sV = z.m_Steel.m_Stirrup.m_dSpace;
+    v.sS = z.m_Steel.m_LongitudinalSteel.m_dSideSpace;
+    v.aL = z.m_Steel.m_AuxiliarySteel.m_dLongSpace;
+    v.aV = z.m_Steel.m_AuxiliarySteel.m_dVertSpace;
+    v.quincunx = z.m_Steel.m_AuxiliarySteel.m_iQuincunx;
+    const double s0 = z.m_dViewScale[0];
+    const CKdSteelMark* m9 = z.m_SteelMark.Mark(CKxBoxSectionMarkSet::SlotTransTopTop);
+    const CKdSteelMark* m0 = z.m_SteelMark.Mark(CKxBoxSectionMarkSet::SlotTopTop);
+    const double d9 = m9 ? m9->GetSteelOutDiam() : 0.0;
+    const double d0 = m0 ? m0->GetSteelOutDiam() : 0.0;
+    const double dT = z.m_Steel.m_SteelProtection.m_dTopSlabTopCover + (d9 + d0 / 2.0) / s0;
+    v.yT = z.m_OuterFramePts[0].y - dT;
+    v.yB = z.m_OuterFramePts[4].y + (h.GetSize() > 1 ? h[1] : 0.0);
+    return v;
+}
+
+int CKxZeroBlockSheet::DrawOuterSectLongitudinal()
+{
+    const CArray<double, double> h = WebBarHeights();
+    const FacadeLevels v = Levels(*this, h);
+    const CKmPoint3d& P0 = m_OuterFramePts[0];
+    const CKmPoint3d& P1 = m_OuterFramePts[1];
+    const CKmPoint3d& P4 = m_OuterFramePts[4];
+    SetCurLayer(CKdEnum::LayerBundle);
+    CreateEntLine(At(P0.x, v.yT), At(P1.x + 2.0 * v.LL, v.yT), static_cast<CKdObjectId*>(nullptr));
+    const int n = h.GetSize();
+    const int nB = std::clamp(m_DrawSection.m_iWebFootCount, 0, std::max(0, n - 2));
+    const int nM = std::clamp(m_DrawSection.m_iLeftWebMidCount, 0, std::max(0, n - 2 - nB));
+    const double h1 = n > 1 ? h[1] : 0.0;
+    const double xR = P0.x + v.L0 / 2.0;
+    // The bottom bar and the bottom zone: flat over the zero block, along the
+    // chord over the segment, ending one or two laps past it.
+    for (int i = 1; i <= nB + 1 && i < n; ++i) {
+        const double y = P4.y + h[i];
+        const double X = i == 1 || i % 2 == 1 ? P1.x + 2.0 * v.LL : P1.x + v.LL;
+        const double rise = h1 + (i - 1) * v.sS;
+        CreateEntLine(At(P0.x, y), At(xR, y), static_cast<CKdObjectId*>(nullptr));
+        CreateEntLine(At(X, ChordY(X) + rise), At(xR, y), static_cast<CKdObjectId*>(nullptr));
+    }
+    for (int k = nB + 2; k <= nB + nM + 1 && k < n; ++k)
+        CreateEntLine(At(P0.x, P4.y + h[k]), At(P1.x, P4.y + h[k]), static_cast<CKdObjectId*>(nullptr));
+    const int first = nB + nM + 2;
+    const int m = std::max(0, n - first);
+    for (int k = 0; k < m; ++k) {
+        const double y = P4.y + h[first + k];
+        const double X = (m - 1 - k) % 2 == 0 ? P1.x + 2.0 * v.LL : P1.x + v.LL;
+        CreateEntLine(At(P0.x, y), At(X, y), static_cast<CKdObjectId*>(nullptr));
+    }
+    return 1;
+}
+
+int CKxZeroBlockSheet::DrawOuterSectTopPointBar()
+{
+    const FacadeLevels v = Levels(*this, WebBarHeights());
+    const CKmPoint3d& P0 = m_OuterFramePts[0];
+    const CKmPoint3d& P1 = m_OuterFramePts[1];
+    if (v.sT <= 0.0)
+        return 1;
+    for (double x = P0.x + v.sT / 2.0; Less(x, P1.x); x += v.sT) {
+        const CKmPoint3d p = At(x, v.yT + 0.4);
+        DrawPointBar(p, 1.0);
+        m_OuterTopBarPts.Add(p);
+    }
+    return 1;
+}
+
+int CKxZeroBlockSheet::DrawOuterSectBotPointBar()
+{
+    const CArray<double, double> h = WebBarHeights();
+    const FacadeLevels v = Levels(*this, h);
+    const CKmPoint3d& P3 = m_OuterFramePts[3];
+    const double h1 = h.GetSize() > 1 ? h[1] : 0.0;
+    for (int k = 0; k < m_OuterTopBarPts.GetSize(); ++k) {
+        const double x = m_OuterTopBarPts[k].x;
+        const CKmPoint3d p = Less(x, P3.x) ? At(x, v.yB - 0.4) : At(x, ChordY(x) + h1 - 0.4);
+        DrawPointBar(p, 1.0);
+        m_OuterBotBarPts.Add(p);
+    }
+    return 1;
+}
+
+int CKxZeroBlockSheet::Analyse0StirrupNum() const
+{
+    if (m_OuterFramePts.GetSize() < 5)
+        return 0;
+    const double sV = m_Steel.m_Stirrup.m_dSpace;
+    const double L0 = Rigid().m_LongitudinalStag.m_dZeroBlockLength;
+    const double x0 = m_OuterFramePts[0].x;
+    if (sV <= 0.0)
+        return 0;
+    int count = 0;
+    while (Less(x0 + sV / 2.0 - 0.4 + count * sV, x0 + L0 / 2.0))
+        ++count;
+    return count;
+}
+
+int CKxZeroBlockSheet::DrawStirrup()
+{
+    const CArray<double, double> h = WebBarHeights();
+    const FacadeLevels v = Levels(*this, h);
+    const CKmPoint3d& P0 = m_OuterFramePts[0];
+    const CKmPoint3d& P1 = m_OuterFramePts[1];
+    const double h1 = h.GetSize() > 1 ? h[1] : 0.0;
+    const int N = Analyse0StirrupNum();
+    m_dStirrupMaxLen = 0.0;
+    m_dStirrupMinLen = -1.0;
+    if (v.sV <= 0.0)
+        return 1;
+    int k = 0;
+    for (; k < N; ++k) {
+        const double x = P0.x + v.sV / 2.0 - 0.4 + k * v.sV;
+        CreateEntLine(At(x, v.yT), At(x, v.yB), static_cast<CKdObjectId*>(nullptr));
+    }
+    for (;; ++k) {
+        const double x = P0.x + v.sV / 2.0 - 0.4 + k * v.sV;
+        if (!Less(x, P1.x))
+            break;
+        const CKmPoint3d a = At(x, v.yT);
+        const CKmPoint3d b = At(x, ChordY(x) + h1);
+        CreateEntLine(a, b, static_cast<CKdObjectId*>(nullptr));
+        const double len = a.DistanceTo(b);
+        if (m_dStirrupMinLen < 0.0 || len < m_dStirrupMinLen)
+            m_dStirrupMinLen = len;
+        m_dStirrupMaxLen = std::max(m_dStirrupMaxLen, len);
+    }
+    // Section units; no first-segment stirrup leaves both at 0.
+    const double f = m_dViewScale[kDrawView] / m_dViewScale[kSectionView];
+    m_dStirrupMinLen = m_dStirrupMinLen < 0.0 ? 0.0 : m_dStirrupMinLen * f;
+    m_dStirrupMaxLen *= f;
+    return 1;
+}
+
+int CKxZeroBlockSheet::DrawOuterSectAuxiliary()
+{
+    const FacadeLevels v = Levels(*this, WebBarHeights());
+    if (m_OuterTopBarPts.GetSize() == 0 || v.aL <= 0.0 || m_DrawSection.m_pBoxSection == nullptr)
+        return 1;
+    const CKmPoint3d& P2 = m_OuterFramePts[2];
+    const CKmPoint3d& P4 = m_OuterFramePts[4];
+    const double y0 = m_DrawSection.m_pBoxSection->ptBotLeft.y;
+    const CKmPointArray& E = m_DrawSection.m_arrAuxPoint;
+    const double x0 = m_OuterTopBarPts[0].x;
+    for (int k = 0; k < E.GetSize(); ++k)
+        for (double x = x0; Less(x, P2.x); x += 2.0 * v.aL)
+            DrawPointBar(At(x, P4.y + E[k].y - y0), 1.0);
+    const int rows = v.quincunx ? E.GetSize() - 1 : E.GetSize();
+    const double lift = v.quincunx ? v.aV : 0.0;
+    for (int k = 0; k < rows; ++k)
+        for (double x = x0 + v.aL; Less(x, P2.x); x += 2.0 * v.aL)
+            DrawPointBar(At(x, P4.y + E[k].y - y0 + lift), 1.0);
+    return 1;
+}
+
+int CKxZeroBlockSheet::DimOuterSectFacade()
+{
+    const CArray<double, double> h = WebBarHeights();
+    const FacadeLevels v = Levels(*this, h);
+    const CKmPoint3d& P0 = m_OuterFramePts[0];
+    const CKmPoint3d& P1 = m_OuterFramePts[1];
+    const CKmPoint3d& P2 = m_OuterFramePts[2];
+    const CKmPoint3d& P4 = m_OuterFramePts[4];
+    const double s0 = m_dViewScale[kDrawView];
+    const double r = m_pParamDocument->m_Steel.m_dCircleSize;
+    SetCurLayer(CKdEnum::LayerDim);
+    CKmPointArray chain;
+    const double yTop = P0.y + 10.0;
+    for (double x : {P0.x, P1.x, P1.x + v.LL, P1.x + 2.0 * v.LL})
+        chain.Add(At(x, yTop));
+    CreateEntContinueDimension(chain, CKdEnum::DimHorizontal, 4.0, 4.0);
+    chain.RemoveAll();
+    chain.Add(At(P0.x, yTop));
+    for (int k = 0; k < m_OuterTopBarPts.GetSize(); ++k)
+        chain.Add(At(m_OuterTopBarPts[k].x, yTop));
+    chain.Add(At(P1.x, yTop));
+    CreateEntContinueDimension(chain, CKdEnum::DimHorizontal, 0.0, 4.0);
+    chain.RemoveAll();
+    const double yLow = P4.y - 10.0;
+    for (double x : {P4.x, P4.x + v.L0 / 2.0, P1.x})
+        chain.Add(At(x, yLow));
+    CreateEntContinueDimension(chain, CKdEnum::DimHorizontal, 0.0, -4.0);
+    chain.RemoveAll();
+    segmentbar::SingleDim(At(P4.x - 10.0, P4.y), At(P4.x - 10.0, P0.y), CKdEnum::DimVertical, 0.0, -9.0);
+    chain.Add(At(P4.x - 10.0, P4.y));
+    for (int k = 1; k < h.GetSize(); ++k)
+        chain.Add(At(P4.x - 10.0, P4.y + h[k]));
+    chain.Add(At(P4.x - 10.0, P0.y));
+    CreateEntContinueDimension(chain, CKdEnum::DimVertical, 0.0, -4.0);
+    chain.RemoveAll();
+    const double xr = P2.x + 2.0 * v.LL + 10.0;
+    segmentbar::SingleDim(At(xr, P2.y), At(xr, P1.y), CKdEnum::DimVertical, 0.0, 9.0);
+    for (int k = 0; k < h.GetSize(); ++k)
+        chain.Add(At(xr, P4.y + h[k]));
+    chain.Add(At(xr, P0.y));
+    CreateEntContinueDimension(chain, CKdEnum::DimVertical, 0.0, 4.0);
+    const CKmPoint3d d1 = At(P4.x, P0.y + 25.0);
+    DrawSectionSymbol(At(P4.x, P4.y - 20.0), d1, L"D", 1, d1);
+
+    // Labels.
+    const int n = h.GetSize();
+    const double hLast = h[n - 1];
+    const double hTop = P1.y - (P4.y + hLast);
+    const double h1 = n > 1 ? h[1] : 0.0;
+    CKmPoint3d A = At(P1.x + 1.5 * v.LL, v.yT);
+    DrawSteelCode(A, At(A.x, v.yT + 5.0 + r), Code(CKxBoxSectionMarkSet::SlotTopTop));
+    Arrow(A, -kPi / 2.0);
+    if (n > 1) {
+        A = At(P1.x + 1.5 * v.LL, ChordY(P1.x + 1.5 * v.LL) + h1);
+        DrawSteelCode(A, At(A.x, A.y - 5.0 - r), Code(CKxBoxSectionMarkSet::SlotBottomBottom));
+        Arrow(A, kPi / 2.0);
+    }
+    if (n > 2) {
+        // The upper face bars, labelled above the highest.
+        const int nB = std::clamp(m_DrawSection.m_iWebFootCount, 0, n - 2);
+        const int nM = std::clamp(m_DrawSection.m_iLeftWebMidCount, 0, n - 2 - nB);
+        const int first = std::min(nB + nM + 2, n - 1);
+        A = At(P2.x + 0.75 * v.LL, P4.y + h[first]);
+        DrawSteelCode(A, At(A.x, P4.y + hLast + 5.0 + r), Code(CKxBoxSectionMarkSet::SlotSideOuter));
+        for (int k = first; k < n; ++k)
+            Arrow(At(A.x, P4.y + h[k]), -kPi / 2.0, true);
+    }
+    if (m_OuterTopBarPts.GetSize() >= 2)
+        DrawMirrorSteelCode(m_OuterTopBarPts, 4.0, 4.0, Code(CKxBoxSectionMarkSet::SlotTransTopTop));
+    const int N = Analyse0StirrupNum();
+    if (N > 0) {
+        A = At(P0.x + v.sV / 2.0 - 0.4 + (N - 1) * v.sV, P0.y - hTop / 4.0);
+        DrawSteelCode(A, At(P0.x - 5.0, A.y), Code(CKxBoxSectionMarkSet::SlotStirrupLeft));
+        for (int k = 0; k < N; ++k)
+            Arrow(At(A.x - k * v.sV, A.y), 0.0, true);
+        CKmPoint3d B = At(A.x + v.sV, P0.y - 0.2 * hTop);
+        if (Less(B.x, P1.x)) {
+            DrawSteelCode(B, At(P1.x + 2.0 * v.LL + 5.0, B.y), Code(SlotSegStirrupLeft));
+            for (double x = B.x; Less(x, P1.x); x += v.sV)
+                Arrow(At(x, B.y), -kPi, false);
+        }
+    }
+    (void)s0;
+    return 1;
+}
+
+GIRDERPLOT_END_NAMESPACE

@@ -1,0 +1,135 @@
+// The schedule, the quantity table with the outer-face mesh, and the notes.
+#include "CKxZeroBlockSheet.h"
+
+#include "CKxBoxSectionMarkSet.h"
+
+#include "CKxDrawZeroBlock.h"
+
+#include "CKrBoxSection.h"
+#include "CKxTrigidContour.h"
+
+#include "CKmStringOperator.h"
+
+#if !KXPLOT_PREVIEW_BUILD
+#include "CKrSteelTable.h"
+#endif
+
+#include <cmath>
+
+GIRDERPLOT_BEGIN_NAMESPACE
+
+namespace
+{
+constexpr int kDrawView = 0;
+
+// y of the line a-b at x (a.y when the line is vertical).
+double LineY(const CKmPoint3d& a, const CKmPoint3d& b, double x)
+{
+    if (std::fabs(b.x - a.x) < 5e-9)
+        return a.y;
+    return a.y + (b.y - a.y) * (x - a.x) / (b.x - a.x);
+}
+} // namespace
+
+int CKxZeroBlockSheet::DrawZeroDetailTable(const CKmPoint3d& point, double)
+{
+    m_SteelMark.DrawDetailTable(*this, point, L"本梁段钢筋明细表", [this](int s) { return LeftOutOfTables(s); });
+    return 1;
+}
+
+CString CKxZeroBlockSheet::MeshText() const
+{
+    const CKxSteelFabric& mesh = m_Steel.m_SteelFabric;
+    const double spacing = ProjectMetres(mesh.m_dSpace) * 100.0;
+    CString text;
+    text.Format(L"D%d@%0.0fcm钢筋网", mesh.m_iDiameter, spacing);
+    return text;
+}
+
+double CKxZeroBlockSheet::ConcreteVolume() const
+{
+    CKxDrawZeroBlock block;
+    block.m_objContour = m_ContourOrigin;
+    return block.GetCubage() + block.GetOneCubage();
+}
+
+int CKxZeroBlockSheet::WholeBridgeCount() const
+{
+    return m_Contour.m_SpanLayout.m_iMidSpanCount + 1;
+}
+
+int CKxZeroBlockSheet::DrawZeroTotalTable(const CKmPoint3d& point, double)
+{
+    CKdDrawTotalTableConcrete mesh;
+    mesh.m_strName = MeshText();
+    const CKxSteelFabric& fabric = m_Steel.m_SteelFabric;
+    mesh.m_dVolume = CaculateSteelProportion(fabric.m_iDiameter, ProjectMetres(fabric.m_dSpace));
+    CKdDrawTotalTableConcrete concrete;
+    concrete.m_iGrade = m_Steel.m_Concrete.GetConcreteGrade();
+    concrete.m_dVolume = ConcreteVolume();
+    m_SteelMark.DrawTotalTable(*this, point, WholeBridgeCount(), {mesh, concrete},
+                               [this](int s) { return LeftOutOfTables(s); });
+    return 1;
+}
+
+double CKxZeroBlockSheet::CaculateSteelProportion(int diameter, double spacing) const
+{
+    if (m_DrawSection.m_pBoxSection == nullptr || !(spacing > 0.0))
+        return 0.0;
+    const CKrBoxSection& s = *m_DrawSection.m_pBoxSection;
+    // The engine's section is at the facade scale by now.
+    auto m = [this](double units) { return Metres(units, kDrawView); };
+    const double B = m(s.ptBotRight.x - s.ptBotLeft.x);
+    const double HL = m(s.ptArmRootLeft.y - s.ptBotLeft.y);
+    const double HR = m(s.ptArmRootRight.y - s.ptBotRight.y);
+    const double DL = m(LineY(s.ptTopLeft, s.ptTopRight, s.ptArmRootLeft.x) - s.ptArmRootLeft.y);
+    const double DR = m(LineY(s.ptTopLeft, s.ptTopRight, s.ptArmRootRight.x) - s.ptArmRootRight.y);
+    const CKxTrigidContour& t = m_ContourOrigin.m_TrigidContour[m_iTrigidIndex];
+    CKxTrigidContour law = t;
+    law.InitModulus();
+    const double H0 = t.m_BeamDepth.m_dPierHeigh;
+    const double H1 = law.GetBeamDepth(law.GetCantileverSectX(1));
+    const double L0 = t.m_LongitudinalStag.m_dZeroBlockLength;
+    const double L1 = t.m_LongitudinalStag.m_adSegmentLength[0];
+    const double A = L0 / 2.0 * (HL + B + HR) + L1 * (H0 + H1 - DL - DR + B);
+#if !KXPLOT_PREVIEW_BUILD
+    CKrSteelTable table;
+    return 2.0 * A * (2.0 / spacing) * table.GetDensity(diameter);
+#else
+    (void)diameter;
+    (void)A;
+    return 0.0;
+#endif
+}
+
+CStringArray CKxZeroBlockSheet::NoteLines() const
+{
+    const CKxAuxiliarySteel& aux = m_Steel.m_AuxiliarySteel;
+    const CKdSteelMark* erection = m_SteelMark.Mark(CKxBoxSectionMarkSet::SlotAuxiliary);
+    CStringArray lines;
+    lines.Add(L"[*]图中尺寸除钢筋直径以毫米计外，其余均以厘米为单位。");
+    lines.Add(L"[*]图中断面号及检查孔的具体位置详见《主桥箱梁一般构造》。");
+    CString line;
+    line.Format(L"[*]N%s钢筋沿横桥向和竖桥向按%scm间距布置，",
+                (const wchar_t*)(erection ? erection->GetSteelCode() : CString()),
+                (const wchar_t*)CKmStringOperator::GetRealString(ProjectMetres(aux.m_dTransSpace) * 200.0, 0));
+    lines.Add(line);
+    const CString along = CKmStringOperator::GetRealString(ProjectMetres(aux.m_dLongSpace) * 100.0, 0);
+    // "呈梅花形" only for the staggered layout.
+    line.Format(aux.m_iQuincunx ? L"纵桥向按%scm间距呈梅花形布置。" : L"纵桥向按%scm间距布置。",
+                (const wchar_t*)along);
+    lines.Add(line);
+    lines.Add(L"[*]图中钢筋纵向间距为箱梁中心线处对应数值，梁段内外侧");
+    lines.Add(L"钢筋间距可根据梁长做适当调整，但应保持均匀布置。");
+    lines.Add(L"[*]普通钢筋与预应力钢束冲突时，可适当调整普通钢筋位置。");
+    line.Format(L"[*]本梁段腹板和底板外侧加设一层%s。", (const wchar_t*)MeshText());
+    lines.Add(line);
+    return lines;
+}
+
+void CKxZeroBlockSheet::DrawNoteDim(const CKmPoint3d& point, int mode)
+{
+    DrawNote(point, NoteLines(), 1000.0, mode == 0 ? 4 : 1000);
+}
+
+GIRDERPLOT_END_NAMESPACE

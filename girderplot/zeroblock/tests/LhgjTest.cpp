@@ -1,0 +1,264 @@
+// LHGJ on the default project (14 segments, one cell, closed bottom slab):
+// five pages three rows below the origin, D—D, A-A, B-B, the half plan with
+// the check hole, the schedule and quantity table, the notes; and the
+// zero-block variants and refusals.
+#include "CKxDrawSteelZero1.h"
+#include "CKxSteelSheet.h"
+
+#include "CKxBoxSectionMarkSet.h"
+#include "PlotTestUtil.h"
+#include "RowName.h"
+
+#include "CKxDrawScale.h"
+#include "CKxProject.h"
+
+#include "CKdLineSteelMark.h"
+
+#include "TextEntities.h"
+
+#include <cmath>
+#include <functional>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace plottest {
+namespace {
+
+using Zero = CKxDrawSteelZero1;
+using Set = CKxBoxSectionMarkSet;
+constexpr double kRowY = -1395.0;
+
+class ZeroBlockTest : public PlotTest
+{
+protected:
+    using Edit = std::function<void(CKxProject&)>;
+
+    void SetUp() override
+    {
+        PlotTest::SetUp();
+        InstallEmptyTitleBlock();
+    }
+
+    void UseProject(const Edit& edit = {})
+    {
+        SetCurrentProject(WriteProject("project" + std::to_string(++m_projects) + ".bxp", edit));
+    }
+
+    // A generator handed over as LHGJ hands it, drawn at (0, kRowY).
+    bool Draw(const Edit& edit = {})
+    {
+        UseProject(edit);
+        m_sheet = std::make_unique<CKxSteelSheet>();
+        if (!m_sheet->GetProjectData())
+            return false;
+        CKxSteelSheet& sheet = *m_sheet;
+        sheet.InitDocumentCondition();
+        sheet.SetControlParam();
+        sheet.m_objContour.ContourInit();
+        sheet.m_objContour.m_TrigidContour[0].InitModulus();
+        m_zero = std::make_unique<Zero>();
+        Zero& g = *m_zero;
+        g.m_dFrameWidth = sheet.m_dSheetWidth;
+        g.m_dFrameHeight = sheet.m_dSheetHeight;
+        g.m_dFrameMarginX = sheet.m_dSheetMarginX;
+        g.m_dFrameMarginY = sheet.m_dSheetMarginY;
+        sheet.m_dViewScale[0] = sheet.m_pDrawScale->m_dSteelSegment;
+        sheet.m_dViewScale[1] = sheet.m_pDrawScale->m_dSteelSegment;
+        sheet.m_dViewScale[2] = sheet.m_pDrawScale->m_dSteelSection;
+        g.m_Contour = sheet.m_objContour;
+        g.m_ContourOrigin = sheet.m_objContour;
+        g.m_Steel = sheet.m_objSteel;
+        g.InitByDocument(&sheet);
+        return g.DrawWorking(CKmPoint3d(0.0, kRowY, 0.0));
+    }
+
+    // Texts (single-line: their alignment point when aligned; multi-line:
+    // their location) equal to `text`, or containing it when `part`.
+    static std::vector<std::pair<double, double>> TextPlaces(const CString& text, bool part = false)
+    {
+        std::vector<std::pair<double, double>> places;
+        auto matches = [&](const CString& s) { return part ? s.Find(text) >= 0 : s == text; };
+        for (const cadhost::DbObject* t : entities(cadhost::ObjectType::Text)) {
+            const auto* e = static_cast<const cadhost::TextEntity*>(t);
+            if (!matches(e->textString()))
+                continue;
+            const bool aligned = e->horizontalMode() != 0 || e->verticalMode() != 0;
+            const cadhost::Point3 p = aligned ? e->alignmentPoint() : e->position();
+            places.emplace_back(p.x, p.y);
+        }
+        for (const cadhost::DbObject* t : entities(cadhost::ObjectType::MText)) {
+            const auto* e = static_cast<const cadhost::MTextEntity*>(t);
+            if (matches(e->contents()))
+                places.emplace_back(e->location().x, e->location().y);
+        }
+        return places;
+    }
+
+    const CKdSteelMark& Mark(int slot) const { return *m_zero->m_SteelMark.Mark(slot); }
+
+    std::unique_ptr<CKxSteelSheet> m_sheet;
+    std::unique_ptr<Zero> m_zero;
+    int m_projects = 0;
+};
+
+TEST_F(ZeroBlockTest, LhgjDrawsFivePagesThreeRowsDown)
+{
+    UseProject();
+    CKxSteelSheet sheet;
+    ASSERT_TRUE(sheet.Do_LHGJ(CKmPoint3d()));
+    const auto frames = FramePlaces();
+    ASSERT_EQ(frames.size(), 5u);
+    for (int k = 0; k < 5; ++k) {
+        EXPECT_NEAR(frames[k].first, 630.0 * k, 1e-9) << k;
+        EXPECT_NEAR(frames[k].second, kRowY, 1e-9) << k;
+    }
+    const auto dd = TextPlaces(L"D—D（20#截面）");
+    ASSERT_EQ(dd.size(), 1u);
+    EXPECT_NEAR(dd[0].first, 215.0, 1e-6);
+    EXPECT_NEAR(dd[0].second, -1118.0, 1e-6);
+    EXPECT_FALSE(TextPlaces(L"1：50").empty());
+    for (const wchar_t* cut : {L"A", L"B", L"C", L"D"})
+        EXPECT_FALSE(TextPlaces(cut).empty()) << CString(cut).ToUtf8();
+    const std::pair<const wchar_t*, std::pair<double, double>> titles[] = {
+        {L"A-A", {775.0, -1128.0}}, {L"B-B", {1405.0, -1128.0}}, {L"半C-C", {2029.0, -1128.0}}};
+    for (const auto& [title, at] : titles) {
+        const auto places = TextPlaces(title);
+        ASSERT_EQ(places.size(), 1u) << CString(title).ToUtf8();
+        EXPECT_NEAR(places[0].first, at.first, 1e-6);
+        EXPECT_NEAR(places[0].second, at.second, 1e-6);
+    }
+    EXPECT_EQ(TextPlaces(L"检查孔钢筋构造").size(), 1u);
+    const auto schedule = TextPlaces(L"本梁段钢筋明细表");
+    ASSERT_EQ(schedule.size(), 1u);
+    const auto quantities = TextPlaces(L"本梁段材料数量表");
+    ASSERT_EQ(quantities.size(), 1u);
+    EXPECT_EQ(TextPlaces(L"（共2个）", true).size(), 1u);
+    EXPECT_EQ(TextPlaces(L"D6@10cm钢筋网").size(), 1u);
+    EXPECT_EQ(TextPlaces(L"[*]N16钢筋沿横桥向和竖桥向按45cm间距布置，", true).size() +
+                  TextPlaces(L"N16钢筋沿横桥向和竖桥向按45cm间距布置，", true).size() >=
+                  4u,
+              true);
+    EXPECT_GE(TextPlaces(L"纵桥向按30cm间距呈梅花形布置。").size(), 4u);
+    SaveDrawing("LHGJ_default");
+}
+
+TEST_F(ZeroBlockTest, MarksCountsAndLengthsOfTheDefaultProject)
+{
+    ASSERT_TRUE(Draw());
+    const Zero& z = *m_zero;
+    EXPECT_EQ(Mark(Set::SlotTransTopTop).m_iCount1, 120);
+    EXPECT_EQ(Mark(Set::SlotTransBottomBottom).m_iCount1, 120);
+    EXPECT_EQ(Mark(Set::SlotStirrupLeft).m_iCount1, 50);
+    EXPECT_EQ(Mark(Set::SlotStirrupRight).m_iCount1, 50);
+    EXPECT_EQ(Mark(Zero::SlotSegStirrupLeft).m_iCount1, 70);
+    EXPECT_EQ(Mark(Zero::SlotSegStirrupRight).m_iCount1, 70);
+    EXPECT_EQ(Mark(Zero::SlotHoleRing).m_iCount1, 44);
+    EXPECT_EQ(Mark(Zero::SlotHoleVertical).m_iCount1, 72);
+    EXPECT_NEAR(Mark(Zero::SlotHoleVertical).m_dLength, 1.0, 1e-9);
+    EXPECT_EQ(Mark(Zero::SlotHoleRadial).m_iCount1, 198);
+    // The radial bar: 0.7 m straight with a 90-degree hook at each end.
+    const auto& radial = static_cast<const CKdLineSteelMark&>(Mark(Zero::SlotHoleRadial));
+    EXPECT_NEAR(radial.m_dLine1From, 0.7, 1e-9);
+    EXPECT_GT(radial.m_dLength, 0.7);
+    EXPECT_NEAR(Mark(Set::SlotTopTop).m_dLength, -13.8, 1e-9);
+    // Numbers: closed bottom slab, S = 11; slot 12 left out of the tables.
+    EXPECT_EQ(Mark(Set::SlotStirrupRight).GetSteelCode(), CString(L"11a"));
+    EXPECT_EQ(Mark(Zero::SlotSegStirrupLeft).GetSteelCode(), CString(L"12"));
+    EXPECT_EQ(Mark(Zero::SlotSegStirrupRight).GetSteelCode(), CString(L"12a"));
+    EXPECT_EQ(Mark(Zero::SlotHoleRadial).GetSteelCode(), CString(L"19"));
+    EXPECT_TRUE(z.LeftOutOfTables(Set::SlotTransBottomBottom));
+    EXPECT_FALSE(TextPlaces(L"1320.0或1440.0").empty());
+    EXPECT_FALSE(TextPlaces(L"420.4", true).empty());
+    EXPECT_EQ(z.m_OuterFramePts.GetSize(), 5);
+    EXPECT_EQ(z.m_InnerFramePts.GetSize(), 17);
+    EXPECT_EQ(z.m_PlanFramePts.GetSize(), 4);
+}
+
+// Slopes are ratios: the first segment's stirrup width along the deck.
+TEST_F(ZeroBlockTest, SegmentStirrupWidthAlongTheDeckUsesTheSlopeRatio)
+{
+    ASSERT_TRUE(Draw());
+    const double* p = Mark(Zero::SlotSegStirrupLeft).m_dParam;
+    const double s = m_sheet->m_objContour.m_TransSlope.m_dLeftSlope;
+    EXPECT_NEAR(p[2], p[3] * std::sqrt(1.0 + s * s), 1e-12);
+}
+
+// The mesh row and note 8 follow the project's mesh; note 4 drops the
+// quincunx words without a quincunx layout.
+TEST_F(ZeroBlockTest, MeshAndErectionLayoutFollowTheProject)
+{
+    ASSERT_TRUE(Draw([](CKxProject& p) {
+        p.m_Steel.m_SteelGeneral.m_Fabric.m_iDiameter = 8;
+        p.m_Steel.m_SteelGeneral.m_Fabric.m_dSpace = 0.15;
+        p.m_Steel.m_SteelGeneral.m_Auxiliary.m_iQuincunx = 0;
+    }));
+    EXPECT_EQ(TextPlaces(L"D8@15cm钢筋网").size(), 1u);
+    EXPECT_FALSE(TextPlaces(L"加设一层D8@15cm钢筋网", true).empty());
+    EXPECT_TRUE(TextPlaces(L"梅花形", true).empty());
+    EXPECT_FALSE(TextPlaces(L"纵桥向按30cm间距布置。").empty());
+}
+
+struct VariantCase
+{
+    const char* name;
+    std::function<void(CKxProject&)> edit;
+};
+
+class ZeroBlockVariant : public ZeroBlockTest, public ::testing::WithParamInterface<VariantCase>
+{
+};
+
+void PrintTo(const VariantCase& c, std::ostream* os) { *os << c.name; }
+
+TEST_P(ZeroBlockVariant, DrawsAllFivePages)
+{
+    ASSERT_TRUE(Draw(GetParam().edit));
+    EXPECT_EQ(FramePlaces().size(), 5u);
+    EXPECT_EQ(TextPlaces(L"本梁段材料数量表").size(), 1u);
+    // Numbers of the open bottom slab run one higher from slot 12.
+    const bool closed = m_zero->m_BottomClosed != 0;
+    EXPECT_EQ(Mark(Set::SlotTransBottomBottom).GetSteelCode(), CString(closed ? L"10" : L"11"));
+}
+
+const VariantCase kVariants[] = {
+    {"Default", {}},
+    {"OpenBottom", [](CKxProject& p) { p.m_Steel.m_SteelGeneral.m_Transverse.m_iBottomClosed = 0; }},
+    {"TwoCells", [](CKxProject& p) { p.m_Contour.m_BoxGriderSection.m_iBoxCount = 2; }},
+    {"ThreeCells", [](CKxProject& p) { p.m_Contour.m_BoxGriderSection.m_iBoxCount = 3; }},
+    {"SectionScale25", [](CKxProject& p) { p.m_General.m_DrawScale.m_dSteelSection = 25.0; }},
+    {"ThickerZeroTop", [](CKxProject& p) { p.m_Contour.m_ZeroBlock.m_dTopThick = 0.7; }},
+    {"TypeTwo", [](CKxProject& p) { p.m_Contour.m_ZeroBlock.m_iZeroBlockType = 2; }},
+};
+
+INSTANTIATE_TEST_SUITE_P(Projects, ZeroBlockVariant, ::testing::ValuesIn(kVariants), RowName());
+
+// Section scale 25 gives the schedule the same lengths as 50.
+TEST_F(ZeroBlockTest, SectionScaleDoesNotChangeTheLengths)
+{
+    ASSERT_TRUE(Draw());
+    const double top50 = Mark(Set::SlotTopTop).m_dLength;
+    const double ring50 = Mark(Zero::SlotHoleRing).m_dLength;
+    ASSERT_TRUE(Draw([](CKxProject& p) { p.m_General.m_DrawScale.m_dSteelSection = 25.0; }));
+    EXPECT_NEAR(Mark(Set::SlotTopTop).m_dLength, top50, 1e-9);
+    EXPECT_NEAR(Mark(Zero::SlotHoleRing).m_dLength, ring50, 1e-9);
+}
+
+// An unknown zero-block type: one command-line line, LHGJ false.
+TEST_F(ZeroBlockTest, UnknownTypeIsRefused)
+{
+    UseProject([](CKxProject& p) { p.m_Contour.m_ZeroBlock.m_iZeroBlockType = 7; });
+    CKxSteelSheet sheet;
+    EXPECT_FALSE(sheet.Do_LHGJ(CKmPoint3d()));
+    EXPECT_GE(printed().Find(L"零号块类型7无效"), 0);
+    EXPECT_TRUE(FramePlaces().empty());
+}
+
+TEST_F(ZeroBlockTest, NoFirstSegmentIsRefused)
+{
+    EXPECT_FALSE(Draw([](CKxProject& p) { p.m_Contour.m_LongitudinalStag.m_iSegmentCount = 0; }));
+    EXPECT_GE(printed().Find(L"没有1号悬浇段"), 0);
+}
+
+} // namespace
+} // namespace plottest
