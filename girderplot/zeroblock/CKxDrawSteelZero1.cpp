@@ -344,17 +344,18 @@ int CKxDrawSteelZero1::DrawPlan(const CKmPoint3d& pt)
     CreateEntLine(At(F[2].x + d, yc), F[3], static_cast<CKdObjectId*>(nullptr));
 
     // The side web's inner-face longitudinal bar (slot 8), one cover and
-    // the stirrup inside the face, a lap past the segment end.
+    // the stirrup inside the face (towards the edge), a lap past the
+    // segment end.
     const double c = (m_Steel.m_SteelProtection.m_dSideWebInnerCover) * f;
     auto od = [this](int slot) {
         const CKdSteelMark* m = m_SteelMark.Mark(slot);
         return m ? m->GetSteelOutDiam() : 0.0;
     };
     const double e = c + (od(13) + od(8) / 2.0) / s1;
-    m_ptPlanLongB[0] = At(xl, F[0].y + e);
-    m_ptPlanLongB[1] = At(F[1].x, F[1].y + e);
-    m_ptPlanLongB[2] = At(F[4].x, F[4].y + e);
-    m_ptPlanLongB[3] = At(xr + lap, F[5].y + e);
+    m_ptPlanLongB[0] = At(xl, F[0].y - e);
+    m_ptPlanLongB[1] = At(F[1].x, F[1].y - e);
+    m_ptPlanLongB[2] = At(F[4].x, F[4].y - e);
+    m_ptPlanLongB[3] = At(xr + lap, F[5].y - e);
     SetCurLayer(CKdEnum::LayerBundle);
     for (int k = 0; k < 3; ++k)
         CreateEntLine(m_ptPlanLongB[k], m_ptPlanLongB[k + 1], static_cast<CKdObjectId*>(nullptr));

@@ -140,7 +140,77 @@ TEST_F(ZeroBlockTest, LhgjDrawsFivePagesThreeRowsDown)
                   4u,
               true);
     EXPECT_GE(TextPlaces(L"纵桥向按30cm间距呈梅花形布置。").size(), 4u);
+    // The schedule at (2849, -1118) (its title's top there, the title half
+    // its height of 5 lower), the quantity table 7 lower per existing mark
+    // (25 of them).
+    const auto scheduleTitle = TextPlaces(L"本梁段钢筋明细表");
+    ASSERT_EQ(scheduleTitle.size(), 1u);
+    EXPECT_NEAR(scheduleTitle[0].first, 2849.0, 1e-6);
+    const auto quantityTitle = TextPlaces(L"本梁段材料数量表");
+    ASSERT_EQ(quantityTitle.size(), 1u);
+    EXPECT_NEAR(quantityTitle[0].first, 2849.0, 1e-6);
+    EXPECT_NEAR(scheduleTitle[0].second, -1118.0 - 2.5, 1e-6);
+    EXPECT_NEAR(quantityTitle[0].second, -1118.0 - 175.0, 1e-6);
+    for (int page = 0; page < 5; ++page) {
+        std::vector<std::string> outside;
+        EXPECT_GT(CheckPageArea(630.0 * page, kRowY, outside), 10) << page;
+        for (const std::string& o : outside)
+            ADD_FAILURE() << "page " << page + 1 << " outside its drawing area: " << o;
+    }
     SaveDrawing("LHGJ_default");
+}
+
+// The layout at the generator's own frame values (380 x 277, margins 30 and
+// 12): pages 680 apart from (0, 0).
+TEST_F(ZeroBlockTest, PagesFollowTheFrameValues)
+{
+    UseProject();
+    CKxSteelSheet sheet;
+    ASSERT_TRUE(sheet.GetProjectData());
+    sheet.InitDocumentCondition();
+    sheet.m_objContour.ContourInit();
+    Zero zero;
+    sheet.m_dViewScale[0] = sheet.m_dViewScale[1] = sheet.m_dViewScale[2] = 50.0;
+    zero.m_Contour = sheet.m_objContour;
+    zero.m_ContourOrigin = sheet.m_objContour;
+    zero.m_Steel = sheet.m_objSteel;
+    zero.InitByDocument(&sheet);
+    ASSERT_TRUE(zero.DrawWorking(CKmPoint3d()));
+    const auto frames = FramePlaces();
+    ASSERT_EQ(frames.size(), 5u);
+    for (int k = 0; k < 5; ++k)
+        EXPECT_NEAR(frames[k].first, 680.0 * k, 1e-9) << k;
+    const std::pair<const wchar_t*, std::pair<double, double>> anchors[] = {
+        {L"D—D（20#截面）", {220.0, 279.0}}, {L"A-A", {835.0, 269.0}},          {L"B-B", {1515.0, 269.0}},
+        {L"半C-C", {2260.0 - 76.0, 269.0}},   {L"本梁段钢筋明细表", {3054.0, 279.0 - 2.5}}};
+    for (const auto& [title, at] : anchors) {
+        const auto places = TextPlaces(title);
+        ASSERT_EQ(places.size(), 1u) << CString(title).ToUtf8();
+        EXPECT_NEAR(places[0].first, at.first, 1e-6) << CString(title).ToUtf8();
+        EXPECT_NEAR(places[0].second, at.second, 1e-6) << CString(title).ToUtf8();
+    }
+    // The check hole's main title at x 2184.
+    const auto hole = TextPlaces(L"检查孔钢筋构造");
+    ASSERT_EQ(hole.size(), 1u);
+    EXPECT_NEAR(hole[0].first, 2184.0, 1e-6);
+}
+
+// The schedule lists the marks in slot order without slot 12 (the drawer
+// then orders them by number).
+TEST_F(ZeroBlockTest, ScheduleRowsInSlotOrderWithoutSlotTwelve)
+{
+    ASSERT_TRUE(Draw());
+    std::vector<std::string> codes;
+    for (const auto& row : m_zero->m_SteelMark.DetailRows([this](int s) { return m_zero->LeftOutOfTables(s); })) {
+        CString code;
+        code.Format(L"%d%c", row.m_iCode, row.m_cCode);
+        code.TrimRight();
+        codes.push_back(code.ToUtf8());
+    }
+    const std::vector<std::string> expected = {"1",  "2",  "3",   "4",  "5",  "6",  "6a", "6b", "7",
+                                               "8",  "9",  "10",  "11", "11a", "13", "13a", "14", "15",
+                                               "16", "17", "18",  "19", "12", "12a"};
+    EXPECT_EQ(codes, expected);
 }
 
 TEST_F(ZeroBlockTest, MarksCountsAndLengthsOfTheDefaultProject)
@@ -229,6 +299,12 @@ const VariantCase kVariants[] = {
     {"SectionScale25", [](CKxProject& p) { p.m_General.m_DrawScale.m_dSteelSection = 25.0; }},
     {"ThickerZeroTop", [](CKxProject& p) { p.m_Contour.m_ZeroBlock.m_dTopThick = 0.7; }},
     {"TypeTwo", [](CKxProject& p) { p.m_Contour.m_ZeroBlock.m_iZeroBlockType = 2; }},
+    {"NineCells", [](CKxProject& p) { p.m_Contour.m_BoxGriderSection.m_iBoxCount = 9; }},
+    {"FlangeOneChamfer",
+     [](CKxProject& p) {
+         p.m_Contour.m_BoxGriderSection.m_dArmChop2Width = 0.0;
+         p.m_Contour.m_BoxGriderSection.m_dArmChop2Heigh = 0.0;
+     }},
 };
 
 INSTANTIATE_TEST_SUITE_P(Projects, ZeroBlockVariant, ::testing::ValuesIn(kVariants), RowName());
