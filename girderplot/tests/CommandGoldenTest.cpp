@@ -53,7 +53,7 @@ const GoldenCase kCases[] = {
     // half centimetres print whole, two mid-span bottom tendons share their
     // ducts at mid span.
     {"DMT", {L"DMT"}, {}, {288, 0, 4, 40}},
-    {"LHGJ", {L"LHGJ"}, {}, {0, 0, 0, 0}},
+    {"LHGJ", {L"LHGJ"}, {}, {2, 0, 0, 0}},
 };
 
 void PrintTo(const GoldenCase& c, std::ostream* os) { *os << c.name; }

@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <initializer_list>
 
 GIRDERPLOT_BEGIN_NAMESPACE
 
@@ -22,15 +23,11 @@ namespace
 constexpr int kDrawView = 0;
 constexpr int kPlanView = 1;
 constexpr int kSectionView = 2;
+constexpr double kPi = 3.14159265358979323846;
 
 bool Equal(double a, double b)
 {
     return CKmRealOperator::RealEqual(a, b, -1.0, -1.0);
-}
-
-bool Less(double a, double b)
-{
-    return CKmRealOperator::RealCompare(a, b, -1.0, -1.0) < 0;
 }
 
 // y of the line a-b at x (a.y for a vertical line).
@@ -127,7 +124,132 @@ int CKxDrawSteelZero1::DrawInnerSectFacade(const CKmPoint3d& pt)
     DrawFacadeInnerFrame(pt - CKmVector3d(0.0, 30.0, 0.0));
     DrawInnerSectLongitudinal();
     DrawInnerSectPointBars();
+    DimInnerSectFacade();
     return 0;
+}
+
+int CKxDrawSteelZero1::DimInnerSectFacade()
+{
+    const CKmPointArray& Q = m_InnerFramePts;
+    if (Q.GetSize() < 17 || m_InnerTopLongPts.GetSize() < 3 || m_InnerBotLongPts.GetSize() < 3)
+        return 1;
+    const double s0 = m_dViewScale[kDrawView];
+    const CKxTrigidContour& t = Rigid();
+    const double L0 = t.m_LongitudinalStag.m_dZeroBlockLength;
+    const double S1 = t.m_LongitudinalStag.m_adSegmentLength[0];
+    const double LL = m_Steel.m_LongitudinalSteel.m_dLapLength;
+    const double r = m_pParamDocument->m_Steel.m_dCircleSize;
+    const CKxSteelProtection& cover = m_Steel.m_SteelProtection;
+    auto od = [this](int slot) {
+        const CKdSteelMark* m = m_SteelMark.Mark(slot);
+        return m ? m->GetSteelOutDiam() : 0.0;
+    };
+    const double yT = Q[0].y - cover.m_dTopSlabTopCover - (od(9) + od(0) / 2.0) / s0;
+    const double dTb = cover.m_dTopSlabBottomCover + (od(10) + od(1) / 2.0) / s0;
+    const double dBt = cover.m_dBotSlabTopCover + (od(11) + od(2) / 2.0) / s0;
+    const CArray<double, double> h = WebBarHeights();
+    const double h1 = h.GetSize() > 1 ? h[1] : 0.0;
+    auto chord = [&Q](double x) { return LineY(Q[2], Q[3], x); };
+    SetCurLayer(CKdEnum::LayerDim);
+    auto chain = [this](std::initializer_list<CKmPoint3d> points, CKdEnum::DimMode mode, double a, double b) {
+        CKmPointArray array;
+        for (const CKmPoint3d& p : points)
+            array.Add(p);
+        CreateEntContinueDimension(array, mode, a, b);
+    };
+    auto single = [this](const CKmPoint3d& p, const CKmPoint3d& q, double distance) {
+        CreateEntAlignDimension(p, q, CKdEnum::DimVertical, 0.0, distance, CString(),
+                                static_cast<CKdObjectId*>(nullptr));
+    };
+    const double yTop = Q[0].y + 10.0;
+    chain({At(Q[0].x, yTop), At(Q[1].x, yTop), At(Q[1].x + LL, yTop), At(Q[1].x + 2.0 * LL, yTop)},
+          CKdEnum::DimHorizontal, 4.0, 4.0);
+    CKmPointArray top;
+    top.Add(At(Q[0].x, yTop));
+    for (int k = 0; k < m_InnerTopBarPts.GetSize(); ++k)
+        top.Add(At(m_InnerTopBarPts[k].x, yTop));
+    top.Add(At(Q[1].x, yTop));
+    CreateEntContinueDimension(top, CKdEnum::DimHorizontal, 0.0, 4.0);
+    const double yLow = Q[4].y - 10.0;
+    chain({At(Q[4].x, yLow), At(Q[4].x + L0 / 2.0, yLow), At(Q[4].x + L0 / 2.0 + S1, yLow)}, CKdEnum::DimHorizontal,
+          0.0, -4.0);
+    const double xl = Q[4].x - 10.0;
+    const CKxZeroBlock& z = t.m_ZeroBlock;
+    single(At(xl, Q[4].y), At(xl, Q[0].y), -14.0);
+    single(At(xl, Q[4].y), At(xl, Q[4].y + z.m_dBotThick), -9.0);
+    single(At(xl, Q[0].y), At(xl, Q[0].y - z.m_dTopThick), -9.0);
+    chain({At(xl, Q[4].y), At(xl, Q[4].y + h1), At(xl, Q[10].y - dBt), At(xl, Q[10].y)}, CKdEnum::DimVertical, 0.0,
+          -4.0);
+    chain({At(xl, Q[0].y), At(xl, yT), At(xl, Q[5].y + dTb), At(xl, Q[5].y)}, CKdEnum::DimVertical, 0.0, -4.0);
+    const double xR = Q[2].x + 2.0 * LL + 10.0;
+    const double tS = m_Contour.m_BoxGriderSection.m_dTopThick;
+    single(At(xR, Q[2].y), At(xR, Q[1].y), 14.0);
+    single(At(xR, Q[2].y), At(xR, Q[16].y), 9.0);
+    single(At(xR, Q[1].y), At(xR, Q[1].y - tS), 9.0);
+    chain({At(xR, Q[2].y), At(xR, Q[2].y + h1), At(xR, Q[16].y - dBt), At(xR, Q[16].y)}, CKdEnum::DimVertical, 0.0,
+          4.0);
+    chain({At(xR, Q[1].y), At(xR, yT), At(xR, Q[11].y + dTb), At(xR, Q[11].y)}, CKdEnum::DimVertical, 0.0, 4.0);
+
+    // Labels of the four longitudinal bars.
+    CKmPoint3d A = At(Q[1].x + 1.5 * LL, yT);
+    DrawSteelCode(A, At(A.x, yT + 5.0 + r), Code(CKxBoxSectionMarkSet::SlotTopTop));
+    Arrow(A, -kPi / 2.0);
+    A = At(Q[1].x + 0.5 * LL, Q[11].y + dTb);
+    DrawSteelCode(A, At(A.x, A.y - 5.0 - r), Code(CKxBoxSectionMarkSet::SlotTopBottom));
+    Arrow(A, kPi / 2.0);
+    const CKmPointArray& Z = m_InnerBotLongPts;
+    const int nZ = Z.GetSize();
+    A = At(Q[1].x + 0.5 * LL, LineY(Z[nZ - 2], Z[nZ - 1], Q[1].x + 0.5 * LL));
+    DrawSteelCode(A, At(A.x, A.y + 5.0 + r), Code(CKxBoxSectionMarkSet::SlotBottomTop));
+    Arrow(A, -kPi / 2.0);
+    const double lift = cover.m_dBotSlabBottomCover + (od(12) + od(3) / 2.0) / s0;
+    A = At(Q[1].x + 1.5 * LL, chord(Q[1].x + 1.5 * LL) + lift);
+    DrawSteelCode(A, At(A.x, A.y - 5.0 - r), Code(CKxBoxSectionMarkSet::SlotBottomBottom));
+    Arrow(A, kPi / 2.0);
+    if (m_InnerTopBarPts.GetSize() >= 2)
+        DrawMirrorSteelCode(m_InnerTopBarPts, 4.0, 4.0, Code(CKxBoxSectionMarkSet::SlotTransTopTop));
+    DrawBottomCollector(m_InnerBotBarPts, Q[2], Q[3], Q[4], h1 - 4.4, CKxBoxSectionMarkSet::SlotTransBottomBottom);
+    // The inner layers: a collector 4.4 inside each bar line, the codes left
+    // of the pier centre line, ticks where the bar line has a point.
+    DrawInnerLayerCollector(m_InnerTopLongPts, -4.4, Q[0].x, CKxBoxSectionMarkSet::SlotTransTopBottom);
+    DrawInnerLayerCollector(m_InnerBotLongPts, 4.4, Q[0].x, CKxBoxSectionMarkSet::SlotTransBottomTop);
+    return 1;
+}
+
+void CKxDrawSteelZero1::DrawInnerLayerCollector(const CKmPointArray& bar, double offset, double x0, int slot)
+{
+    if (bar.GetSize() < 2 || m_InnerTopBarPts.GetSize() == 0)
+        return;
+    const double t = 2.0;
+    SetCurLayer(CKdEnum::LayerDim);
+    CKmPointArray collector;
+    for (int k = 1; k < bar.GetSize(); ++k)
+        collector.Add(bar[k] + CKmVector3d(0.0, offset, 0.0));
+    const double xEnd = m_InnerTopBarPts[m_InnerTopBarPts.GetSize() - 1].x - t;
+    // The collector ends below the last transverse bar.
+    CKmPointArray drawn;
+    drawn.Add(collector[0]);
+    for (int k = 1; k < collector.GetSize(); ++k) {
+        if (collector[k].x < xEnd) {
+            drawn.Add(collector[k]);
+            continue;
+        }
+        drawn.Add(At(xEnd, LineY(collector[k - 1], collector[k], xEnd)));
+        break;
+    }
+    if (drawn.GetSize() >= 2)
+        CreateEntPolyline(drawn, nullptr, false, static_cast<CKdObjectId*>(nullptr));
+    for (int j = 0; j < m_InnerTopBarPts.GetSize(); ++j) {
+        const double x = m_InnerTopBarPts[j].x;
+        int k = 0;
+        while (k + 1 < bar.GetSize() && !(x >= bar[k].x - 5e-9 && x <= bar[k + 1].x + 5e-9))
+            ++k;
+        if (k + 1 >= bar.GetSize() || x - t < drawn[0].x)
+            break;
+        const CKmPoint3d dot = At(x, LineY(bar[k], bar[k + 1], x) + (offset < 0.0 ? -0.4 : 0.4));
+        CreateEntLine(dot, At(x - t, LineY(bar[k], bar[k + 1], x - t) + offset), static_cast<CKdObjectId*>(nullptr));
+    }
+    DrawSteelCode(drawn[0], At(x0 - 5.0, drawn[0].y), Code(slot));
 }
 
 int CKxDrawSteelZero1::DrawFacadeInnerFrame(const CKmPoint3d& origin)

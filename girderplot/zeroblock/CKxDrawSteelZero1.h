@@ -61,6 +61,12 @@ private:
     int DrawFacadeInnerFrame(const CKmPoint3d& origin);
     int DrawInnerSectLongitudinal();
     int DrawInnerSectPointBars();
+    // B-B's chains, single dimensions and bar labels. Always 1.
+    int DimInnerSectFacade();
+    // The code of an inner-layer transverse bar row along the bar line
+    // `bar` on a collector `offset` beside it, from its second point to the
+    // last transverse bar, the code left of x0, a tick to each dot.
+    void DrawInnerLayerCollector(const CKmPointArray& bar, double offset, double x0, int slot);
     // Stirrup hoops beside a facade from `start`, `pitch` apart.
     void DrawStirrupRow(CKmPoint3d at, int first, int second, int midBase, double pitch);
     // One standard bar detail of the slot at the point (nothing for a

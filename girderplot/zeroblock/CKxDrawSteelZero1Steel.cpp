@@ -371,7 +371,9 @@ bool CKxDrawSteelZero1::DrawAllSteel(const CKmPoint3d& p1, double, CKmPoint3d p2
         DrawDetail(slot, at);
         at.y -= r;
     }
-    DrawNoteDim(At(p1.x - c / 2.0 - 15.0, at.y), 0);
+    // Page 4's drawing area ends 9 margins left of page 5's origin.
+    const double a = m_dFrameMarginX;
+    DrawNoteDim(At(p1.x - c / 2.0 - 15.0, at.y), 0, p2.x - 9.0 * a);
 
     at = At(p2.x + m_dFrameMarginX + W / 4.0 + 20.0, p1.y);
     DrawDetail(Set::SlotSideInner, at);
@@ -397,7 +399,7 @@ bool CKxDrawSteelZero1::DrawAllSteel(const CKmPoint3d& p1, double, CKmPoint3d p2
         DrawDetail(slot, at);
         at.y -= r;
     }
-    DrawNoteDim(At(at.x - c / 2.0, at.y), 0);
+    DrawNoteDim(At(at.x - c / 2.0, at.y), 0, p2.x + a + W);
 
     // The ring beside the plan.
     if (m_PlanFramePts.GetSize() >= 4) {

@@ -23,6 +23,8 @@
 #include "CKmPoint3d.h"
 #include "CString.h"
 
+#include <limits>
+
 class CKrBoxSectionData;
 
 GIRDERPLOT_BEGIN_NAMESPACE
@@ -88,9 +90,11 @@ public:
     // Zero blocks in the bridge: middle spans + 1.
     int WholeBridgeCount() const;
 
-    // The eight notes; mode 0 wraps them at 4 lines per column.
+    // The eight notes; mode 0 wraps them at 4 lines per column. A block
+    // that would end right of `rightLimit` is moved left to end there.
     CStringArray NoteLines() const;
-    void DrawNoteDim(const CKmPoint3d& point, int mode);
+    void DrawNoteDim(const CKmPoint3d& point, int mode,
+                     double rightLimit = std::numeric_limits<double>::infinity());
 
     // Length converted by view scale `view` to metres.
     double Metres(double units, int view) const { return units * m_dViewScale[view] / 1000.0; }
@@ -139,6 +143,14 @@ protected:
     int DrawStirrup();
     int DrawOuterSectAuxiliary();
     int DimOuterSectFacade();
+    // A-A's collectors of the bottom transverse bars (slot 12) and of the
+    // erection bars (slot 30) with their ticks and codes.
+    void DimOuterSectCollectors(const CArray<double, double>& h, double hTop);
+    // The code of the end-on bottom bars `dots` on a collector d above the
+    // soffit (flat to c3, then along the chord c3-c2), the code left of
+    // `foot` (the soffit on the pier centre line), a tick to every dot.
+    void DrawBottomCollector(const CKmPointArray& dots, const CKmPoint3d& c2, const CKmPoint3d& c3,
+                             const CKmPoint3d& foot, double d, int slot);
     // y of the A-A soffit chord (through P2 and P3) at x.
     double ChordY(double x) const;
     // Code of a slot ("" when missing).

@@ -326,10 +326,31 @@ int CKxZeroBlockSheet::DimOuterSectFacade()
         DrawSteelCode(A, At(A.x, A.y - 5.0 - r), Code(CKxBoxSectionMarkSet::SlotBottomBottom));
         Arrow(A, kPi / 2.0);
     }
+    const double yCode3 = n > 1 ? ChordY(P1.x + 1.5 * v.LL) + h1 - 5.0 - r : P4.y - 5.0 - r;
     if (n > 2) {
-        // The upper face bars, labelled above the highest.
         const int nB = std::clamp(m_DrawSection.m_iWebFootCount, 0, n - 2);
         const int nM = std::clamp(m_DrawSection.m_iLeftWebMidCount, 0, n - 2 - nB);
+        // The bottom zone, labelled below the bottom bar's code.
+        if (nB > 0) {
+            const double x = P1.x + 0.5 * v.LL;
+            A = At(x, ChordY(x) + h1 + nB * v.sS);
+            DrawSteelCode(A, At(A.x, yCode3), Code(CKxBoxSectionMarkSet::SlotSideOuterA));
+            for (int k = 0; k < nB; ++k)
+                Arrow(At(A.x, A.y - k * v.sS), kPi / 2.0);
+        }
+        // The middle zone: a line up past its bars, the code left of the
+        // pier centre line; the line stops at the last web-face bar.
+        if (nM > 0 && m_SteelMark.Exists(CKxBoxSectionMarkSet::SlotSideOuterB)) {
+            const double x = P0.x + 4.0 * v.sT - 0.4;
+            const int top = std::min(nB + nM + 5, n - 1);
+            const CKmPoint3d B = At(x, P4.y + h[top] - 0.5 * v.sS);
+            SetCurLayer(CKdEnum::LayerDim);
+            CreateEntLine(At(x, P4.y + h[nB + 2]), B, static_cast<CKdObjectId*>(nullptr));
+            DrawSteelCode(B, At(P0.x - 5.0, B.y), Code(CKxBoxSectionMarkSet::SlotSideOuterB));
+            for (int k = nB + 2; k <= nB + nM + 1; ++k)
+                Arrow(At(x, P4.y + h[k]), -kPi / 2.0, true);
+        }
+        // The upper face bars, labelled above the highest.
         const int first = std::min(nB + nM + 2, n - 1);
         A = At(P2.x + 0.75 * v.LL, P4.y + h[first]);
         DrawSteelCode(A, At(A.x, P4.y + hLast + 5.0 + r), Code(CKxBoxSectionMarkSet::SlotSideOuter));
@@ -338,6 +359,7 @@ int CKxZeroBlockSheet::DimOuterSectFacade()
     }
     if (m_OuterTopBarPts.GetSize() >= 2)
         DrawMirrorSteelCode(m_OuterTopBarPts, 4.0, 4.0, Code(CKxBoxSectionMarkSet::SlotTransTopTop));
+    DimOuterSectCollectors(h, hTop);
     const int N = Analyse0StirrupNum();
     if (N > 0) {
         A = At(P0.x + v.sV / 2.0 - 0.4 + (N - 1) * v.sV, P0.y - hTop / 4.0);
@@ -353,6 +375,60 @@ int CKxZeroBlockSheet::DimOuterSectFacade()
     }
     (void)s0;
     return 1;
+}
+
+void CKxZeroBlockSheet::DrawBottomCollector(const CKmPointArray& dots, const CKmPoint3d& c2, const CKmPoint3d& c3,
+                                            const CKmPoint3d& foot, double d, int slot)
+{
+    if (dots.GetSize() == 0)
+        return;
+    const double t = 100.0 / m_dViewScale[kDrawView];
+    auto chord = [&](double x) {
+        return std::fabs(c2.x - c3.x) < 5e-9 ? c3.y : c3.y + (c2.y - c3.y) * (x - c3.x) / (c2.x - c3.x);
+    };
+    // Ticks from the dots to a collector d above the soffit: flat over the
+    // zero block, along the chord beyond it.
+    const CKmPoint3d G = At(c3.x, c3.y + d);
+    const double xK = dots[dots.GetSize() - 1].x - t;
+    SetCurLayer(CKdEnum::LayerDim);
+    if (xK > G.x + 5e-9)
+        CreateEntLine(At(xK, chord(xK) + d), G, static_cast<CKdObjectId*>(nullptr));
+    for (int j = 0; j < dots.GetSize(); ++j) {
+        const double x = dots[j].x - t;
+        const double y = x < c3.x - 5e-9 ? foot.y + d : chord(x) + d;
+        CreateEntLine(At(x, y), dots[j], static_cast<CKdObjectId*>(nullptr));
+    }
+    DrawSteelCode(G, At(foot.x - 5.0, foot.y + d), Code(slot));
+}
+
+void CKxZeroBlockSheet::DimOuterSectCollectors(const CArray<double, double>& h, double hTop)
+{
+    const FacadeLevels v = Levels(*this, h);
+    const CKmPoint3d& P0 = m_OuterFramePts[0];
+    const CKmPoint3d& P2 = m_OuterFramePts[2];
+    const CKmPoint3d& P3 = m_OuterFramePts[3];
+    const CKmPoint3d& P4 = m_OuterFramePts[4];
+    const double t = 100.0 / m_dViewScale[kDrawView];
+    const double h1 = h.GetSize() > 1 ? h[1] : 0.0;
+    DrawBottomCollector(m_OuterBotBarPts, P2, P3, P4, h1 - 4.4, CKxBoxSectionMarkSet::SlotTransBottomBottom);
+    // Slot 30: ticks from the highest erection bars of each column.
+    const CKmPointArray& E = m_DrawSection.m_arrAuxPoint;
+    if (E.GetSize() == 0 || m_OuterTopBarPts.GetSize() == 0 || v.aL <= 0.0 || m_DrawSection.m_pBoxSection == nullptr)
+        return;
+    const double x0 = m_OuterTopBarPts[0].x;
+    const double p = v.quincunx ? 2.0 * v.aL : v.aL;
+    int c = 0;
+    while (x0 + c * p < P2.x - 5e-9)
+        ++c;
+    if (c == 0)
+        return;
+    const double cc = v.quincunx ? 2.0 * c - 2.0 : c - 1.0;
+    const double y30 = P0.y - 0.75 * hTop;
+    const double yE = P4.y + E[E.GetSize() - 1].y - m_DrawSection.m_pBoxSection->ptBotLeft.y;
+    SetCurLayer(CKdEnum::LayerDim);
+    for (int j = 0; j < c; ++j)
+        CreateEntLine(At(x0 + j * p, yE), At(x0 + j * p - t, y30), static_cast<CKdObjectId*>(nullptr));
+    DrawSteelCode(At(x0 + v.aL * cc - t, y30), At(P0.x - 5.0, y30), Code(CKxBoxSectionMarkSet::SlotAuxiliary));
 }
 
 GIRDERPLOT_END_NAMESPACE

@@ -8,6 +8,7 @@
 #include "CKrBoxSection.h"
 #include "CKxTrigidContour.h"
 
+#include "CKmExtents3d.h"
 #include "CKmStringOperator.h"
 
 #if !KXPLOT_PREVIEW_BUILD
@@ -15,6 +16,7 @@
 #endif
 
 #include <cmath>
+#include <limits>
 
 GIRDERPLOT_BEGIN_NAMESPACE
 
@@ -127,9 +129,18 @@ CStringArray CKxZeroBlockSheet::NoteLines() const
     return lines;
 }
 
-void CKxZeroBlockSheet::DrawNoteDim(const CKmPoint3d& point, int mode)
+void CKxZeroBlockSheet::DrawNoteDim(const CKmPoint3d& point, int mode, double rightLimit)
 {
-    DrawNote(point, NoteLines(), 1000.0, mode == 0 ? 4 : 1000);
+    CKdObjectIdArray ids;
+    DrawNote(point, NoteLines(), 1000.0, mode == 0 ? 4 : 1000, &ids);
+#if !KXPLOT_PREVIEW_BUILD
+    // A block that would cross the page's right edge moves left to end on it.
+    CKmExtents3d box;
+    if (ids.GetSize() > 0 && GetEntityGeomExtents(ids, box) && box.MaxPoint().x > rightLimit)
+        EditEntMove(ids, CKmVector3d(rightLimit - box.MaxPoint().x, 0.0, 0.0));
+#else
+    (void)rightLimit;
+#endif
 }
 
 GIRDERPLOT_END_NAMESPACE

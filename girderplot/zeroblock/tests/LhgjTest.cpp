@@ -45,8 +45,9 @@ protected:
         SetCurrentProject(WriteProject("project" + std::to_string(++m_projects) + ".bxp", edit));
     }
 
-    // A generator handed over as LHGJ hands it, drawn at (0, kRowY).
-    bool Draw(const Edit& edit = {})
+    // A generator handed over as LHGJ hands it, drawn at (0, kRowY);
+    // `tune` changes it just before it draws.
+    bool Draw(const Edit& edit = {}, const std::function<void(Zero&)>& tune = {})
     {
         UseProject(edit);
         m_sheet = std::make_unique<CKxSteelSheet>();
@@ -70,6 +71,8 @@ protected:
         g.m_ContourOrigin = sheet.m_objContour;
         g.m_Steel = sheet.m_objSteel;
         g.InitByDocument(&sheet);
+        if (tune)
+            tune(g);
         return g.DrawWorking(CKmPoint3d(0.0, kRowY, 0.0));
     }
 
@@ -318,6 +321,36 @@ TEST_F(ZeroBlockTest, SectionScaleDoesNotChangeTheLengths)
     ASSERT_TRUE(Draw([](CKxProject& p) { p.m_General.m_DrawScale.m_dSteelSection = 25.0; }));
     EXPECT_NEAR(Mark(Set::SlotTopTop).m_dLength, top50, 1e-9);
     EXPECT_NEAR(Mark(Zero::SlotHoleRing).m_dLength, ring50, 1e-9);
+}
+
+// Bar texts in the unit of the handed-over configuration.
+TEST_F(ZeroBlockTest, BarTextsFollowTheConfiguredUnit)
+{
+    ASSERT_TRUE(Draw({}, [](Zero& z) { z.m_pParamDocument->m_Steel.m_nLengthUnit = 0; }));
+    EXPECT_FALSE(TextPlaces(L"13200或14400", true).empty() && TextPlaces(L"13200.0或14400.0", true).empty());
+    EXPECT_TRUE(TextPlaces(L"1320.0或1440.0").empty());
+}
+
+// Types 0, 2 and 3 give the same marks; only the concrete volume differs.
+TEST_F(ZeroBlockTest, TypesDrawAlikeButTheConcrete)
+{
+    std::vector<std::pair<double, int>> first;
+    double volume0 = 0.0;
+    for (int type : {0, 2, 3}) {
+        ASSERT_TRUE(Draw([type](CKxProject& p) { p.m_Contour.m_ZeroBlock.m_iZeroBlockType = type; })) << type;
+        std::vector<std::pair<double, int>> rows;
+        for (const auto& row : m_zero->m_SteelMark.DetailRows())
+            rows.emplace_back(row.m_dLength, row.m_iCount);
+        if (type == 0) {
+            first = rows;
+            volume0 = m_zero->ConcreteVolume();
+        } else {
+            EXPECT_EQ(rows, first) << type;
+        }
+        if (type == 3) {
+            EXPECT_GT(m_zero->ConcreteVolume(), volume0);
+        }
+    }
 }
 
 // An unknown zero-block type: one command-line line, LHGJ false.
