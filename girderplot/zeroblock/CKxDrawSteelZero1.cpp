@@ -3,6 +3,7 @@
 #include "CKxBoxSectionMarkSet.h"
 #include "CKxCheckHoleDetail.h"
 #include "KxDrawLines.h"
+#include "KxPlotConstants.h"
 #include "SegmentBarText.h"
 
 #include "CKrBoxSection.h"
@@ -20,10 +21,6 @@ using KxDrawLines::At;
 
 namespace
 {
-constexpr int kDrawView = 0;
-constexpr int kPlanView = 1;
-constexpr int kSectionView = 2;
-constexpr double kPi = 3.14159265358979323846;
 
 bool Equal(double a, double b)
 {
@@ -66,7 +63,8 @@ bool CKxDrawSteelZero1::DrawWorking(const CKmPoint3d& origin)
     if (!segmentbar::ScalesPositive({m_dViewScale[0], m_dViewScale[1], m_dViewScale[2]}, L"零号块钢筋"))
         return false;
     const CString refusal = Refusal();
-    if (!refusal.IsEmpty()) {
+    if (!refusal.IsEmpty())
+    {
         segmentbar::Refuse(refusal);
         return false;
     }
@@ -103,8 +101,7 @@ bool CKxDrawSteelZero1::DrawWorking(const CKmPoint3d& origin)
     SetSteelLenCount();
     SetAllSteelPara();
     const double lap = m_Steel.m_LongitudinalSteel.m_dLapLength;
-    DrawAllSteel(At(m_PlanFramePts[1].x + 2.0 * lap + W / 4.0 + 30.0, P.y - 15.0), 1.0,
-                 At(page(4).x, P.y - 15.0));
+    DrawAllSteel(At(m_PlanFramePts[1].x + 2.0 * lap + W / 4.0 + 30.0, P.y - 15.0), 1.0, At(page(4).x, P.y - 15.0));
 
     LoadFrame(page(4));
     const CKmPoint3d T = page(4) + CKmVector3d(a + 0.8 * W, b + H - 10.0, 0.0);
@@ -117,7 +114,7 @@ bool CKxDrawSteelZero1::DrawWorking(const CKmPoint3d& origin)
 
 int CKxDrawSteelZero1::DrawInnerSectFacade(const CKmPoint3d& pt)
 {
-    const double s0 = m_dViewScale[kDrawView];
+    const double s0 = m_dViewScale[KxPlot::kFacadeView];
     DrawTitle(pt, L"B-B", segmentbar::ScaleText(s0));
     CreateDimstyleByScale(s0, 1, CKdEnum::UnitCM);
     SetCurDimstyle(s0);
@@ -133,14 +130,15 @@ int CKxDrawSteelZero1::DimInnerSectFacade()
     const CKmPointArray& Q = m_InnerFramePts;
     if (Q.GetSize() < 17 || m_InnerTopLongPts.GetSize() < 3 || m_InnerBotLongPts.GetSize() < 3)
         return 1;
-    const double s0 = m_dViewScale[kDrawView];
+    const double s0 = m_dViewScale[KxPlot::kFacadeView];
     const CKxTrigidContour& t = Rigid();
     const double L0 = t.m_LongitudinalStag.m_dZeroBlockLength;
     const double S1 = t.m_LongitudinalStag.m_adSegmentLength[0];
     const double LL = m_Steel.m_LongitudinalSteel.m_dLapLength;
     const double r = m_pParamDocument->m_Steel.m_dCircleSize;
     const CKxSteelProtection& cover = m_Steel.m_SteelProtection;
-    auto od = [this](int slot) {
+    auto od = [this](int slot)
+    {
         const CKdSteelMark* m = m_SteelMark.Mark(slot);
         return m ? m->GetSteelOutDiam() : 0.0;
     };
@@ -151,7 +149,8 @@ int CKxDrawSteelZero1::DimInnerSectFacade()
     const double h1 = h.GetSize() > 1 ? h[1] : 0.0;
     auto chord = [&Q](double x) { return LineY(Q[2], Q[3], x); };
     SetCurLayer(CKdEnum::LayerDim);
-    auto chain = [this](std::initializer_list<CKmPoint3d> points, CKdEnum::DimMode mode, double a, double b) {
+    auto chain = [this](std::initializer_list<CKmPoint3d> points, CKdEnum::DimMode mode, double a, double b)
+    {
         CKmPointArray array;
         for (const CKmPoint3d& p : points)
             array.Add(p);
@@ -193,19 +192,19 @@ int CKxDrawSteelZero1::DimInnerSectFacade()
     // Labels of the four longitudinal bars.
     CKmPoint3d A = At(Q[1].x + 1.5 * LL, yT);
     DrawSteelCode(A, At(A.x, yT + 5.0 + r), Code(CKxBoxSectionMarkSet::SlotTopTop));
-    Arrow(A, -kPi / 2.0);
+    Arrow(A, -KxPlot::kPi / 2.0);
     A = At(Q[1].x + 0.5 * LL, Q[11].y + dTb);
     DrawSteelCode(A, At(A.x, A.y - 5.0 - r), Code(CKxBoxSectionMarkSet::SlotTopBottom));
-    Arrow(A, kPi / 2.0);
+    Arrow(A, KxPlot::kPi / 2.0);
     const CKmPointArray& Z = m_InnerBotLongPts;
     const int nZ = Z.GetSize();
     A = At(Q[1].x + 0.5 * LL, LineY(Z[nZ - 2], Z[nZ - 1], Q[1].x + 0.5 * LL));
     DrawSteelCode(A, At(A.x, A.y + 5.0 + r), Code(CKxBoxSectionMarkSet::SlotBottomTop));
-    Arrow(A, -kPi / 2.0);
+    Arrow(A, -KxPlot::kPi / 2.0);
     const double lift = cover.m_dBotSlabBottomCover + (od(12) + od(3) / 2.0) / s0;
     A = At(Q[1].x + 1.5 * LL, chord(Q[1].x + 1.5 * LL) + lift);
     DrawSteelCode(A, At(A.x, A.y - 5.0 - r), Code(CKxBoxSectionMarkSet::SlotBottomBottom));
-    Arrow(A, kPi / 2.0);
+    Arrow(A, KxPlot::kPi / 2.0);
     if (m_InnerTopBarPts.GetSize() >= 2)
         DrawMirrorSteelCode(m_InnerTopBarPts, 4.0, 4.0, Code(CKxBoxSectionMarkSet::SlotTransTopTop));
     DrawBottomCollector(m_InnerBotBarPts, Q[2], Q[3], Q[4], h1 - 4.4, CKxBoxSectionMarkSet::SlotTransBottomBottom);
@@ -229,8 +228,10 @@ void CKxDrawSteelZero1::DrawInnerLayerCollector(const CKmPointArray& bar, double
     // The collector ends below the last transverse bar.
     CKmPointArray drawn;
     drawn.Add(collector[0]);
-    for (int k = 1; k < collector.GetSize(); ++k) {
-        if (collector[k].x < xEnd) {
+    for (int k = 1; k < collector.GetSize(); ++k)
+    {
+        if (collector[k].x < xEnd)
+        {
             drawn.Add(collector[k]);
             continue;
         }
@@ -239,7 +240,8 @@ void CKxDrawSteelZero1::DrawInnerLayerCollector(const CKmPointArray& bar, double
     }
     if (drawn.GetSize() >= 2)
         CreateEntPolyline(drawn, nullptr, false, static_cast<CKdObjectId*>(nullptr));
-    for (int j = 0; j < m_InnerTopBarPts.GetSize(); ++j) {
+    for (int j = 0; j < m_InnerTopBarPts.GetSize(); ++j)
+    {
         const double x = m_InnerTopBarPts[j].x;
         int k = 0;
         while (k + 1 < bar.GetSize() && !(x >= bar[k].x - 5e-9 && x <= bar[k + 1].x + 5e-9))
@@ -310,13 +312,14 @@ int CKxDrawSteelZero1::DrawFacadeInnerFrame(const CKmPoint3d& origin)
 int CKxDrawSteelZero1::DrawInnerSectLongitudinal()
 {
     const CKmPointArray& Q = m_InnerFramePts;
-    const double s0 = m_dViewScale[kDrawView];
+    const double s0 = m_dViewScale[KxPlot::kFacadeView];
     const CKxZeroBlock& z = Rigid().m_ZeroBlock;
     const double S1 = Rigid().m_LongitudinalStag.m_adSegmentLength[0];
     const double L0 = Rigid().m_LongitudinalStag.m_dZeroBlockLength;
     const double LL = m_Steel.m_LongitudinalSteel.m_dLapLength;
     const CKxSteelProtection& cover = m_Steel.m_SteelProtection;
-    auto od = [this](int slot) {
+    auto od = [this](int slot)
+    {
         const CKdSteelMark* m = m_SteelMark.Mark(slot);
         return m ? m->GetSteelOutDiam() : 0.0;
     };
@@ -334,9 +337,12 @@ int CKxDrawSteelZero1::DrawInnerSectLongitudinal()
     const CKmPoint3d A1 = At(Q[6].x + 2.0, A0.y);
     m_InnerTopLongPts.Add(A0);
     m_InnerTopLongPts.Add(A1);
-    if (Equal(z.m_adOneTopChop[0], S1)) {
+    if (Equal(z.m_adOneTopChop[0], S1))
+    {
         m_InnerTopLongPts.Add(lineAt(A1, Q[11] + CKmVector3d(0.0, dTb, 0.0), Q[1].x + LL));
-    } else {
+    }
+    else
+    {
         m_InnerTopLongPts.Add(At(Q[12].x - 2.0, Q[11].y + dTb));
         m_InnerTopLongPts.Add(At(Q[1].x + LL, Q[11].y + dTb));
     }
@@ -344,9 +350,12 @@ int CKxDrawSteelZero1::DrawInnerSectLongitudinal()
     const CKmPoint3d Z1 = At(Q[9].x + 2.0, Z0.y);
     m_InnerBotLongPts.Add(Z0);
     m_InnerBotLongPts.Add(Z1);
-    if (Equal(z.m_adOneBotChop[0], S1)) {
+    if (Equal(z.m_adOneBotChop[0], S1))
+    {
         m_InnerBotLongPts.Add(lineAt(Z1, Q[15] - CKmVector3d(0.0, dBt, 0.0), Q[15].x + LL));
-    } else {
+    }
+    else
+    {
         m_InnerBotLongPts.Add(lineAt(Q[15], Q[16], Q[15].x - 2.0) - CKmVector3d(0.0, dBt, 0.0));
         m_InnerBotLongPts.Add(lineAt(Q[15], Q[16], Q[16].x + LL) - CKmVector3d(0.0, dBt, 0.0));
     }
@@ -365,7 +374,7 @@ int CKxDrawSteelZero1::DrawInnerSectPointBars()
     const double sT = m_Steel.m_TransverseSteel.m_dSpace;
     const double L0 = Rigid().m_LongitudinalStag.m_dZeroBlockLength;
     const double Wd = Q[1].x - Q[0].x;
-    const double s0 = m_dViewScale[kDrawView];
+    const double s0 = m_dViewScale[KxPlot::kFacadeView];
     const CKdSteelMark* m9 = m_SteelMark.Mark(9);
     const CKdSteelMark* m0 = m_SteelMark.Mark(0);
     const double yT = Q[0].y - m_Steel.m_SteelProtection.m_dTopSlabTopCover -
@@ -378,11 +387,14 @@ int CKxDrawSteelZero1::DrawInnerSectPointBars()
     while ((i0 + 1) * sT < L0 / 2.0)
         ++i0;
     // The first dot of a polyline at x, if any.
-    auto first = [](const CKmPointArray& line, double x, CKmPoint3d& out) {
-        for (int k = 0; k + 1 < line.GetSize(); ++k) {
+    auto first = [](const CKmPointArray& line, double x, CKmPoint3d& out)
+    {
+        for (int k = 0; k + 1 < line.GetSize(); ++k)
+        {
             const double lo = std::min(line[k].x, line[k + 1].x);
             const double hi = std::max(line[k].x, line[k + 1].x);
-            if (x >= lo - 5e-9 && x <= hi + 5e-9 && hi - lo > 5e-9) {
+            if (x >= lo - 5e-9 && x <= hi + 5e-9 && hi - lo > 5e-9)
+            {
                 out = At(x, LineY(line[k], line[k + 1], x));
                 return true;
             }
@@ -390,7 +402,8 @@ int CKxDrawSteelZero1::DrawInnerSectPointBars()
         return false;
     };
     SetCurLayer(CKdEnum::LayerBundle);
-    for (int k = 0; k < n; ++k) {
+    for (int k = 0; k < n; ++k)
+    {
         const double x = Q[0].x + sT / 2.0 + k * sT;
         const CKmPoint3d top = At(x, yT + 0.4);
         DrawPointBar(top, 1.0);
@@ -411,8 +424,8 @@ int CKxDrawSteelZero1::DrawInnerSectPointBars()
 
 int CKxDrawSteelZero1::DrawPlan(const CKmPoint3d& pt)
 {
-    const double s0 = m_dViewScale[kDrawView];
-    const double s1 = m_dViewScale[kPlanView];
+    const double s0 = m_dViewScale[KxPlot::kFacadeView];
+    const double s1 = m_dViewScale[KxPlot::kPlanView];
     const CKmPoint3d p = At(pt.x - m_dFrameWidth / 5.0, pt.y);
     DrawTitle(p, L"半C-C", segmentbar::ScaleText(s1));
     CreateDimstyleByScale(s1, 1, CKdEnum::UnitCM);
@@ -469,7 +482,8 @@ int CKxDrawSteelZero1::DrawPlan(const CKmPoint3d& pt)
     // the stirrup inside the face (towards the edge), a lap past the
     // segment end.
     const double c = (m_Steel.m_SteelProtection.m_dSideWebInnerCover) * f;
-    auto od = [this](int slot) {
+    auto od = [this](int slot)
+    {
         const CKdSteelMark* m = m_SteelMark.Mark(slot);
         return m ? m->GetSteelOutDiam() : 0.0;
     };
@@ -489,7 +503,7 @@ int CKxDrawSteelZero1::DrawPlan(const CKmPoint3d& pt)
 int CKxDrawSteelZero1::DrawCheckHole(const CKmPoint3d& origin)
 {
     const CKxCheckHoleDetail::Record record = CKxCheckHoleDetail::ZeroBlockRecord(
-        m_Contour, m_Steel, m_iTrigidIndex, m_dViewScale[kDrawView], m_dViewScale[kPlanView]);
+        m_Contour, m_Steel, m_iTrigidIndex, m_dViewScale[KxPlot::kFacadeView], m_dViewScale[KxPlot::kPlanView]);
     CKxCheckHoleDetail detail(*this, record, m_SteelMark);
     detail.DrawFacade(origin);
     detail.DrawPlan(origin + CKmVector3d(m_dFrameWidth / 9.0, 0.0, 0.0));

@@ -5,6 +5,7 @@
 #include "CKxBoxSectionMarkSet.h"
 #include "CKxCheckHoleDetail.h"
 #include "KxDrawLines.h"
+#include "KxPlotConstants.h"
 #include "SegmentBarSteel.h"
 
 #include "CKrBoxSection.h"
@@ -28,10 +29,6 @@ using KxDrawLines::At;
 
 namespace
 {
-constexpr int kDrawView = 0;
-constexpr int kPlanView = 1;
-constexpr int kSectionView = 2;
-constexpr double kHalfPi = 1.5707963267948966;
 using Set = CKxBoxSectionMarkSet;
 
 bool Equal(double a, double b)
@@ -70,18 +67,21 @@ bool CKxDrawSteelZero1::SetSteelLenCount()
 {
     const CKxTrigidContour& t = Rigid();
     const CKxZeroBlock& z = t.m_ZeroBlock;
-    auto metres = [this](double facade) { return Metres(facade, kDrawView); };
+    auto metres = [this](double facade) { return Metres(facade, KxPlot::kFacadeView); };
     const double L0 = ProjectMetres(t.m_LongitudinalStag.m_dZeroBlockLength);
     const double L1 = ProjectMetres(t.m_LongitudinalStag.m_adSegmentLength[0]);
     const double lap = ProjectMetres(m_Steel.m_LongitudinalSteel.m_dLapLength);
-    auto set = [this](int slot, double length, int count) {
-        if (CKdSteelMark* m = m_SteelMark.Mark(slot)) {
+    auto set = [this](int slot, double length, int count)
+    {
+        if (CKdSteelMark* m = m_SteelMark.Mark(slot))
+        {
             m->m_dLength = length;
             if (count >= 0)
                 m->SetSteelCount1(count);
         }
     };
-    auto count = [this](int slot) {
+    auto count = [this](int slot)
+    {
         const CKdSteelMark* m = m_SteelMark.Mark(slot);
         return m ? m->m_iCount1 : 0;
     };
@@ -92,7 +92,8 @@ bool CKxDrawSteelZero1::SetSteelLenCount()
     set(Set::SlotTopBottom, 2.0 * metres(PathLength(m_InnerTopLongPts)) + (topBent ? lap : 0.0), -1);
     set(Set::SlotBottomTop, 2.0 * metres(PathLength(m_InnerBotLongPts)) + lap, -1);
     double haunch = 0.0;
-    if (m_InnerFramePts.GetSize() >= 4) {
+    if (m_InnerFramePts.GetSize() >= 4)
+    {
         const CKmPoint3d& F2 = m_InnerFramePts[2];
         const CKmPoint3d& F3 = m_InnerFramePts[3];
         const double x = F2.x + m_Steel.m_LongitudinalSteel.m_dLapLength;
@@ -106,7 +107,7 @@ bool CKxDrawSteelZero1::SetSteelLenCount()
     set(Set::SlotSideOuterB, 2.0 * (L0 / 2.0 + L1), -1);
     const bool sideOnly = Equal(z.m_adOneBotChop[0], t.m_LongitudinalStag.m_adSegmentLength[0]);
     const double plan = PathLength(m_ptPlanLongB, sideOnly ? 3 : 4);
-    set(Set::SlotSideInner, 2.0 * Metres(plan, kPlanView), -1);
+    set(Set::SlotSideInner, 2.0 * Metres(plan, KxPlot::kPlanView), -1);
 
     // Counts: both halves of the zero block.
     const int top = m_OuterTopBarPts.GetSize();
@@ -122,11 +123,12 @@ bool CKxDrawSteelZero1::SetSteelLenCount()
         if (CKdSteelMark* m = m_SteelMark.Mark(Set::SlotStirrupMid + j))
             m->SetSteelCount1(2 * h);
     int k = 0;
-    if (m_PlanFramePts.GetSize() >= 4) {
-        const double sp = m_Steel.m_Stirrup.m_dSpace * m_dViewScale[kDrawView] / m_dViewScale[kPlanView];
-        for (double x = m_PlanFramePts[3].x + sp / 2.0; sp > 0.0 && CKmRealOperator::RealCompare(
-                                                             x, m_PlanFramePts[2].x, -1.0, -1.0) < 0;
-             x += sp)
+    if (m_PlanFramePts.GetSize() >= 4)
+    {
+        const double sp =
+            m_Steel.m_Stirrup.m_dSpace * m_dViewScale[KxPlot::kFacadeView] / m_dViewScale[KxPlot::kPlanView];
+        for (double x = m_PlanFramePts[3].x + sp / 2.0;
+             sp > 0.0 && CKmRealOperator::RealCompare(x, m_PlanFramePts[2].x, -1.0, -1.0) < 0; x += sp)
             ++k;
         k -= h;
     }
@@ -140,7 +142,8 @@ bool CKxDrawSteelZero1::SetSteelLenCount()
     for (int slot : {int(Set::SlotTopChop), int(Set::SlotBottomChop)})
         if (CKdSteelMark* m = m_SteelMark.Mark(slot))
             m->SetSteelCount1(c9 * 2 * cells);
-    if (CKdSteelMark* m = m_SteelMark.Mark(Set::SlotAuxiliary)) {
+    if (CKdSteelMark* m = m_SteelMark.Mark(Set::SlotAuxiliary))
+    {
         int k2 = 0;
         const double aL = m_Steel.m_AuxiliarySteel.m_dLongSpace;
         if (top > 0 && m_OuterFramePts.GetSize() >= 2 && aL > 0.0)
@@ -149,9 +152,10 @@ bool CKxDrawSteelZero1::SetSteelLenCount()
         m->SetSteelCount1(m->m_iCount1 * 2 * k2);
     }
     const CKxCheckHoleDetail::Record hole = CKxCheckHoleDetail::ZeroBlockRecord(
-        m_Contour, m_Steel, m_iTrigidIndex, m_dViewScale[kDrawView], m_dViewScale[kPlanView]);
+        m_Contour, m_Steel, m_iTrigidIndex, m_dViewScale[KxPlot::kFacadeView], m_dViewScale[KxPlot::kPlanView]);
     const CKxCheckHoleDetail detail(*this, hole, m_SteelMark);
-    if (detail.Refusal().IsEmpty()) {
+    if (detail.Refusal().IsEmpty())
+    {
         // The detail measures in facade units.
         detail.SetSteelLenCount(m_SteelMark, cells);
         for (int slot : {int(SlotHoleVertical), int(SlotHoleRadial)})
@@ -172,8 +176,9 @@ bool CKxDrawSteelZero1::SetSteelLenCount()
     const double left = m_ContourOrigin.m_TransSlope.m_dLeftSlope;
     const double right = m_ContourOrigin.m_TransSlope.m_dRightSlope;
     const CKdSteelMark* s13 = m_SteelMark.Mark(Set::SlotStirrupLeft);
-    const double k2 = m_dViewScale[kSectionView] / 1000.0;
-    for (int j = 0; j <= cells; ++j) {
+    const double k2 = m_dViewScale[KxPlot::kSectionView] / 1000.0;
+    for (int j = 0; j <= cells; ++j)
+    {
         const int to = j == 0 ? SlotSegStirrupLeft : j == 1 ? SlotSegStirrupRight : SlotSegStirrupMid + j - 1;
         const int from = j == 0 ? Set::SlotStirrupLeft : j == 1 ? Set::SlotStirrupRight : Set::SlotStirrupMid + j - 1;
         CKdSteelMark* m = m_SteelMark.Mark(to);
@@ -183,7 +188,9 @@ bool CKxDrawSteelZero1::SetSteelLenCount()
         m->m_dParam[0] = src->m_dParam[0];
         m->m_dParam[1] = src->m_dParam[1];
         const double od = m->GetSteelOutDiam() / 1000.0;
-        const double slope = j == 0 ? left : j == 1 ? -right : MidWebSlope(m_DrawSection.m_pBoxSection, j - 2, left, right);
+        const double slope = j == 0   ? left
+                             : j == 1 ? -right
+                                      : MidWebSlope(m_DrawSection.m_pBoxSection, j - 2, left, right);
         const double p3 = j <= 1 ? side1 - co - ci - od : mid1 - 2.0 * cm - od;
         m->m_dParam[3] = p3;
         // Width along the deck: the slope is a ratio.
@@ -205,10 +212,10 @@ bool CKxDrawSteelZero1::SetAllSteelPara()
     using Line = CKdLineSteelMark;
     const double W4 = m_dFrameWidth / 4.0;
     const CKdParamSteel& cfg = m_pParamDocument->m_Steel;
-    auto text = [&cfg](double metres) {
-        return SteelLengthText(metres, static_cast<CKdEnum::Unit>(cfg.m_nLengthUnit), cfg.m_nParamPrec);
-    };
-    auto line = [this](int slot) -> Line* {
+    auto text = [&cfg](double metres)
+    { return SteelLengthText(metres, static_cast<CKdEnum::Unit>(cfg.m_nLengthUnit), cfg.m_nParamPrec); };
+    auto line = [this](int slot) -> Line*
+    {
         return m_SteelMark.Exists(slot) && m_SteelMark.KindOf(slot) == CKxSteelMarkTable::KindLine
                    ? static_cast<Line*>(m_SteelMark.Mark(slot))
                    : nullptr;
@@ -218,15 +225,19 @@ bool CKxDrawSteelZero1::SetAllSteelPara()
     const double right = m_ContourOrigin.m_TransSlope.m_dRightSlope;
 
     // Longitudinal bars lapped at both ends: L or L + 2 lap.
-    auto pair = [&](int slot) {
-        if (Line* m = line(slot)) {
+    auto pair = [&](int slot)
+    {
+        if (Line* m = line(slot))
+        {
             const double a = m->m_dLength;
             m->m_strLine1.Format(L"%s或%s", (const wchar_t*)text(a), (const wchar_t*)text(a + 2.0 * lap));
             segmentbar::FinishLine(*m, a, a + 2.0 * lap, W4, Line::EndNone, Line::EndNone);
         }
     };
-    auto plain = [&](int slot, int start, int end) {
-        if (Line* m = line(slot)) {
+    auto plain = [&](int slot, int start, int end)
+    {
+        if (Line* m = line(slot))
+        {
             const double a = std::fabs(m->m_dLength);
             m->m_strLine1 = text(a);
             segmentbar::FinishLine(*m, a, a, W4, start, end);
@@ -237,11 +248,12 @@ bool CKxDrawSteelZero1::SetAllSteelPara()
     for (int slot : {2, 3, 6, 7})
         plain(slot, Line::EndNone, Line::EndNone);
 
-    const double leg9 = m_SteelMark.Mark(Set::SlotTransTopTop) ? m_SteelMark.Mark(Set::SlotTransTopTop)->m_dParam[0]
-                                                               : 0.0;
-    if (Line* m = line(Set::SlotTransTopTop)) {
+    const double leg9 =
+        m_SteelMark.Mark(Set::SlotTransTopTop) ? m_SteelMark.Mark(Set::SlotTransTopTop)->m_dParam[0] : 0.0;
+    if (Line* m = line(Set::SlotTransTopTop))
+    {
         m->m_dStartLeg = m->m_dEndLeg = leg9;
-        m->m_dStartAngle = m->m_dEndAngle = kHalfPi;
+        m->m_dStartAngle = m->m_dEndAngle = KxPlot::kHalfPi;
         m->m_strStartLeg = m->m_strEndLeg = text(leg9);
         m->m_dSlope1 = left;
         m->m_dSlope2 = -right;
@@ -252,10 +264,12 @@ bool CKxDrawSteelZero1::SetAllSteelPara()
     const CKxZeroBlock& z = m_ContourOrigin.m_TrigidContour[m_iTrigidIndex].m_ZeroBlock;
     const double webSlope = m_ContourOrigin.m_BoxGriderSection.m_dWebSlope;
     const double A = segmentbar::WebAngle(webSlope);
-    if (m_BottomClosed) {
+    if (m_BottomClosed)
+    {
         auto* hoop = dynamic_cast<CKdHoopSteelMark*>(m_SteelMark.Mark(Set::SlotTransBottomTop));
         const CKdSteelMark* m12 = m_SteelMark.Mark(Set::SlotTransBottomBottom);
-        if (hoop && m12) {
+        if (hoop && m12)
+        {
             const CKxSteelProtection& cover = m_Steel.m_SteelProtection;
             double tt = z.m_dBotThick - ProjectMetres(cover.m_dBotSlabTopCover) -
                         ProjectMetres(cover.m_dBotSlabBottomCover) -
@@ -268,23 +282,28 @@ bool CKxDrawSteelZero1::SetAllSteelPara()
             hoop->InitTrapeziaHoopSteel(tt, tt, 0.0, A, hoop->m_dParam[2], hoop->m_dParam[3], 0.0, 0.0);
             hoop->CalHoopSteelLen();
         }
-    } else {
+    }
+    else
+    {
         plain(Set::SlotTransBottomTop, Line::EndHook90, Line::EndHook90);
     }
-    if (Line* m = line(Set::SlotArmChop)) {
+    if (Line* m = line(Set::SlotArmChop))
+    {
         m->m_dStartLeg = leg9;
-        m->m_dStartAngle = kHalfPi;
+        m->m_dStartAngle = KxPlot::kHalfPi;
         m->m_strStartLeg = text(leg9);
         plain(Set::SlotArmChop, Line::EndBentLeg, Line::EndHook90);
     }
     for (int slot : {int(Set::SlotArmChopA), int(Set::SlotTopChop), int(Set::SlotBottomChop), int(SlotHoleRadial)})
         plain(slot, Line::EndHook90, Line::EndHook90);
-    if (Line* m = line(Set::SlotAuxiliary)) {
+    if (Line* m = line(Set::SlotAuxiliary))
+    {
         m->m_strLine1.Format(L"%s~%s", (const wchar_t*)text(m->m_dParam[1]), (const wchar_t*)text(m->m_dParam[0]));
         segmentbar::FinishLine(*m, m->m_dParam[1], m->m_dParam[0], W4, Line::EndHook90, Line::EndHook90);
     }
     plain(SlotHoleVertical, Line::EndNone, Line::EndNone);
-    if (auto* ring = dynamic_cast<CKdCircleSteelMark*>(m_SteelMark.Mark(SlotHoleRing))) {
+    if (auto* ring = dynamic_cast<CKdCircleSteelMark*>(m_SteelMark.Mark(SlotHoleRing)))
+    {
         const CKxCheckHoleSteel& steel = m_Steel.m_CheckHoleSteel;
         const double inner = m_ContourOrigin.m_CheckHole.m_dDiameter + 2.0 * ProjectMetres(steel.m_dPlanCover);
         ring->m_dDiamFrom = inner;
@@ -294,26 +313,33 @@ bool CKxDrawSteelZero1::SetAllSteelPara()
 
     // Stirrups: the section's with their legs, the first segment's with the
     // leg range of A-A.
-    const double k2 = m_dViewScale[kSectionView] / 1000.0;
+    const double k2 = m_dViewScale[KxPlot::kSectionView] / 1000.0;
     auto cm = [](double metres) { return CKmStringOperator::GetRealString(metres * 100.0, 1); };
     const int cells = m_Contour.BoxCount();
-    for (int j = 0; j <= cells; ++j) {
-        const int section = j == 0 ? Set::SlotStirrupLeft : j == 1 ? Set::SlotStirrupRight : Set::SlotStirrupMid + j - 1;
+    for (int j = 0; j <= cells; ++j)
+    {
+        const int section = j == 0   ? Set::SlotStirrupLeft
+                            : j == 1 ? Set::SlotStirrupRight
+                                     : Set::SlotStirrupMid + j - 1;
         const int segment = j == 0 ? SlotSegStirrupLeft : j == 1 ? SlotSegStirrupRight : SlotSegStirrupMid + j - 1;
-        const double slope = j == 0 ? left : j == 1 ? -right : MidWebSlope(m_DrawSection.m_pBoxSection, j - 2, left, right);
-        const double angle = j <= 1 ? A : kHalfPi;
-        if (auto* hoop = dynamic_cast<CKdHoopSteelMark*>(m_SteelMark.Mark(section)); hoop && hoop->IsExist()) {
+        const double slope = j == 0   ? left
+                             : j == 1 ? -right
+                                      : MidWebSlope(m_DrawSection.m_pBoxSection, j - 2, left, right);
+        const double angle = j <= 1 ? A : KxPlot::kHalfPi;
+        if (auto* hoop = dynamic_cast<CKdHoopSteelMark*>(m_SteelMark.Mark(section)); hoop && hoop->IsExist())
+        {
             const double* p = hoop->m_dParam;
             hoop->InitTrapeziaHoopSteel(p[0], p[0], p[1] - p[0], angle, p[2], p[3], slope, 0.0);
             hoop->m_strSide[0] = cm(p[2]);
             hoop->m_strSide[1] = cm(p[3]);
             hoop->CalHoopSteelLen();
         }
-        if (auto* hoop = dynamic_cast<CKdHoopSteelMark*>(m_SteelMark.Mark(segment)); hoop && hoop->IsExist()) {
+        if (auto* hoop = dynamic_cast<CKdHoopSteelMark*>(m_SteelMark.Mark(segment)); hoop && hoop->IsExist())
+        {
             double* p = hoop->m_dParam;
             for (int v = 5; v <= 8; ++v)
                 p[v] *= k2;
-            hoop->InitTrapeziaHoopSteel(p[5], p[6], p[7] - p[5], j == 0 ? A : kHalfPi, p[2], p[3],
+            hoop->InitTrapeziaHoopSteel(p[5], p[6], p[7] - p[5], j == 0 ? A : KxPlot::kHalfPi, p[2], p[3],
                                         j == 1 ? right : slope, 0.0);
             hoop->m_strSide[0] = cm(p[2]);
             hoop->m_strSide[1] = cm(p[3]);
@@ -329,10 +355,11 @@ void CKxDrawSteelZero1::DrawDetail(int slot, const CKmPoint3d& at)
 {
     if (!m_SteelMark.Exists(slot))
         return;
-    const double s2 = m_dViewScale[kSectionView];
+    const double s2 = m_dViewScale[KxPlot::kSectionView];
     CKdSteelMark* m = m_SteelMark.Mark(slot);
     SetCurLayer(CKdEnum::LayerBundle);
-    switch (m_SteelMark.KindOf(slot)) {
+    switch (m_SteelMark.KindOf(slot))
+    {
     case CKxSteelMarkTable::KindLine:
         DrawSteel(static_cast<CKdLineSteelMark*>(m), at, s2);
         break;
@@ -353,7 +380,8 @@ void CKxDrawSteelZero1::DrawStirrupRow(CKmPoint3d at, int first, int second, int
     at.x += pitch;
     DrawDetail(second, at);
     at.x += pitch;
-    for (int i = 1; i < m_Contour.BoxCount() && i <= kMaxMidWebs; ++i) {
+    for (int i = 1; i < m_Contour.BoxCount() && i <= kMaxMidWebs; ++i)
+    {
         DrawDetail(midBase + i, at);
         at.x += pitch;
     }
@@ -365,7 +393,8 @@ bool CKxDrawSteelZero1::DrawAllSteel(const CKmPoint3d& p1, double, CKmPoint3d p2
     const double r = m_dFrameHeight / 14.0;
     const double c = W / 4.0;
     CKmPoint3d at = p1;
-    for (int slot : {0, 1, 2, 3, 4, 5, 6, 7, 32, 33}) {
+    for (int slot : {0, 1, 2, 3, 4, 5, 6, 7, 32, 33})
+    {
         if (!m_SteelMark.Exists(slot))
             continue;
         DrawDetail(slot, at);
@@ -382,18 +411,23 @@ bool CKxDrawSteelZero1::DrawAllSteel(const CKmPoint3d& p1, double, CKmPoint3d p2
     at.y -= 1.5 * r;
     DrawDetail(Set::SlotTransTopBottom, at);
     at.y -= r;
-    if (m_BottomClosed) {
+    if (m_BottomClosed)
+    {
         DrawDetail(Set::SlotTransBottomTop, at);
         const CKdSteelMark* m = m_SteelMark.Mark(Set::SlotTransBottomTop);
         const double height = m ? m->m_dParam[0] : 0.0;
-        at.y -= height / (m_dViewScale[kSectionView] / 1000.0) + r;
-    } else {
-        for (int slot : {int(Set::SlotTransBottomTop), int(Set::SlotTransBottomBottom)}) {
+        at.y -= height / (m_dViewScale[KxPlot::kSectionView] / 1000.0) + r;
+    }
+    else
+    {
+        for (int slot : {int(Set::SlotTransBottomTop), int(Set::SlotTransBottomBottom)})
+        {
             DrawDetail(slot, at);
             at.y -= r;
         }
     }
-    for (int slot : {26, 27, 28, 29, 30}) {
+    for (int slot : {26, 27, 28, 29, 30})
+    {
         if (!m_SteelMark.Exists(slot))
             continue;
         DrawDetail(slot, at);
@@ -402,12 +436,14 @@ bool CKxDrawSteelZero1::DrawAllSteel(const CKmPoint3d& p1, double, CKmPoint3d p2
     DrawNoteDim(At(at.x - c / 2.0, at.y), 0, p2.x + a + W);
 
     // The ring beside the plan.
-    if (m_PlanFramePts.GetSize() >= 4) {
+    if (m_PlanFramePts.GetSize() >= 4)
+    {
         const double D = m_Contour.m_CheckHole.m_dDiameter;
         DrawDetail(SlotHoleRing, At(m_PlanFramePts[2].x + 40.0 + D, m_PlanFramePts[2].y - 12.0 - 75.0));
     }
     // Stirrups beside A-A and B-B.
-    if (m_OuterFramePts.GetSize() >= 2 && m_InnerFramePts.GetSize() >= 2) {
+    if (m_OuterFramePts.GetSize() >= 2 && m_InnerFramePts.GetSize() >= 2)
+    {
         const CKmPointArray& A = m_OuterFramePts;
         const double t = (W - (A[1].x + 80.0 - A[0].x)) / (m_Contour.BoxCount() + 2);
         DrawStirrupRow(At(A[1].x + 80.0, A[0].y), Set::SlotStirrupLeft, Set::SlotStirrupRight, Set::SlotStirrupMid, t);

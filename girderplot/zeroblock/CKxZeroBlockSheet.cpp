@@ -2,6 +2,7 @@
 
 #include "CKxBoxSectionMarkSet.h"
 #include "KxBoxSection.h"
+#include "KxPlotConstants.h"
 #include "SegmentBarSection.h"
 #include "SegmentBarText.h"
 
@@ -22,8 +23,6 @@ GIRDERPLOT_BEGIN_NAMESPACE
 
 namespace
 {
-constexpr int kDrawView = 0;
-constexpr int kSectionView = 2;
 
 // One free number (the first segment's stirrups S+1) before the chamfer
 // bars; bar 6b in use; the closed bottom loop is a hoop.
@@ -71,7 +70,7 @@ bool CKxZeroBlockSheet::DrawSection(const CKmPoint3d& p)
     GetTranSectNum(n, second);
     CString title;
     title.Format(L"D—D（%d#截面）", n);
-    const double s2 = m_dViewScale[kSectionView];
+    const double s2 = m_dViewScale[KxPlot::kSectionView];
     DrawTitle(p, title, segmentbar::ScaleText(s2));
     CreateDimstyleByScale(s2, 1, CKdEnum::UnitCM);
     SetCurDimstyle(s2);
@@ -94,14 +93,15 @@ bool CKxZeroBlockSheet::DrawSection(const CKmPoint3d& p)
     DrawSectionSymbol(CKmPoint3d(L.x, L.y - 30.0, 0.0), a1, L"A", 1, a1);
     CKmPointArray centres;
     AnalyseBoxCenterLine(centres);
-    if (centres.GetSize() > 0) {
+    if (centres.GetSize() > 0)
+    {
         const double xc = centres[(centres.GetSize() - 1) / 2].x;
         const CKmPoint3d b1(xc, K.y + 24.0, 0.0);
         DrawSectionSymbol(CKmPoint3d(xc, L.y - 30.0, 0.0), b1, L"B", 1, b1);
     }
     const CKmPoint3d c0(R.x + 40.0, L.y, 0.0);
     DrawSectionSymbol(c0, CKmPoint3d(L.x - 40.0, L.y, 0.0), L"C", 1, c0);
-    m_DrawSection.ScaleOperator(q, s2 / m_dViewScale[kDrawView]);
+    m_DrawSection.ScaleOperator(q, s2 / m_dViewScale[KxPlot::kFacadeView]);
     return true;
 }
 
@@ -109,7 +109,7 @@ void CKxZeroBlockSheet::ScaleToFacade()
 {
     if (m_dProjectFactor != 1.0)
         return;
-    m_dProjectFactor = 1000.0 / m_dViewScale[kDrawView];
+    m_dProjectFactor = 1000.0 / m_dViewScale[KxPlot::kFacadeView];
     m_Contour.ParamScale(m_dProjectFactor);
     m_Steel.ParamScale(m_dProjectFactor);
 }
@@ -138,11 +138,11 @@ bool CKxZeroBlockSheet::InitSteelMark()
     const CKxCheckHoleSteel& hole = m_Steel.m_CheckHoleSteel;
     const CKxSteelDiameter& stirrup = m_Steel.m_Stirrup.m_Bar;
     m_SteelMark.Create(SlotHoleRing, CKxSteelMarkTable::KindCircle, hole.m_RingBar.iGrade, hole.m_RingBar.iDiameter);
-    m_SteelMark.Create(SlotHoleVertical, CKxSteelMarkTable::KindLine, hole.m_VertBar.iGrade,
-                       hole.m_VertBar.iDiameter);
+    m_SteelMark.Create(SlotHoleVertical, CKxSteelMarkTable::KindLine, hole.m_VertBar.iGrade, hole.m_VertBar.iDiameter);
     m_SteelMark.Create(SlotHoleRadial, CKxSteelMarkTable::KindLine, hole.m_RadialBar.iGrade,
                        hole.m_RadialBar.iDiameter);
-    for (int slot = SlotSegStirrupLeft; slot <= SlotSegStirrupMid + kMaxMidWebs; ++slot) {
+    for (int slot = SlotSegStirrupLeft; slot <= SlotSegStirrupMid + kMaxMidWebs; ++slot)
+    {
         CKdSteelMark* mark = m_SteelMark.Create(slot, CKxSteelMarkTable::KindHoop, stirrup.iGrade, stirrup.iDiameter);
         const int j = slot - SlotSegStirrupMid;
         if (j >= 1 && j >= cells)
@@ -153,7 +153,8 @@ bool CKxZeroBlockSheet::InitSteelMark()
 
 bool CKxZeroBlockSheet::SetSteelNum()
 {
-    const bool armChop3 = [this] {
+    const bool armChop3 = [this]
+    {
         CKrBoxSectionData data;
         KxBoxSection::Standard(m_Contour, data);
         return data.GetArmChopMode() == CKrEnum::ChopTwoStep;
@@ -163,7 +164,8 @@ bool CKxZeroBlockSheet::SetSteelNum()
     for (int k = 0; k < 3; ++k)
         if (CKdSteelMark* mark = m_SteelMark.Mark(SlotHoleRing + k))
             mark->SetSteelCode(S + 6 + k, ' ');
-    for (int slot = SlotSegStirrupLeft; slot <= SlotSegStirrupMid + kMaxMidWebs; ++slot) {
+    for (int slot = SlotSegStirrupLeft; slot <= SlotSegStirrupMid + kMaxMidWebs; ++slot)
+    {
         CKdSteelMark* mark = m_SteelMark.Mark(slot);
         if (mark == nullptr)
             continue;

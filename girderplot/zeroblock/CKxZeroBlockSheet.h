@@ -35,12 +35,12 @@ public:
     // Slots beyond the box-section set (0 to 30).
     enum Slot
     {
-        SlotHoleRing = 31,         // S+6, check-hole rings
-        SlotHoleVertical = 32,     // S+7
-        SlotHoleRadial = 33,       // S+8
-        SlotSegStirrupLeft = 34,   // S+1, stirrups of the first segment's drawn part
-        SlotSegStirrupRight = 35,  // S+1 a
-        SlotSegStirrupMid = 35,    // middle web j (1 to 9) in SlotSegStirrupMid + j
+        SlotHoleRing = 31,        // S+6, check-hole rings
+        SlotHoleVertical = 32,    // S+7
+        SlotHoleRadial = 33,      // S+8
+        SlotSegStirrupLeft = 34,  // S+1, stirrups of the first segment's drawn part
+        SlotSegStirrupRight = 35, // S+1 a
+        SlotSegStirrupMid = 35,   // middle web j (1 to 9) in SlotSegStirrupMid + j
     };
     static constexpr int kMaxMidWebs = 9;
 
@@ -93,8 +93,7 @@ public:
     // The eight notes; mode 0 wraps them at 4 lines per column. A block
     // that would end right of `rightLimit` is moved left to end there.
     CStringArray NoteLines() const;
-    void DrawNoteDim(const CKmPoint3d& point, int mode,
-                     double rightLimit = std::numeric_limits<double>::infinity());
+    void DrawNoteDim(const CKmPoint3d& point, int mode, double rightLimit = std::numeric_limits<double>::infinity());
 
     // Length converted by view scale `view` to metres.
     double Metres(double units, int view) const { return units * m_dViewScale[view] / 1000.0; }

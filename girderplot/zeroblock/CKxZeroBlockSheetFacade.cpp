@@ -4,6 +4,7 @@
 
 #include "CKxBoxSectionMarkSet.h"
 #include "KxDrawLines.h"
+#include "KxPlotConstants.h"
 #include "SegmentBarDraw.h"
 #include "SegmentBarText.h"
 
@@ -21,9 +22,6 @@ using KxDrawLines::At;
 
 namespace
 {
-constexpr int kDrawView = 0;
-constexpr int kSectionView = 2;
-constexpr double kPi = 3.14159265358979323846;
 
 bool Less(double a, double b)
 {
@@ -40,14 +38,16 @@ CArray<double, double> CKxZeroBlockSheet::WebBarHeights() const
 {
     CArray<double, double> h;
     const CKmPointArray& web = m_DrawSection.m_arrLeftWebOuterBar;
-    if (web.GetSize() == 0 || m_DrawSection.m_pBoxSection == nullptr) {
+    if (web.GetSize() == 0 || m_DrawSection.m_pBoxSection == nullptr)
+    {
         h.Add(0.0);
         return h;
     }
     // Entry 0 is the web's outer bottom corner; then the face bars upwards.
     const double y0 = m_DrawSection.m_pBoxSection->ptBotLeft.y;
     h.Add(0.0);
-    for (int k = 0; k < web.GetSize(); ++k) {
+    for (int k = 0; k < web.GetSize(); ++k)
+    {
         const double v = web[k].y - y0;
         if (v > h[h.GetSize() - 1] + 5e-9)
             h.Add(v);
@@ -57,7 +57,7 @@ CArray<double, double> CKxZeroBlockSheet::WebBarHeights() const
 
 int CKxZeroBlockSheet::DrawOuterSectFacade(const CKmPoint3d& pt)
 {
-    const double s0 = m_dViewScale[kDrawView];
+    const double s0 = m_dViewScale[KxPlot::kFacadeView];
     DrawTitle(pt, L"A-A", segmentbar::ScaleText(s0));
     CreateDimstyleByScale(s0, 1, CKdEnum::UnitCM);
     SetCurDimstyle(s0);
@@ -148,7 +148,8 @@ int CKxZeroBlockSheet::DrawOuterSectLongitudinal()
     const double xR = P0.x + v.L0 / 2.0;
     // The bottom bar and the bottom zone: flat over the zero block, along the
     // chord over the segment, ending one or two laps past it.
-    for (int i = 1; i <= nB + 1 && i < n; ++i) {
+    for (int i = 1; i <= nB + 1 && i < n; ++i)
+    {
         const double y = P4.y + h[i];
         const double X = i == 1 || i % 2 == 1 ? P1.x + 2.0 * v.LL : P1.x + v.LL;
         const double rise = h1 + (i - 1) * v.sS;
@@ -159,7 +160,8 @@ int CKxZeroBlockSheet::DrawOuterSectLongitudinal()
         CreateEntLine(At(P0.x, P4.y + h[k]), At(P1.x, P4.y + h[k]), static_cast<CKdObjectId*>(nullptr));
     const int first = nB + nM + 2;
     const int m = std::max(0, n - first);
-    for (int k = 0; k < m; ++k) {
+    for (int k = 0; k < m; ++k)
+    {
         const double y = P4.y + h[first + k];
         const double X = (m - 1 - k) % 2 == 0 ? P1.x + 2.0 * v.LL : P1.x + v.LL;
         CreateEntLine(At(P0.x, y), At(X, y), static_cast<CKdObjectId*>(nullptr));
@@ -174,7 +176,8 @@ int CKxZeroBlockSheet::DrawOuterSectTopPointBar()
     const CKmPoint3d& P1 = m_OuterFramePts[1];
     if (v.sT <= 0.0)
         return 1;
-    for (double x = P0.x + v.sT / 2.0; Less(x, P1.x); x += v.sT) {
+    for (double x = P0.x + v.sT / 2.0; Less(x, P1.x); x += v.sT)
+    {
         const CKmPoint3d p = At(x, v.yT + 0.4);
         DrawPointBar(p, 1.0);
         m_OuterTopBarPts.Add(p);
@@ -188,7 +191,8 @@ int CKxZeroBlockSheet::DrawOuterSectBotPointBar()
     const FacadeLevels v = Levels(*this, h);
     const CKmPoint3d& P3 = m_OuterFramePts[3];
     const double h1 = h.GetSize() > 1 ? h[1] : 0.0;
-    for (int k = 0; k < m_OuterTopBarPts.GetSize(); ++k) {
+    for (int k = 0; k < m_OuterTopBarPts.GetSize(); ++k)
+    {
         const double x = m_OuterTopBarPts[k].x;
         const CKmPoint3d p = Less(x, P3.x) ? At(x, v.yB - 0.4) : At(x, ChordY(x) + h1 - 0.4);
         DrawPointBar(p, 1.0);
@@ -225,11 +229,13 @@ int CKxZeroBlockSheet::DrawStirrup()
     if (v.sV <= 0.0)
         return 1;
     int k = 0;
-    for (; k < N; ++k) {
+    for (; k < N; ++k)
+    {
         const double x = P0.x + v.sV / 2.0 - 0.4 + k * v.sV;
         CreateEntLine(At(x, v.yT), At(x, v.yB), static_cast<CKdObjectId*>(nullptr));
     }
-    for (;; ++k) {
+    for (;; ++k)
+    {
         const double x = P0.x + v.sV / 2.0 - 0.4 + k * v.sV;
         if (!Less(x, P1.x))
             break;
@@ -242,7 +248,7 @@ int CKxZeroBlockSheet::DrawStirrup()
         m_dStirrupMaxLen = std::max(m_dStirrupMaxLen, len);
     }
     // Section units; no first-segment stirrup leaves both at 0.
-    const double f = m_dViewScale[kDrawView] / m_dViewScale[kSectionView];
+    const double f = m_dViewScale[KxPlot::kFacadeView] / m_dViewScale[KxPlot::kSectionView];
     m_dStirrupMinLen = m_dStirrupMinLen < 0.0 ? 0.0 : m_dStirrupMinLen * f;
     m_dStirrupMaxLen *= f;
     return 1;
@@ -277,7 +283,7 @@ int CKxZeroBlockSheet::DimOuterSectFacade()
     const CKmPoint3d& P1 = m_OuterFramePts[1];
     const CKmPoint3d& P2 = m_OuterFramePts[2];
     const CKmPoint3d& P4 = m_OuterFramePts[4];
-    const double s0 = m_dViewScale[kDrawView];
+    const double s0 = m_dViewScale[KxPlot::kFacadeView];
     const double r = m_pParamDocument->m_Steel.m_dCircleSize;
     SetCurLayer(CKdEnum::LayerDim);
     CKmPointArray chain;
@@ -320,27 +326,31 @@ int CKxZeroBlockSheet::DimOuterSectFacade()
     const double h1 = n > 1 ? h[1] : 0.0;
     CKmPoint3d A = At(P1.x + 1.5 * v.LL, v.yT);
     DrawSteelCode(A, At(A.x, v.yT + 5.0 + r), Code(CKxBoxSectionMarkSet::SlotTopTop));
-    Arrow(A, -kPi / 2.0);
-    if (n > 1) {
+    Arrow(A, -KxPlot::kPi / 2.0);
+    if (n > 1)
+    {
         A = At(P1.x + 1.5 * v.LL, ChordY(P1.x + 1.5 * v.LL) + h1);
         DrawSteelCode(A, At(A.x, A.y - 5.0 - r), Code(CKxBoxSectionMarkSet::SlotBottomBottom));
-        Arrow(A, kPi / 2.0);
+        Arrow(A, KxPlot::kPi / 2.0);
     }
     const double yCode3 = n > 1 ? ChordY(P1.x + 1.5 * v.LL) + h1 - 5.0 - r : P4.y - 5.0 - r;
-    if (n > 2) {
+    if (n > 2)
+    {
         const int nB = std::clamp(m_DrawSection.m_iWebFootCount, 0, n - 2);
         const int nM = std::clamp(m_DrawSection.m_iLeftWebMidCount, 0, n - 2 - nB);
         // The bottom zone, labelled below the bottom bar's code.
-        if (nB > 0) {
+        if (nB > 0)
+        {
             const double x = P1.x + 0.5 * v.LL;
             A = At(x, ChordY(x) + h1 + nB * v.sS);
             DrawSteelCode(A, At(A.x, yCode3), Code(CKxBoxSectionMarkSet::SlotSideOuterA));
             for (int k = 0; k < nB; ++k)
-                Arrow(At(A.x, A.y - k * v.sS), kPi / 2.0);
+                Arrow(At(A.x, A.y - k * v.sS), KxPlot::kPi / 2.0);
         }
         // The middle zone: a line up past its bars, the code left of the
         // pier centre line; the line stops at the last web-face bar.
-        if (nM > 0 && m_SteelMark.Exists(CKxBoxSectionMarkSet::SlotSideOuterB)) {
+        if (nM > 0 && m_SteelMark.Exists(CKxBoxSectionMarkSet::SlotSideOuterB))
+        {
             const double x = P0.x + 4.0 * v.sT - 0.4;
             const int top = std::min(nB + nM + 5, n - 1);
             const CKmPoint3d B = At(x, P4.y + h[top] - 0.5 * v.sS);
@@ -348,29 +358,31 @@ int CKxZeroBlockSheet::DimOuterSectFacade()
             CreateEntLine(At(x, P4.y + h[nB + 2]), B, static_cast<CKdObjectId*>(nullptr));
             DrawSteelCode(B, At(P0.x - 5.0, B.y), Code(CKxBoxSectionMarkSet::SlotSideOuterB));
             for (int k = nB + 2; k <= nB + nM + 1; ++k)
-                Arrow(At(x, P4.y + h[k]), -kPi / 2.0, true);
+                Arrow(At(x, P4.y + h[k]), -KxPlot::kPi / 2.0, true);
         }
         // The upper face bars, labelled above the highest.
         const int first = std::min(nB + nM + 2, n - 1);
         A = At(P2.x + 0.75 * v.LL, P4.y + h[first]);
         DrawSteelCode(A, At(A.x, P4.y + hLast + 5.0 + r), Code(CKxBoxSectionMarkSet::SlotSideOuter));
         for (int k = first; k < n; ++k)
-            Arrow(At(A.x, P4.y + h[k]), -kPi / 2.0, true);
+            Arrow(At(A.x, P4.y + h[k]), -KxPlot::kPi / 2.0, true);
     }
     if (m_OuterTopBarPts.GetSize() >= 2)
         DrawMirrorSteelCode(m_OuterTopBarPts, 4.0, 4.0, Code(CKxBoxSectionMarkSet::SlotTransTopTop));
     DimOuterSectCollectors(h, hTop);
     const int N = Analyse0StirrupNum();
-    if (N > 0) {
+    if (N > 0)
+    {
         A = At(P0.x + v.sV / 2.0 - 0.4 + (N - 1) * v.sV, P0.y - hTop / 4.0);
         DrawSteelCode(A, At(P0.x - 5.0, A.y), Code(CKxBoxSectionMarkSet::SlotStirrupLeft));
         for (int k = 0; k < N; ++k)
             Arrow(At(A.x - k * v.sV, A.y), 0.0, true);
         CKmPoint3d B = At(A.x + v.sV, P0.y - 0.2 * hTop);
-        if (Less(B.x, P1.x)) {
+        if (Less(B.x, P1.x))
+        {
             DrawSteelCode(B, At(P1.x + 2.0 * v.LL + 5.0, B.y), Code(SlotSegStirrupLeft));
             for (double x = B.x; Less(x, P1.x); x += v.sV)
-                Arrow(At(x, B.y), -kPi, false);
+                Arrow(At(x, B.y), -KxPlot::kPi, false);
         }
     }
     (void)s0;
@@ -382,10 +394,9 @@ void CKxZeroBlockSheet::DrawBottomCollector(const CKmPointArray& dots, const CKm
 {
     if (dots.GetSize() == 0)
         return;
-    const double t = 100.0 / m_dViewScale[kDrawView];
-    auto chord = [&](double x) {
-        return std::fabs(c2.x - c3.x) < 5e-9 ? c3.y : c3.y + (c2.y - c3.y) * (x - c3.x) / (c2.x - c3.x);
-    };
+    const double t = 100.0 / m_dViewScale[KxPlot::kFacadeView];
+    auto chord = [&](double x)
+    { return std::fabs(c2.x - c3.x) < 5e-9 ? c3.y : c3.y + (c2.y - c3.y) * (x - c3.x) / (c2.x - c3.x); };
     // Ticks from the dots to a collector d above the soffit: flat over the
     // zero block, along the chord beyond it.
     const CKmPoint3d G = At(c3.x, c3.y + d);
@@ -393,7 +404,8 @@ void CKxZeroBlockSheet::DrawBottomCollector(const CKmPointArray& dots, const CKm
     SetCurLayer(CKdEnum::LayerDim);
     if (xK > G.x + 5e-9)
         CreateEntLine(At(xK, chord(xK) + d), G, static_cast<CKdObjectId*>(nullptr));
-    for (int j = 0; j < dots.GetSize(); ++j) {
+    for (int j = 0; j < dots.GetSize(); ++j)
+    {
         const double x = dots[j].x - t;
         const double y = x < c3.x - 5e-9 ? foot.y + d : chord(x) + d;
         CreateEntLine(At(x, y), dots[j], static_cast<CKdObjectId*>(nullptr));
@@ -408,7 +420,7 @@ void CKxZeroBlockSheet::DimOuterSectCollectors(const CArray<double, double>& h, 
     const CKmPoint3d& P2 = m_OuterFramePts[2];
     const CKmPoint3d& P3 = m_OuterFramePts[3];
     const CKmPoint3d& P4 = m_OuterFramePts[4];
-    const double t = 100.0 / m_dViewScale[kDrawView];
+    const double t = 100.0 / m_dViewScale[KxPlot::kFacadeView];
     const double h1 = h.GetSize() > 1 ? h[1] : 0.0;
     DrawBottomCollector(m_OuterBotBarPts, P2, P3, P4, h1 - 4.4, CKxBoxSectionMarkSet::SlotTransBottomBottom);
     // Slot 30: ticks from the highest erection bars of each column.

@@ -2,6 +2,7 @@
 #include "CKxZeroBlockSheet.h"
 
 #include "CKxBoxSectionMarkSet.h"
+#include "KxPlotConstants.h"
 
 #include "CKxDrawZeroBlock.h"
 
@@ -22,7 +23,6 @@ GIRDERPLOT_BEGIN_NAMESPACE
 
 namespace
 {
-constexpr int kDrawView = 0;
 
 // y of the line a-b at x (a.y when the line is vertical).
 double LineY(const CKmPoint3d& a, const CKmPoint3d& b, double x)
@@ -80,7 +80,7 @@ double CKxZeroBlockSheet::CaculateSteelProportion(int diameter, double spacing) 
         return 0.0;
     const CKrBoxSection& s = *m_DrawSection.m_pBoxSection;
     // The engine's section is at the facade scale by now.
-    auto m = [this](double units) { return Metres(units, kDrawView); };
+    auto m = [this](double units) { return Metres(units, KxPlot::kFacadeView); };
     const double B = m(s.ptBotRight.x - s.ptBotLeft.x);
     const double HL = m(s.ptArmRootLeft.y - s.ptBotLeft.y);
     const double HR = m(s.ptArmRootRight.y - s.ptBotRight.y);
@@ -118,8 +118,7 @@ CStringArray CKxZeroBlockSheet::NoteLines() const
     lines.Add(line);
     const CString along = CKmStringOperator::GetRealString(ProjectMetres(aux.m_dLongSpace) * 100.0, 0);
     // "呈梅花形" only for the staggered layout.
-    line.Format(aux.m_iQuincunx ? L"纵桥向按%scm间距呈梅花形布置。" : L"纵桥向按%scm间距布置。",
-                (const wchar_t*)along);
+    line.Format(aux.m_iQuincunx ? L"纵桥向按%scm间距呈梅花形布置。" : L"纵桥向按%scm间距布置。", (const wchar_t*)along);
     lines.Add(line);
     lines.Add(L"[*]图中钢筋纵向间距为箱梁中心线处对应数值，梁段内外侧");
     lines.Add(L"钢筋间距可根据梁长做适当调整，但应保持均匀布置。");

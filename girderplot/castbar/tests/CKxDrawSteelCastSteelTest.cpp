@@ -12,6 +12,8 @@
 
 #include "CKxProject.h"
 
+#include "TextEntities.h"
+
 #include "CKdHoopSteelMark.h"
 #include "CKdLineSteelMark.h"
 
@@ -340,11 +342,21 @@ TEST_F(CastSteelTest, QuantityTableDrawsItsMaterialRowsInOrder)
     concrete.m_iGrade = 50;
     concrete.m_dVolume = 45.6;
     ASSERT_TRUE(m_cast->m_SteelMark.DrawTotalTable(*m_cast, CKmPoint3d(0.0, -200.0, 0.0), 3, {mesh, concrete}));
-    const auto meshAt = TextPlaces(L"D8@15cm钢筋网");
-    const auto concreteAt = TextPlacesContaining(L"C50混凝土");
+    // The material names are multi-line texts.
+    auto mtextY = [](const CString& part) {
+        std::vector<double> ys;
+        for (const cadhost::DbObject* t : entities(cadhost::ObjectType::MText)) {
+            const auto* e = static_cast<const cadhost::MTextEntity*>(t);
+            if (e->contents().Find(part) >= 0)
+                ys.push_back(e->location().y);
+        }
+        return ys;
+    };
+    const auto meshAt = mtextY(L"D8@15cm钢筋网");
+    const auto concreteAt = mtextY(L"C50混凝土");
     ASSERT_EQ(meshAt.size(), 1u);
     ASSERT_EQ(concreteAt.size(), 1u);
-    EXPECT_GT(meshAt[0].second, concreteAt[0].second) << "the mesh row above the concrete row";
+    EXPECT_GT(meshAt[0], concreteAt[0]) << "the mesh row above the concrete row";
     EXPECT_EQ(CountTextContaining(L"（共3个）"), 1);
 }
 

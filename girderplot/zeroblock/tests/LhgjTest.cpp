@@ -22,8 +22,10 @@
 #include <utility>
 #include <vector>
 
-namespace plottest {
-namespace {
+namespace plottest
+{
+namespace
+{
 
 using Zero = CKxDrawSteelZero1;
 using Set = CKxBoxSectionMarkSet;
@@ -82,7 +84,8 @@ protected:
     {
         std::vector<std::pair<double, double>> places;
         auto matches = [&](const CString& s) { return part ? s.Find(text) >= 0 : s == text; };
-        for (const cadhost::DbObject* t : entities(cadhost::ObjectType::Text)) {
+        for (const cadhost::DbObject* t : entities(cadhost::ObjectType::Text))
+        {
             const auto* e = static_cast<const cadhost::TextEntity*>(t);
             if (!matches(e->textString()))
                 continue;
@@ -90,7 +93,8 @@ protected:
             const cadhost::Point3 p = aligned ? e->alignmentPoint() : e->position();
             places.emplace_back(p.x, p.y);
         }
-        for (const cadhost::DbObject* t : entities(cadhost::ObjectType::MText)) {
+        for (const cadhost::DbObject* t : entities(cadhost::ObjectType::MText))
+        {
             const auto* e = static_cast<const cadhost::MTextEntity*>(t);
             if (matches(e->contents()))
                 places.emplace_back(e->location().x, e->location().y);
@@ -112,7 +116,8 @@ TEST_F(ZeroBlockTest, LhgjDrawsFivePagesThreeRowsDown)
     ASSERT_TRUE(sheet.Do_LHGJ(CKmPoint3d()));
     const auto frames = FramePlaces();
     ASSERT_EQ(frames.size(), 5u);
-    for (int k = 0; k < 5; ++k) {
+    for (int k = 0; k < 5; ++k)
+    {
         EXPECT_NEAR(frames[k].first, 630.0 * k, 1e-9) << k;
         EXPECT_NEAR(frames[k].second, kRowY, 1e-9) << k;
     }
@@ -125,7 +130,8 @@ TEST_F(ZeroBlockTest, LhgjDrawsFivePagesThreeRowsDown)
         EXPECT_FALSE(TextPlaces(cut).empty()) << CString(cut).ToUtf8();
     const std::pair<const wchar_t*, std::pair<double, double>> titles[] = {
         {L"A-A", {775.0, -1128.0}}, {L"B-B", {1405.0, -1128.0}}, {L"半C-C", {2029.0, -1128.0}}};
-    for (const auto& [title, at] : titles) {
+    for (const auto& [title, at] : titles)
+    {
         const auto places = TextPlaces(title);
         ASSERT_EQ(places.size(), 1u) << CString(title).ToUtf8();
         EXPECT_NEAR(places[0].first, at.first, 1e-6);
@@ -139,7 +145,7 @@ TEST_F(ZeroBlockTest, LhgjDrawsFivePagesThreeRowsDown)
     EXPECT_EQ(TextPlaces(L"（共2个）", true).size(), 1u);
     EXPECT_EQ(TextPlaces(L"D6@10cm钢筋网").size(), 1u);
     EXPECT_EQ(TextPlaces(L"[*]N16钢筋沿横桥向和竖桥向按45cm间距布置，", true).size() +
-                  TextPlaces(L"N16钢筋沿横桥向和竖桥向按45cm间距布置，", true).size() >=
+                      TextPlaces(L"N16钢筋沿横桥向和竖桥向按45cm间距布置，", true).size() >=
                   4u,
               true);
     EXPECT_GE(TextPlaces(L"纵桥向按30cm间距呈梅花形布置。").size(), 4u);
@@ -154,7 +160,8 @@ TEST_F(ZeroBlockTest, LhgjDrawsFivePagesThreeRowsDown)
     EXPECT_NEAR(quantityTitle[0].first, 2849.0, 1e-6);
     EXPECT_NEAR(scheduleTitle[0].second, -1118.0 - 2.5, 1e-6);
     EXPECT_NEAR(quantityTitle[0].second, -1118.0 - 175.0, 1e-6);
-    for (int page = 0; page < 5; ++page) {
+    for (int page = 0; page < 5; ++page)
+    {
         std::vector<std::string> outside;
         EXPECT_GT(CheckPageArea(630.0 * page, kRowY, outside), 10) << page;
         for (const std::string& o : outside)
@@ -184,9 +191,13 @@ TEST_F(ZeroBlockTest, PagesFollowTheFrameValues)
     for (int k = 0; k < 5; ++k)
         EXPECT_NEAR(frames[k].first, 680.0 * k, 1e-9) << k;
     const std::pair<const wchar_t*, std::pair<double, double>> anchors[] = {
-        {L"D—D（20#截面）", {220.0, 279.0}}, {L"A-A", {835.0, 269.0}},          {L"B-B", {1515.0, 269.0}},
-        {L"半C-C", {2260.0 - 76.0, 269.0}},   {L"本梁段钢筋明细表", {3054.0, 279.0 - 2.5}}};
-    for (const auto& [title, at] : anchors) {
+        {L"D—D（20#截面）", {220.0, 279.0}},
+        {L"A-A", {835.0, 269.0}},
+        {L"B-B", {1515.0, 269.0}},
+        {L"半C-C", {2260.0 - 76.0, 269.0}},
+        {L"本梁段钢筋明细表", {3054.0, 279.0 - 2.5}}};
+    for (const auto& [title, at] : anchors)
+    {
         const auto places = TextPlaces(title);
         ASSERT_EQ(places.size(), 1u) << CString(title).ToUtf8();
         EXPECT_NEAR(places[0].first, at.first, 1e-6) << CString(title).ToUtf8();
@@ -204,15 +215,16 @@ TEST_F(ZeroBlockTest, ScheduleRowsInSlotOrderWithoutSlotTwelve)
 {
     ASSERT_TRUE(Draw());
     std::vector<std::string> codes;
-    for (const auto& row : m_zero->m_SteelMark.DetailRows([this](int s) { return m_zero->LeftOutOfTables(s); })) {
+    for (const auto& row : m_zero->m_SteelMark.DetailRows([this](int s) { return m_zero->LeftOutOfTables(s); }))
+    {
         CString code;
         code.Format(L"%d%c", row.m_iCode, row.m_cCode);
         code.TrimRight();
         codes.push_back(code.ToUtf8());
     }
-    const std::vector<std::string> expected = {"1",  "2",  "3",   "4",  "5",  "6",  "6a", "6b", "7",
-                                               "8",  "9",  "10",  "11", "11a", "13", "13a", "14", "15",
-                                               "16", "17", "18",  "19", "12", "12a"};
+    const std::vector<std::string> expected = {"1",  "2",  "3",  "4",  "5",  "6",   "6a", "6b",
+                                               "7",  "8",  "9",  "10", "11", "11a", "13", "13a",
+                                               "14", "15", "16", "17", "18", "19",  "12", "12a"};
     EXPECT_EQ(codes, expected);
 }
 
@@ -261,11 +273,13 @@ TEST_F(ZeroBlockTest, SegmentStirrupWidthAlongTheDeckUsesTheSlopeRatio)
 // quincunx words without a quincunx layout.
 TEST_F(ZeroBlockTest, MeshAndErectionLayoutFollowTheProject)
 {
-    ASSERT_TRUE(Draw([](CKxProject& p) {
-        p.m_Steel.m_SteelGeneral.m_Fabric.m_iDiameter = 8;
-        p.m_Steel.m_SteelGeneral.m_Fabric.m_dSpace = 0.15;
-        p.m_Steel.m_SteelGeneral.m_Auxiliary.m_iQuincunx = 0;
-    }));
+    ASSERT_TRUE(Draw(
+        [](CKxProject& p)
+        {
+            p.m_Steel.m_SteelGeneral.m_Fabric.m_iDiameter = 8;
+            p.m_Steel.m_SteelGeneral.m_Fabric.m_dSpace = 0.15;
+            p.m_Steel.m_SteelGeneral.m_Auxiliary.m_iQuincunx = 0;
+        }));
     EXPECT_EQ(TextPlaces(L"D8@15cm钢筋网").size(), 1u);
     EXPECT_FALSE(TextPlaces(L"加设一层D8@15cm钢筋网", true).empty());
     EXPECT_TRUE(TextPlaces(L"梅花形", true).empty());
@@ -282,7 +296,10 @@ class ZeroBlockVariant : public ZeroBlockTest, public ::testing::WithParamInterf
 {
 };
 
-void PrintTo(const VariantCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const VariantCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
 
 TEST_P(ZeroBlockVariant, DrawsAllFivePages)
 {
@@ -304,7 +321,8 @@ const VariantCase kVariants[] = {
     {"TypeTwo", [](CKxProject& p) { p.m_Contour.m_ZeroBlock.m_iZeroBlockType = 2; }},
     {"NineCells", [](CKxProject& p) { p.m_Contour.m_BoxGriderSection.m_iBoxCount = 9; }},
     {"FlangeOneChamfer",
-     [](CKxProject& p) {
+     [](CKxProject& p)
+     {
          p.m_Contour.m_BoxGriderSection.m_dArmChop2Width = 0.0;
          p.m_Contour.m_BoxGriderSection.m_dArmChop2Heigh = 0.0;
      }},
@@ -336,18 +354,23 @@ TEST_F(ZeroBlockTest, TypesDrawAlikeButTheConcrete)
 {
     std::vector<std::pair<double, int>> first;
     double volume0 = 0.0;
-    for (int type : {0, 2, 3}) {
+    for (int type : {0, 2, 3})
+    {
         ASSERT_TRUE(Draw([type](CKxProject& p) { p.m_Contour.m_ZeroBlock.m_iZeroBlockType = type; })) << type;
         std::vector<std::pair<double, int>> rows;
         for (const auto& row : m_zero->m_SteelMark.DetailRows())
             rows.emplace_back(row.m_dLength, row.m_iCount);
-        if (type == 0) {
+        if (type == 0)
+        {
             first = rows;
             volume0 = m_zero->ConcreteVolume();
-        } else {
+        }
+        else
+        {
             EXPECT_EQ(rows, first) << type;
         }
-        if (type == 3) {
+        if (type == 3)
+        {
             EXPECT_GT(m_zero->ConcreteVolume(), volume0);
         }
     }
