@@ -340,7 +340,7 @@ bool CKxDrawSteelZero1::SetAllSteelPara()
             for (int v = 5; v <= 8; ++v)
                 p[v] *= k2;
             hoop->InitTrapeziaHoopSteel(p[5], p[6], p[7] - p[5], j == 0 ? A : KxPlot::kHalfPi, p[2], p[3],
-                                        j == 1 ? right : slope, 0.0);
+                                        slope, 0.0);
             hoop->m_strSide[0] = cm(p[2]);
             hoop->m_strSide[1] = cm(p[3]);
             hoop->m_strSide[2].Format(L"%s~%s", (const wchar_t*)cm(p[5]), (const wchar_t*)cm(p[6]));

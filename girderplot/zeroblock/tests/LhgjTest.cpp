@@ -12,6 +12,7 @@
 #include "CKxDrawScale.h"
 #include "CKxProject.h"
 
+#include "CKdHoopSteelMark.h"
 #include "CKdLineSteelMark.h"
 
 #include "TextEntities.h"
@@ -320,6 +321,10 @@ const VariantCase kVariants[] = {
     {"ThickerZeroTop", [](CKxProject& p) { p.m_Contour.m_ZeroBlock.m_dTopThick = 0.7; }},
     {"TypeTwo", [](CKxProject& p) { p.m_Contour.m_ZeroBlock.m_iZeroBlockType = 2; }},
     {"NineCells", [](CKxProject& p) { p.m_Contour.m_BoxGriderSection.m_iBoxCount = 9; }},
+    // Few web-face bars: the middle-zone leader stops at the last one.
+    {"FewWebBars", [](CKxProject& p) { p.m_Steel.m_SteelGeneral.m_Longitudinal.m_dSideSpace = 2.0; }},
+    // No stirrup position in the first segment.
+    {"WideStirrups", [](CKxProject& p) { p.m_Steel.m_SteelGeneral.m_Stirrup.m_dSpace = 13.0; }},
     {"FlangeOneChamfer",
      [](CKxProject& p)
      {
@@ -329,6 +334,29 @@ const VariantCase kVariants[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Projects, ZeroBlockVariant, ::testing::ValuesIn(kVariants), RowName());
+
+// A first segment without a stirrup position: the leg extremes are 0 and
+// the segment's stirrups are counted 0.
+TEST_F(ZeroBlockTest, NoFirstSegmentStirrupGivesZeroExtremes)
+{
+    ASSERT_TRUE(Draw([](CKxProject& p) { p.m_Steel.m_SteelGeneral.m_Stirrup.m_dSpace = 13.0; }));
+    EXPECT_EQ(m_zero->m_dStirrupMinLen, 0.0);
+    EXPECT_EQ(m_zero->m_dStirrupMaxLen, 0.0);
+    EXPECT_EQ(Mark(Zero::SlotSegStirrupLeft).m_iCount1, 0);
+}
+
+// The right web's stirrups of the first segment take the negated right
+// slope, as the section's (slot 14).
+TEST_F(ZeroBlockTest, RightSegmentStirrupTakesTheNegatedRightSlope)
+{
+    ASSERT_TRUE(Draw());
+    const auto& s14 = static_cast<const CKdHoopSteelMark&>(Mark(Set::SlotStirrupRight));
+    const auto& s35 = static_cast<const CKdHoopSteelMark&>(Mark(Zero::SlotSegStirrupRight));
+    EXPECT_NE(m_sheet->m_objContour.m_TransSlope.m_dRightSlope, 0.0);
+    // Side 2 (the deck side) carries the slope.
+    EXPECT_DOUBLE_EQ(s35.m_dSideAngle[1], s14.m_dSideAngle[1]);
+    EXPECT_DOUBLE_EQ(s35.m_dSideAngle[1], -m_sheet->m_objContour.m_TransSlope.m_dRightSlope);
+}
 
 // Section scale 25 gives the schedule the same lengths as 50.
 TEST_F(ZeroBlockTest, SectionScaleDoesNotChangeTheLengths)
