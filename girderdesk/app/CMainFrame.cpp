@@ -66,16 +66,33 @@ wxBitmap RibbonImage(int image, const wchar_t* text, int size)
     wxMemoryDC dc(bitmap);
     dc.SetBackground(wxBrush(wxColour(255, 255, 255)));
     dc.Clear();
-    const wxColour colour = image < 0 ? wxColour(90, 90, 90) : palette[image % 6];
-    dc.SetPen(wxPen(colour.ChangeLightness(70)));
-    dc.SetBrush(wxBrush(colour));
-    dc.DrawRoundedRectangle(1, 1, size - 2, size - 2, size / 6);
-    dc.SetTextForeground(*wxWHITE);
-    wxFont font(wxFontInfo(size * 9 / 16).Bold());
-    dc.SetFont(font);
-    const wxString glyph = image < 0 ? wxString(L"✓") : wxString(text).Left(1);
-    const wxSize extent = dc.GetTextExtent(glyph);
-    dc.DrawText(glyph, (size - extent.x) / 2, (size - extent.y) / 2);
+    if (image < 0)
+    {
+        // A check box: ticked (-1) or empty (-2).
+        const int box = size * 3 / 4;
+        const int at = (size - box) / 2;
+        dc.SetPen(wxPen(wxColour(70, 70, 70), 2));
+        dc.SetBrush(wxBrush(wxColour(250, 250, 250)));
+        dc.DrawRectangle(at, at, box, box);
+        if (image == -1)
+        {
+            dc.SetPen(wxPen(wxColour(20, 110, 40), 4));
+            dc.DrawLine(at + box / 5, at + box / 2, at + box * 2 / 5, at + box * 4 / 5);
+            dc.DrawLine(at + box * 2 / 5, at + box * 4 / 5, at + box * 4 / 5, at + box / 5);
+        }
+    }
+    else
+    {
+        const wxColour colour = palette[image % 6];
+        dc.SetPen(wxPen(colour.ChangeLightness(70)));
+        dc.SetBrush(wxBrush(colour));
+        dc.DrawRoundedRectangle(1, 1, size - 2, size - 2, size / 6);
+        dc.SetTextForeground(*wxWHITE);
+        dc.SetFont(wxFont(wxFontInfo(size * 9 / 16).Bold()));
+        const wxString glyph = wxString(text).Left(1);
+        const wxSize extent = dc.GetTextExtent(glyph);
+        dc.DrawText(glyph, (size - extent.x) / 2, (size - extent.y) / 2);
+    }
     dc.SelectObject(wxNullBitmap);
     bitmap.SetMask(new wxMask(bitmap, wxColour(255, 255, 255)));
     return bitmap;
@@ -512,7 +529,13 @@ void CMainFrame::SyncRibbonToggles()
     for (wxRibbonButtonBar* bar : m_buttonBars)
         for (const auto& [id, on] : states)
             if (bar->GetItemById(id))
+            {
                 bar->ToggleButton(id, on);
+                if (auto known = m_toggleStates.find(id); known == m_toggleStates.end() || known->second != on)
+                    bar->SetButtonIcon(id, RibbonImage(on ? -1 : -2, L"", 32));
+            }
+    for (const auto& [id, on] : states)
+        m_toggleStates[id] = on;
 }
 
 void CMainFrame::OnApplicationLook(int id)

@@ -8,6 +8,7 @@
 #include <wx/aui/framemanager.h>
 #include <wx/docview.h>
 
+#include <map>
 #include <vector>
 
 class CItemView;
@@ -71,6 +72,7 @@ private:
     wxAuiManager m_aui;
     wxRibbonBar* m_ribbon = nullptr;
     std::vector<wxRibbonButtonBar*> m_buttonBars;
+    std::map<int, bool> m_toggleStates; // as the check-box pictures show them
     wxWindow* m_captionBar = nullptr;
     wxWindow* m_viewHost = nullptr;
     CItemView* m_tree = nullptr;
