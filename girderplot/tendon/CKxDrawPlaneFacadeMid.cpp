@@ -1,0 +1,198 @@
+#include "CKxDrawPlaneFacadeMid.h"
+
+#if !KXPLOT_PREVIEW_BUILD
+#include "CKxDrawBottombar.h"
+
+#include "CKmRealOperator.h"
+
+#include <cmath>
+
+GIRDERPLOT_BEGIN_NAMESPACE
+
+namespace
+{
+constexpr double kPi = 3.141592653589793;
+constexpr double kDegree = kPi / 180.0;
+} // namespace
+
+CKxDrawPlaneFacadeMid::~CKxDrawPlaneFacadeMid() = default;
+
+int CKxDrawPlaneFacadeMid::DrawPlaneFacade(const CKmPoint3d& pt)
+{
+    if (!ViewReady(1) || !ViewReady(0)) {
+        RefuseEmptyView(1);
+        return 0;
+    }
+    CellArray cells;
+    DrawTopFacade(0, &cells);
+    DrawWebFacade(0);
+    DrawMidTopFacade(&cells);
+    DrawMidBotFacade();
+    PlaceCells(cells, 0, m_contourData.m_arrFacadeTop[1][0].y + 5.0);
+    DrawTopPlane(0);
+    DrawWebPlane(0);
+    DrawMidTopPlane();
+    DrawMidBotPlane();
+    DrawNotes(0, CKmPoint3d(pt.x + m_dFrameMarginX + m_dFrameWidth / 3.0, pt.y + 3.0 * m_dFrameMarginY, 0.0));
+    return 1;
+}
+
+int CKxDrawPlaneFacadeMid::DrawMidTopFacade(CellArray* cells)
+{
+    const PointList& top = m_contourData.m_arrFacadeTop[1];
+    if (top.GetSize() == 0)
+        return 0;
+    CellArray labels;
+    CKxMidTStrandSheet& sheet = m_bundle.m_MidTStrandSheet;
+    for (int i = 0; i < sheet.GetSize(); ++i) {
+        CKxMidTBundle& bundle = sheet.m_aBundle[i];
+        if (!Keyed(bundle.GetBundleKey()))
+            continue;
+        // Only the one-bend elevation has its anchor in this view.
+        if (bundle.GetVStrandStyle() != 2)
+            continue;
+        double L = 0.0;
+        bundle.GetSampleHorizLen(L);
+        double first = 0.0, h = 0.0, r = 0.0, theta = 0.0;
+        if (bundle.GetVParamDown1Bend(first, h, r, theta) == 0)
+            return 0;
+        const CKmPoint3d e = top[top.GetSize() - 1] + CKmVector3d(0.0, -bundle.GetTReserved(), 0.0);
+        const CKmPoint3d p0 = e + CKmVector3d(-L / 2.0, -h, 0.0);
+        const CKmPoint3d c = p0 + CKmVector3d(h / std::tan(theta * kDegree), h, 0.0);
+        const Run run = OneBend(p0, c, r, e);
+        DrawRun(run);
+        DrawRunAnchor(run);
+        labels.Add(CKxPretensionCodeDimCell(StartLabel(run, p0.x + 2.0), CountCode(bundle), 1));
+    }
+    if (cells != nullptr)
+        cells->Append(labels);
+    return 1;
+}
+
+int CKxDrawPlaneFacadeMid::DrawMidBotFacade()
+{
+    CKxDrawBottombar drawer;
+    drawer.InitByDocument(this);
+    const CKxStrandReserve& reserve = m_bundle.m_StrandSpecifications.m_StrandReserve;
+    CellArray cells;
+    double lastH = 0.0;
+    CKxMidBStrandSheet& sheet = m_bundle.m_MidBStrandSheet;
+    for (int i = 0; i < sheet.GetSize(); ++i) {
+        CKxMidBBundle& bundle = sheet.m_aBundle[i];
+        if (bundle.GetSectionNum() < 1 || !Keyed(bundle.GetBundleKey()))
+            continue;
+        const int n = bundle.GetSectionNum() - 1;
+        const PointList soffit = Tail(m_contourData.m_arrFacadeBottom[1], n, false);
+        const PointList slab = Tail(m_contourData.m_arrFacadeSlabTop[1], n, false);
+        double h = 0.0, r = 0.0, theta = 0.0;
+        if (bundle.GetVParamUpward1Bend(h, r, theta) == 0)
+            continue;
+        SetCurLayer(CKdEnum::LayerBundle);
+        CKmPoint3d a[2];
+        drawer.DrawFacadeOneEnd(reserve.m_dMidBotSlab, h, reserve.m_dMidBotNoBeamEnd, theta * kDegree, r, soffit, slab,
+                                a);
+        if (!drawer.StartFound())
+            continue;
+        DrawAnchor(a[0], kPi / 2.0 - theta * kDegree);
+        CKxPretensionCodeDimCell cell(AlongLeg(a[0], a[1]), bundle.GetBundleCode(), 1);
+        cell.m_ptDirect = a[0];
+        cells.Add(cell);
+        lastH = h;
+    }
+    const PointList& slab = m_contourData.m_arrFacadeSlabTop[1];
+    const PointList& soffit = m_contourData.m_arrFacadeBottom[1];
+    PlaceCells(cells, 2, slab[0].y - soffit[0].y + lastH);
+    return 1;
+}
+
+int CKxDrawPlaneFacadeMid::DrawMidTopPlane()
+{
+    CArray<CKmPoint3d> centres[2];
+    GetBoxCenterPoints(1, centres);
+    const double yc = CentreY();
+    CKxMidTStrandSheet& sheet = m_bundle.m_MidTStrandSheet;
+    for (int x = 0; x < centres[1].GetSize(); ++x) {
+        const CKmPoint3d X = centres[1][x];
+        CellArray copies;
+        CellArray mirrors;
+        for (int i = 0; i < sheet.GetSize(); ++i) {
+            CKxMidTBundle& bundle = sheet.m_aBundle[i];
+            if (!Keyed(bundle.GetBundleKey()))
+                continue;
+            // Only the straight plan is drawn here.
+            if (bundle.GetPStrandStyle() != 0)
+                continue;
+            double L = 0.0;
+            bundle.GetSampleHorizLen(L);
+            double o = 0.0;
+            bundle.GetPParamLine(o);
+            const CString code = bundle.GetBundleCode();
+            Run copy;
+            copy.valid = true;
+            copy.end = X + CKmVector3d(0.0, o, 0.0);
+            copy.start = copy.end - CKmVector3d(L / 2.0, 0.0, 0.0);
+            DrawRun(copy);
+            DrawRunAnchor(copy);
+            copies.Add(CKxPretensionCodeDimCell(StartLabel(copy, copy.start.x + 2.0), code, 0));
+            Run mirror;
+            mirror.valid = true;
+            mirror.end = X + CKmVector3d(0.0, -o, 0.0);
+            mirror.start = mirror.end - CKmVector3d(L / 2.0, 0.0, 0.0);
+            if (CKmRealOperator::RealCompare(mirror.end.y, yc, -1.0, 0.0) > 0) {
+                DrawRun(mirror);
+                DrawRunAnchor(mirror);
+                mirrors.Add(CKxPretensionCodeDimCell(StartLabel(mirror, mirror.start.x + 6.0), code, 0));
+            }
+        }
+        PlaceCells(copies, 0, X.y + 10.0);
+        PlaceCells(mirrors, 0, X.y);
+    }
+    return 1;
+}
+
+int CKxDrawPlaneFacadeMid::DrawMidBotPlane()
+{
+    CKxDrawBottombar drawer;
+    drawer.InitByDocument(this);
+    const double anchorReserve = m_bundle.m_StrandSpecifications.m_StrandReserve.m_dMidBotNoBeamEnd;
+    CellArray cells;
+    CKxMidBStrandSheet& sheet = m_bundle.m_MidBStrandSheet;
+    for (int i = 0; i < sheet.GetSize(); ++i) {
+        CKxMidBBundle& bundle = sheet.m_aBundle[i];
+        if (bundle.GetSectionNum() < 1 || m_bundle.m_StrandKeySheet.FindSideWebOutKey(bundle.GetBundleKey()) == -1)
+            continue;
+        const PointList ref = Tail(m_contourData.m_arrPlaneBottomEdge[1], bundle.GetSectionNum() - 1, false);
+        CKmPoint3d a[4];
+        double off = 0.0;
+        switch (bundle.GetPStrandStyle()) {
+        case 0:
+            if (bundle.GetPParamLine(off) == 0)
+                continue;
+            SetCurLayer(CKdEnum::LayerBundle);
+            drawer.DrawPlaneLine(anchorReserve, 0.0, off, ref, a);
+            break;
+        case 1: {
+            double step = 0.0, r = 0.0, theta = 0.0, d = 0.0;
+            if (bundle.GetPParamAntiZR(off, step, r, theta, d) == 0)
+                continue;
+            SetCurLayer(CKdEnum::LayerBundle);
+            drawer.DrawPlaneAntiZR(anchorReserve, 0.0, d, off, step, theta * kDegree, r, ref, a);
+            break;
+        }
+        default:
+            continue;
+        }
+        if (!drawer.StartFound())
+            continue;
+        DrawAnchor(a[0], kPi / 2.0);
+        CKxPretensionCodeDimCell cell(AlongLeg(a[0], a[1]), bundle.GetBundleCode(), 1);
+        cell.m_ptDirect = a[1];
+        cells.Add(cell);
+    }
+    const PointList& edge = m_contourData.m_arrPlaneBottomEdge[1];
+    PlaceCells(cells, 0, edge[edge.GetSize() - 1].y - 5.0);
+    return 1;
+}
+
+GIRDERPLOT_END_NAMESPACE
+#endif
