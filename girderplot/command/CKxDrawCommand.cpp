@@ -51,6 +51,12 @@ void CKxDrawCommand::DoCommand_XJGJ()
     sheet.Do_XJGJ(CKmPoint3d());
 }
 
+void CKxDrawCommand::DoCommand_PLM()
+{
+    CKxPretensionSheet sheet;
+    sheet.Do_PLM(CKmPoint3d(0.0, 0.0, 0.0));
+}
+
 void CKxDrawCommand::DoCommand_DYT()
 {
     CKxPretensionSheet sheet;

@@ -25,6 +25,8 @@ public:
     static void DoCommand_HGBGJ();
     static void DoCommand_HLDGJ();
     static void DoCommand_XJGJ();
+    // The tendon layout from the model-space origin.
+    static void DoCommand_PLM();
     // The six tendon detail sheets from (0, -500).
     static void DoCommand_DYT();
     // The prestress cross-section sheet from (0, -1000).

@@ -1,7 +1,9 @@
 #include "CKxPretensionSheet.h"
 
+#include "CKxContourSheet.h"
 #include "CKxDrawMidBSample.h"
 #include "CKxDrawMidTSample.h"
+#include "CKxDrawPlaneFacadeOrder.h"
 #include "CKxDrawSideBSample.h"
 #include "CKxDrawSideTSample.h"
 #include "CKxDrawTopSample.h"
@@ -149,6 +151,38 @@ void CKxPretensionSheet::RenumberKeys(CKxPretensionBundle& bundle)
     follow(sheet.m_aSideWebInner);
     follow(sheet.m_aMidWeb);
     follow(sheet.m_aBoxCenter);
+
+int CKxPretensionSheet::Do_PLM(const CKmPoint3d& origin)
+{
+    const CKmPoint3d p = origin;
+    if (PrepareDocument() == 0)
+        return 0;
+    SetCurDimstyle(m_dViewScale[kDetailView]);
+    DrawPlaneFade(p);
+    return 1;
+}
+
+namespace
+{
+// The contour views of the tendon layout: the general-construction span
+// pages in their tendon form, at the layout's scale.
+int DrawTendonContour(const CKmPoint3d& pt, int flag, double scale, CKxContourOurData* data)
+{
+    CKxContourSheet sheet;
+    sheet.m_dViewScale[KxPlot::kFacadeView] = scale;
+    return sheet.DoPretensionContour(pt, flag, data);
+}
+} // namespace
+
+int CKxPretensionSheet::DrawPlaneFade(const CKmPoint3d& origin)
+{
+    CKxDrawPlaneFacadeOrder order;
+    HandOverFrame(order);
+    order.m_contour = m_objContour;
+    order.m_bundle = m_objBundle;
+    order.InitByDocument(this);
+    order.m_pContourDrawer = DrawTendonContour;
+    return order.DrawPlaneFacade(origin) != 0 ? 1 : 0;
 }
 
 void CKxPretensionSheet::HandOver(CKxPretensionSample& sample) const

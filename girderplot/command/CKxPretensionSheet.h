@@ -38,6 +38,10 @@ public:
     // elevation scale, 3 its tendon section scale.
     int GetProjectData();
 
+    // Reads the project and sets up the document as every tendon drawing
+    // does: end-on bars solid, line-type scale 0.2, the contour completed.
+    // 1 done; 0 without a project.
+    int PrepareDocument();
     // Reads the project and sets up the document as DYT draws: text style 2,
     // end-on bars solid, line-type scale 0.2, the detail scale 50 current.
     // 1 done; 0 without a project.
@@ -68,6 +72,12 @@ public:
     // 3001, 4001, 5001, 6001); every key-sheet entry follows its tendon, an
     // entry that names none is dropped.
     static void RenumberKeys(CKxPretensionBundle& bundle);
+    // The tendon layout: the side span at the origin, the half mid span one
+    // frame width plus two margins to its right. 1 drawn; 0 without a
+    // project.
+    int Do_PLM(const CKmPoint3d& origin);
+    // The layout generator at the origin: 1 when it drew.
+    int DrawPlaneFade(const CKmPoint3d& origin);
 
     // One detail sheet at the origin: 1 drawn, its page count in `pages`;
     // 0 not drawn.

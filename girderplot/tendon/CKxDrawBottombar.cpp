@@ -1,6 +1,7 @@
 #include "CKxDrawBottombar.h"
 
 #if !KXPLOT_PREVIEW_BUILD
+#include "KxPlotConstants.h"
 #include "KxTendonBend.h"
 
 #include "CKmArrayOperator.h"
@@ -15,8 +16,8 @@ GIRDERPLOT_BEGIN_NAMESPACE
 namespace
 {
 using PointList = CKxDrawBottombar::PointList;
-constexpr double kTol = 5e-9;
-constexpr double kPi = 3.141592653589793;
+constexpr double kTol = KM_REAL_TOLERANCE;
+using KxPlot::kPi;
 // Length along x of a leg direction step.
 constexpr double kStep = 5.0;
 
@@ -76,12 +77,14 @@ void CKxDrawBottombar::DrawPolyline(const PointList& points) const
 
 void CKxDrawBottombar::DrawLine(const CKmPoint3d& a, const CKmPoint3d& b) const
 {
-    if (!a.Equal(b, kTol))
+    if (!a.Equal(b, kTol) && !m_drawn.SeenLine(a, b))
         CKdDraw::CreateEntLine(a, b);
 }
 
 void CKxDrawBottombar::DrawArc(const CKmPoint3d& centre, const CKmPoint3d& a, const CKmPoint3d& b) const
 {
+    if (m_drawn.SeenArc(centre, a, b))
+        return;
     const CKmVector3d u = a - centre;
     const CKmVector3d w = b - centre;
     const bool ccw = u.x * w.y - u.y * w.x > 0.0;

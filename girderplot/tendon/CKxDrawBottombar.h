@@ -11,6 +11,8 @@
 
 #if !KXPLOT_PREVIEW_BUILD
 #include "CKxDocument.h"
+#include "KxDrawnPieces.h"
+#include "KxPlotConstants.h"
 
 #include "CKmPoint3d.h"
 
@@ -75,7 +77,7 @@ public:
     bool EndFound() const { return m_bEndFound; }
 
     double m_dToothHeight = 1.5;
-    double m_dToothAngle = 1.5707963267948966;
+    double m_dToothAngle = KxPlot::kHalfPi;
     int m_bDrawTooth = 1;
 
 private:
@@ -90,6 +92,8 @@ private:
 
     bool m_bStartFound = false;
     bool m_bEndFound = false;
+    // Legs and arcs that tendons of one drawer share are drawn once.
+    mutable KxDrawnPieces m_drawn;
 };
 
 GIRDERPLOT_END_NAMESPACE

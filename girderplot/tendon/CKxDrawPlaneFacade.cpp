@@ -1,6 +1,7 @@
 #include "CKxDrawPlaneFacade.h"
 
 #if !KXPLOT_PREVIEW_BUILD
+#include "KxPlotConstants.h"
 #include "CKxPretensionCodeAutoDim.h"
 #include "KxRefusal.h"
 
@@ -13,8 +14,8 @@ GIRDERPLOT_BEGIN_NAMESPACE
 
 namespace
 {
-constexpr double kTol = 5e-9;
-constexpr double kPi = 3.141592653589793;
+constexpr double kTol = KM_REAL_TOLERANCE;
+using KxPlot::kPi;
 // Anchor plate, project metres.
 constexpr double kPlateLength = 0.2;
 constexpr double kPlateWidth = 0.04;
@@ -57,6 +58,10 @@ void CKxDrawPlaneFacade::RefuseEmptyView(int view)
 
 void CKxDrawPlaneFacade::DrawAnchor(const CKmPoint3d& pt, double angle) const
 {
+    // A plate is symmetric: angles a half turn apart give the same plate.
+    const double turn = std::fmod(std::fmod(angle, kPi) + kPi, kPi);
+    if (m_drawn.SeenPoint(CKmPoint3d(pt.x, pt.y, turn)))
+        return;
     SetCurLayer(CKdEnum::LayerAnchor);
     DrawAnchorSymbol(pt, angle, Scale());
 }
@@ -220,13 +225,13 @@ CKxDrawPlaneFacade::Run CKxDrawPlaneFacade::OneBend(const CKmPoint3d& start, con
 
 void CKxDrawPlaneFacade::DrawLine(const CKmPoint3d& a, const CKmPoint3d& b) const
 {
-    if (!a.Equal(b, kTol))
+    if (!a.Equal(b, kTol) && !m_drawn.SeenLine(a, b))
         CKdDraw::CreateEntLine(a, b);
 }
 
 void CKxDrawPlaneFacade::DrawFillet(const KxFillet& f) const
 {
-    if (!f.formed)
+    if (!f.formed || m_drawn.SeenArc(f.centre, f.first, f.second))
         return;
     const CKmVector3d a = f.first - f.centre;
     const CKmVector3d b = f.second - f.centre;
@@ -248,12 +253,12 @@ void CKxDrawPlaneFacade::DrawRun(const Run& run) const
 
 void CKxDrawPlaneFacade::DrawRunAnchor(const Run& run) const
 {
-    DrawAnchor(run.start, run.EndAngle() - kPi / 2.0);
+    DrawAnchor(run.start, run.EndAngle() - KxPlot::kHalfPi);
 }
 
 void CKxDrawPlaneFacade::DrawRunFarAnchor(const Run& run) const
 {
-    DrawAnchor(run.end, run.FarEndAngle() - kPi / 2.0);
+    DrawAnchor(run.end, run.FarEndAngle() - KxPlot::kHalfPi);
 }
 
 CString CKxDrawPlaneFacade::CountCode(CKxStrandBundle& bundle)

@@ -22,6 +22,8 @@
 #include "CKmPoint3d.h"
 #include "CKmVector3d.h"
 
+#include "KxPlotConstants.h"
+#include "KxDrawnPieces.h"
 #include "KxTendonBend.h"
 
 #include <CArray.h>
@@ -51,7 +53,7 @@ public:
     // True when the elevation and plan polylines of the view hold points.
     bool ViewReady(int view) const;
     // The layout's drawing scale (denominator).
-    double Scale() const { return m_dViewScale[0]; }
+    double Scale() const { return m_dViewScale[KxPlot::kFacadeView]; }
 
     // The anchor plate on the anchorage layer (left current).
     void DrawAnchor(const CKmPoint3d& pt, double angle) const;
@@ -156,6 +158,10 @@ protected:
     // group does not draw, or when the parameters cannot be read (failed).
     Run PlanRun(CKxStrandBundle& bundle, int flag, const PlanGroup& group, const CKmPoint3d& o, double L,
                 bool& failed) const;
+
+private:
+    // Lines, arcs and plates drawn by this layout.
+    mutable KxDrawnPieces m_drawn;
 };
 
 GIRDERPLOT_END_NAMESPACE

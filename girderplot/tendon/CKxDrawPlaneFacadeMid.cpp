@@ -1,6 +1,7 @@
 #include "CKxDrawPlaneFacadeMid.h"
 
 #if !KXPLOT_PREVIEW_BUILD
+#include "KxPlotConstants.h"
 #include "CKxDrawBottombar.h"
 
 #include "CKmRealOperator.h"
@@ -11,7 +12,7 @@ GIRDERPLOT_BEGIN_NAMESPACE
 
 namespace
 {
-constexpr double kPi = 3.141592653589793;
+using KxPlot::kPi;
 constexpr double kDegree = kPi / 180.0;
 } // namespace
 
@@ -93,7 +94,7 @@ int CKxDrawPlaneFacadeMid::DrawMidBotFacade()
                                 a);
         if (!drawer.StartFound())
             continue;
-        DrawAnchor(a[0], kPi / 2.0 - theta * kDegree);
+        DrawAnchor(a[0], KxPlot::kHalfPi - theta * kDegree);
         CKxPretensionCodeDimCell cell(AlongLeg(a[0], a[1]), bundle.GetBundleCode(), 1);
         cell.m_ptDirect = a[0];
         cells.Add(cell);
@@ -184,7 +185,7 @@ int CKxDrawPlaneFacadeMid::DrawMidBotPlane()
         }
         if (!drawer.StartFound())
             continue;
-        DrawAnchor(a[0], kPi / 2.0);
+        DrawAnchor(a[0], KxPlot::kHalfPi);
         CKxPretensionCodeDimCell cell(AlongLeg(a[0], a[1]), bundle.GetBundleCode(), 1);
         cell.m_ptDirect = a[1];
         cells.Add(cell);

@@ -3,6 +3,7 @@
 #include "CKxDrawPlaneFacade.h"
 
 #if !KXPLOT_PREVIEW_BUILD
+#include "KxPlotConstants.h"
 #include "CKmCurrency.h"
 #include "CKmRealOperator.h"
 
@@ -12,10 +13,10 @@ GIRDERPLOT_BEGIN_NAMESPACE
 
 namespace
 {
-constexpr double kPi = 3.141592653589793;
+using KxPlot::kPi;
 constexpr double kDegree = kPi / 180.0;
-// Length of a leg direction step.
-constexpr double kStep = 5.0;
+// Lowest label row above the bridge centre line of the half plans.
+constexpr double kCaptionClearance = 5.0;
 
 bool Above(double y, double level)
 {
@@ -293,7 +294,9 @@ int CKxDrawPlaneFacade::DrawTopPlaneSideWebInner(int flag)
     g.face = m_contourData.m_arrPlaneWebInner[v][0];
     g.offsetSign = -1.0;
     g.lateral = -1.0;
-    g.row = m_contourData.m_arrPlaneWebInner[0][0].y - 10.0;
+    // The contour's centre-line caption stands just above the centre line:
+    // the row keeps clear of it where the inner face lies close to the line.
+    g.row = std::fmax(m_contourData.m_arrPlaneWebInner[0][0].y - 10.0, CentreY() + kCaptionClearance);
     return DrawPlanGroup(flag, g);
 }
 

@@ -1,6 +1,7 @@
 #include "CKxDrawPlaneFacadeSide.h"
 
 #if !KXPLOT_PREVIEW_BUILD
+#include "KxPlotConstants.h"
 #include "CKxDrawBottombar.h"
 
 #include "CKmCurrency.h"
@@ -12,7 +13,7 @@ GIRDERPLOT_BEGIN_NAMESPACE
 
 namespace
 {
-constexpr double kPi = 3.141592653589793;
+using KxPlot::kPi;
 constexpr double kDegree = kPi / 180.0;
 } // namespace
 
@@ -122,13 +123,13 @@ int CKxDrawPlaneFacadeSide::DrawSideBotFacade()
                                  t2 * kDegree, r1, r2, soffit, slab, a);
         const CString code = bundle.GetBundleCode();
         if (drawer.StartFound()) {
-            DrawAnchor(a[0], kPi / 2.0 - t1 * kDegree);
+            DrawAnchor(a[0], KxPlot::kHalfPi - t1 * kDegree);
             CKxPretensionCodeDimCell cell(AlongLeg(a[0], a[1]), code, 0);
             cell.m_ptDirect = a[0];
             ends.Add(cell);
         }
         if (drawer.EndFound()) {
-            DrawAnchor(a[2], kPi / 2.0 + t2 * kDegree);
+            DrawAnchor(a[2], KxPlot::kHalfPi + t2 * kDegree);
             CKxPretensionCodeDimCell cell(AlongLeg(a[2], a[3]), code, 1);
             cell.m_ptDirect = a[3];
             teeth.Add(cell);
@@ -189,13 +190,13 @@ int CKxDrawPlaneFacadeSide::DrawSideBotPlane()
         }
         const CString code = bundle.GetBundleCode();
         if (drawer.StartFound()) {
-            DrawAnchor(a[0], kPi / 2.0);
+            DrawAnchor(a[0], KxPlot::kHalfPi);
             CKxPretensionCodeDimCell cell(AlongLeg(a[0], a[1]), code, 0);
             cell.m_ptDirect = a[1];
             ends.Add(cell);
         }
         if (drawer.EndFound()) {
-            DrawAnchor(a[2], kPi / 2.0);
+            DrawAnchor(a[2], KxPlot::kHalfPi);
             CKxPretensionCodeDimCell cell(AlongLeg(a[2], a[3]), code, 1);
             cell.m_ptDirect = a[3];
             teeth.Add(cell);

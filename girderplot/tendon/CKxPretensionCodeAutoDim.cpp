@@ -1,6 +1,7 @@
 #include "CKxPretensionCodeAutoDim.h"
 
 #if !KXPLOT_PREVIEW_BUILD
+#include "KxPlotConstants.h"
 #include "CKmCurrency.h"
 #include "CKmRealOperator.h"
 #include "CKmVector3d.h"
@@ -11,8 +12,8 @@ GIRDERPLOT_BEGIN_NAMESPACE
 
 namespace
 {
-constexpr double kTol = 5e-9;
-constexpr double kPi = 3.141592653589793;
+constexpr double kTol = KM_REAL_TOLERANCE;
+using KxPlot::kPi;
 // A block moved off a placed box keeps this clearance from it.
 constexpr double kBlockClearance = 1.0;
 
@@ -307,7 +308,7 @@ CKmExtents3d CKxPretensionCodeAutoDim::DrawBlock(int s, int k, double y, bool up
             continue;
         const CKmPoint3d tip =
             CKmCurrency::GetLinePointByRoate(p, e, leader.m_dArrowLength * std::cos(leader.m_dArrowAngle),
-                                             leader.m_dArrowLength * std::sin(leader.m_dArrowAngle), -kPi / 2.0);
+                                             leader.m_dArrowLength * std::sin(leader.m_dArrowAngle), -KxPlot::kHalfPi);
         CKdDraw::CreateEntLine(p, tip);
     }
     return drawn;
@@ -348,7 +349,7 @@ int CKxPretensionCodeAutoDim::PlaceAligned()
         // Directions of the left half-plane are written back towards the
         // anchor, so that every label reads from left to right.
         const double angle = CKmCurrency::GetLineAngle(cell.m_ptAnchor, cell.m_ptDirect);
-        if (angle > kPi / 2.0 + kTol && angle <= 1.5 * kPi + kTol)
+        if (angle > KxPlot::kHalfPi + kTol && angle <= 1.5 * kPi + kTol)
             q = cell.m_ptAnchor;
         DrawAlignSteelCode(p, q, text, 1);
     }

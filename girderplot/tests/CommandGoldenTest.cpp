@@ -48,6 +48,7 @@ const GoldenCase kCases[] = {
     {"HLDGJ", {L"HLDGJ"}, {}, {4, 0, 0, 11}},
     {"XJGJ", {L"XJGJ"}, {}, {4, 0, 0, 0}},
     {"DYT", {L"DYT"}, {}, {}},
+    {"PLM", {L"PLM"}, {}, {}},
     {"HLGJ", {L"HLGJ"}, {}, {2, 0, 0, 1}},
     // The duct chains of the 1:100 sections crowd their texts, merged spans of
     // half centimetres print whole, two mid-span bottom tendons share their

@@ -1,0 +1,44 @@
+#pragma once
+// Pieces a tendon drawing has drawn, so that a line, arc or plate that
+// tendons of one shape share (they coincide in elevation) is drawn once.
+#include "KxPlotBuild.h"
+
+#include "CKmPoint3d.h"
+
+#include <vector>
+
+GIRDERPLOT_BEGIN_NAMESPACE
+
+class KxDrawnPieces
+{
+public:
+    // True when the piece of these defining points was recorded before;
+    // records it otherwise. A line's ends are taken in either order.
+    bool SeenLine(const CKmPoint3d& a, const CKmPoint3d& b) { return Seen({a, b}) || Seen({b, a}, false); }
+    bool SeenArc(const CKmPoint3d& centre, const CKmPoint3d& a, const CKmPoint3d& b)
+    {
+        return Seen({centre, a, b}) || Seen({centre, b, a}, false);
+    }
+    bool SeenPoint(const CKmPoint3d& p) { return Seen({p}); }
+
+private:
+    bool Seen(const std::vector<CKmPoint3d>& key, bool record = true)
+    {
+        for (const std::vector<CKmPoint3d>& k : m_keys) {
+            if (k.size() != key.size())
+                continue;
+            bool same = true;
+            for (size_t i = 0; i < k.size() && same; ++i)
+                same = k[i].Equal(key[i], 1e-6);
+            if (same)
+                return true;
+        }
+        if (record)
+            m_keys.push_back(key);
+        return false;
+    }
+
+    std::vector<std::vector<CKmPoint3d>> m_keys;
+};
+
+GIRDERPLOT_END_NAMESPACE
