@@ -162,17 +162,12 @@ int CKxPretensionSheet::Do_PLM(const CKmPoint3d& origin)
     return 1;
 }
 
-namespace
-{
-// The contour views of the tendon layout: the general-construction span
-// pages in their tendon form, at the layout's scale.
-int DrawTendonContour(const CKmPoint3d& pt, int flag, double scale, CKxContourOurData* data)
+int CKxPretensionSheet::DrawTendonContour(const CKmPoint3d& pt, int flag, double scale, CKxContourOurData* data)
 {
     CKxContourSheet sheet;
     sheet.m_dViewScale[KxPlot::kFacadeView] = scale;
     return sheet.DoPretensionContour(pt, flag, data);
 }
-} // namespace
 
 int CKxPretensionSheet::DrawPlaneFade(const CKmPoint3d& origin)
 {

@@ -15,6 +15,7 @@ class CKmPoint3d;
 
 GIRDERPLOT_BEGIN_NAMESPACE
 
+class CKxContourOurData;
 class CKxPretensionSample;
 
 class CKxPretensionSheet : public CKxSheet
@@ -78,6 +79,9 @@ public:
     int Do_PLM(const CKmPoint3d& origin);
     // The layout generator at the origin: 1 when it drew.
     int DrawPlaneFade(const CKmPoint3d& origin);
+    // The layout's contour views: the general-construction span pages in
+    // their tendon form at the scale, filling data.
+    static int DrawTendonContour(const CKmPoint3d& pt, int flag, double scale, CKxContourOurData* data);
 
     // One detail sheet at the origin: 1 drawn, its page count in `pages`;
     // 0 not drawn.

@@ -30,8 +30,8 @@ bool PointAtX(const PointList& poly, double x, CKmPoint3d& out)
 bool FirstCrossing(const PointList& poly, const CKmPoint3d& a, const CKmPoint3d& b, CKmPoint3d& out)
 {
     PointList found;
-    if (poly.GetSize() < 2 || CKmCurrency::GetPolylineIntersectLine(poly, a, b, found, 1, 0) < 1
-        || found.GetSize() == 0)
+    if (poly.GetSize() < 2 || CKmCurrency::GetPolylineIntersectLine(poly, a, b, found, 1, 0) < 1 ||
+        found.GetSize() == 0)
         return false;
     out = found[0];
     out.z = 0.0;
@@ -46,13 +46,20 @@ PointList Shifted(const PointList& ref, double dy)
     return out;
 }
 
-void TrimStart(PointList& poly, double x) { CKmCurrency::TrimPolyline(poly, x, 1, 0); }
-void TrimEnd(PointList& poly, double x) { CKmCurrency::TrimPolyline(poly, x, 1, 1); }
+void TrimStart(PointList& poly, double x)
+{
+    CKmCurrency::TrimPolyline(poly, x, 1, 0);
+}
+void TrimEnd(PointList& poly, double x)
+{
+    CKmCurrency::TrimPolyline(poly, x, 1, 1);
+}
 
 void Reverse(PointList& poly)
 {
     const int n = poly.GetSize();
-    for (int i = 0; i < n / 2; ++i) {
+    for (int i = 0; i < n / 2; ++i)
+    {
         const CKmPoint3d t = poly[i];
         poly[i] = poly[n - 1 - i];
         poly[n - 1 - i] = t;
@@ -102,7 +109,8 @@ bool CKxDrawBottombar::FilletLegToRun(CKmPoint3d p, CKmPoint3d q, double r, Poin
         Reverse(run);
     double remembered = width;
     KxFillet best;
-    for (int j = 1; j < run.GetSize(); ++j) {
+    for (int j = 1; j < run.GetSize(); ++j)
+    {
         const CKmPoint3d& a = run[j - 1];
         const CKmPoint3d& b = run[j];
         const bool beyond = bAtStart ? b.x > q.x : b.x < q.x;
@@ -117,7 +125,8 @@ bool CKxDrawBottombar::FilletLegToRun(CKmPoint3d p, CKmPoint3d q, double r, Poin
             continue;
         const bool onLeg = CKmCurrency::PointOnLine(p, q, f.first, 0, kTol) != 0;
         const bool onSegment = CKmCurrency::PointOnLine(a, b, f.second, 0, kTol) != 0;
-        if (onLeg && onSegment) {
+        if (onLeg && onSegment)
+        {
             DrawArc(f.centre, f.first, f.second);
             if (j > 1)
                 run.RemoveAt(0, j - 1);
@@ -126,10 +135,12 @@ bool CKxDrawBottombar::FilletLegToRun(CKmPoint3d p, CKmPoint3d q, double r, Poin
                 *out = f.first;
             return true;
         }
-        if (onLeg) {
+        if (onLeg)
+        {
             const double d = bAtStart ? a.x - f.second.x : f.second.x - a.x;
             const bool closer = d < 1.0 && remembered != 0.0 && d > 0.0;
-            if (closer || d < 0.0) {
+            if (closer || d < 0.0)
+            {
                 remembered = d;
                 best = f;
             }
@@ -284,9 +295,9 @@ int CKxDrawBottombar::DrawPlaneAntiZL(double dStartDist, double dEndDist, double
     return DrawPlaneAntiZ(dStartDist, dEndDist, dBendDist, dOffset, dStep, dAngle, dRadius, ref, anchor, 0);
 }
 
-int CKxDrawBottombar::DrawPlaneAntiZ(double dStartDist, double dEndDist, double dBendDist, double dOffset,
-                                     double dStep, double dAngle, double dRadius, const PointList& ref,
-                                     CKmPoint3d anchor[4], int bFromStart)
+int CKxDrawBottombar::DrawPlaneAntiZ(double dStartDist, double dEndDist, double dBendDist, double dOffset, double dStep,
+                                     double dAngle, double dRadius, const PointList& ref, CKmPoint3d anchor[4],
+                                     int bFromStart)
 {
     ResetFound();
     if (ref.GetSize() == 0)
@@ -297,12 +308,15 @@ int CKxDrawBottombar::DrawPlaneAntiZ(double dStartDist, double dEndDist, double 
     TrimEnd(s, ref[ref.GetSize() - 1].x - dEndDist);
     const double slope = dStep < 0.0 ? std::tan(kPi - dAngle) : std::tan(dAngle);
     CKmPoint3d p, q;
-    if (bFromStart != 0) {
+    if (bFromStart != 0)
+    {
         if (!PointAtX(f, f[0].x + dBendDist, p) || !FirstCrossing(s, p, p + CKmVector3d(kStep, kStep * slope, 0.0), q))
             return 0;
-    } else {
-        if (s.GetSize() == 0 || !PointAtX(s, s[s.GetSize() - 1].x - dBendDist, q)
-            || !FirstCrossing(f, q, q + CKmVector3d(-kStep, -kStep * slope, 0.0), p))
+    }
+    else
+    {
+        if (s.GetSize() == 0 || !PointAtX(s, s[s.GetSize() - 1].x - dBendDist, q) ||
+            !FirstCrossing(f, q, q + CKmVector3d(-kStep, -kStep * slope, 0.0), p))
             return 0;
     }
     TrimStart(s, q.x);
@@ -342,8 +356,8 @@ int CKxDrawBottombar::DrawPlaneStepBend(double dStartDist, double dEndDist, doub
     const double slope1 = dStep1 < 0.0 ? std::tan(kPi - dAngle1) : std::tan(dAngle1);
     const double slope2 = dStep2 < 0.0 ? std::tan(kPi - dAngle2) : std::tan(dAngle2);
     CKmPoint3d f, q, b;
-    if (e.GetSize() == 0 || !PointAtX(e, e[0].x + dBendDist1, f)
-        || !FirstCrossing(c, f, f + CKmVector3d(kStep, kStep * slope1, 0.0), q))
+    if (e.GetSize() == 0 || !PointAtX(e, e[0].x + dBendDist1, f) ||
+        !FirstCrossing(c, f, f + CKmVector3d(kStep, kStep * slope1, 0.0), q))
         return 0;
     if (d.GetSize() == 0 || !PointAtX(d, d[d.GetSize() - 1].x - dBendDist2, b))
         return 0;

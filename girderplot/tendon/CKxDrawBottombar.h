@@ -37,22 +37,20 @@ public:
     // dAnchorDist along anchorRef, dAnchorHeight above it; the run
     // dRunOffset above runRef. 0 with nothing drawn when the anchor or the
     // leg's foot is not found; 0 with a sharp corner when no fillet fits.
-    int DrawFacadeOneEnd(double dRunOffset, double dAnchorHeight, double dAnchorDist, double dLegAngle,
-                         double dRadius, const PointList& runRef, const PointList& anchorRef, CKmPoint3d anchor[2]);
+    int DrawFacadeOneEnd(double dRunOffset, double dAnchorHeight, double dAnchorDist, double dLegAngle, double dRadius,
+                         const PointList& runRef, const PointList& anchorRef, CKmPoint3d anchor[2]);
     // Elevation bent at both ends; the run follows startRef, the end anchor
     // dEndDist before the end of endRef. 0 when a fillet does not fit or an
     // end is not found (the start leg may be drawn already).
-    int DrawFacadeTwoEnds(double dRunOffset, double dStartHeight, double dEndHeight, double dStartDist,
-                          double dEndDist, double dStartAngle, double dEndAngle, double dStartRadius,
-                          double dEndRadius, const PointList& startRef, const PointList& endRef,
-                          CKmPoint3d anchor[4]);
+    int DrawFacadeTwoEnds(double dRunOffset, double dStartHeight, double dEndHeight, double dStartDist, double dEndDist,
+                          double dStartAngle, double dEndAngle, double dStartRadius, double dEndRadius,
+                          const PointList& startRef, const PointList& endRef, CKmPoint3d anchor[4]);
     // The tooth at anchor a whose leg runs to legPoint; 0 when its faces do
     // not meet the slab line (nothing drawn).
     int DrawAnchorTooth(const PointList& slabLine, const CKmPoint3d& a, const CKmPoint3d& legPoint);
 
     // Plan, straight: 0 when the reference is empty.
-    int DrawPlaneLine(double dStartDist, double dEndDist, double dOffset, const PointList& ref,
-                      CKmPoint3d anchor[4]);
+    int DrawPlaneLine(double dStartDist, double dEndDist, double dOffset, const PointList& ref, CKmPoint3d anchor[4]);
     // Plan with one lateral step, its bend dBendDist from the start (R) or
     // from the end (L): 0 when a point or the step's leg is not found.
     int DrawPlaneAntiZR(double dStartDist, double dEndDist, double dBendDist, double dOffset, double dStep,
@@ -70,8 +68,8 @@ public:
     // run) and the run, which it shortens; the run attaches with its first
     // point (bAtStart) or its last (the run is then left reversed). True
     // when an arc was drawn, the leg's tangent point in legTangent.
-    bool FilletLegToRun(CKmPoint3d legFrom, CKmPoint3d legTo, double dRadius, PointList& run,
-                        CKmPoint3d* legTangent, bool bAtStart);
+    bool FilletLegToRun(CKmPoint3d legFrom, CKmPoint3d legTo, double dRadius, PointList& run, CKmPoint3d* legTangent,
+                        bool bAtStart);
 
     bool StartFound() const { return m_bStartFound; }
     bool EndFound() const { return m_bEndFound; }

@@ -1,8 +1,8 @@
 #include "CKxDrawPlaneFacade.h"
 
 #if !KXPLOT_PREVIEW_BUILD
-#include "KxPlotConstants.h"
 #include "CKxPretensionCodeAutoDim.h"
+#include "KxPlotConstants.h"
 #include "KxRefusal.h"
 
 #include "CKmCurrency.h"
@@ -44,10 +44,10 @@ int CKxDrawPlaneFacade::DrawContour(const CKmPoint3d& pt, int flag)
 bool CKxDrawPlaneFacade::ViewReady(int view) const
 {
     const CKxContourOurData& d = m_contourData;
-    return d.m_arrFacadeTop[view].GetSize() > 0 && d.m_arrFacadeBottom[view].GetSize() > 0
-           && d.m_arrFacadeSlabTop[view].GetSize() > 0 && d.m_arrPlaneWebOuter[view].GetSize() > 0
-           && d.m_arrPlaneWebInner[view].GetSize() > 0 && d.m_arrPlaneBottomEdge[view].GetSize() > 0
-           && d.m_arrPlaneBottomWeb[view].GetSize() > 0;
+    return d.m_arrFacadeTop[view].GetSize() > 0 && d.m_arrFacadeBottom[view].GetSize() > 0 &&
+           d.m_arrFacadeSlabTop[view].GetSize() > 0 && d.m_arrPlaneWebOuter[view].GetSize() > 0 &&
+           d.m_arrPlaneWebInner[view].GetSize() > 0 && d.m_arrPlaneBottomEdge[view].GetSize() > 0 &&
+           d.m_arrPlaneBottomWeb[view].GetSize() > 0;
 }
 
 void CKxDrawPlaneFacade::RefuseEmptyView(int view)
@@ -85,14 +85,16 @@ int CKxDrawPlaneFacade::GetBoxCenterPoints(int view, CArray<CKmPoint3d>* points)
     if (outer.GetSize() == 0)
         return 1;
     const double x = outer[outer.GetSize() - 1].x;
-    if (m_contour.BoxCount() < 2) {
+    if (m_contour.BoxCount() < 2)
+    {
         points[view].Add(CKmPoint3d(x, m_contourData.m_ptPlaneAxisPair[0][0].y, 0.0));
         return 1;
     }
     const PointList& mid = m_contourData.m_arrPlaneMidWeb[view];
-    for (int i = 0; i < mid.GetSize(); ++i) {
-        const double w = i == 0 ? m_contour.m_BoxGriderSection.GetSideBoxWidth()
-                                : m_contour.m_BoxGriderSection.GetMiddleBoxWidth();
+    for (int i = 0; i < mid.GetSize(); ++i)
+    {
+        const double w =
+            i == 0 ? m_contour.m_BoxGriderSection.GetSideBoxWidth() : m_contour.m_BoxGriderSection.GetMiddleBoxWidth();
         points[view].Add(CKmPoint3d(x, mid[i].y + w / 2.0, 0.0));
     }
     return 1;
@@ -104,14 +106,17 @@ void CKxDrawPlaneFacade::DrawNotes(int flag, const CKmPoint3d& pt)
     lines.Add(L"[*]图中尺寸均以厘米计。");
     lines.Add(L"{M}[*]钢绞线为符合GB/T 5224-2003的高强低松驰预应力钢绞线，标准强度f{\\H0.7x;\\S^pk;}=1860Mpa，"
               L"公称直径^ {\\H0.7x;\\Ss^;}15.2毫米。");
-    lines.Add(L"[*]顶板钢束采用15-19钢绞线，腹板钢束和中跨底板合拢束采用15-17钢绞线，边中跨顶板合拢束和边跨底板合拢束采用");
-    lines.Add(L"15-15钢绞线，锚具采用配套锚固体系，管道采用塑料波纹管，每一个锚具的锚下必须设置厂家提供的配套螺旋钢筋。");
+    lines.Add(
+        L"[*]顶板钢束采用15-19钢绞线，腹板钢束和中跨底板合拢束采用15-17钢绞线，边中跨顶板合拢束和边跨底板合拢束采用");
+    lines.Add(
+        L"15-15钢绞线，锚具采用配套锚固体系，管道采用塑料波纹管，每一个锚具的锚下必须设置厂家提供的配套螺旋钢筋。");
     lines.Add(L"{M}[*]预应力钢束计算所采用的参数为：Ep=1.95x10{\\H0.7x;\\S5^;}MPa，K=0.0015，u=0.17；施工时，"
               L"应对这些系数进行实测，");
     lines.Add(L"并根据实测参数相应修正引伸量的值。");
     lines.Add(L"{M}[*]预应力张拉采用张拉吨位与伸长量双控，以张拉力控制为主，锚下张拉控制应力为0.75f{\\H0.7x;\\S^pk;}="
               L"1395MPa。");
-    lines.Add(L"[*]张拉预应力要在混凝土强度达到设计强度的90%,且龄期不小于7天后方可进行，预应力束张拉后在24小时内进行真空辅助压"
+    lines.Add(L"[*]张拉预应力要在混凝土强度达到设计强度的90%,"
+              L"且龄期不小于7天后方可进行，预应力束张拉后在24小时内进行真空辅助压"
               L"浆，压浆要密实。");
     lines.Add(L"[*]施工时必须注意预应力束及其管道纵横向的精确定位。");
     lines.Add(flag != 0 ? L"[*]本图为主梁边跨钢束布置图。" : L"[*]本图为主梁半中跨钢束布置图。");
@@ -177,9 +182,11 @@ CKxDrawPlaneFacade::PointList CKxDrawPlaneFacade::Tail(const PointList& points, 
     PointList out;
     for (int i = from < 0 ? 0 : from; i < points.GetSize(); ++i)
         out.Add(points[i]);
-    if (reversed) {
+    if (reversed)
+    {
         const int n = out.GetSize();
-        for (int i = 0; i < n / 2; ++i) {
+        for (int i = 0; i < n / 2; ++i)
+        {
             const CKmPoint3d t = out[i];
             out[i] = out[n - 1 - i];
             out[n - 1 - i] = t;
@@ -203,7 +210,8 @@ CKxDrawPlaneFacade::Run CKxDrawPlaneFacade::AntiZ(const CKmPoint3d& start, doubl
     const CKmPoint3d v1 = start + CKmVector3d(lead, 0.0, 0.0);
     const CKmPoint3d leg = v1 + legStep;
     CKmPoint3d v2 = v1;
-    if (CKmCurrency::GetLineIntersectLine(v1, leg, CKmPoint3d(start.x, end.y, 0.0), end, v2, 1, 1) == 0) {
+    if (CKmCurrency::GetLineIntersectLine(v1, leg, CKmPoint3d(start.x, end.y, 0.0), end, v2, 1, 1) == 0)
+    {
         run.bends = {MakeCorner(v1)};
         return run;
     }
@@ -243,7 +251,8 @@ void CKxDrawPlaneFacade::DrawRun(const Run& run) const
 {
     SetCurLayer(CKdEnum::LayerBundle);
     CKmPoint3d at = run.start;
-    for (const KxFillet& f : run.bends) {
+    for (const KxFillet& f : run.bends)
+    {
         DrawLine(at, f.first);
         DrawFillet(f);
         at = f.second;

@@ -22,8 +22,8 @@
 #include "CKmPoint3d.h"
 #include "CKmVector3d.h"
 
-#include "KxPlotConstants.h"
 #include "KxDrawnPieces.h"
+#include "KxPlotConstants.h"
 #include "KxTendonBend.h"
 
 #include <CArray.h>
@@ -114,8 +114,7 @@ protected:
     };
     // Two bends: a lead of `lead` along x from start, a leg along legStep
     // to the level of `end`, level again to `end`; radius r at both corners.
-    static Run AntiZ(const CKmPoint3d& start, double lead, const CKmVector3d& legStep, double r,
-                     const CKmPoint3d& end);
+    static Run AntiZ(const CKmPoint3d& start, double lead, const CKmVector3d& legStep, double r, const CKmPoint3d& end);
     // One bend at v between start and end.
     static Run OneBend(const CKmPoint3d& start, const CKmPoint3d& v, double r, const CKmPoint3d& end);
     // The run on the tendon layer.

@@ -1,8 +1,8 @@
 #include "CKxDrawPlaneFacadeMid.h"
 
 #if !KXPLOT_PREVIEW_BUILD
-#include "KxPlotConstants.h"
 #include "CKxDrawBottombar.h"
+#include "KxPlotConstants.h"
 
 #include "CKmRealOperator.h"
 
@@ -20,7 +20,8 @@ CKxDrawPlaneFacadeMid::~CKxDrawPlaneFacadeMid() = default;
 
 int CKxDrawPlaneFacadeMid::DrawPlaneFacade(const CKmPoint3d& pt)
 {
-    if (!ViewReady(1) || !ViewReady(0)) {
+    if (!ViewReady(1) || !ViewReady(0))
+    {
         RefuseEmptyView(1);
         return 0;
     }
@@ -45,7 +46,8 @@ int CKxDrawPlaneFacadeMid::DrawMidTopFacade(CellArray* cells)
         return 0;
     CellArray labels;
     CKxMidTStrandSheet& sheet = m_bundle.m_MidTStrandSheet;
-    for (int i = 0; i < sheet.GetSize(); ++i) {
+    for (int i = 0; i < sheet.GetSize(); ++i)
+    {
         CKxMidTBundle& bundle = sheet.m_aBundle[i];
         if (!Keyed(bundle.GetBundleKey()))
             continue;
@@ -78,7 +80,8 @@ int CKxDrawPlaneFacadeMid::DrawMidBotFacade()
     CellArray cells;
     double lastH = 0.0;
     CKxMidBStrandSheet& sheet = m_bundle.m_MidBStrandSheet;
-    for (int i = 0; i < sheet.GetSize(); ++i) {
+    for (int i = 0; i < sheet.GetSize(); ++i)
+    {
         CKxMidBBundle& bundle = sheet.m_aBundle[i];
         if (bundle.GetSectionNum() < 1 || !Keyed(bundle.GetBundleKey()))
             continue;
@@ -112,11 +115,13 @@ int CKxDrawPlaneFacadeMid::DrawMidTopPlane()
     GetBoxCenterPoints(1, centres);
     const double yc = CentreY();
     CKxMidTStrandSheet& sheet = m_bundle.m_MidTStrandSheet;
-    for (int x = 0; x < centres[1].GetSize(); ++x) {
+    for (int x = 0; x < centres[1].GetSize(); ++x)
+    {
         const CKmPoint3d X = centres[1][x];
         CellArray copies;
         CellArray mirrors;
-        for (int i = 0; i < sheet.GetSize(); ++i) {
+        for (int i = 0; i < sheet.GetSize(); ++i)
+        {
             CKxMidTBundle& bundle = sheet.m_aBundle[i];
             if (!Keyed(bundle.GetBundleKey()))
                 continue;
@@ -139,7 +144,8 @@ int CKxDrawPlaneFacadeMid::DrawMidTopPlane()
             mirror.valid = true;
             mirror.end = X + CKmVector3d(0.0, -o, 0.0);
             mirror.start = mirror.end - CKmVector3d(L / 2.0, 0.0, 0.0);
-            if (CKmRealOperator::RealCompare(mirror.end.y, yc, -1.0, 0.0) > 0) {
+            if (CKmRealOperator::RealCompare(mirror.end.y, yc, -1.0, 0.0) > 0)
+            {
                 DrawRun(mirror);
                 DrawRunAnchor(mirror);
                 mirrors.Add(CKxPretensionCodeDimCell(StartLabel(mirror, mirror.start.x + 6.0), code, 0));
@@ -158,21 +164,24 @@ int CKxDrawPlaneFacadeMid::DrawMidBotPlane()
     const double anchorReserve = m_bundle.m_StrandSpecifications.m_StrandReserve.m_dMidBotNoBeamEnd;
     CellArray cells;
     CKxMidBStrandSheet& sheet = m_bundle.m_MidBStrandSheet;
-    for (int i = 0; i < sheet.GetSize(); ++i) {
+    for (int i = 0; i < sheet.GetSize(); ++i)
+    {
         CKxMidBBundle& bundle = sheet.m_aBundle[i];
         if (bundle.GetSectionNum() < 1 || m_bundle.m_StrandKeySheet.FindSideWebOutKey(bundle.GetBundleKey()) == -1)
             continue;
         const PointList ref = Tail(m_contourData.m_arrPlaneBottomEdge[1], bundle.GetSectionNum() - 1, false);
         CKmPoint3d a[4];
         double off = 0.0;
-        switch (bundle.GetPStrandStyle()) {
+        switch (bundle.GetPStrandStyle())
+        {
         case 0:
             if (bundle.GetPParamLine(off) == 0)
                 continue;
             SetCurLayer(CKdEnum::LayerBundle);
             drawer.DrawPlaneLine(anchorReserve, 0.0, off, ref, a);
             break;
-        case 1: {
+        case 1:
+        {
             double step = 0.0, r = 0.0, theta = 0.0, d = 0.0;
             if (bundle.GetPParamAntiZR(off, step, r, theta, d) == 0)
                 continue;

@@ -3,9 +3,9 @@
 #include "CKxDrawPlaneFacade.h"
 
 #if !KXPLOT_PREVIEW_BUILD
-#include "KxPlotConstants.h"
 #include "CKmCurrency.h"
 #include "CKmRealOperator.h"
+#include "KxPlotConstants.h"
 
 #include <cmath>
 
@@ -33,7 +33,8 @@ int CKxDrawPlaneFacade::DrawTopFacade(int flag, CellArray* cells)
     const CKmPoint3d t = m_contourData.m_arrFacadeTop[v][0];
     CellArray labels;
     CKxTopStrandSheet& sheet = m_bundle.m_TopStrandSheet;
-    for (int i = 0; i < sheet.GetSize(); ++i) {
+    for (int i = 0; i < sheet.GetSize(); ++i)
+    {
         CKxTopBundle& bundle = sheet.m_aBundle[i];
         if (!Keyed(bundle.GetBundleKey()))
             continue;
@@ -41,8 +42,10 @@ int CKxDrawPlaneFacade::DrawTopFacade(int flag, CellArray* cells)
         bundle.GetSampleHorizLen(L);
         double a = 0.0, b = 0.0, r = 0.0, alpha = 0.0, c = 0.0;
         Run run;
-        switch (bundle.GetVStrandStyle()) {
-        case 0: {
+        switch (bundle.GetVStrandStyle())
+        {
+        case 0:
+        {
             if (bundle.GetVParamLine(a) == 0)
                 return 0;
             const CKmPoint3d p = t + CKmVector3d(0.0, -a, 0.0);
@@ -51,7 +54,8 @@ int CKxDrawPlaneFacade::DrawTopFacade(int flag, CellArray* cells)
             run.valid = true;
             break;
         }
-        case 1: {
+        case 1:
+        {
             if (bundle.GetVParamAntiZ(a, b, r, alpha, c) == 0)
                 return 0;
             if (CKmRealOperator::RealSign(b) < 0)
@@ -62,7 +66,8 @@ int CKxDrawPlaneFacade::DrawTopFacade(int flag, CellArray* cells)
             run = AntiZ(d0, s * c, CKmVector3d(s * rest, rest * std::tan(alpha * kDegree), 0.0), r, p);
             break;
         }
-        case 2: {
+        case 2:
+        {
             if (bundle.GetVParamDown1Bend(a, b, r, alpha) == 0)
                 return 0;
             if (CKmRealOperator::RealSign(b) < 0)
@@ -96,7 +101,8 @@ int CKxDrawPlaneFacade::DrawWebFacade(int flag)
     const CKmPoint3d t = m_contourData.m_arrFacadeTop[v][0];
     CellArray labels;
     CKxWebStrandSheet& sheet = m_bundle.m_WebStrandSheet;
-    for (int i = 0; i < sheet.GetSize(); ++i) {
+    for (int i = 0; i < sheet.GetSize(); ++i)
+    {
         CKxWebBundle& bundle = sheet.m_aBundle[i];
         if (!Keyed(bundle.GetBundleKey()))
             continue;
@@ -104,8 +110,10 @@ int CKxDrawPlaneFacade::DrawWebFacade(int flag)
         bundle.GetSampleHorizLen(L);
         double a = 0.0, b = 0.0, r = 0.0, alpha = 0.0;
         Run run;
-        switch (bundle.GetVStrandStyle()) {
-        case 2: {
+        switch (bundle.GetVStrandStyle())
+        {
+        case 2:
+        {
             if (bundle.GetVParamDown1Bend(a, b, r, alpha) == 0)
                 return 0;
             const CKmPoint3d p = t + CKmVector3d(0.0, -a, 0.0);
@@ -114,10 +122,11 @@ int CKxDrawPlaneFacade::DrawWebFacade(int flag)
             run = OneBend(d0, vertex, r, p);
             break;
         }
-        case 4: {
+        case 4:
+        {
             double l1 = 0.0, l2 = 0.0, q = 0.0, h2 = 0.0, h3 = 0.0;
-            if (bundle.GetVParamSideDown1Bend(a, r, alpha) == 0
-                || bundle.GetSideDown1BendVOtherParam(l1, l2, q, h2, h3) == 0)
+            if (bundle.GetVParamSideDown1Bend(a, r, alpha) == 0 ||
+                bundle.GetSideDown1BendVOtherParam(l1, l2, q, h2, h3) == 0)
                 return 0;
             const CKmPoint3d p = t + CKmVector3d(0.0, -a, 0.0);
             const CKmPoint3d d0 = p + CKmVector3d(-s * L / 2.0, -q, 0.0);
@@ -133,7 +142,8 @@ int CKxDrawPlaneFacade::DrawWebFacade(int flag)
             KxFillet half = f;
             half.second = p;
             run.bends = {half};
-            if (!f.formed) {
+            if (!f.formed)
+            {
                 run.bends = {MakeCorner(vertex)};
             }
             break;
@@ -166,7 +176,8 @@ int CKxDrawPlaneFacade::GetMidWebFacePoints(int view, CArray<CKmPoint3d>* points
     const double y0 = mid[0].y;
     const double x0 = bottomWeb[0].x;
     const double yc = m_contourData.m_ptPlaneAxisPair[0][0].y;
-    for (int j = 0; j < m_contour.BoxCount(); ++j) {
+    for (int j = 0; j < m_contour.BoxCount(); ++j)
+    {
         const CKmPoint3d c(x0, y0 - j * w, 0.0);
         const CKmPoint3d u = c + CKmVector3d(0.0, t / 2.0, 0.0);
         const CKmPoint3d l = c - CKmVector3d(0.0, t / 2.0, 0.0);
@@ -174,7 +185,8 @@ int CKxDrawPlaneFacade::GetMidWebFacePoints(int view, CArray<CKmPoint3d>* points
             continue;
         points[view].Add(u);
         signs[view].Add(1);
-        if (Above(l.y, yc)) {
+        if (Above(l.y, yc))
+        {
             points[view].Add(l);
             signs[view].Add(-1);
         }
@@ -183,12 +195,13 @@ int CKxDrawPlaneFacade::GetMidWebFacePoints(int view, CArray<CKmPoint3d>* points
 }
 
 CKxDrawPlaneFacade::Run CKxDrawPlaneFacade::PlanRun(CKxStrandBundle& bundle, int flag, const PlanGroup& group,
-                                                   const CKmPoint3d& o, double L, bool& failed) const
+                                                    const CKmPoint3d& o, double L, bool& failed) const
 {
     const double s = flag != 0 ? 1.0 : -1.0;
     Run run;
     const int style = bundle.GetPStrandStyle();
-    if (style == 0) {
+    if (style == 0)
+    {
         run.start = o + CKmVector3d(-s * L / 2.0, 0.0, 0.0);
         run.end = o;
         run.valid = true;
@@ -197,7 +210,8 @@ CKxDrawPlaneFacade::Run CKxDrawPlaneFacade::PlanRun(CKxStrandBundle& bundle, int
     if (style != 1 || !group.topSlab)
         return run;
     double e = 0.0, b = 0.0, r = 0.0, alpha = 0.0, c = 0.0;
-    if (bundle.GetPParamAntiZR(e, b, r, alpha, c) == 0) {
+    if (bundle.GetPParamAntiZR(e, b, r, alpha, c) == 0)
+    {
         failed = true;
         return run;
     }
@@ -215,14 +229,18 @@ int CKxDrawPlaneFacade::DrawPlanGroup(int flag, const PlanGroup& group)
     const double s = flag != 0 ? 1.0 : -1.0;
     const double yc = m_contourData.m_ptPlaneAxisPair[0][0].y;
     CellArray labels;
-    for (int i = 0; i < group.keys->GetSize(); ++i) {
+    for (int i = 0; i < group.keys->GetSize(); ++i)
+    {
         const int key = (*group.keys)[i];
         CKxStrandBundle* bundle = nullptr;
-        if (group.topSlab) {
+        if (group.topSlab)
+        {
             const int at = m_bundle.m_TopStrandSheet.GetStrandIndex(key);
             if (at >= 0 && CKxStrandBundle::Equal(key, CKxStrandBundle::ClassTop))
                 bundle = &m_bundle.m_TopStrandSheet.m_aBundle[at];
-        } else {
+        }
+        else
+        {
             const int at = m_bundle.m_WebStrandSheet.GetStrandIndex(key);
             if (at >= 0 && CKxStrandBundle::Equal(key, CKxStrandBundle::ClassWeb))
                 bundle = &m_bundle.m_WebStrandSheet.m_aBundle[at];
@@ -309,7 +327,8 @@ int CKxDrawPlaneFacade::DrawTopPlaneMidWeb(int flag)
     CArray<int> signs[2];
     GetMidWebFacePoints(v, points, signs);
     int result = 1;
-    for (int i = 0; i < points[v].GetSize(); ++i) {
+    for (int i = 0; i < points[v].GetSize(); ++i)
+    {
         PlanGroup g;
         g.keys = &m_bundle.m_StrandKeySheet.m_aMidWeb;
         g.face = points[v][i];
@@ -346,7 +365,8 @@ int CKxDrawPlaneFacade::DrawWebPlaneMidWeb(int flag)
     CArray<int> signs[2];
     GetMidWebFacePoints(v, points, signs);
     int result = 1;
-    for (int i = 0; i < points[v].GetSize(); i += 2) {
+    for (int i = 0; i < points[v].GetSize(); i += 2)
+    {
         PlanGroup g;
         g.keys = &m_bundle.m_StrandKeySheet.m_aMidWeb;
         g.topSlab = false;

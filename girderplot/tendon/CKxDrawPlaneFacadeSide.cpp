@@ -1,8 +1,8 @@
 #include "CKxDrawPlaneFacadeSide.h"
 
 #if !KXPLOT_PREVIEW_BUILD
-#include "KxPlotConstants.h"
 #include "CKxDrawBottombar.h"
+#include "KxPlotConstants.h"
 
 #include "CKmCurrency.h"
 #include "CKmRealOperator.h"
@@ -22,7 +22,8 @@ CKxDrawPlaneFacadeSide::~CKxDrawPlaneFacadeSide() = default;
 int CKxDrawPlaneFacadeSide::ReversePoints(PointList& pts)
 {
     const int n = pts.GetSize();
-    for (int i = 0; i < n / 2; ++i) {
+    for (int i = 0; i < n / 2; ++i)
+    {
         const CKmPoint3d t = pts[i];
         pts[i] = pts[n - 1 - i];
         pts[n - 1 - i] = t;
@@ -33,7 +34,8 @@ int CKxDrawPlaneFacadeSide::ReversePoints(PointList& pts)
 int CKxDrawPlaneFacadeSide::DrawPlaneFacade(const CKmPoint3d& pt)
 {
     DrawContour(pt, 0);
-    if (!ViewReady(0)) {
+    if (!ViewReady(0))
+    {
         RefuseEmptyView(0);
         return 0;
     }
@@ -59,7 +61,8 @@ int CKxDrawPlaneFacadeSide::DrawSideTopFacade(CellArray* cells)
     CellArray starts;
     CellArray ends;
     CKxSideTStrandSheet& sheet = m_bundle.m_SideTStrandSheet;
-    for (int i = 0; i < sheet.GetSize(); ++i) {
+    for (int i = 0; i < sheet.GetSize(); ++i)
+    {
         CKxSideTBundle& bundle = sheet.m_aBundle[i];
         if (!Keyed(bundle.GetBundleKey()))
             continue;
@@ -91,7 +94,8 @@ int CKxDrawPlaneFacadeSide::DrawSideTopFacade(CellArray* cells)
         starts.Add(CKxPretensionCodeDimCell(StartLabel(run, run.start.x + 2.0), text, 0));
         ends.Add(CKxPretensionCodeDimCell(EndLabel(run, run.end.x - 2.0), text, 0));
     }
-    if (cells != nullptr) {
+    if (cells != nullptr)
+    {
         cells->Append(starts);
         cells->Append(ends);
     }
@@ -107,7 +111,8 @@ int CKxDrawPlaneFacadeSide::DrawSideBotFacade()
     CellArray ends;
     double lastH1 = 0.0;
     CKxSideBStrandSheet& sheet = m_bundle.m_SideBStrandSheet;
-    for (int i = 0; i < sheet.GetSize(); ++i) {
+    for (int i = 0; i < sheet.GetSize(); ++i)
+    {
         CKxSideBBundle& bundle = sheet.m_aBundle[i];
         if (bundle.GetSectionNum() < 1 || !Keyed(bundle.GetBundleKey()))
             continue;
@@ -122,13 +127,15 @@ int CKxDrawPlaneFacadeSide::DrawSideBotFacade()
         drawer.DrawFacadeTwoEnds(reserve.m_dSideBotSlab, h1, h2, x0, reserve.m_dSideBotNoBeamEnd, t1 * kDegree,
                                  t2 * kDegree, r1, r2, soffit, slab, a);
         const CString code = bundle.GetBundleCode();
-        if (drawer.StartFound()) {
+        if (drawer.StartFound())
+        {
             DrawAnchor(a[0], KxPlot::kHalfPi - t1 * kDegree);
             CKxPretensionCodeDimCell cell(AlongLeg(a[0], a[1]), code, 0);
             cell.m_ptDirect = a[0];
             ends.Add(cell);
         }
-        if (drawer.EndFound()) {
+        if (drawer.EndFound())
+        {
             DrawAnchor(a[2], KxPlot::kHalfPi + t2 * kDegree);
             CKxPretensionCodeDimCell cell(AlongLeg(a[2], a[3]), code, 1);
             cell.m_ptDirect = a[3];
@@ -137,9 +144,10 @@ int CKxDrawPlaneFacadeSide::DrawSideBotFacade()
         if (drawer.StartFound())
             lastH1 = h1;
     }
-    const double t = m_contourData.m_arrFacadeSlabTop[1].GetSize() > 0 && m_contourData.m_arrFacadeBottom[1].GetSize() > 0
-                         ? m_contourData.m_arrFacadeSlabTop[1][0].y - m_contourData.m_arrFacadeBottom[1][0].y
-                         : 0.0;
+    const double t =
+        m_contourData.m_arrFacadeSlabTop[1].GetSize() > 0 && m_contourData.m_arrFacadeBottom[1].GetSize() > 0
+            ? m_contourData.m_arrFacadeSlabTop[1][0].y - m_contourData.m_arrFacadeBottom[1][0].y
+            : 0.0;
     PlaceCells(teeth, 2, t + lastH1);
     PlaceCells(ends, 2, t, 1);
     return 1;
@@ -154,7 +162,8 @@ int CKxDrawPlaneFacadeSide::DrawSideBotPlane()
     CellArray teeth;
     CellArray ends;
     CKxSideBStrandSheet& sheet = m_bundle.m_SideBStrandSheet;
-    for (int i = 0; i < sheet.GetSize(); ++i) {
+    for (int i = 0; i < sheet.GetSize(); ++i)
+    {
         CKxSideBBundle& bundle = sheet.m_aBundle[i];
         if (bundle.GetSectionNum() < 1 || m_bundle.m_StrandKeySheet.FindSideWebOutKey(bundle.GetBundleKey()) == -1)
             continue;
@@ -163,14 +172,16 @@ int CKxDrawPlaneFacadeSide::DrawSideBotPlane()
         bundle.GetVParamUpward2Bend(x0, h1, r1, t1, h2, r2, t2);
         CKmPoint3d a[4];
         double off = 0.0, step = 0.0, r = 0.0, theta = 0.0, d = 0.0;
-        switch (bundle.GetPStrandStyle()) {
+        switch (bundle.GetPStrandStyle())
+        {
         case 1:
             if (bundle.GetPParamAntiZR(off, step, r, theta, d) == 0)
                 continue;
             SetCurLayer(CKdEnum::LayerBundle);
             drawer.DrawPlaneAntiZR(x0, anchorReserve, d, off, step, theta * kDegree, r, ref, a);
             break;
-        case 3: {
+        case 3:
+        {
             double s1 = 0.0, q1 = 0.0, a1 = 0.0, d1 = 0.0, s2 = 0.0, q2 = 0.0, a2 = 0.0, d2 = 0.0;
             if (bundle.GetPParamStepBend(off, s1, q1, a1, d1, s2, q2, a2, d2) == 0)
                 continue;
@@ -189,13 +200,15 @@ int CKxDrawPlaneFacadeSide::DrawSideBotPlane()
             continue;
         }
         const CString code = bundle.GetBundleCode();
-        if (drawer.StartFound()) {
+        if (drawer.StartFound())
+        {
             DrawAnchor(a[0], KxPlot::kHalfPi);
             CKxPretensionCodeDimCell cell(AlongLeg(a[0], a[1]), code, 0);
             cell.m_ptDirect = a[1];
             ends.Add(cell);
         }
-        if (drawer.EndFound()) {
+        if (drawer.EndFound())
+        {
             DrawAnchor(a[2], KxPlot::kHalfPi);
             CKxPretensionCodeDimCell cell(AlongLeg(a[2], a[3]), code, 1);
             cell.m_ptDirect = a[3];
@@ -214,13 +227,15 @@ int CKxDrawPlaneFacadeSide::DrawSideTopPlane()
     GetBoxCenterPoints(0, centres);
     const double yc = CentreY();
     CKxSideTStrandSheet& sheet = m_bundle.m_SideTStrandSheet;
-    for (int x = 0; x < centres[0].GetSize(); ++x) {
+    for (int x = 0; x < centres[0].GetSize(); ++x)
+    {
         const CKmPoint3d X = centres[0][x];
         CellArray copies;
         CellArray copyEnds;
         CellArray mirrors;
         CellArray mirrorEnds;
-        for (int i = 0; i < sheet.GetSize(); ++i) {
+        for (int i = 0; i < sheet.GetSize(); ++i)
+        {
             CKxSideTBundle& bundle = sheet.m_aBundle[i];
             if (!Keyed(bundle.GetBundleKey()))
                 continue;
@@ -236,13 +251,16 @@ int CKxDrawPlaneFacadeSide::DrawSideTopPlane()
             Run copy;
             Run mirror;
             const int style = bundle.GetPStrandStyle();
-            if (style == 0) {
+            if (style == 0)
+            {
                 copy.valid = mirror.valid = true;
                 copy.start = S;
                 copy.end = S + CKmVector3d(L, 0.0, 0.0);
                 mirror.start = M;
                 mirror.end = M + CKmVector3d(L, 0.0, 0.0);
-            } else if (style == 1) {
+            }
+            else if (style == 1)
+            {
                 double st = 0.0, r = 0.0, theta = 0.0, d = 0.0;
                 if (bundle.GetPParamAntiZR(o, st, r, theta, d) == 0)
                     return 0;
@@ -252,7 +270,9 @@ int CKxDrawPlaneFacadeSide::DrawSideTopPlane()
                 const double rise = rest * std::tan(theta * kDegree);
                 copy = AntiZ(S, d, CKmVector3d(rest, -rise, 0.0), r, CKmPoint3d(xe, S.y - st, 0.0));
                 mirror = AntiZ(M, d, CKmVector3d(rest, rise, 0.0), r, CKmPoint3d(xe, M.y + st, 0.0));
-            } else if (style == 2) {
+            }
+            else if (style == 2)
+            {
                 double s1 = 0.0, r1 = 0.0, a1 = 0.0, d1 = 0.0, s2 = 0.0, r2 = 0.0, a2 = 0.0, d2 = 0.0;
                 if (bundle.GetPParamTwoBend(o, s1, r1, a1, d1, s2, r2, a2, d2) == 0)
                     return 0;
@@ -261,7 +281,8 @@ int CKxDrawPlaneFacadeSide::DrawSideTopPlane()
                 if (s2 < 0.0)
                     a2 = 360.0 - a2;
                 // g = 1 the copy, -1 the mirror (vertical components negated).
-                auto twoBend = [&](const CKmPoint3d& start, double g) {
+                auto twoBend = [&](const CKmPoint3d& start, double g)
+                {
                     Run run;
                     run.valid = true;
                     run.start = start;
@@ -286,7 +307,9 @@ int CKxDrawPlaneFacadeSide::DrawSideTopPlane()
                 };
                 copy = twoBend(S, 1.0);
                 mirror = twoBend(M, -1.0);
-            } else {
+            }
+            else
+            {
                 // A plan shape this view cannot draw: skipped, the others go on.
                 continue;
             }
@@ -296,7 +319,8 @@ int CKxDrawPlaneFacadeSide::DrawSideTopPlane()
             DrawRunFarAnchor(copy);
             copies.Add(CKxPretensionCodeDimCell(StartLabel(copy, copy.start.x + 4.0), code, 0));
             copyEnds.Add(CKxPretensionCodeDimCell(EndLabel(copy, copy.end.x - 4.0), code, 0));
-            if (mirrored) {
+            if (mirrored)
+            {
                 DrawRun(mirror);
                 DrawRunAnchor(mirror);
                 DrawRunFarAnchor(mirror);

@@ -1,10 +1,10 @@
 #include "CKxPretensionCodeAutoDim.h"
 
 #if !KXPLOT_PREVIEW_BUILD
-#include "KxPlotConstants.h"
 #include "CKmCurrency.h"
 #include "CKmRealOperator.h"
 #include "CKmVector3d.h"
+#include "KxPlotConstants.h"
 
 #include <cmath>
 

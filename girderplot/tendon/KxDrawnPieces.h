@@ -24,7 +24,8 @@ public:
 private:
     bool Seen(const std::vector<CKmPoint3d>& key, bool record = true)
     {
-        for (const std::vector<CKmPoint3d>& k : m_keys) {
+        for (const std::vector<CKmPoint3d>& k : m_keys)
+        {
             if (k.size() != key.size())
                 continue;
             bool same = true;

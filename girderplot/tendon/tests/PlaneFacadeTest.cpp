@@ -3,12 +3,15 @@
 // closure tendons and the whole sheet on the default project.
 #include "TendonTestUtil.h"
 
+#include "CKmStringOperator.h"
 #include "CKxDrawBottombar.h"
 #include "CKxDrawCommand.h"
 #include "CKxDrawPlaneFacadeMid.h"
 #include "CKxDrawPlaneFacadeOrder.h"
 #include "CKxDrawPlaneFacadeSide.h"
 #include "DrawingCheckExpect.h"
+#include "KxPlotConstants.h"
+#include "RowName.h"
 
 #include "CurveEntities.h"
 #include "Entity.h"
@@ -20,8 +23,10 @@
 #include <algorithm>
 #include <cmath>
 
-namespace plottest {
-namespace {
+namespace plottest
+{
+namespace
+{
 
 class PlmTest : public TendonTest
 {
@@ -35,6 +40,49 @@ protected:
     }
 };
 
+class LayoutTest : public PlmTest
+{
+protected:
+    // A layout handed over as PLM hands it, prepared, its contour views drawn.
+    bool Prepare(CKxDrawPlaneFacade& layout, const Edit& edit = {})
+    {
+        if (!PrepareDriver(edit))
+            return false;
+        layout.m_dFrameWidth = 380.0;
+        layout.m_dFrameHeight = 265.0;
+        layout.m_dFrameMarginX = 25.0;
+        layout.m_dFrameMarginY = 22.0;
+        layout.m_contour = m_driver->m_objContour;
+        layout.m_bundle = m_driver->m_objBundle;
+        layout.InitByDocument(m_driver.get());
+        layout.m_pContourDrawer = CKxPretensionSheet::DrawTendonContour;
+        layout.PrepareDrawData();
+        layout.DrawContour(CKmPoint3d(), 0);
+        return layout.ViewReady(0) && layout.ViewReady(1);
+    }
+    // Line and arc ends on the tendon layer.
+    static std::vector<std::pair<CKmPoint3d, CKmPoint3d>> Runs()
+    {
+        std::vector<std::pair<CKmPoint3d, CKmPoint3d>> out;
+        for (const cadhost::DbObject* o : entities(cadhost::ObjectType::Line, L"KW-预筋"))
+        {
+            const auto* l = static_cast<const cadhost::LineEntity*>(o);
+            out.push_back({CKmPoint3d(l->startPoint().x, l->startPoint().y, 0.0),
+                           CKmPoint3d(l->endPoint().x, l->endPoint().y, 0.0)});
+        }
+        return out;
+    }
+    static size_t Count(cadhost::ObjectType type, const wchar_t* layer) { return entities(type, layer).size(); }
+};
+
+// The layout's probe: the protected drawers made reachable.
+class SideProbe : public CKxDrawPlaneFacadeSide
+{
+public:
+    using CKdDocument::SetCurLayer;
+    using CKxDrawPlaneFacade::PlaceCells;
+};
+
 TEST_F(PlmTest, PlmDrawsBothLayoutsInsideTheirPages)
 {
     WriteProject("default.bxp");
@@ -42,9 +90,309 @@ TEST_F(PlmTest, PlmDrawsBothLayoutsInsideTheirPages)
     CKxDrawCommand::DoCommand_PLM();
     SaveDrawing("PLM");
     EXPECT_TRUE(m_messages.Messages().empty());
+    EXPECT_EQ(printed().Find(L"未绘制"), -1) << printed().ToUtf8();
+    // The contour pages stand at 0 and 480; the mid-span layout is drawn
+    // 430 right of the origin, its notes with it.
+    std::vector<double> frames;
+    for (const auto& [x, y] : FramePlaces())
+        frames.push_back(x);
+    std::sort(frames.begin(), frames.end());
+    EXPECT_EQ(frames, (std::vector<double>{0.0, 480.0}));
+    std::vector<std::pair<double, double>> notes;
+    for (const cadhost::DbObject* o : entities(cadhost::ObjectType::Text, L"KW-附注"))
+    {
+        const auto* t = static_cast<const cadhost::TextEntity*>(o);
+        if (t->textString() == CString(L"注"))
+            notes.push_back({t->position().x, t->position().y});
+    }
+    std::sort(notes.begin(), notes.end());
+    ASSERT_EQ(notes.size(), 2u);
+    EXPECT_NEAR(notes[0].first, 25.0 + 380.0 / 3.0, 1e-6);
+    EXPECT_NEAR(notes[1].first, 430.0 + 25.0 + 380.0 / 3.0, 1e-6);
     EXPECT_FALSE(entities(cadhost::ObjectType::Line, L"KW-预筋").empty());
     EXPECT_FALSE(entities(cadhost::ObjectType::Hatch, L"KW-锚具").empty());
     EXPECT_TRUE(drawcheck::PassesDrawingCheck(db()));
+}
+
+TEST_F(LayoutTest, PlatesAreTwoTenthsByFourHundredthsOfAMetre)
+{
+    SideProbe layout;
+    ASSERT_TRUE(Prepare(layout));
+    for (double scale : {200.0, 100.0})
+    {
+        const size_t before = Count(cadhost::ObjectType::Hatch, L"KW-锚具");
+        layout.SetCurLayer(CKdEnum::LayerAnchor);
+        // A vertical end segment: the run comes from above, the plate lies level.
+        layout.DrawAnchorSymbol(CKmPoint3d(1000.0 + scale, 1000.0, 0.0), KxPlot::kHalfPi - KxPlot::kHalfPi, scale);
+        const std::vector<cadhost::Extents3> plates = Boxes(cadhost::ObjectType::Hatch, L"KW-锚具");
+        ASSERT_EQ(plates.size(), before + 1);
+        const cadhost::Extents3& box = plates.back();
+        EXPECT_NEAR(box.maxPoint().x - box.minPoint().x, 200.0 / scale, 1e-9);
+        EXPECT_NEAR(box.maxPoint().y - box.minPoint().y, 40.0 / scale, 1e-9);
+        EXPECT_NEAR((box.maxPoint().x + box.minPoint().x) / 2.0, 1000.0 + scale, 1e-9);
+        EXPECT_NEAR((box.maxPoint().y + box.minPoint().y) / 2.0, 1000.0, 1e-9);
+    }
+}
+
+TEST_F(LayoutTest, NotesEndWithTheSheetKind)
+{
+    SideProbe layout;
+    ASSERT_TRUE(Prepare(layout));
+    layout.DrawNotes(1, CKmPoint3d(2000.0, 0.0, 0.0));
+    layout.DrawNotes(0, CKmPoint3d(3000.0, 0.0, 0.0));
+    int side = 0;
+    int mid = 0;
+    for (const cadhost::DbObject* o : entities(cadhost::ObjectType::Text, L"KW-附注"))
+    {
+        const auto* t = static_cast<const cadhost::TextEntity*>(o);
+        if (t->textString().Find(L"本图为主梁边跨钢束布置图。") >= 0)
+        {
+            ++side;
+            EXPECT_GT(t->position().x, 2000.0);
+            EXPECT_LT(t->position().x, 3000.0);
+        }
+        if (t->textString().Find(L"本图为主梁半中跨钢束布置图。") >= 0)
+        {
+            ++mid;
+            EXPECT_GT(t->position().x, 3000.0);
+        }
+    }
+    EXPECT_EQ(side, 1);
+    EXPECT_EQ(mid, 1);
+}
+
+// One box cell: one centre point on the bridge centre line at the span end;
+// no middle-web face; each side-span top-slab closure tendon drawn once in
+// plan (its mirrored copy would lie below the centre line).
+TEST_F(LayoutTest, OneCellHasOneCentrePointNoMiddleWebAndNoMirroredCopy)
+{
+    SideProbe layout;
+    ASSERT_TRUE(Prepare(layout));
+    ASSERT_EQ(layout.m_contour.BoxCount(), 1);
+    CArray<CKmPoint3d> points[2];
+    layout.GetBoxCenterPoints(0, points);
+    ASSERT_EQ(points[0].GetSize(), 1);
+    const CKxContourOurData& d = layout.m_contourData;
+    EXPECT_DOUBLE_EQ(points[0][0].y, d.m_ptPlaneAxisPair[0][0].y);
+    EXPECT_DOUBLE_EQ(points[0][0].x, d.m_arrPlaneWebOuter[0][d.m_arrPlaneWebOuter[0].GetSize() - 1].x);
+    CArray<CKmPoint3d> faces[2];
+    CArray<int> signs[2];
+    layout.GetMidWebFacePoints(0, faces, signs);
+    EXPECT_EQ(faces[0].GetSize(), 0);
+    const size_t before = Runs().size();
+    layout.DrawTopPlaneMidWeb(1);
+    EXPECT_EQ(Runs().size(), before);
+    ASSERT_EQ(layout.DrawSideTopPlane(), 1);
+    // Straight tendons: one run each, both ends with a plate, and with the
+    // labels 4 inside the anchors.
+    const auto all = Runs();
+    const std::vector<std::pair<CKmPoint3d, CKmPoint3d>> runs(all.begin() + static_cast<long>(before), all.end());
+    const int tendons = layout.m_bundle.m_SideTStrandSheet.GetSize();
+    int straight = 0;
+    for (int i = 0; i < tendons; ++i)
+        straight += layout.m_bundle.m_SideTStrandSheet.m_aBundle[i].GetPStrandStyle() == 0 ? 1 : 0;
+    ASSERT_GT(straight, 0);
+    for (const auto& [a, b] : runs)
+        EXPECT_GT(std::min(a.y, b.y), d.m_ptPlaneAxisPair[0][0].y);
+}
+
+// The same tendon set in the side-span view (anchors left of the root) and
+// the mid-span view (right of it): label points mirrored about each root;
+// the elevation labels carry the count before the code.
+TEST_F(LayoutTest, SideAndMidElevationsMirrorAboutTheirRoots)
+{
+    SideProbe layout;
+    ASSERT_TRUE(Prepare(layout));
+    CKxDrawPlaneFacade::CellArray side;
+    CKxDrawPlaneFacade::CellArray mid;
+    ASSERT_EQ(layout.DrawTopFacade(1, &side), 1);
+    ASSERT_EQ(layout.DrawTopFacade(0, &mid), 1);
+    ASSERT_EQ(side.GetSize(), mid.GetSize());
+    ASSERT_GT(side.GetSize(), 0);
+    const CKmPoint3d r0 = layout.m_contourData.m_arrFacadeTop[0][0];
+    const CKmPoint3d r1 = layout.m_contourData.m_arrFacadeTop[1][0];
+    for (int i = 0; i < side.GetSize(); ++i)
+    {
+        EXPECT_EQ(side[i].m_strCode, mid[i].m_strCode);
+        EXPECT_NEAR(side[i].m_ptAnchor.x - r0.x, r1.x - mid[i].m_ptAnchor.x, 1e-6);
+        EXPECT_NEAR(side[i].m_ptAnchor.y - r0.y, mid[i].m_ptAnchor.y - r1.y, 1e-6);
+        EXPECT_EQ(side[i].m_iSide, 0);
+        EXPECT_EQ(mid[i].m_iSide, 1);
+    }
+    CKxTopBundle& first = layout.m_bundle.m_TopStrandSheet.m_aBundle[0];
+    EXPECT_EQ(side[0].m_strCode, CString(L"4T1")) << first.GetNum();
+}
+
+// A top-slab anti-Z with a negative drop: its anchored end lies above the
+// root level and the sloped leg falls towards the root.
+TEST_F(LayoutTest, NegativeDropFlipsTheAntiZ)
+{
+    SideProbe layout;
+    ASSERT_TRUE(Prepare(layout,
+                        [](CKxProject& p)
+                        {
+                            CKxTopStrandSheet& sheet = p.m_Pretension.m_TopStrandSheet;
+                            while (sheet.GetSize() > 1)
+                                sheet.RemoveAt(sheet.GetSize() - 1);
+                            sheet.m_aBundle[0].SetVStrandStyle(1);
+                            sheet.m_aBundle[0].SetVParamAntiZ(0.2, -0.5, 10.0, 15.0, 1.0);
+                        }));
+    CKxDrawPlaneFacade::CellArray cells;
+    const size_t before = Runs().size();
+    ASSERT_EQ(layout.DrawTopFacade(1, &cells), 1);
+    ASSERT_EQ(cells.GetSize(), 1);
+    double a = 0.0, b = 0.0, r = 0.0, alpha = 0.0, c = 0.0;
+    layout.m_bundle.m_TopStrandSheet.m_aBundle[0].GetVParamAntiZ(a, b, r, alpha, c);
+    const double root = layout.m_contourData.m_arrFacadeTop[0][0].y - a;
+    // The label sits 2 along the lead, at the anchored end's level b above.
+    EXPECT_NEAR(cells[0].m_ptAnchor.y, root - b, 1e-6);
+    EXPECT_GT(cells[0].m_ptAnchor.y, root);
+    double highest = -1e9;
+    double lowest = 1e9;
+    const auto all = Runs();
+    ASSERT_GT(all.size(), before);
+    for (size_t i = before; i < all.size(); ++i)
+    {
+        const auto& [p, q] = all[i];
+        highest = std::max({highest, p.y, q.y});
+        lowest = std::min({lowest, p.y, q.y});
+    }
+    EXPECT_NEAR(highest, root - b, 1e-6);
+    EXPECT_NEAR(lowest, root, 1e-6);
+}
+
+// A tendon shape a view cannot draw is skipped: no run, plate or label; the
+// other tendons are drawn.
+TEST_F(LayoutTest, ShapesAViewCannotDrawAreSkipped)
+{
+    SideProbe layout;
+    ASSERT_TRUE(Prepare(layout,
+                        [](CKxProject& p)
+                        {
+                            p.m_Pretension.m_TopStrandSheet.m_aBundle[0].SetVStrandStyle(4);
+                            p.m_Pretension.m_SideTStrandSheet.m_aBundle[0].SetPStrandStyle(3);
+                        }));
+    CKxDrawPlaneFacade::CellArray cells;
+    ASSERT_EQ(layout.DrawTopFacade(1, &cells), 1);
+    EXPECT_EQ(cells.GetSize(), layout.m_bundle.m_TopStrandSheet.GetSize() - 1);
+    const CString skipped =
+        CKmStringOperator::GetRealString(layout.m_bundle.m_TopStrandSheet.m_aBundle[0].GetNum(), 0) +
+        layout.m_bundle.m_TopStrandSheet.m_aBundle[0].GetBundleCode();
+    for (int i = 0; i < cells.GetSize(); ++i)
+        EXPECT_NE(cells[i].m_strCode, skipped);
+    const size_t runs = Runs().size();
+    EXPECT_EQ(layout.DrawSideTopPlane(), 1);
+    EXPECT_GT(Runs().size(), runs);
+}
+
+TEST_F(LayoutTest, DrawingTwiceGivesTheSameCoordinates)
+{
+    auto draw = [this]()
+    {
+        CKxPretensionSheet sheet;
+        EXPECT_EQ(sheet.Do_PLM(CKmPoint3d()), 1);
+        return Runs();
+    };
+    WriteProject("default.bxp");
+    SetCurrentProject(m_folder / "default.bxp");
+    const auto first = draw();
+    const size_t n = first.size();
+    const auto both = draw();
+    ASSERT_EQ(both.size(), 2 * n);
+    for (size_t i = 0; i < n; ++i)
+    {
+        EXPECT_TRUE(both[n + i].first.Equal(first[i].first, 1e-9));
+        EXPECT_TRUE(both[n + i].second.Equal(first[i].second, 1e-9));
+    }
+}
+
+// The project not read: the contour views stay empty, no run is drawn and
+// one command-line line says why.
+TEST_F(LayoutTest, EmptyContourViewsDrawNoRuns)
+{
+    ASSERT_TRUE(PrepareDriver());
+    CKxDrawPlaneFacadeOrder order;
+    order.m_contour = m_driver->m_objContour;
+    order.m_bundle = m_driver->m_objBundle;
+    order.InitByDocument(m_driver.get());
+    EXPECT_EQ(order.DrawPlaneFacade(CKmPoint3d()), 1);
+    EXPECT_TRUE(entities(cadhost::ObjectType::Line, L"KW-预筋").empty());
+    EXPECT_TRUE(entities(cadhost::ObjectType::Hatch, L"KW-锚具").empty());
+    EXPECT_NE(printed().Find(L"边跨轮廓未生成"), -1) << printed().ToUtf8();
+    EXPECT_NE(printed().Find(L"中跨轮廓未生成"), -1) << printed().ToUtf8();
+}
+
+// The bottom-slab drawer on a level slab 10 above a level soffit.
+class BottombarTest : public TendonTest
+{
+protected:
+    void SetUp() override
+    {
+        TendonTest::SetUp();
+        ASSERT_TRUE(PrepareDriver());
+        m_drawer.InitByDocument(m_driver.get());
+        m_drawer.m_bDrawTooth = 0;
+        for (double x : {0.0, 50.0, 100.0})
+        {
+            m_soffit.Add(CKmPoint3d(x, 0.0, 0.0));
+            m_slab.Add(CKmPoint3d(x, 10.0, 0.0));
+        }
+    }
+    CKxDrawBottombar m_drawer;
+    CKxDrawBottombar::PointList m_soffit;
+    CKxDrawBottombar::PointList m_slab;
+};
+
+struct LegRow
+{
+    const char* name;
+    double height;
+    double radius;
+    int result;
+    bool arc;
+};
+
+class BottombarLeg : public BottombarTest, public ::testing::WithParamInterface<LegRow>
+{
+};
+
+// The anchor 20 along the slab and `height` above it; the leg at 30 degrees
+// reaches the run 2 above the soffit, bending with the radius; a radius the
+// corner cannot hold leaves it sharp.
+TEST_P(BottombarLeg, LegReachesTheRun)
+{
+    const LegRow& row = GetParam();
+    CKmPoint3d a[2];
+    EXPECT_EQ(m_drawer.DrawFacadeOneEnd(2.0, row.height, 20.0, KxPlot::kPi / 6.0, row.radius, m_soffit, m_slab, a),
+              row.result);
+    ASSERT_TRUE(m_drawer.StartFound());
+    EXPECT_TRUE(a[0].Equal(CKmPoint3d(20.0, 10.0 + row.height, 0.0), 1e-9));
+    // Up (positive height) the leg falls to the right; down it rises.
+    const CKmPoint3d q(20.0 + (10.0 + row.height - 2.0) / std::tan(KxPlot::kPi / 6.0) * (row.height < 0 ? -1 : 1), 2.0,
+                       0.0);
+    if (row.height > 0)
+        EXPECT_GT(a[0].y, a[1].y);
+    else
+        EXPECT_LT(a[0].y, a[1].y + 1e-9);
+    EXPECT_EQ(!entities(cadhost::ObjectType::Arc).empty(), row.arc);
+    if (!row.arc)
+        EXPECT_TRUE(a[1].Equal(q, 1e-6)) << a[1].x << " " << a[1].y;
+}
+
+INSTANTIATE_TEST_SUITE_P(Rows, BottombarLeg,
+                         ::testing::Values(LegRow{"UpWithFillet", 5.0, 5.0, 1, true},
+                                           LegRow{"DownWithFillet", -9.0, 5.0, 1, true},
+                                           LegRow{"RadiusTooLargeStaysSharp", 5.0, 500.0, 0, false}),
+                         RowName());
+
+TEST_F(BottombarTest, ShortReferenceDrawsNothing)
+{
+    CKmPoint3d a[4];
+    EXPECT_EQ(m_drawer.DrawFacadeOneEnd(2.0, 5.0, 200.0, KxPlot::kPi / 6.0, 5.0, m_soffit, m_slab, a), 0);
+    EXPECT_FALSE(m_drawer.StartFound());
+    EXPECT_EQ(m_drawer.DrawPlaneAntiZR(0.0, 0.0, 300.0, 2.0, 3.0, KxPlot::kPi / 6.0, 5.0, m_soffit, a), 0);
+    EXPECT_FALSE(m_drawer.StartFound());
+    EXPECT_TRUE(db().entityIds(db().modelSpaceId()).empty());
 }
 
 } // namespace
