@@ -194,6 +194,25 @@ TEST_F(LayoutTest, OneCellHasOneCentrePointNoMiddleWebAndNoMirroredCopy)
     ASSERT_GT(straight, 0);
     for (const auto& [a, b] : runs)
         EXPECT_GT(std::min(a.y, b.y), d.m_ptPlaneAxisPair[0][0].y);
+    // Each straight copy's labels mark points 4 inside its anchors (a leader
+    // or a tick starts there).
+    for (int i = 0; i < tendons; ++i) {
+        CKxSideTBundle& t = layout.m_bundle.m_SideTStrandSheet.m_aBundle[i];
+        if (t.GetPStrandStyle() != 0)
+            continue;
+        double L = 0.0, o = 0.0;
+        t.GetSampleHorizLen(L);
+        t.GetPParamLine(o);
+        const double y = points[0][0].y + o;
+        for (double x : {points[0][0].x + t.GetBeamReserved() + 4.0, points[0][0].x + t.GetBeamReserved() + L - 4.0}) {
+            int leaders = 0;
+            for (const cadhost::DbObject* e : entities(cadhost::ObjectType::Line, L"KW-标注")) {
+                const auto* l = static_cast<const cadhost::LineEntity*>(e);
+                leaders += std::fabs(l->startPoint().x - x) < 1e-6 && std::fabs(l->startPoint().y - y) < 1e-6 ? 1 : 0;
+            }
+            EXPECT_GE(leaders, 1) << x << " " << y;
+        }
+    }
 }
 
 // The same tendon set in the side-span view (anchors left of the root) and
