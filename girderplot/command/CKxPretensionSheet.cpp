@@ -3,7 +3,6 @@
 #include "CKxContourSheet.h"
 #include "CKxDrawMidBSample.h"
 #include "CKxDrawMidTSample.h"
-#include "CKxDrawPlaneFacadeOrder.h"
 #include "CKxDrawSideBSample.h"
 #include "CKxDrawSideTSample.h"
 #include "CKxDrawTopSample.h"
@@ -13,6 +12,7 @@
 #include "CKxStrandBundle.h"
 
 #if !KXPLOT_PREVIEW_BUILD
+#include "CKxDrawPlaneFacadeOrder.h"
 #include "CKxDrawPretensionSect.h"
 #endif
 
@@ -151,6 +151,7 @@ void CKxPretensionSheet::RenumberKeys(CKxPretensionBundle& bundle)
     follow(sheet.m_aSideWebInner);
     follow(sheet.m_aMidWeb);
     follow(sheet.m_aBoxCenter);
+}
 
 int CKxPretensionSheet::Do_PLM(const CKmPoint3d& origin)
 {
@@ -171,6 +172,10 @@ int CKxPretensionSheet::DrawTendonContour(const CKmPoint3d& pt, int flag, double
 
 int CKxPretensionSheet::DrawPlaneFade(const CKmPoint3d& origin)
 {
+#if KXPLOT_PREVIEW_BUILD
+    (void)origin;
+    return 1;
+#else
     CKxDrawPlaneFacadeOrder order;
     HandOverFrame(order);
     order.m_contour = m_objContour;
@@ -178,6 +183,7 @@ int CKxPretensionSheet::DrawPlaneFade(const CKmPoint3d& origin)
     order.InitByDocument(this);
     order.m_pContourDrawer = DrawTendonContour;
     return order.DrawPlaneFacade(origin) != 0 ? 1 : 0;
+#endif
 }
 
 void CKxPretensionSheet::HandOver(CKxPretensionSample& sample) const

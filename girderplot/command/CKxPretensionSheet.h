@@ -39,10 +39,6 @@ public:
     // elevation scale, 3 its tendon section scale.
     int GetProjectData();
 
-    // Reads the project and sets up the document as every tendon drawing
-    // does: end-on bars solid, line-type scale 0.2, the contour completed.
-    // 1 done; 0 without a project.
-    int PrepareDocument();
     // Reads the project and sets up the document as DYT draws: text style 2,
     // end-on bars solid, line-type scale 0.2, the detail scale 50 current.
     // 1 done; 0 without a project.
