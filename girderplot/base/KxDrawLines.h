@@ -1,6 +1,6 @@
 #pragma once
 // Shorthands of the general-construction generators: a plane point and an
-// id-less line or open polyline on the current layer.
+// id-less line or open polyline on the current layer of the drawing given.
 #include "KxPlotBuild.h"
 
 #include "CKdDraw.h"
@@ -16,6 +16,18 @@ inline CKmPoint3d At(double x, double y)
     return CKmPoint3d(x, y, 0.0);
 }
 
+inline void Line(const CKdDraw& draw, const CKmPoint3d& a, const CKmPoint3d& b)
+{
+    draw.CreateEntLine(a, b, static_cast<CKdObjectId*>(nullptr));
+}
+
+inline void Polyline(const CKdDraw& draw, const CKmPointArray& points)
+{
+    draw.CreateEntPolyline(points, nullptr, false, static_cast<CKdObjectId*>(nullptr));
+}
+
+#if !KXPLOT_PREVIEW_BUILD
+// The CAD host's current drawing: for the folders the preview does not build yet.
 inline void Line(const CKmPoint3d& a, const CKmPoint3d& b)
 {
     CKdDraw::CreateEntLine(a, b, static_cast<CKdObjectId*>(nullptr));
@@ -25,6 +37,7 @@ inline void Polyline(const CKmPointArray& points)
 {
     CKdDraw::CreateEntPolyline(points, nullptr, false, static_cast<CKdObjectId*>(nullptr));
 }
+#endif
 } // namespace KxDrawLines
 
 GIRDERPLOT_END_NAMESPACE

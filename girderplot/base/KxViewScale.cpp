@@ -1,7 +1,6 @@
 #include "KxViewScale.h"
 #include "KxRefusal.h"
 
-#include "CKdGetInput.h"
 
 #include "CString.h"
 
@@ -14,7 +13,7 @@ bool KxViewScale::Usable(double scale, const wchar_t* viewName)
         return true;
     CString text;
     text.Format(L"绘图比例%g无效，无法绘制%s！\n", scale, viewName);
-    CKdGetInput::Print2CmdLine(text, false);
+    KxRefusal::Refuse(text);
     return false;
 }
 

@@ -18,12 +18,13 @@ namespace
 using KxDrawLines::At;
 using KxDrawLines::Line;
 
-void Chain(const std::initializer_list<CKmPoint3d>& list, CKdEnum::DimMode mode, double first, double second)
+void Chain(const CKdDraw& draw, const std::initializer_list<CKmPoint3d>& list, CKdEnum::DimMode mode, double first,
+           double second)
 {
     CKmPointArray points;
     for (CKmPoint3d p : list)
         points.Add(p);
-    CKdDraw::CreateEntContinueDimension(points, mode, first, second);
+    draw.CreateEntContinueDimension(points, mode, first, second);
 }
 } // namespace
 
@@ -93,7 +94,7 @@ int CKxDrawBeamCurve::DrawSketch(const CKmPoint3d& pt, const CKxProjectContour& 
     const double xc = x0 + Z / 2.0 + e;
 
     SetCurLayer(CKdEnum::LayerStruct);
-    Line(At(x0, y), At(xm, y));
+    Line(*this, At(x0, y), At(xm, y));
     CKmPointArray bottom;
     auto add = [](CKmPointArray& list, CKmPoint3d p) { list.Add(p); };
     add(bottom, At(x0, y - D0));
@@ -128,10 +129,10 @@ int CKxDrawBeamCurve::DrawSketch(const CKmPoint3d& pt, const CKxProjectContour& 
 
     SetCurLayer(CKdEnum::LayerCenter);
     const double yb = std::min(Q0.y - 2.0, y - 16.0);
-    Line(At(xm, y + 2.0), At(xm, yb));
+    Line(*this, At(xm, y + 2.0), At(xm, yb));
 
     SetCurLayer(CKdEnum::LayerDim);
-    Chain({At(xm, y), R1, Q1}, CKdEnum::DimVertical, 3, 4);
+    Chain(*this, {At(xm, y), R1, Q1}, CKdEnum::DimVertical, 3, 4);
     const CKdParamText& text = m_pParamDocument->m_Text;
     auto freeText = [&](const wchar_t* s, const CKmPoint3d& at) {
         CKdDraw::CreateEntText(s, at, text.m_dNormalHeight, text.m_dWidthFactor, 0.0, CKdObjectId(),
@@ -143,27 +144,27 @@ int CKxDrawBeamCurve::DrawSketch(const CKmPoint3d& pt, const CKxProjectContour& 
         freeText(caption[i], At(xm + 1.5, captionTop - 4.0 * i));
 
     SetCurLayer(CKdEnum::LayerStruct);
-    Line(At(x0, y), At(x0, y - D0));
+    Line(*this, At(x0, y), At(x0, y - D0));
     SetCurLayer(CKdEnum::LayerDim);
     CKdDraw::CreateEntAlignDimension(At(x0, y), At(x0, y - D0), CKdEnum::DimVertical, 0, -4, CString(),
                                      static_cast<CKdObjectId*>(nullptr));
     SetCurLayer(CKdEnum::LayerStruct);
-    Line(At(x0 + Z / 2.0, y), At(x0 + Z / 2.0, y - D0));
-    Line(At(xc, y), At(xc, yc));
+    Line(*this, At(x0 + Z / 2.0, y), At(x0 + Z / 2.0, y - D0));
+    Line(*this, At(xc, y), At(xc, yc));
 
     SetCurLayer(CKdEnum::LayerDim);
     const double xo = frame.m_BeamDepth.m_iVaryStart == 0 ? xm - C / 2.0 : xm;
-    Chain({At(x0, y), At(x0 + Z / 2.0, y), At(xc, y), At(xo, y), At(xm, y)}, CKdEnum::DimHorizontal, 0, 3);
+    Chain(*this, {At(x0, y), At(x0 + Z / 2.0, y), At(xc, y), At(xo, y), At(xm, y)}, CKdEnum::DimHorizontal, 0, 3);
 
     // The depth law's axes, each with a two-stroke head 3 long at 15 degrees.
     const double spread = 3.0 * std::tan(CKmCurrency::Radians(15.0));
-    Line(At(xo, y), At(xo, yb));
-    Line(At(xo - spread, yb + 3.0), At(xo, yb));
-    Line(At(xo + spread, yb + 3.0), At(xo, yb));
+    Line(*this, At(xo, y), At(xo, yb));
+    Line(*this, At(xo - spread, yb + 3.0), At(xo, yb));
+    Line(*this, At(xo + spread, yb + 3.0), At(xo, yb));
     freeText(L"y", At(xo - 3.0, yb + 1.5));
-    Line(At(x0, y), At(x0 - 10.0, y));
-    Line(At(x0 - 7.0, y - spread), At(x0 - 10.0, y));
-    Line(At(x0 - 7.0, y + spread), At(x0 - 10.0, y));
+    Line(*this, At(x0, y), At(x0 - 10.0, y));
+    Line(*this, At(x0 - 7.0, y - spread), At(x0 - 10.0, y));
+    Line(*this, At(x0 - 7.0, y + spread), At(x0 - 10.0, y));
     freeText(L"x", At(x0 - 10.0, y + 2.0));
     return 1;
 }

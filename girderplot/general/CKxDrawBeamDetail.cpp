@@ -52,8 +52,8 @@ int CKxDrawBeamDetail::DrawDetail(const CKmPoint3d& pt, double dScale)
     strip.firstChamfer = section.GetArmChopMode() == CKrEnum::ChopTwoStep;
 
     SetCurLayer(CKdEnum::LayerStruct);
-    strip.DrawOutline();
-    strip.DrawFlangeEdges();
+    strip.DrawOutline(*this);
+    strip.DrawFlangeEdges(*this);
     SetCurLayer(CKdEnum::LayerAssist);
     CKmPoint3d breakTop(strip.cut.x, strip.cut.y + 2.5, 0.0);
     CKmPoint3d breakBottom(strip.cut.x, strip.BottomAtCut().y - 2.5, 0.0);
@@ -62,12 +62,12 @@ int CKxDrawBeamDetail::DrawDetail(const CKmPoint3d& pt, double dScale)
     CreateDimstyleByScale(dScale, 1, CKdEnum::UnitMM);
     SetCurDimstyle(dScale, true, 1, CKdEnum::UnitMM);
     SetCurLayer(CKdEnum::LayerDim);
-    strip.DimAlongDeck();
-    strip.DimSlotDepth();
+    strip.DimAlongDeck(*this);
+    strip.DimSlotDepth(*this);
     const CKmPoint3d end = strip.DeckAtEnd();
     CKdDraw::CreateEntAlignDimension(end, CKmPoint3d(end.x, end.y - strip.tip - strip.thicken, 0.0),
                                      CKdEnum::DimVertical, -1, -10, CString(), static_cast<CKdObjectId*>(nullptr));
-    strip.DimFlangeThickness();
+    strip.DimFlangeThickness(*this);
     return 1;
 }
 

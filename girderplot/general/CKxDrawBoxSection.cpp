@@ -1,8 +1,8 @@
 #include "CKxDrawBoxSection.h"
 #include "KxPlotConstants.h"
+#include "KxRefusal.h"
 #include "KxViewScale.h"
 
-#include "CKdGetInput.h"
 
 #include "CKmCurrency.h"
 
@@ -72,7 +72,7 @@ int CKxDrawBoxSection::DrawSection(const CKmPoint3d& ptInsert, bool bDim)
     if (!m_pBoxSection->AnalyseSectionPoint(ptInsert)) {
         CString text;
         text.Format(L"箱室数%d无效，无法绘制箱梁断面！\n", m_pBoxSection->iRoomNum);
-        CKdGetInput::Print2CmdLine(text, false);
+        KxRefusal::Refuse(text);
         return 0;
     }
     SetCurDimstyle(scale);
@@ -93,8 +93,8 @@ CString CKxDrawBoxSection::LegText(double scaledLength) const
     return GetRealStringByUnit(metres, static_cast<CKdEnum::Unit>(3), static_cast<CKdEnum::Unit>(m_eUnit));
 }
 
-#if GIRDERPLOT_BUILD != GIRDERPLOT_BUILD_GIRDERSCENE
-// The preview library labels its sketch with parameter symbols instead.
+// The preview library's sketch labels the section with parameter symbols of
+// its own; until it does, both builds dimension it here.
 void CKxDrawBoxSection::DimSection()
 {
     const CKrBoxSection& s = *m_pBoxSection;
@@ -109,7 +109,6 @@ void CKxDrawBoxSection::DimSection()
     texts.innerWeb = symbol(m_bSplitWebVar ? L"f1" : L"f");
     DimSectionSteps(s, texts, m_bObliqueWebWidth, m_bReducedMark ? 0.25 : 1.0);
 }
-#endif
 
 void CKxDrawBoxSection::DrawHaunchLeaders(const CKrBoxSection& s)
 {

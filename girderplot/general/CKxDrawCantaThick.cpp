@@ -60,8 +60,8 @@ int CKxDrawCantaThick::DrawCantaThick(const CKmPoint3d& pt, double dScale)
     strip.firstChamfer = m_objSection.GetArmChopMode() == CKrEnum::ChopTwoStep;
 
     SetCurLayer(CKdEnum::LayerStruct);
-    strip.DrawOutline();
-    strip.DrawFlangeEdges();
+    strip.DrawOutline(*this);
+    strip.DrawFlangeEdges(*this);
     SetCurLayer(CKdEnum::LayerAssist);
     CKmPoint3d breakTop(strip.cut.x, strip.cut.y + 2.5, 0.0);
     CKmPoint3d breakBottom(strip.cut.x, strip.BottomAtCut().y - 2.5, 0.0);
@@ -69,8 +69,8 @@ int CKxDrawCantaThick::DrawCantaThick(const CKmPoint3d& pt, double dScale)
 
     UseViewDimstyle(dScale);
     SetCurLayer(CKdEnum::LayerDim);
-    strip.DimAlongDeck();
-    strip.DimSlotDepth();
+    strip.DimAlongDeck(*this);
+    strip.DimSlotDepth(*this);
     // The thickened flange at the end face: tip, first chamfer, web root.
     const double y = strip.cut.y, x = strip.EndX(), t = strip.thicken;
     CKmPointArray points;
@@ -84,7 +84,7 @@ int CKxDrawCantaThick::DrawCantaThick(const CKmPoint3d& pt, double dScale)
         add(y - t - strip.chamfer1);
     add(y - t - strip.chamfer2);
     CKdDraw::CreateEntContinueDimension(points, CKdEnum::DimVertical, -1, -10);
-    strip.DimFlangeThickness();
+    strip.DimFlangeThickness(*this);
     return 1;
 }
 #endif

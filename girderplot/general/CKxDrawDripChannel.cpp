@@ -1,4 +1,5 @@
 #include "CKxDrawDripChannel.h"
+#include "KxDrawLines.h"
 #include "KxScaleText.h"
 #include "KxViewScale.h"
 
@@ -12,11 +13,6 @@ GIRDERPLOT_BEGIN_NAMESPACE
 namespace
 {
 CKdObjectId* const kNoId = nullptr;
-
-[[maybe_unused]] void Line(const CKmPoint3d& a, const CKmPoint3d& b)
-{
-    CKdDraw::CreateEntLine(a, b, kNoId);
-}
 } // namespace
 
 CKxDrawDripChannel::CKxDrawDripChannel() = default;
@@ -78,10 +74,10 @@ int CKxDrawDripChannel::DrawDripChannel(const CKmPoint3d& ptInsert, double dScal
     const CKmPoint3d P5 = CKmCurrency::GetLinePointByDistance(C2, P6, r2);
 
     SetCurLayer(CKdEnum::LayerStruct);
-    Line(P0, P1);
-    Line(P1, P2);
-    Line(P3, P4);
-    Line(P5, P6);
+    KxDrawLines::Line(*this, P0, P1);
+    KxDrawLines::Line(*this, P1, P2);
+    KxDrawLines::Line(*this, P3, P4);
+    KxDrawLines::Line(*this, P5, P6);
     if (r1 > 0.0)
         CKdDraw::CreateEntArc(C1, P3, P2, r1, kNoId);
     CKdDraw::CreateEntArc(C2, B, P6, r2, kNoId);

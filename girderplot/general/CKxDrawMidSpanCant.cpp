@@ -4,13 +4,13 @@
 #include "CKxDrawContourTable.h"
 #include "CKxDrawMidSpanCantSymbols.h"
 #include "CKxDrawZeroBlock.h"
+#include "KxRefusal.h"
 #include "KxViewScale.h"
 
 #include "CKxContourOurData.h"
 
 #include "CKdContinueDimInfo.h"
 #include "CKdDraw.h"
-#include "CKdGetInput.h"
 
 #include "CKrBoxSection.h"
 
@@ -64,7 +64,7 @@ int CKxDrawMidSpanCant::InitData()
         CString text;
         text.Format(L"悬臂梁段数%d或箱室数%d超出绘图范围（至多%d段、%d室），无法绘制！\n", metres.n, metres.c,
                     kMaxSections - 1, kMaxCells);
-        CKdGetInput::Print2CmdLine(text, false);
+        KxRefusal::Refuse(text);
         return 0;
     }
     m_objWork = m_objContour;
@@ -217,7 +217,7 @@ int CKxDrawMidSpanCant::DrawFacadeFrame()
     const double Hc = y0 - m_ptClosureAxis[1].y;
 
     AdjustLayer();
-    Line(m_ptPierAxis[0], m_ptClosureAxis[0]);
+    Line(*this, m_ptPierAxis[0], m_ptClosureAxis[0]);
 
     CKmPointArray B;
     B.Add(m_ptPierAxis[1]);
@@ -228,7 +228,7 @@ int CKxDrawMidSpanCant::DrawFacadeFrame()
         B.Add(level);
     }
     B.Add(m_ptClosureAxis[1]);
-    Polyline(B);
+    Polyline(*this, B);
 
     CKmPointArray S;
     for (int i = 0; i + 1 < B.GetSize(); ++i) {
@@ -267,31 +267,31 @@ int CKxDrawMidSpanCant::DrawFacadeFrame()
         inner.Add(m_ptPierHaunch[i]);
     inner.Append(S);
     AdjustLayer();
-    Polyline(inner);
+    Polyline(*this, inner);
 
     SetCurLayer(CKdEnum::LayerChamfer);
     for (int i = 0; i < S1.GetSize(); ++i)
         S1[i].y += s.bh;
     if (diaphragm)
         m_ptMidDiaph[4] = S1[S1.GetUpperBound()];
-    Polyline(S1);
+    Polyline(*this, S1);
     const CKmPoint3d Gc = At(diaphragm ? xD : x0, y0 - s.Tt - s.ch);
     if (diaphragm)
         m_ptMidDiaph[5] = Gc;
     const CKmPoint3d F0 = At(m_ptPierHaunch[0].x, Gc.y);
-    Line(Gc, F0);
-    Line(m_ptPierHaunch[0], m_ptPierHaunch[3]);
-    Line(F0, m_ptPierHaunch[1]);
-    Line(S1[0], m_ptPierHaunch[2]);
+    Line(*this, Gc, F0);
+    Line(*this, m_ptPierHaunch[0], m_ptPierHaunch[3]);
+    Line(*this, F0, m_ptPierHaunch[1]);
+    Line(*this, S1[0], m_ptPierHaunch[2]);
 
     if (!diaphragm)
         return 1;
     AdjustLayer();
     CKdDraw::CreateEntPolyline(m_ptMidDiaph, 4, false, static_cast<CKdObjectId*>(nullptr));
     SetCurLayer(CKdEnum::LayerChamfer);
-    Line(m_ptMidDiaph[2], m_ptMidDiaph[4]);
-    Line(m_ptMidDiaph[1], m_ptMidDiaph[5]);
-    Line(m_ptMidDiaph[0], m_ptMidDiaph[3]);
+    Line(*this, m_ptMidDiaph[2], m_ptMidDiaph[4]);
+    Line(*this, m_ptMidDiaph[1], m_ptMidDiaph[5]);
+    Line(*this, m_ptMidDiaph[0], m_ptMidDiaph[3]);
     const CKmPoint3d V = At(-d * s.Dw / 2.0, 0.0);
     auto shifted = [&V](const CKmPoint3d& p) { return At(p.x + V.x, p.y); };
     if (s.Me) {
@@ -299,11 +299,11 @@ int CKxDrawMidSpanCant::DrawFacadeFrame()
         if (CKmRealOperator::RealCompare(yH, m_ptMidDiaph[1].y, -1.0, 0.0) > 0)
             yH = m_ptMidDiaph[1].y;
         AdjustLayer();
-        Line(m_ptMidDiaph[2], shifted(m_ptMidDiaph[2]));
-        Line(At(xE, yH), shifted(At(xE, yH)));
+        Line(*this, m_ptMidDiaph[2], shifted(m_ptMidDiaph[2]));
+        Line(*this, At(xE, yH), shifted(At(xE, yH)));
         SetCurLayer(CKdEnum::LayerChamfer);
-        Line(At(xE, yH - s.Mcv), shifted(At(xE, yH - s.Mcv)));
-        Line(At(xE, m_ptMidDiaph[2].y + s.Mcv), shifted(At(xE, m_ptMidDiaph[2].y + s.Mcv)));
+        Line(*this, At(xE, yH - s.Mcv), shifted(At(xE, yH - s.Mcv)));
+        Line(*this, At(xE, m_ptMidDiaph[2].y + s.Mcv), shifted(At(xE, m_ptMidDiaph[2].y + s.Mcv)));
     }
     SetCurLayer(CKdEnum::LayerDim);
     const CKmPoint3d M = CKmCurrency::GetMiddlePoint(m_ptMidDiaph[1], m_ptMidDiaph[2]);
@@ -322,16 +322,16 @@ int CKxDrawMidSpanCant::DrawFacadePertain()
     const double x0 = m_ptClosureAxis[0].x, y0 = m_ptClosureAxis[0].y;
     const double xP = m_ptPierAxis[0].x;
     SetCurLayer(CKdEnum::LayerCenter);
-    Line(At(xP, y0 + 3.0), At(xP, y0 - s.Hr - 6.0));
+    Line(*this, At(xP, y0 + 3.0), At(xP, y0 - s.Hr - 6.0));
     DrawLeader(At(xP, y0 - s.Hr - 4.0), 5.0 * d, -5.0, L"桥墩中心线", L"", CKdEnum::DirectHorizontal);
     if (m_bMidSpan) {
         SetCurLayer(CKdEnum::LayerCenter);
-        Line(At(x0, y0 + 3.0), At(x0, y0 - s.Hr - 6.0));
+        Line(*this, At(x0, y0 + 3.0), At(x0, y0 - s.Hr - 6.0));
         DrawLeader(At(x0, y0 - s.Hr - 4.0), -5.0 * d, -5.0, L"跨中中心线", L"", CKdEnum::DirectHorizontal);
     }
     SetCurLayer(CKdEnum::LayerDashed);
     for (int k = 1; k <= s.n; ++k)
-        Line(At(SectX(k), y0), m_ptSectBottom[k]);
+        Line(*this, At(SectX(k), y0), m_ptSectBottom[k]);
     AdjustLayer();
     if (!m_bOutline)
         for (int k = 1; k <= s.n; ++k)

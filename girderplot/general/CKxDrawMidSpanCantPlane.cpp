@@ -99,16 +99,16 @@ int CKxDrawMidSpanCant::DrawPlaneFrame()
     const KxSpanSymbols s(m_objWork, m_iTFrame);
     const double x0 = m_ptPlaneClosure[0].x, y0 = m_ptPlaneClosure[0].y, xP = m_ptPlanePier[0].x;
     AdjustLayer();
-    Line(m_ptPlanePier[0], m_ptPlaneClosure[0]);
+    Line(*this, m_ptPlanePier[0], m_ptPlaneClosure[0]);
     CKmPointArray edge;
     edge.Add(m_ptPlanePier[1]);
     for (int k = 0; k <= s.n; ++k)
         edge.Add(m_ptPlaneBottomEdge[k]);
     edge.Add(m_ptPlaneClosure[1]);
     CKdDraw::CreateEntPolyline(edge, nullptr, false, static_cast<CKdObjectId*>(nullptr));
-    Line(At(x0, y0 - s.wing), At(xP, y0 - s.wing));
+    Line(*this, At(x0, y0 - s.wing), At(xP, y0 - s.wing));
     if (m_objWork.m_BoxGriderSection.GetArmChopMode() == CKrEnum::ChopTwoStep)
-        Line(At(x0, y0 - s.w1), At(xP, y0 - s.w1));
+        Line(*this, At(x0, y0 - s.w1), At(xP, y0 - s.w1));
     DrawPlaneInside();
     return 1;
 }
@@ -160,7 +160,7 @@ void CKxDrawMidSpanCant::DrawWebFace(int j, int cell, const double* ys, bool top
     CKdDraw::CreateEntPolyline(line, nullptr, false, static_cast<CKdObjectId*>(nullptr));
     SetCurLayer(CKdEnum::LayerChamfer);
     OffsetWebLine(line, s * haunch);
-    Line(line[0], m_ptPlaneFaceHaunch[2 * j + 1]);
+    Line(*this, line[0], m_ptPlaneFaceHaunch[2 * j + 1]);
 }
 
 int CKxDrawMidSpanCant::DrawPlaneInside()
@@ -204,15 +204,15 @@ int CKxDrawMidSpanCant::DrawPlaneInside()
     for (int i = 0; i < c; ++i) {
         const CKmPoint3d* h = &m_ptPlaneFaceHaunch[4 * i];
         AdjustLayer();
-        Line(h[0], h[1]);
-        Line(h[2], h[3]);
-        Line(h[1], h[3]);
+        Line(*this, h[0], h[1]);
+        Line(*this, h[2], h[3]);
+        Line(*this, h[1], h[3]);
         SetCurLayer(CKdEnum::LayerChamfer);
         if ((yA - h[0].y) * (yA - h[2].y) > 0.0)
-            Line(h[0], h[2]);
+            Line(*this, h[0], h[2]);
         else {
-            Line(h[0], At(h[0].x, yA));
-            Line(At(h[2].x, yA), h[2]);
+            Line(*this, h[0], At(h[0].x, yA));
+            Line(*this, At(h[2].x, yA), h[2]);
         }
     }
 
@@ -223,9 +223,9 @@ int CKxDrawMidSpanCant::DrawPlaneInside()
         AdjustLayer();
         CKdDraw::CreateEntPolyline(p, 4, false, static_cast<CKdObjectId*>(nullptr));
         SetCurLayer(CKdEnum::LayerChamfer);
-        Line(p[4], p[2]);
-        Line(p[5], p[1]);
-        Line(p[0], p[3]);
+        Line(*this, p[4], p[2]);
+        Line(*this, p[5], p[1]);
+        Line(*this, p[0], p[3]);
     }
     if (!v.Me)
         return 1;
@@ -250,11 +250,11 @@ int CKxDrawMidSpanCant::DrawPlaneInside()
         m[3] = At(x0, yc - v.Mw / 2.0);
         m[2] = At(x0, m[3].y + v.Mch);
         AdjustLayer();
-        Line(m[0], At(x0 + shift, m[0].y));
-        Line(m[3], At(x0 + shift, m[3].y));
+        Line(*this, m[0], At(x0 + shift, m[0].y));
+        Line(*this, m[3], At(x0 + shift, m[3].y));
         SetCurLayer(CKdEnum::LayerChamfer);
-        Line(m[1], At(x0 + shift, m[1].y));
-        Line(m[2], At(x0 + shift, m[2].y));
+        Line(*this, m[1], At(x0 + shift, m[1].y));
+        Line(*this, m[2], At(x0 + shift, m[2].y));
     }
     return 1;
 }
@@ -277,21 +277,21 @@ int CKxDrawMidSpanCant::DrawPlanePertain()
     const double yBottom = m_ptPlanePier[1].y, yA = m_ptPlaneAxis[0].y;
     SetCurTextStyle(CKdEnum::TextstyleDim);
     SetCurLayer(CKdEnum::LayerCenter);
-    Line(At(xP, y0 + 3.0), At(xP, yBottom - 6.0));
+    Line(*this, At(xP, y0 + 3.0), At(xP, yBottom - 6.0));
     if (!m_bOutline)
         DrawLeader(At(xP, yBottom - 4.0), 5.0 * d, -5.0, L"桥墩中心线", L"", CKdEnum::DirectHorizontal);
     if (m_bMidSpan) {
         SetCurLayer(CKdEnum::LayerCenter);
-        Line(At(x0, y0 + 3.0), At(x0, yBottom - 6.0));
+        Line(*this, At(x0, y0 + 3.0), At(x0, yBottom - 6.0));
         DrawLeader(At(x0, yBottom - 4.0), -5.0 * d, -5.0, L"跨中中心线", L"", CKdEnum::DirectHorizontal);
     }
     SetCurLayer(CKdEnum::LayerCenter);
-    Line(m_ptPlaneAxis[0], m_ptPlaneAxis[1]);
+    Line(*this, m_ptPlaneAxis[0], m_ptPlaneAxis[1]);
 
     for (int k = 1; k <= v.n; ++k) {
         const double X = SectX(k);
         SetCurLayer(CKdEnum::LayerDashed);
-        Line(At(X, y0), m_ptPlaneBottomEdge[k]);
+        Line(*this, At(X, y0), m_ptPlaneBottomEdge[k]);
         if (m_bOutline)
             continue;
         SetCurLayer(CKdEnum::LayerDim);
@@ -306,7 +306,7 @@ int CKxDrawMidSpanCant::DrawPlanePertain()
     const int m = m_bMidSpan ? 1 : 0;
     SetCurLayer(CKdEnum::LayerCenter);
     for (int i = 0; i < centres.GetSize(); ++i) {
-        Line(At(xP, centres[i]), At(x0, centres[i]));
+        Line(*this, At(xP, centres[i]), At(x0, centres[i]));
         if (m_pOurData && Compare(centres[i], yA) == 1) {
             CKmPoint3d p = At(m_ptPlaneAxis[m].x, centres[i]);
             m_pOurData->m_arrPlaneMidWeb[m].Add(p);

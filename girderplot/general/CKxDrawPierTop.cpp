@@ -4,10 +4,10 @@
 #include "CKxDrawZeroBlock.h"
 #include "KxDrawLines.h"
 #include "KxPlotConstants.h"
+#include "KxRefusal.h"
 #include "KxViewScale.h"
 
 #include "CKdDraw.h"
-#include "CKdGetInput.h"
 
 #include "CKmCurrency.h"
 
@@ -116,7 +116,7 @@ int CKxDrawPierTop::DrawFacadeFrame()
     const double xM = A[0].x - d * m_objWork.m_SpanLayout.m_dMidSpan / 2.0;
 
     SetCurLayer(CKdEnum::LayerStruct);
-    Line(A[0], E[0]);
+    Line(*this, A[0], E[0]);
     CKmPointArray soffit;
     CKmPoint3d p;
     soffit.Add(p = A[1]);
@@ -125,7 +125,7 @@ int CKxDrawPierTop::DrawFacadeFrame()
         stag.m_dSideClosureLength > stag.m_dMidClosureLength)
         soffit.Add(p = At(E[1].x + d * (stag.m_dSideClosureLength - stag.m_dMidClosureLength) / 2.0, E[1].y));
     soffit.Add(p = E[1]);
-    Polyline(soffit);
+    Polyline(*this, soffit);
 
     CKmPointArray slab;
     for (int i = 0; i < soffit.GetSize(); ++i)
@@ -143,17 +143,17 @@ int CKxDrawPierTop::DrawFacadeFrame()
     for (int i = 0; i < 3; ++i)
         chamber.Add(Hc[i]);
     chamber.Append(slab);
-    Polyline(chamber);
+    Polyline(*this, chamber);
 
     SetCurLayer(CKdEnum::LayerChamfer);
     for (int i = 0; i < kept.GetSize(); ++i)
         kept[i].y += s.m_dRoomBotChopHeigh;
-    Polyline(kept);
+    Polyline(*this, kept);
     const CKmPoint3d T = At(E[0].x, E[0].y - s.m_dTopThick - s.m_dRoomTopChopHeigh);
-    Line(T, At(Hc[0].x, T.y));
-    Line(Hc[0], Hc[3]);
-    Line(At(Hc[0].x, T.y), Hc[1]);
-    Line(kept[0], Hc[2]);
+    Line(*this, T, At(Hc[0].x, T.y));
+    Line(*this, Hc[0], Hc[3]);
+    Line(*this, At(Hc[0].x, T.y), Hc[1]);
+    Line(*this, kept[0], Hc[2]);
     return 1;
 }
 
@@ -162,10 +162,10 @@ int CKxDrawPierTop::DrawFacadePertain()
     const CKmPoint3d* A = m_ptPierAxis;
     if (m_bPierLeft) {
         SetCurLayer(CKdEnum::LayerCenter);
-        Line(At(A[0].x, A[0].y + 3.0), At(A[1].x, A[1].y - 6.0));
+        Line(*this, At(A[0].x, A[0].y + 3.0), At(A[1].x, A[1].y - 6.0));
     }
     SetCurLayer(CKdEnum::LayerDashed);
-    Line(At(m_ptSectBottom[1].x, A[0].y), m_ptSectBottom[1]);
+    Line(*this, At(m_ptSectBottom[1].x, A[0].y), m_ptSectBottom[1]);
     SetCurLayer(CKdEnum::LayerStruct);
     if (!m_bOutline)
         CKdDraw::CreateEntCircle(At((m_ptSectBottom[0].x + m_ptSectBottom[1].x) / 2.0,
@@ -183,7 +183,7 @@ int CKxDrawPierTop::DimFacade()
     const CKmPoint3d* E = m_ptFacadeEnd;
     const double d = m_dDir;
     SetCurLayer(CKdEnum::LayerDim);
-    auto dim = [](const CKmPoint3d& a, const CKmPoint3d& b, int mode, double first, double second) {
+    auto dim = [this](const CKmPoint3d& a, const CKmPoint3d& b, int mode, double first, double second) {
         CKdDraw::CreateEntAlignDimension(a, b, CKdEnum::DimMode(mode), first, second, L"",
                                          static_cast<CKdObjectId*>(nullptr));
     };
@@ -227,7 +227,7 @@ bool CKxDrawPierTop::CellsFit(int cells, const wchar_t* view)
         return true;
     CString text;
     text.Format(L"箱室数%d超出绘图范围（1至%d），无法绘制%s！\n", cells, kMaxCells, view);
-    CKdGetInput::Print2CmdLine(text, false);
+    KxRefusal::Refuse(text);
     return false;
 }
 

@@ -26,10 +26,10 @@ int Compare(double a, double b)
     return CKmRealOperator::RealCompare(a, b, -1.0, 0.0);
 }
 
-void AlignDim(const CKmPoint3d& a, const CKmPoint3d& b, int mode, double first, double second,
+void AlignDim(const CKdDraw& draw, const CKmPoint3d& a, const CKmPoint3d& b, int mode, double first, double second,
               CKdObjectId* id = nullptr)
 {
-    CKdDraw::CreateEntAlignDimension(a, b, CKdEnum::DimMode(mode), first, second, L"", id);
+    draw.CreateEntAlignDimension(a, b, CKdEnum::DimMode(mode), first, second, L"", id);
 }
 } // namespace
 
@@ -94,15 +94,15 @@ int CKxDrawPierTop::DrawPlaneFrame()
     const KxSpanSymbols v(m_objWork, m_iTFrame);
     const double y0 = m_ptPlaneEnd[0].y, xE = m_ptPlaneEnd[0].x, xP = m_ptPlanePier[0].x;
     SetCurLayer(CKdEnum::LayerStruct);
-    Line(m_ptPlanePier[0], m_ptPlaneEnd[0]);
+    Line(*this, m_ptPlanePier[0], m_ptPlaneEnd[0]);
     CKmPointArray edge;
     edge.Add(m_ptPlanePier[1]);
     edge.Add(m_ptPlaneBottomEdge[0]);
     edge.Add(m_ptPlaneBottomEdge[1]);
-    Polyline(edge);
-    Line(At(xE, y0 - v.wing), At(xP, y0 - v.wing));
+    Polyline(*this, edge);
+    Line(*this, At(xE, y0 - v.wing), At(xP, y0 - v.wing));
     if (m_objWork.m_BoxGriderSection.GetArmChopMode() == CKrEnum::ChopTwoStep)
-        Line(At(xE, y0 - v.w1), At(xP, y0 - v.w1));
+        Line(*this, At(xE, y0 - v.w1), At(xP, y0 - v.w1));
     DrawPlaneInside();
     return 1;
 }
@@ -111,7 +111,7 @@ void CKxDrawPierTop::OffsetWebLine(CKmPointArray& points, double dy)
 {
     for (int i = 0; i < points.GetSize(); ++i)
         points[i].y += dy;
-    Polyline(points);
+    Polyline(*this, points);
 }
 
 void CKxDrawPierTop::DrawWebFace(int k, const double* ys, double cut, double haunch, double edge)
@@ -129,10 +129,10 @@ void CKxDrawPierTop::DrawWebFace(int k, const double* ys, double cut, double hau
     m_ptPlaneFaceHaunch[2 * k + 1] = At(xF, line[0].y + haunch);
 
     SetCurLayer(CKdEnum::LayerStruct);
-    Polyline(line);
+    Polyline(*this, line);
     SetCurLayer(CKdEnum::LayerChamfer);
     OffsetWebLine(line, edge);
-    Line(line[0], m_ptPlaneFaceHaunch[2 * k + 1]);
+    Line(*this, line[0], m_ptPlaneFaceHaunch[2 * k + 1]);
 }
 
 int CKxDrawPierTop::DrawPlaneInside()
@@ -175,15 +175,15 @@ int CKxDrawPierTop::DrawPlaneInside()
     for (int m = 0; m < n; ++m) {
         const CKmPoint3d* h = &m_ptPlaneFaceHaunch[4 * m];
         SetCurLayer(CKdEnum::LayerStruct);
-        Line(h[0], h[1]);
-        Line(h[1], h[3]);
-        Line(h[2], h[3]);
+        Line(*this, h[0], h[1]);
+        Line(*this, h[1], h[3]);
+        Line(*this, h[2], h[3]);
         SetCurLayer(CKdEnum::LayerChamfer);
         if ((yA - h[0].y) * (yA - h[2].y) > 0.0)
-            Line(h[0], h[2]);
+            Line(*this, h[0], h[2]);
         else {
-            Line(h[0], At(h[0].x, yA));
-            Line(At(h[2].x, yA), h[2]);
+            Line(*this, h[0], At(h[0].x, yA));
+            Line(*this, At(h[2].x, yA), h[2]);
         }
     }
     return 1;
@@ -207,19 +207,19 @@ int CKxDrawPierTop::DrawPlanePertain()
     SetCurTextStyle(CKdEnum::TextstyleDim);
     if (m_bPierLeft) {
         SetCurLayer(CKdEnum::LayerCenter);
-        Line(At(P[0].x, P[0].y + 3.0), At(P[1].x, P[1].y - 6.0));
+        Line(*this, At(P[0].x, P[0].y + 3.0), At(P[1].x, P[1].y - 6.0));
         DrawTitle(At(P[1].x, P[1].y - 15.0), L"半C-C",
                   KxScaleText(m_dViewScale[kFacadeView]));
     }
     SetCurLayer(CKdEnum::LayerCenter);
-    Line(m_ptPlaneAxis[0], m_ptPlaneAxis[1]);
+    Line(*this, m_ptPlaneAxis[0], m_ptPlaneAxis[1]);
     SetCurLayer(CKdEnum::LayerDashed);
-    Line(At(B[1].x, P[0].y), B[1]);
+    Line(*this, At(B[1].x, P[0].y), B[1]);
 
     const CArray<double, double> centres = MidWebCentres();
     SetCurLayer(CKdEnum::LayerCenter);
     for (int i = 0; i < centres.GetSize(); ++i)
-        Line(At(P[0].x, centres[i]), At(m_ptPlaneEnd[0].x, centres[i]));
+        Line(*this, At(P[0].x, centres[i]), At(m_ptPlaneEnd[0].x, centres[i]));
 
     // Two weep holes per cell at the quarter points of its clear bottom width,
     // in the middle of segment 1 and halved on its far joint.
@@ -253,10 +253,10 @@ int CKxDrawPierTop::DimPlane()
     const double y0 = E[0].y, yW = y0 - v.wing, yA = m_ptPlaneAxis[0].y;
     SetCurLayer(CKdEnum::LayerDim);
     if (m_bPierLeft) {
-        AlignDim(E[0], At(2.0 * P[0].x - E[0].x, E[0].y), 1, 3.0, 9.0);
-        AlignDim(B[0], At(P[0].x - v.Lz / 2.0, P[0].y), 1, 1.0, 5.0);
+        AlignDim(*this, E[0], At(2.0 * P[0].x - E[0].x, E[0].y), 1, 3.0, 9.0);
+        AlignDim(*this, B[0], At(P[0].x - v.Lz / 2.0, P[0].y), 1, 1.0, 5.0);
     }
-    AlignDim(At(B[0].x, P[0].y), At(B[1].x, P[0].y), 1, 1.0, 5.0);
+    AlignDim(*this, At(B[0].x, P[0].y), At(B[1].x, P[0].y), 1, 1.0, 5.0);
 
     SetCurTextStyle(CKdEnum::TextstyleDim);
     if (m_bPierLeft)
@@ -269,9 +269,9 @@ int CKxDrawPierTop::DimPlane()
         !CKmRealOperator::RealEqual(t0, 0.0, -1.0, 0.0)) {
         const CKmPoint3d M = CKmCurrency::GetMiddlePoint(B[0], B[1]);
         CKdObjectId id;
-        AlignDim(M, At(M.x, M.y + t0), 2, 0.0, 0.0, &id);
+        AlignDim(*this, M, At(M.x, M.y + t0), 2, 0.0, 0.0, &id);
         CKdDraw::EditDimMoveText(id, 0, -1, 1, 1);
-        AlignDim(At(M.x, yW), At(M.x, yW - t0), 2, 0.0, 0.0, &id);
+        AlignDim(*this, At(M.x, yW), At(M.x, yW - t0), 2, 0.0, 0.0, &id);
         CKdDraw::EditDimMoveText(id, 0, 1, 1, 1);
     }
 

@@ -16,19 +16,19 @@ CKdObjectIdArray* const kNoIds = nullptr;
 
 using KxDrawLines::At;
 
-void Dim(const CKmPoint3d& p1, const CKmPoint3d& p2, CKdEnum::DimMode mode, double first, double second,
+void Dim(const CKdDraw& draw, const CKmPoint3d& p1, const CKmPoint3d& p2, CKdEnum::DimMode mode, double first, double second,
          const CString& text = CString())
 {
-    CKdDraw::CreateEntAlignDimension(p1, p2, mode, first, second, text, kNoIds);
+    draw.CreateEntAlignDimension(p1, p2, mode, first, second, text, kNoIds);
 }
 
 // A chain brings its points to the level of the first one.
-void Chain(std::initializer_list<CKmPoint3d> list, CKdEnum::DimMode mode, double first, double second)
+void Chain(const CKdDraw& draw, std::initializer_list<CKmPoint3d> list, CKdEnum::DimMode mode, double first, double second)
 {
     CKmPointArray points;
     for (CKmPoint3d p : list)
         points.Add(p);
-    CKdDraw::CreateEntContinueDimension(points, mode, first, second);
+    draw.CreateEntContinueDimension(points, mode, first, second);
 }
 } // namespace
 
@@ -53,7 +53,7 @@ void CKxDrawSectionBase::DrawOutline(const CKrBoxSection& s, CKdEnum::Layer cell
 
 void CKxDrawSectionBase::DimLeftFlangeEdge(const CKrBoxSection& s)
 {
-    Dim(s.ptArmEndLeft, s.ptTopLeft, CKdEnum::DimVertical, 0, -3);
+    Dim(*this, s.ptArmEndLeft, s.ptTopLeft, CKdEnum::DimVertical, 0, -3);
 }
 
 void CKxDrawSectionBase::DrawHaunchLeaders(const CKrBoxSection&)
@@ -70,57 +70,57 @@ void CKxDrawSectionBase::DimSectionSteps(const CKrBoxSection& s, const DimTexts&
 
     SetCurLayer(CKdEnum::LayerDim);
     // Widths above the deck.
-    Dim(At(s.ptTopLeft.x, yTop), At(s.ptTopRight.x, yTop), CKdEnum::DimHorizontal, 0, 9);
-    Chain({At(s.ptTopLeft.x, yTop), s.ptArmRootLeft, s.ptArmRootRight, s.ptTopRight}, CKdEnum::DimHorizontal, 0, 4);
+    Dim(*this, At(s.ptTopLeft.x, yTop), At(s.ptTopRight.x, yTop), CKdEnum::DimHorizontal, 0, 9);
+    Chain(*this, {At(s.ptTopLeft.x, yTop), s.ptArmRootLeft, s.ptArmRootRight, s.ptTopRight}, CKdEnum::DimHorizontal, 0, 4);
     // Flange thicknesses.
     DimLeftFlangeEdge(s);
-    Dim(s.ptArmEndRight, s.ptTopRight, CKdEnum::DimVertical, 1, 3);
-    Dim(s.ptArmRootLeft, TopPointAt(s, s.ptArmRootLeft.x), CKdEnum::DimVertical, 0, 0);
-    Dim(s.ptArmRootRight, TopPointAt(s, s.ptArmRootRight.x), CKdEnum::DimVertical, 0, 0);
+    Dim(*this, s.ptArmEndRight, s.ptTopRight, CKdEnum::DimVertical, 1, 3);
+    Dim(*this, s.ptArmRootLeft, TopPointAt(s, s.ptArmRootLeft.x), CKdEnum::DimVertical, 0, 0);
+    Dim(*this, s.ptArmRootRight, TopPointAt(s, s.ptArmRootRight.x), CKdEnum::DimVertical, 0, 0);
     if (haunchedFlange) {
-        Dim(s.ptArmChopLeft, TopPointAt(s, s.ptArmChopLeft.x), CKdEnum::DimVertical, 0, 0);
-        Dim(s.ptArmChopRight, TopPointAt(s, s.ptArmChopRight.x), CKdEnum::DimVertical, 0, 0);
+        Dim(*this, s.ptArmChopLeft, TopPointAt(s, s.ptArmChopLeft.x), CKdEnum::DimVertical, 0, 0);
+        Dim(*this, s.ptArmChopRight, TopPointAt(s, s.ptArmChopRight.x), CKdEnum::DimVertical, 0, 0);
     }
     // Top slab, beside the crown.
     const CKmPoint3d slabTop = TopPointAt(s, (s.ptCrown.x + s.ptTopChopLeft.x) / 2.0);
-    Dim(At(slabTop.x, slabTop.y - s.dTopThick), slabTop, CKdEnum::DimVertical, 0, 0);
+    Dim(*this, At(slabTop.x, slabTop.y - s.dTopThick), slabTop, CKdEnum::DimVertical, 0, 0);
     // Widths below the bottom, on one dimension line 6 units under it.
     if (haunchedFlange) {
-        Chain({At(s.ptTopLeft.x, y2), s.ptArmChopLeft, s.ptArmRootLeft}, CKdEnum::DimHorizontal, -2, -4);
-        Chain({At(s.ptArmRootRight.x, y2), s.ptArmChopRight, s.ptTopRight}, CKdEnum::DimHorizontal, -2, -4);
+        Chain(*this, {At(s.ptTopLeft.x, y2), s.ptArmChopLeft, s.ptArmRootLeft}, CKdEnum::DimHorizontal, -2, -4);
+        Chain(*this, {At(s.ptArmRootRight.x, y2), s.ptArmChopRight, s.ptTopRight}, CKdEnum::DimHorizontal, -2, -4);
     } else {
-        Chain({At(s.ptTopLeft.x, y2), s.ptArmRootLeft}, CKdEnum::DimHorizontal, -2, -4);
-        Chain({At(s.ptArmRootRight.x, y2), s.ptTopRight}, CKdEnum::DimHorizontal, -2, -4);
+        Chain(*this, {At(s.ptTopLeft.x, y2), s.ptArmRootLeft}, CKdEnum::DimHorizontal, -2, -4);
+        Chain(*this, {At(s.ptArmRootRight.x, y2), s.ptTopRight}, CKdEnum::DimHorizontal, -2, -4);
     }
-    Dim(s.ptBotLeft, s.ptBotRight, CKdEnum::DimHorizontal, -2, -4, inclined ? texts.bottomWidth : CString());
+    Dim(*this, s.ptBotLeft, s.ptBotRight, CKdEnum::DimHorizontal, -2, -4, inclined ? texts.bottomWidth : CString());
     if (inclined) {
-        Dim(s.ptBotLeft, s.ptArmRootLeft, CKdEnum::DimHorizontal, -2, -4, texts.leftWeb);
-        Dim(s.ptBotRight, s.ptArmRootRight, CKdEnum::DimHorizontal, -2, -4, texts.rightWeb);
+        Dim(*this, s.ptBotLeft, s.ptArmRootLeft, CKdEnum::DimHorizontal, -2, -4, texts.leftWeb);
+        Dim(*this, s.ptBotRight, s.ptArmRootRight, CKdEnum::DimHorizontal, -2, -4, texts.rightWeb);
     }
     // Bottom slab, a quarter across the cells.
     const CKmPoint3d slabBottom = CKmCurrency::GetLinePointByFactor(s.ptBotChopLeft, s.ptBotChopRight, 0.25);
-    Dim(slabBottom, At(slabBottom.x, y2), CKdEnum::DimVertical, 0, -2, texts.bottomSlab);
+    Dim(*this, slabBottom, At(slabBottom.x, y2), CKdEnum::DimVertical, 0, -2, texts.bottomSlab);
     // Webs, half-way up their inner faces; the outer ones square to the web on request.
     auto webDim = [&](const CKmPoint3d& inner, const CKmPoint3d& outerTop, const CKmPoint3d& outerBottom) {
         if (inclined && obliqueWebWidth) {
             const CKmPoint3d foot = CKmCurrency::GetPerpendicularFoot(inner, outerTop, outerBottom);
-            Dim(inner, foot, CKdEnum::DimAligned, 0, 0, texts.outerWeb);
+            Dim(*this, inner, foot, CKdEnum::DimAligned, 0, 0, texts.outerWeb);
             return foot;
         }
         const CKmPoint3d outer = CKmCurrency::GetLinePointByCoordinate(outerTop, outerBottom, inner.y, 0);
-        Dim(inner, outer, CKdEnum::DimHorizontal, 0, 0, texts.outerWeb);
+        Dim(*this, inner, outer, CKdEnum::DimHorizontal, 0, 0, texts.outerWeb);
         return outer;
     };
     webDim(CKmCurrency::GetMiddlePoint(s.ptWebTopLeft, s.ptWebBotLeft), s.ptArmRootLeft, s.ptBotLeft);
     const CKmPoint3d rightInner = CKmCurrency::GetMiddlePoint(s.ptWebTopRight, s.ptWebBotRight);
     const CKmPoint3d rightOuter = webDim(rightInner, s.ptArmRootRight, s.ptBotRight);
     for (int web = 0; web + 1 < s.iRoomNum && web < CKrBoxSection::MID_WEB_ROWS; ++web)
-        Dim(At(s.ptMidWebLeft[web][1].x, rightInner.y), At(s.ptMidWebRight[web][1].x, rightOuter.y),
+        Dim(*this, At(s.ptMidWebLeft[web][1].x, rightInner.y), At(s.ptMidWebRight[web][1].x, rightOuter.y),
             CKdEnum::DimHorizontal, 0, 0, texts.innerWeb);
 
     DrawHaunchLeaders(s);
     SetCurLayer(CKdEnum::LayerDim);
-    Dim(At(s.ptCrown.x, y2), s.ptCrown, CKdEnum::DimVertical, 0, -2, texts.depth);
+    Dim(*this, At(s.ptCrown.x, y2), s.ptCrown, CKdEnum::DimVertical, 0, -2, texts.depth);
     DrawCentreLine(s, yTop);
 
     // Slope arrows: the right one always, the left one on a two-way deck.

@@ -1,9 +1,9 @@
 #include "CKxDrawSideSpanCast.h"
 #include "KxDrawLines.h"
+#include "KxRefusal.h"
 #include "KxViewScale.h"
 
 #include "CKdDraw.h"
-#include "CKdGetInput.h"
 
 #include "CKmCurrency.h"
 
@@ -58,7 +58,7 @@ int CKxDrawSideSpanCast::InitData()
     if (cells < 1 || cells > kMaxCells) {
         CString text;
         text.Format(L"箱室数%d超出绘图范围（1至%d），无法绘制边跨现浇段！\n", cells, kMaxCells);
-        CKdGetInput::Print2CmdLine(text, false);
+        KxRefusal::Refuse(text);
         return 0;
     }
     m_objWork = m_objContour;
@@ -120,13 +120,13 @@ int CKxDrawSideSpanCast::DrawFacadeChamfer()
     const double x0 = m_ptFacadeOuter[0].x;
     SetCurLayer(CKdEnum::LayerChamfer);
     const double yTop = Q[0].y - s.m_dRoomTopChopHeigh, yBottom = Q[4].y + s.m_dRoomBotChopHeigh;
-    CKdDraw::CreateEntPolyline(3, false, nullptr, nullptr, At(x0, yTop), At(Q[1].x, yTop), Q[2]);
-    CKdDraw::CreateEntPolyline(3, false, nullptr, nullptr, At(x0, yBottom), At(Q[1].x, yBottom), Q[3]);
+    CKdDraw::CreateEntPolyline(3, false, static_cast<CKdObjectId*>(nullptr), nullptr, At(x0, yTop), At(Q[1].x, yTop), Q[2]);
+    CKdDraw::CreateEntPolyline(3, false, static_cast<CKdObjectId*>(nullptr), nullptr, At(x0, yBottom), At(Q[1].x, yBottom), Q[3]);
     CKmPoint3d hits[2];
     const double xw = EndX() + m_dDir * (cast.m_dCrossBeamWidth + cast.m_dWebTransLength);
     if (CKmCurrency::GetMultLinePointByCoordinate2(Q, 6, xw, 1, hits, 2) < 2)
         return 0;
-    Line(hits[0], hits[1]);
+    Line(*this, hits[0], hits[1]);
     return 1;
 }
 
@@ -169,26 +169,26 @@ int CKxDrawSideSpanCast::DrawFacadePertain()
     const double xE = EndX(), xJ = JointX(), J = stag.m_dExpansionJoint;
     if (!m_bOutline) {
         SetCurLayer(CKdEnum::LayerCenter);
-        Line(At(xE - d * J, y0 + 6.0), At(xE - d * J, P[4].y - 15.0));
+        Line(*this, At(xE - d * J, y0 + 6.0), At(xE - d * J, P[4].y - 15.0));
         DrawLeader(At(xE - d * J, P[4].y - 12.0), 5.0 * d, -5.0, L"桥台背墙线", L"或桥墩中心线",
                    CKdEnum::DirectHorizontal);
 
         const CKxGirderChannels& m = m_objWork.m_GirderChannels[0];
         if (m.m_iExist) {
             AdjustLayer();
-            Line(At(xE, Q[3].y), Q[3]);
+            Line(*this, At(xE, Q[3].y), Q[3]);
             if (m.m_iBotStyle) {
                 const double e = Inset(m, m.m_iBotStyle);
                 SetCurLayer(CKdEnum::LayerOutline);
-                Line(At(xE, Q[3].y + e), At(Q[3].x, Q[3].y + e));
+                Line(*this, At(xE, Q[3].y + e), At(Q[3].x, Q[3].y + e));
             }
             const double yT = std::min(Q[3].y + m.m_dHeigh, Q[2].y);
             AdjustLayer();
-            Line(At(xE, yT), At(Q[3].x, yT));
+            Line(*this, At(xE, yT), At(Q[3].x, yT));
             if (m.m_iTopStyle) {
                 const double e = Inset(m, m.m_iTopStyle);
                 SetCurLayer(CKdEnum::LayerOutline);
-                Line(At(xE, yT - e), At(Q[3].x, yT - e));
+                Line(*this, At(xE, yT - e), At(Q[3].x, yT - e));
             }
         }
 
@@ -197,20 +197,20 @@ int CKxDrawSideSpanCast::DrawFacadePertain()
             const double sign = edge == 0 ? 1.0 : -1.0;
             const double x = xE + d * (s - sign * D / 2.0);
             AdjustLayer();
-            Line(At(x, P[4].y), At(x, SlabTopAt(x)));
+            Line(*this, At(x, P[4].y), At(x, SlabTopAt(x)));
             SetCurLayer(CKdEnum::LayerOutline);
             for (double step : {0.125, 0.375, 0.75, 1.25}) {
                 const double xs = x + sign * d * step;
-                Line(At(xs, P[4].y), At(xs, SlabTopAt(xs)));
+                Line(*this, At(xs, P[4].y), At(xs, SlabTopAt(xs)));
             }
         }
 
         const double a = m_objWork.m_SupportSet.m_dEndDistance;
         SetCurLayer(CKdEnum::LayerCenter);
-        Line(At(xE + d * a, y0 + 3.0), At(xE + d * a, P[4].y - 10.0));
+        Line(*this, At(xE + d * a, y0 + 3.0), At(xE + d * a, P[4].y - 10.0));
         DrawLeader(At(xE + d * a, P[4].y - 7.0), 5.0 * d, -5.0, L"支座中心线", L"", CKdEnum::DirectHorizontal);
         SetCurLayer(CKdEnum::LayerDashed);
-        Line(At(xJ, y0), At(xJ, P[5].y));
+        Line(*this, At(xJ, y0), At(xJ, P[5].y));
     }
     if (m_bNodeNum) {
         const double xs[4] = {xE, Q[2].x, Q[1].x, xJ};
@@ -233,7 +233,7 @@ int CKxDrawSideSpanCast::DrawFacadePertain()
     }
     if (!m_bNodeNum && !m_bOutline) {
         SetCurLayer(CKdEnum::LayerDashed);
-        Line(P[0], P[5]);
+        Line(*this, P[0], P[5]);
     }
     return 1;
 }
@@ -247,11 +247,11 @@ int CKxDrawSideSpanCast::DimFacade()
     const double xE = EndX(), xJ = JointX(), J = stag.m_dExpansionJoint, Lh = stag.m_dSideClosureLength;
     const double a = m_objWork.m_SupportSet.m_dEndDistance;
     SetCurLayer(CKdEnum::LayerDim);
-    auto align = [](const CKmPoint3d& p1, const CKmPoint3d& p2, int mode, double gap, double distance) {
+    auto align = [this](const CKmPoint3d& p1, const CKmPoint3d& p2, int mode, double gap, double distance) {
         CKdDraw::CreateEntAlignDimension(p1, p2, CKdEnum::DimMode(mode), gap, distance, L"",
                                          static_cast<CKdObjectId*>(nullptr));
     };
-    auto chain = [](std::initializer_list<CKmPoint3d> points, int mode, double gap, double distance) {
+    auto chain = [this](std::initializer_list<CKmPoint3d> points, int mode, double gap, double distance) {
         CKmPointArray list;
         for (CKmPoint3d p : points)
             list.Add(p);

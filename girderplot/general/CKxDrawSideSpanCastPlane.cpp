@@ -38,7 +38,7 @@ int CKxDrawSideSpanCast::DrawSpanPlane(const CKmPoint3d& pt)
     AdjustLayer();
     CKdDraw::CreateEntPolyline(m_ptPlaneFrame, 4, false, static_cast<CKdObjectId*>(nullptr));
     SetCurLayer(CKdEnum::LayerCenter);
-    Line(m_ptPlaneCenter[0], m_ptPlaneCenter[1]);
+    Line(*this, m_ptPlaneCenter[0], m_ptPlaneCenter[1]);
     DrawPlaneChamfer();
     DrawPlanePertain();
     DimPlane();
@@ -139,13 +139,13 @@ int CKxDrawSideSpanCast::DrawPlaneChamfer()
         AdjustLayer();
         CKdDraw::CreateEntPolyline(a, 3, false, static_cast<CKdObjectId*>(nullptr));
         CKdDraw::CreateEntPolyline(b, 3, false, static_cast<CKdObjectId*>(nullptr));
-        Line(a[2], b[2]);
+        Line(*this, a[2], b[2]);
         CKmPoint3d pa, pb;
         if (CKmCurrency::GetMultLinePointByCoordinate2(a, 3, xT, 1, &pa, 1) < 1 ||
             CKmCurrency::GetMultLinePointByCoordinate2(b, 3, xT, 1, &pb, 1) < 1)
             return 0;
         SetCurLayer(CKdEnum::LayerChamfer);
-        Line(pa, pb);
+        Line(*this, pa, pb);
     }
     SetCurLayer(CKdEnum::LayerChamfer);
     for (int k = 0; k < 2 * n; ++k)
@@ -153,7 +153,7 @@ int CKxDrawSideSpanCast::DrawPlaneChamfer()
     SetCurLayer(CKdEnum::LayerCenter);
     const CArray<double, double> axes = WebAxes();
     for (int i = 0; i < axes.GetSize(); ++i)
-        Line(At(EndX(), axes[i]), At(m_ptPlaneFrame[0].x, axes[i]));
+        Line(*this, At(EndX(), axes[i]), At(m_ptPlaneFrame[0].x, axes[i]));
     return 1;
 }
 
@@ -172,17 +172,17 @@ int CKxDrawSideSpanCast::DrawPlanePertain()
     if (!m_bOutline) {
         const double a = m_objWork.m_SupportSet.m_dEndDistance;
         SetCurLayer(CKdEnum::LayerCenter);
-        Line(At(xE - d * J, y0 + 3.0), At(xE - d * J, yb - 5.0));
+        Line(*this, At(xE - d * J, y0 + 3.0), At(xE - d * J, yb - 5.0));
         DrawLeader(At(xE - d * J, yb - 2.0), -5.0 * d, -5.0, L"桥台背墙线", L"或桥墩中心线",
                    CKdEnum::DirectHorizontal);
         SetCurLayer(CKdEnum::LayerCenter);
-        Line(At(xE + d * a, y0 + 3.0), At(xE + d * a, yb - 5.0));
+        Line(*this, At(xE + d * a, y0 + 3.0), At(xE + d * a, yb - 5.0));
         DrawLeader(At(xE + d * a, yb - 2.0), 5.0 * d, -5.0, L"支座中心线", L"", CKdEnum::DirectHorizontal);
     }
     AdjustLayer();
     if (s.GetArmChopMode() == CKrEnum::ChopTwoStep)
-        Line(At(xE, y0 - s.m_dArmChop1Width), At(x0, y0 - s.m_dArmChop1Width));
-    Line(At(xE, y0 - F), At(x0, y0 - F));
+        Line(*this, At(xE, y0 - s.m_dArmChop1Width), At(x0, y0 - s.m_dArmChop1Width));
+    Line(*this, At(xE, y0 - F), At(x0, y0 - F));
 
     const CKxGirderChannels& m = m_objWork.m_GirderChannels[0];
     if (!m_bOutline && m.m_iExist) {
@@ -191,9 +191,9 @@ int CKxDrawSideSpanCast::DrawPlanePertain()
         const double w = m.m_dWidth;
         auto edge = [&](double y, double inset) {
             AdjustLayer();
-            Line(At(xE, y), At(xE + d * Bw, y));
+            Line(*this, At(xE, y), At(xE + d * Bw, y));
             SetCurLayer(CKdEnum::LayerChamfer);
-            Line(At(xE, y + inset), At(xE + d * Bw, y + inset));
+            Line(*this, At(xE, y + inset), At(xE + d * Bw, y + inset));
         };
         if (n == 1) {
             edge(yc + w / 2.0, -iT);
@@ -206,7 +206,7 @@ int CKxDrawSideSpanCast::DrawPlanePertain()
                 edge(bottom, bottom > yc ? iT : iB);
             }
         SetCurLayer(CKdEnum::LayerDashed);
-        Line(At(xJ, y0), At(xJ, yb));
+        Line(*this, At(xJ, y0), At(xJ, yb));
         SetCurLayer(CKdEnum::LayerDim);
         const wchar_t* label[] = {L"施", L"工", L"缝"};
         for (int i = 0; i < 3; ++i)
@@ -235,7 +235,7 @@ int CKxDrawSideSpanCast::DrawPlanePertain()
         DrawNodeNumbers(xs, y0);
     } else {
         SetCurLayer(CKdEnum::LayerDashed);
-        Line(m_ptPlaneFrame[0], m_ptPlaneFrame[3]);
+        Line(*this, m_ptPlaneFrame[0], m_ptPlaneFrame[3]);
     }
     return 1;
 }
@@ -253,7 +253,7 @@ int CKxDrawSideSpanCast::DimPlane()
     const int n = s.m_iBoxCount;
     const double xBack = xE - d * J;
     SetCurLayer(CKdEnum::LayerDim);
-    auto chain = [](CKmPointArray points, int mode, double gap, double distance, CKdContinueDimInfo* info) {
+    auto chain = [this](CKmPointArray points, int mode, double gap, double distance, CKdContinueDimInfo* info) {
         CKdDraw::CreateEntContinueDimension(points, CKdEnum::DimMode(mode), gap, distance, info);
     };
     auto list = [](std::initializer_list<CKmPoint3d> points) {

@@ -247,18 +247,18 @@ void CKxDrawZeroBlock::DrawFacadeFrame(int bLeft)
     if (type == 2) {
         const int r = bLeft ? 0 : 1;
         for (int j = 0; j < 8; ++j)
-            Line(R[r][j], R[r][(j + 1) % 8]);
+            Line(*this, R[r][j], R[r][(j + 1) % 8]);
         SetCurLayer(CKdEnum::LayerChamfer);
-        Line(R[r][0], R[r][3]);
-        Line(R[r][7], R[r][4]);
+        Line(*this, R[r][0], R[r][3]);
+        Line(*this, R[r][7], R[r][4]);
         const CKmPoint3d A = Raised(R[r][0], -tv), B = Raised(R[r][7], -tv);
-        Line(A, B);
-        Line(A, R[r][1]);
-        Line(B, R[r][6]);
+        Line(*this, A, B);
+        Line(*this, A, R[r][1]);
+        Line(*this, B, R[r][6]);
         const CKmPoint3d D = Raised(R[r][3], bv), G = Raised(R[r][4], bv);
-        Line(D, G);
-        Line(D, R[r][2]);
-        Line(G, R[r][5]);
+        Line(*this, D, G);
+        Line(*this, D, R[r][2]);
+        Line(*this, G, R[r][5]);
         return;
     }
     const double yT = R[0][0].y, yB = R[0][3].y;
@@ -266,25 +266,25 @@ void CKxDrawZeroBlock::DrawFacadeFrame(int bLeft)
     const CKmPoint3d Mb = At((R[0][3].x + R[0][4].x) / 2.0, yB);
     // Indices of the half's outline from the bottom slab up to the top slab.
     const int k0 = bLeft ? 3 : 4, k1 = bLeft ? 2 : 5, k2 = bLeft ? 1 : 6, k3 = bLeft ? 0 : 7;
-    Line(Mb, R[0][k0]);
-    Line(R[0][k0], R[0][k1]);
-    Line(R[0][k1], R[0][k2]);
-    Line(R[0][k2], R[0][k3]);
-    Line(R[0][k3], Mt);
+    Line(*this, Mb, R[0][k0]);
+    Line(*this, R[0][k0], R[0][k1]);
+    Line(*this, R[0][k1], R[0][k2]);
+    Line(*this, R[0][k2], R[0][k3]);
+    Line(*this, R[0][k3], Mt);
     SetCurLayer(CKdEnum::LayerChamfer);
-    Line(R[0][k3], R[0][k0]);
+    Line(*this, R[0][k3], R[0][k0]);
     const CKmPoint3d E = Raised(R[0][k3], -tv);
-    Line(Raised(Mt, -tv), E);
-    Line(E, R[0][k2]);
+    Line(*this, Raised(Mt, -tv), E);
+    Line(*this, E, R[0][k2]);
     if (type == 0) {
         const CKmPoint3d F = Raised(R[0][k0], bv);
-        Line(Raised(Mb, bv), F);
-        Line(F, R[0][k1]);
+        Line(*this, Raised(Mb, bv), F);
+        Line(*this, F, R[0][k1]);
     } else {
         const CKmPoint3d& foot = m_ptFacadeMidBlock[bLeft ? 0 : 3];
         const CKmPoint3d& top = m_ptFacadeMidBlock[bLeft ? 1 : 2];
-        Line(foot, top);
-        Line(top, Raised(Mb, z.m_dMidDiaphragmHeigh));
+        Line(*this, foot, top);
+        Line(*this, top, Raised(Mb, z.m_dMidDiaphragmHeigh));
     }
 }
 
@@ -318,15 +318,15 @@ int CKxDrawZeroBlock::DrawFacadeChannels(int bLeft)
     }
     AdjustLayer();
     for (int i = 0; i < count; ++i) {
-        Line(spans[i].a, spans[i].b);
-        Line(spans[i].c, spans[i].d);
+        Line(*this, spans[i].a, spans[i].b);
+        Line(*this, spans[i].c, spans[i].d);
     }
     SetCurLayer(CKdEnum::LayerChamfer);
     for (int i = 0; i < count; ++i) {
         if (m_pChannels->m_iBotStyle != CKxGirderChannels::StyleNone)
-            Line(Raised(spans[i].a, hB), Raised(spans[i].b, hB));
+            Line(*this, Raised(spans[i].a, hB), Raised(spans[i].b, hB));
         if (m_pChannels->m_iTopStyle != CKxGirderChannels::StyleNone)
-            Line(Raised(spans[i].c, -hT), Raised(spans[i].d, -hT));
+            Line(*this, Raised(spans[i].c, -hT), Raised(spans[i].d, -hT));
     }
     return 1;
 }

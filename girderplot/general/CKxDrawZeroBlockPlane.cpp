@@ -1,12 +1,12 @@
 #include "CKxDrawZeroBlock.h"
 #include "KxDrawLines.h"
 #include "KxPlotConstants.h"
+#include "KxRefusal.h"
 #include "KxViewScale.h"
 
 #include "CKxBasePlateThick.h"
 #include "CKxZeroBlock.h"
 
-#include "CKdGetInput.h"
 
 #include "CKrBoxSection.h"
 
@@ -36,7 +36,7 @@ int CKxDrawZeroBlock::DrawZeroPlane(const CKmPoint3d& ptPier, int iHalf)
         if (cells < 1 || 2 * cells > kPlaneFaceRows) {
             CString text;
             text.Format(L"箱室数%d超出零号块平面的范围(1～%d)，无法绘制零号块平面！\n", cells, kPlaneFaceRows / 2);
-            CKdGetInput::Print2CmdLine(text, false);
+            KxRefusal::Refuse(text);
             return 0;
         }
         CKmPoint3d pt = ptPier;
@@ -131,33 +131,33 @@ void CKxDrawZeroBlock::DrawPlaneFrame(int bLeft)
         const auto& P = m_ptPlaneFrame[s][k];
         const auto& Q = m_ptPlaneChamfer[s][k];
         AdjustLayer();
-        Line(P[0], P[1]);
+        Line(*this, P[0], P[1]);
         if (type == 0) {
-            Line(P[1], At(X, P[1].y));
+            Line(*this, P[1], At(X, P[1].y));
         } else {
-            Line(P[1], P[2]);
-            Line(P[2], P[3]);
+            Line(*this, P[1], P[2]);
+            Line(*this, P[2], P[3]);
         }
         SetCurLayer(CKdEnum::LayerChamfer);
-        Line(Q[0], P[0]);
+        Line(*this, Q[0], P[0]);
         if (type == 0) {
-            Line(Q[0], At(X, Q[0].y));
+            Line(*this, Q[0], At(X, Q[0].y));
         } else {
-            Line(Q[0], Q[1]);
-            Line(Q[1], P[3]);
+            Line(*this, Q[0], Q[1]);
+            Line(*this, Q[1], P[3]);
         }
     }
     for (int k = 0; k + 1 < m_iPlaneFaceCount; k += 2) {
         const auto& P = m_ptPlaneFrame[s][k];
         const auto& P1 = m_ptPlaneFrame[s][k + 1];
         AdjustLayer();
-        Line(P[0], P1[0]);
+        Line(*this, P[0], P1[0]);
         SetCurLayer(CKdEnum::LayerChamfer);
-        Line(P[1], P1[1]);
+        Line(*this, P[1], P1[1]);
         if (type == 2) {
-            Line(P[2], P1[2]);
+            Line(*this, P[2], P1[2]);
             AdjustLayer();
-            Line(P[3], P1[3]);
+            Line(*this, P[3], P1[3]);
         }
     }
 }
@@ -228,15 +228,15 @@ int CKxDrawZeroBlock::DrawPlaneChannels(int bLeft)
         const auto& O = m_ptPlaneChannel[s][k];
         AdjustLayer();
         for (int i = 0; i < edges; ++i) {
-            Line(O[4 * i + 0], O[4 * i + 1]);
-            Line(O[4 * i + 2], O[4 * i + 3]);
+            Line(*this, O[4 * i + 0], O[4 * i + 1]);
+            Line(*this, O[4 * i + 2], O[4 * i + 3]);
         }
         SetCurLayer(CKdEnum::LayerChamfer);
         for (int i = 0; i < edges; ++i) {
             if (m_pChannels->m_iTopStyle == CKxGirderChannels::StyleChamfer)
-                Line(At(O[4 * i].x, O[4 * i].y - wT), At(O[4 * i + 1].x, O[4 * i + 1].y - wT));
+                Line(*this, At(O[4 * i].x, O[4 * i].y - wT), At(O[4 * i + 1].x, O[4 * i + 1].y - wT));
             if (m_pChannels->m_iBotStyle == CKxGirderChannels::StyleChamfer)
-                Line(At(O[4 * i + 2].x, O[4 * i + 2].y + wB), At(O[4 * i + 3].x, O[4 * i + 3].y + wB));
+                Line(*this, At(O[4 * i + 2].x, O[4 * i + 2].y + wB), At(O[4 * i + 3].x, O[4 * i + 3].y + wB));
         }
     }
     return 1;

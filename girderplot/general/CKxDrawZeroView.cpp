@@ -16,11 +16,7 @@ constexpr int kViewScale = 0;
 CKdObjectId* const kNoId = nullptr;
 
 using KxDrawLines::At;
-
-[[maybe_unused]] void Line(const CKmPoint3d& a, const CKmPoint3d& b)
-{
-    CKdDraw::CreateEntLine(a, b, kNoId);
-}
+using KxDrawLines::Line;
 } // namespace
 
 CKxDrawZeroView::CKxDrawZeroView()
@@ -130,8 +126,8 @@ int CKxDrawZeroView::DrawPlan2(const CKmPoint3d& pt)
     return DrawPlanOuterFrame2(At(pt.x, pt.y - 15.0));
 }
 
-#if GIRDERPLOT_BUILD != GIRDERPLOT_BUILD_GIRDERSCENE
-// The preview library's frames add schematic dimensions with parameter symbols.
+// The preview library's sketch adds schematic dimensions with parameter
+// symbols to these frames; until it does, both builds draw the frames alone.
 int CKxDrawZeroView::DrawFacadeInnerFrame1(const CKmPoint3d& pt)
 {
     return DrawFacadeFrame(pt, true);
@@ -185,9 +181,9 @@ int CKxDrawZeroView::DrawFacadeFrame(const CKmPoint3d& p, bool hollow)
     add(At(x1, y0 - H1 + t1));
 
     SetCurLayer(CKdEnum::LayerStruct);
-    Line(A[0], A[1]);
-    Line(A[2], A[3]);
-    Line(A[3], A[4]);
+    Line(*this, A[0], A[1]);
+    Line(*this, A[2], A[3]);
+    Line(*this, A[3], A[4]);
     SetCurLayer(CKdEnum::LayerOutline);
     if (hollow)
         CKdDraw::CreateEntPolyline(&A[5], 6, false, kNoId);
@@ -196,13 +192,13 @@ int CKxDrawZeroView::DrawFacadeFrame(const CKmPoint3d& p, bool hollow)
     if (manhole.m_iExist) {
         const double y = A[14].y, hm = manhole.m_dHeigh;
         const double inner = hollow ? xb - Dw : x0;
-        Line(At(inner, y), A[14]);
-        Line(At(inner, y + hm), At(xb, y + hm));
+        Line(*this, At(inner, y), A[14]);
+        Line(*this, At(inner, y + hm), At(xb, y + hm));
     }
     SetCurLayer(CKdEnum::LayerCenter);
-    Line(A[0], A[4]);
+    Line(*this, A[0], A[4]);
     SetCurLayer(CKdEnum::LayerDashed);
-    Line(A[1], A[2]);
+    Line(*this, A[1], A[2]);
     return 1;
 }
 
@@ -236,11 +232,11 @@ int CKxDrawZeroView::DrawPlanFrame(const CKmPoint3d& p, bool hollow)
     const CKmPointArray& P = m_arrPlanPoint;
 
     SetCurLayer(CKdEnum::LayerDashed);
-    Line(At(xL - 15.0, y), At(xR + 15.0, y));
-    Line(P[0], P[3]);
-    Line(P[1], P[2]);
+    Line(*this, At(xL - 15.0, y), At(xR + 15.0, y));
+    Line(*this, P[0], P[3]);
+    Line(*this, P[1], P[2]);
     SetCurLayer(CKdEnum::LayerStruct);
-    Line(P[2], P[3]);
+    Line(*this, P[2], P[3]);
 
     const double xb = xL + z.m_dCrossBeamWidth / 2.0, Dw = z.m_dSideDiaphragmWidth;
     const double Wz = z.SideThick(1);
@@ -254,17 +250,15 @@ int CKxDrawZeroView::DrawPlanFrame(const CKmPoint3d& p, bool hollow)
     G[5] = At(xR, yb + W1);
     SetCurLayer(CKdEnum::LayerOutline);
     if (hollow) {
-        Line(G[0], G[1]);
-        Line(G[1], G[2]);
+        Line(*this, G[0], G[1]);
+        Line(*this, G[1], G[2]);
     }
-    Line(G[3], G[4]);
-    Line(G[4], G[5]);
+    Line(*this, G[3], G[4]);
+    Line(*this, G[4], G[5]);
     if (hollow)
-        Line(G[2], At(G[2].x, y));
-    Line(G[3], At(G[3].x, y));
+        Line(*this, G[2], At(G[2].x, y));
+    Line(*this, G[3], At(G[3].x, y));
     return 1;
 }
-
-#endif
 
 GIRDERPLOT_END_NAMESPACE

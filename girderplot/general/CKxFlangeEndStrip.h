@@ -5,25 +5,29 @@
 // (at the tip, at the web root and, with a first chamfer, there) with the
 // thickening at the end. All values in drawing units; the strip spans
 // `width` to the left of the cut edge at `cut` (a point on the deck).
-// Entities go to the current layer and dimension style.
+// Entities go to the current layer and dimension style of the drawing given.
+#include "KxPlotBuild.h"
+
+#include "CKdDraw.h"
+
 #include "CKmPoint3d.h"
 
 class CKxFlangeEndStrip
 {
 public:
     // Deck, slot side and bottom, end face, girder bottom: five lines.
-    void DrawOutline() const;
+    void DrawOutline(const CKdDraw& draw) const;
     // The three underside edges with their thickening (two without the first chamfer).
-    void DrawFlangeEdges() const;
+    void DrawFlangeEdges(const CKdDraw& draw) const;
     // Above the deck: slot width (dimension line 5 over it), constant
     // thickening and transition (9 over it).
-    void DimAlongDeck() const;
+    void DimAlongDeck(const CKdDraw& draw) const;
     // Left of the end face: slot depth and the rest of the thickened end
     // below it, dimension line 5 left of the face.
-    void DimSlotDepth() const;
+    void DimSlotDepth(const CKdDraw& draw) const;
     // Right of the thickening: tip, first-chamfer and web-root thicknesses,
     // 20, 28 and 36 beyond its end.
-    void DimFlangeThickness() const;
+    void DimFlangeThickness(const CKdDraw& draw) const;
 
     // End face and the cut edge at the deck.
     double EndX() const { return cut.x - width; }

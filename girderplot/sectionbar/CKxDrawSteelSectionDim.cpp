@@ -38,10 +38,10 @@ CKmPoint3d Between(const CKmPoint3d& a, const CKmPoint3d& b, double t)
     return CKmCurrency::GetLinePointByFactor(a, b, t);
 }
 
-void Align(const CKmPoint3d& a, const CKmPoint3d& b, CKdEnum::DimMode mode, double gap, double distance,
+void Align(const CKdDraw& draw, const CKmPoint3d& a, const CKmPoint3d& b, CKdEnum::DimMode mode, double gap, double distance,
            CKdObjectId* out = nullptr)
 {
-    CKdDraw::CreateEntAlignDimension(a, b, mode, gap, distance, CString(), out);
+    draw.CreateEntAlignDimension(a, b, mode, gap, distance, CString(), out);
 }
 } // namespace
 
@@ -55,17 +55,17 @@ int CKxDrawSteelSection::DimSection()
 
     // Overall width and the top-slab bar chain; the chains run on copies so
     // that the owner reads the bar arrays as drawn.
-    Align(WithY(Key(0), yTop), WithY(Key(1), yTop), CKdEnum::DimHorizontal, 0, 9);
+    Align(*this, WithY(Key(0), yTop), WithY(Key(1), yTop), CKdEnum::DimHorizontal, 0, 9);
     if (m_arrTopBar.GetSize() >= 2) {
         CKmPointArray top;
         top.Copy(m_arrTopBar);
         top[0].y = yTop;
         CKdDraw::CreateEntContinueDimension(top, CKdEnum::DimHorizontal, 0, 4);
-        Align(Key(0), m_arrTopBar[1], CKdEnum::DimVertical, 0, -3);
+        Align(*this, Key(0), m_arrTopBar[1], CKdEnum::DimVertical, 0, -3);
     }
     // Top-slab thickness half-way between the crown and the left haunch.
     const CKmPoint3d a = AtX(Key(0), Key(4), (Key(4).x + Key(17).x) / 2);
-    Align(Moved(a, 0, -s.dTopThick), a, CKdEnum::DimVertical, 0, 0);
+    Align(*this, Moved(a, 0, -s.dTopThick), a, CKdEnum::DimVertical, 0, 0);
 
     if (m_arrBotBar.GetSize() >= 2) {
         CKmPointArray bot;
@@ -84,27 +84,27 @@ int CKxDrawSteelSection::DimSection()
         chain.Add(Key(side == 0 ? 7 : 1));
         CKdDraw::CreateEntContinueDimension(chain, CKdEnum::DimHorizontal, -2, -5);
     }
-    Align(WithY(Key(2), yUnder), WithY(Key(3), yUnder), CKdEnum::DimHorizontal, -2, -5);
+    Align(*this, WithY(Key(2), yUnder), WithY(Key(3), yUnder), CKdEnum::DimHorizontal, -2, -5);
     const bool inclined = s.GetWebDirectMode() == CKrEnum::WebInclined;
     if (inclined) {
-        Align(WithY(Key(2), yUnder), WithY(Key(7), yUnder), CKdEnum::DimHorizontal, -2, -5);
-        Align(WithY(Key(3), Key(3).y - kUnderSoffit), WithY(Key(8), Key(3).y - kUnderSoffit), CKdEnum::DimHorizontal,
+        Align(*this, WithY(Key(2), yUnder), WithY(Key(7), yUnder), CKdEnum::DimHorizontal, -2, -5);
+        Align(*this, WithY(Key(3), Key(3).y - kUnderSoffit), WithY(Key(8), Key(3).y - kUnderSoffit), CKdEnum::DimHorizontal,
               -2, -5);
     }
     // Bottom-slab thickness.
     const CKmPoint3d b = Between(Key(15), Key(16), 0.25);
-    Align(b, WithY(b, Key(2).y), CKdEnum::DimVertical, 0, -2);
+    Align(*this, b, WithY(b, Key(2).y), CKdEnum::DimVertical, 0, -2);
     // Web thicknesses at 65 % down the left web's inner face.
     const double h = Between(Key(11), Key(13), 0.65).y;
-    Align(AtY(Key(11), Key(13), h), AtY(Key(7), Key(2), h), CKdEnum::DimHorizontal, 0, 0);
-    Align(AtY(Key(12), Key(14), h), AtY(Key(8), Key(3), h), CKdEnum::DimHorizontal, 0, 0);
+    Align(*this, AtY(Key(11), Key(13), h), AtY(Key(7), Key(2), h), CKdEnum::DimHorizontal, 0, 0);
+    Align(*this, AtY(Key(12), Key(14), h), AtY(Key(8), Key(3), h), CKdEnum::DimHorizontal, 0, 0);
     for (int i = 0; i < s.iRoomNum - 1; ++i) {
-        Align(CKmPoint3d(s.ptMidWebLeft[i][1].x, h, 0), CKmPoint3d(s.ptMidWebRight[i][1].x, h, 0),
+        Align(*this, CKmPoint3d(s.ptMidWebLeft[i][1].x, h, 0), CKmPoint3d(s.ptMidWebRight[i][1].x, h, 0),
               CKdEnum::DimHorizontal, 0, 0);
     }
     // Girder depth, slanted so that it reads apart from the centre line.
     CKdObjectId depth;
-    Align(WithY(Key(4), Key(2).y), Key(4), CKdEnum::DimVertical, 0, -2, &depth);
+    Align(*this, WithY(Key(4), Key(2).y), Key(4), CKdEnum::DimVertical, 0, -2, &depth);
     if (!depth.IsNull())
         CKdDraw::EditDimOblique(depth, KM_PI / 3);
 
@@ -150,7 +150,7 @@ int CKxDrawSteelSection::DimSection()
         const double x = side == 0 ? xl : xr;
         const double dir = side == 0 ? -1.0 : 1.0;
         const int last = bars.GetSize() - 1;
-        Align(WithX(bars[0], x), WithX(bars[last], x), CKdEnum::DimVertical, 2, 9 * dir);
+        Align(*this, WithX(bars[0], x), WithX(bars[last], x), CKdEnum::DimVertical, 2, 9 * dir);
         CKmPointArray chain;
         chain.Copy(bars);
         chain[0].x = x;

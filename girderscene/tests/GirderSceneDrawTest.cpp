@@ -1,0 +1,154 @@
+// The preview build of the general-construction generators on the default
+// project: the pier-top elevation, plan and section and a box cross-section
+// drawn into an OpenGL drawing database. Every entity is finite and lies in
+// the area its views take; the sheet is rendered off-screen to PNG files in
+// the test output folder for a look.
+#include "CKxDocument.h"
+#include "CKxDrawBoxSection.h"
+#include "CKxDrawPierTop.h"
+
+#include "CKxProject.h"
+
+#include "CKgContext.h"
+#include "CKgDatabase.h"
+#include "CKgDimension.h"
+#include "CKgEntity.h"
+#include "CKmExtents3d.h"
+#include "OffscreenSurface.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+std::filesystem::path OutputFolder()
+{
+    const char* env = std::getenv("BOXGIRDER_TEST_OUT");
+    std::filesystem::path dir = env ? std::filesystem::path(env) : std::filesystem::temp_directory_path();
+    dir /= "png";
+    std::filesystem::create_directories(dir);
+    return dir;
+}
+
+bool Finite(const CKmPoint3d& p)
+{
+    return std::isfinite(p.x) && std::isfinite(p.y) && std::isfinite(p.z);
+}
+
+class GirderSceneDraw : public testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        m_owner.AttachDatabase(&m_db);
+        ASSERT_EQ(m_owner.InitDocumentCondition(), 1);
+        CKxProject project;
+        m_contour.GetDataFromProject(&project);
+        m_contour.ContourInit();
+    }
+
+    // Every entity of model space with its extents; fails on an entity
+    // without extents or with a coordinate that is not finite.
+    std::vector<CKmExtents3d> EntityExtents() const
+    {
+        std::vector<CKgEntity*> all;
+        for (CKgEnum::Entity kind : {CKgEnum::kPoint, CKgEnum::kLine, CKgEnum::kCircle, CKgEnum::kArc,
+                                     CKgEnum::kPolygon, CKgEnum::kPolyline, CKgEnum::kText, CKgEnum::kShape,
+                                     CKgEnum::kReference}) {
+            std::vector<CKgEntity*> some(m_db.GetEntityCountByClass(kind));
+            some.resize(m_db.GetEntityPointerByClass(kind, some.data(), static_cast<int>(some.size())));
+            all.insert(all.end(), some.begin(), some.end());
+        }
+        std::vector<CKgDimension*> dims(m_db.GetDimensionCountByAll());
+        dims.resize(m_db.GetDimensionPointerByAll(dims.data(), static_cast<int>(dims.size())));
+        all.insert(all.end(), dims.begin(), dims.end());
+        EXPECT_EQ(static_cast<int>(all.size()), m_db.GetEntityCount()) << "an entity of a kind not looked at";
+        std::vector<CKmExtents3d> boxes;
+        for (const CKgEntity* e : all) {
+            CKmExtents3d box;
+            e->GetGeomExtents(box);
+            EXPECT_TRUE(Finite(box.MinPoint()) && Finite(box.MaxPoint())) << "entity class " << e->EntityClass();
+            boxes.push_back(box);
+        }
+        return boxes;
+    }
+
+    // Fails for an entity reaching out of [x0, x1] x [y0, y1]; the extents of all.
+    CKmExtents3d ExpectInside(double x0, double y0, double x1, double y1) const
+    {
+        CKmExtents3d all;
+        for (const CKmExtents3d& box : EntityExtents()) {
+            EXPECT_GE(box.MinPoint().x, x0);
+            EXPECT_GE(box.MinPoint().y, y0);
+            EXPECT_LE(box.MaxPoint().x, x1);
+            EXPECT_LE(box.MaxPoint().y, y1);
+            all.AddExtents(box);
+        }
+        return all;
+    }
+
+    // Renders model space fitted to the view on the dark background; the
+    // number of bytes of the PNG written.
+    std::uintmax_t Render(const char* name)
+    {
+        OffscreenSurface surface(1600, 1200);
+        CKgContext context(&surface);
+        if (context.CreateContext() != CKgEnum::eOk)
+            return 0;
+        context.ResizeWindow(1600, 1200);
+        CKmExtents3d extents;
+        m_db.GetGeomExtents(extents);
+        context.ZoomAll(extents);
+        context.SetBackgroundColor(8);
+        context.Ready();
+        m_db.Draw();
+        context.Finish();
+        const std::filesystem::path file = OutputFolder() / (std::string(name) + ".png");
+        std::ofstream(file, std::ios::binary) << EncodePng(surface.Image());
+        return std::filesystem::file_size(file);
+    }
+
+    std::wstring m_font = std::wstring(BOXGIRDER_INSTALLATION_DIR_W) + L"/Font/fsdb_e.shx";
+    CKgDatabase m_db{m_font.c_str()};
+    CKxDocument m_owner;
+    CKxProjectContour m_contour;
+};
+
+TEST_F(GirderSceneDraw, PierTopViewsOfTheDefaultProject)
+{
+    CKxDrawPierTop views;
+    views.InitByDocument(&m_owner);
+    views.m_objContour = m_contour;
+    for (double& scale : views.m_dViewScale)
+        scale = 100.0;
+    ASSERT_EQ(views.DrawAllPierTopFacade(CKmPoint3d(0, 0, 0)), 1);
+    const int elevation = m_db.GetEntityCount();
+    EXPECT_GT(elevation, 50);
+    ASSERT_EQ(views.DrawAllPierTopPlane(CKmPoint3d(0, -150, 0)), 1);
+    EXPECT_GT(m_db.GetEntityCount(), elevation);
+    ASSERT_EQ(views.DrawPierTopSect(CKmPoint3d(0, -300, 0)), 1);
+    const CKmExtents3d all = ExpectInside(-400, -450, 400, 50);
+    EXPECT_GT(all.Width(), 100.0);
+    EXPECT_GT(Render("pier_top_preview"), 1000u);
+}
+
+TEST_F(GirderSceneDraw, BoxSectionOfTheDefaultProject)
+{
+    CKxDrawBoxSection section;
+    section.InitByDocument(&m_owner);
+    section.m_dViewScale[2] = 100.0;
+    section.m_SectionData.dWebSlope = 0.0;
+    section.DrawSection(CKmPoint3d(0, 0, 0), true);
+    EXPECT_GT(m_db.GetEntityCount(), 20);
+    const CKmExtents3d all = ExpectInside(-150, -100, 150, 30);
+    EXPECT_GT(all.Width(), 50.0);
+    EXPECT_GT(Render("box_section_preview"), 1000u);
+}
+
+} // namespace
