@@ -241,9 +241,11 @@ protected:
     // the texts, upper text above / lower text below it. Return 1.
     int DrawLeader(const CKmPoint3d& pt, double dx, double dy, const CString& upper, const CString& lower,
                    CKdEnum::Direct direct, CKdObjectIdArray* ids = nullptr) const;
-    // With a circled text touching the shoulder's end.
+#if KDDOCUMENT_BUILD == KDDOCUMENT_BUILD_CADLINK
+    // With a circled text touching the shoulder's end (not in the preview).
     int DrawLeader(const CKmPoint3d& pt, double dx, double dy, const CString& upper, const CString& lower,
                    const CString& circled, CKdEnum::Direct direct, CKdObjectIdArray* ids = nullptr) const;
+#endif
     // Shoulder along the direction.
     int DrawLeader(const CKmPoint3d& pt, double dx, double dy, const CString& upper, const CString& lower,
                    const CKmVector3d& direction, CKdObjectIdArray* ids = nullptr) const;

@@ -39,7 +39,7 @@ CKmVector3d ShoulderTextMove(const CKmExtents3d& t, const CKmPoint3d& from, cons
 
 // The intersection of the circle with the unbounded line through p and q
 // that lies nearest to p; false when the line misses the circle.
-bool CircleLineNear(const CKmPoint3d& center, double radius, const CKmPoint3d& p, const CKmPoint3d& q,
+[[maybe_unused]] bool CircleLineNear(const CKmPoint3d& center, double radius, const CKmPoint3d& p, const CKmPoint3d& q,
                     CKmPoint3d& hit)
 {
     const CKmVector3d d = Direction(p, q);
@@ -124,49 +124,74 @@ static CKmVector3d UnitXY(const CKmVector3d& v)
     return Direction(CKmPoint3d(0, 0, 0), CKmPoint3d(v.x, v.y, 0.0));
 }
 
+// Leg from pt to the knee (pt + (dx, dy)) and a shoulder fitting the texts
+// from there, with the upper and lower texts beside it, on the current layer;
+// the lines' ids go to ids, the texts' to upperId and lowerId. The shoulder's
+// end.
+static CKmPoint3d ShoulderLeader(const CKdDocument& doc, const CKdParamLeader& cfg, const CKdObjectId& style,
+                                 const CKmPoint3d& pt, double dx, double dy, const CString& upper,
+                                 const CString& lower, bool vertical, CKdObjectIdArray* ids, CKdObjectId& upperId,
+                                 CKdObjectId& lowerId)
+{
+    const CKmPoint3d knee(pt.x + dx, pt.y + dy, 0.0);
+    const double w = ShoulderLength(doc, cfg, style, upper, lower);
+    // The shoulder continues the leg's direction; a vertical leg goes right.
+    const double offset = vertical ? dy : dx;
+    const double s = offset >= 0.0 ? 1.0 : -1.0;
+    const CKmPoint3d end = vertical ? CKmPoint3d(knee.x, knee.y + s * w, 0.0) : CKmPoint3d(knee.x + s * w, knee.y, 0.0);
+
+    doc.CreateEntLine(pt, knee, ids);
+    doc.CreateEntLine(knee, end, ids);
+    ShoulderTexts(doc, cfg, style, upper, lower, pt, knee, end, vertical, vertical ? kPi / 2.0 : 0.0, upperId, lowerId);
+    return end;
+}
+
+static void AddTextIds(CKdObjectIdArray* ids, const CKdObjectId& upperId, const CKdObjectId& lowerId)
+{
+    if (ids)
+    {
+        ids->Add(upperId);
+        ids->Add(lowerId);
+    }
+}
+
 int CKdDocument::DrawLeader(const CKmPoint3d& pt, double dx, double dy, const CString& upper, const CString& lower,
                             CKdEnum::Direct direct, CKdObjectIdArray* ids) const
 {
-    return DrawLeader(pt, dx, dy, upper, lower, CString(), direct, ids);
+    CKdObjectId upperId;
+    CKdObjectId lowerId;
+    SetCurLayer(CKdEnum::LayerDim);
+    ShoulderLeader(*this, m_objParamDocument.m_Leader, m_objTextstyleId[CKdEnum::TextstyleDim], pt, dx, dy, upper,
+                   lower, direct != CKdEnum::DirectHorizontal, ids, upperId, lowerId);
+    AddTextIds(ids, upperId, lowerId);
+    return 1;
 }
 
+#if KDDOCUMENT_BUILD == KDDOCUMENT_BUILD_CADLINK
 int CKdDocument::DrawLeader(const CKmPoint3d& pt, double dx, double dy, const CString& upper, const CString& lower,
                             const CString& circled, CKdEnum::Direct direct, CKdObjectIdArray* ids) const
 {
     const CKdParamLeader& cfg = m_objParamDocument.m_Leader;
     const CKdObjectId& style = m_objTextstyleId[CKdEnum::TextstyleDim];
     const bool vertical = direct != CKdEnum::DirectHorizontal;
-    const CKmPoint3d knee(pt.x + dx, pt.y + dy, 0.0);
-    const double w = ShoulderLength(*this, cfg, style, upper, lower);
-    // The shoulder continues the leg's direction; a vertical leg goes right.
-    const double offset = vertical ? dy : dx;
-    const double s = offset >= 0.0 ? 1.0 : -1.0;
-    const CKmPoint3d end = vertical ? CKmPoint3d(knee.x, knee.y + s * w, 0.0) : CKmPoint3d(knee.x + s * w, knee.y, 0.0);
-
-    SetCurLayer(CKdEnum::LayerDim);
-    CreateEntLine(pt, knee, ids);
-    CreateEntLine(knee, end, ids);
-
     CKdObjectId upperId;
     CKdObjectId lowerId;
-    ShoulderTexts(*this, cfg, style, upper, lower, pt, knee, end, vertical, vertical ? kPi / 2.0 : 0.0, upperId, lowerId);
-
+    SetCurLayer(CKdEnum::LayerDim);
+    const CKmPoint3d end = ShoulderLeader(*this, cfg, style, pt, dx, dy, upper, lower, vertical, ids, upperId, lowerId);
     if (!circled.IsEmpty())
     {
         // The circle touches the shoulder's end.
+        const CKmPoint3d knee(pt.x + dx, pt.y + dy, 0.0);
         const double q = kCircledTextRadius * cfg.m_dTextHeight;
         const CKmPoint3d center = end + Direction(knee, end) * q;
         CreateEntCircle(center, q, ids);
         CreateEntText(circled, center, cfg.m_dTextHeight, cfg.m_dWidthFactor, vertical ? kPi / 2.0 : 0.0, style,
                       CKdEnum::AlignMiddleCenter, ids);
     }
-    if (ids)
-    {
-        ids->Add(upperId);
-        ids->Add(lowerId);
-    }
+    AddTextIds(ids, upperId, lowerId);
     return 1;
 }
+#endif
 
 // The readable text angle of a shoulder along u and the side of its upper
 // text. Either rule turns a shoulder pointing left over; the full-turn rule

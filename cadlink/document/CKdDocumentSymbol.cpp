@@ -31,6 +31,18 @@ void MoveText(const CKdDraw& draw, const CKdObjectId& id, double dx, double dy)
     draw.EditEntMove(id, CKmVector3d(dx, dy, 0.0));
 }
 
+// Extents of an elevation mark's text; null when there is none. The preview
+// looks the text up in its drawing even when it was not made, which reports
+// "失败" through the message sink.
+CKmExtents3d MarkTextExtents(const CKdDraw& draw, const CKdObjectId& id)
+{
+    if constexpr (!KdDocumentBuild::kGlCanvas)
+        return ExtentsOf(draw, id);
+    CKmExtents3d box;
+    draw.GetEntityGeomExtents(id, box);
+    return box;
+}
+
 } // namespace
 
 // ---------- elevation marks ----------
@@ -58,7 +70,7 @@ int CKdDocument::DrawHeight(const CKmPoint3d& pt, bool up, int side, bool line, 
 
     CKdObjectId textId;
     CreateEntText(text, pt, cfg.m_dTextHeight, cfg.m_dWidthFactor, 0.0, style, CKdEnum::AlignMiddleCenter, &textId);
-    const CKmExtents3d t = ExtentsOf(*this, textId);
+    const CKmExtents3d t = MarkTextExtents(*this, textId);
     if (t.ExtentsNull())
         return 1;
     // Side 0: over a standing triangle or under a hanging one (clear of its
@@ -95,7 +107,7 @@ int CKdDocument::DrawHeight(CKmPoint3d pt, bool left, double dy, const wchar_t* 
     CKdObjectId textId;
     CreateEntText(label, pt, cfg.m_dTextHeight, cfg.m_dWidthFactor, 0.0, style, CKdEnum::AlignMiddleCenter,
                   &textId);
-    const CKmExtents3d t = ExtentsOf(*this, textId);
+    const CKmExtents3d t = MarkTextExtents(*this, textId);
     if (t.ExtentsNull())
         return 1;
     const CKmPoint3d anchor(knee.x + k * (w + e) / 2.0, knee.y, pt.z);
