@@ -176,11 +176,25 @@ bool CKxDrawSteelCrossBeam::DrawWorking(const CKmPoint3d& origin)
         m_ptChannelSect = R;
         DrawGirderChannelsSect(R);
     }
-    LoadFrame(page(3));
+    SetSteelLenCount();
+    SetAllSteelPara();
+    P.x += W / 2.0 - (HasChannels() ? m1 : 0.0);
+    P.y = origin.y + H;
+    DrawAllSteel(P, 1.0);
+
+    P = page(3);
+    LoadFrame(P);
     if (m_SteelMark.Exists(SlotErectionMiddle))
-        DrawNoteDim(page(3) + CKmVector3d(W / 2.0 - 3.0 * m1, 2.5 * m2, 0.0), 0);
+        DrawNoteDim(P + CKmVector3d(W / 2.0 - 3.0 * m1, 2.5 * m2, 0.0), 0);
     else
-        DrawNoteDim(page(3) + CKmVector3d(W / 2.0 - 4.5 * m1, 3.5 * m2, 0.0), 1);
+        DrawNoteDim(P + CKmVector3d(W / 2.0 - 4.5 * m1, 3.5 * m2, 0.0), 1);
+    P.x += m1 + 0.8 * W;
+    P.y += m2 + H - 15.0;
+    m_ptDetailTable = P;
+    DrawCrossDetailTable(P, 1.0);
+    P.y -= (m_SteelMark.ExistingCount() + 6) * 6.0;
+    m_ptTotalTable = P;
+    DrawCrossTotalTable(P, 1.0);
     return true;
 }
 

@@ -79,6 +79,15 @@ public:
     bool SetSteelNum();
     // Fill rows, then the numbers after the side bars.
     void FinishSteelNum();
+    // Lengths (metres) and counts from the views; after the sections and
+    // the manhole detail.
+    bool SetSteelLenCount();
+    // Each mark's shape and cut length.
+    bool SetAllSteelPara();
+    // The bar details (page 3), the schedule and the quantity table (page 4).
+    bool DrawAllSteel(const CKmPoint3d& origin, double unused);
+    bool DrawCrossDetailTable(const CKmPoint3d& at, double unused);
+    bool DrawCrossTotalTable(const CKmPoint3d& at, double unused);
     // The six notes; variant 0 in two columns of three, 1 in one column.
     CStringArray NoteLines() const;
     void DrawNoteDim(const CKmPoint3d& origin, int variant);
@@ -214,6 +223,9 @@ public:
     CKmPoint3d m_ptFabric;
     // Title points of I-I, II-II, the manhole detail's elevation and C-C.
     CKmPoint3d m_ptWebSect;
+    // Reference points of the schedule and of the quantity table.
+    CKmPoint3d m_ptDetailTable;
+    CKmPoint3d m_ptTotalTable;
     CKmPoint3d m_ptBoxSect;
     CKmPoint3d m_ptChannelFade;
     CKmPoint3d m_ptChannelSect;
@@ -243,6 +255,19 @@ private:
     // Numbers the hoop slots of a zone from base; returns the next number.
     int NumberHoops(int base, int legs, int skeletons, int& types, int n);
     void DrawSkeleton(const CKmPoint3d& origin, bool rabbet);
+    // Metres per drawing unit.
+    double Metres() const;
+    // A main hoop's detail through v (M, N, K, L, O, P) with its segment
+    // texts and its leader from `leader`.
+    void DrawHoopDetail(int slot, const CKmPoint3d (&v)[6], const CKmPoint3d& leader);
+    // The main hoops' details over the structure (1 at the drawing scale).
+    double m_dDetailShrink = 1.0;
+    // Hoop slots: sides and counts per width group.
+    void SetHoopLenCount();
+    // A bar-detail segment text in "分长单位" with "分段精度".
+    CString PartText(double metres) const;
+    // "lo~hi" in part texts; one text where both read alike.
+    CString RangeText(double lo, double hi) const;
     // A drawn length in centimetres as a chain prints it.
     CString Centimetres(double length) const;
     // Point-bar radius of the configuration.

@@ -194,7 +194,8 @@ bool CKxSteelMarkTable::DrawDetailTable(const CKdDocument& owner, const CKmPoint
 }
 
 bool CKxSteelMarkTable::DrawTotalTable(const CKdDocument& owner, const CKmPoint3d& at, int count,
-                                       const MaterialRows& materials, const SlotFilter& skip) const
+                                       const MaterialRows& materials, const SlotFilter& skip,
+                                       const CString& title) const
 {
 #if !KXPLOT_PREVIEW_BUILD
     CKdDrawTotalTable table;
@@ -203,7 +204,7 @@ bool CKxSteelMarkTable::DrawTotalTable(const CKdDocument& owner, const CKmPoint3
     for (const CKdDrawTotalTableConcrete& material : materials)
         table.m_objConcreteArray.Add(material);
     table.m_iCount = count;
-    table.m_strTitle = L"本梁段材料数量表";
+    table.m_strTitle = title;
     table.m_strTotalHead = L"全桥合计";
     table.DrawTable(at);
 #else
@@ -212,6 +213,7 @@ bool CKxSteelMarkTable::DrawTotalTable(const CKdDocument& owner, const CKmPoint3
     (void)count;
     (void)materials;
     (void)skip;
+    (void)title;
 #endif
     return true;
 }

@@ -81,11 +81,11 @@ public:
     bool DrawDetailTable(const CKdDocument& owner, const CKmPoint3d& at, const CString& title,
                          const SlotFilter& skip = {}) const;
     // The quantity table of TotalRows and the material rows (a mesh, the
-    // concrete, ...) in their order, titled "本梁段材料数量表" with the
-    // whole-bridge column "全桥合计" for `count` such segments. Always true
-    // (nothing in the preview build).
+    // concrete, ...) in their order, titled `title` with the whole-bridge
+    // column "全桥合计" for `count` such segments. Always true (nothing in
+    // the preview build).
     bool DrawTotalTable(const CKdDocument& owner, const CKmPoint3d& at, int count, const MaterialRows& materials,
-                        const SlotFilter& skip = {}) const;
+                        const SlotFilter& skip = {}, const CString& title = L"本梁段材料数量表") const;
     // The same table with one concrete row (grade, cubic metres, the
     // table's own label). Always true.
     bool DrawTotalTable(const CKdDocument& owner, const CKmPoint3d& at, int count, int concreteGrade,

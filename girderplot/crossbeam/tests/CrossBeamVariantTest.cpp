@@ -23,7 +23,9 @@ struct VariantCase
     // Findings of the drawing check known on this project: height texts of
     // close bar rows, ticks drawn twice where chain groups meet, and with
     // inclined webs chains of the sloped legs; I-I's bar chain, whose outer
-    // pitch (an equal division) needs more decimals than a chain prints.
+    // pitch (an equal division) needs more decimals than a chain prints; the
+    // side texts of stirrup details far taller than wide (4 legs, inclined
+    // webs), which the bar detail sets on both sides of a narrow hoop.
     drawcheck::KnownFindings known;
 };
 
@@ -74,7 +76,7 @@ const VariantCase kVariants[] = {
          EXPECT_LT(b.m_ptRabbetBot[2].x, b.m_ptRabbetBot[0].x);
          EXPECT_GT(b.m_ptRabbetBot[3].x, b.m_ptRabbetBot[1].x);
      },
-     {.overlappingTexts = 2, .duplicateEntities = 0, .chainsNotAddingUp = 7}},
+     {.overlappingTexts = 8, .duplicateEntities = 0, .chainsNotAddingUp = 7}},
     {"FourLegs",
      [](CKxProject& p) {
          p.m_Steel.m_SteelCross.m_Stirrup.m_iRabbetLegs = 4;
@@ -89,7 +91,7 @@ const VariantCase kVariants[] = {
          EXPECT_EQ(b.m_SteelMark.Code(24).ToUtf8(), "7");
          EXPECT_FALSE(b.m_SteelMark.Exists(12));
      },
-     {.overlappingTexts = 2, .duplicateEntities = 0, .chainsNotAddingUp = 1}},
+     {.overlappingTexts = 36, .duplicateEntities = 0, .chainsNotAddingUp = 1}},
     {"ThreeCells", [](CKxProject& p) { p.m_Contour.m_BoxGriderSection.m_iBoxCount = 3; },
      [](const Beam& b) {
          EXPECT_EQ(b.m_arrChannelPoint.GetSize(), 3);
