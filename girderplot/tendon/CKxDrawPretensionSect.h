@@ -122,6 +122,12 @@ public:
     // 17, 21, 28; 12 outside.
     static int AnchorSize(int diameter);
     CStringArray GetNoteLines() const;
+    // The chain's inner points moved along the measured direction (mode 1 x,
+    // mode 2 y; other modes unchanged) onto whole printed units from the
+    // nearer end, `perUnit` printed units a drawing unit, a point in the
+    // middle kept: each span prints exactly and the chain adds up to its
+    // printed overall length. From the first point where that would not add up.
+    static CKxPointArray SnapChain(const CKxPointArray& points, int mode, double perUnit);
 
     CKxProjectContour m_contour;
     int m_iContour = 0;

@@ -76,11 +76,75 @@ void CKxDrawPretensionSect::DimOne(const CKmPoint3d& a, const CKmPoint3d& b, int
     CKdDraw::CreateEntAlignDimension(a, b, static_cast<CKdEnum::DimMode>(mode), gap, offset, text);
 }
 
+namespace
+{
+// A length as the chain prints it: exact at half units, else whole.
+double Printed(double value)
+{
+    const double halves = std::round(2.0 * value);
+    return std::fabs(2.0 * value - halves) <= 1e-6 ? halves / 2.0 : std::round(value);
+}
+
+double& Measured(CKmPoint3d& p, int mode) { return mode == CKdEnum::DimVertical ? p.y : p.x; }
+
+// The chain with its inner points on whole printed units from the nearer end
+// (from the first point when `fromFirst`); a point in the middle stays, so a
+// symmetric chain stays symmetric (2 x 159.5 under 575).
+CKxPointArray SnapInner(const CKxPointArray& points, int mode, double perUnit, bool fromFirst)
+{
+    CKxPointArray snapped;
+    const int n = static_cast<int>(points.GetSize());
+    CKmPoint3d start = points[0], end = points[n - 1];
+    const double first = Measured(start, mode);
+    const double last = Measured(end, mode);
+    const double tolerance = 1e-6 / perUnit;
+    for (int i = 0; i < n; ++i) {
+        CKmPoint3d p = points[i];
+        double& c = Measured(p, mode);
+        const double fromStart = std::fabs(c - first);
+        const double fromEnd = std::fabs(last - c);
+        if (i > 0 && i + 1 < n && (fromFirst || std::fabs(fromStart - fromEnd) > tolerance)) {
+            const double base = fromFirst || fromStart < fromEnd ? first : last;
+            c = base + std::round((c - base) * perUnit) / perUnit;
+        }
+        snapped.Add(p);
+    }
+    return snapped;
+}
+
+bool AddsUp(const CKxPointArray& points, int mode, double perUnit)
+{
+    const int n = static_cast<int>(points.GetSize());
+    double sum = 0.0;
+    for (int i = 0; i + 1 < n; ++i) {
+        CKmPoint3d a = points[i], b = points[i + 1];
+        sum += Printed(std::fabs(Measured(b, mode) - Measured(a, mode)) * perUnit);
+    }
+    CKmPoint3d a = points[0], b = points[n - 1];
+    return std::fabs(sum - std::round(std::fabs(Measured(b, mode) - Measured(a, mode)) * perUnit)) <= 1e-6;
+}
+} // namespace
+
+CKxPointArray CKxDrawPretensionSect::SnapChain(const CKxPointArray& points, int mode, double perUnit)
+{
+    CKxPointArray copy;
+    copy.Copy(points);
+    if (points.GetSize() < 3 || perUnit <= 0.0 || (mode != CKdEnum::DimHorizontal && mode != CKdEnum::DimVertical))
+        return copy;
+    CKxPointArray snapped = SnapInner(points, mode, perUnit, false);
+    if (AddsUp(snapped, mode, perUnit))
+        return snapped;
+    return SnapInner(points, mode, perUnit, true);
+}
+
 void CKxDrawPretensionSect::Chain(const CKxPointArray& points, int mode, double gap, double offset,
                                   CKdContinueDimInfo* info, CKdObjectIdArray* ids) const
 {
-    if (points.GetSize() >= 2)
-        CKdDraw::CreateEntContinueDimension(points, static_cast<CKdEnum::DimMode>(mode), gap, offset, info, ids);
+    if (points.GetSize() < 2)
+        return;
+    // Dimensions print centimetres: Scale() / 10 a drawing unit.
+    CKxPointArray snapped = SnapChain(points, mode, Scale() / 10.0);
+    CKdDraw::CreateEntContinueDimension(snapped, static_cast<CKdEnum::DimMode>(mode), gap, offset, info, ids);
 }
 
 CKxPointArray CKxDrawPretensionSect::TopLine(double lower) const

@@ -50,10 +50,9 @@ const GoldenCase kCases[] = {
     {"DYT", {L"DYT"}, {}, {}},
     {"PLM", {L"PLM"}, {}, {}},
     {"HLGJ", {L"HLGJ"}, {}, {2, 0, 0, 1}},
-    // The duct chains of the 1:100 sections crowd their texts, merged spans of
-    // half centimetres print whole, two mid-span bottom tendons share their
-    // ducts at mid span.
-    {"DMT", {L"DMT"}, {}, {288, 0, 4, 40}},
+    // The duct chains of the 1:100 sections crowd their texts, two mid-span
+    // bottom tendons share their ducts at mid span.
+    {"DMT", {L"DMT"}, {}, {266, 0, 4, 0}},
     {"LHGJ", {L"LHGJ"}, {}, {2, 0, 0, 0}},
 };
 

@@ -137,6 +137,12 @@ CString CKdContinueDimLayout::DisplayText(double length) const
 
 CString CKdContinueDimLayout::CompareText(double length) const
 {
+    // A half of the style's unit prints its decimal: it does not merge with the
+    // whole it would round to (19 + 18.5 is no "2X19").
+    const double halves = 2.0 * length * m_dLinearFactor * std::pow(10.0, std::max(m_nPrecision, 0));
+    const double odd = std::round(halves);
+    if (std::fabs(halves - odd) <= kWholeTolerance * 2.0 && std::fmod(std::fabs(odd), 2.0) == 1.0)
+        return DisplayText(length);
     const int p = m_nZeroSuppressed ? -m_nPrecision : m_nPrecision;
     return CKmStringOperator::GetRealString(length * m_dLinearFactor, -p);
 }

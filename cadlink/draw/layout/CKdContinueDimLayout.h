@@ -45,6 +45,7 @@ public:
     // as show it exactly (287.5 at whole units), so that a chain adds up; a
     // length with no such form is rounded to the style's decimals.
     CString DisplayText(double length) const;
+    // The text spans merge by: the style's decimals, a half unit's decimal.
     CString CompareText(double length) const;
     // Decimals that show the value exactly: the style's, up to three more, else the style's.
     int NeededDecimals(double value) const;

@@ -90,6 +90,9 @@ INSTANTIATE_TEST_SUITE_P(
         ChainCase{"HalfUnitSpansPrintTheirDecimal", {0, 200, 487.5, 775}, 0, 0, 0, false, {},
                   {{0, 200, L""}, {200, 487.5, L"287.5"}, {487.5, 775, L"287.5"}}},
         ChainCase{"MergedHalfUnitSpans", {0, 287.5, 575, 862.5}, 1, 1, 1, false, {}, {{0, 862.5, L"3X287.5"}}},
+        // 18.5 rounds to 19 at whole units but prints its decimal: no "3X19" for 19 + 18.5 + 19.
+        ChainCase{"HalfUnitSpanDoesNotMergeWithItsRounding", {0, 19, 37.5, 56.5}, 1, 1, 1, false, {},
+                  {{0, 19, L""}, {19, 37.5, L"18.5"}, {37.5, 56.5, L""}}},
         ChainCase{"LoneHalfSpanOfAHalfUnit", {0, 100, 243.75}, 1, 1, 0, true, {},
                   {{0, 100, L""}, {100, 243.75, L"287.5/2"}}}),
     RowName());

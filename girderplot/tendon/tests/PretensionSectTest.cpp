@@ -554,4 +554,52 @@ TEST_F(SectTest, AnchorSizesOfTheSevenDiameters)
     EXPECT_EQ(CKxDrawPretensionSect::AnchorSize(-1), 12);
 }
 
+struct SnapCase
+{
+    const char* name;
+    int mode;
+    double perUnit;
+    std::vector<double> measured; // x (mode 1, 3) or y (mode 2) of the chain's points
+    std::vector<double> expected;
+};
+
+class SnapChain : public ::testing::TestWithParam<SnapCase>
+{
+};
+
+// Duct chains print exact half units that add up to the overall length.
+TEST_P(SnapChain, InnerPointsMoveOntoPrintableLengths)
+{
+    const SnapCase& c = GetParam();
+    CKxPointArray points;
+    for (double v : c.measured) {
+        CKmPoint3d p = c.mode == CKdEnum::DimVertical ? CKmPoint3d(7.0, v, 0.0) : CKmPoint3d(v, -3.0, 0.0);
+        points.Add(p);
+    }
+    const CKxPointArray snapped = CKxDrawPretensionSect::SnapChain(points, c.mode, c.perUnit);
+    ASSERT_EQ(snapped.GetSize(), static_cast<int>(c.expected.size()));
+    for (int i = 0; i < snapped.GetSize(); ++i) {
+        const bool vertical = c.mode == CKdEnum::DimVertical;
+        EXPECT_NEAR(vertical ? snapped[i].y : snapped[i].x, c.expected[i], 1e-9) << i;
+        EXPECT_DOUBLE_EQ(vertical ? snapped[i].x : snapped[i].y, vertical ? 7.0 : -3.0) << i;
+    }
+}
+
+const SnapCase kSnapCases[] = {
+    // DMT's pier-top chain at 1:100: 122 + 6.12 + 2 x 159.38 ... printed 574 under 575.
+    {"SymmetricDuctsAtOneToHundred",
+     CKdEnum::DimHorizontal,
+     10.0,
+     {1701.25, 1713.45, 1714.0624, 1730.0, 1745.9376, 1746.55, 1758.75},
+     {1701.25, 1713.45, 1714.05, 1730.0, 1745.95, 1746.55, 1758.75}},
+    // 27 + 16 under 43: the odd part goes to the span at the far end.
+    {"WholeFromTheNearerEnd", CKdEnum::DimHorizontal, 1.0, {0.0, 26.3, 42.6}, {0.0, 26.6, 42.6}},
+    // 21 + 21 would stand under 43: whole units from the first point instead.
+    {"MiddleOfAnOddTotalFromTheFirstPoint", CKdEnum::DimHorizontal, 1.0, {0.0, 21.3, 42.6}, {0.0, 21.0, 42.6}},
+    {"VerticalNearTheFirstPoint", CKdEnum::DimVertical, 10.0, {-5.0, -3.27, -1.0}, {-5.0, -3.3, -1.0}},
+    {"AlignedUnchanged", CKdEnum::DimAligned, 10.0, {0.0, 1.234, 5.0}, {0.0, 1.234, 5.0}},
+    {"TwoPointsUnchanged", CKdEnum::DimHorizontal, 10.0, {0.0, 1.234}, {0.0, 1.234}},
+};
+INSTANTIATE_TEST_SUITE_P(Sect, SnapChain, ::testing::ValuesIn(kSnapCases), RowName());
+
 } // namespace
