@@ -204,7 +204,8 @@ TEST_F(CodeAutoDimTest, SideZeroMajorityRunsRightToLeft)
     ASSERT_EQ(m_cells.GetSize(), 3);
     EXPECT_EQ(m_cells[0].m_strCode, CString(L"C"));
     EXPECT_EQ(m_cells[2].m_strCode, CString(L"A"));
-    const Text* a = Find(Texts(), L"A");
+    const std::vector<Text> texts = Texts();
+    const Text* a = Find(texts, L"A");
     ASSERT_TRUE(a);
     EXPECT_GT(a->box.minPoint().x, 0.0);
 }
