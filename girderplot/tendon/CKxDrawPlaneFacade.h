@@ -45,7 +45,7 @@ public:
     ~CKxDrawPlaneFacade() override;
 
     // The tendon set and the contour to drawing units, the tendons bound to
-    // this layout's contour and specifications. Once, before drawing.
+    // this layout's contour and strand specifications. Once, before drawing.
     void PrepareDrawData();
     // The contour views through the contour drawer; without one the views
     // stay empty. 1.

@@ -337,13 +337,13 @@ void CKxDrawPretensionSect::DrawAnchorDuct(const CKmPoint3d& c)
 
 CStringArray CKxDrawPretensionSect::GetNoteLines() const
 {
-    const CKxStrandSpecifications& spec = m_bundle.m_StrandSpecifications;
+    const CKxStrandSpecifications& strands = m_bundle.m_StrandSpecifications;
     CStringArray lines;
     lines.Add(L"[*]图中尺寸均以厘米为单位。");
     lines.Add(L"[*]图中断面号的具体位置详见《主桥箱梁纵向预应力钢束构造（一）～（二）》。");
     lines.Add(CString(L"[*]图中符号         表示群锚") +
-              CKmStringOperator::GetRealString(AnchorSize(static_cast<int>(spec.GetDiameter())), -3) + L"-" +
-              CKmStringOperator::GetRealString(spec.GetDefaultProngNum(), -3) + L"型张拉锚具。");
+              CKmStringOperator::GetRealString(AnchorSize(static_cast<int>(strands.GetDiameter())), -3) + L"-" +
+              CKmStringOperator::GetRealString(strands.GetDefaultProngNum(), -3) + L"型张拉锚具。");
     lines.Add(L"                    表示截面通过钢束。");
     lines.Add(L"                    表示截面备用钢束预留孔道。");
     return lines;
