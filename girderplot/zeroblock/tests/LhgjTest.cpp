@@ -53,27 +53,15 @@ protected:
     bool Draw(const Edit& edit = {}, const std::function<void(Zero&)>& tune = {})
     {
         UseProject(edit);
-        m_sheet = std::make_unique<CKxSteelSheet>();
-        if (!m_sheet->GetProjectData())
+        m_sheet = std::make_unique<Sheet>();
+        Sheet& sheet = *m_sheet;
+        if (!sheet.Preamble(true))
             return false;
-        CKxSteelSheet& sheet = *m_sheet;
-        sheet.InitDocumentCondition();
-        sheet.SetControlParam();
-        sheet.m_objContour.ContourInit();
-        sheet.m_objContour.m_TrigidContour[0].InitModulus();
         m_zero = std::make_unique<Zero>();
         Zero& g = *m_zero;
-        g.m_dFrameWidth = sheet.m_dSheetWidth;
-        g.m_dFrameHeight = sheet.m_dSheetHeight;
-        g.m_dFrameMarginX = sheet.m_dSheetMarginX;
-        g.m_dFrameMarginY = sheet.m_dSheetMarginY;
-        sheet.m_dViewScale[0] = sheet.m_pDrawScale->m_dSteelSegment;
-        sheet.m_dViewScale[1] = sheet.m_pDrawScale->m_dSteelSegment;
-        sheet.m_dViewScale[2] = sheet.m_pDrawScale->m_dSteelSection;
-        g.m_Contour = sheet.m_objContour;
+        g.m_BottomClosed = sheet.m_bBotSlabClosed;
+        sheet.HandOverSheet(g, sheet.m_pDrawScale->m_dSteelSegment);
         g.m_ContourOrigin = sheet.m_objContour;
-        g.m_Steel = sheet.m_objSteel;
-        g.InitByDocument(&sheet);
         if (tune)
             tune(g);
         return g.DrawWorking(CKmPoint3d(0.0, kRowY, 0.0));
@@ -105,7 +93,15 @@ protected:
 
     const CKdSteelMark& Mark(int slot) const { return *m_zero->m_SteelMark.Mark(slot); }
 
-    std::unique_ptr<CKxSteelSheet> m_sheet;
+    // The driver with its preamble and hand-over open to the fixture.
+    class Sheet : public CKxSteelSheet
+    {
+    public:
+        using CKxSteelSheet::HandOverSheet;
+        using CKxSteelSheet::Preamble;
+    };
+
+    std::unique_ptr<Sheet> m_sheet;
     std::unique_ptr<Zero> m_zero;
     int m_projects = 0;
 };
