@@ -21,6 +21,7 @@ void Command_XJGJ() { CKxDrawCommand::DoCommand_XJGJ(); }
 void Command_DYT() { CKxDrawCommand::DoCommand_DYT(); }
 void Command_DMT() { CKxDrawCommand::DoCommand_DMT(); }
 void Command_PLM() { CKxDrawCommand::DoCommand_PLM(); }
+void Command_YYL() { CKxDrawCommand::DoCommand_YYL(); }
 void Command_HLGJ() { CKxDrawCommand::DoCommand_HLGJ(); }
 void Command_LHGJ() { CKxDrawCommand::DoCommand_LHGJ(); }
 
@@ -33,6 +34,7 @@ const CGirderPlotApp::CommandEntry kCommands[] = {
     {CGirderPlotApp::kGroupName, L"KDRF_DYT", L"DYT", cadhost::kCmdTransparent, Command_DYT, L""},
     {CGirderPlotApp::kGroupName, L"KDRF_DMT", L"DMT", cadhost::kCmdTransparent, Command_DMT, L""},
     {CGirderPlotApp::kGroupName, L"KDRF_PLM", L"PLM", cadhost::kCmdTransparent, Command_PLM, L""},
+    {CGirderPlotApp::kGroupName, L"KDRF_YYL", L"YYL", cadhost::kCmdTransparent, Command_YYL, L""},
     {CGirderPlotApp::kGroupName, L"KDRF_HLGJ", L"HLGJ", cadhost::kCmdTransparent, Command_HLGJ, L""},
     {CGirderPlotApp::kGroupName, L"KDRF_LHGJ", L"LHGJ", cadhost::kCmdTransparent, Command_LHGJ, L""},
     {CGirderPlotApp::kGroupName, L"KDRF_DM1", L"DM1", cadhost::kCmdTransparent, Command_DM1, L"N"},

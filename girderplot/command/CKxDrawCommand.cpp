@@ -69,6 +69,12 @@ void CKxDrawCommand::DoCommand_DMT()
     sheet.Do_DMT(CKmPoint3d(0.0, -1000.0, 0.0));
 }
 
+void CKxDrawCommand::DoCommand_YYL()
+{
+    CKxPretensionSheet sheet;
+    sheet.Do_YYL(CKmPoint3d(0.0, -500.0, 0.0));
+}
+
 void CKxDrawCommand::DoCommand_HLGJ()
 {
     CKxSteelSheet sheet;

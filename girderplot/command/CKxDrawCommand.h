@@ -31,6 +31,8 @@ public:
     static void DoCommand_DYT();
     // The prestress cross-section sheet from (0, -1000).
     static void DoCommand_DMT();
+    // Tendon layout, detail sheets and sections stacked from (0, -500).
+    static void DoCommand_YYL();
     static void DoCommand_HLGJ();
     // Zero-block reinforcement from the model-space origin.
     static void DoCommand_LHGJ();

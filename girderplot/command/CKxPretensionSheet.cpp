@@ -75,6 +75,18 @@ int CKxPretensionSheet::Prepare()
     return 1;
 }
 
+int CKxPretensionSheet::Do_YYL(const CKmPoint3d& origin)
+{
+    const double pitch = m_dSheetHeight + m_dSheetMarginX + 100.0;
+    CKmPoint3d p = origin;
+    Do_PLM(p);
+    p.y -= pitch;
+    Do_DYT(p);
+    p.y -= pitch;
+    Do_DMT(p);
+    return 1;
+}
+
 int CKxPretensionSheet::Do_DYT(const CKmPoint3d& origin)
 {
     CKmPoint3d p = origin;

@@ -50,6 +50,12 @@ public:
     // Frame values, contour, tendon set and document settings into a sheet.
     void HandOver(CKxPretensionSample& sample) const;
 
+    // The tendon layout at the origin, the detail sheets one drawing area
+    // height + x offset + 100 (390) below it and the sections as far below
+    // those; each reads the project itself and a part that fails leaves the
+    // others drawn. Always 1.
+    int Do_YYL(const CKmPoint3d& origin);
+
     // The six detail sheets side by side from the origin, in the order
     // top slab, web, side-span top slab, mid-span top slab, side-span bottom
     // slab, mid-span bottom slab, each 500 x the previous sheet's page count

@@ -128,9 +128,11 @@ void CKxDrawPretensionCode::AnalyseColumn(CKxCodeItems& items) const
 
 void CKxDrawPretensionCode::SortByRowKey(CKxCodeItems& items)
 {
+    // Keys equal but for rounding are not swapped: the order must not depend
+    // on where the section is drawn.
     for (size_t i = 0; i < items.size(); ++i)
         for (size_t k = i + 1; k < items.size(); ++k)
-            if (items[i].m_dRowKey > items[k].m_dRowKey)
+            if (items[i].m_dRowKey > items[k].m_dRowKey && !Same(items[i].m_dRowKey, items[k].m_dRowKey))
                 std::swap(items[i], items[k]);
 }
 
@@ -204,7 +206,10 @@ CKmPoint3d CKxDrawPretensionCode::CellCentre(const CKmPoint3d& origin, const CKx
 
 void CKxDrawPretensionCode::DrawCodeTable(const CKmPoint3d& origin, const CKxCodeItems& items)
 {
+    // Codes in the dimension text style wherever the table falls in the
+    // drawing order (the section's other codes and dimensions use it).
     SetCurLayer(CKdEnum::LayerDim);
+    SetCurTextStyle(CKdEnum::TextstyleDim);
     CKdObjectIdArray ids;
     std::vector<std::pair<CKmPoint3d, CKmPoint3d>> edges;
     const double w = m_dCellWidth / 2.0;

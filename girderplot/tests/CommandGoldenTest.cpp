@@ -3,10 +3,13 @@
 // command runs in a host process of its own, as the main job runs it, so the
 // drawing does not depend on what other tests drew before. The drawing check
 // runs on each saved drawing: the general-construction and section sheets
-// pass it, the rebar sheets are held to their known findings.
+// pass it, the rebar sheets are held to their known findings. A command that
+// draws other commands' drawings at other places is compared with their
+// references, moved.
 #include "PlotTestUtil.h"
 
 #include "CGirderPlotApp.h"
+#include "ComposedDrawing.h"
 
 #include "DrawingCheckExpect.h"
 
@@ -27,12 +30,20 @@
 namespace plottest {
 namespace {
 
+// A command's reference drawn `dy` lower.
+struct GoldenPart
+{
+    const char* name;
+    double dy;
+};
+
 struct GoldenCase
 {
     const char* name;
     std::vector<CString> words; // the host's command line after -o
     std::function<void(CKxProject&)> edit;
     drawcheck::KnownFindings known; // overlapping texts, outside, duplicates, chains
+    std::vector<GoldenPart> parts = {}; // empty: the reference golden/<name>.dxf
 };
 
 // Smaller projects where the default one gives a large drawing.
@@ -54,6 +65,9 @@ const GoldenCase kCases[] = {
     // bottom tendons share their ducts at mid span.
     {"DMT", {L"DMT"}, {}, {266, 0, 4, 0}},
     {"LHGJ", {L"LHGJ"}, {}, {2, 0, 0, 0}},
+    // The layout, the details and the sections from (0, -500), 390 apart:
+    // PLM's, DYT's and DMT's drawings, moved (the whole would be a 6 MB reference).
+    {"YYL", {L"YYL"}, {}, {266, 0, 4, 0}, {{"PLM", -500.0}, {"DYT", -390.0}, {"DMT", -280.0}}},
 };
 
 void PrintTo(const GoldenCase& c, std::ostream* os) { *os << c.name; }
@@ -78,7 +92,17 @@ TEST_P(CommandGolden, DrawingMatchesItsReference)
         CProcess::Start(CString::FromUtf8(CADHOST_PROGRAM), arguments, CString::FromUtf8(work.string()));
     ASSERT_TRUE(started.ok()) << started.error;
     ASSERT_EQ(CProcess::Wait(started.pid), 0);
-    EXPECT_TRUE(MatchesGolden(std::string("golden/") + c.name + ".dxf", ReadFileBytes(drawing)));
+    if (c.parts.empty())
+    {
+        EXPECT_TRUE(MatchesGolden(std::string("golden/") + c.name + ".dxf", ReadFileBytes(drawing)));
+    }
+    else
+    {
+        std::vector<ShiftedDrawing> parts;
+        for (const GoldenPart& part : c.parts)
+            parts.push_back({ReadFileBytes(std::string("golden/") + part.name + ".dxf"), 0.0, part.dy});
+        EXPECT_TRUE(IsComposedOf(ReadFileBytes(drawing), parts));
+    }
     EXPECT_TRUE(drawcheck::WithinKnownFindings(drawing, c.known));
 }
 

@@ -15,6 +15,8 @@
 #include "CKxProject.h"
 #include "CKxStrandBundle.h"
 
+#include "CKdDraw.h"
+
 #include "CurveEntities.h"
 #include "Database.h"
 #include "HostApplication.h"
@@ -28,6 +30,7 @@
 #include <map>
 #include <set>
 #include <string>
+#include <tuple>
 #include <vector>
 
 using namespace plottest;
@@ -381,6 +384,37 @@ TEST_F(CodeTableTest, ByColumnAndByRowStaggerTheOtherWay)
     EXPECT_EQ(at[3.0], std::make_pair(20, 10));
 }
 
+// A section drawn lower (YYL draws DMT's sections 280 lower) gives the same
+// table: depths equal but for rounding sort as equal.
+TEST_F(CodeTableTest, SameTableWhereverTheSectionStands)
+{
+    const auto table = [&](double dy)
+    {
+        CKxPointArray line, points;
+        CStringArray codes;
+        for (const CKmPoint3d& p : {CKmPoint3d(-300.0, 0.0, 0.0), CKmPoint3d(300.0, 6.0, 0.0)})
+            line.Add(CKmPoint3d(p.x, p.y + dy, 0.0));
+        // Four ducts 17.3 below the sloping line, two 30.1 below.
+        int n = 0;
+        for (const auto& [x, depth] : std::initializer_list<std::pair<double, double>>{
+                 {-211.7, 17.3}, {-37.1, 17.3}, {53.9, 30.1}, {89.3, 17.3}, {-123.1, 30.1}, {251.3, 17.3}})
+        {
+            CKmPoint3d p(x, 3.0 + 6.0 * x / 600.0 + dy - depth, 0.0);
+            points.Add(p);
+            codes.Add(CString(L"F") + CString(std::to_wstring(++n).c_str()));
+        }
+        CKxCodeItems items = CKxDrawPretensionCode::BuildItems(points, codes, line, false);
+        m_code.ArrangeCode(items);
+        std::vector<std::tuple<std::string, int, int>> out;
+        for (const auto& item : items)
+            out.emplace_back(item.m_strCode.ToUtf8(), item.m_iColumn, item.m_iRow);
+        return out;
+    };
+    const auto atZero = table(0.0);
+    for (double dy : {-280.0, -1000.0, -1280.0, -1645.0, -2010.0, 733.3})
+        EXPECT_EQ(table(dy), atZero) << dy;
+}
+
 TEST_F(CodeTableTest, ThreeCellsInARowShareTheirEdges)
 {
     CKxPointArray points;
@@ -391,9 +425,14 @@ TEST_F(CodeTableTest, ThreeCellsInARowShareTheirEdges)
         codes.Add(CString(L"T1"));
     }
     m_code.m_dCellWidth = m_code.m_dCellHeight = 5.0;
+    // Another style current (as after the titles): the codes keep the dimension style.
+    ASSERT_TRUE(db().setTextstyle(CKdDraw::GetTextStyleId(L"KW-标题").ConvertTo()));
     EXPECT_EQ(m_code.DrawCodeByColumn(points, codes, m_line, CKmPoint3d(0.0, 0.0, 0.0), 0), 1);
     EXPECT_EQ(entities(cadhost::ObjectType::Line, L"KW-标注").size(), 10u);
-    EXPECT_EQ(entities(cadhost::ObjectType::Text, L"KW-标注").size(), 3u);
+    ASSERT_EQ(entities(cadhost::ObjectType::Text, L"KW-标注").size(), 3u);
+    for (const cadhost::DbObject* o : entities(cadhost::ObjectType::Text, L"KW-标注"))
+        EXPECT_EQ(static_cast<const cadhost::TextEntity*>(o)->textStyleId(),
+                  CKdDraw::GetTextStyleId(L"KW-标注").ConvertTo());
     // No points: nothing drawn.
     CKxPointArray none;
     EXPECT_EQ(m_code.DrawCodeByRow(none, codes, m_line, CKmPoint3d(), 3), 0);

@@ -1,7 +1,7 @@
 // DYT: the six detail sheets of a project side by side, each 500 x the
 // previous sheet's page count to the right; the first sheet that fails ends
 // the command; first-tendon reserves that defeat the bends draw no stray
-// points.
+// points. YYL: layout, details and sections stacked 390 apart.
 #include "TendonTestUtil.h"
 
 #include "CKxDrawCommand.h"
@@ -14,6 +14,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
 
 namespace plottest {
 namespace {
@@ -132,6 +133,37 @@ TEST_F(DytTest, DytWithoutAProjectDrawsNothing)
 {
     CKxPretensionSheet driver;
     EXPECT_EQ(driver.Do_DYT(CKmPoint3d(0.0, -500.0, 0.0)), 0);
+    EXPECT_TRUE(db().entityIds(db().modelSpaceId()).empty());
+}
+
+// Pages by the height of their frames.
+std::map<double, int> FramesByRow(const std::vector<std::pair<double, double>>& places)
+{
+    std::map<double, int> rows;
+    for (const auto& [x, y] : places)
+        ++rows[y];
+    return rows;
+}
+
+// The details stop after the top-slab sheet (a web tendon without table
+// row); the layout above and the sections below are drawn all the same.
+TEST_F(DytTest, YylStacksLayoutDetailsAndSectionsEvenWhenTheDetailsFail)
+{
+    ASSERT_TRUE(PrepareDriver([](CKxProject& p) { p.m_Pretension.m_WebStrandSheet.m_aBundle[1].SetVStrandStyle(1); }));
+    EXPECT_EQ(m_driver->Do_YYL(CKmPoint3d(0.0, -500.0, 0.0)), 1);
+    // Layout: side span and mid span; details: the top-slab sheet's two
+    // pages; sections: rows of 2, 16 and 14, 365 apart.
+    EXPECT_EQ(FramesByRow(FramePlaces()),
+              (std::map<double, int>{{-2010.0, 14}, {-1645.0, 16}, {-1280.0, 2}, {-890.0, 2}, {-500.0, 2}}));
+    EXPECT_EQ(CountText(L"顶板钢束参数表"), 1);
+    EXPECT_EQ(CountText(L"腹板钢束参数表"), 0);
+    EXPECT_NE(printed().Find(L"腹板钢束大样：钢束F"), -1) << printed().ToUtf8();
+}
+
+TEST_F(DytTest, YylWithoutAProjectDrawsNothing)
+{
+    CKxPretensionSheet driver;
+    EXPECT_EQ(driver.Do_YYL(CKmPoint3d(0.0, -500.0, 0.0)), 1);
     EXPECT_TRUE(db().entityIds(db().modelSpaceId()).empty());
 }
 
