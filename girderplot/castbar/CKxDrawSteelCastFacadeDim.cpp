@@ -32,9 +32,9 @@ using segmentbar::At;
 using segmentbar::Column;
 using segmentbar::Line;
 
-void Single(const CKmPoint3d& a, const CKmPoint3d& b, double gap, double distance)
+void Single(const CKdDraw& draw, const CKmPoint3d& a, const CKmPoint3d& b, double gap, double distance)
 {
-    segmentbar::SingleDim(a, b, CKdEnum::DimVertical, gap, distance);
+    segmentbar::SingleDim(draw, a, b, CKdEnum::DimVertical, gap, distance);
 }
 
 // The points of list[from, from + n), clipped to the list.
@@ -67,7 +67,7 @@ void DimTopChains(const CKmPoint3d& end, const CKmPoint3d& joint, double J, doub
 
 void CKxDrawSteelCast::FacadeArrow(const CKmPoint3d& pt, double rotation, int mirror) const
 {
-    segmentbar::Arrow(pt, m_pParamDocument->m_Steel.m_dArrowSize, rotation, mirror);
+    segmentbar::Arrow(*this, pt, m_pParamDocument->m_Steel.m_dArrowSize, rotation, mirror);
 }
 
 void CKxDrawSteelCast::FacadeLabel(const CKmPoint3d& o, bool up, int slot) const
@@ -102,8 +102,8 @@ bool CKxDrawSteelCast::DimOuterSectFacade()
         levels.Add(m_OuterLongPoints[i]);
     CreateEntContinueDimension(levels, CKdEnum::DimVertical, -14.0, -4.0);
     CreateEntContinueDimension(levels, CKdEnum::DimVertical, right, 4.0);
-    Single(a[5], At(a[5].x, a[2].y), -14.0, -9.0);
-    Single(a[5], At(a[5].x, a[2].y), right, 9.0);
+    Single(*this, a[5], At(a[5].x, a[2].y), -14.0, -9.0);
+    Single(*this, a[5], At(a[5].x, a[2].y), right, 9.0);
 
     FacadeLabel(At(a[3].x + 1.5 * v.lap, yT), true, Set::SlotTopTop);
     FacadeLabel(At(a[4].x + 1.5 * v.lap, yB), false, Set::SlotBottomBottom);
@@ -224,10 +224,10 @@ bool CKxDrawSteelCast::DimInnerSectFacade(const CKmPoint3d& ref)
                                CKdEnum::DimVertical, -14.0, -4.0);
     CreateEntContinueDimension(Column(b[0].x, {b[3].y, yT, y2, b[4].y}), CKdEnum::DimVertical, right, 4.0);
     CreateEntContinueDimension(Column(b[11].x, {b[11].y, y4, y3, b[9].y}), CKdEnum::DimVertical, right, 4.0);
-    Single(At(b[0].x, b[3].y), At(b[0].x, b[4].y), right, 9.0);
-    Single(At(b[0].x, b[10].y), At(b[0].x, b[9].y), right, 9.0);
-    Single(b[11], At(b[11].x, b[2].y), -14.0, -9.0);
-    Single(b[11], At(b[11].x, b[2].y), right, 13.0);
+    Single(*this, At(b[0].x, b[3].y), At(b[0].x, b[4].y), right, 9.0);
+    Single(*this, At(b[0].x, b[10].y), At(b[0].x, b[9].y), right, 9.0);
+    Single(*this, b[11], At(b[11].x, b[2].y), -14.0, -9.0);
+    Single(*this, b[11], At(b[11].x, b[2].y), right, 13.0);
 
     FacadeLabel(At(b[3].x + 1.5 * v.lap, yT), true, Set::SlotTopTop);
     FacadeLabel(At(b[3].x + v.lap / 2.0, y2), false, Set::SlotTopBottom);

@@ -18,9 +18,9 @@ namespace
 constexpr double kLeader = 5.0;
 using Set = CKxBoxSectionMarkSet;
 
-void Single(const CKmPoint3d& a, const CKmPoint3d& b, double gap, double distance)
+void Single(const CKdDraw& draw, const CKmPoint3d& a, const CKmPoint3d& b, double gap, double distance)
 {
-    segmentbar::SingleDim(a, b, CKdEnum::DimHorizontal, gap, distance);
+    segmentbar::SingleDim(draw, a, b, CKdEnum::DimHorizontal, gap, distance);
 }
 
 CKmPointArray MovedRight(const CKmPointArray& points, double dx)
@@ -95,10 +95,10 @@ bool CKxDrawSteelCast::DimPlan()
     CreateEntContinueDimension(chain, CKdEnum::DimHorizontal, -11.0, -4.0);
     // The laps on the second line, beside the segment length: on the first
     // their text would run into the cover text at the joint.
-    Single(CKmPoint3d(xR, yOut, 0.0), CKmPoint3d(xR + v.p, yOut, 0.0), -11.0, -9.0);
-    Single(CKmPoint3d(xR + 2.0 * v.p, yOut, 0.0), CKmPoint3d(xR + v.p, yOut, 0.0), -11.0, -9.0);
-    Single(CKmPoint3d(x0 - v.J, yOut, 0.0), CKmPoint3d(x0, yOut, 0.0), -11.0, -9.0);
-    Single(CKmPoint3d(xR, yOut, 0.0), CKmPoint3d(x0, yOut, 0.0), -11.0, -9.0);
+    Single(*this, CKmPoint3d(xR, yOut, 0.0), CKmPoint3d(xR + v.p, yOut, 0.0), -11.0, -9.0);
+    Single(*this, CKmPoint3d(xR + 2.0 * v.p, yOut, 0.0), CKmPoint3d(xR + v.p, yOut, 0.0), -11.0, -9.0);
+    Single(*this, CKmPoint3d(x0 - v.J, yOut, 0.0), CKmPoint3d(x0, yOut, 0.0), -11.0, -9.0);
+    Single(*this, CKmPoint3d(xR, yOut, 0.0), CKmPoint3d(x0, yOut, 0.0), -11.0, -9.0);
 
     // Bar levels across the girder, from the outer face up to the centre line.
     std::vector<double> levels{yOut, yOut + v.dO, yOut + v.ts - v.dI};

@@ -33,7 +33,7 @@ void CKxDrawSteelClosure::DimTopChain(const CKmPointArray& outline, double rise,
     chain[0].y += rise;
     chain.Add(outline[1]);
     CreateEntContinueDimension(chain, CKdEnum::DimHorizontal, 0.0, distance);
-    SingleDim(CKmPoint3d(outline[0].x, top + rise + distance, 0.0),
+    SingleDim(*this, CKmPoint3d(outline[0].x, top + rise + distance, 0.0),
               CKmPoint3d(outline[1].x, top + rise + distance, 0.0), CKdEnum::DimHorizontal, 3.0, distance);
 }
 
@@ -65,14 +65,14 @@ bool CKxDrawSteelClosure::DimFacadeOuter()
     const double bottom = p[3].y;
     DimTopChain(p, 9.0, 4.0);
     const double xLeft = xl - 5.0 - r;
-    SingleDim(CKmPoint3d(xLeft, top, 0.0), CKmPoint3d(xLeft, bottom, 0.0), CKdEnum::DimVertical, 0.0, -8.0);
+    SingleDim(*this, CKmPoint3d(xLeft, top, 0.0), CKmPoint3d(xLeft, bottom, 0.0), CKdEnum::DimVertical, 0.0, -8.0);
     if (m_FacadeBarPoints3.GetSize() > 0) {
         CKmPointArray chain = m_FacadeBarPoints3;
         chain[0].x = xLeft;
         CreateEntContinueDimension(chain, CKdEnum::DimVertical, 0.0, -4.0);
     }
     const double xRight = xr + 5.0;
-    SingleDim(CKmPoint3d(xRight, top, 0.0), CKmPoint3d(xRight, bottom, 0.0), CKdEnum::DimVertical, 0.0, 8.0);
+    SingleDim(*this, CKmPoint3d(xRight, top, 0.0), CKmPoint3d(xRight, bottom, 0.0), CKdEnum::DimVertical, 0.0, 8.0);
     if (m_FacadeBarPoints4.GetSize() > 0) {
         CKmPointArray chain = m_FacadeBarPoints4;
         chain[0].x = xRight;
@@ -136,9 +136,9 @@ bool CKxDrawSteelClosure::DimFacadeInner()
     DimTopChain(q, 10.0, 5.0);
 
     auto side = [&](double x, double sign, double slabBottom, double ybt) {
-        SingleDim(CKmPoint3d(x, top, 0.0), CKmPoint3d(x, bottom, 0.0), CKdEnum::DimVertical, 0.0, 15.0 * sign);
-        SingleDim(CKmPoint3d(x, top, 0.0), CKmPoint3d(x, top - tt, 0.0), CKdEnum::DimVertical, 0.0, 10.0 * sign);
-        SingleDim(CKmPoint3d(x, bottom, 0.0), CKmPoint3d(x, bottom + slabBottom, 0.0), CKdEnum::DimVertical, 0.0,
+        SingleDim(*this, CKmPoint3d(x, top, 0.0), CKmPoint3d(x, bottom, 0.0), CKdEnum::DimVertical, 0.0, 15.0 * sign);
+        SingleDim(*this, CKmPoint3d(x, top, 0.0), CKmPoint3d(x, top - tt, 0.0), CKdEnum::DimVertical, 0.0, 10.0 * sign);
+        SingleDim(*this, CKmPoint3d(x, bottom, 0.0), CKmPoint3d(x, bottom + slabBottom, 0.0), CKdEnum::DimVertical, 0.0,
                   10.0 * sign);
         CreateEntContinueDimension(Column(x, {top, ytt, ytb, top - tt}), CKdEnum::DimVertical, 0.0, 5.0 * sign);
         CreateEntContinueDimension(Column(x, {bottom, ybb, ybt, bottom + slabBottom}), CKdEnum::DimVertical, 0.0,

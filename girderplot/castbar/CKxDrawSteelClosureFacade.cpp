@@ -60,7 +60,7 @@ double CKxDrawSteelClosure::LayerBottomTop(const CKmPointArray& p, double x) con
 
 void CKxDrawSteelClosure::DrawArrow(const CKmPoint3d& pt, double rotation, int mirror) const
 {
-    segmentbar::Arrow(pt, m_pParamDocument->m_Steel.m_dArrowSize, rotation, mirror);
+    segmentbar::Arrow(*this, pt, m_pParamDocument->m_Steel.m_dArrowSize, rotation, mirror);
 }
 
 const CKmPointArray* CKxDrawSteelClosure::FacadeOutline(const CKmPoint3d& titlePoint, bool outer)

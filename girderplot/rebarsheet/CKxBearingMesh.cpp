@@ -34,10 +34,9 @@ constexpr double kFirstLayer = 0.88;
 constexpr double kBarLift = 0.4;
 constexpr double kHook = 0.6;
 
-void Arrow(const CKmPoint3d& pt, double size, double rotation)
+void Arrow(const CKdDraw& draw, const CKmPoint3d& pt, double size, double rotation)
 {
-    CKdDraw::CreateEntReference(CKdDraw::GetBlockId(L"KW-ARROW"), pt, size, rotation, 0,
-                                static_cast<CKdObjectId*>(nullptr));
+    draw.CreateEntReference(draw.GetBlockId(L"KW-ARROW"), pt, size, rotation, 0, static_cast<CKdObjectId*>(nullptr));
 }
 } // namespace
 
@@ -127,8 +126,8 @@ void CKxBearingMesh::DrawElevation(const CKmPointArray& centres, double strokeBa
         // start by w - 2 x 0.6 keeps the pair inside the pad.
         const double x0 = c.x - w / 2.0;
         for (double r = 0.0; r < w - 2.0 * kHatchRun; r += kHatchPitch) {
-            Line(At(x0 + r, c.y - kPadHalf), At(x0 + r + kHatchRun, c.y + kPadHalf));
-            Line(At(x0 + r + kHatchPair, c.y - kPadHalf), At(x0 + r + kHatchRun + kHatchPair, c.y + kPadHalf));
+            Line(*this, At(x0 + r, c.y - kPadHalf), At(x0 + r + kHatchRun, c.y + kPadHalf));
+            Line(*this, At(x0 + r + kHatchPair, c.y - kPadHalf), At(x0 + r + kHatchRun + kHatchPair, c.y + kPadHalf));
         }
     }
     for (int i = 0; i < centres.GetSize(); ++i) {
@@ -136,7 +135,7 @@ void CKxBearingMesh::DrawElevation(const CKmPointArray& centres, double strokeBa
         CKmPoint3d A = At(c.x - W / 2.0, c.y + kFirstLayer);
         CKmPoint3d B = At(c.x + W / 2.0, c.y + kFirstLayer);
         CKmPointArray ends;
-        Line(A, B);
+        Line(*this, A, B);
         ends.Add(A);
         for (int layer = 0; layer < std::max(m, 1); ++layer) {
             if (t > 0.0) {
@@ -146,7 +145,7 @@ void CKxBearingMesh::DrawElevation(const CKmPointArray& centres, double strokeBa
             if (layer + 1 < m) {
                 A.y += u;
                 B.y += u;
-                Line(A, B);
+                Line(*this, A, B);
                 ends.Add(A);
             }
         }
@@ -166,7 +165,7 @@ void CKxBearingMesh::DrawElevation(const CKmPointArray& centres, double strokeBa
             CKmPointArray stroke;
             for (CKmPoint3d p : {At(c.x + side * f, c.y), At(c.x + side * f, yH), At(c.x + side * (f - kHook), yH)})
                 stroke.Add(p);
-            KxDrawLines::Polyline(stroke);
+            KxDrawLines::Polyline(*this, stroke);
         }
     }
 }
@@ -183,10 +182,10 @@ void CKxBearingMesh::DrawPlan(const CKmPoint3d& pt) const
     const double X = pt.x;
     const double Y0 = pt.y - m_Record.m_dTopDrop;
     for (int i = 0; i < N; ++i)
-        Line(At(X - W / 2.0, Y0 - i * s), At(X + W / 2.0, Y0 - i * s));
+        Line(*this, At(X - W / 2.0, Y0 - i * s), At(X + W / 2.0, Y0 - i * s));
     for (int j = 0; j < N; ++j) {
         const double x = X - W / 2.0 + s / 2.0 + j * s;
-        Line(At(x, Y0 + s / 2.0), At(x, Y0 + s / 2.0 - W));
+        Line(*this, At(x, Y0 + s / 2.0), At(x, Y0 + s / 2.0 - W));
     }
     if (!m_Record.m_bLabels)
         return;
@@ -222,11 +221,11 @@ void CKxBearingMesh::DrawPlan(const CKmPoint3d& pt) const
     DrawSteelCode(At(X - W / 2.0 + s / 2.0, Y0 - 2.5 * s), At(X + W / 2.0 + 3.5 * s, Y0 - 2.5 * s),
                           m_Record.m_strCode);
     for (int j = 0; j < N; ++j)
-        Arrow(At(X - W / 2.0 + s / 2.0 + j * s, Y0 - 2.5 * s), arrow, kPi);
+        Arrow(*this, At(X - W / 2.0 + s / 2.0 + j * s, Y0 - 2.5 * s), arrow, kPi);
     DrawSteelCode(At(X - W / 2.0 + 3.0 * s, Y0), At(X - W / 2.0 + 3.0 * s, Y0 - W - 3.0 * s),
                           m_Record.m_strCode);
     for (int i = 0; i < N; ++i)
-        Arrow(At(X - W / 2.0 + 3.0 * s, Y0 - i * s), arrow, kPi / 2.0);
+        Arrow(*this, At(X - W / 2.0 + 3.0 * s, Y0 - i * s), arrow, kPi / 2.0);
 }
 
 GIRDERPLOT_END_NAMESPACE

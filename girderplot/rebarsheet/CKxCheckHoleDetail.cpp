@@ -301,10 +301,10 @@ int CKxCheckHoleDetail::DrawFacade(const CKmPoint3d& origin)
     const double yB = K[2].y;
     auto top = [&](double x) { return At(x, TopY(A, x)); };
 
-    Line(K[0], K[1]);
-    Line(K[2], K[3]);
-    Line(K[4], K[5]);
-    Line(K[6], K[7]);
+    Line(*this, K[0], K[1]);
+    Line(*this, K[2], K[3]);
+    Line(*this, K[4], K[5]);
+    Line(*this, K[6], K[7]);
     for (int i = 0; i < 2; ++i) {
         CKmPoint3d a = K[i] + CKmVector3d(0.0, 2.5, 0.0);
         CKmPoint3d b = K[i + 2] - CKmVector3d(0.0, 2.5, 0.0);
@@ -324,7 +324,7 @@ int CKxCheckHoleDetail::DrawFacade(const CKmPoint3d& origin)
     for (int j = 0; j < nV; ++j) {
         ringL.push_back(firstL - CKmVector3d(0.0, j * dL, 0.0));
         ringR.push_back(firstR - CKmVector3d(0.0, j * dR, 0.0));
-        Line(ringL.back(), ringR.back());
+        Line(*this, ringL.back(), ringR.back());
     }
 
     // Radial bars lie just off their ring lines so that both stay visible.
@@ -346,12 +346,12 @@ int CKxCheckHoleDetail::DrawFacade(const CKmPoint3d& origin)
             const CKmVector3d up(0.0, off, 0.0);
             CKmPoint3d a = AtX(ringL[j], ringR[j], inL) + up;
             CKmPoint3d b = AtX(ringL[j], ringR[j], inL - drawn) + up;
-            Line(a, b);
+            Line(*this, a, b);
             m_RadialInner.Add(a);
             m_RadialOuter.Add(b);
             a = AtX(ringL[j], ringR[j], inR) + up;
             b = AtX(ringL[j], ringR[j], inR + drawn) + up;
-            Line(a, b);
+            Line(*this, a, b);
             innR.Add(a);
             outR.Add(b);
         }
@@ -360,7 +360,7 @@ int CKxCheckHoleDetail::DrawFacade(const CKmPoint3d& origin)
     // Vertical bars on every ring, both sides.
     for (int i = 0; i < nP; ++i) {
         for (double x : {xL + i * sR, xR - i * sR})
-            Line(top(x) - CKmVector3d(0.0, cV, 0.0), At(x, yB + cV));
+            Line(*this, top(x) - CKmVector3d(0.0, cV, 0.0), At(x, yB + cV));
     }
 
     // Dimensions: the ring set across the hole, and the levels at both sides.
@@ -412,7 +412,7 @@ int CKxCheckHoleDetail::DrawFacade(const CKmPoint3d& origin)
     const double yLeader = yB + r.m_dVertLeaderY;
     for (int i = 0; i < nP; ++i) {
         for (double xb : {xL + i * sR, inR + i * sR})
-            Line(At(xb, yB + cV), At(xb + r.m_dTickRun, yLeader));
+            Line(*this, At(xb, yB + cV), At(xb + r.m_dTickRun, yLeader));
     }
     DrawSteelCode(At(xL + r.m_dTickRun, yLeader), At(K[3].x + r.m_dVertLeaderEnd, yLeader), Code(r.m_iVertSlot));
 
@@ -475,7 +475,7 @@ int CKxCheckHoleDetail::DrawPlan(const CKmPoint3d& origin)
         const CKmVector3d u = Clockwise((l + 1) * stepAngle + kRadialTurn);
         in.push_back(C + u * r0);
         out.push_back(C + u * (r0 + RL));
-        Line(in.back(), out.back());
+        Line(*this, in.back(), out.back());
     }
 
     SetCurLayer(CKdEnum::LayerDim);
@@ -496,7 +496,7 @@ int CKxCheckHoleDetail::DrawPlan(const CKmPoint3d& origin)
     if (e > 0) {
         const double x0 = C.x + r0 - 0.4;
         for (int i = 0; i < nP; ++i)
-            Line(At(x0 + i * sR, C.y), At(x0 + i * sR + r.m_dPlanTickRun, C.y + 2.0));
+            Line(*this, At(x0 + i * sR, C.y), At(x0 + i * sR + r.m_dPlanTickRun, C.y + 2.0));
         const double xs = x0 + r.m_dPlanTickRun;
         DrawSteelCode(At(xs, C.y + 2.0), At(xs + nP * sR + RL / 2.0 + r.m_dPlanCodeGap, C.y + 2.0),
                       Code(r.m_iVertSlot));
@@ -525,7 +525,7 @@ int CKxCheckHoleDetail::DrawPlan(const CKmPoint3d& origin)
     const CString code = Code(r.m_iRadialSlot);
     if (r.m_bPlanCircleBeyond) {
         for (const CKmPoint3d& f : feet)
-            Line(f, G);
+            Line(*this, f, G);
         const double rc = m_pParamDocument->m_Steel.m_dCircleSize;
         const CKmPoint3d centre = AtX(C + v * r0, G, G.x + rc * std::cos(beta));
         CreateEntCircle(centre, rc, static_cast<CKdObjectId*>(nullptr));
@@ -538,7 +538,7 @@ int CKxCheckHoleDetail::DrawPlan(const CKmPoint3d& origin)
         const double rc = m_pParamDocument->m_Steel.m_dCircleSize;
         for (std::size_t k = 1; k < feet.size(); ++k) {
             if (feet[k].DistanceTo(G) > rc)
-                Line(feet[k], CKmCurrency::GetLinePointByDistance(G, feet[k], rc));
+                Line(*this, feet[k], CKmCurrency::GetLinePointByDistance(G, feet[k], rc));
         }
     }
     return 0;

@@ -1,6 +1,6 @@
 #pragma once
 // Id-less lines, single dimensions and bar arrows of the rebar sheets' views,
-// on the current layer and dimension style, and the point columns they
+// on the current layer and dimension style of the drawing given, and the point columns they
 // dimension.
 #include "KxDrawLines.h"
 #include "KxPlotBuild.h"
@@ -18,16 +18,16 @@ namespace segmentbar
 using KxDrawLines::Line;
 // An aligned dimension of a-b with its measured text, `gap` and `distance`
 // as CreateEntAlignDimension takes them.
-inline void SingleDim(const CKmPoint3d& a, const CKmPoint3d& b, CKdEnum::DimMode mode, double gap, double distance)
+inline void SingleDim(const CKdDraw& draw, const CKmPoint3d& a, const CKmPoint3d& b, CKdEnum::DimMode mode, double gap,
+                      double distance)
 {
-    CKdDraw::CreateEntAlignDimension(a, b, mode, gap, distance, CString(), static_cast<CKdObjectId*>(nullptr));
+    draw.CreateEntAlignDimension(a, b, mode, gap, distance, CString(), static_cast<CKdObjectId*>(nullptr));
 }
 // The bar arrow block "KW-ARROW" at pt, `size` the configured arrow size,
 // rotation in radians, mirror 1: y flipped.
-inline void Arrow(const CKmPoint3d& pt, double size, double rotation, int mirror)
+inline void Arrow(const CKdDraw& draw, const CKmPoint3d& pt, double size, double rotation, int mirror)
 {
-    CKdDraw::CreateEntReference(CKdDraw::GetBlockId(L"KW-ARROW"), pt, size, rotation, mirror,
-                                static_cast<CKdObjectId*>(nullptr));
+    draw.CreateEntReference(draw.GetBlockId(L"KW-ARROW"), pt, size, rotation, mirror, static_cast<CKdObjectId*>(nullptr));
 }
 // Points at x, one per y, in the order given.
 inline CKmPointArray Column(double x, std::initializer_list<double> ys)

@@ -80,7 +80,7 @@ void CKxDrawCantilever::FacadeCode(const CKmPoint3d& start, const CKmPoint3d& ce
 
 void CKxDrawCantilever::FacadeArrow(const CKmPoint3d& pt, double rotation, int mirror) const
 {
-    segmentbar::Arrow(pt, m_pParamDocument->m_Steel.m_dArrowSize, rotation, mirror);
+    segmentbar::Arrow(*this, pt, m_pParamDocument->m_Steel.m_dArrowSize, rotation, mirror);
 }
 
 int CKxDrawCantilever::DrawFacadeLongitudinal(bool outer)

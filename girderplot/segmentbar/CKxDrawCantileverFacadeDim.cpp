@@ -54,7 +54,7 @@ bool CKxDrawCantilever::DimFacadeOuter()
     const CKmPoint3d& o2 = p[2];
     const CKmPoint3d& o3 = p[3];
 
-    SingleDim(o0 + CKmVector3d(0.0, 5.0, 0.0), o0 + CKmVector3d(lap, 5.0, 0.0), CKdEnum::DimHorizontal, 0.0, 4.0);
+    SingleDim(*this, o0 + CKmVector3d(0.0, 5.0, 0.0), o0 + CKmVector3d(lap, 5.0, 0.0), CKdEnum::DimHorizontal, 0.0, 4.0);
     if (m_FacadePoints[2].GetSize() > 0)
     {
         CKmPointArray stations = m_FacadePoints[2];
@@ -74,7 +74,7 @@ bool CKxDrawCantilever::DimFacadeOuter()
         Chain(left, CKdEnum::DimVertical, 0.0, -4.0);
     }
     const double xRight = o1.x + 2.0 * lap + 5.0;
-    SingleDim(At(xRight, o1.y), At(xRight, o2.y), CKdEnum::DimVertical, 0.0, 8.0);
+    SingleDim(*this, At(xRight, o1.y), At(xRight, o2.y), CKdEnum::DimVertical, 0.0, 8.0);
     if (m_FacadePoints[5].GetSize() > 0)
     {
         CKmPointArray right = m_FacadePoints[5];
@@ -163,7 +163,7 @@ bool CKxDrawCantilever::DimFacadeInner()
     const double y1 = FacadeTopTop(p);
     const double y2 = FacadeTopBottom(p);
 
-    SingleDim(o0 + CKmVector3d(0.0, 5.0, 0.0), o0 + CKmVector3d(lap, 5.0, 0.0), CKdEnum::DimHorizontal, 0.0, 4.0);
+    SingleDim(*this, o0 + CKmVector3d(0.0, 5.0, 0.0), o0 + CKmVector3d(lap, 5.0, 0.0), CKdEnum::DimHorizontal, 0.0, 4.0);
     if (m_FacadePoints[2].GetSize() > 0)
     {
         const double dx = m_FacadeInnerOrigin.x - m_FacadeOuterOrigin.x;
@@ -182,9 +182,9 @@ bool CKxDrawCantilever::DimFacadeInner()
     // Depth, slab thicknesses and bar levels at both ends; the far end on the right.
     auto end = [&](double x, double sign, const CKmPoint3d& top, const CKmPoint3d& bottom, double slab)
     {
-        SingleDim(At(x, top.y), At(x, bottom.y), CKdEnum::DimVertical, 0.0, 12.0 * sign);
-        SingleDim(At(x, top.y), At(x, top.y - t), CKdEnum::DimVertical, 0.0, 8.0 * sign);
-        SingleDim(At(x, bottom.y), At(x, bottom.y + slab), CKdEnum::DimVertical, 0.0, 8.0 * sign);
+        SingleDim(*this, At(x, top.y), At(x, bottom.y), CKdEnum::DimVertical, 0.0, 12.0 * sign);
+        SingleDim(*this, At(x, top.y), At(x, top.y - t), CKdEnum::DimVertical, 0.0, 8.0 * sign);
+        SingleDim(*this, At(x, bottom.y), At(x, bottom.y + slab), CKdEnum::DimVertical, 0.0, 8.0 * sign);
         Chain(Column(x, {top.y, y1, y2, top.y - t}), CKdEnum::DimVertical, 0.0, 4.0 * sign);
         Chain(Column(x, {bottom.y, bottom.y + e4, bottom.y + slab - e3, bottom.y + slab}), CKdEnum::DimVertical, 0.0,
               4.0 * sign);

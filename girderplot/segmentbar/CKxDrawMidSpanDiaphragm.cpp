@@ -68,7 +68,7 @@ CString CKxDrawMidSpanDiaphragm::Code(int slot) const
 
 void CKxDrawMidSpanDiaphragm::DrawArrow(const CKmPoint3d& pt, double rotation, int mirror) const
 {
-    segmentbar::Arrow(pt, m_pParamDocument->m_Steel.m_dArrowSize, rotation, mirror);
+    segmentbar::Arrow(*this, pt, m_pParamDocument->m_Steel.m_dArrowSize, rotation, mirror);
 }
 
 void CKxDrawMidSpanDiaphragm::LabelRow(const CKmPointArray& row, double a, double b, int slot) const

@@ -31,7 +31,7 @@ bool Less(double a, double b)
 
 void CKxZeroBlockSheet::Arrow(const CKmPoint3d& p, double rotation, bool mirror)
 {
-    segmentbar::Arrow(p, m_pParamDocument->m_Steel.m_dArrowSize, rotation, mirror ? 1 : 0);
+    segmentbar::Arrow(*this, p, m_pParamDocument->m_Steel.m_dArrowSize, rotation, mirror ? 1 : 0);
 }
 
 CArray<double, double> CKxZeroBlockSheet::WebBarHeights() const
@@ -303,7 +303,7 @@ int CKxZeroBlockSheet::DimOuterSectFacade()
         chain.Add(At(x, yLow));
     CreateEntContinueDimension(chain, CKdEnum::DimHorizontal, 0.0, -4.0);
     chain.RemoveAll();
-    segmentbar::SingleDim(At(P4.x - 10.0, P4.y), At(P4.x - 10.0, P0.y), CKdEnum::DimVertical, 0.0, -9.0);
+    segmentbar::SingleDim(*this, At(P4.x - 10.0, P4.y), At(P4.x - 10.0, P0.y), CKdEnum::DimVertical, 0.0, -9.0);
     chain.Add(At(P4.x - 10.0, P4.y));
     for (int k = 1; k < h.GetSize(); ++k)
         chain.Add(At(P4.x - 10.0, P4.y + h[k]));
@@ -311,7 +311,7 @@ int CKxZeroBlockSheet::DimOuterSectFacade()
     CreateEntContinueDimension(chain, CKdEnum::DimVertical, 0.0, -4.0);
     chain.RemoveAll();
     const double xr = P2.x + 2.0 * v.LL + 10.0;
-    segmentbar::SingleDim(At(xr, P2.y), At(xr, P1.y), CKdEnum::DimVertical, 0.0, 9.0);
+    segmentbar::SingleDim(*this, At(xr, P2.y), At(xr, P1.y), CKdEnum::DimVertical, 0.0, 9.0);
     for (int k = 0; k < h.GetSize(); ++k)
         chain.Add(At(xr, P4.y + h[k]));
     chain.Add(At(xr, P0.y));
