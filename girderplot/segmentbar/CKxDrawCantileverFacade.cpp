@@ -31,10 +31,10 @@ using segmentbar::Stations;
 using segmentbar::Up;
 
 // The bar on the line through p with direction d, cut at x0 and x1.
-void Bar(const CKmPoint3d& p, const CKmVector3d& d, double x0, double x1)
+void Bar(const CKdDraw& draw, const CKmPoint3d& p, const CKmVector3d& d, double x0, double x1)
 {
     const CKmPoint3d q = p + d;
-    Line(PointAtX(p, q, x0), PointAtX(p, q, x1));
+    Line(draw, PointAtX(p, q, x0), PointAtX(p, q, x1));
 }
 } // namespace
 
@@ -101,8 +101,8 @@ int CKxDrawCantilever::DrawFacadeLongitudinal(bool outer)
     const double x0 = p[0].x;
     const double length = p[1].x - p[0].x;
     // Extents of lapped bars: A from the near joint, B one lap further on.
-    auto barA = [&](const CKmPoint3d& at, const CKmVector3d& d) { Bar(at, d, x0, x0 + length + lap); };
-    auto barB = [&](const CKmPoint3d& at, const CKmVector3d& d) { Bar(at, d, x0 + lap, x0 + length + 2.0 * lap); };
+    auto barA = [&](const CKmPoint3d& at, const CKmVector3d& d) { Bar(*this, at, d, x0, x0 + length + lap); };
+    auto barB = [&](const CKmPoint3d& at, const CKmVector3d& d) { Bar(*this, at, d, x0 + lap, x0 + length + 2.0 * lap); };
     const CKmVector3d soffit = p[2] - p[3];
     const CKmVector3d level(length, 0.0, 0.0);
 
@@ -126,7 +126,7 @@ int CKxDrawCantilever::DrawFacadeLongitudinal(bool outer)
             {
                 // Transition bars end at the joints.
                 const CKmPoint3d at(x0, web[m].y, 0.0);
-                Line(at, at + level);
+                Line(*this, at, at + level);
                 starts.Add(at);
             }
             else
@@ -146,7 +146,7 @@ int CKxDrawCantilever::DrawFacadeLongitudinal(bool outer)
     {
         barB(FacadeBottomBottom(p, x0), soffit);
         const CKmPoint3d nearTop = FacadeBottomTop(p, x0);
-        Line(nearTop, FacadeBottomTop(p, x0 + length + lap));
+        Line(*this, nearTop, FacadeBottomTop(p, x0 + length + lap));
         barB(CKmPoint3d(x0, FacadeTopTop(p), 0.0), level);
         barA(CKmPoint3d(x0, FacadeTopBottom(p), 0.0), level);
     }
@@ -198,7 +198,7 @@ int CKxDrawCantilever::DrawFacadeTransverse(bool outer)
         {
             const CKmPoint3d from(x, ytt, 0.0);
             const CKmPoint3d to = PointAtX(footNear, footFar, x);
-            Line(from, to);
+            Line(*this, from, to);
             const double len = from.DistanceTo(to);
             if (top.GetSize() == 1 || len < m_FacadeBarMinLen)
                 m_FacadeBarMinLen = len;
@@ -226,7 +226,7 @@ int CKxDrawCantilever::DrawFacadeTransverse(bool outer)
     FacadeCode(b, a, Set::SlotTransBottomBottom);
     SetCurLayer(CKdEnum::LayerBundle);
     for (int i = 0; i < bottom.GetSize(); ++i)
-        Line(PointAtX(a, b, bottom[i].x - back), bottom[i]);
+        Line(*this, PointAtX(a, b, bottom[i].x - back), bottom[i]);
 
     auto mirror = [&](const CKmPointArray& row, double offset, double rise, int slot)
     {
@@ -304,7 +304,7 @@ int CKxDrawCantilever::DrawFacadeAuxiliary(bool outer)
                    Set::SlotAuxiliary);
         SetCurLayer(CKdEnum::LayerBundle);
         for (int i = 0; i < last.GetSize(); ++i)
-            Line(CKmPoint3d(last[i].x - 2.5, ya, 0.0), last[i]);
+            Line(*this, CKmPoint3d(last[i].x - 2.5, ya, 0.0), last[i]);
         return drawn;
     }
 
@@ -319,8 +319,8 @@ int CKxDrawCantilever::DrawFacadeAuxiliary(bool outer)
         const CKmPoint3d b(x, ytb, 0.0);
         const CKmPoint3d c = FacadeBottomTop(p, x);
         const CKmPoint3d e = FacadeBottomBottom(p, x);
-        Line(a, b);
-        Line(c, e);
+        Line(*this, a, b);
+        Line(*this, c, e);
         topMid.Add(CKmCurrency::GetMiddlePoint(a, b));
         botMid.Add(CKmCurrency::GetMiddlePoint(c, e));
         drawn += 2;

@@ -26,11 +26,11 @@ using segmentbar::PointAtX;
 using segmentbar::SingleDim;
 using segmentbar::Up;
 
-void Chain(const CKmPointArray& points, CKdEnum::DimMode mode, double shift, double offset, bool merged = false)
+void Chain(const CKdDraw& draw, const CKmPointArray& points, CKdEnum::DimMode mode, double shift, double offset, bool merged = false)
 {
     CKdContinueDimInfo info;
     info.SetUnit(true, true, true);
-    CKdDraw::CreateEntContinueDimension(points, mode, shift, offset, merged ? &info : nullptr);
+    draw.CreateEntContinueDimension(points, mode, shift, offset, merged ? &info : nullptr);
 }
 
 // The point of the soffit line o3-o2 (extended) at x, raised by dy.
@@ -60,18 +60,18 @@ bool CKxDrawCantilever::DimFacadeOuter()
         CKmPointArray stations = m_FacadePoints[2];
         stations[0].y += 9.0;
         stations.Add(o1);
-        Chain(stations, CKdEnum::DimHorizontal, 0.0, 4.0, true);
+        Chain(*this, stations, CKdEnum::DimHorizontal, 0.0, 4.0, true);
     }
     const double yAll = o0.y + 13.0;
     CKmPointArray overall;
     for (double x : {o0.x, o1.x, o1.x + lap, o1.x + 2.0 * lap})
         overall.Add(At(x, yAll));
-    Chain(overall, CKdEnum::DimHorizontal, 4.0, 4.0);
+    Chain(*this, overall, CKdEnum::DimHorizontal, 4.0, 4.0);
     if (m_FacadePoints[4].GetSize() > 0)
     {
         CKmPointArray left = m_FacadePoints[4];
         left[0].x = o0.x - 5.0 - r;
-        Chain(left, CKdEnum::DimVertical, 0.0, -4.0);
+        Chain(*this, left, CKdEnum::DimVertical, 0.0, -4.0);
     }
     const double xRight = o1.x + 2.0 * lap + 5.0;
     SingleDim(*this, At(xRight, o1.y), At(xRight, o2.y), CKdEnum::DimVertical, 0.0, 8.0);
@@ -79,7 +79,7 @@ bool CKxDrawCantilever::DimFacadeOuter()
     {
         CKmPointArray right = m_FacadePoints[5];
         right[0].x = xRight;
-        Chain(right, CKdEnum::DimVertical, 0.0, 4.0);
+        Chain(*this, right, CKdEnum::DimVertical, 0.0, 4.0);
     }
     DrawSectionSymbol(At(o3.x, o3.y - 10.0), At(o3.x, o0.y + 25.0), L"E", 1, At(o3.x, o0.y + 25.0));
 
@@ -113,7 +113,7 @@ bool CKxDrawCantilever::DimFacadeOuter()
         const CKmPoint3d bottom(x7, level(lower + 2), 0.0);
         const CKmPoint3d top(x7, level(m) - 0.5 * side, 0.0);
         SetCurLayer(CKdEnum::LayerBundle);
-        segmentbar::Line(bottom, top);
+        segmentbar::Line(*this, bottom, top);
         for (int j = 0; j < transition && lower + 2 + j <= n - 1; ++j)
             FacadeArrow(At(x7, level(lower + 2 + j)), -kHalfPi, 1);
         FacadeCode(top, At(o0.x - 5.0, top.y), Set::SlotSideOuterB);
@@ -172,12 +172,12 @@ bool CKxDrawCantilever::DimFacadeInner()
             stations.Add(At(m_FacadePoints[2][i].x + dx, o0.y));
         stations[0].y += 9.0;
         stations.Add(o1);
-        Chain(stations, CKdEnum::DimHorizontal, 0.0, 4.0, true);
+        Chain(*this, stations, CKdEnum::DimHorizontal, 0.0, 4.0, true);
     }
     CKmPointArray overall;
     for (double x : {o0.x, o1.x, o1.x + lap, o1.x + 2.0 * lap})
         overall.Add(At(x, o0.y + 13.0));
-    Chain(overall, CKdEnum::DimHorizontal, 4.0, 4.0);
+    Chain(*this, overall, CKdEnum::DimHorizontal, 4.0, 4.0);
 
     // Depth, slab thicknesses and bar levels at both ends; the far end on the right.
     auto end = [&](double x, double sign, const CKmPoint3d& top, const CKmPoint3d& bottom, double slab)
@@ -185,8 +185,8 @@ bool CKxDrawCantilever::DimFacadeInner()
         SingleDim(*this, At(x, top.y), At(x, bottom.y), CKdEnum::DimVertical, 0.0, 12.0 * sign);
         SingleDim(*this, At(x, top.y), At(x, top.y - t), CKdEnum::DimVertical, 0.0, 8.0 * sign);
         SingleDim(*this, At(x, bottom.y), At(x, bottom.y + slab), CKdEnum::DimVertical, 0.0, 8.0 * sign);
-        Chain(Column(x, {top.y, y1, y2, top.y - t}), CKdEnum::DimVertical, 0.0, 4.0 * sign);
-        Chain(Column(x, {bottom.y, bottom.y + e4, bottom.y + slab - e3, bottom.y + slab}), CKdEnum::DimVertical, 0.0,
+        Chain(*this, Column(x, {top.y, y1, y2, top.y - t}), CKdEnum::DimVertical, 0.0, 4.0 * sign);
+        Chain(*this, Column(x, {bottom.y, bottom.y + e4, bottom.y + slab - e3, bottom.y + slab}), CKdEnum::DimVertical, 0.0,
               4.0 * sign);
     };
     end(o0.x - 5.0 - r, -1.0, o0, o3, tb);

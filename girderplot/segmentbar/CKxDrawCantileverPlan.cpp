@@ -123,14 +123,14 @@ int CKxDrawCantilever::DrawPlanOuter(const CKmPoint3d& topMiddle)
     const CKmPointArray& q = m_PlanPoints;
     const int n = q.GetSize();
     SetCurLayer(CKdEnum::LayerOutline);
-    Line(q[n - 4], q[n - 3]);
-    Line(q[n - 1], q[n - 2]);
+    Line(*this, q[n - 4], q[n - 3]);
+    Line(*this, q[n - 1], q[n - 2]);
     SetCurLayer(CKdEnum::LayerDashed);
-    Line(q[n - 3], q[n - 2]);
-    Line(q[n - 4], q[n - 1]);
+    Line(*this, q[n - 3], q[n - 2]);
+    Line(*this, q[n - 4], q[n - 1]);
     SetCurLayer(CKdEnum::LayerCenter);
     const double yc = R.y - wd / 2.0;
-    Line(At(q[n - 4].x - 5.0, yc), At(q[n - 3].x + 2.0 * m_Steel.m_LongitudinalSteel.m_dLapLength, yc));
+    Line(*this, At(q[n - 4].x - 5.0, yc), At(q[n - 3].x + 2.0 * m_Steel.m_LongitudinalSteel.m_dLapLength, yc));
     return 0;
 }
 
@@ -153,7 +153,7 @@ int CKxDrawCantilever::DrawTLongitudinal()
         const double y = q[0].y - (T[i + 1].x - s->ptTopLeft.x);
         const bool extentB = i % 2 == 0;
         const CKmPoint3d start = At(extentB ? q[0].x + lap : q[0].x, y);
-        Line(start, At(extentB ? q[1].x + 2.0 * lap : q[1].x + lap, y));
+        Line(*this, start, At(extentB ? q[1].x + 2.0 * lap : q[1].x + lap, y));
         chain.Add(start);
         ys.push_back(y);
     }
@@ -235,7 +235,7 @@ int CKxDrawCantilever::DrawBLongitudinal()
         extent(j, x0, x1);
         starts.Add(PointAtX(q[3], q[2], x0) + rise);
         ends.Add(PointAtX(q[3], q[2], x1) + rise);
-        Line(starts[j], ends[j]);
+        Line(*this, starts[j], ends[j]);
     }
     for (int j = ks; j + 1 < B.GetSize(); ++j) {
         const double y = starts[starts.GetSize() - 1].y + (B[j + 1].x - B[j].x);
@@ -244,7 +244,7 @@ int CKxDrawCantilever::DrawBLongitudinal()
         extent(j, x0, x1);
         starts.Add(At(x0, y));
         ends.Add(At(x1, y));
-        Line(At(x0, y), At(x1, y));
+        Line(*this, At(x0, y), At(x1, y));
     }
     const int c = starts.GetSize();
 
@@ -312,7 +312,7 @@ int CKxDrawCantilever::DrawPlanTransverse()
         const double x = q[0].x + stations[i].x - stations[0].x;
         tops.Add(At(x, yTop));
         bottoms.Add(PointAtX(q[3], q[2], x) + rise);
-        Line(tops[i - 1], bottoms[i - 1]);
+        Line(*this, tops[i - 1], bottoms[i - 1]);
     }
     const CString top = m_SteelMark.Code(Set::SlotTransTopTop);
     if (!top.IsEmpty())
@@ -415,7 +415,7 @@ int CKxDrawCantilever::DrawPlanAuxiliary(bool top)
     const double yl = y2 + (quincunx ? dT / 4.0 : dT / 2.0);
     DrawSteelCode(At(x0 + (columns - 1) * dL - dL / 4.0, yl), At(q[0].x - 5.0, yl), code);
     for (int j = 0; j < columns; ++j)
-        Line(At(x0 + j * dL, y2), At(x0 + j * dL - dL / 4.0, yl));
+        Line(*this, At(x0 + j * dL, y2), At(x0 + j * dL - dL / 4.0, yl));
     return 0;
 }
 

@@ -106,8 +106,8 @@ bool CKxDrawMidSpanDiaphragm::DrawChannelPlanTransSteel()
     auto Y = [&](int j) { return PlanY(centres[j].x); };
     auto bar = [&](double y1, double y2) {
         SetCurLayer(CKdEnum::LayerBundle);
-        Line(At(xl, y1), At(xl, y2));
-        Line(At(xr, y1), At(xr, y2));
+        Line(*this, At(xl, y1), At(xl, y2));
+        Line(*this, At(xr, y1), At(xr, y2));
     };
     auto label = [&](double y, int slot) {
         DrawSteelCode(At(xl, y), At(P[2].x + 250.0 / m_dViewScale[2], y), Code(slot));
@@ -171,7 +171,7 @@ bool CKxDrawMidSpanDiaphragm::DrawChannelPlanAuxiliary()
                 y += cm;
         }
         SetCurLayer(CKdEnum::LayerBundle);
-        Line(At(xL, y), At(xR, y));
+        Line(*this, At(xL, y), At(xR, y));
     }
     if (kept.empty())
         return true;

@@ -37,35 +37,35 @@ int CKxDrawMidSpanDiaphragm::DrawFacadeOuterFrame(const CKmPoint3d& pt)
                                At(x0 - a / 2.0, yb + S + e), At(x0 - a / 2.0 - d, yb + S), At(x0 - W / 2.0, yb + S)};
     for (CKmPoint3d p : {At(x0 - W / 2.0, y0), At(x0 + W / 2.0, y0), At(x0 + W / 2.0, yb), At(x0 - W / 2.0, yb)})
         m_FacadeFramePoints.Add(p);
-    Line(m_FacadeFramePoints[0], m_FacadeFramePoints[1]);
-    Line(m_FacadeFramePoints[2], m_FacadeFramePoints[3]);
+    Line(*this, m_FacadeFramePoints[0], m_FacadeFramePoints[1]);
+    Line(*this, m_FacadeFramePoints[2], m_FacadeFramePoints[3]);
     CKmPointArray side;
     for (CKmPoint3d p : left) {
         m_FacadeFramePoints.Add(p);
         side.Add(p);
     }
-    Polyline(side, false);
+    Polyline(*this, side, false);
     side.RemoveAll();
     for (CKmPoint3d p : left) {
         CKmPoint3d q = At(2.0 * x0 - p.x, p.y);
         m_FacadeFramePoints.Add(q);
         side.Add(q);
     }
-    Polyline(side, false);
+    Polyline(*this, side, false);
 
     const CKmPointArray& F = m_FacadeFramePoints;
     if (HasChannels()) {
         const double X = m_Contour.m_GirderChannels[2].m_dHeigh;
-        Line(F[7], F[13]);
-        Line(At(F[7].x, F[7].y + X), At(F[13].x, F[13].y + X));
+        Line(*this, F[7], F[13]);
+        Line(*this, At(F[7].x, F[7].y + X), At(F[13].x, F[13].y + X));
         if (Greater(F[7].y + X, F[6].y)) {
-            Line(At(F[7].x, F[7].y + X), F[6]);
-            Line(At(F[13].x, F[13].y + X), F[12]);
+            Line(*this, At(F[7].x, F[7].y + X), F[6]);
+            Line(*this, At(F[13].x, F[13].y + X), F[12]);
         }
     }
     SetCurLayer(CKdEnum::LayerDashed);
-    Line(F[1], F[2]);
-    Line(F[0], F[3]);
+    Line(*this, F[1], F[2]);
+    Line(*this, F[0], F[3]);
     return 1;
 }
 
@@ -81,7 +81,7 @@ bool CKxDrawMidSpanDiaphragm::DrawOuterSectStirrupSteel()
     CKmPointArray hoop;
     for (CKmPoint3d p : {At(xL, yT), At(xR, yT), At(xR, F[3].y + c2), At(xL, F[3].y + c2)})
         hoop.Add(p);
-    Polyline(hoop, true);
+    Polyline(*this, hoop, true);
     DrawSteelCode(At(xR, yT - 1.2), At(F[5].x + (F[6].x - F[5].x) / 2.0, yT - 1.2), Code(SlotLeg));
     DrawArrow(At(xR, yT - 1.2), 0.0, 1);
     DrawArrow(At(xL, yT - 1.2), 0.0, 1);
@@ -154,7 +154,7 @@ bool CKxDrawMidSpanDiaphragm::DrawOuterSectChopLine()
     CKmPointArray p;
     AnalyseChopLine(p);
     for (int i = 0; i < 8; i += 2)
-        Line(p[i], p[i + 1]);
+        Line(*this, p[i], p[i + 1]);
     const double halfTop = AnchorLength(m_SteelMark.Mark(SlotTopChop)->GetSteelDiam()) * 0.5;
     const double halfBot = AnchorLength(m_SteelMark.Mark(SlotBotChop)->GetSteelDiam()) * 0.5;
     const CString top = L"N" + Code(SlotTopChop);
@@ -219,7 +219,7 @@ bool CKxDrawMidSpanDiaphragm::DrawOuterSectAuxiliary()
     CKmPointArray lines;
     double y = F[3].y + (m_SectTransPoints[levels - 2].y - m_BoxSection.ptBotLeft.y) * SectionToFacade() - 0.4;
     while (Greater(y, F[8].y) && Greater(y, F[14].y)) {
-        Line(At(xL, y), At(xR, y));
+        Line(*this, At(xL, y), At(xR, y));
         CKmPoint3d p = At(xm, y);
         lines.Add(p);
         y -= step;
@@ -283,7 +283,7 @@ bool CKxDrawMidSpanDiaphragm::DrawInnerSectStirrupSteel()
     CKmPointArray hoop;
     for (CKmPoint3d p : {At(xL, yT), At(xR, yT), At(xR, yU), At(xL, yU)})
         hoop.Add(p);
-    Polyline(hoop, true);
+    Polyline(*this, hoop, true);
     DrawSteelCode(At(xR, yT - 1.2), At(xLabel, yT - 1.2), Code(SlotUpperLeg));
     DrawArrow(At(xR, yT - 1.2), 0.0, 1);
     DrawArrow(At(xL, yT - 1.2), 0.0, 1);
@@ -292,7 +292,7 @@ bool CKxDrawMidSpanDiaphragm::DrawInnerSectStirrupSteel()
     hoop.RemoveAll();
     for (CKmPoint3d p : {At(xL, F[7].y - mc), At(xR, F[7].y - mc), At(xR, F[3].y + c2), At(xL, F[3].y + c2)})
         hoop.Add(p);
-    Polyline(hoop, true);
+    Polyline(*this, hoop, true);
     if (m_SectTransPoints.GetSize() == 0)
         return true;
     const double yl = F[3].y + (m_SectTransPoints[0].y - m_BoxSection.ptBotLeft.y) * SectionToFacade() + 2.0;
@@ -362,7 +362,7 @@ bool CKxDrawMidSpanDiaphragm::DrawInnerSectAuxiliary()
         else if (std::fabs(at - top) < mc)
             at += mc;
         SetCurLayer(CKdEnum::LayerBundle);
-        Line(At(xL, at), At(xR, at));
+        Line(*this, At(xL, at), At(xR, at));
         CKmPoint3d p = At(xm, at);
         lines.Add(p);
     }

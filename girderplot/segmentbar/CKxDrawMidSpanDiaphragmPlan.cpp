@@ -75,12 +75,12 @@ bool CKxDrawMidSpanDiaphragm::DrawBPlanOuterFrame(const CKmPoint3d& pt)
     for (CKmPoint3d p : {At(x0 - W / 2.0, y0), At(x0 + W / 2.0, y0), At(x0 + W / 2.0, y0 - hb), At(x0 - W / 2.0, y0 - hb)})
         m_ChannelPlanPoints.Add(p);
     const CKmPointArray& P = m_ChannelPlanPoints;
-    Line(P[0], P[1]);
+    Line(*this, P[0], P[1]);
     SetCurLayer(CKdEnum::LayerDashed);
-    Line(P[0], P[3]);
-    Line(P[1], P[2]);
+    Line(*this, P[0], P[3]);
+    Line(*this, P[1], P[2]);
     SetCurLayer(CKdEnum::LayerOutline);
-    Line(P[2], P[3]);
+    Line(*this, P[2], P[3]);
 
     // One web face of six points at ordinate yf, its haunch towards sign.
     auto face = [&](CKmPoint3d* table, int k, double yf, double sign) {
@@ -91,10 +91,10 @@ bool CKxDrawMidSpanDiaphragm::DrawBPlanOuterFrame(const CKmPoint3d& pt)
         q[3] = At(xDR, yf + sign * ax);
         q[4] = At(x0 + a / 2.0 + d, yf);
         q[5] = At(P[2].x, yf);
-        Line(q[0], q[1]);
-        Line(q[1], q[2]);
-        Line(q[3], q[4]);
-        Line(q[4], q[5]);
+        Line(*this, q[0], q[1]);
+        Line(*this, q[1], q[2]);
+        Line(*this, q[3], q[4]);
+        Line(*this, q[4], q[5]);
     };
     double widths[kMaxCells + 2] = {};
     const bool cells = CaculateBWebSpace(widths);
@@ -104,26 +104,26 @@ bool CKxDrawMidSpanDiaphragm::DrawBPlanOuterFrame(const CKmPoint3d& pt)
         return false;
     const int n = CellCount();
     if (n == 1) {
-        Line(At(xDL, y0), m_PlanPoints[2]);
-        Line(At(xDR, y0), m_PlanPoints[3]);
+        Line(*this, At(xDL, y0), m_PlanPoints[2]);
+        Line(*this, At(xDR, y0), m_PlanPoints[3]);
     } else {
         const double wm = Rigid().m_WebWidth.LastMidThick();
         double yc = widths[n + 1] + widths[n];
         face(m_PlanInnerPoints, 0, P[3].y + yc - wm / 2.0, -1.0);
-        Line(m_PlanInnerPoints[2], m_PlanPoints[2]);
-        Line(m_PlanInnerPoints[3], m_PlanPoints[3]);
+        Line(*this, m_PlanInnerPoints[2], m_PlanPoints[2]);
+        Line(*this, m_PlanInnerPoints[3], m_PlanPoints[3]);
         for (int g = 1; g <= n / 2 - 1; ++g) {
             face(m_PlanPoints, g, P[3].y + yc + wm / 2.0, 1.0);
             face(m_PlanInnerPoints, g, P[3].y + yc + widths[n - g] - wm / 2.0, -1.0);
-            Line(m_PlanPoints[6 * g + 2], m_PlanInnerPoints[6 * g + 2]);
-            Line(m_PlanPoints[6 * g + 3], m_PlanInnerPoints[6 * g + 3]);
+            Line(*this, m_PlanPoints[6 * g + 2], m_PlanInnerPoints[6 * g + 2]);
+            Line(*this, m_PlanPoints[6 * g + 3], m_PlanInnerPoints[6 * g + 3]);
             yc += widths[n - g];
         }
         if (n % 2 == 1) {
             const int g = n / 2;
             face(m_PlanPoints, g, P[3].y + yc + wm / 2.0, 1.0);
-            Line(m_PlanPoints[6 * g + 2], At(xDL, y0));
-            Line(m_PlanPoints[6 * g + 3], At(xDR, y0));
+            Line(*this, m_PlanPoints[6 * g + 2], At(xDL, y0));
+            Line(*this, m_PlanPoints[6 * g + 3], At(xDR, y0));
         }
     }
     if (HasChannels()) {
@@ -133,10 +133,10 @@ bool CKxDrawMidSpanDiaphragm::DrawBPlanOuterFrame(const CKmPoint3d& pt)
         const int nh = HalfCells(n);
         for (int i = 0; i < nh; ++i) {
             double ym = n == 1 ? y0 - mw / 2.0 : PlanY(centres[n - 1 - i].x) - mw / 2.0;
-            Line(At(xDL, ym), At(xDR, ym));
+            Line(*this, At(xDL, ym), At(xDR, ym));
             ym += mw;
             if (!(n % 2 == 1 && i == nh - 1))
-                Line(At(xDL, ym), At(xDR, ym));
+                Line(*this, At(xDL, ym), At(xDR, ym));
         }
     }
     return true;
@@ -240,8 +240,8 @@ bool CKxDrawMidSpanDiaphragm::DrawBPlanTransSteel()
     const double xl = x0 - a / 2.0 + c1;
     const double xr = x0 + a / 2.0 - c1;
     SetCurLayer(CKdEnum::LayerBundle);
-    Line(At(xl, P[0].y), At(xl, P[3].y + eh));
-    Line(At(xr, P[0].y), At(xr, P[3].y + eh));
+    Line(*this, At(xl, P[0].y), At(xl, P[3].y + eh));
+    Line(*this, At(xr, P[0].y), At(xr, P[3].y + eh));
     const int sc = m_SectStirrupPoints.GetSize();
     if (sc == 0)
         return true;
@@ -283,8 +283,8 @@ bool CKxDrawMidSpanDiaphragm::DrawPlanChopLine()
     const CString text = L"N" + Code(SlotPlanChop);
     auto draw = [&](const CKmPoint3d* p, int side) {
         SetCurLayer(CKdEnum::LayerBundle);
-        Line(p[0], p[1]);
-        Line(p[2], p[3]);
+        Line(*this, p[0], p[1]);
+        Line(*this, p[2], p[3]);
         DrawAlignSteelCode(CKmCurrency::GetLinePointByCoordinate(p[0], p[1], p[0].x + half, 1), p[1], text, side);
         DrawAlignSteelCode(CKmCurrency::GetLinePointByCoordinate(p[2], p[3], p[3].x - half, 1), p[3], text, side);
     };
@@ -346,7 +346,7 @@ bool CKxDrawMidSpanDiaphragm::DrawBPlanAuxiliary()
     CKmPointArray lines;
     for (double y = P[0].y - ta; Greater(y, m_PlanPoints[1].y) && Greater(y, m_PlanPoints[4].y); y -= 2.0 * ta) {
         SetCurLayer(CKdEnum::LayerBundle);
-        Line(At(xL, y), At(xR, y));
+        Line(*this, At(xL, y), At(xR, y));
         CKmPoint3d p = At(xm, y);
         lines.Add(p);
     }

@@ -66,11 +66,11 @@ int CKxDrawMidSpanDiaphragm::DrawSectionOuter(const CKmPoint3d& origin)
 
     CKmPointArray outline;
     s.GetFramePointArray(outline);
-    Polyline(outline, false);
+    Polyline(*this, outline, false);
     for (int k = 0; k < CellCount(); ++k) {
         CKmPointArray cell;
         s.GetRoomPointArray(cell, k);
-        Polyline(cell, true);
+        Polyline(*this, cell, true);
     }
 
     const bool channels = HasChannels();
@@ -85,7 +85,7 @@ int CKxDrawMidSpanDiaphragm::DrawSectionOuter(const CKmPoint3d& origin)
             for (CKmPoint3d p : {right[k][0], left[k][0], left[k][1], left[k][2], left[k][3], right[k][3],
                                  right[k][2], right[k][1]})
                 poly.Add(p);
-            Polyline(poly, true);
+            Polyline(*this, poly, true);
         }
     }
 
@@ -199,7 +199,7 @@ bool CKxDrawMidSpanDiaphragm::DrawSectionStirrupSteel()
             const CKmPoint3d bottom = At(x, s.ptBotLeft.y + bars.m_dBottomDistance);
             const bool split = channels && !Less(x, left[k][1].x - cm) && !Greater(x, right[k][1].x + cm);
             if (!split) {
-                Line(top, bottom);
+                Line(*this, top, bottom);
                 Measure(top.y - bottom.y, m_FullLegMaxLen, m_FullLegMinLen);
             } else {
                 ++m_SplitLegCount;
@@ -216,8 +216,8 @@ bool CKxDrawMidSpanDiaphragm::DrawSectionStirrupSteel()
                     yUp = hi + cm;
                     yLow = lo - cm;
                 }
-                Line(top, At(x, yUp));
-                Line(At(x, yLow), bottom);
+                Line(*this, top, At(x, yUp));
+                Line(*this, At(x, yLow), bottom);
                 Measure(top.y - yUp, m_UpperLegMaxLen, m_UpperLegMinLen);
                 Measure(yLow - bottom.y, m_LowerLegMaxLen, m_LowerLegMinLen);
             }
@@ -249,7 +249,7 @@ bool CKxDrawMidSpanDiaphragm::DrawSectionTransSteel()
         CKmPoint3d b = CKmCurrency::GetLinePointByCoordinate(s.ptBotRight, s.ptArmRootRight, y, 0);
         a.x += e;
         b.x -= e;
-        Line(a, b);
+        Line(*this, a, b);
         ++m_FullBarCount;
         Measure(b.x - a.x, m_FullBarMaxLen, m_FullBarMinLen);
         return a;
@@ -306,12 +306,12 @@ bool CKxDrawMidSpanDiaphragm::DrawSectionTransSteel()
                 continue;
             CKmPoint3d a = CKmCurrency::GetLinePointByCoordinate(s.ptBotLeft, s.ptArmRootLeft, y, 0);
             a.x += e;
-            Line(a, At(pl.x - cm, y));
+            Line(*this, a, At(pl.x - cm, y));
             ++m_SideBarCount;
             Measure(pl.x - cm - a.x, m_SideBarMaxLen, m_SideBarMinLen);
             CKmPoint3d b = CKmCurrency::GetLinePointByCoordinate(s.ptBotRight, s.ptArmRootRight, y, 0);
             b.x -= e;
-            Line(At(pr.x + cm, y), b);
+            Line(*this, At(pr.x + cm, y), b);
             ++m_SideBarCount;
             Measure(b.x - pr.x - cm, m_SideBarMaxLen, m_SideBarMinLen);
             for (int k = 0; k + 1 < n; ++k) {
@@ -319,7 +319,7 @@ bool CKxDrawMidSpanDiaphragm::DrawSectionTransSteel()
                 CKmPoint3d p2;
                 if (!CrossHalf(right[k], y, p1) || !CrossHalf(left[k + 1], y, p2))
                     continue;
-                Line(At(p1.x + cm, y), At(p2.x - cm, y));
+                Line(*this, At(p1.x + cm, y), At(p2.x - cm, y));
                 Measure(p2.x - p1.x - 2.0 * cm, m_MidBarMaxLen, m_MidBarMinLen);
             }
             side.InsertAt(0, a);

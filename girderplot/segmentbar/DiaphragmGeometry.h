@@ -2,12 +2,15 @@
 // Small geometry helpers of the mid-span diaphragm sheet's sources.
 #include "CKdDraw.h"
 #include "KxDrawLines.h"
+#include "KxPlotBuild.h"
 #include "KxPlotConstants.h"
 
 #include "CKmPoint3d.h"
 #include "CKmRealOperator.h"
 
 #include <cmath>
+
+GIRDERPLOT_BEGIN_NAMESPACE
 
 namespace diaphragm {
 
@@ -38,9 +41,11 @@ inline int Floor(double q)
     return static_cast<int>(std::floor(q + kCountTolerance));
 }
 
-inline void Polyline(const CKmPointArray& points, bool closed)
+inline void Polyline(const CKdDraw& draw, const CKmPointArray& points, bool closed)
 {
-    CKdDraw::CreateEntPolyline(points, nullptr, closed, static_cast<CKdObjectId*>(nullptr));
+    draw.CreateEntPolyline(points, nullptr, closed, static_cast<CKdObjectId*>(nullptr));
 }
 
 } // namespace diaphragm
+
+GIRDERPLOT_END_NAMESPACE
