@@ -28,12 +28,12 @@ using segmentbar::LinePointAt;
 
 // The top slab's top bar, cranked down by the rabbet's depth under the rabbet:
 // from the girder end to xk at the notch level, then at yTop to xEnd.
-void CrankedTopBar(double xg, double xk, double yTop, double depth, double xEnd)
+void CrankedTopBar(const CKdDraw& draw, double xg, double xk, double yTop, double depth, double xEnd)
 {
     const double yn = yTop - depth;
-    Line(At(xg, yn), At(xk, yn));
-    Line(At(xk, yn), At(xk, yTop));
-    Line(At(xk, yTop), At(xEnd, yTop));
+    Line(draw, At(xg, yn), At(xk, yn));
+    Line(draw, At(xk, yn), At(xk, yTop));
+    Line(draw, At(xk, yTop), At(xEnd, yTop));
 }
 
 // The haunch face of B-B's top (bottom) slab, from the end cross beam's face
@@ -159,10 +159,10 @@ bool CKxDrawSteelCast::DrawFacadeOuterFrame(const CKmPoint3d& point, bool outer)
     // end from the rabbet's top down to the soffit.
     auto ends = [&](const CKmPoint3d& jointTop, const CKmPoint3d& jointBottom, double yTop, double yBottom) {
         SetCurLayer(CKdEnum::LayerDashed);
-        Line(jointTop, jointBottom);
+        Line(*this, jointTop, jointBottom);
         m_FacadeSectLineStart = At(x0 - v.J, yTop);
         m_FacadeSectLineEnd = At(x0 - v.J, yBottom);
-        Line(m_FacadeSectLineStart, m_FacadeSectLineEnd);
+        Line(*this, m_FacadeSectLineStart, m_FacadeSectLineEnd);
     };
     if (outer) {
         CKmPointArray& a = m_OuterFacadePoints;
@@ -218,7 +218,7 @@ bool CKxDrawSteelCast::DrawOuterSectLongitudinal()
     const double xg = x0 + v.cg;
     SetCurLayer(CKdEnum::LayerBundle);
     auto bar = [&](double y, double xEnd) {
-        Line(At(xg, y), At(xEnd, y));
+        Line(*this, At(xg, y), At(xEnd, y));
         m_OuterLongPoints.Add(At(xg, y));
         m_OuterLongEndPoints.Add(At(xEnd, y));
     };
@@ -227,7 +227,7 @@ bool CKxDrawSteelCast::DrawOuterSectLongitudinal()
     const CKmPointArray& web = m_SteelSection.m_arrLeftWebOuterBar;
     for (int i = 2; i < web.GetSize(); ++i)
         bar(web[i].y, xR + ((i - 2) % 2 == 0 ? v.lap : 2.0 * v.lap));
-    CrankedTopBar(xg, x0 + v.wr + v.cg, FacadeTopLevel(a[3].y), v.dr, xR + 2.0 * v.lap);
+    CrankedTopBar(*this, xg, x0 + v.wr + v.cg, FacadeTopLevel(a[3].y), v.dr, xR + 2.0 * v.lap);
     return true;
 }
 
@@ -261,12 +261,12 @@ bool CKxDrawSteelCast::DrawInnerSectLongitudinal()
     const double yTop = FacadeTopLevel(b[3].y);
     const double yBot = FacadeBottomLevel(b[3].y);
     SetCurLayer(CKdEnum::LayerBundle);
-    Line(At(xg, yBot), At(xR + 2.0 * v.lap, yBot));
+    Line(*this, At(xg, yBot), At(xR + 2.0 * v.lap, yBot));
     const double y3 = b[9].y - FacadeInset(false);
-    Line(At(xg, y3), At(xR + v.lap, y3));
-    CrankedTopBar(xg, xk, yTop, v.dr, xR + 2.0 * v.lap);
+    Line(*this, At(xg, y3), At(xR + v.lap, y3));
+    CrankedTopBar(*this, xg, xk, yTop, v.dr, xR + 2.0 * v.lap);
     const double y2 = b[4].y + FacadeInset(true);
-    Line(At(xk, y2), At(xR + v.lap, y2));
+    Line(*this, At(xk, y2), At(xR + v.lap, y2));
 
     // A haunch bar runs from the end face along its haunch to the outer layer
     // of the slab. A haunch line without a point at that level (a flat or a
@@ -278,7 +278,7 @@ bool CKxDrawSteelCast::DrawInnerSectLongitudinal()
         std::optional<CKmPoint3d> start = LinePointAt(p1, p2, xk, true);
         std::optional<CKmPoint3d> end = LinePointAt(p1, p2, top ? yTop : yBot, false);
         if (start && end) {
-            Line(*start, *end);
+            Line(*this, *start, *end);
             m_InnerSectPoints.Add(*start);
             m_InnerSectPoints.Add(*end);
         } else {

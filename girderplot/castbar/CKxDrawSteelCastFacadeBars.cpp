@@ -195,7 +195,7 @@ bool CKxDrawSteelCast::DrawStirrup()
     const double yBot = FacadeBottomLevel(a[3].y);
     for (int i = count - 1; i >= count - m_StirrupCount; --i) {
         const double x = m_TopBarPoints[i].x - kDotOffset;
-        Line(At(x, yTop), At(x, yBot));
+        Line(*this, At(x, yTop), At(x, yBot));
         m_StirrupTopPoints.Add(At(x, yTop));
         m_StirrupBotPoints.Add(At(x, yBot));
     }
@@ -265,7 +265,7 @@ bool CKxDrawSteelCast::DrawInnerSectTopPointBar()
     const int last = u.GetSize() - 1;
     const CKmVector3d lean(-2.0, -4.0, 0.0);
     for (int j : EndIndices(u.GetSize()))
-        Line(u[j] + lean, u[j]);
+        Line(*this, u[j] + lean, u[j]);
     DrawSteelCode(u[0] + lean, u[last] + CKmVector3d(-10.0, -4.0, 0.0), FacadeCode(CKxBoxSectionMarkSet::SlotTransTopBottom));
     DrawMirrorSteelCode(haunch, 4.0, 4.0, FacadeCode(kSlotHaunchDots));
     SetCurLayer(CKdEnum::LayerBundle);
@@ -346,19 +346,19 @@ bool CKxDrawSteelCast::DrawInnerSectBotPointBar()
         const double r = m_pParamDocument->m_Steel.m_dCircleSize;
         for (int j : EndIndices(u.GetSize())) {
             if (j < 5) {
-                Line(u[j] + CKmVector3d(2.0, 4.0, 0.0), u[j]);
+                Line(*this, u[j] + CKmVector3d(2.0, 4.0, 0.0), u[j]);
                 SetCurLayer(CKdEnum::LayerSteel);
-                Line(bot[j], u[j]);
+                Line(*this, bot[j], u[j]);
                 SetCurLayer(CKdEnum::LayerDim);
             }
             if (j >= u.GetSize() - 5)
-                Line(u[j] + CKmVector3d(-2.0, 4.0, 0.0), u[j]);
+                Line(*this, u[j] + CKmVector3d(-2.0, 4.0, 0.0), u[j]);
         }
         DrawSteelCode(u[0] + CKmVector3d(2.0, 4.0, 0.0), u[last] + CKmVector3d(-15.0, 4.0, 0.0), code);
-        Line(At(u[last].x - 15.0 + r, u[last].y + 4.0), u[last] + CKmVector3d(-2.0, 4.0, 0.0));
+        Line(*this, At(u[last].x - 15.0 + r, u[last].y + 4.0), u[last] + CKmVector3d(-2.0, 4.0, 0.0));
     } else {
         for (int j : EndIndices(u.GetSize()))
-            Line(u[j] + CKmVector3d(-2.0, 4.0, 0.0), u[j]);
+            Line(*this, u[j] + CKmVector3d(-2.0, 4.0, 0.0), u[j]);
         DrawSteelCode(u[0] + CKmVector3d(-2.0, 4.0, 0.0), u[last] + CKmVector3d(-10.0, 4.0, 0.0), code);
     }
     DrawMirrorSteelCode(haunch, -4.0, -4.0, FacadeCode(kSlotHaunchDots));
@@ -394,7 +394,7 @@ bool CKxDrawSteelCast::DrawInnerSectAuxiliary()
             if (i == 0)
                 xb = a.x;
             if (const std::optional<double> y = FacadeHaunchY(top, a.x)) {
-                Line(a, At(a.x, *y));
+                Line(*this, a, At(a.x, *y));
                 if (top)
                     m_InnerAuxPoints.Add(a);
             }
@@ -403,7 +403,7 @@ bool CKxDrawSteelCast::DrawInnerSectAuxiliary()
         a.x = xb + cA * v.al;
         for (int j = 0; j < cB; ++j) {
             AdjustPointCoord(m_TopBarPoints, a, true, eps, kDotOffset);
-            Line(a, At(a.x, yInner));
+            Line(*this, a, At(a.x, yInner));
             if (top)
                 m_InnerAuxPoints.Add(a);
             a.x += v.al;

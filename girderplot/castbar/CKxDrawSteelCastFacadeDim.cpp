@@ -47,13 +47,13 @@ CKmPointArray Slice(const CKmPointArray& list, int from, int n)
 }
 // Top chains of an elevation at y: the joint, the segment and the two laps,
 // then the stations with equal spaces merged.
-void DimTopChains(const CKmPoint3d& end, const CKmPoint3d& joint, double J, double lap, double y,
+void DimTopChains(const CKdDraw& draw, const CKmPoint3d& end, const CKmPoint3d& joint, double J, double lap, double y,
                          const CKmPointArray& stations)
 {
     CKmPointArray chain1;
     for (double x : {end.x - J, end.x, joint.x, joint.x + lap, joint.x + 2.0 * lap})
         chain1.Add(At(x, y));
-    CKdDraw::CreateEntContinueDimension(chain1, CKdEnum::DimHorizontal, 7.0, 4.0);
+    draw.CreateEntContinueDimension(chain1, CKdEnum::DimHorizontal, 7.0, 4.0);
     CKmPointArray chain2;
     chain2.Add(At(end.x, y));
     for (int i = 0; i < stations.GetSize(); ++i)
@@ -61,7 +61,7 @@ void DimTopChains(const CKmPoint3d& end, const CKmPoint3d& joint, double J, doub
     chain2.Add(At(joint.x, y));
     CKdContinueDimInfo merge;
     merge.SetUnit(true, true, true);
-    CKdDraw::CreateEntContinueDimension(chain2, CKdEnum::DimHorizontal, 0.0, 4.0, &merge);
+    draw.CreateEntContinueDimension(chain2, CKdEnum::DimHorizontal, 0.0, 4.0, &merge);
 }
 } // namespace
 
@@ -93,7 +93,7 @@ bool CKxDrawSteelCast::DimOuterSectFacade()
     const double yB = FacadeBottomLevel(a[3].y);
     const double right = (v.L - v.J) + 7.0 + 2.0 * v.lap;
 
-    DimTopChains(a[0], a[3], v.J, v.lap, a[2].y + 12.0, m_TopBarPoints);
+    DimTopChains(*this, a[0], a[3], v.J, v.lap, a[2].y + 12.0, m_TopBarPoints);
 
     m_OuterLongPoints.Add(a[2]);
     CKmPointArray levels;
@@ -181,12 +181,12 @@ bool CKxDrawSteelCast::DimOuterSectFacade()
     double xv = e - 5.0 + (X % 2 == 0 ? X - 2 : X - 1) * v.al;
     if (v.quincunx == 0)
         xv += v.al;
-    Line(u, At(xv, y));
+    Line(*this, u, At(xv, y));
     DrawSteelCode(At(u.x - r, y), At(u.x - r, y), FacadeCode(Set::SlotAuxiliary));
     const double w = v.quincunx == 0 ? v.al : 2.0 * v.al;
     const int ticks = v.quincunx == 0 ? X : (X % 2 == 0 ? X / 2 : X / 2 + 1);
     for (int i = 0; i < ticks; ++i)
-        Line(At(e + i * w, yA), At(e + i * w - 5.0, y));
+        Line(*this, At(e + i * w, yA), At(e + i * w - 5.0, y));
     return true;
 }
 
@@ -195,9 +195,9 @@ void CKxDrawSteelCast::DimConstantZone(double y0, double xJoint) const
     const int g = m_TopBarGroupCounts[3] + m_TopBarGroupCounts[2] + m_TopBarGroupCounts[1];
     const CKmPointArray& top = m_TopBarPoints;
     const double r = m_pParamDocument->m_Steel.m_dCircleSize;
-    Line(At(top[g].x + 2.0, y0 + 4.0), At(xJoint + 2.0, y0 + 4.0));
+    Line(*this, At(top[g].x + 2.0, y0 + 4.0), At(xJoint + 2.0, y0 + 4.0));
     for (int i = g; i < top.GetSize(); ++i)
-        Line(At(top[i].x, y0), At(top[i].x + 2.0, y0 + 4.0));
+        Line(*this, At(top[i].x, y0), At(top[i].x + 2.0, y0 + 4.0));
     const CKmPoint3d c = At(xJoint + 2.0 + r, y0 + 4.0);
     DrawSteelCode(c, c, FacadeCode(Set::SlotTransTopTop));
 }
@@ -218,7 +218,7 @@ bool CKxDrawSteelCast::DimInnerSectFacade(const CKmPoint3d& ref)
     const double y3 = b[9].y - FacadeInset(false);
     const double y4 = FacadeBottomLevel(b[3].y);
 
-    DimTopChains(b[0], b[3], v.J, v.lap, ref.y, m_TopBarPoints);
+    DimTopChains(*this, b[0], b[3], v.J, v.lap, ref.y, m_TopBarPoints);
 
     CreateEntContinueDimension(Column(b[11].x, {b[11].y, y4, y3, FacadeTopLevel(b[0].y), FacadeTopLevel(b[2].y), b[2].y}),
                                CKdEnum::DimVertical, -14.0, -4.0);
@@ -265,14 +265,14 @@ bool CKxDrawSteelCast::DimInnerSectFacade(const CKmPoint3d& ref)
     const CKmPointArray& aux = m_InnerAuxPoints;
     if (aux.GetSize() > 0) {
         const double ym = b[3].y - (b[3].y - b[4].y) / 2.0;
-        Line(At(aux[0].x, ym), At(xL, ym));
-        Line(At(xL, y2 - 5.0), At(xL, ym));
+        Line(*this, At(aux[0].x, ym), At(xL, ym));
+        Line(*this, At(xL, y2 - 5.0), At(xL, ym));
         for (int i = 0; i < aux.GetSize(); ++i)
             FacadeArrow(At(aux[i].x, ym), kPi);
         DrawSteelCode(At(xL, y2 - 5.0 - r), At(xL, y2 - 5.0 - r), FacadeCode(Set::SlotAuxiliary));
         const double ymb = b[9].y - (b[9].y - b[10].y) / 2.0;
-        Line(At(aux[0].x, ymb), At(xL, ymb));
-        Line(At(xL, y3 + 5.0), At(xL, ymb));
+        Line(*this, At(aux[0].x, ymb), At(xL, ymb));
+        Line(*this, At(xL, y3 + 5.0), At(xL, ymb));
         DrawSteelCode(At(xL, y3 + 5.0 + r), At(xL, y3 + 5.0 + r), FacadeCode(Set::SlotAuxiliary));
         for (int i = 0; i < aux.GetSize(); ++i)
             FacadeArrow(At(aux[i].x, ymb), kPi);
@@ -294,10 +294,10 @@ bool CKxDrawSteelCast::DimInnerSectFacade(const CKmPoint3d& ref)
     DrawSteelCode(At(xh, y0), At(xh, y0), FacadeCode(kSlotHaunchBar));
     if (topBar) {
         FacadeArrow(At(xh, *u1), kPi / 2.0);
-        Line(At(xh, *u1), At(xh, y0 + r));
+        Line(*this, At(xh, *u1), At(xh, y0 + r));
     }
     if (botBar) {
-        Line(At(xh, y0 - r), At(xh, *u2));
+        Line(*this, At(xh, y0 - r), At(xh, *u2));
         FacadeArrow(At(xh, *u2), -kPi / 2.0, 1);
     }
     return true;

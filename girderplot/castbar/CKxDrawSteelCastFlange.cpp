@@ -47,10 +47,10 @@ double FallPerX(const CKmPoint3d& a, const CKmPoint3d& b)
 }
 
 // A code in a circle of the mark radius, with the mark text settings.
-void CodeCircle(const CKdParamSteel& steel, const CKmPoint3d& centre, const CString& code)
+void CodeCircle(const CKdDraw& draw, const CKdParamSteel& steel, const CKmPoint3d& centre, const CString& code)
 {
-    CKdDraw::CreateEntCircle(centre, steel.m_dCircleSize, static_cast<CKdObjectId*>(nullptr));
-    CKdDraw::CreateEntText(code, centre, steel.m_dTextHeight, steel.m_dWidthFactor, 0.0, CKdObjectId(),
+    draw.CreateEntCircle(centre, steel.m_dCircleSize, static_cast<CKdObjectId*>(nullptr));
+    draw.CreateEntText(code, centre, steel.m_dTextHeight, steel.m_dWidthFactor, 0.0, CKdObjectId(),
                            CKdEnum::AlignMiddleCenter, static_cast<CKdObjectId*>(nullptr));
 }
 
@@ -129,7 +129,7 @@ int CKxDrawSteelCast::DrawFlangeSide(const CKmPoint3d& origin)
         outline.Add(p5);
     outline.Add(pL);
     CreateEntPolyline(outline, nullptr, false, static_cast<CKdObjectId*>(nullptr));
-    Line(p[2], At(p0.x, p0.y - Rd));
+    Line(*this, p[2], At(p0.x, p0.y - Rd));
     // The underside without the thickening.
     SetCurLayer(CKdEnum::LayerDashed);
     CKmPointArray plain;
@@ -168,13 +168,13 @@ int CKxDrawSteelCast::DrawFlangeSide(const CKmPoint3d& origin)
     const double c31 = cover.m_dArmBottomCover + d31 / 2.0;
     const CKmPoint3d E1 = At(p4.x + a31Half, CKmCurrency::GetLineYByX(p3, p4, p4.x + a31Half) + c31);
     const CKmPoint3d S1 = AtX(At(p3.x + cover.m_dArmEndCover, p3.y + c31), E1, p3.x + 0.4);
-    Line(S1, E1);
-    Line(S1, At(S1.x, S1.y + 1.75));
+    Line(*this, S1, E1);
+    Line(*this, S1, At(S1.x, S1.y + 1.75));
     CKmPoint3d S2, E2;
     if (mode3) {
         S2 = At(p4.x - a32Half, CKmCurrency::GetLineYByX(p4, p5, p4.x - a32Half) + c31);
         E2 = At(p5.x + a32Quarter, CKmCurrency::GetLineYByX(p4, p5, p5.x + a32Quarter) + c31);
-        Line(S2, E2);
+        Line(*this, S2, E2);
     }
 
     SetCurLayer(CKdEnum::LayerDim);
@@ -194,21 +194,21 @@ int CKxDrawSteelCast::DrawFlangeSide(const CKmPoint3d& origin)
         const CKmPoint3d l2a = B[K2 - 1] + o2, l2b = B[K2 - 2] + o2;
         CKmPoint3d X;
         if (CKmCurrency::GetLineIntersectLine(l1a, l1b, l2a, l2b, X, 1, 1)) {
-            Line(l2a, X);
-            Line(l1a, X);
+            Line(*this, l2a, X);
+            Line(*this, l1a, X);
             for (int i = 0; i < K2; ++i) {
                 const CKmPoint3d& b = B[i];
                 if (i < K1 - 2)
-                    Line(b, AtX(l1a, l1b, b.x + 2.0));
+                    Line(*this, b, AtX(l1a, l1b, b.x + 2.0));
                 else if (i < K1)
-                    Line(b, AtX(l2a, l2b, b.x + 2.0));
+                    Line(*this, b, AtX(l2a, l2b, b.x + 2.0));
                 else
-                    Line(b, AtX(l2a, l2b, b.x - 3.0));
+                    Line(*this, b, AtX(l2a, l2b, b.x - 3.0));
             }
             const CKmPoint3d M = AtX(l1a, l1b, B[0].x + 5.0 * m_Steel.m_LongitudinalSteel.m_dArmSpace);
-            Line(M, At(M.x, M.y - 5.0));
+            Line(*this, M, At(M.x, M.y - 5.0));
             const CKdParamSteel& steel = m_pParamDocument->m_Steel;
-            CodeCircle(steel, At(M.x, M.y - 5.0 - steel.m_dCircleSize), code33);
+            CodeCircle(*this, steel, At(M.x, M.y - 5.0 - steel.m_dCircleSize), code33);
         }
     } else if (!mode3) {
         DrawMirrorSteelCode(B, -4.0, -6.0, code33);
@@ -237,7 +237,7 @@ int CKxDrawSteelCast::DrawFlangeSide(const CKmPoint3d& origin)
         // The chamfer's direction turned a quarter counter-clockwise, into the flange.
         const CKmVector3d along = (p4 - p3).GetNormal();
         const CKmPoint3d A1 = A0 + CKmVector3d(-along.y, along.x, 0.0) * 10.0;
-        Line(A0, A1);
+        Line(*this, A0, A1);
         const CString net = L"净" + CKmStringOperator::GetRealString(cover.m_dArmBottomCover * scale * 0.1, -2);
         DrawAlignSteelCode(A0 + (A1 - A0) * (2.0 / 3.0), A0, net, 1);
     }
@@ -300,8 +300,8 @@ int CKxDrawSteelCast::DrawFlangeFacade(const CKmPoint3d& origin)
     const double c33 = cover.m_dTopSlabBottomCover + d31 + d33 / 2.0;
     auto underY = [&](double x) { return CKmCurrency::GetLineYByX(q5, q6, x); };
     const CKmPoint3d bend = At(q5.x, q4.y + c33);
-    Line(At(q4.x + cover.m_dBeamEndMainCover, q4.y + c33), bend);
-    Line(At(q6.x + a33Quarter, underY(q6.x + a33Quarter) + c33), bend);
+    Line(*this, At(q4.x + cover.m_dBeamEndMainCover, q4.y + c33), bend);
+    Line(*this, At(q6.x + a33Quarter, underY(q6.x + a33Quarter) + c33), bend);
 
     // Transverse bars end-on: flat over the constant thickness, then on the
     // transition until the run reaches its end.
@@ -329,17 +329,17 @@ int CKxDrawSteelCast::DrawFlangeFacade(const CKmPoint3d& origin)
         const CKmPoint3d G0 = At(q4.x - 2.0 * St, q4.y - 4.0 + ct);
         const CKmPoint3d G1 = At(q5.x, q4.y - 4.0 + ct);
         const CKmPoint3d G2 = At(T[N - 1].x - 2.0, underY(T[N - 1].x - 2.0) - 4.0);
-        Line(G0, G1);
-        Line(G1, G2);
+        Line(*this, G0, G1);
+        Line(*this, G1, G2);
         for (int k = 0; k < std::min(5, N - 1); ++k) {
-            Line(T[k + 1], AtX(G0, G1, T[k + 1].x - 2.0));
-            Line(T[N - 1 - k], AtX(G1, G2, T[N - 1 - k].x - 2.0));
+            Line(*this, T[k + 1], AtX(G0, G1, T[k + 1].x - 2.0));
+            Line(*this, T[N - 1 - k], AtX(G1, G2, T[N - 1 - k].x - 2.0));
         }
-        CodeCircle(steel, At(G0.x - R, G0.y), trans ? trans->GetSteelCode() : CString());
+        CodeCircle(*this, steel, At(G0.x - R, G0.y), trans ? trans->GetSteelCode() : CString());
     }
     const CKmPoint3d K = At(q6.x + a33Eighth, underY(q6.x + a33Eighth) + c33);
-    Line(K, At(K.x, K.y - 5.0));
-    CodeCircle(steel, At(K.x, K.y - 5.0 - R), longi ? longi->GetSteelCode() : CString());
+    Line(*this, K, At(K.x, K.y - 5.0));
+    CodeCircle(*this, steel, At(K.x, K.y - 5.0 - R), longi ? longi->GetSteelCode() : CString());
     CreateEntReference(GetBlockId(L"KW-ARROW"), K, steel.m_dArrowSize, kPi / 2.0, 0,
                        static_cast<CKdObjectId*>(nullptr));
 
