@@ -224,7 +224,7 @@ int CKxDrawCantilever::DrawFacadeTransverse(bool outer)
     const CKmPoint3d a = Up(PointAtX(p[3], p[2], p[3].x - 5.0), -drop);
     const CKmPoint3d b = Up(PointAtX(p[3], p[2], xs.back() - back), -drop);
     FacadeCode(b, a, Set::SlotTransBottomBottom);
-    SetCurLayer(CKdEnum::LayerBundle);
+    SetCurLayer(CKdEnum::LayerDim);
     for (int i = 0; i < bottom.GetSize(); ++i)
         Line(*this, PointAtX(a, b, bottom[i].x - back), bottom[i]);
 
@@ -302,7 +302,7 @@ int CKxDrawCantilever::DrawFacadeAuxiliary(bool outer)
         }
         FacadeCode(CKmPoint3d(last[last.GetSize() - 1].x - 2.5, ya, 0.0), CKmPoint3d(xl - 5.0, ya, 0.0),
                    Set::SlotAuxiliary);
-        SetCurLayer(CKdEnum::LayerBundle);
+        SetCurLayer(CKdEnum::LayerDim);
         for (int i = 0; i < last.GetSize(); ++i)
             Line(*this, CKmPoint3d(last[i].x - 2.5, ya, 0.0), last[i]);
         return drawn;

@@ -399,6 +399,45 @@ TEST_F(CantileverFacadeTest, OneStirrupArrowPerStationNoneAtTheCorner)
     EXPECT_EQ(CountText(Code(Set::SlotStirrupLeft)), 1);
 }
 
+// The leaders from a label line to the dots it names are thin label lines:
+// drawn on the rebar layer they would plot as bars running to every dot.
+TEST_F(CantileverFacadeTest, DotLeadersLieOnTheDimensionLayer)
+{
+    Build();
+    DrawOuter();
+    const std::vector<CKmPoint3d> dots = Dots();
+    auto endsAtDot = [&](const Seg& s)
+    {
+        for (const CKmPoint3d& d : dots)
+            if (Near(s.a, d.x, d.y) || Near(s.b, d.x, d.y))
+                return true;
+        return false;
+    };
+    for (const Seg& s : Lines(L"KW-预筋"))
+        EXPECT_FALSE(endsAtDot(s)) << s.a.x << "," << s.a.y << " - " << s.b.x << "," << s.b.y;
+    // One leader to each bottom dot (stations after the corner) and to each
+    // dot of the last erection row (y 38).
+    const std::vector<Seg> labels = Lines(L"KW-标注");
+    auto leadersTo = [&](const CKmPoint3d& d)
+    {
+        int n = 0;
+        for (const Seg& s : labels)
+            n += Near(s.a, d.x, d.y) || Near(s.b, d.x, d.y) ? 1 : 0;
+        return n;
+    };
+    const CKmPointArray& bottom = m_cant->m_FacadePoints[3];
+    for (int i = 1; i < bottom.GetSize(); ++i)
+        EXPECT_EQ(leadersTo(bottom[i]), 1) << i;
+    int lastRow = 0;
+    for (const CKmPoint3d& d : dots)
+        if (std::fabs(d.y - 38.0) < 1e-6)
+        {
+            ++lastRow;
+            EXPECT_EQ(leadersTo(d), 1) << d.x;
+        }
+    EXPECT_EQ(lastRow, 6);
+}
+
 TEST_F(CantileverFacadeTest, StirrupsReachTheCornerBarLineAndGiveLongestAndShortest)
 {
     Build();
