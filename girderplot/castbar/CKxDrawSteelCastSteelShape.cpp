@@ -113,14 +113,15 @@ void CKxDrawSteelCast::DrawThickenLongBar(const CKmPoint3d& Q0)
     const double flat = F5.x - F4.x - m_Steel.m_SteelProtection.m_dBeamEndMainCover;
     const double L33 = mark->m_dLength;
 
+    // Both legs before their texts: a text leaves the dimension layer current.
     SetCurLayer(CKdEnum::LayerBundle);
     const CKmPoint3d Q1 = Q0 + CKmVector3d(flat, 0.0, 0.0);
-    CreateEntLine(Q0, Q1);
-    DrawAlignSteelCode(Q0.MiddleTo(Q1), Q1, PartText(flat * sD), 1);
     const double k = (F6.x - F5.x) / rise;
     const double u = F6.x - F5.x + AnchorLength(SlotThickenLong, 4);
     const CKmPoint3d Q2 = Q1 + CKmVector3d(u, u / k, 0.0);
+    CreateEntLine(Q0, Q1);
     CreateEntLine(Q2, Q1);
+    DrawAlignSteelCode(Q0.MiddleTo(Q1), Q1, PartText(flat * sD), 1);
     const CKmPoint3d mid = CKmCurrency::GetLinePointByCoordinate(Q1, Q2, (Q1.x + Q2.x) / 2.0, 1);
     DrawAlignSteelCode(mid, Q2, PartText((L33 - flat) * sD), 1);
     CString code;

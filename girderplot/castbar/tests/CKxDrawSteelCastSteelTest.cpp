@@ -12,6 +12,7 @@
 
 #include "CKxProject.h"
 
+#include "CurveEntities.h"
 #include "TextEntities.h"
 
 #include "CKdHoopSteelMark.h"
@@ -168,6 +169,31 @@ TEST_F(CastSteelTest, ThickeningBarsRunAlongTheFlangePointsWithTheirAnchorage)
     EXPECT_NEAR(Mark(Cast::SlotThickenTransA).m_dLength, std::hypot(h2, h2 * 15.0 / 20.0), kTol);
     const double h3 = 40.0 + 5.0 * 20.0 / 50.0;
     EXPECT_NEAR(Mark(Cast::SlotThickenLong).m_dLength, 30.0 - 1.2 + std::hypot(h3, h3 * 8.4 / 40.0), kTol);
+}
+
+// Both legs of the thickening's longitudinal bar are bar lines: the sloped
+// leg follows the transition (8.4 over 40) on the rebar layer.
+TEST_F(CastSteelTest, ThickeningBarShapeDrawsBothLegsAsBars)
+{
+    ASSERT_TRUE(PrepareCast());
+    Cast& c = *m_cast;
+    const double facade[7][2] = {{0, 0}, {0, 0}, {0, 0}, {0, 0}, {0, -8.4}, {30, -8.4}, {70, 0}};
+    for (const auto& p : facade)
+        c.m_FlangeFacadePoints.Add(CKmPoint3d(p[0], p[1], 0.0));
+    ASSERT_TRUE(c.SetSteelLenCount());
+    ASSERT_TRUE(c.SetAllSteelPara());
+    ASSERT_TRUE(c.DrawAllSteel(CKmPoint3d(215.0, 0.0, 0.0), 1.0));
+    auto sloped = [](const wchar_t* layer) {
+        int n = 0;
+        for (const cadhost::DbObject* o : entities(cadhost::ObjectType::Line, layer)) {
+            const auto* l = static_cast<const cadhost::LineEntity*>(o);
+            const double dx = l->endPoint().x - l->startPoint().x;
+            const double dy = l->endPoint().y - l->startPoint().y;
+            n += std::fabs(dx) > 1.0 && std::fabs(dy / dx - 8.4 / 40.0) < 1e-9 ? 1 : 0;
+        }
+        return n;
+    };
+    EXPECT_EQ(sloped(L"KW-预筋"), 1);
 }
 
 TEST_F(CastSteelTest, TransitionStirrupsUseTheSlopeAsARatio)
