@@ -119,7 +119,6 @@ CKxManholeDetail::Record CKxManholeDetail::CrossBeamRecord(const CKxProjectConto
     // the horizontal bars' midway between the inner lower bar and the frame.
     r.m_dVertCodeGap = r.m_dFrameGap / 2.0;
     r.m_dHorizCodeGap = 10.0 - r.m_dSpace / 2.0 - r.m_dExtension;
-    r.m_bBarArrows = true;
     r.m_bBothSides = true;
     return r;
 }
@@ -365,41 +364,28 @@ void CKxManholeDetail::LabelFacade(const CKmPoint3d& o)
     const double yB = F[0].y;
     const double yv = yB - lo - e / 2.0;
     DrawSteelCode(At(xR + lo, yv), At(xL - lo - e - r.m_dVertCodeGap, yv), Code(r.m_iVertSlot));
-    if (r.m_bBarArrows) {
-        for (double x : {xR + lo, xR + a, xL - a, xL - lo})
-            Arrow(At(x, yv), 0.0, 0);
-    }
+    for (double x : {xR + lo, xR + a, xL - a, xL - lo})
+        Arrow(At(x, yv), 0.0, 0);
     const double xh = xR + lo + e / 2.0;
     DrawSteelCode(At(xh, yT + lo), At(xh, yB - lo - e - r.m_dHorizCodeGap), Code(r.m_iHorizSlot));
-    if (r.m_bBarArrows) {
-        for (double y : {yT + lo, yT + a, yB - a, yB - lo})
-            Arrow(At(xh, y), kPi / 2.0, 0);
-        // The inner top-right diagonal from its lower to its upper end; the
-        // circle square off it, outside, 2/3 of its length away.
-        const double theta = std::atan2(r.m_dChamferV, r.m_dChamferH);
-        const double dy = a / std::cos(theta);
-        const CKmPoint3d p = At(F[5].x, F[5].y + dy);
-        const CKmPoint3d q = At(F[4].x, F[4].y + dy);
-        const CKmPoint3d g = CKmCurrency::GetLinePointByCoordinate(p, q, F[5].x + lo + e, 1);
-        const CKmPoint3d h = CKmCurrency::GetLinePointByCoordinate(p, q, yT + lo + e, 0);
-        const CKmPoint3d e1 = CKmCurrency::GetLinePointByFactor(g, h, 2.0 / 3.0);
-        const double alpha = CKmCurrency::GetLineAngle(g, h);
-        const double nx = std::cos(alpha + kPi / 2.0);
-        const double ny = std::sin(alpha + kPi / 2.0);
-        const double len = 2.0 / 3.0 * CKmCurrency::GetDistance(g, h);
-        DrawSteelCode(e1, At(e1.x - len * nx, e1.y - len * ny), Code(r.m_iChamferSlot));
-        Arrow(e1, alpha + kPi / 2.0, 0);
-        Arrow(At(e1.x - s * nx, e1.y - s * ny), alpha + kPi / 2.0, 0);
-    } else {
-        const double theta = std::atan2(r.m_dChamferV, r.m_dChamferH);
-        const double phi = CKmCurrency::GetLineAngle(F[4], F[5]) + kPi;
-        const CKmPoint3d mid = CKmCurrency::GetMiddlePoint(F[4], F[5]);
-        const CKmPoint3d at = At(mid.x + lo * std::sin(theta), mid.y + lo * std::cos(theta));
-        DrawSteelCode(at,
-                      At(at.x + 2.0 * lo * std::cos(phi - kPi / 2.0),
-                         at.y + 2.0 * lo * std::sin(phi - kPi / 2.0) + 2.0 * lo),
-                      Code(r.m_iChamferSlot));
-    }
+    for (double y : {yT + lo, yT + a, yB - a, yB - lo})
+        Arrow(At(xh, y), kPi / 2.0, 0);
+    // The inner top-right diagonal from its lower to its upper end; the
+    // circle square off it, outside, 2/3 of its length away.
+    const double theta = std::atan2(r.m_dChamferV, r.m_dChamferH);
+    const double dy = a / std::cos(theta);
+    const CKmPoint3d p = At(F[5].x, F[5].y + dy);
+    const CKmPoint3d q = At(F[4].x, F[4].y + dy);
+    const CKmPoint3d g = CKmCurrency::GetLinePointByCoordinate(p, q, F[5].x + lo + e, 1);
+    const CKmPoint3d h = CKmCurrency::GetLinePointByCoordinate(p, q, yT + lo + e, 0);
+    const CKmPoint3d e1 = CKmCurrency::GetLinePointByFactor(g, h, 2.0 / 3.0);
+    const double alpha = CKmCurrency::GetLineAngle(g, h);
+    const double nx = std::cos(alpha + kPi / 2.0);
+    const double ny = std::sin(alpha + kPi / 2.0);
+    const double len = 2.0 / 3.0 * CKmCurrency::GetDistance(g, h);
+    DrawSteelCode(e1, At(e1.x - len * nx, e1.y - len * ny), Code(r.m_iChamferSlot));
+    Arrow(e1, alpha + kPi / 2.0, 0);
+    Arrow(At(e1.x - s * nx, e1.y - s * ny), alpha + kPi / 2.0, 0);
     const CKdParamText& text = m_pParamDocument->m_Text;
     CreateEntText(L"点筋均为N" + Code(r.m_iPointSlot), At(xL - a, yB - cm - 5.0 * s), text.m_dNormalHeight,
                   text.m_dWidthFactor, 0.0, CKdObjectId(), CKdEnum::AlignMode(5), static_cast<CKdObjectId*>(nullptr));

@@ -69,10 +69,6 @@ public:
         double m_dFrameGap = 0.0;
         double m_dVertCodeGap = 0.0;
         double m_dHorizCodeGap = 0.0;
-        // Arrows on the labelled straight bars and the diagonal label drawn
-        // square off the inner top-right diagonal (else square off the
-        // chamfer's middle, without arrows).
-        bool m_bBarArrows = false;
         // Section: the thickness chain and the point-bar label on both sides
         // (else one thickness dimension and the label on the right).
         bool m_bBothSides = false;

@@ -6,7 +6,10 @@
 
 #include "CKdHoopSteelMark.h"
 
+#include "BlockReference.h"
+#include "CKxManholeDetail.h"
 #include "CurveEntities.h"
+#include "SymbolRecords.h"
 
 #include <cmath>
 #include <ostream>
@@ -419,6 +422,26 @@ TEST_F(DiaphragmTest, ManholeDetailMarks)
         EXPECT_EQ(Mark(row.slot).GetSteelCode(), CString(row.code)) << row.count;
         EXPECT_EQ(Mark(row.slot).m_iCount1, row.count) << row.count;
     }
+}
+
+// The manhole elevation's leaders name their bars: arrowheads on the four
+// bars beside the opening (10), the four above and below it (11) and the
+// two diagonals (12).
+TEST_F(DiaphragmTest, ManholeElevationLeadersCarryTheirArrowheads)
+{
+    ASSERT_TRUE(Draw());
+    // The elevation once more, far from the sheet, as the sheet left its state.
+    const double far = 1.0e5;
+    CKxManholeDetail detail(Sheet(), Sheet().ManholeRecord(), Sheet().m_SteelMark);
+    CKmPoint3d below;
+    detail.DrawFacade(CKmPoint3d(far, 0.0, 0.0), below);
+    int arrows = 0;
+    for (const cadhost::DbObject* o : entities(cadhost::ObjectType::BlockReference)) {
+        const auto* r = static_cast<const cadhost::BlockReference*>(o);
+        if (r->position().x > far / 2.0)
+            arrows += db().open<cadhost::BlockRecord>(r->blockId())->name().CompareNoCase(L"KW-ARROW") == 0 ? 1 : 0;
+    }
+    EXPECT_EQ(arrows, 4 + 4 + 2);
 }
 
 TEST_F(DiaphragmTest, QuantityTableCountsOneDiaphragmPerMidSpan)
