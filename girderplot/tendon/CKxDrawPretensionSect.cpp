@@ -11,6 +11,7 @@
 #include "CKdGetInput.h"
 #include "CKdStatusBarProgress.h"
 
+#include "CKmExtents3d.h"
 #include "CKmStringOperator.h"
 
 #include <algorithm>
@@ -20,6 +21,8 @@ GIRDERPLOT_BEGIN_NAMESPACE
 namespace
 {
 constexpr double kOutlineDrop = 40.0;
+// Between a page title and the code tables below it.
+constexpr double kTitleClearance = 1.5;
 constexpr double kRowGap = 100.0;
 constexpr double kNoteRight = 100.0;
 
@@ -149,6 +152,7 @@ int CKxDrawPretensionSect::DrawSect(const CKmPoint3d& origin)
             Fail(titles[page]);
             result = 0;
         }
+        RaiseTitle(P.y + T.y);
         DrawSectNote(P + N);
         P.x += D;
         step();
@@ -200,11 +204,30 @@ int CKxDrawPretensionSect::DrawSect(const CKmPoint3d& origin)
 
 void CKxDrawPretensionSect::BeginPage(const CKmPoint3d& t)
 {
-    DrawTitle(t, m_strTitle, Scale());
+    m_ptTitle = t;
+    m_titleIds.RemoveAll();
+    DrawTitle(t, m_strTitle, Scale(), &m_titleIds);
     m_topTables.clear();
     m_bottomTables.clear();
     CreateDimstyleByScale(Scale(), 1, CKdEnum::UnitCM);
     SetCurDimstyle(Scale());
+}
+
+void CKxDrawPretensionSect::RaiseTitle(double ceiling)
+{
+    CKmExtents3d title;
+    if (m_titleIds.GetSize() == 0 || CKdDraw::GetEntityGeomExtents(m_titleIds, title) == 0 || title.ExtentsNull())
+        return;
+    const double left = std::min(title.MinPoint().x, title.MaxPoint().x);
+    const double right = std::max(title.MinPoint().x, title.MaxPoint().x);
+    const double bottom = std::min(title.MinPoint().y, title.MaxPoint().y);
+    double need = 0.0;
+    for (const auto& table : m_topTables)
+        if (table[0] < right && table[2] > left)
+            need = std::max(need, table[3] + kTitleClearance - bottom);
+    const double rise = std::min(need, ceiling - m_ptTitle.y);
+    if (rise > 0.0)
+        CKdDraw::EditEntMove(m_titleIds, CKmVector3d(0.0, rise, 0.0));
 }
 
 int CKxDrawPretensionSect::DrawPierTopSect(double x, const CKmPoint3d& t)

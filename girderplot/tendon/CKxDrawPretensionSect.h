@@ -162,11 +162,16 @@ private:
     void Fail(const CString& title) const;
     // Title m_strTitle at t, the page's table lists, the dimension style.
     void BeginPage(const CKmPoint3d& t);
+    // The page's title moved up clear of the code tables above the deck,
+    // at most to the height `ceiling` (its place over an unmoved section).
+    void RaiseTitle(double ceiling);
     CString Title(int a, int b) const;
 
     CKxProjectContour m_work;   // scaled copy of m_contour
     CKxPretensionBundle m_tendons; // scaled copy of m_bundle
     CString m_strTitle;            // title of the page being drawn
+    CKmPoint3d m_ptTitle;          // where it was drawn
+    CKdObjectIdArray m_titleIds;   // what drew it
     // The code tables above the deck of the page being drawn (left, bottom,
     // right, top), which later tables keep clear of.
     std::vector<std::array<double, 4>> m_topTables;

@@ -194,6 +194,14 @@ TEST_F(SectTest, DmtDrawsThirtyTwoPagesInThreeRows)
             EXPECT_NEAR(box.minPoint().y, frames[i].second + 277.0, 3.0) << titles[i];
         else
             EXPECT_LT(box.minPoint().y, frames[i].second + 277.0 + 3.0) << titles[i];
+        // Clear of the code tables stacked above the deck.
+        for (const cadhost::DbObject* o : entities(cadhost::ObjectType::Text, L"KW-标注"))
+        {
+            const auto code = static_cast<const cadhost::Entity*>(o)->geomExtents(db());
+            EXPECT_FALSE(code.minPoint().x < box.maxPoint().x && box.minPoint().x < code.maxPoint().x &&
+                         code.minPoint().y < box.maxPoint().y && box.minPoint().y < code.maxPoint().y)
+                << titles[i] << " on " << static_cast<const cadhost::TextEntity*>(o)->textString().ToUtf8();
+        }
     }
     // Every page inside its drawing area; the notes of the joint and girder
     // end pages at (305, 57).
