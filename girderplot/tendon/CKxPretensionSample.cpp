@@ -32,7 +32,7 @@ constexpr double kPageBorder = 10.0;
 constexpr double kBandGap = 4.0;
 constexpr double kRadiusLeader = 5.0;
 
-bool SamePoint(const CKmPoint3d& a, const CKmPoint3d& b)
+bool Coincide(const CKmPoint3d& a, const CKmPoint3d& b)
 {
     return CKmRealOperator::RealEqual(a.x, b.x, -1.0, -1.0) && CKmRealOperator::RealEqual(a.y, b.y, -1.0, -1.0);
 }
@@ -450,9 +450,9 @@ void CKxPretensionSample::Layer(CKdEnum::Layer layer) const
     SetCurLayer(layer);
 }
 
-void CKxPretensionSample::Line(const CKmPoint3d& a, const CKmPoint3d& b)
+void CKxPretensionSample::Line(const CKmPoint3d& a, const CKmPoint3d& b) const
 {
-    if (!SamePoint(a, b))
+    if (!Coincide(a, b))
         CKdDraw::CreateEntLine(a, b);
 }
 
@@ -496,7 +496,7 @@ void CKxPretensionSample::DrawBendPath(const CKmPoint3d& start, const std::vecto
     }
 }
 
-void CKxPretensionSample::Radial(const KxFillet& fillet, const CString& text)
+void CKxPretensionSample::Radial(const KxFillet& fillet, const CString& text) const
 {
     CKmPoint3d middle;
     if (CKmCurrency::GetAngleEqualPoint(fillet.centre, fillet.first, fillet.second, middle) == 0)
@@ -504,7 +504,7 @@ void CKxPretensionSample::Radial(const KxFillet& fillet, const CString& text)
     Radial(fillet.centre, middle, text);
 }
 
-void CKxPretensionSample::Radial(const CKmPoint3d& centre, const CKmPoint3d& onArc, const CString& text)
+void CKxPretensionSample::Radial(const CKmPoint3d& centre, const CKmPoint3d& onArc, const CString& text) const
 {
     // The host draws a leader into the arc as a line from the centre with
     // the text at mid-radius, far off a detail of these radii: the label
@@ -513,20 +513,20 @@ void CKxPretensionSample::Radial(const CKmPoint3d& centre, const CKmPoint3d& onA
 }
 
 void CKxPretensionSample::Dim(const CKmPoint3d& a, const CKmPoint3d& b, int mode, double offset,
-                              const CString& text, double shift)
+                              const CString& text, double shift) const
 {
     CKdDraw::CreateEntAlignDimension(a, b, static_cast<CKdEnum::DimMode>(mode), shift, offset, text);
 }
 
 void CKxPretensionSample::DimRow(const std::vector<CKmPoint3d>& points, int mode, double offset,
-                                 const std::vector<CString>& labels, double shift)
+                                 const std::vector<CString>& labels, double shift) const
 {
     for (size_t i = 0; i + 1 < points.size(); ++i)
         Dim(points[i], points[i + 1], mode, offset, i < labels.size() ? labels[i] : CString(), shift);
 }
 
 void CKxPretensionSample::Chain(const std::vector<CKmPoint3d>& points, int mode, double shift, double offset,
-                                CKdContinueDimInfo& info, const std::vector<CString>& labels)
+                                CKdContinueDimInfo& info, const std::vector<CString>& labels) const
 {
     CKxPointArray chain;
     for (CKmPoint3d p : points)
@@ -547,10 +547,10 @@ void CKxPretensionSample::Chain(const std::vector<CKmPoint3d>& points, int mode,
 }
 
 void CKxPretensionSample::Angle(const CKmPoint3d& vertex, const CKmPoint3d& a, const CKmPoint3d& b,
-                                const CString& text, double arrow)
+                                const CString& text, double arrow) const
 {
     // A leg point on the vertex (a sharp, collapsed bend) gives no angle.
-    if (SamePoint(vertex, a) || SamePoint(vertex, b))
+    if (Coincide(vertex, a) || Coincide(vertex, b))
         return;
     CKdObjectId id;
     if (CKdDraw::CreateEntAngleDimension(vertex, a, b, true, true, text, &id) != 0)

@@ -163,7 +163,7 @@ protected:
     // preview draws no title).
     void BeginShape(const CKmPoint3d& position, const CString& title, const CString& side = L" ");
     void Layer(CKdEnum::Layer layer) const;
-    static void Line(const CKmPoint3d& a, const CKmPoint3d& b);
+    void Line(const CKmPoint3d& a, const CKmPoint3d& b) const;
     // The tendon from start through the bends to end on the anchorage layer
     // (sharp where a bend is not formed), the radius labels of the formed
     // bends (one text per bend, "" for none), their tangents dashed and
@@ -172,19 +172,19 @@ protected:
                       const std::vector<CString>& radii);
     // Radius label of a formed fillet: at the arc's middle, on a short
     // leader outside the arc.
-    static void Radial(const KxFillet& fillet, const CString& text);
-    static void Radial(const CKmPoint3d& centre, const CKmPoint3d& onArc, const CString& text);
-    static void Dim(const CKmPoint3d& a, const CKmPoint3d& b, int mode, double offset, const CString& text,
-                    double shift = 0.0);
+    void Radial(const KxFillet& fillet, const CString& text) const;
+    void Radial(const CKmPoint3d& centre, const CKmPoint3d& onArc, const CString& text) const;
+    void Dim(const CKmPoint3d& a, const CKmPoint3d& b, int mode, double offset, const CString& text,
+             double shift = 0.0) const;
     // Separate dimensions between consecutive points, one label each.
-    static void DimRow(const std::vector<CKmPoint3d>& points, int mode, double offset,
-                       const std::vector<CString>& labels, double shift = 0.0);
+    void DimRow(const std::vector<CKmPoint3d>& points, int mode, double offset, const std::vector<CString>& labels,
+                double shift = 0.0) const;
     // A chain with its span texts replaced in order (spans that the chain
     // drops for their zero length keep no label).
-    static void Chain(const std::vector<CKmPoint3d>& points, int mode, double shift, double offset,
-                      CKdContinueDimInfo& info, const std::vector<CString>& labels);
-    static void Angle(const CKmPoint3d& vertex, const CKmPoint3d& a, const CKmPoint3d& b, const CString& text,
-                      double arrow = 1.5);
+    void Chain(const std::vector<CKmPoint3d>& points, int mode, double shift, double offset, CKdContinueDimInfo& info,
+               const std::vector<CString>& labels) const;
+    void Angle(const CKmPoint3d& vertex, const CKmPoint3d& a, const CKmPoint3d& b, const CString& text,
+               double arrow = 1.5) const;
     void Leader(const CKmPoint3d& point, double dx, double dy, const CString& upper,
                 const CString& lower = CString()) const;
     // Jacking-end symbol at the point and its "张拉端" leader.
