@@ -22,10 +22,10 @@ using crossbeam::AtX;
 using crossbeam::Down;
 using crossbeam::Line;
 
-void Chain(const CKmPointArray& points, CKdEnum::DimMode mode, double a, double b)
+void Chain(const CKdDraw& draw, const CKmPointArray& points, CKdEnum::DimMode mode, double a, double b)
 {
     if (points.GetSize() > 1)
-        CKdDraw::CreateEntContinueDimension(points, mode, a, b);
+        draw.CreateEntContinueDimension(points, mode, a, b);
 }
 
 // The list's entry i clamped into the list (which must not be empty).
@@ -45,7 +45,7 @@ void CKxDrawSteelCrossBeam::Bubble(const CKmPoint3d& s, const CKmPoint3d& e, int
 {
     SetCurLayer(CKdEnum::LayerDim);
     const double r = m_pParamDocument->m_Steel.m_dCircleSize;
-    Line(s, e);
+    Line(*this, s, e);
     const double len = s.DistanceTo(e);
     const CKmPoint3d c = len > 0.0 ? At(e.x + r * (e.x - s.x) / len, e.y + r * (e.y - s.y) / len) : e;
     CKdDraw::CreateEntCircle(c, r, static_cast<CKdObjectId*>(nullptr));
@@ -122,7 +122,7 @@ void CKxDrawSteelCrossBeam::DimFADE()
         top.Add(At(m_arrRabbetTopBar[2][0].x, yTitle));
     top.Add(At(TR.x - cover.m_dArmEndCover, yTitle));
     top.Add(At(TR.x, yTitle));
-    Chain(top, CKdEnum::DimHorizontal, 0.0, 4.0);
+    Chain(*this, top, CKdEnum::DimHorizontal, 0.0, 4.0);
 
     // 3. Flange chain.
     const double a1 = box.m_dArmChop1Width;
@@ -137,7 +137,7 @@ void CKxDrawSteelCrossBeam::DimFADE()
         flange.Add(At(BR.x, y));
     for (double x : {TR.x - a1 - a2, TR.x - a1, TR.x})
         flange.Add(At(x, y));
-    Chain(flange, CKdEnum::DimHorizontal, 0.0, -4.0);
+    Chain(*this, flange, CKdEnum::DimHorizontal, 0.0, -4.0);
 
     // 4. Stirrup chain, each position once.
     CArray<double, double> xs;
@@ -153,7 +153,7 @@ void CKxDrawSteelCrossBeam::DimFADE()
         stirrups.Add(At(x, y));
     }
     stirrups.Add(At(x + cover.m_dSideWebCover, y));
-    Chain(stirrups, CKdEnum::DimHorizontal, 0.0, -4.0);
+    Chain(*this, stirrups, CKdEnum::DimHorizontal, 0.0, -4.0);
 
     // 5. Bearing chain.
     CKmPointArray bearings;
@@ -161,7 +161,7 @@ void CKxDrawSteelCrossBeam::DimFADE()
     for (int i = 0; i < m_arrSupportCenter.GetSize(); ++i)
         bearings.Add(m_arrSupportCenter[i]);
     bearings.Add(BR);
-    Chain(bearings, CKdEnum::DimHorizontal, 0.0, -4.0);
+    Chain(*this, bearings, CKdEnum::DimHorizontal, 0.0, -4.0);
 
     // 6-7. Height chains.
     CKmPointArray leftHeights;
@@ -169,7 +169,7 @@ void CKxDrawSteelCrossBeam::DimFADE()
     leftHeights.Add(At(BL.x, BL.y + cover.m_dBottomCover));
     for (int i = 0; i < m_arrSideBarPoint.GetSize(); ++i)
         leftHeights.Add(m_arrSideBarPoint[i]);
-    Chain(leftHeights, CKdEnum::DimVertical, -20.0, -4.0);
+    Chain(*this, leftHeights, CKdEnum::DimVertical, -20.0, -4.0);
     CKmPointArray rightHeights;
     rightHeights.Add(BR);
     CKmPoint3d h = At(BR.x, BR.y + cover.m_dBottomCover);
@@ -195,19 +195,19 @@ void CKxDrawSteelCrossBeam::DimFADE()
         if (fills > 0)
             rightHeights.Add(fillL[0]);
     }
-    Chain(rightHeights, CKdEnum::DimVertical, 20.0, 4.0);
+    Chain(*this, rightHeights, CKdEnum::DimVertical, 20.0, 4.0);
 
     // 8-9. Cantilever ends.
     CKmPointArray end;
     for (CKmPoint3d p : {TL, Down(TL, rd), m_ptCellOutline[0]})
         end.Add(p);
-    Chain(end, CKdEnum::DimVertical, -2.0, -4.0);
+    Chain(*this, end, CKdEnum::DimVertical, -2.0, -4.0);
     CKdDraw::CreateEntAlignDimension(TL, m_ptCellOutline[0], CKdEnum::DimVertical, -2.0, -9.0, CString(),
                                      static_cast<CKdObjectId*>(nullptr));
     end.RemoveAll();
     for (CKmPoint3d p : {TR, Down(TR, rd), m_ptCellOutline[1]})
         end.Add(p);
-    Chain(end, CKdEnum::DimVertical, 2.0, 4.0);
+    Chain(*this, end, CKdEnum::DimVertical, 2.0, 4.0);
     CKdDraw::CreateEntAlignDimension(TR, m_ptCellOutline[1], CKdEnum::DimVertical, 2.0, 9.0, CString(),
                                      static_cast<CKdObjectId*>(nullptr));
 
@@ -215,7 +215,7 @@ void CKxDrawSteelCrossBeam::DimFADE()
     SetCurLayer(CKdEnum::LayerCenter);
     const CKmPoint3d A = At((TL.x + TR.x) / 2.0, (TL.y + TR.y) / 2.0 + 2.0);
     const CKmPoint3d B = At(A.x, BR.y - 2.0);
-    Line(A, B);
+    Line(*this, A, B);
     SetCurLayer(CKdEnum::LayerDim);
     SetCurTextStyle(CKdEnum::TextstyleDim);
     Caption(L"箱梁中心线", At((A.x + B.x) / 2.0 + 2.0, (A.y + B.y) / 2.0 + 5.0), false);

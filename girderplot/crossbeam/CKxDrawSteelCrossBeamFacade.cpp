@@ -71,7 +71,7 @@ bool CKxDrawSteelCrossBeam::DrawOuterFrameFacade(const CKmPoint3d& origin)
     s.AnalyseSectionPoint(origin);
     CKmPointArray frame;
     s.GetFramePointArray(frame);
-    crossbeam::Polyline(frame);
+    crossbeam::Polyline(*this, frame);
 
     const double h = m_projContour.m_SideSpanCast.m_dArmThickenHeigh;
     // The thickening line runs through the lowered chamfer point only when
@@ -89,7 +89,7 @@ bool CKxDrawSteelCrossBeam::DrawOuterFrameFacade(const CKmPoint3d& origin)
         if (chamfer)
             line.Add(c[mid]);
         line.Add(c[face]);
-        crossbeam::Polyline(line);
+        crossbeam::Polyline(*this, line);
     };
     side(s.ptArmEndLeft, s.ptArmChopLeft, s.ptArmRootLeft, s.ptBotLeft, 0, 2, 4);
     side(s.ptArmEndRight, s.ptArmChopRight, s.ptArmRootRight, s.ptBotRight, 1, 3, 5);
@@ -98,8 +98,8 @@ bool CKxDrawSteelCrossBeam::DrawOuterFrameFacade(const CKmPoint3d& origin)
     m_ptTopLine[0] = Down(s.ptTopLeft, rd);
     m_ptTopLine[1] = Down(s.ptCrown, rd);
     m_ptTopLine[2] = Down(s.ptTopRight, rd);
-    Line(m_ptTopLine[0], m_ptTopLine[1]);
-    Line(m_ptTopLine[1], m_ptTopLine[2]);
+    Line(*this, m_ptTopLine[0], m_ptTopLine[1]);
+    Line(*this, m_ptTopLine[1], m_ptTopLine[2]);
     return true;
 }
 
@@ -152,8 +152,8 @@ bool CKxDrawSteelCrossBeam::DrawRabbetTBReinforceBar()
     CKmPoint3d T3 = Down(s.ptTopRight, cover.m_dTopCover + rd);
     T1 = AtX(T1, T2, T1.x + cover.m_dArmEndCover);
     T3 = AtX(T3, T2, T3.x - cover.m_dArmEndCover);
-    Line(T1, T2);
-    Line(T2, T3);
+    Line(*this, T1, T2);
+    Line(*this, T2, T3);
     m_ptRabbetTop[0] = T1;
     m_ptRabbetTop[1] = T2;
     m_ptRabbetTop[2] = T3;
@@ -172,8 +172,8 @@ bool CKxDrawSteelCrossBeam::DrawRabbetTBReinforceBar()
             D.y -= o0;
             C.y -= o0;
             B.y -= o0;
-            Line(D, C);
-            Line(C, B);
+            Line(*this, D, C);
+            Line(*this, C, B);
             m_arrRabbetTopBar[0].Add(D);
             m_arrRabbetTopBar[1].Add(C);
             m_arrRabbetTopBar[2].Add(B);
@@ -211,7 +211,7 @@ bool CKxDrawSteelCrossBeam::DrawRabbetTBReinforceBar()
     CKmPointArray hoop;
     for (CKmPoint3d p : {M, N, K, L, O, P})
         hoop.Add(p);
-    crossbeam::Polyline(hoop);
+    crossbeam::Polyline(*this, hoop);
     m_ptRabbetBot[0] = K;
     m_ptRabbetBot[1] = L;
     m_ptRabbetBot[2] = N;
@@ -225,7 +225,7 @@ bool CKxDrawSteelCrossBeam::DrawRabbetTBReinforceBar()
             CKmPoint3d r = At(L.x - sk.m_dBottomIndent, l.y);
             m_arrRabbetBotBar[0].Add(l);
             m_arrRabbetBotBar[1].Add(r);
-            Line(l, r);
+            Line(*this, l, r);
         }
     }
     return true;
@@ -321,8 +321,8 @@ void CKxDrawSteelCrossBeam::DrawStirrupFade()
             const CKmPoint3d low = At(x, l[0].y - cm);
             CKmPoint3d high = AtX(l[3], r[3], x);
             high.y += cm;
-            Line(B, low);
-            Line(Q, high);
+            Line(*this, B, low);
+            Line(*this, Q, high);
             ++m_iStirrupCutCount;
             const double up = Q.y - high.y;
             const double down = low.y - B.y;
@@ -331,7 +331,7 @@ void CKxDrawSteelCrossBeam::DrawStirrupFade()
             m_dStirrupLowMax = std::max(m_dStirrupLowMax, down);
             m_dStirrupLowMin = std::min(m_dStirrupLowMin, down);
         } else {
-            Line(Q, B);
+            Line(*this, Q, B);
             ++m_iStirrupCount;
             const double full = Q.y - B.y;
             m_dStirrupMax = std::max(m_dStirrupMax, full);
@@ -352,9 +352,9 @@ void CKxDrawSteelCrossBeam::DrawAngleWebStirrup()
     const CKmPoint3d& N = m_ptRabbetBot[2];
     const CKmPoint3d& O = m_ptRabbetBot[3];
     for (double x = K.x - t; (x + t) - N.x > t; x -= t)
-        Line(AtX(m_ptRabbetTop[0], m_ptRabbetTop[1], x), AtX(K, N, x));
+        Line(*this, AtX(m_ptRabbetTop[0], m_ptRabbetTop[1], x), AtX(K, N, x));
     for (double x = L.x + t; O.x - (x - t) > t; x += t)
-        Line(AtX(m_ptRabbetTop[2], m_ptRabbetTop[1], x), AtX(L, O, x));
+        Line(*this, AtX(m_ptRabbetTop[2], m_ptRabbetTop[1], x), AtX(L, O, x));
 }
 
 void CKxDrawSteelCrossBeam::DrawSupportCenterFADE()
@@ -365,7 +365,7 @@ void CKxDrawSteelCrossBeam::DrawSupportCenterFADE()
     const double yBot = s.ptBotRight.y - 2.0;
     GetSupportCenter();
     for (int i = 0; i < m_arrSupportCenter.GetSize(); ++i)
-        Line(At(m_arrSupportCenter[i].x, yTop), At(m_arrSupportCenter[i].x, yBot));
+        Line(*this, At(m_arrSupportCenter[i].x, yTop), At(m_arrSupportCenter[i].x, yBot));
 }
 
 GIRDERPLOT_END_NAMESPACE

@@ -54,10 +54,10 @@ double CKxDrawSteelCrossBeam::DotRadius() const
 
 void CKxDrawSteelCrossBeam::Rect(double x1, double y1, double x2, double y2) const
 {
-    Line(At(x1, y1), At(x2, y1));
-    Line(At(x2, y1), At(x2, y2));
-    Line(At(x2, y2), At(x1, y2));
-    Line(At(x1, y2), At(x1, y1));
+    Line(*this, At(x1, y1), At(x2, y1));
+    Line(*this, At(x2, y1), At(x2, y2));
+    Line(*this, At(x2, y2), At(x1, y2));
+    Line(*this, At(x1, y2), At(x1, y1));
 }
 
 void CKxDrawSteelCrossBeam::StirrupSpans(int legs, int bars, int offset, CArray<int, int>& from,
@@ -277,9 +277,9 @@ void CKxDrawSteelCrossBeam::DrawStirrupWeb()
     SetCurLayer(CKdEnum::LayerOutline);
     for (int i = 0; i < left.GetSize(); ++i) {
         const double y = w[11].y - (i % 2 == 0 ? 4.0 : 2.0);
-        Line(At(left[i], y), At(right[i], y));
-        Line(At(left[i], y), At(left[i], y + 1.0));
-        Line(At(right[i], y), At(right[i], y + 1.0));
+        Line(*this, At(left[i], y), At(right[i], y));
+        Line(*this, At(left[i], y), At(left[i], y + 1.0));
+        Line(*this, At(right[i], y), At(right[i], y + 1.0));
     }
 }
 
@@ -325,7 +325,7 @@ void CKxDrawSteelCrossBeam::DrawTensionWeb()
     const double x2 = m_arrSkeletonPoint[m_arrSkeletonPoint.GetSize() - 1].x + r;
     SetCurLayer(CKdEnum::LayerBundle);
     for (double y = w[11].y + cB + sS; Less(y, w[0].y - 2.0 * sS); y += sT) {
-        Line(At(x1, y), At(x2, y));
+        Line(*this, At(x1, y), At(x2, y));
         m_arrTensionPoint.Add(At(x1, y));
     }
 }
@@ -368,7 +368,7 @@ void CKxDrawSteelCrossBeam::ErectionRow(const double xs[3], double ty, double ci
     DrawSteelCode(At(xs[0] + run, ty - 2.0), At(circleX, ty - 2.0), Code(slot));
     SetCurLayer(CKdEnum::LayerDim);
     for (int k = 0; k < 3; ++k)
-        Line(At(xs[k], ty + r), At(xs[k] + run, ty - 2.0));
+        Line(*this, At(xs[k], ty + r), At(xs[k] + run, ty - 2.0));
 }
 
 void CKxDrawSteelCrossBeam::DimWeb()
@@ -449,7 +449,7 @@ void CKxDrawSteelCrossBeam::DimWeb()
         const double d = bar.DistanceTo(centre);
         if (Greater(d, R)) {
             SetCurLayer(CKdEnum::LayerDim);
-            Line(bar, At(centre.x + (bar.x - centre.x) * R / d, centre.y + (bar.y - centre.y) * R / d));
+            Line(*this, bar, At(centre.x + (bar.x - centre.x) * R / d, centre.y + (bar.y - centre.y) * R / d));
         }
     }
     if (rows.GetSize() == 0)
@@ -477,7 +477,7 @@ void CKxDrawSteelCrossBeam::DimWeb()
     }
     SetCurLayer(CKdEnum::LayerDim);
     for (int i = 0; i < rows.GetSize(); ++i)
-        Line(At(sx - 4.0, rows[i].y - lean), rows[i]);
+        Line(*this, At(sx - 4.0, rows[i].y - lean), rows[i]);
     // The rows on the beam's inner face.
     const double farX = top[N - 1].x + 2.0 * r;
     CKmPoint3d start = At(sx - 4.0, yCircle);
@@ -487,7 +487,7 @@ void CKxDrawSteelCrossBeam::DimWeb()
         const double y = rows[i].y;
         if (Greater(y, w[7].y) && Less(y, w[6].y)) {
             start = At(farX + 4.0, y - lean);
-            Line(At(farX, y), start);
+            Line(*this, At(farX, y), start);
             mirrored = true;
         }
         if (!Less(y, w[7].y) && !Greater(y, w[6].y - cover.m_dChannelCover))
@@ -502,7 +502,7 @@ void CKxDrawSteelCrossBeam::DimWeb()
             circle(start.x, endY - 2.0 * R, SlotSideCut);
     } else if (HasChannels()) {
         SetCurLayer(CKdEnum::LayerDim);
-        Line(start, At(start.x, endY));
+        Line(*this, start, At(start.x, endY));
         circle(start.x, endY - R, SlotSideCut);
     }
     // The tie bars along the top one.
@@ -545,16 +545,16 @@ void CKxDrawSteelCrossBeam::DrawSkeletonStrips(double shift, double topY, double
     const double y0 = yl - ch / 2.0;
     const double y1 = yl + ch / 2.0;
     const double y2 = y1 + ch;
-    Line(At(xa, y0), At(xj1, y0));
-    Line(At(xa, y1), At(xb, y1));
-    Line(At(xj1, y2), At(xb, y2));
-    Line(At(xj0, y2), At(xj1, y2));
+    Line(*this, At(xa, y0), At(xj1, y0));
+    Line(*this, At(xa, y1), At(xb, y1));
+    Line(*this, At(xj1, y2), At(xb, y2));
+    Line(*this, At(xj0, y2), At(xj1, y2));
     for (int i = 0; i <= aCells; ++i)
-        Line(At(xa + i * cw, y0), At(xa + i * cw, y1));
-    Line(At(xj0, y1), At(xj0, y2));
-    Line(At(xj1, y1), At(xj1, y2));
+        Line(*this, At(xa + i * cw, y0), At(xa + i * cw, y1));
+    Line(*this, At(xj0, y1), At(xj0, y2));
+    Line(*this, At(xj1, y1), At(xj1, y2));
     for (int i = 1; i <= nN; ++i)
-        Line(At(xj1 + i * cw, y1), At(xj1 + i * cw, y2));
+        Line(*this, At(xj1 + i * cw, y1), At(xj1 + i * cw, y2));
     for (int i = 0; i < nR; ++i)
         text(L"A", xa + (i + 0.5) * cw, yl);
     text(L"1", jx, yl + ch);
@@ -564,10 +564,10 @@ void CKxDrawSteelCrossBeam::DrawSkeletonStrips(double shift, double topY, double
     const int cells = aCells + nN;
     const double ly1 = bottomY - 8.0;
     const double ly0 = bottomY - 11.0;
-    Line(At(xa, ly0), At(xa + cells * cw, ly0));
-    Line(At(xa, ly1), At(xa + cells * cw, ly1));
+    Line(*this, At(xa, ly0), At(xa + cells * cw, ly0));
+    Line(*this, At(xa, ly1), At(xa + cells * cw, ly1));
     for (int i = 0; i <= cells; ++i)
-        Line(At(xa + i * cw, ly0), At(xa + i * cw, ly1));
+        Line(*this, At(xa + i * cw, ly0), At(xa + i * cw, ly1));
     for (int i = 0; i < cells; ++i)
         text(i < nR ? L"A" : L"B", xa + (i + 0.5) * cw, (ly0 + ly1) / 2.0);
 }

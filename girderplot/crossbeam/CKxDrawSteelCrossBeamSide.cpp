@@ -89,7 +89,7 @@ void CKxDrawSteelCrossBeam::DrawSideSteel()
         if (!channels) {
             if (B.y + 2.0 * t >= O.y || A.y + 2.0 * t >= N.y)
                 break;
-            Line(A, B);
+            Line(*this, A, B);
             m_arrSideBarPoint.Add(A);
             A = AtY(K, N, A.y + t);
             B = AtY(L, O, A.y);
@@ -99,24 +99,24 @@ void CKxDrawSteelCrossBeam::DrawSideSteel()
             for (int j = 0; j <= k; ++j) {
                 if (j == 0) {
                     const CKmPoint3d C = At(ChannelSideX(0, y, false) - c, y);
-                    Line(A, C);
+                    Line(*this, A, C);
                     m_arrSideBarPoint.Add(A);
                     Update(A.DistanceTo(C), m_dSideMax, m_dSideMin);
                 } else if (j == k) {
                     const CKmPoint3d D = At(ChannelSideX(k - 1, y, true) + c, y);
-                    Line(B, D);
+                    Line(*this, B, D);
                     Update(B.DistanceTo(D), m_dSideMax, m_dSideMin);
                 } else {
                     const CKmPoint3d C = At(ChannelSideX(j, y, false) - c, y);
                     const CKmPoint3d D = At(ChannelSideX(j - 1, y, true) + c, y);
-                    Line(C, D);
+                    Line(*this, C, D);
                     Update(C.DistanceTo(D), m_dSideCutMax, m_dSideCutMin);
                 }
             }
             A = AtY(K, N, K.y + (i + 2) * t);
             B = AtY(L, O, L.y + (i + 2) * t);
         } else {
-            Line(A, B);
+            Line(*this, A, B);
             m_arrSideBarPoint.Add(A);
             A = AtY(K, N, A.y + t);
             B = AtY(L, O, A.y);
@@ -125,7 +125,7 @@ void CKxDrawSteelCrossBeam::DrawSideSteel()
         }
     }
     if (channels && A.y > L0[3].y + c + 2.0 * t && A.y < yRab) {
-        Line(A, B);
+        Line(*this, A, B);
         m_arrSideBarPoint.Add(A);
     }
 
@@ -175,8 +175,8 @@ void CKxDrawSteelCrossBeam::DrawSideFill()
         CKmPoint3d A = Cross(Down(T1, t), M, K, N, Down(T1, t));
         CKmPoint3d B = Cross(Down(T3, t), M, L, O, Down(T3, t));
         for (int r = 0; r < n; ++r) {
-            Line(A, M);
-            Line(M, B);
+            Line(*this, A, M);
+            Line(*this, M, B);
             keep(A, &M, B);
             A = Cross(Down(A, t), M, K, N, Down(A, t));
             M = Down(M, t);
@@ -197,8 +197,8 @@ void CKxDrawSteelCrossBeam::DrawSideFill()
             }
             if (A.y - yTop < 0.8 * t)
                 break;
-            Line(A, M);
-            Line(M, B);
+            Line(*this, A, M);
+            Line(*this, M, B);
             keep(A, &M, B);
         }
     } else if ((left > 0 && right < 0) || (left < 0 && right > 0)) {
@@ -210,7 +210,7 @@ void CKxDrawSteelCrossBeam::DrawSideFill()
         CKmPoint3d A = Cross(P0, P1, K, N, P0);
         CKmPoint3d B = Cross(P0, P1, L, O, P1);
         for (int r = 0; r < n; ++r) {
-            Line(A, B);
+            Line(*this, A, B);
             keep(A, nullptr, B);
             if (risesRight) {
                 A = Cross(Down(A, t), B, K, N, Down(A, t));
@@ -233,7 +233,7 @@ void CKxDrawSteelCrossBeam::DrawSideFill()
             }
             if (A.y - yTop < 0.8 * t)
                 break;
-            Line(A, B);
+            Line(*this, A, B);
             keep(A, nullptr, B);
         }
     }

@@ -60,13 +60,13 @@ void CKxDrawSteelCrossBeam::DrawSkeleton(const CKmPoint3d& origin, bool rabbet)
     CreateDimstyleByScale(s, 1, CKdEnum::UnitCM);
     SetCurDimstyle(s);
     SetCurLayer(CKdEnum::LayerBundle);
-    Line(TA, O);
-    Line(O, TC);
+    Line(*this, TA, O);
+    Line(*this, O, TC);
     CKmPoint3d m = TA, l = O, h = TC;
     if (rabbet) {
         for (int k = 0; k < stored; ++k) {
-            Line(T(layers[0][k]), T(layers[1][k]));
-            Line(T(layers[1][k]), T(layers[2][k]));
+            Line(*this, T(layers[0][k]), T(layers[1][k]));
+            Line(*this, T(layers[1][k]), T(layers[2][k]));
         }
     } else {
         const double e = m_projContour.m_SupportSet.m_dSupportEdge;
@@ -76,8 +76,8 @@ void CKxDrawSteelCrossBeam::DrawSkeleton(const CKmPoint3d& origin, bool rabbet)
             m.y -= d0;
             l.y -= d0;
             h.y -= d0;
-            Line(m, l);
-            Line(l, h);
+            Line(*this, m, l);
+            Line(*this, l, h);
         }
     }
 
@@ -121,7 +121,7 @@ void CKxDrawSteelCrossBeam::DrawSkeleton(const CKmPoint3d& origin, bool rabbet)
     CKmPointArray hoop;
     for (const CKmPoint3d& p : Q)
         hoop.Add(p);
-    crossbeam::Polyline(hoop);
+    crossbeam::Polyline(*this, hoop);
     if (!rabbet) {
         double length = 0.0;
         for (int k = 0; k < 5; ++k)
@@ -144,7 +144,7 @@ void CKxDrawSteelCrossBeam::DrawSkeleton(const CKmPoint3d& origin, bool rabbet)
     for (int k = 1; k <= nb; ++k) {
         u = At(Q[2].x + ib, Q[2].y + k * d0);
         v = At(Q[3].x - ib, Q[3].y + k * d0);
-        Line(u, v);
+        Line(*this, u, v);
     }
     if (nb >= 1) {
         SetCurLayer(CKdEnum::LayerDim);
@@ -212,7 +212,7 @@ void CKxDrawSteelCrossBeam::DrawSkeleton(const CKmPoint3d& origin, bool rabbet)
         SetCurLayer(CKdEnum::LayerCenter);
         const CKmPoint3d a = At(x, yTop);
         const CKmPoint3d b = At(x, yBot);
-        Line(a, b);
+        Line(*this, a, b);
         SetCurLayer(CKdEnum::LayerDim);
         CKmPoint3d anchor = CKmCurrency::GetLinePointByFactor(a, b, 0.35);
         anchor.x += dx;
