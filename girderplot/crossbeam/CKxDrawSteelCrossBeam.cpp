@@ -162,6 +162,13 @@ bool CKxDrawSteelCrossBeam::DrawWorking(const CKmPoint3d& origin)
     P.y = origin.y + H - (m_boxSection.ptCrown.y - m_boxSection.ptBotLeft.y) - 50.0;
     m_ptWebSect = P;
     DrawWebSect(P);
+    bool drawn = true;
+    if (HasChannels()) {
+        const CKmPointArray& w = m_arrWebSectOutline;
+        P.x += 1.5 * (w[3].x - w[0].x) - W0 + m1;
+        m_ptBoxSect = P;
+        drawn = DrawBoxCenterSect(P);
+    }
 
     P = page(2);
     LoadFrame(P);
@@ -195,7 +202,7 @@ bool CKxDrawSteelCrossBeam::DrawWorking(const CKmPoint3d& origin)
     P.y -= (m_SteelMark.ExistingCount() + 6) * 6.0;
     m_ptTotalTable = P;
     DrawCrossTotalTable(P, 1.0);
-    return true;
+    return drawn;
 }
 
 // ---------- marks ----------

@@ -23,6 +23,7 @@
 #include "CString.h"
 
 #include <memory>
+#include <vector>
 
 GIRDERPLOT_BEGIN_NAMESPACE
 
@@ -132,6 +133,24 @@ public:
     // right x and the slot of the stirrup's width group.
     void WebStirrups(CArray<double, double>& left, CArray<double, double>& right, CArray<int, int>& slots) const;
 
+    // ---------- section II-II ----------
+    // Title "Ⅱ—Ⅱ" at the origin and I-I moved right by the origins' distance
+    // with the depth at the first manhole's centre. False, with the title
+    // and one command-line line only, when the deck has no point there.
+    bool DrawBoxCenterSect(const CKmPoint3d& origin);
+    bool DrawOuterFrameBoxSect(const CKmPoint3d& origin);
+    void DrawSkeletonBoxSect();
+    void DrawStirrupBoxSect();
+    // Side rows at the facade's heights above the cut's bottom, outside the
+    // manhole with its cover.
+    void AnalyzeSideBoxSect(CKmPointArray& points);
+    void DrawSideBoxSect();
+    // I-I's ties moved, outside the manhole with its cover.
+    void GetTensionArrayBoxSect(CKmPointArray& left, CKmPointArray& right);
+    void DrawTensionBoxSect();
+    void DrawAuxiliaryBoxSect();
+    void DimBoxSect();
+
     // ---------- manhole detail (CKxManholeDetail) ----------
     CKxManholeDetail::Record ManholeRecord() const;
     // "人洞加强钢筋（立面）" under the origin; `below` gets the middle of its
@@ -217,6 +236,12 @@ public:
     CArray<double, double> m_dRabbetStirrupWidth;
     CArray<double, double> m_dNonRabbetStirrupWidth;
     CKmPointArray m_arrTensionPoint;
+    // Section II-II: depth at the cut, outline B0..B12, shift from I-I.
+    double m_dBoxSectHeight = 0.0;
+    CKmPointArray m_arrBoxSectOutline;
+    double m_dBoxSectShift = 0.0;
+    // II-II's stirrup labels, kept clear of by the tie label.
+    CKdObjectIdArray m_arrBoxSectLabels;
     // Title points of the two details and of the mesh (for the layout).
     CKmPoint3d m_ptSkeletonB;
     CKmPoint3d m_ptSkeletonA;
@@ -282,6 +307,18 @@ private:
     void ErectionXs(double shift, double xs[3]) const;
     void ErectionRow(const double xs[3], double ty, double circleX, int slot) const;
     void DrawSkeletonStrips(double shift, double topY, double bottomY) const;
+    // A vertical chain without spans too short for their texts; a short
+    // span of the side bars' spacing kept, with `loneSpacing` even alone.
+    CKmPointArray ThinChain(const CKmPointArray& chain, bool loneSpacing = true) const;
+    // The outer top layers' label of a section (outline, x shift from I-I).
+    void LabelTopLayers(const CKmPointArray& outline, double shift) const;
+    // II-II: the manhole with its cover, bottom and top.
+    double ManholeBandLow() const;
+    double ManholeBandHigh() const;
+    // Moves the text `id` by the first of `shifts` that keeps it clear of
+    // the texts `taken` (by the first shift where none does) and adds it to
+    // them.
+    void MoveClear(const CKdObjectId& id, const std::vector<CKmVector3d>& shifts, CKdObjectIdArray& taken) const;
 };
 
 GIRDERPLOT_END_NAMESPACE

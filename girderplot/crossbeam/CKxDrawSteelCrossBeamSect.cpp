@@ -383,7 +383,6 @@ void CKxDrawSteelCrossBeam::DimWeb()
     const int nR = std::clamp(sk.m_iRabbetPieceCount, 0, N - 1);
     const double r = DotRadius();
     const double R = m_pParamDocument->m_Steel.m_dCircleSize;
-    const double Rw = m_projContour.m_ExpaJointRabet.m_dStartWidth;
     SetCurLayer(CKdEnum::LayerDim);
     const double yd = w[0].y + 8.0;
     CreateEntAlignDimension(At(w[0].x, yd), At(w[6].x, yd), CKdEnum::DimHorizontal, 0.0, 9.0,
@@ -421,37 +420,10 @@ void CKxDrawSteelCrossBeam::DimWeb()
     if (!Less(w[0].y - last, 2.0 * text) && !Less(w[2].y - w[0].y, 2.0 * text))
         vchain.Add(At(xv, w[0].y));
     vchain.Add(At(xv, w[2].y));
-    // A span shorter than two text heights that is not the side bars'
-    // spacing joins the next one, so that no two texts overlap.
-    const double sS = m_projSteel.m_SteelCross.m_Side.m_dSpace;
-    CKmPointArray thin;
-    thin.Add(vchain[0]);
-    for (int i = 1; i < vchain.GetSize(); ++i) {
-        const double span = vchain[i].y - thin[thin.GetSize() - 1].y;
-        const bool lastPoint = i == vchain.GetSize() - 1;
-        if (!lastPoint && i > 1 && Less(span, 2.0 * text) && !Equal(span, sS))
-            continue;
-        if (lastPoint && thin.GetSize() > 2 && Less(span, 2.0 * text))
-            thin.RemoveAt(thin.GetSize() - 1);
-        thin.Add(vchain[i]);
-    }
-    CreateEntContinueDimension(thin, CKdEnum::DimVertical, -2.0, -4.0);
+    CreateEntContinueDimension(ThinChain(vchain), CKdEnum::DimVertical, -2.0, -4.0);
 
     // Labels: the outer top strengthening layers, the side bars both sides.
-    // One circle for the layers, a leader from each.
-    const CKmPoint3d centre = At(w[0].x + Rw / 2.0, w[0].y + 1.5 * R);
-    for (int k = 1; k <= sk.m_iOtherTopLayers; ++k) {
-        const CKmPoint3d bar = At(top[nR].x, top[nR].y - k * 2.0 * r);
-        if (k == 1) {
-            DrawSteelCode(bar, centre, Code(SlotTopExtra));
-            continue;
-        }
-        const double d = bar.DistanceTo(centre);
-        if (Greater(d, R)) {
-            SetCurLayer(CKdEnum::LayerDim);
-            Line(*this, bar, At(centre.x + (bar.x - centre.x) * R / d, centre.y + (bar.y - centre.y) * R / d));
-        }
-    }
+    LabelTopLayers(w, 0.0);
     if (rows.GetSize() == 0)
         return;
     const double sx = rows[0].x;
@@ -510,6 +482,58 @@ void CKxDrawSteelCrossBeam::DimWeb()
         const CKmPoint3d t = m_arrTensionPoint[m_arrTensionPoint.GetSize() - 1];
         const CKmPoint3d a = At(t.x + 0.75 * (w[6].x - t.x), t.y);
         DrawAlignSteelCode(a, At(w[6].x, t.y), L"N" + Code(SlotTension), 1);
+    }
+}
+
+CKmPointArray CKxDrawSteelCrossBeam::ThinChain(const CKmPointArray& chain, bool loneSpacing) const
+{
+    // A span shorter than two text heights that is not the side bars'
+    // spacing (without `loneSpacing`: not one of several in a row) joins
+    // the next one, so that no two texts overlap.
+    const double text = m_pParamDocument->m_Steel.m_dTextHeight;
+    const double sS = m_projSteel.m_SteelCross.m_Side.m_dSpace;
+    CKmPointArray thin;
+    if (chain.GetSize() == 0)
+        return thin;
+    thin.Add(chain[0]);
+    for (int i = 1; i < chain.GetSize(); ++i) {
+        const int n = thin.GetSize();
+        const double span = chain[i].y - thin[n - 1].y;
+        const bool lastPoint = i == chain.GetSize() - 1;
+        if (!Greater(span, 0.0) && !lastPoint)
+            continue;
+        const bool inRow = loneSpacing || (n > 1 && Equal(thin[n - 1].y - thin[n - 2].y, sS)) ||
+                           (!lastPoint && Equal(chain[i + 1].y - chain[i].y, sS));
+        if (!lastPoint && i > 1 && Less(span, 2.0 * text) && !(Equal(span, sS) && inRow))
+            continue;
+        if (lastPoint && thin.GetSize() > 2 && Less(span, 2.0 * text))
+            thin.RemoveAt(thin.GetSize() - 1);
+        thin.Add(chain[i]);
+    }
+    return thin;
+}
+
+void CKxDrawSteelCrossBeam::LabelTopLayers(const CKmPointArray& outline, double shift) const
+{
+    const CKmPointArray& top = m_arrSkeletonPoint;
+    const CKxCrossSkeleton& sk = m_projSteel.m_SteelCross.m_Skeleton;
+    const int nR = std::clamp(sk.m_iRabbetPieceCount, 0, top.GetSize() - 1);
+    const double r = DotRadius();
+    const double R = m_pParamDocument->m_Steel.m_dCircleSize;
+    const double Rw = m_projContour.m_ExpaJointRabet.m_dStartWidth;
+    // One circle for the layers, a leader from each.
+    const CKmPoint3d centre = At(outline[0].x + Rw / 2.0, outline[0].y + 1.5 * R);
+    for (int k = 1; k <= sk.m_iOtherTopLayers; ++k) {
+        const CKmPoint3d bar = At(top[nR].x + shift, top[nR].y - k * 2.0 * r);
+        if (k == 1) {
+            DrawSteelCode(bar, centre, Code(SlotTopExtra));
+            continue;
+        }
+        const double d = bar.DistanceTo(centre);
+        if (Greater(d, R)) {
+            SetCurLayer(CKdEnum::LayerDim);
+            Line(*this, bar, At(centre.x + (bar.x - centre.x) * R / d, centre.y + (bar.y - centre.y) * R / d));
+        }
     }
 }
 

@@ -1,21 +1,45 @@
-// Section I-I of HLGJ's page 2: its place, outline, skeleton points, ties,
-// and the stirrups' width groups.
+// Sections I-I and II-II of HLGJ's page 2: their places, outlines, skeleton
+// points, ties, the stirrups' width groups and II-II's labels.
 #include "CrossBeamTestUtil.h"
+#include "DrawingCheck.h"
 
 #include "CKxProject.h"
 
 #include "CKmRealOperator.h"
+
+#include <cmath>
+#include <cstdio>
+#include <string>
 
 namespace plottest {
 namespace {
 
 using Beam = CKxDrawSteelCrossBeam;
 
+// Findings of a kind the drawing check places between x0 and x1.
+int FindingsBetween(const cadhost::Database& db, drawcheck::FindingKind kind, double x0, double x1)
+{
+    int n = 0;
+    for (const drawcheck::Finding& f : drawcheck::CheckDrawing(db)) {
+        if (f.kind != kind)
+            continue;
+        std::string::size_type at = f.text.rfind(" at (");
+        if (at == std::string::npos)
+            at = f.text.rfind(" from (");
+        double fx = 0.0;
+        if (at != std::string::npos && std::sscanf(f.text.c_str() + f.text.find('(', at) + 1, "%lf", &fx) == 1 &&
+            fx > x0 && fx < x1)
+            ++n;
+    }
+    return n;
+}
+
 TEST_F(CrossBeamTest, WebSectionStandsBesideTheBearingMesh)
 {
     ASSERT_TRUE(Draw());
     EXPECT_EQ(TextPlaces(L"Ⅰ—Ⅰ").size(), 1u);
-    EXPECT_EQ(TextPlaces(L"（1：50）").size(), 1u);
+    // I-I's and II-II's scales.
+    EXPECT_EQ(TextPlaces(L"（1：50）").size(), 2u);
     // x0 + 4 m1 + W + W0 + 225 with the manhole; 60 deep at 1:50.
     EXPECT_NEAR(Beam().m_ptWebSect.x, 741.0, 1e-9);
     EXPECT_NEAR(Beam().m_ptWebSect.y, -775.0, 1e-9);
@@ -58,8 +82,88 @@ TEST_F(CrossBeamTest, WebSectionLabelsEachStirrupWithItsWidthGroup)
     ASSERT_EQ(Beam().m_dRabbetStirrupWidth.GetSize(), 4);
     EXPECT_DOUBLE_EQ(Beam().m_dRabbetStirrupWidth[0], Beam().m_dRabbetStirrupWidth[1]);
     EXPECT_LT(Beam().m_dRabbetStirrupWidth[1], Beam().m_dRabbetStirrupWidth[2]);
-    EXPECT_EQ(CountTextContaining(L"N5"), 2);
-    EXPECT_EQ(CountTextContaining(L"N6"), 2);
+    EXPECT_EQ(TextPlaces(L"N5").size(), 2u);
+    EXPECT_EQ(TextPlaces(L"N6").size(), 2u);
+}
+
+// II-II beside I-I, by 1.5 (W3 - W0) - W0 + m1, only with a manhole.
+TEST_F(CrossBeamTest, BoxSectionFollowsTheWebSectionWithAManhole)
+{
+    ASSERT_TRUE(Draw());
+    EXPECT_EQ(TextPlaces(L"Ⅱ—Ⅱ").size(), 1u);
+    EXPECT_NEAR(Beam().m_ptBoxSect.x, 836.5, 1e-9);
+    EXPECT_NEAR(Beam().m_ptBoxSect.y, -775.0, 1e-9);
+    ASSERT_EQ(Beam().m_arrBoxSectOutline.GetSize(), 13);
+    // The manhole stands on the bottom slab of the cut.
+    const CKmPointArray& B = Beam().m_arrBoxSectOutline;
+    EXPECT_NEAR(B[7].y - B[11].y, 1.0 * 20.0, 1e-9);
+}
+
+TEST_F(CrossBeamTest, NoBoxSectionWithoutAManhole)
+{
+    ASSERT_TRUE(Draw([](CKxProject& p) { p.m_Contour.m_GirderChannels[0].m_iExist = 0; }));
+    EXPECT_EQ(Beam().m_arrBoxSectOutline.GetSize(), 0);
+}
+
+// A cut beyond the deck: the title, one command-line line, false.
+TEST_F(CrossBeamTest, BoxSectionWithoutDeckAtTheCutDrawsItsTitleOnly)
+{
+    ASSERT_TRUE(Draw());
+    Beam().m_arrChannelPoint[0].x = 1.0e6;
+    const int before = CountEntities();
+    EXPECT_FALSE(Beam().DrawBoxCenterSect(Beam().m_ptBoxSect));
+    EXPECT_EQ(TextPlaces(L"Ⅱ—Ⅱ").size(), 2u);
+    EXPECT_LT(CountEntities() - before, 10);
+    EXPECT_GE(printed().Find(L"Ⅱ—Ⅱ剖切处无桥面点"), 0);
+}
+
+// Eight stirrups (4 legs) in II-II's short pieces: each piece labelled once,
+// on two rows where one does not hold them, the ties' label beside them.
+TEST_F(CrossBeamTest, BoxSectionLabelsEveryPieceClearOfTheOthers)
+{
+    ASSERT_TRUE(Draw([](CKxProject& p) {
+        p.m_Steel.m_SteelCross.m_Stirrup.m_iRabbetLegs = 4;
+        p.m_Steel.m_SteelCross.m_Stirrup.m_iOtherLegs = 4;
+    }));
+    const CKmPointArray& B = Beam().m_arrBoxSectOutline;
+    ASSERT_EQ(B.GetSize(), 13);
+    const double x0 = B[11].x - 20.0;
+    const auto inBoxSect = [&](const CString& text) {
+        int n = 0;
+        for (const auto& p : TextPlaces(text))
+            n += p.first > x0 && p.first < B[6].x;
+        return n;
+    };
+    int upper = 0;
+    int lower = 0;
+    for (const wchar_t* code : {L"5", L"6", L"7", L"8"}) {
+        upper += inBoxSect(CString(L"N") + code + L"a");
+        lower += inBoxSect(CString(L"N") + code + L"b");
+    }
+    CArray<double, double> left;
+    CArray<double, double> right;
+    CArray<int, int> slots;
+    Beam().WebStirrups(left, right, slots);
+    EXPECT_EQ(left.GetSize(), 8);
+    EXPECT_EQ(upper, 8);
+    EXPECT_EQ(lower, 8);
+    EXPECT_EQ(inBoxSect(L"N" + Beam().m_SteelMark.Code(Beam::SlotTension)), 1);
+    EXPECT_EQ(FindingsBetween(db(), drawcheck::FindingKind::OverlappingTexts, x0, B[3].x), 0);
+}
+
+// The depth at the cut is drawn to whole millimetres, so that the vertical
+// chain prints what the overall dimension prints (three cells put the cut
+// where the bottom slopes).
+TEST_F(CrossBeamTest, BoxSectionDepthIsWholeMillimetres)
+{
+    ASSERT_TRUE(Draw([](CKxProject& p) { p.m_Contour.m_BoxGriderSection.m_iBoxCount = 3; }));
+    const double mm = Beam().m_dBoxSectHeight * Beam().m_dViewScale[2];
+    EXPECT_NEAR(mm, std::round(mm), 1e-6);
+    EXPECT_GT(std::fabs(mm - 10.0 * std::round(mm / 10.0)), 0.5) << "the cut should not fall on whole centimetres";
+    const CKmPointArray& B = Beam().m_arrBoxSectOutline;
+    ASSERT_EQ(B.GetSize(), 13);
+    EXPECT_NEAR(B[3].y - B[11].y, Beam().m_dBoxSectHeight, 1e-9);
+    EXPECT_EQ(FindingsBetween(db(), drawcheck::FindingKind::ChainDoesNotAddUp, B[11].x - 20.0, B[3].x), 0);
 }
 
 } // namespace
