@@ -121,8 +121,117 @@ int CKxDrawSteelZero1::DrawInnerSectFacade(const CKmPoint3d& pt)
     DrawFacadeInnerFrame(pt - CKmVector3d(0.0, 30.0, 0.0));
     DrawInnerSectLongitudinal();
     DrawInnerSectPointBars();
+    DrawInnerSectAuxiliary();
     DimInnerSectFacade();
     return 0;
+}
+
+namespace
+{
+// The first point of the polyline at x; false when none.
+bool PolylineAt(const CKmPointArray& line, double x, CKmPoint3d& out)
+{
+    for (int k = 0; k + 1 < line.GetSize(); ++k)
+    {
+        const double lo = std::min(line[k].x, line[k + 1].x);
+        const double hi = std::max(line[k].x, line[k + 1].x);
+        if (hi - lo > 5e-9 && x >= lo - 5e-9 && x <= hi + 5e-9)
+        {
+            out = At(x, LineY(line[k], line[k + 1], x));
+            return true;
+        }
+    }
+    return false;
+}
+
+// Positions aL/4 + k aL from x0 below `limit` (tolerant).
+int PositionsBelow(double aL, double limit)
+{
+    int m = 0;
+    while (aL > 0.0 && CKmRealOperator::RealCompare(aL / 4.0 + m * aL, limit, -1.0, -1.0) < 0)
+        ++m;
+    return m;
+}
+} // namespace
+
+int CKxDrawSteelZero1::DrawInnerSectAuxiliary()
+{
+    const CKmPointArray& Q = m_InnerFramePts;
+    const double aL = m_Steel.m_AuxiliarySteel.m_dLongSpace;
+    if (Q.GetSize() < 17 || !(aL > 0.0))
+        return 1;
+    const double s0 = m_dViewScale[KxPlot::kFacadeView];
+    const double L0 = Rigid().m_LongitudinalStag.m_dZeroBlockLength;
+    const CKdSteelMark* m9 = m_SteelMark.Mark(9);
+    const CKdSteelMark* m0 = m_SteelMark.Mark(0);
+    const double yT = Q[0].y - m_Steel.m_SteelProtection.m_dTopSlabTopCover -
+                      ((m9 ? m9->GetSteelOutDiam() : 0.0) + (m0 ? m0->GetSteelOutDiam() : 0.0) / 2.0) / s0;
+    const CArray<double, double> h = WebBarHeights();
+    const double h1 = h.GetSize() > 1 ? h[1] : 0.0;
+    const double yB = Q[4].y + h1;
+    const int top = PositionsBelow(aL, Q[1].x - Q[0].x);
+    const int zero = PositionsBelow(aL, L0 / 2.0);
+    SetCurLayer(CKdEnum::LayerBundle);
+    for (int k = 0; k < top; ++k)
+    {
+        const double x = Q[0].x + aL / 4.0 + k * aL;
+        CKmPoint3d p;
+        if (PolylineAt(m_InnerTopLongPts, x, p))
+            CreateEntLine(At(p.x, yT), p, static_cast<CKdObjectId*>(nullptr));
+        if (PolylineAt(m_InnerBotLongPts, x, p))
+        {
+            const double foot = k < zero ? yB : LineY(Q[2], Q[3], p.x) + h1;
+            CreateEntLine(At(p.x, foot), p, static_cast<CKdObjectId*>(nullptr));
+        }
+    }
+    return 1;
+}
+
+void CKxDrawSteelZero1::DimInnerSectAuxiliary()
+{
+    const CKmPointArray& Q = m_InnerFramePts;
+    const CKmPointArray& A = m_InnerTopLongPts;
+    const CKmPointArray& Z = m_InnerBotLongPts;
+    const double aL = m_Steel.m_AuxiliarySteel.m_dLongSpace;
+    const int m = PositionsBelow(aL, Q[1].x - Q[0].x);
+    if (m < 1 || A.GetSize() < 2 || Z.GetSize() < 3)
+        return;
+    const double s0 = m_dViewScale[KxPlot::kFacadeView];
+    const CKxTrigidContour& t = Rigid();
+    const double S1 = t.m_LongitudinalStag.m_adSegmentLength[0];
+    const double xL = Q[0].x + aL / 4.0 + (m - 1) * aL;
+    const CString code = Code(CKxBoxSectionMarkSet::SlotAuxiliary);
+    const CKdSteelMark* m9 = m_SteelMark.Mark(9);
+    const CKdSteelMark* m0 = m_SteelMark.Mark(0);
+    const double yTop = Q[1].y - m_Steel.m_SteelProtection.m_dTopSlabTopCover -
+                        ((m9 ? m9->GetSteelOutDiam() : 0.0) + (m0 ? m0->GetSteelOutDiam() : 0.0) / 2.0) / s0;
+    SetCurLayer(CKdEnum::LayerDim);
+    // Top slab: halfway between the inner layer at the segment end and the
+    // top bar, arrows leftwards at every position.
+    const double y30 = (A[A.GetSize() - 1].y + yTop) / 2.0;
+    DrawSteelCode(At(xL, y30), At(Q[0].x - 5.0, y30), code);
+    for (int i = 0; i < m; ++i)
+        Arrow(At(xL - i * aL, y30), 0.0, true);
+    // Bottom slab: halfway up the first segment's slab, along the chord
+    // there, then level into the zero block.
+    auto chord = [&Q](double x) { return LineY(Q[2], Q[3], x); };
+    const CKmPoint3d& Zk = Equal(t.m_ZeroBlock.m_adOneBotChop[0], S1) ? Z[1] : Z[2];
+    const double h30 = (Zk.y - chord(Zk.x)) / 2.0;
+    const CKmPoint3d R = At(Zk.x, chord(Zk.x) + h30);
+    DrawSteelCode(R, At(Q[0].x - 5.0, R.y), code);
+    const CKmPoint3d E = At(xL, chord(xL) + h30);
+    CreateEntLine(E, R, static_cast<CKdObjectId*>(nullptr));
+    int j = 0;
+    while (j < m && CKmRealOperator::RealCompare(xL - j * aL, R.x, -1.0, -1.0) > 0)
+        ++j;
+    const double angle = std::atan2(R.y - E.y, R.x - E.x) + KxPlot::kPi;
+    for (int i = 0; i < j; ++i)
+    {
+        const double x = E.x - i * aL;
+        Arrow(At(x, LineY(E, R, x)), angle, true);
+    }
+    for (int i = 0; i < m - j; ++i)
+        Arrow(At(E.x - j * aL - i * aL, R.y), 0.0, true);
 }
 
 int CKxDrawSteelZero1::DimInnerSectFacade()
@@ -212,6 +321,7 @@ int CKxDrawSteelZero1::DimInnerSectFacade()
     // of the pier centre line, ticks where the bar line has a point.
     DrawInnerLayerCollector(m_InnerTopLongPts, -4.4, Q[0].x, CKxBoxSectionMarkSet::SlotTransTopBottom);
     DrawInnerLayerCollector(m_InnerBotLongPts, 4.4, Q[0].x, CKxBoxSectionMarkSet::SlotTransBottomTop);
+    DimInnerSectAuxiliary();
     return 1;
 }
 
@@ -302,6 +412,19 @@ int CKxDrawSteelZero1::DrawFacadeInnerFrame(const CKmPoint3d& origin)
         CreateEntLine(Q[k], Q[k + 1], static_cast<CKdObjectId*>(nullptr));
     for (int k = 11; k < 16; ++k)
         CreateEntLine(Q[k], Q[k + 1], static_cast<CKdObjectId*>(nullptr));
+    // The manhole through the side diaphragm: its bottom and top edges.
+    const CKxGirderChannels& hole = m_Contour.m_GirderChannels[1];
+    if (hole.m_iExist)
+    {
+        const double yM = std::max(Q[8].y, Q[14].y) + m_dInnerOffset;
+        auto xAt = [](const CKmPoint3d& a, const CKmPoint3d& b, double y)
+        { return std::fabs(b.y - a.y) < 5e-9 ? a.x : a.x + (b.x - a.x) * (y - a.y) / (b.y - a.y); };
+        const CKmPoint3d M1 = At(xAt(Q[7], Q[8], yM), yM);
+        const CKmPoint3d M2 = At(xAt(Q[13], Q[14], yM), yM);
+        const CKmVector3d up(0.0, hole.m_dHeigh, 0.0);
+        CreateEntLine(M1, M2, static_cast<CKdObjectId*>(nullptr));
+        CreateEntLine(M1 + up, M2 + up, static_cast<CKdObjectId*>(nullptr));
+    }
     SetCurLayer(CKdEnum::LayerCenter);
     CreateEntLine(Q[0], Q[4], static_cast<CKdObjectId*>(nullptr));
     SetCurLayer(CKdEnum::LayerDashed);
@@ -418,84 +541,6 @@ int CKxDrawSteelZero1::DrawInnerSectPointBars()
             DrawPointBar(p + CKmVector3d(0.0, 0.4, 0.0), 1.0);
     }
     return 1;
-}
-
-// ---------- 半C-C ----------
-
-int CKxDrawSteelZero1::DrawPlan(const CKmPoint3d& pt)
-{
-    const double s0 = m_dViewScale[KxPlot::kFacadeView];
-    const double s1 = m_dViewScale[KxPlot::kPlanView];
-    const CKmPoint3d p = At(pt.x - m_dFrameWidth / 5.0, pt.y);
-    DrawTitle(p, L"半C-C", segmentbar::ScaleText(s1));
-    CreateDimstyleByScale(s1, 1, CKdEnum::UnitCM);
-    SetCurDimstyle(s1);
-    // Facade units to plan units.
-    const double f = s0 / s1;
-    const CKxTrigidContour& t = Rigid();
-    const CKxZeroBlock& z = t.m_ZeroBlock;
-    const double L0 = t.m_LongitudinalStag.m_dZeroBlockLength * f;
-    const double S1 = t.m_LongitudinalStag.m_adSegmentLength[0] * f;
-    const double lap = m_Steel.m_LongitudinalSteel.m_dLapLength * f;
-    const double half = (L0 / 2.0 + S1) / 2.0;
-    double hb = 0.0;
-    if (const CKrBoxSection* s = m_DrawSection.m_pBoxSection)
-        hb = (s->ptBotRight.x - s->ptBotLeft.x) / 2.0 * f;
-    const CKmPoint3d O = At(p.x, pt.y - 15.0);
-    const double xl = O.x - half, xr = O.x + half, yc = O.y, ye = O.y - hb;
-    m_PlanFramePts.Add(At(xl, yc));
-    m_PlanFramePts.Add(At(xr, yc));
-    SetCurLayer(CKdEnum::LayerCenter);
-    CreateEntLine(At(xl - 3.0, yc), At(xr + 2.0 * lap, yc), static_cast<CKdObjectId*>(nullptr));
-    m_PlanFramePts.Add(At(xr, ye));
-    m_PlanFramePts.Add(At(xl, ye));
-    CreateEntLine(m_PlanFramePts[0], m_PlanFramePts[3], static_cast<CKdObjectId*>(nullptr));
-    SetCurLayer(CKdEnum::LayerDashed);
-    CreateEntLine(m_PlanFramePts[1], m_PlanFramePts[2], static_cast<CKdObjectId*>(nullptr));
-    SetCurLayer(CKdEnum::LayerOutline);
-    CreateEntLine(m_PlanFramePts[2], m_PlanFramePts[3], static_cast<CKdObjectId*>(nullptr));
-
-    // The side web's inner face with the side diaphragm's gap.
-    const double B = z.m_dCrossBeamWidth * f;
-    const double d = z.m_dSideDiaphragmWidth * f;
-    const double ts0 = z.SideThick(1) * f;
-    CKxTrigidContour law = t;
-    law.InitModulus();
-    const double ts1 = law.GetWebWidth(law.GetCantileverSectX(1), 1, 1) * f;
-    const double h0 = z.m_adZeroTopChop[0] * f, a0 = z.m_adZeroTopChop[2] * f;
-    const double h1 = z.m_adOneBotChop[0] * f, a1 = z.m_adOneBotChop[2] * f;
-    CKmPoint3d F[6];
-    F[0] = At(xl, ye + ts0);
-    F[1] = At(xl + B / 2.0 - d - h0, F[0].y);
-    F[2] = At(F[1].x + h0, F[1].y + a0);
-    F[3] = At(xl + B / 2.0, ye + ts1 + a1);
-    F[4] = At(F[3].x + h1, F[3].y - a1);
-    F[5] = At(xr, ye + ts1);
-    CreateEntLine(F[0], F[1], static_cast<CKdObjectId*>(nullptr));
-    CreateEntLine(F[1], F[2], static_cast<CKdObjectId*>(nullptr));
-    CreateEntLine(F[3], F[4], static_cast<CKdObjectId*>(nullptr));
-    CreateEntLine(F[4], F[5], static_cast<CKdObjectId*>(nullptr));
-    CreateEntLine(At(F[2].x, yc), F[2], static_cast<CKdObjectId*>(nullptr));
-    CreateEntLine(At(F[2].x + d, yc), F[3], static_cast<CKdObjectId*>(nullptr));
-
-    // The side web's inner-face longitudinal bar (slot 8), one cover and
-    // the stirrup inside the face (towards the edge), a lap past the
-    // segment end.
-    const double c = (m_Steel.m_SteelProtection.m_dSideWebInnerCover) * f;
-    auto od = [this](int slot)
-    {
-        const CKdSteelMark* m = m_SteelMark.Mark(slot);
-        return m ? m->GetSteelOutDiam() : 0.0;
-    };
-    const double e = c + (od(13) + od(8) / 2.0) / s1;
-    m_ptPlanLongB[0] = At(xl, F[0].y - e);
-    m_ptPlanLongB[1] = At(F[1].x, F[1].y - e);
-    m_ptPlanLongB[2] = At(F[4].x, F[4].y - e);
-    m_ptPlanLongB[3] = At(xr + lap, F[5].y - e);
-    SetCurLayer(CKdEnum::LayerBundle);
-    for (int k = 0; k < 3; ++k)
-        CreateEntLine(m_ptPlanLongB[k], m_ptPlanLongB[k + 1], static_cast<CKdObjectId*>(nullptr));
-    return 0;
 }
 
 // ---------- check hole ----------

@@ -54,13 +54,34 @@ public:
     // at the centre line, [2] segment end at the edge, [3] zero-block middle
     // at the edge.
     CKmPointArray m_PlanFramePts;
-    // Row 0: the side web's inner-face longitudinal bar of the plan.
-    CKmPoint3d m_ptPlanLongB[4];
+    // Plan rows, webs counted from the edge (web 0 the side web). A face row
+    // runs P0 at the zero block's middle, P1 P2 the zero-block-side chamfer,
+    // P3 P4 the segment-side chamfer, P5 at the segment end. m_ptPlanFrame
+    // row k: web k's face towards the centre line; m_ptPlanStirrup row k:
+    // web k + 1's face towards the edge. m_ptPlanLongB / m_ptPlanLongA row
+    // k: the longitudinal bar along that face.
+    static constexpr int kPlanRows = 50;
+    CKmPoint3d m_ptPlanFrame[kPlanRows][6];
+    CKmPoint3d m_ptPlanStirrup[kPlanRows][6];
+    CKmPoint3d m_ptPlanLongB[kPlanRows][4];
+    CKmPoint3d m_ptPlanLongA[kPlanRows][4];
 
 private:
+    // The plan's values in plan units.
+    struct PlanValues;
+    PlanValues PlanData(const CKmPoint3d& origin) const;
+    int DrawPlanOuterFrame(const PlanValues& v);
+    int DrawPlanLongitudinal(const PlanValues& v);
+    int DrawPlanStirrup(const PlanValues& v);
+    int DrawPlanAuxiliary(const PlanValues& v);
+    int DimPlan(const PlanValues& v);
     int DrawFacadeInnerFrame(const CKmPoint3d& origin);
     int DrawInnerSectLongitudinal();
     int DrawInnerSectPointBars();
+    // Erection bars between the layers of each slab.
+    int DrawInnerSectAuxiliary();
+    // The label of B-B's erection bars (slot 30) in both slabs.
+    void DimInnerSectAuxiliary();
     // B-B's chains, single dimensions and bar labels. Always 1.
     int DimInnerSectFacade();
     // The code of an inner-layer transverse bar row along the bar line
@@ -72,6 +93,17 @@ private:
     // One standard bar detail of the slot at the point (nothing for a
     // missing or unused slot).
     void DrawDetail(int slot, const CKmPoint3d& at);
+    // Bent details a column width c wide, their leaders' anchors returned:
+    // the bar line P of B-B (3 points: four vertices, else six) centred on
+    // `at`; the bottom bar's haunch (slots 3 and 6) centred on `at`; the
+    // plan's inner-face bar (slot 8) from `at` rightwards.
+    CKmPoint3d DrawBend(int slot, const CKmPointArray& P, const CKmPoint3d& at, int up);
+    CKmPoint3d DrawHaunch(int slot, const CKmPoint3d& at);
+    CKmPoint3d DrawWebBend(const CKmPoint3d& at);
+    // The polyline of a bent detail on the bar layer, a text along each
+    // segment (`texts[k]` along V[k]-V[k+1], "" none) and the leader at
+    // `anchor`.
+    void DrawBentBar(int slot, const CKmPointArray& V, const CString* texts, const CKmPoint3d& anchor, int up);
     // The project values the sheets cannot show, or "" (metres).
     CString Refusal() const;
 };

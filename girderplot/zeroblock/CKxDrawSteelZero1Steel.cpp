@@ -106,7 +106,7 @@ bool CKxDrawSteelZero1::SetSteelLenCount()
     set(Set::SlotSideOuterA, 2.0 * (L0 / 2.0 + haunch) + lap, -1);
     set(Set::SlotSideOuterB, 2.0 * (L0 / 2.0 + L1), -1);
     const bool sideOnly = Equal(z.m_adOneBotChop[0], t.m_LongitudinalStag.m_adSegmentLength[0]);
-    const double plan = PathLength(m_ptPlanLongB, sideOnly ? 3 : 4);
+    const double plan = PathLength(m_ptPlanLongB[0], sideOnly ? 3 : 4);
     set(Set::SlotSideInner, 2.0 * Metres(plan, KxPlot::kPlanView), -1);
 
     // Counts: both halves of the zero block.
@@ -315,6 +315,16 @@ bool CKxDrawSteelZero1::SetAllSteelPara()
     // leg range of A-A.
     const double k2 = m_dViewScale[KxPlot::kSectionView] / 1000.0;
     auto cm = [](double metres) { return CKmStringOperator::GetRealString(metres * 100.0, 1); };
+    // A side that changes by L along the chamfers: its range.
+    auto sideText = [&cm](double side, double L)
+    {
+        if (L == 0.0)
+            return cm(side);
+        CString range;
+        range.Format(L"%s~%s", (const wchar_t*)cm(std::min(side, side + L)),
+                     (const wchar_t*)cm(std::max(side, side + L)));
+        return range;
+    };
     const int cells = m_Contour.BoxCount();
     for (int j = 0; j <= cells; ++j)
     {
@@ -326,12 +336,16 @@ bool CKxDrawSteelZero1::SetAllSteelPara()
                              : j == 1 ? -right
                                       : MidWebSlope(m_DrawSection.m_pBoxSection, j - 2, left, right);
         const double angle = j <= 1 ? A : KxPlot::kHalfPi;
+        // The plan's change of the stirrup across the web along the
+        // chamfers: the side webs' or the centre-most middle web's.
+        const double L0 = m_dPlanStirrupLen[j <= 1 ? 0 : 2];
+        const double L1 = m_dPlanStirrupLen[j <= 1 ? 1 : 3];
         if (auto* hoop = dynamic_cast<CKdHoopSteelMark*>(m_SteelMark.Mark(section)); hoop && hoop->IsExist())
         {
             const double* p = hoop->m_dParam;
-            hoop->InitTrapeziaHoopSteel(p[0], p[0], p[1] - p[0], angle, p[2], p[3], slope, 0.0);
-            hoop->m_strSide[0] = cm(p[2]);
-            hoop->m_strSide[1] = cm(p[3]);
+            hoop->InitTrapeziaHoopSteel(p[0], p[0], p[1] - p[0], angle, p[2] + L0 / 2.0, p[3] + L0 / 2.0, slope, 0.0);
+            hoop->m_strSide[0] = sideText(p[2], L0);
+            hoop->m_strSide[1] = sideText(p[3], L0);
             hoop->CalHoopSteelLen();
         }
         if (auto* hoop = dynamic_cast<CKdHoopSteelMark*>(m_SteelMark.Mark(segment)); hoop && hoop->IsExist())
@@ -339,10 +353,10 @@ bool CKxDrawSteelZero1::SetAllSteelPara()
             double* p = hoop->m_dParam;
             for (int v = 5; v <= 8; ++v)
                 p[v] *= k2;
-            hoop->InitTrapeziaHoopSteel(p[5], p[6], p[7] - p[5], j == 0 ? A : KxPlot::kHalfPi, p[2], p[3],
-                                        slope, 0.0);
-            hoop->m_strSide[0] = cm(p[2]);
-            hoop->m_strSide[1] = cm(p[3]);
+            hoop->InitTrapeziaHoopSteel(p[5], p[6], p[7] - p[5], j == 0 ? A : KxPlot::kHalfPi, p[2] + L1 / 2.0,
+                                        p[3] + L1 / 2.0, slope, 0.0);
+            hoop->m_strSide[0] = sideText(p[2], L1);
+            hoop->m_strSide[1] = sideText(p[3], L1);
             hoop->m_strSide[2].Format(L"%s~%s", (const wchar_t*)cm(p[5]), (const wchar_t*)cm(p[6]));
             hoop->m_strSide[3].Format(L"%s~%s", (const wchar_t*)cm(p[7]), (const wchar_t*)cm(p[8]));
             hoop->CalHoopSteelLen();
@@ -374,6 +388,161 @@ void CKxDrawSteelZero1::DrawDetail(int slot, const CKmPoint3d& at)
     }
 }
 
+void CKxDrawSteelZero1::DrawBentBar(int slot, const CKmPointArray& V, const CString* texts, const CKmPoint3d& anchor,
+                                    int up)
+{
+    CKdSteelMark* m = m_SteelMark.Mark(slot);
+    if (m == nullptr)
+        return;
+    SetCurLayer(CKdEnum::LayerBundle);
+    CreateEntPolyline(V, nullptr, false, static_cast<CKdObjectId*>(nullptr));
+    for (int k = 0; k + 1 < V.GetSize(); ++k)
+        if (!texts[k].IsEmpty())
+            DrawAlignSteelCode(V[k].MiddleTo(V[k + 1]), V[k + 1], texts[k], 1);
+    CKdParamSteel& cfg = m_pParamDocument->m_Steel;
+    CString upper;
+    upper.Format(L"%d%s%d", m->m_iCount1, (const wchar_t*)GetSteelGradeString(m->m_iGrade), m->m_iDiameter);
+    const CString lower =
+        L"平均" + SteelLengthText(std::fabs(m->m_dLength), static_cast<CKdEnum::Unit>(cfg.m_nLengthUnit), 0);
+    // A longer leader clears the texts of the segments beside the anchor.
+    const double leader = cfg.m_dLeaderLength;
+    cfg.m_dLeaderLength = 16.0;
+    DrawSteelLeader(anchor, 1, up, upper, lower, m->GetSteelCode(), CKdEnum::DirectHorizontal);
+    cfg.m_dLeaderLength = leader;
+}
+
+namespace
+{
+// Texts of a bent detail: a length in metres, and with the lap "L或L+lap".
+struct BentTexts
+{
+    CKdEnum::Unit unit;
+    int decimals;
+    double lap;
+    CString Plain(double metres) const { return SteelLengthText(metres, unit, decimals); }
+    CString Lap(double metres) const
+    {
+        CString s;
+        s.Format(L"%s或%s", (const wchar_t*)Plain(metres), (const wchar_t*)Plain(metres + lap));
+        return s;
+    }
+};
+
+CKmPointArray Points(std::initializer_list<CKmPoint3d> list)
+{
+    CKmPointArray a;
+    for (const CKmPoint3d& p : list)
+        a.Add(p);
+    return a;
+}
+} // namespace
+
+CKmPoint3d CKxDrawSteelZero1::DrawBend(int slot, const CKmPointArray& P, const CKmPoint3d& at, int up)
+{
+    if (P.GetSize() < 3 || !m_SteelMark.Exists(slot))
+        return at;
+    const CKdParamSteel& cfg = m_pParamDocument->m_Steel;
+    const BentTexts t{static_cast<CKdEnum::Unit>(cfg.m_nLengthUnit), cfg.m_nParamPrec,
+                      ProjectMetres(m_Steel.m_LongitudinalSteel.m_dLapLength)};
+    auto metres = [this](double facade) { return Metres(facade, KxPlot::kFacadeView); };
+    const double c = m_dFrameWidth / 4.0;
+    const double X = at.x, Y = at.y;
+    const double D = P[2].y - P[1].y;
+    if (P.GetSize() == 3)
+    {
+        const CKmPointArray V = Points(
+            {At(X - c / 2.0, Y), At(X - c / 6.0, Y - D / 2.0), At(X + c / 6.0, Y - D / 2.0), At(X + c / 2.0, Y)});
+        const CString end = t.Lap(metres(P[1].DistanceTo(P[2])));
+        const CString texts[] = {end, t.Plain(metres(2.0 * P[0].DistanceTo(P[1]))), end};
+        const CKmPoint3d anchor = V[2].MiddleTo(V[3]);
+        DrawBentBar(slot, V, texts, anchor, up);
+        return anchor;
+    }
+    const CKmPointArray V = Points({At(X - c / 2.0, Y), At(X - c / 4.0, Y), At(X - c / 8.0, Y - D / 2.0),
+                                    At(X + c / 8.0, Y - D / 2.0), At(X + c / 4.0, Y), At(X + c / 2.0, Y)});
+    const CString end = t.Lap(metres(P[2].DistanceTo(P[3])));
+    const CString slope = t.Plain(metres(P[1].DistanceTo(P[2])));
+    const CString texts[] = {end, slope, t.Plain(metres(2.0 * P[0].DistanceTo(P[1]))), slope, end};
+    const CKmPoint3d anchor = V[2].MiddleTo(V[3]);
+    DrawBentBar(slot, V, texts, anchor, up);
+    return anchor;
+}
+
+CKmPoint3d CKxDrawSteelZero1::DrawHaunch(int slot, const CKmPoint3d& at)
+{
+    const CKmPointArray& F = m_InnerFramePts;
+    if (F.GetSize() < 4 || !m_SteelMark.Exists(slot))
+        return at;
+    const CKdParamSteel& cfg = m_pParamDocument->m_Steel;
+    const double lapUnits = m_Steel.m_LongitudinalSteel.m_dLapLength;
+    const BentTexts t{static_cast<CKdEnum::Unit>(cfg.m_nLengthUnit), cfg.m_nParamPrec, ProjectMetres(lapUnits)};
+    auto metres = [this](double facade) { return Metres(facade, KxPlot::kFacadeView); };
+    CKxTrigidContour law = Rigid();
+    law.InitModulus();
+    const double L0 = law.m_LongitudinalStag.m_dZeroBlockLength;
+    const double L1 = law.m_LongitudinalStag.m_adSegmentLength[0];
+    const double Hr = law.m_BeamDepth.m_dPierHeigh;
+    const double H1 = law.GetBeamDepth(law.GetCantileverSectX(1));
+    const double c = m_dFrameWidth / 4.0;
+    const double e = L1 / (L0 + 2.0 * L1);
+    const double m = L0 / (L0 + 2.0 * L1);
+    const double d = (Hr - H1) / 2.0;
+    const double X = at.x, Y = at.y;
+    const CKmPoint3d V0 = At(X - c / 2.0, Y);
+    const CKmPoint3d V1 = At(V0.x + e * c, Y - d);
+    const CKmPoint3d V2 = At(V1.x + m * c, Y - d);
+    const CKmPoint3d V3 = At(X + c / 2.0, Y);
+    // The chord of B-B's soffit from the zero block's end to a lap past
+    // the segment end.
+    const double x = F[2].x + lapUnits;
+    const double y =
+        std::fabs(F[2].x - F[3].x) < 5e-9 ? F[3].y : F[3].y + (F[2].y - F[3].y) * (x - F[3].x) / (F[2].x - F[3].x);
+    const CString end = t.Lap(metres(F[3].DistanceTo(At(x, y))));
+    const CString texts[] = {end, CString(), end};
+    const CKmPoint3d anchor = V1.MiddleTo(V2);
+    DrawBentBar(slot, Points({V0, V1, V2, V3}), texts, anchor, 1);
+    DrawAlignSteelCode(V1 + (V2 - V1) / 3.0, V2, t.Plain(metres(L0)), 1);
+    return anchor;
+}
+
+CKmPoint3d CKxDrawSteelZero1::DrawWebBend(const CKmPoint3d& at)
+{
+    const int slot = Set::SlotSideInner;
+    if (!m_SteelMark.Exists(slot))
+        return at;
+    const CKmPoint3d* Q = m_ptPlanLongB[0];
+    const CKdParamSteel& cfg = m_pParamDocument->m_Steel;
+    const BentTexts t{static_cast<CKdEnum::Unit>(cfg.m_nLengthUnit), cfg.m_nParamPrec,
+                      ProjectMetres(m_Steel.m_LongitudinalSteel.m_dLapLength)};
+    auto metres = [this](double plan) { return Metres(plan, KxPlot::kPlanView); };
+    const double c = m_dFrameWidth / 4.0;
+    const double X = at.x, Y = at.y;
+    const CKxTrigidContour& law = Rigid();
+    const CString slope = t.Plain(metres(Q[1].DistanceTo(Q[2])));
+    const CString middle = t.Plain(metres(2.0 * Q[0].DistanceTo(Q[1])));
+    if (Equal(law.m_ZeroBlock.m_adOneBotChop[0], law.m_LongitudinalStag.m_adSegmentLength[0]))
+    {
+        const CKmPoint3d V0 = At(X, Y);
+        const CKmPoint3d V1 = At(X + c / 3.0, Y + Q[1].y - Q[2].y);
+        const CKmPoint3d V2 = At(X + 2.0 * c / 3.0, V1.y + Q[0].y - Q[1].y);
+        const CKmPoint3d V3 = At(X + c, V2.y + Q[2].y - Q[1].y);
+        const CString texts[] = {slope, middle, slope};
+        const CKmPoint3d anchor = V1.MiddleTo(V2);
+        DrawBentBar(slot, Points({V0, V1, V2, V3}), texts, anchor, 1);
+        return anchor;
+    }
+    const double s = c / 6.0;
+    const CKmPointArray V = Points({At(X, Y), At(X + s, Y + Q[2].y - Q[3].y), At(X + 2.0 * s, Y + Q[1].y - Q[3].y),
+                                    At(X + 3.0 * s, Y + Q[0].y - Q[3].y), At(X + 4.0 * s, Y + Q[1].y - Q[3].y),
+                                    At(X + 5.0 * s, Y + Q[2].y - Q[3].y), At(X + c, Y)});
+    const CString end = t.Lap(metres(Q[2].DistanceTo(Q[3])));
+    const CString texts[] = {end, slope, CString(), CString(), slope, end};
+    const CKmPoint3d anchor = V[2].MiddleTo(V[4]);
+    DrawBentBar(slot, V, texts, anchor, 1);
+    DrawAlignSteelCode(anchor, V[4], middle, 1);
+    return anchor;
+}
+
 void CKxDrawSteelZero1::DrawStirrupRow(CKmPoint3d at, int first, int second, int midBase, double pitch)
 {
     DrawDetail(first, at);
@@ -392,11 +561,30 @@ bool CKxDrawSteelZero1::DrawAllSteel(const CKmPoint3d& p1, double, CKmPoint3d p2
     const double W = m_dFrameWidth;
     const double r = m_dFrameHeight / 14.0;
     const double c = W / 4.0;
+    const CKxTrigidContour& law = Rigid();
+    const CKxZeroBlock& z = law.m_ZeroBlock;
     CKmPoint3d at = p1;
+    // A bent detail moves the placing point to its leader's anchor.
+    auto bent = [&](const CKmPoint3d& anchor) { at = At(p1.x, anchor.y - r); };
     for (int slot : {0, 1, 2, 3, 4, 5, 6, 7, 32, 33})
     {
         if (!m_SteelMark.Exists(slot))
             continue;
+        if (slot == Set::SlotTopBottom && !Equal(z.m_dTopThick, m_Contour.m_BoxGriderSection.m_dTopThick))
+        {
+            bent(DrawBend(slot, m_InnerTopLongPts, at, 1));
+            continue;
+        }
+        if (slot == Set::SlotBottomTop)
+        {
+            bent(DrawBend(slot, m_InnerBotLongPts, at, m_Contour.m_BoxGriderSection.m_dWebSlope == 0.0 ? 1 : 0));
+            continue;
+        }
+        if (slot == Set::SlotBottomBottom || slot == Set::SlotSideOuterA)
+        {
+            bent(DrawHaunch(slot, at));
+            continue;
+        }
         DrawDetail(slot, at);
         at.y -= r;
     }
@@ -405,7 +593,14 @@ bool CKxDrawSteelZero1::DrawAllSteel(const CKmPoint3d& p1, double, CKmPoint3d p2
     DrawNoteDim(At(p1.x - c / 2.0 - 15.0, at.y), 0, p2.x - 9.0 * a);
 
     at = At(p2.x + m_dFrameMarginX + W / 4.0 + 20.0, p1.y);
-    DrawDetail(Set::SlotSideInner, at);
+    if (Equal(z.SideThick(1), law.m_WebWidth.SideThick(1, 1)))
+    {
+        DrawDetail(Set::SlotSideInner, at);
+    }
+    else
+    {
+        at = DrawWebBend(at);
+    }
     at.y -= r;
     DrawDetail(Set::SlotTransTopTop, at);
     at.y -= 1.5 * r;
@@ -461,6 +656,23 @@ bool CKxDrawSteelZero1::SetAllSteelPara()
 }
 
 void CKxDrawSteelZero1::DrawDetail(int, const CKmPoint3d&) {}
+
+void CKxDrawSteelZero1::DrawBentBar(int, const CKmPointArray&, const CString*, const CKmPoint3d&, int) {}
+
+CKmPoint3d CKxDrawSteelZero1::DrawBend(int, const CKmPointArray&, const CKmPoint3d& at, int)
+{
+    return at;
+}
+
+CKmPoint3d CKxDrawSteelZero1::DrawHaunch(int, const CKmPoint3d& at)
+{
+    return at;
+}
+
+CKmPoint3d CKxDrawSteelZero1::DrawWebBend(const CKmPoint3d& at)
+{
+    return at;
+}
 
 void CKxDrawSteelZero1::DrawStirrupRow(CKmPoint3d, int, int, int, double) {}
 

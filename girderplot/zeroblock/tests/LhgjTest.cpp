@@ -15,6 +15,7 @@
 #include "CKdHoopSteelMark.h"
 #include "CKdLineSteelMark.h"
 
+#include "Dimension.h"
 #include "TextEntities.h"
 
 #include <cmath>
@@ -281,6 +282,124 @@ TEST_F(ZeroBlockTest, MeshAndErectionLayoutFollowTheProject)
     EXPECT_FALSE(TextPlaces(L"加设一层D8@15cm钢筋网", true).empty());
     EXPECT_TRUE(TextPlaces(L"梅花形", true).empty());
     EXPECT_FALSE(TextPlaces(L"纵桥向按30cm间距布置。").empty());
+}
+
+// The half plan of the default project (zero block 5 m, first segment
+// 3.5 m, cross beam 5 m, side diaphragm 0.8 m, chamfers 0.5 x 0.5 and
+// 1.5 x 0.5 m, webs 0.8 m) at 1:50.
+TEST_F(ZeroBlockTest, PlanOfTheDefaultProject)
+{
+    ASSERT_TRUE(Draw());
+    const Zero& z = *m_zero;
+    ASSERT_EQ(z.m_PlanFramePts.GetSize(), 4);
+    const double xl = z.m_PlanFramePts[0].x;
+    const double xr = z.m_PlanFramePts[1].x;
+    const double ye = z.m_PlanFramePts[3].y;
+    EXPECT_NEAR(xr - xl, 120.0, 1e-9);
+    const CKmPoint3d* F = z.m_ptPlanFrame[0];
+    EXPECT_NEAR(F[0].y - ye, 16.0, 1e-9);
+    EXPECT_NEAR(F[1].x - xl, 24.0, 1e-9);
+    EXPECT_NEAR(F[2].x - xl, 34.0, 1e-9);
+    EXPECT_NEAR(F[2].y - F[1].y, 10.0, 1e-9);
+    EXPECT_NEAR(F[3].x - xl, 50.0, 1e-9);
+    EXPECT_NEAR(F[4].x - xl, 80.0, 1e-9);
+    EXPECT_NEAR(F[5].x, xr, 1e-9);
+    // The inner-face bar ends a lap (0.6 m) past the segment end, inside
+    // the web.
+    const CKmPoint3d* Q = z.m_ptPlanLongB[0];
+    EXPECT_NEAR(Q[3].x, xr + 12.0, 1e-9);
+    EXPECT_LT(Q[0].y, F[0].y);
+    EXPECT_GT(Q[0].y, ye);
+    // Webs of equal width: the stirrups keep their size along the chamfers.
+    for (double l : z.m_dPlanStirrupLen)
+        EXPECT_EQ(l, 0.0);
+    // The length chain ends with the half spacing, the lap and a lap: two
+    // dimensions of 12 (0.6 m) right of the plan.
+    int laps = 0;
+    for (const cadhost::DbObject* o : entities(cadhost::ObjectType::Dimension))
+    {
+        const auto* d = static_cast<const cadhost::Dimension*>(o);
+        if (std::fabs(d->measurement() - 12.0) < 1e-6 && d->dimLine.x > xr - 1e-6 && d->dimLine.y < ye)
+            ++laps;
+    }
+    EXPECT_GE(laps, 2);
+    EXPECT_EQ(TextPlaces(L"半C-C").size(), 1u);
+}
+
+// Three cells: the middle web's two face rows and bars lie symmetric about
+// its centre line; the central cell's diaphragm faces reach the centre line.
+TEST_F(ZeroBlockTest, PlanMiddleWebFacesAreSymmetric)
+{
+    ASSERT_TRUE(Draw([](CKxProject& p) { p.m_Contour.m_BoxGriderSection.m_iBoxCount = 3; }));
+    const Zero& z = *m_zero;
+    const double yk = (z.m_ptPlanFrame[1][0].y + z.m_ptPlanStirrup[0][0].y) / 2.0;
+    for (int k = 0; k < 6; ++k)
+        EXPECT_NEAR((z.m_ptPlanFrame[1][k].y + z.m_ptPlanStirrup[0][k].y) / 2.0, yk, 1e-9) << k;
+    for (int k = 0; k < 3; ++k)
+        EXPECT_NEAR((z.m_ptPlanLongB[1][k].y + z.m_ptPlanLongA[0][k].y) / 2.0, yk, 1e-9) << k;
+    // Between the side web and the centre line.
+    EXPECT_GT(yk, z.m_ptPlanFrame[0][0].y);
+    EXPECT_LT(yk, z.m_PlanFramePts[0].y);
+}
+
+// A first segment with thinner webs: the plan measures how the stirrups
+// shrink along the chamfers, and their texts become ranges.
+TEST_F(ZeroBlockTest, ThinnerSegmentWebsGiveStirrupRanges)
+{
+    ASSERT_TRUE(Draw(
+        [](CKxProject& p)
+        {
+            p.m_Contour.m_BoxGriderSection.m_iBoxCount = 2;
+            p.m_Contour.m_WebWidth.m_adSideThick[1] = 0.6;
+            p.m_Contour.m_WebWidth.m_adMidThick[1] = 0.6;
+        }));
+    const Zero& z = *m_zero;
+    EXPECT_LT(z.m_dPlanStirrupLen[0], 0.0);
+    EXPECT_NE(z.m_dPlanStirrupLen[1], 0.0);
+    EXPECT_NE(z.m_dPlanStirrupLen[2], 0.0);
+    EXPECT_NE(z.m_dPlanStirrupLen[3], 0.0);
+    const auto& s13 = static_cast<const CKdHoopSteelMark&>(Mark(Set::SlotStirrupLeft));
+    EXPECT_GE(s13.m_strSide[0].Find(L"~"), 0) << s13.m_strSide[0].ToUtf8();
+    // One cell: no middle web, entries 2 and 3 stay 0.
+    ASSERT_TRUE(Draw([](CKxProject& p) { p.m_Contour.m_WebWidth.m_adSideThick[1] = 0.6; }));
+    EXPECT_NE(m_zero->m_dPlanStirrupLen[0], 0.0);
+    EXPECT_EQ(m_zero->m_dPlanStirrupLen[2], 0.0);
+    EXPECT_EQ(m_zero->m_dPlanStirrupLen[3], 0.0);
+}
+
+// Bars that follow the thickened slabs and webs get bent details with a
+// lap text "L或L+lap" at both ends where a straight detail has one: a
+// thicker zero-block top slab bends the top slab's bottom layer, a web
+// thinner in the first segment the web's inner-face bar.
+TEST_F(ZeroBlockTest, BentDetailsFollowTheThickenedSlabsAndWebs)
+{
+    // Lap texts the draw adds (the drawing keeps earlier draws).
+    auto laps = [this](const Edit& edit)
+    {
+        const size_t before = TextPlaces(L"或", true).size();
+        EXPECT_TRUE(Draw(edit));
+        return TextPlaces(L"或", true).size() - before;
+    };
+    const size_t base = laps({});
+    EXPECT_EQ(laps([](CKxProject& p) { p.m_Contour.m_ZeroBlock.m_dTopThick = 0.7; }), base + 1);
+    EXPECT_EQ(laps([](CKxProject& p) { p.m_Contour.m_WebWidth.m_adSideThick[1] = 0.6; }), base + 1);
+}
+
+// The zero block's manhole: two edges through the side diaphragm in B-B and
+// one in the single cell of the plan.
+TEST_F(ZeroBlockTest, ManholeEdgesFollowTheSwitch)
+{
+    // Outline lines the draw adds (the drawing keeps earlier draws).
+    auto outlines = [this](const Edit& edit)
+    {
+        const size_t before = entities(cadhost::ObjectType::Line, L"KW-轮廓").size();
+        EXPECT_TRUE(Draw(edit));
+        return entities(cadhost::ObjectType::Line, L"KW-轮廓").size() - before;
+    };
+    const size_t with = outlines({});
+    EXPECT_EQ(outlines([](CKxProject& p) { p.m_Contour.m_GirderChannels[CKxContour::ChannelZeroBlock].m_iExist = 0; }) +
+                  3,
+              with);
 }
 
 struct VariantCase
