@@ -82,8 +82,10 @@ void CKxDrawMidSpanDiaphragm::SetSteelLenCount()
         mark(slot)->m_dParam[1] = hi;
     };
     range(SlotBar, 2 * m_FullBarCount, m_FullBarMinLen * m2, m_FullBarMaxLen * m2);
-    range(SlotSideBar, m_SideBarCount, m_SideBarMinLen * m2, m_SideBarMaxLen * m2);
-    range(SlotMidBar, m_SideBarCount * 2 * (n - 1), m_MidBarMinLen * m2, m_MidBarMaxLen * m2);
+    // E—E holds one face: two bars 2a and n - 1 bars 2b a level (m_SideBarCount
+    // is two a level); both faces are counted, as for mark 2.
+    range(SlotSideBar, 2 * m_SideBarCount, m_SideBarMinLen * m2, m_SideBarMaxLen * m2);
+    range(SlotMidBar, m_SideBarCount * (n - 1), m_MidBarMinLen * m2, m_MidBarMaxLen * m2);
 
     const CKmPointArray& F = m_FacadeFramePoints;
     auto anchored = [&](int slot, double drawn) {

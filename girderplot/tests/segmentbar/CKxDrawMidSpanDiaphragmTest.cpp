@@ -444,6 +444,36 @@ TEST_F(DiaphragmTest, ManholeElevationLeadersCarryTheirArrowheads)
     EXPECT_EQ(arrows, 4 + 4 + 2);
 }
 
+// A-A and the half plan draw the bars beside the manholes on both faces of
+// the diaphragm, as they draw mark 2: E—E's 7 levels hold 2 bars 2a each (one
+// each side of the opening) and, with two cells, 1 bar 2b (across the middle
+// web), so the schedule counts twice that.
+struct FaceBarCase
+{
+    const char* name;
+    int cells;
+    int sideBars; // 2a
+    int midBars;  // 2b
+    friend void PrintTo(const FaceBarCase& c, std::ostream* os) { *os << c.name; }
+};
+
+class DiaphragmFaceBarTest : public DiaphragmTest, public ::testing::WithParamInterface<FaceBarCase>
+{
+};
+
+TEST_P(DiaphragmFaceBarTest, BarsBesideTheManholesCountOnBothFaces)
+{
+    const FaceBarCase& c = GetParam();
+    ASSERT_TRUE(Draw([&](CKxProject& p) { SetCells(p, c.cells); }));
+    EXPECT_EQ(Mark(Slot::SlotSideBar).m_iCount1, c.sideBars);
+    EXPECT_EQ(Mark(Slot::SlotMidBar).IsExist() ? Mark(Slot::SlotMidBar).m_iCount1 : 0, c.midBars);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cells, DiaphragmFaceBarTest,
+                         ::testing::Values(FaceBarCase{"OneCell", 1, 2 * 2 * 7, 0},
+                                           FaceBarCase{"TwoCells", 2, 2 * 2 * 7, 2 * 1 * 7}),
+                         RowName());
+
 TEST_F(DiaphragmTest, QuantityTableCountsOneDiaphragmPerMidSpan)
 {
     ASSERT_TRUE(Draw([](CKxProject& p) { p.m_General.m_SpanLayout.m_iMidSpanCount = 3; }));
