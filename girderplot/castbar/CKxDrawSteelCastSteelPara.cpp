@@ -197,8 +197,10 @@ bool CKxDrawSteelCast::SetAllSteelPara()
             const double a = WebAngle();
             const double beta = CKmCurrency::GetLineAngle(section->ptBotRight, section->ptBotLeft);
             loop->SetSideParams(sides, kPi - a, a, kPi - beta);
-            // As a trapezoid mark the loop keeps its straight hook of 10 d
-            // besides the grade's allowance: its two drawn legs are 5 d each.
+            // The grade's allowance holds both 135° hooks with their drawn
+            // 5 d legs: no straight hook more, so that the loop has the
+            // length of the same loop on the closure sheet.
+            loop->m_dHookFactor = 0.0;
             loop->CalcLength();
         }
     } else if (Line* m = line(Set::SlotTransBottomTop)) {

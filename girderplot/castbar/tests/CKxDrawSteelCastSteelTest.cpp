@@ -17,6 +17,7 @@
 
 #include "CKdHoopSteelMark.h"
 #include "CKdLineSteelMark.h"
+#include "CKdSteelTable.h"
 
 #include "CKrBoxSection.h"
 #include "CKrSteelTable.h"
@@ -302,7 +303,7 @@ TEST_F(CastSteelTest, WithoutLapTheLongitudinalBarsHaveOneLength)
     EXPECT_NEAR(Line(Set::SlotBottomBottom).m_dLength, 4.78, kTol);
 }
 
-TEST_F(CastSteelTest, ClosedBarTenIsATrapezoidKeepingItsHookTerm)
+TEST_F(CastSteelTest, ClosedBarTenIsATrapezoidWithTheLengthOfTheClosureLoop)
 {
     ASSERT_TRUE(PrepareCast());
     ASSERT_TRUE(m_cast->SetSteelLenCount());
@@ -316,9 +317,13 @@ TEST_F(CastSteelTest, ClosedBarTenIsATrapezoidKeepingItsHookTerm)
     EXPECT_NEAR(loop.m_dSide[2][1], h, kTol);
     EXPECT_NEAR(loop.m_dSide[1][0], loop.m_dParam[2], kTol);
     EXPECT_NEAR(loop.m_dSide[3][0], Line(Set::SlotTransBottomBottom).m_dLine1From, kTol) << "bar 11's raw length";
-    const double expected = 10.0 * d / 1000.0 + CKxTrapezoidSteelMark::GradeAllowance(loop.m_iGrade) * d / 1000.0 +
-                            2.0 * h + loop.m_dParam[2] + loop.m_dParam[3] + 10.0 * d / 1000.0;
-    EXPECT_NEAR(loop.m_dLength, expected, kTol);
+    // One rule for the closed loop on XJGJ and HLDGJ: the four sides, two
+    // 135° hooks (their 5 d legs included) and ten diameters of lap.
+    const CKdSteelTable table;
+    const double hooks = 2.0 * table.GetIncrea(loop.m_iDiameter, 135, static_cast<CKdEnum::SteelGrade>(loop.m_iGrade));
+    // The grade's allowance in diameters rounds the table's hooks (under a millimetre).
+    const double expected = hooks / 1000.0 + 2.0 * h + loop.m_dParam[2] + loop.m_dParam[3] + 10.0 * d / 1000.0;
+    EXPECT_NEAR(loop.m_dLength, expected, 1e-3);
     // Vertical webs: the legs stand upright, the bottom runs level.
     EXPECT_NEAR(loop.m_dSideAngle[0], M_PI / 2.0, kTol);
     EXPECT_NEAR(loop.m_dSideAngle[2], M_PI / 2.0, kTol);
