@@ -92,8 +92,10 @@ void CKxDrawSteelCast::DrawBarOne(const CKmPoint3d& D)
     CKrSteelTable table;
     const double bend = table.GetDecrea(mark->m_iDiameter, 90, static_cast<CKrEnum::SteelGrade>(mark->m_iGrade), 1);
     mark->m_dLength = (L + lap / 2.0) * sD - 2.0 * bend / 1000.0;
-    DrawSteelLeader(CKmPoint3d(x1 + W / 4.0 - W / 16.0, y1, 0.0), 1, 1, CountGradeDiam(*mark),
-                    L"平均" + PartText(mark->m_dLength, 0), mark->GetSteelCode(), CKdEnum::DirectHorizontal);
+    // A mean of two lengths: the schedule's row says so as the shape does.
+    mark->m_strLength = L"平均" + PartText(mark->m_dLength, 0);
+    DrawSteelLeader(CKmPoint3d(x1 + W / 4.0 - W / 16.0, y1, 0.0), 1, 1, CountGradeDiam(*mark), mark->m_strLength,
+                    mark->GetSteelCode(), CKdEnum::DirectHorizontal);
 }
 
 void CKxDrawSteelCast::DrawThickenLongBar(const CKmPoint3d& Q0)

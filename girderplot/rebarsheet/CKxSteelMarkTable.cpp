@@ -8,6 +8,7 @@
 #include "CKdDrawTotalTable.h"
 #include "CKdHoopSteelMark.h"
 #include "CKdLineSteelMark.h"
+#include "CKdSteelSchedule.h"
 #endif
 
 #include "CKmPoint3d.h"
@@ -114,28 +115,54 @@ void CKxSteelMarkTable::Clear()
         mark.reset();
 }
 
-CArray<CKdDrawDetailTableSteel, CKdDrawDetailTableSteel> CKxSteelMarkTable::DetailRows(const SlotFilter& skip) const
+namespace {
+
+double Printed(double length, double step)
+{
+    length = std::fabs(length);
+    return step > 0.0 ? std::round(length / step) * step : length;
+}
+
+} // namespace
+
+double CKxSteelMarkTable::ScheduleLengthStep(const CKdDocument& owner)
+{
+#if !KXPLOT_PREVIEW_BUILD
+    const int decimals = owner.m_objParamDocument.m_TableSteel.m_nLengthPrec;
+    return 1.0 / (CKdSteelSchedule::UnitFactor(owner.m_eUnit) * std::pow(10.0, decimals));
+#else
+    (void)owner;
+    return 0.0;
+#endif
+}
+
+CArray<CKdDrawDetailTableSteel, CKdDrawDetailTableSteel> CKxSteelMarkTable::DetailRows(const SlotFilter& skip,
+                                                                                       double step) const
 {
     CArray<CKdDrawDetailTableSteel, CKdDrawDetailTableSteel> rows;
     for (int i = 0; i < kSlotCount; ++i) {
         if (!Exists(i) || (skip && skip(i)))
             continue;
+        const CKdSteelMark& mark = *m_pMark[i];
         CKdDrawDetailTableSteel row;
-        row = *m_pMark[i];
+        row = mark;
+        row.m_dLength = Printed(mark.m_dLength, step);
+        if (mark.m_strLength.Find(L"平均") == 0)
+            row.m_iAverage = 1;
         rows.Add(row);
     }
     return rows;
 }
 
-CArray<CKdDrawTotalTableSteel, const CKdDrawTotalTableSteel&> CKxSteelMarkTable::TotalRows(
-    const SlotFilter& skip) const
+CArray<CKdDrawTotalTableSteel, const CKdDrawTotalTableSteel&> CKxSteelMarkTable::TotalRows(const SlotFilter& skip,
+                                                                                          double step) const
 {
     CArray<CKdDrawTotalTableSteel, const CKdDrawTotalTableSteel&> rows;
     for (int i = 0; i < kSlotCount; ++i) {
         if (!Exists(i) || (skip && skip(i)))
             continue;
         const CKdSteelMark& mark = *m_pMark[i];
-        const double total = std::fabs(mark.m_dLength) * mark.m_iCount1;
+        const double total = Printed(mark.m_dLength, step) * mark.m_iCount1;
         bool merged = false;
         for (int r = 0; r < rows.GetSize(); ++r) {
             if (rows[r].m_iGrade == mark.m_iGrade && rows[r].m_iDiameter == mark.m_iDiameter) {
@@ -174,7 +201,7 @@ bool CKxSteelMarkTable::DrawDetailTable(const CKdDocument& owner, const CKmPoint
 #if !KXPLOT_PREVIEW_BUILD
     CKdDrawDetailTable table;
     table.InitByDocument(&owner);
-    table.m_objSteelArray = DetailRows(skip);
+    table.m_objSteelArray = DetailRows(skip, ScheduleLengthStep(owner));
     table.SetTableTitle(title, CString());
     table.m_iConcrete = 0;
     CKdParamTableSteel& options = *table.m_pParamTableSteel;
@@ -200,7 +227,7 @@ bool CKxSteelMarkTable::DrawTotalTable(const CKdDocument& owner, const CKmPoint3
 #if !KXPLOT_PREVIEW_BUILD
     CKdDrawTotalTable table;
     table.InitByDocument(&owner);
-    table.m_objSteelArray = TotalRows(skip);
+    table.m_objSteelArray = TotalRows(skip, ScheduleLengthStep(owner));
     for (const CKdDrawTotalTableConcrete& material : materials)
         table.m_objConcreteArray.Add(material);
     table.m_iCount = count;

@@ -68,11 +68,21 @@ public:
     void Clear();
 
     // One schedule row per existing mark not filtered out, in slot order:
-    // number, letter, grade, diameter, |length|, mean flag, count.
-    CArray<CKdDrawDetailTableSteel, CKdDrawDetailTableSteel> DetailRows(const SlotFilter& skip = {}) const;
-    // |length| x count summed per grade and diameter in slot order, then
-    // ordered by grade and within a grade by diameter, larger first.
-    CArray<CKdDrawTotalTableSteel, const CKdDrawTotalTableSteel&> TotalRows(const SlotFilter& skip = {}) const;
+    // number, letter, grade, diameter, |length|, mean flag (a negative
+    // length or a length text led by "平均"), count. A positive step (metres)
+    // rounds each length to a whole number of steps, the schedule's last
+    // printed decimal, so that a row's total is its printed length times
+    // its count.
+    CArray<CKdDrawDetailTableSteel, CKdDrawDetailTableSteel> DetailRows(const SlotFilter& skip = {},
+                                                                        double step = 0.0) const;
+    // |length| (rounded as DetailRows rounds it) x count summed per grade and
+    // diameter in slot order, then ordered by grade and within a grade by
+    // diameter, larger first.
+    CArray<CKdDrawTotalTableSteel, const CKdDrawTotalTableSteel&> TotalRows(const SlotFilter& skip = {},
+                                                                           double step = 0.0) const;
+    // The step of the owner's schedules: one unit of the last decimal of
+    // their single-bar lengths, in metres.
+    static double ScheduleLengthStep(const CKdDocument& owner);
 
     // The schedule of DetailRows with the title and an empty subtitle, no
     // concrete rows, unsorted and unmerged, without weight columns, drawn at

@@ -192,4 +192,32 @@ TEST(MarkTableRows, GroupingOrderAndLeftOutSlot)
     EXPECT_NEAR(total[2].m_dLength, 23.0, 1e-12);
 }
 
+// A row's total is what it prints: its length rounded to the schedule's last
+// decimal times its count (78.7 cm x 390 = 306.93 m, not 307.05 from the
+// unrounded 78.731 cm), and the quantity table sums those totals. A length
+// that the mark's own text gives as a mean ("平均") is a mean in the row.
+TEST(MarkTableRows, TotalsArePrintedLengthTimesCount)
+{
+    CKxSteelMarkTable table;
+    CKdSteelMark* a = table.Create(0, CKxSteelMarkTable::KindPlain, 1, 12);
+    a->m_dLength = 0.78731;
+    a->m_iCount1 = 390;
+    CKdSteelMark* b = table.Create(1, CKxSteelMarkTable::KindPlain, 1, 12);
+    b->m_dLength = 1.23456;
+    b->m_iCount1 = 10;
+    b->m_strLength = L"平均123";
+    const double step = 0.001; // centimetres with one decimal
+    const auto detail = table.DetailRows({}, step);
+    ASSERT_EQ(detail.GetSize(), 2);
+    EXPECT_NEAR(detail[0].m_dLength * detail[0].m_iCount, 306.93, 1e-9);
+    EXPECT_EQ(detail[0].m_iAverage, 0);
+    EXPECT_NEAR(detail[1].m_dLength, 1.235, 1e-12);
+    EXPECT_EQ(detail[1].m_iAverage, 1);
+    const auto total = table.TotalRows({}, step);
+    ASSERT_EQ(total.GetSize(), 1);
+    EXPECT_NEAR(total[0].m_dLength, 306.93 + 12.35, 1e-9);
+    // Without a step the rows keep the marks' lengths.
+    EXPECT_NEAR(table.DetailRows()[0].m_dLength, 0.78731, 1e-12);
+}
+
 } // namespace

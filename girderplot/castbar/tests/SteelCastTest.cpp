@@ -7,6 +7,8 @@
 
 #include "CKxProject.h"
 
+#include "TextEntities.h"
+
 #include <algorithm>
 
 namespace plottest {
@@ -58,6 +60,26 @@ TEST_F(SteelCastTest, NotesBreakIntoTwoColumnsOnPageOneOnly)
         EXPECT_LT(sixth[k].first, fifth[k].first + 10.0) << k;
         EXPECT_LT(sixth[k].second, fifth[k].second) << k;
     }
+}
+
+// Every bar whose shape gives a mean length ("平均", whole centimetres) is a
+// mean in the schedule too (one decimal on page 4): 8 shapes on page 1, 7 on
+// pages 3 and 4, rows 1, 8a and both stirrups of the web transition among them.
+TEST_F(SteelCastTest, ScheduleRowsOfMeanLengthsSayMean)
+{
+    UseProject();
+    CKxSteelSheet sheet;
+    ASSERT_TRUE(sheet.Do_XJGJ(CKmPoint3d()));
+    int shapes = 0;
+    int rows = 0;
+    for (const cadhost::DbObject* t : entities(cadhost::ObjectType::Text)) {
+        const CString text = static_cast<const cadhost::TextEntity*>(t)->textString();
+        if (text.Find(L"平均") != 0)
+            continue;
+        (text.Find(L".") >= 0 ? rows : shapes) += 1;
+    }
+    EXPECT_EQ(shapes, 15);
+    EXPECT_EQ(rows, shapes);
 }
 
 // The cast's engine takes the depth at the end of the project's last
