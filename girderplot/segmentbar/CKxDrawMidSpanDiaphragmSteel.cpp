@@ -153,10 +153,10 @@ bool CKxDrawMidSpanDiaphragm::SetAllSteelPara()
     }
     const double sketch = m_dFrameWidth / 6.0;
     auto line = [&](int slot) { return static_cast<CKdLineSteelMark*>(m_SteelMark.Mark(slot)); };
+    // Bar lengths in the unit and with the decimals of the document's bar details.
+    const CKdParamSteel& detail = m_pParamDocument->m_Steel;
     auto unitText = [&](double metres) {
-        return CKmStringOperator::GetRealString(CKdSteelMark::GetValueByUnit(metres, CKdEnum::Unit(m_eUnit),
-                                                                               CKdSteelMark::kUnitMetre),
-                                                  -2);
+        return SteelLengthText(metres, CKdEnum::Unit(detail.m_nLengthUnit), detail.GetParamPrec());
     };
     auto rangeBar = [&](int slot, bool showRange) {
         CKdLineSteelMark* l = line(slot);

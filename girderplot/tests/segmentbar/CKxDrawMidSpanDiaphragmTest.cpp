@@ -5,13 +5,16 @@
 #include "RowName.h"
 
 #include "CKdHoopSteelMark.h"
+#include "CKdLineSteelMark.h"
 
 #include "BlockReference.h"
 #include "CKxManholeDetail.h"
 #include "CurveEntities.h"
 #include "SymbolRecords.h"
 
+#include <algorithm>
 #include <cmath>
+#include <string>
 #include <ostream>
 
 namespace plottest {
@@ -473,6 +476,31 @@ INSTANTIATE_TEST_SUITE_P(Cells, DiaphragmFaceBarTest,
                          ::testing::Values(FaceBarCase{"OneCell", 1, 2 * 2 * 7, 0},
                                            FaceBarCase{"TwoCells", 2, 2 * 2 * 7, 2 * 1 * 7}),
                          RowName());
+
+// The bar shapes write their lengths in one form, the document's bar-detail
+// decimals (centimetres, one decimal): "166.7", "265.3~274.7", "565.0", never
+// "166.71" beside "565".
+TEST_F(DiaphragmTest, BarShapeLengthsHaveTheDocumentsDecimals)
+{
+    ASSERT_TRUE(Draw());
+    int checked = 0;
+    for (int slot = Slot::SlotBar; slot <= Slot::SlotMidBar; ++slot) {
+        const auto* line = dynamic_cast<const CKdLineSteelMark*>(&Mark(slot));
+        if (line == nullptr || !Mark(slot).IsExist() || line->m_strLine1.IsEmpty())
+            continue;
+        const std::string text = line->m_strLine1.ToUtf8();
+        size_t start = 0;
+        while (start <= text.size()) {
+            const size_t end = std::min(text.find('~', start), text.size());
+            const std::string part = text.substr(start, end - start);
+            const size_t dot = part.find('.');
+            EXPECT_TRUE(dot != std::string::npos && part.size() - dot == 2) << slot << ": " << text;
+            start = end + 1;
+        }
+        ++checked;
+    }
+    EXPECT_GE(checked, 6);
+}
 
 TEST_F(DiaphragmTest, QuantityTableCountsOneDiaphragmPerMidSpan)
 {
