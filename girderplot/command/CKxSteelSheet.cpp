@@ -246,7 +246,7 @@ namespace
 int DrawHollowZeroBlock(CKxSteelSheet& sheet, CKxDrawSteelZero1& zero, const CKmPoint3d& origin)
 {
     zero.m_ContourOrigin = sheet.m_objContour;
-    zero.m_iTrigidIndex = 0;
+    zero.m_TrigidIndex = 0;
     // A refusal or a failed D—D has put its own line on the command line.
     return zero.DrawWorking(origin) ? 1 : 0;
 }

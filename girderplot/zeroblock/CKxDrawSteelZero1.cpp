@@ -46,7 +46,7 @@ std::unique_ptr<CKxDrawSteelZero1> CKxDrawSteelZero1::CreateObject()
 
 CString CKxDrawSteelZero1::Refusal() const
 {
-    const CKxTrigidContour& t = m_Contour.m_TrigidContour[m_iTrigidIndex];
+    const CKxTrigidContour& t = m_Contour.m_TrigidContour[m_TrigidIndex];
     const CKxLongitudinalStag& stag = t.m_LongitudinalStag;
     if (stag.m_iSegmentCount < 1 || !(stag.m_adSegmentLength[0] > 0.0))
         return L"零号块钢筋：没有1号悬浇段，未绘制！\n";
@@ -58,7 +58,7 @@ CString CKxDrawSteelZero1::Refusal() const
     return CString();
 }
 
-bool CKxDrawSteelZero1::DrawWorking(const CKmPoint3d& origin)
+bool CKxDrawSteelZero1::CheckDrawable() const
 {
     if (!segmentbar::ScalesPositive({m_dViewScale[0], m_dViewScale[1], m_dViewScale[2]}, L"零号块钢筋"))
         return false;
@@ -68,6 +68,13 @@ bool CKxDrawSteelZero1::DrawWorking(const CKmPoint3d& origin)
         segmentbar::Refuse(refusal);
         return false;
     }
+    return true;
+}
+
+bool CKxDrawSteelZero1::DrawWorking(const CKmPoint3d& origin)
+{
+    if (!CheckDrawable())
+        return false;
     const double W = m_dFrameWidth;
     const double H = m_dFrameHeight;
     const double a = m_dFrameMarginX;
@@ -548,7 +555,7 @@ int CKxDrawSteelZero1::DrawInnerSectPointBars()
 int CKxDrawSteelZero1::DrawCheckHole(const CKmPoint3d& origin)
 {
     const CKxCheckHoleDetail::Record record = CKxCheckHoleDetail::ZeroBlockRecord(
-        m_Contour, m_Steel, m_iTrigidIndex, m_dViewScale[KxPlot::kFacadeView], m_dViewScale[KxPlot::kPlanView]);
+        m_Contour, m_Steel, m_TrigidIndex, m_dViewScale[KxPlot::kFacadeView], m_dViewScale[KxPlot::kPlanView]);
     CKxCheckHoleDetail detail(*this, record, m_SteelMark);
     detail.DrawFacade(origin);
     detail.DrawPlan(origin + CKmVector3d(m_dFrameWidth / 9.0, 0.0, 0.0));

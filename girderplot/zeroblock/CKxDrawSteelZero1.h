@@ -35,6 +35,10 @@ public:
     // The detail "检查孔钢筋构造" with its main title at the point. Always 0.
     int DrawCheckHole(const CKmPoint3d& origin);
 
+    // A scale that is not positive or a zero block the sheets cannot show:
+    // false with one command-line line.
+    bool CheckDrawable() const override;
+
     // Lengths, counts and stirrup values of the marks from the views.
     bool SetSteelLenCount();
     // Schedule shapes and texts.

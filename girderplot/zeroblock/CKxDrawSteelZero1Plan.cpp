@@ -110,7 +110,7 @@ CKxDrawSteelZero1::PlanValues CKxDrawSteelZero1::PlanData(const CKmPoint3d& O) c
     SectionData(m_ContourOrigin, data);
     v.Wc = data.dRoomWid[0] * 1000.0 / s1;
     v.W2 = (v.n > 1 ? data.dRoomWid[1] : data.dRoomWid[0]) * 1000.0 / s1;
-    if (const CKrBoxSection* s = m_DrawSection.m_pBoxSection)
+    if (const CKrBoxSection* s = m_SteelSection.m_pBoxSection)
     {
         v.hb = (s->ptBotRight.x - s->ptBotLeft.x) / 2.0 * f;
         v.wo = (s->ptBotLeft.x - s->ptArmRootLeft.x) * f;

@@ -152,7 +152,7 @@ bool CKxDrawSteelZero1::SetSteelLenCount()
         m->SetSteelCount1(m->m_iCount1 * 2 * k2);
     }
     const CKxCheckHoleDetail::Record hole = CKxCheckHoleDetail::ZeroBlockRecord(
-        m_Contour, m_Steel, m_iTrigidIndex, m_dViewScale[KxPlot::kFacadeView], m_dViewScale[KxPlot::kPlanView]);
+        m_Contour, m_Steel, m_TrigidIndex, m_dViewScale[KxPlot::kFacadeView], m_dViewScale[KxPlot::kPlanView]);
     const CKxCheckHoleDetail detail(*this, hole, m_SteelMark);
     if (detail.Refusal().IsEmpty())
     {
@@ -165,7 +165,7 @@ bool CKxDrawSteelZero1::SetSteelLenCount()
 
     // The first segment's stirrups take the legs of the section stirrup of
     // the same web; widths of the web at section 1 (metres).
-    CKxTrigidContour law = m_ContourOrigin.m_TrigidContour[m_iTrigidIndex];
+    CKxTrigidContour law = m_ContourOrigin.m_TrigidContour[m_TrigidIndex];
     law.InitModulus();
     const CKxSteelProtection& cover = m_Steel.m_SteelProtection;
     const double co = ProjectMetres(cover.m_dSideWebOuterCover);
@@ -190,7 +190,7 @@ bool CKxDrawSteelZero1::SetSteelLenCount()
         const double od = m->GetSteelOutDiam() / 1000.0;
         const double slope = j == 0   ? left
                              : j == 1 ? -right
-                                      : MidWebSlope(m_DrawSection.m_pBoxSection, j - 2, left, right);
+                                      : MidWebSlope(m_SteelSection.m_pBoxSection, j - 2, left, right);
         const double p3 = j <= 1 ? side1 - co - ci - od : mid1 - 2.0 * cm - od;
         m->m_dParam[3] = p3;
         // Width along the deck: the slope is a ratio.
@@ -261,7 +261,7 @@ bool CKxDrawSteelZero1::SetAllSteelPara()
     }
     plain(Set::SlotTransTopBottom, Line::EndHook90, Line::EndHook90);
     plain(Set::SlotTransBottomBottom, Line::EndHook90, Line::EndHook90);
-    const CKxZeroBlock& z = m_ContourOrigin.m_TrigidContour[m_iTrigidIndex].m_ZeroBlock;
+    const CKxZeroBlock& z = m_ContourOrigin.m_TrigidContour[m_TrigidIndex].m_ZeroBlock;
     const double webSlope = m_ContourOrigin.m_BoxGriderSection.m_dWebSlope;
     const double A = segmentbar::WebAngle(webSlope);
     if (m_BottomClosed)
@@ -334,7 +334,7 @@ bool CKxDrawSteelZero1::SetAllSteelPara()
         const int segment = j == 0 ? SlotSegStirrupLeft : j == 1 ? SlotSegStirrupRight : SlotSegStirrupMid + j - 1;
         const double slope = j == 0   ? left
                              : j == 1 ? -right
-                                      : MidWebSlope(m_DrawSection.m_pBoxSection, j - 2, left, right);
+                                      : MidWebSlope(m_SteelSection.m_pBoxSection, j - 2, left, right);
         const double angle = j <= 1 ? A : KxPlot::kHalfPi;
         // The plan's change of the stirrup across the web along the
         // chamfers: the side webs' or the centre-most middle web's.

@@ -44,14 +44,9 @@ CKxZeroBlockSheet::CKxZeroBlockSheet()
 
 CKxZeroBlockSheet::~CKxZeroBlockSheet() = default;
 
-const CKxTrigidContour& CKxZeroBlockSheet::Rigid() const
-{
-    return m_Contour.m_TrigidContour[m_iTrigidIndex];
-}
-
 void CKxZeroBlockSheet::GetTranSectNum(int& first, int& second) const
 {
-    const int n = m_Contour.m_TrigidContour[m_iTrigidIndex].m_LongitudinalStag.m_iSegmentCount + 6;
+    const int n = m_Contour.m_TrigidContour[m_TrigidIndex].m_LongitudinalStag.m_iSegmentCount + 6;
     first = n - m_iSectOffset;
     second = n + m_iSectOffset;
 }
@@ -59,7 +54,7 @@ void CKxZeroBlockSheet::GetTranSectNum(int& first, int& second) const
 void CKxZeroBlockSheet::SectionData(const CKxProjectContour& contour, CKrBoxSectionData& data) const
 {
     KxBoxSection::Standard(contour, data);
-    KxBoxSection::ZeroBlock(contour.m_TrigidContour[m_iTrigidIndex], 1, data);
+    KxBoxSection::ZeroBlock(contour.m_TrigidContour[m_TrigidIndex], 1, data);
 }
 
 bool CKxZeroBlockSheet::DrawSection(const CKmPoint3d& p)
@@ -77,15 +72,11 @@ bool CKxZeroBlockSheet::DrawSection(const CKmPoint3d& p)
 
     CKrBoxSectionData data;
     SectionData(contour, data);
-    InitSteelMark();
-    SetSteelNum();
     const CKmPoint3d q = p - CKmVector3d(0.0, 40.0, 0.0);
-    if (segmentbar::RunSectionEngine(m_DrawSection, *this, m_SteelMark, contour, m_Steel, data, m_iTrigidIndex,
-                                     m_iSectOffset, 3, q) == 0 ||
-        m_DrawSection.m_pBoxSection == nullptr)
+    if (!RunSection(contour, data, m_iSectOffset, 3, q))
         return false;
 
-    const CKrBoxSection& s = *m_DrawSection.m_pBoxSection;
+    const CKrBoxSection& s = *m_SteelSection.m_pBoxSection;
     const CKmPoint3d& L = s.ptBotLeft;
     const CKmPoint3d& R = s.ptBotRight;
     const CKmPoint3d& K = s.ptCrown;
@@ -101,7 +92,7 @@ bool CKxZeroBlockSheet::DrawSection(const CKmPoint3d& p)
     }
     const CKmPoint3d c0(R.x + 40.0, L.y, 0.0);
     DrawSectionSymbol(c0, CKmPoint3d(L.x - 40.0, L.y, 0.0), L"C", 1, c0);
-    m_DrawSection.ScaleOperator(q, s2 / m_dViewScale[KxPlot::kFacadeView]);
+    HoldSectionAtFacadeScale(q);
     return true;
 }
 
@@ -116,7 +107,7 @@ void CKxZeroBlockSheet::ScaleToFacade()
 
 int CKxZeroBlockSheet::AnalyseBoxCenterLine(CKmPointArray& points) const
 {
-    points = segmentbar::BoxCenterLine(m_DrawSection.m_pBoxSection, m_Contour.BoxCount());
+    points = segmentbar::BoxCenterLine(m_SteelSection.m_pBoxSection, m_Contour.BoxCount());
     return 1;
 }
 

@@ -3,21 +3,18 @@
 // the project copies, the cross-section D—D drawn by the section engine,
 // the outer longitudinal section A-A, the 100 mark slots (0 to 44 used), the
 // schedule, the quantity table with the outer-face mesh and the concrete,
-// and the notes. A variant adds its inner section, plan, check hole, page
-// layout and bar details.
+// and the notes, on the segment sheets' base (its project copies, section
+// engine, mark table and closed-bottom switch). A variant adds its inner
+// section, plan, check hole, page layout and bar details.
 //
 // Scales: m_dViewScale[0] the facades, [1] the plan, [2] the section D—D.
 // The project copies arrive in metres; after D—D the variant scales
 // m_Contour and m_Steel to facade units (1000 / [0]); m_ContourOrigin stays
 // in metres.
-#include "CKxDocument.h"
-#include "CKxSteelMarkTable.h"
+#include "CKxRebarSheet.h"
 #include "KxPlotBuild.h"
 
-#include "CKxDrawSteelSection.h"
-
 #include "CKxProjectContour.h"
-#include "CKxProjectSteel.h"
 
 #include "CArray.h"
 #include "CKmPoint3d.h"
@@ -29,7 +26,7 @@ class CKrBoxSectionData;
 
 GIRDERPLOT_BEGIN_NAMESPACE
 
-class CKxZeroBlockSheet : public CKxDocument
+class CKxZeroBlockSheet : public CKxRebarSheet
 {
 public:
     // Slots beyond the box-section set (0 to 30).
@@ -55,16 +52,17 @@ public:
     // symbols A, B, C; leaves the engine rescaled to the facade scale. False
     // when the engine fails.
     bool DrawSection(const CKmPoint3d& p);
+    bool DrawSectionView(const CKmPoint3d& titlePoint) override { return DrawSection(titlePoint); }
     // The zero block's cross-section record (metres).
     void SectionData(const CKxProjectContour& contour, CKrBoxSectionData& data) const;
     // One point per cell halfway between its inner faces (the engine's
     // analysed section). Always 1.
-    int AnalyseBoxCenterLine(CKmPointArray& points) const;
+    int AnalyseBoxCenterLine(CKmPointArray& points) const override;
 
     // Marks of slots 0 to 44: kinds, grades, diameters, use; numbers and
     // letters. Always true.
-    bool InitSteelMark();
-    bool SetSteelNum();
+    bool InitSteelMark() override;
+    bool SetSteelNum() override;
     // Stirrup number S: 11 with closed bottom-slab bars, else 12.
     int StirrupNumber() const;
     // Slot 12 with closed bottom-slab bars (its bar is part of hoop 10).
@@ -103,17 +101,10 @@ public:
     // Multiplies m_Contour and m_Steel by 1000 / m_dViewScale[0] (once).
     void ScaleToFacade();
 
-    CKxProjectContour m_Contour;
+    // The project's contour, kept in metres.
     CKxProjectContour m_ContourOrigin;
-    CKxProjectSteel m_Steel;
-    CKxDrawSteelSection m_DrawSection;
-    int m_iTrigidIndex = 0;
     int m_iSectOffset = 0;
     double m_dInnerOffset = 0.0;
-    // Closed bottom-slab transverse bars (the project's switch, copied in by
-    // DrawWorking).
-    int m_BottomClosed = 1;
-    CKxSteelMarkTable m_SteelMark;
     // The factor m_Contour and m_Steel were multiplied by (1 in metres).
     double m_dProjectFactor = 1.0;
 
@@ -129,8 +120,6 @@ public:
     double m_dPlanStirrupLen[4] = {0.0, 0.0, 0.0, 0.0};
 
 protected:
-    // The pier's contour and its zero block (m_Contour).
-    const CKxTrigidContour& Rigid() const;
     // Heights of the left web's face bars above its outer bottom corner
     // (the engine's list rescaled to facade units), bottom up; entry 0 is 0.
     CArray<double, double> WebBarHeights() const;

@@ -37,14 +37,14 @@ void CKxZeroBlockSheet::Arrow(const CKmPoint3d& p, double rotation, bool mirror)
 CArray<double, double> CKxZeroBlockSheet::WebBarHeights() const
 {
     CArray<double, double> h;
-    const CKmPointArray& web = m_DrawSection.m_arrLeftWebOuterBar;
-    if (web.GetSize() == 0 || m_DrawSection.m_pBoxSection == nullptr)
+    const CKmPointArray& web = m_SteelSection.m_arrLeftWebOuterBar;
+    if (web.GetSize() == 0 || m_SteelSection.m_pBoxSection == nullptr)
     {
         h.Add(0.0);
         return h;
     }
     // Entry 0 is the web's outer bottom corner; then the face bars upwards.
-    const double y0 = m_DrawSection.m_pBoxSection->ptBotLeft.y;
+    const double y0 = m_SteelSection.m_pBoxSection->ptBotLeft.y;
     h.Add(0.0);
     for (int k = 0; k < web.GetSize(); ++k)
     {
@@ -112,7 +112,7 @@ struct FacadeLevels
 static FacadeLevels Levels(const CKxZeroBlockSheet& z, const CArray<double, double>& h)
 {
     FacadeLevels v;
-    const CKxTrigidContour& t = z.m_Contour.m_TrigidContour[z.m_iTrigidIndex];
+    const CKxTrigidContour& t = z.m_Contour.m_TrigidContour[z.m_TrigidIndex];
     v.L0 = t.m_LongitudinalStag.m_dZeroBlockLength;
     v.LL = z.m_Steel.m_LongitudinalSteel.m_dLapLength;
     v.sT = z.m_Steel.m_TransverseSteel.m_dSpace;
@@ -142,8 +142,8 @@ int CKxZeroBlockSheet::DrawOuterSectLongitudinal()
     SetCurLayer(CKdEnum::LayerBundle);
     CreateEntLine(At(P0.x, v.yT), At(P1.x + 2.0 * v.LL, v.yT), static_cast<CKdObjectId*>(nullptr));
     const int n = h.GetSize();
-    const int nB = std::clamp(m_DrawSection.m_iWebFootCount, 0, std::max(0, n - 2));
-    const int nM = std::clamp(m_DrawSection.m_iLeftWebMidCount, 0, std::max(0, n - 2 - nB));
+    const int nB = std::clamp(m_SteelSection.m_iWebFootCount, 0, std::max(0, n - 2));
+    const int nM = std::clamp(m_SteelSection.m_iLeftWebMidCount, 0, std::max(0, n - 2 - nB));
     const double h1 = n > 1 ? h[1] : 0.0;
     const double xR = P0.x + v.L0 / 2.0;
     // The bottom bar and the bottom zone: flat over the zero block, along the
@@ -257,12 +257,12 @@ int CKxZeroBlockSheet::DrawStirrup()
 int CKxZeroBlockSheet::DrawOuterSectAuxiliary()
 {
     const FacadeLevels v = Levels(*this, WebBarHeights());
-    if (m_OuterTopBarPts.GetSize() == 0 || v.aL <= 0.0 || m_DrawSection.m_pBoxSection == nullptr)
+    if (m_OuterTopBarPts.GetSize() == 0 || v.aL <= 0.0 || m_SteelSection.m_pBoxSection == nullptr)
         return 1;
     const CKmPoint3d& P2 = m_OuterFramePts[2];
     const CKmPoint3d& P4 = m_OuterFramePts[4];
-    const double y0 = m_DrawSection.m_pBoxSection->ptBotLeft.y;
-    const CKmPointArray& E = m_DrawSection.m_arrAuxPoint;
+    const double y0 = m_SteelSection.m_pBoxSection->ptBotLeft.y;
+    const CKmPointArray& E = m_SteelSection.m_arrAuxPoint;
     const double x0 = m_OuterTopBarPts[0].x;
     for (int k = 0; k < E.GetSize(); ++k)
         for (double x = x0; Less(x, P2.x); x += 2.0 * v.aL)
@@ -336,8 +336,8 @@ int CKxZeroBlockSheet::DimOuterSectFacade()
     const double yCode3 = n > 1 ? ChordY(P1.x + 1.5 * v.LL) + h1 - 5.0 - r : P4.y - 5.0 - r;
     if (n > 2)
     {
-        const int nB = std::clamp(m_DrawSection.m_iWebFootCount, 0, n - 2);
-        const int nM = std::clamp(m_DrawSection.m_iLeftWebMidCount, 0, n - 2 - nB);
+        const int nB = std::clamp(m_SteelSection.m_iWebFootCount, 0, n - 2);
+        const int nM = std::clamp(m_SteelSection.m_iLeftWebMidCount, 0, n - 2 - nB);
         // The bottom zone, labelled below the bottom bar's code.
         if (nB > 0)
         {
@@ -424,8 +424,8 @@ void CKxZeroBlockSheet::DimOuterSectCollectors(const CArray<double, double>& h, 
     const double h1 = h.GetSize() > 1 ? h[1] : 0.0;
     DrawBottomCollector(m_OuterBotBarPts, P2, P3, P4, h1 - 4.4, CKxBoxSectionMarkSet::SlotTransBottomBottom);
     // Slot 30: ticks from the highest erection bars of each column.
-    const CKmPointArray& E = m_DrawSection.m_arrAuxPoint;
-    if (E.GetSize() == 0 || m_OuterTopBarPts.GetSize() == 0 || v.aL <= 0.0 || m_DrawSection.m_pBoxSection == nullptr)
+    const CKmPointArray& E = m_SteelSection.m_arrAuxPoint;
+    if (E.GetSize() == 0 || m_OuterTopBarPts.GetSize() == 0 || v.aL <= 0.0 || m_SteelSection.m_pBoxSection == nullptr)
         return;
     const double x0 = m_OuterTopBarPts[0].x;
     const double p = v.quincunx ? 2.0 * v.aL : v.aL;
@@ -436,7 +436,7 @@ void CKxZeroBlockSheet::DimOuterSectCollectors(const CArray<double, double>& h, 
         return;
     const double cc = v.quincunx ? 2.0 * c - 2.0 : c - 1.0;
     const double y30 = P0.y - 0.75 * hTop;
-    const double yE = P4.y + E[E.GetSize() - 1].y - m_DrawSection.m_pBoxSection->ptBotLeft.y;
+    const double yE = P4.y + E[E.GetSize() - 1].y - m_SteelSection.m_pBoxSection->ptBotLeft.y;
     SetCurLayer(CKdEnum::LayerDim);
     for (int j = 0; j < c; ++j)
         CreateEntLine(At(x0 + j * p, yE), At(x0 + j * p - t, y30), static_cast<CKdObjectId*>(nullptr));

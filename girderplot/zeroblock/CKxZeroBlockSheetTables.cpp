@@ -76,9 +76,9 @@ int CKxZeroBlockSheet::DrawZeroTotalTable(const CKmPoint3d& point, double)
 
 double CKxZeroBlockSheet::CaculateSteelProportion(int diameter, double spacing) const
 {
-    if (m_DrawSection.m_pBoxSection == nullptr || !(spacing > 0.0))
+    if (m_SteelSection.m_pBoxSection == nullptr || !(spacing > 0.0))
         return 0.0;
-    const CKrBoxSection& s = *m_DrawSection.m_pBoxSection;
+    const CKrBoxSection& s = *m_SteelSection.m_pBoxSection;
     // The engine's section is at the facade scale by now.
     auto m = [this](double units) { return Metres(units, KxPlot::kFacadeView); };
     const double B = m(s.ptBotRight.x - s.ptBotLeft.x);
@@ -86,7 +86,7 @@ double CKxZeroBlockSheet::CaculateSteelProportion(int diameter, double spacing) 
     const double HR = m(s.ptArmRootRight.y - s.ptBotRight.y);
     const double DL = m(LineY(s.ptTopLeft, s.ptTopRight, s.ptArmRootLeft.x) - s.ptArmRootLeft.y);
     const double DR = m(LineY(s.ptTopLeft, s.ptTopRight, s.ptArmRootRight.x) - s.ptArmRootRight.y);
-    const CKxTrigidContour& t = m_ContourOrigin.m_TrigidContour[m_iTrigidIndex];
+    const CKxTrigidContour& t = m_ContourOrigin.m_TrigidContour[m_TrigidIndex];
     CKxTrigidContour law = t;
     law.InitModulus();
     const double H0 = t.m_BeamDepth.m_dPierHeigh;
