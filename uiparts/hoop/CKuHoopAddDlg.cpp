@@ -1,0 +1,71 @@
+#include "CKuHoopAddDlg.h"
+
+#include "CKuChoiceCmb.h"
+#include "CKuLibraryResources.h"
+#include "KuHoopTexts.h"
+#include "MessageSink.h"
+
+#include <wx/button.h>
+#include <wx/statbox.h>
+#include <wx/stattext.h>
+
+CKuHoopAddDlg::CKuHoopAddDlg(wxWindow* parent) : CKuIconDialog(KuLibraryIcon(IDI_KU_HOOP), 130u, parent) {}
+
+bool CKuHoopAddDlg::CreateControls()
+{
+    if (m_startCmb)
+        return true;
+    if (!CreateDialog(wxString::FromUTF8("增加箍筋")))
+        return false;
+    const auto at = [this](int x, int y) { return ConvertDialogToPixels(wxPoint(x, y)); };
+    const auto size = [this](int w, int h) { return ConvertDialogToPixels(wxSize(w, h)); };
+    SetClientSize(size(208, 70));
+    new wxStaticBox(this, wxID_ANY, wxString::FromUTF8("箍筋参数："), at(7, 7), size(136, 56));
+    new wxStaticText(this, wxID_ANY, wxString::FromUTF8("箍筋起始："), at(16, 19));
+    new wxStaticText(this, wxID_ANY, wxString::FromUTF8("箍筋终止："), at(16, 40));
+    m_startCmb = new CKuChoiceCmb;
+    m_startCmb->Create(this, IDC_START, at(56, 17), wxSize(size(80, 12).x, -1));
+    m_endCmb = new CKuChoiceCmb;
+    m_endCmb->Create(this, IDC_END, at(56, 38), wxSize(size(80, 12).x, -1));
+    auto* ok = new wxButton(this, wxID_OK, wxString::FromUTF8("确定"), at(148, 11), size(54, 15));
+    new wxButton(this, wxID_CANCEL, wxString::FromUTF8("取消"), at(148, 33), size(54, 15));
+    ok->SetDefault();
+    Bind(wxEVT_BUTTON, &CKuHoopAddDlg::OnOK, this, wxID_OK);
+    return true;
+}
+
+int CKuHoopAddDlg::DoModal()
+{
+    if (!CreateControls())
+        return wxID_CANCEL;
+    return CKuIconDialog::DoModal();
+}
+
+BOOL CKuHoopAddDlg::OnInitDialog()
+{
+    CKuIconDialog::OnInitDialog();
+    SetTitle(wxString::FromUTF8(m_nModify ? "修改箍筋" : "增加箍筋"));
+    for (CKuChoiceCmb* combo : {m_startCmb, m_endCmb})
+    {
+        combo->Clear();
+        for (int bar = 1; bar <= m_nPBCount; ++bar)
+            combo->Append(wxString(KuHoop::BarItem(bar).GetString()));
+    }
+    m_startCmb->SetSelection(m_nStart >= 0 && m_nStart < m_nPBCount ? m_nStart : wxNOT_FOUND);
+    m_endCmb->SetSelection(m_nEnd >= 0 && m_nEnd < m_nPBCount ? m_nEnd : wxNOT_FOUND);
+    return TRUE;
+}
+
+void CKuHoopAddDlg::OnOK(wxCommandEvent&)
+{
+    const int start = m_startCmb->GetSelection();
+    const int end = m_endCmb->GetSelection();
+    if (start < 0 || end < 0 || start >= end)
+    {
+        ShowMessageBox(KuHoop::kOrderText, KuHoop::kOrderCaption, MB_OK | MB_ICONINFORMATION);
+        return;
+    }
+    m_nStart = start;
+    m_nEnd = end;
+    EndModal(wxID_OK);
+}

@@ -1,0 +1,294 @@
+#include "CKuHoopWndDlg.h"
+
+#include "CKuHoopAddDlg.h"
+#include "CKuHoopTempDlg.h"
+#include "CKuHoopView.h"
+#include "CKuLibraryResources.h"
+#include "KuHoopTexts.h"
+#include "MessageSink.h"
+
+#include <wx/button.h>
+#include <wx/listctrl.h>
+#include <wx/menu.h>
+#include <wx/statbox.h>
+
+namespace
+{
+wxString Wx(const CString& text)
+{
+    return wxString(text.GetString());
+}
+} // namespace
+
+CKuHoopWndDlg::CKuHoopWndDlg(wxWindow* parent) : CKuIconDialog(KuLibraryIcon(IDI_KU_HOOP), 129u, parent) {}
+
+bool CKuHoopWndDlg::CreateControls()
+{
+    if (m_list)
+        return true;
+    if (!CreateDialog(wxString::FromUTF8("断面箍筋")))
+        return false;
+    const auto at = [this](int x, int y) { return ConvertDialogToPixels(wxPoint(x, y)); };
+    const auto size = [this](int w, int h) { return ConvertDialogToPixels(wxSize(w, h)); };
+    SetClientSize(size(424, 353));
+    new wxStaticBox(this, 1010, wxString::FromUTF8("箍筋示意："), at(7, 7), size(410, 206));
+    new wxStaticBox(this, wxID_ANY, wxString::FromUTF8("箍筋布置："), at(7, 219), size(410, 109));
+    m_list = new wxListCtrl(this, IDC_LIST, at(15, 230), size(395, 91), wxLC_REPORT | wxBORDER_SUNKEN);
+    new wxButton(this, IDC_TEMPLATE, wxString::FromUTF8("模版"), at(7, 333), size(54, 15));
+    new wxButton(this, wxID_OK, wxString::FromUTF8("确定"), at(298, 333), size(54, 15));
+    new wxButton(this, wxID_CANCEL, wxString::FromUTF8("取消"), at(365, 333), size(54, 15));
+    m_list->Bind(wxEVT_LIST_ITEM_SELECTED, &CKuHoopWndDlg::OnListChange, this);
+    m_list->Bind(wxEVT_LIST_ITEM_DESELECTED, &CKuHoopWndDlg::OnListChange, this);
+    m_list->Bind(wxEVT_LIST_ITEM_RIGHT_CLICK, &CKuHoopWndDlg::OnListChange, this);
+    m_list->Bind(wxEVT_LIST_ITEM_ACTIVATED, &CKuHoopWndDlg::OnListActivated, this);
+    Bind(wxEVT_CONTEXT_MENU, &CKuHoopWndDlg::OnContextMenu, this);
+    Bind(wxEVT_BUTTON, &CKuHoopWndDlg::OnTemplateButton, this, IDC_TEMPLATE);
+    return true;
+}
+
+int CKuHoopWndDlg::DoModal()
+{
+    if (!CreateControls())
+        return wxID_CANCEL;
+    return CKuIconDialog::DoModal();
+}
+
+BOOL CKuHoopWndDlg::OnInitDialog()
+{
+    CKuIconDialog::OnInitDialog();
+    if (!m_view)
+    {
+        m_view = new CKuHoopView;
+        m_view->m_set = m_set;
+        m_view->Create(this, IDC_VIEW, m_rcView);
+    }
+    const int bars = m_set.GetPBCount();
+    m_list->ClearAll();
+    m_list->AppendColumn(Wx(KuHoop::ColumnHeader(0, bars)), wxLIST_FORMAT_CENTRE, 70);
+    for (int column = 1; column <= bars; ++column)
+        m_list->AppendColumn(Wx(KuHoop::ColumnHeader(column, bars)), wxLIST_FORMAT_CENTRE, 50);
+    for (int k = 0; k < m_set.GetHoopCount(); ++k)
+        AppendRow(m_set.GetStart(k), m_set.GetEnd(k));
+    SyncView(-1);
+    return TRUE;
+}
+
+void CKuHoopWndDlg::WriteRow(int row, int start, int end)
+{
+    const std::vector<CString> cells = KuHoop::RowTexts(row, start, end, m_set.GetPBCount());
+    for (size_t column = 0; column < cells.size(); ++column)
+        m_list->SetItem(row, static_cast<int>(column), Wx(cells[column]));
+}
+
+void CKuHoopWndDlg::AppendRow(int start, int end)
+{
+    const long row = m_list->InsertItem(m_list->GetItemCount(), wxString());
+    WriteRow(static_cast<int>(row), start, end);
+}
+
+void CKuHoopWndDlg::RenumberRows()
+{
+    for (int k = 0; k < m_set.GetHoopCount() && k < m_list->GetItemCount(); ++k)
+        WriteRow(k, m_set.GetStart(k), m_set.GetEnd(k));
+}
+
+int CKuHoopWndDlg::GetSelectedRow() const
+{
+    return m_list ? static_cast<int>(m_list->GetNextItem(-1, wxLIST_NEXT_ALL, wxLIST_STATE_SELECTED)) : -1;
+}
+
+void CKuHoopWndDlg::SelectOnly(int row)
+{
+    constexpr long both = wxLIST_STATE_SELECTED | wxLIST_STATE_FOCUSED;
+    for (long r = m_list->GetNextItem(-1, wxLIST_NEXT_ALL, wxLIST_STATE_SELECTED); r >= 0;
+         r = m_list->GetNextItem(r, wxLIST_NEXT_ALL, wxLIST_STATE_SELECTED))
+        m_list->SetItemState(r, 0, both);
+    if (row >= 0 && row < m_list->GetItemCount())
+    {
+        m_list->SetItemState(row, both, both);
+        m_list->EnsureVisible(row);
+    }
+}
+
+void CKuHoopWndDlg::SyncView(int selected)
+{
+    if (!m_view)
+        return;
+    m_view->m_set = m_set;
+    m_view->m_nSelHoop = selected;
+    m_view->Refresh();
+}
+
+void CKuHoopWndDlg::OnListChange(wxListEvent& event)
+{
+    event.Skip();
+    SyncView(GetSelectedRow());
+}
+
+void CKuHoopWndDlg::OnListActivated(wxListEvent& event)
+{
+    event.Skip();
+    SyncView(GetSelectedRow());
+    OnModifyHoop();
+}
+
+void CKuHoopWndDlg::OnContextMenu(wxContextMenuEvent& event)
+{
+    const bool selected = GetSelectedRow() >= 0;
+    wxMenu menu;
+    menu.Append(ID_HOOP_ADD, wxString::FromUTF8("增加箍筋(&A)"));
+    menu.AppendSeparator();
+    menu.Append(ID_HOOP_MODIFY, wxString::FromUTF8("修改箍筋(&M)"))->Enable(selected);
+    menu.Append(ID_HOOP_DELETE, wxString::FromUTF8("删除箍筋(&D)"))->Enable(selected);
+    menu.AppendSeparator();
+    menu.Append(ID_HOOP_SORT, wxString::FromUTF8("箍筋排序(&S)"));
+    wxPoint at = event.GetPosition();
+    at = at == wxDefaultPosition ? wxDefaultPosition : ScreenToClient(at);
+    switch (GetPopupMenuSelectionFromUser(menu, at))
+    {
+    case ID_HOOP_ADD:
+        OnAddHoop();
+        break;
+    case ID_HOOP_MODIFY:
+        OnModifyHoop();
+        break;
+    case ID_HOOP_DELETE:
+        OnDeleteHoop();
+        break;
+    case ID_HOOP_SORT:
+        OnSortHoop();
+        break;
+    default:
+        break;
+    }
+}
+
+void CKuHoopWndDlg::OnAddHoop()
+{
+    if (m_set.IsFull())
+    {
+        ShowMessageBox(KuHoop::kFullText, KuHoop::kFullCaption, MB_OK | MB_ICONINFORMATION);
+        return;
+    }
+    CKuHoopAddDlg dialog(this);
+    dialog.m_nModify = 0;
+    dialog.m_nPBCount = m_set.GetPBCount();
+    dialog.m_nStart = 0;
+    dialog.m_nEnd = m_set.GetPBCount() - 1;
+    if (dialog.DoModal() != wxID_OK)
+        return;
+    AddHoop(dialog.m_nStart, dialog.m_nEnd);
+}
+
+bool CKuHoopWndDlg::AddHoop(int start, int end)
+{
+    const int existing = m_set.Find(start, end);
+    if (existing >= 0)
+    {
+        ShowMessageBox(KuHoop::kExistsText, KuHoop::kExistsCaption, MB_OK | MB_ICONINFORMATION);
+        SelectOnly(existing);
+        return false;
+    }
+    if (start < 0 || end >= m_set.GetPBCount() || start >= end)
+        return false;
+    if (!m_set.Add(start, end))
+    {
+        ShowMessageBox(KuHoop::kFullText, KuHoop::kFullCaption, MB_OK | MB_ICONINFORMATION);
+        return false;
+    }
+    AppendRow(start, end);
+    const int row = m_set.GetHoopCount() - 1;
+    SelectOnly(row);
+    SyncView(row);
+    return true;
+}
+
+void CKuHoopWndDlg::OnModifyHoop()
+{
+    const int row = GetSelectedRow();
+    if (row < 0 || row >= m_set.GetHoopCount())
+        return;
+    CKuHoopAddDlg dialog(this);
+    dialog.m_nModify = 1;
+    dialog.m_nPBCount = m_set.GetPBCount();
+    dialog.m_nStart = m_set.GetStart(row);
+    dialog.m_nEnd = m_set.GetEnd(row);
+    if (dialog.DoModal() != wxID_OK)
+        return;
+    ModifyHoop(row, dialog.m_nStart, dialog.m_nEnd);
+}
+
+bool CKuHoopWndDlg::ModifyHoop(int row, int start, int end)
+{
+    if (row < 0 || row >= m_set.GetHoopCount() || start < 0 || end >= m_set.GetPBCount() || start >= end)
+        return false;
+    const int other = m_set.Find(start, end, row);
+    if (other >= 0)
+    {
+        ShowMessageBox(KuHoop::kExistsText, KuHoop::kExistsCaption, MB_OK | MB_ICONINFORMATION);
+        SelectOnly(other);
+        return false;
+    }
+    m_set.Modify(row, start, end);
+    WriteRow(row, start, end);
+    SyncView(row);
+    if (m_view)
+        m_view->Update();
+    return true;
+}
+
+void CKuHoopWndDlg::OnDeleteHoop()
+{
+    if (ShowMessageBox(KuHoop::kDeleteText, KuHoop::kDeleteCaption, MB_OKCANCEL | MB_ICONQUESTION) != IDOK)
+        return;
+    DeleteHoop(GetSelectedRow());
+}
+
+void CKuHoopWndDlg::DeleteHoop(int row)
+{
+    if (row < 0 || row >= m_set.GetHoopCount())
+        return;
+    m_list->DeleteItem(row);
+    m_set.Delete(row);
+    RenumberRows();
+    const int next = row < m_set.GetHoopCount() ? row : row - 1;
+    SelectOnly(next);
+    SyncView(next);
+}
+
+void CKuHoopWndDlg::OnSortHoop()
+{
+    const int row = GetSelectedRow();
+    const int start = row >= 0 ? m_set.GetStart(row) : -1, end = row >= 0 ? m_set.GetEnd(row) : -1;
+    m_set.Sort();
+    RenumberRows();
+    const int selected = row >= 0 ? m_set.Find(start, end) : -1;
+    SelectOnly(selected);
+    SyncView(selected);
+}
+
+void CKuHoopWndDlg::ReplaceHoops(const int* starts, const int* ends, int count)
+{
+    m_list->DeleteAllItems();
+    m_set.Clear();
+    for (int k = 0; k < count && m_set.Add(starts[k], ends[k]); ++k)
+        AppendRow(starts[k], ends[k]);
+}
+
+void CKuHoopWndDlg::OnTemplate()
+{
+    CKuHoopTempDlg dialog(this);
+    dialog.m_strXmlPath = m_set.GetXmlPath();
+    dialog.m_nPBCount = m_set.GetPBCount();
+    if (dialog.DoModal() == wxID_OK)
+        ReplaceHoops(dialog.m_nHoopStart, dialog.m_nHoopEnd, dialog.m_nHoopCount);
+    const int last = m_set.GetHoopCount() - 1;
+    SelectOnly(last);
+    SyncView(last);
+    m_list->SetFocus();
+}
+
+void CKuHoopWndDlg::OnTemplateButton(wxCommandEvent&)
+{
+    OnTemplate();
+}
