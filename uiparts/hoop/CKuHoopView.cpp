@@ -28,6 +28,9 @@ bool CKuHoopView::Create(wxWindow* parent, wxWindowID id, const wxRect& rect)
 {
     if (!wxWindow::Create(parent, id, rect.GetPosition(), rect.GetSize(), wxBORDER_SUNKEN))
         return false;
+    // The client area of a window with a 2-px client edge, whatever border
+    // the toolkit draws.
+    SetClientSize(rect.width - 4, rect.height - 4);
     SetBackgroundStyle(wxBG_STYLE_PAINT);
     const int bars = m_set.GetPBCount() > 0 ? m_set.GetPBCount() : 1;
     m_nSpacing = (GetClientSize().x - 60) / bars;

@@ -20,6 +20,17 @@ wxString Wx(const CString& text)
 }
 } // namespace
 
+wxRect CKuHoopWndDlg::ViewPlace()
+{
+    // Pixels of the classic 6 x 13 dialog font to dialog units (4 x 8 a
+    // character), then to this dialog's pixels: the view keeps its place in
+    // the frame whatever the font.
+    const wxPoint topLeft = ConvertDialogToPixels(wxPoint(m_rcView.GetLeft() * 4 / 6, m_rcView.GetTop() * 8 / 13));
+    const wxPoint bottomRight =
+        ConvertDialogToPixels(wxPoint((m_rcView.GetRight() + 1) * 4 / 6, (m_rcView.GetBottom() + 1) * 8 / 13));
+    return wxRect(topLeft, wxSize(bottomRight.x - topLeft.x, bottomRight.y - topLeft.y));
+}
+
 CKuHoopWndDlg::CKuHoopWndDlg(wxWindow* parent) : CKuIconDialog(KuLibraryIcon(IDI_KU_HOOP), 129u, parent) {}
 
 bool CKuHoopWndDlg::CreateControls()
@@ -60,7 +71,7 @@ BOOL CKuHoopWndDlg::OnInitDialog()
     {
         m_view = new CKuHoopView;
         m_view->m_set = m_set;
-        m_view->Create(this, IDC_VIEW, m_rcView);
+        m_view->Create(this, IDC_VIEW, ViewPlace());
     }
     const int bars = m_set.GetPBCount();
     m_list->ClearAll();

@@ -34,8 +34,10 @@ public:
     int DoModal();
 
     CKuHoopSet m_set;
-    // The section view's place in client pixels.
+    // The section view's place in client pixels of the classic dialog font
+    // (6 x 13); ViewPlace scales it to this dialog's font.
     wxRect m_rcView{wxPoint(22, 28), wxPoint(614, 334)};
+    wxRect ViewPlace();
 
     wxListCtrl* GetList() const { return m_list; }
     CKuHoopView* GetView() const { return m_view; }
