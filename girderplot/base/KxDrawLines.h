@@ -25,19 +25,6 @@ inline void Polyline(const CKdDraw& draw, const CKmPointArray& points)
 {
     draw.CreateEntPolyline(points, nullptr, false, static_cast<CKdObjectId*>(nullptr));
 }
-
-#if !KXPLOT_PREVIEW_BUILD
-// The CAD host's current drawing: for the folders the preview does not build yet.
-inline void Line(const CKmPoint3d& a, const CKmPoint3d& b)
-{
-    CKdDraw::CreateEntLine(a, b, static_cast<CKdObjectId*>(nullptr));
-}
-
-inline void Polyline(const CKmPointArray& points)
-{
-    CKdDraw::CreateEntPolyline(points, nullptr, false, static_cast<CKdObjectId*>(nullptr));
-}
-#endif
 } // namespace KxDrawLines
 
 GIRDERPLOT_END_NAMESPACE

@@ -34,10 +34,9 @@ using KxDrawLines::At;
 namespace
 {
 
-void AlignDim(const CKmPoint3d& a, const CKmPoint3d& b, double gap, double distance)
+void AlignDim(const CKdDraw& draw, const CKmPoint3d& a, const CKmPoint3d& b, double gap, double distance)
 {
-    CKdDraw::CreateEntAlignDimension(a, b, CKdEnum::DimMode(1), gap, distance, L"",
-                                     static_cast<CKdObjectId*>(nullptr));
+    draw.CreateEntAlignDimension(a, b, CKdEnum::DimMode(1), gap, distance, L"", static_cast<CKdObjectId*>(nullptr));
 }
 
 // The box-section record of the contour with its deck slopes.
@@ -203,7 +202,7 @@ int CKxContourSheet::DrawSideSpan(const CKmPoint3d& origin, int left, int tendon
     cant.DrawSpanFacade(E);
 
     SetCurLayer(CKdEnum::LayerDim);
-    AlignDim(cast.m_ptFacadeBack[0], cant.m_ptPierAxis[0], tendon ? 12.0 : 3.0, tendon ? 10.0 : 14.0);
+    AlignDim(*this, cast.m_ptFacadeBack[0], cant.m_ptPierAxis[0], tendon ? 12.0 : 3.0, tendon ? 10.0 : 14.0);
 
     CKmPoint3d Q = E;
     Q.y -= frame.m_BeamDepth.m_dPierHeigh * k + (tendon ? 30.0 : 10.0);
@@ -212,7 +211,7 @@ int CKxContourSheet::DrawSideSpan(const CKmPoint3d& origin, int left, int tendon
     cast.DrawSpanPlane(Q);
     cant.DrawSpanPlane(Q);
     SetCurLayer(CKdEnum::LayerDim);
-    AlignDim(cast.m_ptPlaneBack[0], cant.m_ptPlanePier[0], 3.0, 14.0);
+    AlignDim(*this, cast.m_ptPlaneBack[0], cant.m_ptPlanePier[0], 3.0, 14.0);
     T.y = cant.m_ptPlaneClosure[1].y - 10.0;
     DrawTitle(T, L"半底板平面（边跨）", ScaleText(s1));
 #if !KXPLOT_PREVIEW_BUILD

@@ -10,6 +10,7 @@
 
 #include "CKxDrawScale.h"
 #include "CKxStrandBundle.h"
+#include "KxPlotConstants.h"
 
 #if !KXPLOT_PREVIEW_BUILD
 #include "CKxDrawPlaneFacadeOrder.h"

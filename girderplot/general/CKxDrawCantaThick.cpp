@@ -27,8 +27,8 @@ void CKxDrawCantaThick::InitScale(double dScale)
     m_objCast *= factor;
 }
 
-#if GIRDERPLOT_BUILD != GIRDERPLOT_BUILD_GIRDERSCENE
-// The preview library draws its own detail with symbol labels.
+// The preview library draws its own detail with symbol labels; until it
+// does, both builds draw this one.
 int CKxDrawCantaThick::DrawCantaThick(const CKmPoint3d& pt, double dScale)
 {
     if (!KxViewScale::Usable(dScale, L"F-F"))
@@ -87,6 +87,4 @@ int CKxDrawCantaThick::DrawCantaThick(const CKmPoint3d& pt, double dScale)
     strip.DimFlangeThickness(*this);
     return 1;
 }
-#endif
-
 GIRDERPLOT_END_NAMESPACE

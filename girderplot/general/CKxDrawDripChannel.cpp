@@ -32,8 +32,8 @@ void CKxDrawDripChannel::InitScale(double dScale)
     m_objTransSlope.ParamScale(factor);
 }
 
-#if GIRDERPLOT_BUILD != GIRDERPLOT_BUILD_GIRDERSCENE
-// The preview library draws its own detail with schematic dimensions.
+// The preview library draws its own detail with schematic dimensions;
+// until it does, both builds draw this one.
 int CKxDrawDripChannel::DrawDripChannel(const CKmPoint3d& ptInsert, double dScale)
 {
     if (!KxViewScale::Usable(dScale, L"滴水槽大样"))
@@ -99,6 +99,4 @@ int CKxDrawDripChannel::DrawDripChannel(const CKmPoint3d& ptInsert, double dScal
                                       L"R" + CKmStringOperator::GetRealString(r2, -2), kNoId);
     return 1;
 }
-#endif
-
 GIRDERPLOT_END_NAMESPACE
