@@ -340,6 +340,7 @@ TEST_F(ZeroBlockTest, PlanMiddleWebFacesAreSymmetric)
     // Between the side web and the centre line.
     EXPECT_GT(yk, z.m_ptPlanFrame[0][0].y);
     EXPECT_LT(yk, z.m_PlanFramePts[0].y);
+    SaveDrawing("LHGJ_three_cells");
 }
 
 // A first segment with thinner webs: the plan measures how the stirrups
