@@ -1,11 +1,13 @@
-// The preview build of the general-construction generators on the default
-// project: the pier-top elevation, plan and section and a box cross-section
-// drawn into an OpenGL drawing database. Every entity is finite and lies in
-// the area its views take; the sheet is rendered off-screen to PNG files in
-// the test output folder for a look.
+// The preview build of the generators on the default project: the
+// pier-top elevation, plan and section, a box cross-section and the views of
+// each reinforcement family drawn into an OpenGL drawing database. Every
+// entity is finite and lies in the area its views take; the rebar families
+// draw no table; the drawings are rendered off-screen to PNG
+// files in the test output folder for a look.
 #include "CKxDocument.h"
 #include "CKxDrawBoxSection.h"
 #include "CKxDrawPierTop.h"
+#include "CKxSteelSheet.h"
 
 #include "CKxProject.h"
 
@@ -13,6 +15,8 @@
 #include "CKgDatabase.h"
 #include "CKgDimension.h"
 #include "CKgEntity.h"
+#include "CKgLayerRecord.h"
+#include "CKgText.h"
 #include "CKmExtents3d.h"
 #include "OffscreenSurface.h"
 
@@ -22,10 +26,12 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <string>
 #include <vector>
 
-namespace {
+namespace
+{
 
 std::filesystem::path OutputFolder()
 {
@@ -57,20 +63,9 @@ protected:
     // without extents or with a coordinate that is not finite.
     std::vector<CKmExtents3d> EntityExtents() const
     {
-        std::vector<CKgEntity*> all;
-        for (CKgEnum::Entity kind : {CKgEnum::kPoint, CKgEnum::kLine, CKgEnum::kCircle, CKgEnum::kArc,
-                                     CKgEnum::kPolygon, CKgEnum::kPolyline, CKgEnum::kText, CKgEnum::kShape,
-                                     CKgEnum::kReference}) {
-            std::vector<CKgEntity*> some(m_db.GetEntityCountByClass(kind));
-            some.resize(m_db.GetEntityPointerByClass(kind, some.data(), static_cast<int>(some.size())));
-            all.insert(all.end(), some.begin(), some.end());
-        }
-        std::vector<CKgDimension*> dims(m_db.GetDimensionCountByAll());
-        dims.resize(m_db.GetDimensionPointerByAll(dims.data(), static_cast<int>(dims.size())));
-        all.insert(all.end(), dims.begin(), dims.end());
-        EXPECT_EQ(static_cast<int>(all.size()), m_db.GetEntityCount()) << "an entity of a kind not looked at";
         std::vector<CKmExtents3d> boxes;
-        for (const CKgEntity* e : all) {
+        for (const CKgEntity* e : Entities())
+        {
             CKmExtents3d box;
             e->GetGeomExtents(box);
             EXPECT_TRUE(Finite(box.MinPoint()) && Finite(box.MaxPoint())) << "entity class " << e->EntityClass();
@@ -79,11 +74,31 @@ protected:
         return boxes;
     }
 
+    // Every entity of model space; fails on one of a kind not looked at.
+    std::vector<CKgEntity*> Entities() const
+    {
+        std::vector<CKgEntity*> all;
+        for (CKgEnum::Entity kind :
+             {CKgEnum::kPoint, CKgEnum::kLine, CKgEnum::kCircle, CKgEnum::kArc, CKgEnum::kPolygon, CKgEnum::kPolyline,
+              CKgEnum::kText, CKgEnum::kShape, CKgEnum::kReference})
+        {
+            std::vector<CKgEntity*> some(m_db.GetEntityCountByClass(kind));
+            some.resize(m_db.GetEntityPointerByClass(kind, some.data(), static_cast<int>(some.size())));
+            all.insert(all.end(), some.begin(), some.end());
+        }
+        std::vector<CKgDimension*> dims(m_db.GetDimensionCountByAll());
+        dims.resize(m_db.GetDimensionPointerByAll(dims.data(), static_cast<int>(dims.size())));
+        all.insert(all.end(), dims.begin(), dims.end());
+        EXPECT_EQ(static_cast<int>(all.size()), m_db.GetEntityCount()) << "an entity of a kind not looked at";
+        return all;
+    }
+
     // Fails for an entity reaching out of [x0, x1] x [y0, y1]; the extents of all.
     CKmExtents3d ExpectInside(double x0, double y0, double x1, double y1) const
     {
         CKmExtents3d all;
-        for (const CKmExtents3d& box : EntityExtents()) {
+        for (const CKmExtents3d& box : EntityExtents())
+        {
             EXPECT_GE(box.MinPoint().x, x0);
             EXPECT_GE(box.MinPoint().y, y0);
             EXPECT_LE(box.MaxPoint().x, x1);
@@ -150,5 +165,66 @@ TEST_F(GirderSceneDraw, BoxSectionOfTheDefaultProject)
     EXPECT_GT(all.Width(), 50.0);
     EXPECT_GT(Render("box_section_preview"), 1000u);
 }
+
+// One reinforcement family drawn by the rebar sheet driver's generator of
+// it at the origin; its result.
+struct RebarFamily
+{
+    const char* name;
+    std::function<int(CKxSteelSheet&, const CKmPoint3d&)> draw;
+};
+
+class GirderSceneRebarFamily : public GirderSceneDraw, public testing::WithParamInterface<RebarFamily>
+{
+protected:
+    // The driver's set-up of the default project on this test's database,
+    // as its commands make it before they draw.
+    void SetUpSheet()
+    {
+        m_sheet.AttachDatabase(&m_db);
+        ASSERT_EQ(m_sheet.InitDocumentCondition(), 1);
+        m_sheet.m_objProject.AutoAdjust();
+        m_sheet.m_objContour.GetDataFromProject(&m_sheet.m_objProject);
+        m_sheet.m_objSteel.GetDataFromProject(&m_sheet.m_objProject);
+        m_sheet.SetControlParam();
+        m_sheet.SetCurDimstyle(m_sheet.m_dViewScale[2]);
+        m_sheet.m_objContour.ContourInit();
+        m_sheet.m_objContour.m_TrigidContour[0].InitModulus();
+    }
+
+    CKxSteelSheet m_sheet;
+};
+
+TEST_P(GirderSceneRebarFamily, DrawsItsViewsWithoutTables)
+{
+    SetUpSheet();
+    ASSERT_EQ(GetParam().draw(m_sheet, CKmPoint3d(0, 0, 0)), 1);
+    EXPECT_GT(m_db.GetEntityCount(), 50);
+    for (const CKgEntity* e : Entities())
+    {
+        if (e->EntityClass() == CKgEnum::kText)
+        {
+            const std::wstring text = static_cast<const CKgText*>(e)->Text();
+            EXPECT_EQ(text.find(L"表"), std::wstring::npos) << "a table title";
+        }
+    }
+    // The views lie within a few pages of the origin.
+    const CKmExtents3d all = ExpectInside(-500, -1500, 2500, 500);
+    EXPECT_GT(all.Width(), 100.0);
+    EXPECT_GT(Render((std::string(GetParam().name) + "_preview").c_str()), 1000u);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Families, GirderSceneRebarFamily,
+    testing::Values(
+        RebarFamily{"Cantilever", [](CKxSteelSheet& s, const CKmPoint3d& o) { return s.DrawCantilever(o, 2, 0); }},
+        RebarFamily{"MidSpanDiaphragm",
+                    [](CKxSteelSheet& s, const CKmPoint3d& o) { return s.DrawSteelMidSpanDiaphragm(o); }},
+        RebarFamily{"SideSpanCast", [](CKxSteelSheet& s, const CKmPoint3d& o) { return s.DrawSteelCast(o, false); }},
+        RebarFamily{"MidSpanClosure",
+                    [](CKxSteelSheet& s, const CKmPoint3d& o) { return s.DrawSteelClosure(o, false, 1); }},
+        RebarFamily{"EndCrossBeam", [](CKxSteelSheet& s, const CKmPoint3d& o) { return s.DrawSteelCrossBeam(o); }},
+        RebarFamily{"ZeroBlock", [](CKxSteelSheet& s, const CKmPoint3d& o) { return s.DrawSteelZero(o); }}),
+    [](const testing::TestParamInfo<RebarFamily>& info) { return std::string(info.param.name); });
 
 } // namespace
