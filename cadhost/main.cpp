@@ -1,12 +1,15 @@
 // The host program: loads the plug-ins listed in acad.rx, runs the commands
 // given on its command line or in a script, and saves the drawing as DXF.
+// In its automation mode it runs the command texts GirderDesk sends instead.
 #include "HostApplication.h"
+#include "HostAutomation.h"
 
 #include <MessageSink.h>
 
 #include <unistd.h>
 
 #include <cctype>
+#include <csignal>
 #include <cstdio>
 #include <iostream>
 #include <string>
@@ -29,8 +32,12 @@ void usage()
 {
     std::fputs("usage: cadhost [-o DRAWING.dxf] [-s SCRIPT] [--rx LIST] [--answer yes|no|ok|cancel] [-i]\n"
                "               [COMMAND [ANSWER ...] ...]\n"
+               "       cadhost [-o DRAWING.dxf] [--rx LIST] -a [--kind KIND --release RELEASE]\n"
                "Loads the plug-ins of LIST (acad.rx in the working folder by default), runs the\n"
-               "commands with their answers, then saves the drawing as DXF when -o is given.\n",
+               "commands with their answers, then saves the drawing as DXF when -o is given.\n"
+               "With -a (or started without commands by a program registered as an installed\n"
+               "host) it serves GirderDesk's automation channel as that KIND (AutoCAD, GstarCAD,\n"
+               "ZWCAD) and RELEASE (from the registry unless given) until asked to quit.\n",
                stderr);
 }
 
@@ -43,12 +50,18 @@ int answerId(const std::string& text)
     return 0;
 }
 
+void onStopSignal(int)
+{
+    HostAutomation::s_stopSignal = 1;
+}
+
 } // namespace
 
 int main(int argc, char** argv)
 {
     std::filesystem::path output, script, rxFile = "acad.rx";
-    bool rxGiven = false, interactive = false, help = false, outputGiven = false;
+    bool rxGiven = false, interactive = false, help = false, outputGiven = false, automation = false;
+    HostIdentity identity;
     int presetAnswer = 0;
     std::vector<CString> words;
     for (int i = 1; i < argc; ++i) {
@@ -56,7 +69,8 @@ int main(int argc, char** argv)
         auto value = [&]() -> const char* { return i + 1 < argc ? argv[++i] : nullptr; };
         if (a == "-h" || a == "--help") {
             help = true;
-        } else if (a == "-o" || a == "--output" || a == "-s" || a == "--script" || a == "--rx" || a == "--answer") {
+        } else if (a == "-o" || a == "--output" || a == "-s" || a == "--script" || a == "--rx" || a == "--answer" ||
+                   a == "--kind" || a == "--release") {
             const char* v = value();
             if (!v) {
                 std::fprintf(stderr, "cadhost: %s needs a value\n", a.c_str());
@@ -68,12 +82,18 @@ int main(int argc, char** argv)
                 script = v;
             else if (a == "--rx")
                 rxFile = v, rxGiven = true;
+            else if (a == "--kind")
+                identity.kind = v;
+            else if (a == "--release")
+                identity.release = v;
             else if ((presetAnswer = answerId(v)) == 0) {
                 std::fprintf(stderr, "cadhost: unknown answer %s\n", v);
                 return kExitUsage;
             }
         } else if (a == "-i") {
             interactive = true;
+        } else if (a == "-a" || a == "--automation") {
+            automation = true;
         } else if (a.size() > 1 && a[0] == '-' && (a[1] == '-' || std::isalpha(static_cast<unsigned char>(a[1])))) {
             // Answers may be negative numbers ("-5", "-1,2"), never words with a dash.
             std::fprintf(stderr, "cadhost: unknown option %s\n", a.c_str());
@@ -95,6 +115,29 @@ int main(int argc, char** argv)
         if (ext == ".dwg") {
             std::fprintf(stderr, "cadhost: %s: this host writes DXF drawings; name the output .dxf\n",
                          output.string().c_str());
+            return kExitUsage;
+        }
+    }
+
+    if (!identity.kind.empty() || !identity.release.empty()) {
+        if (!identity.valid()) {
+            std::fprintf(stderr, "cadhost: --kind must be AutoCAD, GstarCAD or ZWCAD and --release not empty\n");
+            return kExitUsage;
+        }
+        automation = true;
+    }
+    if (automation && (interactive || !script.empty() || !words.empty())) {
+        std::fprintf(stderr, "cadhost: the automation mode takes no commands, script or -i\n");
+        return kExitUsage;
+    }
+    // Started bare by a program that finds installed hosts in the registry.
+    if (!identity.valid() && (automation || (!help && !interactive && script.empty() && words.empty()))) {
+        identity = HostIdentity::FromRegistry("/proc/self/exe");
+        if (identity.valid())
+            automation = true;
+        else if (automation) {
+            std::fprintf(stderr, "cadhost: this program is not registered as an installed host; give --kind and "
+                                 "--release\n");
             return kExitUsage;
         }
     }
@@ -151,6 +194,27 @@ int main(int argc, char** argv)
             std::fprintf(stderr, "  %s (%s)\n", c.localName.ToUtf8().c_str(), c.group.ToUtf8().c_str());
         app.unloadPlugins();
         return kExitOk;
+    }
+    if (automation) {
+        HostAutomation channel(app, identity);
+        if (!channel.Start()) {
+            app.unloadPlugins();
+            return kExitUsage;
+        }
+        std::signal(SIGTERM, onStopSignal);
+        std::signal(SIGINT, onStopSignal);
+        std::fprintf(stderr, "cadhost: serving %s %s\n", identity.kind.c_str(), identity.release.c_str());
+        channel.Run();
+        int code = kExitOk;
+        if (!output.empty()) {
+            const SaveResult saved = app.workingDatabase().saveDrawing(output);
+            if (saved.status != DbStatus::Ok) {
+                std::fprintf(stderr, "cadhost: cannot write %s: %s\n", output.string().c_str(), saved.reason.c_str());
+                code = kExitSave;
+            }
+        }
+        app.unloadPlugins();
+        return code;
     }
     if (!script.empty()) {
         bool ok = false;

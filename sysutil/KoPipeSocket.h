@@ -35,6 +35,8 @@ public:
     // there is none, cancelFd (if >= 0) became readable first or accepting
     // failed. The connected socket is close-on-exec.
     int Accept(int cancelFd, bool blocking) const;
+    // The listening socket, for a caller that waits on several at once.
+    int Fd() const { return m_fd; }
 
 private:
     Listener(std::string path, int fd) : m_path(std::move(path)), m_fd(fd) {}

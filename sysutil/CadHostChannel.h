@@ -1,0 +1,85 @@
+#pragma once
+// The automation channel of a running CAD host, as GirderDesk and the host
+// program speak it.
+//
+// Transport: a message-mode socket (KoPipeSocket, in the user's private 0700
+// runtime folder) named after the host's program identifier: the plain one
+// ("AutoCAD.Application") and the one with its release's suffix
+// ("AutoCAD.Application.23"). A host serves both; when another host serves
+// a name already, it serves the names still free. No socket of a name: no
+// host of that name runs. The host answers only peers of its own user
+// (SO_PEERCRED); another user's connection is closed at once.
+//
+// Messages are UTF-8 text: a verb, then one blank and the argument when there
+// is one. Every request gets one reply, in order; a host that has not
+// replied within kReplyTimeoutMs is taken as not running.
+//
+//   request            reply
+//   PING               PONG                       (the alive test)
+//   VERSION            VERSION <text>             ("23.1", "2024.0" ...)
+//   DOCUMENT           DOCUMENT <name> | NODOCUMENT
+//   SEND <text>        QUEUED <n> | REFUSED <why> (command text: a command
+//                                                  name and the answers to
+//                                                  its prompts, blank-separated)
+//   SAVE <path>        QUEUED <n> | REFUSED <why> (the drawing as DXF)
+//   STATE              STATE NONE | STATE RUNNING <n> | STATE ENDED <n>
+//                      | STATE FAILED <n> <host's text>
+//                                                 (the last queued job)
+//   QUIT               BYE                        (the host ends after the
+//                                                  queued jobs, removing its
+//                                                  sockets)
+//   anything else      ERROR <why>
+//
+// Jobs (SEND and SAVE) run one after the other in the order received, on the
+// host's command thread; n numbers them from 1.
+#include <string>
+
+namespace CadHostChannel
+{
+inline constexpr int kReplyTimeoutMs = 3000;
+
+inline constexpr const char* kPing = "PING";
+inline constexpr const char* kPong = "PONG";
+inline constexpr const char* kVersion = "VERSION";
+inline constexpr const char* kDocument = "DOCUMENT";
+inline constexpr const char* kNoDocument = "NODOCUMENT";
+inline constexpr const char* kSend = "SEND";
+inline constexpr const char* kSave = "SAVE";
+inline constexpr const char* kQueued = "QUEUED";
+inline constexpr const char* kRefused = "REFUSED";
+inline constexpr const char* kState = "STATE";
+inline constexpr const char* kQuit = "QUIT";
+inline constexpr const char* kBye = "BYE";
+inline constexpr const char* kError = "ERROR";
+
+struct Message
+{
+    std::string verb;
+    std::string argument;
+};
+
+std::string Format(const std::string& verb, const std::string& argument = std::string());
+// The verb up to the first blank, the argument after it (unchanged).
+Message Parse(const std::string& text);
+
+// The state of the last queued job.
+struct JobState
+{
+    enum State
+    {
+        None,    // nothing queued yet
+        Running, // queued or running
+        Ended,
+        Failed
+    };
+    State state = None;
+    int number = 0;
+    std::string text; // the host's message when failed
+
+    std::string Format() const;                                    // the argument of a STATE reply
+    static bool Parse(const std::string& argument, JobState& out); // false when malformed
+};
+
+// The socket path of a program identifier; empty when it has none.
+std::string SocketPath(const std::string& programId);
+} // namespace CadHostChannel
