@@ -1,6 +1,7 @@
 #include "CGirderDeskApp.h"
 
 #include "CAboutDlg.h"
+#include "CCadHostManager.h"
 #include "CGirderDeskDoc.h"
 #include "CGirderDeskView.h"
 #include "CKxSplashWnd.h"
@@ -17,10 +18,14 @@ CKxDeskWindows::CKxDeskWindows() = default;
 bool CKxDeskWindows::Open(const wxString& path)
 {
     GirderDeskResources();
+    if (programFolder.IsEmpty())
+        programFolder = CKxDeskInstance::ProgramFolder();
+    hostManager = std::make_unique<CCadHostManager>(programFolder);
     manager = std::make_unique<CKxDocManager>();
     new wxDocTemplate(manager.get(), L"GirderDesk", L"*.bxp", wxEmptyString, L"bxp", L"GirderDesk.Document",
                       L"GirderDesk.View", CLASSINFO(CGirderDeskDoc), CLASSINFO(CGirderDeskView), wxTEMPLATE_VISIBLE);
     frame = new CMainFrame(manager.get(), L"GirderDesk");
+    frame->SetHosts(hostManager.get(), &hostLink);
     frame->Bind(
         wxEVT_MENU, [f = frame](wxCommandEvent&) { CAboutDlg(f).ShowModal(); }, kIdAbout);
     wxDocument* doc =
@@ -77,9 +82,11 @@ bool CGirderDeskApp::OnInit()
     CKxSplashWnd::ShowSplash(nullptr);
     wxMilliSleep(1000);
     m_strAppFolder = CKxDeskInstance::ProgramFolder();
+    m_windows.programFolder = m_strAppFolder;
     // Document template, main window and the command line's project.
     if (!m_windows.Open(m_path))
         return false;
+    m_windows.hostManager->LoadAppConfig();
     SetTopWindow(m_windows.frame);
     m_windows.frame->Show();
     m_windows.frame->Update();

@@ -4,6 +4,7 @@
 // command line (a project path opens that project, none makes a new one)
 // and the main window; at exit acad.rx leaves the program folder.
 #include "CKxDeskInstance.h"
+#include "CKxHostLink.h"
 #include "CKxWxMessageSink.h"
 
 #include <wx/app.h>
@@ -11,6 +12,7 @@
 
 #include <memory>
 
+class CCadHostManager;
 class CKxDocManager;
 class CMainFrame;
 
@@ -21,6 +23,12 @@ struct CKxDeskWindows
 {
     std::unique_ptr<CKxDocManager> manager;
     CMainFrame* frame = nullptr;
+    // Where AppConfig.xml and acad.rx are; the host entries (the registry
+    // scanned when Open makes them; AppConfig.xml read by start-up) and the
+    // connections to running hosts.
+    CString programFolder;
+    std::unique_ptr<CCadHostManager> hostManager;
+    CKxHostLink hostLink;
 
     CKxDeskWindows();
     ~CKxDeskWindows();

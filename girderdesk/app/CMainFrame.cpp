@@ -1,8 +1,11 @@
 #include "CMainFrame.h"
 
+#include "CCadHostManager.h"
 #include "CGirderDeskDoc.h"
 #include "CItemView.h"
 #include "CKxDeskProfile.h"
+#include "CKxHostLink.h"
+#include "CKxPlatformCommand.h"
 #include "CKxSystem.h"
 #include "COutputWnd.h"
 #include "GirderDeskIds.h"
@@ -246,6 +249,7 @@ CMainFrame::CMainFrame(wxDocManager* manager, const wxString& title)
 
     OnApplicationLook(m_nAppLook);
     SyncRibbonToggles();
+    BindHostCommands();
 
     // Options and panes.
     Bind(
@@ -311,6 +315,7 @@ CMainFrame::CMainFrame(wxDocManager* manager, const wxString& title)
 
 CMainFrame::~CMainFrame()
 {
+    m_drawTimer.Stop();
     // The plug-in no longer finds a current project.
     CKxSystem::SetCurrentProjectFile(L"NULL");
     m_aui.UnInit();
@@ -437,7 +442,9 @@ void CMainFrame::CreateCaptionBar()
     options->SetToolTip(L"单击此处查看其他选项");
     // The framework's ribbon customisation dialog has no counterpart here.
     options->Disable();
-    auto* text = new wxStaticText(bar, wxID_ANY, L"这是标题栏，可在其中向用户显示消息。");
+    auto* text = new wxStaticText(bar, wxID_ANY, L"这是标题栏，可在其中向用户显示消息。", wxDefaultPosition,
+                                  wxDefaultSize, wxALIGN_LEFT | wxST_NO_AUTORESIZE);
+    m_captionText = text;
     text->SetToolTip(L"重要事项：这是向用户显示的信息性消息。");
     sizer->Add(options, 0, wxALIGN_CENTER_VERTICAL | wxALL, 3);
     sizer->Add(text, 1, wxALIGN_CENTER_VERTICAL | wxLEFT, 8);
@@ -564,4 +571,114 @@ void CMainFrame::UpdateTitle()
 {
     if (wxDocument* doc = GetDocumentManager()->GetCurrentDocument())
         SetTitle(doc->GetUserReadableName() + L" - GirderDesk");
+}
+
+void CMainFrame::SetHosts(CCadHostManager* manager, CKxHostLink* link)
+{
+    m_hostManager = manager;
+    m_hostLink = link;
+    m_draw = link ? std::make_unique<CKxDrawCommands>(*link, *this) : nullptr;
+    if (m_draw)
+        m_draw->m_bHideWhileDrawing = m_bHideWhileDrawing != 0;
+}
+
+void CMainFrame::BindHostCommands()
+{
+    // No web addresses here: the two web pages stay disabled.
+    for (wxRibbonButtonBar* bar : m_buttonBars)
+        for (int id : {32845, 32846})
+            if (bar->GetItemById(id))
+                bar->EnableButton(id, false);
+    for (int id : {32842, 32841, 32843})
+        Bind(
+            wxEVT_MENU,
+            [this, id](wxCommandEvent&)
+            {
+                const int platform = CKxPlatformCommand::PlatformOf(id);
+                if (!m_hostManager || !m_hostLink)
+                {
+                    g_nCadPlatform = platform;
+                    return;
+                }
+                CKxPlatformCommand::Run(platform, *m_hostManager, *m_hostLink,
+                                        [this](const std::vector<CString>& captions)
+                                        { return m_chooseHost ? m_chooseHost(captions) : ChooseFromMenu(captions); });
+            },
+            id);
+    for (const CKxDrawCommands::Command& command : CKxDrawCommands::Commands())
+        Bind(
+            wxEVT_MENU, [this, command](wxCommandEvent&) { RunDrawCommand(command.text, command.label); }, command.id);
+    Bind(
+        wxEVT_MENU,
+        [this](wxCommandEvent&)
+        {
+            RunDrawCommand(CKxDrawCommands::SectionsText(m_bFixedScale != 0, m_bDimensionSections != 0),
+                           CKxDrawCommands::kSectionsLabel);
+        },
+        CKxDrawCommands::kSectionsId);
+    m_drawTimer.Bind(wxEVT_TIMER,
+                     [this](wxTimerEvent&)
+                     {
+                         if (!m_draw || !m_draw->PollSentCommand())
+                             m_drawTimer.Stop();
+                     });
+}
+
+int CMainFrame::ChooseFromMenu(const std::vector<CString>& captions)
+{
+    wxMenu menu;
+    for (std::size_t i = 0; i < captions.size(); ++i)
+        menu.Append(static_cast<int>(i + 1), wxString(captions[i].str()));
+    if (captions.empty())
+        return 0;
+    const int chosen = GetPopupMenuSelectionFromUser(menu, ScreenToClient(wxGetMousePosition()));
+    return chosen >= 1 && chosen <= static_cast<int>(captions.size()) ? chosen : 0;
+}
+
+int CMainFrame::RunDrawCommand(const CString& text, const CString& label)
+{
+    if (!m_draw)
+        return 0;
+    m_draw->m_bHideWhileDrawing = m_bHideWhileDrawing != 0;
+    const int sent = m_draw->RunDrawCommand(text, label);
+    if (sent && m_draw->IsWaiting())
+        m_drawTimer.Start(250);
+    return sent;
+}
+
+bool CMainFrame::HasDocument()
+{
+    return GetDocumentManager()->GetCurrentDocument() != nullptr;
+}
+
+bool CMainFrame::HasPath()
+{
+    auto* doc = dynamic_cast<CGirderDeskDoc*>(GetDocumentManager()->GetCurrentDocument());
+    return doc && !doc->Core().GetPathName().IsEmpty();
+}
+
+bool CMainFrame::DoFileSave()
+{
+    wxDocument* doc = GetDocumentManager()->GetCurrentDocument();
+    return doc && doc->Save();
+}
+
+void CMainFrame::SetCaption(const CString& text)
+{
+    if (m_captionText)
+    {
+        m_captionText->SetLabel(wxString(text.str()));
+        m_captionText->Refresh();
+        m_captionText->Update();
+    }
+}
+
+wxString CMainFrame::CaptionText() const
+{
+    return m_captionText ? m_captionText->GetLabel() : wxString();
+}
+
+void CMainFrame::Minimise()
+{
+    Iconize(true);
 }

@@ -5,13 +5,20 @@
 // the output pane "输出" at the bottom and the properties pane "属性" at the
 // right. Refills the output pane when the project changes, switches the
 // looks and keeps three options of the drawing commands.
+#include "CKxDrawCommands.h"
+
 #include <wx/aui/framemanager.h>
 #include <wx/docview.h>
+#include <wx/timer.h>
 
+#include <functional>
 #include <map>
+#include <memory>
 #include <vector>
 
+class CCadHostManager;
 class CItemView;
+class CKxHostLink;
 class CKxProject;
 class COutputWnd;
 class wxRibbonBar;
@@ -25,7 +32,7 @@ class wxStaticText;
 class CPictView;
 class CPropertiesWnd;
 
-class CMainFrame : public wxDocParentFrame
+class CMainFrame : public wxDocParentFrame, public CKxDrawWindows
 {
 public:
     CMainFrame(wxDocManager* manager, const wxString& title);
@@ -57,6 +64,23 @@ public:
     // Sends a command as the ribbon does.
     void RunCommand(int id);
 
+    // The host entries and connections the platform and drawing commands use.
+    void SetHosts(CCadHostManager* manager, CKxHostLink* link);
+    // The platform menu: the 1-based item chosen from the captions, 0 for
+    // none (a pop-up menu at the cursor unless replaced).
+    std::function<int(const std::vector<CString>&)> m_chooseHost;
+    CKxDrawCommands* DrawCommands() { return m_draw.get(); }
+    wxString CaptionText() const;
+    // A drawing button's command: 1 when the text was sent.
+    int RunDrawCommand(const CString& text, const CString& label);
+
+    // CKxDrawWindows
+    bool HasDocument() override;
+    bool HasPath() override;
+    bool DoFileSave() override;
+    void SetCaption(const CString& text) override;
+    void Minimise() override;
+
 private:
     void InitializeRibbon();
     void AddDrawingCategory();
@@ -68,8 +92,15 @@ private:
     void OnRibbonButton(int id);
     void TogglePane(int command);
     void SyncRibbonToggles();
+    void BindHostCommands();
+    int ChooseFromMenu(const std::vector<CString>& captions);
 
     wxAuiManager m_aui;
+    CCadHostManager* m_hostManager = nullptr;
+    CKxHostLink* m_hostLink = nullptr;
+    std::unique_ptr<CKxDrawCommands> m_draw;
+    wxTimer m_drawTimer;
+    wxStaticText* m_captionText = nullptr;
     wxRibbonBar* m_ribbon = nullptr;
     std::vector<wxRibbonButtonBar*> m_buttonBars;
     std::map<int, bool> m_toggleStates; // as the check-box pictures show them
