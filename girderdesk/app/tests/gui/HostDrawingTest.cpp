@@ -163,7 +163,7 @@ TEST_F(HostDrawing, ThePlatformButtonStartsTheHostAndTheSectionButtonHasItDrawDm
         for (std::size_t i = 0; i < captions.size(); ++i)
             menu.Append(static_cast<int>(i + 1), wxString(captions[i].str()));
         const int chosen = frame->GetPopupMenuSelectionFromUser(menu, wxPoint(300, 150));
-        SaveScreenshot(frame, "platform_menu");
+        SaveScreenshot(frame, "platform_chosen");
         return chosen >= 1 && chosen <= static_cast<int>(captions.size()) ? chosen : 0;
     };
     Click(1, 32842); // "欧特克"
