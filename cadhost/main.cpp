@@ -161,6 +161,19 @@ int main(int argc, char** argv)
         });
     }
 
+    // Saves the drawing when -o was given; the exit code, kExitSave when it failed.
+    auto saveOutput = [&](int code) {
+        if (!output.empty()) {
+            const SaveResult saved = app.workingDatabase().saveDrawing(output);
+            if (saved.status != DbStatus::Ok) {
+                std::fprintf(stderr, "cadhost: cannot write %s: %s\n", output.string().c_str(),
+                             saved.reason.c_str());
+                return static_cast<int>(kExitSave);
+            }
+        }
+        return code;
+    };
+
     CString error;
     // A list that cannot even be looked at (a folder without search permission,
     // a loop of links) is reported as one that cannot be read.
@@ -205,14 +218,7 @@ int main(int argc, char** argv)
         std::signal(SIGINT, onStopSignal);
         std::fprintf(stderr, "cadhost: serving %s %s\n", identity.kind.c_str(), identity.release.c_str());
         channel.Run();
-        int code = kExitOk;
-        if (!output.empty()) {
-            const SaveResult saved = app.workingDatabase().saveDrawing(output);
-            if (saved.status != DbStatus::Ok) {
-                std::fprintf(stderr, "cadhost: cannot write %s: %s\n", output.string().c_str(), saved.reason.c_str());
-                code = kExitSave;
-            }
-        }
+        const int code = saveOutput(kExitOk);
         app.unloadPlugins();
         return code;
     }
@@ -231,13 +237,7 @@ int main(int argc, char** argv)
     int code = kExitOk;
     if (const HostStatus run = app.runWords(words, &error); run != HostStatus::Ok)
         code = run == HostStatus::UnknownCommand ? kExitUnknownCommand : kExitCommandFailed;
-    if (!output.empty()) {
-        const SaveResult saved = app.workingDatabase().saveDrawing(output);
-        if (saved.status != DbStatus::Ok) {
-            std::fprintf(stderr, "cadhost: cannot write %s: %s\n", output.string().c_str(), saved.reason.c_str());
-            code = kExitSave;
-        }
-    }
+    code = saveOutput(code);
     app.unloadPlugins();
     return code;
 }

@@ -144,7 +144,9 @@ void CadHostServer::Run()
             if (got == KoPipeSocket::ReceiveResult::Message)
             {
                 const std::string reply = Answer(m_handler, std::string(request.begin(), request.end()));
-                if (KoPipeSocket::SendMessage(fd, reply.data(), reply.size(), true, m_wake[0]))
+                // Never waits: a reply is small, and the one to QUIT must go out
+                // even when the host is already stopping this thread.
+                if (KoPipeSocket::SendMessage(fd, reply.data(), reply.size(), false, -1))
                 {
                     kept.push_back(fd);
                     continue;

@@ -87,6 +87,8 @@ bool CGirderDeskApp::OnInit()
     if (!m_windows.Open(m_path))
         return false;
     m_windows.hostManager->LoadAppConfig();
+    // A running AutoCAD is attached silently.
+    m_windows.hostLink.AttachAutoCAD(&m_windows.hostLink.m_acadApp);
     SetTopWindow(m_windows.frame);
     m_windows.frame->Show();
     m_windows.frame->Update();

@@ -385,7 +385,7 @@ wxRibbonPage* CMainFrame::AddCategory(const wchar_t* title, const std::vector<Ri
         for (const RibbonItem& item : def.items)
         {
             const wxBitmap picture = RibbonImage(item.image, item.text, 32);
-            if (item.image < 0)
+            if (item.image < 0 || CKxPlatformCommand::PlatformOf(item.id) >= 0)
                 buttons->AddToggleButton(item.id, item.text, picture, ToolTip(item.prompt));
             else
                 buttons->AddButton(item.id, item.text, picture, ToolTip(item.prompt));
@@ -543,6 +543,11 @@ void CMainFrame::SyncRibbonToggles()
             }
     for (const auto& [id, on] : states)
         m_toggleStates[id] = on;
+    // The platform buttons keep their pictures and show the selected one pressed.
+    for (wxRibbonButtonBar* bar : m_buttonBars)
+        for (int id : {32842, 32841, 32843})
+            if (bar->GetItemById(id))
+                bar->ToggleButton(id, CKxPlatformCommand::PlatformOf(id) == g_nCadPlatform);
 }
 
 void CMainFrame::OnApplicationLook(int id)

@@ -15,6 +15,7 @@
 #include "GirderDeskIds.h"
 #include "Process.h"
 #include "Registry.h"
+#include "RibbonClicks.h"
 #include "ScopedRuntimeFolder.h"
 #include "Screenshot.h"
 #include "TestFiles.h"
@@ -35,14 +36,7 @@
 
 namespace
 {
-void Settle(int rounds = 15)
-{
-    for (int i = 0; i < rounds; ++i)
-    {
-        wxYield();
-        wxMilliSleep(20);
-    }
-}
+using deskgui::Settle;
 
 class HostDrawing : public testing::Test
 {
@@ -96,32 +90,7 @@ protected:
             frame->Destroy();
         Settle(5);
     }
-    wxPoint RibbonButton(int page, int id)
-    {
-        wxRibbonBar* ribbon = frame->Ribbon();
-        ribbon->SetActivePage(static_cast<size_t>(page));
-        Settle(5);
-        std::vector<wxWindow*> pending{ribbon->GetPage(page)};
-        while (!pending.empty())
-        {
-            wxWindow* w = pending.back();
-            pending.pop_back();
-            if (auto* bar = dynamic_cast<wxRibbonButtonBar*>(w); bar && bar->GetItemById(id))
-                return bar->ClientToScreen(bar->GetItemRect(id).GetPosition() + wxSize(8, 8));
-            for (wxWindow* child : w->GetChildren())
-                pending.push_back(child);
-        }
-        ADD_FAILURE() << "no ribbon button " << id;
-        return wxPoint();
-    }
-    void Click(int page, int id)
-    {
-        wxUIActionSimulator sim;
-        sim.MouseMove(RibbonButton(page, id));
-        Settle(3);
-        sim.MouseClick();
-        Settle();
-    }
+    void Click(int page, int id) { deskgui::Click(deskgui::RibbonButton(frame->Ribbon(), page, id)); }
     wxImage CaptionShot(const std::string& name)
     {
         wxWindow* bar = frame->CaptionBar();

@@ -12,6 +12,7 @@
 #include "COutputWnd.h"
 #include "DeskTestEnv.h"
 #include "GirderDeskIds.h"
+#include "RibbonClicks.h"
 #include "Screenshot.h"
 #include "TestFiles.h"
 
@@ -26,14 +27,7 @@
 
 namespace
 {
-void Settle(int rounds = 15)
-{
-    for (int i = 0; i < rounds; ++i)
-    {
-        wxYield();
-        wxMilliSleep(20);
-    }
-}
+using deskgui::Settle;
 
 class MainWindow : public testing::Test
 {
@@ -60,36 +54,9 @@ protected:
             frame->Destroy();
         Settle(5);
     }
-    // The centre of a ribbon button on screen (its page made active).
-    wxPoint RibbonButton(int page, int id)
-    {
-        wxRibbonBar* ribbon = frame->Ribbon();
-        ribbon->SetActivePage(static_cast<size_t>(page));
-        Settle(5);
-        std::vector<wxWindow*> pending{ribbon->GetPage(page)};
-        while (!pending.empty())
-        {
-            wxWindow* w = pending.back();
-            pending.pop_back();
-            if (auto* bar = dynamic_cast<wxRibbonButtonBar*>(w); bar && bar->GetItemById(id))
-                return bar->ClientToScreen(bar->GetItemRect(id).GetPosition() + wxSize(8, 8));
-            for (wxWindow* child : w->GetChildren())
-                pending.push_back(child);
-        }
-        ADD_FAILURE() << "no ribbon button " << id;
-        return wxPoint();
-    }
-    void Click(const wxPoint& screen, bool twice = false)
-    {
-        wxUIActionSimulator sim;
-        sim.MouseMove(screen);
-        Settle(3);
-        if (twice)
-            sim.MouseDblClick();
-        else
-            sim.MouseClick();
-        Settle();
-    }
+    // A point inside a ribbon button on screen (its page made active).
+    wxPoint RibbonButton(int page, int id) { return deskgui::RibbonButton(frame->Ribbon(), page, id); }
+    void Click(const wxPoint& screen, bool twice = false) { deskgui::Click(screen, twice); }
 
     DeskTestEnv env;
     CString path;

@@ -54,6 +54,8 @@ TEST(StagedProgram, StartsWithTheDefaultProjectRefusesASecondStartAndCleansUpAtE
     std::filesystem::copy_file(GIRDERDESK_STAGED, program);
     std::filesystem::create_directory_symlink(std::filesystem::path(GIRDERDESK_STAGED).parent_path() / "Res",
                                               env.folder / "Res");
+    std::filesystem::copy_file(std::filesystem::path(GIRDERDESK_STAGED).parent_path() / "AppConfig.xml",
+                               env.folder / "AppConfig.xml");
     WriteFileBytes(env.folder / "acad.rx", "/x/libgirderplot.so\r\n");
     const CString project = CString::FromUtf8((env.folder / "default.bxp").string());
     CKxProject defaults;

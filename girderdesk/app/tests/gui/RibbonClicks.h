@@ -1,0 +1,55 @@
+#pragma once
+// Clicking the main window's ribbon buttons as a user does, for the GUI tests.
+#include <wx/ribbon/bar.h>
+#include <wx/ribbon/buttonbar.h>
+#include <wx/ribbon/page.h>
+#include <wx/uiaction.h>
+#include <wx/utils.h>
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+namespace deskgui
+{
+// Lets pending events run for rounds × 20 ms.
+inline void Settle(int rounds = 15)
+{
+    for (int i = 0; i < rounds; ++i)
+    {
+        wxYield();
+        wxMilliSleep(20);
+    }
+}
+
+// A point inside a ribbon button on screen, its page made active.
+inline wxPoint RibbonButton(wxRibbonBar* ribbon, int page, int id)
+{
+    ribbon->SetActivePage(static_cast<size_t>(page));
+    Settle(5);
+    std::vector<wxWindow*> pending{ribbon->GetPage(page)};
+    while (!pending.empty())
+    {
+        wxWindow* w = pending.back();
+        pending.pop_back();
+        if (auto* bar = dynamic_cast<wxRibbonButtonBar*>(w); bar && bar->GetItemById(id))
+            return bar->ClientToScreen(bar->GetItemRect(id).GetPosition() + wxSize(8, 8));
+        for (wxWindow* child : w->GetChildren())
+            pending.push_back(child);
+    }
+    ADD_FAILURE() << "no ribbon button " << id;
+    return wxPoint();
+}
+
+inline void Click(const wxPoint& screen, bool twice = false)
+{
+    wxUIActionSimulator sim;
+    sim.MouseMove(screen);
+    Settle(3);
+    if (twice)
+        sim.MouseDblClick();
+    else
+        sim.MouseClick();
+    Settle();
+}
+} // namespace deskgui
