@@ -26,7 +26,8 @@ public:
     static std::unique_ptr<CKxDrawCantaThick> CreateObject();
 
     // The detail with its title at pt at 1:dScale. Always 1. The preview
-    // library defines its own, labelled with symbols.
+    // library is to define its own, labelled with symbols; until it does,
+    // both builds draw this one.
     int DrawCantaThick(const CKmPoint3d& pt, double dScale);
     // The working copies times 1000 / dScale; m_objContour stays.
     void InitScale(double dScale);

@@ -27,7 +27,8 @@ public:
     void InitScale(double dScale);
     // The detail with its title at ptInsert at 1:dScale. Always 1; a corner
     // radius of 0 leaves out the corner arc and its radius. The preview
-    // library defines its own, with schematic dimensions.
+    // library is to define its own, with schematic dimensions; until it
+    // does, both builds draw this one.
     int DrawDripChannel(const CKmPoint3d& ptInsert, double dScale);
 
     // Working copies, taken from m_objContour by every call.

@@ -7,6 +7,7 @@
 #include "CKxDocument.h"
 #include "CKxDrawBoxSection.h"
 #include "CKxDrawPierTop.h"
+#include "CKxPretensionSheet.h"
 #include "CKxSteelSheet.h"
 
 #include "CKxProject.h"
@@ -164,6 +165,45 @@ TEST_F(GirderSceneDraw, BoxSectionOfTheDefaultProject)
     const CKmExtents3d all = ExpectInside(-150, -100, 150, 30);
     EXPECT_GT(all.Width(), 50.0);
     EXPECT_GT(Render("box_section_preview"), 1000u);
+}
+
+// The tendon sheet driver with the text-style selection its set-up makes.
+struct TendonSheet : CKxPretensionSheet
+{
+    using CKxPretensionSheet::SetCurTextStyle;
+};
+
+// The six tendon detail sheets as DYT draws them, one after the other.
+TEST_F(GirderSceneDraw, TendonDetailSheetsOfTheDefaultProject)
+{
+    TendonSheet sheet;
+    sheet.AttachDatabase(&m_db);
+    ASSERT_EQ(sheet.InitDocumentCondition(), 1);
+    sheet.m_objContour.GetDataFromProject(&sheet.m_objProject);
+    sheet.m_objBundle.GetDataFromProject(&sheet.m_objProject);
+    sheet.m_objBundle.ParamCorrection();
+    sheet.m_pParamDocument->m_Rebar.m_nFill = 0;
+    sheet.m_objContour.ContourInit();
+    sheet.SetCurTextStyle(CKdEnum::TextstyleDim);
+    sheet.m_dViewScale[2] = CKxPretensionSheet::kDetailScale;
+    sheet.SetCurDimstyle(sheet.m_dViewScale[2]);
+    using Step = int (CKxPretensionSheet::*)(const CKmPoint3d&, int&);
+    CKmPoint3d p(0, 0, 0);
+    int before = 0;
+    for (Step step : {&CKxPretensionSheet::DrawTopSample, &CKxPretensionSheet::DrawWebSample,
+                      &CKxPretensionSheet::DrawSideTSample, &CKxPretensionSheet::DrawMidTSample,
+                      &CKxPretensionSheet::DrawSideBSample, &CKxPretensionSheet::DrawMidBSample})
+    {
+        int pages = 0;
+        ASSERT_EQ((sheet.*step)(p, pages), 1);
+        EXPECT_GT(m_db.GetEntityCount(), before);
+        before = m_db.GetEntityCount();
+        p.x += CKxPretensionSheet::kPagePitch * pages;
+    }
+    // Every sheet stays on the pages it counted, within a drawing area's height.
+    const CKmExtents3d all = ExpectInside(-50.0, -50.0, p.x, sheet.m_dSheetHeight + sheet.m_dSheetMarginY);
+    EXPECT_GT(all.Width(), 1000.0);
+    EXPECT_GT(Render("tendon_details_preview"), 1000u);
 }
 
 // One reinforcement family drawn by the rebar sheet driver's generator of
