@@ -306,6 +306,45 @@ TEST_F(HoopDialogTest, TheTemplateReplacesTheStirrups)
     EXPECT_EQ(m_dialog->GetView()->m_nSelHoop, 1);
 }
 
+TEST_F(HoopDialogTest, ModifySortAndAFullSet)
+{
+    Open(12);
+    wxListCtrl* list = m_dialog->GetList();
+    EXPECT_TRUE(m_dialog->AddHoop(4, 9));
+    EXPECT_TRUE(m_dialog->AddHoop(0, 3));
+    // Its own start and end again: accepted; another stirrup's: refused.
+    EXPECT_TRUE(m_dialog->ModifyHoop(0, 4, 9));
+    EXPECT_TRUE(m_sink.Messages().empty());
+    EXPECT_FALSE(m_dialog->ModifyHoop(0, 0, 3));
+    ASSERT_EQ(m_sink.Messages().size(), 1u);
+    EXPECT_EQ(m_dialog->GetSelectedRow(), 1);
+    // The end moved left: the cells right of it are emptied.
+    EXPECT_TRUE(m_dialog->ModifyHoop(0, 4, 6));
+    EXPECT_EQ(list->GetItemText(0, 7), Utf8("┚"));
+    EXPECT_EQ(list->GetItemText(0, 8), wxString());
+    EXPECT_EQ(list->GetItemText(0, 10), wxString());
+    // Ordered by start: rows renumbered, the selected stirrup (01～04, row
+    // 2 before) stays selected in its new row.
+    ASSERT_EQ(m_dialog->GetSelectedRow(), 1);
+    m_dialog->OnSortHoop();
+    EXPECT_EQ(list->GetItemText(0, 0), Utf8("N1(01～04)"));
+    EXPECT_EQ(list->GetItemText(1, 0), Utf8("N2(05～07)"));
+    EXPECT_EQ(m_dialog->m_set.GetStart(0), 0);
+    EXPECT_EQ(m_dialog->GetSelectedRow(), 0);
+    EXPECT_EQ(m_dialog->GetView()->m_nSelHoop, 0);
+
+    for (int k = 0; k < 8; ++k)
+        EXPECT_TRUE(m_dialog->AddHoop(k + 1, k + 4)) << k;
+    ASSERT_EQ(m_dialog->m_set.GetHoopCount(), 10);
+    m_sink.Clear();
+    m_dialog->OnAddHoop(); // full: says so and opens nothing
+    ASSERT_EQ(m_sink.Messages().size(), 1u);
+    EXPECT_EQ(m_sink.Messages()[0].title, CString(L"箍筋已满"));
+    EXPECT_EQ(ShownWindow<CKuHoopAddDlg>(), nullptr);
+    EXPECT_FALSE(m_dialog->AddHoop(10, 11));
+    EXPECT_EQ(list->GetItemCount(), 10);
+}
+
 // Stands in for the user at the layout dialog: adds three stirrups and
 // presses OK.
 class ScriptedHoopCmb : public CKuHoopCmb
