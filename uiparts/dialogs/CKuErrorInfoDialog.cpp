@@ -57,38 +57,30 @@ KuErrorInfo::Layout::Box BoxOf(const wxWindow* window)
 }
 } // namespace
 
-CKuErrorInfoDialog::CKuErrorInfoDialog() : CKuIconDialog(0u, 103u, nullptr) {}
+CKuErrorInfoDialog::CKuErrorInfoDialog() : CKuCodeDialog(0u, 103u, nullptr, "提示:", wxSize(309, 133)) {}
 
-bool CKuErrorInfoDialog::CreateControls()
+void CKuErrorInfoDialog::BuildControls()
 {
-    if (m_frame)
-        return true;
-    if (!CreateDialog(wxString::FromUTF8("提示:")))
-        return false;
-    const auto at = [this](int x, int y) { return ConvertDialogToPixels(wxPoint(x, y)); };
-    const auto size = [this](int w, int h) { return ConvertDialogToPixels(wxSize(w, h)); };
-    SetClientSize(size(309, 133));
-    m_frame = new wxStaticBox(this, IDC_FRAME, wxString::FromUTF8("提示:"), at(7, 7), size(295, 93));
-    m_icon = new wxStaticBitmap(this, IDC_ICON, LibraryImage(IDI_KU_MESSAGE), at(17, 25));
+    m_frame = new wxStaticBox(this, IDC_FRAME, wxString::FromUTF8("提示:"), At(7, 7), Size(295, 93));
+    m_icon = new wxStaticBitmap(this, IDC_ICON, LibraryImage(IDI_KU_MESSAGE), At(17, 25));
     m_code =
-        new wxStaticText(this, IDC_CODE, wxString::FromUTF8("静态"), at(47, 28), size(194, 11), wxST_NO_AUTORESIZE);
-    m_description = new wxStaticText(this, IDC_DESCRIPTION, wxString::FromUTF8("静态"), at(47, 47), size(248, 45),
+        new wxStaticText(this, IDC_CODE, wxString::FromUTF8("静态"), At(47, 28), Size(194, 11), wxST_NO_AUTORESIZE);
+    m_description = new wxStaticText(this, IDC_DESCRIPTION, wxString::FromUTF8("静态"), At(47, 47), Size(248, 45),
                                      wxST_NO_AUTORESIZE);
-    m_buttons[0] = new wxButton(this, IDC_DETAILS, wxString::FromUTF8("详细"), at(7, 110), size(47, 16));
-    m_buttons[3] = new wxButton(this, IDC_LEFT, wxString(), at(135, 110), size(47, 16));
-    m_buttons[2] = new wxButton(this, IDC_MIDDLE, wxString(), at(195, 110), size(47, 16));
-    m_buttons[1] = new wxButton(this, IDC_RIGHT, wxString(), at(255, 110), size(47, 16));
-    m_browser = new wxHtmlWindow(this, IDC_BROWSER, at(7, 7), size(295, 94), wxHW_SCROLLBAR_AUTO | wxBORDER_SUNKEN);
+    m_buttons[0] = new wxButton(this, IDC_DETAILS, wxString::FromUTF8("详细"), At(7, 110), Size(47, 16));
+    m_buttons[3] = new wxButton(this, IDC_LEFT, wxString(), At(135, 110), Size(47, 16));
+    m_buttons[2] = new wxButton(this, IDC_MIDDLE, wxString(), At(195, 110), Size(47, 16));
+    m_buttons[1] = new wxButton(this, IDC_RIGHT, wxString(), At(255, 110), Size(47, 16));
+    m_browser = new wxHtmlWindow(this, IDC_BROWSER, At(7, 7), Size(295, 94), wxHW_SCROLLBAR_AUTO | wxBORDER_SUNKEN);
     m_browser->Hide();
     Bind(wxEVT_BUTTON, &CKuErrorInfoDialog::OnDetails, this, IDC_DETAILS);
     Bind(wxEVT_BUTTON, &CKuErrorInfoDialog::OnAnswer, this, IDC_RIGHT, IDC_LEFT);
     Bind(wxEVT_SIZE, &CKuErrorInfoDialog::OnSize, this);
-    return true;
 }
 
 BOOL CKuErrorInfoDialog::OnInitDialog()
 {
-    CKuIconDialog::OnInitDialog();
+    CKuCodeDialog::OnInitDialog();
     if (m_hTitleIcon && m_hTitleIcon->IsOk())
         SetIcon(*m_hTitleIcon);
     SetWindowStyleFlag(GetWindowStyleFlag() & ~wxMAXIMIZE_BOX);
@@ -187,7 +179,7 @@ void CKuErrorInfoDialog::OnAnswer(wxCommandEvent& event)
 bool CKuErrorInfoDialog::PreTranslateMessage(wxKeyEvent& event)
 {
     if (event.GetKeyCode() != WXK_ESCAPE)
-        return CKuIconDialog::PreTranslateMessage(event);
+        return CKuCodeDialog::PreTranslateMessage(event);
     if (IsModal())
         EndModal(wxID_CANCEL);
     else

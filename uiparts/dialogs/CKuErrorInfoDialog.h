@@ -3,8 +3,8 @@
 // one to three answer buttons; "详细" turns it into a page of the detail
 // HTML file for the code (one way), resizable when allowed. Built by
 // CKuErrorInfoShow::ShowError. A window header: it includes wxWidgets.
+#include "CKuCodeDialog.h"
 #include "CKuErrorInfoShow.h"
-#include "CKuIconDialog.h"
 #include "KuErrorInfoRules.h"
 
 class wxButton;
@@ -13,7 +13,7 @@ class wxStaticBitmap;
 class wxStaticBox;
 class wxStaticText;
 
-class CKuErrorInfoDialog : public CKuIconDialog
+class CKuErrorInfoDialog : public CKuCodeDialog
 {
 public:
     // Control ids of the dialog.
@@ -49,8 +49,6 @@ public:
     int m_nDetailsWidth = 0;
     int m_nDetailsHeight = 0;
 
-    // Builds the controls (once); DoModal calls it.
-    bool CreateControls();
     // The detail page shown by the details view; empty before.
     const CString& GetShownPage() const { return m_shownPage; }
     bool IsDetailsView() const { return m_detailsView; }
@@ -60,6 +58,7 @@ public:
     bool PreTranslateMessage(wxKeyEvent& event) override;
 
 protected:
+    void BuildControls() override;
     BOOL OnInitDialog() override;
     void DoDataExchange(bool saveAndValidate) override;
 

@@ -9,41 +9,29 @@
 #include <wx/statbox.h>
 #include <wx/stattext.h>
 
-CKuHoopAddDlg::CKuHoopAddDlg(wxWindow* parent) : CKuIconDialog(KuLibraryIcon(IDI_KU_HOOP), 130u, parent) {}
-
-bool CKuHoopAddDlg::CreateControls()
+CKuHoopAddDlg::CKuHoopAddDlg(wxWindow* parent)
+    : CKuCodeDialog(KuLibraryIcon(IDI_KU_HOOP), 130u, parent, "增加箍筋", wxSize(208, 70))
 {
-    if (m_startCmb)
-        return true;
-    if (!CreateDialog(wxString::FromUTF8("增加箍筋")))
-        return false;
-    const auto at = [this](int x, int y) { return ConvertDialogToPixels(wxPoint(x, y)); };
-    const auto size = [this](int w, int h) { return ConvertDialogToPixels(wxSize(w, h)); };
-    SetClientSize(size(208, 70));
-    new wxStaticBox(this, wxID_ANY, wxString::FromUTF8("箍筋参数："), at(7, 7), size(136, 56));
-    new wxStaticText(this, wxID_ANY, wxString::FromUTF8("箍筋起始："), at(16, 19));
-    new wxStaticText(this, wxID_ANY, wxString::FromUTF8("箍筋终止："), at(16, 40));
-    m_startCmb = new CKuChoiceCmb;
-    m_startCmb->Create(this, IDC_START, at(56, 17), wxSize(size(80, 12).x, -1));
-    m_endCmb = new CKuChoiceCmb;
-    m_endCmb->Create(this, IDC_END, at(56, 38), wxSize(size(80, 12).x, -1));
-    auto* ok = new wxButton(this, wxID_OK, wxString::FromUTF8("确定"), at(148, 11), size(54, 15));
-    new wxButton(this, wxID_CANCEL, wxString::FromUTF8("取消"), at(148, 33), size(54, 15));
-    ok->SetDefault();
-    Bind(wxEVT_BUTTON, &CKuHoopAddDlg::OnOK, this, wxID_OK);
-    return true;
 }
 
-int CKuHoopAddDlg::DoModal()
+void CKuHoopAddDlg::BuildControls()
 {
-    if (!CreateControls())
-        return wxID_CANCEL;
-    return CKuIconDialog::DoModal();
+    new wxStaticBox(this, wxID_ANY, wxString::FromUTF8("箍筋参数："), At(7, 7), Size(136, 56));
+    new wxStaticText(this, wxID_ANY, wxString::FromUTF8("箍筋起始："), At(16, 19));
+    new wxStaticText(this, wxID_ANY, wxString::FromUTF8("箍筋终止："), At(16, 40));
+    m_startCmb = new CKuChoiceCmb;
+    m_startCmb->Create(this, IDC_START, At(56, 17), Width(80));
+    m_endCmb = new CKuChoiceCmb;
+    m_endCmb->Create(this, IDC_END, At(56, 38), Width(80));
+    auto* ok = new wxButton(this, wxID_OK, wxString::FromUTF8("确定"), At(148, 11), Size(54, 15));
+    new wxButton(this, wxID_CANCEL, wxString::FromUTF8("取消"), At(148, 33), Size(54, 15));
+    ok->SetDefault();
+    Bind(wxEVT_BUTTON, &CKuHoopAddDlg::OnOK, this, wxID_OK);
 }
 
 BOOL CKuHoopAddDlg::OnInitDialog()
 {
-    CKuIconDialog::OnInitDialog();
+    CKuCodeDialog::OnInitDialog();
     SetTitle(wxString::FromUTF8(m_nModify ? "修改箍筋" : "增加箍筋"));
     for (CKuChoiceCmb* combo : {m_startCmb, m_endCmb})
     {

@@ -2,11 +2,11 @@
 // Asks for the start and end bar of one stirrup ("增加箍筋", or "修改箍筋"
 // when modifying); OK only with the start before the end. A window header:
 // it includes wxWidgets.
-#include "CKuIconDialog.h"
+#include "CKuCodeDialog.h"
 
 class CKuChoiceCmb;
 
-class CKuHoopAddDlg : public CKuIconDialog
+class CKuHoopAddDlg : public CKuCodeDialog
 {
 public:
     enum
@@ -15,9 +15,6 @@ public:
         IDC_END = 1003
     };
     explicit CKuHoopAddDlg(wxWindow* parent);
-    // Builds the controls (once); DoModal calls it.
-    bool CreateControls();
-    int DoModal();
 
     int m_nModify = 0;
     int m_nStart = 0; // 0-based bars
@@ -28,6 +25,7 @@ public:
     CKuChoiceCmb* GetEndCombo() const { return m_endCmb; }
 
 protected:
+    void BuildControls() override;
     BOOL OnInitDialog() override;
     void OnOK(wxCommandEvent& event);
 

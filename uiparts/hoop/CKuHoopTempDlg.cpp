@@ -11,39 +11,27 @@
 
 #include <algorithm>
 
-CKuHoopTempDlg::CKuHoopTempDlg(wxWindow* parent) : CKuIconDialog(KuLibraryIcon(IDI_KU_HOOP), 134u, parent) {}
-
-bool CKuHoopTempDlg::CreateControls()
+CKuHoopTempDlg::CKuHoopTempDlg(wxWindow* parent)
+    : CKuCodeDialog(KuLibraryIcon(IDI_KU_HOOP), 134u, parent, "箍筋模板", wxSize(302, 82))
 {
-    if (m_legsCmb)
-        return true;
-    if (!CreateDialog(wxString::FromUTF8("箍筋模板")))
-        return false;
-    const auto at = [this](int x, int y) { return ConvertDialogToPixels(wxPoint(x, y)); };
-    const auto size = [this](int w, int h) { return ConvertDialogToPixels(wxSize(w, h)); };
-    SetClientSize(size(302, 82));
-    new wxStaticBox(this, wxID_ANY, wxString::FromUTF8("箍筋参数："), at(7, 5), size(288, 52));
-    new wxStaticText(this, wxID_ANY, wxString::FromUTF8("点筋个数："), at(15, 19));
-    m_barsEdit = new wxTextCtrl(this, IDC_BARS, wxString(), at(59, 17), wxSize(size(90, 12).x, -1), wxTE_READONLY);
-    new wxStaticText(this, wxID_ANY, wxString::FromUTF8("箍筋肢数："), at(156, 19));
+}
+
+void CKuHoopTempDlg::BuildControls()
+{
+    new wxStaticBox(this, wxID_ANY, wxString::FromUTF8("箍筋参数："), At(7, 5), Size(288, 52));
+    new wxStaticText(this, wxID_ANY, wxString::FromUTF8("点筋个数："), At(15, 19));
+    m_barsEdit = new wxTextCtrl(this, IDC_BARS, wxString(), At(59, 17), Width(90), wxTE_READONLY);
+    new wxStaticText(this, wxID_ANY, wxString::FromUTF8("箍筋肢数："), At(156, 19));
     m_legsCmb = new CKuChoiceCmb;
-    m_legsCmb->Create(this, IDC_LEGS, at(197, 17), wxSize(size(90, 12).x, -1));
-    new wxStaticText(this, wxID_ANY, wxString::FromUTF8("箍筋样式："), at(15, 38));
+    m_legsCmb->Create(this, IDC_LEGS, At(197, 17), Width(90));
+    new wxStaticText(this, wxID_ANY, wxString::FromUTF8("箍筋样式："), At(15, 38));
     m_layoutCmb = new CKuChoiceCmb;
-    m_layoutCmb->Create(this, IDC_LAYOUT, at(58, 36), wxSize(size(229, 12).x, -1));
-    auto* ok = new wxButton(this, wxID_OK, wxString::FromUTF8("确定"), at(171, 63), size(54, 15));
-    new wxButton(this, wxID_CANCEL, wxString::FromUTF8("取消"), at(241, 63), size(54, 15));
+    m_layoutCmb->Create(this, IDC_LAYOUT, At(58, 36), Width(229));
+    auto* ok = new wxButton(this, wxID_OK, wxString::FromUTF8("确定"), At(171, 63), Size(54, 15));
+    new wxButton(this, wxID_CANCEL, wxString::FromUTF8("取消"), At(241, 63), Size(54, 15));
     ok->SetDefault();
     Bind(wxEVT_BUTTON, &CKuHoopTempDlg::OnOK, this, wxID_OK);
     m_legsCmb->Bind(wxEVT_COMBOBOX, &CKuHoopTempDlg::OnLegsChange, this);
-    return true;
-}
-
-int CKuHoopTempDlg::DoModal()
-{
-    if (!CreateControls())
-        return wxID_CANCEL;
-    return CKuIconDialog::DoModal();
 }
 
 void CKuHoopTempDlg::DoDataExchange(bool saveAndValidate)
@@ -55,7 +43,7 @@ void CKuHoopTempDlg::DoDataExchange(bool saveAndValidate)
 
 BOOL CKuHoopTempDlg::OnInitDialog()
 {
-    CKuIconDialog::OnInitDialog();
+    CKuCodeDialog::OnInitDialog();
     TransferDataToWindow();
     m_layoutCmb->Disable();
     m_legsCmb->Clear();

@@ -3,14 +3,14 @@
 // offers the file's leg counts for it and the layout of the chosen one; on
 // OK the stirrups are left in the members. A window header: it includes
 // wxWidgets.
+#include "CKuCodeDialog.h"
 #include "CKuHoopSet.h"
-#include "CKuIconDialog.h"
 #include "CString.h"
 
 class CKuChoiceCmb;
 class wxTextCtrl;
 
-class CKuHoopTempDlg : public CKuIconDialog
+class CKuHoopTempDlg : public CKuCodeDialog
 {
 public:
     enum
@@ -20,8 +20,6 @@ public:
         IDC_BARS = 1009
     };
     explicit CKuHoopTempDlg(wxWindow* parent);
-    bool CreateControls();
-    int DoModal();
 
     CString m_strXmlPath;
     int m_nPBCount = 0;
@@ -36,6 +34,7 @@ public:
     void FillLayout();
 
 protected:
+    void BuildControls() override;
     BOOL OnInitDialog() override;
     void DoDataExchange(bool saveAndValidate) override;
     void OnOK(wxCommandEvent& event);

@@ -31,42 +31,30 @@ wxRect CKuHoopWndDlg::ViewPlace()
     return wxRect(topLeft, wxSize(bottomRight.x - topLeft.x, bottomRight.y - topLeft.y));
 }
 
-CKuHoopWndDlg::CKuHoopWndDlg(wxWindow* parent) : CKuIconDialog(KuLibraryIcon(IDI_KU_HOOP), 129u, parent) {}
-
-bool CKuHoopWndDlg::CreateControls()
+CKuHoopWndDlg::CKuHoopWndDlg(wxWindow* parent)
+    : CKuCodeDialog(KuLibraryIcon(IDI_KU_HOOP), 129u, parent, "断面箍筋", wxSize(424, 353))
 {
-    if (m_list)
-        return true;
-    if (!CreateDialog(wxString::FromUTF8("断面箍筋")))
-        return false;
-    const auto at = [this](int x, int y) { return ConvertDialogToPixels(wxPoint(x, y)); };
-    const auto size = [this](int w, int h) { return ConvertDialogToPixels(wxSize(w, h)); };
-    SetClientSize(size(424, 353));
-    new wxStaticBox(this, 1010, wxString::FromUTF8("箍筋示意："), at(7, 7), size(410, 206));
-    new wxStaticBox(this, wxID_ANY, wxString::FromUTF8("箍筋布置："), at(7, 219), size(410, 109));
-    m_list = new wxListCtrl(this, IDC_LIST, at(15, 230), size(395, 91), wxLC_REPORT | wxBORDER_SUNKEN);
-    new wxButton(this, IDC_TEMPLATE, wxString::FromUTF8("模版"), at(7, 333), size(54, 15));
-    new wxButton(this, wxID_OK, wxString::FromUTF8("确定"), at(298, 333), size(54, 15));
-    new wxButton(this, wxID_CANCEL, wxString::FromUTF8("取消"), at(365, 333), size(54, 15));
+}
+
+void CKuHoopWndDlg::BuildControls()
+{
+    new wxStaticBox(this, 1010, wxString::FromUTF8("箍筋示意："), At(7, 7), Size(410, 206));
+    new wxStaticBox(this, wxID_ANY, wxString::FromUTF8("箍筋布置："), At(7, 219), Size(410, 109));
+    m_list = new wxListCtrl(this, IDC_LIST, At(15, 230), Size(395, 91), wxLC_REPORT | wxBORDER_SUNKEN);
+    new wxButton(this, IDC_TEMPLATE, wxString::FromUTF8("模版"), At(7, 333), Size(54, 15));
+    new wxButton(this, wxID_OK, wxString::FromUTF8("确定"), At(298, 333), Size(54, 15));
+    new wxButton(this, wxID_CANCEL, wxString::FromUTF8("取消"), At(365, 333), Size(54, 15));
     m_list->Bind(wxEVT_LIST_ITEM_SELECTED, &CKuHoopWndDlg::OnListChange, this);
     m_list->Bind(wxEVT_LIST_ITEM_DESELECTED, &CKuHoopWndDlg::OnListChange, this);
     m_list->Bind(wxEVT_LIST_ITEM_RIGHT_CLICK, &CKuHoopWndDlg::OnListChange, this);
     m_list->Bind(wxEVT_LIST_ITEM_ACTIVATED, &CKuHoopWndDlg::OnListActivated, this);
     Bind(wxEVT_CONTEXT_MENU, &CKuHoopWndDlg::OnContextMenu, this);
     Bind(wxEVT_BUTTON, &CKuHoopWndDlg::OnTemplateButton, this, IDC_TEMPLATE);
-    return true;
-}
-
-int CKuHoopWndDlg::DoModal()
-{
-    if (!CreateControls())
-        return wxID_CANCEL;
-    return CKuIconDialog::DoModal();
 }
 
 BOOL CKuHoopWndDlg::OnInitDialog()
 {
-    CKuIconDialog::OnInitDialog();
+    CKuCodeDialog::OnInitDialog();
     if (!m_view)
     {
         m_view = new CKuHoopView;

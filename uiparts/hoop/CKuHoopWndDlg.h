@@ -4,14 +4,14 @@
 // adds, modifies, deletes and orders them, "模版" takes a layout from the
 // template file. Works on a copy of the set: OK keeps it. A window header:
 // it includes wxWidgets.
+#include "CKuCodeDialog.h"
 #include "CKuHoopSet.h"
-#include "CKuIconDialog.h"
 
 class CKuHoopView;
 class wxListCtrl;
 class wxListEvent;
 
-class CKuHoopWndDlg : public CKuIconDialog
+class CKuHoopWndDlg : public CKuCodeDialog
 {
 public:
     enum
@@ -30,8 +30,6 @@ public:
     };
 
     explicit CKuHoopWndDlg(wxWindow* parent = nullptr);
-    bool CreateControls();
-    int DoModal();
 
     CKuHoopSet m_set;
     // The section view's place in client pixels of the classic dialog font
@@ -65,6 +63,7 @@ public:
     int GetSelectedRow() const;
 
 protected:
+    void BuildControls() override;
     BOOL OnInitDialog() override;
 
 private:
