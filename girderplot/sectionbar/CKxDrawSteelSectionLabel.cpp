@@ -6,6 +6,8 @@
 #include "KxPlotConstants.h"
 #include "SectionBarGeometry.h"
 
+#include <algorithm>
+#include <cmath>
 #include <set>
 
 GIRDERPLOT_BEGIN_NAMESPACE
@@ -294,19 +296,27 @@ int CKxDrawSteelSection::DimLineSteelNum()
         align(b, Plus(b, 0, 1), 17 + i, 1);
     }
 
-    // Flange bars: with a flange haunch, beyond the anchorage at each bend.
+    // Flange bars: with a flange haunch, beyond the anchorage at each bend,
+    // each label at least half its length (and a gap) from the bend, so that
+    // the two labels of one bend stand apart on their own bars.
     if (s.GetArmChopMode() == CKrEnum::ChopTwoStep) {
         const double st = -m_objSteelDraw.m_ChopSteel.m_iAnchorMultiple * m_dSteelDiam[13];
+        const CKdParamSteel& label = m_pParamDocument->m_Steel;
+        auto beside = [&](const CKmPoint3d& bend, const CKmPoint3d& p, int slot) {
+            const double half = 0.5 * Code(slot, true).GetLength() * label.m_dTextHeight * label.m_dWidthFactor;
+            const double along = std::max(0.5 * std::fabs(st), half + 2.0 * kLineOffset);
+            return CKmCurrency::GetLinePointByDistance(bend, p, along);
+        };
         const CKmPoint3d& c9 = key[K::HaunchLeft];
         const CKmPoint3d& c10 = key[K::HaunchRight];
         p = CKmCurrency::GetLinePointByDistance(c9, key[K::ArmLeft], st);
-        align(CKmCurrency::GetMiddlePoint(p, c9), p, 26, 1);
+        align(beside(c9, p, 26), p, 26, 1);
         p = CKmCurrency::GetLinePointByDistance(c10, key[K::ArmRight], st);
-        align(CKmCurrency::GetMiddlePoint(p, c10), key[K::ArmRight], 26, 1);
+        align(beside(c10, p, 26), key[K::ArmRight], 26, 1);
         p = CKmCurrency::GetLinePointByDistance(c9, key[K::ArmWebLeft], st);
-        align(CKmCurrency::GetMiddlePoint(p, c9), c9, 27, 1);
+        align(beside(c9, p, 27), c9, 27, 1);
         p = CKmCurrency::GetLinePointByDistance(c10, key[K::ArmWebRight], st);
-        align(CKmCurrency::GetMiddlePoint(p, c10), p, 27, 1);
+        align(beside(c10, p, 27), p, 27, 1);
     } else {
         align(CKmCurrency::GetMiddlePoint(key[K::ArmWebLeft], key[K::ArmLeft]), key[K::ArmWebLeft], 26, 1);
         align(CKmCurrency::GetMiddlePoint(key[K::ArmWebRight], key[K::ArmRight]), key[K::ArmRight], 26, 1);

@@ -7,7 +7,12 @@
 
 #include "CKxProject.h"
 
+#include "DrawingCheck.h"
+
+#include "TextEntities.h"
+
 #include <array>
+#include <string>
 
 namespace {
 
@@ -80,6 +85,26 @@ TEST_F(SteelSectionDrawingTest, DefaultProjectSegmentTwo)
     ASSERT_EQ(Draw(SegmentSection(2), 2, rigid.GetBeamDepth(rigid.GetCantileverSectX(2))), 1);
     EXPECT_FALSE(entities(cadhost::ObjectType::Line, L"KW-预筋").empty());
     SaveDrawing("steel_section_segment2");
+}
+
+// At each bend of a haunched flange the two bars' labels (N12a on the flange
+// bar, N12 on the haunch bar, as LDGJ numbers them) stand clear of each other
+// along their own bars.
+TEST_F(SteelSectionDrawingTest, FlangeBendLabelsStandApart)
+{
+    m_marks[26].SetSteelCode(12, 'a');
+    m_marks[27].SetSteelCode(12, ' ');
+    CKxTrigidContour rigid = m_contour.m_TrigidContour[0];
+    rigid.InitModulus();
+    ASSERT_EQ(Draw(SegmentSection(7), 7, rigid.GetBeamDepth(rigid.GetCantileverSectX(7))), 1);
+    int flangeLabels = 0;
+    for (const cadhost::DbObject* t : entities(cadhost::ObjectType::Text))
+        flangeLabels += static_cast<const cadhost::TextEntity*>(t)->textString() == L"N12a" ? 1 : 0;
+    EXPECT_EQ(flangeLabels, 2);
+    for (const drawcheck::Finding& f : drawcheck::CheckDrawing(db())) {
+        if (f.kind == drawcheck::FindingKind::OverlappingTexts)
+            EXPECT_EQ(f.text.find("\"N12"), std::string::npos) << f.text;
+    }
 }
 
 TEST_F(SteelSectionDrawingTest, ThreeCellsInclinedWebs)
