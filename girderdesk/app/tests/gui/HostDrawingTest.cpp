@@ -147,6 +147,11 @@ TEST_F(HostDrawing, ThePlatformButtonStartsTheHostAndTheSectionButtonHasItDrawDm
         Settle(2);
     ASSERT_TRUE(probe.IsAttached());
 
+    // The selected platform shows pressed (the pointer moved off it).
+    wxUIActionSimulator().MouseMove(frame->GetScreenPosition() + wxPoint(600, 400));
+    Settle();
+    SaveScreenshot(frame, "platform_pressed");
+
     // Both options off, and the window stays up while the host draws.
     Click(0, kIdFixedScale);
     Click(0, kIdDimensionSections);
@@ -164,6 +169,9 @@ TEST_F(HostDrawing, ThePlatformButtonStartsTheHostAndTheSectionButtonHasItDrawDm
         Settle(5);
     EXPECT_EQ(frame->CaptionText(), L"施工断面 绘制完成");
     CaptionShot("caption_after");
+    wxUIActionSimulator().MouseMove(frame->GetScreenPosition() + wxPoint(600, 400));
+    Settle();
+    SaveScreenshot(frame, "drawing_buttons"); // options off, the web pages disabled
     // The project was saved first (it has a path: without asking).
     EXPECT_EQ(CKxSystem::GetCurrentProjectFile(), path);
 
