@@ -12,36 +12,23 @@
 
 #include "CKxProject.h"
 
-#include "CKgContext.h"
 #include "CKgDatabase.h"
 #include "CKgDimension.h"
 #include "CKgEntity.h"
 #include "CKgLayerRecord.h"
 #include "CKgText.h"
 #include "CKmExtents3d.h"
-#include "OffscreenSurface.h"
+#include "SceneRender.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <cstdlib>
-#include <filesystem>
-#include <fstream>
 #include <functional>
 #include <string>
 #include <vector>
 
 namespace
 {
-
-std::filesystem::path OutputFolder()
-{
-    const char* env = std::getenv("BOXGIRDER_TEST_OUT");
-    std::filesystem::path dir = env ? std::filesystem::path(env) : std::filesystem::temp_directory_path();
-    dir /= "png";
-    std::filesystem::create_directories(dir);
-    return dir;
-}
 
 bool Finite(const CKmPoint3d& p)
 {
@@ -109,26 +96,7 @@ protected:
         return all;
     }
 
-    // Renders model space fitted to the view on the dark background; the
-    // number of bytes of the PNG written.
-    std::uintmax_t Render(const char* name)
-    {
-        OffscreenSurface surface(1600, 1200);
-        CKgContext context(&surface);
-        if (context.CreateContext() != CKgEnum::eOk)
-            return 0;
-        context.ResizeWindow(1600, 1200);
-        CKmExtents3d extents;
-        m_db.GetGeomExtents(extents);
-        context.ZoomAll(extents);
-        context.SetBackgroundColor(8);
-        context.Ready();
-        m_db.Draw();
-        context.Finish();
-        const std::filesystem::path file = OutputFolder() / (std::string(name) + ".png");
-        std::ofstream(file, std::ios::binary) << EncodePng(surface.Image());
-        return std::filesystem::file_size(file);
-    }
+    std::uintmax_t Render(const char* name) { return RenderToPng(m_db, name); }
 
     std::wstring m_font = std::wstring(BOXGIRDER_INSTALLATION_DIR_W) + L"/Font/fsdb_e.shx";
     CKgDatabase m_db{m_font.c_str()};
