@@ -43,6 +43,7 @@ protected:
     void MoveEndTexts();
     void FitTexts();
     void AvoidTextOverlap();
+    void StaggerTexts();
     void CloseJunctions();
 
     double m_dGap;

@@ -136,6 +136,8 @@ public:
     // absolute: DIMSCALE := s; else DIMSCALE *= s and DIMLFAC /= s.
     static int ScaleDimension(ObjectId dim, double scale, int absolute);
     static Point3 GetDimTextPosition(ObjectId dim);
+    // The box of the text the dimension shows, as its picture draws it; 0 without one.
+    static int GetDimTextBox(ObjectId dim, cadhost::Extents3& box);
     static int GetAlignDimPoint(ObjectId dim, Point3* xLine1, Point3* xLine2, Point3* dimLine, double* oblique);
     static CString GetAlignDimText(ObjectId dim, int measured, int strip);
     static double GetDimTextFactor(ObjectId dim);

@@ -308,6 +308,22 @@ Point3 CKdEntity::GetDimTextPosition(ObjectId id)
     return dim ? dim->textPosition(*workingDb()) : Point3{};
 }
 
+int CKdEntity::GetDimTextBox(ObjectId id, cadhost::Extents3& box)
+{
+    const auto* dim = openDimension(id);
+    if (!dim)
+        return 0;
+    const cadhost::Database& db = *workingDb();
+    cadhost::Extents3 found;
+    for (const auto& piece : dim->renderGeometry(db))
+        if (piece->type() == cadhost::ObjectType::MText || piece->type() == cadhost::ObjectType::Text)
+            found.add(piece->geomExtents(db));
+    if (!found.isValid())
+        return 0;
+    box = found;
+    return 1;
+}
+
 int CKdEntity::GetAlignDimPoint(ObjectId id, Point3* xLine1, Point3* xLine2, Point3* dimLine, double* oblique)
 {
     const auto* dim = openLinearDimension(id);

@@ -144,7 +144,13 @@ void CKxDrawPretensionSect::Chain(const CKxPointArray& points, int mode, double 
         return;
     // Dimensions print centimetres: Scale() / 10 a drawing unit.
     CKxPointArray snapped = SnapChain(points, mode, Scale() / 10.0);
-    CKdDraw::CreateEntContinueDimension(snapped, static_cast<CKdEnum::DimMode>(mode), gap, offset, info, ids);
+    // The ducts' spans are short at the section scale: texts that run into
+    // each other are staggered across the dimension line.
+    CKdContinueDimInfo staggered;
+    if (info != nullptr)
+        staggered = *info;
+    staggered.m_bStaggerTexts = 1;
+    CKdDraw::CreateEntContinueDimension(snapped, static_cast<CKdEnum::DimMode>(mode), gap, offset, &staggered, ids);
 }
 
 CKxPointArray CKxDrawPretensionSect::TopLine(double lower) const

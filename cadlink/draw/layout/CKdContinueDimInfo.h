@@ -22,6 +22,10 @@ public:
     int m_bMoveLastText = 1;
     int m_bHalfLastSpan = 0;
     int m_bAvoidOverlap = 1;
+    // A text that still runs into an earlier text of the chain moves across
+    // the dimension line, else one or two text heights further out on either
+    // side, to the first free place (the CAD back end).
+    int m_bStaggerTexts = 0;
     int m_nUnitFlags = 1;
     double m_dOblique = 0.0;  // radians
     const CStringArray* m_pRelaceString = nullptr;  // one replacement text per span

@@ -193,3 +193,43 @@ TEST_F(ChainTextFitting, OfTwoNeighboursThatDoNotFitOnlyTheFirstMoves)
     EXPECT_FALSE(open<cadhost::Dimension>(ids[1])->isUsingDefaultTextPosition());
     EXPECT_TRUE(open<cadhost::Dimension>(ids[2])->isUsingDefaultTextPosition());
 }
+
+// Five short spans in a row: their texts overlap, unless staggered across the
+// dimension line, where each keeps its place along the line.
+TEST_F(ChainTextFitting, StaggeredTextsKeepClearOfEachOther)
+{
+    const auto overlaps = [](const CKdObjectIdArray& ids)
+    {
+        int n = 0;
+        for (int i = 0; i < ids.GetSize(); ++i)
+            for (int k = i + 1; k < ids.GetSize(); ++k)
+            {
+                cadhost::Extents3 a, b;
+                if (CKdEntity::GetDimTextBox(ids[i].ConvertTo(), a) &&
+                    CKdEntity::GetDimTextBox(ids[k].ConvertTo(), b) && a.minPoint().x < b.maxPoint().x &&
+                    b.minPoint().x < a.maxPoint().x && a.minPoint().y < b.maxPoint().y &&
+                    b.minPoint().y < a.maxPoint().y)
+                    ++n;
+            }
+        return n;
+    };
+    const CKmPointArray points = row({0, 100, 110, 121, 133, 146, 246});
+    CKdObjectIdArray plain;
+    CKdDraw::CreateEntContinueDimension(points, CKdEnum::DimHorizontal, 0.0, 8.0, nullptr, &plain);
+    ASSERT_EQ(plain.GetSize(), 6);
+    EXPECT_GT(overlaps(plain), 0);
+
+    CKdContinueDimInfo info;
+    info.m_bStaggerTexts = 1;
+    CKdObjectIdArray staggered;
+    CKdDraw::CreateEntContinueDimension(points, CKdEnum::DimHorizontal, 0.0, -40.0, &info, &staggered);
+    ASSERT_EQ(staggered.GetSize(), 6);
+    EXPECT_EQ(overlaps(staggered), 0);
+    for (int i = 0; i < staggered.GetSize(); ++i)
+    {
+        cadhost::Extents3 a, b;
+        ASSERT_TRUE(CKdEntity::GetDimTextBox(plain[i].ConvertTo(), a));
+        ASSERT_TRUE(CKdEntity::GetDimTextBox(staggered[i].ConvertTo(), b));
+        EXPECT_NEAR(a.minPoint().x, b.minPoint().x, 1e-9) << i;
+    }
+}
