@@ -307,6 +307,10 @@ private:
     void ErectionXs(double shift, double xs[3]) const;
     void ErectionRow(const double xs[3], double ty, double circleX, int slot) const;
     void DrawSkeletonStrips(double shift, double topY, double bottomY) const;
+    // Runs of equal spans whose spacing prints no exact value (95.125 in
+    // nine) joined into one span printing "9X10.57=95.125", so that the
+    // chain adds up; `texts` gets one replacement text per span left.
+    void JoinInexactDivisions(CKmPointArray& chain, CStringArray& texts) const;
     // A vertical chain without spans too short for their texts; a short
     // span of the side bars' spacing kept, with `loneSpacing` even alone.
     CKmPointArray ThinChain(const CKmPointArray& chain, bool loneSpacing = true) const;

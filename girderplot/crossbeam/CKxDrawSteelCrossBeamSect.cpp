@@ -395,7 +395,11 @@ void CKxDrawSteelCrossBeam::DimWeb()
         chain.Add(At(top[i].x, yd));
     }
     chain.Add(At(w[6].x, yd));
-    CreateEntContinueDimension(chain, CKdEnum::DimHorizontal, 0.0, 4.0);
+    CStringArray texts;
+    JoinInexactDivisions(chain, texts);
+    CKdContinueDimInfo info;
+    info.SetRelaceString(&texts);
+    CreateEntContinueDimension(chain, CKdEnum::DimHorizontal, 0.0, 4.0, &info);
     CreateEntAlignDimension(At(w[11].x - 8.0, w[11].y), At(w[2].x - 8.0, w[2].y), CKdEnum::DimVertical, -2.0, -9.0,
                             Centimetres(w[2].y - w[11].y), static_cast<CKdObjectId*>(nullptr));
     CKmPointArray rows;
@@ -483,6 +487,44 @@ void CKxDrawSteelCrossBeam::DimWeb()
         const CKmPoint3d a = At(t.x + 0.75 * (w[6].x - t.x), t.y);
         DrawAlignSteelCode(a, At(w[6].x, t.y), L"N" + Code(SlotTension), 1);
     }
+}
+
+void CKxDrawSteelCrossBeam::JoinInexactDivisions(CKmPointArray& chain, CStringArray& texts) const
+{
+    const auto exact = [](double cm) {
+        for (int k = 0; k <= 3; ++k) {
+            const double f = std::pow(10.0, k);
+            if (std::fabs(std::round(cm * f) - cm * f) < 1e-6)
+                return true;
+        }
+        return false;
+    };
+    const auto cm = [&](int k) { return chain[k].DistanceTo(chain[k + 1]) * Scale() / 10.0; };
+    CKmPointArray joined;
+    texts.RemoveAll();
+    const int spans = chain.GetSize() - 1;
+    if (spans < 1)
+        return;
+    joined.Add(chain[0]);
+    for (int k = 0; k < spans;) {
+        int n = 1;
+        while (k + n < spans && std::fabs(cm(k + n) - cm(k)) < 1e-6)
+            ++n;
+        const double total = chain[k].DistanceTo(chain[k + n]);
+        if (n > 1 && !exact(cm(k)) && exact(total * Scale() / 10.0)) {
+            CString text;
+            text.Format(L"%dX%s=%s", n, CKmStringOperator::GetRealString(cm(k), 2).GetString(),
+                        Centimetres(total).GetString());
+            texts.Add(text);
+            joined.Add(chain[k + n]);
+            k += n;
+            continue;
+        }
+        texts.Add(CString());
+        joined.Add(chain[k + 1]);
+        ++k;
+    }
+    chain.Copy(joined);
 }
 
 CKmPointArray CKxDrawSteelCrossBeam::ThinChain(const CKmPointArray& chain, bool loneSpacing) const

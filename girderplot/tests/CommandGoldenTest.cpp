@@ -60,7 +60,7 @@ const GoldenCase kCases[] = {
     {"XJGJ", {L"XJGJ"}, {}, {2, 0, 0, 0}},
     {"DYT", {L"DYT"}, {}, {}},
     {"PLM", {L"PLM"}, {}, {}},
-    {"HLGJ", {L"HLGJ"}, {}, {2, 0, 0, 1}},
+    {"HLGJ", {L"HLGJ"}, {}, {2, 0, 0, 0}},
     // The duct chains of the 1:100 sections crowd their texts, two mid-span
     // bottom tendons share their ducts at mid span.
     {"DMT", {L"DMT"}, {}, {81, 0, 4, 0}},

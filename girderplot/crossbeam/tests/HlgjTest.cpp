@@ -205,7 +205,7 @@ TEST_F(CrossBeamTest, PagesOneAndTwoStayInsideTheirDrawingAreas)
     // Known: the fill bars' height texts against the side bars' on both
     // height chains.
     EXPECT_TRUE(drawcheck::WithinKnownFindings(
-        db(), {.overlappingTexts = 2, .outsideDrawingArea = 0, .duplicateEntities = 0, .chainsNotAddingUp = 1}));
+        db(), {.overlappingTexts = 2, .outsideDrawingArea = 0, .duplicateEntities = 0, .chainsNotAddingUp = 0}));
     SaveDrawing("HLGJ_pages");
 }
 

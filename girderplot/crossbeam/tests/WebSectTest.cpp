@@ -2,6 +2,7 @@
 // points, ties, the stirrups' width groups and II-II's labels.
 #include "CrossBeamTestUtil.h"
 #include "DrawingCheck.h"
+#include "DrawingScene.h"
 
 #include "CKxProject.h"
 
@@ -84,6 +85,20 @@ TEST_F(CrossBeamTest, WebSectionLabelsEachStirrupWithItsWidthGroup)
     EXPECT_LT(Beam().m_dRabbetStirrupWidth[1], Beam().m_dRabbetStirrupWidth[2]);
     EXPECT_EQ(TextPlaces(L"N5").size(), 2u);
     EXPECT_EQ(TextPlaces(L"N6").size(), 2u);
+}
+
+// I-I's bar chain: the outer group's nine equal spacings of 95.125 print no
+// exact value, so the group prints its whole and the chain adds up to 180.
+TEST_F(CrossBeamTest, WebSectionBarChainAddsUp)
+{
+    ASSERT_TRUE(Draw());
+    const CKmPointArray& w = Beam().m_arrWebSectOutline;
+    ASSERT_EQ(w.GetSize(), 13);
+    int found = 0;
+    for (const drawcheck::LinearDimension& d : drawcheck::CollectScene(db()).dimensions)
+        found += d.text == "9X10.57=95.125" && d.first.x > w[0].x - 1.0 && d.second.x < w[6].x + 1.0;
+    EXPECT_EQ(found, 1);
+    EXPECT_EQ(FindingsBetween(db(), drawcheck::FindingKind::ChainDoesNotAddUp, w[0].x - 1.0, w[6].x + 1.0), 0);
 }
 
 // II-II beside I-I, by 1.5 (W3 - W0) - W0 + m1, only with a manhole.
