@@ -41,6 +41,18 @@ std::vector<GroupSlot> GroupsOfVersion(const CKdParamDocument& doc, int version)
     slots.push_back({L"表格信息", &d.m_TableBase});
     slots.push_back({L"钢筋明细", &d.m_TableSteel});
     slots.push_back({L"钢筋数量", &d.m_TableTotal});
+#if KDPARAM_BUILD == KDPARAM_BUILD_DRAWCONFIG
+    if (version >= 3)
+    {
+        slots.push_back({L"钢箱-钢板明细", &d.m_PuSegTable});
+        slots.push_back({L"钢箱-钢板汇总", &d.m_PuTotalTable});
+        slots.push_back({L"钢箱-加劲肋间距", &d.m_PuForTable});
+        slots.push_back({L"钢箱-梁段板厚", &d.m_PuThickTable});
+        slots.push_back({L"钢箱-人洞明细", &d.m_PuBotManTable});
+        slots.push_back({L"钢箱-人洞汇总", &d.m_PuBotManTotalTable});
+        slots.push_back({L"钢箱-隔板板厚", &d.m_PuDiapThickTable});
+    }
+#endif
     return slots;
 }
 
@@ -157,6 +169,8 @@ void CKdParamDocument::InitParamOnKDRF()
     m_Text.ParamInit();
     m_Title.ParamInit();
     m_Note.ParamInit();
+    if (KdParamBuild::kDrawConfig)
+        m_Dimen.ParamInit();
     m_Leader.ParamInit();
     m_Break.ParamInit();
     m_Slope.ParamInit();
@@ -168,6 +182,15 @@ void CKdParamDocument::InitParamOnKDRF()
     m_TableBase.ParamInit();
     m_TableSteel.ParamInit();
     m_TableTotal.ParamInit();
+#if KDPARAM_BUILD == KDPARAM_BUILD_DRAWCONFIG
+    m_PuSegTable.ParamInit();
+    m_PuTotalTable.ParamInit();
+    m_PuForTable.ParamInit();
+    m_PuThickTable.ParamInit();
+    m_PuBotManTable.ParamInit();
+    m_PuBotManTotalTable.ParamInit();
+    m_PuDiapThickTable.ParamInit();
+#endif
 }
 
 CKoEnum::XmlError CKdParamDocument::ReadFile(const CString& path)
@@ -300,6 +323,9 @@ CKoEnum::XmlError CKdParamDocument::Store_V02(CKoXmlArchive& ar) const { return 
 CKoEnum::XmlError CKdParamDocument::Load_V02(CKoXmlArchive& ar) { return LoadLayout(ar, 2); }
 CKoEnum::XmlError CKdParamDocument::Store_V03(CKoXmlArchive& ar) const { return StoreLayout(ar, 3); }
 CKoEnum::XmlError CKdParamDocument::Load_V03(CKoXmlArchive& ar) { return LoadLayout(ar, 3); }
+// Layout 4 holds the groups of layout 3 (only the editor's build reads it).
+CKoEnum::XmlError CKdParamDocument::Store_V04(CKoXmlArchive& ar) const { return StoreLayout(ar, 3); }
+CKoEnum::XmlError CKdParamDocument::Load_V04(CKoXmlArchive& ar) { return LoadLayout(ar, 4); }
 
 void CKdParamDocument::GetParamItem(CKdParamItem* root) const
 {
@@ -321,6 +347,8 @@ void CKdParamDocument::GetParamItem(CKdParamItem* root) const
     m_Text.GetParamItem(root->AddGroup(L"正文文本", L"", 0));
     m_Title.GetParamItem(root->AddGroup(L"标题信息", L"", 0));
     m_Note.GetParamItem(root->AddGroup(L"附注信息", L"", 0));
+    if (KdParamBuild::kDrawConfig)
+        m_Dimen.GetParamItem(root->AddGroup(L"标注样式", L"", 0));
     m_Leader.GetParamItem(root->AddGroup(L"引线标注", L"", 0));
     m_Break.GetParamItem(root->AddGroup(L"折断线", L"", 0));
     m_Slope.GetParamItem(root->AddGroup(L"横坡符号", L"", 0));
@@ -332,4 +360,15 @@ void CKdParamDocument::GetParamItem(CKdParamItem* root) const
     m_TableBase.GetParamItem(root->AddGroup(L"表格设置", L"表格基本信息", 0));
     m_TableSteel.GetParamItem(root->AddGroup(L"钢筋明细", L"钢筋明细表信息", 0));
     m_TableTotal.GetParamItem(root->AddGroup(L"钢筋数量", L"钢筋数量表信息", 0));
+#if KDPARAM_BUILD == KDPARAM_BUILD_DRAWCONFIG
+    // Listed for completeness but kept out of the editor's group tree: the
+    // plate tables change through the file only.
+    m_PuSegTable.GetParamItem(root->AddGroup(L"钢板明细", L"钢板明细表信息", 1));
+    m_PuTotalTable.GetParamItem(root->AddGroup(L"钢板汇总", L"钢板汇总表信息", 1));
+    m_PuForTable.GetParamItem(root->AddGroup(L"加劲肋间距", L"加劲肋间距表信息", 1));
+    m_PuThickTable.GetParamItem(root->AddGroup(L"主梁板厚", L"梁段钢板厚度表信息", 1));
+    m_PuBotManTable.GetParamItem(root->AddGroup(L"人洞明细", L"底板人洞钢板明细表信息", 1));
+    m_PuBotManTotalTable.GetParamItem(root->AddGroup(L"人洞汇总", L"底板人洞钢板汇总表信息", 1));
+    m_PuDiapThickTable.GetParamItem(root->AddGroup(L"隔板板厚", L"横隔板处钢板厚度表信息", 1));
+#endif
 }

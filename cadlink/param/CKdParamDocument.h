@@ -26,6 +26,9 @@
 #include "CKdSteelCode.h"
 #include "CString.h"
 #include "KdParamBuild.h"
+#if KDPARAM_BUILD == KDPARAM_BUILD_DRAWCONFIG
+#include "CKbPuParamTables.h"
+#endif
 
 class CKoXmlArchive;
 
@@ -47,7 +50,8 @@ public:
 
     // Built-in presets: names and colours of the 20 layers (three line
     // types), names and heights of the 5 text styles; InitParamOnKDRF also
-    // resets every group but the dimension style and the file header.
+    // resets every group but the file header (the editor's build) or every
+    // group but the dimension style and the file header (the others).
     void InitParamLayerOnKDRF();
     void InitParamTextstyleOnKDRF();
     void InitParamOnKDRF();
@@ -66,7 +70,9 @@ public:
     // XmlGroupMissing the layer preset and the groups before the missing
     // element are kept too (the groups after it keep their values).
     CKoEnum::XmlError ReadFile(const CString& path);
-    // Writes the configuration (layout 3). XmlFileError when the file cannot
+    // Writes the configuration (layout 3; the editor's build adds the steel
+    // box girder's plate tables as the last groups of that layout and also
+    // reads layout 4, which has the same groups). XmlFileError when the file cannot
     // be written; an existing file is then left as it was.
     CKoEnum::XmlError SaveFile(const CString& path) const;
     // A short Chinese explanation of a ReadFile or SaveFile result.
@@ -86,6 +92,8 @@ public:
     CKoEnum::XmlError Load_V02(CKoXmlArchive& ar) override;
     CKoEnum::XmlError Store_V03(CKoXmlArchive& ar) const override;
     CKoEnum::XmlError Load_V03(CKoXmlArchive& ar) override;
+    CKoEnum::XmlError Store_V04(CKoXmlArchive& ar) const override;
+    CKoEnum::XmlError Load_V04(CKoXmlArchive& ar) override;
 
     CKdSteelCode m_SteelCode;
     CKdParamLayer m_Layer[kLayerCount];
@@ -105,10 +113,20 @@ public:
     CKdParamTableBase m_TableBase;
     CKdParamTableSteel m_TableSteel;
     CKdParamTableTotal m_TableTotal;
+#if KDPARAM_BUILD == KDPARAM_BUILD_DRAWCONFIG
+    CKbPuParamSegTable m_PuSegTable;
+    CKbPuParamTotalTable m_PuTotalTable;
+    CKbPuParamForTable m_PuForTable;
+    CKbPuParamThickTable m_PuThickTable;
+    CKbPuParamBotManTable m_PuBotManTable;
+    CKbPuParamBotManTotalTable m_PuBotManTotalTable;
+    CKbPuParamDiapThickTable m_PuDiapThickTable;
+#endif
     CKdParamFileHeader m_FileHeader;
 
 private:
     int GetLastVersion() const override { return 3; }
+    int GetLastLoadVersion() const override { return KdParamBuild::kDrawConfig ? 4 : 3; }
     CKoEnum::XmlError StoreLayout(CKoXmlArchive& ar, int version) const;
     CKoEnum::XmlError LoadLayout(CKoXmlArchive& ar, int version);
 };

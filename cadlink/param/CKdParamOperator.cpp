@@ -25,7 +25,7 @@ CKoEnum::XmlError CKdParamOperator::Load(CKoXmlArchive& ar)
     LONG version = -1;
     ar.GetCurNodeVer(version);
     m_nVersion = version;
-    if (m_nVersion < 1 || m_nVersion > GetLastVersion() || m_nVersion > KdParamBuild::kMaxDispatchVersion)
+    if (m_nVersion < 1 || m_nVersion > GetLastLoadVersion() || m_nVersion > KdParamBuild::kMaxDispatchVersion)
         return CKoEnum::XmlVersionError;
     switch (m_nVersion)
     {

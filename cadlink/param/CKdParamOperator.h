@@ -26,7 +26,7 @@ public:
     CKoEnum::XmlError Store(CKoXmlArchive& ar) const;
     // Reads "版本" of the archive's current node into m_nVersion (-1 when it is
     // absent or not a number) and the content of that layout. XmlVersionError,
-    // with nothing read, for a version outside 1 .. GetLastVersion(): a layout
+    // with nothing read, for a version outside 1 .. GetLastLoadVersion(): a layout
     // newer than this class cannot be read.
     CKoEnum::XmlError Load(CKoXmlArchive& ar);
 
@@ -51,6 +51,8 @@ public:
 private:
     // Newest layout version the class writes.
     virtual int GetLastVersion() const;
+    // Newest layout version the class reads.
+    virtual int GetLastLoadVersion() const { return GetLastVersion(); }
 };
 
 KDPARAM_END_NAMESPACE

@@ -28,6 +28,15 @@ void ExpectSameDocument(const CKdParamDocument& expected, const CKdParamDocument
     ExpectSameFields(expected.m_TableTotal, actual.m_TableTotal, "钢筋数量", false);
     for (int k = 0; k < CKdParamTableTotal::kAddRowCount; ++k)
         EXPECT_EQ(expected.m_TableTotal.m_dAddValue[k], actual.m_TableTotal.m_dAddValue[k]);
+#if KDPARAM_BUILD == KDPARAM_BUILD_DRAWCONFIG
+    ExpectSameFields(expected.m_PuSegTable, actual.m_PuSegTable, "钢箱-钢板明细", false);
+    ExpectSameFields(expected.m_PuTotalTable, actual.m_PuTotalTable, "钢箱-钢板汇总", false);
+    ExpectSameFields(expected.m_PuForTable, actual.m_PuForTable, "钢箱-加劲肋间距", false);
+    ExpectSameFields(expected.m_PuThickTable, actual.m_PuThickTable, "钢箱-梁段板厚", false);
+    ExpectSameFields(expected.m_PuBotManTable, actual.m_PuBotManTable, "钢箱-人洞明细", false);
+    ExpectSameFields(expected.m_PuBotManTotalTable, actual.m_PuBotManTotalTable, "钢箱-人洞汇总", false);
+    ExpectSameFields(expected.m_PuDiapThickTable, actual.m_PuDiapThickTable, "钢箱-隔板板厚", false);
+#endif
     EXPECT_EQ(expected.m_FileHeader.m_nId, actual.m_FileHeader.m_nId);
     EXPECT_EQ(expected.m_FileHeader.m_strName, actual.m_FileHeader.m_strName);
 }
@@ -55,6 +64,15 @@ void FillDistinct(CKdParamDocument& doc)
     FillDistinct(doc.m_TableBase, seed++);
     FillDistinct(doc.m_TableSteel, seed++);
     FillDistinct(doc.m_TableTotal, seed++);
+#if KDPARAM_BUILD == KDPARAM_BUILD_DRAWCONFIG
+    FillDistinct(doc.m_PuSegTable, seed++);
+    FillDistinct(doc.m_PuTotalTable, seed++);
+    FillDistinct(doc.m_PuForTable, seed++);
+    FillDistinct(doc.m_PuThickTable, seed++);
+    FillDistinct(doc.m_PuBotManTable, seed++);
+    FillDistinct(doc.m_PuBotManTotalTable, seed++);
+    FillDistinct(doc.m_PuDiapThickTable, seed++);
+#endif
 }
 
 std::string GbkToUtf8(const std::string& gbk)
