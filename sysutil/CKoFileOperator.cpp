@@ -75,3 +75,16 @@ int CKoFileOperator::FindFileOnDirect(CString* names, int maxCount, const CStrin
     }
     return stored;
 }
+
+bool CKoFileOperator::IsPlainFileName(const CString& name)
+{
+    const std::wstring& text = name.str();
+    if (text.empty() || text == L"." || text == L"..")
+        return false;
+    for (wchar_t c : text)
+    {
+        if (c == L'/' || c == L'\\' || c < 0x20 || c == 0x7F)
+            return false;
+    }
+    return true;
+}

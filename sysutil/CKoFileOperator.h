@@ -15,4 +15,8 @@ public:
     // regard to case; "*.*" matches every name. Returns the number stored,
     // 0 when the folder cannot be read.
     static int FindFileOnDirect(CString* names, int maxCount, const CString& folder, const CString& pattern);
+
+    // A name that stays inside the folder it is joined to: not empty, not
+    // "." or "..", without "/", "\" or control characters.
+    static bool IsPlainFileName(const CString& name);
 };

@@ -57,3 +57,12 @@ TEST(FileOperator, MissingFolderGivesZero)
     EXPECT_EQ(CKoFileOperator::FindFileOnDirect(names, 2, Folder(dir, L'/') + L"none/", L"*.xml"), 0);
     EXPECT_EQ(CKoFileOperator::FindFileOnDirect(names, 0, Folder(dir, L'/'), L"*"), 0);
 }
+
+// Names typed by a user and joined to a folder must not leave it.
+TEST(FileOperator, PlainFileNames)
+{
+    for (const wchar_t* name : {L"abc", L"a.xml.bak", L"缺省", L"..x", L"a b", L".hidden"})
+        EXPECT_TRUE(CKoFileOperator::IsPlainFileName(name)) << CString(name).ToUtf8();
+    for (const wchar_t* name : {L"", L".", L"..", L"../x", L"a/b", L"a\\b", L"/abs", L"a\tb", L"a\nb"})
+        EXPECT_FALSE(CKoFileOperator::IsPlainFileName(name)) << CString(name).ToUtf8();
+}
