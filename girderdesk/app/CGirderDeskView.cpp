@@ -4,6 +4,8 @@
 #include "CKgDatabase.h"
 #include "CKgSketchWnd.h"
 #include "CKgWxWindow.h"
+#include "CKxCfgManageDlg.h"
+#include "CKxDrawConfigBinding.h"
 #include "CKxProjectFolder.h"
 #include "CKxSystem.h"
 #include "CMainFrame.h"
@@ -11,6 +13,7 @@
 #include "KxSketchFonts.h"
 #include "MessageSink.h"
 
+#include <wx/app.h>
 #include <wx/glcanvas.h>
 
 CGirderDeskView* g_pMainView = nullptr;
@@ -150,6 +153,23 @@ void CGirderDeskView::BindCommands()
     Bind(
         wxEVT_MENU, [this](wxCommandEvent&) { CKxProjectFolder::DeleteLocalConfig(DocumentPath()); },
         kIdLocalConfigDelete);
+    Bind(
+        wxEVT_MENU,
+        [this](wxCommandEvent&)
+        {
+            CString path = CKxDrawConfigBinding::ConfigPathForProject(
+                DocumentPath(), m_pProject ? m_pProject->m_General.m_DrawControl.m_strDrawStyle : CString());
+            CKxCfgManageDlg::EditConfig(wxTheApp->GetTopWindow(), path);
+        },
+        kIdConfigEdit);
+    Bind(
+        wxEVT_MENU,
+        [](wxCommandEvent&)
+        {
+            CKxCfgManageDlg dialog(wxTheApp->GetTopWindow(), CKxSystem::GetConfigLocation());
+            dialog.DoModal();
+        },
+        kIdConfigManage);
     Bind(wxEVT_UPDATE_UI, &CGirderDeskView::OnUpdatePathCommand, this, kIdLocalConfigCreate);
     Bind(wxEVT_UPDATE_UI, &CGirderDeskView::OnUpdatePathCommand, this, kIdLocalConfigDelete);
     Bind(wxEVT_UPDATE_UI, &CGirderDeskView::OnUpdatePathCommand, this, kIdOpenFolder);
