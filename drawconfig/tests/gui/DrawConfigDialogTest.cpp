@@ -1,0 +1,231 @@
+// The editor's dialog driven as a user drives it: a group picked in the
+// tree, a value typed into the grid, a refused text, save-as, OK.
+#include "CDrawConfig9Dlg.h"
+#include "CDrawConfigSaveAs.h"
+#include "CKdParamGridCtrl.h"
+#include "CKoRegedit.h"
+#include "MessageSink.h"
+#include "Screenshot.h"
+#include "Simulate.h"
+#include "TestFiles.h"
+#include "TestFolder.h"
+
+#include <gtest/gtest.h>
+
+#include <wx/app.h>
+#include <wx/button.h>
+#include <wx/combobox.h>
+#include <wx/evtloop.h>
+#include <wx/timer.h>
+#include <wx/dialog.h>
+#include <wx/propgrid/propgrid.h>
+#include <wx/textctrl.h>
+#include <wx/treectrl.h>
+#include <wx/uiaction.h>
+#include <wx/utils.h>
+
+#include <cstdlib>
+#include <functional>
+
+namespace
+{
+void Settle(int rounds = 15)
+{
+    for (int i = 0; i < rounds; ++i)
+    {
+        wxYield();
+        wxMilliSleep(20);
+    }
+}
+
+CString Text(const std::filesystem::path& path)
+{
+    return CString::FromUtf8(path.string());
+}
+
+void ClickAt(const wxPoint& screen)
+{
+    wxUIActionSimulator sim;
+    sim.MouseMove(screen);
+    Settle(3);
+    sim.MouseClick();
+    Settle();
+}
+
+void ClickOn(wxWindow* window)
+{
+    ASSERT_NE(window, nullptr);
+    ClickAt(window->GetScreenRect().GetPosition() + window->GetSize() / 2);
+}
+
+// Clicks a node of the tree by its text.
+void ClickNode(CDrawConfig9Dlg& dialog, const wchar_t* text)
+{
+    const wxTreeItemId node = dialog.FindNode(text);
+    ASSERT_TRUE(node.IsOk()) << CString(text).ToUtf8();
+    wxRect rect;
+    ASSERT_TRUE(dialog.GroupTree()->GetBoundingRect(node, rect, true));
+    ClickAt(dialog.GroupTree()->ClientToScreen(rect.GetPosition() + wxSize(rect.width / 2, rect.height / 2)));
+}
+
+// Opens the property's editor and types the text followed by Enter.
+void TypeInto(CDrawConfig9Dlg& dialog, const wchar_t* label, const wxString& text)
+{
+    wxPGProperty* property = dialog.ParamGrid()->FindByLabel(label);
+    ASSERT_NE(property, nullptr) << CString(label).ToUtf8();
+    wxPropertyGrid* grid = dialog.ParamGrid()->GetGrid();
+    grid->SelectProperty(property, true);
+    Settle();
+    auto* editor = dynamic_cast<wxTextCtrl*>(grid->GetEditorControl());
+    ASSERT_NE(editor, nullptr);
+    MovePointerOnto(editor);
+    editor->SetFocus();
+    editor->SelectAll();
+    Settle(5);
+    wxUIActionSimulator sim;
+    sim.Text(text.utf8_str());
+    sim.Char(WXK_RETURN);
+    Settle();
+}
+
+// Runs action once the window of that id is on screen, from the event loop
+// then running (not from inside a yield, where nothing else would run).
+class WhenShown : public wxTimer
+{
+public:
+    WhenShown(int id, std::function<void(wxWindow*)> action) : m_id(id), m_action(std::move(action))
+    {
+        Start(50);
+    }
+    void Notify() override
+    {
+        wxWindow* window = wxWindow::FindWindowById(m_id);
+        wxEventLoopBase* loop = wxEventLoopBase::GetActive();
+        if (!window || !window->IsShownOnScreen() || (loop && loop->IsYielding()) || ++m_ticks > 200)
+        {
+            if (m_ticks > 200)
+                Stop();
+            return;
+        }
+        Stop();
+        m_action(window);
+    }
+
+private:
+    int m_id;
+    int m_ticks = 0;
+    std::function<void(wxWindow*)> m_action;
+};
+
+// Runs the dialog modally; the driver runs inside its modal loop.
+int RunDriven(CDrawConfig9Dlg& dialog, std::function<void()> drive)
+{
+    dialog.CallAfter(
+        [&dialog, drive]
+        {
+            for (int i = 0; i < 100 && !dialog.IsShownOnScreen(); ++i)
+                Settle(1);
+            dialog.Move(0, 0);
+            Settle();
+            drive();
+            // A driver that could not close the dialog fails instead of hanging.
+            if (dialog.IsModal())
+            {
+                ADD_FAILURE() << "the dialog is still open";
+                dialog.EndModal(wxID_CANCEL);
+            }
+        });
+    return dialog.DoModal();
+}
+
+class DrawConfigDialog : public testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ::setenv("BOXGIRDER_REGISTRY_USER", (m_folder / "user.reg").string().c_str(), 1);
+        std::filesystem::create_directory(m_dir);
+        CKdParamDocument preset;
+        preset.InitParamOnKDRF();
+        ASSERT_EQ(preset.SaveFile(Text(m_dir / "缺省.xml")), CKoEnum::XmlNoError);
+        CKdParamDocument other;
+        other.m_Dimen.m_dTextHeight = 4.0;
+        ASSERT_EQ(other.SaveFile(Text(m_dir / "b.xml")), CKoEnum::XmlNoError);
+        m_preset = ReadFileBytes(m_dir / "缺省.xml");
+    }
+    void TearDown() override { ::unsetenv("BOXGIRDER_REGISTRY_USER"); }
+
+    TestFolder m_folder;
+    const std::filesystem::path m_dir = m_folder / "Config";
+    std::string m_preset;
+    CRecordingMessageSink m_sink;
+    CScopedMessageSink m_scoped{m_sink};
+};
+
+TEST_F(DrawConfigDialog, UserChangesTheDimensionTextHeightRefusesAWordAndSavesAsAnotherStyle)
+{
+    CDrawConfig9Dlg dialog(nullptr, Text(m_dir / "缺省.xml"), nullptr, 128);
+    const int result = RunDriven(
+        dialog,
+        [&]
+        {
+            EXPECT_EQ(dialog.GetTitle(), L"绘图参数配置 [缺省.xml]");
+            EXPECT_EQ(dialog.StyleList()->GetCount(), 2u);
+            EXPECT_EQ(dialog.StyleList()->GetStringSelection(), L"缺省.xml");
+            SaveScreenshot(&dialog, "opened");
+
+            ClickNode(dialog, L"标注样式");
+            EXPECT_EQ(dialog.Editor().GetLastGroup(), L"标注样式");
+            ASSERT_NE(dialog.ParamGrid()->FindByLabel(L"文本高度"), nullptr);
+            EXPECT_EQ(dialog.ParamGrid()->FindByLabel(L"文本高度")->GetValueAsString(), L"2.5");
+
+            TypeInto(dialog, L"文本高度", "abc");
+            ASSERT_EQ(m_sink.Messages().size(), 1u);
+            EXPECT_EQ(m_sink.Messages()[0].text, L"“文本高度”需要输入数值。");
+            dialog.ParamGrid()->GetGrid()->GetEditorControl()->SetFocus();
+            TypeInto(dialog, L"文本高度", "3.5");
+            EXPECT_EQ(dialog.ParamGrid()->FindByLabel(L"文本高度")->GetValueAsString(), L"3.5");
+            SaveScreenshot(&dialog, "edited");
+
+            // Save-as, driven inside its own modal loop.
+            WhenShown saveAsDriver(CDrawConfigSaveAs::kIdName,
+                                   [&](wxWindow* name)
+                                   {
+                                       wxWindow* saveAs = wxGetTopLevelParent(name);
+                                       saveAs->Move(40, 40);
+                                       Settle();
+                                       MovePointerOnto(name);
+                                       ClickOn(name);
+                                       wxUIActionSimulator sim;
+                                       sim.Text("abc");
+                                       Settle();
+                                       SaveScreenshot(saveAs, "saveas");
+                                       ClickOn(saveAs->FindWindow(wxID_OK));
+                                       if (auto* open = dynamic_cast<wxDialog*>(saveAs); open && open->IsModal())
+                                       {
+                                           ADD_FAILURE() << "save-as is still open";
+                                           open->EndModal(wxID_CANCEL);
+                                       }
+                                   });
+            ClickOn(dialog.FindWindow(CDrawConfig9Dlg::kIdSaveAs));
+            Settle();
+            EXPECT_EQ(dialog.StyleList()->GetStringSelection(), L"abc.xml");
+            EXPECT_EQ(dialog.StyleList()->GetCount(), 3u);
+            ClickOn(dialog.FindWindow(wxID_OK));
+        });
+    EXPECT_EQ(result, wxID_OK);
+
+    CKdParamDocument saved;
+    ASSERT_EQ(saved.ReadFile(Text(m_dir / "abc.xml")), CKoEnum::XmlNoError);
+    EXPECT_EQ(saved.m_Dimen.m_dTextHeight, 3.5);
+    EXPECT_EQ(ReadFileBytes(m_dir / "缺省.xml"), m_preset) << "save-as leaves the file it came from";
+    wchar_t name[128] = L"缺省.xml";
+    EXPECT_TRUE(dialog.Editor().HandBack(name, 128));
+    EXPECT_EQ(CString(name), L"abc.xml");
+    CString last;
+    ASSERT_TRUE(CKoRegedit::ReadVal(HKEY_CURRENT_USER, CDrawConfigEditor::kProfileKey, L"ParaLast", last));
+    EXPECT_EQ(last, L"标注样式");
+    ASSERT_FALSE(m_sink.Messages().empty());
+    EXPECT_EQ(m_sink.Messages().back().title, L"提示");
+}
+}
