@@ -61,7 +61,6 @@ CKxCfgManageDlg::CKxCfgManageDlg(wxWindow* parent, const CString& folder)
     top->Add(box, 1, wxEXPAND | wxALL, 8);
     top->Add(buttons, 0, wxTOP | wxRIGHT, 16);
     SetSizerAndFit(top);
-    SetEscapeId(wxID_CANCEL);
     Bind(wxEVT_BUTTON, &CKxCfgManageDlg::OnNewConfig, this, kIdNew);
     Bind(wxEVT_BUTTON, &CKxCfgManageDlg::OnEditConfig, this, kIdEdit);
     Bind(wxEVT_LISTBOX_DCLICK, &CKxCfgManageDlg::OnEditConfig, this, kIdList);
