@@ -3,6 +3,7 @@
 #include "CKdEntAppend.h"
 #if KDDOCUMENT_BUILD == KDDOCUMENT_BUILD_GLCANVAS
 #include "CKgDatabase.h"
+#include "CKgSketchWnd.h"
 #else
 #include "CKdGetInput.h"
 #endif
@@ -82,6 +83,16 @@ bool CKdDocument::DocumentConditionHasInit() const
     return db && first.LayerExit() && db->LayerTable()->HasRecord(first.m_strName);
 }
 
+CKgEnum::ErrorStatus CKdDocument::AttachSketchWnd(CKgSketchWnd* window, bool useDatabase)
+{
+    m_pSketchWnd = window;
+    if (!window)
+        return CKgEnum::eInvalid;
+    if (useDatabase)
+        AttachDatabase(window->Database());
+    return CKgEnum::eOk;
+}
+
 int CKdDocument::UninitDocumentCondition()
 {
     CKgDatabase* db = Database();
@@ -115,6 +126,7 @@ void CKdDocument::InitByDocument(const CKdDocument* other)
         m_objTextstyleId[i] = other->m_objTextstyleId[i];
 #if KDDOCUMENT_BUILD == KDDOCUMENT_BUILD_GLCANVAS
     AttachDatabase(other->Database());
+    m_pSketchWnd = other->m_pSketchWnd;
 #else
     m_iArrowBlock = other->m_iArrowBlock;
     m_iMakeGroup = other->m_iMakeGroup;

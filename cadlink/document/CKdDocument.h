@@ -30,6 +30,7 @@ class CKmRange;
 class CKmScale3d;
 #if KDDOCUMENT_BUILD == KDDOCUMENT_BUILD_GLCANVAS
 class CKgDatabase;
+class CKgSketchWnd;
 #endif
 
 KDDOCUMENT_BEGIN_NAMESPACE
@@ -63,10 +64,15 @@ public:
     // Copies unit, configuration, view scales, layer and text-style ids,
     // arrow and grouping switches and the configuration name; frame values
     // and the draw scale stay. A null document changes nothing. The preview
-    // build takes over the other's drawing database instead of the switches
-    // and the configuration name.
+    // build takes over the other's drawing database and sketch window
+    // instead of the switches and the configuration name.
     void InitByDocument(const CKdDocument* other);
 #if KDDOCUMENT_BUILD == KDDOCUMENT_BUILD_GLCANVAS
+    // Keeps window (a null one too) as the sketch window drawn for; with
+    // useDatabase and a window, draws into the window's database from then
+    // on. 5 for a null window, else 0.
+    CKgEnum::ErrorStatus AttachSketchWnd(CKgSketchWnd* window, bool useDatabase);
+    CKgSketchWnd* SketchWnd() const { return m_pSketchWnd; }
     // True when the bound database holds the document's first configured
     // layer, i.e. a set-up has run on it.
     bool DocumentConditionHasInit() const;
@@ -391,6 +397,11 @@ public:
     int m_iGroupIndex = 1000;
 #else
     static int m_iGroupIndex;
+#endif
+
+#if KDDOCUMENT_BUILD == KDDOCUMENT_BUILD_GLCANVAS
+private:
+    CKgSketchWnd* m_pSketchWnd = nullptr; // not owned
 #endif
 
 protected:
