@@ -3,12 +3,39 @@
 #include "Screenshot.h"
 
 #include <wx/uiaction.h>
+#include <wx/utils.h>
 #include <wx/window.h>
+
+#include <gtest/gtest.h>
 
 #include <X11/Xlib.h>
 #include <X11/extensions/XTest.h>
 
 #include <cstdlib>
+
+void Settle(int rounds)
+{
+    for (int i = 0; i < rounds; ++i)
+    {
+        wxYield();
+        wxMilliSleep(20);
+    }
+}
+
+void ClickAt(const wxPoint& screen)
+{
+    wxUIActionSimulator sim;
+    sim.MouseMove(screen);
+    Settle(3);
+    sim.MouseClick();
+    Settle();
+}
+
+void ClickOn(wxWindow* window)
+{
+    ASSERT_NE(window, nullptr);
+    ClickAt(window->GetScreenRect().GetPosition() + window->GetSize() / 2);
+}
 
 void MovePointerOnto(wxWindow* window)
 {

@@ -3,6 +3,17 @@
 // onto a window (with no window manager the keyboard follows the pointer)
 // and turns of the mouse wheel.
 class wxWindow;
+class wxPoint;
+
+// Lets pending events run for rounds × 20 ms.
+void Settle(int rounds = 15);
+
+// A left click at a point on screen, the events of the move and of the click
+// let run.
+void ClickAt(const wxPoint& screen);
+
+// A left click in the middle of the window (a test failure for none).
+void ClickOn(wxWindow* window);
 
 // Moves the pointer to the centre of the window and lets the events run.
 void MovePointerOnto(wxWindow* window);

@@ -29,33 +29,9 @@
 
 namespace
 {
-void Settle(int rounds = 15)
-{
-    for (int i = 0; i < rounds; ++i)
-    {
-        wxYield();
-        wxMilliSleep(20);
-    }
-}
-
 CString Text(const std::filesystem::path& path)
 {
     return CString::FromUtf8(path.string());
-}
-
-void ClickAt(const wxPoint& screen)
-{
-    wxUIActionSimulator sim;
-    sim.MouseMove(screen);
-    Settle(3);
-    sim.MouseClick();
-    Settle();
-}
-
-void ClickOn(wxWindow* window)
-{
-    ASSERT_NE(window, nullptr);
-    ClickAt(window->GetScreenRect().GetPosition() + window->GetSize() / 2);
 }
 
 // Clicks a node of the tree by its text.

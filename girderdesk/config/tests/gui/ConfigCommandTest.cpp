@@ -31,30 +31,6 @@
 
 namespace
 {
-void Settle(int rounds = 15)
-{
-    for (int i = 0; i < rounds; ++i)
-    {
-        wxYield();
-        wxMilliSleep(20);
-    }
-}
-
-void ClickAt(const wxPoint& screen)
-{
-    wxUIActionSimulator sim;
-    sim.MouseMove(screen);
-    Settle(3);
-    sim.MouseClick();
-    Settle();
-}
-
-void ClickOn(wxWindow* window)
-{
-    ASSERT_NE(window, nullptr);
-    ClickAt(window->GetScreenRect().GetPosition() + window->GetSize() / 2);
-}
-
 // The window of that id once it is on screen (null after about 4 s).
 template <class T>
 T* WaitForWindow(int id)
