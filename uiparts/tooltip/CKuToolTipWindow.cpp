@@ -1,0 +1,500 @@
+// The rich tooltip over wxWidgets: a shaped wxPopupWindow painted from a
+// memory bitmap, two wxTimers, the windows under the pointer and resources
+// from the module chain. The screen beneath the popup cannot be read (it
+// can on X11 only), so the shadow is painted in the shadow colour.
+#include "CKuToolTip.h"
+#include "KuGridWxDC.h"
+#include "KuToolTipNotifyEvent.h"
+#include "ResourceTable.h"
+
+#include <wx/app.h>
+#include <wx/bitmap.h>
+#include <wx/dcclient.h>
+#include <wx/dcmemory.h>
+#include <wx/dcscreen.h>
+#include <wx/display.h>
+#include <wx/icon.h>
+#include <wx/image.h>
+#include <wx/log.h>
+#include <wx/popupwin.h>
+#include <wx/region.h>
+#include <wx/settings.h>
+#include <wx/timer.h>
+#include <wx/utils.h>
+#include <wx/weakref.h>
+
+#include <algorithm>
+#include <deque>
+#include <map>
+#include <optional>
+#include <tuple>
+
+wxDEFINE_EVENT(EVT_KU_TOOLTIP_DISPLAY, CKuToolTipNotifyEvent);
+
+namespace
+{
+wxString ToWx(const CString& text) { return wxString(text.GetString()); }
+
+// The shape as a toolkit region, from the client origin.
+wxRegion MakeRegion(const KuTipRegion& a, const KuTipRegion* b)
+{
+    CRect bounds = a.Bounds();
+    if (b)
+    {
+        const CRect other = b->Bounds();
+        bounds = CRect(std::min(bounds.left, other.left), std::min(bounds.top, other.top),
+                       std::max(bounds.right, other.right), std::max(bounds.bottom, other.bottom));
+    }
+    const int w = std::max<int>(1, bounds.right), h = std::max<int>(1, bounds.bottom);
+    wxImage mask(w, h);
+    mask.SetRGB(wxRect(0, 0, w, h), 0, 0, 0);
+    for (int y = std::max<int>(0, bounds.top); y < h; ++y)
+        for (int x = std::max<int>(0, bounds.left); x < w; ++x)
+            if (a.Contains(x, y) || (b && b->Contains(x, y)))
+                mask.SetRGB(x, y, 255, 255, 255);
+    return wxRegion(wxBitmap(mask), *wxBLACK);
+}
+
+wxImage DibImage(const CKuCeXDib& dib)
+{
+    const int w = static_cast<int>(dib.GetWidth()), h = static_cast<int>(dib.GetHeight());
+    wxImage image(w, h);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x)
+        {
+            const KuRgbQuad q = dib.GetPaletteEntry(dib.GetPixelIndex(static_cast<DWORD>(x), static_cast<DWORD>(y)));
+            image.SetRGB(x, y, q.rgbRed, q.rgbGreen, q.rgbBlue);
+        }
+    return image;
+}
+
+class WxTipDC : public CKuToolTipDC
+{
+public:
+    explicit WxTipDC(wxDC& dc) : m_dc(dc)
+    {
+        m_dc.SetBackgroundMode(wxBRUSHSTYLE_TRANSPARENT);
+        m_dc.SetTextForeground(*wxBLACK);
+    }
+    // A context of its own for measuring.
+    WxTipDC() : m_bitmap(1, 1), m_owned(std::make_unique<wxMemoryDC>(m_bitmap)), m_dc(*m_owned) {}
+
+    void SelectFont(const LOGFONTW& font) override
+    {
+        m_font = font;
+        m_dc.SetFont(KuMakeWxFont(font));
+    }
+    LOGFONTW GetFont() const override { return m_font; }
+    KuTipTextMetrics GetTextMetrics() const override
+    {
+        const wxFontMetrics m = m_dc.GetFontMetrics();
+        return KuTipTextMetrics{m.height, m.averageWidth};
+    }
+    CSize GetTextExtent(const CString& text) const override
+    {
+        wxCoord w = 0, h = 0;
+        m_dc.GetTextExtent(ToWx(text), &w, &h);
+        return CSize(w, h);
+    }
+    void TextOut(int x, int y, const CString& text) override
+    {
+        m_dc.SetTextForeground(KuWxColour(m_text));
+        m_dc.SetBackgroundMode(m_opaque ? wxBRUSHSTYLE_SOLID : wxBRUSHSTYLE_TRANSPARENT);
+        m_dc.SetTextBackground(KuWxColour(m_bk));
+        m_dc.DrawText(ToWx(text), x, y);
+    }
+    void SetTextColor(COLORREF colour) override { m_text = colour; }
+    COLORREF GetTextColor() const override { return m_text; }
+    void SetBkOpaque(bool opaque) override { m_opaque = opaque; }
+    void SetBkColor(COLORREF colour) override { m_bk = colour; }
+
+    void FillSolidRect(const CRect& rect, COLORREF colour) override
+    {
+        m_dc.SetPen(*wxTRANSPARENT_PEN);
+        m_dc.SetBrush(wxBrush(KuWxColour(colour)));
+        m_dc.DrawRectangle(rect.left, rect.top, rect.Width(), rect.Height());
+    }
+    void HorzLine(int xFrom, int xTo, int y, COLORREF colour) override
+    {
+        m_dc.SetPen(wxPen(KuWxColour(colour), 1));
+        m_dc.DrawLine(xFrom, y, xTo, y);
+    }
+    void FillRegion(const KuTipRegion& region, COLORREF colour) override
+    {
+        m_dc.DestroyClippingRegion();
+        m_dc.SetDeviceClippingRegion(MakeRegion(region, nullptr));
+        FillSolidRect(region.Bounds(), colour);
+        ApplyClip();
+    }
+    void FrameRegion(const KuTipRegion& region, COLORREF colour, int cx, int cy) override
+    {
+        const CRect b = region.Bounds();
+        m_dc.SetPen(wxPen(KuWxColour(colour), 1));
+        for (int y = b.top; y < b.bottom; ++y)
+            for (int x = b.left; x < b.right; ++x)
+            {
+                if (!region.Contains(x, y))
+                    continue;
+                bool edge = false;
+                for (int dy = -cy; dy <= cy && !edge; ++dy)
+                    for (int dx = -cx; dx <= cx && !edge; ++dx)
+                        edge = !region.Contains(x + dx, y + dy);
+                if (edge)
+                    m_dc.DrawPoint(x, y);
+            }
+    }
+    void SetClipRegion(const KuTipRegion* region) override
+    {
+        m_clip = region ? std::optional<KuTipRegion>(*region) : std::nullopt;
+        ApplyClip();
+    }
+    void DrawDib(const CKuCeXDib& dib, int x, int y) override { m_dc.DrawBitmap(wxBitmap(DibImage(dib)), x, y); }
+    void DrawIcon(HICON icon, CPoint pt, CSize size) override
+    {
+        if (!icon || !icon->IsOk())
+            return;
+        wxBitmap bitmap(*icon);
+        if (bitmap.GetWidth() != size.cx || bitmap.GetHeight() != size.cy)
+            bitmap = wxBitmap(bitmap.ConvertToImage().Scale(std::max<int>(1, size.cx), std::max<int>(1, size.cy),
+                                                            wxIMAGE_QUALITY_HIGH));
+        m_dc.DrawBitmap(bitmap, pt.x, pt.y, true);
+    }
+    void DrawBitmap(HBITMAP bitmap, const CRect& src, const CRect& dest, bool useMask, COLORREF mask) override
+    {
+        if (!bitmap || !bitmap->IsOk() || src.IsRectEmpty() || dest.IsRectEmpty())
+            return;
+        wxImage image = bitmap->ConvertToImage().GetSubImage(wxRect(src.left, src.top, src.Width(), src.Height()));
+        if (!image.IsOk())
+            return;
+        if (image.GetWidth() != dest.Width() || image.GetHeight() != dest.Height())
+            image.Rescale(dest.Width(), dest.Height());
+        if (useMask)
+            image.SetMaskColour(mask & 0xFF, (mask >> 8) & 0xFF, (mask >> 16) & 0xFF);
+        m_dc.DrawBitmap(wxBitmap(image), dest.left, dest.top, useMask);
+    }
+
+private:
+    void ApplyClip()
+    {
+        m_dc.DestroyClippingRegion();
+        if (m_clip)
+            m_dc.SetDeviceClippingRegion(MakeRegion(*m_clip, nullptr));
+    }
+
+    wxBitmap m_bitmap;
+    std::unique_ptr<wxMemoryDC> m_owned;
+    wxDC& m_dc;
+    LOGFONTW m_font;
+    COLORREF m_text = 0;
+    COLORREF m_bk = 0xFFFFFF;
+    bool m_opaque = false;
+    std::optional<KuTipRegion> m_clip;
+};
+
+// The popup: paints the pending tip into a memory bitmap and keeps it for
+// later exposures.
+class WxTipPopup : public wxPopupWindow
+{
+public:
+    WxTipPopup(wxWindow* parent, CKuToolTip* tip) : wxPopupWindow(parent, wxBORDER_NONE), m_tip(tip)
+    {
+        SetName("CQVTooltip");
+        SetBackgroundStyle(wxBG_STYLE_PAINT);
+        Bind(wxEVT_PAINT, &WxTipPopup::OnPaint, this);
+        Bind(wxEVT_LEFT_DOWN, [this](wxMouseEvent&) { m_tip->RelayEvent(KuTipMessage{WM_LBUTTONDOWN, CPoint()}); });
+        Bind(wxEVT_KILL_FOCUS,
+             [this](wxFocusEvent& event)
+             {
+                 m_tip->OnKillFocus();
+                 event.Skip();
+             });
+    }
+
+    KuTipRegion m_shape;
+    std::optional<KuTipRegion> m_shadow;
+
+private:
+    void OnPaint(wxPaintEvent&)
+    {
+        wxPaintDC paint(this);
+        const wxSize size = GetClientSize();
+        if (size.x > 1 && size.y > 1)
+        {
+            wxBitmap bitmap(size.x, size.y);
+            {
+                wxMemoryDC memory(bitmap);
+                memory.SetBackground(*wxWHITE_BRUSH);
+                memory.Clear();
+                WxTipDC dc(memory);
+                if (m_tip->OnPaint(dc, CRect(0, 0, size.x, size.y)))
+                    m_last = bitmap;
+            }
+        }
+        if (m_last.IsOk())
+            paint.DrawBitmap(m_last, 0, 0);
+    }
+
+    CKuToolTip* m_tip;
+    wxBitmap m_last;
+};
+
+class WxTipLink : public CKuToolTipLink
+{
+public:
+    WxTipLink(wxWindow* parent, CKuToolTip* tip) : m_parent(parent)
+    {
+        m_popup = new WxTipPopup(parent, tip);
+        m_show.Bind(wxEVT_TIMER, [tip](wxTimerEvent&) { tip->OnTimer(KT_TIMER_SHOW); });
+        m_hide.Bind(wxEVT_TIMER, [tip](wxTimerEvent&) { tip->OnTimer(KT_TIMER_HIDE); });
+    }
+    ~WxTipLink() override
+    {
+        m_show.Stop();
+        m_hide.Stop();
+        if (m_popup)
+            m_popup->Destroy();
+    }
+
+    bool TipExists() const override { return m_popup != nullptr; }
+    bool IsTipVisible() const override { return m_popup && m_popup->IsShown(); }
+    void ShowTip(const CRect& rect, const KuTipRegion& tip, const KuTipRegion* shadow) override
+    {
+        if (!m_popup)
+            return;
+        m_popup->m_shape = tip;
+        m_popup->m_shadow = shadow ? std::optional<KuTipRegion>(*shadow) : std::nullopt;
+        m_popup->SetSize(rect.left, rect.top, rect.Width(), rect.Height());
+        m_popup->SetShape(MakeRegion(tip, shadow));
+        m_popup->Show();
+        m_popup->Refresh();
+    }
+    void HideTip() override
+    {
+        if (m_popup && m_popup->IsShown())
+            m_popup->Hide();
+    }
+    UINT GetTipId() const override { return m_popup ? static_cast<UINT>(m_popup->GetId()) : 0; }
+
+    void SetTimer(UINT id, UINT ms) override { (id == KT_TIMER_SHOW ? m_show : m_hide).Start(static_cast<int>(ms)); }
+    void KillTimer(UINT id) override { (id == KT_TIMER_SHOW ? m_show : m_hide).Stop(); }
+
+    CPoint GetCursorPos() const override
+    {
+        const wxPoint p = wxGetMousePosition();
+        return CPoint(p.x, p.y);
+    }
+    bool IsCursorOnTip() const override
+    {
+        if (!IsTipVisible())
+            return false;
+        const wxPoint local = m_popup->ScreenToClient(wxGetMousePosition());
+        return m_popup->m_shape.Contains(local.x, local.y) ||
+               (m_popup->m_shadow && m_popup->m_shadow->Contains(local.x, local.y));
+    }
+    bool HasActiveWindow() const override { return !wxTheApp || wxTheApp->IsActive(); }
+    CSize GetScreenSize() const override
+    {
+        const wxSize size = wxGetDisplaySize();
+        return CSize(size.x, size.y);
+    }
+
+    CPoint ClientToScreen(HWND wnd, CPoint pt) const override
+    {
+        if (!wnd)
+            return pt;
+        const wxPoint p = wnd->ClientToScreen(wxPoint(pt.x, pt.y));
+        return CPoint(p.x, p.y);
+    }
+    CPoint ScreenToClient(HWND wnd, CPoint pt) const override
+    {
+        if (!wnd)
+            return pt;
+        const wxPoint p = wnd->ScreenToClient(wxPoint(pt.x, pt.y));
+        return CPoint(p.x, p.y);
+    }
+    HWND WindowFromPoint(CPoint screen) const override
+    {
+        const wxPoint p(screen.x, screen.y);
+        if (IsCursorOnTipAt(p))
+            return m_popup;
+        for (wxWindow* top : wxTopLevelWindows)
+            if (top->IsShown() && top->GetScreenRect().Contains(p))
+                return Deepest(top, p);
+        return nullptr;
+    }
+    HWND ChildWindowFromPoint(HWND parent, CPoint client, bool withDisabled) const override
+    {
+        if (!parent)
+            return nullptr;
+        const wxPoint p(client.x, client.y);
+        for (wxWindow* child : parent->GetChildren())
+            if (child->IsShown() && !child->IsTopLevel() && (withDisabled || child->IsEnabled()) &&
+                child->GetRect().Contains(p))
+                return child;
+        const wxSize size = parent->GetClientSize();
+        return wxRect(0, 0, size.x, size.y).Contains(p) ? parent : nullptr;
+    }
+    HWND GetDlgItem(HWND parent, UINT id) const override
+    {
+        return parent ? parent->FindWindow(static_cast<long>(id)) : nullptr;
+    }
+
+    void SendNotify(HWND target, KTNM_DISPLAY& notify) override
+    {
+        if (!target)
+            return;
+        notify.sender = m_popup;
+        CKuToolTipNotifyEvent event(EVT_KU_TOOLTIP_DISPLAY, &notify);
+        event.SetEventObject(m_popup);
+        target->GetEventHandler()->ProcessEvent(event);
+    }
+
+    HICON LoadIcon(UINT id, CSize size) override
+    {
+        const auto key = std::make_tuple(id, size.cx, size.cy);
+        if (auto found = m_icons.find(key); found != m_icons.end())
+            return found->second;
+        const wxImage image = LoadImage(id);
+        HICON icon = nullptr;
+        if (image.IsOk())
+        {
+            wxIcon loaded;
+            loaded.CopyFromBitmap(wxBitmap(size.cx > 0 && size.cy > 0
+                                               ? image.Scale(size.cx, size.cy, wxIMAGE_QUALITY_HIGH)
+                                               : image));
+            m_iconStore.push_back(loaded);
+            icon = &m_iconStore.back();
+        }
+        m_icons[key] = icon;
+        return icon;
+    }
+    HBITMAP LoadBitmap(UINT id) override
+    {
+        if (auto found = m_bitmaps.find(id); found != m_bitmaps.end())
+            return found->second;
+        const wxImage image = LoadImage(id);
+        HBITMAP bitmap = nullptr;
+        if (image.IsOk())
+        {
+            m_bitmapStore.emplace_back(image);
+            bitmap = &m_bitmapStore.back();
+        }
+        m_bitmaps[id] = bitmap;
+        return bitmap;
+    }
+    CString LoadString(UINT id) const override
+    {
+        const CResourceTable* module = CResourceTable::Find(id, CResourceTable::Kind::Text);
+        return module ? module->Text(id) : CString();
+    }
+    CSize GetIconSize(HICON icon) const override
+    {
+        return icon && icon->IsOk() ? CSize(icon->GetWidth(), icon->GetHeight()) : CSize(0, 0);
+    }
+    CSize GetBitmapSize(HBITMAP bitmap) const override
+    {
+        return bitmap && bitmap->IsOk() ? CSize(bitmap->GetWidth(), bitmap->GetHeight()) : CSize(0, 0);
+    }
+
+    bool GetSystemFont(LOGFONTW& font) const override
+    {
+        const wxFont system = wxSystemSettings::GetFont(wxSYS_DEFAULT_GUI_FONT);
+        if (!system.IsOk())
+            return false;
+        font = LOGFONTW();
+        font.lfHeight = -std::max(1, system.GetPixelSize().y);
+        font.lfWeight = system.GetNumericWeight();
+        font.lfItalic = system.GetStyle() == wxFONTSTYLE_ITALIC ? 1 : 0;
+        const wxString face = system.GetFaceName();
+        const std::wstring wide = face.ToStdWstring();
+        std::u16string name;
+        for (wchar_t c : wide)
+            name.push_back(static_cast<char16_t>(c));
+        SetLogFontFaceName(font, name);
+        return true;
+    }
+    int GetLogPixelsY() const override
+    {
+        const wxSize ppi = wxScreenDC().GetPPI();
+        return ppi.y > 0 ? ppi.y : 96;
+    }
+    std::unique_ptr<CKuToolTipDC> GetMeasureDC() override { return std::make_unique<WxTipDC>(); }
+
+private:
+    bool IsCursorOnTipAt(const wxPoint& p) const
+    {
+        if (!IsTipVisible() || !m_popup->GetScreenRect().Contains(p))
+            return false;
+        const wxPoint local = m_popup->ScreenToClient(p);
+        return m_popup->m_shape.Contains(local.x, local.y);
+    }
+    static wxWindow* Deepest(wxWindow* window, const wxPoint& screen)
+    {
+        for (wxWindow* child : window->GetChildren())
+            if (child->IsShown() && child->IsEnabled() && !child->IsTopLevel() &&
+                child->GetScreenRect().Contains(screen))
+                return Deepest(child, screen);
+        return window;
+    }
+    static wxImage LoadImage(UINT id)
+    {
+        const CResourceTable* module = CResourceTable::Find(id, CResourceTable::Kind::Image);
+        const std::string path = module ? module->ImagePath(id) : std::string();
+        wxImage image;
+        if (path.empty())
+            return image;
+        wxLogNull quiet; // a damaged file counts as a missing resource
+        image.LoadFile(wxString::FromUTF8(path), wxBITMAP_TYPE_PNG);
+        return image;
+    }
+
+    wxWindow* m_parent;
+    wxWeakRef<WxTipPopup> m_popup;
+    wxTimer m_show, m_hide;
+    std::map<std::tuple<UINT, LONG, LONG>, HICON> m_icons;
+    std::map<UINT, HBITMAP> m_bitmaps;
+    std::deque<wxIcon> m_iconStore;
+    std::deque<wxBitmap> m_bitmapStore;
+};
+} // namespace
+
+BOOL CKuToolTip::Create(HWND parent, BOOL balloonSizes)
+{
+    m_parentWnd = parent;
+    if (!parent)
+        return FALSE;
+    return AttachWindowLink(std::make_unique<WxTipLink>(parent, this), parent, balloonSizes);
+}
+
+void CKuToolTip::RelayEvent(const wxMouseEvent& event)
+{
+    UINT message = 0;
+    const wxEventType type = event.GetEventType();
+    if (type == wxEVT_MOTION)
+        message = WM_MOUSEMOVE;
+    else if (type == wxEVT_LEFT_DOWN)
+        message = WM_LBUTTONDOWN;
+    else if (type == wxEVT_LEFT_DCLICK)
+        message = WM_LBUTTONDBLCLK;
+    else if (type == wxEVT_RIGHT_DOWN)
+        message = WM_RBUTTONDOWN;
+    else if (type == wxEVT_RIGHT_DCLICK)
+        message = WM_RBUTTONDBLCLK;
+    else if (type == wxEVT_MIDDLE_DOWN)
+        message = WM_MBUTTONDOWN;
+    else if (type == wxEVT_MIDDLE_DCLICK)
+        message = WM_MBUTTONDBLCLK;
+    else
+        return;
+    wxPoint screen = event.GetPosition();
+    if (auto* window = wxDynamicCast(event.GetEventObject(), wxWindow))
+        screen = window->ClientToScreen(screen);
+    RelayEvent(KuTipMessage{message, CPoint(screen.x, screen.y)});
+}
+
+void CKuToolTip::RelayEvent(const wxKeyEvent& event)
+{
+    if (event.GetEventType() != wxEVT_KEY_DOWN)
+        return;
+    RelayEvent(KuTipMessage{event.AltDown() ? WM_SYSKEYDOWN : WM_KEYDOWN, CPoint()});
+}
