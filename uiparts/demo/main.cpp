@@ -1,8 +1,9 @@
 // uiparts_demo: the gallery of UiParts. Shows the default project's segment
-// table, a tendon table and the segment dialog. --exit-after <ms> closes it after that time
+// table, a tendon table, the segment dialog and the rich tooltips. --exit-after <ms> closes it after that time
 // (smoke runs under scripts/xvfb-test.sh).
 #include "SegmentTableFrame.h"
 #include "TendonTableFrame.h"
+#include "ToolTipFrame.h"
 
 #include <wx/app.h>
 #include <wx/image.h>
@@ -33,11 +34,14 @@ public:
         dialog->Move(280, 20);
         dialog->InitDialog();
         dialog->Show();
+        auto* tips = new ToolTipFrame(wxPoint(600, 20));
+        tips->Show();
         if (exitAfter >= 0)
         {
             m_timer.Bind(wxEVT_TIMER,
-                         [frame, tendons](wxTimerEvent&)
+                         [frame, tendons, tips](wxTimerEvent&)
                          {
+                             tips->Close(true);
                              tendons->Close(true);
                              frame->Close(true);
                          });

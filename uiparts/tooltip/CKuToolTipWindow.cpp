@@ -196,12 +196,18 @@ private:
 class WxTipPopup : public wxPopupWindow
 {
 public:
-    WxTipPopup(wxWindow* parent, CKuToolTip* tip) : wxPopupWindow(parent, wxBORDER_NONE), m_tip(tip)
+    WxTipPopup(wxWindow* parent, CKuToolTip* tip) : wxPopupWindow(parent, wxBORDER_NONE | wxFRAME_SHAPED), m_tip(tip)
     {
         SetName("CQVTooltip");
         SetBackgroundStyle(wxBG_STYLE_PAINT);
         Bind(wxEVT_PAINT, &WxTipPopup::OnPaint, this);
-        Bind(wxEVT_LEFT_DOWN, [this](wxMouseEvent&) { m_tip->RelayEvent(KuTipMessage{WM_LBUTTONDOWN, CPoint()}); });
+        // The tip's own mouse messages go through the relay too, as the
+        // owner's do.
+        auto relay = [this](wxMouseEvent& event) { m_tip->RelayEvent(event); };
+        Bind(wxEVT_MOTION, relay);
+        Bind(wxEVT_LEFT_DOWN, relay);
+        Bind(wxEVT_RIGHT_DOWN, relay);
+        Bind(wxEVT_MIDDLE_DOWN, relay);
         Bind(wxEVT_KILL_FOCUS,
              [this](wxFocusEvent& event)
              {
