@@ -23,8 +23,14 @@ struct EffectTip : FakeTip
     }
 };
 
-KuRgbQuad Entry(const CKuToolTip& tip, int index) { return tip.GetShadeBitmap().GetPaletteEntry(index); }
-int Pixel(const CKuToolTip& tip, int x, int y) { return tip.GetShadeBitmap().GetPixelIndex(x, y); }
+KuRgbQuad Entry(const CKuToolTip& tip, int index)
+{
+    return tip.GetShadeBitmap().GetPaletteEntry(index);
+}
+int Pixel(const CKuToolTip& tip, int x, int y)
+{
+    return tip.GetShadeBitmap().GetPixelIndex(x, y);
+}
 } // namespace
 
 TEST(ToolTipGradient, SixtyFourBandsOfInterpolatedColour)

@@ -8,7 +8,10 @@
 class ToolTipMarkup : public testing::Test
 {
 protected:
-    CSize Measure(const wchar_t* text) { return f.tip.PrintTitleString(dc, CRect(0, 0, 200, 100), CString(text), TRUE); }
+    CSize Measure(const wchar_t* text)
+    {
+        return f.tip.PrintTitleString(dc, CRect(0, 0, 200, 100), CString(text), TRUE);
+    }
     // Measures, then draws in a rectangle of the given width.
     std::vector<FakeTipCall> Draw(const wchar_t* text, int width = 200)
     {
@@ -94,7 +97,7 @@ TEST_F(ToolTipMarkup, APercentRuleIsAShareOfTheWidth)
     const auto lines = drawn.Calls("line");
     ASSERT_EQ(lines.size(), 1u);
     EXPECT_EQ(lines[0].rect, CRect(0, 24, 35, 25)); // at half the second line's height
-    EXPECT_EQ(Measure(L"ab<hr=10>c").cx, 31);     // a rule in pixels
+    EXPECT_EQ(Measure(L"ab<hr=10>c").cx, 31);       // a rule in pixels
     EXPECT_EQ(Measure(L"<hr>").cx, 100);
 }
 
@@ -203,6 +206,6 @@ TEST_F(ToolTipMarkup, NamedResourcesAndTheImageList)
     Draw(L"x<ilst=1>");
     const auto bitmaps = drawn.Calls("bitmap");
     ASSERT_EQ(bitmaps.size(), 1u);
-    EXPECT_EQ(bitmaps[0].text, L"10"); // the second image of the strip
+    EXPECT_EQ(bitmaps[0].text, L"10");               // the second image of the strip
     EXPECT_EQ(bitmaps[0].rect, CRect(7, 0, 17, 10)); // its top at the line's top
 }

@@ -11,7 +11,10 @@ using Link = FakeToolTipLink;
 // A point of the parent's client area that lies on no child.
 constexpr CPoint kOpenArea(30, 100);
 
-CRect Rect(int l, int t, int r, int b) { return CRect(l, t, r, b); }
+CRect Rect(int l, int t, int r, int b)
+{
+    return CRect(l, t, r, b);
+}
 } // namespace
 
 TEST(ToolTipDefaults, VersionStylesDirectionDelaysAndEffect)
@@ -460,17 +463,30 @@ const PlacementRow kPlacementRows[] = {
     {"RightTop", {100, 100}, {200, 80}, KTD_RIGHT_TOP, 0x27, {84, 20, 284, 100}, KTD_RIGHT_TOP},
     {"LeftTopMovedByTheShadow", {500, 300}, {200, 80}, KTD_LEFT_TOP, 0x27, {320, 224, 520, 304}, KTD_LEFT_TOP},
     {"LeftBottomWithoutShadow", {500, 300}, {200, 80}, KTD_LEFT_BOTTOM, 0x25, {316, 300, 516, 380}, KTD_LEFT_BOTTOM},
-    {"NearTheRightEdgeOpensLeft", {1000, 100}, {200, 80}, KTD_RIGHT_BOTTOM, 0x25, {816, 100, 1016, 180},
+    {"NearTheRightEdgeOpensLeft",
+     {1000, 100},
+     {200, 80},
+     KTD_RIGHT_BOTTOM,
+     0x25,
+     {816, 100, 1016, 180},
      KTD_LEFT_BOTTOM},
-    {"NearTheBottomEdgeOpensUpwards", {100, 740}, {200, 80}, KTD_RIGHT_BOTTOM, 0x25, {84, 660, 284, 740},
+    {"NearTheBottomEdgeOpensUpwards",
+     {100, 740},
+     {200, 80},
+     KTD_RIGHT_BOTTOM,
+     0x25,
+     {84, 660, 284, 740},
      KTD_RIGHT_TOP},
-    {"NearTheBottomRightCorner", {1000, 740}, {200, 80}, KTD_RIGHT_BOTTOM, 0x25, {816, 660, 1016, 740},
-     KTD_LEFT_TOP},
-    {"TooWideStartsAtTheLeftEdge", {500, 100}, {1100, 80}, KTD_RIGHT_BOTTOM, 0x25, {0, 100, 1100, 180},
+    {"NearTheBottomRightCorner", {1000, 740}, {200, 80}, KTD_RIGHT_BOTTOM, 0x25, {816, 660, 1016, 740}, KTD_LEFT_TOP},
+    {"TooWideStartsAtTheLeftEdge",
+     {500, 100},
+     {1100, 80},
+     KTD_RIGHT_BOTTOM,
+     0x25,
+     {0, 100, 1100, 180},
      KTD_LEFT_BOTTOM},
     {"TooHighStartsAtTheTop", {500, 300}, {200, 800}, KTD_RIGHT_BOTTOM, 0x25, {484, 0, 684, 800}, KTD_RIGHT_TOP},
-    {"CursorLeftOfTheAnchorOffset", {5, 100}, {200, 80}, KTD_RIGHT_BOTTOM, 0x25, {0, 100, 200, 180},
-     KTD_RIGHT_BOTTOM},
+    {"CursorLeftOfTheAnchorOffset", {5, 100}, {200, 80}, KTD_RIGHT_BOTTOM, 0x25, {0, 100, 200, 180}, KTD_RIGHT_BOTTOM},
 };
 INSTANTIATE_TEST_SUITE_P(Cases, ToolTipPlacement, testing::ValuesIn(kPlacementRows), RowName());
 
@@ -478,8 +494,8 @@ TEST_F(ToolTipRelay, TheShownBoxHoldsTextMarginsAnchorAndShadow)
 {
     ShowA(); // "tool A": 6 characters of 7 pixels, one 16-pixel line
     const CPoint cursor = InA();
-    EXPECT_EQ(f.link->shownRect, CRect(cursor.x - 16, cursor.y, cursor.x - 16 + 42 + 24 + 4 + 2,
-                                       cursor.y + 16 + 16 + 24 + 4 + 2));
+    EXPECT_EQ(f.link->shownRect,
+              CRect(cursor.x - 16, cursor.y, cursor.x - 16 + 42 + 24 + 4 + 2, cursor.y + 16 + 16 + 24 + 4 + 2));
     const KuTipRegion& region = f.link->shownTip;
     EXPECT_TRUE(f.link->shownShadow);
     EXPECT_EQ(region.box, CRect(0, 16, 66, 56));

@@ -51,8 +51,13 @@ void FakeTipDC::FrameRegion(const KuTipRegion& region, COLORREF colour, int cx, 
 
 void FakeTipDC::DrawDib(const CKuCeXDib& dib, int x, int y)
 {
-    calls.push_back(FakeTipCall{"dib", CRect(x, y, x + static_cast<int>(dib.GetWidth()), y + static_cast<int>(dib.GetHeight())),
-                                0, {}, 0, false});
+    calls.push_back(
+        FakeTipCall{"dib",
+                    CRect(x, y, x + static_cast<int>(dib.GetWidth()), y + static_cast<int>(dib.GetHeight())),
+                    0,
+                    {},
+                    0,
+                    false});
 }
 
 void FakeTipDC::DrawIcon(HICON, CPoint pt, CSize size)
@@ -76,9 +81,18 @@ std::vector<FakeTipCall> FakeTipDC::Calls(const std::string& what) const
 
 FakeToolTipLink::FakeToolTipLink() = default;
 
-HWND FakeToolTipLink::Parent() { return reinterpret_cast<HWND>(&g_windows[0]); }
-HWND FakeToolTipLink::ChildA() { return reinterpret_cast<HWND>(&g_windows[1]); }
-HWND FakeToolTipLink::ChildB() { return reinterpret_cast<HWND>(&g_windows[2]); }
+HWND FakeToolTipLink::Parent()
+{
+    return reinterpret_cast<HWND>(&g_windows[0]);
+}
+HWND FakeToolTipLink::ChildA()
+{
+    return reinterpret_cast<HWND>(&g_windows[1]);
+}
+HWND FakeToolTipLink::ChildB()
+{
+    return reinterpret_cast<HWND>(&g_windows[2]);
+}
 
 CPoint FakeToolTipLink::Screen(HWND wnd, CPoint client)
 {

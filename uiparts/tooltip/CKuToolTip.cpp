@@ -222,11 +222,13 @@ void CKuToolTip::PrepareDisplayToolTip(CPoint* screenPt)
     CSize content = m_textSize;
     if (m_iconSize.cx != 0 || m_iconSize.cy != 0)
     {
-        content.cx = m_iconSize.cx + m_textSize.cx + (m_textSize.cx != 0 ? static_cast<int>(m_sizes[KTSZ_MARGIN_CX]) : 0);
+        content.cx =
+            m_iconSize.cx + m_textSize.cx + (m_textSize.cx != 0 ? static_cast<int>(m_sizes[KTSZ_MARGIN_CX]) : 0);
         content.cy = std::max(m_iconSize.cy, m_textSize.cy);
     }
     int width = content.cx + 2 * static_cast<int>(m_sizes[KTSZ_MARGIN_CX]);
-    int height = content.cy + static_cast<int>(m_sizes[KTSZ_ANCHOR_HEIGHT]) + 2 * static_cast<int>(m_sizes[KTSZ_MARGIN_CY]);
+    int height =
+        content.cy + static_cast<int>(m_sizes[KTSZ_ANCHOR_HEIGHT]) + 2 * static_cast<int>(m_sizes[KTSZ_MARGIN_CY]);
     if (r.styles & KTS_SHADOW)
         width += static_cast<int>(m_sizes[KTSZ_SHADOW_CX]), height += static_cast<int>(m_sizes[KTSZ_SHADOW_CY]);
     CRect rect(0, 0, width, height);
@@ -301,13 +303,14 @@ void CKuToolTip::DisplayToolTip(CPoint* pt, CRect* rect)
     const CRect placed = CalculateInfoBoxRect(*pt, size, m_displayRecord.direction, styles, &m_usedDirection);
     CSize tipSize = size;
     if (styles & KTS_SHADOW)
-        tipSize.cx -= static_cast<int>(m_sizes[KTSZ_SHADOW_CX]), tipSize.cy -= static_cast<int>(m_sizes[KTSZ_SHADOW_CY]);
+        tipSize.cx -= static_cast<int>(m_sizes[KTSZ_SHADOW_CX]),
+            tipSize.cy -= static_cast<int>(m_sizes[KTSZ_SHADOW_CY]);
     const CPoint local(pt->x - placed.left, pt->y - placed.top);
     m_tipRegion = GetWindowRegion(tipSize, local, m_usedDirection, styles, nullptr);
     const bool shadow = (styles & KTS_SHADOW) != 0;
-    m_shadowRegion = shadow ? m_tipRegion.Moved(static_cast<int>(m_sizes[KTSZ_SHADOW_CX]),
-                                                static_cast<int>(m_sizes[KTSZ_SHADOW_CY]))
-                            : KuTipRegion();
+    m_shadowRegion =
+        shadow ? m_tipRegion.Moved(static_cast<int>(m_sizes[KTSZ_SHADOW_CX]), static_cast<int>(m_sizes[KTSZ_SHADOW_CY]))
+               : KuTipRegion();
     m_link->ShowTip(CRect(placed.left, placed.top, placed.left + size.cx + 2, placed.top + size.cy + 2), m_tipRegion,
                     shadow ? &m_shadowRegion : nullptr);
 }

@@ -6,12 +6,24 @@
 
 namespace
 {
-int Red(COLORREF c) { return static_cast<int>(c & 0xFF); }
-int Green(COLORREF c) { return static_cast<int>((c >> 8) & 0xFF); }
-int Blue(COLORREF c) { return static_cast<int>((c >> 16) & 0xFF); }
+int Red(COLORREF c)
+{
+    return static_cast<int>(c & 0xFF);
+}
+int Green(COLORREF c)
+{
+    return static_cast<int>((c >> 8) & 0xFF);
+}
+int Blue(COLORREF c)
+{
+    return static_cast<int>((c >> 16) & 0xFF);
+}
 
 // The cubic bump term: (t^3 / 128) / 128, truncated towards zero.
-int Cube(int t) { return (t * t * t / 128) / 128; }
+int Cube(int t)
+{
+    return (t * t * t / 128) / 128;
+}
 } // namespace
 
 void CKuToolTip::FillGradient(CKuToolTipDC& dc, CRect rect, COLORREF begin, COLORREF end, BOOL horizontal)
@@ -19,9 +31,9 @@ void CKuToolTip::FillGradient(CKuToolTipDC& dc, CRect rect, COLORREF begin, COLO
     const int w = rect.Width(), h = rect.Height();
     for (int i = 0; i < 64; ++i)
     {
-        const COLORREF colour = RGB(((64 - i) * Red(begin) + i * Red(end)) >> 6,
-                                    ((64 - i) * Green(begin) + i * Green(end)) >> 6,
-                                    ((64 - i) * Blue(begin) + i * Blue(end)) >> 6);
+        const COLORREF colour =
+            RGB(((64 - i) * Red(begin) + i * Red(end)) >> 6, ((64 - i) * Green(begin) + i * Green(end)) >> 6,
+                ((64 - i) * Blue(begin) + i * Blue(end)) >> 6);
         CRect band = rect;
         if (horizontal)
             band.left = rect.left + ((w * i) >> 6), band.right = rect.left + ((w * (i + 1)) >> 6);
@@ -86,7 +98,8 @@ void CKuToolTip::SetShade(CRect rect, UINT effect, BYTE granularity, BYTE colour
 
     const COLORREF begin = m_displayRecord.colorBegin, mid = m_displayRecord.colorMid, end = m_displayRecord.colorEnd;
     for (int l = 0; l <= 128; ++l)
-        m_shadeBitmap.SetPaletteIndex(static_cast<BYTE>(l), static_cast<BYTE>(((128 - l) * Red(end) + l * Red(mid)) / 128),
+        m_shadeBitmap.SetPaletteIndex(static_cast<BYTE>(l),
+                                      static_cast<BYTE>(((128 - l) * Red(end) + l * Red(mid)) / 128),
                                       static_cast<BYTE>(((128 - l) * Green(end) + l * Green(mid)) / 128),
                                       static_cast<BYTE>(((128 - l) * Blue(end) + l * Blue(mid)) / 128));
     for (int i = 1; i <= 128; ++i)

@@ -15,7 +15,10 @@ int MulDiv(int a, int b, int c)
     return c == 0 ? -1 : static_cast<int>((static_cast<long long>(a) * b + (c / 2)) / c);
 }
 
-bool IsControl(wchar_t c) { return c == 9 || c == 10 || c == 13; }
+bool IsControl(wchar_t c)
+{
+    return c == 9 || c == 10 || c == 13;
+}
 
 // Reads the tag text at index and advances it.
 class KuTagScanner
@@ -151,7 +154,8 @@ CSize CKuToolTip::PrintTitleString(CKuToolTipDC& dc, CRect rect, const CString& 
     const int W = rect.Width();
     int x = rect.left, y = rect.top;
     std::size_t line = 0;
-    auto measuredHeight = [&](std::size_t n) { return n < m_lineHeights.size() ? static_cast<int>(m_lineHeights[n]) : H0; };
+    auto measuredHeight = [&](std::size_t n)
+    { return n < m_lineHeights.size() ? static_cast<int>(m_lineHeights[n]) : H0; };
     auto measuredWidth = [&](std::size_t n) { return n < m_lineWidths.size() ? static_cast<int>(m_lineWidths[n]) : 0; };
     int lineHeight = measure ? H0 : measuredHeight(0);
     Align align = Align::Left;
@@ -352,8 +356,7 @@ CSize CKuToolTip::PrintTitleString(CKuToolTipDC& dc, CRect rect, const CString& 
         else if (NameIs(name, L"hr"))
         {
             const bool percent = !value.empty() && value.back() == L'%';
-            const int amount = static_cast<int>(
-                GetUIntValue(percent ? value.substr(0, value.size() - 1) : value, 100));
+            const int amount = static_cast<int>(GetUIntValue(percent ? value.substr(0, value.size() - 1) : value, 100));
             if (measure)
             {
                 if (percent)

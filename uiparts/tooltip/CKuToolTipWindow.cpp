@@ -33,7 +33,10 @@ wxDEFINE_EVENT(EVT_KU_TOOLTIP_DISPLAY, CKuToolTipNotifyEvent);
 
 namespace
 {
-wxString ToWx(const CString& text) { return wxString(text.GetString()); }
+wxString ToWx(const CString& text)
+{
+    return wxString(text.GetString());
+}
 
 // The shape as a toolkit region, from the client origin.
 wxRegion MakeRegion(const KuTipRegion& a, const KuTipRegion* b)
@@ -365,9 +368,8 @@ public:
         if (image.IsOk())
         {
             wxIcon loaded;
-            loaded.CopyFromBitmap(wxBitmap(size.cx > 0 && size.cy > 0
-                                               ? image.Scale(size.cx, size.cy, wxIMAGE_QUALITY_HIGH)
-                                               : image));
+            loaded.CopyFromBitmap(
+                wxBitmap(size.cx > 0 && size.cy > 0 ? image.Scale(size.cx, size.cy, wxIMAGE_QUALITY_HIGH) : image));
             m_iconStore.push_back(loaded);
             icon = &m_iconStore.back();
         }

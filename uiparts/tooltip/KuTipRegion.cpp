@@ -8,8 +8,7 @@ namespace
 bool InTriangle(const CPoint (&t)[3], int x, int y)
 {
     const double px = x + 0.5, py = y + 0.5;
-    auto side = [&](const CPoint& a, const CPoint& b)
-    { return (b.x - a.x) * (py - a.y) - (b.y - a.y) * (px - a.x); };
+    auto side = [&](const CPoint& a, const CPoint& b) { return (b.x - a.x) * (py - a.y) - (b.y - a.y) * (px - a.x); };
     const double d1 = side(t[0], t[1]), d2 = side(t[1], t[2]), d3 = side(t[2], t[0]);
     const bool negative = d1 < 0 || d2 < 0 || d3 < 0;
     const bool positive = d1 > 0 || d2 > 0 || d3 > 0;

@@ -7,8 +7,8 @@
 
 struct KuTipRegion
 {
-    CRect box;      // the rounded rectangle spans left..right, top..bottom inclusive
-    CSize ellipse;  // corner ellipse; (0, 0) for square corners
+    CRect box;     // the rounded rectangle spans left..right, top..bottom inclusive
+    CSize ellipse; // corner ellipse; (0, 0) for square corners
     bool hasAnchor = false;
     CPoint anchor[3]; // tip, then the two base points
     CPoint offset;

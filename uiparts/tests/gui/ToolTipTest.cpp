@@ -30,7 +30,10 @@ wxColour At(const wxImage& shot, int x, int y)
 }
 
 // Lets the events run for about ms milliseconds.
-void Wait(int ms) { Settle(ms / 20); }
+void Wait(int ms)
+{
+    Settle(ms / 20);
+}
 
 class ToolTipGalleryTest : public testing::Test
 {
@@ -120,7 +123,7 @@ TEST_F(ToolTipGalleryTest, APlainTipIsASquareBoxWithoutAnchor)
     const wxImage shot = SaveScreenRectangle(area, "plain");
     ASSERT_TRUE(shot.IsOk());
     const int x0 = tipRect.x - area.x, y0 = tipRect.y - area.y;
-    EXPECT_EQ(At(shot, x0, y0), *wxBLACK);                        // a square corner of the frame
+    EXPECT_EQ(At(shot, x0, y0), *wxBLACK);                                             // a square corner of the frame
     EXPECT_EQ(At(shot, x0 + 2, y0 + tipRect.height / 2 + 3), wxColour(255, 255, 225)); // the info background
     // Moving on the tool hides the tip until the pointer leaves.
     wxUIActionSimulator sim;
