@@ -6,6 +6,7 @@
 #include "CKxCheckHoleDetail.h"
 #include "CastBarSteel.h"
 #include "KxPlotConstants.h"
+#include "RebarSheetAnchor.h"
 
 #include "CKdSteelMark.h"
 #include "CKrBoxSection.h"
@@ -74,7 +75,7 @@ double CKxDrawSteelCast::AnchorLength(int slot, int part) const
     const double scale = m_dViewScale[kFacadeView];
     if (mark == nullptr || part <= 0 || !(scale > 0.0))
         return 0.0;
-    return (m_Steel.m_ChopSteel.m_iAnchorMultiple / part) * mark->GetSteelDiam() / scale;
+    return rebarsheet::AnchorLength(m_Steel.m_ChopSteel.m_iAnchorMultiple / part, mark->GetSteelDiam(), scale);
 }
 
 bool CKxDrawSteelCast::SetSteelLenCount()

@@ -2,6 +2,7 @@
 
 #include "DiaphragmGeometry.h"
 #include "KxPlotConstants.h"
+#include "RebarSheetAnchor.h"
 #include "SegmentBarDraw.h"
 #include "SegmentBarText.h"
 
@@ -79,8 +80,7 @@ void CKxDrawMidSpanDiaphragm::LabelRow(const CKmPointArray& row, double a, doubl
 
 double CKxDrawMidSpanDiaphragm::AnchorLength(int diameter) const
 {
-    // The anchorage is a multiple of the bar diameter (mm on the structure).
-    return m_Steel.m_ChopSteel.m_iAnchorMultiple * diameter / m_dViewScale[kFacadeView];
+    return rebarsheet::AnchorLength(m_Steel.m_ChopSteel.m_iAnchorMultiple, diameter, m_dViewScale[kFacadeView]);
 }
 
 bool CKxDrawMidSpanDiaphragm::CheckDrawable() const

@@ -9,6 +9,7 @@
 // E—E is drawn at 1000 / m_dViewScale[2] units per metre, the elevations and
 // plans at 1000 / m_dViewScale[0] (one unit one millimetre on paper); values
 // taken from E—E into another view are converted by the ratio of the scales.
+#include "CKxDiaphragmSection.h"
 #include "CKxDocument.h"
 #include "CKxManholeDetail.h"
 #include "CKxSteelMarkTable.h"
@@ -136,6 +137,8 @@ public:
 
     // ---------- E—E ----------
     int DrawSectionOuter(const CKmPoint3d& origin);
+    // E—E's bars with this sheet's settings (the mid-span rules).
+    CKxDiaphragmSection SectionBars() const;
     int AnalyseChannels(CKmPoint3d left[][4], CKmPoint3d right[][4]);
     int AnalyseBoxCenterLine(CKmPointArray& centres) const;
     bool AnalyseBoxInnerSteelNum(int legCounts[kMaxCells], double cellWidths[kMaxCells]) const;

@@ -19,32 +19,6 @@ GIRDERPLOT_BEGIN_NAMESPACE
 using namespace KxPlot;
 using namespace diaphragm;
 
-namespace
-{
-
-// Keeps a running minimum and maximum.
-void Measure(double length, double& maxLen, double& minLen)
-{
-    if (length > maxLen)
-        maxLen = length;
-    if (length < minLen)
-        minLen = length;
-}
-
-// Crossing of the level y with a manhole half (four points); false when it
-// misses.
-bool CrossHalf(const CKmPoint3d half[4], double y, CKmPoint3d& out)
-{
-    CKmPointArray poly;
-    for (int i = 0; i < 4; ++i)
-        poly.Add(const_cast<CKmPoint3d&>(half[i]));
-    CKmPoint3d hit[2];
-    if (CKmCurrency::GetMultLinePointByCoordinate2(poly, y, 0, hit, 1) < 1)
-        return false;
-    out = hit[0];
-    return true;
-}
-} // namespace
 
 int CKxDrawMidSpanDiaphragm::DrawSectionOuter(const CKmPoint3d& origin)
 {
@@ -109,18 +83,33 @@ int CKxDrawMidSpanDiaphragm::DrawSectionOuter(const CKmPoint3d& origin)
     return 1;
 }
 
+CKxDiaphragmSection CKxDrawMidSpanDiaphragm::SectionBars() const
+{
+    const CKrBoxSection& s = m_BoxSection;
+    const CKxGirderChannels& hole = m_Contour.m_GirderChannels[2];
+    const CKxDiaphragmSteel& bars = m_Steel.m_DiaphragmSteel;
+    CKxDiaphragmSection::Settings set;
+    set.cells = CellCount();
+    set.channels = HasChannels();
+    set.holeBottom = s.ptBotChopLeft.y + m_Contour.m_MidSpanDiaphragm.m_adBotChop[1];
+    set.holeWidth = hole.m_dWidth;
+    set.holeHeight = hole.m_dHeigh;
+    set.holeChopWidth = hole.m_dChopWidth;
+    set.holeChopHeight = hole.m_dChopHeigh;
+    set.cover = m_Steel.m_SteelCross.m_Protection.m_dChannelCover;
+    set.legSpace = bars.m_dVertTransSpace;
+    set.levelSpace = bars.m_dHorizVertSpace;
+    set.edge = bars.m_dWebEdgeDistance;
+    set.topDistance = bars.m_dTopDistance;
+    set.bottomDistance = bars.m_dBottomDistance;
+    set.slabUnderside = s.ptCrown.y - m_Contour.m_BoxGriderSection.m_dTopThick;
+    set.legMinStart = Rigid().m_BeamDepth.m_dPierHeigh;
+    return CKxDiaphragmSection(m_BoxSection, set, CKxDiaphragmSection::Rules::MidSpan());
+}
+
 int CKxDrawMidSpanDiaphragm::AnalyseBoxCenterLine(CKmPointArray& centres) const
 {
-    centres.RemoveAll();
-    const CKrBoxSection& s = m_BoxSection;
-    const int n = CellCount();
-    const double y = s.ptBotChopLeft.y + m_Contour.m_MidSpanDiaphragm.m_adBotChop[1];
-    for (int k = 0; k < n && k < kMaxCells; ++k) {
-        const double a = k == 0 ? s.ptBotChopLeft.x : s.ptMidWebRight[k - 1][0].x;
-        const double b = k == n - 1 ? s.ptBotChopRight.x : s.ptMidWebLeft[k][0].x;
-        CKmPoint3d p = At((a + b) / 2.0, y);
-        centres.Add(p);
-    }
+    SectionBars().CentreLine(centres);
     return 1;
 }
 
@@ -129,216 +118,62 @@ int CKxDrawMidSpanDiaphragm::AnalyseChannels(CKmPoint3d left[][4], CKmPoint3d ri
     CKxGirderChannels& hole = m_Contour.m_GirderChannels[2];
     hole.m_iTopStyle = 1;
     hole.m_iBotStyle = 1;
-    CKmPointArray centres;
-    AnalyseBoxCenterLine(centres);
-    const double w = hole.m_dWidth;
-    const double h = hole.m_dHeigh;
-    const double a = hole.m_dChopWidth;
-    const double b = hole.m_dChopHeigh;
-    for (int k = 0; k < centres.GetSize(); ++k) {
-        const double x = centres[k].x;
-        const double y = centres[k].y;
-        left[k][0] = At(x - w / 2.0 + a, y);
-        left[k][1] = At(x - w / 2.0, y + b);
-        left[k][2] = At(x - w / 2.0, y + h - b);
-        left[k][3] = At(x - w / 2.0 + a, y + h);
-        for (int j = 0; j < 4; ++j)
-            right[k][j] = At(2.0 * x - left[k][j].x, left[k][j].y);
-    }
+    SectionBars().Channels(left, right);
     return 1;
 }
 
 bool CKxDrawMidSpanDiaphragm::AnalyseBoxInnerSteelNum(int legCounts[kMaxCells], double cellWidths[kMaxCells]) const
 {
     SetCurLayer(CKdEnum::LayerBundle);
-    const CKrBoxSection& s = m_BoxSection;
-    const int n = CellCount();
-    const double space = m_Steel.m_DiaphragmSteel.m_dVertTransSpace;
-    for (int k = 0; k < n && k < kMaxCells; ++k) {
-        const double a = k == 0 ? s.ptWebTopLeft.x : s.ptMidWebRight[k - 1][1].x;
-        const double b = k == n - 1 ? s.ptWebTopRight.x : s.ptMidWebLeft[k][1].x;
-        cellWidths[k] = b - a;
-        legCounts[k] = Floor(cellWidths[k] / space) + 2;
-    }
+    SectionBars().InnerSteelNum(legCounts, cellWidths);
     return true;
 }
 
 double CKxDrawMidSpanDiaphragm::LegX(double centre, int n, int j) const
 {
-    const double s = m_Steel.m_DiaphragmSteel.m_dVertTransSpace;
-    const int half = n / 2;
-    return n % 2 == 0 ? centre - (half - j - 0.5) * s : centre - (half - j) * s;
+    return SectionBars().LegX(centre, n, j);
 }
 
 bool CKxDrawMidSpanDiaphragm::DrawSectionStirrupSteel()
 {
-    int legs[kMaxCells] = {};
-    double widths[kMaxCells] = {};
-    AnalyseBoxInnerSteelNum(legs, widths);
-    CKmPointArray centres;
-    AnalyseBoxCenterLine(centres);
-    const CKrBoxSection& s = m_BoxSection;
-    const CKxDiaphragmSteel& bars = m_Steel.m_DiaphragmSteel;
-    const double cm = m_Steel.m_SteelCross.m_Protection.m_dChannelCover;
-    m_FullLegMaxLen = m_LowerLegMaxLen = m_UpperLegMaxLen = 0.0;
-    m_FullLegMinLen = m_LowerLegMinLen = m_UpperLegMinLen = Rigid().m_BeamDepth.m_dPierHeigh;
-    m_SplitLegCount = 0;
-    const bool channels = HasChannels();
-    CKmPoint3d left[kMaxCells][4];
-    CKmPoint3d right[kMaxCells][4];
-    if (channels)
-        AnalyseChannels(left, right);
-
-    for (int k = 0; k < centres.GetSize(); ++k) {
-        for (int j = 0; j < legs[k]; ++j) {
-            const double x = LegX(centres[k].x, legs[k], j);
-            const bool leftOfCrown = Less(x, s.ptCrown.x);
-            CKmPoint3d top = CKmCurrency::GetLinePointByCoordinate(leftOfCrown ? s.ptTopLeft : s.ptTopRight,
-                                                                   s.ptCrown, x, 1);
-            top.y -= bars.m_dTopDistance;
-            const CKmPoint3d bottom = At(x, s.ptBotLeft.y + bars.m_dBottomDistance);
-            const bool split = channels && !Less(x, left[k][1].x - cm) && !Greater(x, right[k][1].x + cm);
-            if (!split) {
-                Line(*this, top, bottom);
-                Measure(top.y - bottom.y, m_FullLegMaxLen, m_FullLegMinLen);
-            } else {
-                ++m_SplitLegCount;
-                CKmPointArray outline;
-                for (CKmPoint3d p : {right[k][1], right[k][0], left[k][0], left[k][1], left[k][2], left[k][3],
-                                     right[k][3], right[k][2]})
-                    outline.Add(p);
-                CKmPoint3d hit[2];
-                double yUp = left[k][2].y + cm;
-                double yLow = left[k][1].y - cm;
-                if (CKmCurrency::GetMultLinePointByCoordinate2(outline, x, 1, hit, 2) == 2) {
-                    const double lo = std::min(hit[0].y, hit[1].y);
-                    const double hi = std::max(hit[0].y, hit[1].y);
-                    yUp = hi + cm;
-                    yLow = lo - cm;
-                }
-                Line(*this, top, At(x, yUp));
-                Line(*this, At(x, yLow), bottom);
-                Measure(top.y - yUp, m_UpperLegMaxLen, m_UpperLegMinLen);
-                Measure(yLow - bottom.y, m_LowerLegMaxLen, m_LowerLegMinLen);
-            }
-            m_SectStirrupPoints.Add(top);
-        }
+    SetCurLayer(CKdEnum::LayerBundle);
+    if (HasChannels()) {
+        CKxGirderChannels& hole = m_Contour.m_GirderChannels[2];
+        hole.m_iTopStyle = 1;
+        hole.m_iBotStyle = 1;
     }
+    CKxDiaphragmSection::Legs legs;
+    SectionBars().DrawLegs(*this, legs);
+    m_FullLegMaxLen = legs.full.max;
+    m_FullLegMinLen = legs.full.min;
+    m_LowerLegMaxLen = legs.lower.max;
+    m_LowerLegMinLen = legs.lower.min;
+    m_UpperLegMaxLen = legs.upper.max;
+    m_UpperLegMinLen = legs.upper.min;
+    m_SplitLegCount = legs.split;
+    m_SectStirrupPoints.Append(legs.tops);
     return true;
 }
 
 bool CKxDrawMidSpanDiaphragm::DrawSectionTransSteel()
 {
     SetCurLayer(CKdEnum::LayerBundle);
-    const CKrBoxSection& s = m_BoxSection;
-    const CKxDiaphragmSteel& bars = m_Steel.m_DiaphragmSteel;
-    const double e = bars.m_dWebEdgeDistance;
-    const double v = bars.m_dHorizVertSpace;
-    const double cm = m_Steel.m_SteelCross.m_Protection.m_dChannelCover;
-    const double yf = s.ptBotChopLeft.y;
-    const double yr = s.ptCrown.y - m_Contour.m_BoxGriderSection.m_dTopThick;
-    const double width = s.ptBotRight.x - s.ptBotLeft.x;
-    m_FullBarCount = 0;
-    m_SideBarCount = 0;
-    m_FullBarMaxLen = m_SideBarMaxLen = m_MidBarMaxLen = 0.0;
-    m_FullBarMinLen = m_SideBarMinLen = m_MidBarMinLen = width;
-
-    // A full-width bar at level y between the outer web faces less e.
-    auto fullBar = [&](double y) {
-        CKmPoint3d a = CKmCurrency::GetLinePointByCoordinate(s.ptBotLeft, s.ptArmRootLeft, y, 0);
-        CKmPoint3d b = CKmCurrency::GetLinePointByCoordinate(s.ptBotRight, s.ptArmRootRight, y, 0);
-        a.x += e;
-        b.x -= e;
-        Line(*this, a, b);
-        ++m_FullBarCount;
-        Measure(b.x - a.x, m_FullBarMaxLen, m_FullBarMinLen);
-        return a;
-    };
-
-    if (!HasChannels()) {
-        const double hc = yr - yf;
-        const int n = static_cast<int>(hc / v + 0.5);
-        const double r = std::fabs(hc - (n + 1) * v);
-        const double g = static_cast<int>(r / 2.0 + 0.5);
-        for (int i = 0; i <= n + 1; ++i) {
-            CKmPoint3d a = fullBar(yf - g + i * v);
-            m_SectTransPoints.Add(a);
-        }
-    } else {
-        const CKxGirderChannels& hole = m_Contour.m_GirderChannels[2];
-        CKmPoint3d left[kMaxCells][4];
-        CKmPoint3d right[kMaxCells][4];
-        AnalyseChannels(left, right);
-        const double yb = left[0][0].y;
-        const double yt = left[0][3].y;
-
-        CKmPointArray below;
-        for (int i = 0;; ++i) {
-            const double y = yb - cm - i * v;
-            if (i == 0 && Less(y, yf))
-                break;
-            CKmPoint3d a = fullBar(y);
-            below.InsertAt(0, a);
-            if (Less(y, yf))
-                break;
-        }
-        CKmPointArray above;
-        for (int i = 0;; ++i) {
-            const double y = yt + cm + i * v;
-            if (i == 0 && Greater(y, yr))
-                break;
-            CKmPoint3d a = fullBar(y);
-            above.Add(a);
-            if (Greater(y, yr))
-                break;
-        }
-
-        const int m = static_cast<int>((hole.m_dHeigh + 2.0 * cm) / v + 0.5);
-        const double g = (hole.m_dHeigh + 2.0 * cm - m * v) / 2.0;
-        const int n = CellCount();
-        CKmPointArray side;
-        for (int i = 0; i <= m - 2; ++i) {
-            const double y = yt + cm - g - (i + 1) * v;
-            CKmPoint3d pl;
-            CKmPoint3d pr;
-            // A level that misses the opening (covers larger than the spacing) gets no side bars.
-            if (!CrossHalf(left[0], y, pl) || !CrossHalf(right[n - 1], y, pr))
-                continue;
-            CKmPoint3d a = CKmCurrency::GetLinePointByCoordinate(s.ptBotLeft, s.ptArmRootLeft, y, 0);
-            a.x += e;
-            Line(*this, a, At(pl.x - cm, y));
-            ++m_SideBarCount;
-            Measure(pl.x - cm - a.x, m_SideBarMaxLen, m_SideBarMinLen);
-            CKmPoint3d b = CKmCurrency::GetLinePointByCoordinate(s.ptBotRight, s.ptArmRootRight, y, 0);
-            b.x -= e;
-            Line(*this, At(pr.x + cm, y), b);
-            ++m_SideBarCount;
-            Measure(b.x - pr.x - cm, m_SideBarMaxLen, m_SideBarMinLen);
-            for (int k = 0; k + 1 < n; ++k) {
-                CKmPoint3d p1;
-                CKmPoint3d p2;
-                if (!CrossHalf(right[k], y, p1) || !CrossHalf(left[k + 1], y, p2))
-                    continue;
-                Line(*this, At(p1.x + cm, y), At(p2.x - cm, y));
-                Measure(p2.x - p1.x - 2.0 * cm, m_MidBarMaxLen, m_MidBarMinLen);
-            }
-            side.InsertAt(0, a);
-        }
-        m_SectTransPoints.Append(below);
-        m_SectTransPoints.Append(side);
-        m_SectTransPoints.Append(above);
+    if (HasChannels()) {
+        CKxGirderChannels& hole = m_Contour.m_GirderChannels[2];
+        hole.m_iTopStyle = 1;
+        hole.m_iBotStyle = 1;
     }
-
-    // Stable exchange sort by rising y.
-    for (int i = 0; i < m_SectTransPoints.GetSize(); ++i) {
-        for (int j = 0; j + 1 < m_SectTransPoints.GetSize() - i; ++j) {
-            if (Greater(m_SectTransPoints[j].y, m_SectTransPoints[j + 1].y)) {
-                const CKmPoint3d t = m_SectTransPoints[j];
-                m_SectTransPoints[j] = m_SectTransPoints[j + 1];
-                m_SectTransPoints[j + 1] = t;
-            }
-        }
-    }
+    CKxDiaphragmSection::Levels levels;
+    CKmPointArray ends;
+    SectionBars().DrawLevels(*this, m_SectTransPoints, ends, levels);
+    m_FullBarCount = levels.fullCount;
+    m_FullBarMaxLen = levels.full.max;
+    m_FullBarMinLen = levels.full.min;
+    m_SideBarCount = levels.sideCount;
+    m_SideBarMaxLen = levels.side.max;
+    m_SideBarMinLen = levels.side.min;
+    m_MidBarMaxLen = levels.middle.max;
+    m_MidBarMinLen = levels.middle.min;
     return true;
 }
 
