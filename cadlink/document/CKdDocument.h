@@ -233,8 +233,10 @@ protected:
     // ---------- section cuts and the hollow arrow ----------
 
     // Cut a-b; mode 0: strokes towards d, else to the right of a->b. Return 1.
+    // Without stubs the two leader lines beyond a and b are left out (an
+    // opposite cut on the same line has drawn them).
     int DrawSectionSymbol(const CKmPoint3d& a, const CKmPoint3d& b, const CString& name, int mode,
-                          const CKmPoint3d& d, CKdObjectIdArray* ids = nullptr) const;
+                          const CKmPoint3d& d, CKdObjectIdArray* ids = nullptr, bool stubs = true) const;
     // Two ticks and two labels, left of the ticks when side is not 0.
     int DrawSectionSymbol(const CKmPoint3d& a, const CKmPoint3d& b, const CString& name, int side) const;
     // Closed outline with its tip at the point; the polyline's result.

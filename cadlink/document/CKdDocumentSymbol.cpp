@@ -196,7 +196,7 @@ int CKdDocument::DrawTransSlope(const CKmPoint3d& p1, const CKmPoint3d& p2, cons
 // ---------- section cuts ----------
 
 int CKdDocument::DrawSectionSymbol(const CKmPoint3d& a, const CKmPoint3d& b, const CString& name, int mode,
-                                   const CKmPoint3d& d, CKdObjectIdArray* ids) const
+                                   const CKmPoint3d& d, CKdObjectIdArray* ids, bool stubs) const
 {
     // A cut without length, or a viewing point on the cut's start, has no direction.
     if (Coincident(a, b) || (mode == 0 && Coincident(a, d)))
@@ -221,8 +221,11 @@ int CKdDocument::DrawSectionSymbol(const CKmPoint3d& a, const CKmPoint3d& b, con
     }
 
     SetCurLayer(CKdEnum::LayerStruct);
-    CreateEntLine(a, g, ids);
-    CreateEntLine(b, h, ids);
+    if (stubs)
+    {
+        CreateEntLine(a, g, ids);
+        CreateEntLine(b, h, ids);
+    }
     CreateEntLine(f, g, ids);
     CreateEntLine(e, h, ids);
 

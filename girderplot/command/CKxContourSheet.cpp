@@ -34,6 +34,9 @@ using KxDrawLines::At;
 namespace
 {
 
+// How far a dimensioned section's chains reach below its bottom.
+constexpr double kSectionDimReach = 9.0;
+
 void AlignDim(const CKdDraw& draw, const CKmPoint3d& a, const CKmPoint3d& b, double gap, double distance)
 {
     draw.CreateEntAlignDimension(a, b, CKdEnum::DimMode(1), gap, distance, L"", static_cast<CKdObjectId*>(nullptr));
@@ -309,7 +312,6 @@ int CKxContourSheet::DrawMidSpan(const CKmPoint3d& origin, int span, int firstHa
         table.InitByDocument(this);
         cant.GetContourTabeData(table.m_arrSection, table.m_arrBeam);
         DrawTableSectionNotes(origin, T, table);
-        DrawCurveSketch(At(origin.x + 210.0, origin.y));
     }
     return 1;
 }
@@ -397,7 +399,7 @@ int CKxContourSheet::DrawCastPart(const CKmPoint3d& origin, int left, int tendon
     CKmPoint3d Q = E;
     Q.y -= Hm * k + 40.0;
     DrawTitle(At(T.x, Q.y), L"半B—B", ScaleText(s1));
-    const double yE = Q.y;
+    const double yPlan = Q.y;
     Q.y -= 23.0;
     cast.DrawSpanPlane(Q);
     // Clear of the leaders hanging 11.5 below the plan's lower edge.
@@ -405,6 +407,14 @@ int CKxContourSheet::DrawCastPart(const CKmPoint3d& origin, int left, int tendon
     DrawTitle(T, L"半C—C", ScaleText(s1));
 
     DrawSection(At(XS, titleY), L"D—D", 1);
+    // The girder bottom curve sketch under D—D, clear of the elevation on
+    // its left; E—E and the details under it move down when it needs room.
+    const double gap = 3.5;
+    const double titleAbove = m_objParamDocument.m_Title.m_dTitleHeight / 2.0;
+    const double sectionBottom = titleY - 20.0 - Hm * k3 - kSectionDimReach;
+    const double sketchBottom = DrawCurveSketch(origin.x + m_dSheetMarginX + G + EW + gap,
+                                                origin.x + m_dSheetMarginX + m_dSheetWidth, sectionBottom - gap, XS);
+    const double yE = std::min(yPlan, sketchBottom - gap - titleAbove);
     if (!DrawBeamEndSection(At(XS, yE), L"E—E"))
         return 0;
 
@@ -538,14 +548,22 @@ int CKxContourSheet::DrawBeamEndSection(CKmPoint3d at, const CString& title)
     return 1;
 }
 
-int CKxContourSheet::DrawCurveSketch(const CKmPoint3d& at)
+double CKxContourSheet::DrawCurveSketch(double left, double right, double top, double x)
 {
     CKxDrawBeamCurve curve;
     curve.m_objContour = m_objContour;
     curve.InitByDocument(this);
-    curve.m_dViewScale[kFacadeView] = 500.0;
-    curve.DrawCurveSketch(at);
-    return 1;
+    CKxDrawBeamCurve::Reach reach;
+    for (double scale : {500.0, 1000.0, 2000.0}) {
+        curve.m_dViewScale[kFacadeView] = scale;
+        reach = curve.SketchReach();
+        if (reach.left + reach.right <= right - left)
+            break;
+    }
+    x = std::max(std::min(x, right - reach.right), left + reach.left);
+    const double y = top - reach.above;
+    curve.DrawCurveSketch(At(x, y));
+    return y - reach.below;
 }
 
 int CKxContourSheet::Offset(const CArray<CKmPoint3d, CKmPoint3d&>& line, CArray<CKmPoint3d, CKmPoint3d&>& result,

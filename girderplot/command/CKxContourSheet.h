@@ -69,8 +69,10 @@ public:
     void DrawSection(CKmPoint3d at, const CString& title, int closure);
     // The titled girder-end section with its cut "F". 1; 0 not drawn.
     int DrawBeamEndSection(CKmPoint3d at, const CString& title);
-    // The girder bottom curve sketch at 1:500. 1.
-    int DrawCurveSketch(const CKmPoint3d& at);
+    // The titled girder bottom curve sketch with its top at `top`, centred
+    // on x as far as it stays between left and right, at the first of 1:500,
+    // 1:1000, 1:2000 whose width fits there. The lowest y it reaches.
+    double DrawCurveSketch(double left, double right, double top, double x);
     // Appends to result the open polyline line offset by distance (to the
     // side the line offset takes for a positive distance): the first
     // offset point, the corners where neighbouring offset segments meet,

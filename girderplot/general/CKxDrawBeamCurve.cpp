@@ -57,6 +57,24 @@ int CKxDrawBeamCurve::DrawCurveSketch(const CKmPoint3d& pt)
     return 1;
 }
 
+CKxDrawBeamCurve::Reach CKxDrawBeamCurve::SketchReach() const
+{
+    const double k = 1000.0 / m_dViewScale[kFacadeView];
+    const CKxTrigidContour& frame = m_objContour.m_TrigidContour[m_iTFrame];
+    const double quarter = m_objContour.m_SpanLayout.m_dMidSpan * k / 4.0;
+    const double h = m_pParamDocument->m_Text.m_dNormalHeight;
+    // The axes' foot and the last character of the centre line's caption,
+    // below the deck line (see DrawSketch).
+    const double foot = std::max(frame.m_BeamDepth.m_dPierHeigh * k + 2.0, 16.0);
+    const double caption = 16.0 - 7.9 - (2.0 - foot) / 2.0 + h / 2.0;
+    Reach r;
+    r.left = quarter + 10.0 + h;           // the x axis and its letter
+    r.right = quarter + 4.0 + 1.5 * h;     // the vertical chain and its texts
+    r.above = m_pParamDocument->m_Title.m_dTitleHeight / 2.0 + 0.5;
+    r.below = 15.0 + std::max(foot, caption) + 0.5;
+    return r;
+}
+
 void CKxDrawBeamCurve::InitData(const CKxProjectContour& contour)
 {
     CKxTrigidContour frame = contour.m_TrigidContour[m_iTFrame];

@@ -31,6 +31,14 @@ public:
     // contour stays in metres, so a second call draws the same sketch.
     int DrawCurveSketch(const CKmPoint3d& pt);
 
+    // How far the titled sketch reaches from its title point at the current
+    // view scale, drawing units: to the left, right, above and below.
+    struct Reach
+    {
+        double left = 0.0, right = 0.0, above = 0.0, below = 0.0;
+    };
+    Reach SketchReach() const;
+
     // The project contour in metres, assigned by the owner.
     CKxProjectContour m_objContour;
     int m_iTFrame = 0;

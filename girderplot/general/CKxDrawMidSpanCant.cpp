@@ -17,6 +17,7 @@
 #include "CKmCurrency.h"
 #include "CKmRealOperator.h"
 
+#include <algorithm>
 #include <cmath>
 
 GIRDERPLOT_BEGIN_NAMESPACE
@@ -310,8 +311,12 @@ int CKxDrawMidSpanCant::DrawFacadeFrame()
     CKdObjectId id;
     CKdDraw::CreateEntAlignDimension(M, shifted(M), CKdEnum::DimMode(1), d, 0.0, L"", &id);
     CKdDraw::EditDimMoveText(id, 1, 0, 1, 1);
-    CKdDraw::CreateEntAlignDimension(m_ptMidDiaph[0], At(x0, m_ptMidDiaph[0].y), CKdEnum::DimMode(1), 1.0, 8.0,
-                                     L"", static_cast<CKdObjectId*>(nullptr));
+    // The extension lines start above the row of section numbers on the
+    // deck; the dimension line stays 9 above the diaphragm's corner.
+    const double numbersTop = y0 + 1.4 + m_pParamDocument->m_Text.m_dSmallHeight / 2.0 + 0.5;
+    const double start = std::clamp(numbersTop - m_ptMidDiaph[0].y, 1.0, 8.0);
+    CKdDraw::CreateEntAlignDimension(m_ptMidDiaph[0], At(x0, m_ptMidDiaph[0].y), CKdEnum::DimMode(1), start,
+                                     9.0 - start, L"", static_cast<CKdObjectId*>(nullptr));
     return 1;
 }
 

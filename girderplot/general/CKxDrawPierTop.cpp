@@ -210,15 +210,16 @@ void CKxDrawPierTop::DrawFacadeSymbol()
     const CKxLongitudinalStag& stag = m_objWork.m_TrigidContour[m_iTFrame].m_LongitudinalStag;
     const CKmPoint3d* A = m_ptPierAxis;
     const CKmPoint3d* E = m_ptFacadeEnd;
-    auto cut = [this](const CKmPoint3d& a, const CKmPoint3d& b, const wchar_t* name) {
-        DrawSectionSymbol(a, b, name, 1, b);
+    auto cut = [this](const CKmPoint3d& a, const CKmPoint3d& b, const wchar_t* name, bool stubs = true) {
+        DrawSectionSymbol(a, b, name, 1, b, nullptr, stubs);
     };
     cut(At(A[1].x, A[0].y + 17.0), At(A[1].x, A[1].y - 5.0), L"D");
     cut(At(E[1].x, A[0].y + 17.0), At(E[1].x, A[1].y - 5.0), L"E");
     const CKmPoint3d P = At((E[0].x + E[1].x) / 2.0 + 10.0, (E[0].y + E[1].y) / 2.0);
     const CKmPoint3d Q = At(P.x - 2.0 * (stag.m_dZeroBlockLength / 2.0 + stag.m_adSegmentLength[0]) - 20.0, P.y);
+    // C runs back along B's line: B's stubs serve both.
     cut(P, Q, L"B");
-    cut(Q, P, L"C");
+    cut(Q, P, L"C", false);
 }
 
 bool CKxDrawPierTop::CellsFit(int cells, const wchar_t* view)

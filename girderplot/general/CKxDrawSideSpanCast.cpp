@@ -229,7 +229,9 @@ int CKxDrawSideSpanCast::DrawFacadePertain()
         code.Format(L"%d'", N + 1);
         DrawSteelCode(At(xv, y), At(xv, y), code);
         code.Format(L"%d'", N + 2);
-        DrawSteelCode(At((Q[0].x + Q[1].x) / 2.0, y), At((Q[0].x + Q[1].x) / 2.0, y), code);
+        // Within the cast segment, between its top haunch and the joint.
+        const double xc = (Q[1].x + JointX()) / 2.0;
+        DrawSteelCode(At(xc, y), At(xc, y), code);
     }
     if (!m_bNodeNum && !m_bOutline) {
         SetCurLayer(CKdEnum::LayerDashed);
@@ -272,7 +274,9 @@ int CKxDrawSideSpanCast::DimFacade()
     }
     if (!m_bOutline) {
         const double y = (P[5].y + Q[5].y) / 2.0;
-        DrawLeader(At(xJ + d * Lh / 2.0, y), d, -8.0, L"边跨合拢段", L"", CKdEnum::DirectHorizontal);
+        // Lower than the cast segment's label: clear of the bottom slab's
+        // thickness, written below the chain where the slab is thin.
+        DrawLeader(At(xJ + d * Lh / 2.0, y), d, -13.0, L"边跨合拢段", L"", CKdEnum::DirectHorizontal);
         // Towards the girder end: turned towards the closure it would run
         // over the closure's label.
         DrawLeader(At((xJ + Q[4].x) / 2.0, y), -d, -8.0, L"边跨现浇段", L"", CKdEnum::DirectHorizontal);
@@ -289,15 +293,16 @@ void CKxDrawSideSpanCast::DrawFacadeSideSpanCastSymbol()
     const CKxLongitudinalStag& stag = m_objWork.m_TrigidContour[m_iTFrame].m_LongitudinalStag;
     const CKmPoint3d* P = m_ptFacadeOuter;
     const double Lh = stag.m_dSideClosureLength, Lc = stag.m_dSideCastLength;
-    auto cut = [this](const CKmPoint3d& p1, const CKmPoint3d& p2, const wchar_t* name) {
-        DrawSectionSymbol(p1, p2, name, 1, p1);
+    auto cut = [this](const CKmPoint3d& p1, const CKmPoint3d& p2, const wchar_t* name, bool stubs = true) {
+        DrawSectionSymbol(p1, p2, name, 1, p1, nullptr, stubs);
     };
     cut(At(P[5].x - Lh, P[5].y - 20.0), At(P[0].x - Lh, P[0].y + 20.0), L"D");
     cut(At(P[5].x - (Lc + Lh), P[5].y - 20.0), At(P[0].x - (Lc + Lh), P[0].y + 20.0), L"E");
     const CKmPoint3d M = At((P[0].x + P[5].x) / 2.0 + 20.0, (P[0].y + P[5].y) / 2.0);
     const CKmPoint3d far = At(M.x - (Lc + Lh) - 30.0, M.y);
+    // C runs back along B's line: B's stubs serve both.
     cut(M, far, L"B");
-    cut(far, M, L"C");
+    cut(far, M, L"C", false);
 }
 
 GIRDERPLOT_END_NAMESPACE

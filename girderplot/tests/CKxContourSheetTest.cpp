@@ -9,12 +9,14 @@
 
 #include "DrawingCheck.h"
 #include "DrawingCheckExpect.h"
+#include "DrawingScene.h"
 #include "RowName.h"
 
 #include "CKdDraw.h"
 
 #include "BlockReference.h"
 #include "Entity.h"
+#include "CurveEntities.h"
 #include "TextEntities.h"
 
 #include <algorithm>
@@ -165,6 +167,85 @@ TEST_F(CKxContourSheetTest, YbgzDrawsFourPagesInARowWithOneFrameEach)
     SaveDrawing("ybgz_default");
 }
 
+// The bottom-curve sketch stands on the cast-part page under D—D, above
+// E—E and right of A—A; the mid-span page and the cast-part page keep every
+// entity inside their drawing areas.
+TEST_F(CKxContourSheetTest, CurveSketchStandsOnTheCastPartPageUnderDD)
+{
+    UseProject();
+    GirderPlotCad::CKxDrawCommand::DoCommand_YBGZ();
+    ExpectPageInsideDrawingArea(1);
+    ExpectPageInsideDrawingArea(3);
+    ASSERT_EQ(TextX(L"梁底曲线示意").size(), 1u);
+    const auto boxes = BoxesBetween(1440.0, 1920.0);
+    auto find = [&boxes](const wchar_t* text) {
+        const auto at = std::find_if(boxes.begin(), boxes.end(), [text](const auto& b) { return b.second == text; });
+        return at == boxes.end() ? Box{0, 0, 0, 0} : at->first;
+    };
+    const Box sketch = find(L"梁底曲线示意"), dd = find(L"D—D"), ee = find(L"E—E"), aa = find(L"A—A");
+    ASSERT_GT(sketch.x1, 0.0);
+    EXPECT_LT(sketch.y1, dd.y0);
+    EXPECT_GT(sketch.y0, ee.y1);
+    EXPECT_GT(sketch.x0, aa.x1);
+    // Nothing of the sketch reaches E—E's title or the elevation on its left.
+    double lowest = 1e9, leftmost = 1e9;
+    for (const auto& [b, text] : BoxesBetween(1440.0, 1920.0))
+        if (b.y0 > ee.y1 && b.y1 < sketch.y0 && b.x0 > aa.x1)
+            lowest = std::min(lowest, b.y0);
+    EXPECT_GT(lowest, ee.y1 + 2.0);
+}
+
+// On the side-span page the cast segment's code circle "16'" stands clear
+// of every vertical joint line; on the mid-span page no extension line of a
+// dimension runs through a section number.
+TEST_F(CKxContourSheetTest, CodeCirclesAndExtensionLinesKeepClearOfTheJoints)
+{
+    UseProject();
+    GirderPlotCad::CKxDrawCommand::DoCommand_YBGZ();
+    int circles = 0;
+    for (const cadhost::DbObject* t : entities(cadhost::ObjectType::Text)) {
+        const auto* text = static_cast<const cadhost::TextEntity*>(t);
+        if (text->textString() != CString(L"16'") || text->alignmentPoint().x > 480.0)
+            continue;
+        const cadhost::Point3 c = text->alignmentPoint();
+        for (const cadhost::DbObject* e : entities(cadhost::ObjectType::Circle)) {
+            const auto* circle = static_cast<const cadhost::CircleEntity*>(e);
+            if (circle->center().distanceTo(c) > 1e-6)
+                continue;
+            ++circles;
+            for (const cadhost::DbObject* l : entities(cadhost::ObjectType::Line)) {
+                const auto* line = static_cast<const cadhost::LineEntity*>(l);
+                const cadhost::Point3 a = line->startPoint(), b = line->endPoint();
+                if (std::abs(a.x - b.x) > 1e-6 || std::min(a.y, b.y) > c.y || std::max(a.y, b.y) < c.y)
+                    continue;
+                EXPECT_GT(std::abs(a.x - c.x), circle->radius()) << "a vertical line at x " << a.x;
+            }
+        }
+    }
+    EXPECT_EQ(circles, 1);
+
+    const drawcheck::Scene scene = drawcheck::CollectScene(db());
+    int numbers = 0;
+    for (const drawcheck::TextBox& t : scene.texts) {
+        const bool number = t.entity.rfind("TEXT", 0) == 0 && !t.text.empty() &&
+                            t.text.find_first_not_of("0123456789") == std::string::npos;
+        if (!number || t.corners[0].x < 480.0 || t.corners[0].x > 960.0)
+            continue;
+        ++numbers;
+        const double x0 = t.corners[0].x, x1 = t.corners[2].x, y0 = t.corners[0].y, y1 = t.corners[2].y;
+        for (const drawcheck::LinearDimension& d : scene.dimensions) {
+            if (std::abs(std::sin(d.angle)) > 1e-9)
+                continue; // horizontal dimensions only: vertical extension lines
+            for (const drawcheck::Point& p : {d.first, d.second}) {
+                const double ya = std::min(p.y, d.onLine.y), yb = std::max(p.y, d.onLine.y);
+                EXPECT_FALSE(x0 < p.x && p.x < x1 && ya < y1 && y0 < yb)
+                    << d.entity << " \"" << d.text << "\" runs through \"" << t.text << "\" at x " << p.x;
+            }
+        }
+    }
+    EXPECT_GT(numbers, 10);
+}
+
 TEST_F(CKxContourSheetTest, WholeSetOfTwoMidSpansDrawsEightPages)
 {
     UseProject([](CKxProject& p) { p.m_General.m_SpanLayout.m_iMidSpanCount = 2; });
@@ -269,9 +350,9 @@ TEST_F(CKxContourSheetTest, ZeroBlockChainOfTheElevationIsDrawnOnce)
 }
 
 // YBGZ on variants of the default project, held to the drawing check's
-// known findings: the bottom-curve sketch below page 2, the coincident stubs
-// of opposite cuts, and the views that outgrow their pages at 1:40 sections
-// or 1:100 elevations are still to be mended.
+// known findings: the centre lines drawn twice with two cells and the views
+// that outgrow their pages at 1:40 sections or 1:100 elevations are still
+// to be mended.
 struct YbgzCheckRow
 {
     const char* name;
@@ -280,11 +361,11 @@ struct YbgzCheckRow
 };
 
 const YbgzCheckRow kYbgzCheckRows[] = {
-    {"DefaultProject", {}, {1, 32, 4, 0}},
-    {"TwoCells", [](CKxProject& p) { p.m_Contour.m_BoxGriderSection.m_iBoxCount = 2; }, {1, 32, 10, 0}},
-    {"SectionsAt1To40", [](CKxProject& p) { p.m_General.m_DrawScale.m_dGeneralSection = 40; }, {11, 197, 4, 0}},
-    {"ElevationsAt1To100", [](CKxProject& p) { p.m_General.m_DrawScale.m_dGeneralFacade = 100; }, {18, 757, 4, 0}},
-    {"WideMidClosure", [](CKxProject& p) { p.m_Contour.m_LongitudinalStag.m_dMidClosureLength = 2.4; }, {1, 32, 4, 0}},
+    {"DefaultProject", {}, {}},
+    {"TwoCells", [](CKxProject& p) { p.m_Contour.m_BoxGriderSection.m_iBoxCount = 2; }, {0, 0, 6, 0}},
+    {"SectionsAt1To40", [](CKxProject& p) { p.m_General.m_DrawScale.m_dGeneralSection = 40; }, {9, 211, 0, 0}},
+    {"ElevationsAt1To100", [](CKxProject& p) { p.m_General.m_DrawScale.m_dGeneralFacade = 100; }, {11, 725, 0, 0}},
+    {"WideMidClosure", [](CKxProject& p) { p.m_Contour.m_LongitudinalStag.m_dMidClosureLength = 2.4; }, {}},
 };
 
 class YbgzDrawingCheckTest : public CKxContourSheetTest, public ::testing::WithParamInterface<YbgzCheckRow>

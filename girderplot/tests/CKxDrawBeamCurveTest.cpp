@@ -6,8 +6,10 @@
 #include "GeneralDrawTestUtil.h"
 
 #include "CurveEntities.h"
+#include "Entity.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace {
 
@@ -60,6 +62,39 @@ TEST_F(CKxDrawBeamCurveTest, BottomLineRunsThroughEveryJointAt1To500)
     EXPECT_EQ(std::count(texts.begin(), texts.end(), CString(L"y")), 1);
     EXPECT_NE(std::find(texts.begin(), texts.end(), CString(L"梁底曲线示意")), texts.end());
     SaveDrawing("beam_curve");
+}
+
+// The sheet places the sketch by its reach: every entity drawn lies within
+// it, at 1:500 and 1:1000 and for a girder deep enough to push the axes down.
+TEST_F(CKxDrawBeamCurveTest, EveryEntityLiesWithinTheSketchReach)
+{
+    for (const auto& [scale, pierDepth] : {std::pair{500.0, 7.2}, std::pair{1000.0, 7.2}, std::pair{500.0, 12.0}}) {
+        SCOPED_TRACE(testing::Message() << "1:" << scale << ", pier depth " << pierDepth);
+        for (cadhost::ObjectId id : db().entityIds(db().modelSpaceId()))
+            db().erase(id);
+        frame().m_BeamDepth.m_dPierHeigh = pierDepth;
+        m_sketch.m_dViewScale[0] = scale;
+        const CKxDrawBeamCurve::Reach reach = m_sketch.SketchReach();
+        ASSERT_EQ(m_sketch.DrawCurveSketch(CKmPoint3d(100, 200, 0)), 1);
+        int seen = 0;
+        for (cadhost::ObjectId id : db().entityIds(db().modelSpaceId())) {
+            const cadhost::DbObject* o = db().object(id);
+            const auto* e = dynamic_cast<const cadhost::Entity*>(o);
+            if (e == nullptr || o->isErased())
+                continue;
+            const cadhost::Extents3 box = e->geomExtents(db());
+            if (!box.isValid())
+                continue;
+            ++seen;
+            EXPECT_GE(box.minPoint().x, 100 - reach.left);
+            EXPECT_LE(box.maxPoint().x, 100 + reach.right);
+            EXPECT_GE(box.minPoint().y, 200 - reach.below);
+            EXPECT_LE(box.maxPoint().y, 200 + reach.above);
+        }
+        EXPECT_GT(seen, 20);
+        // Not much wider than what it holds: half a 120 m span.
+        EXPECT_LT(reach.left + reach.right, 120.0 * 1000.0 / scale / 2.0 + 30.0);
+    }
 }
 
 TEST_F(CKxDrawBeamCurveTest, ASecondCallDrawsTheSameSketchAsTheContourStaysInMetres)

@@ -53,7 +53,7 @@ const GoldenCase kCases[] = {
     // DM1 as the main job answers it: its 1:1000 sections are too small for dimensions.
     {"DM1", {L"DM1", L"N"}, {}, {}},
     {"DM2", {L"DM2", L"Y"}, {}, {}},
-    {"YBGZ", {L"YBGZ"}, {}, {1, 32, 4, 0}},
+    {"YBGZ", {L"YBGZ"}, {}, {}},
     {"LDGJ", {L"LDGJ"}, ThreeSegments, {0, 0, 0, 26}},
     {"HGBGJ", {L"HGBGJ"}, {}, {2, 0, 0, 0}},
     {"HLDGJ", {L"HLDGJ"}, {}, {2, 0, 0, 11}},

@@ -380,6 +380,24 @@ TEST_F(Section, ViewingPointDecidesTheSide)
     }
 }
 
+// Opposite cuts on one line: the second leaves out the stubs the first drew,
+// and only its strokes, names and arrows are added.
+TEST_F(Section, OppositeCutLeavesOutTheStubsAlreadyDrawn)
+{
+    CKdObjectIdArray first, second;
+    ASSERT_EQ(m_doc.DrawSectionSymbol(CKmPoint3d(20, 0, 0), CKmPoint3d(0, 0, 0), L"B", 1, CKmPoint3d(), &first), 1);
+    ASSERT_EQ(m_doc.DrawSectionSymbol(CKmPoint3d(0, 0, 0), CKmPoint3d(20, 0, 0), L"C", 1, CKmPoint3d(), &second,
+                                      false),
+              1);
+    ASSERT_EQ(second.GetSize(), 6);
+    ExpectPoint(Line(first[0])->endPoint(), 24, 0, "B's stub beyond its start");
+    ExpectPoint(Line(first[1])->endPoint(), -4, 0, "B's stub beyond its end");
+    ExpectPoint(Line(second[0])->endPoint(), -4, 0, "C's first stroke meets B's stub");
+    ExpectPoint(Line(second[0])->startPoint(), -4, -5, "C's strokes turn the other way");
+    ExpectPoint(Line(first[2])->startPoint(), 24, 5, "B's strokes");
+    EXPECT_EQ(count(cadhost::ObjectType::Line), 6);
+}
+
 TEST_F(Section, CutWithoutLengthIsRefused)
 {
     CKdObjectIdArray ids;
