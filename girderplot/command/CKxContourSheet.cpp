@@ -34,8 +34,14 @@ using KxDrawLines::At;
 namespace
 {
 
-// How far a dimensioned section's chains reach below its bottom.
+// How far a dimensioned section's chains reach below its bottom and beyond
+// its deck's edges.
 constexpr double kSectionDimReach = 9.0;
+constexpr double kSectionSideReach = 10.0;
+// Least gap beside a view; width of the cast-part page's column of details
+// when its sections have a page of their own.
+constexpr double kViewGap = 5.0;
+constexpr double kDetailColumnWidth = 160.0;
 
 void AlignDim(const CKdDraw& draw, const CKmPoint3d& a, const CKmPoint3d& b, double gap, double distance)
 {
@@ -116,6 +122,7 @@ int CKxContourSheet::DoCommand(const CKmPoint3d& origin, int whole)
     CKmPoint3d p = origin;
     m_dViewScale[kFacadeView] = m_pDrawScale->m_dGeneralFacade;
     m_dViewScale[kSectionView] = m_pDrawScale->m_dGeneralSection;
+    m_looseSections.clear();
     if (!DrawSideSpan(p, 1, 0, &data))
         return 0;
     p.x += PagePitch();
@@ -140,6 +147,8 @@ int CKxContourSheet::DoCommand(const CKmPoint3d& origin, int whole)
     p.x += PagePitch();
     m_dViewScale[kFacadeView] = m_pDrawScale->m_dGeneralCast;
     DrawCastPart(p, 1, 0);
+    p.x += PagePitch();
+    DrawLooseSections(p);
     return 0;
 }
 
@@ -259,7 +268,12 @@ void CKxContourSheet::DrawTableSectionNotes(const CKmPoint3d& origin, const CKmP
     table.DrawTable(R);
     const double k3 = 1000.0 / m_dViewScale[kSectionView];
     SetCurDimstyle(m_dViewScale[kSectionView]);
-    DrawSection(At(R.x + width / 2.0 + 20.0 + section.m_dTopWidth * k3 / 2.0, R.y + 5.0), L"主梁横断面", 0);
+    const CKmPoint3d C = At(R.x + width / 2.0 + 20.0 + section.m_dTopWidth * k3 / 2.0, R.y + 5.0);
+    if (C.x + section.m_dTopWidth * k3 / 2.0 + kSectionSideReach <= origin.x + m_dSheetMarginX + m_dSheetWidth &&
+        C.y - LooseSectionHeight(LooseSection::General) >= origin.y + m_dSheetMarginY)
+        DrawSection(C, L"主梁横断面", 0);
+    else
+        AddLooseSection(LooseSection::General);
     DrawContourNote(At(origin.x + m_dSheetMarginX + 10.0, origin.y + m_dSheetMarginY + 25.0), 0);
 }
 
@@ -325,8 +339,13 @@ int CKxContourSheet::DrawZeroOne(const CKmPoint3d& origin)
     const double Hr = frame.m_BeamDepth.m_dPierHeigh;
     LoadFrame(origin);
     const double EW = (2.0 * stag.m_adSegmentLength[0] + stag.m_dZeroBlockLength) * k + 35.0;
-    const double SW = m_objContour.m_BoxGriderSection.m_dTopWidth * k3 + 12.0;
-    const double G = (m_dSheetWidth - EW - SW) / 3.0;
+    // D—D and E—E beside the views when their scale leaves room for them,
+    // else on a page of sections after the set.
+    const double spacing = (m_dSheetHeight - 2.0 * Hr - 60.0) / 2.0;
+    const double SW0 = m_objContour.m_BoxGriderSection.m_dTopWidth * k3 + 12.0;
+    const bool sectionsFit = m_dSheetWidth - EW - SW0 >= 3.0 * kViewGap && Hr * k3 + 12.0 <= spacing;
+    const double SW = sectionsFit ? SW0 : 0.0;
+    const double G = sectionsFit ? (m_dSheetWidth - EW - SW) / 3.0 : (m_dSheetWidth - EW) / 2.0;
     const CKmPoint3d E = At(origin.x + m_dSheetMarginX + G + EW / 2.0, origin.y + m_dSheetMarginY + m_dSheetHeight - 10.0);
 
     CKxDrawPierTop views;
@@ -348,6 +367,12 @@ int CKxContourSheet::DrawZeroOne(const CKmPoint3d& origin)
     const double lack = origin.y + m_dSheetMarginY + titleDepth + 3.0 - lowTitleY;
     views.DrawAllPierTopPlane(At(E.x, planY + std::clamp(lack, 0.0, 7.0)));
 
+    if (!sectionsFit) {
+        AddLooseSection(LooseSection::PierTop);
+        AddLooseSection(LooseSection::ZeroBlockEnd);
+        DrawContourNote(At(origin.x + m_dSheetWidth - 80.0, origin.y + m_dSheetMarginY + 20.0), 1);
+        return 1;
+    }
     CKxDrawPierTop sections;
     sections.m_objContour = m_objContour;
     sections.InitByDocument(this);
@@ -356,7 +381,7 @@ int CKxContourSheet::DrawZeroOne(const CKmPoint3d& origin)
     DrawTitle(D, L"D—D", s3);
     D.y -= 25.0;
     sections.DrawPierTopSect(D);
-    D.y -= (m_dSheetHeight - 2.0 * Hr - 60.0) / 2.0;
+    D.y -= spacing;
     DrawTitle(D, L"E—E", s3);
     D.y -= 25.0;
     sections.DrawOneSect(D);
@@ -377,7 +402,13 @@ int CKxContourSheet::DrawCastPart(const CKmPoint3d& origin, int left, int tendon
     LoadFrame(origin);
     const double L = (stag.m_dSideCastLength + stag.m_dSideClosureLength) * k;
     const double EW = L + 23.0;
-    const double SW = m_objContour.m_BoxGriderSection.m_dTopWidth * k3 + 12.0;
+    // D—D and E—E in the right-hand column when their scale leaves room for
+    // them, else on a page of sections after the set; the column keeps the
+    // curve sketch and the details.
+    const double SW0 = m_objContour.m_BoxGriderSection.m_dTopWidth * k3 + 12.0;
+    const bool sectionsFit = m_dSheetWidth - EW - SW0 >= 3.0 * kViewGap &&
+                             2.0 * (Hm * k3 + 32.0) + 105.0 <= m_dSheetHeight;
+    const double SW = sectionsFit ? SW0 : kDetailColumnWidth;
     const double G = (m_dSheetWidth - EW - SW) / 3.0;
     CKmPoint3d T = At(origin.x + m_dSheetMarginX + G + EW / 2.0, origin.y + m_dSheetMarginY + m_dSheetHeight - 10.0);
     DrawTitle(T, L"A—A", ScaleText(s1));
@@ -406,20 +437,30 @@ int CKxContourSheet::DrawCastPart(const CKmPoint3d& origin, int left, int tendon
     T.y = cast.m_ptPlaneBack[1].y - 18.0;
     DrawTitle(T, L"半C—C", ScaleText(s1));
 
-    DrawSection(At(XS, titleY), L"D—D", 1);
     // The girder bottom curve sketch under D—D, clear of the elevation on
     // its left; E—E and the details under it move down when it needs room.
     const double gap = 3.5;
     const double titleAbove = m_objParamDocument.m_Title.m_dTitleHeight / 2.0;
-    const double sectionBottom = titleY - 20.0 - Hm * k3 - kSectionDimReach;
+    double sketchTop = titleY + titleAbove + 0.5;
+    if (sectionsFit) {
+        DrawSection(At(XS, titleY), L"D—D", 1);
+        sketchTop = titleY - 20.0 - Hm * k3 - kSectionDimReach - gap;
+    }
     const double sketchBottom = DrawCurveSketch(origin.x + m_dSheetMarginX + G + EW + gap,
-                                                origin.x + m_dSheetMarginX + m_dSheetWidth, sectionBottom - gap, XS);
-    const double yE = std::min(yPlan, sketchBottom - gap - titleAbove);
-    if (!DrawBeamEndSection(At(XS, yE), L"E—E"))
-        return 0;
+                                                origin.x + m_dSheetMarginX + m_dSheetWidth, sketchTop, XS);
+    double yK = sketchBottom - gap - titleAbove;
+    if (sectionsFit) {
+        const double yE = std::min(yPlan, sketchBottom - gap - titleAbove);
+        if (!DrawBeamEndSection(At(XS, yE), L"E—E"))
+            return 0;
+        yK = yE - (20.0 + Hm * k3 + 23.0);
+    } else {
+        AddLooseSection(LooseSection::Closure);
+        AddLooseSection(LooseSection::GirderEnd);
+    }
 
     const double w = castData.m_dArmThickenLength + castData.m_dArmThickenTransLength + 50.0;
-    const CKmPoint3d K = At(XS, yE - (20.0 + Hm * k3 + 23.0));
+    const CKmPoint3d K = At(XS, yK);
     CKxDrawCantaThick flange;
     flange.InitByDocument(this);
     flange.m_objContour = m_objContour;
@@ -546,6 +587,85 @@ int CKxContourSheet::DrawBeamEndSection(CKmPoint3d at, const CString& title)
     const CKmPoint3d b = At(s.ptTopLeft.x, s.ptTopLeft.y + 15.0);
     DrawSectionSymbol(a, b, L"F", 1, a);
     return 1;
+}
+
+void CKxContourSheet::AddLooseSection(LooseSection section)
+{
+    if (std::find(m_looseSections.begin(), m_looseSections.end(), section) == m_looseSections.end())
+        m_looseSections.push_back(section);
+}
+
+double CKxContourSheet::LooseSectionHeight(LooseSection section) const
+{
+    const CKxTrigidContour& frame = m_objContour.m_TrigidContour[0];
+    const double k3 = 1000.0 / m_dViewScale[kSectionView];
+    const double Hr = frame.m_BeamDepth.m_dPierHeigh, Hm = frame.m_BeamDepth.m_dMidHeigh;
+    const double titleAbove = m_objParamDocument.m_Title.m_dTitleHeight / 2.0;
+    switch (section) {
+    case LooseSection::General:
+        return titleAbove + 20.0 + 0.8 * Hr * k3 + kSectionDimReach;
+    case LooseSection::PierTop:
+    case LooseSection::ZeroBlockEnd:
+        return titleAbove + 25.0 + Hr * k3 + kSectionDimReach + 3.0;
+    case LooseSection::Closure:
+    case LooseSection::GirderEnd:
+        break;
+    }
+    return titleAbove + 20.0 + Hm * k3 + kSectionDimReach;
+}
+
+CKmPoint3d CKxContourSheet::DrawLooseSections(CKmPoint3d origin)
+{
+    if (m_looseSections.empty())
+        return origin;
+    const double s3 = m_dViewScale[kSectionView];
+    // The sections of one page stay together, apart from the other pages'.
+    auto family = [](LooseSection s) {
+        return s == LooseSection::General ? 0 : s == LooseSection::PierTop || s == LooseSection::ZeroBlockEnd ? 1 : 2;
+    };
+    CKxDrawPierTop zero;
+    zero.m_objContour = m_objContour;
+    zero.InitByDocument(this);
+    zero.m_dViewScale[kSectionView] = s3;
+    CKmPoint3d T;
+    int page = -1;
+    for (size_t i = 0; i < m_looseSections.size(); ++i) {
+        const LooseSection section = m_looseSections[i];
+        const double h = LooseSectionHeight(section);
+        if (page >= 0 && (family(section) != family(m_looseSections[i - 1]) ||
+                          T.y - h < origin.y + m_dSheetMarginY)) {
+            origin.x += PagePitch();
+            page = -1;
+        }
+        if (page < 0) {
+            LoadFrame(origin);
+            T = TitlePoint(origin);
+            page = family(section);
+        }
+        switch (section) {
+        case LooseSection::General:
+            SetCurDimstyle(s3);
+            DrawSection(T, L"主梁横断面", 0);
+            break;
+        case LooseSection::PierTop:
+            DrawTitle(T, L"D—D", s3);
+            zero.DrawPierTopSect(At(T.x, T.y - 25.0));
+            break;
+        case LooseSection::ZeroBlockEnd:
+            DrawTitle(T, L"E—E", s3);
+            zero.DrawOneSect(At(T.x, T.y - 25.0));
+            break;
+        case LooseSection::Closure:
+            DrawSection(T, L"D—D", 1);
+            break;
+        case LooseSection::GirderEnd:
+            DrawBeamEndSection(T, L"E—E");
+            break;
+        }
+        T.y -= h + 2.0 * kViewGap;
+    }
+    origin.x += PagePitch();
+    return origin;
 }
 
 double CKxContourSheet::DrawCurveSketch(double left, double right, double top, double x)

@@ -18,6 +18,7 @@
 #include <CString.h>
 
 #include <memory>
+#include <vector>
 
 GIRDERPLOT_BEGIN_NAMESPACE
 
@@ -97,6 +98,24 @@ private:
     // plan title of a span page.
     void DrawTableSectionNotes(const CKmPoint3d& origin, const CKmPoint3d& title, CKxDrawContourTable& table);
     double PagePitch() const { return m_dSheetWidth + kPageGap; }
+
+    // Cross-sections too large at their view scale for the page they belong
+    // to: each is drawn once, on the pages of sections after the set.
+    enum class LooseSection
+    {
+        General,     // "主梁横断面" of the span pages
+        PierTop,     // D—D of the zero-block page
+        ZeroBlockEnd, // E—E of the zero-block page
+        Closure,     // D—D of the cast-part page
+        GirderEnd,   // E—E of the cast-part page
+    };
+    void AddLooseSection(LooseSection section);
+    // Height of a titled section from its title point to below its chains.
+    double LooseSectionHeight(LooseSection section) const;
+    // The loose sections stacked on pages of their own from origin; the
+    // origin of the page after them.
+    CKmPoint3d DrawLooseSections(CKmPoint3d origin);
+    std::vector<LooseSection> m_looseSections;
 };
 
 GIRDERPLOT_END_NAMESPACE

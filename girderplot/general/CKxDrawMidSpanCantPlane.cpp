@@ -306,7 +306,9 @@ int CKxDrawMidSpanCant::DrawPlanePertain()
     const int m = m_bMidSpan ? 1 : 0;
     SetCurLayer(CKdEnum::LayerCenter);
     for (int i = 0; i < centres.GetSize(); ++i) {
-        Line(*this, At(xP, centres[i]), At(x0, centres[i]));
+        // A middle web on the girder's centre line has its line drawn already.
+        if (Compare(centres[i], yA) != 0)
+            Line(*this, At(xP, centres[i]), At(x0, centres[i]));
         if (m_pOurData && Compare(centres[i], yA) == 1) {
             CKmPoint3d p = At(m_ptPlaneAxis[m].x, centres[i]);
             m_pOurData->m_arrPlaneMidWeb[m].Add(p);

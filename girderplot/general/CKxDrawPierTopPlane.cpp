@@ -219,7 +219,8 @@ int CKxDrawPierTop::DrawPlanePertain()
     const CArray<double, double> centres = MidWebCentres();
     SetCurLayer(CKdEnum::LayerCenter);
     for (int i = 0; i < centres.GetSize(); ++i)
-        Line(*this, At(P[0].x, centres[i]), At(m_ptPlaneEnd[0].x, centres[i]));
+        if (Compare(centres[i], yA) != 0) // else on the girder's centre line, drawn already
+            Line(*this, At(P[0].x, centres[i]), At(m_ptPlaneEnd[0].x, centres[i]));
 
     // Two weep holes per cell at the quarter points of its clear bottom width,
     // in the middle of segment 1 and halved on its far joint.

@@ -153,7 +153,8 @@ int CKxDrawSideSpanCast::DrawPlaneChamfer()
     SetCurLayer(CKdEnum::LayerCenter);
     const CArray<double, double> axes = WebAxes();
     for (int i = 0; i < axes.GetSize(); ++i)
-        Line(*this, At(EndX(), axes[i]), At(m_ptPlaneFrame[0].x, axes[i]));
+        if (CKmRealOperator::RealCompare(axes[i], m_ptPlaneCenter[0].y, -1.0, 0.0) != 0) // else drawn already
+            Line(*this, At(EndX(), axes[i]), At(m_ptPlaneFrame[0].x, axes[i]));
     return 1;
 }
 

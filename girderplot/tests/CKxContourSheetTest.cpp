@@ -188,7 +188,7 @@ TEST_F(CKxContourSheetTest, CurveSketchStandsOnTheCastPartPageUnderDD)
     EXPECT_GT(sketch.y0, ee.y1);
     EXPECT_GT(sketch.x0, aa.x1);
     // Nothing of the sketch reaches E—E's title or the elevation on its left.
-    double lowest = 1e9, leftmost = 1e9;
+    double lowest = 1e9;
     for (const auto& [b, text] : BoxesBetween(1440.0, 1920.0))
         if (b.y0 > ee.y1 && b.y1 < sketch.y0 && b.x0 > aa.x1)
             lowest = std::min(lowest, b.y0);
@@ -244,6 +244,34 @@ TEST_F(CKxContourSheetTest, CodeCirclesAndExtensionLinesKeepClearOfTheJoints)
         }
     }
     EXPECT_GT(numbers, 10);
+}
+
+// Sections too large at 1:40 for their pages get pages of their own after
+// the set: the span pages' section once, the zero block's D—D and E—E one
+// page each, the cast part's D—D and E—E together; every page keeps its
+// entities inside its drawing area.
+TEST_F(CKxContourSheetTest, SectionsAt1To40StandOnPagesOfTheirOwn)
+{
+    UseProject([](CKxProject& p) { p.m_General.m_DrawScale.m_dGeneralSection = 40; });
+    GirderPlotCad::CKxDrawCommand::DoCommand_YBGZ();
+    ASSERT_EQ(Frames().size(), 8u);
+    for (int page = 0; page < 8; ++page)
+        ExpectPageInsideDrawingArea(page);
+    const auto section = TextX(L"主梁横断面");
+    ASSERT_EQ(section.size(), 1u);
+    EXPECT_GT(section[0], 4 * 480.0);
+    EXPECT_LT(section[0], 5 * 480.0);
+    auto countOn = [](const std::vector<double>& xs, int page) {
+        return std::count_if(xs.begin(), xs.end(), [page](double x) { return x >= 480.0 * page && x < 480.0 * (page + 1); });
+    };
+    const auto dd = TextX(L"D—D"), ee = TextX(L"E—E");
+    EXPECT_EQ(countOn(dd, 5) + countOn(ee, 5), 1);
+    EXPECT_EQ(countOn(dd, 6) + countOn(ee, 6), 1);
+    EXPECT_EQ(countOn(dd, 7), 1);
+    EXPECT_EQ(countOn(ee, 7), 1);
+    // The cast-part page keeps the curve sketch and its details.
+    EXPECT_EQ(countOn(TextX(L"梁底曲线示意"), 3), 1);
+    EXPECT_TRUE(drawcheck::PassesDrawingCheck(db()));
 }
 
 TEST_F(CKxContourSheetTest, WholeSetOfTwoMidSpansDrawsEightPages)
@@ -350,9 +378,8 @@ TEST_F(CKxContourSheetTest, ZeroBlockChainOfTheElevationIsDrawnOnce)
 }
 
 // YBGZ on variants of the default project, held to the drawing check's
-// known findings: the centre lines drawn twice with two cells and the views
-// that outgrow their pages at 1:40 sections or 1:100 elevations are still
-// to be mended.
+// known findings: the elevations and plans that outgrow their pages at 1:100
+// are still to be mended.
 struct YbgzCheckRow
 {
     const char* name;
@@ -362,9 +389,9 @@ struct YbgzCheckRow
 
 const YbgzCheckRow kYbgzCheckRows[] = {
     {"DefaultProject", {}, {}},
-    {"TwoCells", [](CKxProject& p) { p.m_Contour.m_BoxGriderSection.m_iBoxCount = 2; }, {0, 0, 6, 0}},
-    {"SectionsAt1To40", [](CKxProject& p) { p.m_General.m_DrawScale.m_dGeneralSection = 40; }, {9, 211, 0, 0}},
-    {"ElevationsAt1To100", [](CKxProject& p) { p.m_General.m_DrawScale.m_dGeneralFacade = 100; }, {11, 725, 0, 0}},
+    {"TwoCells", [](CKxProject& p) { p.m_Contour.m_BoxGriderSection.m_iBoxCount = 2; }, {}},
+    {"SectionsAt1To40", [](CKxProject& p) { p.m_General.m_DrawScale.m_dGeneralSection = 40; }, {}},
+    {"ElevationsAt1To100", [](CKxProject& p) { p.m_General.m_DrawScale.m_dGeneralFacade = 100; }, {10, 639, 0, 0}},
     {"WideMidClosure", [](CKxProject& p) { p.m_Contour.m_LongitudinalStag.m_dMidClosureLength = 2.4; }, {}},
 };
 
@@ -377,6 +404,7 @@ TEST_P(YbgzDrawingCheckTest, PagesStayWithinTheirKnownFindings)
     UseProject(GetParam().edit);
     GirderPlotCad::CKxDrawCommand::DoCommand_YBGZ();
     EXPECT_TRUE(drawcheck::WithinKnownFindings(db(), GetParam().known));
+    SaveDrawing(std::string("ybgz_") + GetParam().name);
 }
 
 INSTANTIATE_TEST_SUITE_P(Projects, YbgzDrawingCheckTest, ::testing::ValuesIn(kYbgzCheckRows), RowName());

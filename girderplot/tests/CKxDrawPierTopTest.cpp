@@ -126,7 +126,7 @@ class PierTopPlan : public CKxDrawPierTopTest, public ::testing::WithParamInterf
 };
 
 INSTANTIATE_TEST_SUITE_P(PierTop, PierTopPlan,
-                         ::testing::Values(PlanCase{"OneCell", 1, 1, 0}, PlanCase{"TwoCells", 2, 2, 1},
+                         ::testing::Values(PlanCase{"OneCell", 1, 1, 0}, PlanCase{"TwoCells", 2, 2, 0},
                                            PlanCase{"ThreeCells", 3, 3, 2}),
                          RowName());
 
@@ -179,7 +179,9 @@ TEST_P(PierTopPlan, HalvesTitlesAndWeepHoles)
     EXPECT_EQ(circles, 2 * GetParam().holesPerHalf);
     EXPECT_EQ(arcs, 2 * GetParam().holesPerHalf);
     EXPECT_EQ(inside, arcs);
-    // Per half: the centre line and one line per interior web; the pier axis once.
+    // Per half: the centre line and one line per interior web off it (two
+    // cells: the middle web's line is the centre line, drawn once); the
+    // pier axis once.
     EXPECT_EQ(static_cast<int>(Lines(L"KW-中心").size()) - centresBefore, 1 + 2 * (1 + GetParam().webCentreLines));
     SaveDrawing("pier_top_plan_" + std::string(GetParam().name));
 }
