@@ -6,6 +6,7 @@
 #include "CKxDrawSteelCast.h"
 #include "CKxDrawSteelClosure.h"
 #include "CKxDrawSteelZero1.h"
+#include "CKxDrawZeroDiaphragm1.h"
 #include "KxPlotConstants.h"
 #include "SegmentBarText.h"
 
@@ -241,8 +242,6 @@ int CKxSteelSheet::DrawSteelZero(const CKmPoint3d& origin)
 
 namespace
 {
-// The diaphragm sheets that follow a drawn zero block come with their own
-// generator; until then the zero block's result is the command's.
 int DrawHollowZeroBlock(CKxSteelSheet& sheet, CKxDrawSteelZero1& zero, const CKmPoint3d& origin)
 {
     zero.m_ContourOrigin = sheet.m_objContour;
@@ -257,14 +256,29 @@ int CKxSteelSheet::DrawSteelZero1(const CKmPoint3d& origin)
     CKxDrawSteelZero1 zero;
     zero.m_BottomClosed = m_bBotSlabClosed;
     HandOverSheet(zero, m_pDrawScale->m_dSteelSegment);
-    return DrawHollowZeroBlock(*this, zero, origin);
+    if (DrawHollowZeroBlock(*this, zero, origin) == 0)
+        return 0;
+    return DrawZeroDiaphragm1(origin);
 }
 
 int CKxSteelSheet::DrawSteelZero3(const CKmPoint3d& origin)
 {
     CKxDrawSteelZero1 zero;
     HandOverSheet(zero, m_pDrawScale->m_dSteelSegment);
-    return DrawHollowZeroBlock(*this, zero, origin);
+    if (DrawHollowZeroBlock(*this, zero, origin) == 0)
+        return 0;
+    return DrawZeroDiaphragm1(origin);
+}
+
+int CKxSteelSheet::DrawZeroDiaphragm1(const CKmPoint3d& origin)
+{
+    CKxDrawZeroDiaphragm1 diaphragm;
+    HandOverSheet(diaphragm, m_pDrawScale->m_dSteelDiaphragm);
+    diaphragm.m_iPierIndex = 0;
+    CKmPoint3d p = origin;
+    p.y -= RowHeight();
+    // A refusal has put its own line on the command line.
+    return diaphragm.DrawWorking(p) ? 1 : 0;
 }
 
 int CKxSteelSheet::DrawSteelZero4(const CKmPoint3d& origin)

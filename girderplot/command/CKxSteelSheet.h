@@ -86,12 +86,16 @@ public:
     // The zero block of the first pier by its type: 1 drawn, 0 not drawn
     // (with one command-line line for an unknown type).
     int DrawSteelZero(const CKmPoint3d& origin);
-    // Types 0, 2 and 3: one hollow zero-block generator at the origin, its
-    // facades at the segment scale: 1 drawn, 0 not drawn. Type 0 also hands
-    // over the driver's bottom-slab switch (overwritten by the project's).
+    // Types 0, 2 and 3: the hollow zero-block generator at the origin, its
+    // facades at the segment scale, then, when it drew, its diaphragms one
+    // row lower at the diaphragm scale: 1 when both drew, else 0. Type 0
+    // also hands over the driver's bottom-slab switch (overwritten by the
+    // project's).
     int DrawSteelZero1(const CKmPoint3d& origin);
     int DrawSteelZero3(const CKmPoint3d& origin);
     int DrawSteelZero4(const CKmPoint3d& origin);
+    // The diaphragm sheets of a hollow zero block drawn at `origin`.
+    int DrawZeroDiaphragm1(const CKmPoint3d& origin);
     // Handed to DrawSteelZero1's generator.
     int m_bBotSlabClosed = 1;
 

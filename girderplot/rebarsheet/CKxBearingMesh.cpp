@@ -157,7 +157,8 @@ void CKxBearingMesh::DrawElevation(const CKmPointArray& centres, double strokeBa
             SetCurLayer(CKdEnum::LayerBundle);
         }
     }
-    const double f = W / 2.0 - 5.0 * t + m_Record.m_iDiameter / 2.0 + kBarLift;
+    const double half = m_Record.m_bWholeHalfDiameter ? m_Record.m_iDiameter / 2 : m_Record.m_iDiameter / 2.0;
+    const double f = W / 2.0 - 5.0 * t + half + kBarLift;
     const double yH = strokeBase + m * u;
     for (double side : {-1.0, 1.0}) {
         for (int i = 0; i < centres.GetSize(); ++i) {

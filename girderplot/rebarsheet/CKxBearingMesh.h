@@ -37,6 +37,9 @@ public:
         int m_iLayerCount = 0;
         double m_dLayerSpace = 0.0;
         int m_iDiameter = 12;
+        // The strokes stand half the diameter, taken in whole millimetres
+        // (13 gives 6), further out.
+        bool m_bWholeHalfDiameter = false;
 
         // Plan: bar count rule, the first bar along x this far below the
         // title point, and, with labels, the chains this far out.

@@ -112,12 +112,13 @@ TEST_F(ZeroBlockTest, LhgjDrawsFivePagesThreeRowsDown)
     UseProject();
     CKxSteelSheet sheet;
     ASSERT_TRUE(sheet.Do_LHGJ(CKmPoint3d()));
+    // Five zero-block pages, then the four diaphragm pages one row lower.
     const auto frames = FramePlaces();
-    ASSERT_EQ(frames.size(), 5u);
-    for (int k = 0; k < 5; ++k)
+    ASSERT_EQ(frames.size(), 9u);
+    for (int k = 0; k < 9; ++k)
     {
-        EXPECT_NEAR(frames[k].first, 630.0 * k, 1e-9) << k;
-        EXPECT_NEAR(frames[k].second, kRowY, 1e-9) << k;
+        EXPECT_NEAR(frames[k].first, 630.0 * (k < 5 ? k : k - 5), 1e-9) << k;
+        EXPECT_NEAR(frames[k].second, k < 5 ? kRowY : kRowY - 465.0, 1e-9) << k;
     }
     const auto dd = TextPlaces(L"D—D（20#截面）");
     ASSERT_EQ(dd.size(), 1u);
@@ -130,7 +131,9 @@ TEST_F(ZeroBlockTest, LhgjDrawsFivePagesThreeRowsDown)
         {L"A-A", {775.0, -1128.0}}, {L"B-B", {1405.0, -1128.0}}, {L"半C-C", {2029.0, -1128.0}}};
     for (const auto& [title, at] : titles)
     {
-        const auto places = TextPlaces(title);
+        // The zero block's row (the diaphragm sheets have their own A-A and B-B).
+        auto places = TextPlaces(title);
+        std::erase_if(places, [](const std::pair<double, double>& p) { return p.second < kRowY; });
         ASSERT_EQ(places.size(), 1u) << CString(title).ToUtf8();
         EXPECT_NEAR(places[0].first, at.first, 1e-6);
         EXPECT_NEAR(places[0].second, at.second, 1e-6);

@@ -1,0 +1,339 @@
+#include "CKxDrawZeroDiaphragm1.h"
+
+#include "KxDrawLines.h"
+#include "KxPlotConstants.h"
+#include "RebarSheetAnchor.h"
+#include "SegmentBarDraw.h"
+#include "SegmentBarText.h"
+
+#include "CKxTrigidContour.h"
+
+#include "CKmRealOperator.h"
+#include "CKmStringOperator.h"
+#include "CKmVector3d.h"
+
+GIRDERPLOT_BEGIN_NAMESPACE
+
+using namespace KxPlot;
+using KxDrawLines::At;
+
+namespace
+{
+const wchar_t kSheet[] = L"零号块横隔板钢筋";
+}
+
+CKxDrawZeroDiaphragm1::CKxDrawZeroDiaphragm1()
+{
+    m_dViewScale[kFacadeView] = 50.0;
+    m_dViewScale[kPlanView] = 50.0;
+    m_dViewScale[kSectionView] = 50.0;
+}
+
+CKxDrawZeroDiaphragm1::~CKxDrawZeroDiaphragm1() = default;
+
+std::unique_ptr<CKxDrawZeroDiaphragm1> CKxDrawZeroDiaphragm1::CreateObject()
+{
+    return std::make_unique<CKxDrawZeroDiaphragm1>();
+}
+
+const CKxTrigidContour& CKxDrawZeroDiaphragm1::Rigid() const
+{
+    return m_Contour.m_TrigidContour[m_iPierIndex];
+}
+
+CKxTrigidContour& CKxDrawZeroDiaphragm1::Rigid()
+{
+    return m_Contour.m_TrigidContour[m_iPierIndex];
+}
+
+int CKxDrawZeroDiaphragm1::CellCount() const
+{
+    return m_Contour.m_BoxGriderSection.m_iBoxCount;
+}
+
+bool CKxDrawZeroDiaphragm1::HasChannels() const
+{
+    return m_Contour.m_GirderChannels[1].m_iExist != 0;
+}
+
+void CKxDrawZeroDiaphragm1::Arrow(const CKmPoint3d& p, double rotation, int mirror) const
+{
+    segmentbar::Arrow(*this, p, m_pParamDocument->m_Steel.m_dArrowSize, rotation, mirror);
+}
+
+void CKxDrawZeroDiaphragm1::LabelRow(const CKmPointArray& row, double a, double b, int slot) const
+{
+    if (row.GetSize() >= 2)
+        DrawMirrorSteelCode(row, a, b, Code(slot));
+}
+
+bool CKxDrawZeroDiaphragm1::CheckDrawable() const
+{
+    const int cells = CellCount();
+    if (cells < 1 || cells > kMaxCells)
+    {
+        CString text;
+        text.Format(L"%s：箱室数%d超出1～%d，未绘制！\n", kSheet, cells, kMaxCells);
+        segmentbar::Refuse(text);
+        return false;
+    }
+    if (!segmentbar::ScalesPositive({m_dViewScale[kFacadeView], m_dViewScale[kPlanView], m_dViewScale[kSectionView]},
+                                    kSheet))
+        return false;
+    const CKxDiaphragmSteel& bars = m_Steel.m_DiaphragmSteel;
+    const CKxAuxiliarySteel& aux = m_Steel.m_AuxiliarySteel;
+    const CKxSupportSteelNet& net = m_Steel.m_SteelCross.m_SupportSteelNet;
+    const bool mesh = m_Contour.m_SpanLayout.m_iStructureType == 0;
+    struct Spacing
+    {
+        double value;
+        const wchar_t* name;
+    };
+    const Spacing spacings[] = {
+        {bars.m_dVertTransSpace, L"横隔板竖向钢筋横向间距"},
+        {bars.m_dHorizVertSpace, L"横隔板横向钢筋竖向间距"},
+        {aux.m_dTransSpace, L"架立钢筋横向间距"},
+        {aux.m_dVertSpace, L"架立钢筋竖向间距"},
+        {HasChannels() ? m_Steel.m_SteelCross.m_Channels.m_dSpace : 1.0, L"人洞钢筋间距"},
+        {mesh ? net.m_dSpace : 1.0, L"支座钢筋网间距"},
+        {mesh ? net.m_dLayerSpace : 1.0, L"支座钢筋网层距"},
+        {Rigid().m_LongitudinalStag.m_dZeroBlockLength, L"零号块长"},
+    };
+    for (const Spacing& s : spacings)
+    {
+        if (!segmentbar::Positive(s.value, kSheet, s.name))
+            return false;
+    }
+    return true;
+}
+
+bool CKxDrawZeroDiaphragm1::DrawWorking(const CKmPoint3d& origin)
+{
+    if (!CheckDrawable())
+        return false;
+    InitSteelMark();
+    SetSteelNum();
+
+    const double W = m_dFrameWidth;
+    const double H = m_dFrameHeight;
+    const double X = m_dFrameMarginX;
+    const double Y = m_dFrameMarginY;
+    auto page = [&](int k) { return origin + CKmVector3d(k * (W + 10.0 * X), 0.0, 0.0); };
+    auto frame = [&](int k)
+    {
+        if constexpr (!KxPlotBuild::kPreview)
+            LoadFrame(page(k));
+    };
+
+    // Page 1: E—E at the section scale.
+    frame(0);
+    const double f = 1000.0 / m_dViewScale[kSectionView];
+    m_Contour.ParamScale(f);
+    m_Steel.ParamScale(f);
+    m_dFactor = f;
+    const CKmPoint3d P1 = page(0);
+    DrawSection(At(P1.x + X + W / 2.0, P1.y + Y + H - 10.0));
+    DrawNoteDim(At(P1.x + W / 2.0 - X, P1.y - 10.0 + 3.0 * Y), 0);
+
+    // Page 2: the facades at the diaphragm scale.
+    frame(1);
+    const CKmPoint3d P2 = page(1);
+    DrawNoteDim(At(P2.x + W / 2.0 - 2.0 * X, P2.y + 3.0 * Y), 0);
+    const double g = 1000.0 / m_dViewScale[kFacadeView];
+    m_Contour.ParamScale(g / f);
+    m_Steel.ParamScale(g / f);
+    m_dFactor = g;
+    const CKxLongitudinalStag& stag = Rigid().m_LongitudinalStag;
+    const double h = stag.m_dZeroBlockLength / 2.0 + stag.GetPrevCantiLength(1) + 20.0;
+    const double l = (W - 2.0 * h) / 3.0;
+    const double top = P2.y + Y + H - 10.0;
+    if (HasChannels())
+    {
+        const CKmPoint3d a = At(P2.x + X + l + h / 2.0, top);
+        DrawOuterSectFacade(a);
+        DrawInnerSectFacade(At(a.x + l + h, top));
+    }
+    else
+    {
+        DrawOuterSectFacade(At(P2.x + X + W / 2.0, top));
+    }
+
+    // Pages 3 and 4: the plans, details and tables follow; the notes.
+    frame(2);
+    frame(3);
+    const CKmPoint3d P4 = page(3);
+    DrawNoteDim(At(P4.x + W / 2.0 - 2.0 * X, P4.y + 2.5 * Y), 0);
+    return true;
+}
+
+int CKxDrawZeroDiaphragm1::DrawSection(const CKmPoint3d& pt)
+{
+    int first = 0;
+    int second = 0;
+    GetTranSectNum(first, second);
+    CString title;
+    title.Format(L"E—E（%d#截面）", first - 1);
+    OpenView(pt, title, m_dViewScale[kSectionView]);
+    DrawSectionOuter(At(pt.x, pt.y - 40.0));
+    DrawSectionVertSteel();
+    DrawSectionTransSteel();
+    if (m_SteelMark.Exists(SlotMesh))
+        DrawFabricFADE();
+    DimSect();
+    return 1;
+}
+
+int CKxDrawZeroDiaphragm1::DrawOuterSectFacade(const CKmPoint3d& pt)
+{
+    OpenView(pt, L"A-A", m_dViewScale[kFacadeView]);
+    DrawFacadeOuterFrame(At(pt.x, pt.y - 30.0));
+    DrawOuterSectVertSteel();
+    DrawOuterSectTransSteel();
+    DrawOuterSectChopLine();
+    DrawOuterSectChopPoint();
+    DrawOuterSectAuxiliary();
+    DimOuterSect();
+    if (HasChannels())
+        DrawSymbol();
+    return 1;
+}
+
+int CKxDrawZeroDiaphragm1::DrawInnerSectFacade(const CKmPoint3d& pt)
+{
+    OpenView(pt, L"B-B", m_dViewScale[kFacadeView]);
+    m_ptFacadeFrame.RemoveAll();
+    DrawFacadeOuterFrame(At(pt.x, pt.y - 30.0));
+    DrawInnerSectVertSteel();
+    DrawInnerSectTransSteel();
+    DrawOuterSectChopLine();
+    DrawOuterSectChopPoint();
+    DrawInnerSectAuxiliary();
+    DimInnerSect();
+    return 1;
+}
+
+void CKxDrawZeroDiaphragm1::GetTranSectNum(int& first, int& second) const
+{
+    const int n = Rigid().m_LongitudinalStag.m_iSegmentCount + 6;
+    first = n - m_iSectIndex;
+    second = n + m_iSectIndex;
+}
+
+// ---------- marks ----------
+
+bool CKxDrawZeroDiaphragm1::InitSteelMark()
+{
+    const CKxDiaphragmSteel& d = m_Steel.m_DiaphragmSteel;
+    const CKxSteelDiameter* bars[CKxSteelMarkTable::kSlotCount] = {};
+    for (int slot = 0; slot < CKxSteelMarkTable::kSlotCount; ++slot)
+        bars[slot] = &m_Steel.m_SteelCross.m_Channels.m_Bar;
+    bars[SlotVert] = bars[SlotVertLower] = bars[SlotVertUpper] = &d.m_VertBar;
+    bars[SlotTrans] = bars[SlotTransSide] = bars[SlotTransMiddle] = &d.m_HorizBar;
+    bars[SlotTopChop] = bars[SlotTopChopDot] = &m_Steel.m_ChopSteel.m_TopChopBar;
+    for (int slot = SlotBotChop; slot <= SlotPlanChopDot; ++slot)
+        bars[slot] = &m_Steel.m_ChopSteel.m_BottomChopBar;
+    bars[SlotAux] = &m_Steel.m_AuxiliarySteel.m_Bar;
+    bars[SlotMesh] = &m_Steel.m_SteelCross.m_SupportSteelNet.m_Bar;
+    for (int slot = 0; slot < CKxSteelMarkTable::kSlotCount; ++slot)
+    {
+        CKdSteelMark* mark =
+            m_SteelMark.Create(slot, CKxSteelMarkTable::KindLine, bars[slot]->iGrade, bars[slot]->iDiameter);
+        int exists = slot == SlotVert || slot == SlotTrans || slot == SlotAux ? 1 : 0;
+        if (slot == SlotMesh)
+            exists = m_Contour.m_SpanLayout.m_iStructureType == 0 ? 1 : 0;
+        mark->SetExist(exists);
+    }
+    return true;
+}
+
+bool CKxDrawZeroDiaphragm1::SetSteelNum()
+{
+    const bool channels = HasChannels();
+    auto on = [this](int slot, int number, char letter)
+    {
+        CKdSteelMark* mark = m_SteelMark.Mark(slot);
+        mark->SetSteelCode(number, letter);
+        mark->SetExist(1);
+    };
+    m_SteelMark.Mark(SlotVert)->SetSteelCode(1, ' ');
+    if (channels)
+    {
+        on(SlotVertLower, 1, 'a');
+        on(SlotVertUpper, 1, 'b');
+    }
+    m_SteelMark.Mark(SlotTrans)->SetSteelCode(2, ' ');
+    if (channels)
+    {
+        on(SlotTransSide, 2, 'a');
+        if (CellCount() > 1)
+            on(SlotTransMiddle, 2, 'b');
+    }
+    int n = 3;
+    const CKxZeroBlock& z = Rigid().m_ZeroBlock;
+    auto given = [](const double* chop, int i, int j)
+    { return !CKmRealOperator::IsZero(chop[i], -1, -1) && !CKmRealOperator::IsZero(chop[j], -1, -1); };
+    auto pair = [&](bool test, int slot)
+    {
+        if (!test)
+            return;
+        on(slot, n++, ' ');
+        on(slot + 1, n++, ' ');
+    };
+    pair(given(z.m_adZeroTopChop, 0, 1) || given(z.m_adOneTopChop, 0, 1), SlotTopChop);
+    pair(given(z.m_adZeroBotChop, 0, 1) || given(z.m_adOneBotChop, 0, 1), SlotBotChop);
+    pair(given(z.m_adZeroBotChop, 0, 2) || given(z.m_adOneBotChop, 0, 2), SlotPlanChop);
+    m_SteelMark.Mark(SlotAux)->SetSteelCode(n++, ' ');
+    if (channels)
+    {
+        for (int slot = SlotHoleSide; slot <= SlotHoleTie; ++slot)
+            on(slot, n++, ' ');
+    }
+    m_SteelMark.Mark(SlotMesh)->SetSteelCode(n, ' ');
+    return true;
+}
+
+CStringArray CKxDrawZeroDiaphragm1::NoteLines() const
+{
+    const CKxAuxiliarySteel& aux = m_Steel.m_AuxiliarySteel;
+    // Spacings in centimetres whatever the copies are scaled to.
+    auto cm = [this](double v) { return CKmStringOperator::GetRealString(v / m_dFactor * 100.0, 0); };
+    CStringArray lines;
+    lines.Add(L"[*]图中尺寸除钢筋直径以毫米计外，其余均以厘米为单位。");
+    lines.Add(L"[*]图中断面号的具体位置详见《主桥箱梁一般构造》。");
+    CString line;
+    const CKdSteelMark* erection = m_SteelMark.Mark(SlotAux);
+    line.Format(L"[*]N%d钢筋沿横桥向按%scm间距布置，竖桥向按", erection ? erection->m_iCode : 0,
+                (const wchar_t*)cm(2.0 * aux.m_dTransSpace));
+    lines.Add(line);
+    // Staggered: every other place, "呈梅花形"; else a bar at every place.
+    if (aux.m_iQuincunx)
+        line.Format(L"%scm间距呈梅花形布置。", (const wchar_t*)cm(2.0 * aux.m_dVertSpace));
+    else
+        line.Format(L"%scm间距布置。", (const wchar_t*)cm(aux.m_dVertSpace));
+    lines.Add(line);
+    lines.Add(L"[*]图中钢筋纵向间距为箱梁中心线处对应数值，梁段内外侧");
+    lines.Add(L"钢筋间距可根据梁长做适当调整，但应保持均匀布置。");
+    lines.Add(L"[*]普通钢筋与预应力钢束冲突时，可适当调整普通钢筋位置。");
+    lines.Add(L"[*]横隔板混凝土用量已在0号梁段中计入。");
+    return lines;
+}
+
+void CKxDrawZeroDiaphragm1::DrawNoteDim(const CKmPoint3d& pt, int flag)
+{
+    DrawNote(pt, NoteLines(), 1000.0, flag == 0 ? 4 : 1000);
+}
+
+double CKxDrawZeroDiaphragm1::ChopAnchor(int slot) const
+{
+    const CKdSteelMark* mark = m_SteelMark.Mark(slot);
+    return rebarsheet::AnchorLength(m_Steel.m_ChopSteel.m_iAnchorMultiple, mark ? mark->GetSteelDiam() : 0,
+                                    m_dViewScale[kFacadeView]);
+}
+
+double CKxDrawZeroDiaphragm1::FacadeY(const CKmPoint3d& level) const
+{
+    const double r = m_dViewScale[kSectionView] / m_dViewScale[kFacadeView];
+    return m_ptFacadeFrame[4].y + (level.y - m_boxSection.ptBotLeft.y) * r;
+}
+
+GIRDERPLOT_END_NAMESPACE

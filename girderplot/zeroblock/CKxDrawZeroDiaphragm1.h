@@ -1,0 +1,158 @@
+#pragma once
+// Reinforcement sheets of the diaphragms of the hollow zero block (types
+// stored 0, 2 and 3: two side walls with a void over the pier axis), four
+// pages one row below the zero-block sheets: page 1 the section E—E with the
+// bearing pads and meshes, page 2 the facades A-A and (with manholes) B-B,
+// pages 3 and 4 the plans, the manhole and mesh details, the bar details and
+// tables (these come later), the notes on pages 1, 2 and 4.
+//
+// Scales: m_dViewScale[0] the facades, [1] the plans, [2] the section E—E.
+// The driver hands over the contour and rebar settings in metres; E—E is
+// drawn at 1000 / [2] units per metre, everything after it at 1000 / [0].
+#include "CKxDiaphragmSection.h"
+#include "CKxDocument.h"
+#include "CKxSteelMarkTable.h"
+#include "KxPlotBuild.h"
+
+#include "CKrBoxSection.h"
+#include "CKxProjectContour.h"
+#include "CKxProjectSteel.h"
+
+#include "CArray.h"
+#include "CKmPoint3d.h"
+#include "CString.h"
+
+#include <memory>
+
+class CKxTrigidContour;
+
+GIRDERPLOT_BEGIN_NAMESPACE
+
+class CKxDrawZeroDiaphragm1 : public CKxDocument
+{
+public:
+    static constexpr int kMaxCells = CKxDiaphragmSection::kMaxCells;
+    // Mark slots.
+    enum Slot
+    {
+        SlotVert = 0,       // N1 full-height vertical bars
+        SlotVertLower = 1,  // N1a below a manhole
+        SlotVertUpper = 2,  // N1b above a manhole
+        SlotTrans = 3,      // N2 full-width transverse bars
+        SlotTransSide = 4,  // N2a between an outer web and a manhole
+        SlotTopChop = 5,    // top chamfer bars
+        SlotTopChopDot = 6, // transverse bars in the top chamfer zone
+        SlotBotChop = 7,    // bottom chamfer bars
+        SlotBotChopDot = 8, // transverse bars in the bottom chamfer zone
+        SlotPlanChop = 9,   // bottom chamfer bars of the plan
+        SlotPlanChopDot = 10,
+        SlotAux = 11,      // erection bars
+        SlotHoleSide = 12, // manhole bars: beside, above and below, diagonal, ties
+        SlotHoleTie = 15,
+        SlotTransMiddle = 16, // N2b between two manholes
+        SlotMesh = 17,        // bearing support mesh
+    };
+
+    // All three scales 50.
+    CKxDrawZeroDiaphragm1();
+    ~CKxDrawZeroDiaphragm1() override;
+
+    static std::unique_ptr<CKxDrawZeroDiaphragm1> CreateObject();
+
+    // The four pages with page 1's frame at the origin. False with one
+    // command-line line and nothing drawn for a cell count outside 1 to 10,
+    // a scale that is not positive, or a spacing a walk steps by or a count
+    // divides by that is not positive.
+    bool DrawWorking(const CKmPoint3d& origin);
+
+    // The views, title at the point: E—E, A-A, B-B. Always 1.
+    int DrawSection(const CKmPoint3d& pt);
+    int DrawOuterSectFacade(const CKmPoint3d& pt);
+    int DrawInnerSectFacade(const CKmPoint3d& pt);
+
+    // Both section numbers: segments + 6, less and plus m_iSectIndex.
+    void GetTranSectNum(int& first, int& second) const;
+
+    // ---------- marks ----------
+    bool InitSteelMark();
+    bool SetSteelNum();
+    // The eight notes; flag 0 wraps them at 4 lines per column.
+    CStringArray NoteLines() const;
+    void DrawNoteDim(const CKmPoint3d& pt, int flag);
+
+    // ---------- E—E ----------
+    // E—E's bars with this sheet's settings (the zero block's rules).
+    CKxDiaphragmSection SectionBars() const;
+    int DrawSectionOuter(const CKmPoint3d& pt);
+    int AnalyseChannels(CKmPoint3d left[][4], CKmPoint3d right[][4]);
+    int AnalyseBoxCenterLine(CKmPointArray& centres) const;
+    int AnalyseBoxInnerSteelNum(int counts[kMaxCells], double widths[kMaxCells]) const;
+    int DrawSectionVertSteel();
+    int DrawSectionTransSteel();
+    void GetSupportCenter();
+    void DrawFabricFADE();
+    int DimSect();
+
+    // ---------- facades ----------
+    int DrawFacadeOuterFrame(const CKmPoint3d& O);
+    int DrawOuterSectVertSteel();
+    int DrawOuterSectTransSteel();
+    void AnalyseChopLine(CKmPointArray& pts) const;
+    int DrawOuterSectChopLine();
+    int DrawOuterSectChopPoint();
+    int DrawOuterSectAuxiliary();
+    int DimOuterSect();
+    void DrawSymbol();
+    int DrawInnerSectVertSteel();
+    int DrawInnerSectTransSteel();
+    int DrawInnerSectAuxiliary();
+    int DimInnerSect();
+
+    // The refusal before anything is drawn: false with one command-line line.
+    bool CheckDrawable() const;
+    const CKxTrigidContour& Rigid() const;
+    CKxTrigidContour& Rigid();
+    int CellCount() const;
+    bool HasChannels() const;
+    // Chamfer bars' anchorage in facade units.
+    double ChopAnchor(int slot) const;
+    // Facade height of a level of E—E.
+    double FacadeY(const CKmPoint3d& level) const;
+
+    CKxProjectContour m_Contour;
+    CKxProjectSteel m_Steel;
+    CKrBoxSection m_boxSection;
+    int m_iPierIndex = 0;
+    int m_iSectIndex = 0;
+    CKxSteelMarkTable m_SteelMark;
+    double m_dManholeBottomOffset = 0.0;
+    // E—E: top end of every vertical bar; both ends of every level by rising y.
+    CKmPointArray m_ptSectVertBar;
+    CKmPointArray m_ptTransBarStart;
+    CKmPointArray m_ptTransBarEnd;
+    // F0 .. F16 of the facade drawn last.
+    CKmPointArray m_ptFacadeFrame;
+    int m_iFacadeChopCount1 = 0;
+    int m_iFacadeChopCount2 = 0;
+    CKmPointArray m_ptSupportCenter;
+    // E—E statistics: longest and shortest full, lower and upper vertical
+    // bar; full-width transverse bars; pieces beside [0] and between [1]
+    // the manholes.
+    double m_dVertBarLen[3][2] = {};
+    int m_iTransBarCount1 = 0;
+    double m_dTransBarLen1[2] = {};
+    int m_iTransBarCount2 = 0;
+    double m_dTransBarLen2[2][2] = {};
+
+private:
+    CString Code(int slot) const { return m_SteelMark.Code(slot); }
+    void Arrow(const CKmPoint3d& p, double rotation, int mirror) const;
+    // A row of end-on bars labelled as one group (nothing under two bars).
+    void LabelRow(const CKmPointArray& row, double a, double b, int slot) const;
+    // The factor the project copies were last scaled by (1 in metres).
+    double m_dFactor = 1.0;
+    // Height of the manholes' bottom above the girder bottom (E—E units).
+    double m_dHoleLift = 0.0;
+};
+
+GIRDERPLOT_END_NAMESPACE

@@ -1,0 +1,574 @@
+// The facades of the zero-block diaphragm: A-A through the side wall's outer
+// face and B-B through the manholes, with the void over the pier axis and the
+// first cell beside the wall (F0 .. F16), the wall's vertical bars, the
+// transverse bars end-on at the levels of E—E, the chamfer bars, the erection
+// bars and the dimensions; the cut symbol of E—E. Facade drawing units.
+#include "CKxDrawZeroDiaphragm1.h"
+
+#include "KxDrawLines.h"
+#include "KxPlotConstants.h"
+
+#include "CKxTrigidContour.h"
+
+#include "CKmCurrency.h"
+#include "CKmRealOperator.h"
+
+#include <cmath>
+
+GIRDERPLOT_BEGIN_NAMESPACE
+
+using namespace KxPlot;
+using KxDrawLines::At;
+using KxDrawLines::Line;
+
+namespace
+{
+bool Less(double a, double b)
+{
+    return CKmRealOperator::RealCompare(a, b, -1, -1) < 0;
+}
+
+bool Greater(double a, double b)
+{
+    return CKmRealOperator::RealCompare(a, b, -1, -1) > 0;
+}
+
+bool Given(double a, double b)
+{
+    return !CKmRealOperator::IsZero(a, -1, -1) && !CKmRealOperator::IsZero(b, -1, -1);
+}
+
+CKmPoint3d OnX(const CKmPoint3d& a, const CKmPoint3d& b, double x)
+{
+    return CKmCurrency::GetLinePointByCoordinate(a, b, x, 1);
+}
+
+CKmPoint3d OnY(const CKmPoint3d& a, const CKmPoint3d& b, double y)
+{
+    return CKmCurrency::GetLinePointByCoordinate(a, b, y, 0);
+}
+
+// Number of end-on bars along a chamfer of length l at the spacing s.
+int ChamferBars(double l, double s)
+{
+    const double q = l / s;
+    return CKmRealOperator::RealEqual(q - std::trunc(q), 0.0, -1, -1) ? static_cast<int>(q)
+                                                                      : static_cast<int>(std::trunc(q)) + 1;
+}
+} // namespace
+
+int CKxDrawZeroDiaphragm1::DrawFacadeOuterFrame(const CKmPoint3d& O)
+{
+    SetCurLayer(CKdEnum::LayerOutline);
+    CKxTrigidContour law = Rigid();
+    law.InitModulus();
+    const CKxLongitudinalStag& stag = law.m_LongitudinalStag;
+    const CKxZeroBlock& z = law.m_ZeroBlock;
+    const double L0 = stag.m_dZeroBlockLength;
+    const double L1 = stag.GetPrevCantiLength(1);
+    const double x1 = law.GetCantileverSectX(1);
+    const double H = law.m_BeamDepth.m_dPierHeigh;
+    const double B = z.m_dCrossBeamWidth;
+    const double w = z.m_dSideDiaphragmWidth;
+    const double tt = m_Contour.m_BoxGriderSection.m_dTopThick;
+    const double x0 = O.x - (L0 / 2.0 + L1) / 2.0;
+    const double xe = x0 + L0 / 2.0 + L1;
+    const double y0 = O.y;
+
+    CKmPoint3d F[17];
+    F[0] = At(x0, y0);
+    F[1] = At(xe, y0);
+    F[2] = At(xe, y0 - law.GetBeamDepth(x1));
+    F[3] = At(x0 + L0 / 2.0, y0 - H);
+    F[4] = At(x0, y0 - H);
+    F[5] = At(x0, y0 - z.m_dTopThick);
+    F[6] = At(x0 + B / 2.0 - z.m_adZeroTopChop[0] - w, F[5].y);
+    F[7] = At(x0 + B / 2.0 - w, F[5].y - z.m_adZeroTopChop[1]);
+    F[8] = At(F[7].x, F[4].y + z.m_dBotThick + z.m_adZeroBotChop[1]);
+    F[9] = At(F[8].x - z.m_adZeroBotChop[0], F[4].y + z.m_dBotThick);
+    F[10] = At(x0, F[9].y);
+    F[11] = At(xe, y0 - tt);
+    F[12] = At(x0 + B / 2.0 + z.m_adOneTopChop[0], F[11].y);
+    F[13] = At(x0 + B / 2.0, F[11].y - z.m_adOneTopChop[1]);
+    const double a1b = z.m_adOneBotChop[0];
+    F[16] = At(xe, F[2].y + law.GetPlateThick(x1));
+    F[15] = OnX(F[2], F[3], x0 + B / 2.0 + a1b);
+    F[15].y += law.GetPlateThick(x1 + xe - F[15].x);
+    const CKmPoint3d& base = CKmRealOperator::RealEqual(a1b, L1, -1, -1) ? F[16] : F[15];
+    F[14] = At(base.x - a1b, base.y + z.m_adOneBotChop[1]);
+    for (CKmPoint3d& p : F)
+        m_ptFacadeFrame.Add(p);
+
+    Line(*this, F[0], F[1]);
+    Line(*this, F[2], F[3]);
+    Line(*this, F[3], F[4]);
+    CKmPointArray poly;
+    for (int i = 5; i <= 10; ++i)
+        poly.Add(F[i]);
+    KxDrawLines::Polyline(*this, poly);
+    poly.RemoveAll();
+    for (int i = 11; i <= 16; ++i)
+        poly.Add(F[i]);
+    KxDrawLines::Polyline(*this, poly);
+
+    if (HasChannels())
+    {
+        const double hm = m_Contour.m_GirderChannels[1].m_dHeigh;
+        const double z0 = CKmRealOperator::Max(F[8].y, F[14].y) + m_dManholeBottomOffset;
+        const CKmPoint3d Pa = OnY(F[7], F[8], z0);
+        const CKmPoint3d Pb = OnY(F[13], F[14], z0);
+        Line(*this, Pa, Pb);
+        Line(*this, At(Pa.x, Pa.y + hm), At(Pb.x, Pb.y + hm));
+    }
+    SetCurLayer(CKdEnum::LayerCenter);
+    Line(*this, F[0], F[4]);
+    SetCurLayer(CKdEnum::LayerDashed);
+    Line(*this, F[1], F[2]);
+    return 1;
+}
+
+int CKxDrawZeroDiaphragm1::DrawOuterSectVertSteel()
+{
+    SetCurLayer(CKdEnum::LayerBundle);
+    const CKmPointArray& F = m_ptFacadeFrame;
+    const CKxDiaphragmSteel& bars = m_Steel.m_DiaphragmSteel;
+    const double c = m_Steel.m_SteelProtection.m_dDiaphragmCover;
+    const double xIn = F[7].x + c;
+    const double xOut = F[13].x - c;
+    const double yTop = F[0].y - bars.m_dTopDistance;
+    const double yBot = F[3].y + bars.m_dBottomDistance;
+    Line(*this, At(xIn, yTop), At(xIn, yBot));
+    Line(*this, At(xOut, yTop), At(xOut, yBot));
+    const double yl = F[0].y - 2.0 * bars.m_dTopDistance;
+    DrawSteelCode(At(xOut, yl), At(F[6].x + (F[7].x - F[6].x) / 2.0, yl), Code(SlotVert));
+    Arrow(At(xOut, yl), 0.0, 1);
+    Arrow(At(xIn, yl), 0.0, 1);
+    return 1;
+}
+
+int CKxDrawZeroDiaphragm1::DrawOuterSectTransSteel()
+{
+    SetCurLayer(CKdEnum::LayerBundle);
+    const CKmPointArray& F = m_ptFacadeFrame;
+    const double c = m_Steel.m_SteelProtection.m_dDiaphragmCover;
+    const double xL = F[7].x + c - 0.4;
+    const double xR = F[13].x - c + 0.4;
+    CKmPointArray left;
+    CKmPointArray right;
+    for (int i = 0; i < m_ptTransBarStart.GetSize(); ++i)
+    {
+        const double y = FacadeY(m_ptTransBarStart[i]);
+        CKmPoint3d a = At(xL, y);
+        CKmPoint3d b = At(xR, y);
+        DrawPointBar(a, 1.0);
+        DrawPointBar(b, 1.0);
+        left.Add(a);
+        right.Add(b);
+    }
+    if (!HasChannels())
+    {
+        LabelRow(left, 4.0, 4.0, SlotTrans);
+        LabelRow(right, -4.0, -4.0, SlotTrans);
+        return 1;
+    }
+    const double hm = m_Contour.m_GirderChannels[1].m_dHeigh;
+    CKmPointArray below[2];
+    CKmPointArray above[2];
+    CKmPointArray zone[2];
+    for (int i = 0; i < left.GetSize(); ++i)
+    {
+        const double y = left[i].y;
+        for (int side = 0; side < 2; ++side)
+        {
+            CKmPoint3d p = side == 0 ? left[i] : right[i];
+            if (Less(y, F[8].y))
+                below[side].Add(p);
+            else if (Greater(y, F[8].y + hm))
+                above[side].Add(p);
+            else
+                zone[side].Add(p);
+        }
+    }
+    LabelRow(below[0], -4.0, 7.0, SlotTrans);
+    LabelRow(above[0], 4.0, 4.0, SlotTrans);
+    LabelRow(zone[0], 4.0, 4.0, SlotTransSide);
+    SetCurLayer(CKdEnum::LayerBundle);
+    LabelRow(below[1], 4.0, -7.0, SlotTrans);
+    LabelRow(zone[1], -4.0, -4.0, SlotTransSide);
+    LabelRow(above[1], -4.0, -4.0, SlotTrans);
+    return 1;
+}
+
+void CKxDrawZeroDiaphragm1::AnalyseChopLine(CKmPointArray& pts) const
+{
+    pts.RemoveAll();
+    const CKmPointArray& F = m_ptFacadeFrame;
+    const double c = m_Steel.m_SteelProtection.m_dDiaphragmCover;
+    const double at = ChopAnchor(SlotTopChop);
+    const double ab = ChopAnchor(SlotBotChop);
+    CKmPoint3d p[8];
+    p[0] = OnX(F[6], F[7], F[6].x - at);
+    p[0].y += c + 0.4;
+    p[1] = OnX(F[6], F[7], F[7].x + at);
+    p[1].y += c + 0.4;
+    p[2] = OnX(F[13], F[12], F[13].x - at);
+    p[2].y += c;
+    p[3] = OnX(F[13], F[12], F[12].x + at);
+    p[3].y += c;
+    p[4] = OnX(F[9], F[8], F[9].x - ab);
+    p[4].y -= c + 0.4;
+    p[5] = OnX(F[9], F[8], F[8].x + ab);
+    p[5].y -= c + 0.4;
+    p[5] = OnY(p[5], p[4], F[8].y - c);
+    p[6] = OnX(F[14], F[15], F[14].x - ab);
+    p[6].y -= c;
+    p[7] = OnX(F[14], F[15], F[15].x + ab);
+    p[7].y -= c;
+    p[6] = OnY(p[6], p[7], F[14].y - c);
+    for (CKmPoint3d& q : p)
+        pts.Add(q);
+}
+
+int CKxDrawZeroDiaphragm1::DrawOuterSectChopLine()
+{
+    SetCurLayer(CKdEnum::LayerBundle);
+    CKmPointArray P;
+    AnalyseChopLine(P);
+    const CKxZeroBlock& z = Rigid().m_ZeroBlock;
+    const bool bar[4] = {
+        Given(z.m_adZeroTopChop[0], z.m_adZeroTopChop[1]), Given(z.m_adOneTopChop[0], z.m_adOneTopChop[1]),
+        Given(z.m_adZeroBotChop[0], z.m_adZeroBotChop[1]), Given(z.m_adOneBotChop[0], z.m_adOneBotChop[1])};
+    for (int k = 0; k < 4; ++k)
+    {
+        if (bar[k])
+            Line(*this, P[2 * k], P[2 * k + 1]);
+    }
+    const CString top = L"N" + Code(SlotTopChop);
+    const CString bottom = L"N" + Code(SlotBotChop);
+    const double gt = ChopAnchor(SlotTopChop) / 2.0;
+    const double gb = ChopAnchor(SlotBotChop) / 2.0;
+    if (bar[0])
+        DrawAlignSteelCode(OnX(P[0], P[1], P[0].x + gt), P[1], top, 1);
+    if (bar[1])
+        DrawAlignSteelCode(OnX(P[2], P[3], P[3].x - gt), P[3], top, 1);
+    if (bar[2])
+        DrawAlignSteelCode(OnX(P[4], P[5], P[4].x + gb), P[5], bottom, 0);
+    if (bar[3])
+        DrawAlignSteelCode(OnX(P[6], P[7], P[7].x - gb), P[7], bottom, 0);
+    return 1;
+}
+
+int CKxDrawZeroDiaphragm1::DrawOuterSectChopPoint()
+{
+    const CKmPointArray& F = m_ptFacadeFrame;
+    const CKxZeroBlock& z = Rigid().m_ZeroBlock;
+    const double c = m_Steel.m_SteelProtection.m_dDiaphragmCover;
+    const double s = m_Steel.m_DiaphragmSteel.m_dHorizVertSpace;
+    const double d = (c - 0.4) * std::cos(CKmCurrency::GetLineAngle(F[6], F[7]));
+    // One chamfer from a to b: bars moved d to the left (side 1) or the
+    // right (-1) of the direction, labelled with (u, u); the number drawn.
+    auto chamfer = [&](const CKmPoint3d& a, const CKmPoint3d& b, int side, double u, int slot)
+    {
+        SetCurLayer(CKdEnum::LayerBundle);
+        const double l = CKmCurrency::GetDistance(a, b);
+        const int m = ChamferBars(l, s);
+        const double step = l / m;
+        const double angle = CKmCurrency::GetLineAngle(a, b);
+        CKmPointArray row;
+        for (int k = 0; k < m; ++k)
+        {
+            CKmPoint3d p = CKmCurrency::GetLinePointByDistance(a, b, (k + 0.5) * step);
+            p.x -= side * d * std::sin(angle);
+            p.y += side * d * std::cos(angle);
+            DrawPointBar(p, 1.0);
+            row.Add(p);
+        }
+        LabelRow(row, u, u, slot);
+        return m;
+    };
+    if (Given(z.m_adZeroTopChop[0], z.m_adZeroTopChop[1]))
+        m_iFacadeChopCount1 += chamfer(F[6], F[7], 1, -4.0, SlotTopChopDot);
+    if (Given(z.m_adOneTopChop[0], z.m_adOneTopChop[1]))
+        m_iFacadeChopCount1 += chamfer(F[12], F[13], -1, 4.0, SlotTopChopDot);
+    if (Given(z.m_adZeroBotChop[0], z.m_adZeroBotChop[1]))
+        m_iFacadeChopCount2 += chamfer(F[8], F[9], 1, -4.0, SlotBotChopDot);
+    if (Given(z.m_adOneBotChop[0], z.m_adOneBotChop[1]))
+        m_iFacadeChopCount2 += chamfer(F[14], F[15], -1, 4.0, SlotBotChopDot);
+    return 1;
+}
+
+namespace
+{
+// Erection-bar heights from `first` down by `step` while above both floors,
+// none inside the manhole zone (z0, z1) when there is one.
+CArray<double, double> AuxHeights(double first, double step, double floor1, double floor2, bool zone, double z0,
+                                  double z1)
+{
+    CArray<double, double> h;
+    if (!(step > 0.0))
+        return h;
+    for (double y = first; Greater(y, floor1) && Greater(y, floor2); y -= step)
+    {
+        if (zone && Greater(y, z0) && Less(y, z1))
+            continue;
+        h.Add(y);
+    }
+    return h;
+}
+} // namespace
+
+int CKxDrawZeroDiaphragm1::DrawOuterSectAuxiliary()
+{
+    SetCurLayer(CKdEnum::LayerBundle);
+    const CKmPointArray& F = m_ptFacadeFrame;
+    const int n = m_ptTransBarStart.GetSize();
+    if (n < 2)
+        return 1;
+    const double c = m_Steel.m_SteelProtection.m_dDiaphragmCover;
+    const CKxAuxiliarySteel& aux = m_Steel.m_AuxiliarySteel;
+    const double xIn = F[7].x + c;
+    const double xOut = F[13].x - c;
+    const double step = aux.m_iQuincunx ? 2.0 * aux.m_dVertSpace : aux.m_dVertSpace;
+    const CArray<double, double> h =
+        AuxHeights(FacadeY(m_ptTransBarStart[n - 2]) - 0.4, step, F[9].y, F[15].y, false, 0.0, 0.0);
+    for (int i = 0; i < h.GetSize(); ++i)
+        Line(*this, At(xIn, h[i]), At(xOut, h[i]));
+    if (h.GetSize() == 0)
+        return 1;
+    const double xm = xIn + (xOut - xIn) / 2.0;
+    DrawSteelCode(At(xm, h[0]), At(xm, F[4].y + (F[9].y - F[4].y) / 2.0), Code(SlotAux));
+    for (int i = 0; i < h.GetSize(); ++i)
+        Arrow(At(xm, h[i]), kPi / 2.0, 0);
+    return 1;
+}
+
+int CKxDrawZeroDiaphragm1::DimOuterSect()
+{
+    SetCurLayer(CKdEnum::LayerDim);
+    const CKmPointArray& F = m_ptFacadeFrame;
+    const double o = 250.0 / m_dViewScale[kSectionView];
+    const double c = m_Steel.m_SteelProtection.m_dDiaphragmCover;
+    const CKxDiaphragmSteel& bars = m_Steel.m_DiaphragmSteel;
+    const double H = Rigid().m_BeamDepth.m_dPierHeigh;
+    const double yt = F[0].y + o;
+    CreateEntAlignDimension(At(F[7].x, yt), At(F[13].x, yt), CKdEnum::DimHorizontal, 0.0, 9.0, CString(),
+                            static_cast<CKdObjectId*>(nullptr));
+    CKmPointArray chain;
+    for (double x : {F[7].x, F[7].x + c, F[13].x - c, F[13].x})
+        chain.Add(At(x, yt));
+    CreateEntContinueDimension(chain, CKdEnum::DimHorizontal, 0.0, 4.0);
+    const double yb = F[4].y - o;
+    CreateEntAlignDimension(At(F[4].x, yb), At(F[2].x, yb), CKdEnum::DimHorizontal, 0.0, -9.0, CString(),
+                            static_cast<CKdObjectId*>(nullptr));
+    chain.RemoveAll();
+    chain.Add(At(F[4].x, yb));
+    chain.Add(const_cast<CKmPoint3d&>(F[3]));
+    chain.Add(const_cast<CKmPoint3d&>(F[2]));
+    CreateEntContinueDimension(chain, CKdEnum::DimHorizontal, 0.0, -4.0);
+    const double xl = F[4].x - o;
+    CreateEntAlignDimension(At(xl, F[4].y), At(xl, F[0].y), CKdEnum::DimVertical, 0.0, -9.0, CString(),
+                            static_cast<CKdObjectId*>(nullptr));
+    chain.RemoveAll();
+    chain.Add(At(xl, F[4].y));
+    chain.Add(At(xl, F[4].y + bars.m_dBottomDistance));
+    for (int i = 0; i < m_ptTransBarStart.GetSize(); ++i)
+        chain.Add(At(xl, FacadeY(m_ptTransBarStart[i])));
+    chain.Add(At(xl, F[4].y + H - bars.m_dTopDistance));
+    chain.Add(At(xl, F[4].y + H));
+    CreateEntContinueDimension(chain, CKdEnum::DimVertical, 0.0, -4.0);
+    return 1;
+}
+
+void CKxDrawZeroDiaphragm1::DrawSymbol()
+{
+    if constexpr (!KxPlotBuild::kPreview)
+    {
+        const CKmPointArray& F = m_ptFacadeFrame;
+        const CKmPoint3d P = At(F[4].x, F[4].y - 20.0);
+        const CKmPoint3d Q = At(F[4].x, F[0].y + 10.0);
+        DrawSectionSymbol(P, Q, L"E", 1, Q);
+    }
+}
+
+// ---------- B-B ----------
+
+int CKxDrawZeroDiaphragm1::DrawInnerSectVertSteel()
+{
+    SetCurLayer(CKdEnum::LayerBundle);
+    const CKmPointArray& F = m_ptFacadeFrame;
+    const CKxDiaphragmSteel& bars = m_Steel.m_DiaphragmSteel;
+    const double c = m_Steel.m_SteelProtection.m_dDiaphragmCover;
+    const double cm = m_Steel.m_SteelCross.m_Protection.m_dChannelCover;
+    const double hm = m_Contour.m_GirderChannels[1].m_dHeigh;
+    const double xIn = F[7].x + c;
+    const double xOut = F[13].x - c;
+    const double z0 = CKmRealOperator::Max(F[8].y, F[14].y);
+    const double xc = F[6].x + (F[7].x - F[6].x) / 2.0;
+    auto pair = [&](double yTop, double yBot, double yLabel, int slot)
+    {
+        SetCurLayer(CKdEnum::LayerBundle);
+        Line(*this, At(xIn, yTop), At(xIn, yBot));
+        Line(*this, At(xOut, yTop), At(xOut, yBot));
+        DrawSteelCode(At(xOut, yLabel), At(xc, yLabel), Code(slot));
+        Arrow(At(xOut, yLabel), 0.0, 1);
+        Arrow(At(xIn, yLabel), 0.0, 1);
+    };
+    pair(F[0].y - bars.m_dTopDistance, z0 + hm + cm, F[0].y - 2.0 * bars.m_dTopDistance, SlotVertUpper);
+    pair(z0 - cm, F[4].y + bars.m_dBottomDistance, F[4].y + 2.5 * bars.m_dBottomDistance, SlotVertLower);
+    return 1;
+}
+
+int CKxDrawZeroDiaphragm1::DrawInnerSectTransSteel()
+{
+    SetCurLayer(CKdEnum::LayerBundle);
+    const CKmPointArray& F = m_ptFacadeFrame;
+    const double c = m_Steel.m_SteelProtection.m_dDiaphragmCover;
+    const double hm = m_Contour.m_GirderChannels[1].m_dHeigh;
+    const double x1 = F[7].x + c - 0.4;
+    const double x2 = F[13].x - c + 0.4;
+    const double z0 = CKmRealOperator::Max(F[8].y, F[14].y);
+    const double z1 = z0 + hm;
+    CKmPointArray groupA[2];
+    CKmPointArray groupB[2];
+    for (int i = 0; i < m_ptTransBarStart.GetSize(); ++i)
+    {
+        const double y = FacadeY(m_ptTransBarStart[i]);
+        if (Greater(y, z0) && Less(y, z1))
+            continue;
+        CKmPoint3d a = At(x1, y);
+        CKmPoint3d b = At(x2, y);
+        DrawPointBar(a, 1.0);
+        DrawPointBar(b, 1.0);
+        if (Less(y, F[8].y))
+        {
+            groupA[0].Add(a);
+            groupA[1].Add(b);
+        }
+        else if (Less(y, z0) || Greater(y, z1))
+        {
+            groupB[0].Add(a);
+            groupB[1].Add(b);
+        }
+    }
+    LabelRow(groupA[0], -4.0, 7.0, SlotTrans);
+    LabelRow(groupB[0], 4.0, 4.0, SlotTrans);
+    LabelRow(groupA[1], 4.0, -7.0, SlotTrans);
+    LabelRow(groupB[1], -4.0, -4.0, SlotTrans);
+    return 1;
+}
+
+int CKxDrawZeroDiaphragm1::DrawInnerSectAuxiliary()
+{
+    SetCurLayer(CKdEnum::LayerBundle);
+    const CKmPointArray& F = m_ptFacadeFrame;
+    const int n = m_ptTransBarStart.GetSize();
+    if (n < 2)
+        return 1;
+    const double c = m_Steel.m_SteelProtection.m_dDiaphragmCover;
+    const double cm = m_Steel.m_SteelCross.m_Protection.m_dChannelCover;
+    const double hm = m_Contour.m_GirderChannels[1].m_dHeigh;
+    const CKxAuxiliarySteel& aux = m_Steel.m_AuxiliarySteel;
+    const double xIn = F[7].x + c;
+    const double xOut = F[13].x - c;
+    const double z0 = CKmRealOperator::Max(F[8].y, F[14].y);
+    const double z1 = z0 + hm;
+    const double step = aux.m_iQuincunx ? 2.0 * aux.m_dVertSpace : aux.m_dVertSpace;
+    CArray<double, double> h = AuxHeights(FacadeY(m_ptTransBarStart[n - 2]) - 0.4, step, F[9].y, F[15].y, true, z0, z1);
+    for (int i = 0; i < h.GetSize(); ++i)
+    {
+        if (std::fabs(h[i] - z0) < cm)
+            h[i] -= cm;
+        else if (std::fabs(h[i] - z1) < cm)
+            h[i] += cm;
+        Line(*this, At(xIn, h[i]), At(xOut, h[i]));
+    }
+    if (h.GetSize() == 0)
+        return 1;
+    const double xm = xIn + (xOut - xIn) / 2.0;
+    DrawSteelCode(At(xm, h[0]), At(xm, F[4].y + (F[9].y - F[4].y) / 2.0), Code(SlotAux));
+    for (int i = 0; i < h.GetSize(); ++i)
+        Arrow(At(xm, h[i]), kPi / 2.0, 0);
+    return 1;
+}
+
+int CKxDrawZeroDiaphragm1::DimInnerSect()
+{
+    SetCurLayer(CKdEnum::LayerDim);
+    const CKmPointArray& F = m_ptFacadeFrame;
+    const double c = m_Steel.m_SteelProtection.m_dDiaphragmCover;
+    const CKxDiaphragmSteel& bars = m_Steel.m_DiaphragmSteel;
+    const double H = Rigid().m_BeamDepth.m_dPierHeigh;
+    const double hm = m_Contour.m_GirderChannels[1].m_dHeigh;
+    const double yt = F[0].y + 5.0;
+    CreateEntAlignDimension(At(F[7].x, yt), At(F[13].x, yt), CKdEnum::DimHorizontal, 0.0, 9.0, CString(),
+                            static_cast<CKdObjectId*>(nullptr));
+    CKmPointArray chain;
+    for (double x : {F[7].x, F[7].x + c, F[13].x - c, F[13].x})
+        chain.Add(At(x, yt));
+    CreateEntContinueDimension(chain, CKdEnum::DimHorizontal, 0.0, 4.0);
+    const double yb = F[4].y - 5.0;
+    CreateEntAlignDimension(At(F[4].x, yb), At(F[2].x, yb), CKdEnum::DimHorizontal, 0.0, -9.0, CString(),
+                            static_cast<CKdObjectId*>(nullptr));
+    chain.RemoveAll();
+    chain.Add(At(F[4].x, yb));
+    chain.Add(const_cast<CKmPoint3d&>(F[3]));
+    chain.Add(const_cast<CKmPoint3d&>(F[2]));
+    CreateEntContinueDimension(chain, CKdEnum::DimHorizontal, 0.0, -4.0);
+    const double xl = F[4].x - 5.0;
+    CreateEntAlignDimension(At(xl, F[4].y), At(xl, F[0].y), CKdEnum::DimVertical, 0.0, -9.0, CString(),
+                            static_cast<CKdObjectId*>(nullptr));
+
+    // The bar ends and levels below and above the manhole, its bottom and top.
+    CArray<double, double> cand;
+    cand.Add(F[4].y);
+    cand.Add(F[4].y + bars.m_dBottomDistance);
+    for (int i = 0; i < m_ptTransBarStart.GetSize(); ++i)
+        cand.Add(FacadeY(m_ptTransBarStart[i]));
+    cand.Add(F[4].y + H - bars.m_dTopDistance);
+    cand.Add(F[4].y + H);
+    const double bottom = F[14].y;
+    const double top = F[14].y + hm;
+    // p1: the candidate before the first above the manhole's bottom (none
+    // when the first is); p2: the first above its top.
+    int p1 = cand.GetSize() - 1;
+    int p2 = -1;
+    for (int i = cand.GetSize() - 1; i >= 0; --i)
+    {
+        if (Greater(cand[i], bottom))
+            p1 = i - 1;
+        if (Greater(cand[i], top))
+            p2 = i;
+    }
+    const double y2 = p2 >= 0 ? cand[p2] : F[0].y;
+    CArray<double, double> ys;
+    for (int i = 0; i < cand.GetSize(); ++i)
+    {
+        const bool below = p1 >= 0 ? Less(cand[i], cand[p1]) : false;
+        if (below || Greater(cand[i], y2))
+            ys.Add(cand[i]);
+    }
+    if (p1 >= 0)
+        ys.Add(cand[p1]);
+    ys.Add(y2);
+    ys.Add(bottom);
+    ys.Add(top);
+    for (int i = 0; i < ys.GetSize(); ++i)
+    {
+        for (int j = 0; j + 1 < ys.GetSize() - i; ++j)
+        {
+            if (Greater(ys[j], ys[j + 1]))
+            {
+                const double t = ys[j];
+                ys[j] = ys[j + 1];
+                ys[j + 1] = t;
+            }
+        }
+    }
+    chain.RemoveAll();
+    for (int i = 0; i < ys.GetSize(); ++i)
+        chain.Add(At(xl, ys[i]));
+    CreateEntContinueDimension(chain, CKdEnum::DimVertical, 0.0, -4.0);
+    return 1;
+}
+
+GIRDERPLOT_END_NAMESPACE

@@ -1,0 +1,380 @@
+// Section E—E of the zero-block diaphragm: the zero block's box section at
+// the pier, the cells and manholes, the cut symbols of the other views, the
+// bars (CKxDiaphragmSection with the zero block's rules), the bearing pads
+// and meshes, the dimensions and labels. Section drawing units throughout.
+#include "CKxDrawZeroDiaphragm1.h"
+
+#include "CKxBearingMesh.h"
+#include "KxBoxSection.h"
+#include "KxDrawLines.h"
+#include "KxPlotConstants.h"
+
+#include "CKxTrigidContour.h"
+
+#include "CKdContinueDimInfo.h"
+
+#include "CKmRealOperator.h"
+
+GIRDERPLOT_BEGIN_NAMESPACE
+
+using namespace KxPlot;
+using KxDrawLines::At;
+
+namespace
+{
+bool Less(double a, double b)
+{
+    return CKmRealOperator::RealCompare(a, b, -1, -1) < 0;
+}
+
+bool Greater(double a, double b)
+{
+    return CKmRealOperator::RealCompare(a, b, -1, -1) > 0;
+}
+
+void Polyline(const CKdDraw& draw, const CKmPointArray& points, bool closed)
+{
+    draw.CreateEntPolyline(points, nullptr, closed, static_cast<CKdObjectId*>(nullptr));
+}
+
+// Offset unit of E—E's dimensions and labels.
+constexpr double kUnit = 10.0;
+} // namespace
+
+CKxDiaphragmSection CKxDrawZeroDiaphragm1::SectionBars() const
+{
+    const CKrBoxSection& s = m_boxSection;
+    const CKxGirderChannels& hole = m_Contour.m_GirderChannels[1];
+    const CKxDiaphragmSteel& bars = m_Steel.m_DiaphragmSteel;
+    CKxDiaphragmSection::Settings set;
+    set.cells = CellCount();
+    set.verticalWebs = m_Contour.m_BoxGriderSection.GetWebDirectMode() == CKrEnum::WebVertical;
+    set.channels = HasChannels();
+    set.holeBottom = s.ptBotLeft.y + m_dHoleLift;
+    set.holeWidth = hole.m_dWidth;
+    set.holeHeight = hole.m_dHeigh;
+    set.holeChopWidth = hole.m_dChopWidth;
+    set.holeChopHeight = hole.m_dChopHeigh;
+    set.cover = m_Steel.m_SteelCross.m_Protection.m_dChannelCover;
+    set.legSpace = bars.m_dVertTransSpace;
+    set.levelSpace = bars.m_dHorizVertSpace;
+    set.edge = bars.m_dWebEdgeDistance;
+    set.topDistance = bars.m_dTopDistance;
+    set.bottomDistance = bars.m_dBottomDistance;
+    set.slabUnderside = s.ptCrown.y - Rigid().m_ZeroBlock.m_dTopThick;
+    set.legMinStart = Rigid().m_BeamDepth.m_dPierHeigh;
+    return CKxDiaphragmSection(m_boxSection, set, CKxDiaphragmSection::Rules::ZeroBlock());
+}
+
+int CKxDrawZeroDiaphragm1::DrawSectionOuter(const CKmPoint3d& pt)
+{
+    SetCurLayer(CKdEnum::LayerOutline);
+    CKrBoxSectionData data;
+    KxBoxSection::Standard(m_Contour, data);
+    KxBoxSection::ZeroBlock(Rigid(), 1, data);
+    static_cast<CKrBoxSectionData&>(m_boxSection) = data;
+    m_boxSection.AnalyseSectionPoint(pt);
+    m_dHoleLift = m_Contour.CaculateZeroChannels();
+    const CKrBoxSection& s = m_boxSection;
+
+    CKmPointArray outline;
+    s.GetFramePointArray(outline);
+    Polyline(*this, outline, false);
+    for (int k = 0; k < CellCount(); ++k)
+    {
+        CKmPointArray cell;
+        s.GetRoomPointArray(cell, k);
+        Polyline(*this, cell, true);
+    }
+
+    const bool channels = HasChannels();
+    CKmPointArray centres;
+    AnalyseBoxCenterLine(centres);
+    if (channels)
+    {
+        CKmPoint3d left[kMaxCells][4];
+        CKmPoint3d right[kMaxCells][4];
+        AnalyseChannels(left, right);
+        for (int k = 0; k < centres.GetSize(); ++k)
+        {
+            CKmPointArray poly;
+            for (CKmPoint3d p :
+                 {right[k][0], left[k][0], left[k][1], left[k][2], left[k][3], right[k][3], right[k][2], right[k][1]})
+                poly.Add(p);
+            Polyline(*this, poly, true);
+        }
+    }
+
+    if constexpr (!KxPlotBuild::kPreview)
+    {
+        const CKmPoint3d& K2 = s.ptBotLeft;
+        const CKmPoint3d& K3 = s.ptBotRight;
+        const CKmPoint3d& K4 = s.ptCrown;
+        auto cut = [this](const CKmPoint3d& a, const CKmPoint3d& b, const wchar_t* name)
+        { DrawSectionSymbol(a, b, name, 1, b); };
+        cut(At(K2.x, K2.y - 20.0), At(K2.x, K4.y + 24.0), L"A");
+        if (channels)
+        {
+            const double xB = centres[(centres.GetSize() - 1) / 2].x;
+            cut(At(xB, K2.y - 20.0), At(xB, K4.y + 24.0), L"B");
+            cut(At(K3.x + 20.0, K2.y), At(K2.x - 30.0, K2.y), L"C");
+            const CKxZeroBlock& z = Rigid().m_ZeroBlock;
+            const double yD =
+                K2.y + z.m_dBotThick + z.m_adZeroBotChop[1] + m_Contour.m_GirderChannels[1].m_dHeigh / 2.0;
+            cut(At(K3.x + 20.0, yD), At(K2.x - 30.0, yD), L"D");
+        }
+        else
+        {
+            cut(At(K3.x + 20.0, K2.y), At(K2.x - 20.0, K2.y), L"B");
+        }
+    }
+    return 1;
+}
+
+int CKxDrawZeroDiaphragm1::AnalyseChannels(CKmPoint3d left[][4], CKmPoint3d right[][4])
+{
+    CKxGirderChannels& hole = m_Contour.m_GirderChannels[1];
+    hole.m_iTopStyle = 1;
+    hole.m_iBotStyle = 1;
+    SectionBars().Channels(left, right);
+    return 1;
+}
+
+int CKxDrawZeroDiaphragm1::AnalyseBoxCenterLine(CKmPointArray& centres) const
+{
+    SectionBars().CentreLine(centres);
+    return 1;
+}
+
+int CKxDrawZeroDiaphragm1::AnalyseBoxInnerSteelNum(int counts[kMaxCells], double widths[kMaxCells]) const
+{
+    SetCurLayer(CKdEnum::LayerBundle);
+    SectionBars().InnerSteelNum(counts, widths);
+    return 1;
+}
+
+int CKxDrawZeroDiaphragm1::DrawSectionVertSteel()
+{
+    SetCurLayer(CKdEnum::LayerBundle);
+    if (HasChannels())
+    {
+        CKxGirderChannels& hole = m_Contour.m_GirderChannels[1];
+        hole.m_iTopStyle = 1;
+        hole.m_iBotStyle = 1;
+    }
+    CKxDiaphragmSection::Legs legs;
+    SectionBars().DrawLegs(*this, legs);
+    const CKxDiaphragmSection::Range* ranges[3] = {&legs.full, &legs.lower, &legs.upper};
+    for (int i = 0; i < 3; ++i)
+    {
+        m_dVertBarLen[i][0] = ranges[i]->max;
+        m_dVertBarLen[i][1] = ranges[i]->min;
+    }
+    m_ptSectVertBar.Append(legs.tops);
+    return 1;
+}
+
+int CKxDrawZeroDiaphragm1::DrawSectionTransSteel()
+{
+    SetCurLayer(CKdEnum::LayerBundle);
+    CKxDiaphragmSection::Levels levels;
+    SectionBars().DrawLevels(*this, m_ptTransBarStart, m_ptTransBarEnd, levels);
+    m_iTransBarCount1 = levels.fullCount;
+    m_dTransBarLen1[0] = levels.full.max;
+    m_dTransBarLen1[1] = levels.full.min;
+    m_iTransBarCount2 = levels.sideCount + levels.middleCount;
+    m_dTransBarLen2[0][0] = levels.side.max;
+    m_dTransBarLen2[0][1] = levels.side.min;
+    m_dTransBarLen2[1][0] = levels.middle.max;
+    m_dTransBarLen2[1][1] = levels.middle.min;
+    return 1;
+}
+
+void CKxDrawZeroDiaphragm1::GetSupportCenter()
+{
+    const CKxSupportSet& set = m_Contour.m_SupportSet;
+    m_ptSupportCenter = CKxBearingMesh::Centres(m_boxSection.ptBotLeft, m_boxSection.ptBotRight, set.m_dPierSupportEdge,
+                                                set.m_iPierSupportCount);
+}
+
+void CKxDrawZeroDiaphragm1::DrawFabricFADE()
+{
+    SetCurLayer(CKdEnum::LayerBundle);
+    GetSupportCenter();
+    const CKxSupportSteelNet& net = m_Steel.m_SteelCross.m_SupportSteelNet;
+    CKxBearingMesh::Record r = CKxBearingMesh::CrossBeamRecord(net, m_dViewScale[kSectionView], Code(SlotMesh));
+    const CKdSteelMark* mark = m_SteelMark.Mark(SlotMesh);
+    r.m_iDiameter = mark ? mark->GetSteelDiam() : net.m_Bar.iDiameter;
+    r.m_bWholeHalfDiameter = true;
+    const CKxBearingMesh mesh(*this, r);
+    const CKrBoxSection& s = m_boxSection;
+    mesh.DrawElevation(m_ptSupportCenter, s.ptBotLeft.y + m_Steel.m_SteelCross.m_Protection.m_dBottomCover);
+
+    SetCurLayer(CKdEnum::LayerDim);
+    CKmPointArray chain;
+    chain.Add(const_cast<CKmPoint3d&>(s.ptBotLeft));
+    chain.Append(m_ptSupportCenter);
+    chain.Add(const_cast<CKmPoint3d&>(s.ptBotRight));
+    CreateEntContinueDimension(chain, CKdEnum::DimHorizontal, -2.0, -4.0);
+}
+
+int CKxDrawZeroDiaphragm1::DimSect()
+{
+    SetCurLayer(CKdEnum::LayerDim);
+    const CKrBoxSection& s = m_boxSection;
+    const double d = kUnit;
+    const CKmPoint3d& K0 = s.ptTopLeft;
+    const CKmPoint3d& K1 = s.ptTopRight;
+    const CKmPoint3d& K2 = s.ptBotLeft;
+    const CKmPoint3d& K3 = s.ptBotRight;
+    const CKmPoint3d& K4 = s.ptCrown;
+    const CKmPoint3d& K8 = s.ptArmRootRight;
+    const CKxDiaphragmSteel& bars = m_Steel.m_DiaphragmSteel;
+    const double D = Rigid().m_BeamDepth.m_dPierHeigh;
+    const CKxBoxGriderSection& girder = m_Contour.m_BoxGriderSection;
+
+    CreateEntAlignDimension(At(K0.x, K4.y + d), At(K1.x, K4.y + d), CKdEnum::DimHorizontal, 0.0, 9.0, CString(),
+                            static_cast<CKdObjectId*>(nullptr));
+    CKmPointArray chain;
+    chain.Add(At(K0.x, K4.y + d));
+    chain.Append(m_ptSectVertBar);
+    chain.Add(At(K1.x, K4.y + d));
+    CreateEntContinueDimension(chain, CKdEnum::DimHorizontal, 0.0, 4.0);
+
+    const bool two = girder.GetArmChopMode() == CKrEnum::ChopTwoStep;
+    const double w1 = s.dArmChopWid1;
+    const double w2 = s.dArmChopWid2;
+    const double yb = K2.y - d;
+    chain.RemoveAll();
+    chain.Add(At(K0.x, yb));
+    chain.Add(At(K0.x + w1, yb));
+    if (two)
+        chain.Add(At(K0.x + w1 + w2, yb));
+    for (CKmPoint3d p : {K2, K3, K8})
+        chain.Add(p);
+    if (two)
+        chain.Add(At(K8.x + w2, yb));
+    chain.Add(const_cast<CKmPoint3d&>(K1));
+    CreateEntContinueDimension(chain, CKdEnum::DimHorizontal, 0.0, -9.0);
+
+    chain.RemoveAll();
+    chain.Add(At(K2.x, yb));
+    chain.Append(m_ptSectVertBar);
+    chain.Add(const_cast<CKmPoint3d&>(K3));
+    CreateEntContinueDimension(chain, CKdEnum::DimHorizontal, 0.0, -4.0);
+
+    const double xv = K2.x - 2.0 * d;
+    chain.RemoveAll();
+    chain.Add(At(xv, K2.y));
+    chain.Add(At(xv, K2.y + D));
+    CreateEntContinueDimension(chain, CKdEnum::DimVertical, 0.0, -9.0);
+    chain.RemoveAll();
+    chain.Add(At(xv, K2.y));
+    chain.Add(At(xv, K2.y + bars.m_dBottomDistance));
+    chain.Append(m_ptTransBarStart);
+    chain.Add(At(xv, K2.y + D - bars.m_dTopDistance));
+    chain.Add(At(xv, K2.y + D));
+    CreateEntContinueDimension(chain, CKdEnum::DimVertical, 0.0, -4.0);
+
+    // Labels; one whose bar is missing is left out.
+    const int nV = m_ptSectVertBar.GetSize();
+    const int nT = m_ptTransBarStart.GetSize();
+    if (nV == 0 || nT == 0)
+        return 1;
+    const double sV = bars.m_dVertTransSpace;
+    const double sT = bars.m_dHorizVertSpace;
+    const double c = m_Steel.m_SteelCross.m_Protection.m_dChannelCover;
+    const bool inclined = girder.GetWebDirectMode() != CKrEnum::WebVertical;
+    const double yV = s.ptTopChopLeft.y - 2.5 * sT;
+    DrawSteelCode(At(m_ptSectVertBar[0].x, yV), At(K3.x + (inclined ? 3.0 : 1.0) * d, yV), Code(SlotVert));
+
+    const double yT = K4.y + 0.7 * d;
+    const double y0 = m_ptTransBarStart[0].y;
+    if (!HasChannels())
+    {
+        for (int i = 0; i < nV; ++i)
+            Arrow(At(m_ptSectVertBar[i].x, yV), 0.0, 1);
+        CKmPointArray centres;
+        AnalyseBoxCenterLine(centres);
+        int counts[kMaxCells] = {};
+        double widths[kMaxCells] = {};
+        AnalyseBoxInnerSteelNum(counts, widths);
+        const int last = centres.GetSize() - 1;
+        const double xT = centres[last].x + (counts[last] % 2 != 0 ? 0.5 * sV : 0.0);
+        DrawSteelCode(At(xT, y0), At(xT, yT), Code(SlotTrans));
+        for (int i = 0; i < nT; ++i)
+            Arrow(At(xT, m_ptTransBarStart[i].y), -kPi / 2.0, 1);
+        return 1;
+    }
+
+    CKmPoint3d left[kMaxCells][4];
+    CKmPoint3d right[kMaxCells][4];
+    AnalyseChannels(left, right);
+    const CKxDiaphragmSection bands = SectionBars();
+    const double yL = K2.y + 0.7 * Rigid().m_ZeroBlock.m_dBotThick + m_pParamDocument->m_Steel.m_dCircleSize;
+    const double yU = left[0][3].y + c + 5.5 * sT;
+    int firstSplit = -1;
+    for (int i = 0; i < nV; ++i)
+    {
+        const double x = m_ptSectVertBar[i].x;
+        if (bands.InHoleBand(x, left, right))
+        {
+            Arrow(At(x, yL), kPi, 0);
+            Arrow(At(x, yU), kPi, 0);
+            if (firstSplit < 0)
+                firstSplit = i;
+        }
+        else
+        {
+            Arrow(At(x, yV), kPi, 0);
+        }
+    }
+    if (firstSplit >= 0)
+    {
+        const double x1 = m_ptSectVertBar[firstSplit].x;
+        DrawSteelCode(At(x1, yL), At(K3.x + d, yL), Code(SlotVertLower));
+        DrawSteelCode(At(x1, yU), At(K3.x + (inclined ? 2.0 : 1.0) * d, yU), Code(SlotVertUpper));
+    }
+
+    const int n = CellCount();
+    const bool several = n > 1;
+    const bool hasA = nV >= 5;
+    const bool hasB = nV >= 2;
+    const double xa = hasA ? m_ptSectVertBar[nV - 5].x - 1.5 * sV : 0.0;
+    const double xb = hasB ? m_ptSectVertBar[nV - 2].x - 0.5 * sV : 0.0;
+    const double xm = several ? (right[0][1].x + left[1][1].x) / 2.0 : 0.0;
+    if (hasA)
+        DrawSteelCode(At(xa, y0), At(xa, yT), Code(SlotTrans));
+    const double yb0 = left[0][0].y;
+    const double yt0 = left[0][3].y;
+    int below = 0;
+    for (int i = 0; i < nT; ++i)
+    {
+        const double y = m_ptTransBarStart[i].y;
+        if (Less(y, yb0) || Greater(y, yt0))
+        {
+            if (hasA)
+                Arrow(At(xa, y), -kPi / 2.0, 1);
+        }
+        else
+        {
+            if (hasB)
+                Arrow(At(xb, y), -kPi / 2.0, 1);
+            if (several)
+                Arrow(At(xm, y), -kPi / 2.0, 1);
+        }
+        if (Less(y, yb0))
+            ++below;
+    }
+    if (below < nT)
+    {
+        const double yk = m_ptTransBarStart[below].y;
+        if (hasB)
+            DrawSteelCode(At(xb, yk), At(xb, yT), Code(SlotTransSide));
+        if (several)
+            DrawSteelCode(At(xm, yk), At(xm, yT), Code(SlotTransMiddle));
+    }
+    return 1;
+}
+
+GIRDERPLOT_END_NAMESPACE
