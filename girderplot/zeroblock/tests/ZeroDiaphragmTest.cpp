@@ -131,5 +131,391 @@ TEST_F(ZeroDiaphragmTest, LhgjDrawsTheDiaphragmRow)
     SaveDrawing("LHGJ_diaphragm");
 }
 
+// Default project: 14 segments, one cell with its manhole, no bearings
+// (continuous rigid frame).
+TEST_F(ZeroDiaphragmTest, DefaultSectionHasItsBars)
+{
+    ASSERT_TRUE(Draw());
+    const Dia& d = *m_dia;
+    EXPECT_EQ(d.m_ptSectVertBar.GetSize(), 33);
+    EXPECT_EQ(SplitLegs(), 9);
+    EXPECT_EQ(d.m_ptTransBarStart.GetSize(), d.m_ptTransBarEnd.GetSize());
+    for (int i = 0; i < d.m_ptTransBarStart.GetSize(); ++i)
+        EXPECT_NEAR(d.m_ptTransBarStart[i].y, d.m_ptTransBarEnd[i].y, 1e-9) << i;
+    // Slots 1, 2 and 4 with the manhole; no N2b with one cell, no mesh.
+    for (int slot : {Dia::SlotVert, Dia::SlotVertLower, Dia::SlotVertUpper, Dia::SlotTrans, Dia::SlotTransSide})
+        EXPECT_TRUE(d.m_SteelMark.Exists(slot)) << slot;
+    EXPECT_FALSE(d.m_SteelMark.Exists(Dia::SlotTransMiddle));
+    EXPECT_FALSE(d.m_SteelMark.Exists(Dia::SlotMesh));
+    EXPECT_EQ(d.m_SteelMark.Code(Dia::SlotTransSide), CString(L"2a"));
+    EXPECT_TRUE(d.m_ptSupportCenter.GetSize() == 0);
+    // The slot-0 label ends d = 10 right of K3 with vertical webs.
+    const CKrBoxSection& s = d.m_boxSection;
+    const double yV = s.ptTopChopLeft.y - 2.5 * d.m_Steel.m_DiaphragmSteel.m_dHorizVertSpace;
+    bool found = false;
+    for (const auto& [x, y] : TextPlaces(L"1"))
+        found = found || (std::fabs(x - (s.ptBotRight.x + 10.0)) < 1e-6 && std::fabs(y - yV) < 1e-6);
+    EXPECT_TRUE(found);
+}
+
+struct TitleCase
+{
+    const char* name;
+    std::function<void(CKxProject&)> edit;
+    const wchar_t* title;
+    const wchar_t* scale;
+};
+
+class ZeroDiaphragmTitle : public ZeroDiaphragmTest, public ::testing::WithParamInterface<TitleCase>
+{
+};
+
+void PrintTo(const TitleCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+TEST_P(ZeroDiaphragmTitle, NamesTheSectionAndItsScale)
+{
+    ASSERT_TRUE(Draw(GetParam().edit));
+    EXPECT_EQ(TextPlaces(GetParam().title).size(), 1u);
+    EXPECT_FALSE(TextPlaces(GetParam().scale).empty());
+}
+
+const TitleCase kTitles[] = {
+    {"FourteenSegments", {}, L"E—E（19#截面）", L"1：50"},
+    {"TenSegments", [](CKxProject& p) { p.m_Contour.m_LongitudinalStag.m_iSegmentCount = 10; }, L"E—E（15#截面）",
+     L"1：50"},
+    {"SectionScale62_5", [](CKxProject& p) { p.m_General.m_DrawScale.m_dSteelSection = 62.5; }, L"E—E（19#截面）",
+     L"1：62.5"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Projects, ZeroDiaphragmTitle, ::testing::ValuesIn(kTitles), RowName());
+
+void NoChamfers(CKxProject& p)
+{
+    for (double* chop : {p.m_Contour.m_ZeroBlock.m_adOneTopChop, p.m_Contour.m_ZeroBlock.m_adOneBotChop,
+                         p.m_Contour.m_ZeroBlock.m_adZeroTopChop, p.m_Contour.m_ZeroBlock.m_adZeroBotChop})
+        chop[0] = chop[1] = chop[2] = 0.0;
+}
+
+// No manholes, no chamfers, a continuous box girder: N1, N2, N3 (erection
+// bars) and N4 (mesh); with the pads and meshes at two bearings.
+TEST_F(ZeroDiaphragmTest, PlainDiaphragmNumbersFourMarks)
+{
+    ASSERT_TRUE(Draw(
+        [](CKxProject& p)
+        {
+            NoChamfers(p);
+            p.m_Contour.m_GirderChannels[CKxContour::ChannelZeroBlock].m_iExist = 0;
+            p.m_General.m_SpanLayout.m_iStructureType = 0;
+        }));
+    const Dia& d = *m_dia;
+    const std::pair<int, const wchar_t*> codes[] = {
+        {Dia::SlotVert, L"1"}, {Dia::SlotTrans, L"2"}, {Dia::SlotAux, L"3"}, {Dia::SlotMesh, L"4"}};
+    for (const auto& [slot, code] : codes)
+    {
+        EXPECT_TRUE(d.m_SteelMark.Exists(slot)) << slot;
+        EXPECT_EQ(d.m_SteelMark.Code(slot), CString(code)) << slot;
+    }
+    for (int slot : {Dia::SlotVertLower, Dia::SlotVertUpper, Dia::SlotTransSide, Dia::SlotTransMiddle, Dia::SlotTopChop,
+                     Dia::SlotBotChop, Dia::SlotPlanChop})
+        EXPECT_FALSE(d.m_SteelMark.Exists(slot)) << slot;
+    // Two bearings 1 m (20 units) inside the bottom corners.
+    ASSERT_EQ(d.m_ptSupportCenter.GetSize(), 2);
+    EXPECT_NEAR(d.m_ptSupportCenter[0].x, d.m_boxSection.ptBotLeft.x + 20.0, 1e-9);
+    EXPECT_NEAR(d.m_ptSupportCenter[1].x, d.m_boxSection.ptBotRight.x - 20.0, 1e-9);
+    // Without manholes: A-A alone, in the middle of page 2; no B-B.
+    EXPECT_TRUE(TextPlaces(L"B-B").empty());
+    const auto aa = TextPlaces(L"A-A");
+    ASSERT_EQ(aa.size(), 1u);
+    EXPECT_NEAR(aa[0].first, 630.0 + 25.0 + 190.0, 1e-6);
+}
+
+TEST_F(ZeroDiaphragmTest, ZeroBlockSideTopChamferAloneNumbersItsBars)
+{
+    ASSERT_TRUE(Draw(
+        [](CKxProject& p)
+        {
+            NoChamfers(p);
+            p.m_Contour.m_ZeroBlock.m_adZeroTopChop[0] = 0.5;
+            p.m_Contour.m_ZeroBlock.m_adZeroTopChop[1] = 0.5;
+        }));
+    const Dia& d = *m_dia;
+    EXPECT_EQ(d.m_SteelMark.Code(Dia::SlotTopChop), CString(L"3"));
+    EXPECT_EQ(d.m_SteelMark.Code(Dia::SlotTopChopDot), CString(L"4"));
+    EXPECT_FALSE(d.m_SteelMark.Exists(Dia::SlotBotChop));
+    EXPECT_EQ(d.m_SteelMark.Code(Dia::SlotAux), CString(L"5"));
+}
+
+TEST_F(ZeroDiaphragmTest, OneBearingStandsItsEdgeDistanceRightOfTheCorner)
+{
+    ASSERT_TRUE(Draw(
+        [](CKxProject& p)
+        {
+            p.m_General.m_SpanLayout.m_iStructureType = 0;
+            p.m_General.m_SupportSet.m_iPierSupportCount = 1;
+        }));
+    const Dia& d = *m_dia;
+    ASSERT_EQ(d.m_ptSupportCenter.GetSize(), 1);
+    EXPECT_NEAR(d.m_ptSupportCenter[0].x, d.m_boxSection.ptBotLeft.x + 20.0, 1e-9);
+    EXPECT_NEAR(d.m_ptSupportCenter[0].y, d.m_boxSection.ptBotLeft.y, 1e-9);
+}
+
+// A block-1 bottom chamfer as long as segment 1: F14 rises from F16.
+TEST_F(ZeroDiaphragmTest, ChamferAsLongAsTheSegmentStartsAtItsEnd)
+{
+    ASSERT_TRUE(
+        Draw([](CKxProject& p)
+             { p.m_Contour.m_ZeroBlock.m_adOneBotChop[0] = p.m_Contour.m_LongitudinalStag.m_adSegmentLength[0]; }));
+    const CKmPointArray& F = m_dia->m_ptFacadeFrame;
+    ASSERT_EQ(F.GetSize(), 17);
+    const double a = 3.5 * 20.0;
+    const double b = 0.53 * 20.0;
+    EXPECT_NEAR(F[14].x, F[16].x - a, 1e-9);
+    EXPECT_NEAR(F[14].y, F[16].y + b, 1e-9);
+}
+
+// The notes read centimetres whatever the section scale; without the
+// staggered layout no "呈梅花形".
+TEST_F(ZeroDiaphragmTest, NotesReadCentimetres)
+{
+    for (double scale : {50.0, 100.0})
+    {
+        const size_t before = TextPlaces(L"45cm间距呈梅花形布置。", true).size();
+        ASSERT_TRUE(Draw([scale](CKxProject& p) { p.m_General.m_DrawScale.m_dSteelSection = scale; }));
+        const CStringArray lines = m_dia->NoteLines();
+        ASSERT_EQ(lines.GetSize(), 8);
+        // Erection bars N9 after the six chamfer marks.
+        EXPECT_EQ(lines[2], CString(L"[*]N9钢筋沿横桥向按45cm间距布置，竖桥向按")) << scale;
+        EXPECT_EQ(lines[3], CString(L"45cm间距呈梅花形布置。")) << scale;
+        // Pages 1, 2 and 4.
+        EXPECT_EQ(TextPlaces(L"45cm间距呈梅花形布置。", true).size() - before, 3u) << scale;
+    }
+    ASSERT_TRUE(Draw([](CKxProject& p) { p.m_Steel.m_SteelGeneral.m_Auxiliary.m_iQuincunx = 0; }));
+    EXPECT_EQ(m_dia->NoteLines()[3].Find(L"呈梅花形"), -1);
+}
+
+struct RefusalCase
+{
+    const char* name;
+    std::function<void(CKxProject&)> edit;
+    const wchar_t* line;
+};
+
+class ZeroDiaphragmRefusal : public ZeroDiaphragmTest, public ::testing::WithParamInterface<RefusalCase>
+{
+};
+
+void PrintTo(const RefusalCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+// LHGJ draws the zero block, then refuses its diaphragms with one line and
+// returns false.
+TEST_P(ZeroDiaphragmRefusal, LhgjFailsWithOneLine)
+{
+    UseProject(GetParam().edit);
+    CKxSteelSheet sheet;
+    EXPECT_FALSE(sheet.Do_LHGJ(CKmPoint3d()));
+    EXPECT_EQ(FramePlaces().size(), 5u);
+    const CString shown = printed();
+    const int at = shown.Find(GetParam().line);
+    EXPECT_GE(at, 0) << shown.ToUtf8();
+    EXPECT_EQ(shown.Find(L"零号块横隔板钢筋", at + 1), -1);
+}
+
+const RefusalCase kRefusals[] = {
+    {"DiaphragmScaleZero", [](CKxProject& p) { p.m_General.m_DrawScale.m_dSteelDiaphragm = 0.0; },
+     L"零号块横隔板钢筋：绘图比例必须大于0"},
+    {"VerticalSpacingZero", [](CKxProject& p) { p.m_Steel.m_DiaphragmSteel.m_dVertTransSpace = 0.0; },
+     L"零号块横隔板钢筋：横隔板竖向钢筋横向间距必须大于0"},
+    {"LevelSpacingNegative", [](CKxProject& p) { p.m_Steel.m_DiaphragmSteel.m_dHorizVertSpace = -0.1; },
+     L"零号块横隔板钢筋：横隔板横向钢筋竖向间距必须大于0"},
+    {"MeshSpacingZero",
+     [](CKxProject& p)
+     {
+         p.m_General.m_SpanLayout.m_iStructureType = 0;
+         p.m_Steel.m_SteelCross.m_SupportSteelNet.m_dSpace = 0.0;
+     },
+     L"零号块横隔板钢筋：支座钢筋网间距必须大于0"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Projects, ZeroDiaphragmRefusal, ::testing::ValuesIn(kRefusals), RowName());
+
+TEST_F(ZeroDiaphragmTest, CellCountOutsideOneToTenIsRefused)
+{
+    for (int cells : {0, 11})
+    {
+        EXPECT_FALSE(Draw({}, [cells](Dia& d) { d.m_Contour.m_BoxGriderSection.m_iBoxCount = cells; })) << cells;
+        EXPECT_TRUE(FramePlaces().empty()) << cells;
+    }
+    EXPECT_GE(printed().Find(L"零号块横隔板钢筋：箱室数11超出1～10"), 0);
+}
+
+// A continuous box girder: pads and meshes in E—E; pages 1 and 2 inside
+// their drawing areas.
+TEST_F(ZeroDiaphragmTest, LhgjWithBearingsKeepsPagesInside)
+{
+    UseProject([](CKxProject& p) { p.m_General.m_SpanLayout.m_iStructureType = 0; });
+    CKxSteelSheet sheet;
+    ASSERT_TRUE(sheet.Do_LHGJ(CKmPoint3d()));
+    for (int page = 0; page < 2; ++page)
+    {
+        std::vector<std::string> outside;
+        EXPECT_GT(CheckPageArea(630.0 * page, kDiaRowY, outside), 10) << page;
+        for (const std::string& o : outside)
+            ADD_FAILURE() << "page " << page + 1 << " outside its drawing area: " << o;
+    }
+    SaveDrawing("LHGJ_diaphragm_bearings");
+}
+
+// ---------- the shared bars on a hand-made section ----------
+
+// One cell, clear width 80 between x 0 and 80; bottom-slab top at 0, the
+// top slab's underside at 30; outer faces 10 outside the inner ones.
+CKrBoxSection HandMadeBox()
+{
+    CKrBoxSection s;
+    s.ptWebTopLeft = CKmPoint3d(0.0, 30.0, 0.0);
+    s.ptWebTopRight = CKmPoint3d(80.0, 30.0, 0.0);
+    s.ptBotChopLeft = CKmPoint3d(0.0, 0.0, 0.0);
+    s.ptBotChopRight = CKmPoint3d(80.0, 0.0, 0.0);
+    s.ptBotLeft = CKmPoint3d(-10.0, -10.0, 0.0);
+    s.ptBotRight = CKmPoint3d(90.0, -10.0, 0.0);
+    s.ptArmRootLeft = CKmPoint3d(-10.0, 35.0, 0.0);
+    s.ptArmRootRight = CKmPoint3d(90.0, 35.0, 0.0);
+    s.ptCrown = CKmPoint3d(40.0, 40.0, 0.0);
+    s.ptTopLeft = CKmPoint3d(-50.0, 40.0, 0.0);
+    s.ptTopRight = CKmPoint3d(130.0, 40.0, 0.0);
+    return s;
+}
+
+CKxDiaphragmSection::Settings HandMadeSettings()
+{
+    CKxDiaphragmSection::Settings set;
+    set.cells = 1;
+    set.legSpace = 2.6;
+    set.levelSpace = 2.6;
+    set.slabUnderside = 30.0;
+    set.holeWidth = 20.0;
+    set.holeHeight = 20.0;
+    set.holeChopWidth = 4.0;
+    set.holeChopHeight = 4.0;
+    set.cover = 1.0;
+    set.holeBottom = 5.0;
+    set.legMinStart = 50.0;
+    return set;
+}
+
+TEST_F(ZeroDiaphragmTest, LegCountsFollowTheWebs)
+{
+    const CKrBoxSection s = HandMadeBox();
+    CKxDiaphragmSection::Settings set = HandMadeSettings();
+    int counts[CKxDiaphragmSection::kMaxCells] = {};
+    double widths[CKxDiaphragmSection::kMaxCells] = {};
+    CKxDiaphragmSection(s, set, CKxDiaphragmSection::Rules::ZeroBlock()).InnerSteelNum(counts, widths);
+    EXPECT_DOUBLE_EQ(widths[0], 80.0);
+    EXPECT_EQ(counts[0], 32);
+    set.verticalWebs = false;
+    CKxDiaphragmSection(s, set, CKxDiaphragmSection::Rules::ZeroBlock()).InnerSteelNum(counts, widths);
+    EXPECT_EQ(counts[0], 30);
+    CKxDiaphragmSection(s, set, CKxDiaphragmSection::Rules::MidSpan()).InnerSteelNum(counts, widths);
+    EXPECT_EQ(counts[0], 32);
+    // Even counts straddle the centre, odd ones stand on it.
+    const CKxDiaphragmSection bars(s, set, CKxDiaphragmSection::Rules::ZeroBlock());
+    EXPECT_DOUBLE_EQ(bars.LegX(40.0, 4, 1), 40.0 - 1.3);
+    EXPECT_DOUBLE_EQ(bars.LegX(40.0, 4, 2), 40.0 + 1.3);
+    EXPECT_DOUBLE_EQ(bars.LegX(40.0, 5, 2), 40.0);
+    EXPECT_DOUBLE_EQ(bars.LegX(40.0, 5, 0), 40.0 - 5.2);
+}
+
+TEST_F(ZeroDiaphragmTest, LevelsWithoutManholesSpanTheClearHeight)
+{
+    const CKrBoxSection s = HandMadeBox();
+    const CKxDiaphragmSection bars(s, HandMadeSettings(), CKxDiaphragmSection::Rules::ZeroBlock());
+    CKxDocument doc;
+    CKmPointArray starts;
+    CKmPointArray ends;
+    CKxDiaphragmSection::Levels levels;
+    bars.DrawLevels(doc, starts, ends, levels);
+    ASSERT_EQ(starts.GetSize(), 14);
+    ASSERT_EQ(ends.GetSize(), 14);
+    EXPECT_NEAR(starts[0].y, -2.0, 1e-9);
+    EXPECT_NEAR(starts[13].y, 31.8, 1e-9);
+    EXPECT_EQ(levels.fullCount, 14);
+}
+
+TEST_F(ZeroDiaphragmTest, ManholeZoneRowsAreCentredInTheBand)
+{
+    const CKrBoxSection s = HandMadeBox();
+    CKxDiaphragmSection::Settings set = HandMadeSettings();
+    set.channels = true;
+    set.slabUnderside = 40.0;
+    const CKxDiaphragmSection bars(s, set, CKxDiaphragmSection::Rules::ZeroBlock());
+    CKxDocument doc;
+    CKmPointArray starts;
+    CKmPointArray ends;
+    CKxDiaphragmSection::Levels levels;
+    bars.DrawLevels(doc, starts, ends, levels);
+    std::vector<double> zone;
+    for (int i = 0; i < starts.GetSize(); ++i)
+    {
+        const double y = starts[i].y - set.holeBottom;
+        if (y > 0.0 && y < set.holeHeight)
+            zone.push_back(y);
+    }
+    const double expected[] = {2.2, 4.8, 7.4, 10.0, 12.6, 15.2, 17.8};
+    ASSERT_EQ(zone.size(), 7u);
+    for (int i = 0; i < 7; ++i)
+        EXPECT_NEAR(zone[i], expected[i], 1e-9) << i;
+    EXPECT_EQ(levels.sideCount, 14);
+    EXPECT_EQ(levels.middleCount, 0);
+    EXPECT_EQ(starts.GetSize(), ends.GetSize());
+}
+
+// A cover larger than the spacing: the rows that miss the manhole's sides
+// get neither pieces nor ends, so both end lists keep one entry per level.
+TEST_F(ZeroDiaphragmTest, WideCoverKeepsOneStartAndEndPerLevel)
+{
+    const CKrBoxSection s = HandMadeBox();
+    CKxDiaphragmSection::Settings set = HandMadeSettings();
+    set.channels = true;
+    set.slabUnderside = 40.0;
+    set.cover = 4.0;
+    const CKxDiaphragmSection bars(s, set, CKxDiaphragmSection::Rules::ZeroBlock());
+    CKxDocument doc;
+    CKmPointArray starts;
+    CKmPointArray ends;
+    CKxDiaphragmSection::Levels levels;
+    bars.DrawLevels(doc, starts, ends, levels);
+    EXPECT_EQ(starts.GetSize(), ends.GetSize());
+    EXPECT_EQ(starts.GetSize(), levels.fullCount + levels.sideCount / 2);
+}
+
+// A leg outside the bottom corners ends on the web face moved in by e.
+TEST_F(ZeroDiaphragmTest, LegsBeyondTheCornersEndOnTheWebFace)
+{
+    CKrBoxSection s = HandMadeBox();
+    // Inclined webs: the bottom corners move in by 10.
+    s.ptBotLeft = CKmPoint3d(0.0, -10.0, 0.0);
+    s.ptBotRight = CKmPoint3d(80.0, -10.0, 0.0);
+    s.ptWebTopLeft = CKmPoint3d(-5.0, 30.0, 0.0);
+    s.ptWebTopRight = CKmPoint3d(85.0, 30.0, 0.0);
+    CKxDiaphragmSection::Settings set = HandMadeSettings();
+    set.verticalWebs = false;
+    set.edge = 1.0;
+    CKxDocument doc;
+    CKxDiaphragmSection::Legs zero;
+    CKxDiaphragmSection(s, set, CKxDiaphragmSection::Rules::ZeroBlock()).DrawLegs(doc, zero);
+    CKxDiaphragmSection::Legs mid;
+    CKxDiaphragmSection(s, set, CKxDiaphragmSection::Rules::MidSpan()).DrawLegs(doc, mid);
+    ASSERT_EQ(zero.tops.GetSize(), 34);
+    EXPECT_LT(zero.tops[0].x, 0.0);
+    // The outer legs are shorter in the zero block, the middle ones alike.
+    EXPECT_LT(zero.full.min, mid.full.min);
+    EXPECT_DOUBLE_EQ(zero.full.max, mid.full.max);
+}
 } // namespace
 } // namespace plottest
