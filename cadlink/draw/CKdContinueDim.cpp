@@ -172,70 +172,10 @@ void CKdContinueDim::StaggerTexts()
 {
     if (!m_info.m_bStaggerTexts)
         return;
-    const auto overlap = [](const cadhost::Extents3& a, const cadhost::Extents3& b)
-    {
-        constexpr double kTouch = 1e-6;
-        return a.minPoint().x < b.maxPoint().x - kTouch && b.minPoint().x < a.maxPoint().x - kTouch &&
-               a.minPoint().y < b.maxPoint().y - kTouch && b.minPoint().y < a.maxPoint().y - kTouch;
-    };
-    const auto shifted = [](const cadhost::Extents3& box, double dx, double dy)
-    {
-        return cadhost::Extents3({box.minPoint().x + dx, box.minPoint().y + dy, 0.0},
-                                 {box.maxPoint().x + dx, box.maxPoint().y + dy, 0.0});
-    };
     std::vector<cadhost::Extents3> placed;
     for (const ObjectId id : m_ids)
-    {
-        cadhost::Extents3 box;
-        Point3 x1, x2, d;
-        if (id.isNull() || !CKdEntity::GetDimTextBox(id, box) ||
-            !CKdEntity::GetAlignDimPoint(id, &x1, &x2, &d, nullptr))
-            continue;
-        // Across the dimension line: the normal of the measured direction.
-        double ux = x2.x - x1.x, uy = x2.y - x1.y;
-        if (m_nMode == 1)
-        {
-            ux = 1.0;
-            uy = 0.0;
-        }
-        else if (m_nMode == 2)
-        {
-            ux = 0.0;
-            uy = 1.0;
-        }
-        const double length = std::hypot(ux, uy);
-        if (length <= 0.0)
-            continue;
-        const double nx = -uy / length, ny = ux / length;
-        const double cx = (box.minPoint().x + box.maxPoint().x) / 2.0 - d.x;
-        const double cy = (box.minPoint().y + box.maxPoint().y) / 2.0 - d.y;
-        const double side = cx * nx + cy * ny; // the text's centre from the line
-        const double sign = side < 0.0 ? -1.0 : 1.0;
-        const double depth = std::fabs((box.maxPoint().x - box.minPoint().x) * nx) +
-                             std::fabs((box.maxPoint().y - box.minPoint().y) * ny);
-        const double tier = depth + 0.5;
-        const double moves[] = {0.0,
-                                -2.0 * side,
-                                sign * tier,
-                                -2.0 * side - sign * tier,
-                                2.0 * sign * tier,
-                                -2.0 * side - 2.0 * sign * tier};
-        cadhost::Extents3 chosen = box;
-        for (const double move : moves)
-        {
-            const cadhost::Extents3 candidate = shifted(box, move * nx, move * ny);
-            bool free = true;
-            for (const cadhost::Extents3& other : placed)
-                free = free && !overlap(candidate, other);
-            if (!free)
-                continue;
-            if (move != 0.0)
-                CKdEntity::MoveDimText(id, move * nx, move * ny, 0, 0);
-            chosen = candidate;
-            break;
-        }
-        placed.push_back(chosen);
-    }
+        if (!id.isNull())
+            CKdEntity::StaggerDimText(id, m_nMode, 2, 0, placed);
 }
 
 void CKdContinueDim::CloseJunctions()

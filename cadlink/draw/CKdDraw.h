@@ -20,6 +20,8 @@
 
 #include <CString.h>
 
+#include <vector>
+
 #include "KdParamBuild.h"
 
 KDPARAM_BEGIN_NAMESPACE
@@ -350,6 +352,14 @@ public:
     static double GetDimTextFactorByDimEnt(const CKdObjectId& dim);
     static int GetAlignDimEntPoint(const CKdObjectId& dim, CKmPoint3d* xLine1, CKmPoint3d* xLine2,
                                    CKmPoint3d* dimLine, double* oblique);
+    // The box of the text a dimension shows; 0 without one.
+    static int GetDimTextBox(const CKdObjectId& dim, CKmExtents3d& box);
+    // Moves a dimension's text across its line, flipped or up to `tiers` text
+    // depths further out (then slid along the line by its length, up to
+    // `slides` times either way), to the first place clear of `placed`, and
+    // adds the box it then fills; 0 when no place was clear (the text stays).
+    static int EditDimStaggerText(const CKdObjectId& dim, CKdEnum::DimMode mode, int tiers, int slides,
+                                  std::vector<CKmExtents3d>& placed);
 
     // ---------- entity edits and queries ----------
     static int EditEntMove(const CKdObjectId& id, CKmVector3d offset);

@@ -304,6 +304,28 @@ int CKdDraw::GetEntityInfo(const CKdObjectId& id, CKdEntAppend& info)
     return CKdEntity::GetEntityInfo(id.ConvertTo(), info);
 }
 
+int CKdDraw::GetDimTextBox(const CKdObjectId& dim, CKmExtents3d& box)
+{
+    cadhost::Extents3 e;
+    if (!CKdEntity::GetDimTextBox(dim.ConvertTo(), e))
+        return 0;
+    box = CKdParamConvert::ToCKmExtents3d(e);
+    return 1;
+}
+
+int CKdDraw::EditDimStaggerText(const CKdObjectId& dim, CKdEnum::DimMode mode, int tiers, int slides,
+                                std::vector<CKmExtents3d>& placed)
+{
+    std::vector<cadhost::Extents3> boxes;
+    boxes.reserve(placed.size() + 1);
+    for (const CKmExtents3d& box : placed)
+        boxes.push_back(CKdParamConvert::ToAcDbExtents(box));
+    const int free = CKdEntity::StaggerDimText(dim.ConvertTo(), mode, tiers, slides, boxes);
+    if (boxes.size() > placed.size())
+        placed.push_back(CKdParamConvert::ToCKmExtents3d(boxes.back()));
+    return free;
+}
+
 int CKdDraw::GetEntityGeomExtents(const CKdObjectId& id, CKmExtents3d& extents)
 {
     cadhost::Extents3 e;

@@ -138,6 +138,14 @@ public:
     static Point3 GetDimTextPosition(ObjectId dim);
     // The box of the text the dimension shows, as its picture draws it; 0 without one.
     static int GetDimTextBox(ObjectId dim, cadhost::Extents3& box);
+    // Moves a dimension's text across its dimension line (`mode` 1 horizontal,
+    // 2 vertical, else aligned): flipped to the other side, then one to `tiers`
+    // text depths further out on either side, to the first place whose box
+    // overlaps none of `placed`; where none is clear, the same again with the
+    // text slid along the line by its length, up to `slides` times either way.
+    // The box it then fills is added to `placed`. 0 when no place was clear
+    // (the text stays) or the dimension shows no text.
+    static int StaggerDimText(ObjectId dim, int mode, int tiers, int slides, std::vector<cadhost::Extents3>& placed);
     static int GetAlignDimPoint(ObjectId dim, Point3* xLine1, Point3* xLine2, Point3* dimLine, double* oblique);
     static CString GetAlignDimText(ObjectId dim, int measured, int strip);
     static double GetDimTextFactor(ObjectId dim);

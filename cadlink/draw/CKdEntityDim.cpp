@@ -324,6 +324,83 @@ int CKdEntity::GetDimTextBox(ObjectId id, cadhost::Extents3& box)
     return 1;
 }
 
+int CKdEntity::StaggerDimText(ObjectId id, int mode, int tiers, int slides, std::vector<cadhost::Extents3>& placed)
+{
+    const auto overlap = [](const cadhost::Extents3& a, const cadhost::Extents3& b)
+    {
+        constexpr double kTouch = 1e-6;
+        return a.minPoint().x < b.maxPoint().x - kTouch && b.minPoint().x < a.maxPoint().x - kTouch &&
+               a.minPoint().y < b.maxPoint().y - kTouch && b.minPoint().y < a.maxPoint().y - kTouch;
+    };
+    const auto shifted = [](const cadhost::Extents3& box, double dx, double dy)
+    {
+        return cadhost::Extents3({box.minPoint().x + dx, box.minPoint().y + dy, 0.0},
+                                 {box.maxPoint().x + dx, box.maxPoint().y + dy, 0.0});
+    };
+    cadhost::Extents3 box;
+    Point3 x1, x2, d;
+    if (!GetDimTextBox(id, box) || !GetAlignDimPoint(id, &x1, &x2, &d, nullptr))
+        return 0;
+    // Across the dimension line: the normal of the measured direction.
+    double ux = x2.x - x1.x, uy = x2.y - x1.y;
+    if (mode == 1)
+    {
+        ux = 1.0;
+        uy = 0.0;
+    }
+    else if (mode == 2)
+    {
+        ux = 0.0;
+        uy = 1.0;
+    }
+    const double length = std::hypot(ux, uy);
+    if (length <= 0.0)
+    {
+        placed.push_back(box);
+        return 0;
+    }
+    const double nx = -uy / length, ny = ux / length;
+    const double cx = (box.minPoint().x + box.maxPoint().x) / 2.0 - d.x;
+    const double cy = (box.minPoint().y + box.maxPoint().y) / 2.0 - d.y;
+    const double side = cx * nx + cy * ny; // the text's centre from the line
+    const double sign = side < 0.0 ? -1.0 : 1.0;
+    const double depth = std::fabs((box.maxPoint().x - box.minPoint().x) * nx) +
+                         std::fabs((box.maxPoint().y - box.minPoint().y) * ny);
+    const double tier = depth + 0.5;
+    const double stride = std::fabs((box.maxPoint().x - box.minPoint().x) * ny) +
+                          std::fabs((box.maxPoint().y - box.minPoint().y) * nx) + 0.5;
+    std::vector<double> moves = {0.0, -2.0 * side};
+    for (int k = 1; k <= tiers; ++k)
+    {
+        moves.push_back(k * sign * tier);
+        moves.push_back(-2.0 * side - k * sign * tier);
+    }
+    // Along the line only where no place across it is clear.
+    std::vector<double> slideMoves = {0.0};
+    for (int j = 1; j <= slides; ++j)
+    {
+        slideMoves.push_back(j * stride);
+        slideMoves.push_back(-j * stride);
+    }
+    for (const double slide : slideMoves)
+        for (const double move : moves)
+        {
+            const double dx = move * nx + slide * ny, dy = move * ny - slide * nx;
+            const cadhost::Extents3 candidate = shifted(box, dx, dy);
+            bool free = true;
+            for (const cadhost::Extents3& other : placed)
+                free = free && !overlap(candidate, other);
+            if (!free)
+                continue;
+            if (dx != 0.0 || dy != 0.0)
+                MoveDimText(id, dx, dy, 0, 0);
+            placed.push_back(candidate);
+            return 1;
+        }
+    placed.push_back(box);
+    return 0;
+}
+
 int CKdEntity::GetAlignDimPoint(ObjectId id, Point3* xLine1, Point3* xLine2, Point3* dimLine, double* oblique)
 {
     const auto* dim = openLinearDimension(id);

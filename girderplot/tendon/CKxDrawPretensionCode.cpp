@@ -147,7 +147,10 @@ void CKxDrawPretensionCode::AnalyseRow(CKxCodeItems& items)
             current.push_back(items[i].m_iColumn);
             continue;
         }
-        if (Same(items[i].m_dRowKey, items[groupStart].m_dRowKey)) {
+        // Two tendons at one place (one duct) do not share a cell: the
+        // second starts a new group.
+        const bool taken = std::find(current.begin(), current.end(), items[i].m_iColumn) != current.end();
+        if (Same(items[i].m_dRowKey, items[groupStart].m_dRowKey) && !taken) {
             items[i].m_iRow = items[groupStart].m_iRow;
             current.push_back(items[i].m_iColumn);
             continue;

@@ -12,6 +12,7 @@
 #include "CKdStatusBarProgress.h"
 
 #include "CKmExtents3d.h"
+#include "CKmRealOperator.h"
 #include "CKmStringOperator.h"
 
 #include <algorithm>
@@ -152,6 +153,7 @@ int CKxDrawPretensionSect::DrawSect(const CKmPoint3d& origin)
             Fail(titles[page]);
             result = 0;
         }
+        ClearTexts();
         RaiseTitle(P.y + T.y);
         DrawSectNote(P + N);
         P.x += D;
@@ -163,11 +165,13 @@ int CKxDrawPretensionSect::DrawSect(const CKmPoint3d& origin)
     const double Z = stag.m_dZeroBlockLength;
     LoadFrame(P);
     DrawPierTopSect(0.0, P + T);
+    ClearTexts();
     P.x += D;
     step();
     ++page;
     LoadFrame(P);
     DrawZeroEndSect(Z / 2.0, P + T);
+    ClearTexts();
     P.x += D;
     step();
     ++page;
@@ -209,6 +213,11 @@ void CKxDrawPretensionSect::BeginPage(const CKmPoint3d& t)
     DrawTitle(t, m_strTitle, Scale(), &m_titleIds);
     m_topTables.clear();
     m_bottomTables.clear();
+    m_webTables.clear();
+    m_pageDims.clear();
+    m_captionIds.RemoveAll();
+    m_markIds.RemoveAll();
+    m_ductSymbols.clear();
     CreateDimstyleByScale(Scale(), 1, CKdEnum::UnitCM);
     SetCurDimstyle(Scale());
 }
@@ -340,8 +349,22 @@ int CKxDrawPretensionSect::AnchorSize(int diameter)
     return kSizes[diameter];
 }
 
+bool CKxDrawPretensionSect::NewDuctSymbol(const CKmPoint3d& c, int kind)
+{
+    const auto shown = std::find_if(m_ductSymbols.begin(), m_ductSymbols.end(), [&](const auto& symbol) {
+        return symbol.second == kind && CKmRealOperator::RealEqual(symbol.first.x, c.x, -1.0, -1.0) &&
+               CKmRealOperator::RealEqual(symbol.first.y, c.y, -1.0, -1.0);
+    });
+    if (shown != m_ductSymbols.end())
+        return false;
+    m_ductSymbols.emplace_back(c, kind);
+    return true;
+}
+
 void CKxDrawPretensionSect::DrawAnchorDuct(const CKmPoint3d& c)
 {
+    if (!NewDuctSymbol(c, 2))
+        return;
     const double r = 100.0 / Scale();
     SetCurLayer(CKdEnum::LayerBundle);
     CKdDraw::CreateEntCircle(c, r);
@@ -401,6 +424,8 @@ void CKxDrawPretensionSect::Duct(const CKmPoint3d& c, bool anchored, bool spare)
 {
     if (anchored)
         DrawAnchorDuct(c);
+    else if (!NewDuctSymbol(c, spare ? 1 : 0))
+        return;
     else if (spare)
         HatchCircle(c, DuctRadius());
     else {

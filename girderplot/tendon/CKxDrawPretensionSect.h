@@ -16,11 +16,13 @@
 
 #include "CArray.h"
 #include "CKdDraw.h"
+#include "CKmExtents3d.h"
 #include "CKmPoint3d.h"
 #include "CKrBoxSection.h"
 #include "CString.h"
 
 #include <array>
+#include <utility>
 #include <vector>
 
 class CKdContinueDimInfo;
@@ -117,6 +119,10 @@ public:
 
     // ---- notes and the anchored-duct symbol ----
     void DrawAnchorDuct(const CKmPoint3d& c);
+    // A passing duct circle (hatched when spare) or the anchored symbol; a
+    // second duct of the same kind at a place the page already shows (two
+    // tendons given one place) adds no symbol on top.
+    void Duct(const CKmPoint3d& c, bool anchored, bool spare);
     int DrawSectNote(const CKmPoint3d& p);
     // The anchor size of a strand diameter choice (0 to 6): 12, 12, 15, 15,
     // 17, 21, 28; 12 outside.
@@ -141,17 +147,20 @@ private:
     const CKxTrigidContour& Frame() const;
     // The box's cell count as the section record holds it.
     int Cells() const { return m_section.iRoomNum; }
-    // A passing duct circle (hatched when spare) or the anchored symbol.
-    void Duct(const CKmPoint3d& c, bool anchored, bool spare);
     void HatchCircle(const CKmPoint3d& c, double radius);
+    // False when the page already shows a duct symbol of the kind (0 passing,
+    // 1 spare, 2 anchored) at c; else notes it.
+    bool NewDuctSymbol(const CKmPoint3d& c, int kind);
     void Line(const CKmPoint3d& a, const CKmPoint3d& b) const;
     void Polyline(const CKxPointArray& points, bool closed) const;
+    // Dimensions and chains of the page, kept for ClearTexts.
     void DimOne(const CKmPoint3d& a, const CKmPoint3d& b, int mode, double gap, double offset,
-                const CString& text = CString()) const;
+                const CString& text = CString());
     void Chain(const CKxPointArray& points, int mode, double gap, double offset, CKdContinueDimInfo* info = nullptr,
-               CKdObjectIdArray* ids = nullptr) const;
-    void BoxCaption(const CKmPoint3d& start) const;
-    void SlopeMarks(double triangleRise) const;
+               CKdObjectIdArray* ids = nullptr);
+    void KeepDim(const CKdObjectId& id, int mode);
+    void BoxCaption(const CKmPoint3d& start);
+    void SlopeMarks(double triangleRise);
     // The deck top line TL, TC, TR, optionally lowered.
     CKxPointArray TopLine(double lower = 0.0) const;
     // The first point of the deck top line at x; false when x misses it.
@@ -165,6 +174,12 @@ private:
     // The page's title moved up clear of the code tables above the deck,
     // at most to the height `ceiling` (its place over an unmoved section).
     void RaiseTitle(double ceiling);
+    // The box caption moved along the centre line to the nearest place clear
+    // of the page's texts, then the page's dimension texts, in the order
+    // drawn, moved across their dimension lines where they run into an
+    // earlier one, the title, the caption, a slope mark or a code table.
+    void ClearTexts();
+    void PlaceCaption(const std::vector<CKmExtents3d>& texts);
     CString Title(int a, int b) const;
 
     CKxProjectContour m_work;   // scaled copy of m_contour
@@ -176,6 +191,15 @@ private:
     // right, top), which later tables keep clear of.
     std::vector<std::array<double, 4>> m_topTables;
     std::vector<std::array<double, 4>> m_bottomTables;
+    // The web code tables beside the box, drawn where they belong.
+    std::vector<std::array<double, 4>> m_webTables;
+    // The page's dimensions with their modes, in the order drawn, the box
+    // caption's characters and the slope marks.
+    std::vector<std::pair<CKdObjectId, int>> m_pageDims;
+    CKdObjectIdArray m_captionIds;
+    CKdObjectIdArray m_markIds;
+    // The duct symbols of the page (centre, kind): one symbol a place.
+    std::vector<std::pair<CKmPoint3d, int>> m_ductSymbols;
 };
 
 GIRDERPLOT_END_NAMESPACE

@@ -71,9 +71,100 @@ double XAt(const CKmPoint3d& a, const CKmPoint3d& b, double y)
 // ---------- helpers ----------
 
 void CKxDrawPretensionSect::DimOne(const CKmPoint3d& a, const CKmPoint3d& b, int mode, double gap, double offset,
-                                   const CString& text) const
+                                   const CString& text)
 {
-    CKdDraw::CreateEntAlignDimension(a, b, static_cast<CKdEnum::DimMode>(mode), gap, offset, text);
+    CKdObjectId id;
+    if (CKdDraw::CreateEntAlignDimension(a, b, static_cast<CKdEnum::DimMode>(mode), gap, offset, text, &id) != 0)
+        KeepDim(id, mode);
+}
+
+void CKxDrawPretensionSect::KeepDim(const CKdObjectId& id, int mode)
+{
+    if (!id.IsNull())
+        m_pageDims.emplace_back(id, mode);
+}
+
+namespace
+{
+bool Overlap(const CKmExtents3d& a, const CKmExtents3d& b)
+{
+    constexpr double kTouch = 1e-6;
+    return a.MinPoint().x < b.MaxPoint().x - kTouch && b.MinPoint().x < a.MaxPoint().x - kTouch &&
+           a.MinPoint().y < b.MaxPoint().y - kTouch && b.MinPoint().y < a.MaxPoint().y - kTouch;
+}
+
+void AddBoxes(const CKdObjectIdArray& ids, std::vector<CKmExtents3d>& boxes)
+{
+    for (int i = 0; i < ids.GetSize(); ++i) {
+        CKmExtents3d box;
+        if (CKdDraw::GetEntityGeomExtents(ids[i], box) != 0 && !box.ExtentsNull())
+            boxes.push_back(box);
+    }
+}
+} // namespace
+
+void CKxDrawPretensionSect::PlaceCaption(const std::vector<CKmExtents3d>& texts)
+{
+    std::vector<CKmExtents3d> caption;
+    AddBoxes(m_captionIds, caption);
+    if (caption.empty())
+        return;
+    CKmExtents3d column;
+    for (const CKmExtents3d& box : caption)
+        column.AddExtents(box);
+    const CKrBoxSection& s = m_section;
+    // Along the centre line between the bottom and the deck, on either side.
+    const double low = std::min(s.ptBotLeft.y, s.ptBotRight.y) - column.MinPoint().y;
+    const double high = s.ptCrown.y - column.MaxPoint().y;
+    const double side = -2.0 * (column.MinPoint().x + column.MaxPoint().x) / 2.0 + 2.0 * s.ptCrown.x;
+    const auto clear = [&](double dx, double dy) {
+        for (const CKmExtents3d& box : caption) {
+            const CKmExtents3d moved(box.MinPoint() + CKmVector3d(dx, dy, 0.0), box.MaxPoint() + CKmVector3d(dx, dy, 0.0));
+            for (const CKmExtents3d& other : texts)
+                if (Overlap(moved, other))
+                    return false;
+        }
+        return true;
+    };
+    constexpr double kStep = 0.5;
+    const int steps = static_cast<int>(std::ceil(std::max(std::fabs(low), std::fabs(high)) / kStep));
+    for (int k = 0; k <= steps; ++k) {
+        for (const double dy : {k * kStep, -k * kStep}) {
+            if (dy < low - 1e-9 || dy > high + 1e-9 || (k == 0 && dy < 0.0))
+                continue;
+            for (const double dx : {0.0, side}) {
+                if (!clear(dx, dy))
+                    continue;
+                if (dx != 0.0 || dy != 0.0)
+                    CKdDraw::EditEntMove(m_captionIds, CKmVector3d(dx, dy, 0.0));
+                return;
+            }
+        }
+    }
+}
+
+void CKxDrawPretensionSect::ClearTexts()
+{
+    // Up to three text depths out, then one text length along: the duct
+    // chains at 1:100 stand close.
+    constexpr int kTiers = 3;
+    constexpr int kSlides = 3;
+    std::vector<CKmExtents3d> placed;
+    AddBoxes(m_titleIds, placed);
+    AddBoxes(m_markIds, placed);
+    for (const auto* tables : {&m_topTables, &m_bottomTables, &m_webTables})
+        for (const auto& t : *tables)
+            placed.emplace_back(CKmPoint3d(t[0], t[1], 0.0), CKmPoint3d(t[2], t[3], 0.0));
+    std::vector<CKmExtents3d> texts = placed;
+    for (const auto& dim : m_pageDims) {
+        CKmExtents3d box;
+        if (CKdDraw::GetDimTextBox(dim.first, box) != 0)
+            texts.push_back(box);
+    }
+    PlaceCaption(texts);
+    AddBoxes(m_captionIds, placed);
+    for (const auto& [id, mode] : m_pageDims)
+        CKdDraw::EditDimStaggerText(id, static_cast<CKdEnum::DimMode>(mode), kTiers, kSlides, placed);
 }
 
 namespace
@@ -138,7 +229,7 @@ CKxPointArray CKxDrawPretensionSect::SnapChain(const CKxPointArray& points, int 
 }
 
 void CKxDrawPretensionSect::Chain(const CKxPointArray& points, int mode, double gap, double offset,
-                                  CKdContinueDimInfo* info, CKdObjectIdArray* ids) const
+                                  CKdContinueDimInfo* info, CKdObjectIdArray* ids)
 {
     if (points.GetSize() < 2)
         return;
@@ -150,7 +241,13 @@ void CKxDrawPretensionSect::Chain(const CKxPointArray& points, int mode, double 
     if (info != nullptr)
         staggered = *info;
     staggered.m_bStaggerTexts = 1;
-    CKdDraw::CreateEntContinueDimension(snapped, static_cast<CKdEnum::DimMode>(mode), gap, offset, &staggered, ids);
+    CKdObjectIdArray made;
+    CKdDraw::CreateEntContinueDimension(snapped, static_cast<CKdEnum::DimMode>(mode), gap, offset, &staggered, &made);
+    for (int i = 0; i < made.GetSize(); ++i) {
+        KeepDim(made[i], mode);
+        if (ids != nullptr)
+            ids->Add(made[i]);
+    }
 }
 
 CKxPointArray CKxDrawPretensionSect::TopLine(double lower) const
@@ -196,6 +293,8 @@ struct CodePair
     const CKxPointArray& line;
     std::vector<std::array<double, 4>>* placed = nullptr;
     bool sink = false; // tables below the box move down, not up
+    // Where a table that keeps its place is noted (the dimension texts keep clear of it).
+    std::vector<std::array<double, 4>>* drawn = nullptr;
 
     void Draw(bool byRow, const CKxPointArray& points, const CStringArray& codes, CKmPoint3d base, int mode,
               const double* axis)
@@ -229,6 +328,11 @@ struct CodePair
                 }
                 base.y += rise;
             }
+        }
+        if (placed == nullptr && drawn != nullptr && code.TableBox(points, codes, line, base, mode, byRow, box.data())) {
+            drawn->push_back(box);
+            if (axis != nullptr)
+                drawn->push_back({2.0 * *axis - box[2], box[1], 2.0 * *axis - box[0], box[3]});
         }
         code.m_bMirror = false;
         byRow ? code.DrawCodeByRow(points, codes, line, base, mode)
@@ -268,7 +372,7 @@ void CKxDrawPretensionSect::DrawCantiBundleCode(CKxPointArray codePoints[kCodeGr
     CKxDrawPretensionCode code;
     InitCode(code, *this);
     const CKxPointArray line = TopLine();
-    CodePair pair{code, line};
+    CodePair pair{code, line, nullptr, false, &m_webTables};
     CodePair upper{code, line, &m_topTables};
     const double ht = std::max({s.ptTopLeft.y, s.ptTopRight.y, s.ptCrown.y}) + 22.0;
     const double axis = (s.ptArmRootLeft.x + s.ptArmRootRight.x) / 2.0;
@@ -334,7 +438,7 @@ void CKxDrawPretensionSect::DrawBottomBundleCode(int flag, const CKxPointArray& 
 
 // ---------- concrete dimensions ----------
 
-void CKxDrawPretensionSect::BoxCaption(const CKmPoint3d& start) const
+void CKxDrawPretensionSect::BoxCaption(const CKmPoint3d& start)
 {
     SetCurLayer(CKdEnum::LayerDim);
     SetCurTextStyle(CKdEnum::TextstyleDim);
@@ -342,12 +446,12 @@ void CKxDrawPretensionSect::BoxCaption(const CKmPoint3d& start) const
     for (const wchar_t* c : {L"箱", L"梁", L"中", L"心", L"线"}) {
         CKdDraw::CreateEntText(c, at, m_pParamDocument->m_Text.m_dNormalHeight,
                                m_pParamDocument->m_Text.m_dWidthFactor, 0.0, CKdObjectId(),
-                               CKdEnum::AlignMiddleCenter);
+                               CKdEnum::AlignMiddleCenter, &m_captionIds);
         at.y -= 4.0;
     }
 }
 
-void CKxDrawPretensionSect::SlopeMarks(double triangleRise) const
+void CKxDrawPretensionSect::SlopeMarks(double triangleRise)
 {
     const CKrBoxSection& s = m_section;
     SetCurLayer(CKdEnum::LayerDim);
@@ -361,11 +465,11 @@ void CKxDrawPretensionSect::SlopeMarks(double triangleRise) const
         if (ok == 0)
             continue;
         const CKmPoint3d m = CKmCurrency::GetLinePointByFactor(s.ptCrown, e, 0.5);
-        DrawTransSlope(m + Dy(0.5), e + Dy(0.5), CString());
+        DrawTransSlope(m + Dy(0.5), e + Dy(0.5), CString(), &m_markIds);
     }
     if (s.GetWebDirectMode() == CKrEnum::WebInclined) {
-        DrawTriangleSlope(s.ptBotLeft + CKmVector3d(-30.0, triangleRise, 0.0), s.dWebSlope, 1.0);
-        DrawTriangleSlope(s.ptBotRight + CKmVector3d(30.0, triangleRise, 0.0), s.dWebSlope, -1.0);
+        DrawTriangleSlope(s.ptBotLeft + CKmVector3d(-30.0, triangleRise, 0.0), s.dWebSlope, 1.0, &m_markIds);
+        DrawTriangleSlope(s.ptBotRight + CKmVector3d(30.0, triangleRise, 0.0), s.dWebSlope, -1.0, &m_markIds);
     }
 }
 
@@ -485,6 +589,7 @@ int CKxDrawPretensionSect::DimWebWidth(int k)
         CKdObjectId id;
         CKdDraw::CreateEntAlignDimension(a, b, CKdEnum::DimHorizontal, 0.0, 3.0, text, &id);
         CKdDraw::EditDimOblique(id, CKmCurrency::GetLineAngle(i1, i2));
+        KeepDim(id, CKdEnum::DimHorizontal);
     }
     const int webs = std::clamp(Cells() - 1, 0, CKrBoxSection::MID_WEB_ROWS);
     for (int i = 0; i < webs; ++i) {

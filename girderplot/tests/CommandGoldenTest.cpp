@@ -61,13 +61,11 @@ const GoldenCase kCases[] = {
     {"DYT", {L"DYT"}, {}, {}},
     {"PLM", {L"PLM"}, {}, {}},
     {"HLGJ", {L"HLGJ"}, {}, {2, 0, 0, 0}},
-    // The duct chains of the 1:100 sections crowd their texts, two mid-span
-    // bottom tendons share their ducts at mid span.
-    {"DMT", {L"DMT"}, {}, {81, 0, 4, 0}},
+    {"DMT", {L"DMT"}, {}, {}},
     {"LHGJ", {L"LHGJ"}, {}, {2, 0, 0, 0}},
     // The layout, the details and the sections from (0, -500), 390 apart:
     // PLM's, DYT's and DMT's drawings, moved (the whole would be a 6 MB reference).
-    {"YYL", {L"YYL"}, {}, {81, 0, 4, 0}, {{"PLM", -500.0}, {"DYT", -390.0}, {"DMT", -280.0}}},
+    {"YYL", {L"YYL"}, {}, {}, {{"PLM", -500.0}, {"DYT", -390.0}, {"DMT", -280.0}}},
 };
 
 void PrintTo(const GoldenCase& c, std::ostream* os) { *os << c.name; }

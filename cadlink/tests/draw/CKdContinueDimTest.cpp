@@ -2,9 +2,12 @@
 
 #include "CKdEntity.h"
 
+#include "CKmExtents3d.h"
+
 #include "Dimension.h"
 #include "RowName.h"
 
+#include <cmath>
 #include <vector>
 
 using namespace drawtest;
@@ -232,4 +235,50 @@ TEST_F(ChainTextFitting, StaggeredTextsKeepClearOfEachOther)
         ASSERT_TRUE(CKdEntity::GetDimTextBox(staggered[i].ConvertTo(), b));
         EXPECT_NEAR(a.minPoint().x, b.minPoint().x, 1e-9) << i;
     }
+}
+
+// A dimension text that runs into placed boxes moves across its line (keeping
+// its place along it) to the first clear place; where every place across is
+// taken it slides along the line by its length, when slides are allowed.
+TEST_F(ChainTextFitting, StaggeredTextFindsTheFirstClearPlace)
+{
+    CKdObjectId id;
+    ASSERT_EQ(CKdDraw::CreateEntAlignDimension(CKmPoint3d(0, 0, 0), CKmPoint3d(100, 0, 0), CKdEnum::DimHorizontal,
+                                               0.0, 8.0, CString(), &id),
+              1);
+    CKmExtents3d text;
+    ASSERT_EQ(CKdDraw::GetDimTextBox(id, text), 1);
+    const double w = text.MaxPoint().x - text.MinPoint().x, h = text.MaxPoint().y - text.MinPoint().y;
+    const auto clear = [&](const std::vector<CKmExtents3d>& boxes, const CKmExtents3d& t)
+    {
+        for (const CKmExtents3d& b : boxes)
+            if (t.MinPoint().x < b.MaxPoint().x && b.MinPoint().x < t.MaxPoint().x && t.MinPoint().y < b.MaxPoint().y &&
+                b.MinPoint().y < t.MaxPoint().y)
+                return false;
+        return true;
+    };
+    // Only its own place taken: across the line, the same x.
+    std::vector<CKmExtents3d> placed = {text};
+    EXPECT_EQ(CKdDraw::EditDimStaggerText(id, CKdEnum::DimHorizontal, 3, 0, placed), 1);
+    ASSERT_EQ(placed.size(), 2u);
+    CKmExtents3d moved;
+    ASSERT_EQ(CKdDraw::GetDimTextBox(id, moved), 1);
+    EXPECT_NEAR(moved.MinPoint().x, text.MinPoint().x, 1e-9);
+    EXPECT_GT(std::fabs(moved.MinPoint().y - text.MinPoint().y), h - 1e-9);
+    EXPECT_TRUE(clear({text}, moved));
+
+    // A column over every place across: stays without slides, slides with one.
+    const CKmExtents3d column(CKmPoint3d(moved.MinPoint().x, -100, 0), CKmPoint3d(moved.MaxPoint().x, 100, 0));
+    placed = {column};
+    EXPECT_EQ(CKdDraw::EditDimStaggerText(id, CKdEnum::DimHorizontal, 3, 0, placed), 0);
+    CKmExtents3d stayed;
+    ASSERT_EQ(CKdDraw::GetDimTextBox(id, stayed), 1);
+    EXPECT_NEAR(stayed.MinPoint().x, moved.MinPoint().x, 1e-9);
+    EXPECT_NEAR(stayed.MinPoint().y, moved.MinPoint().y, 1e-9);
+    placed = {column};
+    EXPECT_EQ(CKdDraw::EditDimStaggerText(id, CKdEnum::DimHorizontal, 3, 1, placed), 1);
+    CKmExtents3d slid;
+    ASSERT_EQ(CKdDraw::GetDimTextBox(id, slid), 1);
+    EXPECT_NEAR(std::fabs(slid.MinPoint().x - moved.MinPoint().x), w + 0.5, 1e-6);
+    EXPECT_TRUE(clear({column}, slid));
 }

@@ -27,6 +27,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <functional>
 #include <map>
 #include <set>
 #include <string>
@@ -225,8 +226,45 @@ TEST_F(SectTest, DmtDrawsThirtyTwoPagesInThreeRows)
     for (const cadhost::CircleEntity* c : Circles(L"KW-预筋"))
         passing += std::abs(c->radius() - 0.5) < 1e-9 ? 1 : 0;
     EXPECT_GT(passing, 100);
+    // No two texts overlap, no duct symbol drawn twice, every chain adds up.
+    EXPECT_TRUE(drawcheck::PassesDrawingCheck(db()));
     SaveDrawing("DMT");
 }
+
+// DMT on variants of the default project: the dimension texts of different
+// chains, the box caption and the code tables keep clear of each other and a
+// place shows one duct symbol. Known: the code tables above the deck of the
+// pier-top page reach into its title (two or more cells, no segment) and, at
+// three cells, out of the page and into the crowded chains.
+struct DmtCheckRow
+{
+    const char* name;
+    std::function<void(CKxProject&)> edit;
+    drawcheck::KnownFindings known; // overlapping texts, outside, duplicates, chains
+};
+
+const DmtCheckRow kDmtCheckRows[] = {
+    {"TwoCells", [](CKxProject& p) { p.m_Contour.m_BoxGriderSection.m_iBoxCount = 2; }, {4, 0, 0, 0}},
+    {"ThreeCells", [](CKxProject& p) { p.m_Contour.m_BoxGriderSection.m_iBoxCount = 3; }, {35, 32, 0, 0}},
+    // Three tendons anchored at one place: one symbol.
+    {"ThreeSegments", [](CKxProject& p) { p.m_Contour.m_LongitudinalStag.m_iSegmentCount = 3; }, {}},
+    {"NoSegment", [](CKxProject& p) { p.m_Contour.m_LongitudinalStag.m_iSegmentCount = 0; }, {4, 32, 0, 0}},
+};
+
+class DmtDrawingCheck : public SectTest, public ::testing::WithParamInterface<DmtCheckRow>
+{
+};
+
+TEST_P(DmtDrawingCheck, PagesStayWithinTheirKnownFindings)
+{
+    WriteProject("variant.bxp", GetParam().edit);
+    SetCurrentProject(m_folder / "variant.bxp");
+    CKxDrawCommand::DoCommand_DMT();
+    EXPECT_GE(FramePlaces().size(), 4u);
+    EXPECT_TRUE(drawcheck::WithinKnownFindings(db(), GetParam().known));
+}
+
+INSTANTIATE_TEST_SUITE_P(Sect, DmtDrawingCheck, ::testing::ValuesIn(kDmtCheckRows), RowName());
 
 // ---------- symbols and notes ----------
 
@@ -365,6 +403,16 @@ TEST_F(CodeTableTest, OneColumnTakesWholeRows)
 {
     EXPECT_EQ(Cells(Items({{5.0, 1.0}, {5.0, 3.0}, {5.0, 2.0}}, false)),
               (std::vector<std::pair<int, int>>{{10, 10}, {10, 20}, {10, 30}}));
+}
+
+// Two tendons given one place (the default project's Z1 and Z4 at mid span)
+// take two cells, not one.
+TEST_F(CodeTableTest, TwoTendonsAtOnePlaceTakeTwoCells)
+{
+    EXPECT_EQ(Cells(Items({{5.0, 1.0}, {5.0, 1.0}}, false)),
+              (std::vector<std::pair<int, int>>{{10, 10}, {10, 20}}));
+    EXPECT_EQ(Cells(Items({{1.0, 1.0}, {1.0, 1.0}, {2.0, 1.0}}, true)),
+              (std::vector<std::pair<int, int>>{{10, 10}, {20, 10}, {30, 10}}));
 }
 
 TEST_F(CodeTableTest, AlternatingColumnsTakeHalfRows)
@@ -513,6 +561,28 @@ TEST_F(SectTest, TwoCellsGiveFourTopClosureCirclesTheFirstCoded)
     CKmPoint3d beyond(1e6, 0.0, 0.0);
     far.Add(beyond);
     EXPECT_EQ(sect.DrawTopBundleDuct(far, underside, false, false, L"4", 2.0, 3.0, ducts, codePoints, codes), 0);
+}
+
+// A place shows one duct symbol of a kind however many tendons are given it.
+TEST_F(SectTest, OneDuctSymbolAPlace)
+{
+    ASSERT_TRUE(PrepareDriver());
+    CKxDrawPretensionSect sect;
+    HandOverSect(sect);
+    ASSERT_EQ(sect.PrepareData(), 1);
+    const CKmPoint3d c(10.0, 20.0, 0.0);
+    const size_t before = Circles().size();
+    sect.Duct(c, false, false);
+    sect.Duct(c, false, false);
+    EXPECT_EQ(Circles().size() - before, 1u);
+    sect.Duct(c, true, false);
+    sect.Duct(c, true, false);
+    sect.DrawAnchorDuct(c);
+    EXPECT_EQ(Circles().size() - before, 2u);
+    sect.Duct(c, false, true);
+    EXPECT_EQ(Circles().size() - before, 3u);
+    sect.Duct(CKmPoint3d(10.5, 20.0, 0.0), false, false);
+    EXPECT_EQ(Circles().size() - before, 4u);
 }
 
 TEST_F(SectTest, SideSpanBottomDuctsOnceAPage)
