@@ -3,6 +3,7 @@
 #include "CKdEntAppend.h"
 #if KDDOCUMENT_BUILD == KDDOCUMENT_BUILD_GLCANVAS
 #include "CKgDatabase.h"
+#include "CKgDimension.h"
 #include "CKgSketchWnd.h"
 #else
 #include "CKdGetInput.h"
@@ -91,6 +92,22 @@ CKgEnum::ErrorStatus CKdDocument::AttachSketchWnd(CKgSketchWnd* window, bool use
     if (useDatabase)
         AttachDatabase(window->Database());
     return CKgEnum::eOk;
+}
+
+CKgEnum::ErrorStatus CKdDocument::AppendSketchDimension(CKgDimension* dimension) const
+{
+    std::unique_ptr<CKgDimension> owned(dimension);
+    if (!owned)
+        return CKgEnum::eNullArgument;
+    if (m_pSketchWnd)
+        return m_pSketchWnd->AppendDimension(owned.release(), nullptr, nullptr);
+    CKgDatabase* db = Database();
+    if (!db)
+        return CKgEnum::eNullArgument;
+    const auto status = static_cast<CKgEnum::ErrorStatus>(db->AppendEntity(owned.get(), nullptr));
+    if (status == CKgEnum::eOk)
+        owned.release(); // the database's now
+    return status;
 }
 
 int CKdDocument::UninitDocumentCondition()

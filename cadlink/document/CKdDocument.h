@@ -30,6 +30,7 @@ class CKmRange;
 class CKmScale3d;
 #if KDDOCUMENT_BUILD == KDDOCUMENT_BUILD_GLCANVAS
 class CKgDatabase;
+class CKgDimension;
 class CKgSketchWnd;
 #endif
 
@@ -73,6 +74,10 @@ public:
     // on. 5 for a null window, else 0.
     CKgEnum::ErrorStatus AttachSketchWnd(CKgSketchWnd* window, bool useDatabase);
     CKgSketchWnd* SketchWnd() const { return m_pSketchWnd; }
+    // A dimension labelled with a parameter symbol: a sketch item of the
+    // sketch window, or without a window a plain dimension of the bound
+    // database. Takes ownership; 4 for a null dimension or no database.
+    CKgEnum::ErrorStatus AppendSketchDimension(CKgDimension* dimension) const;
     // True when the bound database holds the document's first configured
     // layer, i.e. a set-up has run on it.
     bool DocumentConditionHasInit() const;

@@ -93,8 +93,9 @@ CString CKxDrawBoxSection::LegText(double scaledLength) const
     return GetRealStringByUnit(metres, static_cast<CKdEnum::Unit>(3), static_cast<CKdEnum::Unit>(m_eUnit));
 }
 
-// The preview library's sketch labels the section with parameter symbols of
-// its own; until it does, both builds dimension it here.
+#if !KXPLOT_PREVIEW_BUILD
+// The preview library labels the section with the symbols of its input page
+// instead (its own DimSection).
 void CKxDrawBoxSection::DimSection()
 {
     const CKrBoxSection& s = *m_pBoxSection;
@@ -109,6 +110,7 @@ void CKxDrawBoxSection::DimSection()
     texts.innerWeb = symbol(m_bSplitWebVar ? L"f1" : L"f");
     DimSectionSteps(s, texts, m_bObliqueWebWidth, m_bReducedMark ? 0.25 : 1.0);
 }
+#endif
 
 void CKxDrawBoxSection::DrawHaunchLeaders(const CKrBoxSection& s)
 {

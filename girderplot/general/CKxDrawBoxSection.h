@@ -53,8 +53,11 @@ public:
 protected:
     // The outline and the cells, on the structure layer.
     void DrawSection();
-    // Dimensions, haunch leaders, centre line, slope arrows and triangles;
-    // the preview library defines its own schematic one.
+    // Dimensions, haunch leaders, centre line, slope arrows and triangles.
+    // The preview library's own: the parameters as sketch items labelled
+    // with their symbols, the depth ("h" with m_bDimVar), the centre line,
+    // the cross slopes "i1%" and the web slope marks (a quarter size with
+    // m_bReducedMark).
     void DimSection();
 
     // The top and bottom haunch sizes with leaders.

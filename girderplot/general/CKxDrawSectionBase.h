@@ -44,8 +44,8 @@ protected:
     virtual void DimLeftFlangeEdge(const CKrBoxSection& s);
     // Drawn between the interior webs and the girder depth; nothing by default.
     virtual void DrawHaunchLeaders(const CKrBoxSection& s);
-
-private:
+    // The centre line from 2 above yTop to 2 below the bottom, on the centre
+    // layer, with its vertical caption "箱梁中心线" beside it.
     void DrawCentreLine(const CKrBoxSection& s, double yTop) const;
 };
 
