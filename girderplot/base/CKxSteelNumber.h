@@ -8,6 +8,10 @@
 
 #include <array>
 
+#if KXPLOT_PREVIEW_BUILD
+class CKgCircle;
+#endif
+
 GIRDERPLOT_BEGIN_NAMESPACE
 
 // 100 bar-mark slots and the number in use; copies are deep.
@@ -29,9 +33,14 @@ class CKxSteelMark : public CKdSteelMark
 {
 };
 
-// Three numbers of one tendon in a tendon-section drawing.
+// Three numbers of one tendon in a tendon-section drawing; the preview's
+// tendon section view keeps with them the duct circle it drew (its family,
+// row and position).
 struct CKxBundleItem
 {
+#if KXPLOT_PREVIEW_BUILD
+    CKgCircle* m_pCircle = nullptr; // the drawing database's
+#endif
     int m_iItem1 = 0;
     int m_iItem2 = 0;
     int m_iItem3 = 0;
