@@ -1,8 +1,12 @@
 // GirderDesk's configuration commands as a user runs them: 32799 opens the
 // editor library on the default project's configuration "缺省", where the
-// dimension text height is changed and confirmed; 32804 shows the manager.
+// dimension text height is changed and confirmed, and the staged CAD host
+// draws DM2 with it as the project's own configuration; 32804 shows the
+// manager, where a configuration is copied under a typed name and deleted.
 #include "CGirderDeskApp.h"
 #include "CGirderDeskDoc.h"
+#include "CKxCfgManageDlg.h"
+#include "CKxInputNameDlg.h"
 #include "CKxProject.h"
 #include "CKxProjectFile.h"
 #include "CKxSystem.h"
@@ -11,6 +15,8 @@
 #include "DeskTestEnv.h"
 #include "GirderDeskIds.h"
 #include "MessageSink.h"
+#include "Process.h"
+#include "ScopedRuntimeFolder.h"
 #include "Screenshot.h"
 #include "Simulate.h"
 #include "TestFiles.h"
@@ -20,31 +26,43 @@
 #include <wx/app.h>
 #include <wx/dialog.h>
 #include <wx/listbox.h>
-#include <wx/toplevel.h>
 #include <wx/propgrid/manager.h>
 #include <wx/textctrl.h>
+#include <wx/timer.h>
+#include <wx/toplevel.h>
 #include <wx/treectrl.h>
 #include <wx/uiaction.h>
 #include <wx/utils.h>
 
+#include <fstream>
 #include <functional>
+#include <sstream>
 
 namespace
 {
+// The window of that id and type in a dialog on screen; null when none.
+template <class T>
+T* FindShownWindow(int id)
+{
+    // Looked for inside the dialogs: the main view has ids of its own.
+    for (wxWindow* top : wxTopLevelWindows)
+    {
+        if (!dynamic_cast<wxDialog*>(top))
+            continue;
+        if (auto* window = dynamic_cast<T*>(wxWindow::FindWindowById(id, top)); window && window->IsShownOnScreen())
+            return window;
+    }
+    return nullptr;
+}
+
 // The window of that id once it is on screen (null after about 4 s).
 template <class T>
 T* WaitForWindow(int id)
 {
     for (int i = 0; i < 200; ++i)
     {
-        // Looked for inside the dialogs: the main view has ids of its own.
-        for (wxWindow* top : wxTopLevelWindows)
-        {
-            if (!dynamic_cast<wxDialog*>(top))
-                continue;
-            if (auto* window = dynamic_cast<T*>(wxWindow::FindWindowById(id, top)); window && window->IsShownOnScreen())
-                return window;
-        }
+        if (T* window = FindShownWindow<T>(id))
+            return window;
         Settle(1);
     }
     return nullptr;
@@ -70,6 +88,40 @@ wxPGProperty* FindProperty(wxPropertyGridManager* grid, const wxString& label)
             return *it;
     }
     return nullptr;
+}
+
+// Types text into an edit as a user does: pointer onto it, all selected,
+// the keys, the events let run.
+void TypeInto(wxTextCtrl* edit, const char* text)
+{
+    MovePointerOnto(edit);
+    edit->SetFocus();
+    edit->SelectAll();
+    Settle(5);
+    wxUIActionSimulator sim;
+    sim.Text(text);
+    Settle();
+}
+
+// The dimension text heights (DIMTXT, group 140) of the drawing's dimension
+// styles, in file order.
+std::vector<double> DimensionTextHeights(const std::string& dxf)
+{
+    std::vector<double> heights;
+    std::istringstream in(dxf);
+    std::string code, value;
+    bool inDimstyle = false;
+    while (std::getline(in, code) && std::getline(in, value))
+    {
+        code.erase(0, code.find_first_not_of(' '));
+        if (!value.empty() && value.back() == '\r')
+            value.pop_back();
+        if (code == "0")
+            inDimstyle = value == "DIMSTYLE";
+        else if (inDimstyle && code == "140")
+            heights.push_back(std::stod(value));
+    }
+    return heights;
 }
 
 class ConfigCommands : public testing::Test
@@ -175,7 +227,29 @@ protected:
                    });
     }
 
+    // The staged host draws DM2 with sections dimensioned, the configuration
+    // given as the default project's own (<project>.xml beside it); the
+    // drawing is saved to out.
+    std::string DrawDm2(const std::string& config, const std::filesystem::path& out)
+    {
+        WriteFileBytes(env.folder / "default.xml", config);
+        CKxSystem::SetCurrentProjectFile(path);
+        const std::filesystem::path host = env.folder / "host";
+        std::filesystem::create_directories(host);
+        std::ofstream(host / "acad.rx") << GIRDERDESK_STAGE "/Plugin/girderplot_64X.so\r\n";
+        const CProcess::StartResult run =
+            CProcess::Start(CString::FromUtf8(GIRDERDESK_STAGE "/cadhost"),
+                            {L"-o", CString::FromUtf8(out.string()), L"DM2", L"Y"}, CString::FromUtf8(host.string()));
+        EXPECT_TRUE(run.ok());
+        if (run.ok())
+        {
+            EXPECT_EQ(CProcess::Wait(run.pid), 0);
+        }
+        return ReadFileBytes(out);
+    }
+
     DeskTestEnv env;
+    ScopedRuntimeFolder shortRun; // socket paths must be short
     CString path;
     CKxDeskWindows desk;
     CMainFrame* frame = nullptr;
@@ -196,7 +270,8 @@ TEST_F(ConfigCommands, EditorChangesOnlyTheTextHeightOfTheProjectsConfiguration)
     ASSERT_NE(unchanged, ReadFileBytes(PARAM_PRESET)) << "the editor adds its plate tables";
 
     EditTextHeight("3.5", "changed");
-    std::string changed = ReadFileBytes(m_config);
+    const std::string edited = ReadFileBytes(m_config);
+    std::string changed = edited;
     ASSERT_NE(changed, unchanged);
     const std::string gbkBlock = CodePage::WideToGbk(L"<标注样式 ");
     const std::string gbkEdited = CodePage::WideToGbk(L"<文本高度>3.5</文本高度>");
@@ -210,6 +285,31 @@ TEST_F(ConfigCommands, EditorChangesOnlyTheTextHeightOfTheProjectsConfiguration)
                                std::filesystem::copy_options::overwrite_existing);
     ASSERT_FALSE(m_sink.Messages().empty());
     EXPECT_EQ(m_sink.Messages().back().title, L"提示");
+
+    // The host draws with it: DM2's dimension text grows from 2.5 to 3.5 and
+    // nothing else of the drawing changes but what the text height moves.
+    const std::filesystem::path dxf = std::filesystem::path(BOXGIRDER_TEST_OUT_DIR) / "dxf";
+    std::filesystem::create_directories(dxf);
+    const std::string before = DrawDm2(unchanged, dxf / "config_dm2_unchanged.dxf");
+    const std::string after = DrawDm2(edited, dxf / "config_dm2_edited.dxf");
+    ASSERT_GT(before.size(), 10000u);
+    ASSERT_GT(after.size(), 10000u);
+    const std::vector<double> heightsBefore = DimensionTextHeights(before);
+    const std::vector<double> heightsAfter = DimensionTextHeights(after);
+    ASSERT_FALSE(heightsBefore.empty());
+    ASSERT_EQ(heightsAfter.size(), heightsBefore.size());
+    // "Standard" keeps the host's default; the views' styles follow the
+    // configuration.
+    EXPECT_DOUBLE_EQ(heightsAfter.front(), 2.5);
+    ASSERT_GE(heightsAfter.size(), 2u);
+    for (size_t i = 0; i < heightsBefore.size(); ++i)
+    {
+        EXPECT_DOUBLE_EQ(heightsBefore[i], 2.5) << i;
+        if (i > 0)
+        {
+            EXPECT_DOUBLE_EQ(heightsAfter[i], 3.5) << i;
+        }
+    }
 }
 
 TEST_F(ConfigCommands, ManagerListsTheConfigurations)
@@ -234,4 +334,87 @@ TEST_F(ConfigCommands, ManagerListsTheConfigurations)
                    if (auto* modal = dynamic_cast<wxDialog*>(dialog))
                        modal->EndModal(wxID_CANCEL);
                });
+}
+
+// "新建" asks for a name in CKxInputNameDlg: a name in use is refused there
+// and the dialog stays; a new one copies the selected configuration. "删除"
+// asks and deletes the selected one.
+TEST_F(ConfigCommands, ManagerCopiesUnderATypedNameAndDeletes)
+{
+    const std::filesystem::path folder = env.folder / "install" / "Config";
+    WriteFileBytes(folder / "abc.xml", ReadFileBytes(m_config));
+    RunCommand(kIdConfigManage,
+               [&]
+               {
+                   auto* list = WaitForWindow<wxListBox>(CKxCfgManageDlg::kIdList);
+                   ASSERT_NE(list, nullptr) << "the manager did not open";
+                   auto* dialog = dynamic_cast<wxDialog*>(wxGetTopLevelParent(list));
+                   ASSERT_NE(dialog, nullptr);
+                   dialog->Move(20, 20);
+                   Settle();
+                   ASSERT_EQ(list->GetCount(), 2u);
+                   EXPECT_EQ(list->GetSelection(), 0); // "abc"
+
+                   // The name dialog runs a modal loop of its own: a timer
+                   // looks for it and drives it from inside that loop.
+                   bool named = false;
+                   wxTimer poll;
+                   poll.Bind(wxEVT_TIMER,
+                             [&](wxTimerEvent&)
+                             {
+                                 auto* edit = FindShownWindow<wxTextCtrl>(CKxInputNameDlg::kIdName);
+                                 if (!edit)
+                                     return;
+                                 poll.Stop();
+                                 auto* nameDialog = dynamic_cast<wxDialog*>(wxGetTopLevelParent(edit));
+                                 ASSERT_NE(nameDialog, nullptr);
+                                 nameDialog->Move(320, 40);
+                                 Settle();
+                                 EXPECT_EQ(nameDialog->GetTitle(), L"名称：");
+                                 TypeInto(edit, "abc");
+                                 ClickOn(nameDialog->FindWindow(wxID_OK));
+                                 EXPECT_TRUE(nameDialog->IsModal()) << "a name in use must keep the dialog";
+                                 ASSERT_FALSE(m_sink.Messages().empty());
+                                 EXPECT_EQ(m_sink.Messages().back().text, CString(CKxInputNameDlg::kDuplicate));
+                                 EXPECT_EQ(m_sink.Messages().back().title, CString(CKxInputNameDlg::kDuplicateTitle));
+                                 TypeInto(edit, "bridge");
+                                 EXPECT_EQ(edit->GetValue(), "bridge");
+                                 SaveScreenshot(nameDialog, "name");
+                                 ClickOn(nameDialog->FindWindow(wxID_OK));
+                                 named = !nameDialog->IsModal();
+                                 if (nameDialog->IsModal())
+                                     nameDialog->EndModal(wxID_CANCEL);
+                             });
+                   poll.Start(50);
+                   ClickOn(dialog->FindWindow(CKxCfgManageDlg::kIdNew));
+                   for (int i = 0; i < 200 && poll.IsRunning(); ++i)
+                       Settle(1);
+                   poll.Stop();
+                   Settle();
+                   ASSERT_TRUE(named) << "the name dialog was not driven to its end";
+                   ASSERT_EQ(list->GetCount(), 3u);
+                   EXPECT_EQ(list->GetString(1), L"bridge");
+                   EXPECT_EQ(ReadFileBytes(folder / "bridge.xml"), ReadFileBytes(folder / "abc.xml"));
+                   SaveScreenshot(dialog, "new");
+
+                   // "bridge" chosen from the keyboard, then deleted.
+                   MovePointerOnto(list);
+                   list->SetFocus();
+                   Settle(5);
+                   wxUIActionSimulator sim;
+                   sim.Char(WXK_DOWN);
+                   Settle();
+                   ASSERT_EQ(list->GetSelection(), 1);
+                   m_sink.QueueAnswer(IDYES);
+                   ClickOn(dialog->FindWindow(CKxCfgManageDlg::kIdDelete));
+                   EXPECT_EQ(m_sink.Messages().back().text, CString(CKxCfgList::kDeleteQuestion));
+                   EXPECT_FALSE(std::filesystem::exists(folder / "bridge.xml"));
+                   ASSERT_EQ(list->GetCount(), 2u);
+                   EXPECT_EQ(list->GetString(0), L"abc");
+                   EXPECT_EQ(list->GetString(1), L"缺省");
+                   EXPECT_EQ(list->GetSelection(), 0); // the entry before
+                   SaveScreenshot(dialog, "deleted");
+                   dialog->EndModal(wxID_CANCEL);
+               });
+    EXPECT_TRUE(std::filesystem::exists(m_config));
 }
