@@ -8,6 +8,7 @@
 #include "CKdSteelLabel.h"
 
 #include "CKmCurrency.h"
+#include "CKmExtents3d.h"
 #include "CKmRange.h"
 #include "CKmRealOperator.h"
 
@@ -93,24 +94,89 @@ int CKdDocument::DrawSteel(const CKdHoopSteelMark* mark, const CKmPoint3d& pt, d
     const int prec = steel.GetParamPrec();
     const auto share = [&](int side) { return side == mark->m_iLeaderSide ? 0.25 : 0.5; };
     // A side text at `from` + share (to - from), along `towards`, on the
-    // given side of that direction.
+    // given side of that direction; its id, null when none was made.
     const auto sideText = [&](int side, const CKmPoint3d& from, const CKmPoint3d& to, const CKmVector3d& towards,
                               bool left) {
         const CKmPoint3d at = from + (to - from) * share(side);
+        CKdObjectId id;
         SteelLabelText(*this, mark->GetSideText(side, unit, prec), SteelLabelOffset(*this, at, at + towards, left),
                        CKmCurrency::GetLineAngle(at, at + towards),
-                       left ? CKdEnum::AlignBottomCenter : CKdEnum::AlignTopCenter, &local);
+                       left ? CKdEnum::AlignBottomCenter : CKdEnum::AlignTopCenter, &id);
+        if (!id.IsNull())
+            local.Add(id);
+        return id;
     };
-    sideText(1, a, b, b - a, true);
-    sideText(0, c, dd, dd - c, false);
-    sideText(2, a, c, mark->m_dSideAngle[2] <= kPi / 2 ? a - c : c - a, true);
-    sideText(3, b, dd, mark->m_dSideAngle[3] <= kPi / 2 ? b - dd : dd - b, true);
-
+    // A leg's text goes inside the hoop unless the legs stand closer than a
+    // text height and two offsets (narrow); then it goes outside, clear of
+    // the other leg's text.
+    const double width = std::min(a.DistanceTo(b), c.DistanceTo(dd));
+    const bool narrow = width < steel.m_dTextHeight + 2 * steel.m_dOffset;
+    const auto legText = [&](int side, const CKmPoint3d& from, const CKmPoint3d& to, const CKmPoint3d& other) {
+        const CKmVector3d towards = mark->m_dSideAngle[side] <= kPi / 2 ? from - to : to - from;
+        // The left of `towards` is inside when the other leg lies there.
+        const CKmVector3d across = other - from;
+        const bool inside = towards.x * across.y - towards.y * across.x > 0;
+        return sideText(side, from, to, towards, !(narrow && inside));
+    };
+    const CKdObjectId top = sideText(1, a, b, b - a, true);
+    const CKdObjectId bottom = sideText(0, c, dd, dd - c, false);
+    // A narrow hoop whose legs are alike has its legs' length written once.
+    const bool twin = narrow && mark->GetSideText(2, unit, prec) == mark->GetSideText(3, unit, prec);
+    const CKdObjectId legs[] = {legText(2, a, c, b), twin ? CKdObjectId() : legText(3, b, dd, a)};
     const CKmPoint3d leaderFrom[4][2] = {{c, dd}, {a, b}, {a, c}, {b, dd}};
     const CKmPoint3d* side = leaderFrom[mark->m_iLeaderSide];
+    const int beforeLeader = local.GetSize();
     DrawSteelLeader(side[0] + (side[1] - side[0]) * 0.75, mark->m_iLeaderRight, mark->m_iLeaderUp,
                     mark->GetSteelDescrip(this), SteelTotalText(*this, *mark), mark->GetSteelCode(),
                     CKdEnum::DirectHorizontal, &local);
+
+    // Texts longer than their legs reach past the corners: a leg's text
+    // slides along its leg away from a leader on the top or bottom, then the
+    // top and bottom texts step out from the hoop, each until it is clear.
+    std::vector<CKdObjectId> leader;
+    for (int i = beforeLeader; i < local.GetSize(); ++i)
+        leader.push_back(local[i]);
+    const auto boxes = [&](const std::vector<CKdObjectId>& from) {
+        std::vector<CKmExtents3d> taken;
+        for (const CKdObjectId& id : from)
+        {
+            CKmExtents3d e;
+            if (!id.IsNull() && GetEntityGeomExtents(id, e) && !e.ExtentsNull())
+                taken.push_back(e);
+        }
+        return taken;
+    };
+    const auto moveClear = [&](const CKdObjectId& id, const CKmVector3d& towards,
+                               const std::vector<CKmExtents3d>& taken) {
+        CKmExtents3d box;
+        if (id.IsNull() || towards.IsZeroLength() || !GetEntityGeomExtents(id, box) || box.ExtentsNull())
+            return;
+        const auto apart = [&](const CKmExtents3d& x) {
+            return std::all_of(taken.begin(), taken.end(), [&](const CKmExtents3d& e) {
+                return x.MaxPoint().x <= e.MinPoint().x || e.MaxPoint().x <= x.MinPoint().x
+                       || x.MaxPoint().y <= e.MinPoint().y || e.MaxPoint().y <= x.MinPoint().y;
+            });
+        };
+        const CKmVector3d step = towards.GetNormal() * (steel.m_dTextHeight / 4);
+        for (int k = 0; k <= 40; ++k)
+        {
+            if (!apart(box + step * k))
+                continue;
+            if (k > 0)
+                EditEntMove(id, step * k);
+            return;
+        }
+    };
+    if (mark->m_iLeaderSide <= 1)
+    {
+        const std::vector<CKmExtents3d> taken = boxes(leader);
+        const double away = mark->m_iLeaderSide == 1 ? 1 : -1;
+        moveClear(legs[0], (c - a) * away, taken);
+        moveClear(legs[1], (dd - b) * away, taken);
+    }
+    const std::vector<CKmExtents3d> legBoxes = boxes({legs[0], legs[1]});
+    moveClear(top, SteelLabelOffset(*this, a, b, true) - a, legBoxes);
+    moveClear(bottom, SteelLabelOffset(*this, c, dd, false) - c, legBoxes);
 
     if (ids)
         ids->Append(local);

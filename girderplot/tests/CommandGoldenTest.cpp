@@ -55,7 +55,7 @@ const GoldenCase kCases[] = {
     {"DM2", {L"DM2", L"Y"}, {}, {}},
     {"YBGZ", {L"YBGZ"}, {}, {}},
     {"LDGJ", {L"LDGJ"}, ThreeSegments, {0, 0, 0, 26}},
-    {"HGBGJ", {L"HGBGJ"}, {}, {2, 0, 0, 0}},
+    {"HGBGJ", {L"HGBGJ"}, {}, {1, 0, 0, 0}},
     {"HLDGJ", {L"HLDGJ"}, {}, {2, 0, 0, 11}},
     {"XJGJ", {L"XJGJ"}, {}, {2, 0, 0, 0}},
     {"DYT", {L"DYT"}, {}, {}},

@@ -10,6 +10,7 @@
 #include "CKmRange.h"
 #include "Dimension.h"
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
@@ -288,6 +289,55 @@ TEST_F(SteelDetail, HoopOutlineWrapsTheHookCorner)
     EXPECT_TRUE(Near(lines[0]->startPoint(), 7.5, 0));
     EXPECT_NE(textOf(ids, L"191"), nullptr);
     EXPECT_NE(textOf(ids, L"7a"), nullptr);
+}
+
+// A stirrup 2.5 m tall and 0.06 m wide at scale 100: legs 25 long and 0.6
+// apart, closer than a text height. The legs' length is written once, left
+// of the left leg; the top and bottom texts clear its ends, the leader's
+// texts clear the hoop.
+TEST_F(SteelDetail, NarrowHoopWritesItsLegsOnceOutsideAndClearOfTheOtherTexts)
+{
+    CKdHoopSteelMark mark;
+    mark.SetSteelCode(5, ' ');
+    mark.SetSteelDiam(1, 12);
+    mark.SetSteelCount1(20);
+    mark.InitParallelogramHoopSteel(2.5, 2.5, 0.06, 0.06, kPi / 2);
+    mark.CalHoopSteelLen();
+    CKdObjectIdArray ids;
+    ASSERT_EQ(m_doc.DrawSteel(&mark, CKmPoint3d(0, 0, 0), 100, &ids), 1);
+    std::vector<CKmExtents3d> boxes;
+    std::vector<CString> names;
+    int legTexts = 0;
+    for (const CKdObjectId& id : ids)
+    {
+        const auto* t = dynamic_cast<const TextEntity*>(open<cadhost::Entity>(id));
+        if (t == nullptr)
+            continue;
+        CKmExtents3d box;
+        ASSERT_TRUE(CKdDraw::GetEntityGeomExtents(id, box));
+        if (t->textString() == CString(L"250.0"))
+        {
+            ++legTexts;
+            EXPECT_LT(box.MaxPoint().x, -0.3); // left of the left leg
+        }
+        boxes.push_back(box);
+        names.push_back(t->textString());
+    }
+    EXPECT_EQ(legTexts, 1);
+    EXPECT_EQ(std::count(names.begin(), names.end(), CString(L"6.0")), 2);
+    for (size_t i = 0; i < boxes.size(); ++i)
+        for (size_t j = i + 1; j < boxes.size(); ++j)
+        {
+            const CKmExtents3d& a = boxes[i];
+            const CKmExtents3d& b = boxes[j];
+            const bool apart = a.MaxPoint().x <= b.MinPoint().x || b.MaxPoint().x <= a.MinPoint().x
+                               || a.MaxPoint().y <= b.MinPoint().y || b.MaxPoint().y <= a.MinPoint().y;
+            // The leader's upper and lower texts share its line; no other pair meets.
+            if (names[i] != CString(L"6.0") && names[j] != CString(L"6.0") && names[i] != CString(L"250.0")
+                && names[j] != CString(L"250.0"))
+                continue;
+            EXPECT_TRUE(apart) << names[i].ToUtf8() << " / " << names[j].ToUtf8();
+        }
 }
 
 TEST_F(SteelDetail, HoopHooksAtCornerZeroAndLeaderOnSideTwo)

@@ -23,9 +23,7 @@ struct VariantCase
     // Findings of the drawing check known on this project: height texts of
     // close bar rows, ticks drawn twice where chain groups meet, and with
     // inclined webs chains of the sloped legs under overall dimensions
-    // printed in whole centimetres; the side texts of stirrup details far
-    // taller than wide (4 legs, inclined webs), which the bar detail sets on
-    // both sides of a narrow hoop.
+    // printed in whole centimetres.
     drawcheck::KnownFindings known;
 };
 
@@ -76,7 +74,7 @@ const VariantCase kVariants[] = {
          EXPECT_LT(b.m_ptRabbetBot[2].x, b.m_ptRabbetBot[0].x);
          EXPECT_GT(b.m_ptRabbetBot[3].x, b.m_ptRabbetBot[1].x);
      },
-     {.overlappingTexts = 8, .duplicateEntities = 0, .chainsNotAddingUp = 4}},
+     {.overlappingTexts = 2, .duplicateEntities = 0, .chainsNotAddingUp = 4}},
     {"FourLegs",
      [](CKxProject& p) {
          p.m_Steel.m_SteelCross.m_Stirrup.m_iRabbetLegs = 4;
@@ -91,7 +89,7 @@ const VariantCase kVariants[] = {
          EXPECT_EQ(b.m_SteelMark.Code(24).ToUtf8(), "7");
          EXPECT_FALSE(b.m_SteelMark.Exists(12));
      },
-     {.overlappingTexts = 36, .duplicateEntities = 0, .chainsNotAddingUp = 0}},
+     {.overlappingTexts = 2, .duplicateEntities = 0, .chainsNotAddingUp = 0}},
     {"ThreeCells", [](CKxProject& p) { p.m_Contour.m_BoxGriderSection.m_iBoxCount = 3; },
      [](const Beam& b) {
          EXPECT_EQ(b.m_arrChannelPoint.GetSize(), 3);
