@@ -206,7 +206,11 @@ public:
         Bind(wxEVT_PAINT, &WxTipPopup::OnPaint, this);
         // The tip's own mouse messages go through the relay too, as the
         // owner's do.
-        auto relay = [this](wxMouseEvent& event) { m_tip->RelayEvent(event); };
+        auto relay = [this](wxMouseEvent& event)
+        {
+            if (m_tip)
+                m_tip->RelayEvent(event);
+        };
         Bind(wxEVT_MOTION, relay);
         Bind(wxEVT_LEFT_DOWN, relay);
         Bind(wxEVT_RIGHT_DOWN, relay);
@@ -214,10 +218,15 @@ public:
         Bind(wxEVT_KILL_FOCUS,
              [this](wxFocusEvent& event)
              {
-                 m_tip->OnKillFocus();
+                 if (m_tip)
+                     m_tip->OnKillFocus();
                  event.Skip();
              });
     }
+
+    // The tooltip is going away; the popup's own destruction is deferred,
+    // so events already queued for it must not reach the tooltip.
+    void Detach() { m_tip = nullptr; }
 
     KuTipRegion m_shape;
     std::optional<KuTipRegion> m_shadow;
@@ -235,7 +244,7 @@ private:
                 memory.SetBackground(*wxWHITE_BRUSH);
                 memory.Clear();
                 WxTipDC dc(memory);
-                if (m_tip->OnPaint(dc, CRect(0, 0, size.x, size.y)))
+                if (m_tip && m_tip->OnPaint(dc, CRect(0, 0, size.x, size.y)))
                     m_last = bitmap;
             }
         }
@@ -261,7 +270,10 @@ public:
         m_show.Stop();
         m_hide.Stop();
         if (m_popup)
+        {
+            m_popup->Detach();
             m_popup->Destroy();
+        }
     }
 
     bool TipExists() const override { return m_popup != nullptr; }
