@@ -44,33 +44,6 @@ std::unique_ptr<CKxDrawSteelZero1> CKxDrawSteelZero1::CreateObject()
     return std::make_unique<CKxDrawSteelZero1>();
 }
 
-CString CKxDrawSteelZero1::Refusal() const
-{
-    const CKxTrigidContour& t = m_Contour.m_TrigidContour[m_TrigidIndex];
-    const CKxLongitudinalStag& stag = t.m_LongitudinalStag;
-    if (stag.m_iSegmentCount < 1 || !(stag.m_adSegmentLength[0] > 0.0))
-        return L"零号块钢筋：没有1号悬浇段，未绘制！\n";
-    if (!(stag.m_dZeroBlockLength > 0.0))
-        return L"零号块钢筋：零号块长必须大于0，未绘制！\n";
-    if (!(m_Steel.m_Stirrup.m_dSpace > 0.0) || !(m_Steel.m_TransverseSteel.m_dSpace > 0.0) ||
-        !(m_Steel.m_AuxiliarySteel.m_dLongSpace > 0.0))
-        return L"零号块钢筋：箍筋、横向钢筋或架立钢筋的纵向间距必须大于0，未绘制！\n";
-    return CString();
-}
-
-bool CKxDrawSteelZero1::CheckDrawable() const
-{
-    if (!segmentbar::ScalesPositive({m_dViewScale[0], m_dViewScale[1], m_dViewScale[2]}, L"零号块钢筋"))
-        return false;
-    const CString refusal = Refusal();
-    if (!refusal.IsEmpty())
-    {
-        segmentbar::Refuse(refusal);
-        return false;
-    }
-    return true;
-}
-
 bool CKxDrawSteelZero1::DrawWorking(const CKmPoint3d& origin)
 {
     if (!CheckDrawable())

@@ -35,14 +35,8 @@ public:
     // The detail "检查孔钢筋构造" with its main title at the point. Always 0.
     int DrawCheckHole(const CKmPoint3d& origin);
 
-    // A scale that is not positive or a zero block the sheets cannot show:
-    // false with one command-line line.
-    bool CheckDrawable() const override;
-
     // Lengths, counts and stirrup values of the marks from the views.
     bool SetSteelLenCount();
-    // Schedule shapes and texts.
-    bool SetAllSteelPara();
     // The bar details in two columns from P1 (column 2 at P2.x + a + W/4 +
     // 20), the ring beside the plan and the stirrups beside A-A and B-B.
     bool DrawAllSteel(const CKmPoint3d& p1, double unused, CKmPoint3d p2);
@@ -92,24 +86,9 @@ private:
     // `bar` on a collector `offset` beside it, from its second point to the
     // last transverse bar, the code left of x0, a tick to each dot.
     void DrawInnerLayerCollector(const CKmPointArray& bar, double offset, double x0, int slot);
-    // Stirrup hoops beside a facade from `start`, `pitch` apart.
-    void DrawStirrupRow(CKmPoint3d at, int first, int second, int midBase, double pitch);
-    // One standard bar detail of the slot at the point (nothing for a
-    // missing or unused slot).
-    void DrawDetail(int slot, const CKmPoint3d& at);
-    // Bent details a column width c wide, their leaders' anchors returned:
-    // the bar line P of B-B (3 points: four vertices, else six) centred on
-    // `at`; the bottom bar's haunch (slots 3 and 6) centred on `at`; the
-    // plan's inner-face bar (slot 8) from `at` rightwards.
-    CKmPoint3d DrawBend(int slot, const CKmPointArray& P, const CKmPoint3d& at, int up);
-    CKmPoint3d DrawHaunch(int slot, const CKmPoint3d& at);
+    // The plan's inner-face bar (slot 8) bent from `at` rightwards; its
+    // leader's anchor.
     CKmPoint3d DrawWebBend(const CKmPoint3d& at);
-    // The polyline of a bent detail on the bar layer, a text along each
-    // segment (`texts[k]` along V[k]-V[k+1], "" none) and the leader at
-    // `anchor`.
-    void DrawBentBar(int slot, const CKmPointArray& V, const CString* texts, const CKmPoint3d& anchor, int up);
-    // The project values the sheets cannot show, or "" (metres).
-    CString Refusal() const;
 };
 
 GIRDERPLOT_END_NAMESPACE

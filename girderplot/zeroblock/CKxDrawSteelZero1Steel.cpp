@@ -52,15 +52,6 @@ double PathLength(const CKmPointArray& p)
     return length;
 }
 
-// Slope ratio over middle web k: the left slope when its centre lies left of
-// the crown, else the negated right slope.
-double MidWebSlope(const CKrBoxSection* s, int k, double left, double right)
-{
-    if (s == nullptr)
-        return left;
-    const CKmPoint3d m = s->ptMidWebLeft[k][1].MiddleTo(s->ptMidWebRight[k][1]);
-    return CKmRealOperator::RealCompare(m.x, s->ptCrown.x, -1.0, -1.0) < 0 ? left : -right;
-}
 } // namespace
 
 bool CKxDrawSteelZero1::SetSteelLenCount()
@@ -68,89 +59,22 @@ bool CKxDrawSteelZero1::SetSteelLenCount()
     const CKxTrigidContour& t = Rigid();
     const CKxZeroBlock& z = t.m_ZeroBlock;
     auto metres = [this](double facade) { return Metres(facade, KxPlot::kFacadeView); };
-    const double L0 = ProjectMetres(t.m_LongitudinalStag.m_dZeroBlockLength);
-    const double L1 = ProjectMetres(t.m_LongitudinalStag.m_adSegmentLength[0]);
     const double lap = ProjectMetres(m_Steel.m_LongitudinalSteel.m_dLapLength);
-    auto set = [this](int slot, double length, int count)
+    const CKmPoint3d none;
+    const bool frame = m_InnerFramePts.GetSize() >= 4;
+    SetSharedLenCount(frame ? m_InnerFramePts[2] : none, frame ? m_InnerFramePts[3] : none, m_InnerBotLongPts,
+                      m_PlanFramePts);
+    auto set = [this](int slot, double length)
     {
         if (CKdSteelMark* m = m_SteelMark.Mark(slot))
-        {
             m->m_dLength = length;
-            if (count >= 0)
-                m->SetSteelCount1(count);
-        }
     };
-    auto count = [this](int slot)
-    {
-        const CKdSteelMark* m = m_SteelMark.Mark(slot);
-        return m ? m->m_iCount1 : 0;
-    };
-
-    // Longitudinal bars (the engine's counts stay).
-    set(Set::SlotTopTop, 2.0 * (L0 / 2.0 + L1 + lap), -1);
     const bool topBent = !Equal(z.m_dTopThick, m_ContourOrigin.m_BoxGriderSection.m_dTopThick);
-    set(Set::SlotTopBottom, 2.0 * metres(PathLength(m_InnerTopLongPts)) + (topBent ? lap : 0.0), -1);
-    set(Set::SlotBottomTop, 2.0 * metres(PathLength(m_InnerBotLongPts)) + lap, -1);
-    double haunch = 0.0;
-    if (m_InnerFramePts.GetSize() >= 4)
-    {
-        const CKmPoint3d& F2 = m_InnerFramePts[2];
-        const CKmPoint3d& F3 = m_InnerFramePts[3];
-        const double x = F2.x + m_Steel.m_LongitudinalSteel.m_dLapLength;
-        const double y = std::fabs(F2.x - F3.x) < 5e-9 ? F3.y : F3.y + (F2.y - F3.y) * (x - F3.x) / (F2.x - F3.x);
-        haunch = metres(F3.DistanceTo(At(x, y)));
-    }
-    set(Set::SlotBottomBottom, 2.0 * (L0 / 2.0 + haunch) + lap, -1);
-    set(Set::SlotArmBottom, 2.0 * (L0 / 2.0 + L1 + lap), -1);
-    set(Set::SlotSideOuter, 2.0 * (L0 / 2.0 + L1 + lap), -1);
-    set(Set::SlotSideOuterA, 2.0 * (L0 / 2.0 + haunch) + lap, -1);
-    set(Set::SlotSideOuterB, 2.0 * (L0 / 2.0 + L1), -1);
+    set(Set::SlotTopBottom, 2.0 * metres(PathLength(m_InnerTopLongPts)) + (topBent ? lap : 0.0));
     const bool sideOnly = Equal(z.m_adOneBotChop[0], t.m_LongitudinalStag.m_adSegmentLength[0]);
     const double plan = PathLength(m_ptPlanLongB[0], sideOnly ? 3 : 4);
-    set(Set::SlotSideInner, 2.0 * Metres(plan, KxPlot::kPlanView), -1);
-
-    // Counts: both halves of the zero block.
-    const int top = m_OuterTopBarPts.GetSize();
-    for (int slot = Set::SlotTransTopTop; slot <= Set::SlotTransBottomBottom; ++slot)
-        if (CKdSteelMark* m = m_SteelMark.Mark(slot))
-            m->SetSteelCount1(2 * top);
-    const int h = Analyse0StirrupNum();
+    set(Set::SlotSideInner, 2.0 * Metres(plan, KxPlot::kPlanView));
     const int cells = m_Contour.BoxCount();
-    for (int slot : {int(Set::SlotStirrupLeft), int(Set::SlotStirrupRight)})
-        if (CKdSteelMark* m = m_SteelMark.Mark(slot))
-            m->SetSteelCount1(2 * h);
-    for (int j = 1; j <= Set::kMaxMidWebs; ++j)
-        if (CKdSteelMark* m = m_SteelMark.Mark(Set::SlotStirrupMid + j))
-            m->SetSteelCount1(2 * h);
-    int k = 0;
-    if (m_PlanFramePts.GetSize() >= 4)
-    {
-        const double sp =
-            m_Steel.m_Stirrup.m_dSpace * m_dViewScale[KxPlot::kFacadeView] / m_dViewScale[KxPlot::kPlanView];
-        for (double x = m_PlanFramePts[3].x + sp / 2.0;
-             sp > 0.0 && CKmRealOperator::RealCompare(x, m_PlanFramePts[2].x, -1.0, -1.0) < 0; x += sp)
-            ++k;
-        k -= h;
-    }
-    for (int slot = SlotSegStirrupLeft; slot <= SlotSegStirrupMid + kMaxMidWebs; ++slot)
-        if (CKdSteelMark* m = m_SteelMark.Mark(slot))
-            m->SetSteelCount1(2 * std::max(k, 0));
-    const int c9 = count(Set::SlotTransTopTop);
-    for (int slot : {int(Set::SlotArmChop), int(Set::SlotArmChopA)})
-        if (CKdSteelMark* m = m_SteelMark.Mark(slot))
-            m->SetSteelCount1(2 * c9);
-    for (int slot : {int(Set::SlotTopChop), int(Set::SlotBottomChop)})
-        if (CKdSteelMark* m = m_SteelMark.Mark(slot))
-            m->SetSteelCount1(c9 * 2 * cells);
-    if (CKdSteelMark* m = m_SteelMark.Mark(Set::SlotAuxiliary))
-    {
-        int k2 = 0;
-        const double aL = m_Steel.m_AuxiliarySteel.m_dLongSpace;
-        if (top > 0 && m_OuterFramePts.GetSize() >= 2 && aL > 0.0)
-            for (double x = m_OuterTopBarPts[0].x; x < m_OuterFramePts[1].x - 5e-9; x += aL)
-                ++k2;
-        m->SetSteelCount1(m->m_iCount1 * 2 * k2);
-    }
     const CKxCheckHoleDetail::Record hole = CKxCheckHoleDetail::ZeroBlockRecord(
         m_Contour, m_Steel, m_TrigidIndex, m_dViewScale[KxPlot::kFacadeView], m_dViewScale[KxPlot::kPlanView]);
     const CKxCheckHoleDetail detail(*this, hole, m_SteelMark);
@@ -162,348 +86,10 @@ bool CKxDrawSteelZero1::SetSteelLenCount()
             if (CKdSteelMark* m = m_SteelMark.Mark(slot))
                 m->m_dLength = metres(m->m_dLength);
     }
-
-    // The first segment's stirrups take the legs of the section stirrup of
-    // the same web; widths of the web at section 1 (metres).
-    CKxTrigidContour law = m_ContourOrigin.m_TrigidContour[m_TrigidIndex];
-    law.InitModulus();
-    const CKxSteelProtection& cover = m_Steel.m_SteelProtection;
-    const double co = ProjectMetres(cover.m_dSideWebOuterCover);
-    const double ci = ProjectMetres(cover.m_dSideWebInnerCover);
-    const double cm = ProjectMetres(cover.m_dMidWebCover);
-    const double side1 = law.m_WebWidth.SideThick(1, 1);
-    const double mid1 = law.m_WebWidth.m_adMidThick[1];
-    const double left = m_ContourOrigin.m_TransSlope.m_dLeftSlope;
-    const double right = m_ContourOrigin.m_TransSlope.m_dRightSlope;
-    const CKdSteelMark* s13 = m_SteelMark.Mark(Set::SlotStirrupLeft);
-    const double k2 = m_dViewScale[KxPlot::kSectionView] / 1000.0;
-    for (int j = 0; j <= cells; ++j)
-    {
-        const int to = j == 0 ? SlotSegStirrupLeft : j == 1 ? SlotSegStirrupRight : SlotSegStirrupMid + j - 1;
-        const int from = j == 0 ? Set::SlotStirrupLeft : j == 1 ? Set::SlotStirrupRight : Set::SlotStirrupMid + j - 1;
-        CKdSteelMark* m = m_SteelMark.Mark(to);
-        const CKdSteelMark* src = m_SteelMark.Mark(from);
-        if (m == nullptr || src == nullptr || !m->IsExist() || s13 == nullptr)
-            continue;
-        m->m_dParam[0] = src->m_dParam[0];
-        m->m_dParam[1] = src->m_dParam[1];
-        const double od = m->GetSteelOutDiam() / 1000.0;
-        const double slope = j == 0   ? left
-                             : j == 1 ? -right
-                                      : MidWebSlope(m_SteelSection.m_pBoxSection, j - 2, left, right);
-        const double p3 = j <= 1 ? side1 - co - ci - od : mid1 - 2.0 * cm - od;
-        m->m_dParam[3] = p3;
-        // Width along the deck: the slope is a ratio.
-        m->m_dParam[2] = p3 * std::sqrt(1.0 + slope * slope);
-        const double d = (src->m_dParam[0] - s13->m_dParam[0]) / k2;
-        const double w = (src->m_dParam[1] - src->m_dParam[0]) / k2;
-        m->m_dParam[5] = m_dStirrupMinLen + (j == 0 ? 0.0 : d);
-        m->m_dParam[6] = m_dStirrupMaxLen + (j == 0 ? 0.0 : d);
-        m->m_dParam[7] = m->m_dParam[5] + w;
-        m->m_dParam[8] = m->m_dParam[6] + w;
-    }
     return true;
 }
 
 #if !KXPLOT_PREVIEW_BUILD
-
-bool CKxDrawSteelZero1::SetAllSteelPara()
-{
-    using Line = CKdLineSteelMark;
-    const double W4 = m_dFrameWidth / 4.0;
-    const CKdParamSteel& cfg = m_pParamDocument->m_Steel;
-    auto text = [&cfg](double metres)
-    { return SteelLengthText(metres, static_cast<CKdEnum::Unit>(cfg.m_nLengthUnit), cfg.m_nParamPrec); };
-    auto line = [this](int slot) -> Line*
-    {
-        return m_SteelMark.Exists(slot) && m_SteelMark.KindOf(slot) == CKxSteelMarkTable::KindLine
-                   ? static_cast<Line*>(m_SteelMark.Mark(slot))
-                   : nullptr;
-    };
-    const double lap = ProjectMetres(m_Steel.m_LongitudinalSteel.m_dLapLength);
-    const double left = m_ContourOrigin.m_TransSlope.m_dLeftSlope;
-    const double right = m_ContourOrigin.m_TransSlope.m_dRightSlope;
-
-    // Longitudinal bars lapped at both ends: L or L + 2 lap.
-    auto pair = [&](int slot)
-    {
-        if (Line* m = line(slot))
-        {
-            const double a = m->m_dLength;
-            m->m_strLine1.Format(L"%s或%s", (const wchar_t*)text(a), (const wchar_t*)text(a + 2.0 * lap));
-            segmentbar::FinishLine(*m, a, a + 2.0 * lap, W4, Line::EndNone, Line::EndNone);
-        }
-    };
-    auto plain = [&](int slot, int start, int end)
-    {
-        if (Line* m = line(slot))
-        {
-            const double a = std::fabs(m->m_dLength);
-            m->m_strLine1 = text(a);
-            segmentbar::FinishLine(*m, a, a, W4, start, end);
-        }
-    };
-    for (int slot : {0, 1, 4, 5, 8})
-        pair(slot);
-    for (int slot : {2, 3, 6, 7})
-        plain(slot, Line::EndNone, Line::EndNone);
-
-    const double leg9 =
-        m_SteelMark.Mark(Set::SlotTransTopTop) ? m_SteelMark.Mark(Set::SlotTransTopTop)->m_dParam[0] : 0.0;
-    if (Line* m = line(Set::SlotTransTopTop))
-    {
-        m->m_dStartLeg = m->m_dEndLeg = leg9;
-        m->m_dStartAngle = m->m_dEndAngle = KxPlot::kHalfPi;
-        m->m_strStartLeg = m->m_strEndLeg = text(leg9);
-        m->m_dSlope1 = left;
-        m->m_dSlope2 = -right;
-        plain(Set::SlotTransTopTop, Line::EndBentLeg, Line::EndBentLeg);
-    }
-    plain(Set::SlotTransTopBottom, Line::EndHook90, Line::EndHook90);
-    plain(Set::SlotTransBottomBottom, Line::EndHook90, Line::EndHook90);
-    const CKxZeroBlock& z = m_ContourOrigin.m_TrigidContour[m_TrigidIndex].m_ZeroBlock;
-    const double webSlope = m_ContourOrigin.m_BoxGriderSection.m_dWebSlope;
-    const double A = segmentbar::WebAngle(webSlope);
-    if (m_BottomClosed)
-    {
-        auto* hoop = dynamic_cast<CKdHoopSteelMark*>(m_SteelMark.Mark(Set::SlotTransBottomTop));
-        const CKdSteelMark* m12 = m_SteelMark.Mark(Set::SlotTransBottomBottom);
-        if (hoop && m12)
-        {
-            const CKxSteelProtection& cover = m_Steel.m_SteelProtection;
-            double tt = z.m_dBotThick - ProjectMetres(cover.m_dBotSlabTopCover) -
-                        ProjectMetres(cover.m_dBotSlabBottomCover) -
-                        (hoop->GetSteelOutDiam() + m12->GetSteelOutDiam()) / 2000.0;
-            if (webSlope != 0.0)
-                tt /= std::sin(std::atan(webSlope));
-            hoop->m_dParam[0] = hoop->m_dParam[1] = tt;
-            hoop->m_dParam[2] = std::fabs(hoop->m_dLength);
-            hoop->m_dParam[3] = std::fabs(m12->m_dLength);
-            hoop->InitTrapeziaHoopSteel(tt, tt, 0.0, A, hoop->m_dParam[2], hoop->m_dParam[3], 0.0, 0.0);
-            hoop->CalHoopSteelLen();
-        }
-    }
-    else
-    {
-        plain(Set::SlotTransBottomTop, Line::EndHook90, Line::EndHook90);
-    }
-    if (Line* m = line(Set::SlotArmChop))
-    {
-        m->m_dStartLeg = leg9;
-        m->m_dStartAngle = KxPlot::kHalfPi;
-        m->m_strStartLeg = text(leg9);
-        plain(Set::SlotArmChop, Line::EndBentLeg, Line::EndHook90);
-    }
-    for (int slot : {int(Set::SlotArmChopA), int(Set::SlotTopChop), int(Set::SlotBottomChop), int(SlotHoleRadial)})
-        plain(slot, Line::EndHook90, Line::EndHook90);
-    if (Line* m = line(Set::SlotAuxiliary))
-    {
-        m->m_strLine1.Format(L"%s~%s", (const wchar_t*)text(m->m_dParam[1]), (const wchar_t*)text(m->m_dParam[0]));
-        segmentbar::FinishLine(*m, m->m_dParam[1], m->m_dParam[0], W4, Line::EndHook90, Line::EndHook90);
-    }
-    plain(SlotHoleVertical, Line::EndNone, Line::EndNone);
-    if (auto* ring = dynamic_cast<CKdCircleSteelMark*>(m_SteelMark.Mark(SlotHoleRing)))
-    {
-        const CKxCheckHoleSteel& steel = m_Steel.m_CheckHoleSteel;
-        const double inner = m_ContourOrigin.m_CheckHole.m_dDiameter + 2.0 * ProjectMetres(steel.m_dPlanCover);
-        ring->m_dDiamFrom = inner;
-        ring->m_dDiamTo = inner + (2.0 * steel.m_iPlanRingCount - 2.0) * ProjectMetres(steel.m_dRingSpace);
-        ring->CalCircleSteelLen();
-    }
-
-    // Stirrups: the section's with their legs, the first segment's with the
-    // leg range of A-A.
-    const double k2 = m_dViewScale[KxPlot::kSectionView] / 1000.0;
-    auto cm = [](double metres) { return CKmStringOperator::GetRealString(metres * 100.0, 1); };
-    // A side that changes by L along the chamfers: its range.
-    auto sideText = [&cm](double side, double L)
-    {
-        if (L == 0.0)
-            return cm(side);
-        CString range;
-        range.Format(L"%s~%s", (const wchar_t*)cm(std::min(side, side + L)),
-                     (const wchar_t*)cm(std::max(side, side + L)));
-        return range;
-    };
-    const int cells = m_Contour.BoxCount();
-    for (int j = 0; j <= cells; ++j)
-    {
-        const int section = j == 0   ? Set::SlotStirrupLeft
-                            : j == 1 ? Set::SlotStirrupRight
-                                     : Set::SlotStirrupMid + j - 1;
-        const int segment = j == 0 ? SlotSegStirrupLeft : j == 1 ? SlotSegStirrupRight : SlotSegStirrupMid + j - 1;
-        const double slope = j == 0   ? left
-                             : j == 1 ? -right
-                                      : MidWebSlope(m_SteelSection.m_pBoxSection, j - 2, left, right);
-        const double angle = j <= 1 ? A : KxPlot::kHalfPi;
-        // The plan's change of the stirrup across the web along the
-        // chamfers: the side webs' or the centre-most middle web's.
-        const double L0 = m_dPlanStirrupLen[j <= 1 ? 0 : 2];
-        const double L1 = m_dPlanStirrupLen[j <= 1 ? 1 : 3];
-        if (auto* hoop = dynamic_cast<CKdHoopSteelMark*>(m_SteelMark.Mark(section)); hoop && hoop->IsExist())
-        {
-            const double* p = hoop->m_dParam;
-            hoop->InitTrapeziaHoopSteel(p[0], p[0], p[1] - p[0], angle, p[2] + L0 / 2.0, p[3] + L0 / 2.0, slope, 0.0);
-            hoop->m_strSide[0] = sideText(p[2], L0);
-            hoop->m_strSide[1] = sideText(p[3], L0);
-            hoop->CalHoopSteelLen();
-        }
-        if (auto* hoop = dynamic_cast<CKdHoopSteelMark*>(m_SteelMark.Mark(segment)); hoop && hoop->IsExist())
-        {
-            double* p = hoop->m_dParam;
-            for (int v = 5; v <= 8; ++v)
-                p[v] *= k2;
-            hoop->InitTrapeziaHoopSteel(p[5], p[6], p[7] - p[5], j == 0 ? A : KxPlot::kHalfPi, p[2] + L1 / 2.0,
-                                        p[3] + L1 / 2.0, slope, 0.0);
-            hoop->m_strSide[0] = sideText(p[2], L1);
-            hoop->m_strSide[1] = sideText(p[3], L1);
-            hoop->m_strSide[2].Format(L"%s~%s", (const wchar_t*)cm(p[5]), (const wchar_t*)cm(p[6]));
-            hoop->m_strSide[3].Format(L"%s~%s", (const wchar_t*)cm(p[7]), (const wchar_t*)cm(p[8]));
-            hoop->CalHoopSteelLen();
-        }
-    }
-    return true;
-}
-
-void CKxDrawSteelZero1::DrawDetail(int slot, const CKmPoint3d& at)
-{
-    if (!m_SteelMark.Exists(slot))
-        return;
-    const double s2 = m_dViewScale[KxPlot::kSectionView];
-    CKdSteelMark* m = m_SteelMark.Mark(slot);
-    SetCurLayer(CKdEnum::LayerBundle);
-    switch (m_SteelMark.KindOf(slot))
-    {
-    case CKxSteelMarkTable::KindLine:
-        DrawSteel(static_cast<CKdLineSteelMark*>(m), at, s2);
-        break;
-    case CKxSteelMarkTable::KindHoop:
-        DrawSteel(static_cast<CKdHoopSteelMark*>(m), at, s2);
-        break;
-    case CKxSteelMarkTable::KindCircle:
-        DrawSteel(static_cast<CKdCircleSteelMark*>(m), at, s2);
-        break;
-    default:
-        break;
-    }
-}
-
-void CKxDrawSteelZero1::DrawBentBar(int slot, const CKmPointArray& V, const CString* texts, const CKmPoint3d& anchor,
-                                    int up)
-{
-    CKdSteelMark* m = m_SteelMark.Mark(slot);
-    if (m == nullptr)
-        return;
-    SetCurLayer(CKdEnum::LayerBundle);
-    CreateEntPolyline(V, nullptr, false, static_cast<CKdObjectId*>(nullptr));
-    for (int k = 0; k + 1 < V.GetSize(); ++k)
-        if (!texts[k].IsEmpty())
-            DrawAlignSteelCode(V[k].MiddleTo(V[k + 1]), V[k + 1], texts[k], 1);
-    CKdParamSteel& cfg = m_pParamDocument->m_Steel;
-    CString upper;
-    upper.Format(L"%d%s%d", m->m_iCount1, (const wchar_t*)GetSteelGradeString(m->m_iGrade), m->m_iDiameter);
-    const CString lower =
-        L"平均" + SteelLengthText(std::fabs(m->m_dLength), static_cast<CKdEnum::Unit>(cfg.m_nLengthUnit), 0);
-    // A longer leader clears the texts of the segments beside the anchor.
-    const double leader = cfg.m_dLeaderLength;
-    cfg.m_dLeaderLength = 16.0;
-    DrawSteelLeader(anchor, 1, up, upper, lower, m->GetSteelCode(), CKdEnum::DirectHorizontal);
-    cfg.m_dLeaderLength = leader;
-}
-
-namespace
-{
-// Texts of a bent detail: a length in metres, and with the lap "L或L+lap".
-struct BentTexts
-{
-    CKdEnum::Unit unit;
-    int decimals;
-    double lap;
-    CString Plain(double metres) const { return SteelLengthText(metres, unit, decimals); }
-    CString Lap(double metres) const
-    {
-        CString s;
-        s.Format(L"%s或%s", (const wchar_t*)Plain(metres), (const wchar_t*)Plain(metres + lap));
-        return s;
-    }
-};
-
-CKmPointArray Points(std::initializer_list<CKmPoint3d> list)
-{
-    CKmPointArray a;
-    for (const CKmPoint3d& p : list)
-        a.Add(p);
-    return a;
-}
-} // namespace
-
-CKmPoint3d CKxDrawSteelZero1::DrawBend(int slot, const CKmPointArray& P, const CKmPoint3d& at, int up)
-{
-    if (P.GetSize() < 3 || !m_SteelMark.Exists(slot))
-        return at;
-    const CKdParamSteel& cfg = m_pParamDocument->m_Steel;
-    const BentTexts t{static_cast<CKdEnum::Unit>(cfg.m_nLengthUnit), cfg.m_nParamPrec,
-                      ProjectMetres(m_Steel.m_LongitudinalSteel.m_dLapLength)};
-    auto metres = [this](double facade) { return Metres(facade, KxPlot::kFacadeView); };
-    const double c = m_dFrameWidth / 4.0;
-    const double X = at.x, Y = at.y;
-    const double D = P[2].y - P[1].y;
-    if (P.GetSize() == 3)
-    {
-        const CKmPointArray V = Points(
-            {At(X - c / 2.0, Y), At(X - c / 6.0, Y - D / 2.0), At(X + c / 6.0, Y - D / 2.0), At(X + c / 2.0, Y)});
-        const CString end = t.Lap(metres(P[1].DistanceTo(P[2])));
-        const CString texts[] = {end, t.Plain(metres(2.0 * P[0].DistanceTo(P[1]))), end};
-        const CKmPoint3d anchor = V[2].MiddleTo(V[3]);
-        DrawBentBar(slot, V, texts, anchor, up);
-        return anchor;
-    }
-    const CKmPointArray V = Points({At(X - c / 2.0, Y), At(X - c / 4.0, Y), At(X - c / 8.0, Y - D / 2.0),
-                                    At(X + c / 8.0, Y - D / 2.0), At(X + c / 4.0, Y), At(X + c / 2.0, Y)});
-    const CString end = t.Lap(metres(P[2].DistanceTo(P[3])));
-    const CString slope = t.Plain(metres(P[1].DistanceTo(P[2])));
-    const CString texts[] = {end, slope, t.Plain(metres(2.0 * P[0].DistanceTo(P[1]))), slope, end};
-    const CKmPoint3d anchor = V[2].MiddleTo(V[3]);
-    DrawBentBar(slot, V, texts, anchor, up);
-    return anchor;
-}
-
-CKmPoint3d CKxDrawSteelZero1::DrawHaunch(int slot, const CKmPoint3d& at)
-{
-    const CKmPointArray& F = m_InnerFramePts;
-    if (F.GetSize() < 4 || !m_SteelMark.Exists(slot))
-        return at;
-    const CKdParamSteel& cfg = m_pParamDocument->m_Steel;
-    const double lapUnits = m_Steel.m_LongitudinalSteel.m_dLapLength;
-    const BentTexts t{static_cast<CKdEnum::Unit>(cfg.m_nLengthUnit), cfg.m_nParamPrec, ProjectMetres(lapUnits)};
-    auto metres = [this](double facade) { return Metres(facade, KxPlot::kFacadeView); };
-    CKxTrigidContour law = Rigid();
-    law.InitModulus();
-    const double L0 = law.m_LongitudinalStag.m_dZeroBlockLength;
-    const double L1 = law.m_LongitudinalStag.m_adSegmentLength[0];
-    const double Hr = law.m_BeamDepth.m_dPierHeigh;
-    const double H1 = law.GetBeamDepth(law.GetCantileverSectX(1));
-    const double c = m_dFrameWidth / 4.0;
-    const double e = L1 / (L0 + 2.0 * L1);
-    const double m = L0 / (L0 + 2.0 * L1);
-    const double d = (Hr - H1) / 2.0;
-    const double X = at.x, Y = at.y;
-    const CKmPoint3d V0 = At(X - c / 2.0, Y);
-    const CKmPoint3d V1 = At(V0.x + e * c, Y - d);
-    const CKmPoint3d V2 = At(V1.x + m * c, Y - d);
-    const CKmPoint3d V3 = At(X + c / 2.0, Y);
-    // The chord of B-B's soffit from the zero block's end to a lap past
-    // the segment end.
-    const double x = F[2].x + lapUnits;
-    const double y =
-        std::fabs(F[2].x - F[3].x) < 5e-9 ? F[3].y : F[3].y + (F[2].y - F[3].y) * (x - F[3].x) / (F[2].x - F[3].x);
-    const CString end = t.Lap(metres(F[3].DistanceTo(At(x, y))));
-    const CString texts[] = {end, CString(), end};
-    const CKmPoint3d anchor = V1.MiddleTo(V2);
-    DrawBentBar(slot, Points({V0, V1, V2, V3}), texts, anchor, 1);
-    DrawAlignSteelCode(V1 + (V2 - V1) / 3.0, V2, t.Plain(metres(L0)), 1);
-    return anchor;
-}
 
 CKmPoint3d CKxDrawSteelZero1::DrawWebBend(const CKmPoint3d& at)
 {
@@ -511,15 +97,12 @@ CKmPoint3d CKxDrawSteelZero1::DrawWebBend(const CKmPoint3d& at)
     if (!m_SteelMark.Exists(slot))
         return at;
     const CKmPoint3d* Q = m_ptPlanLongB[0];
-    const CKdParamSteel& cfg = m_pParamDocument->m_Steel;
-    const BentTexts t{static_cast<CKdEnum::Unit>(cfg.m_nLengthUnit), cfg.m_nParamPrec,
-                      ProjectMetres(m_Steel.m_LongitudinalSteel.m_dLapLength)};
     auto metres = [this](double plan) { return Metres(plan, KxPlot::kPlanView); };
     const double c = m_dFrameWidth / 4.0;
     const double X = at.x, Y = at.y;
     const CKxTrigidContour& law = Rigid();
-    const CString slope = t.Plain(metres(Q[1].DistanceTo(Q[2])));
-    const CString middle = t.Plain(metres(2.0 * Q[0].DistanceTo(Q[1])));
+    const CString slope = BarLengthText(metres(Q[1].DistanceTo(Q[2])));
+    const CString middle = BarLengthText(metres(2.0 * Q[0].DistanceTo(Q[1])));
     if (Equal(law.m_ZeroBlock.m_adOneBotChop[0], law.m_LongitudinalStag.m_adSegmentLength[0]))
     {
         const CKmPoint3d V0 = At(X, Y);
@@ -528,32 +111,19 @@ CKmPoint3d CKxDrawSteelZero1::DrawWebBend(const CKmPoint3d& at)
         const CKmPoint3d V3 = At(X + c, V2.y + Q[2].y - Q[1].y);
         const CString texts[] = {slope, middle, slope};
         const CKmPoint3d anchor = V1.MiddleTo(V2);
-        DrawBentBar(slot, Points({V0, V1, V2, V3}), texts, anchor, 1);
+        DrawBentBar(slot, Polyline({V0, V1, V2, V3}), texts, anchor, 1);
         return anchor;
     }
     const double s = c / 6.0;
-    const CKmPointArray V = Points({At(X, Y), At(X + s, Y + Q[2].y - Q[3].y), At(X + 2.0 * s, Y + Q[1].y - Q[3].y),
-                                    At(X + 3.0 * s, Y + Q[0].y - Q[3].y), At(X + 4.0 * s, Y + Q[1].y - Q[3].y),
-                                    At(X + 5.0 * s, Y + Q[2].y - Q[3].y), At(X + c, Y)});
-    const CString end = t.Lap(metres(Q[2].DistanceTo(Q[3])));
+    const CKmPointArray V = Polyline({At(X, Y), At(X + s, Y + Q[2].y - Q[3].y), At(X + 2.0 * s, Y + Q[1].y - Q[3].y),
+                                      At(X + 3.0 * s, Y + Q[0].y - Q[3].y), At(X + 4.0 * s, Y + Q[1].y - Q[3].y),
+                                      At(X + 5.0 * s, Y + Q[2].y - Q[3].y), At(X + c, Y)});
+    const CString end = LapLengthText(metres(Q[2].DistanceTo(Q[3])));
     const CString texts[] = {end, slope, CString(), CString(), slope, end};
     const CKmPoint3d anchor = V[2].MiddleTo(V[4]);
     DrawBentBar(slot, V, texts, anchor, 1);
     DrawAlignSteelCode(anchor, V[4], middle, 1);
     return anchor;
-}
-
-void CKxDrawSteelZero1::DrawStirrupRow(CKmPoint3d at, int first, int second, int midBase, double pitch)
-{
-    DrawDetail(first, at);
-    at.x += pitch;
-    DrawDetail(second, at);
-    at.x += pitch;
-    for (int i = 1; i < m_Contour.BoxCount() && i <= kMaxMidWebs; ++i)
-    {
-        DrawDetail(midBase + i, at);
-        at.x += pitch;
-    }
 }
 
 bool CKxDrawSteelZero1::DrawAllSteel(const CKmPoint3d& p1, double, CKmPoint3d p2)
@@ -582,7 +152,7 @@ bool CKxDrawSteelZero1::DrawAllSteel(const CKmPoint3d& p1, double, CKmPoint3d p2
         }
         if (slot == Set::SlotBottomBottom || slot == Set::SlotSideOuterA)
         {
-            bent(DrawHaunch(slot, at));
+            bent(DrawHaunch(slot, m_InnerFramePts[2], m_InnerFramePts[3], at));
             continue;
         }
         DrawDetail(slot, at);
@@ -650,31 +220,10 @@ bool CKxDrawSteelZero1::DrawAllSteel(const CKmPoint3d& p1, double, CKmPoint3d p2
 
 #else
 
-bool CKxDrawSteelZero1::SetAllSteelPara()
-{
-    return true;
-}
-
-void CKxDrawSteelZero1::DrawDetail(int, const CKmPoint3d&) {}
-
-void CKxDrawSteelZero1::DrawBentBar(int, const CKmPointArray&, const CString*, const CKmPoint3d&, int) {}
-
-CKmPoint3d CKxDrawSteelZero1::DrawBend(int, const CKmPointArray&, const CKmPoint3d& at, int)
-{
-    return at;
-}
-
-CKmPoint3d CKxDrawSteelZero1::DrawHaunch(int, const CKmPoint3d& at)
-{
-    return at;
-}
-
 CKmPoint3d CKxDrawSteelZero1::DrawWebBend(const CKmPoint3d& at)
 {
     return at;
 }
-
-void CKxDrawSteelZero1::DrawStirrupRow(CKmPoint3d, int, int, int, double) {}
 
 bool CKxDrawSteelZero1::DrawAllSteel(const CKmPoint3d&, double, CKmPoint3d)
 {

@@ -20,6 +20,7 @@
 #include "CKmPoint3d.h"
 #include "CString.h"
 
+#include <initializer_list>
 #include <limits>
 
 class CKrBoxSectionData;
@@ -44,6 +45,12 @@ public:
     // All three scales 50.
     CKxZeroBlockSheet();
     ~CKxZeroBlockSheet() override;
+
+    // A scale that is not positive or a zero block the sheets cannot show:
+    // false with one command-line line.
+    bool CheckDrawable() const override;
+    // The project values the sheets cannot show, or "" (metres).
+    CString Refusal() const;
 
     // Both numbers of D—D: segments of the pier's contour + 6, minus and plus
     // m_iSectOffset.
@@ -119,7 +126,38 @@ public:
     // Plan stirrup lengths (zero block side, segment side, middle webs).
     double m_dPlanStirrupLen[4] = {0.0, 0.0, 0.0, 0.0};
 
+    // Lengths and counts that every variant takes alike from A-A, B-B (its
+    // soffit points F2 at the segment end and F3 at the zero block's end, its
+    // bottom slab's top-layer bar line) and the plan's outline (points 2 and
+    // 3 at the edge); the first segment's stirrup values. Slots 1, 8 and a
+    // variant's own are left to the variant.
+    void SetSharedLenCount(const CKmPoint3d& F2, const CKmPoint3d& F3, const CKmPointArray& bottomTop,
+                           const CKmPointArray& planFrame);
+    // Schedule shapes and texts.
+    bool SetAllSteelPara();
+
 protected:
+    // One standard bar detail of the slot at the point (nothing for a
+    // missing or unused slot).
+    void DrawDetail(int slot, const CKmPoint3d& at);
+    // Stirrup hoops beside a facade from `at`, `pitch` apart: the two side
+    // webs' slots, then midBase + 1 .. for the middle webs.
+    void DrawStirrupRow(CKmPoint3d at, int first, int second, int midBase, double pitch);
+    // Bent details a column width c wide, their leaders' anchors returned:
+    // the bar line P of B-B (3 points: four vertices, else six) centred on
+    // `at`; the bottom bar's haunch (slots 3 and 6) along B-B's soffit chord
+    // F3-F2, centred on `at`.
+    CKmPoint3d DrawBend(int slot, const CKmPointArray& P, const CKmPoint3d& at, int up);
+    CKmPoint3d DrawHaunch(int slot, const CKmPoint3d& F2, const CKmPoint3d& F3, const CKmPoint3d& at);
+    // The polyline of a bent detail on the bar layer, a text along each
+    // segment (`texts[k]` along V[k]-V[k+1], "" none) and the leader at
+    // `anchor`.
+    void DrawBentBar(int slot, const CKmPointArray& V, const CString* texts, const CKmPoint3d& anchor, int up);
+    // A bar length in metres as the bar texts write it; "L或L+lap".
+    CString BarLengthText(double metres) const;
+    CString LapLengthText(double metres) const;
+    static CKmPointArray Polyline(std::initializer_list<CKmPoint3d> points);
+
     // Heights of the left web's face bars above its outer bottom corner
     // (the engine's list rescaled to facade units), bottom up; entry 0 is 0.
     CArray<double, double> WebBarHeights() const;
