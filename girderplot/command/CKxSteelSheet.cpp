@@ -2,10 +2,11 @@
 
 #include "CKxDrawCantilever.h"
 #include "CKxDrawMidSpanDiaphragm.h"
-#include "CKxDrawSteelCrossBeam.h"
 #include "CKxDrawSteelCast.h"
 #include "CKxDrawSteelClosure.h"
+#include "CKxDrawSteelCrossBeam.h"
 #include "CKxDrawSteelZero1.h"
+#include "CKxDrawSteelZero2.h"
 #include "CKxDrawZeroDiaphragm1.h"
 #include "KxPlotConstants.h"
 #include "SegmentBarText.h"
@@ -92,8 +93,10 @@ int CKxSteelSheet::DrawCantilever(const CKmPoint3d& origin)
     CKdStatusBarProgress::SetStatusBarProgressMeter(L"梁段钢筋", 0, n - 1);
 #endif
     int done = 1;
-    for (int i = 2; i <= n; ++i) {
-        if (DrawCantilever(p, i, 0) == 0) {
+    for (int i = 2; i <= n; ++i)
+    {
+        if (DrawCantilever(p, i, 0) == 0)
+        {
             CString text;
             text.Format(L"梁段钢筋：第%d号梁段未能绘出，其后的梁段未绘制！\n", i);
             segmentbar::Refuse(text);
@@ -154,7 +157,8 @@ bool CKxSteelSheet::Do_HLDGJ(const CKmPoint3d& origin)
     if (m_objContour.m_SpanLayout.m_iMidSpanCount == 0)
         return DrawSteelClosure(p, true, 0) != 0;
     const CKxLongitudinalStag& stag = m_objContour.m_TrigidContour[0].m_LongitudinalStag;
-    const int same = CKmRealOperator::RealEqual(stag.m_dSideClosureLength, stag.m_dMidClosureLength, -1.0, -1.0) ? 1 : 0;
+    const int same =
+        CKmRealOperator::RealEqual(stag.m_dSideClosureLength, stag.m_dMidClosureLength, -1.0, -1.0) ? 1 : 0;
     if (DrawSteelClosure(p, false, same) == 0)
         return false;
     if (same)
@@ -221,9 +225,12 @@ bool CKxSteelSheet::Do_LHGJ(const CKmPoint3d& origin)
 int CKxSteelSheet::DrawSteelZero(const CKmPoint3d& origin)
 {
     const int type = m_objContour.m_TrigidContour[0].m_ZeroBlock.m_iZeroBlockType;
-    switch (type) {
+    switch (type)
+    {
     case 0:
         return DrawSteelZero1(origin);
+    case 1:
+        return DrawSteelZero2(origin);
     case 2:
         return DrawSteelZero3(origin);
     case 3:
@@ -232,10 +239,7 @@ int CKxSteelSheet::DrawSteelZero(const CKmPoint3d& origin)
         break;
     }
     CString line;
-    if (type == 1)
-        line = L"零号块钢筋：实心零号块的钢筋图尚未提供，未绘制！\n";
-    else
-        line.Format(L"零号块钢筋：零号块类型%d无效，未绘制！\n", type);
+    line.Format(L"零号块钢筋：零号块类型%d无效，未绘制！\n", type);
     segmentbar::Refuse(line);
     return 0;
 }
@@ -259,6 +263,16 @@ int CKxSteelSheet::DrawSteelZero1(const CKmPoint3d& origin)
     if (DrawHollowZeroBlock(*this, zero, origin) == 0)
         return 0;
     return DrawZeroDiaphragm1(origin);
+}
+
+int CKxSteelSheet::DrawSteelZero2(const CKmPoint3d& origin)
+{
+    CKxDrawSteelZero2 zero;
+    HandOverSheet(zero, m_pDrawScale->m_dSteelSegment);
+    zero.m_ContourOrigin = m_objContour;
+    zero.m_TrigidIndex = 0;
+    // A refusal or a failed D—D has put its own line on the command line.
+    return zero.DrawWorking(origin) ? 1 : 0;
 }
 
 int CKxSteelSheet::DrawSteelZero3(const CKmPoint3d& origin)

@@ -92,6 +92,8 @@ public:
     // also hands over the driver's bottom-slab switch (overwritten by the
     // project's).
     int DrawSteelZero1(const CKmPoint3d& origin);
+    // Type 1: the solid zero-block generator at the origin.
+    int DrawSteelZero2(const CKmPoint3d& origin);
     int DrawSteelZero3(const CKmPoint3d& origin);
     int DrawSteelZero4(const CKmPoint3d& origin);
     // The diaphragm sheets of a hollow zero block drawn at `origin`.

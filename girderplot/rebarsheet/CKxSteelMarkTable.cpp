@@ -22,22 +22,26 @@ namespace
 std::unique_ptr<CKdSteelMark> NewMark(CKxSteelMarkTable::Kind kind, const CKdSteelMark* from)
 {
 #if !KXPLOT_PREVIEW_BUILD
-    if (kind == CKxSteelMarkTable::KindLine) {
+    if (kind == CKxSteelMarkTable::KindLine)
+    {
         if (from)
             return std::make_unique<CKdLineSteelMark>(*static_cast<const CKdLineSteelMark*>(from));
         return std::make_unique<CKdLineSteelMark>();
     }
-    if (kind == CKxSteelMarkTable::KindHoop) {
+    if (kind == CKxSteelMarkTable::KindHoop)
+    {
         if (from)
             return std::make_unique<CKdHoopSteelMark>(*static_cast<const CKdHoopSteelMark*>(from));
         return std::make_unique<CKdHoopSteelMark>();
     }
-    if (kind == CKxSteelMarkTable::KindTrapezoid) {
+    if (kind == CKxSteelMarkTable::KindTrapezoid)
+    {
         if (from)
             return std::make_unique<CKxTrapezoidSteelMark>(*static_cast<const CKxTrapezoidSteelMark*>(from));
         return std::make_unique<CKxTrapezoidSteelMark>();
     }
-    if (kind == CKxSteelMarkTable::KindCircle) {
+    if (kind == CKxSteelMarkTable::KindCircle)
+    {
         if (from)
             return std::make_unique<CKdCircleSteelMark>(*static_cast<const CKdCircleSteelMark*>(from));
         return std::make_unique<CKdCircleSteelMark>();
@@ -57,7 +61,8 @@ CKxSteelMarkTable& CKxSteelMarkTable::operator=(const CKxSteelMarkTable& src)
 {
     if (this == &src)
         return *this;
-    for (int i = 0; i < kSlotCount; ++i) {
+    for (int i = 0; i < kSlotCount; ++i)
+    {
         m_eKind[i] = src.m_eKind[i];
         m_pMark[i] = src.m_pMark[i] ? NewMark(src.m_eKind[i], src.m_pMark[i].get()) : nullptr;
     }
@@ -115,7 +120,8 @@ void CKxSteelMarkTable::Clear()
         mark.reset();
 }
 
-namespace {
+namespace
+{
 
 double Printed(double length, double step)
 {
@@ -140,7 +146,8 @@ CArray<CKdDrawDetailTableSteel, CKdDrawDetailTableSteel> CKxSteelMarkTable::Deta
                                                                                        double step) const
 {
     CArray<CKdDrawDetailTableSteel, CKdDrawDetailTableSteel> rows;
-    for (int i = 0; i < kSlotCount; ++i) {
+    for (int i = 0; i < kSlotCount; ++i)
+    {
         if (!Exists(i) || (skip && skip(i)))
             continue;
         const CKdSteelMark& mark = *m_pMark[i];
@@ -155,23 +162,27 @@ CArray<CKdDrawDetailTableSteel, CKdDrawDetailTableSteel> CKxSteelMarkTable::Deta
 }
 
 CArray<CKdDrawTotalTableSteel, const CKdDrawTotalTableSteel&> CKxSteelMarkTable::TotalRows(const SlotFilter& skip,
-                                                                                          double step) const
+                                                                                           double step) const
 {
     CArray<CKdDrawTotalTableSteel, const CKdDrawTotalTableSteel&> rows;
-    for (int i = 0; i < kSlotCount; ++i) {
+    for (int i = 0; i < kSlotCount; ++i)
+    {
         if (!Exists(i) || (skip && skip(i)))
             continue;
         const CKdSteelMark& mark = *m_pMark[i];
         const double total = Printed(mark.m_dLength, step) * mark.m_iCount1;
         bool merged = false;
-        for (int r = 0; r < rows.GetSize(); ++r) {
-            if (rows[r].m_iGrade == mark.m_iGrade && rows[r].m_iDiameter == mark.m_iDiameter) {
+        for (int r = 0; r < rows.GetSize(); ++r)
+        {
+            if (rows[r].m_iGrade == mark.m_iGrade && rows[r].m_iDiameter == mark.m_iDiameter)
+            {
                 rows[r].m_dLength += total;
                 merged = true;
                 break;
             }
         }
-        if (!merged) {
+        if (!merged)
+        {
             CKdDrawTotalTableSteel row;
             row.m_iDiameter = mark.m_iDiameter;
             row.m_iGrade = mark.m_iGrade;
@@ -181,11 +192,14 @@ CArray<CKdDrawTotalTableSteel, const CKdDrawTotalTableSteel&> CKxSteelMarkTable:
     }
     // Pairwise exchange: row j moves ahead of row i when its grade is higher,
     // or equal with a larger diameter.
-    for (int i = 0; i < rows.GetSize(); ++i) {
-        for (int j = i + 1; j < rows.GetSize(); ++j) {
+    for (int i = 0; i < rows.GetSize(); ++i)
+    {
+        for (int j = i + 1; j < rows.GetSize(); ++j)
+        {
             const bool ahead = rows[j].m_iGrade > rows[i].m_iGrade ||
                                (rows[j].m_iGrade == rows[i].m_iGrade && rows[j].m_iDiameter > rows[i].m_iDiameter);
-            if (ahead) {
+            if (ahead)
+            {
                 const CKdDrawTotalTableSteel t = rows[i];
                 rows[i] = rows[j];
                 rows[j] = t;
@@ -221,8 +235,8 @@ bool CKxSteelMarkTable::DrawDetailTable(const CKdDocument& owner, const CKmPoint
 }
 
 bool CKxSteelMarkTable::DrawTotalTable(const CKdDocument& owner, const CKmPoint3d& at, int count,
-                                       const MaterialRows& materials, const SlotFilter& skip,
-                                       const CString& title) const
+                                       const MaterialRows& materials, const SlotFilter& skip, const CString& title,
+                                       CKmVector3d* size) const
 {
 #if !KXPLOT_PREVIEW_BUILD
     CKdDrawTotalTable table;
@@ -234,6 +248,8 @@ bool CKxSteelMarkTable::DrawTotalTable(const CKdDocument& owner, const CKmPoint3
     table.m_strTitle = title;
     table.m_strTotalHead = L"全桥合计";
     table.DrawTable(at);
+    if (size != nullptr)
+        *size = CKmVector3d(table.GetTableWidth(), table.GetTableHeight(), 0.0);
 #else
     (void)owner;
     (void)at;
@@ -241,6 +257,7 @@ bool CKxSteelMarkTable::DrawTotalTable(const CKdDocument& owner, const CKmPoint3
     (void)materials;
     (void)skip;
     (void)title;
+    (void)size;
 #endif
     return true;
 }

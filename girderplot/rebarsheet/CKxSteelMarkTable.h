@@ -13,6 +13,7 @@
 #include "CKdSteelMark.h"
 
 #include "CArray.h"
+#include "CKmVector3d.h"
 
 #include "CString.h"
 
@@ -79,7 +80,7 @@ public:
     // diameter in slot order, then ordered by grade and within a grade by
     // diameter, larger first.
     CArray<CKdDrawTotalTableSteel, const CKdDrawTotalTableSteel&> TotalRows(const SlotFilter& skip = {},
-                                                                           double step = 0.0) const;
+                                                                            double step = 0.0) const;
     // The step of the owner's schedules: one unit of the last decimal of
     // their single-bar lengths, in metres.
     static double ScheduleLengthStep(const CKdDocument& owner);
@@ -92,17 +93,17 @@ public:
                          const SlotFilter& skip = {}) const;
     // The quantity table of TotalRows and the material rows (a mesh, the
     // concrete, ...) in their order, titled `title` with the whole-bridge
-    // column "全桥合计" for `count` such segments. Always true (nothing in
-    // the preview build).
+    // column "全桥合计" for `count` such segments; its drawn width and height
+    // into `size` when given. Always true (nothing in the preview build).
     bool DrawTotalTable(const CKdDocument& owner, const CKmPoint3d& at, int count, const MaterialRows& materials,
-                        const SlotFilter& skip = {}, const CString& title = L"本梁段材料数量表") const;
+                        const SlotFilter& skip = {}, const CString& title = L"本梁段材料数量表",
+                        CKmVector3d* size = nullptr) const;
     // The same table with one concrete row (grade, cubic metres, the
     // table's own label). Always true.
     bool DrawTotalTable(const CKdDocument& owner, const CKmPoint3d& at, int count, int concreteGrade,
                         double concreteVolume, const SlotFilter& skip = {}) const;
     // The same table without material rows. Always true.
-    bool DrawTotalTable(const CKdDocument& owner, const CKmPoint3d& at, int count,
-                        const SlotFilter& skip = {}) const;
+    bool DrawTotalTable(const CKdDocument& owner, const CKmPoint3d& at, int count, const SlotFilter& skip = {}) const;
 
 private:
     std::array<std::unique_ptr<CKdSteelMark>, kSlotCount> m_pMark;

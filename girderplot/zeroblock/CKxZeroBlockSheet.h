@@ -84,7 +84,7 @@ public:
     // The schedule "本梁段钢筋明细表" and the quantity table (bars, the
     // outer-face mesh, the concrete); always 1.
     int DrawZeroDetailTable(const CKmPoint3d& point, double unused);
-    int DrawZeroTotalTable(const CKmPoint3d& point, double unused);
+    int DrawZeroTotalTable(const CKmPoint3d& point, double unused, CKmVector3d* size = nullptr);
     // kg of the outer-face mesh of one zero block, bars of `diameter` mm at
     // `spacing` m both ways (after D—D and the scaling to facade units).
     double CaculateSteelProportion(int diameter, double spacing) const;
@@ -123,6 +123,8 @@ public:
     // maximum 0 and the minimum -1 when the segment has no stirrup.
     double m_dStirrupMaxLen = 0.0;
     double m_dStirrupMinLen = -1.0;
+    // Offsets (b, c) of A-A's depth dimension at the segment end.
+    double m_adOuterEndDepthDim[2] = {0.0, 9.0};
     // Plan stirrup lengths (zero block side, segment side, middle webs).
     double m_dPlanStirrupLen[4] = {0.0, 0.0, 0.0, 0.0};
 

@@ -311,7 +311,8 @@ int CKxZeroBlockSheet::DimOuterSectFacade()
     CreateEntContinueDimension(chain, CKdEnum::DimVertical, 0.0, -4.0);
     chain.RemoveAll();
     const double xr = P2.x + 2.0 * v.LL + 10.0;
-    segmentbar::SingleDim(*this, At(xr, P2.y), At(xr, P1.y), CKdEnum::DimVertical, 0.0, 9.0);
+    segmentbar::SingleDim(*this, At(xr, P2.y), At(xr, P1.y), CKdEnum::DimVertical, m_adOuterEndDepthDim[0],
+                          m_adOuterEndDepthDim[1]);
     for (int k = 0; k < h.GetSize(); ++k)
         chain.Add(At(xr, P4.y + h[k]));
     chain.Add(At(xr, P0.y));

@@ -60,7 +60,7 @@ int CKxZeroBlockSheet::WholeBridgeCount() const
     return m_Contour.m_SpanLayout.m_iMidSpanCount + 1;
 }
 
-int CKxZeroBlockSheet::DrawZeroTotalTable(const CKmPoint3d& point, double)
+int CKxZeroBlockSheet::DrawZeroTotalTable(const CKmPoint3d& point, double, CKmVector3d* size)
 {
     CKdDrawTotalTableConcrete mesh;
     mesh.m_strName = MeshText();
@@ -69,8 +69,9 @@ int CKxZeroBlockSheet::DrawZeroTotalTable(const CKmPoint3d& point, double)
     CKdDrawTotalTableConcrete concrete;
     concrete.m_iGrade = m_Steel.m_Concrete.GetConcreteGrade();
     concrete.m_dVolume = ConcreteVolume();
-    m_SteelMark.DrawTotalTable(*this, point, WholeBridgeCount(), {mesh, concrete},
-                               [this](int s) { return LeftOutOfTables(s); });
+    m_SteelMark.DrawTotalTable(
+        *this, point, WholeBridgeCount(), {mesh, concrete}, [this](int s) { return LeftOutOfTables(s); },
+        L"本梁段材料数量表", size);
     return 1;
 }
 

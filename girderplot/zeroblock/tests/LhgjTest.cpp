@@ -8,6 +8,7 @@
 #include "CKxBoxSectionMarkSet.h"
 #include "PlotTestUtil.h"
 #include "RowName.h"
+#include "ZeroBlockTexts.h"
 
 #include "CKxDrawScale.h"
 #include "CKxProject.h"
@@ -33,14 +34,14 @@ using Zero = CKxDrawSteelZero1;
 using Set = CKxBoxSectionMarkSet;
 constexpr double kRowY = -1395.0;
 
-class ZeroBlockTest : public PlotTest
+class ZeroBlockTest : public ZeroBlockTextTest
 {
 protected:
     using Edit = std::function<void(CKxProject&)>;
 
     void SetUp() override
     {
-        PlotTest::SetUp();
+        ZeroBlockTextTest::SetUp();
         InstallEmptyTitleBlock();
     }
 
@@ -66,30 +67,6 @@ protected:
         if (tune)
             tune(g);
         return g.DrawWorking(CKmPoint3d(0.0, kRowY, 0.0));
-    }
-
-    // Texts (single-line: their alignment point when aligned; multi-line:
-    // their location) equal to `text`, or containing it when `part`.
-    static std::vector<std::pair<double, double>> TextPlaces(const CString& text, bool part = false)
-    {
-        std::vector<std::pair<double, double>> places;
-        auto matches = [&](const CString& s) { return part ? s.Find(text) >= 0 : s == text; };
-        for (const cadhost::DbObject* t : entities(cadhost::ObjectType::Text))
-        {
-            const auto* e = static_cast<const cadhost::TextEntity*>(t);
-            if (!matches(e->textString()))
-                continue;
-            const bool aligned = e->horizontalMode() != 0 || e->verticalMode() != 0;
-            const cadhost::Point3 p = aligned ? e->alignmentPoint() : e->position();
-            places.emplace_back(p.x, p.y);
-        }
-        for (const cadhost::DbObject* t : entities(cadhost::ObjectType::MText))
-        {
-            const auto* e = static_cast<const cadhost::MTextEntity*>(t);
-            if (matches(e->contents()))
-                places.emplace_back(e->location().x, e->location().y);
-        }
-        return places;
     }
 
     const CKdSteelMark& Mark(int slot) const { return *m_zero->m_SteelMark.Mark(slot); }

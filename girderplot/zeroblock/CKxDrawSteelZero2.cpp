@@ -1,0 +1,542 @@
+#include "CKxDrawSteelZero2.h"
+
+#include "CKxBoxSectionMarkSet.h"
+#include "KxDrawLines.h"
+#include "KxPlotConstants.h"
+#include "SegmentBarDraw.h"
+#include "SegmentBarText.h"
+
+#include "CKxTrigidContour.h"
+
+#include "CKmRealOperator.h"
+
+#include <algorithm>
+#include <cmath>
+#include <initializer_list>
+
+GIRDERPLOT_BEGIN_NAMESPACE
+
+using KxDrawLines::At;
+
+namespace
+{
+using Set = CKxBoxSectionMarkSet;
+
+bool Equal(double a, double b)
+{
+    return CKmRealOperator::RealEqual(a, b, -1.0, -1.0);
+}
+
+bool Less(double a, double b)
+{
+    return CKmRealOperator::RealCompare(a, b, -1.0, -1.0) < 0;
+}
+
+bool Greater(double a, double b)
+{
+    return CKmRealOperator::RealCompare(a, b, -1.0, -1.0) > 0;
+}
+
+// y of the line a-b at x (a.y for a vertical line).
+double LineY(const CKmPoint3d& a, const CKmPoint3d& b, double x)
+{
+    if (std::fabs(b.x - a.x) < 5e-9)
+        return a.y;
+    return a.y + (b.y - a.y) * (x - a.x) / (b.x - a.x);
+}
+
+// The first point of the open polyline at x; false when none.
+bool PolylineAt(const CKmPointArray& line, double x, CKmPoint3d& out)
+{
+    for (int k = 0; k + 1 < line.GetSize(); ++k)
+    {
+        const double lo = std::min(line[k].x, line[k + 1].x);
+        const double hi = std::max(line[k].x, line[k + 1].x);
+        if (hi - lo > 5e-9 && x >= lo - 5e-9 && x <= hi + 5e-9)
+        {
+            out = At(x, LineY(line[k], line[k + 1], x));
+            return true;
+        }
+    }
+    return false;
+}
+
+// Erection-bar columns a/4 + k a below `limit` (tolerant).
+int ColumnsBelow(double a, double limit)
+{
+    int m = 0;
+    while (a > 0.0 && Less(a / 4.0 + m * a, limit))
+        ++m;
+    return m;
+}
+} // namespace
+
+CKxDrawSteelZero2::CKxDrawSteelZero2()
+{
+    m_adOuterEndDepthDim[0] = 4.0;
+    m_adOuterEndDepthDim[1] = 4.0;
+}
+
+CKxDrawSteelZero2::~CKxDrawSteelZero2() = default;
+
+std::unique_ptr<CKxDrawSteelZero2> CKxDrawSteelZero2::CreateObject()
+{
+    return std::make_unique<CKxDrawSteelZero2>();
+}
+
+bool CKxDrawSteelZero2::InitSteelMark()
+{
+    CKxZeroBlockSheet::InitSteelMark();
+    // The solid block has no check hole.
+    for (int slot = SlotHoleRing; slot <= SlotHoleRadial; ++slot)
+        if (CKdSteelMark* m = m_SteelMark.Mark(slot))
+            m->SetExist(0);
+    return true;
+}
+
+bool CKxDrawSteelZero2::DrawWorking(const CKmPoint3d& origin)
+{
+    if (!CheckDrawable())
+        return false;
+    const double W = m_dFrameWidth;
+    const double H = m_dFrameHeight;
+    const double a = m_dFrameMarginX;
+    const double b = m_dFrameMarginY;
+    auto page = [&](int k) { return PageOrigin(origin, k); };
+
+    CloseBottomBars();
+    LoadFrame(page(0));
+    if (!DrawSection(origin + CKmVector3d(a + W / 2.0, b + H - 10.0, 0.0)))
+        return false;
+    ScaleToFacade();
+    DrawNoteDim(origin + CKmVector3d(W / 2.0 - a, 3.0 * b - 20.0, 0.0), 0);
+
+    LoadFrame(page(1));
+    DrawNoteDim(page(1) + CKmVector3d(W / 2.0 - 2.0 * a, 2.5 * b, 0.0), 0);
+    DrawOuterSectFacade(page(1) + CKmVector3d(2.0 * a + W / 4.0, b + H - 20.0, 0.0));
+
+    LoadFrame(page(2));
+    DrawNoteDim(page(2) + CKmVector3d(W / 2.0 - 2.0 * a, 2.5 * b, 0.0), 0);
+    DrawInnerSectFacade(page(2) + CKmVector3d(2.0 * a + W / 4.0, b + H - 20.0, 0.0));
+
+    LoadFrame(page(3));
+    const CKmPoint3d P = page(3) + CKmVector3d(a + W / 2.0, b + H - 10.0, 0.0);
+    DrawPlan(P);
+
+    SetSteelLenCount();
+#if !KXPLOT_PREVIEW_BUILD
+    SetAllSteelPara();
+    const double y3 = m_ptPlanFrame.GetSize() >= 4 ? m_ptPlanFrame[3].y : P.y - 100.0;
+    DrawAllSteel(At(P.x - W / 5.0 - 40.0, y3 - 40.0), 1.0, (y3 - 40.0 - origin.y + b) / 12.0);
+    const double x1 = m_ptPlanFrame.GetSize() >= 4 ? m_ptPlanFrame[1].x : P.x;
+    const CKmPoint3d T(x1 + 2.0 * m_Steel.m_LongitudinalSteel.m_dLapLength + W / 4.0 + 40.0, origin.y + b + H - 10.0,
+                       0.0);
+    DrawZeroDetailTable(T, 1.0);
+    DrawZeroTotalTableWithNotes(T - CKmVector3d(0.0, 7.0 * m_SteelMark.ExistingCount(), 0.0));
+#endif
+    return true;
+}
+
+// ---------- B-B ----------
+
+int CKxDrawSteelZero2::DrawInnerSectFacade(const CKmPoint3d& pt)
+{
+    const double s0 = m_dViewScale[KxPlot::kFacadeView];
+    DrawTitle(pt, L"B-B", segmentbar::ScaleText(s0));
+    CreateDimstyleByScale(s0, 1, CKdEnum::UnitCM);
+    SetCurDimstyle(s0);
+    DrawFacadeInnerFrame(pt - CKmVector3d(0.0, 30.0, 0.0));
+    if (m_ptInnerFrame.GetSize() < 11)
+        return 0;
+    DrawInnerSectLongitudinal();
+    DrawInnerSectTopPointBar();
+    DrawInnerSectBotPointBar();
+    DrawInnerSectAuxiliary();
+    DimInnerSectFacade();
+    return 0;
+}
+
+double CKxDrawSteelZero2::InnerSoffitY(double x) const
+{
+    const CKmPointArray& I = m_ptInnerFrame;
+    return Less(x, I[3].x) ? I[4].y : LineY(I[2], I[3], x);
+}
+
+namespace
+{
+// The facade's bar levels (facade units).
+struct InnerLevels
+{
+    double yT = 0.0;  // top slab, top layer
+    double yTb = 0.0; // top slab, bottom layer
+    double dBt = 0.0; // bottom slab's top layer below its top face
+    double h = 0.0;   // bottom slab's bottom layer above the soffit
+};
+} // namespace
+
+static InnerLevels Levels(const CKxDrawSteelZero2& z)
+{
+    InnerLevels v;
+    const double s0 = z.m_dViewScale[KxPlot::kFacadeView];
+    auto od = [&z](int slot)
+    {
+        const CKdSteelMark* m = z.m_SteelMark.Mark(slot);
+        return m ? m->GetSteelOutDiam() : 0.0;
+    };
+    const CKxSteelProtection& cover = z.m_Steel.m_SteelProtection;
+    const CKmPointArray& I = z.m_ptInnerFrame;
+    v.yT = I[0].y - cover.m_dTopSlabTopCover - (od(9) + od(0) / 2.0) / s0;
+    v.yTb = I[5].y + cover.m_dTopSlabBottomCover + (od(10) + od(1) / 2.0) / s0;
+    v.dBt = cover.m_dBotSlabTopCover + (od(11) + od(2) / 2.0) / s0;
+    const CKmPointArray& web = z.m_SteelSection.m_arrLeftWebOuterBar;
+    if (web.GetSize() > 0 && z.m_SteelSection.m_pBoxSection != nullptr)
+        v.h = web[0].y - z.m_SteelSection.m_pBoxSection->ptBotLeft.y;
+    return v;
+}
+
+int CKxDrawSteelZero2::DrawFacadeInnerFrame(const CKmPoint3d& origin)
+{
+    CKxTrigidContour law = Rigid();
+    law.InitModulus();
+    const CKxZeroBlock& z = law.m_ZeroBlock;
+    const double L0 = law.m_LongitudinalStag.m_dZeroBlockLength;
+    const double S1 = law.m_LongitudinalStag.m_adSegmentLength[0];
+    const double H0 = law.m_BeamDepth.m_dPierHeigh;
+    const double x1 = law.GetCantileverSectX(1);
+    const double H1 = law.GetBeamDepth(x1);
+    const double Wd = L0 / 2.0 + S1;
+    const double B = z.m_dCrossBeamWidth;
+    const double tS = m_Contour.m_BoxGriderSection.m_dTopThick;
+    const double cth = z.m_adOneTopChop[0], ctv = z.m_adOneTopChop[1];
+    const double cbh = z.m_adOneBotChop[0], cbv = z.m_adOneBotChop[1];
+    CKmPoint3d I[11];
+    I[0] = At(origin.x - Wd / 2.0, origin.y);
+    I[1] = At(origin.x + Wd / 2.0, origin.y);
+    I[2] = At(I[1].x, origin.y - H1);
+    I[3] = At(I[1].x - S1, origin.y - H0);
+    I[4] = At(I[0].x, origin.y - H0);
+    I[5] = At(I[1].x, I[1].y - tS);
+    I[6] = At(I[0].x + B / 2.0 + cth, I[5].y);
+    I[7] = At(I[0].x + B / 2.0, I[5].y - ctv);
+    // The haunch's foot on the bottom slab, its thickness at that section.
+    const double x9 = I[7].x + cbh;
+    const double soffit9 = Less(x9, I[3].x) ? I[4].y : LineY(I[2], I[3], x9);
+    I[9] = At(x9, soffit9 + law.GetPlateThick(x1 + I[5].x - I[7].x - cbh));
+    I[8] = I[9] + CKmVector3d(-cbh, cbv, 0.0);
+    I[10] = At(I[2].x, I[2].y + law.GetPlateThick(x1));
+    for (const CKmPoint3d& p : I)
+        m_ptInnerFrame.Add(p);
+    SetCurLayer(CKdEnum::LayerOutline);
+    CreateEntLine(I[0], I[1], static_cast<CKdObjectId*>(nullptr));
+    CreateEntLine(I[3], I[2], static_cast<CKdObjectId*>(nullptr));
+    CreateEntLine(I[4], I[3], static_cast<CKdObjectId*>(nullptr));
+    CreateEntPolyline(Polyline({I[5], I[6], I[7], I[8], I[9], I[10]}), nullptr, false,
+                      static_cast<CKdObjectId*>(nullptr));
+    // The manhole through the diaphragm, its bottom at the bottom haunch.
+    const CKxGirderChannels& hole = m_Contour.m_GirderChannels[1];
+    if (hole.m_iExist)
+    {
+        const CKmVector3d up(0.0, hole.m_dHeigh, 0.0);
+        CreateEntLine(I[8], At(I[0].x, I[8].y), static_cast<CKdObjectId*>(nullptr));
+        CreateEntLine(I[8] + up, At(I[0].x, I[8].y) + up, static_cast<CKdObjectId*>(nullptr));
+    }
+    SetCurLayer(CKdEnum::LayerCenter);
+    CreateEntLine(I[0], I[4], static_cast<CKdObjectId*>(nullptr));
+    SetCurLayer(CKdEnum::LayerDashed);
+    CreateEntLine(I[1], I[2], static_cast<CKdObjectId*>(nullptr));
+    return 1;
+}
+
+int CKxDrawSteelZero2::DrawInnerSectLongitudinal()
+{
+    const CKmPointArray& I = m_ptInnerFrame;
+    const InnerLevels v = Levels(*this);
+    const CKxTrigidContour& t = Rigid();
+    const double S1 = t.m_LongitudinalStag.m_adSegmentLength[0];
+    const double LL = m_Steel.m_LongitudinalSteel.m_dLapLength;
+    SetCurLayer(CKdEnum::LayerBundle);
+    CreateEntLine(At(I[0].x, v.yT), At(I[1].x + 2.0 * LL, v.yT), static_cast<CKdObjectId*>(nullptr));
+    m_ptInnerTopLine.Add(At(I[1].x + LL, v.yTb));
+    m_ptInnerTopLine.Add(At(I[0].x, v.yTb));
+    CreateEntPolyline(m_ptInnerTopLine, nullptr, false, static_cast<CKdObjectId*>(nullptr));
+    // Along the bottom haunch when it runs the whole segment, else along the
+    // slab's top face; level through the diaphragm.
+    const bool haunch = Equal(t.m_ZeroBlock.m_adOneBotChop[0], S1);
+    const CKmPoint3d& a = haunch ? I[8] : I[9];
+    const CKmPoint3d& b = haunch ? I[9] : I[10];
+    const double xFar = (haunch ? I[9].x : I[10].x) + LL;
+    const CKmPoint3d far = At(xFar, LineY(a, b, xFar) - v.dBt);
+    const CKmPoint3d face = At(I[8].x, LineY(a, b, I[8].x) - v.dBt);
+    m_ptInnerBotLine.Add(far);
+    m_ptInnerBotLine.Add(face);
+    m_ptInnerBotLine.Add(At(I[0].x, face.y));
+    CreateEntPolyline(m_ptInnerBotLine, nullptr, false, static_cast<CKdObjectId*>(nullptr));
+    const double xEnd = I[1].x + 2.0 * LL;
+    CreateEntLine(At(I[0].x, I[4].y + v.h), At(I[3].x, I[4].y + v.h), static_cast<CKdObjectId*>(nullptr));
+    CreateEntLine(At(I[3].x, I[4].y + v.h), At(xEnd, LineY(I[2], I[3], xEnd) + v.h),
+                  static_cast<CKdObjectId*>(nullptr));
+    return 1;
+}
+
+int CKxDrawSteelZero2::DrawInnerSectTopPointBar()
+{
+    const CKmPointArray& I = m_ptInnerFrame;
+    const InnerLevels v = Levels(*this);
+    const double sT = m_Steel.m_TransverseSteel.m_dSpace;
+    SetCurLayer(CKdEnum::LayerBundle);
+    // The positions of A-A: every s_t from s_t/2 before the joint.
+    for (double x = I[0].x + sT / 2.0; sT > 0.0 && Less(x, I[1].x); x += sT)
+    {
+        const CKmPoint3d p = At(x, v.yT + 0.4);
+        DrawPointBar(p, 1.0);
+        m_ptInnerTopBar.Add(p);
+    }
+    int n10 = 0;
+    for (int k = 0; k < m_ptInnerTopBar.GetSize(); ++k)
+    {
+        CKmPoint3d p;
+        if (Greater(m_ptInnerTopBar[k].x, I[7].x) && PolylineAt(m_ptInnerTopLine, m_ptInnerTopBar[k].x, p))
+        {
+            DrawPointBar(p - CKmVector3d(0.0, 0.4, 0.0), 1.0);
+            ++n10;
+        }
+    }
+    m_iInnerCount10 = 2 * n10;
+    m_iInnerCount11 = m_BottomClosed ? 2 * m_OuterTopBarPts.GetSize() : m_iInnerCount10;
+    return 1;
+}
+
+int CKxDrawSteelZero2::DrawInnerSectBotPointBar()
+{
+    const CKmPointArray& I = m_ptInnerFrame;
+    const InnerLevels v = Levels(*this);
+    SetCurLayer(CKdEnum::LayerBundle);
+    for (int k = 0; k < m_ptInnerTopBar.GetSize(); ++k)
+    {
+        const double x = m_ptInnerTopBar[k].x;
+        const CKmPoint3d p = At(x, InnerSoffitY(x) + v.h - 0.4);
+        DrawPointBar(p, 1.0);
+        m_ptInnerBotBarA.Add(p);
+        CKmPoint3d q;
+        if (Greater(x, I[8].x))
+        {
+            if (PolylineAt(m_ptInnerBotLine, x, q))
+            {
+                q.y += 0.4;
+                DrawPointBar(q, 1.0);
+                m_ptInnerBotBarB.Add(q);
+            }
+        }
+        else if (m_BottomClosed && m_ptInnerBotLine.GetSize() >= 3)
+        {
+            // The closed loop runs on through the diaphragm.
+            q = At(x, m_ptInnerBotLine[2].y + 0.4);
+            DrawPointBar(q, 1.0);
+            m_ptInnerBotBarB.Add(q);
+        }
+    }
+    return 1;
+}
+
+int CKxDrawSteelZero2::DrawInnerSectAuxiliary()
+{
+    const CKmPointArray& I = m_ptInnerFrame;
+    const InnerLevels v = Levels(*this);
+    const double aL = m_Steel.m_AuxiliarySteel.m_dLongSpace;
+    const CKxTrigidContour& t = Rigid();
+    const double L0 = t.m_LongitudinalStag.m_dZeroBlockLength;
+    const double S1 = t.m_LongitudinalStag.m_adSegmentLength[0];
+    const int na = ColumnsBelow(aL, L0 / 2.0 + S1);
+    const int nz = ColumnsBelow(aL, L0 / 2.0);
+    SetCurLayer(CKdEnum::LayerBundle);
+    for (int k = 0; k < na; ++k)
+    {
+        const double x = I[0].x + aL / 4.0 + k * aL;
+        CKmPoint3d q;
+        if (PolylineAt(m_ptInnerTopLine, x, q))
+            CreateEntLine(At(q.x, v.yT), q, static_cast<CKdObjectId*>(nullptr));
+        if (PolylineAt(m_ptInnerBotLine, x, q))
+        {
+            const double foot = k < nz ? I[4].y + v.h : InnerSoffitY(q.x) + v.h;
+            CreateEntLine(At(q.x, foot), q, static_cast<CKdObjectId*>(nullptr));
+        }
+    }
+    return 1;
+}
+
+int CKxDrawSteelZero2::DimInnerSectFacade()
+{
+    const CKmPointArray& I = m_ptInnerFrame;
+    if (m_ptInnerTopLine.GetSize() < 2 || m_ptInnerBotLine.GetSize() < 3)
+        return 1;
+    const InnerLevels v = Levels(*this);
+    const CKxTrigidContour& t = Rigid();
+    const double L0 = t.m_LongitudinalStag.m_dZeroBlockLength;
+    const double S1 = t.m_LongitudinalStag.m_adSegmentLength[0];
+    const double LL = m_Steel.m_LongitudinalSteel.m_dLapLength;
+    const double tS = m_Contour.m_BoxGriderSection.m_dTopThick;
+    const double r = m_pParamDocument->m_Steel.m_dCircleSize;
+    const double s0 = m_dViewScale[KxPlot::kFacadeView];
+    const CKxSteelProtection& cover = m_Steel.m_SteelProtection;
+    const CKxGirderChannels& hole = m_Contour.m_GirderChannels[1];
+    const CKmVector3d up(0.0, hole.m_dHeigh, 0.0);
+    auto od = [this](int slot)
+    {
+        const CKdSteelMark* m = m_SteelMark.Mark(slot);
+        return m ? m->GetSteelOutDiam() : 0.0;
+    };
+    SetCurLayer(CKdEnum::LayerDim);
+    auto chain = [this](std::initializer_list<CKmPoint3d> points, CKdEnum::DimMode mode, double b, double c)
+    { CreateEntContinueDimension(Polyline(points), mode, b, c); };
+    auto single = [this](const CKmPoint3d& p, const CKmPoint3d& q, double c)
+    { segmentbar::SingleDim(*this, p, q, CKdEnum::DimVertical, 0.0, c); };
+    const double yTop = I[0].y + 10.0;
+    chain({At(I[0].x, yTop), At(I[1].x, yTop), At(I[1].x + LL, yTop), At(I[1].x + 2.0 * LL, yTop)},
+          CKdEnum::DimHorizontal, 4.0, 4.0);
+    CKmPointArray top;
+    top.Add(At(I[0].x, yTop));
+    for (int k = 0; k < m_ptInnerTopBar.GetSize(); ++k)
+        top.Add(At(m_ptInnerTopBar[k].x, yTop));
+    top.Add(At(I[1].x, yTop));
+    CreateEntContinueDimension(top, CKdEnum::DimHorizontal, 0.0, 4.0);
+    const double yLow = I[4].y - 10.0;
+    chain({At(I[4].x, yLow), At(I[4].x + L0 / 2.0, yLow), At(I[4].x + L0 / 2.0 + S1, yLow)}, CKdEnum::DimHorizontal,
+          0.0, -4.0);
+    const double xL = I[4].x - 10.0;
+    single(At(xL, I[4].y), At(xL, I[0].y), -14.0);
+    CKmPointArray outline;
+    outline.Add(At(xL, I[4].y));
+    outline.Add(I[8]);
+    if (hole.m_iExist)
+        outline.Add(I[8] + up);
+    outline.Add(I[0]);
+    CreateEntContinueDimension(outline, CKdEnum::DimVertical, 0.0, -9.0);
+    const CKmPoint3d& Z2 = m_ptInnerBotLine[2];
+    chain({At(xL, I[4].y), At(xL, I[4].y + v.h), At(xL, Z2.y), I[8]}, CKdEnum::DimVertical, 0.0, -4.0);
+    CKmPointArray upper;
+    upper.Add(At(xL, I[0].y));
+    upper.Add(At(xL, v.yT));
+    upper.Add(At(xL, v.yTb));
+    if (hole.m_iExist)
+        upper.Add(I[8] + up);
+    CreateEntContinueDimension(upper, CKdEnum::DimVertical, 0.0, -4.0);
+    const double xR = I[2].x + 2.0 * LL + 10.0;
+    single(At(xR, I[2].y), At(xR, I[1].y), 14.0);
+    single(At(xR, I[2].y), At(xR, I[10].y), 9.0);
+    single(At(xR, I[1].y), At(xR, I[1].y - tS), 9.0);
+    chain({At(xR, I[2].y), At(xR, I[2].y + v.h), At(xR, I[10].y - v.dBt), I[10]}, CKdEnum::DimVertical, 0.0, 4.0);
+    chain({At(xR, I[1].y), At(xR, v.yT), At(xR, v.yTb), I[5]}, CKdEnum::DimVertical, 0.0, 4.0);
+
+    // Labels of the four longitudinal layers.
+    CKmPoint3d A = At(I[1].x + 1.5 * LL, v.yT);
+    DrawSteelCode(A, At(A.x, A.y + 5.0 + r), Code(Set::SlotTopTop));
+    Arrow(A, -KxPlot::kPi / 2.0);
+    A = At(I[1].x + 0.5 * LL, v.yTb);
+    DrawSteelCode(A, At(A.x, A.y - 5.0 - r), Code(Set::SlotTopBottom));
+    Arrow(A, KxPlot::kPi / 2.0);
+    A = At(I[1].x + 0.5 * LL, LineY(m_ptInnerBotLine[0], m_ptInnerBotLine[1], I[1].x + 0.5 * LL));
+    DrawSteelCode(A, At(A.x, A.y + 5.0 + r), Code(Set::SlotBottomTop));
+    Arrow(A, -KxPlot::kPi / 2.0);
+    const double lift = cover.m_dBotSlabBottomCover + (od(12) + od(3) / 2.0) / s0;
+    A = At(I[1].x + 1.5 * LL, LineY(I[2], I[3], I[1].x + 1.5 * LL) + lift);
+    DrawSteelCode(A, At(A.x, A.y - 5.0 - r), Code(Set::SlotBottomBottom));
+    Arrow(A, KxPlot::kPi / 2.0);
+    if (m_ptInnerTopBar.GetSize() >= 2)
+        DrawMirrorSteelCode(m_ptInnerTopBar, 4.0, 4.0, Code(Set::SlotTransTopTop));
+    DrawBottomCollector(m_ptInnerBotBarA, I[2], I[3], I[4], v.h - 4.4, Set::SlotTransBottomBottom);
+    DimInnerSectLayers();
+    DimInnerSectAuxiliary();
+    return 1;
+}
+
+void CKxDrawSteelZero2::DimInnerSectLayers()
+{
+    const CKmPointArray& I = m_ptInnerFrame;
+    // Slot 10: the top slab's bottom layer right of the diaphragm face,
+    // right to left.
+    CKmPointArray u;
+    for (int k = m_ptInnerTopBar.GetSize() - 1; k >= 0; --k)
+    {
+        CKmPoint3d p;
+        if (Greater(m_ptInnerTopBar[k].x, I[8].x) && PolylineAt(m_ptInnerTopLine, m_ptInnerTopBar[k].x, p))
+            u.Add(p - CKmVector3d(0.0, 0.4, 0.0));
+    }
+    SetCurLayer(CKdEnum::LayerDim);
+    DrawParallelSteelCode(u, 4.0, KxPlot::kPi / 3.0, -10.0, Code(Set::SlotTransTopBottom));
+    const int j = u.GetSize();
+    if (!m_BottomClosed)
+    {
+        u.RemoveAll();
+        for (int k = m_ptInnerTopBar.GetSize() - 1; k >= 0; --k)
+        {
+            CKmPoint3d p;
+            if (Greater(m_ptInnerTopBar[k].x, I[8].x) && PolylineAt(m_ptInnerBotLine, m_ptInnerTopBar[k].x, p))
+                u.Add(p + CKmVector3d(0.0, 0.4, 0.0));
+        }
+        DrawParallelSteelCode(u, -4.0, 2.0 * KxPlot::kPi / 3.0, -10.0, Code(Set::SlotTransBottomTop));
+        return;
+    }
+    // Closed: a collector parallel to the sloped row, ticks to its dots,
+    // the level dots through the diaphragm reaching up to its level.
+    const CKmPointArray& Bb = m_ptInnerBotBarB;
+    const int nB = Bb.GetSize();
+    if (nB == 0 || j == 0)
+        return;
+    const CKmVector3d g(-2.0, 4.0, 0.0);
+    const CKmPoint3d e1 = Bb[nB - 1] + g;
+    const CKmPoint3d e2 = Bb[std::max(nB - j, 0)] + g;
+    CreateEntLine(e1, e2, static_cast<CKdObjectId*>(nullptr));
+    const int walk = std::min(m_ptInnerBotBarA.GetSize(), nB);
+    for (int a = 0; a < std::min(j, nB); ++a)
+        CreateEntLine(Bb[nB - 1 - a] + g, Bb[nB - 1 - a], static_cast<CKdObjectId*>(nullptr));
+    for (int a = j; a < walk; ++a)
+    {
+        const CKmPoint3d& z = Bb[nB - 1 - a];
+        const double f = (e2.y - z.y) / g.y;
+        CreateEntLine(z, z + g * f, static_cast<CKdObjectId*>(nullptr));
+    }
+    DrawSteelCode(e2, At(I[0].x - 5.0, e2.y), Code(Set::SlotTransBottomTop));
+}
+
+void CKxDrawSteelZero2::DimInnerSectAuxiliary()
+{
+    const CKmPointArray& I = m_ptInnerFrame;
+    const InnerLevels v = Levels(*this);
+    const double aL = m_Steel.m_AuxiliarySteel.m_dLongSpace;
+    const CKxTrigidContour& t = Rigid();
+    const double L0 = t.m_LongitudinalStag.m_dZeroBlockLength;
+    const double S1 = t.m_LongitudinalStag.m_adSegmentLength[0];
+    const int na = ColumnsBelow(aL, L0 / 2.0 + S1);
+    if (na < 1)
+        return;
+    const double xLast = I[0].x + aL / 4.0 + (na - 1) * aL;
+    const CString code = Code(Set::SlotAuxiliary);
+    SetCurLayer(CKdEnum::LayerDim);
+    const double ym = v.yTb + (v.yT - v.yTb) / 2.0;
+    DrawSteelCode(At(xLast, ym), At(I[0].x - 5.0, ym), code);
+    for (int k = 0; k < na; ++k)
+        Arrow(At(xLast - k * aL, ym), 0.0, true);
+    // Bottom slab: halfway between the soffit and the bar at the diaphragm
+    // face, along the chord into the segment, level into the diaphragm.
+    const CKmPoint3d& face = m_ptInnerBotLine[1];
+    const double y0 = InnerSoffitY(face.x);
+    const double m = (face.y - y0) / 2.0;
+    const CKmPoint3d pm = At(face.x, y0 + m);
+    DrawSteelCode(pm, At(I[0].x - 5.0, pm.y), code);
+    const CKmPoint3d ps = At(xLast, InnerSoffitY(xLast) + m);
+    SetCurLayer(CKdEnum::LayerDim);
+    CreateEntLine(ps, pm, static_cast<CKdObjectId*>(nullptr));
+    int j = 0;
+    while (j < na && Greater(xLast - j * aL, face.x))
+        ++j;
+    const double angle = std::atan2(ps.y - pm.y, ps.x - pm.x);
+    for (int k = 0; k < j; ++k)
+    {
+        const double x = xLast - k * aL;
+        Arrow(At(x, LineY(pm, ps, x)), angle, true);
+    }
+    for (int k = 0; k < na - j; ++k)
+        Arrow(At(xLast - (j + k) * aL, pm.y), 0.0, true);
+}
+
+GIRDERPLOT_END_NAMESPACE

@@ -1,0 +1,421 @@
+// The half plan 半C-C of the solid zero block: the webs cut horizontally
+// from the pier axis to the end of the first segment, the diaphragm's face
+// with its chamfers and manholes, the web face bars, the stirrups end-on,
+// the erection bars across the webs, the dimensions and the labels.
+#include "CKxDrawSteelZero2.h"
+
+#include "CKxBoxSectionMarkSet.h"
+#include "KxDrawLines.h"
+#include "KxPlotConstants.h"
+#include "SegmentBarText.h"
+
+#include "CKrBoxSection.h"
+#include "CKrBoxSectionData.h"
+#include "CKxTrigidContour.h"
+
+#include "CKmRealOperator.h"
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+GIRDERPLOT_BEGIN_NAMESPACE
+
+using KxDrawLines::At;
+
+struct CKxDrawSteelZero2::PlanValues
+{
+    CKmPoint3d O;
+    double L0 = 0.0, L1 = 0.0, b = 0.0, B = 0.0, ch = 0.0, ca = 0.0;
+    double hw = 0.0, delta = 0.0, tw = 0.0, tm = 0.0;
+    double lap = 0.0, cout = 0.0, cin = 0.0, cmid = 0.0, s = 0.0, sl = 0.0, st = 0.0;
+    double e = 0.0, e5 = 0.0;
+    // Half the box's bottom width in centimetres.
+    double halfText = 0.0;
+    int n = 1;
+    // Centre of middle web k (1 .. n - 1) above the edge: the sum of the
+    // first k cell widths.
+    std::vector<double> webOffset;
+    // x of the diaphragm's face.
+    double xB = 0.0;
+    // Upper-face rows (the side web's and the middle webs' towards the
+    // edge) and lower-face rows (the middle webs' towards the centre line).
+    int UpperRows() const { return std::min((n + 1) / 2, kPlanRows); }
+    int LowerRows() const { return std::min(n / 2, kPlanRows); }
+};
+
+namespace
+{
+
+bool Less(double a, double b)
+{
+    return CKmRealOperator::RealCompare(a, b, -1.0, -1.0) < 0;
+}
+
+// The first point of the open polyline p[0 .. n-1] at x; false when none.
+bool PointAt(const CKmPoint3d* p, int n, double x, CKmPoint3d& out)
+{
+    for (int k = 0; k + 1 < n; ++k)
+    {
+        const double lo = std::min(p[k].x, p[k + 1].x);
+        const double hi = std::max(p[k].x, p[k + 1].x);
+        if (hi - lo > 5e-9 && x >= lo - 5e-9 && x <= hi + 5e-9)
+        {
+            const double y = std::fabs(p[k + 1].x - p[k].x) < 5e-9
+                                 ? p[k].y
+                                 : p[k].y + (p[k + 1].y - p[k].y) * (x - p[k].x) / (p[k + 1].x - p[k].x);
+            out = At(x, y);
+            return true;
+        }
+    }
+    return false;
+}
+} // namespace
+
+CKxDrawSteelZero2::PlanValues CKxDrawSteelZero2::PlanData(const CKmPoint3d& O) const
+{
+    PlanValues v;
+    v.O = O;
+    const double s0 = m_dViewScale[KxPlot::kFacadeView];
+    const double s1 = m_dViewScale[KxPlot::kPlanView];
+    // m_Contour and m_Steel are in facade units; the plan draws at s1.
+    const double f = s0 / s1;
+    const CKxTrigidContour& t = Rigid();
+    const CKxZeroBlock& z = t.m_ZeroBlock;
+    v.L0 = t.m_LongitudinalStag.m_dZeroBlockLength * f;
+    v.L1 = t.m_LongitudinalStag.m_adSegmentLength[0] * f;
+    v.b = (v.L0 / 2.0 + v.L1) / 2.0;
+    v.B = z.m_dCrossBeamWidth * f;
+    v.ch = z.m_adOneBotChop[0] * f;
+    v.ca = z.m_adOneBotChop[2] * f;
+    v.tw = t.m_WebWidth.SideThick(1, 1) * f;
+    v.tm = t.m_WebWidth.m_adMidThick[0] * f;
+    v.n = std::max(m_Contour.BoxCount(), 1);
+    CKrBoxSectionData data;
+    SectionData(m_ContourOrigin, data);
+    double sum = 0.0;
+    v.webOffset.assign(1, 0.0);
+    for (int k = 0; k + 1 < v.n && k < 10; ++k)
+    {
+        sum += data.dRoomWid[k] * 1000.0 / s1;
+        v.webOffset.push_back(sum);
+    }
+    if (const CKrBoxSection* s = m_SteelSection.m_pBoxSection)
+    {
+        v.hw = (s->ptCrown.x - s->ptBotLeft.x) * f;
+        v.delta = (s->ptBotLeft.x - s->ptArmRootLeft.x) * f;
+        v.halfText = 2.0 * (s->ptBotRight.x - s->ptBotLeft.x) / 2.0 * s0 / 10.0;
+    }
+    const CKxSteelProtection& cover = m_Steel.m_SteelProtection;
+    v.lap = m_Steel.m_LongitudinalSteel.m_dLapLength * f;
+    v.cout = cover.m_dSideWebOuterCover * f;
+    v.cin = cover.m_dSideWebInnerCover * f;
+    v.cmid = cover.m_dMidWebCover * f;
+    v.s = m_Steel.m_Stirrup.m_dSpace * f;
+    v.sl = m_Steel.m_AuxiliarySteel.m_dLongSpace * f;
+    v.st = m_Steel.m_TransverseSteel.m_dSpace * f;
+    auto od = [this](int slot)
+    {
+        const CKdSteelMark* m = m_SteelMark.Mark(slot);
+        return m ? m->GetSteelOutDiam() : 0.0;
+    };
+    v.e = (od(CKxBoxSectionMarkSet::SlotStirrupLeft) + od(CKxBoxSectionMarkSet::SlotSideInner) / 2.0) / s1;
+    v.e5 = (od(CKxBoxSectionMarkSet::SlotStirrupLeft) + od(CKxBoxSectionMarkSet::SlotSideOuter) / 2.0) / s1;
+    v.xB = O.x - v.b + v.B / 2.0;
+    return v;
+}
+
+int CKxDrawSteelZero2::DrawPlan(const CKmPoint3d& pt)
+{
+    const double s1 = m_dViewScale[KxPlot::kPlanView];
+    const CKmPoint3d T = pt - CKmVector3d(m_dFrameWidth / 5.0, 0.0, 0.0);
+    DrawTitle(T, L"半C-C", segmentbar::ScaleText(s1));
+    CreateDimstyleByScale(s1, 1, CKdEnum::UnitCM);
+    SetCurDimstyle(s1);
+    const PlanValues v = PlanData(T - CKmVector3d(0.0, 10.0, 0.0));
+    DrawPlanOuterFrame(v);
+    DrawPlanLongitudinal(v);
+    DrawPlanStirrup(v);
+    DrawPlanAuxiliary(v);
+    SetCurDimstyle(s1);
+    DimPlan(v);
+    return 0;
+}
+
+int CKxDrawSteelZero2::DrawPlanOuterFrame(const PlanValues& v)
+{
+    const CKmPoint3d& O = v.O;
+    const CKmPoint3d F0 = At(O.x - v.b, O.y);
+    const CKmPoint3d F1 = At(O.x + v.b, O.y);
+    const CKmPoint3d F2 = At(F1.x, O.y - v.hw);
+    const CKmPoint3d F3 = At(F0.x, O.y - v.hw);
+    for (const CKmPoint3d& p : {F0, F1, F2, F3})
+        m_ptPlanFrame.Add(p);
+    auto line = [this](const CKmPoint3d& a, const CKmPoint3d& b)
+    { CreateEntLine(a, b, static_cast<CKdObjectId*>(nullptr)); };
+    SetCurLayer(CKdEnum::LayerCenter);
+    line(At(F0.x - 3.0, O.y), At(F1.x + 2.0 * v.lap, O.y));
+    line(F0, F3);
+    SetCurLayer(CKdEnum::LayerDashed);
+    line(F1, F2);
+    SetCurLayer(CKdEnum::LayerOutline);
+    line(F2, F3);
+    auto web = [&v, &F2](int k) { return F2.y + v.webOffset[k] - v.delta; };
+    // A face row: at the diaphragm (moved `lean` across by the chamfer),
+    // the chamfer's end, the segment end.
+    auto row = [&](CKmPoint3d* G, double y, double lean)
+    {
+        G[0] = At(v.xB, y + lean);
+        G[1] = At(v.xB + v.ch, y);
+        G[2] = At(F2.x, y);
+        line(G[0], G[1]);
+        line(G[1], G[2]);
+    };
+    CKmPoint3d* G0 = m_ptPlanGridB[0];
+    row(G0, F2.y + v.tw, v.ca);
+    if (v.n == 1)
+    {
+        line(At(v.xB, F0.y), G0[0]);
+    }
+    else
+    {
+        CKmPoint3d* H0 = m_ptPlanGridA[0];
+        row(H0, web(1) - v.tm / 2.0, -v.ca);
+        line(H0[0], G0[0]);
+        for (int i = 1; i <= v.n / 2 - 1 && i + 1 < kPlanRows; ++i)
+        {
+            CKmPoint3d* G = m_ptPlanGridB[i];
+            CKmPoint3d* H = m_ptPlanGridA[i];
+            row(G, web(i) + v.tm / 2.0, v.ca);
+            row(H, web(i + 1) - v.tm / 2.0, -v.ca);
+            line(H[0], G[0]);
+        }
+        if (v.n % 2 == 1)
+        {
+            const int k = v.n / 2;
+            CKmPoint3d* G = m_ptPlanGridB[k];
+            row(G, web(k) + v.tm / 2.0, v.ca);
+            line(At(v.xB, F0.y), G[0]);
+        }
+    }
+#if !KXPLOT_PREVIEW_BUILD
+    // The manholes through the diaphragm, one per cell of the half.
+    const CKxGirderChannels& hole = m_Contour.m_GirderChannels[1];
+    const CKrBoxSection* s = m_SteelSection.m_pBoxSection;
+    if (hole.m_iExist && s != nullptr)
+    {
+        const double f = m_dViewScale[KxPlot::kFacadeView] / m_dViewScale[KxPlot::kPlanView];
+        const double w = hole.m_dWidth * f;
+        const double w2 = Rigid().m_GirderChannels.m_dWidth * f;
+        CKmPointArray centres;
+        AnalyseBoxCenterLine(centres);
+        const int m = (v.n + 1) / 2;
+        for (int j = 0; j < m && v.n - 1 - j >= 0 && v.n - 1 - j < centres.GetSize(); ++j)
+        {
+            const double y0 =
+                v.n == 1 ? F0.y - w / 2.0 : F3.y + (s->ptBotRight.x - centres[v.n - 1 - j].x) * f - w / 2.0;
+            line(At(F0.x, y0), At(v.xB, y0));
+            if (!(v.n % 2 == 1 && j == m - 1))
+                line(At(F0.x, y0 + w2), At(v.xB, y0 + w2));
+        }
+    }
+#endif
+    return 1;
+}
+
+int CKxDrawSteelZero2::DrawPlanLongitudinal(const PlanValues& v)
+{
+    if (m_ptPlanFrame.GetSize() < 4)
+        return 1;
+    const CKmPoint3d& F1 = m_ptPlanFrame[1];
+    const CKmPoint3d& F2 = m_ptPlanFrame[2];
+    const CKmPoint3d& F3 = m_ptPlanFrame[3];
+    auto web = [&v, &F2](int k) { return F2.y + v.webOffset[k] - v.delta; };
+    SetCurLayer(CKdEnum::LayerBundle);
+    auto bar = [&](CKmPoint3d* P, double y)
+    {
+        P[0] = At(F3.x, y);
+        P[1] = At(v.xB, y);
+        P[2] = At(F2.x + v.lap, y);
+        CreateEntLine(P[0], P[2], static_cast<CKdObjectId*>(nullptr));
+    };
+    m_nPlanBarB = v.UpperRows();
+    for (int j = 0; j < m_nPlanBarB; ++j)
+        bar(m_ptPlanBarB[j], j == 0 ? F2.y + v.tw - v.cin - v.e : web(j) + v.tm / 2.0 - v.cmid - v.e);
+    m_nPlanBarA = v.LowerRows();
+    for (int j = 0; j < m_nPlanBarA; ++j)
+        bar(m_ptPlanBarA[j], web(j + 1) - v.tm / 2.0 + v.cmid + v.e);
+    const double yo = F3.y + v.cout + v.e5;
+    CreateEntLine(At(F3.x, yo), At(F1.x + 2.0 * v.lap, yo), static_cast<CKdObjectId*>(nullptr));
+    return 1;
+}
+
+int CKxDrawSteelZero2::DrawPlanStirrup(const PlanValues& v)
+{
+    if (m_ptPlanFrame.GetSize() < 4 || !(v.s > 0.0))
+        return 1;
+    const CKmPoint3d& F0 = m_ptPlanFrame[0];
+    const CKmPoint3d& F2 = m_ptPlanFrame[2];
+    const CKmPoint3d& F3 = m_ptPlanFrame[3];
+    const double xZ = F0.x + v.L0 / 2.0;
+    // Dots every stirrup spacing along a bar row (or level y), labelled in a
+    // zero-block group and a segment group.
+    auto rowOf = [&](const CKmPoint3d* bar, double y, double offset, double rise, int zeroSlot, int segSlot)
+    {
+        CKmPointArray zero;
+        CKmPointArray segment;
+        SetCurLayer(CKdEnum::LayerBundle);
+        for (double x = F3.x + v.s / 2.0; Less(x, F2.x); x += v.s)
+        {
+            CKmPoint3d p = At(x, y);
+            if (bar != nullptr)
+            {
+                if (!PointAt(bar, 3, x, p))
+                    break;
+                p.y += 0.4;
+            }
+            DrawPointBar(p, 1.0);
+            (CKmRealOperator::RealCompare(x, xZ, -1.0, -1.0) <= 0 ? zero : segment).Add(p);
+        }
+        DrawMirrorSteelCode(zero, offset, rise, Code(zeroSlot));
+        DrawMirrorSteelCode(segment, offset, rise, Code(segSlot));
+    };
+    for (int j = 0; j < m_nPlanBarB; ++j)
+        rowOf(m_ptPlanBarB[j], 0.0, 4.0, 5.0,
+              j == 0 ? int(CKxBoxSectionMarkSet::SlotStirrupLeft) : int(CKxBoxSectionMarkSet::SlotStirrupMid) + j,
+              j == 0 ? int(SlotSegStirrupLeft) : int(SlotSegStirrupMid) + j);
+    rowOf(nullptr, F3.y + v.cout + v.e5 - 0.4, -4.0, -5.0, CKxBoxSectionMarkSet::SlotStirrupLeft, SlotSegStirrupLeft);
+    for (int j = 0; j < m_nPlanBarA; ++j)
+        rowOf(m_ptPlanBarA[j], 0.0, -4.0, -5.0, CKxBoxSectionMarkSet::SlotStirrupMid + j + 1,
+              SlotSegStirrupMid + j + 1);
+    return 1;
+}
+
+int CKxDrawSteelZero2::DrawPlanAuxiliary(const PlanValues& v)
+{
+    if (m_ptPlanFrame.GetSize() < 4 || !(v.sl > 0.0))
+        return 1;
+    const CKmPoint3d& F0 = m_ptPlanFrame[0];
+    const CKmPoint3d& F2 = m_ptPlanFrame[2];
+    const CKmPoint3d& F3 = m_ptPlanFrame[3];
+    auto web = [&v, &F2](int k) { return F2.y + v.webOffset[k] - v.delta; };
+    int na = 0;
+    while (Less(v.sl / 4.0 + na * v.sl, v.L0 / 2.0 + v.L1))
+        ++na;
+    const CString code = Code(CKxBoxSectionMarkSet::SlotAuxiliary);
+    // One web's bars: from `a` to `b` (b null: to `level`), an arrow at
+    // `arrowY`, the code left of `xCode`.
+    auto across = [&](const CKmPoint3d* a, const CKmPoint3d* b, double level, double arrowY, double xCode)
+    {
+        bool any = false;
+        CKmPoint3d R;
+        for (int k = 0; k < na; ++k)
+        {
+            const double x = F0.x + v.sl / 4.0 + k * v.sl;
+            CKmPoint3d A;
+            CKmPoint3d C;
+            if (!PointAt(a, 3, x, A))
+                break;
+            if (b != nullptr && !PointAt(b, 3, x, C))
+                break;
+            if (b == nullptr)
+                C = At(x, level);
+            SetCurLayer(CKdEnum::LayerBundle);
+            CreateEntLine(A, C, static_cast<CKdObjectId*>(nullptr));
+            R = At(x, arrowY);
+            SetCurLayer(CKdEnum::LayerDim);
+            Arrow(R, 0.0, true);
+            any = true;
+        }
+        if (any)
+            DrawSteelCode(R, At(xCode - 5.0, R.y), code);
+    };
+    if (m_nPlanBarB > 0)
+        across(m_ptPlanBarB[0], nullptr, F3.y + v.cout + v.e5, F3.y + v.tw / 2.0, F3.x);
+    const int middle = v.n % 2 == 0 ? v.n / 2 - 2 : v.n / 2 - 1;
+    for (int l = 0; l <= middle && l + 1 < m_nPlanBarB && l < m_nPlanBarA; ++l)
+        across(m_ptPlanBarB[l + 1], m_ptPlanBarA[l], 0.0, web(l + 1), F3.x);
+    if (v.n % 2 == 0 && v.n / 2 - 1 < m_nPlanBarA)
+        across(m_ptPlanBarA[v.n / 2 - 1], nullptr, F0.y, F0.y - v.tm / 4.0, F0.x);
+    SetCurLayer(CKdEnum::LayerBundle);
+    return 1;
+}
+
+int CKxDrawSteelZero2::DimPlan(const PlanValues& v)
+{
+    if (m_ptPlanFrame.GetSize() < 4)
+        return 1;
+    const CKmPoint3d& F0 = m_ptPlanFrame[0];
+    const CKmPoint3d& F1 = m_ptPlanFrame[1];
+    const CKmPoint3d& F2 = m_ptPlanFrame[2];
+    const CKmPoint3d& F3 = m_ptPlanFrame[3];
+    const double r = m_pParamDocument->m_Steel.m_dCircleSize;
+    SetCurLayer(CKdEnum::LayerDim);
+    const double y = F3.y - 10.0;
+    CreateEntAlignDimension(At(F3.x, y), At(F2.x, y), CKdEnum::DimHorizontal, 0.0, -9.0, CString(),
+                            static_cast<CKdObjectId*>(nullptr));
+    CKmPointArray chain;
+    chain.Add(At(F3.x, y));
+    if (v.st > 0.0)
+    {
+        double x = F3.x + v.st / 2.0;
+        chain.Add(At(x, y));
+        while (Less(x, F2.x - v.st / 2.0))
+        {
+            x += v.st;
+            chain.Add(At(x, y));
+        }
+        chain.Add(At(F2.x - v.st / 2.0, y));
+    }
+    chain.Add(At(F2.x, y));
+    chain.Add(At(F2.x + v.lap, y));
+    CreateEntContinueDimension(chain, CKdEnum::DimHorizontal, 0.0, -4.0);
+    CreateEntAlignDimension(At(F2.x + v.lap, y), At(F2.x + 2.0 * v.lap, y), CKdEnum::DimHorizontal, 0.0, -4.0,
+                            CString(), static_cast<CKdObjectId*>(nullptr));
+    CString half;
+    half.Format(L"%g/2", v.halfText);
+    const double yo = F3.y + v.cout + v.e5;
+    // Both sides: the half width and a chain through every bar level.
+    auto side = [&](double x, double sign, int end)
+    {
+        CreateEntAlignDimension(At(x, F3.y), At(x, F0.y), CKdEnum::DimVertical, 0.0, 9.0 * sign, half,
+                                static_cast<CKdObjectId*>(nullptr));
+        CKmPointArray levels;
+        levels.Add(At(x, F3.y));
+        levels.Add(At(x, yo));
+        for (int j = 0; j < v.n / 2; ++j)
+        {
+            if (j < m_nPlanBarB)
+                levels.Add(At(x, m_ptPlanBarB[j][0].y));
+            if (j < m_nPlanBarA)
+                levels.Add(At(x, m_ptPlanBarA[j][end].y));
+        }
+        if (v.n % 2 == 1 && v.n / 2 < m_nPlanBarB)
+            levels.Add(At(x, m_ptPlanBarB[v.n / 2][0].y));
+        levels.Add(At(x, F0.y));
+        CreateEntContinueDimension(levels, CKdEnum::DimVertical, 0.0, 4.0 * sign);
+    };
+    side(F3.x - 10.0, -1.0, 0);
+    side(F2.x + 2.0 * v.lap + 10.0, 1.0, 2);
+    // Codes of the face bars and of the outer bar.
+    const double xc = F1.x + v.lap / 2.0;
+    const CString c8 = Code(CKxBoxSectionMarkSet::SlotSideInner);
+    for (int j = 0; j < m_nPlanBarB; ++j)
+    {
+        const CKmPoint3d P = At(xc, m_ptPlanBarB[j][2].y);
+        DrawSteelCode(P, At(P.x, P.y + 5.0 + r), c8);
+        Arrow(P, -KxPlot::kPi / 2.0);
+    }
+    for (int j = 0; j < m_nPlanBarA; ++j)
+    {
+        const CKmPoint3d P = At(xc, m_ptPlanBarA[j][2].y);
+        DrawSteelCode(P, At(P.x, P.y - 5.0 - r), c8);
+        Arrow(P, KxPlot::kPi / 2.0);
+    }
+    const CKmPoint3d P = At(F2.x + 1.5 * v.lap, yo);
+    DrawSteelCode(P, At(P.x, P.y - 5.0 - r), Code(CKxBoxSectionMarkSet::SlotSideOuter));
+    Arrow(P, KxPlot::kPi / 2.0);
+    return 1;
+}
+
+GIRDERPLOT_END_NAMESPACE

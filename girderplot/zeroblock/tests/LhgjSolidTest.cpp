@@ -1,0 +1,213 @@
+// LHGJ of the solid zero block (type stored 1) on the default project (14
+// segments, one cell, closed bottom slab): four pages three rows below the
+// origin, D—D, A-A, B-B, the half plan with the bar details, the schedule,
+// the quantity table and the notes; and its variants.
+#include "CKxDrawSteelZero2.h"
+#include "CKxSteelSheet.h"
+
+#include "CKxBoxSectionMarkSet.h"
+#include "PlotTestUtil.h"
+#include "RowName.h"
+#include "ZeroBlockTexts.h"
+
+#include "CKxDrawScale.h"
+#include "CKxProject.h"
+
+#include "CKdHoopSteelMark.h"
+#include "CKdLineSteelMark.h"
+
+#include <cmath>
+#include <functional>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace plottest
+{
+namespace
+{
+
+using Zero = CKxDrawSteelZero2;
+using Set = CKxBoxSectionMarkSet;
+constexpr double kRowY = -1395.0;
+
+void Solid(CKxProject& p)
+{
+    p.m_Contour.m_ZeroBlock.m_iZeroBlockType = 1;
+}
+
+class SolidZeroBlockTest : public ZeroBlockTextTest
+{
+protected:
+    using Edit = std::function<void(CKxProject&)>;
+
+    void SetUp() override
+    {
+        ZeroBlockTextTest::SetUp();
+        InstallEmptyTitleBlock();
+    }
+
+    void UseProject(const Edit& edit = {})
+    {
+        SetCurrentProject(WriteProject("solid" + std::to_string(++m_projects) + ".bxp",
+                                       [&edit](CKxProject& p)
+                                       {
+                                           Solid(p);
+                                           if (edit)
+                                               edit(p);
+                                       }));
+    }
+
+    // A generator handed over as LHGJ hands it, drawn at (0, kRowY).
+    bool Draw(const Edit& edit = {})
+    {
+        UseProject(edit);
+        m_sheet = std::make_unique<Sheet>();
+        Sheet& sheet = *m_sheet;
+        if (!sheet.Preamble(true))
+            return false;
+        m_zero = std::make_unique<Zero>();
+        Zero& g = *m_zero;
+        sheet.HandOverSheet(g, sheet.m_pDrawScale->m_dSteelSegment);
+        g.m_ContourOrigin = sheet.m_objContour;
+        return g.DrawWorking(CKmPoint3d(0.0, kRowY, 0.0));
+    }
+
+    const CKdSteelMark& Mark(int slot) const { return *m_zero->m_SteelMark.Mark(slot); }
+
+    // Schedule codes in slot order.
+    std::vector<std::string> ScheduleCodes() const
+    {
+        std::vector<std::string> codes;
+        for (const auto& row : m_zero->m_SteelMark.DetailRows([this](int s) { return m_zero->LeftOutOfTables(s); }))
+        {
+            CString code;
+            code.Format(L"%d%c", row.m_iCode, row.m_cCode);
+            code.TrimRight();
+            codes.push_back(code.ToUtf8());
+        }
+        return codes;
+    }
+
+    // Every one of the four pages inside its drawing area.
+    static void ExpectPagesInside(double pitch = 630.0)
+    {
+        for (int page = 0; page < 4; ++page)
+        {
+            std::vector<std::string> outside;
+            EXPECT_GT(CheckPageArea(pitch * page, kRowY, outside), 10) << page;
+            for (const std::string& o : outside)
+                ADD_FAILURE() << "page " << page + 1 << " outside its drawing area: " << o;
+        }
+    }
+
+    class Sheet : public CKxSteelSheet
+    {
+    public:
+        using CKxSteelSheet::HandOverSheet;
+        using CKxSteelSheet::Preamble;
+    };
+
+    std::unique_ptr<Sheet> m_sheet;
+    std::unique_ptr<Zero> m_zero;
+    int m_projects = 0;
+};
+
+TEST_F(SolidZeroBlockTest, LhgjDrawsFourPagesThreeRowsDown)
+{
+    UseProject();
+    CKxSteelSheet sheet;
+    ASSERT_TRUE(sheet.Do_LHGJ(CKmPoint3d()));
+    const auto frames = FramePlaces();
+    ASSERT_EQ(frames.size(), 4u);
+    for (int k = 0; k < 4; ++k)
+    {
+        EXPECT_NEAR(frames[k].first, 630.0 * k, 1e-9) << k;
+        EXPECT_NEAR(frames[k].second, kRowY, 1e-9) << k;
+    }
+    const std::pair<const wchar_t*, std::pair<double, double>> titles[] = {{L"D—D（20#截面）", {215.0, -1118.0}},
+                                                                           {L"A-A", {775.0, -1128.0}},
+                                                                           {L"B-B", {1405.0, -1128.0}},
+                                                                           {L"半C-C", {2029.0, -1118.0}}};
+    for (const auto& [title, at] : titles)
+    {
+        const auto places = TextPlaces(title);
+        ASSERT_EQ(places.size(), 1u) << CString(title).ToUtf8();
+        EXPECT_NEAR(places[0].first, at.first, 1e-6) << CString(title).ToUtf8();
+        EXPECT_NEAR(places[0].second, at.second, 1e-6) << CString(title).ToUtf8();
+    }
+    EXPECT_FALSE(TextPlaces(L"1：50").empty());
+    EXPECT_TRUE(TextPlaces(L"检查孔钢筋构造").empty());
+    // The cells of D—D on the dashed layer.
+    EXPECT_FALSE(entities(cadhost::ObjectType::Polyline, L"KW-虚线").empty() &&
+                 entities(cadhost::ObjectType::Line, L"KW-虚线").empty());
+    // The schedule's title top at (2248, -1118), the quantity table 7 lower
+    // per existing mark (22).
+    const auto schedule = TextPlaces(L"本梁段钢筋明细表");
+    ASSERT_EQ(schedule.size(), 1u);
+    EXPECT_NEAR(schedule[0].first, 2248.0, 1e-6);
+    EXPECT_NEAR(schedule[0].second, -1118.0 - 2.5, 1e-6);
+    const auto quantity = TextPlaces(L"本梁段材料数量表");
+    ASSERT_EQ(quantity.size(), 1u);
+    EXPECT_NEAR(quantity[0].first, 2248.0, 1e-6);
+    EXPECT_NEAR(quantity[0].second, -1118.0 - 154.0, 1e-6);
+    EXPECT_EQ(TextPlaces(L"（共2个）", true).size(), 1u);
+    EXPECT_EQ(TextPlaces(L"D6@10cm钢筋网").size(), 1u);
+    // Notes on pages 1 to 3 and under the quantity table.
+    EXPECT_GE(TextPlaces(L"纵桥向按30cm间距呈梅花形布置。").size(), 4u);
+    ExpectPagesInside();
+    SaveDrawing("LHGJ_solid");
+}
+
+TEST_F(SolidZeroBlockTest, ScheduleRowsWithoutSlotTwelveOrCheckHole)
+{
+    ASSERT_TRUE(Draw());
+    const std::vector<std::string> expected = {"1",  "2",  "3",   "4",  "5",   "6",  "6a", "6b", "7",  "8",  "9",
+                                               "10", "11", "11a", "13", "13a", "14", "15", "16", "12", "12a"};
+    EXPECT_EQ(ScheduleCodes(), expected);
+    EXPECT_EQ(m_zero->m_SteelMark.ExistingCount(), 22);
+    for (int slot : {Zero::SlotHoleRing, Zero::SlotHoleVertical, Zero::SlotHoleRadial})
+        EXPECT_FALSE(m_zero->m_SteelMark.Exists(slot)) << slot;
+}
+
+TEST_F(SolidZeroBlockTest, MarksCountsAndLengthsOfTheDefaultProject)
+{
+    ASSERT_TRUE(Draw());
+    for (int slot : {9, 11, 12})
+        EXPECT_EQ(Mark(slot).m_iCount1, 120) << slot;
+    EXPECT_EQ(Mark(Set::SlotTransTopBottom).m_iCount1, 70);
+    EXPECT_EQ(Mark(Set::SlotStirrupLeft).m_iCount1, 50);
+    EXPECT_EQ(Mark(Set::SlotStirrupRight).m_iCount1, 50);
+    EXPECT_EQ(Mark(Zero::SlotSegStirrupLeft).m_iCount1, 70);
+    EXPECT_EQ(Mark(Zero::SlotSegStirrupRight).m_iCount1, 70);
+    EXPECT_NEAR(Mark(Set::SlotTopTop).m_dLength, -13.8, 1e-9);
+    EXPECT_NEAR(Mark(Set::SlotSideInner).m_dLength, -13.8, 1e-9);
+    // The top slab's bottom layer, a lap past the joint to the pier twice,
+    // is lapped at both ends (its mean).
+    EXPECT_NEAR(Mark(Set::SlotTopBottom).m_dLength, -(2.0 * (2.5 + 3.5 + 0.6) + 0.6), 1e-9);
+    EXPECT_EQ(m_zero->m_OuterFramePts.GetSize(), 5);
+    EXPECT_EQ(m_zero->m_ptInnerFrame.GetSize(), 11);
+    EXPECT_EQ(m_zero->m_ptInnerTopLine.GetSize(), 2);
+    EXPECT_EQ(m_zero->m_ptInnerBotLine.GetSize(), 3);
+    EXPECT_EQ(m_zero->m_ptPlanFrame.GetSize(), 4);
+    EXPECT_EQ(m_zero->m_ptInnerTopBar.GetSize(), m_zero->m_OuterTopBarPts.GetSize());
+}
+
+// Slot 0 keeps its length with a thicker zero-block top slab and at other
+// scales (it is converted once).
+TEST_F(SolidZeroBlockTest, TopBarLengthDoesNotDependOnSlabOrScales)
+{
+    ASSERT_TRUE(Draw([](CKxProject& p) { p.m_Contour.m_ZeroBlock.m_dTopThick = 0.7; }));
+    EXPECT_NEAR(Mark(Set::SlotTopTop).m_dLength, -13.8, 1e-9);
+    ASSERT_TRUE(Draw(
+        [](CKxProject& p)
+        {
+            p.m_General.m_DrawScale.m_dSteelSegment = 50.0;
+            p.m_General.m_DrawScale.m_dSteelSection = 25.0;
+        }));
+    EXPECT_NEAR(Mark(Set::SlotTopTop).m_dLength, -13.8, 1e-9);
+    EXPECT_EQ(Mark(Set::SlotTransTopBottom).m_iCount1, 70);
+}
+
+} // namespace
+} // namespace plottest

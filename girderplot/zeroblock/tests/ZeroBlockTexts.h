@@ -1,0 +1,39 @@
+#pragma once
+// The zero-block sheet tests' base: where texts stand in the host's drawing.
+#include "PlotTestUtil.h"
+
+#include "TextEntities.h"
+
+#include <utility>
+#include <vector>
+
+namespace plottest
+{
+class ZeroBlockTextTest : public PlotTest
+{
+protected:
+    // Texts (single-line: their alignment point when aligned; multi-line:
+    // their location) equal to `text`, or containing it when `part`.
+    static std::vector<std::pair<double, double>> TextPlaces(const CString& text, bool part = false)
+    {
+        std::vector<std::pair<double, double>> places;
+        auto matches = [&](const CString& s) { return part ? s.Find(text) >= 0 : s == text; };
+        for (const cadhost::DbObject* t : entities(cadhost::ObjectType::Text))
+        {
+            const auto* e = static_cast<const cadhost::TextEntity*>(t);
+            if (!matches(e->textString()))
+                continue;
+            const bool aligned = e->horizontalMode() != 0 || e->verticalMode() != 0;
+            const cadhost::Point3 p = aligned ? e->alignmentPoint() : e->position();
+            places.emplace_back(p.x, p.y);
+        }
+        for (const cadhost::DbObject* t : entities(cadhost::ObjectType::MText))
+        {
+            const auto* e = static_cast<const cadhost::MTextEntity*>(t);
+            if (matches(e->contents()))
+                places.emplace_back(e->location().x, e->location().y);
+        }
+        return places;
+    }
+};
+} // namespace plottest
