@@ -167,6 +167,14 @@ void CKxZeroBlockSheet::SetSharedLenCount(const CKmPoint3d& F2, const CKmPoint3d
     }
 }
 
+CKmPointArray CKxZeroBlockSheet::Polyline(std::initializer_list<CKmPoint3d> points)
+{
+    CKmPointArray a;
+    for (const CKmPoint3d& p : points)
+        a.Add(p);
+    return a;
+}
+
 #if !KXPLOT_PREVIEW_BUILD
 
 bool CKxZeroBlockSheet::SetAllSteelPara()
@@ -371,14 +379,6 @@ void CKxZeroBlockSheet::DrawBentBar(int slot, const CKmPointArray& V, const CStr
     cfg.m_dLeaderLength = 16.0;
     DrawSteelLeader(anchor, 1, up, upper, lower, m->GetSteelCode(), CKdEnum::DirectHorizontal);
     cfg.m_dLeaderLength = leader;
-}
-
-CKmPointArray CKxZeroBlockSheet::Polyline(std::initializer_list<CKmPoint3d> points)
-{
-    CKmPointArray a;
-    for (const CKmPoint3d& p : points)
-        a.Add(p);
-    return a;
 }
 
 CString CKxZeroBlockSheet::BarLengthText(double metres) const
