@@ -28,9 +28,13 @@ public:
         ::setenv("BOXGIRDER_REGISTRY_USER", (m_folder / "user.reg").c_str(), 1);
         ::setenv("BOXGIRDER_REGISTRY_MACHINE", (m_folder / "machine.reg").c_str(), 1);
         CKxProject project;
-        const CString path = CString::FromUtf8((m_folder / "default.bxp").string());
-        m_ok = CKxProjectFile::WriteFile(path, &project) == CKxProjectFile::FileOk;
-        CKxSystem::SetCurrentProjectFile(path);
+        m_path = CString::FromUtf8((m_folder / "default.bxp").string());
+        m_ok = CKxProjectFile::WriteFile(m_path, &project) == CKxProjectFile::FileOk;
+        // The same project with the solid zero block (type stored 1).
+        project.m_Contour.m_ZeroBlock.m_iZeroBlockType = 1;
+        m_solidPath = CString::FromUtf8((m_folder / "solid.bxp").string());
+        m_ok = m_ok && CKxProjectFile::WriteFile(m_solidPath, &project) == CKxProjectFile::FileOk;
+        CKxSystem::SetCurrentProjectFile(m_path);
         cadhost::host().editor().setOutput([](const CString&) {});
     }
     ~DefaultProject()
@@ -39,9 +43,13 @@ public:
         std::filesystem::remove_all(m_folder, ignored);
     }
     bool ok() const { return m_ok; }
+    const CString& path() const { return m_path; }
+    const CString& solidPath() const { return m_solidPath; }
 
 private:
     std::filesystem::path m_folder;
+    CString m_path;
+    CString m_solidPath;
     bool m_ok = false;
 };
 
@@ -51,12 +59,14 @@ const DefaultProject& Project()
     return project;
 }
 
-void RunCommand(benchmark::State& state, const CGirderPlotApp::CommandEntry& command)
+// `project`: the current project of these runs (null: the default one).
+void RunCommand(benchmark::State& state, const CGirderPlotApp::CommandEntry& command, const CString* project = nullptr)
 {
     if (!Project().ok()) {
         state.SkipWithError("the default project could not be written");
         return;
     }
+    CKxSystem::SetCurrentProjectFile(project != nullptr ? *project : Project().path());
     for (auto _ : state) {
         state.PauseTiming();
         cadhost::host().newDrawing();
@@ -79,6 +89,13 @@ int main(int argc, char** argv)
         const std::string name = "BM_" + CString(command.localName).ToUtf8();
         benchmark::RegisterBenchmark(name.c_str(), [&command](benchmark::State& state) { RunCommand(state, command); })
             ->Unit(benchmark::kMillisecond);
+        // LHGJ also on the solid zero block, drawn by a generator of its own.
+        if (CString(command.localName) == L"LHGJ")
+            benchmark::RegisterBenchmark("BM_LHGJ_TypeTwo",
+                                         [&command](benchmark::State& state) {
+                                             RunCommand(state, command, &Project().solidPath());
+                                         })
+                ->Unit(benchmark::kMillisecond);
     }
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv))

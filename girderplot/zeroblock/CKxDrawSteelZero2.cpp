@@ -105,6 +105,8 @@ bool CKxDrawSteelZero2::DrawWorking(const CKmPoint3d& origin)
     auto page = [&](int k) { return PageOrigin(origin, k); };
 
     CloseBottomBars();
+    // D—D's cells dashed: the solid block fills them.
+    m_SteelSection.m_bRoomDashed = 1;
     LoadFrame(page(0));
     if (!DrawSection(origin + CKmVector3d(a + W / 2.0, b + H - 10.0, 0.0)))
         return false;

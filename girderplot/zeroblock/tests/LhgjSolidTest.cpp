@@ -209,5 +209,167 @@ TEST_F(SolidZeroBlockTest, TopBarLengthDoesNotDependOnSlabOrScales)
     EXPECT_EQ(Mark(Set::SlotTransTopBottom).m_iCount1, 70);
 }
 
+// D—D's cells on the dashed layer: one closed outline per cell.
+TEST_F(SolidZeroBlockTest, SectionCellsAreDashed)
+{
+    ASSERT_TRUE(Draw());
+    EXPECT_EQ(entities(cadhost::ObjectType::Polyline, L"KW-虚线").size(), 1u);
+    ASSERT_TRUE(Draw([](CKxProject& p) { p.m_Contour.m_BoxGriderSection.m_iBoxCount = 3; }));
+    EXPECT_EQ(entities(cadhost::ObjectType::Polyline, L"KW-虚线").size(), 3u);
+}
+
+// Open bottom-slab bars: slot 11 counts as slot 10 (only the bars right of
+// the diaphragm face), numbers run one higher from slot 12.
+TEST_F(SolidZeroBlockTest, OpenBottomSlabBars)
+{
+    ASSERT_TRUE(Draw());
+    const int closedDots = m_zero->m_ptInnerBotBarB.GetSize();
+    EXPECT_EQ(closedDots, m_zero->m_ptInnerTopBar.GetSize());
+    ASSERT_TRUE(Draw([](CKxProject& p) { p.m_Steel.m_SteelGeneral.m_Transverse.m_iBottomClosed = 0; }));
+    EXPECT_EQ(Mark(Set::SlotTransBottomTop).m_iCount1, Mark(Set::SlotTransTopBottom).m_iCount1);
+    EXPECT_EQ(Mark(Set::SlotTransBottomTop).m_iCount1, 70);
+    EXPECT_EQ(Mark(Set::SlotTransBottomBottom).GetSteelCode(), CString(L"11"));
+    EXPECT_EQ(Mark(Set::SlotStirrupLeft).GetSteelCode(), CString(L"12"));
+    EXPECT_EQ(2 * m_zero->m_ptInnerBotBarB.GetSize(), 70);
+    EXPECT_LT(m_zero->m_ptInnerBotBarB.GetSize(), closedDots);
+    EXPECT_EQ(ScheduleCodes().size(), 22u);
+}
+
+// A first segment whose transverse bars end half a spacing or more short
+// of the joint: A-A and B-B draw the same 61 top dots.
+TEST_F(SolidZeroBlockTest, FacadesShareTheTransverseBars)
+{
+    ASSERT_TRUE(Draw([](CKxProject& p) { p.m_Contour.m_LongitudinalStag.m_adSegmentLength[0] = 3.56; }));
+    EXPECT_EQ(m_zero->m_OuterTopBarPts.GetSize(), 61);
+    EXPECT_EQ(m_zero->m_ptInnerTopBar.GetSize(), 61);
+    EXPECT_EQ(Mark(Set::SlotTransTopTop).m_iCount1, 122);
+    ExpectPagesInside();
+}
+
+// The bottom haunch over the whole first segment: the bottom slab's top
+// layer follows it and ends a lap past its foot.
+TEST_F(SolidZeroBlockTest, BottomLayerFollowsAWholeSegmentHaunch)
+{
+    ASSERT_TRUE(Draw([](CKxProject& p) { p.m_Contour.m_ZeroBlock.m_adOneBotChop[0] = 3.5; }));
+    const CKmPointArray& I = m_zero->m_ptInnerFrame;
+    const CKmPointArray& Z = m_zero->m_ptInnerBotLine;
+    ASSERT_EQ(Z.GetSize(), 3);
+    const double lap = m_zero->m_Steel.m_LongitudinalSteel.m_dLapLength;
+    EXPECT_NEAR(Z[0].x, I[9].x + lap, 1e-9);
+    EXPECT_NEAR(Z[1].x, I[8].x, 1e-9);
+    // Parallel to the haunch.
+    EXPECT_NEAR((Z[0].y - Z[1].y) / (Z[0].x - Z[1].x), (I[9].y - I[8].y) / (I[9].x - I[8].x), 1e-9);
+    EXPECT_NEAR(Z[2].y, Z[1].y, 1e-12);
+}
+
+// Manhole lines: two in B-B, one per side cell and two per other cell of
+// the half plan (one for a middle cell on the centre line).
+TEST_F(SolidZeroBlockTest, ManholeLinesFollowCellsAndSwitch)
+{
+    auto outlines = [this](int cells, int exist)
+    {
+        EXPECT_TRUE(Draw(
+            [cells, exist](CKxProject& p)
+            {
+                p.m_Contour.m_BoxGriderSection.m_iBoxCount = cells;
+                p.m_Contour.m_GirderChannels[CKxContour::ChannelZeroBlock].m_iExist = exist;
+            }));
+        return entities(cadhost::ObjectType::Line, L"KW-轮廓").size();
+    };
+    for (const auto& [cells, lines] : {std::pair{1, 3u}, std::pair{2, 4u}, std::pair{3, 5u}})
+        EXPECT_EQ(outlines(cells, 1) - outlines(cells, 0), lines) << cells;
+}
+
+// Plan rows: ⌈n/2⌉ faces towards the edge, ⌊n/2⌋ towards the centre line;
+// middle web k centred at the sum of the first k cell widths.
+TEST_F(SolidZeroBlockTest, PlanRowsFollowTheCells)
+{
+    for (int cells : {1, 2, 3})
+    {
+        ASSERT_TRUE(Draw([cells](CKxProject& p) { p.m_Contour.m_BoxGriderSection.m_iBoxCount = cells; })) << cells;
+        EXPECT_EQ(m_zero->m_nPlanBarB, (cells + 1) / 2) << cells;
+        EXPECT_EQ(m_zero->m_nPlanBarA, cells / 2) << cells;
+        if (cells == 2)
+        {
+            // Middle web 1 lies on the centre line: its lower-face bar and
+            // the side web's inner bar stand symmetric about its faces.
+            const double y0 = m_zero->m_ptPlanFrame[0].y;
+            EXPECT_LT(m_zero->m_ptPlanBarA[0][0].y, y0);
+            EXPECT_GT(m_zero->m_ptPlanBarA[0][0].y, m_zero->m_ptPlanBarB[0][0].y);
+        }
+        ExpectPagesInside();
+    }
+}
+
+struct SolidCase
+{
+    const char* name;
+    std::function<void(CKxProject&)> edit;
+};
+
+class SolidZeroBlockVariant : public SolidZeroBlockTest, public ::testing::WithParamInterface<SolidCase>
+{
+};
+
+void PrintTo(const SolidCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+TEST_P(SolidZeroBlockVariant, DrawsAllFourPagesInsideTheirAreas)
+{
+    ASSERT_TRUE(Draw(GetParam().edit));
+    EXPECT_EQ(FramePlaces().size(), 4u);
+    EXPECT_EQ(TextPlaces(L"本梁段材料数量表").size(), 1u);
+    EXPECT_EQ(TextPlaces(L"半C-C").size(), 1u);
+    const bool closed = m_zero->m_BottomClosed != 0;
+    EXPECT_EQ(Mark(Set::SlotTransBottomBottom).GetSteelCode(), CString(closed ? L"10" : L"11"));
+    ExpectPagesInside();
+    SaveDrawing(std::string("LHGJ_solid_") + GetParam().name);
+}
+
+const SolidCase kSolidCases[] = {
+    {"OpenBottom", [](CKxProject& p) { p.m_Steel.m_SteelGeneral.m_Transverse.m_iBottomClosed = 0; }},
+    {"TwoCells", [](CKxProject& p) { p.m_Contour.m_BoxGriderSection.m_iBoxCount = 2; }},
+    {"ThreeCells", [](CKxProject& p) { p.m_Contour.m_BoxGriderSection.m_iBoxCount = 3; }},
+    {"FlangeOneChamfer",
+     [](CKxProject& p)
+     {
+         p.m_Contour.m_BoxGriderSection.m_dArmChop2Width = 0.0;
+         p.m_Contour.m_BoxGriderSection.m_dArmChop2Heigh = 0.0;
+     }},
+    {"HaunchWholeSegment", [](CKxProject& p) { p.m_Contour.m_ZeroBlock.m_adOneBotChop[0] = 3.5; }},
+    {"NoManhole", [](CKxProject& p) { p.m_Contour.m_GirderChannels[CKxContour::ChannelZeroBlock].m_iExist = 0; }},
+    {"SectionScale25", [](CKxProject& p) { p.m_General.m_DrawScale.m_dSteelSection = 25.0; }},
+    // Short lists: few web-face bars, no stirrup in the first segment.
+    {"FewWebBars", [](CKxProject& p) { p.m_Steel.m_SteelGeneral.m_Longitudinal.m_dSideSpace = 2.0; }},
+    {"WideStirrups", [](CKxProject& p) { p.m_Steel.m_SteelGeneral.m_Stirrup.m_dSpace = 13.0; }},
+    {"ThickerZeroTop", [](CKxProject& p) { p.m_Contour.m_ZeroBlock.m_dTopThick = 0.7; }},
+};
+
+INSTANTIATE_TEST_SUITE_P(Projects, SolidZeroBlockVariant, ::testing::ValuesIn(kSolidCases), RowName());
+
+// Flange chamfers of one step: slot 27 unused, slot 26 keeps its number.
+TEST_F(SolidZeroBlockTest, OneStepFlangeChamferDropsSlotTwentySeven)
+{
+    ASSERT_TRUE(Draw(
+        [](CKxProject& p)
+        {
+            p.m_Contour.m_BoxGriderSection.m_dArmChop2Width = 0.0;
+            p.m_Contour.m_BoxGriderSection.m_dArmChop2Heigh = 0.0;
+        }));
+    EXPECT_FALSE(m_zero->m_SteelMark.Exists(Set::SlotArmChopA));
+    EXPECT_EQ(Mark(Set::SlotArmChop).GetSteelCode(), CString(L"13"));
+    EXPECT_EQ(Mark(Set::SlotTopChop).GetSteelCode(), CString(L"14"));
+}
+
+// No first segment: refused with one line, nothing drawn.
+TEST_F(SolidZeroBlockTest, NoFirstSegmentIsRefused)
+{
+    EXPECT_FALSE(Draw([](CKxProject& p) { p.m_Contour.m_LongitudinalStag.m_iSegmentCount = 0; }));
+    EXPECT_GE(printed().Find(L"没有1号悬浇段"), 0);
+    EXPECT_TRUE(FramePlaces().empty());
+}
+
 } // namespace
 } // namespace plottest
