@@ -294,6 +294,15 @@ private:
     // "lo~hi" in part texts; one text where both read alike.
     CString RangeText(double lo, double hi) const;
     // A drawn length in centimetres as a chain prints it.
+    // Replacement texts of a horizontal chain's spans: one decimal for a span with no
+    // short exact value, rounded so that the spans add up to the overall;
+    // empty for the others.
+    CStringArray ChainTexts(const CKmPointArray& chain) const;
+    // The overall's text when it has no short exact value (one decimal),
+    // else empty: the dimension prints its measure.
+    CString OverallText(double length) const;
+    // A chain drawn with ChainTexts' texts.
+    void ExactChain(const CKmPointArray& points, CKdEnum::DimMode mode, double a, double b) const;
     CString Centimetres(double length) const;
     // Point-bar radius of the configuration.
     double DotRadius() const;

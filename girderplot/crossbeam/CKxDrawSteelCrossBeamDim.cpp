@@ -67,6 +67,19 @@ void CKxDrawSteelCrossBeam::Caption(const CString& text, CKmPoint3d at, bool dim
     }
 }
 
+void CKxDrawSteelCrossBeam::ExactChain(const CKmPointArray& points, CKdEnum::DimMode mode, double a, double b) const
+{
+    if (points.GetSize() < 2)
+        return;
+    CStringArray texts;
+    if (mode == CKdEnum::DimHorizontal)
+        texts = ChainTexts(points);
+    const bool replaced = std::any_of(texts.begin(), texts.end(), [](const CString& t) { return !t.IsEmpty(); });
+    CKdContinueDimInfo info;
+    info.SetRelaceString(&texts);
+    CKdDraw::CreateEntContinueDimension(points, mode, a, b, replaced ? &info : nullptr);
+}
+
 void CKxDrawSteelCrossBeam::DimFADE()
 {
     const double s = Scale();
@@ -108,8 +121,8 @@ void CKxDrawSteelCrossBeam::DimFADE()
     const bool webSloped = !CKmRealOperator::IsZero(box.m_dWebSlope, -1, -1);
 
     // 1-2. Overall width and the top chain.
-    CKdDraw::CreateEntAlignDimension(At(TL.x, yTitle), At(TR.x, yTitle), CKdEnum::DimHorizontal, 0.0, 9.0, CString(),
-                                     static_cast<CKdObjectId*>(nullptr));
+    CKdDraw::CreateEntAlignDimension(At(TL.x, yTitle), At(TR.x, yTitle), CKdEnum::DimHorizontal, 0.0, 9.0,
+                                     OverallText(TR.x - TL.x), static_cast<CKdObjectId*>(nullptr));
     CKmPointArray top;
     top.Add(At(TL.x, yTitle));
     top.Add(At(TL.x + cover.m_dArmEndCover, yTitle));
@@ -122,7 +135,7 @@ void CKxDrawSteelCrossBeam::DimFADE()
         top.Add(At(m_arrRabbetTopBar[2][0].x, yTitle));
     top.Add(At(TR.x - cover.m_dArmEndCover, yTitle));
     top.Add(At(TR.x, yTitle));
-    Chain(*this, top, CKdEnum::DimHorizontal, 0.0, 4.0);
+    ExactChain(top, CKdEnum::DimHorizontal, 0.0, 4.0);
 
     // 3. Flange chain.
     const double a1 = box.m_dArmChop1Width;

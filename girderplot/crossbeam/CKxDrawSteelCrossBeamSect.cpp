@@ -527,6 +527,62 @@ void CKxDrawSteelCrossBeam::JoinInexactDivisions(CKmPointArray& chain, CStringAr
     chain.Copy(joined);
 }
 
+CStringArray CKxDrawSteelCrossBeam::ChainTexts(const CKmPointArray& chain) const
+{
+    // Spans with no short exact value print one decimal, rounded so that the
+    // printed spans add up to the printed overall (largest remainders first).
+    const auto exact = [](double cm) {
+        for (int k = 0; k <= 3; ++k) {
+            const double f = std::pow(10.0, k);
+            if (std::fabs(std::round(cm * f) - cm * f) < 1e-6)
+                return true;
+        }
+        return false;
+    };
+    CStringArray texts;
+    const int spans = chain.GetSize() - 1;
+    if (spans < 1)
+        return texts;
+    const double overall = std::fabs(chain[spans].x - chain[0].x) * Scale() / 10.0;
+    double tenths = std::round(overall * 10.0);
+    std::vector<int> inexact;
+    std::vector<double> printed(static_cast<size_t>(spans));
+    for (int k = 0; k < spans; ++k) {
+        const double cm = std::fabs(chain[k + 1].x - chain[k].x) * Scale() / 10.0;
+        printed[static_cast<size_t>(k)] = std::floor(cm * 10.0 + 1e-6);
+        if (exact(cm))
+            printed[static_cast<size_t>(k)] = std::round(cm * 10.0 * 1000.0) / 1000.0;
+        else
+            inexact.push_back(k);
+        tenths -= printed[static_cast<size_t>(k)];
+    }
+    std::stable_sort(inexact.begin(), inexact.end(), [&](int i, int j) {
+        const auto rest = [&](int k) {
+            const double cm = std::fabs(chain[k + 1].x - chain[k].x) * Scale() / 10.0;
+            return cm * 10.0 - printed[static_cast<size_t>(k)];
+        };
+        return rest(i) > rest(j);
+    });
+    for (size_t i = 0; i < inexact.size() && tenths >= 0.5; ++i, tenths -= 1.0)
+        printed[static_cast<size_t>(inexact[i])] += 1.0;
+    for (int k = 0; k < spans; ++k) {
+        const bool own = std::find(inexact.begin(), inexact.end(), k) != inexact.end();
+        texts.Add(own ? CKmStringOperator::GetRealString(printed[static_cast<size_t>(k)] / 10.0, 1) : CString());
+    }
+    return texts;
+}
+
+CString CKxDrawSteelCrossBeam::OverallText(double length) const
+{
+    const double cm = length * Scale() / 10.0;
+    for (int k = 0; k <= 3; ++k) {
+        const double f = std::pow(10.0, k);
+        if (std::fabs(std::round(cm * f) - cm * f) < 1e-6)
+            return CString();
+    }
+    return CKmStringOperator::GetRealString(std::round(cm * 10.0) / 10.0, 1);
+}
+
 CKmPointArray CKxDrawSteelCrossBeam::ThinChain(const CKmPointArray& chain, bool loneSpacing) const
 {
     // A span shorter than two text heights that is not the side bars'

@@ -170,8 +170,8 @@ void CKxDrawSteelCrossBeam::DrawSkeleton(const CKmPoint3d& origin, bool rabbet)
     }
     const double rise = 400.0 / s;
     const CKmPoint3d p = Down(TA, -rise);
-    CKdDraw::CreateEntAlignDimension(p, Down(TC, -rise), CKdEnum::DimHorizontal, 0.0, 9.0, CString(),
-                                     static_cast<CKdObjectId*>(nullptr));
+    CKdDraw::CreateEntAlignDimension(p, Down(TC, -rise), CKdEnum::DimHorizontal, 0.0, 9.0,
+                                     OverallText(Down(TC, -rise).x - p.x), static_cast<CKdObjectId*>(nullptr));
     CKmPointArray top;
     top.Add(p);
     const bool facadeLayers = layers[0].GetSize() > 0;
@@ -191,15 +191,15 @@ void CKxDrawSteelCrossBeam::DrawSkeleton(const CKmPoint3d& origin, bool rabbet)
         top.Add(At(T(layers[2][0]).x, p.y));
         top.Add(At(TC.x, p.y));
     }
-    CKdDraw::CreateEntContinueDimension(top, CKdEnum::DimHorizontal, 0.0, 4.0);
-    CKdDraw::CreateEntAlignDimension(Q[2], Q[3], CKdEnum::DimHorizontal, -4.0, -9.0, CString(),
+    ExactChain(top, CKdEnum::DimHorizontal, 0.0, 4.0);
+    CKdDraw::CreateEntAlignDimension(Q[2], Q[3], CKdEnum::DimHorizontal, -4.0, -9.0, OverallText(Q[3].x - Q[2].x),
                                      static_cast<CKdObjectId*>(nullptr));
     CKmPointArray bottom;
     bottom.Add(Q[2]);
     for (int i = 0; i < centres.GetSize(); ++i)
         bottom.Add(centres[i]);
     bottom.Add(Q[3]);
-    CKdDraw::CreateEntContinueDimension(bottom, CKdEnum::DimHorizontal, -4.0, -4.0);
+    ExactChain(bottom, CKdEnum::DimHorizontal, -4.0, -4.0);
 
     // 9. Labels of the top main bar and the main hoop.
     DrawAlignSteelCode(At(O.x + 4.0, O.y), TC, L"N" + Code(SlotTopMain), 1);

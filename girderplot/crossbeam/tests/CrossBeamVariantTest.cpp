@@ -21,9 +21,7 @@ struct VariantCase
     std::function<void(CKxProject&)> edit;
     std::function<void(const Beam&)> check;
     // Findings of the drawing check known on this project: height texts of
-    // close bar rows, ticks drawn twice where chain groups meet, and with
-    // inclined webs chains of the sloped legs under overall dimensions
-    // printed in whole centimetres.
+    // close bar rows, ticks drawn twice where chain groups meet.
     drawcheck::KnownFindings known;
 };
 
@@ -74,7 +72,7 @@ const VariantCase kVariants[] = {
          EXPECT_LT(b.m_ptRabbetBot[2].x, b.m_ptRabbetBot[0].x);
          EXPECT_GT(b.m_ptRabbetBot[3].x, b.m_ptRabbetBot[1].x);
      },
-     {.overlappingTexts = 2, .duplicateEntities = 0, .chainsNotAddingUp = 4}},
+     {.overlappingTexts = 2, .duplicateEntities = 0, .chainsNotAddingUp = 0}},
     {"FourLegs",
      [](CKxProject& p) {
          p.m_Steel.m_SteelCross.m_Stirrup.m_iRabbetLegs = 4;
