@@ -3,6 +3,7 @@
 #include "CKxDrawSteelClosure.h"
 
 #include "CKxBoxSectionMarkSet.h"
+#include "KxChainParts.h"
 #include "KxPlotConstants.h"
 #include "SegmentBarDraw.h"
 
@@ -52,6 +53,12 @@ void CKxDrawSteelClosure::LabelSlabBars(const CKmPointArray& p)
     DrawArrow(CKmPoint3d(xL, ybb, 0.0), kHalfPi);
 }
 
+void CKxDrawSteelClosure::DepthDim(const CKmPoint3d& top, const CKmPoint3d& bottom, double distance)
+{
+    CreateEntAlignDimension(top, bottom, CKdEnum::DimVertical, 0.0, distance,
+                            KxBarLengthText(*this, top, bottom, CKdEnum::DimVertical), static_cast<CKdObjectId*>(nullptr));
+}
+
 bool CKxDrawSteelClosure::DimFacadeOuter()
 {
     const CKmPointArray& p = m_FacadeOuterPoints;
@@ -65,18 +72,19 @@ bool CKxDrawSteelClosure::DimFacadeOuter()
     const double bottom = p[3].y;
     DimTopChain(p, 9.0, 4.0);
     const double xLeft = xl - 5.0 - r;
-    SingleDim(*this, CKmPoint3d(xLeft, top, 0.0), CKmPoint3d(xLeft, bottom, 0.0), CKdEnum::DimVertical, 0.0, -8.0);
+    // Depths print the decimals their bar chains add up to.
+    DepthDim(CKmPoint3d(xLeft, top, 0.0), CKmPoint3d(xLeft, bottom, 0.0), -8.0);
     if (m_FacadeBarPoints3.GetSize() > 0) {
         CKmPointArray chain = m_FacadeBarPoints3;
         chain[0].x = xLeft;
-        CreateEntContinueDimension(chain, CKdEnum::DimVertical, 0.0, -4.0);
+        KxChainDimension(*this, chain, CKdEnum::DimVertical, 0.0, -4.0);
     }
     const double xRight = xr + 5.0;
-    SingleDim(*this, CKmPoint3d(xRight, top, 0.0), CKmPoint3d(xRight, bottom, 0.0), CKdEnum::DimVertical, 0.0, 8.0);
+    DepthDim(CKmPoint3d(xRight, top, 0.0), CKmPoint3d(xRight, bottom, 0.0), 8.0);
     if (m_FacadeBarPoints4.GetSize() > 0) {
         CKmPointArray chain = m_FacadeBarPoints4;
         chain[0].x = xRight;
-        CreateEntContinueDimension(chain, CKdEnum::DimVertical, 0.0, 4.0);
+        KxChainDimension(*this, chain, CKdEnum::DimVertical, 0.0, 4.0);
     }
 
     LabelSlabBars(p);
@@ -136,13 +144,18 @@ bool CKxDrawSteelClosure::DimFacadeInner()
     DimTopChain(q, 10.0, 5.0);
 
     auto side = [&](double x, double sign, double slabBottom, double ybt) {
-        SingleDim(*this, CKmPoint3d(x, top, 0.0), CKmPoint3d(x, bottom, 0.0), CKdEnum::DimVertical, 0.0, 15.0 * sign);
-        SingleDim(*this, CKmPoint3d(x, top, 0.0), CKmPoint3d(x, top - tt, 0.0), CKdEnum::DimVertical, 0.0, 10.0 * sign);
-        SingleDim(*this, CKmPoint3d(x, bottom, 0.0), CKmPoint3d(x, bottom + slabBottom, 0.0), CKdEnum::DimVertical, 0.0,
-                  10.0 * sign);
-        CreateEntContinueDimension(Column(x, {top, ytt, ytb, top - tt}), CKdEnum::DimVertical, 0.0, 5.0 * sign);
-        CreateEntContinueDimension(Column(x, {bottom, ybb, ybt, bottom + slabBottom}), CKdEnum::DimVertical, 0.0,
-                                   5.0 * sign);
+        DepthDim(CKmPoint3d(x, top, 0.0), CKmPoint3d(x, bottom, 0.0), 15.0 * sign);
+        const CKmPointArray topChain = Column(x, {top, ytt, ytb, top - tt});
+        const CKmPointArray bottomChain = Column(x, {bottom, ybb, ybt, bottom + slabBottom});
+        CreateEntAlignDimension(CKmPoint3d(x, top, 0.0), CKmPoint3d(x, top - tt, 0.0), CKdEnum::DimVertical, 0.0,
+                                10.0 * sign, KxChainWholeText(*this, topChain, CKdEnum::DimVertical),
+                                static_cast<CKdObjectId*>(nullptr));
+        CreateEntAlignDimension(CKmPoint3d(x, bottom, 0.0), CKmPoint3d(x, bottom + slabBottom, 0.0),
+                                CKdEnum::DimVertical, 0.0, 10.0 * sign,
+                                KxChainWholeText(*this, bottomChain, CKdEnum::DimVertical),
+                                static_cast<CKdObjectId*>(nullptr));
+        KxChainDimension(*this, topChain, CKdEnum::DimVertical, 0.0, 5.0 * sign);
+        KxChainDimension(*this, bottomChain, CKdEnum::DimVertical, 0.0, 5.0 * sign);
     };
     side(xl - 5.0 - r, -1.0, tb, LayerBottomTop(q, xl));
     side(xr + 5.0, 1.0, tm, LayerBottomTop(q, xr));

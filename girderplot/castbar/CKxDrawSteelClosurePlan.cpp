@@ -5,6 +5,7 @@
 #include "CKxDrawSteelClosure.h"
 
 #include "CKxBoxSectionMarkSet.h"
+#include "KxChainParts.h"
 #include "KxPlotConstants.h"
 #include "SegmentBarText.h"
 
@@ -18,6 +19,7 @@
 #include "CKmStringOperator.h"
 
 #include <cmath>
+#include <cwchar>
 
 GIRDERPLOT_BEGIN_NAMESPACE
 
@@ -104,7 +106,14 @@ void CKxDrawSteelClosure::DimPlanSide(CKmPointArray chain, double x, double yEdg
     chain[0] = CKmPoint3d(right ? x + 9.0 : x - 9.0 - rho, yEdge, 0.0);
     CKdContinueDimInfo info = ChainInfo();
     SetCurLayer(CKdEnum::LayerDim);
-    CreateEntContinueDimension(chain, CKdEnum::DimVertical, 0.0, 5.0 * sign, &info);
+    // The parts add up to the printed half width.
+    CKdObjectIdArray ids;
+    KxChainDimension(*this, chain, CKdEnum::DimVertical, 0.0, 5.0 * sign, info,
+                     std::wcstod(half.GetString(), nullptr) / 2.0, &ids);
+    // The bottom half's last text steps across its line, clear of the top
+    // half's last text at the centre line.
+    if (yEdge < yc && ids.GetSize() > 0)
+        EditDimMoveText(ids[ids.GetSize() - 1], -sign * 2.0 * m_pParamDocument->m_Text.m_dNormalHeight, 0.0, 0, 0);
     const double xh = right ? x + 18.0 : x - 18.0 - rho;
     CreateEntAlignDimension(CKmPoint3d(xh, yEdge, 0.0), CKmPoint3d(xh, yc, 0.0), CKdEnum::DimVertical, 0.0,
                             5.0 * sign, half + L"/2", static_cast<CKdObjectId*>(nullptr));

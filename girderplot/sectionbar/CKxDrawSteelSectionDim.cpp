@@ -5,6 +5,7 @@
 #include "CKxDrawSteelSection.h"
 
 #include "CKdContinueDimInfo.h"
+#include "KxChainParts.h"
 #include "KxPlotConstants.h"
 #include "SectionBarGeometry.h"
 
@@ -55,12 +56,16 @@ int CKxDrawSteelSection::DimSection()
 
     // Overall width and the top-slab bar chain; the chains run on copies so
     // that the owner reads the bar arrays as drawn.
-    Align(*this, WithY(Key(0), yTop), WithY(Key(1), yTop), CKdEnum::DimHorizontal, 0, 9);
+    // The overall widths print what their bar chains add up to.
+    const CString topWhole = KxChainWholeText(*this, m_arrTopBar, CKdEnum::DimHorizontal);
+    const CString botWhole = KxChainWholeText(*this, m_arrBotBar, CKdEnum::DimHorizontal);
+    CreateEntAlignDimension(WithY(Key(0), yTop), WithY(Key(1), yTop), CKdEnum::DimHorizontal, 0, 9, topWhole,
+                            static_cast<CKdObjectId*>(nullptr));
     if (m_arrTopBar.GetSize() >= 2) {
         CKmPointArray top;
         top.Copy(m_arrTopBar);
         top[0].y = yTop;
-        CKdDraw::CreateEntContinueDimension(top, CKdEnum::DimHorizontal, 0, 4);
+        KxChainDimension(*this, top, CKdEnum::DimHorizontal, 0, 4);
         Align(*this, Key(0), m_arrTopBar[1], CKdEnum::DimVertical, 0, -3);
     }
     // Top-slab thickness half-way between the crown and the left haunch.
@@ -71,7 +76,7 @@ int CKxDrawSteelSection::DimSection()
         CKmPointArray bot;
         bot.Copy(m_arrBotBar);
         bot[0].y -= 10.0;
-        CKdDraw::CreateEntContinueDimension(bot, CKdEnum::DimHorizontal, -2, -4);
+        KxChainDimension(*this, bot, CKdEnum::DimHorizontal, -2, -4);
     }
     // Flanges (K0, K9, K7 and K8, K10, K1, the first lowered) and the bottom
     // width under the soffit.
@@ -84,7 +89,8 @@ int CKxDrawSteelSection::DimSection()
         chain.Add(Key(side == 0 ? 7 : 1));
         CKdDraw::CreateEntContinueDimension(chain, CKdEnum::DimHorizontal, -2, -5);
     }
-    Align(*this, WithY(Key(2), yUnder), WithY(Key(3), yUnder), CKdEnum::DimHorizontal, -2, -5);
+    CreateEntAlignDimension(WithY(Key(2), yUnder), WithY(Key(3), yUnder), CKdEnum::DimHorizontal, -2, -5, botWhole,
+                            static_cast<CKdObjectId*>(nullptr));
     const bool inclined = s.GetWebDirectMode() == CKrEnum::WebInclined;
     if (inclined) {
         Align(*this, WithY(Key(2), yUnder), WithY(Key(7), yUnder), CKdEnum::DimHorizontal, -2, -5);
@@ -93,7 +99,9 @@ int CKxDrawSteelSection::DimSection()
     }
     // Bottom-slab thickness.
     const CKmPoint3d b = Between(Key(15), Key(16), 0.25);
-    Align(*this, b, WithY(b, Key(2).y), CKdEnum::DimVertical, 0, -2);
+    CreateEntAlignDimension(b, WithY(b, Key(2).y), CKdEnum::DimVertical, 0, -2,
+                            KxBarLengthText(*this, b, WithY(b, Key(2).y), CKdEnum::DimVertical),
+                            static_cast<CKdObjectId*>(nullptr));
     // Web thicknesses at 65 % down the left web's inner face.
     const double h = Between(Key(11), Key(13), 0.65).y;
     Align(*this, AtY(Key(11), Key(13), h), AtY(Key(7), Key(2), h), CKdEnum::DimHorizontal, 0, 0);
@@ -104,7 +112,8 @@ int CKxDrawSteelSection::DimSection()
     }
     // Girder depth, slanted so that it reads apart from the centre line.
     CKdObjectId depth;
-    Align(*this, WithY(Key(4), Key(2).y), Key(4), CKdEnum::DimVertical, 0, -2, &depth);
+    CreateEntAlignDimension(WithY(Key(4), Key(2).y), Key(4), CKdEnum::DimVertical, 0, -2,
+                            KxBarLengthText(*this, WithY(Key(4), Key(2).y), Key(4), CKdEnum::DimVertical), &depth);
     if (!depth.IsNull())
         CKdDraw::EditDimOblique(depth, KM_PI / 3);
 
@@ -150,12 +159,14 @@ int CKxDrawSteelSection::DimSection()
         const double x = side == 0 ? xl : xr;
         const double dir = side == 0 ? -1.0 : 1.0;
         const int last = bars.GetSize() - 1;
-        Align(*this, WithX(bars[0], x), WithX(bars[last], x), CKdEnum::DimVertical, 2, 9 * dir);
         CKmPointArray chain;
         chain.Copy(bars);
         chain[0].x = x;
         chain[last].x = x;
-        CKdDraw::CreateEntContinueDimension(chain, CKdEnum::DimVertical, 2, 4 * dir, &merge);
+        CreateEntAlignDimension(WithX(bars[0], x), WithX(bars[last], x), CKdEnum::DimVertical, 2, 9 * dir,
+                                KxChainWholeText(*this, chain, CKdEnum::DimVertical),
+                                static_cast<CKdObjectId*>(nullptr));
+        KxChainDimension(*this, chain, CKdEnum::DimVertical, 2, 4 * dir, merge);
     }
 
     DrawCoverNotes();

@@ -5,6 +5,7 @@
 #include "CKxDrawCantilever.h"
 
 #include "CKxBoxSectionMarkSet.h"
+#include "KxChainParts.h"
 #include "KxPlotConstants.h"
 #include "SegmentBarDraw.h"
 #include "SegmentBarGeometry.h"
@@ -12,6 +13,7 @@
 #include "CKdContinueDimInfo.h"
 
 #include <algorithm>
+#include <cmath>
 
 GIRDERPLOT_BEGIN_NAMESPACE
 
@@ -26,11 +28,20 @@ using segmentbar::PointAtX;
 using segmentbar::SingleDim;
 using segmentbar::Up;
 
+// A chain whose parts add up to its length as printed; `merged` lets the
+// first and last span join a run of equal spans.
 void Chain(const CKdDraw& draw, const CKmPointArray& points, CKdEnum::DimMode mode, double shift, double offset, bool merged = false)
 {
-    CKdContinueDimInfo info;
-    info.SetUnit(true, true, true);
-    draw.CreateEntContinueDimension(points, mode, shift, offset, merged ? &info : nullptr);
+    (void)merged;
+    KxChainDimension(draw, points, mode, shift, offset);
+}
+
+// A dimension of a-b over `chain` that prints what the chain's parts add up to.
+void Overall(const CKdDraw& draw, const CKmPoint3d& a, const CKmPoint3d& b, CKdEnum::DimMode mode, double gap,
+             double distance, const CKmPointArray& chain)
+{
+    draw.CreateEntAlignDimension(a, b, mode, gap, distance, KxChainWholeText(draw, chain, mode),
+                                 static_cast<CKdObjectId*>(nullptr));
 }
 
 // The point of the soffit line o3-o2 (extended) at x, raised by dy.
@@ -74,13 +85,21 @@ bool CKxDrawCantilever::DimFacadeOuter()
         Chain(*this, left, CKdEnum::DimVertical, 0.0, -4.0);
     }
     const double xRight = o1.x + 2.0 * lap + 5.0;
-    SingleDim(*this, At(xRight, o1.y), At(xRight, o2.y), CKdEnum::DimVertical, 0.0, 8.0);
-    if (m_FacadePoints[5].GetSize() > 0)
-    {
-        CKmPointArray right = m_FacadePoints[5];
+    CKmPointArray right = m_FacadePoints[5];
+    if (right.GetSize() > 0)
         right[0].x = xRight;
+    // The bar chain runs from the deck to the soffit: the depth prints its sum.
+    const auto near = [](double a, double b) { return std::fabs(a - b) < 1e-6; };
+    const double first = right.GetSize() >= 2 ? right[0].y : 0.0;
+    const double last = right.GetSize() >= 2 ? right[right.GetSize() - 1].y : 0.0;
+    const bool spans = right.GetSize() >= 2 &&
+                       ((near(first, o1.y) && near(last, o2.y)) || (near(first, o2.y) && near(last, o1.y)));
+    if (spans)
+        Overall(*this, At(xRight, o1.y), At(xRight, o2.y), CKdEnum::DimVertical, 0.0, 8.0, right);
+    else
+        SingleDim(*this, At(xRight, o1.y), At(xRight, o2.y), CKdEnum::DimVertical, 0.0, 8.0);
+    if (right.GetSize() > 0)
         Chain(*this, right, CKdEnum::DimVertical, 0.0, 4.0);
-    }
     DrawSectionSymbol(At(o3.x, o3.y - 10.0), At(o3.x, o0.y + 25.0), L"E", 1, At(o3.x, o0.y + 25.0));
 
     // Longitudinal bars: top slab, corner bar and the web bar groups.
@@ -182,11 +201,15 @@ bool CKxDrawCantilever::DimFacadeInner()
     // Depth, slab thicknesses and bar levels at both ends; the far end on the right.
     auto end = [&](double x, double sign, const CKmPoint3d& top, const CKmPoint3d& bottom, double slab)
     {
-        SingleDim(*this, At(x, top.y), At(x, bottom.y), CKdEnum::DimVertical, 0.0, 12.0 * sign);
-        SingleDim(*this, At(x, top.y), At(x, top.y - t), CKdEnum::DimVertical, 0.0, 8.0 * sign);
-        SingleDim(*this, At(x, bottom.y), At(x, bottom.y + slab), CKdEnum::DimVertical, 0.0, 8.0 * sign);
-        Chain(*this, Column(x, {top.y, y1, y2, top.y - t}), CKdEnum::DimVertical, 0.0, 4.0 * sign);
-        Chain(*this, Column(x, {bottom.y, bottom.y + e4, bottom.y + slab - e3, bottom.y + slab}), CKdEnum::DimVertical, 0.0,
+        CreateEntAlignDimension(At(x, top.y), At(x, bottom.y), CKdEnum::DimVertical, 0.0, 12.0 * sign,
+                                KxBarLengthText(*this, At(x, top.y), At(x, bottom.y), CKdEnum::DimVertical),
+                                static_cast<CKdObjectId*>(nullptr));
+        const CKmPointArray topChain = Column(x, {top.y, y1, y2, top.y - t});
+        const CKmPointArray bottomChain = Column(x, {bottom.y, bottom.y + e4, bottom.y + slab - e3, bottom.y + slab});
+        Overall(*this, At(x, top.y), At(x, top.y - t), CKdEnum::DimVertical, 0.0, 8.0 * sign, topChain);
+        Overall(*this, At(x, bottom.y), At(x, bottom.y + slab), CKdEnum::DimVertical, 0.0, 8.0 * sign, bottomChain);
+        Chain(*this, topChain, CKdEnum::DimVertical, 0.0, 4.0 * sign);
+        Chain(*this, bottomChain, CKdEnum::DimVertical, 0.0,
               4.0 * sign);
     };
     end(o0.x - 5.0 - r, -1.0, o0, o3, tb);

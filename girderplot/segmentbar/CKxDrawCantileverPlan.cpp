@@ -8,6 +8,7 @@
 #include "CKxDrawCantilever.h"
 
 #include "CKxBoxSectionMarkSet.h"
+#include "KxChainParts.h"
 #include "KxPlotConstants.h"
 #include "SegmentBarDraw.h"
 #include "SegmentBarGeometry.h"
@@ -23,6 +24,7 @@
 #include "CKmStringOperator.h"
 
 #include <algorithm>
+#include <cmath>
 
 GIRDERPLOT_BEGIN_NAMESPACE
 
@@ -171,13 +173,14 @@ int CKxDrawCantilever::DrawTLongitudinal()
     chain[0].x = q[0].x - 2.0 * leader;
     if (chain[chain.GetSize() - 1].y > yc)
         chain.Add(At(p.x, yc));
-    CreateEntContinueDimension(chain, CKdEnum::DimVertical, 0.0, -5.0, &info);
-    const CString half =
-        CKmStringOperator::GetRealString(PlanDeckWidth() * m_dViewScale[kPlanView] / 10.0, 0) + L"/2";
+    const CString width = CKmStringOperator::GetRealString(PlanDeckWidth() * m_dViewScale[kPlanView] / 10.0, 0);
+    const CString half = width + L"/2";
+    const double whole = std::round(PlanDeckWidth() * m_dViewScale[kPlanView] / 10.0) / 2.0;
+    KxChainDimension(*this, chain, CKdEnum::DimVertical, 0.0, -5.0, info, whole);
     CreateEntAlignDimension(At(chain[0].x, q[0].y), At(chain[0].x, yc), CKdEnum::DimVertical, 0.0, -15.0, half,
                             static_cast<CKdObjectId*>(nullptr));
     chain[0].x = q[1].x + leader + 2.0 * lap;
-    CreateEntContinueDimension(chain, CKdEnum::DimVertical, 0.0, 5.0, &info);
+    KxChainDimension(*this, chain, CKdEnum::DimVertical, 0.0, 5.0, info, whole);
     CreateEntAlignDimension(At(chain[0].x, q[1].y), At(chain[0].x, yc), CKdEnum::DimVertical, 0.0, 15.0, half,
                             static_cast<CKdObjectId*>(nullptr));
     return 0;
@@ -272,9 +275,9 @@ int CKxDrawCantilever::DrawBLongitudinal()
     }
     if (p.y < yc)
         left.Add(At(p.x, yc));
-    CreateEntContinueDimension(left, CKdEnum::DimVertical, 0.0, -5.0, &info);
-    CreateEntAlignDimension(At(xLeft, q[3].y), At(xLeft, yc), CKdEnum::DimVertical, 0.0, -15.0,
-                            CKmStringOperator::GetRealString(bs * m_dViewScale[kPlanView] / 10.0, 1) + L"/2",
+    const CString bsText = CKmStringOperator::GetRealString(bs * m_dViewScale[kPlanView] / 10.0, 1);
+    KxChainDimension(*this, left, CKdEnum::DimVertical, 0.0, -5.0, info, std::round(bs * m_dViewScale[kPlanView]) / 20.0);
+    CreateEntAlignDimension(At(xLeft, q[3].y), At(xLeft, yc), CKdEnum::DimVertical, 0.0, -15.0, bsText + L"/2",
                             static_cast<CKdObjectId*>(nullptr));
 
     const double xRight = q[2].x + leader + 2.0 * lap;
@@ -288,10 +291,10 @@ int CKxDrawCantilever::DrawBLongitudinal()
     const CKmPoint3d last = right[right.GetSize() - 1];
     if (last.y < yc)
         right.Add(At(last.x, yc));
-    CreateEntContinueDimension(right, CKdEnum::DimVertical, 0.0, 5.0, &info);
+    const CString bnText = CKmStringOperator::GetRealString(bn * m_dViewScale[kPlanView] / 10.0, 1);
+    KxChainDimension(*this, right, CKdEnum::DimVertical, 0.0, 5.0, info, std::round(bn * m_dViewScale[kPlanView]) / 20.0);
     CreateEntAlignDimension(At(xRight, q[2].y), At(xRight, q[2].y + bn / 2.0), CKdEnum::DimVertical, 0.0, 15.0,
-                            CKmStringOperator::GetRealString(bn * m_dViewScale[kPlanView] / 10.0, 1) + L"/2",
-                            static_cast<CKdObjectId*>(nullptr));
+                            bnText + L"/2", static_cast<CKdObjectId*>(nullptr));
     return 0;
 }
 

@@ -87,6 +87,19 @@ TEST_F(SteelSectionDrawingTest, DefaultProjectSegmentTwo)
     SaveDrawing("steel_section_segment2");
 }
 
+// The slab chains of fitted spacings (9.847 across the web, 7.857 at the
+// cells' ends) print parts that add up to the widths above and below.
+TEST_F(SteelSectionDrawingTest, SlabBarChainsAddUp)
+{
+    CKxTrigidContour rigid = m_contour.m_TrigidContour[0];
+    rigid.InitModulus();
+    for (int segment : {1, 2, 7}) {
+        ASSERT_EQ(Draw(SegmentSection(segment), segment, rigid.GetBeamDepth(rigid.GetCantileverSectX(segment))), 1);
+        for (const drawcheck::Finding& f : drawcheck::CheckDrawing(db()))
+            EXPECT_NE(f.kind, drawcheck::FindingKind::ChainDoesNotAddUp) << "segment " << segment << ": " << f.text;
+    }
+}
+
 // At each bend of a haunched flange the two bars' labels (N12a on the flange
 // bar, N12 on the haunch bar, as LDGJ numbers them) stand clear of each other
 // along their own bars.

@@ -1,0 +1,232 @@
+#include "KxChainParts.h"
+
+#include "CKmCurrency.h"
+#include "CKmStringOperator.h"
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+GIRDERPLOT_BEGIN_NAMESPACE
+
+namespace
+{
+// Printed values closer than this are one value (the chain's own rule).
+constexpr double kWholeTolerance = 1e-6;
+// Points closer than this (drawing units) are one point of a chain.
+constexpr double kPointTolerance = 1e-9;
+// Decimals beyond the style's that show a part exactly; a spacing that needs
+// more is a fitted one (7.859...), printed from the rounded positions.
+constexpr int kMaxExtraDecimals = 2;
+
+// The decimals that print v exactly, or -1 when none up to the limit does.
+int ExactDecimals(double v, int style)
+{
+    double unit = std::pow(10.0, style);
+    for (int d = style; d <= style + kMaxExtraDecimals; ++d, unit *= 10.0)
+        if (std::fabs(v * unit - std::round(v * unit)) <= kWholeTolerance * unit)
+            return d;
+    return -1;
+}
+
+double RoundTo(double v, int decimals)
+{
+    const double unit = std::pow(10.0, decimals);
+    return std::round(v * unit) / unit;
+}
+
+CString Number(double v, int decimals, bool zeroSuppressed)
+{
+    return CKmStringOperator::GetRealString(v, zeroSuppressed ? -decimals : decimals);
+}
+
+struct Part
+{
+    int first = 0; // span index
+    int count = 1;
+    double spacing = 0.0; // printed units
+    bool exact = true;
+    double printed = 0.0; // the part's printed value
+};
+struct Analysis
+{
+    std::vector<double> at; // printed distance along the chain at each point
+    std::vector<Part> parts;
+    int decimals = 0; // the style's
+    int fine = 1;     // of the parts the style would round
+};
+
+Analysis Analyse(const CKmPointArray& points, const KxChainStyle& style)
+{
+    Analysis a;
+    a.decimals = std::max(style.decimals, 0);
+    a.at.push_back(0.0);
+    const int spans = points.GetSize() - 1;
+    for (int k = 0; k < spans; ++k)
+        a.at.push_back(a.at.back() + points[k].DistanceTo(points[k + 1]) * style.factor);
+    for (int k = 0; k < spans;) {
+        Part p;
+        p.first = k;
+        p.spacing = a.at[k + 1] - a.at[k];
+        while (k + p.count < spans &&
+               std::fabs(a.at[k + p.count + 1] - a.at[k + p.count] - p.spacing) <= kWholeTolerance)
+            ++p.count;
+        p.exact = ExactDecimals(p.spacing, a.decimals) >= 0;
+        a.parts.push_back(p);
+        k += p.count;
+    }
+    // The parts the style would round print one decimal more than the
+    // style, and no fewer than the exact parts, so that the sum is exact.
+    a.fine = a.decimals + 1;
+    for (const Part& p : a.parts)
+        if (p.exact)
+            a.fine = std::max(a.fine, ExactDecimals(p.spacing, a.decimals));
+    return a;
+}
+
+double WholeOf(const Analysis& a)
+{
+    bool exact = true;
+    for (const Part& p : a.parts)
+        exact = exact && p.exact;
+    return exact ? a.at.back() : RoundTo(a.at.back(), a.fine);
+}
+
+// The chain on the dimension's direction, as the chain measures it, without repeats.
+CKmPointArray OnLine(const CKmPointArray& points, CKdEnum::DimMode mode)
+{
+    CKmPointArray line;
+    for (int i = 0; i < points.GetSize(); ++i) {
+        CKmPoint3d p = points[i];
+        if (mode == CKdEnum::DimHorizontal)
+            p.y = points[0].y;
+        else if (mode == CKdEnum::DimVertical)
+            p.x = points[0].x;
+        else if (i >= 2 && points[0].DistanceTo(points[1]) > kPointTolerance)
+            p = CKmCurrency::GetPerpendicularFoot(p, points[0], points[1]);
+        if (line.GetSize() == 0 || line[line.GetSize() - 1].DistanceTo(p) > kPointTolerance)
+            line.Add(p);
+    }
+    return line;
+}
+} // namespace
+
+KxChainStyle KxCurrentChainStyle(const CKdDraw& draw)
+{
+    KxChainStyle style;
+    double factor = 1.0;
+    int decimals = 0, zeroFlag = 1;
+    if (draw.GetDimStyleParam(draw.GetCurrentDimStyleId(), factor, decimals, zeroFlag)) {
+        style.factor = factor;
+        style.decimals = decimals;
+        style.zeroSuppressed = zeroFlag != 0;
+    }
+    return style;
+}
+
+int KxChainDimension(const CKdDraw& draw, CKmPointArray points, CKdEnum::DimMode mode, double gap, double distance,
+                     CKdContinueDimInfo info, double whole, CKdObjectIdArray* ids)
+{
+    points = OnLine(points, mode);
+    CStringArray texts;
+    KxChainParts(points, texts, KxCurrentChainStyle(draw), whole);
+    info.SetUnit(false, false, false);
+    // Longer texts of parts with decimals step aside from their neighbours.
+    info.m_bStaggerTexts = 1;
+    info.SetRelaceString(&texts);
+    return draw.CreateEntContinueDimension(points, mode, gap, distance, &info, ids);
+}
+
+CString KxChainWholeText(const CKdDraw& draw, const CKmPointArray& points, CKdEnum::DimMode mode)
+{
+    const KxChainStyle style = KxCurrentChainStyle(draw);
+    const CKmPointArray line = OnLine(points, mode);
+    if (line.GetSize() < 2)
+        return CString();
+    const Analysis a = Analyse(line, style);
+    const double whole = WholeOf(a);
+    if (ExactDecimals(whole, a.decimals) == a.decimals)
+        return CString(); // the dimension's own text
+    const int d = ExactDecimals(whole, a.decimals);
+    return Number(whole, d >= 0 ? d : a.fine, style.zeroSuppressed);
+}
+
+CString KxBarLengthText(const CKdDraw& draw, const CKmPoint3d& a, const CKmPoint3d& b, CKdEnum::DimMode mode)
+{
+    const KxChainStyle style = KxCurrentChainStyle(draw);
+    const double length = mode == CKdEnum::DimHorizontal ? std::fabs(b.x - a.x)
+                          : mode == CKdEnum::DimVertical ? std::fabs(b.y - a.y)
+                                                         : a.DistanceTo(b);
+    const double v = RoundTo(length * style.factor, std::max(style.decimals, 0) + 2);
+    const int decimals = std::max(style.decimals, 0);
+    if (ExactDecimals(v, decimals) == decimals)
+        return CString();
+    return Number(v, decimals + 2, style.zeroSuppressed);
+}
+
+double KxPrintedLength(double length, const KxChainStyle& style)
+{
+    return RoundTo(length * style.factor, std::max(style.decimals, 0));
+}
+
+void KxChainParts(CKmPointArray& points, CStringArray& texts, const KxChainStyle& style, double whole)
+{
+    texts.RemoveAll();
+    if (points.GetSize() < 2)
+        return;
+    Analysis a = Analyse(points, style);
+    std::vector<Part>& parts = a.parts;
+    const std::vector<double>& at = a.at;
+    const int decimals = a.decimals;
+    const int fine = a.fine;
+    const double target = whole >= 0.0 ? whole : WholeOf(a);
+    // Printed values: exact parts as they are, the others from the rounded
+    // positions along the chain, so that the sum never drifts.
+    double sum = 0.0;
+    int lastInexact = -1;
+    for (size_t i = 0; i < parts.size(); ++i) {
+        Part& p = parts[i];
+        if (p.exact) {
+            p.printed = p.spacing * p.count;
+        } else {
+            p.printed = RoundTo(RoundTo(at[p.first + p.count], fine) - sum, fine);
+            lastInexact = static_cast<int>(i);
+        }
+        sum += p.printed;
+    }
+    if (lastInexact >= 0)
+        parts[lastInexact].printed = RoundTo(parts[lastInexact].printed + target - sum, fine);
+
+    CKmPointArray joined;
+    joined.Add(points[0]);
+    for (const Part& p : parts) {
+        CString text;
+        if (p.exact && p.count > 1) {
+            const int d = ExactDecimals(p.spacing, decimals);
+            text.Format(L"%dX%s", p.count, Number(p.spacing, d, style.zeroSuppressed).GetString());
+        } else if (p.exact) {
+            const int d = ExactDecimals(p.spacing, decimals);
+            if (d > decimals)
+                text = Number(p.spacing, d, style.zeroSuppressed);
+        } else if (p.count > 1) {
+            // "8X9.85" when the rounded spacing times the count is the
+            // printed value, else "2X7.86=15.7".
+            int d = fine;
+            while (d <= fine + 1 && std::fabs(p.count * RoundTo(p.spacing, d) - p.printed) > kWholeTolerance)
+                ++d;
+            if (d <= fine + 1)
+                text.Format(L"%dX%s", p.count, Number(p.spacing, d, false).GetString());
+            else
+                text.Format(L"%dX%s=%s", p.count, Number(p.spacing, fine + 1, false).GetString(),
+                            Number(p.printed, fine, false).GetString());
+        } else {
+            // Trailing zeros kept: "8.0" says it is not the whole 8.
+            text = Number(p.printed, fine, false);
+        }
+        texts.Add(text);
+        joined.Add(points[p.first + p.count]);
+    }
+    points.Copy(joined);
+}
+
+GIRDERPLOT_END_NAMESPACE

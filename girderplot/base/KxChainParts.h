@@ -1,0 +1,54 @@
+#pragma once
+// Chain dimensions whose printed parts add up to the printed whole. A run of
+// equal spans that the dimension style prints exactly stays one part
+// ("14X15"); a span or a run that the style would round (a fitted spacing of
+// 9.847) prints one decimal more than the style, taken from the rounded
+// positions along the chain so that the rounding never accumulates:
+// "8X9.85=78.8", "7.9". The last such part takes what is left to the whole.
+#include "KxPlotBuild.h"
+
+#include "CKdDraw.h"
+
+GIRDERPLOT_BEGIN_NAMESPACE
+
+// How a dimension style prints a length: printed value per drawing unit and
+// decimals, trailing zeros suppressed or not.
+struct KxChainStyle
+{
+    double factor = 1.0;
+    int decimals = 0;
+    bool zeroSuppressed = true;
+};
+
+// The current dimension style of the drawing; the default style when unreadable.
+KxChainStyle KxCurrentChainStyle(const CKdDraw& draw);
+
+// Joins `points` (a chain as drawn, in order along it) into its parts and
+// fills `texts` with one text per part: empty where the dimension's own
+// measurement prints the part exactly, else the part's text. `whole` is the
+// printed value of the overall dimension over the chain; below 0, the
+// chain's length at the decimals of its parts (KxChainWholeText).
+void KxChainParts(CKmPointArray& points, CStringArray& texts, const KxChainStyle& style, double whole = -1.0);
+
+// The text of an overall dimension over the chain that its parts add up to:
+// empty when the style prints the length so (1175), else the length with the
+// decimals of the parts (303.54 over 7.16 + 10X12 + 8.38 + 14X12).
+CString KxChainWholeText(const CKdDraw& draw, const CKmPointArray& points, CKdEnum::DimMode mode);
+
+// The text of a dimension of a-b beside bar chains whose covers print two
+// decimals (7.16): empty when the style prints the length exactly, else the
+// length in two decimals, as those chains add it up (631.02).
+CString KxBarLengthText(const CKdDraw& draw, const CKmPoint3d& a, const CKmPoint3d& b, CKdEnum::DimMode mode);
+
+// The printed value of a length in the style, as a dimension without a text
+// of its own shows it: rounded to the style's decimals.
+double KxPrintedLength(double length, const KxChainStyle& style);
+
+// The chain drawn in the current style with parts that add up: `info`'s
+// options apply, but its merging of equal spans and replacement texts are
+// taken over. The result of CreateEntContinueDimension.
+int KxChainDimension(const CKdDraw& draw, CKmPointArray points, CKdEnum::DimMode mode, double gap, double distance,
+                     CKdContinueDimInfo info = CKdContinueDimInfo(), double whole = -1.0,
+                     CKdObjectIdArray* ids = nullptr);
+
+GIRDERPLOT_END_NAMESPACE

@@ -1,0 +1,92 @@
+// Chains whose printed parts add up to the printed whole: exact runs keep
+// their "nXs", fitted spacings print a decimal more from the rounded
+// positions, and the last of them takes the rest of the whole.
+#include "KxChainParts.h"
+
+#include "DrawingCheck.h"
+#include "RowName.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+struct ChainRow
+{
+    const char* name;
+    std::vector<double> spans; // printed units, one drawing unit each
+    int decimals;
+    double whole; // below 0: the chain's length at its parts' decimals
+    std::vector<const wchar_t*> texts;
+    double sum; // of the printed parts
+};
+
+class ChainParts : public ::testing::TestWithParam<ChainRow>
+{
+};
+
+INSTANTIATE_TEST_SUITE_P(
+    KxChainParts, ChainParts,
+    ::testing::Values(
+        // E—E's top chain of the default project, one flange and one web:
+        // the 2 X 9.754 next to the flange, 8 X 9.847 across the web, 2 X
+        // 7.857 at the cell's end; printed as "2X9.75" ... it read "23X10".
+        ChainRow{"FittedSpacings",
+                 {6, 15, 15, 9.754, 9.754, 10, 10, 9.847, 9.847, 9.847, 9.847, 9.847, 9.847, 9.847, 9.847, 10, 7.857,
+                  7.857, 15, 15},
+                 0,
+                 -1.0,
+                 {L"", L"2X15", L"2X9.75", L"2X10", L"8X9.85", L"", L"2X7.86=15.7", L"2X15"},
+                 210.0},
+        // Exact parts with decimals raise the decimals of the fitted ones.
+        ChainRow{"CoverWithDecimals",
+                 {5.76, 9.848, 9.848, 9.848, 10, 10, 14.696},
+                 0,
+                 -1.0,
+                 {L"5.76", L"3X9.848=29.54", L"2X10", L"14.70"},
+                 70.0},
+        // A half chain ending on the centre line of a 15 spacing.
+        ChainRow{"HalfSpanOnTheAxis", {6, 15, 15, 15, 7.5}, 0, 58.5, {L"", L"3X15", L"7.5"}, 58.5},
+        // Without an overall of its own the chain adds up to its length in
+        // a tenth: 98.776 gives 98.8.
+        ChainRow{"OwnWhole", {10, 9.847, 9.847, 9.847, 9.847, 9.847, 9.847, 9.847, 9.847, 10}, 0, -1.0,
+                 {L"", L"8X9.85", L""}, 98.8},
+        // An overall printed 99: the fitted run takes the difference.
+        ChainRow{"GivenWhole", {10, 9.847, 9.847, 9.847, 9.847, 9.847, 9.847, 9.847, 9.847, 10}, 0, 99.0,
+                 {L"", L"8X9.85=79.0", L""}, 99.0},
+        ChainRow{"AllExact", {6, 15, 15, 10}, 0, -1.0, {L"", L"2X15", L""}, 46.0}),
+    RowName());
+
+TEST_P(ChainParts, PrintedPartsAddUpToTheWhole)
+{
+    const ChainRow& row = GetParam();
+    CKmPointArray points;
+    double x = 0.0;
+    points.Add(CKmPoint3d(x, 0, 0));
+    for (double s : row.spans) {
+        x += s;
+        points.Add(CKmPoint3d(x, 0, 0));
+    }
+    const KxChainStyle style{1.0, row.decimals, true};
+    CStringArray texts;
+    KxChainParts(points, texts, style, row.whole);
+    ASSERT_EQ(texts.GetSize(), points.GetSize() - 1);
+    std::vector<std::wstring> got;
+    double sum = 0.0;
+    for (int i = 0; i < texts.GetSize(); ++i) {
+        got.emplace_back(texts[i].GetString());
+        double v = 0.0;
+        if (texts[i].IsEmpty())
+            v = KxPrintedLength(points[i + 1].x - points[i].x, style); // the dimension's own text
+        else
+            ASSERT_TRUE(drawcheck::PrintedValue(texts[i].ToUtf8(), v)) << texts[i].ToUtf8();
+        sum += v;
+    }
+    EXPECT_NEAR(sum, row.sum, 1e-9);
+    std::vector<std::wstring> expected(row.texts.begin(), row.texts.end());
+    EXPECT_EQ(got, expected);
+}
+
+} // namespace
