@@ -3,10 +3,14 @@
 #include "KxPlotConstants.h"
 #include "KxViewScale.h"
 
+#include "CKdContinueDimInfo.h"
 #include "CKmCurrency.h"
+#include "CKmExtents3d.h"
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
+#include <vector>
 
 GIRDERPLOT_BEGIN_NAMESPACE
 
@@ -18,13 +22,47 @@ namespace
 using KxDrawLines::At;
 using KxDrawLines::Line;
 
-void Chain(const CKdDraw& draw, const std::initializer_list<CKmPoint3d>& list, CKdEnum::DimMode mode, double first,
-           double second)
+// The least room between two texts of the sketch, drawing units.
+constexpr double kTextGap = 1.0;
+
+CKdObjectIdArray Chain(const CKdDraw& draw, const std::initializer_list<CKmPoint3d>& list, CKdEnum::DimMode mode,
+                       double first, double second, CKdContinueDimInfo* info = nullptr)
 {
     CKmPointArray points;
     for (CKmPoint3d p : list)
         points.Add(p);
-    draw.CreateEntContinueDimension(points, mode, first, second);
+    CKdObjectIdArray ids;
+    draw.CreateEntContinueDimension(points, mode, first, second, info, &ids);
+    return ids;
+}
+
+// Moves each text of a chain that comes within kTextGap of a placed box to
+// the first clear place: across its line, then beside where it stood (short
+// spans), then a tier further out; adds the boxes the texts then fill.
+void KeepTextsApart(const CKdObjectIdArray& ids, CKdEnum::DimMode mode, std::vector<CKmExtents3d>& placed,
+                    const CKmExtents3d* band = nullptr)
+{
+#if KXPLOT_PREVIEW_BUILD
+    // The preview's dimensions keep their texts where the chain put them.
+    (void)ids, (void)mode, (void)placed, (void)band;
+#else
+    for (int i = 0; i < ids.GetSize(); ++i) {
+        for (const auto& [tiers, slides] : {std::pair{0, 2}, std::pair{1, 0}}) {
+            std::vector<CKmExtents3d> apart;
+            if (band != nullptr)
+                apart.push_back(*band);
+            for (CKmExtents3d box : placed) {
+                box.Offset(kTextGap);
+                apart.push_back(box);
+            }
+            const int clear = CKdDraw::EditDimStaggerText(ids[i], mode, tiers, slides, apart);
+            if (clear != 0 || tiers == 1) {
+                placed.push_back(apart.back());
+                break;
+            }
+        }
+    }
+#endif
 }
 } // namespace
 
@@ -69,7 +107,7 @@ CKxDrawBeamCurve::Reach CKxDrawBeamCurve::SketchReach() const
     const double caption = 16.0 - 7.9 - (2.0 - foot) / 2.0 + h / 2.0;
     Reach r;
     r.left = quarter + 10.0 + h;           // the x axis and its letter
-    r.right = quarter + 4.0 + 1.5 * h;     // the vertical chain and its texts
+    r.right = quarter + 6.0 + 1.5 * h;     // the vertical chain and its texts
     r.above = m_pParamDocument->m_Title.m_dTitleHeight / 2.0 + 0.5;
     r.below = 15.0 + std::max(foot, caption) + 0.5;
     return r;
@@ -149,17 +187,24 @@ int CKxDrawBeamCurve::DrawSketch(const CKmPoint3d& pt, const CKxProjectContour& 
     const double yb = std::min(Q0.y - 2.0, y - 16.0);
     Line(*this, At(xm, y + 2.0), At(xm, yb));
 
-    SetCurLayer(CKdEnum::LayerDim);
-    Chain(*this, {At(xm, y), R1, Q1}, CKdEnum::DimVertical, 3, 4);
+    // Texts placed so far; the chains' texts keep clear of them and of each other.
+    std::vector<CKmExtents3d> placed;
     const CKdParamText& text = m_pParamDocument->m_Text;
     auto freeText = [&](const wchar_t* s, const CKmPoint3d& at) {
+        CKdObjectId id;
         CKdDraw::CreateEntText(s, at, text.m_dNormalHeight, text.m_dWidthFactor, 0.0, CKdObjectId(),
-                               CKdEnum::AlignMiddleCenter, static_cast<CKdObjectId*>(nullptr));
+                               CKdEnum::AlignMiddleCenter, &id);
+        CKmExtents3d box;
+        if (CKdDraw::GetEntityGeomExtents(id, box) != 0)
+            placed.push_back(box);
     };
+    SetCurLayer(CKdEnum::LayerDim);
     const wchar_t* const caption[] = {L"跨", L"径", L"中", L"心", L"线"};
     const double captionTop = ((y + 2.0) + yb) / 2.0 + 7.9;
     for (int i = 0; i < 5; ++i)
         freeText(caption[i], At(xm + 1.5, captionTop - 4.0 * i));
+    // The vertical chain's texts stand outside its line, clear of the caption.
+    KeepTextsApart(Chain(*this, {At(xm, y), R1, Q1}, CKdEnum::DimVertical, 3, 6), CKdEnum::DimVertical, placed);
 
     SetCurLayer(CKdEnum::LayerStruct);
     Line(*this, At(x0, y), At(x0, y - D0));
@@ -172,7 +217,6 @@ int CKxDrawBeamCurve::DrawSketch(const CKmPoint3d& pt, const CKxProjectContour& 
 
     SetCurLayer(CKdEnum::LayerDim);
     const double xo = frame.m_BeamDepth.m_iVaryStart == 0 ? xm - C / 2.0 : xm;
-    Chain(*this, {At(x0, y), At(x0 + Z / 2.0, y), At(xc, y), At(xo, y), At(xm, y)}, CKdEnum::DimHorizontal, 0, 3);
 
     // The depth law's axes, each with a two-stroke head 3 long at 15 degrees.
     const double spread = 3.0 * std::tan(CKmCurrency::Radians(15.0));
@@ -184,6 +228,17 @@ int CKxDrawBeamCurve::DrawSketch(const CKmPoint3d& pt, const CKxProjectContour& 
     Line(*this, At(x0 - 7.0, y - spread), At(x0 - 10.0, y));
     Line(*this, At(x0 - 7.0, y + spread), At(x0 - 10.0, y));
     freeText(L"x", At(x0 - 10.0, y + 2.0));
+
+    // The chain's texts start over their spans; the band between the deck
+    // and the chain's line takes none.
+    SetCurLayer(CKdEnum::LayerDim);
+    const CKmExtents3d band(At(x0, y), At(xm, y + 3.0));
+    CKdContinueDimInfo centred;
+    centred.m_bMoveFirstText = 0;
+    centred.m_bMoveLastText = 0;
+    KeepTextsApart(Chain(*this, {At(x0, y), At(x0 + Z / 2.0, y), At(xc, y), At(xo, y), At(xm, y)},
+                         CKdEnum::DimHorizontal, 0, 3, &centred),
+                   CKdEnum::DimHorizontal, placed, &band);
     return 1;
 }
 

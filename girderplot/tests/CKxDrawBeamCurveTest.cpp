@@ -6,9 +6,12 @@
 #include "GeneralDrawTestUtil.h"
 
 #include "CurveEntities.h"
+#include "DrawingScene.h"
 #include "Entity.h"
 
 #include <algorithm>
+#include <cmath>
+#include <string>
 #include <utility>
 
 namespace {
@@ -94,6 +97,44 @@ TEST_F(CKxDrawBeamCurveTest, EveryEntityLiesWithinTheSketchReach)
         EXPECT_GT(seen, 20);
         // Not much wider than what it holds: half a 120 m span.
         EXPECT_LT(reach.left + reach.right, 120.0 * 1000.0 / scale / 2.0 + 30.0);
+    }
+}
+
+// Short spans ("250" beside "50" at the zero block, the closure's "100", the
+// mid-span's "30" under "270") keep their texts apart and clear of the
+// caption of the centre line: no two texts come within a unit.
+TEST_F(CKxDrawBeamCurveTest, TextsKeepAGapAt1To500And1To1000)
+{
+    for (double scale : {500.0, 1000.0}) {
+        SCOPED_TRACE(testing::Message() << "1:" << scale);
+        for (cadhost::ObjectId id : db().entityIds(db().modelSpaceId()))
+            db().erase(id);
+        m_sketch.m_dViewScale[0] = scale;
+        ASSERT_EQ(m_sketch.DrawCurveSketch(CKmPoint3d(0, 0, 0)), 1);
+        const drawcheck::Scene scene = drawcheck::CollectScene(db());
+        struct Box
+        {
+            std::string text;
+            double x0, y0, x1, y1;
+        };
+        std::vector<Box> boxes;
+        for (const drawcheck::TextBox& t : scene.texts) {
+            Box b{t.text, 1e9, 1e9, -1e9, -1e9};
+            for (const drawcheck::Point& c : t.corners) {
+                b.x0 = std::min(b.x0, c.x), b.x1 = std::max(b.x1, c.x);
+                b.y0 = std::min(b.y0, c.y), b.y1 = std::max(b.y1, c.y);
+            }
+            boxes.push_back(b);
+        }
+        ASSERT_GE(boxes.size(), 15u); // title, caption, x, y, four spans, two depths, the pier depth
+        for (size_t i = 0; i < boxes.size(); ++i)
+            for (size_t j = i + 1; j < boxes.size(); ++j) {
+                const Box &a = boxes[i], &b = boxes[j];
+                const double gap = std::max(std::max(a.x0, b.x0) - std::min(a.x1, b.x1),
+                                            std::max(a.y0, b.y0) - std::min(a.y1, b.y1));
+                EXPECT_GE(gap, 1.0 - 1e-6) << '"' << a.text << "\" and \"" << b.text << '"';
+            }
+        SaveDrawing("beam_curve_texts_" + std::to_string(static_cast<int>(scale)));
     }
 }
 
