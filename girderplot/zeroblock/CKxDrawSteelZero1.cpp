@@ -3,6 +3,7 @@
 #include "CKxBoxSectionMarkSet.h"
 #include "CKxCheckHoleDetail.h"
 #include "KxDrawLines.h"
+#include "KxZeroBlockLines.h"
 #include "KxPlotConstants.h"
 #include "SegmentBarText.h"
 
@@ -15,6 +16,10 @@
 #include <cmath>
 #include <initializer_list>
 
+using KxZeroBlockLines::LineY;
+using KxZeroBlockLines::PolylineAt;
+using KxZeroBlockLines::PositionsBelow;
+
 GIRDERPLOT_BEGIN_NAMESPACE
 
 using KxDrawLines::At;
@@ -25,14 +30,6 @@ namespace
 bool Equal(double a, double b)
 {
     return CKmRealOperator::RealEqual(a, b, -1.0, -1.0);
-}
-
-// y of the line a-b at x (a.y for a vertical line).
-double LineY(const CKmPoint3d& a, const CKmPoint3d& b, double x)
-{
-    if (std::fabs(b.x - a.x) < 5e-9)
-        return a.y;
-    return a.y + (b.y - a.y) * (x - a.x) / (b.x - a.x);
 }
 } // namespace
 
@@ -105,34 +102,6 @@ int CKxDrawSteelZero1::DrawInnerSectFacade(const CKmPoint3d& pt)
     DimInnerSectFacade();
     return 0;
 }
-
-namespace
-{
-// The first point of the polyline at x; false when none.
-bool PolylineAt(const CKmPointArray& line, double x, CKmPoint3d& out)
-{
-    for (int k = 0; k + 1 < line.GetSize(); ++k)
-    {
-        const double lo = std::min(line[k].x, line[k + 1].x);
-        const double hi = std::max(line[k].x, line[k + 1].x);
-        if (hi - lo > 5e-9 && x >= lo - 5e-9 && x <= hi + 5e-9)
-        {
-            out = At(x, LineY(line[k], line[k + 1], x));
-            return true;
-        }
-    }
-    return false;
-}
-
-// Positions aL/4 + k aL from x0 below `limit` (tolerant).
-int PositionsBelow(double aL, double limit)
-{
-    int m = 0;
-    while (aL > 0.0 && CKmRealOperator::RealCompare(aL / 4.0 + m * aL, limit, -1.0, -1.0) < 0)
-        ++m;
-    return m;
-}
-} // namespace
 
 int CKxDrawSteelZero1::DrawInnerSectAuxiliary()
 {
@@ -489,21 +458,6 @@ int CKxDrawSteelZero1::DrawInnerSectPointBars()
     int i0 = 0;
     while ((i0 + 1) * sT < L0 / 2.0)
         ++i0;
-    // The first dot of a polyline at x, if any.
-    auto first = [](const CKmPointArray& line, double x, CKmPoint3d& out)
-    {
-        for (int k = 0; k + 1 < line.GetSize(); ++k)
-        {
-            const double lo = std::min(line[k].x, line[k + 1].x);
-            const double hi = std::max(line[k].x, line[k + 1].x);
-            if (x >= lo - 5e-9 && x <= hi + 5e-9 && hi - lo > 5e-9)
-            {
-                out = At(x, LineY(line[k], line[k + 1], x));
-                return true;
-            }
-        }
-        return false;
-    };
     SetCurLayer(CKdEnum::LayerBundle);
     for (int k = 0; k < n; ++k)
     {
@@ -512,12 +466,12 @@ int CKxDrawSteelZero1::DrawInnerSectPointBars()
         DrawPointBar(top, 1.0);
         m_InnerTopBarPts.Add(top);
         CKmPoint3d p;
-        if (first(m_InnerTopLongPts, x, p))
+        if (PolylineAt(m_InnerTopLongPts, x, p))
             DrawPointBar(p - CKmVector3d(0.0, 0.4, 0.0), 1.0);
         const CKmPoint3d bottom = k < i0 ? At(x, yB - 0.4) : At(x, LineY(Q[2], Q[3], x) + h1 - 0.4);
         DrawPointBar(bottom, 1.0);
         m_InnerBotBarPts.Add(bottom);
-        if (first(m_InnerBotLongPts, x, p))
+        if (PolylineAt(m_InnerBotLongPts, x, p))
             DrawPointBar(p + CKmVector3d(0.0, 0.4, 0.0), 1.0);
     }
     return 1;

@@ -7,6 +7,7 @@
 
 #include "CKxBoxSectionMarkSet.h"
 #include "KxDrawLines.h"
+#include "KxZeroBlockLines.h"
 #include "KxPlotConstants.h"
 #include "SegmentBarText.h"
 
@@ -18,6 +19,9 @@
 
 #include <algorithm>
 #include <cmath>
+
+using KxZeroBlockLines::LineY;
+using KxZeroBlockLines::PointAt;
 
 GIRDERPLOT_BEGIN_NAMESPACE
 
@@ -56,30 +60,6 @@ bool Equal(double a, double b)
 bool Less(double a, double b)
 {
     return CKmRealOperator::RealCompare(a, b, -1.0, -1.0) < 0;
-}
-
-// y of the line a-b at x (a.y for a vertical line).
-double LineY(const CKmPoint3d& a, const CKmPoint3d& b, double x)
-{
-    if (std::fabs(b.x - a.x) < 5e-9)
-        return a.y;
-    return a.y + (b.y - a.y) * (x - a.x) / (b.x - a.x);
-}
-
-// The first point of the open polyline p[0 .. n-1] at x; false when none.
-bool PointAt(const CKmPoint3d* p, int n, double x, CKmPoint3d& out)
-{
-    for (int k = 0; k + 1 < n; ++k)
-    {
-        const double lo = std::min(p[k].x, p[k + 1].x);
-        const double hi = std::max(p[k].x, p[k + 1].x);
-        if (hi - lo > 5e-9 && x >= lo - 5e-9 && x <= hi + 5e-9)
-        {
-            out = At(x, LineY(p[k], p[k + 1], x));
-            return true;
-        }
-    }
-    return false;
 }
 } // namespace
 

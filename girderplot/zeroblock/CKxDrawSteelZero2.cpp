@@ -2,6 +2,7 @@
 
 #include "CKxBoxSectionMarkSet.h"
 #include "KxDrawLines.h"
+#include "KxZeroBlockLines.h"
 #include "KxPlotConstants.h"
 #include "SegmentBarDraw.h"
 #include "SegmentBarText.h"
@@ -13,6 +14,10 @@
 #include <algorithm>
 #include <cmath>
 #include <initializer_list>
+
+using KxZeroBlockLines::LineY;
+using KxZeroBlockLines::PolylineAt;
+using KxZeroBlockLines::PositionsBelow;
 
 GIRDERPLOT_BEGIN_NAMESPACE
 
@@ -35,39 +40,6 @@ bool Less(double a, double b)
 bool Greater(double a, double b)
 {
     return CKmRealOperator::RealCompare(a, b, -1.0, -1.0) > 0;
-}
-
-// y of the line a-b at x (a.y for a vertical line).
-double LineY(const CKmPoint3d& a, const CKmPoint3d& b, double x)
-{
-    if (std::fabs(b.x - a.x) < 5e-9)
-        return a.y;
-    return a.y + (b.y - a.y) * (x - a.x) / (b.x - a.x);
-}
-
-// The first point of the open polyline at x; false when none.
-bool PolylineAt(const CKmPointArray& line, double x, CKmPoint3d& out)
-{
-    for (int k = 0; k + 1 < line.GetSize(); ++k)
-    {
-        const double lo = std::min(line[k].x, line[k + 1].x);
-        const double hi = std::max(line[k].x, line[k + 1].x);
-        if (hi - lo > 5e-9 && x >= lo - 5e-9 && x <= hi + 5e-9)
-        {
-            out = At(x, LineY(line[k], line[k + 1], x));
-            return true;
-        }
-    }
-    return false;
-}
-
-// Erection-bar columns a/4 + k a below `limit` (tolerant).
-int ColumnsBelow(double a, double limit)
-{
-    int m = 0;
-    while (a > 0.0 && Less(a / 4.0 + m * a, limit))
-        ++m;
-    return m;
 }
 } // namespace
 
@@ -348,8 +320,8 @@ int CKxDrawSteelZero2::DrawInnerSectAuxiliary()
     const CKxTrigidContour& t = Rigid();
     const double L0 = t.m_LongitudinalStag.m_dZeroBlockLength;
     const double S1 = t.m_LongitudinalStag.m_adSegmentLength[0];
-    const int na = ColumnsBelow(aL, L0 / 2.0 + S1);
-    const int nz = ColumnsBelow(aL, L0 / 2.0);
+    const int na = PositionsBelow(aL, L0 / 2.0 + S1);
+    const int nz = PositionsBelow(aL, L0 / 2.0);
     SetCurLayer(CKdEnum::LayerBundle);
     for (int k = 0; k < na; ++k)
     {
@@ -508,7 +480,7 @@ void CKxDrawSteelZero2::DimInnerSectAuxiliary()
     const CKxTrigidContour& t = Rigid();
     const double L0 = t.m_LongitudinalStag.m_dZeroBlockLength;
     const double S1 = t.m_LongitudinalStag.m_adSegmentLength[0];
-    const int na = ColumnsBelow(aL, L0 / 2.0 + S1);
+    const int na = PositionsBelow(aL, L0 / 2.0 + S1);
     if (na < 1)
         return;
     const double xLast = I[0].x + aL / 4.0 + (na - 1) * aL;

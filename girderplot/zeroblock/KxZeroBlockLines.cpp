@@ -1,0 +1,51 @@
+#include "KxZeroBlockLines.h"
+
+#include "CKmRealOperator.h"
+#include "KxDrawLines.h"
+
+#include <algorithm>
+#include <cmath>
+
+GIRDERPLOT_BEGIN_NAMESPACE
+
+namespace KxZeroBlockLines
+{
+using KxDrawLines::At;
+
+double LineY(const CKmPoint3d& a, const CKmPoint3d& b, double x)
+{
+    if (std::fabs(b.x - a.x) < 5e-9)
+        return a.y;
+    return a.y + (b.y - a.y) * (x - a.x) / (b.x - a.x);
+}
+
+bool PointAt(const CKmPoint3d* p, int n, double x, CKmPoint3d& out)
+{
+    for (int k = 0; k + 1 < n; ++k)
+    {
+        const double lo = std::min(p[k].x, p[k + 1].x);
+        const double hi = std::max(p[k].x, p[k + 1].x);
+        if (hi - lo > 5e-9 && x >= lo - 5e-9 && x <= hi + 5e-9)
+        {
+            out = At(x, LineY(p[k], p[k + 1], x));
+            return true;
+        }
+    }
+    return false;
+}
+
+bool PolylineAt(const CArray<CKmPoint3d, CKmPoint3d&>& line, double x, CKmPoint3d& out)
+{
+    return PointAt(line.GetData(), static_cast<int>(line.GetSize()), x, out);
+}
+
+int PositionsBelow(double a, double limit)
+{
+    int m = 0;
+    while (a > 0.0 && CKmRealOperator::RealCompare(a / 4.0 + m * a, limit, -1.0, -1.0) < 0)
+        ++m;
+    return m;
+}
+} // namespace KxZeroBlockLines
+
+GIRDERPLOT_END_NAMESPACE
