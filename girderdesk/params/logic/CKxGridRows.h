@@ -1,0 +1,70 @@
+#pragma once
+// The rows of a property grid over a descriptor tree, without the toolkit:
+// the text each row shows, its enabled state and whether the user changed
+// it. An edit goes into the field at once (a text that the row refuses
+// leaves the field and shows the former value again); the enable rules of
+// every row are evaluated again after each edit. Rows bind their fields to
+// the sketch dimensions that carry their symbols.
+#include "CString.h"
+
+#include <vector>
+
+class CKgSketchWnd;
+class CKxGridParamItem;
+
+class CKxGridRows
+{
+public:
+    struct Row
+    {
+        CKxGridParamItem* item = nullptr; // not owned
+        int parent = -1;                  // index of the group row above, -1 at top level
+        int depth = 0;
+        CString text;  // shown; empty for groups
+        CString typed; // what the user last typed, when modified
+        bool enabled = true;
+        bool modified = false;
+    };
+
+    // Appends one row per node below parent, depth first; then the values
+    // are bound to the sketch when one is set and the rules evaluated.
+    void BuildProperties(const CKxGridParamItem* parent);
+    void RemoveAll() { m_rows.clear(); }
+
+    int GetRowCount() const { return static_cast<int>(m_rows.size()); }
+    const Row& GetRow(int index) const { return m_rows.at(static_cast<size_t>(index)); }
+    // The row of a node; -1 when it has none.
+    int FindRow(const CKxGridParamItem* item) const;
+    // The first value row with this name (groups' names joined by "/" may
+    // precede it: "断面轮廓/顶板宽度"); -1 when none.
+    int FindRow(const CString& path) const;
+
+    // The user confirmed text in a value row: true when the field took it.
+    // Refused (false): the field and the shown text stay as they were.
+    bool EditRow(int index, const CString& text);
+    // Writes the typed text of every row the user changed into its field
+    // again; rows left alone are not touched. The number of rows written.
+    int ApplyValues();
+    // Shows every field's current value.
+    void RefreshValues();
+    void UpdateEnabling();
+
+    // The sketch whose dimensions the rows bind and highlight; not owned.
+    void SetSketchWnd(CKgSketchWnd* sketch) { m_pSketchWnd = sketch; }
+    CKgSketchWnd* SketchWnd() const { return m_pSketchWnd; }
+    // Binds every value row's field to the dimension named by its symbol
+    // (rows later in the list win a shared symbol). Nothing without a sketch.
+    void AttachValuesToSketch();
+    // Restores the old row's dimension and highlights the new one's (-1: none).
+    void ChangeSelection(int newIndex, int oldIndex);
+
+    // Factor between a stored real and the text of its bound dimension.
+    double m_dValueScale = 1.0;
+
+private:
+    void Append(const CKxGridParamItem* parent, int parentRow, int depth);
+    bool IsValueRow(int index) const;
+
+    std::vector<Row> m_rows;
+    CKgSketchWnd* m_pSketchWnd = nullptr;
+};
