@@ -27,12 +27,8 @@ void CKxDrawCantaThick::InitScale(double dScale)
     m_objCast *= factor;
 }
 
-// The preview library draws its own detail with symbol labels; until it
-// does, both builds draw this one.
-int CKxDrawCantaThick::DrawCantaThick(const CKmPoint3d& pt, double dScale)
+CKxFlangeEndStrip CKxDrawCantaThick::DrawStrip(const CKmPoint3d& pt, double dScale)
 {
-    if (!KxViewScale::Usable(dScale, L"F-F"))
-        return 1;
     DrawTitle(pt, L"F-F", KxScaleText(dScale));
     const CKxTrigidContour& frame = m_objContour.m_TrigidContour[0];
     m_objSection = m_objContour.m_BoxGriderSection;
@@ -57,7 +53,12 @@ int CKxDrawCantaThick::DrawCantaThick(const CKmPoint3d& pt, double dScale)
     strip.tip = m_objSection.m_dArmEndHeigh;
     strip.chamfer1 = m_objSection.m_dArmChop1Heigh;
     strip.chamfer2 = m_objSection.m_dArmChop2Heigh;
+#if KXPLOT_PREVIEW_BUILD
+    // The sketch follows the project's flange: no second chamfer, no third line.
+    strip.firstChamfer = m_objContour.m_BoxGriderSection.GetArmChopMode() == CKrEnum::ChopTwoStep;
+#else
     strip.firstChamfer = m_objSection.GetArmChopMode() == CKrEnum::ChopTwoStep;
+#endif
 
     SetCurLayer(CKdEnum::LayerStruct);
     strip.DrawOutline(*this);
@@ -66,9 +67,17 @@ int CKxDrawCantaThick::DrawCantaThick(const CKmPoint3d& pt, double dScale)
     CKmPoint3d breakTop(strip.cut.x, strip.cut.y + 2.5, 0.0);
     CKmPoint3d breakBottom(strip.cut.x, strip.BottomAtCut().y - 2.5, 0.0);
     DrawBreakLine(breakTop, breakBottom, 1, static_cast<CKdObjectId*>(nullptr));
-
     UseViewDimstyle(dScale);
     SetCurLayer(CKdEnum::LayerDim);
+    return strip;
+}
+
+#if !KXPLOT_PREVIEW_BUILD
+int CKxDrawCantaThick::DrawCantaThick(const CKmPoint3d& pt, double dScale)
+{
+    if (!KxViewScale::Usable(dScale, L"F-F"))
+        return 1;
+    const CKxFlangeEndStrip strip = DrawStrip(pt, dScale);
     strip.DimAlongDeck(*this);
     strip.DimSlotDepth(*this);
     // The thickened flange at the end face: tip, first chamfer, web root.
@@ -87,4 +96,5 @@ int CKxDrawCantaThick::DrawCantaThick(const CKmPoint3d& pt, double dScale)
     strip.DimFlangeThickness(*this);
     return 1;
 }
+#endif
 GIRDERPLOT_END_NAMESPACE

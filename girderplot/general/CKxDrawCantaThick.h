@@ -15,6 +15,8 @@
 
 #include <memory>
 
+class CKxFlangeEndStrip;
+
 GIRDERPLOT_BEGIN_NAMESPACE
 
 class CKxDrawCantaThick : public CKxDocument
@@ -26,8 +28,8 @@ public:
     static std::unique_ptr<CKxDrawCantaThick> CreateObject();
 
     // The detail with its title at pt at 1:dScale. Always 1. The preview
-    // library is to define its own, labelled with symbols; until it does,
-    // both builds draw this one.
+    // library's own labels the thickening "W2", "W3" and "h2" with their
+    // symbols for the side-span cast segment page.
     int DrawCantaThick(const CKmPoint3d& pt, double dScale);
     // The working copies times 1000 / dScale; m_objContour stays.
     void InitScale(double dScale);
@@ -40,6 +42,13 @@ public:
     CKxSideSpanCast m_objCast;
     // The project contour in metres, assigned by the caller.
     CKxProjectContour m_objContour;
+
+private:
+    // The title at pt, the working copies at the scale (a web root thinner
+    // than the first chamfer at the first chamfer's thickness), the strip's
+    // outline and flange edges and the break line at the cut; leaves the
+    // view's dimension style and the dimension layer current. The strip drawn.
+    CKxFlangeEndStrip DrawStrip(const CKmPoint3d& pt, double dScale);
 };
 
 GIRDERPLOT_END_NAMESPACE

@@ -32,19 +32,22 @@ void CKxDrawDripChannel::InitScale(double dScale)
     m_objTransSlope.ParamScale(factor);
 }
 
-// The preview library draws its own detail with schematic dimensions;
-// until it does, both builds draw this one.
-int CKxDrawDripChannel::DrawDripChannel(const CKmPoint3d& ptInsert, double dScale)
+void CKxDrawDripChannel::OpenDetail(const CKmPoint3d& ptInsert, double dScale)
 {
-    if (!KxViewScale::Usable(dScale, L"滴水槽大样"))
-        return 1;
     DrawTitle(ptInsert, L"滴水槽大样", KxScaleText(dScale));
-    CreateDimstyleByScale(dScale, 1, CKdEnum::UnitCM);
-    SetCurDimstyle(dScale);
+    UseViewDimstyle(dScale);
     m_objSection = m_objContour.m_BoxGriderSection;
     m_objDripChannel = m_objContour.m_DripChannel;
     m_objTransSlope = m_objContour.m_TransSlope;
     InitScale(dScale);
+}
+
+#if !KXPLOT_PREVIEW_BUILD
+int CKxDrawDripChannel::DrawDripChannel(const CKmPoint3d& ptInsert, double dScale)
+{
+    if (!KxViewScale::Usable(dScale, L"滴水槽大样"))
+        return 1;
+    OpenDetail(ptInsert, dScale);
 
     const double t0 = m_objSection.m_dArmEndHeigh;
     const double w1 = m_objSection.m_dArmChop1Width, h1 = m_objSection.m_dArmChop1Heigh;
@@ -99,4 +102,5 @@ int CKxDrawDripChannel::DrawDripChannel(const CKmPoint3d& ptInsert, double dScal
                                       L"R" + CKmStringOperator::GetRealString(r2, -2), kNoId);
     return 1;
 }
+#endif
 GIRDERPLOT_END_NAMESPACE

@@ -27,8 +27,8 @@ public:
     void InitScale(double dScale);
     // The detail with its title at ptInsert at 1:dScale. Always 1; a corner
     // radius of 0 leaves out the corner arc and its radius. The preview
-    // library is to define its own, with schematic dimensions; until it
-    // does, both builds draw this one.
+    // library's own labels the groove's distance "B" and the radii "R5" and
+    // "R1" with their symbols for the drainage page.
     int DrawDripChannel(const CKmPoint3d& ptInsert, double dScale);
 
     // Working copies, taken from m_objContour by every call.
@@ -37,6 +37,11 @@ public:
     CKxTransSlope m_objTransSlope;
     // The owner's contour, metres.
     CKxProjectContour m_objContour;
+
+private:
+    // The title at ptInsert, the view's dimension style and the working
+    // copies at the scale.
+    void OpenDetail(const CKmPoint3d& ptInsert, double dScale);
 };
 
 GIRDERPLOT_END_NAMESPACE
