@@ -16,6 +16,8 @@ CKxDrawPertain::CKxDrawPertain()
 
 CKxDrawPertain::~CKxDrawPertain() = default;
 
+// The preview library draws these details with the pages' symbols.
+#if !KXPLOT_PREVIEW_BUILD
 int CKxDrawPertain::DrawGirderChannels(const CKmPoint3d&, double, const CKxGirderChannels*)
 {
     return 1;
@@ -27,6 +29,8 @@ int CKxDrawPertain::DrawAirVent(const CKmPoint3d&, double, const CKxBeamDepth*, 
     return 1;
 }
 
+#endif
+
 int CKxDrawPertain::DrawSideSpanCast(const CKmPoint3d&, double, const CKxProjectContour*, int)
 {
     return 1;
@@ -37,6 +41,7 @@ int CKxDrawPertain::DrawFacadePertain(CKxDrawSideSpanCast&, int)
     return 1;
 }
 
+#if !KXPLOT_PREVIEW_BUILD
 int CKxDrawPertain::DrawWeepHole(const CKmPoint3d& pt, double n, const CKxBoxGriderSection*, const CKxTransSlope*,
                                  const CKxWebWidth*, const CKxBeamDepth*, const CKxBasePlateThick*,
                                  const CKxWeepHole*)
@@ -44,6 +49,7 @@ int CKxDrawPertain::DrawWeepHole(const CKmPoint3d& pt, double n, const CKxBoxGri
     DrawTitle(CKmPoint3d(pt.x, pt.y + 8.0, 0.0), L"底板泄水孔", n);
     return 1;
 }
+#endif
 
 int CKxDrawPertain::DrawCheckHole(const CKmPoint3d& pt, double n, const CKxProjectContour* contour, int bLeft)
 {

@@ -2,9 +2,10 @@
 // Ancillary details of the girder: the check-hole elevation (the side-span
 // cast segment's outline and haunches) and the web-width plan (the first
 // three cantilever segments next to a pier with the half zero block). The
-// other entries draw nothing here, the weep-hole entry only its title. The
-// project parts come in metres and are copied; a length of L metres is drawn
-// as L * 1000 / n units.
+// other entries draw nothing in the plug-in, the weep-hole entry only its
+// title; the preview library draws them as the GUI's sketches, with the
+// pages' symbols as sketch items. The project parts come in metres and are
+// copied; a length of L metres is drawn as L * 1000 / n units.
 #include "CKxDocument.h"
 #include "KxPlotBuild.h"
 
@@ -31,12 +32,15 @@ public:
     CKxDrawPertain();
     ~CKxDrawPertain() override;
 
-    // Draw nothing. 1.
+    // Draw nothing (preview: the manhole octagon "人洞" with "W", "H", "i",
+    // "j", nothing without a manhole; the air vent with "h" and "D"). 1.
     int DrawGirderChannels(const CKmPoint3d& pt, double n, const CKxGirderChannels* channels);
     int DrawAirVent(const CKmPoint3d& pt, double n, const CKxBeamDepth* depth, const CKxBoxGriderSection* section,
                     const CKxBasePlateThick* plate, const CKxAirVent* vent);
     int DrawSideSpanCast(const CKmPoint3d& pt, double n, const CKxProjectContour* contour, int bLeft);
-    // The title "底板泄水孔" with its scale 8 units above pt. 1.
+    // The title "底板泄水孔" with its scale 8 units above pt (preview: also
+    // the mid-span section with each cell's centre line and hole, "L" and
+    // "d" at the middle cell). 1.
     int DrawWeepHole(const CKmPoint3d& pt, double n, const CKxBoxGriderSection* section, const CKxTransSlope* slope,
                      const CKxWebWidth* web, const CKxBeamDepth* depth, const CKxBasePlateThick* plate,
                      const CKxWeepHole* hole);
@@ -51,6 +55,13 @@ public:
 protected:
     // Details of the check-hole view: none. 1.
     int DrawFacadePertain(CKxDrawSideSpanCast& cast, int);
+
+#if KXPLOT_PREVIEW_BUILD
+private:
+    // A linear dimension labelled with a symbol, handed to the sketch window.
+    void Symbol(const CKmPoint3d& p1, const CKmPoint3d& p2, int mode, double shift, double offset,
+                const wchar_t* symbol) const;
+#endif
 };
 
 GIRDERPLOT_END_NAMESPACE

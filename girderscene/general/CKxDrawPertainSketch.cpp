@@ -1,0 +1,155 @@
+// The preview library's ancillary details of the GUI's item pages: the
+// manhole "人洞", the web air vent "通气孔立面" and the bottom-slab weep holes
+// "底板泄水孔", each on copies of the parameters scaled by 1000 / scale, with
+// their parameters labelled by the pages' symbols as sketch items.
+#include "CKxDrawPertain.h"
+#include "KxDrawLines.h"
+
+#include "CKxAirVent.h"
+#include "CKxBasePlateThick.h"
+#include "CKxBeamDepth.h"
+#include "CKxBoxGriderSection.h"
+#include "CKxGirderChannels.h"
+#include "CKxTransSlope.h"
+#include "CKxWebWidth.h"
+#include "CKxWeepHole.h"
+
+#include "CKgAlignDimension.h"
+
+#include "CKmCurrency.h"
+#include "CKrBoxSection.h"
+
+GIRDERPLOT_BEGIN_NAMESPACE
+
+namespace
+{
+using KxDrawLines::At;
+using KxDrawLines::Line;
+
+// A copy of a parameter object in drawing units.
+template <class T>
+T Scaled(const T& source, double factor)
+{
+    T copy = source;
+    copy.ParamScale(factor);
+    return copy;
+}
+} // namespace
+
+void CKxDrawPertain::Symbol(const CKmPoint3d& p1, const CKmPoint3d& p2, int mode, double shift, double offset,
+                            const wchar_t* symbol) const
+{
+    AppendSketchDimension(new CKgLinearDimension(p1, p2, static_cast<CKgEnum::DimMode>(mode), shift, offset, symbol));
+}
+
+int CKxDrawPertain::DrawGirderChannels(const CKmPoint3d& pt, double n, const CKxGirderChannels* channels)
+{
+    if (!channels || !(n > 0.0) || !channels->m_iExist)
+        return 1;
+    const CKxGirderChannels c = Scaled(*channels, 1000.0 / n);
+    const double W = c.m_dWidth, H = c.m_dHeigh, i = c.m_dChopWidth, j = c.m_dChopHeigh;
+    const double x0 = pt.x, y0 = pt.y;
+    DrawTitle(At(x0 + W / 2.0, y0 + 15.0), L"人洞", n);
+    CKmPointArray octagon;
+    for (const CKmPoint3d& p : {At(x0, y0 - j), At(x0 + i, y0), At(x0 + W - i, y0), At(x0 + W, y0 - j),
+                                At(x0 + W, y0 - H + j), At(x0 + W - i, y0 - H), At(x0 + i, y0 - H), At(x0, y0 - H + j)})
+    {
+        CKmPoint3d q = p;
+        octagon.Add(q);
+    }
+    SetCurLayer(CKdEnum::LayerStruct);
+    CKdDraw::CreateEntPolyline(octagon, nullptr, true, static_cast<CKdObjectId*>(nullptr));
+    SetCurLayer(CKdEnum::LayerDim);
+    Symbol(octagon[0], octagon[3], 1, j + 1.0, 3.0, L"W");
+    Symbol(octagon[1], octagon[6], 2, -(i + 1.0), -3.0, L"H");
+    Symbol(octagon[7], octagon[6], 1, 0.0, 3.0, L"i");
+    Symbol(octagon[5], octagon[4], 2, 0.0, -3.0, L"j");
+    return 1;
+}
+
+int CKxDrawPertain::DrawAirVent(const CKmPoint3d& pt, double n, const CKxBeamDepth* depth,
+                                const CKxBoxGriderSection* section, const CKxBasePlateThick* plate,
+                                const CKxAirVent* vent)
+{
+    if (!depth || !section || !plate || !vent || !(n > 0.0))
+        return 1;
+    const double f = 1000.0 / n;
+    const double Hm = Scaled(*depth, f).m_dMidHeigh, bm = Scaled(*plate, f).m_dMidThick;
+    const CKxBoxGriderSection s = Scaled(*section, f);
+    const CKxAirVent v = Scaled(*vent, f);
+    const double x0 = pt.x, y0 = pt.y, x1 = x0 + 1.5 * Hm, D = v.m_dDiameter;
+    DrawTitle(At(x0 + 0.75 * Hm, y0 + 8.0), L"通气孔立面", n);
+    SetCurLayer(CKdEnum::LayerStruct);
+    for (double y : {y0, y0 - s.m_dTopThick, y0 - Hm, y0 - Hm + bm})
+        Line(*this, At(x0, y), At(x1, y));
+    SetCurLayer(CKdEnum::LayerOutline);
+    for (double y : {y0 - s.m_dTopThick - s.m_dRoomTopChopHeigh, y0 - Hm + bm + s.m_dRoomBotChopHeigh})
+        Line(*this, At(x0, y), At(x1, y));
+    const CKmPoint3d C = At(x0 + 0.75 * Hm, y0 - v.m_dDistance);
+    CKdDraw::CreateEntCircle(C, D / 2.0, static_cast<CKdObjectId*>(nullptr));
+    SetCurLayer(CKdEnum::LayerDim);
+    Symbol(At(C.x - D / 2.0, C.y), At(x1, y0), 2, -1.0, -3.0, L"h");
+    Symbol(At(C.x - D / 2.0, C.y - D / 2.0), At(C.x + D / 2.0, C.y - D / 2.0), 1, -1.0, -3.0, L"D");
+    return 1;
+}
+
+int CKxDrawPertain::DrawWeepHole(const CKmPoint3d& pt, double n, const CKxBoxGriderSection* section,
+                                 const CKxTransSlope* slope, const CKxWebWidth* web, const CKxBeamDepth* depth,
+                                 const CKxBasePlateThick* plate, const CKxWeepHole* hole)
+{
+    if (!section || !slope || !web || !depth || !plate || !hole || !(n > 0.0))
+        return 1;
+    const double f = 1000.0 / n;
+    CKrBoxSection box;
+    section->FillBoxSectionData(box);
+    box.dCrownPos = slope->m_dCrownDist;
+    box.dSlopeLeft = slope->m_dLeftSlope;
+    box.dSlopeRight = slope->m_dRightSlope;
+    box.dDepth = depth->m_dMidHeigh;
+    box.dBotThick = plate->m_dMidThick;
+    box.dSideWebWid = web->LastSideThick(1);
+    box.dMidWebWid = web->LastMidThick();
+    box.Scale(f);
+    const CKxWeepHole h = Scaled(*hole, f);
+    const double d = h.m_dDiameter, L = h.m_dDistance;
+
+    DrawTitle(At(pt.x, pt.y + 8.0), L"底板泄水孔", n);
+    // A cell count the section cannot hold draws the title only.
+    if (!box.AnalyseSectionPoint(pt))
+        return 1;
+    SetCurLayer(CKdEnum::LayerStruct);
+    CKmPointArray outline;
+    box.GetFramePointArray(outline);
+    CKdDraw::CreateEntPolyline(outline, nullptr, false, static_cast<CKdObjectId*>(nullptr));
+    const int cells = box.iRoomNum;
+    for (int k = 0; k < cells; ++k)
+    {
+        CKmPointArray cell;
+        box.GetRoomPointArray(cell, k);
+        CKdDraw::CreateEntPolyline(cell, nullptr, true, static_cast<CKdObjectId*>(nullptr));
+        if (cell.GetSize() < 8)
+            break;
+        SetCurLayer(CKdEnum::LayerInline);
+        const CKmPoint3d M1 = CKmCurrency::GetMiddlePoint(cell[0], cell[7]);
+        const CKmPoint3d M2 = CKmCurrency::GetMiddlePoint(cell[3], cell[4]);
+        CKmPoint3d I[2];
+        // The cell's centre line through the whole depth; a cell whose line
+        // does not cross the outline twice ends the holes here.
+        if (CKmCurrency::GetPolylineIntersectLine(outline, M1, M2, I, 2, 1, 0) < 2)
+            break;
+        Line(*this, I[0], I[1]);
+        const double xl = M2.x - (d / 2.0 + L), xr = xl + d, yb = std::min(I[0].y, I[1].y);
+        Line(*this, At(xr, M2.y), At(xr, yb));
+        Line(*this, At(xl, M2.y), At(xl, yb));
+        if (k == cells / 2)
+        {
+            SetCurLayer(CKdEnum::LayerDim);
+            Symbol(At((xl + xr) / 2.0, M2.y), At(I[0].x, M2.y), 1, 0.0, 3.0, L"L");
+            Symbol(At(xr, yb), At(xl, yb), 1, 0.0, -4.0, L"d");
+        }
+        SetCurLayer(CKdEnum::LayerStruct);
+    }
+    return 1;
+}
+
+GIRDERPLOT_END_NAMESPACE
