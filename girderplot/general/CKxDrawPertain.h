@@ -55,13 +55,6 @@ public:
 protected:
     // Details of the check-hole view: none. 1.
     int DrawFacadePertain(CKxDrawSideSpanCast& cast, int);
-
-#if KXPLOT_PREVIEW_BUILD
-private:
-    // A linear dimension labelled with a symbol, handed to the sketch window.
-    void Symbol(const CKmPoint3d& p1, const CKmPoint3d& p2, int mode, double shift, double offset,
-                const wchar_t* symbol) const;
-#endif
 };
 
 GIRDERPLOT_END_NAMESPACE

@@ -126,19 +126,21 @@ int CKxDrawZeroView::DrawPlan2(const CKmPoint3d& pt)
     return DrawPlanOuterFrame2(At(pt.x, pt.y - 15.0));
 }
 
-// The preview library's sketch adds schematic dimensions with parameter
-// symbols to these frames; until it does, both builds draw the frames alone.
+#if !KXPLOT_PREVIEW_BUILD
+// The preview library's frames add the page's symbols as sketch items.
 int CKxDrawZeroView::DrawFacadeInnerFrame1(const CKmPoint3d& pt)
 {
-    return DrawFacadeFrame(pt, true);
+    return DrawFacadeFrame(pt, true, m_arrFacadePoint);
 }
 
 int CKxDrawZeroView::DrawFacadeOuterFrame2(const CKmPoint3d& pt)
 {
-    return DrawFacadeFrame(pt, false);
+    CKmPointArray points;
+    return DrawFacadeFrame(pt, false, points);
 }
+#endif
 
-int CKxDrawZeroView::DrawFacadeFrame(const CKmPoint3d& p, bool hollow)
+int CKxDrawZeroView::DrawFacadeFrame(const CKmPoint3d& p, bool hollow, CKmPointArray& A)
 {
     CKxTrigidContour frame = m_pWorking->m_TrigidContour[m_iTFrame];
     frame.InitModulus();
@@ -155,8 +157,6 @@ int CKxDrawZeroView::DrawFacadeFrame(const CKmPoint3d& p, bool hollow)
     const double ch = z.m_adOneTopChop[0], cv = z.m_adOneTopChop[1];
     const double dh = z.m_adOneBotChop[0], dv = z.m_adOneBotChop[1];
 
-    CKmPointArray local;
-    CKmPointArray& A = hollow ? m_arrFacadePoint : local;
     A.RemoveAll();
     auto add = [&A](CKmPoint3d q) { A.Add(q); };
     add(At(x0, y0));
@@ -202,17 +202,24 @@ int CKxDrawZeroView::DrawFacadeFrame(const CKmPoint3d& p, bool hollow)
     return 1;
 }
 
+#if !KXPLOT_PREVIEW_BUILD
 int CKxDrawZeroView::DrawPlanOuterFrame1(const CKmPoint3d& pt)
 {
-    return DrawPlanFrame(pt, true);
+    return DrawPlanFrame(pt, true, SideWeb0());
 }
 
 int CKxDrawZeroView::DrawPlanOuterFrame2(const CKmPoint3d& pt)
 {
-    return DrawPlanFrame(pt, false);
+    return DrawPlanFrame(pt, false, SideWeb0());
+}
+#endif
+
+double CKxDrawZeroView::SideWeb0() const
+{
+    return m_pWorking->m_TrigidContour[m_iTFrame].m_WebWidth.SideThick(0, 1);
 }
 
-int CKxDrawZeroView::DrawPlanFrame(const CKmPoint3d& p, bool hollow)
+int CKxDrawZeroView::DrawPlanFrame(const CKmPoint3d& p, bool hollow, double sideWeb)
 {
     const CKxTrigidContour& frame = m_pWorking->m_TrigidContour[m_iTFrame];
     const CKxZeroBlock& z = frame.m_ZeroBlock;
@@ -240,7 +247,7 @@ int CKxDrawZeroView::DrawPlanFrame(const CKmPoint3d& p, bool hollow)
 
     const double xb = xL + z.m_dCrossBeamWidth / 2.0, Dw = z.m_dSideDiaphragmWidth;
     const double Wz = z.SideThick(1);
-    const double W0 = frame.m_WebWidth.SideThick(0, 1), W1 = frame.m_WebWidth.SideThick(1, 1);
+    const double W0 = sideWeb, W1 = frame.m_WebWidth.SideThick(1, 1);
     CKmPoint3d* G = m_ptWork[1][0];
     G[0] = At(xL, yb + Wz);
     G[1] = At(xb - Dw - z.m_adZeroBotChop[0], yb + Wz);

@@ -49,13 +49,17 @@ private:
     int DrawPlan2(const CKmPoint3d& pt);
     // The elevation's title and dimension style.
     void DrawFacadeTitle(const CKmPoint3d& pt);
-    // The elevation of either type; hollow adds the cavity.
-    int DrawFacadeFrame(const CKmPoint3d& pt, bool hollow);
-    // The four frames; the preview library defines its own, with schematic dimensions.
+    // The elevation of either type, its points A0 to A16 into `points`
+    // (hollow: m_arrFacadePoint); hollow adds the cavity.
+    int DrawFacadeFrame(const CKmPoint3d& pt, bool hollow, CKmPointArray& points);
+    // The four frames; the preview library's add the page's symbols as sketch items.
     int DrawFacadeInnerFrame1(const CKmPoint3d& pt);
     int DrawFacadeOuterFrame2(const CKmPoint3d& pt);
     // The plan strip of either type; hollow adds the cavity's web face.
-    int DrawPlanFrame(const CKmPoint3d& pt, bool hollow);
+    // sideWeb: the side-web width at the cross-beam face (G3, G4).
+    int DrawPlanFrame(const CKmPoint3d& pt, bool hollow, double sideWeb);
+    // The side-web width of web section 0 in drawing units, during DrawWorking.
+    double SideWeb0() const;
     int DrawPlanOuterFrame1(const CKmPoint3d& pt);
     int DrawPlanOuterFrame2(const CKmPoint3d& pt);
     void DrawFree();

@@ -14,7 +14,7 @@
 #include "CKxWebWidth.h"
 #include "CKxWeepHole.h"
 
-#include "CKgAlignDimension.h"
+#include "KxSketchSymbol.h"
 
 #include "CKmCurrency.h"
 #include "CKrBoxSection.h"
@@ -36,12 +36,6 @@ T Scaled(const T& source, double factor)
 }
 } // namespace
 
-void CKxDrawPertain::Symbol(const CKmPoint3d& p1, const CKmPoint3d& p2, int mode, double shift, double offset,
-                            const wchar_t* symbol) const
-{
-    AppendSketchDimension(new CKgLinearDimension(p1, p2, static_cast<CKgEnum::DimMode>(mode), shift, offset, symbol));
-}
-
 int CKxDrawPertain::DrawGirderChannels(const CKmPoint3d& pt, double n, const CKxGirderChannels* channels)
 {
     if (!channels || !(n > 0.0) || !channels->m_iExist)
@@ -60,10 +54,10 @@ int CKxDrawPertain::DrawGirderChannels(const CKmPoint3d& pt, double n, const CKx
     SetCurLayer(CKdEnum::LayerStruct);
     CKdDraw::CreateEntPolyline(octagon, nullptr, true, static_cast<CKdObjectId*>(nullptr));
     SetCurLayer(CKdEnum::LayerDim);
-    Symbol(octagon[0], octagon[3], 1, j + 1.0, 3.0, L"W");
-    Symbol(octagon[1], octagon[6], 2, -(i + 1.0), -3.0, L"H");
-    Symbol(octagon[7], octagon[6], 1, 0.0, 3.0, L"i");
-    Symbol(octagon[5], octagon[4], 2, 0.0, -3.0, L"j");
+    KxSketchSymbol::Linear(*this, octagon[0], octagon[3], 1, j + 1.0, 3.0, L"W");
+    KxSketchSymbol::Linear(*this, octagon[1], octagon[6], 2, -(i + 1.0), -3.0, L"H");
+    KxSketchSymbol::Linear(*this, octagon[7], octagon[6], 1, 0.0, 3.0, L"i");
+    KxSketchSymbol::Linear(*this, octagon[5], octagon[4], 2, 0.0, -3.0, L"j");
     return 1;
 }
 
@@ -88,8 +82,9 @@ int CKxDrawPertain::DrawAirVent(const CKmPoint3d& pt, double n, const CKxBeamDep
     const CKmPoint3d C = At(x0 + 0.75 * Hm, y0 - v.m_dDistance);
     CKdDraw::CreateEntCircle(C, D / 2.0, static_cast<CKdObjectId*>(nullptr));
     SetCurLayer(CKdEnum::LayerDim);
-    Symbol(At(C.x - D / 2.0, C.y), At(x1, y0), 2, -1.0, -3.0, L"h");
-    Symbol(At(C.x - D / 2.0, C.y - D / 2.0), At(C.x + D / 2.0, C.y - D / 2.0), 1, -1.0, -3.0, L"D");
+    KxSketchSymbol::Linear(*this, At(C.x - D / 2.0, C.y), At(x1, y0), 2, -1.0, -3.0, L"h");
+    KxSketchSymbol::Linear(*this, At(C.x - D / 2.0, C.y - D / 2.0), At(C.x + D / 2.0, C.y - D / 2.0), 1, -1.0, -3.0,
+                           L"D");
     return 1;
 }
 
@@ -144,8 +139,8 @@ int CKxDrawPertain::DrawWeepHole(const CKmPoint3d& pt, double n, const CKxBoxGri
         if (k == cells / 2)
         {
             SetCurLayer(CKdEnum::LayerDim);
-            Symbol(At((xl + xr) / 2.0, M2.y), At(I[0].x, M2.y), 1, 0.0, 3.0, L"L");
-            Symbol(At(xr, yb), At(xl, yb), 1, 0.0, -4.0, L"d");
+            KxSketchSymbol::Linear(*this, At((xl + xr) / 2.0, M2.y), At(I[0].x, M2.y), 1, 0.0, 3.0, L"L");
+            KxSketchSymbol::Linear(*this, At(xr, yb), At(xl, yb), 1, 0.0, -4.0, L"d");
         }
         SetCurLayer(CKdEnum::LayerStruct);
     }
