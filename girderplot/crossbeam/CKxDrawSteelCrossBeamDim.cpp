@@ -28,6 +28,17 @@ void Chain(const CKdDraw& draw, const CKmPointArray& points, CKdEnum::DimMode mo
         draw.CreateEntContinueDimension(points, mode, a, b);
 }
 
+// A chain whose texts, where short spans crowd them, step aside from the
+// texts before them.
+void StaggeredChain(const CKdDraw& draw, const CKmPointArray& points, CKdEnum::DimMode mode, double a, double b)
+{
+    if (points.GetSize() < 2)
+        return;
+    CKdContinueDimInfo info;
+    info.m_bStaggerTexts = 1;
+    draw.CreateEntContinueDimension(points, mode, a, b, &info);
+}
+
 // The list's entry i clamped into the list (which must not be empty).
 double Clamped(const CArray<double, double>& xs, int i)
 {
@@ -182,7 +193,7 @@ void CKxDrawSteelCrossBeam::DimFADE()
     leftHeights.Add(At(BL.x, BL.y + cover.m_dBottomCover));
     for (int i = 0; i < m_arrSideBarPoint.GetSize(); ++i)
         leftHeights.Add(m_arrSideBarPoint[i]);
-    Chain(*this, leftHeights, CKdEnum::DimVertical, -20.0, -4.0);
+    StaggeredChain(*this, leftHeights, CKdEnum::DimVertical, -20.0, -4.0);
     CKmPointArray rightHeights;
     rightHeights.Add(BR);
     CKmPoint3d h = At(BR.x, BR.y + cover.m_dBottomCover);
@@ -208,7 +219,7 @@ void CKxDrawSteelCrossBeam::DimFADE()
         if (fills > 0)
             rightHeights.Add(fillL[0]);
     }
-    Chain(*this, rightHeights, CKdEnum::DimVertical, 20.0, 4.0);
+    StaggeredChain(*this, rightHeights, CKdEnum::DimVertical, 20.0, 4.0);
 
     // 8-9. Cantilever ends.
     CKmPointArray end;

@@ -60,7 +60,7 @@ const GoldenCase kCases[] = {
     {"XJGJ", {L"XJGJ"}, {}, {2, 0, 0, 0}},
     {"DYT", {L"DYT"}, {}, {}},
     {"PLM", {L"PLM"}, {}, {}},
-    {"HLGJ", {L"HLGJ"}, {}, {2, 0, 0, 0}},
+    {"HLGJ", {L"HLGJ"}, {}, {0, 0, 0, 0}},
     {"DMT", {L"DMT"}, {}, {}},
     {"LHGJ", {L"LHGJ"}, {}, {2, 0, 0, 0}},
     // The solid zero block (type stored 1), drawn by a generator of its own;

@@ -202,10 +202,8 @@ TEST_F(CrossBeamTest, PagesOneAndTwoStayInsideTheirDrawingAreas)
     ASSERT_TRUE(Draw());
     ExpectPageInsideArea(0, 300);
     ExpectPageInsideArea(1, 50);
-    // Known: the fill bars' height texts against the side bars' on both
-    // height chains.
     EXPECT_TRUE(drawcheck::WithinKnownFindings(
-        db(), {.overlappingTexts = 2, .outsideDrawingArea = 0, .duplicateEntities = 0, .chainsNotAddingUp = 0}));
+        db(), {.overlappingTexts = 0, .outsideDrawingArea = 0, .duplicateEntities = 0, .chainsNotAddingUp = 0}));
     SaveDrawing("HLGJ_pages");
 }
 
