@@ -1,0 +1,168 @@
+// The item sketches of the default project drawn into a sketch window: the
+// scale each item uses and reports, clearing, items side by side, and the
+// standard cross-section's dimensions showing the rows' numbers.
+#include "CGirderDeskDraw.h"
+
+#include "CKgDatabase.h"
+#include "CKgDimension.h"
+#include "CKgShape.h"
+#include "CKgSketchItem.h"
+#include "CKgSketchWnd.h"
+#include "CKxGridParamItem.h"
+#include "CKxGridRows.h"
+#include "CKxProject.h"
+#include "CParamItemBuilder.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace
+{
+class DeskDraw : public testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        sketch.LinkDatabase(&db, false);
+        sketch.SetSketchType(CKgEnum::SketchValue);
+        project.ParamInit();
+        ASSERT_EQ(draw.AttachSketchWnd(&sketch, true), CKgEnum::eOk);
+        draw.m_pProject = &project;
+        draw.InitDrawCondition();
+    }
+    double Draw(int item, double scale = -1.0)
+    {
+        EXPECT_EQ(draw.DrawItem(CKmPoint3d(0, 0, 0), item, &scale), 0);
+        return scale;
+    }
+    const CKgSketchItem* Item(const wchar_t* key) const
+    {
+        for (int i = 0; i < sketch.GetSketchItemCount(); ++i)
+            if (sketch.GetSketchItem(i)->m_key == key)
+                return sketch.GetSketchItem(i);
+        return nullptr;
+    }
+    static std::wstring Text(const CKgSketchItem* item)
+    {
+        return item && item->m_dimension->DimText() ? item->m_dimension->DimText() : L"";
+    }
+    std::vector<const CKgShape*> Texts(const wchar_t* text) const
+    {
+        std::vector<CKgEntity*> all(db.GetEntityCountByClass(CKgEnum::kShape));
+        all.resize(db.GetEntityPointerByClass(CKgEnum::kShape, all.data(), static_cast<int>(all.size())));
+        std::vector<const CKgShape*> found;
+        for (CKgEntity* e : all)
+            if (const wchar_t* t = static_cast<CKgShape*>(e)->Text(); t && std::wstring(t) == text)
+                found.push_back(static_cast<CKgShape*>(e));
+        return found;
+    }
+
+    std::wstring font = std::wstring(BOXGIRDER_INSTALLATION_DIR_W) + L"/Font/fsdb_e.shx";
+    CKgDatabase db{font.c_str()};
+    CKgSketchWnd sketch;
+    CKxProject project;
+    CGirderDeskDraw draw;
+};
+
+TEST_F(DeskDraw, StandardSectionDrawsAtFiftyOrTheScaleGiven)
+{
+    EXPECT_EQ(Draw(3), 50.0);
+    EXPECT_EQ(draw.Scale(), 50.0);
+    EXPECT_GT(db.GetEntityCount(), 20);
+    ASSERT_NE(Item(L"W"), nullptr);
+    EXPECT_EQ(Item(L"a1") != nullptr, true);
+    EXPECT_EQ(Draw(3, 20.0), 20.0);
+    EXPECT_EQ(draw.Scale(), 20.0);
+    EXPECT_FALSE(Texts(L"标准横断面").empty());
+}
+
+TEST_F(DeskDraw, ItemSevenClearsTheSketchAndReportsZero)
+{
+    Draw(3);
+    ASSERT_GT(sketch.GetSketchItemCount(), 0);
+    EXPECT_EQ(Draw(7), 0.0);
+    EXPECT_EQ(db.GetEntityCount(), 0);
+    EXPECT_EQ(sketch.GetSketchItemCount(), 0);
+    EXPECT_EQ(Draw(26), 0.0);
+}
+
+TEST_F(DeskDraw, AnItemWithoutDefaultKeepsTheLastScale)
+{
+    EXPECT_EQ(Draw(10), 100.0) << "right after construction";
+    EXPECT_EQ(Draw(8), 25.0);
+    EXPECT_EQ(Draw(10), 25.0) << "left by item 8";
+}
+
+TEST_F(DeskDraw, AirVentsAndWeepHolesSideBySide)
+{
+    Draw(14);
+    const auto vents = Texts(L"底板泄水孔");
+    ASSERT_EQ(vents.size(), 1u);
+    const double x = vents[0]->TextPosition().x;
+    EXPECT_NEAR(x, 200.0, 50.0);
+    Draw(16);
+    const auto alone = Texts(L"底板泄水孔");
+    ASSERT_EQ(alone.size(), 1u);
+    EXPECT_NEAR(x - 200.0, alone[0]->TextPosition().x, 1e-9) << "the weep holes 200 to the right";
+}
+
+TEST_F(DeskDraw, NothingWithoutASketchWindow)
+{
+    CGirderDeskDraw bare;
+    bare.m_pProject = &project;
+    double scale = -1.0;
+    EXPECT_EQ(bare.DrawItem(CKmPoint3d(0, 0, 0), 3, &scale), 0);
+    EXPECT_EQ(scale, -1.0);
+    EXPECT_EQ(bare.DrawItem(CKmPoint3d(0, 0, 0), 3, nullptr), 0);
+}
+
+struct SketchRow
+{
+    const char* name;
+    int item;
+};
+
+class EveryItem : public DeskDraw, public testing::WithParamInterface<SketchRow>
+{
+};
+
+TEST_P(EveryItem, DrawsWithoutFailing)
+{
+    const double scale = Draw(GetParam().item);
+    EXPECT_GT(scale, 0.0);
+    for (int i = 0; i < sketch.GetSketchItemCount(); ++i)
+        EXPECT_NE(sketch.GetSketchItem(i)->m_dimension, nullptr);
+}
+
+const SketchRow kItems[] = {
+    {"SideSpanElevation", 2}, {"WebWidth", 4},        {"SideSpanCast", 5},      {"ZeroBlock", 6},
+    {"PierTopTendons", 11},   {"MidSpanTendons", 12}, {"GirderEndTendons", 13}, {"AirVents", 15},
+    {"CheckHoles", 17},       {"DripGroove", 18},     {"Covers", 19},           {"AuxiliaryBars", 22},
+    {"EndCrossBeamBars", 23}, {"DiaphragmBars", 24},
+};
+
+INSTANTIATE_TEST_SUITE_P(Cases, EveryItem, testing::ValuesIn(kItems),
+                         [](const testing::TestParamInfo<SketchRow>& info) { return std::string(info.param.name); });
+
+TEST_F(DeskDraw, SectionDimensionsShowAndFollowTheRows)
+{
+    CParamItemBuilder builder;
+    builder.m_pProject = &project;
+    CKxGridParamItem root;
+    builder.BuildParamItems(3, &root);
+    Draw(3);
+    CKxGridRows rows;
+    rows.SetSketchWnd(&sketch);
+    rows.BuildProperties(&root);
+    EXPECT_EQ(Text(Item(L"W")), L"11.75");
+    EXPECT_EQ(Text(Item(L"t")), L"0.5");
+    ASSERT_TRUE(rows.EditRow(rows.FindRow(L"断面轮廓/顶板宽度"), L"12.5"));
+    EXPECT_DOUBLE_EQ(project.m_Contour.m_BoxGriderSection.m_dTopWidth, 12.5);
+    Draw(3);
+    rows.AttachValuesToSketch();
+    EXPECT_EQ(Text(Item(L"W")), L"12.5");
+}
+
+} // namespace
