@@ -5,6 +5,7 @@
 #include "CKxDiaphragmSection.h"
 #include "CKxDrawZeroDiaphragm1.h"
 #include "CKxSteelSheet.h"
+#include "KxPlotConstants.h"
 
 #include "PlotTestUtil.h"
 #include "RowName.h"
@@ -12,8 +13,10 @@
 #include "CKxDrawScale.h"
 #include "CKxProject.h"
 
+#include "CurveEntities.h"
 #include "TextEntities.h"
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <string>
@@ -80,6 +83,16 @@ protected:
                 places.emplace_back(e->location().x, e->location().y);
         }
         return places;
+    }
+
+    // Every entity of the drawing, any kind.
+    static size_t EntityCount()
+    {
+        size_t n = 0;
+        for (int t = static_cast<int>(cadhost::ObjectType::Point);
+             t <= static_cast<int>(cadhost::ObjectType::Dimension); ++t)
+            n += entities(static_cast<cadhost::ObjectType>(t)).size();
+        return n;
     }
 
     // Split legs of E—E: those in a manhole band.
@@ -369,6 +382,117 @@ TEST_F(ZeroDiaphragmTest, LhgjWithBearingsKeepsPagesInside)
             ADD_FAILURE() << "page " << page + 1 << " outside its drawing area: " << o;
     }
     SaveDrawing("LHGJ_diaphragm_bearings");
+}
+
+// Label ends of E—E: N1 at K3.x + d and N1b at K3.x + d with vertical webs,
+// K3.x + 3d and K3.x + 2d with inclined ones (d = 10).
+struct LabelEndCase
+{
+    const char* name;
+    double webSlope;
+    double vertEnd;
+    double upperEnd;
+};
+
+class ZeroDiaphragmLabelEnd : public ZeroDiaphragmTest, public ::testing::WithParamInterface<LabelEndCase>
+{
+};
+
+void PrintTo(const LabelEndCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+TEST_P(ZeroDiaphragmLabelEnd, CodesStandRightOfTheCorner)
+{
+    const LabelEndCase& c = GetParam();
+    ASSERT_TRUE(Draw([&c](CKxProject& p) { p.m_Contour.m_BoxGriderSection.m_dWebSlope = c.webSlope; }));
+    const double K3x = m_dia->m_boxSection.ptBotRight.x;
+    const CKrBoxSection& s = m_dia->m_boxSection;
+    const double yV = s.ptTopChopLeft.y - 2.5 * m_dia->m_Steel.m_DiaphragmSteel.m_dHorizVertSpace;
+    auto standsAt = [&](const wchar_t* code, double x, const double* y)
+    {
+        for (const auto& [tx, ty] : TextPlaces(code))
+        {
+            if (std::fabs(tx - x) < 1e-6 && (y == nullptr || std::fabs(ty - *y) < 1e-6))
+                return true;
+        }
+        return false;
+    };
+    EXPECT_TRUE(standsAt(L"1", K3x + c.vertEnd, &yV));
+    EXPECT_TRUE(standsAt(L"1b", K3x + c.upperEnd, nullptr));
+}
+
+const LabelEndCase kLabelEnds[] = {
+    {"VerticalWebs", 0.0, 10.0, 10.0},
+    {"InclinedWebs", 6.0, 30.0, 20.0},
+};
+
+INSTANTIATE_TEST_SUITE_P(Webs, ZeroDiaphragmLabelEnd, ::testing::ValuesIn(kLabelEnds), RowName());
+
+// B-B: a transverse level exactly on the manhole's bottom edge is drawn as
+// two end-on bars and joins neither labelled group.
+TEST_F(ZeroDiaphragmTest, LevelOnTheManholeEdgeIsDrawnNotLabelled)
+{
+    ASSERT_TRUE(Draw());
+    Dia& d = *m_dia;
+    const CKmPointArray& F = d.m_ptFacadeFrame;
+    ASSERT_EQ(F.GetSize(), 17);
+    const double z0 = std::max(F[8].y, F[14].y);
+    const double z1 = z0 + d.m_Contour.m_GirderChannels[1].m_dHeigh;
+    const double r = d.m_dViewScale[KxPlot::kSectionView] / d.m_dViewScale[KxPlot::kFacadeView];
+    const double K2y = d.m_boxSection.ptBotLeft.y;
+    auto level = [&](double facadeY) { return CKmPoint3d(0.0, K2y + (facadeY - F[4].y) / r, 0.0); };
+    auto drawLevels = [&](const std::vector<double>& ys)
+    {
+        d.m_ptTransBarStart.RemoveAll();
+        for (double y : ys)
+            d.m_ptTransBarStart.Add(level(y));
+        const size_t all = EntityCount();
+        const size_t texts = entities(cadhost::ObjectType::Text).size();
+        d.DrawInnerSectTransSteel();
+        return std::make_pair(EntityCount() - all, entities(cadhost::ObjectType::Text).size() - texts);
+    };
+    const double below = F[4].y + 5.0;
+    const double above = z1 + 5.0;
+    const auto without = drawLevels({below, below + 2.0, above, above + 2.0});
+    const auto with = drawLevels({below, below + 2.0, z0, above, above + 2.0});
+    EXPECT_EQ(with.first, without.first + 2u);
+    EXPECT_EQ(with.second, without.second);
+    EXPECT_GT(without.second, 0u);
+}
+
+// The bearing mesh's bent strokes stand half the diameter in whole
+// millimetres out: 13 mm gives 6, as 12 does.
+TEST_F(ZeroDiaphragmTest, MeshStrokesTakeHalfTheDiameterInWholeMillimetres)
+{
+    std::vector<double> offsets;
+    for (int diameter : {12, 13})
+    {
+        ASSERT_TRUE(Draw(
+            [diameter](CKxProject& p)
+            {
+                p.m_General.m_SpanLayout.m_iStructureType = 0;
+                p.m_Steel.m_SteelCross.m_SupportSteelNet.m_Bar.iDiameter = diameter;
+            }));
+        const Dia& d = *m_dia;
+        ASSERT_EQ(d.m_ptSupportCenter.GetSize(), 2);
+        const double cx = d.m_ptSupportCenter[0].x;
+        double best = 1e9;
+        for (const cadhost::DbObject* e : entities(cadhost::ObjectType::Polyline))
+        {
+            const auto* pl = static_cast<const cadhost::PolylineEntity*>(e);
+            if (pl->numVerts() != 3 || pl->isClosed())
+                continue;
+            const double dx = pl->pointAt(0).x - cx;
+            if (dx > 0.0 && dx < best)
+                best = dx;
+        }
+        offsets.push_back(best);
+    }
+    // Width 24 and spacing 2 at 1:50: 12 - 10 + 6 + 0.4.
+    EXPECT_NEAR(offsets[0], 8.4, 1e-9);
+    EXPECT_NEAR(offsets[1], 8.4, 1e-9);
 }
 
 // ---------- the shared bars on a hand-made section ----------
