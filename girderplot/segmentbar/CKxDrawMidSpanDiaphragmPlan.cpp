@@ -3,6 +3,8 @@
 // drawing units; E—E abscissas are mapped by the ratio of the scales.
 #include "CKxDrawMidSpanDiaphragm.h"
 
+#include "CKxDiaphragmPlan.h"
+
 #include "DiaphragmGeometry.h"
 #include "KxPlotConstants.h"
 
@@ -11,7 +13,9 @@
 #include "CKmCurrency.h"
 #include "CKmStringOperator.h"
 
+#include <algorithm>
 #include <cmath>
+#include <vector>
 
 GIRDERPLOT_BEGIN_NAMESPACE
 
@@ -25,7 +29,7 @@ constexpr int kMaxRows = CKxDrawMidSpanDiaphragm::kMaxCells;
 // Half the cells of the section, the middle one included: those the half plan shows.
 int HalfCells(int n)
 {
-    return n % 2 == 0 ? n / 2 : n / 2 + 1;
+    return CKxDiaphragmPlan::HalfCells(n);
 }
 } // namespace
 
@@ -36,27 +40,12 @@ double CKxDrawMidSpanDiaphragm::PlanY(double u) const
 
 bool CKxDrawMidSpanDiaphragm::CaculateBWebSpace(double widths[kMaxCells + 2]) const
 {
-    const int n = CellCount();
-    if (n < 1)
-        return false;
-    const double k = SectionToFacade();
-    const CKrBoxSection& s = m_BoxSection;
-    const double t = Rigid().m_WebWidth.LastSideThick(1);
-    if (n == 1) {
-        widths[0] = t;
-        widths[1] = (s.ptBotRight.x - s.ptBotLeft.x) * k - 2.0 * t;
-        widths[2] = t;
-        return true;
-    }
-    const double w1 = s.dRoomWid[0] * k;
-    const bool vertical = m_Contour.m_BoxGriderSection.GetWebDirectMode() == CKrEnum::WebVertical;
-    widths[0] = t;
-    widths[1] = vertical ? w1 - t : w1 - (s.ptBotLeft.x - s.ptArmRootLeft.x) * k - t;
-    for (int i = 2; i <= n - 1; ++i)
-        widths[i] = s.dRoomWid[i - 1] * k;
-    widths[n] = vertical ? w1 - t : w1 - (s.ptArmRootRight.x - s.ptBotRight.x) * k - t;
-    widths[n + 1] = t;
-    return true;
+    const std::vector<double> w = CKxDiaphragmPlan::WebSpace(
+        m_BoxSection, CellCount(), SectionToFacade(), Rigid().m_WebWidth.LastSideThick(1),
+        m_Contour.m_BoxGriderSection.GetWebDirectMode() == CKrEnum::WebVertical);
+    for (size_t i = 0; i < w.size() && i < static_cast<size_t>(kMaxCells) + 2; ++i)
+        widths[i] = w[i];
+    return !w.empty();
 }
 
 bool CKxDrawMidSpanDiaphragm::DrawBPlanOuterFrame(const CKmPoint3d& pt)
@@ -67,10 +56,6 @@ bool CKxDrawMidSpanDiaphragm::DrawBPlanOuterFrame(const CKmPoint3d& pt)
     const double hb = (m_BoxSection.ptBotRight.x - m_BoxSection.ptBotLeft.x) / 2.0 * SectionToFacade();
     const CKxMidSpanDiaphragm& dia = m_Contour.m_MidSpanDiaphragm;
     const double a = dia.m_dWidth;
-    const double d = dia.m_adBotChop[0];
-    const double ax = dia.m_adBotChop[2];
-    const double xDL = x0 - a / 2.0;
-    const double xDR = x0 + a / 2.0;
     SetCurLayer(CKdEnum::LayerCenter);
     for (CKmPoint3d p : {At(x0 - W / 2.0, y0), At(x0 + W / 2.0, y0), At(x0 + W / 2.0, y0 - hb), At(x0 - W / 2.0, y0 - hb)})
         m_ChannelPlanPoints.Add(p);
@@ -82,64 +67,38 @@ bool CKxDrawMidSpanDiaphragm::DrawBPlanOuterFrame(const CKmPoint3d& pt)
     SetCurLayer(CKdEnum::LayerOutline);
     Line(*this, P[2], P[3]);
 
-    // One web face of six points at ordinate yf, its haunch towards sign.
-    auto face = [&](CKmPoint3d* table, int k, double yf, double sign) {
-        CKmPoint3d* q = table + 6 * k;
-        q[0] = At(P[3].x, yf);
-        q[1] = At(x0 - a / 2.0 - d, yf);
-        q[2] = At(xDL, yf + sign * ax);
-        q[3] = At(xDR, yf + sign * ax);
-        q[4] = At(x0 + a / 2.0 + d, yf);
-        q[5] = At(P[2].x, yf);
-        Line(*this, q[0], q[1]);
-        Line(*this, q[1], q[2]);
-        Line(*this, q[3], q[4]);
-        Line(*this, q[4], q[5]);
-    };
-    double widths[kMaxCells + 2] = {};
-    const bool cells = CaculateBWebSpace(widths);
-    const double t = Rigid().m_WebWidth.LastSideThick(1);
-    face(m_PlanPoints, 0, P[3].y + t, 1.0);
-    if (!cells)
-        return false;
+    // One wall across the closure, the same haunch on both faces; the webs
+    // keep their thickness along the plan.
+    CKxDiaphragmPlan::Settings set;
     const int n = CellCount();
-    if (n == 1) {
-        Line(*this, At(xDL, y0), m_PlanPoints[2]);
-        Line(*this, At(xDR, y0), m_PlanPoints[3]);
-    } else {
-        const double wm = Rigid().m_WebWidth.LastMidThick();
-        double yc = widths[n + 1] + widths[n];
-        face(m_PlanInnerPoints, 0, P[3].y + yc - wm / 2.0, -1.0);
-        Line(*this, m_PlanInnerPoints[2], m_PlanPoints[2]);
-        Line(*this, m_PlanInnerPoints[3], m_PlanPoints[3]);
-        for (int g = 1; g <= n / 2 - 1; ++g) {
-            face(m_PlanPoints, g, P[3].y + yc + wm / 2.0, 1.0);
-            face(m_PlanInnerPoints, g, P[3].y + yc + widths[n - g] - wm / 2.0, -1.0);
-            Line(*this, m_PlanPoints[6 * g + 2], m_PlanInnerPoints[6 * g + 2]);
-            Line(*this, m_PlanPoints[6 * g + 3], m_PlanInnerPoints[6 * g + 3]);
-            yc += widths[n - g];
-        }
-        if (n % 2 == 1) {
-            const int g = n / 2;
-            face(m_PlanPoints, g, P[3].y + yc + wm / 2.0, 1.0);
-            Line(*this, m_PlanPoints[6 * g + 2], At(xDL, y0));
-            Line(*this, m_PlanPoints[6 * g + 3], At(xDR, y0));
-        }
-    }
-    if (HasChannels()) {
-        const double mw = m_Contour.m_GirderChannels[2].m_dWidth;
+    set.cells = n;
+    for (int i = 0; i < 4; ++i)
+        set.P[i] = P[i];
+    set.wallIn = x0 - a / 2.0;
+    set.wallOut = x0 + a / 2.0;
+    set.inChop = {dia.m_adBotChop[0], dia.m_adBotChop[2]};
+    set.outChop = set.inChop;
+    const double t = Rigid().m_WebWidth.LastSideThick(1);
+    const double wm = n > 1 ? Rigid().m_WebWidth.LastMidThick() : 0.0;
+    set.side = {t, t, t};
+    set.middle = {wm, wm, wm};
+    set.webSpace = CKxDiaphragmPlan::WebSpace(m_BoxSection, n, SectionToFacade(), t,
+                                              m_Contour.m_BoxGriderSection.GetWebDirectMode() == CKrEnum::WebVertical);
+    if (HasChannels() && n >= 1) {
+        set.channels = true;
+        set.holeWidth = m_Contour.m_GirderChannels[2].m_dWidth;
+        set.holeRise = set.holeWidth;
         CKmPointArray centres;
         AnalyseBoxCenterLine(centres);
-        const int nh = HalfCells(n);
-        for (int i = 0; i < nh; ++i) {
-            double ym = n == 1 ? y0 - mw / 2.0 : PlanY(centres[n - 1 - i].x) - mw / 2.0;
-            Line(*this, At(xDL, ym), At(xDR, ym));
-            ym += mw;
-            if (!(n % 2 == 1 && i == nh - 1))
-                Line(*this, At(xDL, ym), At(xDR, ym));
-        }
+        for (int i = 0; i < HalfCells(n); ++i)
+            set.holeCentres.push_back(n == 1 ? y0 : PlanY(centres[n - 1 - i].x));
     }
-    return true;
+    const CKxDiaphragmPlan::Rows rows = CKxDiaphragmPlan(set).DrawFrame(*this);
+    for (size_t k = 0; k < rows.outer.size() && k < static_cast<size_t>(kMaxRows); ++k)
+        std::copy(rows.outer[k].begin(), rows.outer[k].end(), m_PlanPoints + 6 * k);
+    for (size_t k = 0; k < rows.inner.size() && k < static_cast<size_t>(kMaxRows); ++k)
+        std::copy(rows.inner[k].begin(), rows.inner[k].end(), m_PlanInnerPoints + 6 * k);
+    return n >= 1;
 }
 
 bool CKxDrawMidSpanDiaphragm::DrawBPlanStirrupSteel()
@@ -302,18 +261,12 @@ bool CKxDrawMidSpanDiaphragm::DrawPlanChopPoint()
     const double sv = m_Steel.m_DiaphragmSteel.m_dHorizVertSpace;
     int drawn = 0;
     auto haunch = [&](const CKmPoint3d& a, const CKmPoint3d& b, double off, double turn, double la, double lb) {
-        const double l = CKmCurrency::GetDistance(a, b);
-        const double q = l / sv;
-        const int count = Equal(q - std::trunc(q), 0.0) ? static_cast<int>(std::round(q)) : static_cast<int>(q) + 1;
-        const double step = l / count;
-        CKmPointArray row;
-        for (int j = 0; j < count; ++j) {
-            CKmPoint3d p = CKmCurrency::GetLinePointByRoate(a, b, (j + 0.5) * step, off, turn);
+        const CKmPointArray row = CKxDiaphragmPlan::ChamferDots(a, b, sv, off, turn);
+        for (int j = 0; j < row.GetSize(); ++j) {
             SetCurLayer(CKdEnum::LayerBundle);
-            DrawPointBar(p, 1.0);
-            row.Add(p);
-            ++drawn;
+            DrawPointBar(row[j], 1.0);
         }
+        drawn += row.GetSize();
         LabelRow(row, la, lb, SlotPlanChopPoint);
     };
     for (int k = 0; k < HalfCells(n); ++k) {
