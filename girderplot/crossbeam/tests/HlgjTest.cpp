@@ -14,9 +14,13 @@
 #include "CKmRealOperator.h"
 
 #include "CurveEntities.h"
+#include "Database.h"
+#include "Entity.h"
+#include "TextEntities.h"
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 namespace plottest {
 namespace {
@@ -91,6 +95,64 @@ TEST_F(CrossBeamTest, TitlesAndNotesStandWhereThePagesPutThem)
     // Detail A and the mesh lie on page 2.
     EXPECT_GT(Beam().m_ptSkeletonA.x, 655.0);
     EXPECT_LT(Beam().m_ptFabric.x, 1035.0);
+}
+
+// The notes of every page: the note title where the page puts it (page 1:
+// W - 2 m1, 3 m2 from its corner), its six lines under it, all inside the
+// page's drawing area and clear of every other entity of the page.
+TEST_F(CrossBeamTest, NotesStandInsideTheirPagesClearOfTheViews)
+{
+    ASSERT_TRUE(Draw());
+    const double W = Beam().m_dFrameWidth, m1 = Beam().m_dFrameMarginX, m2 = Beam().m_dFrameMarginY;
+    const double pitch = W + 10.0 * m1;
+    const double titleAt[4][2] = {
+        {W - 2.0 * m1, 3.0 * m2}, {W - 2.5 * m1, 3.0 * m2}, {W / 2.0 - 3.5 * m1, 2.5 * m2}, {W / 2.0 - 4.5 * m1, 3.5 * m2}};
+    const auto overlap = [](const cadhost::Extents3& a, const cadhost::Extents3& b) {
+        return a.minPoint().x < b.maxPoint().x && b.minPoint().x < a.maxPoint().x && a.minPoint().y < b.maxPoint().y &&
+               b.minPoint().y < a.maxPoint().y;
+    };
+    for (int page = 0; page < 4; ++page) {
+        const double x0 = page * pitch;
+        const auto onPage = [&](const cadhost::Extents3& box) {
+            const double mid = (box.minPoint().x + box.maxPoint().x) / 2.0;
+            return mid >= x0 && mid < x0 + pitch;
+        };
+        std::vector<cadhost::Extents3> notes;
+        std::vector<const cadhost::TextEntity*> texts;
+        for (const cadhost::DbObject* o : entities(cadhost::ObjectType::Text, L"KW-附注")) {
+            const auto* text = static_cast<const cadhost::TextEntity*>(o);
+            const cadhost::Extents3 box = text->geomExtents(db());
+            if (box.isValid() && onPage(box)) {
+                notes.push_back(box);
+                texts.push_back(text);
+            }
+        }
+        ASSERT_EQ(notes.size(), 7u) << "page " << page + 1;
+        EXPECT_EQ(texts[0]->textString(), CString(L"注")) << "page " << page + 1;
+        EXPECT_NEAR(texts[0]->alignmentPoint().x, x0 + titleAt[page][0], 1e-9) << "page " << page + 1;
+        EXPECT_NEAR(texts[0]->alignmentPoint().y, kPageY + titleAt[page][1], 1e-9) << "page " << page + 1;
+        for (size_t i = 1; i < texts.size(); ++i)
+            EXPECT_LT(texts[i]->alignmentPoint().y, texts[i - 1]->alignmentPoint().y) << "page " << page + 1;
+        for (const cadhost::Extents3& box : notes) {
+            EXPECT_GE(box.minPoint().x, x0 + 25.0) << "page " << page + 1;
+            EXPECT_LE(box.maxPoint().x, x0 + 25.0 + 380.0) << "page " << page + 1;
+            EXPECT_GE(box.minPoint().y, kPageY + 22.0) << "page " << page + 1;
+            EXPECT_LE(box.maxPoint().y, kPageY + 22.0 + 265.0) << "page " << page + 1;
+        }
+        for (cadhost::ObjectId id : db().entityIds(db().modelSpaceId())) {
+            const cadhost::DbObject* o = db().object(id);
+            const auto* e = dynamic_cast<const cadhost::Entity*>(o);
+            if (e == nullptr || o->isErased() || o->type() == cadhost::ObjectType::BlockReference ||
+                layerName(o) == CString(L"KW-附注"))
+                continue;
+            const cadhost::Extents3 box = e->geomExtents(db());
+            if (!box.isValid() || !onPage(box))
+                continue;
+            for (const cadhost::Extents3& note : notes)
+                EXPECT_FALSE(overlap(box, note)) << "page " << page + 1 << ": " << layerName(o).ToUtf8() << " at ("
+                                                 << box.minPoint().x << ", " << box.minPoint().y << ")";
+        }
+    }
 }
 
 struct NumberCase
