@@ -19,11 +19,15 @@
 #include "CKxDrawScale.h"
 
 #include "CKdDraw.h"
+#if !KXPLOT_PREVIEW_BUILD
+#include "CKdStripCut.h"
+#endif
 
 #include "CKmLine3d.h"
 #include "CKmCurrency.h"
 #include "CKmStringOperator.h"
 #include <algorithm>
+#include <vector>
 
 GIRDERPLOT_BEGIN_NAMESPACE
 
@@ -42,10 +46,18 @@ constexpr double kSectionSideReach = 10.0;
 // when its sections have a page of their own.
 constexpr double kViewGap = 5.0;
 constexpr double kDetailColumnWidth = 160.0;
+// How far a break line reaches past the view it cuts; the margin a cut part
+// keeps from the drawing area's sides (its break line's zigzag inside).
+constexpr double kBreakReach = 3.0;
+constexpr double kPartMargin = 6.0;
 
-void AlignDim(const CKdDraw& draw, const CKmPoint3d& a, const CKmPoint3d& b, double gap, double distance)
+void AlignDim(const CKdDraw& draw, const CKmPoint3d& a, const CKmPoint3d& b, double gap, double distance,
+              CKdObjectIdArray* ids = nullptr)
 {
-    draw.CreateEntAlignDimension(a, b, CKdEnum::DimMode(1), gap, distance, L"", static_cast<CKdObjectId*>(nullptr));
+    CKdObjectId id;
+    draw.CreateEntAlignDimension(a, b, CKdEnum::DimMode(1), gap, distance, L"", &id);
+    if (ids && !id.IsNull())
+        ids->Add(id);
 }
 
 // The box-section record of the contour with its deck slopes.
@@ -61,6 +73,77 @@ CString Real(double x, int decimals)
     return CKmStringOperator::GetRealString(x, decimals);
 }
 } // namespace
+
+struct CKxContourSheet::SpanSplit
+{
+#if !KXPLOT_PREVIEW_BUILD
+    // Marks where the views begin.
+    CKdStripCut mark;
+#endif
+    // The titles, left on the first page and drawn again on the others.
+    CKdObjectIdArray titleIds;
+    std::vector<std::pair<CKmPoint3d, CString>> titles;
+    CString scale;
+    // The overall dimensions (elevation, plan), drawn again per part: their
+    // measured points, gap and distance.
+    CKdObjectIdArray overallIds;
+    struct Overall
+    {
+        CKmPoint3d a, b;
+        double gap = 0.0, distance = 0.0;
+        // A one-span chain with its first text moved out, else a plain
+        // dimension.
+        bool chain = false;
+    };
+    std::vector<Overall> overall;
+    // The joints a cut may take: the elevation's bottom and the plan's far
+    // edge there; the deck's and the plan's near edge's ordinates.
+    std::vector<CKmPoint3d> facadeBottoms, planEdges;
+    double deckY = 0.0, planY = 0.0;
+
+    void Title(CKxContourSheet& sheet, const CKmPoint3d& at, const CString& text)
+    {
+        sheet.DrawTitle(at, text, scale, &titleIds);
+        titles.emplace_back(at, text);
+    }
+    void Dim(CKxContourSheet& sheet, const Overall& dim, CKdObjectIdArray* ids)
+    {
+        sheet.SetCurLayer(CKdEnum::LayerDim);
+        if (!dim.chain) {
+            AlignDim(sheet, dim.a, dim.b, dim.gap, dim.distance, ids);
+            return;
+        }
+        CKdContinueDimInfo info;
+        info.m_bMoveFirstText = 1;
+        CKmPointArray points;
+        points.Add(const_cast<CKmPoint3d&>(dim.a));
+        points.Add(const_cast<CKmPoint3d&>(dim.b));
+        sheet.CreateEntContinueDimension(points, CKdEnum::DimMode(1), dim.gap, dim.distance, &info, ids);
+    }
+    void Dim(CKxContourSheet& sheet, const CKmPoint3d& a, const CKmPoint3d& b, double gap, double distance,
+             bool chain)
+    {
+        overall.push_back({a, b, gap, distance, chain});
+        Dim(sheet, overall.back(), &overallIds);
+    }
+    // Whether a chain's group of equal spans may end at each joint (the
+    // segments beside it differ), so that a cut there leaves every chain
+    // text whole.
+    std::vector<bool> groupEnds;
+
+    // The joints of a cantilever's elevation and plan, segment ends 1..n.
+    void Joints(const CKxDrawMidSpanCant& cant, int n)
+    {
+        const double* lengths = cant.m_objContour.m_TrigidContour[0].m_LongitudinalStag.m_adSegmentLength;
+        for (int k = 1; k <= n; ++k) {
+            facadeBottoms.push_back(cant.m_ptSectBottom[k]);
+            planEdges.push_back(cant.m_ptPlaneBottomEdge[k]);
+            groupEnds.push_back(k == n || std::abs(lengths[k - 1] - lengths[k]) > 1e-6);
+        }
+        deckY = cant.m_ptClosureAxis[0].y;
+        planY = cant.m_ptPlaneClosure[0].y;
+    }
+};
 
 CKxContourSheet::CKxContourSheet()
 {
@@ -123,24 +206,25 @@ int CKxContourSheet::DoCommand(const CKmPoint3d& origin, int whole)
     m_dViewScale[kFacadeView] = m_pDrawScale->m_dGeneralFacade;
     m_dViewScale[kSectionView] = m_pDrawScale->m_dGeneralSection;
     m_looseSections.clear();
-    if (!DrawSideSpan(p, 1, 0, &data))
+    int pages = DrawSideSpan(p, 1, 0, &data);
+    if (!pages)
         return 0;
-    p.x += PagePitch();
+    p.x += pages * PagePitch();
     const int m = m_objContour.m_SpanLayout.m_iMidSpanCount;
     for (int k = 1; k <= m; ++k) {
-        if (!DrawMidSpan(p, k, 1, 0, &data))
+        if (!(pages = DrawMidSpan(p, k, 1, 0, &data)))
             break;
-        p.x += PagePitch();
+        p.x += pages * PagePitch();
         if (!whole)
             break;
-        if (!DrawMidSpan(p, k, 0, 0, &data))
+        if (!(pages = DrawMidSpan(p, k, 0, 0, &data)))
             break;
-        p.x += PagePitch();
+        p.x += pages * PagePitch();
     }
     if (whole) {
-        if (!DrawSideSpan(p, 0, 0, &data))
+        if (!(pages = DrawSideSpan(p, 0, 0, &data)))
             return 0;
-        p.x += PagePitch();
+        p.x += pages * PagePitch();
     }
     m_dViewScale[kFacadeView] = m_pDrawScale->m_dGeneralZeroBlock;
     DrawZeroOne(p);
@@ -189,8 +273,10 @@ int CKxContourSheet::DrawSideSpan(const CKmPoint3d& origin, int left, int tendon
     const int n = stag.UsedSegmentCount(), m = m_objContour.m_SpanLayout.m_iMidSpanCount;
     const double s1 = m_dViewScale[kFacadeView], k = 1000.0 / s1;
     LoadFrame(origin);
+    SpanSplit split;
+    split.scale = ScaleText(s1);
     CKmPoint3d T = TitlePoint(origin);
-    DrawTitle(T, L"沿箱梁中心线展开立面（边跨）", ScaleText(s1));
+    split.Title(*this, T, L"沿箱梁中心线展开立面（边跨）");
     const double L = (m_objContour.m_SpanLayout.m_dSideSpan - 2.0 * stag.m_dSideCastLength - stag.m_dSideClosureLength) * k;
     CKmPoint3d E = At(left ? T.x - L / 2.0 : T.x + L / 2.0, T.y - (tendon ? 32.0 : 27.0));
 
@@ -213,19 +299,19 @@ int CKxContourSheet::DrawSideSpan(const CKmPoint3d& origin, int left, int tendon
     cant.m_iStartNum = SideCantStartNumber(left, n, m);
     cant.DrawSpanFacade(E);
 
-    SetCurLayer(CKdEnum::LayerDim);
-    AlignDim(*this, cast.m_ptFacadeBack[0], cant.m_ptPierAxis[0], tendon ? 12.0 : 3.0, tendon ? 10.0 : 14.0);
+    split.Dim(*this, cast.m_ptFacadeBack[0], cant.m_ptPierAxis[0], tendon ? 12.0 : 3.0, tendon ? 10.0 : 14.0, false);
 
     CKmPoint3d Q = E;
     Q.y -= frame.m_BeamDepth.m_dPierHeigh * k + (tendon ? 30.0 : 10.0);
-    DrawTitle(At(T.x, Q.y), L"半顶板平面（边跨）", ScaleText(s1));
+    split.Title(*this, At(T.x, Q.y), L"半顶板平面（边跨）");
     Q.y -= 27.0;
     cast.DrawSpanPlane(Q);
     cant.DrawSpanPlane(Q);
-    SetCurLayer(CKdEnum::LayerDim);
-    AlignDim(*this, cast.m_ptPlaneBack[0], cant.m_ptPlanePier[0], 3.0, 14.0);
+    split.Dim(*this, cast.m_ptPlaneBack[0], cant.m_ptPlanePier[0], 3.0, 14.0, false);
     T.y = cant.m_ptPlaneClosure[1].y - 10.0;
-    DrawTitle(T, L"半底板平面（边跨）", ScaleText(s1));
+    split.Title(*this, T, L"半底板平面（边跨）");
+    split.Joints(cant, n);
+    const int pages = tendon ? 1 : SplitSpanViews(origin, split);
 #if !KXPLOT_PREVIEW_BUILD
     if (!tendon) {
         CKxDrawContourTable table;
@@ -249,10 +335,12 @@ int CKxContourSheet::DrawSideSpan(const CKmPoint3d& origin, int left, int tendon
                 table.m_arrBeam.Add(beam);
             }
         }
-        DrawTableSectionNotes(origin, T, table);
+        DrawTableSectionNotes(TablePage(origin, pages, T), T, table);
     }
+    return pages > 1 && !tendon ? pages + 1 : pages;
+#else
+    return pages;
 #endif
-    return 1;
 }
 
 void CKxContourSheet::DrawTableSectionNotes(const CKmPoint3d& origin, const CKmPoint3d& title,
@@ -284,8 +372,10 @@ int CKxContourSheet::DrawMidSpan(const CKmPoint3d& origin, int span, int firstHa
     const int n = frame.m_LongitudinalStag.UsedSegmentCount();
     const double s1 = m_dViewScale[kFacadeView], k = 1000.0 / s1;
     LoadFrame(origin);
+    SpanSplit split;
+    split.scale = ScaleText(s1);
     CKmPoint3d T = TitlePoint(origin);
-    DrawTitle(T, L"沿箱梁中心线展开立面（中跨）", ScaleText(s1));
+    split.Title(*this, T, L"沿箱梁中心线展开立面（中跨）");
     const double L = m_objContour.m_SpanLayout.m_dMidSpan / 2.0 * k;
     CKmPoint3d E = At(firstHalf ? T.x + L / 2.0 : T.x - L / 2.0, T.y - (tendon ? 32.0 : 27.0));
 
@@ -300,34 +390,159 @@ int CKxContourSheet::DrawMidSpan(const CKmPoint3d& origin, int span, int firstHa
     cant.m_iStartNum = MidCantStartNumber(span, firstHalf, n);
     cant.DrawSpanFacade(E);
 
-    SetCurLayer(CKdEnum::LayerDim);
-    CKdContinueDimInfo info;
-    info.m_bMoveFirstText = 1;
-    CKmPointArray chain;
-    chain.Add(cant.m_ptClosureAxis[0]);
-    chain.Add(cant.m_ptPierAxis[0]);
-    CKdDraw::CreateEntContinueDimension(chain, CKdEnum::DimMode(1), tendon ? 12.0 : 3.0, tendon ? 10.0 : 14.0,
-                                        &info);
+    split.Dim(*this, cant.m_ptClosureAxis[0], cant.m_ptPierAxis[0], tendon ? 12.0 : 3.0, tendon ? 10.0 : 14.0, true);
 
     CKmPoint3d Q = E;
     Q.y -= frame.m_BeamDepth.m_dPierHeigh * k + (tendon ? 30.0 : 10.0);
-    DrawTitle(At(T.x, Q.y), L"半顶板平面（中跨）", ScaleText(s1));
+    split.Title(*this, At(T.x, Q.y), L"半顶板平面（中跨）");
     Q.y -= 27.0;
     cant.DrawSpanPlane(Q);
-    chain.RemoveAll();
-    chain.Add(cant.m_ptPlaneClosure[0]);
-    chain.Add(cant.m_ptPlanePier[0]);
-    SetCurLayer(CKdEnum::LayerDim);
-    CKdDraw::CreateEntContinueDimension(chain, CKdEnum::DimMode(1), 3.0, 14.0, &info);
+    split.Dim(*this, cant.m_ptPlaneClosure[0], cant.m_ptPlanePier[0], 3.0, 14.0, true);
     T.y = cant.m_ptPlaneClosure[1].y - 10.0;
-    DrawTitle(T, L"半底板平面（中跨）", ScaleText(s1));
-    if (!tendon) {
-        CKxDrawContourTable table;
-        table.InitByDocument(this);
-        cant.GetContourTabeData(table.m_arrSection, table.m_arrBeam);
-        DrawTableSectionNotes(origin, T, table);
-    }
+    split.Title(*this, T, L"半底板平面（中跨）");
+    split.Joints(cant, n);
+    const int pages = tendon ? 1 : SplitSpanViews(origin, split);
+    if (tendon)
+        return pages;
+    CKxDrawContourTable table;
+    table.InitByDocument(this);
+    cant.GetContourTabeData(table.m_arrSection, table.m_arrBeam);
+    DrawTableSectionNotes(TablePage(origin, pages, T), T, table);
+    return pages > 1 ? pages + 1 : pages;
+}
+
+CKmPoint3d CKxContourSheet::TablePage(const CKmPoint3d& origin, int pages, CKmPoint3d& title)
+{
+    if (pages <= 1)
+        return origin;
+    CKmPoint3d page = origin;
+    page.x += pages * PagePitch();
+    LoadFrame(page);
+    title = TitlePoint(page);
+    title.y += 10.0;
+    return page;
+}
+
+int CKxContourSheet::SplitSpanViews(const CKmPoint3d& origin, SpanSplit& split)
+{
+#if KXPLOT_PREVIEW_BUILD
+    (void)origin;
+    (void)split;
     return 1;
+#else
+    // The views' reach along the bridge, titles aside.
+    CKdObjectIdArray drawn;
+    split.mark.Drawn(drawn);
+    double x0 = 1e300, x1 = -1e300;
+    for (int i = 0; i < drawn.GetSize(); ++i) {
+        bool title = false;
+        for (int j = 0; j < split.titleIds.GetSize() && !title; ++j)
+            title = split.titleIds[j] == drawn[i];
+        CKmExtents3d box;
+        if (title || !CKdDraw::GetEntityGeomExtents(drawn[i], box))
+            continue;
+        x0 = std::min(x0, box.MinPoint().x);
+        x1 = std::max(x1, box.MaxPoint().x);
+    }
+    // Room for a part: the drawing area less a break line's reach and a
+    // joint number's half on either side.
+    const double room = m_dSheetWidth - 2.0 * kPartMargin;
+    const double left = origin.x + m_dSheetMarginX;
+    if (x1 <= x0 || (x0 >= left && x1 <= left + m_dSheetWidth))
+        return 1;
+    // The fewest parts (from the left, each to the last joint that leaves it
+    // narrow enough), cut where the chains' groups of equal spans end when
+    // those joints allow it, else at any joint; then the joints nearest an
+    // even split when those parts stay narrow enough too.
+    std::vector<double> joints, cuts;
+    for (bool groupsOnly : {true, false}) {
+        joints.clear();
+        for (size_t i = 0; i < split.facadeBottoms.size(); ++i)
+            if (!groupsOnly || split.groupEnds[i])
+                joints.push_back(split.facadeBottoms[i].x);
+        std::sort(joints.begin(), joints.end());
+        cuts.clear();
+        double start = x0;
+        while (x1 - start > room) {
+            double cut = start;
+            for (double x : joints)
+                if (x > start + kBreakReach && x - start <= room)
+                    cut = x;
+            if (cut == start)
+                break;
+            cuts.push_back(cut);
+            start = cut;
+        }
+        if (x1 - start <= room)
+            break;
+    }
+    if (cuts.empty())
+        return 1;
+    const size_t parts = cuts.size() + 1;
+    std::vector<double> even;
+    for (size_t i = 1; i < parts; ++i) {
+        const double target = x0 + (x1 - x0) * static_cast<double>(i) / static_cast<double>(parts);
+        double best = joints.front();
+        for (double x : joints)
+            if (std::abs(x - target) < std::abs(best - target))
+                best = x;
+        even.push_back(best);
+    }
+    bool evenFits = true;
+    for (size_t i = 0; i < parts && evenFits; ++i) {
+        const double a = i == 0 ? x0 : even[i - 1], b = i + 1 == parts ? x1 : even[i];
+        evenFits = b - a <= room && b - a > kBreakReach;
+    }
+    if (evenFits)
+        cuts = even;
+
+    std::vector<CKmVector3d> offsets;
+    for (size_t i = 0; i < parts; ++i) {
+        const double a = i == 0 ? x0 : cuts[i - 1], b = i + 1 == parts ? x1 : cuts[i];
+        const double centre = origin.x + static_cast<double>(i) * PagePitch() + m_dSheetMarginX + m_dSheetWidth / 2.0;
+        offsets.emplace_back(centre - (a + b) / 2.0, 0.0, 0.0);
+    }
+    CKdObjectIdArray dropped = split.overallIds;
+    split.mark.Cut(cuts, offsets, split.titleIds, dropped);
+    // Every part's own overall dimensions, between its ends.
+    for (size_t i = 0; i < parts; ++i) {
+        const double a = i == 0 ? -1e300 : cuts[i - 1], b = i + 1 == parts ? 1e300 : cuts[i];
+        for (SpanSplit::Overall dim : split.overall) {
+            const bool ascending = dim.a.x < dim.b.x;
+            CKmPoint3d& lo = ascending ? dim.a : dim.b;
+            CKmPoint3d& hi = ascending ? dim.b : dim.a;
+            lo.x = std::max(lo.x, a) + offsets[i].x;
+            hi.x = std::min(hi.x, b) + offsets[i].x;
+            // Its text between its own ends.
+            dim.chain = false;
+            split.Dim(*this, dim, nullptr);
+        }
+    }
+    // Break lines at both sides of every cut, across the elevation and the
+    // plan.
+    SetCurLayer(CKdEnum::LayerStruct);
+    for (size_t j = 0; j < cuts.size(); ++j) {
+        size_t at = 0;
+        for (size_t i = 0; i < split.facadeBottoms.size(); ++i)
+            if (std::abs(split.facadeBottoms[i].x - cuts[j]) < std::abs(split.facadeBottoms[at].x - cuts[j]))
+                at = i;
+        for (size_t side : {j, j + 1}) {
+            const double x = cuts[j] + offsets[side].x;
+            CKmPoint3d p1 = At(x, split.deckY + kBreakReach), p2 = At(x, split.facadeBottoms[at].y - kBreakReach);
+            DrawBreakLine(p1, p2, 1, static_cast<CKdObjectId*>(nullptr));
+            CKmPoint3d q1 = At(x, split.planY + kBreakReach), q2 = At(x, split.planEdges[at].y - kBreakReach);
+            DrawBreakLine(q1, q2, 1, static_cast<CKdObjectId*>(nullptr));
+        }
+    }
+    // Every later page: its frame and the titles, continued.
+    for (size_t i = 1; i < parts; ++i) {
+        const CKmPoint3d page = At(origin.x + static_cast<double>(i) * PagePitch(), origin.y);
+        LoadFrame(page);
+        for (const auto& [at, text] : split.titles)
+            DrawTitle(At(at.x + static_cast<double>(i) * PagePitch(), at.y), text + L"（续）", split.scale);
+    }
+    return static_cast<int>(parts);
+#endif
 }
 
 int CKxContourSheet::DrawZeroOne(const CKmPoint3d& origin)

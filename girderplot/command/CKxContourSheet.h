@@ -53,9 +53,12 @@ public:
     int DoPretensionContour(const CKmPoint3d& origin, int whole, CKxContourOurData* data);
 
     // Page of a side span (left: the first one); tendon: outline and plans
-    // only. 1.
+    // only. The pages it took: views wider than the drawing area continue
+    // on the pages after it, cut at segment joints, and the design parameter
+    // table, section and notes then take a page of their own.
     int DrawSideSpan(const CKmPoint3d& origin, int left, int tendon, CKxContourOurData* data);
-    // Page of one half of mid span `span` (1-based). 1.
+    // Page of one half of mid span `span` (1-based). The pages it took, as
+    // DrawSideSpan.
     int DrawMidSpan(const CKmPoint3d& origin, int span, int firstHalf, int tendon, CKxContourOurData* data);
     // Page of the pier-top segments. 1.
     int DrawZeroOne(const CKmPoint3d& origin);
@@ -98,6 +101,20 @@ private:
     // plan title of a span page.
     void DrawTableSectionNotes(const CKmPoint3d& origin, const CKmPoint3d& title, CKxDrawContourTable& table);
     double PagePitch() const { return m_dSheetWidth + kPageGap; }
+
+    // A span page's views (elevation above, plan below) with what it takes
+    // to continue them over further pages.
+    struct SpanSplit;
+    // Cuts the views drawn since split's mark at segment joints into parts
+    // no wider than the drawing area, each centred on a page of its own from
+    // origin, with break lines at the cuts, the titles again on every page
+    // (later ones "（续）") and the overall dimensions per part. The pages
+    // the views take; 1 (nothing changed) when they fit on one.
+    int SplitSpanViews(const CKmPoint3d& origin, SpanSplit& split);
+    // The page of a span's design parameter table, section and notes: its
+    // own after the views when they took more than one page (its frame
+    // loaded and title the top of its drawing area), else the span page.
+    CKmPoint3d TablePage(const CKmPoint3d& origin, int pages, CKmPoint3d& title);
 
     // Cross-sections too large at their view scale for the page they belong
     // to: each is drawn once, on the pages of sections after the set.

@@ -377,9 +377,51 @@ TEST_F(CKxContourSheetTest, ZeroBlockChainOfTheElevationIsDrawnOnce)
     }
 }
 
+// At 1:100 the span elevations and plans are longer than a page: they go on
+// over the pages after their first, cut at segment joints (the joint's
+// number on both sides), every page inside its drawing area, the titles
+// continued, and the design table with its section and notes on a page of
+// its own after them.
+TEST_F(CKxContourSheetTest, ElevationsAt1To100ContinueOverPagesCutAtJoints)
+{
+    UseProject([](CKxProject& p) { p.m_General.m_DrawScale.m_dGeneralFacade = 100; });
+    GirderPlotCad::CKxDrawCommand::DoCommand_YBGZ();
+    const auto frames = Frames();
+    // Side span and mid-span half: three parts and a table page each; zero
+    // block; cast part.
+    ASSERT_EQ(frames.size(), 10u);
+    for (int page = 0; page < 10; ++page)
+        ExpectPageInsideDrawingArea(page);
+    EXPECT_EQ(TextX(L"沿箱梁中心线展开立面（边跨）（续）").size(), 2u);
+    EXPECT_EQ(TextX(L"半底板平面（中跨）（续）").size(), 2u);
+    // The tables stand on pages 4 and 8, not beside the views.
+    int tables = 0;
+    for (int page : {3, 7})
+        for (const auto& [b, text] : BoxesBetween(480.0 * page, 480.0 * page + 480.0))
+            tables += text == CString(L"箱梁设计参数表") ? 1 : 0;
+    EXPECT_EQ(tables, 2);
+    // Every cut joint's number stands on the page before the cut and on the
+    // page after it, at the part's edge.
+    for (int page : {0, 1, 4, 5}) {
+        const auto here = BoxesBetween(480.0 * page, 480.0 * page + 480.0);
+        const auto next = BoxesBetween(480.0 * (page + 1), 480.0 * (page + 2));
+        CString last;
+        double right = -1e9;
+        for (const auto& [b, text] : here)
+            if (!text.IsEmpty() && b.y0 > 740.0 && b.y1 < 760.0 && b.x1 > right && text.GetLength() <= 2) {
+                right = b.x1;
+                last = text;
+            }
+        bool repeated = false;
+        for (const auto& [b, text] : next)
+            repeated = repeated || (text == last && b.y0 > 740.0 && b.y1 < 760.0);
+        EXPECT_TRUE(repeated) << "page " << page << " joint " << last.ToUtf8();
+    }
+    EXPECT_TRUE(drawcheck::PassesDrawingCheck(db()));
+}
+
 // YBGZ on variants of the default project, held to the drawing check's
-// known findings: the elevations and plans that outgrow their pages at 1:100
-// are still to be mended.
+// known findings.
 struct YbgzCheckRow
 {
     const char* name;
@@ -391,7 +433,7 @@ const YbgzCheckRow kYbgzCheckRows[] = {
     {"DefaultProject", {}, {}},
     {"TwoCells", [](CKxProject& p) { p.m_Contour.m_BoxGriderSection.m_iBoxCount = 2; }, {}},
     {"SectionsAt1To40", [](CKxProject& p) { p.m_General.m_DrawScale.m_dGeneralSection = 40; }, {}},
-    {"ElevationsAt1To100", [](CKxProject& p) { p.m_General.m_DrawScale.m_dGeneralFacade = 100; }, {10, 639, 0, 0}},
+    {"ElevationsAt1To100", [](CKxProject& p) { p.m_General.m_DrawScale.m_dGeneralFacade = 100; }, {}},
     {"WideMidClosure", [](CKxProject& p) { p.m_Contour.m_LongitudinalStag.m_dMidClosureLength = 2.4; }, {}},
 };
 
