@@ -56,6 +56,9 @@ bool CKxDrawSteelCast::DrawWorking(const CKmPoint3d& origin)
     auto page = [&](int k) { return PageOrigin(origin, k); };
 
     DrawNoteDim(origin + CKmVector3d(W / 2.0 - 2.0 * SX, 2.2 * SY, 0.0), 0);
+    // The preview shows the cross sections only.
+    if constexpr (KxPlotBuild::kPreview)
+        return true;
 
     LoadFrame(page(1));
     const CKxTrigidContour& rigid = m_Contour.m_TrigidContour[m_TrigidIndex];

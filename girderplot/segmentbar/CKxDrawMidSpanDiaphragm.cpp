@@ -199,7 +199,7 @@ bool CKxDrawMidSpanDiaphragm::DrawSection(const CKmPoint3d& titlePoint)
     if constexpr (!KxPlotBuild::kPreview)
         DrawTitle(titlePoint, title, segmentbar::ScaleText(scale));
     UseViewDimstyle(scale);
-    const CKmPoint3d origin = KxPlotBuild::kPreview ? titlePoint : At(titlePoint.x, titlePoint.y - 40.0);
+    const CKmPoint3d origin = At(titlePoint.x, titlePoint.y - 40.0);
     DrawSectionOuter(origin);
     DrawSectionTransSteel();
     DrawSectionStirrupSteel();

@@ -18,12 +18,15 @@
 #include "CKgLayerRecord.h"
 #include "CKgText.h"
 #include "CKmExtents3d.h"
+#include "PreviewDrawn.h"
 #include "SceneRender.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdlib>
 #include <functional>
+#include <iostream>
 #include <string>
 #include <vector>
 
@@ -175,12 +178,19 @@ TEST_F(GirderSceneDraw, TendonDetailSheetsOfTheDefaultProject)
 }
 
 // One reinforcement family drawn by the rebar sheet driver's generator of
-// it at the origin; its result.
+// it at the origin; its result; what its preview must show beyond the views
+// every family keeps (no title block, bar detail, schedule or quantity table).
 struct RebarFamily
 {
     const char* name;
     std::function<int(CKxSteelSheet&, const CKmPoint3d&)> draw;
+    std::function<void(const PreviewDrawn&)> expect;
 };
+
+void PrintTo(const RebarFamily& family, std::ostream* out)
+{
+    *out << family.name;
+}
 
 class GirderSceneRebarFamily : public GirderSceneDraw, public testing::WithParamInterface<RebarFamily>
 {
@@ -208,31 +218,106 @@ TEST_P(GirderSceneRebarFamily, DrawsItsViewsWithoutTables)
     SetUpSheet();
     ASSERT_EQ(GetParam().draw(m_sheet, CKmPoint3d(0, 0, 0)), 1);
     EXPECT_GT(m_db.GetEntityCount(), 50);
+    const PreviewDrawn drawn = PreviewDrawn::Of(m_db);
+    if (std::getenv("GIRDERSCENE_DUMP"))
+        std::cout << GetParam().name << "\n" << drawn.Describe() << "\n";
+    // No title block: nothing inserted, and on the frame layer only the
+    // underlines of view titles, never a page-wide frame.
+    EXPECT_EQ(drawn.references, 0);
     for (const CKgEntity* e : Entities())
     {
-        if (e->EntityClass() == CKgEnum::kText)
-        {
-            const std::wstring text = static_cast<const CKgText*>(e)->Text();
-            EXPECT_EQ(text.find(L"表"), std::wstring::npos) << "a table title";
-        }
+        const CKgLayerRecord* layer = e->Layer();
+        if (layer == nullptr || layer->Name() != CString(L"KW-图框"))
+            continue;
+        CKmExtents3d box;
+        e->GetGeomExtents(box);
+        EXPECT_LT(box.Width(), 100.0) << "a frame";
+        EXPECT_LT(box.Heigh(), 10.0) << "a frame";
     }
+    // No schedule or quantity table: neither their titles nor their heads.
+    for (const wchar_t* word : {L"表", L"编号", L"合计", L"总长", L"重量"})
+        EXPECT_FALSE(drawn.AnyTextHolds(word)) << "a table text " << drawn.Describe();
+    if (GetParam().expect)
+        GetParam().expect(drawn);
     // The views lie within a few pages of the origin.
     const CKmExtents3d all = ExpectInside(-500, -1500, 2500, 500);
     EXPECT_GT(all.Width(), 100.0);
     EXPECT_GT(Render((std::string(GetParam().name) + "_preview").c_str()), 1000u);
 }
 
+// What each family's preview shows as its sheet does, and what it leaves out.
+void ExpectCantilever(const PreviewDrawn& d)
+{
+    // Every view with its title, and the notes at the table position.
+    for (const wchar_t* title : {L"A-A", L"B-B", L"半C-C", L"半D-D"})
+        EXPECT_TRUE(d.HasText(title)) << title;
+    EXPECT_TRUE(d.AnyTextHolds(L"E—E（")) << d.Describe();
+    EXPECT_TRUE(d.HasText(L"注"));
+    EXPECT_GT(d.dimTexts.size(), 50u);
+}
+
+void ExpectMidSpanDiaphragm(const PreviewDrawn& d)
+{
+    // Only the section E—E: no title, no cut symbols, no dimensions; drawn
+    // 40 below the origin, as the sheet puts it below its title.
+    EXPECT_TRUE(d.texts.empty()) << d.Describe();
+    EXPECT_TRUE(d.dimTexts.empty()) << d.Describe();
+    EXPECT_NEAR(d.extents.MaxPoint().y, -40.0, 1e-6);
+    EXPECT_NEAR(d.extents.MinPoint().x, -d.extents.MaxPoint().x, 1e-6);
+}
+
+void ExpectSideSpanCast(const PreviewDrawn& d)
+{
+    // The cross sections only: no elevation A-A or B-B, no plan, no flange
+    // or check-hole detail.
+    EXPECT_TRUE(d.AnyTextHolds(L"E—E（")) << d.Describe();
+    for (const wchar_t* title : {L"A-A", L"B-B", L"半C-C", L"翼缘板加厚段钢筋构造", L"检查孔钢筋构造"})
+        EXPECT_FALSE(d.HasText(title)) << title;
+    EXPECT_TRUE(d.HasText(L"注"));
+}
+
+void ExpectMidSpanClosure(const PreviewDrawn& d)
+{
+    for (const wchar_t* title : {L"A-A", L"B-B", L"半C-C", L"半D-D"})
+        EXPECT_TRUE(d.HasText(title)) << title;
+    EXPECT_TRUE(d.AnyTextHolds(L"E—E（")) << d.Describe();
+}
+
+void ExpectEndCrossBeam(const PreviewDrawn& d)
+{
+    // The facade alone, undimensioned and untitled: the bearing mesh's chain
+    // of its layers is its only dimension.
+    EXPECT_TRUE(d.texts.empty()) << d.Describe();
+    ASSERT_EQ(d.dimTexts.size(), 1u) << d.Describe();
+    EXPECT_EQ(d.dimTexts[0], L"3X10");
+}
+
+void ExpectZeroBlock(const PreviewDrawn& d)
+{
+    // Every view with its title, the check hole and the notes.
+    for (const wchar_t* title : {L"A-A", L"B-B", L"半C-C", L"检查孔钢筋构造"})
+        EXPECT_TRUE(d.HasText(title)) << title;
+    EXPECT_TRUE(d.AnyTextHolds(L"E—E（")) << d.Describe();
+    EXPECT_TRUE(d.HasText(L"注"));
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Families, GirderSceneRebarFamily,
     testing::Values(
-        RebarFamily{"Cantilever", [](CKxSteelSheet& s, const CKmPoint3d& o) { return s.DrawCantilever(o, 2, 0); }},
+        RebarFamily{"Cantilever", [](CKxSteelSheet& s, const CKmPoint3d& o) { return s.DrawCantilever(o, 2, 0); },
+                    ExpectCantilever},
         RebarFamily{"MidSpanDiaphragm",
-                    [](CKxSteelSheet& s, const CKmPoint3d& o) { return s.DrawSteelMidSpanDiaphragm(o); }},
-        RebarFamily{"SideSpanCast", [](CKxSteelSheet& s, const CKmPoint3d& o) { return s.DrawSteelCast(o, false); }},
+                    [](CKxSteelSheet& s, const CKmPoint3d& o) { return s.DrawSteelMidSpanDiaphragm(o); },
+                    ExpectMidSpanDiaphragm},
+        RebarFamily{"SideSpanCast", [](CKxSteelSheet& s, const CKmPoint3d& o) { return s.DrawSteelCast(o, false); },
+                    ExpectSideSpanCast},
         RebarFamily{"MidSpanClosure",
-                    [](CKxSteelSheet& s, const CKmPoint3d& o) { return s.DrawSteelClosure(o, false, 1); }},
-        RebarFamily{"EndCrossBeam", [](CKxSteelSheet& s, const CKmPoint3d& o) { return s.DrawSteelCrossBeam(o); }},
-        RebarFamily{"ZeroBlock", [](CKxSteelSheet& s, const CKmPoint3d& o) { return s.DrawSteelZero(o); }}),
+                    [](CKxSteelSheet& s, const CKmPoint3d& o) { return s.DrawSteelClosure(o, false, 1); },
+                    ExpectMidSpanClosure},
+        RebarFamily{"EndCrossBeam", [](CKxSteelSheet& s, const CKmPoint3d& o) { return s.DrawSteelCrossBeam(o); },
+                    ExpectEndCrossBeam},
+        RebarFamily{"ZeroBlock", [](CKxSteelSheet& s, const CKmPoint3d& o) { return s.DrawSteelZero(o); },
+                    ExpectZeroBlock}),
     [](const testing::TestParamInfo<RebarFamily>& info) { return std::string(info.param.name); });
 
 } // namespace
