@@ -193,7 +193,8 @@ KxAntiZ CKxDrawMidTSample::AnalysePAntiZPoint(const CKmPoint3d& base) const
 
 void CKxDrawMidTSample::DrawPAntiZ(const CKmPoint3d& position)
 {
-    const AntiZLabels labels{L"R2", L"h4", {L"h5", L"h6"}, true, L"中跨中心线", 5.0, {7, 8, 9}, 10, 14, L"b°"};
+    // Its preview keeps the sheet's title and labels.
+    const AntiZLabels labels{L"R2", L"h4", {L"h5", L"h6"}, true, L"中跨中心线", 5.0, {7, 8, 9}, 10, 14, L"b°", false};
     DrawAntiZPlan(position, GetPAntiZNum(), AnalysePAntiZPoint(CKmPoint3d(position.x, position.y - 40.0, 0.0)),
                   labels);
 }

@@ -175,22 +175,34 @@ void CKxDrawTopSample::DrawVAntiZ(const CKmPoint3d& position)
     SlabText(CKmPoint3d((b2.second.x + xr) / 2.0, y0, 0.0), L"箱梁顶板顶层");
 
     Dim(CKmPoint3d(xl, yt, 0.0), CKmPoint3d(xl, yt - m_dOffset, 0.0), 2, -9.0, L"h1");
-    CKdContinueDimInfo info;
-    info.m_bAvoidOverlap = 0;
-    Chain({CKmPoint3d(xl, y0, 0.0), CKmPoint3d(xl, yt, 0.0), CKmPoint3d(xl, yt - d, 0.0),
-           CKmPoint3d(xl, yt - d - m, 0.0), CKmPoint3d(xl, yt - m_dOffset, 0.0)},
-          2, 0.0, -4.0, info, {L"h0", L"h2", L"h3", L"h2"});
+    if constexpr (!KxPlotBuild::kPreview)
+    {
+        CKdContinueDimInfo info;
+        info.m_bAvoidOverlap = 0;
+        Chain({CKmPoint3d(xl, y0, 0.0), CKmPoint3d(xl, yt, 0.0), CKmPoint3d(xl, yt - d, 0.0),
+               CKmPoint3d(xl, yt - d - m, 0.0), CKmPoint3d(xl, yt - m_dOffset, 0.0)},
+              2, 0.0, -4.0, info, {L"h0", L"h2", L"h3", L"h2"});
+    }
     Dim(CKmPoint3d(xr, y0, 0.0), CKmPoint3d(xr, yt, 0.0), 2, 4.0, L"h0");
     const double yb = q0.y - 5.0;
     Dim(CKmPoint3d(xl, yb, 0.0), CKmPoint3d(xr, yb, 0.0), 1, -9.0, L"L/2");
-    DimRow({CKmPoint3d(xl, yb, 0.0), CKmPoint3d(b1.vertex.x, yb, 0.0), CKmPoint3d(b2.vertex.x, yb, 0.0),
-            CKmPoint3d(z.end.x, yb, 0.0)},
-           1, -4.0, {L"L1", L"L2", L"L3"});
     const double yu = yt + 2.0 * h0;
-    std::vector<CKmPoint3d> upper;
-    for (const CKmPoint3d* p : {&q0, &b1.first, &b1.vertex, &b1.second, &b2.first, &b2.vertex, &b2.second, &z.end})
-        upper.emplace_back(p->x, yu, 0.0);
-    DimRow(upper, 1, 4.0, {L"L4", L"L5", L"L6", L"L7", L"L6", L"L5", L"L8"});
+    if constexpr (KxPlotBuild::kPreview)
+    {
+        // Of the rows of lengths only the first span, to the first vertex.
+        Dim(CKmPoint3d(xl, yb, 0.0), CKmPoint3d(b1.vertex.x, yb, 0.0), 1, -4.0, L"L1");
+    }
+    else
+    {
+        DimRow({CKmPoint3d(xl, yb, 0.0), CKmPoint3d(b1.vertex.x, yb, 0.0), CKmPoint3d(b2.vertex.x, yb, 0.0),
+                CKmPoint3d(z.end.x, yb, 0.0)},
+               1, -4.0, {L"L1", L"L2", L"L3"});
+        std::vector<CKmPoint3d> upper;
+        for (const CKmPoint3d* p :
+             {&q0, &b1.first, &b1.vertex, &b1.second, &b2.first, &b2.vertex, &b2.second, &z.end})
+            upper.emplace_back(p->x, yu, 0.0);
+        DimRow(upper, 1, 4.0, {L"L4", L"L5", L"L6", L"L7", L"L6", L"L5", L"L8"});
+    }
 
     Layer(CKdEnum::LayerDashed);
     Line(CKmPoint3d(xl, yu + 5.5, 0.0), CKmPoint3d(xl, yb, 0.0));
@@ -204,7 +216,7 @@ void CKxDrawTopSample::DrawVAntiZ(const CKmPoint3d& position)
 void CKxDrawTopSample::DrawVDown1Bend(const CKmPoint3d& position)
 {
     DrawCantileverDown1Bend(position, GetVDown1BendNum(), m_dLength, m_dDepth, m_dOffset, m_dRadius, m_dAngle,
-                            Setback(), false);
+                            Setback(), false, true);
 }
 
 void CKxDrawTopSample::DrawPLine(const CKmPoint3d& position)

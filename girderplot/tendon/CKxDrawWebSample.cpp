@@ -108,7 +108,7 @@ void CKxDrawWebSample::AddLaterNotes(CStringArray& lines) const
 void CKxDrawWebSample::DrawVDown1Bend(const CKmPoint3d& position)
 {
     DrawCantileverDown1Bend(position, GetVDown1BendNum(), m_dWidth, m_dDepth, m_dDrop, m_dRadius, m_dAngle,
-                            Reserved(), true);
+                            Reserved(), true, false);
 }
 
 void CKxDrawWebSample::DrawVSideDown1Bend(const CKmPoint3d& position)
@@ -145,14 +145,20 @@ void CKxDrawWebSample::DrawVSideDown1Bend(const CKmPoint3d& position)
     CKdDraw::CreateEntCircle(x, kMarkRadius);
     Jack(s0, CKmCurrency::GetLineAngle(s0, x) + M_PI / 2.0, 5.0, 5.0);
 
-    Dim(s0, CKmPoint3d(s0.x, yt - m_dDepth, 0.0), 2, -9.0, L"h1");
-    CKdContinueDimInfo info;
-    Chain({CKmPoint3d(xa, yt, 0.0), m, s1, s0}, 2, 0.0, -4.0, info, {L"h0", L"h2", L"h3"});
+    if constexpr (!KxPlotBuild::kPreview)
+    {
+        Dim(s0, CKmPoint3d(s0.x, yt - m_dDepth, 0.0), 2, -9.0, L"h1");
+        CKdContinueDimInfo info;
+        Chain({CKmPoint3d(xa, yt, 0.0), m, s1, s0}, 2, 0.0, -4.0, info, {L"h0", L"h2", L"h3"});
+    }
     Dim(CKmPoint3d(xp, yt, 0.0), m, 2, 4.0, L"h0");
     Dim(CKmPoint3d(xp, yt, 0.0), CKmPoint3d(xa, yt, 0.0), 1, 9.0, L"L/2", 4.0);
     Leader(CKmPoint3d(xp, yt + 13.0, 0.0), 5.0, 5.0, L"桥墩中心线");
-    Dim(CKmPoint3d(xa, yt, 0.0), s1, 1, 4.0, L"L1", 4.0);
-    Dim(CKmPoint3d(s1.x, yt, 0.0), x, 1, 4.0, L"L2/2", 4.0);
+    if constexpr (!KxPlotBuild::kPreview)
+    {
+        Dim(CKmPoint3d(xa, yt, 0.0), s1, 1, 4.0, L"L1", 4.0);
+        Dim(CKmPoint3d(s1.x, yt, 0.0), x, 1, 4.0, L"L2/2", 4.0);
+    }
     Layer(CKdEnum::LayerDashed);
     Line(CKmPoint3d(xp, yt + 13.0, 0.0), CKmPoint3d(xp, s0.y, 0.0));
     Line(x, CKmPoint3d(s1.x, x.y, 0.0));

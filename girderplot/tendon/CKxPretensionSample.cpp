@@ -435,14 +435,12 @@ double CKxPretensionSample::GetFactor() const
     return 1000.0 / m_dViewScale[kDrawingScale];
 }
 
-void CKxPretensionSample::BeginShape(const CKmPoint3d& position, const CString& title, const CString& side)
+void CKxPretensionSample::BeginShape(const CKmPoint3d& position, const CString& title, const CString& side,
+                                     bool previewTitle)
 {
     CreateDimstyleByScale(m_dViewScale[0], 1, CKdEnum::UnitCM);
-#if !KXPLOT_PREVIEW_BUILD
-    DrawTitle(position, title, side);
-#else
-    (void)position, (void)title, (void)side;
-#endif
+    if (!KxPlotBuild::kPreview || previewTitle)
+        DrawTitle(position, title, side);
 }
 
 void CKxPretensionSample::Layer(CKdEnum::Layer layer) const

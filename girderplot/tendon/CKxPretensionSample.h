@@ -160,8 +160,9 @@ protected:
     // "pattern" with the code list of that style; " " when there is none.
     CString GetStyleTitle(bool plan, int style, const wchar_t* pattern) const;
     // Dimension style of view scale 1 and the title at the position (the
-    // preview draws no title).
-    void BeginShape(const CKmPoint3d& position, const CString& title, const CString& side = L" ");
+    // preview draws no title unless previewTitle).
+    void BeginShape(const CKmPoint3d& position, const CString& title, const CString& side = L" ",
+                    bool previewTitle = false);
     void Layer(CKdEnum::Layer layer) const;
     void Line(const CKmPoint3d& a, const CKmPoint3d& b) const;
     // The tendon from start through the bends to end on the anchorage layer
@@ -199,9 +200,12 @@ protected:
     // The cantilever one-bend elevation: length L from the segment boundary
     // to the pier centre line, level run h0 below the slab top, anchor a
     // lower and k right of the boundary, bend radius r at `angle`. The web
-    // sheet keeps the chain's last text in place (keepLastText).
+    // sheet keeps the chain's last text in place (keepLastText). The preview
+    // draws no chain and no upper row; below the tendon it labels "L1" and
+    // "L/2-L1" (previewSpans, the top slab's) or only "L/2" (the web's).
     void DrawCantileverDown1Bend(const CKmPoint3d& position, const CString& title, double length, double h0,
-                                 double a, double r, double angle, double k, bool keepLastText);
+                                 double a, double r, double angle, double k, bool keepLastText,
+                                 bool previewSpans);
     // A straight plan from the jacking end k right of the segment boundary to
     // the centre line L right of it, labelled with the centre line's text.
     void DrawStraightPlan(const CKmPoint3d& position, const CString& title, double length, double k,
@@ -222,10 +226,16 @@ protected:
         int upperFirst;          // "L%d" above: lead, tangent, tangent, incline (then mirrored)
         int upperLast;           // "L%d" above the far level run
         const wchar_t* angle;
+        // The preview labels "R1", "h1", "L1" and "a°" only (no chain, no
+        // upper row); else it labels as the sheet does.
+        bool reducedPreview = true;
     };
     // The anti-Z plan of the shape, its dimensions and labels.
     void DrawAntiZPlan(const CKmPoint3d& position, const CString& title, const KxAntiZ& shape,
                        const AntiZLabels& labels);
+    // The sheet's dimensions of an anti-Z plan: the shift and its chain, the
+    // lower and the upper row of lengths.
+    void DimAntiZPlan(const KxAntiZ& shape, const AntiZLabels& labels);
 
 private:
     // Writes the command-line line and shows the message box of a failed row.

@@ -21,7 +21,7 @@ CString LabelL(int n)
 
 void CKxPretensionSample::DrawCantileverDown1Bend(const CKmPoint3d& position, const CString& title, double length,
                                                   double h0, double a, double r, double angle, double k,
-                                                  bool keepLastText)
+                                                  bool keepLastText, bool previewSpans)
 {
     BeginShape(position, title);
     const double xl = position.x - length / 2.0;
@@ -41,23 +41,45 @@ void CKxPretensionSample::DrawCantileverDown1Bend(const CKmPoint3d& position, co
     SlabText(CKmPoint3d((xl + k + xr) / 2.0, y0, 0.0), L"箱梁顶板顶层");
 
     Dim(CKmPoint3d(xl + k, yt, 0.0), CKmPoint3d(xl, yt - a, 0.0), 2, -9.0, L"h1");
-    CKdContinueDimInfo info;
-    info.m_bAvoidOverlap = 0;
-    if (keepLastText)
-        info.m_bMoveLastText = 0;
-    Chain({CKmPoint3d(xl, y0, 0.0), CKmPoint3d(xl + k, yt, 0.0), CKmPoint3d(xl, yt - (v.vertex.y - v.first.y), 0.0),
-           CKmPoint3d(xl, q0.y, 0.0)},
-          2, 0.0, -4.0, info, {L"h0", L"h2", L"h3"});
+    if constexpr (!KxPlotBuild::kPreview)
+    {
+        CKdContinueDimInfo info;
+        info.m_bAvoidOverlap = 0;
+        if (keepLastText)
+            info.m_bMoveLastText = 0;
+        Chain({CKmPoint3d(xl, y0, 0.0), CKmPoint3d(xl + k, yt, 0.0),
+               CKmPoint3d(xl, yt - (v.vertex.y - v.first.y), 0.0), CKmPoint3d(xl, q0.y, 0.0)},
+              2, 0.0, -4.0, info, {L"h0", L"h2", L"h3"});
+    }
     Dim(CKmPoint3d(xr, y0, 0.0), CKmPoint3d(xr, yt, 0.0), 2, 4.0, L"h0");
     const double yb = yt - h0 - 5.0;
-    Dim(CKmPoint3d(xl + k, yb, 0.0), CKmPoint3d(xr, yb, 0.0), 1, -9.0, L"L/2", -5.0);
-    DimRow({CKmPoint3d(xl, yb, 0.0), CKmPoint3d(xl + k, yb, 0.0), CKmPoint3d(v.vertex.x, yb, 0.0),
-            CKmPoint3d(xr, yb, 0.0)},
-           1, -4.0, {CString(), L"L1", L"L2"}, -5.0);
-    const double yu = yt + 2.0 * h0;
-    DimRow({CKmPoint3d(q0.x, yu, 0.0), CKmPoint3d(v.first.x, yu, 0.0), CKmPoint3d(v.vertex.x, yu, 0.0),
-            CKmPoint3d(v.second.x, yu, 0.0), CKmPoint3d(shape.end.x, yu, 0.0)},
-           1, 4.0, {L"L3", L"L4", L"L5", L"L6"});
+    if constexpr (KxPlotBuild::kPreview)
+    {
+        // The preview labels only what its input grid names.
+        if (previewSpans)
+        {
+            Dim(CKmPoint3d(xl + k, yb, 0.0), CKmPoint3d(xr, yb, 0.0), 1, -9.0, L"L/2", -5.0);
+            DimRow({CKmPoint3d(xl, yb, 0.0), CKmPoint3d(xl + k, yb, 0.0), CKmPoint3d(v.vertex.x, yb, 0.0),
+                    CKmPoint3d(xr, yb, 0.0)},
+                   1, -4.0, {CString(), L"L1", L"L/2-L1"}, -5.0);
+        }
+        else
+        {
+            DimRow({CKmPoint3d(xl, yb, 0.0), CKmPoint3d(xl + k, yb, 0.0), CKmPoint3d(xr, yb, 0.0)}, 1, -4.0,
+                   {CString(), L"L/2"}, -5.0);
+        }
+    }
+    else
+    {
+        Dim(CKmPoint3d(xl + k, yb, 0.0), CKmPoint3d(xr, yb, 0.0), 1, -9.0, L"L/2", -5.0);
+        DimRow({CKmPoint3d(xl, yb, 0.0), CKmPoint3d(xl + k, yb, 0.0), CKmPoint3d(v.vertex.x, yb, 0.0),
+                CKmPoint3d(xr, yb, 0.0)},
+               1, -4.0, {CString(), L"L1", L"L2"}, -5.0);
+        const double yu = yt + 2.0 * h0;
+        DimRow({CKmPoint3d(q0.x, yu, 0.0), CKmPoint3d(v.first.x, yu, 0.0), CKmPoint3d(v.vertex.x, yu, 0.0),
+                CKmPoint3d(v.second.x, yu, 0.0), CKmPoint3d(shape.end.x, yu, 0.0)},
+               1, 4.0, {L"L3", L"L4", L"L5", L"L6"});
+    }
 
     Layer(CKdEnum::LayerDashed);
     Line(CKmPoint3d(xl, y0 + h0 + 5.0, 0.0), CKmPoint3d(xl, q0.y - 5.0, 0.0));
@@ -99,18 +121,52 @@ void CKxPretensionSample::DrawTwoEndPlan(const CKmPoint3d& position, const CStri
 void CKxPretensionSample::DrawAntiZPlan(const CKmPoint3d& position, const CString& title, const KxAntiZ& shape,
                                         const AntiZLabels& labels)
 {
-    BeginShape(position, title);
+    BeginShape(position, title, L" ", !labels.reducedPreview);
     const CKmPoint3d& p0 = shape.start;
     const CKmPoint3d& end = shape.end;
     const KxFillet& b1 = shape.bend[0];
     const KxFillet& b2 = shape.bend[1];
-    DrawBendPath(p0, {b1, b2}, end, {labels.radius, labels.radius});
+    const CString radius = KxPlotBuild::kPreview && labels.reducedPreview ? CString(L"R1") : CString(labels.radius);
+    DrawBendPath(p0, {b1, b2}, end, {radius, radius});
     Jack(p0, M_PI / 2.0, 5.0, 5.0);
     if (labels.centre)
         Leader(CKmPoint3d(end.x, end.y + 9.0, 0.0), -5.0, 5.0, labels.centre);
     else
         Jack(end, M_PI / 2.0, -5.0, -5.0);
 
+    const double w = end.y - p0.y;
+    const double top = p0.y + w;
+    const double yb = p0.y - 5.0;
+    if (KxPlotBuild::kPreview && labels.reducedPreview)
+    {
+        // The preview's labels restart as its input grid names them: the
+        // shift, the whole length and the first span to the first vertex.
+        Dim(p0, CKmPoint3d(p0.x, top, 0.0), 2, -4.0, L"h1");
+        Dim(CKmPoint3d(p0.x, yb, 0.0), CKmPoint3d(end.x, yb, 0.0), 1, -9.0, labels.centre ? L"L/2" : L"L");
+        Dim(CKmPoint3d(p0.x, yb, 0.0), CKmPoint3d(b1.vertex.x, yb, 0.0), 1, -4.0, L"L1");
+    }
+    else
+    {
+        DimAntiZPlan(shape, labels);
+    }
+
+    Layer(CKdEnum::LayerDashed);
+    if (labels.centre)
+        Line(CKmPoint3d(end.x, yb, 0.0), CKmPoint3d(end.x, end.y + labels.centreTop, 0.0));
+    Line(b1.vertex, CKmPoint3d(b2.first.x, b1.vertex.y, 0.0));
+    Layer(CKdEnum::LayerDim);
+    const double xm = (b1.second.x + b2.first.x) / 2.0;
+    const bool reduced = KxPlotBuild::kPreview && labels.reducedPreview;
+    Angle(b1.vertex, CKmPoint3d(xm, b1.vertex.y, 0.0), LinePointAtX(b1.vertex, b2.vertex, xm),
+          reduced ? CString(L"a°") : CString(labels.angle));
+}
+
+void CKxPretensionSample::DimAntiZPlan(const KxAntiZ& shape, const AntiZLabels& labels)
+{
+    const CKmPoint3d& p0 = shape.start;
+    const CKmPoint3d& end = shape.end;
+    const KxFillet& b1 = shape.bend[0];
+    const KxFillet& b2 = shape.bend[1];
     const double w = end.y - p0.y;
     const double top = p0.y + w;
     Dim(p0, CKmPoint3d(p0.x, top, 0.0), 2, -9.0, labels.shift);
@@ -135,14 +191,6 @@ void CKxPretensionSample::DrawAntiZPlan(const CKmPoint3d& position, const CStrin
     DimRow(upper, 1, 4.0,
            {LabelL(u), LabelL(u + 1), LabelL(u + 2), LabelL(u + 3), LabelL(u + 2), LabelL(u + 1),
             LabelL(labels.upperLast)});
-
-    Layer(CKdEnum::LayerDashed);
-    if (labels.centre)
-        Line(CKmPoint3d(end.x, yb, 0.0), CKmPoint3d(end.x, end.y + labels.centreTop, 0.0));
-    Line(b1.vertex, CKmPoint3d(b2.first.x, b1.vertex.y, 0.0));
-    Layer(CKdEnum::LayerDim);
-    const double xm = (b1.second.x + b2.first.x) / 2.0;
-    Angle(b1.vertex, CKmPoint3d(xm, b1.vertex.y, 0.0), LinePointAtX(b1.vertex, b2.vertex, xm), labels.angle);
 }
 
 GIRDERPLOT_END_NAMESPACE
