@@ -25,6 +25,8 @@ GIRDERPLOT_BEGIN_NAMESPACE
 using namespace KxPlot;
 using namespace diaphragm;
 
+#if !KXPLOT_PREVIEW_BUILD
+// The hoops' side texts, which only the sheet's bar details show.
 namespace
 {
 
@@ -38,6 +40,7 @@ CString Range(double a, double b)
     return Cm(a) + L"~" + Cm(b);
 }
 } // namespace
+#endif
 
 void CKxDrawMidSpanDiaphragm::SetSteelLenCount()
 {

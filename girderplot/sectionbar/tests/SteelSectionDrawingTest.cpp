@@ -115,8 +115,9 @@ TEST_F(SteelSectionDrawingTest, FlangeBendLabelsStandApart)
         flangeLabels += static_cast<const cadhost::TextEntity*>(t)->textString() == L"N12a" ? 1 : 0;
     EXPECT_EQ(flangeLabels, 2);
     for (const drawcheck::Finding& f : drawcheck::CheckDrawing(db())) {
-        if (f.kind == drawcheck::FindingKind::OverlappingTexts)
+        if (f.kind == drawcheck::FindingKind::OverlappingTexts) {
             EXPECT_EQ(f.text.find("\"N12"), std::string::npos) << f.text;
+        }
     }
 }
 

@@ -390,12 +390,18 @@ TEST_P(BottombarLeg, LegReachesTheRun)
     const CKmPoint3d q(20.0 + (10.0 + row.height - 2.0) / std::tan(KxPlot::kPi / 6.0) * (row.height < 0 ? -1 : 1), 2.0,
                        0.0);
     if (row.height > 0)
+    {
         EXPECT_GT(a[0].y, a[1].y);
+    }
     else
+    {
         EXPECT_LT(a[0].y, a[1].y + 1e-9);
+    }
     EXPECT_EQ(!entities(cadhost::ObjectType::Arc).empty(), row.arc);
     if (!row.arc)
+    {
         EXPECT_TRUE(a[1].Equal(q, 1e-6)) << a[1].x << " " << a[1].y;
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Rows, BottombarLeg,

@@ -66,10 +66,12 @@ TEST_F(DytTest, DytDrawsTheSixSheetsSideBySideInsideTheirPages)
     EXPECT_EQ(CountText(L"顶板钢束参数表"), 1);
     for (const cadhost::DbObject* o : entities(cadhost::ObjectType::Text)) {
         const auto* t = static_cast<const cadhost::TextEntity*>(o);
-        if (t->textString().Find(L"腹板钢束") == 0)
+        if (t->textString().Find(L"腹板钢束") == 0) {
             EXPECT_GE(t->position().x, 1000.0) << t->textString().ToUtf8();
-        if (t->textString().Find(L"顶板钢束") == 0)
+        }
+        if (t->textString().Find(L"顶板钢束") == 0) {
             EXPECT_LT(t->position().x, 1000.0) << t->textString().ToUtf8();
+        }
     }
     // Page 0's notes stand in one column at the right of the last block;
     // page 1's in the band, centred.
@@ -113,8 +115,9 @@ TEST_F(DytTest, ExtremeFirstTendonReservesDrawNothingFromUnsetPoints)
         p.m_Pretension.m_TopStrandSheet.m_aBundle[0].SetReserved(10.0);
     }));
     const int drawn = m_driver->Do_DYT(CKmPoint3d(5000.0, 5000.0, 0.0));
-    if (drawn == 0)
+    if (drawn == 0) {
         EXPECT_FALSE(m_messages.Messages().empty());
+    }
     int stray = 0;
     for (cadhost::ObjectId id : db().entityIds(db().modelSpaceId())) {
         const auto* e = dynamic_cast<const cadhost::Entity*>(db().object(id));
