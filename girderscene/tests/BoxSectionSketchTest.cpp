@@ -169,8 +169,9 @@ TEST_F(BoxSectionSketch, StandardCrossSectionOfTheDefaultProject)
     ASSERT_EQ(caption.size(), 5u);
     for (std::size_t i = 0; i < caption.size(); ++i) {
         EXPECT_EQ(std::wstring(caption[i]->Text()), chars.substr(i, 1));
-        if (i)
+        if (i) {
             EXPECT_NEAR(caption[i - 1]->TextPosition().y - caption[i]->TextPosition().y, 4.0, kTol);
+        }
     }
     EXPECT_GT(RenderToPng(m_db, "standard_cross_section_sketch"), 1000u);
 }
