@@ -62,10 +62,9 @@ const GoldenCase kCases[] = {
     {"PLM", {L"PLM"}, {}, {}},
     {"HLGJ", {L"HLGJ"}, {}, {0, 0, 0, 0}},
     {"DMT", {L"DMT"}, {}, {}},
-    {"LHGJ", {L"LHGJ"}, {}, {2, 0, 0, 0}},
-    // The solid zero block (type stored 1), drawn by a generator of its own;
-    // its stirrup-row labels pass the page edges, its chains are not yet mended.
-    {"LHGJ_TypeTwo", {L"LHGJ"}, [](CKxProject& p) { p.m_Contour.m_ZeroBlock.m_iZeroBlockType = 1; }, {0, 4, 1, 8}},
+    {"LHGJ", {L"LHGJ"}, {}, {0, 0, 0, 0}},
+    // The solid zero block (type stored 1), drawn by a generator of its own.
+    {"LHGJ_TypeTwo", {L"LHGJ"}, [](CKxProject& p) { p.m_Contour.m_ZeroBlock.m_iZeroBlockType = 1; }, {0, 0, 0, 0}},
     // The layout, the details and the sections from (0, -500), 390 apart:
     // PLM's, DYT's and DMT's drawings, moved (the whole would be a 6 MB reference).
     {"YYL", {L"YYL"}, {}, {}, {{"PLM", -500.0}, {"DYT", -390.0}, {"DMT", -280.0}}},

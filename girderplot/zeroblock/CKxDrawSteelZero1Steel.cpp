@@ -211,9 +211,11 @@ bool CKxDrawSteelZero1::DrawAllSteel(const CKmPoint3d& p1, double, CKmPoint3d p2
     {
         const CKmPointArray& A = m_OuterFramePts;
         const double t = (W - (A[1].x + 80.0 - A[0].x)) / (m_Contour.BoxCount() + 2);
-        DrawStirrupRow(At(A[1].x + 80.0, A[0].y), Set::SlotStirrupLeft, Set::SlotStirrupRight, Set::SlotStirrupMid, t);
+        DrawStirrupRow(At(A[1].x + 80.0, A[0].y), Set::SlotStirrupLeft, Set::SlotStirrupRight, Set::SlotStirrupMid, t,
+                       FacadeDimsRight(A), FacadePageRight(A));
         const CKmPointArray& F = m_InnerFramePts;
-        DrawStirrupRow(At(F[1].x + 90.0, F[0].y), SlotSegStirrupLeft, SlotSegStirrupRight, SlotSegStirrupMid, t);
+        DrawStirrupRow(At(F[1].x + 90.0, F[0].y), SlotSegStirrupLeft, SlotSegStirrupRight, SlotSegStirrupMid, t,
+                       FacadeDimsRight(F), FacadePageRight(F));
     }
     return true;
 }

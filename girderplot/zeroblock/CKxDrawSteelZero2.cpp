@@ -1,6 +1,7 @@
 #include "CKxDrawSteelZero2.h"
 
 #include "CKxBoxSectionMarkSet.h"
+#include "KxChainParts.h"
 #include "KxDrawLines.h"
 #include "KxZeroBlockLines.h"
 #include "KxPlotConstants.h"
@@ -13,7 +14,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cwchar>
 #include <initializer_list>
+#include <vector>
 
 using KxZeroBlockLines::LineY;
 using KxZeroBlockLines::PolylineAt;
@@ -40,6 +43,25 @@ bool Less(double a, double b)
 bool Greater(double a, double b)
 {
     return CKmRealOperator::RealCompare(a, b, -1.0, -1.0) > 0;
+}
+
+// The printed value of each span of a chain drawn by KxChainDimension, for
+// the chains that detail its spans; none when equal spans were joined.
+std::vector<double> PrintedSpans(const CKdDraw& draw, const CKmPointArray& chain)
+{
+    const KxChainStyle style = KxCurrentChainStyle(draw);
+    CKmPointArray points;
+    for (int k = 0; k < chain.GetSize(); ++k)
+        points.Add(At(chain[0].x, chain[k].y));
+    CStringArray texts;
+    KxChainParts(points, texts, style);
+    std::vector<double> printed;
+    if (texts.GetSize() + 1 != chain.GetSize() || points.GetSize() != chain.GetSize())
+        return printed;
+    for (int k = 0; k < texts.GetSize(); ++k)
+        printed.push_back(texts[k].IsEmpty() ? KxPrintedLength(std::fabs(points[k + 1].y - points[k].y), style)
+                                             : std::wcstod(texts[k].GetString(), nullptr));
+    return printed;
 }
 } // namespace
 
@@ -106,7 +128,8 @@ bool CKxDrawSteelZero2::DrawWorking(const CKmPoint3d& origin)
     const CKmPoint3d T(x1 + 2.0 * m_Steel.m_LongitudinalSteel.m_dLapLength + W / 4.0 + 40.0, origin.y + b + H - 10.0,
                        0.0);
     DrawZeroDetailTable(T, 1.0);
-    DrawZeroTotalTableWithNotes(T - CKmVector3d(0.0, 7.0 * m_SteelMark.ExistingCount(), 0.0));
+    // The notes end on page 4's drawing area.
+    DrawZeroTotalTableWithNotes(T - CKmVector3d(0.0, 7.0 * m_SteelMark.ExistingCount(), 0.0), page(3).x + a + W);
 #endif
     return true;
 }
@@ -148,7 +171,8 @@ struct InnerLevels
 };
 } // namespace
 
-static InnerLevels Levels(const CKxDrawSteelZero2& z)
+// `h` the web's lowest face bar above its outer bottom corner (A-A's bottom bar).
+static InnerLevels Levels(const CKxDrawSteelZero2& z, const CArray<double, double>& h)
 {
     InnerLevels v;
     const double s0 = z.m_dViewScale[KxPlot::kFacadeView];
@@ -162,9 +186,7 @@ static InnerLevels Levels(const CKxDrawSteelZero2& z)
     v.yT = I[0].y - cover.m_dTopSlabTopCover - (od(9) + od(0) / 2.0) / s0;
     v.yTb = I[5].y + cover.m_dTopSlabBottomCover + (od(10) + od(1) / 2.0) / s0;
     v.dBt = cover.m_dBotSlabTopCover + (od(11) + od(2) / 2.0) / s0;
-    const CKmPointArray& web = z.m_SteelSection.m_arrLeftWebOuterBar;
-    if (web.GetSize() > 0 && z.m_SteelSection.m_pBoxSection != nullptr)
-        v.h = web[0].y - z.m_SteelSection.m_pBoxSection->ptBotLeft.y;
+    v.h = h.GetSize() > 1 ? h[1] : 0.0;
     return v;
 }
 
@@ -224,7 +246,7 @@ int CKxDrawSteelZero2::DrawFacadeInnerFrame(const CKmPoint3d& origin)
 int CKxDrawSteelZero2::DrawInnerSectLongitudinal()
 {
     const CKmPointArray& I = m_ptInnerFrame;
-    const InnerLevels v = Levels(*this);
+    const InnerLevels v = Levels(*this, WebBarHeights());
     const CKxTrigidContour& t = Rigid();
     const double S1 = t.m_LongitudinalStag.m_adSegmentLength[0];
     const double LL = m_Steel.m_LongitudinalSteel.m_dLapLength;
@@ -255,7 +277,7 @@ int CKxDrawSteelZero2::DrawInnerSectLongitudinal()
 int CKxDrawSteelZero2::DrawInnerSectTopPointBar()
 {
     const CKmPointArray& I = m_ptInnerFrame;
-    const InnerLevels v = Levels(*this);
+    const InnerLevels v = Levels(*this, WebBarHeights());
     const double sT = m_Steel.m_TransverseSteel.m_dSpace;
     SetCurLayer(CKdEnum::LayerBundle);
     // The positions of A-A: every s_t from s_t/2 before the joint.
@@ -283,7 +305,7 @@ int CKxDrawSteelZero2::DrawInnerSectTopPointBar()
 int CKxDrawSteelZero2::DrawInnerSectBotPointBar()
 {
     const CKmPointArray& I = m_ptInnerFrame;
-    const InnerLevels v = Levels(*this);
+    const InnerLevels v = Levels(*this, WebBarHeights());
     SetCurLayer(CKdEnum::LayerBundle);
     for (int k = 0; k < m_ptInnerTopBar.GetSize(); ++k)
     {
@@ -315,7 +337,7 @@ int CKxDrawSteelZero2::DrawInnerSectBotPointBar()
 int CKxDrawSteelZero2::DrawInnerSectAuxiliary()
 {
     const CKmPointArray& I = m_ptInnerFrame;
-    const InnerLevels v = Levels(*this);
+    const InnerLevels v = Levels(*this, WebBarHeights());
     const double aL = m_Steel.m_AuxiliarySteel.m_dLongSpace;
     const CKxTrigidContour& t = Rigid();
     const double L0 = t.m_LongitudinalStag.m_dZeroBlockLength;
@@ -343,12 +365,11 @@ int CKxDrawSteelZero2::DimInnerSectFacade()
     const CKmPointArray& I = m_ptInnerFrame;
     if (m_ptInnerTopLine.GetSize() < 2 || m_ptInnerBotLine.GetSize() < 3)
         return 1;
-    const InnerLevels v = Levels(*this);
+    const InnerLevels v = Levels(*this, WebBarHeights());
     const CKxTrigidContour& t = Rigid();
     const double L0 = t.m_LongitudinalStag.m_dZeroBlockLength;
     const double S1 = t.m_LongitudinalStag.m_adSegmentLength[0];
     const double LL = m_Steel.m_LongitudinalSteel.m_dLapLength;
-    const double tS = m_Contour.m_BoxGriderSection.m_dTopThick;
     const double r = m_pParamDocument->m_Steel.m_dCircleSize;
     const double s0 = m_dViewScale[KxPlot::kFacadeView];
     const CKxSteelProtection& cover = m_Steel.m_SteelProtection;
@@ -360,13 +381,19 @@ int CKxDrawSteelZero2::DimInnerSectFacade()
         return m ? m->GetSteelOutDiam() : 0.0;
     };
     SetCurLayer(CKdEnum::LayerDim);
-    auto chain = [this](std::initializer_list<CKmPoint3d> points, CKdEnum::DimMode mode, double b, double c)
-    { CreateEntContinueDimension(Polyline(points), mode, b, c); };
-    auto single = [this](const CKmPoint3d& p, const CKmPoint3d& q, double c)
-    { segmentbar::SingleDim(*this, p, q, CKdEnum::DimVertical, 0.0, c); };
+    // The vertical chains print parts that add up to the overall over them.
+    auto chain = [this](const CKmPointArray& points, double c)
+    { KxChainDimension(*this, points, CKdEnum::DimVertical, 0.0, c); };
+    auto whole = [this](const CKmPointArray& points, double c)
+    {
+        CreateEntAlignDimension(points[0], points[points.GetSize() - 1], CKdEnum::DimVertical, 0.0, c,
+                                KxChainWholeText(*this, points, CKdEnum::DimVertical),
+                                static_cast<CKdObjectId*>(nullptr));
+    };
     const double yTop = I[0].y + 10.0;
-    chain({At(I[0].x, yTop), At(I[1].x, yTop), At(I[1].x + LL, yTop), At(I[1].x + 2.0 * LL, yTop)},
-          CKdEnum::DimHorizontal, 4.0, 4.0);
+    CreateEntContinueDimension(
+        Polyline({At(I[0].x, yTop), At(I[1].x, yTop), At(I[1].x + LL, yTop), At(I[1].x + 2.0 * LL, yTop)}),
+        CKdEnum::DimHorizontal, 4.0, 4.0);
     CKmPointArray top;
     top.Add(At(I[0].x, yTop));
     for (int k = 0; k < m_ptInnerTopBar.GetSize(); ++k)
@@ -374,32 +401,44 @@ int CKxDrawSteelZero2::DimInnerSectFacade()
     top.Add(At(I[1].x, yTop));
     CreateEntContinueDimension(top, CKdEnum::DimHorizontal, 0.0, 4.0);
     const double yLow = I[4].y - 10.0;
-    chain({At(I[4].x, yLow), At(I[4].x + L0 / 2.0, yLow), At(I[4].x + L0 / 2.0 + S1, yLow)}, CKdEnum::DimHorizontal,
-          0.0, -4.0);
+    CreateEntContinueDimension(
+        Polyline({At(I[4].x, yLow), At(I[4].x + L0 / 2.0, yLow), At(I[4].x + L0 / 2.0 + S1, yLow)}),
+        CKdEnum::DimHorizontal, 0.0, -4.0);
+    // Left: the depth at the pier, the diaphragm's faces and the manhole,
+    // the bar levels of both slabs.
     const double xL = I[4].x - 10.0;
-    single(At(xL, I[4].y), At(xL, I[0].y), -14.0);
     CKmPointArray outline;
     outline.Add(At(xL, I[4].y));
-    outline.Add(I[8]);
+    outline.Add(At(xL, I[8].y));
     if (hole.m_iExist)
-        outline.Add(I[8] + up);
-    outline.Add(I[0]);
-    CreateEntContinueDimension(outline, CKdEnum::DimVertical, 0.0, -9.0);
+        outline.Add(At(xL, I[8].y + up.y));
+    outline.Add(At(xL, I[0].y));
+    whole(outline, -14.0);
+    chain(outline, -9.0);
+    // The bar levels detail the outline's first and last spans and add up
+    // to what those print.
+    const std::vector<double> spans = PrintedSpans(*this, outline);
     const CKmPoint3d& Z2 = m_ptInnerBotLine[2];
-    chain({At(xL, I[4].y), At(xL, I[4].y + v.h), At(xL, Z2.y), I[8]}, CKdEnum::DimVertical, 0.0, -4.0);
+    KxChainDimension(*this, Polyline({At(xL, I[4].y), At(xL, I[4].y + v.h), At(xL, Z2.y), At(xL, I[8].y)}),
+                     CKdEnum::DimVertical, 0.0, -4.0, CKdContinueDimInfo(), spans.empty() ? -1.0 : spans.front());
     CKmPointArray upper;
     upper.Add(At(xL, I[0].y));
     upper.Add(At(xL, v.yT));
     upper.Add(At(xL, v.yTb));
     if (hole.m_iExist)
-        upper.Add(I[8] + up);
-    CreateEntContinueDimension(upper, CKdEnum::DimVertical, 0.0, -4.0);
+        upper.Add(At(xL, I[8].y + up.y));
+    KxChainDimension(*this, upper, CKdEnum::DimVertical, 0.0, -4.0, CKdContinueDimInfo(),
+                     spans.empty() || !hole.m_iExist ? -1.0 : spans.back());
+    // Right: the depth at the joint, both slabs with their bar levels.
     const double xR = I[2].x + 2.0 * LL + 10.0;
-    single(At(xR, I[2].y), At(xR, I[1].y), 14.0);
-    single(At(xR, I[2].y), At(xR, I[10].y), 9.0);
-    single(At(xR, I[1].y), At(xR, I[1].y - tS), 9.0);
-    chain({At(xR, I[2].y), At(xR, I[2].y + v.h), At(xR, I[10].y - v.dBt), I[10]}, CKdEnum::DimVertical, 0.0, 4.0);
-    chain({At(xR, I[1].y), At(xR, v.yT), At(xR, v.yTb), I[5]}, CKdEnum::DimVertical, 0.0, 4.0);
+    segmentbar::SingleDim(*this, At(xR, I[2].y), At(xR, I[1].y), CKdEnum::DimVertical, 0.0, 14.0);
+    const CKmPointArray bottomSlab =
+        Polyline({At(xR, I[2].y), At(xR, I[2].y + v.h), At(xR, I[10].y - v.dBt), At(xR, I[10].y)});
+    const CKmPointArray topSlab = Polyline({At(xR, I[1].y), At(xR, v.yT), At(xR, v.yTb), At(xR, I[5].y)});
+    whole(bottomSlab, 9.0);
+    whole(topSlab, 9.0);
+    chain(bottomSlab, 4.0);
+    chain(topSlab, 4.0);
 
     // Labels of the four longitudinal layers.
     CKmPoint3d A = At(I[1].x + 1.5 * LL, v.yT);
@@ -475,7 +514,7 @@ void CKxDrawSteelZero2::DimInnerSectLayers()
 void CKxDrawSteelZero2::DimInnerSectAuxiliary()
 {
     const CKmPointArray& I = m_ptInnerFrame;
-    const InnerLevels v = Levels(*this);
+    const InnerLevels v = Levels(*this, WebBarHeights());
     const double aL = m_Steel.m_AuxiliarySteel.m_dLongSpace;
     const CKxTrigidContour& t = Rigid();
     const double L0 = t.m_LongitudinalStag.m_dZeroBlockLength;

@@ -9,6 +9,7 @@
 #include "CArray.h"
 #include "CKmPoint3d.h"
 
+#include <limits>
 #include <memory>
 
 GIRDERPLOT_BEGIN_NAMESPACE
@@ -41,8 +42,10 @@ public:
     // 20 right of it from 40 below the plan, the stirrup rows beside A-A and
     // B-B. Always true.
     bool DrawAllSteel(const CKmPoint3d& origin, double unused, double step);
-    // The quantity table at the point and the notes under it. Always 1.
-    int DrawZeroTotalTableWithNotes(const CKmPoint3d& point);
+    // The quantity table at the point and the notes under it, moved left
+    // to end at `rightLimit` when they would pass it. Always 1.
+    int DrawZeroTotalTableWithNotes(const CKmPoint3d& point,
+                                    double rightLimit = std::numeric_limits<double>::infinity());
 
     // B-B: outline I0 .. I10 (I0 .. I4 as A-A's P0 .. P4; I5 the top slab's
     // underside at the joint; I6 I7 the top haunch; I8 I9 the bottom haunch;

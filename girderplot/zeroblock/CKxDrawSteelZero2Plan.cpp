@@ -5,6 +5,7 @@
 #include "CKxDrawSteelZero2.h"
 
 #include "CKxBoxSectionMarkSet.h"
+#include "KxChainParts.h"
 #include "KxDrawLines.h"
 #include "KxPlotConstants.h"
 #include "SegmentBarText.h"
@@ -393,7 +394,7 @@ int CKxDrawSteelZero2::DimPlan(const PlanValues& v)
         if (v.n % 2 == 1 && v.n / 2 < m_nPlanBarB)
             levels.Add(At(x, m_ptPlanBarB[v.n / 2][0].y));
         levels.Add(At(x, F0.y));
-        CreateEntContinueDimension(levels, CKdEnum::DimVertical, 0.0, 4.0 * sign);
+        KxChainDimension(*this, levels, CKdEnum::DimVertical, 0.0, 4.0 * sign, CKdContinueDimInfo(), v.halfText / 2.0);
     };
     side(F3.x - 10.0, -1.0, 0);
     side(F2.x + 2.0 * v.lap + 10.0, 1.0, 2);

@@ -102,19 +102,21 @@ bool CKxDrawSteelZero2::DrawAllSteel(const CKmPoint3d& origin, double, double r)
     if (m_OuterFramePts.GetSize() >= 2 && m_ptInnerFrame.GetSize() >= 2)
     {
         const CKmPointArray& A = m_OuterFramePts;
-        const double g = (W - (A[1].x + 90.0 - A[0].x)) / (m_Contour.BoxCount() + 2);
-        DrawStirrupRow(At(A[1].x + 90.0, A[0].y), Set::SlotStirrupLeft, Set::SlotStirrupRight, Set::SlotStirrupMid, g);
         const CKmPointArray& I = m_ptInnerFrame;
-        DrawStirrupRow(At(I[1].x + 90.0, I[0].y), SlotSegStirrupLeft, SlotSegStirrupRight, SlotSegStirrupMid, g);
+        const double g = (W - (A[1].x + 90.0 - A[0].x)) / (m_Contour.BoxCount() + 2);
+        DrawStirrupRow(At(A[1].x + 90.0, A[0].y), Set::SlotStirrupLeft, Set::SlotStirrupRight, Set::SlotStirrupMid, g,
+                       FacadeDimsRight(A), FacadePageRight(A));
+        DrawStirrupRow(At(I[1].x + 90.0, I[0].y), SlotSegStirrupLeft, SlotSegStirrupRight, SlotSegStirrupMid, g,
+                       FacadeDimsRight(I), FacadePageRight(I));
     }
     return true;
 }
 
-int CKxDrawSteelZero2::DrawZeroTotalTableWithNotes(const CKmPoint3d& point)
+int CKxDrawSteelZero2::DrawZeroTotalTableWithNotes(const CKmPoint3d& point, double rightLimit)
 {
     CKmVector3d size;
     DrawZeroTotalTable(point, 1.0, &size);
-    DrawNoteDim(point + CKmVector3d(20.0 - size.x, -size.y - 15.0, 0.0), 0);
+    DrawNoteDim(point + CKmVector3d(20.0 - size.x, -size.y - 15.0, 0.0), 0, rightLimit);
     return 1;
 }
 
@@ -125,7 +127,7 @@ bool CKxDrawSteelZero2::DrawAllSteel(const CKmPoint3d&, double, double)
     return true;
 }
 
-int CKxDrawSteelZero2::DrawZeroTotalTableWithNotes(const CKmPoint3d&)
+int CKxDrawSteelZero2::DrawZeroTotalTableWithNotes(const CKmPoint3d&, double)
 {
     return 1;
 }

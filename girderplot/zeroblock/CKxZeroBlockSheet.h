@@ -140,11 +140,15 @@ public:
 
 protected:
     // One standard bar detail of the slot at the point (nothing for a
-    // missing or unused slot).
-    void DrawDetail(int slot, const CKmPoint3d& at);
+    // missing or unused slot); `ids` receives what it drew.
+    void DrawDetail(int slot, const CKmPoint3d& at, CKdObjectIdArray* ids = nullptr);
     // Stirrup hoops beside a facade from `at`, `pitch` apart: the two side
-    // webs' slots, then midBase + 1 .. for the middle webs.
-    void DrawStirrupRow(CKmPoint3d at, int first, int second, int midBase, double pitch);
+    // webs' slots, then midBase + 1 .. for the middle webs. A row that would
+    // end right of `rightLimit` moves left, not past `leftLimit`, and then
+    // closes up to end there.
+    void DrawStirrupRow(CKmPoint3d at, int first, int second, int midBase, double pitch,
+                        double leftLimit = -std::numeric_limits<double>::infinity(),
+                        double rightLimit = std::numeric_limits<double>::infinity());
     // Bent details a column width c wide, their leaders' anchors returned:
     // the bar line P of B-B (3 points: four vertices, else six) centred on
     // `at`; the bottom bar's haunch (slots 3 and 6) along B-B's soffit chord
@@ -163,6 +167,11 @@ protected:
     // Heights of the left web's face bars above its outer bottom corner
     // (the engine's list rescaled to facade units), bottom up; entry 0 is 0.
     CArray<double, double> WebBarHeights() const;
+    // Of a facade (A-A or B-B, outline points 0 and 1 at the top), centred
+    // W/4 + 2 margins right of its page's origin: where its page's drawing
+    // area ends, and a little right of its depth dimensions at the joint.
+    double FacadePageRight(const CKmPointArray& frame) const;
+    double FacadeDimsRight(const CKmPointArray& frame) const;
     // A-A's steps.
     int DrawFacadeOuterFrame(const CKmPoint3d& origin);
     int DrawOuterSectLongitudinal();

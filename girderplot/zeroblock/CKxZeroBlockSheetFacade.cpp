@@ -3,6 +3,7 @@
 #include "CKxZeroBlockSheet.h"
 
 #include "CKxBoxSectionMarkSet.h"
+#include "KxChainParts.h"
 #include "KxDrawLines.h"
 #include "KxPlotConstants.h"
 #include "SegmentBarDraw.h"
@@ -53,6 +54,18 @@ CArray<double, double> CKxZeroBlockSheet::WebBarHeights() const
             h.Add(v);
     }
     return h;
+}
+
+double CKxZeroBlockSheet::FacadePageRight(const CKmPointArray& frame) const
+{
+    const double page = (frame[0].x + frame[1].x) / 2.0 - 2.0 * m_dFrameMarginX - m_dFrameWidth / 4.0;
+    return page + m_dFrameMarginX + m_dFrameWidth;
+}
+
+double CKxZeroBlockSheet::FacadeDimsRight(const CKmPointArray& frame) const
+{
+    // The depth dimensions stand up to 14 right of 10 past the two laps.
+    return frame[1].x + 2.0 * m_Steel.m_LongitudinalSteel.m_dLapLength + 40.0;
 }
 
 int CKxZeroBlockSheet::DrawOuterSectFacade(const CKmPoint3d& pt)
@@ -303,12 +316,14 @@ int CKxZeroBlockSheet::DimOuterSectFacade()
         chain.Add(At(x, yLow));
     CreateEntContinueDimension(chain, CKdEnum::DimHorizontal, 0.0, -4.0);
     chain.RemoveAll();
-    segmentbar::SingleDim(*this, At(P4.x - 10.0, P4.y), At(P4.x - 10.0, P0.y), CKdEnum::DimVertical, 0.0, -9.0);
+    // The bar levels' chains print parts that add up to the depth beside them.
     chain.Add(At(P4.x - 10.0, P4.y));
     for (int k = 1; k < h.GetSize(); ++k)
         chain.Add(At(P4.x - 10.0, P4.y + h[k]));
     chain.Add(At(P4.x - 10.0, P0.y));
-    CreateEntContinueDimension(chain, CKdEnum::DimVertical, 0.0, -4.0);
+    CreateEntAlignDimension(chain[0], chain[chain.GetSize() - 1], CKdEnum::DimVertical, 0.0, -9.0,
+                            KxChainWholeText(*this, chain, CKdEnum::DimVertical), static_cast<CKdObjectId*>(nullptr));
+    KxChainDimension(*this, chain, CKdEnum::DimVertical, 0.0, -4.0);
     chain.RemoveAll();
     const double xr = P2.x + 2.0 * v.LL + 10.0;
     segmentbar::SingleDim(*this, At(xr, P2.y), At(xr, P1.y), CKdEnum::DimVertical, m_adOuterEndDepthDim[0],
@@ -316,7 +331,7 @@ int CKxZeroBlockSheet::DimOuterSectFacade()
     for (int k = 0; k < h.GetSize(); ++k)
         chain.Add(At(xr, P4.y + h[k]));
     chain.Add(At(xr, P0.y));
-    CreateEntContinueDimension(chain, CKdEnum::DimVertical, 0.0, 4.0);
+    KxChainDimension(*this, chain, CKdEnum::DimVertical, 0.0, 4.0);
     const CKmPoint3d d1 = At(P4.x, P0.y + 25.0);
     DrawSectionSymbol(At(P4.x, P4.y - 20.0), d1, L"D", 1, d1);
 

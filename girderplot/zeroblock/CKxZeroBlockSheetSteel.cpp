@@ -17,12 +17,14 @@
 #include "CKdLineSteelMark.h"
 #endif
 
+#include "CKmExtents3d.h"
 #include "CKmRealOperator.h"
 #include "CKmStringOperator.h"
 
 #include <algorithm>
 #include <cmath>
 #include <initializer_list>
+#include <vector>
 
 GIRDERPLOT_BEGIN_NAMESPACE
 
@@ -335,7 +337,7 @@ bool CKxZeroBlockSheet::SetAllSteelPara()
     return true;
 }
 
-void CKxZeroBlockSheet::DrawDetail(int slot, const CKmPoint3d& at)
+void CKxZeroBlockSheet::DrawDetail(int slot, const CKmPoint3d& at, CKdObjectIdArray* ids)
 {
     if (!m_SteelMark.Exists(slot))
         return;
@@ -345,13 +347,13 @@ void CKxZeroBlockSheet::DrawDetail(int slot, const CKmPoint3d& at)
     switch (m_SteelMark.KindOf(slot))
     {
     case CKxSteelMarkTable::KindLine:
-        DrawSteel(static_cast<CKdLineSteelMark*>(m), at, s2);
+        DrawSteel(static_cast<CKdLineSteelMark*>(m), at, s2, ids);
         break;
     case CKxSteelMarkTable::KindHoop:
-        DrawSteel(static_cast<CKdHoopSteelMark*>(m), at, s2);
+        DrawSteel(static_cast<CKdHoopSteelMark*>(m), at, s2, ids);
         break;
     case CKxSteelMarkTable::KindCircle:
-        DrawSteel(static_cast<CKdCircleSteelMark*>(m), at, s2);
+        DrawSteel(static_cast<CKdCircleSteelMark*>(m), at, s2, ids);
         break;
     default:
         break;
@@ -456,16 +458,36 @@ CKmPoint3d CKxZeroBlockSheet::DrawHaunch(int slot, const CKmPoint3d& F2, const C
     return anchor;
 }
 
-void CKxZeroBlockSheet::DrawStirrupRow(CKmPoint3d at, int first, int second, int midBase, double pitch)
+void CKxZeroBlockSheet::DrawStirrupRow(CKmPoint3d at, int first, int second, int midBase, double pitch,
+                                        double leftLimit, double rightLimit)
 {
-    DrawDetail(first, at);
-    at.x += pitch;
-    DrawDetail(second, at);
-    at.x += pitch;
+    std::vector<int> slots = {first, second};
     for (int i = 1; i < m_Contour.BoxCount() && i <= kMaxMidWebs; ++i)
+        slots.push_back(midBase + i);
+    std::vector<CKdObjectIdArray> details(slots.size());
+    CKdObjectIdArray all;
+    for (size_t k = 0; k < slots.size(); ++k)
     {
-        DrawDetail(midBase + i, at);
+        DrawDetail(slots[k], at, &details[k]);
+        all.Append(details[k]);
         at.x += pitch;
+    }
+    // A row whose labels pass the right limit moves left as far as the left
+    // limit allows, then closes up.
+    CKmExtents3d box;
+    if (all.GetSize() == 0 || !GetEntityGeomExtents(all, box))
+        return;
+    const double excess = box.MaxPoint().x - rightLimit;
+    if (!(excess > 0.0))
+        return;
+    const double shift = std::clamp(box.MinPoint().x - leftLimit, 0.0, excess);
+    const double rest = excess - shift;
+    const size_t n = details.size();
+    for (size_t k = 0; k < n; ++k)
+    {
+        const double close = n > 1 ? rest * static_cast<double>(k) / static_cast<double>(n - 1) : rest;
+        if (details[k].GetSize() > 0)
+            EditEntMove(details[k], CKmVector3d(-shift - close, 0.0, 0.0));
     }
 }
 
@@ -476,7 +498,7 @@ bool CKxZeroBlockSheet::SetAllSteelPara()
     return true;
 }
 
-void CKxZeroBlockSheet::DrawDetail(int, const CKmPoint3d&) {}
+void CKxZeroBlockSheet::DrawDetail(int, const CKmPoint3d&, CKdObjectIdArray*) {}
 
 void CKxZeroBlockSheet::DrawBentBar(int, const CKmPointArray&, const CString*, const CKmPoint3d&, int) {}
 
@@ -490,7 +512,7 @@ CKmPoint3d CKxZeroBlockSheet::DrawHaunch(int, const CKmPoint3d&, const CKmPoint3
     return at;
 }
 
-void CKxZeroBlockSheet::DrawStirrupRow(CKmPoint3d, int, int, int, double) {}
+void CKxZeroBlockSheet::DrawStirrupRow(CKmPoint3d, int, int, int, double, double, double) {}
 
 #endif
 

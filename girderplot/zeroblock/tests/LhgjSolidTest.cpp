@@ -6,6 +6,7 @@
 #include "CKxSteelSheet.h"
 
 #include "CKxBoxSectionMarkSet.h"
+#include "DrawingCheckExpect.h"
 #include "PlotTestUtil.h"
 #include "RowName.h"
 #include "ZeroBlockTexts.h"
@@ -193,6 +194,20 @@ TEST_F(SolidZeroBlockTest, MarksCountsAndLengthsOfTheDefaultProject)
     EXPECT_EQ(m_zero->m_ptInnerTopBar.GetSize(), m_zero->m_OuterTopBarPts.GetSize());
 }
 
+// B-B's bottom-slab bottom layer stands as high above the soffit as A-A's
+// bottom bar, not on the soffit line.
+TEST_F(SolidZeroBlockTest, InnerBottomLayerAtTheOuterBottomBarLevel)
+{
+    ASSERT_TRUE(Draw());
+    const CKmPointArray& A = m_zero->m_OuterBotBarPts;
+    const CKmPointArray& B = m_zero->m_ptInnerBotBarA;
+    ASSERT_GT(A.GetSize(), 0);
+    ASSERT_EQ(B.GetSize(), A.GetSize());
+    const double outer = A[0].y - m_zero->m_OuterFramePts[4].y;
+    EXPECT_GT(outer, 1.0);
+    EXPECT_NEAR(B[0].y - m_zero->m_ptInnerFrame[4].y, outer, 1e-9);
+}
+
 // Slot 0 keeps its length with a thicker zero-block top slab and at other
 // scales (it is converted once).
 TEST_F(SolidZeroBlockTest, TopBarLengthDoesNotDependOnSlabOrScales)
@@ -307,6 +322,9 @@ struct SolidCase
 {
     const char* name;
     std::function<void(CKxProject&)> edit;
+    // Findings of the drawing check known on this project.
+    drawcheck::KnownFindings known = {};
+    bool pagesInside = true;
 };
 
 class SolidZeroBlockVariant : public SolidZeroBlockTest, public ::testing::WithParamInterface<SolidCase>
@@ -326,22 +344,29 @@ TEST_P(SolidZeroBlockVariant, DrawsAllFourPages)
     EXPECT_EQ(TextPlaces(L"半C-C").size(), 1u);
     const bool closed = m_zero->m_BottomClosed != 0;
     EXPECT_EQ(Mark(Set::SlotTransBottomBottom).GetSteelCode(), CString(closed ? L"10" : L"11"));
+    if (GetParam().pagesInside)
+        ExpectPagesInside();
+    EXPECT_TRUE(drawcheck::WithinKnownFindings(db(), GetParam().known));
     SaveDrawing(std::string("LHGJ_solid_") + GetParam().name);
 }
 
 const SolidCase kSolidCases[] = {
     {"OpenBottom", [](CKxProject& p) { p.m_Steel.m_SteelGeneral.m_Transverse.m_iBottomClosed = 0; }},
-    {"TwoCells", [](CKxProject& p) { p.m_Contour.m_BoxGriderSection.m_iBoxCount = 2; }},
-    {"ThreeCells", [](CKxProject& p) { p.m_Contour.m_BoxGriderSection.m_iBoxCount = 3; }},
+    // D—D's section engine: a dimension text on a web label (two cells);
+    // labels and dots of the middle webs drawn twice (three cells).
+    {"TwoCells", [](CKxProject& p) { p.m_Contour.m_BoxGriderSection.m_iBoxCount = 2; }, {1, 0, 0, 0}},
+    {"ThreeCells", [](CKxProject& p) { p.m_Contour.m_BoxGriderSection.m_iBoxCount = 3; }, {12, 0, 12, 0}},
     {"FlangeOneChamfer",
      [](CKxProject& p)
      {
          p.m_Contour.m_BoxGriderSection.m_dArmChop2Width = 0.0;
          p.m_Contour.m_BoxGriderSection.m_dArmChop2Heigh = 0.0;
-     }},
+     },
+     {0, 6, 0, 0},
+     false},
     {"HaunchWholeSegment", [](CKxProject& p) { p.m_Contour.m_ZeroBlock.m_adOneBotChop[0] = 3.5; }},
     {"NoManhole", [](CKxProject& p) { p.m_Contour.m_GirderChannels[CKxContour::ChannelZeroBlock].m_iExist = 0; }},
-    {"SectionScale25", [](CKxProject& p) { p.m_General.m_DrawScale.m_dSteelSection = 25.0; }},
+    {"SectionScale25", [](CKxProject& p) { p.m_General.m_DrawScale.m_dSteelSection = 25.0; }, {4, 428, 0, 0}, false},
     // Short lists: few web-face bars, no stirrup in the first segment.
     {"FewWebBars", [](CKxProject& p) { p.m_Steel.m_SteelGeneral.m_Longitudinal.m_dSideSpace = 2.0; }},
     {"WideStirrups", [](CKxProject& p) { p.m_Steel.m_SteelGeneral.m_Stirrup.m_dSpace = 13.0; }},
