@@ -50,6 +50,8 @@ constexpr double kDetailColumnWidth = 160.0;
 // keeps from the drawing area's sides (its break line's zigzag inside).
 constexpr double kBreakReach = 3.0;
 constexpr double kPartMargin = 6.0;
+// Room the notes of a page of sections keep free at its bottom.
+constexpr double kLooseNoteRoom = 28.0;
 
 void AlignDim(const CKdDraw& draw, const CKmPoint3d& a, const CKmPoint3d& b, double gap, double distance,
               CKdObjectIdArray* ids = nullptr)
@@ -838,6 +840,19 @@ CKmPoint3d CKxContourSheet::DrawLooseSections(CKmPoint3d origin)
     auto family = [](LooseSection s) {
         return s == LooseSection::General ? 0 : s == LooseSection::PierTop || s == LooseSection::ZeroBlockEnd ? 1 : 2;
     };
+    // The zero block's and the cast part's D—D and E—E, on pages away from
+    // their cuts, say whose they are; each page's notes say the same.
+    const CString pierTop = L"（墩顶梁段）", cast = L"（边跨现浇段）";
+    auto notes = [this](const CKmPoint3d& page, int kind) {
+        const CKmPoint3d at = At(page.x + m_dSheetWidth - 80.0, page.y + m_dSheetMarginY + 20.0);
+        if (kind != 0) {
+            DrawContourNote(at, kind);
+            return;
+        }
+        CStringArray lines;
+        lines.Add(L"[*]图中尺寸除注明外，余均以厘米为单位。");
+        DrawNote(at, lines, 10.0, 4);
+    };
     CKxDrawPierTop zero;
     zero.m_objContour = m_objContour;
     zero.InitByDocument(this);
@@ -848,7 +863,7 @@ CKmPoint3d CKxContourSheet::DrawLooseSections(CKmPoint3d origin)
         const LooseSection section = m_looseSections[i];
         const double h = LooseSectionHeight(section);
         if (page >= 0 && (family(section) != family(m_looseSections[i - 1]) ||
-                          T.y - h < origin.y + m_dSheetMarginY)) {
+                          T.y - h < origin.y + m_dSheetMarginY + kLooseNoteRoom)) {
             origin.x += PagePitch();
             page = -1;
         }
@@ -856,6 +871,7 @@ CKmPoint3d CKxContourSheet::DrawLooseSections(CKmPoint3d origin)
             LoadFrame(origin);
             T = TitlePoint(origin);
             page = family(section);
+            notes(origin, page);
         }
         switch (section) {
         case LooseSection::General:
@@ -863,18 +879,18 @@ CKmPoint3d CKxContourSheet::DrawLooseSections(CKmPoint3d origin)
             DrawSection(T, L"主梁横断面", 0);
             break;
         case LooseSection::PierTop:
-            DrawTitle(T, L"D—D", s3);
+            DrawTitle(T, L"D—D" + pierTop, s3);
             zero.DrawPierTopSect(At(T.x, T.y - 25.0));
             break;
         case LooseSection::ZeroBlockEnd:
-            DrawTitle(T, L"E—E", s3);
+            DrawTitle(T, L"E—E" + pierTop, s3);
             zero.DrawOneSect(At(T.x, T.y - 25.0));
             break;
         case LooseSection::Closure:
-            DrawSection(T, L"D—D", 1);
+            DrawSection(T, L"D—D" + cast, 1);
             break;
         case LooseSection::GirderEnd:
-            DrawBeamEndSection(T, L"E—E");
+            DrawBeamEndSection(T, L"E—E" + cast);
             break;
         }
         T.y -= h + 2.0 * kViewGap;

@@ -248,8 +248,8 @@ TEST_F(CKxContourSheetTest, CodeCirclesAndExtensionLinesKeepClearOfTheJoints)
 
 // Sections too large at 1:40 for their pages get pages of their own after
 // the set: the span pages' section once, the zero block's D—D and E—E one
-// page each, the cast part's D—D and E—E together; every page keeps its
-// entities inside its drawing area.
+// page each, the cast part's D—D and E—E together, each page with its
+// notes; every page keeps its entities inside its drawing area.
 TEST_F(CKxContourSheetTest, SectionsAt1To40StandOnPagesOfTheirOwn)
 {
     UseProject([](CKxProject& p) { p.m_General.m_DrawScale.m_dGeneralSection = 40; });
@@ -264,11 +264,25 @@ TEST_F(CKxContourSheetTest, SectionsAt1To40StandOnPagesOfTheirOwn)
     auto countOn = [](const std::vector<double>& xs, int page) {
         return std::count_if(xs.begin(), xs.end(), [page](double x) { return x >= 480.0 * page && x < 480.0 * (page + 1); });
     };
-    const auto dd = TextX(L"D—D"), ee = TextX(L"E—E");
-    EXPECT_EQ(countOn(dd, 5) + countOn(ee, 5), 1);
-    EXPECT_EQ(countOn(dd, 6) + countOn(ee, 6), 1);
-    EXPECT_EQ(countOn(dd, 7), 1);
-    EXPECT_EQ(countOn(ee, 7), 1);
+    // Away from their cuts, the zero block's and the cast part's sections
+    // say whose they are.
+    EXPECT_EQ(countOn(TextX(L"D—D（墩顶梁段）"), 5), 1);
+    EXPECT_EQ(countOn(TextX(L"E—E（墩顶梁段）"), 6), 1);
+    EXPECT_EQ(countOn(TextX(L"D—D（边跨现浇段）"), 7), 1);
+    EXPECT_EQ(countOn(TextX(L"E—E（边跨现浇段）"), 7), 1);
+    // Every page of sections has its notes: the units, and which segments
+    // the zero block's and the cast part's pages are for.
+    auto notesOn = [](int page, const wchar_t* part) {
+        int n = 0;
+        for (const auto& [b, text] : BoxesBetween(480.0 * page, 480.0 * page + 480.0))
+            n += text.Find(part) >= 0 ? 1 : 0;
+        return n;
+    };
+    for (int page = 4; page < 8; ++page)
+        EXPECT_EQ(notesOn(page, L"图中尺寸除注明外"), 1) << "page " << page;
+    EXPECT_EQ(notesOn(5, L"墩顶0、1、1'号梁段"), 1);
+    EXPECT_EQ(notesOn(6, L"墩顶0、1、1'号梁段"), 1);
+    EXPECT_EQ(notesOn(7, L"边跨现浇段、合拢段"), 1);
     // The cast-part page keeps the curve sketch and its details.
     EXPECT_EQ(countOn(TextX(L"梁底曲线示意"), 3), 1);
     EXPECT_TRUE(drawcheck::PassesDrawingCheck(db()));
