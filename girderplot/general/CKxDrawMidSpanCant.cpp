@@ -353,14 +353,22 @@ int CKxDrawMidSpanCant::DrawFacadePertain()
     return 1;
 }
 
+// The preview library's labels the pier depth with the page's symbol.
+#if !KXPLOT_PREVIEW_BUILD
 int CKxDrawMidSpanCant::DimFacade()
 {
-    const int n = KxSpanSymbols(m_objWork, m_iTFrame).n;
-    const double d = m_dDir;
-    const double y0 = m_ptClosureAxis[0].y;
     SetCurLayer(CKdEnum::LayerDim);
-    CKdDraw::CreateEntAlignDimension(m_ptPierAxis[1], m_ptPierAxis[0], CKdEnum::DimMode(2), d, 4.0 * d, L"",
-                                     static_cast<CKdObjectId*>(nullptr));
+    CKdDraw::CreateEntAlignDimension(m_ptPierAxis[1], m_ptPierAxis[0], CKdEnum::DimMode(2), m_dDir, 4.0 * m_dDir,
+                                     L"", static_cast<CKdObjectId*>(nullptr));
+    DimFacadeChains();
+    return 1;
+}
+#endif
+
+void CKxDrawMidSpanCant::DimFacadeChains()
+{
+    const int n = KxSpanSymbols(m_objWork, m_iTFrame).n;
+    const double y0 = m_ptClosureAxis[0].y;
     const double gap = m_bOutline ? 10.0 : 3.0, distance = m_bOutline ? 6.0 : 9.0;
     CKmPointArray chain;
     chain.Add(m_ptPierAxis[0]);
@@ -377,7 +385,6 @@ int CKxDrawMidSpanCant::DimFacade()
         info.m_bHalfLastSpan = 1;
         CKdDraw::CreateEntContinueDimension(half, CKdEnum::DimMode(1), gap, distance, &info);
     }
-    return 1;
 }
 
 void CKxDrawMidSpanCant::GetContourTabeData(

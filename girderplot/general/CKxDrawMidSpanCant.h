@@ -62,6 +62,8 @@ public:
     int AnalyseFacadeFrame(const CKmPoint3d& pt);
     int DrawFacadeFrame();
     int DrawFacadePertain();
+    // The pier depth and the segment chains (preview: the depth as the
+    // sketch item "H2", on the side of m_dDir). 1.
     int DimFacade();
     int AnalysePlaneFrame(const CKmPoint3d& pt);
     int DrawPlaneFrame();
@@ -111,6 +113,9 @@ private:
     int SectionNumber(int k) const;
     int PierNumber() const;
     void DrawSectionNumbers(double y0) const;
+    // The measured chains of the elevation: the segments from the pier
+    // axis, and in a mid span the half closure.
+    void DimFacadeChains();
     // One web face of the plan; s -1 near boundary, +1 far boundary.
     void DrawWebFace(int j, int cell, const double* ys, bool top, int s, double haunch);
     // Ordinates of the interior web centre lines of the plan.

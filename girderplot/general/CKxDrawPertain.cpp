@@ -31,6 +31,9 @@ int CKxDrawPertain::DrawAirVent(const CKmPoint3d&, double, const CKxBeamDepth*, 
 
 #endif
 
+// The preview library draws the side-span elevation and the check hole's
+// details with the pages' symbols.
+#if !KXPLOT_PREVIEW_BUILD
 int CKxDrawPertain::DrawSideSpanCast(const CKmPoint3d&, double, const CKxProjectContour*, int)
 {
     return 1;
@@ -40,6 +43,7 @@ int CKxDrawPertain::DrawFacadePertain(CKxDrawSideSpanCast&, int)
 {
     return 1;
 }
+#endif
 
 #if !KXPLOT_PREVIEW_BUILD
 int CKxDrawPertain::DrawWeepHole(const CKmPoint3d& pt, double n, const CKxBoxGriderSection*, const CKxTransSlope*,
@@ -57,14 +61,23 @@ int CKxDrawPertain::DrawCheckHole(const CKmPoint3d& pt, double n, const CKxProje
         return 0;
     DrawTitle(pt, L"检查孔立面图", n);
     CKxDrawSideSpanCast cast;
-    cast.m_objContour = *contour;
+    if (!DrawCastOutline(cast, pt, n, *contour, bLeft))
+        return 0;
+    DrawFacadePertain(cast, 1);
+    return 1;
+}
+
+int CKxDrawPertain::DrawCastOutline(CKxDrawSideSpanCast& cast, const CKmPoint3d& pt, double n,
+                                    const CKxProjectContour& contour, int bLeft)
+{
+    cast.m_objContour = contour;
     cast.m_bLeftSpan = bLeft;
     cast.InitByDocument(this);
     cast.m_dDir = bLeft ? 1.0 : -1.0;
     cast.m_dScale = n;
     if (!cast.InitData())
         return 0;
-    const CKxLongitudinalStag& stag = contour->m_TrigidContour[0].m_LongitudinalStag;
+    const CKxLongitudinalStag& stag = contour.m_TrigidContour[0].m_LongitudinalStag;
     const double length = stag.m_dSideClosureLength / 2.0 + stag.m_dSideCastLength - stag.m_dExpansionJoint;
     const CKmPoint3d p(pt.x + cast.m_dDir * length * 1000.0 / m_dViewScale[0] / 2.0, pt.y - 15.0, 0.0);
     cast.AnalyseFacadeFrame(p);
@@ -72,7 +85,6 @@ int CKxDrawPertain::DrawCheckHole(const CKmPoint3d& pt, double n, const CKxProje
     CKdDraw::CreateEntPolyline(cast.m_ptFacadeOuter, 6, false, static_cast<CKdObjectId*>(nullptr));
     CKdDraw::CreateEntPolyline(cast.m_ptFacadeInner, 6, false, static_cast<CKdObjectId*>(nullptr));
     cast.DrawFacadeChamfer();
-    DrawFacadePertain(cast, 1);
     return 1;
 }
 

@@ -37,6 +37,8 @@ public:
     int DrawGirderChannels(const CKmPoint3d& pt, double n, const CKxGirderChannels* channels);
     int DrawAirVent(const CKmPoint3d& pt, double n, const CKxBeamDepth* depth, const CKxBoxGriderSection* section,
                     const CKxBasePlateThick* plate, const CKxAirVent* vent);
+    // Draws nothing (preview: the side-span cast segment's elevation "立面图"
+    // with the detail "F-F" below it). 1.
     int DrawSideSpanCast(const CKmPoint3d& pt, double n, const CKxProjectContour* contour, int bLeft);
     // The title "底板泄水孔" with its scale 8 units above pt (preview: also
     // the mid-span section with each cell's centre line and hole, "L" and
@@ -53,8 +55,15 @@ public:
     int DrawWebWidth(const CKmPoint3d& pt, double n, const CKxProjectContour* contour, int bLeft);
 
 protected:
-    // Details of the check-hole view: none. 1.
-    int DrawFacadePertain(CKxDrawSideSpanCast& cast, int);
+    // Details of the check-hole view: none (preview: the abutment and
+    // bearing lines, the end cross beam's manhole lines and the check hole,
+    // with its symbols "E" and "F" when withDimensions is set). 1.
+    int DrawFacadePertain(CKxDrawSideSpanCast& cast, int withDimensions);
+    // The side-span cast segment's elevation through `cast` 15 below pt:
+    // both outlines and the haunches, the girder end at the left with bLeft.
+    // 0 when the contour cannot be drawn at the scale.
+    int DrawCastOutline(CKxDrawSideSpanCast& cast, const CKmPoint3d& pt, double n, const CKxProjectContour& contour,
+                        int bLeft);
 };
 
 GIRDERPLOT_END_NAMESPACE

@@ -13,10 +13,9 @@ GIRDERPLOT_BEGIN_NAMESPACE
 
 using namespace KxDrawLines;
 
-namespace
-{
-// Manhole corner inset of a style, in the channel's units.
-double Inset(const CKxGirderChannels& m, int style)
+CKxDrawSideSpanCast::CKxDrawSideSpanCast() = default;
+
+double CKxDrawSideSpanCast::ManholeInset(const CKxGirderChannels& m, int style)
 {
     switch (style) {
     case CKxGirderChannels::StyleChamfer: return m.m_dChopHeigh;
@@ -26,9 +25,6 @@ double Inset(const CKxGirderChannels& m, int style)
     default: return 0.0;
     }
 }
-} // namespace
-
-CKxDrawSideSpanCast::CKxDrawSideSpanCast() = default;
 CKxDrawSideSpanCast::~CKxDrawSideSpanCast() = default;
 
 void CKxDrawSideSpanCast::AdjustLayer() const
@@ -178,7 +174,7 @@ int CKxDrawSideSpanCast::DrawFacadePertain()
             AdjustLayer();
             Line(*this, At(xE, Q[3].y), Q[3]);
             if (m.m_iBotStyle) {
-                const double e = Inset(m, m.m_iBotStyle);
+                const double e = ManholeInset(m, m.m_iBotStyle);
                 SetCurLayer(CKdEnum::LayerOutline);
                 Line(*this, At(xE, Q[3].y + e), At(Q[3].x, Q[3].y + e));
             }
@@ -186,7 +182,7 @@ int CKxDrawSideSpanCast::DrawFacadePertain()
             AdjustLayer();
             Line(*this, At(xE, yT), At(Q[3].x, yT));
             if (m.m_iTopStyle) {
-                const double e = Inset(m, m.m_iTopStyle);
+                const double e = ManholeInset(m, m.m_iTopStyle);
                 SetCurLayer(CKdEnum::LayerOutline);
                 Line(*this, At(xE, yT - e), At(Q[3].x, yT - e));
             }
@@ -240,6 +236,8 @@ int CKxDrawSideSpanCast::DrawFacadePertain()
     return 1;
 }
 
+// The preview library's labels the elevation with the page's symbols.
+#if !KXPLOT_PREVIEW_BUILD
 int CKxDrawSideSpanCast::DimFacade()
 {
     const CKxLongitudinalStag& stag = m_objWork.m_TrigidContour[m_iTFrame].m_LongitudinalStag;
@@ -285,6 +283,7 @@ int CKxDrawSideSpanCast::DimFacade()
         DrawFacadeSideSpanCastSymbol();
     return 0;
 }
+#endif
 
 void CKxDrawSideSpanCast::DrawFacadeSideSpanCastSymbol()
 {

@@ -40,6 +40,9 @@ public:
     int InitData();
     // Layer 6 ("KW-轮廓") with m_bOutline, else layer 4 ("KW-结构").
     void AdjustLayer() const;
+    // How far a manhole corner of this form (CKxGirderChannels::Style)
+    // reaches in from the opening's edge; 0 for no corner.
+    static double ManholeInset(const CKxGirderChannels& channels, int style);
     int AnalyseFacadeFrame(const CKmPoint3d& pt);
     // 1; 0 when the end of the web thickening misses the inner outline.
     int DrawFacadeChamfer();

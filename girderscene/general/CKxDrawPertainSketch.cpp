@@ -2,7 +2,9 @@
 // manhole "人洞", the web air vent "通气孔立面" and the bottom-slab weep holes
 // "底板泄水孔", each on copies of the parameters scaled by 1000 / scale, with
 // their parameters labelled by the pages' symbols as sketch items.
+#include "CKxDrawCantaThick.h"
 #include "CKxDrawPertain.h"
+#include "CKxDrawSideSpanCast.h"
 #include "KxDrawLines.h"
 
 #include "CKxAirVent.h"
@@ -10,6 +12,7 @@
 #include "CKxBeamDepth.h"
 #include "CKxBoxGriderSection.h"
 #include "CKxGirderChannels.h"
+#include "CKxProjectContour.h"
 #include "CKxTransSlope.h"
 #include "CKxWebWidth.h"
 #include "CKxWeepHole.h"
@@ -18,6 +21,9 @@
 
 #include "CKmCurrency.h"
 #include "CKrBoxSection.h"
+
+#include <algorithm>
+#include <utility>
 
 GIRDERPLOT_BEGIN_NAMESPACE
 
@@ -144,6 +150,91 @@ int CKxDrawPertain::DrawWeepHole(const CKmPoint3d& pt, double n, const CKxBoxGri
         }
         SetCurLayer(CKdEnum::LayerStruct);
     }
+    return 1;
+}
+
+int CKxDrawPertain::DrawSideSpanCast(const CKmPoint3d& pt, double n, const CKxProjectContour* contour, int bLeft)
+{
+    if (!contour || !(n > 0.0))
+        return 1;
+    DrawTitle(pt, L"立面图", n);
+    UseViewDimstyle(n);
+    CKxDrawSideSpanCast cast;
+    if (!DrawCastOutline(cast, pt, n, *contour, bLeft))
+        return 1;
+    DrawFacadePertain(cast, 0);
+    // The flange thickening detail below the elevation.
+    const double depth = cast.m_ptFacadeOuter[0].y - cast.m_ptFacadeOuter[5].y;
+    CKxDrawCantaThick detail;
+    detail.m_objContour = *contour;
+    detail.InitByDocument(this);
+    detail.DrawCantaThick(At(pt.x, pt.y - (depth + 50.0)), n);
+    return 1;
+}
+
+int CKxDrawPertain::DrawFacadePertain(CKxDrawSideSpanCast& cast, int withDimensions)
+{
+    const double f = 1000.0 / cast.m_dScale;
+    const CKxProjectContour& c = cast.m_objContour;
+    const double s = cast.m_dDir;
+    const CKmPoint3d* O = cast.m_ptFacadeOuter;
+    const CKmPoint3d* In = cast.m_ptFacadeInner;
+    const double T = O[0].y, E = O[4].x, Z = O[4].y;
+    const double A = c.m_TrigidContour[0].m_LongitudinalStag.m_dExpansionJoint * f;
+    const double B = c.m_SupportSet.m_dEndDistance * f;
+    const double e = c.m_CheckHole.m_dDistance * f, F = c.m_CheckHole.m_dDiameter * f;
+    const CKxGirderChannels m = Scaled(c.m_GirderChannels[0], f);
+    const CKmPoint3d &B2 = In[2], &B3 = In[3], &B4 = In[4];
+
+    const double Xa = E - s * A;
+    SetCurLayer(CKdEnum::LayerCenter);
+    Line(*this, At(Xa, T + 6.0), At(Xa, Z - 15.0));
+    DrawLeader(At(Xa, Z - 12.0), 5.0 * s, -5.0, L"桥台背墙线", L"或桥墩中心线", CKdEnum::DirectHorizontal);
+
+    // The end cross beam's manhole, whether the project has one or not.
+    SetCurLayer(CKdEnum::LayerStruct);
+    Line(*this, At(E, B3.y), At(B3.x, B3.y));
+    if (m.m_iBotStyle)
+    {
+        const double y = B3.y + CKxDrawSideSpanCast::ManholeInset(m, m.m_iBotStyle);
+        SetCurLayer(CKdEnum::LayerOutline);
+        Line(*this, At(E, y), At(B3.x, y));
+    }
+    const double yt = std::min(B3.y + m.m_dHeigh, B2.y);
+    SetCurLayer(CKdEnum::LayerStruct);
+    Line(*this, At(E, yt), At(B3.x, yt));
+    if (m.m_iTopStyle)
+    {
+        const double y = yt - CKxDrawSideSpanCast::ManholeInset(m, m.m_iTopStyle);
+        SetCurLayer(CKdEnum::LayerOutline);
+        Line(*this, At(E, y), At(B3.x, y));
+    }
+
+    // The check hole's edges up to the bottom slab's top, shaded inwards.
+    const double xl = E + s * (e - F / 2.0), xr = E + s * (e + F / 2.0);
+    auto slab = [&](double x) { return CKmCurrency::GetLinePointByCoordinate(B3, B4, x, 1); };
+    for (auto [x, inward] : {std::pair{xl, s}, {xr, -s}})
+    {
+        SetCurLayer(CKdEnum::LayerStruct);
+        Line(*this, At(x, Z), slab(x));
+        SetCurLayer(CKdEnum::LayerOutline);
+        for (double step : {0.125, 0.375, 0.75, 1.25})
+            Line(*this, At(x + inward * step, Z), slab(x + inward * step));
+    }
+
+    const double Xb = E + s * B;
+    SetCurLayer(CKdEnum::LayerCenter);
+    Line(*this, At(Xb, T + 3.0), At(Xb, Z - 10.0));
+    DrawLeader(At(Xb, Z - 7.0), 5.0 * s, -5.0, L"支座中心线", CString(), CKdEnum::DirectHorizontal);
+
+    SetCurLayer(CKdEnum::LayerDim);
+    if (withDimensions)
+    {
+        KxSketchSymbol::Linear(*this, At(E, T), At((xl + xr) / 2.0, T), 1, 0.0, 4.0, L"E");
+        KxSketchSymbol::Linear(*this, At(xl, Z), At(xr, Z), 1, 0.0, -4.0, L"F");
+    }
+    SetCurLayer(CKdEnum::LayerDashed);
+    Line(*this, At(O[0].x, O[0].y + 2.0), At(O[5].x, O[5].y - 2.0));
     return 1;
 }
 
