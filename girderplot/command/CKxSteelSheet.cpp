@@ -203,13 +203,18 @@ bool CKxSteelSheet::Do_HLGJ(const CKmPoint3d& origin)
     return DrawSteelCrossBeam(p) != 0;
 }
 
+void CKxSteelSheet::HandOverCrossBeam(CKxDrawSteelCrossBeam& generator)
+{
+    HandOver(generator, m_pDrawScale->m_dSteelCast);
+    generator.m_projContour = m_objContour;
+    generator.m_projSteel = m_objSteel;
+    generator.InitByDocument(this);
+}
+
 int CKxSteelSheet::DrawSteelCrossBeam(const CKmPoint3d& origin)
 {
     CKxDrawSteelCrossBeam crossBeam;
-    HandOver(crossBeam, m_pDrawScale->m_dSteelCast);
-    crossBeam.m_projContour = m_objContour;
-    crossBeam.m_projSteel = m_objSteel;
-    crossBeam.InitByDocument(this);
+    HandOverCrossBeam(crossBeam);
     return crossBeam.DrawWorking(origin) ? 1 : 0;
 }
 

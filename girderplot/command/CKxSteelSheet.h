@@ -19,6 +19,7 @@ GIRDERPLOT_BEGIN_NAMESPACE
 
 class CKxDrawCantilever;
 class CKxDrawMidSpanDiaphragm;
+class CKxDrawSteelCrossBeam;
 
 class CKxSteelSheet : public CKxSheet
 {
@@ -137,6 +138,11 @@ protected:
     // the diaphragm scale for its elevations and plans, the section scale
     // for E—E, the contour, the rebar settings and this document's set-up.
     void HandOverMidSpanDiaphragm(CKxDrawMidSpanDiaphragm& generator);
+    // Everything the end cross-beam generator draws from: frame values, the
+    // cast-in-place scale for its facade and details, the section scale for
+    // its sections, copies of the contour and rebar views and this
+    // document's set-up.
+    void HandOverCrossBeam(CKxDrawSteelCrossBeam& generator);
 };
 
 GIRDERPLOT_END_NAMESPACE
