@@ -381,13 +381,10 @@ int CKxDrawZeroDiaphragm1::DimOuterSect()
 
 void CKxDrawZeroDiaphragm1::DrawSymbol()
 {
-    if constexpr (!KxPlotBuild::kPreview)
-    {
-        const CKmPointArray& F = m_ptFacadeFrame;
-        const CKmPoint3d P = At(F[4].x, F[4].y - 20.0);
-        const CKmPoint3d Q = At(F[4].x, F[0].y + 10.0);
-        DrawSectionSymbol(P, Q, L"E", 1, Q);
-    }
+    const CKmPointArray& F = m_ptFacadeFrame;
+    const CKmPoint3d P = At(F[4].x, F[4].y - 20.0);
+    const CKmPoint3d Q = At(F[4].x, F[0].y + 10.0);
+    DrawSectionSymbol(P, Q, L"E", 1, Q);
 }
 
 // ---------- B-B ----------

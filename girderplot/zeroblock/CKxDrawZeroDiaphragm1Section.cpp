@@ -105,7 +105,7 @@ int CKxDrawZeroDiaphragm1::DrawSectionOuter(const CKmPoint3d& pt)
         }
     }
 
-    if constexpr (!KxPlotBuild::kPreview)
+    // The cut symbols of the other views (the preview draws them too).
     {
         const CKmPoint3d& K2 = s.ptBotLeft;
         const CKmPoint3d& K3 = s.ptBotRight;

@@ -23,6 +23,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <functional>
@@ -292,6 +293,16 @@ void ExpectEndCrossBeam(const PreviewDrawn& d)
     EXPECT_EQ(d.dimTexts[0], L"3X10");
 }
 
+void ExpectZeroDiaphragm(const PreviewDrawn& d)
+{
+    // Section E—E with its cut symbols (each name twice) and the facade's
+    // symbol of E—E; the notes.
+    EXPECT_TRUE(d.AnyTextHolds(L"E—E（")) << d.Describe();
+    for (const wchar_t* name : {L"A", L"B", L"E"})
+        EXPECT_GE(std::count(d.texts.begin(), d.texts.end(), std::wstring(name)), 2) << name << " " << d.Describe();
+    EXPECT_TRUE(d.HasText(L"注"));
+}
+
 void ExpectZeroBlock(const PreviewDrawn& d)
 {
     // Every view with its title, the check hole and the notes.
@@ -317,7 +328,9 @@ INSTANTIATE_TEST_SUITE_P(
         RebarFamily{"EndCrossBeam", [](CKxSteelSheet& s, const CKmPoint3d& o) { return s.DrawSteelCrossBeam(o); },
                     ExpectEndCrossBeam},
         RebarFamily{"ZeroBlock", [](CKxSteelSheet& s, const CKmPoint3d& o) { return s.DrawSteelZero(o); },
-                    ExpectZeroBlock}),
+                    ExpectZeroBlock},
+        RebarFamily{"ZeroDiaphragm", [](CKxSteelSheet& s, const CKmPoint3d& o) { return s.DrawZeroDiaphragm1(o); },
+                    ExpectZeroDiaphragm}),
     [](const testing::TestParamInfo<RebarFamily>& info) { return std::string(info.param.name); });
 
 } // namespace
