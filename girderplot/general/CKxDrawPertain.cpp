@@ -88,11 +88,20 @@ int CKxDrawPertain::DrawCastOutline(CKxDrawSideSpanCast& cast, const CKmPoint3d&
     return 1;
 }
 
+#if !KXPLOT_PREVIEW_BUILD
 int CKxDrawPertain::DrawWebWidth(const CKmPoint3d& pt, double n, const CKxProjectContour* contour, int bLeft)
 {
-    if (!contour)
-        return 0;
-    CKxProjectContour copy = *contour;
+    CKxDrawMidSpanCant cant;
+    if (contour)
+        DrawWebPlan(cant, pt, n, *contour, bLeft);
+    return 0;
+}
+#endif
+
+int CKxDrawPertain::DrawWebPlan(CKxDrawMidSpanCant& cant, const CKmPoint3d& pt, double n,
+                                const CKxProjectContour& contour, int bLeft)
+{
+    CKxProjectContour copy = contour;
     CKxLongitudinalStag& stag = copy.m_TrigidContour[0].m_LongitudinalStag;
     const double arm = stag.m_dZeroBlockLength / 2.0 + stag.m_adSegmentLength[0] + stag.m_adSegmentLength[1] +
                        stag.m_adSegmentLength[2];
@@ -100,7 +109,6 @@ int CKxDrawPertain::DrawWebWidth(const CKmPoint3d& pt, double n, const CKxProjec
     copy.m_SpanLayout.m_dSideSpan = stag.m_dSideCastLength + stag.m_dSideClosureLength / 2.0 + arm;
     copy.m_SpanLayout.m_dMidSpan = 2.0 * arm;
 
-    CKxDrawMidSpanCant cant;
     cant.m_objContour = copy;
     cant.m_dScale = n;
     cant.InitByDocument(this);
@@ -120,7 +128,7 @@ int CKxDrawPertain::DrawWebWidth(const CKmPoint3d& pt, double n, const CKxProjec
     zero.m_dBottomWebY = cant.m_ptPlanePier[1].y;
     zero.DrawZeroPlane(cant.m_ptPlanePier[0], bLeft ? 1 : 0);
     SetCurLayer(CKdEnum::LayerDim);
-    return 0;
+    return 1;
 }
 
 GIRDERPLOT_END_NAMESPACE

@@ -23,6 +23,7 @@ class CKxWeepHole;
 
 GIRDERPLOT_BEGIN_NAMESPACE
 
+class CKxDrawMidSpanCant;
 class CKxDrawSideSpanCast;
 
 class CKxDrawPertain : public CKxDocument
@@ -51,7 +52,9 @@ public:
     // scale that is not positive.
     int DrawCheckHole(const CKmPoint3d& pt, double n, const CKxProjectContour* contour, int bLeft);
     // Plan of the first three segments ending at pt with the half zero block
-    // beyond them, the pier at the left with bLeft. Always 0.
+    // beyond them, the pier at the left with bLeft. Always 0 (preview: with
+    // the web widths "f0" to "f3", and with two or more cells "f0'" to
+    // "f3'", as sketch items; always 1).
     int DrawWebWidth(const CKmPoint3d& pt, double n, const CKxProjectContour* contour, int bLeft);
 
 protected:
@@ -64,6 +67,11 @@ protected:
     // 0 when the contour cannot be drawn at the scale.
     int DrawCastOutline(CKxDrawSideSpanCast& cast, const CKmPoint3d& pt, double n, const CKxProjectContour& contour,
                         int bLeft);
+    // The web-width plan through `cant`, on a copy of the contour cut to
+    // three segments; leaves the dimension layer current. 0 when the
+    // contour cannot be drawn at the scale.
+    int DrawWebPlan(CKxDrawMidSpanCant& cant, const CKmPoint3d& pt, double n, const CKxProjectContour& contour,
+                    int bLeft);
 };
 
 GIRDERPLOT_END_NAMESPACE

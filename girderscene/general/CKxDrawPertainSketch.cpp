@@ -3,6 +3,7 @@
 // "底板泄水孔", each on copies of the parameters scaled by 1000 / scale, with
 // their parameters labelled by the pages' symbols as sketch items.
 #include "CKxDrawCantaThick.h"
+#include "CKxDrawMidSpanCant.h"
 #include "CKxDrawPertain.h"
 #include "CKxDrawSideSpanCast.h"
 #include "KxDrawLines.h"
@@ -235,6 +236,43 @@ int CKxDrawPertain::DrawFacadePertain(CKxDrawSideSpanCast& cast, int withDimensi
     }
     SetCurLayer(CKdEnum::LayerDashed);
     Line(*this, At(O[0].x, O[0].y + 2.0), At(O[5].x, O[5].y - 2.0));
+    return 1;
+}
+
+int CKxDrawPertain::DrawWebWidth(const CKmPoint3d& pt, double n, const CKxProjectContour* contour, int bLeft)
+{
+    CKxDrawMidSpanCant cant;
+    if (!contour || !DrawWebPlan(cant, pt, n, *contour, bLeft))
+        return 1;
+    // The side web's outer line at sections 0 to 3 (0 at the zero block);
+    // its widths and the middle webs' from the web-width table.
+    const double f = 1000.0 / n, s = cant.m_dDir;
+    const CKxWebWidth& webs = contour->m_TrigidContour[0].m_WebWidth;
+    const int cells = contour->m_BoxGriderSection.m_iBoxCount;
+    auto symbol = [](const wchar_t* format, int k)
+    {
+        CString text;
+        text.Format(format, k);
+        return text;
+    };
+    for (int k = 0; k <= 3; ++k)
+    {
+        const CKmPoint3d E = cant.m_ptPlaneBottomEdge[k];
+        const double side = k == 0 ? -4.0 * s : 4.0 * s;
+        KxSketchSymbol::Linear(*this, E, At(E.x, E.y + webs.SideThick(k, 1) * f), 2, 0.0, side,
+                               symbol(L"f%d", k).GetString());
+    }
+    if (cells > 1)
+    {
+        for (int k = 0; k <= 3; ++k)
+        {
+            const CKmPoint3d E = cant.m_ptPlaneBottomEdge[k];
+            const double axis = E.y + cant.m_dSectBottomWidth[k] / cells, wm = webs.m_adMidThick[k] * f;
+            const double side = k == 0 ? -4.0 * s : 4.0 * s;
+            KxSketchSymbol::Linear(*this, At(E.x, axis - wm / 2.0), At(E.x, axis + wm / 2.0), 2, 0.0, side,
+                                   symbol(L"f%d'", k).GetString());
+        }
+    }
     return 1;
 }
 

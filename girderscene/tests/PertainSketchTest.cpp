@@ -9,6 +9,8 @@
 #include "CKgLine.h"
 #include "CKgPolyline.h"
 
+#include "CKxWebWidth.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -152,6 +154,37 @@ TEST_F(PertainSketch, CellCountBeyondTheSectionDrawsTheTitleOnly)
     EXPECT_TRUE(HasText(L"底板泄水孔"));
     EXPECT_TRUE(All(CKgEnum::kPolyline).empty());
     EXPECT_TRUE(Keys().empty());
+}
+
+TEST_F(PertainSketch, WebWidthsOfOneCell)
+{
+    m_contour.m_BoxGriderSection.m_iBoxCount = 1;
+    EXPECT_EQ(m_view.DrawWebWidth(CKmPoint3d(0, 0, 0), 100.0, &m_contour, 1), 1);
+    EXPECT_EQ(Keys(), (std::vector<std::wstring>{L"f0", L"f1", L"f2", L"f3"}));
+    const CKxWebWidth& webs = m_contour.m_TrigidContour[0].m_WebWidth;
+    for (int k = 0; k <= 3; ++k)
+    {
+        const std::wstring key = L"f" + std::to_wstring(k);
+        const CKgLinearDimension* d = Linear(key.c_str());
+        ASSERT_NE(d, nullptr) << k;
+        EXPECT_NEAR(MeasuredLength(*d), webs.SideThick(k, 1) * 10.0, 1e-9) << k;
+    }
+    // The pier lies left of the plan (side 1, direction -1): "f0" at the zero
+    // block stands on the other side of its web than "f1" to "f3".
+    const double f0 = Linear(L"f0")->DirectPosition().x - Linear(L"f0")->Point1().x;
+    const double f1 = Linear(L"f1")->DirectPosition().x - Linear(L"f1")->Point1().x;
+    EXPECT_LT(f0 * f1, 0.0);
+    EXPECT_GT(RenderToPng(m_db, "web_width_sketch"), 1000u);
+}
+
+TEST_F(PertainSketch, WebWidthsOfTwoCellsAddTheMiddleWebs)
+{
+    m_contour.m_BoxGriderSection.m_iBoxCount = 2;
+    EXPECT_EQ(m_view.DrawWebWidth(CKmPoint3d(0, 0, 0), 100.0, &m_contour, 1), 1);
+    EXPECT_EQ(Keys(), (std::vector<std::wstring>{L"f0", L"f1", L"f2", L"f3", L"f0'", L"f1'", L"f2'", L"f3'"}));
+    const CKxWebWidth& webs = m_contour.m_TrigidContour[0].m_WebWidth;
+    EXPECT_NEAR(MeasuredLength(*Linear(L"f2'")), webs.m_adMidThick[2] * 10.0, 1e-9);
+    EXPECT_GT(RenderToPng(m_db, "web_width_two_cells_sketch"), 1000u);
 }
 
 } // namespace
