@@ -190,7 +190,7 @@ void CKxDrawSideTSample::DrawVDown2Bend(const CKmPoint3d& position)
     Layer(CKdEnum::LayerOutline);
     Line(CKmPoint3d(xl, y0, 0.0), CKmPoint3d(xr, y0, 0.0));
     Layer(CKdEnum::LayerDim);
-    SlabText(CKmPoint3d((xl + xr) / 2.0, y0, 0.0), L"箱梁顶板顶层");
+    SlabText(CKmPoint3d((xl + xr) / 2.0, y0 + (KxPlotBuild::kPreview ? 5.0 : 0.0), 0.0), L"箱梁顶板顶层");
     DrawBendPath(q0, {f1, f2}, q7, {L"R1", L"R2"});
     Jack(q0, M_PI / 2.0, 5.0, 5.0);
     Jack(q7, M_PI / 2.0, -5.0, 5.0);
@@ -198,6 +198,43 @@ void CKxDrawSideTSample::DrawVDown2Bend(const CKmPoint3d& position)
     Leader(CKmPoint3d(xr, y0 + 5.0, 0.0), 5.0, 5.0, L"梁段分界线");
 
     const CKxStrandReserve& reserve = m_Bundle.m_StrandSpecifications.m_StrandReserve;
+    const double yb = q0.y - 5.0;
+    const double yt = y0 + 5.0;
+    if constexpr (KxPlotBuild::kPreview)
+    {
+        // The drops, the top distance, the length and the two end reserves
+        // as the dialog names them; the reserves' texts from its metres.
+        Dim(CKmPoint3d(xl, y1, 0.0), CKmPoint3d(xl, y1 - d1, 0.0), 2, -4.0, L"h1");
+        Dim(CKmPoint3d(xl, y1, 0.0), CKmPoint3d(xl, y0, 0.0), 2, -4.0, CentimetreText(reserve.m_dSideTopSlab));
+        Dim(CKmPoint3d(xr, y1, 0.0), CKmPoint3d(xr, y1 - d2, 0.0), 2, 4.0, L"h2");
+        Dim(CKmPoint3d(q0.x, yb, 0.0), CKmPoint3d(q7.x, yb, 0.0), 1, -4.0, L"L");
+        Dim(CKmPoint3d(xl, yb, 0.0), CKmPoint3d(q0.x, yb, 0.0), 1, -4.0, CentimetreText(reserve.m_dSideTopBeamEnd));
+        Dim(CKmPoint3d(xr, yb, 0.0), q7, 1, -4.0, CentimetreText(reserve.m_dSideTopNoBeamEnd));
+    }
+    else
+    {
+        DimVDown2Bend(xl, xr, y0, y1, q0, q7, v1, v2, f1, f2);
+    }
+
+    Layer(CKdEnum::LayerDashed);
+    Line(CKmPoint3d(xl, yt, 0.0), CKmPoint3d(xl, yb, 0.0));
+    Line(CKmPoint3d(xr, yb, 0.0), CKmPoint3d(xr, yt, 0.0));
+    Line(v1, CKmPoint3d((q0.x + f1.first.x) / 2.0, y1, 0.0));
+    Line(v2, CKmPoint3d((f2.second.x + q7.x) / 2.0, y1, 0.0));
+    Layer(CKdEnum::LayerDim);
+    const double xa = q0.x + 3.0 * (f1.first.x - q0.x) / 4.0;
+    Angle(v1, CKmPoint3d(xa, y1, 0.0), LinePointAtX(q0, v1, xa), L"a°");
+    const double xb = f2.second.x + (q7.x - f2.second.x) / 4.0;
+    Angle(v2, CKmPoint3d(xb, y1, 0.0), LinePointAtX(v2, q7, xb), L"b°");
+}
+
+void CKxDrawSideTSample::DimVDown2Bend(double xl, double xr, double y0, double y1, const CKmPoint3d& q0,
+                                       const CKmPoint3d& q7, const CKmPoint3d& v1, const CKmPoint3d& v2,
+                                       const KxFillet& f1, const KxFillet& f2)
+{
+    const CKxStrandReserve& reserve = m_Bundle.m_StrandSpecifications.m_StrandReserve;
+    const double d1 = m_dDrop1;
+    const double d2 = m_dDrop2;
     const double yb = q0.y - 5.0;
     const double yt = y0 + 5.0;
     CKdContinueDimInfo info;
@@ -225,17 +262,6 @@ void CKxDrawSideTSample::DrawVDown2Bend(const CKmPoint3d& position)
     DimRow({CKmPoint3d(q7.x, yt, 0.0), CKmPoint3d(f2.second.x, yt, 0.0), CKmPoint3d(v2.x, yt, 0.0),
             CKmPoint3d(f2.first.x, yt, 0.0), CKmPoint3d(f1.second.x, yt, 0.0)},
            1, 4.0, {L"L7", L"L8", L"L9", L"L10"});
-
-    Layer(CKdEnum::LayerDashed);
-    Line(CKmPoint3d(xl, yt, 0.0), CKmPoint3d(xl, yb, 0.0));
-    Line(CKmPoint3d(xr, yb, 0.0), CKmPoint3d(xr, yt, 0.0));
-    Line(v1, CKmPoint3d((q0.x + f1.first.x) / 2.0, y1, 0.0));
-    Line(v2, CKmPoint3d((f2.second.x + q7.x) / 2.0, y1, 0.0));
-    Layer(CKdEnum::LayerDim);
-    const double xa = q0.x + 3.0 * (f1.first.x - q0.x) / 4.0;
-    Angle(v1, CKmPoint3d(xa, y1, 0.0), LinePointAtX(q0, v1, xa), L"a°");
-    const double xb = f2.second.x + (q7.x - f2.second.x) / 4.0;
-    Angle(v2, CKmPoint3d(xb, y1, 0.0), LinePointAtX(v2, q7, xb), L"b°");
 }
 
 void CKxDrawSideTSample::DrawPLine(const CKmPoint3d& position)
@@ -272,7 +298,11 @@ void CKxDrawSideTSample::DrawPTwoBend(const CKmPoint3d& position)
     const double axis = q0.x + z.end.x;
     const KxFillet f[4] = {z.bend[0], z.bend[1], Mirror(z.bend[1], axis), Mirror(z.bend[0], axis)};
     const CKmPoint3d q13 = Mirror(q0, axis);
-    DrawBendPath(q0, {f[0], f[1], f[2], f[3]}, q13, {L"R3", L"R3", L"R4", L"R4"});
+    // The preview's labels restart as its dialog names them.
+    constexpr bool preview = KxPlotBuild::kPreview;
+    DrawBendPath(q0, {f[0], f[1], f[2], f[3]}, q13,
+                 preview ? std::vector<CString>{L"R1", L"R1", L"R2", L"R2"}
+                         : std::vector<CString>{L"R3", L"R3", L"R4", L"R4"});
     Jack(q0, M_PI / 2.0, 5.0, 5.0);
     Jack(q13, M_PI / 2.0, -5.0, 5.0);
 
@@ -284,6 +314,34 @@ void CKxDrawSideTSample::DrawPTwoBend(const CKmPoint3d& position)
         q.push_back(bend.second);
     }
     q.push_back(q13);
+    const double yb = y0 - 5.0;
+    if constexpr (preview)
+    {
+        Dim(q0, CKmPoint3d(q0.x, y0 + o, 0.0), 2, -4.0, L"h1");
+        Dim(q13, CKmPoint3d(q13.x, y0 + o, 0.0), 2, 4.0, L"h2", 2.0);
+        Dim(CKmPoint3d(q0.x, yb, 0.0), CKmPoint3d(q13.x, yb, 0.0), 1, -9.0, L"L");
+        Dim(CKmPoint3d(q0.x, yb, 0.0), CKmPoint3d(q[2].x, yb, 0.0), 1, -4.0, L"L1");
+        Dim(CKmPoint3d(q[11].x, yb, 0.0), q13, 1, -4.0, L"L2");
+    }
+    else
+    {
+        DimPTwoBend(q, y0);
+    }
+    Layer(CKdEnum::LayerDashed);
+    Line(q[2], CKmPoint3d(q[4].x, y0, 0.0));
+    Line(q[11], CKmPoint3d(q[9].x, y0, 0.0));
+    Layer(CKdEnum::LayerDim);
+    const double xc = (q[3].x + q[4].x) / 2.0;
+    Angle(q[2], CKmPoint3d(xc, y0, 0.0), LinePointAtX(q[2], q[5], xc), preview ? L"a°" : L"c°");
+    const double xd = (q[9].x + q[10].x) / 2.0;
+    Angle(q[11], CKmPoint3d(xd, y0, 0.0), LinePointAtX(q[8], q[11], xd), preview ? L"b°" : L"d°");
+}
+
+void CKxDrawSideTSample::DimPTwoBend(const std::vector<CKmPoint3d>& q, double y0)
+{
+    const double o = m_dPOffset;
+    const CKmPoint3d& q0 = q.front();
+    const CKmPoint3d& q13 = q.back();
     const double bend = q[5].y - q[4].y;
     const double rise = q[5].y - q[3].y;
     CKdContinueDimInfo info;
@@ -311,14 +369,6 @@ void CKxDrawSideTSample::DrawPTwoBend(const CKmPoint3d& position)
     DimRow(upper, 1, 4.0,
            {L"L16", L"L17", L"L18", L"L19", L"L18", L"L17", L"L24", L"L21", L"L22", L"L23", L"L22", L"L21",
             L"L20"});
-    Layer(CKdEnum::LayerDashed);
-    Line(q[2], CKmPoint3d(q[4].x, y0, 0.0));
-    Line(q[11], CKmPoint3d(q[9].x, y0, 0.0));
-    Layer(CKdEnum::LayerDim);
-    const double xc = (q[3].x + q[4].x) / 2.0;
-    Angle(q[2], CKmPoint3d(xc, y0, 0.0), LinePointAtX(q[2], q[5], xc), L"c°");
-    const double xd = (q[9].x + q[10].x) / 2.0;
-    Angle(q[11], CKmPoint3d(xd, y0, 0.0), LinePointAtX(q[8], q[11], xd), L"d°");
 }
 
 GIRDERPLOT_END_NAMESPACE

@@ -74,6 +74,11 @@ protected:
 private:
     // The first tendon's reserves, drawing units while shapes are drawn.
     void Reserves(double& top, double& beamEnd, double& noBeamEnd) const;
+    // The sheet's dimensions of the two-bend elevation and of the two-bend
+    // plan (the preview draws fewer, its own).
+    void DimVDown2Bend(double xl, double xr, double y0, double y1, const CKmPoint3d& q0, const CKmPoint3d& q7,
+                       const CKmPoint3d& v1, const CKmPoint3d& v2, const KxFillet& f1, const KxFillet& f2);
+    void DimPTwoBend(const std::vector<CKmPoint3d>& q, double y0);
 };
 
 GIRDERPLOT_END_NAMESPACE

@@ -584,4 +584,9 @@ CString CKxPretensionSample::LengthText(double value) const
     return CKmStringOperator::GetRealString(m_dViewScale[kDrawingScale] / 10.0 * value, -3);
 }
 
+CString CKxPretensionSample::CentimetreText(double metres)
+{
+    return CKmStringOperator::GetRealString(metres * 100.0, -3);
+}
+
 GIRDERPLOT_END_NAMESPACE

@@ -195,6 +195,9 @@ protected:
     void AlignText(const CKmPoint3d& a, const CKmPoint3d& b, const CString& text) const;
     // The length in centimetres: at most three decimals, no trailing zeros.
     CString LengthText(double value) const;
+    // A specified value in metres as the preview writes it: in centimetres,
+    // formatted as LengthText.
+    static CString CentimetreText(double metres);
 
     // ---- details several sheets draw ----
     // The cantilever one-bend elevation: length L from the segment boundary

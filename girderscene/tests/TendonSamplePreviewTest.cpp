@@ -10,6 +10,7 @@
 #include "CKxDrawWebSample.h"
 
 #include "CKgDatabase.h"
+#include "CKmStringOperator.h"
 #include "PreviewDrawn.h"
 #include "SceneRender.h"
 
@@ -79,6 +80,14 @@ TEST_P(TendonSamplePreview, LabelsWhatTheDialogNames)
     EXPECT_GT(RenderToPng(m_db, (std::string("tendon_preview_") + GetParam().name).c_str()), 1000u);
 }
 
+// A reserve of the default specifications as the preview writes it.
+std::wstring SideTopText(double CKxStrandReserve::*member)
+{
+    const CKxDrawSideTSample sample;
+    const double metres = sample.m_Bundle.m_StrandSpecifications.m_StrandReserve.*member;
+    return static_cast<const wchar_t*>(CKmStringOperator::GetRealString(metres * 100.0, -3));
+}
+
 const wchar_t* const kJack = L"张拉端";
 const wchar_t* const kJoint = L"梁段分界线";
 const wchar_t* const kPier = L"桥墩中心线";
@@ -104,6 +113,16 @@ INSTANTIATE_TEST_SUITE_P(
         TendonShape{"WebVSideDown1Bend", Drawer(&CKxDrawWebSample::DrawVSideDown1Bend),
                     {L"R1", L"h0", L"L/2", L"a°"}, {kJack, kPier, kSlab}},
         TendonShape{"WebPLine", Drawer(&CKxDrawWebSample::DrawPLine), {L"L/2"}, {kJack, kPier}},
+        // Side-span top-slab closure tendons: the reserves are 5 and 15, the
+        // value texts the specified metres in centimetres.
+        TendonShape{"SideTVDown2Bend", Drawer(&CKxDrawSideTSample::DrawVDown2Bend),
+                    {L"R1", L"R2", L"h1", SideTopText(&CKxStrandReserve::m_dSideTopSlab), L"h2", L"L",
+                     SideTopText(&CKxStrandReserve::m_dSideTopBeamEnd),
+                     SideTopText(&CKxStrandReserve::m_dSideTopNoBeamEnd), L"a°", L"b°"},
+                    {kJack, kJack, L"边跨梁端线", kJoint, kSlab}},
+        TendonShape{"SideTPLine", Drawer(&CKxDrawSideTSample::DrawPLine), {L"L"}, {kJack, kJack}},
+        TendonShape{"SideTPTwoBend", Drawer(&CKxDrawSideTSample::DrawPTwoBend),
+                    {L"R1", L"R1", L"R2", L"R2", L"h1", L"h2", L"L", L"L1", L"L2", L"a°", L"b°"}, {kJack, kJack}},
         // The anti-Z plans of the closure tendons (the mid-span top slab's
         // below).
         TendonShape{"MidBPAntiZ", Drawer(&CKxDrawMidBSample::DrawPAntiZ),
