@@ -97,6 +97,7 @@ bool CKxDrawSteelZero2::DrawWorking(const CKmPoint3d& origin)
     const double a = m_dFrameMarginX;
     const double b = m_dFrameMarginY;
     auto page = [&](int k) { return PageOrigin(origin, k); };
+    m_dPageBottom = origin.y + b;
 
     CloseBottomBars();
     // D—D's cells dashed: the solid block fills them.

@@ -8,6 +8,9 @@
 
 #include "CKmRealOperator.h"
 
+#include <algorithm>
+#include <functional>
+
 GIRDERPLOT_BEGIN_NAMESPACE
 
 using KxDrawLines::At;
@@ -42,61 +45,72 @@ bool CKxDrawSteelZero2::SetSteelLenCount()
 bool CKxDrawSteelZero2::DrawAllSteel(const CKmPoint3d& origin, double, double r)
 {
     const double W = m_dFrameWidth;
-    CKmPoint3d at = origin;
-    // A bent detail moves the placing point to its leader's height.
-    auto bent = [&](const CKmPoint3d& anchor) { at = At(origin.x, anchor.y - r); };
     const bool inner = m_ptInnerFrame.GetSize() >= 4 && m_ptInnerBotLine.GetSize() >= 3;
-    DrawDetail(Set::SlotTopTop, at);
-    at.y -= r;
-    DrawDetail(Set::SlotTopBottom, at);
-    at.y -= r + 5.0;
-    if (inner)
+    // Column 1 with rows `step` apart; the last row's height.
+    auto column1 = [&](double step)
     {
-        // The bar line from the pier outwards.
-        const CKmPointArray bar = Polyline({m_ptInnerBotLine[2], m_ptInnerBotLine[1], m_ptInnerBotLine[0]});
-        bent(DrawBend(Set::SlotBottomTop, bar, at, 1));
-        bent(DrawHaunch(Set::SlotBottomBottom, m_ptInnerFrame[2], m_ptInnerFrame[3], at));
-    }
-    DrawDetail(Set::SlotArmBottom, at);
-    at.y -= r;
-    DrawDetail(Set::SlotSideOuter, at);
-    at.y -= 5.0 * r / 6.0;
-    if (inner && m_SteelMark.Exists(Set::SlotSideOuterA))
-        bent(DrawHaunch(Set::SlotSideOuterA, m_ptInnerFrame[2], m_ptInnerFrame[3], at));
-    if (m_SteelMark.Exists(Set::SlotSideOuterB))
-    {
-        DrawDetail(Set::SlotSideOuterB, at);
-        at.y -= r;
-    }
-    DrawDetail(Set::SlotSideInner, at);
-
-    at = At(origin.x + W / 4.0 + 20.0, (m_ptPlanFrame.GetSize() >= 4 ? m_ptPlanFrame[3].y : origin.y + 40.0) - 40.0);
-    DrawDetail(Set::SlotTransTopTop, at);
-    at.y -= r;
-    DrawDetail(Set::SlotTransTopBottom, at);
-    at.y -= r;
-    if (m_BottomClosed)
-    {
-        DrawDetail(Set::SlotTransBottomTop, at);
-        const CKdSteelMark* m = m_SteelMark.Mark(Set::SlotTransBottomTop);
-        const double height = m ? m->m_dParam[0] : 0.0;
-        at.y -= height / (m_dViewScale[KxPlot::kSectionView] / 1000.0) + r;
-    }
-    else
-    {
-        for (int slot : {int(Set::SlotTransBottomTop), int(Set::SlotTransBottomBottom)})
+        CKmPoint3d at = origin;
+        // A bent detail moves the placing point to its leader's height.
+        auto bent = [&](const CKmPoint3d& anchor) { at = At(origin.x, anchor.y - step); };
+        DrawDetail(Set::SlotTopTop, at);
+        at.y -= step;
+        DrawDetail(Set::SlotTopBottom, at);
+        at.y -= step + 5.0;
+        if (inner)
         {
-            DrawDetail(slot, at);
-            at.y -= r;
+            // The bar line from the pier outwards.
+            const CKmPointArray bar = Polyline({m_ptInnerBotLine[2], m_ptInnerBotLine[1], m_ptInnerBotLine[0]});
+            bent(DrawBend(Set::SlotBottomTop, bar, at, 1));
+            bent(DrawHaunch(Set::SlotBottomBottom, m_ptInnerFrame[2], m_ptInnerFrame[3], at));
         }
-    }
-    for (int slot : {26, 27, 28, 29, 30})
+        DrawDetail(Set::SlotArmBottom, at);
+        at.y -= step;
+        DrawDetail(Set::SlotSideOuter, at);
+        at.y -= 5.0 * step / 6.0;
+        if (inner && m_SteelMark.Exists(Set::SlotSideOuterA))
+            bent(DrawHaunch(Set::SlotSideOuterA, m_ptInnerFrame[2], m_ptInnerFrame[3], at));
+        if (m_SteelMark.Exists(Set::SlotSideOuterB))
+        {
+            DrawDetail(Set::SlotSideOuterB, at);
+            at.y -= step;
+        }
+        DrawDetail(Set::SlotSideInner, at);
+        return at.y;
+    };
+    // Column 2 from 40 below the plan.
+    const CKmPoint3d top2 =
+        At(origin.x + W / 4.0 + 20.0, (m_ptPlanFrame.GetSize() >= 4 ? m_ptPlanFrame[3].y : origin.y + 40.0) - 40.0);
+    auto column2 = [&](double step)
     {
-        if (!m_SteelMark.Exists(slot))
-            continue;
-        DrawDetail(slot, at);
-        at.y -= r;
-    }
+        CKmPoint3d at = top2;
+        double last = at.y;
+        auto row = [&](int slot, double drop)
+        {
+            if (!m_SteelMark.Exists(slot))
+                return;
+            DrawDetail(slot, at);
+            last = at.y;
+            at.y -= drop;
+        };
+        row(Set::SlotTransTopTop, step);
+        row(Set::SlotTransTopBottom, step);
+        if (m_BottomClosed)
+        {
+            const CKdSteelMark* m = m_SteelMark.Mark(Set::SlotTransBottomTop);
+            const double height = m ? m->m_dParam[0] : 0.0;
+            row(Set::SlotTransBottomTop, height / (m_dViewScale[KxPlot::kSectionView] / 1000.0) + step);
+        }
+        else
+        {
+            row(Set::SlotTransBottomTop, step);
+            row(Set::SlotTransBottomBottom, step);
+        }
+        for (int slot : {26, 27, 28, 29, 30})
+            row(slot, step);
+        return last;
+    };
+    FitColumn(column1, r);
+    FitColumn(column2, r);
 
     // Stirrups beside A-A and B-B.
     if (m_OuterFramePts.GetSize() >= 2 && m_ptInnerFrame.GetSize() >= 2)
@@ -110,6 +124,22 @@ bool CKxDrawSteelZero2::DrawAllSteel(const CKmPoint3d& origin, double, double r)
                        FacadeDimsRight(I), FacadePageRight(I));
     }
     return true;
+}
+
+void CKxDrawSteelZero2::FitColumn(const std::function<double(double)>& column, double step)
+{
+    // The last row's height falls linearly with the step: worked out without
+    // drawing at the step and at none, the step closes up so that the last
+    // row keeps clear of the page's bottom.
+    m_bDetailsDry = true;
+    const double atStep = column(step);
+    const double atNone = column(0.0);
+    m_bDetailsDry = false;
+    constexpr double kClear = 4.0; // the last row's texts and break mark below its line
+    const double bottom = m_dPageBottom + kClear;
+    if (atStep < bottom && atNone > atStep && step > 0.0)
+        step = std::max(0.0, step * (atNone - bottom) / (atNone - atStep));
+    column(step);
 }
 
 int CKxDrawSteelZero2::DrawZeroTotalTableWithNotes(const CKmPoint3d& point, double rightLimit)

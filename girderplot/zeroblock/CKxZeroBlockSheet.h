@@ -139,13 +139,15 @@ public:
     bool SetAllSteelPara();
 
 protected:
-    // One standard bar detail of the slot at the point (nothing for a
-    // missing or unused slot); `ids` receives what it drew.
-    void DrawDetail(int slot, const CKmPoint3d& at, CKdObjectIdArray* ids = nullptr);
+    // One standard bar detail of the slot at the point at `scale` (0: the
+    // section's), nothing for a missing or unused slot; `ids` receives what
+    // it drew.
+    void DrawDetail(int slot, const CKmPoint3d& at, CKdObjectIdArray* ids = nullptr, double scale = 0.0);
     // Stirrup hoops beside a facade from `at`, `pitch` apart: the two side
-    // webs' slots, then midBase + 1 .. for the middle webs. A row that would
-    // end right of `rightLimit` moves left, not past `leftLimit`, and then
-    // closes up to end there.
+    // webs' slots, then midBase + 1 .. for the middle webs; at the section's
+    // scale, the facade's when that is smaller. A row that would end right
+    // of `rightLimit` moves left, not past `leftLimit`, and then closes up to
+    // end there.
     void DrawStirrupRow(CKmPoint3d at, int first, int second, int midBase, double pitch,
                         double leftLimit = -std::numeric_limits<double>::infinity(),
                         double rightLimit = std::numeric_limits<double>::infinity());
@@ -163,6 +165,9 @@ protected:
     CString BarLengthText(double metres) const;
     CString LapLengthText(double metres) const;
     static CKmPointArray Polyline(std::initializer_list<CKmPoint3d> points);
+    // While set, the details and bent details draw nothing (their places
+    // are still worked out): a column can be laid out before it is drawn.
+    bool m_bDetailsDry = false;
 
     // Heights of the left web's face bars above its outer bottom corner
     // (the engine's list rescaled to facade units), bottom up; entry 0 is 0.

@@ -337,11 +337,11 @@ bool CKxZeroBlockSheet::SetAllSteelPara()
     return true;
 }
 
-void CKxZeroBlockSheet::DrawDetail(int slot, const CKmPoint3d& at, CKdObjectIdArray* ids)
+void CKxZeroBlockSheet::DrawDetail(int slot, const CKmPoint3d& at, CKdObjectIdArray* ids, double scale)
 {
-    if (!m_SteelMark.Exists(slot))
+    if (!m_SteelMark.Exists(slot) || m_bDetailsDry)
         return;
-    const double s2 = m_dViewScale[KxPlot::kSectionView];
+    const double s2 = scale > 0.0 ? scale : m_dViewScale[KxPlot::kSectionView];
     CKdSteelMark* m = m_SteelMark.Mark(slot);
     SetCurLayer(CKdEnum::LayerBundle);
     switch (m_SteelMark.KindOf(slot))
@@ -364,7 +364,7 @@ void CKxZeroBlockSheet::DrawBentBar(int slot, const CKmPointArray& V, const CStr
                                     int up)
 {
     CKdSteelMark* m = m_SteelMark.Mark(slot);
-    if (m == nullptr)
+    if (m == nullptr || m_bDetailsDry)
         return;
     SetCurLayer(CKdEnum::LayerBundle);
     CreateEntPolyline(V, nullptr, false, static_cast<CKdObjectId*>(nullptr));
@@ -454,7 +454,8 @@ CKmPoint3d CKxZeroBlockSheet::DrawHaunch(int slot, const CKmPoint3d& F2, const C
     const CString texts[] = {end, CString(), end};
     const CKmPoint3d anchor = V1.MiddleTo(V2);
     DrawBentBar(slot, Polyline({V0, V1, V2, V3}), texts, anchor, 1);
-    DrawAlignSteelCode(V1 + (V2 - V1) / 3.0, V2, BarLengthText(metres(L0)), 1);
+    if (!m_bDetailsDry)
+        DrawAlignSteelCode(V1 + (V2 - V1) / 3.0, V2, BarLengthText(metres(L0)), 1);
     return anchor;
 }
 
@@ -464,11 +465,13 @@ void CKxZeroBlockSheet::DrawStirrupRow(CKmPoint3d at, int first, int second, int
     std::vector<int> slots = {first, second};
     for (int i = 1; i < m_Contour.BoxCount() && i <= kMaxMidWebs; ++i)
         slots.push_back(midBase + i);
+    // Never taller than the facade beside them.
+    const double scale = std::max(m_dViewScale[KxPlot::kSectionView], m_dViewScale[KxPlot::kFacadeView]);
     std::vector<CKdObjectIdArray> details(slots.size());
     CKdObjectIdArray all;
     for (size_t k = 0; k < slots.size(); ++k)
     {
-        DrawDetail(slots[k], at, &details[k]);
+        DrawDetail(slots[k], at, &details[k], scale);
         all.Append(details[k]);
         at.x += pitch;
     }
@@ -498,7 +501,7 @@ bool CKxZeroBlockSheet::SetAllSteelPara()
     return true;
 }
 
-void CKxZeroBlockSheet::DrawDetail(int, const CKmPoint3d&, CKdObjectIdArray*) {}
+void CKxZeroBlockSheet::DrawDetail(int, const CKmPoint3d&, CKdObjectIdArray*, double) {}
 
 void CKxZeroBlockSheet::DrawBentBar(int, const CKmPointArray&, const CString*, const CKmPoint3d&, int) {}
 

@@ -353,7 +353,9 @@ TEST_P(SolidZeroBlockVariant, DrawsAllFourPages)
 const SolidCase kSolidCases[] = {
     {"OpenBottom", [](CKxProject& p) { p.m_Steel.m_SteelGeneral.m_Transverse.m_iBottomClosed = 0; }},
     // D—D's section engine: a dimension text on a web label (two cells);
-    // labels and dots of the middle webs drawn twice (three cells).
+    // labels and dots of the middle webs drawn twice (three cells). The
+    // plan's first cell is too narrow for the side web's and the middle
+    // web's stirrup codes facing each other (three cells: 3 of the 12).
     {"TwoCells", [](CKxProject& p) { p.m_Contour.m_BoxGriderSection.m_iBoxCount = 2; }, {1, 0, 0, 0}},
     {"ThreeCells", [](CKxProject& p) { p.m_Contour.m_BoxGriderSection.m_iBoxCount = 3; }, {12, 0, 12, 0}},
     {"FlangeOneChamfer",
@@ -361,12 +363,11 @@ const SolidCase kSolidCases[] = {
      {
          p.m_Contour.m_BoxGriderSection.m_dArmChop2Width = 0.0;
          p.m_Contour.m_BoxGriderSection.m_dArmChop2Heigh = 0.0;
-     },
-     {0, 6, 0, 0},
-     false},
+     }},
     {"HaunchWholeSegment", [](CKxProject& p) { p.m_Contour.m_ZeroBlock.m_adOneBotChop[0] = 3.5; }},
     {"NoManhole", [](CKxProject& p) { p.m_Contour.m_GirderChannels[CKxContour::ChannelZeroBlock].m_iExist = 0; }},
-    {"SectionScale25", [](CKxProject& p) { p.m_General.m_DrawScale.m_dSteelSection = 25.0; }, {4, 428, 0, 0}, false},
+    // At 1:25 D—D is wider than its page and the closed hoop than its column.
+    {"SectionScale25", [](CKxProject& p) { p.m_General.m_DrawScale.m_dSteelSection = 25.0; }, {3, 408, 0, 0}, false},
     // Short lists: few web-face bars, no stirrup in the first segment.
     {"FewWebBars", [](CKxProject& p) { p.m_Steel.m_SteelGeneral.m_Longitudinal.m_dSideSpace = 2.0; }},
     {"WideStirrups", [](CKxProject& p) { p.m_Steel.m_SteelGeneral.m_Stirrup.m_dSpace = 13.0; }},
