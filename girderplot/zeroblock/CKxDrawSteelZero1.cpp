@@ -3,19 +3,19 @@
 #include "CKxBoxSectionMarkSet.h"
 #include "CKxCheckHoleDetail.h"
 #include "KxDrawLines.h"
-#include "KxZeroBlockLines.h"
 #include "KxPlotConstants.h"
+#include "KxZeroBlockLines.h"
 #include "SegmentBarText.h"
 
 #include "CKrBoxSection.h"
 #include "CKxTrigidContour.h"
 
-#include "CKmRealOperator.h"
-
 #include <algorithm>
 #include <cmath>
 #include <initializer_list>
 
+using KxZeroBlockLines::Equal;
+using KxZeroBlockLines::Greater;
 using KxZeroBlockLines::LineY;
 using KxZeroBlockLines::PolylineAt;
 using KxZeroBlockLines::PositionsBelow;
@@ -23,15 +23,6 @@ using KxZeroBlockLines::PositionsBelow;
 GIRDERPLOT_BEGIN_NAMESPACE
 
 using KxDrawLines::At;
-
-namespace
-{
-
-bool Equal(double a, double b)
-{
-    return CKmRealOperator::RealEqual(a, b, -1.0, -1.0);
-}
-} // namespace
 
 CKxDrawSteelZero1::CKxDrawSteelZero1() = default;
 CKxDrawSteelZero1::~CKxDrawSteelZero1() = default;
@@ -171,7 +162,7 @@ void CKxDrawSteelZero1::DimInnerSectAuxiliary()
     const CKmPoint3d E = At(xL, chord(xL) + h30);
     CreateEntLine(E, R, static_cast<CKdObjectId*>(nullptr));
     int j = 0;
-    while (j < m && CKmRealOperator::RealCompare(xL - j * aL, R.x, -1.0, -1.0) > 0)
+    while (j < m && Greater(xL - j * aL, R.x))
         ++j;
     const double angle = std::atan2(R.y - E.y, R.x - E.x) + KxPlot::kPi;
     for (int i = 0; i < j; ++i)

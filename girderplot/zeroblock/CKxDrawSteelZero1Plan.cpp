@@ -7,19 +7,19 @@
 
 #include "CKxBoxSectionMarkSet.h"
 #include "KxDrawLines.h"
-#include "KxZeroBlockLines.h"
 #include "KxPlotConstants.h"
+#include "KxZeroBlockLines.h"
 #include "SegmentBarText.h"
 
 #include "CKrBoxSection.h"
 #include "CKrBoxSectionData.h"
 #include "CKxTrigidContour.h"
 
-#include "CKmRealOperator.h"
-
 #include <algorithm>
 #include <cmath>
 
+using KxZeroBlockLines::Equal;
+using KxZeroBlockLines::Less;
 using KxZeroBlockLines::LineY;
 using KxZeroBlockLines::PointAt;
 
@@ -48,20 +48,6 @@ struct CKxDrawSteelZero1::PlanValues
     // Level of the outer-face bar.
     double OuterBarY() const { return ye + co + eOut; }
 };
-
-namespace
-{
-
-bool Equal(double a, double b)
-{
-    return CKmRealOperator::RealEqual(a, b, -1.0, -1.0);
-}
-
-bool Less(double a, double b)
-{
-    return CKmRealOperator::RealCompare(a, b, -1.0, -1.0) < 0;
-}
-} // namespace
 
 CKxDrawSteelZero1::PlanValues CKxDrawSteelZero1::PlanData(const CKmPoint3d& O) const
 {

@@ -6,6 +6,7 @@
 #include "CKxCheckHoleDetail.h"
 #include "KxDrawLines.h"
 #include "KxPlotConstants.h"
+#include "KxZeroBlockLines.h"
 #include "SegmentBarSteel.h"
 
 #include "CKrBoxSection.h"
@@ -17,11 +18,12 @@
 #include "CKdLineSteelMark.h"
 #endif
 
-#include "CKmRealOperator.h"
 #include "CKmStringOperator.h"
 
 #include <algorithm>
 #include <cmath>
+
+using KxZeroBlockLines::Equal;
 
 GIRDERPLOT_BEGIN_NAMESPACE
 
@@ -30,11 +32,6 @@ using KxDrawLines::At;
 namespace
 {
 using Set = CKxBoxSectionMarkSet;
-
-bool Equal(double a, double b)
-{
-    return CKmRealOperator::RealEqual(a, b, -1.0, -1.0);
-}
 
 double PathLength(const CKmPoint3d* p, int n)
 {
@@ -51,7 +48,6 @@ double PathLength(const CKmPointArray& p)
         length += p[k].DistanceTo(p[k + 1]);
     return length;
 }
-
 } // namespace
 
 bool CKxDrawSteelZero1::SetSteelLenCount()

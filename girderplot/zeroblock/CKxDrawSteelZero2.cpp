@@ -3,14 +3,12 @@
 #include "CKxBoxSectionMarkSet.h"
 #include "KxChainParts.h"
 #include "KxDrawLines.h"
-#include "KxZeroBlockLines.h"
 #include "KxPlotConstants.h"
+#include "KxZeroBlockLines.h"
 #include "SegmentBarDraw.h"
 #include "SegmentBarText.h"
 
 #include "CKxTrigidContour.h"
-
-#include "CKmRealOperator.h"
 
 #include <algorithm>
 #include <cmath>
@@ -18,6 +16,9 @@
 #include <initializer_list>
 #include <vector>
 
+using KxZeroBlockLines::Equal;
+using KxZeroBlockLines::Greater;
+using KxZeroBlockLines::Less;
 using KxZeroBlockLines::LineY;
 using KxZeroBlockLines::PolylineAt;
 using KxZeroBlockLines::PositionsBelow;
@@ -29,21 +30,6 @@ using KxDrawLines::At;
 namespace
 {
 using Set = CKxBoxSectionMarkSet;
-
-bool Equal(double a, double b)
-{
-    return CKmRealOperator::RealEqual(a, b, -1.0, -1.0);
-}
-
-bool Less(double a, double b)
-{
-    return CKmRealOperator::RealCompare(a, b, -1.0, -1.0) < 0;
-}
-
-bool Greater(double a, double b)
-{
-    return CKmRealOperator::RealCompare(a, b, -1.0, -1.0) > 0;
-}
 
 // The printed value of each span of a chain drawn by KxChainDimension, for
 // the chains that detail its spans; none when equal spans were joined.

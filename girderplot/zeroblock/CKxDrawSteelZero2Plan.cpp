@@ -8,17 +8,20 @@
 #include "KxChainParts.h"
 #include "KxDrawLines.h"
 #include "KxPlotConstants.h"
+#include "KxZeroBlockLines.h"
 #include "SegmentBarText.h"
 
 #include "CKrBoxSection.h"
 #include "CKrBoxSectionData.h"
 #include "CKxTrigidContour.h"
 
-#include "CKmRealOperator.h"
-
 #include <algorithm>
 #include <cmath>
 #include <vector>
+
+using KxZeroBlockLines::Greater;
+using KxZeroBlockLines::Less;
+using KxZeroBlockLines::PointAt;
 
 GIRDERPLOT_BEGIN_NAMESPACE
 
@@ -44,34 +47,6 @@ struct CKxDrawSteelZero2::PlanValues
     int UpperRows() const { return std::min((n + 1) / 2, kPlanRows); }
     int LowerRows() const { return std::min(n / 2, kPlanRows); }
 };
-
-namespace
-{
-
-bool Less(double a, double b)
-{
-    return CKmRealOperator::RealCompare(a, b, -1.0, -1.0) < 0;
-}
-
-// The first point of the open polyline p[0 .. n-1] at x; false when none.
-bool PointAt(const CKmPoint3d* p, int n, double x, CKmPoint3d& out)
-{
-    for (int k = 0; k + 1 < n; ++k)
-    {
-        const double lo = std::min(p[k].x, p[k + 1].x);
-        const double hi = std::max(p[k].x, p[k + 1].x);
-        if (hi - lo > 5e-9 && x >= lo - 5e-9 && x <= hi + 5e-9)
-        {
-            const double y = std::fabs(p[k + 1].x - p[k].x) < 5e-9
-                                 ? p[k].y
-                                 : p[k].y + (p[k + 1].y - p[k].y) * (x - p[k].x) / (p[k + 1].x - p[k].x);
-            out = At(x, y);
-            return true;
-        }
-    }
-    return false;
-}
-} // namespace
 
 CKxDrawSteelZero2::PlanValues CKxDrawSteelZero2::PlanData(const CKmPoint3d& O) const
 {
@@ -276,7 +251,7 @@ int CKxDrawSteelZero2::DrawPlanStirrup(const PlanValues& v)
                 p.y += 0.4;
             }
             DrawPointBar(p, 1.0);
-            (CKmRealOperator::RealCompare(x, xZ, -1.0, -1.0) <= 0 ? zero : segment).Add(p);
+            (!Greater(x, xZ) ? zero : segment).Add(p);
         }
         DrawMirrorSteelCode(zero, offset, rise, Code(zeroSlot));
         DrawMirrorSteelCode(segment, offset, rise, Code(segSlot));

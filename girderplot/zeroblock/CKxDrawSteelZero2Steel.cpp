@@ -6,8 +6,6 @@
 #include "KxDrawLines.h"
 #include "KxPlotConstants.h"
 
-#include "CKmRealOperator.h"
-
 #include <algorithm>
 #include <functional>
 

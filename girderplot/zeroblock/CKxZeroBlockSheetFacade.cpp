@@ -6,29 +6,21 @@
 #include "KxChainParts.h"
 #include "KxDrawLines.h"
 #include "KxPlotConstants.h"
+#include "KxZeroBlockLines.h"
 #include "SegmentBarDraw.h"
 #include "SegmentBarText.h"
 
 #include "CKrBoxSection.h"
 #include "CKxTrigidContour.h"
 
-#include "CKmRealOperator.h"
-
 #include <algorithm>
 #include <cmath>
+
+using KxZeroBlockLines::Less;
 
 GIRDERPLOT_BEGIN_NAMESPACE
 
 using KxDrawLines::At;
-
-namespace
-{
-
-bool Less(double a, double b)
-{
-    return CKmRealOperator::RealCompare(a, b, -1.0, -1.0) < 0;
-}
-} // namespace
 
 void CKxZeroBlockSheet::Arrow(const CKmPoint3d& p, double rotation, bool mirror)
 {

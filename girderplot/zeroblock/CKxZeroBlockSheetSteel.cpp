@@ -6,6 +6,7 @@
 #include "CKxBoxSectionMarkSet.h"
 #include "KxDrawLines.h"
 #include "KxPlotConstants.h"
+#include "KxZeroBlockLines.h"
 #include "SegmentBarSteel.h"
 
 #include "CKrBoxSection.h"
@@ -18,7 +19,6 @@
 #endif
 
 #include "CKmExtents3d.h"
-#include "CKmRealOperator.h"
 #include "CKmStringOperator.h"
 
 #include <algorithm>
@@ -49,7 +49,7 @@ double MidWebSlope(const CKrBoxSection* s, int k, double left, double right)
     if (s == nullptr)
         return left;
     const CKmPoint3d m = s->ptMidWebLeft[k][1].MiddleTo(s->ptMidWebRight[k][1]);
-    return CKmRealOperator::RealCompare(m.x, s->ptCrown.x, -1.0, -1.0) < 0 ? left : -right;
+    return KxZeroBlockLines::Less(m.x, s->ptCrown.x) ? left : -right;
 }
 } // namespace
 
@@ -103,8 +103,7 @@ void CKxZeroBlockSheet::SetSharedLenCount(const CKmPoint3d& F2, const CKmPoint3d
     {
         const double sp =
             m_Steel.m_Stirrup.m_dSpace * m_dViewScale[KxPlot::kFacadeView] / m_dViewScale[KxPlot::kPlanView];
-        for (double xs = planFrame[3].x + sp / 2.0;
-             sp > 0.0 && CKmRealOperator::RealCompare(xs, planFrame[2].x, -1.0, -1.0) < 0; xs += sp)
+        for (double xs = planFrame[3].x + sp / 2.0; sp > 0.0 && KxZeroBlockLines::Less(xs, planFrame[2].x); xs += sp)
             ++k;
         k -= h;
     }
@@ -460,7 +459,7 @@ CKmPoint3d CKxZeroBlockSheet::DrawHaunch(int slot, const CKmPoint3d& F2, const C
 }
 
 void CKxZeroBlockSheet::DrawStirrupRow(CKmPoint3d at, int first, int second, int midBase, double pitch,
-                                        double leftLimit, double rightLimit)
+                                       double leftLimit, double rightLimit)
 {
     std::vector<int> slots = {first, second};
     for (int i = 1; i < m_Contour.BoxCount() && i <= kMaxMidWebs; ++i)

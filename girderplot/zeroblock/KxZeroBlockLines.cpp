@@ -12,6 +12,21 @@ namespace KxZeroBlockLines
 {
 using KxDrawLines::At;
 
+bool Equal(double a, double b)
+{
+    return CKmRealOperator::RealEqual(a, b, -1.0, -1.0);
+}
+
+bool Less(double a, double b)
+{
+    return CKmRealOperator::RealCompare(a, b, -1.0, -1.0) < 0;
+}
+
+bool Greater(double a, double b)
+{
+    return CKmRealOperator::RealCompare(a, b, -1.0, -1.0) > 0;
+}
+
 double LineY(const CKmPoint3d& a, const CKmPoint3d& b, double x)
 {
     if (std::fabs(b.x - a.x) < 5e-9)
@@ -42,7 +57,7 @@ bool PolylineAt(const CArray<CKmPoint3d, CKmPoint3d&>& line, double x, CKmPoint3
 int PositionsBelow(double a, double limit)
 {
     int m = 0;
-    while (a > 0.0 && CKmRealOperator::RealCompare(a / 4.0 + m * a, limit, -1.0, -1.0) < 0)
+    while (a > 0.0 && Less(a / 4.0 + m * a, limit))
         ++m;
     return m;
 }

@@ -6,9 +6,15 @@
 
 GIRDERPLOT_BEGIN_NAMESPACE
 
-// Line and polyline look-ups the zero-block views share.
+// Line and polyline look-ups and the tolerant comparisons the zero-block
+// views share.
 namespace KxZeroBlockLines
 {
+// a = b, a < b, a > b within CKmRealOperator's default tolerance.
+bool Equal(double a, double b);
+bool Less(double a, double b);
+bool Greater(double a, double b);
+
 // y of the line a-b at x (a.y for a vertical line).
 double LineY(const CKmPoint3d& a, const CKmPoint3d& b, double x);
 
