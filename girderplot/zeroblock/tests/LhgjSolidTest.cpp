@@ -9,7 +9,7 @@
 #include "DrawingCheckExpect.h"
 #include "PlotTestUtil.h"
 #include "RowName.h"
-#include "ZeroBlockTexts.h"
+#include "ZeroBlockDrawTest.h"
 
 #include "CKxDrawScale.h"
 #include "CKxProject.h"
@@ -30,51 +30,17 @@ namespace
 
 using Zero = CKxDrawSteelZero2;
 using Set = CKxBoxSectionMarkSet;
-constexpr double kRowY = -1395.0;
+constexpr double kRowY = kZeroRowY;
 
 void Solid(CKxProject& p)
 {
     p.m_Contour.m_ZeroBlock.m_iZeroBlockType = 1;
 }
 
-class SolidZeroBlockTest : public ZeroBlockTextTest
+class SolidZeroBlockTest : public ZeroBlockDrawTest<Zero>
 {
 protected:
-    using Edit = std::function<void(CKxProject&)>;
-
-    void SetUp() override
-    {
-        ZeroBlockTextTest::SetUp();
-        InstallEmptyTitleBlock();
-    }
-
-    void UseProject(const Edit& edit = {})
-    {
-        SetCurrentProject(WriteProject("solid" + std::to_string(++m_projects) + ".bxp",
-                                       [&edit](CKxProject& p)
-                                       {
-                                           Solid(p);
-                                           if (edit)
-                                               edit(p);
-                                       }));
-    }
-
-    // A generator handed over as LHGJ hands it, drawn at (0, kRowY).
-    bool Draw(const Edit& edit = {})
-    {
-        UseProject(edit);
-        m_sheet = std::make_unique<Sheet>();
-        Sheet& sheet = *m_sheet;
-        if (!sheet.Preamble(true))
-            return false;
-        m_zero = std::make_unique<Zero>();
-        Zero& g = *m_zero;
-        sheet.HandOverSheet(g, sheet.m_pDrawScale->m_dSteelSegment);
-        g.m_ContourOrigin = sheet.m_objContour;
-        return g.DrawWorking(CKmPoint3d(0.0, kRowY, 0.0));
-    }
-
-    const CKdSteelMark& Mark(int slot) const { return *m_zero->m_SteelMark.Mark(slot); }
+    SolidZeroBlockTest() : ZeroBlockDrawTest<Zero>(Solid) {}
 
     // Schedule codes in slot order.
     std::vector<std::string> ScheduleCodes() const
@@ -101,17 +67,6 @@ protected:
                 ADD_FAILURE() << "page " << page + 1 << " outside its drawing area: " << o;
         }
     }
-
-    class Sheet : public CKxSteelSheet
-    {
-    public:
-        using CKxSteelSheet::HandOverSheet;
-        using CKxSteelSheet::Preamble;
-    };
-
-    std::unique_ptr<Sheet> m_sheet;
-    std::unique_ptr<Zero> m_zero;
-    int m_projects = 0;
 };
 
 TEST_F(SolidZeroBlockTest, LhgjDrawsFourPagesThreeRowsDown)

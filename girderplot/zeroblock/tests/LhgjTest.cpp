@@ -8,7 +8,7 @@
 #include "CKxBoxSectionMarkSet.h"
 #include "PlotTestUtil.h"
 #include "RowName.h"
-#include "ZeroBlockTexts.h"
+#include "ZeroBlockDrawTest.h"
 
 #include "CKxDrawScale.h"
 #include "CKxProject.h"
@@ -32,56 +32,10 @@ namespace
 
 using Zero = CKxDrawSteelZero1;
 using Set = CKxBoxSectionMarkSet;
-constexpr double kRowY = -1395.0;
+constexpr double kRowY = kZeroRowY;
 
-class ZeroBlockTest : public ZeroBlockTextTest
+class ZeroBlockTest : public ZeroBlockDrawTest<Zero>
 {
-protected:
-    using Edit = std::function<void(CKxProject&)>;
-
-    void SetUp() override
-    {
-        ZeroBlockTextTest::SetUp();
-        InstallEmptyTitleBlock();
-    }
-
-    void UseProject(const Edit& edit = {})
-    {
-        SetCurrentProject(WriteProject("project" + std::to_string(++m_projects) + ".bxp", edit));
-    }
-
-    // A generator handed over as LHGJ hands it, drawn at (0, kRowY);
-    // `tune` changes it just before it draws.
-    bool Draw(const Edit& edit = {}, const std::function<void(Zero&)>& tune = {})
-    {
-        UseProject(edit);
-        m_sheet = std::make_unique<Sheet>();
-        Sheet& sheet = *m_sheet;
-        if (!sheet.Preamble(true))
-            return false;
-        m_zero = std::make_unique<Zero>();
-        Zero& g = *m_zero;
-        g.m_BottomClosed = sheet.m_bBotSlabClosed;
-        sheet.HandOverSheet(g, sheet.m_pDrawScale->m_dSteelSegment);
-        g.m_ContourOrigin = sheet.m_objContour;
-        if (tune)
-            tune(g);
-        return g.DrawWorking(CKmPoint3d(0.0, kRowY, 0.0));
-    }
-
-    const CKdSteelMark& Mark(int slot) const { return *m_zero->m_SteelMark.Mark(slot); }
-
-    // The driver with its preamble and hand-over open to the fixture.
-    class Sheet : public CKxSteelSheet
-    {
-    public:
-        using CKxSteelSheet::HandOverSheet;
-        using CKxSteelSheet::Preamble;
-    };
-
-    std::unique_ptr<Sheet> m_sheet;
-    std::unique_ptr<Zero> m_zero;
-    int m_projects = 0;
 };
 
 TEST_F(ZeroBlockTest, LhgjDrawsFivePagesThreeRowsDown)
