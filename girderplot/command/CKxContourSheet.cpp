@@ -506,10 +506,18 @@ int CKxContourSheet::SplitSpanViews(const CKmPoint3d& origin, SpanSplit& split)
     }
     CKdObjectIdArray dropped = split.overallIds;
     split.mark.Cut(cuts, offsets, split.titleIds, dropped);
-    // Every part's own overall dimensions, between its ends.
+    // Every part's own overall dimensions, between its ends; none where the
+    // part's chain is one group of equal spans that says the same.
     for (size_t i = 0; i < parts; ++i) {
         const double a = i == 0 ? -1e300 : cuts[i - 1], b = i + 1 == parts ? 1e300 : cuts[i];
+        bool oneGroup = i > 0 && i + 1 < parts;
+        for (size_t j = 0; j < split.facadeBottoms.size() && oneGroup; ++j) {
+            const double x = split.facadeBottoms[j].x;
+            oneGroup = !(x > a + kBreakReach && x < b - kBreakReach && split.groupEnds[j]);
+        }
         for (SpanSplit::Overall dim : split.overall) {
+            if (oneGroup)
+                break;
             const bool ascending = dim.a.x < dim.b.x;
             CKmPoint3d& lo = ascending ? dim.a : dim.b;
             CKmPoint3d& hi = ascending ? dim.b : dim.a;

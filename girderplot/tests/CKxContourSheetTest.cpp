@@ -431,6 +431,19 @@ TEST_F(CKxContourSheetTest, ElevationsAt1To100ContinueOverPagesCutAtJoints)
             repeated = repeated || (text == last && b.y0 > 740.0 && b.y1 < 760.0);
         EXPECT_TRUE(repeated) << "page " << page << " joint " << last.ToUtf8();
     }
+    // Page 2's part is one group of five 4 m segments: its chain says it
+    // all, with no overall dimension over it; the first part has one.
+    const drawcheck::Scene scene = drawcheck::CollectScene(db());
+    int groups = 0, overalls = 0, firstOveralls = 0;
+    for (const drawcheck::LinearDimension& d : scene.dimensions) {
+        const double x = (d.first.x + d.second.x) / 2.0;
+        groups += x > 480.0 && x < 960.0 && d.text == "5X400" ? 1 : 0;
+        overalls += x > 480.0 && x < 960.0 && d.text == "2000" ? 1 : 0;
+        firstOveralls += x > 0.0 && x < 480.0 && d.text == "2950" ? 1 : 0;
+    }
+    EXPECT_EQ(groups, 2);
+    EXPECT_EQ(overalls, 0);
+    EXPECT_EQ(firstOveralls, 2);
     EXPECT_TRUE(drawcheck::PassesDrawingCheck(db()));
 }
 
