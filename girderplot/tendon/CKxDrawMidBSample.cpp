@@ -162,9 +162,17 @@ void CKxDrawMidBSample::DrawVUpward1Bend(const CKmPoint3d& position)
     Reserves(c, s);
     CKmPoint3d v[5];
     AnalyseBoxBLine(position + CKmVector3d(0.0, -30.0, 0.0), v);
+    constexpr bool preview = KxPlotBuild::kPreview;
     Layer(CKdEnum::LayerOutline);
     for (int i = 0; i < 4; ++i)
         Line(v[i], v[i + 1]);
+    if constexpr (preview)
+    {
+        // The preview shows the slab's thickness as a second line 1.5 above.
+        const CKmVector3d up(0.0, 1.5, 0.0);
+        for (int i = 0; i < 4; ++i)
+            Line(v[i] + up, v[i + 1] + up);
+    }
     AlignText(v[2], v[3], L"箱梁底板底层");
 
     CKmPoint3d t0, t7;
@@ -181,7 +189,7 @@ void CKxDrawMidBSample::DrawVUpward1Bend(const CKmPoint3d& position)
         if (CKmCurrency::GetAngleEqualPoint(x.centre, x.first, x.second, middle) != 0)
             CKdDraw::CreateEntCircle(middle, 2.0);
     }
-    Jack(t0, M_PI / 2.0, 5.0, -5.0);
+    Jack(t0, M_PI / 2.0, 5.0, preview ? 5.0 : -5.0);
     const CKmPoint3d j(t0.x - s, t0.y, 0.0);
     Leader(j, -5.0, 5.0, L"梁段分界线");
     Layer(CKdEnum::LayerDashed);
@@ -194,6 +202,41 @@ void CKxDrawMidBSample::DrawVUpward1Bend(const CKmPoint3d& position)
     const CKxStrandReserve& reserve = m_Bundle.m_StrandSpecifications.m_StrandReserve;
     Layer(CKdEnum::LayerDim);
     const double yb = v[0].y - 5.0;
+    if constexpr (preview)
+    {
+        // What the dialog names, and the two reserves it specifies in metres.
+        Dim(CKmPoint3d(j.x, t0.y, 0.0), CKmPoint3d(j.x, v[0].y + 1.5, 0.0), 2, -4.0, L"h1");
+        Dim(CKmPoint3d(t0.x, yb, 0.0), CKmPoint3d(t7.x, yb, 0.0), 1, -4.0, L"L/2");
+        Dim(CKmPoint3d(j.x, t7.y - c, 0.0), CKmPoint3d(t0.x, yb, 0.0), 1, -4.0,
+            CentimetreText(reserve.m_dMidBotNoBeamEnd));
+        Dim(t6, CKmPoint3d(t6.x, t6.y - c, 0.0), 2, 4.0, CentimetreText(reserve.m_dMidBotSlab));
+    }
+    else
+    {
+        DimVUpward1Bend(j, t0, t7, t6, x, c, yb);
+    }
+
+    const CKmPoint3d h(t0.x + (x.first.x - t0.x) / 2.0, x.vertex.y, 0.0);
+    Layer(CKdEnum::LayerDashed);
+    Line(x.vertex, h);
+    if constexpr (!preview)
+        AlignText(CKmCurrency::GetMiddlePoint(x.vertex, h), x.vertex, L"水平线");
+    Layer(CKdEnum::LayerDashed);
+    Line(x.vertex, CKmPoint3d(x.vertex.x + 2.0 * (x.second.x - x.vertex.x), x.vertex.y, 0.0));
+    Layer(CKdEnum::LayerDim);
+    const double xa = t0.x + 3.0 * (x.first.x - t0.x) / 4.0;
+    Angle(x.vertex, CKmPoint3d(xa, x.vertex.y, 0.0), LinePointAtX(t0, x.vertex, xa), L"a°");
+    if constexpr (!preview)
+    {
+        const double xb = x.second.x + (x.second.x - x.vertex.x) / 2.0;
+        Angle(x.vertex, CKmPoint3d(xb, x.vertex.y, 0.0), LinePointAtX(x.vertex, bends[1].vertex, xb), L"b°");
+    }
+}
+
+void CKxDrawMidBSample::DimVUpward1Bend(const CKmPoint3d& j, const CKmPoint3d& t0, const CKmPoint3d& t7,
+                                        const CKmPoint3d& t6, const KxFillet& x, double c, double yb)
+{
+    const CKxStrandReserve& reserve = m_Bundle.m_StrandSpecifications.m_StrandReserve;
     Dim(CKmPoint3d(j.x, t0.y, 0.0), CKmPoint3d(j.x, x.vertex.y, 0.0), 2, -9.0, L"h1");
     CKdContinueDimInfo info;
     info.m_bMoveLastText = 0;
@@ -211,18 +254,6 @@ void CKxDrawMidBSample::DrawVUpward1Bend(const CKmPoint3d& position)
     const CString slabText = LengthText(reserve.m_dMidBotSlab);
     Dim(x.vertex, CKmPoint3d(x.vertex.x, x.vertex.y - c, 0.0), 2, -4.0, slabText);
     Dim(t6, CKmPoint3d(t6.x, t6.y - c, 0.0), 2, 4.0, slabText);
-
-    const CKmPoint3d h(t0.x + (x.first.x - t0.x) / 2.0, x.vertex.y, 0.0);
-    Layer(CKdEnum::LayerDashed);
-    Line(x.vertex, h);
-    AlignText(CKmCurrency::GetMiddlePoint(x.vertex, h), x.vertex, L"水平线");
-    Layer(CKdEnum::LayerDashed);
-    Line(x.vertex, CKmPoint3d(x.vertex.x + 2.0 * (x.second.x - x.vertex.x), x.vertex.y, 0.0));
-    Layer(CKdEnum::LayerDim);
-    const double xa = t0.x + 3.0 * (x.first.x - t0.x) / 4.0;
-    Angle(x.vertex, CKmPoint3d(xa, x.vertex.y, 0.0), LinePointAtX(t0, x.vertex, xa), L"a°");
-    const double xb = x.second.x + (x.second.x - x.vertex.x) / 2.0;
-    Angle(x.vertex, CKmPoint3d(xb, x.vertex.y, 0.0), LinePointAtX(x.vertex, bends[1].vertex, xb), L"b°");
 }
 
 void CKxDrawMidBSample::DrawPLine(const CKmPoint3d& position)

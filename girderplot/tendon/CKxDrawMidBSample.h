@@ -69,6 +69,11 @@ protected:
 private:
     // The first tendon's bottom-slab distance and joint reserve.
     void Reserves(double& bottom, double& joint) const;
+    // The sheet's dimensions of the one-bend elevation (the preview draws
+    // fewer, its own): J the segment boundary, T0/T7 the tendon's ends, T6
+    // its last corner, X its bend, c the bottom-slab distance, yb the row.
+    void DimVUpward1Bend(const CKmPoint3d& j, const CKmPoint3d& t0, const CKmPoint3d& t7, const CKmPoint3d& t6,
+                         const KxFillet& x, double c, double yb);
 };
 
 GIRDERPLOT_END_NAMESPACE

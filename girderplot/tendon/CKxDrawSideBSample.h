@@ -85,6 +85,9 @@ protected:
 private:
     // The first tendon's bottom-slab distance and joint reserve.
     void Reserves(double& bottom, double& joint) const;
+    // The sheet's dimensions of the step bend P0 to P13 (the preview draws
+    // fewer, its own).
+    void DimStepBend(const std::vector<CKmPoint3d>& p);
 };
 
 GIRDERPLOT_END_NAMESPACE

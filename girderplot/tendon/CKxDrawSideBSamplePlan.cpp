@@ -84,32 +84,45 @@ void CKxDrawSideBSample::DrawPLAntiZ(const CKmPoint3d& position)
     const CKmPoint3d& p7 = z.end;
     const KxFillet& b1 = z.bend[0];
     const KxFillet& b2 = z.bend[1];
-    DrawBendPath(p0, {b1, b2}, p7, {L"R4", L"R4"});
+    // The preview's labels continue as its dialog names the far shift.
+    constexpr bool preview = KxPlotBuild::kPreview;
+    DrawBendPath(p0, {b1, b2}, p7, {preview ? L"R2" : L"R4", preview ? L"R2" : L"R4"});
     Jack(p0, M_PI / 2.0, 5.0, 5.0);
     Jack(p7, M_PI / 2.0, -5.0, -5.0);
 
     const double w = p7.y - p0.y;
-    Dim(p7, CKmPoint3d(p7.x, p7.y - w, 0.0), 2, 9.0, L"h11", kFarShift);
-    CKdContinueDimInfo info;
-    info.m_bAvoidOverlap = 0;
-    const double bend = b2.vertex.y - b2.first.y;
-    const double incline = b2.first.y - b1.second.y;
-    Chain({p7, CKmPoint3d(p7.x, p7.y - bend, 0.0), CKmPoint3d(p7.x, p7.y - bend - incline, 0.0), p0}, 2, kFarShift,
-          4.0, info, {L"h12", L"h13", L"h12"});
     const double yb = p0.y - 5.0;
-    Dim(CKmPoint3d(p0.x, yb, 0.0), CKmPoint3d(p7.x, yb, 0.0), 1, -9.0, L"L");
-    DimRow({CKmPoint3d(p0.x, yb, 0.0), CKmPoint3d(b1.vertex.x, yb, 0.0), CKmPoint3d(b2.vertex.x, yb, 0.0), p7}, 1,
-           -4.0, {L"L15", L"L14", L"L13"});
-    const double yu = p7.y + 5.0;
-    std::vector<CKmPoint3d> upper;
-    for (const CKmPoint3d* p : {&p0, &b1.first, &b1.vertex, &b1.second, &b2.first, &b2.vertex, &b2.second, &p7})
-        upper.emplace_back(p->x, yu, 0.0);
-    DimRow(upper, 1, 4.0, {L"L24", L"L21", L"L22", L"L23", L"L22", L"L21", L"L20"});
+    if constexpr (preview)
+    {
+        Dim(p7, CKmPoint3d(p7.x, p7.y - w, 0.0), 2, 4.0, L"h2", kFarShift);
+        Dim(CKmPoint3d(p0.x, yb, 0.0), CKmPoint3d(p7.x, yb, 0.0), 1, -9.0, L"L");
+        Dim(CKmPoint3d(b2.vertex.x, yb, 0.0), p7, 1, -4.0, L"L2");
+    }
+    else
+    {
+        Dim(p7, CKmPoint3d(p7.x, p7.y - w, 0.0), 2, 9.0, L"h11", kFarShift);
+        CKdContinueDimInfo info;
+        info.m_bAvoidOverlap = 0;
+        const double bend = b2.vertex.y - b2.first.y;
+        const double incline = b2.first.y - b1.second.y;
+        Chain({p7, CKmPoint3d(p7.x, p7.y - bend, 0.0), CKmPoint3d(p7.x, p7.y - bend - incline, 0.0), p0}, 2,
+              kFarShift, 4.0, info, {L"h12", L"h13", L"h12"});
+        Dim(CKmPoint3d(p0.x, yb, 0.0), CKmPoint3d(p7.x, yb, 0.0), 1, -9.0, L"L");
+        DimRow({CKmPoint3d(p0.x, yb, 0.0), CKmPoint3d(b1.vertex.x, yb, 0.0), CKmPoint3d(b2.vertex.x, yb, 0.0), p7},
+               1, -4.0, {L"L15", L"L14", L"L13"});
+        const double yu = p7.y + 5.0;
+        std::vector<CKmPoint3d> upper;
+        for (const CKmPoint3d* p :
+             {&p0, &b1.first, &b1.vertex, &b1.second, &b2.first, &b2.vertex, &b2.second, &p7})
+            upper.emplace_back(p->x, yu, 0.0);
+        DimRow(upper, 1, 4.0, {L"L24", L"L21", L"L22", L"L23", L"L22", L"L21", L"L20"});
+    }
     Layer(CKdEnum::LayerDashed);
     Line(b2.vertex, CKmPoint3d(b1.second.x, b2.vertex.y, 0.0));
     Layer(CKdEnum::LayerDim);
     const double xe = (b1.second.x + b2.first.x) / 2.0;
-    Angle(b2.vertex, CKmPoint3d(xe, b2.vertex.y, 0.0), LinePointAtX(b1.vertex, b2.vertex, xe), L"e°");
+    Angle(b2.vertex, CKmPoint3d(xe, b2.vertex.y, 0.0), LinePointAtX(b1.vertex, b2.vertex, xe),
+          preview ? L"b°" : L"e°");
 }
 
 void CKxDrawSideBSample::DrawStepBend(const CKmPoint3d& position)
@@ -118,7 +131,11 @@ void CKxDrawSideBSample::DrawStepBend(const CKmPoint3d& position)
     CKmPoint3d p0, p13;
     KxFillet f[4];
     AnalyseStepBendPoint(position + CKmVector3d(0.0, -50.0, 0.0), p0, f, p13);
-    DrawBendPath(p0, {f[0], f[1], f[2], f[3]}, p13, {L"R3", L"R3", L"R4", L"R4"});
+    // The preview's labels restart as its dialog names the two shifts.
+    constexpr bool preview = KxPlotBuild::kPreview;
+    DrawBendPath(p0, {f[0], f[1], f[2], f[3]}, p13,
+                 preview ? std::vector<CString>{L"R1", L"R1", L"R2", L"R2"}
+                         : std::vector<CString>{L"R3", L"R3", L"R4", L"R4"});
     Jack(p0, M_PI / 2.0, 5.0, 5.0);
     Jack(p13, M_PI / 2.0, -5.0, -5.0);
     // P0 to P13 in tendon order.
@@ -130,6 +147,34 @@ void CKxDrawSideBSample::DrawStepBend(const CKmPoint3d& position)
     }
     p.push_back(p13);
 
+    const double top = p0.y + m_dPOffset;
+    const double yb = p0.y - 5.0;
+    if constexpr (preview)
+    {
+        Dim(p0, CKmPoint3d(p0.x, top, 0.0), 2, -4.0, L"h1");
+        Dim(p13, CKmPoint3d(p13.x, p13.y - m_dPOffset2, 0.0), 2, 4.0, L"h2", kFarShift);
+        Dim(CKmPoint3d(p0.x, yb, 0.0), CKmPoint3d(p13.x, yb, 0.0), 1, -9.0, L"L");
+        Dim(CKmPoint3d(p0.x, yb, 0.0), CKmPoint3d(p[2].x, yb, 0.0), 1, -4.0, L"L1");
+        Dim(CKmPoint3d(p[11].x, yb, 0.0), p13, 1, -4.0, L"L2");
+    }
+    else
+    {
+        DimStepBend(p);
+    }
+    Layer(CKdEnum::LayerDashed);
+    Line(p[2], CKmPoint3d(p[4].x, p[2].y, 0.0));
+    Line(p[11], CKmPoint3d(p[9].x, p[11].y, 0.0));
+    Layer(CKdEnum::LayerDim);
+    const double xd = (p[3].x + p[4].x) / 2.0;
+    Angle(p[2], CKmPoint3d(xd, p[2].y, 0.0), LinePointAtX(p[2], p[5], xd), preview ? L"a°" : L"d°");
+    const double xe = (p[9].x + p[10].x) / 2.0;
+    Angle(p[11], CKmPoint3d(xe, p[11].y, 0.0), LinePointAtX(p[8], p[11], xe), preview ? L"b°" : L"e°");
+}
+
+void CKxDrawSideBSample::DimStepBend(const std::vector<CKmPoint3d>& p)
+{
+    const CKmPoint3d& p0 = p.front();
+    const CKmPoint3d& p13 = p.back();
     CKdContinueDimInfo info;
     info.m_bAvoidOverlap = 0;
     const double top = p0.y + m_dPOffset;
@@ -154,14 +199,6 @@ void CKxDrawSideBSample::DrawStepBend(const CKmPoint3d& position)
     for (int n : {16, 17, 18, 19, 18, 17, 24, 21, 22, 23, 22, 21, 20})
         labels.push_back(LabelL(n));
     DimRow(upper, 1, 4.0, labels);
-    Layer(CKdEnum::LayerDashed);
-    Line(p[2], CKmPoint3d(p[4].x, p[2].y, 0.0));
-    Line(p[11], CKmPoint3d(p[9].x, p[11].y, 0.0));
-    Layer(CKdEnum::LayerDim);
-    const double xd = (p[3].x + p[4].x) / 2.0;
-    Angle(p[2], CKmPoint3d(xd, p[2].y, 0.0), LinePointAtX(p[2], p[5], xd), L"d°");
-    const double xe = (p[9].x + p[10].x) / 2.0;
-    Angle(p[11], CKmPoint3d(xe, p[11].y, 0.0), LinePointAtX(p[8], p[11], xe), L"e°");
 }
 
 GIRDERPLOT_END_NAMESPACE

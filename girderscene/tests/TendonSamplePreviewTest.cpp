@@ -81,9 +81,9 @@ TEST_P(TendonSamplePreview, LabelsWhatTheDialogNames)
 }
 
 // A reserve of the default specifications as the preview writes it.
-std::wstring SideTopText(double CKxStrandReserve::*member)
+std::wstring ReserveText(double CKxStrandReserve::*member)
 {
-    const CKxDrawSideTSample sample;
+    const CKxDrawMidBSample sample;
     const double metres = sample.m_Bundle.m_StrandSpecifications.m_StrandReserve.*member;
     return static_cast<const wchar_t*>(CKmStringOperator::GetRealString(metres * 100.0, -3));
 }
@@ -116,21 +116,32 @@ INSTANTIATE_TEST_SUITE_P(
         // Side-span top-slab closure tendons: the reserves are 5 and 15, the
         // value texts the specified metres in centimetres.
         TendonShape{"SideTVDown2Bend", Drawer(&CKxDrawSideTSample::DrawVDown2Bend),
-                    {L"R1", L"R2", L"h1", SideTopText(&CKxStrandReserve::m_dSideTopSlab), L"h2", L"L",
-                     SideTopText(&CKxStrandReserve::m_dSideTopBeamEnd),
-                     SideTopText(&CKxStrandReserve::m_dSideTopNoBeamEnd), L"a°", L"b°"},
+                    {L"R1", L"R2", L"h1", ReserveText(&CKxStrandReserve::m_dSideTopSlab), L"h2", L"L",
+                     ReserveText(&CKxStrandReserve::m_dSideTopBeamEnd),
+                     ReserveText(&CKxStrandReserve::m_dSideTopNoBeamEnd), L"a°", L"b°"},
                     {kJack, kJack, L"边跨梁端线", kJoint, kSlab}},
         TendonShape{"SideTPLine", Drawer(&CKxDrawSideTSample::DrawPLine), {L"L"}, {kJack, kJack}},
         TendonShape{"SideTPTwoBend", Drawer(&CKxDrawSideTSample::DrawPTwoBend),
                     {L"R1", L"R1", L"R2", L"R2", L"h1", L"h2", L"L", L"L1", L"L2", L"a°", L"b°"}, {kJack, kJack}},
         // The anti-Z plans of the closure tendons (the mid-span top slab's
         // below).
+        // Mid-span bottom-slab closure tendons: the slab line doubled, the
+        // reserves' texts from the specified metres.
+        TendonShape{"MidBVUpward1Bend", Drawer(&CKxDrawMidBSample::DrawVUpward1Bend),
+                    {L"R1", L"h1", L"L/2", ReserveText(&CKxStrandReserve::m_dMidBotNoBeamEnd),
+                     ReserveText(&CKxStrandReserve::m_dMidBotSlab), L"a°"},
+                    {kJack, kJoint, kMid, L"箱梁底板底层"}},
         TendonShape{"MidBPAntiZ", Drawer(&CKxDrawMidBSample::DrawPAntiZ),
                     {L"R1", L"R1", L"h1", L"L/2", L"L1", L"a°"}, {kJack, kMid}},
         TendonShape{"SideTPAntiZ", Drawer(&CKxDrawSideTSample::DrawPAntiZ), {L"R1", L"R1", L"h1", L"L", L"L1", L"a°"},
                     {kJack, kJack}},
         TendonShape{"SideBPRAntiZ", Drawer(&CKxDrawSideBSample::DrawPRAntiZ),
-                    {L"R1", L"R1", L"h1", L"L", L"L1", L"a°"}, {kJack, kJack}}),
+                    {L"R1", L"R1", L"h1", L"L", L"L1", L"a°"}, {kJack, kJack}},
+        // The side-span bottom slab's far shift continues at "R2", "h2", "L2", "b°".
+        TendonShape{"SideBPLAntiZ", Drawer(&CKxDrawSideBSample::DrawPLAntiZ),
+                    {L"R2", L"R2", L"h2", L"L", L"L2", L"b°"}, {kJack, kJack}},
+        TendonShape{"SideBStepBend", Drawer(&CKxDrawSideBSample::DrawStepBend),
+                    {L"R1", L"R1", L"R2", L"R2", L"h1", L"h2", L"L", L"L1", L"L2", L"a°", L"b°"}, {kJack, kJack}}),
     [](const testing::TestParamInfo<TendonShape>& info) { return std::string(info.param.name); });
 
 // The mid-span top slab's anti-Z preview keeps the sheet's title and labels.
