@@ -1,0 +1,115 @@
+#include "CKxLongStagData.h"
+
+#include "CKmRealOperator.h"
+#include "CKmStringOperator.h"
+#include "CKxProject.h"
+#include "KxSegmentExpression.h"
+#include "WinCrt.h"
+
+#include <algorithm>
+
+namespace
+{
+int ClampCount(int count)
+{
+    return std::clamp(count, 0, CKxLongitudinalStag::MaxSegmentCount);
+}
+
+bool Equal(double a, double b)
+{
+    return CKmRealOperator::RealEqual(a, b, CKmRealOperator::GetRealEqualTolerance(), KM_POINT_RELATIVE_TOLERANCE);
+}
+} // namespace
+
+int CKxLongStagData::SetSheetData(const CKxProject& project)
+{
+    const CKxLongitudinalStag& stag = project.m_Contour.m_LongitudinalStag;
+    const CKxExpaJointRabet& rabet = project.m_Contour.m_ExpaJointRabet;
+    m_dZeroBlockLength = stag.m_dZeroBlockLength;
+    m_dSideCastLength = stag.m_dSideCastLength;
+    m_dSideClosureLength = stag.m_dSideClosureLength;
+    m_dMidClosureLength = stag.m_dMidClosureLength;
+    m_dExpansionJoint = stag.m_dExpansionJoint;
+    m_dStartWidth = rabet.m_dStartWidth;
+    m_dStartDepth = rabet.m_dStartDepth;
+    m_dEndWidth = rabet.m_dEndWidth;
+    m_dEndDepth = rabet.m_dEndDepth;
+    m_iSameEnd = EndSameAsStart() ? 1 : 0;
+    m_iSegmentCount = ClampCount(stag.m_iSegmentCount);
+    std::copy_n(stag.m_adSegmentLength, m_iSegmentCount, m_adSegmentLength);
+    return 1;
+}
+
+int CKxLongStagData::GetSheetData(CKxProject& project) const
+{
+    CKxLongitudinalStag& stag = project.m_Contour.m_LongitudinalStag;
+    CKxExpaJointRabet& rabet = project.m_Contour.m_ExpaJointRabet;
+    stag.m_dZeroBlockLength = m_dZeroBlockLength;
+    stag.m_dSideCastLength = m_dSideCastLength;
+    stag.m_dSideClosureLength = m_dSideClosureLength;
+    stag.m_dMidClosureLength = m_dMidClosureLength;
+    stag.m_dExpansionJoint = m_dExpansionJoint;
+    rabet.m_dStartWidth = m_dStartWidth;
+    rabet.m_dStartDepth = m_dStartDepth;
+    rabet.m_dEndWidth = m_dEndWidth;
+    rabet.m_dEndDepth = m_dEndDepth;
+    stag.m_iSegmentCount = ClampCount(m_iSegmentCount);
+    std::copy_n(m_adSegmentLength, stag.m_iSegmentCount, stag.m_adSegmentLength);
+    return 1;
+}
+
+bool CKxLongStagData::EndSameAsStart() const
+{
+    return Equal(m_dStartWidth, m_dEndWidth) && Equal(m_dStartDepth, m_dEndDepth);
+}
+
+void CKxLongStagData::ApplySameEnd()
+{
+    if (!m_iSameEnd)
+        return;
+    m_dEndWidth = m_dStartWidth;
+    m_dEndDepth = m_dStartDepth;
+}
+
+bool CKxLongStagData::ApplySegments(KxSheetMessage& message)
+{
+    std::vector<double> lengths;
+    switch (ExpandSegmentExpression(m_strExpression, MaxExpressionSegments, lengths))
+    {
+    case KxSegmentExpressionResult::Empty:
+        message = {L"请输入梁段分段表达式，用+和*进行分隔！", L"没有输入"};
+        return false;
+    case KxSegmentExpressionResult::TooMany:
+        message = {L"梁段数超过系统允许最大个数，请和软件开发商联系！", L"系统限制"};
+        return false;
+    case KxSegmentExpressionResult::Ok:
+        break;
+    }
+    std::copy(lengths.begin(), lengths.end(), m_adSegmentLength);
+    m_iSegmentCount = static_cast<int>(lengths.size());
+    return true;
+}
+
+std::vector<std::vector<CString>> CKxLongStagData::GridCells() const
+{
+    std::vector<std::vector<CString>> cells;
+    cells.push_back({L"分段号", L"分段长度"});
+    for (int r = 1; r <= ClampCount(m_iSegmentCount); ++r)
+    {
+        CString number;
+        number.Format(L"%d", r);
+        cells.push_back({number, CKmStringOperator::GetRealString(m_adSegmentLength[r - 1], -3)});
+    }
+    return cells;
+}
+
+void CKxLongStagData::ReadGrid(const std::vector<std::vector<CString>>& cells)
+{
+    const int rows = cells.empty() ? 0 : static_cast<int>(cells.size()) - 1;
+    m_iSegmentCount = ClampCount(rows);
+    for (int r = 1; r <= m_iSegmentCount; ++r)
+    {
+        const std::vector<CString>& row = cells[static_cast<size_t>(r)];
+        m_adSegmentLength[r - 1] = row.size() > 1 ? _wtof(row[1]) : 0.0;
+    }
+}

@@ -1,0 +1,55 @@
+#pragma once
+// The values of the segmentation sheet (纵向分段) while it runs: the lengths
+// of its first page, the segment table of its second page and the
+// expression that fills it. The project changes only in GetSheetData.
+#include "CKxLongitudinalStag.h"
+#include "CString.h"
+#include "KxSheetMessage.h"
+
+#include <vector>
+
+class CKxProject;
+
+class CKxLongStagData
+{
+public:
+    // An expression may give at most this many segments.
+    static constexpr int MaxExpressionSegments = CKxLongitudinalStag::MaxSegmentCount - 1;
+
+    int SetSheetData(const CKxProject& project);
+    int GetSheetData(CKxProject& project) const;
+
+    // True when the end of the unit shows the start's notch (check box 1079
+    // at start): equal widths and equal depths.
+    bool EndSameAsStart() const;
+    // The check box set: the end notch takes the start's values.
+    void ApplySameEnd();
+
+    // Button "应用分段": expands m_strExpression into the segment table.
+    // False, with the message to show, when the text is empty or gives too
+    // many segments; the table is then unchanged.
+    bool ApplySegments(KxSheetMessage& message);
+
+    // The grid: header row "分段号" / "分段长度", then one row per segment.
+    std::vector<std::vector<CString>> GridCells() const;
+    // Reads the grid back: one length per data row (column 1; a text
+    // without a number reads as 0). Rows beyond the table are ignored.
+    void ReadGrid(const std::vector<std::vector<CString>>& cells);
+
+    // Page 1, in the order of the page.
+    double m_dZeroBlockLength = 0;
+    double m_dSideCastLength = 0;
+    double m_dSideClosureLength = 0;
+    double m_dMidClosureLength = 0;
+    double m_dExpansionJoint = 0;
+    double m_dStartWidth = 0;
+    double m_dStartDepth = 0;
+    double m_dEndWidth = 0;
+    double m_dEndDepth = 0;
+    int m_iSameEnd = 0;
+
+    // Page 2.
+    double m_adSegmentLength[CKxLongitudinalStag::MaxSegmentCount] = {};
+    int m_iSegmentCount = 0;
+    CString m_strExpression;
+};
