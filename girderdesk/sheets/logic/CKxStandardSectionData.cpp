@@ -1,0 +1,185 @@
+#include "CKxStandardSectionData.h"
+
+#include "CKmStringOperator.h"
+#include "CKxLawEquation.h"
+#include "CKxProject.h"
+#include "WinCrt.h"
+
+#include <algorithm>
+
+namespace
+{
+CString Number(double value)
+{
+    return CKmStringOperator::GetRealString(value, -3);
+}
+
+bool EquationAccepted(const CString& text)
+{
+    double coef = 0, power = 0, constant = 0;
+    return !CString(text).Trim().IsEmpty() && CKxLawEquation::Parse(text, coef, power, constant);
+}
+
+double CellValue(const std::vector<CString>& row, size_t column)
+{
+    return column < row.size() ? _wtof(row[column]) : 0.0;
+}
+} // namespace
+
+CString FormatLawEquation(double coef, double power, double constant)
+{
+    CString text;
+    text.Format(L"y=%s*x^%s+%s", CKmStringOperator::GetRealString(coef, -7).GetString(),
+                CKmStringOperator::GetRealString(power, -7).GetString(),
+                CKmStringOperator::GetRealString(constant, -7).GetString());
+    return text;
+}
+
+int CKxStandardSectionData::SetSheetData(const CKxProject& project)
+{
+    const CKxBeamDepth& depth = project.m_Contour.m_BeamDepth;
+    const CKxBasePlateThick& plate = project.m_Contour.m_BasePlateThick;
+    m_iDepthLaw = depth.m_iEquationMode;
+    m_iVaryStart = depth.m_iVaryStart;
+    m_dPierDepth = depth.m_dPierHeigh;
+    m_dMidDepth = depth.m_dMidHeigh;
+    m_dDepthPower = depth.m_dPower;
+    m_dDepthRadius = depth.m_dRadius;
+    m_strDepthEquation = m_iDepthLaw == CKxLawEquation::ModeEquation
+                             ? FormatLawEquation(depth.m_dCoef, depth.m_dPower, depth.m_dConst)
+                             : CString();
+    m_iPlateLaw = plate.m_iEquationMode;
+    m_iPlatePosition = plate.m_iOwnVaryLength;
+    m_dVaryLength = plate.m_dVaryLength;
+    m_dPierThick = plate.m_dPierThick;
+    m_dMidThick = plate.m_dMidThick;
+    m_dPlatePower = plate.m_dPower;
+    m_dPlateRadius = plate.m_dRadius;
+    m_strPlateEquation = m_iPlateLaw == CKxLawEquation::ModeEquation
+                             ? FormatLawEquation(plate.m_dCoef, plate.m_dPower, plate.m_dConst)
+                             : CString();
+    m_Section = project.m_Contour.m_BoxGriderSection;
+    m_Stag = project.m_Contour.m_LongitudinalStag;
+    m_WebWidth = project.m_Contour.m_WebWidth;
+    return 1;
+}
+
+bool CKxStandardSectionData::CanClose(KxSheetMessage& message) const
+{
+    const auto refuse = [&](const CString& text, const wchar_t* name)
+    {
+        message.title = L"输入错误";
+        message.text = CString(text).Trim().IsEmpty()
+                           ? CString(L"请输入") + name + L"！"
+                           : CString(name) + L"“" + text + L"”无法识别，请按y=a*x^p+c的形式输入！";
+        return false;
+    };
+    if (m_iDepthLaw == CKxLawEquation::ModeEquation && !EquationAccepted(m_strDepthEquation))
+        return refuse(m_strDepthEquation, L"梁高方程");
+    if (m_iPlateLaw == CKxLawEquation::ModeEquation && !EquationAccepted(m_strPlateEquation))
+        return refuse(m_strPlateEquation, L"底板方程");
+    return true;
+}
+
+int CKxStandardSectionData::GetSheetData(CKxProject& project) const
+{
+    CKxBeamDepth& depth = project.m_Contour.m_BeamDepth;
+    CKxBasePlateThick& plate = project.m_Contour.m_BasePlateThick;
+    depth.m_iEquationMode = m_iDepthLaw;
+    depth.m_iVaryStart = m_iVaryStart;
+    depth.m_dPierHeigh = m_dPierDepth;
+    depth.m_dMidHeigh = m_dMidDepth;
+    depth.m_dPower = m_dDepthPower;
+    depth.m_dRadius = m_dDepthRadius;
+    if (m_iDepthLaw == CKxLawEquation::ModeEquation)
+        depth.SetEquation(m_strDepthEquation);
+    plate.m_iEquationMode = m_iPlateLaw;
+    plate.m_iOwnVaryLength = m_iPlatePosition;
+    plate.m_dVaryLength = m_dVaryLength;
+    plate.m_dPierThick = m_dPierThick;
+    plate.m_dMidThick = m_dMidThick;
+    plate.m_dPower = m_dPlatePower;
+    plate.m_dRadius = m_dPlateRadius;
+    if (m_iPlateLaw == CKxLawEquation::ModeEquation)
+        plate.SetEquation(m_strPlateEquation);
+    project.m_Contour.m_BoxGriderSection = m_Section;
+    project.m_Contour.m_WebWidth = m_WebWidth;
+    return 1;
+}
+
+void CKxStandardSectionData::ApplyPowerSame()
+{
+    if (m_iPowerSame)
+        m_dPlatePower = m_dDepthPower;
+}
+
+bool CKxStandardSectionData::OffersWidthMeasure() const
+{
+    return m_Section.GetWebDirectMode() != CKrEnum::WebVertical;
+}
+
+int CKxStandardSectionData::SectionCount() const
+{
+    return std::clamp(m_Stag.m_iSegmentCount + 1, 1, CKxWebWidth::MaxSectCount);
+}
+
+CKxStandardSectionData::Cells CKxStandardSectionData::WebRows()
+{
+    m_WebWidth.AutoAdjust(SectionCount() - 1);
+    const bool middle = WantsMiddleWeb();
+    Cells cells;
+    cells.push_back({L"截面号", L"梁段长", L"边腹板宽"});
+    if (middle)
+        cells.back().push_back(L"中腹板宽");
+    for (int k = 1; k <= SectionCount(); ++k)
+    {
+        CString number;
+        number.Format(L"%d", k);
+        std::vector<CString> row{number, k == 1 ? CString(L"------") : Number(m_Stag.m_adSegmentLength[k - 2]),
+                                 Number(m_WebWidth.SideThick(k - 1, -1))};
+        if (middle)
+            row.push_back(Number(m_WebWidth.m_adMidThick[k - 1]));
+        cells.push_back(std::move(row));
+    }
+    return cells;
+}
+
+void CKxStandardSectionData::ReadWebRows(const Cells& cells)
+{
+    const bool middle = WantsMiddleWeb() && !cells.empty() && cells[0].size() >= 4;
+    const int rows = std::min(SectionCount(), static_cast<int>(cells.size()) - 1);
+    for (int k = 1; k <= rows; ++k)
+    {
+        const std::vector<CString>& row = cells[static_cast<size_t>(k)];
+        m_WebWidth.SetSideThick(k - 1, CellValue(row, 2));
+        if (middle)
+            m_WebWidth.m_adMidThick[k - 1] = CellValue(row, 3);
+    }
+}
+
+void CKxStandardSectionData::RefreshWebColumns(Cells& cells)
+{
+    if (cells.empty())
+        return;
+    const bool wanted = WantsMiddleWeb();
+    const bool shown = cells[0].size() >= 4;
+    if (wanted == shown)
+        return;
+    const int rows = std::min(SectionCount(), static_cast<int>(cells.size()) - 1);
+    if (wanted)
+    {
+        cells[0].resize(3);
+        cells[0].push_back(L"中腹板宽");
+        for (int k = 1; k <= rows; ++k)
+        {
+            std::vector<CString>& row = cells[static_cast<size_t>(k)];
+            row.resize(3);
+            row.push_back(Number(m_WebWidth.m_adMidThick[k - 1]));
+        }
+        return;
+    }
+    for (int k = 1; k <= rows; ++k)
+        m_WebWidth.m_adMidThick[k - 1] = CellValue(cells[static_cast<size_t>(k)], 3);
+    for (std::vector<CString>& row : cells)
+        row.resize(std::min<size_t>(row.size(), 3));
+}
