@@ -17,7 +17,7 @@ int ClampCount(int count)
 
 bool Equal(double a, double b)
 {
-    return CKmRealOperator::RealEqual(a, b, CKmRealOperator::GetRealEqualTolerance(), KM_POINT_RELATIVE_TOLERANCE);
+    return CKmRealOperator::RealEqual(a, b, -1, -1);
 }
 } // namespace
 
