@@ -6,9 +6,11 @@
 #include "CKgWxWindow.h"
 #include "CKxCfgManageDlg.h"
 #include "CKxDrawConfigBinding.h"
+#include "CKxGridTabGrid.h"
 #include "CKxProjectFolder.h"
 #include "CKxSystem.h"
 #include "CMainFrame.h"
+#include "CPropertiesWnd.h"
 #include "GirderDeskIds.h"
 #include "KxSketchFonts.h"
 #include "MessageSink.h"
@@ -38,6 +40,7 @@ bool CGirderDeskView::OnCreate(wxDocument* doc, long flags)
     g_pMainView = this;
     auto* deskDoc = dynamic_cast<CGirderDeskDoc*>(doc);
     m_pProject = deskDoc ? &deskDoc->Project() : nullptr;
+    m_paramBuilder.m_pProject = m_pProject;
     if (!g_pMainFrame)
         return true;
     SetFrame(g_pMainFrame);
@@ -64,6 +67,9 @@ bool CGirderDeskView::OnCreate(wxDocument* doc, long flags)
     }
     LoadSketchFonts(*m_pDatabase);
     m_sketchWnd = std::move(sketch);
+    m_draw.AttachSketchWnd(m_sketchWnd.get(), true);
+    m_draw.m_pProject = m_pProject;
+    m_draw.InitDrawCondition();
     // The sketch window follows the client area.
     host->Bind(wxEVT_SIZE,
                [this, host](wxSizeEvent& event)
@@ -80,6 +86,14 @@ bool CGirderDeskView::OnCreate(wxDocument* doc, long flags)
 
 bool CGirderDeskView::OnClose(bool deleteWindow)
 {
+    // The pane's rows and the sketch point into this view's project and window.
+    if (g_pPropertiesWnd)
+    {
+        g_pPropertiesWnd->SetSketchWnd(nullptr);
+        g_pPropertiesWnd->m_root.RemoveAllChildren();
+        g_pPropertiesWnd->RebuildPropList();
+    }
+    m_draw.AttachSketchWnd(nullptr, false);
     m_sketchWnd.reset();
     m_host.reset();
     if (g_pMainView == this)
@@ -98,8 +112,19 @@ void CGirderDeskView::OnProjectItemChanged(int item, int zoom)
         m_sketchWnd->SetRestoreSketchItemColor(static_cast<CKgEnum::Color>(6));
         m_sketchWnd->SetAcitveSketchItemColor(static_cast<CKgEnum::Color>(item > 6 ? 3 : 1));
     }
-    // The item sketches are drawn by the sketch drawing of the input pages;
-    // until it exists the window shows the empty drawing.
+    double scale = -1.0;
+    m_draw.DrawItem(CKmPoint3d(0, 0, 0), m_nCurrentItem, &scale);
+    if (g_pPropertiesWnd)
+    {
+        if (item != 0)
+        {
+            m_paramBuilder.BuildParamItems(m_nCurrentItem, &g_pPropertiesWnd->m_root);
+            g_pPropertiesWnd->SetSketchWnd(m_sketchWnd.get());
+            g_pPropertiesWnd->RebuildPropList();
+        }
+        else
+            g_pPropertiesWnd->Grid()->AttachValuesToSketch();
+    }
     if (zoom)
         m_sketchWnd->ZoomAll();
     else if (auto* canvas = g_pMainFrame ? g_pMainFrame->ViewHost()->FindWindow(kIdSketchWnd) : nullptr)
@@ -107,6 +132,12 @@ void CGirderDeskView::OnProjectItemChanged(int item, int zoom)
         canvas->Refresh();
         canvas->Update();
     }
+}
+
+void CGirderDeskView::OnPropertyValueChanged(int zoom)
+{
+    OnProjectItemChanged(0, zoom);
+    NotifyProjectChanged(true);
 }
 
 void CGirderDeskView::NotifyProjectChanged(bool modified)

@@ -3,6 +3,8 @@
 // the current project item. It handles the sketch commands, the data check,
 // the project folder and the local configuration; the item commands come
 // with the input sheets.
+#include "CGirderDeskDraw.h"
+#include "CParamItemBuilder.h"
 #include "CString.h"
 
 #include <wx/docview.h>
@@ -25,12 +27,18 @@ public:
     void OnDraw(wxDC* dc) override {}
     bool OnClose(bool deleteWindow) override;
 
-    // The sketch-item call: item above 1 selects it; zoom non-zero zooms.
+    // The sketch-item call: item above 1 selects it; the current item is
+    // drawn; a non-zero item rebuilds the properties pane's list, 0 binds its
+    // rows to the redrawn sketch again; zoom non-zero zooms to the extents.
     void OnProjectItemChanged(int item, int zoom);
+    // A value edited in the properties pane: redrawn as for item 0, then the
+    // project is marked modified and the check report refilled.
+    void OnPropertyValueChanged(int zoom);
     // Marks the document modified when asked and refills the report.
     void NotifyProjectChanged(bool modified);
 
     CKgSketchWnd* SketchWnd() const { return m_sketchWnd.get(); }
+    const CGirderDeskDraw& Draw() const { return m_draw; }
     int CurrentItem() const { return m_nCurrentItem; }
     CKxProject* Project() const { return m_pProject; }
 
@@ -43,6 +51,8 @@ private:
     std::unique_ptr<CKgSketchWnd> m_sketchWnd;
     CKxProject* m_pProject = nullptr;
     CKgDatabase* m_pDatabase = nullptr;
+    CGirderDeskDraw m_draw;
+    CParamItemBuilder m_paramBuilder;
     int m_nCurrentItem = 0;
     wxDECLARE_DYNAMIC_CLASS(CGirderDeskView);
 };

@@ -8,6 +8,8 @@
 #include "CKxPlatformCommand.h"
 #include "CKxSystem.h"
 #include "COutputWnd.h"
+#include "CPictView.h"
+#include "CPropertiesWnd.h"
 #include "GirderDeskIds.h"
 #include "GirderDeskResources.h"
 
@@ -28,19 +30,7 @@
 #include <wx/utils.h>
 
 CMainFrame* g_pMainFrame = nullptr;
-wxWindow* g_pPropertiesWnd = nullptr;
-
-class CPictView : public wxPanel
-{
-public:
-    explicit CPictView(wxWindow* parent) : wxPanel(parent, kIdPicturePane) { SetBackgroundColour(*wxWHITE); }
-};
-
-class CPropertiesWnd : public wxPanel
-{
-public:
-    explicit CPropertiesWnd(wxWindow* parent) : wxPanel(parent, kIdPropertiesPane) { SetBackgroundColour(*wxWHITE); }
-};
+CPropertiesWnd* g_pPropertiesWnd = nullptr;
 
 // One panel of a ribbon category and its buttons.
 struct RibbonItem
@@ -454,10 +444,10 @@ void CMainFrame::CreateCaptionBar()
 
 void CMainFrame::CreateDockingWindows()
 {
-    m_picture = new CPictView(this);
+    m_picture = new CPictView(this, kIdPicturePane);
     m_tree = new CItemView(this, kIdTreePane);
     m_output = new COutputWnd(this, kIdOutputPane);
-    m_properties = new CPropertiesWnd(this);
+    m_properties = new CPropertiesWnd(this, kIdPropertiesPane);
     m_aui.AddPane(
         m_tree,
         wxAuiPaneInfo().Name("tree").Caption(L"参数").Left().Layer(1).Position(0).BestSize(220, 420).MinSize(120, 100));
@@ -472,16 +462,6 @@ void CMainFrame::CreateDockingWindows()
         m_properties,
         wxAuiPaneInfo().Name("properties").Caption(L"属性").Right().Layer(1).BestSize(220, 300).MinSize(120, 100));
     g_pPropertiesWnd = m_properties;
-}
-
-wxWindow* CMainFrame::PicturePane() const
-{
-    return m_picture;
-}
-
-wxWindow* CMainFrame::PropertiesPane() const
-{
-    return m_properties;
 }
 
 wxWindow* CMainFrame::PaneOf(int command) const

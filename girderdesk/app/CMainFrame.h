@@ -27,8 +27,6 @@ class wxRibbonPage;
 struct RibbonPanelDef;
 class wxStaticText;
 
-// The picture and properties panes (their contents come with the input
-// pages and the parameter grid).
 class CPictView;
 class CPropertiesWnd;
 
@@ -48,8 +46,8 @@ public:
     wxRibbonBar* Ribbon() const { return m_ribbon; }
     CItemView* TreePane() const { return m_tree; }
     COutputWnd* OutputPane() const { return m_output; }
-    wxWindow* PicturePane() const;
-    wxWindow* PropertiesPane() const;
+    CPictView* PicturePane() const { return m_picture; }
+    CPropertiesWnd* PropertiesPane() const { return m_properties; }
     wxWindow* CaptionBar() const { return m_captionBar; }
     wxAuiManager& Panes() { return m_aui; }
     // The pane a toggle command shows or hides.
@@ -114,4 +112,4 @@ private:
 };
 
 extern CMainFrame* g_pMainFrame;
-extern wxWindow* g_pPropertiesWnd;
+extern CPropertiesWnd* g_pPropertiesWnd;

@@ -1,0 +1,206 @@
+// The picture and properties panes as a user drives them on the default
+// project: "标准横断面" chosen in the picture pane draws the section and
+// fills the grid; 12.5 typed into "顶板宽度" redraws the sketch with W 12.5,
+// marks the project modified and refills the check report; the saved
+// project draws in the staged CAD host with its 12.5 m deck. The picture
+// numbers and zoom flags the pane sends, and the empty pane of a picture
+// without parameters.
+#include "CGirderDeskApp.h"
+#include "CGirderDeskDoc.h"
+#include "CGirderDeskView.h"
+#include "CItemView.h"
+#include "CKgDimension.h"
+#include "CKgSketchItem.h"
+#include "CKgSketchWnd.h"
+#include "CKxGridTabGrid.h"
+#include "CKxProject.h"
+#include "CKxProjectFile.h"
+#include "CMainFrame.h"
+#include "COutputWnd.h"
+#include "CPictView.h"
+#include "CPropertiesWnd.h"
+#include "DeskTestEnv.h"
+#include "Process.h"
+#include "RibbonClicks.h"
+#include "Screenshot.h"
+#include "TestFiles.h"
+
+#include <gtest/gtest.h>
+
+#include <wx/listbox.h>
+#include <wx/textctrl.h>
+#include <wx/toolbar.h>
+#include <wx/uiaction.h>
+#include <wx/utils.h>
+
+#include <fstream>
+
+namespace
+{
+using deskgui::Settle;
+
+class PropertiesPane : public testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        path = CString::FromUtf8((env.folder / "default.bxp").string());
+        CKxProject project;
+        project.ParamInit();
+        ASSERT_EQ(CKxProjectFile::WriteFile(path, &project), CKxProjectFile::FileOk);
+        ASSERT_TRUE(desk.Open(wxString(path.str())));
+        frame = desk.frame;
+        wxTheApp->SetTopWindow(frame);
+        frame->SetPosition(wxPoint(0, 0));
+        frame->SetSize(1200, 860);
+        frame->Show();
+        Settle();
+        doc = dynamic_cast<CGirderDeskDoc*>(desk.manager->GetCurrentDocument());
+        ASSERT_NE(doc, nullptr);
+        ASSERT_NE(g_pMainView, nullptr);
+        pictures = frame->PicturePane();
+        properties = frame->PropertiesPane();
+        grid = properties->Grid();
+    }
+    void TearDown() override
+    {
+        if (desk.manager)
+            desk.manager->Clear(true);
+        if (frame)
+            frame->Destroy();
+        Settle(5);
+    }
+    // A double click on a picture's text in the pane's tree.
+    void DoubleClick(const wchar_t* text)
+    {
+        const wxTreeItemId item = pictures->FindItem(text);
+        ASSERT_TRUE(item.IsOk()) << CString(text).ToUtf8();
+        wxRect rect;
+        wxTreeCtrl* tree = pictures->Tree();
+        tree->EnsureVisible(item);
+        Settle();
+        ASSERT_TRUE(tree->GetBoundingRect(item, rect, true));
+        deskgui::Click(tree->ClientToScreen(rect.GetPosition() + wxSize(rect.width / 2, rect.height / 2)), true);
+    }
+    // Types text into a row's editor and confirms it with Enter.
+    void Type(const wchar_t* row, const wchar_t* text)
+    {
+        wxPGProperty* property = grid->PropertyOf(grid->Rows().FindRow(row));
+        ASSERT_NE(property, nullptr);
+        grid->EnsureVisible(property);
+        grid->SelectProperty(property, true);
+        Settle();
+        auto* editor = dynamic_cast<wxTextCtrl*>(grid->GetEditorControl());
+        ASSERT_NE(editor, nullptr);
+        editor->SetFocus();
+        editor->SelectAll();
+        Settle();
+        wxUIActionSimulator sim;
+        sim.Text(wxString(text).utf8_str());
+        Settle(3);
+        sim.Char(WXK_RETURN);
+        Settle();
+    }
+    std::wstring SketchText(const wchar_t* key) const
+    {
+        CKgSketchWnd* sketch = g_pMainView->SketchWnd();
+        for (int i = 0; i < sketch->GetSketchItemCount(); ++i)
+            if (sketch->GetSketchItem(i)->m_key == key)
+            {
+                const wchar_t* t = sketch->GetSketchItem(i)->m_dimension->DimText();
+                return t ? t : L"";
+            }
+        return L"(none)";
+    }
+    std::wstring RowText(const wchar_t* row) const
+    {
+        return grid->PropertyOf(grid->Rows().FindRow(row))->GetValueAsString().ToStdWstring();
+    }
+
+    DeskTestEnv env;
+    CString path;
+    CKxDeskWindows desk;
+    CMainFrame* frame = nullptr;
+    CGirderDeskDoc* doc = nullptr;
+    CPictView* pictures = nullptr;
+    CPropertiesWnd* properties = nullptr;
+    CKxGridTabGrid* grid = nullptr;
+};
+
+TEST_F(PropertiesPane, TopWidthTypedInThePaneRedrawsMarksAndRefillsTheReport)
+{
+    EXPECT_EQ(grid->Rows().GetRowCount(), 0) << "the grid starts empty";
+    DoubleClick(L"标准横断面");
+    EXPECT_EQ(g_pMainView->CurrentItem(), 3);
+    EXPECT_EQ(g_pMainView->Draw().Scale(), 50.0);
+    ASSERT_GT(grid->Rows().GetRowCount(), 20);
+    EXPECT_EQ(RowText(L"断面轮廓/顶板宽度"), L"11.75");
+    EXPECT_EQ(SketchText(L"W"), L"11.75") << "a dimension shows the row's number";
+    EXPECT_FALSE(doc->IsModified());
+    SaveScreenshot(frame, "section_chosen");
+
+    frame->OutputPane()->CheckList()->Clear();
+    Type(L"断面轮廓/顶板宽度", L"12.5");
+    EXPECT_DOUBLE_EQ(doc->Project().m_Contour.m_BoxGriderSection.m_dTopWidth, 12.5);
+    EXPECT_EQ(RowText(L"断面轮廓/顶板宽度"), L"12.5");
+    EXPECT_EQ(SketchText(L"W"), L"12.5") << "the sketch redrawn with the new value";
+    EXPECT_TRUE(doc->IsModified());
+    EXPECT_EQ(frame->OutputPane()->CheckList()->GetCount(), 2u) << "the check report refilled";
+    SaveScreenshot(frame, "top_width_typed");
+
+    // Not wholly a number: refused, the former value shown again.
+    Type(L"断面轮廓/顶板宽度", L"12abc");
+    EXPECT_DOUBLE_EQ(doc->Project().m_Contour.m_BoxGriderSection.m_dTopWidth, 12.5);
+    EXPECT_EQ(RowText(L"断面轮廓/顶板宽度"), L"12.5");
+
+    // Saved, the project draws in the host with its 12.5 m deck (sections dimensioned).
+    frame->RunCommand(wxID_SAVE);
+    EXPECT_FALSE(doc->IsModified());
+    const std::filesystem::path program = env.folder / "host";
+    std::filesystem::create_directory(program);
+    std::ofstream(program / "acad.rx", std::ios::binary) << GIRDERDESK_STAGE "/Plugin/girderplot_64X.so\r\n";
+    const char* out = std::getenv("BOXGIRDER_TEST_OUT");
+    const std::filesystem::path dxf = std::filesystem::path(out ? out : env.folder.path().string()) / "dxf";
+    std::filesystem::create_directories(dxf);
+    const std::string drawing = (dxf / "desk_dm2_deck_12_5.dxf").string();
+    std::filesystem::remove(drawing);
+    const CProcess::StartResult run =
+        CProcess::Start(CString::FromUtf8(GIRDERDESK_STAGE "/cadhost"),
+                        {L"-o", CString::FromUtf8(drawing), L"DM2", L"Y"}, CString::FromUtf8(program.string()));
+    ASSERT_TRUE(run.ok());
+    EXPECT_EQ(CProcess::Wait(run.pid), 0);
+    const std::string drawn = ReadFileBytes(drawing);
+    EXPECT_GT(drawn.size(), 10000u);
+    EXPECT_NE(drawn.find("\n1250\n"), std::string::npos) << "the deck width in centimetres, " << drawing;
+    EXPECT_EQ(drawn.find("\n1175\n"), std::string::npos) << "the former deck width";
+}
+
+TEST_F(PropertiesPane, PicturesSendTheirNumbersAndZoomFlags)
+{
+    std::vector<std::pair<int, int>> sent;
+    pictures->m_send = [&sent](int picture, int zoom) { sent.emplace_back(picture, zoom); };
+    DoubleClick(L"墩顶断面");
+    wxCommandEvent toggle(wxEVT_TOOL, CPictView::kIdZoomAll);
+    pictures->GetEventHandler()->ProcessEvent(toggle);
+    EXPECT_FALSE(pictures->ToolBar()->GetToolState(CPictView::kIdZoomAll)) << "button 143 released";
+    DoubleClick(L"墩顶断面");
+    DoubleClick(L"示意视图");
+    EXPECT_EQ(sent, (std::vector<std::pair<int, int>>{{11, 1}, {11, 0}, {0, 0}}));
+}
+
+TEST_F(PropertiesPane, PicturesWithoutParametersEmptyThePaneAndTheRootKeepsTheItem)
+{
+    DoubleClick(L"纵向钢筋");
+    EXPECT_EQ(g_pMainView->CurrentItem(), 20);
+    ASSERT_GT(grid->Rows().GetRowCount(), 0);
+    DoubleClick(L"墩顶断面");
+    EXPECT_EQ(g_pMainView->CurrentItem(), 11);
+    EXPECT_EQ(grid->Rows().GetRowCount(), 0);
+    EXPECT_EQ(grid->GetRoot()->GetChildCount(), 0u);
+    SaveScreenshot(frame, "pier_top_tendons");
+    DoubleClick(L"示意视图");
+    EXPECT_EQ(g_pMainView->CurrentItem(), 11) << "the root redraws the current item";
+    EXPECT_FALSE(doc->IsModified());
+}
+
+} // namespace

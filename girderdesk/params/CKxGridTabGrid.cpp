@@ -1,0 +1,132 @@
+#include "CKxGridTabGrid.h"
+
+#include "CKgSketchWnd.h"
+#include "CKxGridParamItem.h"
+
+#include <wx/propgrid/advprops.h>
+#include <wx/propgrid/props.h>
+
+wxDEFINE_EVENT(EVT_KX_GRID_VALUE_CHANGED, wxCommandEvent);
+
+CKxGridTabGrid::CKxGridTabGrid(wxWindow* parent, wxWindowID id)
+    : wxPropertyGrid(parent, id, wxDefaultPosition, wxDefaultSize, wxPG_DEFAULT_STYLE | wxPG_BOLD_MODIFIED)
+{
+    SetExtraStyle(wxPG_EX_HELP_AS_TOOLTIPS);
+    Bind(wxEVT_PG_CHANGED, &CKxGridTabGrid::OnChanged, this);
+    Bind(wxEVT_PG_SELECTED, &CKxGridTabGrid::OnSelected, this);
+}
+
+void CKxGridTabGrid::BuildProperties(const CKxGridParamItem* parent)
+{
+    const int first = m_rows.GetRowCount();
+    m_rows.BuildProperties(parent);
+    for (int i = first; i < m_rows.GetRowCount(); ++i)
+    {
+        const CKxGridRows::Row& row = m_rows.GetRow(i);
+        const CKxGridParamItem& item = *row.item;
+        // Names are unique per row; labels may repeat (a bar's grade and diameter).
+        const wxString name = wxString::Format("row%d", i);
+        wxPGProperty* property = nullptr;
+        if (item.m_iKind == CKxGridParamItem::KindGroup)
+            property = new wxPropertyCategory(item.m_strName.str(), name);
+        else if (item.m_iKind == CKxGridParamItem::KindChoice || item.m_iKind == CKxGridParamItem::KindListed)
+        {
+            CStringArray options;
+            const int count = SplitOptions(options, item.m_strRangeOrOptions);
+            wxArrayString labels;
+            for (int k = 0; k < count; ++k)
+                if (labels.Index(options[k].str()) == wxNOT_FOUND)
+                    labels.Add(options[k].str());
+            property = new wxEditEnumProperty(item.m_strName.str(), name, labels, wxArrayInt(), row.text.str());
+        }
+        else
+            property = new wxStringProperty(item.m_strName.str(), name, row.text.str());
+        property->SetClientData(reinterpret_cast<void*>(static_cast<intptr_t>(i)));
+        property->SetHelpString(item.m_strDescription.str());
+        if (row.parent >= 0 && m_properties[static_cast<size_t>(row.parent)])
+            AppendIn(m_properties[static_cast<size_t>(row.parent)], property);
+        else
+            Append(property);
+        m_properties.push_back(property);
+    }
+    UpdateEnabling();
+    RedrawSketch();
+}
+
+void CKxGridTabGrid::RemoveAll()
+{
+    Clear();
+    m_rows.RemoveAll();
+    m_properties.clear();
+    m_selectedRow = -1;
+}
+
+wxPGProperty* CKxGridTabGrid::PropertyOf(int row) const
+{
+    return row >= 0 && row < static_cast<int>(m_properties.size()) ? m_properties[static_cast<size_t>(row)] : nullptr;
+}
+
+int CKxGridTabGrid::RowOf(const wxPGProperty* property) const
+{
+    if (!property)
+        return -1;
+    const int row = static_cast<int>(reinterpret_cast<intptr_t>(property->GetClientData()));
+    return PropertyOf(row) == property ? row : -1;
+}
+
+void CKxGridTabGrid::ShowRowTexts()
+{
+    for (int i = 0; i < m_rows.GetRowCount(); ++i)
+        if (m_rows.GetRow(i).item->IsValueRow())
+            m_properties[static_cast<size_t>(i)]->SetValueFromString(m_rows.GetRow(i).text.str());
+    Refresh();
+}
+
+void CKxGridTabGrid::RefreshValues()
+{
+    m_rows.RefreshValues();
+    ShowRowTexts();
+}
+
+void CKxGridTabGrid::UpdateEnabling()
+{
+    m_rows.UpdateEnabling();
+    for (int i = 0; i < m_rows.GetRowCount(); ++i)
+        if (m_rows.GetRow(i).item->IsValueRow())
+            EnableProperty(m_properties[static_cast<size_t>(i)], m_rows.GetRow(i).enabled);
+}
+
+void CKxGridTabGrid::RedrawSketch()
+{
+    if (CKgSketchWnd* sketch = m_rows.SketchWnd())
+        sketch->Redraw();
+}
+
+void CKxGridTabGrid::OnChanged(wxPropertyGridEvent& event)
+{
+    const int row = RowOf(event.GetProperty());
+    if (row < 0 || !m_rows.GetRow(row).item->IsValueRow())
+        return;
+    const bool stored = m_rows.EditRow(row, CString(event.GetProperty()->GetValueAsString().ToStdWstring()));
+    // The stored value as the row shows it, or the former one again.
+    event.GetProperty()->SetValueFromString(m_rows.GetRow(row).text.str());
+    if (!stored)
+        return;
+    UpdateEnabling();
+    wxWindow* owner = GetParent();
+    if (!owner)
+        return;
+    wxCommandEvent notify(EVT_KX_GRID_VALUE_CHANGED, GetId());
+    notify.SetEventObject(this);
+    notify.SetInt(row);
+    notify.SetClientData(m_rows.GetRow(row).item);
+    owner->GetEventHandler()->ProcessEvent(notify);
+}
+
+void CKxGridTabGrid::OnSelected(wxPropertyGridEvent& event)
+{
+    const int row = RowOf(event.GetProperty());
+    m_rows.ChangeSelection(row, m_selectedRow);
+    m_selectedRow = row;
+    RedrawSketch();
+}
