@@ -74,8 +74,12 @@ public:
     int DrawInnerSectFacade(const CKmPoint3d& titlePoint);
     int DrawBottomPlan(const CKmPoint3d& titlePoint);
     int DrawChannelPlan(const CKmPoint3d& titlePoint);
-    // Nothing in this build.
+    // The preview's symbols of the bar spacings on E—E; nothing in the plug-in.
+#if KXPLOT_PREVIEW_BUILD
+    void DimMidSpanDiaphragm();
+#else
     void DimMidSpanDiaphragm() {}
+#endif
 
     // Section number of the E—E title: 2 n + 8 for n cantilever segments.
     int GetTranSectNum() const;
