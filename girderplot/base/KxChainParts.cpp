@@ -164,6 +164,26 @@ CString KxBarLengthText(const CKdDraw& draw, const CKmPoint3d& a, const CKmPoint
     return Number(v, decimals + 2, style.zeroSuppressed);
 }
 
+void KxKeepClearOfChain(const CKdObjectId& overall, const CKdObjectIdArray& chain, CKdEnum::DimMode mode)
+{
+#if KXPLOT_PREVIEW_BUILD
+    (void)overall, (void)chain, (void)mode;
+#else
+    // The chain's texts, each widened by a gap, so that texts do not touch.
+    constexpr double kTextGap = 0.5;
+    constexpr int kSlides = 2;
+    std::vector<CKmExtents3d> placed;
+    for (int i = 0; i < chain.GetSize(); ++i) {
+        CKmExtents3d box;
+        if (CKdDraw::GetDimTextBox(chain[i], box)) {
+            box.Offset(kTextGap);
+            placed.push_back(box);
+        }
+    }
+    CKdDraw::EditDimStaggerText(overall, mode, 0, kSlides, placed);
+#endif
+}
+
 double KxPrintedLength(double length, const KxChainStyle& style)
 {
     return RoundTo(length * style.factor, std::max(style.decimals, 0));

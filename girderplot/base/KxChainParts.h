@@ -51,4 +51,9 @@ int KxChainDimension(const CKdDraw& draw, CKmPointArray points, CKdEnum::DimMode
                      CKdContinueDimInfo info = CKdContinueDimInfo(), double whole = -1.0,
                      CKdObjectIdArray* ids = nullptr);
 
+// Moves the text of `overall`, drawn over a chain, clear of the chain's texts
+// (`chain`, the chain's dimensions), where a staggered chain text stands in
+// its way: across its own line, else slid along it. The preview keeps its texts.
+void KxKeepClearOfChain(const CKdObjectId& overall, const CKdObjectIdArray& chain, CKdEnum::DimMode mode);
+
 GIRDERPLOT_END_NAMESPACE

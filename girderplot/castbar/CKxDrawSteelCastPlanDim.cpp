@@ -3,6 +3,7 @@
 #include "CKxDrawSteelCast.h"
 
 #include "CKxBoxSectionMarkSet.h"
+#include "KxChainParts.h"
 #include "KxPlotConstants.h"
 #include "SegmentBarDraw.h"
 
@@ -116,8 +117,9 @@ bool CKxDrawSteelCast::DimPlan()
     CKmPointArray across;
     for (double y : levels)
         across.Add(CKmPoint3d(x0 - v.J, y, 0.0));
-    CreateEntContinueDimension(across, CKdEnum::DimVertical, -7.0, -4.0);
-    CreateEntContinueDimension(MovedRight(across, v.L + 2.0 * v.p), CKdEnum::DimVertical, 7.0, 4.0);
+    // Covers of bars print their decimals (5.535): texts that do not fit step aside.
+    KxChainDimension(*this, across, CKdEnum::DimVertical, -7.0, -4.0);
+    KxChainDimension(*this, MovedRight(across, v.L + 2.0 * v.p), CKdEnum::DimVertical, 7.0, 4.0);
     CreateEntContinueDimension(m_PlanLeftPoints, CKdEnum::DimVertical, -14.0, -5.0);
     // Outside the level chain, whose dimension line stands 35 right of the
     // joint as well: the stations' line 5 further out, as at the girder end.

@@ -30,18 +30,23 @@ using segmentbar::Up;
 
 // A chain whose parts add up to its length as printed; `merged` lets the
 // first and last span join a run of equal spans.
-void Chain(const CKdDraw& draw, const CKmPointArray& points, CKdEnum::DimMode mode, double shift, double offset, bool merged = false)
+CKdObjectIdArray Chain(const CKdDraw& draw, const CKmPointArray& points, CKdEnum::DimMode mode, double shift,
+                       double offset, bool merged = false)
 {
     (void)merged;
-    KxChainDimension(draw, points, mode, shift, offset);
+    CKdObjectIdArray ids;
+    KxChainDimension(draw, points, mode, shift, offset, CKdContinueDimInfo(), -1.0, &ids);
+    return ids;
 }
 
-// A dimension of a-b over `chain` that prints what the chain's parts add up to.
+// A dimension of a-b over `chain`, drawn as `chainIds`, that prints what the
+// chain's parts add up to, its text clear of the chain's texts.
 void Overall(const CKdDraw& draw, const CKmPoint3d& a, const CKmPoint3d& b, CKdEnum::DimMode mode, double gap,
-             double distance, const CKmPointArray& chain)
+             double distance, const CKmPointArray& chain, const CKdObjectIdArray& chainIds)
 {
-    draw.CreateEntAlignDimension(a, b, mode, gap, distance, KxChainWholeText(draw, chain, mode),
-                                 static_cast<CKdObjectId*>(nullptr));
+    CKdObjectId id;
+    draw.CreateEntAlignDimension(a, b, mode, gap, distance, KxChainWholeText(draw, chain, mode), &id);
+    KxKeepClearOfChain(id, chainIds, mode);
 }
 
 // The point of the soffit line o3-o2 (extended) at x, raised by dy.
@@ -94,12 +99,13 @@ bool CKxDrawCantilever::DimFacadeOuter()
     const double last = right.GetSize() >= 2 ? right[right.GetSize() - 1].y : 0.0;
     const bool spans = right.GetSize() >= 2 &&
                        ((near(first, o1.y) && near(last, o2.y)) || (near(first, o2.y) && near(last, o1.y)));
+    CKdObjectIdArray rightIds;
+    if (right.GetSize() > 0)
+        rightIds = Chain(*this, right, CKdEnum::DimVertical, 0.0, 4.0);
     if (spans)
-        Overall(*this, At(xRight, o1.y), At(xRight, o2.y), CKdEnum::DimVertical, 0.0, 8.0, right);
+        Overall(*this, At(xRight, o1.y), At(xRight, o2.y), CKdEnum::DimVertical, 0.0, 8.0, right, rightIds);
     else
         SingleDim(*this, At(xRight, o1.y), At(xRight, o2.y), CKdEnum::DimVertical, 0.0, 8.0);
-    if (right.GetSize() > 0)
-        Chain(*this, right, CKdEnum::DimVertical, 0.0, 4.0);
     DrawSectionSymbol(At(o3.x, o3.y - 10.0), At(o3.x, o0.y + 25.0), L"E", 1, At(o3.x, o0.y + 25.0));
 
     // Longitudinal bars: top slab, corner bar and the web bar groups.
@@ -206,11 +212,11 @@ bool CKxDrawCantilever::DimFacadeInner()
                                 static_cast<CKdObjectId*>(nullptr));
         const CKmPointArray topChain = Column(x, {top.y, y1, y2, top.y - t});
         const CKmPointArray bottomChain = Column(x, {bottom.y, bottom.y + e4, bottom.y + slab - e3, bottom.y + slab});
-        Overall(*this, At(x, top.y), At(x, top.y - t), CKdEnum::DimVertical, 0.0, 8.0 * sign, topChain);
-        Overall(*this, At(x, bottom.y), At(x, bottom.y + slab), CKdEnum::DimVertical, 0.0, 8.0 * sign, bottomChain);
-        Chain(*this, topChain, CKdEnum::DimVertical, 0.0, 4.0 * sign);
-        Chain(*this, bottomChain, CKdEnum::DimVertical, 0.0,
-              4.0 * sign);
+        const CKdObjectIdArray topIds = Chain(*this, topChain, CKdEnum::DimVertical, 0.0, 4.0 * sign);
+        const CKdObjectIdArray bottomIds = Chain(*this, bottomChain, CKdEnum::DimVertical, 0.0, 4.0 * sign);
+        Overall(*this, At(x, top.y), At(x, top.y - t), CKdEnum::DimVertical, 0.0, 8.0 * sign, topChain, topIds);
+        Overall(*this, At(x, bottom.y), At(x, bottom.y + slab), CKdEnum::DimVertical, 0.0, 8.0 * sign, bottomChain,
+                bottomIds);
     };
     end(o0.x - 5.0 - r, -1.0, o0, o3, tb);
     end(o1.x + 2.0 * lap + 5.0, 1.0, o1, o2, tbEnd);

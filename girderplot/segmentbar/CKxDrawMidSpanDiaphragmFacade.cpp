@@ -293,12 +293,14 @@ bool CKxDrawMidSpanDiaphragm::DrawInnerSectStirrupSteel()
     for (CKmPoint3d p : {At(xL, F[7].y - mc), At(xR, F[7].y - mc), At(xR, F[3].y + c2), At(xL, F[3].y + c2)})
         hoop.Add(p);
     Polyline(*this, hoop, true);
-    if (m_SectTransPoints.GetSize() == 0)
-        return true;
-    const double yl = F[3].y + (m_SectTransPoints[0].y - m_BoxSection.ptBotLeft.y) * SectionToFacade() + 2.0;
-    DrawSteelCode(At(xR, yl), At(xLabel, yl), Code(SlotLowerLeg));
-    DrawArrow(At(xR, yl), 0.0, 1);
-    DrawArrow(At(xL, yl), 0.0, 1);
+    // The lower hoop's label hangs below the view from its bottom leg, left of
+    // the width's text: beside the bars, its circle would sit on the lower
+    // chamfer's bar label and the bar rows' circles.
+    const double r = m_pParamDocument->m_Steel.m_dCircleSize;
+    const CKmPoint3d leg = At(xL + 1.2, F[3].y + c2);
+    const CKmPoint3d centre = At(xL - 1.0, F[3].y - 1.0 - r);
+    DrawSteelCode(leg, centre, Code(SlotLowerLeg));
+    DrawArrow(leg, std::atan2(leg.y - centre.y, leg.x - centre.x), 0);
     return true;
 }
 

@@ -11,6 +11,8 @@
 
 #include "CKdSteelMark.h"
 
+#include "DrawingCheck.h"
+
 #include "CurveEntities.h"
 #include "Dimension.h"
 #include "Entity.h"
@@ -183,6 +185,11 @@ struct CellRow
     int stations;
     int lowerBars;  // PlanLongPoints1: cell rows
     int upperBars;  // PlanLongPoints2: cell rows, and the odd central half cell or the single cell
+    // Known overlaps of the plan: from three cells on, the transition rows on
+    // both faces of a narrowed cell put their circles on each other ("12" on
+    // "12b"); four cells also repeat the lap marks "7" and "13" of two webs on
+    // one place and put "11c" on "11b".
+    int knownOverlaps;
 };
 
 class CastPlanCellTest : public CastPlanTest, public ::testing::WithParamInterface<CellRow>
@@ -234,9 +241,24 @@ TEST_P(CastPlanCellTest, StationsBarsAndLegs)
     SaveDrawing(std::string("cast_plan_") + row.name);
 }
 
+// The plan adds no overlapping texts beyond the known: the covers across the
+// web (5.535 at 1:50) print their decimals, and those that do not fit their
+// span step aside from the inner span's text.
+TEST_P(CastPlanCellTest, PlanTextsStandApart)
+{
+    const CellRow& row = GetParam();
+    ASSERT_TRUE(PreparePlan([&](CKxProject& p) { p.m_Contour.m_BoxGriderSection.m_iBoxCount = row.cells; }));
+    const int before = drawcheck::CountOf(drawcheck::CheckDrawing(db()), drawcheck::FindingKind::OverlappingTexts);
+    m_cast->DrawSectPlan(kRef);
+    const std::vector<drawcheck::Finding> findings = drawcheck::CheckDrawing(db());
+    EXPECT_LE(drawcheck::CountOf(findings, drawcheck::FindingKind::OverlappingTexts), before + row.knownOverlaps)
+        << drawcheck::FindingsText(findings);
+}
+
 INSTANTIATE_TEST_SUITE_P(CastPlan, CastPlanCellTest,
-                         ::testing::Values(CellRow{"OneCell", 1, 2, 0, 1}, CellRow{"TwoCells", 2, 2, 1, 1},
-                                           CellRow{"ThreeCells", 3, 3, 1, 2}, CellRow{"FourCells", 4, 3, 2, 2}),
+                         ::testing::Values(CellRow{"OneCell", 1, 2, 0, 1, 0}, CellRow{"TwoCells", 2, 2, 1, 1, 0},
+                                           CellRow{"ThreeCells", 3, 3, 1, 2, 1},
+                                           CellRow{"FourCells", 4, 3, 2, 2, 3}),
                          RowName());
 
 // One cell: the cut across the girder at the expansion joint shows the outer

@@ -10,6 +10,8 @@
 
 #include "PlotTestUtil.h"
 
+#include "DrawingCheckExpect.h"
+
 #include "BlockReference.h"
 #include "CurveEntities.h"
 #include "Dimension.h"
@@ -763,6 +765,17 @@ TEST_P(CantileverFacadeScaleTest, TopBarOfAAOnTheTopLayerWhateverTheSectionScale
 INSTANTIATE_TEST_SUITE_P(SectionScale, CantileverFacadeScaleTest, ::testing::Values(50.0, 100.0, 40.0),
                          [](const ::testing::TestParamInfo<double>& i)
                          { return "OneTo" + std::to_string(static_cast<int>(i.param)); });
+
+// Each segment's sheet of the default project passes the drawing check: the
+// depth over a bar chain whose short parts step aside keeps its text clear of
+// theirs (segments 13 and 14: "310.67" on "7.85", "300" on "8.36").
+TEST_F(CantileverFacadeSheetTest, EverySegmentsSheetPassesTheDrawingCheck)
+{
+    for (int segment = 2; segment <= 14; ++segment) {
+        ASSERT_EQ(DrawSegment(segment), 1) << segment;
+        EXPECT_TRUE(drawcheck::PassesDrawingCheck(db())) << "segment " << segment;
+    }
+}
 
 TEST_F(CantileverFacadeSheetTest, ShallowSegmentOnTheCompactLayout)
 {

@@ -10,6 +10,7 @@
 #include "BlockReference.h"
 #include "CKxManholeDetail.h"
 #include "CurveEntities.h"
+#include "DrawingCheckExpect.h"
 #include "SymbolRecords.h"
 
 #include <algorithm>
@@ -52,6 +53,14 @@ TEST_F(DiaphragmTest, DefaultSheetDrawsEveryView)
     EXPECT_DOUBLE_EQ(TextEntities(L"B-B")[0]->alignmentPoint().y, TextEntities(L"A-A")[0]->alignmentPoint().y);
     EXPECT_LT(TextEntities(L"半C-C")[0]->alignmentPoint().y, TextEntities(L"A-A")[0]->alignmentPoint().y);
     SaveDrawing("diaphragm_default");
+}
+
+// The default sheet passes the drawing check; B-B's lower hoop label hangs
+// below the view, clear of the lower chamfer's "N5" and the bar rows' circles.
+TEST_F(DiaphragmTest, DefaultSheetPassesTheDrawingCheck)
+{
+    ASSERT_TRUE(Draw());
+    EXPECT_TRUE(drawcheck::PassesDrawingCheck(db()));
 }
 
 struct SectionNumberCase
