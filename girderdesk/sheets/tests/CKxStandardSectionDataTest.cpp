@@ -142,3 +142,15 @@ TEST_F(StandardSectionDataTest, PowerSameAndWidthMeasure)
     data.m_Section.m_dWebSlope = 0.1;
     EXPECT_TRUE(data.OffersWidthMeasure());
 }
+
+TEST_F(StandardSectionDataTest, NegativeValuesOpenWithAnEquationThatCloses)
+{
+    project.m_Contour.m_BeamDepth.m_dCoef = -0.0025;
+    project.m_Contour.m_BeamDepth.m_dConst = -3.25;
+    data.SetSheetData(project);
+    EXPECT_EQ(data.m_strDepthEquation, CString(L"y=-0.0025*x^1.8+-3.25"));
+    ASSERT_TRUE(data.CanClose(message));
+    data.GetSheetData(project);
+    EXPECT_DOUBLE_EQ(project.m_Contour.m_BeamDepth.m_dCoef, -0.0025);
+    EXPECT_DOUBLE_EQ(project.m_Contour.m_BeamDepth.m_dConst, -3.25);
+}
