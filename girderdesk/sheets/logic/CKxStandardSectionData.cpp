@@ -113,6 +113,29 @@ void CKxStandardSectionData::ApplyPowerSame()
         m_dPlatePower = m_dDepthPower;
 }
 
+KxLawControls CKxStandardSectionData::DepthControls() const
+{
+    KxLawControls controls;
+    controls.equation = m_iDepthLaw == CKxLawEquation::ModeEquation;
+    controls.ends = m_iDepthLaw == CKxLawEquation::ModePower || m_iDepthLaw == CKxLawEquation::ModeArc;
+    controls.powerEnabled = m_iDepthLaw == CKxLawEquation::ModePower;
+    controls.powerVisible = m_iDepthLaw != CKxLawEquation::ModeArc;
+    controls.radius = m_iDepthLaw == CKxLawEquation::ModeArc;
+    return controls;
+}
+
+KxLawControls CKxStandardSectionData::PlateControls() const
+{
+    KxLawControls controls;
+    controls.equation = m_iPlateLaw == CKxLawEquation::ModeEquation;
+    controls.ends = m_iPlateLaw == CKxLawEquation::ModePower || m_iPlateLaw == CKxLawEquation::ModeArc;
+    controls.powerSame = m_iPlateLaw == CKxLawEquation::ModePower;
+    controls.powerEnabled = controls.powerSame && !m_iPowerSame;
+    controls.powerVisible = m_iPlateLaw != CKxLawEquation::ModeArc;
+    controls.radius = m_iPlateLaw == CKxLawEquation::ModeArc;
+    return controls;
+}
+
 bool CKxStandardSectionData::OffersWidthMeasure() const
 {
     return m_Section.GetWebDirectMode() != CKrEnum::WebVertical;

@@ -15,6 +15,19 @@ class CKxProject;
 // "y=a*x^p+c", each number with at most seven decimals.
 CString FormatLawEquation(double coef, double power, double constant);
 
+// Which controls of a law page 1 offers: the equation edit, the pier-top
+// and mid-span edits, the exponent (enabled, visible), the arc radius
+// (enabled and visible, in the exponent's place) and "抛物线指数同梁高".
+struct KxLawControls
+{
+    bool equation = false;
+    bool ends = false;
+    bool powerEnabled = false;
+    bool powerVisible = false;
+    bool radius = false;
+    bool powerSame = false;
+};
+
 class CKxStandardSectionData
 {
 public:
@@ -33,6 +46,13 @@ public:
 
     // Check box "抛物线指数同梁高": the bottom-slab exponent follows the depth's.
     void ApplyPowerSame();
+
+    KxLawControls DepthControls() const;
+    // As the depth's; the exponent is entered only while it does not follow
+    // the depth's.
+    KxLawControls PlateControls() const;
+    // "底板厚度变化段长度：" is entered for the position "输入变化长度" only.
+    bool VaryLengthEnabled() const { return m_iPlatePosition == 1; }
 
     // Page 3: the middle-web column is wanted for more than one cell.
     bool WantsMiddleWeb() const { return m_Section.m_iBoxCount > 1; }

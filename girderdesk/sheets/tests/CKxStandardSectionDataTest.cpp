@@ -154,3 +154,48 @@ TEST_F(StandardSectionDataTest, NegativeValuesOpenWithAnEquationThatCloses)
     EXPECT_DOUBLE_EQ(project.m_Contour.m_BeamDepth.m_dCoef, -0.0025);
     EXPECT_DOUBLE_EQ(project.m_Contour.m_BeamDepth.m_dConst, -3.25);
 }
+
+TEST_F(StandardSectionDataTest, LawControlsFollowTheLaw)
+{
+    data.SetSheetData(project);
+    data.m_iDepthLaw = CKxLawEquation::ModeEquation;
+    KxLawControls depth = data.DepthControls();
+    EXPECT_TRUE(depth.equation);
+    EXPECT_FALSE(depth.ends);
+    EXPECT_FALSE(depth.powerEnabled);
+    EXPECT_TRUE(depth.powerVisible);
+    EXPECT_FALSE(depth.radius);
+
+    data.m_iDepthLaw = CKxLawEquation::ModePower;
+    depth = data.DepthControls();
+    EXPECT_FALSE(depth.equation);
+    EXPECT_TRUE(depth.ends);
+    EXPECT_TRUE(depth.powerEnabled);
+    EXPECT_FALSE(depth.radius);
+
+    data.m_iDepthLaw = CKxLawEquation::ModeArc;
+    depth = data.DepthControls();
+    EXPECT_TRUE(depth.ends);
+    EXPECT_FALSE(depth.powerVisible);
+    EXPECT_TRUE(depth.radius);
+
+    // Bottom slab, law 1 with the exponent following the depth's.
+    data.m_iPlateLaw = CKxLawEquation::ModePower;
+    data.m_iPowerSame = 1;
+    KxLawControls plate = data.PlateControls();
+    EXPECT_TRUE(plate.powerSame);
+    EXPECT_FALSE(plate.powerEnabled);
+    EXPECT_TRUE(plate.powerVisible);
+    data.m_iPowerSame = 0;
+    EXPECT_TRUE(data.PlateControls().powerEnabled);
+    data.m_iPlateLaw = CKxLawEquation::ModeArc;
+    plate = data.PlateControls();
+    EXPECT_FALSE(plate.powerSame);
+    EXPECT_FALSE(plate.powerVisible);
+    EXPECT_TRUE(plate.radius);
+
+    data.m_iPlatePosition = 0;
+    EXPECT_FALSE(data.VaryLengthEnabled());
+    data.m_iPlatePosition = 1;
+    EXPECT_TRUE(data.VaryLengthEnabled());
+}
