@@ -318,10 +318,16 @@ public:
     // True for a slot the schedule and the quantities leave out.
     bool LeftOutOfTables(int slot) const;
 
-    // Nothing in the plug-in.
+    // The preview's symbols of the common-reinforcement pages; nothing in the plug-in.
+#if KXPLOT_PREVIEW_BUILD
+    void DimCommonProtect();
+    void DimLongitudinalSpace();
+    void DimTransSpace();
+#else
     void DimCommonProtect() {}
     void DimLongitudinalSpace() {}
     void DimTransSpace() {}
+#endif
     void DimPertainSpace() {}
 
     // The project's number of cantilever segments, set by DrawSection.
