@@ -110,6 +110,10 @@ private:
     int DrawPlanStirrup(const PlanValues& v);
     int DrawPlanAuxiliary(const PlanValues& v);
     int DimPlan(const PlanValues& v);
+    // The side (1 above, -1 below) of the codes of plan row A j: below it,
+    // facing B row j's across their cell, unless that cell is too narrow for
+    // both and the middle web above has room.
+    double PlanCodeSide(int j) const;
 };
 
 GIRDERPLOT_END_NAMESPACE

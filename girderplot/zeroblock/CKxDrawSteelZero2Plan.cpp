@@ -262,9 +262,28 @@ int CKxDrawSteelZero2::DrawPlanStirrup(const PlanValues& v)
               j == 0 ? int(SlotSegStirrupLeft) : int(SlotSegStirrupMid) + j);
     rowOf(nullptr, F3.y + v.cout + v.e5 - 0.4, -4.0, -5.0, CKxBoxSectionMarkSet::SlotStirrupLeft, SlotSegStirrupLeft);
     for (int j = 0; j < m_nPlanBarA; ++j)
-        rowOf(m_ptPlanBarA[j], 0.0, -4.0, -5.0, CKxBoxSectionMarkSet::SlotStirrupMid + j + 1,
+    {
+        const double side = PlanCodeSide(j);
+        rowOf(m_ptPlanBarA[j], 0.0, 4.0 * side, 5.0 * side, CKxBoxSectionMarkSet::SlotStirrupMid + j + 1,
               SlotSegStirrupMid + j + 1);
+    }
     return 1;
+}
+
+double CKxDrawSteelZero2::PlanCodeSide(int j) const
+{
+    const double r = m_pParamDocument->m_Steel.m_dCircleSize;
+    const double reach = 4.0 + 5.0 + r;
+    auto gap = [](const CKmPoint3d* lower, const CKmPoint3d* upper)
+    {
+        double g = upper[0].y - lower[0].y;
+        for (int k = 1; k < 3; ++k)
+            g = std::min(g, upper[k].y - lower[k].y);
+        return g;
+    };
+    const bool narrowCell = j < m_nPlanBarB && gap(m_ptPlanBarB[j], m_ptPlanBarA[j]) < 2.0 * reach + 1.0;
+    const bool roomyWeb = j + 1 < m_nPlanBarB && gap(m_ptPlanBarA[j], m_ptPlanBarB[j + 1]) > reach + 0.5;
+    return narrowCell && roomyWeb ? 1.0 : -1.0;
 }
 
 int CKxDrawSteelZero2::DrawPlanAuxiliary(const PlanValues& v)
@@ -384,9 +403,10 @@ int CKxDrawSteelZero2::DimPlan(const PlanValues& v)
     }
     for (int j = 0; j < m_nPlanBarA; ++j)
     {
+        const double side = PlanCodeSide(j);
         const CKmPoint3d P = At(xc, m_ptPlanBarA[j][2].y);
-        DrawSteelCode(P, At(P.x, P.y - 5.0 - r), c8);
-        Arrow(P, KxPlot::kPi / 2.0);
+        DrawSteelCode(P, At(P.x, P.y + side * (5.0 + r)), c8);
+        Arrow(P, -side * KxPlot::kPi / 2.0);
     }
     const CKmPoint3d P = At(F2.x + 1.5 * v.lap, yo);
     DrawSteelCode(P, At(P.x, P.y - 5.0 - r), Code(CKxBoxSectionMarkSet::SlotSideOuter));

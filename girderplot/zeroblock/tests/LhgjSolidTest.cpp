@@ -308,11 +308,9 @@ TEST_P(SolidZeroBlockVariant, DrawsAllFourPages)
 const SolidCase kSolidCases[] = {
     {"OpenBottom", [](CKxProject& p) { p.m_Steel.m_SteelGeneral.m_Transverse.m_iBottomClosed = 0; }},
     // D—D's section engine: a dimension text on a web label (two cells);
-    // labels and dots of the middle webs drawn twice (three cells). The
-    // plan's first cell is too narrow for the side web's and the middle
-    // web's stirrup codes facing each other (three cells: 3 of the 12).
+    // labels and dots of the middle webs drawn twice (three cells).
     {"TwoCells", [](CKxProject& p) { p.m_Contour.m_BoxGriderSection.m_iBoxCount = 2; }, {1, 0, 0, 0}},
-    {"ThreeCells", [](CKxProject& p) { p.m_Contour.m_BoxGriderSection.m_iBoxCount = 3; }, {12, 0, 12, 0}},
+    {"ThreeCells", [](CKxProject& p) { p.m_Contour.m_BoxGriderSection.m_iBoxCount = 3; }, {9, 0, 12, 0}},
     {"FlangeOneChamfer",
      [](CKxProject& p)
      {
