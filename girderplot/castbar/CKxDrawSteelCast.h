@@ -183,7 +183,7 @@ public:
     // m_CheckHoleFacadePoints and m_CheckHoleBarPoints. Always 0.
     int DrawCheckHoleFacade(const CKmPoint3d& origin);
     // The check hole's plan "平 面" below origin; its centre into
-    // m_CheckHolePlanPoint. Always 0.
+    // m_CheckHolePlanPoint. Always 0 (the preview's own plan: 1).
     int DrawCheckHolePlan(const CKmPoint3d& origin);
     // The check-hole detail of this sheet (views in drawing units, marks 34
     // to 36); its SetSteelLenCount gives those marks' counts and lengths.
@@ -328,7 +328,11 @@ public:
     void DimLongitudinalSpace() {}
     void DimTransSpace() {}
 #endif
+#if KXPLOT_PREVIEW_BUILD
+    void DimPertainSpace();
+#else
     void DimPertainSpace() {}
+#endif
 
     // The project's number of cantilever segments, set by DrawSection.
     int m_CantiSectNum = 14;

@@ -29,6 +29,8 @@ int CKxDrawSteelCast::DrawCheckHoleFacade(const CKmPoint3d& origin)
     return 0;
 }
 
+#if !KXPLOT_PREVIEW_BUILD
+// The preview library draws its own plan with the ring-spacing symbol.
 int CKxDrawSteelCast::DrawCheckHolePlan(const CKmPoint3d& origin)
 {
     CKxCheckHoleDetail detail = CheckHoleDetail();
@@ -36,5 +38,6 @@ int CKxDrawSteelCast::DrawCheckHolePlan(const CKmPoint3d& origin)
     m_CheckHolePlanPoint = detail.m_PlanCentre;
     return 0;
 }
+#endif
 
 GIRDERPLOT_END_NAMESPACE
