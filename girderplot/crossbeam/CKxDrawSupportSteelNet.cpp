@@ -21,6 +21,8 @@ std::unique_ptr<CKxDrawSupportSteelNet> CKxDrawSupportSteelNet::CreateObject()
     return std::make_unique<CKxDrawSupportSteelNet>();
 }
 
+#if !KXPLOT_PREVIEW_BUILD
+// The preview library's mesh adds the page's symbols.
 int CKxDrawSupportSteelNet::DrawSupportSteelFabric(const CKmPoint3d& titlePoint)
 {
     const CString sheet = L"支座钢筋网";
@@ -32,5 +34,6 @@ int CKxDrawSupportSteelNet::DrawSupportSteelFabric(const CKmPoint3d& titlePoint)
     mesh.DrawPlan(titlePoint);
     return 1;
 }
+#endif
 
 GIRDERPLOT_END_NAMESPACE

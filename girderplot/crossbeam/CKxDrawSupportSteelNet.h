@@ -26,7 +26,8 @@ public:
     // The mesh with its title at the point, from a scaled copy of
     // m_projSteel (which stays in metres, so every call draws alike). 1
     // drawn; 0, with one command-line line and nothing drawn, for a scale or
-    // bar spacing that is not positive.
+    // bar spacing that is not positive. The preview adds the page's symbols
+    // "s1" (bar spacing) and "s2" (mesh width).
     int DrawSupportSteelFabric(const CKmPoint3d& titlePoint);
 
     CKxProjectSteel m_projSteel;
