@@ -122,9 +122,14 @@ KxOneBend CKxDrawMidTSample::AnalyseDown1BendPoint(const CKmPoint3d& base) const
 void CKxDrawMidTSample::DrawVDown1Bend(const CKmPoint3d& position)
 {
     BeginShape(position, GetVDown1BendNum());
+    constexpr bool preview = KxPlotBuild::kPreview;
     const CKxStrandReserve& reserve = m_Bundle.m_StrandSpecifications.m_StrandReserve;
-    const double a = reserve.m_dMidTopNoBeamEnd; // joint reserve A of the project
-    const double b = reserve.m_dMidTopSlab;      // top-slab distance B of the project
+    double t = 0.0, s = 0.0;
+    Reserves(t, s);
+    // The sheet places the jacking end, leaders and text by the project's
+    // joint reserve A and top-slab distance B; the preview by its fixed 15 and 10.
+    const double a = preview ? s : reserve.m_dMidTopNoBeamEnd;
+    const double b = preview ? t : reserve.m_dMidTopSlab;
     const double xl = position.x - m_dLength / 2.0;
     const double xr = position.x + m_dLength / 2.0;
     const CKmPoint3d l0(xl, position.y - 20.0, 0.0);
@@ -146,6 +151,33 @@ void CKxDrawMidTSample::DrawVDown1Bend(const CKmPoint3d& position)
 
     const double yl = y1 + 5.0;
     Dim(CKmPoint3d(xl, yl, 0.0), CKmPoint3d(xl, yl - m_dDrop, 0.0), 2, -9.0, L"h1");
+    if constexpr (preview)
+    {
+        // The dialog's labels and the two values it specifies in metres.
+        Dim(CKmPoint3d(xr, yl, 0.0), CKmPoint3d(xr, yl + b, 0.0), 2, 4.0, CentimetreText(reserve.m_dMidTopSlab));
+        const double yb = y1 - 5.0;
+        Dim(CKmPoint3d(xl + a, yb, 0.0), CKmPoint3d(xr, yb, 0.0), 1, -4.0, L"L/2");
+        Dim(CKmPoint3d(xl, yb, 0.0), CKmPoint3d(xl + a, yb, 0.0), 1, -4.0, CentimetreText(reserve.m_dMidTopNoBeamEnd));
+    }
+    else
+    {
+        DimVDown1Bend(xl, xr, y1, a, b, t0, x, t4);
+    }
+
+    const double y2 = y1 + 2.0 * b;
+    Layer(CKdEnum::LayerDashed);
+    Line(CKmPoint3d(t0.x - a, y2 + 5.0, 0.0), CKmPoint3d(t0.x - a, t0.y - 5.0, 0.0));
+    Line(CKmPoint3d(xr, t0.y - 5.0, 0.0), CKmPoint3d(xr, y2 + 5.0, 0.0));
+    Line(x.vertex, CKmPoint3d(t0.x + (x.first.x - t0.x) / 2.0, x.vertex.y, 0.0));
+    Layer(CKdEnum::LayerDim);
+    const double xq = t0.x + 3.0 * (x.first.x - t0.x) / 4.0;
+    Angle(x.vertex, CKmPoint3d(xq, x.vertex.y, 0.0), LinePointAtX(t0, x.vertex, xq), L"a°");
+}
+
+void CKxDrawMidTSample::DimVDown1Bend(double xl, double xr, double y1, double a, double b, const CKmPoint3d& t0,
+                                      const KxFillet& x, const CKmPoint3d& t4)
+{
+    const double yl = y1 + 5.0;
     Dim(CKmPoint3d(xl, yl, 0.0), CKmPoint3d(xl, yl + b, 0.0), 2, -4.0, CString());
     CKdContinueDimInfo info;
     info.m_bMoveFirstText = 0;
@@ -166,14 +198,6 @@ void CKxDrawMidTSample::DrawVDown1Bend(const CKmPoint3d& position)
     DimRow({CKmPoint3d(t0.x, y2, 0.0), CKmPoint3d(x.first.x, y2, 0.0), CKmPoint3d(x.vertex.x, y2, 0.0),
             CKmPoint3d(x.second.x, y2, 0.0), CKmPoint3d(t4.x, y2, 0.0)},
            1, 4.0, {L"L3", L"L4", L"L5", L"L6"});
-
-    Layer(CKdEnum::LayerDashed);
-    Line(CKmPoint3d(t0.x - a, y2 + 5.0, 0.0), CKmPoint3d(t0.x - a, t0.y - 5.0, 0.0));
-    Line(CKmPoint3d(xr, t0.y - 5.0, 0.0), CKmPoint3d(xr, y2 + 5.0, 0.0));
-    Line(x.vertex, CKmPoint3d(t0.x + (x.first.x - t0.x) / 2.0, x.vertex.y, 0.0));
-    Layer(CKdEnum::LayerDim);
-    const double xq = t0.x + 3.0 * (x.first.x - t0.x) / 4.0;
-    Angle(x.vertex, CKmPoint3d(xq, x.vertex.y, 0.0), LinePointAtX(t0, x.vertex, xq), L"a°");
 }
 
 void CKxDrawMidTSample::DrawPLine(const CKmPoint3d& position)

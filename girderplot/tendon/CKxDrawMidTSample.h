@@ -65,6 +65,10 @@ protected:
 private:
     // The first tendon's top-slab distance and joint reserve.
     void Reserves(double& top, double& joint) const;
+    // The sheet's dimensions of the one-bend elevation past "h1" (the
+    // preview draws fewer, its own).
+    void DimVDown1Bend(double xl, double xr, double y1, double a, double b, const CKmPoint3d& t0, const KxFillet& x,
+                       const CKmPoint3d& t4);
 };
 
 GIRDERPLOT_END_NAMESPACE

@@ -169,7 +169,9 @@ void CKxDrawSideBSample::AnalyseBoxBLine(const CKmPoint3d& base, CKmPoint3d slab
 {
     double c = 0.0, a = 0.0;
     Reserves(c, a);
-    slab[0] = base + CKmVector3d(-m_dLength / 2.0 + m_dEndOffset, -(m_dRise1 + c), 0.0);
+    // The preview lowers the slab line by 15, the tendon stays 10 above it.
+    const double below = KxPlotBuild::kPreview ? 15.0 : c;
+    slab[0] = base + CKmVector3d(-m_dLength / 2.0 + m_dEndOffset, -(m_dRise1 + below), 0.0);
     slab[1] = slab[0] + CKmVector3d(kLevelSteps[0], 0.0, 0.0);
     slab[2] = slab[1] + CKmVector3d(kLevelSteps[1], 0.0, 0.0);
     for (int i = 0; i < 5; ++i) {
@@ -199,6 +201,7 @@ void CKxDrawSideBSample::AnalyseVUpward2Bend(const CKmPoint3d slab[8], CKmPoint3
 void CKxDrawSideBSample::DrawVUpward2Bend(const CKmPoint3d& position)
 {
     BeginShape(position, GetVUpward2BendNum());
+    constexpr bool preview = KxPlotBuild::kPreview;
     double c = 0.0, a = 0.0;
     Reserves(c, a);
     CKmPoint3d q[8];
@@ -206,6 +209,13 @@ void CKxDrawSideBSample::DrawVUpward2Bend(const CKmPoint3d& position)
     Layer(CKdEnum::LayerOutline);
     for (int i = 0; i < 7; ++i)
         Line(q[i], q[i + 1]);
+    if constexpr (preview)
+    {
+        // The preview shows the slab's thickness as a second line 4 above.
+        const CKmVector3d up(0.0, 4.0, 0.0);
+        for (int i = 0; i < 7; ++i)
+            Line(q[i] + up, q[i + 1] + up);
+    }
     AlignText(q[4], q[5], L"箱梁底板底层");
 
     CKmPoint3d p0, p10;
@@ -215,7 +225,6 @@ void CKxDrawSideBSample::DrawVUpward2Bend(const CKmPoint3d& position)
     const KxFillet& f2 = bends[4];
     const CKmPoint3d& p1 = f1.first;
     const CKmPoint3d& p2 = f1.vertex;
-    const CKmPoint3d& p3 = f1.second;
     const CKmPoint3d& p5 = bends[2].vertex;
     const CKmPoint3d& p7 = f2.first;
     const CKmPoint3d& p8 = f2.vertex;
@@ -224,7 +233,8 @@ void CKxDrawSideBSample::DrawVUpward2Bend(const CKmPoint3d& position)
     Jack(p0, M_PI / 2.0, 5.0, -5.0);
     Jack(p10, M_PI / 2.0, -5.0, 5.0);
 
-    const double bottom = q[7].y - 5.0;
+    // The preview's lines and lower lengths end below the slab's lowest point.
+    const double bottom = (preview ? q[2].y : q[7].y) - 5.0;
     const CKmPoint3d g(p0.x - m_dEndOffset, p0.y, 0.0);
     Leader(g, 5.0, 5.0, L"边跨梁端线", L"或梁段分界线");
     Layer(CKdEnum::LayerDashed);
@@ -235,11 +245,67 @@ void CKxDrawSideBSample::DrawVUpward2Bend(const CKmPoint3d& position)
     Line(j, CKmPoint3d(j.x, bottom, 0.0));
 
     Layer(CKdEnum::LayerDim);
+    const CKxStrandReserve& reserve = m_Bundle.m_StrandSpecifications.m_StrandReserve;
+    Dim(CKmPoint3d(g.x, p0.y, 0.0), CKmPoint3d(g.x, p2.y - c, 0.0), 2, -9.0, L"h1");
+    if constexpr (preview)
+    {
+        // The dialog's labels and the reserves it specifies in metres.
+        Dim(CKmPoint3d(j.x, p10.y, 0.0), CKmPoint3d(j.x, q[2].y + 4.0, 0.0), 2, 9.0, L"h2");
+        Dim(CKmPoint3d(p0.x, bottom, 0.0), CKmPoint3d(p10.x, bottom, 0.0), 1, -4.0, L"L");
+        Dim(CKmPoint3d(g.x, p8.y, 0.0), CKmPoint3d(p0.x, bottom, 0.0), 1, -4.0, L"L0");
+        Dim(CKmPoint3d(j.x, bottom, 0.0), p10, 1, -4.0, CentimetreText(reserve.m_dSideBotNoBeamEnd));
+        const CString slabText = CentimetreText(reserve.m_dSideBotSlab);
+        Dim(p2, CKmPoint3d(p2.x, p2.y - c, 0.0), 2, -4.0, slabText);
+        Dim(p8, CKmPoint3d(p8.x, p8.y - c, 0.0), 2, -4.0, slabText);
+        Dim(p5, CKmPoint3d(p5.x, p5.y - c, 0.0), 2, 4.0, slabText);
+    }
+    else
+    {
+        DimVUpward2Bend(g, j, p0, bends, p10, c, bottom);
+    }
+
+    const CKmPoint3d h1(p0.x + (p1.x - p0.x) / 2.0, p2.y, 0.0);
+    Layer(CKdEnum::LayerDashed);
+    Line(p2, h1);
+    if constexpr (!preview)
+        AlignText(CKmCurrency::GetMiddlePoint(p2, h1), p2, L"水平线");
+    const CKmPoint3d h2(p9.x + (p10.x - p9.x) / 2.0, p8.y, 0.0);
+    Layer(CKdEnum::LayerDashed);
+    Line(p8, h2);
+    if constexpr (!preview)
+        AlignText(CKmCurrency::GetMiddlePoint(p8, h2), CKmPoint3d(p10.x, p8.y, 0.0), L"水平线");
+    Layer(CKdEnum::LayerDashed);
+    Line(CKmPoint3d(p7.x - (p8.x - p7.x), p8.y, 0.0), p8);
+
+    Layer(CKdEnum::LayerDim);
+    const double xa = p0.x + 3.0 * (p1.x - p0.x) / 4.0;
+    Angle(p2, CKmPoint3d(xa, p2.y, 0.0), LinePointAtX(p0, p2, xa), L"a°");
+    const double xb = p9.x + (p10.x - p9.x) / 4.0;
+    Angle(p8, CKmPoint3d(xb, p8.y, 0.0), LinePointAtX(p10, p8, xb), L"b°");
+    if constexpr (!preview)
+    {
+        const double xc = p7.x - 3.0 * (p8.x - p7.x) / 4.0;
+        Angle(p8, CKmPoint3d(xc, p8.y, 0.0), LinePointAtX(p8, bends[3].vertex, xc), L"c°", 1.0);
+    }
+}
+
+void CKxDrawSideBSample::DimVUpward2Bend(const CKmPoint3d& g, const CKmPoint3d& j, const CKmPoint3d& p0,
+                                         const std::vector<KxFillet>& bends, const CKmPoint3d& p10, double c,
+                                         double bottom)
+{
+    const KxFillet& f1 = bends[0];
+    const KxFillet& f2 = bends[4];
+    const CKmPoint3d& p1 = f1.first;
+    const CKmPoint3d& p2 = f1.vertex;
+    const CKmPoint3d& p3 = f1.second;
+    const CKmPoint3d& p5 = bends[2].vertex;
+    const CKmPoint3d& p7 = f2.first;
+    const CKmPoint3d& p8 = f2.vertex;
+    const CKmPoint3d& p9 = f2.second;
     CKdContinueDimInfo info;
     info.m_bMoveFirstText = 0;
     info.m_bMoveLastText = 0;
     info.m_bAvoidOverlap = 0;
-    Dim(CKmPoint3d(g.x, p0.y, 0.0), CKmPoint3d(g.x, p2.y - c, 0.0), 2, -9.0, L"h1");
     Chain({CKmPoint3d(g.x, p0.y, 0.0), CKmPoint3d(g.x, p1.y, 0.0), CKmPoint3d(g.x, p2.y, 0.0)}, 2, 0.0, -4.0, info,
           {L"h2", L"h3"});
     Dim(p7, CKmPoint3d(p7.x, p8.y, 0.0), 2, -4.0, L"h7");
@@ -266,25 +332,6 @@ void CKxDrawSideBSample::DrawVUpward2Bend(const CKmPoint3d& position)
     // Left of the second vertex: its radius label stands right of it.
     Dim(p8, CKmPoint3d(p8.x, p8.y - c, 0.0), 2, -4.0, slabText);
     Dim(p5, CKmPoint3d(p5.x, p5.y - c, 0.0), 2, 4.0, slabText);
-
-    const CKmPoint3d h1(p0.x + (p1.x - p0.x) / 2.0, p2.y, 0.0);
-    Layer(CKdEnum::LayerDashed);
-    Line(p2, h1);
-    AlignText(CKmCurrency::GetMiddlePoint(p2, h1), p2, L"水平线");
-    const CKmPoint3d h2(p9.x + (p10.x - p9.x) / 2.0, p8.y, 0.0);
-    Layer(CKdEnum::LayerDashed);
-    Line(p8, h2);
-    AlignText(CKmCurrency::GetMiddlePoint(p8, h2), CKmPoint3d(p10.x, p8.y, 0.0), L"水平线");
-    Layer(CKdEnum::LayerDashed);
-    Line(CKmPoint3d(p7.x - (p8.x - p7.x), p8.y, 0.0), p8);
-
-    Layer(CKdEnum::LayerDim);
-    const double xa = p0.x + 3.0 * (p1.x - p0.x) / 4.0;
-    Angle(p2, CKmPoint3d(xa, p2.y, 0.0), LinePointAtX(p0, p2, xa), L"a°");
-    const double xb = p9.x + (p10.x - p9.x) / 4.0;
-    Angle(p8, CKmPoint3d(xb, p8.y, 0.0), LinePointAtX(p10, p8, xb), L"b°");
-    const double xc = p7.x - 3.0 * (p8.x - p7.x) / 4.0;
-    Angle(p8, CKmPoint3d(xc, p8.y, 0.0), LinePointAtX(p8, bends[3].vertex, xc), L"c°", 1.0);
 }
 
 GIRDERPLOT_END_NAMESPACE

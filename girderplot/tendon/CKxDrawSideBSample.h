@@ -88,6 +88,9 @@ private:
     // The sheet's dimensions of the step bend P0 to P13 (the preview draws
     // fewer, its own).
     void DimStepBend(const std::vector<CKmPoint3d>& p);
+    // The sheet's dimensions of the two-bend elevation past "h1".
+    void DimVUpward2Bend(const CKmPoint3d& g, const CKmPoint3d& j, const CKmPoint3d& p0,
+                         const std::vector<KxFillet>& bends, const CKmPoint3d& p10, double c, double bottom);
 };
 
 GIRDERPLOT_END_NAMESPACE

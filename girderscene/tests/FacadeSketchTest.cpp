@@ -138,8 +138,12 @@ TEST_F(FacadeSketch, SideSpanCastPageWithFlangeDetailBelow)
     EXPECT_EQ(Keys(), (std::vector<std::wstring>{L"W2", L"W3", L"h2"}));
     // F-F's title lies below the elevation: 15 + 60 (3.0 m at 1:50) + 50 under the origin.
     for (CKgShape* t : All<CKgShape>(CKgEnum::kShape))
+    {
         if (std::wstring(t->Text()) == L"F-F")
+        {
             EXPECT_LT(t->TextPosition().y, -(60.0 + 50.0) + 10.0);
+        }
+    }
     // The abutment line lies left of the girder end, the bearing line right of it.
     const std::vector<CKgLine*> centre = Verticals(L"KW-中心");
     ASSERT_GE(centre.size(), 2u);

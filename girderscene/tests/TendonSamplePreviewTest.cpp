@@ -131,6 +131,19 @@ INSTANTIATE_TEST_SUITE_P(
                     {L"R1", L"h1", L"L/2", ReserveText(&CKxStrandReserve::m_dMidBotNoBeamEnd),
                      ReserveText(&CKxStrandReserve::m_dMidBotSlab), L"a°"},
                     {kJack, kJoint, kMid, L"箱梁底板底层"}},
+        // Mid-span top-slab closure tendons: the jacking end, leaders and
+        // slab text at fixed places, the two specified values in centimetres.
+        TendonShape{"MidTVDown1Bend", Drawer(&CKxDrawMidTSample::DrawVDown1Bend),
+                    {L"R1", L"h1", L"L/2", ReserveText(&CKxStrandReserve::m_dMidTopSlab),
+                     ReserveText(&CKxStrandReserve::m_dMidTopNoBeamEnd), L"a°"},
+                    {kJack, kJoint, kMid, kSlab}},
+        // Side-span bottom-slab closure tendons: the slab line doubled 4
+        // above, "h2" from the far end down to it.
+        TendonShape{"SideBVUpward2Bend", Drawer(&CKxDrawSideBSample::DrawVUpward2Bend),
+                    {L"R1", L"R2", L"h1", L"h2", L"L", L"L0", ReserveText(&CKxStrandReserve::m_dSideBotNoBeamEnd),
+                     ReserveText(&CKxStrandReserve::m_dSideBotSlab), ReserveText(&CKxStrandReserve::m_dSideBotSlab),
+                     ReserveText(&CKxStrandReserve::m_dSideBotSlab), L"a°", L"b°"},
+                    {kJack, kJack, L"边跨梁端线", L"或梁段分界线", kJoint, L"箱梁底板底层"}},
         TendonShape{"MidBPAntiZ", Drawer(&CKxDrawMidBSample::DrawPAntiZ),
                     {L"R1", L"R1", L"h1", L"L/2", L"L1", L"a°"}, {kJack, kMid}},
         TendonShape{"SideTPAntiZ", Drawer(&CKxDrawSideTSample::DrawPAntiZ), {L"R1", L"R1", L"h1", L"L", L"L1", L"a°"},
