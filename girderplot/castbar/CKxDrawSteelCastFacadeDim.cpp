@@ -3,6 +3,7 @@
 #include "CKxDrawSteelCast.h"
 
 #include "CKxBoxSectionMarkSet.h"
+#include "KxChainParts.h"
 #include "KxPlotConstants.h"
 #include "SegmentBarDraw.h"
 #include "SegmentBarGeometry.h"
@@ -63,6 +64,24 @@ void DimTopChains(const CKdDraw& draw, const CKmPoint3d& end, const CKmPoint3d& 
     merge.SetUnit(true, true, true);
     draw.CreateEntContinueDimension(chain2, CKdEnum::DimHorizontal, 0.0, 4.0, &merge);
 }
+// A vertical chain of bar levels whose printed parts add up; its dimensions.
+CKdObjectIdArray ChainIds(const CKdDraw& draw, const CKmPointArray& points, double gap, double distance)
+{
+    CKdObjectIdArray ids;
+    KxChainDimension(draw, points, CKdEnum::DimVertical, gap, distance, CKdContinueDimInfo(), -1.0, &ids);
+    return ids;
+}
+
+// The vertical dimension a-b over `chain` (drawn as `ids`), printing what the
+// chain's parts add up to, its text clear of theirs.
+void Overall(const CKdDraw& draw, const CKmPoint3d& a, const CKmPoint3d& b, double gap, double distance,
+             const CKmPointArray& chain, const CKdObjectIdArray& ids)
+{
+    CKdObjectId id;
+    draw.CreateEntAlignDimension(a, b, CKdEnum::DimVertical, gap, distance,
+                                 KxChainWholeText(draw, chain, CKdEnum::DimVertical), &id);
+    KxKeepClearOfChain(id, ids, CKdEnum::DimVertical);
+}
 } // namespace
 
 void CKxDrawSteelCast::FacadeArrow(const CKmPoint3d& pt, double rotation, int mirror) const
@@ -100,10 +119,11 @@ bool CKxDrawSteelCast::DimOuterSectFacade()
     levels.Add(a[5]);
     for (int i = 0; i < m_OuterLongPoints.GetSize(); ++i)
         levels.Add(m_OuterLongPoints[i]);
-    CreateEntContinueDimension(levels, CKdEnum::DimVertical, -14.0, -4.0);
-    CreateEntContinueDimension(levels, CKdEnum::DimVertical, right, 4.0);
-    Single(*this, a[5], At(a[5].x, a[2].y), -14.0, -9.0);
-    Single(*this, a[5], At(a[5].x, a[2].y), right, 9.0);
+    // Bar levels print the decimals their parts need, so that they add up to the depth.
+    const CKdObjectIdArray leftIds = ChainIds(*this, levels, -14.0, -4.0);
+    const CKdObjectIdArray rightIds = ChainIds(*this, levels, right, 4.0);
+    Overall(*this, a[5], At(a[5].x, a[2].y), -14.0, -9.0, levels, leftIds);
+    Overall(*this, a[5], At(a[5].x, a[2].y), right, 9.0, levels, rightIds);
 
     FacadeLabel(At(a[3].x + 1.5 * v.lap, yT), true, Set::SlotTopTop);
     FacadeLabel(At(a[4].x + 1.5 * v.lap, yB), false, Set::SlotBottomBottom);
@@ -220,13 +240,15 @@ bool CKxDrawSteelCast::DimInnerSectFacade(const CKmPoint3d& ref)
 
     DimTopChains(*this, b[0], b[3], v.J, v.lap, ref.y, m_TopBarPoints);
 
-    CreateEntContinueDimension(Column(b[11].x, {b[11].y, y4, y3, FacadeTopLevel(b[0].y), FacadeTopLevel(b[2].y), b[2].y}),
-                               CKdEnum::DimVertical, -14.0, -4.0);
-    CreateEntContinueDimension(Column(b[0].x, {b[3].y, yT, y2, b[4].y}), CKdEnum::DimVertical, right, 4.0);
-    CreateEntContinueDimension(Column(b[11].x, {b[11].y, y4, y3, b[9].y}), CKdEnum::DimVertical, right, 4.0);
-    Single(*this, At(b[0].x, b[3].y), At(b[0].x, b[4].y), right, 9.0);
-    Single(*this, At(b[0].x, b[10].y), At(b[0].x, b[9].y), right, 9.0);
-    Single(*this, b[11], At(b[11].x, b[2].y), -14.0, -9.0);
+    const CKmPointArray levelsLeft = Column(b[11].x, {b[11].y, y4, y3, FacadeTopLevel(b[0].y), FacadeTopLevel(b[2].y), b[2].y});
+    const CKmPointArray levelsTop = Column(b[0].x, {b[3].y, yT, y2, b[4].y});
+    const CKmPointArray levelsBottom = Column(b[11].x, {b[11].y, y4, y3, b[9].y});
+    const CKdObjectIdArray leftIds = ChainIds(*this, levelsLeft, -14.0, -4.0);
+    const CKdObjectIdArray topIds = ChainIds(*this, levelsTop, right, 4.0);
+    const CKdObjectIdArray bottomIds = ChainIds(*this, levelsBottom, right, 4.0);
+    Overall(*this, At(b[0].x, b[3].y), At(b[0].x, b[4].y), right, 9.0, levelsTop, topIds);
+    Overall(*this, At(b[0].x, b[10].y), At(b[0].x, b[9].y), right, 9.0, levelsBottom, bottomIds);
+    Overall(*this, b[11], At(b[11].x, b[2].y), -14.0, -9.0, levelsLeft, leftIds);
     Single(*this, b[11], At(b[11].x, b[2].y), right, 13.0);
 
     FacadeLabel(At(b[3].x + 1.5 * v.lap, yT), true, Set::SlotTopTop);

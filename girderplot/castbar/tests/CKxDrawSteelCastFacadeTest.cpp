@@ -10,8 +10,14 @@
 
 #include "CurveEntities.h"
 
+#include "DrawingCheck.h"
+#include "DrawingScene.h"
+
+#include <algorithm>
 #include <cmath>
+#include <map>
 #include <string>
+#include <vector>
 
 namespace plottest {
 namespace {
@@ -79,6 +85,60 @@ protected:
     int m_entitiesBefore = 0;
     std::size_t m_idsBefore = 0;
 };
+
+// Every vertical chain of bar levels in A-A and B-B adds up, as printed, to
+// the printed dimension over the same stretch beside it (A-A's read
+// 7.16 + 10X12 + 2X6 + 7X12 + 77 = 300.16 under 300: levels 6.15 apart).
+TEST_F(CastFacadeTest, LevelChainsAddUpToTheirOveralls)
+{
+    ASSERT_TRUE(DrawElevations());
+    const drawcheck::Scene scene = drawcheck::CollectScene(db());
+    std::map<long long, std::vector<const drawcheck::LinearDimension*>> lines;
+    std::vector<const drawcheck::LinearDimension*> vertical;
+    for (const drawcheck::LinearDimension& d : scene.dimensions) {
+        if (std::fabs(d.first.x - d.second.x) > 1e-6)
+            continue;
+        vertical.push_back(&d);
+        lines[std::llround(d.onLine.x * 1e4)].push_back(&d);
+    }
+    // Each line's dimensions split into runs that join end to end: the chains.
+    std::vector<std::pair<long long, std::vector<const drawcheck::LinearDimension*>>> chains;
+    for (auto& [key, dims] : lines) {
+        const auto low = [](const drawcheck::LinearDimension* d) { return std::min(d->first.y, d->second.y); };
+        const auto high = [](const drawcheck::LinearDimension* d) { return std::max(d->first.y, d->second.y); };
+        std::sort(dims.begin(), dims.end(), [&](auto* a, auto* b) { return low(a) < low(b); });
+        for (size_t i = 0; i < dims.size(); ++i) {
+            if (i == 0 || std::fabs(low(dims[i]) - high(dims[i - 1])) > 1e-6)
+                chains.push_back({key, {}});
+            chains.back().second.push_back(dims[i]);
+        }
+    }
+    int checked = 0;
+    for (const auto& [key, parts] : chains) {
+        if (parts.size() < 2)
+            continue;
+        double lo = 1e300, hi = -1e300, sum = 0.0;
+        for (const drawcheck::LinearDimension* d : parts) {
+            lo = std::min({lo, d->first.y, d->second.y});
+            hi = std::max({hi, d->first.y, d->second.y});
+            double v = 0.0;
+            ASSERT_TRUE(drawcheck::PrintedValue(d->text, v)) << d->text;
+            sum += v;
+        }
+        for (const drawcheck::LinearDimension* d : vertical) {
+            const double a = std::min(d->first.y, d->second.y);
+            const double b = std::max(d->first.y, d->second.y);
+            if (std::llround(d->onLine.x * 1e4) == key || std::fabs(a - lo) > 1e-6 || std::fabs(b - hi) > 1e-6)
+                continue;
+            double whole = 0.0;
+            ASSERT_TRUE(drawcheck::PrintedValue(d->text, whole)) << d->text;
+            EXPECT_NEAR(sum, whole, 0.005) << "chain at x " << key / 1e4 << " under " << d->text;
+            ++checked;
+        }
+    }
+    // Both chains of A-A, B-B's left chain and its two slab chains on the right.
+    EXPECT_GE(checked, 5);
+}
 
 // Default project at 1:50: L = 5 m, J = 0.16 m, H = 3 m, rabbet 0.7 x 0.22,
 // end cross beam 1.8 m, transition 1.5 m, spacings 0.1 m, erection 0.3 m.
