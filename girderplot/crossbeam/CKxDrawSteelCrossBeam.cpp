@@ -368,18 +368,17 @@ CKxManholeDetail::Record CKxDrawSteelCrossBeam::ManholeRecord() const
 bool CKxDrawSteelCrossBeam::DrawGirderChannelsFADE(const CKmPoint3d& origin, CKmPoint3d& below)
 {
     CKxManholeDetail detail(*this, ManholeRecord(), m_SteelMark);
-    detail.DrawFacade(origin, below);
+    const bool drawn = detail.DrawFacade(origin, below) == 1;
     const CKxManholeDetail::Bars bars = detail.Count();
     m_iChannelWidthSpaceCount = bars.m_iWidthBars;
     m_iChannelHeightSpaceCount = bars.m_iHeightBars;
     m_iChannelSectBarCount = bars.m_iChamferBars;
-    return true;
+    return drawn;
 }
 
 bool CKxDrawSteelCrossBeam::DrawGirderChannelsSect(const CKmPoint3d& origin)
 {
-    CKxManholeDetail(*this, ManholeRecord(), m_SteelMark).DrawSection(origin);
-    return true;
+    return CKxManholeDetail(*this, ManholeRecord(), m_SteelMark).DrawSection(origin) == 1;
 }
 
 // ---------- notes ----------

@@ -155,9 +155,9 @@ public:
     CKxManholeDetail::Record ManholeRecord() const;
     // "人洞加强钢筋（立面）" under the origin; `below` gets the middle of its
     // lower break line. Stores the point bars per row along the width, the
-    // height and a chamfer.
+    // height and a chamfer. False when the detail refused its record.
     bool DrawGirderChannelsFADE(const CKmPoint3d& origin, CKmPoint3d& below);
-    // "C-C" at the origin.
+    // "C-C" at the origin; false when the detail refused its record.
     bool DrawGirderChannelsSect(const CKmPoint3d& origin);
 
     // ---------- details ----------

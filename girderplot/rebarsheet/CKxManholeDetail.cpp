@@ -272,7 +272,7 @@ int CKxManholeDetail::DrawFacade(const CKmPoint3d& tp, CKmPoint3d& below)
     }
     DrawOpeningBars(o);
     LabelFacade(o);
-    return 0;
+    return 1;
 }
 
 void CKxManholeDetail::DrawOpeningBars(const CKmPoint3d& o)
@@ -499,7 +499,7 @@ int CKxManholeDetail::DrawSection(const CKmPoint3d& tp)
         DrawMirrorSteelCode(right, -4.0, -4.0, Code(rec.m_iVertSlot));
     CreateEntAlignDimension(At(o.x - W / 2.0, o.y), At(o.x + W / 2.0, o.y), CKdEnum::DimHorizontal, 1.0, 4.0,
                             CString(), static_cast<CKdObjectId*>(nullptr));
-    return 0;
+    return 1;
 }
 
 GIRDERPLOT_END_NAMESPACE

@@ -122,10 +122,11 @@ public:
 
     // Title at the point, the elevation m_dFacadeDrop below it; `below`
     // receives the middle of the lower break line (of the lower frame edge
-    // without a frame). Refused: one command-line line, nothing drawn, 0.
+    // without a frame). 1 when drawn; refused: one command-line line,
+    // nothing drawn, 0.
     int DrawFacade(const CKmPoint3d& titlePoint, CKmPoint3d& below);
-    // Title at the point, the section m_dSectionDrop below it. Refused as
-    // DrawFacade.
+    // Title at the point, the section m_dSectionDrop below it. 1 when drawn;
+    // refused as DrawFacade.
     int DrawSection(const CKmPoint3d& titlePoint);
 
     const Record& GetRecord() const { return m_Record; }

@@ -184,7 +184,8 @@ public:
     bool DrawChannelPlanTransSteel();
     bool DrawChannelPlanAuxiliary();
     bool DimChannelPlan();
-    // The manhole detail: title, elevation and plan (CKxManholeDetail).
+    // The manhole detail: title, elevation and plan (CKxManholeDetail);
+    // false when the detail refused its record.
     bool DrawGirderChannels(const CKmPoint3d& pt);
     // The manhole detail's record in the elevation's drawing units.
     CKxManholeDetail::Record ManholeRecord() const;

@@ -211,9 +211,9 @@ bool CKxDrawMidSpanDiaphragm::DrawGirderChannels(const CKmPoint3d& pt)
     DrawTitle(pt, L"人洞加强钢筋构造", KxScaleText(m_dViewScale[0]));
     CKxManholeDetail detail(*this, ManholeRecord(), m_SteelMark);
     CKmPoint3d below;
-    detail.DrawFacade(At(pt.x - wf / 9.0, pt.y - 12.0), below);
-    detail.DrawSection(At(pt.x + wf / 9.0, pt.y - 12.0));
-    return true;
+    const bool facade = detail.DrawFacade(At(pt.x - wf / 9.0, pt.y - 12.0), below) == 1;
+    const bool section = detail.DrawSection(At(pt.x + wf / 9.0, pt.y - 12.0)) == 1;
+    return facade && section;
 }
 
 CKxManholeDetail::Record CKxDrawMidSpanDiaphragm::ManholeRecord() const

@@ -116,8 +116,8 @@ TEST_F(CrossBeamTest, ManholeDetailRefusesAWallNoThickerThanTwoCovers)
     Detail detail(owner, r, marks);
     EXPECT_FALSE(detail.Refusal().IsEmpty());
     CKmPoint3d below;
-    detail.DrawFacade(CKmPoint3d(), below);
-    detail.DrawSection(CKmPoint3d());
+    EXPECT_EQ(detail.DrawFacade(CKmPoint3d(), below), 0);
+    EXPECT_EQ(detail.DrawSection(CKmPoint3d()), 0);
     EXPECT_EQ(CountEntities(), 0);
     EXPECT_GE(printed().Find(L"人洞加强钢筋"), 0);
 }

@@ -446,7 +446,9 @@ TEST_F(DiaphragmTest, ManholeElevationLeadersCarryTheirArrowheads)
     const double far = 1.0e5;
     CKxManholeDetail detail(Sheet(), Sheet().ManholeRecord(), Sheet().m_SteelMark);
     CKmPoint3d below;
-    detail.DrawFacade(CKmPoint3d(far, 0.0, 0.0), below);
+    // Drawn: 1, which a refusal never gives.
+    EXPECT_EQ(detail.DrawFacade(CKmPoint3d(far, 0.0, 0.0), below), 1);
+    EXPECT_EQ(detail.DrawSection(CKmPoint3d(-far, 0.0, 0.0)), 1);
     int arrows = 0;
     for (const cadhost::DbObject* o : entities(cadhost::ObjectType::BlockReference)) {
         const auto* r = static_cast<const cadhost::BlockReference*>(o);
