@@ -158,8 +158,22 @@ bool CKxDrawZeroDiaphragm1::DrawWorking(const CKmPoint3d& origin)
         DrawOuterSectFacade(At(P2.x + X + W / 2.0, top));
     }
 
-    // Pages 3 and 4: the plans, details and tables follow; the notes.
+    // Page 3: the plans at the diaphragm scale.
     frame(2);
+    const CKmPoint3d P3 = page(2);
+    const double top3 = P3.y + Y + H - 20.0;
+    if (HasChannels())
+    {
+        const CKmPoint3d c = At(P3.x + X + l + h / 2.0, top3);
+        DrawBottomPlan(c);
+        DrawChannelPlan(At(c.x + l + h, top3));
+    }
+    else
+    {
+        DrawBottomPlan(At(P3.x + X + W / 2.0, top3));
+    }
+
+    // Page 4: the details and tables follow; the notes.
     frame(3);
     const CKmPoint3d P4 = page(3);
     DrawNoteDim(At(P4.x + W / 2.0 - 2.0 * X, P4.y + 2.5 * Y), 0);

@@ -9,6 +9,7 @@
 // Scales: m_dViewScale[0] the facades, [1] the plans, [2] the section E—E.
 // The driver hands over the contour and rebar settings in metres; E—E is
 // drawn at 1000 / [2] units per metre, everything after it at 1000 / [0].
+#include "CKxDiaphragmPlan.h"
 #include "CKxDiaphragmSection.h"
 #include "CKxDocument.h"
 #include "CKxSteelMarkTable.h"
@@ -22,7 +23,9 @@
 #include "CKmPoint3d.h"
 #include "CString.h"
 
+#include <array>
 #include <memory>
+#include <vector>
 
 class CKxTrigidContour;
 
@@ -69,6 +72,9 @@ public:
     int DrawSection(const CKmPoint3d& pt);
     int DrawOuterSectFacade(const CKmPoint3d& pt);
     int DrawInnerSectFacade(const CKmPoint3d& pt);
+    // The plans, title at the point: 半C-C (半B-B without manholes), 半D-D.
+    int DrawBottomPlan(const CKmPoint3d& pt);
+    int DrawChannelPlan(const CKmPoint3d& pt);
 
     // Both section numbers: segments + 6, less and plus m_iSectIndex.
     void GetTranSectNum(int& first, int& second) const;
@@ -108,6 +114,31 @@ public:
     int DrawInnerSectAuxiliary();
     int DimInnerSect();
 
+    // ---------- plans ----------
+    // The ends of the zero-block-side (0, 1) and block-1-side (2, 3)
+    // chamfer bars of each web face.
+    using ChopBars = std::vector<std::array<CKmPoint3d, 4>>;
+    // Widths between the webs (cells + 2 entries, plan units); false
+    // without a cell.
+    bool CaculateBWebSpace(std::vector<double>& space) const;
+    int DrawBPlanOuterFrame(const CKmPoint3d& origin);
+    int DrawBPlanVertSteel();
+    int DrawBPlanTransSteel();
+    void AnalyseBPlanChopLine(ChopBars& bot, ChopBars& top) const;
+    int DrawPlanChopLine();
+    int DrawPlanChopPoint();
+    int DrawBPlanAuxiliary();
+    int DimBPlan();
+    int DrawChannelPlanVertSteel();
+    int DrawChannelPlanTransSteel();
+    // 0 when no erection bar lies outside the manholes (nothing drawn).
+    int DrawChannelPlanAuxiliary();
+    int DimChannelPlan();
+    // Plan ordinate of an abscissa of E—E: from the side web's outer face.
+    double PlanY(double x) const;
+    // E—E lengths to plan units.
+    double SectionToPlan() const;
+
     // The refusal before anything is drawn: false with one command-line line.
     bool CheckDrawable() const;
     const CKxTrigidContour& Rigid() const;
@@ -135,6 +166,17 @@ public:
     int m_iFacadeChopCount1 = 0;
     int m_iFacadeChopCount2 = 0;
     CKmPointArray m_ptSupportCenter;
+    // The last plan drawn: P0 .. P3, its web faces towards the centre line
+    // (side web first) and those towards the side web.
+    CKmPointArray m_ptPlanFrame;
+    std::vector<CKxDiaphragmPlan::Face> m_ptPlanGridB;
+    std::vector<CKxDiaphragmPlan::Face> m_ptPlanGridA;
+    // Four times the chamfer dots of the last plan.
+    int m_iPlanChopCount = 0;
+    // Manhole detail: dots along a chamfer, the top edge, a side edge.
+    int m_iManholeBarCount1 = 0;
+    int m_iManholeBarCount2 = 0;
+    int m_iManholeBarCount3 = 0;
     // E—E statistics: longest and shortest full, lower and upper vertical
     // bar; full-width transverse bars; pieces beside [0] and between [1]
     // the manholes.

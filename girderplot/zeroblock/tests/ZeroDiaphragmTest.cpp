@@ -14,6 +14,7 @@
 #include "CKxProject.h"
 
 #include "CurveEntities.h"
+#include "Dimension.h"
 #include "TextEntities.h"
 
 #include <algorithm>
@@ -85,6 +86,19 @@ protected:
         return places;
     }
 
+    // Dimension texts set by the drawing (the measured ones are empty).
+    static std::vector<CString> DimensionTexts()
+    {
+        std::vector<CString> texts;
+        for (const cadhost::DbObject* e : entities(cadhost::ObjectType::Dimension))
+        {
+            const CString& t = static_cast<const cadhost::Dimension*>(e)->dimensionText();
+            if (!t.IsEmpty())
+                texts.push_back(t);
+        }
+        return texts;
+    }
+
     // Every entity of the drawing, any kind.
     static size_t EntityCount()
     {
@@ -134,7 +148,7 @@ TEST_F(ZeroDiaphragmTest, LhgjDrawsTheDiaphragmRow)
         EXPECT_NEAR(frames[5 + k].second, kDiaRowY, 1e-9) << k;
     }
     EXPECT_EQ(TextPlaces(L"E—E（19#截面）").size(), 1u);
-    for (int page = 0; page < 2; ++page)
+    for (int page = 0; page < 3; ++page)
     {
         std::vector<std::string> outside;
         EXPECT_GT(CheckPageArea(630.0 * page, kDiaRowY, outside), 10) << page;
@@ -374,7 +388,7 @@ TEST_F(ZeroDiaphragmTest, LhgjWithBearingsKeepsPagesInside)
     UseProject([](CKxProject& p) { p.m_General.m_SpanLayout.m_iStructureType = 0; });
     CKxSteelSheet sheet;
     ASSERT_TRUE(sheet.Do_LHGJ(CKmPoint3d()));
-    for (int page = 0; page < 2; ++page)
+    for (int page = 0; page < 3; ++page)
     {
         std::vector<std::string> outside;
         EXPECT_GT(CheckPageArea(630.0 * page, kDiaRowY, outside), 10) << page;
@@ -493,6 +507,154 @@ TEST_F(ZeroDiaphragmTest, MeshStrokesTakeHalfTheDiameterInWholeMillimetres)
     // Width 24 and spacing 2 at 1:50: 12 - 10 + 6 + 0.4.
     EXPECT_NEAR(offsets[0], 8.4, 1e-9);
     EXPECT_NEAR(offsets[1], 8.4, 1e-9);
+}
+
+// ---------- the plans ----------
+
+struct PlanCellsCase
+{
+    const char* name;
+    int cells;
+    // Deck width: the bottom holds the cells.
+    double topWidth;
+};
+
+class ZeroDiaphragmPlanCells : public ZeroDiaphragmTest, public ::testing::WithParamInterface<PlanCellsCase>
+{
+};
+
+void PrintTo(const PlanCellsCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+// Both plans of 1 to 10 cells: one face towards the centre line per shown
+// cell, one towards the side web per middle web in the half; the wall's
+// faces at B/2 - w and B/2; the manhole edges across the wall in 半D-D.
+TEST_P(ZeroDiaphragmPlanCells, RowsWallFacesAndManholeEdges)
+{
+    const int n = GetParam().cells;
+    const double width = GetParam().topWidth;
+    ASSERT_TRUE(Draw([width](CKxProject& p) { p.m_Contour.m_BoxGriderSection.m_dTopWidth = width; },
+                     [n](Dia& d) { d.m_Contour.m_BoxGriderSection.m_iBoxCount = n; }));
+    const Dia& d = *m_dia;
+    EXPECT_EQ(TextPlaces(L"半C-C").size(), 1u);
+    EXPECT_EQ(TextPlaces(L"半D-D").size(), 1u);
+    const int shown = n % 2 == 0 ? n / 2 : n / 2 + 1;
+    ASSERT_EQ(static_cast<int>(d.m_ptPlanGridB.size()), shown);
+    ASSERT_EQ(static_cast<int>(d.m_ptPlanGridA.size()), n / 2);
+    const CKmPointArray& P = d.m_ptPlanFrame;
+    ASSERT_EQ(P.GetSize(), 4);
+    const CKxZeroBlock& z = d.Rigid().m_ZeroBlock;
+    const double wallOut = P[0].x + z.m_dCrossBeamWidth / 2.0;
+    const double wallIn = wallOut - z.m_dSideDiaphragmWidth;
+    for (const auto* rows : {&d.m_ptPlanGridB, &d.m_ptPlanGridA})
+    {
+        for (const CKxDiaphragmPlan::Face& q : *rows)
+        {
+            EXPECT_NEAR(q[2].x, wallIn, 1e-9);
+            EXPECT_NEAR(q[3].x, wallOut, 1e-9);
+            EXPECT_GT(q[0].y, P[3].y);
+            EXPECT_LT(q[0].y, P[0].y);
+        }
+    }
+    // Faces from the side web up: G_0 < H_0 < G_1 < H_1 ...
+    for (size_t k = 0; k < d.m_ptPlanGridA.size(); ++k)
+    {
+        EXPECT_LT(d.m_ptPlanGridB[k][0].y, d.m_ptPlanGridA[k][0].y) << k;
+        if (k + 1 < d.m_ptPlanGridB.size())
+            EXPECT_LT(d.m_ptPlanGridA[k][0].y, d.m_ptPlanGridB[k + 1][0].y) << k;
+    }
+    int edges = 0;
+    for (const cadhost::DbObject* e : entities(cadhost::ObjectType::Line))
+    {
+        const auto* l = static_cast<const cadhost::LineEntity*>(e);
+        const cadhost::Point3 a = l->startPoint();
+        const cadhost::Point3 b = l->endPoint();
+        if (std::fabs(a.x - wallIn) < 1e-9 && std::fabs(b.x - wallOut) < 1e-9 && std::fabs(a.y - b.y) < 1e-9 &&
+            a.y >= P[3].y && a.y <= P[0].y)
+            ++edges;
+    }
+    EXPECT_EQ(edges, 2 * shown - n % 2);
+}
+
+const PlanCellsCase kPlanCells[] = {
+    {"OneCell", 1, 11.75},  {"TwoCells", 2, 11.75},  {"ThreeCells", 3, 14.0},
+    {"NineCells", 9, 30.0}, {"TenCells", 10, 32.0},
+};
+
+INSTANTIATE_TEST_SUITE_P(Cells, ZeroDiaphragmPlanCells, ::testing::ValuesIn(kPlanCells), RowName());
+
+TEST_F(ZeroDiaphragmTest, PlanWithoutManholesIsHalfBB)
+{
+    ASSERT_TRUE(Draw([](CKxProject& p) { p.m_Contour.m_GirderChannels[CKxContour::ChannelZeroBlock].m_iExist = 0; }));
+    EXPECT_EQ(TextPlaces(L"半B-B").size(), 1u);
+    EXPECT_TRUE(TextPlaces(L"半C-C").empty());
+    EXPECT_TRUE(TextPlaces(L"半D-D").empty());
+}
+
+// A bottom 12.5 m wide reads "1250.0/2" in both plans whatever the scales.
+TEST_F(ZeroDiaphragmTest, PlansReadTheBottomWidthInCentimetres)
+{
+    const std::pair<double, double> scales[] = {{50.0, 50.0}, {100.0, 50.0}, {50.0, 62.5}};
+    long before = 0;
+    for (const auto& [diaphragm, section] : scales)
+    {
+        ASSERT_TRUE(Draw(
+            [&](CKxProject& p)
+            {
+                p.m_Contour.m_BoxGriderSection.m_dTopWidth = 18.5;
+                p.m_General.m_DrawScale.m_dSteelDiaphragm = diaphragm;
+                p.m_General.m_DrawScale.m_dSteelSection = section;
+            }));
+        const std::vector<CString> texts = DimensionTexts();
+        const long found = std::count(texts.begin(), texts.end(), CString(L"1250.0/2"));
+        // Both plans of this drawing, added to the earlier ones.
+        EXPECT_EQ(found - before, 2) << diaphragm << " " << section;
+        before = found;
+    }
+}
+
+// Plan chamfer dots: a chamfer that is an exact multiple of the spacing
+// gets length / spacing dots; a zero chamfer on one side drops that side's
+// bars, dots and labels.
+TEST_F(ZeroDiaphragmTest, PlanChamferDotsCountTheSpacings)
+{
+    // One cell without manholes: G_0 alone. Chamfers 0.39 along, 0 across
+    // on the zero-block side; 0.39 x 0.52 (length 0.65 = 5 spacings) on the
+    // block-1 side.
+    auto edit = [](CKxProject& p)
+    {
+        p.m_Contour.m_GirderChannels[CKxContour::ChannelZeroBlock].m_iExist = 0;
+        p.m_Contour.m_ZeroBlock.m_adZeroBotChop[2] = 0.0;
+        p.m_Contour.m_ZeroBlock.m_adOneBotChop[0] = 0.39;
+        p.m_Contour.m_ZeroBlock.m_adOneBotChop[2] = 0.52;
+    };
+    ASSERT_TRUE(Draw(edit));
+    EXPECT_EQ(m_dia->m_iPlanChopCount, 4 * 5);
+    // One plan chamfer bar and its label "N.." on the block-1 side only.
+    const CString text = L"N" + m_dia->m_SteelMark.Code(Dia::SlotPlanChop);
+    EXPECT_EQ(TextPlaces(text).size(), 1u);
+    // The spacing a little shorter: one dot more.
+    ASSERT_TRUE(Draw(
+        [&](CKxProject& p)
+        {
+            edit(p);
+            p.m_Steel.m_DiaphragmSteel.m_dHorizVertSpace = 0.129;
+        }));
+    EXPECT_EQ(m_dia->m_iPlanChopCount, 4 * 6);
+}
+
+// 半D-D's erection bars: without room between the web and the manholes no
+// bar and no label.
+TEST_F(ZeroDiaphragmTest, ChannelPlanWithoutRoomHasNoErectionBar)
+{
+    ASSERT_TRUE(Draw());
+    Dia& d = *m_dia;
+    EXPECT_EQ(d.DrawChannelPlanAuxiliary(), 1);
+    // A manhole as wide as the cell leaves no candidate outside it.
+    d.m_Contour.m_GirderChannels[1].m_dWidth = 1.0e4;
+    EXPECT_EQ(d.DrawChannelPlanAuxiliary(), 0);
 }
 
 // ---------- the shared bars on a hand-made section ----------

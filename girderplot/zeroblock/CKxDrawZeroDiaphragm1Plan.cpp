@@ -1,0 +1,627 @@
+// The half plans of the zero-block diaphragm: 半C-C (半B-B without manholes)
+// at the bottom slab and 半D-D through the manholes, from the pier axis to the
+// end of segment 1 and from the side web's outer face up to the box centre
+// line. The side wall stands between B/2 - w and B/2 from the pier axis and
+// meets every web through a plan chamfer on each side (CKxDiaphragmPlan).
+// Plan drawing units (the facade scale's); E—E abscissas are mapped by the
+// ratio of the scales.
+#include "CKxDrawZeroDiaphragm1.h"
+
+#include "KxDrawLines.h"
+#include "KxPlotConstants.h"
+
+#include "CKxTrigidContour.h"
+
+#include "CKmCurrency.h"
+#include "CKmRealOperator.h"
+#include "CKmStringOperator.h"
+
+#include <algorithm>
+#include <cmath>
+
+GIRDERPLOT_BEGIN_NAMESPACE
+
+using namespace KxPlot;
+using KxDrawLines::At;
+using KxDrawLines::Line;
+
+namespace
+{
+bool Less(double a, double b)
+{
+    return CKmRealOperator::RealCompare(a, b, -1, -1) < 0;
+}
+
+bool Greater(double a, double b)
+{
+    return CKmRealOperator::RealCompare(a, b, -1, -1) > 0;
+}
+
+CKmPoint3d OnX(const CKmPoint3d& a, const CKmPoint3d& b, double x)
+{
+    return CKmCurrency::GetLinePointByCoordinate(a, b, x, 1);
+}
+
+void AlignDim(const CKdDraw& draw, const CKmPoint3d& a, const CKmPoint3d& b, CKdEnum::DimMode mode, double distance,
+              const CString& text = CString())
+{
+    draw.CreateEntAlignDimension(a, b, mode, 0.0, distance, text, static_cast<CKdObjectId*>(nullptr));
+}
+
+// The whole bottom width in centimetres over 2, from the half width in
+// units of the scale.
+CString HalfWidthText(double half, double scale)
+{
+    CString text;
+    text.Format(L"%s/2", (const wchar_t*)CKmStringOperator::GetRealString(half * 2.0 * scale / 10.0, 1));
+    return text;
+}
+} // namespace
+
+double CKxDrawZeroDiaphragm1::SectionToPlan() const
+{
+    return m_dViewScale[kSectionView] / m_dViewScale[kFacadeView];
+}
+
+double CKxDrawZeroDiaphragm1::PlanY(double x) const
+{
+    return m_ptPlanFrame[3].y + (m_boxSection.ptBotRight.x - x) * SectionToPlan();
+}
+
+int CKxDrawZeroDiaphragm1::DrawBottomPlan(const CKmPoint3d& pt)
+{
+    OpenView(pt, HasChannels() ? L"半C-C" : L"半B-B", m_dViewScale[kPlanView]);
+    DrawBPlanOuterFrame(At(pt.x, pt.y - 15.0));
+    DrawBPlanVertSteel();
+    DrawBPlanTransSteel();
+    DrawPlanChopLine();
+    DrawPlanChopPoint();
+    DrawBPlanAuxiliary();
+    DimBPlan();
+    return 1;
+}
+
+int CKxDrawZeroDiaphragm1::DrawChannelPlan(const CKmPoint3d& pt)
+{
+    OpenView(pt, L"半D-D", m_dViewScale[kPlanView]);
+    m_ptPlanFrame.RemoveAll();
+    DrawBPlanOuterFrame(At(pt.x, pt.y - 15.0));
+    DrawChannelPlanVertSteel();
+    DrawChannelPlanTransSteel();
+    DrawPlanChopLine();
+    DrawPlanChopPoint();
+    DrawChannelPlanAuxiliary();
+    DimChannelPlan();
+    return 1;
+}
+
+bool CKxDrawZeroDiaphragm1::CaculateBWebSpace(std::vector<double>& space) const
+{
+    space = CKxDiaphragmPlan::WebSpace(m_boxSection, CellCount(), SectionToPlan(), Rigid().m_ZeroBlock.SideThick(1),
+                                       m_Contour.m_BoxGriderSection.GetWebDirectMode() == CKrEnum::WebVertical);
+    return !space.empty();
+}
+
+int CKxDrawZeroDiaphragm1::DrawBPlanOuterFrame(const CKmPoint3d& origin)
+{
+    const CKxTrigidContour& rigid = Rigid();
+    const CKxZeroBlock& z = rigid.m_ZeroBlock;
+    const CKxLongitudinalStag& stag = rigid.m_LongitudinalStag;
+    const double v = (stag.m_dZeroBlockLength / 2.0 + stag.GetPrevCantiLength(1)) / 2.0;
+    const double b = (m_boxSection.ptBotRight.x - m_boxSection.ptBotLeft.x) / 2.0 * SectionToPlan();
+    const double x0 = origin.x;
+    const double y0 = origin.y;
+    for (CKmPoint3d p : {At(x0 - v, y0), At(x0 + v, y0), At(x0 + v, y0 - b), At(x0 - v, y0 - b)})
+        m_ptPlanFrame.Add(p);
+    const CKmPointArray& P = m_ptPlanFrame;
+    SetCurLayer(CKdEnum::LayerCenter);
+    Line(*this, At(P[0].x - 3.0, y0), At(P[1].x + m_Steel.m_LongitudinalSteel.m_dLapLength, y0));
+    Line(*this, P[0], P[3]);
+    SetCurLayer(CKdEnum::LayerDashed);
+    Line(*this, P[1], P[2]);
+    SetCurLayer(CKdEnum::LayerOutline);
+    Line(*this, P[2], P[3]);
+
+    const int n = CellCount();
+    CKxDiaphragmPlan::Settings set;
+    set.cells = n;
+    for (int i = 0; i < 4; ++i)
+        set.P[i] = P[i];
+    set.wallOut = P[0].x + z.m_dCrossBeamWidth / 2.0;
+    set.wallIn = set.wallOut - z.m_dSideDiaphragmWidth;
+    set.inChop = {z.m_adZeroBotChop[0], z.m_adZeroBotChop[2]};
+    set.outChop = {z.m_adOneBotChop[0], z.m_adOneBotChop[2]};
+    const double t1 = rigid.m_WebWidth.SideThick(1, 1);
+    set.side = {z.SideThick(1), t1, t1};
+    set.middle = {z.m_dMidWebWidth, rigid.m_WebWidth.m_adMidThick[0], rigid.m_WebWidth.m_adMidThick[1]};
+    CaculateBWebSpace(set.webSpace);
+    if (HasChannels() && n >= 1)
+    {
+        set.channels = true;
+        set.holeWidth = m_Contour.m_GirderChannels[1].m_dWidth;
+        set.holeRise = rigid.m_GirderChannels.m_dWidth;
+        CKmPointArray centres;
+        AnalyseBoxCenterLine(centres);
+        for (int i = 0; i < CKxDiaphragmPlan::HalfCells(n) && n - 1 - i >= 0; ++i)
+            set.holeCentres.push_back(n == 1 ? y0 : PlanY(centres[n - 1 - i].x));
+    }
+    const CKxDiaphragmPlan::Rows rows = CKxDiaphragmPlan(set).DrawFrame(*this);
+    m_ptPlanGridB = rows.outer;
+    m_ptPlanGridA = rows.inner;
+    return n >= 1 ? 1 : 0;
+}
+
+int CKxDrawZeroDiaphragm1::DrawBPlanVertSteel()
+{
+    SetCurLayer(CKdEnum::LayerBundle);
+    const CKrBoxSection& s = m_boxSection;
+    const double c = m_Steel.m_SteelProtection.m_dDiaphragmCover;
+    const double xIn = m_ptPlanGridB[0][2].x + c;
+    const double xOut = m_ptPlanGridB[0][3].x - c;
+    CArray<double, double> V;
+    for (int i = 0; i < m_ptSectVertBar.GetSize(); ++i)
+    {
+        const double x = m_ptSectVertBar[i].x;
+        if (Greater(x, s.ptBotLeft.x) && Less(x, s.ptBotRight.x))
+            V.Add(x);
+    }
+    const int mv = V.GetSize();
+    CKmPointArray inner;
+    CKmPointArray outer;
+    for (int i = 0; i < mv / 2; ++i)
+    {
+        const double y = PlanY(V[mv - 1 - i]);
+        CKmPoint3d a = At(xIn, y);
+        CKmPoint3d b = At(xOut, y);
+        SetCurLayer(CKdEnum::LayerBundle);
+        DrawPointBar(a, 1.0);
+        DrawPointBar(b, 1.0);
+        inner.Add(a);
+        outer.Add(b);
+    }
+    if (!HasChannels())
+    {
+        LabelRow(inner, 4.0, 4.0, SlotVert);
+        LabelRow(outer, -4.0, -4.0, SlotVert);
+        return 1;
+    }
+    const int n = CellCount();
+    const double mw = m_Contour.m_GirderChannels[1].m_dWidth;
+    const double mc = m_Steel.m_SteelCross.m_Protection.m_dChannelCover;
+    CKmPointArray centres;
+    AnalyseBoxCenterLine(centres);
+    auto centre = [&](int k) { return m_ptPlanFrame[2].y + (s.ptBotRight.x - centres[n - 1 - k].x) * SectionToPlan(); };
+    auto label = [&](int from, auto&& take, int slot)
+    {
+        CKmPointArray a;
+        CKmPointArray b;
+        for (int i = from; i < inner.GetSize(); ++i)
+        {
+            if (take(inner[i].y))
+            {
+                a.Add(inner[i]);
+                b.Add(outer[i]);
+            }
+        }
+        LabelRow(a, 4.0, 4.0, slot);
+        LabelRow(b, -4.0, -4.0, slot);
+        return a.GetSize();
+    };
+    const double lo0 = centre(0) - mw / 2.0 - mc;
+    const int j0 = label(0, [&](double y) { return Less(y, lo0); }, SlotVert);
+    // The first bar below the first manhole starts the lower pieces' steps.
+    if (j0 == 0)
+        return 1;
+    if (n == 1)
+    {
+        const double pv = m_Steel.m_DiaphragmSteel.m_dVertTransSpace;
+        CKmPointArray a;
+        CKmPointArray b;
+        for (int i = 1; i <= inner.GetSize() - j0; ++i)
+        {
+            a.Add(At(inner[j0 - 1].x, inner[j0 - 1].y + i * pv));
+            b.Add(At(outer[j0 - 1].x, outer[j0 - 1].y + i * pv));
+        }
+        LabelRow(a, 4.0, 4.0, SlotVertLower);
+        LabelRow(b, -4.0, -4.0, SlotVertLower);
+        return 1;
+    }
+    const int m = CKxDiaphragmPlan::HalfCells(n);
+    for (int k = 0; k < m; ++k)
+    {
+        const double lo = centre(k) - mw / 2.0 - mc;
+        const double hi = centre(k) + mw / 2.0 + mc;
+        label(j0, [&](double y) { return !Less(y, lo) && !Greater(y, hi); }, SlotVertLower);
+    }
+    for (int k = 0; k < m && n - k - 2 >= 0; ++k)
+    {
+        const double hi = centre(k) + mw / 2.0 + mc;
+        const double lo = centre(k + 1) - mw / 2.0 - mc;
+        label(j0, [&](double y) { return Greater(y, hi) && Less(y, lo); }, SlotVert);
+    }
+    return 1;
+}
+
+int CKxDrawZeroDiaphragm1::DrawBPlanTransSteel()
+{
+    SetCurLayer(CKdEnum::LayerBundle);
+    const CKmPointArray& P = m_ptPlanFrame;
+    const double c = m_Steel.m_SteelProtection.m_dDiaphragmCover;
+    const double ew = m_Steel.m_DiaphragmSteel.m_dWebEdgeDistance;
+    const double w = Rigid().m_ZeroBlock.m_dSideDiaphragmWidth;
+    const double xa = m_ptPlanGridB[0][2].x + c - 0.4;
+    const double xb = m_ptPlanGridB[0][3].x - c + 0.4;
+    Line(*this, At(xa, P[0].y), At(xa, P[3].y + ew));
+    Line(*this, At(xb, P[0].y), At(xb, P[3].y + ew));
+    const double yl = P[3].y + 5.0 * ew;
+    DrawSteelCode(At(xb, yl), At(m_ptPlanGridB[0][2].x - w / 2.0, yl), Code(SlotTrans));
+    Arrow(At(xb, yl), 0.0, 1);
+    Arrow(At(xa, yl), 0.0, 1);
+    return 1;
+}
+
+void CKxDrawZeroDiaphragm1::AnalyseBPlanChopLine(ChopBars& bot, ChopBars& top) const
+{
+    const CKxZeroBlock& z = Rigid().m_ZeroBlock;
+    const CKxDiaphragmPlan::Chamfer zero{z.m_adZeroBotChop[0], z.m_adZeroBotChop[2]};
+    const CKxDiaphragmPlan::Chamfer one{z.m_adOneBotChop[0], z.m_adOneBotChop[2]};
+    const double c = m_Steel.m_SteelProtection.m_dDiaphragmCover;
+    const double d = ChopAnchor(SlotPlanChop);
+    // The chamfer line moved by the cover towards its web, prolonged by d
+    // at both ends; a chamfer not given keeps its corners.
+    auto bars = [&](const CKxDiaphragmPlan::Face& q, double dy)
+    {
+        std::array<CKmPoint3d, 4> r = {q[1], q[2], q[3], q[4]};
+        if (zero.Given())
+        {
+            r[0] = OnX(q[1], q[2], q[1].x - d);
+            r[1] = OnX(q[1], q[2], q[2].x + d);
+        }
+        if (one.Given())
+        {
+            r[2] = OnX(q[3], q[4], q[3].x - d);
+            r[3] = OnX(q[3], q[4], q[4].x + d);
+        }
+        for (CKmPoint3d& p : r)
+            p.y += dy;
+        return r;
+    };
+    bot.clear();
+    top.clear();
+    for (const CKxDiaphragmPlan::Face& q : m_ptPlanGridB)
+        bot.push_back(bars(q, -c));
+    for (const CKxDiaphragmPlan::Face& q : m_ptPlanGridA)
+        top.push_back(bars(q, c));
+}
+
+int CKxDrawZeroDiaphragm1::DrawPlanChopLine()
+{
+    const CKxZeroBlock& z = Rigid().m_ZeroBlock;
+    const bool zero = CKxDiaphragmPlan::Chamfer{z.m_adZeroBotChop[0], z.m_adZeroBotChop[2]}.Given();
+    const bool one = CKxDiaphragmPlan::Chamfer{z.m_adOneBotChop[0], z.m_adOneBotChop[2]}.Given();
+    if (!zero && !one)
+        return 1;
+    ChopBars bot;
+    ChopBars top;
+    AnalyseBPlanChopLine(bot, top);
+    const double h = ChopAnchor(SlotPlanChop) * 0.5;
+    const CString text = L"N" + Code(SlotPlanChop);
+    auto draw = [&](const std::array<CKmPoint3d, 4>& p, int side)
+    {
+        SetCurLayer(CKdEnum::LayerBundle);
+        if (zero)
+            Line(*this, p[0], p[1]);
+        if (one)
+            Line(*this, p[2], p[3]);
+        if (zero)
+            DrawAlignSteelCode(OnX(p[0], p[1], p[0].x + h), p[1], text, side);
+        if (one)
+            DrawAlignSteelCode(OnX(p[2], p[3], p[3].x - h), p[3], text, side);
+    };
+    for (const auto& p : bot)
+        draw(p, 0);
+    for (const auto& p : top)
+        draw(p, 1);
+    return 1;
+}
+
+int CKxDrawZeroDiaphragm1::DrawPlanChopPoint()
+{
+    const CKxZeroBlock& z = Rigid().m_ZeroBlock;
+    const bool zero = CKxDiaphragmPlan::Chamfer{z.m_adZeroBotChop[0], z.m_adZeroBotChop[2]}.Given();
+    const bool one = CKxDiaphragmPlan::Chamfer{z.m_adOneBotChop[0], z.m_adOneBotChop[2]}.Given();
+    const double c = m_Steel.m_SteelProtection.m_dDiaphragmCover;
+    const double pt = m_Steel.m_DiaphragmSteel.m_dHorizVertSpace;
+    const double far = -250.0 / m_dViewScale[kFacadeView];
+    int drawn = 0;
+    auto dots = [&](const CKmPoint3d& a, const CKmPoint3d& b, double offset, double turn, double label)
+    {
+        const CKmPointArray row = CKxDiaphragmPlan::ChamferDots(a, b, pt, offset, turn);
+        for (int j = 0; j < row.GetSize(); ++j)
+        {
+            SetCurLayer(CKdEnum::LayerBundle);
+            DrawPointBar(row[j], 1.0);
+        }
+        drawn += row.GetSize();
+        LabelRow(row, label, label, SlotPlanChopDot);
+    };
+    for (size_t k = 0; k < m_ptPlanGridB.size(); ++k)
+    {
+        const CKxDiaphragmPlan::Face& q = m_ptPlanGridB[k];
+        const double o = c / 2.0 * std::cos(CKmCurrency::GetLineAngle(q[1], q[2]));
+        const double label = k == 0 ? far : 4.0;
+        if (zero)
+            dots(q[1], q[2], o, -kHalfPi, label);
+        if (one)
+            dots(q[3], q[4], o, -kHalfPi, label);
+    }
+    for (size_t k = 0; k < m_ptPlanGridA.size(); ++k)
+    {
+        const CKxDiaphragmPlan::Face& q = m_ptPlanGridA[k];
+        const double o = c * std::cos(CKmCurrency::GetLineAngle(q[1], q[2])) - 0.4;
+        const double label = k == 0 ? far : 4.0;
+        if (zero)
+            dots(q[1], q[2], o, kHalfPi, label);
+        if (one)
+            dots(q[3], q[4], o, kHalfPi, label);
+    }
+    m_iPlanChopCount = 4 * drawn;
+    return 1;
+}
+
+int CKxDrawZeroDiaphragm1::DrawBPlanAuxiliary()
+{
+    SetCurLayer(CKdEnum::LayerBundle);
+    const CKmPointArray& P = m_ptPlanFrame;
+    const CKxDiaphragmPlan::Face& G = m_ptPlanGridB[0];
+    const double c = m_Steel.m_SteelProtection.m_dDiaphragmCover;
+    const double pa = m_Steel.m_AuxiliarySteel.m_dTransSpace;
+    const double xa = G[2].x + c - 0.4;
+    const double xb = G[3].x - c + 0.4;
+    const double xm = (xa + xb) / 2.0;
+    CArray<double, double> ys;
+    for (double y = P[0].y - pa; y > G[1].y && y > G[4].y; y -= 2.0 * pa)
+    {
+        Line(*this, At(xa, y), At(xb, y));
+        ys.Add(y);
+    }
+    if (ys.GetSize() == 0)
+        return 1;
+    DrawSteelCode(At(xm, ys[ys.GetSize() - 1]), At(xm, P[0].y + 300.0 / m_dViewScale[kPlanView]), Code(SlotAux));
+    for (int i = ys.GetSize() - 1; i >= 0; --i)
+        Arrow(At(xm, ys[i]), -kHalfPi, 0);
+    return 1;
+}
+
+int CKxDrawZeroDiaphragm1::DimBPlan()
+{
+    SetCurLayer(CKdEnum::LayerDim);
+    const CKmPointArray& P = m_ptPlanFrame;
+    const CKxDiaphragmPlan::Face& G = m_ptPlanGridB[0];
+    const double c = m_Steel.m_SteelProtection.m_dDiaphragmCover;
+    const double o = 250.0 / m_dViewScale[kSectionView];
+    const double yo = P[2].y - o;
+    AlignDim(*this, At(G[2].x, yo), At(G[3].x, yo), CKdEnum::DimHorizontal, -9.0);
+    CKmPointArray chain;
+    for (double x : {G[2].x, G[2].x + c, G[3].x - c, G[3].x})
+        chain.Add(At(x, yo));
+    CreateEntContinueDimension(chain, CKdEnum::DimHorizontal, 0.0, -4.0);
+    const double xv = P[3].x - o;
+    AlignDim(*this, At(xv, P[3].y), At(xv, P[0].y), CKdEnum::DimVertical, -9.0,
+             HalfWidthText(P[0].y - P[3].y, m_dViewScale[kFacadeView]));
+    chain.RemoveAll();
+    chain.Add(At(xv, P[3].y));
+    const int u = m_ptSectVertBar.GetSize();
+    for (int i = 0; i < u / 2; ++i)
+        chain.Add(At(xv, PlanY(m_ptSectVertBar[u - 1 - i].x)));
+    chain.Add(At(xv, P[0].y));
+    CreateEntContinueDimension(chain, CKdEnum::DimVertical, 0.0, -4.0);
+    return 1;
+}
+
+// ---------- 半D-D ----------
+
+int CKxDrawZeroDiaphragm1::DrawChannelPlanVertSteel()
+{
+    SetCurLayer(CKdEnum::LayerBundle);
+    const CKrBoxSection& s = m_boxSection;
+    const CKmPointArray& P = m_ptPlanFrame;
+    const CKxDiaphragmPlan::Face& G = m_ptPlanGridB[0];
+    const int n = CellCount();
+    const double W = m_Contour.m_GirderChannels[1].m_dWidth;
+    const double cm = m_Steel.m_SteelCross.m_Protection.m_dChannelCover;
+    const double cd = m_Steel.m_SteelProtection.m_dDiaphragmCover;
+    const double x1 = G[2].x + cd;
+    const double x2 = G[3].x - cd;
+    CKmPointArray centres;
+    AnalyseBoxCenterLine(centres);
+    auto R = [&](int i) { return PlanY(centres[i].x) - W / 2.0; };
+    auto L = [&](int i) { return PlanY(centres[i].x) + W / 2.0; };
+    CArray<double, double> V;
+    for (int i = 0; i < m_ptSectVertBar.GetSize(); ++i)
+    {
+        const double x = m_ptSectVertBar[i].x;
+        if (Greater(x, s.ptBotLeft.x) && Less(x, s.ptBotRight.x))
+            V.Add(x);
+    }
+    const int m = V.GetSize();
+    const int h = CKxDiaphragmPlan::HalfCells(n);
+    CKmPointArray inner;
+    CKmPointArray outer;
+    auto dot = [&](double y)
+    {
+        CKmPoint3d a = At(x1, y);
+        CKmPoint3d b = At(x2, y);
+        SetCurLayer(CKdEnum::LayerBundle);
+        DrawPointBar(a, 1.0);
+        DrawPointBar(b, 1.0);
+        inner.Add(a);
+        outer.Add(b);
+    };
+    for (int j = 0; j < m / 2; ++j)
+    {
+        const double y = PlanY(V[m - 1 - j]);
+        if (Less(y, R(n - 1) - cm))
+            dot(y);
+    }
+    for (int k = 0; n > 1 && k < h && n - k - 2 >= 0; ++k)
+    {
+        for (int j = 0; j < m / 2; ++j)
+        {
+            const double y = PlanY(V[m - 1 - j]);
+            if (Less(y, R(n - k - 2) - cm) && Greater(y, L(n - k - 1) + cm))
+                dot(y);
+        }
+    }
+    auto group = [&](double lo, double hi)
+    {
+        CKmPointArray a;
+        CKmPointArray b;
+        for (int i = 0; i < inner.GetSize(); ++i)
+        {
+            if (Greater(inner[i].y, lo) && Less(inner[i].y, hi))
+            {
+                a.Add(inner[i]);
+                b.Add(outer[i]);
+            }
+        }
+        LabelRow(a, 4.0, 4.0, SlotVert);
+        LabelRow(b, -4.0, -4.0, SlotVert);
+    };
+    group(-1.0e30, R(n - 1));
+    for (int k = 0; n > 1 && k < h && n - k - 2 >= 0; ++k)
+        group(L(n - k - 1), R(n - k - 2));
+    CKmPointArray chain;
+    chain.Add(At(G[0].x - 5.0, P[3].y));
+    for (int i = 0; i < inner.GetSize(); ++i)
+        chain.Add(At(G[0].x - 5.0, inner[i].y));
+    chain.Add(At(G[0].x - 5.0, P[0].y));
+    CreateEntContinueDimension(chain, CKdEnum::DimVertical, 0.0, -4.0);
+    return 1;
+}
+
+int CKxDrawZeroDiaphragm1::DrawChannelPlanTransSteel()
+{
+    SetCurLayer(CKdEnum::LayerBundle);
+    const CKmPointArray& P = m_ptPlanFrame;
+    const CKxDiaphragmPlan::Face& G = m_ptPlanGridB[0];
+    const int n = CellCount();
+    const double W = m_Contour.m_GirderChannels[1].m_dWidth;
+    const double cm = m_Steel.m_SteelCross.m_Protection.m_dChannelCover;
+    const double cd = m_Steel.m_SteelProtection.m_dDiaphragmCover;
+    const double et = m_Steel.m_DiaphragmSteel.m_dWebEdgeDistance;
+    const double t = Rigid().m_ZeroBlock.m_dSideDiaphragmWidth;
+    const double xa = G[2].x + cd - 0.4;
+    const double xb = G[3].x - cd + 0.4;
+    CKmPointArray centres;
+    AnalyseBoxCenterLine(centres);
+    auto R = [&](int i) { return PlanY(centres[i].x) - W / 2.0; };
+    auto L = [&](int i) { return PlanY(centres[i].x) + W / 2.0; };
+    Line(*this, At(xa, R(n - 1) - cm), At(xa, P[3].y + et));
+    Line(*this, At(xb, R(n - 1) - cm), At(xb, P[3].y + et));
+    const double yl = P[3].y + 5.0 * et;
+    DrawSteelCode(At(xb, yl), At(G[2].x - t / 2.0, yl), Code(SlotTransSide));
+    Arrow(At(xb, yl), 0.0, 1);
+    Arrow(At(xa, yl), 0.0, 1);
+    SetCurLayer(CKdEnum::LayerBundle);
+    if (n <= 1)
+        return 1;
+    for (double x : {xa, xb})
+    {
+        for (int k = 0; k <= n / 2 - 2; ++k)
+            Line(*this, At(x, R(n - k - 2) - cm), At(x, L(n - k - 1) + cm));
+        if (n % 2 == 0)
+            Line(*this, At(x, P[0].y), At(x, L(n / 2) + cm));
+        else
+            Line(*this, At(x, R(n / 2) - cm), At(x, L(n / 2 + 1) + cm));
+    }
+    return 1;
+}
+
+int CKxDrawZeroDiaphragm1::DrawChannelPlanAuxiliary()
+{
+    SetCurLayer(CKdEnum::LayerBundle);
+    const CKmPointArray& P = m_ptPlanFrame;
+    const CKxDiaphragmPlan::Face& G = m_ptPlanGridB[0];
+    const int n = CellCount();
+    const double W = m_Contour.m_GirderChannels[1].m_dWidth;
+    const double cm = m_Steel.m_SteelCross.m_Protection.m_dChannelCover;
+    const double cd = m_Steel.m_SteelProtection.m_dDiaphragmCover;
+    const double sa = m_Steel.m_AuxiliarySteel.m_dTransSpace;
+    const double xa = G[2].x + cd - 0.4;
+    const double xb = G[3].x - cd + 0.4;
+    CKmPointArray centres;
+    AnalyseBoxCenterLine(centres);
+    auto R = [&](int i) { return PlanY(centres[i].x) - W / 2.0; };
+    auto L = [&](int i) { return PlanY(centres[i].x) + W / 2.0; };
+    CArray<double, double> cand;
+    for (double y = P[0].y - sa; Greater(y, G[1].y) && Greater(y, G[4].y); y -= 2.0 * sa)
+        cand.Add(y);
+    CArray<double, double> ys;
+    for (int i = cand.GetSize() - 1; i >= 0; --i)
+    {
+        if (Less(cand[i], R(n - 1)))
+            ys.Add(cand[i]);
+    }
+    const int h = CKxDiaphragmPlan::HalfCells(n);
+    for (int k = 0; n > 1 && k < h && n - k - 2 >= 0; ++k)
+    {
+        for (int i = 0; i < cand.GetSize(); ++i)
+        {
+            if (Less(cand[i], R(n - k - 2)) && Greater(cand[i], L(n - k - 1)))
+                ys.Add(cand[i]);
+        }
+    }
+    if (ys.GetSize() == 0)
+        return 0;
+    // A bar within the cover of a manhole edge moves off it, once.
+    std::vector<bool> moved(static_cast<size_t>(ys.GetSize()), false);
+    for (int k = 0; k < h; ++k)
+    {
+        const int i = n - 1 - k;
+        for (int j = 0; j < ys.GetSize(); ++j)
+        {
+            if (moved[j])
+                continue;
+            if (std::fabs(ys[j] - R(i)) < cm)
+            {
+                ys[j] -= cm;
+                moved[j] = true;
+            }
+            else if (std::fabs(ys[j] - L(i)) < cm)
+            {
+                ys[j] += cm;
+                moved[j] = true;
+            }
+        }
+    }
+    for (int j = 0; j < ys.GetSize(); ++j)
+        Line(*this, At(xa, ys[j]), At(xb, ys[j]));
+    const double xm = (xa + xb) / 2.0;
+    const double ymin = std::min(ys[0], ys[ys.GetSize() - 1]);
+    DrawSteelCode(At(xm, ymin), At(xm, P[0].y + 6.0), Code(SlotAux));
+    for (int j = ys.GetSize() - 1; j >= 0; --j)
+        Arrow(At(xm, ys[j]), -kHalfPi, 0);
+    return 1;
+}
+
+int CKxDrawZeroDiaphragm1::DimChannelPlan()
+{
+    SetCurLayer(CKdEnum::LayerDim);
+    const CKmPointArray& P = m_ptPlanFrame;
+    const CKxDiaphragmPlan::Face& G = m_ptPlanGridB[0];
+    const double cd = m_Steel.m_SteelProtection.m_dDiaphragmCover;
+    const double d = 500.0 / m_dViewScale[kSectionView];
+    const double yd = P[2].y - d / 2.0;
+    AlignDim(*this, At(G[2].x, yd), At(G[3].x, yd), CKdEnum::DimHorizontal, -9.0);
+    CKmPointArray chain;
+    for (double x : {G[2].x, G[2].x + cd, G[3].x - cd, G[3].x})
+        chain.Add(At(x, yd));
+    CreateEntContinueDimension(chain, CKdEnum::DimHorizontal, 0.0, -4.0);
+    const double xv = P[3].x - d / 2.0;
+    AlignDim(*this, At(xv, P[3].y), At(xv, P[0].y), CKdEnum::DimVertical, -9.0,
+             HalfWidthText(P[0].y - P[3].y, m_dViewScale[kFacadeView]));
+    return 1;
+}
+
+GIRDERPLOT_END_NAMESPACE
