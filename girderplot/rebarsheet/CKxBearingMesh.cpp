@@ -105,6 +105,8 @@ int CKxBearingMesh::PlanBarCount() const
         return 0;
     if (m_Record.m_eCount == CountRound)
         return std::max(rebarsheet::RoundCount(W / s), 0);
+    if (m_Record.m_eCount == CountWhole)
+        return std::max(rebarsheet::TruncCount(W / s), 0);
     return std::max(rebarsheet::TruncCount((W - s) / s) + 1, 0);
 }
 

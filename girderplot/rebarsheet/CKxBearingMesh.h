@@ -26,6 +26,8 @@ public:
         CountRound = 0,
         // trunc((W - s) / s) + 1: one bar, then one per whole spacing.
         CountFromFirst = 1,
+        // trunc(W / s): one bar per whole spacing (none under one spacing).
+        CountWhole = 2,
     };
 
     struct Record

@@ -173,10 +173,26 @@ bool CKxDrawZeroDiaphragm1::DrawWorking(const CKmPoint3d& origin)
         DrawBottomPlan(At(P3.x + X + W / 2.0, top3));
     }
 
-    // Page 4: the details and tables follow; the notes.
+    if (HasChannels())
+        DrawGirderChannels(At(P3.x + X + 2.0 * W / 9.0 + 20.0, m_ptPlanFrame[2].y - 50.0));
+    SetSteelLenCount();
+    if constexpr (!KxPlotBuild::kPreview)
+        SetAllSteelPara();
+
+    // Page 4: the notes, the bearing mesh (below the plans of page 3), the
+    // bar details, the schedule and the quantity table.
     frame(3);
     const CKmPoint3d P4 = page(3);
     DrawNoteDim(At(P4.x + W / 2.0 - 2.0 * X, P4.y + 2.5 * Y), 0);
+    if (m_SteelMark.Exists(SlotMesh))
+        DrawSupportSteelFabric(At(m_ptPlanFrame[2].x - 1.5 * X, m_ptPlanFrame[2].y - 30.0));
+    if constexpr (!KxPlotBuild::kPreview)
+    {
+        DrawAllSteel(At(P4.x + X + W / 3.0 + 20.0, P4.y + Y + H - 25.0), 1.0, origin);
+        const CKmPoint3d table = At(P4.x + X + 0.8 * W, P4.y + Y + H - 20.0);
+        DrawDiaphragmDetailTable(table, 1.0);
+        DrawDiaphragmTotalTable(At(table.x, table.y - 9.0 * m_SteelMark.ExistingCount()), 1.0);
+    }
     return true;
 }
 

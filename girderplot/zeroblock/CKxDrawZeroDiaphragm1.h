@@ -9,8 +9,10 @@
 // Scales: m_dViewScale[0] the facades, [1] the plans, [2] the section E—E.
 // The driver hands over the contour and rebar settings in metres; E—E is
 // drawn at 1000 / [2] units per metre, everything after it at 1000 / [0].
+#include "CKxBearingMesh.h"
 #include "CKxDiaphragmPlan.h"
 #include "CKxDiaphragmSection.h"
+#include "CKxManholeDetail.h"
 #include "CKxDocument.h"
 #include "CKxSteelMarkTable.h"
 #include "KxPlotBuild.h"
@@ -82,6 +84,11 @@ public:
     // ---------- marks ----------
     bool InitSteelMark();
     bool SetSteelNum();
+    // Counts, lengths and the shortest and longest (m_dParam[0], [1]) from
+    // what the views recorded, in the units of each view.
+    void SetSteelLenCount();
+    // Length texts, line lengths, sketch widths and cut lengths in metres.
+    bool SetAllSteelPara();
     // The eight notes; flag 0 wraps them at 4 lines per column.
     CStringArray NoteLines() const;
     void DrawNoteDim(const CKmPoint3d& pt, int flag);
@@ -138,6 +145,20 @@ public:
     double PlanY(double x) const;
     // E—E lengths to plan units.
     double SectionToPlan() const;
+
+    // ---------- details and tables ----------
+    // The manhole detail "人洞加强钢筋构造" (title at the point) and its
+    // counters; the bearing mesh plan "支座钢筋网".
+    CKxManholeDetail::Record ManholeRecord() const;
+    int DrawGirderChannels(const CKmPoint3d& pt);
+    void ManholeCounters();
+    CKxBearingMesh::Record MeshRecord() const;
+    int DrawSupportSteelFabric(const CKmPoint3d& pt);
+    // Bar details: column 1 below the plans of page 3, columns 2 and 3 from
+    // P on page 4; O the sheet origin.
+    bool DrawAllSteel(const CKmPoint3d& P, double, const CKmPoint3d& O);
+    bool DrawDiaphragmDetailTable(const CKmPoint3d& anchor, double);
+    bool DrawDiaphragmTotalTable(const CKmPoint3d& anchor, double);
 
     // The refusal before anything is drawn: false with one command-line line.
     bool CheckDrawable() const;

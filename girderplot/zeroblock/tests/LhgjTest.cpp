@@ -70,11 +70,17 @@ TEST_F(ZeroBlockTest, LhgjDrawsFivePagesThreeRowsDown)
         EXPECT_NEAR(places[0].second, at.second, 1e-6);
     }
     EXPECT_EQ(TextPlaces(L"检查孔钢筋构造").size(), 1u);
-    const auto schedule = TextPlaces(L"本梁段钢筋明细表");
+    // The zero block's tables (the diaphragm sheets have their own).
+    auto inRow = [](std::vector<std::pair<double, double>> places)
+    {
+        std::erase_if(places, [](const std::pair<double, double>& p) { return p.second < kRowY; });
+        return places;
+    };
+    const auto schedule = inRow(TextPlaces(L"本梁段钢筋明细表"));
     ASSERT_EQ(schedule.size(), 1u);
-    const auto quantities = TextPlaces(L"本梁段材料数量表");
+    const auto quantities = inRow(TextPlaces(L"本梁段材料数量表"));
     ASSERT_EQ(quantities.size(), 1u);
-    EXPECT_EQ(TextPlaces(L"（共2个）", true).size(), 1u);
+    EXPECT_EQ(inRow(TextPlaces(L"（共2个）", true)).size(), 1u);
     EXPECT_EQ(TextPlaces(L"D6@10cm钢筋网").size(), 1u);
     EXPECT_EQ(TextPlaces(L"[*]N16钢筋沿横桥向和竖桥向按45cm间距布置，", true).size() +
                       TextPlaces(L"N16钢筋沿横桥向和竖桥向按45cm间距布置，", true).size() >=
@@ -84,10 +90,10 @@ TEST_F(ZeroBlockTest, LhgjDrawsFivePagesThreeRowsDown)
     // The schedule at (2849, -1118) (its title's top there, the title half
     // its height of 5 lower), the quantity table 7 lower per existing mark
     // (25 of them).
-    const auto scheduleTitle = TextPlaces(L"本梁段钢筋明细表");
+    const auto scheduleTitle = inRow(TextPlaces(L"本梁段钢筋明细表"));
     ASSERT_EQ(scheduleTitle.size(), 1u);
     EXPECT_NEAR(scheduleTitle[0].first, 2849.0, 1e-6);
-    const auto quantityTitle = TextPlaces(L"本梁段材料数量表");
+    const auto quantityTitle = inRow(TextPlaces(L"本梁段材料数量表"));
     ASSERT_EQ(quantityTitle.size(), 1u);
     EXPECT_NEAR(quantityTitle[0].first, 2849.0, 1e-6);
     EXPECT_NEAR(scheduleTitle[0].second, -1118.0 - 2.5, 1e-6);

@@ -2,9 +2,12 @@
 // the zero block, E—E with its bars, pads and meshes, labels and chains, the
 // facades A-A and B-B, the marks' numbering, the notes and the refusals; the
 // shared E—E bars (CKxDiaphragmSection) on a hand-made section.
+#include "CKxBearingMesh.h"
 #include "CKxDiaphragmSection.h"
+#include "CKxManholeDetail.h"
 #include "CKxDrawZeroDiaphragm1.h"
 #include "CKxSteelSheet.h"
+#include "CKdLineSteelMark.h"
 #include "KxPlotConstants.h"
 
 #include "PlotTestUtil.h"
@@ -148,7 +151,7 @@ TEST_F(ZeroDiaphragmTest, LhgjDrawsTheDiaphragmRow)
         EXPECT_NEAR(frames[5 + k].second, kDiaRowY, 1e-9) << k;
     }
     EXPECT_EQ(TextPlaces(L"E—E（19#截面）").size(), 1u);
-    for (int page = 0; page < 3; ++page)
+    for (int page = 0; page < 4; ++page)
     {
         std::vector<std::string> outside;
         EXPECT_GT(CheckPageArea(630.0 * page, kDiaRowY, outside), 10) << page;
@@ -388,7 +391,7 @@ TEST_F(ZeroDiaphragmTest, LhgjWithBearingsKeepsPagesInside)
     UseProject([](CKxProject& p) { p.m_General.m_SpanLayout.m_iStructureType = 0; });
     CKxSteelSheet sheet;
     ASSERT_TRUE(sheet.Do_LHGJ(CKmPoint3d()));
-    for (int page = 0; page < 3; ++page)
+    for (int page = 0; page < 4; ++page)
     {
         std::vector<std::string> outside;
         EXPECT_GT(CheckPageArea(630.0 * page, kDiaRowY, outside), 10) << page;
@@ -655,6 +658,150 @@ TEST_F(ZeroDiaphragmTest, ChannelPlanWithoutRoomHasNoErectionBar)
     // A manhole as wide as the cell leaves no candidate outside it.
     d.m_Contour.m_GirderChannels[1].m_dWidth = 1.0e4;
     EXPECT_EQ(d.DrawChannelPlanAuxiliary(), 0);
+}
+
+// ---------- bar data, details and tables ----------
+
+// The default manhole (1 x 1 m, chamfers 0.2, cover 0.05, bars 0.1 apart):
+// 5 dots along a chamfer, 6 along the top and along a side, whatever the
+// diaphragm scale; "均布6根" on the top row and the side column.
+TEST_F(ZeroDiaphragmTest, ManholeCountersKeepToTheScale)
+{
+    for (double scale : {50.0, 60.0, 75.0})
+    {
+        ASSERT_TRUE(Draw([scale](CKxProject& p) { p.m_General.m_DrawScale.m_dSteelDiaphragm = scale; })) << scale;
+        const Dia& d = *m_dia;
+        EXPECT_EQ(d.m_iManholeBarCount1, 5) << scale;
+        EXPECT_EQ(d.m_iManholeBarCount2, 6) << scale;
+        EXPECT_EQ(d.m_iManholeBarCount3, 6) << scale;
+        // 0.8 m wall less two covers of 0.05 at 0.1: 7 rows in the plan.
+        EXPECT_EQ(CKxManholeDetail(d, d.ManholeRecord(), d.m_SteelMark).Count().m_iThroughBars, 7) << scale;
+        // Point bars: 2 x 1 cell x (8 x 5 + 4 x 6 + 4 x 6).
+        EXPECT_EQ(d.m_SteelMark.Mark(Dia::SlotHoleTie)->m_iCount1, 2 * (40 + 24 + 24)) << scale;
+    }
+    const std::vector<CString> dims = DimensionTexts();
+    EXPECT_EQ(std::count(dims.begin(), dims.end(), CString(L"均布6根")), 3 * 2);
+    EXPECT_EQ(TextPlaces(L"人洞加强钢筋构造").size(), 3u);
+}
+
+// Manhole bars across the wall: t / ms rows when the usable width is an
+// exact multiple of the spacing, one more with a remainder.
+TEST_F(ZeroDiaphragmTest, ManholeRowsCountTheSpacings)
+{
+    const std::pair<double, int> cases[] = {{0.07, 10}, {0.13, 6}};
+    for (const auto& [space, rows] : cases)
+    {
+        ASSERT_TRUE(Draw([space](CKxProject& p) { p.m_Steel.m_SteelCross.m_Channels.m_dSpace = space; })) << space;
+        const Dia& d = *m_dia;
+        EXPECT_EQ(d.m_SteelMark.Mark(Dia::SlotHoleSide)->m_iCount1, 8 * rows) << space;
+        EXPECT_EQ(d.m_SteelMark.Mark(Dia::SlotHoleSide + 2)->m_iCount1, 16 * rows) << space;
+    }
+}
+
+// The bearing mesh plan: 12 bars each way by default, as many for a width
+// of 1.25 m, none under one spacing; drawn on page 3 below the plans.
+TEST_F(ZeroDiaphragmTest, MeshPlanCountsWholeSpacings)
+{
+    const std::pair<double, int> cases[] = {{1.2, 12}, {1.25, 12}, {0.05, 0}};
+    for (const auto& [width, bars] : cases)
+    {
+        ASSERT_TRUE(Draw(
+            [width](CKxProject& p)
+            {
+                p.m_General.m_SpanLayout.m_iStructureType = 0;
+                p.m_Steel.m_SteelCross.m_SupportSteelNet.m_dWidth = width;
+            }))
+            << width;
+        const Dia& d = *m_dia;
+        EXPECT_EQ(CKxBearingMesh(d, d.MeshRecord()).PlanBarCount(), bars) << width;
+    }
+    const auto titles = TextPlaces(L"支座钢筋网");
+    ASSERT_EQ(titles.size(), 3u);
+    for (const auto& [x, y] : titles)
+    {
+        EXPECT_GT(x, 1260.0);
+        EXPECT_LT(x, 1890.0);
+    }
+}
+
+// N1's length text: one length with a flat deck, shortest~longest with a
+// cross slope; the facade chamfer bars "a或b".
+TEST_F(ZeroDiaphragmTest, LengthTextsFollowTheSlopes)
+{
+    auto text = [this](int slot)
+    { return static_cast<const CKdLineSteelMark*>(m_dia->m_SteelMark.Mark(slot))->m_strLine1; };
+    ASSERT_TRUE(Draw());
+    EXPECT_GE(text(Dia::SlotVert).Find(L"~"), 0) << text(Dia::SlotVert).ToUtf8();
+    EXPECT_GE(text(Dia::SlotTopChop).Find(L"或"), 0) << text(Dia::SlotTopChop).ToUtf8();
+    ASSERT_TRUE(Draw(
+        [](CKxProject& p)
+        {
+            p.m_General.m_TransSlope.m_dLeftSlope = 0.0;
+            p.m_General.m_TransSlope.m_dRightSlope = 0.0;
+        }));
+    EXPECT_EQ(text(Dia::SlotVert).Find(L"~"), -1) << text(Dia::SlotVert).ToUtf8();
+    EXPECT_FALSE(text(Dia::SlotVert).IsEmpty());
+}
+
+// The schedule lists the marks in slot order (N2b after the manhole bars);
+// the quantity table merges grade and diameter, highest first, and stands
+// 9 lower per existing mark.
+TEST_F(ZeroDiaphragmTest, ScheduleInSlotOrderQuantitiesMerged)
+{
+    ASSERT_TRUE(Draw([](CKxProject& p) { p.m_General.m_SpanLayout.m_iMidSpanCount = 3; },
+                     [](Dia& d) { d.m_Contour.m_BoxGriderSection.m_iBoxCount = 2; }));
+    const Dia& d = *m_dia;
+    const auto rows = d.m_SteelMark.DetailRows();
+    ASSERT_EQ(rows.GetSize(), d.m_SteelMark.ExistingCount());
+    // Slot 16 (2b) is the last but the mesh-less project's none: after 13.
+    const CKdDrawDetailTableSteel& last = rows[rows.GetSize() - 1];
+    EXPECT_EQ(last.m_iCode, 2);
+    for (int i = 1; i + 1 < rows.GetSize(); ++i)
+        EXPECT_GE(rows[i].m_iCode, rows[i - 1].m_iCode) << i;
+    const auto totals = d.m_SteelMark.TotalRows();
+    for (int i = 1; i < totals.GetSize(); ++i)
+    {
+        const bool ordered = totals[i - 1].m_iGrade > totals[i].m_iGrade ||
+                             (totals[i - 1].m_iGrade == totals[i].m_iGrade &&
+                              totals[i - 1].m_iDiameter > totals[i].m_iDiameter);
+        EXPECT_TRUE(ordered) << i;
+    }
+    const auto schedule = TextPlaces(L"本梁段钢筋明细表");
+    const auto quantities = TextPlaces(L"本梁段材料数量表");
+    ASSERT_EQ(schedule.size(), 1u);
+    ASSERT_EQ(quantities.size(), 1u);
+    // The schedule's title stands half its height (2.5) below the table's top.
+    EXPECT_NEAR(schedule[0].second + 2.5 - quantities[0].second, 9.0 * d.m_SteelMark.ExistingCount(), 1e-6);
+    EXPECT_NEAR(schedule[0].first, quantities[0].first, 1e-6);
+}
+
+// The section scale changes neither a count nor a metre length.
+TEST_F(ZeroDiaphragmTest, SectionScaleKeepsCountsAndLengths)
+{
+    std::vector<std::pair<int, double>> at50;
+    for (double scale : {50.0, 100.0})
+    {
+        ASSERT_TRUE(Draw([scale](CKxProject& p) { p.m_General.m_DrawScale.m_dSteelSection = scale; }));
+        const Dia& d = *m_dia;
+        std::vector<std::pair<int, double>> marks;
+        for (int slot = 0; slot < 18; ++slot)
+        {
+            if (d.m_SteelMark.Exists(slot))
+                marks.emplace_back(d.m_SteelMark.Mark(slot)->m_iCount1,
+                                   std::fabs(d.m_SteelMark.Mark(slot)->m_dLength));
+        }
+        if (at50.empty())
+        {
+            at50 = marks;
+            continue;
+        }
+        ASSERT_EQ(marks.size(), at50.size());
+        for (size_t i = 0; i < marks.size(); ++i)
+        {
+            EXPECT_EQ(marks[i].first, at50[i].first) << i;
+            EXPECT_NEAR(marks[i].second, at50[i].second, 0.011) << i;
+        }
+    }
 }
 
 // ---------- the shared bars on a hand-made section ----------

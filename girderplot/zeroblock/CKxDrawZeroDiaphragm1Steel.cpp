@@ -1,0 +1,479 @@
+// Bar data of the zero-block diaphragm: counts and lengths from what the
+// views recorded (E—E in section units, the rest in facade units), the
+// bars' length texts and cut lengths, the bar details, the schedule and the
+// quantity table; the manhole detail and the bearing mesh detail through
+// the shared rebar-sheet details.
+#include "CKxDrawZeroDiaphragm1.h"
+
+#include "CKxBearingMesh.h"
+#include "CKxManholeDetail.h"
+#include "KxDrawLines.h"
+#include "KxPlotConstants.h"
+#include "KxScaleText.h"
+
+#include "CKxTrigidContour.h"
+
+#if !KXPLOT_PREVIEW_BUILD
+#include "CKdLineSteelMark.h"
+#endif
+
+#include "CKmCurrency.h"
+#include "CKmRealOperator.h"
+
+#include <algorithm>
+#include <cmath>
+
+GIRDERPLOT_BEGIN_NAMESPACE
+
+using namespace KxPlot;
+using KxDrawLines::At;
+
+namespace
+{
+bool Less(double a, double b)
+{
+    return CKmRealOperator::RealCompare(a, b, -1, -1) < 0;
+}
+
+bool Greater(double a, double b)
+{
+    return CKmRealOperator::RealCompare(a, b, -1, -1) > 0;
+}
+
+// Count, mean length and the shortest and longest (m_dParam[0], [1]).
+void SetRange(CKdSteelMark* mark, int count, double shortest, double longest)
+{
+    mark->SetSteelCount1(count);
+    mark->m_dLength = (shortest + longest) / 2.0;
+    mark->m_dParam[0] = shortest;
+    mark->m_dParam[1] = longest;
+}
+
+void SetSingle(CKdSteelMark* mark, int count, double length)
+{
+    mark->SetSteelCount1(count);
+    mark->m_dLength = length;
+    mark->m_dParam[0] = length;
+    mark->m_dParam[1] = length;
+}
+} // namespace
+
+CKxManholeDetail::Record CKxDrawZeroDiaphragm1::ManholeRecord() const
+{
+    CKxManholeDetail::Record r =
+        CKxManholeDetail::MidSpanRecord(m_Contour, m_Steel, m_dViewScale[kFacadeView], m_dViewScale[kPlanView]);
+    const CKxGirderChannels& hole = m_Contour.m_GirderChannels[1];
+    r.m_dWidth = hole.m_dWidth;
+    r.m_dHeight = hole.m_dHeigh;
+    r.m_dChamferH = hole.m_dChopWidth;
+    r.m_dChamferV = hole.m_dChopHeigh;
+    r.m_dThickness = Rigid().m_ZeroBlock.m_dSideDiaphragmWidth;
+    r.m_iVertSlot = SlotHoleSide;
+    r.m_iHorizSlot = SlotHoleSide + 1;
+    r.m_iChamferSlot = SlotHoleSide + 2;
+    r.m_iPointSlot = SlotHoleTie;
+    // Both views 23 below their titles (35 below the detail's title).
+    r.m_dFacadeDrop = 23.0;
+    r.m_dSectionDrop = 23.0;
+    return r;
+}
+
+int CKxDrawZeroDiaphragm1::DrawGirderChannels(const CKmPoint3d& pt)
+{
+    const double wf = m_dFrameWidth;
+    DrawTitle(pt, L"人洞加强钢筋构造", KxScaleText(m_dViewScale[kFacadeView]));
+    CKxManholeDetail detail(*this, ManholeRecord(), m_SteelMark);
+    CKmPoint3d below;
+    detail.DrawFacade(At(pt.x - wf / 9.0, pt.y - 12.0), below);
+    detail.DrawSection(At(pt.x + wf / 9.0, pt.y - 12.0));
+    ManholeCounters();
+    return 1;
+}
+
+void CKxDrawZeroDiaphragm1::ManholeCounters()
+{
+    const CKxGirderChannels& hole = m_Contour.m_GirderChannels[1];
+    const double s = m_Steel.m_SteelCross.m_Channels.m_dSpace;
+    if (s <= 0.0)
+        return;
+    m_iManholeBarCount2 = static_cast<int>(std::trunc((hole.m_dWidth - 2.0 * hole.m_dChopWidth) / s));
+    m_iManholeBarCount3 = static_cast<int>(std::trunc((hole.m_dHeigh - 2.0 * hole.m_dChopHeigh) / s));
+    // No chamfer: no diagonal bars and no dots along it.
+    const bool chamfer = !CKmRealOperator::IsZero(hole.m_dChopWidth, -1, -1) &&
+                         !CKmRealOperator::IsZero(hole.m_dChopHeigh, -1, -1);
+    m_iManholeBarCount1 =
+        chamfer ? CKxManholeDetail(*this, ManholeRecord(), m_SteelMark).Count().m_iChamferBars : 0;
+}
+
+CKxBearingMesh::Record CKxDrawZeroDiaphragm1::MeshRecord() const
+{
+    const CKxSupportSteelNet& net = m_Steel.m_SteelCross.m_SupportSteelNet;
+    const double scale = m_dViewScale[kFacadeView];
+    CKxBearingMesh::Record r = CKxBearingMesh::CrossBeamRecord(net, scale, Code(SlotMesh));
+    // One bar per whole spacing, chains 2 out; the facade scale's
+    // dimension style (the mesh is drawn in its units).
+    r.m_eCount = CKxBearingMesh::CountWhole;
+    r.m_dChainOffset = 2.0;
+    r.m_dScale = scale;
+    return r;
+}
+
+int CKxDrawZeroDiaphragm1::DrawSupportSteelFabric(const CKmPoint3d& pt)
+{
+    CKxBearingMesh(*this, MeshRecord()).DrawPlan(pt);
+    return 1;
+}
+
+void CKxDrawZeroDiaphragm1::SetSteelLenCount()
+{
+    const CKrBoxSection& s = m_boxSection;
+    const CKxTrigidContour& rigid = Rigid();
+    const CKxZeroBlock& z = rigid.m_ZeroBlock;
+    const int c = CellCount();
+    const bool channels = HasChannels();
+    // Facade lengths to E—E units and back.
+    const double toSect = m_dViewScale[kFacadeView] / m_dViewScale[kSectionView];
+    const double r = 1.0 / toSect;
+    const CKxGirderChannels& hole = m_Contour.m_GirderChannels[1];
+    const double mc = m_Steel.m_SteelCross.m_Protection.m_dChannelCover;
+    const double ms = m_Steel.m_SteelCross.m_Channels.m_dSpace;
+    auto mark = [this](int slot) { return m_SteelMark.Mark(slot); };
+
+    // 1-2. Vertical bars: those in a manhole's band (cover included) are cut.
+    int g1 = 0;
+    const int nV = m_ptSectVertBar.GetSize();
+    if (channels)
+    {
+        CKmPointArray centres;
+        AnalyseBoxCenterLine(centres);
+        const double half = (hole.m_dWidth / 2.0 + mc) * toSect;
+        for (int i = 0; i < nV; ++i)
+        {
+            const double x = m_ptSectVertBar[i].x;
+            for (int j = 0; j < centres.GetSize(); ++j)
+            {
+                if (!Less(x, centres[j].x - half) && !Greater(x, centres[j].x + half))
+                {
+                    ++g1;
+                    break;
+                }
+            }
+        }
+    }
+    const int g0 = nV - g1;
+    SetRange(mark(SlotVert), 4 * g0, m_dVertBarLen[0][1], m_dVertBarLen[0][0]);
+    SetRange(mark(SlotVertLower), 4 * g1, m_dVertBarLen[1][1], m_dVertBarLen[1][0]);
+    SetRange(mark(SlotVertUpper), 4 * g1, m_dVertBarLen[2][1], m_dVertBarLen[2][0]);
+
+    // 3-4. Transverse bars: full width, beside and between the manholes.
+    SetRange(mark(SlotTrans), 4 * m_iTransBarCount1, m_dTransBarLen1[1], m_dTransBarLen1[0]);
+    const int pieces = (8 * m_iTransBarCount2) / (c + 1);
+    SetRange(mark(SlotTransSide), pieces, m_dTransBarLen2[0][1], m_dTransBarLen2[0][0]);
+    SetRange(mark(SlotTransMiddle), static_cast<int>((c - 1) * pieces / 2), m_dTransBarLen2[1][1],
+             m_dTransBarLen2[1][0]);
+
+    // 5-8. Facade chamfer bars and the transverse bars in the chamfer zones.
+    CKmPointArray F;
+    AnalyseChopLine(F);
+    auto pair = [&](int slot, int count, int a)
+    {
+        if (F.GetSize() < a + 4)
+            return;
+        const double l1 = CKmCurrency::GetDistance(F[a], F[a + 1]);
+        const double l2 = CKmCurrency::GetDistance(F[a + 2], F[a + 3]);
+        SetRange(mark(slot), count, std::min(l1, l2), std::max(l1, l2));
+    };
+    pair(SlotTopChop, 4 * nV, 0);
+    pair(SlotBotChop, 4 * nV, 4);
+    // Levels of E—E whose start lies strictly between y1 and y0; a zone
+    // without a level keeps 0.
+    auto zone = [&](int slot, int count, double y1, double y0)
+    {
+        double lo = 0.0;
+        double hi = 0.0;
+        bool any = false;
+        for (int i = 0; i < m_ptTransBarStart.GetSize(); ++i)
+        {
+            const double y = m_ptTransBarStart[i].y;
+            if (!(Greater(y, y1) && Less(y, y0)))
+                continue;
+            const double l = CKmCurrency::GetDistance(m_ptTransBarStart[i], m_ptTransBarEnd[i]);
+            lo = any ? std::min(lo, l) : l;
+            hi = std::max(hi, l);
+            any = true;
+        }
+        SetRange(mark(slot), count, lo, hi);
+    };
+    if (m_iFacadeChopCount1 != 0)
+    {
+        mark(SlotTopChopDot)->SetExist(1);
+        const double y0 = s.ptCrown.y - z.m_dTopThick * toSect;
+        zone(SlotTopChopDot, m_iFacadeChopCount1, y0 - z.m_adZeroTopChop[1] * toSect, y0);
+    }
+    if (m_iFacadeChopCount2 != 0)
+    {
+        const double y0 = s.ptBotLeft.y + (z.m_dBotThick + z.m_adZeroBotChop[1]) * toSect;
+        zone(SlotBotChopDot, m_iFacadeChopCount2, y0 - z.m_adZeroBotChop[1] * toSect, y0);
+    }
+
+    // 9-10. Plan chamfer bars and dots.
+    {
+        ChopBars bot;
+        ChopBars top;
+        AnalyseBPlanChopLine(bot, top);
+        const bool zeroSide = CKxDiaphragmPlan::Chamfer{z.m_adZeroBotChop[0], z.m_adZeroBotChop[2]}.Given();
+        const bool oneSide = CKxDiaphragmPlan::Chamfer{z.m_adOneBotChop[0], z.m_adOneBotChop[2]}.Given();
+        const CKxLongitudinalStag& stag = rigid.m_LongitudinalStag;
+        double lo = stag.m_dZeroBlockLength / 2.0 + stag.GetPrevCantiLength(1);
+        double hi = 0.0;
+        auto measure = [&](const ChopBars& rows, size_t count)
+        {
+            for (size_t i = 0; i < rows.size() && i < count; ++i)
+            {
+                for (int side = 0; side < 2; ++side)
+                {
+                    if (!(side == 0 ? zeroSide : oneSide))
+                        continue;
+                    const double l = CKmCurrency::GetDistance(rows[i][2 * side], rows[i][2 * side + 1]);
+                    lo = std::min(lo, l);
+                    hi = std::max(hi, l);
+                }
+            }
+        };
+        measure(bot, static_cast<size_t>((c + 1) / 2));
+        measure(top, static_cast<size_t>(c / 2));
+        CKdSteelMark* m = mark(SlotPlanChop);
+        m->SetSteelCount1(8 * m_ptTransBarStart.GetSize() * c);
+        m->m_dParam[0] = hi > 0.0 ? lo : 0.0;
+        m->m_dParam[1] = hi;
+        m->m_dLength = (m->m_dParam[0] + hi) / 2.0;
+        SetSingle(mark(SlotPlanChopDot), m_iPlanChopCount, mark(SlotVert)->m_dParam[1]);
+    }
+
+    // 11. Erection bars: facade rows times plan rows, less those in the manholes.
+    {
+        const CKxAuxiliarySteel& aux = m_Steel.m_AuxiliarySteel;
+        const double a = aux.m_dTransSpace;
+        const double step = aux.m_iQuincunx ? 2.0 * aux.m_dVertSpace : aux.m_dVertSpace;
+        const CKmPointArray& FF = m_ptFacadeFrame;
+        const CKmPointArray& P = m_ptPlanFrame;
+        int nA = 0;
+        int nB = 0;
+        int nC = 0;
+        int nD = 0;
+        const int levels = m_ptTransBarStart.GetSize();
+        if (FF.GetSize() >= 16 && levels >= 2)
+        {
+            const double y0 = FF[4].y + (m_ptTransBarStart[levels - 2].y - s.ptBotLeft.y) * r - 0.4;
+            for (double y = y0; Greater(y, FF[9].y) && Greater(y, FF[15].y); y -= step)
+            {
+                ++nA;
+                if (Greater(y, FF[8].y) && Less(y, FF[8].y + hole.m_dHeigh))
+                    ++nC;
+            }
+        }
+        if (P.GetSize() == 4 && !m_ptPlanGridB.empty() && a > 0.0)
+        {
+            const CKxDiaphragmPlan::Face& G = m_ptPlanGridB[0];
+            for (double y = P[0].y - a; Greater(y, G[1].y) && Greater(y, G[4].y); y -= 2.0 * a)
+                ++nB;
+            for (double y = P[0].y - a; Greater(y, P[0].y - hole.m_dWidth / 2.0); y -= 2.0 * a)
+                ++nD;
+        }
+        if (!channels)
+            nC = 0;
+        const double dc = m_Steel.m_SteelProtection.m_dDiaphragmCover;
+        const double length =
+            z.m_dSideDiaphragmWidth - 2.0 * dc +
+            (mark(SlotVert)->GetSteelOutDiam() + 2.0 * mark(SlotAux)->GetSteelOutDiam()) / m_dViewScale[kPlanView];
+        SetSingle(mark(SlotAux), 4 * (nA * nB - nC * nD * c), length);
+    }
+
+    // 12. Manhole bars (counted with or without manholes).
+    if (ms > 0.0)
+    {
+        const double t = z.m_dSideDiaphragmWidth - 2.0 * mc;
+        int n = static_cast<int>(std::trunc(t / ms));
+        if (!CKmRealOperator::RealEqual(t - n * ms, 0.0, -1, -1))
+            ++n;
+        const double e = mc + 0.4 + ms + 5.0;
+        SetSingle(mark(SlotHoleSide), 8 * c * n, hole.m_dHeigh + 2.0 * e);
+        SetSingle(mark(SlotHoleSide + 1), 8 * c * n, hole.m_dWidth + 2.0 * e);
+        double diagonal = 0.0;
+        if (!CKmRealOperator::IsZero(hole.m_dChopWidth, -1, -1) && !CKmRealOperator::IsZero(hole.m_dChopHeigh, -1, -1))
+        {
+            CKmPointArray O;
+            CKxManholeDetail(*this, ManholeRecord(), m_SteelMark).Outline(At(0.0, 0.0), O);
+            const double lift = (mc + 0.4 + ms) / std::cos(std::atan(hole.m_dChopHeigh / hole.m_dChopWidth));
+            const CKmPoint3d a = At(O[2].x, O[2].y + lift);
+            const CKmPoint3d b = At(O[3].x, O[3].y + lift);
+            diagonal = CKmCurrency::GetDistance(CKmCurrency::GetLinePointByCoordinate(a, b, O[1].x - e, 1),
+                                                CKmCurrency::GetLinePointByCoordinate(a, b, O[3].y + e, 0));
+        }
+        SetSingle(mark(SlotHoleSide + 2), diagonal > 0.0 ? 16 * c * n : 0, diagonal);
+        SetSingle(mark(SlotHoleTie),
+                  2 * c * (8 * m_iManholeBarCount1 + 4 * m_iManholeBarCount2 + 4 * m_iManholeBarCount3), t);
+    }
+
+    // 13. Bearing mesh.
+    {
+        const CKxSupportSteelNet& net = m_Steel.m_SteelCross.m_SupportSteelNet;
+        const int bars = net.m_dSpace > 0.0 ? static_cast<int>(std::trunc(net.m_dWidth / net.m_dSpace + kCountTolerance)) : 0;
+        SetSingle(mark(SlotMesh), bars * 2 * net.m_iLayerCount * m_Contour.m_SupportSet.m_iPierSupportCount,
+                  net.m_dWidth);
+    }
+}
+
+bool CKxDrawZeroDiaphragm1::SetAllSteelPara()
+{
+#if !KXPLOT_PREVIEW_BUILD
+    const double sSect = m_dViewScale[kSectionView] / 1000.0;
+    const double sFacade = m_dViewScale[kFacadeView] / 1000.0;
+    const double W = m_dFrameWidth;
+    const CKdParamSteel& detail = m_pParamDocument->m_Steel;
+    auto text = [&](double metres)
+    { return SteelLengthText(metres, CKdEnum::Unit(detail.m_nLengthUnit), detail.GetParamPrec()); };
+    auto line = [this](int slot) { return static_cast<CKdLineSteelMark*>(m_SteelMark.Mark(slot)); };
+    auto isZero = [](double v) { return CKmRealOperator::RealEqual(v, 0.0, -1, -1); };
+    const bool flatDeck = isZero(m_Contour.m_TransSlope.m_dLeftSlope) && isZero(m_Contour.m_TransSlope.m_dRightSlope);
+    const bool verticalWebs = isZero(m_Contour.m_BoxGriderSection.m_dWebSlope);
+    enum Form
+    {
+        One,   // one length
+        Range, // shortest~longest
+        Either // shortest或longest
+    };
+    auto set = [&](int slot, Form form, double f, double sketch)
+    {
+        CKdLineSteelMark* l = line(slot);
+        const double lo = l->m_dParam[0] * f;
+        const double hi = l->m_dParam[1] * f;
+        if (form == One)
+        {
+            l->SetLineLength(lo);
+            l->m_strLine1 = text(lo);
+        }
+        else
+        {
+            l->SetLineLength(lo, hi);
+            l->m_strLine1 = text(lo) + (form == Range ? L"~" : L"或") + text(hi);
+        }
+        l->m_dDrawLine1 = sketch;
+        l->CalLineSteelLen();
+    };
+    // A bar of one length without a length text.
+    auto plain = [&](int slot, double f)
+    {
+        CKdLineSteelMark* l = line(slot);
+        l->SetLineLength(l->m_dLength * f);
+        l->m_strLine1 = CString();
+        l->m_dDrawLine1 = W / 6.0;
+        l->CalLineSteelLen();
+    };
+    set(SlotVert, flatDeck ? One : Range, sSect, 0.3 * W);
+    if (m_SteelMark.Exists(SlotVertLower))
+    {
+        set(SlotVertLower, Range, sSect, W / 6.0);
+        set(SlotVertUpper, Range, sSect, W / 6.0);
+    }
+    set(SlotTrans, verticalWebs ? One : Range, sSect, 0.3 * W);
+    set(SlotTopChopDot, verticalWebs ? One : Range, sSect, 0.3 * W);
+    set(SlotBotChopDot, verticalWebs ? One : Range, sSect, 0.3 * W);
+    set(SlotPlanChopDot, One, sSect, 0.3 * W);
+    set(SlotTransSide, Range, sSect, W / 6.0);
+    set(SlotTransMiddle, Range, sSect, W / 6.0);
+    set(SlotTopChop, Either, sFacade, W / 6.0);
+    set(SlotBotChop, Either, sFacade, W / 6.0);
+    set(SlotPlanChop, Either, sFacade, W / 6.0);
+    plain(SlotAux, sFacade);
+    if (HasChannels())
+    {
+        for (int slot = SlotHoleSide; slot <= SlotHoleTie; ++slot)
+            plain(slot, sFacade);
+    }
+    plain(SlotMesh, sFacade);
+#endif
+    return true;
+}
+
+bool CKxDrawZeroDiaphragm1::DrawAllSteel(const CKmPoint3d& P, double, const CKmPoint3d& O)
+{
+#if !KXPLOT_PREVIEW_BUILD
+    SetCurLayer(CKdEnum::LayerBundle);
+    const double W = m_dFrameWidth;
+    const double H = m_dFrameHeight;
+    const double X = m_dFrameMarginX;
+    const double Y = m_dFrameMarginY;
+    const double scale = m_dViewScale[kSectionView];
+    auto draw = [&](int slot, CKmPoint3d& at, double step)
+    {
+        if (!m_SteelMark.Exists(slot))
+            return;
+        DrawSteel(static_cast<CKdLineSteelMark*>(m_SteelMark.Mark(slot)), at, scale);
+        SetCurLayer(CKdEnum::LayerBundle);
+        at.y -= step;
+    };
+    const CKxSupportSteelNet& net = m_Steel.m_SteelCross.m_SupportSteelNet;
+    const double m = net.m_dSpace > 0.0 ? net.m_dWidth / net.m_dSpace : 0.0;
+    const bool mesh = m_SteelMark.Exists(SlotMesh);
+    CKmPoint3d C = m_ptPlanFrame.GetSize() > 2 ? m_ptPlanFrame[2] : O;
+    C.x -= 1.5 * X;
+    C.y -= mesh ? 80.0 + m : 20.0 + m;
+    const double r1 = std::fabs(C.y - O.y) < 0.6 ? 10.0 : (C.y - O.y + Y) / 7.0;
+    for (int slot : {int(SlotVert), int(SlotTrans), int(SlotTopChopDot), int(SlotBotChopDot), int(SlotPlanChopDot)})
+        draw(slot, C, r1);
+
+    const bool channels = m_SteelMark.Exists(SlotVertLower);
+    // Column 2 and 3 rows: the manhole layout's six, one more with several
+    // cells; the same pitch without manholes.
+    const int k = 6 + (CellCount() > 1 ? 1 : 0);
+    const double r2 = (H - 2.5 * Y) / k;
+    CKmPoint3d D = At(P.x - 0.2 * W + W / 12.0, P.y - 20.0);
+    const double y0 = D.y;
+    if (channels)
+    {
+        for (int slot : {int(SlotVertLower), int(SlotVertUpper), int(SlotTransSide), int(SlotTransMiddle)})
+            draw(slot, D, r2);
+    }
+    const double d1 = D.y;
+    draw(SlotTopChop, D, r2);
+    draw(SlotBotChop, D, r2);
+    const double x3 = D.x - W / 6.0 + 0.4 * W;
+    if (!HasChannels())
+    {
+        CKmPoint3d E = At(x3, d1);
+        draw(SlotPlanChop, E, r2);
+        draw(SlotAux, E, r2);
+        D = E;
+    }
+    else
+    {
+        if (mesh)
+            draw(SlotPlanChop, D, r2);
+        D = At(x3, y0);
+        if (!mesh)
+            draw(SlotPlanChop, D, r2);
+        draw(SlotAux, D, r2);
+        for (int slot = SlotHoleSide; slot <= SlotHoleTie; ++slot)
+            draw(slot, D, r2);
+    }
+    draw(SlotMesh, D, r2);
+#else
+    (void)P;
+    (void)O;
+#endif
+    return true;
+}
+
+bool CKxDrawZeroDiaphragm1::DrawDiaphragmDetailTable(const CKmPoint3d& anchor, double)
+{
+    return m_SteelMark.DrawDetailTable(*this, anchor, L"本梁段钢筋明细表");
+}
+
+bool CKxDrawZeroDiaphragm1::DrawDiaphragmTotalTable(const CKmPoint3d& anchor, double)
+{
+    // No concrete row: the diaphragms' concrete is counted with the zero block.
+    return m_SteelMark.DrawTotalTable(*this, anchor, m_Contour.m_SpanLayout.m_iMidSpanCount + 1);
+}
+
+GIRDERPLOT_END_NAMESPACE
