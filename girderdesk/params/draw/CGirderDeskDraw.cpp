@@ -276,6 +276,10 @@ void CGirderDeskDraw::DrawRebar(const CKmPoint3d& origin, int item)
     setUp(cast, cast.m_Contour, cast.m_Steel);
     if (item == 22)
     {
+        // The hole's views draw in elevation units and record their radial
+        // bars only with the marks set, as DrawWorking leaves them.
+        cast.RescaleToFacade();
+        cast.InitSteelMark();
         cast.DrawCheckHoleFacade(origin);
         cast.DrawCheckHolePlan(CKmPoint3d(origin.x + 30.0, origin.y, origin.z));
         cast.DimPertainSpace();

@@ -4,6 +4,7 @@
 #include "CGirderDeskDraw.h"
 
 #include "CKgDatabase.h"
+#include "CKgCircle.h"
 #include "CKgDimension.h"
 #include "CKgShape.h"
 #include "CKgSketchItem.h"
@@ -15,6 +16,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -145,6 +147,23 @@ const SketchRow kItems[] = {
 
 INSTANTIATE_TEST_SUITE_P(Cases, EveryItem, testing::ValuesIn(kItems),
                          [](const testing::TestParamInfo<SketchRow>& info) { return std::string(info.param.name); });
+
+// The check hole at the item's scale (the hole's radius D/2 in elevation
+// units) with its radial-bar spacing "s1" and ring spacing "s4".
+TEST_F(DeskDraw, CheckHoleBarsDrawAtTheItemsScale)
+{
+    const double scale = Draw(22);
+    ASSERT_GT(scale, 0.0);
+    const double radius = project.m_Contour.m_CheckHole.m_dDiameter / 2.0 * 1000.0 / scale;
+    std::vector<CKgEntity*> all(db.GetEntityCountByClass(CKgEnum::kCircle));
+    all.resize(db.GetEntityPointerByClass(CKgEnum::kCircle, all.data(), static_cast<int>(all.size())));
+    bool hole = false;
+    for (CKgEntity* e : all)
+        hole = hole || std::abs(static_cast<CKgCircle*>(e)->Radius() - radius) < 1e-6;
+    EXPECT_TRUE(hole) << "no circle of radius " << radius;
+    EXPECT_NE(Item(L"s1"), nullptr);
+    EXPECT_NE(Item(L"s4"), nullptr);
+}
 
 TEST_F(DeskDraw, SectionDimensionsShowAndFollowTheRows)
 {
