@@ -10,6 +10,8 @@
 #include "CKdLineSteelMark.h"
 #include "KxPlotConstants.h"
 
+#include "CKmCurrency.h"
+
 #include "PlotTestUtil.h"
 #include "RowName.h"
 
@@ -773,6 +775,176 @@ TEST_F(ZeroDiaphragmTest, ScheduleInSlotOrderQuantitiesMerged)
     // The schedule's title stands half its height (2.5) below the table's top.
     EXPECT_NEAR(schedule[0].second + 2.5 - quantities[0].second, 9.0 * d.m_SteelMark.ExistingCount(), 1e-6);
     EXPECT_NEAR(schedule[0].first, quantities[0].first, 1e-6);
+}
+
+// The whole bridge counts one zero block per pier: three mid spans draw
+// "（共4个）" beside the quantity table; the default's 16 marks put it 144
+// below the schedule.
+TEST_F(ZeroDiaphragmTest, QuantityTableCountsMidSpansPlusOne)
+{
+    ASSERT_TRUE(Draw([](CKxProject& p) { p.m_General.m_SpanLayout.m_iMidSpanCount = 3; }));
+    EXPECT_EQ(TextPlaces(L"（共4个）").size(), 1u);
+    EXPECT_TRUE(TextPlaces(L"（共3个）").empty());
+    EXPECT_EQ(TextPlaces(L"全桥合计").size(), 1u);
+    ASSERT_EQ(m_dia->m_SteelMark.ExistingCount(), 16);
+    const auto schedule = TextPlaces(L"本梁段钢筋明细表");
+    const auto quantities = TextPlaces(L"本梁段材料数量表");
+    ASSERT_EQ(schedule.size(), 1u);
+    ASSERT_EQ(quantities.size(), 1u);
+    EXPECT_NEAR(schedule[0].second + 2.5 - quantities[0].second, 144.0, 1e-6);
+    // Each row's whole-bridge weight is four times its own (both rounded
+    // to one decimal).
+    const auto weightHead = TextPlaces(L"共重");
+    const auto wholeHead = TextPlaces(L"全桥合计");
+    ASSERT_EQ(weightHead.size(), 1u);
+    std::vector<std::pair<double, double>> weights; // y, value
+    std::vector<std::pair<double, double>> wholes;
+    for (const cadhost::DbObject* t : entities(cadhost::ObjectType::Text))
+    {
+        const auto* e = static_cast<const cadhost::TextEntity*>(t);
+        const cadhost::Point3 p =
+            e->horizontalMode() != 0 || e->verticalMode() != 0 ? e->alignmentPoint() : e->position();
+        // Below the headers and their units "(kg)".
+        if (p.y >= weightHead[0].second - 1e-9 || e->textString().Find(L"(") == 0)
+            continue;
+        const double value = std::atof(e->textString().ToUtf8().c_str());
+        if (std::fabs(p.x - weightHead[0].first) < 1e-6)
+            weights.emplace_back(p.y, value);
+        if (std::fabs(p.x - wholeHead[0].first) < 1e-6)
+            wholes.emplace_back(p.y, value);
+    }
+    ASSERT_EQ(weights.size(), static_cast<size_t>(m_dia->m_SteelMark.TotalRows().GetSize()));
+    ASSERT_EQ(wholes.size(), weights.size());
+    for (size_t i = 0; i < weights.size(); ++i)
+    {
+        EXPECT_NEAR(wholes[i].first, weights[i].first, 1e-6) << i;
+        EXPECT_GT(weights[i].second, 0.0) << i;
+        EXPECT_NEAR(wholes[i].second, 4.0 * weights[i].second, 0.2 + 1e-9) << i;
+    }
+}
+
+// Column 1 of the bar details: N1 at point 2 of the last plan moved 1.5
+// margins left and 20 + m down (80 + m with the bearing mesh, m the mesh
+// bars' count 12), N2 one step r1 = (C.y - O.y + Y) / 7 lower, or 10 when C
+// stands level with the sheet origin O.
+struct DetailColumnCase
+{
+    const char* name;
+    int structure; // 0: continuous girder, bearings with meshes
+    double drop;
+};
+
+class ZeroDiaphragmDetailColumn : public ZeroDiaphragmTest, public ::testing::WithParamInterface<DetailColumnCase>
+{
+};
+
+void PrintTo(const DetailColumnCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+TEST_P(ZeroDiaphragmDetailColumn, StandsBelowThePlans)
+{
+    const int structure = GetParam().structure;
+    ASSERT_TRUE(Draw([structure](CKxProject& p) { p.m_General.m_SpanLayout.m_iStructureType = structure; }));
+    Dia& d = *m_dia;
+    EXPECT_EQ(d.m_SteelMark.Exists(Dia::SlotMesh), structure == 0);
+    ASSERT_EQ(d.m_ptPlanFrame.GetSize(), 4);
+    // The length text of a detail stands a quarter of its sketch left of
+    // the bar's middle, just above it; N1's is the column's top one, N2's
+    // the nearest one below it.
+    auto text = [&d](int slot) { return static_cast<const CKdLineSteelMark*>(d.m_SteelMark.Mark(slot))->m_strLine1; };
+    const double cx = d.m_ptPlanFrame[2].x - 1.5 * d.m_dFrameMarginX - 0.3 * d.m_dFrameWidth / 4.0;
+    auto below = [this, cx](const CString& t, double y)
+    {
+        double best = -1e9;
+        for (const auto& [px, py] : TextPlaces(t))
+        {
+            if (std::fabs(px - cx) < 1e-6 && py < y - 1e-9)
+                best = std::max(best, py);
+        }
+        return best;
+    };
+    const double Y = d.m_dFrameMarginY;
+    const double cy = d.m_ptPlanFrame[2].y - GetParam().drop;
+    const double n1 = below(text(Dia::SlotVert), 1e9);
+    EXPECT_GT(n1, cy);
+    EXPECT_LT(n1, cy + 2.0);
+    EXPECT_NEAR(n1 - below(text(Dia::SlotTrans), n1), (cy - kDiaRowY + Y) / 7.0, 1e-6);
+
+    // The same details again with the origin level with C (within 0.6):
+    // step 10; just outside: the pitch from the origin.
+    for (const auto& [lift, step] : {std::pair{0.5, 10.0}, std::pair{0.7, (Y - 0.7) / 7.0}})
+    {
+        ASSERT_TRUE(d.DrawAllSteel(CKmPoint3d(2000.0, kDiaRowY, 0.0), 1.0, CKmPoint3d(0.0, cy + lift, 0.0)));
+        EXPECT_NEAR(below(text(Dia::SlotVert), 1e9), n1, 1e-6) << lift;
+        EXPECT_NEAR(n1 - below(text(Dia::SlotTrans), n1), step, 1e-6) << lift;
+    }
+}
+
+const DetailColumnCase kDetailColumns[] = {
+    {"RigidFrame", 1, 20.0 + 12.0},
+    {"WithBearingMesh", 0, 80.0 + 12.0},
+};
+
+INSTANTIATE_TEST_SUITE_P(Projects, ZeroDiaphragmDetailColumn, ::testing::ValuesIn(kDetailColumns), RowName());
+
+// The plan chamfer dots of row 0 (the side web's) carry their label
+// 250 / facade scale off the row on the far side twice over (leader and
+// circle), those of other rows 4 + 4 on the near side.
+TEST_F(ZeroDiaphragmTest, PlanChamferDotLabelsOfRowZeroStandFarOut)
+{
+    for (double scale : {50.0, 100.0})
+    {
+        ASSERT_TRUE(Draw(
+            [scale](CKxProject& p)
+            {
+                p.m_Contour.m_BoxGriderSection.m_dTopWidth = 14.0;
+                p.m_General.m_DrawScale.m_dSteelDiaphragm = scale;
+            },
+            [](Dia& d) { d.m_Contour.m_BoxGriderSection.m_iBoxCount = 3; }))
+            << scale;
+        const Dia& d = *m_dia;
+        ASSERT_EQ(d.m_ptPlanGridB.size(), 2u);
+        ASSERT_EQ(d.m_ptPlanGridA.size(), 1u);
+        const double c = d.m_Steel.m_SteelProtection.m_dDiaphragmCover;
+        const double pt = d.m_Steel.m_DiaphragmSteel.m_dHorizVertSpace;
+        const auto labels = TextPlaces(d.m_SteelMark.Code(Dia::SlotPlanChopDot));
+        int checked = 0;
+        // Where the label of the dots along a -> b stands: left of the row
+        // by twice the offset.
+        auto expectLabel =
+            [&](const CKmPoint3d& a, const CKmPoint3d& b, double offset, double turn, double far, const char* what)
+        {
+            const CKmPointArray row = CKxDiaphragmPlan::ChamferDots(a, b, pt, offset, turn);
+            ASSERT_GE(row.GetSize(), 2) << what;
+            const CKmPoint3d& p0 = row[0];
+            const CKmPoint3d& pn = row[row.GetSize() - 1];
+            const double len = std::hypot(pn.x - p0.x, pn.y - p0.y);
+            const double lx = -(pn.y - p0.y) / len;
+            const double ly = (pn.x - p0.x) / len;
+            const double x = (p0.x + pn.x) / 2.0 + 2.0 * far * lx;
+            const double y = (p0.y + pn.y) / 2.0 + 2.0 * far * ly;
+            bool found = false;
+            for (const auto& [tx, ty] : labels)
+                found = found || (std::fabs(tx - x) < 1e-6 && std::fabs(ty - y) < 1e-6);
+            EXPECT_TRUE(found) << what << " at " << scale << ": " << x << ", " << y;
+            ++checked;
+        };
+        for (size_t k = 0; k < d.m_ptPlanGridB.size(); ++k)
+        {
+            const CKxDiaphragmPlan::Face& q = d.m_ptPlanGridB[k];
+            const double o = c / 2.0 * std::cos(CKmCurrency::GetLineAngle(q[1], q[2]));
+            const double far = k == 0 ? -250.0 / scale : 4.0;
+            expectLabel(q[1], q[2], o, -KxPlot::kHalfPi, far, k == 0 ? "G0 zero side" : "G1 zero side");
+            expectLabel(q[3], q[4], o, -KxPlot::kHalfPi, far, k == 0 ? "G0 block-1 side" : "G1 block-1 side");
+        }
+        const CKxDiaphragmPlan::Face& h = d.m_ptPlanGridA[0];
+        const double o = c * std::cos(CKmCurrency::GetLineAngle(h[1], h[2])) - 0.4;
+        expectLabel(h[1], h[2], o, KxPlot::kHalfPi, -250.0 / scale, "H0 zero side");
+        expectLabel(h[3], h[4], o, KxPlot::kHalfPi, -250.0 / scale, "H0 block-1 side");
+        EXPECT_EQ(checked, 6);
+    }
 }
 
 // The section scale changes neither a count nor a metre length.
