@@ -34,8 +34,8 @@ inline CKxGridParamItem* Listed(CKxGridParamItem* group, const wchar_t* name, co
     return group->AddItem(name, description, CKxGridParamItem::KindListed, field, options, L"", 1);
 }
 
-// A bar specification: a grade choice, then a diameter from the list, both
-// named name and without symbol.
+// A bar's two rows: its grade as a choice, then its diameter from the list,
+// both named `name` and without symbol.
 void BarPair(CKxGridParamItem* group, const CString& name, const CString& gradeDescription,
              const CString& diameterDescription, CKxSteelDiameter& bar);
 } // namespace KxParamRows

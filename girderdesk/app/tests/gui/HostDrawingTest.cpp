@@ -18,6 +18,7 @@
 #include "RibbonClicks.h"
 #include "ScopedRuntimeFolder.h"
 #include "Screenshot.h"
+#include "ShownDesk.h"
 #include "TestFiles.h"
 
 #include <gtest/gtest.h>
@@ -51,19 +52,13 @@ protected:
                                       L"AcadLocation",
                                       CRegistryValue::String(CString::FromUtf8(GIRDERDESK_STAGE "/cadhost"))),
                   CRegistry::Ok);
-        path = CString::FromUtf8((env.folder / "default.bxp").string());
-        CKxProject project;
-        project.ParamInit();
-        ASSERT_EQ(CKxProjectFile::WriteFile(path, &project), CKxProjectFile::FileOk);
+        path = deskgui::WriteDefaultProject(env.folder / "default.bxp");
+        ASSERT_FALSE(HasFailure());
         desk.programFolder = CString::FromUtf8(program.string());
         ASSERT_TRUE(desk.Open(wxString(path.str())));
         ASSERT_EQ(desk.hostManager->LoadAppConfig(), 1);
         frame = desk.frame;
-        wxTheApp->SetTopWindow(frame);
-        frame->SetPosition(wxPoint(0, 0));
-        frame->SetSize(1200, 860);
-        frame->Show();
-        Settle();
+        deskgui::ShowFrame(frame);
     }
     void TearDown() override
     {

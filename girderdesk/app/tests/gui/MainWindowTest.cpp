@@ -14,6 +14,7 @@
 #include "GirderDeskIds.h"
 #include "RibbonClicks.h"
 #include "Screenshot.h"
+#include "ShownDesk.h"
 #include "TestFiles.h"
 
 #include <gtest/gtest.h>
@@ -34,17 +35,11 @@ class MainWindow : public testing::Test
 protected:
     void SetUp() override
     {
-        path = CString::FromUtf8((env.folder / "default.bxp").string());
-        CKxProject project;
-        project.ParamInit();
-        ASSERT_EQ(CKxProjectFile::WriteFile(path, &project), CKxProjectFile::FileOk);
+        path = deskgui::WriteDefaultProject(env.folder / "default.bxp");
+        ASSERT_FALSE(HasFailure());
         ASSERT_TRUE(desk.Open(wxString(path.str())));
         frame = desk.frame;
-        wxTheApp->SetTopWindow(frame);
-        frame->SetPosition(wxPoint(0, 0));
-        frame->SetSize(1200, 860);
-        frame->Show();
-        Settle();
+        deskgui::ShowFrame(frame);
     }
     void TearDown() override
     {

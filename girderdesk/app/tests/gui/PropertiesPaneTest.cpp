@@ -23,6 +23,7 @@
 #include "Process.h"
 #include "RibbonClicks.h"
 #include "Screenshot.h"
+#include "ShownDesk.h"
 #include "TestFiles.h"
 
 #include <gtest/gtest.h>
@@ -44,17 +45,11 @@ class PropertiesPane : public testing::Test
 protected:
     void SetUp() override
     {
-        path = CString::FromUtf8((env.folder / "default.bxp").string());
-        CKxProject project;
-        project.ParamInit();
-        ASSERT_EQ(CKxProjectFile::WriteFile(path, &project), CKxProjectFile::FileOk);
+        path = deskgui::WriteDefaultProject(env.folder / "default.bxp");
+        ASSERT_FALSE(HasFailure());
         ASSERT_TRUE(desk.Open(wxString(path.str())));
         frame = desk.frame;
-        wxTheApp->SetTopWindow(frame);
-        frame->SetPosition(wxPoint(0, 0));
-        frame->SetSize(1200, 860);
-        frame->Show();
-        Settle();
+        deskgui::ShowFrame(frame);
         doc = dynamic_cast<CGirderDeskDoc*>(desk.manager->GetCurrentDocument());
         ASSERT_NE(doc, nullptr);
         ASSERT_NE(g_pMainView, nullptr);
