@@ -6,9 +6,9 @@ set -euo pipefail
 PACKAGES=(
   cmake g++ make ccache pkg-config
   googletest libgtest-dev libgmock-dev libbenchmark-dev
-  libtinyxml2-dev
+  libtinyxml2-dev libfreexl-dev
   locales
-  python3 python3-ezdxf
+  python3 python3-ezdxf python3-xlwt
   libosmesa6-dev libgl-dev libglu1-mesa-dev libfreetype-dev fonts-wqy-microhei libpng-dev
   libwxgtk3.2-dev xvfb xauth libgl1-mesa-dri libxtst-dev
 )

@@ -1,0 +1,66 @@
+#pragma once
+// One worksheet of an Excel 97-2003 workbook (a name ending in ".xls", any
+// letter case), or the lines of a delimited text file, read whole at
+// construction and handed out row by row. Read-only: the file is never
+// written. Row 1 is the first row of the worksheet (or the first line).
+// A workbook row is the list of its cells from column A to the worksheet's
+// last used column, each as text: numbers in their shortest exact form
+// ("2", "0.1", "-3.25"), empty cells as empty texts, so a cell holding any
+// character stays one cell. Rows after the last one holding a value are not
+// counted. A text file's line is cut at every separator.
+#include "CString.h"
+
+#include <vector>
+
+class CExcelSheet
+{
+public:
+    // How reading ended.
+    enum Status
+    {
+        Read = 0,         // the worksheet or file was read (it may have no rows)
+        FileMissing = 1,  // the file cannot be opened
+        NotWorkbook = 2,  // the file is no readable .xls workbook
+        SheetMissing = 3, // the workbook has no worksheet of that exact name
+        ReadFailed = 4    // a cell or line could not be read; no rows are kept
+    };
+
+    // A workbook's worksheet by its exact name, or for any other file name
+    // a text file whose lines are cut at worksheetOrSeparator (UTF-8, the
+    // line ends "\n" or "\r\n").
+    CExcelSheet(const CString& path, const CString& worksheetOrSeparator);
+
+    // True when the name ends in ".xls" in any letter case.
+    static bool IsWorkbookName(const CString& path);
+
+    bool IsWorkbook() const { return m_bWorkbook; }
+    Status GetStatus() const { return m_status; }
+    // A message for the user when reading failed, naming the file (and the
+    // worksheet); empty after reading.
+    const CString& GetLastError() const { return m_strLastError; }
+
+    // Number of rows (0 when reading failed).
+    int GetRowCount() const { return static_cast<int>(m_rows.size()); }
+    // The cells of a row into values (emptied first): row from 1, or 0 for
+    // the current row; the current row becomes the row after it. False, with
+    // values empty, for a row beyond the last or a negative one.
+    bool FetchRow(std::vector<CString>& values, int row = 0);
+    // The cells of row (from 1); an empty list beyond the rows.
+    const std::vector<CString>& GetRow(int row) const;
+
+    // A cell's number as text: the shortest text that reads back exactly,
+    // "-0" as "0"; never an exponent for magnitudes from 1e-5 to 1e15.
+    static CString NumberText(double value);
+
+private:
+    void LoadWorkbook(const CString& worksheet);
+    void LoadText(const CString& separator);
+    void Fail(Status status, const CString& message);
+
+    CString m_strPath;
+    bool m_bWorkbook = false;
+    Status m_status = Read;
+    CString m_strLastError;
+    int m_iCurrentRow = 1;
+    std::vector<std::vector<CString>> m_rows;
+};

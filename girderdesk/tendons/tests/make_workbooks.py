@@ -1,0 +1,121 @@
+#!/usr/bin/env python3
+"""Writes the .xls workbooks the tendon tests read (python3-xlwt).
+
+usage: make_workbooks.py OUTPUT_FOLDER
+
+cells.xls          worksheets "数据", "数据 " and "Data": numbers, texts, a
+                   short row, an empty row and blank cells after the last row.
+tendons.xls        the six tendon worksheets, five heading rows and ten
+                   tendon rows each (see tendon_rows).
+TENDONS_UPPER.XLS  the same under an upper-case extension.
+no_top.xls         the six without "悬浇顶板束".
+short_row.xls      "中跨底板束" two columns short.
+headings_only.xls  "中跨顶板束" with its five heading rows only.
+four_rows.xls      "悬浇腹板束" with four rows only.
+text_in_number.xls "边跨底板束" row 8 column E holding "1.5m".
+"""
+import os
+import sys
+
+import xlwt
+
+# Worksheet, number of columns (A = 1), elevation codes and plan codes the
+# rows cycle through, and the plan code column (A = 0).
+FAMILIES = [
+    ("悬浇顶板束", 14, [2, 4, 1, 3], [1, 2], 8),
+    ("悬浇腹板束", 9, [3, 5], [1], 7),
+    ("边跨顶板束", 19, [6], [1, 2, 3], 9),
+    ("边跨底板束", 20, [7], [2, 4, 5], 10),
+    ("中跨顶板束", 8, [3], [1], 6),
+    ("中跨底板束", 12, [4], [1, 2], 6),
+]
+
+
+def cell_value(row, column):
+    """Tendon row (0 ..) and column (A = 0): row + 1 plus column / 100."""
+    return row + 1 + column / 100.0
+
+
+def tendon_rows(family, count=10):
+    _, columns, vert_codes, plan_codes, plan_column = family
+    rows = []
+    for i in range(count):
+        code = "y" if i == count - 1 else ("5a" if i == 4 else str(i + 1))
+        row = [code, i % 3 + 1, vert_codes[i % len(vert_codes)]]
+        for c in range(3, columns):
+            if c == plan_column:
+                row.append(plan_codes[i % len(plan_codes)])
+            else:
+                row.append(cell_value(i, c))
+        rows.append(row)
+    return rows
+
+
+def headings(columns):
+    names = [chr(ord("A") + c) for c in range(columns)]
+    return [names, ["说明"] + [""] * (columns - 1), ["编号", "梁段", "竖弯"] + ["参数"] * (columns - 3),
+            ["", "", "类型"] + [""] * (columns - 3), ["", "", ""] + ["m"] * (columns - 3)]
+
+
+def write_rows(sheet, rows):
+    for r, row in enumerate(rows):
+        for c, value in enumerate(row):
+            if value != "":
+                sheet.write(r, c, value)
+
+
+def tendon_book(path, skip=None, change=None):
+    book = xlwt.Workbook(encoding="utf-8")
+    for family in FAMILIES:
+        name = family[0]
+        if name == skip:
+            continue
+        rows = headings(family[1]) + tendon_rows(family)
+        if change and name in change:
+            rows = change[name](rows)
+        write_rows(book.add_sheet(name), rows)
+    book.save(path)
+
+
+def cells_book(path):
+    book = xlwt.Workbook(encoding="utf-8")
+    sheet = book.add_sheet("数据")
+    write_rows(sheet, [
+        ["名称", "值", "说明"],
+        [1, 2.5, "a\",;.?\"b"],
+        ["only"],
+        [0.1, -3.25, 1e20],
+        [1.0 / 3.0, 1e-7, "含,;.?分隔"],
+        [],
+        ["y", 12345678901.0, -0.0],
+    ])
+    # Blank but formatted cells below the last value.
+    sheet.write(8, 0, "")
+    sheet.write(9, 2, "")
+    write_rows(book.add_sheet("数据 "), [["trailing space"]])
+    write_rows(book.add_sheet("Data"), [["latin"]])
+    book.add_sheet("空")
+    book.save(path)
+
+
+def main():
+    out = sys.argv[1]
+    os.makedirs(out, exist_ok=True)
+    cells_book(os.path.join(out, "cells.xls"))
+    tendon_book(os.path.join(out, "tendons.xls"))
+    tendon_book(os.path.join(out, "TENDONS_UPPER.XLS"))
+    tendon_book(os.path.join(out, "no_top.xls"), skip="悬浇顶板束")
+    tendon_book(os.path.join(out, "short_row.xls"),
+                change={"中跨底板束": lambda rows: [r[:10] for r in rows]})
+    tendon_book(os.path.join(out, "headings_only.xls"), change={"中跨顶板束": lambda rows: rows[:5]})
+    tendon_book(os.path.join(out, "four_rows.xls"), change={"悬浇腹板束": lambda rows: rows[:4]})
+
+    def text_in_number(rows):
+        rows[7][4] = "1.5m"
+        return rows
+
+    tendon_book(os.path.join(out, "text_in_number.xls"), change={"边跨底板束": text_in_number})
+
+
+if __name__ == "__main__":
+    main()
