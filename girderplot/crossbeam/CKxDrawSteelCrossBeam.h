@@ -74,6 +74,14 @@ public:
     // The refusals of DrawWorking, before anything is drawn; the box
     // section analysed at the facade's origin when true.
     bool Drawable(const CKmPoint3d& facadeOrigin);
+    // The preview's symbols "s1" to "s12" of the end cross-beam page on the
+    // facade that DrawWorking drew; nothing without a drawn facade, nothing
+    // in the plug-in.
+#if KXPLOT_PREVIEW_BUILD
+    void DimCrossBeamSpace();
+#else
+    void DimCrossBeamSpace() {}
+#endif
 
     // ---------- marks ----------
     bool InitSteelMark();

@@ -23,15 +23,12 @@ using KxDrawLines::Line;
 
 // Pad and mesh elevation constants, drawing units: the pad is 2.4 narrower
 // than the mesh and 0.6 thick; hatch strokes rise 0.6 over 0.6, in pairs
-// 0.48 apart every 1.36; the first layer 0.88 above the bottom edge with its
-// bars 0.4 above the layer line; the strokes' hooks 0.6 long.
+// 0.48 apart every 1.36; the strokes' hooks 0.6 long.
 constexpr double kPadInset = 2.4;
 constexpr double kPadHalf = 0.3;
 constexpr double kHatchRun = 0.6;
 constexpr double kHatchPair = 0.48;
 constexpr double kHatchPitch = 1.36;
-constexpr double kFirstLayer = 0.88;
-constexpr double kBarLift = 0.4;
 constexpr double kHook = 0.6;
 
 void Arrow(const CKdDraw& draw, const CKmPoint3d& pt, double size, double rotation)

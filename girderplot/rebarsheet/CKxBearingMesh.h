@@ -19,6 +19,11 @@ GIRDERPLOT_BEGIN_NAMESPACE
 class CKxBearingMesh : public CKxDocument
 {
 public:
+    // Elevation: the first layer line stands this far above the bottom edge,
+    // its end-on bars this far above their layer line (drawing units).
+    static constexpr double kFirstLayer = 0.88;
+    static constexpr double kBarLift = 0.4;
+
     // Bars per direction of the plan.
     enum CountRule
     {

@@ -8,8 +8,6 @@
 #include "KxDrawLines.h"
 #include "KxSketchSymbol.h"
 
-#include "CKgRadiusDimension.h"
-
 #include "CKmCurrency.h"
 
 #include <algorithm>
@@ -20,22 +18,13 @@ GIRDERPLOT_BEGIN_NAMESPACE
 namespace
 {
 using KxDrawLines::At;
+using KxSketchSymbol::InwardNormal;
 using KxSketchSymbol::Linear;
 
-// Unit normal of the edge p -> q turned counter-clockwise from p - q.
-CKmVector3d Normal(const CKmPoint3d& p, const CKmPoint3d& q)
-{
-    const double dx = p.x - q.x;
-    const double dy = p.y - q.y;
-    const double len = std::hypot(dx, dy);
-    if (len <= 0.0)
-        return CKmVector3d(0.0, 0.0, 0.0);
-    return CKmVector3d(-dy / len, dx / len, 0.0);
-}
-
+// A cover pointer: its arrow at the face point, its centre inside.
 void Pointer(const CKdDocument& document, const CKmPoint3d& arcPoint, const CKmPoint3d& centre, const wchar_t* symbol)
 {
-    document.AppendSketchDimension(new CKgRadiusDimension(centre, arcPoint, -5.0, symbol));
+    KxSketchSymbol::Radius(document, centre, arcPoint, -5.0, symbol);
 }
 
 // The top slab's longitudinal bars by rising x: the left flange's top layer,
@@ -71,18 +60,18 @@ void CKxDrawSteelCast::DimCommonProtect()
         return;
     const CKrBoxSection& s = *m_SteelSection.m_pBoxSection;
     SetCurLayer(CKdEnum::LayerDim);
-    const CKmVector3d nTop = Normal(s.ptTopLeft, s.ptCrown);
+    const CKmVector3d nTop = InwardNormal(s.ptTopLeft, s.ptCrown);
     CKmPoint3d S = CKmCurrency::GetLinePointByCoordinate(s.ptTopLeft, s.ptCrown, s.ptTopLeft.x + 20.0, 1);
     Pointer(*this, S, S + nTop * 10.0, L"p1");
     S = CKmCurrency::GetLinePointByCoordinate(s.ptTopChopLeft, s.ptTopChopRight, s.ptTopChopLeft.x + 20.0, 1);
     Pointer(*this, S, S - nTop * 10.0, L"p2");
     S = s.ptArmEndLeft + (s.ptArmChopLeft - s.ptArmEndLeft) * 0.1;
-    Pointer(*this, S, S + Normal(s.ptArmChopLeft, s.ptArmEndLeft) * 10.0, L"p3");
+    Pointer(*this, S, S + InwardNormal(s.ptArmChopLeft, s.ptArmEndLeft) * 10.0, L"p3");
     const CKmPoint3d p4 = s.ptBotChopLeft + CKmVector3d(20.0, 0.0, 0.0);
     Pointer(*this, p4, p4 + CKmVector3d(0.0, 10.0, 0.0), L"p4");
     S = At(p4.x, s.ptBotLeft.y);
     Pointer(*this, S, S - CKmVector3d(0.0, 10.0, 0.0), L"p5");
-    const CKmVector3d nWeb = Normal(s.ptBotLeft, s.ptArmRootLeft);
+    const CKmVector3d nWeb = InwardNormal(s.ptBotLeft, s.ptArmRootLeft);
     S = CKmCurrency::GetLinePointByCoordinate(s.ptBotLeft, s.ptArmRootLeft, s.ptBotLeft.y + 20.0, 0);
     Pointer(*this, S, S + nWeb * 10.0, L"p6");
     const CKmPoint3d p7 =
