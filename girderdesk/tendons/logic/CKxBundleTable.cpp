@@ -4,8 +4,10 @@
 #include "CKxStrandBundle.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <cwchar>
+#include <string>
 
 namespace
 {
@@ -97,12 +99,16 @@ std::optional<double> CKxBundleTable::ReadNumber(const CString& text)
     s.erase(0, start);
     if (s.empty())
         return 0.0;
-    // Plain decimal notation only: no hexadecimal, infinity or NaN.
+    // Plain decimal notation only: no hexadecimal, infinity or NaN; a point
+    // as the decimal sign whatever the locale.
     if (s.find_first_not_of(L"0123456789+-.eE") != std::wstring::npos)
         return std::nullopt;
-    wchar_t* end = nullptr;
-    const double value = std::wcstod(s.c_str(), &end);
-    if (end != s.c_str() + s.size() || !std::isfinite(value))
+    std::string narrow(s.begin(), s.end());
+    if (narrow.size() > 1 && narrow[0] == '+' && narrow[1] != '-' && narrow[1] != '+')
+        narrow.erase(0, 1);
+    double value = 0;
+    const auto [end, error] = std::from_chars(narrow.data(), narrow.data() + narrow.size(), value);
+    if (error != std::errc() || end != narrow.data() + narrow.size() || !std::isfinite(value))
         return std::nullopt;
     return value;
 }
