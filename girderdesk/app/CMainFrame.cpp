@@ -2,21 +2,26 @@
 
 #include "CCadHostManager.h"
 #include "CGirderDeskDoc.h"
+#include "CGirderDeskView.h"
 #include "CItemView.h"
 #include "CKxDeskProfile.h"
 #include "CKxHostLink.h"
 #include "CKxPlatformCommand.h"
+#include "CKxProject.h"
 #include "CKxSystem.h"
 #include "COutputWnd.h"
 #include "CPictView.h"
 #include "CPropertiesWnd.h"
 #include "GirderDeskIds.h"
 #include "GirderDeskResources.h"
+#include "KxBundleImport.h"
 
 #include <wx/bmpbuttn.h>
 #include <wx/button.h>
 #include <wx/dcmemory.h>
+#include <wx/filedlg.h>
 #include <wx/menu.h>
+#include <wx/msgdlg.h>
 #include <wx/panel.h>
 #include <wx/ribbon/art.h>
 #include <wx/ribbon/bar.h>
@@ -293,6 +298,8 @@ CMainFrame::CMainFrame(wxDocManager* manager, const wxString& title)
     Bind(
         wxEVT_UPDATE_UI, [this](wxUpdateUIEvent& event) { event.Check(event.GetId() == m_nAppLook); }, kIdLookFirst,
         kIdLookLast);
+    Bind(
+        wxEVT_MENU, [this](wxCommandEvent&) { ImportTendonTables(); }, kIdImportTendons);
     DragAcceptFiles(true);
     Bind(wxEVT_DROP_FILES,
          [this](wxDropFilesEvent& event)
@@ -666,4 +673,41 @@ wxString CMainFrame::CaptionText() const
 void CMainFrame::Minimise()
 {
     Iconize(true);
+}
+
+bool CMainFrame::PromptImportFile(CString& path)
+{
+    wxFileDialog dialog(this, wxEmptyString, wxEmptyString, wxEmptyString,
+                        L"预应力数据导入(最终)(*.xls)|*.xls;*.XLS", wxFD_OPEN | wxFD_FILE_MUST_EXIST);
+    if (dialog.ShowModal() != wxID_OK)
+        return false;
+    path = CString(dialog.GetPath().ToStdWstring());
+    return true;
+}
+
+void CMainFrame::ImportTendonTables()
+{
+    auto* doc = dynamic_cast<CGirderDeskDoc*>(GetDocumentManager()->GetCurrentDocument());
+    if (!doc)
+        return;
+    CString path;
+    if (!(m_promptImportFile ? m_promptImportFile(path) : PromptImportFile(path)))
+        return;
+    KxSheetMessage message;
+    if (!ImportBundleWorkbook(path, doc->Project().m_Pretension, message))
+    {
+        if (m_showImportMessage)
+            m_showImportMessage(message.text, message.title);
+        else
+            wxMessageBox(wxString(message.text.str()), wxString(message.title.str()), wxOK | wxICON_INFORMATION,
+                         this);
+        return;
+    }
+    if (g_pMainView && g_pMainView->GetDocument() == doc)
+        g_pMainView->NotifyProjectChanged(true);
+    else
+    {
+        doc->Modify(true);
+        OnProjectChanged(&doc->Project());
+    }
 }

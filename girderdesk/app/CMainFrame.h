@@ -68,6 +68,15 @@ public:
     // none (a pop-up menu at the cursor unless replaced).
     std::function<int(const std::vector<CString>&)> m_chooseHost;
     CKxDrawCommands* DrawCommands() { return m_draw.get(); }
+    // Command 32864: the tendon tables of the open project replaced by the
+    // six worksheets of a workbook the user chooses; the project is marked
+    // modified and the report refilled, or a message says what was refused.
+    void ImportTendonTables();
+    // The import's file choice: true with the path (an open-file dialog
+    // unless replaced).
+    std::function<bool(CString&)> m_promptImportFile;
+    // The import's message box (a modal box unless replaced).
+    std::function<void(const CString& text, const CString& title)> m_showImportMessage;
     wxString CaptionText() const;
     // A drawing button's command: 1 when the text was sent.
     int RunDrawCommand(const CString& text, const CString& label);
@@ -92,6 +101,7 @@ private:
     void SyncRibbonToggles();
     void BindHostCommands();
     int ChooseFromMenu(const std::vector<CString>& captions);
+    bool PromptImportFile(CString& path);
 
     wxAuiManager m_aui;
     CCadHostManager* m_hostManager = nullptr;

@@ -38,6 +38,9 @@ enum GirderDeskId
     kIdLocalConfigDelete = 32848,
     kIdDataCheck = 32851,
     kIdOpenFolder = 32852,
+    // Tendon basic data and the workbook import.
+    kIdTendonBasic = 32783,
+    kIdImportTendons = 32864,
     // Window ids.
     kIdSketchWnd = 1000,
     kIdTreePane = 133,
