@@ -1,6 +1,6 @@
 #include "CKxDrawZeroView.h"
-#include "KxScaleText.h"
 #include "KxDrawLines.h"
+#include "KxScaleText.h"
 #include "KxViewScale.h"
 
 #include "CKmCurrency.h"
@@ -41,7 +41,8 @@ int CKxDrawZeroView::DrawWorking(const CKmPoint3d& pt)
     CKxProjectContour working(m_objContour);
     working *= 1000.0 / m_dViewScale[kViewScale];
     m_pWorking = &working;
-    switch (working.m_TrigidContour[m_iTFrame].m_ZeroBlock.m_iZeroBlockType) {
+    switch (working.m_TrigidContour[m_iTFrame].m_ZeroBlock.m_iZeroBlockType)
+    {
     case 0:
         DrawZero1(pt);
         break;
@@ -189,7 +190,8 @@ int CKxDrawZeroView::DrawFacadeFrame(const CKmPoint3d& p, bool hollow, CKmPointA
         CKdDraw::CreateEntPolyline(&A[5], 6, false, kNoId);
     CKdDraw::CreateEntPolyline(&A[11], 6, false, kNoId);
     const CKxGirderChannels& manhole = m_pWorking->m_GirderChannels[1];
-    if (manhole.m_iExist) {
+    if (manhole.m_iExist)
+    {
         const double y = A[14].y, hm = manhole.m_dHeigh;
         const double inner = hollow ? xb - Dw : x0;
         Line(*this, At(inner, y), A[14]);
@@ -219,9 +221,9 @@ double CKxDrawZeroView::SideWeb0() const
     return m_pWorking->m_TrigidContour[m_iTFrame].m_WebWidth.SideThick(0, 1);
 }
 
-int CKxDrawZeroView::DrawPlanFrame(const CKmPoint3d& p, bool hollow, double sideWeb)
+CKxDrawZeroView::PlanPoints CKxDrawZeroView::PlanFramePoints(const CKxTrigidContour& frame, const CKmPoint3d& p,
+                                                             double sideWeb)
 {
-    const CKxTrigidContour& frame = m_pWorking->m_TrigidContour[m_iTFrame];
     const CKxZeroBlock& z = frame.m_ZeroBlock;
     const double Z = frame.m_LongitudinalStag.m_dZeroBlockLength;
     const double s0 = frame.m_LongitudinalStag.m_adSegmentLength[0];
@@ -230,33 +232,45 @@ int CKxDrawZeroView::DrawPlanFrame(const CKmPoint3d& p, bool hollow, double side
     const double ba = z.m_adZeroBotChop[2], da = z.m_adOneBotChop[2];
     // The strip is a fixed 30 units plus the larger transverse haunch deep.
     const double yb = y - std::max(da, ba) - 30.0;
+    PlanPoints q;
+    q.P[0] = At(xL, y);
+    q.P[1] = At(xR, y);
+    q.P[2] = At(xR, yb);
+    q.P[3] = At(xL, yb);
+    const double xb = xL + z.m_dCrossBeamWidth / 2.0, Dw = z.m_dSideDiaphragmWidth;
+    const double Wz = z.SideThick(1);
+    const double W1 = frame.m_WebWidth.SideThick(1, 1);
+    CKmPoint3d* G = q.G;
+    G[0] = At(xL, yb + Wz);
+    G[1] = At(xb - Dw - z.m_adZeroBotChop[0], yb + Wz);
+    G[2] = At(xb - Dw, yb + Wz + ba);
+    G[3] = At(xb, yb + sideWeb + da);
+    G[4] = At(xb + z.m_adOneBotChop[0], yb + sideWeb);
+    G[5] = At(xR, yb + W1);
+    return q;
+}
+
+int CKxDrawZeroView::DrawPlanFrame(const CKmPoint3d& p, bool hollow, double sideWeb)
+{
+    const PlanPoints q = PlanFramePoints(m_pWorking->m_TrigidContour[m_iTFrame], p, sideWeb);
+    const double y = p.y;
     m_arrPlanPoint.RemoveAll();
-    auto add = [this](CKmPoint3d q) { m_arrPlanPoint.Add(q); };
-    add(At(xL, y));
-    add(At(xR, y));
-    add(At(xR, yb));
-    add(At(xL, yb));
+    for (const CKmPoint3d& corner : q.P)
+        m_arrPlanPoint.Add(CKmPoint3d(corner));
     const CKmPointArray& P = m_arrPlanPoint;
 
     SetCurLayer(CKdEnum::LayerDashed);
-    Line(*this, At(xL - 15.0, y), At(xR + 15.0, y));
+    Line(*this, At(P[0].x - 15.0, y), At(P[1].x + 15.0, y));
     Line(*this, P[0], P[3]);
     Line(*this, P[1], P[2]);
     SetCurLayer(CKdEnum::LayerStruct);
     Line(*this, P[2], P[3]);
 
-    const double xb = xL + z.m_dCrossBeamWidth / 2.0, Dw = z.m_dSideDiaphragmWidth;
-    const double Wz = z.SideThick(1);
-    const double W0 = sideWeb, W1 = frame.m_WebWidth.SideThick(1, 1);
     CKmPoint3d* G = m_ptWork[1][0];
-    G[0] = At(xL, yb + Wz);
-    G[1] = At(xb - Dw - z.m_adZeroBotChop[0], yb + Wz);
-    G[2] = At(xb - Dw, yb + Wz + ba);
-    G[3] = At(xb, yb + W0 + da);
-    G[4] = At(xb + z.m_adOneBotChop[0], yb + W0);
-    G[5] = At(xR, yb + W1);
+    std::copy(q.G, q.G + 6, G);
     SetCurLayer(CKdEnum::LayerOutline);
-    if (hollow) {
+    if (hollow)
+    {
         Line(*this, G[0], G[1]);
         Line(*this, G[1], G[2]);
     }

@@ -28,6 +28,25 @@ public:
     // centred at pt. Always 1; the contour stays in metres.
     int DrawWorking(const CKmPoint3d& pt);
 
+    // The plan strip of the T-frame `frame` (lengths in drawing units) with
+    // its centre line's middle at pt: the corners P0 (pier axis) and P1 (end
+    // of segment 1) on the centre line, P2 and P3 on the outer edge, which
+    // lies 30 plus the larger transverse haunch below it; the web face G0 to
+    // G5, G0..G2 the zero-block side's haunch (A0..A2), G3..G5 the block-1
+    // side's (B0..B2), G3 and G4 at the side-web width `sideWeb`.
+    struct PlanPoints
+    {
+        CKmPoint3d P[4];
+        CKmPoint3d G[6];
+    };
+    static PlanPoints PlanFramePoints(const CKxTrigidContour& frame, const CKmPoint3d& pt, double sideWeb);
+#if KXPLOT_PREVIEW_BUILD
+    // The preview's plan symbols on the current layer: "i0" and "k0" of the
+    // zero-block side's haunch when `zeroSide`, "i1" and "k1" of the block-1
+    // side's, in the order i0, i1, k0, k1.
+    static void DimPlanHaunches(const CKdDocument& document, const PlanPoints& points, bool zeroSide);
+#endif
+
     // The project contour in metres, assigned by the owner.
     CKxProjectContour m_objContour;
     int m_iTFrame = 0;

@@ -69,6 +69,13 @@ private:
     struct PlanValues;
     PlanValues PlanData(const CKmPoint3d& origin) const;
     int DrawPlanOuterFrame(const PlanValues& v);
+#if KXPLOT_PREVIEW_BUILD
+    // The preview's half section in place of the plan's steps: the zero
+    // view's plan strip at the origin (block-1 haunch at the side-web width
+    // of web section 1) with "i0", "i1", "k0", "k1"; its corners to
+    // m_PlanFramePts. Always 1.
+    int DrawPlanOuterFrame(const CKmPoint3d& origin);
+#endif
     int DrawPlanLongitudinal(const PlanValues& v);
     int DrawPlanStirrup(const PlanValues& v);
     int DrawPlanAuxiliary(const PlanValues& v);

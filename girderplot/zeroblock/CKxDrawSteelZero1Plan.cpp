@@ -115,6 +115,9 @@ int CKxDrawSteelZero1::DrawPlan(const CKmPoint3d& pt)
     DrawTitle(p, L"半C-C", segmentbar::ScaleText(s1));
     CreateDimstyleByScale(s1, 1, CKdEnum::UnitCM);
     SetCurDimstyle(s1);
+#if KXPLOT_PREVIEW_BUILD
+    DrawPlanOuterFrame(At(p.x, pt.y - 15.0));
+#else
     const PlanValues v = PlanData(At(p.x, pt.y - 15.0));
     DrawPlanOuterFrame(v);
     DrawPlanLongitudinal(v);
@@ -122,6 +125,7 @@ int CKxDrawSteelZero1::DrawPlan(const CKmPoint3d& pt)
     DrawPlanAuxiliary(v);
     SetCurDimstyle(s1);
     DimPlan(v);
+#endif
     return 0;
 }
 

@@ -9,6 +9,8 @@
 
 #include "CKmCurrency.h"
 
+#include <algorithm>
+
 GIRDERPLOT_BEGIN_NAMESPACE
 
 namespace
@@ -48,26 +50,34 @@ int CKxDrawZeroView::DrawFacadeOuterFrame2(const CKmPoint3d& pt)
     return 1;
 }
 
+void CKxDrawZeroView::DimPlanHaunches(const CKdDocument& document, const PlanPoints& points, bool zeroSide)
+{
+    const CKmPoint3d* G = points.G;
+    if (zeroSide)
+        Linear(document, G[2], G[1], 1, 0.0, -4.0, L"i0");
+    Linear(document, G[3], G[4], 1, 0.0, -4.0, L"i1");
+    if (zeroSide)
+        Linear(document, G[1], G[2], 2, 0.0, -4.0, L"k0");
+    Linear(document, G[4], G[3], 2, 0.0, 4.0, L"k1");
+}
+
 int CKxDrawZeroView::DrawPlanOuterFrame1(const CKmPoint3d& pt)
 {
     DrawPlanFrame(pt, true, SideWeb0());
-    // The zero-block side's haunch A0..A2 and the block-1 side's B0..B2.
-    const CKmPoint3d* G = m_ptWork[1][0];
+    PlanPoints q;
+    std::copy(m_ptWork[1][0], m_ptWork[1][0] + 6, q.G);
     SetCurLayer(CKdEnum::LayerDim);
-    Linear(*this, G[2], G[1], 1, 0.0, -4.0, L"i0");
-    Linear(*this, G[3], G[4], 1, 0.0, -4.0, L"i1");
-    Linear(*this, G[1], G[2], 2, 0.0, -4.0, L"k0");
-    Linear(*this, G[4], G[3], 2, 0.0, 4.0, L"k1");
+    DimPlanHaunches(*this, q, true);
     return 1;
 }
 
 int CKxDrawZeroView::DrawPlanOuterFrame2(const CKmPoint3d& pt)
 {
     DrawPlanFrame(pt, false, SideWeb0());
-    const CKmPoint3d* G = m_ptWork[1][0];
+    PlanPoints q;
+    std::copy(m_ptWork[1][0], m_ptWork[1][0] + 6, q.G);
     SetCurLayer(CKdEnum::LayerDim);
-    Linear(*this, G[3], G[4], 1, 0.0, -4.0, L"i1");
-    Linear(*this, G[4], G[3], 2, 0.0, 4.0, L"k1");
+    DimPlanHaunches(*this, q, false);
     return 1;
 }
 

@@ -26,14 +26,19 @@ std::filesystem::path OutputFolder()
 
 std::uintmax_t RenderToPng(CKgDatabase& database, const char* name)
 {
+    CKmExtents3d extents;
+    database.GetGeomExtents(extents);
+    return RenderToPng(database, name, extents);
+}
+
+std::uintmax_t RenderToPng(CKgDatabase& database, const char* name, const CKmExtents3d& window)
+{
     OffscreenSurface surface(1600, 1200);
     CKgContext context(&surface);
     if (context.CreateContext() != CKgEnum::eOk)
         return 0;
     context.ResizeWindow(1600, 1200);
-    CKmExtents3d extents;
-    database.GetGeomExtents(extents);
-    context.ZoomAll(extents);
+    context.ZoomAll(window);
     context.SetBackgroundColor(8);
     context.Ready();
     database.Draw();
