@@ -260,8 +260,8 @@ void CGirderDeskDraw::DrawRebar(const CKmPoint3d& origin, int item)
     {
         CKxDrawSteelCrossBeam cross;
         setUp(cross, cross.m_projContour, cross.m_projSteel);
-        // Its parametric schematic is not in the preview library yet.
-        cross.DrawWorking(origin);
+        if (cross.DrawWorking(origin))
+            cross.DimCrossBeamSpace();
         return;
     }
     if (item == 24)

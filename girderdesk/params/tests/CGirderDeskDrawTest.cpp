@@ -165,6 +165,17 @@ TEST_F(DeskDraw, CheckHoleBarsDrawAtTheItemsScale)
     EXPECT_NE(Item(L"s4"), nullptr);
 }
 
+// The end cross beam's facade with the page's twelve symbols.
+TEST_F(DeskDraw, EndCrossBeamCarriesItsTwelveSymbols)
+{
+    ASSERT_GT(Draw(23), 0.0);
+    std::vector<std::wstring> keys;
+    for (int i = 0; i < sketch.GetSketchItemCount(); ++i)
+        keys.push_back(sketch.GetSketchItem(i)->m_key);
+    EXPECT_EQ(keys, (std::vector<std::wstring>{L"s1", L"s2", L"s3", L"s4", L"s5", L"s6", L"s7", L"s8", L"s9", L"s10",
+                                               L"s11", L"s12"}));
+}
+
 TEST_F(DeskDraw, SectionDimensionsShowAndFollowTheRows)
 {
     CParamItemBuilder builder;
