@@ -204,6 +204,7 @@ void CGirderDeskView::BindCommands()
     Bind(wxEVT_UPDATE_UI, &CGirderDeskView::OnUpdatePathCommand, this, kIdLocalConfigCreate);
     Bind(wxEVT_UPDATE_UI, &CGirderDeskView::OnUpdatePathCommand, this, kIdLocalConfigDelete);
     Bind(wxEVT_UPDATE_UI, &CGirderDeskView::OnUpdatePathCommand, this, kIdOpenFolder);
+    BindSheetsCommands();
 }
 
 void CGirderDeskView::OnUpdatePathCommand(wxUpdateUIEvent& event)

@@ -44,6 +44,8 @@ public:
 
 private:
     void BindCommands();
+    // 项目信息, 绘图参数, 纵向分段 (CGirderDeskViewSheets.cpp).
+    void BindSheetsCommands();
     void OnUpdatePathCommand(wxUpdateUIEvent& event);
     CString DocumentPath() const;
 

@@ -41,6 +41,10 @@ enum GirderDeskId
     // Tendon basic data and the workbook import.
     kIdTendonBasic = 32783,
     kIdImportTendons = 32864,
+    // Item commands: the hand-made sheets (Sheets).
+    kIdProjectInfo = 32778,
+    kIdDrawConfig = 32779,
+    kIdLongStag = 32780,
     // Window ids.
     kIdSketchWnd = 1000,
     kIdTreePane = 133,

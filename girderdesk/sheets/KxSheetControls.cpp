@@ -1,0 +1,90 @@
+#include "KxSheetControls.h"
+
+#include "MessageSink.h"
+
+#include <wx/button.h>
+#include <wx/dialog.h>
+#include <wx/settings.h>
+#include <wx/sizer.h>
+#include <wx/stattext.h>
+#include <wx/textctrl.h>
+
+#include <cwchar>
+#include <cwctype>
+
+const wchar_t* const NumberPrompt = L"请输入一个数字。";
+
+wxString ToWx(const CString& text)
+{
+    return wxString(text.str());
+}
+
+CString FromWx(const wxString& text)
+{
+    return CString(text.ToStdWstring().c_str());
+}
+
+void ShowReal(wxTextCtrl* edit, double value)
+{
+    wchar_t text[64];
+    std::swprintf(text, 64, L"%.15g", value);
+    edit->ChangeValue(wxString(text));
+}
+
+bool ReadReal(wxTextCtrl* edit, double& value)
+{
+    const std::wstring text = edit->GetValue().ToStdWstring();
+    const wchar_t* begin = text.c_str();
+    wchar_t* end = nullptr;
+    const double read = std::wcstod(begin, &end);
+    bool ok = end != begin;
+    for (const wchar_t* p = end; ok && *p; ++p)
+        ok = std::iswspace(static_cast<wint_t>(*p)) != 0;
+    if (!ok)
+    {
+        edit->SetFocus();
+        edit->SelectAll();
+        ShowMessageBox(NumberPrompt, L"GirderDesk", MB_OK | MB_ICONEXCLAMATION);
+        return false;
+    }
+    value = read;
+    return true;
+}
+
+wxTextCtrl* AddLabelledEdit(wxWindow* parent, wxFlexGridSizer* grid, const wchar_t* label, int id, int width)
+{
+    grid->Add(new wxStaticText(parent, wxID_ANY, wxString(label)), 0, wxALIGN_CENTER_VERTICAL | wxRIGHT, 4);
+    auto* edit = new wxTextCtrl(parent, id, wxEmptyString, wxDefaultPosition, wxSize(width, -1));
+    grid->Add(edit, 0, wxALIGN_CENTER_VERTICAL);
+    return edit;
+}
+
+wxWindow* AddExplanation(wxWindow* parent, wxSizer* sizer, const wchar_t* text, int width)
+{
+    auto* label = new wxStaticText(parent, wxID_ANY, wxString(text));
+    label->Wrap(width);
+    sizer->Add(label, 0, wxALL, 6);
+    return label;
+}
+
+wxSizer* CreateSheetButtons(wxDialog* dialog)
+{
+    auto* row = new wxBoxSizer(wxHORIZONTAL);
+    row->AddStretchSpacer();
+    auto* ok = new wxButton(dialog, wxID_OK, wxString(L"确定"));
+    ok->SetDefault();
+    row->Add(ok, 0, wxRIGHT, 12);
+    row->Add(new wxButton(dialog, wxID_CANCEL, wxString(L"取消")));
+    return row;
+}
+
+LOGFONTW SheetGridFont()
+{
+    const wxFont menu = wxSystemSettings::GetFont(wxSYS_DEFAULT_GUI_FONT);
+    LOGFONTW font;
+    const int pixels = menu.GetPixelSize().y;
+    font.lfHeight = -(pixels > 0 ? pixels : 12);
+    font.lfWeight = menu.GetNumericWeight() > 0 ? menu.GetNumericWeight() : FW_NORMAL;
+    font.lfItalic = menu.GetStyle() == wxFONTSTYLE_ITALIC ? 1 : 0;
+    return font;
+}

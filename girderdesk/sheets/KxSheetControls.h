@@ -1,0 +1,38 @@
+#pragma once
+// Small helpers of the hand-made sheets' windows: text conversions, number
+// edits read and shown as the sheets expect, labelled edits in a grid of
+// rows, and the sheets' OK / Cancel row. A window header: it includes
+// wxWidgets.
+#include "CString.h"
+#include "LogFont.h"
+
+#include <wx/string.h>
+
+class wxDialog;
+class wxFlexGridSizer;
+class wxSizer;
+class wxTextCtrl;
+class wxWindow;
+
+wxString ToWx(const CString& text);
+CString FromWx(const wxString& text);
+
+// Shows a real with up to 15 significant digits.
+void ShowReal(wxTextCtrl* edit, double value);
+// Reads a real (blanks around allowed). A text that is not a number shows
+// the prompt to enter one, keeps value and returns false.
+bool ReadReal(wxTextCtrl* edit, double& value);
+// The prompt a number edit shows for a text that is not a number.
+extern const wchar_t* const NumberPrompt;
+
+// A label and an edit appended to grid (two cells); the edit.
+wxTextCtrl* AddLabelledEdit(wxWindow* parent, wxFlexGridSizer* grid, const wchar_t* label, int id, int width = 110);
+// A wrapped explanation text of the given width in pixels.
+wxWindow* AddExplanation(wxWindow* parent, wxSizer* sizer, const wchar_t* text, int width);
+
+// The font of the sheets' grids: the regular font with the height, weight
+// and slant of the system's menu font.
+LOGFONTW SheetGridFont();
+
+// The sheets' row of "确定" (OK, default) and "取消" (Cancel), right-aligned.
+wxSizer* CreateSheetButtons(wxDialog* dialog);

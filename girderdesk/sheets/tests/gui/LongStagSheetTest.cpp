@@ -1,0 +1,115 @@
+// "纵向分段" opened from GirderDesk's tree on the default project: "3*4"
+// applied by "应用分段" gives four grid rows (the header and three segments
+// of 4 m); OK hands the segments and
+// a typed zero-block length to the project and marks it modified; Cancel
+// after the same edits leaves the project as it was.
+#include "CKuGridCtrl.h"
+#include "CKxLongStagSheet.h"
+#include "CKxProject.h"
+#include "Screenshot.h"
+#include "SheetDesk.h"
+
+#include <wx/button.h>
+#include <wx/checkbox.h>
+
+namespace
+{
+using sheetgui::TypeInto;
+using sheetgui::WaitForWindow;
+
+class LongStagSheet : public sheetgui::SheetDesk
+{
+protected:
+    // Opens the sheet, types a zero-block length and "3*4" by 1080 (four
+    // grid rows seen), then presses the button of id close.
+    void EditAndClose(int close)
+    {
+        OpenFromTree(L"纵向分段", CKxLongStagSheet::kIdTabs,
+                     [&]
+                     {
+                         auto* tabs = WaitForWindow<wxNotebook>(CKxLongStagSheet::kIdTabs);
+                         ASSERT_NE(tabs, nullptr) << "the sheet did not open";
+                         wxDialog* sheet = SheetOf(tabs);
+                         ASSERT_NE(sheet, nullptr);
+                         EXPECT_EQ(sheet->GetTitle(), L"纵向分段");
+                         EXPECT_EQ(tabs->GetPageText(0), L"基本构造");
+                         EXPECT_EQ(tabs->GetPageText(1), L"悬浇分段");
+                         auto* zero = dynamic_cast<wxTextCtrl*>(sheet->FindWindow(CKxLongStagSheet::kIdZeroBlock));
+                         ASSERT_NE(zero, nullptr);
+                         EXPECT_EQ(zero->GetValue(),
+                                   wxString::Format("%.15g", m_before.m_Contour.m_LongitudinalStag.m_dZeroBlockLength));
+                         // The end notch follows the start while the box is set.
+                         auto* same = dynamic_cast<wxCheckBox*>(sheet->FindWindow(CKxLongStagSheet::kIdSameEnd));
+                         auto* endWidth = sheet->FindWindow(CKxLongStagSheet::kIdEndWidth);
+                         ASSERT_NE(same, nullptr);
+                         ASSERT_NE(endWidth, nullptr);
+                         EXPECT_EQ(same->GetValue(), !endWidth->IsEnabled());
+                         TypeInto(zero, "13.5");
+                         SaveScreenshot(sheet, close == wxID_OK ? "basic" : "basic_cancel");
+
+                         sheetgui::ClickTab(tabs, 1);
+                         ::Settle();
+                         ASSERT_EQ(tabs->GetSelection(), 1);
+                         auto* expression = WaitForWindow<wxTextCtrl>(CKxLongStagSheet::kIdExpression);
+                         ASSERT_NE(expression, nullptr) << "page 2 not shown";
+                         auto* grid = dynamic_cast<CKxLongStagSheet*>(sheet)->Grid();
+                         ASSERT_NE(grid, nullptr);
+                         EXPECT_EQ(grid->GetRowCount(), m_before.m_Contour.m_LongitudinalStag.m_iSegmentCount + 1);
+                         TypeInto(expression, "3*4");
+                         EXPECT_EQ(expression->GetValue(), "3*4");
+                         ClickOn(sheet->FindWindow(CKxLongStagSheet::kIdApplySegments));
+                         ASSERT_EQ(grid->GetRowCount(), 4) << "the header and three segments";
+                         EXPECT_EQ(grid->GetItemText(0, 0), L"分段号");
+                         EXPECT_EQ(grid->GetItemText(0, 1), L"分段长度");
+                         for (int row = 1; row <= 3; ++row)
+                         {
+                             EXPECT_EQ(grid->GetItemText(row, 0), CString(std::to_wstring(row).c_str()));
+                             EXPECT_EQ(grid->GetItemText(row, 1), L"4");
+                         }
+                         // Too many: refused with its message, the four rows kept.
+                         TypeInto(expression, "15*2+15*2");
+                         ClickOn(sheet->FindWindow(CKxLongStagSheet::kIdApplySegments));
+                         ASSERT_FALSE(sink.Messages().empty());
+                         EXPECT_EQ(sink.Messages().back().text, L"梁段数超过系统允许最大个数，请和软件开发商联系！");
+                         EXPECT_EQ(sink.Messages().back().title, L"系统限制");
+                         EXPECT_EQ(grid->GetRowCount(), 4);
+                         TypeInto(expression, "3*4");
+                         SaveScreenshot(sheet, close == wxID_OK ? "segments" : "segments_cancel");
+                         ClickOn(sheet->FindWindow(close));
+                     });
+    }
+
+    void SetUp() override
+    {
+        sheetgui::SheetDesk::SetUp();
+        m_before = Project();
+    }
+    CKxProject m_before;
+};
+} // namespace
+
+TEST_F(LongStagSheet, ThreeTimesFourGivesThreeSegmentsOnOk)
+{
+    ASSERT_NE(m_before.m_Contour.m_LongitudinalStag.m_iSegmentCount, 3);
+    EXPECT_FALSE(doc->IsModified());
+    EditAndClose(wxID_OK);
+    const CKxLongitudinalStag& stag = Project().m_Contour.m_LongitudinalStag;
+    ASSERT_EQ(stag.m_iSegmentCount, 3);
+    for (int i = 0; i < 3; ++i)
+        EXPECT_DOUBLE_EQ(stag.m_adSegmentLength[i], 4.0) << i;
+    EXPECT_DOUBLE_EQ(stag.m_dZeroBlockLength, 13.5);
+    EXPECT_DOUBLE_EQ(stag.m_dSideCastLength, m_before.m_Contour.m_LongitudinalStag.m_dSideCastLength);
+    EXPECT_TRUE(doc->IsModified());
+}
+
+TEST_F(LongStagSheet, CancelLeavesTheProjectAsItWas)
+{
+    EditAndClose(wxID_CANCEL);
+    const CKxLongitudinalStag& stag = Project().m_Contour.m_LongitudinalStag;
+    const CKxLongitudinalStag& before = m_before.m_Contour.m_LongitudinalStag;
+    EXPECT_EQ(stag.m_iSegmentCount, before.m_iSegmentCount);
+    EXPECT_DOUBLE_EQ(stag.m_dZeroBlockLength, before.m_dZeroBlockLength);
+    for (int i = 0; i < before.m_iSegmentCount; ++i)
+        EXPECT_DOUBLE_EQ(stag.m_adSegmentLength[i], before.m_adSegmentLength[i]) << i;
+    EXPECT_FALSE(doc->IsModified());
+}
