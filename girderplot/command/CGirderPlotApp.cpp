@@ -24,6 +24,7 @@ void Command_PLM() { CKxDrawCommand::DoCommand_PLM(); }
 void Command_YYL() { CKxDrawCommand::DoCommand_YYL(); }
 void Command_HLGJ() { CKxDrawCommand::DoCommand_HLGJ(); }
 void Command_LHGJ() { CKxDrawCommand::DoCommand_LHGJ(); }
+void Command_QBGJ() { CKxDrawCommand::DoCommand_QBGJ(); }
 
 const CGirderPlotApp::CommandEntry kCommands[] = {
     {CGirderPlotApp::kGroupName, L"KDRF_YBGZ", L"YBGZ", cadhost::kCmdTransparent, Command_YBGZ, L""},
@@ -37,6 +38,7 @@ const CGirderPlotApp::CommandEntry kCommands[] = {
     {CGirderPlotApp::kGroupName, L"KDRF_YYL", L"YYL", cadhost::kCmdTransparent, Command_YYL, L""},
     {CGirderPlotApp::kGroupName, L"KDRF_HLGJ", L"HLGJ", cadhost::kCmdTransparent, Command_HLGJ, L""},
     {CGirderPlotApp::kGroupName, L"KDRF_LHGJ", L"LHGJ", cadhost::kCmdTransparent, Command_LHGJ, L""},
+    {CGirderPlotApp::kGroupName, L"KDRF_QBGJ", L"QBGJ", cadhost::kCmdTransparent, Command_QBGJ, L""},
     {CGirderPlotApp::kGroupName, L"KDRF_DM1", L"DM1", cadhost::kCmdTransparent, Command_DM1, L"N"},
     {CGirderPlotApp::kGroupName, L"KDRF_DM2", L"DM2", cadhost::kCmdTransparent, Command_DM2, L"Y"},
 };

@@ -87,4 +87,10 @@ void CKxDrawCommand::DoCommand_LHGJ()
     sheet.Do_LHGJ(CKmPoint3d());
 }
 
+void CKxDrawCommand::DoCommand_QBGJ()
+{
+    CKxSteelSheet sheet;
+    sheet.Do_QBGJ(CKmPoint3d());
+}
+
 GIRDERPLOT_END_NAMESPACE

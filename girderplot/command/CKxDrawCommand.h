@@ -36,6 +36,8 @@ public:
     static void DoCommand_HLGJ();
     // Zero-block reinforcement from the model-space origin.
     static void DoCommand_LHGJ();
+    // Every rebar sheet set stacked downwards from the model-space origin.
+    static void DoCommand_QBGJ();
 };
 
 GIRDERPLOT_END_NAMESPACE

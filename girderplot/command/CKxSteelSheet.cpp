@@ -153,18 +153,48 @@ bool CKxSteelSheet::Do_HLDGJ(const CKmPoint3d& origin)
         return false;
     CKmPoint3d p = origin;
     p.y -= 6.0 * RowHeight();
+    return DrawClosures(p) != 0;
+}
+
+int CKxSteelSheet::DrawClosures(const CKmPoint3d& origin)
+{
     // Without mid spans there is no mid-span closure.
     if (m_objContour.m_SpanLayout.m_iMidSpanCount == 0)
-        return DrawSteelClosure(p, true, 0) != 0;
+        return DrawSteelClosure(origin, true, 0);
     const CKxLongitudinalStag& stag = m_objContour.m_TrigidContour[0].m_LongitudinalStag;
     const int same =
         CKmRealOperator::RealEqual(stag.m_dSideClosureLength, stag.m_dMidClosureLength, -1.0, -1.0) ? 1 : 0;
-    if (DrawSteelClosure(p, false, same) == 0)
-        return false;
+    if (DrawSteelClosure(origin, false, same) == 0)
+        return 0;
     if (same)
-        return true;
+        return 1;
+    CKmPoint3d p = origin;
     p.x += 2.0 * (10.0 * m_dSheetMarginX + m_dSheetWidth);
-    return DrawSteelClosure(p, true, 0) != 0;
+    return DrawSteelClosure(p, true, 0);
+}
+
+bool CKxSteelSheet::Do_QBGJ(const CKmPoint3d& origin)
+{
+    if (!Preamble(false))
+        return false;
+    CKmPoint3d p = origin;
+    if (DrawSteelCast(p, true) == 0)
+        return false;
+    p.y -= RowHeight();
+    if (DrawSteelCrossBeam(p) == 0)
+        return false;
+    // The zero block (its diaphragms one row lower) never ends the set: its
+    // refusals are on the command line.
+    p.y -= RowHeight();
+    DrawSteelZero(p);
+    p.y -= 2.0 * RowHeight();
+    if (DrawClosures(p) == 0)
+        return false;
+    // A mid-span diaphragm that is not drawn leaves its row to the segments.
+    p.y -= RowHeight();
+    if (DrawSteelMidSpanDiaphragm(p) != 0)
+        p.y -= RowHeight();
+    return DrawCantilever(p) != 0;
 }
 
 int CKxSteelSheet::DrawSteelCast(const CKmPoint3d& origin, bool)

@@ -64,6 +64,11 @@ public:
     // its right; without mid spans the side-span closure alone. False without
     // a project or when a closure fails (the second is then not drawn).
     bool Do_HLDGJ(const CKmPoint3d& origin);
+    // The mid-span closure at the origin and, when the side-span closure is
+    // wider or narrower, the side-span closure two page widths to its right;
+    // without mid spans the side-span closure alone. 1 all drawn, 0 when a
+    // closure fails (the second is then not drawn).
+    int DrawClosures(const CKmPoint3d& origin);
     // One cast-in-place generator at the origin: 1 drawn, 0 not drawn.
     int DrawSteelCast(const CKmPoint3d& origin, bool unused);
     // One closure generator at the origin (side: the side-span closure;
@@ -79,6 +84,16 @@ public:
     // One end cross-beam generator at the origin, drawn at the cast-in-place
     // scale: 1 drawn, 0 not drawn.
     int DrawSteelCrossBeam(const CKmPoint3d& origin);
+
+    // Every rebar sheet set, one below the other: the cast-in-place segment
+    // at the origin, the end cross beam one row lower, the zero block two
+    // rows lower (its diaphragms a row under it), the closures four rows
+    // lower, the mid-span diaphragm five, then the cantilever segments 2 to
+    // n (a row higher when the diaphragm is not drawn). False without a
+    // project, when the cast-in-place segment, the cross beam or a closure
+    // fails (later rows are not drawn) or when a segment fails; the zero
+    // block never ends the set.
+    bool Do_QBGJ(const CKmPoint3d& origin);
 
     // The zero block three rows below the origin. False without a project,
     // for a zero-block type outside 0 to 3 or when its sheets fail (one

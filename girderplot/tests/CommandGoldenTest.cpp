@@ -20,6 +20,7 @@
 #include "Process.h"
 
 #include <algorithm>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <functional>
@@ -30,11 +31,13 @@
 namespace plottest {
 namespace {
 
-// A command's reference drawn `dy` lower.
+// A command's reference drawn `dy` lower; `drawn`: the command's drawing of
+// the same project, made beside it, where its reference is of another project.
 struct GoldenPart
 {
     const char* name;
     double dy;
+    bool drawn = false;
 };
 
 struct GoldenCase
@@ -65,6 +68,23 @@ const GoldenCase kCases[] = {
     {"LHGJ", {L"LHGJ"}, {}, {0, 0, 0, 0}},
     // The solid zero block (type stored 1), drawn by a generator of its own.
     {"LHGJ_TypeTwo", {L"LHGJ"}, [](CKxProject& p) { p.m_Contour.m_ZeroBlock.m_iZeroBlockType = 1; }, {0, 0, 0, 0}},
+    // Every rebar set from the origin, rows of 465: the cast-in-place segment
+    // there (XJGJ draws it 365 lower), the cross beam a row lower (HLGJ two),
+    // the zero block and its diaphragms two (LHGJ three), the closures four
+    // (HLDGJ six), the mid-span diaphragm five (HGBGJ seven) and segments 2
+    // to 14 six (LDGJ five): those commands' references, moved, and LDGJ's
+    // drawing of the default project (its reference has three segments;
+    // all of QBGJ would be a 13 MB reference).
+    {"QBGJ",
+     {L"QBGJ"},
+     {},
+     {0, 0, 0, 0},
+     {{"XJGJ", 365.0},
+      {"HLGJ", 465.0},
+      {"LHGJ", 465.0},
+      {"HLDGJ", 930.0},
+      {"HGBGJ", 930.0},
+      {"LDGJ", -465.0, true}}},
     // The layout, the details and the sections from (0, -500), 390 apart:
     // PLM's, DYT's and DMT's drawings, moved (the whole would be a 6 MB reference).
     {"YYL", {L"YYL"}, {}, {}, {{"PLM", -500.0}, {"DYT", -390.0}, {"DMT", -280.0}}},
@@ -76,6 +96,19 @@ class CommandGolden : public PlotTest, public ::testing::WithParamInterface<Gold
 {
 };
 
+// Runs the host program in `work` on the current project: `words` on its
+// command line, the drawing saved as `drawing`.
+void DrawWithHost(const std::filesystem::path& work, const std::vector<CString>& words,
+                  const std::filesystem::path& drawing)
+{
+    std::vector<CString> arguments = {L"-o", CString::FromUtf8(drawing.string())};
+    arguments.insert(arguments.end(), words.begin(), words.end());
+    const CProcess::StartResult started =
+        CProcess::Start(CString::FromUtf8(CADHOST_PROGRAM), arguments, CString::FromUtf8(work.string()));
+    ASSERT_TRUE(started.ok()) << started.error;
+    ASSERT_EQ(CProcess::Wait(started.pid), 0);
+}
+
 TEST_P(CommandGolden, DrawingMatchesItsReference)
 {
     const GoldenCase& c = GetParam();
@@ -86,12 +119,7 @@ TEST_P(CommandGolden, DrawingMatchesItsReference)
     std::ofstream(work / "acad.rx", std::ios::binary) << GIRDERPLOT_PLUGIN << "\r\n";
 
     const std::filesystem::path drawing = m_folder / (std::string(c.name) + ".dxf");
-    std::vector<CString> arguments = {L"-o", CString::FromUtf8(drawing.string())};
-    arguments.insert(arguments.end(), c.words.begin(), c.words.end());
-    const CProcess::StartResult started =
-        CProcess::Start(CString::FromUtf8(CADHOST_PROGRAM), arguments, CString::FromUtf8(work.string()));
-    ASSERT_TRUE(started.ok()) << started.error;
-    ASSERT_EQ(CProcess::Wait(started.pid), 0);
+    ASSERT_NO_FATAL_FAILURE(DrawWithHost(work, c.words, drawing));
     if (c.parts.empty())
     {
         EXPECT_TRUE(MatchesGolden(std::string("golden/") + c.name + ".dxf", ReadFileBytes(drawing)));
@@ -100,7 +128,15 @@ TEST_P(CommandGolden, DrawingMatchesItsReference)
     {
         std::vector<ShiftedDrawing> parts;
         for (const GoldenPart& part : c.parts)
-            parts.push_back({ReadFileBytes(std::string("golden/") + part.name + ".dxf"), 0.0, part.dy});
+        {
+            std::filesystem::path file = std::string("golden/") + part.name + ".dxf";
+            if (part.drawn)
+            {
+                file = m_folder / (std::string("part-") + part.name + ".dxf");
+                ASSERT_NO_FATAL_FAILURE(DrawWithHost(work, {CString::FromUtf8(part.name)}, file));
+            }
+            parts.push_back({ReadFileBytes(file), 0.0, part.dy});
+        }
         EXPECT_TRUE(IsComposedOf(ReadFileBytes(drawing), parts));
     }
     EXPECT_TRUE(drawcheck::WithinKnownFindings(drawing, c.known));

@@ -153,6 +153,9 @@ bool IsShifted(const std::string& type, int code, bool& hatchElevation)
     // An MTEXT's 11 is its direction; a HATCH's first point is its elevation.
     if (type == "MTEXT" && (code == 11 || code == 21))
         return false;
+    // An arc dimension's leader points are written unset (0, 0).
+    if (type == "ARC_DIMENSION" && (code == 16 || code == 26 || code == 17 || code == 27))
+        return false;
     if (type == "HATCH" && hatchElevation)
     {
         if (code == 20)
@@ -170,7 +173,7 @@ void Normalize(const Record& r, const Drawing& d, double dx, double dy, Entity& 
     {
         if (p.code == 5 || p.code == 102 || p.code == 330 || p.code == 360)
             continue;
-        if (r.type == "DIMENSION" && p.code == 2)
+        if (r.type.ends_with("DIMENSION") && p.code == 2)
         {
             const auto found = d.blocks.find(p.value);
             if (found == d.blocks.end())
@@ -203,6 +206,12 @@ bool SameField(const Field& a, const Field& b)
         return false;
     if (!a.isReal)
         return a.text == b.text;
+    // Angles in degrees: 360 is 0 (a direction worked out at other places).
+    if (a.code >= 50 && a.code <= 58)
+    {
+        const double turn = std::fmod(std::fabs(a.real - b.real), 360.0);
+        return std::min(turn, 360.0 - turn) <= 1e-6;
+    }
     return std::fabs(a.real - b.real) <= 1e-6 * std::max({1.0, std::fabs(a.real), std::fabs(b.real)});
 }
 
@@ -211,19 +220,22 @@ bool SameEntity(const Entity& a, const Entity& b)
     return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), SameField);
 }
 
-std::string Describe(const Entity& e)
+// The entity's type and up to 40 groups, from around group `from`.
+std::string Describe(const Entity& e, size_t from)
 {
     std::ostringstream s;
     s.precision(17);
-    for (size_t i = 0; i < e.size() && i < 40; ++i)
+    const size_t first = from < 40 ? 1 : from - 10;
+    s << e[0].text << (first > 1 ? " ..." : "");
+    for (size_t i = first; i < e.size() && i < first + 40; ++i)
     {
-        s << (i == 0 ? "" : " ") << e[i].code << '=';
+        s << ' ' << e[i].code << '=';
         if (e[i].isReal)
             s << e[i].real;
         else
             s << e[i].text;
     }
-    if (e.size() > 40)
+    if (e.size() > first + 40)
         s << " ... (" << e.size() << " groups)";
     return s.str();
 }
@@ -274,9 +286,14 @@ std::string Describe(const Entity& e)
         Entity actual;
         Normalize(whole.entities[i], whole, 0.0, 0.0, actual);
         if (!SameEntity(actual, expected[i]))
+        {
+            size_t k = 0;
+            while (k < actual.size() && k < expected[i].size() && SameField(actual[k], expected[i][k]))
+                ++k;
             return ::testing::AssertionFailure()
-                   << "entity " << i << " (of drawing " << partOf[i] << ") differs\n  drawn:    " << Describe(actual)
-                   << "\n  expected: " << Describe(expected[i]);
+                   << "entity " << i << " (of drawing " << partOf[i] << ") differs from group " << k
+                   << "\n  drawn:    " << Describe(actual, k) << "\n  expected: " << Describe(expected[i], k);
+        }
     }
     if (expected.size() != whole.entities.size())
         return ::testing::AssertionFailure()

@@ -4,7 +4,8 @@
 // must hold their entities in their order, each moved by its drawing's shift,
 // and their named blocks unchanged. Handles, owners and the names of the
 // dimensions' picture blocks differ between the files and are not compared;
-// a dimension is compared with its picture. Reals agree to 1e-6.
+// a dimension is compared with its picture. Reals agree to 1e-6; angles
+// (degrees) to 1e-6 modulo 360, so 360 is 0.
 #include <gtest/gtest.h>
 
 #include <string>

@@ -1,6 +1,7 @@
 // The comparison of a stacked drawing with the drawings it stacks: the
 // entities moved by their drawing's shift, directions and a hatch's elevation
-// not moved, dimensions compared by their pictures, handles ignored.
+// not moved, dimensions compared by their pictures, angles modulo a turn,
+// handles ignored.
 #include "ComposedDrawing.h"
 
 #include "RowName.h"
@@ -115,6 +116,26 @@ TEST(ComposedDrawing, DirectionAndHatchElevationDoNotMove)
     const std::string moved = "  0\nCIRCLE\n 10\n5.0\n 20\n4.0\n 40\n0.5\n";
     EXPECT_TRUE(IsComposedOf(Dxf("7.0", moved), {{Dxf("7.0", kSecond), 2.0, 0.0}}));
     EXPECT_FALSE(IsComposedOf(Dxf("7.0", moved), {{Dxf("7.0", kSecond), 0.0, 2.0}}));
+}
+
+// A text's angle of 360 is one of 0; an arc dimension is compared by its
+// picture, whatever that is named, and its unset leader points stay at 0.
+TEST(ComposedDrawing, TurnedAnglesAndArcDimensionsCompare)
+{
+    const auto entities = [](const std::string& y, const std::string& angle, const std::string& leaderY) {
+        return "  0\nTEXT\n 10\n1.0\n 20\n" + y + "\n 50\n" + angle + "\n  1\nN10\n" +
+               "  0\nARC_DIMENSION\n  2\n*D1\n 13\n0.0\n 23\n" + y + "\n 16\n0.0\n 26\n" + leaderY + "\n";
+    };
+    const std::string first = Dxf("7.0", entities("2.0", "0.0", "0.0"));
+    const auto renamed = [](std::string dxf) {
+        for (size_t at = dxf.find("*D1"); at != std::string::npos; at = dxf.find("*D1", at))
+            dxf.replace(at, 3, "*D7");
+        return dxf;
+    };
+    EXPECT_TRUE(IsComposedOf(renamed(Dxf("-3.0", entities("-8.0", "360.0", "0.0"))), {{first, 0.0, -10.0}}));
+    EXPECT_TRUE(IsComposedOf(Dxf("-3.0", entities("-8.0", "1.5e-14", "0.0")), {{first, 0.0, -10.0}}));
+    EXPECT_FALSE(IsComposedOf(Dxf("-3.0", entities("-8.0", "180.0", "0.0")), {{first, 0.0, -10.0}}));
+    EXPECT_FALSE(IsComposedOf(Dxf("-3.0", entities("-8.0", "0.0", "-10.0")), {{first, 0.0, -10.0}}));
 }
 
 } // namespace
