@@ -3,6 +3,7 @@
 // which marks the project modified and refills the check report.
 #include "CGirderDeskView.h"
 #include "CKxLongStagSheet.h"
+#include "CKxProjectInfoSheet.h"
 #include "GirderDeskIds.h"
 
 namespace
@@ -29,5 +30,6 @@ void CGirderDeskView::BindSheetsCommands()
                 NotifyProjectChanged(true);
         };
     };
+    Bind(wxEVT_MENU, command(&RunSheet<CKxProjectInfoSheet>), kIdProjectInfo);
     Bind(wxEVT_MENU, command(&RunSheet<CKxLongStagSheet>), kIdLongStag);
 }

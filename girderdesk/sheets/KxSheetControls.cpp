@@ -9,6 +9,7 @@
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
 
+#include <cmath>
 #include <cwchar>
 #include <cwctype>
 
@@ -31,24 +32,28 @@ void ShowReal(wxTextCtrl* edit, double value)
     edit->ChangeValue(wxString(text));
 }
 
-bool ReadReal(wxTextCtrl* edit, double& value)
+bool ParseRealText(const wxString& text, double& value)
 {
-    const std::wstring text = edit->GetValue().ToStdWstring();
-    const wchar_t* begin = text.c_str();
+    const std::wstring wide = text.ToStdWstring();
+    const wchar_t* begin = wide.c_str();
     wchar_t* end = nullptr;
     const double read = std::wcstod(begin, &end);
-    bool ok = end != begin;
+    bool ok = end != begin && std::isfinite(read);
     for (const wchar_t* p = end; ok && *p; ++p)
         ok = std::iswspace(static_cast<wint_t>(*p)) != 0;
-    if (!ok)
-    {
-        edit->SetFocus();
-        edit->SelectAll();
-        ShowMessageBox(NumberPrompt, L"GirderDesk", MB_OK | MB_ICONEXCLAMATION);
-        return false;
-    }
-    value = read;
-    return true;
+    if (ok)
+        value = read;
+    return ok;
+}
+
+bool ReadReal(wxTextCtrl* edit, double& value)
+{
+    if (ParseRealText(edit->GetValue(), value))
+        return true;
+    edit->SetFocus();
+    edit->SelectAll();
+    ShowMessageBox(NumberPrompt, L"GirderDesk", MB_OK | MB_ICONEXCLAMATION);
+    return false;
 }
 
 wxTextCtrl* AddLabelledEdit(wxWindow* parent, wxFlexGridSizer* grid, const wchar_t* label, int id, int width)

@@ -19,6 +19,9 @@ CString FromWx(const wxString& text);
 
 // Shows a real with up to 15 significant digits.
 void ShowReal(wxTextCtrl* edit, double value);
+// A real with blanks around allowed and nothing else; false, value kept,
+// for any other text.
+bool ParseRealText(const wxString& text, double& value);
 // Reads a real (blanks around allowed). A text that is not a number shows
 // the prompt to enter one, keeps value and returns false.
 bool ReadReal(wxTextCtrl* edit, double& value);

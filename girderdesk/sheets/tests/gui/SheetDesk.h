@@ -99,6 +99,8 @@ protected:
     void TearDown() override
     {
         m_scoped.reset();
+        if (doc)
+            doc->Modify(false); // closed without the question to save
         if (desk.manager)
             desk.manager->Clear(true);
         if (frame)
