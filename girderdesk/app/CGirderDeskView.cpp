@@ -156,6 +156,7 @@ CString CGirderDeskView::DocumentPath() const
 
 void CGirderDeskView::BindCommands()
 {
+    BindTendonTablesCommands();
     auto sketch = [this](void (CKgSketchWnd::*command)())
     {
         return [this, command](wxCommandEvent&)

@@ -46,6 +46,8 @@ private:
     void BindCommands();
     // 项目信息, 绘图参数, 纵向分段 (CGirderDeskViewSheets.cpp).
     void BindSheetsCommands();
+    // 悬浇顶板束 ... 合拢底板束, 钢束断面布置 (CGirderDeskViewTendonTables.cpp).
+    void BindTendonTablesCommands();
     void OnUpdatePathCommand(wxUpdateUIEvent& event);
     CString DocumentPath() const;
 

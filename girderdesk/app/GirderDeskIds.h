@@ -37,6 +37,14 @@ enum GirderDeskId
     kIdLocalConfigCreate = 32847,
     kIdLocalConfigDelete = 32848,
     kIdDataCheck = 32851,
+    // Tendon tables.
+    kIdTopBundle = 32784,
+    kIdWebBundle = 32785,
+    kIdSideTBundle = 32786,
+    kIdSideBBundle = 32787,
+    kIdMidTBundle = 32788,
+    kIdMidBBundle = 32789,
+    kIdPretensionSect = 32790,
     kIdOpenFolder = 32852,
     // Tendon basic data and the workbook import.
     kIdTendonBasic = 32783,

@@ -1,0 +1,137 @@
+// The tendon table dialogs opened from the project tree of GirderDesk on the
+// default project: cells typed and chosen as a user does, rows appended,
+// OK writing the family back and marking the project, Cancel leaving it.
+#include "CKgDatabase.h"
+#include "CKgDimension.h"
+#include "CKgSketchWnd.h"
+#include "CKuGridCtrl.h"
+#include "CKxBundleDlgs.h"
+#include "CKxProject.h"
+#include "DeskDialogs.h"
+#include "Screenshot.h"
+
+#include <wx/uiaction.h>
+
+namespace
+{
+constexpr int kFirstRow = 2; // grid row of the first tendon
+
+void ClickCell(CKxPretensionBundleDlg& dialog, int row, int col)
+{
+    CKuGridCtrl* grid = dialog.Grid();
+    grid->EnsureVisible(row, col);
+    deskgui::Settle(3);
+    RECT rect;
+    ASSERT_TRUE(grid->GetCellRect(row, col, &rect));
+    const wxPoint centre((rect.left + rect.right) / 2, (rect.top + rect.bottom) / 2);
+    deskgui::Click(grid->GetWxWindow()->ClientToScreen(centre));
+}
+
+// Clicks the cell and types text and Enter.
+void TypeInCell(CKxPretensionBundleDlg& dialog, int row, int col, const char* text)
+{
+    ClickCell(dialog, row, col);
+    wxUIActionSimulator sim;
+    sim.Text(text);
+    sim.Char(WXK_RETURN);
+    deskgui::Settle();
+}
+
+int DimensionColour(CKxPretensionBundleDlg& dialog, bool vertical, const wchar_t* text)
+{
+    CKgDatabase* database = dialog.Preview(vertical)->Database();
+    const CKgDimension* dimension = database ? database->GetDimensionByText(text) : nullptr;
+    return dimension ? dimension->ColorIndex() : -1;
+}
+
+double AntiZH1(const CKxStrandBundle& bundle)
+{
+    double h0 = 0, h1 = 0, r1 = 0, a = 0, l1 = 0;
+    bundle.GetVParamAntiZ(h0, h1, r1, a, l1);
+    return h1;
+}
+} // namespace
+
+using BundleDialogs = DeskDialogs;
+
+// "悬浇顶板束": the first tendon's elevation h1 typed, a row appended with the
+// next key, "abc" refused by name; OK writes the family and marks the project.
+TEST_F(BundleDialogs, TopPlateEditedAndAppendedThenOk)
+{
+    const CKxTopStrandSheet before = Project().m_Pretension.m_TopStrandSheet;
+    const int count = before.GetSize();
+    ASSERT_GT(count, 2);
+    int largest = 0;
+    for (int i = 0; i < count; ++i)
+        largest = std::max(largest, before.m_aBundle[i].GetBundleKey());
+    EXPECT_FALSE(doc->IsModified());
+
+    OpenFromTree<CKxTopBundleDlg>(
+        L"悬浇顶板束",
+        [&](CKxTopBundleDlg& dialog)
+        {
+            EXPECT_EQ(dialog.GetTitle(), L"悬浇顶板束");
+            CKuGridCtrl* grid = dialog.Grid();
+            ASSERT_NE(grid, nullptr);
+            ASSERT_EQ(grid->GetRowCount(), count + 2);
+            EXPECT_EQ(grid->GetItemText(1, 5), L"h1");
+            EXPECT_EQ(grid->GetItemText(kFirstRow, 3), L"类型二");
+            EXPECT_EQ(grid->GetItemText(kFirstRow, 5), L"0.07");
+
+            // The h1 cell: the elevation preview draws the anti-Z shape with
+            // its "h1" in colour 3.
+            ClickCell(dialog, kFirstRow, 5);
+            EXPECT_EQ(dialog.GetShownType(true), 1);
+            EXPECT_EQ(DimensionColour(dialog, true, L"h1"), 3);
+            EXPECT_NE(DimensionColour(dialog, true, L"R1"), 3);
+            SaveScreenshot(&dialog, "top_bundle_h1");
+            TypeInCell(dialog, kFirstRow, 5, "0.09");
+            EXPECT_EQ(grid->GetItemText(kFirstRow, 5), L"0.09");
+            EXPECT_EQ(dialog.Table().GetCellText(0, 5), L"0.09");
+
+            // Not a number: refused with a message naming it.
+            TypeInCell(dialog, kFirstRow + 1, 6, "abc");
+            ASSERT_FALSE(sink.Messages().empty());
+            EXPECT_NE(std::wstring(sink.Messages().back().text.str()).find(L"abc"), std::wstring::npos)
+                << sink.Messages().back().text.ToUtf8();
+            EXPECT_EQ(grid->GetItemText(kFirstRow + 1, 6), L"8");
+            EXPECT_EQ(dialog.Table().GetCellText(1, 6), L"8");
+
+            ClickOn(dialog.FindWindow(CKxPretensionBundleDlg::kIdAppend));
+            ASSERT_EQ(grid->GetRowCount(), count + 3);
+            EXPECT_EQ(dialog.Table().GetRowKey(count), std::max(1001, largest + 1));
+            EXPECT_EQ(grid->GetItemText(count + 2, 0), CString::FromUtf8(std::to_string(count + 1)));
+            TypeInCell(dialog, count + 2, 1, "9");
+            SaveScreenshot(&dialog, "top_bundle");
+            ClickOn(dialog.FindWindow(wxID_OK));
+        });
+
+    const CKxTopStrandSheet& after = Project().m_Pretension.m_TopStrandSheet;
+    ASSERT_EQ(after.GetSize(), count + 1);
+    EXPECT_DOUBLE_EQ(AntiZH1(after.m_aBundle[0]), 0.09);
+    EXPECT_DOUBLE_EQ(AntiZH1(after.m_aBundle[1]), AntiZH1(before.m_aBundle[1]));
+    EXPECT_EQ(after.m_aBundle[count].GetBundleKey(), std::max(1001, largest + 1));
+    EXPECT_EQ(after.m_aBundle[count].GetBundleNum(), 9);
+    for (int i = 0; i < count; ++i)
+        EXPECT_EQ(after.m_aBundle[i].GetBundleKey(), before.m_aBundle[i].GetBundleKey()) << i;
+    EXPECT_TRUE(doc->IsModified());
+}
+
+// Cancel after typing and appending leaves the family and the document as
+// they were.
+TEST_F(BundleDialogs, TopPlateCancelLeavesTheFamily)
+{
+    const CKxTopStrandSheet before = Project().m_Pretension.m_TopStrandSheet;
+    OpenFromTree<CKxTopBundleDlg>(L"悬浇顶板束",
+                                  [&](CKxTopBundleDlg& dialog)
+                                  {
+                                      TypeInCell(dialog, kFirstRow, 5, "0.5");
+                                      EXPECT_EQ(dialog.Table().GetCellText(0, 5), L"0.5");
+                                      ClickOn(dialog.FindWindow(CKxPretensionBundleDlg::kIdAppend));
+                                      ClickOn(dialog.FindWindow(wxID_CANCEL));
+                                  });
+    const CKxTopStrandSheet& after = Project().m_Pretension.m_TopStrandSheet;
+    ASSERT_EQ(after.GetSize(), before.GetSize());
+    EXPECT_DOUBLE_EQ(AntiZH1(after.m_aBundle[0]), AntiZH1(before.m_aBundle[0]));
+    EXPECT_FALSE(doc->IsModified());
+}
