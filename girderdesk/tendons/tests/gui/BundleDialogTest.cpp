@@ -135,3 +135,70 @@ TEST_F(BundleDialogs, TopPlateCancelLeavesTheFamily)
     EXPECT_DOUBLE_EQ(AntiZH1(after.m_aBundle[0]), AntiZH1(before.m_aBundle[0]));
     EXPECT_FALSE(doc->IsModified());
 }
+
+namespace
+{
+struct FamilyCase
+{
+    const char* name;
+    const wchar_t* leaf;
+    const wchar_t* title;
+    KxBundleKind kind;
+    int (*size)(const CKxPretensionBundle& bundle);
+    int columns;
+};
+
+void PrintTo(const FamilyCase& family, std::ostream* out)
+{
+    *out << family.name;
+}
+
+class FamilyDialogs : public DeskDialogs, public testing::WithParamInterface<FamilyCase>
+{
+};
+} // namespace
+
+// Each family's dialog opens from its leaf with its title, columns and one
+// row per tendon; the first elevation parameter's cell of the first row
+// draws its shape and turns that symbol's dimension to colour 3.
+TEST_P(FamilyDialogs, OpensFromTheTreeWithItsRowsAndPreview)
+{
+    const FamilyCase& family = GetParam();
+    const int count = family.size(Project().m_Pretension);
+    ASSERT_GT(count, 0);
+    OpenFromTree<CKxPretensionBundleDlg>(
+        family.leaf,
+        [&](CKxPretensionBundleDlg& dialog)
+        {
+            EXPECT_EQ(dialog.GetTitle(), family.title);
+            EXPECT_EQ(dialog.Table().Family().kind, family.kind);
+            CKuGridCtrl* grid = dialog.Grid();
+            ASSERT_EQ(grid->GetColumnCount(), family.columns);
+            ASSERT_EQ(grid->GetRowCount(), count + 2);
+            const CString symbol = grid->GetItemText(1, 4);
+            ClickCell(dialog, kFirstRow, 4);
+            EXPECT_GE(dialog.GetShownType(true), 0);
+            EXPECT_EQ(DimensionColour(dialog, true, symbol), 3) << symbol.ToUtf8();
+            SaveScreenshot(&dialog, family.name);
+            ClickOn(dialog.FindWindow(wxID_CANCEL));
+        });
+    EXPECT_EQ(family.size(Project().m_Pretension), count);
+    EXPECT_FALSE(doc->IsModified());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Families, FamilyDialogs,
+    testing::Values(
+        FamilyCase{"top", L"悬浇顶板束", L"悬浇顶板束", KxBundleKind::Top,
+                   [](const CKxPretensionBundle& b) { return b.m_TopStrandSheet.GetSize(); }, 15},
+        FamilyCase{"web", L"悬浇腹板束", L"悬浇腹板束", KxBundleKind::Web,
+                   [](const CKxPretensionBundle& b) { return b.m_WebStrandSheet.GetSize(); }, 10},
+        FamilyCase{"side_top", L"边跨顶板束", L"现浇顶板束", KxBundleKind::SideT,
+                   [](const CKxPretensionBundle& b) { return b.m_SideTStrandSheet.GetSize(); }, 20},
+        FamilyCase{"side_bottom", L"边跨底板束", L"现浇底板束", KxBundleKind::SideB,
+                   [](const CKxPretensionBundle& b) { return b.m_SideBStrandSheet.GetSize(); }, 21},
+        FamilyCase{"mid_top", L"合拢顶板束", L"合拢顶板束", KxBundleKind::MidT,
+                   [](const CKxPretensionBundle& b) { return b.m_MidTStrandSheet.GetSize(); }, 9},
+        FamilyCase{"mid_bottom", L"合拢底板束", L"合拢底板束", KxBundleKind::MidB,
+                   [](const CKxPretensionBundle& b) { return b.m_MidBStrandSheet.GetSize(); }, 13}),
+    [](const testing::TestParamInfo<FamilyCase>& info) { return std::string(info.param.name); });
