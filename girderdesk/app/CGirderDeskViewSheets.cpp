@@ -2,6 +2,7 @@
 // document's project, runs modally and hands its values back only on OK,
 // which marks the project modified and refills the check report.
 #include "CGirderDeskView.h"
+#include "CKxDrawConfigSheet.h"
 #include "CKxLongStagSheet.h"
 #include "CKxProjectInfoSheet.h"
 #include "GirderDeskIds.h"
@@ -31,5 +32,6 @@ void CGirderDeskView::BindSheetsCommands()
         };
     };
     Bind(wxEVT_MENU, command(&RunSheet<CKxProjectInfoSheet>), kIdProjectInfo);
+    Bind(wxEVT_MENU, command(&RunSheet<CKxDrawConfigSheet>), kIdDrawConfig);
     Bind(wxEVT_MENU, command(&RunSheet<CKxLongStagSheet>), kIdLongStag);
 }

@@ -66,8 +66,20 @@ wxTextCtrl* AddLabelledEdit(wxWindow* parent, wxFlexGridSizer* grid, const wchar
 
 wxWindow* AddExplanation(wxWindow* parent, wxSizer* sizer, const wchar_t* text, int width)
 {
-    auto* label = new wxStaticText(parent, wxID_ANY, wxString(text));
-    label->Wrap(width);
+    auto* label = new wxStaticText(parent, wxID_ANY, wxEmptyString);
+    // Broken at any character: Chinese text has no blanks to break at.
+    wxString wrapped;
+    wxString line;
+    for (wxUniChar ch : wxString(text))
+    {
+        if (label->GetTextExtent(line + ch).x > width && !line.empty())
+        {
+            wrapped += line + "\n";
+            line.clear();
+        }
+        line += ch;
+    }
+    label->SetLabel(wrapped + line);
     sizer->Add(label, 0, wxALL, 6);
     return label;
 }
