@@ -106,6 +106,7 @@ CKxCheckHoleDetail::Record CKxCheckHoleDetail::CastRecord(const CKxProjectContou
 
     r.m_dRadialDrawn = 0.5;
     r.m_bTopRadialBelow = true;
+    r.m_bRadialMidLevel = true;
     r.m_dCodeRise = 5.0;
     r.m_dRadialCodeLift = 0.3;
     r.m_dLevelDimLeft = -D / 2.0;
@@ -142,6 +143,7 @@ CKxCheckHoleDetail::Record CKxCheckHoleDetail::ZeroBlockRecord(const CKxProjectC
 
     r.m_dRadialDrawn = 1.0;
     r.m_bTopRadialBelow = false;
+    r.m_bRadialMidLevel = false;
     r.m_dCodeRise = 300.0 / s0;
     r.m_dRadialCodeLift = 3.0 / s0;
     r.m_dLevelDimLeft = -1.5 * D - 5.0;
@@ -177,7 +179,7 @@ CString CKxCheckHoleDetail::Refusal() const
 
 double CKxCheckHoleDetail::TopY(const CKmPoint3d& axis, double x) const
 {
-    return axis.y + (axis.x - x) * m_Record.m_dTopRise;
+    return axis.y + Depth(x - axis.x) - m_Record.m_dThickness;
 }
 
 double CKxCheckHoleDetail::Depth(double offset) const
@@ -301,7 +303,16 @@ int CKxCheckHoleDetail::DrawFacade(const CKmPoint3d& origin)
     const double yB = K[2].y;
     auto top = [&](double x) { return At(x, TopY(A, x)); };
 
-    Line(*this, K[0], K[1]);
+    // The top kinks where the transition meets the end cross beam's
+    // thickness on the left and the mid-span thickness on the right.
+    CKmPoint3d from = K[0];
+    for (const double kink : {A.x - r.m_dSlopeLeft, A.x + r.m_dSlopeRight}) {
+        if (kink > from.x && kink < K[1].x && !IsZero(r.m_dTopRise)) {
+            Line(*this, from, top(kink));
+            from = top(kink);
+        }
+    }
+    Line(*this, from, K[1]);
     Line(*this, K[2], K[3]);
     Line(*this, K[4], K[5]);
     Line(*this, K[6], K[7]);
@@ -327,8 +338,18 @@ int CKxCheckHoleDetail::DrawFacade(const CKmPoint3d& origin)
         Line(*this, ringL.back(), ringR.back());
     }
 
-    // Radial bars lie just off their ring lines so that both stay visible.
+    // Radial bars lie off their ring lines so that both stay visible: just
+    // off, or a third of the way to the next level (the top one below its
+    // ring, the others above, so the two between the top levels split their
+    // gap evenly), the levels' spacing changing evenly from left to right.
     const bool radial = Exists(r.m_iRadialSlot);
+    auto offset = [&](int j, double x) {
+        const double sign = (j == 0 && r.m_bTopRadialBelow) ? -1.0 : 1.0;
+        if (!r.m_bRadialMidLevel || nV < 2 || IsZero(xR - xL))
+            return CKmVector3d(0.0, sign * lift, 0.0);
+        const double spacing = dL + (dR - dL) * (x - xL) / (xR - xL);
+        return CKmVector3d(0.0, sign * spacing / 3.0, 0.0);
+    };
     const double drawn = r.m_dRadialLength * r.m_dRadialDrawn;
     const double inL = A.x - D / 2.0 - cP;
     const double inR = A.x + D / 2.0 + cP;
@@ -342,15 +363,14 @@ int CKxCheckHoleDetail::DrawFacade(const CKmPoint3d& origin)
     m_RadialOuter.RemoveAll();
     if (radial) {
         for (int j : levels) {
-            const double off = (j == 0 && r.m_bTopRadialBelow) ? -lift : lift;
-            const CKmVector3d up(0.0, off, 0.0);
-            CKmPoint3d a = AtX(ringL[j], ringR[j], inL) + up;
-            CKmPoint3d b = AtX(ringL[j], ringR[j], inL - drawn) + up;
+            auto at = [&](double x) { return AtX(ringL[j], ringR[j], x) + offset(j, x); };
+            CKmPoint3d a = at(inL);
+            CKmPoint3d b = at(inL - drawn);
             Line(*this, a, b);
             m_RadialInner.Add(a);
             m_RadialOuter.Add(b);
-            a = AtX(ringL[j], ringR[j], inR) + up;
-            b = AtX(ringL[j], ringR[j], inR + drawn) + up;
+            a = at(inR);
+            b = at(inR + drawn);
             Line(*this, a, b);
             innR.Add(a);
             outR.Add(b);

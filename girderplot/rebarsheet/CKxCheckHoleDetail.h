@@ -66,6 +66,9 @@ public:
         // top radial bar below (true) or above its ring line.
         double m_dRadialDrawn = 1.0;
         bool m_bTopRadialBelow = false;
+        // Radial bars a third of the way to the next ring level (else 3 /
+        // scale off theirs).
+        bool m_bRadialMidLevel = false;
         // Code circles this far above the slab top; radial leaders start this
         // far above the lowest ring.
         double m_dCodeRise = 6.0;
@@ -125,8 +128,8 @@ public:
     // diameter, ring count or level count below one, a negative spacing.
     CString Refusal() const;
 
-    // y of the slab top at x for the axis point `axis` on the top face (the
-    // drawn top: one straight line through the axis).
+    // y of the slab top at x for the axis point `axis` on the top face:
+    // sloped over the transition, flat past its ends (Depth).
     double TopY(const CKmPoint3d& axis, double x) const;
     // Slab depth at `offset` from the axis (+x right), flat past the ends
     // of the sloped part.

@@ -451,8 +451,10 @@ INSTANTIATE_TEST_SUITE_P(CastDetail, CheckHoleVerticalBars,
 
 // ---------- check hole: drawing ----------
 
-// Default hole in the transition: the top rises 1.2 D (Te - Tm) / Lw =
-// 10.08 from the axis to the left end, the slab is 12.53 deep on the axis,
+// Default hole in the transition: the top rises (at - Eb) (Te - Tm) / Lw =
+// 7.47 from the axis to the end cross beam and is flat beyond it, falls
+// 14 (Te - Tm) / Lw = 6.53 to the transition's end and is flat past it;
+// the slab is 12.53 deep on the axis,
 // eleven ring levels span the outermost rings, and the plan shows 4 x 18
 // vertical bars and 18 radial bars.
 TEST_F(CastDetailTest, CheckHoleDefaultElevationAndPlan)
@@ -462,9 +464,9 @@ TEST_F(CastDetailTest, CheckHoleDefaultElevationAndPlan)
     const CKmPoint3d A = HoleAxis();
     const CKmPoint3d* K = m_cast->m_CheckHoleKeyPoints;
     EXPECT_NEAR(K[0].x, A.x - 21.6, kTol);
-    EXPECT_NEAR(K[0].y - A.y, 1.2 * 18.0 * 14.0 / 30.0, kTol);
+    EXPECT_NEAR(K[0].y - A.y, 16.0 * 14.0 / 30.0, kTol);
     EXPECT_NEAR(K[1].x, A.x + 19.8, kTol);
-    EXPECT_NEAR(K[1].y - A.y, -19.8 * 14.0 / 30.0, kTol);
+    EXPECT_NEAR(K[1].y - A.y, -14.0 * 14.0 / 30.0, kTol);
     EXPECT_NEAR(A.y - K[2].y, 6.0 + 14.0 * 14.0 / 30.0, kTol);
     EXPECT_NEAR(K[4].x, A.x - 9.0, kTol);
     EXPECT_NEAR(K[7].x, A.x + 9.0, kTol);
@@ -500,6 +502,83 @@ TEST_F(CastDetailTest, CheckHoleDefaultElevationAndPlan)
     std::sort(xs.begin(), xs.end());
     ASSERT_EQ(xs.size(), 2u);
     EXPECT_NEAR(xs[1] - xs[0], 33.0, 1e-6);
+}
+
+// The elevation's slab is the slab the bars are measured in: its top kinks
+// at the end cross beam (16 left of the axis) and at the transition's end
+// (14 right), and the outermost vertical bars drawn there are as long as
+// their schedule says (18 left, 4 right: 90 and 20 cm).
+TEST_F(CastDetailTest, CheckHoleElevationDrawsTheSlabTheBarsStandIn)
+{
+    ASSERT_TRUE(PrepareCast());
+    DrawCheckHole();
+    const CKmPoint3d A = HoleAxis();
+    const CKmPoint3d* K = m_cast->m_CheckHoleKeyPoints;
+    std::vector<std::pair<double, double>> top;
+    for (const cadhost::LineEntity* l : LinesIn(kHoleFacadeBox, L"KW-轮廓"))
+        if (l->startPoint().y > A.y - 7.0 && l->endPoint().y > A.y - 7.0 && l->startPoint().x != l->endPoint().x)
+            top.emplace_back(l->startPoint().x - A.x, l->endPoint().x - A.x);
+    std::sort(top.begin(), top.end());
+    ASSERT_EQ(top.size(), 3u);
+    EXPECT_NEAR(top[0].first, K[0].x - A.x, kTol);
+    EXPECT_NEAR(top[0].second, -16.0, kTol);
+    EXPECT_NEAR(top[1].second, 14.0, kTol);
+    EXPECT_NEAR(top[2].second, K[1].x - A.x, kTol);
+    EXPECT_NEAR(K[0].y - K[2].y, 20.0, kTol);
+    EXPECT_NEAR(K[1].y - K[3].y, 6.0, kTol);
+
+    const CKxCheckHoleDetail::Bars bars = m_cast->CheckHoleDetail().Count(1);
+    const auto drawnAt = [&](double x) {
+        double length = 0.0;
+        for (const cadhost::LineEntity* l : LinesIn(kHoleFacadeBox, kBarLayer))
+            if (std::fabs(l->startPoint().x - x) < 1e-6 && std::fabs(l->endPoint().x - x) < 1e-6)
+                length = std::max(length, std::fabs(l->startPoint().y - l->endPoint().y));
+        return length;
+    };
+    EXPECT_NEAR(drawnAt(A.x + 16.0), bars.m_dVertLength, 1e-6);
+    EXPECT_NEAR(drawnAt(A.x - 16.0), bars.m_dVertLengthLeft, 1e-6);
+    EXPECT_NEAR(bars.m_dVertLength, 4.0, 1e-6);
+    EXPECT_NEAR(bars.m_dVertLengthLeft, 18.0, 1e-6);
+}
+
+// Every radial bar of the elevation shows: a third of the local level
+// spacing off the nearest ring line (more than 0.5 units on the left, where
+// the levels are 1.5 to 1.8 apart), never on one.
+TEST_F(CastDetailTest, CheckHoleRadialBarsStandClearOfTheRings)
+{
+    ASSERT_TRUE(PrepareCast());
+    DrawCheckHole();
+    const CKmPoint3d A = HoleAxis();
+    std::vector<const cadhost::LineEntity*> rings;
+    for (const cadhost::LineEntity* l : LinesIn(kHoleFacadeBox, kBarLayer))
+        if (std::fabs(l->startPoint().x - (A.x - 16.0)) < 1e-6 && std::fabs(l->endPoint().x - (A.x + 16.0)) < 1e-6)
+            rings.push_back(l);
+    ASSERT_EQ(rings.size(), 11u);
+    const auto ringY = [](const cadhost::LineEntity* l, double x) {
+        const CKmPoint3d a(l->startPoint().x, l->startPoint().y, 0.0), b(l->endPoint().x, l->endPoint().y, 0.0);
+        return a.y + (b.y - a.y) * (x - a.x) / (b.x - a.x);
+    };
+    const CKmPointArray& inner = m_cast->m_CheckHoleFacadePoints;
+    const CKmPointArray& outer = m_cast->m_CheckHoleBarPoints;
+    ASSERT_EQ(inner.GetSize(), 11);
+    std::vector<double> heights;
+    for (int k = 0; k < inner.GetSize(); ++k) {
+        for (const CKmPoint3d& p : {inner[k], outer[k]}) {
+            double nearest = 1e9, highest = -1e9, lowest = 1e9;
+            for (const cadhost::LineEntity* l : rings) {
+                nearest = std::min(nearest, std::fabs(ringY(l, p.x) - p.y));
+                highest = std::max(highest, ringY(l, p.x));
+                lowest = std::min(lowest, ringY(l, p.x));
+            }
+            EXPECT_NEAR(nearest, (highest - lowest) / 10.0 / 3.0, 1e-6) << k;
+            EXPECT_GT(nearest, 0.5) << k;
+        }
+        heights.push_back(inner[k].y);
+    }
+    // No two radial bars on one line.
+    std::sort(heights.begin(), heights.end());
+    for (size_t k = 1; k < heights.size(); ++k)
+        EXPECT_GT(heights[k] - heights[k - 1], 0.5) << k;
 }
 
 // Check-hole cases at the limits, each drawn without reading past a list or
@@ -538,7 +617,7 @@ TEST_P(CheckHoleEdges, DrawWhatTheDataAllow)
     SaveDrawing(std::string("CastCheckHole_") + row.name);
 }
 
-const double kDefaultRise = 1.2 * 18.0 * 14.0 / 30.0;
+const double kDefaultRise = 16.0 * 14.0 / 30.0;
 
 INSTANTIATE_TEST_SUITE_P(
     CastDetail, CheckHoleEdges,
