@@ -72,3 +72,9 @@ int BuildSteelCrossItems(CKxGridParamItem* root, CKxSteelCross* cross);
 int SteelCrossItemEnabled(int code, const CKxSteelCross* cross);
 int BuildDiaphragmSteelItems(CKxGridParamItem* root, CKxDiaphragmSteel* steel);
 int BuildSupportNetItems(CKxGridParamItem* root, CKxSupportSteelNet* net);
+
+// The tendon spacing list of the basic-parameter sheet's page "间距": the
+// nine reserve distances of the specifications' CKxStrandReserve in four
+// groups, no rules. Built only by that page, never by BuildParamItems.
+class CKxStrandSpecifications;
+int BuildStrandReserveItems(CKxGridParamItem* root, CKxStrandSpecifications* specifications);

@@ -4,6 +4,7 @@
 #include "CKxGridParamItem.h"
 #include "CKxGridRows.h"
 #include "CKxProject.h"
+#include "CKxStrandSpecifications.h"
 #include "CParamItemBuilder.h"
 #include "GoldenFile.h"
 #include "KxParamDump.h"
@@ -283,6 +284,45 @@ TEST_F(ParamLists, ManholeListsEditTheirOwnRecord)
     EXPECT_DOUBLE_EQ(project.m_Contour.m_GirderChannels[1].m_dWidth, 1.4);
     EXPECT_NE(project.m_Contour.m_GirderChannels[0].m_dWidth, 1.4);
     EXPECT_NE(project.m_Contour.m_GirderChannels[2].m_dWidth, 1.4);
+}
+
+// The spacing list of the tendon basic-parameter sheet, over its own copy of
+// the specifications.
+TEST(StrandReserveList, FourGroupsOfNineRowsEditTheirOwnDistance)
+{
+    CKxStrandSpecifications specifications;
+    CKxGridParamItem root;
+    EXPECT_EQ(BuildStrandReserveItems(&root, &specifications), 0);
+    EXPECT_TRUE(MatchesGolden("golden/list_StrandReserve.txt", DumpParamTree(root)));
+    ASSERT_EQ(root.GetChildCount(), 4);
+    int items = 0;
+    for (int g = 0; g < 4; ++g)
+    {
+        const CKxGridParamItem* group = root.GetChild(g);
+        EXPECT_EQ(group->GetChild(0)->m_strSymbol, CString(L"E"));
+        for (int i = 0; i < group->GetChildCount(); ++i, ++items)
+        {
+            EXPECT_TRUE(group->GetChild(i)->IsEnabled());
+            if (i > 0)
+            {
+                EXPECT_EQ(group->GetChild(i)->m_strSymbol, CString(L"F"));
+            }
+        }
+    }
+    EXPECT_EQ(items, 9);
+
+    CKxGridRows rows;
+    rows.BuildProperties(&root);
+    const CKxStrandReserve before = specifications.m_StrandReserve;
+    ASSERT_TRUE(rows.EditRow(rows.FindRow(L"边跨底板束（边跨合拢底板束）间距/非梁端锚"), L"0.45"));
+    ASSERT_TRUE(rows.EditRow(rows.FindRow(L"合拢顶板束（中跨合拢顶板束）间距/距离顶板"), L"0.2"));
+    const CKxStrandReserve& after = specifications.m_StrandReserve;
+    EXPECT_EQ(after.m_dSideBotNoBeamEnd, 0.45);
+    EXPECT_EQ(after.m_dMidTopSlab, 0.2);
+    EXPECT_EQ(after.m_dSideTopSlab, before.m_dSideTopSlab);
+    EXPECT_EQ(after.m_dSideTopNoBeamEnd, before.m_dSideTopNoBeamEnd);
+    EXPECT_EQ(after.m_dSideBotSlab, before.m_dSideBotSlab);
+    EXPECT_EQ(after.m_dMidBotNoBeamEnd, before.m_dMidBotNoBeamEnd);
 }
 
 } // namespace
