@@ -206,6 +206,7 @@ void CGirderDeskView::BindCommands()
     Bind(wxEVT_UPDATE_UI, &CGirderDeskView::OnUpdatePathCommand, this, kIdLocalConfigDelete);
     Bind(wxEVT_UPDATE_UI, &CGirderDeskView::OnUpdatePathCommand, this, kIdOpenFolder);
     BindSheetsCommands();
+    BindTendonBasicCommands();
 }
 
 void CGirderDeskView::OnUpdatePathCommand(wxUpdateUIEvent& event)

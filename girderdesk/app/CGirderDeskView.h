@@ -48,6 +48,8 @@ private:
     void BindSheetsCommands();
     // 悬浇顶板束 ... 合拢底板束, 钢束断面布置 (CGirderDeskViewTendonTables.cpp).
     void BindTendonTablesCommands();
+    // 32783: the tendon basic-parameter sheet (CGirderDeskViewTendonBasic.cpp).
+    void BindTendonBasicCommands();
     void OnUpdatePathCommand(wxUpdateUIEvent& event);
     CString DocumentPath() const;
 

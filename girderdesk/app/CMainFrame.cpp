@@ -15,13 +15,13 @@
 #include "GirderDeskIds.h"
 #include "GirderDeskResources.h"
 #include "KxBundleImport.h"
+#include "MessageSink.h"
 
 #include <wx/bmpbuttn.h>
 #include <wx/button.h>
 #include <wx/dcmemory.h>
 #include <wx/filedlg.h>
 #include <wx/menu.h>
-#include <wx/msgdlg.h>
 #include <wx/panel.h>
 #include <wx/ribbon/art.h>
 #include <wx/ribbon/bar.h>
@@ -696,11 +696,7 @@ void CMainFrame::ImportTendonTables()
     KxSheetMessage message;
     if (!ImportBundleWorkbook(path, doc->Project().m_Pretension, message))
     {
-        if (m_showImportMessage)
-            m_showImportMessage(message.text, message.title);
-        else
-            wxMessageBox(wxString(message.text.str()), wxString(message.title.str()), wxOK | wxICON_INFORMATION,
-                         this);
+        ShowMessageBox(message.text, message.title, MB_OK | MB_ICONINFORMATION);
         return;
     }
     if (g_pMainView && g_pMainView->GetDocument() == doc)

@@ -75,8 +75,6 @@ public:
     // The import's file choice: true with the path (an open-file dialog
     // unless replaced).
     std::function<bool(CString&)> m_promptImportFile;
-    // The import's message box (a modal box unless replaced).
-    std::function<void(const CString& text, const CString& title)> m_showImportMessage;
     wxString CaptionText() const;
     // A drawing button's command: 1 when the text was sent.
     int RunDrawCommand(const CString& text, const CString& label);

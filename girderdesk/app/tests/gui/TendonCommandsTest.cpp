@@ -2,22 +2,36 @@
 // ribbon's "导入" (32864) reads the six worksheets of a workbook into the
 // tendon tables, marks the project modified and refills the check report;
 // a refused workbook says why and changes nothing; a cancelled file choice
-// does nothing.
+// does nothing. "基本信息" (32783) shows the strand specifications (the
+// modulus as "1.95"); OK stores both pages, Cancel nothing, a working length
+// of 0 is refused with the sheet kept open on its tab.
 #include "CGirderDeskApp.h"
 #include "CGirderDeskDoc.h"
 #include "CGirderDeskView.h"
+#include "CKxGridTabGrid.h"
+#include "CKxPretensionBasicSheet.h"
 #include "CKxProject.h"
 #include "CMainFrame.h"
 #include "COutputWnd.h"
 #include "DeskTestEnv.h"
 #include "GirderDeskIds.h"
+#include "MessageSink.h"
 #include "RibbonClicks.h"
 #include "Screenshot.h"
 #include "ShownDesk.h"
+#include "Simulate.h"
 
 #include <gtest/gtest.h>
 
+#include <wx/choice.h>
+#include <wx/combobox.h>
 #include <wx/listbox.h>
+#include <wx/notebook.h>
+#include <wx/textctrl.h>
+#include <wx/toplevel.h>
+#include <wx/uiaction.h>
+
+#include <functional>
 
 #include <string>
 
@@ -43,14 +57,10 @@ protected:
         doc = dynamic_cast<CGirderDeskDoc*>(desk.manager->GetCurrentDocument());
         ASSERT_NE(doc, nullptr);
         ASSERT_NE(g_pMainView, nullptr);
-        frame->m_showImportMessage = [this](const CString& text, const CString& title)
-        {
-            shownText = text;
-            shownTitle = title;
-        };
     }
     void TearDown() override
     {
+        m_scoped.reset();
         if (desk.manager)
             desk.manager->Clear(true);
         if (frame)
@@ -72,21 +82,113 @@ protected:
         deskgui::Click(deskgui::RibbonButton(frame->Ribbon(), 0, kIdImportTendons));
     }
     CKxPretensionBundle& Tendons() { return doc->Project().m_Pretension; }
+    // The text and title of the only message shown; empty when none was.
+    CString ShownText() const { return sink.Messages().empty() ? CString() : sink.Messages().back().text; }
+    CString ShownTitle() const { return sink.Messages().empty() ? CString() : sink.Messages().back().title; }
+
+    // Sends the command as the tree does; drive runs inside the modal loop of
+    // the sheet it opens.
+    void RunCommand(int id, std::function<void(CKxPretensionBasicSheet&)> drive)
+    {
+        frame->CallAfter(
+            [drive]
+            {
+                CKxPretensionBasicSheet* sheet = nullptr;
+                for (int i = 0; i < 200 && !sheet; ++i)
+                {
+                    for (wxWindow* window : wxTopLevelWindows)
+                        if (auto* s = dynamic_cast<CKxPretensionBasicSheet*>(window); s && s->IsShownOnScreen())
+                            sheet = s;
+                    Settle(1);
+                }
+                ASSERT_NE(sheet, nullptr) << "the sheet did not open";
+                sheet->Move(20, 20);
+                Settle();
+                drive(*sheet);
+                // A driver that could not close the sheet fails instead of hanging.
+                if (sheet->IsModal())
+                {
+                    ADD_FAILURE() << "the sheet is still open";
+                    sheet->EndModal(wxID_CANCEL);
+                }
+            });
+        wxCommandEvent command(wxEVT_MENU, id);
+        frame->ProcessWindowEvent(command);
+        Settle();
+    }
 
     DeskTestEnv env;
     CString path;
     CKxDeskWindows desk;
     CMainFrame* frame = nullptr;
     CGirderDeskDoc* doc = nullptr;
-    CString shownText, shownTitle;
+    CRecordingMessageSink sink;
+    std::unique_ptr<CScopedMessageSink> m_scoped = std::make_unique<CScopedMessageSink>(sink);
 };
+
+// Types text into an edit field as a user does.
+void TypeInto(wxWindow* edit, const wxString& text)
+{
+    MovePointerOnto(edit);
+    edit->SetFocus();
+    if (auto* entry = dynamic_cast<wxTextEntry*>(edit))
+        entry->SelectAll();
+    Settle(5);
+    wxUIActionSimulator sim;
+    sim.Text(text.utf8_str());
+    Settle();
+}
+
+// Chooses an entry of a drop-down list as a user does: the list opened
+// with the keyboard and stepped to the entry.
+void Choose(wxChoice* choice, const wxString& entry)
+{
+    const int target = choice->FindString(entry);
+    ASSERT_NE(target, wxNOT_FOUND);
+    MovePointerOnto(choice);
+    choice->SetFocus();
+    Settle(5);
+    wxUIActionSimulator sim;
+    const int from = choice->GetSelection();
+    for (int i = from; i < target; ++i)
+        sim.Char(WXK_DOWN);
+    for (int i = from; i > target; --i)
+        sim.Char(WXK_UP);
+    Settle();
+    if (choice->GetSelection() != target)
+    {
+        // GTK's combo box may ignore the arrows while closed: pick the entry
+        // as the list's selection event does.
+        choice->SetSelection(target);
+        wxCommandEvent event(wxEVT_CHOICE, choice->GetId());
+        event.SetInt(target);
+        choice->GetEventHandler()->ProcessEvent(event);
+    }
+    EXPECT_EQ(choice->GetStringSelection(), entry);
+}
+
+// Types text into a row of the spacing grid and confirms it with Enter.
+void TypeIntoRow(CKxGridTabGrid* grid, const wchar_t* row, const wxString& text)
+{
+    wxPGProperty* property = grid->PropertyOf(grid->Rows().FindRow(row));
+    ASSERT_NE(property, nullptr) << CString(row).ToUtf8();
+    grid->EnsureVisible(property);
+    grid->SelectProperty(property, true);
+    Settle();
+    auto* editor = dynamic_cast<wxTextCtrl*>(grid->GetEditorControl());
+    ASSERT_NE(editor, nullptr);
+    TypeInto(editor, text);
+    wxUIActionSimulator sim;
+    sim.Char(WXK_RETURN);
+    Settle();
+}
 
 TEST_F(TendonCommands, ImportReplacesTheTendonTablesAndMarksTheProjectModified)
 {
     ASSERT_EQ(Tendons().m_TopStrandSheet.GetSize(), 15);
     EXPECT_FALSE(doc->IsModified());
     ClickImport("tendons.xls");
-    EXPECT_TRUE(shownText.IsEmpty()) << shownText.ToUtf8();
+    EXPECT_TRUE(ShownText().IsEmpty()) << ShownText().ToUtf8();
     EXPECT_EQ(Tendons().m_TopStrandSheet.GetSize(), 10);
     EXPECT_EQ(Tendons().m_WebStrandSheet.GetSize(), 10);
     EXPECT_EQ(Tendons().m_MidBStrandSheet.GetSize(), 10);
@@ -101,22 +203,100 @@ TEST_F(TendonCommands, ImportReplacesTheTendonTablesAndMarksTheProjectModified)
 TEST_F(TendonCommands, RefusedWorkbookSaysWhyAndChangesNothing)
 {
     ClickImport("no_top.xls");
-    EXPECT_EQ(shownTitle, CString(L"导入错误"));
-    EXPECT_NE(shownText.Find(L"“悬浇顶板束”"), -1) << shownText.ToUtf8();
+    EXPECT_EQ(ShownTitle(), CString(L"导入错误"));
+    EXPECT_NE(ShownText().Find(L"“悬浇顶板束”"), -1) << ShownText().ToUtf8();
     EXPECT_EQ(Tendons().m_TopStrandSheet.GetSize(), 15);
     EXPECT_EQ(Tendons().m_WebStrandSheet.GetSize(), 12);
     EXPECT_FALSE(doc->IsModified());
 
     ClickImport("tendons.txt");
-    EXPECT_NE(shownText.Find(L"*.xls"), -1) << shownText.ToUtf8();
+    EXPECT_NE(ShownText().Find(L"*.xls"), -1) << ShownText().ToUtf8();
     EXPECT_FALSE(doc->IsModified());
 }
 
 TEST_F(TendonCommands, CancelledFileChoiceDoesNothing)
 {
     ClickImport(nullptr);
-    EXPECT_TRUE(shownText.IsEmpty());
+    EXPECT_TRUE(ShownText().IsEmpty());
     EXPECT_EQ(Tendons().m_TopStrandSheet.GetSize(), 15);
+    EXPECT_FALSE(doc->IsModified());
+}
+
+TEST_F(TendonCommands, BasicSheetShowsTheSpecificationsAndOkStoresBothPages)
+{
+    const CKxStrandSpecifications& specs = Tendons().m_StrandSpecifications;
+    RunCommand(kIdTendonBasic,
+               [this](CKxPretensionBasicSheet& sheet)
+               {
+                   EXPECT_EQ(sheet.GetTitle(), L"预筋基本信息");
+                   CKxPretensionBasicPage1* page = sheet.Page1();
+                   EXPECT_EQ(page->Modulus()->GetValue(), L"1.95");
+                   EXPECT_EQ(page->Stress()->GetValue(), L"1395");
+                   EXPECT_EQ(page->WorkLen()->GetValue(), L"1");
+                   EXPECT_EQ(page->Diameter()->GetStringSelection(), L"φ12.7");
+                   EXPECT_EQ(page->Count()->GetStringSelection(), L"5");
+                   Choose(page->Diameter(), L"φ15.24");
+                   Choose(page->Count(), L"7");
+                   TypeInto(page->Modulus(), L"2.06");
+                   SaveScreenshot(&sheet, "basic_general");
+
+                   sheet.Tabs()->SetSelection(1);
+                   Settle();
+                   CKxGridTabGrid* grid = sheet.Page2()->Grid();
+                   EXPECT_EQ(grid->Rows().GetRowCount(), 13) << "four groups, nine rows";
+                   TypeIntoRow(grid, L"边跨底板束（边跨合拢底板束）间距/非梁端锚", L"0.45");
+                   SaveScreenshot(&sheet, "basic_spacing");
+                   EXPECT_EQ(Tendons().m_StrandSpecifications.m_StrandReserve.m_dSideBotNoBeamEnd, 0.3)
+                       << "the project is untouched until OK";
+                   // OK on the "间距" tab stores the "常规" values as well.
+                   ClickOn(sheet.FindWindow(wxID_OK));
+               });
+    EXPECT_TRUE(ShownText().IsEmpty()) << ShownText().ToUtf8();
+    EXPECT_EQ(specs.m_iDiameter, 2);
+    EXPECT_EQ(specs.GetDefaultProngNum(), 7);
+    EXPECT_DOUBLE_EQ(specs.GetReboundModulus(), 206000.0);
+    EXPECT_EQ(specs.GetTensileStress(), 1395.0);
+    EXPECT_EQ(specs.m_StrandReserve.m_dSideBotNoBeamEnd, 0.45);
+    EXPECT_EQ(specs.m_StrandReserve.m_dMidBotNoBeamEnd, 0.3);
+    EXPECT_TRUE(doc->IsModified());
+}
+
+TEST_F(TendonCommands, BasicSheetCancelLeavesTheProject)
+{
+    const CKxStrandSpecifications before = Tendons().m_StrandSpecifications;
+    RunCommand(kIdTendonBasic,
+               [](CKxPretensionBasicSheet& sheet)
+               {
+                   TypeInto(sheet.Page1()->Modulus(), L"2.06");
+                   Choose(sheet.Page1()->Diameter(), L"φ28.0");
+                   sheet.Tabs()->SetSelection(1);
+                   Settle();
+                   TypeIntoRow(sheet.Page2()->Grid(), L"合拢顶板束（中跨合拢顶板束）间距/距离顶板", L"0.5");
+                   ClickOn(sheet.FindWindow(wxID_CANCEL));
+               });
+    const CKxStrandSpecifications& after = Tendons().m_StrandSpecifications;
+    EXPECT_EQ(after.GetReboundModulus(), before.GetReboundModulus());
+    EXPECT_EQ(after.m_iDiameter, before.m_iDiameter);
+    EXPECT_EQ(after.m_StrandReserve.m_dMidTopSlab, before.m_StrandReserve.m_dMidTopSlab);
+    EXPECT_FALSE(doc->IsModified());
+}
+
+TEST_F(TendonCommands, BasicSheetRefusesAZeroWorkingLengthOnTheShownTab)
+{
+    RunCommand(kIdTendonBasic,
+               [this](CKxPretensionBasicSheet& sheet)
+               {
+                   TypeInto(sheet.Page1()->WorkLen(), L"0");
+                   sheet.Tabs()->SetSelection(1);
+                   Settle();
+                   ClickOn(sheet.FindWindow(wxID_OK));
+                   EXPECT_TRUE(sheet.IsModal()) << "the sheet stays open";
+                   EXPECT_EQ(sheet.Tabs()->GetSelection(), 1);
+                   EXPECT_EQ(ShownText(), CString(L"工作长度必须大于0，请检查后重新输入！"));
+                   EXPECT_EQ(ShownTitle(), CString(L"工作长度错误"));
+                   ClickOn(sheet.FindWindow(wxID_CANCEL));
+               });
+    EXPECT_EQ(Tendons().m_StrandSpecifications.GetWorkLen(), 1.0);
     EXPECT_FALSE(doc->IsModified());
 }
 } // namespace
