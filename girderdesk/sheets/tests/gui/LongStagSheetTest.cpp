@@ -6,11 +6,16 @@
 #include "CKuGridCtrl.h"
 #include "CKxLongStagSheet.h"
 #include "CKxProject.h"
+#include "Process.h"
 #include "Screenshot.h"
 #include "SheetDesk.h"
 
 #include <wx/button.h>
 #include <wx/checkbox.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 
 namespace
 {
@@ -112,4 +117,67 @@ TEST_F(LongStagSheet, CancelLeavesTheProjectAsItWas)
     for (int i = 0; i < before.m_iSegmentCount; ++i)
         EXPECT_DOUBLE_EQ(stag.m_adSegmentLength[i], before.m_adSegmentLength[i]) << i;
     EXPECT_FALSE(doc->IsModified());
+}
+
+// The segmentation typed as an expression reaches the drawing: the saved
+// project, drawn by the staged host (DM2, sections dimensioned), has fifteen
+// cantilever segments of 3.5, 4 and 3.75 m where the default has fourteen,
+// so sixteen sections instead of fifteen.
+TEST_F(LongStagSheet, ExpressionSavedAndDrawnInTheHost)
+{
+    const char* out = std::getenv("BOXGIRDER_TEST_OUT");
+    const std::filesystem::path dxf = std::filesystem::path(out ? out : env.folder.path().string()) / "dxf";
+    std::filesystem::create_directories(dxf);
+    const std::filesystem::path host = env.folder / "host";
+    std::filesystem::create_directory(host);
+    std::ofstream(host / "acad.rx", std::ios::binary) << GIRDERDESK_STAGE "/Plugin/girderplot_64X.so\r\n";
+    auto draw = [&](const char* name)
+    {
+        const std::string drawing = (dxf / name).string();
+        std::filesystem::remove(drawing);
+        const CProcess::StartResult run =
+            CProcess::Start(CString::FromUtf8(GIRDERDESK_STAGE "/cadhost"),
+                            {L"-o", CString::FromUtf8(drawing), L"DM2", L"Y"}, CString::FromUtf8(host.string()));
+        EXPECT_TRUE(run.ok());
+        if (run.ok())
+        {
+            EXPECT_EQ(CProcess::Wait(run.pid), 0);
+        }
+        std::ifstream in(drawing, std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), {});
+    };
+    const std::string before = draw("segments_dm2_default.dxf");
+
+    OpenFromTree(L"纵向分段", CKxLongStagSheet::kIdTabs,
+                 [&]
+                 {
+                     auto* tabs = WaitForWindow<wxNotebook>(CKxLongStagSheet::kIdTabs);
+                     ASSERT_NE(tabs, nullptr);
+                     wxDialog* sheet = SheetOf(tabs);
+                     ASSERT_NE(sheet, nullptr);
+                     sheetgui::ClickTab(tabs, 1);
+                     auto* expression = WaitForWindow<wxTextCtrl>(CKxLongStagSheet::kIdExpression);
+                     ASSERT_NE(expression, nullptr);
+                     TypeInto(expression, "5*3.5+6*4+4*3.75");
+                     ClickOn(sheet->FindWindow(CKxLongStagSheet::kIdApplySegments));
+                     EXPECT_EQ(dynamic_cast<CKxLongStagSheet*>(sheet)->Grid()->GetRowCount(), 16);
+                     SaveScreenshot(sheet, "fifteen");
+                     ClickOn(sheet->FindWindow(wxID_OK));
+                 });
+    ASSERT_EQ(Project().m_Contour.m_LongitudinalStag.m_iSegmentCount, 15);
+    frame->RunCommand(wxID_SAVE);
+    EXPECT_FALSE(doc->IsModified());
+    const std::string after = draw("segments_dm2_fifteen.dxf");
+    ASSERT_GT(before.size(), 10000u);
+    ASSERT_GT(after.size(), 10000u);
+    // One section per segment joint: each carries its "2%" slope label.
+    auto sections = [](const std::string& drawing)
+    {
+        size_t count = 0;
+        for (size_t at = drawing.find("\n2%\n"); at != std::string::npos; at = drawing.find("\n2%\n", at + 1))
+            ++count;
+        return count;
+    };
+    EXPECT_EQ(sections(before), 15u);
+    EXPECT_EQ(sections(after), 16u);
 }
