@@ -1,4 +1,5 @@
 #include "CKxCheckHoleDetail.h"
+#include "KxChainParts.h"
 #include "KxDrawLines.h"
 #include "KxPlotConstants.h"
 
@@ -411,15 +412,21 @@ int CKxCheckHoleDetail::DrawFacade(const CKmPoint3d& origin)
     for (const auto& s : sides) {
         const CKmPoint3d foot = At(s.x, yB);
         const CKmPoint3d head = top(s.x);
-        CreateEntAlignDimension(foot, head, CKdEnum::DimVertical, s.gap, 9.0 * s.sign, L"",
-                                static_cast<CKdObjectId*>(nullptr));
         const double d = LevelStep(head.y - foot.y - 2.0 * cV, nV);
         CKmPointArray levelsChain;
         levelsChain.Add(foot);
         for (int j = 0; j < nV; ++j)
             levelsChain.Add(At(s.x, yB + cV + j * d));
         levelsChain.Add(head);
-        CreateEntContinueDimension(levelsChain, CKdEnum::DimVertical, s.gap, 4.0 * s.sign);
+        // Fitted level spacings print the decimals that make the chain add
+        // up, and the depth beside it as many (5 + 10X7.37 + 5 = 83.7).
+        CreateEntAlignDimension(foot, head, CKdEnum::DimVertical, s.gap, 9.0 * s.sign,
+                                KxChainWholeText(*this, levelsChain, CKdEnum::DimVertical),
+                                static_cast<CKdObjectId*>(nullptr));
+        // On a thin slab the covers' texts step aside from the spacing's.
+        CKdContinueDimInfo levelInfo;
+        levelInfo.m_bStaggerTexts = 1;
+        KxChainDimension(*this, levelsChain, CKdEnum::DimVertical, s.gap, 4.0 * s.sign, levelInfo);
     }
 
     // Ring bars: an arrow on every level at the axis.

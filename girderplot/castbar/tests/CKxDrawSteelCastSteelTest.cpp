@@ -9,6 +9,7 @@
 #include "CKxTrapezoidSteelMark.h"
 #include "SegmentBarSection.h"
 #include "CastBarTestUtil.h"
+#include "DrawingCheckExpect.h"
 
 #include "CKxProject.h"
 
@@ -520,11 +521,13 @@ INSTANTIATE_TEST_SUITE_P(
     RowName());
 
 // Projects at the edges of what the bar data handle, drawn whole by XJGJ:
-// a result, finite numbers in every text and a drawing for the audit.
+// a result, finite numbers in every text, the drawing check within the
+// row's known findings and a drawing for the audit.
 struct EdgeRow
 {
     const char* name;
     std::function<void(CKxProject&)> edit;
+    drawcheck::KnownFindings known = {}; // overlapping texts, outside, duplicates, chains
 };
 
 class CastEdgeTest : public CastSteelTest, public ::testing::WithParamInterface<EdgeRow>
@@ -541,6 +544,7 @@ TEST_P(CastEdgeTest, XjgjDrawsEveryPageWithFiniteTexts)
     EXPECT_EQ(CountText(L"本梁段材料数量表"), 1);
     for (const wchar_t* bad : {L"nan", L"inf"})
         EXPECT_EQ(CountTextContaining(bad), 0) << CString(bad).ToUtf8();
+    EXPECT_TRUE(drawcheck::WithinKnownFindings(db(), GetParam().known));
     SaveDrawing(std::string("XJGJ_edge_") + GetParam().name);
 }
 
@@ -548,22 +552,30 @@ INSTANTIATE_TEST_SUITE_P(
     CastSteel, CastEdgeTest,
     ::testing::Values(
         EdgeRow{"OpenBottom", [](CKxProject& p) { p.m_Steel.m_SteelGeneral.m_Transverse.m_iBottomClosed = 0; }},
-        EdgeRow{"NoLap", [](CKxProject& p) { p.m_Steel.m_SteelGeneral.m_Longitudinal.m_dLapLength = 0.0; }},
+        // Lap-less bars: coincident bar ends and their labels.
+        EdgeRow{"NoLap", [](CKxProject& p) { p.m_Steel.m_SteelGeneral.m_Longitudinal.m_dLapLength = 0.0; },
+                {5, 0, 4, 0}},
+        // Page 3's flange detail grows past its drawing area.
         EdgeRow{"NoThickeningTransition",
-                [](CKxProject& p) { p.m_Contour.m_SideSpanCast.m_dArmThickenTransLength = 0.0; }},
+                [](CKxProject& p) { p.m_Contour.m_SideSpanCast.m_dArmThickenTransLength = 0.0; }, {0, 11, 0, 0}},
         EdgeRow{"NoSecondCantileverChamfer",
                 [](CKxProject& p) {
                     p.m_Contour.m_BoxGriderSection.m_dArmChop2Width = 0.0;
                     p.m_Contour.m_BoxGriderSection.m_dArmChop2Heigh = 0.0;
-                }},
+                },
+                {0, 11, 0, 0}},
         EdgeRow{"OneRingInPlan", [](CKxProject& p) { p.m_Steel.m_SteelGeneral.m_CheckHole.m_iPlanRingCount = 1; }},
-        EdgeRow{"NoRingsInPlan", [](CKxProject& p) { p.m_Steel.m_SteelGeneral.m_CheckHole.m_iPlanRingCount = 0; }},
-        EdgeRow{"ThreeCells", [](CKxProject& p) { p.m_Contour.m_BoxGriderSection.m_iBoxCount = 3; }},
+        // The refused check hole leaves its bar sketches' places empty and
+        // the sketches after them run off the page.
+        EdgeRow{"NoRingsInPlan", [](CKxProject& p) { p.m_Steel.m_SteelGeneral.m_CheckHole.m_iPlanRingCount = 0; },
+                {3, 41, 0, 0}},
+        EdgeRow{"ThreeCells", [](CKxProject& p) { p.m_Contour.m_BoxGriderSection.m_iBoxCount = 3; }, {9, 0, 10, 0}},
         EdgeRow{"CrownBetweenSlopes",
                 [](CKxProject& p) {
                     p.m_General.m_TransSlope.m_dLeftSlope = 0.02;
                     p.m_General.m_TransSlope.m_dRightSlope = 0.015;
-                }}),
+                },
+                {7, 0, 0, 0}}),
     RowName());
 
 } // namespace

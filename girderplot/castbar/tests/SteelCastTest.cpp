@@ -4,6 +4,7 @@
 #include "CKxDrawCommand.h"
 
 #include "CastBarTestUtil.h"
+#include "DrawingCheckExpect.h"
 
 #include "CKxProject.h"
 
@@ -39,6 +40,18 @@ TEST_F(SteelCastTest, XjgjDrawsFourFullPages)
     EXPECT_EQ(CountTextContaining(L"（共2个）"), 1);
     EXPECT_EQ(CountTextContaining(L"全桥合计"), 1);
     SaveDrawing("XJGJ_default");
+}
+
+// The sheet set passes the drawing check as drawn (the host's own measure of
+// every dimension): among others the check-hole elevation's level chains
+// add up to the depths beside them, 5 + 10X7.37 + 5 = 83.7 and
+// 5 + 10X3.17 + 5 = 41.7 (were 80 under "84" and 40 under "42").
+TEST_F(SteelCastTest, XjgjPassesTheDrawingCheck)
+{
+    UseProject();
+    CKxSteelSheet sheet;
+    ASSERT_TRUE(sheet.Do_XJGJ(CKmPoint3d()));
+    EXPECT_TRUE(drawcheck::PassesDrawingCheck(db()));
 }
 
 // Page 1 breaks the notes into two columns after the fifth item; the other

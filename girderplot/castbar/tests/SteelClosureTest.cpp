@@ -5,6 +5,7 @@
 #include "RowName.h"
 
 #include "CastBarTestUtil.h"
+#include "DrawingCheckExpect.h"
 
 #include "CKxBoxSectionMarkSet.h"
 #include "CKxContourInfo.h"
@@ -73,6 +74,7 @@ TEST_F(SteelClosureTest, DifferentWidthsDrawTheSideSpanSetToTheRight)
     EXPECT_EQ(CountText(L"E—E（5#截面）"), 1);
     EXPECT_EQ(CountText(L"（共1个）"), 1);
     EXPECT_EQ(CountText(L"（共2个）"), 1);
+    EXPECT_TRUE(drawcheck::PassesDrawingCheck(db()));
     SaveDrawing("HLDGJ_two_sets");
 }
 

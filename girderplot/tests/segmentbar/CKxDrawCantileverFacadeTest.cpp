@@ -759,6 +759,9 @@ TEST_P(CantileverFacadeScaleTest, TopBarOfAAOnTheTopLayerWhateverTheSectionScale
                      : 0;
     }
     EXPECT_EQ(found, 1);
+    // E—E's labels and chains at 1:100 and 1:40 are still crowded.
+    const int overlaps = GetParam() == 100.0 ? 9 : GetParam() == 40.0 ? 4 : 0;
+    EXPECT_TRUE(drawcheck::WithinKnownFindings(db(), {overlaps, 0, 0, 0}));
     SaveDrawing("cantilever_facade_section_" + std::to_string(static_cast<int>(GetParam())));
 }
 

@@ -7,6 +7,7 @@
 #include "CKxDrawCantilever.h"
 
 #include "CantileverTestUtil.h"
+#include "DrawingCheckExpect.h"
 #include "PlotTestUtil.h"
 
 #include "CKdHoopSteelMark.h"
@@ -535,6 +536,7 @@ struct SheetCase
     int segment;
     Edit edit;
     const wchar_t* erectionNote;
+    drawcheck::KnownFindings known = {}; // overlapping texts, outside, duplicates, chains
     friend void PrintTo(const SheetCase& c, std::ostream* os) { *os << c.name; }
 };
 
@@ -574,6 +576,7 @@ TEST_P(CantileverSheetMarksTest, EveryListedMarkHasACountAndALengthAndTheTablesA
     EXPECT_EQ(CountText(L"全桥合计"), 1);
     EXPECT_EQ(CountTextContaining(L"（共4个）"), 1);
     EXPECT_GE(CountTextContaining(c.erectionNote), 2);
+    EXPECT_TRUE(drawcheck::WithinKnownFindings(db(), c.known));
     SaveDrawing(std::string("cantilever_marks_") + c.name);
 }
 
@@ -585,7 +588,8 @@ INSTANTIATE_TEST_SUITE_P(Segments, CantileverSheetMarksTest,
                                                          TwoCells(p);
                                                          OpenBottom(p);
                                                      },
-                                                     L"N16钢筋沿横桥向和竖桥向按45cm间距布置，"}),
+                                                     L"N16钢筋沿横桥向和竖桥向按45cm间距布置，",
+                                                     {4, 0, 0, 0}}),
                          RowName());
 
 } // namespace

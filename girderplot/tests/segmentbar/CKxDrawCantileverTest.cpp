@@ -2,6 +2,7 @@
 // section numbers, the cut symbols, the page layout per segment, the
 // refusals and the engine's failure.
 #include "CantileverTestUtil.h"
+#include "DrawingCheckExpect.h"
 #include "RowName.h"
 
 #include "CKrBoxSection.h"
@@ -60,6 +61,7 @@ struct CutCase
     const char* name;
     int cells;
     int centreIndex;
+    drawcheck::KnownFindings known = {}; // overlapping texts, outside, duplicates, chains
 };
 
 class CantileverCutTest : public CantileverTest, public ::testing::WithParamInterface<CutCase>
@@ -88,12 +90,13 @@ TEST_P(CantileverCutTest, CutBRunsThroughTheMiddleCell)
         EXPECT_LT(expected, axis - 10.0);
     else
         EXPECT_NEAR(expected, axis, 1e-6);
+    EXPECT_TRUE(drawcheck::WithinKnownFindings(db(), c.known));
     SaveDrawing(std::string("cantilever_cut_") + c.name);
 }
 
 INSTANTIATE_TEST_SUITE_P(Cells, CantileverCutTest,
-                         ::testing::Values(CutCase{"OneCell", 1, 0}, CutCase{"TwoCells", 2, 0},
-                                           CutCase{"ThreeCells", 3, 1}),
+                         ::testing::Values(CutCase{"OneCell", 1, 0}, CutCase{"TwoCells", 2, 0, {3, 2, 0, 0}},
+                                           CutCase{"ThreeCells", 3, 1, {21, 13, 12, 0}}),
                          RowName());
 
 // Compact (three pages) while twice the elevation height, the near-end depth
