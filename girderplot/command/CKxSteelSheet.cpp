@@ -8,6 +8,7 @@
 #include "CKxDrawSteelZero1.h"
 #include "CKxDrawSteelZero2.h"
 #include "CKxDrawZeroDiaphragm1.h"
+#include "CKxDrawZeroDiaphragm2.h"
 #include "KxPlotConstants.h"
 #include "SegmentBarText.h"
 
@@ -307,7 +308,10 @@ int CKxSteelSheet::DrawSteelZero2(const CKmPoint3d& origin)
     zero.m_ContourOrigin = m_objContour;
     zero.m_TrigidIndex = 0;
     // A refusal or a failed D—D has put its own line on the command line.
-    return zero.DrawWorking(origin) ? 1 : 0;
+    if (!zero.DrawWorking(origin))
+        return 0;
+    CKxDrawZeroDiaphragm2 diaphragm;
+    return DrawZeroDiaphragm(diaphragm, origin);
 }
 
 int CKxSteelSheet::DrawSteelZero3(const CKmPoint3d& origin)
@@ -322,6 +326,11 @@ int CKxSteelSheet::DrawSteelZero3(const CKmPoint3d& origin)
 int CKxSteelSheet::DrawZeroDiaphragm1(const CKmPoint3d& origin)
 {
     CKxDrawZeroDiaphragm1 diaphragm;
+    return DrawZeroDiaphragm(diaphragm, origin);
+}
+
+int CKxSteelSheet::DrawZeroDiaphragm(CKxDrawZeroDiaphragm1& diaphragm, const CKmPoint3d& origin)
+{
     HandOverSheet(diaphragm, m_pDrawScale->m_dSteelDiaphragm);
     diaphragm.m_iPierIndex = 0;
     CKmPoint3d p = origin;

@@ -20,6 +20,7 @@ GIRDERPLOT_BEGIN_NAMESPACE
 class CKxDrawCantilever;
 class CKxDrawMidSpanDiaphragm;
 class CKxDrawSteelCrossBeam;
+class CKxDrawZeroDiaphragm1;
 
 class CKxSteelSheet : public CKxSheet
 {
@@ -108,12 +109,16 @@ public:
     // also hands over the driver's bottom-slab switch (overwritten by the
     // project's).
     int DrawSteelZero1(const CKmPoint3d& origin);
-    // Type 1: the solid zero-block generator at the origin.
+    // Type 1: the solid zero-block generator at the origin, then, when it
+    // drew, its solid diaphragm one row lower: 1 when both drew, else 0.
     int DrawSteelZero2(const CKmPoint3d& origin);
     int DrawSteelZero3(const CKmPoint3d& origin);
     int DrawSteelZero4(const CKmPoint3d& origin);
     // The diaphragm sheets of a hollow zero block drawn at `origin`.
     int DrawZeroDiaphragm1(const CKmPoint3d& origin);
+    // A diaphragm generator's sheets one row below `origin` at the
+    // diaphragm scale.
+    int DrawZeroDiaphragm(CKxDrawZeroDiaphragm1& diaphragm, const CKmPoint3d& origin);
     // Handed to DrawSteelZero1's generator.
     int m_bBotSlabClosed = 1;
 

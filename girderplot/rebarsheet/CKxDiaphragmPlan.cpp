@@ -60,8 +60,10 @@ CKxDiaphragmPlan::Rows CKxDiaphragmPlan::DrawFrame(const CKdDraw& doc) const
         q[3] = At(set.wallOut, yAfter + sign * set.outChop.across);
         q[4] = At(set.wallOut + set.outChop.along, yAfter);
         q[5] = At(P[2].x, yEnd);
-        Line(doc, q[0], q[1]);
-        Line(doc, q[1], q[2]);
+        if (!set.solid) {
+            Line(doc, q[0], q[1]);
+            Line(doc, q[1], q[2]);
+        }
         Line(doc, q[3], q[4]);
         Line(doc, q[4], q[5]);
         return q;
@@ -79,25 +81,27 @@ CKxDiaphragmPlan::Rows CKxDiaphragmPlan::DrawFrame(const CKdDraw& doc) const
         return rows;
     const std::vector<double>& ws = set.webSpace;
     const double y0 = P[0].y;
+    // The wall's faces across a cell, the first one unless the wall is solid.
+    auto faces = [&](const CKmPoint3d& a0, const CKmPoint3d& a1, const CKmPoint3d& b0, const CKmPoint3d& b1) {
+        if (!set.solid)
+            Line(doc, a0, a1);
+        Line(doc, b0, b1);
+    };
     if (n == 1) {
-        Line(doc, At(set.wallIn, y0), rows.outer[0][2]);
-        Line(doc, At(set.wallOut, y0), rows.outer[0][3]);
+        faces(At(set.wallIn, y0), rows.outer[0][2], At(set.wallOut, y0), rows.outer[0][3]);
     } else {
         double q = ws[n + 1] + ws[n];
         rows.inner.push_back(middle(q, -1.0));
-        Line(doc, rows.inner[0][2], rows.outer[0][2]);
-        Line(doc, rows.inner[0][3], rows.outer[0][3]);
+        faces(rows.inner[0][2], rows.outer[0][2], rows.inner[0][3], rows.outer[0][3]);
         for (int g = 1; g <= n / 2 - 1; ++g) {
             rows.outer.push_back(middle(q, 1.0));
             rows.inner.push_back(middle(q + ws[n - g], -1.0));
-            Line(doc, rows.outer[g][2], rows.inner[g][2]);
-            Line(doc, rows.outer[g][3], rows.inner[g][3]);
+            faces(rows.outer[g][2], rows.inner[g][2], rows.outer[g][3], rows.inner[g][3]);
             q += ws[n - g];
         }
         if (n % 2 == 1) {
             rows.outer.push_back(middle(q, 1.0));
-            Line(doc, rows.outer.back()[2], At(set.wallIn, y0));
-            Line(doc, rows.outer.back()[3], At(set.wallOut, y0));
+            faces(rows.outer.back()[2], At(set.wallIn, y0), rows.outer.back()[3], At(set.wallOut, y0));
         }
     }
     if (set.channels) {

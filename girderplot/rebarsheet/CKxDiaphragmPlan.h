@@ -57,6 +57,9 @@ public:
         // The wall's two faces along the bridge and their chamfers.
         double wallIn = 0.0;
         double wallOut = 0.0;
+        // A solid wall from the plan's start (wallIn on the pier axis): no
+        // web before it and no first face.
+        bool solid = false;
         Chamfer inChop;
         Chamfer outChop;
         Web side;

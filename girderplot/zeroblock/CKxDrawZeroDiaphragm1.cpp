@@ -22,7 +22,9 @@ namespace
 const wchar_t kSheet[] = L"零号块横隔板钢筋";
 }
 
-CKxDrawZeroDiaphragm1::CKxDrawZeroDiaphragm1()
+CKxDrawZeroDiaphragm1::CKxDrawZeroDiaphragm1() : CKxDrawZeroDiaphragm1(false) {}
+
+CKxDrawZeroDiaphragm1::CKxDrawZeroDiaphragm1(bool solid) : m_bSolid(solid)
 {
     m_dViewScale[kFacadeView] = 50.0;
     m_dViewScale[kPlanView] = 50.0;
@@ -146,12 +148,15 @@ bool CKxDrawZeroDiaphragm1::DrawWorking(const CKmPoint3d& origin)
     const CKxLongitudinalStag& stag = Rigid().m_LongitudinalStag;
     const double h = stag.m_dZeroBlockLength / 2.0 + stag.GetPrevCantiLength(1) + 20.0;
     const double l = (W - 2.0 * h) / 3.0;
+    // The left view's abscissa from the page and the pitch of a pair of views.
+    const double left = m_bSolid ? X + W / 4.0 : X + l + h / 2.0;
+    const double pitch = m_bSolid ? W / 2.0 : l + h;
     const double top = P2.y + Y + H - 10.0;
     if (HasChannels())
     {
-        const CKmPoint3d a = At(P2.x + X + l + h / 2.0, top);
+        const CKmPoint3d a = At(P2.x + left, top);
         DrawOuterSectFacade(a);
-        DrawInnerSectFacade(At(a.x + l + h, top));
+        DrawInnerSectFacade(At(a.x + pitch, top));
     }
     else
     {
@@ -164,9 +169,9 @@ bool CKxDrawZeroDiaphragm1::DrawWorking(const CKmPoint3d& origin)
     const double top3 = P3.y + Y + H - 20.0;
     if (HasChannels())
     {
-        const CKmPoint3d c = At(P3.x + X + l + h / 2.0, top3);
+        const CKmPoint3d c = At(P3.x + left, top3);
         DrawBottomPlan(c);
-        DrawChannelPlan(At(c.x + l + h, top3));
+        DrawChannelPlan(At(c.x + pitch, top3));
     }
     else
     {
@@ -174,7 +179,10 @@ bool CKxDrawZeroDiaphragm1::DrawWorking(const CKmPoint3d& origin)
     }
 
     if (HasChannels())
-        DrawGirderChannels(At(P3.x + X + 2.0 * W / 9.0 + 20.0, m_ptPlanFrame[2].y - 50.0));
+    {
+        DrawGirderChannels(m_bSolid ? At(P3.x + left, m_ptPlanFrame[2].y - 30.0)
+                                    : At(P3.x + X + 2.0 * W / 9.0 + 20.0, m_ptPlanFrame[2].y - 50.0));
+    }
     SetSteelLenCount();
     if constexpr (!KxPlotBuild::kPreview)
         SetAllSteelPara();
@@ -188,7 +196,10 @@ bool CKxDrawZeroDiaphragm1::DrawWorking(const CKmPoint3d& origin)
         DrawSupportSteelFabric(At(m_ptPlanFrame[2].x - 1.5 * X, m_ptPlanFrame[2].y - 30.0));
     if constexpr (!KxPlotBuild::kPreview)
     {
-        DrawAllSteel(At(P4.x + X + W / 3.0 + 20.0, P4.y + Y + H - 25.0), 1.0, origin);
+        if (m_bSolid)
+            DrawAllSteel(P4, 1.0, P4);
+        else
+            DrawAllSteel(At(P4.x + X + W / 3.0 + 20.0, P4.y + Y + H - 25.0), 1.0, origin);
         const CKmPoint3d table = At(P4.x + X + 0.8 * W, P4.y + Y + H - 20.0);
         DrawDiaphragmDetailTable(table, 1.0);
         DrawDiaphragmTotalTable(At(table.x, table.y - 9.0 * m_SteelMark.ExistingCount()), 1.0);
@@ -202,7 +213,7 @@ int CKxDrawZeroDiaphragm1::DrawSection(const CKmPoint3d& pt)
     int second = 0;
     GetTranSectNum(first, second);
     CString title;
-    title.Format(L"E—E（%d#截面）", first - 1);
+    title.Format(L"E—E（%d#截面）", m_bSolid ? first : first - 1);
     OpenView(pt, title, m_dViewScale[kSectionView]);
     DrawSectionOuter(At(pt.x, pt.y - 40.0));
     DrawSectionVertSteel();
@@ -351,6 +362,36 @@ CStringArray CKxDrawZeroDiaphragm1::NoteLines() const
 void CKxDrawZeroDiaphragm1::DrawNoteDim(const CKmPoint3d& pt, int flag)
 {
     DrawNote(pt, NoteLines(), 1000.0, flag == 0 ? 4 : 1000);
+}
+
+CKxDiaphragmPlan::Chamfer CKxDrawZeroDiaphragm1::PlanInChop() const
+{
+    const CKxZeroBlock& z = Rigid().m_ZeroBlock;
+    if (m_bSolid)
+        return {};
+    return {z.m_adZeroBotChop[0], z.m_adZeroBotChop[2]};
+}
+
+CKxDiaphragmPlan::Chamfer CKxDrawZeroDiaphragm1::PlanOutChop() const
+{
+    const CKxZeroBlock& z = Rigid().m_ZeroBlock;
+    return {z.m_adOneBotChop[0], z.m_adOneBotChop[2]};
+}
+
+void CKxDrawZeroDiaphragm1::SetRange(CKdSteelMark* mark, int count, double shortest, double longest)
+{
+    mark->SetSteelCount1(count);
+    mark->m_dLength = (shortest + longest) / 2.0;
+    mark->m_dParam[0] = shortest;
+    mark->m_dParam[1] = longest;
+}
+
+void CKxDrawZeroDiaphragm1::SetSingle(CKdSteelMark* mark, int count, double length)
+{
+    mark->SetSteelCount1(count);
+    mark->m_dLength = length;
+    mark->m_dParam[0] = length;
+    mark->m_dParam[1] = length;
 }
 
 double CKxDrawZeroDiaphragm1::ChopAnchor(int slot) const

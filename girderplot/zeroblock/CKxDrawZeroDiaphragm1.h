@@ -61,6 +61,8 @@ public:
     // All three scales 50.
     CKxDrawZeroDiaphragm1();
     ~CKxDrawZeroDiaphragm1() override;
+    CKxDrawZeroDiaphragm1(const CKxDrawZeroDiaphragm1&) = delete;
+    CKxDrawZeroDiaphragm1& operator=(const CKxDrawZeroDiaphragm1&) = delete;
 
     static std::unique_ptr<CKxDrawZeroDiaphragm1> CreateObject();
 
@@ -83,10 +85,15 @@ public:
 
     // ---------- marks ----------
     bool InitSteelMark();
-    bool SetSteelNum();
+    virtual bool SetSteelNum();
     // Counts, lengths and the shortest and longest (m_dParam[0], [1]) from
     // what the views recorded, in the units of each view.
-    void SetSteelLenCount();
+    virtual void SetSteelLenCount();
+    // Slots 9 and 10 (count of slot 9 given), slot 17; the manhole's
+    // diagonal bar running e past the bars it crosses (0 without chamfers).
+    void SetPlanChopCounts(int count);
+    void SetMeshCount();
+    double ManholeDiagonal(double e) const;
     // Length texts, line lengths, sketch widths and cut lengths in metres.
     bool SetAllSteelPara();
     // The eight notes; flag 0 wraps them at 4 lines per column.
@@ -107,19 +114,22 @@ public:
     int DimSect();
 
     // ---------- facades ----------
-    int DrawFacadeOuterFrame(const CKmPoint3d& O);
-    int DrawOuterSectVertSteel();
-    int DrawOuterSectTransSteel();
-    void AnalyseChopLine(CKmPointArray& pts) const;
-    int DrawOuterSectChopLine();
-    int DrawOuterSectChopPoint();
-    int DrawOuterSectAuxiliary();
-    int DimOuterSect();
+    virtual int DrawFacadeOuterFrame(const CKmPoint3d& O);
+    virtual int DrawOuterSectVertSteel();
+    virtual int DrawOuterSectTransSteel();
+    virtual void AnalyseChopLine(CKmPointArray& pts) const;
+    virtual int DrawOuterSectChopLine();
+    virtual int DrawOuterSectChopPoint();
+    virtual int DrawOuterSectAuxiliary();
+    virtual int DimOuterSect();
     void DrawSymbol();
-    int DrawInnerSectVertSteel();
-    int DrawInnerSectTransSteel();
-    int DrawInnerSectAuxiliary();
-    int DimInnerSect();
+    virtual int DrawInnerSectVertSteel();
+    virtual int DrawInnerSectTransSteel();
+    virtual int DrawInnerSectAuxiliary();
+    virtual int DimInnerSect();
+    // B-B's depth chain at xl: the bar ends and levels below and above the
+    // manhole (bottom, top), its bottom and top.
+    void DimLevelsAroundHole(double xl, double bottom, double top);
 
     // ---------- plans ----------
     // The ends of the zero-block-side (0, 1) and block-1-side (2, 3)
@@ -145,6 +155,15 @@ public:
     double PlanY(double x) const;
     // E—E lengths to plan units.
     double SectionToPlan() const;
+    // Plan abscissa of a facade bar: its distance from the pier axis.
+    double PlanX(const CKmPoint3d& bar) const;
+    // The dimension and chain along the bridge below the plan at y.
+    void DimPlanAlong(double y);
+    // Plan abscissas of the vertical bars: the hollow wall's two faces at
+    // the cover, or the solid wall's bars along the bridge (none when the
+    // facade drew none); the transverse bars beside them.
+    std::vector<double> PlanBarColumns() const;
+    std::vector<double> PlanTransColumns() const;
 
     // ---------- details and tables ----------
     // The manhole detail "人洞加强钢筋构造" (title at the point) and its
@@ -156,7 +175,7 @@ public:
     int DrawSupportSteelFabric(const CKmPoint3d& pt);
     // Bar details: column 1 below the plans of page 3, columns 2 and 3 from
     // P on page 4; O the sheet origin.
-    bool DrawAllSteel(const CKmPoint3d& P, double, const CKmPoint3d& O);
+    virtual bool DrawAllSteel(const CKmPoint3d& P, double, const CKmPoint3d& O);
     bool DrawDiaphragmDetailTable(const CKmPoint3d& anchor, double);
     bool DrawDiaphragmTotalTable(const CKmPoint3d& anchor, double);
 
@@ -182,8 +201,11 @@ public:
     CKmPointArray m_ptSectVertBar;
     CKmPointArray m_ptTransBarStart;
     CKmPointArray m_ptTransBarEnd;
-    // F0 .. F16 of the facade drawn last.
+    // F0 .. F16 of the facade drawn last (F0 .. F10 for the solid wall).
     CKmPointArray m_ptFacadeFrame;
+    // The solid wall's vertical bars along the bridge in the facade drawn
+    // last (their tops); empty for the hollow block.
+    CKmPointArray m_ptFacadeVertBar;
     int m_iFacadeChopCount1 = 0;
     int m_iFacadeChopCount2 = 0;
     CKmPointArray m_ptSupportCenter;
@@ -207,13 +229,31 @@ public:
     int m_iTransBarCount2 = 0;
     double m_dTransBarLen2[2][2] = {};
 
-private:
+protected:
+    // The solid diaphragm of zero-block type two (CKxDrawZeroDiaphragm2):
+    // one wall from the pier axis to B/2, only its block-1-side chamfers.
+    explicit CKxDrawZeroDiaphragm1(bool solid);
+    // The zero-block-side chamfers of the bottom slab in plan (none for the
+    // solid diaphragm) and the block-1 side's.
+    CKxDiaphragmPlan::Chamfer PlanInChop() const;
+    CKxDiaphragmPlan::Chamfer PlanOutChop() const;
+    // Count, mean length and the shortest and longest (m_dParam[0], [1]).
+    static void SetRange(CKdSteelMark* mark, int count, double shortest, double longest);
+    static void SetSingle(CKdSteelMark* mark, int count, double length);
     CString Code(int slot) const { return m_SteelMark.Code(slot); }
     void Arrow(const CKmPoint3d& p, double rotation, int mirror) const;
     // A row of end-on bars labelled as one group (nothing under two bars).
     void LabelRow(const CKmPointArray& row, double a, double b, int slot) const;
+    // Plan rows of end-on bars per column: the hollow wall labels both
+    // faces, the solid wall its face (the last column).
+    void LabelColumns(const std::vector<CKmPointArray>& cols, int slot) const;
+    // The label of the plan's transverse bars at the columns xs.
+    void LabelPlanTrans(const std::vector<double>& xs, int slot);
+    const bool m_bSolid = false;
     // The factor the project copies were last scaled by (1 in metres).
     double m_dFactor = 1.0;
+
+private:
     // Height of the manholes' bottom above the girder bottom (E—E units).
     double m_dHoleLift = 0.0;
 };

@@ -383,7 +383,7 @@ void CKxDrawZeroDiaphragm1::DrawSymbol()
 {
     const CKmPointArray& F = m_ptFacadeFrame;
     const CKmPoint3d P = At(F[4].x, F[4].y - 20.0);
-    const CKmPoint3d Q = At(F[4].x, F[0].y + 10.0);
+    const CKmPoint3d Q = At(F[4].x, F[0].y + (m_bSolid ? 20.0 : 10.0));
     DrawSectionSymbol(P, Q, L"E", 1, Q);
 }
 
@@ -493,8 +493,6 @@ int CKxDrawZeroDiaphragm1::DimInnerSect()
     SetCurLayer(CKdEnum::LayerDim);
     const CKmPointArray& F = m_ptFacadeFrame;
     const double c = m_Steel.m_SteelProtection.m_dDiaphragmCover;
-    const CKxDiaphragmSteel& bars = m_Steel.m_DiaphragmSteel;
-    const double H = Rigid().m_BeamDepth.m_dPierHeigh;
     const double hm = m_Contour.m_GirderChannels[1].m_dHeigh;
     const double yt = F[0].y + 5.0;
     CreateEntAlignDimension(At(F[7].x, yt), At(F[13].x, yt), CKdEnum::DimHorizontal, 0.0, 9.0, CString(),
@@ -515,6 +513,15 @@ int CKxDrawZeroDiaphragm1::DimInnerSect()
     CreateEntAlignDimension(At(xl, F[4].y), At(xl, F[0].y), CKdEnum::DimVertical, 0.0, -9.0, CString(),
                             static_cast<CKdObjectId*>(nullptr));
 
+    DimLevelsAroundHole(xl, F[14].y, F[14].y + hm);
+    return 1;
+}
+
+void CKxDrawZeroDiaphragm1::DimLevelsAroundHole(double xl, double bottom, double top)
+{
+    const CKmPointArray& F = m_ptFacadeFrame;
+    const CKxDiaphragmSteel& bars = m_Steel.m_DiaphragmSteel;
+    const double H = Rigid().m_BeamDepth.m_dPierHeigh;
     // The bar ends and levels below and above the manhole, its bottom and top.
     CArray<double, double> cand;
     cand.Add(F[4].y);
@@ -523,8 +530,6 @@ int CKxDrawZeroDiaphragm1::DimInnerSect()
         cand.Add(FacadeY(m_ptTransBarStart[i]));
     cand.Add(F[4].y + H - bars.m_dTopDistance);
     cand.Add(F[4].y + H);
-    const double bottom = F[14].y;
-    const double top = F[14].y + hm;
     // p1: the candidate before the first above the manhole's bottom (none
     // when the first is); p2: the first above its top.
     int p1 = cand.GetSize() - 1;
@@ -561,11 +566,10 @@ int CKxDrawZeroDiaphragm1::DimInnerSect()
             }
         }
     }
-    chain.RemoveAll();
+    CKmPointArray chain;
     for (int i = 0; i < ys.GetSize(); ++i)
         chain.Add(At(xl, ys[i]));
     CreateEntContinueDimension(chain, CKdEnum::DimVertical, 0.0, -4.0);
-    return 1;
 }
 
 GIRDERPLOT_END_NAMESPACE

@@ -128,9 +128,10 @@ int CKxDrawZeroDiaphragm1::DrawBPlanOuterFrame(const CKmPoint3d& origin)
     for (int i = 0; i < 4; ++i)
         set.P[i] = P[i];
     set.wallOut = P[0].x + z.m_dCrossBeamWidth / 2.0;
-    set.wallIn = set.wallOut - z.m_dSideDiaphragmWidth;
-    set.inChop = {z.m_adZeroBotChop[0], z.m_adZeroBotChop[2]};
-    set.outChop = {z.m_adOneBotChop[0], z.m_adOneBotChop[2]};
+    set.wallIn = m_bSolid ? P[0].x : set.wallOut - z.m_dSideDiaphragmWidth;
+    set.solid = m_bSolid;
+    set.inChop = PlanInChop();
+    set.outChop = PlanOutChop();
     const double t1 = rigid.m_WebWidth.SideThick(1, 1);
     set.side = {z.SideThick(1), t1, t1};
     set.middle = {z.m_dMidWebWidth, rigid.m_WebWidth.m_adMidThick[0], rigid.m_WebWidth.m_adMidThick[1]};
@@ -151,13 +152,38 @@ int CKxDrawZeroDiaphragm1::DrawBPlanOuterFrame(const CKmPoint3d& origin)
     return n >= 1 ? 1 : 0;
 }
 
+std::vector<double> CKxDrawZeroDiaphragm1::PlanBarColumns() const
+{
+    std::vector<double> x;
+    if (m_bSolid)
+    {
+        for (int i = 0; i < m_ptFacadeVertBar.GetSize(); ++i)
+            x.push_back(PlanX(m_ptFacadeVertBar[i]));
+        return x;
+    }
+    const double c = m_Steel.m_SteelProtection.m_dDiaphragmCover;
+    x.push_back(m_ptPlanGridB[0][2].x + c);
+    x.push_back(m_ptPlanGridB[0][3].x - c);
+    return x;
+}
+
+void CKxDrawZeroDiaphragm1::LabelColumns(const std::vector<CKmPointArray>& cols, int slot) const
+{
+    if (cols.empty())
+        return;
+    // The hollow wall's two faces; the solid wall's face only.
+    if (!m_bSolid)
+        LabelRow(cols.front(), 4.0, 4.0, slot);
+    LabelRow(cols.back(), -4.0, -4.0, slot);
+}
+
 int CKxDrawZeroDiaphragm1::DrawBPlanVertSteel()
 {
     SetCurLayer(CKdEnum::LayerBundle);
     const CKrBoxSection& s = m_boxSection;
-    const double c = m_Steel.m_SteelProtection.m_dDiaphragmCover;
-    const double xIn = m_ptPlanGridB[0][2].x + c;
-    const double xOut = m_ptPlanGridB[0][3].x - c;
+    const std::vector<double> xs = PlanBarColumns();
+    if (xs.empty())
+        return 0;
     CArray<double, double> V;
     for (int i = 0; i < m_ptSectVertBar.GetSize(); ++i)
     {
@@ -166,23 +192,21 @@ int CKxDrawZeroDiaphragm1::DrawBPlanVertSteel()
             V.Add(x);
     }
     const int mv = V.GetSize();
-    CKmPointArray inner;
-    CKmPointArray outer;
+    std::vector<CKmPointArray> cols(xs.size());
     for (int i = 0; i < mv / 2; ++i)
     {
         const double y = PlanY(V[mv - 1 - i]);
-        CKmPoint3d a = At(xIn, y);
-        CKmPoint3d b = At(xOut, y);
-        SetCurLayer(CKdEnum::LayerBundle);
-        DrawPointBar(a, 1.0);
-        DrawPointBar(b, 1.0);
-        inner.Add(a);
-        outer.Add(b);
+        for (size_t k = 0; k < xs.size(); ++k)
+        {
+            CKmPoint3d a = At(xs[k], y);
+            SetCurLayer(CKdEnum::LayerBundle);
+            DrawPointBar(a, 1.0);
+            cols[k].Add(a);
+        }
     }
     if (!HasChannels())
     {
-        LabelRow(inner, 4.0, 4.0, SlotVert);
-        LabelRow(outer, -4.0, -4.0, SlotVert);
+        LabelColumns(cols, SlotVert);
         return 1;
     }
     const int n = CellCount();
@@ -191,21 +215,19 @@ int CKxDrawZeroDiaphragm1::DrawBPlanVertSteel()
     CKmPointArray centres;
     AnalyseBoxCenterLine(centres);
     auto centre = [&](int k) { return m_ptPlanFrame[2].y + (s.ptBotRight.x - centres[n - 1 - k].x) * SectionToPlan(); };
+    const CKmPointArray& face = cols.front();
     auto label = [&](int from, auto&& take, int slot)
     {
-        CKmPointArray a;
-        CKmPointArray b;
-        for (int i = from; i < inner.GetSize(); ++i)
+        std::vector<CKmPointArray> some(cols.size());
+        for (int i = from; i < face.GetSize(); ++i)
         {
-            if (take(inner[i].y))
-            {
-                a.Add(inner[i]);
-                b.Add(outer[i]);
-            }
+            if (!take(face[i].y))
+                continue;
+            for (size_t k = 0; k < cols.size(); ++k)
+                some[k].Add(cols[k][i]);
         }
-        LabelRow(a, 4.0, 4.0, slot);
-        LabelRow(b, -4.0, -4.0, slot);
-        return a.GetSize();
+        LabelColumns(some, slot);
+        return some.front().GetSize();
     };
     const double lo0 = centre(0) - mw / 2.0 - mc;
     const int j0 = label(0, [&](double y) { return Less(y, lo0); }, SlotVert);
@@ -215,15 +237,13 @@ int CKxDrawZeroDiaphragm1::DrawBPlanVertSteel()
     if (n == 1)
     {
         const double pv = m_Steel.m_DiaphragmSteel.m_dVertTransSpace;
-        CKmPointArray a;
-        CKmPointArray b;
-        for (int i = 1; i <= inner.GetSize() - j0; ++i)
+        std::vector<CKmPointArray> some(cols.size());
+        for (int i = 1; i <= face.GetSize() - j0; ++i)
         {
-            a.Add(At(inner[j0 - 1].x, inner[j0 - 1].y + i * pv));
-            b.Add(At(outer[j0 - 1].x, outer[j0 - 1].y + i * pv));
+            for (size_t k = 0; k < cols.size(); ++k)
+                some[k].Add(At(cols[k][j0 - 1].x, cols[k][j0 - 1].y + i * pv));
         }
-        LabelRow(a, 4.0, 4.0, SlotVertLower);
-        LabelRow(b, -4.0, -4.0, SlotVertLower);
+        LabelColumns(some, SlotVertLower);
         return 1;
     }
     const int m = CKxDiaphragmPlan::HalfCells(n);
@@ -242,29 +262,48 @@ int CKxDrawZeroDiaphragm1::DrawBPlanVertSteel()
     return 1;
 }
 
+void CKxDrawZeroDiaphragm1::LabelPlanTrans(const std::vector<double>& xs, int slot)
+{
+    if (xs.empty())
+        return;
+    const double yl = m_ptPlanFrame[3].y + 5.0 * m_Steel.m_DiaphragmSteel.m_dWebEdgeDistance;
+    const CKxDiaphragmPlan::Face& G = m_ptPlanGridB[0];
+    if (m_bSolid)
+    {
+        DrawSteelCode(At(xs.front(), yl), At(G[3].x + 10.0, yl), Code(slot));
+        for (double x : xs)
+            Arrow(At(x, yl), kPi, 0);
+        return;
+    }
+    DrawSteelCode(At(xs.back(), yl), At(G[2].x - Rigid().m_ZeroBlock.m_dSideDiaphragmWidth / 2.0, yl), Code(slot));
+    Arrow(At(xs.back(), yl), 0.0, 1);
+    Arrow(At(xs.front(), yl), 0.0, 1);
+}
+
+std::vector<double> CKxDrawZeroDiaphragm1::PlanTransColumns() const
+{
+    std::vector<double> xs = PlanBarColumns();
+    for (size_t k = 0; k < xs.size(); ++k)
+        xs[k] += m_bSolid || k + 1 == xs.size() ? 0.4 : -0.4;
+    return xs;
+}
+
 int CKxDrawZeroDiaphragm1::DrawBPlanTransSteel()
 {
     SetCurLayer(CKdEnum::LayerBundle);
     const CKmPointArray& P = m_ptPlanFrame;
-    const double c = m_Steel.m_SteelProtection.m_dDiaphragmCover;
     const double ew = m_Steel.m_DiaphragmSteel.m_dWebEdgeDistance;
-    const double w = Rigid().m_ZeroBlock.m_dSideDiaphragmWidth;
-    const double xa = m_ptPlanGridB[0][2].x + c - 0.4;
-    const double xb = m_ptPlanGridB[0][3].x - c + 0.4;
-    Line(*this, At(xa, P[0].y), At(xa, P[3].y + ew));
-    Line(*this, At(xb, P[0].y), At(xb, P[3].y + ew));
-    const double yl = P[3].y + 5.0 * ew;
-    DrawSteelCode(At(xb, yl), At(m_ptPlanGridB[0][2].x - w / 2.0, yl), Code(SlotTrans));
-    Arrow(At(xb, yl), 0.0, 1);
-    Arrow(At(xa, yl), 0.0, 1);
+    const std::vector<double> xs = PlanTransColumns();
+    for (double x : xs)
+        Line(*this, At(x, P[0].y), At(x, P[3].y + ew));
+    LabelPlanTrans(xs, SlotTrans);
     return 1;
 }
 
 void CKxDrawZeroDiaphragm1::AnalyseBPlanChopLine(ChopBars& bot, ChopBars& top) const
 {
-    const CKxZeroBlock& z = Rigid().m_ZeroBlock;
-    const CKxDiaphragmPlan::Chamfer zero{z.m_adZeroBotChop[0], z.m_adZeroBotChop[2]};
-    const CKxDiaphragmPlan::Chamfer one{z.m_adOneBotChop[0], z.m_adOneBotChop[2]};
+    const CKxDiaphragmPlan::Chamfer zero = PlanInChop();
+    const CKxDiaphragmPlan::Chamfer one = PlanOutChop();
     const double c = m_Steel.m_SteelProtection.m_dDiaphragmCover;
     const double d = ChopAnchor(SlotPlanChop);
     // The chamfer line moved by the cover towards its web, prolonged by d
@@ -296,9 +335,8 @@ void CKxDrawZeroDiaphragm1::AnalyseBPlanChopLine(ChopBars& bot, ChopBars& top) c
 
 int CKxDrawZeroDiaphragm1::DrawPlanChopLine()
 {
-    const CKxZeroBlock& z = Rigid().m_ZeroBlock;
-    const bool zero = CKxDiaphragmPlan::Chamfer{z.m_adZeroBotChop[0], z.m_adZeroBotChop[2]}.Given();
-    const bool one = CKxDiaphragmPlan::Chamfer{z.m_adOneBotChop[0], z.m_adOneBotChop[2]}.Given();
+    const bool zero = PlanInChop().Given();
+    const bool one = PlanOutChop().Given();
     if (!zero && !one)
         return 1;
     ChopBars bot;
@@ -327,9 +365,8 @@ int CKxDrawZeroDiaphragm1::DrawPlanChopLine()
 
 int CKxDrawZeroDiaphragm1::DrawPlanChopPoint()
 {
-    const CKxZeroBlock& z = Rigid().m_ZeroBlock;
-    const bool zero = CKxDiaphragmPlan::Chamfer{z.m_adZeroBotChop[0], z.m_adZeroBotChop[2]}.Given();
-    const bool one = CKxDiaphragmPlan::Chamfer{z.m_adOneBotChop[0], z.m_adOneBotChop[2]}.Given();
+    const bool zero = PlanInChop().Given();
+    const bool one = PlanOutChop().Given();
     const double c = m_Steel.m_SteelProtection.m_dDiaphragmCover;
     const double pt = m_Steel.m_DiaphragmSteel.m_dHorizVertSpace;
     const double far = -250.0 / m_dViewScale[kFacadeView];
@@ -348,7 +385,9 @@ int CKxDrawZeroDiaphragm1::DrawPlanChopPoint()
     for (size_t k = 0; k < m_ptPlanGridB.size(); ++k)
     {
         const CKxDiaphragmPlan::Face& q = m_ptPlanGridB[k];
-        const double o = c / 2.0 * std::cos(CKmCurrency::GetLineAngle(q[1], q[2]));
+        // The solid wall's bars stand the cover off its one chamfer.
+        const double o = m_bSolid ? c * std::cos(CKmCurrency::GetLineAngle(q[3], q[4])) - 0.4
+                                  : c / 2.0 * std::cos(CKmCurrency::GetLineAngle(q[1], q[2]));
         const double label = k == 0 ? far : 4.0;
         if (zero)
             dots(q[1], q[2], o, -kHalfPi, label);
@@ -358,7 +397,8 @@ int CKxDrawZeroDiaphragm1::DrawPlanChopPoint()
     for (size_t k = 0; k < m_ptPlanGridA.size(); ++k)
     {
         const CKxDiaphragmPlan::Face& q = m_ptPlanGridA[k];
-        const double o = c * std::cos(CKmCurrency::GetLineAngle(q[1], q[2])) - 0.4;
+        const double o = c * std::cos(m_bSolid ? CKmCurrency::GetLineAngle(q[4], q[5])
+                                               : CKmCurrency::GetLineAngle(q[1], q[2])) - 0.4;
         const double label = k == 0 ? far : 4.0;
         if (zero)
             dots(q[1], q[2], o, kHalfPi, label);
@@ -376,7 +416,8 @@ int CKxDrawZeroDiaphragm1::DrawBPlanAuxiliary()
     const CKxDiaphragmPlan::Face& G = m_ptPlanGridB[0];
     const double c = m_Steel.m_SteelProtection.m_dDiaphragmCover;
     const double pa = m_Steel.m_AuxiliarySteel.m_dTransSpace;
-    const double xa = G[2].x + c - 0.4;
+    // The solid wall's erection bars start at the pier axis.
+    const double xa = m_bSolid ? P[0].x : G[2].x + c - 0.4;
     const double xb = G[3].x - c + 0.4;
     const double xm = (xa + xb) / 2.0;
     CArray<double, double> ys;
@@ -393,19 +434,42 @@ int CKxDrawZeroDiaphragm1::DrawBPlanAuxiliary()
     return 1;
 }
 
+double CKxDrawZeroDiaphragm1::PlanX(const CKmPoint3d& bar) const
+{
+    return m_ptPlanFrame[0].x + bar.x - m_ptFacadeFrame[0].x;
+}
+
+void CKxDrawZeroDiaphragm1::DimPlanAlong(double y)
+{
+    const CKxDiaphragmPlan::Face& G = m_ptPlanGridB[0];
+    const double c = m_Steel.m_SteelProtection.m_dDiaphragmCover;
+    // The hollow block's wall with its covers; the solid wall from the pier
+    // axis with its vertical bars.
+    const double x0 = m_bSolid ? m_ptPlanFrame[0].x : G[2].x;
+    AlignDim(*this, At(x0, y), At(G[3].x, y), CKdEnum::DimHorizontal, -9.0);
+    CKmPointArray chain;
+    chain.Add(At(x0, y));
+    if (m_bSolid)
+    {
+        for (int i = 0; i < m_ptFacadeVertBar.GetSize(); ++i)
+            chain.Add(At(PlanX(m_ptFacadeVertBar[i]), y));
+    }
+    else
+    {
+        chain.Add(At(G[2].x + c, y));
+        chain.Add(At(G[3].x - c, y));
+    }
+    chain.Add(At(G[3].x, y));
+    CreateEntContinueDimension(chain, CKdEnum::DimHorizontal, 0.0, -4.0);
+}
+
 int CKxDrawZeroDiaphragm1::DimBPlan()
 {
     SetCurLayer(CKdEnum::LayerDim);
     const CKmPointArray& P = m_ptPlanFrame;
-    const CKxDiaphragmPlan::Face& G = m_ptPlanGridB[0];
-    const double c = m_Steel.m_SteelProtection.m_dDiaphragmCover;
-    const double o = 250.0 / m_dViewScale[kSectionView];
-    const double yo = P[2].y - o;
-    AlignDim(*this, At(G[2].x, yo), At(G[3].x, yo), CKdEnum::DimHorizontal, -9.0);
+    const double o = m_bSolid ? 5.0 : 250.0 / m_dViewScale[kSectionView];
+    DimPlanAlong(P[2].y - o);
     CKmPointArray chain;
-    for (double x : {G[2].x, G[2].x + c, G[3].x - c, G[3].x})
-        chain.Add(At(x, yo));
-    CreateEntContinueDimension(chain, CKdEnum::DimHorizontal, 0.0, -4.0);
     const double xv = P[3].x - o;
     AlignDim(*this, At(xv, P[3].y), At(xv, P[0].y), CKdEnum::DimVertical, -9.0,
              HalfWidthText(P[0].y - P[3].y, m_dViewScale[kFacadeView]));
@@ -430,9 +494,15 @@ int CKxDrawZeroDiaphragm1::DrawChannelPlanVertSteel()
     const int n = CellCount();
     const double W = m_Contour.m_GirderChannels[1].m_dWidth;
     const double cm = m_Steel.m_SteelCross.m_Protection.m_dChannelCover;
-    const double cd = m_Steel.m_SteelProtection.m_dDiaphragmCover;
-    const double x1 = G[2].x + cd;
-    const double x2 = G[3].x - cd;
+    std::vector<double> xs = PlanBarColumns();
+    if (m_bSolid)
+    {
+        // The face column stands at the cover whether the bars along the
+        // bridge are drawn or not.
+        if (!xs.empty())
+            xs.pop_back();
+        xs.push_back(G[3].x - m_Steel.m_SteelProtection.m_dDiaphragmCover);
+    }
     CKmPointArray centres;
     AnalyseBoxCenterLine(centres);
     auto R = [&](int i) { return PlanY(centres[i].x) - W / 2.0; };
@@ -446,17 +516,16 @@ int CKxDrawZeroDiaphragm1::DrawChannelPlanVertSteel()
     }
     const int m = V.GetSize();
     const int h = CKxDiaphragmPlan::HalfCells(n);
-    CKmPointArray inner;
-    CKmPointArray outer;
+    std::vector<CKmPointArray> cols(xs.size());
     auto dot = [&](double y)
     {
-        CKmPoint3d a = At(x1, y);
-        CKmPoint3d b = At(x2, y);
-        SetCurLayer(CKdEnum::LayerBundle);
-        DrawPointBar(a, 1.0);
-        DrawPointBar(b, 1.0);
-        inner.Add(a);
-        outer.Add(b);
+        for (size_t k = 0; k < xs.size(); ++k)
+        {
+            CKmPoint3d a = At(xs[k], y);
+            SetCurLayer(CKdEnum::LayerBundle);
+            DrawPointBar(a, 1.0);
+            cols[k].Add(a);
+        }
     };
     for (int j = 0; j < m / 2; ++j)
     {
@@ -473,28 +542,27 @@ int CKxDrawZeroDiaphragm1::DrawChannelPlanVertSteel()
                 dot(y);
         }
     }
+    const CKmPointArray& face = cols.back();
     auto group = [&](double lo, double hi)
     {
-        CKmPointArray a;
-        CKmPointArray b;
-        for (int i = 0; i < inner.GetSize(); ++i)
+        std::vector<CKmPointArray> some(cols.size());
+        for (int i = 0; i < face.GetSize(); ++i)
         {
-            if (Greater(inner[i].y, lo) && Less(inner[i].y, hi))
+            if (Greater(face[i].y, lo) && Less(face[i].y, hi))
             {
-                a.Add(inner[i]);
-                b.Add(outer[i]);
+                for (size_t k = 0; k < cols.size(); ++k)
+                    some[k].Add(cols[k][i]);
             }
         }
-        LabelRow(a, 4.0, 4.0, SlotVert);
-        LabelRow(b, -4.0, -4.0, SlotVert);
+        LabelColumns(some, SlotVert);
     };
     group(-1.0e30, R(n - 1));
     for (int k = 0; n > 1 && k < h && n - k - 2 >= 0; ++k)
         group(L(n - k - 1), R(n - k - 2));
     CKmPointArray chain;
     chain.Add(At(G[0].x - 5.0, P[3].y));
-    for (int i = 0; i < inner.GetSize(); ++i)
-        chain.Add(At(G[0].x - 5.0, inner[i].y));
+    for (int i = 0; i < face.GetSize(); ++i)
+        chain.Add(At(G[0].x - 5.0, face[i].y));
     chain.Add(At(G[0].x - 5.0, P[0].y));
     CreateEntContinueDimension(chain, CKdEnum::DimVertical, 0.0, -4.0);
     return 1;
@@ -504,29 +572,22 @@ int CKxDrawZeroDiaphragm1::DrawChannelPlanTransSteel()
 {
     SetCurLayer(CKdEnum::LayerBundle);
     const CKmPointArray& P = m_ptPlanFrame;
-    const CKxDiaphragmPlan::Face& G = m_ptPlanGridB[0];
     const int n = CellCount();
     const double W = m_Contour.m_GirderChannels[1].m_dWidth;
     const double cm = m_Steel.m_SteelCross.m_Protection.m_dChannelCover;
-    const double cd = m_Steel.m_SteelProtection.m_dDiaphragmCover;
     const double et = m_Steel.m_DiaphragmSteel.m_dWebEdgeDistance;
-    const double t = Rigid().m_ZeroBlock.m_dSideDiaphragmWidth;
-    const double xa = G[2].x + cd - 0.4;
-    const double xb = G[3].x - cd + 0.4;
+    const std::vector<double> xs = PlanTransColumns();
     CKmPointArray centres;
     AnalyseBoxCenterLine(centres);
     auto R = [&](int i) { return PlanY(centres[i].x) - W / 2.0; };
     auto L = [&](int i) { return PlanY(centres[i].x) + W / 2.0; };
-    Line(*this, At(xa, R(n - 1) - cm), At(xa, P[3].y + et));
-    Line(*this, At(xb, R(n - 1) - cm), At(xb, P[3].y + et));
-    const double yl = P[3].y + 5.0 * et;
-    DrawSteelCode(At(xb, yl), At(G[2].x - t / 2.0, yl), Code(SlotTransSide));
-    Arrow(At(xb, yl), 0.0, 1);
-    Arrow(At(xa, yl), 0.0, 1);
+    for (double x : xs)
+        Line(*this, At(x, R(n - 1) - cm), At(x, P[3].y + et));
+    LabelPlanTrans(xs, SlotTransSide);
     SetCurLayer(CKdEnum::LayerBundle);
     if (n <= 1)
         return 1;
-    for (double x : {xa, xb})
+    for (double x : xs)
     {
         for (int k = 0; k <= n / 2 - 2; ++k)
             Line(*this, At(x, R(n - k - 2) - cm), At(x, L(n - k - 1) + cm));
@@ -537,7 +598,6 @@ int CKxDrawZeroDiaphragm1::DrawChannelPlanTransSteel()
     }
     return 1;
 }
-
 int CKxDrawZeroDiaphragm1::DrawChannelPlanAuxiliary()
 {
     SetCurLayer(CKdEnum::LayerBundle);
@@ -548,7 +608,7 @@ int CKxDrawZeroDiaphragm1::DrawChannelPlanAuxiliary()
     const double cm = m_Steel.m_SteelCross.m_Protection.m_dChannelCover;
     const double cd = m_Steel.m_SteelProtection.m_dDiaphragmCover;
     const double sa = m_Steel.m_AuxiliarySteel.m_dTransSpace;
-    const double xa = G[2].x + cd - 0.4;
+    const double xa = m_bSolid ? P[0].x : G[2].x + cd - 0.4;
     const double xb = G[3].x - cd + 0.4;
     CKmPointArray centres;
     AnalyseBoxCenterLine(centres);
@@ -609,16 +669,9 @@ int CKxDrawZeroDiaphragm1::DimChannelPlan()
 {
     SetCurLayer(CKdEnum::LayerDim);
     const CKmPointArray& P = m_ptPlanFrame;
-    const CKxDiaphragmPlan::Face& G = m_ptPlanGridB[0];
-    const double cd = m_Steel.m_SteelProtection.m_dDiaphragmCover;
     const double d = 500.0 / m_dViewScale[kSectionView];
-    const double yd = P[2].y - d / 2.0;
-    AlignDim(*this, At(G[2].x, yd), At(G[3].x, yd), CKdEnum::DimHorizontal, -9.0);
-    CKmPointArray chain;
-    for (double x : {G[2].x, G[2].x + cd, G[3].x - cd, G[3].x})
-        chain.Add(At(x, yd));
-    CreateEntContinueDimension(chain, CKdEnum::DimHorizontal, 0.0, -4.0);
-    const double xv = P[3].x - d / 2.0;
+    DimPlanAlong(P[2].y - (m_bSolid ? 5.0 : d / 2.0));
+    const double xv = P[3].x - (m_bSolid ? 10.0 : d / 2.0);
     AlignDim(*this, At(xv, P[3].y), At(xv, P[0].y), CKdEnum::DimVertical, -9.0,
              HalfWidthText(P[0].y - P[3].y, m_dViewScale[kFacadeView]));
     return 1;

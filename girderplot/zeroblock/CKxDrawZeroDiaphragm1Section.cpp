@@ -80,12 +80,16 @@ int CKxDrawZeroDiaphragm1::DrawSectionOuter(const CKmPoint3d& pt)
     CKmPointArray outline;
     s.GetFramePointArray(outline);
     Polyline(*this, outline, false);
+    // The solid diaphragm hides the cells: dashed.
+    if (m_bSolid)
+        SetCurLayer(CKdEnum::LayerDashed);
     for (int k = 0; k < CellCount(); ++k)
     {
         CKmPointArray cell;
         s.GetRoomPointArray(cell, k);
         Polyline(*this, cell, true);
     }
+    SetCurLayer(CKdEnum::LayerOutline);
 
     const bool channels = HasChannels();
     CKmPointArray centres;
@@ -222,7 +226,8 @@ int CKxDrawZeroDiaphragm1::DimSect()
 {
     SetCurLayer(CKdEnum::LayerDim);
     const CKrBoxSection& s = m_boxSection;
-    const double d = kUnit;
+    // The solid diaphragm's offsets follow the section scale.
+    const double d = m_bSolid ? 500.0 / m_dViewScale[kSectionView] : kUnit;
     const CKmPoint3d& K0 = s.ptTopLeft;
     const CKmPoint3d& K1 = s.ptTopRight;
     const CKmPoint3d& K2 = s.ptBotLeft;

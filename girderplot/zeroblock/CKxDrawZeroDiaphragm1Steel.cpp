@@ -39,23 +39,6 @@ bool Greater(double a, double b)
 {
     return CKmRealOperator::RealCompare(a, b, -1, -1) > 0;
 }
-
-// Count, mean length and the shortest and longest (m_dParam[0], [1]).
-void SetRange(CKdSteelMark* mark, int count, double shortest, double longest)
-{
-    mark->SetSteelCount1(count);
-    mark->m_dLength = (shortest + longest) / 2.0;
-    mark->m_dParam[0] = shortest;
-    mark->m_dParam[1] = longest;
-}
-
-void SetSingle(CKdSteelMark* mark, int count, double length)
-{
-    mark->SetSteelCount1(count);
-    mark->m_dLength = length;
-    mark->m_dParam[0] = length;
-    mark->m_dParam[1] = length;
-}
 } // namespace
 
 CKxManholeDetail::Record CKxDrawZeroDiaphragm1::ManholeRecord() const
@@ -67,14 +50,18 @@ CKxManholeDetail::Record CKxDrawZeroDiaphragm1::ManholeRecord() const
     r.m_dHeight = hole.m_dHeigh;
     r.m_dChamferH = hole.m_dChopWidth;
     r.m_dChamferV = hole.m_dChopHeigh;
-    r.m_dThickness = Rigid().m_ZeroBlock.m_dSideDiaphragmWidth;
+    // The hollow block's side wall; the solid wall's cut spans the cross
+    // beam, its bars run 5 past those they cross.
+    r.m_dThickness = m_bSolid ? Rigid().m_ZeroBlock.m_dCrossBeamWidth : Rigid().m_ZeroBlock.m_dSideDiaphragmWidth;
+    if (m_bSolid)
+        r.m_dExtension = 5.0;
     r.m_iVertSlot = SlotHoleSide;
     r.m_iHorizSlot = SlotHoleSide + 1;
     r.m_iChamferSlot = SlotHoleSide + 2;
     r.m_iPointSlot = SlotHoleTie;
     // Both views 23 below their titles (35 below the detail's title).
     r.m_dFacadeDrop = 23.0;
-    r.m_dSectionDrop = 23.0;
+    r.m_dSectionDrop = m_bSolid ? 15.0 : 23.0;
     return r;
 }
 
@@ -122,6 +109,66 @@ int CKxDrawZeroDiaphragm1::DrawSupportSteelFabric(const CKmPoint3d& pt)
 {
     CKxBearingMesh(*this, MeshRecord()).DrawPlan(pt);
     return 1;
+}
+
+double CKxDrawZeroDiaphragm1::ManholeDiagonal(double e) const
+{
+    const CKxGirderChannels& hole = m_Contour.m_GirderChannels[1];
+    if (CKmRealOperator::IsZero(hole.m_dChopWidth, -1, -1) || CKmRealOperator::IsZero(hole.m_dChopHeigh, -1, -1))
+        return 0.0;
+    const double mc = m_Steel.m_SteelCross.m_Protection.m_dChannelCover;
+    const double ms = m_Steel.m_SteelCross.m_Channels.m_dSpace;
+    CKmPointArray O;
+    CKxManholeDetail(*this, ManholeRecord(), m_SteelMark).Outline(At(0.0, 0.0), O);
+    const double lift = (mc + 0.4 + ms) / std::cos(std::atan(hole.m_dChopHeigh / hole.m_dChopWidth));
+    const CKmPoint3d a = At(O[2].x, O[2].y + lift);
+    const CKmPoint3d b = At(O[3].x, O[3].y + lift);
+    return CKmCurrency::GetDistance(CKmCurrency::GetLinePointByCoordinate(a, b, O[1].x - e, 1),
+                                    CKmCurrency::GetLinePointByCoordinate(a, b, O[3].y + e, 0));
+}
+
+void CKxDrawZeroDiaphragm1::SetPlanChopCounts(int count)
+{
+    const int c = CellCount();
+    ChopBars bot;
+    ChopBars top;
+    AnalyseBPlanChopLine(bot, top);
+    const bool zeroSide = PlanInChop().Given();
+    const bool oneSide = PlanOutChop().Given();
+    const CKxLongitudinalStag& stag = Rigid().m_LongitudinalStag;
+    double lo = stag.m_dZeroBlockLength / 2.0 + stag.GetPrevCantiLength(1);
+    double hi = 0.0;
+    auto measure = [&](const ChopBars& rows, size_t n)
+    {
+        for (size_t i = 0; i < rows.size() && i < n; ++i)
+        {
+            for (int side = 0; side < 2; ++side)
+            {
+                if (!(side == 0 ? zeroSide : oneSide))
+                    continue;
+                const double l = CKmCurrency::GetDistance(rows[i][2 * side], rows[i][2 * side + 1]);
+                lo = std::min(lo, l);
+                hi = std::max(hi, l);
+            }
+        }
+    };
+    measure(bot, static_cast<size_t>((c + 1) / 2));
+    measure(top, static_cast<size_t>(c / 2));
+    CKdSteelMark* m = m_SteelMark.Mark(SlotPlanChop);
+    m->SetSteelCount1(count);
+    m->m_dParam[0] = hi > 0.0 ? lo : 0.0;
+    m->m_dParam[1] = hi;
+    m->m_dLength = (m->m_dParam[0] + hi) / 2.0;
+    SetSingle(m_SteelMark.Mark(SlotPlanChopDot), m_iPlanChopCount, m_SteelMark.Mark(SlotVert)->m_dParam[1]);
+}
+
+void CKxDrawZeroDiaphragm1::SetMeshCount()
+{
+    const CKxSupportSteelNet& net = m_Steel.m_SteelCross.m_SupportSteelNet;
+    const int bars =
+        net.m_dSpace > 0.0 ? static_cast<int>(std::trunc(net.m_dWidth / net.m_dSpace + kCountTolerance)) : 0;
+    SetSingle(m_SteelMark.Mark(SlotMesh), bars * 2 * net.m_iLayerCount * m_Contour.m_SupportSet.m_iPierSupportCount,
+              net.m_dWidth);
 }
 
 void CKxDrawZeroDiaphragm1::SetSteelLenCount()
@@ -217,38 +264,7 @@ void CKxDrawZeroDiaphragm1::SetSteelLenCount()
     }
 
     // 9-10. Plan chamfer bars and dots.
-    {
-        ChopBars bot;
-        ChopBars top;
-        AnalyseBPlanChopLine(bot, top);
-        const bool zeroSide = CKxDiaphragmPlan::Chamfer{z.m_adZeroBotChop[0], z.m_adZeroBotChop[2]}.Given();
-        const bool oneSide = CKxDiaphragmPlan::Chamfer{z.m_adOneBotChop[0], z.m_adOneBotChop[2]}.Given();
-        const CKxLongitudinalStag& stag = rigid.m_LongitudinalStag;
-        double lo = stag.m_dZeroBlockLength / 2.0 + stag.GetPrevCantiLength(1);
-        double hi = 0.0;
-        auto measure = [&](const ChopBars& rows, size_t count)
-        {
-            for (size_t i = 0; i < rows.size() && i < count; ++i)
-            {
-                for (int side = 0; side < 2; ++side)
-                {
-                    if (!(side == 0 ? zeroSide : oneSide))
-                        continue;
-                    const double l = CKmCurrency::GetDistance(rows[i][2 * side], rows[i][2 * side + 1]);
-                    lo = std::min(lo, l);
-                    hi = std::max(hi, l);
-                }
-            }
-        };
-        measure(bot, static_cast<size_t>((c + 1) / 2));
-        measure(top, static_cast<size_t>(c / 2));
-        CKdSteelMark* m = mark(SlotPlanChop);
-        m->SetSteelCount1(8 * m_ptTransBarStart.GetSize() * c);
-        m->m_dParam[0] = hi > 0.0 ? lo : 0.0;
-        m->m_dParam[1] = hi;
-        m->m_dLength = (m->m_dParam[0] + hi) / 2.0;
-        SetSingle(mark(SlotPlanChopDot), m_iPlanChopCount, mark(SlotVert)->m_dParam[1]);
-    }
+    SetPlanChopCounts(8 * m_ptTransBarStart.GetSize() * c);
 
     // 11. Erection bars: facade rows times plan rows, less those in the manholes.
     {
@@ -299,29 +315,14 @@ void CKxDrawZeroDiaphragm1::SetSteelLenCount()
         const double e = mc + 0.4 + ms + 5.0;
         SetSingle(mark(SlotHoleSide), 8 * c * n, hole.m_dHeigh + 2.0 * e);
         SetSingle(mark(SlotHoleSide + 1), 8 * c * n, hole.m_dWidth + 2.0 * e);
-        double diagonal = 0.0;
-        if (!CKmRealOperator::IsZero(hole.m_dChopWidth, -1, -1) && !CKmRealOperator::IsZero(hole.m_dChopHeigh, -1, -1))
-        {
-            CKmPointArray O;
-            CKxManholeDetail(*this, ManholeRecord(), m_SteelMark).Outline(At(0.0, 0.0), O);
-            const double lift = (mc + 0.4 + ms) / std::cos(std::atan(hole.m_dChopHeigh / hole.m_dChopWidth));
-            const CKmPoint3d a = At(O[2].x, O[2].y + lift);
-            const CKmPoint3d b = At(O[3].x, O[3].y + lift);
-            diagonal = CKmCurrency::GetDistance(CKmCurrency::GetLinePointByCoordinate(a, b, O[1].x - e, 1),
-                                                CKmCurrency::GetLinePointByCoordinate(a, b, O[3].y + e, 0));
-        }
+        const double diagonal = ManholeDiagonal(e);
         SetSingle(mark(SlotHoleSide + 2), diagonal > 0.0 ? 16 * c * n : 0, diagonal);
         SetSingle(mark(SlotHoleTie),
                   2 * c * (8 * m_iManholeBarCount1 + 4 * m_iManholeBarCount2 + 4 * m_iManholeBarCount3), t);
     }
 
     // 13. Bearing mesh.
-    {
-        const CKxSupportSteelNet& net = m_Steel.m_SteelCross.m_SupportSteelNet;
-        const int bars = net.m_dSpace > 0.0 ? static_cast<int>(std::trunc(net.m_dWidth / net.m_dSpace + kCountTolerance)) : 0;
-        SetSingle(mark(SlotMesh), bars * 2 * net.m_iLayerCount * m_Contour.m_SupportSet.m_iPierSupportCount,
-                  net.m_dWidth);
-    }
+    SetMeshCount();
 }
 
 bool CKxDrawZeroDiaphragm1::SetAllSteelPara()
@@ -341,7 +342,8 @@ bool CKxDrawZeroDiaphragm1::SetAllSteelPara()
     {
         One,   // one length
         Range, // shortest~longest
-        Either // shortest或longest
+        Either, // shortest或longest
+        First  // the shortest's text over both lengths
     };
     auto set = [&](int slot, Form form, double f, double sketch)
     {
@@ -351,6 +353,11 @@ bool CKxDrawZeroDiaphragm1::SetAllSteelPara()
         if (form == One)
         {
             l->SetLineLength(lo);
+            l->m_strLine1 = text(lo);
+        }
+        else if (form == First)
+        {
+            l->SetLineLength(lo, hi);
             l->m_strLine1 = text(lo);
         }
         else
@@ -382,9 +389,10 @@ bool CKxDrawZeroDiaphragm1::SetAllSteelPara()
     set(SlotPlanChopDot, One, sSect, 0.3 * W);
     set(SlotTransSide, Range, sSect, W / 6.0);
     set(SlotTransMiddle, Range, sSect, W / 6.0);
-    set(SlotTopChop, Either, sFacade, W / 6.0);
-    set(SlotBotChop, Either, sFacade, W / 6.0);
-    set(SlotPlanChop, Either, sFacade, W / 6.0);
+    const Form chop = m_bSolid ? First : Either;
+    set(SlotTopChop, chop, sFacade, W / 6.0);
+    set(SlotBotChop, chop, sFacade, W / 6.0);
+    set(SlotPlanChop, chop, sFacade, W / 6.0);
     plain(SlotAux, sFacade);
     if (HasChannels())
     {
@@ -392,6 +400,18 @@ bool CKxDrawZeroDiaphragm1::SetAllSteelPara()
             plain(slot, sFacade);
     }
     plain(SlotMesh, sFacade);
+    // The solid wall's chamfer, plan chamfer, erection and manhole bars end
+    // in 90° hooks.
+    if (m_bSolid)
+    {
+        for (int slot : {int(SlotTopChop), int(SlotBotChop), int(SlotPlanChop), int(SlotPlanChopDot), int(SlotAux),
+                         int(SlotHoleSide), int(SlotHoleSide + 1), int(SlotHoleSide + 2), int(SlotHoleTie)})
+        {
+            CKdLineSteelMark* l = line(slot);
+            l->m_iStartType = l->m_iEndType = CKdLineSteelMark::EndHook90;
+            l->CalLineSteelLen();
+        }
+    }
 #endif
     return true;
 }

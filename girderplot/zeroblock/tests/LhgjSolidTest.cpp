@@ -69,17 +69,18 @@ protected:
     }
 };
 
-TEST_F(SolidZeroBlockTest, LhgjDrawsFourPagesThreeRowsDown)
+TEST_F(SolidZeroBlockTest, LhgjDrawsFourPagesThreeRowsDownAndTheDiaphragmBelow)
 {
     UseProject();
     CKxSteelSheet sheet;
     ASSERT_TRUE(sheet.Do_LHGJ(CKmPoint3d()));
+    // The zero block's four pages, then its diaphragm's one row lower.
     const auto frames = FramePlaces();
-    ASSERT_EQ(frames.size(), 4u);
-    for (int k = 0; k < 4; ++k)
+    ASSERT_EQ(frames.size(), 8u);
+    for (int k = 0; k < 8; ++k)
     {
-        EXPECT_NEAR(frames[k].first, 630.0 * k, 1e-9) << k;
-        EXPECT_NEAR(frames[k].second, kRowY, 1e-9) << k;
+        EXPECT_NEAR(frames[k].first, 630.0 * (k % 4), 1e-9) << k;
+        EXPECT_NEAR(frames[k].second, k < 4 ? kRowY : kRowY - 465.0, 1e-9) << k;
     }
     const std::pair<const wchar_t*, std::pair<double, double>> titles[] = {{L"D—D（20#截面）", {215.0, -1118.0}},
                                                                            {L"A-A", {775.0, -1128.0}},

@@ -12,8 +12,8 @@
 
 #include "CKmCurrency.h"
 
-#include "PlotTestUtil.h"
 #include "RowName.h"
+#include "ZeroDiaphragmDrawTest.h"
 
 #include "CKxDrawScale.h"
 #include "CKxProject.h"
@@ -35,85 +35,10 @@ namespace
 {
 
 using Dia = CKxDrawZeroDiaphragm1;
-constexpr double kDiaRowY = -1860.0;
 
-class ZeroDiaphragmTest : public PlotTest
+class ZeroDiaphragmTest : public ZeroDiaphragmDrawTest<Dia>
 {
 protected:
-    using Edit = std::function<void(CKxProject&)>;
-
-    void SetUp() override
-    {
-        PlotTest::SetUp();
-        InstallEmptyTitleBlock();
-    }
-
-    void UseProject(const Edit& edit = {})
-    {
-        SetCurrentProject(WriteProject("project" + std::to_string(++m_projects) + ".bxp", edit));
-    }
-
-    // The diaphragm generator handed over as LHGJ hands it, drawn at
-    // (0, kDiaRowY); `tune` changes it just before it draws.
-    bool Draw(const Edit& edit = {}, const std::function<void(Dia&)>& tune = {})
-    {
-        UseProject(edit);
-        m_sheet = std::make_unique<Sheet>();
-        Sheet& sheet = *m_sheet;
-        if (!sheet.Preamble(true))
-            return false;
-        m_dia = std::make_unique<Dia>();
-        sheet.HandOverSheet(*m_dia, sheet.m_pDrawScale->m_dSteelDiaphragm);
-        if (tune)
-            tune(*m_dia);
-        return m_dia->DrawWorking(CKmPoint3d(0.0, kDiaRowY, 0.0));
-    }
-
-    static std::vector<std::pair<double, double>> TextPlaces(const CString& text, bool part = false)
-    {
-        std::vector<std::pair<double, double>> places;
-        auto matches = [&](const CString& s) { return part ? s.Find(text) >= 0 : s == text; };
-        for (const cadhost::DbObject* t : entities(cadhost::ObjectType::Text))
-        {
-            const auto* e = static_cast<const cadhost::TextEntity*>(t);
-            if (!matches(e->textString()))
-                continue;
-            const bool aligned = e->horizontalMode() != 0 || e->verticalMode() != 0;
-            const cadhost::Point3 p = aligned ? e->alignmentPoint() : e->position();
-            places.emplace_back(p.x, p.y);
-        }
-        for (const cadhost::DbObject* t : entities(cadhost::ObjectType::MText))
-        {
-            const auto* e = static_cast<const cadhost::MTextEntity*>(t);
-            if (matches(e->contents()))
-                places.emplace_back(e->location().x, e->location().y);
-        }
-        return places;
-    }
-
-    // Dimension texts set by the drawing (the measured ones are empty).
-    static std::vector<CString> DimensionTexts()
-    {
-        std::vector<CString> texts;
-        for (const cadhost::DbObject* e : entities(cadhost::ObjectType::Dimension))
-        {
-            const CString& t = static_cast<const cadhost::Dimension*>(e)->dimensionText();
-            if (!t.IsEmpty())
-                texts.push_back(t);
-        }
-        return texts;
-    }
-
-    // Every entity of the drawing, any kind.
-    static size_t EntityCount()
-    {
-        size_t n = 0;
-        for (int t = static_cast<int>(cadhost::ObjectType::Point);
-             t <= static_cast<int>(cadhost::ObjectType::Dimension); ++t)
-            n += entities(static_cast<cadhost::ObjectType>(t)).size();
-        return n;
-    }
-
     // Split legs of E—E: those in a manhole band.
     int SplitLegs() const
     {
@@ -127,17 +52,6 @@ protected:
             n += bars.InHoleBand(d.m_ptSectVertBar[i].x, left, right) ? 1 : 0;
         return n;
     }
-
-    class Sheet : public CKxSteelSheet
-    {
-    public:
-        using CKxSteelSheet::HandOverSheet;
-        using CKxSteelSheet::Preamble;
-    };
-
-    std::unique_ptr<Sheet> m_sheet;
-    std::unique_ptr<Dia> m_dia;
-    int m_projects = 0;
 };
 
 TEST_F(ZeroDiaphragmTest, LhgjDrawsTheDiaphragmRow)

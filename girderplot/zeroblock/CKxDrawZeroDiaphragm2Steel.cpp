@@ -1,0 +1,242 @@
+// Bar data of the solid diaphragm: one wall, its bars counted per row of
+// vertical bars along the bridge (both halves of the block), and the bar
+// details of page 4. E—E's records in section units, the rest in facade
+// units, as each view measured them.
+#include "CKxDrawZeroDiaphragm2.h"
+
+#include "KxDrawLines.h"
+#include "KxPlotConstants.h"
+#include "KxZeroBlockLines.h"
+
+#include "CKxTrigidContour.h"
+
+#if !KXPLOT_PREVIEW_BUILD
+#include "CKdLineSteelMark.h"
+#endif
+
+#include "CKmCurrency.h"
+#include "CKmRealOperator.h"
+
+#include <algorithm>
+#include <cmath>
+
+GIRDERPLOT_BEGIN_NAMESPACE
+
+using namespace KxPlot;
+using KxDrawLines::At;
+using KxZeroBlockLines::Greater;
+using KxZeroBlockLines::Less;
+
+void CKxDrawZeroDiaphragm2::SetSteelLenCount()
+{
+    const CKrBoxSection& s = m_boxSection;
+    const CKxZeroBlock& z = Rigid().m_ZeroBlock;
+    const int c = CellCount();
+    const bool channels = HasChannels();
+    const double toSect = m_dViewScale[kFacadeView] / m_dViewScale[kSectionView];
+    const CKxGirderChannels& hole = m_Contour.m_GirderChannels[1];
+    const double mc = m_Steel.m_SteelCross.m_Protection.m_dChannelCover;
+    const double ms = m_Steel.m_SteelCross.m_Channels.m_dSpace;
+    const double dc = m_Steel.m_SteelProtection.m_dDiaphragmCover;
+    const double T = z.m_dCrossBeamWidth;
+    const int rows = m_ptFacadeVertBar.GetSize();
+    auto mark = [this](int slot) { return m_SteelMark.Mark(slot); };
+
+    // 1-2. Vertical bars: those in a manhole's band (cover included) are cut.
+    int inside = 0;
+    const int nV = m_ptSectVertBar.GetSize();
+    if (channels)
+    {
+        CKmPointArray centres;
+        AnalyseBoxCenterLine(centres);
+        const double half = (hole.m_dWidth / 2.0 + mc) * toSect;
+        for (int i = 0; i < nV; ++i)
+        {
+            const double x = m_ptSectVertBar[i].x;
+            for (int j = 0; j < centres.GetSize(); ++j)
+            {
+                if (!Less(x, centres[j].x - half) && !Greater(x, centres[j].x + half))
+                {
+                    ++inside;
+                    break;
+                }
+            }
+        }
+    }
+    SetRange(mark(SlotVert), 2 * rows * (nV - inside), m_dVertBarLen[0][1], m_dVertBarLen[0][0]);
+    SetRange(mark(SlotVertLower), 2 * rows * inside, m_dVertBarLen[1][1], m_dVertBarLen[1][0]);
+    SetRange(mark(SlotVertUpper), 2 * rows * inside, m_dVertBarLen[2][1], m_dVertBarLen[2][0]);
+
+    // 3-4. Transverse bars: full width, beside and between the manholes.
+    SetRange(mark(SlotTrans), 2 * rows * m_iTransBarCount1, m_dTransBarLen1[1], m_dTransBarLen1[0]);
+    const int inner = (2 * rows * m_iTransBarCount2) / (c + 1);
+    SetRange(mark(SlotTransSide), 2 * inner, m_dTransBarLen2[0][1], m_dTransBarLen2[0][0]);
+    SetRange(mark(SlotTransMiddle), 2 * static_cast<int>(std::trunc((c - 1) * inner / 2.0)), m_dTransBarLen2[1][1],
+             m_dTransBarLen2[1][0]);
+
+    // 5-8. Facade chamfer bars and the transverse bars in the chamfer zones.
+    CKmPointArray F;
+    AnalyseChopLine(F);
+    if (F.GetSize() == 4)
+    {
+        SetSingle(mark(SlotTopChop), 2 * nV, CKmCurrency::GetDistance(F[0], F[1]));
+        SetSingle(mark(SlotBotChop), 2 * nV, CKmCurrency::GetDistance(F[2], F[3]));
+    }
+    // Levels of E—E whose start lies strictly between y1 and y0; a zone
+    // without a level keeps 0.
+    auto zone = [&](int slot, int count, double y1, double y0)
+    {
+        double lo = 0.0;
+        double hi = 0.0;
+        bool any = false;
+        for (int i = 0; i < m_ptTransBarStart.GetSize(); ++i)
+        {
+            const double y = m_ptTransBarStart[i].y;
+            if (!(Greater(y, y1) && Less(y, y0)))
+                continue;
+            const double l = CKmCurrency::GetDistance(m_ptTransBarStart[i], m_ptTransBarEnd[i]);
+            lo = any ? std::min(lo, l) : l;
+            hi = std::max(hi, l);
+            any = true;
+        }
+        SetRange(mark(slot), count, lo, hi);
+    };
+    if (m_iFacadeChopCount1 != 0)
+    {
+        const double y0 = s.ptCrown.y - m_Contour.m_BoxGriderSection.m_dTopThick * toSect;
+        zone(SlotTopChopDot, m_iFacadeChopCount1, y0 - z.m_adOneTopChop[1] * toSect, y0);
+    }
+    if (m_iFacadeChopCount2 != 0)
+    {
+        const double y1 = s.ptBotLeft.y + z.m_dBotThick * toSect;
+        zone(SlotBotChopDot, m_iFacadeChopCount2, y1, y1 + z.m_adOneBotChop[1] * toSect);
+    }
+
+    // 9-10. Plan chamfer bars and dots.
+    SetPlanChopCounts(4 * c * m_ptTransBarStart.GetSize());
+
+    // 11. Erection bars: facade rows times plan columns, less those in the
+    // manholes.
+    {
+        const CKxAuxiliarySteel& aux = m_Steel.m_AuxiliarySteel;
+        const double t = aux.m_dTransSpace;
+        const double step = aux.m_iQuincunx ? 2.0 * aux.m_dVertSpace : aux.m_dVertSpace;
+        const CKmPointArray& FF = m_ptFacadeFrame;
+        const CKmPointArray& P = m_ptPlanFrame;
+        int nRows = 0;
+        int nBandRows = 0;
+        int nCols = 0;
+        int nBandCols = 0;
+        const int levels = m_ptTransBarStart.GetSize();
+        if (FF.GetSize() >= 11 && levels >= 2 && step > 0.0)
+        {
+            const double y0 = FF[4].y + (m_ptTransBarStart[levels - 2].y - s.ptBotLeft.y) / toSect - 0.4;
+            for (double y = y0; Greater(y, FF[9].y); y -= step)
+            {
+                ++nRows;
+                if (Greater(y, FF[8].y) && Less(y, FF[8].y + hole.m_dHeigh))
+                    ++nBandRows;
+            }
+        }
+        if (P.GetSize() == 4 && !m_ptPlanGridB.empty() && t > 0.0)
+        {
+            for (double y = P[0].y - t; Greater(y, m_ptPlanGridB[0][4].y); y -= 2.0 * t)
+                ++nCols;
+            for (double y = P[0].y - t; Greater(y, P[0].y - hole.m_dWidth / 2.0); y -= 2.0 * t)
+                ++nBandCols;
+        }
+        if (!channels)
+            nBandRows = 0;
+        const double length =
+            T - 2.0 * dc +
+            (mark(SlotVert)->GetSteelOutDiam() + 2.0 * mark(SlotAux)->GetSteelOutDiam()) / m_dViewScale[kPlanView];
+        SetSingle(mark(SlotAux), 2 * (nRows * nCols - nBandRows * nBandCols * c), length);
+    }
+
+    // 12-15. Manhole bars (counted with or without manholes).
+    if (ms > 0.0)
+    {
+        const int n = static_cast<int>(std::trunc((T - dc) / ms + kCountTolerance));
+        const double e = mc + 0.4 + ms + 5.0;
+        SetSingle(mark(SlotHoleSide), 4 * c * n, hole.m_dHeigh + 2.0 * e);
+        SetSingle(mark(SlotHoleSide + 1), 4 * c * n, hole.m_dWidth + 2.0 * e);
+        const double diagonal = ManholeDiagonal(e);
+        SetSingle(mark(SlotHoleSide + 2), diagonal > 0.0 ? 8 * c * n : 0, diagonal);
+        SetSingle(mark(SlotHoleTie), c * (4 * m_iManholeBarCount2 + 8 * m_iManholeBarCount1 + 4 * m_iManholeBarCount3),
+                  T - dc);
+    }
+
+    // 17. Bearing mesh.
+    SetMeshCount();
+}
+
+bool CKxDrawZeroDiaphragm2::DrawAllSteel(const CKmPoint3d& P, double, const CKmPoint3d&)
+{
+#if !KXPLOT_PREVIEW_BUILD
+    SetCurLayer(CKdEnum::LayerBundle);
+    const double W = m_dFrameWidth;
+    const double H = m_dFrameHeight;
+    const double X = m_dFrameMarginX;
+    const double Y = m_dFrameMarginY;
+    const double scale = m_dViewScale[kSectionView];
+    auto draw = [&](int slot, CKmPoint3d& at, double step)
+    {
+        if (!m_SteelMark.Exists(slot))
+            return;
+        DrawSteel(static_cast<CKdLineSteelMark*>(m_SteelMark.Mark(slot)), at, scale);
+        SetCurLayer(CKdEnum::LayerBundle);
+        at.y -= step;
+    };
+    // Column 1 below the plans of page 3, under the bearing mesh when drawn.
+    const CKxSupportSteelNet& net = m_Steel.m_SteelCross.m_SupportSteelNet;
+    const double m = net.m_dSpace > 0.0 ? net.m_dWidth / net.m_dSpace : 0.0;
+    const bool mesh = m_SteelMark.Exists(SlotMesh);
+    CKmPoint3d S = m_ptPlanFrame.GetSize() > 2 ? m_ptPlanFrame[2] : P;
+    S.x -= 1.5 * X;
+    S.y -= mesh ? 80.0 + m : 20.0 + m;
+    const double p1 = std::fabs(S.y - P.y) < 0.6 ? 10.0 : (S.y - P.y) / 6.0;
+    for (int slot : {int(SlotVert), int(SlotTrans), int(SlotTopChopDot), int(SlotBotChopDot), int(SlotPlanChopDot)})
+        draw(slot, S, p1);
+
+    // Columns 2 and 3 from the page's top: the manhole layout's rows, one
+    // more with several cells; the same pitch without manholes.
+    const bool split = m_SteelMark.Exists(SlotVertLower);
+    const int k = 6 + (CellCount() > 1 ? 1 : 0);
+    const double p2 = (H - 2.5 * Y) / k;
+    const double top = P.y + Y + H - 25.0;
+    S = At(P.x + X + 0.2 * W, top);
+    if (split)
+    {
+        for (int slot : {int(SlotVertLower), int(SlotVertUpper), int(SlotTransSide), int(SlotTransMiddle)})
+            draw(slot, S, p2);
+    }
+    CKmPoint3d Q = S;
+    draw(SlotTopChop, S, p2);
+    draw(SlotBotChop, S, p2);
+    const double x3 = S.x - W / 6.0 + 0.4 * W;
+    if (HasChannels())
+    {
+        if (mesh)
+            draw(SlotPlanChop, S, p2);
+        S = At(x3, top);
+        if (!mesh)
+            draw(SlotPlanChop, S, p2);
+        draw(SlotAux, S, p2);
+        for (int slot = SlotHoleSide; slot <= SlotHoleTie; ++slot)
+            draw(slot, S, p2);
+    }
+    else
+    {
+        Q.x = x3;
+        draw(SlotPlanChop, Q, p2);
+        draw(SlotAux, Q, p2);
+        S.x = x3;
+    }
+    draw(SlotMesh, S, p2);
+#else
+    (void)P;
+#endif
+    return true;
+}
+
+GIRDERPLOT_END_NAMESPACE
