@@ -86,9 +86,16 @@ TEST_F(SolidZeroBlockTest, LhgjDrawsFourPagesThreeRowsDownAndTheDiaphragmBelow)
                                                                            {L"A-A", {775.0, -1128.0}},
                                                                            {L"B-B", {1405.0, -1128.0}},
                                                                            {L"半C-C", {2029.0, -1118.0}}};
+    // The zero block's row (the diaphragm sheets have their own views and
+    // tables).
+    auto inRow = [](std::vector<std::pair<double, double>> places)
+    {
+        std::erase_if(places, [](const std::pair<double, double>& p) { return p.second < kRowY; });
+        return places;
+    };
     for (const auto& [title, at] : titles)
     {
-        const auto places = TextPlaces(title);
+        const auto places = inRow(TextPlaces(title));
         ASSERT_EQ(places.size(), 1u) << CString(title).ToUtf8();
         EXPECT_NEAR(places[0].first, at.first, 1e-6) << CString(title).ToUtf8();
         EXPECT_NEAR(places[0].second, at.second, 1e-6) << CString(title).ToUtf8();
@@ -100,15 +107,15 @@ TEST_F(SolidZeroBlockTest, LhgjDrawsFourPagesThreeRowsDownAndTheDiaphragmBelow)
                  entities(cadhost::ObjectType::Line, L"KW-虚线").empty());
     // The schedule's title top at (2248, -1118), the quantity table 7 lower
     // per existing mark (22).
-    const auto schedule = TextPlaces(L"本梁段钢筋明细表");
+    const auto schedule = inRow(TextPlaces(L"本梁段钢筋明细表"));
     ASSERT_EQ(schedule.size(), 1u);
     EXPECT_NEAR(schedule[0].first, 2248.0, 1e-6);
     EXPECT_NEAR(schedule[0].second, -1118.0 - 2.5, 1e-6);
-    const auto quantity = TextPlaces(L"本梁段材料数量表");
+    const auto quantity = inRow(TextPlaces(L"本梁段材料数量表"));
     ASSERT_EQ(quantity.size(), 1u);
     EXPECT_NEAR(quantity[0].first, 2248.0, 1e-6);
     EXPECT_NEAR(quantity[0].second, -1118.0 - 154.0, 1e-6);
-    EXPECT_EQ(TextPlaces(L"（共2个）", true).size(), 1u);
+    EXPECT_EQ(inRow(TextPlaces(L"（共2个）", true)).size(), 1u);
     EXPECT_EQ(TextPlaces(L"D6@10cm钢筋网").size(), 1u);
     // Notes on pages 1 to 3 and under the quantity table.
     EXPECT_GE(TextPlaces(L"纵桥向按30cm间距呈梅花形布置。").size(), 4u);
