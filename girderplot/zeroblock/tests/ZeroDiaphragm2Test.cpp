@@ -305,7 +305,10 @@ TEST_F(ZeroDiaphragm2Test, PlansOfNoneOneAndTwoCells)
             const auto* l = static_cast<const cadhost::LineEntity*>(e);
             if (l->startPoint().y > d.m_ptPlanFrame[3].y - 1e-9 && l->startPoint().y < d.m_ptPlanFrame[0].y + 1e-9 &&
                 std::fabs(l->startPoint().x - d.m_ptPlanFrame[0].x) < 60.0)
+            {
+                // The centre line starts 3 before the pier axis.
                 EXPECT_GE(std::min(l->startPoint().x, l->endPoint().x), d.m_ptPlanFrame[0].x - 3.0 - 1e-9) << n;
+            }
         }
     }
     Dia& d = *m_dia;
