@@ -1,7 +1,9 @@
 // The view's tendon-table commands: each family dialog edits its own copy of
-// the project's tendon sheet; only OK copies it back and marks the project.
+// the project's tendon sheet, the key-section sheet its own copy of the key
+// lists; only OK copies it back and marks the project.
 #include "CGirderDeskView.h"
 #include "CKxBundleDlgs.h"
+#include "CKxPretensionSectSheet.h"
 #include "CKxProject.h"
 #include "GirderDeskIds.h"
 
@@ -46,4 +48,19 @@ void CGirderDeskView::BindTendonTablesCommands()
          { return EditBundleSheet<CKxMidTBundleDlg>(p, p.m_Pretension.m_MidTStrandSheet); });
     bind(kIdMidBBundle, [](CKxProject& p)
          { return EditBundleSheet<CKxMidBBundleDlg>(p, p.m_Pretension.m_MidBStrandSheet); });
+    Bind(
+        wxEVT_MENU,
+        [this](wxCommandEvent&)
+        {
+            if (!m_pProject)
+                return;
+            CKxPretensionSectSheet sheet;
+            sheet.SetProject(m_pProject);
+            sheet.m_KeySheet = m_pProject->m_Pretension.m_StrandKeySheet;
+            if (sheet.DoModal() != wxID_OK)
+                return;
+            m_pProject->m_Pretension.m_StrandKeySheet = sheet.m_KeySheet;
+            NotifyProjectChanged(true);
+        },
+        kIdPretensionSect);
 }

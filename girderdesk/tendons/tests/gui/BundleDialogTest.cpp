@@ -4,13 +4,10 @@
 #include "CKgDatabase.h"
 #include "CKgDimension.h"
 #include "CKgSketchWnd.h"
-#include "CKuGridCtrl.h"
 #include "CKxBundleDlgs.h"
 #include "CKxProject.h"
 #include "DeskDialogs.h"
 #include "Screenshot.h"
-
-#include <wx/uiaction.h>
 
 namespace
 {
@@ -18,23 +15,12 @@ constexpr int kFirstRow = 2; // grid row of the first tendon
 
 void ClickCell(CKxPretensionBundleDlg& dialog, int row, int col)
 {
-    CKuGridCtrl* grid = dialog.Grid();
-    grid->EnsureVisible(row, col);
-    deskgui::Settle(3);
-    RECT rect;
-    ASSERT_TRUE(grid->GetCellRect(row, col, &rect));
-    const wxPoint centre((rect.left + rect.right) / 2, (rect.top + rect.bottom) / 2);
-    deskgui::Click(grid->GetWxWindow()->ClientToScreen(centre));
+    ClickGridCell(dialog.Grid(), row, col);
 }
 
-// Clicks the cell and types text and Enter.
 void TypeInCell(CKxPretensionBundleDlg& dialog, int row, int col, const char* text)
 {
-    ClickCell(dialog, row, col);
-    wxUIActionSimulator sim;
-    sim.Text(text);
-    sim.Char(WXK_RETURN);
-    deskgui::Settle();
+    TypeInGridCell(dialog.Grid(), row, col, text);
 }
 
 int DimensionColour(CKxPretensionBundleDlg& dialog, bool vertical, const wchar_t* text)

@@ -12,12 +12,36 @@
 
 #include <gtest/gtest.h>
 
+#include "CKuGridCtrl.h"
+
 #include <wx/dialog.h>
+#include <wx/uiaction.h>
 #include <wx/timer.h>
 #include <wx/treectrl.h>
 
 #include <functional>
 #include <memory>
+
+// Clicks the middle of a grid's cell as a user does.
+inline void ClickGridCell(CKuGridCtrl* grid, int row, int col)
+{
+    grid->EnsureVisible(row, col);
+    deskgui::Settle(3);
+    RECT rect;
+    ASSERT_TRUE(grid->GetCellRect(row, col, &rect));
+    const wxPoint centre((rect.left + rect.right) / 2, (rect.top + rect.bottom) / 2);
+    deskgui::Click(grid->GetWxWindow()->ClientToScreen(centre));
+}
+
+// Clicks the cell, types text and Enter.
+inline void TypeInGridCell(CKuGridCtrl* grid, int row, int col, const char* text)
+{
+    ClickGridCell(grid, row, col);
+    wxUIActionSimulator sim;
+    sim.Text(text);
+    sim.Char(WXK_RETURN);
+    deskgui::Settle();
+}
 
 class DeskDialogs : public testing::Test
 {
