@@ -1,6 +1,6 @@
 // "纵向分段" opened from GirderDesk's tree on the default project: "3*4"
 // applied by "应用分段" gives four grid rows (the header and three segments
-// of 4 m); OK hands the segments and
+// of 4 m), one length then typed into its cell; OK hands the segments and
 // a typed zero-block length to the project and marks it modified; Cancel
 // after the same edits leaves the project as it was.
 #include "CKuGridCtrl.h"
@@ -79,6 +79,21 @@ protected:
                          EXPECT_EQ(sink.Messages().back().title, L"系统限制");
                          EXPECT_EQ(grid->GetRowCount(), 4);
                          TypeInto(expression, "3*4");
+                         // The second length typed into its cell.
+                         RECT cell;
+                         ASSERT_TRUE(grid->GetCellRect(2, 1, &cell));
+                         wxUIActionSimulator sim;
+                         sim.MouseMove(grid->GetWxWindow()->ClientToScreen(
+                             wxPoint((cell.left + cell.right) / 2, (cell.top + cell.bottom) / 2)));
+                         ::Settle(5);
+                         sim.MouseClick();
+                         ::Settle(10);
+                         sim.Text("4.5");
+                         ::Settle(10);
+                         sim.Char(WXK_RETURN);
+                         ::Settle();
+                         EXPECT_TRUE(sheet->IsModal()) << "Enter ends the cell's edit only";
+                         EXPECT_EQ(grid->GetItemText(2, 1), L"4.5");
                          SaveScreenshot(sheet, close == wxID_OK ? "segments" : "segments_cancel");
                          ClickOn(sheet->FindWindow(close));
                      });
@@ -100,8 +115,9 @@ TEST_F(LongStagSheet, ThreeTimesFourGivesThreeSegmentsOnOk)
     EditAndClose(wxID_OK);
     const CKxLongitudinalStag& stag = Project().m_Contour.m_LongitudinalStag;
     ASSERT_EQ(stag.m_iSegmentCount, 3);
-    for (int i = 0; i < 3; ++i)
-        EXPECT_DOUBLE_EQ(stag.m_adSegmentLength[i], 4.0) << i;
+    EXPECT_DOUBLE_EQ(stag.m_adSegmentLength[0], 4.0);
+    EXPECT_DOUBLE_EQ(stag.m_adSegmentLength[1], 4.5) << "typed into its cell";
+    EXPECT_DOUBLE_EQ(stag.m_adSegmentLength[2], 4.0);
     EXPECT_DOUBLE_EQ(stag.m_dZeroBlockLength, 13.5);
     EXPECT_DOUBLE_EQ(stag.m_dSideCastLength, m_before.m_Contour.m_LongitudinalStag.m_dSideCastLength);
     EXPECT_TRUE(doc->IsModified());
