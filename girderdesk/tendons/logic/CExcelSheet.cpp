@@ -2,6 +2,7 @@
 
 #include <freexl.h>
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <fstream>
@@ -20,14 +21,6 @@ struct WorkbookHandle
             freexl_close(handle);
     }
 };
-
-bool IsBlankRow(const std::vector<CString>& row)
-{
-    for (const CString& cell : row)
-        if (!cell.IsEmpty())
-            return false;
-    return true;
-}
 } // namespace
 
 CExcelSheet::CExcelSheet(const CString& path, const CString& worksheetOrSeparator)
@@ -129,9 +122,13 @@ void CExcelSheet::LoadWorkbook(const CString& worksheet)
         Fail(ReadFailed, message);
         return;
     }
-    m_rows.assign(rows, std::vector<CString>(columns));
+    // Rows keep the cells up to their last value while reading, so that a
+    // range that formatting stretched over empty cells costs nothing; then
+    // every row is padded to the widest.
+    std::size_t width = 0;
     for (unsigned int r = 0; r < rows; ++r)
     {
+        std::vector<CString> cells;
         for (unsigned short c = 0; c < columns; ++c)
         {
             FreeXL_CellValue cell;
@@ -142,7 +139,7 @@ void CExcelSheet::LoadWorkbook(const CString& worksheet)
                 Fail(ReadFailed, message);
                 return;
             }
-            CString& text = m_rows[r][c];
+            CString text;
             switch (cell.type)
             {
             case FREEXL_CELL_INT:
@@ -162,10 +159,18 @@ void CExcelSheet::LoadWorkbook(const CString& worksheet)
             default:
                 break;
             }
+            if (text.IsEmpty())
+                continue;
+            cells.resize(c + 1u);
+            cells[c] = std::move(text);
         }
+        width = std::max(width, cells.size());
+        m_rows.push_back(std::move(cells));
     }
-    while (!m_rows.empty() && IsBlankRow(m_rows.back()))
+    while (!m_rows.empty() && m_rows.back().empty())
         m_rows.pop_back();
+    for (std::vector<CString>& cells : m_rows)
+        cells.resize(width);
 }
 
 void CExcelSheet::LoadText(const CString& separator)

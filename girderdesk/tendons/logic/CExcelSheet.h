@@ -3,11 +3,11 @@
 // letter case), or the lines of a delimited text file, read whole at
 // construction and handed out row by row. Read-only: the file is never
 // written. Row 1 is the first row of the worksheet (or the first line).
-// A workbook row is the list of its cells from column A to the worksheet's
-// last used column, each as text: numbers in their shortest exact form
-// ("2", "0.1", "-3.25"), empty cells as empty texts, so a cell holding any
-// character stays one cell. Rows after the last one holding a value are not
-// counted. A text file's line is cut at every separator.
+// A workbook row is the list of its cells from column A to the last column
+// holding a value in any row, each as text: numbers in their shortest exact
+// form ("2", "0.1", "-3.25"), empty cells as empty texts, so a cell holding
+// any character stays one cell. Rows after the last one holding a value are
+// not counted. A text file's line is cut at every separator.
 #include "CString.h"
 
 #include <vector>

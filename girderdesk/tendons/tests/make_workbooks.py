@@ -3,8 +3,9 @@
 
 usage: make_workbooks.py OUTPUT_FOLDER
 
-cells.xls          worksheets "数据", "数据 " and "Data": numbers, texts, a
-                   short row, an empty row and blank cells after the last row.
+cells.xls          worksheets "数据", "数据 ", "Data" and "空": numbers, texts,
+                   a short row, an empty row and blank cells below and right
+                   of the values.
 tendons.xls        the six tendon worksheets, five heading rows and ten
                    tendon rows each (see tendon_rows).
 TENDONS_UPPER.XLS  the same under an upper-case extension.
@@ -89,9 +90,10 @@ def cells_book(path):
         [],
         ["y", 12345678901.0, -0.0],
     ])
-    # Blank but formatted cells below the last value.
+    # Blank but formatted cells below and right of the last value.
     sheet.write(8, 0, "")
     sheet.write(9, 2, "")
+    sheet.write(1, 10, "")
     write_rows(book.add_sheet("数据 "), [["trailing space"]])
     write_rows(book.add_sheet("Data"), [["latin"]])
     book.add_sheet("空")
