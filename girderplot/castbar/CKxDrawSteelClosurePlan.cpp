@@ -56,9 +56,13 @@ int CKxDrawSteelClosure::DrawPlan(const CKmPoint3d& origin)
     const double scale = m_dViewScale[kPlanView];
     const double wt = PlanTopWidth();
     const double wb = PlanBottomWidth();
+    // The plan's top edge 33 below the title keeps the overall width over
+    // the top chain (22.5 above that edge at its text's top) clear of the
+    // title's underline; "半D-D" stands 20 below the plan.
+    const double top = origin.y - 33.0;
     DrawTitle(origin, L"半C-C", segmentbar::ScaleText(scale));
-    OpenView(CKmPoint3d(origin.x, origin.y - 40.0 - (wt + wb) / 2.0 - 10.0, 0.0), L"半D-D", scale);
-    DrawPlanOuter(CKmPoint3d(origin.x, origin.y - 30.0, 0.0));
+    OpenView(CKmPoint3d(origin.x, top - 10.0 - (wt + wb) / 2.0 - 10.0, 0.0), L"半D-D", scale);
+    DrawPlanOuter(CKmPoint3d(origin.x, top, 0.0));
     DrawTLongitudinal();
     DrawBLongitudinal();
     DrawPlanTransverse();

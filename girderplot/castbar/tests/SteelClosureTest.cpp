@@ -13,6 +13,8 @@
 
 #include "CurveEntities.h"
 #include "Dimension.h"
+#include "Entity.h"
+#include "TextEntities.h"
 
 #include <cmath>
 
@@ -46,6 +48,34 @@ TEST_F(SteelClosureTest, HldgjDrawsOneSetForEqualWidths)
         EXPECT_EQ(CountText(title), 1) << CString(title).ToUtf8();
     EXPECT_EQ(CountTextContaining(L"N15钢筋沿横桥向和竖桥向按45cm间距布置，"), 2);
     SaveDrawing("HLDGJ_default");
+}
+
+// The half plan's title stands clear of the overall width printed over the
+// plan's top chain: its text's foot 4 or more above the dimension's top
+// (with the plan 30 below the title, its underline touched the "200").
+TEST_F(SteelClosureTest, PlanTitleStandsClearOfTheTopWidth)
+{
+    UseProject();
+    CKxSteelSheet sheet;
+    ASSERT_TRUE(sheet.Do_HLDGJ(CKmPoint3d()));
+    const cadhost::Extents3* title = nullptr;
+    cadhost::Extents3 titleBox;
+    for (const cadhost::DbObject* t : entities(cadhost::ObjectType::Text))
+        if (static_cast<const cadhost::TextEntity*>(t)->textString() == L"半C-C") {
+            titleBox = static_cast<const cadhost::Entity*>(t)->geomExtents(db());
+            title = &titleBox;
+        }
+    ASSERT_NE(title, nullptr);
+    double highest = -1e9;
+    for (const cadhost::DbObject* d : entities(cadhost::ObjectType::Dimension)) {
+        const cadhost::Extents3 e = static_cast<const cadhost::Entity*>(d)->geomExtents(db());
+        const bool below = e.maxPoint().y < title->minPoint().y && e.maxPoint().y > title->minPoint().y - 30.0;
+        const bool across = e.minPoint().x < title->maxPoint().x && e.maxPoint().x > title->minPoint().x;
+        if (below && across)
+            highest = std::max(highest, e.maxPoint().y);
+    }
+    ASSERT_GT(highest, -1e9);
+    EXPECT_GE(title->minPoint().y - highest, 4.0);
 }
 
 TEST_F(SteelClosureTest, SectionTitleCarriesTheSectionScale)
