@@ -73,6 +73,9 @@ const QbgjCase kCases[] = {
     // The mid-span diaphragm not drawn: the segments take its row.
     {"MidSpanDiaphragmNotDrawn", [](CKxProject& p) { p.m_Contour.m_MidSpanDiaphragm.m_iExist = 0; }, true,
      Joined({kCast, kCrossBeam, kZeroBlock, kClosures, Segments(-2325.0)})},
+    // The solid zero block (type stored 1): four pages, its diaphragms four.
+    {"SolidZeroBlock", [](CKxProject& p) { p.m_Contour.m_ZeroBlock.m_iZeroBlockType = 1; }, true,
+     Joined({kCast, kCrossBeam, {{-930.0, 4}, {-1395.0, 4}}, kClosures, kMidSpanDiaphragm, Segments(-2790.0)})},
     // The zero block never ends the set.
     {"ZeroBlockOfUnknownType", [](CKxProject& p) { p.m_Contour.m_ZeroBlock.m_iZeroBlockType = 7; }, true,
      Joined({kCast, kCrossBeam, kClosures, kMidSpanDiaphragm, Segments(-2790.0)})},
