@@ -10,6 +10,7 @@
 #include "CKxProject.h"
 
 #include "CKgRadiusDimension.h"
+#include "CKmExtents3d.h"
 
 #include <algorithm>
 #include <functional>
@@ -144,6 +145,10 @@ TEST_F(CrossBeamSpaceSketch, DefaultProjectHasTwelveSymbolsInOrder)
     EXPECT_NEAR(s12->DirectPosition().x, s12->Point1().x + 5.0, kSketchTol);
 
     EXPECT_GT(RenderToPng(m_db, "cross_beam_space_sketch"), 0u);
+    CKmExtents3d mesh;
+    mesh.AddPoint(CKmPoint3d(s.ptBotLeft.x - 15.0, C.y - 15.0, 0.0));
+    mesh.AddPoint(CKmPoint3d(C.x + net.m_dWidth / 2.0 + 5.0, C.y + 25.0, 0.0));
+    EXPECT_GT(RenderToPng(m_db, "cross_beam_space_sketch_mesh", mesh), 0u);
 }
 
 // One change to the default project and the symbols it leaves.

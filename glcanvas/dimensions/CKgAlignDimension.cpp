@@ -103,7 +103,10 @@ void CKgDimension::LinearExtents(const CKmPoint3d& p1, const CKmPoint3d& p2, con
     extents.AddPoint(p2);
     extents.AddPoint(l.end1);
     extents.AddPoint(l.end2);
-    Text().GetGeomExtents(extents);
+    const CKmVector3d t = Unit(direction);
+    const CKmPoint3d middle = l.foot1 + (l.foot2 - l.foot1) * 0.5;
+    const CKmVector3d side = Left(t) * Style().TextDelta();
+    PlacedTextExtents(ChooseTextSide(middle + side, middle - side, t), t, extents);
 }
 
 bool CKgDimension::LinearSelect(const CKmPoint3d& p1, const CKmPoint3d& p2, const CKmVector3d& direction,

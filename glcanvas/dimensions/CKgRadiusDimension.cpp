@@ -75,7 +75,10 @@ CKgEnum::ErrorStatus CKgRadiusDimension::GetGeomExtents(CKmExtents3d& extents) c
     Leader(tip, end);
     extents.AddPoint(tip);
     extents.AddPoint(end);
-    Text().GetGeomExtents(extents);
+    if (IsZero(m_vector))
+        return CKgEnum::eOk;
+    const CKmVector3d side = Left(Unit(m_vector) * -1.0) * Style().TextDelta();
+    PlacedTextExtents(ChooseTextSide(end + side, end - side, m_vector), m_vector, extents);
     return CKgEnum::eOk;
 }
 
@@ -136,7 +139,8 @@ CKgEnum::ErrorStatus CKgDiameterDimension::GetGeomExtents(CKmExtents3d& extents)
 {
     extents.AddPoint(m_center + m_vector);
     extents.AddPoint(m_center - m_vector);
-    Text().GetGeomExtents(extents);
+    const CKmVector3d side = Left(Unit(m_vector)) * Style().TextDelta();
+    PlacedTextExtents(ChooseTextSide(m_center + side, m_center - side, m_vector), m_vector, extents);
     return CKgEnum::eOk;
 }
 

@@ -120,6 +120,15 @@ CKgEnum::ErrorStatus CKgDimension::DrawDimTextGeometry()
     return DrawTextGeometry(m_text);
 }
 
+void CKgDimension::PlacedTextExtents(const CKmPoint3d& at, const CKmVector3d& direct, CKmExtents3d& extents) const
+{
+    CKgShape text(m_text);
+    text.SetTextPosition(at);
+    text.SetTextDirect(direct);
+    InitTextDirect(text);
+    text.GetGeomExtents(extents);
+}
+
 double CKgDimension::TextWidth(const CKgShape& text)
 {
     CKmExtents3d box;

@@ -73,6 +73,10 @@ protected:
     void DrawArrowGeometry_Virgule(const CKmPoint3d& tip, const CKmVector3d& direction) const;
     // Width (x extent) of a text as it stands; 0 without strokes.
     static double TextWidth(const CKgShape& text);
+    // Adds the extents of the text as drawing will place it (at `at`, along
+    // `direct`); before the first drawing the text itself still stands at
+    // its default place.
+    void PlacedTextExtents(const CKmPoint3d& at, const CKmVector3d& direct, CKmExtents3d& extents) const;
 
     // The dimension-line layout shared by the linear and aligned dimensions:
     // t the measuring direction (unit), position a point of the dimension

@@ -282,6 +282,36 @@ TEST_F(DimensionTest, RadiusLeaderTextAndSelfLabel)
     EXPECT_EQ(std::wstring(empty->DimText()), L"");
 }
 
+// Extents of dimensions far from the origin, before their first drawing
+// placed their texts: where drawing puts the texts, not at the origin.
+TEST_F(DimensionTest, ExtentsBeforeDrawingHoldThePlacedText)
+{
+    const CKmPoint3d a(500, 300, 0);
+    CKgDimension* dims[] = {
+        new CKgLinearDimension(a, CKmPoint3d(530, 310, 0), CKgEnum::DimHorizontal, 0.0, 4.0, L"s1"),
+        new CKgLinearDimension(a, CKmPoint3d(530, 310, 0), CKgEnum::DimVertical, 0.0, -4.0, L"s2"),
+        new CKgAlignDimension(a, CKmPoint3d(530, 340, 0), CKmPoint3d(520, 300, 0), L"s3"),
+        new CKgRadiusDimension(a, CKmPoint3d(510, 290, 0), -5.0, L"s4"),
+        new CKgDiameterDimension(a, CKmVector3d(0, 10, 0), L"D"),
+    };
+    for (CKgDimension* dim : dims)
+    {
+        CKgObjectId id;
+        ASSERT_EQ(db.AppendEntity(dim, &id), 0);
+        CKmExtents3d before;
+        dim->GetGeomExtents(before);
+        dim->Draw();
+        CKmExtents3d after;
+        dim->GetGeomExtents(after);
+        EXPECT_GT(before.MinPoint().x, 400.0) << std::wstring(dim->DimText());
+        EXPECT_GT(before.MinPoint().y, 200.0) << std::wstring(dim->DimText());
+        EXPECT_TRUE(Near(before.MinPoint(), after.MinPoint().x, after.MinPoint().y, 1e-9))
+            << std::wstring(dim->DimText());
+        EXPECT_TRUE(Near(before.MaxPoint(), after.MaxPoint().x, after.MaxPoint().y, 1e-9))
+            << std::wstring(dim->DimText());
+    }
+}
+
 TEST_F(DimensionTest, ZeroRadiusVectorDrawsNothing)
 {
     Drawn(new CKgRadiusDimension(CKmPoint3d(), CKmVector3d(), 5.0, L"R"));
