@@ -7,6 +7,7 @@
 #include "PlotTestUtil.h"
 
 #include "DrawingCheckExpect.h"
+#include "DrawingScene.h"
 #include "RowName.h"
 
 #include "CKxProjectContour.h"
@@ -228,5 +229,82 @@ TEST_P(SectionDrawingCheckTest, SectionsPassTheDrawingCheck)
 }
 
 INSTANTIATE_TEST_SUITE_P(Projects, SectionDrawingCheckTest, ::testing::ValuesIn(kSectionCheckRows), RowName());
+
+namespace sectioncaption {
+
+struct Box
+{
+    double x0, y0, x1, y1;
+};
+
+Box BoxOf(const drawcheck::TextBox& t)
+{
+    Box b{1e300, 1e300, -1e300, -1e300};
+    for (const drawcheck::Point& p : t.corners) {
+        b.x0 = std::min(b.x0, p.x), b.y0 = std::min(b.y0, p.y);
+        b.x1 = std::max(b.x1, p.x), b.y1 = std::max(b.y1, p.y);
+    }
+    return b;
+}
+
+bool Overlap(const Box& a, const Box& b)
+{
+    return a.x0 < b.x1 && b.x0 < a.x1 && a.y0 < b.y1 && b.y0 < a.y1;
+}
+
+} // namespace sectioncaption
+
+// The centre line's caption stands apart from the depth dimension that runs
+// beside the centre line: its characters touch neither the dimension's line
+// nor its text, on every section of DM2 (the deep support section down to
+// the shallow mid-span one).
+TEST_F(CKxToolDrawSectionTest, Dm2CentreLineCaptionClearsTheDepthDimension)
+{
+    using namespace sectioncaption;
+    useProject();
+    ASSERT_EQ(run(false, {L"Y"}), 1);
+    const auto sections = outlines();
+    ASSERT_EQ(sections.size(), 15u);
+    const drawcheck::Scene scene = drawcheck::CollectScene(db());
+    const std::vector<std::string> chars = {"箱", "梁", "中", "心", "线"};
+    std::vector<Box> captions;
+    for (const drawcheck::TextBox& t : scene.texts)
+        if (std::find(chars.begin(), chars.end(), t.text) != chars.end())
+            captions.push_back(BoxOf(t));
+    ASSERT_EQ(captions.size(), 5u * sections.size());
+
+    for (size_t i = 0; i < sections.size(); ++i) {
+        const CKmPoint3d crown(sections[i]->vertices().front().x, sections[i]->vertices().front().y, 0.0);
+        const double bottom = crown.y - depthOf(sections[i]);
+        // The depth dimension: from the bottom up to the crown, on the crown's x.
+        const drawcheck::LinearDimension* depth = nullptr;
+        for (const drawcheck::LinearDimension& d : scene.dimensions)
+            if (std::fabs(d.first.x - crown.x) < kTol && std::fabs(d.second.x - crown.x) < kTol &&
+                std::fabs(std::fabs(d.first.y - d.second.y) - depthOf(sections[i])) < kTol &&
+                std::min(d.first.y, d.second.y) > bottom - kTol)
+                depth = &d;
+        ASSERT_NE(depth, nullptr) << "section " << i;
+        const Box line{depth->onLine.x, std::min(depth->first.y, depth->second.y), depth->onLine.x,
+                       std::max(depth->first.y, depth->second.y)};
+        std::vector<Box> texts;
+        for (const drawcheck::TextBox& t : scene.texts)
+            if (t.entity == depth->entity)
+                texts.push_back(BoxOf(t));
+        ASSERT_EQ(texts.size(), 1u) << "section " << i;
+
+        int mine = 0;
+        for (const Box& c : captions) {
+            if (c.y1 < bottom || c.y0 > crown.y)
+                continue;
+            ++mine;
+            // The line is a segment: a box it passes through straddles its x.
+            EXPECT_FALSE(c.x0 <= line.x0 && line.x0 <= c.x1 && c.y0 < line.y1 && line.y0 < c.y1)
+                << "section " << i << ": caption on the depth dimension's line";
+            EXPECT_FALSE(Overlap(c, texts.front())) << "section " << i << ": caption on the depth text "
+                                                    << depth->text;
+        }
+        EXPECT_EQ(mine, 5) << "section " << i;
+    }
+}
 
 } // namespace
