@@ -7,12 +7,15 @@
 #include "CKgWxWindow.h"
 #include "CKuGridCtrl.h"
 #include "CKxProject.h"
+#include "CKxStrandBundle.h"
 #include "CKxSystem.h"
 #include "KuGridNotifyEvent.h"
+#include "KxBundleImport.h"
 #include "MessageSink.h"
 
 #include <wx/button.h>
 #include <wx/display.h>
+#include <wx/filedlg.h>
 
 #include <algorithm>
 
@@ -124,6 +127,7 @@ void CKxPretensionBundleDlg::BuildControls()
     Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { OnMoveUp(); }, kIdMoveUp);
     Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { OnMoveDown(); }, kIdMoveDown);
     Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { OnSort(); }, kIdSort);
+    Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { OnImport(); }, kIdImport);
     Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { OnOk(); }, wxID_OK);
     Bind(EVT_KU_GRID_NOTIFY, &CKxPretensionBundleDlg::OnGridNotify, this);
     Bind(wxEVT_SIZE,
@@ -479,6 +483,47 @@ void CKxPretensionBundleDlg::OnSort()
         ShowMessageBox(message.text, message.title, MB_OK);
         return;
     }
+    FillGrid();
+}
+
+std::function<bool(CString& path)> CKxPretensionBundleDlg::s_promptImportFile;
+
+void CKxPretensionBundleDlg::OnImport()
+{
+    CString path;
+    if (s_promptImportFile)
+    {
+        if (!s_promptImportFile(path))
+            return;
+    }
+    else
+    {
+        wxFileDialog dialog(this, wxEmptyString, wxEmptyString, wxEmptyString,
+                            L"预应力数据导入(最终)(*.xls)|*.xls;*.XLS", wxFD_OPEN | wxFD_FILE_MUST_EXIST);
+        if (dialog.ShowModal() != wxID_OK)
+            return;
+        path = CString(dialog.GetPath().ToStdWstring());
+    }
+    ImportBundleTable(path);
+}
+
+void CKxPretensionBundleDlg::ImportBundleTable(const CString& path)
+{
+    if (m_pTable->GetBundleCount() > 0 &&
+        ShowMessageBox(L"预应力表格数据已经存在，是否仍然需要导入？", L"确认保存", MB_YESNO | MB_ICONQUESTION) != IDYES)
+        return;
+    int nextKey = m_pTable->GetNextKey();
+    std::vector<std::unique_ptr<CKxStrandBundle>> bundles;
+    KxSheetMessage message;
+    if (!ReadBundleWorksheet(path, m_pTable->Family(), {}, nextKey, bundles, message))
+    {
+        ShowMessageBox(message.text, message.title, MB_OK | MB_ICONINFORMATION);
+        return;
+    }
+    std::vector<const CKxStrandBundle*> rows;
+    for (const auto& bundle : bundles)
+        rows.push_back(bundle.get());
+    m_pTable->InsertBundles(0, rows);
     FillGrid();
 }
 

@@ -9,6 +9,7 @@
 #include "CKuIconDialog.h"
 #include "CKxBundleTable.h"
 
+#include <functional>
 #include <memory>
 
 class CKgDatabase;
@@ -58,6 +59,14 @@ public:
     CKxProject* m_pProject = nullptr;
     CKxStrandSpecifications* m_pSpecifications = nullptr;
 
+    // "导入": the family's worksheet of the workbook at path read into new
+    // rows before the others (asked first when the table has rows); each
+    // new tendon gets the next key. Nothing changes when a row or the file
+    // is refused; the message names it.
+    void ImportBundleTable(const CString& path);
+    // Asks for the workbook to import; a test may answer instead.
+    static std::function<bool(CString& path)> s_promptImportFile;
+
     const CKxBundleTable& Table() const { return *m_pTable; }
     CKuGridCtrl* Grid() const { return m_pGrid.get(); }
     CKgSketchWnd* Preview(bool vertical) const { return (vertical ? m_vertPreview : m_planPreview).get(); }
@@ -103,6 +112,7 @@ private:
     void OnMoveUp();
     void OnMoveDown();
     void OnSort();
+    void OnImport();
     void OnOk();
 
     std::unique_ptr<CKxBundleTable> m_pTable;

@@ -263,6 +263,19 @@ void CKxBundleTable::SetBundles(const std::vector<const CKxStrandBundle*>& bundl
     }
 }
 
+bool CKxBundleTable::InsertBundles(int at, const std::vector<const CKxStrandBundle*>& bundles)
+{
+    if (at < 0 || at > GetBundleCount())
+        return false;
+    std::vector<Row> rows;
+    for (const CKxStrandBundle* bundle : bundles)
+        rows.push_back(FillRow(*bundle));
+    for (const Row& row : rows)
+        m_iNextKey = std::max(m_iNextKey, row.key + 1);
+    m_rows.insert(m_rows.begin() + at, std::make_move_iterator(rows.begin()), std::make_move_iterator(rows.end()));
+    return true;
+}
+
 std::optional<double> CKxBundleTable::CellValue(int row, int column, KxSheetMessage& message) const
 {
     const Cell& cell = m_rows[row].cells[column - 1];

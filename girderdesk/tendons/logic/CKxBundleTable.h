@@ -53,6 +53,9 @@ public:
     // Fills the table from the tendons; the next key is raised above every
     // key. The tendons must be of the family's kind.
     void SetBundles(const std::vector<const CKxStrandBundle*>& bundles);
+    // "导入": the tendons become rows from row at (0 .. count) on, before the
+    // rows there, with their keys; the next key is raised above them.
+    bool InsertBundles(int at, const std::vector<const CKxStrandBundle*>& bundles);
     // The tendons of the rows in row order with the table's values written
     // into them; false with the message for a cell that is not a number.
     bool GetBundles(std::vector<std::unique_ptr<CKxStrandBundle>>& bundles, KxSheetMessage& message) const;

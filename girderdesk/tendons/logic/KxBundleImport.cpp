@@ -189,7 +189,9 @@ bool ReadBundleRows(const CExcelSheet& sheet, const KxBundleFamily& family,
     return true;
 }
 
-bool ImportBundleWorkbook(const CString& path, CKxPretensionBundle& pretension, KxSheetMessage& message)
+bool ReadBundleWorksheet(const CString& path, const KxBundleFamily& family,
+                         const std::vector<const CKxStrandBundle*>& existing, int& nextKey,
+                         std::vector<std::unique_ptr<CKxStrandBundle>>& bundles, KxSheetMessage& message)
 {
     if (!CExcelSheet::IsWorkbookName(path))
     {
@@ -197,17 +199,22 @@ bool ImportBundleWorkbook(const CString& path, CKxPretensionBundle& pretension, 
         message.text.Format(L"只能导入Excel 97-2003工作簿（*.xls）：“%s”。", path.GetString());
         return false;
     }
+    const CExcelSheet sheet(path, family.worksheet);
+    if (sheet.GetStatus() != CExcelSheet::Read)
+    {
+        message.title = kTitle;
+        message.text = sheet.GetLastError();
+        return false;
+    }
+    return ReadBundleRows(sheet, family, existing, nextKey, bundles, message);
+}
+
+bool ImportBundleWorkbook(const CString& path, CKxPretensionBundle& pretension, KxSheetMessage& message)
+{
     std::array<std::vector<std::unique_ptr<CKxStrandBundle>>, std::size(kKinds)> read;
     for (std::size_t k = 0; k < std::size(kKinds); ++k)
     {
         const KxBundleFamily& family = GetBundleFamily(kKinds[k]);
-        const CExcelSheet sheet(path, family.worksheet);
-        if (sheet.GetStatus() != CExcelSheet::Read)
-        {
-            message.title = kTitle;
-            message.text = sheet.GetLastError();
-            return false;
-        }
         std::vector<const CKxStrandBundle*> existing;
         WithSheet(pretension, kKinds[k],
                   [&](auto& tendons)
@@ -216,7 +223,7 @@ bool ImportBundleWorkbook(const CString& path, CKxPretensionBundle& pretension, 
                           existing.push_back(&tendons.m_aBundle[i]);
                   });
         int nextKey = NextBundleKey(family, existing);
-        if (!ReadBundleRows(sheet, family, existing, nextKey, read[k], message))
+        if (!ReadBundleWorksheet(path, family, existing, nextKey, read[k], message))
             return false;
     }
     for (std::size_t k = 0; k < std::size(kKinds); ++k)

@@ -28,6 +28,13 @@ bool ReadBundleRows(const CExcelSheet& sheet, const KxBundleFamily& family,
                     const std::vector<const CKxStrandBundle*>& existing, int& nextKey,
                     std::vector<std::unique_ptr<CKxStrandBundle>>& bundles, KxSheetMessage& message);
 
+// ReadBundleRows on the family's worksheet of the workbook at path; false
+// with the message to show for a name not ending in ".xls", a file that is
+// no readable workbook or a missing worksheet as well.
+bool ReadBundleWorksheet(const CString& path, const KxBundleFamily& family,
+                         const std::vector<const CKxStrandBundle*>& existing, int& nextKey,
+                         std::vector<std::unique_ptr<CKxStrandBundle>>& bundles, KxSheetMessage& message);
+
 // The key after every key of the tendons, at least the family's first key.
 int NextBundleKey(const KxBundleFamily& family, const std::vector<const CKxStrandBundle*>& bundles);
 

@@ -308,6 +308,41 @@ TEST_F(TopTableTest, NewRowsTakeTheNextKeys)
     EXPECT_TRUE(sheet.m_aBundle[0].IsReserved());
 }
 
+// Imported tendons go before the rows with their keys and exact values;
+// the next key follows the largest.
+TEST_F(TopTableTest, InsertedBundlesComeFirstWithTheirKeys)
+{
+    CKxBundleTable table(KxBundleKind::Top, 5);
+    table.SetBundleData(sheet);
+    CKxTopStrandSheet imported;
+    imported.RemoveAll();
+    for (int key : {1050, 1051})
+    {
+        CKxTopBundle bundle;
+        CString code = key == 1050 ? L"7" : L"8b";
+        bundle.SetBundleCode(code);
+        bundle.SetBundleKey(key);
+        bundle.SetVStrandStyle(1);
+        bundle.SetVParamAntiZ(0.123456, 0.5, 30.0, 8.0, 1.0);
+        imported.Add(bundle);
+    }
+    EXPECT_FALSE(table.InsertBundles(5, {&imported.m_aBundle[0]}));
+    EXPECT_EQ(table.GetBundleCount(), 4);
+    ASSERT_TRUE(table.InsertBundles(0, {&imported.m_aBundle[0], &imported.m_aBundle[1]}));
+    ASSERT_EQ(table.GetBundleCount(), 6);
+    EXPECT_EQ(table.GetCellText(0, 1), CString(L"7"));
+    EXPECT_EQ(table.GetCellText(1, 1), CString(L"8b"));
+    EXPECT_EQ(table.GetCellText(2, 1), CString(L"10"));
+    EXPECT_EQ(table.GetRowKey(1), 1051);
+    EXPECT_EQ(table.GetRowKey(2), 1001);
+    EXPECT_EQ(table.GetCellText(0, 4), CString(L"0.123"));
+    EXPECT_EQ(table.GetNextKey(), 1052);
+    ASSERT_TRUE(table.GetBundleData(sheet, message));
+    double h0 = 0, h1 = 0, r1 = 0, a = 0, l1 = 0;
+    sheet.m_aBundle[0].GetVParamAntiZ(h0, h1, r1, a, l1);
+    EXPECT_DOUBLE_EQ(h0, 0.123456);
+}
+
 TEST(BundleTableTest, FirstKeyWhenTheSheetIsEmptyOrLow)
 {
     CKxMidTStrandSheet sheet;

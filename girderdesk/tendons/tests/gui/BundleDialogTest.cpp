@@ -122,6 +122,69 @@ TEST_F(BundleDialogs, TopPlateCancelLeavesTheFamily)
     EXPECT_FALSE(doc->IsModified());
 }
 
+// "导入" on a top-plate table: "no_top.xls" and an .xlsx name are refused by
+// name with the table unchanged, "No" to the question imports nothing; the
+// ten rows of "tendons.xls" come first with the next keys, and OK stores them.
+TEST_F(BundleDialogs, TopPlateImportsItsWorksheetBeforeTheRows)
+{
+    const CKxTopStrandSheet before = Project().m_Pretension.m_TopStrandSheet;
+    const int count = before.GetSize();
+    int largest = 0;
+    for (int i = 0; i < count; ++i)
+        largest = std::max(largest, before.m_aBundle[i].GetBundleKey());
+    std::string workbook;
+    CKxPretensionBundleDlg::s_promptImportFile = [&](CString& path)
+    {
+        path = CString::FromUtf8(workbook);
+        return true;
+    };
+    const std::string folder = GIRDERDESK_WORKBOOKS;
+    OpenFromTree<CKxTopBundleDlg>(
+        L"悬浇顶板束",
+        [&](CKxTopBundleDlg& dialog)
+        {
+            CKuGridCtrl* grid = dialog.Grid();
+            auto import = [&](const std::string& name, int answer)
+            {
+                workbook = folder + "/" + name;
+                sink.Clear();
+                sink.QueueAnswer(answer);
+                ClickOn(dialog.FindWindow(CKxPretensionBundleDlg::kIdImport));
+                ASSERT_FALSE(sink.Messages().empty());
+                EXPECT_EQ(sink.Messages().front().text, CString(L"预应力表格数据已经存在，是否仍然需要导入？"));
+            };
+            import("tendons.xls", IDNO);
+            EXPECT_EQ(grid->GetRowCount(), count + 2);
+            import("no_top.xls", IDYES);
+            ASSERT_EQ(sink.Messages().size(), 2u);
+            EXPECT_NE(std::wstring(sink.Messages().back().text.str()).find(L"悬浇顶板束"), std::wstring::npos)
+                << sink.Messages().back().text.ToUtf8();
+            EXPECT_EQ(grid->GetRowCount(), count + 2);
+            import("tendons.xlsx", IDYES);
+            ASSERT_EQ(sink.Messages().size(), 2u);
+            EXPECT_NE(std::wstring(sink.Messages().back().text.str()).find(L"xls"), std::wstring::npos);
+            EXPECT_EQ(grid->GetRowCount(), count + 2);
+
+            import("tendons.xls", IDYES);
+            EXPECT_EQ(sink.Messages().size(), 1u);
+            ASSERT_EQ(grid->GetRowCount(), count + 12);
+            EXPECT_EQ(grid->GetItemText(kFirstRow, 1), L"1");
+            EXPECT_EQ(grid->GetItemText(kFirstRow + 9, 1), L"y");
+            EXPECT_EQ(grid->GetItemText(kFirstRow + 10, 1), L"1") << "the project's first tendon follows";
+            for (int i = 0; i < 10; ++i)
+                EXPECT_EQ(dialog.Table().GetRowKey(i), std::max(1001, largest + 1) + i) << i;
+            SaveScreenshot(&dialog, "top_imported");
+            ClickOn(dialog.FindWindow(wxID_OK));
+        });
+    CKxPretensionBundleDlg::s_promptImportFile = nullptr;
+    const CKxTopStrandSheet& after = Project().m_Pretension.m_TopStrandSheet;
+    ASSERT_EQ(after.GetSize(), count + 10);
+    EXPECT_EQ(after.m_aBundle[0].GetBundleNum(), 1);
+    EXPECT_TRUE(after.m_aBundle[9].IsReserved());
+    EXPECT_EQ(after.m_aBundle[10].GetBundleKey(), before.m_aBundle[0].GetBundleKey());
+    EXPECT_TRUE(doc->IsModified());
+}
+
 namespace
 {
 struct FamilyCase
