@@ -6,6 +6,7 @@
 #include "CKgSketchWnd.h"
 #include "CKgWxWindow.h"
 #include "CKuGridCtrl.h"
+#include "CKxExplain.h"
 #include "CKxProject.h"
 #include "CKxStrandBundle.h"
 #include "CKxSystem.h"
@@ -128,6 +129,14 @@ void CKxPretensionBundleDlg::BuildControls()
     Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { OnMoveDown(); }, kIdMoveDown);
     Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { OnSort(); }, kIdSort);
     Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { OnImport(); }, kIdImport);
+    Bind(
+        wxEVT_BUTTON,
+        [](wxCommandEvent&)
+        {
+            CKxExplain explain;
+            explain.DoModal();
+        },
+        kIdExplain);
     Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { OnOk(); }, wxID_OK);
     Bind(EVT_KU_GRID_NOTIFY, &CKxPretensionBundleDlg::OnGridNotify, this);
     Bind(wxEVT_SIZE,

@@ -5,6 +5,7 @@
 #include "CKgDimension.h"
 #include "CKgSketchWnd.h"
 #include "CKxBundleDlgs.h"
+#include "CKxExplain.h"
 #include "CKxProject.h"
 #include "DeskDialogs.h"
 #include "Screenshot.h"
@@ -114,6 +115,28 @@ TEST_F(BundleDialogs, TopPlateCancelLeavesTheFamily)
                                       TypeInCell(dialog, kFirstRow, 5, "0.5");
                                       EXPECT_EQ(dialog.Table().GetCellText(0, 5), L"0.5");
                                       ClickOn(dialog.FindWindow(CKxPretensionBundleDlg::kIdAppend));
+                                      // "说明" shows the explanation over the table.
+                                      bool explained = false;
+                                      wxTimer poll;
+                                      poll.Bind(wxEVT_TIMER,
+                                                [&](wxTimerEvent&)
+                                                {
+                                                    auto* explain = ShownDialog<CKxExplain>();
+                                                    if (!explain)
+                                                        return;
+                                                    poll.Stop();
+                                                    deskgui::Settle();
+                                                    EXPECT_EQ(explain->GetTitle(), L"预应力参数说明");
+                                                    SaveScreenshot(explain, "explain");
+                                                    explain->EndModal(wxID_OK);
+                                                    explained = true;
+                                                });
+                                      poll.Start(50);
+                                      ClickOn(dialog.FindWindow(CKxPretensionBundleDlg::kIdExplain));
+                                      for (int i = 0; i < 200 && !explained; ++i)
+                                          deskgui::Settle(1);
+                                      poll.Stop();
+                                      EXPECT_TRUE(explained);
                                       ClickOn(dialog.FindWindow(wxID_CANCEL));
                                   });
     const CKxTopStrandSheet& after = Project().m_Pretension.m_TopStrandSheet;
