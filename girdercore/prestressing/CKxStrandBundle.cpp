@@ -1,6 +1,7 @@
 #include "CKxStrandBundle.h"
 
 #include "CArchive.h"
+#include <climits>
 #include <cmath>
 #include "CKmStringOperator.h"
 #include "CKxStrandSpecifications.h"
@@ -243,9 +244,11 @@ void CKxStrandBundle::SetBundleCode(CString& code)
         return;
     int digits = 0;
     int number = 0;
+    // A number too long for an int stays at the largest one.
     while (digits < length && code[digits] >= L'0' && code[digits] <= L'9')
     {
-        number = number * 10 + (code[digits] - L'0');
+        const int digit = code[digits] - L'0';
+        number = number > (INT_MAX - digit) / 10 ? INT_MAX : number * 10 + digit;
         ++digits;
     }
     m_iBundleNum = number;

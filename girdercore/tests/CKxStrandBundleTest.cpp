@@ -94,7 +94,9 @@ INSTANTIATE_TEST_SUITE_P(StrandBundle, BundleCodeParse,
                                            ParseCase{"LeadingZero", L"07", 7, L' '},
                                            ParseCase{"ExtraLettersIgnored", L"3ab", 3, L'a'},
                                            ParseCase{"LetterFirst", L"y2", 0, L'y'},
-                                           ParseCase{"NumberAndSuffix", L"12a", 12, L'a'}),
+                                           ParseCase{"NumberAndSuffix", L"12a", 12, L'a'},
+                                           ParseCase{"LargestInt", L"2147483647b", 2147483647, L'b'},
+                                           ParseCase{"TooLongStaysLargest", L"99999999999c", 2147483647, L'c'}),
                          RowName());
 
 // Which angles each shape uses: E3 (P3) is 0 and E7 (P7) is 90 in each row,
