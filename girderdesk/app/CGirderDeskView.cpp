@@ -207,6 +207,7 @@ void CGirderDeskView::BindCommands()
     Bind(wxEVT_UPDATE_UI, &CGirderDeskView::OnUpdatePathCommand, this, kIdOpenFolder);
     BindSheetsCommands();
     BindTendonBasicCommands();
+    BindSectionSheetsCommands();
 }
 
 void CGirderDeskView::OnUpdatePathCommand(wxUpdateUIEvent& event)

@@ -50,6 +50,8 @@ private:
     void BindTendonTablesCommands();
     // 32783: the tendon basic-parameter sheet (CGirderDeskViewTendonBasic.cpp).
     void BindTendonBasicCommands();
+    // 标准断面, 附属构造 (CGirderDeskViewSectionSheets.cpp).
+    void BindSectionSheetsCommands();
     void OnUpdatePathCommand(wxUpdateUIEvent& event);
     CString DocumentPath() const;
 

@@ -53,6 +53,9 @@ enum GirderDeskId
     kIdProjectInfo = 32778,
     kIdDrawConfig = 32779,
     kIdLongStag = 32780,
+    // Section sheets (标准断面, 附属构造).
+    kIdStandardSection = 32782,
+    kIdPertain = 32791,
     // Window ids.
     kIdSketchWnd = 1000,
     kIdTreePane = 133,

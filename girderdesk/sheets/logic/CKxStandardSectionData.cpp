@@ -6,6 +6,8 @@
 #include "WinCrt.h"
 
 #include <algorithm>
+#include <cwctype>
+#include <string>
 
 namespace
 {
@@ -14,10 +16,48 @@ CString Number(double value)
     return CKmStringOperator::GetRealString(value, -3);
 }
 
+// A signed decimal at the start of s from at; false when none.
+bool SkipNumber(const std::wstring& s, size_t& at)
+{
+    if (at < s.size() && (s[at] == L'+' || s[at] == L'-'))
+        ++at;
+    size_t digits = 0;
+    while (at < s.size() && std::iswdigit(s[at]))
+        ++at, ++digits;
+    if (at < s.size() && s[at] == L'.')
+    {
+        ++at;
+        while (at < s.size() && std::iswdigit(s[at]))
+            ++at, ++digits;
+    }
+    return digits > 0;
+}
+
+// "y=a*x^p+c" in full (blanks and case free, "y=" and "*" optional): the
+// parser alone would read a letter as 0 where a number belongs.
 bool EquationAccepted(const CString& text)
 {
     double coef = 0, power = 0, constant = 0;
-    return !CString(text).Trim().IsEmpty() && CKxLawEquation::Parse(text, coef, power, constant);
+    if (CString(text).Trim().IsEmpty() || !CKxLawEquation::Parse(text, coef, power, constant))
+        return false;
+    std::wstring s;
+    for (wchar_t c : text.str())
+        if (!std::iswspace(c))
+            s += static_cast<wchar_t>(std::towupper(c));
+    size_t at = s.compare(0, 2, L"Y=") == 0 ? 2 : 0;
+    const auto expect = [&](wchar_t c)
+    {
+        if (at < s.size() && s[at] == c)
+        {
+            ++at;
+            return true;
+        }
+        return false;
+    };
+    if (!SkipNumber(s, at))
+        return false;
+    expect(L'*');
+    return expect(L'X') && expect(L'^') && SkipNumber(s, at) && expect(L'+') && SkipNumber(s, at) && at == s.size();
 }
 
 double CellValue(const std::vector<CString>& row, size_t column)

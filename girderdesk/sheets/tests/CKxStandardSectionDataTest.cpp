@@ -54,6 +54,20 @@ TEST_F(StandardSectionDataTest, EmptyOrBadEquationRefusesOkNamingIt)
     EXPECT_NE(message.text.Find(L"梁高方程"), -1);
     EXPECT_NE(message.text.Find(L"y=0.003*x^"), -1);
 
+    // A letter where a number belongs is no equation, though the parser
+    // would read it as 0.
+    for (const wchar_t* bad : {L"y=0.0029482*x^abc+3", L"y=a*x^1.8+3", L"y=0.003*x^2+3m", L"y=0.003*x^2+"})
+    {
+        data.m_strDepthEquation = bad;
+        EXPECT_FALSE(data.CanClose(message)) << CString(bad).ToUtf8();
+        EXPECT_NE(message.text.Find(L"梁高方程"), -1);
+    }
+    for (const wchar_t* good : {L"y=0.003*x^2+3", L" Y = 0.003 X^2 + 3 ", L"y=-0.5*x^1.8+-3", L"y=.5*x^2.+3"})
+    {
+        data.m_strDepthEquation = good;
+        EXPECT_TRUE(data.CanClose(message)) << CString(good).ToUtf8();
+    }
+
     data.m_strDepthEquation = L"y=0.003*x^2+3";
     data.m_iPlateLaw = CKxLawEquation::ModeEquation;
     data.m_strPlateEquation = L"abc";
