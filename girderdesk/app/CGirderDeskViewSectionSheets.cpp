@@ -1,5 +1,6 @@
 // The main view's commands of the standard section and appurtenances sheets.
 #include "CGirderDeskView.h"
+#include "CKxPertainSheet.h"
 #include "CKxStandardSectionSheet.h"
 #include "GirderDeskIds.h"
 
@@ -19,4 +20,18 @@ void CGirderDeskView::BindSectionSheetsCommands()
             NotifyProjectChanged(true);
         },
         kIdStandardSection);
+    Bind(
+        wxEVT_MENU,
+        [this](wxCommandEvent&)
+        {
+            if (!m_pProject)
+                return;
+            CKxPertainSheet sheet(nullptr);
+            sheet.SetSheetData(m_pProject);
+            if (sheet.DoModal() != wxID_OK)
+                return;
+            sheet.GetSheetData(m_pProject);
+            NotifyProjectChanged(true);
+        },
+        kIdPertain);
 }

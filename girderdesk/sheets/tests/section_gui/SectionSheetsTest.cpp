@@ -6,8 +6,13 @@
 #include "CGirderDeskApp.h"
 #include "CGirderDeskDoc.h"
 #include "CItemView.h"
+#include "CKgBlockRecord.h"
+#include "CKgDatabase.h"
+#include "CKgDimension.h"
 #include "CKuGridCtrl.h"
 #include "CKxGridTabGrid.h"
+#include "CKxPertainPages.h"
+#include "CKxPertainSheet.h"
 #include "CKxProject.h"
 #include "CKxDepthPlatePage.h"
 #include "CKxStandardSectPage.h"
@@ -23,6 +28,7 @@
 
 #include <gtest/gtest.h>
 
+#include <wx/choice.h>
 #include <wx/combo.h>
 #include <wx/notebook.h>
 #include <wx/radiobut.h>
@@ -144,6 +150,105 @@ protected:
     std::unique_ptr<CScopedMessageSink> scoped;
 };
 
+// The colour of the last dimension with that text in the sketch; -1 when none.
+int DimensionColour(CKgSketchWnd& sketch, const wchar_t* text)
+{
+    const CKgBlockRecord* model = sketch.Database() ? sketch.Database()->ModelSpace() : nullptr;
+    for (int i = model ? model->GetEntityCount() - 1 : -1; i >= 0; --i)
+        if (auto* dimension = dynamic_cast<CKgDimension*>(model->EntityAt(i)))
+            if (std::wstring(dimension->DimText()) == text)
+                return dimension->ColorIndex();
+    return -1;
+}
+
+// A list entry picked as a user picks it.
+void Pick(wxChoice* list, int entry)
+{
+    list->SetSelection(entry);
+    wxCommandEvent event(wxEVT_CHOICE, list->GetId());
+    event.SetInt(entry);
+    event.SetEventObject(list);
+    list->GetEventHandler()->ProcessEvent(event);
+    Settle(5);
+}
+
+// Clicks into an edit: it takes the focus.
+void ClickInto(wxTextCtrl* edit)
+{
+    ClickOn(edit);
+    Settle();
+}
+
+// The appurtenances edited on all three pages: the girder-end manhole set
+// to 否, the air vent's diameter typed, the mid-span width typed; the
+// sketches follow the focus.
+void EditPertain(CKxPertainSheet* sheet)
+{
+    wxNotebook* tab = sheet->Tab();
+    ASSERT_EQ(tab->GetPageCount(), 3u);
+    EXPECT_EQ(tab->GetPageText(0), L"排水通气");
+    EXPECT_EQ(tab->GetPageText(1), L"人洞设置");
+    EXPECT_EQ(tab->GetPageText(2), L"跨中人洞");
+    CKxPertainPage* drainage = sheet->Page(0);
+    const auto edit = [](wxWindow* page, int id) { return dynamic_cast<wxTextCtrl*>(page->FindWindow(id)); };
+    ASSERT_NE(edit(drainage, 1103), nullptr);
+    // The first edit has the focus as the sheet opens: its item is drawn.
+    EXPECT_EQ(drainage->Tracker().LastItem(), 15);
+
+    // Focus moves: 1103 draws item 15 with "D" highlighted, 1104 moves the
+    // highlight to "h" on the same drawing, 1105 draws item 16.
+    CKgSketchWnd& sketch = drainage->Sketch().Wnd();
+    ClickInto(edit(drainage, 1103));
+    EXPECT_EQ(drainage->Tracker().LastItem(), 15);
+    EXPECT_EQ(DimensionColour(sketch, L"D"), sketch.GetAcitveSketchItemColor());
+    EXPECT_EQ(DimensionColour(sketch, L"h"), sketch.GetRestoreSketchItemColor());
+    TypeInto(edit(drainage, 1103), "0.12");
+    SaveScreenshot(sheet, "pertain_drainage_D");
+    const int entities = sketch.Database()->ModelSpace()->GetEntityCount();
+    ClickInto(edit(drainage, 1104));
+    EXPECT_EQ(drainage->Tracker().LastItem(), 15);
+    EXPECT_EQ(sketch.Database()->ModelSpace()->GetEntityCount(), entities);
+    EXPECT_EQ(DimensionColour(sketch, L"h"), sketch.GetAcitveSketchItemColor());
+    EXPECT_EQ(DimensionColour(sketch, L"D"), sketch.GetRestoreSketchItemColor());
+    ClickInto(edit(drainage, 1105));
+    EXPECT_EQ(drainage->Tracker().LastItem(), 16);
+    EXPECT_EQ(DimensionColour(sketch, L"d"), sketch.GetAcitveSketchItemColor());
+    SaveScreenshot(sheet, "pertain_drainage_d");
+
+    // Page 2: the girder-end manholes set to 否 keep their values.
+    tab->SetSelection(1);
+    Settle();
+    CKxPertainPage* channels = sheet->Page(1);
+    auto* presence = dynamic_cast<wxChoice*>(channels->FindWindow(1013));
+    ASSERT_NE(presence, nullptr);
+    EXPECT_EQ(presence->GetStringSelection(), L"是");
+    auto* shape = dynamic_cast<wxChoice*>(channels->FindWindow(1016));
+    ASSERT_NE(shape, nullptr);
+    EXPECT_EQ(shape->GetStringSelection(), L"折线倒角");
+    EXPECT_FALSE(shape->IsEnabled());
+    const wxString width = edit(channels, 1053)->GetValue();
+    ClickInto(edit(channels, 1053));
+    EXPECT_EQ(channels->Tracker().LastItem(), 8);
+    EXPECT_EQ(DimensionColour(channels->Sketch().Wnd(), L"W"), channels->Sketch().Wnd().GetAcitveSketchItemColor());
+    Pick(presence, 0);
+    for (int id : {1053, 1058, 1111, 1112})
+        EXPECT_FALSE(edit(channels, id)->IsEnabled()) << id;
+    for (int id : {1114, 1115, 1116, 1044})
+        EXPECT_TRUE(edit(channels, id)->IsEnabled()) << id;
+    EXPECT_FALSE(edit(channels, 1113)->IsEnabled());
+    EXPECT_EQ(edit(channels, 1053)->GetValue(), width);
+    SaveScreenshot(sheet, "pertain_channels");
+
+    // Page 3: the mid-span width.
+    tab->SetSelection(2);
+    Settle();
+    CKxPertainPage* midSpan = sheet->Page(2);
+    ClickInto(edit(midSpan, 1012));
+    EXPECT_EQ(midSpan->Tracker().LastItem(), 10);
+    TypeInto(edit(midSpan, 1011), "1.25");
+    SaveScreenshot(sheet, "pertain_mid_span");
+}
+
 // Two cells chosen on the section page, the middle-web column, two widths
 // and the depth equation.
 void EditSection(CKxStandardSectionSheet* sheet, CRecordingMessageSink& sink)
@@ -261,4 +366,60 @@ TEST_F(SectionSheets, StandardSectionCancelLeavesTheProject)
     EXPECT_EQ(project.m_Contour.m_BoxGriderSection.m_iBoxCount, before.m_Contour.m_BoxGriderSection.m_iBoxCount);
     EXPECT_DOUBLE_EQ(project.m_Contour.m_WebWidth.SideThick(1, -1), before.m_Contour.m_WebWidth.SideThick(1, -1));
     EXPECT_DOUBLE_EQ(project.m_Contour.m_WebWidth.m_adMidThick[2], before.m_Contour.m_WebWidth.m_adMidThick[2]);
+}
+
+TEST_F(SectionSheets, PertainTreeLeafSendsItsCommand)
+{
+    CViewTree* tree = frame->TreePane()->Tree();
+    const wxTreeItemId leaf = frame->TreePane()->FindItem(L"附属构造");
+    ASSERT_TRUE(leaf.IsOk());
+    EXPECT_EQ(CItemView::CommandOf(tree, leaf), unsigned(kIdPertain));
+}
+
+TEST_F(SectionSheets, PertainOkHandsTheEditsToTheProject)
+{
+    const CKxProject before = Project();
+    RunCommand(kIdPertain,
+               [&]
+               {
+                   auto* sheet = WaitForDialog<CKxPertainSheet>();
+                   ASSERT_NE(sheet, nullptr) << "the sheet did not open";
+                   sheet->Move(20, 20);
+                   Settle();
+                   EXPECT_EQ(sheet->GetTitle(), L"附属构造");
+                   EditPertain(sheet);
+                   ClickOn(sheet->FindWindow(wxID_OK));
+               });
+    EXPECT_TRUE(doc->IsModified());
+    const CKxContour& now = Project().m_Contour;
+    const CKxContour& was = before.m_Contour;
+    EXPECT_DOUBLE_EQ(now.m_AirVent.m_dDiameter, 0.12);
+    EXPECT_DOUBLE_EQ(now.m_AirVent.m_dDistance, was.m_AirVent.m_dDistance);
+    EXPECT_EQ(now.m_GirderChannels[0].m_iExist, 0);
+    EXPECT_DOUBLE_EQ(now.m_GirderChannels[0].m_dWidth, was.m_GirderChannels[0].m_dWidth);
+    EXPECT_DOUBLE_EQ(now.m_GirderChannels[0].m_dChopHeigh, was.m_GirderChannels[0].m_dChopHeigh);
+    EXPECT_DOUBLE_EQ(now.m_GirderChannels[0].m_dStyle2Rise, was.m_GirderChannels[0].m_dStyle2Rise);
+    EXPECT_EQ(now.m_GirderChannels[1].m_iExist, was.m_GirderChannels[1].m_iExist);
+    EXPECT_DOUBLE_EQ(now.m_GirderChannels[2].m_dWidth, 1.25);
+}
+
+TEST_F(SectionSheets, PertainCancelLeavesTheProject)
+{
+    const CKxProject before = Project();
+    RunCommand(kIdPertain,
+               [&]
+               {
+                   auto* sheet = WaitForDialog<CKxPertainSheet>();
+                   ASSERT_NE(sheet, nullptr) << "the sheet did not open";
+                   sheet->Move(20, 20);
+                   Settle();
+                   EditPertain(sheet);
+                   ClickOn(sheet->FindWindow(wxID_CANCEL));
+               });
+    EXPECT_FALSE(doc->IsModified());
+    const CKxContour& now = Project().m_Contour;
+    const CKxContour& was = before.m_Contour;
+    EXPECT_DOUBLE_EQ(now.m_AirVent.m_dDiameter, was.m_AirVent.m_dDiameter);
+    EXPECT_EQ(now.m_GirderChannels[0].m_iExist, was.m_GirderChannels[0].m_iExist);
+    EXPECT_DOUBLE_EQ(now.m_GirderChannels[2].m_dWidth, was.m_GirderChannels[2].m_dWidth);
 }
