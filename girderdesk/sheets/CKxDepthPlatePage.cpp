@@ -4,6 +4,7 @@
 #include "CKxLawEquation.h"
 #include "CKxProject.h"
 #include "CKxStandardSectionData.h"
+#include "KxSheetControls.h"
 
 #include <wx/checkbox.h>
 #include <wx/choice.h>
@@ -39,7 +40,7 @@ enum Id
 constexpr int kDepthLawIds[3] = {1033, 1044, 1046};
 constexpr int kPlateLawIds[3] = {1031, 1034, 1036};
 constexpr const wchar_t* kLawTexts[2][3] = {{L"梁高方程", L"抛物线过渡", L"圆弧过渡"},
-                                             {L"底板方程", L"抛物线过渡", L"圆弧过渡"}};
+                                            {L"底板方程", L"抛物线过渡", L"圆弧过渡"}};
 constexpr int kLawX[3] = {65, 136, 215};
 constexpr int kLawW[3] = {48, 56, 48};
 // Labels of the edits, shown and enabled with them.
@@ -68,8 +69,8 @@ CKxDepthPlatePage::CKxDepthPlatePage(wxWindow* parent, const wxWindow* units, CK
         for (int i = 0; i < 3; ++i)
         {
             const wxRect r = place(kLawX[i], y, kLawW[i], 10);
-            buttons[i] = new wxRadioButton(this, ids[i], texts[i], r.GetPosition(), r.GetSize(),
-                                           i == 0 ? wxRB_GROUP : 0);
+            buttons[i] =
+                new wxRadioButton(this, ids[i], texts[i], r.GetPosition(), r.GetSize(), i == 0 ? wxRB_GROUP : 0);
         }
     };
 
@@ -140,8 +141,8 @@ CKxDepthPlatePage::CKxDepthPlatePage(wxWindow* parent, const wxWindow* units, CK
     Bind(wxEVT_CHOICE, &CKxDepthPlatePage::OnPosition, this, kIdPosition);
     Bind(wxEVT_CHECKBOX, &CKxDepthPlatePage::OnPowerSame, this, kIdPowerSame);
     Bind(wxEVT_TEXT, &CKxDepthPlatePage::OnDepthPowerText, this, kIdDepthPower);
-    for (int id : {kIdPierDepth, kIdMidDepth, kIdDepthPower, kIdPierThick, kIdMidThick, kIdPlatePower,
-                   kIdDepthEquation, kIdPlateEquation})
+    for (int id : {kIdPierDepth, kIdMidDepth, kIdDepthPower, kIdPierThick, kIdMidThick, kIdPlatePower, kIdDepthEquation,
+                   kIdPlateEquation})
         m_edits[id]->Bind(wxEVT_KILL_FOCUS, &CKxDepthPlatePage::OnEditLeft, this);
 }
 
@@ -186,20 +187,20 @@ void CKxDepthPlatePage::FillControls()
         m_plateLaw[i]->SetValue(m_data.m_iPlateLaw == i);
     }
     m_edits[kIdDepthEquation]->ChangeValue(m_data.m_strDepthEquation.GetString());
-    SetEditNumber(m_edits[kIdPierDepth], m_data.m_dPierDepth);
-    SetEditNumber(m_edits[kIdMidDepth], m_data.m_dMidDepth);
-    SetEditNumber(m_edits[kIdDepthPower], m_data.m_dDepthPower);
-    SetEditNumber(m_edits[kIdDepthRadius], m_data.m_dDepthRadius);
+    ShowReal(m_edits[kIdPierDepth], m_data.m_dPierDepth);
+    ShowReal(m_edits[kIdMidDepth], m_data.m_dMidDepth);
+    ShowReal(m_edits[kIdDepthPower], m_data.m_dDepthPower);
+    ShowReal(m_edits[kIdDepthRadius], m_data.m_dDepthRadius);
     m_start->SetSelection(m_data.m_iVaryStart >= 0 && m_data.m_iVaryStart < 11 ? m_data.m_iVaryStart : wxNOT_FOUND);
     m_edits[kIdPlateEquation]->ChangeValue(m_data.m_strPlateEquation.GetString());
-    SetEditNumber(m_edits[kIdPierThick], m_data.m_dPierThick);
-    SetEditNumber(m_edits[kIdMidThick], m_data.m_dMidThick);
-    SetEditNumber(m_edits[kIdPlatePower], m_data.m_dPlatePower);
-    SetEditNumber(m_edits[kIdPlateRadius], m_data.m_dPlateRadius);
+    ShowReal(m_edits[kIdPierThick], m_data.m_dPierThick);
+    ShowReal(m_edits[kIdMidThick], m_data.m_dMidThick);
+    ShowReal(m_edits[kIdPlatePower], m_data.m_dPlatePower);
+    ShowReal(m_edits[kIdPlateRadius], m_data.m_dPlateRadius);
     m_position->SetSelection(m_data.m_iPlatePosition >= 0 && m_data.m_iPlatePosition < 2 ? m_data.m_iPlatePosition
-                                                                                        : wxNOT_FOUND);
+                                                                                         : wxNOT_FOUND);
     m_powerSame->SetValue(m_data.m_iPowerSame != 0);
-    SetEditNumber(m_edits[kIdVaryLength], m_data.m_dVaryLength);
+    ShowReal(m_edits[kIdVaryLength], m_data.m_dVaryLength);
     m_filling = false;
 }
 
@@ -228,11 +229,12 @@ bool CKxDepthPlatePage::ReadControls(bool prompt)
     wxTextCtrl* bad = nullptr;
     for (const auto& [id, value] : numbers)
     {
-        if (!ReadEditNumber(m_edits[id], *value) && !bad)
+        if (!ParseRealText(m_edits[id]->GetValue(), *value) && !bad)
             bad = m_edits[id];
     }
+    double ignored = 0;
     if (bad && prompt)
-        PromptForNumber(bad);
+        ReadReal(bad, ignored);
     return !bad;
 }
 

@@ -1,6 +1,7 @@
 #include "CKxPertainPages.h"
 
 #include "CKxPertainData.h"
+#include "KxSheetControls.h"
 #include "MessageSink.h"
 
 #include <wx/choice.h>
@@ -105,7 +106,7 @@ void CKxPertainPage::Start()
 void CKxPertainPage::FillControls()
 {
     for (const BoundEdit& bound : m_edits)
-        SetEditNumber(bound.edit, *bound.value);
+        ShowReal(bound.edit, *bound.value);
     for (const Presence& presence : m_presence)
     {
         const int exist = m_data.m_Manholes[presence.manhole].m_iExist;
@@ -122,10 +123,11 @@ bool CKxPertainPage::ReadControls(bool prompt)
             m_data.m_Manholes[presence.manhole].m_iExist = presence.list->GetSelection();
     wxTextCtrl* bad = nullptr;
     for (const BoundEdit& bound : m_edits)
-        if (!ReadEditNumber(bound.edit, *bound.value) && !bad)
+        if (!ParseRealText(bound.edit->GetValue(), *bound.value) && !bad)
             bad = bound.edit;
+    double ignored = 0;
     if (bad && prompt)
-        PromptForNumber(bad);
+        ReadReal(bad, ignored);
     return !bad;
 }
 

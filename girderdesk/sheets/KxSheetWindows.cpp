@@ -6,56 +6,13 @@
 #include "CKxSystem.h"
 #include "MessageSink.h"
 
-#include <wx/textctrl.h>
 #include <wx/window.h>
-
-#include <cwchar>
-#include <cwctype>
 
 wxRect DialogRect(const wxWindow* units, int x, int y, int w, int h)
 {
     const wxPoint at = units->ConvertDialogToPixels(wxPoint(x, y));
     const wxSize size = units->ConvertDialogToPixels(wxSize(w, h));
     return wxRect(at, size);
-}
-
-CString EditNumberText(double value)
-{
-    wchar_t text[64];
-    std::swprintf(text, 64, L"%.15g", value);
-    return CString(text);
-}
-
-void SetEditNumber(wxTextCtrl* edit, double value)
-{
-    edit->ChangeValue(wxString(EditNumberText(value).GetString()));
-}
-
-bool ReadEditNumber(const wxTextCtrl* edit, double& value)
-{
-    const std::wstring text = edit->GetValue().ToStdWstring();
-    const wchar_t* start = text.c_str();
-    while (std::iswspace(*start))
-        ++start;
-    if (!*start)
-        return false;
-    wchar_t* end = nullptr;
-    const double read = std::wcstod(start, &end);
-    if (end == start)
-        return false;
-    while (std::iswspace(*end))
-        ++end;
-    if (*end)
-        return false;
-    value = read;
-    return true;
-}
-
-void PromptForNumber(wxTextCtrl* edit)
-{
-    ShowMessageBox(L"请输入一个数字。", L"GirderDesk", MB_OK | MB_ICONEXCLAMATION);
-    edit->SetFocus();
-    edit->SelectAll();
 }
 
 CKxSheetSketch::CKxSheetSketch() = default;

@@ -1,7 +1,7 @@
 #pragma once
-// What the wx sheets share: controls placed in dialog units as their
-// templates give them, numbers shown in and read from edits, and a sketch
-// window filling a frame of a page. A window header: it includes wxWidgets.
+// Controls placed in dialog units as the sheets' templates give them, and a
+// sketch window filling a frame of a page. A window header: it includes
+// wxWidgets.
 #include "CKgSketchWnd.h"
 #include "CKgWxWindow.h"
 #include "CString.h"
@@ -10,20 +10,11 @@
 
 #include <memory>
 
-class wxTextCtrl;
 class wxWindow;
 
 // The rectangle x, y, w, h in dialog units of `units` (the dialog whose
 // font sets them), in pixels.
 wxRect DialogRect(const wxWindow* units, int x, int y, int w, int h);
-
-// A number as the edits show it (up to fifteen significant digits).
-CString EditNumberText(double value);
-void SetEditNumber(wxTextCtrl* edit, double value);
-// The number of an edit; false, and value untouched, when the text is none.
-bool ReadEditNumber(const wxTextCtrl* edit, double& value);
-// The prompt for an edit without a number; the edit takes the focus.
-void PromptForNumber(wxTextCtrl* edit);
 
 // A sketch window filling a frame window of a page.
 class CKxSheetSketch
