@@ -208,6 +208,7 @@ void CGirderDeskView::BindCommands()
     BindSheetsCommands();
     BindTendonBasicCommands();
     BindSectionSheetsCommands();
+    BindParamSheetCommands();
 }
 
 void CGirderDeskView::OnUpdatePathCommand(wxUpdateUIEvent& event)

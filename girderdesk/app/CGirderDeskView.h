@@ -52,6 +52,8 @@ private:
     void BindTendonBasicCommands();
     // 标准断面, 附属构造 (CGirderDeskViewSectionSheets.cpp).
     void BindSectionSheetsCommands();
+    // The descriptor-driven sheets' item commands.
+    void BindParamSheetCommands();
     void OnUpdatePathCommand(wxUpdateUIEvent& event);
     CString DocumentPath() const;
 

@@ -56,6 +56,16 @@ enum GirderDeskId
     // Section sheets (标准断面, 附属构造).
     kIdStandardSection = 32782,
     kIdPertain = 32791,
+    // Item commands of the descriptor-driven sheets.
+    kIdSteelPublicSheet = 32792,
+    kIdSteelCastSheet = 32793,
+    kIdSteelEndSheet = 32794,
+    kIdZeroSteelSheet = 32795, // no sheet: stays disabled
+    kIdSteelMidSheet = 32796,
+    kIdSideCastSheet = 32797,
+    kIdZeroBlockSheet = 32798,
+    kIdSteelSetSheet = 32861,
+    kIdMidSpanDiapSheet = 32862,
     // Window ids.
     kIdSketchWnd = 1000,
     kIdTreePane = 133,

@@ -10,6 +10,7 @@
 #include "CKxDrawPretensionSectView.h"
 #include "CKxDrawSteelCast.h"
 #include "CKxDrawSteelCrossBeam.h"
+#include "CKxDrawSupportSteelNet.h"
 #include "CKxDrawZeroView.h"
 #include "CKxProject.h"
 #include "CKxProjectContour.h"
@@ -30,6 +31,19 @@ CKxProjectContour ContourOf(const CKxProject* project)
     contour.GetDataFromProject(project);
     contour.ContourInit();
     return contour;
+}
+
+// A rebar generator set up from the project at the document's scales.
+template <class Generator>
+void SetUpRebar(const CGirderDeskDraw& document, const CKxProject* project, Generator& generator,
+                CKxProjectContour& contour, CKxProjectSteel& steel)
+{
+    contour = ContourOf(project);
+    steel.GetDataFromProject(project);
+    generator.InitByDocument(&document);
+    generator.m_dViewScale[kScale1] = document.m_dViewScale[kScale1];
+    generator.m_dViewScale[kScale2] = document.m_dViewScale[kScale1];
+    generator.m_dViewScale[kScale3] = document.m_dViewScale[kScale3];
 }
 } // namespace
 
@@ -108,6 +122,55 @@ int CGirderDeskDraw::DrawItem(const CKmPoint3d& origin, int item, double* scale)
     return 0;
 }
 
+bool CGirderDeskDraw::DrawPageItem(const CKmPoint3d& origin, int item, int zeroType)
+{
+    CKgSketchWnd* sketch = SketchWnd();
+    if (!sketch || !Database() || !m_pProject)
+        return false;
+    sketch->RemoveAllEntAndItem();
+    // The page-only items draw at their generators' own 1:50.
+    if (const double scale = item == 7 || item == 25 ? 50.0 : DefaultScale(item); scale > 0.0)
+    {
+        m_dViewScale[kScale1] = scale;
+        m_dViewScale[kScale3] = scale;
+    }
+    if (item == 6)
+        return DrawZeroBlock(origin, zeroType);
+    if (item == 7)
+    {
+        // The diaphragm's generator refuses a bar spacing of 0, so it reads
+        // the rebar settings too.
+        CKxDrawMidSpanDiaphragm diaphragm;
+        SetUpRebar(*this, m_pProject, diaphragm, diaphragm.m_Contour, diaphragm.m_Steel);
+        return diaphragm.DrawWorking(origin);
+    }
+    if (item == 25)
+    {
+        CKxDrawSupportSteelNet net;
+        net.m_projSteel.GetDataFromProject(m_pProject);
+        net.InitByDocument(this);
+        for (double& scale : net.m_dViewScale)
+            scale = m_dViewScale[kScale1];
+        return net.DrawSupportSteelFabric(origin) != 0;
+    }
+    if (!DrawsSomething(item))
+        return false;
+    Draw(origin, item);
+    return true;
+}
+
+bool CGirderDeskDraw::DrawZeroBlock(const CKmPoint3d& origin, int zeroType)
+{
+    CKxDrawZeroView zero;
+    zero.m_objContour = ContourOf(m_pProject);
+    if (zeroType >= 0)
+        zero.m_objContour.m_TrigidContour[0].m_ZeroBlock.m_iZeroBlockType = zeroType;
+    zero.InitByDocument(this);
+    zero.m_dViewScale[kScale1] = m_dViewScale[kScale1];
+    zero.m_dViewScale[kScale2] = m_dViewScale[kScale1];
+    return zero.DrawWorking(origin) != 0;
+}
+
 void CGirderDeskDraw::Draw(const CKmPoint3d& origin, int item)
 {
     switch (item)
@@ -161,12 +224,7 @@ void CGirderDeskDraw::DrawSection(const CKmPoint3d& origin, int item)
     }
     if (item == 6)
     {
-        CKxDrawZeroView zero;
-        zero.m_objContour = ContourOf(&project);
-        zero.InitByDocument(this);
-        zero.m_dViewScale[kScale1] = m_dViewScale[kScale1];
-        zero.m_dViewScale[kScale2] = m_dViewScale[kScale1];
-        zero.DrawWorking(origin);
+        DrawZeroBlock(origin, -1);
         return;
     }
     // The tendon sections: the section's two families.
@@ -246,16 +304,8 @@ void CGirderDeskDraw::DrawPertain(const CKmPoint3d& origin, int item)
 
 void CGirderDeskDraw::DrawRebar(const CKmPoint3d& origin, int item)
 {
-    // A rebar generator set up from the project at this document's scales.
     auto setUp = [this](auto& generator, CKxProjectContour& contour, CKxProjectSteel& steel)
-    {
-        contour = ContourOf(m_pProject);
-        steel.GetDataFromProject(m_pProject);
-        generator.InitByDocument(this);
-        generator.m_dViewScale[kScale1] = m_dViewScale[kScale1];
-        generator.m_dViewScale[kScale2] = m_dViewScale[kScale1];
-        generator.m_dViewScale[kScale3] = m_dViewScale[kScale3];
-    };
+    { SetUpRebar(*this, m_pProject, generator, contour, steel); };
     if (item == 23)
     {
         CKxDrawSteelCrossBeam cross;

@@ -25,6 +25,12 @@ public:
     // it has one and *scale receives the scale used (0 for an item that
     // draws nothing). Nothing without a sketch window or database. Always 0.
     int DrawItem(const CKmPoint3d& origin, int item, double* scale);
+    // The sketch of an input sheet's page for item at its default scale:
+    // as DrawItem, and also the mid-span diaphragm (7) and the bearing mesh
+    // (25), which the main view leaves empty. zeroType >= 0 draws the zero
+    // block (6) of that type instead of the project's. True when the
+    // generator drew; nothing without a sketch window, database or project.
+    bool DrawPageItem(const CKmPoint3d& origin, int item, int zeroType = -1);
 
     // Drawing scale 1, the scale of the item last drawn or asked for.
     double Scale() const { return m_dViewScale[0]; }
@@ -37,6 +43,7 @@ private:
     // Whether the item draws anything.
     static bool DrawsSomething(int item);
     void Draw(const CKmPoint3d& origin, int item);
+    bool DrawZeroBlock(const CKmPoint3d& origin, int zeroType);
     void DrawSection(const CKmPoint3d& origin, int item);
     void DrawPertain(const CKmPoint3d& origin, int item);
     void DrawRebar(const CKmPoint3d& origin, int item);

@@ -3,8 +3,8 @@
 // standard cross-section's dimensions showing the rows' numbers.
 #include "CGirderDeskDraw.h"
 
-#include "CKgDatabase.h"
 #include "CKgCircle.h"
+#include "CKgDatabase.h"
 #include "CKgDimension.h"
 #include "CKgShape.h"
 #include "CKgSketchItem.h"
@@ -193,6 +193,60 @@ TEST_F(DeskDraw, SectionDimensionsShowAndFollowTheRows)
     Draw(3);
     rows.AttachValuesToSketch();
     EXPECT_EQ(Text(Item(L"W")), L"12.5");
+}
+
+// The sketches of the input sheets' pages: every page's item draws, the
+// mid-span diaphragm and the bearing mesh included, which the main view
+// leaves empty.
+class EveryPage : public DeskDraw, public testing::WithParamInterface<SketchRow>
+{
+};
+
+TEST_P(EveryPage, DrawsSomething)
+{
+    EXPECT_TRUE(draw.DrawPageItem(CKmPoint3d(0, 0, 0), GetParam().item));
+    EXPECT_GT(db.GetEntityCount(), 0);
+}
+
+const SketchRow kPages[] = {
+    {"SideSpanCast", 5},      {"ZeroBlock", 6},       {"MidSpanDiaphragm", 7}, {"Covers", 19},
+    {"LongitudinalBars", 20}, {"TransverseBars", 21}, {"AuxiliaryBars", 22},   {"EndCrossBeamBars", 23},
+    {"DiaphragmBars", 24},    {"BearingMesh", 25},
+};
+
+INSTANTIATE_TEST_SUITE_P(Cases, EveryPage, testing::ValuesIn(kPages),
+                         [](const testing::TestParamInfo<SketchRow>& info) { return std::string(info.param.name); });
+
+TEST_F(DeskDraw, PageItemsWithoutAListOrProjectDrawNothing)
+{
+    EXPECT_FALSE(draw.DrawPageItem(CKmPoint3d(0, 0, 0), 26));
+    EXPECT_EQ(db.GetEntityCount(), 0);
+    draw.m_pProject = nullptr;
+    EXPECT_FALSE(draw.DrawPageItem(CKmPoint3d(0, 0, 0), 6));
+}
+
+// The bearing mesh carries the page's symbols of its bar spacing and width.
+TEST_F(DeskDraw, BearingMeshShowsItsSymbols)
+{
+    ASSERT_TRUE(draw.DrawPageItem(CKmPoint3d(0, 0, 0), 25));
+    EXPECT_NE(Item(L"s1"), nullptr);
+    EXPECT_NE(Item(L"s2"), nullptr);
+}
+
+// A zero-block type chosen on the page draws that type's shape, while the
+// project keeps its own.
+TEST_F(DeskDraw, ZeroBlockTypeGivenDrawsThatShape)
+{
+    ASSERT_EQ(project.m_Contour.m_ZeroBlock.m_iZeroBlockType, 0);
+    ASSERT_TRUE(draw.DrawPageItem(CKmPoint3d(0, 0, 0), 6));
+    const int hollow = db.GetEntityCount();
+    ASSERT_TRUE(draw.DrawPageItem(CKmPoint3d(0, 0, 0), 6, 1));
+    const int solid = db.GetEntityCount();
+    EXPECT_GT(solid, 0);
+    EXPECT_NE(solid, hollow) << "the solid block is drawn, not the hollow one";
+    EXPECT_EQ(project.m_Contour.m_ZeroBlock.m_iZeroBlockType, 0);
+    ASSERT_TRUE(draw.DrawPageItem(CKmPoint3d(0, 0, 0), 6, 0));
+    EXPECT_EQ(db.GetEntityCount(), hollow);
 }
 
 } // namespace

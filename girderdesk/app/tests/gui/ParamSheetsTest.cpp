@@ -1,0 +1,264 @@
+// The descriptor-driven sheets as a user runs them on the default project:
+// opened from the project tree (or, for the one without a tree entry, by its
+// command), a value typed into a page's grid and confirmed, then OK hands
+// the copy back and marks the document modified; Cancel leaves the project
+// as it was although the sheet's copy had taken the edit.
+#include "CGirderDeskApp.h"
+#include "CGirderDeskDoc.h"
+#include "CGirderDeskView.h"
+#include "CItemView.h"
+#include "CKgDatabase.h"
+#include "CKgDimension.h"
+#include "CKgSketchItem.h"
+#include "CKgSketchWnd.h"
+#include "CKxGridTabGrid.h"
+#include "CKxGridTabPage.h"
+#include "CKxGridTabSheet.h"
+#include "CKxProject.h"
+#include "CKxProjectFile.h"
+#include "CKxZeroSheet.h"
+#include "CMainFrame.h"
+#include "COutputWnd.h"
+#include "DeskTestEnv.h"
+#include "GirderDeskIds.h"
+#include "RibbonClicks.h"
+#include "Screenshot.h"
+#include "ShownDesk.h"
+#include "Simulate.h"
+
+#include <gtest/gtest.h>
+
+#include <wx/button.h>
+#include <wx/listbox.h>
+#include <wx/notebook.h>
+#include <wx/textctrl.h>
+#include <wx/timer.h>
+#include <wx/uiaction.h>
+
+#include <fstream>
+#include <functional>
+#include <iterator>
+
+namespace
+{
+using deskgui::Settle;
+
+// The descriptor sheet on screen; null when none.
+CKxGridTabSheet* ShownSheet()
+{
+    for (wxWindow* top : wxTopLevelWindows)
+        if (auto* sheet = dynamic_cast<CKxGridTabSheet*>(top); sheet && sheet->IsShownOnScreen())
+            return sheet;
+    return nullptr;
+}
+
+// The dimension text of the sketch item with that key; "(none)" without one.
+std::wstring SketchText(CKgSketchWnd* sketch, const wchar_t* key)
+{
+    for (int i = 0; i < sketch->GetSketchItemCount(); ++i)
+        if (sketch->GetSketchItem(i)->m_key == key)
+        {
+            const wchar_t* t = sketch->GetSketchItem(i)->m_dimension->DimText();
+            return t ? t : L"";
+        }
+    return L"(none)";
+}
+
+class ParamSheets : public testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        path = deskgui::WriteDefaultProject(env.folder / "default.bxp");
+        ASSERT_FALSE(HasFailure());
+        ASSERT_TRUE(desk.Open(wxString(path.str())));
+        frame = desk.frame;
+        deskgui::ShowFrame(frame);
+        doc = dynamic_cast<CGirderDeskDoc*>(desk.manager->GetCurrentDocument());
+        ASSERT_NE(doc, nullptr);
+        ASSERT_FALSE(doc->IsModified());
+    }
+    void TearDown() override
+    {
+        if (desk.manager)
+            desk.manager->Clear(true);
+        if (frame)
+            frame->Destroy();
+        Settle(5);
+    }
+
+    // drive runs inside the sheet's modal loop and must close it: a timer
+    // looks for the sheet, so the click that opens it is handled meanwhile.
+    class SheetDriver : public wxTimer
+    {
+    public:
+        explicit SheetDriver(std::function<void(CKxGridTabSheet&)> drive) : m_drive(std::move(drive)) {}
+        void Notify() override
+        {
+            CKxGridTabSheet* sheet = ShownSheet();
+            if (!sheet || !sheet->IsModal())
+            {
+                if (++m_ticks > 300)
+                {
+                    Stop();
+                    ADD_FAILURE() << "no sheet opened";
+                }
+                return;
+            }
+            Stop();
+            Settle();
+            m_drive(*sheet);
+            if (sheet->IsModal())
+            {
+                ADD_FAILURE() << "the sheet is still open: " << sheet->GetTitle().utf8_string();
+                sheet->EndModal(wxID_CANCEL);
+            }
+        }
+
+    private:
+        std::function<void(CKxGridTabSheet&)> m_drive;
+        int m_ticks = 0;
+    };
+    // A double click on the project tree's entry; the sheet runs inside it.
+    void OpenFromTree(const wchar_t* entry, std::function<void(CKxGridTabSheet&)> drive)
+    {
+        CViewTree* tree = frame->TreePane()->Tree();
+        const wxTreeItemId leaf = frame->TreePane()->FindItem(entry);
+        ASSERT_TRUE(leaf.IsOk()) << CString(entry).ToUtf8();
+        tree->EnsureVisible(leaf);
+        Settle(3);
+        wxRect rect;
+        ASSERT_TRUE(tree->GetBoundingRect(leaf, rect, true));
+        SheetDriver driver(std::move(drive));
+        driver.Start(20);
+        deskgui::Click(tree->ClientToScreen(rect.GetPosition() + wxSize(rect.width / 2, rect.height / 2)), true);
+        Settle();
+        driver.Stop();
+    }
+    // The command sent as the menu does.
+    void OpenByCommand(int id, std::function<void(CKxGridTabSheet&)> drive)
+    {
+        SheetDriver driver(std::move(drive));
+        driver.Start(20);
+        wxCommandEvent command(wxEVT_MENU, id);
+        frame->ProcessWindowEvent(command);
+        Settle();
+        driver.Stop();
+    }
+
+    // Types text into a row of the page's grid and confirms it with Enter.
+    static void Type(CKxGridTabPage* page, const wchar_t* row, const wchar_t* text)
+    {
+        CKxGridTabGrid* grid = page->Grid();
+        wxPGProperty* property = grid->PropertyOf(grid->Rows().FindRow(row));
+        ASSERT_NE(property, nullptr) << CString(row).ToUtf8();
+        grid->EnsureVisible(property);
+        grid->SelectProperty(property, true);
+        Settle();
+        auto* editor = dynamic_cast<wxTextCtrl*>(grid->GetEditorControl());
+        ASSERT_NE(editor, nullptr);
+        MovePointerOnto(editor);
+        editor->SetFocus();
+        editor->SelectAll();
+        Settle();
+        wxUIActionSimulator sim;
+        sim.Text(wxString(text).utf8_str());
+        Settle(3);
+        sim.Char(WXK_RETURN);
+        Settle();
+    }
+    static std::wstring RowText(CKxGridTabPage* page, const wchar_t* row)
+    {
+        CKxGridTabGrid* grid = page->Grid();
+        wxPGProperty* property = grid->PropertyOf(grid->Rows().FindRow(row));
+        return property ? property->GetValueAsString().ToStdWstring() : L"(none)";
+    }
+    static void Press(CKxGridTabSheet& sheet, int id)
+    {
+        auto* button = dynamic_cast<wxButton*>(sheet.FindWindow(id));
+        ASSERT_NE(button, nullptr);
+        ClickOn(button);
+        Settle();
+    }
+
+    // The project as its file holds it: equal bytes, equal project.
+    std::string ProjectBytes()
+    {
+        const std::filesystem::path file = env.folder / "snapshot.bxp";
+        CKxProject copy = doc->Project();
+        EXPECT_EQ(CKxProjectFile::WriteFile(CString::FromUtf8(file.string()), &copy), CKxProjectFile::FileOk);
+        std::ifstream in(file, std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), {});
+    }
+
+    DeskTestEnv env;
+    CString path;
+    CKxDeskWindows desk;
+    CMainFrame* frame = nullptr;
+    CGirderDeskDoc* doc = nullptr;
+};
+
+TEST_F(ParamSheets, ZeroBlockValueTypedThenOkReachesTheProject)
+{
+    frame->OutputPane()->CheckList()->Clear();
+    OpenFromTree(L"墩顶零号块",
+                 [](CKxGridTabSheet& sheet)
+                 {
+                     EXPECT_EQ(sheet.GetTitle(), L"零号块构造");
+                     ASSERT_EQ(sheet.GetPageCount(), 1);
+                     EXPECT_EQ(sheet.TabCtrl()->GetPageText(0), L"零号块");
+                     CKxGridTabPage* page = sheet.GetPage(0);
+                     EXPECT_TRUE(page->IsShownOnScreen());
+                     ASSERT_NE(page->SketchWnd(), nullptr);
+                     EXPECT_GT(page->SketchWnd()->Database()->GetEntityCount(), 0) << "the sketch is drawn";
+                     EXPECT_EQ(SketchText(page->SketchWnd(), L"h0"), L"h0") << "symbols until a value changes";
+                     EXPECT_EQ(RowText(page, L"零号块轮廓/顶板厚度"), L"0.5");
+                     SaveScreenshot(&sheet, "opened");
+                     Type(page, L"零号块轮廓/顶板厚度", L"0.65");
+                     EXPECT_EQ(RowText(page, L"零号块轮廓/顶板厚度"), L"0.65");
+                     EXPECT_EQ(SketchText(page->SketchWnd(), L"h0"), L"0.65") << "redrawn with the copy's values";
+                     SaveScreenshot(&sheet, "top_thickness_typed");
+                     Press(sheet, wxID_OK);
+                 });
+    EXPECT_EQ(ShownSheet(), nullptr);
+    EXPECT_DOUBLE_EQ(doc->Project().m_Contour.m_ZeroBlock.m_dTopThick, 0.65);
+    EXPECT_TRUE(doc->IsModified());
+    EXPECT_GT(frame->OutputPane()->CheckList()->GetCount(), 0u) << "the check report is refilled";
+}
+
+TEST_F(ParamSheets, ZeroBlockCancelLeavesTheProject)
+{
+    const std::string before = ProjectBytes();
+    OpenFromTree(L"墩顶零号块",
+                 [](CKxGridTabSheet& sheet)
+                 {
+                     auto* zero = dynamic_cast<CKxZeroSheet*>(&sheet);
+                     ASSERT_NE(zero, nullptr);
+                     CKxGridTabPage* page = sheet.GetPage(0);
+                     const int hollow = page->SketchWnd()->Database()->GetEntityCount();
+                     Type(page, L"零号块轮廓/顶板厚度", L"0.9");
+                     EXPECT_DOUBLE_EQ(zero->m_objZeroBlock.m_dTopThick, 0.9) << "the copy takes the edit at once";
+                     EXPECT_EQ(page->SketchWnd()->Database()->GetEntityCount(), hollow);
+                     CKxGridTabGrid* grid = page->Grid();
+                     grid->ChangePropertyValue(grid->PropertyOf(grid->Rows().FindRow(L"零号块轮廓/零号块类型")),
+                                               wxString(L"实心截面"));
+                     Settle();
+                     EXPECT_EQ(zero->m_objZeroBlock.m_iZeroBlockType, 1);
+                     EXPECT_NE(page->SketchWnd()->Database()->GetEntityCount(), hollow) << "the solid block drawn";
+                     SaveScreenshot(&sheet, "solid_chosen");
+                     Press(sheet, wxID_CANCEL);
+                 });
+    EXPECT_EQ(ShownSheet(), nullptr);
+    EXPECT_EQ(doc->Project().m_Contour.m_ZeroBlock.m_iZeroBlockType, 0);
+    EXPECT_TRUE(ProjectBytes() == before);
+    EXPECT_FALSE(doc->IsModified());
+}
+
+TEST_F(ParamSheets, ZeroBlockOkWithoutChangeStillMarksModified)
+{
+    const std::string before = ProjectBytes();
+    OpenByCommand(kIdZeroBlockSheet, [](CKxGridTabSheet& sheet) { Press(sheet, wxID_OK); });
+    EXPECT_TRUE(ProjectBytes() == before);
+    EXPECT_TRUE(doc->IsModified());
+}
+} // namespace
