@@ -233,6 +233,15 @@ TEST_F(DeskDraw, BearingMeshShowsItsSymbols)
     EXPECT_NE(Item(L"s2"), nullptr);
 }
 
+// The end cross-beam bars carry the page's spacing symbols.
+TEST_F(DeskDraw, EndCrossBeamShowsItsSymbols)
+{
+    Draw(23);
+    EXPECT_NE(Item(L"s1"), nullptr);
+    ASSERT_TRUE(draw.DrawPageItem(CKmPoint3d(0, 0, 0), 23));
+    EXPECT_NE(Item(L"s1"), nullptr);
+}
+
 // A zero-block type chosen on the page draws that type's shape, while the
 // project keeps its own.
 TEST_F(DeskDraw, ZeroBlockTypeGivenDrawsThatShape)

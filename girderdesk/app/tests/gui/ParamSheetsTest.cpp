@@ -38,6 +38,8 @@
 #include <fstream>
 #include <functional>
 #include <iterator>
+#include <string>
+#include <vector>
 
 namespace
 {
@@ -260,5 +262,185 @@ TEST_F(ParamSheets, ZeroBlockOkWithoutChangeStillMarksModified)
     OpenByCommand(kIdZeroBlockSheet, [](CKxGridTabSheet& sheet) { Press(sheet, wxID_OK); });
     EXPECT_TRUE(ProjectBytes() == before);
     EXPECT_TRUE(doc->IsModified());
+}
+
+// One sheet of the table: where it is opened, what it shows, and a value
+// typed on one of its pages with the project field that takes it on OK.
+struct SheetRow
+{
+    const char* name;
+    const wchar_t* treeEntry; // null: opened by its command only
+    int command;
+    const wchar_t* title;
+    std::vector<const wchar_t*> tabs;
+    int page; // the page edited, -1 for none
+    const wchar_t* row;
+    const wchar_t* typed;
+    double (*field)(const CKxProject&);
+    double expected;
+};
+
+class EverySheet : public ParamSheets, public testing::WithParamInterface<SheetRow>
+{
+protected:
+    void Open(std::function<void(CKxGridTabSheet&)> drive)
+    {
+        if (GetParam().treeEntry)
+            OpenFromTree(GetParam().treeEntry, std::move(drive));
+        else
+            OpenByCommand(GetParam().command, std::move(drive));
+    }
+    // Checks what the sheet shows, types the row's value (its page chosen
+    // first, then the first tab again, so the edit is on a page left), and
+    // saves a screenshot of every page.
+    static void ShowAndEdit(CKxGridTabSheet& sheet, const std::string& shot)
+    {
+        const SheetRow& r = GetParam();
+        EXPECT_EQ(sheet.GetTitle(), wxString(r.title));
+        ASSERT_EQ(sheet.GetPageCount(), static_cast<int>(r.tabs.size()));
+        ASSERT_EQ(sheet.TabCtrl()->GetPageCount(), r.tabs.size());
+        for (size_t i = 0; i < r.tabs.size(); ++i)
+            EXPECT_EQ(sheet.TabCtrl()->GetPageText(i), wxString(r.tabs[i]));
+        if (r.tabs.empty())
+        {
+            SaveScreenshot(&sheet, shot);
+            return;
+        }
+        EXPECT_EQ(sheet.TabCtrl()->GetSelection(), 0);
+        EXPECT_TRUE(sheet.GetPage(0)->IsShownOnScreen()) << "the first tab is shown at once";
+        for (int i = static_cast<int>(r.tabs.size()) - 1; i >= 0; --i)
+        {
+            sheet.TabCtrl()->SetSelection(static_cast<size_t>(i));
+            Settle();
+            CKxGridTabPage* page = sheet.GetPage(i);
+            EXPECT_TRUE(page->IsShownOnScreen());
+            EXPECT_GT(page->Grid()->Rows().GetRowCount(), 0);
+            ASSERT_NE(page->SketchWnd(), nullptr);
+            EXPECT_GT(page->SketchWnd()->Database()->GetEntityCount(), 0) << "page " << i << " has a sketch";
+            SaveScreenshot(&sheet, shot + "_page" + std::to_string(i));
+            if (i == r.page)
+            {
+                Type(page, r.row, r.typed);
+                EXPECT_EQ(RowText(page, r.row), std::wstring(r.typed));
+            }
+        }
+    }
+};
+
+TEST_P(EverySheet, OkHandsTheEditBack)
+{
+    frame->OutputPane()->CheckList()->Clear();
+    Open(
+        [](CKxGridTabSheet& sheet)
+        {
+            ShowAndEdit(sheet, "ok");
+            Press(sheet, wxID_OK);
+        });
+    EXPECT_EQ(ShownSheet(), nullptr);
+    if (GetParam().field)
+        EXPECT_DOUBLE_EQ(GetParam().field(doc->Project()), GetParam().expected);
+    EXPECT_TRUE(doc->IsModified()) << "OK counts as a change";
+    EXPECT_GT(frame->OutputPane()->CheckList()->GetCount(), 0u);
+}
+
+TEST_P(EverySheet, CancelLeavesTheProject)
+{
+    const std::string before = ProjectBytes();
+    Open(
+        [](CKxGridTabSheet& sheet)
+        {
+            ShowAndEdit(sheet, "cancel");
+            Press(sheet, wxID_CANCEL);
+        });
+    EXPECT_EQ(ShownSheet(), nullptr);
+    EXPECT_TRUE(ProjectBytes() == before);
+    EXPECT_FALSE(doc->IsModified());
+}
+
+const SheetRow kSheets[] = {
+    {"SideSpanCast",
+     L"边跨现浇段",
+     kIdSideCastSheet,
+     L"边跨现浇段",
+     {L"现浇段"},
+     0,
+     L"端横梁/横梁宽度",
+     L"2.2",
+     [](const CKxProject& p) { return p.m_Contour.m_SideSpanCast.m_dCrossBeamWidth; },
+     2.2},
+    {"MidSpanDiaphragm",
+     L"跨中横隔板",
+     kIdMidSpanDiapSheet,
+     L"跨中横隔板设置",
+     {L"横隔板"},
+     0,
+     L"横隔板信息/跨中横隔板宽度",
+     L"0.45",
+     [](const CKxProject& p) { return p.m_Contour.m_MidSpanDiaphragm.m_dWidth; },
+     0.45},
+    {"SteelPublic",
+     L"梁段等钢筋",
+     kIdSteelPublicSheet,
+     L"钢筋公用设置",
+     {L"保护层", L"纵向钢筋", L"横向钢筋", L"其他钢筋"},
+     0,
+     L"通用/顶板顶层",
+     L"45",
+     [](const CKxProject& p) { return p.m_Steel.m_SteelGeneral.m_Protection.m_dTopSlabTopCover; },
+     45.0},
+    {"SteelPublicPageLeft",
+     L"梁段等钢筋",
+     kIdSteelPublicSheet,
+     L"钢筋公用设置",
+     {L"保护层", L"纵向钢筋", L"横向钢筋", L"其他钢筋"},
+     3,
+     L"钢筋网信息/钢筋间距",
+     L"0.15",
+     [](const CKxProject& p) { return p.m_Steel.m_SteelGeneral.m_Fabric.m_dSpace; },
+     0.15},
+    {"SteelCast", nullptr, kIdSteelCastSheet, L"现浇段钢筋", {}, -1, nullptr, nullptr, nullptr, 0.0},
+    {"SteelEnd",
+     L"端横梁钢筋",
+     kIdSteelEndSheet,
+     L"端横梁钢筋设置",
+     {L"端横梁"},
+     0,
+     L"支座钢筋网/钢筋间距",
+     L"0.12",
+     [](const CKxProject& p) { return p.m_Steel.m_SteelCross.m_SupportSteelNet.m_dSpace; },
+     0.12},
+    {"SteelMid",
+     L"横隔板钢筋",
+     kIdSteelMidSheet,
+     L"跨中横隔板钢筋设置",
+     {L"横隔板"},
+     0,
+     L"钢筋间距/竖筋间距",
+     L"0.2",
+     [](const CKxProject& p) { return p.m_Steel.m_DiaphragmSteel.m_dVertTransSpace; },
+     0.2},
+    {"SteelSet",
+     L"支座钢筋网",
+     kIdSteelSetSheet,
+     L"零号块支座钢筋网设置",
+     {L"钢筋网"},
+     0,
+     L"支座钢筋网/钢筋间距",
+     L"0.12",
+     [](const CKxProject& p) { return p.m_Steel.m_SupportSteelNet.m_dSpace; },
+     0.12},
+};
+
+INSTANTIATE_TEST_SUITE_P(Sheets, EverySheet, testing::ValuesIn(kSheets),
+                         [](const testing::TestParamInfo<SheetRow>& info) { return std::string(info.param.name); });
+
+// The zero-block rebar command has no sheet and stays disabled.
+TEST_F(ParamSheets, ZeroBlockRebarCommandStaysDisabled)
+{
+    wxUpdateUIEvent update(kIdZeroSteelSheet);
+    update.SetEventObject(frame);
+    frame->ProcessWindowEvent(update);
+    EXPECT_TRUE(update.GetSetEnabled());
+    EXPECT_FALSE(update.GetEnabled());
 }
 } // namespace
