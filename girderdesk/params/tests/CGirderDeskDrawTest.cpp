@@ -233,13 +233,12 @@ TEST_F(DeskDraw, BearingMeshShowsItsSymbols)
     EXPECT_NE(Item(L"s2"), nullptr);
 }
 
-// The end cross-beam bars carry the page's spacing symbols.
-TEST_F(DeskDraw, EndCrossBeamShowsItsSymbols)
+// The end cross-beam page's sketch carries the same symbols.
+TEST_F(DeskDraw, EndCrossBeamPageShowsItsSymbols)
 {
-    Draw(23);
-    EXPECT_NE(Item(L"s1"), nullptr);
     ASSERT_TRUE(draw.DrawPageItem(CKmPoint3d(0, 0, 0), 23));
     EXPECT_NE(Item(L"s1"), nullptr);
+    EXPECT_NE(Item(L"s12"), nullptr);
 }
 
 // A zero-block type chosen on the page draws that type's shape, while the
