@@ -71,6 +71,17 @@ bool CGirderDeskView::OnCreate(wxDocument* doc, long flags)
     m_draw.m_pProject = m_pProject;
     m_draw.InitDrawCondition();
     // The sketch window follows the client area.
+    // The sketch reports a dimension value edited by its user.
+    host->Bind(
+        KG_EVT_NOTIFY,
+        [this](CKgNotifyEvent& event)
+        {
+            if (event.Code() == kKgNotifyDimensionEdited)
+                OnSketchValueEdited();
+            else
+                event.Skip();
+        },
+        kIdSketchWnd);
     host->Bind(wxEVT_SIZE,
                [this, host](wxSizeEvent& event)
                {
@@ -137,6 +148,21 @@ void CGirderDeskView::OnProjectItemChanged(int item, int zoom)
 void CGirderDeskView::OnPropertyValueChanged(int zoom)
 {
     OnProjectItemChanged(0, zoom);
+    NotifyProjectChanged(true);
+}
+
+void CGirderDeskView::OnSketchValueEdited()
+{
+    if (!m_sketchWnd)
+        return;
+    double scale = -1.0;
+    m_draw.DrawItem(CKmPoint3d(0, 0, 0), m_nCurrentItem, &scale);
+    if (g_pPropertiesWnd)
+    {
+        g_pPropertiesWnd->Grid()->AttachValuesToSketch();
+        g_pPropertiesWnd->Grid()->RefreshValues();
+    }
+    m_sketchWnd->ZoomAll();
     NotifyProjectChanged(true);
 }
 

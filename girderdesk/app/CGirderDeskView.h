@@ -34,6 +34,10 @@ public:
     // A value edited in the properties pane: redrawn as for item 0, then the
     // project is marked modified and the check report refilled.
     void OnPropertyValueChanged(int zoom);
+    // A value edited in the sketch: the current item redrawn, the pane's
+    // rows bound to it again and showing the fields, zoomed to the extents,
+    // the project marked modified and the check report refilled.
+    void OnSketchValueEdited();
     // Marks the document modified when asked and refills the report.
     void NotifyProjectChanged(bool modified);
 

@@ -2,13 +2,16 @@
 // opened from the project tree (or, for the one without a tree entry, by its
 // command), a value typed into a page's grid and confirmed, then OK hands
 // the copy back and marks the document modified; Cancel leaves the project
-// as it was although the sheet's copy had taken the edit.
+// as it was although the sheet's copy had taken the edit. And a dimension
+// value edited in the main view's sketch, which redraws, refills the
+// properties pane and marks the document modified.
 #include "CGirderDeskApp.h"
 #include "CGirderDeskDoc.h"
 #include "CGirderDeskView.h"
 #include "CItemView.h"
 #include "CKgDatabase.h"
 #include "CKgDimension.h"
+#include "CKgEditValueDlg.h"
 #include "CKgSketchItem.h"
 #include "CKgSketchWnd.h"
 #include "CKxGridTabGrid.h"
@@ -19,6 +22,8 @@
 #include "CKxZeroSheet.h"
 #include "CMainFrame.h"
 #include "COutputWnd.h"
+#include "CPictView.h"
+#include "CPropertiesWnd.h"
 #include "DeskTestEnv.h"
 #include "GirderDeskIds.h"
 #include "RibbonClicks.h"
@@ -29,6 +34,7 @@
 #include <gtest/gtest.h>
 
 #include <wx/button.h>
+#include <wx/glcanvas.h>
 #include <wx/listbox.h>
 #include <wx/notebook.h>
 #include <wx/textctrl.h>
@@ -442,5 +448,88 @@ TEST_F(ParamSheets, ZeroBlockRebarCommandStaysDisabled)
     frame->ProcessWindowEvent(update);
     EXPECT_TRUE(update.GetSetEnabled());
     EXPECT_FALSE(update.GetEnabled());
+}
+
+// The value dialog of the sketch answered by a timer: the text typed, OK.
+class ValueDialogDriver : public wxTimer
+{
+public:
+    explicit ValueDialogDriver(const char* text) : m_text(text) {}
+    void Notify() override
+    {
+        CKgEditValueDlg* dialog = nullptr;
+        for (wxWindow* top : wxTopLevelWindows)
+            if (auto* d = dynamic_cast<CKgEditValueDlg*>(top); d && d->IsModal())
+                dialog = d;
+        if (!dialog)
+            return;
+        Stop();
+        seen = true;
+        Settle();
+        TypeInto(dialog->Edit());
+        dialog->EndModal(wxID_OK);
+    }
+    bool seen = false;
+
+private:
+    void TypeInto(wxTextCtrl* edit)
+    {
+        MovePointerOnto(edit);
+        edit->SetFocus();
+        edit->SelectAll();
+        Settle(3);
+        wxUIActionSimulator sim;
+        sim.Text(m_text);
+        Settle(3);
+    }
+    const char* m_text;
+};
+
+TEST_F(ParamSheets, DimensionValueEditedInTheSketchRedrawsAndMarksModified)
+{
+    // The standard section chosen in the picture pane: "W" shows the deck width.
+    CPictView* pictures = frame->PicturePane();
+    const wxTreeItemId picture = pictures->FindItem(L"标准横断面");
+    ASSERT_TRUE(picture.IsOk());
+    wxRect rect;
+    pictures->Tree()->EnsureVisible(picture);
+    Settle();
+    ASSERT_TRUE(pictures->Tree()->GetBoundingRect(picture, rect, true));
+    deskgui::Click(pictures->Tree()->ClientToScreen(rect.GetPosition() + wxSize(rect.width / 2, rect.height / 2)),
+                   true);
+    ASSERT_EQ(g_pMainView->CurrentItem(), 3);
+    CKgSketchWnd* sketch = g_pMainView->SketchWnd();
+    EXPECT_EQ(SketchText(sketch, L"W"), L"11.75");
+    CKxGridTabGrid* grid = frame->PropertiesPane()->Grid();
+    const int row = grid->Rows().FindRow(L"断面轮廓/顶板宽度");
+    ASSERT_GE(row, 0);
+
+    // The pixel of W's text: the view maps pixels to the world linearly.
+    CKgDimension* dimension = nullptr;
+    for (int i = 0; i < sketch->GetSketchItemCount(); ++i)
+        if (sketch->GetSketchItem(i)->m_key == L"W")
+            dimension = sketch->GetSketchItem(i)->m_dimension;
+    ASSERT_NE(dimension, nullptr);
+    const CKmPoint3d at = dimension->Text().TextPosition();
+    const CKmPoint3d origin = sketch->GetViewPoint(CPoint(0, 0));
+    const CKmPoint3d unit = sketch->GetViewPoint(CPoint(100, 100));
+    const wxPoint pixel(static_cast<int>((at.x - origin.x) / (unit.x - origin.x) * 100.0 + 0.5),
+                        static_cast<int>((at.y - origin.y) / (unit.y - origin.y) * 100.0 + 0.5));
+    wxWindow* canvas = frame->ViewHost()->FindWindow(kIdSketchWnd);
+    ASSERT_NE(canvas, nullptr);
+
+    frame->OutputPane()->CheckList()->Clear();
+    ValueDialogDriver driver("12.5");
+    driver.Start(20);
+    deskgui::Click(canvas->ClientToScreen(pixel + wxSize(2, -2)), true);
+    Settle();
+    driver.Stop();
+    ASSERT_TRUE(driver.seen) << "the sketch's value dialog did not open at " << pixel.x << "," << pixel.y;
+    EXPECT_DOUBLE_EQ(doc->Project().m_Contour.m_BoxGriderSection.m_dTopWidth, 12.5);
+    EXPECT_EQ(SketchText(sketch, L"W"), L"12.5") << "redrawn and bound again";
+    EXPECT_EQ(grid->PropertyOf(row)->GetValueAsString(), L"12.5") << "the pane shows the field";
+    EXPECT_TRUE(doc->IsModified());
+    EXPECT_GT(frame->OutputPane()->CheckList()->GetCount(), 0u);
+    SaveScreenshot(frame, "deck_width_edited");
 }
 } // namespace
