@@ -19,10 +19,12 @@
 
 #include <gtest/gtest.h>
 
+#include <wx/dialog.h>
 #include <wx/listbox.h>
 #include <wx/ribbon/bar.h>
 #include <wx/ribbon/buttonbar.h>
 #include <wx/ribbon/page.h>
+#include <wx/timer.h>
 #include <wx/uiaction.h>
 #include <wx/utils.h>
 
@@ -92,6 +94,22 @@ TEST_F(MainWindow, ShowsBothCategoriesFourPanesTreeAndReport)
     SaveScreenshot(frame, "main");
 }
 
+// Ends each modal dialog that opens with Cancel and keeps its title.
+class ModalCanceller : public wxTimer
+{
+public:
+    void Notify() override
+    {
+        for (wxWindow* top : wxTopLevelWindows)
+            if (auto* dialog = dynamic_cast<wxDialog*>(top); dialog && dialog->IsModal())
+            {
+                titles.push_back(dialog->GetTitle());
+                dialog->EndModal(wxID_CANCEL);
+            }
+    }
+    std::vector<wxString> titles;
+};
+
 TEST_F(MainWindow, DoubleClickOnALeafSendsItsCommandAGroupNone)
 {
     std::vector<int> commands;
@@ -104,16 +122,23 @@ TEST_F(MainWindow, DoubleClickOnALeafSendsItsCommandAGroupNone)
     EXPECT_EQ(CItemView::CommandOf(tree, leaf), 32862u);
     wxRect rect;
     ASSERT_TRUE(tree->GetBoundingRect(leaf, rect, true));
+    // The view takes the command before the frame and runs its sheet.
+    ModalCanceller canceller;
+    canceller.Start(20);
     Click(tree->ClientToScreen(rect.GetPosition() + wxSize(rect.width / 2, rect.height / 2)), true);
-    EXPECT_EQ(commands, std::vector<int>{32862});
+    EXPECT_EQ(canceller.titles, std::vector<wxString>{L"跨中横隔板设置"});
+    EXPECT_TRUE(commands.empty() || commands == std::vector<int>{32862});
     EXPECT_EQ(tree->GetSelection(), leaf);
 
     const wxTreeItemId group = frame->TreePane()->FindItem(L"预筋钢束");
     ASSERT_TRUE(tree->IsExpanded(group));
     ASSERT_TRUE(tree->GetBoundingRect(group, rect, true));
+    const std::vector<int> before = commands;
     Click(tree->ClientToScreen(rect.GetPosition() + wxSize(rect.width / 2, rect.height / 2)), true);
-    EXPECT_EQ(commands, std::vector<int>{32862}); // nothing sent
-    EXPECT_FALSE(tree->IsExpanded(group));        // the tree's own double click
+    canceller.Stop();
+    EXPECT_EQ(commands, before); // nothing sent
+    EXPECT_EQ(canceller.titles.size(), 1u);
+    EXPECT_FALSE(tree->IsExpanded(group)); // the tree's own double click
     SaveScreenshot(frame->TreePane(), "tree");
 }
 
