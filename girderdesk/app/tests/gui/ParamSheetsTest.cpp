@@ -24,7 +24,7 @@
 #include "COutputWnd.h"
 #include "CPictView.h"
 #include "CPropertiesWnd.h"
-#include "DeskTestEnv.h"
+#include "DefaultDesk.h"
 #include "GirderDeskIds.h"
 #include "RibbonClicks.h"
 #include "Screenshot.h"
@@ -72,27 +72,15 @@ std::wstring SketchText(CKgSketchWnd* sketch, const wchar_t* key)
     return L"(none)";
 }
 
-class ParamSheets : public testing::Test
+class ParamSheets : public deskgui::DefaultDesk
 {
 protected:
     void SetUp() override
     {
-        path = deskgui::WriteDefaultProject(env.folder / "default.bxp");
-        ASSERT_FALSE(HasFailure());
-        ASSERT_TRUE(desk.Open(wxString(path.str())));
-        frame = desk.frame;
-        deskgui::ShowFrame(frame);
-        doc = dynamic_cast<CGirderDeskDoc*>(desk.manager->GetCurrentDocument());
-        ASSERT_NE(doc, nullptr);
+        DefaultDesk::SetUp();
+        if (HasFatalFailure())
+            return;
         ASSERT_FALSE(doc->IsModified());
-    }
-    void TearDown() override
-    {
-        if (desk.manager)
-            desk.manager->Clear(true);
-        if (frame)
-            frame->Destroy();
-        Settle(5);
     }
 
     // drive runs inside the sheet's modal loop and must close it: a timer
@@ -130,16 +118,11 @@ protected:
     // A double click on the project tree's entry; the sheet runs inside it.
     void OpenFromTree(const wchar_t* entry, std::function<void(CKxGridTabSheet&)> drive)
     {
-        CViewTree* tree = frame->TreePane()->Tree();
-        const wxTreeItemId leaf = frame->TreePane()->FindItem(entry);
-        ASSERT_TRUE(leaf.IsOk()) << CString(entry).ToUtf8();
-        tree->EnsureVisible(leaf);
-        Settle(3);
-        wxRect rect;
-        ASSERT_TRUE(tree->GetBoundingRect(leaf, rect, true));
         SheetDriver driver(std::move(drive));
         driver.Start(20);
-        deskgui::Click(tree->ClientToScreen(rect.GetPosition() + wxSize(rect.width / 2, rect.height / 2)), true);
+        DoubleClickLeaf(entry);
+        if (HasFatalFailure())
+            return;
         Settle();
         driver.Stop();
     }
@@ -198,12 +181,6 @@ protected:
         std::ifstream in(file, std::ios::binary);
         return std::string(std::istreambuf_iterator<char>(in), {});
     }
-
-    DeskTestEnv env;
-    CString path;
-    CKxDeskWindows desk;
-    CMainFrame* frame = nullptr;
-    CGirderDeskDoc* doc = nullptr;
 };
 
 TEST_F(ParamSheets, ZeroBlockValueTypedThenOkReachesTheProject)

@@ -12,6 +12,7 @@
 #include "CKxSystem.h"
 #include "CMainFrame.h"
 #include "CodePage.h"
+#include "DefaultDesk.h"
 #include "DeskTestEnv.h"
 #include "GirderDeskIds.h"
 #include "MessageSink.h"
@@ -40,33 +41,8 @@
 
 namespace
 {
-// The window of that id and type in a dialog on screen; null when none.
-template <class T>
-T* FindShownWindow(int id)
-{
-    // Looked for inside the dialogs: the main view has ids of its own.
-    for (wxWindow* top : wxTopLevelWindows)
-    {
-        if (!dynamic_cast<wxDialog*>(top))
-            continue;
-        if (auto* window = dynamic_cast<T*>(wxWindow::FindWindowById(id, top)); window && window->IsShownOnScreen())
-            return window;
-    }
-    return nullptr;
-}
-
-// The window of that id once it is on screen (null after about 4 s).
-template <class T>
-T* WaitForWindow(int id)
-{
-    for (int i = 0; i < 200; ++i)
-    {
-        if (T* window = FindShownWindow<T>(id))
-            return window;
-        Settle(1);
-    }
-    return nullptr;
-}
+using deskgui::FindShownWindow;
+using deskgui::WaitForWindow;
 
 wxTreeItemId FindNode(wxTreeCtrl* tree, const wxString& text)
 {
@@ -162,26 +138,7 @@ protected:
 
     // Sends the command as the ribbon does; drive runs inside the modal loop
     // of the dialog it opens.
-    void RunCommand(int id, std::function<void()> drive)
-    {
-        frame->CallAfter(
-            [drive]
-            {
-                drive();
-                // A driver that could not close its dialog fails instead of hanging.
-                for (wxWindow* window : wxTopLevelWindows)
-                {
-                    if (auto* dialog = dynamic_cast<wxDialog*>(window); dialog && dialog->IsModal())
-                    {
-                        ADD_FAILURE() << "a dialog is still open: " << dialog->GetTitle().utf8_string();
-                        dialog->EndModal(wxID_CANCEL);
-                    }
-                }
-            });
-        wxCommandEvent command(wxEVT_MENU, id);
-        frame->ProcessWindowEvent(command);
-        Settle();
-    }
+    void RunCommand(int id, std::function<void()> drive) { deskgui::RunCommand(frame, id, std::move(drive)); }
 
     // 32799 with the text height typed (nothing typed: an unchanged OK).
     void EditTextHeight(const wxString& text, const std::string& shot)

@@ -7,9 +7,7 @@
 #include "CGirderDeskView.h"
 #include "CItemView.h"
 #include "CMainFrame.h"
-#include "DeskTestEnv.h"
-#include "MessageSink.h"
-#include "ShownDesk.h"
+#include "DefaultDesk.h"
 #include "Simulate.h"
 
 #include <gtest/gtest.h>
@@ -25,32 +23,8 @@
 
 namespace sheetgui
 {
-// The window of that id and type in a dialog on screen; null when none.
-template <class T>
-T* FindShownWindow(int id)
-{
-    for (wxWindow* top : wxTopLevelWindows)
-    {
-        if (!dynamic_cast<wxDialog*>(top))
-            continue;
-        if (auto* window = dynamic_cast<T*>(wxWindow::FindWindowById(id, top)); window && window->IsShownOnScreen())
-            return window;
-    }
-    return nullptr;
-}
-
-// The window of that id once it is on screen (null after about 4 s).
-template <class T>
-T* WaitForWindow(int id)
-{
-    for (int i = 0; i < 200; ++i)
-    {
-        if (T* window = FindShownWindow<T>(id))
-            return window;
-        ::Settle(1);
-    }
-    return nullptr;
-}
+using deskgui::FindShownWindow;
+using deskgui::WaitForWindow;
 
 // Types text into an edit as a user does: pointer onto it, all selected,
 // the keys, the events let run.
@@ -82,44 +56,14 @@ inline void ClickTab(wxNotebook* tabs, size_t page)
     ADD_FAILURE() << "no tab " << page;
 }
 
-class SheetDesk : public testing::Test
+class SheetDesk : public deskgui::DefaultDesk
 {
 protected:
-    void SetUp() override
-    {
-        path = deskgui::WriteDefaultProject(env.folder / "default.bxp");
-        ASSERT_FALSE(HasFailure());
-        ASSERT_TRUE(desk.Open(wxString(path.str())));
-        frame = desk.frame;
-        deskgui::ShowFrame(frame);
-        doc = dynamic_cast<CGirderDeskDoc*>(desk.manager->GetCurrentDocument());
-        ASSERT_NE(doc, nullptr);
-        m_scoped = std::make_unique<CScopedMessageSink>(sink);
-    }
-    void TearDown() override
-    {
-        m_scoped.reset();
-        if (doc)
-            doc->Modify(false); // closed without the question to save
-        if (desk.manager)
-            desk.manager->Clear(true);
-        if (frame)
-            frame->Destroy();
-        ::Settle(5);
-    }
-
     // Double-clicks the tree's leaf. Once a window of id readyId is on
     // screen, drive runs inside the modal loop of the sheet and must close it
     // (a timer looks for it: the sheet's loop starts inside the click).
     void OpenFromTree(const wchar_t* leaf, int readyId, std::function<void()> drive)
     {
-        CViewTree* tree = frame->TreePane()->Tree();
-        const wxTreeItemId item = frame->TreePane()->FindItem(leaf);
-        ASSERT_TRUE(item.IsOk());
-        tree->EnsureVisible(item);
-        ::Settle(3);
-        wxRect rect;
-        ASSERT_TRUE(tree->GetBoundingRect(item, rect, true));
         bool driven = false;
         int ticks = 0;
         wxTimer poll;
@@ -139,7 +83,9 @@ protected:
                       CloseLeftDialogs();
                   });
         poll.Start(50);
-        deskgui::Click(tree->ClientToScreen(rect.GetPosition() + wxSize(rect.width / 2, rect.height / 2)), true);
+        DoubleClickLeaf(leaf);
+        if (HasFatalFailure())
+            return;
         for (int i = 0; i < 250 && poll.IsRunning(); ++i)
             ::Settle(1);
         poll.Stop();
@@ -148,18 +94,7 @@ protected:
         CloseLeftDialogs();
     }
 
-    // A driver that could not close its dialog fails instead of hanging.
-    static void CloseLeftDialogs()
-    {
-        for (wxWindow* window : wxTopLevelWindows)
-        {
-            if (auto* dialog = dynamic_cast<wxDialog*>(window); dialog && dialog->IsModal())
-            {
-                ADD_FAILURE() << "a dialog is still open: " << dialog->GetTitle().utf8_string();
-                dialog->EndModal(wxID_CANCEL);
-            }
-        }
-    }
+    static void CloseLeftDialogs() { deskgui::CloseLeftDialogs(); }
 
     // The sheet that holds the window, moved to a fixed place.
     static wxDialog* SheetOf(wxWindow* window)
@@ -172,15 +107,5 @@ protected:
         }
         return dialog;
     }
-
-    CKxProject& Project() { return doc->Project(); }
-
-    DeskTestEnv env;
-    CString path;
-    CKxDeskWindows desk;
-    CMainFrame* frame = nullptr;
-    CGirderDeskDoc* doc = nullptr;
-    CRecordingMessageSink sink;
-    std::unique_ptr<CScopedMessageSink> m_scoped;
 };
 } // namespace sheetgui

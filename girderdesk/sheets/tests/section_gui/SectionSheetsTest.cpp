@@ -19,11 +19,9 @@
 #include "CKxStandardSectionSheet.h"
 #include "CKxWebThickPage.h"
 #include "CMainFrame.h"
-#include "DeskTestEnv.h"
+#include "DefaultDesk.h"
 #include "GirderDeskIds.h"
-#include "MessageSink.h"
 #include "Screenshot.h"
-#include "ShownDesk.h"
 #include "Simulate.h"
 
 #include <gtest/gtest.h>
@@ -93,62 +91,7 @@ void ChooseTab(wxNotebook* tab, int page)
     Settle();
 }
 
-class SectionSheets : public testing::Test
-{
-protected:
-    void SetUp() override
-    {
-        path = deskgui::WriteDefaultProject(env.folder / "default.bxp");
-        ASSERT_FALSE(HasFailure());
-        ASSERT_TRUE(desk.Open(wxString(path.str())));
-        frame = desk.frame;
-        deskgui::ShowFrame(frame);
-        doc = dynamic_cast<CGirderDeskDoc*>(desk.manager->GetCurrentDocument());
-        ASSERT_NE(doc, nullptr);
-        scoped = std::make_unique<CScopedMessageSink>(sink);
-    }
-    void TearDown() override
-    {
-        scoped.reset();
-        if (desk.manager)
-            desk.manager->Clear(true);
-        if (frame)
-            frame->Destroy();
-        Settle(5);
-    }
-
-    // Sends the command as the tree's leaf does; drive runs inside the
-    // modal loop of the sheet it opens.
-    void RunCommand(int id, std::function<void()> drive)
-    {
-        frame->CallAfter(
-            [drive]
-            {
-                drive();
-                for (wxWindow* window : wxTopLevelWindows)
-                {
-                    if (auto* dialog = dynamic_cast<wxDialog*>(window); dialog && dialog->IsModal())
-                    {
-                        ADD_FAILURE() << "a dialog is still open: " << dialog->GetTitle().utf8_string();
-                        dialog->EndModal(wxID_CANCEL);
-                    }
-                }
-            });
-        wxCommandEvent command(wxEVT_MENU, id);
-        frame->ProcessWindowEvent(command);
-        Settle();
-    }
-
-    CKxProject& Project() { return doc->Project(); }
-
-    DeskTestEnv env;
-    CString path;
-    CKxDeskWindows desk;
-    CMainFrame* frame = nullptr;
-    CGirderDeskDoc* doc = nullptr;
-    CRecordingMessageSink sink;
-    std::unique_ptr<CScopedMessageSink> scoped;
-};
+using SectionSheets = deskgui::DefaultDesk;
 
 // The colour of the last dimension with that text in the sketch; -1 when none.
 int DimensionColour(CKgSketchWnd& sketch, const wchar_t* text)

@@ -5,9 +5,7 @@
 #include "CGirderDeskDoc.h"
 #include "CItemView.h"
 #include "CMainFrame.h"
-#include "DeskTestEnv.h"
-#include "MessageSink.h"
-#include "ShownDesk.h"
+#include "DefaultDesk.h"
 #include "Simulate.h"
 
 #include <gtest/gtest.h>
@@ -15,9 +13,9 @@
 #include "CKuGridCtrl.h"
 
 #include <wx/dialog.h>
-#include <wx/uiaction.h>
 #include <wx/timer.h>
 #include <wx/treectrl.h>
+#include <wx/uiaction.h>
 
 #include <functional>
 #include <memory>
@@ -43,30 +41,9 @@ inline void TypeInGridCell(CKuGridCtrl* grid, int row, int col, const char* text
     deskgui::Settle();
 }
 
-class DeskDialogs : public testing::Test
+class DeskDialogs : public deskgui::DefaultDesk
 {
 protected:
-    void SetUp() override
-    {
-        path = deskgui::WriteDefaultProject(env.folder / "default.bxp");
-        ASSERT_FALSE(HasFailure());
-        ASSERT_TRUE(desk.Open(wxString(path.str())));
-        frame = desk.frame;
-        deskgui::ShowFrame(frame);
-        doc = dynamic_cast<CGirderDeskDoc*>(desk.manager->GetCurrentDocument());
-        ASSERT_NE(doc, nullptr);
-        m_scoped = std::make_unique<CScopedMessageSink>(sink);
-    }
-    void TearDown() override
-    {
-        m_scoped.reset();
-        if (desk.manager)
-            desk.manager->Clear(true);
-        if (frame)
-            frame->Destroy();
-        deskgui::Settle(5);
-    }
-
     // Double-clicks the tree's leaf; once a modal dialog of type T shows,
     // drive runs inside its loop. A dialog drive leaves open is cancelled
     // (and the test fails).
@@ -93,14 +70,9 @@ protected:
                       }
                   });
         poll.Start(50);
-        CViewTree* tree = frame->TreePane()->Tree();
-        const wxTreeItemId item = frame->TreePane()->FindItem(leaf);
-        ASSERT_TRUE(item.IsOk()) << CString(leaf).ToUtf8();
-        tree->EnsureVisible(item);
-        deskgui::Settle(3);
-        wxRect rect;
-        ASSERT_TRUE(tree->GetBoundingRect(item, rect, true));
-        deskgui::Click(tree->ClientToScreen(rect.GetPosition() + wxSize(rect.width / 2, rect.height / 2)), true);
+        DoubleClickLeaf(leaf);
+        if (HasFatalFailure())
+            return;
         for (int i = 0; i < 200 && !driven; ++i)
             deskgui::Settle(1);
         poll.Stop();
@@ -116,14 +88,4 @@ protected:
                 return dialog;
         return nullptr;
     }
-
-    CKxProject& Project() { return doc->Project(); }
-
-    DeskTestEnv env;
-    CString path;
-    CKxDeskWindows desk;
-    CMainFrame* frame = nullptr;
-    CGirderDeskDoc* doc = nullptr;
-    CRecordingMessageSink sink;
-    std::unique_ptr<CScopedMessageSink> m_scoped;
 };

@@ -1,0 +1,136 @@
+#pragma once
+// GirderDesk on the default project for a GUI test: the frame shown, the
+// document taken, messages recorded; modal dialogs driven from inside their
+// own loops.
+#include "CGirderDeskApp.h"
+#include "CGirderDeskDoc.h"
+#include "CItemView.h"
+#include "CMainFrame.h"
+#include "DeskTestEnv.h"
+#include "MessageSink.h"
+#include "ShownDesk.h"
+
+#include <gtest/gtest.h>
+
+#include <wx/dialog.h>
+#include <wx/event.h>
+#include <wx/treectrl.h>
+
+#include <functional>
+#include <memory>
+
+namespace deskgui
+{
+// The window of that id and type in a dialog on screen; null when none.
+// Looked for inside the dialogs: the main view has ids of its own.
+template <class T>
+T* FindShownWindow(int id)
+{
+    for (wxWindow* top : wxTopLevelWindows)
+    {
+        if (!dynamic_cast<wxDialog*>(top))
+            continue;
+        if (auto* window = dynamic_cast<T*>(wxWindow::FindWindowById(id, top)); window && window->IsShownOnScreen())
+            return window;
+    }
+    return nullptr;
+}
+
+// The window of that id once it is on screen (null after about 4 s).
+template <class T>
+T* WaitForWindow(int id)
+{
+    for (int i = 0; i < 200; ++i)
+    {
+        if (T* window = FindShownWindow<T>(id))
+            return window;
+        Settle(1);
+    }
+    return nullptr;
+}
+
+// A driver that could not close its dialog fails instead of hanging: every
+// modal dialog still open is a failure and is cancelled.
+inline void CloseLeftDialogs()
+{
+    for (wxWindow* window : wxTopLevelWindows)
+    {
+        if (auto* dialog = dynamic_cast<wxDialog*>(window); dialog && dialog->IsModal())
+        {
+            ADD_FAILURE() << "a dialog is still open: " << dialog->GetTitle().utf8_string();
+            dialog->EndModal(wxID_CANCEL);
+        }
+    }
+}
+
+// Sends the command to the frame as a ribbon button or a tree leaf does;
+// drive runs inside the modal loop of the dialog it opens and must close it.
+inline void RunCommand(wxFrame* frame, int id, std::function<void()> drive)
+{
+    frame->CallAfter(
+        [drive]
+        {
+            drive();
+            CloseLeftDialogs();
+        });
+    wxCommandEvent command(wxEVT_MENU, id);
+    frame->ProcessWindowEvent(command);
+    Settle();
+}
+
+// The default project opened in GirderDesk, its frame shown, its document
+// taken and a message sink installed; all closed again after the test.
+class DefaultDesk : public testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        path = WriteDefaultProject(env.folder / "default.bxp");
+        ASSERT_FALSE(HasFailure());
+        ASSERT_TRUE(desk.Open(wxString(path.str())));
+        frame = desk.frame;
+        ShowFrame(frame);
+        doc = dynamic_cast<CGirderDeskDoc*>(desk.manager->GetCurrentDocument());
+        ASSERT_NE(doc, nullptr);
+        m_scoped = std::make_unique<CScopedMessageSink>(sink);
+    }
+    void TearDown() override
+    {
+        m_scoped.reset();
+        if (doc)
+            doc->Modify(false); // closed without the question to save
+        if (desk.manager)
+            desk.manager->Clear(true);
+        if (frame)
+            frame->Destroy();
+        Settle(5);
+    }
+
+    // Double-clicks the project tree's leaf as a user does.
+    void DoubleClickLeaf(const wchar_t* leaf)
+    {
+        CViewTree* tree = frame->TreePane()->Tree();
+        const wxTreeItemId item = frame->TreePane()->FindItem(leaf);
+        ASSERT_TRUE(item.IsOk()) << CString(leaf).ToUtf8();
+        tree->EnsureVisible(item);
+        Settle(3);
+        wxRect rect;
+        ASSERT_TRUE(tree->GetBoundingRect(item, rect, true));
+        Click(tree->ClientToScreen(rect.GetPosition() + wxSize(rect.width / 2, rect.height / 2)), true);
+    }
+
+    void RunCommand(int id, std::function<void()> drive) { deskgui::RunCommand(frame, id, std::move(drive)); }
+
+    CKxProject& Project() { return doc->Project(); }
+
+    DeskTestEnv env;
+    CString path;
+    CKxDeskWindows desk;
+    CMainFrame* frame = nullptr;
+    CGirderDeskDoc* doc = nullptr;
+    CRecordingMessageSink sink;
+
+private:
+    std::unique_ptr<CScopedMessageSink> m_scoped;
+};
+} // namespace deskgui
