@@ -203,6 +203,12 @@ bool CKxDrawMidSpanDiaphragm::SetAllSteelPara()
         for (int slot = SlotChannelVert; slot <= SlotChannelPoint; ++slot)
             hooked(slot, false);
     }
+    // The hooks rise from the bars' ends: every straight bar's label hangs
+    // below its bar, clear of them, and a column's circles stay a row apart.
+    for (int slot = 0; slot < CKxSteelMarkTable::kSlotCount; ++slot) {
+        if (m_SteelMark.Exists(slot) && m_SteelMark.KindOf(slot) == CKxSteelMarkTable::KindLine)
+            line(slot)->m_iLeaderUp = 0;
+    }
 #endif
     return true;
 }

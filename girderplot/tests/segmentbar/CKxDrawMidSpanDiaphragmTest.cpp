@@ -16,6 +16,8 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <utility>
+#include <vector>
 #include <ostream>
 
 namespace plottest {
@@ -61,6 +63,36 @@ TEST_F(DiaphragmTest, DefaultSheetPassesTheDrawingCheck)
 {
     ASSERT_TRUE(Draw());
     EXPECT_TRUE(drawcheck::PassesDrawingCheck(db()));
+}
+
+// No mark circle of the sheet lies on a bar: the hooks rising from the ends of
+// the bar shapes 3, 5, 7 and 9-13 ran through their circles, the label above.
+TEST_F(DiaphragmTest, MarkCirclesStandClearOfTheBars)
+{
+    ASSERT_TRUE(Draw());
+    std::vector<std::pair<cadhost::Point3, cadhost::Point3>> bars;
+    for (const cadhost::DbObject* o : entities(cadhost::ObjectType::Line, L"KW-钢筋")) {
+        const auto* l = static_cast<const cadhost::LineEntity*>(o);
+        bars.emplace_back(l->startPoint(), l->endPoint());
+    }
+    for (const cadhost::DbObject* o : entities(cadhost::ObjectType::Polyline, L"KW-钢筋")) {
+        const auto* p = static_cast<const cadhost::PolylineEntity*>(o);
+        for (int i = 0; i + 1 < p->numVerts(); ++i)
+            bars.emplace_back(p->pointAt(i), p->pointAt(i + 1));
+    }
+    const auto distance = [](const cadhost::Point3& c, const cadhost::Point3& a, const cadhost::Point3& b) {
+        const double dx = b.x - a.x, dy = b.y - a.y, ll = dx * dx + dy * dy;
+        const double t = ll > 0.0 ? std::clamp(((c.x - a.x) * dx + (c.y - a.y) * dy) / ll, 0.0, 1.0) : 0.0;
+        return std::hypot(a.x + t * dx - c.x, a.y + t * dy - c.y);
+    };
+    int circles = 0;
+    for (const cadhost::DbObject* o : entities(cadhost::ObjectType::Circle, L"KW-标注")) {
+        const auto* c = static_cast<const cadhost::CircleEntity*>(o);
+        ++circles;
+        for (const auto& [a, b] : bars)
+            EXPECT_GE(distance(c->center(), a, b), c->radius()) << c->center().x << ", " << c->center().y;
+    }
+    EXPECT_GT(circles, 30);
 }
 
 struct SectionNumberCase
