@@ -6,16 +6,12 @@
 #include "CKuGridCtrl.h"
 #include "CKxLongStagSheet.h"
 #include "CKxProject.h"
-#include "Process.h"
 #include "Screenshot.h"
 #include "SheetDesk.h"
+#include "StagedHostDrawing.h"
 
 #include <wx/button.h>
 #include <wx/checkbox.h>
-
-#include <filesystem>
-#include <fstream>
-#include <iterator>
 
 namespace
 {
@@ -141,28 +137,8 @@ TEST_F(LongStagSheet, CancelLeavesTheProjectAsItWas)
 // so sixteen sections instead of fifteen.
 TEST_F(LongStagSheet, ExpressionSavedAndDrawnInTheHost)
 {
-    const char* out = std::getenv("BOXGIRDER_TEST_OUT");
-    const std::filesystem::path dxf = std::filesystem::path(out ? out : env.folder.path().string()) / "dxf";
-    std::filesystem::create_directories(dxf);
-    const std::filesystem::path host = env.folder / "host";
-    std::filesystem::create_directory(host);
-    std::ofstream(host / "acad.rx", std::ios::binary) << GIRDERDESK_STAGE "/Plugin/girderplot_64X.so\r\n";
-    auto draw = [&](const char* name)
-    {
-        const std::string drawing = (dxf / name).string();
-        std::filesystem::remove(drawing);
-        const CProcess::StartResult run =
-            CProcess::Start(CString::FromUtf8(GIRDERDESK_STAGE "/cadhost"),
-                            {L"-o", CString::FromUtf8(drawing), L"DM2", L"Y"}, CString::FromUtf8(host.string()));
-        EXPECT_TRUE(run.ok());
-        if (run.ok())
-        {
-            EXPECT_EQ(CProcess::Wait(run.pid), 0);
-        }
-        std::ifstream in(drawing, std::ios::binary);
-        return std::string(std::istreambuf_iterator<char>(in), {});
-    };
-    const std::string before = draw("segments_dm2_default.dxf");
+    const sheetgui::StagedHostDrawing host(env.folder.path());
+    const std::string before = host.DrawDm2("segments_dm2_default.dxf");
 
     OpenFromTree(L"纵向分段", CKxLongStagSheet::kIdTabs,
                  [&]
@@ -183,17 +159,9 @@ TEST_F(LongStagSheet, ExpressionSavedAndDrawnInTheHost)
     ASSERT_EQ(Project().m_Contour.m_LongitudinalStag.m_iSegmentCount, 15);
     frame->RunCommand(wxID_SAVE);
     EXPECT_FALSE(doc->IsModified());
-    const std::string after = draw("segments_dm2_fifteen.dxf");
+    const std::string after = host.DrawDm2("segments_dm2_fifteen.dxf");
     ASSERT_GT(before.size(), 10000u);
     ASSERT_GT(after.size(), 10000u);
-    // One section per segment joint: each carries its "2%" slope label.
-    auto sections = [](const std::string& drawing)
-    {
-        size_t count = 0;
-        for (size_t at = drawing.find("\n2%\n"); at != std::string::npos; at = drawing.find("\n2%\n", at + 1))
-            ++count;
-        return count;
-    };
-    EXPECT_EQ(sections(before), 15u);
-    EXPECT_EQ(sections(after), 16u);
+    EXPECT_EQ(sheetgui::StagedHostDrawing::CountSections(before), 15u);
+    EXPECT_EQ(sheetgui::StagedHostDrawing::CountSections(after), 16u);
 }

@@ -23,6 +23,7 @@
 #include "GirderDeskIds.h"
 #include "Screenshot.h"
 #include "Simulate.h"
+#include "StagedHostDrawing.h"
 
 #include <gtest/gtest.h>
 
@@ -33,7 +34,11 @@
 #include <wx/textctrl.h>
 #include <wx/uiaction.h>
 
+#include <algorithm>
 #include <functional>
+#include <sstream>
+#include <string>
+#include <vector>
 
 namespace
 {
@@ -192,11 +197,44 @@ void EditPertain(CKxPertainSheet* sheet)
     SaveScreenshot(sheet, "pertain_mid_span");
 }
 
+// Page 2: "箱室个数" set to 2 in the grid's editor (screenshot shot); page 3
+// then shows the middle-web column for the 15 sections of the default project.
+void ChooseTwoCells(CKxStandardSectionSheet* sheet, const char* shot)
+{
+    wxNotebook* tab = sheet->Tab();
+    ChooseTab(tab, 1);
+    CKxGridTabGrid* grid = sheet->SectionPage()->Grid();
+    wxPGProperty* cells = nullptr;
+    for (wxPropertyGridIterator it = grid->GetIterator(wxPG_ITERATE_ALL); !it.AtEnd(); ++it)
+        if ((*it)->GetLabel() == L"箱室个数")
+            cells = *it;
+    ASSERT_NE(cells, nullptr);
+    grid->SelectProperty(cells, true);
+    Settle();
+    // The listed value's editor: a combo box with its own edit.
+    auto* combo = dynamic_cast<wxComboCtrl*>(grid->GetEditorControl());
+    ASSERT_NE(combo, nullptr);
+    wxTextCtrl* editor = combo->GetTextCtrl();
+    ASSERT_NE(editor, nullptr);
+    TypeInto(editor, "2");
+    wxUIActionSimulator().Char(WXK_RETURN);
+    Settle();
+    EXPECT_EQ(sheet->Data().m_Section.m_iBoxCount, 2);
+    SaveScreenshot(sheet, shot);
+    // Page 3: the middle-web column.
+    ChooseTab(tab, 2);
+    CKuGridCtrl* webs = sheet->WebPage()->Grid();
+    ASSERT_NE(webs, nullptr);
+    ASSERT_EQ(webs->GetColumnCount(), 4);
+    EXPECT_EQ(webs->GetItemText(0, 3), CString(L"中腹板宽"));
+    EXPECT_EQ(webs->GetRowCount(), 1 + 15) << "the header and 15 sections of 14 segments";
+    EXPECT_EQ(webs->GetItemText(1, 1), CString(L"------"));
+}
+
 // Two cells chosen on the section page, the middle-web column, two widths
 // and the depth equation.
 void EditSection(CKxStandardSectionSheet* sheet, CRecordingMessageSink& sink)
 {
-    wxNotebook* tab = sheet->Tab();
     SaveScreenshot(sheet, "section_opened");
     // Page 1: the depth law becomes an equation; a bad one is refused by name.
     auto* equationLaw = dynamic_cast<wxRadioButton*>(wxWindow::FindWindowById(1033, sheet->DepthPlatePage()));
@@ -218,40 +256,104 @@ void EditSection(CKxStandardSectionSheet* sheet, CRecordingMessageSink& sink)
     EXPECT_NE(sink.Messages()[0].text.str().find(L"梁高方程"), std::wstring::npos) << sink.Messages()[0].text.str();
     TypeInto(equation, "y=0.0029482*x^1.8+3");
 
-    // Page 2: two cells.
-    ChooseTab(tab, 1);
-    CKxGridTabGrid* grid = sheet->SectionPage()->Grid();
-    wxPGProperty* cells = nullptr;
-    for (wxPropertyGridIterator it = grid->GetIterator(wxPG_ITERATE_ALL); !it.AtEnd(); ++it)
-        if ((*it)->GetLabel() == L"箱室个数")
-            cells = *it;
-    ASSERT_NE(cells, nullptr);
-    grid->SelectProperty(cells, true);
-    Settle();
-    // The listed value's editor: a combo box with its own edit.
-    auto* combo = dynamic_cast<wxComboCtrl*>(grid->GetEditorControl());
-    ASSERT_NE(combo, nullptr);
-    wxTextCtrl* editor = combo->GetTextCtrl();
-    ASSERT_NE(editor, nullptr);
-    TypeInto(editor, "2");
-    wxUIActionSimulator().Char(WXK_RETURN);
-    Settle();
-    EXPECT_EQ(sheet->Data().m_Section.m_iBoxCount, 2);
-    SaveScreenshot(sheet, "section_section_page");
+    ASSERT_NO_FATAL_FAILURE(ChooseTwoCells(sheet, "section_section_page"));
 
-    // Page 3: the middle-web column, two widths typed.
-    ChooseTab(tab, 2);
+    // Page 3: two widths typed.
     CKuGridCtrl* webs = sheet->WebPage()->Grid();
     ASSERT_NE(webs, nullptr);
-    ASSERT_EQ(webs->GetColumnCount(), 4);
-    EXPECT_EQ(webs->GetItemText(0, 3), CString(L"中腹板宽"));
-    EXPECT_EQ(webs->GetRowCount(), 1 + 15) << "the header and 15 sections of 14 segments";
-    EXPECT_EQ(webs->GetItemText(1, 1), CString(L"------"));
     TypeIntoCell(webs, 2, 2, "0.75");
     TypeIntoCell(webs, 3, 3, "0.55");
     EXPECT_EQ(webs->GetItemText(2, 2), CString(L"0.75"));
     EXPECT_EQ(webs->GetItemText(3, 3), CString(L"0.55"));
     SaveScreenshot(sheet, "section_web_page");
+}
+
+// A polyline of the drawing's model space on the structure layer: its box
+// and whether it is closed.
+struct StructureOutline
+{
+    bool closed = false;
+    double left = 1e300, right = -1e300, bottom = 1e300, top = -1e300;
+
+    bool Holds(const StructureOutline& inner) const
+    {
+        return inner.left >= left && inner.right <= right && inner.bottom >= bottom && inner.top <= top;
+    }
+};
+
+// The polylines of the ENTITIES section of a DXF text on "KW-结构": each
+// section's outline (open) and its cells (closed).
+std::vector<StructureOutline> StructureOutlines(const std::string& drawing)
+{
+    std::vector<std::pair<int, std::string>> pairs;
+    std::istringstream in(drawing);
+    std::string code, value;
+    while (std::getline(in, code) && std::getline(in, value))
+    {
+        if (!value.empty() && value.back() == '\r')
+            value.pop_back();
+        pairs.emplace_back(std::stoi(code), value);
+    }
+    std::vector<StructureOutline> outlines;
+    bool inEntities = false, inPolyline = false, onLayer = false;
+    StructureOutline current;
+    const auto finish = [&]
+    {
+        if (inPolyline && onLayer)
+            outlines.push_back(current);
+        inPolyline = false;
+    };
+    for (size_t i = 0; i < pairs.size(); ++i)
+    {
+        const auto& [c, v] = pairs[i];
+        if (c == 2 && v == "ENTITIES" && i > 0 && pairs[i - 1].second == "SECTION")
+            inEntities = true;
+        if (!inEntities)
+            continue;
+        if (c == 0)
+        {
+            finish();
+            if (v == "ENDSEC")
+                break;
+            inPolyline = v == "LWPOLYLINE";
+            onLayer = false;
+            current = StructureOutline();
+        }
+        else if (inPolyline && c == 8)
+            onLayer = v == "KW-结构";
+        else if (inPolyline && c == 70)
+            current.closed = (std::stoi(v) & 1) != 0;
+        else if (inPolyline && c == 10)
+        {
+            current.left = std::min(current.left, std::stod(v));
+            current.right = std::max(current.right, std::stod(v));
+        }
+        else if (inPolyline && c == 20)
+        {
+            current.bottom = std::min(current.bottom, std::stod(v));
+            current.top = std::max(current.top, std::stod(v));
+        }
+    }
+    return outlines;
+}
+
+// The cells of each section (its closed outlines inside its outline), left
+// to right; a section per open outline.
+std::vector<std::vector<StructureOutline>> CellsPerSection(const std::string& drawing)
+{
+    const std::vector<StructureOutline> outlines = StructureOutlines(drawing);
+    std::vector<std::vector<StructureOutline>> sections;
+    for (const StructureOutline& outline : outlines)
+    {
+        if (outline.closed)
+            continue;
+        std::vector<StructureOutline>& cells = sections.emplace_back();
+        for (const StructureOutline& cell : outlines)
+            if (cell.closed && outline.Holds(cell))
+                cells.push_back(cell);
+        std::sort(cells.begin(), cells.end(), [](const auto& a, const auto& b) { return a.left < b.left; });
+    }
+    return sections;
 }
 } // namespace
 
@@ -309,6 +411,50 @@ TEST_F(SectionSheets, StandardSectionCancelLeavesTheProject)
     EXPECT_EQ(project.m_Contour.m_BoxGriderSection.m_iBoxCount, before.m_Contour.m_BoxGriderSection.m_iBoxCount);
     EXPECT_DOUBLE_EQ(project.m_Contour.m_WebWidth.SideThick(1, -1), before.m_Contour.m_WebWidth.SideThick(1, -1));
     EXPECT_DOUBLE_EQ(project.m_Contour.m_WebWidth.m_adMidThick[2], before.m_Contour.m_WebWidth.m_adMidThick[2]);
+}
+
+// Two cells chosen on the sheet reach the drawing: the saved project, drawn
+// by the staged host (DM2, sections dimensioned), has its 15 sections with
+// two cells each, side by side on either side of the middle web, where the
+// default has one.
+TEST_F(SectionSheets, TwoCellsSavedAndDrawnInTheHost)
+{
+    const sheetgui::StagedHostDrawing host(env.folder.path());
+    const std::string before = host.DrawDm2("section_dm2_one_cell.dxf");
+    RunCommand(kIdStandardSection,
+               [&]
+               {
+                   auto* sheet = WaitForDialog<CKxStandardSectionSheet>();
+                   ASSERT_NE(sheet, nullptr) << "the sheet did not open";
+                   sheet->Move(20, 20);
+                   Settle();
+                   ChooseTwoCells(sheet, "section_two_cells");
+                   SaveScreenshot(sheet, "section_two_cells_webs");
+                   ClickOn(sheet->FindWindow(wxID_OK));
+               });
+    ASSERT_EQ(Project().m_Contour.m_BoxGriderSection.m_iBoxCount, 2);
+    frame->RunCommand(wxID_SAVE);
+    EXPECT_FALSE(doc->IsModified());
+    const std::string after = host.DrawDm2("section_dm2_two_cells.dxf");
+    ASSERT_GT(before.size(), 10000u);
+    ASSERT_GT(after.size(), 10000u);
+    EXPECT_EQ(sheetgui::StagedHostDrawing::CountSections(after), 15u);
+
+    const auto oneCell = CellsPerSection(before);
+    ASSERT_EQ(oneCell.size(), 15u);
+    for (const auto& cells : oneCell)
+        EXPECT_EQ(cells.size(), 1u);
+    const auto twoCells = CellsPerSection(after);
+    ASSERT_EQ(twoCells.size(), 15u);
+    for (size_t i = 0; i < twoCells.size(); ++i)
+    {
+        const auto& cells = twoCells[i];
+        ASSERT_EQ(cells.size(), 2u) << "section " << i + 1;
+        // The middle web between them, on the centre line.
+        EXPECT_LT(cells[0].right, 0.0) << "section " << i + 1;
+        EXPECT_GT(cells[1].left, 0.0) << "section " << i + 1;
+        EXPECT_NEAR(cells[0].right, -cells[1].left, 1e-3) << "section " << i + 1;
+    }
 }
 
 TEST_F(SectionSheets, PertainTreeLeafSendsItsCommand)
