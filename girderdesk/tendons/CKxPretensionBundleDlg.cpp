@@ -43,14 +43,14 @@ constexpr int kButtonTop = 355;
 constexpr int kButtonWidth = 39;
 constexpr int kButtonHeight = 14;
 
-struct ButtonSpec
+struct ButtonPlace
 {
     int id;
     const wchar_t* text;
     int x;
     bool fromRight;
 };
-const ButtonSpec kButtons[] = {
+const ButtonPlace kButtons[] = {
     {CKxPretensionBundleDlg::kIdAppend, L"添加", 5, false},
     {CKxPretensionBundleDlg::kIdInsert, L"插入", 48, false},
     {CKxPretensionBundleDlg::kIdDelete, L"删除", 91, false},
@@ -114,11 +114,11 @@ void CKxPretensionBundleDlg::BuildControls()
     const double fit = std::min(1.0, std::min((screen.width - 40.0) / full.x, (screen.height - 60.0) / full.y));
     m_dScaleX = fit * full.x / kWidth;
     m_dScaleY = fit * full.y / kHeight;
-    for (const ButtonSpec& spec : kButtons)
+    for (const ButtonPlace& place : kButtons)
     {
-        auto* button = new wxButton(this, spec.id, wxString(spec.text), wxDefaultPosition,
+        auto* button = new wxButton(this, place.id, wxString(place.text), wxDefaultPosition,
                                     Px(kButtonWidth, kButtonHeight));
-        if (spec.id == wxID_OK)
+        if (place.id == wxID_OK)
             button->SetDefault();
     }
     SetClientSize(Px(kWidth, kHeight));
@@ -283,10 +283,10 @@ void CKxPretensionBundleDlg::Layout(const wxSize& client)
     auto px = [this](int x, int y) { return Px(x, y); };
     const wxSize margin = px(kMargin, kMargin);
     const int buttonTop = client.y - px(0, kHeight - kButtonTop).y;
-    for (const ButtonSpec& spec : kButtons)
-        if (wxWindow* button = FindWindow(spec.id))
+    for (const ButtonPlace& place : kButtons)
+        if (wxWindow* button = FindWindow(place.id))
         {
-            const int x = spec.fromRight ? client.x - px(kWidth - spec.x, 0).x : px(spec.x, 0).x;
+            const int x = place.fromRight ? client.x - px(kWidth - place.x, 0).x : px(place.x, 0).x;
             button->Move(x, buttonTop);
         }
     const int gridHeight = px(0, kGridHeight).y;

@@ -149,7 +149,7 @@ void CKxPretensionSectPage::CreateGrid(int side)
             grid->SetItemFormat(row, col, kCentred);
     grid->SetItemText(0, 0, L"编号");
     grid->SetFixedCellCombine(0, 0, 1, 0);
-    grid->SetItemText(0, 1, m_grids[side].Spec().caption);
+    grid->SetItemText(0, 1, m_grids[side].Layout().caption);
     grid->SetFixedCellCombine(0, 1, 0, kPlaceCount - 1);
     m_pGrids[side] = std::move(grid);
 }

@@ -42,10 +42,10 @@ bool Contains(const CArray<int, int>& list, int key)
 }
 } // namespace
 
-const std::array<KxKeyPageSpec, 3>& GetKeyPages()
+const std::array<KxKeyPageLayout, 3>& GetKeyPages()
 {
     // Read-only places: outer, inner, middle web, box centre.
-    static const std::array<KxKeyPageSpec, 3> pages = {{
+    static const std::array<KxKeyPageLayout, 3> pages = {{
         {L"墩顶断面",
          {{{L"悬浇顶板钢束", KxBundleKind::Top, {false, false, false, true}},
            {L"悬浇腹板钢束", KxBundleKind::Web, {false, true, false, true}}}}},
@@ -81,12 +81,12 @@ CArray<int, int>& KeyList(CKxStrandKeySheet& keys, int place)
     return const_cast<CArray<int, int>&>(KeyList(static_cast<const CKxStrandKeySheet&>(keys), place));
 }
 
-CKxSectKeyGrid::CKxSectKeyGrid(const KxKeyGridSpec& spec, bool middleWeb) : m_spec(spec), m_bMiddleWeb(middleWeb) {}
+CKxSectKeyGrid::CKxSectKeyGrid(const KxKeyGridLayout& layout, bool middleWeb) : m_layout(layout), m_bMiddleWeb(middleWeb) {}
 
 void CKxSectKeyGrid::Load(const CKxPretensionBundle& bundle, const CKxStrandKeySheet& keys)
 {
     m_rows.clear();
-    for (const auto& [code, key] : Tendons(bundle, m_spec.kind))
+    for (const auto& [code, key] : Tendons(bundle, m_layout.kind))
     {
         Row row;
         row.code = code;
@@ -125,7 +125,7 @@ bool CKxSectKeyGrid::SetText(int row, int place, const CString& text)
 
 bool CKxSectKeyGrid::IsReadOnly(int place) const
 {
-    return place >= 0 && place < kPlaceCount && m_spec.readOnly[place];
+    return place >= 0 && place < kPlaceCount && m_layout.readOnly[place];
 }
 
 bool CKxSectKeyGrid::Counts(int place) const

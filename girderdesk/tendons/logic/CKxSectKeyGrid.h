@@ -26,21 +26,21 @@ enum KxKeyPlace
     kPlaceCount = 4
 };
 
-struct KxKeyGridSpec
+struct KxKeyGridLayout
 {
     CString caption;
     KxBundleKind kind;
     std::array<bool, kPlaceCount> readOnly;
 };
 
-struct KxKeyPageSpec
+struct KxKeyPageLayout
 {
     CString tab;
-    std::array<KxKeyGridSpec, 2> grids; // left, right
+    std::array<KxKeyGridLayout, 2> grids; // left, right
 };
 
 // "墩顶断面", "梁端断面", "跨中断面".
-const std::array<KxKeyPageSpec, 3>& GetKeyPages();
+const std::array<KxKeyPageLayout, 3>& GetKeyPages();
 // "边腹板外", "边腹板内", "中腹板处", "箱室中心".
 CString KeyPlaceTitle(int place);
 // The key list of a place.
@@ -51,14 +51,14 @@ class CKxSectKeyGrid
 {
 public:
     // middleWeb: the box has more than one cell.
-    CKxSectKeyGrid(const KxKeyGridSpec& spec, bool middleWeb);
+    CKxSectKeyGrid(const KxKeyGridLayout& layout, bool middleWeb);
 
     // One row per tendon of the grid's family in sheet order; a cell holds
     // "y" when the tendon's key is in its place's list (read-only cells and
     // a hidden middle web stay empty).
     void Load(const CKxPretensionBundle& bundle, const CKxStrandKeySheet& keys);
 
-    const KxKeyGridSpec& Spec() const { return m_spec; }
+    const KxKeyGridLayout& Layout() const { return m_layout; }
     bool HasMiddleWeb() const { return m_bMiddleWeb; }
     int GetRowCount() const { return static_cast<int>(m_rows.size()); }
     CString GetCode(int row) const;
@@ -81,7 +81,7 @@ private:
     };
     bool Counts(int place) const;
 
-    KxKeyGridSpec m_spec;
+    KxKeyGridLayout m_layout;
     bool m_bMiddleWeb;
     std::vector<Row> m_rows;
 };

@@ -44,7 +44,7 @@ class KeyPageTest : public ::testing::TestWithParam<PageRow>
 TEST_P(KeyPageTest, CaptionsFamiliesAndReadOnlyPlaces)
 {
     const PageRow& row = GetParam();
-    const KxKeyPageSpec& page = GetKeyPages()[row.page];
+    const KxKeyPageLayout& page = GetKeyPages()[row.page];
     EXPECT_EQ(page.tab, CString(row.tab));
     EXPECT_EQ(page.grids[0].caption, CString(row.left));
     EXPECT_EQ(page.grids[1].caption, CString(row.right));
@@ -92,7 +92,7 @@ protected:
         keys.m_aBoxCenter.Add(1001);
         keys.m_aBoxCenter.Add(3001);
     }
-    const KxKeyGridSpec& PierTopLeft() const { return GetKeyPages()[0].grids[0]; }
+    const KxKeyGridLayout& PierTopLeft() const { return GetKeyPages()[0].grids[0]; }
 
     CKxPretensionBundle bundle;
     CKxStrandKeySheet keys;
@@ -187,10 +187,10 @@ TEST(KeyGridDefault, DefaultProjectCollectsItsTickablePlaces)
     const CKxPretensionBundle& bundle = project.m_Pretension;
     CKxStrandKeySheet collected;
     collected.ParamClear();
-    for (const KxKeyPageSpec& page : GetKeyPages())
-        for (const KxKeyGridSpec& spec : page.grids)
+    for (const KxKeyPageLayout& page : GetKeyPages())
+        for (const KxKeyGridLayout& layout : page.grids)
         {
-            CKxSectKeyGrid grid(spec, true);
+            CKxSectKeyGrid grid(layout, true);
             grid.Load(bundle, bundle.m_StrandKeySheet);
             grid.CollectKeys(collected);
         }

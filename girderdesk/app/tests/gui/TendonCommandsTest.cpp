@@ -224,7 +224,7 @@ TEST_F(TendonCommands, CancelledFileChoiceDoesNothing)
 
 TEST_F(TendonCommands, BasicSheetShowsTheSpecificationsAndOkStoresBothPages)
 {
-    const CKxStrandSpecifications& specs = Tendons().m_StrandSpecifications;
+    const CKxStrandSpecifications& strands = Tendons().m_StrandSpecifications;
     RunCommand(kIdTendonBasic,
                [this](CKxPretensionBasicSheet& sheet)
                {
@@ -252,12 +252,12 @@ TEST_F(TendonCommands, BasicSheetShowsTheSpecificationsAndOkStoresBothPages)
                    ClickOn(sheet.FindWindow(wxID_OK));
                });
     EXPECT_TRUE(ShownText().IsEmpty()) << ShownText().ToUtf8();
-    EXPECT_EQ(specs.m_iDiameter, 2);
-    EXPECT_EQ(specs.GetDefaultProngNum(), 7);
-    EXPECT_DOUBLE_EQ(specs.GetReboundModulus(), 206000.0);
-    EXPECT_EQ(specs.GetTensileStress(), 1395.0);
-    EXPECT_EQ(specs.m_StrandReserve.m_dSideBotNoBeamEnd, 0.45);
-    EXPECT_EQ(specs.m_StrandReserve.m_dMidBotNoBeamEnd, 0.3);
+    EXPECT_EQ(strands.m_iDiameter, 2);
+    EXPECT_EQ(strands.GetDefaultProngNum(), 7);
+    EXPECT_DOUBLE_EQ(strands.GetReboundModulus(), 206000.0);
+    EXPECT_EQ(strands.GetTensileStress(), 1395.0);
+    EXPECT_EQ(strands.m_StrandReserve.m_dSideBotNoBeamEnd, 0.45);
+    EXPECT_EQ(strands.m_StrandReserve.m_dMidBotNoBeamEnd, 0.3);
     EXPECT_TRUE(doc->IsModified());
 }
 
