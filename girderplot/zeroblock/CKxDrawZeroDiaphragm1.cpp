@@ -1,5 +1,6 @@
 #include "CKxDrawZeroDiaphragm1.h"
 
+#include "KxChainParts.h"
 #include "KxDrawLines.h"
 #include "KxPlotConstants.h"
 #include "RebarSheetAnchor.h"
@@ -8,9 +9,13 @@
 
 #include "CKxTrigidContour.h"
 
+#include "CKdContinueDimInfo.h"
 #include "CKmRealOperator.h"
 #include "CKmStringOperator.h"
 #include "CKmVector3d.h"
+
+#include <algorithm>
+#include <cmath>
 
 GIRDERPLOT_BEGIN_NAMESPACE
 
@@ -61,6 +66,34 @@ bool CKxDrawZeroDiaphragm1::HasChannels() const
 void CKxDrawZeroDiaphragm1::Arrow(const CKmPoint3d& p, double rotation, int mirror) const
 {
     segmentbar::Arrow(*this, p, m_pParamDocument->m_Steel.m_dArrowSize, rotation, mirror);
+}
+
+void CKxDrawZeroDiaphragm1::ChainDim(const CKmPointArray& chain, CKdEnum::DimMode mode, double gap, double distance,
+                                     double whole) const
+{
+    const KxChainStyle style = KxCurrentChainStyle(*this);
+    auto along = [mode](const CKmPoint3d& a, const CKmPoint3d& b)
+    { return mode == CKdEnum::DimVertical ? std::fabs(b.y - a.y) : std::fabs(b.x - a.x); };
+    // A part prints exactly with up to two decimals more than the style,
+    // else rounded to the style's.
+    const double fine = std::pow(10.0, std::max(style.decimals, 0) + 2);
+    auto printedPart = [&](double length)
+    {
+        const double v = length * style.factor * fine;
+        return std::fabs(v - std::round(v)) <= 1e-6 * fine ? std::round(v) / fine : KxPrintedLength(length, style);
+    };
+    double parts = 0.0;
+    double length = 0.0;
+    for (int i = 1; i < chain.GetSize(); ++i)
+    {
+        parts += printedPart(along(chain[i - 1], chain[i]));
+        length += along(chain[i - 1], chain[i]);
+    }
+    const double printed = whole >= 0.0 ? whole : KxPrintedLength(length, style);
+    if (std::fabs(parts - printed) < 1e-6)
+        CreateEntContinueDimension(chain, mode, gap, distance);
+    else
+        KxChainDimension(*this, chain, mode, gap, distance, CKdContinueDimInfo(), whole);
 }
 
 void CKxDrawZeroDiaphragm1::LabelRow(const CKmPointArray& row, double a, double b, int slot) const

@@ -356,7 +356,7 @@ int CKxDrawZeroDiaphragm1::DimOuterSect()
     CKmPointArray chain;
     for (double x : {F[7].x, F[7].x + c, F[13].x - c, F[13].x})
         chain.Add(At(x, yt));
-    CreateEntContinueDimension(chain, CKdEnum::DimHorizontal, 0.0, 4.0);
+    ChainDim(chain, CKdEnum::DimHorizontal, 0.0, 4.0);
     const double yb = F[4].y - o;
     CreateEntAlignDimension(At(F[4].x, yb), At(F[2].x, yb), CKdEnum::DimHorizontal, 0.0, -9.0, CString(),
                             static_cast<CKdObjectId*>(nullptr));
@@ -364,7 +364,7 @@ int CKxDrawZeroDiaphragm1::DimOuterSect()
     chain.Add(At(F[4].x, yb));
     chain.Add(const_cast<CKmPoint3d&>(F[3]));
     chain.Add(const_cast<CKmPoint3d&>(F[2]));
-    CreateEntContinueDimension(chain, CKdEnum::DimHorizontal, 0.0, -4.0);
+    ChainDim(chain, CKdEnum::DimHorizontal, 0.0, -4.0);
     const double xl = F[4].x - o;
     CreateEntAlignDimension(At(xl, F[4].y), At(xl, F[0].y), CKdEnum::DimVertical, 0.0, -9.0, CString(),
                             static_cast<CKdObjectId*>(nullptr));
@@ -375,7 +375,7 @@ int CKxDrawZeroDiaphragm1::DimOuterSect()
         chain.Add(At(xl, FacadeY(m_ptTransBarStart[i])));
     chain.Add(At(xl, F[4].y + H - bars.m_dTopDistance));
     chain.Add(At(xl, F[4].y + H));
-    CreateEntContinueDimension(chain, CKdEnum::DimVertical, 0.0, -4.0);
+    ChainDim(chain, CKdEnum::DimVertical, 0.0, -4.0);
     return 1;
 }
 
@@ -500,7 +500,7 @@ int CKxDrawZeroDiaphragm1::DimInnerSect()
     CKmPointArray chain;
     for (double x : {F[7].x, F[7].x + c, F[13].x - c, F[13].x})
         chain.Add(At(x, yt));
-    CreateEntContinueDimension(chain, CKdEnum::DimHorizontal, 0.0, 4.0);
+    ChainDim(chain, CKdEnum::DimHorizontal, 0.0, 4.0);
     const double yb = F[4].y - 5.0;
     CreateEntAlignDimension(At(F[4].x, yb), At(F[2].x, yb), CKdEnum::DimHorizontal, 0.0, -9.0, CString(),
                             static_cast<CKdObjectId*>(nullptr));
@@ -508,7 +508,7 @@ int CKxDrawZeroDiaphragm1::DimInnerSect()
     chain.Add(At(F[4].x, yb));
     chain.Add(const_cast<CKmPoint3d&>(F[3]));
     chain.Add(const_cast<CKmPoint3d&>(F[2]));
-    CreateEntContinueDimension(chain, CKdEnum::DimHorizontal, 0.0, -4.0);
+    ChainDim(chain, CKdEnum::DimHorizontal, 0.0, -4.0);
     const double xl = F[4].x - 5.0;
     CreateEntAlignDimension(At(xl, F[4].y), At(xl, F[0].y), CKdEnum::DimVertical, 0.0, -9.0, CString(),
                             static_cast<CKdObjectId*>(nullptr));
@@ -569,7 +569,7 @@ void CKxDrawZeroDiaphragm1::DimLevelsAroundHole(double xl, double bottom, double
     CKmPointArray chain;
     for (int i = 0; i < ys.GetSize(); ++i)
         chain.Add(At(xl, ys[i]));
-    CreateEntContinueDimension(chain, CKdEnum::DimVertical, 0.0, -4.0);
+    ChainDim(chain, CKdEnum::DimVertical, 0.0, -4.0);
 }
 
 GIRDERPLOT_END_NAMESPACE

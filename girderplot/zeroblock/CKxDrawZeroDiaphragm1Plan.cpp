@@ -56,6 +56,12 @@ CString HalfWidthText(double half, double scale)
     text.Format(L"%s/2", (const wchar_t*)CKmStringOperator::GetRealString(half * 2.0 * scale / 10.0, 1));
     return text;
 }
+
+// The value that text stands for: the chains beside it add up to it.
+double HalfWidthValue(double half, double scale)
+{
+    return std::round(half * 2.0 * scale) / 10.0 / 2.0;
+}
 } // namespace
 
 double CKxDrawZeroDiaphragm1::SectionToPlan() const
@@ -460,7 +466,7 @@ void CKxDrawZeroDiaphragm1::DimPlanAlong(double y)
         chain.Add(At(G[3].x - c, y));
     }
     chain.Add(At(G[3].x, y));
-    CreateEntContinueDimension(chain, CKdEnum::DimHorizontal, 0.0, -4.0);
+    ChainDim(chain, CKdEnum::DimHorizontal, 0.0, -4.0);
 }
 
 int CKxDrawZeroDiaphragm1::DimBPlan()
@@ -479,7 +485,7 @@ int CKxDrawZeroDiaphragm1::DimBPlan()
     for (int i = 0; i < u / 2; ++i)
         chain.Add(At(xv, PlanY(m_ptSectVertBar[u - 1 - i].x)));
     chain.Add(At(xv, P[0].y));
-    CreateEntContinueDimension(chain, CKdEnum::DimVertical, 0.0, -4.0);
+    ChainDim(chain, CKdEnum::DimVertical, 0.0, -4.0, HalfWidthValue(P[0].y - P[3].y, m_dViewScale[kFacadeView]));
     return 1;
 }
 
@@ -564,7 +570,7 @@ int CKxDrawZeroDiaphragm1::DrawChannelPlanVertSteel()
     for (int i = 0; i < face.GetSize(); ++i)
         chain.Add(At(G[0].x - 5.0, face[i].y));
     chain.Add(At(G[0].x - 5.0, P[0].y));
-    CreateEntContinueDimension(chain, CKdEnum::DimVertical, 0.0, -4.0);
+    ChainDim(chain, CKdEnum::DimVertical, 0.0, -4.0, HalfWidthValue(P[0].y - P[3].y, m_dViewScale[kFacadeView]));
     return 1;
 }
 

@@ -219,7 +219,7 @@ void CKxDrawZeroDiaphragm1::DrawFabricFADE()
     chain.Add(const_cast<CKmPoint3d&>(s.ptBotLeft));
     chain.Append(m_ptSupportCenter);
     chain.Add(const_cast<CKmPoint3d&>(s.ptBotRight));
-    CreateEntContinueDimension(chain, CKdEnum::DimHorizontal, -2.0, -4.0);
+    ChainDim(chain, CKdEnum::DimHorizontal, -2.0, -4.0);
 }
 
 int CKxDrawZeroDiaphragm1::DimSect()
@@ -244,7 +244,7 @@ int CKxDrawZeroDiaphragm1::DimSect()
     chain.Add(At(K0.x, K4.y + d));
     chain.Append(m_ptSectVertBar);
     chain.Add(At(K1.x, K4.y + d));
-    CreateEntContinueDimension(chain, CKdEnum::DimHorizontal, 0.0, 4.0);
+    ChainDim(chain, CKdEnum::DimHorizontal, 0.0, 4.0);
 
     const bool two = girder.GetArmChopMode() == CKrEnum::ChopTwoStep;
     const double w1 = s.dArmChopWid1;
@@ -260,26 +260,26 @@ int CKxDrawZeroDiaphragm1::DimSect()
     if (two)
         chain.Add(At(K8.x + w2, yb));
     chain.Add(const_cast<CKmPoint3d&>(K1));
-    CreateEntContinueDimension(chain, CKdEnum::DimHorizontal, 0.0, -9.0);
+    ChainDim(chain, CKdEnum::DimHorizontal, 0.0, -9.0);
 
     chain.RemoveAll();
     chain.Add(At(K2.x, yb));
     chain.Append(m_ptSectVertBar);
     chain.Add(const_cast<CKmPoint3d&>(K3));
-    CreateEntContinueDimension(chain, CKdEnum::DimHorizontal, 0.0, -4.0);
+    ChainDim(chain, CKdEnum::DimHorizontal, 0.0, -4.0);
 
     const double xv = K2.x - 2.0 * d;
     chain.RemoveAll();
     chain.Add(At(xv, K2.y));
     chain.Add(At(xv, K2.y + D));
-    CreateEntContinueDimension(chain, CKdEnum::DimVertical, 0.0, -9.0);
+    ChainDim(chain, CKdEnum::DimVertical, 0.0, -9.0);
     chain.RemoveAll();
     chain.Add(At(xv, K2.y));
     chain.Add(At(xv, K2.y + bars.m_dBottomDistance));
     chain.Append(m_ptTransBarStart);
     chain.Add(At(xv, K2.y + D - bars.m_dTopDistance));
     chain.Add(At(xv, K2.y + D));
-    CreateEntContinueDimension(chain, CKdEnum::DimVertical, 0.0, -4.0);
+    ChainDim(chain, CKdEnum::DimVertical, 0.0, -4.0);
 
     // Labels; one whose bar is missing is left out.
     const int nV = m_ptSectVertBar.GetSize();

@@ -351,14 +351,14 @@ void CKxDrawZeroDiaphragm2::DimFacadeFrame()
     for (int i = 0; i < m_ptFacadeVertBar.GetSize(); ++i)
         chain.Add(At(m_ptFacadeVertBar[i].x, yt));
     chain.Add(At(F[7].x, yt));
-    CreateEntContinueDimension(chain, CKdEnum::DimHorizontal, 0.0, 4.0);
+    ChainDim(chain, CKdEnum::DimHorizontal, 0.0, 4.0);
     const double yb = F[4].y - o;
     AlignDim(*this, At(F[4].x, yb), At(F[2].x, yb), CKdEnum::DimHorizontal, -9.0);
     chain.RemoveAll();
     chain.Add(At(F[4].x, yb));
     chain.Add(At(F[3].x, F[3].y));
     chain.Add(At(F[2].x, F[2].y));
-    CreateEntContinueDimension(chain, CKdEnum::DimHorizontal, 0.0, -4.0);
+    ChainDim(chain, CKdEnum::DimHorizontal, 0.0, -4.0);
     const double xl = F[4].x - o;
     AlignDim(*this, At(xl, F[4].y), At(xl, F[0].y), CKdEnum::DimVertical, -9.0);
 }
@@ -377,7 +377,7 @@ int CKxDrawZeroDiaphragm2::DimOuterSect()
         chain.Add(At(xl, FacadeY(m_ptTransBarStart[i])));
     chain.Add(At(xl, F[4].y + H - bars.m_dTopDistance));
     chain.Add(At(xl, F[4].y + H));
-    CreateEntContinueDimension(chain, CKdEnum::DimVertical, 0.0, -4.0);
+    ChainDim(chain, CKdEnum::DimVertical, 0.0, -4.0);
     return 1;
 }
 

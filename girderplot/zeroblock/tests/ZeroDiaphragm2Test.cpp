@@ -481,15 +481,14 @@ const VariantCase kVariants[] = {
     {"Bearings", [](CKxProject& p) { p.m_General.m_SpanLayout.m_iStructureType = 0; }},
     {"TwoCells", [](CKxProject& p) { p.m_Contour.m_BoxGriderSection.m_iBoxCount = 2; }},
     // The manhole detail's cut spans the 5 m cross beam (100 units) below
-    // the taller plans and passes page 3's bottom; E—E's and the plans'
-    // chains print 70.5 as 71 (1399 under 1400).
+    // the taller plans and passes page 3's bottom.
     {"ThreeCells",
      [](CKxProject& p)
      {
          p.m_Contour.m_BoxGriderSection.m_iBoxCount = 3;
          p.m_Contour.m_BoxGriderSection.m_dTopWidth = 14.0;
      },
-     {0, 36, 0, 6},
+     {0, 36, 0, 0},
      false},
     {"SectionScale100", [](CKxProject& p) { p.m_General.m_DrawScale.m_dSteelSection = 100.0; }},
     {"NotStaggered", [](CKxProject& p) { p.m_Steel.m_SteelGeneral.m_Auxiliary.m_iQuincunx = 0; }},
