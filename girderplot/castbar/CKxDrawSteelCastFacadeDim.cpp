@@ -28,6 +28,8 @@ constexpr int kSlotTransTopTopC = 39;
 constexpr int kSlotHaunchBar = 41;
 constexpr int kSlotTransitStirrupLeft = 43;
 constexpr int kSlotTransitStirrupRight = 44;
+// Clear gap between two label circles set side by side.
+constexpr double kCircleGap = 1.0;
 using Set = CKxBoxSectionMarkSet;
 using segmentbar::At;
 using segmentbar::Column;
@@ -173,18 +175,21 @@ bool CKxDrawSteelCast::DimOuterSectFacade()
         ++n;
     // The row stands a unit clear of bar 1's line under its label circles.
     const CKmPoint3d o = At(xs - kDotOffset - (n - 1) * v.st, yT - std::max(2.5, r + 1.0));
-    const CKmPoint3d m = At(a[3].x + 1.5 * v.lap, o.y);
+    // Each row's two circles stand side by side a gap apart: the second keeps
+    // its place, the one at the leader's end steps back by the gap.
+    const double beside = 2.0 * r + kCircleGap;
+    const CKmPoint3d m = At(a[3].x + 1.5 * v.lap - kCircleGap, o.y);
     DrawSteelCode(o, m, FacadeCode(Set::SlotStirrupLeft));
     for (int i = 0; i < n; ++i)
         FacadeArrow(At(o.x + i * v.ss, o.y), kPi);
-    DrawSteelCode(At(m.x + 2.0 * r, m.y), At(m.x + 2.0 * r, m.y), FacadeCode(Set::SlotStirrupRight));
+    DrawSteelCode(At(m.x + beside, m.y), At(m.x + beside, m.y), FacadeCode(Set::SlotStirrupRight));
     if (m_StirrupCount > n) {
         const CKmPoint3d o2 = At(o.x - v.ss, o.y);
-        const CKmPoint3d m2 = At(a[2].x + 5.0 * v.st, o.y);
+        const CKmPoint3d m2 = At(a[2].x + 5.0 * v.st + kCircleGap, o.y);
         DrawSteelCode(o2, m2, FacadeCode(kSlotTransitStirrupLeft));
         for (int i = 0; i < m_StirrupCount - n; ++i)
             FacadeArrow(At(o2.x - i * v.ss, o.y), 0.0, 1);
-        DrawSteelCode(At(m2.x - 2.0 * r, m2.y), At(m2.x - 2.0 * r, m2.y), FacadeCode(kSlotTransitStirrupRight));
+        DrawSteelCode(At(m2.x - beside, m2.y), At(m2.x - beside, m2.y), FacadeCode(kSlotTransitStirrupRight));
     }
 
     // Erection bars: one label line at the height of the web's bars, a tick

@@ -8,6 +8,8 @@
 #include "SteelSheetTestUtil.h"
 
 #include <memory>
+#include <string>
+#include <vector>
 
 namespace plottest {
 
@@ -23,6 +25,10 @@ protected:
     // other view drawn. False when the project could not be read or the
     // section failed.
     bool PrepareCast(const Edit& edit = {});
+
+    // Pairs of label circles (circles on the dimension layer with a text
+    // centred in them) whose clear gap is below `gap`: "11/11a 0.00 at (x, y)".
+    static std::vector<std::string> MarkCirclesCloserThan(double gap);
 
     std::unique_ptr<CKxDrawSteelClosure> m_closure;
     std::unique_ptr<CKxDrawSteelCast> m_cast;

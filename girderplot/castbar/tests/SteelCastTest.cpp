@@ -54,6 +54,17 @@ TEST_F(SteelCastTest, XjgjPassesTheDrawingCheck)
     EXPECT_TRUE(drawcheck::PassesDrawingCheck(db()));
 }
 
+// No two label circles of the sheet touch: A-A set the second stirrup's
+// circle (11a, 12a) beside the first one radius from its rim.
+TEST_F(SteelCastTest, XjgjMarkCirclesStandApart)
+{
+    UseProject();
+    CKxSteelSheet sheet;
+    ASSERT_TRUE(sheet.Do_XJGJ(CKmPoint3d()));
+    for (const std::string& pair : MarkCirclesCloserThan(0.5))
+        ADD_FAILURE() << pair;
+}
+
 // Page 1 breaks the notes into two columns after the fifth item; the other
 // pages keep them in one.
 TEST_F(SteelCastTest, NotesBreakIntoTwoColumnsOnPageOneOnly)

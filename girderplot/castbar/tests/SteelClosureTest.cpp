@@ -50,6 +50,16 @@ TEST_F(SteelClosureTest, HldgjDrawsOneSetForEqualWidths)
     SaveDrawing("HLDGJ_default");
 }
 
+// No two label circles of the closure sheet touch.
+TEST_F(SteelClosureTest, HldgjMarkCirclesStandApart)
+{
+    UseProject();
+    CKxSteelSheet sheet;
+    ASSERT_TRUE(sheet.Do_HLDGJ(CKmPoint3d()));
+    for (const std::string& pair : MarkCirclesCloserThan(0.5))
+        ADD_FAILURE() << pair;
+}
+
 // The half plan's title stands clear of the overall width printed over the
 // plan's top chain: its text's foot 4 or more above the dimension's top
 // (with the plan 30 below the title, its underline touched the "200").
