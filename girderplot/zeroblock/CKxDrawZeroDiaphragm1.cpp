@@ -90,10 +90,13 @@ void CKxDrawZeroDiaphragm1::ChainDim(const CKmPointArray& chain, CKdEnum::DimMod
         length += along(chain[i - 1], chain[i]);
     }
     const double printed = whole >= 0.0 ? whole : KxPrintedLength(length, style);
+    // A text that meets one before it (a short span's beside a run) steps aside.
+    CKdContinueDimInfo info;
+    info.m_bStaggerTexts = 1;
     if (std::fabs(parts - printed) < 1e-6)
-        CreateEntContinueDimension(chain, mode, gap, distance);
+        CreateEntContinueDimension(chain, mode, gap, distance, &info);
     else
-        KxChainDimension(*this, chain, mode, gap, distance, CKdContinueDimInfo(), whole);
+        KxChainDimension(*this, chain, mode, gap, distance, info, whole);
 }
 
 void CKxDrawZeroDiaphragm1::LabelRow(const CKmPointArray& row, double a, double b, int slot) const

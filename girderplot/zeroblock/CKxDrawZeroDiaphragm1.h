@@ -249,9 +249,10 @@ protected:
     void LabelColumns(const std::vector<CKmPointArray>& cols, int slot) const;
     // The label of the plan's transverse bars at the columns xs.
     void LabelPlanTrans(const std::vector<double>& xs, int slot);
-    // A chain of dimensions as the style prints it; where its rounded parts
-    // would not add up to `whole` (below 0: the chain's printed length), the
-    // parts that round print one decimal more (KxChainDimension).
+    // A chain of dimensions as the style prints it, a text that meets one
+    // before it stepped aside; where its rounded parts would not add up to
+    // `whole` (below 0: the chain's printed length), the parts that round
+    // print one decimal more (KxChainDimension).
     void ChainDim(const CKmPointArray& chain, CKdEnum::DimMode mode, double gap, double distance,
                   double whole = -1.0) const;
     const bool m_bSolid = false;

@@ -476,8 +476,8 @@ const VariantCase kVariants[] = {
     {"Default", {}},
     {"NoManhole", [](CKxProject& p) { Channels(p, 0); }},
     // B-B's depth chain: the last level 5 under the manhole's bottom, its
-    // "2X13" and "5" meet.
-    {"NoChamfers", NoChamfers, {1, 0, 0, 0}},
+    // "5" steps aside from "2X13".
+    {"NoChamfers", NoChamfers},
     {"Bearings", [](CKxProject& p) { p.m_General.m_SpanLayout.m_iStructureType = 0; }},
     {"TwoCells", [](CKxProject& p) { p.m_Contour.m_BoxGriderSection.m_iBoxCount = 2; }},
     // The manhole detail's cut spans the 5 m cross beam (100 units) below
