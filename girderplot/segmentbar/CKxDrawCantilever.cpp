@@ -16,6 +16,17 @@ GIRDERPLOT_BEGIN_NAMESPACE
 
 using namespace KxPlot;
 
+namespace
+{
+// The title of a note block stands this far under the section's bottom-left
+// corner, below the bottom widths' dimension line (19 under the corner) with
+// room for the title's half height and a gap.
+constexpr double kNotesUnderSection = 24.0;
+// ... and this far under the foot of the stirrup shapes, below their bottom
+// side's text.
+constexpr double kNotesUnderShapes = 8.0;
+} // namespace
+
 CKxDrawCantilever::CKxDrawCantilever()
 {
     m_BottomClosed = 0;
@@ -90,8 +101,12 @@ int CKxDrawCantilever::DrawWorking(const CKmPoint3d& origin, int segmentNo, int 
     m_LayoutWide = CKmRealOperator::RealCompare(H - 2.0 * b, 0.0, -1.0, -1.0) > 0 ? 0 : 1;
     const bool wide = m_LayoutWide != 0;
 
-    DrawNoteDim(origin + (wide ? CKmVector3d(W - 3.0 * S, 3.0 * T, 0.0) : CKmVector3d(W - 4.5 * S, 2.0 * T, 0.0)),
-                m_LayoutWide);
+    // A section drawn large (1:40) reaches below the notes' place: they then
+    // start under its bottom widths.
+    CKmPoint3d notes =
+        origin + (wide ? CKmVector3d(W - 3.0 * S, 3.0 * T, 0.0) : CKmVector3d(W - 4.5 * S, 2.0 * T, 0.0));
+    notes.y = std::min(notes.y, m_SectionBottomLeft.y - kNotesUnderSection);
+    DrawNoteDim(notes, m_LayoutWide);
 
     const double yB = m_SteelSection.m_pBoxSection->ptBotLeft.y;
     m_FacadeInnerOrigin = wide ? m_FacadeOuterOrigin + CKmVector3d(W / 2.0, 0.0, 0.0)
@@ -109,7 +124,11 @@ int CKxDrawCantilever::DrawWorking(const CKmPoint3d& origin, int segmentNo, int 
 
     if (wide) {
         DrawNoteDim(m_FacadeInnerOrigin + CKmVector3d(60.0 - a / 2.0, -b - 10.0, 0.0), m_LayoutWide);
-        DrawNoteDim(m_PlanOrigin + CKmVector3d(c, -200.0, 0.0), m_LayoutWide);
+        // The stirrups beside the plans are drawn at the section's scale: at
+        // 1:40 their legs reach below the notes' place.
+        CKmPoint3d notes = m_PlanOrigin + CKmVector3d(c, -200.0, 0.0);
+        notes.y = std::min(notes.y, StirrupShapesFoot() - kNotesUnderShapes);
+        DrawNoteDim(notes, m_LayoutWide);
     } else {
         DrawNoteDim(m_PlanOrigin + CKmVector3d(-c / 4.0, -d, 0.0), m_LayoutWide);
     }

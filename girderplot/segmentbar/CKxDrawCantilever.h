@@ -202,6 +202,10 @@ private:
     double SideWebAngle() const;
     // True once slots 0 to 30 hold their marks.
     bool HasMarks() const;
+    // Top of the stirrups' shapes beside the plans in the wide layout, and
+    // the lowest y their longest legs reach at the section's scale.
+    double StirrupShapesTop() const;
+    double StirrupShapesFoot() const;
 
     // ---------- elevation bars and dimensions ----------
     // Bar lines of an elevation's slab layers (outline as in m_FacadePoints):

@@ -199,6 +199,26 @@ bool CKxDrawCantilever::SetSteelLenCount()
     return true;
 }
 
+double CKxDrawCantilever::StirrupShapesTop() const
+{
+    return m_PlanOrigin.y - 40.0;
+}
+
+double CKxDrawCantilever::StirrupShapesFoot() const
+{
+    // The engine leaves each stirrup's two legs in metres in [0] and [1].
+    double legs = 0.0;
+    auto longest = [&](int slot) {
+        if (const CKdSteelMark* m = m_SteelMark.Mark(slot))
+            legs = std::max({legs, m->m_dParam[0], m->m_dParam[1]});
+    };
+    longest(Set::SlotStirrupLeft);
+    longest(Set::SlotStirrupRight);
+    for (int j = 1; j < m_SectionData.iRoomNum && j <= Set::kMaxMidWebs; ++j)
+        longest(Set::SlotStirrupMid + j);
+    return StirrupShapesTop() - legs * 1000.0 / m_dViewScale[kSectionView];
+}
+
 CString CKxDrawCantilever::StirrupLengthText(double cm)
 {
     return L"平均" + CKmStringOperator::GetRealString(cm, 0);
@@ -483,7 +503,7 @@ bool CKxDrawCantilever::DrawAllSteel(const CKmPoint3d& origin, double)
     const double w = cells * t;
     if (wide) {
         x = m_PlanOrigin.x + c + 40.0 - w / 2.0;
-        y = m_PlanOrigin.y - 40.0;
+        y = StirrupShapesTop();
     } else {
         x -= w / 2.0;
         y -= 2.0 * v;

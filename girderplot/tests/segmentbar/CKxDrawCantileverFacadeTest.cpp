@@ -759,10 +759,39 @@ TEST_P(CantileverFacadeScaleTest, TopBarOfAAOnTheTopLayerWhateverTheSectionScale
                      : 0;
     }
     EXPECT_EQ(found, 1);
-    // E—E's labels and chains at 1:100 and 1:40 are still crowded.
-    const int overlaps = GetParam() == 100.0 ? 9 : GetParam() == 40.0 ? 4 : 0;
+    // E—E's labels and chains at 1:100 are still crowded.
+    const int overlaps = GetParam() == 100.0 ? 9 : 0;
     EXPECT_TRUE(drawcheck::WithinKnownFindings(db(), {overlaps, 0, 0, 0}));
     SaveDrawing("cantilever_facade_section_" + std::to_string(static_cast<int>(GetParam())));
+}
+
+// The notes of E—E's page and of the plans' page keep clear of what the
+// section's scale draws beside them: E—E's bottom widths and the stirrup
+// shapes, whose legs reach down past the notes' place at 1:40.
+TEST_P(CantileverFacadeScaleTest, NotesStandClearOfTheSectionAndTheStirrupShapes)
+{
+    ASSERT_EQ(DrawSegment(2, [](CKxProject& p) { p.m_General.m_DrawScale.m_dSteelSection = GetParam(); }), 1);
+    ASSERT_EQ(m_cant->m_LayoutWide, 1);
+    auto apart = [](const cadhost::Extents3& a, const cadhost::Extents3& b) {
+        return a.maxPoint().x < b.minPoint().x || b.maxPoint().x < a.minPoint().x || a.maxPoint().y < b.minPoint().y ||
+               b.maxPoint().y < a.minPoint().y;
+    };
+    std::vector<cadhost::Extents3> notes;
+    for (const cadhost::DbObject* o : entities(cadhost::ObjectType::Text, L"KW-附注"))
+        notes.push_back(static_cast<const cadhost::Entity*>(o)->geomExtents(db()));
+    ASSERT_GE(notes.size(), 3U * 8U);
+    int crossed = 0;
+    for (const auto type : {cadhost::ObjectType::Polyline, cadhost::ObjectType::Line, cadhost::ObjectType::Text,
+                            cadhost::ObjectType::Dimension}) {
+        for (const wchar_t* layer : {L"KW-预筋", L"KW-标注"}) {
+            for (const cadhost::DbObject* o : entities(type, layer)) {
+                const cadhost::Extents3 box = static_cast<const cadhost::Entity*>(o)->geomExtents(db());
+                for (const cadhost::Extents3& note : notes)
+                    crossed += apart(box, note) ? 0 : 1;
+            }
+        }
+    }
+    EXPECT_EQ(crossed, 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(SectionScale, CantileverFacadeScaleTest, ::testing::Values(50.0, 100.0, 40.0),
