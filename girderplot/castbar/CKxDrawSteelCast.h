@@ -125,6 +125,8 @@ private:
         double wr = 0.0, dr = 0.0, we = 0.0, tte = 0.0, tbe = 0.0, lt = 0.0;
         double ctt = 0.0, ctb = 0.0, cbt = 0.0, cbb = 0.0, cg = 0.0, cn = 0.0;
         double lap = 0.0, st = 0.0, ss = 0.0, al = 0.0, av = 0.0, sf = 0.0;
+        // Room the labels take past the joint: the lap, at least four circle radii.
+        double ll = 0.0;
         int quincunx = 0;
     };
     FacadeValues GetFacadeValues() const;
@@ -155,8 +157,12 @@ private:
     // The arrow block at the point (mirror 1: y flipped).
     void FacadeArrow(const CKmPoint3d& pt, double rotation, int mirror = 0) const;
     // Leader 5 up (down) from the bar point, the slot's code circle at its
-    // end and an arrow at the bar.
-    void FacadeLabel(const CKmPoint3d& o, bool up, int slot) const;
+    // end and an arrow at the bar. A bar that ends at x = barEnd short of
+    // o gets a leader along its level from its end.
+    void FacadeLabel(const CKmPoint3d& o, bool up, int slot, double barEnd = 1e300) const;
+    // The arrow of a leader at o on a bar; on a bar that ends at x = barEnd
+    // short of o, a line along its level from its end and the arrow there.
+    void FacadeTick(const CKmPoint3d& o, double barEnd, double rotation, int mirror = 0) const;
     // Label of the constant-slab zone's top bars at level y0: ticks onto one
     // line that ends in the code right of the joint.
     void DimConstantZone(double y0, double xJoint) const;

@@ -11,6 +11,7 @@
 
 #include "CKxTrigidContour.h"
 
+#include <algorithm>
 #include <optional>
 #include <utility>
 
@@ -75,6 +76,7 @@ CKxDrawSteelCast::FacadeValues CKxDrawSteelCast::GetFacadeValues() const
     v.al = m_Steel.m_AuxiliarySteel.m_dLongSpace;
     v.av = m_Steel.m_AuxiliarySteel.m_dVertSpace;
     v.quincunx = m_Steel.m_AuxiliarySteel.m_iQuincunx;
+    v.ll = std::max(v.lap, 4.0 * m_pParamDocument->m_Steel.m_dCircleSize);
     return v;
 }
 

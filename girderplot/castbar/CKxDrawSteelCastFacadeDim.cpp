@@ -54,8 +54,13 @@ void DimTopChains(const CKdDraw& draw, const CKmPoint3d& end, const CKmPoint3d& 
                          const CKmPointArray& stations)
 {
     CKmPointArray chain1;
-    for (double x : {end.x - J, end.x, joint.x, joint.x + lap, joint.x + 2.0 * lap})
+    for (double x : {end.x - J, end.x, joint.x})
         chain1.Add(At(x, y));
+    // Lap-less bars end at the joint: no laps to dimension.
+    if (lap > 0.0) {
+        chain1.Add(At(joint.x + lap, y));
+        chain1.Add(At(joint.x + 2.0 * lap, y));
+    }
     draw.CreateEntContinueDimension(chain1, CKdEnum::DimHorizontal, 7.0, 4.0);
     CKmPointArray chain2;
     chain2.Add(At(end.x, y));
@@ -91,12 +96,22 @@ void CKxDrawSteelCast::FacadeArrow(const CKmPoint3d& pt, double rotation, int mi
     segmentbar::Arrow(*this, pt, m_pParamDocument->m_Steel.m_dArrowSize, rotation, mirror);
 }
 
-void CKxDrawSteelCast::FacadeLabel(const CKmPoint3d& o, bool up, int slot) const
+void CKxDrawSteelCast::FacadeLabel(const CKmPoint3d& o, bool up, int slot, double barEnd) const
 {
     const double r = m_pParamDocument->m_Steel.m_dCircleSize;
     const double s = up ? 1.0 : -1.0;
     DrawSteelCode(o, At(o.x, o.y + s * (5.0 + r)), FacadeCode(slot));
-    FacadeArrow(o, -s * kPi / 2.0);
+    FacadeTick(o, barEnd, -s * kPi / 2.0);
+}
+
+void CKxDrawSteelCast::FacadeTick(const CKmPoint3d& o, double barEnd, double rotation, int mirror) const
+{
+    if (CKmRealOperator::RealCompare(barEnd, o.x, -1.0, -1.0) != -1) {
+        FacadeArrow(o, rotation, mirror);
+        return;
+    }
+    Line(*this, At(barEnd, o.y), o);
+    FacadeArrow(At(barEnd, o.y), kPi);
 }
 
 bool CKxDrawSteelCast::DimOuterSectFacade()
@@ -112,7 +127,7 @@ bool CKxDrawSteelCast::DimOuterSectFacade()
     const int nA = m_SteelSection.m_iWebFootCount;
     const double yT = FacadeTopLevel(a[3].y);
     const double yB = FacadeBottomLevel(a[3].y);
-    const double right = (v.L - v.J) + 7.0 + 2.0 * v.lap;
+    const double right = (v.L - v.J) + 7.0 + 2.0 * v.ll;
 
     DimTopChains(*this, a[0], a[3], v.J, v.lap, a[2].y + 12.0, m_TopBarPoints);
 
@@ -127,22 +142,35 @@ bool CKxDrawSteelCast::DimOuterSectFacade()
     Overall(*this, a[5], At(a[5].x, a[2].y), -14.0, -9.0, levels, leftIds);
     Overall(*this, a[5], At(a[5].x, a[2].y), right, 9.0, levels, rightIds);
 
-    FacadeLabel(At(a[3].x + 1.5 * v.lap, yT), true, Set::SlotTopTop);
-    FacadeLabel(At(a[4].x + 1.5 * v.lap, yB), false, Set::SlotBottomBottom);
+    // Labels past the joint; a bar that ends short of its label's column
+    // (a short or no lap) is named from its end.
+    // A bottom bar named from its end takes the inner column, so that its
+    // leader does not cross the web bars'.
+    const double xLong = a[3].x + 2.0 * v.lap;
+    const bool shortLap = CKmRealOperator::RealCompare(xLong, a[4].x + 1.5 * v.ll, -1.0, -1.0) == -1;
+    const double x4 = a[4].x + (shortLap ? 0.5 : 1.5) * v.ll;
+    FacadeLabel(At(a[3].x + 1.5 * v.ll, yT), true, Set::SlotTopTop, xLong);
+    FacadeLabel(At(x4, yB), false, Set::SlotBottomBottom, xLong);
     const CKmPointArray& ends = m_OuterLongPoints;
+    auto endAt = [this](double y) {
+        for (int i = 0; i < m_OuterLongEndPoints.GetSize(); ++i)
+            if (CKmRealOperator::RealEqual(m_OuterLongEndPoints[i].y, y, -1.0, -1.0))
+                return m_OuterLongEndPoints[i].x;
+        return 1e300;
+    };
     if (nA > 0 && nA < ends.GetSize()) {
         const double y6 = ends[nA].y;
-        const double x6 = a[4].x + v.lap / 2.0;
+        const double x6 = a[4].x + (shortLap ? 1.5 : 0.5) * v.ll;
         DrawSteelCode(At(x6, y6), At(x6, yB - 5.0 - r), FacadeCode(Set::SlotSideOuterA));
         for (int i = 0; i < nA; ++i)
-            FacadeArrow(At(x6, y6 - i * v.sf), kPi / 2.0);
+            FacadeTick(At(x6, y6 - i * v.sf), endAt(y6 - i * v.sf), kPi / 2.0);
     }
     if (nA + 1 <= nW - 2 && nW - 2 < ends.GetSize()) {
-        const double x = a[4].x + v.lap / 2.0 + 2.0;
+        const double x = a[4].x + v.ll / 2.0 + 2.0;
         const double yEnd = web[nW - 1].y + 3.0;
         DrawSteelCode(At(x, ends[nA + 1].y), At(x, yEnd + r), FacadeCode(Set::SlotSideOuter));
         for (int j = nA + 1; j <= nW - 2; ++j)
-            FacadeArrow(At(x, ends[j].y), -kPi / 2.0);
+            FacadeTick(At(x, ends[j].y), endAt(ends[j].y), -kPi / 2.0);
     }
 
     // Top-slab transverse bars by zone, left to right: notch, end cross beam,
@@ -178,7 +206,7 @@ bool CKxDrawSteelCast::DimOuterSectFacade()
     // Each row's two circles stand side by side a gap apart: the second keeps
     // its place, the one at the leader's end steps back by the gap.
     const double beside = 2.0 * r + kCircleGap;
-    const CKmPoint3d m = At(a[3].x + 1.5 * v.lap - kCircleGap, o.y);
+    const CKmPoint3d m = At(a[3].x + 1.5 * v.ll - kCircleGap, o.y);
     DrawSteelCode(o, m, FacadeCode(Set::SlotStirrupLeft));
     for (int i = 0; i < n; ++i)
         FacadeArrow(At(o.x + i * v.ss, o.y), kPi);
@@ -237,7 +265,7 @@ bool CKxDrawSteelCast::DimInnerSectFacade(const CKmPoint3d& ref)
     UseViewDimstyle(scale);
     const FacadeValues v = GetFacadeValues();
     const double r = m_pParamDocument->m_Steel.m_dCircleSize;
-    const double right = (v.L - v.J) + 7.0 + 2.0 * v.lap;
+    const double right = (v.L - v.J) + 7.0 + 2.0 * v.ll;
     const double yT = FacadeTopLevel(b[3].y);
     const double y2 = b[4].y + FacadeInset(true);
     const double y3 = b[9].y - FacadeInset(false);
@@ -256,10 +284,10 @@ bool CKxDrawSteelCast::DimInnerSectFacade(const CKmPoint3d& ref)
     Overall(*this, b[11], At(b[11].x, b[2].y), -14.0, -9.0, levelsLeft, leftIds);
     Single(*this, b[11], At(b[11].x, b[2].y), right, 13.0);
 
-    FacadeLabel(At(b[3].x + 1.5 * v.lap, yT), true, Set::SlotTopTop);
-    FacadeLabel(At(b[3].x + v.lap / 2.0, y2), false, Set::SlotTopBottom);
-    FacadeLabel(At(b[3].x + v.lap / 2.0, y3), true, Set::SlotBottomTop);
-    FacadeLabel(At(b[10].x + 1.5 * v.lap, y4), false, Set::SlotBottomBottom);
+    FacadeLabel(At(b[3].x + 1.5 * v.ll, yT), true, Set::SlotTopTop, b[3].x + 2.0 * v.lap);
+    FacadeLabel(At(b[3].x + v.ll / 2.0, y2), false, Set::SlotTopBottom, b[3].x + v.lap);
+    FacadeLabel(At(b[3].x + v.ll / 2.0, y3), true, Set::SlotBottomTop, b[3].x + v.lap);
+    FacadeLabel(At(b[10].x + 1.5 * v.ll, y4), false, Set::SlotBottomBottom, b[3].x + 2.0 * v.lap);
 
     // Top-slab transverse bars by zone at the level of the top row; a zone
     // without bars gets no label.
@@ -288,7 +316,7 @@ bool CKxDrawSteelCast::DimInnerSectFacade(const CKmPoint3d& ref)
     DrawMirrorSteelCode(bottom, -4.0, -4.0, FacadeCode(Set::SlotTransBottomBottom));
 
     // Ties of both slabs, one label each on the right.
-    const double xL = b[3].x + 1.5 * v.lap;
+    const double xL = b[3].x + 1.5 * v.ll;
     const CKmPointArray& aux = m_InnerAuxPoints;
     if (aux.GetSize() > 0) {
         const double ym = b[3].y - (b[3].y - b[4].y) / 2.0;

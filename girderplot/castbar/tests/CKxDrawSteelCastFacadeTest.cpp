@@ -140,6 +140,39 @@ TEST_F(CastFacadeTest, LevelChainsAddUpToTheirOveralls)
     EXPECT_GE(checked, 5);
 }
 
+// Lap-less bars end at the joint: their labels keep the columns of a lap
+// past it and are named from the bar ends (the labels of bars 4 and 6a, 2
+// and 17, 3 and 17 lay on one another at the joint).
+TEST_F(CastFacadeTest, LaplessBarsKeepTheirLabelsApart)
+{
+    ASSERT_TRUE(DrawElevations([](CKxProject& p) { p.m_Steel.m_SteelGeneral.m_Longitudinal.m_dLapLength = 0.0; }));
+    // The elevations alone, without their page: no text on another, no twins.
+    const std::vector<drawcheck::Finding> findings = drawcheck::CheckDrawing(db());
+    EXPECT_EQ(drawcheck::CountOf(findings, drawcheck::FindingKind::OverlappingTexts), 0);
+    EXPECT_EQ(drawcheck::CountOf(findings, drawcheck::FindingKind::DuplicateEntities), 0);
+    const CKxDrawSteelCast& c = *m_cast;
+    const double joint = c.m_OuterFacadePoints[3].x;
+    for (int i = 0; i < c.m_OuterLongEndPoints.GetSize(); ++i)
+        EXPECT_NEAR(c.m_OuterLongEndPoints[i].x, joint, kTol) << i;
+    // A leader along each lap-less bar of A-A from its end at the joint: the
+    // bottom bar and every web bar.
+    int fromJoint = 0;
+    const auto ids = db().entityIds(db().modelSpaceId());
+    for (std::size_t i = m_idsBefore; i < ids.size(); ++i) {
+        const cadhost::DbObject* e = db().object(ids[i]);
+        if (e->isErased() || e->type() != cadhost::ObjectType::Line || layerName(e) != L"KW-标注")
+            continue;
+        const auto* line = static_cast<const cadhost::LineEntity*>(e);
+        const auto a = line->startPoint();
+        const auto b = line->endPoint();
+        if (std::fabs(a.y - b.y) > kTol || std::fabs(std::min(a.x, b.x) - joint) > kTol)
+            continue;
+        for (int k = 0; k < c.m_OuterLongEndPoints.GetSize(); ++k)
+            fromJoint += std::fabs(a.y - c.m_OuterLongEndPoints[k].y) < kTol ? 1 : 0;
+    }
+    EXPECT_EQ(fromJoint, c.m_OuterLongEndPoints.GetSize());
+}
+
 // Default project at 1:50: L = 5 m, J = 0.16 m, H = 3 m, rabbet 0.7 x 0.22,
 // end cross beam 1.8 m, transition 1.5 m, spacings 0.1 m, erection 0.3 m.
 TEST_F(CastFacadeTest, DefaultOutlinesStandSeventyApart)

@@ -552,9 +552,10 @@ INSTANTIATE_TEST_SUITE_P(
     CastSteel, CastEdgeTest,
     ::testing::Values(
         EdgeRow{"OpenBottom", [](CKxProject& p) { p.m_Steel.m_SteelGeneral.m_Transverse.m_iBottomClosed = 0; }},
-        // Lap-less bars: coincident bar ends and their labels.
+        // Lap-less bars: the plan's labels "7" and "13" at the joint, the
+        // closed loop's leg text against the ring's label on page 3.
         EdgeRow{"NoLap", [](CKxProject& p) { p.m_Steel.m_SteelGeneral.m_Longitudinal.m_dLapLength = 0.0; },
-                {5, 0, 4, 0}},
+                {2, 0, 1, 0}},
         // Page 3's flange detail grows past its drawing area.
         EdgeRow{"NoThickeningTransition",
                 [](CKxProject& p) { p.m_Contour.m_SideSpanCast.m_dArmThickenTransLength = 0.0; }, {0, 11, 0, 0}},
