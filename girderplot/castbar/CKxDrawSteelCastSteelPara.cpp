@@ -133,6 +133,10 @@ bool CKxDrawSteelCast::SetAllSteelPara()
             m->m_dDrawLine2 = W / 8.0;
             m->SetLineLength(L / 2.0, L / 2.0);
             m->m_dDrawLine1 = W / 8.0;
+            // The label on the short last half would reach the end leg and
+            // its text: it hangs below the bar, towards the crown.
+            m->m_iLeaderUp = 0;
+            m->m_iLeaderRight = 0;
         } else {
             m->SetLineLength(L, L);
             m->m_dDrawLine1 = W / 4.0;

@@ -571,12 +571,13 @@ INSTANTIATE_TEST_SUITE_P(
         EdgeRow{"NoRingsInPlan", [](CKxProject& p) { p.m_Steel.m_SteelGeneral.m_CheckHole.m_iPlanRingCount = 0; },
                 {3, 41, 0, 0}},
         EdgeRow{"ThreeCells", [](CKxProject& p) { p.m_Contour.m_BoxGriderSection.m_iBoxCount = 3; }, {9, 0, 10, 0}},
+        // The deck bars drawn in two halves hang their labels below the bar
+        // (above, on the short right half, they ran into the end leg's text).
         EdgeRow{"CrownBetweenSlopes",
                 [](CKxProject& p) {
                     p.m_General.m_TransSlope.m_dLeftSlope = 0.02;
                     p.m_General.m_TransSlope.m_dRightSlope = 0.015;
-                },
-                {7, 0, 0, 0}}),
+                }}),
     RowName());
 
 } // namespace
