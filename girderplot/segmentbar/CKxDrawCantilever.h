@@ -15,6 +15,7 @@
 #include "CKmPoint3d.h"
 
 #include <memory>
+#include <vector>
 
 class CKxTrigidContour;
 
@@ -70,6 +71,12 @@ public:
     // The bar shapes on pages 0 and 2 (compact) or 1 and 3 (wide) of the
     // sheet whose page 0 starts at origin. Always true.
     bool DrawAllSteel(const CKmPoint3d& origin, double unused);
+    // Moves the row of stirrup shapes (the ids of each, left to right) into
+    // left..right when it runs past either or its shapes touch: closed up,
+    // never wider apart than drawn, centred. A row that fits stays.
+    void FitStirrupRow(const std::vector<CKdObjectIdArray>& row, double left, double right) const;
+    // Abscissa of the plan's right overall dimension lines; 0 before the plan.
+    double PlanRightReach() const;
     // "本梁段钢筋明细表": number, diameter, length, count, total. Always true.
     bool DrawCantileverDetailTable(const CKmPoint3d& point, double unused);
     // "本梁段材料数量表" with the segment's concrete and the whole bridge's

@@ -69,6 +69,16 @@ double CKxDrawCantilever::PlanAxisY() const
     return m_PlanPoints.GetSize() < 4 ? 0.0 : m_PlanPoints[0].y - PlanDeckWidth() / 2.0;
 }
 
+double CKxDrawCantilever::PlanRightReach() const
+{
+    if (m_PlanPoints.GetSize() < 4)
+        return 0.0;
+    // The right chains stand a leader and two laps past the far end, their
+    // overalls 15 further.
+    const double leader = 250.0 / m_dViewScale[kPlanView];
+    return m_PlanPoints[1].x + leader + 2.0 * m_Steel.m_LongitudinalSteel.m_dLapLength + 15.0;
+}
+
 int CKxDrawCantilever::DrawPlan(const CKmPoint3d& titlePoint)
 {
     if (m_SteelSection.m_pBoxSection == nullptr)

@@ -24,6 +24,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 GIRDERPLOT_BEGIN_NAMESPACE
 
@@ -508,14 +509,59 @@ bool CKxDrawCantilever::DrawAllSteel(const CKmPoint3d& origin, double)
         x -= w / 2.0;
         y -= 2.0 * v;
     }
-    draw(Set::SlotStirrupLeft, x, y);
-    x += t;
-    draw(Set::SlotStirrupRight, x, y);
-    for (int j = 1; j < cells && j <= Set::kMaxMidWebs; ++j) {
+    std::vector<CKdObjectIdArray> row;
+    auto hoop = [&](int slot) {
+        CKdObjectIdArray ids;
+        if (auto* mark = dynamic_cast<CKdHoopSteelMark*>(m_SteelMark.Mark(slot)))
+            DrawSteel(mark, CKmPoint3d(x, y, 0.0), scale, &ids);
+        SetCurLayer(CKdEnum::LayerBundle);
+        row.push_back(ids);
         x += t;
-        draw(Set::SlotStirrupMid + j, x, y);
-    }
+    };
+    hoop(Set::SlotStirrupLeft);
+    hoop(Set::SlotStirrupRight);
+    for (int j = 1; j < cells && j <= Set::kMaxMidWebs; ++j)
+        hoop(Set::SlotStirrupMid + j);
+    // Beside the plan the row stays between the plan's right overalls (and
+    // their ticks) and the right edge of the page's drawing area.
+    if (wide)
+        FitStirrupRow(row, PlanRightReach() + 3.0, page(2) + S + W);
     return true;
+}
+
+void CKxDrawCantilever::FitStirrupRow(const std::vector<CKdObjectIdArray>& row, double left, double right) const
+{
+    std::vector<CKmExtents3d> boxes;
+    double widths = 0.0;
+    for (const CKdObjectIdArray& ids : row) {
+        CKmExtents3d box;
+        if (ids.GetSize() == 0 || !GetEntityGeomExtents(ids, box) || box.ExtentsNull())
+            return;
+        boxes.push_back(box);
+        widths += box.MaxPoint().x - box.MinPoint().x;
+    }
+    const size_t n = boxes.size();
+    if (n == 0)
+        return;
+    bool clear = boxes.front().MinPoint().x >= left && boxes.back().MaxPoint().x <= right;
+    double gap = 0.0;
+    for (size_t i = 0; i + 1 < n; ++i) {
+        const double g = boxes[i + 1].MinPoint().x - boxes[i].MaxPoint().x;
+        gap = i == 0 ? g : std::min(gap, g);
+        clear = clear && g > 0.0;
+    }
+    if (clear)
+        return;
+    // Closed up to what the room leaves (never wider than they were), the
+    // row centred in the room.
+    const double room = right - left - widths;
+    if (n > 1)
+        gap = std::clamp(room / double(n - 1), 0.0, std::max(gap, 0.0));
+    double at = left + std::max(room - double(n - 1) * gap, 0.0) / 2.0;
+    for (size_t i = 0; i < n; ++i) {
+        EditEntMove(row[i], CKmVector3d(at - boxes[i].MinPoint().x, 0.0, 0.0));
+        at += boxes[i].MaxPoint().x - boxes[i].MinPoint().x + gap;
+    }
 }
 
 bool CKxDrawCantilever::DrawCantileverDetailTable(const CKmPoint3d& point, double)

@@ -95,9 +95,49 @@ TEST_P(CantileverCutTest, CutBRunsThroughTheMiddleCell)
 }
 
 INSTANTIATE_TEST_SUITE_P(Cells, CantileverCutTest,
-                         ::testing::Values(CutCase{"OneCell", 1, 0}, CutCase{"TwoCells", 2, 0, {3, 2, 0, 0}},
-                                           CutCase{"ThreeCells", 3, 1, {21, 13, 12, 0}}),
+                         ::testing::Values(CutCase{"OneCell", 1, 0}, CutCase{"TwoCells", 2, 0, {3, 0, 0, 0}},
+                                           CutCase{"ThreeCells", 3, 1, {14, 0, 12, 0}}),
                          RowName());
+
+// On a wide sheet the stirrup shapes, one per web, stand in a row right of
+// the half plans, clear of the plan's right overalls, and with their label
+// circles inside the third page's drawing area (it ends 405 right of the
+// frame). Three cells ran the row onto the plan's chains and past the page.
+class CantileverStirrupRowTest : public CantileverTest, public ::testing::WithParamInterface<int>
+{
+};
+
+TEST_P(CantileverStirrupRowTest, StandsBesideThePlanInsideThePage)
+{
+    const int cells = GetParam();
+    ASSERT_EQ(DrawSegment(2, [&](CKxProject& p) { p.m_Contour.m_BoxGriderSection.m_iBoxCount = cells; }), 1);
+    ASSERT_EQ(Cantilever().m_LayoutWide, 1);
+    const double page = 2.0 * 630.0;
+    const double reach = Cantilever().PlanRightReach();
+    ASSERT_GT(reach, page);
+    // The shapes: tall closed outlines on the rebar layer right of the plan.
+    std::vector<cadhost::Extents3> shapes;
+    for (const cadhost::DbObject* o : entities(cadhost::ObjectType::Polyline, L"KW-钢筋")) {
+        const cadhost::Extents3 box = static_cast<const cadhost::Entity*>(o)->geomExtents(db());
+        const double mid = (box.minPoint().x + box.maxPoint().x) / 2.0;
+        if (mid > reach - 20.0 && mid < page + 630.0 && box.maxPoint().y - box.minPoint().y > 50.0)
+            shapes.push_back(box);
+    }
+    ASSERT_EQ(shapes.size(), static_cast<size_t>(cells + 1));
+    for (const cadhost::Extents3& box : shapes)
+        EXPECT_GT(box.minPoint().x, reach);
+    int circles = 0;
+    for (const cadhost::DbObject* o : entities(cadhost::ObjectType::Circle, L"KW-标注")) {
+        const cadhost::Extents3 box = static_cast<const cadhost::Entity*>(o)->geomExtents(db());
+        if (box.minPoint().x < reach || box.minPoint().x > page + 630.0)
+            continue;
+        ++circles;
+        EXPECT_LE(box.maxPoint().x, page + 405.0);
+    }
+    EXPECT_EQ(circles, cells + 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cells, CantileverStirrupRowTest, ::testing::Values(1, 2, 3));
 
 // Compact (three pages) while twice the elevation height, the near-end depth
 // plus 55, stays below the frame height; wide (four pages) otherwise.
