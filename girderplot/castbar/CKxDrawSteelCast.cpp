@@ -190,6 +190,11 @@ bool CKxDrawSteelCast::SetSteelNum()
         mark->SetExist(mode3 ? 1 : 0);
     for (int k = 0; k < 4; ++k)
         code(SlotThickenLong + k, c + 8 + k);
+    // A refused check hole has no bars: no shapes, no schedule rows.
+    const bool hole = CheckHoleDetail().Refusal().IsEmpty();
+    for (int slot = SlotHoleRing; slot <= SlotHoleRadial; ++slot)
+        if (CKdSteelMark* mark = m_SteelMark.Mark(slot))
+            mark->SetExist(hole ? 1 : 0);
     code(SlotTransTopTopA, 8, 'a');
     code(SlotTransTopTopB, 8, 'b');
     code(SlotTransTopTopC, 8, 'c');

@@ -20,6 +20,7 @@ CKxCheckHoleDetail CKxDrawSteelCast::CheckHoleDetail() const
 
 int CKxDrawSteelCast::DrawCheckHoleFacade(const CKmPoint3d& origin)
 {
+    m_CheckHoleOrigin = origin;
     CKxCheckHoleDetail detail = CheckHoleDetail();
     detail.DrawFacade(origin);
     for (int k = 0; k < 8; ++k)

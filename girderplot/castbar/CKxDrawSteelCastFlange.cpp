@@ -68,6 +68,16 @@ int CountBySpacing(const CKmPointArray& bars, double cover, double length)
 }
 } // namespace
 
+double CKxDrawSteelCast::FlangeLongBarLift() const
+{
+    const double scale = m_dViewScale[kFacadeView];
+    const CKdSteelMark* trans = m_SteelMark.Mark(SlotThickenTrans);
+    const CKdSteelMark* longi = m_SteelMark.Mark(SlotThickenLong);
+    const double d31 = trans && scale > 0.0 ? trans->GetSteelDiam() / scale : 0.0;
+    const double d33 = longi && scale > 0.0 ? longi->GetSteelDiam() / scale : 0.0;
+    return m_Steel.m_SteelProtection.m_dTopSlabBottomCover + d31 + d33 / 2.0;
+}
+
 int CKxDrawSteelCast::DrawFlangeSide(const CKmPoint3d& origin)
 {
     const double scale = m_dViewScale[kFacadeView];
@@ -94,7 +104,11 @@ int CKxDrawSteelCast::DrawFlangeSide(const CKmPoint3d& origin)
     const CString code32 = transA ? transA->GetSteelCode() : CString();
     const CString code33 = longi ? longi->GetSteelCode() : CString();
 
-    const double W = cast.m_dArmThickenLength + cast.m_dArmThickenTransLength + 20.0;
+    const double dx = CKmRealOperator::RealEqual(box.m_dWebSlope, 0.0, -1.0, -1.0) ? 0.0 : 20.0 / box.m_dWebSlope;
+    // Wide enough to reach past the web's foot, whatever the thickening's lengths.
+    const double W = std::max(cast.m_dArmThickenLength + cast.m_dArmThickenTransLength,
+                              w1 + (mode3 ? w2 : 0.0) + std::fabs(dx)) +
+                     20.0;
     DrawTitle(origin, L"翼缘板加厚段钢筋构造", segmentbar::ScaleText(scale));
     DrawTitle(At(origin.x, origin.y - 12.0), L"侧 面", L" ");
     UseViewDimstyle(scale);
@@ -106,7 +120,6 @@ int CKxDrawSteelCast::DrawFlangeSide(const CKmPoint3d& origin)
     auto yTop = [&](double x) { return CKmCurrency::GetLineYByX(p0, p1, x); };
     const CKmPoint3d p3 = At(p1.x, p1.y - H - he);
     const CKmPoint3d p4 = At(p3.x + w1, yTop(p3.x + w1) - box.m_dArmChop1Heigh - H);
-    const double dx = CKmRealOperator::RealEqual(box.m_dWebSlope, 0.0, -1.0, -1.0) ? 0.0 : 20.0 / box.m_dWebSlope;
     const CKmPoint3d p5 = mode3 ? At(p4.x + w2, yTop(p4.x + w2) - box.m_dArmChop2Heigh - H) : p4 + CKmVector3d(dx, -20.0, 0.0);
     for (const CKmPoint3d& q : {p0, p1, At(p1.x, p1.y - Rd), p3, p4, p5})
         p.Add(q);
@@ -267,7 +280,6 @@ int CKxDrawSteelCast::DrawFlangeFacade(const CKmPoint3d& origin)
     const CKdSteelMark* trans = m_SteelMark.Mark(SlotThickenTrans);
     const CKdSteelMark* longi = m_SteelMark.Mark(SlotThickenLong);
     const double d31 = trans ? trans->GetSteelDiam() / scale : 0.0;
-    const double d33 = longi ? longi->GetSteelDiam() / scale : 0.0;
     const double W = Le + Lt + 20.0;
 
     DrawTitle(At(origin.x, origin.y - 102.0), L"立 面", L" ");
@@ -295,13 +307,19 @@ int CKxDrawSteelCast::DrawFlangeFacade(const CKmPoint3d& origin)
         DrawBreakLine(a, b, 1, static_cast<CKdObjectId*>(nullptr));
     }
 
-    // The longitudinal bar over the thickening, anchored past its end.
+    // The longitudinal bar over the thickening, anchored past its end. A
+    // thickening without a transition ends in a step: the bar turns up c33
+    // inside its face and rises to its anchorage over the thin flange's bar
+    // level.
     SetCurLayer(CKdEnum::LayerBundle);
-    const double c33 = cover.m_dTopSlabBottomCover + d31 + d33 / 2.0;
-    auto underY = [&](double x) { return CKmCurrency::GetLineYByX(q5, q6, x); };
-    const CKmPoint3d bend = At(q5.x, q4.y + c33);
+    const double c33 = FlangeLongBarLift();
+    const bool step = Compare(q5.x, q6.x) == 0;
+    auto underY = [&](double x) { return step ? q6.y : CKmCurrency::GetLineYByX(q5, q6, x); };
+    const CKmPoint3d bend = At(step ? q5.x - c33 : q5.x, q4.y + c33);
+    const CKmPoint3d end = step ? At(bend.x, q6.y + c33 + a33Quarter)
+                                : At(q6.x + a33Quarter, underY(q6.x + a33Quarter) + c33);
     Line(*this, At(q4.x + cover.m_dBeamEndMainCover, q4.y + c33), bend);
-    Line(*this, At(q6.x + a33Quarter, underY(q6.x + a33Quarter) + c33), bend);
+    Line(*this, end, bend);
 
     // Transverse bars end-on: flat over the constant thickness, then on the
     // transition until the run reaches its end.
@@ -326,26 +344,38 @@ int CKxDrawSteelCast::DrawFlangeFacade(const CKmPoint3d& origin)
     const double R = steel.m_dCircleSize;
     const int N = T.GetSize();
     if (N >= 2) {
+        // Without a transition the leader ends under the last bar.
         const CKmPoint3d G0 = At(q4.x - 2.0 * St, q4.y - 4.0 + ct);
-        const CKmPoint3d G1 = At(q5.x, q4.y - 4.0 + ct);
-        const CKmPoint3d G2 = At(T[N - 1].x - 2.0, underY(T[N - 1].x - 2.0) - 4.0);
+        const CKmPoint3d G1 = At(step ? T[N - 1].x - 2.0 : q5.x, q4.y - 4.0 + ct);
+        const CKmPoint3d G2 = step ? G1 : At(T[N - 1].x - 2.0, underY(T[N - 1].x - 2.0) - 4.0);
         Line(*this, G0, G1);
-        Line(*this, G1, G2);
+        if (!step)
+            Line(*this, G1, G2);
         for (int k = 0; k < std::min(5, N - 1); ++k) {
             Line(*this, T[k + 1], AtX(G0, G1, T[k + 1].x - 2.0));
-            Line(*this, T[N - 1 - k], AtX(G1, G2, T[N - 1 - k].x - 2.0));
+            Line(*this, T[N - 1 - k], step ? AtX(G0, G1, T[N - 1 - k].x - 2.0) : AtX(G1, G2, T[N - 1 - k].x - 2.0));
         }
         CodeCircle(*this, steel, At(G0.x - R, G0.y), trans ? trans->GetSteelCode() : CString());
     }
-    const CKmPoint3d K = At(q6.x + a33Eighth, underY(q6.x + a33Eighth) + c33);
-    Line(*this, K, At(K.x, K.y - 5.0));
-    CodeCircle(*this, steel, At(K.x, K.y - 5.0 - R), longi ? longi->GetSteelCode() : CString());
-    CreateEntReference(GetBlockId(L"KW-ARROW"), K, steel.m_dArrowSize, kPi / 2.0, 0,
-                       static_cast<CKdObjectId*>(nullptr));
+    if (step) {
+        // Labelled from its rising leg, out past the step's face.
+        const CKmPoint3d K = At(bend.x, (q5.y + q6.y) / 2.0);
+        Line(*this, K, At(q5.x + 5.0, K.y));
+        CodeCircle(*this, steel, At(q5.x + 5.0 + R, K.y), longi ? longi->GetSteelCode() : CString());
+        CreateEntReference(GetBlockId(L"KW-ARROW"), K, steel.m_dArrowSize, kPi, 0,
+                           static_cast<CKdObjectId*>(nullptr));
+    } else {
+        const CKmPoint3d K = At(q6.x + a33Eighth, underY(q6.x + a33Eighth) + c33);
+        Line(*this, K, At(K.x, K.y - 5.0));
+        CodeCircle(*this, steel, At(K.x, K.y - 5.0 - R), longi ? longi->GetSteelCode() : CString());
+        CreateEntReference(GetBlockId(L"KW-ARROW"), K, steel.m_dArrowSize, kPi / 2.0, 0,
+                           static_cast<CKdObjectId*>(nullptr));
+    }
 
     CreateEntAlignDimension(q4, q5, CKdEnum::DimHorizontal, -10.0, -4.0, L"", static_cast<CKdObjectId*>(nullptr));
-    CreateEntAlignDimension(At(q6.x, q5.y), q5, CKdEnum::DimHorizontal, -10.0, -4.0, L"",
-                            static_cast<CKdObjectId*>(nullptr));
+    if (!step)
+        CreateEntAlignDimension(At(q6.x, q5.y), q5, CKdEnum::DimHorizontal, -10.0, -4.0, L"",
+                                static_cast<CKdObjectId*>(nullptr));
     CKmPointArray chain;
     chain.Copy(T);
     chain.Add(q6);

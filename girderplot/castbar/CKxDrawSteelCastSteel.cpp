@@ -148,6 +148,9 @@ bool CKxDrawSteelCast::SetSteelLenCount()
         const double a = (F5.x - F4.x) - cover.m_dBeamEndMainCover;
         const double h = (F6.x - F5.x) + AnchorLength(SlotThickenLong, 4);
         mark(SlotThickenLong)->m_dLength = a + SlopedLength(h, F6.x - F5.x, F5.y - F6.y);
+        // A step instead of a transition: the bar turns up inside its face.
+        if (CKmRealOperator::IsZero(F6.x - F5.x, -1.0, -1.0))
+            mark(SlotThickenLong)->m_dLength = a - FlangeLongBarLift() + (F6.y - F5.y) + h;
     }
 
     SetCheckHoleLenCount(cells);

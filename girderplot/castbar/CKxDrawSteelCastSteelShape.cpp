@@ -108,27 +108,33 @@ void CKxDrawSteelCast::DrawThickenLongBar(const CKmPoint3d& Q0)
     const CKmPoint3d& F4 = m_FlangeFacadePoints[4];
     const CKmPoint3d& F5 = m_FlangeFacadePoints[5];
     const CKmPoint3d& F6 = m_FlangeFacadePoints[6];
-    // A flange without a transition has no sloped leg to sketch.
+    // A flange of constant thickness has no bend to sketch.
     const double rise = F6.y - F5.y;
-    if (CKmRealOperator::IsZero(rise, -1.0, -1.0) || CKmRealOperator::IsZero(F6.x - F5.x, -1.0, -1.0))
+    if (CKmRealOperator::IsZero(rise, -1.0, -1.0))
         return;
-    const double flat = F5.x - F4.x - m_Steel.m_SteelProtection.m_dBeamEndMainCover;
+    // Without a transition the bar turns up at the step, square.
+    const bool step = CKmRealOperator::IsZero(F6.x - F5.x, -1.0, -1.0);
+    const double flat =
+        F5.x - F4.x - m_Steel.m_SteelProtection.m_dBeamEndMainCover - (step ? FlangeLongBarLift() : 0.0);
     const double L33 = mark->m_dLength;
 
     // Both legs before their texts: a text leaves the dimension layer current.
     SetCurLayer(CKdEnum::LayerBundle);
     const CKmPoint3d Q1 = Q0 + CKmVector3d(flat, 0.0, 0.0);
-    const double k = (F6.x - F5.x) / rise;
     const double u = F6.x - F5.x + AnchorLength(SlotThickenLong, 4);
-    const CKmPoint3d Q2 = Q1 + CKmVector3d(u, u / k, 0.0);
+    const double k = step ? 0.0 : (F6.x - F5.x) / rise;
+    const CKmPoint3d Q2 = step ? Q1 + CKmVector3d(0.0, L33 - flat, 0.0) : Q1 + CKmVector3d(u, u / k, 0.0);
     CreateEntLine(Q0, Q1);
     CreateEntLine(Q2, Q1);
     DrawAlignSteelCode(Q0.MiddleTo(Q1), Q1, PartText(flat * sD), 1);
-    const CKmPoint3d mid = CKmCurrency::GetLinePointByCoordinate(Q1, Q2, (Q1.x + Q2.x) / 2.0, 1);
+    const CKmPoint3d mid =
+        step ? Q1.MiddleTo(Q2) : CKmCurrency::GetLinePointByCoordinate(Q1, Q2, (Q1.x + Q2.x) / 2.0, 1);
     DrawAlignSteelCode(mid, Q2, PartText((L33 - flat) * sD), 1);
     CString code;
     code.Format(L"%d", mark->m_iCode);
     DrawSteelLeader(mid, 1, 0, CountGradeDiam(*mark), PartText(L33 * sD, 0), code, CKdEnum::DirectHorizontal);
+    if (step)
+        return;
 
     SetCurLayer(CKdEnum::LayerDim);
     const double reach = 200.0 / sectionScale;
@@ -184,21 +190,37 @@ bool CKxDrawSteelCast::DrawAllSteel(const CKmPoint3d& origin, double)
         next(SlotTransTopTopC, 1.0);
         next(Set::SlotTransTopBottom, 1.0);
         // The closed loop is drawn to scale: its left end kept in line with
-        // the sketches above, clear of the ring beside the hole's plan.
+        // the sketches above, clear of the ring beside the hole's plan. A
+        // loop too wide for the rest of the page is drawn smaller, to fit.
         const double left = pt.x;
-        if (auto* loop = dynamic_cast<CKxTrapezoidSteelMark*>(m_SteelMark.Mark(Set::SlotTransBottomTop))) {
-            const double half = (loop->m_dSide[1][0] + loop->m_dSide[1][1]) / 4.0 * 1000.0 / m_dViewScale[kSectionView];
-            pt.x += std::max(0.0, half - W / 8.0);
+        auto* loop = m_SteelMark.Exists(Set::SlotTransBottomTop)
+                         ? dynamic_cast<CKxTrapezoidSteelMark*>(m_SteelMark.Mark(Set::SlotTransBottomTop))
+                         : nullptr;
+        if (loop != nullptr) {
+            const double scale = m_dViewScale[kSectionView];
+            const double width = (loop->m_dSide[1][0] + loop->m_dSide[1][1]) / 2.0 * 1000.0 / scale;
+            const double from = left - std::min(width / 2.0, W / 8.0);
+            const double areaRight = PageOrigin(origin - CKmVector3d(FX + W / 2.0, 0.0, 0.0), 2).x + FX + W;
+            // The side texts stand a text height and a half outside the loop.
+            const double room = areaRight - 1.5 * m_pParamDocument->m_Steel.m_dTextHeight - 1.0 - from;
+            const double drawn = room > 0.0 ? std::min(width, room) : width;
+            pt.x = from + drawn / 2.0;
+            if (DrawTrapezoidSteel(loop, pt, scale * width / drawn, nullptr) != 0)
+                pt.y -= p2;
+        } else {
+            next(Set::SlotTransBottomTop, 1.0);
         }
-        next(Set::SlotTransBottomTop, 1.0);
         pt.x = left;
         if (!m_BottomClosed)
             next(Set::SlotTransBottomBottom, 1.0);
         next(Set::SlotAuxiliary, 1.0);
     }
 
-    // Block 3 beside the check-hole elevation, with bar c+8 drawn by hand.
-    const CKmPoint3d& K2 = m_CheckHoleKeyPoints[2];
+    // Block 3 below the check-hole elevation, with bar c+8 drawn by hand;
+    // without the check hole in the place of its elevation.
+    const bool hole = m_SteelMark.Exists(SlotHoleRing);
+    const CKmPoint3d K2 = hole ? m_CheckHoleKeyPoints[2]
+                               : m_CheckHoleOrigin + CKmVector3d(-W / 9.0 - 0.1 * W, 0.15 * H - 12.0, 0.0);
     const double p3 = (K2.y - 45.0 - origin.y + FY) / 6.0;
     const CKmPoint3d P = K2 + CKmVector3d(0.1 * W, -0.15 * H, 0.0);
     DrawMarkShape(SlotHaunchDots, P);
@@ -233,10 +255,13 @@ bool CKxDrawSteelCast::DrawAllSteel(const CKmPoint3d& origin, double)
     const double depth = m_Contour.m_TrigidContour[m_TrigidIndex].m_BeamDepth.m_dMidHeigh;
     const double p4 = 1.5 * depth / 3.0;
     const CKmPoint3d E = at(origin.x + 32.0 * FX + 2.6 * W, origin.y + H - FY - 1.5 * depth - 10.0);
-    DrawMarkShape(SlotTransitStraight, E);
-    DrawMarkShape(SlotHoleVertical, E - CKmVector3d(0.0, p4, 0.0));
-    DrawMarkShape(SlotHoleRadial, E + CKmVector3d(0.3 * W, 0.0, 0.0));
-    DrawMarkShape(SlotWebSlopeBar, E + CKmVector3d(0.3 * W, -p4, 0.0));
+    // Two columns of two; a bar not in use leaves its place to the next.
+    const CKmPoint3d places[] = {E, E - CKmVector3d(0.0, p4, 0.0), E + CKmVector3d(0.3 * W, 0.0, 0.0),
+                                 E + CKmVector3d(0.3 * W, -p4, 0.0)};
+    int k = 0;
+    for (int slot : {int(SlotTransitStraight), int(SlotHoleVertical), int(SlotHoleRadial), int(SlotWebSlopeBar)})
+        if (DrawMarkShape(slot, places[k]))
+            ++k;
     return true;
 }
 

@@ -556,20 +556,18 @@ INSTANTIATE_TEST_SUITE_P(
         // closed loop's leg text against the ring's label on page 3.
         EdgeRow{"NoLap", [](CKxProject& p) { p.m_Steel.m_SteelGeneral.m_Longitudinal.m_dLapLength = 0.0; },
                 {2, 0, 1, 0}},
-        // Page 3's flange detail grows past its drawing area.
+        // A step for a transition: the flange bar turns up inside its face.
         EdgeRow{"NoThickeningTransition",
-                [](CKxProject& p) { p.m_Contour.m_SideSpanCast.m_dArmThickenTransLength = 0.0; }, {0, 11, 0, 0}},
+                [](CKxProject& p) { p.m_Contour.m_SideSpanCast.m_dArmThickenTransLength = 0.0; }},
+        // A wider bottom slab: its closed loop is sketched to fit page 3.
         EdgeRow{"NoSecondCantileverChamfer",
                 [](CKxProject& p) {
                     p.m_Contour.m_BoxGriderSection.m_dArmChop2Width = 0.0;
                     p.m_Contour.m_BoxGriderSection.m_dArmChop2Heigh = 0.0;
-                },
-                {0, 11, 0, 0}},
+                }},
         EdgeRow{"OneRingInPlan", [](CKxProject& p) { p.m_Steel.m_SteelGeneral.m_CheckHole.m_iPlanRingCount = 1; }},
-        // The refused check hole leaves its bar sketches' places empty and
-        // the sketches after them run off the page.
-        EdgeRow{"NoRingsInPlan", [](CKxProject& p) { p.m_Steel.m_SteelGeneral.m_CheckHole.m_iPlanRingCount = 0; },
-                {3, 41, 0, 0}},
+        // The refused check hole has no bars; the sketches take its place.
+        EdgeRow{"NoRingsInPlan", [](CKxProject& p) { p.m_Steel.m_SteelGeneral.m_CheckHole.m_iPlanRingCount = 0; }},
         EdgeRow{"ThreeCells", [](CKxProject& p) { p.m_Contour.m_BoxGriderSection.m_iBoxCount = 3; }, {9, 0, 10, 0}},
         // The deck bars drawn in two halves hang their labels below the bar
         // (above, on the short right half, they ran into the end leg's text).
