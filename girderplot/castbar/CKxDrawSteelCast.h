@@ -184,6 +184,11 @@ public:
     // command-line line for a transverse spacing that is not positive.
     // Always 0.
     int DrawFlangeFacade(const CKmPoint3d& origin);
+    // Height of the longitudinal bar (slot 33) over the underside in the
+    // elevation, drawing units: the cover under the transverse bars, their
+    // diameter and half its own. Without a transition the bar turns up as
+    // far inside the step's face.
+    double FlangeLongBarLift() const;
     // Detail "检查孔钢筋构造" with its elevation; the origin into
     // m_CheckHoleOrigin (kept when the detail is refused), K0..K7 into
     // m_CheckHoleKeyPoints, the left radial bars' inner and outer ends into
@@ -363,10 +368,6 @@ private:
     // anchorage multiple's integer part A / part times the bar's diameter
     // (mm) over DrawScale; 0 without the mark.
     double AnchorLength(int slot, int part) const;
-    // Height of the flange thickening's longitudinal bar (slot 33) over the
-    // underside in the elevation, drawing units: the cover under the
-    // transverse bars, their diameter and half its own.
-    double FlangeLongBarLift() const;
     // Length in metres in the rebar group's unit; decimals < 0: its precision.
     CString PartText(double metres, int decimals = -1) const;
     // "count grade diameter" of a bar label.

@@ -172,6 +172,51 @@ TEST_F(CastDetailTest, FlangeFacadeOutlineAndTransverseBars)
     EXPECT_EQ(CountIn(cadhost::ObjectType::Polyline, kFlangeFacadeBox, kBarLayer), 35);
 }
 
+// Without a transition the thickening ends in a step: bar c+8 runs along the
+// thickened underside, turns up as far inside the step's face as it lies over
+// the underside and rises A/4 d past the thin flange's bar level. Its two
+// legs add up to the length the schedule takes, and no line of the view
+// leaves it (the transition's slope was a vertical line: lines ran 900 units
+// up the page).
+TEST_F(CastDetailTest, FlangeWithoutTransitionTurnsItsBarUpAtTheStep)
+{
+    ASSERT_TRUE(PrepareCast([](CKxProject& p) { p.m_Contour.m_SideSpanCast.m_dArmThickenTransLength = 0.0; }));
+    DrawFlange();
+    const CKmPointArray& q = m_cast->m_FlangeFacadePoints;
+    ASSERT_EQ(q.GetSize(), 8);
+    ASSERT_NEAR(q[6].x, q[5].x, kTol);
+    const double lift = m_cast->FlangeLongBarLift();
+    const double quarter = 5.0 * 16.0 / 50.0; // A = 20, Φ16 at 1:50
+    ASSERT_GT(lift, 0.0);
+    std::vector<const cadhost::LineEntity*> legs;
+    for (const cadhost::LineEntity* l : LinesIn(kFlangeFacadeBox, kBarLayer))
+        legs.push_back(l);
+    ASSERT_EQ(legs.size(), 2u);
+    double drawn = 0.0;
+    int rising = 0;
+    for (const cadhost::LineEntity* l : legs) {
+        const CKmPoint3d a(l->startPoint().x, l->startPoint().y, 0.0);
+        const CKmPoint3d b(l->endPoint().x, l->endPoint().y, 0.0);
+        drawn += a.DistanceTo(b);
+        if (std::fabs(a.x - b.x) < kTol) {
+            ++rising;
+            EXPECT_NEAR(a.x, q[5].x - lift, 1e-6);
+            EXPECT_NEAR(std::min(a.y, b.y), q[4].y + lift, 1e-6);
+            EXPECT_NEAR(std::max(a.y, b.y), q[6].y + lift + quarter, 1e-6);
+        }
+    }
+    EXPECT_EQ(rising, 1);
+    ASSERT_TRUE(m_cast->SetSteelLenCount());
+    EXPECT_NEAR(m_cast->m_SteelMark.Mark(CKxDrawSteelCast::SlotThickenLong)->m_dLength, drawn, 1e-6);
+    for (const cadhost::DbObject* o : entities(cadhost::ObjectType::Line)) {
+        const auto e = static_cast<const cadhost::Entity*>(o)->geomExtents(db());
+        if (e.minPoint().x > kFlangeFacadeBox.x0 && e.maxPoint().x < kFlangeFacadeBox.x1) {
+            EXPECT_TRUE(e.minPoint().y > kFlangeFacadeBox.y0 && e.maxPoint().y < kFlangeSideBox.y1);
+        }
+    }
+    SaveDrawing("CastFlange_NoTransition");
+}
+
 // The anchorage is a multiple of each bar's diameter, halved, quartered and
 // eighthed as an integer and converted by the scale: the transverse bar ends
 // A/2 d past the first chamfer corner, the second piece starts A/2 d before

@@ -520,6 +520,34 @@ INSTANTIATE_TEST_SUITE_P(
                    false}),
     RowName());
 
+// A check hole without plan rings is refused: its bars c+9 to c+11 are no
+// marks (no shapes, no schedule rows), and the sketches of block 3 stand on
+// page 3 where its detail would have stood (they were drawn from the
+// unset key points, above page 1).
+TEST_F(CastSteelTest, RefusedCheckHoleLeavesItsBarsOutAndItsPlaceToTheSketches)
+{
+    const auto noRings = [](CKxProject& p) { p.m_Steel.m_SteelGeneral.m_CheckHole.m_iPlanRingCount = 0; };
+    ASSERT_TRUE(PrepareCast(noRings));
+    for (int slot = Cast::SlotHoleRing; slot <= Cast::SlotHoleRadial; ++slot)
+        EXPECT_FALSE(m_cast->m_SteelMark.Exists(slot)) << slot;
+    const auto rows = m_cast->m_SteelMark.DetailRows([this](int slot) { return m_cast->LeftOutOfTables(slot); });
+    for (int i = 0; i < rows.GetSize(); ++i)
+        EXPECT_TRUE(rows[i].m_iCode < 20 || rows[i].m_iCode > 22) << rows[i].m_iCode;
+
+    UseProject(noRings);
+    CKxSteelSheet sheet;
+    ASSERT_TRUE(sheet.Do_XJGJ(CKmPoint3d()));
+    EXPECT_EQ(CountText(L"检查孔钢筋构造"), 0);
+    // Page 3's drawing area.
+    const double x0 = 2.0 * 630.0 + 25.0, y0 = -365.0 + 22.0;
+    for (const wchar_t* code : {L"23", L"24", L"18"}) {
+        int onPage3 = 0;
+        for (const auto& [x, y] : TextPlaces(code))
+            onPage3 += (x > x0 && x < x0 + 380.0 && y > y0 && y < y0 + 265.0) ? 1 : 0;
+        EXPECT_EQ(onPage3, 1) << CString(code).ToUtf8();
+    }
+}
+
 // Projects at the edges of what the bar data handle, drawn whole by XJGJ:
 // a result, finite numbers in every text, the drawing check within the
 // row's known findings and a drawing for the audit.
