@@ -34,6 +34,16 @@ CKxBoxSectionMarkSet::Options ZeroBlockOptions()
     options.m_eClosedLoopKind = CKxSteelMarkTable::KindHoop;
     return options;
 }
+
+// Scales D—D is drawn at when the one asked for leaves it wider or taller
+// than its page.
+constexpr double kSectionScales[] = {10.0, 15.0, 20.0,  25.0,  30.0,  40.0,  50.0,  60.0,
+                                     75.0, 80.0, 100.0, 120.0, 150.0, 200.0, 250.0, 300.0};
+// D—D's room beyond the deck's width (the flange ends' dimensions) and
+// beyond the girder's depth (its title, the chains over the deck, the cut
+// symbols under the soffit), drawing units.
+constexpr double kSectionSideRoom = 20.0;
+constexpr double kSectionDepthRoom = 80.0;
 } // namespace
 
 CKxZeroBlockSheet::CKxZeroBlockSheet()
@@ -84,8 +94,28 @@ void CKxZeroBlockSheet::SectionData(const CKxProjectContour& contour, CKrBoxSect
     KxBoxSection::ZeroBlock(contour.m_TrigidContour[m_TrigidIndex], 1, data);
 }
 
+double CKxZeroBlockSheet::FittedSectionScale() const
+{
+    const double asked = m_dViewScale[KxPlot::kSectionView];
+    const double width = m_Contour.m_BoxGriderSection.m_dTopWidth * 1000.0;
+    const double depth = m_Contour.m_TrigidContour[m_TrigidIndex].m_BeamDepth.m_dPierHeigh * 1000.0;
+    // From the title under the page's top to the notes over its bottom.
+    const double height = m_dFrameHeight - 2.0 * m_dFrameMarginY + 10.0;
+    auto fits = [&](double scale)
+    { return width / scale + kSectionSideRoom <= m_dFrameWidth && depth / scale + kSectionDepthRoom <= height; };
+    if (fits(asked))
+        return asked;
+    for (double scale : kSectionScales)
+    {
+        if (scale > asked && fits(scale))
+            return scale;
+    }
+    return asked;
+}
+
 bool CKxZeroBlockSheet::DrawSection(const CKmPoint3d& p)
 {
+    m_dViewScale[KxPlot::kSectionView] = FittedSectionScale();
     const CKxProjectContour contour = m_Contour;
     int n = 0;
     int second = 0;

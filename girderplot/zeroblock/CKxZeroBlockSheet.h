@@ -59,6 +59,10 @@ public:
     // symbols A, B, C; leaves the engine rescaled to the facade scale. False
     // when the engine fails.
     bool DrawSection(const CKmPoint3d& p);
+    // The section scale asked for, or, where D—D would be wider than the
+    // page or leave no room for the notes under it, the largest common
+    // scale at which it fits (DrawSection draws at it; its title says so).
+    double FittedSectionScale() const;
     bool DrawSectionView(const CKmPoint3d& titlePoint) override { return DrawSection(titlePoint); }
     // The zero block's cross-section record (metres).
     void SectionData(const CKxProjectContour& contour, CKrBoxSectionData& data) const;

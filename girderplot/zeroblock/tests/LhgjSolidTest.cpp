@@ -4,6 +4,7 @@
 // the quantity table and the notes; and its variants.
 #include "CKxDrawSteelZero2.h"
 #include "CKxSteelSheet.h"
+#include "KxPlotConstants.h"
 
 #include "CKxBoxSectionMarkSet.h"
 #include "DrawingCheckExpect.h"
@@ -16,6 +17,8 @@
 
 #include "CKdHoopSteelMark.h"
 #include "CKdLineSteelMark.h"
+
+#include "CKmStringOperator.h"
 
 #include <cmath>
 #include <functional>
@@ -187,6 +190,42 @@ TEST_F(SolidZeroBlockTest, TopBarLengthDoesNotDependOnSlabOrScales)
     EXPECT_EQ(Mark(Set::SlotTransTopBottom).m_iCount1, 70);
 }
 
+// D—D at the section scale asked for where it fits its page (the width
+// and the depth with the notes under it), else at the largest common scale
+// that fits, which its title gives; the bars keep their lengths.
+TEST_F(SolidZeroBlockTest, SectionTooLargeForItsPageTakesTheLargestScaleThatFits)
+{
+    struct Case
+    {
+        double asked;
+        double topWidth;
+        double drawn;
+    };
+    // 11.75 m deck, 7.2 m deep: 1:30 is too wide, 1:40 leaves no room for
+    // the notes; a 19 m deck is too wide at 1:50.
+    for (const Case& c : {Case{25.0, 11.75, 50.0}, Case{40.0, 11.75, 50.0}, Case{60.0, 11.75, 60.0},
+                          Case{62.5, 11.75, 62.5}, Case{50.0, 19.0, 60.0}})
+    {
+        ASSERT_TRUE(Draw(
+            [&c](CKxProject& p)
+            {
+                p.m_General.m_DrawScale.m_dSteelSection = c.asked;
+                p.m_Contour.m_BoxGriderSection.m_dTopWidth = c.topWidth;
+            }))
+            << c.asked << " " << c.topWidth;
+        EXPECT_EQ(m_zero->m_dViewScale[KxPlot::kSectionView], c.drawn) << c.asked << " " << c.topWidth;
+        const CString scale = L"1：" + CKmStringOperator::GetRealString(c.drawn, -2);
+        EXPECT_FALSE(TextPlaces(scale).empty()) << c.asked << " " << c.topWidth;
+        if (c.topWidth == 11.75)
+            EXPECT_NEAR(Mark(Set::SlotTopTop).m_dLength, -13.8, 1e-9) << c.asked;
+        // D—D inside page 1.
+        std::vector<std::string> outside;
+        EXPECT_GT(CheckPageArea(0.0, kRowY, outside), 10);
+        for (const std::string& o : outside)
+            ADD_FAILURE() << c.asked << " " << c.topWidth << " outside page 1: " << o;
+    }
+}
+
 // D—D's cells on the dashed layer: one closed outline per cell.
 TEST_F(SolidZeroBlockTest, SectionCellsAreDashed)
 {
@@ -327,8 +366,8 @@ const SolidCase kSolidCases[] = {
      }},
     {"HaunchWholeSegment", [](CKxProject& p) { p.m_Contour.m_ZeroBlock.m_adOneBotChop[0] = 3.5; }},
     {"NoManhole", [](CKxProject& p) { p.m_Contour.m_GirderChannels[CKxContour::ChannelZeroBlock].m_iExist = 0; }},
-    // At 1:25 D—D is wider than its page and the closed hoop than its column.
-    {"SectionScale25", [](CKxProject& p) { p.m_General.m_DrawScale.m_dSteelSection = 25.0; }, {3, 408, 0, 0}, false},
+    // At 1:25 D—D would be wider than its page: drawn at 1:50.
+    {"SectionScale25", [](CKxProject& p) { p.m_General.m_DrawScale.m_dSteelSection = 25.0; }},
     // Short lists: few web-face bars, no stirrup in the first segment.
     {"FewWebBars", [](CKxProject& p) { p.m_Steel.m_SteelGeneral.m_Longitudinal.m_dSideSpace = 2.0; }},
     {"WideStirrups", [](CKxProject& p) { p.m_Steel.m_SteelGeneral.m_Stirrup.m_dSpace = 13.0; }},
