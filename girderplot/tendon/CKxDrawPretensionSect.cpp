@@ -148,13 +148,14 @@ int CKxDrawPretensionSect::DrawSect(const CKmPoint3d& origin)
         const double d = (H - kNoteHeight - 83.0 - depth - 5.0) / 2.0;
         return CKmVector3d(0.0, std::min(0.0, 5.0 - d), 0.0);
     };
+    const auto settle = [&]() { SettlePage(P.y + T.y, P.y + b, P.y + b + H); };
     const auto finish = [&](int drawn) {
         if (drawn == 0) {
             Fail(titles[page]);
             result = 0;
         }
         ClearTexts();
-        RaiseTitle(P.y + T.y);
+        settle();
         DrawSectNote(P + N);
         P.x += D;
         step();
@@ -166,12 +167,14 @@ int CKxDrawPretensionSect::DrawSect(const CKmPoint3d& origin)
     LoadFrame(P);
     DrawPierTopSect(0.0, P + T);
     ClearTexts();
+    settle();
     P.x += D;
     step();
     ++page;
     LoadFrame(P);
     DrawZeroEndSect(Z / 2.0, P + T);
     ClearTexts();
+    settle();
     P.x += D;
     step();
     ++page;
@@ -209,6 +212,7 @@ int CKxDrawPretensionSect::DrawSect(const CKmPoint3d& origin)
 void CKxDrawPretensionSect::BeginPage(const CKmPoint3d& t)
 {
     m_ptTitle = t;
+    m_pageMark = CKdStripCut();
     m_titleIds.RemoveAll();
     DrawTitle(t, m_strTitle, Scale(), &m_titleIds);
     m_topTables.clear();
@@ -222,21 +226,36 @@ void CKxDrawPretensionSect::BeginPage(const CKmPoint3d& t)
     SetCurDimstyle(Scale());
 }
 
-void CKxDrawPretensionSect::RaiseTitle(double ceiling)
+void CKxDrawPretensionSect::SettlePage(double ceiling, double areaBottom, double areaTop)
 {
     CKmExtents3d title;
-    if (m_titleIds.GetSize() == 0 || CKdDraw::GetEntityGeomExtents(m_titleIds, title) == 0 || title.ExtentsNull())
-        return;
-    const double left = std::min(title.MinPoint().x, title.MaxPoint().x);
-    const double right = std::max(title.MinPoint().x, title.MaxPoint().x);
-    const double bottom = std::min(title.MinPoint().y, title.MaxPoint().y);
     double need = 0.0;
-    for (const auto& table : m_topTables)
-        if (table[0] < right && table[2] > left)
-            need = std::max(need, table[3] + kTitleClearance - bottom);
-    const double rise = std::min(need, ceiling - m_ptTitle.y);
-    if (rise > 0.0)
-        CKdDraw::EditEntMove(m_titleIds, CKmVector3d(0.0, rise, 0.0));
+    if (m_titleIds.GetSize() > 0 && CKdDraw::GetEntityGeomExtents(m_titleIds, title) != 0 && !title.ExtentsNull()) {
+        const double left = std::min(title.MinPoint().x, title.MaxPoint().x);
+        const double right = std::max(title.MinPoint().x, title.MaxPoint().x);
+        const double bottom = std::min(title.MinPoint().y, title.MaxPoint().y);
+        for (const auto& table : m_topTables)
+            if (table[0] < right && table[2] > left)
+                need = std::max(need, table[3] + kTitleClearance - bottom);
+        const double rise = std::clamp(ceiling - m_ptTitle.y, 0.0, need);
+        if (rise > 0.0)
+            CKdDraw::EditEntMove(m_titleIds, CKmVector3d(0.0, rise, 0.0));
+        need -= rise;
+    }
+    CKdObjectIdArray drawn, page;
+    m_pageMark.Drawn(drawn);
+    for (int i = 0; i < drawn.GetSize(); ++i)
+        if (std::none_of(m_titleIds.begin(), m_titleIds.end(),
+                         [&](const CKdObjectId& id) { return id == drawn[i]; }))
+            page.Add(drawn[i]);
+    CKmExtents3d box;
+    if (page.GetSize() == 0 || CKdDraw::GetEntityGeomExtents(page, box) == 0 || box.ExtentsNull())
+        return;
+    const double top = std::max(box.MinPoint().y, box.MaxPoint().y);
+    const double bottom = std::min(box.MinPoint().y, box.MaxPoint().y);
+    const double drop = std::min(std::max(need, top - areaTop), bottom - areaBottom);
+    if (drop > 0.0)
+        CKdDraw::EditEntMove(page, CKmVector3d(0.0, -drop, 0.0));
 }
 
 int CKxDrawPretensionSect::DrawPierTopSect(double x, const CKmPoint3d& t)

@@ -17,6 +17,7 @@
 #include "CArray.h"
 #include "CKdDraw.h"
 #include "CKmExtents3d.h"
+#include "CKdStripCut.h"
 #include "CKmPoint3d.h"
 #include "CKrBoxSection.h"
 #include "CString.h"
@@ -172,8 +173,11 @@ private:
     // Title m_strTitle at t, the page's table lists, the dimension style.
     void BeginPage(const CKmPoint3d& t);
     // The page's title moved up clear of the code tables above the deck,
-    // at most to the height `ceiling` (its place over an unmoved section).
-    void RaiseTitle(double ceiling);
+    // at most to the height `ceiling` (its place over an unmoved section);
+    // then what the tables still need, and whatever stands above the drawing
+    // area's top, moves the rest of the page down, at most onto the area's
+    // bottom.
+    void SettlePage(double ceiling, double areaBottom, double areaTop);
     // The box caption moved along the centre line to the nearest place clear
     // of the page's texts, then the page's dimension texts, in the order
     // drawn, moved across their dimension lines where they run into an
@@ -187,6 +191,7 @@ private:
     CString m_strTitle;            // title of the page being drawn
     CKmPoint3d m_ptTitle;          // where it was drawn
     CKdObjectIdArray m_titleIds;   // what drew it
+    CKdStripCut m_pageMark;        // the drawing's end before the page
     // The code tables above the deck of the page being drawn (left, bottom,
     // right, top), which later tables keep clear of.
     std::vector<std::array<double, 4>> m_topTables;

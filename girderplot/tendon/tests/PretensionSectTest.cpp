@@ -262,6 +262,7 @@ TEST_P(DmtDrawingCheck, PagesStayWithinTheirKnownFindings)
     CKxDrawCommand::DoCommand_DMT();
     EXPECT_GE(FramePlaces().size(), 4u);
     EXPECT_TRUE(drawcheck::WithinKnownFindings(db(), GetParam().known));
+    SaveDrawing(std::string("DMT_") + GetParam().name);
 }
 
 INSTANTIATE_TEST_SUITE_P(Sect, DmtDrawingCheck, ::testing::ValuesIn(kDmtCheckRows), RowName());
