@@ -24,6 +24,8 @@ namespace
 constexpr double kOutlineDrop = 40.0;
 // Between a page title and the code tables below it.
 constexpr double kTitleClearance = 1.5;
+// Between the notes and a code table above them.
+constexpr double kNoteClearance = 3.0;
 constexpr double kRowGap = 100.0;
 constexpr double kNoteRight = 100.0;
 
@@ -279,7 +281,7 @@ int CKxDrawPretensionSect::DrawPierTopSect(double x, const CKmPoint3d& t)
     DimSideWebBundle(webLeft, 1);
     DimSideWebBundle(webRight, 0);
     DimMidWebBundle(midWeb);
-    DrawSectNote(m_section.ptBotRight + CKmVector3d(-20.0, -30.0, 0.0));
+    DrawNoteUnderSection();
     return 1;
 }
 
@@ -304,7 +306,7 @@ int CKxDrawPretensionSect::DrawZeroEndSect(double x, const CKmPoint3d& t)
     DimSideWebBundle(webLeft, 1);
     DimSideWebBundle(webRight, 0);
     DimMidWebBundle(midWeb);
-    DrawSectNote(m_section.ptBotRight + CKmVector3d(-20.0, -30.0, 0.0));
+    DrawNoteUnderSection();
     return 1;
 }
 
@@ -427,6 +429,31 @@ int CKxDrawPretensionSect::DrawSectNote(const CKmPoint3d& p)
     HatchCircle(s3, 1.0);
     DrawNote(p, GetNoteLines(), 10.0, 10);
     return 1;
+}
+
+void CKxDrawPretensionSect::DrawNoteUnderSection()
+{
+    const CKdStripCut mark;
+    DrawSectNote(m_section.ptBotRight + CKmVector3d(-20.0, -30.0, 0.0));
+    CKdObjectIdArray ids;
+    mark.Drawn(ids);
+    CKmExtents3d box;
+    if (ids.GetSize() == 0 || CKdDraw::GetEntityGeomExtents(ids, box) == 0 || box.ExtentsNull())
+        return;
+    const double left = box.MinPoint().x, right = box.MaxPoint().x, height = box.MaxPoint().y - box.MinPoint().y;
+    double top = box.MaxPoint().y;
+    // Down past every table it would run into, one after the other.
+    for (bool moved = true; moved;) {
+        moved = false;
+        for (const auto* tables : {&m_webTables, &m_bottomTables})
+            for (const auto& t : *tables)
+                if (t[0] < right && left < t[2] && t[1] < top && top - height < t[3]) {
+                    top = t[1] - kNoteClearance;
+                    moved = true;
+                }
+    }
+    if (top < box.MaxPoint().y)
+        CKdDraw::EditEntMove(ids, CKmVector3d(0.0, top - box.MaxPoint().y, 0.0));
 }
 
 void CKxDrawPretensionSect::HatchCircle(const CKmPoint3d& c, double radius)

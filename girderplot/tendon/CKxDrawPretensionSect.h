@@ -125,6 +125,9 @@ public:
     // tendons given one place) adds no symbol on top.
     void Duct(const CKmPoint3d& c, bool anchored, bool spare);
     int DrawSectNote(const CKmPoint3d& p);
+    // The notes of a page without a note corner: under the section's bottom
+    // right, lowered clear of the code tables beside and below the box.
+    void DrawNoteUnderSection();
     // The anchor size of a strand diameter choice (0 to 6): 12, 12, 15, 15,
     // 17, 21, 28; 12 outside.
     static int AnchorSize(int diameter);

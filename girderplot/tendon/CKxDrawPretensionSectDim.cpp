@@ -387,8 +387,14 @@ void CKxDrawPretensionSect::DrawCantiBundleCode(CKxPointArray codePoints[kCodeGr
         if (!TopAt(cx, top))
             return;
         upper.Draw(true, codePoints[4], codeTexts[4], CKmPoint3d(top.x - s.dMidWebWid / 2.0, ht, 0.0), 3, &cx);
-        pair.Draw(false, codePoints[1], codeTexts[1], s.ptMidWebLeft[j][2] + CKmVector3d(-3.0, -3.0, 0.0), 1,
-                  nullptr);
+        // Beside the web on the side away from the box centre, where the
+        // centre line and its caption run.
+        if (cx > s.ptCrown.x && !Eq(cx, s.ptCrown.x))
+            pair.Draw(false, codePoints[1], codeTexts[1],
+                      s.ptMidWebRight[j][2] + CKmVector3d(3.0 - code.m_dCellWidth / 2.0, -3.0, 0.0), 0, nullptr);
+        else
+            pair.Draw(false, codePoints[1], codeTexts[1], s.ptMidWebLeft[j][2] + CKmVector3d(-3.0, -3.0, 0.0), 1,
+                      nullptr);
     }
 }
 

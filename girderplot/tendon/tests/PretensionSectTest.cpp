@@ -232,10 +232,11 @@ TEST_F(SectTest, DmtDrawsThirtyTwoPagesInThreeRows)
 }
 
 // DMT on variants of the default project: the dimension texts of different
-// chains, the box caption and the code tables keep clear of each other and a
-// place shows one duct symbol. Known: the code tables above the deck of the
-// pier-top page reach into its title (two or more cells, no segment) and, at
-// three cells, out of the page and into the crowded chains.
+// chains, the box caption and the code tables keep clear of each other, a
+// place shows one duct symbol, and a page whose code tables stack high above
+// the deck (two and three cells, no segment) moves down under its title and
+// inside its drawing area; the notes under the zero-block end keep clear of
+// the web tables hanging below a shallow box (no segment).
 struct DmtCheckRow
 {
     const char* name;
@@ -244,11 +245,11 @@ struct DmtCheckRow
 };
 
 const DmtCheckRow kDmtCheckRows[] = {
-    {"TwoCells", [](CKxProject& p) { p.m_Contour.m_BoxGriderSection.m_iBoxCount = 2; }, {4, 0, 0, 0}},
-    {"ThreeCells", [](CKxProject& p) { p.m_Contour.m_BoxGriderSection.m_iBoxCount = 3; }, {35, 32, 0, 0}},
+    {"TwoCells", [](CKxProject& p) { p.m_Contour.m_BoxGriderSection.m_iBoxCount = 2; }, {}},
+    {"ThreeCells", [](CKxProject& p) { p.m_Contour.m_BoxGriderSection.m_iBoxCount = 3; }, {}},
     // Three tendons anchored at one place: one symbol.
     {"ThreeSegments", [](CKxProject& p) { p.m_Contour.m_LongitudinalStag.m_iSegmentCount = 3; }, {}},
-    {"NoSegment", [](CKxProject& p) { p.m_Contour.m_LongitudinalStag.m_iSegmentCount = 0; }, {4, 32, 0, 0}},
+    {"NoSegment", [](CKxProject& p) { p.m_Contour.m_LongitudinalStag.m_iSegmentCount = 0; }, {}},
 };
 
 class DmtDrawingCheck : public SectTest, public ::testing::WithParamInterface<DmtCheckRow>
