@@ -20,10 +20,10 @@ constexpr double kPointTolerance = 1e-9;
 constexpr int kMaxExtraDecimals = 2;
 
 // The decimals that print v exactly, or -1 when none up to the limit does.
-int ExactDecimals(double v, int style)
+int ExactDecimals(double v, int style, int extra = kMaxExtraDecimals)
 {
     double unit = std::pow(10.0, style);
-    for (int d = style; d <= style + kMaxExtraDecimals; ++d, unit *= 10.0)
+    for (int d = style; d <= style + extra; ++d, unit *= 10.0)
         if (std::fabs(v * unit - std::round(v * unit)) <= kWholeTolerance * unit)
             return d;
     return -1;
@@ -71,7 +71,7 @@ Analysis Analyse(const CKmPointArray& points, const KxChainStyle& style)
         while (k + p.count < spans &&
                std::fabs(a.at[k + p.count + 1] - a.at[k + p.count] - p.spacing) <= kWholeTolerance)
             ++p.count;
-        p.exact = ExactDecimals(p.spacing, a.decimals) >= 0;
+        p.exact = ExactDecimals(p.spacing, a.decimals, style.extraDecimals) >= 0;
         a.parts.push_back(p);
         k += p.count;
     }
@@ -80,7 +80,7 @@ Analysis Analyse(const CKmPointArray& points, const KxChainStyle& style)
     a.fine = a.decimals + 1;
     for (const Part& p : a.parts)
         if (p.exact)
-            a.fine = std::max(a.fine, ExactDecimals(p.spacing, a.decimals));
+            a.fine = std::max(a.fine, ExactDecimals(p.spacing, a.decimals, style.extraDecimals));
     return a;
 }
 
@@ -124,17 +124,34 @@ KxChainStyle KxCurrentChainStyle(const CKdDraw& draw)
     return style;
 }
 
-int KxChainDimension(const CKdDraw& draw, CKmPointArray points, CKdEnum::DimMode mode, double gap, double distance,
-                     CKdContinueDimInfo info, double whole, CKdObjectIdArray* ids)
+namespace
+{
+int DrawChain(const CKdDraw& draw, CKmPointArray points, CKdEnum::DimMode mode, double gap, double distance,
+              CKdContinueDimInfo info, const KxChainStyle& style, double whole, CKdObjectIdArray* ids)
 {
     points = OnLine(points, mode);
     CStringArray texts;
-    KxChainParts(points, texts, KxCurrentChainStyle(draw), whole);
+    KxChainParts(points, texts, style, whole);
     info.SetUnit(false, false, false);
     // Longer texts of parts with decimals step aside from their neighbours.
     info.m_bStaggerTexts = 1;
     info.SetRelaceString(&texts);
     return draw.CreateEntContinueDimension(points, mode, gap, distance, &info, ids);
+}
+} // namespace
+
+int KxChainDimension(const CKdDraw& draw, CKmPointArray points, CKdEnum::DimMode mode, double gap, double distance,
+                     CKdContinueDimInfo info, double whole, CKdObjectIdArray* ids)
+{
+    return DrawChain(draw, points, mode, gap, distance, info, KxCurrentChainStyle(draw), whole, ids);
+}
+
+int KxFineChainDimension(const CKdDraw& draw, CKmPointArray points, CKdEnum::DimMode mode, double gap,
+                         double distance, int extraDecimals)
+{
+    KxChainStyle style = KxCurrentChainStyle(draw);
+    style.extraDecimals = extraDecimals;
+    return DrawChain(draw, points, mode, gap, distance, CKdContinueDimInfo(), style, -1.0, nullptr);
 }
 
 CString KxChainWholeText(const CKdDraw& draw, const CKmPointArray& points, CKdEnum::DimMode mode)
@@ -222,10 +239,10 @@ void KxChainParts(CKmPointArray& points, CStringArray& texts, const KxChainStyle
     for (const Part& p : parts) {
         CString text;
         if (p.exact && p.count > 1) {
-            const int d = ExactDecimals(p.spacing, decimals);
+            const int d = ExactDecimals(p.spacing, decimals, style.extraDecimals);
             text.Format(L"%dX%s", p.count, Number(p.spacing, d, style.zeroSuppressed).GetString());
         } else if (p.exact) {
-            const int d = ExactDecimals(p.spacing, decimals);
+            const int d = ExactDecimals(p.spacing, decimals, style.extraDecimals);
             if (d > decimals)
                 text = Number(p.spacing, d, style.zeroSuppressed);
         } else if (p.count > 1) {

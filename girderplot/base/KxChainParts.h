@@ -18,6 +18,9 @@ struct KxChainStyle
     double factor = 1.0;
     int decimals = 0;
     bool zeroSuppressed = true;
+    // Decimals beyond the style's that may show a part exactly; a part that
+    // needs more is a fitted one, printed from the rounded positions.
+    int extraDecimals = 2;
 };
 
 // The current dimension style of the drawing; the default style when unreadable.
@@ -50,6 +53,13 @@ double KxPrintedLength(double length, const KxChainStyle& style);
 int KxChainDimension(const CKdDraw& draw, CKmPointArray points, CKdEnum::DimMode mode, double gap, double distance,
                      CKdContinueDimInfo info = CKdContinueDimInfo(), double whole = -1.0,
                      CKdObjectIdArray* ids = nullptr);
+
+// The chain as KxChainDimension draws it, but parts that print exactly with
+// up to `extraDecimals` decimals beyond the style's print so: covers of
+// bars across a web, 5.535 + 48.93 + 5.535 (were 5.53 and 5.54 at two
+// decimals). Fitted parts then print as many decimals.
+int KxFineChainDimension(const CKdDraw& draw, CKmPointArray points, CKdEnum::DimMode mode, double gap,
+                         double distance, int extraDecimals);
 
 // Moves the text of `overall`, drawn over a chain, clear of the chain's texts
 // (`chain`, the chain's dimensions), where a staggered chain text stands in

@@ -117,13 +117,18 @@ bool CKxDrawSteelCast::DimPlan()
     CKmPointArray across;
     for (double y : levels)
         across.Add(CKmPoint3d(x0 - v.J, y, 0.0));
-    // Covers of bars print their decimals (5.535): texts that do not fit step aside.
-    KxChainDimension(*this, across, CKdEnum::DimVertical, -7.0, -4.0);
-    KxChainDimension(*this, MovedRight(across, v.L + 2.0 * v.p), CKdEnum::DimVertical, 7.0, 4.0);
-    CreateEntContinueDimension(m_PlanLeftPoints, CKdEnum::DimVertical, -14.0, -5.0);
+    // Covers of bars print all their decimals, both covers of a web alike
+    // (5.535 at 1:50): texts that do not fit step aside.
+    constexpr int kCoverExtraDecimals = 3; // beyond the style's whole centimetres
+    KxFineChainDimension(*this, across, CKdEnum::DimVertical, -7.0, -4.0, kCoverExtraDecimals);
+    KxFineChainDimension(*this, MovedRight(across, v.L + 2.0 * v.p), CKdEnum::DimVertical, 7.0, 4.0,
+                         kCoverExtraDecimals);
+    // The stations' parts, on both sides, add up to the half width the levels
+    // span (95.8 + 191.7, not 96 + 192).
+    KxChainDimension(*this, m_PlanLeftPoints, CKdEnum::DimVertical, -14.0, -5.0);
     // Outside the level chain, whose dimension line stands 35 right of the
     // joint as well: the stations' line 5 further out, as at the girder end.
-    CreateEntContinueDimension(MovedRight(m_PlanRightPoints, 25.0), CKdEnum::DimVertical, 5.0, 10.0);
+    KxChainDimension(*this, MovedRight(m_PlanRightPoints, 25.0), CKdEnum::DimVertical, 5.0, 10.0);
 
     markAt(CKmPoint3d(xR + 1.5 * v.p, yOut + v.dO, 0.0), -1.0, Set::SlotSideOuter, true);
     const CKmPointArray& lower = m_PlanLongPoints1;

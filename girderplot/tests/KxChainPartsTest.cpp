@@ -21,6 +21,7 @@ struct ChainRow
     double whole; // below 0: the chain's length at its parts' decimals
     std::vector<const wchar_t*> texts;
     double sum; // of the printed parts
+    int extraDecimals = 2;
 };
 
 class ChainParts : public ::testing::TestWithParam<ChainRow>
@@ -56,7 +57,15 @@ INSTANTIATE_TEST_SUITE_P(
         // An overall printed 99: the fitted run takes the difference.
         ChainRow{"GivenWhole", {10, 9.847, 9.847, 9.847, 9.847, 9.847, 9.847, 9.847, 9.847, 10}, 0, 99.0,
                  {L"", L"8X9.85=79.0", L""}, 99.0},
-        ChainRow{"AllExact", {6, 15, 15, 10}, 0, -1.0, {L"", L"2X15", L""}, 46.0}),
+        ChainRow{"AllExact", {6, 15, 15, 10}, 0, -1.0, {L"", L"2X15", L""}, 46.0},
+        // Covers of bars across a web at a third decimal: both print 5.535
+        // (at two decimals one read 5.53 and the other 5.54).
+        ChainRow{"CoversAcrossAWeb", {5.535, 48.93, 5.535, 227.5}, 0, -1.0,
+                 {L"5.535", L"48.93", L"5.535", L"227.5"}, 287.5, 3},
+        // Beside a fitted span the covers keep their decimals; the fitted
+        // spans print as many and the last takes the rest.
+        ChainRow{"CoversBesideFittedSpans", {5.535, 48.93, 112.736667, 48.93, 71.368333}, 0, -1.0,
+                 {L"5.535", L"48.93", L"112.737", L"48.93", L"71.368"}, 287.5, 3}),
     RowName());
 
 TEST_P(ChainParts, PrintedPartsAddUpToTheWhole)
@@ -69,7 +78,7 @@ TEST_P(ChainParts, PrintedPartsAddUpToTheWhole)
         x += s;
         points.Add(CKmPoint3d(x, 0, 0));
     }
-    const KxChainStyle style{1.0, row.decimals, true};
+    const KxChainStyle style{1.0, row.decimals, true, row.extraDecimals};
     CStringArray texts;
     KxChainParts(points, texts, style, row.whole);
     ASSERT_EQ(texts.GetSize(), points.GetSize() - 1);

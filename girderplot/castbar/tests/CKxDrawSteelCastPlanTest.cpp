@@ -20,6 +20,7 @@
 #include "TextEntities.h"
 
 #include <cmath>
+#include <map>
 #include <set>
 
 namespace plottest {
@@ -253,6 +254,44 @@ TEST_P(CastPlanCellTest, PlanTextsStandApart)
     const std::vector<drawcheck::Finding> findings = drawcheck::CheckDrawing(db());
     EXPECT_LE(drawcheck::CountOf(findings, drawcheck::FindingKind::OverlappingTexts), before + row.knownOverlaps)
         << drawcheck::FindingsText(findings);
+}
+
+// The chains across the girder at both joints, the bar levels and the
+// stations beside them, each print parts that add up to the half width
+// (287.5): the covers print all their decimals, both covers of a web alike
+// (5.535, where they read 5.53 and 5.54), and the stations of several
+// cells their tenths (95.8 + 191.7, where they read 96 + 192).
+TEST_P(CastPlanCellTest, ChainsAcrossAddUpToTheHalfWidth)
+{
+    const CellRow& row = GetParam();
+    ASSERT_TRUE(PreparePlan([&](CKxProject& p) { p.m_Contour.m_BoxGriderSection.m_iBoxCount = row.cells; }));
+    m_cast->DrawSectPlan(kRef);
+    const double half = (m_cast->m_PlanKeyPoints[0].y - m_cast->m_PlanKeyPoints[2].y) * 5.0; // cm at 1:50
+    std::map<long, std::vector<std::string>> chains; // by the extension lines' x, in hundredths
+    int covers = 0;
+    for (const cadhost::Dimension* d : Dimensions()) {
+        if (std::abs(d->xLine1.x - d->xLine2.x) > kTol || d->xLine1.x < kRef.x - 1000.0)
+            continue;
+        const std::string text = d->shownText(db()).ToUtf8();
+        chains[std::lround(d->xLine1.x * 100.0)].push_back(text);
+        covers += text == "5.535";
+        EXPECT_NE(text, "5.53");
+        EXPECT_NE(text, "5.54");
+    }
+    ASSERT_EQ(chains.size(), 4u);
+    for (const auto& [x, texts] : chains) {
+        double sum = 0.0;
+        std::string parts;
+        for (const std::string& t : texts) {
+            double v = 0.0;
+            ASSERT_TRUE(drawcheck::PrintedValue(t, v)) << t;
+            sum += v;
+            parts += t + " ";
+        }
+        EXPECT_NEAR(sum, half, 1e-9) << parts;
+    }
+    // One cell measures both covers of the side web, more cells its outer one.
+    EXPECT_EQ(covers, row.cells == 1 ? 4 : 2);
 }
 
 INSTANTIATE_TEST_SUITE_P(CastPlan, CastPlanCellTest,
