@@ -334,8 +334,8 @@ bool CKxDrawSteelCast::DrawPlanStirrup()
     for (int r = 0; r < cellRows; ++r) {
         const CKmPointArray upper = transition(U + 3 * r, -upperOffset(r));
         const CKmPointArray lower = transition(D + 3 * r, v.eM);
-        label(upper, -4.0, r == 0 ? SlotTransitStirrupLeft : SlotTransitStraight + r);
-        label(lower, 4.0, SlotTransitStraight + 1 + r);
+        LabelFacingRows(upper, -4.0, m_SteelMark.Code(r == 0 ? SlotTransitStirrupLeft : SlotTransitStraight + r),
+                        lower, 4.0, m_SteelMark.Code(SlotTransitStraight + 1 + r));
     }
     return true;
 }

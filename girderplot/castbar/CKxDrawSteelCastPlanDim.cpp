@@ -9,6 +9,9 @@
 
 #include "CKmCurrency.h"
 
+#include <algorithm>
+#include <cmath>
+
 GIRDERPLOT_BEGIN_NAMESPACE
 
 using namespace KxPlot;
@@ -17,6 +20,10 @@ namespace
 {
 // Leader of a plan mark, from the bar to the circle.
 constexpr double kLeader = 5.0;
+// A row label's circle beyond its common line.
+constexpr double kRowRise = 4.0;
+// Clear gap between two label circles set side by side.
+constexpr double kCircleGap = 1.0;
 using Set = CKxBoxSectionMarkSet;
 
 void Single(const CKdDraw& draw, const CKmPoint3d& a, const CKmPoint3d& b, double gap, double distance)
@@ -31,7 +38,47 @@ CKmPointArray MovedRight(const CKmPointArray& points, double dx)
         moved.Add(CKmPoint3d(points[i].x + dx, points[i].y, 0.0));
     return moved;
 }
+
+// The point half-way along a row of at least one point.
+CKmPoint3d Middle(const CKmPointArray& row)
+{
+    const int n = row.GetSize();
+    return row[(n - 1) / 2].MiddleTo(row[n / 2]);
+}
 } // namespace
+
+void CKxDrawSteelCast::LabelFacingRows(const CKmPointArray& bottom, double aBottom, const CString& bottomCode,
+                                       const CKmPointArray& top, double aTop, const CString& topCode)
+{
+    const double r = m_pParamDocument->m_Steel.m_dCircleSize;
+    // The label of a row; its leader, circle and text then slide `shift` along the row.
+    // The rise is taken on the side of the offset.
+    auto label = [&](const CKmPointArray& legs, double a, double rise, const CString& code, double shift) {
+        if (code.IsEmpty())
+            return;
+        CKdObjectIdArray ids;
+        if (!DrawMirrorSteelCode(legs, a, a < 0.0 ? -rise : rise, code, &ids) || shift == 0.0 || ids.GetSize() < 3)
+            return;
+        CKmVector3d along = legs[legs.GetSize() - 1] - legs[0];
+        along /= along.GetLength();
+        CKdObjectIdArray mark;
+        for (int i = ids.GetSize() - 3; i < ids.GetSize(); ++i)
+            mark.Add(ids[i]);
+        EditEntMove(mark, along * shift);
+    };
+    const bool both = bottom.GetSize() >= 2 && top.GetSize() >= 2 && !bottomCode.IsEmpty() && !topCode.IsEmpty();
+    const double height = both ? std::fabs(Middle(top).y - Middle(bottom).y) : 0.0;
+    const double reach = std::max(std::fabs(aBottom), std::fabs(aTop)) + kRowRise + r;
+    if (!both || height >= 2.0 * reach + kCircleGap) {
+        label(bottom, aBottom, kRowRise, bottomCode, 0.0);
+        label(top, aTop, kRowRise, topCode, 0.0);
+        return;
+    }
+    // Side by side at mid-height, each on a leader of at least half a unit.
+    const double shift = r + kCircleGap / 2.0;
+    label(bottom, aBottom, std::max(r + 0.5, height / 2.0 - std::fabs(aBottom)), bottomCode, -shift);
+    label(top, aTop, std::max(r + 0.5, height / 2.0 - std::fabs(aTop)), topCode, shift);
+}
 
 bool CKxDrawSteelCast::DimPlan()
 {
@@ -64,11 +111,11 @@ bool CKxDrawSteelCast::DimPlan()
                       CKdEnum::AlignMiddleCenter);
     };
     // Leader up (+1) or down (-1) from the bar, the circle touching its end.
-    auto markAt = [&](const CKmPoint3d& p, double up, int slot, bool withArrow) {
+    auto markAt = [&](const CKmPoint3d& p, double up, int slot, bool withArrow, double leader = kLeader) {
         const CString text = m_SteelMark.Code(slot);
         if (text.IsEmpty())
             return;
-        const CKmPoint3d end(p.x, p.y + up * kLeader, 0.0);
+        const CKmPoint3d end(p.x, p.y + up * leader, 0.0);
         CreateEntLine(p, end);
         circle(CKmPoint3d(end.x, end.y + up * rc, 0.0), text);
         if (withArrow)
@@ -133,26 +180,51 @@ bool CKxDrawSteelCast::DimPlan()
     markAt(CKmPoint3d(xR + 1.5 * v.p, yOut + v.dO, 0.0), -1.0, Set::SlotSideOuter, true);
     const CKmPointArray& lower = m_PlanLongPoints1;
     const CKmPointArray& upper = m_PlanLongPoints2;
-    for (int j = 0; j < lower.GetSize(); ++j)
-        markAt(CKmPoint3d(lower[0].x - v.p / 2.0, lower[j].y, 0.0), -1.0, Set::SlotSideInner, true);
-    for (int j = 0; j < upper.GetSize(); ++j)
-        markAt(CKmPoint3d(upper[0].x - 1.5 * v.p, upper[j].y, 0.0), 1.0, Set::SlotSideInner, true);
+    // Cell j lies between the bars of the upper face row j (below it) and of
+    // the lower face row j. Its two faces' labels stand one above the other,
+    // or side by side at mid-height where the cell is too narrow for that.
+    const double aside = rc + kCircleGap / 2.0;
+    auto narrow = [&](int j) {
+        return j < lower.GetSize() && upper.GetSize() > j &&
+               lower[j].y - upper[j].y < 2.0 * (kLeader + 2.0 * rc) + kCircleGap;
+    };
+    auto halfLeader = [&](int j) { return std::max(0.5, (lower[j].y - upper[j].y) / 2.0 - rc); };
+    for (int j = 0; j < lower.GetSize(); ++j) {
+        const CKmPoint3d at(lower[0].x - v.p / 2.0, lower[j].y, 0.0);
+        if (narrow(j))
+            markAt(CKmPoint3d(at.x + aside, at.y, 0.0), -1.0, Set::SlotSideInner, true, halfLeader(j));
+        else
+            markAt(at, -1.0, Set::SlotSideInner, true);
+    }
+    for (int j = 0; j < upper.GetSize(); ++j) {
+        const CKmPoint3d at(upper[0].x - 1.5 * v.p, upper[j].y, 0.0);
+        if (narrow(j))
+            markAt(CKmPoint3d(at.x - aside, at.y, 0.0), 1.0, Set::SlotSideInner, true, halfLeader(j));
+        else
+            markAt(at, 1.0, Set::SlotSideInner, true);
+    }
 
     // Straight stirrup legs: the Ns - Nt from the joint leftwards.
     const double legShift = v.od8 / 2.0 + v.od13 / 2.0;
     const int straight = Ns - Nt;
     mirror(row(x1, straight, yOut + v.eO), 4.0, Set::SlotStirrupLeft);
-    for (int j = 0; j < lower.GetSize(); ++j)
-        mirror(row(x1, straight, lower[j].y - legShift), 4.0, Set::SlotStirrupMid + 1 + j);
-    for (int j = 0; j < upper.GetSize(); ++j)
-        mirror(row(x1, straight, upper[j].y + legShift), -4.0, j == 0 ? Set::SlotStirrupLeft : Set::SlotStirrupMid + j);
+    // Cell j lies between the upper face row j (below it) and the lower face row j.
+    for (int j = 0; j < upper.GetSize(); ++j) {
+        const CString code = m_SteelMark.Code(j == 0 ? Set::SlotStirrupLeft : Set::SlotStirrupMid + j);
+        const CKmPointArray legs = row(x1, straight, upper[j].y + legShift);
+        if (j < lower.GetSize())
+            LabelFacingRows(legs, -4.0, code, row(x1, straight, lower[j].y - legShift), 4.0,
+                            m_SteelMark.Code(Set::SlotStirrupMid + 1 + j));
+        else
+            LabelFacingRows(legs, -4.0, code, CKmPointArray(), 4.0, CString());
+    }
 
     // Transition stirrups: the Nt legs nearest the girder end.
     mirror(row(x1 - straight * v.ss, Nt, yOut + v.eO), 4.0, SlotTransitStirrupLeft);
     const CString straightBar = m_SteelMark.Code(SlotTransitStraight);
     // Ticks from the legs across the bar, a line out to the lap zone, then a
     // leader back across the bar into the cell and the circle.
-    auto ticks = [&](double y, double barY, double into) {
+    auto ticks = [&](double y, double barY, double into, double dx = 0.0, double leader = kLeader) {
         if (Nt < 1 || straightBar.IsEmpty())
             return;
         const double rise = -into * 2.6;
@@ -160,17 +232,25 @@ bool CKxDrawSteelCast::DimPlan()
             const double x = xL + k * v.ss;
             CreateEntLine(CKmPoint3d(x, y, 0.0), CKmPoint3d(x + 2.0, y + rise, 0.0));
         }
-        const double xm = xR + 1.5 * v.p;
+        const double xm = xR + 1.5 * v.p + dx;
         const CKmPoint3d knee(xm, y + rise, 0.0);
-        const CKmPoint3d end(xm, barY + into * kLeader, 0.0);
+        const CKmPoint3d end(xm, barY + into * leader, 0.0);
         CreateEntLine(CKmPoint3d(xL + 2.0, knee.y, 0.0), knee);
         CreateEntLine(knee, end);
         circle(CKmPoint3d(xm, end.y + into * rc, 0.0), straightBar);
     };
-    for (int j = 0; j < lower.GetSize(); ++j)
-        ticks(lower[j].y - legShift, lower[j].y, -1.0);
-    for (int j = 0; j < upper.GetSize(); ++j)
-        ticks(upper[j].y + legShift, upper[j].y, 1.0);
+    for (int j = 0; j < lower.GetSize(); ++j) {
+        if (narrow(j))
+            ticks(lower[j].y - legShift, lower[j].y, -1.0, aside, halfLeader(j));
+        else
+            ticks(lower[j].y - legShift, lower[j].y, -1.0);
+    }
+    for (int j = 0; j < upper.GetSize(); ++j) {
+        if (narrow(j))
+            ticks(upper[j].y + legShift, upper[j].y, 1.0, -aside, halfLeader(j));
+        else
+            ticks(upper[j].y + legShift, upper[j].y, 1.0);
+    }
 
     // Erection bars: arrows along a line through the web, the circle right
     // of the laps.

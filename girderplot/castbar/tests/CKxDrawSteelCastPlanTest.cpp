@@ -186,10 +186,9 @@ struct CellRow
     int stations;
     int lowerBars;  // PlanLongPoints1: cell rows
     int upperBars;  // PlanLongPoints2: cell rows, and the odd central half cell or the single cell
-    // Known overlaps of the plan: from three cells on, the transition rows on
-    // both faces of a narrowed cell put their circles on each other ("12" on
-    // "12b"); four cells also repeat the lap marks "7" and "13" of two webs on
-    // one place and put "11c" on "11b".
+    // Known overlaps of the plan: none. From three cells on, the labels of
+    // both faces of a narrow cell lay on each other ("12" on "12b"; with four
+    // cells also "7" on "7", "13" on "13" and "11c" on "11b").
     int knownOverlaps;
 };
 
@@ -256,6 +255,18 @@ TEST_P(CastPlanCellTest, PlanTextsStandApart)
         << drawcheck::FindingsText(findings);
 }
 
+// No two label circles of the plan come closer than a gap: in narrow cells
+// the labels of both faces stand side by side at mid-height (with three
+// and four cells "12" lay on "12b", "11c" on "11b", "7" on "7", "13" on "13").
+TEST_P(CastPlanCellTest, PlanMarkCirclesStandApart)
+{
+    const CellRow& row = GetParam();
+    ASSERT_TRUE(PreparePlan([&](CKxProject& p) { p.m_Contour.m_BoxGriderSection.m_iBoxCount = row.cells; }));
+    m_cast->DrawSectPlan(kRef);
+    for (const std::string& pair : MarkCirclesCloserThan(0.5, kRef.x - 1000.0))
+        ADD_FAILURE() << pair;
+}
+
 // The chains across the girder at both joints, the bar levels and the
 // stations beside them, each print parts that add up to the half width
 // (287.5): the covers print all their decimals, both covers of a web alike
@@ -296,8 +307,8 @@ TEST_P(CastPlanCellTest, ChainsAcrossAddUpToTheHalfWidth)
 
 INSTANTIATE_TEST_SUITE_P(CastPlan, CastPlanCellTest,
                          ::testing::Values(CellRow{"OneCell", 1, 2, 0, 1, 0}, CellRow{"TwoCells", 2, 2, 1, 1, 0},
-                                           CellRow{"ThreeCells", 3, 3, 1, 2, 1},
-                                           CellRow{"FourCells", 4, 3, 2, 2, 3}),
+                                           CellRow{"ThreeCells", 3, 3, 1, 2, 0},
+                                           CellRow{"FourCells", 4, 3, 2, 2, 0}),
                          RowName());
 
 // One cell: the cut across the girder at the expansion joint shows the outer

@@ -32,7 +32,7 @@ bool CastBarTest::PrepareCast(const Edit& edit)
     return c.DrawSectionPage(CKmPoint3d());
 }
 
-std::vector<std::string> CastBarTest::MarkCirclesCloserThan(double gap)
+std::vector<std::string> CastBarTest::MarkCirclesCloserThan(double gap, double minX)
 {
     struct Mark
     {
@@ -44,6 +44,8 @@ std::vector<std::string> CastBarTest::MarkCirclesCloserThan(double gap)
     std::vector<Mark> marks;
     for (const cadhost::DbObject* o : entities(cadhost::ObjectType::Circle, L"KW-标注")) {
         const auto* c = static_cast<const cadhost::CircleEntity*>(o);
+        if (c->center().x < minX)
+            continue;
         for (const cadhost::DbObject* t : texts) {
             const auto* text = static_cast<const cadhost::TextEntity*>(t);
             const cadhost::Point3 at = text->alignmentPoint();

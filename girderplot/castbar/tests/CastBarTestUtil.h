@@ -27,8 +27,9 @@ protected:
     bool PrepareCast(const Edit& edit = {});
 
     // Pairs of label circles (circles on the dimension layer with a text
-    // centred in them) whose clear gap is below `gap`: "11/11a 0.00 at (x, y)".
-    static std::vector<std::string> MarkCirclesCloserThan(double gap);
+    // centred in them; those right of `minX` only) whose clear gap is below
+    // `gap`: "11/11a 0.00 at (x, y)".
+    static std::vector<std::string> MarkCirclesCloserThan(double gap, double minX = -1e300);
 
     std::unique_ptr<CKxDrawSteelClosure> m_closure;
     std::unique_ptr<CKxDrawSteelCast> m_cast;
