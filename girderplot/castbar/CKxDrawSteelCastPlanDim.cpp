@@ -74,10 +74,21 @@ void CKxDrawSteelCast::LabelFacingRows(const CKmPointArray& bottom, double aBott
         label(top, aTop, kRowRise, topCode, 0.0);
         return;
     }
-    // Side by side at mid-height, each on a leader of at least half a unit.
+    // Side by side at mid-height, each on a leader of at least half a unit:
+    // about the rows' middle, or where the rows converge (a transition) both
+    // on the cell's wider side of it.
     const double shift = r + kCircleGap / 2.0;
-    label(bottom, aBottom, std::max(r + 0.5, height / 2.0 - std::fabs(aBottom)), bottomCode, -shift);
-    label(top, aTop, std::max(r + 0.5, height / 2.0 - std::fabs(aTop)), topCode, shift);
+    const double atFirst = std::fabs(top[0].y - bottom[0].y);
+    const double atLast = std::fabs(top[top.GetSize() - 1].y - bottom[bottom.GetSize() - 1].y);
+    double first = -shift;
+    double second = shift;
+    if (std::fabs(atLast - atFirst) > 2.0 * shift) {
+        const double towards = atLast > atFirst ? 1.0 : -1.0;
+        first = towards * shift;
+        second = towards * 4.0 * shift;
+    }
+    label(bottom, aBottom, std::max(r + 0.5, height / 2.0 - std::fabs(aBottom)), bottomCode, first);
+    label(top, aTop, std::max(r + 0.5, height / 2.0 - std::fabs(aTop)), topCode, second);
 }
 
 bool CKxDrawSteelCast::DimPlan()
