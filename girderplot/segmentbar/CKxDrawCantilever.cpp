@@ -25,6 +25,10 @@ constexpr double kNotesUnderSection = 24.0;
 // ... and this far under the foot of the stirrup shapes, below their bottom
 // side's text.
 constexpr double kNotesUnderShapes = 8.0;
+// The compact page's notes under the plans stand this far above the foot of
+// the plans' range: 5 under the title "半D-D", their first line still under
+// its underline and clear of the title strip below.
+constexpr double kNotesRaisedUnderPlans = 5.0;
 } // namespace
 
 CKxDrawCantilever::CKxDrawCantilever()
@@ -103,8 +107,9 @@ int CKxDrawCantilever::DrawWorking(const CKmPoint3d& origin, int segmentNo, int 
 
     // A section drawn large (1:40) reaches below the notes' place: they then
     // start under its bottom widths.
+    // Compact: 2.5 T up, clear of the title strip as on the wide page.
     CKmPoint3d notes =
-        origin + (wide ? CKmVector3d(W - 3.0 * S, 3.0 * T, 0.0) : CKmVector3d(W - 4.5 * S, 2.0 * T, 0.0));
+        origin + (wide ? CKmVector3d(W - 3.0 * S, 3.0 * T, 0.0) : CKmVector3d(W - 4.5 * S, 2.5 * T, 0.0));
     notes.y = std::min(notes.y, m_SectionBottomLeft.y - kNotesUnderSection);
     DrawNoteDim(notes, m_LayoutWide);
 
@@ -130,7 +135,7 @@ int CKxDrawCantilever::DrawWorking(const CKmPoint3d& origin, int segmentNo, int 
         notes.y = std::min(notes.y, StirrupShapesFoot() - kNotesUnderShapes);
         DrawNoteDim(notes, m_LayoutWide);
     } else {
-        DrawNoteDim(m_PlanOrigin + CKmVector3d(-c / 4.0, -d, 0.0), m_LayoutWide);
+        DrawNoteDim(m_PlanOrigin + CKmVector3d(-c / 4.0, -d + kNotesRaisedUnderPlans, 0.0), m_LayoutWide);
     }
 
     SetSteelLenCount();
