@@ -17,10 +17,12 @@
 #include "CArray.h"
 #include "CKdDraw.h"
 #include "CKmExtents3d.h"
-#include "CKdStripCut.h"
 #include "CKmPoint3d.h"
 #include "CKrBoxSection.h"
 #include "CString.h"
+#if !KXPLOT_PREVIEW_BUILD
+#include "CKdStripCut.h"
+#endif
 
 #include <array>
 #include <utility>
@@ -194,7 +196,9 @@ private:
     CString m_strTitle;            // title of the page being drawn
     CKmPoint3d m_ptTitle;          // where it was drawn
     CKdObjectIdArray m_titleIds;   // what drew it
-    CKdStripCut m_pageMark;        // the drawing's end before the page
+#if !KXPLOT_PREVIEW_BUILD
+    CKdStripCut m_pageMark; // the drawing's end before the page
+#endif
     // The code tables above the deck of the page being drawn (left, bottom,
     // right, top), which later tables keep clear of.
     std::vector<std::array<double, 4>> m_topTables;
