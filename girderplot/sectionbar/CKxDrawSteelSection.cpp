@@ -156,6 +156,7 @@ bool CKxDrawSteelSection::CheckDrawable()
 void CKxDrawSteelSection::ResetResults()
 {
     m_CtrlPoint = CKxSectionCtrlPoint();
+    m_drawnDots.clear();
     for (auto& row : m_ptRoomBarEnd)
         std::fill(std::begin(row), std::end(row), CKmPoint3d());
     std::fill(std::begin(m_dSteelDiam), std::end(m_dSteelDiam), 0.0);

@@ -256,6 +256,8 @@ public:
     double m_dTransAuxLimit[6] = {};
 
 private:
+    // Point bars drawn by Dot since the section was started.
+    mutable std::vector<CKmPoint3d> m_drawnDots;
     // Refusal before anything is drawn: false with one command-line line.
     bool CheckDrawable();
     bool CheckMarks(const int* slots, int count);
@@ -267,6 +269,8 @@ private:
     // Slab helpers.
     // Key point k (0 to 20) of the drawn section.
     const CKmPoint3d& Key(int k) const;
+    // The point bar at p, once: the bar runs of two cells or of a web and a
+    // cell that meet at one place draw it there only once.
     void Dot(const CKmPoint3d& p) const;
     // Dot on the line a-b at x when lo <= x <= hi (closed range, 5e-9).
     void DotInRange(const CKmPoint3d& a, const CKmPoint3d& b, double x, double lo, double hi) const;

@@ -70,6 +70,10 @@ const CKmPoint3d& CKxDrawSteelSection::Key(int k) const
 
 void CKxDrawSteelSection::Dot(const CKmPoint3d& p) const
 {
+    for (const CKmPoint3d& q : m_drawnDots)
+        if (Compare(p.x, q.x) == 0 && Compare(p.y, q.y) == 0)
+            return;
+    m_drawnDots.push_back(p);
     DrawPointBar(p, 1.0);
 }
 
