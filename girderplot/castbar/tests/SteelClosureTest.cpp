@@ -256,24 +256,55 @@ INSTANTIATE_TEST_SUITE_P(Closure, ClosureCountTest,
                                            CountRow{"MidSpan", 0, false, 3, 3}),
                          RowName());
 
-// Cut B stands in the only cell, the left cell of two, the middle of three.
-TEST_F(SteelClosureTest, CutBFollowsTheCellCount)
+// One closure of 1, 2 or 3 cells per test, each a drawing of its own.
+struct ClosureCellRow
 {
-    for (int cells : {1, 2, 3}) {
-        ASSERT_TRUE(PrepareClosure([&](CKxProject& p) { p.m_Contour.m_BoxGriderSection.m_iBoxCount = cells; }));
-        ASSERT_TRUE(m_closure->DrawWorking(CKmPoint3d(), false)) << cells;
-        CKmPointArray centres;
-        m_closure->AnalyseBoxCenterLine(centres);
-        ASSERT_EQ(centres.GetSize(), cells);
-        const double crown = m_closure->m_SteelSection.m_pBoxSection->ptCrown.x;
-        const double xc = centres[(cells - 1) / 2].x;
-        if (cells == 2)
-            EXPECT_LT(xc, crown - 1.0);
-        else
-            EXPECT_NEAR(xc, crown, 1e-6) << cells;
-        SaveDrawing("HLDGJ_cells_" + std::to_string(cells));
-    }
+    const char* name;
+    int cells;
+    drawcheck::KnownFindings known = {}; // overlapping texts, outside, duplicates, chains
+};
+
+class ClosureCellTest : public CastBarTest, public ::testing::WithParamInterface<ClosureCellRow>
+{
+};
+
+// Cut B stands in the only cell, the left cell of two, the middle of three.
+TEST_P(ClosureCellTest, CutBFollowsTheCellCount)
+{
+    const int cells = GetParam().cells;
+    ASSERT_TRUE(PrepareClosure([&](CKxProject& p) { p.m_Contour.m_BoxGriderSection.m_iBoxCount = cells; }));
+    ASSERT_TRUE(m_closure->DrawWorking(CKmPoint3d(), false));
+    CKmPointArray centres;
+    m_closure->AnalyseBoxCenterLine(centres);
+    ASSERT_EQ(centres.GetSize(), cells);
+    const double crown = m_closure->m_SteelSection.m_pBoxSection->ptCrown.x;
+    const double xc = centres[(cells - 1) / 2].x;
+    if (cells == 2)
+        EXPECT_LT(xc, crown - 1.0);
+    else
+        EXPECT_NEAR(xc, crown, 1e-6);
 }
+
+// HLDGJ drawn whole with the cells: the drawing check within the row's known
+// findings and the drawing for the audit.
+TEST_P(ClosureCellTest, HldgjPassesTheDrawingCheck)
+{
+    const int cells = GetParam().cells;
+    UseProject([&](CKxProject& p) { p.m_Contour.m_BoxGriderSection.m_iBoxCount = cells; });
+    CKxSteelSheet sheet;
+    ASSERT_TRUE(sheet.Do_HLDGJ(CKmPoint3d()));
+    EXPECT_TRUE(drawcheck::WithinKnownFindings(db(), GetParam().known));
+    SaveDrawing("HLDGJ_cells_" + std::to_string(cells));
+}
+
+INSTANTIATE_TEST_SUITE_P(Closure, ClosureCellTest,
+                         // Two cells: the depth's "60" on the centre line's
+                         // caption, the plan's web chains on one another.
+                         // Three cells: E—E's labels on its dimensions, the
+                         // stirrup shapes on the notes, the plan's web chains.
+                         ::testing::Values(ClosureCellRow{"OneCell", 1}, ClosureCellRow{"TwoCells", 2, {5, 0, 0, 0}},
+                                           ClosureCellRow{"ThreeCells", 3, {13, 0, 0, 0}}),
+                         RowName());
 
 } // namespace
 } // namespace plottest
