@@ -21,6 +21,7 @@
 #include "CKmStringOperator.h"
 
 #include <algorithm>
+#include <vector>
 
 GIRDERPLOT_BEGIN_NAMESPACE
 
@@ -31,6 +32,29 @@ using namespace KxPlot;
 namespace
 {
 using Set = CKxBoxSectionMarkSet;
+
+// A row of sketches whose neighbours come closer than `gap` (or run into one
+// another) closed up from x = left, each `gap` after the one before.
+void CloseUpRow(const std::vector<CKdObjectIdArray>& row, double left, double gap)
+{
+    std::vector<CKmExtents3d> boxes;
+    for (const CKdObjectIdArray& ids : row) {
+        CKmExtents3d box;
+        if (ids.GetSize() == 0 || !CKdDraw::GetEntityGeomExtents(ids, box) || box.ExtentsNull())
+            return;
+        boxes.push_back(box);
+    }
+    bool clear = true;
+    for (size_t i = 0; i + 1 < boxes.size(); ++i)
+        clear = clear && boxes[i + 1].MinPoint().x - boxes[i].MaxPoint().x >= gap;
+    if (clear)
+        return;
+    double at = left;
+    for (size_t i = 0; i < boxes.size(); ++i) {
+        CKdDraw::EditEntMove(row[i], CKmVector3d(at - boxes[i].MinPoint().x, 0.0, 0.0));
+        at += boxes[i].MaxPoint().x - boxes[i].MinPoint().x + gap;
+    }
+}
 } // namespace
 
 CString CKxDrawSteelCast::CountGradeDiam(const CKdSteelMark& mark) const
@@ -239,8 +263,12 @@ bool CKxDrawSteelCast::DrawAllSteel(const CKmPoint3d& origin, double)
     const double step = (W - 20.0) / (2.0 * cells + 4.0);
     CKmPoint3d s = at(xs, origin.y + H - FY);
     SetUpStirrup(Set::SlotStirrupLeft, m_Contour.m_TransSlope.m_dLeftSlope, WebAngle());
+    std::vector<CKdObjectIdArray> shapes;
     auto row = [&](int slot) {
-        DrawMarkShape(slot, s);
+        CKdObjectIdArray ids;
+        auto* hoop = m_SteelMark.Exists(slot) ? dynamic_cast<CKdHoopSteelMark*>(m_SteelMark.Mark(slot)) : nullptr;
+        if (hoop != nullptr && DrawSteel(hoop, s, m_dViewScale[kSectionView], &ids) != 0)
+            shapes.push_back(ids);
         s.x += step;
     };
     row(Set::SlotStirrupLeft);
@@ -251,6 +279,10 @@ bool CKxDrawSteelCast::DrawAllSteel(const CKmPoint3d& origin, double)
     row(SlotTransitStirrupRight);
     for (int j = 1; j <= cells - 1 && j <= Set::kMaxMidWebs; ++j)
         row(SlotTransitStraight + j);
+    // With three cells and more the even step sets the sketches on one
+    // another and the last into the schedule: the row is closed up from the
+    // left edge of the page's drawing area.
+    CloseUpRow(shapes, PageOrigin(origin - CKmVector3d(FX + W / 2.0, 0.0, 0.0), 3).x + FX + 2.0, 3.0);
 
     const double depth = m_Contour.m_TrigidContour[m_TrigidIndex].m_BeamDepth.m_dMidHeigh;
     const double p4 = 1.5 * depth / 3.0;
