@@ -202,8 +202,10 @@ bool CKxDrawSteelCast::DrawAllSteel(const CKmPoint3d& origin, double)
     if (m_PlanRightPoints.GetSize() > 0) {
         const CKmPoint3d& R0 = m_PlanRightPoints[0];
         const double p2 = (R0.y - (origin.y + 3.0 * FY)) / 9.0;
-        const double lap = m_Steel.m_LongitudinalSteel.m_dLapLength;
-        CKmPoint3d pt = R0 + CKmVector3d(2.0 * lap + 20.0 + W / 4.0, 0.0, 0.0);
+        // Past the two laps, at least the room their labels take: without a
+        // lap the block would reach back onto the ring beside the hole's plan.
+        const double laps = 2.0 * GetFacadeValues().ll;
+        CKmPoint3d pt = R0 + CKmVector3d(laps + 20.0 + W / 4.0, 0.0, 0.0);
         auto next = [&](int slot, double pitch) {
             if (DrawMarkShape(slot, pt))
                 pt.y -= pitch * p2;
