@@ -112,36 +112,112 @@ void CKxDrawBoxSection::DimSection()
 }
 #endif
 
-void CKxDrawBoxSection::DrawHaunchLeaders(const CKrBoxSection& s)
+void CKxDrawBoxSection::DrawHaunchLeaders(const CKrBoxSection& s, const KxSectionPlaces& places)
 {
-    // The strip about the centre line holds the depth dimension (its line 2
-    // left of the crown) and the centre line's caption on its right: a
-    // shoulder pointing inwards ends before the strip, its leg shortened from
-    // 5 down to kMinLeg where the cell is narrow.
-    constexpr double kMinLeg = 0.5, kStripMargin = 0.5, kLeg = 5.0;
+    // A label's shoulder points into its cell, 5 long, shortened down to
+    // kMinLeg so that the label ends before the first thing in its way: kClear
+    // before the depth text, the caption and the middle web that closes the
+    // cell, half that before the depth dimension's line and the centre line.
+    // A single cell keeps the strip about its centre line, which holds the
+    // depth dimension and the caption, free over the whole depth; with more
+    // cells a label passes above or below the depth text and the caption.
+    constexpr double kMinLeg = 0.5, kLeg = 5.0, kClear = 1.0;
+    // Gap of the document's dimension styles between a dimension line and its
+    // text, and the length a depth text (up to five characters) may take.
+    constexpr double kDimGap = 0.8, kDepthTextChars = 5.0;
     const CKdParamLeader& leader = m_pParamDocument->m_Leader;
+    const double dimText = m_pParamDocument->m_Dimen.m_dTextHeight;
+    const KxSectionPlaces::Caption caption = CaptionSize();
     const double xc = (s.ptTopLeft.x + s.ptTopRight.x) / 2.0;
-    const double left = std::min(s.ptCrown.x, xc) - 2.0 - leader.m_dTextHeight - kStripMargin;
-    const double right = CaptionX(s) + m_pParamDocument->m_Text.m_dNormalHeight / 2.0 + kStripMargin;
+    const double depthX = s.ptCrown.x + places.depthOffset;
+    const double depthMid = (s.ptBotLeft.y + s.ptCrown.y) / 2.0;
+    const int lastCell = std::max(s.iRoomNum, 1) - 1;
+    const double strip = lastCell > 0 ? 0.0 : 1e300;
+    struct Obstacle
+    {
+        double x0, x1, y0, y1, clear;
+    };
+    const Obstacle obstacles[] = {
+        {depthX, depthX, -1e300, 1e300, kClear / 2.0},
+        {xc, xc, -1e300, 1e300, kClear / 2.0},
+        {depthX - kDimGap - dimText, depthX - kDimGap, depthMid - kDepthTextChars * dimText / 2.0 - strip,
+         depthMid + kDepthTextChars * dimText / 2.0 + strip, kClear},
+        {places.captionX - caption.width / 2.0, places.captionX + caption.width / 2.0,
+         places.captionY - caption.Extent() + caption.height / 2.0 - strip,
+         places.captionY + caption.height / 2.0 + strip, kClear},
+    };
     const CKdObjectId& style = m_objTextstyleId[CKdEnum::TextstyleDim];
-    auto leg = [&](const CKmPoint3d& at, bool inwardsRight, const CString& text) {
+    struct Label
+    {
+        CKmPoint3d at;
+        double dx = 0.0, dy = 0.0;
+        bool fits = true;
+    };
+    auto place = [&](const CKmPoint3d& at, bool inwardsRight, double dy, const CString& text)
+    {
         const double w = CKdDraw::GetVirtualTextWidth(text, style, leader.m_dTextHeight, leader.m_dWidthFactor) +
                          2.0 * leader.m_dOverWidth;
-        return inwardsRight ? std::clamp(left - w - at.x, kMinLeg, kLeg) : -std::clamp(at.x - w - right, kMinLeg, kLeg);
+        // The text's band: on the landing, a text height and a margin high.
+        const double y0 = at.y + dy - kClear / 2.0, y1 = at.y + dy + leader.m_dTextHeight + kClear;
+        double limit = inwardsRight ? 1e300 : -1e300;
+        auto block = [&](double x0, double x1, double clear)
+        {
+            if (inwardsRight && x0 > at.x)
+                limit = std::min(limit, x0 - clear);
+            else if (!inwardsRight && x1 < at.x)
+                limit = std::max(limit, x1 + clear);
+        };
+        for (const Obstacle& o : obstacles)
+            if (o.y0 < y1 && y0 < o.y1)
+                block(o.x0, o.x1, o.clear);
+        if (lastCell > 0)
+        {
+            const KxSectionPlaces::Span cell = KxSectionPlaces::CellWidth(s, inwardsRight ? 0 : lastCell, y0, y1);
+            if (!cell.Empty())
+                block(cell.hi, cell.lo, kClear);
+        }
+        const double room = inwardsRight ? limit - w - at.x : at.x - w - limit;
+        Label label;
+        label.at = at;
+        label.dy = dy;
+        label.fits = room >= kMinLeg;
+        label.dx = (inwardsRight ? 1.0 : -1.0) * std::clamp(room, kMinLeg, kLeg);
+        return label;
     };
-    auto draw = [&](const CKmPoint3d& at, bool inwardsRight, double dy, const CString& text) {
-        DrawLeader(at, leg(at, inwardsRight, text), dy, text, CString(), CKdEnum::DirectHorizontal);
+    auto draw = [&](const Label& label, const CString& text)
+    { DrawLeader(label.at, label.dx, label.dy, text, CString(), CKdEnum::DirectHorizontal); };
+    // A single cell draws the leaders asked for. With more cells a label
+    // that finds no room in its cell is left to its twin in the cell at the
+    // other end: of twins both asked for, those that fit (the left one when
+    // neither does); of one asked for (reduced marks), its twin when only that fits.
+    auto pair = [&](const Label& left, const Label& right, bool wantLeft, bool wantRight, const CString& text)
+    {
+        bool drawLeft = wantLeft, drawRight = wantRight;
+        if (lastCell > 0 && wantLeft && wantRight)
+        {
+            drawRight = right.fits;
+            drawLeft = left.fits || !right.fits;
+        }
+        else if (lastCell > 0 && wantLeft != wantRight)
+        {
+            drawLeft = wantLeft ? left.fits || !right.fits : !right.fits && left.fits;
+            drawRight = !drawLeft;
+        }
+        if (drawLeft)
+            draw(left, text);
+        if (drawRight)
+            draw(right, text);
     };
     CString top;
     top.Format(L"%s*%s", LegText(s.dTopChopWid), LegText(s.dTopChopHei));
-    draw(CKmCurrency::GetMiddlePoint(s.ptWebTopLeft, s.ptTopChopLeft), true, -7, top);
-    if (!m_bReducedMark)
-        draw(CKmCurrency::GetMiddlePoint(s.ptWebTopRight, s.ptTopChopRight), false, -7, top);
+    pair(place(CKmCurrency::GetMiddlePoint(s.ptWebTopLeft, s.ptTopChopLeft), true, -7, top),
+         place(CKmCurrency::GetMiddlePoint(s.ptWebTopRight, s.ptTopChopRight), false, -7, top), true, !m_bReducedMark,
+         top);
     CString bottom;
     bottom.Format(L"%s*%s", LegText(s.dBotChopWid), LegText(s.dBotChopHei));
-    if (!m_bReducedMark)
-        draw(CKmCurrency::GetMiddlePoint(s.ptWebBotLeft, s.ptBotChopLeft), true, 5, bottom);
-    draw(CKmCurrency::GetMiddlePoint(s.ptWebBotRight, s.ptBotChopRight), false, 5, bottom);
+    pair(place(CKmCurrency::GetMiddlePoint(s.ptWebBotLeft, s.ptBotChopLeft), true, 5, bottom),
+         place(CKmCurrency::GetMiddlePoint(s.ptWebBotRight, s.ptBotChopRight), false, 5, bottom), !m_bReducedMark, true,
+         bottom);
 }
 
 GIRDERPLOT_END_NAMESPACE

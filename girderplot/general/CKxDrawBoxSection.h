@@ -60,8 +60,9 @@ protected:
     // m_bReducedMark).
     void DimSection();
 
-    // The top and bottom haunch sizes with leaders.
-    void DrawHaunchLeaders(const CKrBoxSection& s) override;
+    // The top and bottom haunch sizes with leaders from the outer webs,
+    // pointing into the outer cells.
+    void DrawHaunchLeaders(const CKrBoxSection& s, const KxSectionPlaces& places) override;
 
 private:
     // A leg of the scaled record as a length text in the document's unit.

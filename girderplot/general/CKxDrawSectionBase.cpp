@@ -13,6 +13,7 @@ GIRDERPLOT_BEGIN_NAMESPACE
 namespace
 {
 CKdObjectIdArray* const kNoIds = nullptr;
+const wchar_t* const kCaption[] = {L"箱", L"梁", L"中", L"心", L"线"};
 
 using KxDrawLines::At;
 
@@ -56,8 +57,24 @@ void CKxDrawSectionBase::DimLeftFlangeEdge(const CKrBoxSection& s)
     Dim(*this, s.ptArmEndLeft, s.ptTopLeft, CKdEnum::DimVertical, 0, -3);
 }
 
-void CKxDrawSectionBase::DrawHaunchLeaders(const CKrBoxSection&)
+void CKxDrawSectionBase::DrawHaunchLeaders(const CKrBoxSection&, const KxSectionPlaces&)
 {
+}
+
+KxSectionPlaces::Caption CKxDrawSectionBase::CaptionSize() const
+{
+    const CKdParamText& text = m_pParamDocument->m_Text;
+    KxSectionPlaces::Caption caption;
+    caption.height = text.m_dNormalHeight;
+    for (const wchar_t* c : kCaption)
+        caption.width = std::max(caption.width, CKdDraw::GetVirtualTextWidth(c, m_objTextstyleId[CKdEnum::TextstyleDim],
+                                                                             text.m_dNormalHeight, text.m_dWidthFactor));
+    return caption;
+}
+
+KxSectionPlaces CKxDrawSectionBase::PlacesOf(const CKrBoxSection& s) const
+{
+    return KxSectionPlaces::Of(s, std::max({s.ptTopLeft.y, s.ptTopRight.y, s.ptCrown.y}), CaptionSize());
 }
 
 void CKxDrawSectionBase::DimSectionSteps(const CKrBoxSection& s, const DimTexts& texts, int obliqueWebWidth,
@@ -67,6 +84,7 @@ void CKxDrawSectionBase::DimSectionSteps(const CKrBoxSection& s, const DimTexts&
     const bool inclined = s.GetWebDirectMode() == CKrEnum::WebDirect(1);
     const double yTop = std::max({s.ptTopLeft.y, s.ptTopRight.y, s.ptCrown.y});
     const double y2 = s.ptBotLeft.y;
+    const KxSectionPlaces places = PlacesOf(s);
 
     SetCurLayer(CKdEnum::LayerDim);
     // Widths above the deck.
@@ -82,7 +100,7 @@ void CKxDrawSectionBase::DimSectionSteps(const CKrBoxSection& s, const DimTexts&
         Dim(*this, s.ptArmChopRight, TopPointAt(s, s.ptArmChopRight.x), CKdEnum::DimVertical, 0, 0);
     }
     // Top slab, beside the crown.
-    const CKmPoint3d slabTop = TopPointAt(s, (s.ptCrown.x + s.ptTopChopLeft.x) / 2.0);
+    const CKmPoint3d slabTop = TopPointAt(s, places.topSlabX);
     Dim(*this, At(slabTop.x, slabTop.y - s.dTopThick), slabTop, CKdEnum::DimVertical, 0, 0);
     // Widths below the bottom, on one dimension line 6 units under it.
     if (haunchedFlange) {
@@ -97,8 +115,8 @@ void CKxDrawSectionBase::DimSectionSteps(const CKrBoxSection& s, const DimTexts&
         Dim(*this, s.ptBotLeft, s.ptArmRootLeft, CKdEnum::DimHorizontal, -2, -4, texts.leftWeb);
         Dim(*this, s.ptBotRight, s.ptArmRootRight, CKdEnum::DimHorizontal, -2, -4, texts.rightWeb);
     }
-    // Bottom slab, a quarter across the cells.
-    const CKmPoint3d slabBottom = CKmCurrency::GetLinePointByFactor(s.ptBotChopLeft, s.ptBotChopRight, 0.25);
+    // Bottom slab, a quarter across the cell (KxSectionPlaces).
+    const CKmPoint3d& slabBottom = places.bottomSlab;
     Dim(*this, slabBottom, At(slabBottom.x, y2), CKdEnum::DimVertical, 0, -2, texts.bottomSlab);
     // Webs, half-way up their inner faces; the outer ones square to the web on request.
     auto webDim = [&](const CKmPoint3d& inner, const CKmPoint3d& outerTop, const CKmPoint3d& outerBottom) {
@@ -118,9 +136,9 @@ void CKxDrawSectionBase::DimSectionSteps(const CKrBoxSection& s, const DimTexts&
         Dim(*this, At(s.ptMidWebLeft[web][1].x, rightInner.y), At(s.ptMidWebRight[web][1].x, rightOuter.y),
             CKdEnum::DimHorizontal, 0, 0, texts.innerWeb);
 
-    DrawHaunchLeaders(s);
+    DrawHaunchLeaders(s, places);
     SetCurLayer(CKdEnum::LayerDim);
-    Dim(*this, At(s.ptCrown.x, y2), s.ptCrown, CKdEnum::DimVertical, 0, -2, texts.depth);
+    Dim(*this, At(s.ptCrown.x, y2), s.ptCrown, CKdEnum::DimVertical, 0, places.depthOffset, texts.depth);
     DrawCentreLine(s, yTop);
 
     // Slope arrows: the right one always, the left one on a two-way deck.
@@ -140,17 +158,6 @@ void CKxDrawSectionBase::DimSectionSteps(const CKrBoxSection& s, const DimTexts&
     }
 }
 
-double CKxDrawSectionBase::CaptionX(const CKrBoxSection& s)
-{
-    const double xc = (s.ptTopLeft.x + s.ptTopRight.x) / 2.0;
-    // Beside a middle web that stands on the centre line, clear of its width dimension.
-    double x = xc + 2.0;
-    for (int web = 0; web + 1 < s.iRoomNum && web < CKrBoxSection::MID_WEB_ROWS; ++web)
-        if (s.ptMidWebLeft[web][1].x <= xc && s.ptMidWebRight[web][1].x >= xc)
-            x = std::max(x, s.ptMidWebRight[web][1].x + 2.0);
-    return x;
-}
-
 void CKxDrawSectionBase::DrawCentreLine(const CKrBoxSection& s, double yTop) const
 {
     const double xc = (s.ptTopLeft.x + s.ptTopRight.x) / 2.0;
@@ -163,12 +170,12 @@ void CKxDrawSectionBase::DrawCentreLine(const CKrBoxSection& s, double yTop) con
     SetCurLayer(CKdEnum::LayerDim);
     SetCurTextStyle(CKdEnum::TextstyleDim);
     const CKdParamText& text = m_pParamDocument->m_Text;
-    const double ym = (top.y + bottom.y) / 2.0;
-    const double xCaption = CaptionX(s);
-    const wchar_t* const caption[] = {L"箱", L"梁", L"中", L"心", L"线"};
-    for (int i = 0; i < 5; ++i)
-        CKdDraw::CreateEntText(caption[i], CKmPoint3d(xCaption, ym + 10.0 - 4.0 * i, 0.0), text.m_dNormalHeight,
-                               text.m_dWidthFactor, 0.0, CKdObjectId(), CKdEnum::AlignMiddleCenter, kNoIds);
+    const KxSectionPlaces::Caption size = CaptionSize();
+    const KxSectionPlaces places = KxSectionPlaces::Of(s, yTop, size);
+    for (int i = 0; i < size.count; ++i)
+        CKdDraw::CreateEntText(kCaption[i], CKmPoint3d(places.captionX, places.captionY - size.pitch * i, 0.0),
+                               text.m_dNormalHeight, text.m_dWidthFactor, 0.0, CKdObjectId(),
+                               CKdEnum::AlignMiddleCenter, kNoIds);
 }
 
 GIRDERPLOT_END_NAMESPACE

@@ -6,6 +6,7 @@
 // CKrBoxSection in drawing units; offsets are drawing units.
 #include "CKxDocument.h"
 #include "KxPlotBuild.h"
+#include "KxSectionPlaces.h"
 
 #include "CKmPoint3d.h"
 
@@ -37,13 +38,15 @@ protected:
     void DimSectionSteps(const CKrBoxSection& s, const DimTexts& texts, int obliqueWebWidth, double triangleSize);
     // Point of the deck surface at abscissa x (left or right of the crown).
     static CKmPoint3d TopPointAt(const CKrBoxSection& s, double x);
-    // Abscissa of the middle of the centre line's vertical caption.
-    static double CaptionX(const CKrBoxSection& s);
+    // The caption "箱梁中心线" as measured in the configured free-text size.
+    KxSectionPlaces::Caption CaptionSize() const;
+    // Where the depth dimension, the caption and the slab thicknesses stand.
+    KxSectionPlaces PlacesOf(const CKrBoxSection& s) const;
 
     // The left flange's edge: its tip thickness by default.
     virtual void DimLeftFlangeEdge(const CKrBoxSection& s);
     // Drawn between the interior webs and the girder depth; nothing by default.
-    virtual void DrawHaunchLeaders(const CKrBoxSection& s);
+    virtual void DrawHaunchLeaders(const CKrBoxSection& s, const KxSectionPlaces& places);
     // The centre line from 2 above yTop to 2 below the bottom, on the centre
     // layer, with its vertical caption "箱梁中心线" beside it.
     void DrawCentreLine(const CKrBoxSection& s, double yTop) const;

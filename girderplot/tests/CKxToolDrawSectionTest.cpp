@@ -230,6 +230,118 @@ TEST_P(SectionDrawingCheckTest, SectionsPassTheDrawingCheck)
 
 INSTANTIATE_TEST_SUITE_P(Projects, SectionDrawingCheckTest, ::testing::ValuesIn(kSectionCheckRows), RowName());
 
+namespace outlinecrossing {
+
+using drawcheck::Point;
+
+double Cross(const Point& o, const Point& a, const Point& b)
+{
+    return (a.x - o.x) * (b.y - o.y) - (a.y - o.y) * (b.x - o.x);
+}
+
+// Inside the text's box (corners counter-clockwise) by more than tol.
+bool Inside(const drawcheck::TextBox& t, const Point& p, double tol)
+{
+    for (size_t i = 0; i < 4; ++i) {
+        const Point& a = t.corners[i];
+        const Point& b = t.corners[(i + 1) % 4];
+        const double len = std::hypot(b.x - a.x, b.y - a.y);
+        if (len <= 0.0 || Cross(a, b, p) / len <= tol)
+            return false;
+    }
+    return true;
+}
+
+// Segments a-b and c-d cross, each one's ends more than tol off the other's line.
+bool Cross(const Point& a, const Point& b, const Point& c, const Point& d, double tol)
+{
+    const double ab = std::hypot(b.x - a.x, b.y - a.y), cd = std::hypot(d.x - c.x, d.y - c.y);
+    if (ab <= 0.0 || cd <= 0.0)
+        return false;
+    auto apart = [tol](double u, double v) { return (u > tol && v < -tol) || (u < -tol && v > tol); };
+    return apart(Cross(a, b, c) / ab, Cross(a, b, d) / ab) && apart(Cross(c, d, a) / cd, Cross(c, d, b) / cd);
+}
+
+// The line a-b runs through the text's box: an end inside it, or across a
+// side. Grazing a side within tol does not count.
+bool Crosses(const drawcheck::TextBox& t, const Point& a, const Point& b, double tol)
+{
+    if (Inside(t, a, tol) || Inside(t, b, tol))
+        return true;
+    for (size_t i = 0; i < 4; ++i)
+        if (Cross(a, b, t.corners[i], t.corners[(i + 1) % 4], tol))
+            return true;
+    return false;
+}
+
+} // namespace outlinecrossing
+
+// Boxes of one to four cells on decks as wide as such boxes are built:
+// DM2 dimensioned and DM1 as the main job answers pass the drawing check, and
+// no text (dimension text, haunch label, caption character, slope) stands
+// across a line of a section's outline or of its cells. The depth dimension,
+// the caption and the slab thicknesses stand where no middle web does.
+struct SectionCellsRow
+{
+    const char* name;
+    bool dm1;
+    const wchar_t* answer;
+    int cells;
+    double deckWidth; // m; 11.75 the default
+};
+
+const SectionCellsRow kDm2CellsRows[] = {
+    {"OneCell", false, L"Y", 1, 11.75},     {"TwoCells", false, L"Y", 2, 11.75},
+    {"TwoCellsWide", false, L"Y", 2, 15.0}, {"ThreeCells", false, L"Y", 3, 20.0},
+    {"FourCells", false, L"Y", 4, 24.0},
+};
+const SectionCellsRow kDm1CellsRows[] = {
+    {"OneCell", true, L"N", 1, 11.75},
+    {"TwoCells", true, L"N", 2, 11.75},
+    {"ThreeCells", true, L"N", 3, 20.0},
+    {"FourCells", true, L"N", 4, 24.0},
+};
+
+class SectionCellsTest : public CKxToolDrawSectionTest, public ::testing::WithParamInterface<SectionCellsRow>
+{
+};
+
+TEST_P(SectionCellsTest, PassTheDrawingCheckAndNoTextCrossesTheOutline)
+{
+    const SectionCellsRow& r = GetParam();
+    useProject([&](CKxProject& p) {
+        p.m_Contour.m_BoxGriderSection.m_iBoxCount = r.cells;
+        p.m_Contour.m_BoxGriderSection.m_dTopWidth = r.deckWidth;
+    });
+    ASSERT_EQ(run(r.dm1, {r.answer}), 1);
+    SaveDrawing(std::string(r.dm1 ? "dm1_" : "dm2_") + r.name);
+    ASSERT_EQ(outlines().size(), 15u);
+    // Every section's outline and its cells.
+    const auto structure = entities(cadhost::ObjectType::Polyline, L"KW-结构");
+    EXPECT_EQ(structure.size(), 15u * (1 + r.cells));
+    EXPECT_TRUE(drawcheck::PassesDrawingCheck(db()));
+
+    constexpr double kGraze = 0.05;
+    const drawcheck::Scene scene = drawcheck::CollectScene(db());
+    const auto captions = std::count_if(scene.texts.begin(), scene.texts.end(), [](auto& t) { return t.text == "箱"; });
+    EXPECT_EQ(captions, r.dm1 ? 0 : 15);
+    for (const cadhost::DbObject* o : structure) {
+        const auto* outline = static_cast<const cadhost::PolylineEntity*>(o);
+        const auto& v = outline->vertices();
+        const size_t n = v.size();
+        for (size_t i = 0; i + 1 < n || (outline->isClosed() && i < n); ++i) {
+            const drawcheck::Point a{v[i].x, v[i].y}, b{v[(i + 1) % n].x, v[(i + 1) % n].y};
+            for (const drawcheck::TextBox& t : scene.texts)
+                EXPECT_FALSE(outlinecrossing::Crosses(t, a, b, kGraze))
+                    << t.entity << " \"" << t.text << "\" crosses the outline from (" << a.x << ", " << a.y << ") to ("
+                    << b.x << ", " << b.y << ")";
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Dm2, SectionCellsTest, ::testing::ValuesIn(kDm2CellsRows), RowName());
+INSTANTIATE_TEST_SUITE_P(Dm1, SectionCellsTest, ::testing::ValuesIn(kDm1CellsRows), RowName());
+
 namespace sectioncaption {
 
 struct Box
@@ -306,5 +418,92 @@ TEST_F(CKxToolDrawSectionTest, Dm2CentreLineCaptionClearsTheDepthDimension)
         EXPECT_EQ(mine, 5) << "section " << i;
     }
 }
+
+
+namespace cellplaces {
+
+bool InsidePolygon(const std::vector<cadhost::PolylineEntity::Vertex>& v, double x, double y)
+{
+    bool inside = false;
+    for (size_t i = 0, j = v.size() - 1; i < v.size(); j = i++)
+        if ((v[i].y > y) != (v[j].y > y) && x < (v[j].x - v[i].x) * (y - v[i].y) / (v[j].y - v[i].y) + v[i].x)
+            inside = !inside;
+    return inside;
+}
+
+double Gap(const sectioncaption::Box& a, const sectioncaption::Box& b)
+{
+    const double dx = std::max({0.0, a.x0 - b.x1, b.x0 - a.x1});
+    const double dy = std::max({0.0, a.y0 - b.y1, b.y0 - a.y1});
+    return std::hypot(dx, dy);
+}
+
+} // namespace cellplaces
+
+// DM2 of one to four cells, section by section: the depth text and every
+// character of the caption stand inside a cell (never on a middle web), and
+// the depth text keeps at least 1 unit from every other text (the haunch
+// labels of a shallow section came within 0.2 of it).
+class SectionCellPlacesTest : public SectionCellsTest
+{
+};
+
+TEST_P(SectionCellPlacesTest, DepthTextAndCaptionStandInACellClearOfOtherTexts)
+{
+    using namespace sectioncaption;
+    const SectionCellsRow& r = GetParam();
+    useProject([&](CKxProject& p) {
+        p.m_Contour.m_BoxGriderSection.m_iBoxCount = r.cells;
+        p.m_Contour.m_BoxGriderSection.m_dTopWidth = r.deckWidth;
+    });
+    ASSERT_EQ(run(r.dm1, {r.answer}), 1);
+    const auto sections = outlines();
+    ASSERT_EQ(sections.size(), 15u);
+    const drawcheck::Scene scene = drawcheck::CollectScene(db());
+    std::vector<const cadhost::PolylineEntity*> cells;
+    for (const cadhost::DbObject* o : entities(cadhost::ObjectType::Polyline, L"KW-结构"))
+        if (static_cast<const cadhost::PolylineEntity*>(o)->isClosed())
+            cells.push_back(static_cast<const cadhost::PolylineEntity*>(o));
+    const std::vector<std::string> chars = {"箱", "梁", "中", "心", "线"};
+
+    for (size_t i = 0; i < sections.size(); ++i) {
+        const double top = topOf(sections[i]), bottom = sections[i]->vertices().front().y - depthOf(sections[i]);
+        const double crownX = sections[i]->vertices().front().x;
+        auto inACell = [&](const Box& b) {
+            const double x = (b.x0 + b.x1) / 2.0, y = (b.y0 + b.y1) / 2.0;
+            int found = 0;
+            for (const auto* c : cells)
+                if (cellplaces::InsidePolygon(c->vertices(), x, y))
+                    ++found;
+            return found == 1;
+        };
+        const drawcheck::LinearDimension* depth = nullptr;
+        for (const drawcheck::LinearDimension& d : scene.dimensions)
+            if (std::fabs(d.first.x - crownX) < kTol && std::fabs(d.second.x - crownX) < kTol &&
+                std::fabs(std::fabs(d.first.y - d.second.y) - depthOf(sections[i])) < kTol &&
+                std::min(d.first.y, d.second.y) > bottom - kTol)
+                depth = &d;
+        ASSERT_NE(depth, nullptr) << "section " << i;
+        const drawcheck::TextBox* depthText = nullptr;
+        for (const drawcheck::TextBox& t : scene.texts)
+            if (t.entity == depth->entity)
+                depthText = &t;
+        ASSERT_NE(depthText, nullptr) << "section " << i;
+        const Box depthBox = BoxOf(*depthText);
+        EXPECT_TRUE(inACell(depthBox)) << "section " << i << ": depth text " << depth->text;
+        for (const drawcheck::TextBox& t : scene.texts) {
+            const Box b = BoxOf(t);
+            if (&t == depthText || b.y1 < bottom - 20.0 || b.y0 > top + 20.0)
+                continue;
+            EXPECT_GE(cellplaces::Gap(b, depthBox), 1.0)
+                << "section " << i << ": \"" << t.text << "\" beside the depth text " << depth->text;
+            if (std::find(chars.begin(), chars.end(), t.text) != chars.end() && b.y0 > bottom && b.y1 < top) {
+                EXPECT_TRUE(inACell(b)) << "section " << i << ": caption character " << t.text;
+            }
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Dm2, SectionCellPlacesTest, ::testing::ValuesIn(kDm2CellsRows), RowName());
 
 } // namespace
