@@ -121,17 +121,25 @@ bool CKxDrawSteelCast::DimPlan()
         CreateEntText(text, centre, mark.m_dTextHeight, mark.m_dWidthFactor, 0.0, CKdObjectId(),
                       CKdEnum::AlignMiddleCenter);
     };
-    // Leader up (+1) or down (-1) from the bar, the circle touching its end.
-    auto markAt = [&](const CKmPoint3d& p, double up, int slot, bool withArrow, double leader = kLeader) {
+    // Leader up (+1) or down (-1) from the bar, the circle touching its end;
+    // a bar that ends at x = barEnd short of p is named along its level
+    // from its end.
+    auto markAt = [&](const CKmPoint3d& p, double up, int slot, bool withArrow, double leader = kLeader,
+                      double barEnd = 1e300) {
         const CString text = m_SteelMark.Code(slot);
         if (text.IsEmpty())
             return;
         const CKmPoint3d end(p.x, p.y + up * leader, 0.0);
         CreateEntLine(p, end);
         circle(CKmPoint3d(end.x, end.y + up * rc, 0.0), text);
+        const bool short_ = barEnd < p.x - 1e-6;
+        if (short_)
+            CreateEntLine(CKmPoint3d(barEnd, p.y, 0.0), p);
         if (withArrow)
-            drawArrow(p, up > 0.0 ? -kHalfPi : kHalfPi);
+            drawArrow(short_ ? CKmPoint3d(barEnd, p.y, 0.0) : p, short_ ? kPi : (up > 0.0 ? -kHalfPi : kHalfPi));
     };
+    // Room the labels take past the joint: the lap, at least four circle radii.
+    const double pl = std::max(v.p, 4.0 * rc);
     auto mirror = [&](const CKmPointArray& legs, double a, int slot) {
         const CString text = m_SteelMark.Code(slot);
         if (!text.IsEmpty())
@@ -154,8 +162,10 @@ bool CKxDrawSteelCast::DimPlan()
     CreateEntContinueDimension(chain, CKdEnum::DimHorizontal, -11.0, -4.0);
     // The laps on the second line, beside the segment length: on the first
     // their text would run into the cover text at the joint.
-    Single(*this, CKmPoint3d(xR, yOut, 0.0), CKmPoint3d(xR + v.p, yOut, 0.0), -11.0, -9.0);
-    Single(*this, CKmPoint3d(xR + 2.0 * v.p, yOut, 0.0), CKmPoint3d(xR + v.p, yOut, 0.0), -11.0, -9.0);
+    if (v.p > 0.0) {
+        Single(*this, CKmPoint3d(xR, yOut, 0.0), CKmPoint3d(xR + v.p, yOut, 0.0), -11.0, -9.0);
+        Single(*this, CKmPoint3d(xR + 2.0 * v.p, yOut, 0.0), CKmPoint3d(xR + v.p, yOut, 0.0), -11.0, -9.0);
+    }
     Single(*this, CKmPoint3d(x0 - v.J, yOut, 0.0), CKmPoint3d(x0, yOut, 0.0), -11.0, -9.0);
     Single(*this, CKmPoint3d(xR, yOut, 0.0), CKmPoint3d(x0, yOut, 0.0), -11.0, -9.0);
 
@@ -179,7 +189,7 @@ bool CKxDrawSteelCast::DimPlan()
     // (5.535 at 1:50): texts that do not fit step aside.
     constexpr int kCoverExtraDecimals = 3; // beyond the style's whole centimetres
     KxFineChainDimension(*this, across, CKdEnum::DimVertical, -7.0, -4.0, kCoverExtraDecimals);
-    KxFineChainDimension(*this, MovedRight(across, v.L + 2.0 * v.p), CKdEnum::DimVertical, 7.0, 4.0,
+    KxFineChainDimension(*this, MovedRight(across, v.L + 2.0 * pl), CKdEnum::DimVertical, 7.0, 4.0,
                          kCoverExtraDecimals);
     // The stations' parts, on both sides, add up to the half width the levels
     // span (95.8 + 191.7, not 96 + 192).
@@ -188,7 +198,7 @@ bool CKxDrawSteelCast::DimPlan()
     // joint as well: the stations' line 5 further out, as at the girder end.
     KxChainDimension(*this, MovedRight(m_PlanRightPoints, 25.0), CKdEnum::DimVertical, 5.0, 10.0);
 
-    markAt(CKmPoint3d(xR + 1.5 * v.p, yOut + v.dO, 0.0), -1.0, Set::SlotSideOuter, true);
+    markAt(CKmPoint3d(xR + 1.5 * pl, yOut + v.dO, 0.0), -1.0, Set::SlotSideOuter, true, kLeader, xR + 2.0 * v.p);
     const CKmPointArray& lower = m_PlanLongPoints1;
     const CKmPointArray& upper = m_PlanLongPoints2;
     // Cell j lies between the bars of the upper face row j (below it) and of
@@ -201,18 +211,18 @@ bool CKxDrawSteelCast::DimPlan()
     };
     auto halfLeader = [&](int j) { return std::max(0.5, (lower[j].y - upper[j].y) / 2.0 - rc); };
     for (int j = 0; j < lower.GetSize(); ++j) {
-        const CKmPoint3d at(lower[0].x - v.p / 2.0, lower[j].y, 0.0);
+        const CKmPoint3d at(lower[0].x - v.p + pl / 2.0, lower[j].y, 0.0);
         if (narrow(j))
-            markAt(CKmPoint3d(at.x + aside, at.y, 0.0), -1.0, Set::SlotSideInner, true, halfLeader(j));
+            markAt(CKmPoint3d(at.x + aside, at.y, 0.0), -1.0, Set::SlotSideInner, true, halfLeader(j), lower[0].x);
         else
-            markAt(at, -1.0, Set::SlotSideInner, true);
+            markAt(at, -1.0, Set::SlotSideInner, true, kLeader, lower[0].x);
     }
     for (int j = 0; j < upper.GetSize(); ++j) {
-        const CKmPoint3d at(upper[0].x - 1.5 * v.p, upper[j].y, 0.0);
+        const CKmPoint3d at(upper[0].x - 2.0 * v.p + pl / 2.0, upper[j].y, 0.0);
         if (narrow(j))
-            markAt(CKmPoint3d(at.x - aside, at.y, 0.0), 1.0, Set::SlotSideInner, true, halfLeader(j));
+            markAt(CKmPoint3d(at.x - aside, at.y, 0.0), 1.0, Set::SlotSideInner, true, halfLeader(j), upper[0].x);
         else
-            markAt(at, 1.0, Set::SlotSideInner, true);
+            markAt(at, 1.0, Set::SlotSideInner, true, kLeader, upper[0].x);
     }
 
     // Straight stirrup legs: the Ns - Nt from the joint leftwards.
@@ -243,7 +253,7 @@ bool CKxDrawSteelCast::DimPlan()
             const double x = xL + k * v.ss;
             CreateEntLine(CKmPoint3d(x, y, 0.0), CKmPoint3d(x + 2.0, y + rise, 0.0));
         }
-        const double xm = xR + 1.5 * v.p + dx;
+        const double xm = xR + 1.5 * pl + dx;
         const CKmPoint3d knee(xm, y + rise, 0.0);
         const CKmPoint3d end(xm, barY + into * leader, 0.0);
         CreateEntLine(CKmPoint3d(xL + 2.0, knee.y, 0.0), knee);
@@ -272,7 +282,7 @@ bool CKxDrawSteelCast::DimPlan()
             return;
         for (int k = 0; k < Na; ++k)
             drawArrow(CKmPoint3d(xa - k * v.sa, y, 0.0), kPi);
-        const CKmPoint3d end(xR + 2.0 * v.p + 1.0, y, 0.0);
+        const CKmPoint3d end(xR + 2.0 * pl + 1.0, y, 0.0);
         CreateEntLine(CKmPoint3d(xa - (Na - 1) * v.sa, y, 0.0), end);
         circle(CKmPoint3d(end.x + rc, y, 0.0), auxCode);
     };

@@ -580,9 +580,9 @@ INSTANTIATE_TEST_SUITE_P(
     CastSteel, CastEdgeTest,
     ::testing::Values(
         EdgeRow{"OpenBottom", [](CKxProject& p) { p.m_Steel.m_SteelGeneral.m_Transverse.m_iBottomClosed = 0; }},
-        // Lap-less bars: the half plan's labels "7" and "13" at the joint.
-        EdgeRow{"NoLap", [](CKxProject& p) { p.m_Steel.m_SteelGeneral.m_Longitudinal.m_dLapLength = 0.0; },
-                {1, 0, 1, 0}},
+        // Lap-less bars: their labels keep the lap zone's columns and are
+        // named from the bar ends at the joint.
+        EdgeRow{"NoLap", [](CKxProject& p) { p.m_Steel.m_SteelGeneral.m_Longitudinal.m_dLapLength = 0.0; }},
         // A step for a transition: the flange bar turns up inside its face.
         EdgeRow{"NoThickeningTransition",
                 [](CKxProject& p) { p.m_Contour.m_SideSpanCast.m_dArmThickenTransLength = 0.0; }},
