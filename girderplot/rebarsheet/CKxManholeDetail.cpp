@@ -1,6 +1,7 @@
 #include "CKxManholeDetail.h"
 
 #include "CKxSteelMarkTable.h"
+#include "KxChainParts.h"
 #include "KxPlotConstants.h"
 #include "KxRefusal.h"
 
@@ -22,6 +23,8 @@ namespace
 {
 using KxPlot::kCountTolerance;
 using KxPlot::kPi;
+// Drawing units between the two break lines of a wall cut short.
+constexpr double kSectionCutGap = 3.0;
 
 CKmPoint3d At(double x, double y)
 {
@@ -417,29 +420,68 @@ int CKxManholeDetail::DrawSection(const CKmPoint3d& tp)
     const double cm = rec.m_dCover;
     const double s = rec.m_dSpace;
     const double A = W / 2.0 + cm + 2.0 * s + 10.0;
+    // A wall deeper than the record allows is drawn with its middle left
+    // out between two break lines: depth t below the face at Y(t).
+    const bool cut = !rec.m_bBothSides && rec.m_dMaxSectionDepth > 0.0 && T > rec.m_dMaxSectionDepth;
+    const double drawn = cut ? rec.m_dMaxSectionDepth : T;
+    const double part = (drawn - kSectionCutGap) / 2.0;
+    auto Y = [&](double t) { return cut && t > part ? o.y - t + (T - drawn) : o.y - t; };
+    auto inCut = [&](double t) { return cut && t > part && t < T - part; };
+    // A line across the depth from t0 down to t1, in two pieces across the cut.
+    auto across = [&](double x, double t0, double t1)
+    {
+        if (!cut || t1 <= part || t0 >= T - part)
+        {
+            Line(At(x, Y(t0)), At(x, Y(t1)));
+            return;
+        }
+        Line(At(x, Y(t0)), At(x, o.y - part));
+        Line(At(x, o.y - part - kSectionCutGap), At(x, Y(t1)));
+    };
     SetCurLayer(CKdEnum::LayerOutline);
     Line(At(o.x - A, o.y), At(o.x + A, o.y));
-    Line(At(o.x - A, o.y - T), At(o.x + A, o.y - T));
+    Line(At(o.x - A, Y(T)), At(o.x + A, Y(T)));
     for (double x : {o.x - A, o.x + A}) {
-        CKmPoint3d p1 = At(x, o.y + 2.5);
-        CKmPoint3d p2 = At(x, o.y - T - 2.5);
-        DrawBreakLine(p1, p2, 1, static_cast<CKdObjectId*>(nullptr));
+        // Each part of a wall cut short broken at its sides on its own.
+        const double ends[][2] = {{o.y + 2.5, cut ? o.y - part : Y(T) - 2.5},
+                                  {o.y - part - kSectionCutGap, Y(T) - 2.5}};
+        for (int k = 0; k < (cut ? 2 : 1); ++k)
+        {
+            CKmPoint3d p1 = At(x, ends[k][0]);
+            CKmPoint3d p2 = At(x, ends[k][1]);
+            DrawBreakLine(p1, p2, 1, static_cast<CKdObjectId*>(nullptr));
+        }
     }
-    Line(At(o.x - W / 2.0, o.y), At(o.x - W / 2.0, o.y - T));
-    Line(At(o.x + W / 2.0, o.y), At(o.x + W / 2.0, o.y - T));
+    if (cut)
+    {
+        for (double y : {o.y - part, o.y - part - kSectionCutGap})
+        {
+            CKmPoint3d p1 = At(o.x - A - 2.5, y);
+            CKmPoint3d p2 = At(o.x + A + 2.5, y);
+            DrawBreakLine(p1, p2, 1, static_cast<CKdObjectId*>(nullptr));
+        }
+    }
+    across(o.x - W / 2.0, 0.0, T);
+    across(o.x + W / 2.0, 0.0, T);
     SetCurLayer(CKdEnum::LayerBundle);
     for (double x : {o.x - W / 2.0 - cm, o.x - W / 2.0 - cm - s, o.x + W / 2.0 + cm, o.x + W / 2.0 + cm + s})
-        Line(At(x, o.y - cm), At(x, o.y - T + cm));
+        across(x, cm, T - cm);
     const double D = T - 2.0 * cm;
     const int r = Count().m_iThroughBars;
     const double p = Equal(D - Floor(D / s) * s, 0.0) ? s : D / r;
     CKmPointArray left;
     CKmPointArray right;
     for (int i = 0; i < r; ++i) {
-        const double y = o.y - cm - p / 2.0 - p * i;
+        const double t = cm + p / 2.0 + p * i;
+        if (inCut(t))
+            continue;
+        const double y = Y(t);
         for (double x : {o.x - W / 2.0 - cm - 0.4, o.x - W / 2.0 - cm - 0.4 - s, o.x + W / 2.0 + cm + 0.4,
                          o.x + W / 2.0 + cm + 0.4 + s})
             DrawPointBar(At(x, y), 1.0);
+        // Cut short, the upper part's bars carry the labels.
+        if (cut && t > part)
+            continue;
         CKmPoint3d l = At(o.x - W / 2.0 - cm - 0.4, y);
         CKmPoint3d rr = At(o.x + W / 2.0 + cm + 0.4, y);
         left.Add(l);
@@ -467,10 +509,21 @@ int CKxManholeDetail::DrawSection(const CKmPoint3d& tp)
             CreateEntContinueDimension(chain, CKdEnum::DimVertical, 0.0, sign * 4.0);
         }
     } else {
-        CreateEntAlignDimension(At(o.x + W / 2.0 + cm + 0.4, o.y), At(o.x + W / 2.0 + cm + 0.4, o.y - T),
-                                CKdEnum::DimVertical, 4.0, 4.0, CString(), static_cast<CKdObjectId*>(nullptr));
+        // Cut short, the dimension gives the whole thickness.
+        CString depth;
+        if (cut)
+        {
+            const KxChainStyle style = KxCurrentChainStyle(*this);
+            depth = CKmStringOperator::GetRealString(KxPrintedLength(T, style), -std::max(style.decimals, 0));
+        }
+        CKdObjectId id;
+        CreateEntAlignDimension(At(o.x + W / 2.0 + cm + 0.4, o.y), At(o.x + W / 2.0 + cm + 0.4, Y(T)),
+                                CKdEnum::DimVertical, 4.0, 4.0, depth, &id);
+        // Its text off the cut, in the middle of the lower part.
+        if (cut && !id.IsNull())
+            CKdDraw::EditDimMoveText(id, 0.0, -(part + kSectionCutGap) / 2.0, 0, 0);
     }
-    const double yc = o.y - T + cm - 3.0 * s;
+    const double yc = Y(T - cm + 3.0 * s);
     for (double sign : {-1.0, 1.0}) {
         CKmPointArray chain;
         for (double x : {o.x + sign * W / 2.0, o.x + sign * (W / 2.0 + cm), o.x + sign * (W / 2.0 + cm + s)}) {

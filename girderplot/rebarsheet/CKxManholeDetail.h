@@ -72,6 +72,10 @@ public:
         // Section: the thickness chain and the point-bar label on both sides
         // (else one thickness dimension and the label on the right).
         bool m_bBothSides = false;
+        // Section with one thickness dimension: a wall deeper than this is
+        // drawn this deep, its middle left out between two break lines and
+        // the dimension giving the whole (0: always whole).
+        double m_dMaxSectionDepth = 0.0;
     };
 
     // Bars of one manhole and their lengths (drawing units).

@@ -157,6 +157,7 @@ bool CKxDrawZeroDiaphragm1::DrawWorking(const CKmPoint3d& origin)
     const double X = m_dFrameMarginX;
     const double Y = m_dFrameMarginY;
     auto page = [&](int k) { return origin + CKmVector3d(k * (W + 10.0 * X), 0.0, 0.0); };
+    m_dPageBottom = origin.y + Y;
     auto frame = [&](int k)
     {
         if constexpr (!KxPlotBuild::kPreview)

@@ -26,6 +26,7 @@
 #include "CString.h"
 
 #include <array>
+#include <limits>
 #include <memory>
 #include <vector>
 
@@ -258,6 +259,8 @@ protected:
     const bool m_bSolid = false;
     // The factor the project copies were last scaled by (1 in metres).
     double m_dFactor = 1.0;
+    // The bottom of the pages' drawing area (the manhole detail ends above it).
+    double m_dPageBottom = -std::numeric_limits<double>::infinity();
 
 private:
     // Height of the manholes' bottom above the girder bottom (E—E units).

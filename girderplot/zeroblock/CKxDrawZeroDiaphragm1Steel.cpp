@@ -39,6 +39,11 @@ bool Greater(double a, double b)
 {
     return CKmRealOperator::RealCompare(a, b, -1, -1) > 0;
 }
+
+// The manhole plan's chain under its wall: its dimension line's offset with
+// the text and a gap under it; the wall drawn at least this deep when cut short.
+constexpr double kManholeChainRoom = 7.0;
+constexpr double kManholeMinDepth = 40.0;
 } // namespace
 
 CKxManholeDetail::Record CKxDrawZeroDiaphragm1::ManholeRecord() const
@@ -69,7 +74,12 @@ int CKxDrawZeroDiaphragm1::DrawGirderChannels(const CKmPoint3d& pt)
 {
     const double wf = m_dFrameWidth;
     DrawTitle(pt, L"人洞加强钢筋构造", KxScaleText(m_dViewScale[kFacadeView]));
-    CKxManholeDetail detail(*this, ManholeRecord(), m_SteelMark);
+    CKxManholeDetail::Record record = ManholeRecord();
+    // The plan through the wall ends above the page's bottom: its chain
+    // under the wall's face 3 spacings less the cover lower, the text under it.
+    const double under = 3.0 * record.m_dSpace - record.m_dCover + kManholeChainRoom;
+    record.m_dMaxSectionDepth = std::max(pt.y - 12.0 - record.m_dSectionDrop - under - m_dPageBottom, kManholeMinDepth);
+    CKxManholeDetail detail(*this, record, m_SteelMark);
     CKmPoint3d below;
     detail.DrawFacade(At(pt.x - wf / 9.0, pt.y - 12.0), below);
     detail.DrawSection(At(pt.x + wf / 9.0, pt.y - 12.0));

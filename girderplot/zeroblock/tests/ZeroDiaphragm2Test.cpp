@@ -5,6 +5,7 @@
 // every page inside its drawing area.
 #include "CKdLineSteelMark.h"
 #include "CKxDrawZeroDiaphragm2.h"
+#include "CKxManholeDetail.h"
 #include "CKxSteelSheet.h"
 #include "KxPlotConstants.h"
 
@@ -74,6 +75,13 @@ void NoChamfers(CKxProject& p)
 void TypeTwo(CKxProject& p)
 {
     p.m_Contour.m_ZeroBlock.m_iZeroBlockType = 1;
+}
+
+// Three cells under a 14 m deck: plans 80 units tall.
+void ThreeCellsWide(CKxProject& p)
+{
+    p.m_Contour.m_BoxGriderSection.m_iBoxCount = 3;
+    p.m_Contour.m_BoxGriderSection.m_dTopWidth = 14.0;
 }
 
 // LHGJ of a type-two project: the zero block's four pages, the diaphragm's
@@ -435,6 +443,52 @@ TEST_F(ZeroDiaphragm2Test, SectionScaleKeepsCountsAndLengths)
     }
 }
 
+// The manhole detail's plan through the wall: whole where it fits above
+// page 3's bottom (the default, its depth measured), else cut short between
+// two break lines with the whole depth written, its bars counted alike.
+TEST_F(ZeroDiaphragm2Test, ManholePlanTooDeepForThePageIsCutShort)
+{
+    auto depthWritten = []
+    {
+        const auto texts = DimensionTexts();
+        return std::find(texts.begin(), texts.end(), CString(L"500")) != texts.end();
+    };
+    ASSERT_TRUE(Draw());
+    EXPECT_FALSE(depthWritten());
+    ASSERT_TRUE(Draw(ThreeCellsWide));
+    EXPECT_TRUE(depthWritten());
+    ExpectPagesInside();
+
+    // The same detail drawn whole and cut to half its depth, away from the
+    // sheet: the cut one ends higher, with fewer point bars.
+    Dia& d = *m_dia;
+    CKxManholeDetail::Record r = d.ManholeRecord();
+    const int bars = CKxManholeDetail(d, r, d.m_SteelMark).Count().m_iThroughBars;
+    auto draw = [&](const CKxManholeDetail::Record& record, double x)
+    {
+        const size_t polylines = entities(cadhost::ObjectType::Polyline, L"KW-预筋").size();
+        CKxManholeDetail detail(d, record, d.m_SteelMark);
+        EXPECT_EQ(detail.DrawSection(CKmPoint3d(x, 0.0, 0.0)), 1);
+        double low = 0.0;
+        for (cadhost::ObjectId id : db().entityIds(db().modelSpaceId()))
+        {
+            const auto* e = dynamic_cast<const cadhost::Entity*>(db().object(id));
+            const cadhost::Extents3 box = e != nullptr ? e->geomExtents(db()) : cadhost::Extents3();
+            if (box.isValid() && box.minPoint().x > x - 60.0 && box.maxPoint().x < x + 60.0)
+                low = std::min(low, box.minPoint().y);
+        }
+        return std::make_pair(entities(cadhost::ObjectType::Polyline, L"KW-预筋").size() - polylines, low);
+    };
+    const auto whole = draw(r, 10000.0);
+    r.m_dMaxSectionDepth = r.m_dThickness / 2.0;
+    const auto cut = draw(r, 11000.0);
+    EXPECT_EQ(whole.first, static_cast<size_t>(4 * bars));
+    EXPECT_LT(cut.first, whole.first / 2 + 8);
+    EXPECT_GT(cut.first, whole.first / 2 - 16);
+    EXPECT_NEAR(cut.second - whole.second, r.m_dThickness / 2.0, 1e-6);
+    EXPECT_EQ(CKxManholeDetail(d, r, d.m_SteelMark).Count().m_iThroughBars, bars);
+}
+
 // One mid span: the whole bridge has two zero blocks.
 TEST_F(ZeroDiaphragm2Test, QuantityTableCountsTwoForOneMidSpan)
 {
@@ -480,16 +534,9 @@ const VariantCase kVariants[] = {
     {"NoChamfers", NoChamfers},
     {"Bearings", [](CKxProject& p) { p.m_General.m_SpanLayout.m_iStructureType = 0; }},
     {"TwoCells", [](CKxProject& p) { p.m_Contour.m_BoxGriderSection.m_iBoxCount = 2; }},
-    // The manhole detail's cut spans the 5 m cross beam (100 units) below
-    // the taller plans and passes page 3's bottom.
-    {"ThreeCells",
-     [](CKxProject& p)
-     {
-         p.m_Contour.m_BoxGriderSection.m_iBoxCount = 3;
-         p.m_Contour.m_BoxGriderSection.m_dTopWidth = 14.0;
-     },
-     {0, 36, 0, 0},
-     false},
+    // The manhole detail's plan through the 5 m cross beam (100 units)
+    // below the taller plans is cut short.
+    {"ThreeCells", ThreeCellsWide},
     {"SectionScale100", [](CKxProject& p) { p.m_General.m_DrawScale.m_dSteelSection = 100.0; }},
     {"NotStaggered", [](CKxProject& p) { p.m_Steel.m_SteelGeneral.m_Auxiliary.m_iQuincunx = 0; }},
 };
