@@ -118,7 +118,9 @@ public:
     void DrawSideSteel();
     void DrawSideFill();
     void DrawFabricFADE();
-    void DimFADE();
+    // The facade's dimensions and labels; the section cuts' labels stay
+    // below `titleFoot`, the lowest point of the facade's title.
+    void DimFADE(double titleFoot);
 
     // ---------- section I-I ----------
     // Title "Ⅰ—Ⅰ" at the origin, the section 35 below it.

@@ -9,6 +9,7 @@
 #include "CKdDraw.h"
 
 #include <algorithm>
+#include <vector>
 #include <cmath>
 
 GIRDERPLOT_BEGIN_NAMESPACE
@@ -21,6 +22,9 @@ using crossbeam::At;
 using crossbeam::AtX;
 using crossbeam::Down;
 using crossbeam::Line;
+
+// Between the facade's title and the labels of its section cuts.
+constexpr double kTitleClearance = 1.5;
 
 void Chain(const CKdDraw& draw, const CKmPointArray& points, CKdEnum::DimMode mode, double a, double b)
 {
@@ -91,7 +95,7 @@ void CKxDrawSteelCrossBeam::ExactChain(const CKmPointArray& points, CKdEnum::Dim
     CKdDraw::CreateEntContinueDimension(points, mode, a, b, replaced ? &info : nullptr);
 }
 
-void CKxDrawSteelCrossBeam::DimFADE()
+void CKxDrawSteelCrossBeam::DimFADE(double titleFoot)
 {
     const double s = Scale();
     CreateDimstyleByScale(s, 1, CKdEnum::UnitCM);
@@ -244,11 +248,14 @@ void CKxDrawSteelCrossBeam::DimFADE()
     SetCurTextStyle(CKdEnum::TextstyleDim);
     Caption(L"箱梁中心线", At((A.x + B.x) / 2.0 + 2.0, (A.y + B.y) / 2.0 + 5.0), false);
 
-    // 12. Section cuts.
-    DrawSectionSymbol(At(BL.x, BL.y - 32.0), At(BL.x, TL.y + 25.0), L"Ⅰ", 1, At(BL.x, TL.y + 25.0));
+    // 12. Section cuts, their upper labels clear below the title.
+    const CKdParamSection& cut = m_pParamDocument->m_Section;
+    const double yCut =
+        std::min(TL.y + 25.0, titleFoot - kTitleClearance - cut.m_dLeaderLength - cut.m_dTextHeight / 2.0);
+    DrawSectionSymbol(At(BL.x, BL.y - 32.0), At(BL.x, yCut), L"Ⅰ", 1, At(BL.x, yCut));
     if (channels) {
         const double xc = m_arrChannelPoint[0].x;
-        DrawSectionSymbol(At(xc, BL.y - 32.0), At(xc, TL.y + 25.0), L"Ⅱ", 1, At(xc, TL.y + 25.0));
+        DrawSectionSymbol(At(xc, BL.y - 32.0), At(xc, yCut), L"Ⅱ", 1, At(xc, yCut));
     }
 
     // 13. Transverse slopes.
@@ -291,7 +298,9 @@ void CKxDrawSteelCrossBeam::DimFADE()
         Arrow(At(xh, K.y), kPi / 2.0, 0);
         const int qb = std::min(sk.m_iRabbetBottomLayers, static_cast<int>(m_arrRabbetBotBar[0].GetSize()));
         if (qb > 0) {
-            const double xb = m < 2 ? m_arrSupportCenter[0].x + 8.0 * tS
+            // One bearing: clear of the hoop's label, a circle's width between.
+            const double xb = m < 2 ? std::max(m_arrSupportCenter[0].x + 8.0 * tS,
+                                               xh + 4.0 * m_pParamDocument->m_Steel.m_dCircleSize)
                                     : m_arrSupportCenter[m - 2].x +
                                           0.7 * (m_arrSupportCenter[m - 1].x - m_arrSupportCenter[m - 2].x);
             CKmPoint3d P = At(xb, m_arrRabbetBotBar[0][0].y + (qb - 1) * o0);
@@ -303,10 +312,24 @@ void CKxDrawSteelCrossBeam::DimFADE()
         }
     }
 
-    // 15. Stirrup labels.
-    const double y0 = K.y + 2.5 * tW;
+    // 15. Stirrup labels: the whole stirrups' row and, where a manhole cuts
+    // stirrups, the lower pieces' row under the manhole and the upper
+    // pieces' row over it (wide side-bar spacings would put the first two
+    // rows into the manhole's height and the last one under them).
+    double y0 = K.y + 2.5 * tW;
+    double yLow = y0 + tW;
+    double y1 = K.y + (m_iSideCount - (flat ? 2.5 : 0.5)) * tW;
+    if (channels) {
+        const double bandLow = m_ptChannelLeft[0].y - cm;
+        const double bandHigh = m_ptChannelLeft[3].y + cm;
+        if (yLow > bandLow) {
+            y0 = K.y + (bandLow - K.y) / 3.0;
+            yLow = K.y + 2.0 * (bandLow - K.y) / 3.0;
+        }
+        if (y1 < bandHigh)
+            y1 = (bandHigh + yRab) / 2.0;
+    }
     Bubble(At(L.x, y0), At(K.x - 2.0 * tS, y0), SlotRabbetStirrup);
-    const double y1 = K.y + (m_iSideCount - (flat ? 2.5 : 0.5)) * tW;
     int firstCut = -1;
     for (int i = 0; i < n; ++i) {
         const int cut = channels ? StirrupCut(xs[i]) : -1;
@@ -314,14 +337,14 @@ void CKxDrawSteelCrossBeam::DimFADE()
             Arrow(At(xs[i], y0), 0.0, 1);
             continue;
         }
-        Arrow(At(xs[i], y0 + tW), kPi, 0);
+        Arrow(At(xs[i], yLow), kPi, 0);
         Arrow(At(xs[i], y1), kPi, 0);
         if (cut == 0 && firstCut < 0)
             firstCut = i;
     }
     // Labels of the cut pieces only where a stirrup is cut.
     if (firstCut >= 0) {
-        Bubble(At(xs[firstCut], y0 + tW), At(L.x + 2.0 * tS, y0 + tW), SlotRabbetStirrup + 2);
+        Bubble(At(xs[firstCut], yLow), At(L.x + 2.0 * tS, yLow), SlotRabbetStirrup + 2);
         Bubble(At(xs[firstCut], y1), At(L.x + 4.0 * tS, y1), SlotRabbetStirrup + 1);
     }
 
@@ -341,7 +364,20 @@ void CKxDrawSteelCrossBeam::DimFADE()
 
     // 17. Side-bar labels; positions past the list's ends take its last.
     if (n > 0) {
-        const double xA = Clamped(xs, n - 4) - (Clamped(xs, n - 3) - Clamped(xs, n - 4)) / 2.0;
+        // The side bars' label between two stirrups, a place further out
+        // where the fill bars' label stands there.
+        const double r = m_pParamDocument->m_Steel.m_dCircleSize;
+        std::vector<double> fillLabels;
+        if (m_SteelMark.Exists(SlotFill) && std::min(m_iSideFillCount, fills) > 0)
+            fillLabels.push_back(bothPositive || (leftSign > 0 && rightSign < 0) ? T2.x + 13.5 * tS : T2.x - 13.5 * tS);
+        if (m_SteelMark.Exists(SlotFillExtra) && fills > m_iSideFillCount)
+            fillLabels.push_back(T2.x - 0.5 * tS);
+        const auto between = [&](int i) { return Clamped(xs, i) - (Clamped(xs, i + 1) - Clamped(xs, i)) / 2.0; };
+        int at = n - 4;
+        while (at + 1 < n && std::any_of(fillLabels.begin(), fillLabels.end(),
+                                         [&](double x) { return std::fabs(x - between(at)) < 2.0 * r; }))
+            ++at;
+        const double xA = between(at);
         const double xB = Clamped(xs, 6) + (Clamped(xs, 7) - Clamped(xs, 6)) / 2.0;
         const bool two = channels && ChannelCount() >= 2;
         const double xC = two ? m_ptChannelRight[0].x + (m_ptChannelLeft[4].x - m_ptChannelRight[0].x) / 2.0 - 2.5 * tS
@@ -375,7 +411,9 @@ void CKxDrawSteelCrossBeam::DimFADE()
             DrawSteelCode(At(xB, yB), At(xB, yTitle), Code(SlotSideCut));
             if (two) {
                 DrawSteelCode(At(xC, yB), At(xC, yTitle), Code(SlotSideMiddle));
-                Arrow(At(xC, yB), -kPi / 2.0, 0);
+                // The rows in the manhole band have their arrowheads already.
+                if (!InChannelBand(yB))
+                    Arrow(At(xC, yB), -kPi / 2.0, 0);
             }
         }
         DrawSteelCode(At(xA, BL.y + cover.m_dBottomCover + tW), At(xA, yTitle), Code(SlotSide));

@@ -10,8 +10,10 @@
 #include "CKxTrigidContour.h"
 
 #include "CKdDraw.h"
+#include "CKmExtents3d.h"
 
 #include <algorithm>
+#include <cmath>
 #include <vector>
 
 GIRDERPLOT_BEGIN_NAMESPACE
@@ -30,8 +32,14 @@ using crossbeam::Line;
 
 bool CKxDrawSteelCrossBeam::DrawRabbetFacade(const CKmPoint3d& P)
 {
-    if constexpr (!KxPlotBuild::kPreview)
-        DrawTitle(P, L"立 面", KxScaleText(Scale()));
+    double titleFoot = P.y;
+    if constexpr (!KxPlotBuild::kPreview) {
+        CKdObjectIdArray title;
+        DrawTitle(P, L"立 面", KxScaleText(Scale()), &title);
+        CKmExtents3d box;
+        if (CKdDraw::GetEntityGeomExtents(title, box) != 0 && !box.ExtentsNull())
+            titleFoot = std::min(box.MinPoint().y, box.MaxPoint().y);
+    }
     CreateDimstyleByScale(Scale(), 1, CKdEnum::UnitCM);
     SetCurDimstyle(Scale());
     DrawOuterFrameFacade(At(P.x, P.y - 35.0));
@@ -42,7 +50,7 @@ bool CKxDrawSteelCrossBeam::DrawRabbetFacade(const CKmPoint3d& P)
     DrawSideSteel();
     DrawFabricFADE();
     if constexpr (!KxPlotBuild::kPreview)
-        DimFADE();
+        DimFADE(titleFoot);
     DrawSupportCenterFADE();
     return true;
 }
@@ -364,8 +372,11 @@ void CKxDrawSteelCrossBeam::DrawSupportCenterFADE()
     const double yTop = (s.ptTopLeft.y + s.ptTopRight.y) / 2.0 + 2.0;
     const double yBot = s.ptBotRight.y - 2.0;
     GetSupportCenter();
+    // A bearing on the box centre line shares its line.
+    const double centre = (s.ptTopLeft.x + s.ptTopRight.x) / 2.0;
     for (int i = 0; i < m_arrSupportCenter.GetSize(); ++i)
-        Line(*this, At(m_arrSupportCenter[i].x, yTop), At(m_arrSupportCenter[i].x, yBot));
+        if (std::fabs(m_arrSupportCenter[i].x - centre) > 1e-6)
+            Line(*this, At(m_arrSupportCenter[i].x, yTop), At(m_arrSupportCenter[i].x, yBot));
 }
 
 GIRDERPLOT_END_NAMESPACE

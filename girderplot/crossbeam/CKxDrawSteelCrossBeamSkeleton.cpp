@@ -11,6 +11,8 @@
 #include "CKdDraw.h"
 
 #include <algorithm>
+#include <vector>
+#include <cmath>
 
 GIRDERPLOT_BEGIN_NAMESPACE
 
@@ -208,11 +210,15 @@ void CKxDrawSteelCrossBeam::DrawSkeleton(const CKmPoint3d& origin, bool rabbet)
     // 10. Centre lines with their captions.
     const double yTop = TA.y + rise;
     const double yBot = Q[2].y - 2.0;
+    // A bearing on the box centre line shares its line; both captions stay.
+    std::vector<double> drawn;
     auto centreLine = [&](double x, const wchar_t* caption, double dx) {
         SetCurLayer(CKdEnum::LayerCenter);
         const CKmPoint3d a = At(x, yTop);
         const CKmPoint3d b = At(x, yBot);
-        Line(*this, a, b);
+        if (std::none_of(drawn.begin(), drawn.end(), [&](double d) { return std::fabs(d - x) <= 1e-6; }))
+            Line(*this, a, b);
+        drawn.push_back(x);
         SetCurLayer(CKdEnum::LayerDim);
         CKmPoint3d anchor = CKmCurrency::GetLinePointByFactor(a, b, 0.35);
         anchor.x += dx;

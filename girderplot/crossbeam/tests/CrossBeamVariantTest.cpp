@@ -20,9 +20,7 @@ struct VariantCase
     const char* name;
     std::function<void(CKxProject&)> edit;
     std::function<void(const Beam&)> check;
-    // Findings of the drawing check known on this project: the title's scale
-    // against the section mark II, the bearing chain's short spans, ticks
-    // drawn twice where chain groups meet.
+    // Findings of the drawing check known on this project.
     drawcheck::KnownFindings known;
 };
 
@@ -64,7 +62,7 @@ const VariantCase kVariants[] = {
          // The distribution bars follow the erection bars directly.
          EXPECT_EQ(b.m_SteelMark.Code(Beam::SlotTension).ToUtf8(), "10");
      },
-     {.overlappingTexts = 0, .duplicateEntities = 0, .chainsNotAddingUp = 0}},
+     {}},
     {"WebSlope", [](CKxProject& p) { p.m_Contour.m_BoxGriderSection.m_dWebSlope = 6.0; },
      [](const Beam& b) {
          EXPECT_EQ(b.m_SteelMark.Code(7).ToUtf8(), "5c");
@@ -73,7 +71,7 @@ const VariantCase kVariants[] = {
          EXPECT_LT(b.m_ptRabbetBot[2].x, b.m_ptRabbetBot[0].x);
          EXPECT_GT(b.m_ptRabbetBot[3].x, b.m_ptRabbetBot[1].x);
      },
-     {.overlappingTexts = 1, .duplicateEntities = 0, .chainsNotAddingUp = 0}},
+     {}},
     {"FourLegs",
      [](CKxProject& p) {
          p.m_Steel.m_SteelCross.m_Stirrup.m_iRabbetLegs = 4;
@@ -88,7 +86,7 @@ const VariantCase kVariants[] = {
          EXPECT_EQ(b.m_SteelMark.Code(24).ToUtf8(), "7");
          EXPECT_FALSE(b.m_SteelMark.Exists(12));
      },
-     {.overlappingTexts = 0, .duplicateEntities = 0, .chainsNotAddingUp = 0}},
+     {}},
     {"ThreeCells", [](CKxProject& p) { p.m_Contour.m_BoxGriderSection.m_iBoxCount = 3; },
      [](const Beam& b) {
          EXPECT_EQ(b.m_arrChannelPoint.GetSize(), 3);
@@ -97,41 +95,41 @@ const VariantCase kVariants[] = {
          const_cast<Beam&>(b).GerXBotStirrup(xs);
          EXPECT_EQ(b.m_iStirrupCount + b.m_iStirrupCutCount, xs.GetSize());
      },
-     {.overlappingTexts = 0, .duplicateEntities = 1, .chainsNotAddingUp = 0}},
+     {}},
     {"NoBearing", [](CKxProject& p) { p.m_General.m_SupportSet.m_iSupportCount = 0; },
      [](const Beam& b) { EXPECT_EQ(b.m_arrSupportCenter.GetSize(), 1); },
-     {.overlappingTexts = 1, .duplicateEntities = 0, .chainsNotAddingUp = 0}},
+     {}},
     {"OneBearing", [](CKxProject& p) { p.m_General.m_SupportSet.m_iSupportCount = 1; },
      [](const Beam& b) {
          ASSERT_EQ(b.m_arrSupportCenter.GetSize(), 1);
          EXPECT_NEAR(b.m_arrSupportCenter[0].x,
                      b.m_boxSection.ptBotLeft.x + b.m_projContour.m_SupportSet.m_dSupportEdge, 1e-9);
      },
-     {.overlappingTexts = 1, .duplicateEntities = 0, .chainsNotAddingUp = 0}},
+     {}},
     {"ThreeBearings", [](CKxProject& p) { p.m_General.m_SupportSet.m_iSupportCount = 3; },
      [](const Beam& b) {
          ASSERT_EQ(b.m_arrSupportCenter.GetSize(), 3);
          EXPECT_NEAR(b.m_arrSupportCenter[1].x, b.m_boxSection.ptCrown.x, 1e-9);
      },
-     {.overlappingTexts = 0, .duplicateEntities = 3, .chainsNotAddingUp = 0}},
+     {}},
     {"NoDensifying", [](CKxProject& p) { p.m_Steel.m_SteelCross.m_Stirrup.m_iDensify = 0; },
      [](const Beam& b) { EXPECT_EQ(b.m_arrDenseZone.GetSize(), 0); },
-     {.overlappingTexts = 0, .duplicateEntities = 0, .chainsNotAddingUp = 0}},
+     {}},
     {"FlatDeck", [](CKxProject& p) { Slopes(p, 0.0, 0.0); },
      [](const Beam& b) {
          EXPECT_EQ(b.m_arrSideFill[0].GetSize(), 0);
          EXPECT_FALSE(b.m_SteelMark.Exists(Beam::SlotFillExtra));
      },
-     {.overlappingTexts = 1, .duplicateEntities = 0, .chainsNotAddingUp = 0}},
+     {}},
     {"OnePlaneFallingRight", [](CKxProject& p) { Slopes(p, -0.02, 0.02); },
      [](const Beam& b) { EXPECT_GT(b.m_arrSideFill[0].GetSize(), 0); },
-     {.overlappingTexts = 1, .duplicateEntities = 0, .chainsNotAddingUp = 0}},
+     {}},
     {"CrownDeck", [](CKxProject& p) { Slopes(p, 0.02, 0.015); },
      [](const Beam& b) {
          EXPECT_GT(b.m_arrSideFill[1].GetSize(), 0);
          EXPECT_EQ(b.m_arrSideFill[0].GetSize(), b.m_arrSideFill[1].GetSize());
      },
-     {.overlappingTexts = 0, .duplicateEntities = 0, .chainsNotAddingUp = 0}},
+     {}},
     {"NoFillRows", [](CKxProject& p) { p.m_Steel.m_SteelCross.m_Side.m_dSpace = 0.6; },
      [](const Beam& b) {
          EXPECT_EQ(b.m_iSideFillCount, 0);
@@ -139,7 +137,7 @@ const VariantCase kVariants[] = {
          // The erection bars take the number the fill bars would have had.
          EXPECT_EQ(b.m_SteelMark.Code(Beam::SlotErection).ToUtf8(), "8");
      },
-     {.overlappingTexts = 0, .duplicateEntities = 7, .chainsNotAddingUp = 0}},
+     {}},
     {"NoLayers",
      [](CKxProject& p) {
          CKxCrossSkeleton& s = p.m_Steel.m_SteelCross.m_Skeleton;
@@ -150,21 +148,21 @@ const VariantCase kVariants[] = {
          EXPECT_FALSE(b.m_SteelMark.Exists(Beam::SlotBottomExtra));
          EXPECT_EQ(b.m_SteelMark.Code(4).ToUtf8(), "3");
      },
-     {.overlappingTexts = 0, .duplicateEntities = 0, .chainsNotAddingUp = 0}},
+     {}},
     {"OneLayer",
      [](CKxProject& p) {
          CKxCrossSkeleton& s = p.m_Steel.m_SteelCross.m_Skeleton;
          s.m_iRabbetTopLayers = s.m_iOtherTopLayers = s.m_iRabbetBottomLayers = s.m_iOtherBottomLayers = 1;
      },
      [](const Beam& b) { EXPECT_EQ(b.m_arrRabbetTopBar[0].GetSize(), 1); },
-     {.overlappingTexts = 0, .duplicateEntities = 0, .chainsNotAddingUp = 0}},
+     {}},
     {"TwoLayers",
      [](CKxProject& p) {
          CKxCrossSkeleton& s = p.m_Steel.m_SteelCross.m_Skeleton;
          s.m_iRabbetTopLayers = s.m_iOtherTopLayers = s.m_iRabbetBottomLayers = s.m_iOtherBottomLayers = 2;
      },
      [](const Beam& b) { EXPECT_EQ(b.m_arrRabbetBotBar[0].GetSize(), 2); },
-     {.overlappingTexts = 0, .duplicateEntities = 0, .chainsNotAddingUp = 0}},
+     {}},
 };
 
 INSTANTIATE_TEST_SUITE_P(Projects, CrossBeamVariantTest, ::testing::ValuesIn(kVariants), RowName());
