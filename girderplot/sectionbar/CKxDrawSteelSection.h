@@ -168,6 +168,8 @@ public:
     // "N" + code along transverse bars, stirrups and haunch bars. 1; 0 when
     // the cells have two-stage top haunches (no cell haunch labels then).
     int DimLineSteelNum();
+    // Height of the stirrup labels of middle web i, which read upwards from it.
+    double MidWebStirrupLabelY(int i) const;
 
     // ---------- set by the owner ----------
 

@@ -125,10 +125,28 @@ int CKxDrawSteelSection::DimSection()
     SetCurLayer(CKdEnum::LayerDim);
     SetCurTextStyle(CKdEnum::TextstyleDim);
     CKmPoint3d at = Moved(CKmCurrency::GetMiddlePoint(c1, c2), 2, 5);
+    double pitch = 4.0;
+    if (s.iRoomNum > 1) {
+        pitch = 3.5;
+        if (s.iRoomNum % 2 == 0) {
+            // A middle web on the axis: the caption hangs from just under its
+            // stirrup labels, over its thickness.
+            const int k = s.iRoomNum / 2 - 1;
+            const CKdParamSteel& label = m_pParamDocument->m_Steel;
+            const double half = 0.5 * Code(17 + k, true).GetLength() * label.m_dTextHeight * label.m_dWidthFactor;
+            at.y = MidWebStirrupLabelY(k) - half - 1.0 - text.m_dNormalHeight / 2.0;
+        } else {
+            // The middle cell on the axis: the caption stands between the
+            // haunch labels at its top and the bar labels at half height.
+            const double high = Key(11).y - 8.0;
+            const double low = (Key(11).y + Key(13).y) / 2.0 - 1.0;
+            at.y = (high + low) / 2.0 + 2.0 * pitch;
+        }
+    }
     for (const wchar_t* ch : {L"箱", L"梁", L"中", L"心", L"线"}) {
         CKdDraw::CreateEntText(ch, at, text.m_dNormalHeight, text.m_dWidthFactor, 0.0,
                                m_objTextstyleId[CKdEnum::TextstyleDim], CKdEnum::AlignMiddleCenter);
-        at.y -= 4;
+        at.y -= pitch;
     }
 
     // Cross slope on the right half, on both halves for a crowned deck.

@@ -246,6 +246,12 @@ int CKxDrawSteelSection::DimPointSteelNum()
     return 1;
 }
 
+double CKxDrawSteelSection::MidWebStirrupLabelY(int i) const
+{
+    const CKmPoint3d& l = m_CtrlPoint.m_ptMidWebLeft[i][2];
+    return l.y + 0.4 * (m_CtrlPoint.m_ptRoom[i][0].y - l.y);
+}
+
 int CKxDrawSteelSection::DimLineSteelNum()
 {
     using K = CKxSectionCtrlPoint;
@@ -289,9 +295,8 @@ int CKxDrawSteelSection::DimLineSteelNum()
 
     // Middle-web stirrups, slots 17 on.
     for (int i = 0; i + 1 < cells; ++i) {
-        const CKmPoint3d& l = m_CtrlPoint.m_ptMidWebLeft[i][2];
-        const double y = l.y + 0.4 * (m_CtrlPoint.m_ptRoom[i][0].y - l.y);
-        const CKmPoint3d a(l.x, y, 0), b(m_CtrlPoint.m_ptMidWebRight[i][2].x, y, 0);
+        const double y = MidWebStirrupLabelY(i);
+        const CKmPoint3d a(m_CtrlPoint.m_ptMidWebLeft[i][2].x, y, 0), b(m_CtrlPoint.m_ptMidWebRight[i][2].x, y, 0);
         align(a, Plus(a, 0, 1), 17 + i, 0);
         align(b, Plus(b, 0, 1), 17 + i, 1);
     }

@@ -309,9 +309,13 @@ int CKxDrawSteelSection::DrawRoomBotPointBar(CKmPoint3d ptStart, CKmPoint3d ptEn
         Dot(ptStart);
         Push(arrOut, ptStart);
         ptEnd.x -= e;
-        Dot(ptEnd);
-        Push(rightList, ptEnd);
-        if (!topDot(ptStart.x) || !topDot(ptEnd.x))
+        // A cell shorter than one spacing: both ends meet in its middle.
+        const bool meet = Compare(ptStart.x, ptEnd.x) == 0;
+        if (!meet) {
+            Dot(ptEnd);
+            Push(rightList, ptEnd);
+        }
+        if (!topDot(ptStart.x) || (!meet && !topDot(ptEnd.x)))
             return 0;
     }
     const int half = n / 2;
@@ -548,7 +552,9 @@ int CKxDrawSteelSection::DrawRoomTopPointBar(CKmPoint3d ptStart, CKmPoint3d ptEn
     for (int j = 0; j < m; ++j) {
         l += e;
         r -= e;
-        if (!dots(l, arrOut) || !dots(r, rightList))
+        // A cell shorter than one spacing: both ends meet in its middle.
+        const bool meet = Compare(l, r) == 0;
+        if (!dots(l, arrOut) || (!meet && !dots(r, rightList)))
             break;
     }
     const int half = n / 2;

@@ -435,7 +435,9 @@ TEST_F(SteelSectionTest, AdjustedUniformWebsKeepTheWebRangeSpacing)
     EXPECT_EQ(m_engine.m_iBotBarCount2, 6);
 }
 
-// A cell shorter than one spacing: half its length from each side, both dots in the middle.
+// A cell shorter than one spacing: half its length from each side, where
+// both sides meet one bar in the middle (two there were one bar drawn and
+// counted twice).
 TEST_F(SteelSectionTest, CellShorterThanOneSpacingMeetsInTheMiddle)
 {
     ASSERT_EQ(m_engine.DrawWorking(CKmPoint3d()), 1);
@@ -444,9 +446,14 @@ TEST_F(SteelSectionTest, CellShorterThanOneSpacingMeetsInTheMiddle)
     line.Add(m_engine.m_CtrlPoint.m_ptKey[18]);
     const CKmPoint3d start(0.0, 0.0, 0.0), end(1.0, 0.0, 0.0); // 50 mm at 1:50
     EXPECT_EQ(m_engine.DrawRoomBotPointBar(start, end, line, out), 1);
-    ASSERT_EQ(out.GetSize(), 4);
+    ASSERT_EQ(out.GetSize(), 3);
     EXPECT_NEAR(out[1].x, 0.5, 1e-12);
-    EXPECT_NEAR(out[2].x, 0.5, 1e-12);
+    EXPECT_NEAR(out[2].x, 1.0, 1e-12);
+    // The top slab's cell alike.
+    CKmPointArray top;
+    EXPECT_EQ(m_engine.DrawRoomTopPointBar(start, end, line, top), 1);
+    ASSERT_EQ(top.GetSize(), 3);
+    EXPECT_NEAR(top[1].x, 0.5, 1e-12);
 }
 
 } // namespace

@@ -95,8 +95,8 @@ TEST_P(CantileverCutTest, CutBRunsThroughTheMiddleCell)
 }
 
 INSTANTIATE_TEST_SUITE_P(Cells, CantileverCutTest,
-                         ::testing::Values(CutCase{"OneCell", 1, 0}, CutCase{"TwoCells", 2, 0, {3, 0, 0, 0}},
-                                           CutCase{"ThreeCells", 3, 1, {14, 0, 0, 0}}),
+                         ::testing::Values(CutCase{"OneCell", 1, 0}, CutCase{"TwoCells", 2, 0, {2, 0, 0, 0}},
+                                           CutCase{"ThreeCells", 3, 1, {13, 0, 0, 0}}),
                          RowName());
 
 // On a wide sheet the stirrup shapes, one per web, stand in a row right of
