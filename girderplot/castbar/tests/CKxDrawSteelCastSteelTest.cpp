@@ -596,7 +596,7 @@ INSTANTIATE_TEST_SUITE_P(
         // The refused check hole has no bars; the sketches take its place.
         EdgeRow{"NoRingsInPlan", [](CKxProject& p) { p.m_Steel.m_SteelGeneral.m_CheckHole.m_iPlanRingCount = 0; }},
         // E—E of three cells: labels on the section's dimensions (the section engine).
-        EdgeRow{"ThreeCells", [](CKxProject& p) { p.m_Contour.m_BoxGriderSection.m_iBoxCount = 3; }, {4, 0, 0, 0}},
+        EdgeRow{"ThreeCells", [](CKxProject& p) { p.m_Contour.m_BoxGriderSection.m_iBoxCount = 3; }, {3, 0, 0, 0}},
         // The deck bars drawn in two halves hang their labels below the bar
         // (above, on the short right half, they ran into the end leg's text).
         EdgeRow{"CrownBetweenSlopes",

@@ -303,7 +303,7 @@ INSTANTIATE_TEST_SUITE_P(Closure, ClosureCellTest,
                          // Three cells: E—E's labels on its dimensions, the
                          // stirrup shapes on the notes, the plan's web chains.
                          ::testing::Values(ClosureCellRow{"OneCell", 1}, ClosureCellRow{"TwoCells", 2, {5, 0, 0, 0}},
-                                           ClosureCellRow{"ThreeCells", 3, {13, 0, 0, 0}}),
+                                           ClosureCellRow{"ThreeCells", 3, {12, 0, 0, 0}}),
                          RowName());
 
 } // namespace
