@@ -217,7 +217,9 @@ TEST_F(SolidZeroBlockTest, SectionTooLargeForItsPageTakesTheLargestScaleThatFits
         const CString scale = L"1：" + CKmStringOperator::GetRealString(c.drawn, -2);
         EXPECT_FALSE(TextPlaces(scale).empty()) << c.asked << " " << c.topWidth;
         if (c.topWidth == 11.75)
+        {
             EXPECT_NEAR(Mark(Set::SlotTopTop).m_dLength, -13.8, 1e-9) << c.asked;
+        }
         // D—D inside page 1.
         std::vector<std::string> outside;
         EXPECT_GT(CheckPageArea(0.0, kRowY, outside), 10);
