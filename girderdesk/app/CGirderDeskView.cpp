@@ -166,6 +166,12 @@ void CGirderDeskView::OnSketchValueEdited()
     NotifyProjectChanged(true);
 }
 
+void CGirderDeskView::OnProjectDataChanged()
+{
+    OnProjectItemChanged(0, 0);
+    NotifyProjectChanged(true);
+}
+
 void CGirderDeskView::NotifyProjectChanged(bool modified)
 {
     if (modified && GetDocument())

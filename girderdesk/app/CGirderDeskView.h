@@ -38,6 +38,10 @@ public:
     // rows bound to it again and showing the fields, zoomed to the extents,
     // the project marked modified and the check report refilled.
     void OnSketchValueEdited();
+    // The project changed outside the sketch and the pane (a tendon import, a
+    // tendon table's OK): the current item redrawn without zooming and the
+    // pane's rows bound to it again, then as NotifyProjectChanged(true).
+    void OnProjectDataChanged();
     // Marks the document modified when asked and refills the report.
     void NotifyProjectChanged(bool modified);
 

@@ -1,6 +1,7 @@
 // The view's tendon-table commands: each family dialog edits its own copy of
 // the project's tendon sheet, the key-section sheet its own copy of the key
-// lists; only OK copies it back and marks the project.
+// lists; only OK copies it back and marks the project. A family's OK (its
+// rows typed or imported) also redraws the tendons the sketch shows.
 #include "CGirderDeskView.h"
 #include "CKxBundleDlgs.h"
 #include "CKxPretensionSectSheet.h"
@@ -32,7 +33,7 @@ void CGirderDeskView::BindTendonTablesCommands()
             [this, edit](wxCommandEvent&)
             {
                 if (m_pProject && edit(*m_pProject))
-                    NotifyProjectChanged(true);
+                    OnProjectDataChanged();
             },
             id);
     };

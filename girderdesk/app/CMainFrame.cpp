@@ -700,7 +700,7 @@ void CMainFrame::ImportTendonTables()
         return;
     }
     if (g_pMainView && g_pMainView->GetDocument() == doc)
-        g_pMainView->NotifyProjectChanged(true);
+        g_pMainView->OnProjectDataChanged();
     else
     {
         doc->Modify(true);

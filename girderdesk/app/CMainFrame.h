@@ -69,8 +69,9 @@ public:
     std::function<int(const std::vector<CString>&)> m_chooseHost;
     CKxDrawCommands* DrawCommands() { return m_draw.get(); }
     // Command 32864: the tendon tables of the open project replaced by the
-    // six worksheets of a workbook the user chooses; the project is marked
-    // modified and the report refilled, or a message says what was refused.
+    // six worksheets of a workbook the user chooses; the sketch shown is
+    // redrawn, the project marked modified and the report refilled, or a
+    // message says what was refused and nothing changes.
     void ImportTendonTables();
     // The import's file choice: true with the path (an open-file dialog
     // unless replaced).

@@ -4,8 +4,13 @@
 // own loops.
 #include "CGirderDeskApp.h"
 #include "CGirderDeskDoc.h"
+#include "CGirderDeskView.h"
 #include "CItemView.h"
+#include "CKgDatabase.h"
+#include "CKgSketchWnd.h"
+#include "CKgText.h"
 #include "CMainFrame.h"
+#include "CPictView.h"
 #include "DeskTestEnv.h"
 #include "MessageSink.h"
 #include "ShownDesk.h"
@@ -16,8 +21,11 @@
 #include <wx/event.h>
 #include <wx/treectrl.h>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
+#include <string>
+#include <vector>
 
 namespace deskgui
 {
@@ -77,6 +85,41 @@ inline void RunCommand(wxFrame* frame, int id, std::function<void()> drive)
     frame->ProcessWindowEvent(command);
     Settle();
 }
+
+// Double-clicks a picture's text in the picture pane as a user does.
+inline void ShowPicture(CMainFrame* frame, const wchar_t* text)
+{
+    CPictView* pictures = frame->PicturePane();
+    const wxTreeItemId item = pictures->FindItem(text);
+    ASSERT_TRUE(item.IsOk()) << CString(text).ToUtf8();
+    wxTreeCtrl* tree = pictures->Tree();
+    tree->EnsureVisible(item);
+    Settle(3);
+    wxRect rect;
+    ASSERT_TRUE(tree->GetBoundingRect(item, rect, true));
+    Click(tree->ClientToScreen(rect.GetPosition() + wxSize(rect.width / 2, rect.height / 2)), true);
+}
+
+// What the main view's sketch shows: its entity count and its texts, sorted.
+struct ShownSketch
+{
+    int entities = 0;
+    std::vector<std::wstring> texts;
+    bool operator==(const ShownSketch&) const = default;
+
+    static ShownSketch Now()
+    {
+        CKgDatabase* db = g_pMainView->SketchWnd()->Database();
+        ShownSketch shown;
+        shown.entities = db->GetEntityCount();
+        std::vector<CKgEntity*> found(db->GetEntityCountByClass(CKgEnum::kText));
+        found.resize(db->GetEntityPointerByClass(CKgEnum::kText, found.data(), static_cast<int>(found.size())));
+        for (CKgEntity* text : found)
+            shown.texts.emplace_back(static_cast<CKgText*>(text)->Text());
+        std::sort(shown.texts.begin(), shown.texts.end());
+        return shown;
+    }
+};
 
 // The default project opened in GirderDesk, its frame shown, its document
 // taken and a message sink installed; all closed again after the test.

@@ -2,7 +2,8 @@
 // ribbon's "导入" (32864) reads the six worksheets of a workbook into the
 // tendon tables, marks the project modified and refills the check report;
 // a refused workbook says why and changes nothing; a cancelled file choice
-// does nothing. "基本信息" (32783) shows the strand specifications (the
+// does nothing; a tendon section shown in the main view is redrawn with the
+// imported tendons, a refused workbook leaves it. "基本信息" (32783) shows the strand specifications (the
 // modulus as "1.95"); OK stores both pages, Cancel nothing, a working length
 // of 0 is refused with the sheet kept open on its tab.
 #include "CGirderDeskApp.h"
@@ -13,6 +14,7 @@
 #include "CKxProject.h"
 #include "CMainFrame.h"
 #include "COutputWnd.h"
+#include "DefaultDesk.h"
 #include "DeskTestEnv.h"
 #include "GirderDeskIds.h"
 #include "MessageSink.h"
@@ -32,7 +34,6 @@
 #include <wx/uiaction.h>
 
 #include <functional>
-
 #include <string>
 
 namespace
@@ -198,6 +199,32 @@ TEST_F(TendonCommands, ImportReplacesTheTendonTablesAndMarksTheProjectModified)
     EXPECT_TRUE(doc->IsModified());
     EXPECT_GT(frame->OutputPane()->CheckList()->GetCount(), 0u) << "the check report refilled";
     SaveScreenshot(frame, "tendons_imported");
+}
+
+// The pier-top section shown while importing: a refused workbook leaves the
+// sketch, an accepted one redraws it at once with the imported tendons, as
+// choosing the picture again would draw it.
+TEST_F(TendonCommands, ImportRedrawsTheTendonSectionShown)
+{
+    deskgui::ShowPicture(frame, L"墩顶断面");
+    ASSERT_EQ(g_pMainView->CurrentItem(), 11);
+    const deskgui::ShownSketch before = deskgui::ShownSketch::Now();
+    ASSERT_GT(before.entities, 0);
+    SaveScreenshot(frame, "pier_top_before_import");
+
+    ClickImport("no_top.xls");
+    EXPECT_EQ(ShownTitle(), CString(L"导入错误"));
+    EXPECT_TRUE(deskgui::ShownSketch::Now() == before) << "a refused workbook changes nothing";
+
+    ClickImport("tendons.xls");
+    EXPECT_TRUE(doc->IsModified());
+    EXPECT_EQ(g_pMainView->CurrentItem(), 11);
+    const deskgui::ShownSketch imported = deskgui::ShownSketch::Now();
+    EXPECT_LT(imported.entities, before.entities) << "the sketch still shows the former 15 + 12 tendons";
+    SaveScreenshot(frame, "pier_top_imported");
+    deskgui::ShowPicture(frame, L"墩顶断面");
+    const deskgui::ShownSketch again = deskgui::ShownSketch::Now();
+    EXPECT_TRUE(again == imported) << "the redrawn sketch is the fresh drawing of the imported tendons";
 }
 
 TEST_F(TendonCommands, RefusedWorkbookSaysWhyAndChangesNothing)

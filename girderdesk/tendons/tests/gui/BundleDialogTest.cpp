@@ -147,9 +147,13 @@ TEST_F(BundleDialogs, TopPlateCancelLeavesTheFamily)
 
 // "导入" on a top-plate table: "no_top.xls" and an .xlsx name are refused by
 // name with the table unchanged, "No" to the question imports nothing; the
-// ten rows of "tendons.xls" come first with the next keys, and OK stores them.
+// ten rows of "tendons.xls" come first with the next keys, and OK stores them
+// and redraws the pier-top section shown in the main view.
 TEST_F(BundleDialogs, TopPlateImportsItsWorksheetBeforeTheRows)
 {
+    deskgui::ShowPicture(frame, L"墩顶断面");
+    const deskgui::ShownSketch shown = deskgui::ShownSketch::Now();
+    ASSERT_GT(shown.entities, 0);
     const CKxTopStrandSheet before = Project().m_Pretension.m_TopStrandSheet;
     const int count = before.GetSize();
     int largest = 0;
@@ -206,6 +210,11 @@ TEST_F(BundleDialogs, TopPlateImportsItsWorksheetBeforeTheRows)
     EXPECT_TRUE(after.m_aBundle[9].IsReserved());
     EXPECT_EQ(after.m_aBundle[10].GetBundleKey(), before.m_aBundle[0].GetBundleKey());
     EXPECT_TRUE(doc->IsModified());
+    const deskgui::ShownSketch redrawn = deskgui::ShownSketch::Now();
+    EXPECT_GT(redrawn.entities, shown.entities) << "the imported tendons' ducts drawn";
+    SaveScreenshot(frame, "top_imported_pier_top");
+    deskgui::ShowPicture(frame, L"墩顶断面");
+    EXPECT_TRUE(deskgui::ShownSketch::Now() == redrawn) << "as the picture chosen again draws it";
 }
 
 namespace
