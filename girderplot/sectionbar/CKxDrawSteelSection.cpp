@@ -155,6 +155,7 @@ bool CKxDrawSteelSection::CheckDrawable()
 
 void CKxDrawSteelSection::ResetResults()
 {
+    m_LabelRoom.Clear();
     m_CtrlPoint = CKxSectionCtrlPoint();
     m_drawnDots.clear();
     for (auto& row : m_ptRoomBarEnd)

@@ -11,6 +11,7 @@
 // Results: 1 done, 0 refused or not done, unless a member says otherwise.
 #include "CKxDocument.h"
 #include "CKxSectionCtrlPoint.h"
+#include "KxLabelRoom.h"
 #include "KxPlotBuild.h"
 
 #include "CKdSteelMark.h"
@@ -256,6 +257,8 @@ public:
     // Longest and shortest tie of the webs, the top slab with the flanges and
     // the bottom slab (metres after DrawAuxiliary).
     double m_dTransAuxLimit[6] = {};
+    // The "N" labels placed so far, where crowded ones step along their bars.
+    mutable KxLabelRoom m_LabelRoom;
 
 private:
     // Point bars drawn by Dot since the section was started.
@@ -293,7 +296,13 @@ private:
 
     // Cage helpers (drawn 0.4 units outside the bar lines).
     // "N" + code of the slot along anchor -> towards; side as DrawAlignSteelCode.
-    void DrawLabel(const CKmPoint3d& anchor, const CKmPoint3d& towards, int slot, int side = 1) const;
+    // A label that meets one drawn before it steps along its bar, up to
+    // `reach` towards `towards` (KxLabelRoom).
+    void DrawLabel(const CKmPoint3d& anchor, const CKmPoint3d& towards, int slot, int side = 1,
+                   double reach = 0.0) const;
+    // Takes a drawn label along anchor -> towards into the view's label room.
+    void PlaceLabel(const CKdObjectId& text, const CKmPoint3d& anchor, const CKmPoint3d& towards,
+                    const KxLabelRoom::Reach& reach) const;
     int DrawChamferBars();
     // Mark length in metres from a drawn length.
     void SetMarkLength(int slot, double drawn) const;

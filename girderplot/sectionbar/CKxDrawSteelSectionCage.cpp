@@ -11,6 +11,9 @@ namespace
 {
 // A label stands this far right of its bar's left end, measured along x.
 constexpr double kLabelInset = 5.0;
+// ... and may step up to this share of its bar on towards the bar's end
+// where it meets another label.
+constexpr double kLabelReach = 0.5;
 } // namespace
 
 void CKxDrawSteelSection::SetMarkLength(int slot, double drawn) const
@@ -19,13 +22,23 @@ void CKxDrawSteelSection::SetMarkLength(int slot, double drawn) const
         mark->SetSteelLength(drawn / (1000.0 / Scale()), false);
 }
 
-void CKxDrawSteelSection::DrawLabel(const CKmPoint3d& anchor, const CKmPoint3d& towards, int slot, int side) const
+void CKxDrawSteelSection::PlaceLabel(const CKdObjectId& text, const CKmPoint3d& anchor, const CKmPoint3d& towards,
+                                     const KxLabelRoom::Reach& reach) const
+{
+    m_LabelRoom.Place(*this, text, CKmCurrency::GetLineAngle(anchor, towards), m_pParamDocument->m_Steel.m_dTextHeight,
+                      reach);
+}
+
+void CKxDrawSteelSection::DrawLabel(const CKmPoint3d& anchor, const CKmPoint3d& towards, int slot, int side,
+                                    double reach) const
 {
     const CString text = CString(L"N") + m_pSteelMark[slot]->GetSteelCode();
     // The preview shows no bar labels.
     if constexpr (!KxPlotBuild::kPreview) {
         SetCurLayer(CKdEnum::LayerDim);
-        DrawAlignSteelCode(anchor, towards, text, side);
+        CKdObjectId id;
+        DrawAlignSteelCode(anchor, towards, text, side, &id);
+        PlaceLabel(id, anchor, towards, {reach, 0.0});
     }
     SetCurLayer(CKdEnum::LayerBundle);
 }
@@ -55,7 +68,8 @@ int CKxDrawSteelSection::DrawTransverse()
     const CKmPoint3d slabLeft = X(slab, ol);
     const CKmPoint3d slabRight = X(slab, orr);
     CKdDraw::CreateEntLine(slabLeft, slabRight);
-    DrawLabel(AtX(slab.a, slab.b, slabLeft.x + kLabelInset), slabRight, 11);
+    const CKmPoint3d slabLabel = AtX(slab.a, slab.b, slabLeft.x + kLabelInset);
+    DrawLabel(slabLabel, slabRight, 11, 1, kLabelReach * CKmCurrency::GetDistance(slabLabel, slabRight));
     // Bottom-slab bottom bar and the side webs' bars.
     const CKmPoint3d bl = X(b, ol);
     const CKmPoint3d br = X(b, orr);
@@ -87,7 +101,8 @@ int CKxDrawSteelSection::DrawTransverse()
     }
     CKdDraw::CreateEntLine(el, crown);
     CKdDraw::CreateEntLine(crown, er);
-    DrawLabel(AtX(el, crown, el.x + kLabelInset), crown, 10);
+    const CKmPoint3d topLabel = AtX(el, crown, el.x + kLabelInset);
+    DrawLabel(topLabel, crown, 10, 1, kLabelReach * CKmCurrency::GetDistance(topLabel, crown));
 
     // Face bars of the middle webs, from the top bar to the bottom bar.
     for (int i = 0; i < m_SectionData.iRoomNum - 1; ++i) {

@@ -61,25 +61,32 @@ int CKxDrawSteelSection::DimSection()
     const CString botWhole = KxChainWholeText(*this, m_arrBotBar, CKdEnum::DimHorizontal);
     CreateEntAlignDimension(WithY(Key(0), yTop), WithY(Key(1), yTop), CKdEnum::DimHorizontal, 0, 9, topWhole,
                             static_cast<CKdObjectId*>(nullptr));
+    // The bar chains' texts go into the label room: the circles of the
+    // transverse bars keep clear of them.
     if (m_arrTopBar.GetSize() >= 2) {
         CKmPointArray top;
         top.Copy(m_arrTopBar);
         top[0].y = yTop;
-        KxChainDimension(*this, top, CKdEnum::DimHorizontal, 0, 4);
+        CKdObjectIdArray ids;
+        KxChainDimension(*this, top, CKdEnum::DimHorizontal, 0, 4, CKdContinueDimInfo(), -1.0, &ids);
+        m_LabelRoom.AddDimTexts(*this, ids);
         Align(*this, Key(0), m_arrTopBar[1], CKdEnum::DimVertical, 0, -3);
     }
     // Top-slab thickness half-way between the crown and the left haunch.
     const CKmPoint3d a = AtX(Key(0), Key(4), (Key(4).x + Key(17).x) / 2);
     Align(*this, Moved(a, 0, -s.dTopThick), a, CKdEnum::DimVertical, 0, 0);
 
+    CKdObjectIdArray botChain;
     if (m_arrBotBar.GetSize() >= 2) {
         CKmPointArray bot;
         bot.Copy(m_arrBotBar);
         bot[0].y -= 10.0;
-        KxChainDimension(*this, bot, CKdEnum::DimHorizontal, -2, -4);
+        KxChainDimension(*this, bot, CKdEnum::DimHorizontal, -2, -4, CKdContinueDimInfo(), -1.0, &botChain);
+        m_LabelRoom.AddDimTexts(*this, botChain);
     }
     // Flanges (K0, K9, K7 and K8, K10, K1, the first lowered) and the bottom
-    // width under the soffit.
+    // width under the soffit; their texts keep clear of the bar chain's
+    // staggered texts above them (small scales).
     const bool haunch = s.GetArmChopMode() == CKrEnum::ChopTwoStep;
     for (int side = 0; side < 2; ++side) {
         CKmPointArray chain;
@@ -87,7 +94,10 @@ int CKxDrawSteelSection::DimSection()
         if (haunch)
             chain.Add(Key(side == 0 ? 9 : 10));
         chain.Add(Key(side == 0 ? 7 : 1));
-        CKdDraw::CreateEntContinueDimension(chain, CKdEnum::DimHorizontal, -2, -5);
+        CKdObjectIdArray parts;
+        CKdDraw::CreateEntContinueDimension(chain, CKdEnum::DimHorizontal, -2, -5, nullptr, &parts);
+        for (int i = 0; i < parts.GetSize(); ++i)
+            KxKeepClearOfChain(parts[i], botChain, CKdEnum::DimHorizontal);
     }
     CreateEntAlignDimension(WithY(Key(2), yUnder), WithY(Key(3), yUnder), CKdEnum::DimHorizontal, -2, -5, botWhole,
                             static_cast<CKdObjectId*>(nullptr));

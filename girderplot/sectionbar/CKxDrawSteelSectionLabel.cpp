@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cmath>
 #include <set>
+#include <vector>
 
 GIRDERPLOT_BEGIN_NAMESPACE
 
@@ -265,33 +266,68 @@ int CKxDrawSteelSection::DimLineSteelNum()
     const CKdObjectId arrow = CKdDraw::GetBlockId(L"KW-ARROW");
     const double v = kLineOffset;
     SetCurLayer(CKdEnum::LayerDim);
-    auto align = [this](const CKmPoint3d& at, const CKmPoint3d& towards, int slot, int side) {
-        DrawAlignSteelCode(at, towards, Code(slot, true), side);
+    // Each label may step along its bar by `reach` towards `towards` where it
+    // meets a label drawn before it (KxLabelRoom).
+    auto align = [this](const CKmPoint3d& at, const CKmPoint3d& towards, int slot, int side,
+                        const KxLabelRoom::Reach& reach = {}) {
+        CKdObjectId id;
+        DrawAlignSteelCode(at, towards, Code(slot, true), side, &id);
+        PlaceLabel(id, at, towards, reach);
     };
 
     // Slot 9 over the top bar at a third of the top bars, slot 12 under the
     // bottom bar at a fifth of its length.
+    // Where a chain's text stands on the circle (small scales), the circle
+    // steps along its bar by its own width.
+    const double r = m_pParamDocument->m_Steel.m_dCircleSize;
+    auto clearOfChain = [&](const CKmPoint3d& from, double lo, double hi, double rise, auto&& onBar) {
+        std::vector<KxTextRect> places;
+        std::vector<CKmPoint3d> starts;
+        for (int k = 0; k <= 16; ++k) {
+            const double x = from.x + ((k + 1) / 2) * (k % 2 == 1 ? 1.0 : -1.0) * (2.0 * r + 1.0);
+            if (Compare(x, lo) < 0 || Compare(x, hi) > 0)
+                continue;
+            const CKmPoint3d at = onBar(x);
+            KxTextRect circle;
+            circle.centre = Plus(at, 0, rise);
+            circle.halfLength = r;
+            circle.halfHeight = r;
+            places.push_back(circle);
+            starts.push_back(at);
+        }
+        const int k = m_LabelRoom.FirstClear(places);
+        return k < 0 ? from : starts[k];
+    };
     if (m_arrTopBar.GetSize() > 0) {
+        const CKmPoint3d a = Plus(key[K::TopLeft], 0, v);
+        const CKmPoint3d b = Plus(key[K::TopCrown], 0, v);
+        const CKmPoint3d c = Plus(key[K::TopRight], 0, v);
+        auto onTop = [&](double at) { return Compare(at, b.x) <= 0 ? AtX(a, b, at) : AtX(b, c, at); };
         const double x = m_arrTopBar[m_arrTopBar.GetSize() / 3].x + 1;
-        const CKmPoint3d p = AtX(Plus(key[K::TopLeft], 0, v), Plus(key[K::TopCrown], 0, v), x);
+        const CKmPoint3d p = clearOfChain(onTop(x), a.x + r, c.x - r, 9, onTop);
         DrawSteelCode(p, Plus(p, 0, 9), Code(9, false));
         if (!arrow.IsNull())
             CKdDraw::CreateEntReference(arrow, p, arrowSize, -kHalfPi, 0);
     }
-    const CKmPoint3d p12(key[K::BotLeft].x + (key[K::BotRight].x - key[K::BotLeft].x) / 5, key[K::BotLeft].y - v, 0);
+    const double yb = key[K::BotLeft].y - v;
+    const CKmPoint3d p12 = clearOfChain(
+        CKmPoint3d(key[K::BotLeft].x + (key[K::BotRight].x - key[K::BotLeft].x) / 5, yb, 0), key[K::BotLeft].x + r,
+        key[K::BotRight].x - r, -9, [&](double at) { return CKmPoint3d(at, yb, 0); });
     DrawSteelCode(p12, Plus(p12, 0, -9), Code(12, false));
     if (!arrow.IsNull())
         CKdDraw::CreateEntReference(arrow, p12, arrowSize, kHalfPi, 0);
 
-    // Side-web stirrups, on both legs.
+    // Side-web stirrups, on both legs (reading upwards); the labels of a web
+    // too thin for two step apart down the legs.
+    const double webReach = 0.3 * CKmCurrency::GetDistance(key[K::ArmWebLeft], key[K::BotLeft]);
     CKmPoint3d p = CKmCurrency::GetLinePointByDistance(
         key[K::ArmWebLeft], key[K::BotLeft], 0.2 * CKmCurrency::GetDistance(key[K::ArmWebLeft], key[K::BotLeft]));
-    align(p, corner[0], 13, 0);
-    align(AtY(key[K::WebInTopLeft], key[K::WebInBotLeft], p.y), corner[1], 13, 1);
+    align(p, corner[0], 13, 0, {0.0, webReach});
+    align(AtY(key[K::WebInTopLeft], key[K::WebInBotLeft], p.y), corner[1], 13, 1, {0.0, webReach});
     p = CKmCurrency::GetLinePointByDistance(key[K::ArmWebRight], key[K::BotRight],
                                             0.2 * CKmCurrency::GetDistance(key[K::ArmWebRight], key[K::BotRight]));
-    align(p, key[K::ArmWebRight], 14, 1);
-    align(AtY(key[K::WebInTopRight], key[K::WebInBotRight], p.y), key[K::WebInTopRight], 14, 0);
+    align(p, key[K::ArmWebRight], 14, 1, {0.0, webReach});
+    align(AtY(key[K::WebInTopRight], key[K::WebInBotRight], p.y), key[K::WebInTopRight], 14, 0, {0.0, webReach});
 
     // Middle-web stirrups, slots 17 on.
     for (int i = 0; i + 1 < cells; ++i) {
@@ -314,14 +350,25 @@ int CKxDrawSteelSection::DimLineSteelNum()
         };
         const CKmPoint3d& c9 = key[K::HaunchLeft];
         const CKmPoint3d& c10 = key[K::HaunchRight];
+        // A label pointing away from the bend reads along its bar even where
+        // its place lies past the anchorage's end (small scales).
+        auto onward = [](const CKmPoint3d& bend, const CKmPoint3d& at, const CKmPoint3d& end) {
+            return Compare(CKmCurrency::GetDistance(bend, at), CKmCurrency::GetDistance(bend, end)) < 0 ? end
+                                                                                                        : at + (end - bend);
+        };
+        // Room to step along the flange, away from the web: the left label
+        // reads towards the web, the right one away from it.
+        const double flange = 0.8 * CKmCurrency::GetDistance(c9, key[K::ArmLeft]);
         p = CKmCurrency::GetLinePointByDistance(c9, key[K::ArmLeft], st);
-        align(beside(c9, p, 26), p, 26, 1);
+        CKmPoint3d q = beside(c9, p, 26);
+        align(q, onward(c9, q, p), 26, 1, {0.0, flange});
         p = CKmCurrency::GetLinePointByDistance(c10, key[K::ArmRight], st);
-        align(beside(c10, p, 26), key[K::ArmRight], 26, 1);
+        align(beside(c10, p, 26), key[K::ArmRight], 26, 1, {flange, 0.0});
         p = CKmCurrency::GetLinePointByDistance(c9, key[K::ArmWebLeft], st);
         align(beside(c9, p, 27), c9, 27, 1);
         p = CKmCurrency::GetLinePointByDistance(c10, key[K::ArmWebRight], st);
-        align(beside(c10, p, 27), p, 27, 1);
+        q = beside(c10, p, 27);
+        align(q, onward(c10, q, p), 27, 1);
     } else {
         align(CKmCurrency::GetMiddlePoint(key[K::ArmWebLeft], key[K::ArmLeft]), key[K::ArmWebLeft], 26, 1);
         align(CKmCurrency::GetMiddlePoint(key[K::ArmWebRight], key[K::ArmRight]), key[K::ArmRight], 26, 1);

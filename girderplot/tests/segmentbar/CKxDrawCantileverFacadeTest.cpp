@@ -759,9 +759,9 @@ TEST_P(CantileverFacadeScaleTest, TopBarOfAAOnTheTopLayerWhateverTheSectionScale
                      : 0;
     }
     EXPECT_EQ(found, 1);
-    // E—E's labels and chains at 1:100 are still crowded.
-    const int overlaps = GetParam() == 100.0 ? 9 : 0;
-    EXPECT_TRUE(drawcheck::WithinKnownFindings(db(), {overlaps, 0, 0, 0}));
+    // At 1:100 E—E's labels step along their bars where they would meet,
+    // and the circles of the transverse bars clear the chains' texts.
+    EXPECT_TRUE(drawcheck::PassesDrawingCheck(db()));
     SaveDrawing("cantilever_facade_section_" + std::to_string(static_cast<int>(GetParam())));
 }
 
