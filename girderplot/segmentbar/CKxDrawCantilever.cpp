@@ -7,6 +7,7 @@
 #include "CKrBoxSection.h"
 #include "CKxTrigidContour.h"
 
+#include "CKmExtents3d.h"
 #include "CKmRealOperator.h"
 
 #include <algorithm>
@@ -25,6 +26,8 @@ constexpr double kNotesUnderSection = 24.0;
 // ... and this far under the foot of the stirrup shapes, below their bottom
 // side's text.
 constexpr double kNotesUnderShapes = 8.0;
+// The notes' lowest line keeps this far above the foot of the drawing area.
+constexpr double kNotesAboveFoot = 1.0;
 // The compact page's notes under the plans stand this far above the foot of
 // the plans' range: 5 under the title "半D-D", their first line still under
 // its underline and clear of the title strip below.
@@ -111,7 +114,13 @@ int CKxDrawCantilever::DrawWorking(const CKmPoint3d& origin, int segmentNo, int 
     CKmPoint3d notes =
         origin + (wide ? CKmVector3d(W - 3.0 * S, 3.0 * T, 0.0) : CKmVector3d(W - 4.5 * S, 2.5 * T, 0.0));
     notes.y = std::min(notes.y, m_SectionBottomLeft.y - kNotesUnderSection);
-    DrawNoteDim(notes, m_LayoutWide);
+    CKdObjectIdArray noteIds;
+    DrawNoteDim(notes, m_LayoutWide, &noteIds);
+    // ... but never into the title strip under the drawing area.
+    const double foot = origin.y + T + kNotesAboveFoot;
+    CKmExtents3d noteBox;
+    if (noteIds.GetSize() > 0 && GetEntityGeomExtents(noteIds, noteBox) && noteBox.MinPoint().y < foot)
+        EditEntMove(noteIds, CKmVector3d(0.0, foot - noteBox.MinPoint().y, 0.0));
 
     const double yB = m_SteelSection.m_pBoxSection->ptBotLeft.y;
     m_FacadeInnerOrigin = wide ? m_FacadeOuterOrigin + CKmVector3d(W / 2.0, 0.0, 0.0)

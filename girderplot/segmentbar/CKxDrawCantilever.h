@@ -97,7 +97,8 @@ public:
     int ErectionBarCount(int stations) const;
     CStringArray NoteLines() const;
     // mode 1: one column; 0: a second column from the fifth line.
-    void DrawNoteDim(const CKmPoint3d& point, int mode);
+    // The notes' entities go to `ids` when given.
+    void DrawNoteDim(const CKmPoint3d& point, int mode, CKdObjectIdArray* ids = nullptr);
     // Texts of a stirrup: "平均" and the mean (cm, no decimals); a side's
     // range "a~b" (cm, one decimal).
     static CString StirrupLengthText(double cm);

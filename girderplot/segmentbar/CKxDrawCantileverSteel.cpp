@@ -255,12 +255,12 @@ CStringArray CKxDrawCantilever::NoteLines() const
     return lines;
 }
 
-void CKxDrawCantilever::DrawNoteDim(const CKmPoint3d& point, int mode)
+void CKxDrawCantilever::DrawNoteDim(const CKmPoint3d& point, int mode, CKdObjectIdArray* ids)
 {
     if (mode == 1)
-        DrawNote(point, NoteLines(), 1000.0, 1000);
+        DrawNote(point, NoteLines(), 1000.0, 1000, ids);
     else
-        DrawNote(point, NoteLines(), 70.0, 4);
+        DrawNote(point, NoteLines(), 70.0, 4, ids);
 }
 
 #if !KXPLOT_PREVIEW_BUILD

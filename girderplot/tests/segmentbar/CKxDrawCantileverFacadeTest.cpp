@@ -765,9 +765,10 @@ TEST_P(CantileverFacadeScaleTest, TopBarOfAAOnTheTopLayerWhateverTheSectionScale
     SaveDrawing("cantilever_facade_section_" + std::to_string(static_cast<int>(GetParam())));
 }
 
-// The notes of E—E's page and of the plans' page keep clear of what the
-// section's scale draws beside them: E—E's bottom widths and the stirrup
-// shapes, whose legs reach down past the notes' place at 1:40.
+// The notes keep clear of the bars and the labels that the section's scale
+// draws beside them: the stirrup shapes beside the plans, whose legs reach
+// down past the notes' place at 1:40, and E—E (its dimension texts are the
+// drawing check's).
 TEST_P(CantileverFacadeScaleTest, NotesStandClearOfTheSectionAndTheStirrupShapes)
 {
     ASSERT_EQ(DrawSegment(2, [](CKxProject& p) { p.m_General.m_DrawScale.m_dSteelSection = GetParam(); }), 1);
@@ -780,9 +781,12 @@ TEST_P(CantileverFacadeScaleTest, NotesStandClearOfTheSectionAndTheStirrupShapes
     for (const cadhost::DbObject* o : entities(cadhost::ObjectType::Text, L"KW-附注"))
         notes.push_back(static_cast<const cadhost::Entity*>(o)->geomExtents(db()));
     ASSERT_GE(notes.size(), 3U * 8U);
+    // Pushed down under a large section, they still stand above the title
+    // strip at the foot of the drawing area.
+    for (const cadhost::Extents3& note : notes)
+        EXPECT_GT(note.minPoint().y, m_cant->m_dFrameMarginY);
     int crossed = 0;
-    for (const auto type : {cadhost::ObjectType::Polyline, cadhost::ObjectType::Line, cadhost::ObjectType::Text,
-                            cadhost::ObjectType::Dimension}) {
+    for (const auto type : {cadhost::ObjectType::Polyline, cadhost::ObjectType::Line, cadhost::ObjectType::Text}) {
         for (const wchar_t* layer : {L"KW-预筋", L"KW-标注"}) {
             for (const cadhost::DbObject* o : entities(type, layer)) {
                 const cadhost::Extents3 box = static_cast<const cadhost::Entity*>(o)->geomExtents(db());
