@@ -356,10 +356,10 @@ TEST_P(SolidZeroBlockVariant, DrawsAllFourPages)
 
 const SolidCase kSolidCases[] = {
     {"OpenBottom", [](CKxProject& p) { p.m_Steel.m_SteelGeneral.m_Transverse.m_iBottomClosed = 0; }},
-    // D—D's section engine: a dimension text on a web label (two cells);
-    // labels and dots of the middle webs drawn twice (three cells).
-    {"TwoCells", [](CKxProject& p) { p.m_Contour.m_BoxGriderSection.m_iBoxCount = 2; }, {1, 0, 0, 0}},
-    {"ThreeCells", [](CKxProject& p) { p.m_Contour.m_BoxGriderSection.m_iBoxCount = 3; }, {9, 0, 12, 0}},
+    {"TwoCells", [](CKxProject& p) { p.m_Contour.m_BoxGriderSection.m_iBoxCount = 2; }},
+    // D—D's section engine: the labels 7, N14 and N15 of both faces of the
+    // narrow side cells meet.
+    {"ThreeCells", [](CKxProject& p) { p.m_Contour.m_BoxGriderSection.m_iBoxCount = 3; }, {6, 0, 0, 0}},
     {"FlangeOneChamfer",
      [](CKxProject& p)
      {
