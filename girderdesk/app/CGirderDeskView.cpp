@@ -168,8 +168,7 @@ void CGirderDeskView::OnSketchValueEdited()
 
 void CGirderDeskView::OnProjectDataChanged()
 {
-    OnProjectItemChanged(0, 0);
-    NotifyProjectChanged(true);
+    OnPropertyValueChanged(0);
 }
 
 void CGirderDeskView::NotifyProjectChanged(bool modified)

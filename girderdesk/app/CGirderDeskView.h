@@ -40,7 +40,7 @@ public:
     void OnSketchValueEdited();
     // The project changed outside the sketch and the pane (a tendon import, a
     // tendon table's OK): the current item redrawn without zooming and the
-    // pane's rows bound to it again, then as NotifyProjectChanged(true).
+    // pane's rows bound to it again, as after a pane edit.
     void OnProjectDataChanged();
     // Marks the document modified when asked and refills the report.
     void NotifyProjectChanged(bool modified);
