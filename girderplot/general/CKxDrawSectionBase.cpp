@@ -4,6 +4,7 @@
 #include "CKrBoxSection.h"
 
 #include "CKmCurrency.h"
+#include "CKmExtents3d.h"
 
 #include <algorithm>
 #include <initializer_list>
@@ -132,14 +133,16 @@ void CKxDrawSectionBase::DimSectionSteps(const CKrBoxSection& s, const DimTexts&
     webDim(CKmCurrency::GetMiddlePoint(s.ptWebTopLeft, s.ptWebBotLeft), s.ptArmRootLeft, s.ptBotLeft);
     const CKmPoint3d rightInner = CKmCurrency::GetMiddlePoint(s.ptWebTopRight, s.ptWebBotRight);
     const CKmPoint3d rightOuter = webDim(rightInner, s.ptArmRootRight, s.ptBotRight);
+    CKdObjectIdArray innerWebs;
     for (int web = 0; web + 1 < s.iRoomNum && web < CKrBoxSection::MID_WEB_ROWS; ++web)
-        Dim(*this, At(s.ptMidWebLeft[web][1].x, rightInner.y), At(s.ptMidWebRight[web][1].x, rightOuter.y),
-            CKdEnum::DimHorizontal, 0, 0, texts.innerWeb);
+        CKdDraw::CreateEntAlignDimension(At(s.ptMidWebLeft[web][1].x, rightInner.y),
+                                         At(s.ptMidWebRight[web][1].x, rightOuter.y), CKdEnum::DimHorizontal, 0, 0,
+                                         texts.innerWeb, &innerWebs);
 
     DrawHaunchLeaders(s, places);
     SetCurLayer(CKdEnum::LayerDim);
     Dim(*this, At(s.ptCrown.x, y2), s.ptCrown, CKdEnum::DimVertical, 0, places.depthOffset, texts.depth);
-    DrawCentreLine(s, yTop);
+    DrawCentreLine(s, yTop, innerWebs);
 
     // Slope arrows: the right one always, the left one on a two-way deck.
     SetCurLayer(CKdEnum::LayerDim);
@@ -160,11 +163,35 @@ void CKxDrawSectionBase::DimSectionSteps(const CKrBoxSection& s, const DimTexts&
 
 void CKxDrawSectionBase::DrawCentreLine(const CKrBoxSection& s, double yTop) const
 {
+    DrawCentreLine(s, yTop, CKdObjectIdArray());
+}
+
+void CKxDrawSectionBase::DrawCentreLine(const CKrBoxSection& s, double yTop, const CKdObjectIdArray& dims) const
+{
     const double xc = (s.ptTopLeft.x + s.ptTopRight.x) / 2.0;
     const CKmPoint3d top(xc, yTop + 2.0, 0.0);
     const CKmPoint3d bottom(xc, s.ptBotRight.y - 2.0, 0.0);
+    // Broken around the texts of `dims` it would run through, each gap the
+    // tallest such text and kTextClearance above and below it.
+    CKmPointArray breaks;
+    double halfGap = 0.0;
+#if !KXPLOT_PREVIEW_BUILD
+    constexpr double kTextClearance = 0.5;
+    for (int i = 0; i < dims.GetSize(); ++i) {
+        CKmExtents3d box;
+        if (!CKdDraw::GetDimTextBox(dims[i], box) || box.MinPoint().x >= xc || box.MaxPoint().x <= xc)
+            continue;
+        breaks.Add(At(xc, (box.MinPoint().y + box.MaxPoint().y) / 2.0));
+        halfGap = std::max(halfGap, (box.MaxPoint().y - box.MinPoint().y) / 2.0 + kTextClearance);
+    }
+#else
+    (void)dims;
+#endif
     SetCurLayer(CKdEnum::LayerCenter);
-    CKdDraw::CreateEntLine(top, bottom, kNoIds);
+    if (breaks.GetSize() == 0)
+        CKdDraw::CreateEntLine(top, bottom, kNoIds);
+    else
+        CKdDraw::CreateEntLineBreak(top, bottom, breaks.GetData(), breaks.GetSize(), halfGap, kNoIds);
 
     // One character under the other, with the configured free-text size.
     SetCurLayer(CKdEnum::LayerDim);

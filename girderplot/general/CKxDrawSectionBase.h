@@ -50,6 +50,9 @@ protected:
     // The centre line from 2 above yTop to 2 below the bottom, on the centre
     // layer, with its vertical caption "箱梁中心线" beside it.
     void DrawCentreLine(const CKrBoxSection& s, double yTop) const;
+    // The same, the line broken where it would run through the text of one
+    // of `dims` (a middle web's thickness on the centre line).
+    void DrawCentreLine(const CKrBoxSection& s, double yTop, const CKdObjectIdArray& dims) const;
 };
 
 GIRDERPLOT_END_NAMESPACE

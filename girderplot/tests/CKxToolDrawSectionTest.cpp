@@ -507,3 +507,38 @@ TEST_P(SectionCellPlacesTest, DepthTextAndCaptionStandInACellClearOfOtherTexts)
 INSTANTIATE_TEST_SUITE_P(Dm2, SectionCellPlacesTest, ::testing::ValuesIn(kDm2CellsRows), RowName());
 
 } // namespace
+
+// DM2 of one to four cells: the centre line runs clear of every text of the
+// sections but its own caption. With an even count it stands on the middle
+// web, whose thickness is written centred on that web; the line is broken
+// there as a drafter breaks a line for a text.
+class SectionCentreLineTest : public SectionCellsTest
+{
+};
+
+TEST_P(SectionCentreLineTest, CentreLineMeetsNoTextButItsCaption)
+{
+    const SectionCellsRow& r = GetParam();
+    useProject([&](CKxProject& p) {
+        p.m_Contour.m_BoxGriderSection.m_iBoxCount = r.cells;
+        p.m_Contour.m_BoxGriderSection.m_dTopWidth = r.deckWidth;
+    });
+    ASSERT_EQ(run(r.dm1, {r.answer}), 1);
+    ASSERT_EQ(outlines().size(), 15u);
+    const drawcheck::Scene scene = drawcheck::CollectScene(db());
+    const std::vector<std::string> caption = {"箱", "梁", "中", "心", "线"};
+    const auto lines = entities(cadhost::ObjectType::Line, L"KW-中心");
+    ASSERT_GE(lines.size(), 15u);
+    for (const cadhost::DbObject* o : lines) {
+        const auto* line = static_cast<const cadhost::LineEntity*>(o);
+        const drawcheck::Point a{line->startPoint().x, line->startPoint().y};
+        const drawcheck::Point b{line->endPoint().x, line->endPoint().y};
+        for (const drawcheck::TextBox& t : scene.texts)
+            if (std::find(caption.begin(), caption.end(), t.text) == caption.end())
+                EXPECT_FALSE(outlinecrossing::Crosses(t, a, b, 0.0))
+                    << t.entity << " \"" << t.text << "\" on the centre line from (" << a.x << ", " << a.y << ") to ("
+                    << b.x << ", " << b.y << ")";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Dm2, SectionCentreLineTest, ::testing::ValuesIn(kDm2CellsRows), RowName());
