@@ -50,6 +50,23 @@ std::unique_ptr<CKdSteelMark> NewMark(CKxSteelMarkTable::Kind kind, const CKdSte
     return from ? std::make_unique<CKdSteelMark>(*from) : std::make_unique<CKdSteelMark>();
 }
 
+#if !KXPLOT_PREVIEW_BUILD
+// The rows and options a detail schedule is drawn with.
+void SetUpDetailTable(CKdDrawDetailTable& table, const CKxSteelMarkTable& marks, const CKdDocument& owner,
+                      const CKxSteelMarkTable::SlotFilter& skip)
+{
+    table.InitByDocument(&owner);
+    table.m_objSteelArray = marks.DetailRows(skip, CKxSteelMarkTable::ScheduleLengthStep(owner));
+    table.m_iConcrete = 0;
+    CKdParamTableSteel& options = *table.m_pParamTableSteel;
+    options.m_nSortDiameter = 0;
+    options.m_nMergeColumns = 0;
+    options.m_nUnitWeightColumn = 0;
+    options.m_nWeightColumn = 0;
+    options.m_nTotalWeightColumn = 0;
+}
+#endif
+
 } // namespace
 
 CKxSteelMarkTable::CKxSteelMarkTable(const CKxSteelMarkTable& src)
@@ -209,21 +226,26 @@ CArray<CKdDrawTotalTableSteel, const CKdDrawTotalTableSteel&> CKxSteelMarkTable:
     return rows;
 }
 
+CKmVector3d CKxSteelMarkTable::DetailTableSize(const CKdDocument& owner, const SlotFilter& skip) const
+{
+#if !KXPLOT_PREVIEW_BUILD
+    CKdDrawDetailTable table;
+    SetUpDetailTable(table, *this, owner, skip);
+    return CKmVector3d(table.GetTableWidth(), table.GetTableHeight(true), 0.0);
+#else
+    (void)owner;
+    (void)skip;
+    return CKmVector3d();
+#endif
+}
+
 bool CKxSteelMarkTable::DrawDetailTable(const CKdDocument& owner, const CKmPoint3d& at, const CString& title,
                                         const SlotFilter& skip) const
 {
 #if !KXPLOT_PREVIEW_BUILD
     CKdDrawDetailTable table;
-    table.InitByDocument(&owner);
-    table.m_objSteelArray = DetailRows(skip, ScheduleLengthStep(owner));
+    SetUpDetailTable(table, *this, owner, skip);
     table.SetTableTitle(title, CString());
-    table.m_iConcrete = 0;
-    CKdParamTableSteel& options = *table.m_pParamTableSteel;
-    options.m_nSortDiameter = 0;
-    options.m_nMergeColumns = 0;
-    options.m_nUnitWeightColumn = 0;
-    options.m_nWeightColumn = 0;
-    options.m_nTotalWeightColumn = 0;
     table.DrawTable(at);
 #else
     (void)owner;

@@ -91,6 +91,10 @@ public:
     // preview build).
     bool DrawDetailTable(const CKdDocument& owner, const CKmPoint3d& at, const CString& title,
                          const SlotFilter& skip = {}) const;
+    // The width (x) and the height with the title (y) of that schedule, so
+    // that a page can keep room for it before it is drawn; zero in the
+    // preview build.
+    CKmVector3d DetailTableSize(const CKdDocument& owner, const SlotFilter& skip = {}) const;
     // The quantity table of TotalRows and the material rows (a mesh, the
     // concrete, ...) in their order, titled `title` with the whole-bridge
     // column "全桥合计" for `count` such segments; its drawn width and height

@@ -111,11 +111,15 @@ int CKxDrawCantilever::DrawWorking(const CKmPoint3d& origin, int segmentNo, int 
     // A section drawn large (1:40) reaches below the notes' place: they then
     // start under its bottom widths.
     // Compact: 2.5 T up, clear of the title strip as on the wide page.
+    // A wide page whose shapes leave for page 3 (its rows would reach the
+    // title strip) takes the compact page's two columns of notes, which
+    // stand clear of the strip under a large section.
+    const bool rows = SectionPageHoldsRows(origin.y);
     CKmPoint3d notes =
-        origin + (wide ? CKmVector3d(W - 3.0 * S, 3.0 * T, 0.0) : CKmVector3d(W - 4.5 * S, 2.5 * T, 0.0));
+        origin + (wide && rows ? CKmVector3d(W - 3.0 * S, 3.0 * T, 0.0) : CKmVector3d(W - 4.5 * S, 2.5 * T, 0.0));
     notes.y = std::min(notes.y, m_SectionBottomLeft.y - kNotesUnderSection);
     CKdObjectIdArray noteIds;
-    DrawNoteDim(notes, m_LayoutWide, &noteIds);
+    DrawNoteDim(notes, rows ? m_LayoutWide : 0, &noteIds);
     // ... but never into the title strip under the drawing area.
     const double foot = origin.y + T + kNotesAboveFoot;
     CKmExtents3d noteBox;

@@ -77,6 +77,8 @@ public:
     void FitStirrupRow(const std::vector<CKdObjectIdArray>& row, double left, double right) const;
     // Abscissa of the plan's right overall dimension lines; 0 before the plan.
     double PlanRightReach() const;
+    // The drawn width (x) and height with its title (y) of the schedule.
+    CKmVector3d ScheduleSize() const;
     // "本梁段钢筋明细表": number, diameter, length, count, total. Always true.
     bool DrawCantileverDetailTable(const CKmPoint3d& point, double unused);
     // "本梁段材料数量表" with the segment's concrete and the whole bridge's
@@ -214,6 +216,15 @@ private:
     // the lowest y their longest legs reach at the section's scale.
     double StirrupShapesTop() const;
     double StirrupShapesFoot() const;
+    // The rows of shapes 1-6 under E—E on page 0 (its frame at pageBottom):
+    // the first row's bar height and the pitch of the rows.
+    void SectionPageRows(double pageBottom, double& top, double& pitch) const;
+    // True when the wide sheet's three rows stand clear of the title strip on
+    // page 0; else (a section drawn large) shapes 1-6 lead page 3's column.
+    bool SectionPageHoldsRows(double pageBottom) const;
+    // Stacks the column of shapes (the ids of each, top to bottom) from the
+    // first one's top down to `foot`, the gaps closed up evenly to fit.
+    void FitShapeColumn(const std::vector<CKdObjectIdArray>& column, double foot) const;
 
     // ---------- elevation bars and dimensions ----------
     // Bar lines of an elevation's slab layers (outline as in m_FacadePoints):

@@ -49,6 +49,14 @@ CString Cm(double cm)
 {
     return CKmStringOperator::GetRealString(cm, 1);
 }
+
+// Bar shapes keep this far from a table and from one another when moved.
+constexpr double kShapeGap = 3.0;
+// A line bar's shape reaches this far under its bar: the break mark's tip.
+constexpr double kShapeDrop = 2.0;
+// Shapes and notes keep this far above the title strip, as the notes of the
+// default pages do.
+constexpr double kShapesAboveStrip = 5.0;
 } // namespace
 
 bool CKxDrawCantilever::InitSteelMark()
@@ -218,6 +226,23 @@ double CKxDrawCantilever::StirrupShapesFoot() const
     for (int j = 1; j < m_SectionData.iRoomNum && j <= Set::kMaxMidWebs; ++j)
         longest(Set::SlotStirrupMid + j);
     return StirrupShapesTop() - legs * 1000.0 / m_dViewScale[kSectionView];
+}
+
+void CKxDrawCantilever::SectionPageRows(double pageBottom, double& top, double& pitch) const
+{
+    const double T = m_dFrameMarginY;
+    top = m_SectionBottomLeft.y - 45.0;
+    pitch = m_LayoutWide != 0 ? (top - pageBottom + T) / 5.0 : (top - pageBottom - 2.0 * T) / 4.5;
+}
+
+bool CKxDrawCantilever::SectionPageHoldsRows(double pageBottom) const
+{
+    if (m_LayoutWide == 0)
+        return true;
+    double top = 0.0;
+    double pitch = 0.0;
+    SectionPageRows(pageBottom, top, pitch);
+    return top - 2.0 * pitch - kShapeDrop >= pageBottom + m_dFrameMarginY + kShapesAboveStrip;
 }
 
 CString CKxDrawCantilever::StirrupLengthText(double cm)
@@ -428,40 +453,56 @@ bool CKxDrawCantilever::DrawAllSteel(const CKmPoint3d& origin, double)
     CaculatePLRange(a, b, c, d);
     const double x0 = origin.x;
     const double y0 = origin.y;
-    const double top = m_SectionBottomLeft.y - 45.0;
-    const double v = wide ? (top - y0 + T) / 5.0 : (top - y0 - 2.0 * T) / 4.5;
+    double top = 0.0;
+    double v = 0.0;
+    SectionPageRows(y0, top, v);
     const double h = H / 21.0;
     const double x1 = x0 + S + 0.75 * q;
     auto page = [&](int k) { return x0 + k * (W + 10.0 * S); };
     SetCurLayer(CKdEnum::LayerBundle);
 
-    auto draw = [&](int slot, double x, double y) {
+    // Draws the slot's shape at (x, y), its entities' ids into `ids` when given.
+    auto draw = [&](int slot, double x, double y, CKdObjectIdArray* ids = nullptr) {
         CKdSteelMark* mark = m_SteelMark.Mark(slot);
         if (mark == nullptr)
             return;
         const CKmPoint3d at(x, y, 0.0);
         if (auto* hoop = dynamic_cast<CKdHoopSteelMark*>(mark))
-            DrawSteel(hoop, at, scale);
+            DrawSteel(hoop, at, scale, ids);
         else if (auto* l = dynamic_cast<CKdLineSteelMark*>(mark))
-            DrawSteel(l, at, scale);
+            DrawSteel(l, at, scale, ids);
         SetCurLayer(CKdEnum::LayerBundle);
+    };
+    // The shapes of page 3's column (wide), top to bottom.
+    std::vector<CKdObjectIdArray> column;
+    auto put = [&](int slot, double x, double y) {
+        if (!wide) {
+            draw(slot, x, y);
+            return;
+        }
+        column.emplace_back();
+        draw(slot, x, y, &column.back());
     };
     // Draws the slot at (x, y) and moves y down by the step; slots that may
     // be unused take no place then.
     auto next = [&](int slot, double x, double& y, double step, bool optional = false) {
         if (optional && !m_SteelMark.Exists(slot))
             return;
-        draw(slot, x, y);
+        put(slot, x, y);
         y -= step;
     };
 
-    for (int i = 0; i < 3; ++i) {
-        draw(Set::SlotTopTop + i, x1, top - i * v);
-        draw(Set::SlotBottomBottom + i, x1 + 1.25 * q, top - i * v);
-    }
-
     double x = 0.0;
     double y = 0.0;
+    // Shapes 1-6 in three rows under E—E; when a section drawn large leaves
+    // them no room above the title strip, at the head of page 3's column.
+    const bool rows = SectionPageHoldsRows(y0);
+    if (rows) {
+        for (int i = 0; i < 3; ++i) {
+            draw(Set::SlotTopTop + i, x1, top - i * v);
+            draw(Set::SlotBottomBottom + i, x1 + 1.25 * q, top - i * v);
+        }
+    }
     if (!wide) {
         const double x3 = x1 + 2.5 * q;
         y = top;
@@ -481,11 +522,17 @@ bool CKxDrawCantilever::DrawAllSteel(const CKmPoint3d& origin, double)
         draw(Set::SlotTransTopBottom, p9.x, p9.y - 2.0 * h);
         x = page(3) + S + q;
         y = y0 + T + H - 2.0 * h;
+        if (!rows) {
+            for (int i = 0; i < 3; ++i)
+                next(Set::SlotTopTop + i, x, y, 2.0 * h);
+            for (int i = 0; i < 3; ++i)
+                next(Set::SlotBottomBottom + i, x, y, 2.0 * h);
+        }
         next(Set::SlotSideOuterA, x, y, 2.0 * h, true);
         next(Set::SlotSideOuterB, x, y, 2.0 * h, true);
         next(Set::SlotSideInner, x, y, 2.0 * h);
         if (m_BottomClosed) {
-            draw(Set::SlotTransBottomTop, x, y);
+            put(Set::SlotTransBottomTop, x, y);
             y -= h + m_StartBottomThick * 1000.0 / m_dViewScale[kFacadeView];
         } else {
             next(Set::SlotTransBottomTop, x, y, 2.0 * h);
@@ -496,7 +543,9 @@ bool CKxDrawCantilever::DrawAllSteel(const CKmPoint3d& origin, double)
     next(Set::SlotArmChopA, x, y, 2.0 * h, true);
     next(Set::SlotTopChop, x, y, 2.0 * h);
     next(Set::SlotBottomChop, x, y, 2.0 * h);
-    draw(Set::SlotAuxiliary, x, y);
+    put(Set::SlotAuxiliary, x, y);
+    if (!rows)
+        FitShapeColumn(column, y0 + T + kShapesAboveStrip);
 
     // Stirrups in a row, one web thickness apart (five times, to fit the hooks).
     const int cells = m_SectionData.iRoomNum;
@@ -523,10 +572,41 @@ bool CKxDrawCantilever::DrawAllSteel(const CKmPoint3d& origin, double)
     for (int j = 1; j < cells && j <= Set::kMaxMidWebs; ++j)
         hoop(Set::SlotStirrupMid + j);
     // Beside the plan the row stays between the plan's right overalls (and
-    // their ticks) and the right edge of the page's drawing area.
-    if (wide)
+    // their ticks) and the right edge of the page's drawing area; under the
+    // column of shapes, between the page's left edge and the schedule.
+    if (wide) {
         FitStirrupRow(row, PlanRightReach() + 3.0, page(2) + S + W);
+    } else {
+        const double schedule = page(2) + S + 0.7 * W - ScheduleSize().x / 2.0;
+        FitStirrupRow(row, page(2) + S + 1.0, schedule - kShapeGap);
+    }
     return true;
+}
+
+void CKxDrawCantilever::FitShapeColumn(const std::vector<CKdObjectIdArray>& column, double foot) const
+{
+    std::vector<CKmExtents3d> boxes;
+    double heights = 0.0;
+    for (const CKdObjectIdArray& ids : column) {
+        CKmExtents3d box;
+        if (ids.GetSize() == 0 || !GetEntityGeomExtents(ids, box) || box.ExtentsNull())
+            return;
+        boxes.push_back(box);
+        heights += box.MaxPoint().y - box.MinPoint().y;
+    }
+    const size_t n = boxes.size();
+    if (n < 2)
+        return;
+    // Never wider apart than the column's pitch left them.
+    double widest = 0.0;
+    for (size_t i = 0; i + 1 < n; ++i)
+        widest = std::max(widest, boxes[i].MinPoint().y - boxes[i + 1].MaxPoint().y);
+    const double gap = std::min((boxes.front().MaxPoint().y - foot - heights) / double(n - 1), widest);
+    double at = boxes.front().MaxPoint().y;
+    for (size_t i = 0; i < n; ++i) {
+        EditEntMove(column[i], CKmVector3d(0.0, at - boxes[i].MaxPoint().y, 0.0));
+        at -= boxes[i].MaxPoint().y - boxes[i].MinPoint().y + gap;
+    }
 }
 
 void CKxDrawCantilever::FitStirrupRow(const std::vector<CKdObjectIdArray>& row, double left, double right) const
@@ -562,6 +642,11 @@ void CKxDrawCantilever::FitStirrupRow(const std::vector<CKdObjectIdArray>& row, 
         EditEntMove(row[i], CKmVector3d(at - boxes[i].MinPoint().x, 0.0, 0.0));
         at += boxes[i].MaxPoint().x - boxes[i].MinPoint().x + gap;
     }
+}
+
+CKmVector3d CKxDrawCantilever::ScheduleSize() const
+{
+    return m_SteelMark.DetailTableSize(*this, [this](int slot) { return LeftOutOfTables(slot); });
 }
 
 bool CKxDrawCantilever::DrawCantileverDetailTable(const CKmPoint3d& point, double)

@@ -1,0 +1,95 @@
+// LDGJ's pages keep their title strips and schedules clear: on the wide
+// (four pages) and the compact (three pages) sheet, at the section scales
+// 1:40, 1:50 and 1:100 and with one to three cells, no entity but the title
+// block reaches into the strip under a page's drawing area, and no bar shape
+// meets the schedule or the quantity table.
+#include "CantileverTestUtil.h"
+#include "DrawingCheck.h"
+#include "DrawingCheckExpect.h"
+#include "PageRoom.h"
+
+#include "CKxDrawScale.h"
+
+#include "Entity.h"
+
+#include <ostream>
+#include <string>
+
+namespace plottest
+{
+namespace
+{
+
+// The strip's top above a frame's insertion point, and the least gap the
+// notes keep from it.
+constexpr double kStripTop = 22.0;
+constexpr double kNotesClear = 5.0;
+
+struct RoomCase
+{
+    int segment; // 2: wide sheet, 13: compact sheet
+    double sectionScale;
+    int cells;
+    friend void PrintTo(const RoomCase& c, std::ostream* os)
+    {
+        *os << "segment " << c.segment << " 1:" << c.sectionScale << " cells " << c.cells;
+    }
+};
+
+class CantileverPageRoomTest : public CantileverTest, public ::testing::WithParamInterface<RoomCase>
+{
+};
+
+TEST_P(CantileverPageRoomTest, ShapesStayOutOfTheTitleStripAndTheSchedules)
+{
+    const RoomCase c = GetParam();
+    ASSERT_EQ(DrawSegment(c.segment,
+                          [&](CKxProject& p)
+                          {
+                              p.m_General.m_DrawScale.m_dSteelSection = c.sectionScale;
+                              p.m_Contour.m_BoxGriderSection.m_iBoxCount = c.cells;
+                          }),
+              1);
+    ASSERT_EQ(Cantilever().m_LayoutWide, c.segment == 13 ? 0 : 1);
+    EXPECT_TRUE(drawcheck::KeepsTitleStripsAndSchedulesClear(db()));
+    // ... nor past the sides of its page (the compact sheet's stirrup row ran
+    // off page 3's left edge with three cells).
+    const auto findings = drawcheck::CheckDrawing(db());
+    EXPECT_EQ(drawcheck::CountOf(findings, drawcheck::FindingKind::OutsideDrawingArea), 0)
+        << drawcheck::FindingsText(findings);
+    // The notes keep the 5 above the strip the default pages keep (1:40
+    // pushed page 0's to 1 above it).
+    const auto frames = FramePlaces();
+    for (const cadhost::DbObject* o : entities(cadhost::ObjectType::Text, L"KW-附注"))
+    {
+        const cadhost::Extents3 e = static_cast<const cadhost::Entity*>(o)->geomExtents(db());
+        const double x = (e.minPoint().x + e.maxPoint().x) / 2.0;
+        for (const auto& [fx, fy] : frames)
+            if (x > fx && x < fx + 420.0)
+                EXPECT_GE(e.minPoint().y - (fy + kStripTop), kNotesClear) << "page at " << fx;
+    }
+    SaveDrawing("cantilever_room_" + std::string(c.segment == 13 ? "compact" : "wide") + "_" +
+                std::to_string(static_cast<int>(c.sectionScale)) + "_cells" + std::to_string(c.cells));
+}
+
+std::vector<RoomCase> RoomCases()
+{
+    std::vector<RoomCase> cases;
+    for (int segment : {2, 13})
+        for (double scale : {40.0, 50.0, 100.0})
+            for (int cells : {1, 2, 3})
+                cases.push_back({segment, scale, cells});
+    return cases;
+}
+
+INSTANTIATE_TEST_SUITE_P(Sheets, CantileverPageRoomTest, ::testing::ValuesIn(RoomCases()),
+                         [](const ::testing::TestParamInfo<RoomCase>& i)
+                         {
+                             const RoomCase& c = i.param;
+                             return std::string(c.segment == 13 ? "Compact" : "Wide") + "OneTo" +
+                                    std::to_string(static_cast<int>(c.sectionScale)) + "Cells" +
+                                    std::to_string(c.cells);
+                         });
+
+} // namespace
+} // namespace plottest
