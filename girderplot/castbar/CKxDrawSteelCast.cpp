@@ -12,12 +12,17 @@
 
 #include "CKmStringOperator.h"
 
+#include <algorithm>
+
 GIRDERPLOT_BEGIN_NAMESPACE
 
 using namespace KxPlot;
 
 namespace
 {
+
+// A long schedule keeps this far above the title strip.
+constexpr double kScheduleAboveStrip = 5.0;
 
 // Bars c+1 and c+2 of the web-width transition come before the chamfer bar;
 // the closed bottom loop is a quadrilateral mark.
@@ -88,10 +93,20 @@ bool CKxDrawSteelCast::DrawWorking(const CKmPoint3d& origin)
     LoadFrame(page(3));
     DrawNoteDim(page(3) + CKmVector3d(W / 2.0 - 4.5 * SX, 3.5 * SY, 0.0), 1);
     // The schedule first: it turns bar c+8's length into metres for the quantities.
-    const CKmPoint3d T1 = page(3) + CKmVector3d(W - 20.0, H, 0.0);
+    const CKmPoint3d T1 = ScheduleAnchor(page(3));
     DrawCastDetailTable(T1, 1.0);
     DrawTotalTable(T1 + CKmVector3d(-0.33 * W, -0.7 * H, 0.0), 1.0);
     return true;
+}
+
+CKmPoint3d CKxDrawSteelCast::ScheduleAnchor(const CKmPoint3d& page) const
+{
+    CKmPoint3d at = page + CKmVector3d(m_dFrameWidth - 20.0, m_dFrameHeight, 0.0);
+    const double height = m_SteelMark.DetailTableSize(*this, [this](int slot) { return LeftOutOfTables(slot); }).y;
+    const double foot = page.y + m_dFrameMarginY + kScheduleAboveStrip;
+    if (at.y - height < foot)
+        at.y = std::min(foot + height, page.y + m_dFrameMarginY + m_dFrameHeight);
+    return at;
 }
 
 bool CKxDrawSteelCast::DrawSection(const CKmPoint3d& p)

@@ -329,6 +329,10 @@ public:
     // Quantity table "本梁段材料数量表" of two such segments with the
     // concrete row. Always true.
     bool DrawTotalTable(const CKmPoint3d& p, double unused);
+    // The schedule's title top on page 4 (frame at `page`): W - 20 right of
+    // the frame, H above it, raised as far as the drawing area's top when a
+    // long schedule would otherwise come nearer than 5 to the title strip.
+    CKmPoint3d ScheduleAnchor(const CKmPoint3d& page) const;
     // Concrete of one segment, cubic metres: the standard section over its
     // length in B-B, the top-slab transition as the mean of both sections,
     // the solid end cross beam, less the rabbet, plus both flange thickenings.
@@ -386,9 +390,10 @@ private:
     void SetUpStirrup(int slot, double slope, double sideAngle);
     // Innermost and outermost ring of the check hole and its cut length.
     void SetHoleRing();
-    // The mark's shape at the point, at the section scale; false when the
-    // slot is not in use (it then takes no place).
-    bool DrawMarkShape(int slot, const CKmPoint3d& at);
+    // The mark's shape at the point, at the section scale, its entities'
+    // ids into `ids` when given; false when the slot is not in use (it then
+    // takes no place).
+    bool DrawMarkShape(int slot, const CKmPoint3d& at, CKdObjectIdArray* ids = nullptr);
     // Bar 1 under the rabbet from D, with its cut length.
     void DrawBarOne(const CKmPoint3d& D);
     // Bar c+8 from Q0 along the flange's bottom and up its transition.

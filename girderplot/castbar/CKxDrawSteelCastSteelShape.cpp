@@ -55,6 +55,76 @@ void CloseUpRow(const std::vector<CKdObjectIdArray>& row, double left, double ga
         at += boxes[i].MaxPoint().x - boxes[i].MinPoint().x + gap;
     }
 }
+// Sketches of page 4 stand this far apart, and from the schedule.
+constexpr double kSketchGap = 3.0;
+
+std::vector<CKmExtents3d> Boxes(const CKdDocument& doc, const std::vector<CKdObjectIdArray>& shapes)
+{
+    std::vector<CKmExtents3d> boxes;
+    for (const CKdObjectIdArray& ids : shapes) {
+        CKmExtents3d box;
+        if (ids.GetSize() == 0 || !doc.GetEntityGeomExtents(ids, box) || box.ExtentsNull())
+            return {};
+        boxes.push_back(box);
+    }
+    return boxes;
+}
+
+// A row (closed up from `left`) whose sketches run past `right`: those
+// from the first that does form a second row from `left`, `gap` under the
+// first row. The second row's extents into `second`; false when the row
+// fits and stays.
+bool WrapRow(const CKdDocument& doc, const std::vector<CKdObjectIdArray>& row, double left, double right, double gap,
+             CKmExtents3d& second)
+{
+    const std::vector<CKmExtents3d> boxes = Boxes(doc, row);
+    size_t first = 0;
+    while (first < boxes.size() && boxes[first].MaxPoint().x <= right)
+        ++first;
+    if (first == 0 || first == boxes.size())
+        return false;
+    double bottom = boxes[0].MinPoint().y;
+    double top = boxes[first].MaxPoint().y;
+    for (size_t i = 0; i < boxes.size(); ++i) {
+        if (i < first)
+            bottom = std::min(bottom, boxes[i].MinPoint().y);
+        else
+            top = std::max(top, boxes[i].MaxPoint().y);
+    }
+    const double dy = bottom - gap - top;
+    double at = left;
+    for (size_t i = first; i < boxes.size(); ++i) {
+        const CKmVector3d move(at - boxes[i].MinPoint().x, dy, 0.0);
+        doc.EditEntMove(row[i], move);
+        const CKmExtents3d moved = boxes[i] + move;
+        if (i == first)
+            second = moved;
+        else
+            second.AddExtents(moved);
+        at += boxes[i].MaxPoint().x - boxes[i].MinPoint().x + gap;
+    }
+    return true;
+}
+
+// Sketches stacked top to bottom from `top`, their left ends at `left`, the
+// gaps even and no wider than `foot` leaves room for (at least one unit).
+void StackColumn(const CKdDocument& doc, const std::vector<CKdObjectIdArray>& column, double left, double top,
+                 double foot)
+{
+    const std::vector<CKmExtents3d> boxes = Boxes(doc, column);
+    if (boxes.empty())
+        return;
+    double heights = 0.0;
+    for (const CKmExtents3d& box : boxes)
+        heights += box.MaxPoint().y - box.MinPoint().y;
+    const double n = static_cast<double>(boxes.size());
+    const double gap = n > 1.0 ? std::clamp((top - foot - heights) / (n - 1.0), 1.0, 2.0 * kSketchGap) : 0.0;
+    double at = top;
+    for (size_t i = 0; i < boxes.size(); ++i) {
+        doc.EditEntMove(column[i], CKmVector3d(left - boxes[i].MinPoint().x, at - boxes[i].MaxPoint().y, 0.0));
+        at -= boxes[i].MaxPoint().y - boxes[i].MinPoint().y + gap;
+    }
+}
 } // namespace
 
 CString CKxDrawSteelCast::CountGradeDiam(const CKdSteelMark& mark) const
@@ -64,20 +134,20 @@ CString CKxDrawSteelCast::CountGradeDiam(const CKdSteelMark& mark) const
     return text;
 }
 
-bool CKxDrawSteelCast::DrawMarkShape(int slot, const CKmPoint3d& at)
+bool CKxDrawSteelCast::DrawMarkShape(int slot, const CKmPoint3d& at, CKdObjectIdArray* ids)
 {
     if (!m_SteelMark.Exists(slot))
         return false;
     CKdSteelMark* mark = m_SteelMark.Mark(slot);
     const double scale = m_dViewScale[kSectionView];
     if (auto* loop = dynamic_cast<CKxTrapezoidSteelMark*>(mark))
-        return DrawTrapezoidSteel(loop, at, scale, nullptr) != 0;
+        return DrawTrapezoidSteel(loop, at, scale, ids) != 0;
     if (auto* hoop = dynamic_cast<CKdHoopSteelMark*>(mark))
-        return DrawSteel(hoop, at, scale) != 0;
+        return DrawSteel(hoop, at, scale, ids) != 0;
     if (auto* ring = dynamic_cast<CKdCircleSteelMark*>(mark))
-        return DrawSteel(ring, at, scale) != 0;
+        return DrawSteel(ring, at, scale, ids) != 0;
     if (auto* line = dynamic_cast<CKdLineSteelMark*>(mark))
-        return DrawSteel(line, at, scale) != 0;
+        return DrawSteel(line, at, scale, ids) != 0;
     return false;
 }
 
@@ -283,8 +353,17 @@ bool CKxDrawSteelCast::DrawAllSteel(const CKmPoint3d& origin, double)
         row(SlotTransitStraight + j);
     // With three cells and more the even step sets the sketches on one
     // another and the last into the schedule: the row is closed up from the
-    // left edge of the page's drawing area.
-    CloseUpRow(shapes, PageOrigin(origin - CKmVector3d(FX + W / 2.0, 0.0, 0.0), 3).x + FX + 2.0, 3.0);
+    // left edge of the page's drawing area. A row still too long for the
+    // room left of the schedule (four cells and more) wraps: the sketches
+    // past it form a second row under the first.
+    const CKmPoint3d page4 = PageOrigin(origin - CKmVector3d(FX + W / 2.0, 0.0, 0.0), 3);
+    const double rowLeft = page4.x + FX + 2.0;
+    const double scheduleWidth =
+        m_SteelMark.DetailTableSize(*this, [this](int slot) { return LeftOutOfTables(slot); }).x;
+    const double schedule = ScheduleAnchor(page4).x - scheduleWidth / 2.0 - kSketchGap;
+    CloseUpRow(shapes, rowLeft, kSketchGap);
+    CKmExtents3d secondRow;
+    const bool wrapped = WrapRow(*this, shapes, rowLeft, schedule, kSketchGap, secondRow);
 
     const double depth = m_Contour.m_TrigidContour[m_TrigidIndex].m_BeamDepth.m_dMidHeigh;
     const double p4 = 1.5 * depth / 3.0;
@@ -292,10 +371,21 @@ bool CKxDrawSteelCast::DrawAllSteel(const CKmPoint3d& origin, double)
     // Two columns of two; a bar not in use leaves its place to the next.
     const CKmPoint3d places[] = {E, E - CKmVector3d(0.0, p4, 0.0), E + CKmVector3d(0.3 * W, 0.0, 0.0),
                                  E + CKmVector3d(0.3 * W, -p4, 0.0)};
+    std::vector<CKdObjectIdArray> last;
     int k = 0;
-    for (int slot : {int(SlotTransitStraight), int(SlotHoleVertical), int(SlotHoleRadial), int(SlotWebSlopeBar)})
-        if (DrawMarkShape(slot, places[k]))
+    for (int slot : {int(SlotTransitStraight), int(SlotHoleVertical), int(SlotHoleRadial), int(SlotWebSlopeBar)}) {
+        CKdObjectIdArray ids;
+        if (DrawMarkShape(slot, places[k], &ids)) {
+            last.push_back(ids);
             ++k;
+        }
+    }
+    // Beside a second row of sketches the last column stands in one column
+    // right of it, from its top down to the quantity table.
+    if (wrapped) {
+        const double foot = ScheduleAnchor(page4).y - 0.7 * H + kSketchGap;
+        StackColumn(*this, last, secondRow.MaxPoint().x + 2.0 * kSketchGap, secondRow.MaxPoint().y, foot);
+    }
     return true;
 }
 
