@@ -11,7 +11,9 @@
 #include "CKxDrawScale.h"
 
 #include "Entity.h"
+#include "TextEntities.h"
 
+#include <algorithm>
 #include <ostream>
 #include <string>
 
@@ -70,6 +72,36 @@ TEST_P(CantileverPageRoomTest, ShapesStayOutOfTheTitleStripAndTheSchedules)
     }
     SaveDrawing("cantilever_room_" + std::string(c.segment == 13 ? "compact" : "wide") + "_" +
                 std::to_string(static_cast<int>(c.sectionScale)) + "_cells" + std::to_string(c.cells));
+}
+
+// Where the rows of shapes 1-6 leave page 0 (1:40), they lead page 3's
+// column: each of their label codes stands once on page 3, above code 6a's.
+TEST_F(CantileverTest, ShapesOneToSixLeadPageThreeWhenTheSectionIsLarge)
+{
+    for (const double scale : {50.0, 40.0})
+    {
+        ASSERT_EQ(DrawSegment(2, [&](CKxProject& p) { p.m_General.m_DrawScale.m_dSteelSection = scale; }), 1);
+        const double left = 3.0 * 630.0 + 25.0;
+        std::vector<double> heights;
+        for (const wchar_t* code : {L"1", L"2", L"3", L"4", L"5", L"6", L"6a"})
+        {
+            int onPage3 = 0;
+            double y = 0.0;
+            for (const cadhost::DbObject* o : entities(cadhost::ObjectType::Text, L"KW-标注"))
+            {
+                const auto* t = static_cast<const cadhost::TextEntity*>(o);
+                if (t->textString() == CString(code) && t->position().x > left && t->position().x < left + 380.0)
+                {
+                    ++onPage3;
+                    y = t->position().y;
+                }
+            }
+            EXPECT_EQ(onPage3, scale == 40.0 || CString(code) == L"6a" ? 1 : 0) << scale;
+            heights.push_back(y);
+        }
+        if (scale == 40.0)
+            EXPECT_TRUE(std::is_sorted(heights.rbegin(), heights.rend())) << "codes 1 to 6a top down";
+    }
 }
 
 std::vector<RoomCase> RoomCases()
