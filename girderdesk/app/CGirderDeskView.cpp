@@ -168,6 +168,13 @@ void CGirderDeskView::OnSketchValueEdited()
 
 void CGirderDeskView::OnProjectDataChanged()
 {
+    // The pane's rows edit the same fields in place: only their texts and
+    // enabling are behind.
+    if (g_pPropertiesWnd)
+    {
+        g_pPropertiesWnd->Grid()->RefreshValues();
+        g_pPropertiesWnd->Grid()->UpdateEnabling();
+    }
     OnPropertyValueChanged(0);
 }
 

@@ -38,9 +38,10 @@ public:
     // rows bound to it again and showing the fields, zoomed to the extents,
     // the project marked modified and the check report refilled.
     void OnSketchValueEdited();
-    // The project changed outside the sketch and the pane (a tendon import, a
-    // tendon table's OK): the current item redrawn without zooming and the
-    // pane's rows bound to it again, as after a pane edit.
+    // The project changed outside the sketch and the pane (a tendon import, an
+    // input sheet's OK): the pane's rows show the fields' values again, the
+    // current item is redrawn without zooming and the rows bound to it, as
+    // after a pane edit.
     void OnProjectDataChanged();
     // Marks the document modified when asked and refills the report.
     void NotifyProjectChanged(bool modified);

@@ -1,7 +1,8 @@
 // The main view's item commands of the descriptor-driven sheets: each runs
 // its sheet over a copy of one project part and hands the copy back only on
-// OK, which marks the document modified and refills the check report (also
-// when nothing was changed); Cancel leaves the project as it was.
+// OK, which redraws the picture shown, marks the document modified and
+// refills the check report (also when nothing was changed); Cancel leaves the
+// project as it was.
 #include "CGirderDeskView.h"
 
 #include "CKxMidSpanDiapSheet.h"
@@ -51,7 +52,7 @@ void CGirderDeskView::BindParamSheetCommands()
             [this, run](wxCommandEvent&)
             {
                 if (m_pProject && run(*m_pProject))
-                    NotifyProjectChanged(true);
+                    OnProjectDataChanged();
             },
             id);
     };

@@ -1,4 +1,5 @@
-// The main view's commands of the standard section and appurtenances sheets.
+// The main view's commands of the standard section and appurtenances sheets:
+// OK hands the sheet's values to the project and redraws the picture shown.
 #include "CGirderDeskView.h"
 #include "CKxPertainSheet.h"
 #include "CKxStandardSectionSheet.h"
@@ -17,7 +18,7 @@ void CGirderDeskView::BindSectionSheetsCommands()
             if (sheet.DoModal() != wxID_OK)
                 return;
             sheet.GetSheetData(m_pProject);
-            NotifyProjectChanged(true);
+            OnProjectDataChanged();
         },
         kIdStandardSection);
     Bind(
@@ -31,7 +32,7 @@ void CGirderDeskView::BindSectionSheetsCommands()
             if (sheet.DoModal() != wxID_OK)
                 return;
             sheet.GetSheetData(m_pProject);
-            NotifyProjectChanged(true);
+            OnProjectDataChanged();
         },
         kIdPertain);
 }

@@ -1,6 +1,9 @@
 // The main view's item commands of the hand-made sheets: each sheet gets the
 // document's project, runs modally and hands its values back only on OK,
-// which marks the project modified and refills the check report.
+// which marks the project modified and refills the check report. The project
+// information and the segmentation are drawn by the pictures, so their OK
+// also redraws the one shown; the drawing settings (scales, style, frame)
+// are the sheets' and not the pictures'.
 #include "CGirderDeskView.h"
 #include "CKxDrawConfigSheet.h"
 #include "CKxLongStagSheet.h"
@@ -23,15 +26,19 @@ bool RunSheet(CKxProject& project)
 
 void CGirderDeskView::BindSheetsCommands()
 {
-    auto command = [this](bool (*run)(CKxProject&))
+    auto command = [this](bool (*run)(CKxProject&), bool drawn)
     {
-        return [this, run](wxCommandEvent&)
+        return [this, run, drawn](wxCommandEvent&)
         {
-            if (m_pProject && run(*m_pProject))
+            if (!m_pProject || !run(*m_pProject))
+                return;
+            if (drawn)
+                OnProjectDataChanged();
+            else
                 NotifyProjectChanged(true);
         };
     };
-    Bind(wxEVT_MENU, command(&RunSheet<CKxProjectInfoSheet>), kIdProjectInfo);
-    Bind(wxEVT_MENU, command(&RunSheet<CKxDrawConfigSheet>), kIdDrawConfig);
-    Bind(wxEVT_MENU, command(&RunSheet<CKxLongStagSheet>), kIdLongStag);
+    Bind(wxEVT_MENU, command(&RunSheet<CKxProjectInfoSheet>, true), kIdProjectInfo);
+    Bind(wxEVT_MENU, command(&RunSheet<CKxDrawConfigSheet>, false), kIdDrawConfig);
+    Bind(wxEVT_MENU, command(&RunSheet<CKxLongStagSheet>, true), kIdLongStag);
 }

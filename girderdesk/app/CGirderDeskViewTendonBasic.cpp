@@ -9,7 +9,7 @@
 void CGirderDeskView::BindTendonBasicCommands()
 {
     // "基本信息": the sheet edits a copy of the specifications; only OK puts
-    // it into the project.
+    // it into the project. No picture draws them: nothing is redrawn.
     Bind(
         wxEVT_MENU,
         [this](wxCommandEvent&)

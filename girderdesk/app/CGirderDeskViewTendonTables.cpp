@@ -1,7 +1,8 @@
 // The view's tendon-table commands: each family dialog edits its own copy of
 // the project's tendon sheet, the key-section sheet its own copy of the key
 // lists; only OK copies it back and marks the project. A family's OK (its
-// rows typed or imported) also redraws the tendons the sketch shows.
+// rows typed or imported) also redraws the tendons the sketch shows; no
+// picture draws the key lists.
 #include "CGirderDeskView.h"
 #include "CKxBundleDlgs.h"
 #include "CKxPretensionSectSheet.h"

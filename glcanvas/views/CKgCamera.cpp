@@ -27,6 +27,9 @@ void CKgCamera::ResizeWindow(int width, int height)
 
 void CKgCamera::Projection() const
 {
+    // The window's own size again: a resize of another window whose context
+    // could not be made current yet set the viewport of the current one.
+    glViewport(0, 0, m_pixelWidth, m_pixelHeight);
     glMatrixMode(GL_PROJECTION);
     glLoadIdentity();
     glRenderMode(GL_RENDER);

@@ -28,6 +28,9 @@ void CKgCamera3d::ResizeWindow(int width, int height)
 
 void CKgCamera3d::Projection() const
 {
+    // The window's own size again: a resize of another window whose context
+    // could not be made current yet set the viewport of the current one.
+    glViewport(0, 0, static_cast<GLsizei>(m_pixelWidth), static_cast<GLsizei>(m_pixelHeight));
     glMatrixMode(GL_PROJECTION);
     glLoadIdentity();
     glRenderMode(GL_RENDER);

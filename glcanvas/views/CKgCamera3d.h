@@ -17,7 +17,8 @@ public:
     void InitCamera();
     // Not positive sizes change nothing; the vertical scale is kept.
     void ResizeWindow(int width, int height);
-    // Loads the projection and model-view matrices of the current GL context.
+    // Sets the viewport to the window's pixel size and loads the projection
+    // and model-view matrices of the current GL context.
     void Projection() const;
     // Pans by a fraction of the view size (+x moves the model right).
     void MoveView(const CKmScale3d& fraction);

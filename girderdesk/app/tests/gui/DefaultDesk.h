@@ -6,9 +6,12 @@
 #include "CGirderDeskDoc.h"
 #include "CGirderDeskView.h"
 #include "CItemView.h"
+#include "CKgBlockRecord.h"
 #include "CKgDatabase.h"
+#include "CKgDimension.h"
 #include "CKgSketchWnd.h"
 #include "CKgText.h"
+#include "CKmExtents3d.h"
 #include "CMainFrame.h"
 #include "CPictView.h"
 #include "DeskTestEnv.h"
@@ -22,6 +25,8 @@
 #include <wx/treectrl.h>
 
 #include <algorithm>
+#include <array>
+#include <cmath>
 #include <functional>
 #include <memory>
 #include <string>
@@ -100,11 +105,13 @@ inline void ShowPicture(CMainFrame* frame, const wchar_t* text)
     Click(tree->ClientToScreen(rect.GetPosition() + wxSize(rect.width / 2, rect.height / 2)), true);
 }
 
-// What the main view's sketch shows: its entity count and its texts, sorted.
+// What the main view's sketch shows: its entity count, its texts and
+// dimension texts, and the extents (to 1e-4) of its other entities, sorted.
 struct ShownSketch
 {
     int entities = 0;
     std::vector<std::wstring> texts;
+    std::vector<std::array<long long, 4>> boxes;
     bool operator==(const ShownSketch&) const = default;
 
     static ShownSketch Now()
@@ -112,14 +119,58 @@ struct ShownSketch
         CKgDatabase* db = g_pMainView->SketchWnd()->Database();
         ShownSketch shown;
         shown.entities = db->GetEntityCount();
-        std::vector<CKgEntity*> found(db->GetEntityCountByClass(CKgEnum::kText));
-        found.resize(db->GetEntityPointerByClass(CKgEnum::kText, found.data(), static_cast<int>(found.size())));
-        for (CKgEntity* text : found)
-            shown.texts.emplace_back(static_cast<CKgText*>(text)->Text());
+        const CKgBlockRecord* model = db->ModelSpace();
+        const auto round = [](double v) { return std::llround(v * 1e4); };
+        for (int i = 0; model && i < model->GetEntityCount(); ++i)
+        {
+            const CKgEntity* entity = model->EntityAt(i);
+            if (auto* text = dynamic_cast<const CKgText*>(entity))
+            {
+                shown.texts.emplace_back(text->Text());
+                continue;
+            }
+            // A dimension's extents hold its text's, measured by the font.
+            if (auto* dimension = dynamic_cast<const CKgDimension*>(entity))
+            {
+                shown.texts.emplace_back(dimension->DimText() ? dimension->DimText() : L"");
+                continue;
+            }
+            CKmExtents3d box;
+            if (entity->GetGeomExtents(box) == CKgEnum::eOk)
+                shown.boxes.push_back({round(box.MinPoint().x), round(box.MinPoint().y), round(box.MaxPoint().x),
+                                       round(box.MaxPoint().y)});
+        }
         std::sort(shown.texts.begin(), shown.texts.end());
+        std::sort(shown.boxes.begin(), shown.boxes.end());
         return shown;
     }
 };
+
+// The picture chosen in the picture pane and the sketch it shows.
+inline ShownSketch ShowPictureNow(CMainFrame* frame, const wchar_t* text)
+{
+    ShowPicture(frame, text);
+    return ShownSketch::Now();
+}
+
+// After an input sheet closed over a shown picture (before: its sketch then,
+// a fresh draw). changed: the sketch on screen differs from before and is the
+// one a fresh draw of the picture gives (chosen again in the pane); else it
+// is still the one before.
+inline void ExpectSketchOfProject(CMainFrame* frame, const wchar_t* picture, const ShownSketch& before, bool changed)
+{
+    const ShownSketch shown = ShownSketch::Now();
+    if (!changed)
+    {
+        EXPECT_TRUE(shown == before) << before.entities << " entities before, " << shown.entities << " now";
+        return;
+    }
+    EXPECT_FALSE(shown == before) << "the sketch still shows the project before the sheet (" << before.entities
+                                  << " entities)";
+    const ShownSketch fresh = ShowPictureNow(frame, picture);
+    EXPECT_TRUE(shown == fresh) << "the sketch on screen is not the picture of the project: " << shown.entities
+                                << " entities shown, " << fresh.entities << " drawn afresh";
+}
 
 // The default project opened in GirderDesk, its frame shown, its document
 // taken and a message sink installed; all closed again after the test.

@@ -1,8 +1,9 @@
 // The descriptor-driven sheets as a user runs them on the default project:
 // opened from the project tree (or, for the one without a tree entry, by its
 // command), a value typed into a page's grid and confirmed, then OK hands
-// the copy back and marks the document modified; Cancel leaves the project
-// as it was although the sheet's copy had taken the edit. And a dimension
+// the copy back, redraws the picture shown in the main view and marks the
+// document modified; Cancel leaves the project and the picture as they were
+// although the sheet's copy had taken the edit. And a dimension
 // value edited in the main view's sketch, which redraws, refills the
 // properties pane and marks the document modified.
 #include "CGirderDeskApp.h"
@@ -185,6 +186,8 @@ protected:
 
 TEST_F(ParamSheets, ZeroBlockValueTypedThenOkReachesTheProject)
 {
+    deskgui::ShownSketch before;
+    ASSERT_NO_FATAL_FAILURE(before = deskgui::ShowPictureNow(frame, L"零号块构造"));
     frame->OutputPane()->CheckList()->Clear();
     OpenFromTree(L"墩顶零号块",
                  [](CKxGridTabSheet& sheet)
@@ -209,6 +212,8 @@ TEST_F(ParamSheets, ZeroBlockValueTypedThenOkReachesTheProject)
     EXPECT_DOUBLE_EQ(doc->Project().m_Contour.m_ZeroBlock.m_dTopThick, 0.65);
     EXPECT_TRUE(doc->IsModified());
     EXPECT_GT(frame->OutputPane()->CheckList()->GetCount(), 0u) << "the check report is refilled";
+    SaveScreenshot(frame, "zero_block_after_ok");
+    deskgui::ExpectSketchOfProject(frame, L"零号块构造", before, true);
 }
 
 TEST_F(ParamSheets, ZeroBlockCancelLeavesTheProject)
@@ -261,6 +266,7 @@ struct SheetRow
     const wchar_t* typed;
     double (*field)(const CKxProject&);
     double expected;
+    const wchar_t* picture = nullptr; // shown in the main view, drawing the field; null: none
 };
 
 class EverySheet : public ParamSheets, public testing::WithParamInterface<SheetRow>
@@ -312,6 +318,13 @@ protected:
 
 TEST_P(EverySheet, OkHandsTheEditBack)
 {
+    const wchar_t* picture = GetParam().picture;
+    deskgui::ShownSketch before;
+    if (picture)
+    {
+        ASSERT_NO_FATAL_FAILURE(before = deskgui::ShowPictureNow(frame, picture));
+        SaveScreenshot(frame, "picture_before_ok");
+    }
     frame->OutputPane()->CheckList()->Clear();
     Open(
         [](CKxGridTabSheet& sheet)
@@ -321,13 +334,26 @@ TEST_P(EverySheet, OkHandsTheEditBack)
         });
     EXPECT_EQ(ShownSheet(), nullptr);
     if (GetParam().field)
+    {
         EXPECT_DOUBLE_EQ(GetParam().field(doc->Project()), GetParam().expected);
+    }
     EXPECT_TRUE(doc->IsModified()) << "OK counts as a change";
     EXPECT_GT(frame->OutputPane()->CheckList()->GetCount(), 0u);
+    if (picture)
+    {
+        SaveScreenshot(frame, "picture_after_ok");
+        deskgui::ExpectSketchOfProject(frame, picture, before, true);
+    }
 }
 
 TEST_P(EverySheet, CancelLeavesTheProject)
 {
+    const wchar_t* picture = GetParam().picture;
+    deskgui::ShownSketch shown;
+    if (picture)
+    {
+        ASSERT_NO_FATAL_FAILURE(shown = deskgui::ShowPictureNow(frame, picture));
+    }
     const std::string before = ProjectBytes();
     Open(
         [](CKxGridTabSheet& sheet)
@@ -338,6 +364,8 @@ TEST_P(EverySheet, CancelLeavesTheProject)
     EXPECT_EQ(ShownSheet(), nullptr);
     EXPECT_TRUE(ProjectBytes() == before);
     EXPECT_FALSE(doc->IsModified());
+    if (picture)
+        deskgui::ExpectSketchOfProject(frame, picture, shown, false);
 }
 
 const SheetRow kSheets[] = {
@@ -350,7 +378,8 @@ const SheetRow kSheets[] = {
      L"端横梁/横梁宽度",
      L"2.2",
      [](const CKxProject& p) { return p.m_Contour.m_SideSpanCast.m_dCrossBeamWidth; },
-     2.2},
+     2.2,
+     L"边跨现浇段"},
     {"MidSpanDiaphragm",
      L"跨中横隔板",
      kIdMidSpanDiapSheet,
@@ -370,7 +399,8 @@ const SheetRow kSheets[] = {
      L"通用/顶板顶层",
      L"0.045",
      [](const CKxProject& p) { return p.m_Steel.m_SteelGeneral.m_Protection.m_dTopSlabTopCover; },
-     0.045},
+     0.045,
+     L"保护层"},
     {"SteelPublicPageLeft",
      L"梁段等钢筋",
      kIdSteelPublicSheet,
@@ -391,7 +421,8 @@ const SheetRow kSheets[] = {
      L"支座钢筋网/钢筋间距",
      L"0.12",
      [](const CKxProject& p) { return p.m_Steel.m_SteelCross.m_SupportSteelNet.m_dSpace; },
-     0.12},
+     0.12,
+     L"端横梁钢筋"},
     {"SteelMid",
      L"横隔板钢筋",
      kIdSteelMidSheet,
@@ -401,7 +432,8 @@ const SheetRow kSheets[] = {
      L"钢筋间距/竖筋间距",
      L"0.2",
      [](const CKxProject& p) { return p.m_Steel.m_DiaphragmSteel.m_dVertTransSpace; },
-     0.2},
+     0.2,
+     L"横隔板钢筋"},
     {"SteelSet",
      L"支座钢筋网",
      kIdSteelSetSheet,
