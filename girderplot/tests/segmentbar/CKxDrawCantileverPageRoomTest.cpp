@@ -32,9 +32,11 @@ struct RoomCase
     int segment; // 2: wide sheet, 13: compact sheet
     double sectionScale;
     int cells;
+    bool openBottom = false;
     friend void PrintTo(const RoomCase& c, std::ostream* os)
     {
-        *os << "segment " << c.segment << " 1:" << c.sectionScale << " cells " << c.cells;
+        *os << "segment " << c.segment << " 1:" << c.sectionScale << " cells " << c.cells
+            << (c.openBottom ? " open bottom" : "");
     }
 };
 
@@ -50,6 +52,8 @@ TEST_P(CantileverPageRoomTest, ShapesStayOutOfTheTitleStripAndTheSchedules)
                           {
                               p.m_General.m_DrawScale.m_dSteelSection = c.sectionScale;
                               p.m_Contour.m_BoxGriderSection.m_iBoxCount = c.cells;
+                              if (c.openBottom)
+                                  p.m_Steel.m_SteelGeneral.m_Transverse.m_iBottomClosed = 0;
                           }),
               1);
     ASSERT_EQ(Cantilever().m_LayoutWide, c.segment == 13 ? 0 : 1);
@@ -71,7 +75,8 @@ TEST_P(CantileverPageRoomTest, ShapesStayOutOfTheTitleStripAndTheSchedules)
                 EXPECT_GE(e.minPoint().y - (fy + kStripTop), kNotesClear) << "page at " << fx;
     }
     SaveDrawing("cantilever_room_" + std::string(c.segment == 13 ? "compact" : "wide") + "_" +
-                std::to_string(static_cast<int>(c.sectionScale)) + "_cells" + std::to_string(c.cells));
+                std::to_string(static_cast<int>(c.sectionScale)) + "_cells" + std::to_string(c.cells) +
+                (c.openBottom ? "_open" : ""));
 }
 
 // Where the rows of shapes 1-6 leave page 0 (1:40), they lead page 3's
@@ -111,6 +116,10 @@ std::vector<RoomCase> RoomCases()
         for (double scale : {40.0, 50.0, 100.0})
             for (int cells : {1, 2, 3})
                 cases.push_back({segment, scale, cells});
+    // Open bottom bars add shape 11 to the column.
+    for (int segment : {2, 13})
+        for (double scale : {40.0, 100.0})
+            cases.push_back({segment, scale, 3, true});
     return cases;
 }
 
@@ -120,7 +129,7 @@ INSTANTIATE_TEST_SUITE_P(Sheets, CantileverPageRoomTest, ::testing::ValuesIn(Roo
                              const RoomCase& c = i.param;
                              return std::string(c.segment == 13 ? "Compact" : "Wide") + "OneTo" +
                                     std::to_string(static_cast<int>(c.sectionScale)) + "Cells" +
-                                    std::to_string(c.cells);
+                                    std::to_string(c.cells) + (c.openBottom ? "OpenBottom" : "");
                          });
 
 } // namespace
