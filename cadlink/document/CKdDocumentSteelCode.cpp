@@ -241,27 +241,47 @@ int CKdDocument::DrawParallelSteelCode(const CKmPointArray& p, double a, double 
     return DrawSteelCode(knee, centre, code, ids);
 }
 
+SteelLeaderShape SteelLeaderLayout(const CKdDocument& doc, const CKmPoint3d& q, int right, int up, const CString& upper,
+                                   const CString& lower, CKdEnum::Direct direct)
+{
+    const CKdParamSteel& steel = doc.m_objParamDocument.m_Steel;
+    const CKdObjectId& style = doc.m_objTextstyleId[CKdEnum::TextstyleDim];
+    const double sx = right != 0 ? 1 : -1;
+    const double sy = up != 0 ? 1 : -1;
+    const double r = steel.m_dCircleSize;
+    const bool horizontal = direct == CKdEnum::DirectHorizontal;
+
+    SteelLeaderShape shape;
+    const CKmPoint3d p1(q.x + sx * steel.m_dLeaderLength * std::cos(steel.m_dLeaderAngle),
+                        q.y + sy * steel.m_dLeaderLength * std::sin(steel.m_dLeaderAngle), 0);
+    const auto widthOf = [&](const CString& text) {
+        return text.IsEmpty() ? 0.0
+                              : doc.GetVirtualTextWidth(text, style, steel.m_dTextHeight, steel.m_dWidthFactor);
+    };
+    const double w = std::max(widthOf(upper), widthOf(lower)) + 2 * steel.m_dOverWidth;
+    const CKmPoint3d p2 = horizontal ? CKmPoint3d(p1.x + sx * w, p1.y, 0) : CKmPoint3d(p1.x, p1.y + sy * w, 0);
+    shape.knee = p1;
+    shape.shoulderEnd = p2;
+    shape.centre = horizontal ? CKmPoint3d(p2.x + sx * r, p1.y, 0) : CKmPoint3d(p1.x, p2.y + sy * r, 0);
+    shape.radius = r;
+    // The texts stand the offset off the shoulder on both sides.
+    const double band = steel.m_dOffset + steel.m_dTextHeight;
+    shape.band = horizontal ? CKmVector3d(0, band, 0) : CKmVector3d(band, 0, 0);
+    return shape;
+}
+
 int CKdDocument::DrawSteelLeader(const CKmPoint3d& q, int right, int up, const CString& upper,
                                  const CString& lower, const CString& code, CKdEnum::Direct direct,
                                  CKdObjectIdArray* ids) const
 {
     const CKdParamSteel& steel = m_objParamDocument.m_Steel;
-    const CKdObjectId& style = m_objTextstyleId[CKdEnum::TextstyleDim];
-    const double sx = right != 0 ? 1 : -1;
-    const double sy = up != 0 ? 1 : -1;
     const double r = steel.m_dCircleSize;
     const double d = steel.m_dOffset;
     const bool horizontal = direct == CKdEnum::DirectHorizontal;
-
-    const CKmPoint3d p1(q.x + sx * steel.m_dLeaderLength * std::cos(steel.m_dLeaderAngle),
-                        q.y + sy * steel.m_dLeaderLength * std::sin(steel.m_dLeaderAngle), 0);
-    const auto widthOf = [&](const CString& text) {
-        return text.IsEmpty() ? 0.0
-                              : GetVirtualTextWidth(text, style, steel.m_dTextHeight, steel.m_dWidthFactor);
-    };
-    const double w = std::max(widthOf(upper), widthOf(lower)) + 2 * steel.m_dOverWidth;
-    const CKmPoint3d p2 = horizontal ? CKmPoint3d(p1.x + sx * w, p1.y, 0) : CKmPoint3d(p1.x, p1.y + sy * w, 0);
-    const CKmPoint3d p3 = horizontal ? CKmPoint3d(p2.x + sx * r, p1.y, 0) : CKmPoint3d(p1.x, p2.y + sy * r, 0);
+    const SteelLeaderShape shape = SteelLeaderLayout(*this, q, right, up, upper, lower, direct);
+    const CKmPoint3d& p1 = shape.knee;
+    const CKmPoint3d& p2 = shape.shoulderEnd;
+    const CKmPoint3d& p3 = shape.centre;
 
     SetCurLayer(CKdEnum::LayerDim);
     CreateEntLine(q, p1, ids);

@@ -6,17 +6,23 @@
 
 #include "CKdLineSteelMark.h"
 #include "CKdSteelLabel.h"
+#include "KdDocumentGeometry.h"
 
 #include "CKmCurrency.h"
 #include "CKmRealOperator.h"
 #include "CKmStringOperator.h"
 
+#include <algorithm>
 #include <cmath>
+#include <initializer_list>
 #include <vector>
 
 #if KDDOCUMENT_BUILD != KDDOCUMENT_BUILD_GLCANVAS
 
 KDDOCUMENT_BEGIN_NAMESPACE
+
+using KdDocumentGeometry::kTransSlopeTextGap;
+using KdDocumentGeometry::TextWidth;
 
 namespace
 {
@@ -89,6 +95,113 @@ bool ShowsSlope(int show, double slope)
 {
     return show != 0 && slope <= CKdLineSteelMark::kVertical && slope != 0.0;
 }
+
+// Room along one leg of the detail, in the leg's frame: `along` from the
+// leg's start towards its end, `across` to the left of that direction. Texts,
+// the leader, the break mark and the slope symbol take parts of it; a new
+// item keeps its usual place unless it touches a part it faces across there.
+class LegRoom
+{
+public:
+    // An item this close (along) to a part it faces across touches it, and
+    // moves; once moved it stands kClear off its neighbours.
+    static constexpr double kTouch = 0.25;
+    static constexpr double kClear = 1.0;
+
+    LegRoom(const CKmPoint3d& from, const CKmPoint3d& to) : m_from(from), m_u(Unit(to - from))
+    {
+        m_length = (to - from).GetLength();
+    }
+    double Length() const { return m_length; }
+
+    void Take(double a0, double a1, double c0, double c1) { m_taken.push_back({a0, a1, c0, c1}); }
+    // Points of the world, with `reach` around each of them.
+    void TakePoints(std::initializer_list<CKmPoint3d> points, double reach = 0.0)
+    {
+        Part part{1e300, -1e300, 1e300, -1e300};
+        for (const CKmPoint3d& p : points)
+        {
+            const double a = Along(p), c = Across(p);
+            part = {std::min(part.a0, a - reach), std::max(part.a1, a + reach), std::min(part.c0, c - reach),
+                    std::max(part.c1, c + reach)};
+        }
+        m_taken.push_back(part);
+    }
+    void TakeLeader(const CKmPoint3d& q, const SteelLeaderShape& leader)
+    {
+        const CKmVector3d& b = leader.band;
+        TakePoints({q, leader.knee});
+        TakePoints({leader.knee + b, leader.knee - b, leader.shoulderEnd + b, leader.shoulderEnd - b});
+        TakePoints({leader.centre}, leader.radius);
+    }
+
+    // The place of an item spanning [at + f0, at + f1] along and [c0, c1]
+    // across, kept within [lo, hi]: `want` when it is clear there, else the
+    // clear place nearest to it (`nearest`) or the middle of the widest clear
+    // room; `want` when nowhere is clear.
+    double Place(double want, double f0, double f1, double c0, double c1, double lo, double hi, bool nearest) const
+    {
+        // The places the taken parts forbid with a gap, as open intervals.
+        const auto forbidden = [&](double gap) {
+            std::vector<std::pair<double, double>> blocked;
+            for (const Part& p : m_taken)
+                if (std::max(p.c0, c0) < std::min(p.c1, c1))
+                    blocked.push_back({p.a0 - gap - f1, p.a1 + gap - f0});
+            return blocked;
+        };
+        const auto clear = [](const std::vector<std::pair<double, double>>& blocked, double at) {
+            for (const auto& [b0, b1] : blocked)
+                if (at > b0 && at < b1)
+                    return false;
+            return true;
+        };
+        if (clear(forbidden(kTouch), want) || lo > hi)
+            return want;
+        std::vector<std::pair<double, double>> blocked = forbidden(kClear);
+        std::sort(blocked.begin(), blocked.end());
+        std::vector<std::pair<double, double>> rooms;
+        double from = lo;
+        for (const auto& [b0, b1] : blocked)
+        {
+            if (b0 > from)
+                rooms.push_back({from, std::min(b0, hi)});
+            from = std::max(from, b1);
+            if (from > hi)
+                break;
+        }
+        if (from <= hi)
+            rooms.push_back({from, hi});
+        double best = want, score = 0;
+        bool found = false;
+        for (const auto& [r0, r1] : rooms)
+        {
+            if (r1 < r0)
+                continue;
+            const double at = nearest ? std::clamp(want, r0, r1) : (r0 + r1) / 2;
+            const double s = nearest ? -std::fabs(at - want) : r1 - r0;
+            if (!found || s > score)
+            {
+                best = at;
+                score = s;
+                found = true;
+            }
+        }
+        return best;
+    }
+
+private:
+    struct Part
+    {
+        double a0, a1, c0, c1;
+    };
+    double Along(const CKmPoint3d& p) const { return (p - m_from) | m_u; }
+    double Across(const CKmPoint3d& p) const { return (p - m_from) | Turn(m_u, kPi / 2); }
+
+    CKmPoint3d m_from;
+    CKmVector3d m_u;
+    double m_length = 0.0;
+    std::vector<Part> m_taken;
+};
 } // namespace
 
 int CKdDocument::DrawSteel(const CKdLineSteelMark* mark, const CKmPoint3d& pt, double scale, CKdObjectIdArray* ids)
@@ -147,6 +260,74 @@ int CKdDocument::DrawSteel(const CKdLineSteelMark* mark, const CKmPoint3d& pt, d
     // With a slope symbol on the last leg its break moves off the middle.
     const double breakShare = sLast != 0 ? 0.75 : 1.0;
 
+    const auto unit = static_cast<CKdEnum::Unit>(steel.m_nLengthUnit);
+    const int prec = steel.GetParamPrec();
+    const CKdObjectId& style = m_objTextstyleId[CKdEnum::TextstyleDim];
+    const CKdParamBreak& zigzag = m_objParamDocument.m_Break;
+    const CKdParamText& slopeFont = m_objParamDocument.m_Text;
+
+    const CKmPoint3d q0 = bent ? pt : e1;
+    const CKmPoint3d leaderAt = q0 + (e2 - q0) * 0.75;
+    const CString leaderUpper = mark->GetSteelDescrip(this);
+    const CString leaderLower = SteelTotalText(*this, *mark);
+    const CKdEnum::Direct leaderDirect =
+        mark->m_dSlope1 > CKdLineSteelMark::kVertical ? CKdEnum::DirectVertical : CKdEnum::DirectHorizontal;
+    const double mainTextShare = s1 != 0 || mark->m_dDrawLine2 > 0 ? 0.75 : 0.5;
+    const double lastTextShare = sLast != 0 ? 0.2 : 0.25;
+    const CString mainText = bent ? mark->GetLineText(unit, prec, true) : CString();
+    const CString lastText = mark->GetLineText(unit, prec, !bent);
+
+    // The length texts and the leader keep their places. A break mark or a
+    // slope symbol whose usual place they (or the break) take steps along its
+    // leg: the break to the middle of the widest clear room, the symbol to the
+    // nearest clear place. Places are shares of the leg.
+    const auto takeText = [&](LegRoom& room, double share, const CString& text) {
+        const double at = room.Length() * share;
+        const double w = TextWidth(*this, text, style, steel.m_dTextHeight, steel.m_dWidthFactor);
+        room.Take(at - w / 2, at + w / 2, steel.m_dOffset, steel.m_dOffset + steel.m_dTextHeight);
+    };
+    const auto placeBreak = [&](LegRoom& room, double share) {
+        const double l = room.Length(), half = zigzag.m_dHalfLength, high = zigzag.m_dHalfHeight;
+        const double at = room.Place(l * share, -half, half, -high, high, half + LegRoom::kClear,
+                                     l - half - LegRoom::kClear, false);
+        room.Take(at - half, at + half, -high, high);
+        return at == l * share ? share : at / l;
+    };
+    const auto placeSlope = [&](LegRoom& room, double share, const CKmVector3d& along, double slope) {
+        // The symbol's line runs uphill from its arrow; its text stands above it.
+        const double l = room.Length(), uphill = along.y < 0 ? -1.0 : 1.0;
+        const double line = uphill * m_objParamDocument.m_Slope.m_dLength;
+        const double w = TextWidth(*this, SlopeText(slope), style, slopeFont.m_dNormalHeight, slopeFont.m_dWidthFactor);
+        const double f0 = std::min({0.0, line, 0.6 * line - w / 2});
+        const double f1 = std::max({0.0, line, 0.6 * line + w / 2});
+        const double top = steel.m_dOffset + kTransSlopeTextGap + slopeFont.m_dNormalHeight;
+        const double at = room.Place(l * share, f0, f1, 0.0, top, -f0, l - f1, true);
+        return at == l * share ? share : at / l;
+    };
+    const SteelLeaderShape leader = SteelLeaderLayout(*this, leaderAt, mark->m_iLeaderRight, mark->m_iLeaderUp,
+                                                      leaderUpper, leaderLower, leaderDirect);
+    double mainBreak = 0.5, mainSlope = 0.25;
+    if (bent)
+    {
+        LegRoom main(e1, pt);
+        takeText(main, mainTextShare, mainText);
+        main.TakeLeader(leaderAt, leader);
+        if (mark->m_dDrawLine1 > 0)
+            mainBreak = placeBreak(main, mainBreak);
+        if (s1 != 0)
+            mainSlope = placeSlope(main, mainSlope, pt - e1, mark->m_dSlope1);
+    }
+    double lastBreak = breakShare / 2, lastSlope = 0.5;
+    {
+        LegRoom last(q0, e2);
+        takeText(last, lastTextShare, lastText);
+        last.TakeLeader(leaderAt, leader);
+        if ((bent ? mark->m_dDrawLine2 : mark->m_dDrawLine1) > 0)
+            lastBreak = placeBreak(last, lastBreak);
+        if (sLast != 0)
+            lastSlope = placeSlope(last, lastSlope, e2 - pt, bent ? mark->m_dSlope2 : mark->m_dSlope1);
+    }
+
     CKdObjectIdArray local;
     const auto drawPiece = [&](BarOutline::const_iterator from, BarOutline::const_iterator to) {
         CKmPointArray points;
@@ -183,7 +364,7 @@ int CKdDocument::DrawSteel(const CKdLineSteelMark* mark, const CKmPoint3d& pt, d
     {
         if (mark->m_dDrawLine1 > 0)
         {
-            BarOutline piece = cutWithBreak(rest, first, e1, e1 + (e2 - e1) * breakShare);
+            BarOutline piece = cutWithBreak(rest, first, e1, e1 + (e2 - e1) * (2 * lastBreak));
             drawPiece(rest.begin(), rest.end());
             rest = piece;
         }
@@ -192,22 +373,21 @@ int CKdDocument::DrawSteel(const CKdLineSteelMark* mark, const CKmPoint3d& pt, d
     {
         if (mark->m_dDrawLine1 > 0)
         {
-            BarOutline piece = cutWithBreak(rest, first, e1, pt);
+            BarOutline piece =
+                cutWithBreak(rest, first, e1, mainBreak == 0.5 ? pt : e1 + (pt - e1) * (2 * mainBreak));
             drawPiece(piece.begin(), piece.end());
         }
         if (mark->m_dDrawLine2 > 0)
         {
             // The corner is the vertex before e2 in what is left.
             const int corner = static_cast<int>(rest.size()) - static_cast<int>(outline.size() - last) - 1;
-            BarOutline piece = cutWithBreak(rest, corner, pt, pt + (e2 - pt) * breakShare);
+            BarOutline piece = cutWithBreak(rest, corner, pt, pt + (e2 - pt) * (2 * lastBreak));
             drawPiece(piece.begin(), piece.end());
         }
     }
     drawPiece(rest.begin(), rest.end());
 
     SetCurLayer(CKdEnum::LayerDim);
-    const auto unit = static_cast<CKdEnum::Unit>(steel.m_nLengthUnit);
-    const int prec = steel.GetParamPrec();
     const auto lengthText = [&](const CString& text, const CKmPoint3d& at, const CKmPoint3d& towards) {
         SteelLabelText(*this, text, SteelLabelOffset(*this, at, towards, true), CKmCurrency::GetLineAngle(at, towards),
                        CKdEnum::AlignBottomCenter, &local);
@@ -220,28 +400,18 @@ int CKdDocument::DrawSteel(const CKdLineSteelMark* mark, const CKmPoint3d& pt, d
 
     if (bent)
     {
-        CKmPoint3d textAt = e1.MiddleTo(pt);
-        if (s1 != 0 || mark->m_dDrawLine2 > 0)
-            textAt = e1 + (pt - e1) * 0.75;
+        const CKmPoint3d textAt = mainTextShare == 0.5 ? e1.MiddleTo(pt) : e1 + (pt - e1) * mainTextShare;
         if (s1 != 0)
-            slopeSymbol(e1 + (pt - e1) * 0.25, pt, pt - e1, mark->m_dSlope1);
-        lengthText(mark->GetLineText(unit, prec, true), textAt, pt);
+            slopeSymbol(e1 + (pt - e1) * mainSlope, pt, pt - e1, mark->m_dSlope1);
+        lengthText(mainText, textAt, pt);
     }
-    const CKmPoint3d q0 = bent ? pt : e1;
-    const CKmPoint3d leaderAt = q0 + (e2 - q0) * 0.75;
-    CKmPoint3d textAt = q0 + (e2 - q0) * 0.25;
     if (sLast != 0)
-    {
-        textAt = q0 + (e2 - q0) * 0.2;
-        slopeSymbol(q0.MiddleTo(e2), e2, e2 - pt, bent ? mark->m_dSlope2 : mark->m_dSlope1);
-    }
-    lengthText(mark->GetLineText(unit, prec, !bent), textAt, e2);
+        slopeSymbol(lastSlope == 0.5 ? q0.MiddleTo(e2) : q0 + (e2 - q0) * lastSlope, e2, e2 - pt,
+                    bent ? mark->m_dSlope2 : mark->m_dSlope1);
+    lengthText(lastText, q0 + (e2 - q0) * lastTextShare, e2);
 
-    DrawSteelLeader(leaderAt, mark->m_iLeaderRight, mark->m_iLeaderUp, mark->GetSteelDescrip(this),
-                    SteelTotalText(*this, *mark), mark->GetSteelCode(),
-                    mark->m_dSlope1 > CKdLineSteelMark::kVertical ? CKdEnum::DirectVertical
-                                                                   : CKdEnum::DirectHorizontal,
-                    &local);
+    DrawSteelLeader(leaderAt, mark->m_iLeaderRight, mark->m_iLeaderUp, leaderUpper, leaderLower,
+                    mark->GetSteelCode(), leaderDirect, &local);
 
     if (mark->m_iStartType == CKdLineSteelMark::EndBentLeg)
     {

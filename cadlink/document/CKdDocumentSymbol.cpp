@@ -17,8 +17,6 @@ constexpr double kPi = 3.14159265358979323846;
 
 // Offset of the slope-triangle texts from their leg, drawing units.
 constexpr double kSlopeTextGap = 2.0;
-// Extra gap between the transverse slope line and its text.
-constexpr double kTransSlopeTextGap = 0.3;
 // Tick length and label height of the simple section symbol.
 constexpr double kSectionTick = 3.0;
 constexpr double kSectionLabelHeight = 3.0;

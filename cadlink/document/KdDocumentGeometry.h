@@ -19,6 +19,9 @@ namespace KdDocumentGeometry
 // Two points closer than this are one point for the symbols' directions.
 inline constexpr double kPointTolerance = 5e-9;
 
+// Extra gap between the transverse slope line and its text.
+inline constexpr double kTransSlopeTextGap = 0.3;
+
 // The vector turned about Z.
 inline CKmVector3d Turn(const CKmVector3d& v, double angle)
 {

@@ -9,9 +9,11 @@
 #include "CKmExtents3d.h"
 #include "CKmRange.h"
 #include "Dimension.h"
+#include "RowName.h"
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <numbers>
 
 using namespace steeltest;
@@ -244,6 +246,103 @@ TEST_F(SteelDetail, DetailIsOneGroupWhenGroupingIsOn)
     m_doc.DrawSteel(&mark, CKmPoint3d(0, 50, 0), 20, nullptr);
     EXPECT_EQ(db().groupIds().size(), 1u);
 }
+
+// A deck bar's detail: its break marks stand clear of every text and of the
+// label circle, whether the bar is flat, falls one way or is crowned.
+struct BreakCase
+{
+    const char* name;
+    std::function<void(CKdLineSteelMark&)> shape;
+    int breaks; // break marks drawn
+};
+
+class BreakMarkRoom : public SteelDetail, public testing::WithParamInterface<BreakCase>
+{
+};
+
+// Whether the segment a-b meets the box (sampled finely).
+bool Crosses(const cadhost::Point3& a, const cadhost::Point3& b, const CKmExtents3d& box)
+{
+    for (int i = 0; i <= 200; ++i)
+    {
+        const double x = a.x + (b.x - a.x) * i / 200, y = a.y + (b.y - a.y) * i / 200;
+        if (x > box.MinPoint().x && x < box.MaxPoint().x && y > box.MinPoint().y && y < box.MaxPoint().y)
+            return true;
+    }
+    return false;
+}
+
+double DistanceToSegment(const cadhost::Point3& p, const cadhost::Point3& a, const cadhost::Point3& b)
+{
+    const double dx = b.x - a.x, dy = b.y - a.y;
+    const double t = std::clamp(((p.x - a.x) * dx + (p.y - a.y) * dy) / (dx * dx + dy * dy), 0.0, 1.0);
+    return std::hypot(a.x + t * dx - p.x, a.y + t * dy - p.y);
+}
+
+TEST_P(BreakMarkRoom, BreakMarksCrossNoTextAndNoLabelCircle)
+{
+    CKdLineSteelMark mark = StraightMark();
+    mark.SetSteelCode(8, ' ');
+    mark.m_iShowSlope = 1;
+    mark.m_iLeaderRight = 0;
+    mark.m_iLeaderUp = 0;
+    GetParam().shape(mark);
+    mark.CalLineSteelLen();
+    CKdObjectIdArray ids;
+    ASSERT_EQ(m_doc.DrawSteel(&mark, CKmPoint3d(0, 0, 0), 50, &ids), 1);
+
+    std::vector<const PolylineEntity*> zigzags;
+    for (const CKdObjectId& id : ids)
+        if (layerOf(id) == CString(L"KW-辅助"))
+            zigzags.push_back(open<PolylineEntity>(id));
+    ASSERT_EQ(static_cast<int>(zigzags.size()), GetParam().breaks);
+    const auto circles = all<cadhost::CircleEntity>(ids);
+    ASSERT_EQ(circles.size(), 1u);
+    for (const PolylineEntity* z : zigzags)
+        for (int i = 0; i + 1 < z->numVerts(); ++i)
+        {
+            const cadhost::Point3 a = z->pointAt(i), b = z->pointAt(i + 1);
+            EXPECT_GT(DistanceToSegment(circles[0]->center(), a, b), circles[0]->radius()) << "label circle";
+            for (const CKdObjectId& id : ids)
+                if (const auto* t = dynamic_cast<const TextEntity*>(open<cadhost::Entity>(id)))
+                {
+                    CKmExtents3d box;
+                    ASSERT_TRUE(CKdDraw::GetEntityGeomExtents(id, box));
+                    EXPECT_FALSE(Crosses(a, b, box)) << t->textString().ToUtf8();
+                }
+        }
+}
+
+INSTANTIATE_TEST_SUITE_P(SteelDetail, BreakMarkRoom,
+                         testing::Values(
+                             // Short enough that the label, hung back towards the start, reaches the middle.
+                             BreakCase{"FlatWithItsLabelBack", [](CKdLineSteelMark& m) { m.m_dDrawLine1 = 40; }, 1},
+                             // Falling to the right: the slope line runs uphill from the middle
+                             // towards the break at three eighths.
+                             BreakCase{"OneSlopeFallingRight",
+                                       [](CKdLineSteelMark& m)
+                                       {
+                                           m.m_dSlope1 = -0.02;
+                                           m.m_dDrawLine1 = 50;
+                                       },
+                                       1},
+                             // Two halves meeting at the crown, each drawn 47.5 long, legs bent up
+                             // at both ends; the right half falls away from the crown.
+                             BreakCase{"Crowned",
+                                       [](CKdLineSteelMark& m)
+                                       {
+                                           m.m_bSecondLine = true;
+                                           m.SetLineLength(5.834, 5.834);
+                                           m.m_dLine2From = m.m_dLine2To = 5.834;
+                                           m.m_dDrawLine1 = m.m_dDrawLine2 = 47.5;
+                                           m.m_dSlope1 = 0.02;
+                                           m.m_dSlope2 = -0.015;
+                                           m.m_iStartType = m.m_iEndType = CKdLineSteelMark::EndBentLeg;
+                                           m.m_dStartLeg = m.m_dEndLeg = 0.107;
+                                           m.m_dStartAngle = m.m_dEndAngle = kPi / 2;
+                                       },
+                                       2}),
+                         RowName());
 
 // d 12 rectangle 0.5 x 0.3 at scale 10: A (-15, 0), B (15, 0), C (-40, -43.30),
 // D (-10, -43.30); hooks at B, whose corner is 60 degrees.
