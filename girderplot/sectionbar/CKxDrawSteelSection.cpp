@@ -156,6 +156,9 @@ bool CKxDrawSteelSection::CheckDrawable()
 void CKxDrawSteelSection::ResetResults()
 {
     m_LabelRoom.Clear();
+    m_CodeBoxes.clear();
+    m_DepthDim = CKdObjectId();
+    m_AxisIds.RemoveAll();
     m_CtrlPoint = CKxSectionCtrlPoint();
     m_drawnDots.clear();
     for (auto& row : m_ptRoomBarEnd)
@@ -216,6 +219,7 @@ int CKxDrawSteelSection::DrawWorking(const CKmPoint3d& ptInsert)
         SetCurDimstyle(Scale());
         DimSection();
         DimPointSteelNum();
+        KeepDepthClearOfCodes();
         DimLineSteelNum();
         AnalyseCount();
         AnalyseLength();

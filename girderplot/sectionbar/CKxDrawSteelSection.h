@@ -22,6 +22,7 @@
 #include "CKxProjectSteel.h"
 
 #include "CArray.h"
+#include "CKmExtents3d.h"
 #include "CKmPoint3d.h"
 
 #include <utility>
@@ -169,6 +170,9 @@ public:
     // "N" + code along transverse bars, stirrups and haunch bars. 1; 0 when
     // the cells have two-stage top haunches (no cell haunch labels then).
     int DimLineSteelNum();
+    // Slides the depth's text along its line clear of the bar codes and the
+    // centre line with its caption, where it meets one (several cells).
+    void KeepDepthClearOfCodes() const;
     // Height of the stirrup labels of middle web i, which read upwards from it.
     double MidWebStirrupLabelY(int i) const;
 
@@ -259,6 +263,12 @@ public:
     double m_dTransAuxLimit[6] = {};
     // The "N" labels placed so far, where crowded ones step along their bars.
     mutable KxLabelRoom m_LabelRoom;
+    // The circles of the mirrored bar codes drawn so far, the girder depth's
+    // dimension and the centre line with its caption: the depth's text keeps
+    // clear of the codes.
+    mutable std::vector<CKmExtents3d> m_CodeBoxes;
+    CKdObjectId m_DepthDim;
+    CKdObjectIdArray m_AxisIds;
 
 private:
     // Point bars drawn by Dot since the section was started.

@@ -23,6 +23,8 @@ namespace
 {
 // Flange chains and the bottom width stand this far under the soffit.
 constexpr double kUnderSoffit = 14.0;
+// Gap the centre line's caption and the depth's text keep from other texts.
+constexpr double kCaptionGap = 0.5;
 
 CKmPoint3d WithY(const CKmPoint3d& p, double y)
 {
@@ -99,8 +101,12 @@ int CKxDrawSteelSection::DimSection()
         for (int i = 0; i < parts.GetSize(); ++i)
             KxKeepClearOfChain(parts[i], botChain, CKdEnum::DimHorizontal);
     }
+    // The bottom width's text steps clear of the bar chain's staggered texts
+    // (narrow cells stagger them down onto its line).
+    CKdObjectId bottomWidth;
     CreateEntAlignDimension(WithY(Key(2), yUnder), WithY(Key(3), yUnder), CKdEnum::DimHorizontal, -2, -5, botWhole,
-                            static_cast<CKdObjectId*>(nullptr));
+                            &bottomWidth);
+    KxKeepClearOfChain(bottomWidth, botChain, CKdEnum::DimHorizontal);
     const bool inclined = s.GetWebDirectMode() == CKrEnum::WebInclined;
     if (inclined) {
         Align(*this, WithY(Key(2), yUnder), WithY(Key(7), yUnder), CKdEnum::DimHorizontal, -2, -5);
@@ -116,12 +122,16 @@ int CKxDrawSteelSection::DimSection()
     const double h = Between(Key(11), Key(13), 0.65).y;
     Align(*this, AtY(Key(11), Key(13), h), AtY(Key(7), Key(2), h), CKdEnum::DimHorizontal, 0, 0);
     Align(*this, AtY(Key(12), Key(14), h), AtY(Key(8), Key(3), h), CKdEnum::DimHorizontal, 0, 0);
+    // With an even cell count the middle web on the axis carries the caption
+    // over its thickness.
+    const int axisWeb = s.iRoomNum > 1 && s.iRoomNum % 2 == 0 ? s.iRoomNum / 2 - 1 : -1;
+    CKdObjectId axisWebDim;
     for (int i = 0; i < s.iRoomNum - 1; ++i) {
         Align(*this, CKmPoint3d(s.ptMidWebLeft[i][1].x, h, 0), CKmPoint3d(s.ptMidWebRight[i][1].x, h, 0),
-              CKdEnum::DimHorizontal, 0, 0);
+              CKdEnum::DimHorizontal, 0, 0, i == axisWeb ? &axisWebDim : nullptr);
     }
     // Girder depth, slanted so that it reads apart from the centre line.
-    CKdObjectId depth;
+    CKdObjectId& depth = m_DepthDim;
     CreateEntAlignDimension(WithY(Key(4), Key(2).y), Key(4), CKdEnum::DimVertical, 0, -2,
                             KxBarLengthText(*this, WithY(Key(4), Key(2).y), Key(4), CKdEnum::DimVertical), &depth);
     if (!depth.IsNull())
@@ -131,7 +141,7 @@ int CKxDrawSteelSection::DimSection()
     const double xc = (Key(0).x + Key(1).x) / 2;
     const CKmPoint3d c1(xc, yTop + 2, 0), c2(xc, Key(3).y - 2, 0);
     SetCurLayer(CKdEnum::LayerCenter);
-    CKdDraw::CreateEntLine(c1, c2);
+    CKdDraw::CreateEntLine(c1, c2, &m_AxisIds);
     SetCurLayer(CKdEnum::LayerDim);
     SetCurTextStyle(CKdEnum::TextstyleDim);
     CKmPoint3d at = Moved(CKmCurrency::GetMiddlePoint(c1, c2), 2, 5);
@@ -145,6 +155,16 @@ int CKxDrawSteelSection::DimSection()
             const CKdParamSteel& label = m_pParamDocument->m_Steel;
             const double half = 0.5 * Code(17 + k, true).GetLength() * label.m_dTextHeight * label.m_dWidthFactor;
             at.y = MidWebStirrupLabelY(k) - half - 1.0 - text.m_dNormalHeight / 2.0;
+#if !KXPLOT_PREVIEW_BUILD
+            // Its last character stays clear of the thickness's text: the
+            // characters close up to no less than their height apart.
+            CKmExtents3d box;
+            if (!axisWebDim.IsNull() && CKdDraw::GetDimTextBox(axisWebDim, box)) {
+                const double lowest = box.MaxPoint().y + kCaptionGap + text.m_dNormalHeight / 2.0;
+                if (at.y - 4.0 * pitch < lowest)
+                    pitch = std::max(text.m_dNormalHeight, (at.y - lowest) / 4.0);
+            }
+#endif
         } else {
             // The middle cell on the axis: the caption stands between the
             // haunch labels at its top and the bar labels at half height.
@@ -154,8 +174,11 @@ int CKxDrawSteelSection::DimSection()
         }
     }
     for (const wchar_t* ch : {L"箱", L"梁", L"中", L"心", L"线"}) {
+        CKdObjectId id;
         CKdDraw::CreateEntText(ch, at, text.m_dNormalHeight, text.m_dWidthFactor, 0.0,
-                               m_objTextstyleId[CKdEnum::TextstyleDim], CKdEnum::AlignMiddleCenter);
+                               m_objTextstyleId[CKdEnum::TextstyleDim], CKdEnum::AlignMiddleCenter, &id);
+        if (!id.IsNull())
+            m_AxisIds.Add(id);
         at.y -= pitch;
     }
 
@@ -199,6 +222,54 @@ int CKxDrawSteelSection::DimSection()
 
     DrawCoverNotes();
     return 1;
+}
+
+void CKxDrawSteelSection::KeepDepthClearOfCodes() const
+{
+#if !KXPLOT_PREVIEW_BUILD
+    CKmExtents3d text;
+    if (m_DepthDim.IsNull() || !CKdDraw::GetDimTextBox(m_DepthDim, text))
+        return;
+    std::vector<CKmExtents3d> placed;
+    for (CKmExtents3d box : m_CodeBoxes) {
+        box.Offset(kCaptionGap);
+        placed.push_back(box);
+    }
+    for (int i = 0; i < m_AxisIds.GetSize(); ++i) {
+        CKmExtents3d box;
+        if (CKdDraw::GetEntityGeomExtents(m_AxisIds[i], box)) {
+            box.Offset(kCaptionGap);
+            placed.push_back(box);
+        }
+    }
+    const auto clearAt = [&](double dy) {
+        const CKmPoint3d lo = text.MinPoint(), hi = text.MaxPoint();
+        for (const CKmExtents3d& box : placed) {
+            if (lo.x < box.MaxPoint().x && box.MinPoint().x < hi.x && lo.y + dy < box.MaxPoint().y &&
+                box.MinPoint().y < hi.y + dy)
+                return false;
+        }
+        return true;
+    };
+    if (clearAt(0.0))
+        return;
+    // The nearest place along its line, the text staying between the
+    // depth's ends; across the line it would lie on the centre line.
+    constexpr double kStep = 0.25;
+    const double top = Key(4).y, bottom = Key(2).y;
+    for (double d = kStep; d < top - bottom; d += kStep) {
+        for (const double dy : {d, -d}) {
+            if (text.MaxPoint().y + dy > top || text.MinPoint().y + dy < bottom || !clearAt(dy))
+                continue;
+            CKdDraw::EditDimMoveText(m_DepthDim, 0.0, dy, 0, 0);
+            // The bar labels drawn after it keep clear of it.
+            CKdObjectIdArray depth;
+            depth.Add(m_DepthDim);
+            m_LabelRoom.AddDimTexts(*this, depth);
+            return;
+        }
+    }
+#endif
 }
 
 void CKxDrawSteelSection::DrawCoverNotes() const

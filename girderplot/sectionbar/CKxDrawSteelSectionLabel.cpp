@@ -67,7 +67,14 @@ CString CKxDrawSteelSection::Code(int slot, bool withN) const
 
 void CKxDrawSteelSection::MirrorLabel(const CKmPointArray& bars, int sign, int slot) const
 {
-    DrawMirrorSteelCode(bars, sign * kMirrorOffset, sign * kMirrorRise, Code(slot, false));
+    CKdObjectIdArray ids;
+    if (!DrawMirrorSteelCode(bars, sign * kMirrorOffset, sign * kMirrorRise, Code(slot, false), &ids) ||
+        ids.GetSize() < 2)
+        return;
+    // The code's circle, drawn just before its text.
+    CKmExtents3d circle;
+    if (GetEntityGeomExtents(ids[ids.GetSize() - 2], circle))
+        m_CodeBoxes.push_back(circle);
 }
 
 CKmPoint3d CKxDrawSteelSection::TickRow(const CKmPointArray& bars, double vy) const
