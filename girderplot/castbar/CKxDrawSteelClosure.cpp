@@ -69,7 +69,10 @@ bool CKxDrawSteelClosure::DrawWorking(const CKmPoint3d& origin, bool side)
     m_CloseLength = side ? stag.m_dSideClosureLength : stag.m_dMidClosureLength;
 
     const double noteX = CellCount() > 1 ? W - 2.0 * SX : W - 3.0 * SX;
-    DrawNoteDim(origin + CKmVector3d(noteX, 3.5 * SY, 0.0));
+    CKdObjectIdArray notes;
+    DrawNoteDim(origin + CKmVector3d(noteX, 3.5 * SY, 0.0), &notes);
+    m_SectionNotesBox = CKmExtents3d();
+    GetEntityGeomExtents(notes, m_SectionNotesBox);
 
     LoadFrame(O1);
     m_FacadeOuterOrigin = O1 + CKmVector3d(SX + W / 5.0, SY + H - 10.0, 0.0);
@@ -141,9 +144,9 @@ CStringArray CKxDrawSteelClosure::NoteLines() const
                                 m_dViewScale[kFacadeView]);
 }
 
-void CKxDrawSteelClosure::DrawNoteDim(const CKmPoint3d& point)
+void CKxDrawSteelClosure::DrawNoteDim(const CKmPoint3d& point, CKdObjectIdArray* ids)
 {
-    DrawNote(point, NoteLines(), 1000.0, 1000);
+    DrawNote(point, NoteLines(), 1000.0, 1000, ids);
 }
 
 bool CKxDrawSteelClosure::DrawCloseDetailTable(const CKmPoint3d& p, double)

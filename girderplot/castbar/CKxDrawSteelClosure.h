@@ -12,6 +12,7 @@
 #include "KxPlotBuild.h"
 
 #include "CArray.h"
+#include "CKmExtents3d.h"
 #include "CKmPoint3d.h"
 
 #include <memory>
@@ -96,6 +97,9 @@ public:
     bool SetSteelLenCount();
     bool SetAllSteelPara();
     bool DrawAllSteel(const CKmPoint3d& origin, double unused);
+    // Moves page 1's row of middle-web stirrup shapes (the ids of each) left
+    // of the notes where one of them meets the notes, closing them up.
+    void KeepRowLeftOfNotes(const std::vector<CKdObjectIdArray>& row);
     bool DrawCloseDetailTable(const CKmPoint3d& p, double unused);
     bool DrawCloseTotalTable(const CKmPoint3d& p, double unused, bool side);
     // Number of such closures in the bridge for the quantity table.
@@ -105,7 +109,7 @@ public:
     double CloseConcreteVolume(bool side) const;
     // The note lines of both pages.
     CStringArray NoteLines() const;
-    void DrawNoteDim(const CKmPoint3d& point);
+    void DrawNoteDim(const CKmPoint3d& point, CKdObjectIdArray* ids = nullptr);
 
     // True for a slot the schedule and the quantities leave out.
     bool LeftOutOfTables(int slot) const;
@@ -127,6 +131,8 @@ public:
     CKmPointArray m_PlanPoints;
     // Left and right bottom corners of E—E as drawn on page 1.
     CKmPoint3d m_SectionCornerPoints[2];
+    // Extents of page 1's notes, which the middle webs' stirrup shapes keep clear of.
+    CKmExtents3d m_SectionNotesBox;
     // The closure DrawWorking draws: the side-span one, else the mid-span one.
     bool m_Side = false;
 

@@ -209,6 +209,46 @@ double CKxDrawSteelClosure::MidWebSlope(int k) const
                                 m_Contour.m_TransSlope.m_dRightSlope);
 }
 
+void CKxDrawSteelClosure::KeepRowLeftOfNotes(const std::vector<CKdObjectIdArray>& row)
+{
+    // The gap between two shapes and between a shape and the notes.
+    constexpr double kGap = 3.0;
+    const CKmExtents3d& notes = m_SectionNotesBox;
+    if (row.empty() || notes.ExtentsNull())
+        return;
+    // Each shape whole, and the part of it beside the notes (its legs and
+    // their texts; the label over the notes may overhang them).
+    std::vector<CKmExtents3d> whole(row.size()), beside(row.size());
+    bool clear = true;
+    for (size_t i = 0; i < row.size(); ++i) {
+        for (int k = 0; k < row[i].GetSize(); ++k) {
+            CKmExtents3d box;
+            if (!CKdDraw::GetEntityGeomExtents(row[i][k], box) || box.ExtentsNull())
+                continue;
+            whole[i].AddExtents(box);
+            if (box.MinPoint().y < notes.MaxPoint().y && box.MaxPoint().y > notes.MinPoint().y)
+                beside[i].AddExtents(box);
+        }
+        clear = clear && (beside[i].ExtentsNull() || beside[i].MaxPoint().x + kGap <= notes.MinPoint().x ||
+                          beside[i].MinPoint().x >= notes.MaxPoint().x);
+    }
+    if (clear)
+        return;
+    // Closed up from the right: the last shape a gap short of the notes, each
+    // other one a gap short of the next; shapes drawn closer keep their place.
+    double limit = notes.MaxPoint().x;
+    for (size_t i = row.size(); i-- > 0;) {
+        if (whole[i].ExtentsNull())
+            continue;
+        double dx = std::min(0.0, limit - kGap - whole[i].MaxPoint().x);
+        if (!beside[i].ExtentsNull())
+            dx = std::min(dx, notes.MinPoint().x - kGap - beside[i].MaxPoint().x);
+        if (dx < 0.0)
+            CKdDraw::EditEntMove(row[i], CKmVector3d(dx, 0.0, 0.0));
+        limit = whole[i].MinPoint().x + dx;
+    }
+}
+
 bool CKxDrawSteelClosure::DrawAllSteel(const CKmPoint3d& origin, double)
 {
     const double W = m_dFrameWidth;
@@ -223,15 +263,15 @@ bool CKxDrawSteelClosure::DrawAllSteel(const CKmPoint3d& origin, double)
     const double y0 = m_SectionCornerPoints[0].y - 0.2 * H;
     SetCurLayer(CKdEnum::LayerBundle);
 
-    auto draw = [&](int slot, double x, double y) {
+    auto draw = [&](int slot, double x, double y, CKdObjectIdArray* ids = nullptr) {
         CKdSteelMark* mark = m_SteelMark.Mark(slot);
         if (mark == nullptr || !mark->IsExist())
             return;
         const CKmPoint3d at(x, y, 0.0);
         if (auto* hoop = dynamic_cast<CKdHoopSteelMark*>(mark))
-            DrawSteel(hoop, at, scale);
+            DrawSteel(hoop, at, scale, ids);
         else if (auto* l = dynamic_cast<CKdLineSteelMark*>(mark))
-            DrawSteel(l, at, scale);
+            DrawSteel(l, at, scale, ids);
     };
     for (int i = 0; i < 3; ++i) {
         draw(Set::SlotTopTop + i, x0, y0 - i * p);
@@ -270,10 +310,15 @@ bool CKxDrawSteelClosure::DrawAllSteel(const CKmPoint3d& origin, double)
         draw(Set::SlotStirrupLeft, s->ptCrown.x - g, s->ptCrown.y);
         draw(Set::SlotStirrupRight, s->ptCrown.x + g, s->ptCrown.y);
         const int n = std::min(m_SteelSection.m_SectionData.iRoomNum, Set::kMaxMidWebs + 1);
+        std::vector<CKdObjectIdArray> row;
         for (int j = 1; j <= n - 1; ++j) {
             SetUpStirrup(Set::SlotStirrupMid + j, MidWebSlope(j - 1), kHalfPi);
-            draw(Set::SlotStirrupMid + j, x0 + 0.625 * W - W / 12.0 + (j - 1) * 0.1 * W, y0 - 4.5 * p + 15.0);
+            CKdObjectIdArray ids;
+            draw(Set::SlotStirrupMid + j, x0 + 0.625 * W - W / 12.0 + (j - 1) * 0.1 * W, y0 - 4.5 * p + 15.0, &ids);
+            if (ids.GetSize() > 0)
+                row.push_back(ids);
         }
+        KeepRowLeftOfNotes(row);
     }
     return true;
 }

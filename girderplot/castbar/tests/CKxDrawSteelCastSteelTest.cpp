@@ -595,8 +595,9 @@ INSTANTIATE_TEST_SUITE_P(
         EdgeRow{"OneRingInPlan", [](CKxProject& p) { p.m_Steel.m_SteelGeneral.m_CheckHole.m_iPlanRingCount = 1; }},
         // The refused check hole has no bars; the sketches take its place.
         EdgeRow{"NoRingsInPlan", [](CKxProject& p) { p.m_Steel.m_SteelGeneral.m_CheckHole.m_iPlanRingCount = 0; }},
-        // E—E of three cells: labels on the section's dimensions (the section engine).
-        EdgeRow{"ThreeCells", [](CKxProject& p) { p.m_Contour.m_BoxGriderSection.m_iBoxCount = 3; }, {3, 0, 0, 0}},
+        // E—E of three cells: the depth's and the bottom width's texts clear
+        // of the middle cell's codes and the bottom chain.
+        EdgeRow{"ThreeCells", [](CKxProject& p) { p.m_Contour.m_BoxGriderSection.m_iBoxCount = 3; }},
         // The deck bars drawn in two halves hang their labels below the bar
         // (above, on the short right half, they ran into the end leg's text).
         EdgeRow{"CrownBetweenSlopes",

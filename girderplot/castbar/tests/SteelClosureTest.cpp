@@ -5,6 +5,7 @@
 #include "RowName.h"
 
 #include "CastBarTestUtil.h"
+#include "DrawingCheck.h"
 #include "DrawingCheckExpect.h"
 
 #include "CKxBoxSectionMarkSet.h"
@@ -297,13 +298,33 @@ TEST_P(ClosureCellTest, HldgjPassesTheDrawingCheck)
     SaveDrawing("HLDGJ_cells_" + std::to_string(cells));
 }
 
+// Page 1 of HLDGJ with the cells: E—E's girder depth ("300"), bottom width
+// ("575") and centre-line caption meet no other text (the bar codes of the
+// middle cell, the bottom chain's staggered texts, the axis web's
+// thickness), and no note meets the stirrup shapes beside it.
+TEST_P(ClosureCellTest, PageOneDimensionsAndNotesStandClear)
+{
+    const int cells = GetParam().cells;
+    UseProject([&](CKxProject& p) { p.m_Contour.m_BoxGriderSection.m_iBoxCount = cells; });
+    CKxSteelSheet sheet;
+    ASSERT_TRUE(sheet.Do_HLDGJ(CKmPoint3d()));
+    int notes = 0;
+    for (const cadhost::DbObject* t : entities(cadhost::ObjectType::Text, L"KW-附注"))
+        notes += static_cast<const cadhost::TextEntity*>(t)->textString().IsEmpty() ? 0 : 1;
+    EXPECT_GT(notes, 0);
+    for (const drawcheck::Finding& f : drawcheck::CheckDrawing(db())) {
+        if (f.kind != drawcheck::FindingKind::OverlappingTexts || f.text.find("on page 1") == std::string::npos)
+            continue;
+        for (const char* name : {"\"300\"", "\"575\"", "\"箱\"", "\"梁\"", "\"中\"", "\"心\"", "\"线\"", "KW-附注"})
+            EXPECT_EQ(f.text.find(name), std::string::npos) << f.text;
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Closure, ClosureCellTest,
-                         // Two cells: the depth's "60" on the centre line's
-                         // caption, the plan's web chains on one another.
-                         // Three cells: E—E's labels on its dimensions, the
-                         // stirrup shapes on the notes, the plan's web chains.
-                         ::testing::Values(ClosureCellRow{"OneCell", 1}, ClosureCellRow{"TwoCells", 2, {5, 0, 0, 0}},
-                                           ClosureCellRow{"ThreeCells", 3, {12, 0, 0, 0}}),
+                         // Two and three cells: the plan's web chains on one
+                         // another (page 2).
+                         ::testing::Values(ClosureCellRow{"OneCell", 1}, ClosureCellRow{"TwoCells", 2, {4, 0, 0, 0}},
+                                           ClosureCellRow{"ThreeCells", 3, {4, 0, 0, 0}}),
                          RowName());
 
 } // namespace
