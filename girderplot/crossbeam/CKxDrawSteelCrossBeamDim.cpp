@@ -198,30 +198,33 @@ void CKxDrawSteelCrossBeam::DimFADE(double titleFoot)
     for (int i = 0; i < m_arrSideBarPoint.GetSize(); ++i)
         leftHeights.Add(m_arrSideBarPoint[i]);
     StaggeredChain(*this, leftHeights, CKdEnum::DimVertical, -20.0, -4.0);
+    // The right chain measures the bars' right ends: every side-bar row as
+    // drawn (level rows, so at the left chain's side-bar heights, a manhole's
+    // closing row above the counted ones included), then the fill bars'
+    // right ends up to the highest one's.
+    const CKmPointArray& fillL = m_arrSideFill[0];
+    const CKmPointArray& fillR = m_arrSideFill[2];
+    const int fills = std::min(fillL.GetSize(), fillR.GetSize());
     CKmPointArray rightHeights;
     rightHeights.Add(BR);
     CKmPoint3d h = At(BR.x, BR.y + cover.m_dBottomCover);
     rightHeights.Add(h);
-    for (int i = 1; i < m_iSideCount; ++i) {
-        h.y += tW;
-        rightHeights.Add(h);
-    }
-    const CKmPointArray& fillL = m_arrSideFill[0];
-    const CKmPointArray& fillR = m_arrSideFill[2];
-    const int fills = std::min(fillL.GetSize(), fillR.GetSize());
-    if (flat) {
-        for (int i = 0; i < fills; ++i) {
-            h.y += tW;
+    for (const CKmPoint3d& p : m_arrSideBarPoint) {
+        const bool fill =
+            std::any_of(fillL.begin(), fillL.end(), [&p](const CKmPoint3d& f) { return crossbeam::Equal(f.y, p.y); });
+        if (!fill && p.y > h.y) {
+            h.y = p.y;
             rightHeights.Add(h);
         }
-    } else {
+    }
+    if (!flat) {
         for (int i = fills - 1; i >= 1; --i) {
             if (CKmCurrency::PointOnLine(K, N, fillL[i], 0, 5e-9) && CKmCurrency::PointOnLine(L, O, fillR[i], 0, 5e-9) &&
                 fillR[i - 1].y - fillR[i].y > OuterDiam(SlotSide))
                 rightHeights.Add(fillR[i]);
         }
         if (fills > 0)
-            rightHeights.Add(fillL[0]);
+            rightHeights.Add(fillR[0]);
     }
     StaggeredChain(*this, rightHeights, CKdEnum::DimVertical, 20.0, 4.0);
 

@@ -6,7 +6,13 @@
 
 #include "CKxProject.h"
 
+#include "CKmCurrency.h"
+#include "CurveEntities.h"
+#include "DrawingScene.h"
+
+#include <cmath>
 #include <ostream>
+#include <set>
 
 #include "RowName.h"
 
@@ -166,6 +172,69 @@ const VariantCase kVariants[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Projects, CrossBeamVariantTest, ::testing::ValuesIn(kVariants), RowName());
+
+// The facade's right height chain measures the bars where they end on the
+// stirrups' right leg: each of its heights above the bottom cover is such a
+// bar end, and every level bar that ends there (each side-bar row, the manhole's
+// closing row included) is one of its heights. It once ended at the top fill
+// bar's left end, on the other leg ("3.72" on a one-plane deck), and left out
+// the closing row above the manhole ("24.64" over a bar).
+class FacadeHeightChainTest : public CrossBeamTest, public ::testing::WithParamInterface<VariantCase>
+{
+};
+
+TEST_P(FacadeHeightChainTest, RightChainMeasuresTheBarEndsOnTheRightLeg)
+{
+    ASSERT_TRUE(Draw(GetParam().edit));
+    const CKxDrawSteelCrossBeam& b = Beam();
+    const CKmPoint3d& BR = b.m_boxSection.ptBotRight;
+    const CKmPoint3d& L = b.m_ptRabbetBot[1];
+    const CKmPoint3d& O = b.m_ptRabbetBot[3];
+    constexpr double kTol = 1e-6;
+    const double coverTop = BR.y + b.m_projSteel.m_SteelCross.m_Protection.m_dBottomCover;
+
+    // The chain: the vertical dimensions on the points 20 right of BR.
+    std::vector<double> chain;
+    for (const drawcheck::LinearDimension& d : drawcheck::CollectScene(db()).dimensions) {
+        if (std::fabs(d.first.x - (BR.x + 20.0)) > kTol || std::fabs(d.second.x - (BR.x + 20.0)) > kTol ||
+            d.first.y > BR.y + 100.0)
+            continue;
+        // "14X15": fourteen equal spans drawn as one dimension.
+        const size_t times = d.text.find('X');
+        const int spans = times == std::string::npos ? 1 : std::stoi(d.text.substr(0, times));
+        for (int k = 0; k <= spans; ++k)
+            chain.push_back(d.first.y + (d.second.y - d.first.y) * k / spans);
+    }
+    ASSERT_FALSE(chain.empty());
+    EXPECT_NEAR(*std::min_element(chain.begin(), chain.end()), BR.y, kTol);
+
+    // Bar ends on the right leg's line (the bar layer's lines other than the legs).
+    std::vector<double> ends, levelEnds;
+    for (const cadhost::DbObject* o : entities(cadhost::ObjectType::Line, L"KW-预筋")) {
+        const auto* line = static_cast<const cadhost::LineEntity*>(o);
+        const CKmPoint3d p(line->startPoint().x, line->startPoint().y, 0.0);
+        const CKmPoint3d q(line->endPoint().x, line->endPoint().y, 0.0);
+        if (std::fabs(q.x - p.x) < kTol)
+            continue;
+        for (const CKmPoint3d& e : {p, q}) {
+            if (!CKmCurrency::PointOnLine(L, O, e, 1, 1e-9))
+                continue;
+            ends.push_back(e.y);
+            if (std::fabs(q.y - p.y) < kTol)
+                levelEnds.push_back(e.y);
+        }
+    }
+    auto near = [](const std::vector<double>& ys, double y) {
+        return std::any_of(ys.begin(), ys.end(), [y](double v) { return std::fabs(v - y) < 1e-6; });
+    };
+    for (double y : chain)
+        EXPECT_TRUE(y < coverTop + kTol || near(ends, y))
+            << "the chain's point at " << y << " is no bar end on the right leg";
+    for (double y : levelEnds)
+        EXPECT_TRUE(near(chain, y)) << "the level bar ending on the right leg at " << y << " is not in the chain";
+}
+
+INSTANTIATE_TEST_SUITE_P(Projects, FacadeHeightChainTest, ::testing::ValuesIn(kVariants), RowName());
 
 struct RefusalCase
 {
