@@ -10,6 +10,8 @@
 #include "CrossBeamGeometry.h"
 #include "KxSketchSymbol.h"
 
+#include "KxPlotConstants.h"
+
 #include "CKmCurrency.h"
 
 GIRDERPLOT_BEGIN_NAMESPACE
@@ -43,7 +45,18 @@ void CKxDrawSteelCrossBeam::DimCrossBeamSpace()
 
     const CKmPoint3d M = At(C.x - w / 2.0 + a / 2.0, C.y + CKxBearingMesh::kFirstLayer + CKxBearingMesh::kBarLift);
     Linear(*this, M, At(M.x + a, M.y), 1, 0.0, 4.0, L"s1");
-    Linear(*this, M, At(M.x, M.y + d), 2, 0.0, -4.0, L"s2");
+    // "s2" up the first dots, 4 to their left; with two or more layers the
+    // elevation's own layer chain stands there, on whose text the symbol and
+    // its extension lines would lie, so it goes up the last dots, 4 to their
+    // right, instead.
+    if (net.m_iLayerCount >= 2 && a > 0.0) {
+        double last = M.x;
+        while (last + a <= C.x + w / 2.0 - a / 2.0 + KxPlot::kCountTolerance)
+            last += a;
+        Linear(*this, At(last, M.y), At(last, M.y + d), 2, 0.0, 4.0, L"s2");
+    } else {
+        Linear(*this, M, At(M.x, M.y + d), 2, 0.0, -4.0, L"s2");
+    }
     const double yLayer = C.y + CKxBearingMesh::kFirstLayer;
     Linear(*this, At(C.x - w / 2.0, yLayer), At(C.x + w / 2.0, yLayer), 1, 0.0, -4.0, L"s3");
 

@@ -13,7 +13,9 @@
 #include "CKmExtents3d.h"
 
 #include <algorithm>
+#include <cmath>
 #include <functional>
+#include <string>
 
 namespace
 {
@@ -81,9 +83,13 @@ TEST_F(CrossBeamSpaceSketch, DefaultProjectHasTwelveSymbolsInOrder)
     EXPECT_POINT(s1->Point1(), C.x - net.m_dWidth / 2.0 + net.m_dSpace / 2.0, C.y + 0.88 + 0.4);
     EXPECT_NEAR(MeasuredLength(*s1), net.m_dSpace, kSketchTol);
     EXPECT_NEAR(s1->DirectPosition().y, s1->Point1().y + 4.0, kSketchTol);
+    // "s2" up the last dots of the first two layers, 4 right of them, clear
+    // of the layer chain the elevation draws left of the mesh.
     const CKgLinearDimension* s2 = Linear(L"s2");
-    EXPECT_POINT(s2->Point1(), s1->Point1().x, s1->Point1().y);
+    const double lastDot = C.x + net.m_dWidth / 2.0 - net.m_dSpace / 2.0;
+    EXPECT_POINT(s2->Point1(), lastDot, s1->Point1().y);
     EXPECT_NEAR(MeasuredLength(*s2), net.m_dLayerSpace, kSketchTol);
+    EXPECT_NEAR(s2->DirectPosition().x, lastDot + 4.0, kSketchTol);
     const CKgLinearDimension* s3 = Linear(L"s3");
     EXPECT_POINT(s3->Point1(), C.x - net.m_dWidth / 2.0, C.y + 0.88);
     EXPECT_NEAR(MeasuredLength(*s3), net.m_dWidth, kSketchTol);
@@ -215,6 +221,51 @@ INSTANTIATE_TEST_SUITE_P(
                               },
                               kAll, 11}),
     [](const testing::TestParamInfo<SpaceCase>& info) { return std::string(info.param.name); });
+
+// "s2" and the layer chain that the elevation draws left of the first
+// bearing's mesh (its "3X10") measure the same layers: "s2" stands right of
+// the mesh, its text clear of the chain's text, at the scales the sheet
+// uses. Left of the mesh, 4 from its first dots, its line once stood 1 unit
+// from the chain's at 1:50 and the two texts overlapped.
+class CrossBeamMeshSymbol : public CrossBeamSpaceSketch, public testing::WithParamInterface<double>
+{
+};
+
+TEST_P(CrossBeamMeshSymbol, LayerSpacingClearsTheLayerChain)
+{
+    m_cross.m_dViewScale[2] = GetParam();
+    Draw();
+    // Drawing places the dimensions' texts.
+    EXPECT_GT(RenderToPng(m_db, "cross_beam_mesh_symbol"), 0u);
+    const CKxSupportSteelNet& net = m_cross.m_projSteel.m_SteelCross.m_SupportSteelNet;
+    const double left = m_cross.m_arrSupportCenter[0].x - net.m_dWidth / 2.0;
+    const CKgLinearDimension* s2 = Linear(L"s2");
+    ASSERT_NE(s2, nullptr);
+    CKmExtents3d symbol;
+    ASSERT_EQ(s2->Text().GetGeomExtents(symbol), CKgEnum::eOk);
+    int chain = 0;
+    for (CKgDimension* d : Dimensions())
+    {
+        // The chain: one dimension over its equal spans ("3X10").
+        const auto* chainDim = dynamic_cast<const CKgAlignDimension*>(d);
+        if (!chainDim || std::fabs(chainDim->Point1().x - left) > kSketchTol ||
+            std::fabs(chainDim->Point2().x - left) > kSketchTol)
+            continue;
+        ++chain;
+        CKmExtents3d text;
+        ASSERT_EQ(chainDim->Text().GetGeomExtents(text), CKgEnum::eOk);
+        const bool apart = symbol.MaxPoint().x < text.MinPoint().x || text.MaxPoint().x < symbol.MinPoint().x ||
+                           symbol.MaxPoint().y < text.MinPoint().y || text.MaxPoint().y < symbol.MinPoint().y;
+        EXPECT_TRUE(apart) << "\"s2\" on the chain's text at 1:" << GetParam();
+        EXPECT_GT(symbol.MinPoint().x, text.MaxPoint().x);
+    }
+    EXPECT_GT(chain, 0);
+    EXPECT_GT(symbol.MinPoint().x, m_cross.m_arrSupportCenter[0].x + net.m_dWidth / 2.0 - net.m_dSpace / 2.0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Scales, CrossBeamMeshSymbol, testing::Values(30.0, 50.0, 75.0),
+                         [](const testing::TestParamInfo<double>& info)
+                         { return "OneTo" + std::to_string(static_cast<int>(info.param)); });
 
 TEST_F(CrossBeamSpaceSketch, NothingWithoutADrawnFacade)
 {
