@@ -95,8 +95,10 @@ TEST_P(CantileverCutTest, CutBRunsThroughTheMiddleCell)
 }
 
 INSTANTIATE_TEST_SUITE_P(Cells, CantileverCutTest,
+                         // Three cells: the narrow side cells' labels of both
+                         // faces (7, N13, N14) and the half plans' web chains.
                          ::testing::Values(CutCase{"OneCell", 1, 0}, CutCase{"TwoCells", 2, 0, {2, 0, 0, 0}},
-                                           CutCase{"ThreeCells", 3, 1, {13, 0, 0, 0}}),
+                                           CutCase{"ThreeCells", 3, 1, {11, 0, 0, 0}}),
                          RowName());
 
 // On a wide sheet the stirrup shapes, one per web, stand in a row right of
