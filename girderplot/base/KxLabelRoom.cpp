@@ -13,6 +13,8 @@ namespace
 constexpr double kGap = 1.0;
 // Overlaps smaller than this are rounding, as the drawing check counts them.
 constexpr double kTouch = 1e-3;
+// Labels step apart in steps of this much.
+constexpr double kFineStep = 0.25;
 // Below this |cos 2r| the upright extents do not tell length from height.
 constexpr double kWellPosed = 0.2;
 
@@ -169,6 +171,75 @@ CKmVector3d KxLabelRoom::Place(const CKdDraw& draw, const CKdObjectId& text, dou
     }
     m_Placed.push_back(label);
     return offset;
+}
+
+bool KxLabelRoom::StepApart(const CKdDraw& draw, const BarLabel& a, const BarLabel& b, double height, double reach,
+                            const std::vector<BarLabel>& others) const
+{
+    KxTextRect ra, rb;
+    if (!Measure(draw, a.text, a.rotation, height, ra) || !Measure(draw, b.text, b.rotation, height, rb) ||
+        !KxTextRectsOverlap(ra, rb, -kGap))
+        return false;
+    // Each along its baseline, the way that leads away from the other.
+    const CKmVector3d ab = rb.centre - ra.centre;
+    auto away = [&ab](const CKmVector3d& along, double sign) {
+        return along * (sign * (along.x * ab.x + along.y * ab.y) > 0.0 ? 1.0 : -1.0);
+    };
+    const CKmVector3d da = away(ra.along, -1.0);
+    const CKmVector3d db = away(rb.along, 1.0);
+    // The other's bar as a thin box, long enough to cross every place in reach.
+    auto bar = [&](const BarLabel& label, const KxTextRect& rect) {
+        KxTextRect line;
+        line.centre = label.onBar;
+        line.along = rect.along;
+        line.halfLength = 2.0 * reach + rect.halfLength;
+        line.halfHeight = 10.0 * kTouch;
+        return line;
+    };
+    const KxTextRect barA = bar(a, ra);
+    const KxTextRect barB = bar(b, rb);
+    std::vector<KxTextRect> fixed;
+    for (const Placed& p : m_Placed)
+        fixed.push_back(p.rect);
+    for (const BarLabel& o : others) {
+        KxTextRect r;
+        if (o.text != a.text && o.text != b.text && Measure(draw, o.text, o.rotation, height, r))
+            fixed.push_back(r);
+    }
+    auto clearOfRoom = [&fixed](const KxTextRect& r) {
+        for (const KxTextRect& f : fixed) {
+            if (KxTextRectsOverlap(r, f, -kGap))
+                return false;
+        }
+        return true;
+    };
+    auto fits = [&](int ka, int kb, bool offBars) {
+        KxTextRect ma = ra;
+        KxTextRect mb = rb;
+        ma.centre = ra.centre + da * (ka * kFineStep);
+        mb.centre = rb.centre + db * (kb * kFineStep);
+        return !KxTextRectsOverlap(ma, mb, -kGap) &&
+               (!offBars || (!KxTextRectsOverlap(ma, barB, kTouch) && !KxTextRectsOverlap(mb, barA, kTouch))) &&
+               clearOfRoom(ma) && clearOfRoom(mb);
+    };
+    // The nearest places: the least longer step, then the most even pair.
+    const int steps = static_cast<int>(std::floor(reach / kFineStep + 1e-9));
+    for (const bool offBars : {true, false}) {
+        for (int m = 1; m <= steps; ++m) {
+            for (int j = m; j >= 0; --j) {
+                for (const bool aLonger : {true, false}) {
+                    const int ka = aLonger ? m : j;
+                    const int kb = aLonger ? j : m;
+                    if (!fits(ka, kb, offBars))
+                        continue;
+                    draw.EditEntMove(a.text, da * (ka * kFineStep));
+                    draw.EditEntMove(b.text, db * (kb * kFineStep));
+                    return true;
+                }
+            }
+        }
+    }
+    return false;
 }
 
 GIRDERPLOT_END_NAMESPACE

@@ -62,6 +62,23 @@ public:
     CKmVector3d Place(const CKdDraw& draw, const CKdObjectId& text, double rotation, double height,
                       const Reach& reach);
 
+    // Two drawn labels that come within the gap of each other (the labels of
+    // both faces of a narrow cell, each along its own bar) step apart along
+    // their bars, each away from the other and at most `reach`, to the
+    // nearest places that leave the gap between them and to every placed
+    // label: places off the other's bar first, each the same distance where
+    // that is clear. False, with neither moved, where they stand apart
+    // already or no such places are in reach. Neither is taken into the room.
+    struct BarLabel
+    {
+        CKdObjectId text;
+        CKmPoint3d onBar; // a point of its bar
+        double rotation = 0.0;
+    };
+    // `others`: drawn labels not yet in the room that the two keep clear of too.
+    bool StepApart(const CKdDraw& draw, const BarLabel& a, const BarLabel& b, double height, double reach,
+                   const std::vector<BarLabel>& others = {}) const;
+
 private:
     struct Placed
     {

@@ -337,6 +337,10 @@ private:
     CString Code(int slot, bool withN) const;
     // Mirrored label on the side of sign (+1 or -1).
     void MirrorLabel(const CKmPointArray& bars, int sign, int slot) const;
+    // Mirrored labels of the rows on the left and the right face of a cell,
+    // each across the cell from its face; in a cell too narrow for that, both
+    // at its middle, the left face's above the right's.
+    void FacingLabels(const CKmPointArray& left, const CKmPointArray& right, int slot) const;
     // Ticks along a row (vy up or down); the label's centre beyond its end.
     CKmPoint3d TickRow(const CKmPointArray& bars, double vy) const;
 };

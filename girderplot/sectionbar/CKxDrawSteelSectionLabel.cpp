@@ -6,6 +6,8 @@
 #include "KxPlotConstants.h"
 #include "SectionBarGeometry.h"
 
+#include "CKmExtents3d.h"
+
 #include <algorithm>
 #include <cmath>
 #include <set>
@@ -26,6 +28,8 @@ constexpr double kMirrorOffset = 4.0;
 constexpr double kMirrorRise = 5.0;
 // Transverse bars are drawn this far outside their bar lines.
 constexpr double kLineOffset = 0.4;
+// Two label circles side by side stand this far apart.
+constexpr double kCircleGap = 1.0;
 
 CKmPoint3d Plus(const CKmPoint3d& p, double dx, double dy)
 {
@@ -244,14 +248,65 @@ int CKxDrawSteelSection::DimPointSteelNum()
             MirrorLabel(transition, sign, 7);
     }
 
-    // Slot 8: inner faces and middle webs.
-    MirrorLabel(m_arrLeftWebInnerBar, -1, 8);
-    MirrorLabel(m_arrRightWebInnerBar, 1, 8);
-    for (int i = 0; i + 1 < cells; ++i) {
-        MirrorLabel(m_arrMidWebLeftBar[i], 1, 8);
-        MirrorLabel(m_arrMidWebRightBar[i], -1, 8);
-    }
+    // Slot 8: the inner faces of the side webs and the faces of the middle
+    // webs, cell by cell.
+    for (int c = 0; c < cells; ++c)
+        FacingLabels(c == 0 ? m_arrLeftWebInnerBar : m_arrMidWebRightBar[c - 1],
+                     c + 1 == cells ? m_arrRightWebInnerBar : m_arrMidWebLeftBar[c], 8);
     return 1;
+}
+
+void CKxDrawSteelSection::FacingLabels(const CKmPointArray& left, const CKmPointArray& right, int slot) const
+{
+    const int nl = left.GetSize();
+    const int nr = right.GetSize();
+    const double r = m_pParamDocument->m_Steel.m_dCircleSize;
+    // The cell's width at the middle of each face, across to the other face.
+    auto across = [](const CKmPointArray& row, const CKmPointArray& other) {
+        const CKmPoint3d mid = CKmCurrency::GetMiddlePoint(row[0], row[row.GetSize() - 1]);
+        CKmVector3d along = other[other.GetSize() - 1] - other[0];
+        along /= along.GetLength();
+        const CKmVector3d d = mid - other[0];
+        return std::fabs(d.x * along.y - d.y * along.x);
+    };
+    const double reach = kMirrorOffset + kMirrorRise + r;
+    if (nl < 2 || nr < 2 || left[0] == left[nl - 1] || right[0] == right[nr - 1] ||
+        across(left, right) >= 2.0 * reach + kCircleGap || across(right, left) >= 2.0 * reach + kCircleGap) {
+        MirrorLabel(left, -1, slot);
+        MirrorLabel(right, 1, slot);
+        return;
+    }
+    // Too narrow for both circles across it: both stand at its middle, one
+    // above the other a gap apart, the left face's above, each leader sliding
+    // along its face's common line.
+    const CString code = Code(slot, false);
+    CKdObjectIdArray ids[2];
+    const double wl = across(left, right);
+    const double wr = across(right, left);
+    DrawMirrorSteelCode(left, -kMirrorOffset, -std::max(r + 0.5, wl / 2.0 - kMirrorOffset), code, &ids[0]);
+    DrawMirrorSteelCode(right, kMirrorOffset, std::max(r + 0.5, wr / 2.0 - kMirrorOffset), code, &ids[1]);
+    if (ids[0].GetSize() < 3 || ids[1].GetSize() < 3)
+        return;
+    CKmPoint3d centre[2];
+    for (int k = 0; k < 2; ++k) {
+        CKmExtents3d box;
+        if (!GetEntityGeomExtents(ids[k][ids[k].GetSize() - 2], box))
+            return;
+        centre[k] = CKmCurrency::GetMiddlePoint(box.MinPoint(), box.MaxPoint());
+    }
+    const CKmPoint3d middle = CKmCurrency::GetMiddlePoint(centre[0], centre[1]);
+    const CKmPointArray* rows[2] = {&left, &right};
+    for (int k = 0; k < 2; ++k) {
+        const CKmPointArray& row = *rows[k];
+        CKmVector3d up = row[row.GetSize() - 1] - row[0];
+        up /= up.GetLength();
+        const CKmVector3d to = middle - centre[k];
+        const double shift = to.x * up.x + to.y * up.y + (k == 0 ? 1.0 : -1.0) * (r + kCircleGap / 2.0);
+        CKdObjectIdArray mark;
+        for (int i = ids[k].GetSize() - 3; i < ids[k].GetSize(); ++i)
+            mark.Add(ids[k][i]);
+        EditEntMove(mark, up * shift);
+    }
 }
 
 double CKxDrawSteelSection::MidWebStirrupLabelY(int i) const
@@ -389,25 +444,62 @@ int CKxDrawSteelSection::DimLineSteelNum()
     const double e2 = cover.m_dBotSlabTopCover + od[15] + od[3] / 2;
     const double d1 = CKmCurrency::GetDistance(Key(11), Key(17));
     const double d2 = CKmCurrency::GetDistance(Key(13), Key(15));
+    struct Stationed
+    {
+        CKdObjectId id;
+        CKmPoint3d at, towards;
+        double length = 0.0;
+    };
     auto stationed = [&](const CKmPoint3d& from, const CKmPoint3d& to, double e, double l, double angle,
                          bool towardsEnd, int slot, int side) {
         CKmPoint3d a, b;
         HaunchLine(from, to, e, l, angle, a, b);
-        align(CKmCurrency::GetMiddlePoint(a, b), towardsEnd ? b : a, slot, side);
+        Stationed label{CKdObjectId(), CKmCurrency::GetMiddlePoint(a, b), towardsEnd ? b : a, l};
+        DrawAlignSteelCode(label.at, label.towards, Code(slot, true), side, &label.id);
+        return label;
     };
-    stationed(Key(11), Key(17), e1, d1, kHalfPi, true, 28, 1);
-    stationed(Key(12), Key(18), e1, d1, -kHalfPi, false, 28, 1);
-    stationed(Key(13), Key(15), e2, d2, -kHalfPi, true, 29, 0);
-    stationed(Key(14), Key(16), e2, d2, kHalfPi, false, 29, 0);
+    // Top and bottom haunch labels of each cell's left and right face.
+    std::vector<Stationed> top[2], bottom[2];
+    top[0].push_back(stationed(Key(11), Key(17), e1, d1, kHalfPi, true, 28, 1));
+    top[1].push_back(stationed(Key(12), Key(18), e1, d1, -kHalfPi, false, 28, 1));
+    bottom[0].push_back(stationed(Key(13), Key(15), e2, d2, -kHalfPi, true, 29, 0));
+    bottom[1].push_back(stationed(Key(14), Key(16), e2, d2, kHalfPi, false, 29, 0));
     for (int i = 0; i + 1 < cells; ++i) {
         const CKmPoint3d* lf = s.ptMidWebLeft[i];
         const CKmPoint3d* rf = s.ptMidWebRight[i];
         const double lt = CKmCurrency::GetDistance(lf[3], lf[2]);
         const double lb = CKmCurrency::GetDistance(lf[1], lf[0]);
-        stationed(lf[3], lf[2], e1, lt, kHalfPi, true, 28, 1);
-        stationed(rf[3], rf[2], e1, lt, -kHalfPi, false, 28, 1);
-        stationed(lf[1], lf[0], e2, lb, kHalfPi, false, 29, 0);
-        stationed(rf[1], rf[0], e2, lb, -kHalfPi, true, 29, 0);
+        top[1].insert(top[1].end() - 1, stationed(lf[3], lf[2], e1, lt, kHalfPi, true, 28, 1));
+        top[0].push_back(stationed(rf[3], rf[2], e1, lt, -kHalfPi, false, 28, 1));
+        bottom[1].insert(bottom[1].end() - 1, stationed(lf[1], lf[0], e2, lb, kHalfPi, false, 29, 0));
+        bottom[0].push_back(stationed(rf[1], rf[0], e2, lb, -kHalfPi, true, 29, 0));
+    }
+    // In a cell too narrow for them the labels of its two faces meet: they
+    // step apart along their bars, within their haunch.
+    const double height = m_pParamDocument->m_Steel.m_dTextHeight;
+    auto onBar = [](const Stationed& s) {
+        return KxLabelRoom::BarLabel{s.id, s.at, CKmCurrency::GetLineAngle(s.at, s.towards)};
+    };
+    for (const std::vector<Stationed>* faces : {top, bottom}) {
+        for (int c = 0; c < cells; ++c) {
+            m_LabelRoom.StepApart(*this, onBar(faces[0][c]), onBar(faces[1][c]), height,
+                                   std::min(faces[0][c].length, faces[1][c].length));
+        }
+    }
+    // Into the view's label room in the order they were drawn; one that meets
+    // a label there may step along its bar within its haunch.
+    auto place = [&](const Stationed& label) {
+        PlaceLabel(label.id, label.at, label.towards, {0.5 * label.length, 0.5 * label.length});
+    };
+    place(top[0][0]);
+    place(top[1][cells - 1]);
+    place(bottom[0][0]);
+    place(bottom[1][cells - 1]);
+    for (int i = 0; i + 1 < cells; ++i) {
+        place(top[1][i]);
+        place(top[0][i + 1]);
+        place(bottom[1][i]);
+        place(bottom[0][i + 1]);
     }
     return 1;
 }

@@ -9,10 +9,13 @@
 
 #include "DrawingCheck.h"
 
+#include "RowName.h"
 #include "TextEntities.h"
 
 #include <array>
+#include <cmath>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -131,5 +134,74 @@ TEST_F(SteelSectionDrawingTest, ThreeCellsInclinedWebs)
     ASSERT_EQ(Draw(data, 2, data.dDepth - 0.3), 1);
     SaveDrawing("steel_section_three_cells");
 }
+
+// Two, three and four cells of the default section: the side cells of three
+// and four are narrow (their haunches cross). No two of the labels of the
+// cells' faces, the face bars' circles (slot 8, "9") and the haunch bars'
+// "N29" and "N30", meet; in a narrow cell the two circles stand one above the
+// other at its middle, a gap apart. Four cells: the haunch labels of both
+// faces of the middle web on the axis still stand on that web, one on the
+// other.
+struct CellRow
+{
+    const char* name;
+    int cells;
+    int narrowCells;
+    int knownMeets; // pairs of these labels still on one another
+};
+
+class SteelSectionCellTest : public SteelSectionDrawingTest, public ::testing::WithParamInterface<CellRow>
+{
+};
+
+TEST_P(SteelSectionCellTest, FaceLabelsOfNarrowCellsStandApart)
+{
+    const CellRow row = GetParam();
+    m_contour.m_BoxGriderSection.m_iBoxCount = row.cells;
+    CKxTrigidContour rigid = m_contour.m_TrigidContour[0];
+    rigid.InitModulus();
+    ASSERT_EQ(Draw(SegmentSection(2), 2, rigid.GetBeamDepth(rigid.GetCantileverSectX(2))), 1);
+    const double r = m_owner.m_objParamDocument.m_Steel.m_dCircleSize;
+    std::vector<const cadhost::TextEntity*> circles;
+    int haunchLabels = 0;
+    for (const cadhost::DbObject* o : entities(cadhost::ObjectType::Text)) {
+        const auto* t = static_cast<const cadhost::TextEntity*>(o);
+        if (t->textString() == L"9")
+            circles.push_back(t);
+        haunchLabels += t->textString() == L"N29" || t->textString() == L"N30" ? 1 : 0;
+    }
+    ASSERT_EQ(circles.size(), static_cast<size_t>(2 * row.cells));
+    EXPECT_EQ(haunchLabels, 4 * row.cells);
+    int stacked = 0;
+    for (size_t i = 0; i < circles.size(); ++i) {
+        for (size_t j = i + 1; j < circles.size(); ++j) {
+            const double dx = std::fabs(circles[i]->position().x - circles[j]->position().x);
+            const double dy = std::fabs(circles[i]->position().y - circles[j]->position().y);
+            EXPECT_TRUE(dx >= 2.0 * r || dy >= 2.0 * r + 0.5)
+                << row.name << ": circles at x " << circles[i]->position().x << " and " << circles[j]->position().x;
+            stacked += dx < 1e-3 ? 1 : 0;
+        }
+    }
+    EXPECT_EQ(stacked, row.narrowCells);
+    // Findings between two of these labels.
+    int meets = 0;
+    for (const drawcheck::Finding& f : drawcheck::CheckDrawing(db())) {
+        if (f.kind != drawcheck::FindingKind::OverlappingTexts)
+            continue;
+        int labels = 0;
+        for (const char* label : {"\"9\"", "\"N29\"", "\"N30\""}) {
+            for (size_t at = f.text.find(label); at != std::string::npos; at = f.text.find(label, at + 1))
+                ++labels;
+        }
+        meets += labels >= 2 ? 1 : 0;
+    }
+    EXPECT_LE(meets, row.knownMeets) << row.name;
+    SaveDrawing(std::string("steel_section_cells_") + row.name);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cells, SteelSectionCellTest,
+                         ::testing::Values(CellRow{"TwoCells", 2, 0, 0}, CellRow{"ThreeCells", 3, 2, 0},
+                                           CellRow{"FourCells", 4, 2, 1}),
+                         RowName());
 
 } // namespace

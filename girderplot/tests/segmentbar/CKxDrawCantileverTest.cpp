@@ -2,6 +2,7 @@
 // section numbers, the cut symbols, the page layout per segment, the
 // refusals and the engine's failure.
 #include "CantileverTestUtil.h"
+#include "DrawingCheck.h"
 #include "DrawingCheckExpect.h"
 #include "RowName.h"
 
@@ -91,14 +92,21 @@ TEST_P(CantileverCutTest, CutBRunsThroughTheMiddleCell)
     else
         EXPECT_NEAR(expected, axis, 1e-6);
     EXPECT_TRUE(drawcheck::WithinKnownFindings(db(), c.known));
+    // E—E (page 1) has none: the labels of both faces of a narrow cell
+    // stand apart.
+    const std::string pageOne = " on page 1";
+    for (const drawcheck::Finding& f : drawcheck::CheckDrawing(db())) {
+        EXPECT_FALSE(f.text.size() >= pageOne.size() &&
+                     f.text.compare(f.text.size() - pageOne.size(), pageOne.size(), pageOne) == 0)
+            << f.text;
+    }
     SaveDrawing(std::string("cantilever_cut_") + c.name);
 }
 
 INSTANTIATE_TEST_SUITE_P(Cells, CantileverCutTest,
-                         // Three cells: the narrow side cells' labels of both
-                         // faces (7, N13, N14) and the half plans' web chains.
+                         // Three cells: the half plans' web chains (page 3).
                          ::testing::Values(CutCase{"OneCell", 1, 0}, CutCase{"TwoCells", 2, 0, {2, 0, 0, 0}},
-                                           CutCase{"ThreeCells", 3, 1, {11, 0, 0, 0}}),
+                                           CutCase{"ThreeCells", 3, 1, {5, 0, 0, 0}}),
                          RowName());
 
 // On a wide sheet the stirrup shapes, one per web, stand in a row right of

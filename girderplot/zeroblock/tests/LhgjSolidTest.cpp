@@ -357,9 +357,7 @@ TEST_P(SolidZeroBlockVariant, DrawsAllFourPages)
 const SolidCase kSolidCases[] = {
     {"OpenBottom", [](CKxProject& p) { p.m_Steel.m_SteelGeneral.m_Transverse.m_iBottomClosed = 0; }},
     {"TwoCells", [](CKxProject& p) { p.m_Contour.m_BoxGriderSection.m_iBoxCount = 2; }},
-    // D—D's section engine: the labels 7, N14 and N15 of both faces of the
-    // narrow side cells meet.
-    {"ThreeCells", [](CKxProject& p) { p.m_Contour.m_BoxGriderSection.m_iBoxCount = 3; }, {6, 0, 0, 0}},
+    {"ThreeCells", [](CKxProject& p) { p.m_Contour.m_BoxGriderSection.m_iBoxCount = 3; }},
     {"FlangeOneChamfer",
      [](CKxProject& p)
      {
