@@ -51,6 +51,21 @@ TEST_F(SteelClosureTest, HldgjDrawsOneSetForEqualWidths)
     SaveDrawing("HLDGJ_default");
 }
 
+// A crowned deck: the transverse deck bars are drawn in two halves, their
+// break marks clear of the slope texts and the label circles.
+TEST_F(SteelClosureTest, HldgjCrownedDeckPassesTheDrawingCheck)
+{
+    UseProject([](CKxProject& p) {
+        p.m_General.m_TransSlope.m_dLeftSlope = 0.02;
+        p.m_General.m_TransSlope.m_dRightSlope = 0.015;
+    });
+    CKxSteelSheet sheet;
+    ASSERT_TRUE(sheet.Do_HLDGJ(CKmPoint3d()));
+    EXPECT_GE(CountText(L"1.5%"), 2); // the right halves of the two deck bars
+    EXPECT_TRUE(drawcheck::WithinKnownFindings(db(), {0, 0, 0, 0}));
+    SaveDrawing("HLDGJ_crowned");
+}
+
 // No two label circles of the closure sheet touch.
 TEST_F(SteelClosureTest, HldgjMarkCirclesStandApart)
 {

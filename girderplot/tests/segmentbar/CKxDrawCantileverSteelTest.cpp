@@ -589,7 +589,15 @@ INSTANTIATE_TEST_SUITE_P(Segments, CantileverSheetMarksTest,
                                                          OpenBottom(p);
                                                      },
                                                      L"N16钢筋沿横桥向和竖桥向按45cm间距布置，",
-                                                     {2, 0, 0, 0}}),
+                                                     {2, 0, 0, 0}},
+                                           // Deck bars in two halves: their break marks clear of
+                                           // the slope texts and the label circles.
+                                           SheetCase{"CrownedDeck", 2,
+                                                     [](CKxProject& p) {
+                                                         p.m_General.m_TransSlope.m_dLeftSlope = 0.02;
+                                                         p.m_General.m_TransSlope.m_dRightSlope = 0.015;
+                                                     },
+                                                     L"N15钢筋沿横桥向和竖桥向按45cm间距布置，"}),
                          RowName());
 
 } // namespace
