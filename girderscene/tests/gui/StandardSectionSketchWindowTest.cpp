@@ -65,8 +65,9 @@ protected:
     wxFrame* frame = nullptr;
     wxPanel* panel = nullptr;
     std::unique_ptr<CKgWxWindow> page;
+    // The installation's two fonts, as the program loads them: Latin, then the Chinese big font.
     std::wstring font = std::wstring(BOXGIRDER_INSTALLATION_DIR_W) + L"/Font/fsdb_e.shx";
-    CKgDatabase db{font.c_str()};
+    CKgDatabase db{font.c_str(), BOXGIRDER_CJK_BIGFONT};
     CKgSketchWnd sketch;
     CKxContourSheet sheet;
     wxGLCanvas* canvas = nullptr;
