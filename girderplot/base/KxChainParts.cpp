@@ -77,7 +77,7 @@ Analysis Analyse(const CKmPointArray& points, const KxChainStyle& style)
     }
     // The parts the style would round print one decimal more than the
     // style, and no fewer than the exact parts, so that the sum is exact.
-    a.fine = a.decimals + 1;
+    a.fine = std::max(a.decimals + 1, style.fineDecimals);
     for (const Part& p : a.parts)
         if (p.exact)
             a.fine = std::max(a.fine, ExactDecimals(p.spacing, a.decimals, style.extraDecimals));
@@ -141,9 +141,29 @@ int DrawChain(const CKdDraw& draw, CKmPointArray points, CKdEnum::DimMode mode, 
 } // namespace
 
 int KxChainDimension(const CKdDraw& draw, CKmPointArray points, CKdEnum::DimMode mode, double gap, double distance,
-                     CKdContinueDimInfo info, double whole, CKdObjectIdArray* ids)
+                     CKdContinueDimInfo info, double whole, CKdObjectIdArray* ids, int fineDecimals)
 {
-    return DrawChain(draw, points, mode, gap, distance, info, KxCurrentChainStyle(draw), whole, ids);
+    KxChainStyle style = KxCurrentChainStyle(draw);
+    style.fineDecimals = fineDecimals;
+    return DrawChain(draw, points, mode, gap, distance, info, style, whole, ids);
+}
+
+int KxSharedFineDecimals(const CKdDraw& draw, const CKmPointArray& a, const CKmPointArray& b, CKdEnum::DimMode mode)
+{
+    // Fitted spacings closer than this (printed units) are one spacing.
+    constexpr double kSameSpacing = 1e-3;
+    const KxChainStyle style = KxCurrentChainStyle(draw);
+    const CKmPointArray la = OnLine(a, mode);
+    const CKmPointArray lb = OnLine(b, mode);
+    if (la.GetSize() < 2 || lb.GetSize() < 2)
+        return -1;
+    const Analysis x = Analyse(la, style);
+    const Analysis y = Analyse(lb, style);
+    for (const Part& p : x.parts)
+        for (const Part& q : y.parts)
+            if (!p.exact && !q.exact && std::fabs(p.spacing - q.spacing) <= kSameSpacing)
+                return std::max(x.fine, y.fine);
+    return -1;
 }
 
 int KxFineChainDimension(const CKdDraw& draw, CKmPointArray points, CKdEnum::DimMode mode, double gap,
@@ -198,6 +218,63 @@ void KxKeepClearOfChain(const CKdObjectId& overall, const CKdObjectIdArray& chai
         }
     }
     CKdDraw::EditDimStaggerText(overall, mode, 0, kSlides, placed);
+#endif
+}
+
+void KxKeepChainsApart(const CKdObjectIdArray& fixed, const CKdObjectIdArray& moving, CKdEnum::DimMode mode)
+{
+#if KXPLOT_PREVIEW_BUILD
+    (void)fixed, (void)moving, (void)mode;
+#else
+    // The fixed chain's texts widened by a gap, so that texts do not touch.
+    constexpr double kTextGap = 0.5;
+    constexpr int kTiers = 2;
+    constexpr int kSlides = 2;
+    std::vector<CKmExtents3d> placed;
+    for (int i = 0; i < fixed.GetSize(); ++i) {
+        CKmExtents3d box;
+        if (CKdDraw::GetDimTextBox(fixed[i], box)) {
+            box.Offset(kTextGap);
+            placed.push_back(box);
+        }
+    }
+    for (int i = 0; i < moving.GetSize(); ++i)
+        CKdDraw::EditDimStaggerText(moving[i], mode, kTiers, kSlides, placed);
+#endif
+}
+
+void KxKeepEndTextOnItsSide(const CKdObjectIdArray& chain, double axis, CKdEnum::DimMode mode)
+{
+#if KXPLOT_PREVIEW_BUILD
+    (void)chain, (void)axis, (void)mode;
+#else
+    // Off the axis by this much, so that the two end texts read apart.
+    constexpr double kAxisGap = 1.0;
+    constexpr int kTiers = 2;
+    const int n = chain.GetSize();
+    if (n == 0)
+        return;
+    const CKdObjectId& last = chain[n - 1];
+    CKmExtents3d box;
+    CKmPoint3d x1, x2;
+    if (!CKdDraw::GetDimTextBox(last, box) || !CKdDraw::GetAlignDimEntPoint(last, &x1, &x2, nullptr, nullptr))
+        return;
+    const bool vertical = mode == CKdEnum::DimVertical;
+    const auto along = [vertical](const CKmPoint3d& p) { return vertical ? p.y : p.x; };
+    // The part's end away from the axis tells the chain's side.
+    const double far = std::fabs(along(x1) - axis) > std::fabs(along(x2) - axis) ? along(x1) : along(x2);
+    const double side = far > axis ? 1.0 : -1.0;
+    const double move = side > 0.0 ? axis + kAxisGap - along(box.MinPoint()) : axis - kAxisGap - along(box.MaxPoint());
+    if (side * move <= 0.0)
+        return;
+    CKdDraw::EditDimMoveText(last, vertical ? 0.0 : move, vertical ? move : 0.0, 0, 0);
+    std::vector<CKmExtents3d> placed;
+    for (int i = 0; i + 1 < n; ++i) {
+        CKmExtents3d other;
+        if (CKdDraw::GetDimTextBox(chain[i], other))
+            placed.push_back(other);
+    }
+    CKdDraw::EditDimStaggerText(last, mode, kTiers, 0, placed);
 #endif
 }
 

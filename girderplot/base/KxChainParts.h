@@ -21,6 +21,9 @@ struct KxChainStyle
     // Decimals beyond the style's that may show a part exactly; a part that
     // needs more is a fitted one, printed from the rounded positions.
     int extraDecimals = 2;
+    // Decimals the fitted parts print at the least; below 0 as the chain
+    // needs (one more than the style, or as many as its exact parts).
+    int fineDecimals = -1;
 };
 
 // The current dimension style of the drawing; the default style when unreadable.
@@ -49,10 +52,18 @@ double KxPrintedLength(double length, const KxChainStyle& style);
 
 // The chain drawn in the current style with parts that add up: `info`'s
 // options apply, but its merging of equal spans and replacement texts are
-// taken over. The result of CreateEntContinueDimension.
+// taken over. `fineDecimals` as in KxChainStyle. The result of
+// CreateEntContinueDimension.
 int KxChainDimension(const CKdDraw& draw, CKmPointArray points, CKdEnum::DimMode mode, double gap, double distance,
                      CKdContinueDimInfo info = CKdContinueDimInfo(), double whole = -1.0,
-                     CKdObjectIdArray* ids = nullptr);
+                     CKdObjectIdArray* ids = nullptr, int fineDecimals = -1);
+
+// The decimals two chains print their fitted parts with when both fit the
+// same spacing (the halves of a plan that meet at its axis over the bars of
+// one web): the more of the two chains' own, so that the spacing reads alike
+// on both ("3X9.847" facing "3X9.847", not "3X9.85"); -1 when they share no
+// fitted spacing (each chain its own).
+int KxSharedFineDecimals(const CKdDraw& draw, const CKmPointArray& a, const CKmPointArray& b, CKdEnum::DimMode mode);
 
 // The chain as KxChainDimension draws it, but parts that print exactly with
 // up to `extraDecimals` decimals beyond the style's print so: covers of
@@ -65,5 +76,19 @@ int KxFineChainDimension(const CKdDraw& draw, CKmPointArray points, CKdEnum::Dim
 // (`chain`, the chain's dimensions), where a staggered chain text stands in
 // its way: across its own line, else slid along it. The preview keeps its texts.
 void KxKeepClearOfChain(const CKdObjectId& overall, const CKdObjectIdArray& chain, CKdEnum::DimMode mode);
+
+// Moves the texts of `moving`, a chain drawn on the line of `fixed` (two
+// half chains meeting at an axis), that run into a text of `fixed` to the
+// first clear place: across their line, else a tier further out, else slid
+// along it; the texts of `moving` keep clear of each other. Texts clear of
+// `fixed` stay. The preview keeps its texts.
+void KxKeepChainsApart(const CKdObjectIdArray& fixed, const CKdObjectIdArray& moving, CKdEnum::DimMode mode);
+
+// A chain that ends at an axis where another chain goes on: the text of its
+// last part, wider than that part, slides along the line to its own side of
+// the axis (`axis`, the coordinate along the line), then steps clear of the
+// chain's other texts. A text that does not reach the axis stays. The
+// preview keeps its texts.
+void KxKeepEndTextOnItsSide(const CKdObjectIdArray& chain, double axis, CKdEnum::DimMode mode);
 
 GIRDERPLOT_END_NAMESPACE

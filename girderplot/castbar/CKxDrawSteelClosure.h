@@ -162,6 +162,14 @@ private:
     double PlanBottomWidth() const;
     double PlanCentreY() const;
     void DimPlanSide(CKmPointArray chain, double x, double yEdge, const CString& half, bool right);
+    // The half-width chains (near end's x): top edge, top bars, centre line;
+    // bottom edge, bottom bars, centre line. Empty without bars.
+    CKmPointArray PlanTopChain() const;
+    CKmPointArray PlanBottomChain() const;
+    // y of the bottom bars drawn: those along the webs, then up to the centre line.
+    std::vector<double> PlanBottomBars() const;
+    // The top half's chains (left, right), kept for the bottom half's.
+    CKdObjectIdArray m_PlanTopChainIds[2];
     int DrawPlanAuxiliary(bool top);
     static void SortAuxiliary(const CKmPointArray& from, CKmPointArray& a);
     // Slope of middle web k: the left slope left of the crown, else minus the right one.

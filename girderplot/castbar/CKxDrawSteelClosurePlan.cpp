@@ -101,58 +101,112 @@ double CKxDrawSteelClosure::PlanCentreY() const
 }
 
 // A chain of heights at x, a half-width dimension beside it; right side:
-// offsets positive.
+// offsets positive. The top half's chain goes first; the bottom half's
+// texts keep clear of it where the two meet at the centre line, and both
+// print a fitted spacing they share alike.
 void CKxDrawSteelClosure::DimPlanSide(CKmPointArray chain, double x, double yEdge, const CString& half, bool right)
 {
     const double yc = PlanCentreY();
     const double rho = m_pParamDocument->m_Steel.m_dCircleSize;
     const double sign = right ? 1.0 : -1.0;
+    const bool top = yEdge > yc;
     chain[0] = CKmPoint3d(right ? x + 9.0 : x - 9.0 - rho, yEdge, 0.0);
     CKdContinueDimInfo info = ChainInfo();
     SetCurLayer(CKdEnum::LayerDim);
     // The parts add up to the printed half width.
     CKdObjectIdArray ids;
+    const int fine = KxSharedFineDecimals(*this, PlanTopChain(), PlanBottomChain(), CKdEnum::DimVertical);
     KxChainDimension(*this, chain, CKdEnum::DimVertical, 0.0, 5.0 * sign, info,
-                     std::wcstod(half.GetString(), nullptr) / 2.0, &ids);
-    // The bottom half's last text steps across its line, clear of the top
-    // half's last text at the centre line.
-    if (yEdge < yc && ids.GetSize() > 0)
-        EditDimMoveText(ids[ids.GetSize() - 1], -sign * 2.0 * m_pParamDocument->m_Text.m_dNormalHeight, 0.0, 0, 0);
+                     std::wcstod(half.GetString(), nullptr) / 2.0, &ids, fine);
+    KxKeepEndTextOnItsSide(ids, yc, CKdEnum::DimVertical);
+    CKdObjectIdArray& topIds = m_PlanTopChainIds[right ? 1 : 0];
+    if (top)
+        topIds.Copy(ids);
+    else
+        KxKeepChainsApart(topIds, ids, CKdEnum::DimVertical);
     const double xh = right ? x + 18.0 : x - 18.0 - rho;
+    CKdObjectId overall;
     CreateEntAlignDimension(CKmPoint3d(xh, yEdge, 0.0), CKmPoint3d(xh, yc, 0.0), CKdEnum::DimVertical, 0.0,
-                            5.0 * sign, half + L"/2", static_cast<CKdObjectId*>(nullptr));
+                            5.0 * sign, half + L"/2", &overall);
+    if (!top)
+        ids.Append(topIds);
+    KxKeepClearOfChain(overall, ids, CKdEnum::DimVertical);
+}
+
+CKmPointArray CKxDrawSteelClosure::PlanTopChain() const
+{
+    const CKmPointArray& p = m_PlanPoints;
+    const CKrBoxSection* s = m_SteelSection.m_pBoxSection;
+    CKmPointArray chain;
+    if (p.GetSize() < 4 || s == nullptr)
+        return chain;
+    const CKmPointArray& bars = m_SteelSection.m_arrTopBar;
+    const int n = (bars.GetSize() - 2) / 2;
+    chain.Add(p[0]);
+    for (int i = 1; i <= n; ++i)
+        chain.Add(CKmPoint3d(p[0].x, p[0].y - (bars[i].x - s->ptTopLeft.x), 0.0));
+    if (chain.GetSize() > 1 && chain[chain.GetSize() - 1].y > PlanCentreY())
+        chain.Add(CKmPoint3d(p[0].x, PlanCentreY(), 0.0));
+    return chain;
+}
+
+std::vector<double> CKxDrawSteelClosure::PlanBottomBars() const
+{
+    const CKmPointArray& p = m_PlanPoints;
+    const CKrBoxSection* s = m_SteelSection.m_pBoxSection;
+    const CKmPointArray& bars = m_SteelSection.m_arrBotBar;
+    std::vector<double> ys;
+    if (p.GetSize() < 4 || s == nullptr || bars.GetSize() < 2)
+        return ys;
+    const double yc = PlanCentreY();
+    const int k = BottomWebBarCount();
+    for (int j = 1; j < bars.GetSize(); ++j) {
+        const double y = p[3].y + (bars[j].x - s->ptBotLeft.x);
+        if (j > k && y >= yc)
+            break;
+        ys.push_back(y);
+    }
+    return ys;
+}
+
+CKmPointArray CKxDrawSteelClosure::PlanBottomChain() const
+{
+    const std::vector<double> ys = PlanBottomBars();
+    CKmPointArray chain;
+    if (ys.empty())
+        return chain;
+    const double xl = m_PlanPoints[0].x;
+    chain.Add(m_PlanPoints[3]);
+    for (double y : ys)
+        chain.Add(CKmPoint3d(xl, y, 0.0));
+    if (ys.back() < PlanCentreY())
+        chain.Add(CKmPoint3d(xl, PlanCentreY(), 0.0));
+    return chain;
 }
 
 int CKxDrawSteelClosure::DrawTLongitudinal()
 {
-    const CKmPointArray& p = m_PlanPoints;
-    const CKrBoxSection* s = m_SteelSection.m_pBoxSection;
-    if (p.GetSize() < 4 || s == nullptr)
+    for (CKdObjectIdArray& ids : m_PlanTopChainIds)
+        ids.RemoveAll();
+    const CKmPointArray chain = PlanTopChain();
+    const int n = (m_SteelSection.m_arrTopBar.GetSize() - 2) / 2;
+    if (chain.GetSize() < 2 || n < 1)
         return 0;
-    const CKmPointArray& bars = m_SteelSection.m_arrTopBar;
+    const CKmPointArray& p = m_PlanPoints;
     const double xl = p[0].x;
     const double xr = p[1].x;
     const double yt = p[0].y;
-    const double yc = PlanCentreY();
-    const int n = (bars.GetSize() - 2) / 2;
     SetCurLayer(CKdEnum::LayerBundle);
-    CKmPointArray chain;
-    chain.Add(p[0]);
     std::vector<double> ys;
     for (int i = 1; i <= n; ++i) {
-        const double y = yt - (bars[i].x - s->ptTopLeft.x);
+        const double y = chain[i].y;
         CreateEntLine(CKmPoint3d(xl, y, 0.0), CKmPoint3d(xr, y, 0.0), static_cast<CKdObjectId*>(nullptr));
-        chain.Add(CKmPoint3d(xl, y, 0.0));
         ys.push_back(y);
     }
-    if (ys.empty())
-        return 0;
     const double xc = xl + m_Steel.m_SteelProtection.m_dNonBeamEndMainCover + 3.5 * m_Steel.m_TransverseSteel.m_dSpace;
     DrawSteelCode(CKmPoint3d(xc, ys.back(), 0.0), CKmPoint3d(xc, ys.front() + 9.0, 0.0), Code(Set::SlotTopTop));
     for (double y : ys)
         DrawArrow(CKmPoint3d(xc, y, 0.0), -kHalfPi);
-    if (ys.back() > yc)
-        chain.Add(CKmPoint3d(xl, yc, 0.0));
     const CString top = CKmStringOperator::GetRealString(PlanTopWidth() * m_dViewScale[kPlanView] / 10.0, 0);
     DimPlanSide(chain, xl, yt, top, false);
     DimPlanSide(chain, xr, yt, top, true);
@@ -183,37 +237,22 @@ int CKxDrawSteelClosure::BottomWebBarCount() const
 
 int CKxDrawSteelClosure::DrawBLongitudinal()
 {
-    const CKmPointArray& p = m_PlanPoints;
-    const CKrBoxSection* s = m_SteelSection.m_pBoxSection;
-    const CKmPointArray& bars = m_SteelSection.m_arrBotBar;
-    if (p.GetSize() < 4 || s == nullptr || bars.GetSize() < 2)
+    const std::vector<double> ys = PlanBottomBars();
+    if (ys.empty())
         return 0;
+    const CKmPointArray& p = m_PlanPoints;
     const double xl = p[0].x;
     const double xr = p[1].x;
     const double yb = p[3].y;
     const double yc = PlanCentreY();
-    const int k = BottomWebBarCount();
     SetCurLayer(CKdEnum::LayerBundle);
-    std::vector<double> ys;
-    for (int j = 1; j < bars.GetSize(); ++j) {
-        const double y = yb + (bars[j].x - s->ptBotLeft.x);
-        if (j > k && y >= yc)
-            break;
+    for (double y : ys)
         CreateEntLine(CKmPoint3d(xl, y, 0.0), CKmPoint3d(xr, y, 0.0), static_cast<CKdObjectId*>(nullptr));
-        ys.push_back(y);
-    }
-    if (ys.empty())
-        return 0;
     const double xc = xl + m_Steel.m_SteelProtection.m_dNonBeamEndMainCover + 3.5 * m_Steel.m_TransverseSteel.m_dSpace;
     DrawSteelCode(CKmPoint3d(xc, ys.back(), 0.0), CKmPoint3d(xc, ys.front() - 9.0, 0.0), Code(Set::SlotBottomBottom));
     for (double y : ys)
         DrawArrow(CKmPoint3d(xc, y, 0.0), kHalfPi);
-    CKmPointArray chain;
-    chain.Add(p[3]);
-    for (double y : ys)
-        chain.Add(CKmPoint3d(xl, y, 0.0));
-    if (ys.back() < yc)
-        chain.Add(CKmPoint3d(xl, yc, 0.0));
+    CKmPointArray chain = PlanBottomChain();
     const CString bottom = CKmStringOperator::GetRealString(PlanBottomWidth() * m_dViewScale[kPlanView] / 10.0, 1);
     DimPlanSide(chain, xl, yb, bottom, false);
     if (!(ys.back() < yc))

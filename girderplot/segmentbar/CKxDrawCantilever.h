@@ -249,6 +249,17 @@ private:
     double PlanBottomWidth() const;
     // y of the bridge axis in the plan.
     double PlanAxisY() const;
+    // The half-width chains (y only): deck edge, top bars, axis; bottom
+    // edge at the near (far) end, bottom bars, axis. Empty without bars.
+    CKmPointArray PlanTopChain() const;
+    CKmPointArray PlanBottomChain(bool farEnd) const;
+    // The bottom bars' ends as drawn: along the web line, then parallel to
+    // the axis below it.
+    void PlanBottomBars(CKmPointArray& starts, CKmPointArray& ends) const;
+    // The decimals the two chains of one side share (KxSharedFineDecimals).
+    int PlanChainFine(bool farEnd) const;
+    // The top slab's chains (near, far end), kept for the bottom slab's.
+    CKdObjectIdArray m_PlanTopChainIds[2];
     // Erection bars of the top or bottom half.
     int DrawPlanAuxiliary(bool top);
 };

@@ -146,27 +146,48 @@ int CKxDrawCantilever::DrawPlanOuter(const CKmPoint3d& topMiddle)
     return 0;
 }
 
+CKmPointArray CKxDrawCantilever::PlanTopChain() const
+{
+    const CKmPointArray& q = m_PlanPoints;
+    const CKrBoxSection* s = m_SteelSection.m_pBoxSection;
+    const CKmPointArray& T = m_SteelSection.m_arrTopBar;
+    const int h = (T.GetSize() - 2) / 2;
+    CKmPointArray chain;
+    if (q.GetSize() < 4 || s == nullptr || h < 1)
+        return chain;
+    chain.Add(At(0.0, q[0].y));
+    for (int i = 0; i < h; ++i)
+        chain.Add(At(0.0, q[0].y - (T[i + 1].x - s->ptTopLeft.x)));
+    if (chain[chain.GetSize() - 1].y > PlanAxisY())
+        chain.Add(At(0.0, PlanAxisY()));
+    return chain;
+}
+
+int CKxDrawCantilever::PlanChainFine(bool farEnd) const
+{
+    return KxSharedFineDecimals(*this, PlanTopChain(), PlanBottomChain(farEnd), CKdEnum::DimVertical);
+}
+
 int CKxDrawCantilever::DrawTLongitudinal()
 {
     const CKmPointArray& q = m_PlanPoints;
     const CKrBoxSection* s = m_SteelSection.m_pBoxSection;
     const CKmPointArray& T = m_SteelSection.m_arrTopBar;
     const int h = (T.GetSize() - 2) / 2;
+    for (CKdObjectIdArray& ids : m_PlanTopChainIds)
+        ids.RemoveAll();
     if (q.GetSize() < 4 || s == nullptr || h < 1)
         return 0;
     const double lap = m_Steel.m_LongitudinalSteel.m_dLapLength;
     const double yc = PlanAxisY();
     const double leader = 250.0 / m_dViewScale[kPlanView];
     SetCurLayer(CKdEnum::LayerBundle);
-    CKmPointArray chain;
-    chain.Add(q[0]);
     std::vector<double> ys;
     for (int i = 0; i < h; ++i) {
         const double y = q[0].y - (T[i + 1].x - s->ptTopLeft.x);
         const bool extentB = i % 2 == 0;
         const CKmPoint3d start = At(extentB ? q[0].x + lap : q[0].x, y);
         Line(*this, start, At(extentB ? q[1].x + 2.0 * lap : q[1].x + lap, y));
-        chain.Add(start);
         ys.push_back(y);
     }
 
@@ -180,18 +201,26 @@ int CKxDrawCantilever::DrawTLongitudinal()
     SetCurLayer(CKdEnum::LayerDim);
     CKdContinueDimInfo info;
     info.SetUnit(true, true, true);
-    chain[0].x = q[0].x - 2.0 * leader;
-    if (chain[chain.GetSize() - 1].y > yc)
-        chain.Add(At(p.x, yc));
+    // The chain ends at the axis, where the other half's chain goes on.
+    info.m_bMoveLastText = 0;
+    CKmPointArray chain = PlanTopChain();
     const CString width = CKmStringOperator::GetRealString(PlanDeckWidth() * m_dViewScale[kPlanView] / 10.0, 0);
     const CString half = width + L"/2";
     const double whole = std::round(PlanDeckWidth() * m_dViewScale[kPlanView] / 10.0) / 2.0;
-    KxChainDimension(*this, chain, CKdEnum::DimVertical, 0.0, -5.0, info, whole);
-    CreateEntAlignDimension(At(chain[0].x, q[0].y), At(chain[0].x, yc), CKdEnum::DimVertical, 0.0, -15.0, half,
+    const double xLeft = q[0].x - 2.0 * leader;
+    for (int i = 0; i < chain.GetSize(); ++i)
+        chain[i].x = xLeft;
+    KxChainDimension(*this, chain, CKdEnum::DimVertical, 0.0, -5.0, info, whole, &m_PlanTopChainIds[0],
+                     PlanChainFine(false));
+    KxKeepEndTextOnItsSide(m_PlanTopChainIds[0], yc, CKdEnum::DimVertical);
+    CreateEntAlignDimension(At(xLeft, q[0].y), At(xLeft, yc), CKdEnum::DimVertical, 0.0, -15.0, half,
                             static_cast<CKdObjectId*>(nullptr));
-    chain[0].x = q[1].x + leader + 2.0 * lap;
-    KxChainDimension(*this, chain, CKdEnum::DimVertical, 0.0, 5.0, info, whole);
-    CreateEntAlignDimension(At(chain[0].x, q[1].y), At(chain[0].x, yc), CKdEnum::DimVertical, 0.0, 15.0, half,
+    const double xRight = q[1].x + leader + 2.0 * lap;
+    chain[0].x = xRight;
+    KxChainDimension(*this, chain, CKdEnum::DimVertical, 0.0, 5.0, info, whole, &m_PlanTopChainIds[1],
+                     PlanChainFine(true));
+    KxKeepEndTextOnItsSide(m_PlanTopChainIds[1], yc, CKdEnum::DimVertical);
+    CreateEntAlignDimension(At(xRight, q[1].y), At(xRight, yc), CKdEnum::DimVertical, 0.0, 15.0, half,
                             static_cast<CKdObjectId*>(nullptr));
     return 0;
 }
@@ -223,24 +252,21 @@ int CKxDrawCantilever::PlanWebBarCount() const
     return std::clamp(k, 1, std::max(1, std::min(size / 2 - 1, size - 1)));
 }
 
-int CKxDrawCantilever::DrawBLongitudinal()
+void CKxDrawCantilever::PlanBottomBars(CKmPointArray& starts, CKmPointArray& ends) const
 {
+    starts.RemoveAll();
+    ends.RemoveAll();
     const CKmPointArray& q = m_PlanPoints;
     const CKmPointArray& B = m_SteelSection.m_arrBotBar;
     if (q.GetSize() < 4 || m_SteelSection.m_pBoxSection == nullptr || B.GetSize() < 2)
-        return 0;
+        return;
     const double lap = m_Steel.m_LongitudinalSteel.m_dLapLength;
     const double yc = PlanAxisY();
-    const double leader = 250.0 / m_dViewScale[kPlanView];
     const int ks = PlanWebBarCount();
     auto extent = [&](int j, double& x0, double& x1) {
         x0 = j % 2 == 0 ? q[0].x + lap : q[0].x;
         x1 = j % 2 == 0 ? q[1].x + 2.0 * lap : q[1].x + lap;
     };
-
-    SetCurLayer(CKdEnum::LayerBundle);
-    CKmPointArray starts;
-    CKmPointArray ends;
     double x0 = 0.0;
     double x1 = 0.0;
     for (int j = 0; j < ks; ++j) {
@@ -248,7 +274,6 @@ int CKxDrawCantilever::DrawBLongitudinal()
         extent(j, x0, x1);
         starts.Add(PointAtX(q[3], q[2], x0) + rise);
         ends.Add(PointAtX(q[3], q[2], x1) + rise);
-        Line(*this, starts[j], ends[j]);
     }
     for (int j = ks; j + 1 < B.GetSize(); ++j) {
         const double y = starts[starts.GetSize() - 1].y + (B[j + 1].x - B[j].x);
@@ -257,9 +282,59 @@ int CKxDrawCantilever::DrawBLongitudinal()
         extent(j, x0, x1);
         starts.Add(At(x0, y));
         ends.Add(At(x1, y));
-        Line(*this, At(x0, y), At(x1, y));
     }
+}
+
+CKmPointArray CKxDrawCantilever::PlanBottomChain(bool farEnd) const
+{
+    const CKmPointArray& q = m_PlanPoints;
+    const CKmPointArray& B = m_SteelSection.m_arrBotBar;
+    CKmPointArray starts;
+    CKmPointArray ends;
+    PlanBottomBars(starts, ends);
     const int c = starts.GetSize();
+    CKmPointArray chain;
+    if (c == 0)
+        return chain;
+    const double yc = PlanAxisY();
+    if (!farEnd) {
+        // Near end: the section's spacings from the corner.
+        CKmPoint3d p = At(0.0, q[3].y);
+        chain.Add(p);
+        for (int l = 0; l < c; ++l) {
+            p.y += B[l + 1].x - B[l].x;
+            chain.Add(p);
+        }
+    } else {
+        // Far end: where the bars cross the narrower end.
+        chain.Add(At(0.0, q[2].y));
+        for (int j = 0; j < c; ++j) {
+            CKmPoint3d cross;
+            if (CKmCurrency::GetLineIntersectLine(starts[j], ends[j], q[1], q[2], cross, 1, 1) == 1)
+                chain.Add(At(0.0, cross.y));
+        }
+    }
+    if (chain[chain.GetSize() - 1].y < yc)
+        chain.Add(At(0.0, yc));
+    return chain;
+}
+
+int CKxDrawCantilever::DrawBLongitudinal()
+{
+    const CKmPointArray& q = m_PlanPoints;
+    CKmPointArray starts;
+    CKmPointArray ends;
+    PlanBottomBars(starts, ends);
+    const int c = starts.GetSize();
+    if (c == 0)
+        return 0;
+    const double lap = m_Steel.m_LongitudinalSteel.m_dLapLength;
+    const double yc = PlanAxisY();
+    const double leader = 250.0 / m_dViewScale[kPlanView];
+
+    SetCurLayer(CKdEnum::LayerBundle);
+    for (int j = 0; j < c; ++j)
+        Line(*this, starts[j], ends[j]);
 
     const double xl = q[1].x + lap / 2.0;
     const CString code = m_SteelMark.Code(Set::SlotBottomBottom);
@@ -270,41 +345,44 @@ int CKxDrawCantilever::DrawBLongitudinal()
             FacadeArrow(PointAtX(starts[j], ends[j], xl), kHalfPi, 0);
     }
 
+    // Each half-width chain meets the top slab's chain at the axis: its texts
+    // keep clear of that chain's, the overall's text of both.
     SetCurLayer(CKdEnum::LayerDim);
     CKdContinueDimInfo info;
     info.SetUnit(true, true, true);
+    // The chain ends at the axis, where the other half's chain goes on.
+    info.m_bMoveLastText = 0;
     const double bs = PlanBottomWidth();
     const double bn = CaculateNextBWid();
     const double xLeft = q[3].x - 2.0 * leader;
-    CKmPointArray left;
-    CKmPoint3d p = At(xLeft, q[3].y);
-    left.Add(p);
-    for (int l = 0; l < c; ++l) {
-        p.y += B[l + 1].x - B[l].x;
-        left.Add(p);
-    }
-    if (p.y < yc)
-        left.Add(At(p.x, yc));
+    CKmPointArray left = PlanBottomChain(false);
+    for (int i = 0; i < left.GetSize(); ++i)
+        left[i].x = xLeft;
     const CString bsText = CKmStringOperator::GetRealString(bs * m_dViewScale[kPlanView] / 10.0, 1);
-    KxChainDimension(*this, left, CKdEnum::DimVertical, 0.0, -5.0, info, std::round(bs * m_dViewScale[kPlanView]) / 20.0);
+    CKdObjectIdArray ids;
+    KxChainDimension(*this, left, CKdEnum::DimVertical, 0.0, -5.0, info, std::round(bs * m_dViewScale[kPlanView]) / 20.0,
+                     &ids, PlanChainFine(false));
+    KxKeepEndTextOnItsSide(ids, yc, CKdEnum::DimVertical);
+    KxKeepChainsApart(m_PlanTopChainIds[0], ids, CKdEnum::DimVertical);
+    CKdObjectId overall;
     CreateEntAlignDimension(At(xLeft, q[3].y), At(xLeft, yc), CKdEnum::DimVertical, 0.0, -15.0, bsText + L"/2",
-                            static_cast<CKdObjectId*>(nullptr));
+                            &overall);
+    ids.Append(m_PlanTopChainIds[0]);
+    KxKeepClearOfChain(overall, ids, CKdEnum::DimVertical);
 
     const double xRight = q[2].x + leader + 2.0 * lap;
-    CKmPointArray right;
-    right.Add(At(xRight, q[2].y));
-    for (int j = 0; j < c; ++j) {
-        CKmPoint3d cross;
-        if (CKmCurrency::GetLineIntersectLine(starts[j], ends[j], q[1], q[2], cross, 1, 1) == 1)
-            right.Add(At(cross.x, cross.y));
-    }
-    const CKmPoint3d last = right[right.GetSize() - 1];
-    if (last.y < yc)
-        right.Add(At(last.x, yc));
+    CKmPointArray right = PlanBottomChain(true);
+    right[0].x = xRight;
     const CString bnText = CKmStringOperator::GetRealString(bn * m_dViewScale[kPlanView] / 10.0, 1);
-    KxChainDimension(*this, right, CKdEnum::DimVertical, 0.0, 5.0, info, std::round(bn * m_dViewScale[kPlanView]) / 20.0);
+    ids.RemoveAll();
+    KxChainDimension(*this, right, CKdEnum::DimVertical, 0.0, 5.0, info, std::round(bn * m_dViewScale[kPlanView]) / 20.0,
+                     &ids, PlanChainFine(true));
+    KxKeepEndTextOnItsSide(ids, yc, CKdEnum::DimVertical);
+    KxKeepChainsApart(m_PlanTopChainIds[1], ids, CKdEnum::DimVertical);
     CreateEntAlignDimension(At(xRight, q[2].y), At(xRight, q[2].y + bn / 2.0), CKdEnum::DimVertical, 0.0, 15.0,
-                            bnText + L"/2", static_cast<CKdObjectId*>(nullptr));
+                            bnText + L"/2", &overall);
+    ids.Append(m_PlanTopChainIds[1]);
+    KxKeepClearOfChain(overall, ids, CKdEnum::DimVertical);
     return 0;
 }
 

@@ -4,6 +4,7 @@
 #include "CKxSystem.h"
 
 #include "BlockReference.h"
+#include "Dimension.h"
 #include "Entity.h"
 #include "SymbolRecords.h"
 
@@ -11,6 +12,8 @@
 
 #include "CKdDraw.h"
 
+#include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 
@@ -77,6 +80,54 @@ std::vector<const cadhost::DbObject*> PlotTest::entities(cadhost::ObjectType typ
             found.push_back(object);
     }
     return found;
+}
+
+std::vector<ChainPartAt> PlotTest::ChainPartsEndingAt(double axis)
+{
+    constexpr double kSame = 1e-6;
+    std::vector<ChainPartAt> parts;
+    for (const cadhost::DbObject* object : entities(cadhost::ObjectType::Dimension)) {
+        const auto* d = static_cast<const cadhost::Dimension*>(object);
+        if (std::fabs(d->xLine1.x - d->xLine2.x) > kSame || std::fabs(d->xLine1.y - d->xLine2.y) < kSame)
+            continue;
+        ChainPartAt part;
+        part.x = d->xLine1.x;
+        part.low = std::min(d->xLine1.y, d->xLine2.y);
+        part.high = std::max(d->xLine1.y, d->xLine2.y);
+        if (std::fabs(part.low - axis) > kSame && std::fabs(part.high - axis) > kSame)
+            continue;
+        part.text = d->dimensionText();
+        cadhost::Extents3 box;
+        for (const auto& piece : d->renderGeometry(db()))
+            if (piece->type() == cadhost::ObjectType::MText || piece->type() == cadhost::ObjectType::Text)
+                box.add(piece->geomExtents(db()));
+        if (!box.isValid())
+            continue;
+        part.textLow = box.minPoint().y;
+        part.textHigh = box.maxPoint().y;
+        parts.push_back(part);
+    }
+    std::sort(parts.begin(), parts.end(), [](const ChainPartAt& a, const ChainPartAt& b) {
+        return a.x != b.x ? a.x < b.x : a.low > b.low;
+    });
+    return parts;
+}
+
+double PlotTest::HalfWidthAxis()
+{
+    double axis = std::nan("");
+    double top = -1e300;
+    for (const cadhost::DbObject* object : entities(cadhost::ObjectType::Dimension)) {
+        const auto* d = static_cast<const cadhost::Dimension*>(object);
+        if (d->dimensionText().Right(2) != L"/2" || std::fabs(d->xLine1.x - d->xLine2.x) > 1e-6)
+            continue;
+        const double high = std::max(d->xLine1.y, d->xLine2.y);
+        if (high > top) {
+            top = high;
+            axis = std::min(d->xLine1.y, d->xLine2.y);
+        }
+    }
+    return axis;
 }
 
 CString PlotTest::layerName(const cadhost::DbObject* entity)

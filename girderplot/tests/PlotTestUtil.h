@@ -32,6 +32,18 @@ struct PageArea
     double pitch = 630.0;
 };
 
+// A part of a chain of dimensions across y: its measured stretch, its text
+// as printed ("" for the measurement) and the box the text fills.
+struct ChainPartAt
+{
+    double x = 0.0; // of the measured points
+    double low = 0.0;
+    double high = 0.0;
+    CString text;
+    double textLow = 0.0; // the text's box along y
+    double textHigh = 0.0;
+};
+
 class PlotTest : public ::testing::Test
 {
 protected:
@@ -63,6 +75,13 @@ protected:
     // many lie on the page.
     static int CheckPageArea(double x0, double y0, std::vector<std::string>& outside,
                              const PageArea& area = PageArea());
+    // The parts of vertical chains that have an end at y = `axis` (the
+    // half-width chains of a plan that meet at its axis), by rising x, the
+    // part above the axis before the one below.
+    static std::vector<ChainPartAt> ChainPartsEndingAt(double axis);
+    // The y where a plan's half-width dimensions ("1175/2" above, "575.0/2"
+    // below) meet: the lower end of the highest one; NaN without them.
+    static double HalfWidthAxis();
 
     std::filesystem::path m_folder;       // private to the test
     std::filesystem::path m_installation; // the registry's "Location"

@@ -301,6 +301,34 @@ TEST_P(ClosureCellTest, CutBFollowsTheCellCount)
         EXPECT_NEAR(xc, crown, 1e-6);
 }
 
+// The half plans' chains meet at the centre line: each chain's part there
+// prints its text on its own half (the bottom's stepped across its line
+// onto the top's), and over the middle web of two cells both halves print
+// the mirrored bars alike (the top printed "4.9" facing "4.89").
+TEST_P(ClosureCellTest, HalfPlanChainsMeetAtTheCentreLineEachOnItsSide)
+{
+    const int cells = GetParam().cells;
+    ASSERT_TRUE(PrepareClosure([&](CKxProject& p) { p.m_Contour.m_BoxGriderSection.m_iBoxCount = cells; }));
+    ASSERT_TRUE(m_closure->DrawWorking(CKmPoint3d(), false));
+    const double axis = HalfWidthAxis();
+    std::vector<ChainPartAt> parts;
+    for (const ChainPartAt& p : ChainPartsEndingAt(axis))
+        if (p.text.Find(L"/2") < 0) // the half widths
+            parts.push_back(p);
+    // Left and right, each a top and a bottom part.
+    ASSERT_EQ(parts.size(), 4u);
+    for (size_t i = 0; i < parts.size(); i += 2) {
+        const ChainPartAt& top = parts[i];
+        const ChainPartAt& bottom = parts[i + 1];
+        EXPECT_NEAR(top.low, axis, 1e-6);
+        EXPECT_NEAR(bottom.high, axis, 1e-6);
+        EXPECT_GT(top.textLow, axis) << top.text.ToUtf8();
+        EXPECT_LT(bottom.textHigh, axis) << bottom.text.ToUtf8();
+        if (cells == 2)
+            EXPECT_EQ(top.text, bottom.text);
+    }
+}
+
 // HLDGJ drawn whole with the cells: the drawing check within the row's known
 // findings and the drawing for the audit.
 TEST_P(ClosureCellTest, HldgjPassesTheDrawingCheck)
@@ -336,10 +364,8 @@ TEST_P(ClosureCellTest, PageOneDimensionsAndNotesStandClear)
 }
 
 INSTANTIATE_TEST_SUITE_P(Closure, ClosureCellTest,
-                         // Two and three cells: the plan's web chains on one
-                         // another (page 2).
-                         ::testing::Values(ClosureCellRow{"OneCell", 1}, ClosureCellRow{"TwoCells", 2, {4, 0, 0, 0}},
-                                           ClosureCellRow{"ThreeCells", 3, {4, 0, 0, 0}}),
+                         ::testing::Values(ClosureCellRow{"OneCell", 1}, ClosureCellRow{"TwoCells", 2},
+                                           ClosureCellRow{"ThreeCells", 3}),
                          RowName());
 
 } // namespace

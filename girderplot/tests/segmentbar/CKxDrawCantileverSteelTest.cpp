@@ -589,7 +589,7 @@ INSTANTIATE_TEST_SUITE_P(Segments, CantileverSheetMarksTest,
                                                          OpenBottom(p);
                                                      },
                                                      L"N16钢筋沿横桥向和竖桥向按45cm间距布置，",
-                                                     {2, 0, 0, 0}},
+                                                     {0, 0, 0, 0}},
                                            // Deck bars in two halves: their break marks clear of
                                            // the slope texts and the label circles.
                                            SheetCase{"CrownedDeck", 2,

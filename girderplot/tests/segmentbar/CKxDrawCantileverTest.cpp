@@ -103,10 +103,39 @@ TEST_P(CantileverCutTest, CutBRunsThroughTheMiddleCell)
     SaveDrawing(std::string("cantilever_cut_") + c.name);
 }
 
+// The half plans' chains meet at the bridge axis: the text of each chain's
+// part at the axis stays on its own half (the top slab's above the axis, the
+// bottom slab's below; the top's went past the axis onto the bottom's), and
+// where the middle web stands over the axis (two cells) both halves print
+// its mirrored bars alike (the top printed "4.9" facing "4.92").
+TEST_P(CantileverCutTest, HalfPlanChainsMeetAtTheAxisEachOnItsSide)
+{
+    const CutCase c = GetParam();
+    ASSERT_EQ(DrawSegment(2, [&](CKxProject& p) { p.m_Contour.m_BoxGriderSection.m_iBoxCount = c.cells; }), 1);
+    const CKxDrawCantilever& g = Cantilever();
+    const double axis = HalfWidthAxis();
+    EXPECT_NEAR(axis, g.m_PlanPoints[0].y - g.m_Contour.m_BoxGriderSection.m_dTopWidth / 2.0, 1e-6);
+    std::vector<ChainPartAt> parts;
+    for (const ChainPartAt& p : ChainPartsEndingAt(axis))
+        if (p.text.Find(L"/2") < 0) // the half widths
+            parts.push_back(p);
+    // Near and far end, each a top and a bottom part.
+    ASSERT_EQ(parts.size(), 4u);
+    for (size_t i = 0; i < parts.size(); i += 2) {
+        const ChainPartAt& top = parts[i];
+        const ChainPartAt& bottom = parts[i + 1];
+        EXPECT_NEAR(top.low, axis, 1e-6);
+        EXPECT_NEAR(bottom.high, axis, 1e-6);
+        EXPECT_GT(top.textLow, axis) << top.text.ToUtf8();
+        EXPECT_LT(bottom.textHigh, axis) << bottom.text.ToUtf8();
+        if (c.cells == 2)
+            EXPECT_EQ(top.text, bottom.text);
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Cells, CantileverCutTest,
-                         // Three cells: the half plans' web chains (page 3).
-                         ::testing::Values(CutCase{"OneCell", 1, 0}, CutCase{"TwoCells", 2, 0, {2, 0, 0, 0}},
-                                           CutCase{"ThreeCells", 3, 1, {5, 0, 0, 0}}),
+                         ::testing::Values(CutCase{"OneCell", 1, 0}, CutCase{"TwoCells", 2, 0},
+                                           CutCase{"ThreeCells", 3, 1}),
                          RowName());
 
 // On a wide sheet the stirrup shapes, one per web, stand in a row right of
