@@ -33,6 +33,7 @@ struct RoomCase
     double sectionScale;
     int cells;
     bool openBottom = false;
+    int knownOverlaps = 0; // overlapping texts the drawing check still finds
     friend void PrintTo(const RoomCase& c, std::ostream* os)
     {
         *os << "segment " << c.segment << " 1:" << c.sectionScale << " cells " << c.cells
@@ -63,6 +64,7 @@ TEST_P(CantileverPageRoomTest, ShapesStayOutOfTheTitleStripAndTheSchedules)
     const auto findings = drawcheck::CheckDrawing(db());
     EXPECT_EQ(drawcheck::CountOf(findings, drawcheck::FindingKind::OutsideDrawingArea), 0)
         << drawcheck::FindingsText(findings);
+    EXPECT_TRUE(drawcheck::WithinKnownFindings(db(), {.overlappingTexts = c.knownOverlaps}));
     // The notes keep the 5 above the strip the default pages keep (1:40
     // pushed page 0's to 1 above it).
     const auto frames = FramePlaces();
@@ -109,17 +111,31 @@ TEST_F(CantileverTest, ShapesOneToSixLeadPageThreeWhenTheSectionIsLarge)
     }
 }
 
+// Overlapping texts still known on a sheet: E—E at 1:100 with several cells
+// (and on the compact sheet with one) crowds its labels and chains; at 1:40
+// three cells leave one.
+int KnownOverlaps(int segment, double scale, int cells)
+{
+    if (scale == 40.0)
+        return segment == 2 && cells == 3 ? 1 : 0;
+    if (scale != 100.0)
+        return 0;
+    static const int wide[] = {0, 13, 105};
+    static const int compact[] = {12, 25, 31};
+    return (segment == 2 ? wide : compact)[cells - 1];
+}
+
 std::vector<RoomCase> RoomCases()
 {
     std::vector<RoomCase> cases;
     for (int segment : {2, 13})
         for (double scale : {40.0, 50.0, 100.0})
             for (int cells : {1, 2, 3})
-                cases.push_back({segment, scale, cells});
+                cases.push_back({segment, scale, cells, false, KnownOverlaps(segment, scale, cells)});
     // Open bottom bars add shape 11 to the column.
     for (int segment : {2, 13})
         for (double scale : {40.0, 100.0})
-            cases.push_back({segment, scale, 3, true});
+            cases.push_back({segment, scale, 3, true, KnownOverlaps(segment, scale, 3)});
     return cases;
 }
 
