@@ -4,6 +4,7 @@
 // zero-block variants and refusals.
 #include "CKxDrawSteelZero1.h"
 #include "CKxSteelSheet.h"
+#include "DrawingCheckExpect.h"
 
 #include "CKxBoxSectionMarkSet.h"
 #include "PlotTestUtil.h"
@@ -280,6 +281,10 @@ TEST_F(ZeroBlockTest, PlanMiddleWebFacesAreSymmetric)
     // Between the side web and the centre line.
     EXPECT_GT(yk, z.m_ptPlanFrame[0][0].y);
     EXPECT_LT(yk, z.m_PlanFramePts[0].y);
+    // Known: the plan's face labels "11"/"11b", "12"/"12b" and "7"/"7" of the
+    // narrow side cells meet; the plan's half-width chains print 287.395
+    // under "575/2", and the check hole's 7.16 + 105 + 7.16 under "119".
+    EXPECT_TRUE(drawcheck::WithinKnownFindings(db(), {.overlappingTexts = 3, .chainsNotAddingUp = 3}));
     SaveDrawing("LHGJ_three_cells");
 }
 
