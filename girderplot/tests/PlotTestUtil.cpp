@@ -113,6 +113,25 @@ std::vector<ChainPartAt> PlotTest::ChainPartsEndingAt(double axis)
     return parts;
 }
 
+void PlotTest::ExpectChainsMeetEachOnItsSide(double axis, bool alike)
+{
+    std::vector<ChainPartAt> parts;
+    for (const ChainPartAt& p : ChainPartsEndingAt(axis))
+        if (p.text.Find(L"/2") < 0) // the half widths
+            parts.push_back(p);
+    ASSERT_EQ(parts.size(), 4u);
+    for (size_t i = 0; i < parts.size(); i += 2) {
+        const ChainPartAt& top = parts[i];
+        const ChainPartAt& bottom = parts[i + 1];
+        EXPECT_NEAR(top.low, axis, 1e-6);
+        EXPECT_NEAR(bottom.high, axis, 1e-6);
+        EXPECT_GT(top.textLow, axis) << top.text.ToUtf8();
+        EXPECT_LT(bottom.textHigh, axis) << bottom.text.ToUtf8();
+        if (alike)
+            EXPECT_EQ(top.text, bottom.text);
+    }
+}
+
 double PlotTest::HalfWidthAxis()
 {
     double axis = std::nan("");

@@ -79,6 +79,10 @@ protected:
     // half-width chains of a plan that meet at its axis), by rising x, the
     // part above the axis before the one below.
     static std::vector<ChainPartAt> ChainPartsEndingAt(double axis);
+    // The top and bottom chain parts that meet at `axis` (the half widths
+    // aside), two on each side of the plan: each text stands on its own
+    // part's side of the axis, and with `alike` both print the same text.
+    static void ExpectChainsMeetEachOnItsSide(double axis, bool alike);
     // The y where a plan's half-width dimensions ("1175/2" above, "575.0/2"
     // below) meet: the lower end of the highest one; NaN without them.
     static double HalfWidthAxis();

@@ -311,22 +311,8 @@ TEST_P(ClosureCellTest, HalfPlanChainsMeetAtTheCentreLineEachOnItsSide)
     ASSERT_TRUE(PrepareClosure([&](CKxProject& p) { p.m_Contour.m_BoxGriderSection.m_iBoxCount = cells; }));
     ASSERT_TRUE(m_closure->DrawWorking(CKmPoint3d(), false));
     const double axis = HalfWidthAxis();
-    std::vector<ChainPartAt> parts;
-    for (const ChainPartAt& p : ChainPartsEndingAt(axis))
-        if (p.text.Find(L"/2") < 0) // the half widths
-            parts.push_back(p);
     // Left and right, each a top and a bottom part.
-    ASSERT_EQ(parts.size(), 4u);
-    for (size_t i = 0; i < parts.size(); i += 2) {
-        const ChainPartAt& top = parts[i];
-        const ChainPartAt& bottom = parts[i + 1];
-        EXPECT_NEAR(top.low, axis, 1e-6);
-        EXPECT_NEAR(bottom.high, axis, 1e-6);
-        EXPECT_GT(top.textLow, axis) << top.text.ToUtf8();
-        EXPECT_LT(bottom.textHigh, axis) << bottom.text.ToUtf8();
-        if (cells == 2)
-            EXPECT_EQ(top.text, bottom.text);
-    }
+    ExpectChainsMeetEachOnItsSide(axis, cells == 2);
 }
 
 // HLDGJ drawn whole with the cells: the drawing check within the row's known

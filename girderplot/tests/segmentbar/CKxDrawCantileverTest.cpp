@@ -115,22 +115,8 @@ TEST_P(CantileverCutTest, HalfPlanChainsMeetAtTheAxisEachOnItsSide)
     const CKxDrawCantilever& g = Cantilever();
     const double axis = HalfWidthAxis();
     EXPECT_NEAR(axis, g.m_PlanPoints[0].y - g.m_Contour.m_BoxGriderSection.m_dTopWidth / 2.0, 1e-6);
-    std::vector<ChainPartAt> parts;
-    for (const ChainPartAt& p : ChainPartsEndingAt(axis))
-        if (p.text.Find(L"/2") < 0) // the half widths
-            parts.push_back(p);
     // Near and far end, each a top and a bottom part.
-    ASSERT_EQ(parts.size(), 4u);
-    for (size_t i = 0; i < parts.size(); i += 2) {
-        const ChainPartAt& top = parts[i];
-        const ChainPartAt& bottom = parts[i + 1];
-        EXPECT_NEAR(top.low, axis, 1e-6);
-        EXPECT_NEAR(bottom.high, axis, 1e-6);
-        EXPECT_GT(top.textLow, axis) << top.text.ToUtf8();
-        EXPECT_LT(bottom.textHigh, axis) << bottom.text.ToUtf8();
-        if (c.cells == 2)
-            EXPECT_EQ(top.text, bottom.text);
-    }
+    ExpectChainsMeetEachOnItsSide(axis, c.cells == 2);
 }
 
 INSTANTIATE_TEST_SUITE_P(Cells, CantileverCutTest,

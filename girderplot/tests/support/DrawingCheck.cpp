@@ -104,26 +104,6 @@ bool rectanglesOverlap(const std::array<Point, 4>& a, const std::array<Point, 4>
     return true;
 }
 
-// Index of the page whose drawing area lies nearest to a point; -1 without pages.
-int pageOf(const Scene& scene, const PageArea& area, Point p)
-{
-    int best = -1;
-    double bestDistance = std::numeric_limits<double>::max();
-    for (size_t i = 0; i < scene.pages.size(); ++i)
-    {
-        const double x0 = scene.pages[i].x + area.left, y0 = scene.pages[i].y + area.bottom;
-        const double dx = std::max({x0 - p.x, 0.0, p.x - (x0 + area.width)});
-        const double dy = std::max({y0 - p.y, 0.0, p.y - (y0 + area.height)});
-        const double d = std::hypot(dx, dy);
-        if (d < bestDistance)
-        {
-            bestDistance = d;
-            best = static_cast<int>(i);
-        }
-    }
-    return best;
-}
-
 std::string pageText(int page)
 {
     return page < 0 ? std::string() : " on page " + std::to_string(page + 1);
@@ -164,7 +144,7 @@ void checkTexts(const Scene& scene, const PageArea& area, std::vector<Finding>& 
                        (std::max(ba.min.y, bb.min.y) + std::min(ba.max.y, bb.max.y)) / 2.0};
         out.push_back({FindingKind::OverlappingTexts, "\"" + a.text + "\" (" + a.entity + ") and \"" + b.text + "\" (" +
                                                           b.entity + ") overlap at " + where(at) +
-                                                          pageText(pageOf(scene, area, at))});
+                                                          pageText(PageOf(scene, area, at))});
     }
 }
 
@@ -175,7 +155,7 @@ void checkArea(const Scene& scene, const PageArea& area, std::vector<Finding>& o
     for (const DrawnEntity& e : scene.entities)
     {
         const Point middle{(e.min.x + e.max.x) / 2.0, (e.min.y + e.max.y) / 2.0};
-        const int page = pageOf(scene, area, middle);
+        const int page = PageOf(scene, area, middle);
         const Point frame = scene.pages[page];
         const double x0 = frame.x + area.left, y0 = frame.y + area.bottom;
         const double x1 = x0 + area.width, y1 = y0 + area.height;
@@ -217,7 +197,7 @@ void checkDuplicates(const Scene& scene, const PageArea& area, std::vector<Findi
         const Point middle{(first.min.x + first.max.x) / 2.0, (first.min.y + first.max.y) / 2.0};
         out.push_back({FindingKind::DuplicateEntities, std::to_string(members.size()) + " coincident entities (" +
                                                            names + ") from " + where(first.min) + " to " +
-                                                           where(first.max) + pageText(pageOf(scene, area, middle))});
+                                                           where(first.max) + pageText(PageOf(scene, area, middle))});
     }
 }
 
@@ -303,7 +283,7 @@ void checkChains(const Scene& scene, const PageArea& area, std::vector<Finding>&
             const Point middle{(dims[o].first.x + dims[o].second.x) / 2.0, (dims[o].first.y + dims[o].second.y) / 2.0};
             const std::string text = "chain " + terms + " = " + printed(sum) + " under \"" + dims[o].text + "\" (" +
                                      dims[o].entity + ") from " + where(dims[o].first) + " to " +
-                                     where(dims[o].second) + pageText(pageOf(scene, area, middle));
+                                     where(dims[o].second) + pageText(PageOf(scene, area, middle));
             if (reported.insert(text).second)
                 out.push_back({FindingKind::ChainDoesNotAddUp, text});
         }
@@ -334,6 +314,25 @@ bool number(std::string_view s, double& v)
 }
 
 } // namespace
+
+int PageOf(const Scene& scene, const PageArea& area, Point p)
+{
+    int best = -1;
+    double bestDistance = std::numeric_limits<double>::max();
+    for (size_t i = 0; i < scene.pages.size(); ++i)
+    {
+        const double x0 = scene.pages[i].x + area.left, y0 = scene.pages[i].y + area.bottom;
+        const double dx = std::max({x0 - p.x, 0.0, p.x - (x0 + area.width)});
+        const double dy = std::max({y0 - p.y, 0.0, p.y - (y0 + area.height)});
+        const double d = std::hypot(dx, dy);
+        if (d < bestDistance)
+        {
+            bestDistance = d;
+            best = static_cast<int>(i);
+        }
+    }
+    return best;
+}
 
 const char* KindName(FindingKind kind)
 {

@@ -27,6 +27,7 @@ class Database;
 namespace drawcheck
 {
 
+struct Point;
 struct Scene;
 
 enum class FindingKind
@@ -63,6 +64,10 @@ bool CheckDxfFile(const std::filesystem::path& path, std::vector<Finding>& findi
 
 // How many findings there are of a kind.
 int CountOf(const std::vector<Finding>& findings, FindingKind kind);
+
+// Index of the page whose drawing area lies nearest to a point; -1 without pages.
+int PageOf(const Scene& scene, const PageArea& area, Point p);
+
 // The findings, one per line, each led by its kind.
 std::string FindingsText(const std::vector<Finding>& findings);
 

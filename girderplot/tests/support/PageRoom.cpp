@@ -43,25 +43,6 @@ std::string layerOf(const std::string& entity)
     return entity.substr(from, to == std::string::npos ? std::string::npos : to - from);
 }
 
-int nearestPage(const Scene& scene, const PageArea& area, Point p)
-{
-    int best = -1;
-    double bestDistance = std::numeric_limits<double>::max();
-    for (size_t i = 0; i < scene.pages.size(); ++i)
-    {
-        const double x0 = scene.pages[i].x + area.left, y0 = scene.pages[i].y + area.bottom;
-        const double dx = std::max({x0 - p.x, 0.0, p.x - (x0 + area.width)});
-        const double dy = std::max({y0 - p.y, 0.0, p.y - (y0 + area.height)});
-        const double d = std::hypot(dx, dy);
-        if (d < bestDistance)
-        {
-            bestDistance = d;
-            best = static_cast<int>(i);
-        }
-    }
-    return best;
-}
-
 struct Box
 {
     Point min, max;
@@ -119,7 +100,7 @@ std::vector<std::string> IntoTitleStrips(const Scene& scene, const PageArea& are
     for (const DrawnEntity& e : scene.entities)
     {
         const Point middle{(e.min.x + e.max.x) / 2.0, (e.min.y + e.max.y) / 2.0};
-        const int page = nearestPage(scene, area, middle);
+        const int page = PageOf(scene, area, middle);
         if (page < 0)
             break;
         const double foot = scene.pages[page].y + area.bottom;
@@ -145,7 +126,7 @@ std::vector<std::string> IntoSchedules(const Scene& scene, const PageArea& area)
                 continue;
             const Point middle{(table.min.x + table.max.x) / 2.0, (table.min.y + table.max.y) / 2.0};
             out.push_back(e.entity + shownText(scene, e.entity) + " meets the table " + where(table.min) + "-" +
-                          where(table.max) + " of page " + std::to_string(nearestPage(scene, area, middle) + 1));
+                          where(table.max) + " of page " + std::to_string(PageOf(scene, area, middle) + 1));
         }
     }
     return out;
