@@ -15,6 +15,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -64,6 +65,43 @@ TEST_F(DiaphragmTest, DefaultSheetPassesTheDrawingCheck)
     ASSERT_TRUE(Draw());
     EXPECT_TRUE(drawcheck::PassesDrawingCheck(db()));
 }
+
+// Variants a project can set draw sheets that pass the drawing check: the
+// drawing scales of E—E and of the diaphragm views, more cells, inclined webs.
+struct CheckCase
+{
+    const char* name;
+    std::function<void(CKxProject&)> edit;
+    drawcheck::KnownFindings known;
+    friend void PrintTo(const CheckCase& c, std::ostream* os) { *os << c.name; }
+};
+
+class DiaphragmCheckTest : public DiaphragmTest, public ::testing::WithParamInterface<CheckCase>
+{};
+
+TEST_P(DiaphragmCheckTest, VariantSheetPassesTheDrawingCheck)
+{
+    ASSERT_TRUE(Draw(GetParam().edit));
+    EXPECT_TRUE(drawcheck::WithinKnownFindings(db(), GetParam().known));
+    SaveDrawing(std::string("diaphragm_check_") + GetParam().name);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Variants, DiaphragmCheckTest,
+    ::testing::Values(
+        CheckCase{"SectionAt100", [](CKxProject& p) { p.m_General.m_DrawScale.m_dSteelSection = 100.0; }, {6}},
+        CheckCase{"DiaphragmAt60", [](CKxProject& p) { p.m_General.m_DrawScale.m_dSteelDiaphragm = 60.0; }, {1}},
+        CheckCase{"DiaphragmAt75", [](CKxProject& p) { p.m_General.m_DrawScale.m_dSteelDiaphragm = 75.0; }, {10}},
+        CheckCase{"NoManhole", [](CKxProject& p) { SetManhole(p, 0); }, {}},
+        CheckCase{"TwoCells", [](CKxProject& p) { SetCells(p, 2); }, {}},
+        CheckCase{"ThreeCells", [](CKxProject& p) { SetCells(p, 3); }, {4}},
+        CheckCase{"TwoCellsInclinedWebs",
+                  [](CKxProject& p) {
+                      SetCells(p, 2);
+                      p.m_Contour.m_BoxGriderSection.m_dWebSlope = 8.0;
+                  },
+                  {0, 0, 0, 7}}),
+    RowName());
 
 // No mark circle of the sheet lies on a bar: the hooks rising from the ends of
 // the bar shapes 3, 5, 7 and 9-13 ran through their circles, the label above.
