@@ -299,4 +299,18 @@ bool CKxSteelMarkTable::DrawTotalTable(const CKdDocument& owner, const CKmPoint3
     return DrawTotalTable(owner, at, count, MaterialRows{}, skip);
 }
 
+CKmVector3d CKxSteelMarkTable::TotalTableSize(const CKdDocument& owner, const SlotFilter& skip) const
+{
+#if !KXPLOT_PREVIEW_BUILD
+    CKdDrawTotalTable table;
+    table.InitByDocument(&owner);
+    table.m_objSteelArray = TotalRows(skip, ScheduleLengthStep(owner));
+    return CKmVector3d(table.GetTableWidth(), table.m_pParamTableBase->m_dTitleGap + table.GetTableHeight(), 0.0);
+#else
+    (void)owner;
+    (void)skip;
+    return CKmVector3d();
+#endif
+}
+
 GIRDERPLOT_END_NAMESPACE

@@ -108,6 +108,10 @@ public:
                         double concreteVolume, const SlotFilter& skip = {}) const;
     // The same table without material rows. Always true.
     bool DrawTotalTable(const CKdDocument& owner, const CKmPoint3d& at, int count, const SlotFilter& skip = {}) const;
+    // The width (x) of that table without material rows and how far below
+    // its title point it ends (y), before it is drawn; zero in the preview
+    // build.
+    CKmVector3d TotalTableSize(const CKdDocument& owner, const SlotFilter& skip = {}) const;
 
 private:
     std::array<std::unique_ptr<CKdSteelMark>, kSlotCount> m_pMark;

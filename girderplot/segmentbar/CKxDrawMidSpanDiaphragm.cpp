@@ -8,6 +8,8 @@
 
 #include "CKxTrigidContour.h"
 
+#include <algorithm>
+
 GIRDERPLOT_BEGIN_NAMESPACE
 
 using namespace KxPlot;
@@ -86,14 +88,17 @@ double CKxDrawMidSpanDiaphragm::AnchorLength(int diameter) const
 bool CKxDrawMidSpanDiaphragm::CheckDrawable() const
 {
     const int cells = CellCount();
-    if (cells < 1 || cells > kMaxCells) {
+    if (cells < 1 || cells > kMaxCells)
+    {
         CString text;
         text.Format(L"跨中横隔板钢筋：箱室数%d超出1～%d，未绘制！\n", cells, kMaxCells);
         segmentbar::Refuse(text);
         return false;
     }
-    for (double scale : {m_dViewScale[kFacadeView], m_dViewScale[kPlanView], m_dViewScale[kSectionView]}) {
-        if (!Greater(scale, 0.0)) {
+    for (double scale : {m_dViewScale[kFacadeView], m_dViewScale[kPlanView], m_dViewScale[kSectionView]})
+    {
+        if (!Greater(scale, 0.0))
+        {
             segmentbar::Refuse(L"跨中横隔板钢筋：绘图比例必须大于0，未绘制！\n");
             return false;
         }
@@ -113,8 +118,10 @@ bool CKxDrawMidSpanDiaphragm::CheckDrawable() const
         {HasChannels() ? m_Steel.m_SteelCross.m_Channels.m_dSpace : 1.0, L"人洞钢筋间距"},
         {Rigid().m_LongitudinalStag.m_dMidClosureLength, L"中跨合拢段长"},
     };
-    for (const Spacing& s : spacings) {
-        if (!Greater(s.value, 0.0)) {
+    for (const Spacing& s : spacings)
+    {
+        if (!Greater(s.value, 0.0))
+        {
             CString text;
             text.Format(L"跨中横隔板钢筋：%s必须大于0，未绘制！\n", s.name);
             segmentbar::Refuse(text);
@@ -134,7 +141,8 @@ bool CKxDrawMidSpanDiaphragm::DrawWorking(const CKmPoint3d& origin)
     const double f = 1000.0 / m_dViewScale[kSectionView];
     m_Contour.ParamScale(f);
     m_Steel.ParamScale(f);
-    if constexpr (KxPlotBuild::kPreview) {
+    if constexpr (KxPlotBuild::kPreview)
+    {
         DrawSection(origin);
         return true;
     }
@@ -160,31 +168,44 @@ bool CKxDrawMidSpanDiaphragm::DrawWorking(const CKmPoint3d& origin)
 
     p = At(p.x + S + L / 2.0 + 50.0, y0 + T + H - 10.0);
     DrawOuterSectFacade(p);
-    if (HasChannels()) {
+    if (HasChannels())
+    {
         p.x += L + 50.0;
         DrawInnerSectFacade(p);
         p.x -= L + 50.0;
         p.y -= D + 60.0;
-    } else {
+    }
+    else
+    {
         p.x += L + 50.0;
     }
     DrawBottomPlan(p);
-    if (HasChannels()) {
+    if (HasChannels())
+    {
         p.x += L + 50.0;
         DrawChannelPlan(p);
     }
     p.x = p.x - (L + 50.0) / 2.0 + W / 2.0 - S;
     p.y -= B / 2.0;
+    const double top = y0 + T + H - 10.0;
+    const double totalTitle = top - (m_SteelMark.ExistingCount() + 5) * 6.0;
     if (HasChannels())
+    {
+        // The detail's title keeps below the quantity table, which does not
+        // shrink with the views' scales.
+        const double tableBottom = totalTitle - m_SteelMark.TotalTableSize(*this).y;
+        p.y = std::min(p.y, tableBottom - m_pParamDocument->m_TableBase.m_dTitleGap -
+                                m_pParamDocument->m_Title.m_dTitleHeight);
         DrawGirderChannels(p);
+    }
 
     SetSteelLenCount();
     SetAllSteelPara();
     DrawAllSteel(origin, 1.0);
 
-    p = At(p.x + L, y0 + T + H - 10.0);
+    p = At(p.x + L, top);
     DrawMidSpanDetailTable(p, 1.0);
-    p.y -= (m_SteelMark.ExistingCount() + 5) * 6.0;
+    p.y = totalTitle;
     DrawMidSpanTotalTable(p, 1.0);
     DrawNoteDim(At(x0 + W - 12.0 * S, y0 + 3.0 * T), 1);
     DrawNoteDim(At(x0 + 10.0 * S + W + 2.0 * L, p.y - 4.5 * T), 0);
@@ -286,7 +307,8 @@ bool CKxDrawMidSpanDiaphragm::InitSteelMark()
         K kind;
         const CKxSteelDiameter* bar;
     };
-    auto row = [&](int slot) -> Row {
+    auto row = [&](int slot) -> Row
+    {
         if (slot <= SlotUpperLeg)
             return {CKxSteelMarkTable::KindHoop, &stirrup};
         if (slot == SlotBar || slot == SlotSideBar || slot == SlotMidBar)
@@ -299,7 +321,8 @@ bool CKxDrawMidSpanDiaphragm::InitSteelMark()
             return {CKxSteelMarkTable::KindLine, &aux};
         return {CKxSteelMarkTable::KindLine, &channel};
     };
-    for (int slot = 0; slot < CKxSteelMarkTable::kSlotCount; ++slot) {
+    for (int slot = 0; slot < CKxSteelMarkTable::kSlotCount; ++slot)
+    {
         const Row r = row(slot);
         CKdSteelMark* mark = m_SteelMark.Create(slot, r.kind, r.bar->iGrade, r.bar->iDiameter);
         const bool exists = slot == SlotLeg || slot == SlotBar || (slot >= SlotTopChop && slot <= SlotAux);
@@ -312,25 +335,30 @@ bool CKxDrawMidSpanDiaphragm::SetSteelNum()
 {
     const bool channels = HasChannels();
     m_SteelMark.Mark(SlotLeg)->SetSteelCode(1, ' ');
-    if (channels) {
+    if (channels)
+    {
         m_SteelMark.Mark(SlotLowerLeg)->SetSteelCode(1, 'a');
         m_SteelMark.Mark(SlotLowerLeg)->SetExist(1);
         m_SteelMark.Mark(SlotUpperLeg)->SetSteelCode(1, 'b');
         m_SteelMark.Mark(SlotUpperLeg)->SetExist(1);
     }
     m_SteelMark.Mark(SlotBar)->SetSteelCode(2, ' ');
-    if (channels) {
+    if (channels)
+    {
         m_SteelMark.Mark(SlotSideBar)->SetSteelCode(2, 'a');
         m_SteelMark.Mark(SlotSideBar)->SetExist(1);
-        if (CellCount() > 1) {
+        if (CellCount() > 1)
+        {
             m_SteelMark.Mark(SlotMidBar)->SetSteelCode(2, 'b');
             m_SteelMark.Mark(SlotMidBar)->SetExist(1);
         }
     }
     for (int slot = SlotTopChop; slot <= SlotAux; ++slot)
         m_SteelMark.Mark(slot)->SetSteelCode(slot - SlotTopChop + 3, ' ');
-    if (channels) {
-        for (int slot = SlotChannelVert; slot <= SlotChannelPoint; ++slot) {
+    if (channels)
+    {
+        for (int slot = SlotChannelVert; slot <= SlotChannelPoint; ++slot)
+        {
             m_SteelMark.Mark(slot)->SetSteelCode(slot - SlotChannelVert + 10, ' ');
             m_SteelMark.Mark(slot)->SetExist(1);
         }

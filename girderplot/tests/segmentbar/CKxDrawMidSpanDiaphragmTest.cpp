@@ -16,13 +16,15 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <ostream>
 #include <string>
 #include <utility>
 #include <vector>
-#include <ostream>
 
-namespace plottest {
-namespace {
+namespace plottest
+{
+namespace
+{
 
 using Slot = CKxDrawMidSpanDiaphragm::Slot;
 
@@ -77,7 +79,8 @@ struct CheckCase
 };
 
 class DiaphragmCheckTest : public DiaphragmTest, public ::testing::WithParamInterface<CheckCase>
-{};
+{
+};
 
 TEST_P(DiaphragmCheckTest, VariantSheetPassesTheDrawingCheck)
 {
@@ -89,14 +92,15 @@ TEST_P(DiaphragmCheckTest, VariantSheetPassesTheDrawingCheck)
 INSTANTIATE_TEST_SUITE_P(
     Variants, DiaphragmCheckTest,
     ::testing::Values(
-        CheckCase{"SectionAt100", [](CKxProject& p) { p.m_General.m_DrawScale.m_dSteelSection = 100.0; }, {6}},
+        CheckCase{"SectionAt100", [](CKxProject& p) { p.m_General.m_DrawScale.m_dSteelSection = 100.0; }, {3}},
         CheckCase{"DiaphragmAt60", [](CKxProject& p) { p.m_General.m_DrawScale.m_dSteelDiaphragm = 60.0; }, {1}},
-        CheckCase{"DiaphragmAt75", [](CKxProject& p) { p.m_General.m_DrawScale.m_dSteelDiaphragm = 75.0; }, {10}},
+        CheckCase{"DiaphragmAt75", [](CKxProject& p) { p.m_General.m_DrawScale.m_dSteelDiaphragm = 75.0; }, {7}},
         CheckCase{"NoManhole", [](CKxProject& p) { SetManhole(p, 0); }, {}},
         CheckCase{"TwoCells", [](CKxProject& p) { SetCells(p, 2); }, {}},
         CheckCase{"ThreeCells", [](CKxProject& p) { SetCells(p, 3); }, {4}},
         CheckCase{"TwoCellsInclinedWebs",
-                  [](CKxProject& p) {
+                  [](CKxProject& p)
+                  {
                       SetCells(p, 2);
                       p.m_Contour.m_BoxGriderSection.m_dWebSlope = 8.0;
                   },
@@ -109,22 +113,26 @@ TEST_F(DiaphragmTest, MarkCirclesStandClearOfTheBars)
 {
     ASSERT_TRUE(Draw());
     std::vector<std::pair<cadhost::Point3, cadhost::Point3>> bars;
-    for (const cadhost::DbObject* o : entities(cadhost::ObjectType::Line, L"KW-钢筋")) {
+    for (const cadhost::DbObject* o : entities(cadhost::ObjectType::Line, L"KW-钢筋"))
+    {
         const auto* l = static_cast<const cadhost::LineEntity*>(o);
         bars.emplace_back(l->startPoint(), l->endPoint());
     }
-    for (const cadhost::DbObject* o : entities(cadhost::ObjectType::Polyline, L"KW-钢筋")) {
+    for (const cadhost::DbObject* o : entities(cadhost::ObjectType::Polyline, L"KW-钢筋"))
+    {
         const auto* p = static_cast<const cadhost::PolylineEntity*>(o);
         for (int i = 0; i + 1 < p->numVerts(); ++i)
             bars.emplace_back(p->pointAt(i), p->pointAt(i + 1));
     }
-    const auto distance = [](const cadhost::Point3& c, const cadhost::Point3& a, const cadhost::Point3& b) {
+    const auto distance = [](const cadhost::Point3& c, const cadhost::Point3& a, const cadhost::Point3& b)
+    {
         const double dx = b.x - a.x, dy = b.y - a.y, ll = dx * dx + dy * dy;
         const double t = ll > 0.0 ? std::clamp(((c.x - a.x) * dx + (c.y - a.y) * dy) / ll, 0.0, 1.0) : 0.0;
         return std::hypot(a.x + t * dx - c.x, a.y + t * dy - c.y);
     };
     int circles = 0;
-    for (const cadhost::DbObject* o : entities(cadhost::ObjectType::Circle, L"KW-标注")) {
+    for (const cadhost::DbObject* o : entities(cadhost::ObjectType::Circle, L"KW-标注"))
+    {
         const auto* c = static_cast<const cadhost::CircleEntity*>(o);
         ++circles;
         for (const auto& [a, b] : bars)
@@ -142,7 +150,8 @@ struct SectionNumberCase
 };
 
 class DiaphragmSectionNumberTest : public DiaphragmTest, public ::testing::WithParamInterface<SectionNumberCase>
-{};
+{
+};
 
 TEST_P(DiaphragmSectionNumberTest, TitleNamesTheMidSpanSection)
 {
@@ -166,15 +175,18 @@ struct MarkSetCase
 };
 
 class DiaphragmMarkSetTest : public DiaphragmTest, public ::testing::WithParamInterface<MarkSetCase>
-{};
+{
+};
 
 TEST_P(DiaphragmMarkSetTest, ScheduleListsTheExistingMarksInSlotOrder)
 {
     const MarkSetCase& c = GetParam();
-    ASSERT_TRUE(Draw([&](CKxProject& p) {
-        SetCells(p, c.cells);
-        SetManhole(p, c.manhole);
-    }));
+    ASSERT_TRUE(Draw(
+        [&](CKxProject& p)
+        {
+            SetCells(p, c.cells);
+            SetManhole(p, c.manhole);
+        }));
     std::vector<CString> expected;
     for (const wchar_t* code : c.codes)
         expected.emplace_back(code);
@@ -187,24 +199,23 @@ TEST_P(DiaphragmMarkSetTest, ScheduleListsTheExistingMarksInSlotOrder)
 
 INSTANTIATE_TEST_SUITE_P(
     Marks, DiaphragmMarkSetTest,
-    ::testing::Values(
-        MarkSetCase{"NoManhole", 1, 0, {L"1", L"2", L"3", L"4", L"5", L"6", L"7", L"8", L"9"}},
-        MarkSetCase{"NoManholeTwoCells", 2, 0, {L"1", L"2", L"3", L"4", L"5", L"6", L"7", L"8", L"9"}},
-        MarkSetCase{"ManholeOneCell",
-                    1,
-                    1,
-                    {L"1", L"1a", L"1b", L"2", L"2a", L"3", L"4", L"5", L"6", L"7", L"8", L"9", L"10", L"11", L"12",
-                     L"13"}},
-        MarkSetCase{"ManholeTwoCells",
-                    2,
-                    1,
-                    {L"1", L"1a", L"1b", L"2", L"2a", L"3", L"4", L"5", L"6", L"7", L"8", L"9", L"10", L"11", L"12",
-                     L"13", L"2b"}},
-        MarkSetCase{"ManholeThreeCells",
-                    3,
-                    1,
-                    {L"1", L"1a", L"1b", L"2", L"2a", L"3", L"4", L"5", L"6", L"7", L"8", L"9", L"10", L"11", L"12",
-                     L"13", L"2b"}}),
+    ::testing::Values(MarkSetCase{"NoManhole", 1, 0, {L"1", L"2", L"3", L"4", L"5", L"6", L"7", L"8", L"9"}},
+                      MarkSetCase{"NoManholeTwoCells", 2, 0, {L"1", L"2", L"3", L"4", L"5", L"6", L"7", L"8", L"9"}},
+                      MarkSetCase{"ManholeOneCell",
+                                  1,
+                                  1,
+                                  {L"1", L"1a", L"1b", L"2", L"2a", L"3", L"4", L"5", L"6", L"7", L"8", L"9", L"10",
+                                   L"11", L"12", L"13"}},
+                      MarkSetCase{"ManholeTwoCells",
+                                  2,
+                                  1,
+                                  {L"1", L"1a", L"1b", L"2", L"2a", L"3", L"4", L"5", L"6", L"7", L"8", L"9", L"10",
+                                   L"11", L"12", L"13", L"2b"}},
+                      MarkSetCase{"ManholeThreeCells",
+                                  3,
+                                  1,
+                                  {L"1", L"1a", L"1b", L"2", L"2a", L"3", L"4", L"5", L"6", L"7", L"8", L"9", L"10",
+                                   L"11", L"12", L"13", L"2b"}}),
     RowName());
 
 TEST_F(DiaphragmTest, WithoutManholesPage1HasOneRowAndTheBottomCutIsB)
@@ -222,7 +233,8 @@ TEST_F(DiaphragmTest, WithoutManholesPage1HasOneRowAndTheBottomCutIsB)
     ASSERT_FALSE(names.empty());
     double left = names[0]->position().x;
     double right = left;
-    for (const cadhost::TextEntity* t : names) {
+    for (const cadhost::TextEntity* t : names)
+    {
         left = std::min(left, t->position().x);
         right = std::max(right, t->position().x);
         EXPECT_LT(std::fabs(t->position().y - s.ptBotLeft.y), 20.0);
@@ -252,18 +264,21 @@ struct LegCase
 };
 
 class DiaphragmLegTest : public DiaphragmTest, public ::testing::WithParamInterface<LegCase>
-{};
+{
+};
 
 // int(w / s) + 2 legs, symmetric about the cell's centre: an even count has
 // the centre midway between the middle legs, an odd one a leg on it.
 TEST_P(DiaphragmLegTest, LegsSpanTheClearWidthSymmetrically)
 {
     const LegCase& c = GetParam();
-    ASSERT_TRUE(Draw([&](CKxProject& p) {
-        SetManhole(p, 0);
-        if (c.spacings > 0.0)
-            p.m_Steel.m_DiaphragmSteel.m_dVertTransSpace = kClearWidth / c.spacings;
-    }));
+    ASSERT_TRUE(Draw(
+        [&](CKxProject& p)
+        {
+            SetManhole(p, 0);
+            if (c.spacings > 0.0)
+                p.m_Steel.m_DiaphragmSteel.m_dVertTransSpace = kClearWidth / c.spacings;
+        }));
     const CKmPointArray& legs = Sheet().m_SectStirrupPoints;
     ASSERT_EQ(legs.GetSize(), c.legs);
     CKmPointArray centres;
@@ -301,15 +316,18 @@ struct LevelCase
 };
 
 class DiaphragmLevelTest : public DiaphragmTest, public ::testing::WithParamInterface<LevelCase>
-{};
+{
+};
 
 TEST_P(DiaphragmLevelTest, WithoutManholesTheClearHeightTakesNPlusTwoBars)
 {
     const LevelCase& c = GetParam();
-    ASSERT_TRUE(Draw([&](CKxProject& p) {
-        SetManhole(p, 0);
-        p.m_Steel.m_DiaphragmSteel.m_dHorizVertSpace = c.spacing;
-    }));
+    ASSERT_TRUE(Draw(
+        [&](CKxProject& p)
+        {
+            SetManhole(p, 0);
+            p.m_Steel.m_DiaphragmSteel.m_dHorizVertSpace = c.spacing;
+        }));
     EXPECT_EQ(Sheet().m_SectTransPoints.GetSize(), c.bars);
     EXPECT_EQ(Sheet().m_FullBarCount, c.bars);
     // Both faces of the diaphragm.
@@ -325,7 +343,7 @@ INSTANTIATE_TEST_SUITE_P(Levels, DiaphragmLevelTest,
 struct HaunchCase
 {
     const char* name;
-    double width;  // top haunch legs of the diaphragm, m
+    double width; // top haunch legs of the diaphragm, m
     double height;
     int bars; // end-on chamfer bars per haunch
     bool labelled;
@@ -333,23 +351,27 @@ struct HaunchCase
 };
 
 class DiaphragmHaunchTest : public DiaphragmTest, public ::testing::WithParamInterface<HaunchCase>
-{};
+{
+};
 
 // The haunch is cut into equal parts of at most the bar spacing (0.13 m), a
 // bar in the middle of each; a lone bar gets no label.
 TEST_P(DiaphragmHaunchTest, EndOnChamferBarsDivideTheHaunch)
 {
     const HaunchCase& c = GetParam();
-    ASSERT_TRUE(Draw([&](CKxProject& p) {
-        p.m_Contour.m_MidSpanDiaphragm.m_adTopChop[0] = c.width;
-        p.m_Contour.m_MidSpanDiaphragm.m_adTopChop[1] = c.height;
-    }));
+    ASSERT_TRUE(Draw(
+        [&](CKxProject& p)
+        {
+            p.m_Contour.m_MidSpanDiaphragm.m_adTopChop[0] = c.width;
+            p.m_Contour.m_MidSpanDiaphragm.m_adTopChop[1] = c.height;
+        }));
     EXPECT_EQ(Sheet().m_TopChopBarCount, 2 * c.bars);
     EXPECT_EQ(Mark(Slot::SlotTopChopPoint).m_iCount1, 2 * c.bars);
     // Labels of mark 4 in B-B, the last elevation drawn.
     const CKmPointArray& F = Sheet().m_FacadeFramePoints;
     int labels = 0;
-    for (const cadhost::TextEntity* t : TextEntities(L"4")) {
+    for (const cadhost::TextEntity* t : TextEntities(L"4"))
+    {
         const cadhost::Point3 p = t->position();
         labels += p.x > F[3].x - 30.0 && p.x < F[1].x + 30.0 && p.y > F[3].y - 30.0 && p.y < F[0].y + 30.0;
     }
@@ -371,7 +393,8 @@ struct PlanWidthCase
 };
 
 class DiaphragmPlanWidthTest : public DiaphragmTest, public ::testing::WithParamInterface<PlanWidthCase>
-{};
+{
+};
 
 // Side web, the cells up to the middle webs' centre lines, side web: the
 // widths add up to the bottom width, and mirror about the centre when the
@@ -379,10 +402,12 @@ class DiaphragmPlanWidthTest : public DiaphragmTest, public ::testing::WithParam
 TEST_P(DiaphragmPlanWidthTest, WidthsAcrossTheBottomAddUpToTheBottomWidth)
 {
     const PlanWidthCase& c = GetParam();
-    ASSERT_TRUE(Draw([&](CKxProject& p) {
-        SetCells(p, c.cells);
-        p.m_Contour.m_BoxGriderSection.m_dWebSlope = c.webSlope;
-    }));
+    ASSERT_TRUE(Draw(
+        [&](CKxProject& p)
+        {
+            SetCells(p, c.cells);
+            p.m_Contour.m_BoxGriderSection.m_dWebSlope = c.webSlope;
+        }));
     double widths[CKxDrawMidSpanDiaphragm::kMaxCells + 2] = {};
     ASSERT_TRUE(Sheet().CaculateBWebSpace(widths));
     const CKrBoxSection& s = Sheet().m_BoxSection;
@@ -391,10 +416,12 @@ TEST_P(DiaphragmPlanWidthTest, WidthsAcrossTheBottomAddUpToTheBottomWidth)
     EXPECT_DOUBLE_EQ(widths[0], side);
     EXPECT_DOUBLE_EQ(widths[n + 1], side);
     double sum = 0.0;
-    for (int i = 0; i < n + 2; ++i) {
+    for (int i = 0; i < n + 2; ++i)
+    {
         EXPECT_GT(widths[i], 0.0) << i;
         // Inclined webs under a cross slope lean out by different amounts.
-        if (c.webSlope == 0.0) {
+        if (c.webSlope == 0.0)
+        {
             EXPECT_NEAR(widths[i], widths[n + 1 - i], 1e-9) << i;
         }
         sum += widths[i];
@@ -419,7 +446,8 @@ struct TextCase
 };
 
 class DiaphragmDimensionTextTest : public DiaphragmTest, public ::testing::WithParamInterface<TextCase>
-{};
+{
+};
 
 // Half widths of the two half plans read as the full bottom width in
 // centimetres over 2; the manhole detail counts its point bars per edge.
@@ -432,20 +460,19 @@ TEST_P(DiaphragmDimensionTextTest, DimensionTextsDoNotDependOnTheScales)
 
 INSTANTIATE_TEST_SUITE_P(
     Texts, DiaphragmDimensionTextTest,
-    ::testing::Values(
-        TextCase{"DefaultHalfWidth", {}, L"575.0/2", 2},
-        TextCase{"WiderBoxHalfWidth", [](CKxProject& p) { p.m_Contour.m_BoxGriderSection.m_dTopWidth = 12.5; },
-                 L"650.0/2", 2},
-        TextCase{"HalfWidthWithoutManholes", [](CKxProject& p) { SetManhole(p, 0); }, L"575.0/2", 1},
-        TextCase{"HalfWidthSectionAt100",
-                 [](CKxProject& p) { p.m_General.m_DrawScale.m_dSteelSection = 100.0; }, L"575.0/2", 2},
-        TextCase{"HalfWidthDiaphragmAt75",
-                 [](CKxProject& p) { p.m_General.m_DrawScale.m_dSteelDiaphragm = 75.0; }, L"575.0/2", 2},
-        TextCase{"ManholePointBars", {}, L"均布6根", 2},
-        TextCase{"ManholePointBarsAt60",
-                 [](CKxProject& p) { p.m_General.m_DrawScale.m_dSteelDiaphragm = 60.0; }, L"均布6根", 2},
-        TextCase{"ManholePointBarsAt75",
-                 [](CKxProject& p) { p.m_General.m_DrawScale.m_dSteelDiaphragm = 75.0; }, L"均布6根", 2}),
+    ::testing::Values(TextCase{"DefaultHalfWidth", {}, L"575.0/2", 2},
+                      TextCase{"WiderBoxHalfWidth",
+                               [](CKxProject& p) { p.m_Contour.m_BoxGriderSection.m_dTopWidth = 12.5; }, L"650.0/2", 2},
+                      TextCase{"HalfWidthWithoutManholes", [](CKxProject& p) { SetManhole(p, 0); }, L"575.0/2", 1},
+                      TextCase{"HalfWidthSectionAt100",
+                               [](CKxProject& p) { p.m_General.m_DrawScale.m_dSteelSection = 100.0; }, L"575.0/2", 2},
+                      TextCase{"HalfWidthDiaphragmAt75",
+                               [](CKxProject& p) { p.m_General.m_DrawScale.m_dSteelDiaphragm = 75.0; }, L"575.0/2", 2},
+                      TextCase{"ManholePointBars", {}, L"均布6根", 2},
+                      TextCase{"ManholePointBarsAt60",
+                               [](CKxProject& p) { p.m_General.m_DrawScale.m_dSteelDiaphragm = 60.0; }, L"均布6根", 2},
+                      TextCase{"ManholePointBarsAt75",
+                               [](CKxProject& p) { p.m_General.m_DrawScale.m_dSteelDiaphragm = 75.0; }, L"均布6根", 2}),
     RowName());
 
 struct HoopTextCase
@@ -458,22 +485,26 @@ struct HoopTextCase
 };
 
 class DiaphragmHoopTextTest : public DiaphragmTest, public ::testing::WithParamInterface<HoopTextCase>
-{};
+{
+};
 
 TEST_P(DiaphragmHoopTextTest, LegTextsShowRangesOnlyUnderACrossSlope)
 {
     const HoopTextCase& c = GetParam();
-    ASSERT_TRUE(Draw([&](CKxProject& p) {
-        p.m_General.m_TransSlope.m_dLeftSlope = c.leftSlope;
-        p.m_General.m_TransSlope.m_dRightSlope = c.rightSlope;
-    }));
+    ASSERT_TRUE(Draw(
+        [&](CKxProject& p)
+        {
+            p.m_General.m_TransSlope.m_dLeftSlope = c.leftSlope;
+            p.m_General.m_TransSlope.m_dRightSlope = c.rightSlope;
+        }));
     auto hoop = [&](int slot) { return static_cast<const CKdHoopSteelMark&>(Mark(slot)); };
     const CKdHoopSteelMark& legs = hoop(Slot::SlotLeg);
     EXPECT_EQ(legs.m_strSide[2].Find(L'~') >= 0, c.ranges) << legs.m_strSide[2].ToUtf8();
     EXPECT_EQ(legs.m_strSide[3].Find(L'~') >= 0, c.ranges) << legs.m_strSide[3].ToUtf8();
     EXPECT_EQ(legs.m_strLength.Left(2) == L"平均", c.ranges) << legs.m_strLength.ToUtf8();
     // The split legs always vary.
-    for (int slot : {int(Slot::SlotLowerLeg), int(Slot::SlotUpperLeg)}) {
+    for (int slot : {int(Slot::SlotLowerLeg), int(Slot::SlotUpperLeg)})
+    {
         EXPECT_GE(hoop(slot).m_strSide[2].Find(L'~'), 0);
         EXPECT_GE(hoop(slot).m_strSide[3].Find(L'~'), 0);
         EXPECT_EQ(hoop(slot).m_strLength.Left(2), L"平均");
@@ -500,7 +531,8 @@ TEST_F(DiaphragmTest, ManholeDetailMarks)
                 {Slot::SlotChannelHoriz, L"11", 24},
                 {Slot::SlotChannelChamfer, L"12", 48},
                 {Slot::SlotChannelPoint, L"13", 88}};
-    for (const auto& row : rows) {
+    for (const auto& row : rows)
+    {
         EXPECT_EQ(Mark(row.slot).GetSteelCode(), CString(row.code)) << row.count;
         EXPECT_EQ(Mark(row.slot).m_iCount1, row.count) << row.count;
     }
@@ -520,7 +552,8 @@ TEST_F(DiaphragmTest, ManholeElevationLeadersCarryTheirArrowheads)
     EXPECT_EQ(detail.DrawFacade(CKmPoint3d(far, 0.0, 0.0), below), 1);
     EXPECT_EQ(detail.DrawSection(CKmPoint3d(-far, 0.0, 0.0)), 1);
     int arrows = 0;
-    for (const cadhost::DbObject* o : entities(cadhost::ObjectType::BlockReference)) {
+    for (const cadhost::DbObject* o : entities(cadhost::ObjectType::BlockReference))
+    {
         const auto* r = static_cast<const cadhost::BlockReference*>(o);
         if (r->position().x > far / 2.0)
             arrows += db().open<cadhost::BlockRecord>(r->blockId())->name().CompareNoCase(L"KW-ARROW") == 0 ? 1 : 0;
@@ -565,13 +598,15 @@ TEST_F(DiaphragmTest, BarShapeLengthsHaveTheDocumentsDecimals)
 {
     ASSERT_TRUE(Draw());
     int checked = 0;
-    for (int slot = Slot::SlotBar; slot <= Slot::SlotMidBar; ++slot) {
+    for (int slot = Slot::SlotBar; slot <= Slot::SlotMidBar; ++slot)
+    {
         const auto* line = dynamic_cast<const CKdLineSteelMark*>(&Mark(slot));
         if (line == nullptr || !Mark(slot).IsExist() || line->m_strLine1.IsEmpty())
             continue;
         const std::string text = line->m_strLine1.ToUtf8();
         size_t start = 0;
-        while (start <= text.size()) {
+        while (start <= text.size())
+        {
             const size_t end = std::min(text.find('~', start), text.size());
             const std::string part = text.substr(start, end - start);
             const size_t dot = part.find('.');
@@ -643,7 +678,8 @@ struct ScaleCase
 };
 
 class DiaphragmScaleTest : public DiaphragmTest, public ::testing::WithParamInterface<ScaleCase>
-{};
+{
+};
 
 // Counts never change with the drawing scales; metre lengths do not depend
 // on the scale of E—E either.
@@ -652,17 +688,21 @@ TEST_P(DiaphragmScaleTest, CountsDoNotChangeWithTheScales)
     const ScaleCase& c = GetParam();
     ASSERT_TRUE(Draw());
     const std::vector<MarkSummary> reference = Summary();
-    ASSERT_TRUE(Draw([&](CKxProject& p) {
-        p.m_General.m_DrawScale.m_dSteelSection = c.section;
-        p.m_General.m_DrawScale.m_dSteelDiaphragm = c.diaphragm;
-    }));
+    ASSERT_TRUE(Draw(
+        [&](CKxProject& p)
+        {
+            p.m_General.m_DrawScale.m_dSteelSection = c.section;
+            p.m_General.m_DrawScale.m_dSteelDiaphragm = c.diaphragm;
+        }));
     const std::vector<MarkSummary> scaled = Summary();
     ASSERT_EQ(scaled.size(), reference.size());
-    for (size_t i = 0; i < scaled.size(); ++i) {
+    for (size_t i = 0; i < scaled.size(); ++i)
+    {
         const CString code = std::get<0>(reference[i]);
         EXPECT_EQ(std::get<0>(scaled[i]), code);
         EXPECT_EQ(std::get<1>(scaled[i]), std::get<1>(reference[i])) << code.ToUtf8();
-        if (c.sameLengths) {
+        if (c.sameLengths)
+        {
             EXPECT_NEAR(std::get<2>(scaled[i]), std::get<2>(reference[i]), 1e-6) << code.ToUtf8();
         }
     }
