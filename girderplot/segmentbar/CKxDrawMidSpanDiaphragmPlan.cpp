@@ -40,9 +40,9 @@ double CKxDrawMidSpanDiaphragm::PlanY(double u) const
 
 bool CKxDrawMidSpanDiaphragm::CaculateBWebSpace(double widths[kMaxCells + 2]) const
 {
-    const std::vector<double> w = CKxDiaphragmPlan::WebSpace(
-        m_BoxSection, CellCount(), SectionToFacade(), Rigid().m_WebWidth.LastSideThick(1),
-        m_Contour.m_BoxGriderSection.GetWebDirectMode() == CKrEnum::WebVertical);
+    const std::vector<double> w =
+        CKxDiaphragmPlan::WebSpace(m_BoxSection, CellCount(), SectionToFacade(), Rigid().m_WebWidth.LastSideThick(1),
+                                   m_Contour.m_BoxGriderSection.GetWebDirectMode() == CKrEnum::WebVertical);
     for (size_t i = 0; i < w.size() && i < static_cast<size_t>(kMaxCells) + 2; ++i)
         widths[i] = w[i];
     return !w.empty();
@@ -57,7 +57,8 @@ bool CKxDrawMidSpanDiaphragm::DrawBPlanOuterFrame(const CKmPoint3d& pt)
     const CKxMidSpanDiaphragm& dia = m_Contour.m_MidSpanDiaphragm;
     const double a = dia.m_dWidth;
     SetCurLayer(CKdEnum::LayerCenter);
-    for (CKmPoint3d p : {At(x0 - W / 2.0, y0), At(x0 + W / 2.0, y0), At(x0 + W / 2.0, y0 - hb), At(x0 - W / 2.0, y0 - hb)})
+    for (CKmPoint3d p :
+         {At(x0 - W / 2.0, y0), At(x0 + W / 2.0, y0), At(x0 + W / 2.0, y0 - hb), At(x0 - W / 2.0, y0 - hb)})
         m_ChannelPlanPoints.Add(p);
     const CKmPointArray& P = m_ChannelPlanPoints;
     Line(*this, P[0], P[1]);
@@ -84,7 +85,8 @@ bool CKxDrawMidSpanDiaphragm::DrawBPlanOuterFrame(const CKmPoint3d& pt)
     set.middle = {wm, wm, wm};
     set.webSpace = CKxDiaphragmPlan::WebSpace(m_BoxSection, n, SectionToFacade(), t,
                                               m_Contour.m_BoxGriderSection.GetWebDirectMode() == CKrEnum::WebVertical);
-    if (HasChannels() && n >= 1) {
+    if (HasChannels() && n >= 1)
+    {
         set.channels = true;
         set.holeWidth = m_Contour.m_GirderChannels[2].m_dWidth;
         set.holeRise = set.holeWidth;
@@ -112,7 +114,8 @@ bool CKxDrawMidSpanDiaphragm::DrawBPlanStirrupSteel()
     SetCurLayer(CKdEnum::LayerBundle);
     CKmPointArray left;
     CKmPointArray right;
-    for (int i = 0; i < sc / 2; ++i) {
+    for (int i = 0; i < sc / 2; ++i)
+    {
         const double y = PlanY(m_SectStirrupPoints[sc - 1 - i].x);
         CKmPoint3d l = At(xL, y);
         CKmPoint3d r = At(xR, y);
@@ -122,7 +125,8 @@ bool CKxDrawMidSpanDiaphragm::DrawBPlanStirrupSteel()
         left.Add(l);
         right.Add(r);
     }
-    if (!HasChannels()) {
+    if (!HasChannels())
+    {
         LabelRow(left, 4.0, 4.4, SlotLeg);
         LabelRow(right, -4.0, -4.4, SlotLeg);
         return true;
@@ -136,7 +140,8 @@ bool CKxDrawMidSpanDiaphragm::DrawBPlanStirrupSteel()
     const double yLim = PlanY(centres[n - 1].x) - mw / 2.0 - mc;
     CKmPointArray gl;
     CKmPointArray gr;
-    for (int i = 0; i < left.GetSize() && Less(left[i].y, yLim); ++i) {
+    for (int i = 0; i < left.GetSize() && Less(left[i].y, yLim); ++i)
+    {
         gl.Add(left[i]);
         gr.Add(right[i]);
     }
@@ -145,10 +150,12 @@ bool CKxDrawMidSpanDiaphragm::DrawBPlanStirrupSteel()
     LabelRow(gr, n == 1 ? -4.0 : 4.0, n == 1 ? -4.0 : -7.4, SlotLeg);
     if (k == 0)
         return true;
-    if (n == 1) {
+    if (n == 1)
+    {
         CKmPointArray rl;
         CKmPointArray rr;
-        for (int i = 1; i <= left.GetSize() - k; ++i) {
+        for (int i = 1; i <= left.GetSize() - k; ++i)
+        {
             CKmPoint3d l = At(gl[k - 1].x, gl[k - 1].y + i * vt);
             CKmPoint3d r = At(gr[k - 1].x, gr[k - 1].y + i * vt);
             rl.Add(l);
@@ -159,12 +166,15 @@ bool CKxDrawMidSpanDiaphragm::DrawBPlanStirrupSteel()
         return true;
     }
     const int nh = HalfCells(n);
-    for (int c = 0; c < nh; ++c) {
+    for (int c = 0; c < nh; ++c)
+    {
         const double yc = PlanY(centres[n - 1 - c].x);
         CKmPointArray rl;
         CKmPointArray rr;
-        for (int i = k; i < left.GetSize(); ++i) {
-            if (!Less(left[i].y, yc - mw / 2.0 - mc) && !Greater(left[i].y, yc + mw / 2.0 + mc)) {
+        for (int i = k; i < left.GetSize(); ++i)
+        {
+            if (!Less(left[i].y, yc - mw / 2.0 - mc) && !Greater(left[i].y, yc + mw / 2.0 + mc))
+            {
                 rl.Add(left[i]);
                 rr.Add(right[i]);
             }
@@ -172,13 +182,16 @@ bool CKxDrawMidSpanDiaphragm::DrawBPlanStirrupSteel()
         LabelRow(rl, -4.0, 7.4, SlotLowerLeg);
         LabelRow(rr, 4.0, -7.4, SlotLowerLeg);
     }
-    for (int c = 0; c < nh && n - 2 - c >= 0; ++c) {
+    for (int c = 0; c < nh && n - 2 - c >= 0; ++c)
+    {
         const double lo = PlanY(centres[n - 1 - c].x) + mw / 2.0 + mc;
         const double hi = PlanY(centres[n - 2 - c].x) - mw / 2.0 - mc;
         CKmPointArray rl;
         CKmPointArray rr;
-        for (int i = k; i < left.GetSize(); ++i) {
-            if (Greater(left[i].y, lo) && Less(left[i].y, hi)) {
+        for (int i = k; i < left.GetSize(); ++i)
+        {
+            if (Greater(left[i].y, lo) && Less(left[i].y, hi))
+            {
                 rl.Add(left[i]);
                 rr.Add(right[i]);
             }
@@ -217,9 +230,12 @@ void CKxDrawMidSpanDiaphragm::AnalyseBPlanChopLine(CKmPoint3d outer[][4], CKmPoi
     const int n = CellCount();
     const double c1 = m_Steel.m_SteelProtection.m_dDiaphragmCover;
     const double L = AnchorLength(m_SteelMark.Mark(SlotPlanChop)->GetSteelDiam());
-    auto fill = [&](const CKmPoint3d* q, CKmPoint3d* row, double dy) {
-        const double xs[4] = {q[0].x + (q[1].x - q[0].x) / 2.0, q[2].x + L, q[3].x - L, q[4].x + (q[5].x - q[4].x) / 2.0};
-        for (int i = 0; i < 4; ++i) {
+    auto fill = [&](const CKmPoint3d* q, CKmPoint3d* row, double dy)
+    {
+        const double xs[4] = {q[0].x + (q[1].x - q[0].x) / 2.0, q[2].x + L, q[3].x - L,
+                              q[4].x + (q[5].x - q[4].x) / 2.0};
+        for (int i = 0; i < 4; ++i)
+        {
             const CKmPoint3d& a = i < 2 ? q[1] : q[3];
             const CKmPoint3d& b = i < 2 ? q[2] : q[4];
             row[i] = CKmCurrency::GetLinePointByCoordinate(a, b, xs[i], 1);
@@ -240,7 +256,8 @@ bool CKxDrawMidSpanDiaphragm::DrawPlanChopLine()
     const int n = CellCount();
     const double half = AnchorLength(m_SteelMark.Mark(SlotPlanChop)->GetSteelDiam()) * 0.5;
     const CString text = L"N" + Code(SlotPlanChop);
-    auto draw = [&](const CKmPoint3d* p, int side) {
+    auto draw = [&](const CKmPoint3d* p, int side)
+    {
         SetCurLayer(CKdEnum::LayerBundle);
         Line(*this, p[0], p[1]);
         Line(*this, p[2], p[3]);
@@ -260,27 +277,36 @@ bool CKxDrawMidSpanDiaphragm::DrawPlanChopPoint()
     const double c1 = m_Steel.m_SteelProtection.m_dDiaphragmCover;
     const double sv = m_Steel.m_DiaphragmSteel.m_dHorizVertSpace;
     int drawn = 0;
-    auto haunch = [&](const CKmPoint3d& a, const CKmPoint3d& b, double off, double turn, double la, double lb) {
+    auto haunch =
+        [&](const CKmPoint3d& a, const CKmPoint3d& b, double off, double turn, double la, double lb, bool label = true)
+    {
         const CKmPointArray row = CKxDiaphragmPlan::ChamferDots(a, b, sv, off, turn);
-        for (int j = 0; j < row.GetSize(); ++j) {
+        for (int j = 0; j < row.GetSize(); ++j)
+        {
             SetCurLayer(CKdEnum::LayerBundle);
             DrawPointBar(row[j], 1.0);
         }
         drawn += row.GetSize();
-        LabelRow(row, la, lb, SlotPlanChopPoint);
+        if (label)
+            LabelRow(row, la, lb, SlotPlanChopPoint);
     };
-    for (int k = 0; k < HalfCells(n); ++k) {
+    for (int k = 0; k < HalfCells(n); ++k)
+    {
         const CKmPoint3d* q = m_PlanPoints + 6 * k;
         const double off = c1 * std::cos(CKmCurrency::GetLineAngle(q[1], q[2])) - 0.4;
         haunch(q[1], q[2], off, -kPi / 2.0, 4.0, 4.0);
         haunch(q[3], q[4], off, -kPi / 2.0, 4.0, 4.0);
     }
-    for (int k = 0; k < n / 2; ++k) {
+    for (int k = 0; k < n / 2; ++k)
+    {
         const CKmPoint3d* q = m_PlanInnerPoints + 6 * k;
         const double off = c1 * std::cos(CKmCurrency::GetLineAngle(q[1], q[2])) - 0.4;
         const double l = k == 0 ? -4.0 : 4.0;
-        haunch(q[1], q[2], off, kPi / 2.0, l, l);
-        haunch(q[3], q[4], off, kPi / 2.0, l, l);
+        // Where the web's other face is shown too, its mirrored rows carry
+        // the code: both labels would fall on one spot.
+        const bool label = k + 1 >= HalfCells(n);
+        haunch(q[1], q[2], off, kPi / 2.0, l, l, label);
+        haunch(q[3], q[4], off, kPi / 2.0, l, l, label);
     }
     m_PlanChopBarCount = 2 * drawn;
     return true;
@@ -297,7 +323,8 @@ bool CKxDrawMidSpanDiaphragm::DrawBPlanAuxiliary()
     const double xR = x0 + a / 2.0 - c1 + 0.4;
     const double xm = (xL + xR) / 2.0;
     CKmPointArray lines;
-    for (double y = P[0].y - ta; Greater(y, m_PlanPoints[1].y) && Greater(y, m_PlanPoints[4].y); y -= 2.0 * ta) {
+    for (double y = P[0].y - ta; Greater(y, m_PlanPoints[1].y) && Greater(y, m_PlanPoints[4].y); y -= 2.0 * ta)
+    {
         SetCurLayer(CKdEnum::LayerBundle);
         Line(*this, At(xL, y), At(xR, y));
         CKmPoint3d p = At(xm, y);
@@ -325,7 +352,8 @@ bool CKxDrawMidSpanDiaphragm::DimBPlan()
     CreateEntAlignDimension(At(xDL, yo), At(xDR, yo), CKdEnum::DimHorizontal, 0.0, -9.0, CString(),
                             static_cast<CKdObjectId*>(nullptr));
     CKmPointArray chain;
-    for (double x : {xDL, xDL + c1, xDR - c1, xDR}) {
+    for (double x : {xDL, xDL + c1, xDR - c1, xDR})
+    {
         CKmPoint3d p = At(x, yo);
         chain.Add(p);
     }

@@ -97,7 +97,7 @@ INSTANTIATE_TEST_SUITE_P(
         CheckCase{"DiaphragmAt75", [](CKxProject& p) { p.m_General.m_DrawScale.m_dSteelDiaphragm = 75.0; }, {7}},
         CheckCase{"NoManhole", [](CKxProject& p) { SetManhole(p, 0); }, {}},
         CheckCase{"TwoCells", [](CKxProject& p) { SetCells(p, 2); }, {}},
-        CheckCase{"ThreeCells", [](CKxProject& p) { SetCells(p, 3); }, {4}},
+        CheckCase{"ThreeCells", [](CKxProject& p) { SetCells(p, 3); }, {}},
         CheckCase{"TwoCellsInclinedWebs",
                   [](CKxProject& p)
                   {
