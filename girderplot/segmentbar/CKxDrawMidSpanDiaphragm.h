@@ -200,6 +200,10 @@ private:
     double SectionToFacade() const;
     // Plan ordinate of an E—E abscissa.
     double PlanY(double u) const;
+    // The half plans' width as their "B/2" text prints it (B in
+    // centimetres to one decimal), halved: what the chains across the plan
+    // add up to.
+    double PlanHalfWidthPrinted() const;
     // The slot's code text.
     CString Code(int slot) const;
     // Arrow block at the point on the current layer.

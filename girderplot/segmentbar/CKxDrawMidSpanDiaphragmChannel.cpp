@@ -3,8 +3,9 @@
 // elevation and plan.
 // Elevation drawing units.
 #include "CKxDrawMidSpanDiaphragm.h"
-#include "KxScaleText.h"
 #include "CKxManholeDetail.h"
+#include "KxChainParts.h"
+#include "KxScaleText.h"
 
 #include "DiaphragmGeometry.h"
 
@@ -50,7 +51,8 @@ bool CKxDrawMidSpanDiaphragm::DrawChannelPlanStirrupSteel()
     CKmPointArray dr;
     CKmPointArray rowsL[kMaxCells + 1];
     CKmPointArray rowsR[kMaxCells + 1];
-    auto dot = [&](int i, int group) {
+    auto dot = [&](int i, int group)
+    {
         const double y = PlanY(m_SectStirrupPoints[i].x);
         CKmPoint3d l = At(xL, y);
         CKmPoint3d r = At(xR, y);
@@ -63,19 +65,24 @@ bool CKxDrawMidSpanDiaphragm::DrawChannelPlanStirrupSteel()
         rowsR[group].Add(r);
     };
     const int m = N / 2;
-    for (int i = N - 1; i >= N - m; --i) {
+    for (int i = N - 1; i >= N - m; --i)
+    {
         if (Greater(u(i), uc(n - 1) + W / 2.0 + cm))
             dot(i, 0);
     }
-    if (n > 1) {
-        for (int c = 0; c < HalfCells(n) && n - c - 2 >= 0; ++c) {
-            for (int i = N - 1; i >= N - m; --i) {
+    if (n > 1)
+    {
+        for (int c = 0; c < HalfCells(n) && n - c - 2 >= 0; ++c)
+        {
+            for (int i = N - 1; i >= N - m; --i)
+            {
                 if (Greater(u(i), uc(n - c - 2) + W / 2.0 + cm) && Less(u(i), uc(n - c - 1) - W / 2.0 - cm))
                     dot(i, c + 1);
             }
         }
     }
-    for (int g = 0; g <= kMaxCells; ++g) {
+    for (int g = 0; g <= kMaxCells; ++g)
+    {
         LabelRow(rowsL[g], -4.0, 7.4, SlotLeg);
         LabelRow(rowsR[g], 4.0, -7.4, SlotLeg);
     }
@@ -87,7 +94,7 @@ bool CKxDrawMidSpanDiaphragm::DrawChannelPlanStirrupSteel()
     for (int i = 0; i < dl.GetSize(); ++i)
         chain.Add(At(xd, dl[i].y));
     chain.Add(At(xd, P[0].y));
-    CreateEntContinueDimension(chain, CKdEnum::DimVertical, 0.0, -4.0);
+    KxChainDimension(*this, chain, CKdEnum::DimVertical, 0.0, -4.0, CKdContinueDimInfo(), PlanHalfWidthPrinted());
     return true;
 }
 
@@ -104,12 +111,14 @@ bool CKxDrawMidSpanDiaphragm::DrawChannelPlanTransSteel()
     CKmPointArray centres;
     AnalyseBoxCenterLine(centres);
     auto Y = [&](int j) { return PlanY(centres[j].x); };
-    auto bar = [&](double y1, double y2) {
+    auto bar = [&](double y1, double y2)
+    {
         SetCurLayer(CKdEnum::LayerBundle);
         Line(*this, At(xl, y1), At(xl, y2));
         Line(*this, At(xr, y1), At(xr, y2));
     };
-    auto label = [&](double y, int slot) {
+    auto label = [&](double y, int slot)
+    {
         DrawSteelCode(At(xl, y), At(P[2].x + 250.0 / m_dViewScale[2], y), Code(slot));
         DrawArrow(At(xl, y), kPi, 0);
         DrawArrow(At(xr, y), kPi, 0);
@@ -119,7 +128,8 @@ bool CKxDrawMidSpanDiaphragm::DrawChannelPlanTransSteel()
     if (N > 0)
         label(P[3].y + (m_BoxSection.ptBotRight.x - m_SectStirrupPoints[N - 1].x) * SectionToFacade() / 2.0,
               SlotSideBar);
-    if (n > 1) {
+    if (n > 1)
+    {
         for (int i = 0; i <= n / 2 - 2; ++i)
             bar(Y(n - i - 2) - W / 2.0 - cm, Y(n - i - 1) + W / 2.0 + cm);
         if (n % 2 == 0)
@@ -150,20 +160,26 @@ bool CKxDrawMidSpanDiaphragm::DrawChannelPlanAuxiliary()
     for (double y = P[0].y - t; Greater(y, m_PlanPoints[1].y); y -= 2.0 * t)
         candidates.push_back(y);
     std::vector<double> kept;
-    for (auto it = candidates.rbegin(); it != candidates.rend(); ++it) {
+    for (auto it = candidates.rbegin(); it != candidates.rend(); ++it)
+    {
         if (Less(*it, Y(n - 1) - W / 2.0))
             kept.push_back(*it);
     }
-    if (n > 1) {
-        for (int k = 0; k < HalfCells(n) && n - k - 2 >= 0; ++k) {
-            for (double y : candidates) {
+    if (n > 1)
+    {
+        for (int k = 0; k < HalfCells(n) && n - k - 2 >= 0; ++k)
+        {
+            for (double y : candidates)
+            {
                 if (Greater(y, Y(n - k - 1) + W / 2.0) && Less(y, Y(n - k - 2) - W / 2.0))
                     kept.push_back(y);
             }
         }
     }
-    for (double& y : kept) {
-        for (int k = 0; k < HalfCells(n); ++k) {
+    for (double& y : kept)
+    {
+        for (int k = 0; k < HalfCells(n); ++k)
+        {
             const double yc = Y(n - 1 - k);
             if (std::fabs(y - (yc - W / 2.0)) < cm)
                 y -= cm;
@@ -193,15 +209,16 @@ bool CKxDrawMidSpanDiaphragm::DimChannelPlan()
     CreateEntAlignDimension(At(xL, y1), At(xR, y1), CKdEnum::DimHorizontal, 0.0, -9.0, CString(),
                             static_cast<CKdObjectId*>(nullptr));
     CKmPointArray chain;
-    for (double x : {xL, xL + cv, xR - cv, xR}) {
+    for (double x : {xL, xL + cv, xR - cv, xR})
+    {
         CKmPoint3d p = At(x, y1);
         chain.Add(p);
     }
     CreateEntContinueDimension(chain, CKdEnum::DimHorizontal, 0.0, -4.0);
     CString text;
     text.Format(L"%s/2", CKmStringOperator::GetRealString(2.0 * (P[0].y - P[3].y) * m_dViewScale[0] / 10.0, 1));
-    CreateEntAlignDimension(At(P[3].x - e / 2.0, P[3].y), At(P[3].x - e / 2.0, P[0].y), CKdEnum::DimVertical, 0.0,
-                            -9.0, text, static_cast<CKdObjectId*>(nullptr));
+    CreateEntAlignDimension(At(P[3].x - e / 2.0, P[3].y), At(P[3].x - e / 2.0, P[0].y), CKdEnum::DimVertical, 0.0, -9.0,
+                            text, static_cast<CKdObjectId*>(nullptr));
     return true;
 }
 

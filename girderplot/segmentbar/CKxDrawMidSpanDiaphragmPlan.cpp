@@ -2,6 +2,7 @@
 // and the outline shared with the half plan through the manholes. Elevation
 // drawing units; E—E abscissas are mapped by the ratio of the scales.
 #include "CKxDrawMidSpanDiaphragm.h"
+#include "KxChainParts.h"
 
 #include "CKxDiaphragmPlan.h"
 
@@ -36,6 +37,12 @@ int HalfCells(int n)
 double CKxDrawMidSpanDiaphragm::PlanY(double u) const
 {
     return m_ChannelPlanPoints[3].y + (m_BoxSection.ptBotRight.x - u) * SectionToFacade();
+}
+
+double CKxDrawMidSpanDiaphragm::PlanHalfWidthPrinted() const
+{
+    const CKmPointArray& P = m_ChannelPlanPoints;
+    return std::round((P[0].y - P[3].y) * 2.0 * m_dViewScale[0]) / 20.0;
 }
 
 bool CKxDrawMidSpanDiaphragm::CaculateBWebSpace(double widths[kMaxCells + 2]) const
@@ -370,7 +377,7 @@ bool CKxDrawMidSpanDiaphragm::DimBPlan()
     for (int i = sc - 1; i >= sc - sc / 2; --i)
         chain.Add(At(xv, PlanY(m_SectStirrupPoints[i].x)));
     chain.Add(At(xv, P[0].y));
-    CreateEntContinueDimension(chain, CKdEnum::DimVertical, 0.0, -4.0);
+    KxChainDimension(*this, chain, CKdEnum::DimVertical, 0.0, -4.0, CKdContinueDimInfo(), PlanHalfWidthPrinted());
     return true;
 }
 

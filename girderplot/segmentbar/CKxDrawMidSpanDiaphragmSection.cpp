@@ -2,6 +2,7 @@
 // symbols, vertical legs and horizontal bars, dimensions and labels. E—E
 // drawing units throughout.
 #include "CKxDrawMidSpanDiaphragm.h"
+#include "KxChainParts.h"
 
 #include "DiaphragmGeometry.h"
 #include "KxPlotConstants.h"
@@ -13,12 +14,12 @@
 #include "CKmCurrency.h"
 
 #include <cmath>
+#include <cwchar>
 
 GIRDERPLOT_BEGIN_NAMESPACE
 
 using namespace KxPlot;
 using namespace diaphragm;
-
 
 int CKxDrawMidSpanDiaphragm::DrawSectionOuter(const CKmPoint3d& origin)
 {
@@ -41,7 +42,8 @@ int CKxDrawMidSpanDiaphragm::DrawSectionOuter(const CKmPoint3d& origin)
     CKmPointArray outline;
     s.GetFramePointArray(outline);
     Polyline(*this, outline, false);
-    for (int k = 0; k < CellCount(); ++k) {
+    for (int k = 0; k < CellCount(); ++k)
+    {
         CKmPointArray cell;
         s.GetRoomPointArray(cell, k);
         Polyline(*this, cell, true);
@@ -50,33 +52,38 @@ int CKxDrawMidSpanDiaphragm::DrawSectionOuter(const CKmPoint3d& origin)
     const bool channels = HasChannels();
     const double cv = m_Contour.m_MidSpanDiaphragm.m_adBotChop[1];
     const CKxGirderChannels& hole = m_Contour.m_GirderChannels[2];
-    if (channels) {
+    if (channels)
+    {
         CKmPoint3d left[kMaxCells][4];
         CKmPoint3d right[kMaxCells][4];
         AnalyseChannels(left, right);
-        for (int k = 0; k < CellCount(); ++k) {
+        for (int k = 0; k < CellCount(); ++k)
+        {
             CKmPointArray poly;
-            for (CKmPoint3d p : {right[k][0], left[k][0], left[k][1], left[k][2], left[k][3], right[k][3],
-                                 right[k][2], right[k][1]})
+            for (CKmPoint3d p :
+                 {right[k][0], left[k][0], left[k][1], left[k][2], left[k][3], right[k][3], right[k][2], right[k][1]})
                 poly.Add(p);
             Polyline(*this, poly, true);
         }
     }
 
-    if constexpr (!KxPlotBuild::kPreview) {
+    if constexpr (!KxPlotBuild::kPreview)
+    {
         const CKmPoint3d& pl = s.ptBotLeft;
         const CKmPoint3d& pr = s.ptBotRight;
         const CKmPoint3d& c = s.ptCrown;
-        auto cut = [this](const CKmPoint3d& a, const CKmPoint3d& b, const wchar_t* name) {
-            DrawSectionSymbol(a, b, name, 1, b);
-        };
+        auto cut = [this](const CKmPoint3d& a, const CKmPoint3d& b, const wchar_t* name)
+        { DrawSectionSymbol(a, b, name, 1, b); };
         cut(At(pl.x, pl.y - 20.0), At(pl.x, c.y + 24.0), L"A");
-        if (channels) {
+        if (channels)
+        {
             cut(At(c.x, pl.y - 20.0), At(c.x, c.y + 24.0), L"B");
             cut(At(pr.x + 20.0, pl.y), At(pl.x - 30.0, pl.y), L"C");
             const double yd = pl.y + MidBottomThick() + cv + hole.m_dHeigh / 2.0;
             cut(At(pr.x + 20.0, yd), At(pl.x - 30.0, yd), L"D");
-        } else {
+        }
+        else
+        {
             cut(At(pr.x + 20.0, pl.y), At(pl.x - 30.0, pl.y), L"B");
         }
     }
@@ -137,7 +144,8 @@ double CKxDrawMidSpanDiaphragm::LegX(double centre, int n, int j) const
 bool CKxDrawMidSpanDiaphragm::DrawSectionStirrupSteel()
 {
     SetCurLayer(CKdEnum::LayerBundle);
-    if (HasChannels()) {
+    if (HasChannels())
+    {
         CKxGirderChannels& hole = m_Contour.m_GirderChannels[2];
         hole.m_iTopStyle = 1;
         hole.m_iBotStyle = 1;
@@ -158,7 +166,8 @@ bool CKxDrawMidSpanDiaphragm::DrawSectionStirrupSteel()
 bool CKxDrawMidSpanDiaphragm::DrawSectionTransSteel()
 {
     SetCurLayer(CKdEnum::LayerBundle);
-    if (HasChannels()) {
+    if (HasChannels())
+    {
         CKxGirderChannels& hole = m_Contour.m_GirderChannels[2];
         hole.m_iTopStyle = 1;
         hole.m_iBotStyle = 1;
@@ -188,14 +197,14 @@ bool CKxDrawMidSpanDiaphragm::DimSect()
     CKdContinueDimInfo info;
     info.SetUnit(true, true, true);
 
-    CreateEntAlignDimension(At(s.ptTopLeft.x, c.y + k), At(s.ptTopRight.x, c.y + k), CKdEnum::DimHorizontal, 0.0,
-                            9.0, CString(), static_cast<CKdObjectId*>(nullptr));
+    CreateEntAlignDimension(At(s.ptTopLeft.x, c.y + k), At(s.ptTopRight.x, c.y + k), CKdEnum::DimHorizontal, 0.0, 9.0,
+                            CString(), static_cast<CKdObjectId*>(nullptr));
     CKmPointArray chain;
     chain.Add(At(s.ptTopLeft.x, c.y + k));
     for (int i = 0; i < m_SectStirrupPoints.GetSize(); ++i)
         chain.Add(m_SectStirrupPoints[i]);
     chain.Add(At(s.ptTopRight.x, c.y + k));
-    CreateEntContinueDimension(chain, CKdEnum::DimHorizontal, 0.0, 4.0, &info);
+    KxChainDimension(*this, chain, CKdEnum::DimHorizontal, 0.0, 4.0, info);
 
     const double yb = pl.y - k;
     const double a1 = s.dArmChopWid1;
@@ -213,14 +222,33 @@ bool CKxDrawMidSpanDiaphragm::DimSect()
         chain.Add(At(s.ptArmRootRight.x + a2, yb));
     chain.Add(At(s.ptTopRight.x - a1, yb));
     chain.Add(At(s.ptTopRight.x, yb));
-    CreateEntContinueDimension(chain, CKdEnum::DimHorizontal, 0.0, -9.0, &info);
+    // The legs' chain adds up to the bottom width as the outline's chain
+    // prints it ("518.75" beside the legs' fitted "35.4").
+    const KxChainStyle style = KxCurrentChainStyle(*this);
+    double bottom = KxPrintedLength(s.ptBotRight.x - pl.x, style);
+    int fine = -1;
+    {
+        CKmPointArray parts = chain;
+        CStringArray texts;
+        KxChainParts(parts, texts, style);
+        for (int i = 0; i + 1 < parts.GetSize() && i < texts.GetSize(); ++i)
+        {
+            if (std::fabs(parts[i].x - pl.x) < 1e-9 && !texts[i].IsEmpty())
+            {
+                bottom = std::wcstod(texts[i].GetString(), nullptr);
+                const int dot = texts[i].Find(L'.');
+                fine = dot < 0 ? -1 : texts[i].GetLength() - dot - 1;
+            }
+        }
+    }
+    KxChainDimension(*this, chain, CKdEnum::DimHorizontal, 0.0, -9.0, info);
 
     chain.RemoveAll();
     chain.Add(At(pl.x, yb));
     for (int i = 0; i < m_SectStirrupPoints.GetSize(); ++i)
         chain.Add(At(m_SectStirrupPoints[i].x, yb));
     chain.Add(s.ptBotRight);
-    CreateEntContinueDimension(chain, CKdEnum::DimHorizontal, 0.0, -4.0, &info);
+    KxChainDimension(*this, chain, CKdEnum::DimHorizontal, 0.0, -4.0, info, bottom, nullptr, fine);
 
     const double xv = pl.x - 2.0 * k;
     chain.RemoveAll();
@@ -249,7 +277,8 @@ bool CKxDrawMidSpanDiaphragm::DimSect()
 
     const bool channels = HasChannels();
     const double yL = c.y + 0.7 * k;
-    if (!channels) {
+    if (!channels)
+    {
         for (int i = 0; i < legCount; ++i)
             DrawArrow(At(m_SectStirrupPoints[i].x, y1), 0.0, 1);
         CKmPointArray centres;
@@ -275,21 +304,26 @@ bool CKxDrawMidSpanDiaphragm::DimSect()
     const double yB = yt0 + cm + 1.5 * v;
     double xs = 0.0;
     bool anySplit = false;
-    for (int i = 0; i < legCount; ++i) {
+    for (int i = 0; i < legCount; ++i)
+    {
         const double x = m_SectStirrupPoints[i].x;
         bool inside = false;
         for (int kc = 0; kc < CellCount(); ++kc)
             inside = inside || (!Less(x, left[kc][1].x - cm) && !Greater(x, right[kc][1].x + cm));
-        if (inside) {
+        if (inside)
+        {
             DrawArrow(At(x, yA), 0.0, 1);
             DrawArrow(At(x, yB), 0.0, 1);
             xs = x;
             anySplit = true;
-        } else {
+        }
+        else
+        {
             DrawArrow(At(x, y1), 0.0, 1);
         }
     }
-    if (anySplit) {
+    if (anySplit)
+    {
         DrawSteelCode(At(xs, yA), At(pl.x - k, yA), Code(SlotLowerLeg));
         const bool vertical = m_Contour.m_BoxGriderSection.GetWebDirectMode() == CKrEnum::WebVertical;
         const double xB = (vertical ? pl.x - k : pl.x - 2.0 * k) + rho;
@@ -303,11 +337,15 @@ bool CKxDrawMidSpanDiaphragm::DimSect()
     const double xb = s.ptArmRootRight.x - s.dRoomWid[0];
     const bool several = CellCount() > 1;
     int belowCount = 0;
-    for (int i = 0; i < levelCount; ++i) {
+    for (int i = 0; i < levelCount; ++i)
+    {
         const double y = m_SectTransPoints[i].y;
-        if (Less(y, yb0) || Greater(y, yt0)) {
+        if (Less(y, yb0) || Greater(y, yt0))
+        {
             DrawArrow(At(x2, y), -kPi / 2.0, 1);
-        } else {
+        }
+        else
+        {
             DrawArrow(At(xa, y), -kPi / 2.0, 1);
             if (several)
                 DrawArrow(At(xb, y), -kPi / 2.0, 1);
@@ -315,7 +353,8 @@ bool CKxDrawMidSpanDiaphragm::DimSect()
         if (Less(y, yb0))
             ++belowCount;
     }
-    if (belowCount < levelCount) {
+    if (belowCount < levelCount)
+    {
         const double yc = m_SectTransPoints[belowCount].y;
         DrawSteelCode(At(xa, yc), At(xa, yL), Code(SlotSideBar));
         if (several)
@@ -334,8 +373,10 @@ bool CKxDrawMidSpanDiaphragm::AnalyseStirrupX(CKmPointArray& points) const
     AnalyseBoxCenterLine(centres);
     const int levels = m_SectTransPoints.GetSize();
     const double y = levels > 0 ? m_SectTransPoints[levels - 1].y : 0.0;
-    for (int k = 0; k < centres.GetSize(); ++k) {
-        for (int j = 0; j < legs[k]; ++j) {
+    for (int k = 0; k < centres.GetSize(); ++k)
+    {
+        for (int j = 0; j < legs[k]; ++j)
+        {
             CKmPoint3d p = At(LegX(centres[k].x, legs[k], j), y);
             points.Add(p);
         }

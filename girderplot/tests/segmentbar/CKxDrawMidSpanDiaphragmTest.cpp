@@ -104,7 +104,7 @@ INSTANTIATE_TEST_SUITE_P(
                       SetCells(p, 2);
                       p.m_Contour.m_BoxGriderSection.m_dWebSlope = 8.0;
                   },
-                  {0, 0, 0, 7}}),
+                  {}}),
     RowName());
 
 // No mark circle of the sheet lies on a bar: the hooks rising from the ends of
