@@ -45,7 +45,8 @@ int Floor(double q)
 void EvenPoints(const CKmPoint3d& a, const CKmPoint3d& b, int count, CKmPointArray& out)
 {
     count = count < 2 ? 2 : count;
-    for (int i = 0; i < count; ++i) {
+    for (int i = 0; i < count; ++i)
+    {
         CKmPoint3d p = CKmCurrency::GetLinePointByFactor(a, b, static_cast<double>(i) / (count - 1));
         out.Add(p);
     }
@@ -64,9 +65,8 @@ CKxManholeDetail::CKxManholeDetail(const CKxDocument& owner, const Record& recor
 {
 }
 
-CKxManholeDetail::Record CKxManholeDetail::MidSpanRecord(const CKxProjectContour& contour,
-                                                         const CKxProjectSteel& steel, double facadeScale,
-                                                         double planScale)
+CKxManholeDetail::Record CKxManholeDetail::MidSpanRecord(const CKxProjectContour& contour, const CKxProjectSteel& steel,
+                                                         double facadeScale, double planScale)
 {
     Record r;
     const CKxGirderChannels& hole = contour.m_GirderChannels[2];
@@ -86,7 +86,9 @@ CKxManholeDetail::Record CKxManholeDetail::MidSpanRecord(const CKxProjectContour
     r.m_strSectionTitle = L"平 面";
     r.m_dFacadeScale = facadeScale;
     r.m_dSectionScale = planScale;
-    r.m_dFacadeDrop = 1150.0 / facadeScale;
+    // At small scales the elevation keeps room under its title for the
+    // "均布" dimension, 4 + 4 above the top row of point bars, and its text.
+    r.m_dFacadeDrop = std::max(1150.0 / facadeScale, r.m_dCover + r.m_dSpace + 18.0);
     r.m_dSectionDrop = 1150.0 / planScale;
     r.m_dVertCodeGap = 2.0 * r.m_dSpace;
     r.m_dHorizCodeGap = 2.0 * r.m_dSpace;
@@ -135,12 +137,14 @@ CString CKxManholeDetail::Refusal() const
         const wchar_t* name;
     };
     const Value values[] = {
-        {r.m_dWidth, L"人洞宽度"},          {r.m_dHeight, L"人洞高度"},
-        {r.m_dSpace, L"人洞钢筋间距"},      {r.m_dFacadeScale, L"绘图比例"},
-        {r.m_dSectionScale, L"绘图比例"},   {r.m_dThickness - 2.0 * r.m_dCover, L"横梁宽度减两倍人洞保护层"},
+        {r.m_dWidth, L"人洞宽度"},        {r.m_dHeight, L"人洞高度"},
+        {r.m_dSpace, L"人洞钢筋间距"},    {r.m_dFacadeScale, L"绘图比例"},
+        {r.m_dSectionScale, L"绘图比例"}, {r.m_dThickness - 2.0 * r.m_dCover, L"横梁宽度减两倍人洞保护层"},
     };
-    for (const Value& v : values) {
-        if (!KxRefusal::IsPositive(v.value)) {
+    for (const Value& v : values)
+    {
+        if (!KxRefusal::IsPositive(v.value))
+        {
             CString text;
             text.Format(L"人洞加强钢筋：%s必须大于0，未绘制！\n", v.name);
             return text;
@@ -217,7 +221,8 @@ void CKxManholeDetail::SetSteelLenCount(CKxSteelMarkTable& marks, int cells, dou
     if (!Refusal().IsEmpty())
         return;
     const Bars b = Count();
-    auto set = [&marks](int slot, int count, double length) {
+    auto set = [&marks](int slot, int count, double length)
+    {
         CKdSteelMark* mark = marks.Mark(slot);
         if (mark == nullptr)
             return;
@@ -235,7 +240,8 @@ void CKxManholeDetail::SetSteelLenCount(CKxSteelMarkTable& marks, int cells, dou
 int CKxManholeDetail::DrawFacade(const CKmPoint3d& tp, CKmPoint3d& below)
 {
     const CString refusal = Refusal();
-    if (!refusal.IsEmpty()) {
+    if (!refusal.IsEmpty())
+    {
         KxRefusal::Refuse(refusal);
         return 0;
     }
@@ -255,7 +261,8 @@ int CKxManholeDetail::DrawFacade(const CKmPoint3d& tp, CKmPoint3d& below)
     const double yT = F[3].y;
     const double yB = F[0].y;
     below = At(o.x, yB - ext);
-    if (!r.m_strCut.IsEmpty()) {
+    if (!r.m_strCut.IsEmpty())
+    {
         struct Edge
         {
             CKmPoint3d a;
@@ -314,8 +321,10 @@ void CKxManholeDetail::DrawOpeningBars(const CKmPoint3d& o)
         {F[1], F[0], -1.0, xLo, yLo},
         {F[6], F[7], -1.0, xHi, yLo},
     };
-    for (const Chamfer& ch : chamfers) {
-        for (double dist : {lo, a}) {
+    for (const Chamfer& ch : chamfers)
+    {
+        for (double dist : {lo, a})
+        {
             const double dy = ch.sy * dist / std::cos(theta);
             const CKmPoint3d p = At(ch.p.x, ch.p.y + dy);
             const CKmPoint3d q = At(ch.q.x, ch.q.y + dy);
@@ -329,22 +338,26 @@ void CKxManholeDetail::DrawOpeningBars(const CKmPoint3d& o)
     m_LeftColumn.RemoveAll();
     EvenPoints(At(F[3].x, F[3].y + cm + s), At(F[4].x, F[4].y + cm + s), bars.m_iWidthBars, m_TopRow);
     EvenPoints(At(F[1].x - cm - s, F[1].y), At(F[2].x - cm - s, F[2].y), bars.m_iHeightBars, m_LeftColumn);
-    for (int i = 0; i < m_TopRow.GetSize(); ++i) {
+    for (int i = 0; i < m_TopRow.GetSize(); ++i)
+    {
         for (double y : {m_TopRow[i].y, m_TopRow[i].y - s, F[0].y - cm, F[0].y - cm - s})
             DrawPointBar(At(m_TopRow[i].x, y), 1.0);
     }
-    for (int i = 0; i < m_LeftColumn.GetSize(); ++i) {
+    for (int i = 0; i < m_LeftColumn.GetSize(); ++i)
+    {
         for (double x : {m_LeftColumn[i].x, m_LeftColumn[i].x + s, F[5].x + cm, F[5].x + cm + s})
             DrawPointBar(At(x, m_LeftColumn[i].y), 1.0);
     }
-    for (const Chamfer& ch : chamfers) {
+    for (const Chamfer& ch : chamfers)
+    {
         const double dy = ch.sy * a / std::cos(theta);
         const double sx = ch.xLimit < o.x ? -1.0 : 1.0;
         CKmPoint3d p1 = At(ch.q.x, ch.q.y + dy);
         CKmPoint3d p2 = At(ch.p.x, ch.p.y + dy);
         CKmPointArray dots;
         EvenPoints(p1, p2, bars.m_iChamferBars, dots);
-        for (int i = 0; i < dots.GetSize(); ++i) {
+        for (int i = 0; i < dots.GetSize(); ++i)
+        {
             DrawPointBar(dots[i], 1.0);
             DrawPointBar(At(dots[i].x + sx * s * std::sin(theta), dots[i].y + ch.sy * s * std::cos(theta)), 1.0);
         }
@@ -406,7 +419,8 @@ void CKxManholeDetail::LabelFacade(const CKmPoint3d& o)
 int CKxManholeDetail::DrawSection(const CKmPoint3d& tp)
 {
     const CString refusal = Refusal();
-    if (!refusal.IsEmpty()) {
+    if (!refusal.IsEmpty())
+    {
         KxRefusal::Refuse(refusal);
         return 0;
     }
@@ -441,7 +455,8 @@ int CKxManholeDetail::DrawSection(const CKmPoint3d& tp)
     SetCurLayer(CKdEnum::LayerOutline);
     Line(At(o.x - A, o.y), At(o.x + A, o.y));
     Line(At(o.x - A, Y(T)), At(o.x + A, Y(T)));
-    for (double x : {o.x - A, o.x + A}) {
+    for (double x : {o.x - A, o.x + A})
+    {
         // Each part of a wall cut short broken at its sides on its own.
         const double ends[][2] = {{o.y + 2.5, cut ? o.y - part : Y(T) - 2.5},
                                   {o.y - part - kSectionCutGap, Y(T) - 2.5}};
@@ -471,7 +486,8 @@ int CKxManholeDetail::DrawSection(const CKmPoint3d& tp)
     const double p = Equal(D - Floor(D / s) * s, 0.0) ? s : D / r;
     CKmPointArray left;
     CKmPointArray right;
-    for (int i = 0; i < r; ++i) {
+    for (int i = 0; i < r; ++i)
+    {
         const double t = cm + p / 2.0 + p * i;
         if (inCut(t))
             continue;
@@ -488,9 +504,11 @@ int CKxManholeDetail::DrawSection(const CKmPoint3d& tp)
         right.Add(rr);
     }
     SetCurLayer(CKdEnum::LayerDim);
-    if (rec.m_bBothSides) {
+    if (rec.m_bBothSides)
+    {
         // The thickness: covers, half pitches at the ends, the pitch between.
-        for (double sign : {-1.0, 1.0}) {
+        for (double sign : {-1.0, 1.0})
+        {
             CKmPointArray chain;
             const double x = o.x + sign * (W / 2.0 + 2.0 * s);
             double y = o.y - T;
@@ -499,7 +517,8 @@ int CKxManholeDetail::DrawSection(const CKmPoint3d& tp)
             chain.Add(At(x, y));
             y += p / 2.0;
             chain.Add(At(x, y));
-            for (int i = 1; i < r; ++i) {
+            for (int i = 1; i < r; ++i)
+            {
                 y += p;
                 chain.Add(At(x, y));
             }
@@ -508,7 +527,9 @@ int CKxManholeDetail::DrawSection(const CKmPoint3d& tp)
             chain.Add(At(x, o.y));
             CreateEntContinueDimension(chain, CKdEnum::DimVertical, 0.0, sign * 4.0);
         }
-    } else {
+    }
+    else
+    {
         // Cut short, the dimension gives the whole thickness.
         CString depth;
         if (cut)
@@ -524,15 +545,18 @@ int CKxManholeDetail::DrawSection(const CKmPoint3d& tp)
             CKdDraw::EditDimMoveText(id, 0.0, -(part + kSectionCutGap) / 2.0, 0, 0);
     }
     const double yc = Y(T - cm + 3.0 * s);
-    for (double sign : {-1.0, 1.0}) {
+    for (double sign : {-1.0, 1.0})
+    {
         CKmPointArray chain;
-        for (double x : {o.x + sign * W / 2.0, o.x + sign * (W / 2.0 + cm), o.x + sign * (W / 2.0 + cm + s)}) {
+        for (double x : {o.x + sign * W / 2.0, o.x + sign * (W / 2.0 + cm), o.x + sign * (W / 2.0 + cm + s)})
+        {
             CKmPoint3d q = At(x, yc);
             chain.Add(q);
         }
         CreateEntContinueDimension(chain, CKdEnum::DimHorizontal, 0.0, -4.0);
     }
-    if (rec.m_bBothSides) {
+    if (rec.m_bBothSides)
+    {
         const double y = o.y - cm - 3.0 * s;
         DrawSteelCode(At(o.x - W / 2.0 - cm, y), At(o.x - A - 5.0, y), Code(rec.m_iPointSlot));
         Arrow(At(o.x - W / 2.0 - cm, y), 0.0, 1);
@@ -540,18 +564,26 @@ int CKxManholeDetail::DrawSection(const CKmPoint3d& tp)
         DrawSteelCode(At(o.x + W / 2.0 + cm, y), At(o.x + A + 5.0, y), Code(rec.m_iPointSlot));
         Arrow(At(o.x + W / 2.0 + cm, y), kPi, 0);
         Arrow(At(o.x + W / 2.0 + cm + s, y), kPi, 0);
-    } else {
+    }
+    else
+    {
         DrawSteelCode(At(o.x + W / 2.0 + cm, o.y - cm - 2.0 * s), At(o.x + A + 5.0, o.y - cm - 2.0 * s),
                       Code(rec.m_iPointSlot));
         Arrow(At(o.x + W / 2.0 + cm, o.y - cm - 2.0 * s), kPi, 0);
         Arrow(At(o.x + W / 2.0 + cm + s, o.y - cm - 2.0 * s), kPi, 0);
     }
+    // Both rows' circles stand in the opening, 4 + 4 in from their rows;
+    // where the opening is narrower than that, they come closer to their
+    // rows, so that the two circles keep apart.
+    const double radius = m_pParamDocument->m_Steel.m_dCircleSize;
+    const double reach = std::min(4.0, (W / 2.0 + cm + 0.4 - radius - 0.5) / 2.0);
+    const double step = reach > 1.0 ? reach : 4.0;
     if (left.GetSize() >= 2)
-        DrawMirrorSteelCode(left, 4.0, 4.0, Code(rec.m_iVertSlot));
+        DrawMirrorSteelCode(left, step, step, Code(rec.m_iVertSlot));
     if (right.GetSize() >= 2)
-        DrawMirrorSteelCode(right, -4.0, -4.0, Code(rec.m_iVertSlot));
-    CreateEntAlignDimension(At(o.x - W / 2.0, o.y), At(o.x + W / 2.0, o.y), CKdEnum::DimHorizontal, 1.0, 4.0,
-                            CString(), static_cast<CKdObjectId*>(nullptr));
+        DrawMirrorSteelCode(right, -step, -step, Code(rec.m_iVertSlot));
+    CreateEntAlignDimension(At(o.x - W / 2.0, o.y), At(o.x + W / 2.0, o.y), CKdEnum::DimHorizontal, 1.0, 4.0, CString(),
+                            static_cast<CKdObjectId*>(nullptr));
     return 1;
 }
 
