@@ -5,15 +5,21 @@
 
 #include "CastBarTestUtil.h"
 #include "DrawingCheckExpect.h"
+#include "RowName.h"
 
 #include "CKxProject.h"
 
 #include "TextEntities.h"
 
 #include <algorithm>
+#include <functional>
+#include <ostream>
+#include <string>
 
-namespace plottest {
-namespace {
+namespace plottest
+{
+namespace
+{
 
 using SteelCastTest = CastBarTest;
 
@@ -24,7 +30,8 @@ TEST_F(SteelCastTest, XjgjDrawsFourFullPages)
     ASSERT_TRUE(sheet.Do_XJGJ(CKmPoint3d()));
     const auto frames = FramePlaces();
     ASSERT_EQ(frames.size(), 4u);
-    for (int k = 0; k < 4; ++k) {
+    for (int k = 0; k < 4; ++k)
+    {
         EXPECT_NEAR(frames[k].first, 630.0 * k, 1e-9) << k;
         EXPECT_NEAR(frames[k].second, -365.0, 1e-9) << k;
     }
@@ -41,6 +48,53 @@ TEST_F(SteelCastTest, XjgjDrawsFourFullPages)
     EXPECT_EQ(CountTextContaining(L"全桥合计"), 1);
     SaveDrawing("XJGJ_default");
 }
+
+// Variants a project can set draw sheet sets that pass the drawing check:
+// the end-side slabs as thick as the slabs (flat haunch lines), no joint
+// rabbet, open bottom bars, four vertical bars round the check hole.
+struct XjgjCheckRow
+{
+    const char* name;
+    std::function<void(CKxProject&)> edit;
+    drawcheck::KnownFindings known;
+    friend void PrintTo(const XjgjCheckRow& r, std::ostream* os) { *os << r.name; }
+};
+
+class XjgjVariantCheckTest : public CastBarTest, public ::testing::WithParamInterface<XjgjCheckRow>
+{
+};
+
+TEST_P(XjgjVariantCheckTest, VariantSheetPassesTheDrawingCheck)
+{
+    UseProject(GetParam().edit);
+    CKxSteelSheet sheet;
+    ASSERT_TRUE(sheet.Do_XJGJ(CKmPoint3d()));
+    EXPECT_TRUE(drawcheck::WithinKnownFindings(db(), GetParam().known));
+    SaveDrawing(std::string("XJGJ_check_") + GetParam().name);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Xjgj, XjgjVariantCheckTest,
+    ::testing::Values(
+        XjgjCheckRow{
+            "FlatTopHaunch", [](CKxProject& p) { p.m_Contour.m_SideSpanCast.m_dTopThick = 0.5; }, {0, 0, 15, 0}},
+        XjgjCheckRow{"FlatBottomHaunch",
+                     [](CKxProject& p)
+                     { p.m_Contour.m_SideSpanCast.m_dBotThick = p.m_Contour.m_BasePlateThick.m_dMidThick; },
+                     {0, 0, 15, 0}},
+        XjgjCheckRow{"NoRabbet",
+                     [](CKxProject& p)
+                     {
+                         p.m_Contour.m_ExpaJointRabet.m_dStartWidth = 0.0;
+                         p.m_Contour.m_ExpaJointRabet.m_dStartDepth = 0.0;
+                     },
+                     {0, 0, 14, 0}},
+        XjgjCheckRow{
+            "OpenBottomBars", [](CKxProject& p) { p.m_Steel.m_SteelGeneral.m_Transverse.m_iBottomClosed = 0; }, {}},
+        XjgjCheckRow{"FourBarsRoundTheCheckHole",
+                     [](CKxProject& p) { p.m_Steel.m_SteelGeneral.m_CheckHole.m_iVertBarCount = 4; },
+                     {1, 0, 0, 0}}),
+    RowName());
 
 // The sheet set passes the drawing check as drawn (the host's own measure of
 // every dimension): among others the check-hole elevation's level chains
@@ -80,7 +134,8 @@ TEST_F(SteelCastTest, NotesBreakIntoTwoColumnsOnPageOneOnly)
     std::sort(fifth.begin(), fifth.end());
     std::sort(sixth.begin(), sixth.end());
     EXPECT_GT(sixth[0].first, fifth[0].first + 10.0);
-    for (int k = 1; k < 4; ++k) {
+    for (int k = 1; k < 4; ++k)
+    {
         EXPECT_LT(sixth[k].first, fifth[k].first + 10.0) << k;
         EXPECT_LT(sixth[k].second, fifth[k].second) << k;
     }
@@ -96,7 +151,8 @@ TEST_F(SteelCastTest, ScheduleRowsOfMeanLengthsSayMean)
     ASSERT_TRUE(sheet.Do_XJGJ(CKmPoint3d()));
     int shapes = 0;
     int rows = 0;
-    for (const cadhost::DbObject* t : entities(cadhost::ObjectType::Text)) {
+    for (const cadhost::DbObject* t : entities(cadhost::ObjectType::Text))
+    {
         const CString text = static_cast<const cadhost::TextEntity*>(t)->textString();
         if (text.Find(L"平均") != 0)
             continue;
