@@ -41,7 +41,8 @@ int Whole(double v)
 std::vector<int> EndIndices(int n)
 {
     std::vector<int> ids;
-    for (int j = 0; j < n; ++j) {
+    for (int j = 0; j < n; ++j)
+    {
         if (j < 5 || j >= n - 5)
             ids.push_back(j);
     }
@@ -71,9 +72,11 @@ void CKxDrawSteelCast::AdjustPointCoord(const CKmPointArray& points, CKmPoint3d&
                                         double offset)
 {
     double& c = onX ? pt.x : pt.y;
-    for (int i = 0; i < points.GetSize(); ++i) {
+    for (int i = 0; i < points.GetSize(); ++i)
+    {
         const double q = onX ? points[i].x : points[i].y;
-        if (CKmRealOperator::RealCompare(std::fabs(c - q), tol, -1.0, -1.0) == -1) {
+        if (CKmRealOperator::RealCompare(std::fabs(c - q), tol, -1.0, -1.0) == -1)
+        {
             c = q + offset;
             return;
         }
@@ -109,7 +112,8 @@ bool CKxDrawSteelCast::DrawOuterSectTopPointBar()
     const double yTop = FacadeTopLevel(a[3].y);
     CKmPointArray& top = m_TopBarPoints;
     top.RemoveAll();
-    auto dot = [&](double x, double y) {
+    auto dot = [&](double x, double y)
+    {
         DrawPointBar(At(x, y), 1.0);
         top.Add(At(x, y));
     };
@@ -166,7 +170,8 @@ bool CKxDrawSteelCast::DrawOuterSectBotPointBar()
         return true;
     const double y = FacadeBottomLevel(a[3].y) - kDotOffset;
     m_BotBarPoints.RemoveAll();
-    for (int i = 0; i < m_TopBarPoints.GetSize(); ++i) {
+    for (int i = 0; i < m_TopBarPoints.GetSize(); ++i)
+    {
         const CKmPoint3d p = At(m_TopBarPoints[i].x, y);
         DrawPointBar(p, 1.0);
         m_BotBarPoints.Add(p);
@@ -193,7 +198,8 @@ bool CKxDrawSteelCast::DrawStirrup()
     // The stirrups stand at the last stations, beside their transverse bars.
     const double yTop = FacadeTopLevel(a[3].y);
     const double yBot = FacadeBottomLevel(a[3].y);
-    for (int i = count - 1; i >= count - m_StirrupCount; --i) {
+    for (int i = count - 1; i >= count - m_StirrupCount; --i)
+    {
         const double x = m_TopBarPoints[i].x - kDotOffset;
         Line(*this, At(x, yTop), At(x, yBot));
         m_StirrupTopPoints.Add(At(x, yTop));
@@ -216,9 +222,11 @@ bool CKxDrawSteelCast::DrawOuterSectAuxiliary()
     const double xa = m_StirrupBotPoints[m_StirrupBotPoints.GetSize() - 1].x + kDotOffset;
     const double yFirst = rows[0].y;
     const double yLast = rows[rows.GetSize() - 1].y;
-    for (int i = 0; i < m_AuxiliaryCount; ++i) {
+    for (int i = 0; i < m_AuxiliaryCount; ++i)
+    {
         const double x = xa + i * v.al;
-        if (i % 2 == 1 && v.quincunx) {
+        if (i % 2 == 1 && v.quincunx)
+        {
             // Staggered column: between the rows, one below the first.
             double y = yFirst - v.av;
             for (int k = 0; k <= m_AuxiliaryPointCount && CKmRealOperator::RealCompare(y, yLast, -1.0, -1.0) != 1;
@@ -240,7 +248,8 @@ bool CKxDrawSteelCast::DrawInnerSectTopPointBar()
     const FacadeValues v = GetFacadeValues();
     CKmPointArray& top = m_TopBarPoints;
     const int count = top.GetSize();
-    for (int i = 0; i < count; ++i) {
+    for (int i = 0; i < count; ++i)
+    {
         top[i].y -= m_FacadeSpacing;
         DrawPointBar(top[i], 1.0);
     }
@@ -251,7 +260,8 @@ bool CKxDrawSteelCast::DrawInnerSectTopPointBar()
     // Second layer at the stirrup stations, right to left.
     const double y2 = b[4].y + v.ctb + FacadeDiam(10) / 2.0;
     CKmPointArray u;
-    for (int i = count - 1; i >= count - m_StirrupCount; --i) {
+    for (int i = count - 1; i >= count - m_StirrupCount; --i)
+    {
         top[i].y = y2;
         DrawPointBar(top[i], 1.0);
         u.Add(top[i]);
@@ -266,7 +276,8 @@ bool CKxDrawSteelCast::DrawInnerSectTopPointBar()
     const CKmVector3d lean(-2.0, -4.0, 0.0);
     for (int j : EndIndices(u.GetSize()))
         Line(*this, u[j] + lean, u[j]);
-    DrawSteelCode(u[0] + lean, u[last] + CKmVector3d(-10.0, -4.0, 0.0), FacadeCode(CKxBoxSectionMarkSet::SlotTransTopBottom));
+    DrawSteelCode(u[0] + lean, u[last] + CKmVector3d(-10.0, -4.0, 0.0),
+                  FacadeCode(CKxBoxSectionMarkSet::SlotTransTopBottom));
     DrawMirrorSteelCode(haunch, 4.0, 4.0, FacadeCode(kSlotHaunchDots));
     SetCurLayer(CKdEnum::LayerBundle);
     return true;
@@ -281,10 +292,14 @@ CKmPointArray CKxDrawSteelCast::DrawHaunchDots(CKmPointArray& row, int first)
         return haunch;
     const double angle = CKmCurrency::GetLineAngle(m_InnerSectPoints[first], m_InnerSectPoints[first + 1]);
     const double dy = GetFacadeValues().st * std::tan(angle);
-    for (int i = 0; i < m_StirrupCount - n1; ++i) {
+    // A flat haunch leaves its dots on the second layer's, drawn already.
+    const bool flat = CKmRealOperator::RealEqual(dy, 0.0, -1, -1);
+    for (int i = 0; i < m_StirrupCount - n1; ++i)
+    {
         const int j = count - n1 - 1 - i;
         row[j].y = row[j + 1].y - dy;
-        DrawPointBar(row[j], 1.0);
+        if (!flat)
+            DrawPointBar(row[j], 1.0);
         ++m_InnerTopBarCount;
         haunch.Add(row[j]);
     }
@@ -300,7 +315,8 @@ bool CKxDrawSteelCast::DrawInnerSectBotPointBar()
     SetCurLayer(CKdEnum::LayerBundle);
     CKmPointArray& bot = m_BotBarPoints;
     const int count = bot.GetSize();
-    for (int i = 0; i < count; ++i) {
+    for (int i = 0; i < count; ++i)
+    {
         bot[i].y -= m_FacadeSpacing;
         DrawPointBar(bot[i], 1.0);
     }
@@ -315,14 +331,19 @@ bool CKxDrawSteelCast::DrawInnerSectBotPointBar()
     CKmPointArray second;
     for (int i = 0; i < count; ++i)
         second.Add(At(bot[i].x, i >= count - m_StirrupCount ? y2 : bot[i].y));
-    if (closed) {
-        for (int i = 0; i < count; ++i) {
+    if (closed)
+    {
+        for (int i = 0; i < count; ++i)
+        {
             const CKmPoint3d p = At(bot[i].x, y2);
             DrawPointBar(p, 1.0);
             u.Add(p);
         }
-    } else {
-        for (int i = count - 1; i >= count - m_StirrupCount; --i) {
+    }
+    else
+    {
+        for (int i = count - 1; i >= count - m_StirrupCount; --i)
+        {
             bot[i].y = y2;
             DrawPointBar(bot[i], 1.0);
             u.Add(bot[i]);
@@ -333,7 +354,8 @@ bool CKxDrawSteelCast::DrawInnerSectBotPointBar()
     const CKmPointArray haunch = DrawHaunchDots(second, 2);
     // Open bars lie on the second layer at the stirrup stations, haunch
     // dots included.
-    if (!closed) {
+    if (!closed)
+    {
         for (int i = 0; i < count; ++i)
             bot[i] = i < count - m_StirrupCount ? bot[i] : second[i];
     }
@@ -342,10 +364,13 @@ bool CKxDrawSteelCast::DrawInnerSectBotPointBar()
     const CString code = FacadeCode(CKxBoxSectionMarkSet::SlotTransBottomTop);
     const int last = u.GetSize() - 1;
     SetCurLayer(CKdEnum::LayerDim);
-    if (closed) {
+    if (closed)
+    {
         const double r = m_pParamDocument->m_Steel.m_dCircleSize;
-        for (int j : EndIndices(u.GetSize())) {
-            if (j < 5) {
+        for (int j : EndIndices(u.GetSize()))
+        {
+            if (j < 5)
+            {
                 Line(*this, u[j] + CKmVector3d(2.0, 4.0, 0.0), u[j]);
                 SetCurLayer(CKdEnum::LayerSteel);
                 Line(*this, bot[j], u[j]);
@@ -356,7 +381,9 @@ bool CKxDrawSteelCast::DrawInnerSectBotPointBar()
         }
         DrawSteelCode(u[0] + CKmVector3d(2.0, 4.0, 0.0), u[last] + CKmVector3d(-15.0, 4.0, 0.0), code);
         Line(*this, At(u[last].x - 15.0 + r, u[last].y + 4.0), u[last] + CKmVector3d(-2.0, 4.0, 0.0));
-    } else {
+    }
+    else
+    {
         for (int j : EndIndices(u.GetSize()))
             Line(*this, u[j] + CKmVector3d(-2.0, 4.0, 0.0), u[j]);
         DrawSteelCode(u[0] + CKmVector3d(-2.0, 4.0, 0.0), u[last] + CKmVector3d(-10.0, 4.0, 0.0), code);
@@ -384,16 +411,19 @@ bool CKxDrawSteelCast::DrawInnerSectAuxiliary()
     // Ties from the outer layer to the second layer of a slab: along the
     // haunch bar first, then over the constant slab; each beside a station.
     // A tie whose haunch line has no point at its x is left out.
-    auto ties = [&](bool top) {
+    auto ties = [&](bool top)
+    {
         const double yOuter = top ? FacadeTopLevel(b[3].y) : FacadeBottomLevel(b[3].y);
         const double yInner = top ? b[4].y + FacadeInset(true) : b[9].y - FacadeInset(false);
         CKmPoint3d a = At(xStart, yOuter);
         double xb = a.x;
-        for (int i = 0; i < cA; ++i) {
+        for (int i = 0; i < cA; ++i)
+        {
             AdjustPointCoord(m_TopBarPoints, a, true, eps, kDotOffset);
             if (i == 0)
                 xb = a.x;
-            if (const std::optional<double> y = FacadeHaunchY(top, a.x)) {
+            if (const std::optional<double> y = FacadeHaunchY(top, a.x))
+            {
                 Line(*this, a, At(a.x, *y));
                 if (top)
                     m_InnerAuxPoints.Add(a);
@@ -401,7 +431,8 @@ bool CKxDrawSteelCast::DrawInnerSectAuxiliary()
             a.x = xb + (i + 1) * v.al;
         }
         a.x = xb + cA * v.al;
-        for (int j = 0; j < cB; ++j) {
+        for (int j = 0; j < cB; ++j)
+        {
             AdjustPointCoord(m_TopBarPoints, a, true, eps, kDotOffset);
             Line(*this, a, At(a.x, yInner));
             if (top)

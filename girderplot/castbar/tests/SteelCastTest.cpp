@@ -76,12 +76,11 @@ TEST_P(XjgjVariantCheckTest, VariantSheetPassesTheDrawingCheck)
 INSTANTIATE_TEST_SUITE_P(
     Xjgj, XjgjVariantCheckTest,
     ::testing::Values(
-        XjgjCheckRow{
-            "FlatTopHaunch", [](CKxProject& p) { p.m_Contour.m_SideSpanCast.m_dTopThick = 0.5; }, {0, 0, 15, 0}},
+        XjgjCheckRow{"FlatTopHaunch", [](CKxProject& p) { p.m_Contour.m_SideSpanCast.m_dTopThick = 0.5; }, {}},
         XjgjCheckRow{"FlatBottomHaunch",
                      [](CKxProject& p)
                      { p.m_Contour.m_SideSpanCast.m_dBotThick = p.m_Contour.m_BasePlateThick.m_dMidThick; },
-                     {0, 0, 15, 0}},
+                     {}},
         XjgjCheckRow{"NoRabbet",
                      [](CKxProject& p)
                      {
