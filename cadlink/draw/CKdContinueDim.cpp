@@ -172,10 +172,17 @@ void CKdContinueDim::StaggerTexts()
 {
     if (!m_info.m_bStaggerTexts)
         return;
+    // The chain's own extension lines and heads cross a text that spills
+    // past its span as surely as a neighbour's text does.
+    std::vector<CKdEntity::Segment> strokes;
+    if (m_info.m_bStaggerClearOfStrokes)
+        for (const ObjectId id : m_ids)
+            if (!id.isNull())
+                CKdEntity::GetDimStrokes(id, strokes);
     std::vector<cadhost::Extents3> placed;
     for (const ObjectId id : m_ids)
         if (!id.isNull())
-            CKdEntity::StaggerDimText(id, m_nMode, 2, 0, placed);
+            CKdEntity::StaggerDimText(id, m_nMode, 2, 0, placed, m_info.m_bStaggerClearOfStrokes ? &strokes : nullptr);
 }
 
 void CKdContinueDim::CloseJunctions()

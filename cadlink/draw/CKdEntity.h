@@ -32,6 +32,10 @@ public:
     using Database = cadhost::Database;
     using ObjectId = cadhost::ObjectId;
     using Point3 = cadhost::Point3;
+    struct Segment
+    {
+        Point3 a, b;
+    };
 
     // Applies the overrides and appends to their block, else to the current space
     // (recorded in an open chart). A refused entity is deleted.
@@ -144,8 +148,16 @@ public:
     // overlaps none of `placed`; where none is clear, the same again with the
     // text slid along the line by its length, up to `slides` times either way.
     // The box it then fills is added to `placed`. 0 when no place was clear
-    // (the text stays) or the dimension shows no text.
-    static int StaggerDimText(ObjectId dim, int mode, int tiers, int slides, std::vector<cadhost::Extents3>& placed);
+    // (the text stays) or the dimension shows no text. With `strokes`, a place
+    // is clear only where none of those segments runs through the box either.
+    static int StaggerDimText(ObjectId dim, int mode, int tiers, int slides, std::vector<cadhost::Extents3>& placed,
+                              const std::vector<Segment>* strokes = nullptr);
+    // Appends the strokes of the dimension's picture other than its text:
+    // its lines as they are, every other piece (arrows, ticks, dots) by the
+    // edges of its box.
+    static void GetDimStrokes(ObjectId dim, std::vector<Segment>& strokes);
+    // Whether the segment runs through the box's inside, more than touching it.
+    static bool SegmentCrossesBox(const Segment& segment, const cadhost::Extents3& box);
     static int GetAlignDimPoint(ObjectId dim, Point3* xLine1, Point3* xLine2, Point3* dimLine, double* oblique);
     static CString GetAlignDimText(ObjectId dim, int measured, int strip);
     static double GetDimTextFactor(ObjectId dim);

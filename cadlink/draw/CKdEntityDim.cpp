@@ -11,11 +11,13 @@
 #include "CKmStringOperator.h"
 #include "NumberText.h"
 
+#include "CurveEntities.h"
+#include "Database.h"
 #include "Dimension.h"
 #include "SymbolRecords.h"
 #include "TextEntities.h"
-#include "Database.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cwchar>
 
@@ -324,11 +326,67 @@ int CKdEntity::GetDimTextBox(ObjectId id, cadhost::Extents3& box)
     return 1;
 }
 
-int CKdEntity::StaggerDimText(ObjectId id, int mode, int tiers, int slides, std::vector<cadhost::Extents3>& placed)
+void CKdEntity::GetDimStrokes(ObjectId id, std::vector<Segment>& strokes)
 {
+    const auto* dim = openDimension(id);
+    if (!dim)
+        return;
+    const cadhost::Database& db = *workingDb();
+    for (const auto& piece : dim->renderGeometry(db))
+    {
+        const cadhost::ObjectType type = piece->type();
+        if (type == cadhost::ObjectType::MText || type == cadhost::ObjectType::Text)
+            continue;
+        if (type == cadhost::ObjectType::Line)
+        {
+            const auto& line = static_cast<const cadhost::LineEntity&>(*piece);
+            strokes.push_back({line.startPoint(), line.endPoint()});
+            continue;
+        }
+        const cadhost::Extents3 box = piece->geomExtents(db);
+        if (!box.isValid())
+            continue;
+        const Point3 lo = box.minPoint(), hi = box.maxPoint();
+        const Point3 corners[4] = {lo, {hi.x, lo.y, 0.0}, hi, {lo.x, hi.y, 0.0}};
+        for (int k = 0; k < 4; ++k)
+            strokes.push_back({corners[k], corners[(k + 1) % 4]});
+    }
+}
+
+// Liang-Barsky clipping against the box shrunk by a touch.
+bool CKdEntity::SegmentCrossesBox(const Segment& s, const cadhost::Extents3& box)
+{
+    constexpr double touch = 1e-6;
+    const double dx = s.b.x - s.a.x, dy = s.b.y - s.a.y;
+    const double p[4] = {-dx, dx, -dy, dy};
+    const double q[4] = {s.a.x - (box.minPoint().x + touch), (box.maxPoint().x - touch) - s.a.x,
+                         s.a.y - (box.minPoint().y + touch), (box.maxPoint().y - touch) - s.a.y};
+    double t0 = 0.0, t1 = 1.0;
+    for (int i = 0; i < 4; ++i)
+    {
+        if (p[i] == 0.0)
+        {
+            if (q[i] < 0.0)
+                return false;
+            continue;
+        }
+        const double r = q[i] / p[i];
+        if (p[i] < 0.0)
+            t0 = std::max(t0, r);
+        else
+            t1 = std::min(t1, r);
+        if (t0 > t1)
+            return false;
+    }
+    return true;
+}
+
+int CKdEntity::StaggerDimText(ObjectId id, int mode, int tiers, int slides, std::vector<cadhost::Extents3>& placed,
+                              const std::vector<Segment>* strokes)
+{
+    constexpr double kTouch = 1e-6;
     const auto overlap = [](const cadhost::Extents3& a, const cadhost::Extents3& b)
     {
-        constexpr double kTouch = 1e-6;
         return a.minPoint().x < b.maxPoint().x - kTouch && b.minPoint().x < a.maxPoint().x - kTouch &&
                a.minPoint().y < b.maxPoint().y - kTouch && b.minPoint().y < a.maxPoint().y - kTouch;
     };
@@ -390,6 +448,9 @@ int CKdEntity::StaggerDimText(ObjectId id, int mode, int tiers, int slides, std:
             bool free = true;
             for (const cadhost::Extents3& other : placed)
                 free = free && !overlap(candidate, other);
+            if (strokes)
+                for (const Segment& stroke : *strokes)
+                    free = free && !SegmentCrossesBox(stroke, candidate);
             if (!free)
                 continue;
             if (dx != 0.0 || dy != 0.0)

@@ -33,13 +33,14 @@ void Chain(const CKdDraw& draw, const CKmPointArray& points, CKdEnum::DimMode mo
 }
 
 // A chain whose texts, where short spans crowd them, step aside from the
-// texts before them.
+// texts before them and from the chain's extension lines and heads.
 void StaggeredChain(const CKdDraw& draw, const CKmPointArray& points, CKdEnum::DimMode mode, double a, double b)
 {
     if (points.GetSize() < 2)
         return;
     CKdContinueDimInfo info;
     info.m_bStaggerTexts = 1;
+    info.m_bStaggerClearOfStrokes = 1;
     draw.CreateEntContinueDimension(points, mode, a, b, &info);
 }
 
@@ -181,7 +182,8 @@ void CKxDrawSteelCrossBeam::DimFADE(double titleFoot)
         stirrups.Add(At(x, y));
     }
     stirrups.Add(At(x + cover.m_dSideWebCover, y));
-    Chain(*this, stirrups, CKdEnum::DimHorizontal, 0.0, -4.0);
+    // An odd last spacing beside the cover's is often too short for its text.
+    StaggeredChain(*this, stirrups, CKdEnum::DimHorizontal, 0.0, -4.0);
 
     // 5. Bearing chain.
     CKmPointArray bearings;

@@ -26,6 +26,9 @@ public:
     // the dimension line, else one or two text heights further out on either
     // side, to the first free place (the CAD back end).
     int m_bStaggerTexts = 0;
+    // With m_bStaggerTexts: a place is clear only where no extension line,
+    // dimension line, head or dot of the chain runs through the text either.
+    int m_bStaggerClearOfStrokes = 0;
     int m_nUnitFlags = 1;
     double m_dOblique = 0.0;  // radians
     const CStringArray* m_pRelaceString = nullptr;  // one replacement text per span

@@ -237,6 +237,66 @@ TEST_F(ChainTextFitting, StaggeredTextsKeepClearOfEachOther)
     }
 }
 
+// Staggered texts of short spans land on the chain's own extension lines,
+// which run through the side of the line they come from and a little past
+// it; asked to, the texts keep clear of every stroke of the chain.
+TEST_F(ChainTextFitting, StaggeredTextsCanKeepClearOfTheChainsStrokes)
+{
+    const auto crossings = [](const CKdObjectIdArray& ids)
+    {
+        std::vector<CKdEntity::Segment> strokes;
+        for (int i = 0; i < ids.GetSize(); ++i)
+            CKdEntity::GetDimStrokes(ids[i].ConvertTo(), strokes);
+        int n = 0;
+        for (int i = 0; i < ids.GetSize(); ++i)
+        {
+            cadhost::Extents3 box;
+            if (!CKdEntity::GetDimTextBox(ids[i].ConvertTo(), box))
+                continue;
+            for (const CKdEntity::Segment& s : strokes)
+                n += CKdEntity::SegmentCrossesBox(s, box) ? 1 : 0;
+        }
+        return n;
+    };
+    const CKmPointArray points = row({0, 100, 110, 121, 133, 146, 246});
+    CKdContinueDimInfo info;
+    info.m_bStaggerTexts = 1;
+    CKdObjectIdArray staggered;
+    CKdDraw::CreateEntContinueDimension(points, CKdEnum::DimHorizontal, 0.0, -40.0, &info, &staggered);
+    ASSERT_EQ(staggered.GetSize(), 6);
+    EXPECT_GT(crossings(staggered), 0);
+
+    info.m_bStaggerClearOfStrokes = 1;
+    CKdObjectIdArray clear;
+    CKdDraw::CreateEntContinueDimension(points, CKdEnum::DimHorizontal, 0.0, -140.0, &info, &clear);
+    ASSERT_EQ(clear.GetSize(), 6);
+    EXPECT_EQ(crossings(clear), 0);
+}
+
+// A segment crosses a box only through its inside; one along an edge or
+// ending on it touches.
+TEST(SegmentCrossesBox, InsideOnlyNotTouching)
+{
+    const cadhost::Extents3 box({0, 0, 0}, {10, 4, 0});
+    struct Row
+    {
+        CKdEntity::Segment s;
+        bool crosses;
+    };
+    const Row rows[] = {
+        {{{-5, 2, 0}, {15, 2, 0}}, true},   // straight through
+        {{{5, 2, 0}, {5, 2.5, 0}}, true},   // wholly inside
+        {{{-5, 4, 0}, {15, 4, 0}}, false},  // along the top edge
+        {{{10, -3, 0}, {10, 7, 0}}, false}, // along the right edge
+        {{{-5, 2, 0}, {0, 2, 0}}, false},   // ends on the left edge
+        {{{-1, -1, 0}, {11, 5, 0}}, true},  // the diagonal
+        {{{-1, 3, 0}, {2, 6, 0}}, false},   // past the corner
+    };
+    for (const Row& r : rows)
+        EXPECT_EQ(CKdEntity::SegmentCrossesBox(r.s, box), r.crosses)
+            << r.s.a.x << "," << r.s.a.y << " - " << r.s.b.x << "," << r.s.b.y;
+}
+
 // A dimension text that runs into placed boxes moves across its line (keeping
 // its place along it) to the first clear place; where every place across is
 // taken it slides along the line by its length, when slides are allowed.

@@ -2,6 +2,7 @@
 // 1 and 2 inside their drawing areas and shows what the variant changes.
 // Then each refusal: one command-line line and nothing drawn.
 #include "CrossBeamTestUtil.h"
+#include "DimensionStrokes.h"
 #include "DrawingCheckExpect.h"
 
 #include "CKxProject.h"
@@ -46,6 +47,8 @@ TEST_P(CrossBeamVariantTest, DrawsInsideItsPages)
     ExpectPageInsideArea(0, 200);
     ExpectPageInsideArea(1, 50);
     EXPECT_TRUE(drawcheck::WithinKnownFindings(db(), GetParam().known));
+    for (const std::string& crossing : DimensionStrokesThroughTexts(db(), 0.0, -1e9, 630.0, 1e9))
+        ADD_FAILURE() << "page 1: " << crossing;
     if (GetParam().check)
         GetParam().check(Beam());
     SaveDrawing(std::string("HLGJ_") + GetParam().name);

@@ -6,6 +6,7 @@
 #include "CKxDrawCommand.h"
 
 #include "CrossBeamTestUtil.h"
+#include "DimensionStrokes.h"
 #include "DrawingCheckExpect.h"
 
 #include "CKxDrawScale.h"
@@ -267,6 +268,18 @@ TEST_F(CrossBeamTest, PagesOneAndTwoStayInsideTheirDrawingAreas)
     EXPECT_TRUE(drawcheck::WithinKnownFindings(
         db(), {.overlappingTexts = 0, .outsideDrawingArea = 0, .duplicateEntities = 0, .chainsNotAddingUp = 0}));
     SaveDrawing("HLGJ_pages");
+}
+
+// Where a chain's spans are too short for their texts (the facade's height
+// chains under the cantilevers), the texts stand clear of the chain's
+// extension lines, ticks and dots: no stroke of a dimension runs through a
+// dimension's text on page 1. The right chain's "9.64" once stood between
+// its own extension lines, the left chain's "3.72" across two of them.
+TEST_F(CrossBeamTest, NoDimensionStrokeRunsThroughADimensionTextOfTheFacade)
+{
+    ASSERT_TRUE(Draw());
+    for (const std::string& crossing : DimensionStrokesThroughTexts(db(), 0.0, -1e9, 630.0, 1e9))
+        ADD_FAILURE() << crossing;
 }
 
 } // namespace

@@ -1,0 +1,21 @@
+#pragma once
+// The strokes of the dimensions of a drawing (extension lines, dimension
+// lines, ticks and dots, as the dimensions' pictures draw them) that run
+// through a dimension's text: each such crossing as one line naming the text
+// and where the stroke runs, for a test's failure message.
+#include <string>
+#include <vector>
+
+namespace cadhost
+{
+class Database;
+}
+
+namespace plottest
+{
+
+// Crossings of texts whose box centre lies in [x0, x1] x [y0, y1] of the model space.
+std::vector<std::string> DimensionStrokesThroughTexts(const cadhost::Database& db, double x0, double y0, double x1,
+                                                      double y1);
+
+} // namespace plottest
