@@ -260,7 +260,7 @@ bool CKxDrawMidSpanDiaphragm::DimSect()
     for (int i = 0; i < m_SectTransPoints.GetSize(); ++i)
         chain.Add(At(xv, m_SectTransPoints[i].y));
     chain.Add(At(xv, pl.y + depth));
-    CreateEntContinueDimension(chain, CKdEnum::DimVertical, 0.0, -4.0, &info);
+    KxChainDimension(*this, chain, CKdEnum::DimVertical, 0.0, -4.0, info);
 
     // Labels. A label whose list lacks the element it reads is left out.
     const int legCount = m_SectStirrupPoints.GetSize();
