@@ -61,8 +61,10 @@ int CKxDrawSteelSection::DimSection()
     // The overall widths print what their bar chains add up to.
     const CString topWhole = KxChainWholeText(*this, m_arrTopBar, CKdEnum::DimHorizontal);
     const CString botWhole = KxChainWholeText(*this, m_arrBotBar, CKdEnum::DimHorizontal);
+    CKdObjectIdArray topWidth;
+    topWidth.Add(CKdObjectId());
     CreateEntAlignDimension(WithY(Key(0), yTop), WithY(Key(1), yTop), CKdEnum::DimHorizontal, 0, 9, topWhole,
-                            static_cast<CKdObjectId*>(nullptr));
+                            &topWidth[0]);
     // The bar chains' texts go into the label room: the circles of the
     // transverse bars keep clear of them.
     if (m_arrTopBar.GetSize() >= 2) {
@@ -71,6 +73,10 @@ int CKxDrawSteelSection::DimSection()
         top[0].y = yTop;
         CKdObjectIdArray ids;
         KxChainDimension(*this, top, CKdEnum::DimHorizontal, 0, 4, CKdContinueDimInfo(), -1.0, &ids);
+        // The overall width's text slides clear of the chain's staggered
+        // texts; a chain text it still meets steps off it.
+        KxKeepClearOfChain(topWidth[0], ids, CKdEnum::DimHorizontal);
+        KxKeepChainsApart(topWidth, ids, CKdEnum::DimHorizontal);
         m_LabelRoom.AddDimTexts(*this, ids);
         Align(*this, Key(0), m_arrTopBar[1], CKdEnum::DimVertical, 0, -3);
     }
@@ -84,8 +90,9 @@ int CKxDrawSteelSection::DimSection()
         bot.Copy(m_arrBotBar);
         bot[0].y -= 10.0;
         KxChainDimension(*this, bot, CKdEnum::DimHorizontal, -2, -4, CKdContinueDimInfo(), -1.0, &botChain);
-        m_LabelRoom.AddDimTexts(*this, botChain);
     }
+    // The dimensions under the soffit, whose texts the chain's keep clear of.
+    CKdObjectIdArray under;
     // Flanges (K0, K9, K7 and K8, K10, K1, the first lowered) and the bottom
     // width under the soffit; their texts keep clear of the bar chain's
     // staggered texts above them (small scales).
@@ -98,8 +105,10 @@ int CKxDrawSteelSection::DimSection()
         chain.Add(Key(side == 0 ? 7 : 1));
         CKdObjectIdArray parts;
         CKdDraw::CreateEntContinueDimension(chain, CKdEnum::DimHorizontal, -2, -5, nullptr, &parts);
-        for (int i = 0; i < parts.GetSize(); ++i)
+        for (int i = 0; i < parts.GetSize(); ++i) {
             KxKeepClearOfChain(parts[i], botChain, CKdEnum::DimHorizontal);
+            under.Add(parts[i]);
+        }
     }
     // The bottom width's text steps clear of the bar chain's staggered texts
     // (narrow cells stagger them down onto its line).
@@ -107,6 +116,10 @@ int CKxDrawSteelSection::DimSection()
     CreateEntAlignDimension(WithY(Key(2), yUnder), WithY(Key(3), yUnder), CKdEnum::DimHorizontal, -2, -5, botWhole,
                             &bottomWidth);
     KxKeepClearOfChain(bottomWidth, botChain, CKdEnum::DimHorizontal);
+    under.Add(bottomWidth);
+    // Chain texts staggered down onto those dimensions' texts step off them.
+    KxKeepChainsApart(under, botChain, CKdEnum::DimHorizontal);
+    m_LabelRoom.AddDimTexts(*this, botChain);
     const bool inclined = s.GetWebDirectMode() == CKrEnum::WebInclined;
     if (inclined) {
         Align(*this, WithY(Key(2), yUnder), WithY(Key(7), yUnder), CKdEnum::DimHorizontal, -2, -5);

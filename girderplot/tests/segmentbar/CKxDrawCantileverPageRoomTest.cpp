@@ -120,7 +120,7 @@ int KnownOverlaps(int segment, double scale, int cells)
         return segment == 2 && cells == 3 ? 1 : 0;
     if (scale != 100.0)
         return 0;
-    static const int wide[] = {0, 13, 105};
+    static const int wide[] = {0, 12, 16};
     static const int compact[] = {12, 25, 31};
     return (segment == 2 ? wide : compact)[cells - 1];
 }
