@@ -232,12 +232,6 @@ public:
     bool DrawPlanAuxiliary();
     // Chains along and across the plan and the bar marks. True.
     bool DimPlan();
-    // The labels of the two rows of stirrup legs facing each other across a
-    // cell (rows ordered alike; `aBottom` and `aTop` their mirror offsets into
-    // the cell). Where the two circles, one above the other, would come closer
-    // than a gap, they stand side by side at the cell's mid-height.
-    void LabelFacingRows(const CKmPointArray& bottom, double aBottom, const CString& bottomCode,
-                         const CKmPointArray& top, double aTop, const CString& topCode);
 
     // Rows of three points (end cross-beam face, end of the transition,
     // closure joint) that each face array holds.

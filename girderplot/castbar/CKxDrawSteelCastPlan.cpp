@@ -335,7 +335,7 @@ bool CKxDrawSteelCast::DrawPlanStirrup()
         const CKmPointArray upper = transition(U + 3 * r, -upperOffset(r));
         const CKmPointArray lower = transition(D + 3 * r, v.eM);
         LabelFacingRows(upper, -4.0, m_SteelMark.Code(r == 0 ? SlotTransitStirrupLeft : SlotTransitStraight + r),
-                        lower, 4.0, m_SteelMark.Code(SlotTransitStraight + 1 + r));
+                        lower, 4.0, m_SteelMark.Code(SlotTransitStraight + 1 + r), 4.0);
     }
     return true;
 }

@@ -38,58 +38,7 @@ CKmPointArray MovedRight(const CKmPointArray& points, double dx)
         moved.Add(CKmPoint3d(points[i].x + dx, points[i].y, 0.0));
     return moved;
 }
-
-// The point half-way along a row of at least one point.
-CKmPoint3d Middle(const CKmPointArray& row)
-{
-    const int n = row.GetSize();
-    return row[(n - 1) / 2].MiddleTo(row[n / 2]);
-}
 } // namespace
-
-void CKxDrawSteelCast::LabelFacingRows(const CKmPointArray& bottom, double aBottom, const CString& bottomCode,
-                                       const CKmPointArray& top, double aTop, const CString& topCode)
-{
-    const double r = m_pParamDocument->m_Steel.m_dCircleSize;
-    // The label of a row; its leader, circle and text then slide `shift` along the row.
-    // The rise is taken on the side of the offset.
-    auto label = [&](const CKmPointArray& legs, double a, double rise, const CString& code, double shift) {
-        if (code.IsEmpty())
-            return;
-        CKdObjectIdArray ids;
-        if (!DrawMirrorSteelCode(legs, a, a < 0.0 ? -rise : rise, code, &ids) || shift == 0.0 || ids.GetSize() < 3)
-            return;
-        CKmVector3d along = legs[legs.GetSize() - 1] - legs[0];
-        along /= along.GetLength();
-        CKdObjectIdArray mark;
-        for (int i = ids.GetSize() - 3; i < ids.GetSize(); ++i)
-            mark.Add(ids[i]);
-        EditEntMove(mark, along * shift);
-    };
-    const bool both = bottom.GetSize() >= 2 && top.GetSize() >= 2 && !bottomCode.IsEmpty() && !topCode.IsEmpty();
-    const double height = both ? std::fabs(Middle(top).y - Middle(bottom).y) : 0.0;
-    const double reach = std::max(std::fabs(aBottom), std::fabs(aTop)) + kRowRise + r;
-    if (!both || height >= 2.0 * reach + kCircleGap) {
-        label(bottom, aBottom, kRowRise, bottomCode, 0.0);
-        label(top, aTop, kRowRise, topCode, 0.0);
-        return;
-    }
-    // Side by side at mid-height, each on a leader of at least half a unit:
-    // about the rows' middle, or where the rows converge (a transition) both
-    // on the cell's wider side of it.
-    const double shift = r + kCircleGap / 2.0;
-    const double atFirst = std::fabs(top[0].y - bottom[0].y);
-    const double atLast = std::fabs(top[top.GetSize() - 1].y - bottom[bottom.GetSize() - 1].y);
-    double first = -shift;
-    double second = shift;
-    if (std::fabs(atLast - atFirst) > 2.0 * shift) {
-        const double towards = atLast > atFirst ? 1.0 : -1.0;
-        first = towards * shift;
-        second = towards * 4.0 * shift;
-    }
-    label(bottom, aBottom, std::max(r + 0.5, height / 2.0 - std::fabs(aBottom)), bottomCode, first);
-    label(top, aTop, std::max(r + 0.5, height / 2.0 - std::fabs(aTop)), topCode, second);
-}
 
 bool CKxDrawSteelCast::DimPlan()
 {
@@ -235,9 +184,9 @@ bool CKxDrawSteelCast::DimPlan()
         const CKmPointArray legs = row(x1, straight, upper[j].y + legShift);
         if (j < lower.GetSize())
             LabelFacingRows(legs, -4.0, code, row(x1, straight, lower[j].y - legShift), 4.0,
-                            m_SteelMark.Code(Set::SlotStirrupMid + 1 + j));
+                            m_SteelMark.Code(Set::SlotStirrupMid + 1 + j), kRowRise);
         else
-            LabelFacingRows(legs, -4.0, code, CKmPointArray(), 4.0, CString());
+            LabelFacingRows(legs, -4.0, code, CKmPointArray(), 4.0, CString(), kRowRise);
     }
 
     // Transition stirrups: the Nt legs nearest the girder end.

@@ -92,6 +92,14 @@ public:
     virtual bool DimFacadeOuter();
     virtual bool DimFacadeInner();
 
+    // The labels of two rows of end-on bars facing each other across a cell
+    // of a plan (rows ordered alike; `aBottom` and `aTop` their mirror
+    // offsets into the cell, each circle `rise` beyond its offset). Where the
+    // two circles, one above the other, would come closer than a gap, they
+    // stand side by side at the cell's mid-height.
+    void LabelFacingRows(const CKmPointArray& bottom, double aBottom, const CString& bottomCode,
+                         const CKmPointArray& top, double aTop, const CString& topCode, double rise);
+
     // The T-structure whose segment is drawn.
     const CKxTrigidContour& Rigid() const;
     int CellCount() const;

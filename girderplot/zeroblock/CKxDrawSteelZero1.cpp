@@ -2,6 +2,7 @@
 
 #include "CKxBoxSectionMarkSet.h"
 #include "CKxCheckHoleDetail.h"
+#include "KxChainParts.h"
 #include "KxDrawLines.h"
 #include "KxPlotConstants.h"
 #include "KxZeroBlockLines.h"
@@ -221,22 +222,26 @@ int CKxDrawSteelZero1::DimInnerSectFacade()
     const double yLow = Q[4].y - 10.0;
     chain({At(Q[4].x, yLow), At(Q[4].x + L0 / 2.0, yLow), At(Q[4].x + L0 / 2.0 + S1, yLow)}, CKdEnum::DimHorizontal,
           0.0, -4.0);
+    // A slab's depth beside the chain of its bar levels: the chain's parts
+    // add up to what the depth prints (7.16 + 104.81 + 7.16 = 119.13).
+    auto slab = [this](std::initializer_list<CKmPoint3d> points, double side)
+    {
+        CKmPointArray levels;
+        for (const CKmPoint3d& p : points)
+            levels.Add(p);
+        CreateEntAlignDimension(levels[0], levels[levels.GetSize() - 1], CKdEnum::DimVertical, 0.0, 9.0 * side,
+                                KxChainWholeText(*this, levels, CKdEnum::DimVertical),
+                                static_cast<CKdObjectId*>(nullptr));
+        KxChainDimension(*this, levels, CKdEnum::DimVertical, 0.0, 4.0 * side);
+    };
     const double xl = Q[4].x - 10.0;
-    const CKxZeroBlock& z = t.m_ZeroBlock;
     single(At(xl, Q[4].y), At(xl, Q[0].y), -14.0);
-    single(At(xl, Q[4].y), At(xl, Q[4].y + z.m_dBotThick), -9.0);
-    single(At(xl, Q[0].y), At(xl, Q[0].y - z.m_dTopThick), -9.0);
-    chain({At(xl, Q[4].y), At(xl, Q[4].y + h1), At(xl, Q[10].y - dBt), At(xl, Q[10].y)}, CKdEnum::DimVertical, 0.0,
-          -4.0);
-    chain({At(xl, Q[0].y), At(xl, yT), At(xl, Q[5].y + dTb), At(xl, Q[5].y)}, CKdEnum::DimVertical, 0.0, -4.0);
+    slab({At(xl, Q[4].y), At(xl, Q[4].y + h1), At(xl, Q[10].y - dBt), At(xl, Q[10].y)}, -1.0);
+    slab({At(xl, Q[0].y), At(xl, yT), At(xl, Q[5].y + dTb), At(xl, Q[5].y)}, -1.0);
     const double xR = Q[2].x + 2.0 * LL + 10.0;
-    const double tS = m_Contour.m_BoxGriderSection.m_dTopThick;
     single(At(xR, Q[2].y), At(xR, Q[1].y), 14.0);
-    single(At(xR, Q[2].y), At(xR, Q[16].y), 9.0);
-    single(At(xR, Q[1].y), At(xR, Q[1].y - tS), 9.0);
-    chain({At(xR, Q[2].y), At(xR, Q[2].y + h1), At(xR, Q[16].y - dBt), At(xR, Q[16].y)}, CKdEnum::DimVertical, 0.0,
-          4.0);
-    chain({At(xR, Q[1].y), At(xR, yT), At(xR, Q[11].y + dTb), At(xR, Q[11].y)}, CKdEnum::DimVertical, 0.0, 4.0);
+    slab({At(xR, Q[2].y), At(xR, Q[2].y + h1), At(xR, Q[16].y - dBt), At(xR, Q[16].y)}, 1.0);
+    slab({At(xR, Q[1].y), At(xR, yT), At(xR, Q[11].y + dTb), At(xR, Q[11].y)}, 1.0);
 
     // Labels of the four longitudinal bars.
     CKmPoint3d A = At(Q[1].x + 1.5 * LL, yT);

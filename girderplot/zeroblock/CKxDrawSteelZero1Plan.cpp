@@ -6,6 +6,7 @@
 #include "CKxDrawSteelZero1.h"
 
 #include "CKxBoxSectionMarkSet.h"
+#include "KxChainParts.h"
 #include "KxDrawLines.h"
 #include "KxPlotConstants.h"
 #include "KxZeroBlockLines.h"
@@ -17,6 +18,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
+#include <vector>
 
 using KxZeroBlockLines::Equal;
 using KxZeroBlockLines::Less;
@@ -26,6 +29,20 @@ using KxZeroBlockLines::PointAt;
 GIRDERPLOT_BEGIN_NAMESPACE
 
 using KxDrawLines::At;
+
+namespace
+{
+// Decimals beyond the plan style's whole centimetres that a cover may print.
+constexpr int kCoverExtraDecimals = 3;
+// A row of stirrup dots is labelled on mirror leaders onto a line this far
+// from the row, the circle this far beyond it.
+constexpr double kRowOffset = 4.0;
+constexpr double kRowRise = 5.0;
+// Leader of a bar's label from the bar to its circle.
+constexpr double kLeader = 5.0;
+// Clear gap between two label circles set side by side.
+constexpr double kCircleGap = 1.0;
+} // namespace
 
 struct CKxDrawSteelZero1::PlanValues
 {
@@ -258,10 +275,9 @@ int CKxDrawSteelZero1::DrawPlanStirrup(const PlanValues& v)
         xs.Add(x);
     }
     const double xMid = v.xl + v.L0 / 2.0;
-    // Dots along a bar row `lift` towards its face, labelled in two groups;
-    // returns the groups.
-    auto row = [&](const CKmPoint3d* Q, double lift, int zeroSlot, int segSlot, double distance, double rise,
-                   CKmPointArray& zero, CKmPointArray& seg)
+    // Dots along a bar row `lift` towards its face, in a zero-block group and
+    // a segment group.
+    auto dots = [&](const CKmPoint3d* Q, double lift, CKmPointArray& zero, CKmPointArray& seg)
     {
         SetCurLayer(CKdEnum::LayerBundle);
         for (int i = 0; i < xs.GetSize(); ++i)
@@ -275,19 +291,31 @@ int CKxDrawSteelZero1::DrawPlanStirrup(const PlanValues& v)
             DrawPointBar(dot, 1.0);
             (xs[i] <= xMid ? zero : seg).Add(dot);
         }
-        DrawMirrorSteelCode(zero, distance, rise, Code(zeroSlot));
+    };
+    auto label = [&](const CKmPointArray& zero, const CKmPointArray& seg, int zeroSlot, int segSlot, double side)
+    {
+        DrawMirrorSteelCode(zero, side * kRowOffset, side * kRowRise, Code(zeroSlot));
         SetCurLayer(CKdEnum::LayerBundle);
-        DrawMirrorSteelCode(seg, distance, rise, Code(segSlot));
+        DrawMirrorSteelCode(seg, side * kRowOffset, side * kRowRise, Code(segSlot));
         SetCurLayer(CKdEnum::LayerBundle);
     };
     auto span = [](const CKmPointArray& g) { return g.GetSize() > 0 ? g[g.GetSize() - 1].y - g[0].y : 0.0; };
     auto metres = [this](double plan) { return Metres(plan, KxPlot::kPlanView); };
+    // Cell k lies between the face rows m_ptPlanLongB[k] (below) and
+    // m_ptPlanLongA[k]; their labels are set together once both rows stand.
+    std::vector<CKmPointArray> belowZero(v.CentreRows()), belowSeg(v.CentreRows());
+    auto centreSlots = [](int k)
+    {
+        return k == 0 ? std::pair(int(CKxBoxSectionMarkSet::SlotStirrupLeft), int(SlotSegStirrupLeft))
+                      : std::pair(CKxBoxSectionMarkSet::SlotStirrupMid + k, SlotSegStirrupMid + k);
+    };
     for (int k = 0; k < v.CentreRows(); ++k)
     {
-        CKmPointArray zero, seg;
-        const int zeroSlot = k == 0 ? CKxBoxSectionMarkSet::SlotStirrupLeft : CKxBoxSectionMarkSet::SlotStirrupMid + k;
-        const int segSlot = k == 0 ? SlotSegStirrupLeft : SlotSegStirrupMid + k;
-        row(m_ptPlanLongB[k], 0.4, zeroSlot, segSlot, 4.0, 5.0, zero, seg);
+        CKmPointArray& zero = belowZero[k];
+        CKmPointArray& seg = belowSeg[k];
+        dots(m_ptPlanLongB[k], 0.4, zero, seg);
+        if (k >= v.EdgeRows())
+            label(zero, seg, centreSlots(k).first, centreSlots(k).second, 1.0);
         if (k == 0)
         {
             m_dPlanStirrupLen[0] = metres(span(zero));
@@ -296,13 +324,20 @@ int CKxDrawSteelZero1::DrawPlanStirrup(const PlanValues& v)
     }
     {
         CKmPointArray zero, seg;
-        row(nullptr, -0.4, CKxBoxSectionMarkSet::SlotStirrupLeft, SlotSegStirrupLeft, -4.0, -5.0, zero, seg);
+        dots(nullptr, -0.4, zero, seg);
+        label(zero, seg, CKxBoxSectionMarkSet::SlotStirrupLeft, SlotSegStirrupLeft, -1.0);
     }
     for (int k = 0; k < v.EdgeRows(); ++k)
     {
         CKmPointArray zero, seg;
-        row(m_ptPlanLongA[k], -0.4, CKxBoxSectionMarkSet::SlotStirrupMid + k + 1, SlotSegStirrupMid + k + 1, -4.0, -5.0,
-            zero, seg);
+        dots(m_ptPlanLongA[k], -0.4, zero, seg);
+        const auto [belowZeroSlot, belowSegSlot] = centreSlots(k);
+        LabelFacingRows(belowZero[k], kRowOffset, Code(belowZeroSlot), zero, -kRowOffset,
+                        Code(CKxBoxSectionMarkSet::SlotStirrupMid + k + 1), kRowRise);
+        SetCurLayer(CKdEnum::LayerBundle);
+        LabelFacingRows(belowSeg[k], kRowOffset, Code(belowSegSlot), seg, -kRowOffset, Code(SlotSegStirrupMid + k + 1),
+                        kRowRise);
+        SetCurLayer(CKdEnum::LayerBundle);
         if (k == v.EdgeRows() - 1)
         {
             m_dPlanStirrupLen[2] = -2.0 * metres(span(zero));
@@ -412,7 +447,10 @@ int CKxDrawSteelZero1::DimPlan(const PlanValues& v)
         if (v.n % 2 == 1)
             c.Add(At(x, m_ptPlanLongB[v.CentreRows() - 1][end].y));
         c.Add(At(x, v.yc));
-        CreateEntContinueDimension(c, CKdEnum::DimVertical, 0.0, sign * 4.0);
+        // Covers print all their decimals (5.535 at 1:50), both faces of a web
+        // alike; a cell's clear width then prints as many, so that the parts
+        // add up to the half width beside them.
+        KxFineChainDimension(*this, c, CKdEnum::DimVertical, 0.0, sign * 4.0, kCoverExtraDecimals);
     };
     sideChain(v.xl - 10.0, 0, -1.0);
     sideChain(v.xr + 2.0 * v.lap + 10.0, 3, 1.0);
@@ -421,21 +459,42 @@ int CKxDrawSteelZero1::DimPlan(const PlanValues& v)
     const double r = m_pParamDocument->m_Steel.m_dCircleSize;
     const CString code8 = Code(CKxBoxSectionMarkSet::SlotSideInner);
     const double xLabel = v.xr + v.lap / 2.0;
-    auto label = [&](const CKmPoint3d* Q, double dir, const CString& code)
+    auto barY = [&](const CKmPoint3d* Q, double x)
     {
         const CKmPoint3d& a = v.RE ? Q[1] : Q[2];
         const CKmPoint3d& b = v.RE ? Q[2] : Q[3];
-        const CKmPoint3d P = At(xLabel, LineY(a, b, xLabel));
-        DrawSteelCode(P, At(P.x, P.y + dir * (5.0 + r)), code);
+        return LineY(a, b, x);
+    };
+    // A label `dx` aside of xLabel, its circle `leader` from the bar.
+    auto label = [&](const CKmPoint3d* Q, double dir, const CString& code, double dx, double leader)
+    {
+        const CKmPoint3d P = At(xLabel + dx, barY(Q, xLabel + dx));
+        DrawSteelCode(P, At(P.x, P.y + dir * (leader + r)), code);
         SetCurLayer(CKdEnum::LayerDim);
         Arrow(P, -dir * KxPlot::kHalfPi);
     };
+    // A cell too low for its two faces' labels one above the other gets them
+    // side by side, their circles at its mid-height.
+    const double aside = r + kCircleGap / 2.0;
+    auto cellHeight = [&](int k) { return barY(m_ptPlanLongA[k], xLabel) - barY(m_ptPlanLongB[k], xLabel); };
+    auto narrow = [&](int k) { return k < v.EdgeRows() && cellHeight(k) < 2.0 * (kLeader + 2.0 * r) + kCircleGap; };
+    auto halfLeader = [&](int k) { return std::max(0.5, cellHeight(k) / 2.0 - r); };
     for (int k = 0; k < v.CentreRows(); ++k)
-        label(m_ptPlanLongB[k], 1.0, code8);
+    {
+        if (narrow(k))
+            label(m_ptPlanLongB[k], 1.0, code8, -aside, halfLeader(k));
+        else
+            label(m_ptPlanLongB[k], 1.0, code8, 0.0, kLeader);
+    }
     for (int k = 0; k < v.EdgeRows(); ++k)
-        label(m_ptPlanLongA[k], -1.0, code8);
+    {
+        if (narrow(k))
+            label(m_ptPlanLongA[k], -1.0, code8, aside, halfLeader(k));
+        else
+            label(m_ptPlanLongA[k], -1.0, code8, 0.0, kLeader);
+    }
     const CKmPoint3d P = At(v.xr + 1.5 * v.lap, v.OuterBarY());
-    DrawSteelCode(P, At(P.x, P.y - 5.0 - r), Code(CKxBoxSectionMarkSet::SlotSideOuter));
+    DrawSteelCode(P, At(P.x, P.y - kLeader - r), Code(CKxBoxSectionMarkSet::SlotSideOuter));
     SetCurLayer(CKdEnum::LayerDim);
     Arrow(P, KxPlot::kHalfPi);
     return 1;

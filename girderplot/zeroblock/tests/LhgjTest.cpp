@@ -106,6 +106,7 @@ TEST_F(ZeroBlockTest, LhgjDrawsFivePagesThreeRowsDown)
         for (const std::string& o : outside)
             ADD_FAILURE() << "page " << page + 1 << " outside its drawing area: " << o;
     }
+    EXPECT_TRUE(drawcheck::PassesDrawingCheck(db()));
     SaveDrawing("LHGJ_default");
 }
 
@@ -281,10 +282,9 @@ TEST_F(ZeroBlockTest, PlanMiddleWebFacesAreSymmetric)
     // Between the side web and the centre line.
     EXPECT_GT(yk, z.m_ptPlanFrame[0][0].y);
     EXPECT_LT(yk, z.m_PlanFramePts[0].y);
-    // Known: the plan's face labels "11"/"11b", "12"/"12b" and "7"/"7" of the
-    // narrow side cells meet; the plan's half-width chains print 287.395
-    // under "575/2", and the check hole's 7.16 + 105 + 7.16 under "119".
-    EXPECT_TRUE(drawcheck::WithinKnownFindings(db(), {.overlappingTexts = 3, .chainsNotAddingUp = 3}));
+    // The narrow side cell's two faces get their labels side by side; the
+    // half-width chains add up to "575/2".
+    EXPECT_TRUE(drawcheck::PassesDrawingCheck(db()));
     SaveDrawing("LHGJ_three_cells");
 }
 
@@ -352,6 +352,8 @@ struct VariantCase
 {
     const char* name;
     std::function<void(CKxProject&)> edit;
+    // Findings of the drawing check still to be mended.
+    drawcheck::KnownFindings known = {};
 };
 
 class ZeroBlockVariant : public ZeroBlockTest, public ::testing::WithParamInterface<VariantCase>
@@ -371,17 +373,24 @@ TEST_P(ZeroBlockVariant, DrawsAllFivePages)
     // Numbers of the open bottom slab run one higher from slot 12.
     const bool closed = m_zero->m_BottomClosed != 0;
     EXPECT_EQ(Mark(Set::SlotTransBottomBottom).GetSteelCode(), CString(closed ? L"10" : L"11"));
+    EXPECT_TRUE(drawcheck::WithinKnownFindings(db(), GetParam().known));
+    SaveDrawing(std::string("LHGJ_") + GetParam().name);
 }
 
 const VariantCase kVariants[] = {
     {"Default", {}},
     {"OpenBottom", [](CKxProject& p) { p.m_Steel.m_SteelGeneral.m_Transverse.m_iBottomClosed = 0; }},
-    {"TwoCells", [](CKxProject& p) { p.m_Contour.m_BoxGriderSection.m_iBoxCount = 2; }},
+    // Known: D—D's two "2" labels at the middle web meet.
+    {"TwoCells", [](CKxProject& p) { p.m_Contour.m_BoxGriderSection.m_iBoxCount = 2; }, {.overlappingTexts = 2}},
     {"ThreeCells", [](CKxProject& p) { p.m_Contour.m_BoxGriderSection.m_iBoxCount = 3; }},
     {"SectionScale25", [](CKxProject& p) { p.m_General.m_DrawScale.m_dSteelSection = 25.0; }},
     {"ThickerZeroTop", [](CKxProject& p) { p.m_Contour.m_ZeroBlock.m_dTopThick = 0.7; }},
     {"TypeTwo", [](CKxProject& p) { p.m_Contour.m_ZeroBlock.m_iZeroBlockType = 2; }},
-    {"NineCells", [](CKxProject& p) { p.m_Contour.m_BoxGriderSection.m_iBoxCount = 9; }},
+    // Known: D—D's labels and chains crowd over nine narrow cells; the
+    // schedule of the many web marks runs past page 5's drawing area.
+    {"NineCells",
+     [](CKxProject& p) { p.m_Contour.m_BoxGriderSection.m_iBoxCount = 9; },
+     {.overlappingTexts = 466, .outsideDrawingArea = 57, .chainsNotAddingUp = 11}},
     // Few web-face bars: the middle-zone leader stops at the last one.
     {"FewWebBars", [](CKxProject& p) { p.m_Steel.m_SteelGeneral.m_Longitudinal.m_dSideSpace = 2.0; }},
     // No stirrup position in the first segment.
