@@ -319,13 +319,14 @@ void addDimension(const Context& c, const cadhost::Dimension& d)
 struct FileDimension
 {
     bool dimension = false; // else an INSERT
+    bool arc = false;       // an ARC_DIMENSION, never linear
     std::string block, layer, text;
     int type = 0;
     Point3 def, first, second;
     double rotation = 0.0; // degrees
 };
 
-// Reads the INSERT and DIMENSION entities of the model space, in file order:
+// Reads the INSERT, DIMENSION and ARC_DIMENSION entities of the model space, in file order:
 // the reader makes a block reference of each (renaming anonymous blocks), so
 // the n-th reference of the model space is the n-th of these.
 std::vector<FileDimension> scanReferences(std::string_view text)
@@ -375,10 +376,11 @@ std::vector<FileDimension> scanReferences(std::string_view text)
                 sectionName = true;
             else if (value == "ENDSEC")
                 inEntities = false;
-            else if (inEntities && (value == "DIMENSION" || value == "INSERT"))
+            else if (inEntities && (value == "DIMENSION" || value == "ARC_DIMENSION" || value == "INSERT"))
             {
                 inDimension = true;
-                current.dimension = value == "DIMENSION";
+                current.dimension = value != "INSERT";
+                current.arc = value == "ARC_DIMENSION";
             }
             continue;
         }
@@ -456,7 +458,7 @@ void addFileDimension(const Context& c, const cadhost::BlockReference& ref, cons
     }
     std::string key;
     const int kind = fd.type & 7;
-    if (kind == 0 || kind == 1)
+    if (!fd.arc && (kind == 0 || kind == 1))
     {
         LinearDimension ld;
         ld.entity = entity;

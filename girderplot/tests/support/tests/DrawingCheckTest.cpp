@@ -309,6 +309,29 @@ TEST_F(DrawingCheckTest, SavedDrawingGivesTheSameFindings)
     EXPECT_FALSE(drawcheck::WithinKnownFindings(db, {1, 1, 1, 1}));
 }
 
+// An arc-length dimension is a dimension of the file too: the dimensions
+// after it keep their measured points, and their chains are checked.
+TEST_F(DrawingCheckTest, SavedDrawingWithAnArcDimensionChecksItsChains)
+{
+    AddFrame(0, 0);
+    auto arc = std::make_unique<cadhost::Dimension>(cadhost::DimensionKind::ArcLength);
+    arc->center = {60, 60, 0};
+    arc->xLine1 = {70, 60, 0};
+    arc->xLine2 = {60, 70, 0};
+    arc->arcPoint = {70, 70, 0};
+    Add(std::move(arc));
+    AddDimension(100, 128.75, 150, L"288");
+    AddDimension(128.75, 157.5, 150, L"288");
+    AddDimension(100, 157.5, 160, L"575");
+    TestFolder folder;
+    ASSERT_EQ(db.saveAs(folder / "arc.dxf"), cadhost::DbStatus::Ok);
+    std::vector<drawcheck::Finding> file;
+    std::string error;
+    ASSERT_TRUE(drawcheck::CheckDxfFile(folder / "arc.dxf", file, error)) << error;
+    EXPECT_EQ(CountOf(file, FindingKind::ChainDoesNotAddUp), 1) << FindingsText(file);
+    EXPECT_EQ(CountOf(file, FindingKind::ChainDoesNotAddUp), CountOf(Check(), FindingKind::ChainDoesNotAddUp));
+}
+
 TEST_F(DrawingCheckTest, UnreadableFileIsReportedNotChecked)
 {
     TestFolder folder;
