@@ -7,6 +7,9 @@
 #include "CKmCurrency.h"
 
 #include <algorithm>
+#include <cmath>
+#include <utility>
+#include <vector>
 
 GIRDERPLOT_BEGIN_NAMESPACE
 
@@ -112,7 +115,8 @@ void CKxDrawBoxSection::DimSection()
 }
 #endif
 
-void CKxDrawBoxSection::DrawHaunchLeaders(const CKrBoxSection& s, const KxSectionPlaces& places)
+void CKxDrawBoxSection::DrawHaunchLeaders(const CKrBoxSection& s, const KxSectionPlaces& places,
+                                          const CKdObjectIdArray& webDims)
 {
     // A label's shoulder points into its cell, 5 long, shortened down to
     // kMinLeg so that the label ends before the first thing in its way: kClear
@@ -210,14 +214,75 @@ void CKxDrawBoxSection::DrawHaunchLeaders(const CKrBoxSection& s, const KxSectio
     };
     CString top;
     top.Format(L"%s*%s", LegText(s.dTopChopWid), LegText(s.dTopChopHei));
-    pair(place(CKmCurrency::GetMiddlePoint(s.ptWebTopLeft, s.ptTopChopLeft), true, -7, top),
-         place(CKmCurrency::GetMiddlePoint(s.ptWebTopRight, s.ptTopChopRight), false, -7, top), true, !m_bReducedMark,
-         top);
     CString bottom;
     bottom.Format(L"%s*%s", LegText(s.dBotChopWid), LegText(s.dBotChopHei));
-    pair(place(CKmCurrency::GetMiddlePoint(s.ptWebBotLeft, s.ptBotChopLeft), true, 5, bottom),
-         place(CKmCurrency::GetMiddlePoint(s.ptWebBotRight, s.ptBotChopRight), false, 5, bottom), !m_bReducedMark, true,
-         bottom);
+    // A label's landing: 7 below its top haunch, 5 above its bottom haunch,
+    // moved up or down as little as needed for its text to keep clear of the
+    // web thickness texts and of the other label on its side (a shallow
+    // section), within its cell's height.
+    const double h = leader.m_dTextHeight;
+    struct Box
+    {
+        double x0, x1, y0, y1;
+        bool Meets(const Box& o) const { return x0 < o.x1 && o.x0 < x1 && y0 < o.y1 && o.y0 < y1; }
+    };
+    std::vector<Box> taken;
+#if !KXPLOT_PREVIEW_BUILD
+    // The preview draws no dimension texts to measure.
+    for (int i = 0; i < webDims.GetSize(); ++i)
+    {
+        CKmExtents3d e;
+        if (CKdDraw::GetDimTextBox(webDims[i], e))
+            taken.push_back(
+                {e.MinPoint().x - kClear, e.MaxPoint().x + kClear, e.MinPoint().y - kClear, e.MaxPoint().y + kClear});
+    }
+#else
+    static_cast<void>(webDims);
+#endif
+    auto textBox = [&](const Label& label, const CString& text)
+    {
+        const double w =
+            CKdDraw::GetVirtualTextWidth(text, style, h, leader.m_dWidthFactor) + 2.0 * leader.m_dOverWidth;
+        const double x = label.at.x + label.dx, y = label.at.y + label.dy;
+        return label.dx > 0.0 ? Box{x, x + w, y, y + h} : Box{x - w, x, y, y + h};
+    };
+    // The label nearest its preferred landing in [lo, hi] clear of `taken`;
+    // the preferred one when none is.
+    auto settle =
+        [&](const CKmPoint3d& at, bool inwardsRight, double preferred, double lo, double hi, const CString& text)
+    {
+        std::vector<double> landings = {preferred};
+        for (const Box& b : taken)
+            landings.insert(landings.end(), {b.y1, b.y0 - h});
+        std::sort(landings.begin() + 1, landings.end(),
+                  [&](double a, double b) { return std::fabs(a - preferred) < std::fabs(b - preferred); });
+        for (double l : landings)
+        {
+            if (l < lo - 1e-9 || l > hi + 1e-9)
+                continue;
+            const Label label = place(at, inwardsRight, l - at.y, text);
+            const Box box = textBox(label, text);
+            if (std::none_of(taken.begin(), taken.end(), [&](const Box& b) { return b.Meets(box); }))
+                return label;
+        }
+        return place(at, inwardsRight, preferred - at.y, text);
+    };
+    auto labels = [&](const CKmPoint3d& topAt, const CKmPoint3d& botAt, bool inwardsRight, Label& upper, Label& lower)
+    {
+        const double lo = botAt.y + kClear / 2.0, hi = topAt.y - h - kClear;
+        upper = settle(topAt, inwardsRight, topAt.y - 7.0, lo, hi, top);
+        const Box upperBox = textBox(upper, top);
+        taken.push_back({upperBox.x0 - kClear, upperBox.x1 + kClear, upperBox.y0 - kClear, upperBox.y1 + kClear});
+        lower = settle(botAt, inwardsRight, botAt.y + 5.0, lo, hi, bottom);
+        taken.pop_back();
+    };
+    Label topLeft, topRight, bottomLeft, bottomRight;
+    labels(CKmCurrency::GetMiddlePoint(s.ptWebTopLeft, s.ptTopChopLeft),
+           CKmCurrency::GetMiddlePoint(s.ptWebBotLeft, s.ptBotChopLeft), true, topLeft, bottomLeft);
+    labels(CKmCurrency::GetMiddlePoint(s.ptWebTopRight, s.ptTopChopRight),
+           CKmCurrency::GetMiddlePoint(s.ptWebBotRight, s.ptBotChopRight), false, topRight, bottomRight);
+    pair(topLeft, topRight, true, !m_bReducedMark, top);
+    pair(bottomLeft, bottomRight, !m_bReducedMark, true, bottom);
 }
 
 GIRDERPLOT_END_NAMESPACE

@@ -1,6 +1,7 @@
 #include "CKxDrawMidSpanCant.h"
 #include "KxDrawLines.h"
 #include "CKxDrawMidSpanCantSymbols.h"
+#include "KxWidthChain.h"
 #include "CKxDrawZeroBlock.h"
 
 #include "CKxContourOurData.h"
@@ -391,7 +392,7 @@ int CKxDrawMidSpanCant::DimPlane()
                 points.Add(m_ptPlaneAxis[0]);
             points.Add(const_cast<CKmPoint3d&>(bottom));
             CKmArrayOperator::SortPointArrayCoord(points, 1, 0);
-            CKdDraw::CreateEntContinueDimension(points, CKdEnum::DimMode(2), sign * d, sign * 4.0 * d, &plain);
+            KxWidthChain(*this, points, yA, centres.GetSize() > 1, sign * d, sign * 4.0 * d, plain);
         }
         const double xj = x - d * v.J;
         CKmPointArray halfWidth;

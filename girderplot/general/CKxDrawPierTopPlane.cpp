@@ -3,6 +3,7 @@
 #include "KxScaleText.h"
 #include "CKxDrawMidSpanCantSymbols.h"
 #include "CKxDrawZeroBlock.h"
+#include "KxWidthChain.h"
 #include "KxDrawLines.h"
 
 #include "CKdContinueDimInfo.h"
@@ -293,7 +294,7 @@ int CKxDrawPierTop::DimPlane()
         CKmArrayOperator::SortPointArrayCoord(chain, 1, 0);
         CKdContinueDimInfo plain;
         plain.SetUnit(false, false, false);
-        CKdDraw::CreateEntContinueDimension(chain, CKdEnum::DimMode(2), -d, -4.0 * d, &plain);
+        KxWidthChain(*this, chain, yA, centres.GetSize() > 1, -d, -4.0 * d, plain);
     }
 
     CKdContinueDimInfo halves;

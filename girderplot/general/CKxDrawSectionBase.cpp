@@ -19,9 +19,9 @@ const wchar_t* const kCaption[] = {L"箱", L"梁", L"中", L"心", L"线"};
 using KxDrawLines::At;
 
 void Dim(const CKdDraw& draw, const CKmPoint3d& p1, const CKmPoint3d& p2, CKdEnum::DimMode mode, double first, double second,
-         const CString& text = CString())
+         const CString& text = CString(), CKdObjectIdArray* ids = kNoIds)
 {
-    draw.CreateEntAlignDimension(p1, p2, mode, first, second, text, kNoIds);
+    draw.CreateEntAlignDimension(p1, p2, mode, first, second, text, ids);
 }
 
 // A chain brings its points to the level of the first one.
@@ -58,7 +58,7 @@ void CKxDrawSectionBase::DimLeftFlangeEdge(const CKrBoxSection& s)
     Dim(*this, s.ptArmEndLeft, s.ptTopLeft, CKdEnum::DimVertical, 0, -3);
 }
 
-void CKxDrawSectionBase::DrawHaunchLeaders(const CKrBoxSection&, const KxSectionPlaces&)
+void CKxDrawSectionBase::DrawHaunchLeaders(const CKrBoxSection&, const KxSectionPlaces&, const CKdObjectIdArray&)
 {
 }
 
@@ -120,14 +120,15 @@ void CKxDrawSectionBase::DimSectionSteps(const CKrBoxSection& s, const DimTexts&
     const CKmPoint3d& slabBottom = places.bottomSlab;
     Dim(*this, slabBottom, At(slabBottom.x, y2), CKdEnum::DimVertical, 0, -2, texts.bottomSlab);
     // Webs, half-way up their inner faces; the outer ones square to the web on request.
+    CKdObjectIdArray webs;
     auto webDim = [&](const CKmPoint3d& inner, const CKmPoint3d& outerTop, const CKmPoint3d& outerBottom) {
         if (inclined && obliqueWebWidth) {
             const CKmPoint3d foot = CKmCurrency::GetPerpendicularFoot(inner, outerTop, outerBottom);
-            Dim(*this, inner, foot, CKdEnum::DimAligned, 0, 0, texts.outerWeb);
+            Dim(*this, inner, foot, CKdEnum::DimAligned, 0, 0, texts.outerWeb, &webs);
             return foot;
         }
         const CKmPoint3d outer = CKmCurrency::GetLinePointByCoordinate(outerTop, outerBottom, inner.y, 0);
-        Dim(*this, inner, outer, CKdEnum::DimHorizontal, 0, 0, texts.outerWeb);
+        Dim(*this, inner, outer, CKdEnum::DimHorizontal, 0, 0, texts.outerWeb, &webs);
         return outer;
     };
     webDim(CKmCurrency::GetMiddlePoint(s.ptWebTopLeft, s.ptWebBotLeft), s.ptArmRootLeft, s.ptBotLeft);
@@ -139,7 +140,8 @@ void CKxDrawSectionBase::DimSectionSteps(const CKrBoxSection& s, const DimTexts&
                                          At(s.ptMidWebRight[web][1].x, rightOuter.y), CKdEnum::DimHorizontal, 0, 0,
                                          texts.innerWeb, &innerWebs);
 
-    DrawHaunchLeaders(s, places);
+    webs.Append(innerWebs);
+    DrawHaunchLeaders(s, places, webs);
     SetCurLayer(CKdEnum::LayerDim);
     Dim(*this, At(s.ptCrown.x, y2), s.ptCrown, CKdEnum::DimVertical, 0, places.depthOffset, texts.depth);
     DrawCentreLine(s, yTop, innerWebs);

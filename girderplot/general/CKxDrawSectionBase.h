@@ -46,7 +46,9 @@ protected:
     // The left flange's edge: its tip thickness by default.
     virtual void DimLeftFlangeEdge(const CKrBoxSection& s);
     // Drawn between the interior webs and the girder depth; nothing by default.
-    virtual void DrawHaunchLeaders(const CKrBoxSection& s, const KxSectionPlaces& places);
+    // `webDims`: the web thickness dimensions, drawn before.
+    virtual void DrawHaunchLeaders(const CKrBoxSection& s, const KxSectionPlaces& places,
+                                   const CKdObjectIdArray& webDims);
     // The centre line from 2 above yTop to 2 below the bottom, on the centre
     // layer, with its vertical caption "箱梁中心线" beside it.
     void DrawCentreLine(const CKrBoxSection& s, double yTop) const;

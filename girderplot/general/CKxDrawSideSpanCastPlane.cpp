@@ -1,6 +1,7 @@
 #include "CKxDrawSideSpanCast.h"
 #include "KxBoxSection.h"
 #include "KxDrawLines.h"
+#include "KxWidthChain.h"
 
 #include "CKdContinueDimInfo.h"
 #include "CKdDraw.h"
@@ -283,10 +284,10 @@ int CKxDrawSideSpanCast::DimPlane()
             points.Add(m_ptPlaneCenter[0]);
         points.Add(m_ptPlaneFrame[2]);
         CKmArrayOperator::SortPointArrayCoord(points, 1, 0);
-        chain(points, 2, -d, -4.0 * d, &info);
+        KxWidthChain(*this, points, yc, axes.GetSize() > 1, -d, -4.0 * d, info);
         if (!m_bNodeNum) {
             points[0].x = x0;
-            chain(points, 2, d, 4.0 * d, &info);
+            KxWidthChain(*this, points, yc, axes.GetSize() > 1, d, 4.0 * d, info);
         }
     }
     info.m_bHalfLastSpan = 1;

@@ -462,6 +462,17 @@ const YbgzCheckRow kYbgzCheckRows[] = {
     {"SectionsAt1To40", [](CKxProject& p) { p.m_General.m_DrawScale.m_dGeneralSection = 40; }, {}},
     {"ElevationsAt1To100", [](CKxProject& p) { p.m_General.m_DrawScale.m_dGeneralFacade = 100; }, {}},
     {"WideMidClosure", [](CKxProject& p) { p.m_Contour.m_LongitudinalStag.m_dMidClosureLength = 2.4; }, {}},
+    {"ThreeCells", [](CKxProject& p) { p.m_Contour.m_BoxGriderSection.m_iBoxCount = 3; }, {}},
+    {"ConstantShallowDepth",
+     [](CKxProject& p) { p.m_Contour.m_BeamDepth.m_dPierHeigh = p.m_Contour.m_BeamDepth.m_dMidHeigh = 2.2; },
+     {.overlappingTexts = 8, .duplicateEntities = 5}},
+    {"ThreeCellsShallowDepth",
+     [](CKxProject& p)
+     {
+         p.m_Contour.m_BoxGriderSection.m_iBoxCount = 3;
+         p.m_Contour.m_BeamDepth.m_dPierHeigh = p.m_Contour.m_BeamDepth.m_dMidHeigh = 2.2;
+     },
+     {.overlappingTexts = 7, .duplicateEntities = 5}},
 };
 
 class YbgzDrawingCheckTest : public CKxContourSheetTest, public ::testing::WithParamInterface<YbgzCheckRow>

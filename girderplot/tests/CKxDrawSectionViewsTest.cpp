@@ -5,6 +5,7 @@
 #include "RowName.h"
 #include "CKxDrawBoxSection.h"
 
+#include "DrawingCheckExpect.h"
 #include "GeneralDrawTestUtil.h"
 
 #include "CurveEntities.h"
@@ -24,6 +25,9 @@ struct SectionCase
     int dimVar;
     int dimensions;   // every dimension, measured or labelled
     std::map<CString, int> symbols;
+    // A 2.2 m deep box of three cells at 1:100 leaves its side cells no
+    // room for both haunch labels clear of the web thickness texts.
+    int knownOverlaps = 0;
 };
 
 void Shape(CKrBoxSectionData& s, const SectionCase& c)
@@ -53,7 +57,8 @@ INSTANTIATE_TEST_SUITE_P(
                     {{L"b", 1}, {L"b1", 1}, {L"b2", 1}, {L"d", 1}, {L"h", 1}, {L"f", 2}}},
         SectionCase{"VerticalPlainFlangeSingleCell", 1, 0.0, false, 1, 16, {{L"d", 1}, {L"h", 1}, {L"f", 2}}},
         SectionCase{"ThreeCellsSplitWebSymbols", 3, 8.0, true, 1, 24,
-                    {{L"b", 1}, {L"b1", 1}, {L"b2", 1}, {L"d", 1}, {L"h", 1}, {L"f0", 2}, {L"f1", 2}}},
+                    {{L"b", 1}, {L"b1", 1}, {L"b2", 1}, {L"d", 1}, {L"h", 1}, {L"f0", 2}, {L"f1", 2}},
+                    1},
         SectionCase{"MeasuredValuesOnly", 1, 8.0, true, 0, 22, {}}),
     RowName());
 
@@ -73,6 +78,8 @@ TEST_P(BoxSectionDimensions, CountsAndOverrideTexts)
     const auto all = Texts();
     const std::vector<CString> caption = {L"箱", L"梁", L"中", L"心", L"线"};
     EXPECT_NE(std::search(all.begin(), all.end(), caption.begin(), caption.end()), all.end());
+    // The haunch labels keep clear of each other and of the web thickness texts.
+    EXPECT_TRUE(drawcheck::WithinKnownFindings(db(), {.overlappingTexts = GetParam().knownOverlaps}));
     SaveDrawing("section_view_" + std::string(GetParam().name));
 }
 

@@ -6,6 +6,7 @@
 
 #include "CKxDrawCommand.h"
 #include "DrawingCheckExpect.h"
+#include "RowName.h"
 
 #include "Entity.h"
 #include "TextEntities.h"
@@ -131,6 +132,49 @@ TEST_F(DytTest, ExtremeFirstTendonReservesDrawNothingFromUnsetPoints)
     EXPECT_FALSE(FramePlaces().empty());
     SaveDrawing("tendon_extreme_reserves");
 }
+
+// DYT with the reserves of the closure tendons and the first tendons' own
+// distances set longer than the defaults (0.15 to 0.3 m), held to the
+// drawing check's known findings: from about 1 m the jacking ends and their
+// dimensions run past the details' pages.
+struct ReserveRow
+{
+    const char* name;
+    double closure; // the closure tendons' jacking ends from girder end and joints (m)
+    double own;     // the first top and web tendons' own distance (m)
+    drawcheck::KnownFindings known;
+};
+
+class DytReserveTest : public DytTest, public ::testing::WithParamInterface<ReserveRow>
+{
+};
+
+const ReserveRow kReserveRows[] = {
+    {"Half", 0.5, 0.5, {}},
+    {"One", 1.0, 1.0, {.overlappingTexts = 1, .outsideDrawingArea = 3}},
+    {"Two", 2.0, 2.0, {.overlappingTexts = 5, .outsideDrawingArea = 23}},
+    {"Four", 4.0, 4.0, {.overlappingTexts = 5, .outsideDrawingArea = 54}},
+};
+
+TEST_P(DytReserveTest, SheetsPassTheDrawingCheck)
+{
+    const ReserveRow& row = GetParam();
+    ASSERT_TRUE(PrepareDriver(
+        [&row](CKxProject& p)
+        {
+            CKxStrandReserve& r = p.m_Pretension.m_StrandSpecifications.m_StrandReserve;
+            r.m_dSideTopBeamEnd = r.m_dSideTopNoBeamEnd = row.closure;
+            r.m_dMidTopNoBeamEnd = row.closure;
+            r.m_dSideBotNoBeamEnd = r.m_dMidBotNoBeamEnd = row.closure;
+            p.m_Pretension.m_WebStrandSheet.m_aBundle[0].SetReserved(row.own);
+            p.m_Pretension.m_TopStrandSheet.m_aBundle[0].SetReserved(row.own);
+        }));
+    EXPECT_GT(m_driver->Do_DYT(CKmPoint3d(0.0, -500.0, 0.0)), 0);
+    EXPECT_TRUE(drawcheck::WithinKnownFindings(db(), row.known));
+    SaveDrawing(std::string("dyt_reserves_") + row.name);
+}
+
+INSTANTIATE_TEST_SUITE_P(Reserves, DytReserveTest, ::testing::ValuesIn(kReserveRows), RowName());
 
 TEST_F(DytTest, DytWithoutAProjectDrawsNothing)
 {

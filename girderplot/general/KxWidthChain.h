@@ -1,0 +1,19 @@
+#pragma once
+// The width chain of a girder plan across its webs. With middle webs off the
+// centre line (three cells and more) the webs stand at fitted places: the
+// parts print the decimals that add up to the half widths, and the chain is
+// drawn as two halves that meet at the centre line, so that each half adds up
+// to its half width and the centre line keeps its tick.
+#include "KxPlotBuild.h"
+
+#include "CKdContinueDimInfo.h"
+#include "CKdDraw.h"
+
+GIRDERPLOT_BEGIN_NAMESPACE
+
+// `points`: the chain sorted along the plan's width (DimMode 2), `axis` the
+// centre line's ordinate, `websOffAxis` true when a middle web stands off it.
+void KxWidthChain(const CKdDraw& draw, const CKmPointArray& points, double axis, bool websOffAxis, double gap,
+                  double distance, const CKdContinueDimInfo& info);
+
+GIRDERPLOT_END_NAMESPACE
