@@ -112,6 +112,15 @@ int KxLabelRoom::FirstClear(const std::vector<KxTextRect>& candidates) const
     return -1;
 }
 
+bool KxLabelRoom::IsClear(const KxTextRect& rect, double gap) const
+{
+    for (const Placed& p : m_Placed) {
+        if (KxTextRectsOverlap(rect, p.rect, -gap))
+            return false;
+    }
+    return true;
+}
+
 bool KxLabelRoom::FreeStep(const Placed& label, int skip, CKmVector3d& offset) const
 {
     const double step = 2.0 * label.rect.halfLength + kGap;

@@ -47,6 +47,8 @@ public:
     // The first of `candidates` clear of every placed box: the first one
     // where it does not overlap one, a later one only with a gap; -1 for none.
     int FirstClear(const std::vector<KxTextRect>& candidates) const;
+    // True when `rect` keeps at least `gap` from every placed box.
+    bool IsClear(const KxTextRect& rect, double gap) const;
 
     // The box of a drawn text whose baseline runs at `rotation` (radians);
     // `height` the text height, for baselines near 45° where the upright

@@ -157,6 +157,8 @@ void CKxDrawSteelSection::ResetResults()
 {
     m_LabelRoom.Clear();
     m_CodeBoxes.clear();
+    m_CodeTexts.clear();
+    m_CodeRoom.Clear();
     m_DepthDim = CKdObjectId();
     m_AxisIds.RemoveAll();
     m_CtrlPoint = CKxSectionCtrlPoint();

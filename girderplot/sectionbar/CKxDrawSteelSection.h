@@ -267,6 +267,10 @@ public:
     // dimension and the centre line with its caption: the depth's text keeps
     // clear of the codes.
     mutable std::vector<CKmExtents3d> m_CodeBoxes;
+    // The code written in each of those circles, and the circles as a room
+    // the codes drawn after them keep clear of.
+    mutable std::vector<CString> m_CodeTexts;
+    mutable KxLabelRoom m_CodeRoom;
     CKdObjectId m_DepthDim;
     CKdObjectIdArray m_AxisIds;
 
@@ -341,6 +345,27 @@ private:
     // each across the cell from its face; in a cell too narrow for that, both
     // at its middle, the left face's above the right's.
     void FacingLabels(const CKmPointArray& left, const CKmPointArray& right, int slot) const;
+    // The codes that mirrored labels ended `ids[k]` with (each its stem,
+    // circle and text) slide together along their rows `rows[k]`, their stems
+    // on the rows' common lines, to the nearest place clear of the view's
+    // labels, texts and dots (they stay where there is none), and go into
+    // the label room.
+    void SlideCodes(const CKdObjectIdArray* const* ids, const CKmPointArray* const* rows, int count,
+                    const CString& code) const;
+    // The shift along the rows (unit vectors `along`) of code circles at
+    // `centres` to the nearest place clear of the labels and dots, within
+    // [lo, hi]; false where none is.
+    bool CodeShift(const CKmPoint3d* centres, const CKmVector3d* along, int count, double lo, double hi,
+                   double& shift) const;
+    // Moves the codes `ids[k]` ended with by `shift` along `along[k]` and
+    // takes them into the label room.
+    void MoveCodes(const CKdObjectIdArray* const* ids, const CKmVector3d* along, int count, double shift,
+                   const CString& code) const;
+    // Leaders of a row to its common line at a, with a stem to the circle of
+    // `code` nearest `from` within reach; false, drawing nothing, without one.
+    bool LeadToCode(const CKmPointArray& bars, double a, const CString& code, const CKmPoint3d& from) const;
+    // True where a code circle centred at c keeps `gap` from every point bar.
+    bool ClearOfDots(const CKmPoint3d& c, double gap) const;
     // Ticks along a row (vy up or down); the label's centre beyond its end.
     CKmPoint3d TickRow(const CKmPointArray& bars, double vy) const;
 };

@@ -30,6 +30,18 @@ constexpr double kMirrorRise = 5.0;
 constexpr double kLineOffset = 0.4;
 // Two label circles side by side stand this far apart.
 constexpr double kCircleGap = 1.0;
+// A code slides along its row in steps of this much to a place this far
+// clear of other labels and of the dots (drawn with this radius); where it
+// was drawn it need only not overlap them.
+constexpr double kSlideStep = 0.25;
+constexpr double kCodeGap = 0.5;
+constexpr double kTouchGap = -1e-3;
+// Without room along its row, a row's leaders meet a circle of its code
+// within this many radii.
+constexpr double kMergeReach = 6.0;
+// A code without room along its row stands up to this many steps farther off.
+constexpr int kRises = 5;
+constexpr double kRiseStep = 2.0;
 
 CKmPoint3d Plus(const CKmPoint3d& p, double dx, double dy)
 {
@@ -69,16 +81,189 @@ CString CKxDrawSteelSection::Code(int slot, bool withN) const
     return withN ? CString(L"N") + code : code;
 }
 
+namespace
+{
+// The span of a row along `along`, measured from `from`.
+void RowSpan(const CKmPointArray& bars, const CKmPoint3d& from, const CKmVector3d& along, double& lo, double& hi)
+{
+    lo = hi = 0.0;
+    for (int i = 0; i < bars.GetSize(); ++i) {
+        const double t = (bars[i].x - from.x) * along.x + (bars[i].y - from.y) * along.y;
+        lo = std::min(lo, t);
+        hi = std::max(hi, t);
+    }
+}
+
+CKmVector3d RowDirection(const CKmPointArray& bars)
+{
+    CKmVector3d along = bars[bars.GetSize() - 1] - bars[0];
+    return along / along.GetLength();
+}
+} // namespace
+
 void CKxDrawSteelSection::MirrorLabel(const CKmPointArray& bars, int sign, int slot) const
 {
-    CKdObjectIdArray ids;
-    if (!DrawMirrorSteelCode(bars, sign * kMirrorOffset, sign * kMirrorRise, Code(slot, false), &ids) ||
-        ids.GetSize() < 2)
+    const int n = bars.GetSize();
+    if (n < 2 || bars[0] == bars[n - 1])
         return;
-    // The code's circle, drawn just before its text.
-    CKmExtents3d circle;
-    if (GetEntityGeomExtents(ids[ids.GetSize() - 2], circle))
-        m_CodeBoxes.push_back(circle);
+    const CString code = Code(slot, false);
+    const double a = sign * kMirrorOffset;
+    const CKmVector3d along = RowDirection(bars);
+    const CKmVector3d across(-along.y, along.x, 0.0);
+    // The circle stands off the row's middle. Where it finds no room along
+    // the row, the row's leaders meet a circle of the same code close by, or
+    // else it stands farther off.
+    const CKmPoint3d middle = n % 2 == 1 ? bars[n / 2] : CKmCurrency::GetMiddlePoint(bars[n / 2 - 1], bars[n / 2]);
+    double shift = 0.0;
+    double rise = kMirrorRise;
+    bool clear = false;
+    for (int k = 0; k < kRises && !clear; ++k) {
+        rise = kMirrorRise + k * kRiseStep;
+        const CKmPoint3d centre = middle + across * (a + sign * rise);
+        double lo = 0.0, hi = 0.0;
+        RowSpan(bars, centre, along, lo, hi);
+        clear = CodeShift(&centre, &along, 1, lo, hi, shift);
+        if (!clear && k == 0 && LeadToCode(bars, a, code, centre))
+            return;
+    }
+    if (!clear) {
+        shift = 0.0;
+        rise = kMirrorRise;
+    }
+    CKdObjectIdArray ids;
+    if (!DrawMirrorSteelCode(bars, a, sign * rise, code, &ids))
+        return;
+    const CKdObjectIdArray* all[] = {&ids};
+    MoveCodes(all, &along, 1, shift, code);
+}
+
+bool CKxDrawSteelSection::LeadToCode(const CKmPointArray& bars, double a, const CString& code,
+                                     const CKmPoint3d& from) const
+{
+    const double r = m_pParamDocument->m_Steel.m_dCircleSize;
+    int nearest = -1;
+    double best = kMergeReach * r;
+    for (size_t k = 0; k < m_CodeBoxes.size(); ++k) {
+        const CKmPoint3d c = CKmCurrency::GetMiddlePoint(m_CodeBoxes[k].MinPoint(), m_CodeBoxes[k].MaxPoint());
+        const double d = std::hypot(c.x - from.x, c.y - from.y);
+        if (m_CodeTexts[k] == code && d < best) {
+            best = d;
+            nearest = static_cast<int>(k);
+        }
+    }
+    if (nearest < 0)
+        return false;
+    const int n = bars.GetSize();
+    const CKmVector3d along = RowDirection(bars);
+    const CKmVector3d across(-along.y * a, along.x * a, 0.0);
+    // Leaders square to the row to its common line, and a stem from the
+    // line's point nearest the circle.
+    for (int i = 0; i < n; ++i)
+        CKdDraw::CreateEntLine(bars[i], bars[i] + across);
+    const CKmPoint3d first = bars[0] + across;
+    const CKmPoint3d last = bars[n - 1] + across;
+    CKdDraw::CreateEntLine(first, last);
+    const CKmExtents3d& box = m_CodeBoxes[nearest];
+    const CKmPoint3d c = CKmCurrency::GetMiddlePoint(box.MinPoint(), box.MaxPoint());
+    const double t =
+        std::clamp((c.x - first.x) * along.x + (c.y - first.y) * along.y, 0.0, CKmCurrency::GetDistance(first, last));
+    const CKmPoint3d foot = first + along * t;
+    if (CKmCurrency::GetDistance(foot, c) > r)
+        CKdDraw::CreateEntLine(foot, CKmCurrency::GetLinePointByDistance(c, foot, r));
+    return true;
+}
+
+bool CKxDrawSteelSection::ClearOfDots(const CKmPoint3d& c, double gap) const
+{
+    const double r = m_pParamDocument->m_Steel.m_dCircleSize + m_pParamDocument->m_Rebar.m_dDotSize + gap;
+    for (const CKmPoint3d& dot : m_drawnDots) {
+        if (std::hypot(dot.x - c.x, dot.y - c.y) < r)
+            return false;
+    }
+    return true;
+}
+
+bool CKxDrawSteelSection::CodeShift(const CKmPoint3d* centres, const CKmVector3d* along, int count, double lo,
+                                    double hi, double& shift) const
+{
+    const double r = m_pParamDocument->m_Steel.m_dCircleSize;
+    auto clearAt = [&](double t, double gap) {
+        for (int k = 0; k < count; ++k) {
+            KxTextRect circle;
+            circle.centre = centres[k] + along[k] * t;
+            circle.halfLength = r;
+            circle.halfHeight = r;
+            if (!m_LabelRoom.IsClear(circle, gap) || !m_CodeRoom.IsClear(circle, gap) ||
+                !ClearOfDots(circle.centre, gap))
+                return false;
+        }
+        return true;
+    };
+    shift = 0.0;
+    if (clearAt(0.0, kTouchGap))
+        return true;
+    for (int k = 1; k * kSlideStep <= std::max(hi, -lo); ++k) {
+        for (const double t : {k * kSlideStep, -k * kSlideStep}) {
+            if (t >= lo && t <= hi && clearAt(t, kCodeGap)) {
+                shift = t;
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
+void CKxDrawSteelSection::MoveCodes(const CKdObjectIdArray* const* ids, const CKmVector3d* along, int count,
+                                    double shift, const CString& code) const
+{
+    const double r = m_pParamDocument->m_Steel.m_dCircleSize;
+    // The stem is drawn where the circle stands off its common line.
+    const int marks = kMirrorRise > r ? 3 : 2;
+    for (int k = 0; k < count; ++k) {
+        const CKdObjectIdArray& drawn = *ids[k];
+        const int n = drawn.GetSize();
+        if (n < marks)
+            continue;
+        CKdObjectIdArray mark;
+        for (int i = n - marks; i < n; ++i)
+            mark.Add(drawn[i]);
+        if (shift != 0.0)
+            EditEntMove(mark, along[k] * shift);
+        CKmExtents3d box;
+        if (!GetEntityGeomExtents(drawn[n - 2], box))
+            continue;
+        KxTextRect circle;
+        circle.centre = CKmCurrency::GetMiddlePoint(box.MinPoint(), box.MaxPoint());
+        circle.halfLength = r;
+        circle.halfHeight = r;
+        m_CodeRoom.AddFixed(circle);
+        m_CodeBoxes.push_back(box);
+        m_CodeTexts.push_back(code);
+    }
+}
+
+void CKxDrawSteelSection::SlideCodes(const CKdObjectIdArray* const* ids, const CKmPointArray* const* rows, int count,
+                                     const CString& code) const
+{
+    std::vector<CKmPoint3d> centres;
+    std::vector<CKmVector3d> along;
+    double lo = -1e300, hi = 1e300;
+    for (int k = 0; k < count; ++k) {
+        CKmExtents3d box;
+        const int n = ids[k]->GetSize();
+        if (n < 2 || !GetEntityGeomExtents((*ids[k])[n - 2], box))
+            return;
+        centres.push_back(CKmCurrency::GetMiddlePoint(box.MinPoint(), box.MaxPoint()));
+        along.push_back(RowDirection(*rows[k]));
+        double l = 0.0, h = 0.0;
+        RowSpan(*rows[k], centres.back(), along.back(), l, h);
+        lo = std::max(lo, l);
+        hi = std::min(hi, h);
+    }
+    double shift = 0.0;
+    if (!CodeShift(centres.data(), along.data(), count, lo, hi, shift))
+        shift = 0.0;
+    MoveCodes(ids, along.data(), count, shift, code);
 }
 
 CKmPoint3d CKxDrawSteelSection::TickRow(const CKmPointArray& bars, double vy) const
@@ -113,6 +298,19 @@ int CKxDrawSteelSection::DimPointSteelNum()
     const CKmPointArray top = InnerBars(m_arrTopBar);
     const CKmPointArray bot = InnerBars(m_arrBotBar);
     SetCurLayer(CKdEnum::LayerDim);
+    // The codes keep clear of the centre line's caption (the line itself,
+    // without width, they may cross).
+    for (int i = 0; i < m_AxisIds.GetSize(); ++i) {
+        KxTextRect caption;
+        if (KxLabelRoom::Measure(*this, m_AxisIds[i], 0.0, m_pParamDocument->m_Text.m_dNormalHeight, caption) &&
+            caption.halfLength > 0.0)
+            m_CodeRoom.AddFixed(caption);
+    }
+    // ... and of the girder depth's text.
+    CKdObjectIdArray depth;
+    depth.Add(m_DepthDim);
+    if (!m_DepthDim.IsNull())
+        m_CodeRoom.AddDimTexts(*this, depth);
 
     // Slot 0: the top layer, ticked, its label beyond the crown.
     if (top.GetSize() > 0) {
@@ -307,6 +505,8 @@ void CKxDrawSteelSection::FacingLabels(const CKmPointArray& left, const CKmPoint
             mark.Add(ids[k][i]);
         EditEntMove(mark, up * shift);
     }
+    const CKdObjectIdArray* marks[] = {&ids[0], &ids[1]};
+    SlideCodes(marks, rows, 2, code);
 }
 
 double CKxDrawSteelSection::MidWebStirrupLabelY(int i) const
