@@ -380,8 +380,7 @@ TEST_P(ZeroBlockVariant, DrawsAllFivePages)
 const VariantCase kVariants[] = {
     {"Default", {}},
     {"OpenBottom", [](CKxProject& p) { p.m_Steel.m_SteelGeneral.m_Transverse.m_iBottomClosed = 0; }},
-    // Known: D—D's two "2" labels at the middle web meet.
-    {"TwoCells", [](CKxProject& p) { p.m_Contour.m_BoxGriderSection.m_iBoxCount = 2; }, {.overlappingTexts = 2}},
+    {"TwoCells", [](CKxProject& p) { p.m_Contour.m_BoxGriderSection.m_iBoxCount = 2; }},
     {"ThreeCells", [](CKxProject& p) { p.m_Contour.m_BoxGriderSection.m_iBoxCount = 3; }},
     {"SectionScale25", [](CKxProject& p) { p.m_General.m_DrawScale.m_dSteelSection = 25.0; }},
     {"ThickerZeroTop", [](CKxProject& p) { p.m_Contour.m_ZeroBlock.m_dTopThick = 0.7; }},
@@ -390,7 +389,7 @@ const VariantCase kVariants[] = {
     // schedule of the many web marks runs past page 5's drawing area.
     {"NineCells",
      [](CKxProject& p) { p.m_Contour.m_BoxGriderSection.m_iBoxCount = 9; },
-     {.overlappingTexts = 466, .outsideDrawingArea = 57, .chainsNotAddingUp = 11}},
+     {.overlappingTexts = 166, .outsideDrawingArea = 57, .chainsNotAddingUp = 11}},
     // Few web-face bars: the middle-zone leader stops at the last one.
     {"FewWebBars", [](CKxProject& p) { p.m_Steel.m_SteelGeneral.m_Longitudinal.m_dSideSpace = 2.0; }},
     // No stirrup position in the first segment.
