@@ -11,6 +11,8 @@
 
 #include "CKxTrigidContour.h"
 
+#include "CKmRealOperator.h"
+
 #include <algorithm>
 #include <optional>
 #include <utility>
@@ -28,13 +30,18 @@ using segmentbar::Line;
 using segmentbar::LinePointAt;
 
 // The top slab's top bar, cranked down by the rabbet's depth under the rabbet:
-// from the girder end to xk at the notch level, then at yTop to xEnd.
+// from the girder end to xk at the notch level, then at yTop to xEnd. A leg
+// of no length (no rabbet, or a rabbet of no width or depth) is left out, so
+// that no two zero-length lines stand on one point.
 void CrankedTopBar(const CKdDraw& draw, double xg, double xk, double yTop, double depth, double xEnd)
 {
     const double yn = yTop - depth;
-    Line(draw, At(xg, yn), At(xk, yn));
-    Line(draw, At(xk, yn), At(xk, yTop));
-    Line(draw, At(xk, yTop), At(xEnd, yTop));
+    const bool deep = !CKmRealOperator::IsZero(depth, -1.0, -1.0);
+    if (deep && !CKmRealOperator::IsZero(xk - xg, -1.0, -1.0))
+        Line(draw, At(xg, yn), At(xk, yn));
+    if (deep)
+        Line(draw, At(xk, yn), At(xk, yTop));
+    Line(draw, At(deep ? xk : xg, yTop), At(xEnd, yTop));
 }
 
 // The haunch face of B-B's top (bottom) slab, from the end cross beam's face

@@ -119,16 +119,21 @@ bool CKxDrawSteelCast::DrawOuterSectTopPointBar()
     };
 
     // Under the rabbet: whole spacings from the girder end; with two end
-    // spaces the second ends at the main zone's first station.
+    // spaces the second ends at the main zone's first station. A rabbet of
+    // no width has no stations of its own: its first one would be the main
+    // zone's first, a second bar at one station.
     const double y1 = yTop - v.dr + kDotOffset;
     double x = x0 + v.cg;
-    dot(x, y1);
     const Layout notch = LayOut(v.wr, v.st, scale);
-    const int regular = notch.m == 0 ? notch.n - 1 : notch.n;
-    for (int i = 0; i < regular; ++i)
-        dot(x += v.st, y1);
-    if (notch.m == 2)
-        dot(x += notch.rest, y1);
+    if (notch.n + notch.m > 0)
+    {
+        dot(x, y1);
+        const int regular = notch.m == 0 ? notch.n - 1 : notch.n;
+        for (int i = 0; i < regular; ++i)
+            dot(x += v.st, y1);
+        if (notch.m == 2)
+            dot(x += notch.rest, y1);
+    }
     m_TopBarGroupCounts[3] = notch.n + notch.m;
 
     // Main zone: its irregular spaces next to the rabbet, the last station

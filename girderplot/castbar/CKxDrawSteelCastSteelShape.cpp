@@ -164,28 +164,37 @@ void CKxDrawSteelCast::DrawBarOne(const CKmPoint3d& D)
     const double x1 = D.x;
     const double y1 = D.y;
 
-    // Under the rabbet, up its inner wall, on along the deck.
+    // Under the rabbet, up its inner wall, on along the deck; a leg of no
+    // length (no rabbet) is neither drawn nor bent.
     SetCurLayer(CKdEnum::LayerBundle);
     const CKmPoint3d a(x1, y1 - Rd, 0.0);
     const CKmPoint3d b(x1 + Rw, y1 - Rd, 0.0);
     const CKmPoint3d c(x1 + Rw, y1, 0.0);
     const CKmPoint3d e(x1 + W / 4.0, y1, 0.0);
-    CreateEntLine(a, b);
-    CreateEntLine(c, b);
-    CreateEntLine(c, e);
+    const bool under = !CKmRealOperator::IsZero(Rw, -1.0, -1.0);
+    const bool up = !CKmRealOperator::IsZero(Rd, -1.0, -1.0);
+    const CKmPoint3d& deck = up ? c : a;
+    if (under && up)
+        CreateEntLine(a, b);
+    if (up)
+        CreateEntLine(c, b);
+    CreateEntLine(deck, e);
     const CKmVector3d right4(4.0, 0.0, 0.0);
-    DrawAlignSteelCode(a.MiddleTo(b), b, PartText(Rw * sD), 1);
-    DrawAlignSteelCode(b.MiddleTo(c) + right4, c + right4, PartText(Rd * sD), 1);
+    if (under && up)
+        DrawAlignSteelCode(a.MiddleTo(b), b, PartText(Rw * sD), 1);
+    if (up)
+        DrawAlignSteelCode(b.MiddleTo(c) + right4, c + right4, PartText(Rd * sD), 1);
     const double L = mark->m_dLength;
-    const double r = L - Rw - Rd;
+    const double r = L - (under && up ? Rw : 0.0) - (up ? Rd : 0.0);
     CString along;
     along.Format(L"%s或%s", PartText(r * sD), PartText((r + lap) * sD));
-    DrawAlignSteelCode(CKmCurrency::GetLinePointByFactor(c, e, 0.25), e, along, 1);
+    DrawAlignSteelCode(CKmCurrency::GetLinePointByFactor(deck, e, 0.25), e, along, 1);
 
-    // Cut length: the mean of both lengths less the two 90° bends.
+    // Cut length: the mean of both lengths less its 90° bends.
     CKrSteelTable table;
     const double bend = table.GetDecrea(mark->m_iDiameter, 90, static_cast<CKrEnum::SteelGrade>(mark->m_iGrade), 1);
-    mark->m_dLength = (L + lap / 2.0) * sD - 2.0 * bend / 1000.0;
+    const int bends = up ? (under ? 2 : 1) : 0;
+    mark->m_dLength = (L + lap / 2.0) * sD - bends * bend / 1000.0;
     // A mean of two lengths: the schedule's row says so as the shape does.
     mark->m_strLength = L"平均" + PartText(mark->m_dLength, 0);
     DrawSteelLeader(CKmPoint3d(x1 + W / 4.0 - W / 16.0, y1, 0.0), 1, 1, CountGradeDiam(*mark), mark->m_strLength,

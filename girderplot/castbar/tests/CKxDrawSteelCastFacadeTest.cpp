@@ -14,6 +14,8 @@
 #include "DrawingScene.h"
 
 #include <algorithm>
+#include <functional>
+#include <ostream>
 #include <cmath>
 #include <map>
 #include <string>
@@ -392,14 +394,45 @@ INSTANTIATE_TEST_SUITE_P(
                       true}),
     RowName());
 
-TEST_F(CastFacadeTest, NoRabbetCountsItsOnlyNotchDotInTheBeamZone)
+struct RabbetRow
 {
-    ASSERT_TRUE(DrawElevations([](CKxProject& p) { p.m_Contour.m_ExpaJointRabet.m_dStartWidth = 0.0; }));
+    const char* name;
+    std::function<void(CKxProject&)> edit;
+    friend void PrintTo(const RabbetRow& r, std::ostream* os) { *os << r.name; }
+};
+
+class CastFacadeRabbetTest : public CastFacadeTest, public ::testing::WithParamInterface<RabbetRow>
+{
+};
+
+// A rabbet of no width has no stations: the first station is the beam
+// zone's, at the top level one end cover from the girder end, and no two
+// stations (no two bars) share an x.
+TEST_P(CastFacadeRabbetTest, NoRabbetWidthLeavesNoNotchStation)
+{
+    ASSERT_TRUE(DrawElevations(GetParam().edit));
     const CKxDrawSteelCast& c = *m_cast;
+    const CKmPointArray& top = c.m_TopBarPoints;
     EXPECT_EQ(c.m_TopBarGroupCounts[3], 0);
-    ASSERT_GE(c.m_TopBarPoints.GetSize(), 2);
-    EXPECT_NEAR(c.m_TopBarPoints[0].x, c.m_TopBarPoints[1].x, kTol);
+    ASSERT_GE(top.GetSize(), 2);
+    EXPECT_NEAR(top[0].x, c.m_OuterFacadePoints[0].x + 1.2, kTol);
+    for (int i = 1; i < top.GetSize(); ++i)
+        EXPECT_GT(top[i].x - top[i - 1].x, 0.5) << i;
+    EXPECT_EQ(c.m_TopBarGroupCounts[0] + c.m_TopBarGroupCounts[1] + c.m_TopBarGroupCounts[2], top.GetSize());
+    const auto findings = drawcheck::CheckDrawing(db());
+    EXPECT_EQ(drawcheck::CountOf(findings, drawcheck::FindingKind::DuplicateEntities), 0)
+        << drawcheck::FindingsText(findings);
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    CastFacade, CastFacadeRabbetTest,
+    ::testing::Values(RabbetRow{"NoWidth", [](CKxProject& p) { p.m_Contour.m_ExpaJointRabet.m_dStartWidth = 0.0; }},
+                      RabbetRow{"NoWidthNoDepth",
+                                [](CKxProject& p) {
+                                    p.m_Contour.m_ExpaJointRabet.m_dStartWidth = 0.0;
+                                    p.m_Contour.m_ExpaJointRabet.m_dStartDepth = 0.0;
+                                }}),
+    RowName());
 
 TEST_F(CastFacadeTest, ShortRabbetDrawsOnlyItsFirstDot)
 {

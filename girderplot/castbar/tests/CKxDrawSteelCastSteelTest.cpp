@@ -25,6 +25,7 @@
 
 #include <cmath>
 #include <functional>
+#include <ostream>
 #include <string>
 
 namespace plottest {
@@ -293,6 +294,59 @@ TEST_F(CastSteelTest, LappedBarsAreWrittenAsTwoLengths)
     EXPECT_FALSE(m_cast->m_SteelMark.Exists(Set::SlotSideOuterB));
     EXPECT_EQ(Line(Set::SlotSideOuterB).m_strLine1, CString()) << "6b not in use, untouched";
 }
+
+// Bar 1 runs under the rabbet, up its wall and along the deck: its cut length
+// is the mean of its two lengths less a 90° bend for each corner it has.
+// Without a rabbet it is straight (no bends, no legs of no length).
+struct BarOneRow
+{
+    const char* name;
+    std::function<void(CKxProject&)> edit;
+    double meanLength; // metres, before the bends
+    int bends;
+    friend void PrintTo(const BarOneRow& r, std::ostream* os) { *os << r.name; }
+};
+
+class CastBarOneTest : public CastSteelTest, public ::testing::WithParamInterface<BarOneRow>
+{
+};
+
+TEST_P(CastBarOneTest, CutLengthLosesOneBendPerCorner)
+{
+    const BarOneRow& row = GetParam();
+    ASSERT_TRUE(PrepareCast(row.edit));
+    SetInnerFacade();
+    ASSERT_TRUE(m_cast->SetSteelLenCount());
+    ASSERT_TRUE(m_cast->SetAllSteelPara());
+    ASSERT_TRUE(m_cast->DrawAllSteel(CKmPoint3d(215.0, 0.0, 0.0), 1.0));
+    const CKdSteelMark& bar1 = Mark(Set::SlotTopTop);
+    CKrSteelTable table;
+    const double bend =
+        table.GetDecrea(bar1.m_iDiameter, 90, static_cast<CKrEnum::SteelGrade>(bar1.m_iGrade), 1) / 1000.0;
+    EXPECT_NEAR(bar1.m_dLength, row.meanLength - row.bends * bend, 1e-9);
+    for (const cadhost::DbObject* o : entities(cadhost::ObjectType::Line)) {
+        const auto* line = static_cast<const cadhost::LineEntity*>(o);
+        EXPECT_GT(line->startPoint().distanceTo(line->endPoint()), 1e-9)
+            << "line of no length at " << line->startPoint().x << ", " << line->startPoint().y;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    CastSteel, CastBarOneTest,
+    ::testing::Values(
+        // To the joint and one lap past it (5.38 m), up the rabbet's 0.22 m,
+        // half a lap more for the mean of both lengths.
+        BarOneRow{"Default", {}, 5.9, 2},
+        BarOneRow{"NoRabbet",
+                  [](CKxProject& p) {
+                      p.m_Contour.m_ExpaJointRabet.m_dStartWidth = 0.0;
+                      p.m_Contour.m_ExpaJointRabet.m_dStartDepth = 0.0;
+                  },
+                  5.68, 0},
+        // A rabbet of no width leaves the leg up the end face.
+        BarOneRow{"RabbetOfNoWidth", [](CKxProject& p) { p.m_Contour.m_ExpaJointRabet.m_dStartWidth = 0.0; },
+                  5.9, 1}),
+    RowName());
 
 TEST_F(CastSteelTest, WithoutLapTheLongitudinalBarsHaveOneLength)
 {

@@ -87,7 +87,7 @@ INSTANTIATE_TEST_SUITE_P(
                          p.m_Contour.m_ExpaJointRabet.m_dStartWidth = 0.0;
                          p.m_Contour.m_ExpaJointRabet.m_dStartDepth = 0.0;
                      },
-                     {0, 0, 14, 0}},
+                     {}},
         XjgjCheckRow{
             "OpenBottomBars", [](CKxProject& p) { p.m_Steel.m_SteelGeneral.m_Transverse.m_iBottomClosed = 0; }, {}},
         XjgjCheckRow{"FourBarsRoundTheCheckHole",
