@@ -102,11 +102,7 @@ void KxLabelRoom::AddDimTexts(const CKdDraw& draw, const CKdObjectIdArray& dims)
 int KxLabelRoom::FirstClear(const std::vector<KxTextRect>& candidates) const
 {
     for (size_t k = 0; k < candidates.size(); ++k) {
-        const double tolerance = k == 0 ? kTouch : -kGap;
-        bool clear = true;
-        for (int i = 0; i < Count() && clear; ++i)
-            clear = !KxTextRectsOverlap(candidates[k], m_Placed[i].rect, tolerance);
-        if (clear)
+        if (IsClear(candidates[k], k == 0 ? -kTouch : kGap))
             return static_cast<int>(k);
     }
     return -1;
@@ -123,18 +119,15 @@ bool KxLabelRoom::IsClear(const KxTextRect& rect, double gap) const
 
 bool KxLabelRoom::FreeStep(const Placed& label, int skip, CKmVector3d& offset) const
 {
-    const double step = 2.0 * label.rect.halfLength + kGap;
-    if (!(step > 0.0))
-        return false;
     // Nearer places first, forward before back at equal distance.
-    const int forward = static_cast<int>(std::floor(label.reach.forward / step + 1e-9));
-    const int back = static_cast<int>(std::floor(label.reach.back / step + 1e-9));
+    const int forward = static_cast<int>(std::floor(label.reach.forward / kFineStep + 1e-9));
+    const int back = static_cast<int>(std::floor(label.reach.back / kFineStep + 1e-9));
     for (int k = 1; k <= std::max(forward, back); ++k) {
         for (int sign : {1, -1}) {
             if (k > (sign > 0 ? forward : back))
                 continue;
             KxTextRect moved = label.rect;
-            const CKmVector3d d = moved.along * (sign * k * step);
+            const CKmVector3d d = moved.along * (sign * k * kFineStep);
             moved.centre = moved.centre + d;
             bool clear = true;
             for (int i = 0; i < Count() && clear; ++i)

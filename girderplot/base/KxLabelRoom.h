@@ -1,9 +1,9 @@
 #pragma once
 // Room for the bar labels of one view: the turned boxes of the labels it has
 // placed, by the host's measure. A label drawn along its bar that meets one
-// of them steps along its bar, by its own length and a gap, to the nearest
-// place clear of them, and so does the earlier label where the new one finds
-// no room on its own bar. Drawing units of the view.
+// of them steps along its bar to the nearest place a gap clear of them, and
+// so does the earlier label where the new one finds no room on its own bar.
+// Drawing units of the view.
 #include "KxPlotBuild.h"
 
 #include "CKdDraw.h"

@@ -156,6 +156,7 @@ bool CKxDrawSteelSection::CheckDrawable()
 void CKxDrawSteelSection::ResetResults()
 {
     m_LabelRoom.Clear();
+    m_CageLabels.clear();
     m_CodeBoxes.clear();
     m_CodeTexts.clear();
     m_CodeRoom.Clear();
@@ -220,6 +221,7 @@ int CKxDrawSteelSection::DrawWorking(const CKmPoint3d& ptInsert)
     if constexpr (!KxPlotBuild::kPreview) {
         SetCurDimstyle(Scale());
         DimSection();
+        PlaceCageLabels();
         DimPointSteelNum();
         KeepDepthClearOfCodes();
         DimLineSteelNum();

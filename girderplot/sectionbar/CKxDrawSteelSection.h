@@ -263,6 +263,14 @@ public:
     double m_dTransAuxLimit[6] = {};
     // The "N" labels placed so far, where crowded ones step along their bars.
     mutable KxLabelRoom m_LabelRoom;
+    // The cage's labels drawn but not yet taken into the label room.
+    struct CageLabel
+    {
+        CKdObjectId id;
+        CKmPoint3d anchor, towards;
+        double reach = 0.0;
+    };
+    mutable std::vector<CageLabel> m_CageLabels;
     // The circles of the mirrored bar codes drawn so far, the girder depth's
     // dimension and the centre line with its caption: the depth's text keeps
     // clear of the codes.
@@ -314,6 +322,9 @@ private:
     // `reach` towards `towards` (KxLabelRoom).
     void DrawLabel(const CKmPoint3d& anchor, const CKmPoint3d& towards, int slot, int side = 1,
                    double reach = 0.0) const;
+    // Takes the cage's labels into the label room, where they meet the
+    // dimensions' texts drawn after them (DrawLabel).
+    void PlaceCageLabels() const;
     // Takes a drawn label along anchor -> towards into the view's label room.
     void PlaceLabel(const CKdObjectId& text, const CKmPoint3d& anchor, const CKmPoint3d& towards,
                     const KxLabelRoom::Reach& reach) const;

@@ -38,9 +38,17 @@ void CKxDrawSteelSection::DrawLabel(const CKmPoint3d& anchor, const CKmPoint3d& 
         SetCurLayer(CKdEnum::LayerDim);
         CKdObjectId id;
         DrawAlignSteelCode(anchor, towards, text, side, &id);
-        PlaceLabel(id, anchor, towards, {reach, 0.0});
+        // Taken into the label room once the dimensions stand (PlaceCageLabels).
+        m_CageLabels.push_back({id, anchor, towards, reach});
     }
     SetCurLayer(CKdEnum::LayerBundle);
+}
+
+void CKxDrawSteelSection::PlaceCageLabels() const
+{
+    for (const CageLabel& label : m_CageLabels)
+        PlaceLabel(label.id, label.anchor, label.towards, {label.reach, 0.0});
+    m_CageLabels.clear();
 }
 
 int CKxDrawSteelSection::DrawTransverse()

@@ -80,9 +80,16 @@ int CKxDrawSteelSection::DimSection()
         m_LabelRoom.AddDimTexts(*this, ids);
         Align(*this, Key(0), m_arrTopBar[1], CKdEnum::DimVertical, 0, -3);
     }
+    // The dimensions in and beside the section, whose texts the bar labels
+    // keep clear of.
+    CKdObjectIdArray inside;
+    auto kept = [&inside]() -> CKdObjectId* {
+        inside.Add(CKdObjectId());
+        return &inside[inside.GetSize() - 1];
+    };
     // Top-slab thickness half-way between the crown and the left haunch.
     const CKmPoint3d a = AtX(Key(0), Key(4), (Key(4).x + Key(17).x) / 2);
-    Align(*this, Moved(a, 0, -s.dTopThick), a, CKdEnum::DimVertical, 0, 0);
+    Align(*this, Moved(a, 0, -s.dTopThick), a, CKdEnum::DimVertical, 0, 0, kept());
 
     CKdObjectIdArray botChain;
     if (m_arrBotBar.GetSize() >= 2) {
@@ -129,26 +136,29 @@ int CKxDrawSteelSection::DimSection()
     // Bottom-slab thickness.
     const CKmPoint3d b = Between(Key(15), Key(16), 0.25);
     CreateEntAlignDimension(b, WithY(b, Key(2).y), CKdEnum::DimVertical, 0, -2,
-                            KxBarLengthText(*this, b, WithY(b, Key(2).y), CKdEnum::DimVertical),
-                            static_cast<CKdObjectId*>(nullptr));
+                            KxBarLengthText(*this, b, WithY(b, Key(2).y), CKdEnum::DimVertical), kept());
     // Web thicknesses at 65 % down the left web's inner face.
     const double h = Between(Key(11), Key(13), 0.65).y;
-    Align(*this, AtY(Key(11), Key(13), h), AtY(Key(7), Key(2), h), CKdEnum::DimHorizontal, 0, 0);
-    Align(*this, AtY(Key(12), Key(14), h), AtY(Key(8), Key(3), h), CKdEnum::DimHorizontal, 0, 0);
+    Align(*this, AtY(Key(11), Key(13), h), AtY(Key(7), Key(2), h), CKdEnum::DimHorizontal, 0, 0, kept());
+    Align(*this, AtY(Key(12), Key(14), h), AtY(Key(8), Key(3), h), CKdEnum::DimHorizontal, 0, 0, kept());
     // With an even cell count the middle web on the axis carries the caption
     // over its thickness.
     const int axisWeb = s.iRoomNum > 1 && s.iRoomNum % 2 == 0 ? s.iRoomNum / 2 - 1 : -1;
     CKdObjectId axisWebDim;
     for (int i = 0; i < s.iRoomNum - 1; ++i) {
         Align(*this, CKmPoint3d(s.ptMidWebLeft[i][1].x, h, 0), CKmPoint3d(s.ptMidWebRight[i][1].x, h, 0),
-              CKdEnum::DimHorizontal, 0, 0, i == axisWeb ? &axisWebDim : nullptr);
+              CKdEnum::DimHorizontal, 0, 0, i == axisWeb ? &axisWebDim : kept());
     }
+    if (!axisWebDim.IsNull())
+        inside.Add(axisWebDim);
     // Girder depth, slanted so that it reads apart from the centre line.
     CKdObjectId& depth = m_DepthDim;
     CreateEntAlignDimension(WithY(Key(4), Key(2).y), Key(4), CKdEnum::DimVertical, 0, -2,
                             KxBarLengthText(*this, WithY(Key(4), Key(2).y), Key(4), CKdEnum::DimVertical), &depth);
-    if (!depth.IsNull())
+    if (!depth.IsNull()) {
         CKdDraw::EditDimOblique(depth, KM_PI / 3);
+        inside.Add(depth);
+    }
 
     // Centre line and its caption, one character under the other.
     const double xc = (Key(0).x + Key(1).x) / 2;
@@ -228,10 +238,10 @@ int CKxDrawSteelSection::DimSection()
         chain[0].x = x;
         chain[last].x = x;
         CreateEntAlignDimension(WithX(bars[0], x), WithX(bars[last], x), CKdEnum::DimVertical, 2, 9 * dir,
-                                KxChainWholeText(*this, chain, CKdEnum::DimVertical),
-                                static_cast<CKdObjectId*>(nullptr));
-        KxChainDimension(*this, chain, CKdEnum::DimVertical, 2, 4 * dir, merge);
+                                KxChainWholeText(*this, chain, CKdEnum::DimVertical), kept());
+        KxChainDimension(*this, chain, CKdEnum::DimVertical, 2, 4 * dir, merge, -1.0, &inside);
     }
+    m_LabelRoom.AddDimTexts(*this, inside);
 
     DrawCoverNotes();
     return 1;

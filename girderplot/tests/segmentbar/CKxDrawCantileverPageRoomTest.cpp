@@ -120,8 +120,8 @@ int KnownOverlaps(int segment, double scale, int cells)
         return segment == 2 && cells == 3 ? 1 : 0;
     if (scale != 100.0)
         return 0;
-    static const int wide[] = {0, 2, 14};
-    static const int compact[] = {6, 14, 20};
+    static const int wide[] = {0, 2, 10};
+    static const int compact[] = {4, 12, 18};
     return (segment == 2 ? wide : compact)[cells - 1];
 }
 
