@@ -1,6 +1,7 @@
 #include "CKxDrawMidSpanCant.h"
 #include "KxBoxSection.h"
 #include "KxDrawLines.h"
+#include "KxOpeningInsets.h"
 #include "CKxDrawContourTable.h"
 #include "CKxDrawMidSpanCantSymbols.h"
 #include "CKxDrawZeroBlock.h"
@@ -303,8 +304,11 @@ int CKxDrawMidSpanCant::DrawFacadeFrame()
         Line(*this, m_ptMidDiaph[2], shifted(m_ptMidDiaph[2]));
         Line(*this, At(xE, yH), shifted(At(xE, yH)));
         SetCurLayer(CKdEnum::LayerChamfer);
-        Line(*this, At(xE, yH - s.Mcv), shifted(At(xE, yH - s.Mcv)));
-        Line(*this, At(xE, m_ptMidDiaph[2].y + s.Mcv), shifted(At(xE, m_ptMidDiaph[2].y + s.Mcv)));
+        const KxOpeningInsets insets(m_ptMidDiaph[2].y, yH, s.Mcv, s.Mcv);
+        if (insets.hasTop)
+            Line(*this, At(xE, insets.topLine), shifted(At(xE, insets.topLine)));
+        if (insets.hasBottom)
+            Line(*this, At(xE, insets.bottomLine), shifted(At(xE, insets.bottomLine)));
     }
     SetCurLayer(CKdEnum::LayerDim);
     const CKmPoint3d M = CKmCurrency::GetMiddlePoint(m_ptMidDiaph[1], m_ptMidDiaph[2]);

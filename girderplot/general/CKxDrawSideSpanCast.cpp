@@ -1,5 +1,6 @@
 #include "CKxDrawSideSpanCast.h"
 #include "KxDrawLines.h"
+#include "KxOpeningInsets.h"
 #include "KxRefusal.h"
 #include "KxViewScale.h"
 
@@ -171,20 +172,21 @@ int CKxDrawSideSpanCast::DrawFacadePertain()
 
         const CKxGirderChannels& m = m_objWork.m_GirderChannels[0];
         if (m.m_iExist) {
+            // The opening stops at the end cross-beam's top slab.
+            const double yT = std::min(Q[3].y + m.m_dHeigh, Q[2].y);
+            const KxOpeningInsets insets(Q[3].y, yT, m.m_iBotStyle ? ManholeInset(m, m.m_iBotStyle) : 0.0,
+                                         m.m_iTopStyle ? ManholeInset(m, m.m_iTopStyle) : 0.0);
             AdjustLayer();
             Line(*this, At(xE, Q[3].y), Q[3]);
-            if (m.m_iBotStyle) {
-                const double e = ManholeInset(m, m.m_iBotStyle);
+            if (insets.hasBottom) {
                 SetCurLayer(CKdEnum::LayerOutline);
-                Line(*this, At(xE, Q[3].y + e), At(Q[3].x, Q[3].y + e));
+                Line(*this, At(xE, insets.bottomLine), At(Q[3].x, insets.bottomLine));
             }
-            const double yT = std::min(Q[3].y + m.m_dHeigh, Q[2].y);
             AdjustLayer();
             Line(*this, At(xE, yT), At(Q[3].x, yT));
-            if (m.m_iTopStyle) {
-                const double e = ManholeInset(m, m.m_iTopStyle);
+            if (insets.hasTop) {
                 SetCurLayer(CKdEnum::LayerOutline);
-                Line(*this, At(xE, yT - e), At(Q[3].x, yT - e));
+                Line(*this, At(xE, insets.topLine), At(Q[3].x, insets.topLine));
             }
         }
 
