@@ -29,6 +29,8 @@ namespace
 {
 // Radial bars sit 2 degrees clockwise of the vertical bars in the plan.
 constexpr double kRadialTurn = kPi / 90.0;
+// Clear gap between two code circles of the plan.
+constexpr double kCodeGap = 1.0;
 
 int Compare(double a, double b)
 {
@@ -463,6 +465,13 @@ int CKxCheckHoleDetail::DrawFacade(const CKmPoint3d& origin)
     return 0;
 }
 
+CKmPoint3d CKxCheckHoleDetail::VerticalCodeCentre(const CKmPoint3d& centre) const
+{
+    const Record& r = m_Record;
+    const double x = centre.x + r.m_dDiameter / 2.0 + r.m_dPlanCover - 0.4 + r.m_dPlanTickRun;
+    return At(x + r.m_iPlanRings * r.m_dRingSpace + r.m_dRadialLength / 2.0 + r.m_dPlanCodeGap, centre.y + 2.0);
+}
+
 int CKxCheckHoleDetail::DrawPlan(const CKmPoint3d& origin)
 {
     const CString refusal = Refusal();
@@ -524,9 +533,7 @@ int CKxCheckHoleDetail::DrawPlan(const CKmPoint3d& origin)
         const double x0 = C.x + r0 - 0.4;
         for (int i = 0; i < nP; ++i)
             Line(*this, At(x0 + i * sR, C.y), At(x0 + i * sR + r.m_dPlanTickRun, C.y + 2.0));
-        const double xs = x0 + r.m_dPlanTickRun;
-        DrawSteelCode(At(xs, C.y + 2.0), At(xs + nP * sR + RL / 2.0 + r.m_dPlanCodeGap, C.y + 2.0),
-                      Code(r.m_iVertSlot));
+        DrawSteelCode(At(x0 + r.m_dPlanTickRun, C.y + 2.0), VerticalCodeCentre(C), Code(r.m_iVertSlot));
     }
 
     // Radial bars: the sixth and seventh, or the last two of a shorter ring.
@@ -547,14 +554,29 @@ int CKxCheckHoleDetail::DrawPlan(const CKmPoint3d& origin)
         beta += (l + 1) * stepAngle;
     }
     beta = beta / static_cast<double>(picked.size()) + kRadialTurn;
+    const double rc = m_pParamDocument->m_Steel.m_dCircleSize;
+    const double reach = r0 + r.m_dPlanGather + RL;
+    // The code circle at the gathering point, or beyond it.
+    const auto circleAt = [&](double angle) {
+        const CKmVector3d w = Clockwise(angle);
+        const CKmPoint3d g = C + w * reach;
+        return r.m_bPlanCircleBeyond ? AtX(C + w * r0, g, g.x + rc * std::cos(angle)) : g;
+    };
+    // Few bars per ring put their radial bars beside the vertical bars'
+    // label: the leaders then gather a step further round, away from it.
+    if (e > 0) {
+        const CKmPoint3d vertical = VerticalCodeCentre(C);
+        const double away = circleAt(beta).y > vertical.y ? -kPi / 12.0 : kPi / 12.0;
+        for (int k = 0; k < 12 && circleAt(beta).DistanceTo(vertical) < 2.0 * rc + kCodeGap; ++k)
+            beta += away;
+    }
     const CKmVector3d v = Clockwise(beta);
-    const CKmPoint3d G = C + v * (r0 + r.m_dPlanGather + RL);
+    const CKmPoint3d G = C + v * reach;
     const CString code = Code(r.m_iRadialSlot);
     if (r.m_bPlanCircleBeyond) {
         for (const CKmPoint3d& f : feet)
             Line(*this, f, G);
-        const double rc = m_pParamDocument->m_Steel.m_dCircleSize;
-        const CKmPoint3d centre = AtX(C + v * r0, G, G.x + rc * std::cos(beta));
+        const CKmPoint3d centre = circleAt(beta);
         CreateEntCircle(centre, rc, static_cast<CKdObjectId*>(nullptr));
         const CKdParamSteel& steel = m_pParamDocument->m_Steel;
         CreateEntText(code, centre, steel.m_dTextHeight, steel.m_dWidthFactor, 0.0, CKdObjectId(),
@@ -562,7 +584,6 @@ int CKxCheckHoleDetail::DrawPlan(const CKmPoint3d& origin)
     } else {
         // Each leader ends on the one circle at G.
         DrawSteelCode(feet[0], G, code);
-        const double rc = m_pParamDocument->m_Steel.m_dCircleSize;
         for (std::size_t k = 1; k < feet.size(); ++k) {
             if (feet[k].DistanceTo(G) > rc)
                 Line(*this, feet[k], CKmCurrency::GetLinePointByDistance(G, feet[k], rc));

@@ -166,6 +166,8 @@ private:
     CString Code(int slot) const;
     bool Exists(int slot) const;
     void DrawArrow(const CKmPoint3d& at, double rotation) const;
+    // Centre of the vertical bars' code circle in the plan centred there.
+    CKmPoint3d VerticalCodeCentre(const CKmPoint3d& centre) const;
     // Radial bars per layer (and vertical bars per ring): 0 without rings.
     int BarsPerRing() const;
     // Distance between ring levels, 0 for one level.

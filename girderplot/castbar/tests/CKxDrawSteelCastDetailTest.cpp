@@ -659,6 +659,10 @@ TEST_P(CheckHoleEdges, DrawWhatTheDataAllow)
     EXPECT_EQ(TextsIn(L"22", kHoleFacadeBox), row.facadeRadialCodes);
     EXPECT_NEAR(m_cast->m_CheckHoleKeyPoints[0].y - HoleAxis().y, row.rise, kTol);
     EXPECT_EQ(TextsIn(L"20", kHolePlanBox), 1);
+    // One bar per ring puts the radial bar beside the vertical bars' label:
+    // their code circles still stand apart.
+    for (const std::string& pair : MarkCirclesCloserThan(0.5, kHoleFacadeBox.x0))
+        ADD_FAILURE() << pair;
     SaveDrawing(std::string("CastCheckHole_") + row.name);
 }
 

@@ -92,7 +92,7 @@ INSTANTIATE_TEST_SUITE_P(
             "OpenBottomBars", [](CKxProject& p) { p.m_Steel.m_SteelGeneral.m_Transverse.m_iBottomClosed = 0; }, {}},
         XjgjCheckRow{"FourBarsRoundTheCheckHole",
                      [](CKxProject& p) { p.m_Steel.m_SteelGeneral.m_CheckHole.m_iVertBarCount = 4; },
-                     {1, 0, 0, 0}}),
+                     {}}),
     RowName());
 
 // The sheet set passes the drawing check as drawn (the host's own measure of
