@@ -150,7 +150,8 @@ private:
     // B-B's haunch dots of one slab along the haunch bar from
     // m_InnerSectPoints[first] to [first + 1]: the stations left of the
     // constant slab, right to left, each one stirrup spacing's rise below its
-    // right neighbour in `row`, drawn and counted in m_InnerTopBarCount.
+    // right neighbour in `row`, counted in m_InnerTopBarCount and drawn
+    // where it does not cover its station's second-layer dot.
     CKmPointArray DrawHaunchDots(CKmPointArray& row, int first);
     // True when DrawStirrup drew the stirrups.
     bool FacadeStirrupsDrawn() const;

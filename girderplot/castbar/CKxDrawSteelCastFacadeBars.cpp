@@ -297,13 +297,16 @@ CKmPointArray CKxDrawSteelCast::DrawHaunchDots(CKmPointArray& row, int first)
         return haunch;
     const double angle = CKmCurrency::GetLineAngle(m_InnerSectPoints[first], m_InnerSectPoints[first + 1]);
     const double dy = GetFacadeValues().st * std::tan(angle);
-    // A flat haunch leaves its dots on the second layer's, drawn already.
-    const bool flat = CKmRealOperator::RealEqual(dy, 0.0, -1, -1);
+    // Each station of the row holds the second layer's dot, drawn already. A
+    // haunch dot that would cover it (a flat haunch, or the first stations
+    // of a shallow one) is not drawn a second time: one dot shows both bars.
+    const double dot = 2.0 * m_pParamDocument->m_Rebar.m_dDotSize;
     for (int i = 0; i < m_StirrupCount - n1; ++i)
     {
         const int j = count - n1 - 1 - i;
+        const double layer = row[j].y;
         row[j].y = row[j + 1].y - dy;
-        if (!flat)
+        if (CKmRealOperator::RealCompare(std::fabs(row[j].y - layer), dot, -1.0, -1.0) != -1)
             DrawPointBar(row[j], 1.0);
         ++m_InnerTopBarCount;
         haunch.Add(row[j]);

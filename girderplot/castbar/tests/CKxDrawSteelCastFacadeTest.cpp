@@ -83,6 +83,25 @@ protected:
         return count;
     }
 
+    // Centres and diameter of the dots (bar-layer polylines no wider than
+    // one) that the elevations drew.
+    std::vector<cadhost::Point3> DotCentres() const
+    {
+        std::vector<cadhost::Point3> centres;
+        const auto ids = db().entityIds(db().modelSpaceId());
+        for (std::size_t i = m_idsBefore; i < ids.size(); ++i) {
+            const cadhost::DbObject* e = db().object(ids[i]);
+            if (e->isErased() || e->type() != cadhost::ObjectType::Polyline || layerName(e) != L"KW-预筋")
+                continue;
+            const auto* pl = static_cast<const cadhost::PolylineEntity*>(e);
+            if (pl->numVerts() != 2 || pl->pointAt(0).distanceTo(pl->pointAt(1)) > 1.0)
+                continue;
+            centres.push_back(cadhost::Point3((pl->pointAt(0).x + pl->pointAt(1).x) / 2.0,
+                                              (pl->pointAt(0).y + pl->pointAt(1).y) / 2.0, 0.0));
+        }
+        return centres;
+    }
+
     CKmPoint3d m_ref;
     int m_entitiesBefore = 0;
     std::size_t m_idsBefore = 0;
@@ -313,6 +332,46 @@ TEST_F(CastFacadeTest, ClosedBottomLoopGetsFiveClosingLegs)
     ASSERT_TRUE(DrawElevations([](CKxProject& p) { p.m_Steel.m_SteelGeneral.m_Transverse.m_iBottomClosed = 0; }));
     EXPECT_EQ(CountLinesOn(L"KW-钢筋"), 0);
 }
+
+// A haunch dot never covers the second layer's dot at its station: a
+// shallow haunch (2 cm over the transition) steps its dots less than a dot
+// apart from the layer's, and at 1:100 the default haunch's first station
+// stands a third of a dot from it. The count keeps every haunch bar.
+struct HaunchDotRow
+{
+    const char* name;
+    std::function<void(CKxProject&)> edit;
+    friend void PrintTo(const HaunchDotRow& r, std::ostream* os) { *os << r.name; }
+};
+
+class CastFacadeHaunchDotTest : public CastFacadeTest, public ::testing::WithParamInterface<HaunchDotRow>
+{
+};
+
+TEST_P(CastFacadeHaunchDotTest, NoDotCoversAnother)
+{
+    ASSERT_TRUE(DrawElevations(GetParam().edit));
+    EXPECT_EQ(m_cast->m_InnerTopBarCount, 30);
+    const double dot = 2.0 * m_cast->m_pParamDocument->m_Rebar.m_dDotSize;
+    const std::vector<cadhost::Point3> dots = DotCentres();
+    ASSERT_GT(dots.size(), 100u);
+    for (std::size_t i = 0; i < dots.size(); ++i)
+        for (std::size_t j = i + 1; j < dots.size(); ++j)
+            EXPECT_GE(dots[i].distanceTo(dots[j]), dot - 1e-9)
+                << "dots at (" << dots[i].x << ", " << dots[i].y << ") and (" << dots[j].x << ", " << dots[j].y << ")";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    CastFacade, CastFacadeHaunchDotTest,
+    ::testing::Values(HaunchDotRow{"Default", {}},
+                      HaunchDotRow{"ShallowTopHaunch", [](CKxProject& p) { p.m_Contour.m_SideSpanCast.m_dTopThick = 0.52; }},
+                      HaunchDotRow{"ShallowBottomHaunch",
+                                   [](CKxProject& p) {
+                                       p.m_Contour.m_SideSpanCast.m_dBotThick =
+                                           p.m_Contour.m_BasePlateThick.m_dMidThick + 0.02;
+                                   }},
+                      HaunchDotRow{"DefaultAt100", [](CKxProject& p) { p.m_General.m_DrawScale.m_dSteelCast = 100.0; }}),
+    RowName());
 
 struct DegenerateRow
 {
