@@ -15,6 +15,7 @@
 #include "CKmRealOperator.h"
 
 #include <algorithm>
+#include <cmath>
 #include <optional>
 
 GIRDERPLOT_BEGIN_NAMESPACE
@@ -305,7 +306,11 @@ bool CKxDrawSteelCast::DrawPlanStirrup()
     // them than the segment has stirrups.
     const int Nt = std::min(1 + CountUpTo(v.cn, v.ss, lw), std::max(Ns, 0));
     m_PlanStirrupCount = Nt;
-    // The transition legs on the face segment row[0]-row[1] moved by dy.
+    // The transition legs on the face segment row[0]-row[1] moved by dy. The
+    // straight row (at row[1]'s level) has a leg at every station: a
+    // transition leg that would cover it, where the face has hardly widened,
+    // is not drawn a second time.
+    const double dot = 2.0 * m_pParamDocument->m_Rebar.m_dDotSize;
     auto transition = [&](const CKmPoint3d* row, double dy) {
         CKmPointArray legs;
         const CKmPoint3d a = Up(row[0], dy);
@@ -315,7 +320,8 @@ bool CKxDrawSteelCast::DrawPlanStirrup()
             if (!leg)
                 continue;
             SetCurLayer(CKdEnum::LayerBundle);
-            DrawPointBar(*leg, 1.0);
+            if (CKmRealOperator::RealCompare(std::fabs(leg->y - b.y), dot, -1.0, -1.0) != -1)
+                DrawPointBar(*leg, 1.0);
             legs.Add(*leg);
         }
         return legs;

@@ -21,7 +21,9 @@
 
 #include <cmath>
 #include <map>
+#include <ostream>
 #include <set>
+#include <string>
 
 namespace plottest {
 namespace {
@@ -190,6 +192,10 @@ struct CellRow
     // both faces of a narrow cell lay on each other ("12" on "12b"; with four
     // cells also "7" on "7", "13" on "13" and "11c" on "11b").
     int knownOverlaps;
+    // Known legs on each other: with four cells the widened webs' faces
+    // cross in the narrow middle cells, and their transition legs meet.
+    int knownCoveredLegs;
+    friend void PrintTo(const CellRow& r, std::ostream* os) { *os << r.name; }
 };
 
 class CastPlanCellTest : public CastPlanTest, public ::testing::WithParamInterface<CellRow>
@@ -267,6 +273,40 @@ TEST_P(CastPlanCellTest, PlanMarkCirclesStandApart)
         ADD_FAILURE() << pair;
 }
 
+// No dot of the plan covers another: where the transition's face has
+// hardly widened, its stirrup leg would stand on the straight row's leg at
+// the same station (0.08 apart at the default transition's last station).
+TEST_P(CastPlanCellTest, NoLegCoversAnother)
+{
+    const CellRow& row = GetParam();
+    ASSERT_TRUE(PreparePlan([&](CKxProject& p) { p.m_Contour.m_BoxGriderSection.m_iBoxCount = row.cells; }));
+    const size_t before = Ids().size();
+    m_cast->DrawSectPlan(kRef);
+    std::vector<cadhost::Point3> dots;
+    const std::vector<cadhost::ObjectId> ids = Ids();
+    for (size_t i = before; i < ids.size(); ++i) {
+        const cadhost::DbObject* e = db().object(ids[i]);
+        if (e->type() != cadhost::ObjectType::Polyline || layerName(e) != L"KW-预筋")
+            continue;
+        const auto* pl = static_cast<const cadhost::PolylineEntity*>(e);
+        if (pl->numVerts() == 2 && pl->pointAt(0).distanceTo(pl->pointAt(1)) < 1.0)
+            dots.push_back(cadhost::Point3((pl->pointAt(0).x + pl->pointAt(1).x) / 2.0,
+                                           (pl->pointAt(0).y + pl->pointAt(1).y) / 2.0, 0.0));
+    }
+    ASSERT_GT(dots.size(), 50u);
+    const double dot = 2.0 * m_cast->m_pParamDocument->m_Rebar.m_dDotSize;
+    int covered = 0;
+    std::string pairs;
+    for (size_t i = 0; i < dots.size(); ++i)
+        for (size_t j = i + 1; j < dots.size(); ++j)
+            if (dots[i].distanceTo(dots[j]) < dot - 1e-9) {
+                ++covered;
+                pairs += "(" + std::to_string(dots[i].x) + ", " + std::to_string(dots[i].y) + ")/(" +
+                         std::to_string(dots[j].x) + ", " + std::to_string(dots[j].y) + ") ";
+            }
+    EXPECT_LE(covered, row.knownCoveredLegs) << pairs;
+}
+
 // The chains across the girder at both joints, the bar levels and the
 // stations beside them, each print parts that add up to the half width
 // (287.5): the covers print all their decimals, both covers of a web alike
@@ -306,9 +346,9 @@ TEST_P(CastPlanCellTest, ChainsAcrossAddUpToTheHalfWidth)
 }
 
 INSTANTIATE_TEST_SUITE_P(CastPlan, CastPlanCellTest,
-                         ::testing::Values(CellRow{"OneCell", 1, 2, 0, 1, 0}, CellRow{"TwoCells", 2, 2, 1, 1, 0},
-                                           CellRow{"ThreeCells", 3, 3, 1, 2, 0},
-                                           CellRow{"FourCells", 4, 3, 2, 2, 0}),
+                         ::testing::Values(CellRow{"OneCell", 1, 2, 0, 1, 0, 0}, CellRow{"TwoCells", 2, 2, 1, 1, 0, 0},
+                                           CellRow{"ThreeCells", 3, 3, 1, 2, 0, 0},
+                                           CellRow{"FourCells", 4, 3, 2, 2, 0, 2}),
                          RowName());
 
 // One cell: the cut across the girder at the expansion joint shows the outer
