@@ -108,7 +108,7 @@ void CKxDrawMidBSample::Reserves(double& bottom, double& joint) const
     bottom = joint = 0.0;
     if (m_pSheet->GetSize() > 0) {
         bottom = m_pSheet->m_aBundle[0].GetBReserved();
-        joint = m_pSheet->m_aBundle[0].GetReserved();
+        joint = DrawnReserve(m_pSheet->m_aBundle[0].GetReserved());
     }
 #endif
 }

@@ -67,7 +67,8 @@ protected:
     void AddFamilyNotes(CStringArray& lines) const override;
 
 private:
-    // The first tendon's bottom-slab distance and joint reserve.
+    // The first tendon's bottom-slab distance and joint reserve, the latter
+    // as drawn (DrawnReserve).
     void Reserves(double& bottom, double& joint) const;
     // The sheet's dimensions of the one-bend elevation (the preview draws
     // fewer, its own): J the segment boundary, T0/T7 the tendon's ends, T6

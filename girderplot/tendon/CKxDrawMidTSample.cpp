@@ -95,7 +95,7 @@ void CKxDrawMidTSample::Reserves(double& top, double& joint) const
     top = joint = 0.0;
     if (m_pSheet->GetSize() > 0) {
         top = m_pSheet->m_aBundle[0].GetTReserved();
-        joint = m_pSheet->m_aBundle[0].GetReserved();
+        joint = DrawnReserve(m_pSheet->m_aBundle[0].GetReserved());
     }
 #endif
 }
@@ -128,7 +128,7 @@ void CKxDrawMidTSample::DrawVDown1Bend(const CKmPoint3d& position)
     Reserves(t, s);
     // The sheet places the jacking end, leaders and text by the project's
     // joint reserve A and top-slab distance B; the preview by its fixed 15 and 10.
-    const double a = preview ? s : reserve.m_dMidTopNoBeamEnd;
+    const double a = preview ? s : DrawnReserve(reserve.m_dMidTopNoBeamEnd);
     const double b = preview ? t : reserve.m_dMidTopSlab;
     const double xl = position.x - m_dLength / 2.0;
     const double xr = position.x + m_dLength / 2.0;
@@ -193,7 +193,8 @@ void CKxDrawMidTSample::DimVDown1Bend(double xl, double xr, double y1, double a,
     const double xv = xl + a + (x.vertex.x - t0.x);
     DimRow({CKmPoint3d(xl, yb, 0.0), CKmPoint3d(xl + a, yb, 0.0), CKmPoint3d(xv, yb, 0.0),
             CKmPoint3d(xv + (t4.x - x.vertex.x), yb, 0.0)},
-           1, -4.0, {LengthText(a), L"L1", L"L2"}, -5.0);
+           1, -4.0, {LengthText(m_Bundle.m_StrandSpecifications.m_StrandReserve.m_dMidTopNoBeamEnd), L"L1", L"L2"},
+           -5.0);
     const double y2 = y1 + 2.0 * b;
     DimRow({CKmPoint3d(t0.x, y2, 0.0), CKmPoint3d(x.first.x, y2, 0.0), CKmPoint3d(x.vertex.x, y2, 0.0),
             CKmPoint3d(x.second.x, y2, 0.0), CKmPoint3d(t4.x, y2, 0.0)},

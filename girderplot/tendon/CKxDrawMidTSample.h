@@ -63,7 +63,8 @@ protected:
     void AddFamilyNotes(CStringArray& lines) const override;
 
 private:
-    // The first tendon's top-slab distance and joint reserve.
+    // The first tendon's top-slab distance and joint reserve, the latter as
+    // drawn (DrawnReserve).
     void Reserves(double& top, double& joint) const;
     // The sheet's dimensions of the one-bend elevation past "h1" (the
     // preview draws fewer, its own).

@@ -138,7 +138,7 @@ void CKxDrawSideBSample::Reserves(double& bottom, double& joint) const
     bottom = joint = 0.0;
     if (m_pSheet->GetSize() > 0) {
         bottom = m_pSheet->m_aBundle[0].GetBReserved();
-        joint = m_pSheet->m_aBundle[0].GetNoBeamReserved();
+        joint = DrawnReserve(m_pSheet->m_aBundle[0].GetNoBeamReserved());
     }
 #endif
 }

@@ -83,7 +83,8 @@ protected:
     void AddFamilyNotes(CStringArray& lines) const override;
 
 private:
-    // The first tendon's bottom-slab distance and joint reserve.
+    // The first tendon's bottom-slab distance and joint reserve, the latter
+    // as drawn (DrawnReserve).
     void Reserves(double& bottom, double& joint) const;
     // The sheet's dimensions of the step bend P0 to P13 (the preview draws
     // fewer, its own).

@@ -151,8 +151,8 @@ void CKxDrawSideTSample::Reserves(double& top, double& beamEnd, double& noBeamEn
     if (m_pSheet->GetSize() > 0) {
         const CKxSideTBundle& first = m_pSheet->m_aBundle[0];
         top = first.GetTopReserved();
-        beamEnd = first.GetBeamReserved();
-        noBeamEnd = first.GetNoBeamReserved();
+        beamEnd = DrawnReserve(first.GetBeamReserved());
+        noBeamEnd = DrawnReserve(first.GetNoBeamReserved());
     }
 #endif
 }

@@ -72,7 +72,8 @@ protected:
     void AddFamilyNotes(CStringArray& lines) const override;
 
 private:
-    // The first tendon's reserves, drawing units while shapes are drawn.
+    // The first tendon's reserves, drawing units while shapes are drawn; the
+    // end reserves as drawn (DrawnReserve).
     void Reserves(double& top, double& beamEnd, double& noBeamEnd) const;
     // The sheet's dimensions of the two-bend elevation and of the two-bend
     // plan (the preview draws fewer, its own).

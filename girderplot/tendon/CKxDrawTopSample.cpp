@@ -228,7 +228,7 @@ void CKxDrawTopSample::DrawPLine(const CKmPoint3d& position)
 
 KxAntiZ CKxDrawTopSample::AnalysePAntiZPoint(const CKmPoint3d& start) const
 {
-    const double k = Setback();
+    const double k = DrawnReserve(Setback());
     const CKmPoint3d q0 = start + CKmVector3d(-m_dLength / 2.0 + k, 0.0, 0.0);
     return MakeAntiZ(q0, m_dPLead, m_dPAngle, m_dPRadius, q0 + CKmVector3d(m_dLength - k, m_dPOffset, 0.0));
 }

@@ -114,7 +114,7 @@ void CKxDrawWebSample::DrawVDown1Bend(const CKmPoint3d& position)
 void CKxDrawWebSample::DrawVSideDown1Bend(const CKmPoint3d& position)
 {
     BeginShape(position, GetVSideDown1BendNum());
-    const double e = Reserved();
+    const double e = DrawnReserve(Reserved());
     const double r = m_dRadius;
     const double a = m_dAngle;
     const double yt = position.y - 30.0;

@@ -13,6 +13,8 @@
 #include "CKmRealOperator.h"
 #include "CKmStringOperator.h"
 
+#include <algorithm>
+
 #include "MessageSink.h"
 
 #if !KXPLOT_PREVIEW_BUILD
@@ -433,6 +435,13 @@ void CKxPretensionSample::MoveTheArray(const CKmPoint3d& origin, CKxPointArray& 
 double CKxPretensionSample::GetFactor() const
 {
     return 1000.0 / m_dViewScale[kDrawingScale];
+}
+
+double CKxPretensionSample::DrawnReserve(double value) const
+{
+    if constexpr (KxPlotBuild::kPreview)
+        return value;
+    return std::min(value, kMaxDrawnReserve * GetFactor());
 }
 
 void CKxPretensionSample::BeginShape(const CKmPoint3d& position, const CString& title, const CString& side,

@@ -154,6 +154,11 @@ protected:
     // ---- what the shape drawers share ----
     // f = 1000 / drawing scale.
     double GetFactor() const;
+    // A jacking end's reserve (drawing units) as a detail draws it: to scale
+    // up to kMaxDrawnReserve, a longer one at that length, so that the detail
+    // keeps to its block; its dimension prints the true length.
+    double DrawnReserve(double value) const;
+    static constexpr double kMaxDrawnReserve = 0.5; // metres
     // The code list of the tendons whose elevation (or plan) style is the
     // value; " " when there is none.
     CString GetStyleCodes(bool plan, int style) const;
@@ -202,15 +207,17 @@ protected:
     // ---- details several sheets draw ----
     // The cantilever one-bend elevation: length L from the segment boundary
     // to the pier centre line, level run h0 below the slab top, anchor a
-    // lower and k right of the boundary, bend radius r at `angle`. The web
+    // lower and k right of the boundary (drawn as DrawnReserve(k)), bend
+    // radius r at `angle`. The web
     // sheet keeps the chain's last text in place (keepLastText). The preview
     // draws no chain and no upper row; below the tendon it labels "L1" and
     // "L/2-L1" (previewSpans, the top slab's) or only "L/2" (the web's).
     void DrawCantileverDown1Bend(const CKmPoint3d& position, const CString& title, double length, double h0,
                                  double a, double r, double angle, double k, bool keepLastText,
                                  bool previewSpans);
-    // A straight plan from the jacking end k right of the segment boundary to
-    // the centre line L right of it, labelled with the centre line's text.
+    // A straight plan from the jacking end k (drawn as DrawnReserve(k)) right
+    // of the segment boundary to the centre line L right of the boundary,
+    // labelled with the centre line's text.
     void DrawStraightPlan(const CKmPoint3d& position, const CString& title, double length, double k,
                           const CString& centreText);
     // A straight plan between two jacking ends, dimensioned "L".

@@ -23,6 +23,9 @@ void CKxPretensionSample::DrawCantileverDown1Bend(const CKmPoint3d& position, co
                                                   double h0, double a, double r, double angle, double k,
                                                   bool keepLastText, bool previewSpans)
 {
+    // A reserve drawn shorter than it is prints its true length.
+    const CString setbackText = DrawnReserve(k) < k ? LengthText(k) : CString();
+    k = DrawnReserve(k);
     BeginShape(position, title);
     const double xl = position.x - length / 2.0;
     const double xr = position.x + length / 2.0;
@@ -74,7 +77,7 @@ void CKxPretensionSample::DrawCantileverDown1Bend(const CKmPoint3d& position, co
         Dim(CKmPoint3d(xl + k, yb, 0.0), CKmPoint3d(xr, yb, 0.0), 1, -9.0, L"L/2", -5.0);
         DimRow({CKmPoint3d(xl, yb, 0.0), CKmPoint3d(xl + k, yb, 0.0), CKmPoint3d(v.vertex.x, yb, 0.0),
                 CKmPoint3d(xr, yb, 0.0)},
-               1, -4.0, {CString(), L"L1", L"L2"}, -5.0);
+               1, -4.0, {setbackText, L"L1", L"L2"}, -5.0);
         const double yu = yt + 2.0 * h0;
         DimRow({CKmPoint3d(q0.x, yu, 0.0), CKmPoint3d(v.first.x, yu, 0.0), CKmPoint3d(v.vertex.x, yu, 0.0),
                 CKmPoint3d(v.second.x, yu, 0.0), CKmPoint3d(shape.end.x, yu, 0.0)},
@@ -97,7 +100,7 @@ void CKxPretensionSample::DrawStraightPlan(const CKmPoint3d& position, const CSt
     const double xl = position.x - length / 2.0;
     const double xr = position.x + length / 2.0;
     const double y = position.y - 20.0;
-    const CKmPoint3d a0(xl + k, y, 0.0);
+    const CKmPoint3d a0(xl + DrawnReserve(k), y, 0.0);
     Layer(CKdEnum::LayerAnchor);
     Line(a0, CKmPoint3d(xr, y, 0.0));
     Jack(a0, M_PI / 2.0, 5.0, 5.0);

@@ -6,6 +6,7 @@
 
 #include "CKxDrawCommand.h"
 #include "DrawingCheckExpect.h"
+#include "DrawingScene.h"
 #include "RowName.h"
 
 #include "Entity.h"
@@ -134,15 +135,17 @@ TEST_F(DytTest, ExtremeFirstTendonReservesDrawNothingFromUnsetPoints)
 }
 
 // DYT with the reserves of the closure tendons and the first tendons' own
-// distances set longer than the defaults (0.15 to 0.3 m), held to the
-// drawing check's known findings: from about 1 m the jacking ends and their
-// dimensions run past the details' pages.
+// distances set longer than the defaults (0.15 to 0.3 m). A reserve longer
+// than 0.5 m is drawn at 0.5 m, so that every detail keeps to its page, and
+// each of the seven jacking-end dimensions (two of the side-span top closure
+// tendons, one of every other detail with a jacking end off its boundary)
+// prints the true length.
 struct ReserveRow
 {
     const char* name;
     double closure; // the closure tendons' jacking ends from girder end and joints (m)
     double own;     // the first top and web tendons' own distance (m)
-    drawcheck::KnownFindings known;
+    const char* printed; // the reserve in centimetres
 };
 
 class DytReserveTest : public DytTest, public ::testing::WithParamInterface<ReserveRow>
@@ -150,10 +153,10 @@ class DytReserveTest : public DytTest, public ::testing::WithParamInterface<Rese
 };
 
 const ReserveRow kReserveRows[] = {
-    {"Half", 0.5, 0.5, {}},
-    {"One", 1.0, 1.0, {.overlappingTexts = 1, .outsideDrawingArea = 3}},
-    {"Two", 2.0, 2.0, {.overlappingTexts = 5, .outsideDrawingArea = 23}},
-    {"Four", 4.0, 4.0, {.overlappingTexts = 5, .outsideDrawingArea = 54}},
+    {"Half", 0.5, 0.5, "50"},
+    {"One", 1.0, 1.0, "100"},
+    {"Two", 2.0, 2.0, "200"},
+    {"Four", 4.0, 4.0, "400"},
 };
 
 TEST_P(DytReserveTest, SheetsPassTheDrawingCheck)
@@ -170,7 +173,11 @@ TEST_P(DytReserveTest, SheetsPassTheDrawingCheck)
             p.m_Pretension.m_TopStrandSheet.m_aBundle[0].SetReserved(row.own);
         }));
     EXPECT_GT(m_driver->Do_DYT(CKmPoint3d(0.0, -500.0, 0.0)), 0);
-    EXPECT_TRUE(drawcheck::WithinKnownFindings(db(), row.known));
+    EXPECT_TRUE(drawcheck::PassesDrawingCheck(db()));
+    int printed = 0;
+    for (const drawcheck::LinearDimension& d : drawcheck::CollectScene(db()).dimensions)
+        printed += d.text == row.printed ? 1 : 0;
+    EXPECT_EQ(printed, 7);
     SaveDrawing(std::string("dyt_reserves_") + row.name);
 }
 
