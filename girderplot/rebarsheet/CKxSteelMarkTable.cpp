@@ -13,6 +13,7 @@
 
 #include "CKmPoint3d.h"
 
+#include <algorithm>
 #include <cmath>
 
 GIRDERPLOT_BEGIN_NAMESPACE
@@ -256,6 +257,53 @@ bool CKxSteelMarkTable::DrawDetailTable(const CKdDocument& owner, const CKmPoint
     return true;
 }
 
+bool CKxSteelMarkTable::DrawDetailTablePart(const CKdDocument& owner, const CKmPoint3d& at, const CString& title,
+                                            int first, int count, const SlotFilter& skip, double* height) const
+{
+#if !KXPLOT_PREVIEW_BUILD
+    CKdDrawDetailTable table;
+    SetUpDetailTable(table, *this, owner, skip);
+    CKdDrawDetailTable::SteelArray& rows = table.m_objSteelArray;
+    CKdSteelSchedule(*table.m_pParamTableSteel, false, table.m_eUnit).SortRows(rows);
+    CKdDrawDetailTable::SteelArray part;
+    for (int k = std::max(first, 0); k < rows.GetSize() && k < first + count; ++k)
+        part.Add(rows[k]);
+    rows = part;
+    table.SetTableTitle(title, CString());
+    table.DrawTable(at);
+    if (height != nullptr)
+        *height = table.GetTableHeight(true);
+#else
+    (void)owner;
+    (void)at;
+    (void)title;
+    (void)first;
+    (void)count;
+    (void)skip;
+    if (height != nullptr)
+        *height = 0.0;
+#endif
+    return true;
+}
+
+int CKxSteelMarkTable::DetailRowsWithin(const CKdDocument& owner, double height, const SlotFilter& skip) const
+{
+#if !KXPLOT_PREVIEW_BUILD
+    CKdDrawDetailTable table;
+    SetUpDetailTable(table, *this, owner, skip);
+    const int rows = table.m_objSteelArray.GetSize();
+    const double row = table.m_pParamTableBase->m_dRowHeight;
+    table.m_objSteelArray.RemoveAll();
+    const double room = height - table.GetTableHeight(true);
+    if (!(row > 0.0) || room < 0.0)
+        return room < 0.0 ? 0 : rows;
+    return std::min(rows, static_cast<int>(std::floor(room / row + 5e-9)));
+#else
+    (void)height;
+    return DetailRows(skip).GetSize();
+#endif
+}
+
 bool CKxSteelMarkTable::DrawTotalTable(const CKdDocument& owner, const CKmPoint3d& at, int count,
                                        const MaterialRows& materials, const SlotFilter& skip, const CString& title,
                                        CKmVector3d* size) const
@@ -301,13 +349,22 @@ bool CKxSteelMarkTable::DrawTotalTable(const CKdDocument& owner, const CKmPoint3
 
 CKmVector3d CKxSteelMarkTable::TotalTableSize(const CKdDocument& owner, const SlotFilter& skip) const
 {
+    return TotalTableSize(owner, MaterialRows{}, skip);
+}
+
+CKmVector3d CKxSteelMarkTable::TotalTableSize(const CKdDocument& owner, const MaterialRows& materials,
+                                              const SlotFilter& skip) const
+{
 #if !KXPLOT_PREVIEW_BUILD
     CKdDrawTotalTable table;
     table.InitByDocument(&owner);
     table.m_objSteelArray = TotalRows(skip, ScheduleLengthStep(owner));
+    for (const CKdDrawTotalTableConcrete& material : materials)
+        table.m_objConcreteArray.Add(material);
     return CKmVector3d(table.GetTableWidth(), table.m_pParamTableBase->m_dTitleGap + table.GetTableHeight(), 0.0);
 #else
     (void)owner;
+    (void)materials;
     (void)skip;
     return CKmVector3d();
 #endif

@@ -91,6 +91,15 @@ public:
     // preview build).
     bool DrawDetailTable(const CKdDocument& owner, const CKmPoint3d& at, const CString& title,
                          const SlotFilter& skip = {}) const;
+    // A part of that schedule with its own head row: `count` rows from row
+    // `first` in the order the schedule prints them (by number). Its height
+    // with the title into `height` when given. Always true.
+    bool DrawDetailTablePart(const CKdDocument& owner, const CKmPoint3d& at, const CString& title, int first, int count,
+                             const SlotFilter& skip = {}, double* height = nullptr) const;
+    // How many rows a part of the schedule holds whose height with its
+    // title and head row is at most `height`; 0 when not even one fits,
+    // every row in the preview build.
+    int DetailRowsWithin(const CKdDocument& owner, double height, const SlotFilter& skip = {}) const;
     // The width (x) and the height with the title (y) of that schedule, so
     // that a page can keep room for it before it is drawn; zero in the
     // preview build.
@@ -112,6 +121,9 @@ public:
     // its title point it ends (y), before it is drawn; zero in the preview
     // build.
     CKmVector3d TotalTableSize(const CKdDocument& owner, const SlotFilter& skip = {}) const;
+    // The same with the material rows under the bars.
+    CKmVector3d TotalTableSize(const CKdDocument& owner, const MaterialRows& materials,
+                               const SlotFilter& skip = {}) const;
 
 private:
     std::array<std::unique_ptr<CKdSteelMark>, kSlotCount> m_pMark;

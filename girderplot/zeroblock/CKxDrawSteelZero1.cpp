@@ -74,8 +74,7 @@ bool CKxDrawSteelZero1::DrawWorking(const CKmPoint3d& origin)
 
     LoadFrame(page(4));
     const CKmPoint3d T = page(4) + CKmVector3d(a + 0.8 * W, b + H - 10.0, 0.0);
-    DrawZeroDetailTable(T, 1.0);
-    DrawZeroTotalTable(T - CKmVector3d(0.0, 7.0 * m_SteelMark.ExistingCount(), 0.0), 1.0);
+    DrawZeroTables(page(4), T, 7.0 * m_SteelMark.ExistingCount());
     return true;
 }
 

@@ -89,6 +89,16 @@ public:
     // outer-face mesh, the concrete); always 1.
     int DrawZeroDetailTable(const CKmPoint3d& point, double unused);
     int DrawZeroTotalTable(const CKmPoint3d& point, double unused, CKmVector3d* size = nullptr);
+    // Both tables on the page whose frame is at `page`, the schedule's title
+    // at `at`: rows that would reach into the page's title strip continue on
+    // the next pages (a frame each, one page pitch to the right, the title
+    // "本梁段钢筋明细表（续）" at the same place). The quantity table stands
+    // `quantityDrop` below `at` when the schedule fits and it fits there,
+    // else below the schedule's last part, else at the top of a page of its
+    // own. The number of pages added.
+    // The quantity table's mesh and concrete rows.
+    CKxSteelMarkTable::MaterialRows ZeroMaterialRows() const;
+    int DrawZeroTables(const CKmPoint3d& page, const CKmPoint3d& at, double quantityDrop);
     // kg of the outer-face mesh of one zero block, bars of `diameter` mm at
     // `spacing` m both ways (after D—D and the scaling to facade units).
     double CaculateSteelProportion(int diameter, double spacing) const;

@@ -2,6 +2,7 @@
 #include "CKxZeroBlockSheet.h"
 
 #include "CKxBoxSectionMarkSet.h"
+#include "KxDrawLines.h"
 #include "KxPlotConstants.h"
 
 #include "CKxDrawZeroBlock.h"
@@ -21,8 +22,12 @@
 
 GIRDERPLOT_BEGIN_NAMESPACE
 
+using KxDrawLines::At;
+
 namespace
 {
+// Tables keep this far above a page's title strip.
+constexpr double kTablesAboveStrip = 5.0;
 
 // y of the line a-b at x (a.y when the line is vertical).
 double LineY(const CKmPoint3d& a, const CKmPoint3d& b, double x)
@@ -60,7 +65,7 @@ int CKxZeroBlockSheet::WholeBridgeCount() const
     return m_Contour.m_SpanLayout.m_iMidSpanCount + 1;
 }
 
-int CKxZeroBlockSheet::DrawZeroTotalTable(const CKmPoint3d& point, double, CKmVector3d* size)
+CKxSteelMarkTable::MaterialRows CKxZeroBlockSheet::ZeroMaterialRows() const
 {
     CKdDrawTotalTableConcrete mesh;
     mesh.m_strName = MeshText();
@@ -69,10 +74,61 @@ int CKxZeroBlockSheet::DrawZeroTotalTable(const CKmPoint3d& point, double, CKmVe
     CKdDrawTotalTableConcrete concrete;
     concrete.m_iGrade = m_Steel.m_Concrete.GetConcreteGrade();
     concrete.m_dVolume = ConcreteVolume();
+    return {mesh, concrete};
+}
+
+int CKxZeroBlockSheet::DrawZeroTotalTable(const CKmPoint3d& point, double, CKmVector3d* size)
+{
     m_SteelMark.DrawTotalTable(
-        *this, point, WholeBridgeCount(), {mesh, concrete}, [this](int s) { return LeftOutOfTables(s); },
+        *this, point, WholeBridgeCount(), ZeroMaterialRows(), [this](int s) { return LeftOutOfTables(s); },
         L"本梁段材料数量表", size);
     return 1;
+}
+
+int CKxZeroBlockSheet::DrawZeroTables(const CKmPoint3d& page, const CKmPoint3d& at, double quantityDrop)
+{
+    const auto skip = [this](int s) { return LeftOutOfTables(s); };
+    const CKmVector3d pitch(m_dFrameWidth + 10.0 * m_dFrameMarginX, 0.0, 0.0);
+    const double foot = page.y + m_dFrameMarginY + kTablesAboveStrip;
+    const int rows = m_SteelMark.DetailRows(skip).GetSize();
+    int added = 0;
+    auto nextPage = [&]()
+    {
+        ++added;
+        LoadFrame(page + pitch * added);
+        return at + pitch * added;
+    };
+    // The schedule, part by part; a page that holds no row takes them all.
+    CKmPoint3d part = at;
+    double bottom = at.y;
+    int first = 0;
+    do
+    {
+        int count = m_SteelMark.DetailRowsWithin(*this, part.y - foot, skip);
+        if (count < 1 || count > rows - first)
+            count = rows - first;
+        double height = 0.0;
+        m_SteelMark.DrawDetailTablePart(*this, part, first == 0 ? L"本梁段钢筋明细表" : L"本梁段钢筋明细表（续）",
+                                        first, count, skip, &height);
+        bottom = part.y - height;
+        first += count;
+        if (first < rows)
+            part = nextPage();
+    } while (first < rows);
+
+    const double height = m_SteelMark.TotalTableSize(*this, ZeroMaterialRows(), skip).y;
+    CKmPoint3d quantities = at - CKmVector3d(0.0, quantityDrop, 0.0);
+    if (added > 0 || quantities.y > bottom || quantities.y - height < foot)
+    {
+        // Two body rows under the schedule's last part.
+        quantities = At(at.x, bottom - 2.0 * m_pParamDocument->m_TableBase.m_dRowHeight);
+        if (added > 0)
+            quantities.x = part.x;
+        if (quantities.y - height < foot)
+            quantities = nextPage();
+    }
+    DrawZeroTotalTable(quantities, 1.0);
+    return added;
 }
 
 double CKxZeroBlockSheet::CaculateSteelProportion(int diameter, double spacing) const

@@ -354,6 +354,8 @@ struct VariantCase
     std::function<void(CKxProject&)> edit;
     // Findings of the drawing check still to be mended.
     drawcheck::KnownFindings known = {};
+    // A schedule too long for page 5 continues on a sixth page.
+    size_t pages = 5;
 };
 
 class ZeroBlockVariant : public ZeroBlockTest, public ::testing::WithParamInterface<VariantCase>
@@ -368,7 +370,7 @@ void PrintTo(const VariantCase& c, std::ostream* os)
 TEST_P(ZeroBlockVariant, DrawsAllFivePages)
 {
     ASSERT_TRUE(Draw(GetParam().edit));
-    EXPECT_EQ(FramePlaces().size(), 5u);
+    EXPECT_EQ(FramePlaces().size(), GetParam().pages);
     EXPECT_EQ(TextPlaces(L"本梁段材料数量表").size(), 1u);
     // Numbers of the open bottom slab run one higher from slot 12.
     const bool closed = m_zero->m_BottomClosed != 0;
@@ -385,11 +387,11 @@ const VariantCase kVariants[] = {
     {"SectionScale25", [](CKxProject& p) { p.m_General.m_DrawScale.m_dSteelSection = 25.0; }},
     {"ThickerZeroTop", [](CKxProject& p) { p.m_Contour.m_ZeroBlock.m_dTopThick = 0.7; }},
     {"TypeTwo", [](CKxProject& p) { p.m_Contour.m_ZeroBlock.m_iZeroBlockType = 2; }},
-    // Known: D—D's labels and chains crowd over nine narrow cells; the
-    // schedule of the many web marks runs past page 5's drawing area.
+    // Known: D—D's labels and chains crowd over nine narrow cells.
     {"NineCells",
      [](CKxProject& p) { p.m_Contour.m_BoxGriderSection.m_iBoxCount = 9; },
-     {.overlappingTexts = 166, .outsideDrawingArea = 57, .chainsNotAddingUp = 11}},
+     {.overlappingTexts = 166, .chainsNotAddingUp = 11},
+     6},
     // Few web-face bars: the middle-zone leader stops at the last one.
     {"FewWebBars", [](CKxProject& p) { p.m_Steel.m_SteelGeneral.m_Longitudinal.m_dSideSpace = 2.0; }},
     // No stirrup position in the first segment.
@@ -403,6 +405,53 @@ const VariantCase kVariants[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Projects, ZeroBlockVariant, ::testing::ValuesIn(kVariants), RowName());
+
+// Nine cells list more marks than page 5 holds above its title strip: the
+// rows that do not fit continue, with their own head row, on a sixth page
+// at the same place, and the quantity table follows them there.
+TEST_F(ZeroBlockTest, LongScheduleContinuesOnTheNextPage)
+{
+    ASSERT_TRUE(Draw([](CKxProject& p) { p.m_Contour.m_BoxGriderSection.m_iBoxCount = 9; }));
+    const auto frames = FramePlaces();
+    ASSERT_EQ(frames.size(), 6u);
+    const double pitch = frames[5].first - frames[4].first;
+    EXPECT_NEAR(pitch, frames[1].first - frames[0].first, 1e-9);
+    EXPECT_NEAR(frames[5].second, frames[4].second, 1e-9);
+    const auto first = TextPlaces(L"本梁段钢筋明细表");
+    const auto rest = TextPlaces(L"本梁段钢筋明细表（续）");
+    ASSERT_EQ(first.size(), 1u);
+    ASSERT_EQ(rest.size(), 1u);
+    EXPECT_NEAR(rest[0].first, first[0].first + pitch, 1e-9);
+    EXPECT_NEAR(rest[0].second, first[0].second, 1e-9);
+    const auto quantities = TextPlaces(L"本梁段材料数量表");
+    ASSERT_EQ(quantities.size(), 1u);
+    EXPECT_NEAR(quantities[0].first, rest[0].first, 1e-9);
+    EXPECT_LT(quantities[0].second, rest[0].second);
+    // Every listed mark in one row of one of the two parts: its number in
+    // the first column (15 wide, the table 78 wide about the title).
+    const auto rows = m_zero->m_SteelMark.DetailRows([this](int slot) { return m_zero->LeftOutOfTables(slot); });
+    ASSERT_GT(rows.GetSize(), 35);
+    int onPage5 = 0;
+    for (const auto& row : rows)
+    {
+        // The table prints "1 " for a number without a letter.
+        CString code;
+        code.Format(L"%d%c", row.m_iCode, row.m_cCode);
+        int found = 0;
+        for (const auto& [x, y] : TextPlaces(code))
+        {
+            const bool page5 = std::fabs(x - (first[0].first - 39.0 + 7.5)) < 1e-6 && y < first[0].second;
+            const bool page6 = std::fabs(x - (rest[0].first - 39.0 + 7.5)) < 1e-6 && y < rest[0].second &&
+                               y > quantities[0].second;
+            found += page5 || page6 ? 1 : 0;
+            onPage5 += page5 ? 1 : 0;
+        }
+        EXPECT_EQ(found, 1) << code.ToUtf8();
+    }
+    EXPECT_GT(onPage5, rows.GetSize() / 2);
+    EXPECT_LT(onPage5, rows.GetSize());
+    EXPECT_TRUE(drawcheck::WithinKnownFindings(db(), {.overlappingTexts = 166, .chainsNotAddingUp = 11}));
+}
 
 // A first segment without a stirrup position: the leg extremes are 0 and
 // the segment's stirrups are counted 0.
