@@ -247,12 +247,23 @@ int CKxDrawSteelCast::DrawFlangeSide(const CKmPoint3d& origin)
         const double angle = CKmCurrency::GetLineAngle(p3, p4);
         CreateEntReference(GetBlockId(L"KW-ARROW"), A0, m_pParamDocument->m_Steel.m_dArrowSize, angle + kPi / 2.0, 0,
                            static_cast<CKdObjectId*>(nullptr));
-        // The chamfer's direction turned a quarter counter-clockwise, into the flange.
+        // The chamfer's direction turned a quarter counter-clockwise, into the
+        // flange. The leader runs up through the flange and the text stands
+        // past the deck, clear of the outline, the dashed underside and the
+        // bars (at two thirds of a fixed 10 it crossed the deck's edge).
         const CKmVector3d along = (p4 - p3).GetNormal();
-        const CKmPoint3d A1 = A0 + CKmVector3d(-along.y, along.x, 0.0) * 10.0;
-        Line(*this, A0, A1);
+        const CKmVector3d up(-along.y, along.x, 0.0);
         const CString net = L"净" + CKmStringOperator::GetRealString(cover.m_dArmBottomCover * scale * 0.1, -2);
-        DrawAlignSteelCode(A0 + (A1 - A0) * (2.0 / 3.0), A0, net, 1);
+        const CKdParamSteel& steel = m_pParamDocument->m_Steel;
+        const double length = GetVirtualTextWidth(net, m_objTextstyleId[CKdEnum::TextstyleDim], steel.m_dTextHeight,
+                                                  steel.m_dWidthFactor);
+        CKmPoint3d deck;
+        const double reach =
+            CKmCurrency::GetLineIntersectLine(A0, A0 + up, p0, p1, deck, 1, 1) ? A0.DistanceTo(deck) : 10.0;
+        constexpr double kClear = 1.0;
+        const CKmPoint3d A1 = A0 + up * std::max(10.0, reach + 2.0 * kClear + length);
+        Line(*this, A0, A1);
+        DrawAlignSteelCode(A0 + up * (reach + kClear + length / 2.0), A0, net, 1);
     }
     return 0;
 }

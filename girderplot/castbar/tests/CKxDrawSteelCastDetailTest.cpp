@@ -12,6 +12,7 @@
 #include "BlockReference.h"
 #include "CurveEntities.h"
 #include "Entity.h"
+#include "TextEntities.h"
 
 #include "CKdSteelMark.h"
 
@@ -140,6 +141,30 @@ TEST_F(CastDetailTest, FlangeSideDeckFallsByTheSlopeRatio)
     // The longitudinal bar's code once in each view.
     EXPECT_EQ(TextsIn(L"19", kFlangeSideBox), 1);
     EXPECT_EQ(TextsIn(L"19", kFlangeFacadeBox), 1);
+}
+
+// The clear-cover note's text stands past the deck over the tip, its
+// leader running up from the arrow at the underside: at two thirds of a
+// fixed 10 it crossed the deck's edge and the dashed plain underside.
+TEST_F(CastDetailTest, FlangeSideCoverNoteStandsClearOfTheFlange)
+{
+    ASSERT_TRUE(PrepareCast());
+    DrawFlange();
+    const CKmPointArray& p = m_cast->m_FlangeSidePoints;
+    ASSERT_GE(p.GetSize(), 5);
+    int found = 0;
+    for (const cadhost::DbObject* o : entities(cadhost::ObjectType::Text)) {
+        const auto* t = static_cast<const cadhost::TextEntity*>(o);
+        if (t->textString() != CString(L"净3") || !Inside(o, kFlangeSideBox))
+            continue;
+        ++found;
+        const auto box = t->geomExtents(db());
+        // The deck falls to the tip: its highest point over the text's width.
+        const double deck = p[1].y + (box.maxPoint().x - p[1].x) * (p[0].y - p[1].y) / (p[0].x - p[1].x);
+        EXPECT_GT(box.minPoint().y, deck);
+        EXPECT_LT(box.maxPoint().y, kFlangeOrigin.y - 12.0 - 5.0) << "below the view's title";
+    }
+    EXPECT_EQ(found, 1);
 }
 
 // The end-on bars repeat the top slab's spacings from the tip across both
