@@ -8,6 +8,9 @@
 
 #include "CKxTrigidContour.h"
 
+#include "CKmCurrency.h"
+#include "CKmExtents3d.h"
+
 #include <algorithm>
 
 GIRDERPLOT_BEGIN_NAMESPACE
@@ -74,10 +77,93 @@ void CKxDrawMidSpanDiaphragm::DrawArrow(const CKmPoint3d& pt, double rotation, i
     segmentbar::Arrow(*this, pt, m_pParamDocument->m_Steel.m_dArrowSize, rotation, mirror);
 }
 
-void CKxDrawMidSpanDiaphragm::LabelRow(const CKmPointArray& row, double a, double b, int slot) const
+namespace
 {
-    if (row.GetSize() >= 2)
-        DrawMirrorSteelCode(row, a, b, Code(slot));
+// Gap a sliding row label keeps to the circles of the view, paper units.
+constexpr double kCircleGap = 0.5;
+
+// The box of a label's circle (the last but one entity of its code).
+bool CircleRect(const CKdDraw& draw, const CKdObjectIdArray& ids, KxTextRect& rect)
+{
+    CKmExtents3d box;
+    if (ids.GetSize() < 2 || !draw.GetEntityGeomExtents(ids[ids.GetSize() - 2], box) || box.ExtentsNull())
+        return false;
+    rect.centre = CKmCurrency::GetMiddlePoint(box.MinPoint(), box.MaxPoint());
+    rect.halfLength = (box.MaxPoint().x - box.MinPoint().x) / 2.0;
+    rect.halfHeight = (box.MaxPoint().y - box.MinPoint().y) / 2.0;
+    return true;
+}
+
+double Along(const CKmPoint3d& p, const CKmVector3d& along)
+{
+    return p.x * along.x + p.y * along.y;
+}
+} // namespace
+
+void CKxDrawMidSpanDiaphragm::LabelRow(const CKmPointArray& row, double a, double b, int slot, bool slides) const
+{
+    CKdObjectIdArray ids;
+    if (row.GetSize() < 2 || !DrawMirrorSteelCode(row, a, b, Code(slot), &ids))
+        return;
+    if (slides)
+    {
+        m_SlidingLabels.push_back(RowLabel{ids, (row[row.GetSize() - 1] - row[0]).GetNormal()});
+        return;
+    }
+    KxTextRect circle;
+    if (CircleRect(*this, ids, circle))
+        m_FacadeRoom.AddFixed(circle);
+}
+
+void CKxDrawMidSpanDiaphragm::SlideRowLabelsClear() const
+{
+    for (const RowLabel& label : m_SlidingLabels)
+    {
+        const int n = label.ids.GetSize();
+        KxTextRect circle;
+        if (!CircleRect(*this, label.ids, circle))
+            continue;
+        // The leader's foot slides on the common line, drawn for rows of
+        // three bars and more: the entity before the leader.
+        double lo = 0.0;
+        double hi = 0.0;
+        CKmExtents3d common;
+        if (n >= 4 && GetEntityGeomExtents(label.ids[n - 4], common) && !common.ExtentsNull())
+        {
+            const double at = Along(circle.centre, label.along);
+            const double a = Along(common.MinPoint(), label.along) - at;
+            const double b = Along(common.MaxPoint(), label.along) - at;
+            lo = std::min(a, b);
+            hi = std::max(a, b);
+        }
+        double shift = 0.0;
+        if (!m_FacadeRoom.IsClear(circle, 0.0))
+        {
+            const double step = circle.halfLength / 4.0;
+            for (int k = 1; step > 0.0 && k * step <= std::max(hi, -lo); ++k)
+            {
+                for (const double s : {k * step, -k * step})
+                {
+                    KxTextRect moved = circle;
+                    moved.centre = circle.centre + label.along * s;
+                    if (shift == 0.0 && s >= lo && s <= hi && m_FacadeRoom.IsClear(moved, kCircleGap))
+                        shift = s;
+                }
+                if (shift != 0.0)
+                    break;
+            }
+        }
+        if (shift != 0.0)
+        {
+            CKdObjectIdArray mark;
+            for (int i = n - 3; i < n; ++i)
+                mark.Add(label.ids[i]);
+            EditEntMove(mark, label.along * shift);
+            circle.centre = circle.centre + label.along * shift;
+        }
+        m_FacadeRoom.AddFixed(circle);
+    }
+    m_SlidingLabels.clear();
 }
 
 double CKxDrawMidSpanDiaphragm::AnchorLength(int diameter) const
@@ -234,6 +320,7 @@ int CKxDrawMidSpanDiaphragm::DrawOuterSectFacade(const CKmPoint3d& titlePoint)
     const double scale = m_dViewScale[kFacadeView];
     OpenView(titlePoint, L"A-A", scale);
     DrawFacadeOuterFrame(At(titlePoint.x, titlePoint.y - 30.0));
+    m_FacadeRoom.Clear();
     DrawOuterSectStirrupSteel();
     DrawOuterSectTransSteel();
     DrawOuterSectChopLine();
@@ -250,6 +337,7 @@ int CKxDrawMidSpanDiaphragm::DrawInnerSectFacade(const CKmPoint3d& titlePoint)
     OpenView(titlePoint, L"B-B", scale);
     m_FacadeFramePoints.RemoveAll();
     DrawFacadeOuterFrame(At(titlePoint.x, titlePoint.y - 30.0));
+    m_FacadeRoom.Clear();
     DrawInnerSectStirrupSteel();
     DrawInnerSectTransSteel();
     DrawOuterSectChopLine();
@@ -264,10 +352,13 @@ int CKxDrawMidSpanDiaphragm::DrawBottomPlan(const CKmPoint3d& titlePoint)
     const double scale = m_dViewScale[kPlanView];
     OpenView(titlePoint, HasChannels() ? L"半C-C" : L"半B-B", scale);
     DrawBPlanOuterFrame(At(titlePoint.x, titlePoint.y - 750.0 / scale));
+    m_FacadeRoom.Clear();
+    m_SlidingLabels.clear();
     DrawBPlanStirrupSteel();
     DrawBPlanTransSteel();
     DrawPlanChopLine();
     DrawPlanChopPoint();
+    SlideRowLabelsClear();
     DrawBPlanAuxiliary();
     DimBPlan();
     return 1;
@@ -279,10 +370,13 @@ int CKxDrawMidSpanDiaphragm::DrawChannelPlan(const CKmPoint3d& titlePoint)
     OpenView(titlePoint, L"半D-D", scale);
     m_ChannelPlanPoints.RemoveAll();
     DrawBPlanOuterFrame(At(titlePoint.x, titlePoint.y - 750.0 / scale));
+    m_FacadeRoom.Clear();
+    m_SlidingLabels.clear();
     DrawChannelPlanStirrupSteel();
     DrawChannelPlanTransSteel();
     DrawPlanChopLine();
     DrawPlanChopPoint();
+    SlideRowLabelsClear();
     DrawChannelPlanAuxiliary();
     DimChannelPlan();
     return 1;

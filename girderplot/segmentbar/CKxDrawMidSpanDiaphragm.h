@@ -13,6 +13,7 @@
 #include "CKxDocument.h"
 #include "CKxManholeDetail.h"
 #include "CKxSteelMarkTable.h"
+#include "KxLabelRoom.h"
 #include "KxPlotBuild.h"
 
 #include "CKrBoxSection.h"
@@ -23,6 +24,7 @@
 #include "CKmPoint3d.h"
 
 #include <memory>
+#include <vector>
 
 class CKxTrigidContour;
 
@@ -211,10 +213,44 @@ private:
     // Mid-span depth and bottom-slab thickness in the current units.
     double MidDepth() const;
     double MidBottomThick() const;
-    // A row label; rows of fewer than two bars get none.
-    void LabelRow(const CKmPointArray& row, double a, double b, int slot) const;
+    // A label of a row that may slide along its row, clear of the labels
+    // drawn after it.
+    struct RowLabel
+    {
+        CKdObjectIdArray ids; // leaders, common line, leader, circle, text
+        CKmVector3d along;    // the row's direction
+    };
+    // A row label; rows of fewer than two bars get none. Its circle joins
+    // the view's label room, or, with `slides`, the view's sliding labels.
+    void LabelRow(const CKmPointArray& row, double a, double b, int slot, bool slides = false) const;
+    // Each sliding label whose circle meets a circle of the room slides
+    // along its row, its leader's foot on the common line, to the nearest
+    // place clear of them.
+    void SlideRowLabelsClear() const;
+    mutable std::vector<RowLabel> m_SlidingLabels;
     // Anchorage of a chamfer bar record in elevation drawing units.
     double AnchorLength(int diameter) const;
+    // An elevation's code of both legs of a hoop: the leader from the leg at
+    // `start` across the other leg at `bend` to the circle at `centre`.
+    void DrawLegCode(const CKmPoint3d& start, const CKmPoint3d& bend, const CKmPoint3d& centre, int slot) const;
+    // Where a top chamfer bar's label meets the legs' circle in the top
+    // slab (small scales), the circle moves above the view, left of the
+    // wall's dimension lines, on a leader bent at the other leg.
+    void LiftLegCodeClearOf(const CKdObjectId& label, double rotation) const;
+
+    // The legs' code of the elevation being drawn.
+    struct LegCode
+    {
+        CKdObjectIdArray ids; // leader, circle, text
+        CKmPoint3d start;
+        CKmPoint3d bend;
+        CKmPoint3d centre;
+    };
+    mutable LegCode m_LegCode;
+    // The dimensions over the elevation A-A, which its cut's name keeps clear of.
+    CKdObjectIdArray m_TopDims;
+    // Labels of the view being drawn: the rows' circles.
+    mutable KxLabelRoom m_FacadeRoom;
 };
 
 GIRDERPLOT_END_NAMESPACE

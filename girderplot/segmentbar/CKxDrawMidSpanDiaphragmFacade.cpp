@@ -10,13 +10,22 @@
 #include "CKxTrigidContour.h"
 
 #include "CKmCurrency.h"
+#include "CKmExtents3d.h"
+#include "CKmMatrix3d.h"
 
+#include <algorithm>
 #include <cmath>
 
 GIRDERPLOT_BEGIN_NAMESPACE
 
 using namespace KxPlot;
 using namespace diaphragm;
+
+namespace
+{
+// Least gap between a label and a circle it keeps clear of, paper units.
+constexpr double kLabelGap = 0.5;
+} // namespace
 
 int CKxDrawMidSpanDiaphragm::DrawFacadeOuterFrame(const CKmPoint3d& pt)
 {
@@ -40,13 +49,15 @@ int CKxDrawMidSpanDiaphragm::DrawFacadeOuterFrame(const CKmPoint3d& pt)
     Line(*this, m_FacadeFramePoints[0], m_FacadeFramePoints[1]);
     Line(*this, m_FacadeFramePoints[2], m_FacadeFramePoints[3]);
     CKmPointArray side;
-    for (CKmPoint3d p : left) {
+    for (CKmPoint3d p : left)
+    {
         m_FacadeFramePoints.Add(p);
         side.Add(p);
     }
     Polyline(*this, side, false);
     side.RemoveAll();
-    for (CKmPoint3d p : left) {
+    for (CKmPoint3d p : left)
+    {
         CKmPoint3d q = At(2.0 * x0 - p.x, p.y);
         m_FacadeFramePoints.Add(q);
         side.Add(q);
@@ -54,11 +65,13 @@ int CKxDrawMidSpanDiaphragm::DrawFacadeOuterFrame(const CKmPoint3d& pt)
     Polyline(*this, side, false);
 
     const CKmPointArray& F = m_FacadeFramePoints;
-    if (HasChannels()) {
+    if (HasChannels())
+    {
         const double X = m_Contour.m_GirderChannels[2].m_dHeigh;
         Line(*this, F[7], F[13]);
         Line(*this, At(F[7].x, F[7].y + X), At(F[13].x, F[13].y + X));
-        if (Greater(F[7].y + X, F[6].y)) {
+        if (Greater(F[7].y + X, F[6].y))
+        {
             Line(*this, At(F[7].x, F[7].y + X), F[6]);
             Line(*this, At(F[13].x, F[13].y + X), F[12]);
         }
@@ -82,7 +95,7 @@ bool CKxDrawMidSpanDiaphragm::DrawOuterSectStirrupSteel()
     for (CKmPoint3d p : {At(xL, yT), At(xR, yT), At(xR, F[3].y + c2), At(xL, F[3].y + c2)})
         hoop.Add(p);
     Polyline(*this, hoop, true);
-    DrawSteelCode(At(xR, yT - 1.2), At(F[5].x + (F[6].x - F[5].x) / 2.0, yT - 1.2), Code(SlotLeg));
+    DrawLegCode(At(xR, yT - 1.2), At(xL, yT - 1.2), At(F[5].x + (F[6].x - F[5].x) / 2.0, yT - 1.2), SlotLeg);
     DrawArrow(At(xR, yT - 1.2), 0.0, 1);
     DrawArrow(At(xL, yT - 1.2), 0.0, 1);
     return true;
@@ -99,7 +112,8 @@ bool CKxDrawMidSpanDiaphragm::DrawOuterSectTransSteel()
     CKmPointArray right[3];
     const bool channels = HasChannels();
     const double X = m_Contour.m_GirderChannels[2].m_dHeigh;
-    for (int i = 0; i < m_SectTransPoints.GetSize(); ++i) {
+    for (int i = 0; i < m_SectTransPoints.GetSize(); ++i)
+    {
         const double y = F[3].y + (m_SectTransPoints[i].y - yRef) * k;
         CKmPoint3d l = At(F[6].x + c1, y);
         CKmPoint3d r = At(F[12].x - c1, y);
@@ -112,7 +126,8 @@ bool CKxDrawMidSpanDiaphragm::DrawOuterSectTransSteel()
         left[group].Add(l);
         right[group].Add(r);
     }
-    if (!channels) {
+    if (!channels)
+    {
         LabelRow(left[0], 4.0, 4.0, SlotBar);
         LabelRow(right[0], -4.0, -4.0, SlotBar);
         return true;
@@ -133,7 +148,8 @@ void CKxDrawMidSpanDiaphragm::AnalyseChopLine(CKmPointArray& out) const
     const double c1 = m_Steel.m_SteelProtection.m_dDiaphragmCover;
     const double Lt = AnchorLength(m_SteelMark.Mark(SlotTopChop)->GetSteelDiam());
     const double Lb = AnchorLength(m_SteelMark.Mark(SlotBotChop)->GetSteelDiam());
-    auto at = [&](int a, int b, double x, double dy) {
+    auto at = [&](int a, int b, double x, double dy)
+    {
         CKmPoint3d p = CKmCurrency::GetLinePointByCoordinate(F[a], F[b], x, 1);
         p.y += dy;
         out.Add(p);
@@ -159,9 +175,13 @@ bool CKxDrawMidSpanDiaphragm::DrawOuterSectChopLine()
     const double halfBot = AnchorLength(m_SteelMark.Mark(SlotBotChop)->GetSteelDiam()) * 0.5;
     const CString top = L"N" + Code(SlotTopChop);
     const CString bottom = L"N" + Code(SlotBotChop);
-    auto label = [&](int a, int b, double x, const CString& text, int toward, int side) {
+    auto label = [&](int a, int b, double x, const CString& text, int toward, int side)
+    {
         const CKmPoint3d q = CKmCurrency::GetLinePointByCoordinate(p[a], p[b], x, 1);
-        DrawAlignSteelCode(q, p[toward], text, side);
+        CKdObjectId id;
+        DrawAlignSteelCode(q, p[toward], text, side, &id);
+        if (side != 0)
+            LiftLegCodeClearOf(id, CKmCurrency::GetLineAngle(q, p[toward]));
     };
     label(0, 1, p[0].x + halfTop, top, 1, 1);
     label(2, 3, p[3].x - halfTop, top, 3, 1);
@@ -179,13 +199,15 @@ bool CKxDrawMidSpanDiaphragm::DrawOuterSectChopPoint()
     const double off = c1 * std::cos(theta) - 0.4;
     // One haunch row from A to B, its bars moved off the haunch by the normal
     // turned by `turn`; returns the bar count.
-    auto row = [&](int a, int b, double turn, double la, double lb, int slot) {
+    auto row = [&](int a, int b, double turn, double la, double lb, int slot)
+    {
         const double l = CKmCurrency::GetDistance(F[a], F[b]);
         const double q = l / sv;
         const int n = Equal(q - std::trunc(q), 0.0) ? static_cast<int>(std::round(q)) : static_cast<int>(q) + 1;
         const double step = l / n;
         CKmPointArray bars;
-        for (int j = 0; j < n; ++j) {
+        for (int j = 0; j < n; ++j)
+        {
             CKmPoint3d p = CKmCurrency::GetLinePointByRoate(F[a], F[b], (j + 0.5) * step, off, turn);
             SetCurLayer(CKdEnum::LayerBundle);
             DrawPointBar(p, 1.0);
@@ -218,7 +240,8 @@ bool CKxDrawMidSpanDiaphragm::DrawOuterSectAuxiliary()
     SetCurLayer(CKdEnum::LayerBundle);
     CKmPointArray lines;
     double y = F[3].y + (m_SectTransPoints[levels - 2].y - m_BoxSection.ptBotLeft.y) * SectionToFacade() - 0.4;
-    while (Greater(y, F[8].y) && Greater(y, F[14].y)) {
+    while (Greater(y, F[8].y) && Greater(y, F[14].y))
+    {
         Line(*this, At(xL, y), At(xR, y));
         CKmPoint3d p = At(xm, y);
         lines.Add(p);
@@ -239,14 +262,15 @@ bool CKxDrawMidSpanDiaphragm::DimOuterSect()
     const double off = 250.0 / m_dViewScale[2];
     const double c1 = m_Steel.m_SteelProtection.m_dDiaphragmCover;
     const double yo = F[0].y + off;
-    CreateEntAlignDimension(At(F[6].x, yo), At(F[12].x, yo), CKdEnum::DimHorizontal, 0.0, 9.0, CString(),
-                            static_cast<CKdObjectId*>(nullptr));
+    m_TopDims.RemoveAll();
+    CreateEntAlignDimension(At(F[6].x, yo), At(F[12].x, yo), CKdEnum::DimHorizontal, 0.0, 9.0, CString(), &m_TopDims);
     CKmPointArray chain;
-    for (double x : {F[6].x, F[6].x + c1, F[12].x - c1, F[12].x}) {
+    for (double x : {F[6].x, F[6].x + c1, F[12].x - c1, F[12].x})
+    {
         CKmPoint3d p = At(x, yo);
         chain.Add(p);
     }
-    CreateEntContinueDimension(chain, CKdEnum::DimHorizontal, 0.0, 4.0);
+    CreateEntContinueDimension(chain, CKdEnum::DimHorizontal, 0.0, 4.0, nullptr, &m_TopDims);
     CreateEntAlignDimension(At(F[3].x, F[3].y - off), At(F[2].x, F[3].y - off), CKdEnum::DimHorizontal, 0.0, -4.0,
                             CString(), static_cast<CKdObjectId*>(nullptr));
     CreateEntAlignDimension(At(F[3].x - off, F[3].y), At(F[3].x - off, F[0].y), CKdEnum::DimVertical, 0.0, -9.0,
@@ -260,11 +284,82 @@ bool CKxDrawMidSpanDiaphragm::DimOuterSect()
     return true;
 }
 
+void CKxDrawMidSpanDiaphragm::DrawLegCode(const CKmPoint3d& start, const CKmPoint3d& bend, const CKmPoint3d& centre,
+                                          int slot) const
+{
+    m_LegCode = LegCode{CKdObjectIdArray(), start, bend, centre};
+    DrawSteelCode(start, centre, Code(slot), &m_LegCode.ids);
+}
+
+void CKxDrawMidSpanDiaphragm::LiftLegCodeClearOf(const CKdObjectId& label, double rotation) const
+{
+    LegCode& code = m_LegCode;
+    const double r = m_pParamDocument->m_Steel.m_dCircleSize;
+    const double height = m_pParamDocument->m_Steel.m_dTextHeight;
+    KxTextRect text;
+    if (code.ids.GetSize() != 3 || !KxLabelRoom::Measure(*this, label, rotation, height, text))
+        return;
+    KxTextRect circle;
+    circle.centre = code.centre;
+    circle.halfLength = circle.halfHeight = r;
+    if (!KxTextRectsOverlap(text, circle, -kLabelGap))
+        return;
+    // Above the top edge, its right side a gap short of the wall face's
+    // dimension line.
+    const CKmPointArray& F = m_FacadeFramePoints;
+    const CKmPoint3d lifted = At(F[6].x - r - kLabelGap, F[0].y + r + kLabelGap);
+    CKdObjectIdArray mark;
+    mark.Add(code.ids[1]);
+    mark.Add(code.ids[2]);
+    EditEntMove(mark, lifted - code.centre);
+    // The leader now ends at the other leg, and turns there to the circle.
+    const double drawn = code.start.DistanceTo(code.centre) - r;
+    if (drawn > 0.0)
+        EditEntTransform(code.ids[0], CKmMatrix3d::Scaling(code.start.DistanceTo(code.bend) / drawn, code.start));
+    SetCurLayer(CKdEnum::LayerDim);
+    Line(*this, code.bend, CKmCurrency::GetLinePointByDistance(lifted, code.bend, r));
+    code.centre = lifted;
+}
+
 void CKxDrawMidSpanDiaphragm::DrawSymbol()
 {
     const CKmPointArray& F = m_FacadeFramePoints;
     const CKmPoint3d b = At(F[3].x, F[0].y + 10.0);
-    DrawSectionSymbol(At(F[3].x, F[3].y - 10.0), b, L"E", 1, b);
+    CKdObjectIdArray ids;
+    DrawSectionSymbol(At(F[3].x, F[3].y - 10.0), b, L"E", 1, b, &ids);
+#if !KXPLOT_PREVIEW_BUILD
+    // The top end (its stub, stroke, arrow and name) rises clear of the
+    // texts of the dimensions over the view, which the narrow views of
+    // small scales push out beside their extension lines.
+    CKdObjectIdArray top;
+    CKmExtents3d reach;
+    for (int i = 0; i < ids.GetSize(); ++i)
+    {
+        CKmExtents3d e;
+        if (!GetEntityGeomExtents(ids[i], e) || e.ExtentsNull() || e.MinPoint().y < b.y - kLabelGap)
+            continue;
+        top.Add(ids[i]);
+        // The stub stands on the cut line, left of every text.
+        if (e.MaxPoint().x > b.x + kLabelGap)
+            reach.AddExtents(e);
+    }
+    if (reach.ExtentsNull())
+        return;
+    double rise = 0.0;
+    for (int i = 0; i < m_TopDims.GetSize(); ++i)
+    {
+        CKmExtents3d t;
+        if (!GetDimTextBox(m_TopDims[i], t) || t.ExtentsNull())
+            continue;
+        const bool apart =
+            t.MaxPoint().x + kLabelGap <= reach.MinPoint().x || reach.MaxPoint().x + kLabelGap <= t.MinPoint().x ||
+            t.MaxPoint().y + kLabelGap <= reach.MinPoint().y || reach.MaxPoint().y + kLabelGap <= t.MinPoint().y;
+        if (!apart)
+            rise = std::max(rise, t.MaxPoint().y + kLabelGap - reach.MinPoint().y);
+    }
+    if (rise > 0.0)
+        EditEntMove(top, CKmVector3d(0.0, rise, 0.0));
+#endif
 }
 
 bool CKxDrawMidSpanDiaphragm::DrawInnerSectStirrupSteel()
@@ -284,7 +379,7 @@ bool CKxDrawMidSpanDiaphragm::DrawInnerSectStirrupSteel()
     for (CKmPoint3d p : {At(xL, yT), At(xR, yT), At(xR, yU), At(xL, yU)})
         hoop.Add(p);
     Polyline(*this, hoop, true);
-    DrawSteelCode(At(xR, yT - 1.2), At(xLabel, yT - 1.2), Code(SlotUpperLeg));
+    DrawLegCode(At(xR, yT - 1.2), At(xL, yT - 1.2), At(xLabel, yT - 1.2), SlotUpperLeg);
     DrawArrow(At(xR, yT - 1.2), 0.0, 1);
     DrawArrow(At(xL, yT - 1.2), 0.0, 1);
 
@@ -313,24 +408,30 @@ bool CKxDrawMidSpanDiaphragm::DrawInnerSectTransSteel()
     const double k = SectionToFacade();
     CKmPointArray left[2];
     CKmPointArray right[2];
-    for (int i = 0; i < m_SectTransPoints.GetSize(); ++i) {
+    for (int i = 0; i < m_SectTransPoints.GetSize(); ++i)
+    {
         const double y = F[3].y + (m_SectTransPoints[i].y - m_BoxSection.ptBotLeft.y) * k;
         CKmPoint3d l = At(F[6].x + c1, y);
         CKmPoint3d r = At(F[12].x - c1, y);
-        if (!Greater(y, F[7].y - mc) || !Less(y, F[7].y + X + mc)) {
+        if (!Greater(y, F[7].y - mc) || !Less(y, F[7].y + X + mc))
+        {
             SetCurLayer(CKdEnum::LayerBundle);
             DrawPointBar(l, 1.0);
             DrawPointBar(r, 1.0);
         }
-        if (Less(y, F[7].y)) {
+        if (Less(y, F[7].y))
+        {
             left[0].Add(l);
             right[0].Add(r);
-        } else if (Greater(y, F[7].y + X)) {
+        }
+        else if (Greater(y, F[7].y + X))
+        {
             left[1].Add(l);
             right[1].Add(r);
         }
     }
-    for (int g = 0; g < 2; ++g) {
+    for (int g = 0; g < 2; ++g)
+    {
         LabelRow(left[g], -4.0, 7.0, SlotBar);
         LabelRow(right[g], 4.0, -7.0, SlotBar);
     }
@@ -355,7 +456,8 @@ bool CKxDrawMidSpanDiaphragm::DrawInnerSectAuxiliary()
     const double top = F[7].y + X;
     CKmPointArray lines;
     double y = F[3].y + (m_SectTransPoints[levels - 2].y - m_BoxSection.ptBotLeft.y) * SectionToFacade() - 0.4;
-    for (; Greater(y, F[8].y) && Greater(y, F[14].y); y -= step) {
+    for (; Greater(y, F[8].y) && Greater(y, F[14].y); y -= step)
+    {
         if (!(!Greater(y, bottom) || !Less(y, top)))
             continue;
         double at = y;
@@ -387,7 +489,8 @@ bool CKxDrawMidSpanDiaphragm::DimInnerSect()
     CreateEntAlignDimension(At(F[6].x, yo), At(F[12].x, yo), CKdEnum::DimHorizontal, 0.0, 9.0, CString(),
                             static_cast<CKdObjectId*>(nullptr));
     CKmPointArray chain;
-    for (double x : {F[6].x, F[6].x + c1, F[12].x - c1, F[12].x}) {
+    for (double x : {F[6].x, F[6].x + c1, F[12].x - c1, F[12].x})
+    {
         CKmPoint3d p = At(x, yo);
         chain.Add(p);
     }
@@ -404,7 +507,8 @@ bool CKxDrawMidSpanDiaphragm::DimInnerSect()
     A.Add(const_cast<CKmPoint3d&>(F[0]));
     int first = -1;
     int q = -1;
-    for (int i = 0; i < A.GetSize(); ++i) {
+    for (int i = 0; i < A.GetSize(); ++i)
+    {
         if (first < 0 && Greater(A[i].y, F[7].y))
             first = i;
         if (q < 0 && Greater(A[i].y, F[7].y + X))
@@ -422,9 +526,12 @@ bool CKxDrawMidSpanDiaphragm::DimInnerSect()
     chain.Add(A[q]);
     chain.Add(const_cast<CKmPoint3d&>(F[7]));
     chain.Add(At(F[7].x, F[7].y + X));
-    for (int i = 0; i < chain.GetSize(); ++i) {
-        for (int j = 0; j + 1 < chain.GetSize() - i; ++j) {
-            if (chain[j].y > chain[j + 1].y) {
+    for (int i = 0; i < chain.GetSize(); ++i)
+    {
+        for (int j = 0; j + 1 < chain.GetSize() - i; ++j)
+        {
+            if (chain[j].y > chain[j + 1].y)
+            {
                 const CKmPoint3d t = chain[j];
                 chain[j] = chain[j + 1];
                 chain[j + 1] = t;

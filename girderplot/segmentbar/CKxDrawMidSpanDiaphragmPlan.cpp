@@ -134,8 +134,8 @@ bool CKxDrawMidSpanDiaphragm::DrawBPlanStirrupSteel()
     }
     if (!HasChannels())
     {
-        LabelRow(left, 4.0, 4.4, SlotLeg);
-        LabelRow(right, -4.0, -4.4, SlotLeg);
+        LabelRow(left, 4.0, 4.4, SlotLeg, true);
+        LabelRow(right, -4.0, -4.4, SlotLeg, true);
         return true;
     }
     const int n = CellCount();
@@ -153,8 +153,8 @@ bool CKxDrawMidSpanDiaphragm::DrawBPlanStirrupSteel()
         gr.Add(right[i]);
     }
     const int k = gl.GetSize();
-    LabelRow(gl, n == 1 ? 4.0 : -4.0, n == 1 ? 4.0 : 7.4, SlotLeg);
-    LabelRow(gr, n == 1 ? -4.0 : 4.0, n == 1 ? -4.0 : -7.4, SlotLeg);
+    LabelRow(gl, n == 1 ? 4.0 : -4.0, n == 1 ? 4.0 : 7.4, SlotLeg, true);
+    LabelRow(gr, n == 1 ? -4.0 : 4.0, n == 1 ? -4.0 : -7.4, SlotLeg, true);
     if (k == 0)
         return true;
     if (n == 1)
@@ -168,8 +168,8 @@ bool CKxDrawMidSpanDiaphragm::DrawBPlanStirrupSteel()
             rl.Add(l);
             rr.Add(r);
         }
-        LabelRow(rl, 4.0, 4.4, SlotLowerLeg);
-        LabelRow(rr, -4.0, -4.4, SlotLowerLeg);
+        LabelRow(rl, 4.0, 4.4, SlotLowerLeg, true);
+        LabelRow(rr, -4.0, -4.4, SlotLowerLeg, true);
         return true;
     }
     const int nh = HalfCells(n);
@@ -186,8 +186,8 @@ bool CKxDrawMidSpanDiaphragm::DrawBPlanStirrupSteel()
                 rr.Add(right[i]);
             }
         }
-        LabelRow(rl, -4.0, 7.4, SlotLowerLeg);
-        LabelRow(rr, 4.0, -7.4, SlotLowerLeg);
+        LabelRow(rl, -4.0, 7.4, SlotLowerLeg, true);
+        LabelRow(rr, 4.0, -7.4, SlotLowerLeg, true);
     }
     for (int c = 0; c < nh && n - 2 - c >= 0; ++c)
     {
@@ -203,8 +203,8 @@ bool CKxDrawMidSpanDiaphragm::DrawBPlanStirrupSteel()
                 rr.Add(right[i]);
             }
         }
-        LabelRow(rl, -4.0, 7.4, SlotLeg);
-        LabelRow(rr, 4.0, -7.4, SlotLeg);
+        LabelRow(rl, -4.0, 7.4, SlotLeg, true);
+        LabelRow(rr, 4.0, -7.4, SlotLeg, true);
     }
     return true;
 }

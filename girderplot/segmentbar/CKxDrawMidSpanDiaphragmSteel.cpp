@@ -14,9 +14,11 @@
 #endif
 
 #include "CKmCurrency.h"
+#include "CKmExtents3d.h"
 #include "CKmStringOperator.h"
 #include "CKrSteelTable.h"
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -26,10 +28,12 @@ using namespace KxPlot;
 using namespace diaphragm;
 
 #if !KXPLOT_PREVIEW_BUILD
-// The hoops' side texts, which only the sheet's bar details show.
 namespace
 {
+// Clear gap between two groups of bar shapes side by side, paper units.
+constexpr double kShapeGap = 3.0;
 
+// The hoops' side texts, which only the sheet's bar details show.
 CString Cm(double metres)
 {
     return CKmStringOperator::GetRealString(metres * 100.0, 1);
@@ -54,16 +58,19 @@ void CKxDrawMidSpanDiaphragm::SetSteelLenCount()
     const double T = m_Contour.m_MidSpanDiaphragm.m_dWidth;
     const double as = m_Contour.m_TransSlope.m_dLeftSlope;
     auto mark = [this](int slot) { return m_SteelMark.Mark(slot); };
-    auto set = [&](int slot, int count, double length) {
+    auto set = [&](int slot, int count, double length)
+    {
         mark(slot)->SetSteelCount1(count);
         mark(slot)->m_dLength = length;
     };
     const int legs = m_SectStirrupPoints.GetSize();
     const int split = channels ? m_SplitLegCount : 0;
     // Hoop width in metres: the diaphragm between covers plus the bars' outer diameters.
-    const double B = (T - 2.0 * cv) * m0 + (mark(SlotBar)->GetSteelOutDiam() + mark(SlotLeg)->GetSteelOutDiam()) / 1000.0;
+    const double B =
+        (T - 2.0 * cv) * m0 + (mark(SlotBar)->GetSteelOutDiam() + mark(SlotLeg)->GetSteelOutDiam()) / 1000.0;
     const double lift = B * std::tan(as);
-    auto hoop = [&](int slot, int count, double lo, double hi) {
+    auto hoop = [&](int slot, int count, double lo, double hi)
+    {
         CKdSteelMark* h = mark(slot);
         h->SetSteelCount1(count);
         h->m_dLength = (lo + hi) / 2.0;
@@ -79,7 +86,8 @@ void CKxDrawMidSpanDiaphragm::SetSteelLenCount()
     hoop(SlotLeg, legs - split, m_FullLegMinLen * m2, m_FullLegMaxLen * m2);
     hoop(SlotLowerLeg, split, m_LowerLegMinLen * m2, m_LowerLegMaxLen * m2);
     hoop(SlotUpperLeg, split, m_UpperLegMinLen * m2, m_UpperLegMaxLen * m2);
-    auto range = [&](int slot, int count, double lo, double hi) {
+    auto range = [&](int slot, int count, double lo, double hi)
+    {
         set(slot, count, (lo + hi) / 2.0);
         mark(slot)->m_dParam[0] = lo;
         mark(slot)->m_dParam[1] = hi;
@@ -91,9 +99,7 @@ void CKxDrawMidSpanDiaphragm::SetSteelLenCount()
     range(SlotMidBar, m_SideBarCount * (n - 1), m_MidBarMinLen * m2, m_MidBarMaxLen * m2);
 
     const CKmPointArray& F = m_FacadeFramePoints;
-    auto anchored = [&](int slot, double drawn) {
-        return drawn * m0 + 60.0 * mark(slot)->GetSteelDiam() / 1000.0;
-    };
+    auto anchored = [&](int slot, double drawn) { return drawn * m0 + 60.0 * mark(slot)->GetSteelDiam() / 1000.0; };
     set(SlotTopChop, 2 * legs, anchored(SlotTopChop, CKmCurrency::GetDistance(F[5], F[6])));
     range(SlotTopChopPoint, m_TopChopBarCount, mark(SlotBar)->m_dParam[0], mark(SlotBar)->m_dParam[1]);
     set(SlotBotChop, 2 * legs, anchored(SlotBotChop, CKmCurrency::GetDistance(F[7], F[8])));
@@ -108,9 +114,11 @@ void CKxDrawMidSpanDiaphragm::SetSteelLenCount()
     int nv = 0;
     int nmv = 0;
     const int levels = m_SectTransPoints.GetSize();
-    if (levels >= 2) {
+    if (levels >= 2)
+    {
         for (double y = F[3].y + (m_SectTransPoints[levels - 2].y - m_BoxSection.ptBotLeft.y) * SectionToFacade() - 0.4;
-             Greater(y, F[8].y) && Greater(y, F[14].y); y -= vstep) {
+             Greater(y, F[8].y) && Greater(y, F[14].y); y -= vstep)
+        {
             ++nv;
             if (Greater(y, F[7].y) && Less(y, F[7].y + hole.m_dHeigh))
                 ++nmv;
@@ -118,8 +126,8 @@ void CKxDrawMidSpanDiaphragm::SetSteelLenCount()
     }
     const CKmPointArray& P = m_ChannelPlanPoints;
     int nr = 0;
-    for (double y = P[0].y - aux.m_dTransSpace;
-         Greater(y, m_PlanPoints[1].y) && Greater(y, m_PlanPoints[4].y); y -= 2.0 * aux.m_dTransSpace)
+    for (double y = P[0].y - aux.m_dTransSpace; Greater(y, m_PlanPoints[1].y) && Greater(y, m_PlanPoints[4].y);
+         y -= 2.0 * aux.m_dTransSpace)
         ++nr;
     int nmr = 0;
     for (double y = P[0].y - aux.m_dTransSpace / 2.0; y > P[0].y - hole.m_dWidth / 2.0; y -= 2.0 * aux.m_dTransSpace)
@@ -138,7 +146,8 @@ bool CKxDrawMidSpanDiaphragm::SetAllSteelPara()
     const double as = m_Contour.m_TransSlope.m_dLeftSlope;
     const bool inclined = m_Contour.m_BoxGriderSection.GetWebDirectMode() != CKrEnum::WebVertical;
     CKrSteelTable table;
-    for (int slot : {int(SlotLeg), int(SlotLowerLeg), int(SlotUpperLeg)}) {
+    for (int slot : {int(SlotLeg), int(SlotLowerLeg), int(SlotUpperLeg)})
+    {
         auto* h = static_cast<CKdHoopSteelMark*>(m_SteelMark.Mark(slot));
         if (slot != SlotLeg && !m_SteelMark.Exists(slot))
             continue;
@@ -158,10 +167,10 @@ bool CKxDrawMidSpanDiaphragm::SetAllSteelPara()
     auto line = [&](int slot) { return static_cast<CKdLineSteelMark*>(m_SteelMark.Mark(slot)); };
     // Bar lengths in the unit and with the decimals of the document's bar details.
     const CKdParamSteel& detail = m_pParamDocument->m_Steel;
-    auto unitText = [&](double metres) {
-        return SteelLengthText(metres, CKdEnum::Unit(detail.m_nLengthUnit), detail.GetParamPrec());
-    };
-    auto rangeBar = [&](int slot, bool showRange) {
+    auto unitText = [&](double metres)
+    { return SteelLengthText(metres, CKdEnum::Unit(detail.m_nLengthUnit), detail.GetParamPrec()); };
+    auto rangeBar = [&](int slot, bool showRange)
+    {
         CKdLineSteelMark* l = line(slot);
         const double lo = l->m_dParam[0];
         const double hi = l->m_dParam[1];
@@ -170,7 +179,8 @@ bool CKxDrawMidSpanDiaphragm::SetAllSteelPara()
         l->m_dDrawLine1 = sketch;
         l->CalLineSteelLen();
     };
-    auto hooked = [&](int slot, bool text) {
+    auto hooked = [&](int slot, bool text)
+    {
         CKdLineSteelMark* l = line(slot);
         const double len = l->m_dLength;
         l->SetLineLength(len);
@@ -181,7 +191,8 @@ bool CKxDrawMidSpanDiaphragm::SetAllSteelPara()
         l->CalLineSteelLen();
     };
     rangeBar(SlotBar, inclined);
-    for (int slot : {int(SlotSideBar), int(SlotMidBar)}) {
+    for (int slot : {int(SlotSideBar), int(SlotMidBar)})
+    {
         if (m_SteelMark.Exists(slot))
             rangeBar(slot, true);
     }
@@ -189,9 +200,12 @@ bool CKxDrawMidSpanDiaphragm::SetAllSteelPara()
         hooked(slot, true);
     rangeBar(SlotTopChopPoint, inclined);
     rangeBar(SlotBotChopPoint, inclined);
-    if (slope) {
+    if (slope)
+    {
         rangeBar(SlotPlanChopPoint, true);
-    } else {
+    }
+    else
+    {
         CKdLineSteelMark* l = line(SlotPlanChopPoint);
         l->SetLineLength(l->m_dLength);
         l->m_strLine1 = unitText(l->m_dLength);
@@ -199,13 +213,15 @@ bool CKxDrawMidSpanDiaphragm::SetAllSteelPara()
         l->CalLineSteelLen();
     }
     hooked(SlotAux, false);
-    if (HasChannels()) {
+    if (HasChannels())
+    {
         for (int slot = SlotChannelVert; slot <= SlotChannelPoint; ++slot)
             hooked(slot, false);
     }
     // The hooks rise from the bars' ends: every straight bar's label hangs
     // below its bar, clear of them, and a column's circles stay a row apart.
-    for (int slot = 0; slot < CKxSteelMarkTable::kSlotCount; ++slot) {
+    for (int slot = 0; slot < CKxSteelMarkTable::kSlotCount; ++slot)
+    {
         if (m_SteelMark.Exists(slot) && m_SteelMark.KindOf(slot) == CKxSteelMarkTable::KindLine)
             line(slot)->m_iLeaderUp = 0;
     }
@@ -222,27 +238,55 @@ bool CKxDrawMidSpanDiaphragm::DrawAllSteel(const CKmPoint3d& origin, double)
     const double w = m_SteelMark.Mark(SlotLowerLeg)->m_dParam[2] * 1000.0 / scale;
     double x = origin.x + m_dFrameMarginX + m_dFrameWidth / 6.0;
     const double y0 = m_BoxSection.ptBotLeft.y - 0.15 * m_dFrameHeight;
-    auto draw = [&](int slot, const CKmPoint3d& at) {
+    // Each shape's entities, so that a group can keep clear of the one before.
+    auto draw = [&](int slot, const CKmPoint3d& at, CKdObjectIdArray& ids)
+    {
         CKdSteelMark* mark = m_SteelMark.Mark(slot);
         if (m_SteelMark.KindOf(slot) == CKxSteelMarkTable::KindHoop)
-            DrawSteel(static_cast<CKdHoopSteelMark*>(mark), at, scale);
+            DrawSteel(static_cast<CKdHoopSteelMark*>(mark), at, scale, &ids);
         else
-            DrawSteel(static_cast<CKdLineSteelMark*>(mark), at, scale);
+            DrawSteel(static_cast<CKdLineSteelMark*>(mark), at, scale, &ids);
         SetCurLayer(CKdEnum::LayerBundle);
     };
-    draw(SlotLeg, At(x, y0));
+    // The hoops' spacing follows E—E's scale, their texts do not: at a small
+    // scale a group moves right until it keeps the gap to the group before.
+    CKmExtents3d before;
+    auto keepClear = [&](const CKdObjectIdArray& ids)
+    {
+        CKmExtents3d box;
+        if (ids.GetSize() == 0 || !GetEntityGeomExtents(ids, box) || box.ExtentsNull())
+            return 0.0;
+        double shift = 0.0;
+        if (!before.ExtentsNull())
+            shift = std::max(0.0, before.MaxPoint().x + kShapeGap - box.MinPoint().x);
+        if (shift > 0.0)
+        {
+            EditEntMove(ids, CKmVector3d(shift, 0.0, 0.0));
+            box = CKmExtents3d();
+            GetEntityGeomExtents(ids, box);
+        }
+        before = box;
+        return shift;
+    };
+    CKdObjectIdArray legs;
+    draw(SlotLeg, At(x, y0), legs);
+    keepClear(legs);
     const bool channels = m_SteelMark.Exists(SlotLowerLeg);
-    if (channels) {
+    if (channels)
+    {
         x += 4.0 * w;
-        draw(SlotLowerLeg, At(x, y0));
-        draw(SlotUpperLeg, At(x, y0 - 2.0 * g));
+        CKdObjectIdArray split;
+        draw(SlotLowerLeg, At(x, y0), split);
+        draw(SlotUpperLeg, At(x, y0 - 2.0 * g), split);
+        x += keepClear(split);
     }
     x += 7.0 * w;
-    draw(SlotBar, At(x, y0));
-    const CKmPoint3d second = At(x + m_dFrameWidth / 4.0, y0);
+    CKdObjectIdArray bars;
+    draw(SlotBar, At(x, y0), bars);
     double y = y0;
     std::vector<int> first;
-    if (HasChannels()) {
+    if (HasChannels())
+    {
         first.push_back(SlotSideBar);
         if (m_SteelMark.Exists(SlotMidBar))
             first.push_back(SlotMidBar);
@@ -252,22 +296,28 @@ bool CKxDrawMidSpanDiaphragm::DrawAllSteel(const CKmPoint3d& origin, double)
     const bool planChopHere = m_Contour.BoxCount() < 2;
     if (planChopHere)
         first.push_back(SlotPlanChop);
-    for (int slot : first) {
+    for (int slot : first)
+    {
         y -= g;
-        draw(slot, At(x, y));
+        draw(slot, At(x, y), bars);
     }
+    x += keepClear(bars);
+    const CKmPoint3d second = At(x + m_dFrameWidth / 4.0, y0);
+    CKdObjectIdArray unused;
     std::vector<int> column;
     if (!planChopHere)
         column.push_back(SlotPlanChop);
     column.push_back(SlotPlanChopPoint);
     column.push_back(SlotAux);
-    if (HasChannels()) {
+    if (HasChannels())
+    {
         for (int slot = SlotChannelVert; slot <= SlotChannelPoint; ++slot)
             column.push_back(slot);
     }
     y = second.y;
-    for (int slot : column) {
-        draw(slot, At(second.x, y));
+    for (int slot : column)
+    {
+        draw(slot, At(second.x, y), unused);
         y -= g;
     }
 #else

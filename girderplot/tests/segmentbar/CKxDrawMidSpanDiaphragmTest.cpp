@@ -92,9 +92,9 @@ TEST_P(DiaphragmCheckTest, VariantSheetPassesTheDrawingCheck)
 INSTANTIATE_TEST_SUITE_P(
     Variants, DiaphragmCheckTest,
     ::testing::Values(
-        CheckCase{"SectionAt100", [](CKxProject& p) { p.m_General.m_DrawScale.m_dSteelSection = 100.0; }, {2}},
+        CheckCase{"SectionAt100", [](CKxProject& p) { p.m_General.m_DrawScale.m_dSteelSection = 100.0; }, {}},
         CheckCase{"DiaphragmAt60", [](CKxProject& p) { p.m_General.m_DrawScale.m_dSteelDiaphragm = 60.0; }, {}},
-        CheckCase{"DiaphragmAt75", [](CKxProject& p) { p.m_General.m_DrawScale.m_dSteelDiaphragm = 75.0; }, {5}},
+        CheckCase{"DiaphragmAt75", [](CKxProject& p) { p.m_General.m_DrawScale.m_dSteelDiaphragm = 75.0; }, {}},
         CheckCase{"NoManhole", [](CKxProject& p) { SetManhole(p, 0); }, {}},
         CheckCase{"TwoCells", [](CKxProject& p) { SetCells(p, 2); }, {}},
         CheckCase{"ThreeCells", [](CKxProject& p) { SetCells(p, 3); }, {}},
