@@ -297,9 +297,13 @@ CKmPointArray CKxDrawSteelCast::DrawHaunchDots(CKmPointArray& row, int first)
         return haunch;
     const double angle = CKmCurrency::GetLineAngle(m_InnerSectPoints[first], m_InnerSectPoints[first + 1]);
     const double dy = GetFacadeValues().st * std::tan(angle);
+    // A flat haunch (no haunch bar) has no haunch row: its stations hold the
+    // second layer's bars only, and no bar is counted that stands nowhere.
+    if (CKmRealOperator::RealEqual(dy, 0.0, -1.0, -1.0))
+        return haunch;
     // Each station of the row holds the second layer's dot, drawn already. A
-    // haunch dot that would cover it (a flat haunch, or the first stations
-    // of a shallow one) is not drawn a second time: one dot shows both bars.
+    // haunch dot that would cover it (the first stations of a shallow
+    // haunch) is not drawn a second time: one dot shows both bars.
     const double dot = 2.0 * m_pParamDocument->m_Rebar.m_dDotSize;
     for (int i = 0; i < m_StirrupCount - n1; ++i)
     {

@@ -182,6 +182,9 @@ bool CKxDrawSteelCast::SetSteelLenCount()
     dots->SetSteelCount1(m_InnerTopBarCount);
     dots->m_dLength =
         (mark(Set::SlotTransTopBottom)->m_dLength + mark(Set::SlotTransBottomTop)->m_dLength) / 2.0 / sS;
+    // Flat haunches have no haunch rows: no such bar anywhere.
+    if (m_InnerTopBarCount == 0)
+        dots->SetExist(0);
     // One length serves the bars of every slab or web: the first one drawn
     // (a view records a bar it leaves out with its end on its start). A bar
     // drawn nowhere is out of the shapes and tables.

@@ -423,11 +423,12 @@ INSTANTIATE_TEST_SUITE_P(
     CastFacade, CastFacadeDegenerateTest,
     ::testing::Values(
         // End-side top slab as thick as the slab: the haunch line is flat.
+        // A flat slab has no haunch row: only the other slab's 15 haunch bars count.
         DegenerateRow{"FlatTopHaunch", [](CKxProject& p) { p.m_Contour.m_SideSpanCast.m_dTopThick = 0.5; }, true,
-                      -1, false, true},
+                      15, false, true},
         DegenerateRow{"FlatBottomHaunch",
                       [](CKxProject& p) { p.m_Contour.m_SideSpanCast.m_dBotThick = p.m_Contour.m_BasePlateThick.m_dMidThick; },
-                      true, -1, true, false},
+                      true, 15, true, false},
         // Beam and transition longer than the segment: no constant zone.
         DegenerateRow{"EmptyConstantZone", [](CKxProject& p) { p.m_Contour.m_SideSpanCast.m_dTopTransLength = 3.5; },
                       true, 0, true, true, false},

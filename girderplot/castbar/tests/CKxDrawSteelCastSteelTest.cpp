@@ -530,6 +530,8 @@ TEST_P(CastLeftOutBarTest, BarsDrawnNowhereAreNotListed)
     ASSERT_TRUE(c.SetSteelLenCount());
     ASSERT_TRUE(c.SetAllSteelPara());
     EXPECT_EQ(c.m_SteelMark.Exists(Cast::SlotHaunchBar), row.haunchListed);
+    // The haunch rows' transverse bars stand where a haunch bar does.
+    EXPECT_EQ(c.m_SteelMark.Exists(Cast::SlotHaunchDots), row.haunchListed);
     EXPECT_EQ(c.m_SteelMark.Exists(Cast::SlotWebSlopeBar), row.webSlopeListed);
     const auto skip = [&c](int slot) { return c.LeftOutOfTables(slot); };
     const auto rows = c.m_SteelMark.DetailRows(skip);
