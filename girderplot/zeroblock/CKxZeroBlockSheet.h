@@ -22,6 +22,7 @@
 
 #include <initializer_list>
 #include <limits>
+#include <vector>
 
 class CKrBoxSectionData;
 
@@ -161,7 +162,17 @@ protected:
     // webs' slots, then midBase + 1 .. for the middle webs; at the section's
     // scale, the facade's when that is smaller. A row that would end right
     // of `rightLimit` moves left, not past `leftLimit`, and then closes up to
-    // end there.
+    // end there. Hoops too many to stand side by side between the limits
+    // with their labels wrap into tiers, each tier's drawn as many times
+    // smaller as there are tiers, so that the tiers stand as tall as one.
+    // The width a hoop detail takes at `scale` with its side texts and
+    // its label, as the row places it.
+    double StirrupDetailWidth(int slot, double scale) const;
+    // The scale at which `tiers` tiers of the slots' hoops, with their
+    // texts, stand as tall as one tier at `scale`; 0 when they cannot.
+    double StirrupTierScale(const std::vector<int>& slots, double scale, int tiers) const;
+    // The height a tier's texts add over and under its hoops.
+    double StirrupTierTexts() const;
     void DrawStirrupRow(CKmPoint3d at, int first, int second, int midBase, double pitch,
                         double leftLimit = -std::numeric_limits<double>::infinity(),
                         double rightLimit = std::numeric_limits<double>::infinity());

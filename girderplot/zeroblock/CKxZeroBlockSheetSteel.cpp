@@ -34,6 +34,10 @@ namespace
 {
 using Set = CKxBoxSectionMarkSet;
 
+// Clear room between two hoop details of a row, and between two tiers.
+constexpr double kStirrupDetailsApart = 1.0;
+constexpr double kStirrupTiersApart = 3.0;
+
 double PathLength(const CKmPointArray& p)
 {
     double length = 0.0;
@@ -458,6 +462,54 @@ CKmPoint3d CKxZeroBlockSheet::DrawHaunch(int slot, const CKmPoint3d& F2, const C
     return anchor;
 }
 
+double CKxZeroBlockSheet::StirrupDetailWidth(int slot, double scale) const
+{
+    const auto* hoop = dynamic_cast<const CKdHoopSteelMark*>(m_SteelMark.Mark(slot));
+    if (hoop == nullptr || !hoop->IsExist() || !(scale > 0.0))
+        return 0.0;
+    const CKdParamSteel& cfg = m_pParamDocument->m_Steel;
+    const CKdObjectId& style = m_objTextstyleId[CKdEnum::TextstyleDim];
+    auto width = [&](const CString& text)
+    { return CKdDraw::GetVirtualTextWidth(text, style, cfg.m_dTextHeight, cfg.m_dWidthFactor); };
+    const CString upper = hoop->GetSteelDescrip(GetSteelGradeString(hoop->m_iGrade));
+    CString lower = hoop->m_strLength;
+    if (lower.IsEmpty())
+    {
+        lower = SteelLengthText(std::fabs(hoop->m_dLength), static_cast<CKdEnum::Unit>(cfg.m_nLengthUnit), 0);
+        if (hoop->m_dLength < 0.0)
+            lower = L"平均" + lower;
+    }
+    const double shape = std::max(hoop->m_dParam[2], hoop->m_dParam[3]) * 1000.0 / scale;
+    // Left: the leg's text beside the shape, or the width's text where it
+    // is wider than the shape; right: the label's shoulder over the longer
+    // of its two texts, then the code's circle.
+    const double top = std::max(width(hoop->m_strSide[0]), width(hoop->m_strSide[1]));
+    const double left = std::max(cfg.m_dTextHeight + 3.0 * cfg.m_dOffset, top - shape + cfg.m_dOffset);
+    const double right = std::max(width(upper), width(lower)) + 2.0 * cfg.m_dOverWidth + 2.0 * cfg.m_dCircleSize;
+    return left + shape + right + kStirrupDetailsApart;
+}
+
+double CKxZeroBlockSheet::StirrupTierScale(const std::vector<int>& slots, double scale, int tiers) const
+{
+    // The tallest hoop's longest side, metres.
+    double leg = 0.0;
+    for (int slot : slots)
+        if (const auto* hoop = dynamic_cast<const CKdHoopSteelMark*>(m_SteelMark.Mark(slot)); hoop && hoop->IsExist())
+            for (const auto& side : hoop->m_dSide)
+                leg = std::max({leg, side[0], side[1]});
+    const double one = leg * 1000.0 / scale;
+    const double texts = StirrupTierTexts();
+    const double each = (one + texts - tiers * texts - (tiers - 1) * kStirrupTiersApart) / tiers;
+    return each > 0.0 && leg > 0.0 ? leg * 1000.0 / each : 0.0;
+}
+
+double CKxZeroBlockSheet::StirrupTierTexts() const
+{
+    // The label over a tier's hoops and the width's text under them.
+    const CKdParamSteel& cfg = m_pParamDocument->m_Steel;
+    return 3.0 * cfg.m_dTextHeight + 4.0 * cfg.m_dOffset;
+}
+
 void CKxZeroBlockSheet::DrawStirrupRow(CKmPoint3d at, int first, int second, int midBase, double pitch,
                                        double leftLimit, double rightLimit)
 {
@@ -465,31 +517,66 @@ void CKxZeroBlockSheet::DrawStirrupRow(CKmPoint3d at, int first, int second, int
     for (int i = 1; i < m_Contour.BoxCount() && i <= kMaxMidWebs; ++i)
         slots.push_back(midBase + i);
     // Never taller than the facade beside them.
-    const double scale = std::max(m_dViewScale[KxPlot::kSectionView], m_dViewScale[KxPlot::kFacadeView]);
-    std::vector<CKdObjectIdArray> details(slots.size());
-    CKdObjectIdArray all;
-    for (size_t k = 0; k < slots.size(); ++k)
+    const double base = std::max(m_dViewScale[KxPlot::kSectionView], m_dViewScale[KxPlot::kFacadeView]);
+    const int n = static_cast<int>(slots.size());
+    int tiers = 1;
+    double scale = base;
+    for (int t = 1; t <= n; ++t)
     {
-        DrawDetail(slots[k], at, &details[k], scale);
-        all.Append(details[k]);
-        at.x += pitch;
+        const double s = t == 1 ? base : StirrupTierScale(slots, base, t);
+        if (!(s > 0.0))
+            break;
+        const int k = (n + t - 1) / t;
+        double widest = 0.0;
+        for (int slot : slots)
+            widest = std::max(widest, StirrupDetailWidth(slot, s));
+        tiers = t;
+        scale = s;
+        if (k * widest <= rightLimit - leftLimit)
+            break;
     }
-    // A row whose labels pass the right limit moves left as far as the left
-    // limit allows, then closes up.
-    CKmExtents3d box;
-    if (all.GetSize() == 0 || !GetEntityGeomExtents(all, box))
-        return;
-    const double excess = box.MaxPoint().x - rightLimit;
-    if (!(excess > 0.0))
-        return;
-    const double shift = std::clamp(box.MinPoint().x - leftLimit, 0.0, excess);
-    const double rest = excess - shift;
-    const size_t n = details.size();
-    for (size_t k = 0; k < n; ++k)
+    const int perTier = (n + tiers - 1) / tiers;
+    const double tierPitch = pitch * static_cast<double>(n) / static_cast<double>(perTier);
+    const double left = at.x;
+    // Each column's move, set by the first (the fullest) tier, so that the
+    // tiers' hoops stand under each other.
+    std::vector<double> moves(static_cast<size_t>(perTier), 0.0);
+    for (int t = 0; t < tiers; ++t)
     {
-        const double close = n > 1 ? rest * static_cast<double>(k) / static_cast<double>(n - 1) : rest;
-        if (details[k].GetSize() > 0)
-            EditEntMove(details[k], CKmVector3d(-shift - close, 0.0, 0.0));
+        std::vector<CKdObjectIdArray> details;
+        CKdObjectIdArray all;
+        at.x = left;
+        for (int k = t * perTier; k < n && k < (t + 1) * perTier; ++k)
+        {
+            details.emplace_back();
+            DrawDetail(slots[k], at, &details.back(), scale);
+            if (t > 0 && details.back().GetSize() > 0)
+                EditEntMove(details.back(), CKmVector3d(moves[details.size() - 1], 0.0, 0.0));
+            all.Append(details.back());
+            at.x += tierPitch;
+        }
+        CKmExtents3d box;
+        if (all.GetSize() == 0 || !GetEntityGeomExtents(all, box))
+            continue;
+        // The next tier's label rises above its hoops.
+        const CKdParamSteel& cfg = m_pParamDocument->m_Steel;
+        at.y = box.MinPoint().y - kStirrupTiersApart - 2.0 * (cfg.m_dTextHeight + cfg.m_dOffset);
+        // A tier whose labels pass the right limit moves left as far as the
+        // left limit allows, then closes up.
+        const double excess = box.MaxPoint().x - rightLimit;
+        if (!(excess > 0.0))
+            continue;
+        const double shift = std::clamp(box.MinPoint().x - leftLimit, 0.0, excess);
+        const double rest = excess - shift;
+        const size_t m = details.size();
+        for (size_t k = 0; k < m; ++k)
+        {
+            const double close = m > 1 ? rest * static_cast<double>(k) / static_cast<double>(m - 1) : rest;
+            if (details[k].GetSize() > 0)
+                EditEntMove(details[k], CKmVector3d(-shift - close, 0.0, 0.0));
+            if (t == 0)
+                moves[k] = -shift - close;
+        }
     }
 }
 
@@ -512,6 +599,21 @@ CKmPoint3d CKxZeroBlockSheet::DrawBend(int, const CKmPointArray&, const CKmPoint
 CKmPoint3d CKxZeroBlockSheet::DrawHaunch(int, const CKmPoint3d&, const CKmPoint3d&, const CKmPoint3d& at)
 {
     return at;
+}
+
+double CKxZeroBlockSheet::StirrupDetailWidth(int, double) const
+{
+    return 0.0;
+}
+
+double CKxZeroBlockSheet::StirrupTierScale(const std::vector<int>&, double, int) const
+{
+    return 0.0;
+}
+
+double CKxZeroBlockSheet::StirrupTierTexts() const
+{
+    return 0.0;
 }
 
 void CKxZeroBlockSheet::DrawStirrupRow(CKmPoint3d, int, int, int, double, double, double) {}

@@ -4,6 +4,7 @@
 // zero-block variants and refusals.
 #include "CKxDrawSteelZero1.h"
 #include "CKxSteelSheet.h"
+#include "DrawingCheck.h"
 #include "DrawingCheckExpect.h"
 
 #include "CKxBoxSectionMarkSet.h"
@@ -22,6 +23,7 @@
 
 #include <cmath>
 #include <functional>
+#include <set>
 #include <string>
 #include <utility>
 #include <vector>
@@ -390,7 +392,7 @@ const VariantCase kVariants[] = {
     // Known: D—D's labels and chains crowd over nine narrow cells.
     {"NineCells",
      [](CKxProject& p) { p.m_Contour.m_BoxGriderSection.m_iBoxCount = 9; },
-     {.overlappingTexts = 166, .chainsNotAddingUp = 11},
+     {.overlappingTexts = 46, .chainsNotAddingUp = 11},
      6},
     // Few web-face bars: the middle-zone leader stops at the last one.
     {"FewWebBars", [](CKxProject& p) { p.m_Steel.m_SteelGeneral.m_Longitudinal.m_dSideSpace = 2.0; }},
@@ -441,8 +443,8 @@ TEST_F(ZeroBlockTest, LongScheduleContinuesOnTheNextPage)
         for (const auto& [x, y] : TextPlaces(code))
         {
             const bool page5 = std::fabs(x - (first[0].first - 39.0 + 7.5)) < 1e-6 && y < first[0].second;
-            const bool page6 = std::fabs(x - (rest[0].first - 39.0 + 7.5)) < 1e-6 && y < rest[0].second &&
-                               y > quantities[0].second;
+            const bool page6 =
+                std::fabs(x - (rest[0].first - 39.0 + 7.5)) < 1e-6 && y < rest[0].second && y > quantities[0].second;
             found += page5 || page6 ? 1 : 0;
             onPage5 += page5 ? 1 : 0;
         }
@@ -450,7 +452,58 @@ TEST_F(ZeroBlockTest, LongScheduleContinuesOnTheNextPage)
     }
     EXPECT_GT(onPage5, rows.GetSize() / 2);
     EXPECT_LT(onPage5, rows.GetSize());
-    EXPECT_TRUE(drawcheck::WithinKnownFindings(db(), {.overlappingTexts = 166, .chainsNotAddingUp = 11}));
+    EXPECT_TRUE(drawcheck::WithinKnownFindings(db(), {.overlappingTexts = 46, .chainsNotAddingUp = 11}));
+}
+
+// Ten webs' stirrup hoops do not stand side by side beside A-A and B-B with
+// their labels: they wrap into tiers, smaller, under the facades' tops and
+// above the notes, and nothing on those pages overlaps.
+TEST_F(ZeroBlockTest, ManyWebsStirrupsStandInTiersBesideTheFacades)
+{
+    ASSERT_TRUE(Draw([](CKxProject& p) { p.m_Contour.m_BoxGriderSection.m_iBoxCount = 9; }));
+    for (const drawcheck::Finding& f : drawcheck::CheckDrawing(db()))
+    {
+        const bool facadePage = f.text.ends_with("on page 2") || f.text.ends_with("on page 3");
+        EXPECT_FALSE(facadePage) << f.text;
+    }
+    const auto notes = TextPlaces(L"注");
+    struct Row
+    {
+        const CKmPointArray& frame;
+        int left, right, mid;
+    };
+    const Row rows[] = {
+        {m_zero->m_OuterFramePts, Set::SlotStirrupLeft, Set::SlotStirrupRight, Set::SlotStirrupMid},
+        {m_zero->m_InnerFramePts, Zero::SlotSegStirrupLeft, Zero::SlotSegStirrupRight, Zero::SlotSegStirrupMid}};
+    for (const Row& row : rows)
+    {
+        ASSERT_GE(row.frame.GetSize(), 2);
+        // Right of the facade's dimensions, on its page.
+        const double x0 = row.frame[1].x + 40.0;
+        const double x1 = row.frame[0].x + 630.0 - 200.0;
+        double notesTop = 1e9;
+        for (const auto& [x, y] : notes)
+            if (x > row.frame[0].x - 100.0 && x < x1)
+                notesTop = std::min(notesTop, y);
+        ASSERT_LT(notesTop, 1e9);
+        std::vector<int> slots = {row.left, row.right};
+        for (int j = 1; j <= 8; ++j)
+            slots.push_back(row.mid + j);
+        std::set<long> tiers;
+        for (int slot : slots)
+        {
+            const CString code = m_zero->m_SteelMark.Code(slot);
+            std::vector<std::pair<double, double>> beside;
+            for (const auto& place : TextPlaces(code))
+                if (place.first > x0 && place.first < x1)
+                    beside.push_back(place);
+            ASSERT_EQ(beside.size(), 1u) << code.ToUtf8();
+            EXPECT_LT(beside[0].second, row.frame[0].y + 10.0) << code.ToUtf8();
+            EXPECT_GT(beside[0].second, notesTop) << code.ToUtf8();
+            tiers.insert(std::lround(beside[0].second));
+        }
+        EXPECT_GE(tiers.size(), 2u);
+    }
 }
 
 // A first segment without a stirrup position: the leg extremes are 0 and
