@@ -325,6 +325,11 @@ private:
     // Takes the cage's labels into the label room, where they meet the
     // dimensions' texts drawn after them (DrawLabel).
     void PlaceCageLabels() const;
+    // Of two drawn labels that meet, one stands as far on the other side of
+    // its bar: the later one, unless only the earlier one finds room there;
+    // with `onlyWhereClear` neither moves where neither finds room. False
+    // where neither moved.
+    bool FlipOneAcross(const KxLabelRoom::BarLabel& a, const KxLabelRoom::BarLabel& b, bool onlyWhereClear) const;
     // Takes a drawn label along anchor -> towards into the view's label room.
     void PlaceLabel(const CKdObjectId& text, const CKmPoint3d& anchor, const CKmPoint3d& towards,
                     const KxLabelRoom::Reach& reach) const;

@@ -237,6 +237,7 @@ void CKxDrawSteelSection::MoveCodes(const CKdObjectIdArray* const* ids, const CK
         circle.halfLength = r;
         circle.halfHeight = r;
         m_CodeRoom.AddFixed(circle);
+        m_LabelRoom.AddFixed(circle);
         m_CodeBoxes.push_back(box);
         m_CodeTexts.push_back(code);
     }
@@ -303,8 +304,10 @@ int CKxDrawSteelSection::DimPointSteelNum()
     for (int i = 0; i < m_AxisIds.GetSize(); ++i) {
         KxTextRect caption;
         if (KxLabelRoom::Measure(*this, m_AxisIds[i], 0.0, m_pParamDocument->m_Text.m_dNormalHeight, caption) &&
-            caption.halfLength > 0.0)
+            caption.halfLength > 0.0) {
             m_CodeRoom.AddFixed(caption);
+            m_LabelRoom.AddFixed(caption);
+        }
     }
     // ... and of the girder depth's text.
     CKdObjectIdArray depth;
@@ -515,6 +518,42 @@ double CKxDrawSteelSection::MidWebStirrupLabelY(int i) const
     return l.y + 0.4 * (m_CtrlPoint.m_ptRoom[i][0].y - l.y);
 }
 
+bool CKxDrawSteelSection::FlipOneAcross(const KxLabelRoom::BarLabel& a, const KxLabelRoom::BarLabel& b,
+                                        bool onlyWhereClear) const
+{
+    const double height = m_pParamDocument->m_Steel.m_dTextHeight;
+    KxTextRect rect[2];
+    if (!KxLabelRoom::Measure(*this, a.text, a.rotation, height, rect[0]) ||
+        !KxLabelRoom::Measure(*this, b.text, b.rotation, height, rect[1]) ||
+        !KxTextRectsOverlap(rect[0], rect[1], -kCodeGap))
+        return false;
+    // The offset that stands a label as far from its bar on the other side.
+    const KxLabelRoom::BarLabel* labels[] = {&a, &b};
+    CKmVector3d flip[2];
+    for (int k = 0; k < 2; ++k) {
+        const CKmVector3d normal(-rect[k].along.y, rect[k].along.x, 0.0);
+        const CKmVector3d off = rect[k].centre - labels[k]->onBar;
+        flip[k] = normal * (-2.0 * (off.x * normal.x + off.y * normal.y));
+    }
+    // The later label first; the first place clear of the room and of the
+    // other label, else the later label's.
+    int chosen = -1;
+    for (const int k : {1, 0}) {
+        KxTextRect moved = rect[k];
+        moved.centre = moved.centre + flip[k];
+        if (m_LabelRoom.IsClear(moved, kCodeGap) && !KxTextRectsOverlap(moved, rect[1 - k], -kCodeGap)) {
+            chosen = k;
+            break;
+        }
+    }
+    if (chosen < 0 && onlyWhereClear)
+        return false;
+    if (chosen < 0)
+        chosen = 1;
+    EditEntMove(labels[chosen]->text, flip[chosen]);
+    return true;
+}
+
 int CKxDrawSteelSection::DimLineSteelNum()
 {
     using K = CKxSectionCtrlPoint;
@@ -579,24 +618,45 @@ int CKxDrawSteelSection::DimLineSteelNum()
     if (!arrow.IsNull())
         CKdDraw::CreateEntReference(arrow, p12, arrowSize, kHalfPi, 0);
 
-    // Side-web stirrups, on both legs (reading upwards); the labels of a web
-    // too thin for two step apart down the legs.
+    // Stirrups, labelled on both legs (reading upwards); where a web is too
+    // thin for the two labels side by side one stands on the far side of its
+    // leg where that is clear, else they step apart along the legs, else one
+    // stands on the far side all the same; each may step on down its leg
+    // where it meets a label drawn before.
+    const double height = m_pParamDocument->m_Steel.m_dTextHeight;
+    struct Leg
+    {
+        CKmPoint3d at, towards;
+        int side;
+    };
+    auto legs = [&](const Leg& a, const Leg& b, int slot, double reach) {
+        CKdObjectId ids[2];
+        const Leg* both[] = {&a, &b};
+        KxLabelRoom::BarLabel onBar[2];
+        for (int k = 0; k < 2; ++k) {
+            DrawAlignSteelCode(both[k]->at, both[k]->towards, Code(slot, true), both[k]->side, &ids[k]);
+            onBar[k] = {ids[k], both[k]->at, CKmCurrency::GetLineAngle(both[k]->at, both[k]->towards)};
+        }
+        if (!FlipOneAcross(onBar[0], onBar[1], true) && !m_LabelRoom.StepApart(*this, onBar[0], onBar[1], height, reach))
+            FlipOneAcross(onBar[0], onBar[1], false);
+        for (int k = 0; k < 2; ++k)
+            PlaceLabel(ids[k], both[k]->at, both[k]->towards, {0.0, reach});
+    };
     const double webReach = 0.3 * CKmCurrency::GetDistance(key[K::ArmWebLeft], key[K::BotLeft]);
     CKmPoint3d p = CKmCurrency::GetLinePointByDistance(
         key[K::ArmWebLeft], key[K::BotLeft], 0.2 * CKmCurrency::GetDistance(key[K::ArmWebLeft], key[K::BotLeft]));
-    align(p, corner[0], 13, 0, {0.0, webReach});
-    align(AtY(key[K::WebInTopLeft], key[K::WebInBotLeft], p.y), corner[1], 13, 1, {0.0, webReach});
+    legs({p, corner[0], 0}, {AtY(key[K::WebInTopLeft], key[K::WebInBotLeft], p.y), corner[1], 1}, 13, webReach);
     p = CKmCurrency::GetLinePointByDistance(key[K::ArmWebRight], key[K::BotRight],
                                             0.2 * CKmCurrency::GetDistance(key[K::ArmWebRight], key[K::BotRight]));
-    align(p, key[K::ArmWebRight], 14, 1, {0.0, webReach});
-    align(AtY(key[K::WebInTopRight], key[K::WebInBotRight], p.y), key[K::WebInTopRight], 14, 0, {0.0, webReach});
+    legs({p, key[K::ArmWebRight], 1}, {AtY(key[K::WebInTopRight], key[K::WebInBotRight], p.y), key[K::WebInTopRight], 0},
+         14, webReach);
 
     // Middle-web stirrups, slots 17 on.
     for (int i = 0; i + 1 < cells; ++i) {
         const double y = MidWebStirrupLabelY(i);
         const CKmPoint3d a(m_CtrlPoint.m_ptMidWebLeft[i][2].x, y, 0), b(m_CtrlPoint.m_ptMidWebRight[i][2].x, y, 0);
-        align(a, Plus(a, 0, 1), 17 + i, 0);
-        align(b, Plus(b, 0, 1), 17 + i, 1);
+        const double reach = std::max(0.0, 0.3 * (y - m_CtrlPoint.m_ptMidWebLeft[i][1].y));
+        legs({a, Plus(a, 0, 1), 0}, {b, Plus(b, 0, 1), 1}, 17 + i, reach);
     }
 
     // Flange bars: with a flange haunch, beyond the anchorage at each bend,
@@ -676,7 +736,6 @@ int CKxDrawSteelSection::DimLineSteelNum()
     }
     // In a cell too narrow for them the labels of its two faces meet: they
     // step apart along their bars, within their haunch.
-    const double height = m_pParamDocument->m_Steel.m_dTextHeight;
     auto onBar = [](const Stationed& s) {
         return KxLabelRoom::BarLabel{s.id, s.at, CKmCurrency::GetLineAngle(s.at, s.towards)};
     };

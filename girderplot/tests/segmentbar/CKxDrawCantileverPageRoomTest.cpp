@@ -120,8 +120,8 @@ int KnownOverlaps(int segment, double scale, int cells)
         return segment == 2 && cells == 3 ? 1 : 0;
     if (scale != 100.0)
         return 0;
-    static const int wide[] = {0, 2, 10};
-    static const int compact[] = {4, 12, 18};
+    static const int wide[] = {0, 2, 9};
+    static const int compact[] = {2, 9, 15};
     return (segment == 2 ? wide : compact)[cells - 1];
 }
 
