@@ -750,8 +750,6 @@ void CKxContourSheet::DrawSection(CKmPoint3d at, const CString& title, int closu
     GetProjectData(0);
 #endif
     const double s3 = m_dViewScale[kSectionView];
-    DrawTitle(at, title, ScaleText(s3));
-    at.y -= 20.0;
     const CKxTrigidContour& frame = m_objContour.m_TrigidContour[0];
     CKrBoxSectionData data = SectionData(m_objContour);
     if (closure) {
@@ -765,6 +763,13 @@ void CKxContourSheet::DrawSection(CKmPoint3d at, const CString& title, int closu
         data.dMidWebWid = 0.8 * frame.m_WebWidth.m_adMidThick[0];
         data.dBotThick = 0.8 * frame.m_BasePlateThick.m_dPierThick;
     }
+    // A section that cannot be drawn gets no title either.
+    if (!CKxDrawBoxSection::CellsHoldTheirHaunches(data)) {
+        CKxDrawBoxSection::RefuseLowCells();
+        return;
+    }
+    DrawTitle(at, title, ScaleText(s3));
+    at.y -= 20.0;
     CKxDrawBoxSection section;
     section.InitByDocument(this);
     section.m_SectionData = data;

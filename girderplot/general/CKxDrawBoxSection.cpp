@@ -18,7 +18,26 @@ using namespace KxPlot;
 namespace
 {
 // Section scale: m_dViewScale[kSectionView] is the denominator of the section's scale.
+
+// The web's point under its top haunch stays above the one over its bottom
+// haunch, on both sides.
+bool HaunchesClear(const CKrBoxSection& s)
+{
+    return s.ptWebTopLeft.y > s.ptWebBotLeft.y && s.ptWebTopRight.y > s.ptWebBotRight.y;
+}
 } // namespace
+
+bool CKxDrawBoxSection::CellsHoldTheirHaunches(const CKrBoxSectionData& data)
+{
+    CKrBoxSection s;
+    static_cast<CKrBoxSectionData&>(s) = data;
+    return !s.AnalyseSectionPoint(CKmPoint3d()) || HaunchesClear(s);
+}
+
+void CKxDrawBoxSection::RefuseLowCells()
+{
+    KxRefusal::Refuse(L"箱室净高小于顶板倒角高与底板倒角高之和，无法绘制箱梁断面！\n");
+}
 
 CKxDrawBoxSection::CKxDrawBoxSection()
 {
@@ -76,6 +95,10 @@ int CKxDrawBoxSection::DrawSection(const CKmPoint3d& ptInsert, bool bDim)
         CString text;
         text.Format(L"箱室数%d无效，无法绘制箱梁断面！\n", m_pBoxSection->iRoomNum);
         KxRefusal::Refuse(text);
+        return 0;
+    }
+    if (!HaunchesClear(*m_pBoxSection)) {
+        RefuseLowCells();
         return 0;
     }
     SetCurDimstyle(scale);

@@ -26,6 +26,11 @@ public:
     ~CKxDrawBoxSection() override;
 
     static std::unique_ptr<CKxDrawBoxSection> CreateObject();
+    // False for a section with a cell lower than its top and bottom haunches
+    // together, which would be drawn crossed over itself; DrawSection refuses
+    // such a section with RefuseLowCells' message.
+    static bool CellsHoldTheirHaunches(const CKrBoxSectionData& data);
+    static void RefuseLowCells();
 
     // Draws the section with the crown's abscissa, at the level of the
     // highest deck point, on the insert point; dimensions it when bDim. The

@@ -447,6 +447,24 @@ TEST_F(CKxContourSheetTest, ElevationsAt1To100ContinueOverPagesCutAtJoints)
     EXPECT_TRUE(drawcheck::PassesDrawingCheck(db()));
 }
 
+// A 2.2 m constant depth over the default 1.3 m pier bottom slab leaves the
+// girder's cross-section (drawn at 0.8 of the pier's values) a cell lower
+// than its haunches: both 主梁横断面 views are refused, titles included,
+// with a message each; the elevations, plans and tables are drawn.
+TEST_F(CKxContourSheetTest, ShallowDepthRefusesTheCrossedSectionNotTheSheet)
+{
+    UseProject([](CKxProject& p) { p.m_Contour.m_BeamDepth.m_dPierHeigh = p.m_Contour.m_BeamDepth.m_dMidHeigh = 2.2; });
+    GirderPlotCad::CKxDrawCommand::DoCommand_YBGZ();
+    EXPECT_TRUE(TextX(L"主梁横断面").empty());
+    const CString text = printed();
+    const CString message = L"箱室净高小于顶板倒角高与底板倒角高之和";
+    const int first = text.Find(message);
+    EXPECT_GE(first, 0);
+    EXPECT_GE(text.Find(message, first + 1), 0);
+    EXPECT_EQ(TextX(L"箱梁设计参数表").size(), 2u);
+    EXPECT_EQ(TextX(L"沿箱梁中心线展开立面（边跨）").size(), 1u);
+}
+
 // YBGZ on variants of the default project, held to the drawing check's
 // known findings.
 struct YbgzCheckRow
@@ -465,14 +483,14 @@ const YbgzCheckRow kYbgzCheckRows[] = {
     {"ThreeCells", [](CKxProject& p) { p.m_Contour.m_BoxGriderSection.m_iBoxCount = 3; }, {}},
     {"ConstantShallowDepth",
      [](CKxProject& p) { p.m_Contour.m_BeamDepth.m_dPierHeigh = p.m_Contour.m_BeamDepth.m_dMidHeigh = 2.2; },
-     {.overlappingTexts = 8}},
+     {.overlappingTexts = 3}},
     {"ThreeCellsShallowDepth",
      [](CKxProject& p)
      {
          p.m_Contour.m_BoxGriderSection.m_iBoxCount = 3;
          p.m_Contour.m_BeamDepth.m_dPierHeigh = p.m_Contour.m_BeamDepth.m_dMidHeigh = 2.2;
      },
-     {.overlappingTexts = 7}},
+     {.overlappingTexts = 4}},
 };
 
 class YbgzDrawingCheckTest : public CKxContourSheetTest, public ::testing::WithParamInterface<YbgzCheckRow>

@@ -94,6 +94,37 @@ TEST_F(GeneralDrawTest, BoxSectionWithACellCountItCannotHoldDrawsNothing)
     EXPECT_GE(printed().Find(L"箱室数11"), 0);
 }
 
+// A 2.2 m deep cell under a 0.28 m top slab: with a 1.3 m bottom slab its
+// clear height at the webs (under 0.62) is less than its two haunches
+// (0.4 + 0.3), and the section would be drawn crossed over itself: it is
+// refused with a message; with a 1.1 m bottom slab it draws.
+struct CellHeightCase
+{
+    const char* name;
+    double bottomSlab;
+    bool refused;
+};
+
+class BoxSectionCellHeight : public GeneralDrawTest, public ::testing::WithParamInterface<CellHeightCase>
+{
+};
+
+INSTANTIATE_TEST_SUITE_P(Section, BoxSectionCellHeight,
+                         ::testing::Values(CellHeightCase{"LowerThanItsHaunches", 1.3, true},
+                                           CellHeightCase{"HigherThanThem", 1.1, false}),
+                         RowName());
+
+TEST_P(BoxSectionCellHeight, ACellLowerThanItsHaunchesIsRefused)
+{
+    CKxDrawBoxSection drawer;
+    drawer.InitByDocument(&m_owner);
+    drawer.m_dViewScale[2] = 100.0;
+    drawer.m_SectionData.dBotThick = GetParam().bottomSlab;
+    EXPECT_EQ(drawer.DrawSection(CKmPoint3d(0, 0, 0), true), 0);
+    EXPECT_EQ(db().entityIds(db().modelSpaceId()).empty(), GetParam().refused);
+    EXPECT_EQ(printed().Find(L"箱室净高小于顶板倒角高与底板倒角高之和") >= 0, GetParam().refused);
+}
+
 class CKxDrawBeamEndSectionTest : public GeneralDrawTest
 {
 protected:
