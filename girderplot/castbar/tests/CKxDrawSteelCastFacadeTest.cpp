@@ -83,25 +83,6 @@ protected:
         return count;
     }
 
-    // Centres and diameter of the dots (bar-layer polylines no wider than
-    // one) that the elevations drew.
-    std::vector<cadhost::Point3> DotCentres() const
-    {
-        std::vector<cadhost::Point3> centres;
-        const auto ids = db().entityIds(db().modelSpaceId());
-        for (std::size_t i = m_idsBefore; i < ids.size(); ++i) {
-            const cadhost::DbObject* e = db().object(ids[i]);
-            if (e->isErased() || e->type() != cadhost::ObjectType::Polyline || layerName(e) != L"KW-预筋")
-                continue;
-            const auto* pl = static_cast<const cadhost::PolylineEntity*>(e);
-            if (pl->numVerts() != 2 || pl->pointAt(0).distanceTo(pl->pointAt(1)) > 1.0)
-                continue;
-            centres.push_back(cadhost::Point3((pl->pointAt(0).x + pl->pointAt(1).x) / 2.0,
-                                              (pl->pointAt(0).y + pl->pointAt(1).y) / 2.0, 0.0));
-        }
-        return centres;
-    }
-
     CKmPoint3d m_ref;
     int m_entitiesBefore = 0;
     std::size_t m_idsBefore = 0;
@@ -353,12 +334,10 @@ TEST_P(CastFacadeHaunchDotTest, NoDotCoversAnother)
     ASSERT_TRUE(DrawElevations(GetParam().edit));
     EXPECT_EQ(m_cast->m_InnerTopBarCount, 30);
     const double dot = 2.0 * m_cast->m_pParamDocument->m_Rebar.m_dDotSize;
-    const std::vector<cadhost::Point3> dots = DotCentres();
-    ASSERT_GT(dots.size(), 100u);
-    for (std::size_t i = 0; i < dots.size(); ++i)
-        for (std::size_t j = i + 1; j < dots.size(); ++j)
-            EXPECT_GE(dots[i].distanceTo(dots[j]), dot - 1e-9)
-                << "dots at (" << dots[i].x << ", " << dots[i].y << ") and (" << dots[j].x << ", " << dots[j].y << ")";
+    std::size_t dots = 0;
+    for (const std::string& pair : DotsCoveringEachOther(m_idsBefore, dot, dots))
+        ADD_FAILURE() << "dots on each other: " << pair;
+    EXPECT_GT(dots, 100u);
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -282,29 +282,14 @@ TEST_P(CastPlanCellTest, NoLegCoversAnother)
     ASSERT_TRUE(PreparePlan([&](CKxProject& p) { p.m_Contour.m_BoxGriderSection.m_iBoxCount = row.cells; }));
     const size_t before = Ids().size();
     m_cast->DrawSectPlan(kRef);
-    std::vector<cadhost::Point3> dots;
-    const std::vector<cadhost::ObjectId> ids = Ids();
-    for (size_t i = before; i < ids.size(); ++i) {
-        const cadhost::DbObject* e = db().object(ids[i]);
-        if (e->type() != cadhost::ObjectType::Polyline || layerName(e) != L"KW-预筋")
-            continue;
-        const auto* pl = static_cast<const cadhost::PolylineEntity*>(e);
-        if (pl->numVerts() == 2 && pl->pointAt(0).distanceTo(pl->pointAt(1)) < 1.0)
-            dots.push_back(cadhost::Point3((pl->pointAt(0).x + pl->pointAt(1).x) / 2.0,
-                                           (pl->pointAt(0).y + pl->pointAt(1).y) / 2.0, 0.0));
-    }
-    ASSERT_GT(dots.size(), 50u);
     const double dot = 2.0 * m_cast->m_pParamDocument->m_Rebar.m_dDotSize;
-    int covered = 0;
+    std::size_t dots = 0;
+    const std::vector<std::string> covered = DotsCoveringEachOther(before, dot, dots);
+    EXPECT_GT(dots, 50u);
     std::string pairs;
-    for (size_t i = 0; i < dots.size(); ++i)
-        for (size_t j = i + 1; j < dots.size(); ++j)
-            if (dots[i].distanceTo(dots[j]) < dot - 1e-9) {
-                ++covered;
-                pairs += "(" + std::to_string(dots[i].x) + ", " + std::to_string(dots[i].y) + ")/(" +
-                         std::to_string(dots[j].x) + ", " + std::to_string(dots[j].y) + ") ";
-            }
-    EXPECT_LE(covered, row.knownCoveredLegs) << pairs;
+    for (const std::string& pair : covered)
+        pairs += pair + " ";
+    EXPECT_LE(static_cast<int>(covered.size()), row.knownCoveredLegs) << pairs;
 }
 
 // The chains across the girder at both joints, the bar levels and the

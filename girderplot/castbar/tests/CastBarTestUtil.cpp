@@ -70,4 +70,30 @@ std::vector<std::string> CastBarTest::MarkCirclesCloserThan(double gap, double m
     return close;
 }
 
+std::vector<std::string> CastBarTest::DotsCoveringEachOther(std::size_t first, double dot, std::size_t& found)
+{
+    std::vector<cadhost::Point3> dots;
+    const auto ids = db().entityIds(db().modelSpaceId());
+    for (std::size_t i = first; i < ids.size(); ++i) {
+        const cadhost::DbObject* e = db().object(ids[i]);
+        if (e->isErased() || e->type() != cadhost::ObjectType::Polyline || layerName(e) != L"KW-预筋")
+            continue;
+        const auto* pl = static_cast<const cadhost::PolylineEntity*>(e);
+        if (pl->numVerts() == 2 && pl->pointAt(0).distanceTo(pl->pointAt(1)) < 1.0)
+            dots.push_back(cadhost::Point3((pl->pointAt(0).x + pl->pointAt(1).x) / 2.0,
+                                           (pl->pointAt(0).y + pl->pointAt(1).y) / 2.0, 0.0));
+    }
+    found = dots.size();
+    std::vector<std::string> pairs;
+    char line[128];
+    for (std::size_t i = 0; i < dots.size(); ++i)
+        for (std::size_t j = i + 1; j < dots.size(); ++j)
+            if (dots[i].distanceTo(dots[j]) < dot - 1e-9) {
+                std::snprintf(line, sizeof line, "(%.3f, %.3f)/(%.3f, %.3f)", dots[i].x, dots[i].y, dots[j].x,
+                              dots[j].y);
+                pairs.push_back(line);
+            }
+    return pairs;
+}
+
 } // namespace plottest

@@ -7,6 +7,7 @@
 
 #include "SteelSheetTestUtil.h"
 
+#include <cstddef>
 #include <memory>
 #include <string>
 #include <vector>
@@ -30,6 +31,11 @@ protected:
     // centred in them; those right of `minX` only) whose clear gap is below
     // `gap`: "11/11a 0.00 at (x, y)".
     static std::vector<std::string> MarkCirclesCloserThan(double gap, double minX = -1e300);
+    // Pairs of bar dots (bar-layer polylines of two vertices less than one
+    // apart) among the model-space entities from index `first` on whose
+    // centres stand closer than the dot's diameter `dot`: "(x, y)/(x, y)";
+    // the number of dots found into `found`.
+    static std::vector<std::string> DotsCoveringEachOther(std::size_t first, double dot, std::size_t& found);
 
     std::unique_ptr<CKxDrawSteelClosure> m_closure;
     std::unique_ptr<CKxDrawSteelCast> m_cast;
