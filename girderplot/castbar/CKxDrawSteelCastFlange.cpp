@@ -7,6 +7,7 @@
 
 #include "SegmentBarText.h"
 
+#include "CKdContinueDimInfo.h"
 #include "CKdSteelMark.h"
 
 #include "CKmCurrency.h"
@@ -233,7 +234,12 @@ int CKxDrawSteelCast::DrawFlangeSide(const CKmPoint3d& origin)
     for (int i = 0; i < nB; ++i)
         chain.Add(B[i]);
     chain.Add(pC);
-    CreateEntContinueDimension(chain, CKdEnum::DimHorizontal, 0.0, -4.0);
+    // At small scales the fitted spaces at the first chamfer corner print
+    // texts wider than their run: such a text steps out of its neighbour's way.
+    CKdContinueDimInfo stagger;
+    stagger.m_bStaggerTexts = 1;
+    stagger.m_bStaggerClearOfStrokes = 1;
+    CreateEntContinueDimension(chain, CKdEnum::DimHorizontal, 0.0, -4.0, &stagger);
     const CKmPoint3d D0 = At(p3.x, pL.y - 7.5);
     const CKmPoint3d D1 = At(D0.x + w1, D0.y);
     CreateEntAlignDimension(D0, D1, CKdEnum::DimHorizontal, 0.0, -4.0, L"", static_cast<CKdObjectId*>(nullptr));
