@@ -173,6 +173,10 @@ public:
     // Slides the depth's text along its line clear of the bar codes and the
     // centre line with its caption, where it meets one (several cells).
     void KeepDepthClearOfCodes() const;
+    // Slides a drawn slope symbol along the deck, between the x of `from` and
+    // `to`, to the nearest place where its text keeps clear of the texts in
+    // the label room, and takes its text into the room.
+    void KeepSlopeClear(const CKdObjectIdArray& symbol, const CKmPoint3d& from, const CKmPoint3d& to) const;
     // Height of the stirrup labels of middle web i, which read upwards from it.
     double MidWebStirrupLabelY(int i) const;
 

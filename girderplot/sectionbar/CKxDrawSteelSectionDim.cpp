@@ -207,13 +207,18 @@ int CKxDrawSteelSection::DimSection()
 
     // Cross slope on the right half, on both halves for a crowned deck.
     const CKrEnum::TransverseSlope slope = s.GetTransverseSlopeMode();
+    // Each slides along the deck clear of the chains' texts.
     if (slope != CKrEnum::SlopeFlat) {
         const CKmPoint3d p = AtX(Key(4), Key(1), Key(8).x);
-        DrawTransSlope(Moved(CKmCurrency::GetMiddlePoint(Key(4), p), 0, 0.5), Moved(p, 0, 0.5), CString());
+        CKdObjectIdArray symbol;
+        DrawTransSlope(Moved(CKmCurrency::GetMiddlePoint(Key(4), p), 0, 0.5), Moved(p, 0, 0.5), CString(), &symbol);
+        KeepSlopeClear(symbol, Key(4), p);
     }
     if (slope == CKrEnum::SlopeCrown) {
         const CKmPoint3d p = AtX(Key(4), Key(0), Key(7).x);
-        DrawTransSlope(Moved(CKmCurrency::GetMiddlePoint(Key(4), p), 0, 0.5), Moved(p, 0, 0.5), CString());
+        CKdObjectIdArray symbol;
+        DrawTransSlope(Moved(CKmCurrency::GetMiddlePoint(Key(4), p), 0, 0.5), Moved(p, 0, 0.5), CString(), &symbol);
+        KeepSlopeClear(symbol, Key(4), p);
     }
     if (inclined) {
         DrawTriangleSlope(CKmPoint3d(Key(0).x + 0.75 * (Key(2).x - Key(0).x), Key(15).y, 0), s.dWebSlope, 0.7);

@@ -512,6 +512,42 @@ void CKxDrawSteelSection::FacingLabels(const CKmPointArray& left, const CKmPoint
     SlideCodes(marks, rows, 2, code);
 }
 
+void CKxDrawSteelSection::KeepSlopeClear(const CKdObjectIdArray& symbol, const CKmPoint3d& from,
+                                         const CKmPoint3d& to) const
+{
+    const int n = symbol.GetSize();
+    if (n == 0 || Compare(from.x, to.x) == 0)
+        return;
+    const CKmPoint3d& left = from.x < to.x ? from : to;
+    const CKmPoint3d& right = from.x < to.x ? to : from;
+    const CKmVector3d u = (right - left) / CKmCurrency::GetDistance(left, right);
+    KxTextRect text;
+    CKmExtents3d box;
+    if (!KxLabelRoom::Measure(*this, symbol[n - 1], std::atan2(u.y, u.x), m_pParamDocument->m_Text.m_dNormalHeight,
+                              text) ||
+        !GetEntityGeomExtents(symbol, box))
+        return;
+    double shift = 0.0;
+    if (!m_LabelRoom.IsClear(text, kTouchGap)) {
+        for (int k = 1; k * kSlideStep <= right.x - left.x && shift == 0.0; ++k) {
+            for (const double t : {k * kSlideStep, -k * kSlideStep}) {
+                KxTextRect moved = text;
+                moved.centre = moved.centre + u * t;
+                if (box.MinPoint().x + u.x * t >= left.x && box.MaxPoint().x + u.x * t <= right.x &&
+                    m_LabelRoom.IsClear(moved, kCodeGap)) {
+                    shift = t;
+                    break;
+                }
+            }
+        }
+    }
+    if (shift != 0.0) {
+        EditEntMove(symbol, u * shift);
+        text.centre = text.centre + u * shift;
+    }
+    m_LabelRoom.AddFixed(text);
+}
+
 double CKxDrawSteelSection::MidWebStirrupLabelY(int i) const
 {
     const CKmPoint3d& l = m_CtrlPoint.m_ptMidWebLeft[i][2];
@@ -581,23 +617,33 @@ int CKxDrawSteelSection::DimLineSteelNum()
     // Where a chain's text stands on the circle (small scales), the circle
     // steps along its bar by its own width.
     const double r = m_pParamDocument->m_Steel.m_dCircleSize;
+    // Without room at its full rise it stands closer to its bar.
+    struct CodePlace
+    {
+        CKmPoint3d at;
+        double rise;
+    };
     auto clearOfChain = [&](const CKmPoint3d& from, double lo, double hi, double rise, auto&& onBar) {
         std::vector<KxTextRect> places;
-        std::vector<CKmPoint3d> starts;
-        for (int k = 0; k <= 16; ++k) {
-            const double x = from.x + ((k + 1) / 2) * (k % 2 == 1 ? 1.0 : -1.0) * (2.0 * r + 1.0);
-            if (Compare(x, lo) < 0 || Compare(x, hi) > 0)
-                continue;
-            const CKmPoint3d at = onBar(x);
-            KxTextRect circle;
-            circle.centre = Plus(at, 0, rise);
-            circle.halfLength = r;
-            circle.halfHeight = r;
-            places.push_back(circle);
-            starts.push_back(at);
+        std::vector<CodePlace> starts;
+        const double step = 2.0 * r + 1.0;
+        const int steps = static_cast<int>(std::ceil(std::max(from.x - lo, hi - from.x) / step));
+        for (const double lift : {1.0, 0.75, 0.6}) {
+            for (int k = 0; k <= 2 * steps; ++k) {
+                const double x = from.x + ((k + 1) / 2) * (k % 2 == 1 ? 1.0 : -1.0) * step;
+                if (Compare(x, lo) < 0 || Compare(x, hi) > 0)
+                    continue;
+                const CKmPoint3d at = onBar(x);
+                KxTextRect circle;
+                circle.centre = Plus(at, 0, lift * rise);
+                circle.halfLength = r;
+                circle.halfHeight = r;
+                places.push_back(circle);
+                starts.push_back({at, lift * rise});
+            }
         }
         const int k = m_LabelRoom.FirstClear(places);
-        return k < 0 ? from : starts[k];
+        return k < 0 ? CodePlace{from, rise} : starts[k];
     };
     if (m_arrTopBar.GetSize() > 0) {
         const CKmPoint3d a = Plus(key[K::TopLeft], 0, v);
@@ -605,18 +651,18 @@ int CKxDrawSteelSection::DimLineSteelNum()
         const CKmPoint3d c = Plus(key[K::TopRight], 0, v);
         auto onTop = [&](double at) { return Compare(at, b.x) <= 0 ? AtX(a, b, at) : AtX(b, c, at); };
         const double x = m_arrTopBar[m_arrTopBar.GetSize() / 3].x + 1;
-        const CKmPoint3d p = clearOfChain(onTop(x), a.x + r, c.x - r, 9, onTop);
-        DrawSteelCode(p, Plus(p, 0, 9), Code(9, false));
+        const CodePlace p = clearOfChain(onTop(x), a.x + r, c.x - r, 9, onTop);
+        DrawSteelCode(p.at, Plus(p.at, 0, p.rise), Code(9, false));
         if (!arrow.IsNull())
-            CKdDraw::CreateEntReference(arrow, p, arrowSize, -kHalfPi, 0);
+            CKdDraw::CreateEntReference(arrow, p.at, arrowSize, -kHalfPi, 0);
     }
     const double yb = key[K::BotLeft].y - v;
-    const CKmPoint3d p12 = clearOfChain(
+    const CodePlace p12 = clearOfChain(
         CKmPoint3d(key[K::BotLeft].x + (key[K::BotRight].x - key[K::BotLeft].x) / 5, yb, 0), key[K::BotLeft].x + r,
         key[K::BotRight].x - r, -9, [&](double at) { return CKmPoint3d(at, yb, 0); });
-    DrawSteelCode(p12, Plus(p12, 0, -9), Code(12, false));
+    DrawSteelCode(p12.at, Plus(p12.at, 0, p12.rise), Code(12, false));
     if (!arrow.IsNull())
-        CKdDraw::CreateEntReference(arrow, p12, arrowSize, kHalfPi, 0);
+        CKdDraw::CreateEntReference(arrow, p12.at, arrowSize, kHalfPi, 0);
 
     // Stirrups, labelled on both legs (reading upwards); where a web is too
     // thin for the two labels side by side one stands on the far side of its

@@ -33,12 +33,11 @@ TEST_P(CastPageRoomTest, ShapesStayOutOfTheTitleStripAndTheSchedules)
     const auto findings = drawcheck::CheckDrawing(db());
     EXPECT_EQ(drawcheck::CountOf(findings, drawcheck::FindingKind::OutsideDrawingArea), 0)
         << drawcheck::FindingsText(findings);
-    // Known: with four cells a text of E—E's top chain over a narrow cell
-    // meets the slope's "2%", and one bottom chain's fitted parts print
-    // 48.93 under its overall 48.94.
+    // Known: with four cells one bottom chain's fitted parts print 48.93
+    // under its overall 48.94 (the slope's "2%" slides clear of the top
+    // chain's texts over the narrow cells).
     const drawcheck::KnownFindings known =
-        cells == 4 ? drawcheck::KnownFindings{.overlappingTexts = 1, .chainsNotAddingUp = 1}
-                   : drawcheck::KnownFindings{};
+        cells == 4 ? drawcheck::KnownFindings{.chainsNotAddingUp = 1} : drawcheck::KnownFindings{};
     EXPECT_TRUE(drawcheck::WithinKnownFindings(db(), known));
     SaveDrawing("XJGJ_room_cells" + std::to_string(cells));
 }

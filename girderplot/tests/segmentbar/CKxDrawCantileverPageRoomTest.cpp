@@ -112,16 +112,13 @@ TEST_F(CantileverTest, ShapesOneToSixLeadPageThreeWhenTheSectionIsLarge)
 }
 
 // Overlapping texts still known on a sheet: E—E at 1:100 with several cells
-// (and on the compact sheet with one) crowds its labels and chains; at 1:40
-// three cells leave one.
+// (and on the compact sheet with one) crowds its labels and chains.
 int KnownOverlaps(int segment, double scale, int cells)
 {
-    if (scale == 40.0)
-        return segment == 2 && cells == 3 ? 1 : 0;
     if (scale != 100.0)
         return 0;
-    static const int wide[] = {0, 2, 9};
-    static const int compact[] = {2, 9, 15};
+    static const int wide[] = {0, 2, 6};
+    static const int compact[] = {2, 8, 13};
     return (segment == 2 ? wide : compact)[cells - 1];
 }
 
