@@ -167,11 +167,11 @@ int KxSharedFineDecimals(const CKdDraw& draw, const CKmPointArray& a, const CKmP
 }
 
 int KxFineChainDimension(const CKdDraw& draw, CKmPointArray points, CKdEnum::DimMode mode, double gap,
-                         double distance, int extraDecimals)
+                         double distance, int extraDecimals, CKdObjectIdArray* ids)
 {
     KxChainStyle style = KxCurrentChainStyle(draw);
     style.extraDecimals = extraDecimals;
-    return DrawChain(draw, points, mode, gap, distance, CKdContinueDimInfo(), style, -1.0, nullptr);
+    return DrawChain(draw, points, mode, gap, distance, CKdContinueDimInfo(), style, -1.0, ids);
 }
 
 CString KxChainWholeText(const CKdDraw& draw, const CKmPointArray& points, CKdEnum::DimMode mode)

@@ -68,9 +68,10 @@ int KxSharedFineDecimals(const CKdDraw& draw, const CKmPointArray& a, const CKmP
 // The chain as KxChainDimension draws it, but parts that print exactly with
 // up to `extraDecimals` decimals beyond the style's print so: covers of
 // bars across a web, 5.535 + 48.93 + 5.535 (were 5.53 and 5.54 at two
-// decimals). Fitted parts then print as many decimals.
-int KxFineChainDimension(const CKdDraw& draw, CKmPointArray points, CKdEnum::DimMode mode, double gap,
-                         double distance, int extraDecimals);
+// decimals). Fitted parts then print as many decimals. The chain's
+// dimensions into `ids` when given.
+int KxFineChainDimension(const CKdDraw& draw, CKmPointArray points, CKdEnum::DimMode mode, double gap, double distance,
+                         int extraDecimals, CKdObjectIdArray* ids = nullptr);
 
 // Moves the text of `overall`, drawn over a chain, clear of the chain's texts
 // (`chain`, the chain's dimensions), where a staggered chain text stands in

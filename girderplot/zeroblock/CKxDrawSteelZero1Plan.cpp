@@ -435,7 +435,8 @@ int CKxDrawSteelZero1::DimPlan(const PlanValues& v)
     // Both sides: the half width and the bar levels of every web face.
     auto sideChain = [&](double x, int end, double sign)
     {
-        single(At(x, v.ye), At(x, v.yc), CKdEnum::DimVertical, sign * 9.0, T);
+        CKdObjectId overall;
+        CreateEntAlignDimension(At(x, v.ye), At(x, v.yc), CKdEnum::DimVertical, 0.0, sign * 9.0, T, &overall);
         CKmPointArray c;
         c.Add(At(x, v.ye));
         c.Add(At(x, v.OuterBarY()));
@@ -450,7 +451,10 @@ int CKxDrawSteelZero1::DimPlan(const PlanValues& v)
         // Covers print all their decimals (5.535 at 1:50), both faces of a web
         // alike; a cell's clear width then prints as many, so that the parts
         // add up to the half width beside them.
-        KxFineChainDimension(*this, c, CKdEnum::DimVertical, 0.0, sign * 4.0, kCoverExtraDecimals);
+        CKdObjectIdArray ids;
+        KxFineChainDimension(*this, c, CKdEnum::DimVertical, 0.0, sign * 4.0, kCoverExtraDecimals, &ids);
+        // Narrow covers push a cell's text out towards the half width's.
+        KxKeepClearOfChain(overall, ids, CKdEnum::DimVertical);
     };
     sideChain(v.xl - 10.0, 0, -1.0);
     sideChain(v.xr + 2.0 * v.lap + 10.0, 3, 1.0);

@@ -392,7 +392,7 @@ const VariantCase kVariants[] = {
     // Known: D—D's labels and chains crowd over nine narrow cells.
     {"NineCells",
      [](CKxProject& p) { p.m_Contour.m_BoxGriderSection.m_iBoxCount = 9; },
-     {.overlappingTexts = 46, .chainsNotAddingUp = 11},
+     {.overlappingTexts = 17, .chainsNotAddingUp = 11},
      6},
     // Few web-face bars: the middle-zone leader stops at the last one.
     {"FewWebBars", [](CKxProject& p) { p.m_Steel.m_SteelGeneral.m_Longitudinal.m_dSideSpace = 2.0; }},
@@ -452,7 +452,7 @@ TEST_F(ZeroBlockTest, LongScheduleContinuesOnTheNextPage)
     }
     EXPECT_GT(onPage5, rows.GetSize() / 2);
     EXPECT_LT(onPage5, rows.GetSize());
-    EXPECT_TRUE(drawcheck::WithinKnownFindings(db(), {.overlappingTexts = 46, .chainsNotAddingUp = 11}));
+    EXPECT_TRUE(drawcheck::WithinKnownFindings(db(), {.overlappingTexts = 17, .chainsNotAddingUp = 11}));
 }
 
 // Ten webs' stirrup hoops do not stand side by side beside A-A and B-B with
