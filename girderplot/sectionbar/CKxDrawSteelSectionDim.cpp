@@ -242,9 +242,21 @@ int CKxDrawSteelSection::DimSection()
         chain.Copy(bars);
         chain[0].x = x;
         chain[last].x = x;
+        CKdObjectIdArray overall;
+        overall.Add(CKdObjectId());
         CreateEntAlignDimension(WithX(bars[0], x), WithX(bars[last], x), CKdEnum::DimVertical, 2, 9 * dir,
-                                KxChainWholeText(*this, chain, CKdEnum::DimVertical), kept());
-        KxChainDimension(*this, chain, CKdEnum::DimVertical, 2, 4 * dir, merge, -1.0, &inside);
+                                KxChainWholeText(*this, chain, CKdEnum::DimVertical), &overall[0]);
+        CKdObjectIdArray parts;
+        KxChainDimension(*this, chain, CKdEnum::DimVertical, 2, 4 * dir, merge, -1.0, &parts);
+        // A long merged text ("2X7.484=14.97") staggers out onto the
+        // overall's line: the overall's text slides clear of it, and a chain
+        // text it still meets steps off.
+        if (!overall[0].IsNull()) {
+            KxKeepClearOfChain(overall[0], parts, CKdEnum::DimVertical);
+            KxKeepChainsApart(overall, parts, CKdEnum::DimVertical);
+            inside.Add(overall[0]);
+        }
+        inside.Append(parts);
     }
     m_LabelRoom.AddDimTexts(*this, inside);
 
