@@ -664,18 +664,19 @@ int CKxDrawSteelSection::DimLineSteelNum()
     if (!arrow.IsNull())
         CKdDraw::CreateEntReference(arrow, p12.at, arrowSize, kHalfPi, 0);
 
-    // Stirrups, labelled on both legs (reading upwards); where a web is too
-    // thin for the two labels side by side one stands on the far side of its
-    // leg where that is clear, else they step apart along the legs, else one
-    // stands on the far side all the same; each may step on down its leg
-    // where it meets a label drawn before.
+    // Stirrups, labelled on both legs (reading upwards). Where a web is too
+    // thin for the two labels side by side, a side web's label stands on the
+    // far side of its leg where that is clear; else, and on a middle web
+    // first (its far sides lie under the haunch labels drawn later), they
+    // step apart along the legs; else one stands on the far side all the
+    // same. Each may step on down its leg where it meets a label drawn before.
     const double height = m_pParamDocument->m_Steel.m_dTextHeight;
     struct Leg
     {
         CKmPoint3d at, towards;
         int side;
     };
-    auto legs = [&](const Leg& a, const Leg& b, int slot, double reach) {
+    auto legs = [&](const Leg& a, const Leg& b, int slot, double reach, bool flipFirst) {
         CKdObjectId ids[2];
         const Leg* both[] = {&a, &b};
         KxLabelRoom::BarLabel onBar[2];
@@ -683,7 +684,8 @@ int CKxDrawSteelSection::DimLineSteelNum()
             DrawAlignSteelCode(both[k]->at, both[k]->towards, Code(slot, true), both[k]->side, &ids[k]);
             onBar[k] = {ids[k], both[k]->at, CKmCurrency::GetLineAngle(both[k]->at, both[k]->towards)};
         }
-        if (!FlipOneAcross(onBar[0], onBar[1], true) && !m_LabelRoom.StepApart(*this, onBar[0], onBar[1], height, reach))
+        if (!(flipFirst && FlipOneAcross(onBar[0], onBar[1], true)) &&
+            !m_LabelRoom.StepApart(*this, onBar[0], onBar[1], height, reach))
             FlipOneAcross(onBar[0], onBar[1], false);
         for (int k = 0; k < 2; ++k)
             PlaceLabel(ids[k], both[k]->at, both[k]->towards, {0.0, reach});
@@ -691,18 +693,18 @@ int CKxDrawSteelSection::DimLineSteelNum()
     const double webReach = 0.3 * CKmCurrency::GetDistance(key[K::ArmWebLeft], key[K::BotLeft]);
     CKmPoint3d p = CKmCurrency::GetLinePointByDistance(
         key[K::ArmWebLeft], key[K::BotLeft], 0.2 * CKmCurrency::GetDistance(key[K::ArmWebLeft], key[K::BotLeft]));
-    legs({p, corner[0], 0}, {AtY(key[K::WebInTopLeft], key[K::WebInBotLeft], p.y), corner[1], 1}, 13, webReach);
+    legs({p, corner[0], 0}, {AtY(key[K::WebInTopLeft], key[K::WebInBotLeft], p.y), corner[1], 1}, 13, webReach, true);
     p = CKmCurrency::GetLinePointByDistance(key[K::ArmWebRight], key[K::BotRight],
                                             0.2 * CKmCurrency::GetDistance(key[K::ArmWebRight], key[K::BotRight]));
     legs({p, key[K::ArmWebRight], 1}, {AtY(key[K::WebInTopRight], key[K::WebInBotRight], p.y), key[K::WebInTopRight], 0},
-         14, webReach);
+         14, webReach, true);
 
     // Middle-web stirrups, slots 17 on.
     for (int i = 0; i + 1 < cells; ++i) {
         const double y = MidWebStirrupLabelY(i);
         const CKmPoint3d a(m_CtrlPoint.m_ptMidWebLeft[i][2].x, y, 0), b(m_CtrlPoint.m_ptMidWebRight[i][2].x, y, 0);
         const double reach = std::max(0.0, 0.3 * (y - m_CtrlPoint.m_ptMidWebLeft[i][1].y));
-        legs({a, Plus(a, 0, 1), 0}, {b, Plus(b, 0, 1), 1}, 17 + i, reach);
+        legs({a, Plus(a, 0, 1), 0}, {b, Plus(b, 0, 1), 1}, 17 + i, reach, false);
     }
 
     // Flange bars: with a flange haunch, beyond the anchorage at each bend,

@@ -118,7 +118,7 @@ int KnownOverlaps(int segment, double scale, int cells)
     if (scale != 100.0)
         return 0;
     static const int wide[] = {0, 2, 6};
-    static const int compact[] = {1, 7, 12};
+    static const int compact[] = {1, 7, 11};
     return (segment == 2 ? wide : compact)[cells - 1];
 }
 
