@@ -2,6 +2,25 @@
 
 #include "CArchive.h"
 #include "CKxProject.h"
+#include "KxDownBendFit.h"
+
+namespace
+{
+// Reports every one-down-bend tendon of a sheet whose bend runs past its
+// middle. The geometry is taken on a copy: it moves the contour index.
+template <typename Sheet>
+void ReportDownBendsPastMiddle(const Sheet& sheet, const CKxDataOperator& owner, CString* messages, int maxCount,
+                               int& count)
+{
+    for (int i = 0; i < sheet.m_aBundle.GetSize(); ++i)
+    {
+        auto probe = sheet.m_aBundle[i];
+        probe.SetContourData(sheet.m_aBundle[i].GetContourData());
+        if (DownBendPastMiddle(probe))
+            owner.AddDataErrorInfo(DownBendPastMiddleMessage(probe), messages, maxCount, count);
+    }
+}
+} // namespace
 
 CKxPretensionBundle::~CKxPretensionBundle() = default;
 
@@ -50,6 +69,9 @@ int CKxPretensionBundle::GetDataErrorInfo(CString* messages, int maxCount, int& 
     m_WebStrandSheet.GetDataErrorInfo(messages, maxCount, count);
     m_SideTStrandSheet.GetDataErrorInfo(messages, maxCount, count);
     m_MidTStrandSheet.GetDataErrorInfo(messages, maxCount, count);
+    ReportDownBendsPastMiddle(m_TopStrandSheet, *this, messages, maxCount, count);
+    ReportDownBendsPastMiddle(m_WebStrandSheet, *this, messages, maxCount, count);
+    ReportDownBendsPastMiddle(m_MidTStrandSheet, *this, messages, maxCount, count);
     m_SideBStrandSheet.GetDataErrorInfo(messages, maxCount, count);
     m_MidBStrandSheet.GetDataErrorInfo(messages, maxCount, count);
     m_StrandKeySheet.GetDataErrorInfo(messages, maxCount, count);

@@ -6,6 +6,7 @@
 #include "CKmStringOperator.h"
 #include "CKxStrandSpecifications.h"
 #include "CKxStrandTableRowItem.h"
+#include "KxDownBendFit.h"
 
 CKxStrandBundle::CKxStrandBundle(const CKxStrandBundle& src) : CKxDataOperator(src)
 {
@@ -357,6 +358,10 @@ std::optional<CKxStrandBundle::Down1Bend> CKxStrandBundle::Down1BendQuantities()
     q.l6 = q.l2 - t;
     q.h2 = std::tan(a) * q.l4;
     q.h3 = e[E1] - q.h2;
+    // A bend that runs past the middle of the tendon (a set-back or a rise
+    // too long for the tendon) has no straight part left: not a tendon.
+    if (q.l6 < -kDownBendFitTolerance)
+        return std::nullopt;
     return q;
 }
 

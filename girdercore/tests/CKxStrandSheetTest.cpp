@@ -1,8 +1,10 @@
+#include "CKxPretensionBundle.h"
 #include "CKxProjectContour.h"
 #include "CKxStrandKeySheet.h"
 #include "CKxStrandSheet.h"
 #include "CKxStrandSpecifications.h"
 #include "DataBytes.h"
+#include "KxDownBendFit.h"
 #include "StrandRows.h"
 
 #include <gtest/gtest.h>
@@ -147,4 +149,48 @@ TEST(StrandSheet, DefaultTendonsGiveTableRows)
     check(sideB);
     check(midB);
 }
+// A set-back that leaves the bend of a one-down-bend tendon no straight part
+// up to the middle (L6 < 0): the tendon has no table row and the data check
+// names it; up to that set-back the straight part is left.
+TEST(StrandSheet, SetBackLongerThanTheBendRoomIsReportedNotTabulated)
+{
+    CKxProjectContour contour;
+    CKxPretensionBundle pretension;
+    pretension.SetContourData(&contour);
+    pretension.SetSpecifications(&pretension.m_StrandSpecifications);
+    CKxWebBundle& f1 = pretension.m_WebStrandSheet.m_aBundle[0];
+    ASSERT_EQ(f1.GetVStrandStyle(), CKxStrandVertData::VertDown1Bend);
+    CStringArray messages;
+    EXPECT_EQ(pretension.GetDataErrorInfo(messages), 0);
+    // The set-back at which the bend just reaches the middle.
+    double s = 0.0;
+    ASSERT_EQ(f1.GetSampleHorizLen(s), 1);
+    double l1, l2, l3, l4, l5, l6, h2, h3;
+    ASSERT_EQ(f1.GetDown1BendVOtherParam(l1, l2, l3, l4, l5, l6, h2, h3), 1);
+    ASSERT_GT(l6, 0.0);
+    const double limit = f1.GetReserved() + l6;
+    for (const double setBack : {limit - 0.01, limit + 0.01, 4.0})
+    {
+        f1.SetReserved(setBack);
+        const bool fits = setBack < limit;
+        CKxStrandTableRowItem row;
+        EXPECT_EQ(f1.GetStrandRowItem(row), fits ? 1 : 0) << setBack;
+        EXPECT_EQ(f1.GetDown1BendVOtherParam(l1, l2, l3, l4, l5, l6, h2, h3), fits ? 1 : 0) << setBack;
+        if (fits)
+            EXPECT_NEAR(l6, 0.01, 1e-9);
+        EXPECT_EQ(DownBendPastMiddle(f1), !fits) << setBack;
+        CStringArray found;
+        pretension.GetDataErrorInfo(found);
+        if (fits)
+            EXPECT_EQ(found.GetSize(), 0) << setBack;
+        else
+        {
+            ASSERT_EQ(found.GetSize(), 1) << setBack;
+            EXPECT_EQ(found[0], CString(L"E钢束F1竖弯段超过钢束半长，预留长度过大"));
+        }
+    }
+    // The copy made for the check leaves the tendon attached to its contour.
+    EXPECT_EQ(f1.GetContourData(), &contour);
+}
+
 } // namespace

@@ -5,6 +5,7 @@
 
 #include "CKxStrandBundle.h"
 #include "CKxStrandTableRowItem.h"
+#include "KxDownBendFit.h"
 
 #include "CKdContinueDimInfo.h"
 #include "CKdObjectId.h"
@@ -145,7 +146,10 @@ int CKxPretensionSample::DrawWorking(const CKmPoint3d& origin, int& pages)
         for (int i = 0; i < GetBundleCount(); ++i) {
             CKxStrandTableRowItem row;
             if (GetTableRow(t, GetBundle(i), row) == 0) {
-                ReportRow(L"内部错误", L"参数表行未能生成", GetBundle(i));
+                if (DownBendPastMiddle(GetBundle(i)))
+                    ReportRow(L"错误", L"竖弯段超过钢束半长（预留长度过大）", GetBundle(i));
+                else
+                    ReportRow(L"内部错误", L"参数表行未能生成", GetBundle(i));
                 return 0;
             }
             tables[t].AddRow(row);

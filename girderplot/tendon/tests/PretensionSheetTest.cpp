@@ -102,6 +102,24 @@ TEST_F(DytTest, RowThatCannotBeBuiltStopsDytAfterTheSheetsBefore)
     EXPECT_EQ(CountText(L"腹板钢束参数表"), 0);
 }
 
+// A set-back of web tendon F1 that leaves its bend no room up to the
+// tendon's middle: DYT stops at the web sheet with a message naming the
+// tendon and the cause, and no table prints a negative length.
+TEST_F(DytTest, SetBackLeavingTheBendNoRoomStopsDytWithItsCause)
+{
+    ASSERT_TRUE(PrepareDriver([](CKxProject& p) { p.m_Pretension.m_WebStrandSheet.m_aBundle[0].SetReserved(0.5); }));
+    EXPECT_EQ(m_driver->Do_DYT(CKmPoint3d(0.0, -500.0, 0.0)), 0);
+    ASSERT_EQ(m_messages.Messages().size(), 1u);
+    EXPECT_EQ(m_messages.Messages()[0].text, CString(L"错误"));
+    EXPECT_NE(printed().Find(L"腹板钢束大样：钢束F1的竖弯段超过钢束半长（预留长度过大），未绘制！"), -1)
+        << printed().ToUtf8();
+    EXPECT_EQ(CountText(L"腹板钢束参数表"), 0);
+    for (const cadhost::DbObject* o : entities(cadhost::ObjectType::Text)) {
+        const CString text = static_cast<const cadhost::TextEntity*>(o)->textString();
+        EXPECT_FALSE(text.GetLength() > 1 && text.Left(1) == CString(L"-")) << text.ToUtf8();
+    }
+}
+
 // Reserves of the first tendons far beyond the details' lengths: the bends
 // are drawn as computed or left sharp, never from unset points (which would
 // sit at the drawing's origin, far from the sheets).
@@ -134,17 +152,19 @@ TEST_F(DytTest, ExtremeFirstTendonReservesDrawNothingFromUnsetPoints)
     SaveDrawing("tendon_extreme_reserves");
 }
 
-// DYT with the reserves of the closure tendons and the first tendons' own
-// distances set longer than the defaults (0.15 to 0.3 m). A reserve longer
-// than 0.5 m is drawn at 0.5 m, so that every detail keeps to its page, and
-// each of the seven jacking-end dimensions (two of the side-span top closure
-// tendons, one of every other detail with a jacking end off its boundary)
-// prints the true length.
+// DYT with the reserves of the closure tendons and the first top tendon's
+// own distance set longer than the defaults (0.15 to 0.3 m). A reserve
+// longer than 0.5 m is drawn at 0.5 m, so that every detail keeps to its
+// page, and each of the six jacking-end dimensions (two of the side-span top
+// closure tendons, one of every other detail with a jacking end off its
+// boundary but the web sheet's) prints the true length. Web tendon F1 keeps
+// a set-back that leaves its bend room (0.3 m, drawn as "30"): a longer one
+// stops DYT, see SetBackLeavingTheBendNoRoomStopsDytWithItsCause.
 struct ReserveRow
 {
     const char* name;
     double closure; // the closure tendons' jacking ends from girder end and joints (m)
-    double own;     // the first top and web tendons' own distance (m)
+    double own;     // the first top tendon's own distance (m)
     const char* printed; // the reserve in centimetres
 };
 
@@ -169,15 +189,15 @@ TEST_P(DytReserveTest, SheetsPassTheDrawingCheck)
             r.m_dSideTopBeamEnd = r.m_dSideTopNoBeamEnd = row.closure;
             r.m_dMidTopNoBeamEnd = row.closure;
             r.m_dSideBotNoBeamEnd = r.m_dMidBotNoBeamEnd = row.closure;
-            p.m_Pretension.m_WebStrandSheet.m_aBundle[0].SetReserved(row.own);
+            p.m_Pretension.m_WebStrandSheet.m_aBundle[0].SetReserved(0.3);
             p.m_Pretension.m_TopStrandSheet.m_aBundle[0].SetReserved(row.own);
         }));
-    EXPECT_GT(m_driver->Do_DYT(CKmPoint3d(0.0, -500.0, 0.0)), 0);
+    EXPECT_GT(m_driver->Do_DYT(CKmPoint3d(0.0, -500.0, 0.0)), 0) << printed().ToUtf8();
     EXPECT_TRUE(drawcheck::PassesDrawingCheck(db()));
     int printed = 0;
     for (const drawcheck::LinearDimension& d : drawcheck::CollectScene(db()).dimensions)
         printed += d.text == row.printed ? 1 : 0;
-    EXPECT_EQ(printed, 7);
+    EXPECT_EQ(printed, 6);
     SaveDrawing(std::string("dyt_reserves_") + row.name);
 }
 
