@@ -422,13 +422,17 @@ int CKxCheckHoleDetail::DrawFacade(const CKmPoint3d& origin)
         levelsChain.Add(head);
         // Fitted level spacings print the decimals that make the chain add
         // up, and the depth beside it as many (5 + 10X7.37 + 5 = 83.7).
+        CKdObjectId depth;
         CreateEntAlignDimension(foot, head, CKdEnum::DimVertical, s.gap, 9.0 * s.sign,
-                                KxChainWholeText(*this, levelsChain, CKdEnum::DimVertical),
-                                static_cast<CKdObjectId*>(nullptr));
-        // On a thin slab the covers' texts step aside from the spacing's.
+                                KxChainWholeText(*this, levelsChain, CKdEnum::DimVertical), &depth);
+        // On a thin slab the covers' texts step aside from the spacing's,
+        // and the depth's text from a spacing's text wider than its run.
         CKdContinueDimInfo levelInfo;
         levelInfo.m_bStaggerTexts = 1;
-        KxChainDimension(*this, levelsChain, CKdEnum::DimVertical, s.gap, 4.0 * s.sign, levelInfo);
+        CKdObjectIdArray levelIds;
+        KxChainDimension(*this, levelsChain, CKdEnum::DimVertical, s.gap, 4.0 * s.sign, levelInfo, -1.0,
+                         &levelIds);
+        KxKeepClearOfChain(depth, levelIds, CKdEnum::DimVertical);
     }
 
     // Ring bars: an arrow on every level at the axis.

@@ -91,12 +91,12 @@ INSTANTIATE_TEST_SUITE_P(
                      {}},
         XjgjCheckRow{
             "OpenBottomBars", [](CKxProject& p) { p.m_Steel.m_SteelGeneral.m_Transverse.m_iBottomClosed = 0; }, {}},
-        // Smaller scales. Known at 1:75: A-A's and B-B's "2X6.5" on "7X10"
-        // (the rabbet's end spaces) and the check hole's level chain ("41.67"
-        // on "10X3.167"); at 1:100 also B-B's two "23" and two texts of page
-        // 3's bar shapes.
-        XjgjCheckRow{"Scale75", [](CKxProject& p) { p.m_General.m_DrawScale.m_dSteelCast = 75.0; }, {3, 0, 0, 0}},
-        XjgjCheckRow{"Scale100", [](CKxProject& p) { p.m_General.m_DrawScale.m_dSteelCast = 100.0; }, {6, 0, 0, 0}},
+        // Smaller scales: A-A's and B-B's "2X6.5" (the rabbet's end spaces)
+        // step past their run clear of "7X10", the check hole's depth "41.67"
+        // across its line clear of "10X3.167". Known at 1:100: B-B's two
+        // "23" and two texts of page 3's bar shapes.
+        XjgjCheckRow{"Scale75", [](CKxProject& p) { p.m_General.m_DrawScale.m_dSteelCast = 75.0; }, {}},
+        XjgjCheckRow{"Scale100", [](CKxProject& p) { p.m_General.m_DrawScale.m_dSteelCast = 100.0; }, {3, 0, 0, 0}},
         XjgjCheckRow{"FourBarsRoundTheCheckHole",
                      [](CKxProject& p) { p.m_Steel.m_SteelGeneral.m_CheckHole.m_iVertBarCount = 4; },
                      {}}),
