@@ -235,7 +235,9 @@ void CKxDrawSteelCast::DrawThickenLongBar(const CKmPoint3d& Q0)
     DrawAlignSteelCode(mid, Q2, PartText((L33 - flat) * sD), 1);
     CString code;
     code.Format(L"%d", mark->m_iCode);
-    DrawSteelLeader(mid, 1, 0, CountGradeDiam(*mark), PartText(L33 * sD, 0), code, CKdEnum::DirectHorizontal);
+    CKdObjectIdArray leader;
+    DrawSteelLeader(mid, 1, 0, CountGradeDiam(*mark), PartText(L33 * sD, 0), code, CKdEnum::DirectHorizontal,
+                    &leader);
     if (step)
         return;
 
@@ -248,7 +250,17 @@ void CKxDrawSteelCast::DrawThickenLongBar(const CKmPoint3d& Q0)
     CKdObjectId dim;
     CreateEntAngleDimension(Q1, p1, p2, true, true, degrees, &dim);
     EditDimArrowSize(dim, 1.5);
-    DrawTriangleSlope(Q1 + CKmVector3d(0.0, -4.0, 0.0), (Q2.y - Q1.y) / (Q2.x - Q1.x), -3.0);
+    CKdObjectIdArray slope;
+    DrawTriangleSlope(Q1 + CKmVector3d(0.0, -4.0, 0.0), (Q2.y - Q1.y) / (Q2.x - Q1.x), -3.0, &slope);
+    // A short sloped leg brings its label down onto the slope symbol: the
+    // symbol steps down below the label.
+    CKmExtents3d slopeBox, leaderBox;
+    GetEntityGeomExtents(slope, slopeBox);
+    GetEntityGeomExtents(leader, leaderBox);
+    if (!slopeBox.ExtentsNull() && !leaderBox.ExtentsNull() &&
+        slopeBox.MinPoint().x < leaderBox.MaxPoint().x && leaderBox.MinPoint().x < slopeBox.MaxPoint().x &&
+        slopeBox.MaxPoint().y > leaderBox.MinPoint().y)
+        EditEntMove(slope, CKmVector3d(0.0, leaderBox.MinPoint().y - 1.0 - slopeBox.MaxPoint().y, 0.0));
     UseViewDimstyle(sectionScale);
 }
 

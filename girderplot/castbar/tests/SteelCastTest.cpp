@@ -93,10 +93,11 @@ INSTANTIATE_TEST_SUITE_P(
             "OpenBottomBars", [](CKxProject& p) { p.m_Steel.m_SteelGeneral.m_Transverse.m_iBottomClosed = 0; }, {}},
         // Smaller scales: A-A's and B-B's "2X6.5" (the rabbet's end spaces)
         // step past their run clear of "7X10", the check hole's depth "41.67"
-        // across its line clear of "10X3.167". Known at 1:100: B-B's two
-        // "23" and two texts of page 3's bar shapes.
+        // across its line clear of "10X3.167"; bar 19's slope symbol steps
+        // below its label. Known at 1:100: B-B's two "23" and bar 18a's
+        // label on the next shape's "19.4".
         XjgjCheckRow{"Scale75", [](CKxProject& p) { p.m_General.m_DrawScale.m_dSteelCast = 75.0; }, {}},
-        XjgjCheckRow{"Scale100", [](CKxProject& p) { p.m_General.m_DrawScale.m_dSteelCast = 100.0; }, {3, 0, 0, 0}},
+        XjgjCheckRow{"Scale100", [](CKxProject& p) { p.m_General.m_DrawScale.m_dSteelCast = 100.0; }, {2, 0, 0, 0}},
         XjgjCheckRow{"FourBarsRoundTheCheckHole",
                      [](CKxProject& p) { p.m_Steel.m_SteelGeneral.m_CheckHole.m_iVertBarCount = 4; },
                      {}}),
