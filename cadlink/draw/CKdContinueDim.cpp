@@ -1,9 +1,11 @@
 #include "CKdContinueDim.h"
 
 #include "CKdEntity.h"
+#include "CKdParamConvert.h"
 #include "CKdTable.h"
 
 #include "CKmCurrency.h"
+#include "CKmExtents3d.h"
 #include "CKmPoint3d.h"
 #include "CKmRealOperator.h"
 #include "CKmStringOperator.h"
@@ -180,9 +182,12 @@ void CKdContinueDim::StaggerTexts()
             if (!id.isNull())
                 CKdEntity::GetDimStrokes(id, strokes);
     std::vector<cadhost::Extents3> placed;
+    if (m_info.m_pStaggerKeepOut)
+        for (const CKmExtents3d& box : *m_info.m_pStaggerKeepOut)
+            placed.push_back(CKdParamConvert::ToAcDbExtents(box));
     for (const ObjectId id : m_ids)
         if (!id.isNull())
-            CKdEntity::StaggerDimText(id, m_nMode, 2, 0, placed, m_info.m_bStaggerClearOfStrokes ? &strokes : nullptr);
+            CKdEntity::StaggerDimText(id, m_nMode, 2, m_info.m_nStaggerSlides, placed, m_info.m_bStaggerClearOfStrokes ? &strokes : nullptr);
 }
 
 void CKdContinueDim::CloseJunctions()

@@ -6,7 +6,10 @@
 #include "CrossBeamGeometry.h"
 #include "KxPlotConstants.h"
 
+#include "CKdContinueDimInfo.h"
 #include "CKdDraw.h"
+
+#include "CKmExtents3d.h"
 
 #include <algorithm>
 #include <vector>
@@ -33,15 +36,41 @@ void Chain(const CKdDraw& draw, const CKmPointArray& points, CKdEnum::DimMode mo
 }
 
 // A chain whose texts, where short spans crowd them, step aside from the
-// texts before them and from the chain's extension lines and heads.
-void StaggeredChain(const CKdDraw& draw, const CKmPointArray& points, CKdEnum::DimMode mode, double a, double b)
+// texts before them and from the chain's extension lines and heads, and
+// out of the `keepOut` boxes.
+void StaggeredChain(const CKdDraw& draw, const CKmPointArray& points, CKdEnum::DimMode mode, double a, double b,
+                    const std::vector<CKmExtents3d>* keepOut = nullptr)
 {
     if (points.GetSize() < 2)
         return;
     CKdContinueDimInfo info;
     info.m_bStaggerTexts = 1;
     info.m_bStaggerClearOfStrokes = 1;
+    info.m_pStaggerKeepOut = keepOut;
+    // Kept out of an outline, a text may have to slide along its chain.
+    info.m_nStaggerSlides = keepOut ? 2 : 0;
     draw.CreateEntContinueDimension(points, mode, a, b, &info);
+}
+
+// The lines of a closed outline as boxes of pieces at most a unit long, so
+// that a sloped line takes little room beside it (a text keeps out of them).
+std::vector<CKmExtents3d> OutlineBoxes(const CKmPointArray& outline)
+{
+    std::vector<CKmExtents3d> boxes;
+    const int n = outline.GetSize();
+    for (int i = 0; i < n; ++i)
+    {
+        const CKmPoint3d& a = outline[i];
+        const CKmPoint3d& b = outline[(i + 1) % n];
+        const int pieces = std::max(1, static_cast<int>(std::ceil(a.DistanceTo(b))));
+        for (int k = 0; k < pieces; ++k)
+        {
+            const CKmPoint3d p = a + (b - a) * (static_cast<double>(k) / pieces);
+            const CKmPoint3d q = a + (b - a) * (static_cast<double>(k + 1) / pieces);
+            boxes.emplace_back(At(std::min(p.x, q.x), std::min(p.y, q.y)), At(std::max(p.x, q.x), std::max(p.y, q.y)));
+        }
+    }
+    return boxes;
 }
 
 // The list's entry i clamped into the list (which must not be empty).
@@ -199,7 +228,11 @@ void CKxDrawSteelCrossBeam::DimFADE(double titleFoot)
     leftHeights.Add(At(BL.x, BL.y + cover.m_dBottomCover));
     for (int i = 0; i < m_arrSideBarPoint.GetSize(); ++i)
         leftHeights.Add(m_arrSideBarPoint[i]);
-    StaggeredChain(*this, leftHeights, CKdEnum::DimVertical, -20.0, -4.0);
+    // The cantilevers' undersides run past the chains' top texts.
+    CKmPointArray frame;
+    b.GetFramePointArray(frame);
+    const std::vector<CKmExtents3d> outline = OutlineBoxes(frame);
+    StaggeredChain(*this, leftHeights, CKdEnum::DimVertical, -20.0, -4.0, &outline);
     // The right chain measures the bars' right ends: every side-bar row as
     // drawn (level rows, so at the left chain's side-bar heights, a manhole's
     // closing row above the counted ones included), then the fill bars'
@@ -228,7 +261,7 @@ void CKxDrawSteelCrossBeam::DimFADE(double titleFoot)
         if (fills > 0)
             rightHeights.Add(fillR[0]);
     }
-    StaggeredChain(*this, rightHeights, CKdEnum::DimVertical, 20.0, 4.0);
+    StaggeredChain(*this, rightHeights, CKdEnum::DimVertical, 20.0, 4.0, &outline);
 
     // 8-9. Cantilever ends.
     CKmPointArray end;

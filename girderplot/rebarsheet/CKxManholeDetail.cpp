@@ -8,14 +8,17 @@
 #include "CKxProjectContour.h"
 #include "CKxProjectSteel.h"
 
+#include "CKdContinueDimInfo.h"
 #include "CKdSteelMark.h"
 
 #include "CKmCurrency.h"
+#include "CKmExtents3d.h"
 #include "CKmRealOperator.h"
 #include "CKmStringOperator.h"
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 GIRDERPLOT_BEGIN_NAMESPACE
 
@@ -525,7 +528,18 @@ int CKxManholeDetail::DrawSection(const CKmPoint3d& tp)
             y += p / 2.0;
             chain.Add(At(x, y));
             chain.Add(At(x, o.y));
-            CreateEntContinueDimension(chain, CKdEnum::DimVertical, 0.0, sign * 4.0);
+            // The covers and half pitches at the faces are too short for
+            // their texts: those step clear of the chain's strokes, and out
+            // of the two bar layers between the chain and the opening.
+            const double inner = o.x + sign * W / 2.0;
+            const double outer = o.x + sign * (W / 2.0 + cm + s + 1.0);
+            const std::vector<CKmExtents3d> bars{
+                CKmExtents3d(At(std::min(inner, outer), o.y - T), At(std::max(inner, outer), o.y))};
+            CKdContinueDimInfo info;
+            info.m_bStaggerTexts = 1;
+            info.m_bStaggerClearOfStrokes = 1;
+            info.m_pStaggerKeepOut = &bars;
+            CreateEntContinueDimension(chain, CKdEnum::DimVertical, 0.0, sign * 4.0, &info);
         }
     }
     else

@@ -1,5 +1,8 @@
 #pragma once
 // Options of one chain dimension, filled by the drawing generators.
+#include <vector>
+
+class CKmExtents3d;
 class CStringArray;
 
 class CKdContinueDimInfo
@@ -29,7 +32,13 @@ public:
     // With m_bStaggerTexts: a place is clear only where no extension line,
     // dimension line, head or dot of the chain runs through the text either.
     int m_bStaggerClearOfStrokes = 0;
+    // With m_bStaggerTexts: boxes of the view (bars, labels) that no text
+    // stays in or moves into. Not copied: they must outlive the chain's making.
+    const std::vector<CKmExtents3d>* m_pStaggerKeepOut = nullptr;
+    // With m_bStaggerTexts: where no place across the line is free, a text
+    // may slide along it by its length up to this many times either way.
+    int m_nStaggerSlides = 0;
     int m_nUnitFlags = 1;
-    double m_dOblique = 0.0;  // radians
-    const CStringArray* m_pRelaceString = nullptr;  // one replacement text per span
+    double m_dOblique = 0.0;                       // radians
+    const CStringArray* m_pRelaceString = nullptr; // one replacement text per span
 };

@@ -12,20 +12,21 @@
 
 using namespace drawtest;
 
-namespace {
+namespace
+{
 
 struct ExpectedDim
 {
     double from;
     double to;
-    const wchar_t* text;  // the dimension's own text ("" shows the measured value)
+    const wchar_t* text; // the dimension's own text ("" shows the measured value)
 };
 
 struct ChainCase
 {
     const char* name;
     std::vector<double> xs;
-    int unitOn, unitFirst, unitLast;  // -1: the defaults of the options record
+    int unitOn, unitFirst, unitLast; // -1: the defaults of the options record
     bool halfLastSpan;
     std::vector<const wchar_t*> replacements;
     std::vector<ExpectedDim> expected;
@@ -38,7 +39,8 @@ class ChainDimensions : public DrawTest, public ::testing::WithParamInterface<Ch
 CKmPointArray row(const std::vector<double>& xs)
 {
     CKmPointArray points;
-    for (double x : xs) {
+    for (double x : xs)
+    {
         CKmPoint3d p(x, 0.0, 0.0);
         points.Add(p);
     }
@@ -64,7 +66,8 @@ TEST_P(ChainDimensions, MergesSpansIntoGroupTexts)
     CKdObjectIdArray ids;
     EXPECT_EQ(CKdDraw::CreateEntContinueDimension(row(c.xs), CKdEnum::DimHorizontal, 0.0, 8.0, &info, &ids), 1);
     ASSERT_EQ(ids.GetSize(), static_cast<int>(c.expected.size()));
-    for (int i = 0; i < ids.GetSize(); ++i) {
+    for (int i = 0; i < ids.GetSize(); ++i)
+    {
         const auto* dim = open<cadhost::Dimension>(ids[i]);
         ASSERT_NE(dim, nullptr);
         EXPECT_DOUBLE_EQ(dim->xLine1.x, c.expected[i].from) << "dimension " << i;
@@ -76,27 +79,62 @@ TEST_P(ChainDimensions, MergesSpansIntoGroupTexts)
 INSTANTIATE_TEST_SUITE_P(
     Chain, ChainDimensions,
     ::testing::Values(
-        ChainCase{"AllSpansMayMerge", {0, 100, 200, 300, 350}, 1, 1, 1, false, {},
-                  {{0, 300, L"3X100"}, {300, 350, L""}}},
-        ChainCase{"HalfLastSpanJoinsTheGroup", {0, 100, 200, 300, 350}, 1, 1, 1, true, {},
-                  {{0, 350, L"7/2X100"}}},
-        ChainCase{"DefaultsKeepFirstAndLastSpanAlone", {0, 100, 200, 300, 350}, -1, 0, 0, false, {},
+        ChainCase{
+            "AllSpansMayMerge", {0, 100, 200, 300, 350}, 1, 1, 1, false, {}, {{0, 300, L"3X100"}, {300, 350, L""}}},
+        ChainCase{"HalfLastSpanJoinsTheGroup", {0, 100, 200, 300, 350}, 1, 1, 1, true, {}, {{0, 350, L"7/2X100"}}},
+        ChainCase{"DefaultsKeepFirstAndLastSpanAlone",
+                  {0, 100, 200, 300, 350},
+                  -1,
+                  0,
+                  0,
+                  false,
+                  {},
                   {{0, 100, L""}, {100, 300, L"2X100"}, {300, 350, L""}}},
         ChainCase{"LoneHalfLastSpan", {0, 100, 200}, 1, 1, 0, true, {}, {{0, 100, L""}, {100, 200, L"200/2"}}},
-        ChainCase{"EqualReplacementTextsMergeWithMeasuredSpan", {0, 100, 250, 400}, 1, 1, 1, false,
-                  {L"A", L"BB", L"BB"}, {{0, 100, L""}, {100, 400, L"2X150"}}},
-        ChainCase{"ZeroLengthSpanDropsItsReplacementText", {0, 100, 100, 200}, 1, 1, 1, false,
-                  {L"AA", L"ZZ", L"BB"}, {{0, 100, L"AA"}, {100, 200, L"BB"}}},
+        ChainCase{"EqualReplacementTextsMergeWithMeasuredSpan",
+                  {0, 100, 250, 400},
+                  1,
+                  1,
+                  1,
+                  false,
+                  {L"A", L"BB", L"BB"},
+                  {{0, 100, L""}, {100, 400, L"2X150"}}},
+        ChainCase{"ZeroLengthSpanDropsItsReplacementText",
+                  {0, 100, 100, 200},
+                  1,
+                  1,
+                  1,
+                  false,
+                  {L"AA", L"ZZ", L"BB"},
+                  {{0, 100, L"AA"}, {100, 200, L"BB"}}},
         ChainCase{"ZeroLengthSpanDropped", {0, 100, 100, 200}, 1, 1, 1, false, {}, {{0, 200, L"2X100"}}},
         ChainCase{"MergingOff", {0, 100, 200}, 0, 0, 0, false, {}, {{0, 100, L""}, {100, 200, L""}}},
         // Halves of a whole-unit style print their decimal, so that 287.5 + 287.5 add up to 575.
-        ChainCase{"HalfUnitSpansPrintTheirDecimal", {0, 200, 487.5, 775}, 0, 0, 0, false, {},
+        ChainCase{"HalfUnitSpansPrintTheirDecimal",
+                  {0, 200, 487.5, 775},
+                  0,
+                  0,
+                  0,
+                  false,
+                  {},
                   {{0, 200, L""}, {200, 487.5, L"287.5"}, {487.5, 775, L"287.5"}}},
         ChainCase{"MergedHalfUnitSpans", {0, 287.5, 575, 862.5}, 1, 1, 1, false, {}, {{0, 862.5, L"3X287.5"}}},
         // 18.5 rounds to 19 at whole units but prints its decimal: no "3X19" for 19 + 18.5 + 19.
-        ChainCase{"HalfUnitSpanDoesNotMergeWithItsRounding", {0, 19, 37.5, 56.5}, 1, 1, 1, false, {},
+        ChainCase{"HalfUnitSpanDoesNotMergeWithItsRounding",
+                  {0, 19, 37.5, 56.5},
+                  1,
+                  1,
+                  1,
+                  false,
+                  {},
                   {{0, 19, L""}, {19, 37.5, L"18.5"}, {37.5, 56.5, L""}}},
-        ChainCase{"LoneHalfSpanOfAHalfUnit", {0, 100, 243.75}, 1, 1, 0, true, {},
+        ChainCase{"LoneHalfSpanOfAHalfUnit",
+                  {0, 100, 243.75},
+                  1,
+                  1,
+                  0,
+                  true,
+                  {},
                   {{0, 100, L""}, {100, 243.75, L"287.5/2"}}}),
     RowName());
 
@@ -136,7 +174,8 @@ TEST_F(ChainDimensions, ShortNeighbouringGroupsShareADot)
     EXPECT_EQ(second->dimVarInt(d, cadhost::DimVar::DIMSD2), 0);
     // One dot at the junction on the dimension line, not one per side on top of each other.
     EXPECT_EQ(count(cadhost::ObjectType::Polyline), 1);
-    for (cadhost::ObjectId id : db().entityIds(db().modelSpaceId())) {
+    for (cadhost::ObjectId id : db().entityIds(db().modelSpaceId()))
+    {
         if (db().object(id)->type() != cadhost::ObjectType::Polyline)
             continue;
         const cadhost::Extents3 e = db().open<cadhost::Entity>(id)->geomExtents(db());
@@ -190,8 +229,7 @@ TEST_F(ChainTextFitting, TextThatCannotFitIsNarrowedToHalfAndMoved)
 TEST_F(ChainTextFitting, OfTwoNeighboursThatDoNotFitOnlyTheFirstMoves)
 {
     CKdObjectIdArray ids;
-    CKdDraw::CreateEntContinueDimension(row({0, 100, 110, 121, 221}), CKdEnum::DimHorizontal, 0.0, 8.0, nullptr,
-                                        &ids);
+    CKdDraw::CreateEntContinueDimension(row({0, 100, 110, 121, 221}), CKdEnum::DimHorizontal, 0.0, 8.0, nullptr, &ids);
     ASSERT_EQ(ids.GetSize(), 4);
     EXPECT_FALSE(open<cadhost::Dimension>(ids[1])->isUsingDefaultTextPosition());
     EXPECT_TRUE(open<cadhost::Dimension>(ids[2])->isUsingDefaultTextPosition());
@@ -273,6 +311,32 @@ TEST_F(ChainTextFitting, StaggeredTextsCanKeepClearOfTheChainsStrokes)
     EXPECT_EQ(crossings(clear), 0);
 }
 
+// A box the chain is told to keep out of (bars beside it) counts as taken:
+// a text standing in it moves across its line like a text on another text.
+TEST_F(ChainTextFitting, StaggeredTextsKeepOutOfTheBoxesTheyAreGiven)
+{
+    const CKmPointArray points = row({0, 100, 110, 121, 133, 146, 246});
+    CKdObjectIdArray plain;
+    CKdDraw::CreateEntContinueDimension(points, CKdEnum::DimHorizontal, 0.0, -40.0, nullptr, &plain);
+    ASSERT_EQ(plain.GetSize(), 6);
+    CKmExtents3d first;
+    ASSERT_EQ(CKdDraw::GetDimTextBox(plain[0], first), 1);
+
+    const std::vector<CKmExtents3d> keepOut{first};
+    CKdContinueDimInfo info;
+    info.m_bStaggerTexts = 1;
+    info.m_bStaggerClearOfStrokes = 1;
+    info.m_pStaggerKeepOut = &keepOut;
+    CKdObjectIdArray kept;
+    CKdDraw::CreateEntContinueDimension(points, CKdEnum::DimHorizontal, 0.0, -40.0, &info, &kept);
+    ASSERT_EQ(kept.GetSize(), 6);
+    CKmExtents3d moved;
+    ASSERT_EQ(CKdDraw::GetDimTextBox(kept[0], moved), 1);
+    // Along the line it keeps its place; across, it clears the box.
+    EXPECT_NEAR(moved.MinPoint().x, first.MinPoint().x, 1e-9);
+    EXPECT_TRUE(moved.MinPoint().y >= first.MaxPoint().y - 1e-9 || moved.MaxPoint().y <= first.MinPoint().y + 1e-9);
+}
+
 // A segment crosses a box only through its inside; one along an edge or
 // ending on it touches.
 TEST(SegmentCrossesBox, InsideOnlyNotTouching)
@@ -303,8 +367,8 @@ TEST(SegmentCrossesBox, InsideOnlyNotTouching)
 TEST_F(ChainTextFitting, StaggeredTextFindsTheFirstClearPlace)
 {
     CKdObjectId id;
-    ASSERT_EQ(CKdDraw::CreateEntAlignDimension(CKmPoint3d(0, 0, 0), CKmPoint3d(100, 0, 0), CKdEnum::DimHorizontal,
-                                               0.0, 8.0, CString(), &id),
+    ASSERT_EQ(CKdDraw::CreateEntAlignDimension(CKmPoint3d(0, 0, 0), CKmPoint3d(100, 0, 0), CKdEnum::DimHorizontal, 0.0,
+                                               8.0, CString(), &id),
               1);
     CKmExtents3d text;
     ASSERT_EQ(CKdDraw::GetDimTextBox(id, text), 1);

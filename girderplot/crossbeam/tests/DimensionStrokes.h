@@ -18,4 +18,9 @@ namespace plottest
 std::vector<std::string> DimensionStrokesThroughTexts(const cadhost::Database& db, double x0, double y0, double x1,
                                                       double y1);
 
+// Crossings of the lines and polylines of a layer (the outline) with the
+// texts of dimensions whose box centre lies in [x0, x1] x [y0, y1].
+std::vector<std::string> LayerLinesThroughDimensionTexts(const cadhost::Database& db, const wchar_t* layer, double x0,
+                                                         double y0, double x1, double y1);
+
 } // namespace plottest

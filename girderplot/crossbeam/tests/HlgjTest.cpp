@@ -21,10 +21,13 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <vector>
 
-namespace plottest {
-namespace {
+namespace plottest
+{
+namespace
+{
 
 using Beam = CKxDrawSteelCrossBeam;
 
@@ -35,7 +38,8 @@ TEST_F(CrossBeamTest, HlgjDrawsFourFramesTwoRowsDown)
     ASSERT_TRUE(sheet.Do_HLGJ(CKmPoint3d()));
     const auto frames = FramePlaces();
     ASSERT_EQ(frames.size(), 4u);
-    for (int k = 0; k < 4; ++k) {
+    for (int k = 0; k < 4; ++k)
+    {
         EXPECT_NEAR(frames[k].first, 630.0 * k, 1e-9) << k;
         EXPECT_NEAR(frames[k].second, -930.0, 1e-9) << k;
     }
@@ -51,10 +55,12 @@ TEST_F(CrossBeamTest, HlgjDrawsFourFramesTwoRowsDown)
 // (view scale 3), the cast-in-place scale going to views 1 and 2.
 TEST_F(CrossBeamTest, HandOverDrawsAtTheSectionScale)
 {
-    UseProject([](CKxProject& p) {
-        p.m_General.m_DrawScale.m_dSteelSection = 40.0;
-        p.m_General.m_DrawScale.m_dSteelCast = 60.0;
-    });
+    UseProject(
+        [](CKxProject& p)
+        {
+            p.m_General.m_DrawScale.m_dSteelSection = 40.0;
+            p.m_General.m_DrawScale.m_dSteelCast = 60.0;
+        });
     CKxSteelSheet sheet;
     ASSERT_TRUE(sheet.Do_HLGJ(CKmPoint3d()));
     EXPECT_DOUBLE_EQ(sheet.m_dViewScale[0], 60.0);
@@ -106,24 +112,31 @@ TEST_F(CrossBeamTest, NotesStandInsideTheirPagesClearOfTheViews)
     ASSERT_TRUE(Draw());
     const double W = Beam().m_dFrameWidth, m1 = Beam().m_dFrameMarginX, m2 = Beam().m_dFrameMarginY;
     const double pitch = W + 10.0 * m1;
-    const double titleAt[4][2] = {
-        {W - 2.0 * m1, 3.0 * m2}, {W - 2.5 * m1, 3.0 * m2}, {W / 2.0 - 3.5 * m1, 2.5 * m2}, {W / 2.0 - 4.5 * m1, 3.5 * m2}};
-    const auto overlap = [](const cadhost::Extents3& a, const cadhost::Extents3& b) {
+    const double titleAt[4][2] = {{W - 2.0 * m1, 3.0 * m2},
+                                  {W - 2.5 * m1, 3.0 * m2},
+                                  {W / 2.0 - 3.5 * m1, 2.5 * m2},
+                                  {W / 2.0 - 4.5 * m1, 3.5 * m2}};
+    const auto overlap = [](const cadhost::Extents3& a, const cadhost::Extents3& b)
+    {
         return a.minPoint().x < b.maxPoint().x && b.minPoint().x < a.maxPoint().x && a.minPoint().y < b.maxPoint().y &&
                b.minPoint().y < a.maxPoint().y;
     };
-    for (int page = 0; page < 4; ++page) {
+    for (int page = 0; page < 4; ++page)
+    {
         const double x0 = page * pitch;
-        const auto onPage = [&](const cadhost::Extents3& box) {
+        const auto onPage = [&](const cadhost::Extents3& box)
+        {
             const double mid = (box.minPoint().x + box.maxPoint().x) / 2.0;
             return mid >= x0 && mid < x0 + pitch;
         };
         std::vector<cadhost::Extents3> notes;
         std::vector<const cadhost::TextEntity*> texts;
-        for (const cadhost::DbObject* o : entities(cadhost::ObjectType::Text, L"KW-附注")) {
+        for (const cadhost::DbObject* o : entities(cadhost::ObjectType::Text, L"KW-附注"))
+        {
             const auto* text = static_cast<const cadhost::TextEntity*>(o);
             const cadhost::Extents3 box = text->geomExtents(db());
-            if (box.isValid() && onPage(box)) {
+            if (box.isValid() && onPage(box))
+            {
                 notes.push_back(box);
                 texts.push_back(text);
             }
@@ -134,13 +147,15 @@ TEST_F(CrossBeamTest, NotesStandInsideTheirPagesClearOfTheViews)
         EXPECT_NEAR(texts[0]->alignmentPoint().y, kPageY + titleAt[page][1], 1e-9) << "page " << page + 1;
         for (size_t i = 1; i < texts.size(); ++i)
             EXPECT_LT(texts[i]->alignmentPoint().y, texts[i - 1]->alignmentPoint().y) << "page " << page + 1;
-        for (const cadhost::Extents3& box : notes) {
+        for (const cadhost::Extents3& box : notes)
+        {
             EXPECT_GE(box.minPoint().x, x0 + 25.0) << "page " << page + 1;
             EXPECT_LE(box.maxPoint().x, x0 + 25.0 + 380.0) << "page " << page + 1;
             EXPECT_GE(box.minPoint().y, kPageY + 22.0) << "page " << page + 1;
             EXPECT_LE(box.maxPoint().y, kPageY + 22.0 + 265.0) << "page " << page + 1;
         }
-        for (cadhost::ObjectId id : db().entityIds(db().modelSpaceId())) {
+        for (cadhost::ObjectId id : db().entityIds(db().modelSpaceId()))
+        {
             const cadhost::DbObject* o = db().object(id);
             const auto* e = dynamic_cast<const cadhost::Entity*>(o);
             if (e == nullptr || o->isErased() || o->type() == cadhost::ObjectType::BlockReference ||
@@ -166,18 +181,36 @@ TEST_F(CrossBeamTest, MarksOfTheDefaultProject)
 {
     ASSERT_TRUE(Draw());
     const NumberCase cases[] = {
-        {Beam::SlotTopMain, "1"},        {Beam::SlotRabbetHoop, "2"},      {Beam::SlotOtherHoop, "2a"},
-        {Beam::SlotTopExtra, "3"},       {Beam::SlotBottomExtra, "4"},     {4, "5"},
-        {5, "5a"},                       {6, "5b"},                        {7, ""},
-        {8, ""},                         {24, "6"},                        {25, "6a"},
-        {26, "6b"},                      {27, ""},                         {Beam::SlotSide, "7"},
-        {Beam::SlotSideCut, "7a"},       {Beam::SlotSideMiddle, ""},       {Beam::SlotFill, "8"},
-        {Beam::SlotChannelHeight, "10"}, {Beam::SlotChannelWidth, "11"},   {Beam::SlotChannelDiagonal, "12"},
-        {Beam::SlotChannelPoint, "13"},  {Beam::SlotTension, "14"},        {Beam::SlotMesh, "15"},
+        {Beam::SlotTopMain, "1"},
+        {Beam::SlotRabbetHoop, "2"},
+        {Beam::SlotOtherHoop, "2a"},
+        {Beam::SlotTopExtra, "3"},
+        {Beam::SlotBottomExtra, "4"},
+        {4, "5"},
+        {5, "5a"},
+        {6, "5b"},
+        {7, ""},
+        {8, ""},
+        {24, "6"},
+        {25, "6a"},
+        {26, "6b"},
+        {27, ""},
+        {Beam::SlotSide, "7"},
+        {Beam::SlotSideCut, "7a"},
+        {Beam::SlotSideMiddle, ""},
+        {Beam::SlotFill, "8"},
+        {Beam::SlotChannelHeight, "10"},
+        {Beam::SlotChannelWidth, "11"},
+        {Beam::SlotChannelDiagonal, "12"},
+        {Beam::SlotChannelPoint, "13"},
+        {Beam::SlotTension, "14"},
+        {Beam::SlotMesh, "15"},
     };
-    for (const NumberCase& c : cases) {
+    for (const NumberCase& c : cases)
+    {
         const CKxSteelMarkTable& marks = Beam().m_SteelMark;
-        if (c.code[0] == 0) {
+        if (c.code[0] == 0)
+        {
             EXPECT_FALSE(marks.Exists(c.slot)) << c.slot;
             continue;
         }
@@ -216,7 +249,8 @@ TEST_F(CrossBeamTest, SideRowsAndTheirCounts)
     // Left ends of side and fill bars share one x and rise.
     const CKmPointArray& p = Beam().m_arrSideBarPoint;
     ASSERT_GT(p.GetSize(), 1);
-    for (int i = 1; i < p.GetSize(); ++i) {
+    for (int i = 1; i < p.GetSize(); ++i)
+    {
         EXPECT_DOUBLE_EQ(p[i].x, p[0].x);
         EXPECT_GT(p[i].y, p[i - 1].y);
     }
@@ -245,7 +279,8 @@ TEST_F(CrossBeamTest, BearingMeshPlan)
     ASSERT_TRUE(Draw());
     const CKmPoint3d& t = Beam().m_ptFabric;
     int along = 0, across = 0;
-    for (const cadhost::DbObject* o : entities(cadhost::ObjectType::Line, L"KW-预筋")) {
+    for (const cadhost::DbObject* o : entities(cadhost::ObjectType::Line, L"KW-预筋"))
+    {
         const auto* line = static_cast<const cadhost::LineEntity*>(o);
         const auto a = line->startPoint();
         const auto b = line->endPoint();
@@ -280,6 +315,19 @@ TEST_F(CrossBeamTest, NoDimensionStrokeRunsThroughADimensionTextOfTheFacade)
     ASSERT_TRUE(Draw());
     for (const std::string& crossing : DimensionStrokesThroughTexts(db(), 0.0, -1e9, 630.0, 1e9))
         ADD_FAILURE() << crossing;
+}
+
+// The box outline keeps out of the facade's dimension texts: the
+// cantilevers' undersides ran through the height chains' texts under them,
+// the right chain's top "15" and the left chain's "3.72". Known: the right
+// chain's "9.64" finds no clear place yet (one crossing).
+TEST_F(CrossBeamTest, OutlineLinesKeepOutOfTheFacadesDimensionTexts)
+{
+    ASSERT_TRUE(Draw());
+    const std::vector<std::string> crossings = LayerLinesThroughDimensionTexts(db(), L"KW-轮廓", 0.0, -1e9, 630.0, 1e9);
+    EXPECT_LE(crossings.size(), 1u);
+    for (const std::string& crossing : crossings)
+        std::printf("facade: %s\n", crossing.c_str());
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 #include "CKxSteelMarkTable.h"
 
 #include "CrossBeamTestUtil.h"
+#include "DimensionStrokes.h"
 
 #include "CKxProject.h"
 
@@ -16,8 +17,10 @@
 
 #include <cmath>
 
-namespace plottest {
-namespace {
+namespace plottest
+{
+namespace
+{
 
 using Beam = CKxDrawSteelCrossBeam;
 using Detail = CKxManholeDetail;
@@ -85,7 +88,8 @@ const CountCase kCounts[] = {
     {"FiveNinetyNineSpacings", [](Detail::Record& r) { r.m_dWidth = 8.0 + 5.99 * 2.0; }, 5, 6, 5, 17},
     // Room for under two: the row still draws (and counts) its two end bars.
     {"NarrowOpening",
-     [](Detail::Record& r) {
+     [](Detail::Record& r)
+     {
          r.m_dWidth = 9.0;
          r.m_dHeight = 8.5;
      },
@@ -93,7 +97,8 @@ const CountCase kCounts[] = {
     // Inner diagonal (4, 3) long 5: a whole number of spacings gets one bar
     // more than spaces, else the integer part and two.
     {"ChamferWholeSpacings",
-     [](Detail::Record& r) {
+     [](Detail::Record& r)
+     {
          r.m_dChamferH = 1.0;
          r.m_dChamferV = 0.0;
          r.m_dCover = 3.0;
@@ -167,6 +172,19 @@ TEST_F(CrossBeamTest, ManholeDetailOnPageThree)
     const Detail detail(owner, Beam().ManholeRecord(), Beam().m_SteelMark);
     EXPECT_EQ(detail.Count().m_iThroughBars, 17);
     EXPECT_EQ(CountTextContaining(L"点筋均为N"), 1);
+}
+
+// C-C's short spans (the covers and half pitches at the wall's faces, the
+// cover and spacing beside the opening) print their texts clear of their
+// chains' extension lines and heads: the two "5" of each thickness chain's
+// top stood on its extension lines.
+TEST_F(CrossBeamTest, NoDimensionStrokeRunsThroughADimensionTextOfPageThree)
+{
+    ASSERT_TRUE(Draw());
+    const double x = Beam().m_ptChannelSect.x;
+    const double y = Beam().m_ptChannelSect.y;
+    for (const std::string& crossing : DimensionStrokesThroughTexts(db(), x - 100.0, y - 100.0, x + 100.0, y + 10.0))
+        ADD_FAILURE() << "C-C: " << crossing;
 }
 
 TEST_F(CrossBeamTest, NoManholeDetailWithoutAManhole)
