@@ -25,9 +25,6 @@ struct SectionCase
     int dimVar;
     int dimensions;   // every dimension, measured or labelled
     std::map<CString, int> symbols;
-    // A 2.2 m deep box of three cells at 1:100 leaves its side cells no
-    // room for both haunch labels clear of the web thickness texts.
-    int knownOverlaps = 0;
 };
 
 void Shape(CKrBoxSectionData& s, const SectionCase& c)
@@ -39,8 +36,14 @@ void Shape(CKrBoxSectionData& s, const SectionCase& c)
         s.dArmChopHei2 = 0.0;
     }
     s.dMidWebWid = 0.4;
-    for (int i = 0; i < c.cells; ++i)
-        s.dRoomWid[i] = i == 0 || i == c.cells - 1 ? 2.0 : 2.5;
+    if (c.cells < 2)
+        return;
+    // Cells wide enough for their 1.2 m top haunches, as the project's data
+    // check asks of the deck: 17 - 2 * 3 - 2 * 0.4 - 2 * 0.4 - 6 * 1.2 > 0.
+    // The last cell takes the rest of the deck (3.5 m).
+    s.dTopWid = 17.0;
+    for (int i = 0; i + 1 < c.cells; ++i)
+        s.dRoomWid[i] = i == 0 ? 3.5 : 4.0;
 }
 
 class BoxSectionDimensions : public GeneralDrawTest, public ::testing::WithParamInterface<SectionCase>
@@ -57,8 +60,7 @@ INSTANTIATE_TEST_SUITE_P(
                     {{L"b", 1}, {L"b1", 1}, {L"b2", 1}, {L"d", 1}, {L"h", 1}, {L"f", 2}}},
         SectionCase{"VerticalPlainFlangeSingleCell", 1, 0.0, false, 1, 16, {{L"d", 1}, {L"h", 1}, {L"f", 2}}},
         SectionCase{"ThreeCellsSplitWebSymbols", 3, 8.0, true, 1, 24,
-                    {{L"b", 1}, {L"b1", 1}, {L"b2", 1}, {L"d", 1}, {L"h", 1}, {L"f0", 2}, {L"f1", 2}},
-                    1},
+                    {{L"b", 1}, {L"b1", 1}, {L"b2", 1}, {L"d", 1}, {L"h", 1}, {L"f0", 2}, {L"f1", 2}}},
         SectionCase{"MeasuredValuesOnly", 1, 8.0, true, 0, 22, {}}),
     RowName());
 
@@ -79,7 +81,7 @@ TEST_P(BoxSectionDimensions, CountsAndOverrideTexts)
     const std::vector<CString> caption = {L"箱", L"梁", L"中", L"心", L"线"};
     EXPECT_NE(std::search(all.begin(), all.end(), caption.begin(), caption.end()), all.end());
     // The haunch labels keep clear of each other and of the web thickness texts.
-    EXPECT_TRUE(drawcheck::WithinKnownFindings(db(), {.overlappingTexts = GetParam().knownOverlaps}));
+    EXPECT_TRUE(drawcheck::PassesDrawingCheck(db()));
     SaveDrawing("section_view_" + std::string(GetParam().name));
 }
 
