@@ -65,7 +65,28 @@ CString CKxZeroBlockSheet::Refusal() const
     if (!(m_Steel.m_Stirrup.m_dSpace > 0.0) || !(m_Steel.m_TransverseSteel.m_dSpace > 0.0) ||
         !(m_Steel.m_AuxiliarySteel.m_dLongSpace > 0.0))
         return L"零号块钢筋：箍筋、横向钢筋或架立钢筋的纵向间距必须大于0，未绘制！\n";
+    if (!CellsClearOfWebs())
+        return L"零号块钢筋：零号块腹板过宽，箱室净宽小于等于0，未绘制！\n";
     return CString();
+}
+
+bool CKxZeroBlockSheet::CellsClearOfWebs() const
+{
+    CKrBoxSectionData data;
+    SectionData(m_Contour, data);
+    const CKxBoxGriderSection& s = m_Contour.m_BoxGriderSection;
+    const int n = s.m_iBoxCount;
+    // Cell widths run from a side web's outer face or a middle web's centre
+    // line to the next.
+    for (int i = 0; i < n; ++i)
+    {
+        const double width = (i == 0 || i == n - 1) ? s.GetSideBoxWidth() : s.GetMiddleBoxWidth();
+        const double left = i == 0 ? data.dSideWebWid : data.dMidWebWid / 2.0;
+        const double right = i == n - 1 ? data.dSideWebWid : data.dMidWebWid / 2.0;
+        if (!(width - left - right > 0.0))
+            return false;
+    }
+    return true;
 }
 
 bool CKxZeroBlockSheet::CheckDrawable() const
@@ -175,7 +196,10 @@ int CKxZeroBlockSheet::StirrupNumber() const
 
 bool CKxZeroBlockSheet::LeftOutOfTables(int slot) const
 {
-    return CKxBoxSectionMarkSet::LeftOut(slot, m_BottomClosed != 0);
+    if (CKxBoxSectionMarkSet::LeftOut(slot, m_BottomClosed != 0))
+        return true;
+    const CKdSteelMark* mark = m_SteelMark.Mark(slot);
+    return mark != nullptr && mark->m_iCount1 <= 0;
 }
 
 bool CKxZeroBlockSheet::InitSteelMark()

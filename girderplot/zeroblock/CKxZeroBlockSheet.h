@@ -52,6 +52,8 @@ public:
     bool CheckDrawable() const override;
     // The project values the sheets cannot show, or "" (metres).
     CString Refusal() const;
+    // Whether every cell keeps a clear width between the zero block's webs.
+    bool CellsClearOfWebs() const;
 
     // Both numbers of D—D: segments of the pier's contour + 6, minus and plus
     // m_iSectOffset.
@@ -77,7 +79,8 @@ public:
     bool SetSteelNum() override;
     // Stirrup number S: 11 with closed bottom-slab bars, else 12.
     int StirrupNumber() const;
-    // Slot 12 with closed bottom-slab bars (its bar is part of hoop 10).
+    // Slot 12 with closed bottom-slab bars (its bar is part of hoop 10), and
+    // a mark without bars.
     bool LeftOutOfTables(int slot) const;
 
     // A-A, the longitudinal section through the left web's outer face, title

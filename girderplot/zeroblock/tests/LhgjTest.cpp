@@ -41,6 +41,16 @@ class ZeroBlockTest : public ZeroBlockDrawTest<Zero>
 {
 };
 
+// Nine cells of a 30 m deck at 1:100, the zero block's cell top chamfers
+// 0.5 m wide.
+void NineCells(CKxProject& p)
+{
+    p.m_Contour.m_BoxGriderSection.m_iBoxCount = 9;
+    p.m_Contour.m_BoxGriderSection.m_dTopWidth = 30.0;
+    p.m_Contour.m_ZeroBlock.m_dRoomTopChopWidth = 0.5;
+    p.m_General.m_DrawScale.m_dSteelSegment = 100.0;
+}
+
 TEST_F(ZeroBlockTest, LhgjDrawsFivePagesThreeRowsDown)
 {
     UseProject();
@@ -377,6 +387,9 @@ TEST_P(ZeroBlockVariant, DrawsAllFivePages)
     // Numbers of the open bottom slab run one higher from slot 12.
     const bool closed = m_zero->m_BottomClosed != 0;
     EXPECT_EQ(Mark(Set::SlotTransBottomBottom).GetSteelCode(), CString(closed ? L"10" : L"11"));
+    // Every scheduled mark has bars.
+    for (const auto& row : m_zero->m_SteelMark.DetailRows([this](int s) { return m_zero->LeftOutOfTables(s); }))
+        EXPECT_GT(row.m_iCount, 0) << row.m_iCode << static_cast<char>(row.m_cCode);
     EXPECT_TRUE(drawcheck::WithinKnownFindings(db(), GetParam().known));
     SaveDrawing(std::string("LHGJ_") + GetParam().name);
 }
@@ -389,11 +402,9 @@ const VariantCase kVariants[] = {
     {"SectionScale25", [](CKxProject& p) { p.m_General.m_DrawScale.m_dSteelSection = 25.0; }},
     {"ThickerZeroTop", [](CKxProject& p) { p.m_Contour.m_ZeroBlock.m_dTopThick = 0.7; }},
     {"TypeTwo", [](CKxProject& p) { p.m_Contour.m_ZeroBlock.m_iZeroBlockType = 2; }},
-    // Known: D—D's labels and chains crowd over nine narrow cells.
-    {"NineCells",
-     [](CKxProject& p) { p.m_Contour.m_BoxGriderSection.m_iBoxCount = 9; },
-     {.overlappingTexts = 17, .chainsNotAddingUp = 11},
-     6},
+    // Known: D—D's centre-line caption on the middle cell's "7" circles and
+    // a stirrup label on a chamfer label; the bar details leave page 5.
+    {"NineCells", NineCells, {.overlappingTexts = 3, .outsideDrawingArea = 2}, 6},
     // Few web-face bars: the middle-zone leader stops at the last one.
     {"FewWebBars", [](CKxProject& p) { p.m_Steel.m_SteelGeneral.m_Longitudinal.m_dSideSpace = 2.0; }},
     // No stirrup position in the first segment.
@@ -413,7 +424,7 @@ INSTANTIATE_TEST_SUITE_P(Projects, ZeroBlockVariant, ::testing::ValuesIn(kVarian
 // at the same place, and the quantity table follows them there.
 TEST_F(ZeroBlockTest, LongScheduleContinuesOnTheNextPage)
 {
-    ASSERT_TRUE(Draw([](CKxProject& p) { p.m_Contour.m_BoxGriderSection.m_iBoxCount = 9; }));
+    ASSERT_TRUE(Draw(NineCells));
     const auto frames = FramePlaces();
     ASSERT_EQ(frames.size(), 6u);
     const double pitch = frames[5].first - frames[4].first;
@@ -452,7 +463,7 @@ TEST_F(ZeroBlockTest, LongScheduleContinuesOnTheNextPage)
     }
     EXPECT_GT(onPage5, rows.GetSize() / 2);
     EXPECT_LT(onPage5, rows.GetSize());
-    EXPECT_TRUE(drawcheck::WithinKnownFindings(db(), {.overlappingTexts = 17, .chainsNotAddingUp = 11}));
+    EXPECT_TRUE(drawcheck::WithinKnownFindings(db(), {.overlappingTexts = 3, .outsideDrawingArea = 2}));
 }
 
 // Ten webs' stirrup hoops do not stand side by side beside A-A and B-B with
@@ -460,7 +471,7 @@ TEST_F(ZeroBlockTest, LongScheduleContinuesOnTheNextPage)
 // above the notes, and nothing on those pages overlaps.
 TEST_F(ZeroBlockTest, ManyWebsStirrupsStandInTiersBesideTheFacades)
 {
-    ASSERT_TRUE(Draw([](CKxProject& p) { p.m_Contour.m_BoxGriderSection.m_iBoxCount = 9; }));
+    ASSERT_TRUE(Draw(NineCells));
     for (const drawcheck::Finding& f : drawcheck::CheckDrawing(db()))
     {
         const bool facadePage = f.text.ends_with("on page 2") || f.text.ends_with("on page 3");
@@ -583,6 +594,23 @@ TEST_F(ZeroBlockTest, UnknownTypeIsRefused)
     EXPECT_FALSE(sheet.Do_LHGJ(CKmPoint3d()));
     EXPECT_GE(printed().Find(L"零号块类型7无效"), 0);
     EXPECT_TRUE(FramePlaces().empty());
+}
+
+// Webs wider than their cells: nine cells in the default 11.75 m deck give
+// cells 0.64 m wide between 0.8 m webs.
+TEST_F(ZeroBlockTest, WebsWiderThanTheirCellsAreRefused)
+{
+    EXPECT_FALSE(Draw([](CKxProject& p) { p.m_Contour.m_BoxGriderSection.m_iBoxCount = 9; }));
+    EXPECT_GE(printed().Find(L"零号块腹板过宽，箱室净宽小于等于0"), 0);
+    EXPECT_TRUE(FramePlaces().empty());
+    // Thinner zero-block webs leave the same cells room.
+    EXPECT_TRUE(Draw(
+        [](CKxProject& p)
+        {
+            p.m_Contour.m_BoxGriderSection.m_iBoxCount = 9;
+            p.m_Contour.m_ZeroBlock.m_dSideWebWidth = 0.3;
+            p.m_Contour.m_ZeroBlock.m_dMidWebWidth = 0.3;
+        }));
 }
 
 TEST_F(ZeroBlockTest, NoFirstSegmentIsRefused)
