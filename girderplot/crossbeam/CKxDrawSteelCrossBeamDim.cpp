@@ -52,13 +52,13 @@ void StaggeredChain(const CKdDraw& draw, const CKmPointArray& points, CKdEnum::D
     draw.CreateEntContinueDimension(points, mode, a, b, &info);
 }
 
-// The lines of a closed outline as boxes of pieces at most a unit long, so
-// that a sloped line takes little room beside it (a text keeps out of them).
-std::vector<CKmExtents3d> OutlineBoxes(const CKmPointArray& outline)
+// The lines of an outline (closed or open) as boxes of pieces at most a unit
+// long, so that a sloped line takes little room beside it (a text keeps out
+// of them); appended to `boxes`.
+void AddOutlineBoxes(const CKmPointArray& outline, bool closed, std::vector<CKmExtents3d>& boxes)
 {
-    std::vector<CKmExtents3d> boxes;
     const int n = outline.GetSize();
-    for (int i = 0; i < n; ++i)
+    for (int i = 0; i < (closed ? n : n - 1); ++i)
     {
         const CKmPoint3d& a = outline[i];
         const CKmPoint3d& b = outline[(i + 1) % n];
@@ -70,7 +70,6 @@ std::vector<CKmExtents3d> OutlineBoxes(const CKmPointArray& outline)
             boxes.emplace_back(At(std::min(p.x, q.x), std::min(p.y, q.y)), At(std::max(p.x, q.x), std::max(p.y, q.y)));
         }
     }
-    return boxes;
 }
 
 // The list's entry i clamped into the list (which must not be empty).
@@ -228,10 +227,22 @@ void CKxDrawSteelCrossBeam::DimFADE(double titleFoot)
     leftHeights.Add(At(BL.x, BL.y + cover.m_dBottomCover));
     for (int i = 0; i < m_arrSideBarPoint.GetSize(); ++i)
         leftHeights.Add(m_arrSideBarPoint[i]);
-    // The cantilevers' undersides run past the chains' top texts.
+    // The cantilevers' undersides run past the chains' top texts, and so do
+    // the thickening lines below them.
     CKmPointArray frame;
     b.GetFramePointArray(frame);
-    const std::vector<CKmExtents3d> outline = OutlineBoxes(frame);
+    std::vector<CKmExtents3d> outline;
+    AddOutlineBoxes(frame, true, outline);
+    const bool chamfer = b.GetArmChopMode() == CKrEnum::ChopTwoStep;
+    for (const int side : {0, 1})
+    {
+        CKmPointArray thickening;
+        thickening.Add(m_ptCellOutline[side]);
+        if (chamfer)
+            thickening.Add(m_ptCellOutline[4 + side]);
+        thickening.Add(m_ptCellOutline[2 + side]);
+        AddOutlineBoxes(thickening, false, outline);
+    }
     StaggeredChain(*this, leftHeights, CKdEnum::DimVertical, -20.0, -4.0, &outline);
     // The right chain measures the bars' right ends: every side-bar row as
     // drawn (level rows, so at the left chain's side-bar heights, a manhole's

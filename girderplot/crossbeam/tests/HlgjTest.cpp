@@ -21,7 +21,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
 #include <vector>
 
 namespace plottest
@@ -319,15 +318,13 @@ TEST_F(CrossBeamTest, NoDimensionStrokeRunsThroughADimensionTextOfTheFacade)
 
 // The box outline keeps out of the facade's dimension texts: the
 // cantilevers' undersides ran through the height chains' texts under them,
-// the right chain's top "15" and the left chain's "3.72". Known: the right
-// chain's "9.64" finds no clear place yet (one crossing).
+// the right chain's top "15" and the left chain's "3.72", and the right
+// flange's thickening line through the right chain's "9.64".
 TEST_F(CrossBeamTest, OutlineLinesKeepOutOfTheFacadesDimensionTexts)
 {
     ASSERT_TRUE(Draw());
-    const std::vector<std::string> crossings = LayerLinesThroughDimensionTexts(db(), L"KW-轮廓", 0.0, -1e9, 630.0, 1e9);
-    EXPECT_LE(crossings.size(), 1u);
-    for (const std::string& crossing : crossings)
-        std::printf("facade: %s\n", crossing.c_str());
+    for (const std::string& crossing : LayerLinesThroughDimensionTexts(db(), L"KW-轮廓", 0.0, -1e9, 630.0, 1e9))
+        ADD_FAILURE() << "facade: " << crossing;
 }
 
 } // namespace
