@@ -153,6 +153,9 @@ private:
     // right neighbour in `row`, counted in m_InnerTopBarCount and drawn
     // where it does not cover its station's second-layer dot.
     CKmPointArray DrawHaunchDots(CKmPointArray& row, int first);
+    // B-B's top haunch row, labelled with the bottom one (the two face each
+    // other across the cell).
+    CKmPointArray m_InnerTopHaunch;
     // True when DrawStirrup drew the stirrups.
     bool FacadeStirrupsDrawn() const;
     // The arrow block at the point (mirror 1: y flipped).

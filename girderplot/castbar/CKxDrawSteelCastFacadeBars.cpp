@@ -273,7 +273,7 @@ bool CKxDrawSteelCast::DrawInnerSectTopPointBar()
     }
     // Along the haunch, the stations left of the constant slab step down
     // parallel to the haunch bar, one station at a time.
-    const CKmPointArray haunch = DrawHaunchDots(top, 0);
+    m_InnerTopHaunch = DrawHaunchDots(top, 0);
     m_InnerTopBarPoint = top[count - m_StirrupCount];
 
     SetCurLayer(CKdEnum::LayerDim);
@@ -283,7 +283,6 @@ bool CKxDrawSteelCast::DrawInnerSectTopPointBar()
         Line(*this, u[j] + lean, u[j]);
     DrawSteelCode(u[0] + lean, u[last] + CKmVector3d(-10.0, -4.0, 0.0),
                   FacadeCode(CKxBoxSectionMarkSet::SlotTransTopBottom));
-    DrawMirrorSteelCode(haunch, 4.0, 4.0, FacadeCode(kSlotHaunchDots));
     SetCurLayer(CKdEnum::LayerBundle);
     return true;
 }
@@ -400,7 +399,11 @@ bool CKxDrawSteelCast::DrawInnerSectBotPointBar()
             Line(*this, u[j] + CKmVector3d(-2.0, 4.0, 0.0), u[j]);
         DrawSteelCode(u[0] + CKmVector3d(-2.0, 4.0, 0.0), u[last] + CKmVector3d(-10.0, 4.0, 0.0), code);
     }
-    DrawMirrorSteelCode(haunch, -4.0, -4.0, FacadeCode(kSlotHaunchDots));
+    // Both haunch rows' labels face each other across the cell; where the
+    // cell is too low for one above the other they stand side by side.
+    const CString haunchCode = FacadeCode(kSlotHaunchDots);
+    LabelFacingRows(haunch, -4.0, haunchCode, m_InnerTopHaunch, 4.0, haunchCode, 4.0);
+    m_InnerTopHaunch.RemoveAll();
     SetCurLayer(CKdEnum::LayerBundle);
     return true;
 }

@@ -289,7 +289,14 @@ bool CKxDrawSteelCast::DrawAllSteel(const CKmPoint3d& origin, double)
         if (DrawMarkShape(slot, at(origin.x + 0.3125 * W, y)))
             y -= p1;
 
-    // Block 2, right of the half plan on page 3.
+    // Block 2, right of the half plan on page 3; its extents, which block 3
+    // keeps clear of.
+    CKmExtents3d block2;
+    auto keep = [&](const CKdObjectIdArray& ids) {
+        CKmExtents3d box;
+        if (ids.GetSize() > 0 && GetEntityGeomExtents(ids, box) && !box.ExtentsNull())
+            block2.AddExtents(box);
+    };
     if (m_PlanRightPoints.GetSize() > 0) {
         const CKmPoint3d& R0 = m_PlanRightPoints[0];
         const double p2 = (R0.y - (origin.y + 3.0 * FY)) / 9.0;
@@ -298,8 +305,10 @@ bool CKxDrawSteelCast::DrawAllSteel(const CKmPoint3d& origin, double)
         const double laps = 2.0 * GetFacadeValues().ll;
         CKmPoint3d pt = R0 + CKmVector3d(laps + 20.0 + W / 4.0, 0.0, 0.0);
         auto next = [&](int slot, double pitch) {
-            if (DrawMarkShape(slot, pt))
+            CKdObjectIdArray ids;
+            if (DrawMarkShape(slot, pt, &ids))
                 pt.y -= pitch * p2;
+            keep(ids);
         };
         next(Set::SlotTransTopTop, 1.5);
         next(SlotTransTopTopA, 1.5);
@@ -322,8 +331,10 @@ bool CKxDrawSteelCast::DrawAllSteel(const CKmPoint3d& origin, double)
             const double room = areaRight - 1.5 * m_pParamDocument->m_Steel.m_dTextHeight - 1.0 - from;
             const double drawn = room > 0.0 ? std::min(width, room) : width;
             pt.x = from + drawn / 2.0;
-            if (DrawTrapezoidSteel(loop, pt, scale * width / drawn, nullptr) != 0)
+            CKdObjectIdArray ids;
+            if (DrawTrapezoidSteel(loop, pt, scale * width / drawn, &ids) != 0)
                 pt.y -= p2;
+            keep(ids);
         } else {
             next(Set::SlotTransBottomTop, 1.0);
         }
@@ -343,7 +354,16 @@ bool CKxDrawSteelCast::DrawAllSteel(const CKmPoint3d& origin, double)
     DrawMarkShape(SlotHaunchDots, P);
     DrawMarkShape(SlotHaunchBar, P - CKmVector3d(0.0, p3, 0.0));
     DrawMarkShape(SlotThickenTrans, P - CKmVector3d(0.0, 2.0 * p3, 0.0));
-    const bool second = DrawMarkShape(SlotThickenTransA, P + CKmVector3d(W / 4.0, 0.0, 0.0));
+    CKdObjectIdArray secondIds;
+    const bool second = DrawMarkShape(SlotThickenTransA, P + CKmVector3d(W / 4.0, 0.0, 0.0), &secondIds);
+    // At small scales the plan's column comes nearer: the second sketch,
+    // whose label ends at its right, steps left clear of that column (bar
+    // 18a's "70&16" stood on the closed loop's side text at 1:100).
+    CKmExtents3d box;
+    if (second && !block2.ExtentsNull() && GetEntityGeomExtents(secondIds, box) && !box.ExtentsNull() &&
+        box.MaxPoint().x + kSketchGap > block2.MinPoint().x && box.MinPoint().x < block2.MaxPoint().x &&
+        box.MaxPoint().y > block2.MinPoint().y && box.MinPoint().y < block2.MaxPoint().y)
+        EditEntMove(secondIds, CKmVector3d(block2.MinPoint().x - kSketchGap - box.MaxPoint().x, 0.0, 0.0));
     DrawThickenLongBar(P + CKmVector3d(0.15 * W, second ? -2.0 * p3 : 0.0, 0.0));
 
     // The check-hole ring beside its plan.

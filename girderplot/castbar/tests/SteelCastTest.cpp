@@ -94,10 +94,11 @@ INSTANTIATE_TEST_SUITE_P(
         // Smaller scales: A-A's and B-B's "2X6.5" (the rabbet's end spaces)
         // step past their run clear of "7X10", the check hole's depth "41.67"
         // across its line clear of "10X3.167"; bar 19's slope symbol steps
-        // below its label. Known at 1:100: B-B's two "23" and bar 18a's
-        // label on the next shape's "19.4".
+        // below its label. At 1:100 B-B's two haunch-row labels "23" stand
+        // side by side in the low cell (lay on each other), and bar 18a's
+        // sketch steps left clear of the closed loop's side text "19.4".
         XjgjCheckRow{"Scale75", [](CKxProject& p) { p.m_General.m_DrawScale.m_dSteelCast = 75.0; }, {}},
-        XjgjCheckRow{"Scale100", [](CKxProject& p) { p.m_General.m_DrawScale.m_dSteelCast = 100.0; }, {2, 0, 0, 0}},
+        XjgjCheckRow{"Scale100", [](CKxProject& p) { p.m_General.m_DrawScale.m_dSteelCast = 100.0; }, {}},
         XjgjCheckRow{"FourBarsRoundTheCheckHole",
                      [](CKxProject& p) { p.m_Steel.m_SteelGeneral.m_CheckHole.m_iVertBarCount = 4; },
                      {}}),
@@ -122,6 +123,19 @@ TEST_F(SteelCastTest, XjgjMarkCirclesStandApart)
     UseProject();
     CKxSteelSheet sheet;
     ASSERT_TRUE(sheet.Do_XJGJ(CKmPoint3d()));
+    for (const std::string& pair : MarkCirclesCloserThan(0.5))
+        ADD_FAILURE() << pair;
+}
+
+// At 1:100 B-B's cell is too low for the two haunch rows' labels one above
+// the other: they stand side by side, no circle touching another (the two
+// "23" lay on each other).
+TEST_F(SteelCastTest, XjgjMarkCirclesStandApartAtOneToHundred)
+{
+    UseProject([](CKxProject& p) { p.m_General.m_DrawScale.m_dSteelCast = 100.0; });
+    CKxSteelSheet sheet;
+    ASSERT_TRUE(sheet.Do_XJGJ(CKmPoint3d()));
+    EXPECT_EQ(CountText(L"23"), 2 + 1); // both rows' labels and the shape's
     for (const std::string& pair : MarkCirclesCloserThan(0.5))
         ADD_FAILURE() << pair;
 }
