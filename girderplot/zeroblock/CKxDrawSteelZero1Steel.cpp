@@ -174,7 +174,14 @@ bool CKxDrawSteelZero1::DrawAllSteel(const CKmPoint3d& p1, double, CKmPoint3d p2
     at.y -= r;
     if (m_BottomClosed)
     {
-        DrawDetail(Set::SlotTransBottomTop, at);
+        // The loop, drawn as wide as D—D, keeps to its page: a broad deck's
+        // moves right to start at the drawing area's edge.
+        CKdObjectIdArray loop;
+        DrawDetail(Set::SlotTransBottomTop, at, &loop);
+        CKmExtents3d box;
+        const double left = p2.x + m_dFrameMarginX;
+        if (loop.GetSize() > 0 && GetEntityGeomExtents(loop, box) && box.MinPoint().x < left)
+            EditEntMove(loop, CKmVector3d(left - box.MinPoint().x, 0.0, 0.0));
         const CKdSteelMark* m = m_SteelMark.Mark(Set::SlotTransBottomTop);
         const double height = m ? m->m_dParam[0] : 0.0;
         at.y -= height / (m_dViewScale[KxPlot::kSectionView] / 1000.0) + r;

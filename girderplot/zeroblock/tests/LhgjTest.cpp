@@ -403,8 +403,8 @@ const VariantCase kVariants[] = {
     {"ThickerZeroTop", [](CKxProject& p) { p.m_Contour.m_ZeroBlock.m_dTopThick = 0.7; }},
     {"TypeTwo", [](CKxProject& p) { p.m_Contour.m_ZeroBlock.m_iZeroBlockType = 2; }},
     // Known: D—D's centre-line caption on the middle cell's "7" circles and
-    // a stirrup label on a chamfer label; the bar details leave page 5.
-    {"NineCells", NineCells, {.overlappingTexts = 3, .outsideDrawingArea = 2}, 6},
+    // a stirrup label on a chamfer label.
+    {"NineCells", NineCells, {.overlappingTexts = 3}, 6},
     // Few web-face bars: the middle-zone leader stops at the last one.
     {"FewWebBars", [](CKxProject& p) { p.m_Steel.m_SteelGeneral.m_Longitudinal.m_dSideSpace = 2.0; }},
     // No stirrup position in the first segment.
@@ -463,7 +463,7 @@ TEST_F(ZeroBlockTest, LongScheduleContinuesOnTheNextPage)
     }
     EXPECT_GT(onPage5, rows.GetSize() / 2);
     EXPECT_LT(onPage5, rows.GetSize());
-    EXPECT_TRUE(drawcheck::WithinKnownFindings(db(), {.overlappingTexts = 3, .outsideDrawingArea = 2}));
+    EXPECT_TRUE(drawcheck::WithinKnownFindings(db(), {.overlappingTexts = 3}));
 }
 
 // Ten webs' stirrup hoops do not stand side by side beside A-A and B-B with
