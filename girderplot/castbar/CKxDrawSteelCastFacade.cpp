@@ -11,6 +11,7 @@
 
 #include "CKxTrigidContour.h"
 
+#include "CKmCurrency.h"
 #include "CKmRealOperator.h"
 
 #include <algorithm>
@@ -281,10 +282,21 @@ bool CKxDrawSteelCast::DrawInnerSectLongitudinal()
     // of the slab. A haunch line without a point at that level (a flat or a
     // vertical haunch) leaves the bar out: it is stored ending where it
     // starts, so it has no length.
+    // Into the end cross beam the two haunch lines converge: where two bars
+    // would meet before their start (a deep beam without a rabbet), both
+    // start one end cover past that meeting point instead of crossing.
     m_InnerSectPoints.RemoveAll();
+    double xs = xk;
+    const auto [t1, t2] = HaunchLine(b, true, FacadeInset(true));
+    const auto [u1, u2] = HaunchLine(b, false, FacadeInset(false));
+    CKmPoint3d meet;
+    if (LinePointAt(t1, t2, yTop, false) && LinePointAt(u1, u2, yBot, false) &&
+        CKmCurrency::GetLineIntersectLine(t1, t2, u1, u2, meet, 1, 1) != 0 &&
+        CKmRealOperator::RealCompare(meet.x + v.cg, xk, -1.0, -1.0) == 1)
+        xs = std::min(meet.x + v.cg, b[6].x);
     for (bool top : {true, false}) {
         const auto [p1, p2] = HaunchLine(b, top, FacadeInset(top));
-        std::optional<CKmPoint3d> start = LinePointAt(p1, p2, xk, true);
+        std::optional<CKmPoint3d> start = LinePointAt(p1, p2, xs, true);
         std::optional<CKmPoint3d> end = LinePointAt(p1, p2, top ? yTop : yBot, false);
         if (start && end) {
             Line(*this, *start, *end);

@@ -10,6 +10,8 @@
 
 #include "CurveEntities.h"
 
+#include "CKmCurrency.h"
+
 #include "DrawingCheck.h"
 #include "DrawingScene.h"
 
@@ -461,6 +463,39 @@ TEST_P(CastFacadeRabbetTest, NoRabbetWidthLeavesNoNotchStation)
     const auto findings = drawcheck::CheckDrawing(db());
     EXPECT_EQ(drawcheck::CountOf(findings, drawcheck::FindingKind::DuplicateEntities), 0)
         << drawcheck::FindingsText(findings);
+}
+
+// B-B's two haunch bars run from the end cross beam along their haunches.
+// Without a rabbet they would start one end cover from the girder end and
+// cross each other inside the beam: they start one end cover past the
+// point where they would meet, apart, both at the same x.
+TEST_P(CastFacadeRabbetTest, HaunchBarsDoNotCrossInTheEndBeam)
+{
+    ASSERT_TRUE(DrawElevations(GetParam().edit));
+    const CKxDrawSteelCast& c = *m_cast;
+    const CKmPointArray& h = c.m_InnerSectPoints;
+    ASSERT_EQ(h.GetSize(), 4);
+    EXPECT_NEAR(h[0].x, h[2].x, kTol);
+    EXPECT_GT(h[0].x, c.m_InnerFacadePoints[0].x + 1.2 + kTol);
+    EXPECT_LT(h[0].x, c.m_InnerFacadePoints[6].x);
+    // Apart at their start, and the top bar above the bottom one on the way.
+    EXPECT_GT(h[0].y - h[2].y, 0.5);
+    CKmPoint3d meet;
+    EXPECT_EQ(CKmCurrency::GetLineIntersectLine(h[0], h[1], h[2], h[3], meet, 0, 0), 0)
+        << meet.x << ", " << meet.y;
+}
+
+// With the default rabbet the haunch bars start as drawn before: one end
+// cover past the rabbet.
+TEST_F(CastFacadeTest, HaunchBarsStartPastTheRabbet)
+{
+    ASSERT_TRUE(DrawElevations());
+    const CKxDrawSteelCast& c = *m_cast;
+    const CKmPointArray& h = c.m_InnerSectPoints;
+    ASSERT_EQ(h.GetSize(), 4);
+    const double xk = c.m_InnerFacadePoints[1].x + 1.2;
+    EXPECT_NEAR(h[0].x, xk, kTol);
+    EXPECT_NEAR(h[2].x, xk, kTol);
 }
 
 INSTANTIATE_TEST_SUITE_P(
