@@ -2,6 +2,7 @@
 #include "CKxStrandBundle.h"
 
 #include "CKmCurrency.h"
+#include "KxDownBendFit.h"
 
 #include <algorithm>
 #include <cmath>
@@ -234,6 +235,10 @@ double CKxStrandBundle::CaculateVSideDown1BendLen()
     if (!BendAngleUsable(m_VertData.m_adValue[E3]) || !GetVSideDown1BendControlPoint(ends, points) ||
         points.GetSize() != 3)
         return 0.0;
+    // An arc longer than the tendon: no length.
+    if (points[1].x - SideBendHalfRun(m_VertData.m_adValue[E2], m_VertData.m_adValue[E3] * DegToRad) <
+        -kDownBendFitTolerance)
+        return 0.0;
     CArray<double, double> radii;
     radii.Add(0.0);
     radii.Add(m_VertData.m_adValue[E2]);
@@ -363,7 +368,7 @@ std::optional<double> CKxStrandBundle::VertDevelopedLength(double s, std::initia
     case CKxStrandVertData::VertAntiZ: return CaculateVAntiZLen();
     case CKxStrandVertData::VertDown1Bend: return CaculateVDown1BendLen();
     case CKxStrandVertData::VertUpward1Bend: return PositiveLength(CaculateVUpward1BendLen());
-    case CKxStrandVertData::VertSideDown1Bend: return CaculateVSideDown1BendLen();
+    case CKxStrandVertData::VertSideDown1Bend: return PositiveLength(CaculateVSideDown1BendLen());
     case CKxStrandVertData::VertDown2Bend: return CaculateVDown2BendLen();
     case CKxStrandVertData::VertUpward2Bend: return PositiveLength(CaculateVUpward2BendLen());
     default: return std::nullopt;

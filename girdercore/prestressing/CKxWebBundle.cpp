@@ -1,6 +1,7 @@
 #include "CKxWebBundle.h"
 
 #include "CKxStrandTableRowItem.h"
+#include "KxDownBendFit.h"
 
 #include <cmath>
 
@@ -34,8 +35,12 @@ int CKxWebBundle::GetSideDown1BendVOtherParam(double& l1, double& l2, double& h1
     double s = 0.0;
     GetSampleHorizLen(s);
     const double a = e[E3] * DegToRad;
-    l2 = 2.0 * e[E2] * std::tan(a) * std::cos(a);
-    l1 = s / 2.0 - l2 / 2.0;
+    const double half = SideBendHalfRun(e[E2], a);
+    // An arc longer than the tendon leaves its legs no straight part.
+    if (s / 2.0 - half < -kDownBendFitTolerance)
+        return 0;
+    l2 = 2.0 * half;
+    l1 = s / 2.0 - half;
     h1 = s / 2.0 * std::tan(a) - (e[E2] / std::cos(a) - e[E2]);
     h3 = std::tan(a) * l1;
     h2 = h1 - h3;

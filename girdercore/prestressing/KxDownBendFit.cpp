@@ -9,14 +9,22 @@ bool DownBendPastMiddle(CKxStrandBundle& bundle)
 {
     const double* e = bundle.m_VertData.m_adValue;
     const double degrees = e[CKxStrandVertData::E3];
+    const int style = bundle.GetVStrandStyle();
     double s = 0.0;
-    if (bundle.GetVStrandStyle() != CKxStrandVertData::VertDown1Bend || bundle.GetContourData() == nullptr ||
-        !CKxStrandBundle::BendAngleUsable(degrees) || !bundle.GetSampleHorizLen(s))
+    if ((style != CKxStrandVertData::VertDown1Bend && style != CKxStrandVertData::VertSideDown1Bend) ||
+        bundle.GetContourData() == nullptr || !CKxStrandBundle::BendAngleUsable(degrees) ||
+        !bundle.GetSampleHorizLen(s))
         return false;
     const double a = degrees * CKxStrandBundle::DegToRad;
-    const double bend = e[CKxStrandVertData::E1] / std::tan(a) + e[CKxStrandVertData::E2] * std::tan(a / 2.0);
+    // One bend: its slanted run and its arc; the side bend: half of its arc
+    // round the middle.
+    const double bend = style == CKxStrandVertData::VertDown1Bend
+                            ? e[CKxStrandVertData::E1] / std::tan(a) + e[CKxStrandVertData::E2] * std::tan(a / 2.0)
+                            : SideBendHalfRun(e[CKxStrandVertData::E2], a);
     return s / 2.0 - bend < -kDownBendFitTolerance;
 }
+
+double SideBendHalfRun(double radius, double angle) { return radius * std::sin(angle); }
 
 CString DownBendPastMiddleMessage(CKxStrandBundle& bundle)
 {

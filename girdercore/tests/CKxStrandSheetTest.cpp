@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 namespace
 {
 TEST(StrandSheet, DefaultSizes)
@@ -191,6 +193,40 @@ TEST(StrandSheet, SetBackLongerThanTheBendRoomIsReportedNotTabulated)
     }
     // The copy made for the check leaves the tendon attached to its contour.
     EXPECT_EQ(f1.GetContourData(), &contour);
+}
+
+// A side down-bend whose arc round the middle needs more than half the
+// tendon (L1 < 0): no table row, no length, the data check names it; just
+// short of that radius the legs keep a straight part.
+TEST(StrandSheet, SideBendArcLongerThanTheTendonIsReportedNotTabulated)
+{
+    CKxProjectContour contour;
+    CKxPretensionBundle pretension;
+    pretension.SetContourData(&contour);
+    pretension.SetSpecifications(&pretension.m_StrandSpecifications);
+    CKxWebBundle& f1 = pretension.m_WebStrandSheet.m_aBundle[0];
+    double s = 0.0;
+    ASSERT_EQ(f1.GetSampleHorizLen(s), 1);
+    const double angle = 30.0;
+    const double limit = s / 2.0 / std::sin(angle * CKxStrandBundle::DegToRad);
+    for (const double radius : {limit - 0.01, limit + 0.01, 3.0 * limit})
+    {
+        f1.SetVParamSideDown1Bend(0.3, radius, angle);
+        const bool fits = radius < limit;
+        CKxStrandTableRowItem row;
+        EXPECT_EQ(f1.GetStrandRowItem(row), fits ? 1 : 0) << radius;
+        double l1 = -1.0, l2, h1, h2, h3;
+        EXPECT_EQ(f1.GetSideDown1BendVOtherParam(l1, l2, h1, h2, h3), fits ? 1 : 0) << radius;
+        if (fits)
+            EXPECT_NEAR(l1, 0.01 * std::sin(angle * CKxStrandBundle::DegToRad), 1e-9);
+        EXPECT_EQ(f1.CaculateVSideDown1BendLen() > 0.0, fits) << radius;
+        EXPECT_EQ(DownBendPastMiddle(f1), !fits) << radius;
+        CStringArray found;
+        pretension.GetDataErrorInfo(found);
+        ASSERT_EQ(found.GetSize(), fits ? 0 : 1) << radius;
+        if (!fits)
+            EXPECT_EQ(found[0], CString(L"E钢束F1竖弯段超过钢束半长，预留长度过大"));
+    }
 }
 
 } // namespace
