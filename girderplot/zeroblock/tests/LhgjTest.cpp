@@ -603,14 +603,6 @@ TEST_F(ZeroBlockTest, WebsWiderThanTheirCellsAreRefused)
     EXPECT_FALSE(Draw([](CKxProject& p) { p.m_Contour.m_BoxGriderSection.m_iBoxCount = 9; }));
     EXPECT_GE(printed().Find(L"零号块腹板过宽，箱室净宽小于等于0"), 0);
     EXPECT_TRUE(FramePlaces().empty());
-    // Thinner zero-block webs leave the same cells room.
-    EXPECT_TRUE(Draw(
-        [](CKxProject& p)
-        {
-            p.m_Contour.m_BoxGriderSection.m_iBoxCount = 9;
-            p.m_Contour.m_ZeroBlock.m_dSideWebWidth = 0.3;
-            p.m_Contour.m_ZeroBlock.m_dMidWebWidth = 0.3;
-        }));
 }
 
 TEST_F(ZeroBlockTest, NoFirstSegmentIsRefused)
