@@ -11,12 +11,19 @@
 
 #include "CKmCurrency.h"
 
+#include <algorithm>
 #include <cmath>
 
 GIRDERPLOT_BEGIN_NAMESPACE
 
 using namespace KxPlot;
 using namespace KxDrawLines;
+
+namespace
+{
+// An opening lower than this (drawing units) has no room in its cell.
+constexpr double kOpeningRoom = 1e-6;
+} // namespace
 
 CKxDrawPierTop::CKxDrawPierTop() = default;
 CKxDrawPierTop::~CKxDrawPierTop() = default;
@@ -273,7 +280,14 @@ int CKxDrawPierTop::DrawPierTopSect(const CKmPoint3d& pt)
     CKmPoint3d left[kMaxCells][4], right[kMaxCells][4];
     AnalyseChannels(left, right);
     SetCurLayer(CKdEnum::LayerStruct);
+    bool refused = false;
     for (int j = 0; j < n; ++j) {
+        if (left[j][3].y - left[j][0].y <= kOpeningRoom) {
+            if (!refused)
+                KxRefusal::Refuse(L"墩顶断面：人洞底高于箱室顶板（梁高不足），未绘制人洞！\n");
+            refused = true;
+            continue;
+        }
         const CKmPoint3d outline[8] = {right[j][0], left[j][0], left[j][1], left[j][2],
                                        left[j][3], right[j][3], right[j][2], right[j][1]};
         CKdDraw::CreateEntPolyline(outline, 8, true, static_cast<CKdObjectId*>(nullptr));
@@ -291,16 +305,38 @@ int CKxDrawPierTop::AnalyseChannels(CKmPoint3d (*ptLeft)[4], CKmPoint3d (*ptRigh
     AnalyseBoxCenterLine(centres);
     for (int j = 0; j < centres.GetSize() && j < kMaxCells; ++j) {
         const CKmPoint3d c = centres[j];
+        // An opening taller than its cell ends under the top slab, its
+        // chamfers no higher than half the room; without room its top lies
+        // on its sill.
+        const double top = std::max(c.y, std::min(c.y + h, TopSlabUnderside(c.x - w / 2.0, c.x + w / 2.0)));
+        const double v = std::min(cv, (top - c.y) / 2.0);
         ptLeft[j][0] = At(c.x - w / 2.0 + ch, c.y);
-        ptLeft[j][1] = At(c.x - w / 2.0, c.y + cv);
-        ptLeft[j][2] = At(c.x - w / 2.0, c.y + h - cv);
-        ptLeft[j][3] = At(c.x - w / 2.0 + ch, c.y + h);
+        ptLeft[j][1] = At(c.x - w / 2.0, c.y + v);
+        ptLeft[j][2] = At(c.x - w / 2.0, top - v);
+        ptLeft[j][3] = At(c.x - w / 2.0 + ch, top);
         ptRight[j][0] = At(c.x + w / 2.0 - ch, c.y);
-        ptRight[j][1] = At(c.x + w / 2.0, c.y + cv);
-        ptRight[j][2] = At(c.x + w / 2.0, c.y + h - cv);
-        ptRight[j][3] = At(c.x + w / 2.0 - ch, c.y + h);
+        ptRight[j][1] = At(c.x + w / 2.0, c.y + v);
+        ptRight[j][2] = At(c.x + w / 2.0, top - v);
+        ptRight[j][3] = At(c.x + w / 2.0 - ch, top);
     }
     return 1;
+}
+
+double CKxDrawPierTop::TopSlabUnderside(double x0, double x1) const
+{
+    const CKrBoxSection& s = m_BoxSection;
+    // The deck: two straight slopes meeting at the crown; the slab's lower
+    // edge runs parallel to it.
+    auto deck = [&s](double x) {
+        const CKmPoint3d& a = x <= s.ptCrown.x ? s.ptTopLeft : s.ptCrown;
+        const CKmPoint3d& b = x <= s.ptCrown.x ? s.ptCrown : s.ptTopRight;
+        return std::fabs(b.x - a.x) < 1e-9 ? a.y : a.y + (b.y - a.y) * (x - a.x) / (b.x - a.x);
+    };
+    const double thick = deck(s.ptTopChopLeft.x) - s.ptTopChopLeft.y;
+    double lowest = std::min(deck(x0), deck(x1));
+    if (s.ptCrown.x > x0 && s.ptCrown.x < x1)
+        lowest = std::min(lowest, s.ptCrown.y);
+    return lowest - thick;
 }
 
 int CKxDrawPierTop::AnalyseBoxCenterLine(CArray<CKmPoint3d, CKmPoint3d&>& arrCenter) const

@@ -65,6 +65,9 @@ public:
     int DrawOneSect(const CKmPoint3d& pt);
     // Corner points of one manhole per cell, rows 0 .. cells - 1. 1.
     int AnalyseChannels(CKmPoint3d (*ptLeft)[4], CKmPoint3d (*ptRight)[4]);
+    // Lowest point of the top slab's lower edge of the analysed section
+    // between the abscissas x0 < x1 (drawing units).
+    double TopSlabUnderside(double x0, double x1) const;
     // One point per cell on the flat of its bottom slab at the manholes' sill. 1.
     int AnalyseBoxCenterLine(CArray<CKmPoint3d, CKmPoint3d&>& arrCenter) const;
 

@@ -1,6 +1,8 @@
 #include "CKxDrawZeroBlock.h"
 #include "KxDrawLines.h"
 #include "CKxZeroBlockVolume.h"
+#include "KxOpeningInsets.h"
+#include "KxRefusal.h"
 #include "KxPlotConstants.h"
 #include "KxViewScale.h"
 
@@ -22,6 +24,9 @@ namespace
 
 using KxDrawLines::At;
 using KxDrawLines::Line;
+
+// An opening lower than this (drawing units) has no room in its diaphragm.
+constexpr double kOpeningRoom = 1e-6;
 
 CKmPoint3d Raised(const CKmPoint3d& p, double dy)
 {
@@ -136,6 +141,8 @@ int CKxDrawZeroBlock::DrawZeroFacade(const CKmPoint3d& ptPier, const CKmPoint3d&
     const int result = [&] {
         if (!AnalyseFacadeFrame(ptPier) || !AnalyseFacadeChannels(ptPier, ptOne))
             return 0;
+        if (m_pChannels->m_iExist && !ChannelsFit())
+            KxRefusal::Refuse(L"零号块人洞底高于横隔板顶（梁高不足），未绘制零号块人洞！\n");
         if (iHalf == 2) {
             DrawFacadeFrame(1);
             DrawFacadeChannels(1);
@@ -212,7 +219,11 @@ int CKxDrawZeroBlock::AnalyseFacadeChannels(const CKmPoint3d& ptPier, const CKmP
     double y0 = CKmRealOperator::Max(ptOne.y + z.m_adOneBotChop[1], yB + z.m_adZeroBotChop[1]);
     if (type == 3)
         y0 = yB + z.m_dMidDiaphragmHeigh;
-    const double y1 = y0 + m_pChannels->m_dHeigh;
+    // An opening taller than the diaphragm's face ends at the top of the face
+    // (under the top slab's haunch; under the slab itself in a solid block).
+    const double yT = ptPier.y - z.m_dTopThick;
+    const double faceTop = type == 1 ? yT : yT - z.m_adZeroTopChop[1];
+    const double y1 = std::min(y0 + m_pChannels->m_dHeigh, faceTop);
     auto& C = m_ptFacadeChannel;
     auto opening = [&](int k, double x0, double x1) {
         C[k][0] = At(x0, y0);
@@ -288,10 +299,15 @@ void CKxDrawZeroBlock::DrawFacadeFrame(int bLeft)
     }
 }
 
+bool CKxDrawZeroBlock::ChannelsFit() const
+{
+    return m_ptFacadeChannel[0][2].y - m_ptFacadeChannel[0][0].y > kOpeningRoom;
+}
+
 int CKxDrawZeroBlock::DrawFacadeChannels(int bLeft)
 {
     const int type = m_pZeroBlock->m_iZeroBlockType;
-    if (!m_pChannels->m_iExist || type < 0 || type > 3)
+    if (!m_pChannels->m_iExist || type < 0 || type > 3 || !ChannelsFit())
         return 1;
     const double hT = GetChannelsChamferHeight(static_cast<CKxGirderChannels::Style>(m_pChannels->m_iTopStyle));
     const double hB = GetChannelsChamferHeight(static_cast<CKxGirderChannels::Style>(m_pChannels->m_iBotStyle));
@@ -322,11 +338,15 @@ int CKxDrawZeroBlock::DrawFacadeChannels(int bLeft)
         Line(*this, spans[i].c, spans[i].d);
     }
     SetCurLayer(CKdEnum::LayerChamfer);
+    // An opening cut down to its diaphragm may be lower than its two chamfers.
+    const KxOpeningInsets insets(spans[0].a.y, spans[0].c.y,
+                                 m_pChannels->m_iBotStyle != CKxGirderChannels::StyleNone ? hB : 0.0,
+                                 m_pChannels->m_iTopStyle != CKxGirderChannels::StyleNone ? hT : 0.0);
     for (int i = 0; i < count; ++i) {
-        if (m_pChannels->m_iBotStyle != CKxGirderChannels::StyleNone)
-            Line(*this, Raised(spans[i].a, hB), Raised(spans[i].b, hB));
-        if (m_pChannels->m_iTopStyle != CKxGirderChannels::StyleNone)
-            Line(*this, Raised(spans[i].c, -hT), Raised(spans[i].d, -hT));
+        if (insets.hasBottom)
+            Line(*this, At(spans[i].a.x, insets.bottomLine), At(spans[i].b.x, insets.bottomLine));
+        if (insets.hasTop)
+            Line(*this, At(spans[i].c.x, insets.topLine), At(spans[i].d.x, insets.topLine));
     }
     return 1;
 }
@@ -366,7 +386,15 @@ int CKxDrawZeroBlock::DimFacade(int bLeft)
         // The half's side opening: C[0] on the left; C[1] (C[2] for type 2) on the right.
         const int sideOpening = bLeft ? 0 : (type == 2 ? 2 : 1);
         const double y1 = C[sideOpening][2].y;
-        const double yd = y1 + m_dRootDepth / 5.0;
+        // In a shallow girder a fifth of the depth over the openings reaches
+        // the top slab, where the deck's own texts stand, and the girder
+        // has no room for the chain's texts between the view's labels: the
+        // chain goes under the soffit, its texts clear of it.
+        const double faceTop = m_ptFacadeRoom[0][1].y;
+        const double text = m_pParamDocument->m_Dimen.m_dTextHeight;
+        double yd = y1 + m_dRootDepth / 5.0;
+        if (yd + 2.0 * text > faceTop)
+            yd = yT + z.m_dTopThick - m_dRootDepth - 2.0 * text;
         CKmPointArray& list = *m_pDimPoint;
         auto add = [&list](CKmPoint3d p) { list.Add(p); };
         const bool withMiddle = !m_bShareDim || type == 2;

@@ -96,6 +96,9 @@ private:
     int AnalyseFacadeChannels(const CKmPoint3d& ptPier, const CKmPoint3d& ptOne);
     void DrawFacadeFrame(int bLeft);
     int DrawFacadeChannels(int bLeft);
+    // False when the openings of the last elevation have no room below the
+    // diaphragms' top (a girder too shallow for its zero-block openings).
+    bool ChannelsFit() const;
     // Vertical and horizontal extent of a manhole corner form.
     double GetChannelsChamferHeight(CKxGirderChannels::Style style) const;
     double GetChannelsChamferWidth(CKxGirderChannels::Style style) const;

@@ -109,6 +109,22 @@ TEST_P(PierTopSections, PierSectionHasOneManholePerCell)
     SaveDrawing("pier_top_sections_" + std::string(GetParam().name));
 }
 
+// A 2.2 m girder over the zero block's 0.5 m top and 1.1 m bottom slabs
+// leaves no room for its manholes (their sills stand above the top slab's
+// underside): D-D draws the box without them and says why.
+TEST_F(CKxDrawPierTopTest, PierSectionWithoutRoomForItsManholesLeavesThemOut)
+{
+    m_views.m_objContour.m_TrigidContour[0].m_BeamDepth.m_dPierHeigh = 2.2;
+    m_views.m_objContour.m_TrigidContour[0].m_BeamDepth.m_dMidHeigh = 2.2;
+    CKxDrawPierTop plain = m_views;
+    plain.m_objContour.m_GirderChannels[1].m_iExist = 0;
+    plain.DrawPierTopSect(CKmPoint3d(0, 0, 0));
+    const int box = ClosedOutlines();
+    EXPECT_EQ(m_views.DrawPierTopSect(CKmPoint3d(0, 200, 0)), 1);
+    EXPECT_EQ(ClosedOutlines(), 2 * box);
+    EXPECT_GE(printed().Find(L"墩顶断面：人洞底高于箱室顶板"), 0);
+}
+
 // The plan of one to three cells: weep holes only below the centre line (one
 // in a single cell, none in the cells above it, one in the straddling middle
 // cell of three), each as a circle in the middle of segment 1 and a half

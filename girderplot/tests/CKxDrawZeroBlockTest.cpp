@@ -112,6 +112,56 @@ TEST_F(CKxDrawZeroBlockTest, ChamberCornersCarryTheZeroBlockSideHaunches)
     EXPECT_NEAR(R[4].y, -144 + 22, 1e-9);
 }
 
+// Openings through the side diaphragms of a hollow block by girder depth,
+// at 1:50 (0.5 m top slab and 0.5 m haunch: the faces end 20 under the
+// deck; sills on segment 1's 1.2 m bottom slab plus its 0.53 m haunch).
+struct OpeningCase
+{
+    const char* name;
+    double depth;       // m
+    double openingTop;  // expected, 0 when no opening is drawn
+    int structLines;
+    int chamferLines;
+    bool chainUnderSoffit;
+};
+
+class ZeroBlockOpenings : public CKxDrawZeroBlockTest, public ::testing::WithParamInterface<OpeningCase>
+{
+};
+
+INSTANTIATE_TEST_SUITE_P(
+    ZeroBlock, ZeroBlockOpenings,
+    ::testing::Values(
+        // Sill at -144 + 24 + 10.6: the whole 1.0 m opening fits.
+        OpeningCase{"DeepGirder", 7.2, -109.4 + 20.0, 14, 14, false},
+        // Sill at -25.4: cut down to the face's top at -20, its chamfer
+        // lines (4 + 4 in 5.4) meet and are drawn once.
+        OpeningCase{"CutToTheFace", 3.0, -20.0, 14, 12, true},
+        // Sill at -9.4, above the face's top: no opening.
+        OpeningCase{"NoRoom", 2.2, 0.0, 10, 10, true}),
+    RowName());
+
+TEST_P(ZeroBlockOpenings, StayWithinTheDiaphragm)
+{
+    const OpeningCase& c = GetParam();
+    m_block.m_objContour.m_TrigidContour[0].m_BeamDepth.m_dPierHeigh = c.depth;
+    const double soffit = -c.depth * 20.0;
+    EXPECT_EQ(m_block.DrawZeroFacade(CKmPoint3d(0, 0, 0), CKmPoint3d(80, soffit + 24.0, 0), 2), 1);
+    EXPECT_EQ(Count(cadhost::ObjectType::Line, kStruct), c.structLines);
+    EXPECT_EQ(Count(cadhost::ObjectType::Line, kChamfer), c.chamferLines);
+    const bool drawn = c.openingTop != 0.0;
+    if (drawn)
+        EXPECT_NEAR(m_block.m_ptFacadeChannel[1][2].y, c.openingTop, 1e-9);
+    EXPECT_EQ(printed().Find(L"未绘制零号块人洞") >= 0, !drawn);
+    for (const auto& [a, b] : Lines(kStruct))
+        EXPECT_LE(std::max(a.y, b.y), 1e-9);
+    // The chain goes under the soffit where the girder has no room for it.
+    m_block.DimFacade(1);
+    ASSERT_GT(m_block.m_arrDimPoint.GetSize(), 0);
+    EXPECT_EQ(m_block.m_arrDimPoint[0].y < soffit, c.chainUnderSoffit);
+    SaveDrawing("zero_block_openings_" + std::string(c.name));
+}
+
 TEST_F(CKxDrawZeroBlockTest, OwnChainOfTheLeftHalfShowsSideDiaphragmAndChamber)
 {
     DrawBothHalves();
