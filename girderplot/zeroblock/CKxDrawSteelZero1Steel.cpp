@@ -134,7 +134,7 @@ bool CKxDrawSteelZero1::DrawAllSteel(const CKmPoint3d& p1, double, CKmPoint3d p2
     auto bent = [&](const CKmPoint3d& anchor) { at = At(p1.x, anchor.y - r); };
     for (int slot : {0, 1, 2, 3, 4, 5, 6, 7, 32, 33})
     {
-        if (!m_SteelMark.Exists(slot))
+        if (!HasBars(slot))
             continue;
         if (slot == Set::SlotTopBottom && !Equal(z.m_dTopThick, m_Contour.m_BoxGriderSection.m_dTopThick))
         {
@@ -196,7 +196,7 @@ bool CKxDrawSteelZero1::DrawAllSteel(const CKmPoint3d& p1, double, CKmPoint3d p2
     }
     for (int slot : {26, 27, 28, 29, 30})
     {
-        if (!m_SteelMark.Exists(slot))
+        if (!HasBars(slot))
             continue;
         DrawDetail(slot, at);
         at.y -= r;

@@ -65,9 +65,9 @@ bool CKxDrawSteelZero2::DrawAllSteel(const CKmPoint3d& origin, double, double r)
         at.y -= step;
         DrawDetail(Set::SlotSideOuter, at);
         at.y -= 5.0 * step / 6.0;
-        if (inner && m_SteelMark.Exists(Set::SlotSideOuterA))
+        if (inner && HasBars(Set::SlotSideOuterA))
             bent(DrawHaunch(Set::SlotSideOuterA, m_ptInnerFrame[2], m_ptInnerFrame[3], at));
-        if (m_SteelMark.Exists(Set::SlotSideOuterB))
+        if (HasBars(Set::SlotSideOuterB))
         {
             DrawDetail(Set::SlotSideOuterB, at);
             at.y -= step;
@@ -84,7 +84,7 @@ bool CKxDrawSteelZero2::DrawAllSteel(const CKmPoint3d& origin, double, double r)
         double last = at.y;
         auto row = [&](int slot, double drop)
         {
-            if (!m_SteelMark.Exists(slot))
+            if (!HasBars(slot))
                 return;
             DrawDetail(slot, at);
             last = at.y;

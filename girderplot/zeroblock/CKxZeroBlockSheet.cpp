@@ -198,8 +198,12 @@ bool CKxZeroBlockSheet::LeftOutOfTables(int slot) const
 {
     if (CKxBoxSectionMarkSet::LeftOut(slot, m_BottomClosed != 0))
         return true;
-    const CKdSteelMark* mark = m_SteelMark.Mark(slot);
-    return mark != nullptr && mark->m_iCount1 <= 0;
+    return m_SteelMark.Exists(slot) && !HasBars(slot);
+}
+
+bool CKxZeroBlockSheet::HasBars(int slot) const
+{
+    return m_SteelMark.Exists(slot) && m_SteelMark.Mark(slot)->m_iCount1 > 0;
 }
 
 bool CKxZeroBlockSheet::InitSteelMark()

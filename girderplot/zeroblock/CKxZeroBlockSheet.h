@@ -82,6 +82,9 @@ public:
     // Slot 12 with closed bottom-slab bars (its bar is part of hoop 10), and
     // a mark without bars.
     bool LeftOutOfTables(int slot) const;
+    // A mark in use with at least one bar (a mark without bars gets no
+    // detail and no schedule row).
+    bool HasBars(int slot) const;
 
     // A-A, the longitudinal section through the left web's outer face, title
     // at pt and its frame 30 below. Always 0.

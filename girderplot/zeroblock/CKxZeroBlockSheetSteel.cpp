@@ -342,7 +342,7 @@ bool CKxZeroBlockSheet::SetAllSteelPara()
 
 void CKxZeroBlockSheet::DrawDetail(int slot, const CKmPoint3d& at, CKdObjectIdArray* ids, double scale)
 {
-    if (!m_SteelMark.Exists(slot) || m_bDetailsDry)
+    if (!HasBars(slot) || m_bDetailsDry)
         return;
     const double s2 = scale > 0.0 ? scale : m_dViewScale[KxPlot::kSectionView];
     CKdSteelMark* m = m_SteelMark.Mark(slot);
@@ -516,6 +516,9 @@ void CKxZeroBlockSheet::DrawStirrupRow(CKmPoint3d at, int first, int second, int
     std::vector<int> slots = {first, second};
     for (int i = 1; i < m_Contour.BoxCount() && i <= kMaxMidWebs; ++i)
         slots.push_back(midBase + i);
+    std::erase_if(slots, [this](int slot) { return !HasBars(slot); });
+    if (slots.empty())
+        return;
     // Never taller than the facade beside them.
     const double base = std::max(m_dViewScale[KxPlot::kSectionView], m_dViewScale[KxPlot::kFacadeView]);
     const int n = static_cast<int>(slots.size());

@@ -387,9 +387,11 @@ TEST_P(ZeroBlockVariant, DrawsAllFivePages)
     // Numbers of the open bottom slab run one higher from slot 12.
     const bool closed = m_zero->m_BottomClosed != 0;
     EXPECT_EQ(Mark(Set::SlotTransBottomBottom).GetSteelCode(), CString(closed ? L"10" : L"11"));
-    // Every scheduled mark has bars.
+    // Every scheduled mark has bars, and no bar detail counts none.
     for (const auto& row : m_zero->m_SteelMark.DetailRows([this](int s) { return m_zero->LeftOutOfTables(s); }))
         EXPECT_GT(row.m_iCount, 0) << row.m_iCode << static_cast<char>(row.m_cCode);
+    for (const auto& [x, y] : TextPlaces(L"0"))
+        EXPECT_LT(y, kRowY) << "a detail of no bars at " << x << ", " << y;
     EXPECT_TRUE(drawcheck::WithinKnownFindings(db(), GetParam().known));
     SaveDrawing(std::string("LHGJ_") + GetParam().name);
 }
