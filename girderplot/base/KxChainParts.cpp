@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <vector>
 
 GIRDERPLOT_BEGIN_NAMESPACE
@@ -84,12 +85,30 @@ Analysis Analyse(const CKmPointArray& points, const KxChainStyle& style)
     return a;
 }
 
-double WholeOf(const Analysis& a)
+// Rounded half up: a position on a half (bars set symmetrically about an
+// axis) rounds alike in every chain that reaches it, whatever its last bit.
+double RoundHalfUp(double v, int decimals)
+{
+    constexpr double kHalfTolerance = 1e-6; // of the last decimal
+    const double unit = std::pow(10.0, decimals);
+    return std::floor(v * unit + 0.5 + kHalfTolerance) / unit;
+}
+
+// A position along the chain rounded to the fitted parts' decimals (from the
+// datum when there is one), as a distance from the chain's start.
+double Rounded(const Analysis& a, double at, const std::optional<double>& datum)
+{
+    if (!datum)
+        return RoundTo(at, a.fine);
+    return RoundTo(RoundHalfUp(at + *datum, a.fine) - RoundHalfUp(*datum, a.fine), a.fine);
+}
+
+double WholeOf(const Analysis& a, const std::optional<double>& datum)
 {
     bool exact = true;
     for (const Part& p : a.parts)
         exact = exact && p.exact;
-    return exact ? a.at.back() : RoundTo(a.at.back(), a.fine);
+    return exact ? a.at.back() : Rounded(a, a.at.back(), datum);
 }
 
 // The chain on the dimension's direction, as the chain measures it, without repeats.
@@ -109,6 +128,25 @@ CKmPointArray OnLine(const CKmPointArray& points, CKdEnum::DimMode mode)
     }
     return line;
 }
+
+// Printed distance of the first point of a chain (as drawn, along its
+// direction) past the datum; none without a datum.
+std::optional<double> DatumOffset(const CKmPointArray& line, CKdEnum::DimMode mode, const CKmPoint3d* datum,
+                                  double factor)
+{
+    if (datum == nullptr || line.GetSize() < 2)
+        return std::nullopt;
+    CKmVector3d along = line[line.GetSize() - 1] - line[0];
+    if (mode == CKdEnum::DimHorizontal)
+        along = CKmVector3d(along.x, 0.0, 0.0);
+    else if (mode == CKdEnum::DimVertical)
+        along = CKmVector3d(0.0, along.y, 0.0);
+    const double length = along.GetLength();
+    if (length <= kPointTolerance)
+        return std::nullopt;
+    const CKmVector3d from = line[0] - *datum;
+    return (from.x * along.x + from.y * along.y) / length * factor;
+}
 } // namespace
 
 KxChainStyle KxCurrentChainStyle(const CKdDraw& draw)
@@ -127,9 +165,11 @@ KxChainStyle KxCurrentChainStyle(const CKdDraw& draw)
 namespace
 {
 int DrawChain(const CKdDraw& draw, CKmPointArray points, CKdEnum::DimMode mode, double gap, double distance,
-              CKdContinueDimInfo info, const KxChainStyle& style, double whole, CKdObjectIdArray* ids)
+              CKdContinueDimInfo info, KxChainStyle style, double whole, CKdObjectIdArray* ids,
+              const CKmPoint3d* datum = nullptr)
 {
     points = OnLine(points, mode);
+    style.datum = DatumOffset(points, mode, datum, style.factor);
     CStringArray texts;
     KxChainParts(points, texts, style, whole);
     info.SetUnit(false, false, false);
@@ -141,11 +181,12 @@ int DrawChain(const CKdDraw& draw, CKmPointArray points, CKdEnum::DimMode mode, 
 } // namespace
 
 int KxChainDimension(const CKdDraw& draw, CKmPointArray points, CKdEnum::DimMode mode, double gap, double distance,
-                     CKdContinueDimInfo info, double whole, CKdObjectIdArray* ids, int fineDecimals)
+                     CKdContinueDimInfo info, double whole, CKdObjectIdArray* ids, int fineDecimals,
+                     const CKmPoint3d* datum)
 {
     KxChainStyle style = KxCurrentChainStyle(draw);
     style.fineDecimals = fineDecimals;
-    return DrawChain(draw, points, mode, gap, distance, info, style, whole, ids);
+    return DrawChain(draw, points, mode, gap, distance, info, style, whole, ids, datum);
 }
 
 int KxSharedFineDecimals(const CKdDraw& draw, const CKmPointArray& a, const CKmPointArray& b, CKdEnum::DimMode mode)
@@ -174,14 +215,15 @@ int KxFineChainDimension(const CKdDraw& draw, CKmPointArray points, CKdEnum::Dim
     return DrawChain(draw, points, mode, gap, distance, CKdContinueDimInfo(), style, -1.0, ids);
 }
 
-CString KxChainWholeText(const CKdDraw& draw, const CKmPointArray& points, CKdEnum::DimMode mode)
+CString KxChainWholeText(const CKdDraw& draw, const CKmPointArray& points, CKdEnum::DimMode mode,
+                         const CKmPoint3d* datum)
 {
     const KxChainStyle style = KxCurrentChainStyle(draw);
     const CKmPointArray line = OnLine(points, mode);
     if (line.GetSize() < 2)
         return CString();
     const Analysis a = Analyse(line, style);
-    const double whole = WholeOf(a);
+    const double whole = WholeOf(a, DatumOffset(line, mode, datum, style.factor));
     if (ExactDecimals(whole, a.decimals) == a.decimals)
         return CString(); // the dimension's own text
     const int d = ExactDecimals(whole, a.decimals);
@@ -293,7 +335,7 @@ void KxChainParts(CKmPointArray& points, CStringArray& texts, const KxChainStyle
     const std::vector<double>& at = a.at;
     const int decimals = a.decimals;
     const int fine = a.fine;
-    const double target = whole >= 0.0 ? whole : WholeOf(a);
+    const double target = whole >= 0.0 ? whole : WholeOf(a, style.datum);
     // Printed values: exact parts as they are, the others from the rounded
     // positions along the chain, so that the sum never drifts.
     double sum = 0.0;
@@ -303,7 +345,7 @@ void KxChainParts(CKmPointArray& points, CStringArray& texts, const KxChainStyle
         if (p.exact) {
             p.printed = p.spacing * p.count;
         } else {
-            p.printed = RoundTo(RoundTo(at[p.first + p.count], fine) - sum, fine);
+            p.printed = RoundTo(Rounded(a, at[p.first + p.count], style.datum) - sum, fine);
             lastInexact = static_cast<int>(i);
         }
         sum += p.printed;

@@ -9,6 +9,8 @@
 
 #include "CKdDraw.h"
 
+#include <optional>
+
 GIRDERPLOT_BEGIN_NAMESPACE
 
 // How a dimension style prints a length: printed value per drawing unit and
@@ -24,6 +26,11 @@ struct KxChainStyle
     // Decimals the fitted parts print at the least; below 0 as the chain
     // needs (one more than the style, or as many as its exact parts).
     int fineDecimals = -1;
+    // Printed distance of the chain's start past the datum from which its
+    // positions are rounded, halves up: chains over the same bars rounded
+    // from one datum print the same value for the same stretch. None: from
+    // the chain's start, to the nearest.
+    std::optional<double> datum;
 };
 
 // The current dimension style of the drawing; the default style when unreadable.
@@ -39,7 +46,9 @@ void KxChainParts(CKmPointArray& points, CStringArray& texts, const KxChainStyle
 // The text of an overall dimension over the chain that its parts add up to:
 // empty when the style prints the length so (1175), else the length with the
 // decimals of the parts (303.54 over 7.16 + 10X12 + 8.38 + 14X12).
-CString KxChainWholeText(const CKdDraw& draw, const CKmPointArray& points, CKdEnum::DimMode mode);
+// `datum` as in KxChainDimension.
+CString KxChainWholeText(const CKdDraw& draw, const CKmPointArray& points, CKdEnum::DimMode mode,
+                         const CKmPoint3d* datum = nullptr);
 
 // The text of a dimension of a-b beside bar chains whose covers print two
 // decimals (7.16): empty when the style prints the length exactly, else the
@@ -52,11 +61,13 @@ double KxPrintedLength(double length, const KxChainStyle& style);
 
 // The chain drawn in the current style with parts that add up: `info`'s
 // options apply, but its merging of equal spans and replacement texts are
-// taken over. `fineDecimals` as in KxChainStyle. The result of
-// CreateEntContinueDimension.
+// taken over. `fineDecimals` as in KxChainStyle; `datum`, when given, a
+// point the chain's fitted parts are rounded from (two chains over the same
+// bars, one above and one below a section, given the same point). The
+// result of CreateEntContinueDimension.
 int KxChainDimension(const CKdDraw& draw, CKmPointArray points, CKdEnum::DimMode mode, double gap, double distance,
                      CKdContinueDimInfo info = CKdContinueDimInfo(), double whole = -1.0,
-                     CKdObjectIdArray* ids = nullptr, int fineDecimals = -1);
+                     CKdObjectIdArray* ids = nullptr, int fineDecimals = -1, const CKmPoint3d* datum = nullptr);
 
 // The decimals two chains print their fitted parts with when both fit the
 // same spacing (the halves of a plan that meet at its axis over the bars of

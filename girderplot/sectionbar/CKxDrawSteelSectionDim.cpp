@@ -58,9 +58,13 @@ int CKxDrawSteelSection::DimSection()
 
     // Overall width and the top-slab bar chain; the chains run on copies so
     // that the owner reads the bar arrays as drawn.
-    // The overall widths print what their bar chains add up to.
-    const CString topWhole = KxChainWholeText(*this, m_arrTopBar, CKdEnum::DimHorizontal);
-    const CString botWhole = KxChainWholeText(*this, m_arrBotBar, CKdEnum::DimHorizontal);
+    // The overall widths print what their bar chains add up to. Both chains
+    // round their fitted parts from the section's left edge, so that a
+    // stretch between the same bars reads alike above and below (48.93, not
+    // 48.94 under 48.93).
+    const CKmPoint3d datum = Key(0);
+    const CString topWhole = KxChainWholeText(*this, m_arrTopBar, CKdEnum::DimHorizontal, &datum);
+    const CString botWhole = KxChainWholeText(*this, m_arrBotBar, CKdEnum::DimHorizontal, &datum);
     CKdObjectIdArray topWidth;
     topWidth.Add(CKdObjectId());
     CreateEntAlignDimension(WithY(Key(0), yTop), WithY(Key(1), yTop), CKdEnum::DimHorizontal, 0, 9, topWhole,
@@ -72,7 +76,7 @@ int CKxDrawSteelSection::DimSection()
         top.Copy(m_arrTopBar);
         top[0].y = yTop;
         CKdObjectIdArray ids;
-        KxChainDimension(*this, top, CKdEnum::DimHorizontal, 0, 4, CKdContinueDimInfo(), -1.0, &ids);
+        KxChainDimension(*this, top, CKdEnum::DimHorizontal, 0, 4, CKdContinueDimInfo(), -1.0, &ids, -1, &datum);
         // The overall width's text slides clear of the chain's staggered
         // texts; a chain text it still meets steps off it.
         KxKeepClearOfChain(topWidth[0], ids, CKdEnum::DimHorizontal);
@@ -96,7 +100,8 @@ int CKxDrawSteelSection::DimSection()
         CKmPointArray bot;
         bot.Copy(m_arrBotBar);
         bot[0].y -= 10.0;
-        KxChainDimension(*this, bot, CKdEnum::DimHorizontal, -2, -4, CKdContinueDimInfo(), -1.0, &botChain);
+        KxChainDimension(*this, bot, CKdEnum::DimHorizontal, -2, -4, CKdContinueDimInfo(), -1.0, &botChain, -1,
+                         &datum);
     }
     // The dimensions under the soffit, whose texts the chain's keep clear of.
     CKdObjectIdArray under;

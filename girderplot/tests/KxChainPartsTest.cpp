@@ -98,4 +98,50 @@ TEST_P(ChainParts, PrintedPartsAddUpToTheWhole)
     EXPECT_EQ(got, expected);
 }
 
+// Two chains over the same bars, one above and one below a section, starting
+// at different points: the stretch of five fitted spaces (48.9325) that one
+// prints as one part and the other in three reads alike when both round
+// from one datum; each rounded from its own start they read 48.94 over
+// 39.15 + 4.88 + 4.90 = 48.93.
+TEST(ChainPartsDatum, ChainsOverTheSameBarsPrintTheSameStretchAlike)
+{
+    const double s = 9.7865;
+    // Printed values of the parts of a chain from `start` over `spans`.
+    auto printed = [](double start, const std::vector<double>& spans, bool fromDatum) {
+        CKmPointArray points;
+        double x = start;
+        points.Add(CKmPoint3d(x, 0, 0));
+        for (double span : spans) {
+            x += span;
+            points.Add(CKmPoint3d(x, 0, 0));
+        }
+        KxChainStyle style{1.0, 0, true};
+        if (fromDatum)
+            style.datum = start;
+        CStringArray texts;
+        KxChainParts(points, texts, style);
+        std::vector<double> values;
+        for (int i = 0; i < texts.GetSize(); ++i) {
+            double v = 0.0;
+            EXPECT_TRUE(drawcheck::PrintedValue(texts[i].ToUtf8(), v)) << texts[i].ToUtf8();
+            values.push_back(v);
+        }
+        return values;
+    };
+    const std::vector<double> below{4.82, 9.787, 9.787, s, s, s, s, s};
+    const double at = 4.82 + 2 * 9.787; // where the five spaces start
+    const std::vector<double> above{4.82, s, s, s, s, 4.88, s - 4.88};
+    for (bool fromDatum : {false, true}) {
+        const std::vector<double> b = printed(0.0, below, fromDatum);
+        const std::vector<double> a = printed(at - 4.82, above, fromDatum);
+        ASSERT_EQ(b.size(), 3u);
+        ASSERT_EQ(a.size(), 4u);
+        const double threeParts = a[1] + a[2] + a[3];
+        if (fromDatum)
+            EXPECT_NEAR(threeParts, b[2], 1e-9);
+        else
+            EXPECT_NEAR(b[2] - threeParts, 0.01, 1e-9);
+    }
+}
+
 } // namespace
