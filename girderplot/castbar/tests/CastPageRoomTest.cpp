@@ -33,12 +33,10 @@ TEST_P(CastPageRoomTest, ShapesStayOutOfTheTitleStripAndTheSchedules)
     const auto findings = drawcheck::CheckDrawing(db());
     EXPECT_EQ(drawcheck::CountOf(findings, drawcheck::FindingKind::OutsideDrawingArea), 0)
         << drawcheck::FindingsText(findings);
-    // Known: with four cells one bottom chain's fitted parts print 48.93
-    // under its overall 48.94 (the slope's "2%" slides clear of the top
-    // chain's texts over the narrow cells).
-    const drawcheck::KnownFindings known =
-        cells == 4 ? drawcheck::KnownFindings{.chainsNotAddingUp = 1} : drawcheck::KnownFindings{};
-    EXPECT_TRUE(drawcheck::WithinKnownFindings(db(), known));
+    // And no other finding: with four cells E—E's top and bottom bar chains
+    // print a stretch between the same bars alike (the bottom one read
+    // "5X9.786=48.94" over the top's 39.14 + 4.89 + 4.90 = 48.93).
+    EXPECT_TRUE(drawcheck::PassesDrawingCheck(db()));
     SaveDrawing("XJGJ_room_cells" + std::to_string(cells));
 }
 
