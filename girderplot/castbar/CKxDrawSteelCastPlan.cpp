@@ -12,11 +12,13 @@
 #include "CKrBoxSection.h"
 #include "CKxTrigidContour.h"
 
+#include "CKmCurrency.h"
 #include "CKmRealOperator.h"
 
 #include <algorithm>
 #include <cmath>
 #include <optional>
+#include <vector>
 
 GIRDERPLOT_BEGIN_NAMESPACE
 
@@ -170,8 +172,6 @@ bool CKxDrawSteelCast::DrawPlanOuterFrame(const CKmPoint3d& origin)
         row[0] = CKmPoint3d(X0, level + endHalf, 0.0);
         row[1] = CKmPoint3d(X1, level + normalHalf, 0.0);
         row[2] = CKmPoint3d(xR, level + normalHalf, 0.0);
-        CreateEntLine(row[0], row[1]);
-        CreateEntLine(row[1], row[2]);
     };
     setRow(U, yOut, v.tse, v.ts);
     const int upperRows = (n + 1) / 2;
@@ -181,10 +181,33 @@ bool CKxDrawSteelCast::DrawPlanOuterFrame(const CKmPoint3d& origin)
     for (int r = 0; r < lowerRows; ++r)
         setRow(D + 3 * r, y[m - 2] + r * wm, -v.tme / 2.0, -v.tm / 2.0);
 
-    const CKmPoint3d centreAtBeam(X0, y[0], 0.0);
+    // A cell narrower than its two webs widened at the end cross beam closes
+    // where their faces meet over the transition: the faces end there, and
+    // the cell has no closing line at the beam.
     const int cellRows = n == 1 ? 0 : (n % 2 == 0 ? n / 2 : (n - 1) / 2);
+    std::vector<std::optional<CKmPoint3d>> meet(std::max(cellRows, 0));
+    for (int r = 0; r < cellRows; ++r) {
+        CKmPoint3d q;
+        const CKmPoint3d* Ur = U + 3 * r;
+        const CKmPoint3d* Dr = D + 3 * r;
+        if (CKmCurrency::GetLineIntersectLine(Ur[0], Ur[1], Dr[0], Dr[1], q, 0, 0) != 0 &&
+            CKmRealOperator::RealCompare(q.x, X0, -1.0, -1.0) == 1)
+            meet[r] = q;
+    }
+    auto drawRow = [&](const CKmPoint3d* row, const std::optional<CKmPoint3d>& from) {
+        CreateEntLine(from.value_or(row[0]), row[1]);
+        CreateEntLine(row[1], row[2]);
+    };
+    auto meetOf = [&](int r) { return r < cellRows ? meet[r] : std::nullopt; };
+    for (int r = 0; r < upperRows; ++r)
+        drawRow(U + 3 * r, meetOf(r));
+    for (int r = 0; r < lowerRows; ++r)
+        drawRow(D + 3 * r, meetOf(r));
+
+    const CKmPoint3d centreAtBeam(X0, y[0], 0.0);
     for (int r = 0; r < cellRows; ++r)
-        CreateEntLine(U[3 * r], D[3 * r]);
+        if (!meet[r])
+            CreateEntLine(U[3 * r], D[3 * r]);
     if (n % 2 == 1) {
         const int half = (n - 1) / 2;
         D[3 * half] = centreAtBeam;
@@ -309,9 +332,19 @@ bool CKxDrawSteelCast::DrawPlanStirrup()
     // The transition legs on the face segment row[0]-row[1] moved by dy. The
     // straight row (at row[1]'s level) has a leg at every station: a
     // transition leg that would cover it, where the face has hardly widened,
-    // is not drawn a second time.
+    // is not drawn a second time. Nor is a leg on a leg of the facing face
+    // (`facing`, its straight or its transition legs) where the two faces of
+    // a narrow cell meet: one dot shows both.
     const double dot = 2.0 * m_pParamDocument->m_Rebar.m_dDotSize;
-    auto transition = [&](const CKmPoint3d* row, double dy) {
+    using Legs = std::vector<const CKmPointArray*>;
+    auto covers = [dot](const CKmPoint3d& leg, const Legs& facing) {
+        for (const CKmPointArray* legs : facing)
+            for (int i = 0; i < legs->GetSize(); ++i)
+                if (CKmRealOperator::RealCompare(leg.DistanceTo((*legs)[i]), dot, -1.0, -1.0) == -1)
+                    return true;
+        return false;
+    };
+    auto transition = [&](const CKmPoint3d* row, double dy, const Legs& facing = {}) {
         CKmPointArray legs;
         const CKmPoint3d a = Up(row[0], dy);
         const CKmPoint3d b = Up(row[1], dy);
@@ -320,7 +353,7 @@ bool CKxDrawSteelCast::DrawPlanStirrup()
             if (!leg)
                 continue;
             SetCurLayer(CKdEnum::LayerBundle);
-            if (CKmRealOperator::RealCompare(std::fabs(leg->y - b.y), dot, -1.0, -1.0) != -1)
+            if (CKmRealOperator::RealCompare(std::fabs(leg->y - b.y), dot, -1.0, -1.0) != -1 && !covers(*leg, facing))
                 DrawPointBar(*leg, 1.0);
             legs.Add(*leg);
         }
@@ -338,8 +371,8 @@ bool CKxDrawSteelCast::DrawPlanStirrup()
         label(transition(U + 3 * half, -v.eM), -4.0, SlotTransitStraight + half);
     }
     for (int r = 0; r < cellRows; ++r) {
-        const CKmPointArray upper = transition(U + 3 * r, -upperOffset(r));
-        const CKmPointArray lower = transition(D + 3 * r, v.eM);
+        const CKmPointArray upper = transition(U + 3 * r, -upperOffset(r), {&m_PlanStirrupPoints1});
+        const CKmPointArray lower = transition(D + 3 * r, v.eM, {&upper, &m_PlanStirrupPoints2});
         LabelFacingRows(upper, -4.0, m_SteelMark.Code(r == 0 ? SlotTransitStirrupLeft : SlotTransitStraight + r),
                         lower, 4.0, m_SteelMark.Code(SlotTransitStraight + 1 + r), 4.0);
     }

@@ -11,6 +11,8 @@
 
 #include "CKdSteelMark.h"
 
+#include "CKmCurrency.h"
+
 #include "DrawingCheck.h"
 
 #include "CurveEntities.h"
@@ -192,8 +194,9 @@ struct CellRow
     // both faces of a narrow cell lay on each other ("12" on "12b"; with four
     // cells also "7" on "7", "13" on "13" and "11c" on "11b").
     int knownOverlaps;
-    // Known legs on each other: with four cells the widened webs' faces
-    // cross in the narrow middle cells, and their transition legs meet.
+    // Known legs on each other: none. With four cells the side cell's two
+    // faces meet over the transition, and a transition leg of one stood on
+    // a leg of the other (now one dot shows both).
     int knownCoveredLegs;
     friend void PrintTo(const CellRow& r, std::ostream* os) { *os << r.name; }
 };
@@ -292,6 +295,40 @@ TEST_P(CastPlanCellTest, NoLegCoversAnother)
     EXPECT_LE(static_cast<int>(covered.size()), row.knownCoveredLegs) << pairs;
 }
 
+// No two lines of the outline cross: with four cells the side cell is
+// narrower than its two webs widened at the end cross beam, and their faces
+// crossed over the transition; the faces now end where they meet, the cell
+// closing there without a line at the beam.
+TEST_P(CastPlanCellTest, OutlineLinesDoNotCross)
+{
+    const CellRow& row = GetParam();
+    ASSERT_TRUE(PreparePlan([&](CKxProject& p) { p.m_Contour.m_BoxGriderSection.m_iBoxCount = row.cells; }));
+    const size_t before = Ids().size();
+    m_cast->DrawSectPlan(kRef);
+    std::vector<std::pair<CKmPoint3d, CKmPoint3d>> lines;
+    const std::vector<cadhost::ObjectId> ids = Ids();
+    for (size_t i = before; i < ids.size(); ++i) {
+        const cadhost::DbObject* e = db().object(ids[i]);
+        if (e->isErased() || e->type() != cadhost::ObjectType::Line || layerName(e) != L"KW-轮廓")
+            continue;
+        const auto* l = static_cast<const cadhost::LineEntity*>(e);
+        lines.emplace_back(CKmPoint3d(l->startPoint().x, l->startPoint().y, 0.0),
+                           CKmPoint3d(l->endPoint().x, l->endPoint().y, 0.0));
+    }
+    ASSERT_GE(lines.size(), 5u);
+    auto inside = [](const CKmPoint3d& q, const std::pair<CKmPoint3d, CKmPoint3d>& s) {
+        return q.DistanceTo(s.first) > 1e-6 && q.DistanceTo(s.second) > 1e-6;
+    };
+    for (size_t i = 0; i < lines.size(); ++i)
+        for (size_t j = i + 1; j < lines.size(); ++j) {
+            CKmPoint3d q;
+            if (CKmCurrency::GetLineIntersectLine(lines[i].first, lines[i].second, lines[j].first, lines[j].second, q,
+                                                  0, 0) != 0 &&
+                inside(q, lines[i]) && inside(q, lines[j]))
+                ADD_FAILURE() << "outline lines " << i << " and " << j << " cross at " << q.x << ", " << q.y;
+        }
+}
+
 // The chains across the girder at both joints, the bar levels and the
 // stations beside them, each print parts that add up to the half width
 // (287.5): the covers print all their decimals, both covers of a web alike
@@ -333,7 +370,7 @@ TEST_P(CastPlanCellTest, ChainsAcrossAddUpToTheHalfWidth)
 INSTANTIATE_TEST_SUITE_P(CastPlan, CastPlanCellTest,
                          ::testing::Values(CellRow{"OneCell", 1, 2, 0, 1, 0, 0}, CellRow{"TwoCells", 2, 2, 1, 1, 0, 0},
                                            CellRow{"ThreeCells", 3, 3, 1, 2, 0, 0},
-                                           CellRow{"FourCells", 4, 3, 2, 2, 0, 2}),
+                                           CellRow{"FourCells", 4, 3, 2, 2, 0, 0}),
                          RowName());
 
 // One cell: the cut across the girder at the expansion joint shows the outer
