@@ -139,7 +139,7 @@ void CKxDrawBoxSection::DimSection()
 #endif
 
 void CKxDrawBoxSection::DrawHaunchLeaders(const CKrBoxSection& s, const KxSectionPlaces& places,
-                                          const CKdObjectIdArray& webDims)
+                                          const CKdObjectIdArray& webDims, const CKdObjectIdArray& slabDims)
 {
     // A label's shoulder points into its cell, 5 long, shortened down to
     // kMinLeg so that the label ends before the first thing in its way: kClear
@@ -173,6 +173,8 @@ void CKxDrawBoxSection::DrawHaunchLeaders(const CKrBoxSection& s, const KxSectio
          places.captionY - caption.Extent() + caption.height / 2.0 - strip,
          places.captionY + caption.height / 2.0 + strip, kClear},
     };
+    // The slabs' thickness texts, in the way of labels landing in the slabs.
+    std::vector<Obstacle> slabObstacles;
     const CKdObjectId& style = m_objTextstyleId[CKdEnum::TextstyleDim];
     struct Label
     {
@@ -180,7 +182,9 @@ void CKxDrawBoxSection::DrawHaunchLeaders(const CKrBoxSection& s, const KxSectio
         double dx = 0.0, dy = 0.0;
         bool fits = true;
     };
-    auto place = [&](const CKmPoint3d& at, bool inwardsRight, double dy, const CString& text)
+    // A label whose text runs from its landing towards `room`'s far side.
+    auto placeToward = [&](const CKmPoint3d& at, bool inwardsRight, int room, bool cellWalls, double dy,
+                           const CString& text)
     {
         const double w = CKdDraw::GetVirtualTextWidth(text, style, leader.m_dTextHeight, leader.m_dWidthFactor) +
                          2.0 * leader.m_dOverWidth;
@@ -197,19 +201,34 @@ void CKxDrawBoxSection::DrawHaunchLeaders(const CKrBoxSection& s, const KxSectio
         for (const Obstacle& o : obstacles)
             if (o.y0 < y1 && y0 < o.y1)
                 block(o.x0, o.x1, o.clear);
-        if (lastCell > 0)
+        for (const Obstacle& o : slabObstacles)
+            if (o.y0 < y1 && y0 < o.y1)
+                block(o.x0, o.x1, o.clear);
+        if (cellWalls)
         {
-            const KxSectionPlaces::Span cell = KxSectionPlaces::CellWidth(s, inwardsRight ? 0 : lastCell, y0, y1);
+            const KxSectionPlaces::Span cell = KxSectionPlaces::CellWidth(s, room, y0, y1);
             if (!cell.Empty())
                 block(cell.hi, cell.lo, kClear);
         }
-        const double room = inwardsRight ? limit - w - at.x : at.x - w - limit;
+        const double free = inwardsRight ? limit - w - at.x : at.x - w - limit;
         Label label;
         label.at = at;
         label.dy = dy;
-        label.fits = room >= kMinLeg;
-        label.dx = (inwardsRight ? 1.0 : -1.0) * std::clamp(room, kMinLeg, kLeg);
+        label.fits = free >= kMinLeg;
+        label.dx = (inwardsRight ? 1.0 : -1.0) * std::clamp(free, kMinLeg, kLeg);
         return label;
+    };
+    // Labels point into their cells; one that finds no room there (a narrow,
+    // shallow cell whose middle holds the depth text and the caption) turns
+    // back towards its web when it has room on that side.
+    auto place = [&](const CKmPoint3d& at, bool inwardsRight, double dy, const CString& text)
+    {
+        const int room = inwardsRight ? 0 : lastCell;
+        const Label inward = placeToward(at, inwardsRight, room, lastCell > 0, dy, text);
+        if (inward.fits)
+            return inward;
+        const Label outward = placeToward(at, !inwardsRight, room, true, dy, text);
+        return outward.fits ? outward : inward;
     };
     auto draw = [&](const Label& label, const CString& text)
     { DrawLeader(label.at, label.dx, label.dy, text, CString(), CKdEnum::DirectHorizontal); };
@@ -249,18 +268,24 @@ void CKxDrawBoxSection::DrawHaunchLeaders(const CKrBoxSection& s, const KxSectio
         double x0, x1, y0, y1;
         bool Meets(const Box& o) const { return x0 < o.x1 && o.x0 < x1 && y0 < o.y1 && o.y0 < y1; }
     };
-    std::vector<Box> taken;
+    std::vector<Box> taken, slabTexts;
 #if !KXPLOT_PREVIEW_BUILD
     // The preview draws no dimension texts to measure.
-    for (int i = 0; i < webDims.GetSize(); ++i)
+    auto measure = [](const CKdObjectIdArray& dims, std::vector<Box>& boxes)
     {
-        CKmExtents3d e;
-        if (CKdDraw::GetDimTextBox(webDims[i], e))
-            taken.push_back(
-                {e.MinPoint().x - kClear, e.MaxPoint().x + kClear, e.MinPoint().y - kClear, e.MaxPoint().y + kClear});
-    }
+        for (int i = 0; i < dims.GetSize(); ++i)
+        {
+            CKmExtents3d e;
+            if (CKdDraw::GetDimTextBox(dims[i], e))
+                boxes.push_back({e.MinPoint().x - kClear, e.MaxPoint().x + kClear, e.MinPoint().y - kClear,
+                                 e.MaxPoint().y + kClear});
+        }
+    };
+    measure(webDims, taken);
+    measure(slabDims, slabTexts);
 #else
     static_cast<void>(webDims);
+    static_cast<void>(slabDims);
 #endif
     auto textBox = [&](const Label& label, const CString& text)
     {
@@ -290,14 +315,49 @@ void CKxDrawBoxSection::DrawHaunchLeaders(const CKrBoxSection& s, const KxSectio
         }
         return place(at, inwardsRight, preferred - at.y, text);
     };
+    // The deck's height at x: two straight slopes meeting at the crown.
+    auto deck = [&s](double x)
+    {
+        const CKmPoint3d& a = x <= s.ptCrown.x ? s.ptTopLeft : s.ptCrown;
+        const CKmPoint3d& b = x <= s.ptCrown.x ? s.ptCrown : s.ptTopRight;
+        return std::fabs(b.x - a.x) < 1e-9 ? a.y : a.y + (b.y - a.y) * (x - a.x) / (b.x - a.x);
+    };
     auto labels = [&](const CKmPoint3d& topAt, const CKmPoint3d& botAt, bool inwardsRight, Label& upper, Label& lower)
     {
-        const double lo = botAt.y + kClear / 2.0, hi = topAt.y - h - kClear;
-        upper = settle(topAt, inwardsRight, topAt.y - 7.0, lo, hi, top);
+        double lo = botAt.y + kClear / 2.0, hi = topAt.y - h - kClear;
+        double upperAt = topAt.y - 7.0, lowerAt = botAt.y + 5.0;
+        double upperLo = lo, upperHi = hi, lowerLo = lo, lowerHi = hi;
+        if (hi < lo)
+        {
+            // A cell too low for its labels between its haunches: the top
+            // haunch's label lands in the top slab over it, the bottom
+            // haunch's in the bottom slab under it.
+            const CKmPoint3d& topFlat = inwardsRight ? s.ptTopChopLeft : s.ptTopChopRight;
+            const CKmPoint3d& botFlat = inwardsRight ? s.ptBotChopLeft : s.ptBotChopRight;
+            upperLo = upperAt = topFlat.y + kClear / 2.0;
+            upperHi = deck(topFlat.x) - h - kClear / 2.0;
+            lowerHi = lowerAt = botFlat.y - h - kClear / 2.0;
+            lowerLo = s.ptBotLeft.y + kClear / 2.0;
+        }
+        // Labels in the slabs keep clear of the slabs' thickness texts too.
+        const size_t own = taken.size();
+        if (hi < lo)
+        {
+            taken.insert(taken.end(), slabTexts.begin(), slabTexts.end());
+            for (const Box& b : slabTexts)
+                slabObstacles.push_back({b.x0, b.x1, b.y0, b.y1, 0.0});
+        }
+        // In the top slab the leader starts three quarters along its haunch,
+        // leaving room for a label turned back towards the web.
+        const CKmPoint3d& topWeb = inwardsRight ? s.ptWebTopLeft : s.ptWebTopRight;
+        const CKmPoint3d& topEnd = inwardsRight ? s.ptTopChopLeft : s.ptTopChopRight;
+        const CKmPoint3d upperFrom = hi < lo ? topWeb + (topEnd - topWeb) * 0.75 : topAt;
+        upper = settle(upperFrom, inwardsRight, upperAt, upperLo, upperHi, top);
         const Box upperBox = textBox(upper, top);
         taken.push_back({upperBox.x0 - kClear, upperBox.x1 + kClear, upperBox.y0 - kClear, upperBox.y1 + kClear});
-        lower = settle(botAt, inwardsRight, botAt.y + 5.0, lo, hi, bottom);
-        taken.pop_back();
+        lower = settle(botAt, inwardsRight, lowerAt, lowerLo, lowerHi, bottom);
+        taken.resize(own);
+        slabObstacles.clear();
     };
     Label topLeft, topRight, bottomLeft, bottomRight;
     labels(CKmCurrency::GetMiddlePoint(s.ptWebTopLeft, s.ptTopChopLeft),

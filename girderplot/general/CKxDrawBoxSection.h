@@ -68,7 +68,7 @@ protected:
     // The top and bottom haunch sizes with leaders from the outer webs,
     // pointing into the outer cells.
     void DrawHaunchLeaders(const CKrBoxSection& s, const KxSectionPlaces& places,
-                           const CKdObjectIdArray& webDims) override;
+                           const CKdObjectIdArray& webDims, const CKdObjectIdArray& slabDims) override;
 
 private:
     // A leg of the scaled record as a length text in the document's unit.

@@ -58,7 +58,8 @@ void CKxDrawSectionBase::DimLeftFlangeEdge(const CKrBoxSection& s)
     Dim(*this, s.ptArmEndLeft, s.ptTopLeft, CKdEnum::DimVertical, 0, -3);
 }
 
-void CKxDrawSectionBase::DrawHaunchLeaders(const CKrBoxSection&, const KxSectionPlaces&, const CKdObjectIdArray&)
+void CKxDrawSectionBase::DrawHaunchLeaders(const CKrBoxSection&, const KxSectionPlaces&, const CKdObjectIdArray&,
+                                           const CKdObjectIdArray&)
 {
 }
 
@@ -94,15 +95,16 @@ void CKxDrawSectionBase::DimSectionSteps(const CKrBoxSection& s, const DimTexts&
     // Flange thicknesses.
     DimLeftFlangeEdge(s);
     Dim(*this, s.ptArmEndRight, s.ptTopRight, CKdEnum::DimVertical, 1, 3);
-    Dim(*this, s.ptArmRootLeft, TopPointAt(s, s.ptArmRootLeft.x), CKdEnum::DimVertical, 0, 0);
-    Dim(*this, s.ptArmRootRight, TopPointAt(s, s.ptArmRootRight.x), CKdEnum::DimVertical, 0, 0);
+    CKdObjectIdArray slabs;
+    Dim(*this, s.ptArmRootLeft, TopPointAt(s, s.ptArmRootLeft.x), CKdEnum::DimVertical, 0, 0, CString(), &slabs);
+    Dim(*this, s.ptArmRootRight, TopPointAt(s, s.ptArmRootRight.x), CKdEnum::DimVertical, 0, 0, CString(), &slabs);
     if (haunchedFlange) {
         Dim(*this, s.ptArmChopLeft, TopPointAt(s, s.ptArmChopLeft.x), CKdEnum::DimVertical, 0, 0);
         Dim(*this, s.ptArmChopRight, TopPointAt(s, s.ptArmChopRight.x), CKdEnum::DimVertical, 0, 0);
     }
     // Top slab, beside the crown.
     const CKmPoint3d slabTop = TopPointAt(s, places.topSlabX);
-    Dim(*this, At(slabTop.x, slabTop.y - s.dTopThick), slabTop, CKdEnum::DimVertical, 0, 0);
+    Dim(*this, At(slabTop.x, slabTop.y - s.dTopThick), slabTop, CKdEnum::DimVertical, 0, 0, CString(), &slabs);
     // Widths below the bottom, on one dimension line 6 units under it.
     if (haunchedFlange) {
         Chain(*this, {At(s.ptTopLeft.x, y2), s.ptArmChopLeft, s.ptArmRootLeft}, CKdEnum::DimHorizontal, -2, -4);
@@ -118,7 +120,7 @@ void CKxDrawSectionBase::DimSectionSteps(const CKrBoxSection& s, const DimTexts&
     }
     // Bottom slab, a quarter across the cell (KxSectionPlaces).
     const CKmPoint3d& slabBottom = places.bottomSlab;
-    Dim(*this, slabBottom, At(slabBottom.x, y2), CKdEnum::DimVertical, 0, -2, texts.bottomSlab);
+    Dim(*this, slabBottom, At(slabBottom.x, y2), CKdEnum::DimVertical, 0, -2, texts.bottomSlab, &slabs);
     // Webs, half-way up their inner faces; the outer ones square to the web on request.
     CKdObjectIdArray webs;
     auto webDim = [&](const CKmPoint3d& inner, const CKmPoint3d& outerTop, const CKmPoint3d& outerBottom) {
@@ -141,7 +143,7 @@ void CKxDrawSectionBase::DimSectionSteps(const CKrBoxSection& s, const DimTexts&
                                          texts.innerWeb, &innerWebs);
 
     webs.Append(innerWebs);
-    DrawHaunchLeaders(s, places, webs);
+    DrawHaunchLeaders(s, places, webs, slabs);
     SetCurLayer(CKdEnum::LayerDim);
     Dim(*this, At(s.ptCrown.x, y2), s.ptCrown, CKdEnum::DimVertical, 0, places.depthOffset, texts.depth);
     DrawCentreLine(s, yTop, innerWebs);

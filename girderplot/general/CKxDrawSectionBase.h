@@ -46,9 +46,10 @@ protected:
     // The left flange's edge: its tip thickness by default.
     virtual void DimLeftFlangeEdge(const CKrBoxSection& s);
     // Drawn between the interior webs and the girder depth; nothing by default.
-    // `webDims`: the web thickness dimensions, drawn before.
+    // `webDims`: the web thickness dimensions, drawn before; `slabDims`: the
+    // slab and flange-root thickness dimensions, drawn before.
     virtual void DrawHaunchLeaders(const CKrBoxSection& s, const KxSectionPlaces& places,
-                                   const CKdObjectIdArray& webDims);
+                                   const CKdObjectIdArray& webDims, const CKdObjectIdArray& slabDims);
     // The centre line from 2 above yTop to 2 below the bottom, on the centre
     // layer, with its vertical caption "箱梁中心线" beside it.
     void DrawCentreLine(const CKrBoxSection& s, double yTop) const;

@@ -483,14 +483,14 @@ const YbgzCheckRow kYbgzCheckRows[] = {
     {"ThreeCells", [](CKxProject& p) { p.m_Contour.m_BoxGriderSection.m_iBoxCount = 3; }, {}},
     {"ConstantShallowDepth",
      [](CKxProject& p) { p.m_Contour.m_BeamDepth.m_dPierHeigh = p.m_Contour.m_BeamDepth.m_dMidHeigh = 2.2; },
-     {.overlappingTexts = 2}},
+     {}},
     {"ThreeCellsShallowDepth",
      [](CKxProject& p)
      {
          p.m_Contour.m_BoxGriderSection.m_iBoxCount = 3;
          p.m_Contour.m_BeamDepth.m_dPierHeigh = p.m_Contour.m_BeamDepth.m_dMidHeigh = 2.2;
      },
-     {.overlappingTexts = 3}},
+     {.overlappingTexts = 1}},
 };
 
 class YbgzDrawingCheckTest : public CKxContourSheetTest, public ::testing::WithParamInterface<YbgzCheckRow>

@@ -5,10 +5,13 @@
 #include "RowName.h"
 #include "CKxDrawBoxSection.h"
 
+#include "CKrBoxSection.h"
+
 #include "DrawingCheckExpect.h"
 #include "GeneralDrawTestUtil.h"
 
 #include "CurveEntities.h"
+#include "TextEntities.h"
 
 #include <algorithm>
 
@@ -125,6 +128,49 @@ TEST_P(BoxSectionCellHeight, ACellLowerThanItsHaunchesIsRefused)
     EXPECT_EQ(drawer.DrawSection(CKmPoint3d(0, 0, 0), true), 0);
     EXPECT_EQ(db().entityIds(db().modelSpaceId()).empty(), GetParam().refused);
     EXPECT_EQ(printed().Find(L"箱室净高小于顶板倒角高与底板倒角高之和") >= 0, GetParam().refused);
+}
+
+// A 2.2 m pier-top box over a 0.5 m top slab and a 1.1 m bottom slab with
+// 0.8 m webs: its cell (0.6 m) holds its haunches (0.28 + 0.3) but no haunch
+// label between them, so the top haunches' labels stand in the top slab over
+// the cell and the bottom haunches' in the bottom slab under it, clear of the
+// centre line's caption, the depth and the slab and web thickness texts.
+TEST_F(GeneralDrawTest, LabelsOfALowCellStandInTheSlabs)
+{
+    CKxDrawBoxSection drawer;
+    drawer.InitByDocument(&m_owner);
+    drawer.m_dViewScale[2] = 100.0;
+    CKrBoxSectionData& d = drawer.m_SectionData;
+    d.dTopThick = 0.5;
+    d.dBotThick = 1.1;
+    d.dSideWebWid = 0.8;
+    d.dTopChopWid = 1.5;
+    d.dTopChopHei = 0.28;
+    d.dBotChopWid = 0.5;
+    d.dBotChopHei = 0.3;
+    ASSERT_EQ(drawer.DrawSection(CKmPoint3d(0, 0, 0), true), 0);
+    ASSERT_NE(drawer.m_pBoxSection, nullptr);
+    const CKrBoxSection& s = *drawer.m_pBoxSection;
+    int upper = 0, lower = 0;
+    for (const cadhost::DbObject* o : entities(cadhost::ObjectType::Text))
+    {
+        const auto* text = static_cast<const cadhost::TextEntity*>(o);
+        const cadhost::Extents3 box = text->geomExtents(db());
+        if (text->textString() == L"150*28")
+        {
+            ++upper;
+            EXPECT_GT(box.minPoint().y, std::max(s.ptTopChopLeft.y, s.ptTopChopRight.y));
+        }
+        if (text->textString() == L"50*30")
+        {
+            ++lower;
+            EXPECT_LE(box.maxPoint().y, std::min(s.ptBotChopLeft.y, s.ptBotChopRight.y) + 1e-9);
+        }
+    }
+    EXPECT_EQ(upper, 2);
+    EXPECT_EQ(lower, 2);
+    EXPECT_TRUE(drawcheck::PassesDrawingCheck(db()));
+    SaveDrawing("section_view_low_cell");
 }
 
 class CKxDrawBeamEndSectionTest : public GeneralDrawTest
