@@ -210,7 +210,9 @@ CKxPretensionCodeAutoDim::BlockShape CKxPretensionCodeAutoDim::Shape(int s, int 
     for (int i = s; i < s + k; ++i)
         rows += CountRows(m_arrCells[i].m_strCode, w);
     BlockShape shape;
-    shape.h = leader.m_dTextHeight * rows + leader.m_dOffset * (k - 1);
+    // One offset between any two rows: a separator between cells, a bare gap
+    // between the codes merged into one cell.
+    shape.h = leader.m_dTextHeight * rows + leader.m_dOffset * (rows - 1);
     shape.x0 = m_arrCells[upward ? s + k - 1 : s].m_ptAnchor.x;
     shape.y0 = upward ? y : y - shape.h;
     const double d = m_arrCells[s].m_iSide != 0 ? -1.0 : 1.0;
@@ -286,6 +288,8 @@ CKmExtents3d CKxPretensionCodeAutoDim::DrawBlock(int s, int k, double y, bool up
         const int n = SplitRows(cell.m_strCode, rows);
         for (int j = 0; j < n; ++j)
         {
+            if (j > 0)
+                r += leader.m_dOffset;
             CKdObjectId id;
             CKdDraw::CreateEntText(rows[j], CKmPoint3d(), leader.m_dTextHeight, leader.m_dWidthFactor, 0.0,
                                    m_objTextstyleId[CKdEnum::TextstyleDim], CKdEnum::AlignMiddleCenter, &id);

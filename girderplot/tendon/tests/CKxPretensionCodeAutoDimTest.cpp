@@ -124,7 +124,8 @@ TEST_F(CodeAutoDimTest, UnknownModeDrawsNothing)
 }
 
 // A, B, C at one anchor: one cell "A|B|C", a block of three rows with A at
-// the bottom and no separator: bottom line, leader and one tick.
+// the bottom and no separator: bottom line, leader and one tick. The rows
+// keep the gap that separated codes have, so they do not touch.
 TEST_F(CodeAutoDimTest, CodesAtOneAnchorStackInOneBlockFirstCodeLowest)
 {
     ASSERT_EQ(Run(Make({At(10, -20, L"A"), At(10, -20, L"B"), At(10, -20, L"C")}), 0), 1);
@@ -136,13 +137,27 @@ TEST_F(CodeAutoDimTest, CodesAtOneAnchorStackInOneBlockFirstCodeLowest)
     const Text* b = Find(texts, L"B");
     const Text* c = Find(texts, L"C");
     ASSERT_TRUE(a && b && c);
-    EXPECT_LE(a->box.maxPoint().y, b->box.minPoint().y + 1e-9);
-    EXPECT_LE(b->box.maxPoint().y, c->box.minPoint().y + 1e-9);
+    const double gap = b->box.minPoint().y - a->box.maxPoint().y;
+    EXPECT_GT(gap, 0.25);
+    EXPECT_NEAR(c->box.minPoint().y - b->box.maxPoint().y, gap, 1e-9);
     // The level without SetGap is 5.0.
     EXPECT_EQ(LevelLines(), std::vector<double>{5.0});
     EXPECT_EQ(Lines().size(), 3u);
     // Side 1: the block extends to the left of the leader.
     EXPECT_LT(a->box.maxPoint().x, 10.0);
+}
+
+// Merged codes and codes of separate anchors at one x stand at one pitch.
+TEST_F(CodeAutoDimTest, MergedRowsHaveThePitchOfSeparatedCodes)
+{
+    ASSERT_EQ(Run(Make({At(0, -20, L"A"), At(0, -20, L"B"), At(100, -20, L"L"), At(100, -14, L"U")}), 0), 1);
+    const std::vector<Text> texts = Texts();
+    const Text* a = Find(texts, L"A");
+    const Text* b = Find(texts, L"B");
+    const Text* low = Find(texts, L"L");
+    const Text* up = Find(texts, L"U");
+    ASSERT_TRUE(a && b && low && up);
+    EXPECT_NEAR(b->box.minPoint().y - a->box.minPoint().y, up->box.minPoint().y - low->box.minPoint().y, 1e-9);
 }
 
 TEST_F(CodeAutoDimTest, JoinWithSpaceGivesOneRow)
