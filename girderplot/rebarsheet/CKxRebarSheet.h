@@ -96,9 +96,11 @@ public:
     // of a plan (rows ordered alike; `aBottom` and `aTop` their mirror
     // offsets into the cell, each circle `rise` beyond its offset). Where the
     // two circles, one above the other, would come closer than a gap, they
-    // stand side by side at the cell's mid-height.
+    // stand side by side at the cell's mid-height. `marks` gets each drawn
+    // label's circle and text.
     void LabelFacingRows(const CKmPointArray& bottom, double aBottom, const CString& bottomCode,
-                         const CKmPointArray& top, double aTop, const CString& topCode, double rise);
+                         const CKmPointArray& top, double aTop, const CString& topCode, double rise,
+                         CKdObjectIdArray* marks = nullptr);
 
     // The T-structure whose segment is drawn.
     const CKxTrigidContour& Rigid() const;

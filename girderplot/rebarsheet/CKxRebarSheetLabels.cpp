@@ -20,7 +20,8 @@ CKmPoint3d Middle(const CKmPointArray& row)
 } // namespace
 
 void CKxRebarSheet::LabelFacingRows(const CKmPointArray& bottom, double aBottom, const CString& bottomCode,
-                                    const CKmPointArray& top, double aTop, const CString& topCode, double rise)
+                                    const CKmPointArray& top, double aTop, const CString& topCode, double rise,
+                                    CKdObjectIdArray* marks)
 {
     const double r = m_pParamDocument->m_Steel.m_dCircleSize;
     // The label of a row; its leader, circle and text then slide `shift` along the row.
@@ -30,7 +31,12 @@ void CKxRebarSheet::LabelFacingRows(const CKmPointArray& bottom, double aBottom,
         if (code.IsEmpty())
             return;
         CKdObjectIdArray ids;
-        if (!DrawMirrorSteelCode(legs, a, a < 0.0 ? -beyond : beyond, code, &ids) || shift == 0.0 || ids.GetSize() < 3)
+        if (!DrawMirrorSteelCode(legs, a, a < 0.0 ? -beyond : beyond, code, &ids) || ids.GetSize() < 3)
+            return;
+        if (marks)
+            for (int i = ids.GetSize() - 2; i < ids.GetSize(); ++i)
+                marks->Add(ids[i]);
+        if (shift == 0.0)
             return;
         CKmVector3d along = legs[legs.GetSize() - 1] - legs[0];
         along /= along.GetLength();
@@ -50,13 +56,15 @@ void CKxRebarSheet::LabelFacingRows(const CKmPointArray& bottom, double aBottom,
     }
     // Side by side at mid-height, each on a leader of at least half a unit:
     // about the rows' middle, or where the rows converge (a transition) both
-    // on the cell's wider side of it.
+    // on the cell's wider side of it, while the rows reach that far (short
+    // rows keep their labels over them, clear of their neighbours' labels).
     const double shift = r + kCircleGap / 2.0;
     const double atFirst = std::fabs(top[0].y - bottom[0].y);
     const double atLast = std::fabs(top[top.GetSize() - 1].y - bottom[bottom.GetSize() - 1].y);
+    const double halfSpan = bottom[0].DistanceTo(bottom[bottom.GetSize() - 1]) / 2.0;
     double first = -shift;
     double second = shift;
-    if (std::fabs(atLast - atFirst) > 2.0 * shift)
+    if (std::fabs(atLast - atFirst) > 2.0 * shift && 4.0 * shift <= halfSpan)
     {
         const double towards = atLast > atFirst ? 1.0 : -1.0;
         first = towards * shift;
