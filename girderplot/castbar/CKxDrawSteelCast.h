@@ -11,10 +11,12 @@
 #include "KxPlotBuild.h"
 
 #include "CArray.h"
+#include "CKmExtents3d.h"
 #include "CKmPoint3d.h"
 
 #include <memory>
 #include <optional>
+#include <vector>
 
 GIRDERPLOT_BEGIN_NAMESPACE
 
@@ -236,6 +238,13 @@ public:
     bool DrawPlanAuxiliary();
     // Chains along and across the plan and the bar marks. True.
     bool DimPlan();
+    // The centre line's caption, after the marks: just above the line,
+    // centred on the plan, or slid along the line clear of the marks that
+    // stand there, else lifted the least that clears them.
+    void CaptionPlanCentreLine();
+    // Keeps the box of the mark drawn as ids[from] and ids[from + 1] (circle
+    // and text).
+    void KeepPlanMark(const CKdObjectIdArray& ids, int from);
 
     // Rows of three points (end cross-beam face, end of the transition,
     // closure joint) that each face array holds.
@@ -286,6 +295,8 @@ public:
     // Inner and outer ends of the side web's erection bars.
     CKmPointArray m_PlanAuxPoints1;
     CKmPointArray m_PlanAuxPoints2;
+    // Boxes of the plan's bar marks.
+    std::vector<CKmExtents3d> m_PlanMarkBoxes;
 
     // ---------- bar lengths, texts, shapes, schedule and quantities ----------
 

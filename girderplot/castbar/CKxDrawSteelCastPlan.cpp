@@ -99,6 +99,7 @@ int CKxDrawSteelCast::DrawSectPlan(const CKmPoint3d& ref)
         segmentbar::Refuse(L"半C-C：箍筋或架立钢筋纵向间距必须大于0，平面未绘制！\n");
         return 0;
     }
+    m_PlanMarkBoxes.clear();
     const double scale = m_dViewScale[kPlanView];
     const CKmPoint3d title(ref.x - m_dFrameWidth / 5.0, ref.y, 0.0);
     OpenView(title, L"半C-C", scale);
@@ -108,6 +109,7 @@ int CKxDrawSteelCast::DrawSectPlan(const CKmPoint3d& ref)
     DrawPlanAuxiliary();
     SetCurDimstyle(scale);
     DimPlan();
+    CaptionPlanCentreLine();
     return 0;
 }
 
@@ -214,16 +216,72 @@ bool CKxDrawSteelCast::DrawPlanOuterFrame(const CKmPoint3d& origin)
         CreateEntLine(centreAtBeam, U[3 * half]);
     }
 
+    return true;
+}
+
+void CKxDrawSteelCast::KeepPlanMark(const CKdObjectIdArray& ids, int from)
+{
+    CKdObjectIdArray mark;
+    for (int i = std::max(from, 0); i < std::min(from + 2, ids.GetSize()); ++i)
+        mark.Add(ids[i]);
+    CKmExtents3d box;
+    if (mark.GetSize() > 0 && GetEntityGeomExtents(mark, box) && !box.ExtentsNull())
+        m_PlanMarkBoxes.push_back(box);
+}
+
+void CKxDrawSteelCast::CaptionPlanCentreLine()
+{
+    const PlanValues v = GetPlanValues();
+    const CKdParamText& text = m_pParamDocument->m_Text;
+    const double h = text.m_dNormalHeight;
+    constexpr double kPitch = 4.0; // between the caption's characters
+    constexpr double kGap = 0.5;   // clear of a mark
+    const double span = 4.0 * kPitch;
+    const double y0 = m_PlanLeftPoints[0].y;
+    // The centre line runs from a quarter lap left of the girder end to two
+    // laps right of the joint.
+    const double lineLeft = m_PlanLeftPoints[0].x - v.J - v.p / 4.0 + h / 2.0;
+    const double lineRight = m_PlanRightPoints[0].x + 2.0 * v.p - h / 2.0 - span;
+    const double centred = (m_PlanLeftPoints[0].x + m_PlanRightPoints[0].x) / 2.0 - 8.0;
+    auto clear = [&](double x, double y) {
+        for (const CKmExtents3d& b : m_PlanMarkBoxes) {
+            const CKmPoint3d lo = b.MinPoint();
+            const CKmPoint3d hi = b.MaxPoint();
+            if (lo.x < x + span + h / 2.0 + kGap && hi.x > x - h / 2.0 - kGap && lo.y < y + h / 2.0 + kGap &&
+                hi.y > y - h / 2.0 - kGap)
+                return false;
+        }
+        return true;
+    };
+    // Levels: just above the line, then just above each mark's top.
+    std::vector<double> levels{y0 + 2.0};
+    for (const CKmExtents3d& b : m_PlanMarkBoxes)
+        if (b.MaxPoint().y + kGap + h / 2.0 > levels[0])
+            levels.push_back(b.MaxPoint().y + kGap + h / 2.0);
+    std::sort(levels.begin() + 1, levels.end());
+    CKmPoint3d at(centred, levels[0], 0.0);
+    bool found = false;
+    for (double y : levels) {
+        if (clear(centred, y)) {
+            at = CKmPoint3d(centred, y, 0.0);
+            found = true;
+        }
+        for (double d = kGap; !found && (centred + d <= lineRight || centred - d >= lineLeft); d += kGap) {
+            for (double x : {centred + d, centred - d})
+                if (!found && x <= lineRight && x >= lineLeft && clear(x, y)) {
+                    at = CKmPoint3d(x, y, 0.0);
+                    found = true;
+                }
+        }
+        if (found)
+            break;
+    }
     SetCurLayer(CKdEnum::LayerDim);
     SetCurTextStyle(CKdEnum::TextstyleDim);
-    const CKdParamText& text = m_pParamDocument->m_Text;
-    CKmPoint3d at((m_PlanLeftPoints[0].x + m_PlanRightPoints[0].x) / 2.0 - 8.0, y[0] + 2.0, 0.0);
     for (const wchar_t* c : {L"箱", L"梁", L"中", L"心", L"线"}) {
-        CreateEntText(c, at, text.m_dNormalHeight, text.m_dWidthFactor, 0.0, CKdObjectId(),
-                      CKdEnum::AlignMiddleCenter);
-        at.x += 4.0;
+        CreateEntText(c, at, h, text.m_dWidthFactor, 0.0, CKdObjectId(), CKdEnum::AlignMiddleCenter);
+        at.x += kPitch;
     }
-    return true;
 }
 
 bool CKxDrawSteelCast::DrawPlanLongitudinal()
@@ -361,8 +419,9 @@ bool CKxDrawSteelCast::DrawPlanStirrup()
     };
     auto label = [&](const CKmPointArray& legs, double a, int slot) {
         const CString code = m_SteelMark.Code(slot);
-        if (!code.IsEmpty())
-            DrawMirrorSteelCode(legs, a, a, code);
+        CKdObjectIdArray ids;
+        if (!code.IsEmpty() && DrawMirrorSteelCode(legs, a, a, code, &ids))
+            KeepPlanMark(ids, ids.GetSize() - 2);
     };
     if (n == 1) {
         label(transition(U, -v.eI), -4.0, SlotTransitStirrupLeft);
@@ -373,8 +432,11 @@ bool CKxDrawSteelCast::DrawPlanStirrup()
     for (int r = 0; r < cellRows; ++r) {
         const CKmPointArray upper = transition(U + 3 * r, -upperOffset(r), {&m_PlanStirrupPoints1});
         const CKmPointArray lower = transition(D + 3 * r, v.eM, {&upper, &m_PlanStirrupPoints2});
+        CKdObjectIdArray marks;
         LabelFacingRows(upper, -4.0, m_SteelMark.Code(r == 0 ? SlotTransitStirrupLeft : SlotTransitStraight + r),
-                        lower, 4.0, m_SteelMark.Code(SlotTransitStraight + 1 + r), 4.0);
+                        lower, 4.0, m_SteelMark.Code(SlotTransitStraight + 1 + r), 4.0, &marks);
+        for (int i = 0; i + 1 < marks.GetSize(); i += 2)
+            KeepPlanMark(marks, i);
     }
     return true;
 }

@@ -66,9 +66,11 @@ bool CKxDrawSteelCast::DimPlan()
         CreateEntReference(arrow, at, mark.m_dArrowSize, rotation, 0, static_cast<CKdObjectId*>(nullptr));
     };
     auto circle = [&](const CKmPoint3d& centre, const CString& text) {
-        CreateEntCircle(centre, rc);
+        CKdObjectIdArray ids;
+        CreateEntCircle(centre, rc, &ids);
         CreateEntText(text, centre, mark.m_dTextHeight, mark.m_dWidthFactor, 0.0, CKdObjectId(),
-                      CKdEnum::AlignMiddleCenter);
+                      CKdEnum::AlignMiddleCenter, &ids);
+        KeepPlanMark(ids, 0);
     };
     // Leader up (+1) or down (-1) from the bar, the circle touching its end;
     // a bar that ends at x = barEnd short of p is named along its level
@@ -91,8 +93,9 @@ bool CKxDrawSteelCast::DimPlan()
     const double pl = std::max(v.p, 4.0 * rc);
     auto mirror = [&](const CKmPointArray& legs, double a, int slot) {
         const CString text = m_SteelMark.Code(slot);
-        if (!text.IsEmpty())
-            DrawMirrorSteelCode(legs, a, a, text);
+        CKdObjectIdArray ids;
+        if (!text.IsEmpty() && DrawMirrorSteelCode(legs, a, a, text, &ids))
+            KeepPlanMark(ids, ids.GetSize() - 2);
     };
     auto row = [&](double xFirst, int count, double y) {
         CKmPointArray legs;
@@ -182,11 +185,14 @@ bool CKxDrawSteelCast::DimPlan()
     for (int j = 0; j < upper.GetSize(); ++j) {
         const CString code = m_SteelMark.Code(j == 0 ? Set::SlotStirrupLeft : Set::SlotStirrupMid + j);
         const CKmPointArray legs = row(x1, straight, upper[j].y + legShift);
+        CKdObjectIdArray marks;
         if (j < lower.GetSize())
             LabelFacingRows(legs, -4.0, code, row(x1, straight, lower[j].y - legShift), 4.0,
-                            m_SteelMark.Code(Set::SlotStirrupMid + 1 + j), kRowRise);
+                            m_SteelMark.Code(Set::SlotStirrupMid + 1 + j), kRowRise, &marks);
         else
-            LabelFacingRows(legs, -4.0, code, CKmPointArray(), 4.0, CString(), kRowRise);
+            LabelFacingRows(legs, -4.0, code, CKmPointArray(), 4.0, CString(), kRowRise, &marks);
+        for (int i = 0; i + 1 < marks.GetSize(); i += 2)
+            KeepPlanMark(marks, i);
     }
 
     // Transition stirrups: the Nt legs nearest the girder end.

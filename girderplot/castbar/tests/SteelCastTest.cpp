@@ -99,6 +99,20 @@ INSTANTIATE_TEST_SUITE_P(
         // sketch steps left clear of the closed loop's side text "19.4".
         XjgjCheckRow{"Scale75", [](CKxProject& p) { p.m_General.m_DrawScale.m_dSteelCast = 75.0; }, {}},
         XjgjCheckRow{"Scale100", [](CKxProject& p) { p.m_General.m_DrawScale.m_dSteelCast = 100.0; }, {}},
+        XjgjCheckRow{"ThreeCellsScale100",
+                     [](CKxProject& p)
+                     {
+                         p.m_Contour.m_BoxGriderSection.m_iBoxCount = 3;
+                         p.m_General.m_DrawScale.m_dSteelCast = 100.0;
+                     },
+                     {}},
+        XjgjCheckRow{"FourCellsScale100",
+                     [](CKxProject& p)
+                     {
+                         p.m_Contour.m_BoxGriderSection.m_iBoxCount = 4;
+                         p.m_General.m_DrawScale.m_dSteelCast = 100.0;
+                     },
+                     {}},
         XjgjCheckRow{"FourBarsRoundTheCheckHole",
                      [](CKxProject& p) { p.m_Steel.m_SteelGeneral.m_CheckHole.m_iVertBarCount = 4; },
                      {}}),
