@@ -263,11 +263,13 @@ CString CKxPretensionSample::GetCodeTitle(const CKxIntArray& numbers, const CStr
     const wchar_t* c = code;
     int i = 0;
     while (i < numbers.GetSize()) {
+        // Tendons that share a number are listed once.
         int j = i;
-        while (j + 1 < numbers.GetSize() && numbers[j + 1] == numbers[j] + 1)
+        while (j + 1 < numbers.GetSize() &&
+               (numbers[j + 1] == numbers[j] + 1 || numbers[j + 1] == numbers[j]))
             ++j;
         CString run;
-        if (j > i)
+        if (numbers[j] != numbers[i])
             run.Format(L"%s%d~%s%d", c, numbers[i], c, numbers[j]);
         else if (CKxStrandBundle::BundleIsReserved(numbers[i]))
             run.Format(L"%sy", c);

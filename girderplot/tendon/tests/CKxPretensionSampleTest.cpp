@@ -36,6 +36,8 @@ const CodeListCase kCodeLists[] = {
     {"RunOfReservedDucts", {100, 101}, L"T100~T101"},
     {"ReservedAfterRun", {1, 2, 100}, L"T1~T2、Ty"},
     {"Empty", {}, L""},
+    {"SharedNumbersOnce", {1, 1, 2, 3, 5, 5, 100}, L"T1~T3、T5、Ty"},
+    {"SharedReservedOnce", {100, 100}, L"Ty"},
 };
 
 class CodeListTest : public ::testing::TestWithParam<CodeListCase>
