@@ -542,5 +542,79 @@ INSTANTIATE_TEST_SUITE_P(
                    [](CKxDrawSteelCast& g) { g.m_Steel.m_AuxiliarySteel.m_dLongSpace = -6.0; }}),
     RowName());
 
+// The centre line's caption reads along the line just above it, clear of
+// every bar mark: centred on the plan where it is free (the default), slid
+// along the line or lifted just above the marks that stand there (at 1:100
+// with three or four cells it lay on "25" and "12b").
+struct CaptionRow
+{
+    const char* name;
+    int cells;
+    double scale;
+    bool centred; // at its place in the middle of the line, just above it
+    friend void PrintTo(const CaptionRow& r, std::ostream* os) { *os << r.name; }
+};
+
+class CastPlanCaptionTest : public CastPlanTest, public ::testing::WithParamInterface<CaptionRow>
+{
+};
+
+TEST_P(CastPlanCaptionTest, CaptionStandsOverTheCentreLineClearOfTheMarks)
+{
+    const CaptionRow& row = GetParam();
+    ASSERT_TRUE(PreparePlan(
+        [&](CKxProject& p)
+        {
+            p.m_Contour.m_BoxGriderSection.m_iBoxCount = row.cells;
+            p.m_General.m_DrawScale.m_dSteelCast = row.scale;
+        }));
+    m_cast->DrawSectPlan(kRef);
+    const CKxDrawSteelCast& g = *m_cast;
+    const double h = g.m_pParamDocument->m_Text.m_dNormalHeight;
+    const double y0 = g.m_PlanLeftPoints[0].y;
+    std::vector<cadhost::Point3> chars;
+    for (const wchar_t* c : {L"箱", L"梁", L"中", L"心", L"线"})
+        for (const cadhost::DbObject* o : entities(cadhost::ObjectType::Text, L"KW-标注")) {
+            const auto* t = static_cast<const cadhost::TextEntity*>(o);
+            if (t->textString() == CString(c) && t->alignmentPoint().x > kRef.x - 1000.0)
+                chars.push_back(t->alignmentPoint());
+        }
+    ASSERT_EQ(chars.size(), 5u);
+    for (size_t k = 1; k < chars.size(); ++k) {
+        EXPECT_NEAR(chars[k].x - chars[k - 1].x, 4.0, kTol) << k;
+        EXPECT_NEAR(chars[k].y, chars[0].y, kTol) << k;
+    }
+    EXPECT_GT(chars[0].y - h / 2.0, y0);
+    const double mid = (g.m_PlanLeftPoints[0].x + g.m_PlanRightPoints[0].x) / 2.0;
+    if (row.centred) {
+        EXPECT_NEAR(chars[2].x, mid, kTol);
+        EXPECT_NEAR(chars[0].y, y0 + 2.0, kTol);
+    }
+    // Over the drawn line: from a quarter lap left of the joint to two laps
+    // right of the closure joint.
+    const double lap = g.m_Steel.m_LongitudinalSteel.m_dLapLength;
+    const double joint = g.m_Contour.m_TrigidContour[0].m_LongitudinalStag.m_dExpansionJoint;
+    EXPECT_GE(chars[0].x - h / 2.0, g.m_PlanLeftPoints[0].x - joint - lap / 4.0 - kTol);
+    EXPECT_LE(chars[4].x + h / 2.0, g.m_PlanRightPoints[0].x + 2.0 * lap + kTol);
+    // No mark circle reaches into the caption's band.
+    for (const cadhost::DbObject* o : entities(cadhost::ObjectType::Circle, L"KW-标注")) {
+        const auto* c = static_cast<const cadhost::CircleEntity*>(o);
+        const cadhost::Point3 at = c->center();
+        if (at.x < kRef.x - 1000.0)
+            continue;
+        const double dx = std::max({chars[0].x - h / 2.0 - at.x, 0.0, at.x - chars[4].x - h / 2.0});
+        const double dy = std::max({chars[0].y - h / 2.0 - at.y, 0.0, at.y - chars[0].y - h / 2.0});
+        EXPECT_GT(std::hypot(dx, dy), c->radius()) << "circle at (" << at.x << ", " << at.y << ")";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Plan, CastPlanCaptionTest,
+                         ::testing::Values(CaptionRow{"TwoCells", 2, 50.0, true},
+                                           CaptionRow{"TwoCellsScale100", 2, 100.0, true},
+                                           CaptionRow{"OneCellScale100", 1, 100.0, false},
+                                           CaptionRow{"ThreeCellsScale100", 3, 100.0, false},
+                                           CaptionRow{"FourCellsScale100", 4, 100.0, false}),
+                         RowName());
+
 } // namespace
 } // namespace plottest
