@@ -353,8 +353,11 @@ void CKxDrawBoxSection::DrawHaunchLeaders(const CKrBoxSection& s, const KxSectio
         const CKmPoint3d& topEnd = inwardsRight ? s.ptTopChopLeft : s.ptTopChopRight;
         const CKmPoint3d upperFrom = hi < lo ? topWeb + (topEnd - topWeb) * 0.75 : topAt;
         upper = settle(upperFrom, inwardsRight, upperAt, upperLo, upperHi, top);
+        // With reduced marks the right cell shows only its bottom haunch's
+        // label: nothing above it to keep clear of.
         const Box upperBox = textBox(upper, top);
-        taken.push_back({upperBox.x0 - kClear, upperBox.x1 + kClear, upperBox.y0 - kClear, upperBox.y1 + kClear});
+        if (inwardsRight || !m_bReducedMark)
+            taken.push_back({upperBox.x0 - kClear, upperBox.x1 + kClear, upperBox.y0 - kClear, upperBox.y1 + kClear});
         lower = settle(botAt, inwardsRight, lowerAt, lowerLo, lowerHi, bottom);
         taken.resize(own);
         slabObstacles.clear();

@@ -490,7 +490,7 @@ const YbgzCheckRow kYbgzCheckRows[] = {
          p.m_Contour.m_BoxGriderSection.m_iBoxCount = 3;
          p.m_Contour.m_BeamDepth.m_dPierHeigh = p.m_Contour.m_BeamDepth.m_dMidHeigh = 2.2;
      },
-     {.overlappingTexts = 1}},
+     {}},
 };
 
 class YbgzDrawingCheckTest : public CKxContourSheetTest, public ::testing::WithParamInterface<YbgzCheckRow>
