@@ -335,7 +335,8 @@ std::optional<CKxStrandBundle::AntiZPlan> CKxStrandBundle::AntiZPlanQuantities()
         return std::nullopt;
     double s = 0.0;
     GetSampleHorizLen(s);
-    const PlanShift q = PlanShiftQuantities(p[P1], p[P2], p[P4], p[P3] * DegToRad);
+    // The shift may go to either side; its run and lengths are the same.
+    const PlanShift q = PlanShiftQuantities(std::fabs(p[P1]), p[P2], p[P4], p[P3] * DegToRad);
     const double toMid = s / 2.0 - p[P4] - q.run;
     return AntiZPlan{q.run, toMid, q.straight, q.tangent, q.chord, q.slope, toMid - q.tangent, q.rise, q.slopeRise};
 }

@@ -259,11 +259,12 @@ double CKxStrandBundle::CaculateVDown2BendLen()
            (run2 - t2 * std::cos(a2)) / std::cos(a2);
 }
 
+// An anti-Z-right shift to either side has one length: its run uses |P1|.
 double CKxStrandBundle::CaculatePAntiZRLen()
 {
     const double* p = m_ParallelData.m_adValue;
     const auto s = UsableLength(*this, {p[P3]});
-    return s ? 2.0 * OneShiftLength(*s / 2.0, p[P1], p[P2], p[P3], p[P4]) : 0.0;
+    return s ? 2.0 * OneShiftLength(*s / 2.0, std::fabs(p[P1]), p[P2], p[P3], p[P4]) : 0.0;
 }
 
 double CKxStrandBundle::CaculatePAntiZLLen()
@@ -298,7 +299,7 @@ double CKxStrandBundle::CaculatePAntiZROneShiftLen()
 {
     const double* p = m_ParallelData.m_adValue;
     const auto s = UsableLength(*this, {p[P3]});
-    return s ? OneShiftLength(*s, p[P1], p[P2], p[P3], p[P4]) : 0.0;
+    return s ? OneShiftLength(*s, std::fabs(p[P1]), p[P2], p[P3], p[P4]) : 0.0;
 }
 
 bool CKxStrandBundle::VertAnglesUsable() const

@@ -105,6 +105,32 @@ TEST_F(MidSpanBundleTest, MidTopControlPolygonAndRows)
     EXPECT_EQ(none.GetSize(), 0);
 }
 
+// An anti-Z plan shift to the other side (negative P1) runs forward like
+// one to the near side: same lengths in the row, same developed length.
+TEST_F(MidSpanBundleTest, PlanShiftToEitherSideHasOneLength)
+{
+    auto near = Make<CKxMidBBundle>(12);
+    auto far = Make<CKxMidBBundle>(12);
+    for (auto* b : {&near, &far})
+    {
+        b->SetPStrandStyle(CKxStrandParallelData::ParallelAntiZR);
+        double* p = b->m_ParallelData.m_adValue;
+        p[1] = b == &near ? 0.92 : -0.92, p[2] = 8.0, p[3] = 10.0, p[4] = 3.0;
+    }
+    EXPECT_NEAR(far.CaculatePAntiZRLen(), near.CaculatePAntiZRLen(), 1e-9);
+    EXPECT_GT(near.CaculatePAntiZRLen(), 28.4);
+    CKxStrandTableRowItem a, b;
+    ASSERT_EQ(near.GetStrandRowItemPara(a), 1);
+    ASSERT_EQ(far.GetStrandRowItemPara(b), 1);
+    const Values va = RowValues(a), vb = RowValues(b);
+    ASSERT_EQ(va.size(), vb.size());
+    ASSERT_GT(va.size(), 5u);
+    // Past the code and the shift itself every cell agrees.
+    EXPECT_EQ(Values(va.begin() + 3, va.end()), Values(vb.begin() + 3, vb.end()));
+    for (const std::wstring& v : Values(vb.begin() + 3, vb.end()))
+        EXPECT_NE(v.front(), L'-') << "negative length " << std::string(v.begin(), v.end());
+}
+
 TEST_F(MidSpanBundleTest, MidTopStoreAndScale)
 {
     auto t = Make<CKxMidTBundle>(12);
