@@ -117,6 +117,23 @@ bool KxLabelRoom::IsClear(const KxTextRect& rect, double gap) const
     return true;
 }
 
+bool KxLabelRoom::IsClearBut(const KxTextRect& rect, double gap, const CKdObjectId& skip) const
+{
+    for (const Placed& p : m_Placed) {
+        if ((skip.IsNull() || !(p.id == skip)) && KxTextRectsOverlap(rect, p.rect, -gap))
+            return false;
+    }
+    return true;
+}
+
+void KxLabelRoom::Moved(const CKdObjectId& id, const CKmVector3d& offset)
+{
+    for (Placed& p : m_Placed) {
+        if (p.id == id)
+            p.rect.centre = p.rect.centre + offset;
+    }
+}
+
 bool KxLabelRoom::FreeStep(const Placed& label, int skip, CKmVector3d& offset) const
 {
     // Nearer places first, forward before back at equal distance.

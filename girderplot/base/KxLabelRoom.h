@@ -49,6 +49,10 @@ public:
     int FirstClear(const std::vector<KxTextRect>& candidates) const;
     // True when `rect` keeps at least `gap` from every placed box.
     bool IsClear(const KxTextRect& rect, double gap) const;
+    // The same, leaving out the placed label `skip`.
+    bool IsClearBut(const KxTextRect& rect, double gap, const CKdObjectId& skip) const;
+    // The placed label `id` was moved by `offset` (a no-op for another id).
+    void Moved(const CKdObjectId& id, const CKmVector3d& offset);
 
     // The box of a drawn text whose baseline runs at `rotation` (radians);
     // `height` the text height, for baselines near 45° where the upright
