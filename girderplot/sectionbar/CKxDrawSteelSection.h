@@ -384,6 +384,13 @@ private:
     // Leaders of a row to its common line at a, with a stem to the circle of
     // `code` nearest `from` within reach; false, drawing nothing, without one.
     bool LeadToCode(const CKmPointArray& bars, double a, const CString& code, const CKmPoint3d& from) const;
+    // A placed label along anchor -> towards that still meets a text of the
+    // label room stands off its bar at the nearest place clear of the room,
+    // the codes and the dots, with a leader from `anchor` to it; it stays
+    // where there is none within reach.
+    void LeadOut(const CKdObjectId& text, const CKmPoint3d& anchor, const CKmPoint3d& towards) const;
+    // True where the box keeps `gap` from every point bar.
+    bool RectClearOfDots(const KxTextRect& rect, double gap) const;
     // True where a code circle centred at c keeps `gap` from every point bar.
     bool ClearOfDots(const CKmPoint3d& c, double gap) const;
     // Ticks along a row (vy up or down); the label's centre beyond its end.

@@ -42,6 +42,8 @@ constexpr double kMergeReach = 6.0;
 // A code without room along its row stands up to this many steps farther off.
 constexpr int kRises = 5;
 constexpr double kRiseStep = 2.0;
+// A label leads out at most this many slide steps off its bar.
+constexpr int kLeadOutSteps = 48;
 
 CKmPoint3d Plus(const CKmPoint3d& p, double dx, double dy)
 {
@@ -171,6 +173,69 @@ bool CKxDrawSteelSection::LeadToCode(const CKmPointArray& bars, double a, const 
     if (CKmCurrency::GetDistance(foot, c) > r)
         CKdDraw::CreateEntLine(foot, CKmCurrency::GetLinePointByDistance(c, foot, r));
     return true;
+}
+
+bool CKxDrawSteelSection::RectClearOfDots(const KxTextRect& rect, double gap) const
+{
+    const double r = m_pParamDocument->m_Rebar.m_dDotSize + gap;
+    const CKmVector3d across(-rect.along.y, rect.along.x, 0.0);
+    for (const CKmPoint3d& dot : m_drawnDots) {
+        const CKmVector3d d = dot - rect.centre;
+        const double a = std::fabs(d.x * rect.along.x + d.y * rect.along.y) - rect.halfLength;
+        const double c = std::fabs(d.x * across.x + d.y * across.y) - rect.halfHeight;
+        if (std::hypot(std::max(a, 0.0), std::max(c, 0.0)) < r)
+            return false;
+    }
+    return true;
+}
+
+void CKxDrawSteelSection::LeadOut(const CKdObjectId& text, const CKmPoint3d& anchor, const CKmPoint3d& towards) const
+{
+    KxTextRect rect;
+    if (text.IsNull() || !KxLabelRoom::Measure(*this, text, CKmCurrency::GetLineAngle(anchor, towards),
+                                               m_pParamDocument->m_Steel.m_dTextHeight, rect))
+        return;
+    if (m_LabelRoom.IsClearBut(rect, kTouchGap, text) && m_CodeRoom.IsClear(rect, kTouchGap))
+        return;
+    const CKmVector3d across(-rect.along.y, rect.along.x, 0.0);
+    const double h = m_pParamDocument->m_Steel.m_dTextHeight;
+    // Off the bar first, then along it as well; the nearer places first.
+    const auto clearAt = [&](const CKmVector3d& offset) {
+        KxTextRect moved = rect;
+        moved.centre = moved.centre + offset;
+        return m_LabelRoom.IsClearBut(moved, kCodeGap, text) && m_CodeRoom.IsClear(moved, kCodeGap) &&
+               RectClearOfDots(moved, kCodeGap);
+    };
+    CKmVector3d offset;
+    bool found = false;
+    for (int k = 1; k <= kLeadOutSteps && !found; ++k) {
+        const double off = k * kSlideStep;
+        for (int j = 0; j <= k && !found; ++j) {
+            const double slide = j * kSlideStep;
+            for (const double side : {1.0, -1.0}) {
+                for (const double way : {1.0, -1.0}) {
+                    const CKmVector3d o = across * (side * off) + rect.along * (way * slide);
+                    if (clearAt(o)) {
+                        offset = o;
+                        found = true;
+                        break;
+                    }
+                }
+                if (found)
+                    break;
+            }
+        }
+    }
+    if (!found)
+        return;
+    EditEntMove(text, offset);
+    m_LabelRoom.Moved(text, offset);
+    // The leader from the bar to the middle of the box's side facing it.
+    const CKmVector3d d = anchor - (rect.centre + offset);
+    const double c = d.x * across.x + d.y * across.y;
+    const CKmPoint3d foot = rect.centre + offset + across * (c > 0 ? rect.halfHeight : -rect.halfHeight);
+    if (CKmCurrency::GetDistance(anchor, foot) > 0.5 * h)
+        CKdDraw::CreateEntLine(anchor, foot);
 }
 
 bool CKxDrawSteelSection::ClearOfDots(const CKmPoint3d& c, double gap) const
@@ -481,35 +546,73 @@ void CKxDrawSteelSection::FacingLabels(const CKmPointArray& left, const CKmPoint
     // above the other a gap apart, the left face's above, each leader sliding
     // along its face's common line.
     const CString code = Code(slot, false);
-    CKdObjectIdArray ids[2];
     const double wl = across(left, right);
     const double wr = across(right, left);
-    DrawMirrorSteelCode(left, -kMirrorOffset, -std::max(r + 0.5, wl / 2.0 - kMirrorOffset), code, &ids[0]);
-    DrawMirrorSteelCode(right, kMirrorOffset, std::max(r + 0.5, wr / 2.0 - kMirrorOffset), code, &ids[1]);
-    if (ids[0].GetSize() < 3 || ids[1].GetSize() < 3)
-        return;
-    CKmPoint3d centre[2];
-    for (int k = 0; k < 2; ++k) {
-        CKmExtents3d box;
-        if (!GetEntityGeomExtents(ids[k][ids[k].GetSize() - 2], box))
-            return;
-        centre[k] = CKmCurrency::GetMiddlePoint(box.MinPoint(), box.MaxPoint());
-    }
-    const CKmPoint3d middle = CKmCurrency::GetMiddlePoint(centre[0], centre[1]);
+    const double riseL = -std::max(r + 0.5, wl / 2.0 - kMirrorOffset);
+    const double riseR = std::max(r + 0.5, wr / 2.0 - kMirrorOffset);
     const CKmPointArray* rows[2] = {&left, &right};
+    // Where the circles will stand, and whether they find room together.
+    CKmPoint3d centre[2];
+    CKmVector3d up[2];
     for (int k = 0; k < 2; ++k) {
         const CKmPointArray& row = *rows[k];
-        CKmVector3d up = row[row.GetSize() - 1] - row[0];
-        up /= up.GetLength();
-        const CKmVector3d to = middle - centre[k];
-        const double shift = to.x * up.x + to.y * up.y + (k == 0 ? 1.0 : -1.0) * (r + kCircleGap / 2.0);
-        CKdObjectIdArray mark;
-        for (int i = ids[k].GetSize() - 3; i < ids[k].GetSize(); ++i)
-            mark.Add(ids[k][i]);
-        EditEntMove(mark, up * shift);
+        const int n = row.GetSize();
+        up[k] = RowDirection(row);
+        const CKmVector3d side(-up[k].y, up[k].x, 0.0);
+        const CKmPoint3d mid = n % 2 == 1 ? row[n / 2] : CKmCurrency::GetMiddlePoint(row[n / 2 - 1], row[n / 2]);
+        centre[k] = mid + side * (k == 0 ? -kMirrorOffset + riseL : kMirrorOffset + riseR);
     }
-    const CKdObjectIdArray* marks[] = {&ids[0], &ids[1]};
-    SlideCodes(marks, rows, 2, code);
+    const CKmPoint3d middle = CKmCurrency::GetMiddlePoint(centre[0], centre[1]);
+    double shifts[2];
+    CKmPoint3d stacked[2];
+    double lo = -1e300, hi = 1e300;
+    for (int k = 0; k < 2; ++k) {
+        const CKmVector3d to = middle - centre[k];
+        shifts[k] = to.x * up[k].x + to.y * up[k].y + (k == 0 ? 1.0 : -1.0) * (r + kCircleGap / 2.0);
+        stacked[k] = centre[k] + up[k] * shifts[k];
+        double l = 0.0, h = 0.0;
+        RowSpan(*rows[k], stacked[k], up[k], l, h);
+        lo = std::max(lo, l);
+        hi = std::min(hi, h);
+    }
+    // Without a clear place they keep the middle unless a label or a code
+    // stands there.
+    const auto freeOfLabels = [&](const CKmPoint3d& c) {
+        KxTextRect circle;
+        circle.centre = c;
+        circle.halfLength = r;
+        circle.halfHeight = r;
+        return m_LabelRoom.IsClear(circle, kTouchGap) && m_CodeRoom.IsClear(circle, kTouchGap);
+    };
+    double together = 0.0;
+    if (CodeShift(stacked, up, 2, lo, hi, together) || (freeOfLabels(stacked[0]) && freeOfLabels(stacked[1]))) {
+        CKdObjectIdArray ids[2];
+        DrawMirrorSteelCode(left, -kMirrorOffset, riseL, code, &ids[0]);
+        DrawMirrorSteelCode(right, kMirrorOffset, riseR, code, &ids[1]);
+        if (ids[0].GetSize() < 3 || ids[1].GetSize() < 3)
+            return;
+        for (int k = 0; k < 2; ++k) {
+            CKdObjectIdArray mark;
+            for (int i = ids[k].GetSize() - 3; i < ids[k].GetSize(); ++i)
+                mark.Add(ids[k][i]);
+            EditEntMove(mark, up[k] * shifts[k]);
+        }
+        const CKdObjectIdArray* marks[] = {&ids[0], &ids[1]};
+        MoveCodes(marks, up, 2, together, code);
+        return;
+    }
+    // No room for the two: one circle, the left face's, slides along its
+    // face's common line to a clear place, and the right face's leaders meet it.
+    CKdObjectIdArray ids;
+    DrawMirrorSteelCode(left, -kMirrorOffset, riseL, code, &ids);
+    if (ids.GetSize() < 3)
+        return;
+    const CKdObjectIdArray* marks[] = {&ids};
+    SlideCodes(marks, rows, 1, code);
+    CKmExtents3d box;
+    if (!GetEntityGeomExtents(ids[ids.GetSize() - 2], box) ||
+        !LeadToCode(right, kMirrorOffset, code, CKmCurrency::GetMiddlePoint(box.MinPoint(), box.MaxPoint())))
+        MirrorLabel(right, 1, slot);
 }
 
 void CKxDrawSteelSection::KeepSlopeClear(const CKdObjectIdArray& symbol, const CKmPoint3d& from,
@@ -807,6 +910,13 @@ int CKxDrawSteelSection::DimLineSteelNum()
         place(top[0][i + 1]);
         place(bottom[1][i]);
         place(bottom[0][i + 1]);
+    }
+    // A haunch label with no room on its bar stands off it with a leader.
+    for (const std::vector<Stationed>* faces : {top, bottom}) {
+        for (int f = 0; f < 2; ++f) {
+            for (const Stationed& label : faces[f])
+                LeadOut(label.id, label.at, label.towards);
+        }
     }
     return 1;
 }
