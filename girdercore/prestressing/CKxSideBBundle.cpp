@@ -400,7 +400,8 @@ std::optional<CKxSideBBundle::OneShift> CKxSideBBundle::OneShiftPlan(double shif
     double l = 0.0;
     GetSampleHorizLen(l);
     OneShift o;
-    o.q = PlanShiftQuantities(shift, radius, straight, degrees * DegToRad);
+    // A shift to the far side runs forward like one to the near side.
+    o.q = PlanShiftQuantities(std::fabs(shift), radius, straight, degrees * DegToRad);
     o.rest = l - straight - o.q.run;
     o.restLessTangent = o.rest - o.q.tangent;
     return o;

@@ -272,7 +272,7 @@ double CKxStrandBundle::CaculatePAntiZLLen()
     // One shift over the whole length, as the control points lie.
     const double* p = m_ParallelData.m_adValue;
     const auto s = UsableLength(*this, {p[P7]});
-    return s ? OneShiftLength(*s, p[P5], p[P6], p[P7], p[P8]) : 0.0;
+    return s ? OneShiftLength(*s, std::fabs(p[P5]), p[P6], p[P7], p[P8]) : 0.0;
 }
 
 double CKxStrandBundle::CaculatePTwoBendLen()

@@ -184,6 +184,34 @@ TEST_F(SideBBundleTest, CuttingCellsAndOneShiftPlan)
     EXPECT_NEAR(b.CaculatePAntiZROneShiftLen(), CKmCurrency::GetPolylineLength(points, &radii), 1e-9);
 }
 
+// A non-beam-end shift to the far side (negative P5, as the reserved duct By
+// of the default project has) gives the row and the developed length of the
+// same shift to the near side: no negative lengths, no straight past the end.
+TEST_F(SideBBundleTest, NonBeamEndShiftToEitherSideHasOneLength)
+{
+    CKxSideBBundle near = Default(), far = Default();
+    for (CKxSideBBundle* b : {&near, &far})
+    {
+        b->SetPStrandStyle(CKxStrandParallelData::ParallelAntiZL);
+        double* p = b->m_ParallelData.m_adValue;
+        p[5] = b == &near ? 0.2 : -0.2, p[6] = 8.0, p[7] = 5.0, p[8] = 2.5;
+    }
+    EXPECT_NEAR(far.CaculatePAntiZLLen(), near.CaculatePAntiZLLen(), 1e-9);
+    CKxStrandTableRowItem a, b;
+    ASSERT_EQ(near.GetStrandRowItemPara(a), 1);
+    ASSERT_EQ(far.GetStrandRowItemPara(b), 1);
+    const Values va = RowValues(a), vb = RowValues(b);
+    ASSERT_EQ(va.size(), vb.size());
+    int differing = 0;
+    for (size_t i = 0; i < va.size(); ++i)
+    {
+        differing += va[i] != vb[i] ? 1 : 0;
+        EXPECT_TRUE(va[i] == vb[i] || vb[i] == L"-" + va[i]) << i;
+    }
+    // Only the shift itself keeps its sign.
+    EXPECT_EQ(differing, 1);
+}
+
 TEST_F(SideBBundleTest, StraightTendonHasNoRows)
 {
     CKxSideBBundle b = Make(3);
