@@ -1,26 +1,43 @@
-// girderplot_drawcheck DRAWING.dxf ...: runs the sheets' drawing check on
-// DXF drawings and prints each finding, then a count per kind and file.
+// girderplot_drawcheck [--gap F] DRAWING.dxf ...: runs the sheets' drawing
+// check on DXF drawings and prints each finding, then a count per kind and
+// file. --gap: the least gap between dimension texts, a fraction of their
+// height, instead of the check's own.
 // Exit status 0 when no drawing has a finding, 1 when one has, 2 when a
 // drawing cannot be read or no drawing is named.
 #include "DrawingCheck.h"
 
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
 #include <string>
 #include <vector>
 
 int main(int argc, char** argv)
 {
-    if (argc < 2)
+    int first = 1;
+    double gap = drawcheck::kDimensionTextGap;
+    if (argc > 2 && std::strcmp(argv[1], "--gap") == 0)
     {
-        std::fprintf(stderr, "usage: girderplot_drawcheck DRAWING.dxf ...\n");
+        char* end = nullptr;
+        gap = std::strtod(argv[2], &end);
+        if (end == argv[2] || *end != '\0' || !(gap >= 0.0))
+        {
+            std::fprintf(stderr, "--gap takes a fraction of the text height, not \"%s\"\n", argv[2]);
+            return 2;
+        }
+        first = 3;
+    }
+    if (argc <= first)
+    {
+        std::fprintf(stderr, "usage: girderplot_drawcheck [--gap F] DRAWING.dxf ...\n");
         return 2;
     }
     int status = 0;
-    for (int i = 1; i < argc; ++i)
+    for (int i = first; i < argc; ++i)
     {
         std::vector<drawcheck::Finding> findings;
         std::string error;
-        if (!drawcheck::CheckDxfFile(argv[i], findings, error))
+        if (!drawcheck::CheckDxfFile(argv[i], findings, error, {}, gap))
         {
             std::fprintf(stderr, "%s\n", error.c_str());
             status = 2;
@@ -29,7 +46,8 @@ int main(int argc, char** argv)
         std::fputs(drawcheck::FindingsText(findings).c_str(), stdout);
         std::printf("%s: %zu findings", argv[i], findings.size());
         for (auto kind : {drawcheck::FindingKind::OverlappingTexts, drawcheck::FindingKind::OutsideDrawingArea,
-                          drawcheck::FindingKind::DuplicateEntities, drawcheck::FindingKind::ChainDoesNotAddUp})
+                          drawcheck::FindingKind::DuplicateEntities, drawcheck::FindingKind::ChainDoesNotAddUp,
+                          drawcheck::FindingKind::CrowdedDimensionTexts})
             std::printf(", %s %d", drawcheck::KindName(kind), drawcheck::CountOf(findings, kind));
         std::printf("\n");
         if (!findings.empty() && status == 0)

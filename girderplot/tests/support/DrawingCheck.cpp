@@ -13,6 +13,7 @@
 #include <map>
 #include <set>
 #include <sstream>
+#include <tuple>
 
 namespace drawcheck
 {
@@ -109,42 +110,107 @@ std::string pageText(int page)
     return page < 0 ? std::string() : " on page " + std::to_string(page + 1);
 }
 
-void checkTexts(const Scene& scene, const PageArea& area, std::vector<Finding>& out)
+double heightOf(const TextBox& t)
+{
+    return std::hypot(t.corners[3].x - t.corners[0].x, t.corners[3].y - t.corners[0].y);
+}
+
+// The gap along the line between two parallel dimension texts on one row;
+// false for texts turned apart or on different rows.
+bool gapAlongTheLine(const TextBox& a, const TextBox& b, double& gap)
+{
+    const Point e{a.corners[1].x - a.corners[0].x, a.corners[1].y - a.corners[0].y};
+    const Point f{b.corners[1].x - b.corners[0].x, b.corners[1].y - b.corners[0].y};
+    const double le = std::hypot(e.x, e.y), lf = std::hypot(f.x, f.y);
+    if (le <= 0.0 || lf <= 0.0 || std::fabs(e.x * f.y - e.y * f.x) / (le * lf) > kParallelTolerance)
+        return false;
+    const Point u{e.x / le, e.y / le}, n{-u.y, u.x};
+    auto range = [](const TextBox& t, Point axis, double& lo, double& hi)
+    {
+        lo = std::numeric_limits<double>::max();
+        hi = -lo;
+        for (const Point& p : t.corners)
+        {
+            lo = std::min(lo, p.x * axis.x + p.y * axis.y);
+            hi = std::max(hi, p.x * axis.x + p.y * axis.y);
+        }
+    };
+    double a0, a1, b0, b1;
+    range(a, n, a0, a1);
+    range(b, n, b0, b1);
+    if (std::min(a1, b1) - std::max(a0, b0) <= kOverlapTolerance)
+        return false;
+    range(a, u, a0, a1);
+    range(b, u, b0, b1);
+    gap = std::max(b0 - a1, a0 - b1);
+    return true;
+}
+
+void checkTexts(const Scene& scene, const PageArea& area, double textGap, std::vector<Finding>& out)
 {
     std::vector<Box> boxes;
     std::vector<size_t> order(scene.texts.size());
+    double reach = 0.0; // the widest gap a dimension text asks for
     for (size_t i = 0; i < scene.texts.size(); ++i)
     {
         boxes.push_back(boxOf(scene.texts[i].corners));
         order[i] = i;
+        if (scene.texts[i].ofDimension)
+            reach = std::max(reach, textGap * heightOf(scene.texts[i]));
     }
     std::stable_sort(order.begin(), order.end(),
                      [&boxes](size_t a, size_t b) { return boxes[a].min.x < boxes[b].min.x; });
     std::vector<std::pair<size_t, size_t>> pairs;
+    std::vector<std::tuple<size_t, size_t, double>> crowded;
     for (size_t k = 0; k < order.size(); ++k)
     {
         const Box& a = boxes[order[k]];
-        for (size_t m = k + 1; m < order.size() && boxes[order[m]].min.x < a.max.x - kOverlapTolerance; ++m)
+        for (size_t m = k + 1; m < order.size() && boxes[order[m]].min.x < a.max.x + reach - kOverlapTolerance; ++m)
         {
             const Box& b = boxes[order[m]];
-            if (std::min(a.max.y, b.max.y) - std::max(a.min.y, b.min.y) <= kOverlapTolerance)
+            const size_t i = std::min(order[k], order[m]), j = std::max(order[k], order[m]);
+            const TextBox& ta = scene.texts[i];
+            const TextBox& tb = scene.texts[j];
+            if (std::min(a.max.y, b.max.y) - std::max(a.min.y, b.min.y) > kOverlapTolerance &&
+                b.min.x < a.max.x - kOverlapTolerance && rectanglesOverlap(ta.corners, tb.corners))
+            {
+                pairs.emplace_back(i, j);
                 continue;
-            if (rectanglesOverlap(scene.texts[order[k]].corners, scene.texts[order[m]].corners))
-                pairs.emplace_back(std::min(order[k], order[m]), std::max(order[k], order[m]));
+            }
+            double gap = 0.0;
+            if (ta.ofDimension && tb.ofDimension && gapAlongTheLine(ta, tb, gap) &&
+                gap < textGap * std::max(heightOf(ta), heightOf(tb)) - kOverlapTolerance)
+                crowded.emplace_back(i, j, gap);
         }
     }
     std::sort(pairs.begin(), pairs.end());
+    std::sort(crowded.begin(), crowded.end());
+    auto middle = [&boxes](size_t i, size_t j)
+    {
+        const Box& ba = boxes[i];
+        const Box& bb = boxes[j];
+        return Point{(std::max(ba.min.x, bb.min.x) + std::min(ba.max.x, bb.max.x)) / 2.0,
+                     (std::max(ba.min.y, bb.min.y) + std::min(ba.max.y, bb.max.y)) / 2.0};
+    };
     for (const auto& [i, j] : pairs)
     {
         const TextBox& a = scene.texts[i];
         const TextBox& b = scene.texts[j];
-        const Box& ba = boxes[i];
-        const Box& bb = boxes[j];
-        const Point at{(std::max(ba.min.x, bb.min.x) + std::min(ba.max.x, bb.max.x)) / 2.0,
-                       (std::max(ba.min.y, bb.min.y) + std::min(ba.max.y, bb.max.y)) / 2.0};
+        const Point at = middle(i, j);
         out.push_back({FindingKind::OverlappingTexts, "\"" + a.text + "\" (" + a.entity + ") and \"" + b.text + "\" (" +
                                                           b.entity + ") overlap at " + where(at) +
                                                           pageText(PageOf(scene, area, at))});
+    }
+    for (const auto& [i, j, gap] : crowded)
+    {
+        const TextBox& a = scene.texts[i];
+        const TextBox& b = scene.texts[j];
+        const Point at = middle(i, j);
+        const double least = textGap * std::max(heightOf(a), heightOf(b));
+        out.push_back({FindingKind::CrowdedDimensionTexts,
+                       "\"" + a.text + "\" (" + a.entity + ") and \"" + b.text + "\" (" + b.entity + ") are " +
+                           fmt(gap) + " apart along their line, less than " + fmt(least) + ", at " + where(at) +
+                           pageText(PageOf(scene, area, at))});
     }
 }
 
@@ -346,6 +412,8 @@ const char* KindName(FindingKind kind)
         return "coincident duplicates";
     case FindingKind::ChainDoesNotAddUp:
         return "chain does not add up";
+    case FindingKind::CrowdedDimensionTexts:
+        return "crowded dimension texts";
     }
     return "?";
 }
@@ -373,23 +441,23 @@ bool PrintedValue(const std::string& text, double& value)
     return number(s, value);
 }
 
-std::vector<Finding> CheckScene(const Scene& scene, const PageArea& area)
+std::vector<Finding> CheckScene(const Scene& scene, const PageArea& area, double textGap)
 {
     std::vector<Finding> out;
-    checkTexts(scene, area, out);
+    checkTexts(scene, area, textGap, out);
     checkArea(scene, area, out);
     checkDuplicates(scene, area, out);
     checkChains(scene, area, out);
     return out;
 }
 
-std::vector<Finding> CheckDrawing(const cadhost::Database& db, const PageArea& area)
+std::vector<Finding> CheckDrawing(const cadhost::Database& db, const PageArea& area, double textGap)
 {
-    return CheckScene(CollectScene(db), area);
+    return CheckScene(CollectScene(db), area, textGap);
 }
 
 bool CheckDxfFile(const std::filesystem::path& path, std::vector<Finding>& findings, std::string& error,
-                  const PageArea& area)
+                  const PageArea& area, double textGap)
 {
     std::ifstream in(path, std::ios::binary);
     if (!in)
@@ -406,7 +474,7 @@ bool CheckDxfFile(const std::filesystem::path& path, std::vector<Finding>& findi
         error = path.string() + ": " + error;
         return false;
     }
-    findings = CheckScene(scene, area);
+    findings = CheckScene(scene, area, textGap);
     return true;
 }
 

@@ -12,7 +12,11 @@
 //     (and text), drawn on top of each other;
 //   * chains that do not add up: the printed parts of a chain of parallel
 //     dimensions on one line differ from the printed overall dimension that
-//     spans exactly the same stretch.
+//     spans exactly the same stretch;
+//   * crowded dimension texts: two parallel dimension texts side by side on
+//     one row whose boxes do not overlap but leave less than a gap (a
+//     fraction of their height) between them along their line, so that they
+//     read as one number.
 //
 // Each finding names the entities, their texts and where they are.
 #include <filesystem>
@@ -36,7 +40,14 @@ enum class FindingKind
     OutsideDrawingArea,
     DuplicateEntities,
     ChainDoesNotAddUp,
+    CrowdedDimensionTexts,
 };
+
+// The least gap between neighbouring dimension texts along their line, as a
+// fraction of the taller text's height, that the sheets are held to. At 0
+// only overlapping texts count; girderplot_drawcheck --gap 0.3 lists the
+// chains whose texts stand closer than 0.3 of their height.
+constexpr double kDimensionTextGap = 0.0;
 // "overlapping texts", "outside the drawing area", ...
 const char* KindName(FindingKind kind);
 
@@ -55,12 +66,15 @@ struct PageArea
     double height = 265.0;
 };
 
-std::vector<Finding> CheckScene(const Scene& scene, const PageArea& area = {});
+// `textGap`: the least gap between dimension texts, a fraction of their height.
+std::vector<Finding> CheckScene(const Scene& scene, const PageArea& area = {},
+                                double textGap = kDimensionTextGap);
 // The check of an in-memory drawing's model space.
-std::vector<Finding> CheckDrawing(const cadhost::Database& db, const PageArea& area = {});
+std::vector<Finding> CheckDrawing(const cadhost::Database& db, const PageArea& area = {},
+                                  double textGap = kDimensionTextGap);
 // The check of a DXF drawing file; false with the reason when it cannot be read.
 bool CheckDxfFile(const std::filesystem::path& path, std::vector<Finding>& findings, std::string& error,
-                  const PageArea& area = {});
+                  const PageArea& area = {}, double textGap = kDimensionTextGap);
 
 // How many findings there are of a kind.
 int CountOf(const std::vector<Finding>& findings, FindingKind kind);

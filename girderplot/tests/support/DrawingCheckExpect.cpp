@@ -24,6 +24,7 @@ namespace
         {FindingKind::OutsideDrawingArea, known.outsideDrawingArea},
         {FindingKind::DuplicateEntities, known.duplicateEntities},
         {FindingKind::ChainDoesNotAddUp, known.chainsNotAddingUp},
+        {FindingKind::CrowdedDimensionTexts, known.crowdedDimensionTexts},
     };
     std::string over;
     for (const auto& [kind, limit] : limits)

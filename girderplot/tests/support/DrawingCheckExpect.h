@@ -22,6 +22,7 @@ struct KnownFindings
     int outsideDrawingArea = 0;
     int duplicateEntities = 0;
     int chainsNotAddingUp = 0;
+    int crowdedDimensionTexts = 0;
 };
 
 // Success when the drawing has no finding; else the findings, one per line.

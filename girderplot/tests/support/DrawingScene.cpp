@@ -123,10 +123,11 @@ bool isBlank(const std::string& s)
 }
 
 // Adds the text of a text entity (or nothing for other kinds).
-void addText(const Context& c, const Entity& e, const std::string& entity)
+void addText(const Context& c, const Entity& e, const std::string& entity, bool ofDimension = false)
 {
     TextBox box;
     box.entity = entity;
+    box.ofDimension = ofDimension;
     if (const auto* t = dynamic_cast<const cadhost::TextEntity*>(&e))
     {
         box.text = cadhost::expandTextCodes(t->textString()).ToUtf8();
@@ -294,7 +295,7 @@ void addDimension(const Context& c, const cadhost::Dimension& d)
     for (const auto& piece : d.renderGeometry(c.db))
         if (piece->type() == ObjectType::MText)
         {
-            addText(c, *piece, entity);
+            addText(c, *piece, entity, true);
             shown = plainMText(static_cast<const cadhost::MTextEntity&>(*piece).contents());
         }
     std::string key = entity;
@@ -449,7 +450,7 @@ void addFileDimension(const Context& c, const cadhost::BlockReference& ref, cons
     {
         if (piece->type() == ObjectType::MText || piece->type() == ObjectType::Text)
         {
-            addText(c, *piece, entity);
+            addText(c, *piece, entity, true);
             if (const auto* m = dynamic_cast<const cadhost::MTextEntity*>(piece.get()))
                 shown = plainMText(m->contents());
             else

@@ -30,6 +30,7 @@ struct TextBox
     std::string text;   // as shown, UTF-8
     std::string entity; // "TEXT 2A0 on layer KW-标注"
     std::array<Point, 4> corners;
+    bool ofDimension = false; // the text of a dimension
 };
 
 // An entity as drawn: extents and the key its coincident twins share.

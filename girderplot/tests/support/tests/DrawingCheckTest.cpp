@@ -3,6 +3,7 @@
 // same findings as the drawing in memory.
 #include "DrawingCheck.h"
 #include "DrawingCheckExpect.h"
+#include "DrawingScene.h"
 
 #include "BlockReference.h"
 #include "CurveEntities.h"
@@ -54,6 +55,18 @@ protected:
         Add(std::make_unique<cadhost::BlockReference>(block, Point3{x, y, 0}));
     }
     // A horizontal dimension from x0 to x1 on the line y, printing `text` ("" for the measurement).
+    // A dimension along `u` from `a`, 10 long, its line 5 to the left, printing "12" centred at `at`.
+    void AddAlongWithText(Point3 a, Point3 u, Point3 at)
+    {
+        auto d = std::make_unique<cadhost::Dimension>(cadhost::DimensionKind::Aligned);
+        d->xLine1 = a;
+        d->xLine2 = {a.x + 10.0 * u.x, a.y + 10.0 * u.y, 0};
+        d->dimLine = {a.x - 5.0 * u.y, a.y + 5.0 * u.x, 0};
+        d->setDimensionText(L"12");
+        d->useSetTextPosition();
+        d->setTextPosition(at);
+        Add(std::move(d));
+    }
     void AddDimension(double x0, double x1, double y, const wchar_t* text = L"")
     {
         auto d = std::make_unique<cadhost::Dimension>(cadhost::DimensionKind::Rotated);
@@ -118,6 +131,93 @@ TEST_F(DrawingCheckTest, DimensionTextOverlappingATextIsNamed)
     ASSERT_EQ(CountOf(findings, FindingKind::OverlappingTexts), 1) << FindingsText(findings);
     EXPECT_NE(findings[0].text.find("\"40\" (DIMENSION"), std::string::npos) << findings[0].text;
     EXPECT_NE(findings[0].text.find("\"边跨合拢段\" (TEXT"), std::string::npos) << findings[0].text;
+}
+
+// Two parallel dimensions side by side whose texts stand a gap apart along
+// their line (in text heights; negative: overlapping), the second's text
+// raised `across` heights; vertical dimensions read along y.
+struct CrowdedRow
+{
+    const char* name;
+    double gap;
+    double across;
+    bool vertical;
+    bool crowded;
+    bool overlapping;
+};
+
+constexpr double kTestGap = 0.3; // the least gap the rows are checked with, in text heights
+
+const CrowdedRow kCrowdedRows[] = {
+    {"Abutting", 0.0, 0.0, false, true, false},
+    {"TenthOfAHeightApart", 0.1, 0.0, false, true, false},
+    {"HalfAHeightApart", 0.5, 0.0, false, false, false},
+    {"Overlapping", -0.3, 0.0, false, false, true},
+    {"AbuttingOnTheNextTier", 0.0, 1.2, false, false, false},
+    {"VerticalAbutting", 0.0, 0.0, true, true, false},
+    {"VerticalHalfAHeightApart", 0.5, 0.0, true, false, false},
+};
+
+class CrowdedDimensionTextTest : public DrawingCheckTest, public ::testing::WithParamInterface<CrowdedRow>
+{
+};
+
+TEST_P(CrowdedDimensionTextTest, NeighbouringTextsKeepAGapAlongTheirLine)
+{
+    const CrowdedRow& r = GetParam();
+    const Point3 u = r.vertical ? Point3{0, 1, 0} : Point3{1, 0, 0};
+    const Point3 n{-u.y, u.x, 0};
+    AddAlongWithText({0, 0, 0}, u, {5.0 * u.x + 6.0 * n.x, 5.0 * u.y + 6.0 * n.y, 0});
+    const drawcheck::TextBox first = drawcheck::CollectScene(db).texts.at(0);
+    const double w = std::hypot(first.corners[1].x - first.corners[0].x, first.corners[1].y - first.corners[0].y);
+    const double h = std::hypot(first.corners[3].x - first.corners[0].x, first.corners[3].y - first.corners[0].y);
+    const double along = 5.0 + w + r.gap * h, up = 6.0 + r.across * h;
+    AddAlongWithText({10.0 * u.x, 10.0 * u.y, 0}, u, {along * u.x + up * n.x, along * u.y + up * n.y, 0});
+    const auto findings = drawcheck::CheckDrawing(db, {}, kTestGap);
+    EXPECT_EQ(CountOf(findings, FindingKind::CrowdedDimensionTexts), r.crowded ? 1 : 0) << FindingsText(findings);
+    EXPECT_EQ(CountOf(findings, FindingKind::OverlappingTexts), r.overlapping ? 1 : 0) << FindingsText(findings);
+}
+
+INSTANTIATE_TEST_SUITE_P(Texts, CrowdedDimensionTextTest, ::testing::ValuesIn(kCrowdedRows), RowName());
+
+// "12" at the default 2.5 high is 3.5 wide: centred 3.5 apart the texts abut.
+TEST_F(DrawingCheckTest, CrowdedFindingNamesBothTextsAndTheirGap)
+{
+    AddAlongWithText({0, 0, 0}, {1, 0, 0}, {5, 6, 0});
+    AddAlongWithText({10, 0, 0}, {1, 0, 0}, {8.5, 6, 0});
+    const auto findings = drawcheck::CheckDrawing(db, {}, kTestGap);
+    ASSERT_EQ(findings.size(), 1u) << FindingsText(findings);
+    EXPECT_EQ(findings[0].kind, FindingKind::CrowdedDimensionTexts);
+    EXPECT_NE(findings[0].text.find("\"12\" (DIMENSION"), std::string::npos) << findings[0].text;
+    EXPECT_NE(findings[0].text.find("0.00 apart along their line, less than 0.75"), std::string::npos)
+        << findings[0].text;
+    // The check's own gap is the one the sheet tests hold the drawings to.
+    EXPECT_EQ(CountOf(Check(), FindingKind::CrowdedDimensionTexts), drawcheck::kDimensionTextGap > 0.0 ? 1 : 0);
+}
+
+TEST_F(DrawingCheckTest, SavedDrawingFindsTheSameCrowdedTexts)
+{
+    AddFrame(0, 0);
+    AddAlongWithText({100, 100, 0}, {1, 0, 0}, {105, 106, 0});
+    AddAlongWithText({110, 100, 0}, {1, 0, 0}, {108.5, 106, 0});
+    AddAlongWithText({200, 100, 0}, {0, 1, 0}, {194, 105, 0});
+    AddAlongWithText({200, 110, 0}, {0, 1, 0}, {194, 108.6, 0});
+    TestFolder folder;
+    ASSERT_EQ(db.saveAs(folder / "crowded.dxf"), cadhost::DbStatus::Ok);
+    std::vector<drawcheck::Finding> file;
+    std::string error;
+    ASSERT_TRUE(drawcheck::CheckDxfFile(folder / "crowded.dxf", file, error, {}, kTestGap)) << error;
+    EXPECT_EQ(CountOf(file, FindingKind::CrowdedDimensionTexts), 2) << FindingsText(file);
+    EXPECT_EQ(CountOf(drawcheck::CheckDrawing(db, {}, kTestGap), FindingKind::CrowdedDimensionTexts), 2);
+}
+
+// Only texts of dimensions are held to the gap: a label may stand close to a dimension text.
+TEST_F(DrawingCheckTest, LabelBesideADimensionTextIsNotCrowded)
+{
+    AddDimension(0, 10, 10, L"12"); // "12" 3.5 wide, centred at x 5
+    AddText(L"34", 6.75, 10.625);
+    const auto findings = drawcheck::CheckDrawing(db, {}, kTestGap);
+    EXPECT_EQ(CountOf(findings, FindingKind::CrowdedDimensionTexts), 0) << FindingsText(findings);
 }
 
 TEST_F(DrawingCheckTest, EntityBelowItsPageIsOutsideTheDrawingArea)
