@@ -9,6 +9,7 @@
 #include "CKmExtents3d.h"
 #include "CKmRealOperator.h"
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -252,8 +253,17 @@ SteelLeaderShape SteelLeaderLayout(const CKdDocument& doc, const CKmPoint3d& q, 
     const bool horizontal = direct == CKdEnum::DirectHorizontal;
 
     SteelLeaderShape shape;
-    const CKmPoint3d p1(q.x + sx * steel.m_dLeaderLength * std::cos(steel.m_dLeaderAngle),
-                        q.y + sy * steel.m_dLeaderLength * std::sin(steel.m_dLeaderAngle), 0);
+    // The leg at its angle, long enough for the text on the bar's side of the
+    // shoulder (the length under a shoulder above its bar, the description
+    // left of a vertical shoulder right of its bar) to keep the offset from
+    // the bar as well as from the shoulder.
+    const double cosA = std::cos(steel.m_dLeaderAngle), sinA = std::sin(steel.m_dLeaderAngle);
+    const double across = std::fabs(horizontal ? sinA : cosA);
+    const bool upperFacesBar = horizontal ? up == 0 : right != 0;
+    double leg = steel.m_dLeaderLength;
+    if (!(upperFacesBar ? upper : lower).IsEmpty() && across > 1e-9)
+        leg = std::max(leg, (2 * steel.m_dOffset + steel.m_dTextHeight) / across);
+    const CKmPoint3d p1(q.x + sx * leg * cosA, q.y + sy * leg * sinA, 0);
     const auto widthOf = [&](const CString& text) {
         return text.IsEmpty() ? 0.0
                               : doc.GetVirtualTextWidth(text, style, steel.m_dTextHeight, steel.m_dWidthFactor);

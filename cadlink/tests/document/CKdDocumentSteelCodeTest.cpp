@@ -6,6 +6,7 @@
 #include "HatchEntity.h"
 #include "RowName.h"
 
+#include <cmath>
 #include <numbers>
 
 using namespace steeltest;
@@ -209,8 +210,9 @@ TEST_F(SteelCode, LeaderTextsSitAgainstTheShoulder)
                                     CKdEnum::DirectHorizontal, &ids),
               1);
     ASSERT_EQ(ids.GetSize(), 6); // leg, shoulder, circle, description, length, code
+    // The leg at 45° rises the length's height and an offset on each side.
     const LineEntity* leg = entity<LineEntity>(ids, 0);
-    EXPECT_TRUE(Near(leg->endPoint(), 3.5355339, 3.5355339));
+    EXPECT_TRUE(Near(leg->endPoint(), 4.0, 4.0));
     const LineEntity* shoulder = entity<LineEntity>(ids, 1);
     const double y = shoulder->startPoint().y;
     const double x0 = shoulder->startPoint().x, x1 = shoulder->endPoint().x;
@@ -228,6 +230,60 @@ TEST_F(SteelCode, LeaderTextsSitAgainstTheShoulder)
     EXPECT_NEAR(lower.MaxPoint().y, y - 0.5, 1e-9);
     EXPECT_NEAR(lower.CenterPt().x, (x0 + x1) / 2, 1e-9);
 }
+
+// Each text of a bar's leader keeps at least the offset from the bar's line
+// (through the leader's start, along the shoulder), whichever way it turns;
+// the leg is lengthened only where the text between shoulder and bar needs it.
+struct OffTheBarCase
+{
+    const char* name;
+    int right, up;
+    CKdEnum::Direct direct;
+    const wchar_t* upper;
+    double leaderLength;
+    double kneeAcross; // the knee's distance from the bar's line
+};
+
+class LeaderOffTheBar : public SteelDrawingTest, public ::testing::WithParamInterface<OffTheBarCase>
+{
+};
+
+TEST_P(LeaderOffTheBar, TextsStayClearOfTheBarLine)
+{
+    const OffTheBarCase& c = GetParam();
+    m_doc.m_objParamDocument.m_Steel.m_dLeaderLength = c.leaderLength;
+    const bool horizontal = c.direct == CKdEnum::DirectHorizontal;
+    CKdObjectIdArray ids;
+    ASSERT_EQ(m_doc.DrawSteelLeader(CKmPoint3d(0, 0, 0), c.right, c.up, c.upper, L"平均586", L"1", c.direct, &ids), 1);
+    const int texts = *c.upper ? 2 : 1;
+    ASSERT_EQ(ids.GetSize(), 4 + texts);
+    const auto knee = entity<LineEntity>(ids, 0)->endPoint();
+    EXPECT_NEAR(std::fabs(horizontal ? knee.y : knee.x), c.kneeAcross, 1e-7);
+    const double away = horizontal ? (c.up != 0 ? 1.0 : -1.0) : (c.right != 0 ? 1.0 : -1.0);
+    for (int i = 3; i < 3 + texts; ++i)
+    {
+        ASSERT_NE(entity<TextEntity>(ids, i), nullptr);
+        CKmExtents3d box;
+        CKdDraw::GetEntityGeomExtents(ids[i], box);
+        const double lo = horizontal ? box.MinPoint().y : box.MinPoint().x;
+        const double hi = horizontal ? box.MaxPoint().y : box.MaxPoint().x;
+        if (away > 0)
+            EXPECT_GE(lo, 0.5 - 1e-9) << i;
+        else
+            EXPECT_LE(hi, -0.5 + 1e-9) << i;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    SteelCode, LeaderOffTheBar,
+    ::testing::Values(OffTheBarCase{"Up", 1, 1, CKdEnum::DirectHorizontal, L"94&16", 5.0, 4.0},
+                      OffTheBarCase{"UpLeft", 0, 1, CKdEnum::DirectHorizontal, L"94&16", 5.0, 4.0},
+                      OffTheBarCase{"Down", 1, 0, CKdEnum::DirectHorizontal, L"94&16", 5.0, 4.0},
+                      OffTheBarCase{"DownWithoutDescription", 1, 0, CKdEnum::DirectHorizontal, L"", 5.0, 3.5355339},
+                      OffTheBarCase{"LongLegKept", 1, 1, CKdEnum::DirectHorizontal, L"94&16", 8.0, 5.6568542},
+                      OffTheBarCase{"VerticalRight", 1, 1, CKdEnum::DirectVertical, L"94&16", 5.0, 4.0},
+                      OffTheBarCase{"VerticalLeft", 0, 1, CKdEnum::DirectVertical, L"94&16", 5.0, 4.0}),
+    [](const ::testing::TestParamInfo<OffTheBarCase>& i) { return std::string(i.param.name); });
 
 TEST_F(SteelCode, LeaderWithoutDescriptionKeepsTheLengthBelow)
 {
