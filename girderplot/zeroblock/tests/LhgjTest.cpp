@@ -404,9 +404,7 @@ const VariantCase kVariants[] = {
     {"SectionScale25", [](CKxProject& p) { p.m_General.m_DrawScale.m_dSteelSection = 25.0; }},
     {"ThickerZeroTop", [](CKxProject& p) { p.m_Contour.m_ZeroBlock.m_dTopThick = 0.7; }},
     {"TypeTwo", [](CKxProject& p) { p.m_Contour.m_ZeroBlock.m_iZeroBlockType = 2; }},
-    // Known: D—D's centre-line caption on the middle cell's "7" circles and
-    // a stirrup label on a chamfer label.
-    {"NineCells", NineCells, {.overlappingTexts = 3}, 6},
+    {"NineCells", NineCells, {}, 6},
     // Few web-face bars: the middle-zone leader stops at the last one.
     {"FewWebBars", [](CKxProject& p) { p.m_Steel.m_SteelGeneral.m_Longitudinal.m_dSideSpace = 2.0; }},
     // No stirrup position in the first segment.
@@ -465,7 +463,7 @@ TEST_F(ZeroBlockTest, LongScheduleContinuesOnTheNextPage)
     }
     EXPECT_GT(onPage5, rows.GetSize() / 2);
     EXPECT_LT(onPage5, rows.GetSize());
-    EXPECT_TRUE(drawcheck::WithinKnownFindings(db(), {.overlappingTexts = 3}));
+    EXPECT_TRUE(drawcheck::WithinKnownFindings(db(), {}));
 }
 
 // Ten webs' stirrup hoops do not stand side by side beside A-A and B-B with
