@@ -151,16 +151,37 @@ TEST(StrandSheet, DefaultTendonsGiveTableRows)
     check(sideB);
     check(midB);
 }
+// The default tendon set on a default contour; F1 is the first web tendon.
+// ExpectCheck: the data check names F1's bend once when it does not fit,
+// nothing when it does.
+class WebTendonFit : public ::testing::Test
+{
+protected:
+    WebTendonFit()
+    {
+        pretension.SetContourData(&contour);
+        pretension.SetSpecifications(&pretension.m_StrandSpecifications);
+    }
+    void ExpectCheck(bool fits, double value)
+    {
+        CStringArray found;
+        pretension.GetDataErrorInfo(found);
+        ASSERT_EQ(found.GetSize(), fits ? 0 : 1) << value;
+        if (!fits)
+        {
+            EXPECT_EQ(found[0], CString(L"E钢束F1竖弯段超过钢束半长，预留长度过大"));
+        }
+    }
+    CKxProjectContour contour;
+    CKxPretensionBundle pretension;
+    CKxWebBundle& f1 = pretension.m_WebStrandSheet.m_aBundle[0];
+};
+
 // A set-back that leaves the bend of a one-down-bend tendon no straight part
 // up to the middle (L6 < 0): the tendon has no table row and the data check
 // names it; up to that set-back the straight part is left.
-TEST(StrandSheet, SetBackLongerThanTheBendRoomIsReportedNotTabulated)
+TEST_F(WebTendonFit, SetBackLongerThanTheBendRoomIsReportedNotTabulated)
 {
-    CKxProjectContour contour;
-    CKxPretensionBundle pretension;
-    pretension.SetContourData(&contour);
-    pretension.SetSpecifications(&pretension.m_StrandSpecifications);
-    CKxWebBundle& f1 = pretension.m_WebStrandSheet.m_aBundle[0];
     ASSERT_EQ(f1.GetVStrandStyle(), CKxStrandVertData::VertDown1Bend);
     CStringArray messages;
     EXPECT_EQ(pretension.GetDataErrorInfo(messages), 0);
@@ -179,17 +200,11 @@ TEST(StrandSheet, SetBackLongerThanTheBendRoomIsReportedNotTabulated)
         EXPECT_EQ(f1.GetStrandRowItem(row), fits ? 1 : 0) << setBack;
         EXPECT_EQ(f1.GetDown1BendVOtherParam(l1, l2, l3, l4, l5, l6, h2, h3), fits ? 1 : 0) << setBack;
         if (fits)
-            EXPECT_NEAR(l6, 0.01, 1e-9);
-        EXPECT_EQ(DownBendPastMiddle(f1), !fits) << setBack;
-        CStringArray found;
-        pretension.GetDataErrorInfo(found);
-        if (fits)
-            EXPECT_EQ(found.GetSize(), 0) << setBack;
-        else
         {
-            ASSERT_EQ(found.GetSize(), 1) << setBack;
-            EXPECT_EQ(found[0], CString(L"E钢束F1竖弯段超过钢束半长，预留长度过大"));
+            EXPECT_NEAR(l6, 0.01, 1e-9);
         }
+        EXPECT_EQ(DownBendPastMiddle(f1), !fits) << setBack;
+        ExpectCheck(fits, setBack);
     }
     // The copy made for the check leaves the tendon attached to its contour.
     EXPECT_EQ(f1.GetContourData(), &contour);
@@ -198,13 +213,8 @@ TEST(StrandSheet, SetBackLongerThanTheBendRoomIsReportedNotTabulated)
 // A side down-bend whose arc round the middle needs more than half the
 // tendon (L1 < 0): no table row, no length, the data check names it; just
 // short of that radius the legs keep a straight part.
-TEST(StrandSheet, SideBendArcLongerThanTheTendonIsReportedNotTabulated)
+TEST_F(WebTendonFit, SideBendArcLongerThanTheTendonIsReportedNotTabulated)
 {
-    CKxProjectContour contour;
-    CKxPretensionBundle pretension;
-    pretension.SetContourData(&contour);
-    pretension.SetSpecifications(&pretension.m_StrandSpecifications);
-    CKxWebBundle& f1 = pretension.m_WebStrandSheet.m_aBundle[0];
     double s = 0.0;
     ASSERT_EQ(f1.GetSampleHorizLen(s), 1);
     const double angle = 30.0;
@@ -218,14 +228,12 @@ TEST(StrandSheet, SideBendArcLongerThanTheTendonIsReportedNotTabulated)
         double l1 = -1.0, l2, h1, h2, h3;
         EXPECT_EQ(f1.GetSideDown1BendVOtherParam(l1, l2, h1, h2, h3), fits ? 1 : 0) << radius;
         if (fits)
+        {
             EXPECT_NEAR(l1, 0.01 * std::sin(angle * CKxStrandBundle::DegToRad), 1e-9);
+        }
         EXPECT_EQ(f1.CaculateVSideDown1BendLen() > 0.0, fits) << radius;
         EXPECT_EQ(DownBendPastMiddle(f1), !fits) << radius;
-        CStringArray found;
-        pretension.GetDataErrorInfo(found);
-        ASSERT_EQ(found.GetSize(), fits ? 0 : 1) << radius;
-        if (!fits)
-            EXPECT_EQ(found[0], CString(L"E钢束F1竖弯段超过钢束半长，预留长度过大"));
+        ExpectCheck(fits, radius);
     }
 }
 
