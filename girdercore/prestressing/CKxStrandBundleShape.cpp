@@ -236,8 +236,7 @@ double CKxStrandBundle::CaculateVSideDown1BendLen()
         points.GetSize() != 3)
         return 0.0;
     // An arc longer than the tendon: no length.
-    if (points[1].x - SideBendHalfRun(m_VertData.m_adValue[E2], m_VertData.m_adValue[E3] * DegToRad) <
-        -kDownBendFitTolerance)
+    if (!SideBendFits(points[2].x, m_VertData.m_adValue[E2], m_VertData.m_adValue[E3] * DegToRad))
         return 0.0;
     CArray<double, double> radii;
     radii.Add(0.0);

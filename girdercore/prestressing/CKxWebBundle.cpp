@@ -35,10 +35,10 @@ int CKxWebBundle::GetSideDown1BendVOtherParam(double& l1, double& l2, double& h1
     double s = 0.0;
     GetSampleHorizLen(s);
     const double a = e[E3] * DegToRad;
-    const double half = SideBendHalfRun(e[E2], a);
     // An arc longer than the tendon leaves its legs no straight part.
-    if (s / 2.0 - half < -kDownBendFitTolerance)
+    if (!SideBendFits(s, e[E2], a))
         return 0;
+    const double half = SideBendHalfRun(e[E2], a);
     l2 = 2.0 * half;
     l1 = s / 2.0 - half;
     h1 = s / 2.0 * std::tan(a) - (e[E2] / std::cos(a) - e[E2]);

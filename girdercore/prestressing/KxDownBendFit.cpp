@@ -16,15 +16,19 @@ bool DownBendPastMiddle(CKxStrandBundle& bundle)
         !bundle.GetSampleHorizLen(s))
         return false;
     const double a = degrees * CKxStrandBundle::DegToRad;
-    // One bend: its slanted run and its arc; the side bend: half of its arc
-    // round the middle.
-    const double bend = style == CKxStrandVertData::VertDown1Bend
-                            ? e[CKxStrandVertData::E1] / std::tan(a) + e[CKxStrandVertData::E2] * std::tan(a / 2.0)
-                            : SideBendHalfRun(e[CKxStrandVertData::E2], a);
+    if (style == CKxStrandVertData::VertSideDown1Bend)
+        return !SideBendFits(s, e[CKxStrandVertData::E2], a);
+    // The slanted run and the arc of the one bend.
+    const double bend = e[CKxStrandVertData::E1] / std::tan(a) + e[CKxStrandVertData::E2] * std::tan(a / 2.0);
     return s / 2.0 - bend < -kDownBendFitTolerance;
 }
 
 double SideBendHalfRun(double radius, double angle) { return radius * std::sin(angle); }
+
+bool SideBendFits(double length, double radius, double angle)
+{
+    return length / 2.0 - SideBendHalfRun(radius, angle) >= -kDownBendFitTolerance;
+}
 
 CString DownBendPastMiddleMessage(CKxStrandBundle& bundle)
 {

@@ -13,6 +13,9 @@ constexpr double kDownBendFitTolerance = 5e-9;
 // Horizontal run of half the arc of a side down-bend (radius, leg angle in
 // radians): L2 / 2.
 double SideBendHalfRun(double radius, double angle);
+// Whether that arc leaves the legs of a tendon of horizontal length `length`
+// a straight part (L1 >= 0, within the tolerance).
+bool SideBendFits(double length, double radius, double angle);
 
 // True for a one-down-bend or side down-bend elevation whose bend needs more than half the
 // tendon's length; false for other styles, without a contour, or for an
