@@ -10,7 +10,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <set>
+#include <utility>
 #include <vector>
 
 GIRDERPLOT_BEGIN_NAMESPACE
@@ -42,7 +44,7 @@ constexpr double kMergeReach = 6.0;
 // A code without room along its row stands up to this many steps farther off.
 constexpr int kRises = 5;
 constexpr double kRiseStep = 2.0;
-// A label leads out at most this many slide steps off its bar.
+// A label leads out at most this many slide steps from where it was drawn.
 constexpr int kLeadOutSteps = 48;
 
 CKmPoint3d Plus(const CKmPoint3d& p, double dx, double dy)
@@ -199,31 +201,33 @@ void CKxDrawSteelSection::LeadOut(const CKdObjectId& text, const CKmPoint3d& anc
         return;
     const CKmVector3d across(-rect.along.y, rect.along.x, 0.0);
     const double h = m_pParamDocument->m_Steel.m_dTextHeight;
-    // Off the bar first, then along it as well; the nearer places first.
     const auto clearAt = [&](const CKmVector3d& offset) {
         KxTextRect moved = rect;
         moved.centre = moved.centre + offset;
         return m_LabelRoom.IsClearBut(moved, kCodeGap, text) && m_CodeRoom.IsClear(moved, kCodeGap) &&
                RectClearOfDots(moved, kCodeGap);
     };
+    // The nearest place within the lead-out's reach, any way round the bar;
+    // at equal distance the one farther off the bar and less along it.
+    std::vector<std::pair<int, int>> places;
+    for (int i = -kLeadOutSteps; i <= kLeadOutSteps; ++i) {
+        for (int j = -kLeadOutSteps; j <= kLeadOutSteps; ++j) {
+            if ((i != 0 || j != 0) && i * i + j * j <= kLeadOutSteps * kLeadOutSteps)
+                places.emplace_back(i, j);
+        }
+    }
+    std::stable_sort(places.begin(), places.end(), [](const auto& a, const auto& b) {
+        const int da = a.first * a.first + a.second * a.second;
+        const int db = b.first * b.first + b.second * b.second;
+        return da != db ? da < db : std::abs(a.second) < std::abs(b.second);
+    });
     CKmVector3d offset;
     bool found = false;
-    for (int k = 1; k <= kLeadOutSteps && !found; ++k) {
-        const double off = k * kSlideStep;
-        for (int j = 0; j <= k && !found; ++j) {
-            const double slide = j * kSlideStep;
-            for (const double side : {1.0, -1.0}) {
-                for (const double way : {1.0, -1.0}) {
-                    const CKmVector3d o = across * (side * off) + rect.along * (way * slide);
-                    if (clearAt(o)) {
-                        offset = o;
-                        found = true;
-                        break;
-                    }
-                }
-                if (found)
-                    break;
-            }
+    for (const auto& [off, slide] : places) {
+        offset = across * (off * kSlideStep) + rect.along * (slide * kSlideStep);
+        if (clearAt(offset)) {
+            found = true;
+            break;
         }
     }
     if (!found)

@@ -113,13 +113,13 @@ TEST_F(CantileverTest, ShapesOneToSixLeadPageThreeWhenTheSectionIsLarge)
 
 // Overlapping texts still known on a sheet: E—E at 1:100 with three cells
 // (and on the compact sheet with one or two) crowds its labels and chains.
-int KnownOverlaps(int segment, double scale, int cells, bool openBottom = false)
+int KnownOverlaps(int segment, double scale, int cells)
 {
     if (scale != 100.0)
         return 0;
     static const int wide[] = {0, 0, 1};
     static const int compact[] = {1, 4, 4};
-    return (segment == 2 ? wide : compact)[cells - 1] + (openBottom && segment == 13 ? 1 : 0);
+    return (segment == 2 ? wide : compact)[cells - 1];
 }
 
 std::vector<RoomCase> RoomCases()
@@ -132,7 +132,7 @@ std::vector<RoomCase> RoomCases()
     // Open bottom bars add shape 11 to the column.
     for (int segment : {2, 13})
         for (double scale : {40.0, 100.0})
-            cases.push_back({segment, scale, 3, true, KnownOverlaps(segment, scale, 3, true)});
+            cases.push_back({segment, scale, 3, true, KnownOverlaps(segment, scale, 3)});
     return cases;
 }
 
