@@ -810,7 +810,9 @@ int CKxDrawSteelSection::DimLineSteelNum()
     for (int i = 0; i + 1 < cells; ++i) {
         const double y = MidWebStirrupLabelY(i);
         const CKmPoint3d a(m_CtrlPoint.m_ptMidWebLeft[i][2].x, y, 0), b(m_CtrlPoint.m_ptMidWebRight[i][2].x, y, 0);
-        const double reach = std::max(0.0, 0.3 * (y - m_CtrlPoint.m_ptMidWebLeft[i][1].y));
+        // Down to 0.4 of the leg under it: far enough to pass a code circle
+        // hanging from the top haunch beside the leg.
+        const double reach = std::max(0.0, 0.4 * (y - m_CtrlPoint.m_ptMidWebLeft[i][1].y));
         legs({a, Plus(a, 0, 1), 0}, {b, Plus(b, 0, 1), 1}, 17 + i, reach, false);
     }
 
