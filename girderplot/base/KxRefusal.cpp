@@ -4,12 +4,20 @@
 #include "CKdGetInput.h"
 #endif
 
+#include <algorithm>
 #include <cmath>
+#include <vector>
 
 GIRDERPLOT_BEGIN_NAMESPACE
 
 namespace KxRefusal
 {
+namespace
+{
+int g_runDepth = 0;
+std::vector<CString> g_said;
+} // namespace
+
 bool IsPositive(double value)
 {
     return std::isfinite(value) && value > 0.0;
@@ -22,6 +30,28 @@ void Refuse(const CString& text)
 #else
     (void)text;
 #endif
+}
+
+CommandRun::CommandRun()
+{
+    if (g_runDepth++ == 0)
+        g_said.clear();
+}
+
+CommandRun::~CommandRun()
+{
+    if (--g_runDepth == 0)
+        g_said.clear();
+}
+
+void RefuseOnce(const CString& text)
+{
+    if (g_runDepth > 0) {
+        if (std::find(g_said.begin(), g_said.end(), text) != g_said.end())
+            return;
+        g_said.push_back(text);
+    }
+    Refuse(text);
 }
 
 bool Positive(double value, const CString& sheet, const CString& what)

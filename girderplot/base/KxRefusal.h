@@ -16,6 +16,19 @@ namespace KxRefusal
 bool IsPositive(double value);
 // One command-line line; nothing in the preview build.
 void Refuse(const CString& text);
+// A command's run: while one lives (nested ones join it), RefuseOnce prints
+// each text the first time only.
+class CommandRun
+{
+public:
+    CommandRun();
+    ~CommandRun();
+    CommandRun(const CommandRun&) = delete;
+    CommandRun& operator=(const CommandRun&) = delete;
+};
+// Refuse, once per command run for a text every view of a project repeats;
+// outside a run every time.
+void RefuseOnce(const CString& text);
 // True for a finite positive value; else false after refusing with
 // "<sheet>：<what>必须大于0，未绘制！".
 bool Positive(double value, const CString& sheet, const CString& what);

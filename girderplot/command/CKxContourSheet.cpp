@@ -52,6 +52,8 @@ constexpr double kBreakReach = 3.0;
 constexpr double kPartMargin = 6.0;
 // Room the notes of a page of sections keep free at its bottom.
 constexpr double kLooseNoteRoom = 28.0;
+// Least height of a cut mark's stroke over a section's soffit.
+constexpr double kCutLetterClear = 1.0;
 
 void AlignDim(const CKdDraw& draw, const CKmPoint3d& a, const CKmPoint3d& b, double gap, double distance,
               CKdObjectIdArray* ids = nullptr)
@@ -813,7 +815,11 @@ int CKxContourSheet::DrawBeamEndSection(CKmPoint3d at, const CString& title)
     if (!end.DrawSection(at) || !end.m_pBoxSection)
         return 0;
     const CKrBoxSection& s = *end.m_pBoxSection;
-    const CKmPoint3d a = At(s.ptArmEndLeft.x, s.ptArmEndLeft.y - 10.0);
+    // The cut's lower letter, centred on its stroke a leader's length under
+    // `a`, stays over the bottom chain's texts just under the soffit of a
+    // shallow girder.
+    const double strokeLow = s.ptBotLeft.y + kCutLetterClear + m_objParamDocument.m_Section.m_dLeaderLength;
+    const CKmPoint3d a = At(s.ptArmEndLeft.x, std::max(s.ptArmEndLeft.y - 10.0, strokeLow));
     const CKmPoint3d b = At(s.ptTopLeft.x, s.ptTopLeft.y + 15.0);
     DrawSectionSymbol(a, b, L"F", 1, a);
     return 1;

@@ -6,6 +6,7 @@
 // open one in the GUI, offering to start the GUI when it does not run.
 #include "CKxDocument.h"
 #include "KxPlotBuild.h"
+#include "KxRefusal.h"
 
 #include "CKxProject.h"
 
@@ -53,6 +54,8 @@ public:
     void HandOverFrame(CKxDocument& generator) const;
 
 private:
+    // The command this driver runs: a message every view repeats is said once.
+    KxRefusal::CommandRun m_run;
     // Message box about the missing project; starts the GUI when the user
     // asks for it and the GUI does not run.
     static void ReportNoProject();

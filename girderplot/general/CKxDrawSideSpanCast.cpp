@@ -14,6 +14,12 @@ GIRDERPLOT_BEGIN_NAMESPACE
 
 using namespace KxDrawLines;
 
+namespace
+{
+// An opening lower than this (drawing units) has no room in its cross beam.
+constexpr double kNoRoom = 1e-6;
+} // namespace
+
 CKxDrawSideSpanCast::CKxDrawSideSpanCast() = default;
 
 double CKxDrawSideSpanCast::ManholeInset(const CKxGirderChannels& m, int style)
@@ -171,9 +177,12 @@ int CKxDrawSideSpanCast::DrawFacadePertain()
                    CKdEnum::DirectHorizontal);
 
         const CKxGirderChannels& m = m_objWork.m_GirderChannels[0];
-        if (m.m_iExist) {
-            // The opening stops at the end cross-beam's top slab.
-            const double yT = std::min(Q[3].y + m.m_dHeigh, Q[2].y);
+        // The opening stops at the end cross-beam's top slab; slabs that fill
+        // the girder's depth there leave it no room.
+        const double yT = std::min(Q[3].y + m.m_dHeigh, Q[2].y);
+        if (m.m_iExist && yT - Q[3].y <= kNoRoom)
+            KxRefusal::RefuseOnce(L"梁端人洞底高于端横梁顶板（梁高不足），未绘制梁端人洞！\n");
+        if (m.m_iExist && yT - Q[3].y > kNoRoom) {
             const KxOpeningInsets insets(Q[3].y, yT, m.m_iBotStyle ? ManholeInset(m, m.m_iBotStyle) : 0.0,
                                          m.m_iTopStyle ? ManholeInset(m, m.m_iTopStyle) : 0.0);
             AdjustLayer();

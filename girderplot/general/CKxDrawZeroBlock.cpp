@@ -33,6 +33,29 @@ CKmPoint3d Raised(const CKmPoint3d& p, double dy)
     return CKmPoint3d(p.x, p.y + dy, p.z);
 }
 
+// An outline edge; none where the haunches beside a face meet and leave it
+// no length.
+void Edge(const CKdDraw& draw, const CKmPoint3d& a, const CKmPoint3d& b)
+{
+    if (a.DistanceTo(b) > kOpeningRoom)
+        Line(draw, a, b);
+}
+
+// The chamber's haunches on its faces: top a0 along by b0 down, bottom i0
+// along by j0 up. A chamber lower than both (a shallow girder) would have
+// them cross: they shrink in proportion, slopes kept, until they meet.
+struct ChamberHaunches
+{
+    double a0, b0, i0, j0;
+};
+
+ChamberHaunches Haunches(const CKxZeroBlock& z, double yTop, double yBottom)
+{
+    const ChamberHaunches h{z.m_adZeroTopChop[0], z.m_adZeroTopChop[1], z.m_adZeroBotChop[0], z.m_adZeroBotChop[1]};
+    const double f = KxOpeningInsets::Shrink(yTop - yBottom, h.j0, h.b0);
+    return {h.a0 * f, h.b0 * f, h.i0 * f, h.j0 * f};
+}
+
 } // namespace
 
 CKxDrawZeroBlock::CKxDrawZeroBlock()
@@ -142,7 +165,7 @@ int CKxDrawZeroBlock::DrawZeroFacade(const CKmPoint3d& ptPier, const CKmPoint3d&
         if (!AnalyseFacadeFrame(ptPier) || !AnalyseFacadeChannels(ptPier, ptOne))
             return 0;
         if (m_pChannels->m_iExist && !ChannelsFit())
-            KxRefusal::Refuse(L"零号块人洞底高于横隔板顶（梁高不足），未绘制零号块人洞！\n");
+            KxRefusal::RefuseOnce(L"零号块人洞底高于横隔板顶（梁高不足），未绘制零号块人洞！\n");
         if (iHalf == 2) {
             DrawFacadeFrame(1);
             DrawFacadeChannels(1);
@@ -171,8 +194,7 @@ int CKxDrawZeroBlock::AnalyseFacadeFrame(const CKmPoint3d& ptPier)
     const double e = m_dCrossBeamWidth / 2.0 - z.m_dSideDiaphragmWidth;
     const double yT = ptPier.y - z.m_dTopThick;
     const double yB = ptPier.y - m_dRootDepth + z.m_dBotThick;
-    const double a0 = z.m_adZeroTopChop[0], b0 = z.m_adZeroTopChop[1];
-    const double i0 = z.m_adZeroBotChop[0], j0 = z.m_adZeroBotChop[1];
+    const auto [a0, b0, i0, j0] = Haunches(z, yT, yB);
     auto& R = m_ptFacadeRoom;
     if (type == 0 || type == 3) {
         R[0][0] = At(X - (e - a0), yT);
@@ -216,13 +238,14 @@ int CKxDrawZeroBlock::AnalyseFacadeChannels(const CKmPoint3d& ptPier, const CKmP
     const double W0 = m_dCrossBeamWidth;
     const double e = W0 / 2.0 - z.m_dSideDiaphragmWidth;
     const double yB = ptPier.y - m_dRootDepth + z.m_dBotThick;
-    double y0 = CKmRealOperator::Max(ptOne.y + z.m_adOneBotChop[1], yB + z.m_adZeroBotChop[1]);
+    const double yT = ptPier.y - z.m_dTopThick;
+    const ChamberHaunches h = Haunches(z, yT, yB);
+    double y0 = CKmRealOperator::Max(ptOne.y + z.m_adOneBotChop[1], yB + h.j0);
     if (type == 3)
         y0 = yB + z.m_dMidDiaphragmHeigh;
     // An opening taller than the diaphragm's face ends at the top of the face
     // (under the top slab's haunch; under the slab itself in a solid block).
-    const double yT = ptPier.y - z.m_dTopThick;
-    const double faceTop = type == 1 ? yT : yT - z.m_adZeroTopChop[1];
+    const double faceTop = type == 1 ? yT : yT - h.b0;
     const double y1 = std::min(y0 + m_pChannels->m_dHeigh, faceTop);
     auto& C = m_ptFacadeChannel;
     auto opening = [&](int k, double x0, double x1) {
@@ -258,7 +281,7 @@ void CKxDrawZeroBlock::DrawFacadeFrame(int bLeft)
     if (type == 2) {
         const int r = bLeft ? 0 : 1;
         for (int j = 0; j < 8; ++j)
-            Line(*this, R[r][j], R[r][(j + 1) % 8]);
+            Edge(*this, R[r][j], R[r][(j + 1) % 8]);
         SetCurLayer(CKdEnum::LayerChamfer);
         Line(*this, R[r][0], R[r][3]);
         Line(*this, R[r][7], R[r][4]);
@@ -279,7 +302,7 @@ void CKxDrawZeroBlock::DrawFacadeFrame(int bLeft)
     const int k0 = bLeft ? 3 : 4, k1 = bLeft ? 2 : 5, k2 = bLeft ? 1 : 6, k3 = bLeft ? 0 : 7;
     Line(*this, Mb, R[0][k0]);
     Line(*this, R[0][k0], R[0][k1]);
-    Line(*this, R[0][k1], R[0][k2]);
+    Edge(*this, R[0][k1], R[0][k2]);
     Line(*this, R[0][k2], R[0][k3]);
     Line(*this, R[0][k3], Mt);
     SetCurLayer(CKdEnum::LayerChamfer);

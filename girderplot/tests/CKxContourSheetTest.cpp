@@ -447,13 +447,20 @@ TEST_F(CKxContourSheetTest, ElevationsAt1To100ContinueOverPagesCutAtJoints)
     EXPECT_TRUE(drawcheck::PassesDrawingCheck(db()));
 }
 
-// A 2.2 m constant depth over the default 1.3 m pier bottom slab leaves the
+// A shallow girder: 2.2 m over the pier, 2.0 m at mid-span.
+void ShallowDepth(CKxProject& p)
+{
+    p.m_Contour.m_BeamDepth.m_dPierHeigh = 2.2;
+    p.m_Contour.m_BeamDepth.m_dMidHeigh = 2.0;
+}
+
+// A 2.2 m pier depth over the default 1.3 m pier bottom slab leaves the
 // girder's cross-section (drawn at 0.8 of the pier's values) a cell lower
 // than its haunches: both 主梁横断面 views are refused, titles included,
 // with a message each; the elevations, plans and tables are drawn.
 TEST_F(CKxContourSheetTest, ShallowDepthRefusesTheCrossedSectionNotTheSheet)
 {
-    UseProject([](CKxProject& p) { p.m_Contour.m_BeamDepth.m_dPierHeigh = p.m_Contour.m_BeamDepth.m_dMidHeigh = 2.2; });
+    UseProject(ShallowDepth);
     GirderPlotCad::CKxDrawCommand::DoCommand_YBGZ();
     EXPECT_TRUE(TextX(L"主梁横断面").empty());
     const CString text = printed();
@@ -463,6 +470,22 @@ TEST_F(CKxContourSheetTest, ShallowDepthRefusesTheCrossedSectionNotTheSheet)
     EXPECT_GE(text.Find(message, first + 1), 0);
     EXPECT_EQ(TextX(L"箱梁设计参数表").size(), 2u);
     EXPECT_EQ(TextX(L"沿箱梁中心线展开立面（边跨）").size(), 1u);
+}
+
+// Every zero-block elevation of a 2.2 m girder (four cantilevers and the
+// pier-top page) lacks room for its openings: the command says so once.
+TEST_F(CKxContourSheetTest, ShallowZeroBlockOpeningsAreReportedOncePerCommand)
+{
+    UseProject(ShallowDepth);
+    const CString message = L"零号块人洞底高于横隔板顶（梁高不足），未绘制零号块人洞！";
+    for (int run = 0; run < 2; ++run) {
+        const int start = printed().GetLength();
+        GirderPlotCad::CKxDrawCommand::DoCommand_YBGZ();
+        const CString text = printed().Mid(start);
+        const int first = text.Find(message);
+        EXPECT_GE(first, 0) << "run " << run;
+        EXPECT_LT(text.Find(message, first + 1), 0) << "run " << run;
+    }
 }
 
 // YBGZ on variants of the default project, held to the drawing check's
@@ -479,11 +502,16 @@ const YbgzCheckRow kYbgzCheckRows[] = {
     {"TwoCells", [](CKxProject& p) { p.m_Contour.m_BoxGriderSection.m_iBoxCount = 2; }, {}},
     {"SectionsAt1To40", [](CKxProject& p) { p.m_General.m_DrawScale.m_dGeneralSection = 40; }, {}},
     {"ElevationsAt1To100", [](CKxProject& p) { p.m_General.m_DrawScale.m_dGeneralFacade = 100; }, {}},
-    {"WideMidClosure", [](CKxProject& p) { p.m_Contour.m_LongitudinalStag.m_dMidClosureLength = 2.4; }, {}},
-    {"ThreeCells", [](CKxProject& p) { p.m_Contour.m_BoxGriderSection.m_iBoxCount = 3; }, {}},
-    {"ConstantShallowDepth",
-     [](CKxProject& p) { p.m_Contour.m_BeamDepth.m_dPierHeigh = p.m_Contour.m_BeamDepth.m_dMidHeigh = 2.2; },
+    // The mid span grows with its closure so that the spans still close.
+    {"WideMidClosure",
+     [](CKxProject& p)
+     {
+         p.m_Contour.m_LongitudinalStag.m_dMidClosureLength = 2.4;
+         p.m_General.m_SpanLayout.m_dMidSpan += 0.4;
+     },
      {}},
+    {"ThreeCells", [](CKxProject& p) { p.m_Contour.m_BoxGriderSection.m_iBoxCount = 3; }, {}},
+    {"ShallowDepth", ShallowDepth, {}},
     {"ThreeCellsShallowDepth",
      [](CKxProject& p)
      {

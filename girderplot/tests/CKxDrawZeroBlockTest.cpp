@@ -2,6 +2,7 @@
 // project: lines by layer for each zero-block type, the "0" mark and the
 // chains, a lent dimension list, the volumes against hand calculation.
 #include "CKxDrawZeroBlock.h"
+#include "KxRefusal.h"
 #include "RowName.h"
 
 #include "GeneralDrawTestUtil.h"
@@ -112,6 +113,46 @@ TEST_F(CKxDrawZeroBlockTest, ChamberCornersCarryTheZeroBlockSideHaunches)
     EXPECT_NEAR(R[4].y, -144 + 22, 1e-9);
 }
 
+// A 2.2 m girder at 1:50: the chamber between the 0.5 m top slab (-10) and
+// the 1.1 m bottom slab (-22) is 12 high, lower than its 10 + 10 haunches;
+// they shrink to 6 x 6 each, slopes kept, and meet on the face, which is
+// left out; the chamber's outline does not cross itself.
+struct LowChamberCase
+{
+    const char* name;
+    int type;
+    int structLines; // both halves, no openings (no room for them)
+};
+
+class ZeroBlockLowChamber : public CKxDrawZeroBlockTest, public ::testing::WithParamInterface<LowChamberCase>
+{
+};
+
+INSTANTIATE_TEST_SUITE_P(ZeroBlock, ZeroBlockLowChamber,
+                         ::testing::Values(LowChamberCase{"Hollow", 0, 2 * 4},
+                                           LowChamberCase{"DoubleChamber", 2, 2 * 6}),
+                         RowName());
+
+TEST_P(ZeroBlockLowChamber, HaunchesShrinkToMeetOnTheFace)
+{
+    zero().m_iZeroBlockType = GetParam().type;
+    m_block.m_objContour.m_TrigidContour[0].m_BeamDepth.m_dPierHeigh = 2.2;
+    ASSERT_EQ(m_block.DrawZeroFacade(CKmPoint3d(0, 0, 0), CKmPoint3d(80, -20, 0), 2), 1);
+    const auto& R = m_block.m_ptFacadeRoom[0];
+    // e = 34: the top haunch from (-28, -10) to (-34, -16), the bottom one
+    // from (-34, -16) to (-28, -22).
+    EXPECT_NEAR(R[0].x, -28, 1e-9);
+    EXPECT_NEAR(R[1].x, -34, 1e-9);
+    EXPECT_NEAR(R[1].y, -16, 1e-9);
+    EXPECT_NEAR(R[2].y, -16, 1e-9);
+    EXPECT_NEAR(R[3].x, -28, 1e-9);
+    EXPECT_NEAR(R[3].y, -22, 1e-9);
+    EXPECT_EQ(Count(cadhost::ObjectType::Line, kStruct), GetParam().structLines);
+    for (const auto& [a, b] : Lines(kStruct))
+        EXPECT_GT(std::hypot(b.x - a.x, b.y - a.y), 1e-6);
+    SaveDrawing("zero_block_low_chamber_" + std::string(GetParam().name));
+}
+
 // Openings through the side diaphragms of a hollow block by girder depth,
 // at 1:50 (0.5 m top slab and 0.5 m haunch: the faces end 20 under the
 // deck; sills on segment 1's 1.2 m bottom slab plus its 0.53 m haunch).
@@ -137,8 +178,9 @@ INSTANTIATE_TEST_SUITE_P(
         // Sill at -25.4: cut down to the face's top at -20, its chamfer
         // lines (4 + 4 in 5.4) meet and are drawn once.
         OpeningCase{"CutToTheFace", 3.0, -20.0, 14, 12, true},
-        // Sill at -9.4, above the face's top: no opening.
-        OpeningCase{"NoRoom", 2.2, 0.0, 10, 10, true}),
+        // Sill at -9.4, above the faces, which the chamber's shrunk
+        // haunches leave no length: no opening, no face lines.
+        OpeningCase{"NoRoom", 2.2, 0.0, 8, 10, true}),
     RowName());
 
 TEST_P(ZeroBlockOpenings, StayWithinTheDiaphragm)
@@ -160,6 +202,32 @@ TEST_P(ZeroBlockOpenings, StayWithinTheDiaphragm)
     ASSERT_GT(m_block.m_arrDimPoint.GetSize(), 0);
     EXPECT_EQ(m_block.m_arrDimPoint[0].y < soffit, c.chainUnderSoffit);
     SaveDrawing("zero_block_openings_" + std::string(c.name));
+}
+
+// The refusal of a girder too shallow for its openings: every elevation
+// drawn on its own says it; within one command only the first.
+TEST_F(CKxDrawZeroBlockTest, AShallowBlockIsReportedOncePerCommand)
+{
+    m_block.m_objContour.m_TrigidContour[0].m_BeamDepth.m_dPierHeigh = 2.2;
+    const CKmPoint3d sill(80, -44.0 + 24.0, 0);
+    auto reports = [&](int elevations) {
+        const int start = printed().GetLength();
+        for (int i = 0; i < elevations; ++i)
+            m_block.DrawZeroFacade(CKmPoint3d(0, 0, 0), sill, 2);
+        const CString text = printed().Mid(start);
+        int n = 0;
+        for (int at = text.Find(L"未绘制零号块人洞"); at >= 0; at = text.Find(L"未绘制零号块人洞", at + 1))
+            ++n;
+        return n;
+    };
+    EXPECT_EQ(reports(2), 2);
+    {
+        KxRefusal::CommandRun command;
+        KxRefusal::CommandRun nested; // a driver inside another one's command
+        EXPECT_EQ(reports(3), 1);
+    }
+    KxRefusal::CommandRun next;
+    EXPECT_EQ(reports(2), 1);
 }
 
 TEST_F(CKxDrawZeroBlockTest, OwnChainOfTheLeftHalfShowsSideDiaphragmAndChamber)

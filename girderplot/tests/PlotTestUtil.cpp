@@ -234,4 +234,15 @@ int PlotTest::CheckPageArea(double x0, double y0, std::vector<std::string>& outs
     return inside;
 }
 
+std::vector<CString> DataCheckErrors(const CKxDataOperator& data)
+{
+    CStringArray messages;
+    data.GetDataErrorInfo(messages);
+    std::vector<CString> errors;
+    for (int i = 0; i < messages.GetSize(); ++i)
+        if (messages[i].Left(1) == L"E")
+            errors.push_back(messages[i]);
+    return errors;
+}
+
 } // namespace plottest

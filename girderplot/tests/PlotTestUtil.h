@@ -44,6 +44,10 @@ struct ChainPartAt
     double textHigh = 0.0;
 };
 
+// The errors ("E…") the data check finds in a project, a contour or any
+// part of them: empty when the program accepts it.
+std::vector<CString> DataCheckErrors(const CKxDataOperator& data);
+
 class PlotTest : public ::testing::Test
 {
 protected:
