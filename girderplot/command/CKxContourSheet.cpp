@@ -52,6 +52,8 @@ constexpr double kBreakReach = 3.0;
 constexpr double kPartMargin = 6.0;
 // Room the notes of a page of sections keep free at its bottom.
 constexpr double kLooseNoteRoom = 28.0;
+// Least gap between a span page's table and its notes.
+constexpr double kTableNoteGap = 1.0;
 // Least height of a cut mark's stroke over a section's soffit.
 constexpr double kCutLetterClear = 1.0;
 
@@ -231,11 +233,9 @@ int CKxContourSheet::DoCommand(const CKmPoint3d& origin, int whole)
         p.x += pages * PagePitch();
     }
     m_dViewScale[kFacadeView] = m_pDrawScale->m_dGeneralZeroBlock;
-    DrawZeroOne(p);
-    p.x += PagePitch();
+    p.x += DrawZeroOne(p) * PagePitch();
     m_dViewScale[kFacadeView] = m_pDrawScale->m_dGeneralCast;
-    DrawCastPart(p, 1, 0);
-    p.x += PagePitch();
+    p.x += DrawCastPart(p, 1, 0) * PagePitch();
     DrawLooseSections(p);
     return 0;
 }
@@ -339,22 +339,37 @@ int CKxContourSheet::DrawSideSpan(const CKmPoint3d& origin, int left, int tendon
                 table.m_arrBeam.Add(beam);
             }
         }
-        DrawTableSectionNotes(TablePage(origin, pages, T), T, table);
+        int all = pages;
+        DrawTableSectionNotes(TablePage(origin, all, T, table), T, table);
+        return all;
     }
-    return pages > 1 && !tendon ? pages + 1 : pages;
+    return pages;
 #else
     return pages;
 #endif
 }
 
-void CKxContourSheet::DrawTableSectionNotes(const CKmPoint3d& origin, const CKmPoint3d& title,
-                                            CKxDrawContourTable& table)
+int CKxContourSheet::LayOutTable(const CKmPoint3d& origin, const CKmPoint3d& title, CKxDrawContourTable& table)
 {
     const CKxBoxGriderSection& section = m_objContour.m_BoxGriderSection;
     CKrBoxSectionData data;
     section.FillBoxSectionData(data);
     table.m_bBottomWidth = data.GetWebDirectMode() == 1 ? 1 : 0;
     table.m_bDoubleWeb = section.m_iBoxCount > 1 ? 1 : 0;
+    const double width = table.GetTableWidth();
+    return table.AnalyseTablePoint(At(origin.x + m_dSheetMarginX + width / 2.0 + 10.0, title.y - 10.0));
+}
+
+CKmPoint3d CKxContourSheet::SpanNotesPoint(const CKmPoint3d& origin) const
+{
+    return At(origin.x + m_dSheetMarginX + 10.0, origin.y + m_dSheetMarginY + 25.0);
+}
+
+void CKxContourSheet::DrawTableSectionNotes(const CKmPoint3d& origin, const CKmPoint3d& title,
+                                            CKxDrawContourTable& table)
+{
+    const CKxBoxGriderSection& section = m_objContour.m_BoxGriderSection;
+    LayOutTable(origin, title, table);
     const double width = table.GetTableWidth();
     const CKmPoint3d R = At(origin.x + m_dSheetMarginX + width / 2.0 + 10.0, title.y - 10.0);
     table.DrawTable(R);
@@ -366,7 +381,7 @@ void CKxContourSheet::DrawTableSectionNotes(const CKmPoint3d& origin, const CKmP
         DrawSection(C, L"主梁横断面", 0);
     else
         AddLooseSection(LooseSection::General);
-    DrawContourNote(At(origin.x + m_dSheetMarginX + 10.0, origin.y + m_dSheetMarginY + 25.0), 0);
+    DrawContourNote(SpanNotesPoint(origin), 0);
 }
 
 int CKxContourSheet::DrawMidSpan(const CKmPoint3d& origin, int span, int firstHalf, int tendon,
@@ -411,19 +426,26 @@ int CKxContourSheet::DrawMidSpan(const CKmPoint3d& origin, int span, int firstHa
     CKxDrawContourTable table;
     table.InitByDocument(this);
     cant.GetContourTabeData(table.m_arrSection, table.m_arrBeam);
-    DrawTableSectionNotes(TablePage(origin, pages, T), T, table);
-    return pages > 1 ? pages + 1 : pages;
+    int all = pages;
+    DrawTableSectionNotes(TablePage(origin, all, T, table), T, table);
+    return all;
 }
 
-CKmPoint3d CKxContourSheet::TablePage(const CKmPoint3d& origin, int pages, CKmPoint3d& title)
+CKmPoint3d CKxContourSheet::TablePage(const CKmPoint3d& origin, int& pages, CKmPoint3d& title,
+                                      CKxDrawContourTable& table)
 {
-    if (pages <= 1)
-        return origin;
+    if (pages <= 1) {
+        // Under views that fit on one page, the table keeps clear of the notes.
+        const double notesTop = SpanNotesPoint(origin).y + m_objParamDocument.m_Note.m_dHeight / 2.0;
+        if (!LayOutTable(origin, title, table) || table.m_ptLeftBottom.y >= notesTop + kTableNoteGap)
+            return origin;
+    }
     CKmPoint3d page = origin;
     page.x += pages * PagePitch();
     LoadFrame(page);
     title = TitlePoint(page);
     title.y += 10.0;
+    ++pages;
     return page;
 }
 
@@ -592,13 +614,25 @@ int CKxContourSheet::DrawZeroOne(const CKmPoint3d& origin)
     const double lowTitleY =
         planY - 22.0 - (m_objContour.m_BoxGriderSection.m_dTopWidth * k + views.m_dSectBottomWidth[0]) / 2.0 - 15.0;
     const double lack = origin.y + m_dSheetMarginY + titleDepth + 3.0 - lowTitleY;
-    views.DrawAllPierTopPlane(At(E.x, planY + std::clamp(lack, 0.0, 7.0)));
+    // Half plans taller than that room (a wide deck) take the next page,
+    // their title where the elevation's is, with the page's notes.
+    constexpr double kPlanLift = 7.0;
+    const bool planPage = lack > kPlanLift;
+    if (planPage) {
+        const CKmPoint3d next = At(origin.x + PagePitch(), origin.y);
+        LoadFrame(next);
+        views.DrawAllPierTopPlane(At(E.x + PagePitch(), E.y));
+        DrawContourNote(At(next.x + m_dSheetWidth - 80.0, next.y + m_dSheetMarginY + 20.0), 1);
+    } else {
+        views.DrawAllPierTopPlane(At(E.x, planY + std::max(lack, 0.0)));
+    }
+    const int pages = planPage ? 2 : 1;
 
     if (!sectionsFit) {
         AddLooseSection(LooseSection::PierTop);
         AddLooseSection(LooseSection::ZeroBlockEnd);
         DrawContourNote(At(origin.x + m_dSheetWidth - 80.0, origin.y + m_dSheetMarginY + 20.0), 1);
-        return 1;
+        return pages;
     }
     CKxDrawPierTop sections;
     sections.m_objContour = m_objContour;
@@ -614,7 +648,7 @@ int CKxContourSheet::DrawZeroOne(const CKmPoint3d& origin)
     sections.DrawOneSect(D);
 
     DrawContourNote(At(D.x, origin.y + m_dSheetMarginY + 20.0), 1);
-    return 1;
+    return pages;
 }
 
 int CKxContourSheet::DrawCastPart(const CKmPoint3d& origin, int left, int tendon)
@@ -656,6 +690,10 @@ int CKxContourSheet::DrawCastPart(const CKmPoint3d& origin, int left, int tendon
 
     CKmPoint3d Q = E;
     Q.y -= Hm * k + 40.0;
+    int pages = 1;
+#if !KXPLOT_PREVIEW_BUILD
+    const CKdStripCut planMark;
+#endif
     DrawTitle(At(T.x, Q.y), L"半B—B", ScaleText(s1));
     const double yPlan = Q.y;
     Q.y -= 23.0;
@@ -663,6 +701,25 @@ int CKxContourSheet::DrawCastPart(const CKmPoint3d& origin, int left, int tendon
     // Clear of the leaders hanging 11.5 below the plan's lower edge.
     T.y = cast.m_ptPlaneBack[1].y - 18.0;
     DrawTitle(T, L"半C—C", ScaleText(s1));
+#if !KXPLOT_PREVIEW_BUILD
+    // Half plans of a wide deck that leave the drawing area take the next
+    // page, their title where the elevation's is, with the page's notes.
+    CKdObjectIdArray plan;
+    planMark.Drawn(plan);
+    double low = T.y;
+    for (int i = 0; i < plan.GetSize(); ++i) {
+        CKmExtents3d box;
+        if (CKdDraw::GetEntityGeomExtents(plan[i], box))
+            low = std::min(low, box.MinPoint().y);
+    }
+    if (low < origin.y + m_dSheetMarginY) {
+        const CKmPoint3d next = At(origin.x + PagePitch(), origin.y);
+        LoadFrame(next);
+        CKdDraw::EditEntMove(plan, CKmVector3d(PagePitch(), titleY - yPlan, 0.0));
+        DrawContourNote(At(next.x + m_dSheetWidth - 80.0, next.y + m_dSheetMarginY + 20.0), 2);
+        pages = 2;
+    }
+#endif
 
     // The girder bottom curve sketch under D—D, clear of the elevation on
     // its left; E—E and the details under it move down when it needs room.
@@ -679,7 +736,7 @@ int CKxContourSheet::DrawCastPart(const CKmPoint3d& origin, int left, int tendon
     if (sectionsFit) {
         const double yE = std::min(yPlan, sketchBottom - gap - titleAbove);
         if (!DrawBeamEndSection(At(XS, yE), L"E—E"))
-            return 0;
+            return pages;
         yK = yE - (20.0 + Hm * k3 + 23.0);
     } else {
         AddLooseSection(LooseSection::Closure);
@@ -706,7 +763,7 @@ int CKxContourSheet::DrawCastPart(const CKmPoint3d& origin, int left, int tendon
 #else
     DrawContourNote(notes, 2);
 #endif
-    return 1;
+    return pages;
 }
 
 int CKxContourSheet::DrawContourNote(const CKmPoint3d& at, int kind)

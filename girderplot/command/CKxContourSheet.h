@@ -55,15 +55,20 @@ public:
     // Page of a side span (left: the first one); tendon: outline and plans
     // only. The pages it took: views wider than the drawing area continue
     // on the pages after it, cut at segment joints, and the design parameter
-    // table, section and notes then take a page of their own.
+    // table, section and notes then take a page of their own, as they do
+    // when the table would reach the notes under the views.
     int DrawSideSpan(const CKmPoint3d& origin, int left, int tendon, CKxContourOurData* data);
     // Page of one half of mid span `span` (1-based). The pages it took, as
     // DrawSideSpan.
     int DrawMidSpan(const CKmPoint3d& origin, int span, int firstHalf, int tendon, CKxContourOurData* data);
-    // Page of the pier-top segments. 1.
+    // Page of the pier-top segments. The pages it took: 2 when the half
+    // plans of a wide deck have no room under the elevation and take a page
+    // of their own after it.
     int DrawZeroOne(const CKmPoint3d& origin);
     // Page of the side-span cast segment and closure with their sections
-    // and details. 1; 0 when the girder-end section cannot be drawn.
+    // and details (nothing after a girder-end section that cannot be
+    // drawn). The pages it took: 2 when the half plans of a wide deck have
+    // no room under the elevation and take a page of their own after it.
     int DrawCastPart(const CKmPoint3d& origin, int left, int tendon);
     // Notes of a page kind: 0 span pages, 1 zero block, 2 cast part, other
     // kinds an empty list. The note drawer's result.
@@ -112,9 +117,16 @@ private:
     // the views take; 1 (nothing changed) when they fit on one.
     int SplitSpanViews(const CKmPoint3d& origin, SpanSplit& split);
     // The page of a span's design parameter table, section and notes: its
-    // own after the views when they took more than one page (its frame
-    // loaded and title the top of its drawing area), else the span page.
-    CKmPoint3d TablePage(const CKmPoint3d& origin, int pages, CKmPoint3d& title);
+    // own after the views when they took more than one page or when the
+    // table under the views would reach the notes (its frame loaded and
+    // title the top of its drawing area), else the span page. `pages` is
+    // what the views took; the pages the span takes in all are returned in it.
+    CKmPoint3d TablePage(const CKmPoint3d& origin, int& pages, CKmPoint3d& title, CKxDrawContourTable& table);
+    // The table's rows as the project asks and its frame laid out with its
+    // title at `title` on the page at `origin`; 0 for a table with nothing to draw.
+    int LayOutTable(const CKmPoint3d& origin, const CKmPoint3d& title, CKxDrawContourTable& table);
+    // Where a span page's notes start (their heading, at mid-height).
+    CKmPoint3d SpanNotesPoint(const CKmPoint3d& origin) const;
 
     // Cross-sections too large at their view scale for the page they belong
     // to: each is drawn once, on the pages of sections after the set.

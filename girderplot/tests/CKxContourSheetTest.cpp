@@ -447,6 +447,15 @@ TEST_F(CKxContourSheetTest, ElevationsAt1To100ContinueOverPagesCutAtJoints)
     EXPECT_TRUE(drawcheck::PassesDrawingCheck(db()));
 }
 
+// Three cells need a deck wide enough for their top haunches (the data check
+// refuses them on the default 11.75 m deck): 17 m, the crown in its middle.
+void ThreeCellDeck(CKxProject& p)
+{
+    p.m_Contour.m_BoxGriderSection.m_iBoxCount = 3;
+    p.m_Contour.m_BoxGriderSection.m_dTopWidth = 17.0;
+    p.m_General.m_TransSlope.m_dCrownDist = 8.5;
+}
+
 // A shallow girder: 2.2 m over the pier, 2.0 m at mid-span.
 void ShallowDepth(CKxProject& p)
 {
@@ -472,19 +481,56 @@ TEST_F(CKxContourSheetTest, ShallowDepthRefusesTheCrossedSectionNotTheSheet)
     EXPECT_EQ(TextX(L"沿箱梁中心线展开立面（边跨）").size(), 1u);
 }
 
+// A 17 m deck with three cells: at their scales the half plans of the span
+// pages leave the design parameter table no room above the notes, and the
+// pier-top and cast-part half plans no room under their elevations; each
+// takes the page after its views (nine pages in all with the loose section).
+TEST_F(CKxContourSheetTest, WideDeckTablesAndPlansTakePagesOfTheirOwn)
+{
+    UseProject(ThreeCellDeck);
+    GirderPlotCad::CKxDrawCommand::DoCommand_YBGZ();
+    const auto frames = Frames();
+    ASSERT_EQ(frames.size(), 9u);
+    const double pitch = frames[1].x - frames[0].x;
+    auto page = [&](const wchar_t* text, size_t i = 0) {
+        const auto xs = TextX(text);
+        return i < xs.size() ? static_cast<int>(std::floor((xs[i] - frames[0].x) / pitch)) : -1;
+    };
+    EXPECT_EQ(page(L"沿箱梁中心线展开立面（边跨）"), 0);
+    EXPECT_EQ(page(L"箱梁设计参数表", 0), 1);
+    EXPECT_EQ(page(L"沿箱梁中心线展开立面（中跨）"), 2);
+    EXPECT_EQ(page(L"箱梁设计参数表", 1), 3);
+    EXPECT_EQ(page(L"A-A"), 4);
+    EXPECT_EQ(page(L"半B-B"), 5);
+    EXPECT_EQ(page(L"半C-C"), 5);
+    EXPECT_EQ(page(L"A—A"), 6);
+    EXPECT_EQ(page(L"半B—B"), 7);
+    EXPECT_EQ(page(L"半C—C"), 7);
+    EXPECT_EQ(page(L"主梁横断面"), 8);
+    EXPECT_TRUE(drawcheck::PassesDrawingCheck(db()));
+    SaveDrawing("ybgz_wide_deck");
+}
+
 // Every zero-block elevation of a 2.2 m girder (four cantilevers and the
-// pier-top page) lacks room for its openings: the command says so once.
-TEST_F(CKxContourSheetTest, ShallowZeroBlockOpeningsAreReportedOncePerCommand)
+// pier-top page) lacks room for its openings, and so does every girder-end
+// cross beam of its 2.0 m mid depth (1.0 m slabs on both sides): the
+// command says each once, and again on its next run.
+TEST_F(CKxContourSheetTest, ShallowGirderOpeningsAreReportedOncePerCommand)
 {
     UseProject(ShallowDepth);
-    const CString message = L"零号块人洞底高于横隔板顶（梁高不足），未绘制零号块人洞！";
     for (int run = 0; run < 2; ++run) {
         const int start = printed().GetLength();
         GirderPlotCad::CKxDrawCommand::DoCommand_YBGZ();
         const CString text = printed().Mid(start);
-        const int first = text.Find(message);
-        EXPECT_GE(first, 0) << "run " << run;
-        EXPECT_LT(text.Find(message, first + 1), 0) << "run " << run;
+        for (const wchar_t* message : {L"零号块人洞底高于横隔板顶（梁高不足），未绘制零号块人洞！",
+                                       L"梁端人洞底高于端横梁顶板（梁高不足），未绘制梁端人洞！"}) {
+            const int first = text.Find(message);
+            EXPECT_GE(first, 0) << "run " << run;
+            EXPECT_LT(text.Find(message, first + 1), 0) << "run " << run;
+        }
+        // The second run draws over the first.
+        if (run == 0)
+            EXPECT_TRUE(drawcheck::PassesDrawingCheck(db()));
     }
 }
 
@@ -510,13 +556,13 @@ const YbgzCheckRow kYbgzCheckRows[] = {
          p.m_General.m_SpanLayout.m_dMidSpan += 0.4;
      },
      {}},
-    {"ThreeCells", [](CKxProject& p) { p.m_Contour.m_BoxGriderSection.m_iBoxCount = 3; }, {}},
+    {"ThreeCells", ThreeCellDeck, {}},
     {"ShallowDepth", ShallowDepth, {}},
     {"ThreeCellsShallowDepth",
      [](CKxProject& p)
      {
-         p.m_Contour.m_BoxGriderSection.m_iBoxCount = 3;
-         p.m_Contour.m_BeamDepth.m_dPierHeigh = p.m_Contour.m_BeamDepth.m_dMidHeigh = 2.2;
+         ThreeCellDeck(p);
+         ShallowDepth(p);
      },
      {}},
 };
@@ -527,6 +573,11 @@ class YbgzDrawingCheckTest : public CKxContourSheetTest, public ::testing::WithP
 
 TEST_P(YbgzDrawingCheckTest, PagesStayWithinTheirKnownFindings)
 {
+    // Only a project the program accepts shows what a drafter would get.
+    CKxProject project;
+    if (GetParam().edit)
+        GetParam().edit(project);
+    EXPECT_EQ(plottest::DataCheckErrors(project), std::vector<CString>());
     UseProject(GetParam().edit);
     GirderPlotCad::CKxDrawCommand::DoCommand_YBGZ();
     EXPECT_TRUE(drawcheck::WithinKnownFindings(db(), GetParam().known));
