@@ -160,6 +160,7 @@ void CKxDrawSteelSection::ResetResults()
     m_CodeBoxes.clear();
     m_CodeTexts.clear();
     m_CodeRoom.Clear();
+    m_LeaderBands.clear();
     m_DepthDim = CKdObjectId();
     m_AxisIds.RemoveAll();
     m_CtrlPoint = CKxSectionCtrlPoint();

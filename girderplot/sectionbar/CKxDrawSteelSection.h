@@ -283,6 +283,9 @@ public:
     // the codes drawn after them keep clear of.
     mutable std::vector<CString> m_CodeTexts;
     mutable KxLabelRoom m_CodeRoom;
+    // The bands between the labelled rows and their common lines, where the
+    // leaders run: a code placed off its row keeps out of them.
+    mutable std::vector<KxTextRect> m_LeaderBands;
     CKdObjectId m_DepthDim;
     CKdObjectIdArray m_AxisIds;
 
@@ -384,6 +387,13 @@ private:
     // Leaders of a row to its common line at a, with a stem to the circle of
     // `code` nearest `from` within reach; false, drawing nothing, without one.
     bool LeadToCode(const CKmPointArray& bars, double a, const CString& code, const CKmPoint3d& from) const;
+    // Leaders of a row to its common line at a, and its code circle where
+    // the row finds no room for it: at the nearest place round `preferred`
+    // clear of the labels, codes and dots, with a stem from the common line's
+    // middle that crosses none of them. False, drawing nothing, without one.
+    bool CodeAtFreePlace(const CKmPointArray& bars, double a, const CString& code, const CKmPoint3d& preferred) const;
+    // Notes the band from a row to its common line at a (left of the row).
+    void AddLeaderBand(const CKmPointArray& bars, double a) const;
     // A placed label along anchor -> towards that still meets a text of the
     // label room stands off its bar at the nearest place clear of the room,
     // the codes and the dots, with a leader from `anchor` to it; it stays

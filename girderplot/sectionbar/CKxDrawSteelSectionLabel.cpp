@@ -103,6 +103,26 @@ CKmVector3d RowDirection(const CKmPointArray& bars)
     CKmVector3d along = bars[bars.GetSize() - 1] - bars[0];
     return along / along.GetLength();
 }
+
+// The least distance from p to the edges of the closed polygon, negative
+// where p lies outside it.
+double DepthInside(const CKmPointArray& polygon, const CKmPoint3d& p)
+{
+    const int n = polygon.GetSize();
+    bool inside = false;
+    double least = 1e300;
+    for (int i = 0, j = n - 1; i < n; j = i++) {
+        const CKmPoint3d& a = polygon[j];
+        const CKmPoint3d& b = polygon[i];
+        if ((a.y > p.y) != (b.y > p.y) && p.x < a.x + (p.y - a.y) * (b.x - a.x) / (b.y - a.y))
+            inside = !inside;
+        const CKmVector3d ab = b - a;
+        const double len2 = ab.x * ab.x + ab.y * ab.y;
+        const double t = len2 > 0.0 ? std::clamp(((p.x - a.x) * ab.x + (p.y - a.y) * ab.y) / len2, 0.0, 1.0) : 0.0;
+        least = std::min(least, std::hypot(p.x - a.x - t * ab.x, p.y - a.y - t * ab.y));
+    }
+    return inside ? least : -least;
+}
 } // namespace
 
 void CKxDrawSteelSection::MirrorLabel(const CKmPointArray& bars, int sign, int slot) const
@@ -130,6 +150,34 @@ void CKxDrawSteelSection::MirrorLabel(const CKmPointArray& bars, int sign, int s
         if (!clear && k == 0 && LeadToCode(bars, a, code, centre))
             return;
     }
+    // Where it would meet another label or code there, it stands on the
+    // common line itself, its leaders running into it, or else at a clear
+    // place nearby with a stem.
+    const auto meetsLabels = [&](const CKmPoint3d& c) {
+        KxTextRect circle;
+        circle.centre = c;
+        circle.halfLength = circle.halfHeight = m_pParamDocument->m_Steel.m_dCircleSize;
+        return !m_LabelRoom.IsClear(circle, kTouchGap) || !m_CodeRoom.IsClear(circle, kTouchGap);
+    };
+    if (!clear && meetsLabels(middle + across * (a + sign * kMirrorRise))) {
+        const CKmPoint3d onLine = middle + across * a;
+        double lo = 0.0, hi = 0.0;
+        RowSpan(bars, onLine, along, lo, hi);
+        CKdObjectIdArray ids;
+        if (CodeShift(&onLine, &along, 1, lo, hi, shift) && DrawMirrorSteelCode(bars, a, 0.0, code, &ids) &&
+            ids.GetSize() >= 3) {
+            CKdObjectIdArray mark;
+            mark.Add(ids[ids.GetSize() - 2]);
+            mark.Add(ids[ids.GetSize() - 1]);
+            EditEntMove(mark, along * shift);
+            AddLeaderBand(bars, a);
+            const CKdObjectIdArray* all[] = {&ids};
+            MoveCodes(all, &along, 1, 0.0, code);
+            return;
+        }
+        if (CodeAtFreePlace(bars, a, code, middle + across * (a + sign * kMirrorRise)))
+            return;
+    }
     if (!clear) {
         shift = 0.0;
         rise = kMirrorRise;
@@ -137,6 +185,7 @@ void CKxDrawSteelSection::MirrorLabel(const CKmPointArray& bars, int sign, int s
     CKdObjectIdArray ids;
     if (!DrawMirrorSteelCode(bars, a, sign * rise, code, &ids))
         return;
+    AddLeaderBand(bars, a);
     const CKdObjectIdArray* all[] = {&ids};
     MoveCodes(all, &along, 1, shift, code);
 }
@@ -167,6 +216,7 @@ bool CKxDrawSteelSection::LeadToCode(const CKmPointArray& bars, double a, const 
     const CKmPoint3d first = bars[0] + across;
     const CKmPoint3d last = bars[n - 1] + across;
     CKdDraw::CreateEntLine(first, last);
+    AddLeaderBand(bars, a);
     const CKmExtents3d& box = m_CodeBoxes[nearest];
     const CKmPoint3d c = CKmCurrency::GetMiddlePoint(box.MinPoint(), box.MaxPoint());
     const double t =
@@ -175,6 +225,105 @@ bool CKxDrawSteelSection::LeadToCode(const CKmPointArray& bars, double a, const 
     if (CKmCurrency::GetDistance(foot, c) > r)
         CKdDraw::CreateEntLine(foot, CKmCurrency::GetLinePointByDistance(c, foot, r));
     return true;
+}
+
+void CKxDrawSteelSection::AddLeaderBand(const CKmPointArray& bars, double a) const
+{
+    const int n = bars.GetSize();
+    if (n < 2 || bars[0] == bars[n - 1])
+        return;
+    const CKmVector3d along = RowDirection(bars);
+    const CKmVector3d across(-along.y, along.x, 0.0);
+    KxTextRect band;
+    band.along = along;
+    band.centre = CKmCurrency::GetMiddlePoint(bars[0], bars[n - 1]) + across * (0.5 * a);
+    band.halfLength = 0.5 * CKmCurrency::GetDistance(bars[0], bars[n - 1]);
+    band.halfHeight = 0.5 * std::fabs(a);
+    m_LeaderBands.push_back(band);
+}
+
+bool CKxDrawSteelSection::CodeAtFreePlace(const CKmPointArray& bars, double a, const CString& code,
+                                          const CKmPoint3d& preferred) const
+{
+    const int n = bars.GetSize();
+    if (n < 2 || bars[0] == bars[n - 1])
+        return false;
+    const double r = m_pParamDocument->m_Steel.m_dCircleSize;
+    const CKmVector3d along = RowDirection(bars);
+    const CKmVector3d across(-along.y, along.x, 0.0);
+    const CKmPoint3d middle = n % 2 == 1 ? bars[n / 2] : CKmCurrency::GetMiddlePoint(bars[n / 2 - 1], bars[n / 2]);
+    const CKmPoint3d from = middle + across * a;
+    const auto clear = [&](const KxTextRect& rect, double gap) {
+        for (const KxTextRect& band : m_LeaderBands) {
+            if (KxTextRectsOverlap(rect, band, -gap))
+                return false;
+        }
+        return m_LabelRoom.IsClear(rect, gap) && m_CodeRoom.IsClear(rect, gap);
+    };
+    // The circle keeps inside the cell the preferred place lies in, or
+    // outside the section where that lies in none.
+    CKmPointArray outline;
+    bool inCell = false;
+    for (int room = 0; room < m_pBoxSection->iRoomNum && !inCell; ++room) {
+        outline.RemoveAll();
+        inCell = m_pBoxSection->GetRoomPointArray(outline, room) > 2 && DepthInside(outline, preferred) > 0.0;
+    }
+    if (!inCell) {
+        outline.RemoveAll();
+        m_pBoxSection->GetFramePointArray(outline);
+    }
+    const auto fits = [&](const CKmPoint3d& c) {
+        const double depth = DepthInside(outline, c);
+        if (inCell ? depth < r + kCodeGap : depth > -(r + kCodeGap))
+            return false;
+        KxTextRect circle;
+        circle.centre = c;
+        circle.halfLength = r;
+        circle.halfHeight = r;
+        if (!clear(circle, kCodeGap) || !ClearOfDots(c, kCodeGap))
+            return false;
+        const double length = CKmCurrency::GetDistance(from, c) - r;
+        if (length <= 0.0)
+            return true;
+        KxTextRect stem;
+        stem.along = (c - from) / CKmCurrency::GetDistance(from, c);
+        stem.centre = from + stem.along * (0.5 * length);
+        stem.halfLength = 0.5 * length;
+        stem.halfHeight = 0.0;
+        return clear(stem, kTouchGap);
+    };
+    // Nearest first, within the reach of a merged row's leaders.
+    const int steps = static_cast<int>(kMergeReach * r / kSlideStep);
+    std::vector<std::pair<int, int>> places;
+    for (int i = -steps; i <= steps; ++i) {
+        for (int j = -steps; j <= steps; ++j) {
+            if (i * i + j * j <= steps * steps)
+                places.emplace_back(i, j);
+        }
+    }
+    std::stable_sort(places.begin(), places.end(), [](const auto& p, const auto& q) {
+        return p.first * p.first + p.second * p.second < q.first * q.first + q.second * q.second;
+    });
+    for (const auto& [i, j] : places) {
+        const CKmPoint3d c = Plus(preferred, i * kSlideStep, j * kSlideStep);
+        if (!fits(c))
+            continue;
+        // Drawn on the common line, then carried to its place with a stem.
+        CKdObjectIdArray ids;
+        if (!DrawMirrorSteelCode(bars, a, 0.0, code, &ids) || ids.GetSize() < 3)
+            return false;
+        CKdObjectIdArray mark;
+        mark.Add(ids[ids.GetSize() - 2]);
+        mark.Add(ids[ids.GetSize() - 1]);
+        EditEntMove(mark, c - from);
+        const CKdObjectIdArray* all[] = {&ids};
+        MoveCodes(all, &along, 1, 0.0, code);
+        if (CKmCurrency::GetDistance(from, c) > r)
+            CKdDraw::CreateEntLine(from, CKmCurrency::GetLinePointByDistance(c, from, r));
+        AddLeaderBand(bars, a);
+        return true;
+    }
+    return false;
 }
 
 bool CKxDrawSteelSection::RectClearOfDots(const KxTextRect& rect, double gap) const
@@ -349,6 +498,7 @@ CKmPoint3d CKxDrawSteelSection::TickRow(const CKmPointArray& bars, double vy) co
                 CKdDraw::CreateEntLine(bars[k], Plus(bars[k], kTickX, vy));
         }
     }
+    AddLeaderBand(bars, bars[m - 1].x >= bars[0].x ? vy : -vy);
     const CKmPoint3d a = Plus(bars[0], kTickX, vy);
     const CKmPoint3d end = Plus(bars[m - 1], kTickX, vy);
     CKmPoint3d b = AtX(a, end, end.x + kRunOut);
@@ -593,6 +743,8 @@ void CKxDrawSteelSection::FacingLabels(const CKmPointArray& left, const CKmPoint
         CKdObjectIdArray ids[2];
         DrawMirrorSteelCode(left, -kMirrorOffset, riseL, code, &ids[0]);
         DrawMirrorSteelCode(right, kMirrorOffset, riseR, code, &ids[1]);
+        AddLeaderBand(left, -kMirrorOffset);
+        AddLeaderBand(right, kMirrorOffset);
         if (ids[0].GetSize() < 3 || ids[1].GetSize() < 3)
             return;
         for (int k = 0; k < 2; ++k) {
@@ -606,11 +758,22 @@ void CKxDrawSteelSection::FacingLabels(const CKmPointArray& left, const CKmPoint
         return;
     }
     // No room for the two: one circle, the left face's, slides along its
-    // face's common line to a clear place, and the right face's leaders meet it.
+    // face's common line to a clear place, or else stands with a stem at the
+    // nearest clear place round it; the right face's leaders meet it.
+    double lo0 = 0.0, hi0 = 0.0, shift0 = 0.0;
+    RowSpan(left, centre[0], up[0], lo0, hi0);
+    if (!CodeShift(&centre[0], &up[0], 1, lo0, hi0, shift0) &&
+        CodeAtFreePlace(left, -kMirrorOffset, code, centre[0])) {
+        const CKmExtents3d& placed = m_CodeBoxes.back();
+        if (!LeadToCode(right, kMirrorOffset, code, CKmCurrency::GetMiddlePoint(placed.MinPoint(), placed.MaxPoint())))
+            MirrorLabel(right, 1, slot);
+        return;
+    }
     CKdObjectIdArray ids;
     DrawMirrorSteelCode(left, -kMirrorOffset, riseL, code, &ids);
     if (ids.GetSize() < 3)
         return;
+    AddLeaderBand(left, -kMirrorOffset);
     const CKdObjectIdArray* marks[] = {&ids};
     SlideCodes(marks, rows, 1, code);
     CKmExtents3d box;
