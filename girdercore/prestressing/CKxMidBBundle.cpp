@@ -249,6 +249,7 @@ int CKxMidBBundle::GetStrandRowItemVert(CKxStrandTableRowItem& row)
     AddCell(row, g, L"b%%d", CKmCurrency::Degrees(o[10]), 0);
     AddLengthCells(row, g, {{L"L1", o[0]}, {L"L2", o[1]}, {L"L3", o[2]}, {L"L4", o[3]}, {L"L5", o[4]},
                             {L"L6", o[5]}, {L"h2", o[7]}, {L"h3", o[8]}, {L"h4", o[9]}});
+    CloseDown1BendChains(row);
     return 1;
 }
 

@@ -1,4 +1,5 @@
 #include "CKxMidSpanBundle.h"
+#include "KxTableChain.h"
 
 #include "CArchive.h"
 #include "CKmStringOperator.h"
@@ -51,6 +52,9 @@ int CKxMidSpanBundle::AddAntiZPlanCells(CKxStrandTableRowItem& row, const wchar_
     AddLengthCells(row, g, {{L"L7", p[P4]}, {L"L8", o->run}, {L"L9", o->toMid}, {L"L10", o->straight},
                             {L"L11", o->tangent}, {L"L12", o->chord}, {L"L13", o->slope},
                             {L"L14", o->toMidLessTangent}, {labels[2], o->rise}, {labels[3], o->slopeRise}});
+    CloseTableChain(row, L"L/2", {{L"L7", 1.0}, {L"L8", 1.0}}, L"L9");
+    CloseTableChain(row, L"L9", {{L"L11", 1.0}}, L"L14");
+    ClosePlanShiftChains(row, {labels[0], L"L7", L"L8", L"L10", L"L11", L"L12", L"L13", labels[2], labels[3]});
     return 1;
 }
 

@@ -54,6 +54,7 @@ int CKxMidTBundle::GetStrandRowItemVert(CKxStrandTableRowItem& row)
     AddBendCells(row, g, {L"h1", L"R1", L"a%%d"}, e[E1], 0, e[E2], e[E3]);
     AddLengthCells(row, g, {{L"L1", q->l1}, {L"L2", q->l2}, {L"L3", q->l3}, {L"L4", q->l4}, {L"L5", q->l5},
                             {L"L6", q->l6}, {L"h2", q->h2}, {L"h3", q->h3}});
+    CloseDown1BendChains(row);
     return 1;
 }
 

@@ -5,6 +5,7 @@
 #include "CKmRealOperator.h"
 #include "CKxStrandTableRowItem.h"
 #include "CKxTrigidContour.h"
+#include "KxTableChain.h"
 
 #include <algorithm>
 #include <cmath>
@@ -460,6 +461,11 @@ int CKxSideBBundle::GetStrandRowItemVert(CKxStrandTableRowItem& row)
     AddCell(row, other, L"c%%d", o[16] * 180.0 / Pi, 0);
     AddLengthCells(row, other, {{L"L2", o[1]}, {L"L7", o[6]}, {L"L8", o[7]}, {L"L9", o[8]}, {L"h5", o[13]},
                                 {L"h6", o[14]}, {L"h7", o[15]}});
+    CloseTableChain(row, L"L", {{L"L1", 1.0}, {L"L2", 1.0}}, L"L3");
+    CloseTableChain(row, L"L3", {{L"L6", 1.0}, {L"L9", 1.0}}, L"L10");
+    CloseTableChain(row, L"L1", {{L"L5", 1.0}}, L"L4");
+    CloseTableChain(row, L"L2", {{L"L8", 1.0}}, L"L7");
+    CloseTableChain(row, L"h4", {{L"h5", 1.0}}, L"h6");
     return 1;
 }
 
@@ -512,6 +518,14 @@ int CKxSideBBundle::GetStrandRowItemPara(CKxStrandTableRowItem& row)
     if (otherEnd)
         addShift(L"非梁端平弯参数", {L"h11", L"R4", L"e%%d"}, p[P5], beamEnd ? -1 : 0, p[P6], p[P7], L"L13", p[P8],
                  {L"L14", L"L20", L"L21", L"L22", L"L23", L"h12", L"h13"}, q);
+    // L15 runs from the beam end's slanted leg to the other end's: the
+    // tangent of each bend that the tendon has, then L24.
+    if (beamEnd && otherEnd)
+        CloseTableChain(row, L"L15", {{L"L17", 1.0}, {L"L21", 1.0}}, L"L24");
+    else
+        CloseTableChain(row, L"L15", {{beamEnd ? L"L17" : L"L21", 1.0}}, L"L24");
+    ClosePlanShiftChains(row, {L"h8", L"L11", L"L12", L"L16", L"L17", L"L18", L"L19", L"h9", L"h10"});
+    ClosePlanShiftChains(row, {L"h11", L"L13", L"L14", L"L20", L"L21", L"L22", L"L23", L"h12", L"h13"});
     return 1;
 }
 

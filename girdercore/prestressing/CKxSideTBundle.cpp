@@ -3,6 +3,7 @@
 #include "CArchive.h"
 #include "CKxStrandTableRowItem.h"
 #include "CKxTrigidContour.h"
+#include "KxTableChain.h"
 
 #include <cmath>
 
@@ -169,6 +170,12 @@ int CKxSideTBundle::GetStrandRowItemVert(CKxStrandTableRowItem& row)
     const wchar_t* other = L"非梁端竖弯参数";
     AddBendCells(row, other, {L"h4", L"R2", L"b%%d"}, e[E5], -1, e[E6], e[E7]);
     AddLengthCells(row, other, {{L"L2", l2}, {L"L7", l7}, {L"L8", l8}, {L"L9", l9}, {L"h5", h5}, {L"h6", h6}});
+    CloseTableChain(row, L"L", {{L"L1", 1.0}, {L"L2", 1.0}}, L"L3");
+    CloseTableChain(row, L"L3", {{L"L6", 1.0}, {L"L9", 1.0}}, L"L10");
+    CloseTableChain(row, L"L1", {{L"L5", 1.0}}, L"L4");
+    CloseTableChain(row, L"L2", {{L"L8", 1.0}}, L"L7");
+    CloseTableChain(row, L"h1", {{L"h2", 1.0}}, L"h3");
+    CloseTableChain(row, L"h4", {{L"h5", 1.0}}, L"h6");
     return 1;
 }
 
@@ -195,6 +202,8 @@ int CKxSideTBundle::GetStrandRowItemPara(CKxStrandTableRowItem& row)
         AddBendCells(row, beam, {L"h7", L"R3", L"c%%d"}, p[P1], 0, p[P2], p[P3]);
         AddLengthCells(row, beam, {{L"L11", p[P4]}, {L"L12", l12}, {L"L15", l15}, {L"L16", l16}, {L"L17", l17},
                                    {L"L18", l18}, {L"L19", l19}, {L"L24", l24}, {L"h8", h8}, {L"h9", h9}});
+        CloseTableChain(row, L"L15", {{L"L17", 1.0}}, L"L24");
+        ClosePlanShiftChains(row, {L"h7", L"L11", L"L12", L"L16", L"L17", L"L18", L"L19", L"h8", L"h9"});
         return 1;
     }
     case CKxStrandParallelData::ParallelTwoBend:
@@ -212,6 +221,10 @@ int CKxSideTBundle::GetStrandRowItemPara(CKxStrandTableRowItem& row)
         AddBendCells(row, other, {L"h10", L"R4", L"d%%d"}, p[P5], -1, p[P6], p[P7]);
         AddLengthCells(row, other, {{L"L13", p[P8]}, {L"L14", l14}, {L"L20", l20}, {L"L21", l21}, {L"L22", l22},
                                     {L"L23", l23}, {L"h11", h11}, {L"h12", h12}});
+        // The beam end's run L12 has no column: its chain stays open.
+        CloseTableChain(row, L"L15", {{L"L17", 1.0}, {L"L21", 1.0}}, L"L24");
+        ClosePlanShiftChains(row, {L"h7", L"L11", L"L12", L"L16", L"L17", L"L18", L"L19", L"h8", L"h9"});
+        ClosePlanShiftChains(row, {L"h10", L"L13", L"L14", L"L20", L"L21", L"L22", L"L23", L"h11", L"h12"});
         return 1;
     }
     default:

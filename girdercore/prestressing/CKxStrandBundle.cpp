@@ -7,6 +7,7 @@
 #include "CKxStrandSpecifications.h"
 #include "CKxStrandTableRowItem.h"
 #include "KxDownBendFit.h"
+#include "KxTableChain.h"
 
 CKxStrandBundle::CKxStrandBundle(const CKxStrandBundle& src) : CKxDataOperator(src)
 {
@@ -328,6 +329,21 @@ CKxStrandBundle::PlanShift CKxStrandBundle::PlanShiftQuantities(double shift, do
     return q;
 }
 
+void CKxStrandBundle::ClosePlanShiftChains(CKxStrandTableRowItem& row, const PlanShiftColumns& c)
+{
+    CloseTableChain(row, c.lead, {{c.tangent, 1.0}}, c.straight);
+    CloseTableChain(row, c.run, {{c.chord, 2.0}}, c.slope);
+    CloseTableChain(row, c.shift, {{c.rise, 2.0}}, c.slopeRise);
+}
+
+void CKxStrandBundle::CloseDown1BendChains(CKxStrandTableRowItem& row)
+{
+    CloseTableChain(row, L"L/2", {{L"L1", 1.0}}, L"L2");
+    CloseTableChain(row, L"L1", {{L"L4", 1.0}}, L"L3");
+    CloseTableChain(row, L"L2", {{L"L5", 1.0}}, L"L6");
+    CloseTableChain(row, L"h1", {{L"h2", 1.0}}, L"h3");
+}
+
 std::optional<CKxStrandBundle::AntiZPlan> CKxStrandBundle::AntiZPlanQuantities()
 {
     const double* p = m_ParallelData.m_adValue;
@@ -441,5 +457,6 @@ int CKxStrandBundle::AddDown1BendVertCells(CKxStrandTableRowItem& row)
     AddVertBendCells(row, s, e[E1]);
     AddLengthCells(row, g, {{L"L1", q->l1}, {L"L2", q->l2}, {L"L3", q->l3}, {L"L4", q->l4}, {L"L5", q->l5},
                             {L"L6", q->l6}, {L"h2", q->h2}, {L"h3", q->h3}});
+    CloseDown1BendChains(row);
     return 1;
 }

@@ -307,6 +307,27 @@ protected:
         double slopeRise; // h10 / h13
     };
     static PlanShift PlanShiftQuantities(double shift, double radius, double straight, double angle);
+    // Column headers of one plan shift in a table row: the shift, the
+    // straight before the bend, and the quantities of PlanShift.
+    struct PlanShiftColumns
+    {
+        const wchar_t* shift;
+        const wchar_t* lead;
+        const wchar_t* run;
+        const wchar_t* straight;
+        const wchar_t* tangent;
+        const wchar_t* chord;
+        const wchar_t* slope;
+        const wchar_t* rise;
+        const wchar_t* slopeRise;
+    };
+    // Makes the printed cells of one shift add up: lead = straight + tangent,
+    // run = 2 chord + slope, |shift| = 2 rise + slopeRise (KxTableChain.h).
+    // A column the row does not hold leaves its chain alone.
+    static void ClosePlanShiftChains(CKxStrandTableRowItem& row, const PlanShiftColumns& columns);
+    // The same for a one-down-bend elevation: L/2 = L1 + L2, L1 = L3 + L4,
+    // L2 = L5 + L6, h1 = h2 + h3.
+    static void CloseDown1BendChains(CKxStrandTableRowItem& row);
     // Station of the joint at the pier-side end of the section's segment,
     // from the centre of the mid-span closure; 0 without a contour.
     int MidSpanJointStation(double& station);

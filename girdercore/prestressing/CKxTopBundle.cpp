@@ -1,4 +1,5 @@
 #include "CKxTopBundle.h"
+#include "KxTableChain.h"
 
 #include "CKxStrandTableRowItem.h"
 
@@ -72,6 +73,11 @@ int CKxTopBundle::AddKindVertCells(CKxStrandTableRowItem& row, double s)
     AddVertBendCells(row, s, e[E1]);
     AddLengthCells(row, g, {{L"L1", e[E4]}, {L"L2", l2}, {L"L3", l3}, {L"L4", l4}, {L"L5", l5}, {L"L6", l6},
                             {L"L7", l7}, {L"L8", l8}, {L"h2", h2}, {L"h3", h3}});
+    CloseTableChain(row, L"L/2", {{L"L1", 1.0}, {L"L2", 1.0}}, L"L3");
+    CloseTableChain(row, L"L1", {{L"L5", 1.0}}, L"L4");
+    CloseTableChain(row, L"L2", {{L"L6", 2.0}}, L"L7");
+    CloseTableChain(row, L"L3", {{L"L5", 1.0}}, L"L8");
+    CloseTableChain(row, L"h1", {{L"h2", 2.0}}, L"h3");
     return 1;
 }
 
@@ -92,6 +98,9 @@ int CKxTopBundle::GetStrandRowItemPara(CKxStrandTableRowItem& row)
     AddBendCells(row, g, {L"h4", L"R2", L"b%%d"}, p[P1], 0, p[P2], p[P3]);
     AddLengthCells(row, g, {{L"L9", p[P4]}, {L"L10", l10}, {L"L11", l11}, {L"L12", l12}, {L"L13", l13}, {L"L14", l14},
                             {L"L15", l15}, {L"L16", l16}, {L"h5", h5}, {L"h6", h6}});
+    CloseTableChain(row, L"L/2", {{L"L9", 1.0}, {L"L10", 1.0}}, L"L11");
+    CloseTableChain(row, L"L11", {{L"L13", 1.0}}, L"L16");
+    ClosePlanShiftChains(row, {L"h4", L"L9", L"L10", L"L12", L"L13", L"L14", L"L15", L"h5", L"h6"});
     return 1;
 }
 

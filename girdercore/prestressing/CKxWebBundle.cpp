@@ -1,4 +1,5 @@
 #include "CKxWebBundle.h"
+#include "KxTableChain.h"
 
 #include "CKxStrandTableRowItem.h"
 #include "KxDownBendFit.h"
@@ -63,6 +64,9 @@ int CKxWebBundle::AddKindVertCells(CKxStrandTableRowItem& row, double s)
         return 0;
     AddVertBendCells(row, s, h1);
     AddLengthCells(row, L"竖弯参数", {{L"L1", l1}, {L"L2", l2}, {L"h2", h2}, {L"h3", h3}});
+    // The arc's run L2 stands half in each half of the tendon.
+    CloseTableChain(row, L"L/2", {{L"L2", 0.5}}, L"L1");
+    CloseTableChain(row, L"h1", {{L"h3", 1.0}}, L"h2");
     return 1;
 }
 

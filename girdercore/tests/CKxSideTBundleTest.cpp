@@ -57,7 +57,9 @@ TEST_F(SideTBundleTest, ElevationRow)
     CKxSideTBundle b = Example();
     CKxStrandTableRowItem row;
     ASSERT_EQ(b.GetStrandRowItemVert(row), 1);
-    EXPECT_EQ(RowValues(row), (Values{L"BH3", L"1989", L"1421", L"1277", L"50", L"1000", L"10", L"283.6", L"197.4",
+    // L3 and L10 close their chains (L = L1 + L3 + L2, L3 = L6 + L10 + L9)
+    // and print the tenth they need.
+    EXPECT_EQ(RowValues(row), (Values{L"BH3", L"1989", L"1420.8", L"1277.4", L"50", L"1000", L"10", L"283.6", L"197.4",
                                       L"86.2", L"87.5", L"15.2", L"34.8", L"40", L"800", L"8", L"284.6", L"229.2",
                                       L"55.4", L"55.9", L"7.8", L"32.2"}));
     EXPECT_EQ(std::wstring(row[1]->m_strGroup.GetString()), L"共用参数");
@@ -97,8 +99,9 @@ TEST_F(SideTBundleTest, AntiZPlanRowAndPoints)
     b.SetPParamAntiZR(2.5, 0.5, 8, 7, 3);
     CKxStrandTableRowItem row;
     ASSERT_EQ(b.GetStrandRowItemPara(row), 1);
+    // L19 = L12 - 2 L18 and h9 = h7 - 2 h8 as printed.
     EXPECT_EQ(RowValues(row, 1), (Values{L"1989", L"50", L"800", L"7", L"300", L"407.2", L"287.3", L"251.1", L"48.9",
-                                         L"48.6", L"310.1", L"238.4", L"6", L"38.1"}));
+                                         L"48.6", L"310", L"238.4", L"6", L"38"}));
     CKmPoint3dArray line, points;
     ASSERT_EQ(b.GetPAntiZRControlPoint(line, points), 1);
     EXPECT_NEAR(line[1].x, 19.89, 1e-9);
@@ -137,8 +140,9 @@ TEST_F(SideTBundleTest, TwoBendPlanRow)
     b.SetPParamTwoBend(2.5, 0.5, 8, 7, 3, 0.5, 8, 8, 3);
     CKxStrandTableRowItem row;
     ASSERT_EQ(b.GetStrandRowItemPara(row), 1);
-    EXPECT_EQ(RowValues(row, 1), (Values{L"1989", L"521", L"50", L"800", L"7", L"300", L"626", L"251.1", L"48.9",
-                                         L"48.6", L"310.1", L"6", L"38.1", L"50", L"800", L"8", L"300", L"355.8",
+    // L24 = L15 - L17 - L21 and h9 = h7 - 2 h8 as printed.
+    EXPECT_EQ(RowValues(row, 1), (Values{L"1989", L"521.2", L"50", L"800", L"7", L"300", L"626", L"251.1", L"48.9",
+                                         L"48.6", L"310.1", L"6", L"38", L"50", L"800", L"8", L"300", L"355.8",
                                          L"244.1", L"55.9", L"55.4", L"245", L"7.8", L"34.4"}));
     CKxStrandTableRowItem cut;
     EXPECT_EQ(b.GetStrandRowItemCut(cut), 1);

@@ -107,8 +107,10 @@ TEST_F(CantileverBundleTest, TopAntiZRowOfSectionThree)
     b.SetVParamAntiZ(0.2, 0.5, 8.0, 7.0, 1.5);
     CKxStrandTableRowItem row;
     ASSERT_EQ(b.GetStrandRowItemVert(row), 1);
+    // L7 = L2 - 2 L6 and h3 = h1 - 2 h2 as printed, so that
+    // L4 + 2 L5 + 2 L6 + L7 + L8 prints L/2.
     EXPECT_EQ(RowValues(row, 1), (Values{L"1300", L"20", L"50", L"800", L"7", L"150", L"407.2", L"742.8", L"101.1",
-                                         L"48.9", L"48.6", L"310.1", L"693.9", L"6", L"38.1"}));
+                                         L"48.9", L"48.6", L"310", L"693.9", L"6", L"38"}));
     EXPECT_EQ(RowColumns(row)[5], L"a%%d");
     EXPECT_EQ(std::wstring(row[1]->m_strGroup.GetString()), L"竖弯参数");
 }
@@ -120,7 +122,7 @@ TEST_F(CantileverBundleTest, TopDown1BendRowOfSectionThree)
     CKxStrandTableRowItem row;
     ASSERT_EQ(b.GetStrandRowItemVert(row), 1);
     EXPECT_EQ(RowValues(row, 6),
-              (Values{L"407.2", L"892.8", L"358.7", L"48.6", L"48.9", L"843.9", L"6", L"44"}));
+              (Values{L"407.2", L"892.8", L"358.6", L"48.6", L"48.9", L"843.9", L"6", L"44"})); // L3 = L1 - L4
 }
 
 TEST_F(CantileverBundleTest, TopUntabulatedStyles)
@@ -246,11 +248,12 @@ TEST_F(CantileverBundleTest, WebDown1BendAndSideDown1BendRows)
     ASSERT_EQ(b.GetStrandRowItemVert(row), 1);
     EXPECT_EQ(RowValues(row, 1, 1), Values{L"1285"});
     EXPECT_EQ(RowValues(row, 6),
-              (Values{L"407.2", L"877.8", L"358.7", L"48.6", L"48.9", L"828.9", L"6", L"44"}));
+              (Values{L"407.2", L"877.8", L"358.6", L"48.6", L"48.9", L"828.9", L"6", L"44"}));
     b.SetVParamSideDown1Bend(0.3, 20.0, 5.0);
     CKxStrandTableRowItem side;
     ASSERT_EQ(b.GetStrandRowItemVert(side), 1);
-    EXPECT_EQ(RowValues(side, 1), (Values{L"1285", L"30", L"105", L"2000", L"5", L"1110.7", L"348.6", L"7.6",
+    // h2 = h1 - h3 as printed.
+    EXPECT_EQ(RowValues(side, 1), (Values{L"1285", L"30", L"105", L"2000", L"5", L"1110.7", L"348.6", L"7.8",
                                           L"97.2"}));
     CKxStrandTableRowItem cut;
     ASSERT_EQ(b.GetStrandRowItemCut(cut), 1);
