@@ -268,6 +268,8 @@ protected:
         double l1, l2, l3, l4, l5, l6, h2, h3;
     };
     std::optional<Down1Bend> Down1BendQuantities();
+    // The data check asks the same quantities whether the bend fits.
+    friend bool DownBendPastMiddle(CKxStrandBundle& bundle);
     // The same into the outputs of the kinds' GetDown1BendVOtherParam; 0
     // (outputs unchanged) for an unusable angle.
     int Down1BendParams(double& l1, double& l2, double& l3, double& l4, double& l5, double& l6, double& h2,

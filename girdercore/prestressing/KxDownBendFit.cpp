@@ -15,12 +15,11 @@ bool DownBendPastMiddle(CKxStrandBundle& bundle)
         bundle.GetContourData() == nullptr || !CKxStrandBundle::BendAngleUsable(degrees) ||
         !bundle.GetSampleHorizLen(s))
         return false;
-    const double a = degrees * CKxStrandBundle::DegToRad;
     if (style == CKxStrandVertData::VertSideDown1Bend)
-        return !SideBendFits(s, e[CKxStrandVertData::E2], a);
-    // The slanted run and the arc of the one bend.
-    const double bend = e[CKxStrandVertData::E1] / std::tan(a) + e[CKxStrandVertData::E2] * std::tan(a / 2.0);
-    return s / 2.0 - bend < -kDownBendFitTolerance;
+        return !SideBendFits(s, e[CKxStrandVertData::E2], degrees * CKxStrandBundle::DegToRad);
+    // With a usable angle and a length, the quantities are refused only
+    // for a bend past the middle.
+    return !bundle.Down1BendQuantities();
 }
 
 double SideBendHalfRun(double radius, double angle) { return radius * std::sin(angle); }
