@@ -121,8 +121,13 @@ Chains operator+(Chains a, const Chains& b)
 
 const Chains kDown1Bend = {{L"L/2", {{L"L1", 1}, {L"L2", 1}}},
                            {L"L/2", {{L"L3", 1}, {L"L4", 1}, {L"L5", 1}, {L"L6", 1}}},
+                           {L"L1", {{L"L3", 1}, {L"L4", 1}}},
+                           {L"L2", {{L"L5", 1}, {L"L6", 1}}},
                            {L"h1", {{L"h2", 1}, {L"h3", 1}}}};
 const Chains kTopAntiZ = {{L"L/2", {{L"L1", 1}, {L"L2", 1}, {L"L3", 1}}},
+                          {L"L1", {{L"L4", 1}, {L"L5", 1}}},
+                          {L"L2", {{L"L6", 2}, {L"L7", 1}}},
+                          {L"L3", {{L"L5", 1}, {L"L8", 1}}},
                           {L"L/2", {{L"L4", 1}, {L"L5", 2}, {L"L6", 2}, {L"L7", 1}, {L"L8", 1}}},
                           {L"h1", {{L"h2", 2}, {L"h3", 1}}}};
 const Chains kSideDown1Bend = {{L"L/2", {{L"L1", 1}, {L"L2", 0.5}}}, {L"h1", {{L"h2", 1}, {L"h3", 1}}}};
