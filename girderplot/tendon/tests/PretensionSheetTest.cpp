@@ -21,9 +21,17 @@
 namespace plottest {
 namespace {
 
+// A drawn parameter table: row code -> column header -> cell text.
+using DrawnTable = std::map<std::wstring, std::map<std::wstring, std::wstring>>;
+struct DrawnTableCase;
+
 class DytTest : public TendonTest
 {
 protected:
+    // The table under the title, read from the texts' places.
+    static DrawnTable ReadDrawnTable(const std::wstring& title);
+    // Expects the printed chains of each table to add up; the rows read.
+    static int ExpectDrawnChainsAddUp(const std::vector<DrawnTableCase>& tables);
     static std::vector<double> FrameXs();
     // Left ends of the note texts between two x values.
     static std::vector<double> NoteLefts(double from, double to);
@@ -49,6 +57,171 @@ std::vector<double> DytTest::NoteLefts(double from, double to)
             lefts.push_back(box.minPoint().x);
     }
     return lefts;
+}
+
+// Cells stand centred under their headers.
+DrawnTable DytTest::ReadDrawnTable(const std::wstring& title)
+{
+    struct Placed {
+        std::wstring text;
+        double x, y;
+    };
+    std::vector<Placed> texts;
+    for (const cadhost::DbObject* o : entities(cadhost::ObjectType::Text)) {
+        const auto* t = static_cast<const cadhost::TextEntity*>(o);
+        const auto box = t->geomExtents(db());
+        texts.push_back({t->textString().GetString(), (box.minPoint().x + box.maxPoint().x) / 2.0,
+                         (box.minPoint().y + box.maxPoint().y) / 2.0});
+    }
+    const auto titled = std::find_if(texts.begin(), texts.end(), [&](const Placed& p) { return p.text == title; });
+    if (titled == texts.end())
+        return {};
+    // The code column's lower header line, nearest below the title.
+    const Placed* code = nullptr;
+    for (const Placed& p : texts)
+        if (p.text == L"编号" && p.y < titled->y && p.y > titled->y - 30.0 && std::fabs(p.x - titled->x) < 300.0 &&
+            (code == nullptr || p.y > code->y))
+            code = &p;
+    if (code == nullptr)
+        return {};
+    std::vector<const Placed*> headers, rows;
+    for (const Placed& p : texts) {
+        if (std::fabs(p.y - code->y) < 3.0 && p.x > code->x && p.x < code->x + 400.0)
+            headers.push_back(&p);
+        if (std::fabs(p.x - code->x) < 1.0 && p.y < code->y - 3.0 && p.y > code->y - 200.0)
+            rows.push_back(&p);
+    }
+    std::sort(rows.begin(), rows.end(), [](const Placed* a, const Placed* b) { return a->y > b->y; });
+    DrawnTable table;
+    for (size_t i = 0; i < rows.size(); ++i) {
+        // Rows follow one another at one row's height; what stands lower
+        // belongs to something else.
+        if (i > 0 && rows[i - 1]->y - rows[i]->y > 8.0)
+            break;
+        auto& row = table[rows[i]->text];
+        for (const Placed* h : headers)
+            for (const Placed& p : texts)
+                if (std::fabs(p.x - h->x) < 1.0 && std::fabs(p.y - rows[i]->y) < 1.0)
+                    row[h->text] = p.text;
+    }
+    return table;
+}
+
+// A chain of a table: whole = sum of count x part, checked on the rows that
+// print all its columns, do not print the `unless` column and print the
+// `needs` column (which tells the shapes apart).
+struct TableChain {
+    std::wstring whole;
+    std::vector<std::pair<std::wstring, double>> parts;
+    std::wstring unless;
+    std::wstring needs = L"";
+};
+
+struct DrawnTableCase {
+    const char* name;
+    std::wstring title;
+    std::vector<TableChain> chains;
+};
+
+const std::vector<TableChain> kOneBend = {{L"L/2", {{L"L1", 1}, {L"L2", 1}}, L"L7"},
+                                          {L"L/2", {{L"L3", 1}, {L"L4", 1}, {L"L5", 1}, {L"L6", 1}}, L"L7"},
+                                          {L"L1", {{L"L3", 1}, {L"L4", 1}}, L"L7"},
+                                          {L"L2", {{L"L5", 1}, {L"L6", 1}}, L"L7"},
+                                          {L"h1", {{L"h2", 1}, {L"h3", 1}}, L"L7"}};
+const std::vector<TableChain> kTwoBend = {
+    {L"L", {{L"L1", 1}, {L"L3", 1}, {L"L2", 1}}, L""},
+    {L"L", {{L"L4", 1}, {L"L5", 1}, {L"L6", 1}, {L"L10", 1}, {L"L9", 1}, {L"L8", 1}, {L"L7", 1}}, L""},
+    {L"h4", {{L"h5", 1}, {L"h6", 1}}, L""}};
+
+std::vector<TableChain> operator+(std::vector<TableChain> a, const std::vector<TableChain>& b)
+{
+    a.insert(a.end(), b.begin(), b.end());
+    return a;
+}
+
+const std::vector<DrawnTableCase> kDrawnTables = {
+    {"TopSlab", L"顶板钢束参数表",
+     kOneBend + std::vector<TableChain>{
+                    // Anti-Z rows, the ones that print L7.
+                    {L"L/2", {{L"L1", 1}, {L"L2", 1}, {L"L3", 1}}, L"", L"L7"},
+                    {L"L/2", {{L"L4", 1}, {L"L5", 2}, {L"L6", 2}, {L"L7", 1}, {L"L8", 1}}, L""},
+                    {L"h1", {{L"h2", 2}, {L"h3", 1}}, L"", L"L7"},
+                    {L"L/2", {{L"L9", 1}, {L"L10", 1}, {L"L11", 1}}, L""},
+                    {L"L/2", {{L"L12", 1}, {L"L13", 2}, {L"L14", 2}, {L"L15", 1}, {L"L16", 1}}, L""},
+                    {L"h4", {{L"h5", 2}, {L"h6", 1}}, L""}}},
+    {"Web", L"腹板钢束参数表", kOneBend},
+    {"SideTopElevation", L"边跨顶板合拢钢束竖弯参数表",
+     kTwoBend + std::vector<TableChain>{{L"h1", {{L"h2", 1}, {L"h3", 1}}, L""}}},
+    {"SideTopPlan", L"边跨顶板合拢钢束平弯参数表",
+     {{L"L11", {{L"L16", 1}, {L"L17", 1}}, L""},
+      {L"L12", {{L"L18", 2}, {L"L19", 1}}, L""},
+      {L"L15", {{L"L17", 1}, {L"L24", 1}}, L"L21"},
+      {L"h7", {{L"h8", 2}, {L"h9", 1}}, L""}}},
+    {"MidTop", L"中跨顶板钢束参数表",
+     kOneBend + std::vector<TableChain>{{L"L/2", {{L"L7", 1}, {L"L8", 1}, {L"L9", 1}}, L""}}},
+    {"SideBottomElevation", L"边跨底板合拢钢束竖弯参数表", kTwoBend},
+    {"SideBottomPlan", L"边跨底板合拢钢束平弯参数表",
+     {{L"L11", {{L"L16", 1}, {L"L17", 1}}, L""},
+      {L"L12", {{L"L18", 2}, {L"L19", 1}}, L""},
+      {L"h8", {{L"h9", 2}, {L"h10", 1}}, L""},
+      {L"L13", {{L"L20", 1}, {L"L21", 1}}, L""},
+      {L"L14", {{L"L22", 2}, {L"L23", 1}}, L""},
+      {L"h11", {{L"h12", 2}, {L"h13", 1}}, L""},
+      {L"L15", {{L"L17", 1}, {L"L24", 1}}, L"L21"},
+      {L"L15", {{L"L21", 1}, {L"L24", 1}}, L"L17"},
+      {L"L15", {{L"L17", 1}, {L"L21", 1}, {L"L24", 1}}, L""}}},
+    {"MidBottom", L"中跨底板合拢钢束参数表",
+     // The vertical rise h4 of this table stands apart; L7 is a plan column.
+     std::vector<TableChain>{{L"L/2", {{L"L1", 1}, {L"L2", 1}}, L""},
+                             {L"L/2", {{L"L3", 1}, {L"L4", 1}, {L"L5", 1}, {L"L6", 1}}, L""},
+                             {L"L1", {{L"L3", 1}, {L"L4", 1}}, L""},
+                             {L"L2", {{L"L5", 1}, {L"L6", 1}}, L""},
+                             {L"h1", {{L"h2", 1}, {L"h3", 1}}, L""},
+                             {L"L/2", {{L"L7", 1}, {L"L8", 1}, {L"L9", 1}}, L""},
+                             {L"L/2", {{L"L10", 1}, {L"L11", 2}, {L"L12", 2}, {L"L13", 1}, {L"L14", 1}}, L""},
+                             {L"h5", {{L"h6", 2}, {L"h7", 1}}, L""}}},
+};
+
+// The parts of every chain of a drawn table, as printed, add up to the
+// printed whole (a shift to the far side by its magnitude).
+int DytTest::ExpectDrawnChainsAddUp(const std::vector<DrawnTableCase>& tables)
+{
+    auto number = [](const std::map<std::wstring, std::wstring>& row, const std::wstring& column, double& value) {
+        const auto it = row.find(column);
+        if (it == row.end())
+            return false;
+        wchar_t* end = nullptr;
+        value = std::wcstod(it->second.c_str(), &end);
+        return end != it->second.c_str() && *end == L'\0';
+    };
+    int rows = 0;
+    for (const DrawnTableCase& c : tables) {
+        const DrawnTable table = ReadDrawnTable(c.title);
+        EXPECT_FALSE(table.empty()) << c.name;
+        rows += static_cast<int>(table.size());
+        int checked = 0;
+        for (const auto& [code, row] : table) {
+            for (const TableChain& chain : c.chains) {
+                double whole = 0.0, sum = 0.0, part = 0.0, unused = 0.0;
+                bool complete = number(row, chain.whole, whole) &&
+                                !(!chain.unless.empty() && number(row, chain.unless, unused)) &&
+                                (chain.needs.empty() || number(row, chain.needs, unused));
+                std::wstring text = row.count(chain.whole) ? row.at(chain.whole) : L"?";
+                for (const auto& [column, times] : chain.parts) {
+                    complete = number(row, column, part) && complete;
+                    sum += times * part;
+                    text += L" | " + (row.count(column) ? row.at(column) : L"?");
+                }
+                if (!complete)
+                    continue;
+                ++checked;
+                EXPECT_NEAR(sum, std::fabs(whole), 1e-9)
+                    << c.name << " " << CString(code.c_str()).ToUtf8() << ": " << CString(text.c_str()).ToUtf8();
+            }
+        }
+        EXPECT_GE(checked, static_cast<int>(table.size())) << c.name;
+    }
+    return rows;
 }
 
 TEST_F(DytTest, DytDrawsTheSixSheetsSideBySideInsideTheirPages)
@@ -198,6 +371,8 @@ TEST_P(DytReserveTest, SheetsPassTheDrawingCheck)
     for (const drawcheck::LinearDimension& d : drawcheck::CollectScene(db()).dimensions)
         printed += d.text == row.printed ? 1 : 0;
     EXPECT_EQ(printed, 6);
+    // Longer reserves change the tables' lengths: they still add up.
+    EXPECT_GT(ExpectDrawnChainsAddUp(kDrawnTables), 0);
     SaveDrawing(std::string("dyt_reserves_") + row.name);
 }
 
@@ -241,180 +416,16 @@ TEST_F(DytTest, YylWithoutAProjectDrawsNothing)
     EXPECT_TRUE(db().entityIds(db().modelSpaceId()).empty());
 }
 
-// A drawn parameter table: row code -> column header -> cell text, read
-// from the texts' places (cells stand centred under their headers).
-using DrawnTable = std::map<std::wstring, std::map<std::wstring, std::wstring>>;
-
-struct DrawnTableCase;
-
-void PrintTo(const DrawnTableCase& c, std::ostream* os);
-
 class DytTableTest : public DytTest, public ::testing::WithParamInterface<DrawnTableCase>
 {
-protected:
-    static DrawnTable ReadDrawnTable(const std::wstring& title);
 };
 
-DrawnTable DytTableTest::ReadDrawnTable(const std::wstring& title)
-{
-    struct Placed {
-        std::wstring text;
-        double x, y;
-    };
-    std::vector<Placed> texts;
-    for (const cadhost::DbObject* o : entities(cadhost::ObjectType::Text)) {
-        const auto* t = static_cast<const cadhost::TextEntity*>(o);
-        const auto box = t->geomExtents(db());
-        texts.push_back({t->textString().GetString(), (box.minPoint().x + box.maxPoint().x) / 2.0,
-                         (box.minPoint().y + box.maxPoint().y) / 2.0});
-    }
-    const auto titled = std::find_if(texts.begin(), texts.end(), [&](const Placed& p) { return p.text == title; });
-    if (titled == texts.end())
-        return {};
-    // The code column's lower header line, nearest below the title.
-    const Placed* code = nullptr;
-    for (const Placed& p : texts)
-        if (p.text == L"编号" && p.y < titled->y && p.y > titled->y - 30.0 && std::fabs(p.x - titled->x) < 300.0 &&
-            (code == nullptr || p.y > code->y))
-            code = &p;
-    if (code == nullptr)
-        return {};
-    std::vector<const Placed*> headers, rows;
-    for (const Placed& p : texts) {
-        if (std::fabs(p.y - code->y) < 3.0 && p.x > code->x && p.x < code->x + 400.0)
-            headers.push_back(&p);
-        if (std::fabs(p.x - code->x) < 1.0 && p.y < code->y - 3.0 && p.y > code->y - 200.0)
-            rows.push_back(&p);
-    }
-    std::sort(rows.begin(), rows.end(), [](const Placed* a, const Placed* b) { return a->y > b->y; });
-    DrawnTable table;
-    for (size_t i = 0; i < rows.size(); ++i) {
-        // Rows follow one another at one row's height; what stands lower
-        // belongs to something else.
-        if (i > 0 && rows[i - 1]->y - rows[i]->y > 8.0)
-            break;
-        auto& row = table[rows[i]->text];
-        for (const Placed* h : headers)
-            for (const Placed& p : texts)
-                if (std::fabs(p.x - h->x) < 1.0 && std::fabs(p.y - rows[i]->y) < 1.0)
-                    row[h->text] = p.text;
-    }
-    return table;
-}
-
-// A chain of a table: whole = sum of count x part, checked on the rows that
-// print all its columns, do not print the `unless` column and print the
-// `needs` column (which tells the shapes apart).
-struct TableChain {
-    std::wstring whole;
-    std::vector<std::pair<std::wstring, double>> parts;
-    std::wstring unless;
-    std::wstring needs = L"";
-};
-
-struct DrawnTableCase {
-    const char* name;
-    std::wstring title;
-    std::vector<TableChain> chains;
-};
-
-const std::vector<TableChain> kOneBend = {{L"L/2", {{L"L1", 1}, {L"L2", 1}}, L"L7"},
-                                          {L"L/2", {{L"L3", 1}, {L"L4", 1}, {L"L5", 1}, {L"L6", 1}}, L"L7"},
-                                          {L"L1", {{L"L3", 1}, {L"L4", 1}}, L"L7"},
-                                          {L"L2", {{L"L5", 1}, {L"L6", 1}}, L"L7"},
-                                          {L"h1", {{L"h2", 1}, {L"h3", 1}}, L"L7"}};
-const std::vector<TableChain> kTwoBend = {
-    {L"L", {{L"L1", 1}, {L"L3", 1}, {L"L2", 1}}, L""},
-    {L"L", {{L"L4", 1}, {L"L5", 1}, {L"L6", 1}, {L"L10", 1}, {L"L9", 1}, {L"L8", 1}, {L"L7", 1}}, L""},
-    {L"h4", {{L"h5", 1}, {L"h6", 1}}, L""}};
-
-std::vector<TableChain> operator+(std::vector<TableChain> a, const std::vector<TableChain>& b)
-{
-    a.insert(a.end(), b.begin(), b.end());
-    return a;
-}
-
-const DrawnTableCase kDrawnTables[] = {
-    {"TopSlab", L"顶板钢束参数表",
-     kOneBend + std::vector<TableChain>{
-                    // Anti-Z rows, the ones that print L7.
-                    {L"L/2", {{L"L1", 1}, {L"L2", 1}, {L"L3", 1}}, L"", L"L7"},
-                    {L"L/2", {{L"L4", 1}, {L"L5", 2}, {L"L6", 2}, {L"L7", 1}, {L"L8", 1}}, L""},
-                    {L"h1", {{L"h2", 2}, {L"h3", 1}}, L"", L"L7"},
-                    {L"L/2", {{L"L9", 1}, {L"L10", 1}, {L"L11", 1}}, L""},
-                    {L"L/2", {{L"L12", 1}, {L"L13", 2}, {L"L14", 2}, {L"L15", 1}, {L"L16", 1}}, L""},
-                    {L"h4", {{L"h5", 2}, {L"h6", 1}}, L""}}},
-    {"Web", L"腹板钢束参数表", kOneBend},
-    {"SideTopElevation", L"边跨顶板合拢钢束竖弯参数表",
-     kTwoBend + std::vector<TableChain>{{L"h1", {{L"h2", 1}, {L"h3", 1}}, L""}}},
-    {"SideTopPlan", L"边跨顶板合拢钢束平弯参数表",
-     {{L"L11", {{L"L16", 1}, {L"L17", 1}}, L""},
-      {L"L12", {{L"L18", 2}, {L"L19", 1}}, L""},
-      {L"L15", {{L"L17", 1}, {L"L24", 1}}, L"L21"},
-      {L"h7", {{L"h8", 2}, {L"h9", 1}}, L""}}},
-    {"MidTop", L"中跨顶板钢束参数表",
-     kOneBend + std::vector<TableChain>{{L"L/2", {{L"L7", 1}, {L"L8", 1}, {L"L9", 1}}, L""}}},
-    {"SideBottomElevation", L"边跨底板合拢钢束竖弯参数表", kTwoBend},
-    {"SideBottomPlan", L"边跨底板合拢钢束平弯参数表",
-     {{L"L11", {{L"L16", 1}, {L"L17", 1}}, L""},
-      {L"L12", {{L"L18", 2}, {L"L19", 1}}, L""},
-      {L"h8", {{L"h9", 2}, {L"h10", 1}}, L""},
-      {L"L13", {{L"L20", 1}, {L"L21", 1}}, L""},
-      {L"L14", {{L"L22", 2}, {L"L23", 1}}, L""},
-      {L"h11", {{L"h12", 2}, {L"h13", 1}}, L""},
-      {L"L15", {{L"L17", 1}, {L"L24", 1}}, L"L21"},
-      {L"L15", {{L"L21", 1}, {L"L24", 1}}, L"L17"},
-      {L"L15", {{L"L17", 1}, {L"L21", 1}, {L"L24", 1}}, L""}}},
-    {"MidBottom", L"中跨底板合拢钢束参数表",
-     // The vertical rise h4 of this table stands apart; L7 is a plan column.
-     std::vector<TableChain>{{L"L/2", {{L"L1", 1}, {L"L2", 1}}, L""},
-                             {L"L/2", {{L"L3", 1}, {L"L4", 1}, {L"L5", 1}, {L"L6", 1}}, L""},
-                             {L"L1", {{L"L3", 1}, {L"L4", 1}}, L""},
-                             {L"L2", {{L"L5", 1}, {L"L6", 1}}, L""},
-                             {L"h1", {{L"h2", 1}, {L"h3", 1}}, L""},
-                             {L"L/2", {{L"L7", 1}, {L"L8", 1}, {L"L9", 1}}, L""},
-                             {L"L/2", {{L"L10", 1}, {L"L11", 2}, {L"L12", 2}, {L"L13", 1}, {L"L14", 1}}, L""},
-                             {L"h5", {{L"h6", 2}, {L"h7", 1}}, L""}}},
-};
-
-// The parts of every chain of a drawn table, as printed, add up to the
-// printed whole (a shift to the far side by its magnitude).
 TEST_P(DytTableTest, PrintedChainsAddUp)
 {
-    const DrawnTableCase& c = GetParam();
     WriteProject("default.bxp");
     SetCurrentProject(m_folder / "default.bxp");
     CKxDrawCommand::DoCommand_DYT();
-    const DrawnTable table = ReadDrawnTable(c.title);
-    ASSERT_FALSE(table.empty()) << c.name;
-    auto number = [](const std::map<std::wstring, std::wstring>& row, const std::wstring& column, double& value) {
-        const auto it = row.find(column);
-        if (it == row.end())
-            return false;
-        wchar_t* end = nullptr;
-        value = std::wcstod(it->second.c_str(), &end);
-        return end != it->second.c_str() && *end == L'\0';
-    };
-    int checked = 0;
-    for (const auto& [code, row] : table) {
-        for (const TableChain& chain : c.chains) {
-            double whole = 0.0, sum = 0.0, part = 0.0, unused = 0.0;
-            bool complete = number(row, chain.whole, whole) &&
-                            !(!chain.unless.empty() && number(row, chain.unless, unused)) &&
-                            (chain.needs.empty() || number(row, chain.needs, unused));
-            std::wstring text = row.count(chain.whole) ? row.at(chain.whole) : L"?";
-            for (const auto& [column, times] : chain.parts) {
-                complete = number(row, column, part) && complete;
-                sum += times * part;
-                text += L" | " + (row.count(column) ? row.at(column) : L"?");
-            }
-            if (!complete)
-                continue;
-            ++checked;
-            EXPECT_NEAR(sum, std::fabs(whole), 1e-9) << CString(code.c_str()).ToUtf8() << ": " << CString(text.c_str()).ToUtf8();
-        }
-    }
-    EXPECT_GE(checked, static_cast<int>(table.size())) << c.name;
+    EXPECT_GT(ExpectDrawnChainsAddUp({GetParam()}), 0);
 }
 
 void PrintTo(const DrawnTableCase& c, std::ostream* os)
