@@ -14,6 +14,7 @@
 namespace {
 
 using plottest::GeneralDrawTest;
+using plottest::SetCells;
 using GirderPlotCad::CKxDrawPierTop;
 
 class CKxDrawPierTopTest : public GeneralDrawTest
@@ -90,7 +91,7 @@ INSTANTIATE_TEST_SUITE_P(PierTop, PierTopSections,
 
 TEST_P(PierTopSections, PierSectionHasOneManholePerCell)
 {
-    m_views.m_objContour.m_BoxGriderSection.m_iBoxCount = GetParam().cells;
+    SetCells(m_views.m_objContour, GetParam().cells);
     CKxDrawPierTop plain = m_views;
     plain.m_objContour.m_GirderChannels[1].m_iExist = 0;
     plain.DrawPierTopSect(CKmPoint3d(0, 0, 0));
@@ -115,7 +116,7 @@ TEST_P(PierTopSections, PierSectionHasOneManholePerCell)
 TEST_F(CKxDrawPierTopTest, PierSectionWithoutRoomForItsManholesLeavesThemOut)
 {
     m_views.m_objContour.m_TrigidContour[0].m_BeamDepth.m_dPierHeigh = 2.2;
-    m_views.m_objContour.m_TrigidContour[0].m_BeamDepth.m_dMidHeigh = 2.2;
+    m_views.m_objContour.m_TrigidContour[0].m_BeamDepth.m_dMidHeigh = 2.0;
     CKxDrawPierTop plain = m_views;
     plain.m_objContour.m_GirderChannels[1].m_iExist = 0;
     plain.DrawPierTopSect(CKmPoint3d(0, 0, 0));
@@ -148,7 +149,7 @@ INSTANTIATE_TEST_SUITE_P(PierTop, PierTopPlan,
 
 TEST_P(PierTopPlan, HalvesTitlesAndWeepHoles)
 {
-    m_views.m_objContour.m_BoxGriderSection.m_iBoxCount = GetParam().cells;
+    SetCells(m_views.m_objContour, GetParam().cells);
     m_views.m_objContour.m_WeepHole.m_dDiameter = 0.1;
     ASSERT_EQ(m_views.DrawAllPierTopFacade(CKmPoint3d(0, 0, 0)), 1);
     const auto elevation = db().entityIds(db().modelSpaceId());
@@ -167,7 +168,7 @@ TEST_P(PierTopPlan, HalvesTitlesAndWeepHoles)
     EXPECT_NEAR(m_views.m_ptPlaneEnd[0].x, -D, 1e-9);
     EXPECT_NEAR(m_views.m_ptPlaneEnd[0].y, -172.0, 1e-9);
     EXPECT_NEAR(m_views.m_ptPlaneAxis[0].y,
-                -172.0 - m_contour.m_BoxGriderSection.m_dTopWidth * 10.0 / 2.0, 1e-9);
+                -172.0 - m_views.m_objContour.m_BoxGriderSection.m_dTopWidth * 10.0 / 2.0, 1e-9);
 
     const double radius = 0.1 * 10.0 / 2.0;
     const double yA = m_views.m_ptPlaneAxis[0].y;

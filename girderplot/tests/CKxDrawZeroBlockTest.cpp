@@ -7,6 +7,7 @@
 
 #include "GeneralDrawTestUtil.h"
 
+#include "CKxBeamDepth.h"
 #include "CKxZeroBlock.h"
 
 #include <algorithm>
@@ -137,6 +138,7 @@ TEST_P(ZeroBlockLowChamber, HaunchesShrinkToMeetOnTheFace)
 {
     zero().m_iZeroBlockType = GetParam().type;
     m_block.m_objContour.m_TrigidContour[0].m_BeamDepth.m_dPierHeigh = 2.2;
+    m_block.m_objContour.m_TrigidContour[0].m_BeamDepth.m_dMidHeigh = 2.0;
     ASSERT_EQ(m_block.DrawZeroFacade(CKmPoint3d(0, 0, 0), CKmPoint3d(80, -20, 0), 2), 1);
     const auto& R = m_block.m_ptFacadeRoom[0];
     // e = 34: the top haunch from (-28, -10) to (-34, -16), the bottom one
@@ -186,7 +188,9 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_P(ZeroBlockOpenings, StayWithinTheDiaphragm)
 {
     const OpeningCase& c = GetParam();
-    m_block.m_objContour.m_TrigidContour[0].m_BeamDepth.m_dPierHeigh = c.depth;
+    CKxBeamDepth& depth = m_block.m_objContour.m_TrigidContour[0].m_BeamDepth;
+    depth.m_dPierHeigh = c.depth;
+    depth.m_dMidHeigh = std::min(depth.m_dMidHeigh, c.depth - 0.2); // a girder lower at mid-span
     const double soffit = -c.depth * 20.0;
     EXPECT_EQ(m_block.DrawZeroFacade(CKmPoint3d(0, 0, 0), CKmPoint3d(80, soffit + 24.0, 0), 2), 1);
     EXPECT_EQ(Count(cadhost::ObjectType::Line, kStruct), c.structLines);
@@ -209,6 +213,7 @@ TEST_P(ZeroBlockOpenings, StayWithinTheDiaphragm)
 TEST_F(CKxDrawZeroBlockTest, AShallowBlockIsReportedOncePerCommand)
 {
     m_block.m_objContour.m_TrigidContour[0].m_BeamDepth.m_dPierHeigh = 2.2;
+    m_block.m_objContour.m_TrigidContour[0].m_BeamDepth.m_dMidHeigh = 2.0;
     const CKmPoint3d sill(80, -44.0 + 24.0, 0);
     auto reports = [&](int elevations) {
         const int start = printed().GetLength();

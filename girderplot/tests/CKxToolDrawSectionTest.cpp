@@ -211,7 +211,13 @@ struct SectionCheckRow
 const SectionCheckRow kSectionCheckRows[] = {
     {"Dm2Dimensioned", false, L"Y", {}},
     {"Dm2TwoCells", false, L"Y", [](CKxProject& p) { p.m_Contour.m_BoxGriderSection.m_iBoxCount = 2; }},
-    {"Dm2WideMidClosure", false, L"Y", [](CKxProject& p) { p.m_Contour.m_LongitudinalStag.m_dMidClosureLength = 2.4; }},
+    // The mid span grows with its closure so that the spans still close.
+    {"Dm2WideMidClosure", false, L"Y",
+     [](CKxProject& p)
+     {
+         p.m_Contour.m_LongitudinalStag.m_dMidClosureLength = 2.4;
+         p.m_General.m_SpanLayout.m_dMidSpan += 0.4;
+     }},
     {"Dm1AsTheMainJobAnswers", true, L"N", {}},
     {"Dm1TwoCells", true, L"N", [](CKxProject& p) { p.m_Contour.m_BoxGriderSection.m_iBoxCount = 2; }},
 };
@@ -223,6 +229,10 @@ class SectionDrawingCheckTest : public CKxToolDrawSectionTest, public ::testing:
 TEST_P(SectionDrawingCheckTest, SectionsPassTheDrawingCheck)
 {
     const SectionCheckRow& r = GetParam();
+    CKxProject project;
+    if (r.edit)
+        r.edit(project);
+    EXPECT_EQ(plottest::DataCheckErrors(project), std::vector<CString>());
     useProject(r.edit);
     ASSERT_EQ(run(r.dm1, {r.answer}), 1);
     EXPECT_TRUE(drawcheck::PassesDrawingCheck(db()));
