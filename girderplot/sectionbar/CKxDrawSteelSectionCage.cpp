@@ -48,6 +48,10 @@ void CKxDrawSteelSection::PlaceCageLabels() const
 {
     for (const CageLabel& label : m_CageLabels)
         PlaceLabel(label.id, label.anchor, label.towards, {label.reach, 0.0});
+    // One still on a text of the room (a middle web's tie under the centre
+    // line's caption) stands off its bar with a leader.
+    for (const CageLabel& label : m_CageLabels)
+        LeadOut(label.id, label.anchor, label.towards);
     m_CageLabels.clear();
 }
 

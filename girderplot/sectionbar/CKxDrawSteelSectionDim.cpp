@@ -185,12 +185,21 @@ int CKxDrawSteelSection::DimSection()
             at.y = MidWebStirrupLabelY(k) - half - 1.0 - text.m_dNormalHeight / 2.0;
 #if !KXPLOT_PREVIEW_BUILD
             // Its last character stays clear of the thickness's text: the
-            // characters close up to no less than their height apart.
+            // characters close up to no less than their height apart. Where
+            // even then they would reach it, the text stands beside the web,
+            // past its right extension line and the caption, and the caption
+            // closes up towards the web's foot.
             CKmExtents3d box;
             if (!axisWebDim.IsNull() && CKdDraw::GetDimTextBox(axisWebDim, box)) {
                 const double lowest = box.MaxPoint().y + kCaptionGap + text.m_dNormalHeight / 2.0;
-                if (at.y - 4.0 * pitch < lowest)
+                if (at.y - 4.0 * text.m_dNormalHeight < lowest) {
+                    const double right = std::max(s.ptMidWebRight[k][1].x, at.x + text.m_dNormalHeight / 2.0);
+                    CKdDraw::EditDimMoveText(axisWebDim, right + 2.0 * kCaptionGap - box.MinPoint().x, 0.0, 0, 0);
+                    const double foot = s.ptMidWebLeft[k][1].y + kCaptionGap + text.m_dNormalHeight / 2.0;
+                    pitch = std::clamp((at.y - foot) / 4.0, text.m_dNormalHeight, pitch);
+                } else if (at.y - 4.0 * pitch < lowest) {
                     pitch = std::max(text.m_dNormalHeight, (at.y - lowest) / 4.0);
+                }
             }
 #endif
         } else {
@@ -208,6 +217,12 @@ int CKxDrawSteelSection::DimSection()
         if (!id.IsNull())
             m_AxisIds.Add(id);
         at.y -= pitch;
+    }
+    // The cage's labels, placed next, keep clear of the caption.
+    for (int i = 1; i < m_AxisIds.GetSize(); ++i) {
+        KxTextRect caption;
+        if (KxLabelRoom::Measure(*this, m_AxisIds[i], 0.0, text.m_dNormalHeight, caption))
+            m_LabelRoom.AddFixed(caption);
     }
 
     // Cross slope on the right half, on both halves for a crowned deck.
