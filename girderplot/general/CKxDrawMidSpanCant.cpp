@@ -27,6 +27,9 @@ using namespace KxDrawLines;
 
 namespace
 {
+// A face between two haunches this short (drawing units) is none.
+constexpr double kNoFace = 1e-6;
+
 template <typename Row>
 void ReverseRows(CArray<Row, const Row&>& rows)
 {
@@ -250,14 +253,23 @@ int CKxDrawMidSpanCant::DrawFacadeFrame()
 
     CKmCurrency::TrimPolyline(S, xF, 1, 0);
     m_ptPierHaunch[2] = S[0];
-    CKmCurrency::TrimPolyline(S, S[0].x - d * s.bL, 1, 0);
+    // A cell lower at the face than its two haunches (a shallow girder):
+    // they shrink in proportion, slopes kept, until they meet.
+    // The bottom one stands on the slab at its foot, which moves as it shrinks.
+    double f = KxOpeningInsets::Shrink(y0 - s.Tt - S[0].y, s.bV, s.tV);
+    for (int pass = 0; pass < 10 && f < 1.0; ++pass) {
+        CKmPointArray foot;
+        CopyPointsFrom(S, foot, 0);
+        CKmCurrency::TrimPolyline(foot, xF - d * s.bL * f, 1, 0);
+        f = KxOpeningInsets::Shrink(y0 - s.Tt - foot[0].y, s.bV, s.tV);
+    }
+    CKmCurrency::TrimPolyline(S, S[0].x - d * s.bL * f, 1, 0);
     CKmPointArray S1;
     CopyPointsFrom(S, S1, 0);
     m_ptPierHaunch[3] = S[0];
-    m_ptPierHaunch[2].y = m_ptPierHaunch[3].y + s.bV;
-
-    m_ptPierHaunch[0] = At(xP - d * (s.W0 / 2.0 + s.tL), y0 - s.Tt);
-    m_ptPierHaunch[1] = At(xF, y0 - s.Tt - s.tV);
+    m_ptPierHaunch[0] = At(xP - d * (s.W0 / 2.0 + s.tL * f), y0 - s.Tt);
+    m_ptPierHaunch[1] = At(xF, y0 - s.Tt - s.tV * f);
+    m_ptPierHaunch[2].y = std::min(m_ptPierHaunch[3].y + s.bV * f, m_ptPierHaunch[1].y);
     const CKmPoint3d G = At(diaphragm ? xD : x0, y0 - s.Tt);
     if (diaphragm) {
         m_ptMidDiaph[0] = G;
@@ -266,7 +278,8 @@ int CKxDrawMidSpanCant::DrawFacadeFrame()
     CKmPointArray inner;
     inner.Add(const_cast<CKmPoint3d&>(G));
     for (int i = 0; i < 3; ++i)
-        inner.Add(m_ptPierHaunch[i]);
+        if (i < 2 || m_ptPierHaunch[2].DistanceTo(m_ptPierHaunch[1]) > kNoFace)
+            inner.Add(m_ptPierHaunch[i]);
     inner.Append(S);
     AdjustLayer();
     Polyline(*this, inner);

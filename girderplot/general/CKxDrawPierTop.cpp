@@ -3,6 +3,7 @@
 #include "CKxDrawBoxSection.h"
 #include "CKxDrawZeroBlock.h"
 #include "KxDrawLines.h"
+#include "KxOpeningInsets.h"
 #include "KxPlotConstants.h"
 #include "KxRefusal.h"
 #include "KxViewScale.h"
@@ -21,7 +22,8 @@ using namespace KxDrawLines;
 
 namespace
 {
-// An opening lower than this (drawing units) has no room in its cell.
+// An opening lower than this (drawing units) has no room in its cell; a face
+// this short is none.
 constexpr double kOpeningRoom = 1e-6;
 } // namespace
 
@@ -139,16 +141,27 @@ int CKxDrawPierTop::DrawFacadeFrame()
         slab.Add(p = At(soffit[i].x, soffit[i].y + frame.GetPlateThick(std::abs(soffit[i].x - xM))));
     CKmCurrency::TrimPolyline(slab, xF, 1, 0);
     Hc[2] = slab[0];
-    CKmCurrency::TrimPolyline(slab, slab[0].x - d * z.m_adOneBotChop[0], 1, 0);
+    // A cell lower at the face than its two haunches (a shallow girder):
+    // they shrink in proportion, slopes kept, until they meet.
+    const double topY = E[0].y - s.m_dTopThick;
+    // The bottom one stands on the slab at its foot, which moves as it shrinks.
+    double f = KxOpeningInsets::Shrink(topY - slab[0].y, z.m_adOneBotChop[1], z.m_adOneTopChop[1]);
+    for (int pass = 0; pass < 10 && f < 1.0; ++pass) {
+        CKmPointArray foot = slab;
+        CKmCurrency::TrimPolyline(foot, xF - d * z.m_adOneBotChop[0] * f, 1, 0);
+        f = KxOpeningInsets::Shrink(topY - foot[0].y, z.m_adOneBotChop[1], z.m_adOneTopChop[1]);
+    }
+    CKmCurrency::TrimPolyline(slab, slab[0].x - d * z.m_adOneBotChop[0] * f, 1, 0);
     Hc[3] = slab[0];
     CKmPointArray kept = slab;
-    Hc[0] = At(A[0].x - d * (z.m_dCrossBeamWidth / 2.0 + z.m_adOneTopChop[0]), E[0].y - s.m_dTopThick);
-    Hc[1] = At(xF, Hc[0].y - z.m_adOneTopChop[1]);
-    Hc[2].y = Hc[3].y + z.m_adOneBotChop[1];
+    Hc[0] = At(A[0].x - d * (z.m_dCrossBeamWidth / 2.0 + z.m_adOneTopChop[0] * f), topY);
+    Hc[1] = At(xF, topY - z.m_adOneTopChop[1] * f);
+    Hc[2].y = std::min(Hc[3].y + z.m_adOneBotChop[1] * f, Hc[1].y);
     CKmPointArray chamber;
-    chamber.Add(p = At(E[0].x, E[0].y - s.m_dTopThick));
+    chamber.Add(p = At(E[0].x, topY));
     for (int i = 0; i < 3; ++i)
-        chamber.Add(Hc[i]);
+        if (i < 2 || Hc[2].DistanceTo(Hc[1]) > kOpeningRoom)
+            chamber.Add(Hc[i]);
     chamber.Append(slab);
     Polyline(*this, chamber);
 

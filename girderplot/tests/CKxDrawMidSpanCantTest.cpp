@@ -9,6 +9,8 @@
 
 #include "GeneralDrawTestUtil.h"
 
+#include "CKxBeamDepth.h"
+
 #include "CurveEntities.h"
 
 #include <algorithm>
@@ -69,6 +71,25 @@ TEST_F(CKxDrawMidSpanCantTest, SideSpanElevationAndPlan)
     EXPECT_EQ(std::count(texts.begin(), texts.end(), CString(L"箱梁中心线")), 1);
     EXPECT_GT(Count(cadhost::ObjectType::Dimension), 20);
     SaveDrawing("mid_span_cant_side");
+}
+
+// Segment 1's cell at the zero block's face: under the default 7.2 m girder
+// its 1.5 x 0.5 top and 1.5 x 0.53 bottom haunches leave a face between
+// them; a 2.2 m girder's cell is lower than both, and they shrink, slopes
+// kept, to meet on the face instead of crossing.
+TEST_F(CKxDrawMidSpanCantTest, SegmentOneHaunchesMeetInAShallowCell)
+{
+    CKxBeamDepth& depth = m_cant.m_objContour.m_TrigidContour[0].m_BeamDepth;
+    for (const double pier : {7.2, 2.2}) {
+        SCOPED_TRACE(testing::Message() << "pier depth " << pier);
+        depth.m_dPierHeigh = pier;
+        depth.m_dMidHeigh = std::min(3.0, pier - 0.2);
+        m_cant.DrawSpanFacade(CKmPoint3d(0, 0, 0));
+        const CKmPoint3d* H = m_cant.m_ptPierHaunch;
+        EXPECT_NEAR(std::abs((H[1].y - H[0].y) / (H[1].x - H[0].x)), 0.5 / 1.5, 1e-9);
+        EXPECT_GE(H[1].y, H[2].y - 1e-9);
+        EXPECT_EQ(H[1].y - H[2].y > 1.0, pier > 3.0);
+    }
 }
 
 TEST_F(CKxDrawMidSpanCantTest, MidSpanPierLeftMirrorsAndKeepsNumbersGrowingRightwards)

@@ -6,6 +6,8 @@
 
 #include "GeneralDrawTestUtil.h"
 
+#include "CKxBeamDepth.h"
+
 #include "CurveEntities.h"
 
 #include <algorithm>
@@ -108,6 +110,21 @@ TEST_P(PierTopSections, PierSectionHasOneManholePerCell)
     EXPECT_EQ(m_views.DrawOneSect(CKmPoint3d(200, 0, 0)), 1);
     EXPECT_LE(ClosedOutlines(), before + box); // no manholes in E-E
     SaveDrawing("pier_top_sections_" + std::string(GetParam().name));
+}
+
+// The pier-top elevation's segment-1 cell, as the cantilever elevations
+// draw it: a 2.2 m girder's cell is lower than its two haunches, which
+// shrink, slopes kept, to meet on the zero block's face.
+TEST_F(CKxDrawPierTopTest, SegmentOneHaunchesMeetInAShallowCell)
+{
+    CKxBeamDepth& depth = m_views.m_objContour.m_TrigidContour[0].m_BeamDepth;
+    depth.m_dPierHeigh = 2.2;
+    depth.m_dMidHeigh = 2.0;
+    ASSERT_EQ(m_views.DrawAllPierTopFacade(CKmPoint3d(0, 0, 0)), 1);
+    const CKmPoint3d* H = m_views.m_ptPierHaunch;
+    EXPECT_NEAR(std::abs((H[1].y - H[0].y) / (H[1].x - H[0].x)), 0.5 / 1.5, 1e-9);
+    EXPECT_NEAR(H[1].y, H[2].y, 1e-9);
+    EXPECT_NEAR(H[1].x, H[2].x, 1e-9);
 }
 
 // A 2.2 m girder over the zero block's 0.5 m top and 1.1 m bottom slabs
