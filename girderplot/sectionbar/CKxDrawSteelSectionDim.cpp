@@ -25,6 +25,10 @@ namespace
 constexpr double kUnderSoffit = 14.0;
 // Gap the centre line's caption and the depth's text keep from other texts.
 constexpr double kCaptionGap = 0.5;
+// Pitch of the caption's characters over a cell or a middle web.
+constexpr double kCellPitch = 3.5;
+// The bottom layer's ticks reach this far under its bars.
+constexpr double kBottomTick = 5.5;
 
 CKmPoint3d WithY(const CKmPoint3d& p, double y)
 {
@@ -167,15 +171,35 @@ int CKxDrawSteelSection::DimSection()
 
     // Centre line and its caption, one character under the other.
     const double xc = (Key(0).x + Key(1).x) / 2;
-    const CKmPoint3d c1(xc, yTop + 2, 0), c2(xc, Key(3).y - 2, 0);
+    const CKmPoint3d c1(xc, yTop + 2, 0);
+    CKmPoint3d c2(xc, Key(3).y - 2, 0);
+    // A middle cell (odd count) too low for a face code under the caption:
+    // the caption reads along a line under the soffit, beside the centre
+    // line's end, clear of the bottom layer's ticks.
+    const double charHeight = text.m_dNormalHeight;
+    const double high = Key(11).y - 8.0;
+    const double low = (Key(11).y + Key(13).y) / 2.0 - 1.0;
+    const double captionFoot = (high + low) / 2.0 - 2.0 * kCellPitch - charHeight / 2.0;
+    const double circle = 2.0 * m_pParamDocument->m_Steel.m_dCircleSize;
+    const bool underSoffit = s.iRoomNum > 1 && s.iRoomNum % 2 == 1 && m_arrBotBar.GetSize() > 1 &&
+                             captionFoot - Key(13).y < circle + 2.0 * kCaptionGap;
+    if (underSoffit)
+        c2.y = m_arrBotBar[1].y - kBottomTick - 2.0 * kCaptionGap - charHeight / 2.0;
     SetCurLayer(CKdEnum::LayerCenter);
     CKdDraw::CreateEntLine(c1, c2, &m_AxisIds);
     SetCurLayer(CKdEnum::LayerDim);
     SetCurTextStyle(CKdEnum::TextstyleDim);
+    if (underSoffit) {
+        CKdObjectId id;
+        CKdDraw::CreateEntText(L"箱梁中心线", Moved(c2, 1.0, 0.0), charHeight, text.m_dWidthFactor, 0.0,
+                               m_objTextstyleId[CKdEnum::TextstyleDim], CKdEnum::AlignMiddleLeft, &id);
+        if (!id.IsNull())
+            m_AxisIds.Add(id);
+    }
     CKmPoint3d at = Moved(CKmCurrency::GetMiddlePoint(c1, c2), 2, 5);
     double pitch = 4.0;
-    if (s.iRoomNum > 1) {
-        pitch = 3.5;
+    if (s.iRoomNum > 1 && !underSoffit) {
+        pitch = kCellPitch;
         if (s.iRoomNum % 2 == 0) {
             // A middle web on the axis: the caption hangs from just under its
             // stirrup labels, over its thickness.
@@ -205,12 +229,12 @@ int CKxDrawSteelSection::DimSection()
         } else {
             // The middle cell on the axis: the caption stands between the
             // haunch labels at its top and the bar labels at half height.
-            const double high = Key(11).y - 8.0;
-            const double low = (Key(11).y + Key(13).y) / 2.0 - 1.0;
             at.y = (high + low) / 2.0 + 2.0 * pitch;
         }
     }
     for (const wchar_t* ch : {L"箱", L"梁", L"中", L"心", L"线"}) {
+        if (underSoffit)
+            break;
         CKdObjectId id;
         CKdDraw::CreateEntText(ch, at, text.m_dNormalHeight, text.m_dWidthFactor, 0.0,
                                m_objTextstyleId[CKdEnum::TextstyleDim], CKdEnum::AlignMiddleCenter, &id);

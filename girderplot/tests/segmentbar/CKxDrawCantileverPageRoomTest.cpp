@@ -118,7 +118,7 @@ int KnownOverlaps(int segment, double scale, int cells)
     if (scale != 100.0)
         return 0;
     static const int wide[] = {0, 0, 0};
-    static const int compact[] = {1, 0, 3};
+    static const int compact[] = {1, 0, 2};
     return (segment == 2 ? wide : compact)[cells - 1];
 }
 
