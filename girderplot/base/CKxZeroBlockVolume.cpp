@@ -1,4 +1,5 @@
 #include "CKxZeroBlockVolume.h"
+#include "KxHaunchFit.h"
 
 #include "CKxBasePlateThick.h"
 #include "CKxProjectContour.h"
@@ -68,8 +69,12 @@ double CKxZeroBlockVolume::GetCubage() const
                                    z.m_dTopThick, z.m_dBotThick, tw, tm, true);
     // Clear width of all cells at the top, under the zero-block-side haunches.
     const double clear = BoxWidth(section) - 2.0 * tw - (n - 1) * tm;
-    const double haunch = z.m_adZeroTopChop[0] * z.m_adZeroTopChop[1] / 2.0 +
-                          z.m_adZeroBotChop[0] * z.m_adZeroBotChop[1] / 2.0;
+    // Haunches of a chamber lower than both shrink to meet, as drawn.
+    const double f = KxHaunchFit::Shrink(rootDepth - z.m_dTopThick - z.m_dBotThick, z.m_adZeroBotChop[1],
+                                         z.m_adZeroTopChop[1]);
+    const double haunch = (z.m_adZeroTopChop[0] * z.m_adZeroTopChop[1] / 2.0 +
+                           z.m_adZeroBotChop[0] * z.m_adZeroBotChop[1] / 2.0) *
+                          f * f;
     switch (z.m_iZeroBlockType) {
     case 0:
         return 2.0 * (a.gross * W1 + a.net * (L0 / 2.0 - W1) + haunch * clear);

@@ -1,6 +1,7 @@
 #include "CKxDrawMidSpanCant.h"
 #include "KxBoxSection.h"
 #include "KxDrawLines.h"
+#include "KxHaunchFit.h"
 #include "KxOpeningInsets.h"
 #include "CKxDrawContourTable.h"
 #include "CKxDrawMidSpanCantSymbols.h"
@@ -256,12 +257,12 @@ int CKxDrawMidSpanCant::DrawFacadeFrame()
     // A cell lower at the face than its two haunches (a shallow girder):
     // they shrink in proportion, slopes kept, until they meet.
     // The bottom one stands on the slab at its foot, which moves as it shrinks.
-    double f = KxOpeningInsets::Shrink(y0 - s.Tt - S[0].y, s.bV, s.tV);
+    double f = KxHaunchFit::Shrink(y0 - s.Tt - S[0].y, s.bV, s.tV);
     for (int pass = 0; pass < 10 && f < 1.0; ++pass) {
         CKmPointArray foot;
         CopyPointsFrom(S, foot, 0);
         CKmCurrency::TrimPolyline(foot, xF - d * s.bL * f, 1, 0);
-        f = KxOpeningInsets::Shrink(y0 - s.Tt - foot[0].y, s.bV, s.tV);
+        f = KxHaunchFit::Shrink(y0 - s.Tt - foot[0].y, s.bV, s.tV);
     }
     CKmCurrency::TrimPolyline(S, S[0].x - d * s.bL * f, 1, 0);
     CKmPointArray S1;

@@ -3,7 +3,7 @@
 #include "CKxDrawBoxSection.h"
 #include "CKxDrawZeroBlock.h"
 #include "KxDrawLines.h"
-#include "KxOpeningInsets.h"
+#include "KxHaunchFit.h"
 #include "KxPlotConstants.h"
 #include "KxRefusal.h"
 #include "KxViewScale.h"
@@ -145,11 +145,11 @@ int CKxDrawPierTop::DrawFacadeFrame()
     // they shrink in proportion, slopes kept, until they meet.
     const double topY = E[0].y - s.m_dTopThick;
     // The bottom one stands on the slab at its foot, which moves as it shrinks.
-    double f = KxOpeningInsets::Shrink(topY - slab[0].y, z.m_adOneBotChop[1], z.m_adOneTopChop[1]);
+    double f = KxHaunchFit::Shrink(topY - slab[0].y, z.m_adOneBotChop[1], z.m_adOneTopChop[1]);
     for (int pass = 0; pass < 10 && f < 1.0; ++pass) {
         CKmPointArray foot = slab;
         CKmCurrency::TrimPolyline(foot, xF - d * z.m_adOneBotChop[0] * f, 1, 0);
-        f = KxOpeningInsets::Shrink(topY - foot[0].y, z.m_adOneBotChop[1], z.m_adOneTopChop[1]);
+        f = KxHaunchFit::Shrink(topY - foot[0].y, z.m_adOneBotChop[1], z.m_adOneTopChop[1]);
     }
     CKmCurrency::TrimPolyline(slab, slab[0].x - d * z.m_adOneBotChop[0] * f, 1, 0);
     Hc[3] = slab[0];

@@ -1,5 +1,6 @@
 #include "CKxDrawZeroBlock.h"
 #include "KxDrawLines.h"
+#include "KxHaunchFit.h"
 #include "CKxZeroBlockVolume.h"
 #include "KxOpeningInsets.h"
 #include "KxRefusal.h"
@@ -52,7 +53,7 @@ struct ChamberHaunches
 ChamberHaunches Haunches(const CKxZeroBlock& z, double yTop, double yBottom)
 {
     const ChamberHaunches h{z.m_adZeroTopChop[0], z.m_adZeroTopChop[1], z.m_adZeroBotChop[0], z.m_adZeroBotChop[1]};
-    const double f = KxOpeningInsets::Shrink(yTop - yBottom, h.j0, h.b0);
+    const double f = KxHaunchFit::Shrink(yTop - yBottom, h.j0, h.b0);
     return {h.a0 * f, h.b0 * f, h.i0 * f, h.j0 * f};
 }
 

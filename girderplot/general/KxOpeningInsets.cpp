@@ -1,4 +1,5 @@
 #include "KxOpeningInsets.h"
+#include "KxHaunchFit.h"
 
 #include <algorithm>
 #include <cmath>
@@ -12,20 +13,12 @@ KxOpeningInsets::KxOpeningInsets(double bottom, double top, double bottomInset, 
     const double height = top - bottom;
     if (height <= kSame)
         return;
-    const double shrink = Shrink(height, bottomInset, topInset);
+    const double shrink = KxHaunchFit::Shrink(height, bottomInset, topInset);
     const double b = std::max(bottomInset, 0.0) * shrink, t = std::max(topInset, 0.0) * shrink;
     bottomLine = bottom + b;
     topLine = top - t;
     hasBottom = b > kSame && b < height - kSame;
     hasTop = t > kSame && t < height - kSame && !(hasBottom && std::fabs(topLine - bottomLine) <= kSame);
-}
-
-double KxOpeningInsets::Shrink(double height, double bottomInset, double topInset)
-{
-    const double sum = std::max(bottomInset, 0.0) + std::max(topInset, 0.0);
-    if (!(height > 0.0))
-        return 0.0;
-    return sum > height ? height / sum : 1.0;
 }
 
 GIRDERPLOT_END_NAMESPACE

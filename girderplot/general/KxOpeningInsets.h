@@ -14,10 +14,6 @@ struct KxOpeningInsets
     // has no chamfer.
     KxOpeningInsets(double bottom, double top, double bottomInset, double topInset);
 
-    // The factor (at most 1) that shrinks two insets in proportion until
-    // they fit in `height`; 1 when they fit, 0 for no height.
-    static double Shrink(double height, double bottomInset, double topInset);
-
     // Ordinates of the lines, valid where `hasBottom`/`hasTop`; a line that
     // would lie on an edge is not drawn, and where the two meet only the
     // bottom one is.

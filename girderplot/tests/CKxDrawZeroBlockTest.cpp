@@ -317,6 +317,19 @@ TEST_F(CKxDrawZeroBlockTest, HollowBlockWithFullDiaphragmsAddsOnlyTheHaunches)
     EXPECT_NEAR(m_block.GetCubage() - solid, 2.075, 1e-9);
 }
 
+// A 2.2 m girder: the chamber 0.6 m high between the 0.5 m and 1.1 m slabs
+// holds its 0.5 x 0.5 haunches shrunk to 0.3 x 0.3, as drawn: both faces
+// of both halves add 2 x (0.045 + 0.045) x 4.15 m of clear width.
+TEST_F(CKxDrawZeroBlockTest, AShallowChamberCountsItsHaunchesAsDrawn)
+{
+    m_block.m_objContour.m_TrigidContour[0].m_BeamDepth.m_dPierHeigh = 2.2;
+    m_block.m_objContour.m_TrigidContour[0].m_BeamDepth.m_dMidHeigh = 2.0;
+    const double with = m_block.GetCubage();
+    for (int i = 0; i < 2; ++i)
+        zero().m_adZeroTopChop[i] = zero().m_adZeroBotChop[i] = 0.0;
+    EXPECT_NEAR(with - m_block.GetCubage(), 2.0 * (0.045 + 0.045) * 4.15, 1e-9);
+}
+
 TEST_F(CKxDrawZeroBlockTest, ReinforcedBlockIsTheHollowOnePlusItsMiddleBlock)
 {
     const double hollow = m_block.GetCubage();
