@@ -11,11 +11,14 @@
 #include "CKxDrawScale.h"
 
 #include "Entity.h"
+#include "CurveEntities.h"
 #include "TextEntities.h"
 
 #include <algorithm>
+#include <cmath>
 #include <ostream>
 #include <string>
+#include <vector>
 
 namespace plottest
 {
@@ -111,15 +114,70 @@ TEST_F(CantileverTest, ShapesOneToSixLeadPageThreeWhenTheSectionIsLarge)
     }
 }
 
-// Overlapping texts still known on a sheet: E—E at 1:100 with three cells
-// (and on the compact sheet with one or two) crowds its labels and chains.
+// E—E at 1:100: the compact sheet's low middle cell (three cells) has no
+// room for its face code under the centre line's caption, so the caption
+// reads along one line under the soffit, at the centre line's lower end; the
+// wide sheet's deep middle cell keeps the caption upright in the cell.
+TEST_F(CantileverTest, LowMiddleCellPutsTheCentreLineCaptionUnderTheSoffit)
+{
+    for (const int segment : {13, 2})
+    {
+        ASSERT_EQ(DrawSegment(segment,
+                              [](CKxProject& p)
+                              {
+                                  p.m_General.m_DrawScale.m_dSteelSection = 100.0;
+                                  p.m_Contour.m_BoxGriderSection.m_iBoxCount = 3;
+                              }),
+                  1);
+        std::vector<const cadhost::TextEntity*> captions;
+        for (const cadhost::DbObject* o : entities(cadhost::ObjectType::Text, L"KW-标注"))
+        {
+            const auto* t = static_cast<const cadhost::TextEntity*>(o);
+            if (t->textString() == CString(L"箱梁中心线"))
+                captions.push_back(t);
+        }
+        if (segment == 2)
+        {
+            EXPECT_TRUE(captions.empty()) << "the deep cell keeps the upright caption";
+            continue;
+        }
+        ASSERT_EQ(captions.size(), 1u);
+        const cadhost::Point3 at = captions[0]->alignmentPoint();
+        // The centre line of E—E ends at the caption's middle, just left of it.
+        int ending = 0;
+        for (const cadhost::DbObject* o : entities(cadhost::ObjectType::Line, L"KW-中心"))
+        {
+            const auto* l = static_cast<const cadhost::LineEntity*>(o);
+            const cadhost::Point3 low = l->startPoint().y < l->endPoint().y ? l->startPoint() : l->endPoint();
+            if (std::abs(low.y - at.y) < 1e-6 && at.x - low.x > 0.0 && at.x - low.x < 2.0)
+                ++ending;
+        }
+        EXPECT_EQ(ending, 1);
+        // ... under the section's outline that the line crosses.
+        const cadhost::Extents3 caption = captions[0]->geomExtents(db());
+        double soffit = 1e300;
+        for (const cadhost::DbObject* o : entities(cadhost::ObjectType::Polyline, L"KW-轮廓"))
+        {
+            const cadhost::Extents3 e = static_cast<const cadhost::Entity*>(o)->geomExtents(db());
+            if (e.minPoint().x < at.x && e.maxPoint().x > at.x && e.maxPoint().y > caption.maxPoint().y &&
+                e.minPoint().y < soffit && e.maxPoint().y - e.minPoint().y > 10.0)
+                soffit = e.minPoint().y;
+        }
+        ASSERT_LT(soffit, 1e299) << "no outline over the caption";
+        EXPECT_LT(caption.maxPoint().y, soffit);
+    }
+}
+
+// Overlapping texts still known: E—E of the compact sheet at 1:100, whose
+// low cells leave a face code (mark 7) no clear place beside the slabs'
+// codes (one cell: the right face's; three narrow cells: the left cell's
+// and the middle cell's).
 int KnownOverlaps(int segment, double scale, int cells)
 {
-    if (scale != 100.0)
+    if (segment != 13 || scale != 100.0)
         return 0;
-    static const int wide[] = {0, 0, 0};
     static const int compact[] = {1, 0, 2};
-    return (segment == 2 ? wide : compact)[cells - 1];
+    return compact[cells - 1];
 }
 
 std::vector<RoomCase> RoomCases()
