@@ -28,6 +28,8 @@ using crossbeam::Line;
 
 // Between the facade's title and the labels of its section cuts.
 constexpr double kTitleClearance = 1.5;
+// Between an outline line and a dimension text kept out of it.
+constexpr double kOutlineClearance = 0.5;
 
 void Chain(const CKdDraw& draw, const CKmPointArray& points, CKdEnum::DimMode mode, double a, double b)
 {
@@ -39,7 +41,7 @@ void Chain(const CKdDraw& draw, const CKmPointArray& points, CKdEnum::DimMode mo
 // texts before them and from the chain's extension lines and heads, and
 // out of the `keepOut` boxes.
 void StaggeredChain(const CKdDraw& draw, const CKmPointArray& points, CKdEnum::DimMode mode, double a, double b,
-                    const std::vector<CKmExtents3d>* keepOut = nullptr)
+                    const std::vector<CKmExtents3d>* keepOut = nullptr, CKdObjectIdArray* ids = nullptr)
 {
     if (points.GetSize() < 2)
         return;
@@ -49,7 +51,248 @@ void StaggeredChain(const CKdDraw& draw, const CKmPointArray& points, CKdEnum::D
     info.m_pStaggerKeepOut = keepOut;
     // Kept out of an outline, a text may have to slide along its chain.
     info.m_nStaggerSlides = keepOut ? 2 : 0;
-    draw.CreateEntContinueDimension(points, mode, a, b, &info);
+    draw.CreateEntContinueDimension(points, mode, a, b, &info, ids);
+}
+
+bool BoxesOverlap(const CKmExtents3d& a, const CKmExtents3d& b)
+{
+    constexpr double touch = 1e-6;
+    return a.MinPoint().x < b.MaxPoint().x - touch && b.MinPoint().x < a.MaxPoint().x - touch &&
+           a.MinPoint().y < b.MaxPoint().y - touch && b.MinPoint().y < a.MaxPoint().y - touch;
+}
+
+// Whether the segment a-b runs into the box (Liang-Barsky).
+bool SegmentCrossesBox(const CKmPoint3d& a, const CKmPoint3d& b, const CKmExtents3d& box)
+{
+    constexpr double touch = 1e-6;
+    const double dx = b.x - a.x, dy = b.y - a.y;
+    const double p[4] = {-dx, dx, -dy, dy};
+    const double q[4] = {a.x - (box.MinPoint().x + touch), (box.MaxPoint().x - touch) - a.x,
+                         a.y - (box.MinPoint().y + touch), (box.MaxPoint().y - touch) - a.y};
+    double t0 = 0.0, t1 = 1.0;
+    for (int i = 0; i < 4; ++i)
+    {
+        if (p[i] == 0.0)
+        {
+            if (q[i] < 0.0)
+                return false;
+            continue;
+        }
+        const double r = q[i] / p[i];
+        if (p[i] < 0.0)
+            t0 = std::max(t0, r);
+        else
+            t1 = std::min(t1, r);
+        if (t0 > t1)
+            return false;
+    }
+    return true;
+}
+
+// Whether the segments a-b and c-d cross or touch.
+bool SegmentsCross(const CKmPoint3d& a, const CKmPoint3d& b, const CKmPoint3d& c, const CKmPoint3d& d)
+{
+    const auto turn = [](const CKmPoint3d& p, const CKmPoint3d& q, const CKmPoint3d& r)
+    { return (q.x - p.x) * (r.y - p.y) - (q.y - p.y) * (r.x - p.x); };
+    const double d1 = turn(c, d, a), d2 = turn(c, d, b), d3 = turn(a, b, c), d4 = turn(a, b, d);
+    if (((d1 > 0.0 && d2 < 0.0) || (d1 < 0.0 && d2 > 0.0)) && ((d3 > 0.0 && d4 < 0.0) || (d3 < 0.0 && d4 > 0.0)))
+        return true;
+    const auto on = [](const CKmPoint3d& p, const CKmPoint3d& q, const CKmPoint3d& r)
+    {
+        return std::min(p.x, q.x) - 1e-9 <= r.x && r.x <= std::max(p.x, q.x) + 1e-9 && std::min(p.y, q.y) - 1e-9 <= r.y &&
+               r.y <= std::max(p.y, q.y) + 1e-9;
+    };
+    return (std::fabs(d1) < 1e-12 && on(c, d, a)) || (std::fabs(d2) < 1e-12 && on(c, d, b)) ||
+           (std::fabs(d3) < 1e-12 && on(a, b, c)) || (std::fabs(d4) < 1e-12 && on(a, b, d));
+}
+
+// One part of a vertical chain: its ends, its dimension line's x, the x of
+// the points it measures and its text's box.
+struct ChainPart
+{
+    CKdObjectId id;
+    double lo = 0.0, hi = 0.0, line = 0.0, measured = 0.0;
+    CKmExtents3d box;
+    double Mid() const { return (lo + hi) / 2.0; }
+};
+
+// The texts of a vertical chain that stand in a `keepOut` box, on a line of
+// the chain, on another text, or away from their own parts (the chain's
+// stagger leaves a short part's text stacked behind its neighbour's or slid
+// past it): each moves beside its own part (next to the line on the side it
+// stood, or a tier or two out on the side away from the measured points),
+// nudged along so that nothing stands between it and its part; where no such
+// place is free, it stands further out on a leader from its part's middle.
+// Leaders go on the current layer.
+void SeatVerticalChainTexts(const CKdDraw& draw, const CKdObjectIdArray& ids, const std::vector<CKmExtents3d>& keepOut)
+{
+    std::vector<ChainPart> parts;
+    for (int i = 0; i < ids.GetSize(); ++i)
+    {
+        ChainPart p;
+        p.id = ids[i];
+        CKmPoint3d x1, x2, d;
+        if (!CKdDraw::GetAlignDimEntPoint(p.id, &x1, &x2, &d, nullptr) || !CKdDraw::GetDimTextBox(p.id, p.box) ||
+            p.box.ExtentsNull())
+            continue;
+        p.lo = std::min(x1.y, x2.y);
+        p.hi = std::max(x1.y, x2.y);
+        p.line = d.x;
+        p.measured = x1.x;
+        parts.push_back(p);
+    }
+    if (parts.empty())
+        return;
+    // Extension lines reach past the dimension line by less than this.
+    constexpr double kPast = 2.0;
+    // Between the dimension line and a text beside it, and between two texts across.
+    constexpr double kGap = 0.4;
+    constexpr double kStep = 0.25;
+    const double line = parts.front().line;
+    const double out = parts.front().measured > line ? -1.0 : 1.0;
+    std::vector<std::pair<CKmPoint3d, CKmPoint3d>> strokes;
+    for (const ChainPart& p : parts)
+        for (const double y : {p.lo, p.hi})
+            strokes.emplace_back(At(p.measured, y), At(line + out * kPast, y));
+    strokes.emplace_back(At(line, parts.front().lo), At(line, parts.back().hi));
+    std::vector<std::pair<CKmPoint3d, CKmPoint3d>> leaders;
+    // Texts that stand where they may; the others are placed anew, and no
+    // place is refused for a text still to be moved.
+    std::vector<bool> settled(parts.size(), true);
+
+    // A text keeps this far from the chain's lines and other texts.
+    constexpr double kMargin = 0.25;
+    constexpr double kApart = 1.0;
+    const auto clear = [&](const CKmExtents3d& box, size_t self)
+    {
+        for (const CKmExtents3d& k : keepOut)
+            if (BoxesOverlap(box, k))
+                return false;
+        const CKmExtents3d wide(At(box.MinPoint().x - kMargin, box.MinPoint().y - kMargin),
+                                At(box.MaxPoint().x + kMargin, box.MaxPoint().y + kMargin));
+        for (const auto& s : strokes)
+            if (SegmentCrossesBox(s.first, s.second, wide))
+                return false;
+        for (const auto& s : leaders)
+            if (SegmentCrossesBox(s.first, s.second, wide))
+                return false;
+        // Two texts in one column with too little between them read as one.
+        const CKmExtents3d apart(At(wide.MinPoint().x, box.MinPoint().y - kApart),
+                                 At(wide.MaxPoint().x, box.MaxPoint().y + kApart));
+        for (size_t j = 0; j < parts.size(); ++j)
+            if (j != self && settled[j] && BoxesOverlap(apart, parts[j].box))
+                return false;
+        return true;
+    };
+    // The x of a box's side next to the line.
+    const auto nearX = [&](const CKmExtents3d& box)
+    { return box.CenterPt().x < line ? box.MaxPoint().x : box.MinPoint().x; };
+    const auto freeRun = [&](const CKmPoint3d& a, const CKmPoint3d& b, size_t self)
+    {
+        for (size_t j = 0; j < parts.size(); ++j)
+            if (j != self && settled[j] && SegmentCrossesBox(a, b, parts[j].box))
+                return false;
+        for (const auto& s : leaders)
+            if (SegmentsCross(a, b, s.first, s.second))
+                return false;
+        return true;
+    };
+    // Beside its part, or (an end part's) just past the chain's end, next to the line.
+    const double bottom = parts.front().lo, top = parts.back().hi;
+    const auto beside = [&](const CKmExtents3d& box, size_t self)
+    {
+        const double mid = parts[self].Mid();
+        const double gap = std::fabs(nearX(box) - line);
+        if ((nearX(box) - line) * (box.CenterPt().x - line) <= 0.0)
+            return false;
+        const double l = box.MaxPoint().y - box.MinPoint().y;
+        if (gap < 1.0 && ((self == 0 && box.MaxPoint().y <= bottom + 1e-6 && box.MinPoint().y > bottom - l - 1.5) ||
+                          (self + 1 == parts.size() && box.MinPoint().y >= top - 1e-6 && box.MaxPoint().y < top + l + 1.5)))
+            return true;
+        return box.MinPoint().y < mid && mid < box.MaxPoint().y && freeRun(At(line, mid), At(nearX(box), mid), self);
+    };
+    const auto placed = [&](const ChainPart& p, double gap, double centre, double side)
+    {
+        const double w = p.box.MaxPoint().x - p.box.MinPoint().x;
+        const double l = p.box.MaxPoint().y - p.box.MinPoint().y;
+        const double x0 = side < 0.0 ? line - gap - w : line + gap;
+        return CKmExtents3d(At(x0, centre - l / 2.0), At(x0 + w, centre + l / 2.0));
+    };
+
+    const auto move = [&](ChainPart& p, const CKmExtents3d& to)
+    {
+        const CKmPoint3d a = p.box.CenterPt();
+        const CKmPoint3d b = to.CenterPt();
+        CKdDraw::EditDimMoveText(p.id, b.x - a.x, b.y - a.y, 0, 0);
+        CKdDraw::GetDimTextBox(p.id, p.box);
+    };
+    // First every text that can stand beside its part: on the side it stood
+    // (next to the line, where that is the measured points' side), else on
+    // the outer side a tier or two out; the least nudge first.
+    std::vector<size_t> astray;
+    std::vector<bool> fine(parts.size());
+    for (size_t i = 0; i < parts.size(); ++i)
+        fine[i] = clear(parts[i].box, i) && beside(parts[i].box, i);
+    for (size_t i = 0; i < parts.size(); ++i)
+        settled[i] = fine[i];
+    for (size_t i = 0; i < parts.size(); ++i)
+    {
+        ChainPart& p = parts[i];
+        if (fine[i])
+            continue;
+        const double w = p.box.MaxPoint().x - p.box.MinPoint().x;
+        const double l = p.box.MaxPoint().y - p.box.MinPoint().y;
+        const double own = p.box.CenterPt().x < line ? -1.0 : 1.0;
+        std::vector<std::pair<double, int>> places;
+        if (own != out)
+            places.emplace_back(own, 0);
+        for (int k = 0; k < 2; ++k)
+            places.emplace_back(out, k);
+        bool found = false;
+        for (const auto& [side, k] : places)
+            for (int j = 0; kStep * j < l / 2.0 && !found; ++j)
+                for (const double sign : {1.0, -1.0})
+                {
+                    const CKmExtents3d box = placed(p, kGap + k * (w + kGap), p.Mid() + sign * kStep * j, side);
+                    if (clear(box, i) && beside(box, i))
+                    {
+                        move(p, box);
+                        settled[i] = found = true;
+                        break;
+                    }
+                }
+        if (!found)
+            astray.push_back(i);
+    }
+    // Then the others on leaders from their parts' middles, on the outer
+    // side a tier out at least so that the leader shows: the least way
+    // along, then the least way out.
+    for (const size_t i : astray)
+    {
+        ChainPart& p = parts[i];
+        const double w = p.box.MaxPoint().x - p.box.MinPoint().x;
+        const double l = p.box.MaxPoint().y - p.box.MinPoint().y;
+        const double mid = p.Mid();
+        bool found = false;
+        for (int j = 0; kStep * j < 10.0 * l && !found; ++j)
+            for (const double sign : {-1.0, 1.0})
+            {
+                for (int k = 1; k < 5 && !found; ++k)
+                {
+                    const double centre = mid + sign * kStep * j;
+                    const CKmExtents3d box = placed(p, kGap + k * (w + kGap), centre, out);
+                    if (clear(box, i) && freeRun(At(line, mid), At(nearX(box), centre), i))
+                    {
+                        move(p, box);
+                        leaders.emplace_back(At(line, mid), At(nearX(p.box), p.box.CenterPt().y));
+                        Line(draw, leaders.back().first, leaders.back().second);
+                        settled[i] = found = true;
+                    }
+                }
+                if (found)
+                    break;
+            }
+    }
 }
 
 // The lines of an outline (closed or open) as boxes of pieces at most a unit
@@ -67,7 +310,8 @@ void AddOutlineBoxes(const CKmPointArray& outline, bool closed, std::vector<CKmE
         {
             const CKmPoint3d p = a + (b - a) * (static_cast<double>(k) / pieces);
             const CKmPoint3d q = a + (b - a) * (static_cast<double>(k + 1) / pieces);
-            boxes.emplace_back(At(std::min(p.x, q.x), std::min(p.y, q.y)), At(std::max(p.x, q.x), std::max(p.y, q.y)));
+            boxes.emplace_back(At(std::min(p.x, q.x) - kOutlineClearance, std::min(p.y, q.y) - kOutlineClearance),
+                               At(std::max(p.x, q.x) + kOutlineClearance, std::max(p.y, q.y) + kOutlineClearance));
         }
     }
 }
@@ -233,6 +477,12 @@ void CKxDrawSteelCrossBeam::DimFADE(double titleFoot)
     b.GetFramePointArray(frame);
     std::vector<CKmExtents3d> outline;
     AddOutlineBoxes(frame, true, outline);
+    {
+        CKmPointArray rabbet;
+        for (const CKmPoint3d& p : m_ptTopLine)
+            rabbet.Add(p);
+        AddOutlineBoxes(rabbet, false, outline);
+    }
     const bool chamfer = b.GetArmChopMode() == CKrEnum::ChopTwoStep;
     for (const int side : {0, 1})
     {
@@ -243,7 +493,37 @@ void CKxDrawSteelCrossBeam::DimFADE(double titleFoot)
         thickening.Add(m_ptCellOutline[2 + side]);
         AddOutlineBoxes(thickening, false, outline);
     }
-    StaggeredChain(*this, leftHeights, CKdEnum::DimVertical, -20.0, -4.0, &outline);
+    // So do the bars in the cantilevers' roots: the top bars, the hoop's
+    // arms and the fill bars.
+    {
+        CKmPointArray bar;
+        for (const CKmPoint3d& p : m_ptRabbetTop)
+            bar.Add(p);
+        AddOutlineBoxes(bar, false, outline);
+        for (int k = 0; k < m_arrRabbetTopBar[0].GetSize(); ++k)
+        {
+            bar.RemoveAll();
+            for (const CKmPointArray& row : m_arrRabbetTopBar)
+                if (k < row.GetSize())
+                    bar.Add(row[k]);
+            AddOutlineBoxes(bar, false, outline);
+        }
+        bar.RemoveAll();
+        for (const int i : {4, 2, 0, 1, 3, 5})
+            bar.Add(m_ptRabbetBot[i]);
+        AddOutlineBoxes(bar, false, outline);
+        for (int k = 0; k < m_arrSideFill[0].GetSize(); ++k)
+        {
+            bar.RemoveAll();
+            for (const CKmPointArray& row : m_arrSideFill)
+                if (k < row.GetSize())
+                    bar.Add(row[k]);
+            AddOutlineBoxes(bar, false, outline);
+        }
+    }
+    CKdObjectIdArray chainIds;
+    StaggeredChain(*this, leftHeights, CKdEnum::DimVertical, -20.0, -4.0, &outline, &chainIds);
+    SeatVerticalChainTexts(*this, chainIds, outline);
     // The right chain measures the bars' right ends: every side-bar row as
     // drawn (level rows, so at the left chain's side-bar heights, a manhole's
     // closing row above the counted ones included), then the fill bars'
@@ -272,7 +552,9 @@ void CKxDrawSteelCrossBeam::DimFADE(double titleFoot)
         if (fills > 0)
             rightHeights.Add(fillR[0]);
     }
-    StaggeredChain(*this, rightHeights, CKdEnum::DimVertical, 20.0, 4.0, &outline);
+    chainIds.RemoveAll();
+    StaggeredChain(*this, rightHeights, CKdEnum::DimVertical, 20.0, 4.0, &outline, &chainIds);
+    SeatVerticalChainTexts(*this, chainIds, outline);
 
     // 8-9. Cantilever ends.
     CKmPointArray end;

@@ -49,6 +49,8 @@ TEST_P(CrossBeamVariantTest, DrawsInsideItsPages)
     EXPECT_TRUE(drawcheck::WithinKnownFindings(db(), GetParam().known));
     for (const std::string& crossing : DimensionStrokesThroughTexts(db(), 0.0, -1e9, 630.0, 1e9))
         ADD_FAILURE() << "page 1: " << crossing;
+    for (const std::string& away : VerticalDimensionTextsAwayFromTheirParts(db(), L"KW-标注", 0.0, -1e9, 630.0, 1e9))
+        ADD_FAILURE() << "page 1: " << away;
     if (GetParam().check)
         GetParam().check(Beam());
     SaveDrawing(std::string("HLGJ_") + GetParam().name);

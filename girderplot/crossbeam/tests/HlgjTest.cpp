@@ -327,5 +327,20 @@ TEST_F(CrossBeamTest, OutlineLinesKeepOutOfTheFacadesDimensionTexts)
         ADD_FAILURE() << "facade: " << crossing;
 }
 
+// The facade's height chains run under the cantilevers, where the parts at
+// their tops are short: "9.64" stood on the left flange's underside, "3.72"
+// stacked behind it, and the top "15"s over the cantilevers' bars. Every
+// chain text now keeps clear of the outline and the bars and stands beside
+// its own part or on a leader from it.
+TEST_F(CrossBeamTest, FacadeChainTextsStandClearByTheirParts)
+{
+    ASSERT_TRUE(Draw());
+    for (const wchar_t* layer : {L"KW-轮廓", L"KW-预筋"})
+        for (const std::string& crossing : LayerLinesThroughDimensionTexts(db(), layer, 0.0, -1e9, 630.0, 1e9, 0.3))
+            ADD_FAILURE() << "facade: " << crossing;
+    for (const std::string& away : VerticalDimensionTextsAwayFromTheirParts(db(), L"KW-标注", 0.0, -1e9, 630.0, 1e9))
+        ADD_FAILURE() << "facade: " << away;
+}
+
 } // namespace
 } // namespace plottest
