@@ -1,5 +1,6 @@
 #include "CKxDrawZeroView.h"
 #include "KxDrawLines.h"
+#include "KxHaunchFit.h"
 #include "KxScaleText.h"
 #include "KxViewScale.h"
 
@@ -155,8 +156,12 @@ int CKxDrawZeroView::DrawFacadeFrame(const CKmPoint3d& p, bool hollow, CKmPointA
     const double Ts = m_pWorking->m_BoxGriderSection.m_dTopThick;
     const double x0 = p.x - (Z / 2.0 + s0) / 2.0, x1 = x0 + Z / 2.0 + s0;
     const double xz = x0 + Z / 2.0, xb = x0 + B / 2.0, y0 = p.y;
-    const double ch = z.m_adOneTopChop[0], cv = z.m_adOneTopChop[1];
-    const double dh = z.m_adOneBotChop[0], dv = z.m_adOneBotChop[1];
+    // Haunches facing each other across a cell lower than both (a shallow
+    // girder) shrink in proportion, slopes kept, until they meet.
+    const double f0 = KxHaunchFit::Shrink(Hp - z.m_dTopThick - z.m_dBotThick, z.m_adZeroBotChop[1],
+                                          z.m_adZeroTopChop[1]);
+    double ch = z.m_adOneTopChop[0], cv = z.m_adOneTopChop[1];
+    double dh = z.m_adOneBotChop[0], dv = z.m_adOneBotChop[1];
 
     A.RemoveAll();
     auto add = [&A](CKmPoint3d q) { A.Add(q); };
@@ -166,14 +171,26 @@ int CKxDrawZeroView::DrawFacadeFrame(const CKmPoint3d& p, bool hollow, CKmPointA
     add(At(xz, y0 - Hp));
     add(At(x0, y0 - Hp));
     add(At(x0, y0 - z.m_dTopThick));
-    add(At(xb - Dw - z.m_adZeroTopChop[0], y0 - z.m_dTopThick));
-    add(At(xb - Dw, y0 - z.m_dTopThick - z.m_adZeroTopChop[1]));
-    add(At(xb - Dw, y0 - Hp + z.m_dBotThick + z.m_adZeroBotChop[1]));
-    add(At(xb - Dw - z.m_adZeroBotChop[0], y0 - Hp + z.m_dBotThick));
+    add(At(xb - Dw - z.m_adZeroTopChop[0] * f0, y0 - z.m_dTopThick));
+    add(At(xb - Dw, y0 - z.m_dTopThick - z.m_adZeroTopChop[1] * f0));
+    add(At(xb - Dw, y0 - Hp + z.m_dBotThick + z.m_adZeroBotChop[1] * f0));
+    add(At(xb - Dw - z.m_adZeroBotChop[0] * f0, y0 - Hp + z.m_dBotThick));
     add(At(x0, y0 - Hp + z.m_dBotThick));
-    // The segment's bottom slab at the foot of its haunch.
-    CKmPoint3d Q = CKmCurrency::GetLinePointByCoordinate(A[2], A[3], xb + dh, 1);
-    Q.y += frame.GetPlateThick(x1Law + (x1 - xb - dh));
+    // The segment's bottom slab at the foot of its haunch, which moves as
+    // the haunches shrink.
+    auto foot = [&](double reach) {
+        CKmPoint3d q = CKmCurrency::GetLinePointByCoordinate(A[2], A[3], xb + reach, 1);
+        q.y += frame.GetPlateThick(x1Law + (x1 - xb - reach));
+        return q;
+    };
+    double f1 = KxHaunchFit::Shrink(y0 - Ts - foot(dh).y, dv, cv);
+    for (int pass = 0; pass < 10 && f1 < 1.0; ++pass)
+        f1 = KxHaunchFit::Shrink(y0 - Ts - foot(dh * f1).y, dv, cv);
+    ch *= f1;
+    cv *= f1;
+    dh *= f1;
+    dv *= f1;
+    CKmPoint3d Q = foot(dh);
     add(At(x1, y0 - Ts));
     add(At(xb + ch, y0 - Ts));
     add(At(xb, y0 - Ts - cv));

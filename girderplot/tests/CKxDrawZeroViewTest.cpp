@@ -6,6 +6,7 @@
 
 #include "GeneralDrawTestUtil.h"
 
+#include "CurveEntities.h"
 #include "TextEntities.h"
 
 #include <algorithm>
@@ -62,6 +63,38 @@ TEST_P(ZeroViewCensus, LinesByLayer)
         EXPECT_TRUE(db().entityIds(db().modelSpaceId()).empty());
     else
         SaveDrawing("zero_view_" + std::string(c.name));
+}
+
+// The cavity of the zero block and segment 1's cell, each from its top
+// haunch down the face to its bottom haunch: under a 7.2 m girder a face of
+// some height, under a 2.2 m one (cells lower than their haunches) the two
+// haunches meet on the face instead of crossing.
+TEST_F(GeneralDrawTest, ZeroViewHaunchesOfAShallowGirderMeet)
+{
+    for (const double pier : {7.2, 2.2}) {
+        SCOPED_TRACE(testing::Message() << "pier depth " << pier);
+        for (cadhost::ObjectId id : db().entityIds(db().modelSpaceId()))
+            db().erase(id);
+        CKxDrawZeroView view;
+        view.InitByDocument(&m_owner);
+        view.m_dViewScale[0] = 50.0;
+        view.m_objContour = m_contour;
+        view.m_objContour.m_TrigidContour[0].m_BeamDepth.m_dPierHeigh = pier;
+        view.m_objContour.m_TrigidContour[0].m_BeamDepth.m_dMidHeigh = std::min(3.0, pier - 0.2);
+        ASSERT_EQ(view.DrawWorking(CKmPoint3d(0, 0, 0)), 1);
+        const auto cells = entities(cadhost::ObjectType::Polyline, L"KW-轮廓");
+        ASSERT_EQ(cells.size(), 2u);
+        for (const cadhost::DbObject* o : cells) {
+            const auto& cell = *static_cast<const cadhost::PolylineEntity*>(o);
+            ASSERT_EQ(cell.numVerts(), 6);
+            const double face = cell.pointAt(2).y - cell.pointAt(3).y;
+            EXPECT_NEAR(cell.pointAt(2).x, cell.pointAt(3).x, 1e-9);
+            if (pier > 3.0)
+                EXPECT_GT(face, 1.0);
+            else
+                EXPECT_NEAR(face, 0.0, 1e-6);
+        }
+    }
 }
 
 TEST_F(GeneralDrawTest, ZeroViewTitlesAndTheirPlaces)
