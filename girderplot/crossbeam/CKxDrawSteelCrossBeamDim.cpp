@@ -316,6 +316,39 @@ void AddOutlineBoxes(const CKmPointArray& outline, bool closed, std::vector<CKmE
     }
 }
 
+// Where a code circle of radius r beyond `end` (its leader coming from
+// `start`) keeps `clearance` off every segment of `lines`: `end` itself, else
+// the nearest place along the leader, in steps of `step`, at most `reach`
+// either way, that does; `end` where none does.
+CKmPoint3d ClearBubbleEnd(const CKmPoint3d& start, const CKmPoint3d& end, double r, double clearance,
+                          const std::vector<std::pair<CKmPoint3d, CKmPoint3d>>& lines, double step, double reach)
+{
+    const double len = start.DistanceTo(end);
+    if (len <= 0.0)
+        return end;
+    const double ux = (end.x - start.x) / len, uy = (end.y - start.y) / len;
+    const auto distance = [](const CKmPoint3d& p, const CKmPoint3d& a, const CKmPoint3d& b)
+    {
+        const double dx = b.x - a.x, dy = b.y - a.y;
+        const double l2 = dx * dx + dy * dy;
+        const double t = l2 > 0.0 ? std::clamp(((p.x - a.x) * dx + (p.y - a.y) * dy) / l2, 0.0, 1.0) : 0.0;
+        return std::hypot(p.x - (a.x + t * dx), p.y - (a.y + t * dy));
+    };
+    for (int k = 0; k * step <= reach; ++k)
+        for (const double sign : {-1.0, 1.0})
+        {
+            const CKmPoint3d e = At(end.x + sign * k * step * ux, end.y + sign * k * step * uy);
+            const CKmPoint3d c = At(e.x + r * ux, e.y + r * uy);
+            if (sign * k * step < -len + r)
+                continue;
+            const bool free = std::all_of(lines.begin(), lines.end(), [&](const auto& s)
+                                          { return distance(c, s.first, s.second) > r + clearance; });
+            if (free)
+                return e;
+        }
+    return end;
+}
+
 // The list's entry i clamped into the list (which must not be empty).
 double Clamped(const CArray<double, double>& xs, int i)
 {
@@ -660,7 +693,25 @@ void CKxDrawSteelCrossBeam::DimFADE(double titleFoot)
         if (y1 < bandHigh)
             y1 = (bandHigh + yRab) / 2.0;
     }
-    Bubble(At(L.x, y0), At(K.x - 2.0 * tS, y0), SlotRabbetStirrup);
+    // Their circles keep off the outline's lines (beside the webs the
+    // cantilevers' undersides and thickening lines run down to them).
+    std::vector<std::pair<CKmPoint3d, CKmPoint3d>> outlineLines;
+    for (int i = 0; i < frame.GetSize(); ++i)
+        outlineLines.emplace_back(frame[i], frame[(i + 1) % frame.GetSize()]);
+    for (const int side : {0, 1})
+    {
+        if (chamfer)
+        {
+            outlineLines.emplace_back(m_ptCellOutline[side], m_ptCellOutline[4 + side]);
+            outlineLines.emplace_back(m_ptCellOutline[4 + side], m_ptCellOutline[2 + side]);
+        }
+        else
+            outlineLines.emplace_back(m_ptCellOutline[side], m_ptCellOutline[2 + side]);
+    }
+    const double circle = m_pParamDocument->m_Steel.m_dCircleSize;
+    const auto clearEnd = [&](const CKmPoint3d& from, const CKmPoint3d& to)
+    { return ClearBubbleEnd(from, to, circle, kOutlineClearance, outlineLines, 0.25, 4.0 * tS); };
+    Bubble(At(L.x, y0), clearEnd(At(L.x, y0), At(K.x - 2.0 * tS, y0)), SlotRabbetStirrup);
     int firstCut = -1;
     for (int i = 0; i < n; ++i) {
         const int cut = channels ? StirrupCut(xs[i]) : -1;
@@ -675,8 +726,9 @@ void CKxDrawSteelCrossBeam::DimFADE(double titleFoot)
     }
     // Labels of the cut pieces only where a stirrup is cut.
     if (firstCut >= 0) {
-        Bubble(At(xs[firstCut], yLow), At(L.x + 2.0 * tS, yLow), SlotRabbetStirrup + 2);
-        Bubble(At(xs[firstCut], y1), At(L.x + 4.0 * tS, y1), SlotRabbetStirrup + 1);
+        Bubble(At(xs[firstCut], yLow), clearEnd(At(xs[firstCut], yLow), At(L.x + 2.0 * tS, yLow)),
+               SlotRabbetStirrup + 2);
+        Bubble(At(xs[firstCut], y1), clearEnd(At(xs[firstCut], y1), At(L.x + 4.0 * tS, y1)), SlotRabbetStirrup + 1);
     }
 
     // 16. Stirrups over inclined webs.

@@ -342,5 +342,48 @@ TEST_F(CrossBeamTest, FacadeChainTextsStandClearByTheirParts)
         ADD_FAILURE() << "facade: " << away;
 }
 
+// The cut stirrups' upper label "5a" stands right of the right web, where
+// the cantilever's thickening line ran through its circle: every code circle
+// of the facade keeps clear of the outline's lines.
+TEST_F(CrossBeamTest, FacadeCodeCirclesKeepOffTheOutline)
+{
+    ASSERT_TRUE(Draw());
+    std::vector<std::pair<cadhost::Point3, cadhost::Point3>> lines;
+    for (const cadhost::ObjectType type : {cadhost::ObjectType::Line, cadhost::ObjectType::Polyline})
+        for (const cadhost::DbObject* o : entities(type, L"KW-轮廓"))
+        {
+            if (const auto* line = dynamic_cast<const cadhost::LineEntity*>(o))
+                lines.emplace_back(line->startPoint(), line->endPoint());
+            else if (const auto* pl = dynamic_cast<const cadhost::PolylineEntity*>(o))
+                for (int i = 0; i < pl->numVerts(); ++i)
+                    if (i + 1 < pl->numVerts() || pl->isClosed())
+                        lines.emplace_back(pl->pointAt(i), pl->pointAt((i + 1) % pl->numVerts()));
+        }
+    ASSERT_FALSE(lines.empty());
+    const auto distance = [](const cadhost::Point3& p, const cadhost::Point3& a, const cadhost::Point3& b)
+    {
+        const double dx = b.x - a.x, dy = b.y - a.y;
+        const double l2 = dx * dx + dy * dy;
+        const double t = l2 > 0.0 ? std::clamp(((p.x - a.x) * dx + (p.y - a.y) * dy) / l2, 0.0, 1.0) : 0.0;
+        return std::hypot(p.x - (a.x + t * dx), p.y - (a.y + t * dy));
+    };
+    const CKrBoxSection& box = Beam().m_boxSection;
+    int circles = 0;
+    for (const cadhost::DbObject* o : entities(cadhost::ObjectType::Circle, L"KW-标注"))
+    {
+        const auto* c = static_cast<const cadhost::CircleEntity*>(o);
+        // The facade: from the deck's left end to its right end, the title's height down to below the soffit.
+        if (c->center().x < box.ptTopLeft.x || c->center().x > box.ptTopRight.x || c->center().y > box.ptCrown.y + 40.0 ||
+            c->center().y < box.ptBotLeft.y - 40.0)
+            continue;
+        ++circles;
+        for (const auto& [a, b] : lines)
+            EXPECT_GT(distance(c->center(), a, b), c->radius())
+                << "circle at (" << c->center().x << ", " << c->center().y << ") on a line from (" << a.x << ", "
+                << a.y << ") to (" << b.x << ", " << b.y << ")";
+    }
+    EXPECT_GE(circles, 10);
+}
+
 } // namespace
 } // namespace plottest
