@@ -54,6 +54,10 @@ void StaggeredChain(const CKdDraw& draw, const CKmPointArray& points, CKdEnum::D
     draw.CreateEntContinueDimension(points, mode, a, b, &info, ids);
 }
 
+#if KXPLOT_PREVIEW_BUILD
+// The preview keeps its chains' texts where the stagger put them.
+void SeatVerticalChainTexts(const CKdDraw&, const CKdObjectIdArray&, const std::vector<CKmExtents3d>&) {}
+#else
 bool BoxesOverlap(const CKmExtents3d& a, const CKmExtents3d& b)
 {
     constexpr double touch = 1e-6;
@@ -294,6 +298,7 @@ void SeatVerticalChainTexts(const CKdDraw& draw, const CKdObjectIdArray& ids, co
             }
     }
 }
+#endif
 
 // The lines of an outline (closed or open) as boxes of pieces at most a unit
 // long, so that a sloped line takes little room beside it (a text keeps out
