@@ -51,7 +51,15 @@ std::map<CString, int> GeneralDrawTest::DimensionTexts()
 {
     std::map<CString, int> texts;
     for (const cadhost::DbObject* d : entities(cadhost::ObjectType::Dimension))
-        ++texts[static_cast<const cadhost::Dimension*>(d)->dimensionText()];
+    {
+        // A text narrowed to its span prints what it wraps; "<>" the measurement.
+        CString text = static_cast<const cadhost::Dimension*>(d)->dimensionText();
+        if (text.Left(3) == CString(L"{\\W") && text.Right(1) == CString(L"}") && text.Find(L';') > 0)
+            text = text.Mid(text.Find(L';') + 1, text.GetLength() - text.Find(L';') - 2);
+        if (text == CString(L"<>"))
+            text = CString();
+        ++texts[text];
+    }
     return texts;
 }
 

@@ -22,7 +22,8 @@ protected:
     static int Count(cadhost::ObjectType type, const wchar_t* layer = nullptr);
     // Every single-line text of model space, in creation order.
     static std::vector<CString> Texts();
-    // How often each dimension's override text occurs ("" for a measured value).
+    // How often each dimension's override text occurs ("" for a measured value),
+    // a text narrowed by a width code counted as the text it narrows.
     static std::map<CString, int> DimensionTexts();
     // Endpoints of the lines on a layer.
     static std::vector<std::pair<cadhost::Point3, cadhost::Point3>> Lines(const wchar_t* layer);

@@ -347,7 +347,8 @@ TEST_P(CastPlanCellTest, ChainsAcrossAddUpToTheHalfWidth)
             continue;
         const std::string text = d->shownText(db()).ToUtf8();
         chains[std::lround(d->xLine1.x * 100.0)].push_back(text);
-        covers += text == "5.535";
+        double printed = 0.0; // a narrowed text prints the same value
+        covers += drawcheck::PrintedValue(text, printed) && std::fabs(printed - 5.535) < 1e-9;
         EXPECT_NE(text, "5.53");
         EXPECT_NE(text, "5.54");
     }

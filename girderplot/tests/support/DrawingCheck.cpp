@@ -424,6 +424,9 @@ bool PrintedValue(const std::string& text, double& value)
     for (char c : text)
         if (c != ' ')
             s += c;
+    // A text narrowed to its span: "{\W0.5;5.535}" prints 5.535.
+    if (s.rfind("{\\W", 0) == 0 && s.size() > 1 && s.back() == '}' && s.find(';') != std::string::npos)
+        s = s.substr(s.find(';') + 1, s.size() - s.find(';') - 2);
     const size_t eq = s.rfind('=');
     if (eq != std::string::npos)
         return number(std::string_view(s).substr(eq + 1), value);

@@ -86,7 +86,8 @@ int PageOf(const Scene& scene, const PageArea& area, Point p);
 std::string FindingsText(const std::vector<Finding>& findings);
 
 // The value a dimension text prints: "575", "287.5", "4×50=200" (the part
-// after the last "="), "4×50" (the product). False for other texts.
+// after the last "="), "4×50" (the product), also when narrowed by a width
+// code ("{\W0.5;287.5}"). False for other texts.
 bool PrintedValue(const std::string& text, double& value);
 
 } // namespace drawcheck

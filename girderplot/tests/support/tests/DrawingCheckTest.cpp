@@ -357,6 +357,8 @@ const PrintedRow kPrintedRows[] = {
     {"Star", "3*20", true, 60},
     {"HalfSpans", "7/2X150", true, 525},
     {"LoneHalfSpan", "300/2", true, 150},
+    {"Narrowed", "{\\W0.5;5.535}", true, 5.535},
+    {"NarrowedProduct", "{\\W0.7;2X8.98}", true, 17.96},
     {"Label", "150*28梁", false, 0},
     {"Words", "边跨合拢段", false, 0},
     {"Empty", "", false, 0},
