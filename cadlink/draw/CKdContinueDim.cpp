@@ -10,6 +10,10 @@
 #include "CKmRealOperator.h"
 #include "CKmStringOperator.h"
 
+#include "Database.h"
+#include "Dimension.h"
+
+#include <algorithm>
 #include <cmath>
 
 using cadhost::ObjectId;
@@ -33,6 +37,59 @@ CKmPoint3d km(Point3 p)
 Point3 host(const CKmPoint3d& p)
 {
     return {p.x, p.y, p.z};
+}
+
+double textGap(ObjectId id)
+{
+    return CKdEntity::kDimTextGap * CKdEntity::GetDimTextHeight(id);
+}
+
+// Whether the texts of two dimensions overlap.
+bool textsOverlap(ObjectId id, ObjectId other)
+{
+    cadhost::Extents3 a, b;
+    if (other.isNull() || !CKdEntity::GetDimTextBox(id, a) || !CKdEntity::GetDimTextBox(other, b))
+        return false;
+    constexpr double kTouch = 1e-6;
+    return a.minPoint().x < b.maxPoint().x - kTouch && b.minPoint().x < a.maxPoint().x - kTouch &&
+           a.minPoint().y < b.maxPoint().y - kTouch && b.minPoint().y < a.maxPoint().y - kTouch;
+}
+
+// Whether a text of the drawing, or of another dimension, stands in the box.
+bool textsIn(const cadhost::Extents3& area, ObjectId self)
+{
+    cadhost::Database* db = CKdTable::GetWorkingDatabase();
+    const auto* dim = db ? db->open<cadhost::Dimension>(self) : nullptr;
+    if (!dim)
+        return false;
+    constexpr double kTouch = 1e-6;
+    const auto meets = [&area](const cadhost::Extents3& e) {
+        return e.isValid() && e.minPoint().x < area.maxPoint().x - kTouch && area.minPoint().x < e.maxPoint().x - kTouch &&
+               e.minPoint().y < area.maxPoint().y - kTouch && area.minPoint().y < e.maxPoint().y - kTouch;
+    };
+    // A dimension's text lies near its text position: only those close by are drawn out.
+    const double reach = 20.0 * CKdEntity::GetDimTextHeight(self);
+    for (const ObjectId id : db->entityIds(dim->ownerId())) {
+        if (id == self)
+            continue;
+        const auto* entity = db->open<cadhost::Entity>(id);
+        if (!entity)
+            continue;
+        const cadhost::ObjectType type = entity->type();
+        if (type == cadhost::ObjectType::Text || type == cadhost::ObjectType::MText) {
+            if (meets(entity->geomExtents(*db)))
+                return true;
+        } else if (type == cadhost::ObjectType::Dimension) {
+            const Point3 p = static_cast<const cadhost::Dimension*>(entity)->textPosition(*db);
+            if (p.x < area.minPoint().x - reach || p.x > area.maxPoint().x + reach || p.y < area.minPoint().y - reach ||
+                p.y > area.maxPoint().y + reach)
+                continue;
+            cadhost::Extents3 box;
+            if (CKdEntity::GetDimTextBox(id, box) && meets(box))
+                return true;
+        }
+    }
+    return false;
 }
 
 } // namespace
@@ -129,7 +186,9 @@ void CKdContinueDim::FitTexts()
         Point3 x1, x2;
         if (!CKdEntity::GetAlignDimPoint(id, &x1, &x2, nullptr, nullptr))
             continue;
-        const double limit = 0.9 * x1.distanceTo(x2);
+        // A text leaves its neighbours a gap: half of it on either side.
+        const double span = x1.distanceTo(x2);
+        const double limit = std::min(0.9 * span, span - textGap(id));
         if (CKdEntity::GetDimTextWidth(id, -1.0) <= limit)
             continue;
         double chosen = 0.5;
@@ -146,7 +205,8 @@ void CKdContinueDim::FitTexts()
 
 void CKdContinueDim::AvoidTextOverlap()
 {
-    if (!m_info.m_bAvoidOverlap || m_ids.size() < 3)
+    // Staggered texts find their own places.
+    if (!m_info.m_bAvoidOverlap || m_info.m_bStaggerTexts || m_ids.size() < 3)
         return;
     bool free = true;
     for (size_t i = 1; i + 1 < m_ids.size(); ++i) {
@@ -155,7 +215,11 @@ void CKdContinueDim::AvoidTextOverlap()
         if (!CKdEntity::GetAlignDimPoint(id, &x1, &x2, &d, nullptr))
             continue;
         const double w = CKdEntity::GetDimTextWidth(id, -1.0);
-        if (w <= 0.95 * x1.distanceTo(x2) || !free) {
+        const double span = x1.distanceTo(x2);
+        // A text too wide for its span moves only where it runs into a
+        // neighbour's text; elsewhere it keeps its place on the line.
+        const bool runsInto = textsOverlap(id, m_ids[i - 1]) || textsOverlap(id, m_ids[i + 1]);
+        if (w <= std::min(0.95 * span, span - textGap(id)) || !runsInto || !free) {
             free = true;
             continue;
         }
@@ -163,10 +227,35 @@ void CKdContinueDim::AvoidTextOverlap()
         const CKmPoint3d t = km(CKdEntity::GetDimTextPosition(id));
         const double lineToDim = CKmCurrency::PointDistanceToLine(km(d), km(x1), km(x2), 1, 1);
         const double lineToText = CKmCurrency::PointDistanceToLine(t, km(x1), km(x2), 1, 1);
-        const CKmPoint3d target = lineToText > lineToDim ? CKmCurrency::GetLinePointByDistance(t, m, -1.25)
-                                                         : CKmCurrency::GetLinePointByDistance(m, t, -1.4);
-        CKdEntity::MoveDimText(id, target.x - t.x, target.y - t.y, 0, 0);
-        free = false;
+        // Away from the measured points first: a text beyond the dimension
+        // line one row further out, a text between the points and the line
+        // across it; else one row towards the points. Only to a place no other
+        // text takes; where none is free the text stays.
+        const double row = CKdEntity::GetDimTextHeight(id) + textGap(id);
+        std::vector<CKmPoint3d> targets;
+        if (lineToText > lineToDim) {
+            targets.push_back(CKmCurrency::GetLinePointByDistance(t, m, -row));
+            targets.push_back(CKmCurrency::GetLinePointByDistance(m, t, 2.0 * lineToDim - lineToText));
+        } else {
+            targets.push_back(CKmCurrency::GetLinePointByDistance(m, t, 2.0 * lineToDim - lineToText));
+            targets.push_back(CKmCurrency::GetLinePointByDistance(t, m, row));
+        }
+        cadhost::Extents3 box;
+        if (!CKdEntity::GetDimTextBox(id, box))
+            continue;
+        // The gap along the line only.
+        const double gx = textGap(id) * std::fabs(x2.x - x1.x) / span;
+        const double gy = textGap(id) * std::fabs(x2.y - x1.y) / span;
+        for (const CKmPoint3d& target : targets) {
+            const double dx = target.x - t.x, dy = target.y - t.y;
+            const cadhost::Extents3 moved({box.minPoint().x + dx - gx, box.minPoint().y + dy - gy, 0.0},
+                                          {box.maxPoint().x + dx + gx, box.maxPoint().y + dy + gy, 0.0});
+            if (textsIn(moved, id))
+                continue;
+            CKdEntity::MoveDimText(id, dx, dy, 0, 0);
+            free = false;
+            break;
+        }
     }
 }
 

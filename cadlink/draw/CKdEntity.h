@@ -161,7 +161,13 @@ public:
     static int GetAlignDimPoint(ObjectId dim, Point3* xLine1, Point3* xLine2, Point3* dimLine, double* oblique);
     static CString GetAlignDimText(ObjectId dim, int measured, int strip);
     static double GetDimTextFactor(ObjectId dim);
-    // A negative factor takes the text's current factor.
+    // The height the dimension's text is drawn at (its DIMTXT times DIMSCALE).
+    static double GetDimTextHeight(ObjectId dim);
+    // The least gap between neighbouring dimension texts along their line, as a
+    // fraction of their height: closer texts read as one number.
+    static constexpr double kDimTextGap = 0.3;
+    // Width of the text as drawn at the given factor; a negative factor takes
+    // the text's current factor.
     static double GetDimTextWidth(ObjectId dim, double factor);
     // Width of a single-line text at the origin, measured without adding it to the drawing.
     static double GetVirtualTextWidth(Database* db, const CString& text, ObjectId style, double height,

@@ -508,6 +508,16 @@ double CKdEntity::GetDimTextFactor(ObjectId id)
     return styleXScale(dim->dimTextStyle(*workingDb()));
 }
 
+double CKdEntity::GetDimTextHeight(ObjectId id)
+{
+    const auto* dim = openDimension(id);
+    if (!dim)
+        return 0.0;
+    const cadhost::Database& db = *workingDb();
+    const double scale = dim->dimVar(db, DimVar::DIMSCALE);
+    return dim->dimVar(db, DimVar::DIMTXT) * (scale > 0.0 ? scale : 1.0);
+}
+
 double CKdEntity::GetDimTextWidth(ObjectId id, double factor)
 {
     const auto* dim = openDimension(id);
@@ -516,8 +526,8 @@ double CKdEntity::GetDimTextWidth(ObjectId id, double factor)
     cadhost::Database* db = workingDb();
     const CString text = GetAlignDimText(id, 1, 1);
     const ObjectId style = dim->dimTextStyle(*db);
-    double height = 0.0;
-    CKdTable::GetTextStyleParam(style, &height, nullptr, nullptr);
+    // The host draws a dimension's text at its own height, whatever the style's.
+    const double height = GetDimTextHeight(id);
     if (factor < 0.0)
         factor = GetDimTextFactor(id);
     return GetVirtualTextWidth(db, text, style, height, factor, nullptr);

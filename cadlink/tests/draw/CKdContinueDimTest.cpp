@@ -2,6 +2,7 @@
 
 #include "CKdEntity.h"
 
+#include "CKdParamDimen.h"
 #include "CKmExtents3d.h"
 
 #include "Dimension.h"
@@ -207,23 +208,60 @@ protected:
 
 TEST_F(ChainTextFitting, NarrowedTextStaysWhenItFits)
 {
+    // "20" over 24: at 0.55 it leaves its neighbours the gap, at 0.6 not.
+    CStringArray texts;
+    for (const wchar_t* t : {L"100", L"20", L"100"})
+        texts.Add(CString(t));
+    CKdContinueDimInfo info;
+    info.SetRelaceString(&texts);
     CKdObjectIdArray ids;
-    CKdDraw::CreateEntContinueDimension(row({0, 100, 120, 220}), CKdEnum::DimHorizontal, 0.0, 8.0, nullptr, &ids);
+    CKdDraw::CreateEntContinueDimension(row({0, 100, 124, 224}), CKdEnum::DimHorizontal, 0.0, 8.0, &info, &ids);
     ASSERT_EQ(ids.GetSize(), 3);
     const auto* inner = open<cadhost::Dimension>(ids[1]);
-    EXPECT_EQ(inner->dimensionText(), CString(L"{\\W0.55;<>}"));
+    EXPECT_EQ(inner->dimensionText(), CString(L"{\\W0.55;20}"));
     EXPECT_TRUE(inner->isUsingDefaultTextPosition());
     EXPECT_NEAR(CKdEntity::GetDimTextWidth(ids[1].ConvertTo(), -1), 17.05, 1e-9);
 }
 
-TEST_F(ChainTextFitting, TextThatCannotFitIsNarrowedToHalfAndMoved)
+// Narrowed to half, "10" still spills past its span, but runs into no
+// neighbour's text: it keeps its place on the line.
+TEST_F(ChainTextFitting, TextThatCannotFitIsNarrowedToHalfAndStaysClearOfItsNeighbours)
 {
     CKdObjectIdArray ids;
     CKdDraw::CreateEntContinueDimension(row({0, 100, 110, 210}), CKdEnum::DimHorizontal, 0.0, 8.0, nullptr, &ids);
     ASSERT_EQ(ids.GetSize(), 3);
     const auto* inner = open<cadhost::Dimension>(ids[1]);
     EXPECT_EQ(inner->dimensionText(), CString(L"{\\W0.5;<>}"));
-    EXPECT_FALSE(inner->isUsingDefaultTextPosition());
+    EXPECT_TRUE(inner->isUsingDefaultTextPosition());
+}
+
+// The sheets' text styles have no height of their own: a dimension's text is
+// drawn at the dimension's height, and measured at it. Neighbouring texts of
+// a chain keep a gap of kDimTextGap of their height between them.
+TEST_F(ChainTextFitting, TextsOfAStyleWithoutHeightKeepAGap)
+{
+    CKdObjectId textStyle;
+    CKdDraw::CreateNewTextStyle(L"DIMTEXT0", 0, 0.0, 1.0, &textStyle);
+    CKdParamDimen config;
+    CKdObjectId style;
+    const double height = 31.0 / 1.4;
+    CKdDraw::CreateNewDimStyle(L"TEST0", 1.0, textStyle, L"", 0, &style, height, 1, &config);
+    CKdDraw::SetCurrentDimstyle(style);
+    CKdContinueDimInfo info;
+    info.SetUnit(false, false, false);
+    CKdObjectIdArray ids;
+    // Spans of 36: a text of width 31 fits 0.9 of them but leaves 5 to the next.
+    CKdDraw::CreateEntContinueDimension(row({0, 36, 72, 108, 144}), CKdEnum::DimHorizontal, 0.0, 8.0, &info, &ids);
+    ASSERT_EQ(ids.GetSize(), 4);
+    for (int i = 1; i + 1 < ids.GetSize(); ++i)
+        EXPECT_TRUE(CKdEntity::HasWidthFactorCode(open<cadhost::Dimension>(ids[i])->dimensionText())) << i;
+    for (int i = 0; i + 1 < ids.GetSize(); ++i)
+    {
+        cadhost::Extents3 a, b;
+        ASSERT_TRUE(CKdEntity::GetDimTextBox(ids[i].ConvertTo(), a));
+        ASSERT_TRUE(CKdEntity::GetDimTextBox(ids[i + 1].ConvertTo(), b));
+        EXPECT_GE(b.minPoint().x - a.maxPoint().x, CKdEntity::kDimTextGap * height - 1e-9) << i;
+    }
 }
 
 TEST_F(ChainTextFitting, OfTwoNeighboursThatDoNotFitOnlyTheFirstMoves)
@@ -235,8 +273,54 @@ TEST_F(ChainTextFitting, OfTwoNeighboursThatDoNotFitOnlyTheFirstMoves)
     EXPECT_TRUE(open<cadhost::Dimension>(ids[2])->isUsingDefaultTextPosition());
 }
 
-// Five short spans in a row: their texts overlap, unless staggered across the
-// dimension line, where each keeps its place along the line.
+// A text that has to move takes no place another text of the drawing holds:
+// with the first place taken it takes the next, with both it stays.
+TEST_F(ChainTextFitting, MovedTextKeepsOffTextsAlreadyDrawn)
+{
+    const auto chain = [&](double y, CKdObjectIdArray& ids)
+    {
+        CKmPointArray points = row({0, 100, 110, 121, 221});
+        for (int i = 0; i < points.GetSize(); ++i)
+            points[i].y = y;
+        CKdDraw::CreateEntContinueDimension(points, CKdEnum::DimHorizontal, 0.0, 8.0, nullptr, &ids);
+        ASSERT_EQ(ids.GetSize(), 4);
+    };
+    const auto textBox = [](const CKdObjectIdArray& ids)
+    {
+        cadhost::Extents3 box;
+        EXPECT_TRUE(CKdEntity::GetDimTextBox(ids[1].ConvertTo(), box));
+        return box;
+    };
+    const auto block = [&](const cadhost::Extents3& box, double dy)
+    {
+        const cadhost::Point3 at{(box.minPoint().x + box.maxPoint().x) / 2.0, (box.minPoint().y + box.maxPoint().y) / 2.0 + dy,
+                        0.0};
+        CKdEntity::CreateText(&db(), L"XX", at, box.maxPoint().y - box.minPoint().y, 1.0, 0.0, cadhost::ObjectId(), 1, 2,
+                              nullptr, nullptr);
+    };
+    CKdObjectIdArray free;
+    chain(0.0, free);
+    ASSERT_FALSE(open<cadhost::Dimension>(free[1])->isUsingDefaultTextPosition());
+    const cadhost::Extents3 first = textBox(free);
+
+    // Its first place taken on a second chain: it moves elsewhere.
+    block(first, 1000.0);
+    CKdObjectIdArray second;
+    chain(1000.0, second);
+    const cadhost::Extents3 elsewhere = textBox(second);
+    EXPECT_FALSE(open<cadhost::Dimension>(second[1])->isUsingDefaultTextPosition());
+    EXPECT_GT(std::fabs(elsewhere.minPoint().y - 1000.0 - first.minPoint().y), 1.0);
+
+    // Both places taken on a third: it stays.
+    block(first, 2000.0);
+    block(elsewhere, 1000.0);
+    CKdObjectIdArray third;
+    chain(2000.0, third);
+    EXPECT_TRUE(open<cadhost::Dimension>(third[1])->isUsingDefaultTextPosition());
+}
+
+// Five short spans in a row: left where they are their texts overlap, unless
+// staggered across the dimension line, where each keeps its place along the line.
 TEST_F(ChainTextFitting, StaggeredTextsKeepClearOfEachOther)
 {
     const auto overlaps = [](const CKdObjectIdArray& ids)
@@ -255,8 +339,10 @@ TEST_F(ChainTextFitting, StaggeredTextsKeepClearOfEachOther)
         return n;
     };
     const CKmPointArray points = row({0, 100, 110, 121, 133, 146, 246});
+    CKdContinueDimInfo still;
+    still.m_bAvoidOverlap = 0;
     CKdObjectIdArray plain;
-    CKdDraw::CreateEntContinueDimension(points, CKdEnum::DimHorizontal, 0.0, 8.0, nullptr, &plain);
+    CKdDraw::CreateEntContinueDimension(points, CKdEnum::DimHorizontal, 0.0, 8.0, &still, &plain);
     ASSERT_EQ(plain.GetSize(), 6);
     EXPECT_GT(overlaps(plain), 0);
 
