@@ -440,6 +440,29 @@ int CKdEntity::StaggerDimText(ObjectId id, int mode, int tiers, int slides, std:
         slideMoves.push_back(j * stride);
         slideMoves.push_back(-j * stride);
     }
+    // First its place or the one across the line where either keeps the gap
+    // to the boxes beside it along the line; else the first clear place.
+    const double gap = kDimTextGap * GetDimTextHeight(id);
+    const double gx = gap * std::fabs(ny), gy = gap * std::fabs(nx);
+    for (int k = 0; k < 2; ++k)
+    {
+        const double dx = moves[k] * nx, dy = moves[k] * ny;
+        const cadhost::Extents3 candidate = shifted(box, dx, dy);
+        const cadhost::Extents3 spaced({candidate.minPoint().x - gx, candidate.minPoint().y - gy, 0.0},
+                                       {candidate.maxPoint().x + gx, candidate.maxPoint().y + gy, 0.0});
+        bool free = true;
+        for (const cadhost::Extents3& other : placed)
+            free = free && !overlap(spaced, other);
+        if (strokes)
+            for (const Segment& stroke : *strokes)
+                free = free && !SegmentCrossesBox(stroke, candidate);
+        if (!free)
+            continue;
+        if (dx != 0.0 || dy != 0.0)
+            MoveDimText(id, dx, dy, 0, 0);
+        placed.push_back(candidate);
+        return 1;
+    }
     for (const double slide : slideMoves)
         for (const double move : moves)
         {

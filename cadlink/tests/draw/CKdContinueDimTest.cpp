@@ -492,3 +492,33 @@ TEST_F(ChainTextFitting, StaggeredTextFindsTheFirstClearPlace)
     EXPECT_NEAR(std::fabs(slid.MinPoint().x - moved.MinPoint().x), w + 0.5, 1e-6);
     EXPECT_TRUE(clear({column}, slid));
 }
+
+// A text that stands closer to a box beside it along its line than the gap
+// moves across the line; one the gap away stays.
+TEST_F(ChainTextFitting, StaggeredTextKeepsAGapAlongItsLine)
+{
+    CKdObjectId id;
+    ASSERT_EQ(CKdDraw::CreateEntAlignDimension(CKmPoint3d(0, 0, 0), CKmPoint3d(100, 0, 0), CKdEnum::DimHorizontal, 0.0,
+                                               8.0, CString(), &id),
+              1);
+    CKmExtents3d text;
+    ASSERT_EQ(CKdDraw::GetDimTextBox(id, text), 1);
+    const double gap = CKdEntity::kDimTextGap * CKdEntity::GetDimTextHeight(id.ConvertTo());
+    const auto beside = [&](double apart)
+    {
+        const double x = text.MaxPoint().x + apart;
+        return CKmExtents3d(CKmPoint3d(x, text.MinPoint().y, 0), CKmPoint3d(x + 20.0, text.MaxPoint().y, 0));
+    };
+    std::vector<CKmExtents3d> placed = {beside(1.2 * gap)};
+    EXPECT_EQ(CKdDraw::EditDimStaggerText(id, CKdEnum::DimHorizontal, 3, 0, placed), 1);
+    CKmExtents3d stayed;
+    ASSERT_EQ(CKdDraw::GetDimTextBox(id, stayed), 1);
+    EXPECT_NEAR(stayed.MinPoint().y, text.MinPoint().y, 1e-9);
+
+    placed = {beside(0.5 * gap)};
+    EXPECT_EQ(CKdDraw::EditDimStaggerText(id, CKdEnum::DimHorizontal, 3, 0, placed), 1);
+    CKmExtents3d moved;
+    ASSERT_EQ(CKdDraw::GetDimTextBox(id, moved), 1);
+    EXPECT_NEAR(moved.MinPoint().x, text.MinPoint().x, 1e-9);
+    EXPECT_GT(std::fabs(moved.MinPoint().y - text.MinPoint().y), text.MaxPoint().y - text.MinPoint().y - 1e-9);
+}
