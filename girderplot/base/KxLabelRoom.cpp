@@ -74,9 +74,9 @@ bool KxLabelRoom::Measure(const CKdDraw& draw, const CKdObjectId& text, double r
     return true;
 }
 
-void KxLabelRoom::AddFixed(const KxTextRect& rect)
+void KxLabelRoom::AddFixed(const KxTextRect& rect, const CKdObjectId& id)
 {
-    m_Placed.push_back(Placed{CKdObjectId(), rect, Reach()});
+    m_Placed.push_back(Placed{id, rect, Reach()});
 }
 
 void KxLabelRoom::AddDimTexts(const CKdDraw& draw, const CKdObjectIdArray& dims)

@@ -40,8 +40,9 @@ public:
     void Clear() { m_Placed.clear(); }
     int Count() const { return static_cast<int>(m_Placed.size()); }
 
-    // Adds a box that stays where it is (a dimension's text, a circle).
-    void AddFixed(const KxTextRect& rect);
+    // Adds a box that stays where it is (a dimension's text, a circle); `id`
+    // names it for IsClearBut and Moved.
+    void AddFixed(const KxTextRect& rect, const CKdObjectId& id = CKdObjectId());
     // Adds the text box of each dimension of `dims` (the texts of a chain).
     void AddDimTexts(const CKdDraw& draw, const CKdObjectIdArray& dims);
     // The first of `candidates` clear of every placed box: the first one

@@ -63,4 +63,22 @@ INSTANTIATE_TEST_SUITE_P(
         RectRow{"TurnedBoxesCrossing", 0, 0, 30, 3.0, 1.5, 0, 1e-3, true}),
     RowName());
 
+// A named fixed box (a code circle) may be left out of a check and moved
+// with its id; an unnamed one counts always.
+TEST(LabelRoom, NamedFixedBoxIsLeftOutAndMovesByItsId)
+{
+    KxLabelRoom room;
+    const CKdObjectId circle(cadhost::ObjectId(7));
+    room.AddFixed(Box(0, 0, 0), circle);
+    room.AddFixed(Box(20, 0, 0));
+    const KxTextRect near = Box(1, 0, 0);
+    EXPECT_FALSE(room.IsClear(near, 0.0));
+    EXPECT_TRUE(room.IsClearBut(near, 0.0, circle));
+    EXPECT_FALSE(room.IsClearBut(Box(19, 0, 0), 0.0, circle));
+    room.Moved(circle, CKmVector3d(0.0, 10.0, 0.0));
+    EXPECT_TRUE(room.IsClear(near, 0.5));
+    EXPECT_FALSE(room.IsClear(Box(0, 10, 0), 0.0));
+    EXPECT_FALSE(room.IsClear(Box(20, 1, 0), 0.0));
+}
+
 } // namespace
