@@ -161,6 +161,7 @@ void CKxDrawSteelSection::ResetResults()
     m_CodeTexts.clear();
     m_CodeRoom.Clear();
     m_LeaderBands.clear();
+    m_StemmedCodes.clear();
     m_DepthDim = CKdObjectId();
     m_AxisIds.RemoveAll();
     m_CtrlPoint = CKxSectionCtrlPoint();

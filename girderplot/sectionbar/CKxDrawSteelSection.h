@@ -286,6 +286,15 @@ public:
     // The bands between the labelled rows and their common lines, where the
     // leaders run: a code placed off its row keeps out of them.
     mutable std::vector<KxTextRect> m_LeaderBands;
+    // A code circle standing off its common line on a stem from its foot
+    // there: the stem, circle and text, and the circle's place in m_CodeBoxes.
+    struct StemmedCode
+    {
+        size_t box = 0;
+        CKdObjectId stem, circle, text;
+        CKmPoint3d foot;
+    };
+    mutable std::vector<StemmedCode> m_StemmedCodes;
     CKdObjectId m_DepthDim;
     CKdObjectIdArray m_AxisIds;
 
@@ -392,6 +401,22 @@ private:
     // clear of the labels, codes and dots, with a stem from the common line's
     // middle that crosses none of them. False, drawing nothing, without one.
     bool CodeAtFreePlace(const CKmPointArray& bars, double a, const CString& code, const CKmPoint3d& preferred) const;
+    // CodeAtFreePlace after the stemmed codes meeting the code's circle at
+    // `preferred` have stepped aside to the nearest clear places in their
+    // cells; false, with nothing drawn or moved, where they find none.
+    bool CodeAfterMakingRoom(const CKmPointArray& bars, double a, const CString& code,
+                             const CKmPoint3d& preferred) const;
+    // The places in its cell for a stemmed code, nearest first, its stem
+    // from its foot, clear of the labels, codes, dots and leader bands.
+    std::vector<CKmPoint3d> StemmedCodePlaces(const StemmedCode& code) const;
+    // Carries a stemmed code to `to`, its stem following from its foot.
+    void MoveStemmedCode(const StemmedCode& code, const CKmPoint3d& to) const;
+    // True where a code circle at c keeps a gap inside `outline` (outside it
+    // where not `inCell`) and from the labels, codes, dots and leader bands,
+    // its stem from `from` crossing none of them.
+    bool CodeFits(const CKmPointArray& outline, bool inCell, const CKmPoint3d& from, const CKmPoint3d& c) const;
+    // The outline of the cell p lies in (true), else the section's (false).
+    bool CellAround(const CKmPoint3d& p, CKmPointArray& outline) const;
     // Notes the band from a row to its common line at a (left of the row).
     void AddLeaderBand(const CKmPointArray& bars, double a) const;
     // A placed label along anchor -> towards that still meets a text of the

@@ -7,6 +7,7 @@
 #include "SectionBarGeometry.h"
 
 #include "CKmExtents3d.h"
+#include "CKmMatrix3d.h"
 
 #include <algorithm>
 #include <cmath>
@@ -44,6 +45,8 @@ constexpr double kMergeReach = 6.0;
 // A code without room along its row stands up to this many steps farther off.
 constexpr int kRises = 5;
 constexpr double kRiseStep = 2.0;
+// Codes in the way of another stand this far aside while its places are sought.
+constexpr double kAsideOffset = 1048576.0;
 // A label leads out at most this many slide steps from where it was drawn.
 constexpr int kLeadOutSteps = 48;
 
@@ -96,6 +99,42 @@ void RowSpan(const CKmPointArray& bars, const CKmPoint3d& from, const CKmVector3
         lo = std::min(lo, t);
         hi = std::max(hi, t);
     }
+}
+
+// Grid steps within a circle of `steps`, nearest first.
+std::vector<std::pair<int, int>> NearestFirst(int steps)
+{
+    std::vector<std::pair<int, int>> places;
+    for (int i = -steps; i <= steps; ++i) {
+        for (int j = -steps; j <= steps; ++j) {
+            if (i * i + j * j <= steps * steps)
+                places.emplace_back(i, j);
+        }
+    }
+    std::stable_sort(places.begin(), places.end(), [](const auto& p, const auto& q) {
+        return p.first * p.first + p.second * p.second < q.first * q.first + q.second * q.second;
+    });
+    return places;
+}
+
+// The box of a segment, without width.
+KxTextRect SegmentRect(const CKmPoint3d& a, const CKmPoint3d& b)
+{
+    KxTextRect rect;
+    const double length = CKmCurrency::GetDistance(a, b);
+    rect.along = (b - a) / length;
+    rect.centre = CKmCurrency::GetMiddlePoint(a, b);
+    rect.halfLength = 0.5 * length;
+    return rect;
+}
+
+KxTextRect CircleRect(const CKmPoint3d& c, double r)
+{
+    KxTextRect rect;
+    rect.centre = c;
+    rect.halfLength = r;
+    rect.halfHeight = r;
+    return rect;
 }
 
 CKmVector3d RowDirection(const CKmPointArray& bars)
@@ -175,7 +214,8 @@ void CKxDrawSteelSection::MirrorLabel(const CKmPointArray& bars, int sign, int s
             MoveCodes(all, &along, 1, 0.0, code);
             return;
         }
-        if (CodeAtFreePlace(bars, a, code, middle + across * (a + sign * kMirrorRise)))
+        if (CodeAtFreePlace(bars, a, code, middle + across * (a + sign * kMirrorRise)) ||
+            CodeAfterMakingRoom(bars, a, code, middle + across * (a + sign * kMirrorRise)))
             return;
     }
     if (!clear) {
@@ -187,7 +227,13 @@ void CKxDrawSteelSection::MirrorLabel(const CKmPointArray& bars, int sign, int s
         return;
     AddLeaderBand(bars, a);
     const CKdObjectIdArray* all[] = {&ids};
+    const size_t box = m_CodeBoxes.size();
     MoveCodes(all, &along, 1, shift, code);
+    const int m = ids.GetSize();
+    if (m_CodeBoxes.size() > box && rise > m_pParamDocument->m_Steel.m_dCircleSize && m >= 3) {
+        const CKmPoint3d c = CKmCurrency::GetMiddlePoint(m_CodeBoxes[box].MinPoint(), m_CodeBoxes[box].MaxPoint());
+        m_StemmedCodes.push_back({box, ids[m - 3], ids[m - 2], ids[m - 1], c - across * (sign * rise)});
+    }
 }
 
 bool CKxDrawSteelSection::LeadToCode(const CKmPointArray& bars, double a, const CString& code,
@@ -253,60 +299,14 @@ bool CKxDrawSteelSection::CodeAtFreePlace(const CKmPointArray& bars, double a, c
     const CKmVector3d across(-along.y, along.x, 0.0);
     const CKmPoint3d middle = n % 2 == 1 ? bars[n / 2] : CKmCurrency::GetMiddlePoint(bars[n / 2 - 1], bars[n / 2]);
     const CKmPoint3d from = middle + across * a;
-    const auto clear = [&](const KxTextRect& rect, double gap) {
-        for (const KxTextRect& band : m_LeaderBands) {
-            if (KxTextRectsOverlap(rect, band, -gap))
-                return false;
-        }
-        return m_LabelRoom.IsClear(rect, gap) && m_CodeRoom.IsClear(rect, gap);
-    };
     // The circle keeps inside the cell the preferred place lies in, or
     // outside the section where that lies in none.
     CKmPointArray outline;
-    bool inCell = false;
-    for (int room = 0; room < m_pBoxSection->iRoomNum && !inCell; ++room) {
-        outline.RemoveAll();
-        inCell = m_pBoxSection->GetRoomPointArray(outline, room) > 2 && DepthInside(outline, preferred) > 0.0;
-    }
-    if (!inCell) {
-        outline.RemoveAll();
-        m_pBoxSection->GetFramePointArray(outline);
-    }
-    const auto fits = [&](const CKmPoint3d& c) {
-        const double depth = DepthInside(outline, c);
-        if (inCell ? depth < r + kCodeGap : depth > -(r + kCodeGap))
-            return false;
-        KxTextRect circle;
-        circle.centre = c;
-        circle.halfLength = r;
-        circle.halfHeight = r;
-        if (!clear(circle, kCodeGap) || !ClearOfDots(c, kCodeGap))
-            return false;
-        const double length = CKmCurrency::GetDistance(from, c) - r;
-        if (length <= 0.0)
-            return true;
-        KxTextRect stem;
-        stem.along = (c - from) / CKmCurrency::GetDistance(from, c);
-        stem.centre = from + stem.along * (0.5 * length);
-        stem.halfLength = 0.5 * length;
-        stem.halfHeight = 0.0;
-        return clear(stem, kTouchGap);
-    };
+    const bool inCell = CellAround(preferred, outline);
     // Nearest first, within the reach of a merged row's leaders.
-    const int steps = static_cast<int>(kMergeReach * r / kSlideStep);
-    std::vector<std::pair<int, int>> places;
-    for (int i = -steps; i <= steps; ++i) {
-        for (int j = -steps; j <= steps; ++j) {
-            if (i * i + j * j <= steps * steps)
-                places.emplace_back(i, j);
-        }
-    }
-    std::stable_sort(places.begin(), places.end(), [](const auto& p, const auto& q) {
-        return p.first * p.first + p.second * p.second < q.first * q.first + q.second * q.second;
-    });
-    for (const auto& [i, j] : places) {
+    for (const auto& [i, j] : NearestFirst(static_cast<int>(kMergeReach * r / kSlideStep))) {
         const CKmPoint3d c = Plus(preferred, i * kSlideStep, j * kSlideStep);
-        if (!fits(c))
+        if (!CodeFits(outline, inCell, from, c))
             continue;
         // Drawn on the common line, then carried to its place with a stem.
         CKdObjectIdArray ids;
@@ -324,6 +324,185 @@ bool CKxDrawSteelSection::CodeAtFreePlace(const CKmPointArray& bars, double a, c
         return true;
     }
     return false;
+}
+
+bool CKxDrawSteelSection::CodeFits(const CKmPointArray& outline, bool inCell, const CKmPoint3d& from,
+                                   const CKmPoint3d& c) const
+{
+    const double r = m_pParamDocument->m_Steel.m_dCircleSize;
+    const auto clear = [&](const KxTextRect& rect, double gap) {
+        for (const KxTextRect& band : m_LeaderBands) {
+            if (KxTextRectsOverlap(rect, band, -gap))
+                return false;
+        }
+        return m_LabelRoom.IsClear(rect, gap) && m_CodeRoom.IsClear(rect, gap);
+    };
+    const double depth = DepthInside(outline, c);
+    if (inCell ? depth < r + kCodeGap : depth > -(r + kCodeGap))
+        return false;
+    if (!clear(CircleRect(c, r), kCodeGap) || !ClearOfDots(c, kCodeGap))
+        return false;
+    return CKmCurrency::GetDistance(from, c) <= r ||
+           clear(SegmentRect(from, CKmCurrency::GetLinePointByDistance(c, from, r)), kTouchGap);
+}
+
+bool CKxDrawSteelSection::CellAround(const CKmPoint3d& p, CKmPointArray& outline) const
+{
+    for (int room = 0; room < m_pBoxSection->iRoomNum; ++room) {
+        outline.RemoveAll();
+        if (m_pBoxSection->GetRoomPointArray(outline, room) > 2 && DepthInside(outline, p) > 0.0)
+            return true;
+    }
+    outline.RemoveAll();
+    m_pBoxSection->GetFramePointArray(outline);
+    return false;
+}
+
+bool CKxDrawSteelSection::CodeAfterMakingRoom(const CKmPointArray& bars, double a, const CString& code,
+                                              const CKmPoint3d& preferred) const
+{
+    const int n = bars.GetSize();
+    if (n < 2 || bars[0] == bars[n - 1] || m_StemmedCodes.empty())
+        return false;
+    const double r = m_pParamDocument->m_Steel.m_dCircleSize;
+    const CKmVector3d along = RowDirection(bars);
+    const CKmVector3d across(-along.y, along.x, 0.0);
+    const CKmPoint3d middle = n % 2 == 1 ? bars[n / 2] : CKmCurrency::GetMiddlePoint(bars[n / 2 - 1], bars[n / 2]);
+    const CKmPoint3d from = middle + across * a;
+    CKmPointArray outline;
+    const bool inCell = CellAround(preferred, outline);
+    // The places the circle would find without the stemmed codes, nearest
+    // first: the codes stand aside from the rooms while they are sought.
+    const CKmVector3d aside(kAsideOffset, 0.0, 0.0);
+    for (const StemmedCode& s : m_StemmedCodes) {
+        m_LabelRoom.Moved(s.circle, aside);
+        m_CodeRoom.Moved(s.circle, aside);
+    }
+    std::vector<CKmPoint3d> wanted;
+    for (const auto& [i, j] : NearestFirst(static_cast<int>(kMergeReach * r / kSlideStep))) {
+        const CKmPoint3d c = Plus(preferred, i * kSlideStep, j * kSlideStep);
+        if (CodeFits(outline, inCell, from, c))
+            wanted.push_back(c);
+    }
+    for (const StemmedCode& s : m_StemmedCodes) {
+        m_LabelRoom.Moved(s.circle, -aside);
+        m_CodeRoom.Moved(s.circle, -aside);
+    }
+    // The codes the circle meets there step aside, each to its nearest place
+    // clear of the circle, its stem, the row's leader band and the codes
+    // moved before it; nothing moves where one finds none.
+    KxTextRect band;
+    band.along = along;
+    band.centre = CKmCurrency::GetMiddlePoint(bars[0], bars[n - 1]) + across * (0.5 * a);
+    band.halfLength = 0.5 * CKmCurrency::GetDistance(bars[0], bars[n - 1]);
+    band.halfHeight = 0.5 * std::fabs(a);
+    std::vector<std::vector<CKmPoint3d>> places(m_StemmedCodes.size());
+    std::vector<bool> sought(m_StemmedCodes.size(), false);
+    const auto stemOf = [&](const StemmedCode& code, const CKmPoint3d& c) {
+        return SegmentRect(code.foot, CKmCurrency::GetLinePointByDistance(c, code.foot, r));
+    };
+    for (const CKmPoint3d& p : wanted) {
+        const KxTextRect circle = CircleRect(p, r);
+        const KxTextRect stem =
+            CKmCurrency::GetDistance(from, p) > r ? SegmentRect(from, CKmCurrency::GetLinePointByDistance(p, from, r))
+                                                  : circle;
+        std::vector<KxTextRect> keep = {circle, stem, band};
+        std::vector<std::pair<size_t, CKmPoint3d>> plan;
+        bool placed = true;
+        for (size_t k = 0; k < m_StemmedCodes.size() && placed; ++k) {
+            const StemmedCode& code = m_StemmedCodes[k];
+            const CKmExtents3d& box = m_CodeBoxes[code.box];
+            const KxTextRect now = CircleRect(CKmCurrency::GetMiddlePoint(box.MinPoint(), box.MaxPoint()), r);
+            if (!KxTextRectsOverlap(now, circle, -kCodeGap) && !KxTextRectsOverlap(now, stem, kTouchGap))
+                continue;
+            if (!sought[k]) {
+                places[k] = StemmedCodePlaces(code);
+                sought[k] = true;
+            }
+            placed = false;
+            for (const CKmPoint3d& c : places[k]) {
+                const KxTextRect moved = CircleRect(c, r);
+                const KxTextRect movedStem = stemOf(code, c);
+                const auto clearOf = [&](const KxTextRect& o) {
+                    return !KxTextRectsOverlap(moved, o, -kCodeGap) && !KxTextRectsOverlap(movedStem, o, kTouchGap);
+                };
+                if (std::all_of(keep.begin(), keep.end(), clearOf)) {
+                    plan.emplace_back(k, c);
+                    keep.push_back(moved);
+                    keep.push_back(movedStem);
+                    placed = true;
+                    break;
+                }
+            }
+        }
+        if (!placed || plan.empty())
+            continue;
+        std::vector<std::pair<size_t, CKmPoint3d>> back;
+        for (const auto& [k, c] : plan) {
+            const CKmExtents3d& box = m_CodeBoxes[m_StemmedCodes[k].box];
+            back.emplace_back(k, CKmCurrency::GetMiddlePoint(box.MinPoint(), box.MaxPoint()));
+            MoveStemmedCode(m_StemmedCodes[k], c);
+        }
+        if (CodeFits(outline, inCell, from, p) && CodeAtFreePlace(bars, a, code, p))
+            return true;
+        for (auto it = back.rbegin(); it != back.rend(); ++it)
+            MoveStemmedCode(m_StemmedCodes[it->first], it->second);
+    }
+    return false;
+}
+
+std::vector<CKmPoint3d> CKxDrawSteelSection::StemmedCodePlaces(const StemmedCode& code) const
+{
+    const double r = m_pParamDocument->m_Steel.m_dCircleSize;
+    const CKmExtents3d& box = m_CodeBoxes[code.box];
+    const CKmPoint3d start = CKmCurrency::GetMiddlePoint(box.MinPoint(), box.MaxPoint());
+    CKmPointArray outline;
+    const bool inCell = CellAround(start, outline);
+    const auto clear = [&](const KxTextRect& rect, double gap) {
+        for (const KxTextRect& band : m_LeaderBands) {
+            if (KxTextRectsOverlap(rect, band, -gap))
+                return false;
+        }
+        return m_LabelRoom.IsClearBut(rect, gap, code.circle) && m_CodeRoom.IsClearBut(rect, gap, code.circle);
+    };
+    const auto fits = [&](const CKmPoint3d& c) {
+        const double depth = DepthInside(outline, c);
+        if (inCell ? depth < r + kCodeGap : depth > -(r + kCodeGap))
+            return false;
+        // The stem keeps a length of its own.
+        if (CKmCurrency::GetDistance(code.foot, c) < r + kCodeGap)
+            return false;
+        return clear(CircleRect(c, r), kCodeGap) && ClearOfDots(c, kCodeGap) &&
+               clear(SegmentRect(code.foot, CKmCurrency::GetLinePointByDistance(c, code.foot, r)), kTouchGap);
+    };
+    std::vector<CKmPoint3d> places;
+    for (const auto& [i, j] : NearestFirst(static_cast<int>(kMergeReach * r / kSlideStep))) {
+        const CKmPoint3d c = Plus(start, i * kSlideStep, j * kSlideStep);
+        if ((i != 0 || j != 0) && fits(c))
+            places.push_back(c);
+    }
+    return places;
+}
+
+void CKxDrawSteelSection::MoveStemmedCode(const StemmedCode& code, const CKmPoint3d& to) const
+{
+    const double r = m_pParamDocument->m_Steel.m_dCircleSize;
+    CKmExtents3d& box = m_CodeBoxes[code.box];
+    const CKmPoint3d from = CKmCurrency::GetMiddlePoint(box.MinPoint(), box.MaxPoint());
+    const CKmVector3d d = to - from;
+    CKdObjectIdArray mark;
+    mark.Add(code.circle);
+    mark.Add(code.text);
+    EditEntMove(mark, d);
+    // The stem turns and stretches about its foot to meet the circle again.
+    const CKmVector3d was = CKmCurrency::GetLinePointByDistance(from, code.foot, r) - code.foot;
+    const CKmVector3d now = CKmCurrency::GetLinePointByDistance(to, code.foot, r) - code.foot;
+    const double turn = std::atan2(now.y, now.x) - std::atan2(was.y, was.x);
+    EditEntTransform(code.stem, CKmMatrix3d::Rotation(turn, CKmVector3d(0.0, 0.0, 1.0), code.foot) *
+                                    CKmMatrix3d::Scaling(now.GetLength() / was.GetLength(), code.foot));
+    m_LabelRoom.Moved(code.circle, d);
+    m_CodeRoom.Moved(code.circle, d);
+    box = CKmExtents3d(box.MinPoint() + d, box.MaxPoint() + d);
 }
 
 bool CKxDrawSteelSection::RectClearOfDots(const KxTextRect& rect, double gap) const
@@ -454,8 +633,8 @@ void CKxDrawSteelSection::MoveCodes(const CKdObjectIdArray* const* ids, const CK
         circle.centre = CKmCurrency::GetMiddlePoint(box.MinPoint(), box.MaxPoint());
         circle.halfLength = r;
         circle.halfHeight = r;
-        m_CodeRoom.AddFixed(circle);
-        m_LabelRoom.AddFixed(circle);
+        m_CodeRoom.AddFixed(circle, drawn[n - 2]);
+        m_LabelRoom.AddFixed(circle, drawn[n - 2]);
         m_CodeBoxes.push_back(box);
         m_CodeTexts.push_back(code);
     }
@@ -763,7 +942,8 @@ void CKxDrawSteelSection::FacingLabels(const CKmPointArray& left, const CKmPoint
     double lo0 = 0.0, hi0 = 0.0, shift0 = 0.0;
     RowSpan(left, centre[0], up[0], lo0, hi0);
     if (!CodeShift(&centre[0], &up[0], 1, lo0, hi0, shift0) &&
-        CodeAtFreePlace(left, -kMirrorOffset, code, centre[0])) {
+        (CodeAtFreePlace(left, -kMirrorOffset, code, centre[0]) ||
+         CodeAfterMakingRoom(left, -kMirrorOffset, code, centre[0]))) {
         const CKmExtents3d& placed = m_CodeBoxes.back();
         if (!LeadToCode(right, kMirrorOffset, code, CKmCurrency::GetMiddlePoint(placed.MinPoint(), placed.MaxPoint())))
             MirrorLabel(right, 1, slot);

@@ -172,11 +172,45 @@ TEST_F(CantileverTest, LowMiddleCellPutsTheCentreLineCaptionUnderTheSoffit)
 // low cells leave a face code (mark 7) no clear place beside the slabs'
 // codes (one cell: the right face's; three narrow cells: the left cell's
 // and the middle cell's).
+// E—E at 1:100 on the compact sheet: a face code with no room of its own in
+// a crowded cell (one cell: the right face; two cells: the left cell) gets it
+// from the slab codes there stepping aside with their stems, so no two code
+// circles of the sheet overlap (they stood on each other before).
+TEST_F(CantileverTest, CrowdedCellsOfTheCompactSectionKeepTheirCodeCirclesApart)
+{
+    for (const int cells : {1, 2})
+    {
+        ASSERT_EQ(DrawSegment(13,
+                              [&](CKxProject& p)
+                              {
+                                  p.m_General.m_DrawScale.m_dSteelSection = 100.0;
+                                  p.m_Contour.m_BoxGriderSection.m_iBoxCount = cells;
+                              }),
+                  1);
+        std::vector<const cadhost::CircleEntity*> circles;
+        for (const cadhost::DbObject* o : entities(cadhost::ObjectType::Circle, L"KW-标注"))
+            circles.push_back(static_cast<const cadhost::CircleEntity*>(o));
+        ASSERT_GT(circles.size(), 20u) << cells;
+        for (size_t i = 0; i < circles.size(); ++i)
+        {
+            for (size_t j = i + 1; j < circles.size(); ++j)
+            {
+                const cadhost::Point3 a = circles[i]->center();
+                const cadhost::Point3 b = circles[j]->center();
+                EXPECT_GE(std::hypot(a.x - b.x, a.y - b.y), circles[i]->radius() + circles[j]->radius() - 1e-6)
+                    << cells << " cells: circles at (" << a.x << ", " << a.y << ") and (" << b.x << ", " << b.y << ")";
+            }
+        }
+        EXPECT_TRUE(drawcheck::WithinKnownFindings(db(), {}));
+        SaveDrawing("cantilever_crowded_cells" + std::to_string(cells));
+    }
+}
+
 int KnownOverlaps(int segment, double scale, int cells)
 {
     if (segment != 13 || scale != 100.0)
         return 0;
-    static const int compact[] = {1, 0, 2};
+    static const int compact[] = {0, 0, 2};
     return compact[cells - 1];
 }
 
