@@ -414,7 +414,15 @@ private:
     // True where a code circle at c keeps a gap inside `outline` (outside it
     // where not `inCell`) and from the labels, codes, dots and leader bands,
     // its stem from `from` crossing none of them.
-    bool CodeFits(const CKmPointArray& outline, bool inCell, const CKmPoint3d& from, const CKmPoint3d& c) const;
+    // A stem that may cross the leader bands keeps clear of labels and codes only.
+    bool CodeFits(const CKmPointArray& outline, bool inCell, const CKmPoint3d& from, const CKmPoint3d& c,
+                  bool stemCrossesLeaders = false) const;
+    // Leaders of a row to its common line at a, and its code circle outside
+    // the section, under the soffit or over the deck (the nearer first),
+    // clear of the labels, codes, dots, leader bands and the dimension
+    // chains, with a straight stem from the common line's middle; false,
+    // drawing nothing, without such a place.
+    bool CodeOutsideSection(const CKmPointArray& bars, double a, const CString& code) const;
     // The outline of the cell p lies in (true), else the section's (false).
     bool CellAround(const CKmPoint3d& p, CKmPointArray& outline) const;
     // Notes the band from a row to its common line at a (left of the row).

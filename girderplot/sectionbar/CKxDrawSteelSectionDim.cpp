@@ -57,7 +57,7 @@ int CKxDrawSteelSection::DimSection()
     const CKrBoxSection& s = *m_pBoxSection;
     const CKdParamText& text = m_pParamDocument->m_Text;
     SetCurLayer(CKdEnum::LayerDim);
-    const double yTop = std::max({Key(0).y, Key(1).y, Key(4).y}) + 6.0;
+    const double yTop = std::max({Key(0).y, Key(1).y, Key(4).y}) + kTopChainRise;
     const double yUnder = Key(2).y - kUnderSoffit;
 
     // Overall width and the top-slab bar chain; the chains run on copies so
@@ -103,9 +103,9 @@ int CKxDrawSteelSection::DimSection()
     if (m_arrBotBar.GetSize() >= 2) {
         CKmPointArray bot;
         bot.Copy(m_arrBotBar);
-        bot[0].y -= 10.0;
-        KxChainDimension(*this, bot, CKdEnum::DimHorizontal, -2, -4, CKdContinueDimInfo(), -1.0, &botChain, -1,
-                         &datum);
+        bot[0].y -= kBarChainDrop;
+        KxChainDimension(*this, bot, CKdEnum::DimHorizontal, -2, -kBarChainExtension, CKdContinueDimInfo(), -1.0,
+                         &botChain, -1, &datum);
     }
     // The dimensions under the soffit, whose texts the chain's keep clear of.
     CKdObjectIdArray under;

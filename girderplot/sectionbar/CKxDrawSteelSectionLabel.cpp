@@ -162,6 +162,25 @@ double DepthInside(const CKmPointArray& polygon, const CKmPoint3d& p)
     }
     return inside ? least : -least;
 }
+
+// The lowest and highest points of the closed polygon's edges at x; false
+// where none crosses x.
+bool SpanAtX(const CKmPointArray& polygon, double x, double& low, double& high)
+{
+    low = 1e300;
+    high = -1e300;
+    const int n = polygon.GetSize();
+    for (int i = 0, j = n - 1; i < n; j = i++) {
+        const CKmPoint3d& a = polygon[j];
+        const CKmPoint3d& b = polygon[i];
+        if ((a.x > x) == (b.x > x) || a.x == b.x)
+            continue;
+        const double y = a.y + (x - a.x) * (b.y - a.y) / (b.x - a.x);
+        low = std::min(low, y);
+        high = std::max(high, y);
+    }
+    return low <= high;
+}
 } // namespace
 
 void CKxDrawSteelSection::MirrorLabel(const CKmPointArray& bars, int sign, int slot) const
@@ -327,12 +346,12 @@ bool CKxDrawSteelSection::CodeAtFreePlace(const CKmPointArray& bars, double a, c
 }
 
 bool CKxDrawSteelSection::CodeFits(const CKmPointArray& outline, bool inCell, const CKmPoint3d& from,
-                                   const CKmPoint3d& c) const
+                                   const CKmPoint3d& c, bool stemCrossesLeaders) const
 {
     const double r = m_pParamDocument->m_Steel.m_dCircleSize;
-    const auto clear = [&](const KxTextRect& rect, double gap) {
+    const auto clear = [&](const KxTextRect& rect, double gap, bool leaders) {
         for (const KxTextRect& band : m_LeaderBands) {
-            if (KxTextRectsOverlap(rect, band, -gap))
+            if (leaders && KxTextRectsOverlap(rect, band, -gap))
                 return false;
         }
         return m_LabelRoom.IsClear(rect, gap) && m_CodeRoom.IsClear(rect, gap);
@@ -340,10 +359,10 @@ bool CKxDrawSteelSection::CodeFits(const CKmPointArray& outline, bool inCell, co
     const double depth = DepthInside(outline, c);
     if (inCell ? depth < r + kCodeGap : depth > -(r + kCodeGap))
         return false;
-    if (!clear(CircleRect(c, r), kCodeGap) || !ClearOfDots(c, kCodeGap))
+    if (!clear(CircleRect(c, r), kCodeGap, true) || !ClearOfDots(c, kCodeGap))
         return false;
     return CKmCurrency::GetDistance(from, c) <= r ||
-           clear(SegmentRect(from, CKmCurrency::GetLinePointByDistance(c, from, r)), kTouchGap);
+           clear(SegmentRect(from, CKmCurrency::GetLinePointByDistance(c, from, r)), kTouchGap, !stemCrossesLeaders);
 }
 
 bool CKxDrawSteelSection::CellAround(const CKmPoint3d& p, CKmPointArray& outline) const
@@ -355,6 +374,58 @@ bool CKxDrawSteelSection::CellAround(const CKmPoint3d& p, CKmPointArray& outline
     }
     outline.RemoveAll();
     m_pBoxSection->GetFramePointArray(outline);
+    return false;
+}
+
+bool CKxDrawSteelSection::CodeOutsideSection(const CKmPointArray& bars, double a, const CString& code) const
+{
+    const int n = bars.GetSize();
+    if (n < 2 || bars[0] == bars[n - 1] || m_arrBotBar.GetSize() < 1)
+        return false;
+    const double r = m_pParamDocument->m_Steel.m_dCircleSize;
+    const CKmVector3d along = RowDirection(bars);
+    const CKmVector3d across(-along.y, along.x, 0.0);
+    const CKmPoint3d middle = n % 2 == 1 ? bars[n / 2] : CKmCurrency::GetMiddlePoint(bars[n / 2 - 1], bars[n / 2]);
+    const CKmPoint3d from = middle + across * a;
+    CKmPointArray frame;
+    m_pBoxSection->GetFramePointArray(frame);
+    double soffit = 0.0, deck = 0.0;
+    if (!SpanAtX(frame, from.x, soffit, deck))
+        return false;
+    // Under the soffit the circle keeps above the bottom bar chain's
+    // extension lines, over the deck under the top chain's line.
+    const double floor = m_arrBotBar[0].y - kBarChainDrop + kBarChainExtension + r + kCodeGap;
+    const double ceiling = std::max({Key(0).y, Key(1).y, Key(4).y}) + kTopChainRise - r - kCodeGap;
+    const CKmPoint3d below(from.x, soffit - r - kCodeGap, from.z);
+    const CKmPoint3d above(from.x, deck + r + kCodeGap, from.z);
+    const bool belowFirst = from.y - soffit <= deck - from.y;
+    // From the nearer frame edge outwards, nearest first; the stem crosses
+    // the slab and its leaders but no label or code.
+    for (const CKmPoint3d& start : {belowFirst ? below : above, belowFirst ? above : below}) {
+        const double sign = start.y < from.y ? -1.0 : 1.0;
+        for (const auto& [i, j] : NearestFirst(static_cast<int>(kMergeReach * r / kSlideStep))) {
+            if (j * sign < 0)
+                continue;
+            const CKmPoint3d c = Plus(start, i * kSlideStep, j * kSlideStep);
+            if (c.y < floor || c.y > ceiling || !CodeFits(frame, false, from, c, true))
+                continue;
+            CKdObjectIdArray ids;
+            if (!DrawMirrorSteelCode(bars, a, 0.0, code, &ids) || ids.GetSize() < 3)
+                return false;
+            CKdObjectIdArray mark;
+            mark.Add(ids[ids.GetSize() - 2]);
+            mark.Add(ids[ids.GetSize() - 1]);
+            EditEntMove(mark, c - from);
+            const CKdObjectIdArray* all[] = {&ids};
+            MoveCodes(all, &along, 1, 0.0, code);
+            const CKmPoint3d end = CKmCurrency::GetLinePointByDistance(c, from, r);
+            CKdDraw::CreateEntLine(from, end);
+            // The labels drawn later keep off the long stem.
+            m_LabelRoom.AddFixed(SegmentRect(from, end));
+            AddLeaderBand(bars, a);
+            return true;
+        }
+    }
     return false;
 }
 
@@ -943,7 +1014,8 @@ void CKxDrawSteelSection::FacingLabels(const CKmPointArray& left, const CKmPoint
     RowSpan(left, centre[0], up[0], lo0, hi0);
     if (!CodeShift(&centre[0], &up[0], 1, lo0, hi0, shift0) &&
         (CodeAtFreePlace(left, -kMirrorOffset, code, centre[0]) ||
-         CodeAfterMakingRoom(left, -kMirrorOffset, code, centre[0]))) {
+         CodeAfterMakingRoom(left, -kMirrorOffset, code, centre[0]) ||
+         CodeOutsideSection(left, -kMirrorOffset, code))) {
         const CKmExtents3d& placed = m_CodeBoxes.back();
         if (!LeadToCode(right, kMirrorOffset, code, CKmCurrency::GetMiddlePoint(placed.MinPoint(), placed.MaxPoint())))
             MirrorLabel(right, 1, slot);

@@ -86,6 +86,12 @@ inline CKmPoint3d X(const BarLine& l, const BarLine& m)
 // Transverse bars are drawn this many drawing units outside their bar lines,
 // towards the nearest concrete face, whatever the scale.
 inline constexpr double kBarOffset = 0.4;
+// The bottom bar chain's line lies this far under the bottom bars, its
+// extension lines reaching this far up from it; the top chain's line this
+// far over the deck's highest point.
+inline constexpr double kBarChainDrop = 10.0;
+inline constexpr double kBarChainExtension = 4.0;
+inline constexpr double kTopChainRise = 6.0;
 
 // The lines of the transverse bar cage, 0.4 units off the bar lines.
 struct CageLines

@@ -168,17 +168,19 @@ TEST_F(CantileverTest, LowMiddleCellPutsTheCentreLineCaptionUnderTheSoffit)
     }
 }
 
-// Overlapping texts still known: E—E of the compact sheet at 1:100, whose
-// low cells leave a face code (mark 7) no clear place beside the slabs'
-// codes (one cell: the right face's; three narrow cells: the left cell's
-// and the middle cell's).
+int KnownOverlaps(int segment, double scale, int cells);
+
+// Overlapping texts still known: E—E of the compact sheet at 1:100 with
+// three narrow cells, whose middle cell leaves its face code (mark 7) no
+// clear place inside it nor outside the section within reach.
 // E—E at 1:100 on the compact sheet: a face code with no room of its own in
 // a crowded cell (one cell: the right face; two cells: the left cell) gets it
-// from the slab codes there stepping aside with their stems, so no two code
-// circles of the sheet overlap (they stood on each other before).
+// from the slab codes there stepping aside with their stems; with three cells
+// the left cell's stands outside the section on a stem instead. No two code
+// circles of the sheet overlap but the known middle cell's.
 TEST_F(CantileverTest, CrowdedCellsOfTheCompactSectionKeepTheirCodeCirclesApart)
 {
-    for (const int cells : {1, 2})
+    for (const int cells : {1, 2, 3})
     {
         ASSERT_EQ(DrawSegment(13,
                               [&](CKxProject& p)
@@ -191,17 +193,19 @@ TEST_F(CantileverTest, CrowdedCellsOfTheCompactSectionKeepTheirCodeCirclesApart)
         for (const cadhost::DbObject* o : entities(cadhost::ObjectType::Circle, L"KW-标注"))
             circles.push_back(static_cast<const cadhost::CircleEntity*>(o));
         ASSERT_GT(circles.size(), 20u) << cells;
+        int overlapping = 0;
         for (size_t i = 0; i < circles.size(); ++i)
         {
             for (size_t j = i + 1; j < circles.size(); ++j)
             {
                 const cadhost::Point3 a = circles[i]->center();
                 const cadhost::Point3 b = circles[j]->center();
-                EXPECT_GE(std::hypot(a.x - b.x, a.y - b.y), circles[i]->radius() + circles[j]->radius() - 1e-6)
-                    << cells << " cells: circles at (" << a.x << ", " << a.y << ") and (" << b.x << ", " << b.y << ")";
+                if (std::hypot(a.x - b.x, a.y - b.y) < circles[i]->radius() + circles[j]->radius() - 1e-6)
+                    ++overlapping;
             }
         }
-        EXPECT_TRUE(drawcheck::WithinKnownFindings(db(), {}));
+        EXPECT_EQ(overlapping, KnownOverlaps(13, 100.0, cells)) << cells << " cells";
+        EXPECT_TRUE(drawcheck::WithinKnownFindings(db(), {.overlappingTexts = KnownOverlaps(13, 100.0, cells)}));
         SaveDrawing("cantilever_crowded_cells" + std::to_string(cells));
     }
 }
@@ -210,7 +214,7 @@ int KnownOverlaps(int segment, double scale, int cells)
 {
     if (segment != 13 || scale != 100.0)
         return 0;
-    static const int compact[] = {0, 0, 2};
+    static const int compact[] = {0, 0, 1};
     return compact[cells - 1];
 }
 
