@@ -440,23 +440,30 @@ int CKdEntity::StaggerDimText(ObjectId id, int mode, int tiers, int slides, std:
         slideMoves.push_back(j * stride);
         slideMoves.push_back(-j * stride);
     }
+    const double gap = kDimTextGap * GetDimTextHeight(id);
+    // Whether a box keeps ex and ey (in x and y) off the placed texts and
+    // crosses no stroke.
+    const auto isFree = [&](const cadhost::Extents3& candidate, double ex, double ey)
+    {
+        const cadhost::Extents3 spaced({candidate.minPoint().x - ex, candidate.minPoint().y - ey, 0.0},
+                                       {candidate.maxPoint().x + ex, candidate.maxPoint().y + ey, 0.0});
+        for (const cadhost::Extents3& other : placed)
+            if (overlap(spaced, other))
+                return false;
+        if (strokes)
+            for (const Segment& stroke : *strokes)
+                if (SegmentCrossesBox(stroke, candidate))
+                    return false;
+        return true;
+    };
     // First its place or the one across the line where either keeps the gap
     // to the boxes beside it along the line; else the first clear place.
-    const double gap = kDimTextGap * GetDimTextHeight(id);
     const double gx = gap * std::fabs(ny), gy = gap * std::fabs(nx);
     for (int k = 0; k < 2; ++k)
     {
         const double dx = moves[k] * nx, dy = moves[k] * ny;
         const cadhost::Extents3 candidate = shifted(box, dx, dy);
-        const cadhost::Extents3 spaced({candidate.minPoint().x - gx, candidate.minPoint().y - gy, 0.0},
-                                       {candidate.maxPoint().x + gx, candidate.maxPoint().y + gy, 0.0});
-        bool free = true;
-        for (const cadhost::Extents3& other : placed)
-            free = free && !overlap(spaced, other);
-        if (strokes)
-            for (const Segment& stroke : *strokes)
-                free = free && !SegmentCrossesBox(stroke, candidate);
-        if (!free)
+        if (!isFree(candidate, gx, gy))
             continue;
         if (dx != 0.0 || dy != 0.0)
             MoveDimText(id, dx, dy, 0, 0);
@@ -468,13 +475,7 @@ int CKdEntity::StaggerDimText(ObjectId id, int mode, int tiers, int slides, std:
         {
             const double dx = move * nx + slide * ny, dy = move * ny - slide * nx;
             const cadhost::Extents3 candidate = shifted(box, dx, dy);
-            bool free = true;
-            for (const cadhost::Extents3& other : placed)
-                free = free && !overlap(candidate, other);
-            if (strokes)
-                for (const Segment& stroke : *strokes)
-                    free = free && !SegmentCrossesBox(stroke, candidate);
-            if (!free)
+            if (!isFree(candidate, 0.0, 0.0))
                 continue;
             if (dx != 0.0 || dy != 0.0)
                 MoveDimText(id, dx, dy, 0, 0);

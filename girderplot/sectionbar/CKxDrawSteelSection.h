@@ -396,6 +396,10 @@ private:
     // Leaders of a row to its common line at a, with a stem to the circle of
     // `code` nearest `from` within reach; false, drawing nothing, without one.
     bool LeadToCode(const CKmPointArray& bars, double a, const CString& code, const CKmPoint3d& from) const;
+    // Leaders of a row to its common line at a, with its code drawn on that
+    // line and the circle carried by `offset`; false, drawing nothing, where
+    // the code is not drawn.
+    bool DrawCarriedCode(const CKmPointArray& bars, double a, const CString& code, const CKmVector3d& offset) const;
     // Leaders of a row to its common line at a, and its code circle where
     // the row finds no room for it: at the nearest place round `preferred`
     // clear of the labels, codes and dots, with a stem from the common line's

@@ -137,6 +137,13 @@ KxTextRect CircleRect(const CKmPoint3d& c, double r)
     return rect;
 }
 
+// The middle bar of a row, or the middle between its two middle bars.
+CKmPoint3d RowMiddle(const CKmPointArray& bars)
+{
+    const int n = bars.GetSize();
+    return n % 2 == 1 ? bars[n / 2] : CKmCurrency::GetMiddlePoint(bars[n / 2 - 1], bars[n / 2]);
+}
+
 CKmVector3d RowDirection(const CKmPointArray& bars)
 {
     CKmVector3d along = bars[bars.GetSize() - 1] - bars[0];
@@ -195,7 +202,7 @@ void CKxDrawSteelSection::MirrorLabel(const CKmPointArray& bars, int sign, int s
     // The circle stands off the row's middle. Where it finds no room along
     // the row, the row's leaders meet a circle of the same code close by, or
     // else it stands farther off.
-    const CKmPoint3d middle = n % 2 == 1 ? bars[n / 2] : CKmCurrency::GetMiddlePoint(bars[n / 2 - 1], bars[n / 2]);
+    const CKmPoint3d middle = RowMiddle(bars);
     double shift = 0.0;
     double rise = kMirrorRise;
     bool clear = false;
@@ -221,16 +228,8 @@ void CKxDrawSteelSection::MirrorLabel(const CKmPointArray& bars, int sign, int s
         const CKmPoint3d onLine = middle + across * a;
         double lo = 0.0, hi = 0.0;
         RowSpan(bars, onLine, along, lo, hi);
-        CKdObjectIdArray ids;
-        if (CodeShift(&onLine, &along, 1, lo, hi, shift) && DrawMirrorSteelCode(bars, a, 0.0, code, &ids) &&
-            ids.GetSize() >= 3) {
-            CKdObjectIdArray mark;
-            mark.Add(ids[ids.GetSize() - 2]);
-            mark.Add(ids[ids.GetSize() - 1]);
-            EditEntMove(mark, along * shift);
+        if (CodeShift(&onLine, &along, 1, lo, hi, shift) && DrawCarriedCode(bars, a, code, along * shift)) {
             AddLeaderBand(bars, a);
-            const CKdObjectIdArray* all[] = {&ids};
-            MoveCodes(all, &along, 1, 0.0, code);
             return;
         }
         if (CodeAtFreePlace(bars, a, code, middle + across * (a + sign * kMirrorRise)) ||
@@ -307,6 +306,23 @@ void CKxDrawSteelSection::AddLeaderBand(const CKmPointArray& bars, double a) con
     m_LeaderBands.push_back(band);
 }
 
+bool CKxDrawSteelSection::DrawCarriedCode(const CKmPointArray& bars, double a, const CString& code,
+                                          const CKmVector3d& offset) const
+{
+    CKdObjectIdArray ids;
+    if (!DrawMirrorSteelCode(bars, a, 0.0, code, &ids) || ids.GetSize() < 3)
+        return false;
+    // The last two are the circle and its text.
+    CKdObjectIdArray mark;
+    mark.Add(ids[ids.GetSize() - 2]);
+    mark.Add(ids[ids.GetSize() - 1]);
+    EditEntMove(mark, offset);
+    const CKmVector3d along = RowDirection(bars);
+    const CKdObjectIdArray* all[] = {&ids};
+    MoveCodes(all, &along, 1, 0.0, code);
+    return true;
+}
+
 bool CKxDrawSteelSection::CodeAtFreePlace(const CKmPointArray& bars, double a, const CString& code,
                                           const CKmPoint3d& preferred) const
 {
@@ -316,7 +332,7 @@ bool CKxDrawSteelSection::CodeAtFreePlace(const CKmPointArray& bars, double a, c
     const double r = m_pParamDocument->m_Steel.m_dCircleSize;
     const CKmVector3d along = RowDirection(bars);
     const CKmVector3d across(-along.y, along.x, 0.0);
-    const CKmPoint3d middle = n % 2 == 1 ? bars[n / 2] : CKmCurrency::GetMiddlePoint(bars[n / 2 - 1], bars[n / 2]);
+    const CKmPoint3d middle = RowMiddle(bars);
     const CKmPoint3d from = middle + across * a;
     // The circle keeps inside the cell the preferred place lies in, or
     // outside the section where that lies in none.
@@ -327,16 +343,9 @@ bool CKxDrawSteelSection::CodeAtFreePlace(const CKmPointArray& bars, double a, c
         const CKmPoint3d c = Plus(preferred, i * kSlideStep, j * kSlideStep);
         if (!CodeFits(outline, inCell, from, c))
             continue;
-        // Drawn on the common line, then carried to its place with a stem.
-        CKdObjectIdArray ids;
-        if (!DrawMirrorSteelCode(bars, a, 0.0, code, &ids) || ids.GetSize() < 3)
+        // Carried from the common line to its place with a stem.
+        if (!DrawCarriedCode(bars, a, code, c - from))
             return false;
-        CKdObjectIdArray mark;
-        mark.Add(ids[ids.GetSize() - 2]);
-        mark.Add(ids[ids.GetSize() - 1]);
-        EditEntMove(mark, c - from);
-        const CKdObjectIdArray* all[] = {&ids};
-        MoveCodes(all, &along, 1, 0.0, code);
         if (CKmCurrency::GetDistance(from, c) > r)
             CKdDraw::CreateEntLine(from, CKmCurrency::GetLinePointByDistance(c, from, r));
         AddLeaderBand(bars, a);
@@ -385,7 +394,7 @@ bool CKxDrawSteelSection::CodeOutsideSection(const CKmPointArray& bars, double a
     const double r = m_pParamDocument->m_Steel.m_dCircleSize;
     const CKmVector3d along = RowDirection(bars);
     const CKmVector3d across(-along.y, along.x, 0.0);
-    const CKmPoint3d middle = n % 2 == 1 ? bars[n / 2] : CKmCurrency::GetMiddlePoint(bars[n / 2 - 1], bars[n / 2]);
+    const CKmPoint3d middle = RowMiddle(bars);
     const CKmPoint3d from = middle + across * a;
     CKmPointArray frame;
     m_pBoxSection->GetFramePointArray(frame);
@@ -409,15 +418,8 @@ bool CKxDrawSteelSection::CodeOutsideSection(const CKmPointArray& bars, double a
             const CKmPoint3d c = Plus(start, i * kSlideStep, j * kSlideStep);
             if (c.y < floor || c.y > ceiling || !CodeFits(frame, false, from, c, true))
                 continue;
-            CKdObjectIdArray ids;
-            if (!DrawMirrorSteelCode(bars, a, 0.0, code, &ids) || ids.GetSize() < 3)
+            if (!DrawCarriedCode(bars, a, code, c - from))
                 return false;
-            CKdObjectIdArray mark;
-            mark.Add(ids[ids.GetSize() - 2]);
-            mark.Add(ids[ids.GetSize() - 1]);
-            EditEntMove(mark, c - from);
-            const CKdObjectIdArray* all[] = {&ids};
-            MoveCodes(all, &along, 1, 0.0, code);
             const CKmPoint3d end = CKmCurrency::GetLinePointByDistance(c, from, r);
             CKdDraw::CreateEntLine(from, end);
             // The labels drawn later keep off the long stem.
@@ -438,7 +440,7 @@ bool CKxDrawSteelSection::CodeAfterMakingRoom(const CKmPointArray& bars, double 
     const double r = m_pParamDocument->m_Steel.m_dCircleSize;
     const CKmVector3d along = RowDirection(bars);
     const CKmVector3d across(-along.y, along.x, 0.0);
-    const CKmPoint3d middle = n % 2 == 1 ? bars[n / 2] : CKmCurrency::GetMiddlePoint(bars[n / 2 - 1], bars[n / 2]);
+    const CKmPoint3d middle = RowMiddle(bars);
     const CKmPoint3d from = middle + across * a;
     CKmPointArray outline;
     const bool inCell = CellAround(preferred, outline);
