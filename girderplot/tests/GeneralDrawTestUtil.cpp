@@ -17,23 +17,6 @@ void GeneralDrawTest::SetUp()
     m_contour.ContourInit();
 }
 
-void SetCells(CKxBoxGriderSection& section, CKxTransSlope& slope, int cells)
-{
-    section.m_iBoxCount = cells;
-    if (cells < 3)
-        return;
-    section.m_dTopWidth = 17.0 + 4.0 * (cells - 3);
-    slope.m_dCrownDist = section.m_dTopWidth / 2.0;
-}
-
-void SetCells(CKxProjectContour& contour, int cells)
-{
-    CKxProject project;
-    SetCells(project.m_Contour.m_BoxGriderSection, project.m_General.m_TransSlope, cells);
-    EXPECT_EQ(DataCheckErrors(project), std::vector<CString>()) << cells << " cells";
-    SetCells(contour.m_BoxGriderSection, contour.m_TransSlope, cells);
-}
-
 int GeneralDrawTest::Count(cadhost::ObjectType type, const wchar_t* layer)
 {
     return static_cast<int>(entities(type, layer).size());

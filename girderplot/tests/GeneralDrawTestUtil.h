@@ -32,12 +32,4 @@ protected:
     CKxProjectContour m_contour;
 };
 
-// Sets the cell count of a cross-section; three or more cells get a deck
-// wide enough for their top haunches, as the data check asks (17 m for
-// three, 4 m more per further cell), with the crown in its middle.
-void SetCells(CKxBoxGriderSection& section, CKxTransSlope& slope, int cells);
-// The same on a contour, after checking that the default project with that
-// cross-section is one the program accepts.
-void SetCells(CKxProjectContour& contour, int cells);
-
 } // namespace plottest

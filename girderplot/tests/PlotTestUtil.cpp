@@ -1,5 +1,6 @@
 #include "PlotTestUtil.h"
 
+#include "CKxProjectContour.h"
 #include "CKxProjectFile.h"
 #include "CKxSystem.h"
 
@@ -232,6 +233,23 @@ int PlotTest::CheckPageArea(double x0, double y0, std::vector<std::string>& outs
         }
     }
     return inside;
+}
+
+void SetCells(CKxBoxGriderSection& section, CKxTransSlope& slope, int cells)
+{
+    section.m_iBoxCount = cells;
+    if (cells < 3)
+        return;
+    section.m_dTopWidth = 17.0 + 4.0 * (cells - 3);
+    slope.m_dCrownDist = section.m_dTopWidth / 2.0;
+}
+
+void SetCells(CKxProjectContour& contour, int cells)
+{
+    CKxProject project;
+    SetCells(project.m_Contour.m_BoxGriderSection, project.m_General.m_TransSlope, cells);
+    EXPECT_EQ(DataCheckErrors(project), std::vector<CString>()) << cells << " cells";
+    SetCells(contour.m_BoxGriderSection, contour.m_TransSlope, cells);
 }
 
 std::vector<CString> DataCheckErrors(const CKxDataOperator& data)
