@@ -5,7 +5,6 @@
 
 #include "CKrBoxSection.h"
 
-#include "CKmRealOperator.h"
 
 GIRDERPLOT_BEGIN_NAMESPACE
 
@@ -68,24 +67,11 @@ double CKxContourInfo::GetCantileverVolume(int n, int t) const
         return 0.0;
     const double a1 = GetCantileverSectArea(GetCantileverSectX(n, t), t);
     const double a0 = GetCantileverSectArea(GetCantileverSectX(n - 1, t), t);
-    double volume = (a0 + a1) / 2.0 * stag.m_adSegmentLength[n - 1];
+    const double volume = (a0 + a1) / 2.0 * stag.m_adSegmentLength[n - 1];
     if (n != 1)
         return volume;
-
-    // The segment-side chamfers of the zero block reach into segment 1 when
-    // the block is shorter than its cross beam plus both top chamfers.
-    const CKxZeroBlock& z = frame.m_ZeroBlock;
-    const CKxBoxGriderSection& s = m_BoxGriderSection;
-    const double ht = z.m_adOneTopChop[0], vt = z.m_adOneTopChop[1], at = z.m_adOneTopChop[2];
-    const double hb = z.m_adOneBotChop[0], vb = z.m_adOneBotChop[1], ab = z.m_adOneBotChop[2];
-    const int cells = s.m_iBoxCount;
-    const double w = s.m_dTopWidth - 2.0 * (s.m_dArmChop1Width + s.m_dArmChop2Width) -
-                     2.0 * frame.m_WebWidth.SideThick(0, 1) - (cells - 1) * frame.m_WebWidth.m_adMidThick[0];
-    const double h = frame.m_BeamDepth.m_dPierHeigh - s.m_dTopThick - frame.m_BasePlateThick.m_dPierThick;
-    const double chamfers = (ht * vt + hb * vb) * w + (ht * at + hb * ab) * h * cells;
-    if (CKmRealOperator::RealCompare(stag.m_dZeroBlockLength, z.m_dCrossBeamWidth + 2.0 * ht, -1.0, 0.0) == -1)
-        volume += chamfers / 2.0;
-    return volume;
+    // The segment-side haunches of the zero block reaching into segment 1.
+    return volume + CKxZeroBlockVolume(*this, 0).GetOneHaunchShare();
 }
 
 double CKxContourInfo::GetCantileverCloseVolume(int side) const

@@ -7,6 +7,8 @@
 
 #include "CKrBoxSection.h"
 
+#include "CKmRealOperator.h"
+
 #include <algorithm>
 
 GIRDERPLOT_BEGIN_NAMESPACE
@@ -103,7 +105,6 @@ double CKxZeroBlockVolume::GetOneCubage() const
     frame.InitModulus();
     const CKxLongitudinalStag& stag = frame.m_LongitudinalStag;
     const CKxWebWidth& webs = frame.m_WebWidth;
-    const CKxZeroBlock& z = frame.m_ZeroBlock;
     const double crown = contour.m_TransSlope.m_dCrownDist;
     const double H = frame.m_BeamDepth.m_dPierHeigh;
     const double tb0 = frame.m_BasePlateThick.m_dPierThick;
@@ -116,16 +117,52 @@ double CKxZeroBlockVolume::GetOneCubage() const
     const double A1 = AreasOf(section, crown, contour.m_TransSlope, frame.GetBeamDepth(x1), 0.0,
                               frame.GetPlateThick(x1), webs.SideThick(1, 1), webs.m_adMidThick[1], false)
                           .net;
-    double V = (A0 + A1) / 2.0 * L1;
+    const double V = (A0 + A1) / 2.0 * L1;
+    return 2.0 * (V + GetOneHaunchShare());
+}
 
+double CKxZeroBlockVolume::GetOneHaunchShare() const
+{
+    const CKxProjectContour& contour = *m_pContour;
+    const CKxBoxGriderSection& section = contour.m_BoxGriderSection;
+    CKxTrigidContour frame = contour.m_TrigidContour[m_iFrame];
+    frame.InitModulus();
+    const CKxWebWidth& webs = frame.m_WebWidth;
+    const CKxZeroBlock& z = frame.m_ZeroBlock;
+    // Facing haunches of a cell lower than both shrink to meet, as drawn.
+    const double f = OneHaunchFit(frame, section.m_dTopThick);
+    const double a1 = z.m_adOneTopChop[0] * f, b1 = z.m_adOneTopChop[1] * f, c1 = z.m_adOneTopChop[2];
+    const double i1 = z.m_adOneBotChop[0] * f, j1 = z.m_adOneBotChop[1] * f, k1 = z.m_adOneBotChop[2];
+    if (CKmRealOperator::RealCompare(frame.m_LongitudinalStag.m_dZeroBlockLength, z.m_dCrossBeamWidth + 2.0 * a1,
+                                     -1.0, 0.0) != -1)
+        return 0.0;
     const int n = section.m_iBoxCount;
-    const double a1 = z.m_adOneTopChop[0], b1 = z.m_adOneTopChop[1], c1 = z.m_adOneTopChop[2];
-    const double i1 = z.m_adOneBotChop[0], j1 = z.m_adOneBotChop[1], k1 = z.m_adOneBotChop[2];
+    const double H = frame.m_BeamDepth.m_dPierHeigh;
     const double clear = BoxWidth(section) - 2.0 * webs.SideThick(0, 1) - (n - 1) * webs.m_adMidThick[0];
-    const double share = (a1 * b1 + i1 * j1) * clear + (a1 * c1 + i1 * k1) * (H - section.m_dTopThick - tb0) * n;
-    if (z.m_dCrossBeamWidth + 2.0 * a1 > stag.m_dZeroBlockLength)
-        V += share / 2.0;
-    return 2.0 * V;
+    const double h = H - section.m_dTopThick - frame.m_BasePlateThick.m_dPierThick;
+    return ((a1 * b1 + i1 * j1) * clear + (a1 * c1 + i1 * k1) * h * n) / 2.0;
+}
+
+double CKxZeroBlockVolume::OneHaunchFit(const CKxTrigidContour& frame, double topThick)
+{
+    const CKxLongitudinalStag& stag = frame.m_LongitudinalStag;
+    const CKxZeroBlock& z = frame.m_ZeroBlock;
+    const double Z = stag.m_dZeroBlockLength, s0 = stag.m_adSegmentLength[0];
+    const double Hp = frame.m_BeamDepth.m_dPierHeigh;
+    const double x1 = frame.GetCantileverSectX(1);
+    const double H1 = frame.GetBeamDepth(x1);
+    const double face = z.m_dCrossBeamWidth / 2.0;
+    const double top = z.m_adOneTopChop[1], bottom = z.m_adOneBotChop[1], reach = z.m_adOneBotChop[0];
+    // Clear height of the cell `r` from the cross beam's face (u from the pier).
+    auto height = [&](double r) {
+        const double u = face + r;
+        const double depth = s0 > 0.0 ? Hp + (H1 - Hp) * (u - Z / 2.0) / s0 : Hp;
+        return depth - topThick - frame.GetPlateThick(x1 + (Z / 2.0 + s0 - u));
+    };
+    double f = KxHaunchFit::Shrink(height(reach), bottom, top);
+    for (int pass = 0; pass < 10 && f < 1.0; ++pass)
+        f = KxHaunchFit::Shrink(height(reach * f), bottom, top);
+    return f;
 }
 
 GIRDERPLOT_END_NAMESPACE

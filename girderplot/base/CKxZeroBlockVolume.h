@@ -8,6 +8,7 @@
 #include "KxPlotBuild.h"
 
 class CKxProjectContour;
+class CKxTrigidContour;
 
 GIRDERPLOT_BEGIN_NAMESPACE
 
@@ -24,6 +25,16 @@ public:
     // Volume of both segments 1 with the share of the segment-1-side
     // haunches.
     double GetOneCubage() const;
+    // One segment 1's share of the segment-1-side haunches: half of them,
+    // where the top one reaches past the zero block, else 0.
+    double GetOneHaunchShare() const;
+
+    // The factor (KxHaunchFit::Shrink) of the segment-1-side haunches, as
+    // the elevations draw them: the cell's height is taken at the bottom
+    // haunch's foot, on segment 1's soffit (straight from the zero block's
+    // face to the segment's end) and slab, under a top slab `topThick`
+    // thick. The frame's laws must be prepared (InitModulus).
+    static double OneHaunchFit(const CKxTrigidContour& frame, double topThick);
 
 private:
     const CKxProjectContour* m_pContour;

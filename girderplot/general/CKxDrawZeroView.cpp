@@ -1,4 +1,5 @@
 #include "CKxDrawZeroView.h"
+#include "CKxZeroBlockVolume.h"
 #include "KxDrawLines.h"
 #include "KxHaunchFit.h"
 #include "KxScaleText.h"
@@ -183,9 +184,7 @@ int CKxDrawZeroView::DrawFacadeFrame(const CKmPoint3d& p, bool hollow, CKmPointA
         q.y += frame.GetPlateThick(x1Law + (x1 - xb - reach));
         return q;
     };
-    double f1 = KxHaunchFit::Shrink(y0 - Ts - foot(dh).y, dv, cv);
-    for (int pass = 0; pass < 10 && f1 < 1.0; ++pass)
-        f1 = KxHaunchFit::Shrink(y0 - Ts - foot(dh * f1).y, dv, cv);
+    const double f1 = CKxZeroBlockVolume::OneHaunchFit(frame, Ts);
     ch *= f1;
     cv *= f1;
     dh *= f1;
