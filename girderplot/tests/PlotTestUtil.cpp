@@ -244,6 +244,11 @@ void SetCells(CKxBoxGriderSection& section, CKxTransSlope& slope, int cells)
     slope.m_dCrownDist = section.m_dTopWidth / 2.0;
 }
 
+void SetCells(CKxProject& project, int cells)
+{
+    SetCells(project.m_Contour.m_BoxGriderSection, project.m_General.m_TransSlope, cells);
+}
+
 void SetCells(CKxProjectContour& contour, int cells)
 {
     CKxProject project;
@@ -261,6 +266,14 @@ std::vector<CString> DataCheckErrors(const CKxDataOperator& data)
         if (messages[i].Left(1) == L"E")
             errors.push_back(messages[i]);
     return errors;
+}
+
+std::vector<CString> DataCheckErrors(const std::function<void(CKxProject&)>& edit)
+{
+    CKxProject project;
+    if (edit)
+        edit(project);
+    return DataCheckErrors(project);
 }
 
 } // namespace plottest

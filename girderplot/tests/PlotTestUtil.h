@@ -47,11 +47,15 @@ struct ChainPartAt
 // The errors ("E…") the data check finds in a project, a contour or any
 // part of them: empty when the program accepts it.
 std::vector<CString> DataCheckErrors(const CKxDataOperator& data);
+// The same for the default project changed by `edit`.
+std::vector<CString> DataCheckErrors(const std::function<void(CKxProject&)>& edit);
 
 // Sets the cell count of a cross-section; three or more cells get a deck
 // wide enough for their top haunches, as the data check asks (17 m for
 // three, 4 m more per further cell), with the crown in its middle.
 void SetCells(CKxBoxGriderSection& section, CKxTransSlope& slope, int cells);
+// The same on a project's cross-section and cross slope.
+void SetCells(CKxProject& project, int cells);
 // The same on a contour, after checking that the default project with that
 // cross-section is one the program accepts.
 void SetCells(CKxProjectContour& contour, int cells);
