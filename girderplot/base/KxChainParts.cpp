@@ -236,11 +236,13 @@ CString KxBarLengthText(const CKdDraw& draw, const CKmPoint3d& a, const CKmPoint
     const double length = mode == CKdEnum::DimHorizontal ? std::fabs(b.x - a.x)
                           : mode == CKdEnum::DimVertical ? std::fabs(b.y - a.y)
                                                          : a.DistanceTo(b);
-    const double v = RoundTo(length * style.factor, std::max(style.decimals, 0) + 2);
+    // Two decimals, as the covers print, or the style's where it prints more.
     const int decimals = std::max(style.decimals, 0);
+    const int shown = std::max(decimals, 2);
+    const double v = RoundTo(length * style.factor, shown);
     if (ExactDecimals(v, decimals) == decimals)
         return CString();
-    return Number(v, decimals + 2, style.zeroSuppressed);
+    return Number(v, shown, style.zeroSuppressed);
 }
 
 void KxKeepClearOfChain(const CKdObjectId& overall, const CKdObjectIdArray& chain, CKdEnum::DimMode mode)

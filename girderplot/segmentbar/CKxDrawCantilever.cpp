@@ -148,7 +148,14 @@ int CKxDrawCantilever::DrawWorking(const CKmPoint3d& origin, int segmentNo, int 
         notes.y = std::min(notes.y, StirrupShapesFoot() - kNotesUnderShapes);
         DrawNoteDim(notes, m_LayoutWide);
     } else {
-        DrawNoteDim(m_PlanOrigin + CKmVector3d(-c / 4.0, -d + kNotesRaisedUnderPlans, 0.0), m_LayoutWide);
+        // Under the plan, but never past the page's right edge (a wide deck's
+        // plan stands far right).
+        CKdObjectIdArray planNotes;
+        DrawNoteDim(m_PlanOrigin + CKmVector3d(-c / 4.0, -d + kNotesRaisedUnderPlans, 0.0), m_LayoutWide, &planNotes);
+        CKmExtents3d box;
+        const double edge = pageX(1) + S + W;
+        if (planNotes.GetSize() > 0 && GetEntityGeomExtents(planNotes, box) && box.MaxPoint().x > edge)
+            EditEntMove(planNotes, CKmVector3d(edge - box.MaxPoint().x, 0.0, 0.0));
     }
 
     SetSteelLenCount();

@@ -13,6 +13,7 @@
 #include "CKmCurrency.h"
 #include "CKmRealOperator.h"
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -24,6 +25,8 @@ namespace
 {
 // Transverse-bar dots stand this far outside the longitudinal line of their layer.
 constexpr double kDotOffset = 0.4;
+// Gap between two code circles one above the other.
+constexpr double kCircleGap = 0.5;
 using Set = CKxBoxSectionMarkSet;
 using segmentbar::Line;
 using segmentbar::PointAtX;
@@ -219,9 +222,15 @@ int CKxDrawCantilever::DrawFacadeTransverse(bool outer)
     }
 
     // Bottom dots: a label line under the soffit, one leader from each dot.
-    const double drop = 200.0 / scale + kDotOffset;
+    // Its circle keeps a circle and a gap under the auxiliary bars' code,
+    // which stands in the bottom slab's middle above it (a thin slab at 1:100).
     const double back = 100.0 / scale;
-    const CKmPoint3d a = Up(PointAtX(p[3], p[2], p[3].x - 5.0), -drop);
+    const double r = m_pParamDocument->m_Steel.m_dCircleSize;
+    const double xa = p[3].x - 5.0;
+    const CKmPoint3d soffit = PointAtX(p[3], p[2], xa);
+    const double slabMiddle = (FacadeBottomTop(p, xa).y + FacadeBottomBottom(p, xa).y) / 2.0;
+    const double drop = std::max(200.0 / scale + kDotOffset, 2.0 * r + kCircleGap - (slabMiddle - soffit.y));
+    const CKmPoint3d a = Up(soffit, -drop);
     const CKmPoint3d b = Up(PointAtX(p[3], p[2], xs.back() - back), -drop);
     FacadeCode(b, a, Set::SlotTransBottomBottom);
     SetCurLayer(CKdEnum::LayerDim);

@@ -57,6 +57,22 @@ constexpr double kShapeDrop = 2.0;
 // Shapes and notes keep this far above the title strip, as the notes of the
 // default pages do.
 constexpr double kShapesAboveStrip = 5.0;
+// Room a hoop's shape leaves at its sides for its leg texts.
+constexpr double kHoopTextRoom = 5.0;
+
+#if !KXPLOT_PREVIEW_BUILD
+// The scale a hoop's shape is drawn at: the section's, or smaller where the
+// hoop would reach past `halfRoom` either side of its middle (0: no limit).
+double HoopScale(const CKdHoopSteelMark& hoop, double scale, double halfRoom)
+{
+    const auto side = [&](int k) { return std::max(std::fabs(hoop.m_dSide[k][0]), std::fabs(hoop.m_dSide[k][1])); };
+    const double metres = std::max(side(0), side(1)) + std::max(side(2), side(3));
+    const double room = 2.0 * (halfRoom - kHoopTextRoom);
+    if (halfRoom <= 0.0 || room <= 0.0 || metres * 1000.0 / scale <= room)
+        return scale;
+    return metres * 1000.0 / room;
+}
+#endif
 } // namespace
 
 bool CKxDrawCantilever::InitSteelMark()
@@ -462,26 +478,28 @@ bool CKxDrawCantilever::DrawAllSteel(const CKmPoint3d& origin, double)
     SetCurLayer(CKdEnum::LayerBundle);
 
     // Draws the slot's shape at (x, y), its entities' ids into `ids` when given.
-    auto draw = [&](int slot, double x, double y, CKdObjectIdArray* ids = nullptr) {
+    // A hoop keeps within `halfRoom` either side of x: a long one (the
+    // bottom loop of a wide deck) is drawn smaller than the section.
+    auto draw = [&](int slot, double x, double y, CKdObjectIdArray* ids = nullptr, double halfRoom = 0.0) {
         CKdSteelMark* mark = m_SteelMark.Mark(slot);
         if (mark == nullptr)
             return;
         const CKmPoint3d at(x, y, 0.0);
         if (auto* hoop = dynamic_cast<CKdHoopSteelMark*>(mark))
-            DrawSteel(hoop, at, scale, ids);
+            DrawSteel(hoop, at, HoopScale(*hoop, scale, halfRoom), ids);
         else if (auto* l = dynamic_cast<CKdLineSteelMark*>(mark))
             DrawSteel(l, at, scale, ids);
         SetCurLayer(CKdEnum::LayerBundle);
     };
     // The shapes of page 3's column (wide), top to bottom.
     std::vector<CKdObjectIdArray> column;
-    auto put = [&](int slot, double x, double y) {
+    auto put = [&](int slot, double x, double y, double halfRoom = 0.0) {
         if (!wide) {
-            draw(slot, x, y);
+            draw(slot, x, y, nullptr, halfRoom);
             return;
         }
         column.emplace_back();
-        draw(slot, x, y, &column.back());
+        draw(slot, x, y, &column.back(), halfRoom);
     };
     // Draws the slot at (x, y) and moves y down by the step; slots that may
     // be unused take no place then.
@@ -511,7 +529,8 @@ bool CKxDrawCantilever::DrawAllSteel(const CKmPoint3d& origin, double)
         next(Set::SlotSideInner, x3, y, v);
         draw(Set::SlotTransTopTop, x0 + S + 11.0 * W / 32.0, top - 3.0 * v);
         draw(Set::SlotTransTopBottom, x0 + S + 11.0 * W / 32.0, top - 4.0 * v);
-        next(Set::SlotTransBottomTop, x3, y, v);
+        put(Set::SlotTransBottomTop, x3, y, x0 + S + W - x3);
+        y -= v;
         if (!m_BottomClosed)
             draw(Set::SlotTransBottomBottom, x3, y);
         x = page(2) + S + q;
@@ -532,7 +551,7 @@ bool CKxDrawCantilever::DrawAllSteel(const CKmPoint3d& origin, double)
         next(Set::SlotSideOuterB, x, y, 2.0 * h, true);
         next(Set::SlotSideInner, x, y, 2.0 * h);
         if (m_BottomClosed) {
-            put(Set::SlotTransBottomTop, x, y);
+            put(Set::SlotTransBottomTop, x, y, q);
             y -= h + m_StartBottomThick * 1000.0 / m_dViewScale[kFacadeView];
         } else {
             next(Set::SlotTransBottomTop, x, y, 2.0 * h);

@@ -1,8 +1,10 @@
 // LDGJ's pages keep their title strips and schedules clear: on the wide
 // (four pages) and the compact (three pages) sheet, at the section scales
-// 1:40, 1:50 and 1:100 and with one to three cells, no entity but the title
-// block reaches into the strip under a page's drawing area, and no bar shape
-// meets the schedule or the quantity table.
+// 1:40, 1:50 and 1:100 and with one to three cells (three on a deck wide
+// enough for them, the segments then at 1:100), no entity but the title
+// block reaches into the strip under a page's drawing area, no bar shape
+// meets the schedule or the quantity table, and the drawing check finds
+// nothing.
 #include "CantileverTestUtil.h"
 #include "DrawingCheck.h"
 #include "DrawingCheckExpect.h"
@@ -37,13 +39,22 @@ struct RoomCase
     double sectionScale;
     int cells;
     bool openBottom = false;
-    int knownOverlaps = 0; // overlapping texts the drawing check still finds
     friend void PrintTo(const RoomCase& c, std::ostream* os)
     {
         *os << "segment " << c.segment << " 1:" << c.sectionScale << " cells " << c.cells
             << (c.openBottom ? " open bottom" : "");
     }
 };
+
+// The cell count on a deck wide enough for it, in a project the program
+// accepts.
+void UseCells(CKxProject& p, int cells)
+{
+    SetCells(p.m_Contour.m_BoxGriderSection, p.m_General.m_TransSlope, cells);
+    if (cells >= 3)
+        p.m_General.m_DrawScale.m_dSteelSegment = 100.0;
+    EXPECT_EQ(DataCheckErrors(p), std::vector<CString>()) << cells << " cells";
+}
 
 class CantileverPageRoomTest : public CantileverTest, public ::testing::WithParamInterface<RoomCase>
 {
@@ -56,19 +67,20 @@ TEST_P(CantileverPageRoomTest, ShapesStayOutOfTheTitleStripAndTheSchedules)
                           [&](CKxProject& p)
                           {
                               p.m_General.m_DrawScale.m_dSteelSection = c.sectionScale;
-                              p.m_Contour.m_BoxGriderSection.m_iBoxCount = c.cells;
                               if (c.openBottom)
                                   p.m_Steel.m_SteelGeneral.m_Transverse.m_iBottomClosed = 0;
+                              UseCells(p, c.cells);
                           }),
               1);
-    ASSERT_EQ(Cantilever().m_LayoutWide, c.segment == 13 ? 0 : 1);
+    // The plans of a 17 m deck, drawn at 1:100, leave segment 2 the compact page too.
+    ASSERT_EQ(Cantilever().m_LayoutWide, c.segment == 2 && c.cells < 3 ? 1 : 0);
     EXPECT_TRUE(drawcheck::KeepsTitleStripsAndSchedulesClear(db()));
     // ... nor past the sides of its page (the compact sheet's stirrup row ran
     // off page 3's left edge with three cells).
     const auto findings = drawcheck::CheckDrawing(db());
     EXPECT_EQ(drawcheck::CountOf(findings, drawcheck::FindingKind::OutsideDrawingArea), 0)
         << drawcheck::FindingsText(findings);
-    EXPECT_TRUE(drawcheck::WithinKnownFindings(db(), {.overlappingTexts = c.knownOverlaps}));
+    EXPECT_TRUE(drawcheck::PassesDrawingCheck(db()));
     // The notes keep the 5 above the strip the default pages keep (1:40
     // pushed page 0's to 1 above it).
     const auto frames = FramePlaces();
@@ -127,7 +139,7 @@ TEST_F(CantileverTest, LowMiddleCellPutsTheCentreLineCaptionUnderTheSoffit)
                               [](CKxProject& p)
                               {
                                   p.m_General.m_DrawScale.m_dSteelSection = 100.0;
-                                  p.m_Contour.m_BoxGriderSection.m_iBoxCount = 3;
+                                  UseCells(p, 3);
                               }),
                   1);
         std::vector<const cadhost::TextEntity*> captions;
@@ -169,18 +181,12 @@ TEST_F(CantileverTest, LowMiddleCellPutsTheCentreLineCaptionUnderTheSoffit)
     }
 }
 
-// Overlapping texts still known: E—E of the compact sheet at 1:100 with
-// three narrow cells, whose middle cell leaves its face code (mark 7) no
-// clear place inside it nor outside the section within reach. The circles of
-// its face code and of the right cell's still overlap their slab codes'
-// circles (two pairs each; the right cell's texts stay apart).
-int KnownOverlaps(int segment, double scale, int cells);
-
 // E—E at 1:100 on the compact sheet: a face code with no room of its own in
 // a crowded cell (one cell: the right face; two cells: the left cell) gets it
-// from the slab codes there stepping aside with their stems; with three cells
-// the left cell's stands outside the section on a stem instead. No two code
-// circles of the sheet overlap but the known ones of the middle and right cells.
+// from the slab codes there stepping aside with their stems; three cells on
+// their 17 m deck (segments at 1:100) find room in each cell. No two code
+// circles of the sheet overlap, on E—E nor on the elevations (B-B's bottom
+// code under a thin slab at 1:100 keeps under the auxiliary bars' code).
 TEST_F(CantileverTest, CrowdedCellsOfTheCompactSectionKeepTheirCodeCirclesApart)
 {
     for (const int cells : {1, 2, 3})
@@ -189,7 +195,7 @@ TEST_F(CantileverTest, CrowdedCellsOfTheCompactSectionKeepTheirCodeCirclesApart)
                               [&](CKxProject& p)
                               {
                                   p.m_General.m_DrawScale.m_dSteelSection = 100.0;
-                                  p.m_Contour.m_BoxGriderSection.m_iBoxCount = cells;
+                                  UseCells(p, cells);
                               }),
                   1);
         std::vector<const cadhost::CircleEntity*> circles;
@@ -211,32 +217,26 @@ TEST_F(CantileverTest, CrowdedCellsOfTheCompactSectionKeepTheirCodeCirclesApart)
                 }
             }
         }
-        static const int knownCirclePairs[] = {0, 0, 4};
-        EXPECT_EQ(overlapping, knownCirclePairs[cells - 1]) << cells << " cells, circles at" << pairs.str();
-        EXPECT_TRUE(drawcheck::WithinKnownFindings(db(), {.overlappingTexts = KnownOverlaps(13, 100.0, cells)}));
+        EXPECT_EQ(overlapping, 0) << cells << " cells, circles at" << pairs.str();
+        EXPECT_TRUE(drawcheck::PassesDrawingCheck(db()));
         SaveDrawing("cantilever_crowded_cells" + std::to_string(cells));
     }
-}
-
-int KnownOverlaps(int segment, double scale, int cells)
-{
-    if (segment != 13 || scale != 100.0)
-        return 0;
-    static const int compact[] = {0, 0, 1};
-    return compact[cells - 1];
 }
 
 std::vector<RoomCase> RoomCases()
 {
     std::vector<RoomCase> cases;
+    // Three cells stand on a 17 m deck, whose section at 1:40 is wider than
+    // a page; at 1:50 the deep segment 2 leaves its shapes no rows under it.
     for (int segment : {2, 13})
         for (double scale : {40.0, 50.0, 100.0})
             for (int cells : {1, 2, 3})
-                cases.push_back({segment, scale, cells, false, KnownOverlaps(segment, scale, cells)});
+                if (cells < 3 || scale > (segment == 2 ? 50.0 : 40.0))
+                    cases.push_back({segment, scale, cells, false});
     // Open bottom bars add shape 11 to the column.
     for (int segment : {2, 13})
         for (double scale : {40.0, 100.0})
-            cases.push_back({segment, scale, 3, true, KnownOverlaps(segment, scale, 3)});
+            cases.push_back({segment, scale, scale > 40.0 ? 3 : 2, true});
     return cases;
 }
 
@@ -244,7 +244,7 @@ INSTANTIATE_TEST_SUITE_P(Sheets, CantileverPageRoomTest, ::testing::ValuesIn(Roo
                          [](const ::testing::TestParamInfo<RoomCase>& i)
                          {
                              const RoomCase& c = i.param;
-                             return std::string(c.segment == 13 ? "Compact" : "Wide") + "OneTo" +
+                             return std::string(c.segment == 13 ? "Segment13" : "Segment2") + "OneTo" +
                                     std::to_string(static_cast<int>(c.sectionScale)) + "Cells" +
                                     std::to_string(c.cells) + (c.openBottom ? "OpenBottom" : "");
                          });
