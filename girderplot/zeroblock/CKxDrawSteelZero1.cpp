@@ -2,8 +2,10 @@
 
 #include "CKxBoxSectionMarkSet.h"
 #include "CKxCheckHoleDetail.h"
+#include "CKxZeroBlockVolume.h"
 #include "KxChainParts.h"
 #include "KxDrawLines.h"
+#include "KxHaunchFit.h"
 #include "KxPlotConstants.h"
 #include "KxZeroBlockLines.h"
 #include "SegmentBarText.h"
@@ -24,6 +26,12 @@ using KxZeroBlockLines::PositionsBelow;
 GIRDERPLOT_BEGIN_NAMESPACE
 
 using KxDrawLines::At;
+
+namespace
+{
+// A face between two haunches this short (drawing units) is none.
+constexpr double kNoFace = 1e-6;
+} // namespace
 
 CKxDrawSteelZero1::CKxDrawSteelZero1() = default;
 CKxDrawSteelZero1::~CKxDrawSteelZero1() = default;
@@ -223,7 +231,10 @@ int CKxDrawSteelZero1::DimInnerSectFacade()
           0.0, -4.0);
     // A slab's depth beside the chain of its bar levels: the chain's parts
     // add up to what the depth prints (7.16 + 104.81 + 7.16 = 119.13).
-    auto slab = [this](std::initializer_list<CKmPoint3d> points, double side)
+    // Both slabs' chains stand on one line: in a low cell the texts of
+    // their short inner parts, stepping out of them, would meet there, and
+    // the top slab's move on.
+    auto slab = [this](std::initializer_list<CKmPoint3d> points, double side, CKdObjectIdArray& ids)
     {
         CKmPointArray levels;
         for (const CKmPoint3d& p : points)
@@ -231,29 +242,49 @@ int CKxDrawSteelZero1::DimInnerSectFacade()
         CreateEntAlignDimension(levels[0], levels[levels.GetSize() - 1], CKdEnum::DimVertical, 0.0, 9.0 * side,
                                 KxChainWholeText(*this, levels, CKdEnum::DimVertical),
                                 static_cast<CKdObjectId*>(nullptr));
-        KxChainDimension(*this, levels, CKdEnum::DimVertical, 0.0, 4.0 * side);
+        KxChainDimension(*this, levels, CKdEnum::DimVertical, 0.0, 4.0 * side, CKdContinueDimInfo(), -1.0, &ids);
     };
-    const double xl = Q[4].x - 10.0;
-    single(At(xl, Q[4].y), At(xl, Q[0].y), -14.0);
-    slab({At(xl, Q[4].y), At(xl, Q[4].y + h1), At(xl, Q[10].y - dBt), At(xl, Q[10].y)}, -1.0);
-    slab({At(xl, Q[0].y), At(xl, yT), At(xl, Q[5].y + dTb), At(xl, Q[5].y)}, -1.0);
-    const double xR = Q[2].x + 2.0 * LL + 10.0;
-    single(At(xR, Q[2].y), At(xR, Q[1].y), 14.0);
-    slab({At(xR, Q[2].y), At(xR, Q[2].y + h1), At(xR, Q[16].y - dBt), At(xR, Q[16].y)}, 1.0);
-    slab({At(xR, Q[1].y), At(xR, yT), At(xR, Q[11].y + dTb), At(xR, Q[11].y)}, 1.0);
+    auto slabs = [&](double x, const CKmPoint3d& bottom, const CKmPoint3d& top, double floor, double ceiling,
+                     double side)
+    {
+        CKdObjectIdArray lower, upper;
+        single(At(x, bottom.y), At(x, top.y), 14.0 * side);
+        slab({At(x, bottom.y), At(x, bottom.y + h1), At(x, floor - dBt), At(x, floor)}, side, lower);
+        slab({At(x, top.y), At(x, yT), At(x, ceiling + dTb), At(x, ceiling)}, side, upper);
+        KxKeepChainsApart(lower, upper, CKdEnum::DimVertical);
+    };
+    slabs(Q[4].x - 10.0, Q[4], Q[0], Q[10].y, Q[5].y, -1.0);
+    slabs(Q[2].x + 2.0 * LL + 10.0, Q[2], Q[1], Q[16].y, Q[11].y, 1.0);
 
     // Labels of the four longitudinal bars.
     CKmPoint3d A = At(Q[1].x + 1.5 * LL, yT);
     DrawSteelCode(A, At(A.x, yT + 5.0 + r), Code(CKxBoxSectionMarkSet::SlotTopTop));
     Arrow(A, -KxPlot::kPi / 2.0);
-    A = At(Q[1].x + 0.5 * LL, Q[11].y + dTb);
-    DrawSteelCode(A, At(A.x, A.y - 5.0 - r), Code(CKxBoxSectionMarkSet::SlotTopBottom));
-    Arrow(A, KxPlot::kPi / 2.0);
+    // The inner layers' codes face each other across the cell; where it is
+    // too low for both, each stands past its bar's end on a leader along it,
+    // the lower one a circle further out when they would touch.
     const CKmPointArray& Z = m_InnerBotLongPts;
     const int nZ = Z.GetSize();
-    A = At(Q[1].x + 0.5 * LL, LineY(Z[nZ - 2], Z[nZ - 1], Q[1].x + 0.5 * LL));
-    DrawSteelCode(A, At(A.x, A.y + 5.0 + r), Code(CKxBoxSectionMarkSet::SlotBottomTop));
-    Arrow(A, -KxPlot::kPi / 2.0);
+    const CKmPoint3d At1 = At(Q[1].x + 0.5 * LL, Q[11].y + dTb);
+    const CKmPoint3d At2 = At(Q[1].x + 0.5 * LL, LineY(Z[nZ - 2], Z[nZ - 1], Q[1].x + 0.5 * LL));
+    constexpr double kLeader = 5.0, kCodeGap = 1.0;
+    if (At1.y - At2.y >= 2.0 * (kLeader + 2.0 * r) + kCodeGap)
+    {
+        DrawSteelCode(At1, At(At1.x, At1.y - kLeader - r), Code(CKxBoxSectionMarkSet::SlotTopBottom));
+        Arrow(At1, KxPlot::kPi / 2.0);
+        DrawSteelCode(At2, At(At2.x, At2.y + kLeader + r), Code(CKxBoxSectionMarkSet::SlotBottomTop));
+        Arrow(At2, -KxPlot::kPi / 2.0);
+    }
+    else
+    {
+        const CKmPointArray& T = m_InnerTopLongPts;
+        const CKmPoint3d E1 = T[T.GetSize() - 1], E2 = Z[nZ - 1];
+        const double step = std::fabs(E1.y - E2.y) < 2.0 * r + kCodeGap ? 2.0 * r + kCodeGap : 0.0;
+        DrawSteelCode(E1, At(E1.x + kLeader + r, E1.y), Code(CKxBoxSectionMarkSet::SlotTopBottom));
+        Arrow(E1, KxPlot::kPi);
+        DrawSteelCode(E2, At(E2.x + kLeader + r + step, E2.y), Code(CKxBoxSectionMarkSet::SlotBottomTop));
+        Arrow(E2, KxPlot::kPi);
+    }
     const double lift = cover.m_dBotSlabBottomCover + (od(12) + od(3) / 2.0) / s0;
     A = At(Q[1].x + 1.5 * LL, chord(Q[1].x + 1.5 * LL) + lift);
     DrawSteelCode(A, At(A.x, A.y - 5.0 - r), Code(CKxBoxSectionMarkSet::SlotBottomBottom));
@@ -322,10 +353,15 @@ int CKxDrawSteelZero1::DrawFacadeInnerFrame(const CKmPoint3d& origin)
     const double B = z.m_dCrossBeamWidth;
     const double wD = z.m_dSideDiaphragmWidth;
     const double tS = m_Contour.m_BoxGriderSection.m_dTopThick;
-    const double c0h = z.m_adZeroTopChop[0], c0v = z.m_adZeroTopChop[1];
-    const double d0h = z.m_adZeroBotChop[0], d0v = z.m_adZeroBotChop[1];
-    const double c1h = z.m_adOneTopChop[0], c1v = z.m_adOneTopChop[1];
-    const double d1h = z.m_adOneBotChop[0], d1v = z.m_adOneBotChop[1];
+    // Haunches facing each other across a cell lower than both (a shallow
+    // girder) shrink in proportion, slopes kept, until they meet.
+    const double f0 =
+        KxHaunchFit::Shrink(H0 - z.m_dTopThick - z.m_dBotThick, z.m_adZeroBotChop[1], z.m_adZeroTopChop[1]);
+    const double f1 = CKxZeroBlockVolume::OneHaunchFit(law, tS);
+    const double c0h = z.m_adZeroTopChop[0] * f0, c0v = z.m_adZeroTopChop[1] * f0;
+    const double d0h = z.m_adZeroBotChop[0] * f0, d0v = z.m_adZeroBotChop[1] * f0;
+    const double c1h = z.m_adOneTopChop[0] * f1, c1v = z.m_adOneTopChop[1] * f1;
+    const double d1h = z.m_adOneBotChop[0] * f1, d1v = z.m_adOneBotChop[1] * f1;
     CKmPoint3d Q[17];
     Q[0] = At(origin.x - Wd / 2.0, origin.y);
     Q[1] = At(origin.x + Wd / 2.0, origin.y);
@@ -352,15 +388,17 @@ int CKxDrawSteelZero1::DrawFacadeInnerFrame(const CKmPoint3d& origin)
     CreateEntLine(Q[0], Q[1], static_cast<CKdObjectId*>(nullptr));
     CreateEntLine(Q[2], Q[3], static_cast<CKdObjectId*>(nullptr));
     CreateEntLine(Q[3], Q[4], static_cast<CKdObjectId*>(nullptr));
-    for (int k = 5; k < 10; ++k)
-        CreateEntLine(Q[k], Q[k + 1], static_cast<CKdObjectId*>(nullptr));
-    for (int k = 11; k < 16; ++k)
-        CreateEntLine(Q[k], Q[k + 1], static_cast<CKdObjectId*>(nullptr));
+    // A face between haunches that meet is none.
+    for (int k = 5; k < 16; ++k)
+        if (k != 10 && Q[k].DistanceTo(Q[k + 1]) > kNoFace)
+            CreateEntLine(Q[k], Q[k + 1], static_cast<CKdObjectId*>(nullptr));
     // The manhole through the side diaphragm: its bottom and top edges.
     const CKxGirderChannels& hole = m_Contour.m_GirderChannels[1];
-    if (hole.m_iExist)
+    const double yM = std::max(Q[8].y, Q[14].y) + m_dInnerOffset;
+    // A manhole higher than the faces it passes between (a shallow girder)
+    // has no room there.
+    if (hole.m_iExist && yM + hole.m_dHeigh <= std::min(Q[7].y, Q[13].y))
     {
-        const double yM = std::max(Q[8].y, Q[14].y) + m_dInnerOffset;
         auto xAt = [](const CKmPoint3d& a, const CKmPoint3d& b, double y)
         { return std::fabs(b.y - a.y) < 5e-9 ? a.x : a.x + (b.x - a.x) * (y - a.y) / (b.y - a.y); };
         const CKmPoint3d M1 = At(xAt(Q[7], Q[8], yM), yM);

@@ -234,7 +234,7 @@ TEST_F(SolidZeroBlockTest, SectionCellsAreDashed)
     ASSERT_TRUE(Draw());
     const size_t one = entities(cadhost::ObjectType::Polyline, L"KW-虚线").size();
     EXPECT_GE(one, 1u);
-    ASSERT_TRUE(Draw([](CKxProject& p) { p.m_Contour.m_BoxGriderSection.m_iBoxCount = 3; }));
+    ASSERT_TRUE(Draw([](CKxProject& p) { SetCells(p, 3); }));
     // Two more cells, two more dashed outlines.
     EXPECT_EQ(entities(cadhost::ObjectType::Polyline, L"KW-虚线").size() - one, one + 2u);
 }
@@ -342,6 +342,7 @@ void PrintTo(const SolidCase& c, std::ostream* os)
 
 TEST_P(SolidZeroBlockVariant, DrawsAllFourPages)
 {
+    EXPECT_EQ(EditErrors(GetParam().edit), std::vector<CString>());
     ASSERT_TRUE(Draw(GetParam().edit));
     EXPECT_EQ(FramePlaces().size(), 4u);
     EXPECT_EQ(TextPlaces(L"本梁段材料数量表").size(), 1u);
@@ -357,7 +358,11 @@ TEST_P(SolidZeroBlockVariant, DrawsAllFourPages)
 const SolidCase kSolidCases[] = {
     {"OpenBottom", [](CKxProject& p) { p.m_Steel.m_SteelGeneral.m_Transverse.m_iBottomClosed = 0; }},
     {"TwoCells", [](CKxProject& p) { p.m_Contour.m_BoxGriderSection.m_iBoxCount = 2; }},
-    {"ThreeCells", [](CKxProject& p) { p.m_Contour.m_BoxGriderSection.m_iBoxCount = 3; }},
+    // The 17 m deck's closed bottom loop (1127.2 long), drawn to scale in the
+    // second column of details, reaches back over the first column's bent
+    // bars 3 and 4: four of their texts.
+    {"ThreeCells", [](CKxProject& p) { SetCells(p, 3); },
+     {.overlappingTexts = 4}},
     {"FlangeOneChamfer",
      [](CKxProject& p)
      {

@@ -18,6 +18,7 @@
 #include "CKdHoopSteelMark.h"
 #include "CKdLineSteelMark.h"
 
+#include "CurveEntities.h"
 #include "Dimension.h"
 #include "TextEntities.h"
 
@@ -49,6 +50,13 @@ void NineCells(CKxProject& p)
     p.m_Contour.m_BoxGriderSection.m_dTopWidth = 30.0;
     p.m_Contour.m_ZeroBlock.m_dRoomTopChopWidth = 0.5;
     p.m_General.m_DrawScale.m_dSteelSegment = 100.0;
+}
+
+// A shallow girder: 2.2 m over the pier, 2.0 m at mid-span.
+void ShallowGirder(CKxProject& p)
+{
+    p.m_Contour.m_BeamDepth.m_dPierHeigh = 2.2;
+    p.m_Contour.m_BeamDepth.m_dMidHeigh = 2.0;
 }
 
 TEST_F(ZeroBlockTest, LhgjDrawsFivePagesThreeRowsDown)
@@ -284,7 +292,7 @@ TEST_F(ZeroBlockTest, PlanOfTheDefaultProject)
 // its centre line; the central cell's diaphragm faces reach the centre line.
 TEST_F(ZeroBlockTest, PlanMiddleWebFacesAreSymmetric)
 {
-    ASSERT_TRUE(Draw([](CKxProject& p) { p.m_Contour.m_BoxGriderSection.m_iBoxCount = 3; }));
+    ASSERT_TRUE(Draw([](CKxProject& p) { SetCells(p, 3); }));
     const Zero& z = *m_zero;
     const double yk = (z.m_ptPlanFrame[1][0].y + z.m_ptPlanStirrup[0][0].y) / 2.0;
     for (int k = 0; k < 6; ++k)
@@ -360,6 +368,48 @@ TEST_F(ZeroBlockTest, ManholeEdgesFollowTheSwitch)
               with);
 }
 
+// B-B's cells: under the default 7.2 m girder the zero block's 0.5 x 0.5
+// haunches and segment 1's (1.5 x 0.5 top, 1.5 x 0.53 bottom) leave a face
+// between them; under a 2.2 m one they shrink, slopes kept, to meet on it
+// instead of crossing, and the manhole, higher than the faces, is not drawn
+// through them.
+TEST_F(ZeroBlockTest, ShallowGirderHaunchesMeetInBB)
+{
+    for (const bool shallow : {false, true})
+    {
+        SCOPED_TRACE(shallow ? "2.2 m" : "7.2 m");
+        for (cadhost::ObjectId id : db().entityIds(db().modelSpaceId()))
+            db().erase(id);
+        ASSERT_TRUE(Draw(shallow ? Edit(ShallowGirder) : Edit()));
+        const CKmPointArray& Q = m_zero->m_InnerFramePts;
+        ASSERT_EQ(Q.GetSize(), 17);
+        EXPECT_NEAR((Q[6].y - Q[7].y) / (Q[7].x - Q[6].x), 1.0, 1e-9);
+        EXPECT_NEAR((Q[12].y - Q[13].y) / (Q[12].x - Q[13].x), 0.5 / 1.5, 1e-9);
+        EXPECT_NEAR((Q[14].y - Q[15].y) / (Q[15].x - Q[14].x), 0.53 / 1.5, 1e-9);
+        for (const auto& [top, bottom] : {std::pair{7, 8}, std::pair{13, 14}})
+        {
+            EXPECT_NEAR(Q[top].x, Q[bottom].x, 1e-9);
+            if (shallow)
+                EXPECT_NEAR(Q[top].y, Q[bottom].y, 1e-9);
+            else
+                EXPECT_GT(Q[top].y - Q[bottom].y, 10.0);
+        }
+        // Nothing of B-B's outline stands above the girder's top.
+        int above = 0;
+        for (const cadhost::DbObject* e : entities(cadhost::ObjectType::Line, L"KW-轮廓"))
+        {
+            const auto* l = static_cast<const cadhost::LineEntity*>(e);
+            const bool inBB = l->startPoint().x > Q[0].x - 1e-9 && l->endPoint().x < Q[1].x + 1e-9 &&
+                              l->startPoint().x < Q[1].x + 1e-9 && l->endPoint().x > Q[0].x - 1e-9;
+            if (inBB && std::max(l->startPoint().y, l->endPoint().y) > Q[0].y + 1e-9)
+                ++above;
+        }
+        EXPECT_EQ(above, 0);
+        // D—D's one overlap of the shallow girder as in its variant below.
+        EXPECT_TRUE(drawcheck::WithinKnownFindings(db(), {.overlappingTexts = shallow ? 1 : 0}));
+    }
+}
+
 struct VariantCase
 {
     const char* name;
@@ -381,6 +431,7 @@ void PrintTo(const VariantCase& c, std::ostream* os)
 
 TEST_P(ZeroBlockVariant, DrawsAllFivePages)
 {
+    EXPECT_EQ(EditErrors(GetParam().edit), std::vector<CString>());
     ASSERT_TRUE(Draw(GetParam().edit));
     EXPECT_EQ(FramePlaces().size(), GetParam().pages);
     EXPECT_EQ(TextPlaces(L"本梁段材料数量表").size(), 1u);
@@ -400,11 +451,15 @@ const VariantCase kVariants[] = {
     {"Default", {}},
     {"OpenBottom", [](CKxProject& p) { p.m_Steel.m_SteelGeneral.m_Transverse.m_iBottomClosed = 0; }},
     {"TwoCells", [](CKxProject& p) { p.m_Contour.m_BoxGriderSection.m_iBoxCount = 2; }},
-    {"ThreeCells", [](CKxProject& p) { p.m_Contour.m_BoxGriderSection.m_iBoxCount = 3; }},
+    {"ThreeCells", [](CKxProject& p) { SetCells(p, 3); }},
     {"SectionScale25", [](CKxProject& p) { p.m_General.m_DrawScale.m_dSteelSection = 25.0; }},
     {"ThickerZeroTop", [](CKxProject& p) { p.m_Contour.m_ZeroBlock.m_dTopThick = 0.7; }},
     {"TypeTwo", [](CKxProject& p) { p.m_Contour.m_ZeroBlock.m_iZeroBlockType = 2; }},
     {"NineCells", NineCells, {}, 6},
+    // D—D: the outer stirrup leg's label N13a, with little web to step along,
+    // still stands on the top text of the web bars' chain (2X8.15), both
+    // placed by the box section's own drawing.
+    {"ShallowGirder", ShallowGirder, {.overlappingTexts = 1}},
     // Few web-face bars: the middle-zone leader stops at the last one.
     {"FewWebBars", [](CKxProject& p) { p.m_Steel.m_SteelGeneral.m_Longitudinal.m_dSideSpace = 2.0; }},
     // No stirrup position in the first segment.

@@ -11,6 +11,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace plottest
 {
@@ -42,6 +43,19 @@ protected:
                                            if (edit)
                                                edit(p);
                                        }));
+    }
+
+    // The data check's errors on the project UseProject(edit) writes.
+    std::vector<CString> EditErrors(const Edit& edit) const
+    {
+        return DataCheckErrors(
+            [this, &edit](CKxProject& p)
+            {
+                if (m_base)
+                    m_base(p);
+                if (edit)
+                    edit(p);
+            });
     }
 
     // `tune` changes the generator just before it draws.

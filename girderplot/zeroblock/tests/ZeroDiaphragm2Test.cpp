@@ -157,7 +157,7 @@ TEST_F(ZeroDiaphragm2Test, SectionCellsAreDashed)
 {
     ASSERT_TRUE(Draw());
     const size_t one = entities(cadhost::ObjectType::Polyline, L"KW-虚线").size();
-    ASSERT_TRUE(Draw([](CKxProject& p) { p.m_Contour.m_BoxGriderSection.m_iBoxCount = 3; }));
+    ASSERT_TRUE(Draw([](CKxProject& p) { SetCells(p, 3); }));
     EXPECT_EQ(entities(cadhost::ObjectType::Polyline, L"KW-虚线").size() - one, one + 2u);
 }
 
@@ -518,6 +518,7 @@ void PrintTo(const VariantCase& c, std::ostream* os)
 
 TEST_P(ZeroDiaphragm2Variant, PagesStayInsideTheirDrawingAreas)
 {
+    EXPECT_EQ(DataCheckErrors(GetParam().edit), std::vector<CString>());
     ASSERT_TRUE(Draw(GetParam().edit));
     EXPECT_EQ(FramePlaces().size(), 4u);
     if (GetParam().pagesInside)
