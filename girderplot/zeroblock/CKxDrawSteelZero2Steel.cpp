@@ -7,6 +7,7 @@
 #include "KxPlotConstants.h"
 
 #include <algorithm>
+#include <cmath>
 #include <functional>
 
 GIRDERPLOT_BEGIN_NAMESPACE
@@ -94,9 +95,22 @@ bool CKxDrawSteelZero2::DrawAllSteel(const CKmPoint3d& origin, double, double r)
         row(Set::SlotTransTopBottom, step);
         if (m_BottomClosed)
         {
+            // The closed loop, centred on the column, keeps clear of the
+            // first column's details (W/8 either side of its middle, 5 to
+            // spare) and of the notes beyond: a wider one is drawn smaller.
             const CKdSteelMark* m = m_SteelMark.Mark(Set::SlotTransBottomTop);
             const double height = m ? m->m_dParam[0] : 0.0;
-            row(Set::SlotTransBottomTop, height / (m_dViewScale[KxPlot::kSectionView] / 1000.0) + step);
+            const double length = m ? std::max(std::fabs(m->m_dParam[2]), std::fabs(m->m_dParam[3])) : 0.0;
+            const double room = 2.0 * (top2.x - origin.x - W / 8.0 - 5.0);
+            double scale = m_dViewScale[KxPlot::kSectionView];
+            if (room > 0.0 && length * 1000.0 / scale > room)
+                scale = length * 1000.0 / room;
+            if (HasBars(Set::SlotTransBottomTop))
+            {
+                DrawDetail(Set::SlotTransBottomTop, at, nullptr, scale);
+                last = at.y;
+                at.y -= height / (scale / 1000.0) + step;
+            }
         }
         else
         {

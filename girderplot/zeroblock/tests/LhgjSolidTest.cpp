@@ -358,11 +358,10 @@ TEST_P(SolidZeroBlockVariant, DrawsAllFourPages)
 const SolidCase kSolidCases[] = {
     {"OpenBottom", [](CKxProject& p) { p.m_Steel.m_SteelGeneral.m_Transverse.m_iBottomClosed = 0; }},
     {"TwoCells", [](CKxProject& p) { p.m_Contour.m_BoxGriderSection.m_iBoxCount = 2; }},
-    // The 17 m deck's closed bottom loop (1127.2 long), drawn to scale in the
-    // second column of details, reaches back over the first column's bent
-    // bars 3 and 4: four of their texts.
-    {"ThreeCells", [](CKxProject& p) { SetCells(p, 3); },
-     {.overlappingTexts = 4}},
+    // The 17 m deck's C-C stands taller: the first column of details closes
+    // up to keep above the page's bottom, and bar 4's label, rising to the
+    // left of its leader, meets the text of bar 3's sloped end.
+    {"ThreeCells", [](CKxProject& p) { SetCells(p, 3); }, {.overlappingTexts = 1}},
     {"FlangeOneChamfer",
      [](CKxProject& p)
      {
