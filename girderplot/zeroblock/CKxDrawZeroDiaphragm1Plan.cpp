@@ -8,6 +8,7 @@
 #include "CKxDrawZeroDiaphragm1.h"
 
 #include "KxDrawLines.h"
+#include "KxLabelRoom.h"
 #include "KxPlotConstants.h"
 
 #include "CKxTrigidContour.h"
@@ -350,6 +351,8 @@ int CKxDrawZeroDiaphragm1::DrawPlanChopLine()
     AnalyseBPlanChopLine(bot, top);
     const double h = ChopAnchor(SlotPlanChop) * 0.5;
     const CString text = L"N" + Code(SlotPlanChop);
+    // A face's labels, on its zero-block side and on its segment side.
+    using Labels = std::array<KxLabelRoom::BarLabel, 2>;
     auto draw = [&](const std::array<CKmPoint3d, 4>& p, int side)
     {
         SetCurLayer(CKdEnum::LayerBundle);
@@ -357,15 +360,43 @@ int CKxDrawZeroDiaphragm1::DrawPlanChopLine()
             Line(*this, p[0], p[1]);
         if (one)
             Line(*this, p[2], p[3]);
+        Labels labels;
+        auto label = [&](KxLabelRoom::BarLabel& l, const CKmPoint3d& at, const CKmPoint3d& towards)
+        {
+            DrawAlignSteelCode(at, towards, text, side, &l.text);
+            l.onBar = at;
+            l.rotation = CKmCurrency::GetLineAngle(at, towards);
+        };
         if (zero)
-            DrawAlignSteelCode(OnX(p[0], p[1], p[0].x + h), p[1], text, side);
+            label(labels[0], OnX(p[0], p[1], p[0].x + h), p[1]);
         if (one)
-            DrawAlignSteelCode(OnX(p[2], p[3], p[3].x - h), p[3], text, side);
+            label(labels[1], OnX(p[2], p[3], p[3].x - h), p[3]);
+        return labels;
     };
+    std::vector<Labels> below, above;
     for (const auto& p : bot)
-        draw(p, 0);
+        below.push_back(draw(p, 0));
     for (const auto& p : top)
-        draw(p, 1);
+        above.push_back(draw(p, 1));
+    // A middle web's two faces (above[k] and below[k + 1]): where the web is
+    // thin their bars cross near their ends and the labels there meet; they
+    // step apart along their bars, at most half a bar.
+    if constexpr (!KxPlotBuild::kPreview)
+    {
+        const KxLabelRoom room;
+        const double height = m_pParamDocument->m_Steel.m_dTextHeight;
+        for (size_t k = 0; k < above.size() && k + 1 < below.size(); ++k)
+            for (int end = 0; end < 2; ++end)
+            {
+                const KxLabelRoom::BarLabel& a = above[k][end];
+                const KxLabelRoom::BarLabel& b = below[k + 1][end];
+                if (a.text.IsNull() || b.text.IsNull())
+                    continue;
+                const auto& bar = top[k];
+                const double reach = 0.5 * bar[2 * end].DistanceTo(bar[2 * end + 1]);
+                room.StepApart(*this, a, b, height, reach);
+            }
+    }
     return 1;
 }
 

@@ -7,6 +7,7 @@
 #include "CKxManholeDetail.h"
 #include "CKxDrawZeroDiaphragm1.h"
 #include "CKxSteelSheet.h"
+#include "DrawingCheckExpect.h"
 #include "CKdLineSteelMark.h"
 #include "KxPlotConstants.h"
 
@@ -127,6 +128,7 @@ TEST_P(ZeroDiaphragmTitle, NamesTheSectionAndItsScale)
     ASSERT_TRUE(Draw(GetParam().edit));
     EXPECT_EQ(TextPlaces(GetParam().title).size(), 1u);
     EXPECT_FALSE(TextPlaces(GetParam().scale).empty());
+    EXPECT_TRUE(drawcheck::PassesDrawingCheck(db()));
 }
 
 const TitleCase kTitles[] = {
@@ -347,7 +349,9 @@ void PrintTo(const LabelEndCase& c, std::ostream* os)
 TEST_P(ZeroDiaphragmLabelEnd, CodesStandRightOfTheCorner)
 {
     const LabelEndCase& c = GetParam();
-    ASSERT_TRUE(Draw([&c](CKxProject& p) { p.m_Contour.m_BoxGriderSection.m_dWebSlope = c.webSlope; }));
+    const auto slope = [&c](CKxProject& p) { p.m_Contour.m_BoxGriderSection.m_dWebSlope = c.webSlope; };
+    EXPECT_EQ(DataCheckErrors(slope), std::vector<CString>());
+    ASSERT_TRUE(Draw(slope));
     const double K3x = m_dia->m_boxSection.ptBotRight.x;
     const CKrBoxSection& s = m_dia->m_boxSection;
     const double yV = s.ptTopChopLeft.y - 2.5 * m_dia->m_Steel.m_DiaphragmSteel.m_dHorizVertSpace;
@@ -362,6 +366,7 @@ TEST_P(ZeroDiaphragmLabelEnd, CodesStandRightOfTheCorner)
     };
     EXPECT_TRUE(standsAt(L"1", K3x + c.vertEnd, &yV));
     EXPECT_TRUE(standsAt(L"1b", K3x + c.upperEnd, nullptr));
+    EXPECT_TRUE(drawcheck::PassesDrawingCheck(db()));
 }
 
 const LabelEndCase kLabelEnds[] = {
@@ -442,8 +447,10 @@ struct PlanCellsCase
 {
     const char* name;
     int cells;
-    // Deck width: the bottom holds the cells.
-    double topWidth;
+    // The sheet passes the drawing check: nine and ten cells (41 m and
+    // 45 m decks) leave the pages at 1:50 and crowd their labels at the
+    // scales that would hold them; only their plans' rows are checked here.
+    bool sheetChecked = true;
 };
 
 class ZeroDiaphragmPlanCells : public ZeroDiaphragmTest, public ::testing::WithParamInterface<PlanCellsCase>
@@ -461,9 +468,9 @@ void PrintTo(const PlanCellsCase& c, std::ostream* os)
 TEST_P(ZeroDiaphragmPlanCells, RowsWallFacesAndManholeEdges)
 {
     const int n = GetParam().cells;
-    const double width = GetParam().topWidth;
-    ASSERT_TRUE(Draw([width](CKxProject& p) { p.m_Contour.m_BoxGriderSection.m_dTopWidth = width; },
-                     [n](Dia& d) { d.m_Contour.m_BoxGriderSection.m_iBoxCount = n; }));
+    const auto cells = [n](CKxProject& p) { SetCells(p, n); };
+    EXPECT_EQ(DataCheckErrors(cells), std::vector<CString>());
+    ASSERT_TRUE(Draw(cells));
     const Dia& d = *m_dia;
     EXPECT_EQ(TextPlaces(L"半C-C").size(), 1u);
     EXPECT_EQ(TextPlaces(L"半D-D").size(), 1u);
@@ -503,11 +510,13 @@ TEST_P(ZeroDiaphragmPlanCells, RowsWallFacesAndManholeEdges)
             ++edges;
     }
     EXPECT_EQ(edges, 2 * shown - n % 2);
+    if (GetParam().sheetChecked)
+        EXPECT_TRUE(drawcheck::PassesDrawingCheck(db()));
+    SaveDrawing(std::string("ZeroDiaphragm_cells_") + GetParam().name);
 }
 
 const PlanCellsCase kPlanCells[] = {
-    {"OneCell", 1, 11.75},  {"TwoCells", 2, 11.75},  {"ThreeCells", 3, 14.0},
-    {"NineCells", 9, 30.0}, {"TenCells", 10, 32.0},
+    {"OneCell", 1}, {"TwoCells", 2}, {"ThreeCells", 3}, {"NineCells", 9, false}, {"TenCells", 10, false},
 };
 
 INSTANTIATE_TEST_SUITE_P(Cells, ZeroDiaphragmPlanCells, ::testing::ValuesIn(kPlanCells), RowName());
@@ -768,7 +777,9 @@ void PrintTo(const DetailColumnCase& c, std::ostream* os)
 TEST_P(ZeroDiaphragmDetailColumn, StandsBelowThePlans)
 {
     const int structure = GetParam().structure;
-    ASSERT_TRUE(Draw([structure](CKxProject& p) { p.m_General.m_SpanLayout.m_iStructureType = structure; }));
+    const auto edit = [structure](CKxProject& p) { p.m_General.m_SpanLayout.m_iStructureType = structure; };
+    EXPECT_EQ(DataCheckErrors(edit), std::vector<CString>());
+    ASSERT_TRUE(Draw(edit));
     Dia& d = *m_dia;
     EXPECT_EQ(d.m_SteelMark.Exists(Dia::SlotMesh), structure == 0);
     ASSERT_EQ(d.m_ptPlanFrame.GetSize(), 4);
