@@ -326,10 +326,17 @@ private:
     void ErectionXs(double shift, double xs[3]) const;
     void ErectionRow(const double xs[3], double ty, double circleX, int slot) const;
     void DrawSkeletonStrips(double shift, double topY, double bottomY) const;
-    // Runs of equal spans whose spacing prints no exact value (95.125 in
-    // nine) joined into one span printing "9X10.57=95.125", so that the
-    // chain adds up; `texts` gets one replacement text per span left.
-    void JoinInexactDivisions(CKmPointArray& chain, CStringArray& texts) const;
+    // A bar spacing (drawing units) as the chains print it: itself when it
+    // shows exactly in up to three decimals of a centimetre, else rounded to
+    // two (95.125 in nine: 10.57, the last space taking the 10.565 left).
+    double PrintedSpacing(double spacing) const;
+    // The end texts of a horizontal chain, set outside its ends, moved on
+    // outwards to stand their height off their neighbours' texts.
+    static void KeepEndTextsApart(const CKdObjectIdArray& chain);
+    // Runs of equal spans joined into one part printing "8X10.57", every
+    // part with the decimals it needs ("10.565" beside it, which the style's
+    // rounding would merge with the run); `texts` gets one text per part.
+    void JoinRuns(CKmPointArray& chain, CStringArray& texts) const;
     // A vertical chain without spans too short for their texts; a short
     // span of the side bars' spacing kept, with `loneSpacing` even alone.
     CKmPointArray ThinChain(const CKmPointArray& chain, bool loneSpacing = true) const;

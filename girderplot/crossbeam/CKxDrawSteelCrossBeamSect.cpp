@@ -134,7 +134,7 @@ void CKxDrawSteelCrossBeam::SkeletonXs(double left, double right, CArray<double,
     const double x0 = left + cE;
     double last = x0;
     if (nR > 0) {
-        const double s1 = (Rw + 2.0 * cE) / nR;
+        const double s1 = PrintedSpacing((Rw + 2.0 * cE) / nR);
         for (int i = 0; i < nR; ++i)
             xs.Add(x0 + i * s1);
         last = xs[nR - 1];
@@ -145,7 +145,8 @@ void CKxDrawSteelCrossBeam::SkeletonXs(double left, double right, CArray<double,
         xs.Add(last);
         return;
     }
-    const double s2 = (end - last) / nN;
+    // On the printed spacing, the last space taking what is left.
+    const double s2 = PrintedSpacing((end - last) / nN);
     for (int i = 0; i <= nN; ++i)
         xs.Add(i == nN ? end : last + i * s2);
 }
@@ -396,10 +397,13 @@ void CKxDrawSteelCrossBeam::DimWeb()
     }
     chain.Add(At(w[6].x, yd));
     CStringArray texts;
-    JoinInexactDivisions(chain, texts);
+    JoinRuns(chain, texts);
     CKdContinueDimInfo info;
+    info.SetUnit(false, false, false);
     info.SetRelaceString(&texts);
-    CreateEntContinueDimension(chain, CKdEnum::DimHorizontal, 0.0, 4.0, &info);
+    CKdObjectIdArray chainIds;
+    CreateEntContinueDimension(chain, CKdEnum::DimHorizontal, 0.0, 4.0, &info, &chainIds);
+    KeepEndTextsApart(chainIds);
     CreateEntAlignDimension(At(w[11].x - 8.0, w[11].y), At(w[2].x - 8.0, w[2].y), CKdEnum::DimVertical, -2.0, -9.0,
                             Centimetres(w[2].y - w[11].y), static_cast<CKdObjectId*>(nullptr));
     CKmPointArray rows;
@@ -489,40 +493,61 @@ void CKxDrawSteelCrossBeam::DimWeb()
     }
 }
 
-void CKxDrawSteelCrossBeam::JoinInexactDivisions(CKmPointArray& chain, CStringArray& texts) const
+void CKxDrawSteelCrossBeam::KeepEndTextsApart(const CKdObjectIdArray& chain)
 {
-    const auto exact = [](double cm) {
-        for (int k = 0; k <= 3; ++k) {
-            const double f = std::pow(10.0, k);
-            if (std::fabs(std::round(cm * f) - cm * f) < 1e-6)
-                return true;
-        }
-        return false;
-    };
-    const auto cm = [&](int k) { return chain[k].DistanceTo(chain[k + 1]) * Scale() / 10.0; };
+#if KXPLOT_PREVIEW_BUILD
+    (void)chain;
+#else
+    const int n = chain.GetSize();
+    if (n < 2)
+        return;
+    for (const auto& [end, next] : {std::pair<int, int>(0, 1), std::pair<int, int>(n - 1, n - 2)}) {
+        CKmExtents3d a, b;
+        if (!GetDimTextBox(chain[end], a) || !GetDimTextBox(chain[next], b))
+            continue;
+        // The text's height between the two, so that they read apart.
+        const double gap = a.MaxPoint().y - a.MinPoint().y;
+        const double move = end == 0 ? std::min(0.0, b.MinPoint().x - gap - a.MaxPoint().x)
+                                     : std::max(0.0, b.MaxPoint().x + gap - a.MinPoint().x);
+        if (move != 0.0)
+            EditDimMoveText(chain[end], move, 0.0, 0, 0);
+    }
+#endif
+}
+
+double CKxDrawSteelCrossBeam::PrintedSpacing(double spacing) const
+{
+    const double scale = Scale() > 0.0 ? Scale() : 1.0;
+    const double cm = spacing * scale / 10.0;
+    for (int k = 0; k <= 3; ++k) {
+        const double f = std::pow(10.0, k);
+        if (std::fabs(std::round(cm * f) - cm * f) < 1e-6)
+            return spacing;
+    }
+    return std::round(cm * 100.0) / 100.0 * 10.0 / scale;
+}
+
+void CKxDrawSteelCrossBeam::JoinRuns(CKmPointArray& chain, CStringArray& texts) const
+{
     CKmPointArray joined;
     texts.RemoveAll();
     const int spans = chain.GetSize() - 1;
     if (spans < 1)
         return;
+    const auto length = [&](int k) { return chain[k].DistanceTo(chain[k + 1]); };
+    // Equal within a thousandth of a millimetre.
+    const double same = 1e-4 * 10.0 / (Scale() > 0.0 ? Scale() : 1.0);
     joined.Add(chain[0]);
     for (int k = 0; k < spans;) {
         int n = 1;
-        while (k + n < spans && std::fabs(cm(k + n) - cm(k)) < 1e-6)
+        while (k + n < spans && std::fabs(length(k + n) - length(k)) < same)
             ++n;
-        const double total = chain[k].DistanceTo(chain[k + n]);
-        if (n > 1 && !exact(cm(k)) && exact(total * Scale() / 10.0)) {
-            CString text;
-            text.Format(L"%dX%s=%s", n, CKmStringOperator::GetRealString(cm(k), 2).GetString(),
-                        Centimetres(total).GetString());
-            texts.Add(text);
-            joined.Add(chain[k + n]);
-            k += n;
-            continue;
-        }
-        texts.Add(CString());
-        joined.Add(chain[k + 1]);
-        ++k;
+        CString text = Centimetres(length(k));
+        if (n > 1)
+            text.Format(L"%dX%s", n, Centimetres(length(k)).GetString());
+        texts.Add(text);
+        joined.Add(chain[k + n]);
+        k += n;
     }
     chain.Copy(joined);
 }

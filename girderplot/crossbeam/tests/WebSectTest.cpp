@@ -11,6 +11,7 @@
 #include <cmath>
 #include <cstdio>
 #include <string>
+#include <vector>
 
 namespace plottest {
 namespace {
@@ -87,17 +88,37 @@ TEST_F(CrossBeamTest, WebSectionLabelsEachStirrupWithItsWidthGroup)
     EXPECT_EQ(TextPlaces(L"N6").size(), 2u);
 }
 
-// I-I's bar chain: the outer group's nine equal spacings of 95.125 print no
-// exact value, so the group prints its whole and the chain adds up to 180.
+// I-I's bar chain: the outer group's nine spaces over 95.125 have no
+// spacing that prints exactly, so the bars lie on the printed 10.57 and the
+// last space takes the 10.565 left; read back from the drawing, every part
+// is its count times its printed spacing and the chain adds up to 180.
 TEST_F(CrossBeamTest, WebSectionBarChainAddsUp)
 {
     ASSERT_TRUE(Draw());
     const CKmPointArray& w = Beam().m_arrWebSectOutline;
     ASSERT_EQ(w.GetSize(), 13);
-    int found = 0;
-    for (const drawcheck::LinearDimension& d : drawcheck::CollectScene(db()).dimensions)
-        found += d.text == "9X10.57=95.125" && d.first.x > w[0].x - 1.0 && d.second.x < w[6].x + 1.0;
-    EXPECT_EQ(found, 1);
+    std::vector<std::string> texts;
+    double sum = 0.0;
+    for (const drawcheck::LinearDimension& d : drawcheck::CollectScene(db()).dimensions) {
+        // The chain's parts, measured 8 over the rabbet's top, not its overall.
+        if (std::fabs(d.first.y - (w[0].y + 8.0)) > 1e-6 || std::fabs(d.second.y - d.first.y) > 1e-6 ||
+            std::min(d.first.x, d.second.x) < w[0].x - 1e-6 || std::max(d.first.x, d.second.x) > w[6].x + 1e-6 ||
+            std::fabs(std::fabs(d.second.x - d.first.x) - (w[6].x - w[0].x)) < 1e-6)
+            continue;
+        texts.push_back(d.text);
+        int n = 1;
+        double spacing = 0.0;
+        ASSERT_EQ(d.text.find('='), std::string::npos) << d.text;
+        if (std::sscanf(d.text.c_str(), "%dX%lf", &n, &spacing) != 2) {
+            n = 1;
+            ASSERT_TRUE(drawcheck::PrintedValue(d.text, spacing)) << d.text;
+        }
+        const double drawn = std::fabs(d.second.x - d.first.x) * 50.0 / 10.0;
+        EXPECT_NEAR(n * spacing, drawn, 0.006) << d.text;
+        sum += n * spacing;
+    }
+    EXPECT_NEAR(sum, 180.0, 1e-9);
+    EXPECT_EQ(texts, (std::vector<std::string>{"6.3", "7X10.325", "8X10.57", "10.565", "6.3"}));
     EXPECT_EQ(FindingsBetween(db(), drawcheck::FindingKind::ChainDoesNotAddUp, w[0].x - 1.0, w[6].x + 1.0), 0);
 }
 
