@@ -260,31 +260,11 @@ int CKxDrawSteelZero1::DimInnerSectFacade()
     CKmPoint3d A = At(Q[1].x + 1.5 * LL, yT);
     DrawSteelCode(A, At(A.x, yT + 5.0 + r), Code(CKxBoxSectionMarkSet::SlotTopTop));
     Arrow(A, -KxPlot::kPi / 2.0);
-    // The inner layers' codes face each other across the cell; where it is
-    // too low for both, each stands past its bar's end on a leader along it,
-    // the lower one a circle further out when they would touch.
     const CKmPointArray& Z = m_InnerBotLongPts;
     const int nZ = Z.GetSize();
-    const CKmPoint3d At1 = At(Q[1].x + 0.5 * LL, Q[11].y + dTb);
-    const CKmPoint3d At2 = At(Q[1].x + 0.5 * LL, LineY(Z[nZ - 2], Z[nZ - 1], Q[1].x + 0.5 * LL));
-    constexpr double kLeader = 5.0, kCodeGap = 1.0;
-    if (At1.y - At2.y >= 2.0 * (kLeader + 2.0 * r) + kCodeGap)
-    {
-        DrawSteelCode(At1, At(At1.x, At1.y - kLeader - r), Code(CKxBoxSectionMarkSet::SlotTopBottom));
-        Arrow(At1, KxPlot::kPi / 2.0);
-        DrawSteelCode(At2, At(At2.x, At2.y + kLeader + r), Code(CKxBoxSectionMarkSet::SlotBottomTop));
-        Arrow(At2, -KxPlot::kPi / 2.0);
-    }
-    else
-    {
-        const CKmPointArray& T = m_InnerTopLongPts;
-        const CKmPoint3d E1 = T[T.GetSize() - 1], E2 = Z[nZ - 1];
-        const double step = std::fabs(E1.y - E2.y) < 2.0 * r + kCodeGap ? 2.0 * r + kCodeGap : 0.0;
-        DrawSteelCode(E1, At(E1.x + kLeader + r, E1.y), Code(CKxBoxSectionMarkSet::SlotTopBottom));
-        Arrow(E1, KxPlot::kPi);
-        DrawSteelCode(E2, At(E2.x + kLeader + r + step, E2.y), Code(CKxBoxSectionMarkSet::SlotBottomTop));
-        Arrow(E2, KxPlot::kPi);
-    }
+    const double xC = Q[1].x + 0.5 * LL;
+    DrawInnerLayerCodes(At(xC, Q[11].y + dTb), At(xC, LineY(Z[nZ - 2], Z[nZ - 1], xC)),
+                        m_InnerTopLongPts[m_InnerTopLongPts.GetSize() - 1], Z[nZ - 1]);
     const double lift = cover.m_dBotSlabBottomCover + (od(12) + od(3) / 2.0) / s0;
     A = At(Q[1].x + 1.5 * LL, chord(Q[1].x + 1.5 * LL) + lift);
     DrawSteelCode(A, At(A.x, A.y - 5.0 - r), Code(CKxBoxSectionMarkSet::SlotBottomBottom));

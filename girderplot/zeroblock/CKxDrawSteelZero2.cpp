@@ -1,6 +1,7 @@
 #include "CKxDrawSteelZero2.h"
 
 #include "CKxBoxSectionMarkSet.h"
+#include "CKxZeroBlockVolume.h"
 #include "KxChainParts.h"
 #include "KxDrawLines.h"
 #include "KxPlotConstants.h"
@@ -30,6 +31,9 @@ using KxDrawLines::At;
 namespace
 {
 using Set = CKxBoxSectionMarkSet;
+
+// A face between two haunches this short (drawing units) is none.
+constexpr double kNoFace = 1e-6;
 
 // The printed value of each span of a chain drawn by KxChainDimension, for
 // the chains that detail its spans; none when equal spans were joined.
@@ -140,6 +144,13 @@ int CKxDrawSteelZero2::DrawInnerSectFacade(const CKmPoint3d& pt)
     return 0;
 }
 
+bool CKxDrawSteelZero2::ManholeFits() const
+{
+    const CKxGirderChannels& hole = m_Contour.m_GirderChannels[1];
+    const CKmPointArray& I = m_ptInnerFrame;
+    return hole.m_iExist && I.GetSize() >= 9 && !Greater(I[8].y + hole.m_dHeigh, I[7].y);
+}
+
 double CKxDrawSteelZero2::InnerSoffitY(double x) const
 {
     const CKmPointArray& I = m_ptInnerFrame;
@@ -190,8 +201,11 @@ int CKxDrawSteelZero2::DrawFacadeInnerFrame(const CKmPoint3d& origin)
     const double Wd = L0 / 2.0 + S1;
     const double B = z.m_dCrossBeamWidth;
     const double tS = m_Contour.m_BoxGriderSection.m_dTopThick;
-    const double cth = z.m_adOneTopChop[0], ctv = z.m_adOneTopChop[1];
-    const double cbh = z.m_adOneBotChop[0], cbv = z.m_adOneBotChop[1];
+    // Facing haunches of a cell lower than both (a shallow girder) shrink in
+    // proportion, slopes kept, until they meet.
+    const double f = CKxZeroBlockVolume::OneHaunchFit(law, tS);
+    const double cth = z.m_adOneTopChop[0] * f, ctv = z.m_adOneTopChop[1] * f;
+    const double cbh = z.m_adOneBotChop[0] * f, cbv = z.m_adOneBotChop[1] * f;
     CKmPoint3d I[11];
     I[0] = At(origin.x - Wd / 2.0, origin.y);
     I[1] = At(origin.x + Wd / 2.0, origin.y);
@@ -206,6 +220,7 @@ int CKxDrawSteelZero2::DrawFacadeInnerFrame(const CKmPoint3d& origin)
     const double soffit9 = Less(x9, I[3].x) ? I[4].y : LineY(I[2], I[3], x9);
     I[9] = At(x9, soffit9 + law.GetPlateThick(x1 + I[5].x - I[7].x - cbh));
     I[8] = I[9] + CKmVector3d(-cbh, cbv, 0.0);
+    I[8].y = std::min(I[8].y, I[7].y);
     I[10] = At(I[2].x, I[2].y + law.GetPlateThick(x1));
     for (const CKmPoint3d& p : I)
         m_ptInnerFrame.Add(p);
@@ -213,12 +228,14 @@ int CKxDrawSteelZero2::DrawFacadeInnerFrame(const CKmPoint3d& origin)
     CreateEntLine(I[0], I[1], static_cast<CKdObjectId*>(nullptr));
     CreateEntLine(I[3], I[2], static_cast<CKdObjectId*>(nullptr));
     CreateEntLine(I[4], I[3], static_cast<CKdObjectId*>(nullptr));
-    CreateEntPolyline(Polyline({I[5], I[6], I[7], I[8], I[9], I[10]}), nullptr, false,
-                      static_cast<CKdObjectId*>(nullptr));
+    // A face between haunches that meet is none.
+    CreateEntPolyline(I[7].DistanceTo(I[8]) > kNoFace ? Polyline({I[5], I[6], I[7], I[8], I[9], I[10]})
+                                                      : Polyline({I[5], I[6], I[7], I[9], I[10]}),
+                      nullptr, false, static_cast<CKdObjectId*>(nullptr));
     // The manhole through the diaphragm, its bottom at the bottom haunch.
-    const CKxGirderChannels& hole = m_Contour.m_GirderChannels[1];
-    if (hole.m_iExist)
+    if (ManholeFits())
     {
+        const CKxGirderChannels& hole = m_Contour.m_GirderChannels[1];
         const CKmVector3d up(0.0, hole.m_dHeigh, 0.0);
         CreateEntLine(I[8], At(I[0].x, I[8].y), static_cast<CKdObjectId*>(nullptr));
         CreateEntLine(I[8] + up, At(I[0].x, I[8].y) + up, static_cast<CKdObjectId*>(nullptr));
@@ -397,7 +414,8 @@ int CKxDrawSteelZero2::DimInnerSectFacade()
     CKmPointArray outline;
     outline.Add(At(xL, I[4].y));
     outline.Add(At(xL, I[8].y));
-    if (hole.m_iExist)
+    const bool manhole = ManholeFits();
+    if (manhole)
         outline.Add(At(xL, I[8].y + up.y));
     outline.Add(At(xL, I[0].y));
     whole(outline, -14.0);
@@ -406,16 +424,20 @@ int CKxDrawSteelZero2::DimInnerSectFacade()
     // to what those print.
     const std::vector<double> spans = PrintedSpans(*this, outline);
     const CKmPoint3d& Z2 = m_ptInnerBotLine[2];
+    CKdObjectIdArray below, above;
     KxChainDimension(*this, Polyline({At(xL, I[4].y), At(xL, I[4].y + v.h), At(xL, Z2.y), At(xL, I[8].y)}),
-                     CKdEnum::DimVertical, 0.0, -4.0, CKdContinueDimInfo(), spans.empty() ? -1.0 : spans.front());
+                     CKdEnum::DimVertical, 0.0, -4.0, CKdContinueDimInfo(), spans.empty() ? -1.0 : spans.front(),
+                     &below);
     CKmPointArray upper;
     upper.Add(At(xL, I[0].y));
     upper.Add(At(xL, v.yT));
     upper.Add(At(xL, v.yTb));
-    if (hole.m_iExist)
+    if (manhole)
         upper.Add(At(xL, I[8].y + up.y));
     KxChainDimension(*this, upper, CKdEnum::DimVertical, 0.0, -4.0, CKdContinueDimInfo(),
-                     spans.empty() || !hole.m_iExist ? -1.0 : spans.back());
+                     spans.empty() || !manhole ? -1.0 : spans.back(), &above);
+    // Both on one line: in a low cell their inner texts would meet.
+    KxKeepChainsApart(below, above, CKdEnum::DimVertical);
     // Right: the depth at the joint, both slabs with their bar levels.
     const double xR = I[2].x + 2.0 * LL + 10.0;
     segmentbar::SingleDim(*this, At(xR, I[2].y), At(xR, I[1].y), CKdEnum::DimVertical, 0.0, 14.0);
@@ -424,19 +446,20 @@ int CKxDrawSteelZero2::DimInnerSectFacade()
     const CKmPointArray topSlab = Polyline({At(xR, I[1].y), At(xR, v.yT), At(xR, v.yTb), At(xR, I[5].y)});
     whole(bottomSlab, 9.0);
     whole(topSlab, 9.0);
-    chain(bottomSlab, 4.0);
-    chain(topSlab, 4.0);
+    // In a low cell the texts of the slabs' short inner parts, stepping out
+    // of them, would meet: the top slab's move on.
+    CKdObjectIdArray lower, higher;
+    KxChainDimension(*this, bottomSlab, CKdEnum::DimVertical, 0.0, 4.0, CKdContinueDimInfo(), -1.0, &lower);
+    KxChainDimension(*this, topSlab, CKdEnum::DimVertical, 0.0, 4.0, CKdContinueDimInfo(), -1.0, &higher);
+    KxKeepChainsApart(lower, higher, CKdEnum::DimVertical);
 
     // Labels of the four longitudinal layers.
     CKmPoint3d A = At(I[1].x + 1.5 * LL, v.yT);
     DrawSteelCode(A, At(A.x, A.y + 5.0 + r), Code(Set::SlotTopTop));
     Arrow(A, -KxPlot::kPi / 2.0);
-    A = At(I[1].x + 0.5 * LL, v.yTb);
-    DrawSteelCode(A, At(A.x, A.y - 5.0 - r), Code(Set::SlotTopBottom));
-    Arrow(A, KxPlot::kPi / 2.0);
-    A = At(I[1].x + 0.5 * LL, LineY(m_ptInnerBotLine[0], m_ptInnerBotLine[1], I[1].x + 0.5 * LL));
-    DrawSteelCode(A, At(A.x, A.y + 5.0 + r), Code(Set::SlotBottomTop));
-    Arrow(A, -KxPlot::kPi / 2.0);
+    const double xC = I[1].x + 0.5 * LL;
+    DrawInnerLayerCodes(At(xC, v.yTb), At(xC, LineY(m_ptInnerBotLine[0], m_ptInnerBotLine[1], xC)),
+                        m_ptInnerTopLine[0], m_ptInnerBotLine[0]);
     const double lift = cover.m_dBotSlabBottomCover + (od(12) + od(3) / 2.0) / s0;
     A = At(I[1].x + 1.5 * LL, LineY(I[2], I[3], I[1].x + 1.5 * LL) + lift);
     DrawSteelCode(A, At(A.x, A.y - 5.0 - r), Code(Set::SlotBottomBottom));

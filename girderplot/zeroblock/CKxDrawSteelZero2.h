@@ -105,6 +105,9 @@ private:
     // y of B-B's soffit at x: flat over the zero block, the chord I3-I2
     // beyond it.
     double InnerSoffitY(double x) const;
+    // B-B's manhole exists and stands below the top haunch on the face it
+    // passes (a shallow girder's may not).
+    bool ManholeFits() const;
     int DrawPlanOuterFrame(const PlanValues& v);
     int DrawPlanLongitudinal(const PlanValues& v);
     int DrawPlanStirrup(const PlanValues& v);

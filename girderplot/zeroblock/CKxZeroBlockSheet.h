@@ -230,6 +230,12 @@ protected:
     CString Code(int slot) const { return m_SteelMark.Code(slot); }
     // One "KW-ARROW" at p.
     void Arrow(const CKmPoint3d& p, double rotation, bool mirror = false);
+    // B-B's codes of the top slab's bottom layer (its bar at `top`) and the
+    // bottom slab's top layer (at `bottom`, below `top`): facing each other
+    // across the cell, or where it is too low for both, each past its bar's
+    // end (`topEnd`, `bottomEnd`) on a leader along it.
+    void DrawInnerLayerCodes(const CKmPoint3d& top, const CKmPoint3d& bottom, const CKmPoint3d& topEnd,
+                             const CKmPoint3d& bottomEnd);
 };
 
 GIRDERPLOT_END_NAMESPACE

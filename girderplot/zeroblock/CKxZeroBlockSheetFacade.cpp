@@ -27,6 +27,29 @@ void CKxZeroBlockSheet::Arrow(const CKmPoint3d& p, double rotation, bool mirror)
     segmentbar::Arrow(*this, p, m_pParamDocument->m_Steel.m_dArrowSize, rotation, mirror ? 1 : 0);
 }
 
+void CKxZeroBlockSheet::DrawInnerLayerCodes(const CKmPoint3d& top, const CKmPoint3d& bottom,
+                                             const CKmPoint3d& topEnd, const CKmPoint3d& bottomEnd)
+{
+    constexpr double kLeader = 5.0, kCodeGap = 1.0;
+    const double r = m_pParamDocument->m_Steel.m_dCircleSize;
+    const CString upper = Code(CKxBoxSectionMarkSet::SlotTopBottom);
+    const CString lower = Code(CKxBoxSectionMarkSet::SlotBottomTop);
+    if (top.y - bottom.y >= 2.0 * (kLeader + 2.0 * r) + kCodeGap)
+    {
+        DrawSteelCode(top, At(top.x, top.y - kLeader - r), upper);
+        Arrow(top, KxPlot::kPi / 2.0);
+        DrawSteelCode(bottom, At(bottom.x, bottom.y + kLeader + r), lower);
+        Arrow(bottom, -KxPlot::kPi / 2.0);
+        return;
+    }
+    // The lower circle one further out where the two would touch.
+    const double step = std::fabs(topEnd.y - bottomEnd.y) < 2.0 * r + kCodeGap ? 2.0 * r + kCodeGap : 0.0;
+    DrawSteelCode(topEnd, At(topEnd.x + kLeader + r, topEnd.y), upper);
+    Arrow(topEnd, KxPlot::kPi);
+    DrawSteelCode(bottomEnd, At(bottomEnd.x + kLeader + r + step, bottomEnd.y), lower);
+    Arrow(bottomEnd, KxPlot::kPi);
+}
+
 CArray<double, double> CKxZeroBlockSheet::WebBarHeights() const
 {
     CArray<double, double> h;

@@ -20,6 +20,8 @@
 
 #include "CKmStringOperator.h"
 
+#include "CurveEntities.h"
+
 #include <cmath>
 #include <functional>
 #include <string>
@@ -322,6 +324,50 @@ TEST_F(SolidZeroBlockTest, PlanRowsFollowTheCells)
     }
 }
 
+// B-B's segment-1 cell: the default 7.2 m girder's 1.5 x 0.5 top and
+// 1.5 x 0.53 bottom haunches leave a face between them; a 2.2 m girder's
+// shrink, slopes kept, to meet on it, and the manhole, higher than that,
+// is neither drawn nor dimensioned.
+TEST_F(SolidZeroBlockTest, ShallowGirderHaunchesMeetInBB)
+{
+    for (const bool shallow : {false, true})
+    {
+        SCOPED_TRACE(shallow ? "2.2 m" : "7.2 m");
+        for (cadhost::ObjectId id : db().entityIds(db().modelSpaceId()))
+            db().erase(id);
+        ASSERT_TRUE(Draw(
+            [shallow](CKxProject& p)
+            {
+                if (!shallow)
+                    return;
+                p.m_Contour.m_BeamDepth.m_dPierHeigh = 2.2;
+                p.m_Contour.m_BeamDepth.m_dMidHeigh = 2.0;
+            }));
+        const CKmPointArray& I = m_zero->m_ptInnerFrame;
+        ASSERT_EQ(I.GetSize(), 11);
+        EXPECT_NEAR((I[6].y - I[7].y) / (I[6].x - I[7].x), 0.5 / 1.5, 1e-9);
+        EXPECT_NEAR((I[8].y - I[9].y) / (I[9].x - I[8].x), 0.53 / 1.5, 1e-9);
+        EXPECT_NEAR(I[7].x, I[8].x, 1e-9);
+        if (shallow)
+            EXPECT_NEAR(I[7].y, I[8].y, 1e-9);
+        else
+            EXPECT_GT(I[7].y - I[8].y, 10.0);
+        // Level outline lines from the pier's axis: the top, the soffit, and
+        // the manhole's bottom and top edges where it fits.
+        int level = 0;
+        for (const cadhost::DbObject* e : entities(cadhost::ObjectType::Line, L"KW-轮廓"))
+        {
+            const auto* l = static_cast<const cadhost::LineEntity*>(e);
+            const cadhost::Point3 a = l->startPoint(), b = l->endPoint();
+            if (std::fabs(a.y - b.y) < 1e-9 && (std::fabs(a.x - I[0].x) < 1e-9 || std::fabs(b.x - I[0].x) < 1e-9))
+                ++level;
+        }
+        EXPECT_EQ(level, shallow ? 2 : 4);
+        // D—D's one overlap of the shallow girder as in its variant below.
+        EXPECT_TRUE(drawcheck::WithinKnownFindings(db(), {.overlappingTexts = shallow ? 1 : 0}));
+    }
+}
+
 struct SolidCase
 {
     const char* name;
@@ -376,6 +422,15 @@ const SolidCase kSolidCases[] = {
     {"FewWebBars", [](CKxProject& p) { p.m_Steel.m_SteelGeneral.m_Longitudinal.m_dSideSpace = 2.0; }},
     {"WideStirrups", [](CKxProject& p) { p.m_Steel.m_SteelGeneral.m_Stirrup.m_dSpace = 13.0; }},
     {"ThickerZeroTop", [](CKxProject& p) { p.m_Contour.m_ZeroBlock.m_dTopThick = 0.7; }},
+    // 2.2 m over the pier, 2.0 m at mid-span. D—D as the hollow block's:
+    // label N13a on the web bars' chain text 2X8.15.
+    {"ShallowGirder",
+     [](CKxProject& p)
+     {
+         p.m_Contour.m_BeamDepth.m_dPierHeigh = 2.2;
+         p.m_Contour.m_BeamDepth.m_dMidHeigh = 2.0;
+     },
+     {.overlappingTexts = 1}},
 };
 
 INSTANTIATE_TEST_SUITE_P(Projects, SolidZeroBlockVariant, ::testing::ValuesIn(kSolidCases), RowName());

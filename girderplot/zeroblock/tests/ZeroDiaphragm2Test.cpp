@@ -540,6 +540,13 @@ const VariantCase kVariants[] = {
     {"ThreeCells", ThreeCellsWide},
     {"SectionScale100", [](CKxProject& p) { p.m_General.m_DrawScale.m_dSteelSection = 100.0; }},
     {"NotStaggered", [](CKxProject& p) { p.m_Steel.m_SteelGeneral.m_Auxiliary.m_iQuincunx = 0; }},
+    // 2.2 m over the pier, 2.0 m at mid-span.
+    {"ShallowGirder",
+     [](CKxProject& p)
+     {
+         p.m_Contour.m_BeamDepth.m_dPierHeigh = 2.2;
+         p.m_Contour.m_BeamDepth.m_dMidHeigh = 2.0;
+     }},
 };
 
 INSTANTIATE_TEST_SUITE_P(Projects, ZeroDiaphragm2Variant, ::testing::ValuesIn(kVariants), RowName());
