@@ -240,7 +240,6 @@ void CKxDrawMidBSample::DimVUpward1Bend(const CKmPoint3d& j, const CKmPoint3d& t
     Dim(CKmPoint3d(j.x, t0.y, 0.0), CKmPoint3d(j.x, x.vertex.y, 0.0), 2, -9.0, L"h1");
     CKdContinueDimInfo info;
     info.m_bMoveLastText = 0;
-    info.m_bAvoidOverlap = 0;
     Chain({CKmPoint3d(j.x, t0.y, 0.0), CKmPoint3d(j.x, x.first.y, 0.0), CKmPoint3d(j.x, x.vertex.y, 0.0)}, 2, 0.0,
           -4.0, info, {L"h2", L"h3"});
     Dim(CKmPoint3d(t7.x, t7.y - c, 0.0), t7, 2, 4.0, L"h4");
@@ -273,7 +272,7 @@ KxAntiZ CKxDrawMidBSample::AnalysePAntiZPoint(const CKmPoint3d& base) const
 
 void CKxDrawMidBSample::DrawPAntiZ(const CKmPoint3d& position)
 {
-    const AntiZLabels labels{L"R2", L"h5", {L"h6", L"h7"}, true, L"中跨中心线", 5.0, {7, 8, 9}, 10, 14, L"c°"};
+    const AntiZLabels labels{L"R2", L"h5", {L"h6", L"h7"}, L"中跨中心线", 5.0, {7, 8, 9}, 10, 14, L"c°"};
     DrawAntiZPlan(position, GetPAntiZNum(), AnalysePAntiZPoint(CKmPoint3d(position.x, position.y - 40.0, 0.0)),
                   labels);
 }

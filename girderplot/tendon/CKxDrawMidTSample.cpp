@@ -178,15 +178,14 @@ void CKxDrawMidTSample::DimVDown1Bend(double xl, double xr, double y1, double a,
                                       const KxFillet& x, const CKmPoint3d& t4)
 {
     const double yl = y1 + 5.0;
-    Dim(CKmPoint3d(xl, yl, 0.0), CKmPoint3d(xl, yl + b, 0.0), 2, -4.0, CString());
+    // The slab's depth above h2 and h3: one chain, its text moving up out of
+    // its short span, off h2.
     CKdContinueDimInfo info;
-    info.m_bMoveFirstText = 0;
     info.m_bMoveLastText = 0;
-    info.m_bAvoidOverlap = 0;
     const double upper = x.vertex.y - x.first.y;
-    Chain({CKmPoint3d(xl, yl, 0.0), CKmPoint3d(xl, yl - upper, 0.0),
+    Chain({CKmPoint3d(xl, yl + b, 0.0), CKmPoint3d(xl, yl, 0.0), CKmPoint3d(xl, yl - upper, 0.0),
            CKmPoint3d(xl, yl - upper - (x.first.y - t0.y), 0.0)},
-          2, 0.0, -4.0, info, {L"h2", L"h3"});
+          2, 0.0, -4.0, info, {CString(), L"h2", L"h3"});
     Dim(CKmPoint3d(xr, yl, 0.0), CKmPoint3d(xr, yl + b, 0.0), 2, 4.0, LengthText(b));
     const double yb = y1 - b;
     Dim(CKmPoint3d(xl + a, yb, 0.0), CKmPoint3d(xr, yb, 0.0), 1, -9.0, L"L/2", -5.0);
@@ -219,7 +218,7 @@ KxAntiZ CKxDrawMidTSample::AnalysePAntiZPoint(const CKmPoint3d& base) const
 void CKxDrawMidTSample::DrawPAntiZ(const CKmPoint3d& position)
 {
     // Its preview keeps the sheet's title and labels.
-    const AntiZLabels labels{L"R2", L"h4", {L"h5", L"h6"}, true, L"中跨中心线", 5.0, {7, 8, 9}, 10, 14, L"b°", false};
+    const AntiZLabels labels{L"R2", L"h4", {L"h5", L"h6"}, L"中跨中心线", 5.0, {7, 8, 9}, 10, 14, L"b°", false};
     DrawAntiZPlan(position, GetPAntiZNum(), AnalysePAntiZPoint(CKmPoint3d(position.x, position.y - 40.0, 0.0)),
                   labels);
 }

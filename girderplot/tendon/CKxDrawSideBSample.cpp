@@ -305,7 +305,6 @@ void CKxDrawSideBSample::DimVUpward2Bend(const CKmPoint3d& g, const CKmPoint3d& 
     CKdContinueDimInfo info;
     info.m_bMoveFirstText = 0;
     info.m_bMoveLastText = 0;
-    info.m_bAvoidOverlap = 0;
     Chain({CKmPoint3d(g.x, p0.y, 0.0), CKmPoint3d(g.x, p1.y, 0.0), CKmPoint3d(g.x, p2.y, 0.0)}, 2, 0.0, -4.0, info,
           {L"h2", L"h3"});
     Dim(p7, CKmPoint3d(p7.x, p8.y, 0.0), 2, -4.0, L"h7");

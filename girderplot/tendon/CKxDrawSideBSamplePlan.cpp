@@ -72,7 +72,7 @@ void CKxDrawSideBSample::AnalyseStepBendPoint(const CKmPoint3d& base, CKmPoint3d
 
 void CKxDrawSideBSample::DrawPRAntiZ(const CKmPoint3d& position)
 {
-    const AntiZLabels labels{L"R3", L"h8", {L"h9", L"h10"}, true, nullptr, 0.0, {11, 12, 15}, 16, 24, L"d°"};
+    const AntiZLabels labels{L"R3", L"h8", {L"h9", L"h10"}, nullptr, 0.0, {11, 12, 15}, 16, 24, L"d°"};
     DrawAntiZPlan(position, GetPRAntiZNum(), AnalysePRAntiZPoint(position + CKmVector3d(0.0, -40.0, 0.0)), labels);
 }
 
@@ -102,7 +102,6 @@ void CKxDrawSideBSample::DrawPLAntiZ(const CKmPoint3d& position)
     {
         Dim(p7, CKmPoint3d(p7.x, p7.y - w, 0.0), 2, 9.0, L"h11", kFarShift);
         CKdContinueDimInfo info;
-        info.m_bAvoidOverlap = 0;
         const double bend = b2.vertex.y - b2.first.y;
         const double incline = b2.first.y - b1.second.y;
         Chain({p7, CKmPoint3d(p7.x, p7.y - bend, 0.0), CKmPoint3d(p7.x, p7.y - bend - incline, 0.0), p0}, 2,
@@ -176,7 +175,6 @@ void CKxDrawSideBSample::DimStepBend(const std::vector<CKmPoint3d>& p)
     const CKmPoint3d& p0 = p.front();
     const CKmPoint3d& p13 = p.back();
     CKdContinueDimInfo info;
-    info.m_bAvoidOverlap = 0;
     const double top = p0.y + m_dPOffset;
     Dim(p0, CKmPoint3d(p0.x, top, 0.0), 2, -9.0, L"h8");
     Chain({CKmPoint3d(p0.x, top, 0.0), CKmPoint3d(p0.x, top - (p[5].y - p[4].y), 0.0),

@@ -239,7 +239,6 @@ void CKxDrawSideTSample::DimVDown2Bend(double xl, double xr, double y0, double y
     const double yt = y0 + 5.0;
     CKdContinueDimInfo info;
     info.m_bMoveFirstText = 0;
-    info.m_bAvoidOverlap = 0;
     Dim(CKmPoint3d(xl, y1, 0.0), CKmPoint3d(xl, y1 - d1, 0.0), 2, -9.0, L"h1");
     Dim(CKmPoint3d(xl, y1, 0.0), CKmPoint3d(xl, y0, 0.0), 2, -4.0, LengthText(reserve.m_dSideTopSlab));
     Chain({CKmPoint3d(xl, y1, 0.0), CKmPoint3d(xl, y1 - (f1.vertex.y - f1.first.y), 0.0),
@@ -283,7 +282,7 @@ KxAntiZ CKxDrawSideTSample::AnalysePAntiZPoint(const CKmPoint3d& origin) const
 
 void CKxDrawSideTSample::DrawPAntiZ(const CKmPoint3d& position)
 {
-    const AntiZLabels labels{L"R3", L"h7", {L"h8", L"h9"}, false, nullptr, 0.0, {11, 12, 15}, 16, 24, L"c°"};
+    const AntiZLabels labels{L"R3", L"h7", {L"h8", L"h9"}, nullptr, 0.0, {11, 12, 15}, 16, 24, L"c°"};
     DrawAntiZPlan(position, GetPAntiZNum(), AnalysePAntiZPoint(CKmPoint3d(position.x, position.y - 40.0, 0.0)),
                   labels);
 }
@@ -344,17 +343,14 @@ void CKxDrawSideTSample::DimPTwoBend(const std::vector<CKmPoint3d>& q, double y0
     const CKmPoint3d& q13 = q.back();
     const double bend = q[5].y - q[4].y;
     const double rise = q[5].y - q[3].y;
+    // Each chain's first text moves up out of the short spans, off the second.
     CKdContinueDimInfo info;
-    info.m_bMoveFirstText = 0;
-    info.m_bAvoidOverlap = 0;
     Dim(q0, CKmPoint3d(q0.x, y0 + o, 0.0), 2, -9.0, L"h7");
     Chain({CKmPoint3d(q0.x, y0 + o, 0.0), CKmPoint3d(q0.x, y0 + o - bend, 0.0), CKmPoint3d(q0.x, y0 + o - rise, 0.0),
            q0},
           2, 0.0, -4.0, info, {L"h8", L"h9", L"h8"});
     Dim(q13, CKmPoint3d(q13.x, y0 + o, 0.0), 2, 9.0, L"h10", 2.0);
-    // Its first text moves up out of the short spans, off the second.
-    CKdContinueDimInfo right = info;
-    right.m_bMoveFirstText = 1;
+    CKdContinueDimInfo right;
     Chain({CKmPoint3d(q13.x, y0 + o, 0.0), CKmPoint3d(q13.x, y0 + o - bend, 0.0),
            CKmPoint3d(q13.x, y0 + o - rise, 0.0), CKmPoint3d(q13.x, y0, 0.0)},
           2, 2.0, 4.0, right, {L"h11", L"h12", L"h11"});

@@ -178,7 +178,6 @@ void CKxDrawTopSample::DrawVAntiZ(const CKmPoint3d& position)
     if constexpr (!KxPlotBuild::kPreview)
     {
         CKdContinueDimInfo info;
-        info.m_bAvoidOverlap = 0;
         Chain({CKmPoint3d(xl, y0, 0.0), CKmPoint3d(xl, yt, 0.0), CKmPoint3d(xl, yt - d, 0.0),
                CKmPoint3d(xl, yt - d - m, 0.0), CKmPoint3d(xl, yt - m_dOffset, 0.0)},
               2, 0.0, -4.0, info, {L"h0", L"h2", L"h3", L"h2"});
@@ -235,7 +234,7 @@ KxAntiZ CKxDrawTopSample::AnalysePAntiZPoint(const CKmPoint3d& start) const
 
 void CKxDrawTopSample::DrawPAntiZ(const CKmPoint3d& position)
 {
-    const AntiZLabels labels{L"R2", L"h4", {L"h5", L"h6"}, true, L"桥墩中心线", 10.5, {9, 10, 11}, 12, 16, L"b°"};
+    const AntiZLabels labels{L"R2", L"h4", {L"h5", L"h6"}, L"桥墩中心线", 10.5, {9, 10, 11}, 12, 16, L"b°"};
     DrawAntiZPlan(position, GetPAntiZNum(),
                   AnalysePAntiZPoint(CKmPoint3d(position.x, position.y - 40.0, 0.0)), labels);
 }

@@ -544,19 +544,14 @@ void CKxPretensionSample::Chain(const std::vector<CKmPoint3d>& points, int mode,
     CKxPointArray chain;
     for (CKmPoint3d p : points)
         chain.Add(p);
-    CKdObjectIdArray ids;
-    CKdDraw::CreateEntContinueDimension(chain, static_cast<CKdEnum::DimMode>(mode), shift, offset, &info, &ids);
-    // The chain drops zero spans: label the spans that remain.
-    int id = 0;
-    for (size_t i = 0; i + 1 < points.size() && id < ids.GetSize(); ++i) {
-        const double span = mode == CKdEnum::DimHorizontal ? points[i + 1].x - points[i].x
-                                                           : points[i + 1].y - points[i].y;
-        if (CKmRealOperator::IsZero(span, -1.0, -1.0))
-            continue;
-        if (i < labels.size())
-            CKdDraw::EditDimText(ids[id], labels[i]);
-        ++id;
-    }
+    // The chain fits and places the texts it prints: the labels, one per
+    // span (a span without one prints its length).
+    CStringArray texts;
+    for (size_t i = 0; i + 1 < points.size(); ++i)
+        texts.Add(i < labels.size() ? labels[i] : CString());
+    info.SetRelaceString(&texts);
+    CKdDraw::CreateEntContinueDimension(chain, static_cast<CKdEnum::DimMode>(mode), shift, offset, &info);
+    info.SetRelaceString(nullptr);
 }
 
 void CKxPretensionSample::Angle(const CKmPoint3d& vertex, const CKmPoint3d& a, const CKmPoint3d& b,

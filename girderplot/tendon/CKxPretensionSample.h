@@ -185,8 +185,10 @@ protected:
     // Separate dimensions between consecutive points, one label each.
     void DimRow(const std::vector<CKmPoint3d>& points, int mode, double offset, const std::vector<CString>& labels,
                 double shift = 0.0) const;
-    // A chain with its span texts replaced in order (spans that the chain
-    // drops for their zero length keep no label).
+    // A chain printing the labels in order, one per span of two characters
+    // or more (an empty one prints the span's length; spans that the chain
+    // drops for their zero length keep no label). The chain narrows and
+    // moves the labels it prints, so that they keep their gap.
     void Chain(const std::vector<CKmPoint3d>& points, int mode, double shift, double offset, CKdContinueDimInfo& info,
                const std::vector<CString>& labels) const;
     void Angle(const CKmPoint3d& vertex, const CKmPoint3d& a, const CKmPoint3d& b, const CString& text,
@@ -229,7 +231,6 @@ protected:
         const wchar_t* radius;   // both bends
         const wchar_t* shift;    // the whole lateral shift
         const wchar_t* chain[2]; // a bend's share of it, the incline's share
-        bool moveFirstText;      // the chain's first text may move outward
         const wchar_t* centre;   // centre-line leader at the far end (a second jacking end when null)
         double centreTop;        // the dashed centre line's top above the far end
         int lower[3];            // "L%d" below: to the first vertex, between the vertices, on

@@ -47,7 +47,6 @@ void CKxPretensionSample::DrawCantileverDown1Bend(const CKmPoint3d& position, co
     if constexpr (!KxPlotBuild::kPreview)
     {
         CKdContinueDimInfo info;
-        info.m_bAvoidOverlap = 0;
         if (keepLastText)
             info.m_bMoveLastText = 0;
         Chain({CKmPoint3d(xl, y0, 0.0), CKmPoint3d(xl + k, yt, 0.0),
@@ -174,9 +173,6 @@ void CKxPretensionSample::DimAntiZPlan(const KxAntiZ& shape, const AntiZLabels& 
     const double top = p0.y + w;
     Dim(p0, CKmPoint3d(p0.x, top, 0.0), 2, -9.0, labels.shift);
     CKdContinueDimInfo info;
-    info.m_bAvoidOverlap = 0;
-    if (!labels.moveFirstText)
-        info.m_bMoveFirstText = 0;
     const double bend = b2.vertex.y - b2.first.y;
     const double incline = b2.first.y - b1.second.y;
     Chain({CKmPoint3d(p0.x, top, 0.0), CKmPoint3d(p0.x, top - bend, 0.0), CKmPoint3d(p0.x, top - bend - incline, 0.0),

@@ -65,9 +65,8 @@ const GoldenCase kCases[] = {
     {"HGBGJ", {L"HGBGJ"}, {}, {0, 0, 0, 0}},
     {"HLDGJ", {L"HLDGJ"}, {}, {0, 0, 0, 0}},
     {"XJGJ", {L"XJGJ"}, {}, {0, 0, 0, 0}},
-    // The tendon details' symbolic chains (h2, h3 over short spans) still
-    // stand closer than the gap, as do four texts of DMT's denser sections.
-    {"DYT", {L"DYT"}, {}, {}, {}, 0.0},
+    // Four texts of DMT's denser sections stand closer than the gap.
+    {"DYT", {L"DYT"}, {}, {}},
     {"PLM", {L"PLM"}, {}, {}},
     {"HLGJ", {L"HLGJ"}, {}, {0, 0, 0, 0}},
     {"DMT", {L"DMT"}, {}, {}, {}, 0.0},

@@ -258,6 +258,7 @@ TEST_F(DytTest, DytDrawsTheSixSheetsSideBySideInsideTheirPages)
     EXPECT_GE(*std::min_element(page1.begin(), page1.end()), 500.0 + 25.0 + (380.0 - 150.0) / 2.0 - 1e-9);
     // Every page inside its 380 x 265 drawing area, no texts on each other.
     EXPECT_TRUE(drawcheck::PassesDrawingCheck(db()));
+    EXPECT_TRUE(KeepsTheTextGap(db()));
     SaveDrawing("DYT");
 }
 
@@ -367,6 +368,7 @@ TEST_P(DytReserveTest, SheetsPassTheDrawingCheck)
         }));
     EXPECT_GT(m_driver->Do_DYT(CKmPoint3d(0.0, -500.0, 0.0)), 0) << printed().ToUtf8();
     EXPECT_TRUE(drawcheck::PassesDrawingCheck(db()));
+    EXPECT_TRUE(KeepsTheTextGap(db()));
     int printed = 0;
     for (const drawcheck::LinearDimension& d : drawcheck::CollectScene(db()).dimensions)
         printed += d.text == row.printed ? 1 : 0;

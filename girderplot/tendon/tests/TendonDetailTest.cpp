@@ -94,6 +94,7 @@ TEST_F(TendonDetailTest, WebOneBendHalfLengthFromTheAnchor)
         found += std::fabs(d->measurement() - 137.0) < 1e-9 ? 1 : 0;
     EXPECT_EQ(found, 2); // the elevation and the plan
     EXPECT_TRUE(drawcheck::PassesDrawingCheck(db()));
+    EXPECT_TRUE(KeepsTheTextGap(db()));
     SaveDrawing("tendon_web_sheet");
 }
 
@@ -146,6 +147,7 @@ TEST_F(TendonDetailTest, MidSpanBottomVertexAndLengthTexts)
     EXPECT_EQ(Dimensions(L"30").size(), 1u); // the joint reserve
     EXPECT_EQ(Dimensions(L"15").size(), 2u); // the bottom-slab distance at the vertex and near mid-span
     EXPECT_TRUE(drawcheck::PassesDrawingCheck(db()));
+    EXPECT_TRUE(KeepsTheTextGap(db()));
     SaveDrawing("tendon_mid_bottom_sheet");
 }
 
@@ -170,6 +172,7 @@ TEST_F(TendonDetailTest, BlocksFollowFirstAppearanceElevationsFirst)
     EXPECT_DOUBLE_EQ(sheet.m_positions[0].x, 115.0);
     EXPECT_DOUBLE_EQ(sheet.m_positions[1].x, 315.0);
     EXPECT_TRUE(drawcheck::PassesDrawingCheck(db()));
+    EXPECT_TRUE(KeepsTheTextGap(db()));
 }
 
 TEST_F(TendonDetailTest, SideSpanTopPlanBlocksInOrderOfTheirFirstTendon)
@@ -188,6 +191,7 @@ TEST_F(TendonDetailTest, SideSpanTopPlanBlocksInOrderOfTheirFirstTendon)
     EXPECT_EQ(sheet.m_ids, (std::vector<int>{0, 3, 1}));
     // The two-bend plan's far chain of 2.4, 3.2 and 2.4 keeps its texts apart.
     EXPECT_TRUE(drawcheck::PassesDrawingCheck(db()));
+    EXPECT_TRUE(KeepsTheTextGap(db()));
     SaveDrawing("tendon_side_top_sheet");
 }
 

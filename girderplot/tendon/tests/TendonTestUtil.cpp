@@ -1,5 +1,7 @@
 #include "TendonTestUtil.h"
 
+#include "DrawingCheck.h"
+
 #include "Dimension.h"
 #include "TextEntities.h"
 
@@ -38,6 +40,14 @@ std::vector<const cadhost::Dimension*> TendonTest::Dimensions(const CString& tex
             found.push_back(d);
     }
     return found;
+}
+
+::testing::AssertionResult KeepsTheTextGap(const cadhost::Database& db)
+{
+    const std::vector<drawcheck::Finding> findings = drawcheck::CheckDrawing(db, {}, 0.3);
+    if (drawcheck::CountOf(findings, drawcheck::FindingKind::CrowdedDimensionTexts) == 0)
+        return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << drawcheck::FindingsText(findings);
 }
 
 } // namespace plottest

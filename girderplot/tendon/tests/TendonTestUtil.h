@@ -10,11 +10,14 @@
 
 #include "CKmPoint3d.h"
 
+#include <gtest/gtest.h>
+
 #include <functional>
 #include <memory>
 #include <vector>
 
 namespace cadhost {
+class Database;
 class Dimension;
 }
 
@@ -62,6 +65,11 @@ protected:
         Sheet::DrawShape(id, position);
     }
 };
+
+// Neighbouring dimension texts leave each other 0.3 of their height, so that
+// "h2" over a short span does not read as one word with "h0" or "16" beside
+// it; else the findings, one per line.
+::testing::AssertionResult KeepsTheTextGap(const cadhost::Database& db);
 
 // Sets the styles of a tendon: elevation and plan.
 template <class Bundle>
