@@ -235,6 +235,14 @@ int PlotTest::CheckPageArea(double x0, double y0, std::vector<std::string>& outs
     return inside;
 }
 
+void CloseSpans(CKxProject& project)
+{
+    const CKxLongitudinalStag& stag = project.m_Contour.m_LongitudinalStag;
+    const double half = stag.GetPrevCantiLength(stag.UsedSegmentCount()) + stag.m_dZeroBlockLength / 2.0;
+    project.m_General.m_SpanLayout.m_dSideSpan = half + stag.m_dSideClosureLength + stag.m_dSideCastLength;
+    project.m_General.m_SpanLayout.m_dMidSpan = 2.0 * half + stag.m_dMidClosureLength;
+}
+
 void SetCells(CKxBoxGriderSection& section, CKxTransSlope& slope, int cells)
 {
     section.m_iBoxCount = cells;

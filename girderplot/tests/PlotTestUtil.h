@@ -50,6 +50,10 @@ std::vector<CString> DataCheckErrors(const CKxDataOperator& data);
 // The same for the default project changed by `edit`.
 std::vector<CString> DataCheckErrors(const std::function<void(CKxProject&)>& edit);
 
+// Sets the side and mid spans to what the segments in use, the zero block,
+// the closures and the side cast part add up to, as the data check asks.
+void CloseSpans(CKxProject& project);
+
 // Sets the cell count of a cross-section; three or more cells get a deck
 // wide enough for their top haunches, as the data check asks (17 m for
 // three, 4 m more per further cell), with the crown in its middle.
