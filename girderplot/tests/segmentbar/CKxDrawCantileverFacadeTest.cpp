@@ -680,8 +680,14 @@ class CantileverFacadeSheetStationTest : public CantileverFacadeSheetTest,
 TEST_P(CantileverFacadeSheetStationTest, StationsStirrupArrowsAndTheirReuse)
 {
     const SheetStationCase& c = GetParam();
-    ASSERT_EQ(DrawSegment(2, [&](CKxProject& p) { p.m_Contour.m_LongitudinalStag.m_adSegmentLength[1] = c.length; }),
-              1);
+    // The spans follow the segment's length.
+    const auto edit = [&](CKxProject& p)
+    {
+        p.m_Contour.m_LongitudinalStag.m_adSegmentLength[1] = c.length;
+        CloseSpans(p);
+    };
+    EXPECT_EQ(DataCheckErrors(edit), std::vector<CString>());
+    ASSERT_EQ(DrawSegment(2, edit), 1);
     const CKmPointArray& o = Outline();
     // After the whole sheet (B-B and the plan read it) the list is A-A's still.
     const CKmPointArray& st = m_cant->m_FacadePoints[2];

@@ -39,7 +39,13 @@ TEST_F(CantileverTest, WithoutMidSpanTheTitleHasOneNumber)
 
 TEST_F(CantileverTest, SectionNumbersAreSymmetricAboutTheMiddle)
 {
-    ASSERT_EQ(DrawSegment(2, [](CKxProject& p) { p.m_Contour.m_LongitudinalStag.m_iSegmentCount = 10; }), 1);
+    const auto tenSegments = [](CKxProject& p)
+    {
+        p.m_Contour.m_LongitudinalStag.m_iSegmentCount = 10;
+        CloseSpans(p);
+    };
+    EXPECT_EQ(DataCheckErrors(tenSegments), std::vector<CString>());
+    ASSERT_EQ(DrawSegment(2, tenSegments), 1);
     EXPECT_EQ(CountText(L"E—E（14、18号截面）"), 1);
 }
 
@@ -65,6 +71,17 @@ struct CutCase
     drawcheck::KnownFindings known = {}; // overlapping texts, outside, duplicates, chains
 };
 
+// The cells on a deck wide enough for them; the 17 m deck of three cells
+// is drawn at 1:100, as at 1:50 its section (340 wide) and plan (340 tall)
+// would not fit a page.
+void SetCutCells(CKxProject& p, int cells)
+{
+    SetCells(p, cells);
+    if (cells >= 3) {
+        p.m_General.m_DrawScale.m_dSteelSegment = 75.0;
+    }
+}
+
 class CantileverCutTest : public CantileverTest, public ::testing::WithParamInterface<CutCase>
 {
 };
@@ -72,7 +89,9 @@ class CantileverCutTest : public CantileverTest, public ::testing::WithParamInte
 TEST_P(CantileverCutTest, CutBRunsThroughTheMiddleCell)
 {
     const CutCase c = GetParam();
-    ASSERT_EQ(DrawSegment(2, [&](CKxProject& p) { p.m_Contour.m_BoxGriderSection.m_iBoxCount = c.cells; }), 1);
+    const auto cells = [&](CKxProject& p) { SetCutCells(p, c.cells); };
+    EXPECT_EQ(DataCheckErrors(cells), std::vector<CString>());
+    ASSERT_EQ(DrawSegment(2, cells), 1);
     const CKxDrawCantilever& g = Cantilever();
     CKmPointArray centres;
     ASSERT_EQ(g.AnalyseBoxCenterLine(centres), 1);
@@ -111,7 +130,7 @@ TEST_P(CantileverCutTest, CutBRunsThroughTheMiddleCell)
 TEST_P(CantileverCutTest, HalfPlanChainsMeetAtTheAxisEachOnItsSide)
 {
     const CutCase c = GetParam();
-    ASSERT_EQ(DrawSegment(2, [&](CKxProject& p) { p.m_Contour.m_BoxGriderSection.m_iBoxCount = c.cells; }), 1);
+    ASSERT_EQ(DrawSegment(2, [&](CKxProject& p) { SetCutCells(p, c.cells); }), 1);
     const CKxDrawCantilever& g = Cantilever();
     const double axis = HalfWidthAxis();
     EXPECT_NEAR(axis, g.m_PlanPoints[0].y - g.m_Contour.m_BoxGriderSection.m_dTopWidth / 2.0, 1e-6);
@@ -135,7 +154,9 @@ class CantileverStirrupRowTest : public CantileverTest, public ::testing::WithPa
 TEST_P(CantileverStirrupRowTest, StandsBesideThePlanInsideThePage)
 {
     const int cells = GetParam();
-    ASSERT_EQ(DrawSegment(2, [&](CKxProject& p) { p.m_Contour.m_BoxGriderSection.m_iBoxCount = cells; }), 1);
+    const auto edit = [&](CKxProject& p) { SetCells(p, cells); };
+    EXPECT_EQ(DataCheckErrors(edit), std::vector<CString>());
+    ASSERT_EQ(DrawSegment(2, edit), 1);
     ASSERT_EQ(Cantilever().m_LayoutWide, 1);
     const double page = 2.0 * 630.0;
     const double reach = Cantilever().PlanRightReach();
@@ -219,12 +240,15 @@ TEST_P(CantileverPageAreaTest, SecondPageStaysInsideItsDrawingArea)
     const PageAreaCase& c = GetParam();
     const int segment = c.segment;
     const double length = c.length;
-    ASSERT_EQ(DrawSegment(segment,
-                          [segment, length](CKxProject& p) {
-                              if (length > 0.0)
-                                  p.m_Contour.m_LongitudinalStag.m_adSegmentLength[segment - 1] = length;
-                          }),
-              1);
+    // The spans grow or shrink with the segment.
+    const auto edit = [segment, length](CKxProject& p)
+    {
+        if (length > 0.0)
+            p.m_Contour.m_LongitudinalStag.m_adSegmentLength[segment - 1] = length;
+        CloseSpans(p);
+    };
+    EXPECT_EQ(DataCheckErrors(edit), std::vector<CString>());
+    ASSERT_EQ(DrawSegment(segment, edit), 1);
     ASSERT_EQ(Cantilever().m_LayoutWide, 0);
     const double x0 = 630.0, y0 = 0.0;
     int inside = 0;

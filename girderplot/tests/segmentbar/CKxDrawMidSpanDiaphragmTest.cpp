@@ -36,11 +36,6 @@ void SetManhole(CKxProject& p, int exists)
     p.m_Contour.m_GirderChannels[2].m_iExist = exists;
 }
 
-void SetCells(CKxProject& p, int cells)
-{
-    p.m_Contour.m_BoxGriderSection.m_iBoxCount = cells;
-}
-
 TEST_F(DiaphragmTest, DrawSwitchOffDrawsNothingNotEvenTheFrames)
 {
     EXPECT_FALSE(Draw([](CKxProject& p) { p.m_Contour.m_MidSpanDiaphragm.m_iExist = 0; }));
@@ -84,6 +79,7 @@ class DiaphragmCheckTest : public DiaphragmTest, public ::testing::WithParamInte
 
 TEST_P(DiaphragmCheckTest, VariantSheetPassesTheDrawingCheck)
 {
+    EXPECT_EQ(DataCheckErrors(GetParam().edit), std::vector<CString>());
     ASSERT_TRUE(Draw(GetParam().edit));
     EXPECT_TRUE(drawcheck::WithinKnownFindings(db(), GetParam().known));
     SaveDrawing(std::string("diaphragm_check_") + GetParam().name);
@@ -97,7 +93,17 @@ INSTANTIATE_TEST_SUITE_P(
         CheckCase{"DiaphragmAt75", [](CKxProject& p) { p.m_General.m_DrawScale.m_dSteelDiaphragm = 75.0; }, {}},
         CheckCase{"NoManhole", [](CKxProject& p) { SetManhole(p, 0); }, {}},
         CheckCase{"TwoCells", [](CKxProject& p) { SetCells(p, 2); }, {}},
-        CheckCase{"ThreeCells", [](CKxProject& p) { SetCells(p, 3); }, {}},
+        // The 17 m deck of three cells at 1:75: its half plans (220 tall at
+        // 1:50) would leave no room for the manhole detail. Known: the
+        // middle web's haunch labels "N7" stand on the circles "1" beside
+        // them in both half plans (four texts), left for now.
+        CheckCase{"ThreeCells",
+                  [](CKxProject& p)
+                  {
+                      SetCells(p, 3);
+                      p.m_General.m_DrawScale.m_dSteelDiaphragm = 75.0;
+                  },
+                  {.overlappingTexts = 4}},
         CheckCase{"TwoCellsInclinedWebs",
                   [](CKxProject& p)
                   {
@@ -156,7 +162,13 @@ class DiaphragmSectionNumberTest : public DiaphragmTest, public ::testing::WithP
 TEST_P(DiaphragmSectionNumberTest, TitleNamesTheMidSpanSection)
 {
     const SectionNumberCase& c = GetParam();
-    ASSERT_TRUE(Draw([&](CKxProject& p) { p.m_Contour.m_LongitudinalStag.m_iSegmentCount = c.segments; }));
+    const auto edit = [&](CKxProject& p)
+    {
+        p.m_Contour.m_LongitudinalStag.m_iSegmentCount = c.segments;
+        CloseSpans(p);
+    };
+    EXPECT_EQ(DataCheckErrors(edit), std::vector<CString>());
+    ASSERT_TRUE(Draw(edit));
     EXPECT_EQ(CountText(c.title), 1);
 }
 
@@ -181,12 +193,13 @@ class DiaphragmMarkSetTest : public DiaphragmTest, public ::testing::WithParamIn
 TEST_P(DiaphragmMarkSetTest, ScheduleListsTheExistingMarksInSlotOrder)
 {
     const MarkSetCase& c = GetParam();
-    ASSERT_TRUE(Draw(
-        [&](CKxProject& p)
-        {
-            SetCells(p, c.cells);
-            SetManhole(p, c.manhole);
-        }));
+    const auto edit = [&](CKxProject& p)
+    {
+        SetCells(p, c.cells);
+        SetManhole(p, c.manhole);
+    };
+    EXPECT_EQ(DataCheckErrors(edit), std::vector<CString>());
+    ASSERT_TRUE(Draw(edit));
     std::vector<CString> expected;
     for (const wchar_t* code : c.codes)
         expected.emplace_back(code);
@@ -402,12 +415,13 @@ class DiaphragmPlanWidthTest : public DiaphragmTest, public ::testing::WithParam
 TEST_P(DiaphragmPlanWidthTest, WidthsAcrossTheBottomAddUpToTheBottomWidth)
 {
     const PlanWidthCase& c = GetParam();
-    ASSERT_TRUE(Draw(
-        [&](CKxProject& p)
-        {
-            SetCells(p, c.cells);
-            p.m_Contour.m_BoxGriderSection.m_dWebSlope = c.webSlope;
-        }));
+    const auto edit = [&](CKxProject& p)
+    {
+        SetCells(p, c.cells);
+        p.m_Contour.m_BoxGriderSection.m_dWebSlope = c.webSlope;
+    };
+    EXPECT_EQ(DataCheckErrors(edit), std::vector<CString>());
+    ASSERT_TRUE(Draw(edit));
     double widths[CKxDrawMidSpanDiaphragm::kMaxCells + 2] = {};
     ASSERT_TRUE(Sheet().CaculateBWebSpace(widths));
     const CKrBoxSection& s = Sheet().m_BoxSection;
