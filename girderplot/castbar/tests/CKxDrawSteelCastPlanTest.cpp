@@ -209,7 +209,9 @@ class CastPlanCellTest : public CastPlanTest, public ::testing::WithParamInterfa
 TEST_P(CastPlanCellTest, StationsBarsAndLegs)
 {
     const CellRow& row = GetParam();
-    ASSERT_TRUE(PreparePlan([&](CKxProject& p) { p.m_Contour.m_BoxGriderSection.m_iBoxCount = row.cells; }));
+    const auto cells = [&](CKxProject& p) { SetCells(p, row.cells); };
+    EXPECT_EQ(DataCheckErrors(cells), std::vector<CString>());
+    ASSERT_TRUE(PreparePlan(cells));
     const size_t before = Ids().size();
     m_cast->DrawSectPlan(kRef);
     const CKxDrawSteelCast& g = *m_cast;
@@ -256,7 +258,7 @@ TEST_P(CastPlanCellTest, StationsBarsAndLegs)
 TEST_P(CastPlanCellTest, PlanTextsStandApart)
 {
     const CellRow& row = GetParam();
-    ASSERT_TRUE(PreparePlan([&](CKxProject& p) { p.m_Contour.m_BoxGriderSection.m_iBoxCount = row.cells; }));
+    ASSERT_TRUE(PreparePlan([&](CKxProject& p) { SetCells(p, row.cells); }));
     const int before = drawcheck::CountOf(drawcheck::CheckDrawing(db()), drawcheck::FindingKind::OverlappingTexts);
     m_cast->DrawSectPlan(kRef);
     const std::vector<drawcheck::Finding> findings = drawcheck::CheckDrawing(db());
@@ -270,7 +272,7 @@ TEST_P(CastPlanCellTest, PlanTextsStandApart)
 TEST_P(CastPlanCellTest, PlanMarkCirclesStandApart)
 {
     const CellRow& row = GetParam();
-    ASSERT_TRUE(PreparePlan([&](CKxProject& p) { p.m_Contour.m_BoxGriderSection.m_iBoxCount = row.cells; }));
+    ASSERT_TRUE(PreparePlan([&](CKxProject& p) { SetCells(p, row.cells); }));
     m_cast->DrawSectPlan(kRef);
     for (const std::string& pair : MarkCirclesCloserThan(0.5, kRef.x - 1000.0))
         ADD_FAILURE() << pair;
@@ -282,7 +284,7 @@ TEST_P(CastPlanCellTest, PlanMarkCirclesStandApart)
 TEST_P(CastPlanCellTest, NoLegCoversAnother)
 {
     const CellRow& row = GetParam();
-    ASSERT_TRUE(PreparePlan([&](CKxProject& p) { p.m_Contour.m_BoxGriderSection.m_iBoxCount = row.cells; }));
+    ASSERT_TRUE(PreparePlan([&](CKxProject& p) { SetCells(p, row.cells); }));
     const size_t before = Ids().size();
     m_cast->DrawSectPlan(kRef);
     const double dot = 2.0 * m_cast->m_pParamDocument->m_Rebar.m_dDotSize;
@@ -302,7 +304,7 @@ TEST_P(CastPlanCellTest, NoLegCoversAnother)
 TEST_P(CastPlanCellTest, OutlineLinesDoNotCross)
 {
     const CellRow& row = GetParam();
-    ASSERT_TRUE(PreparePlan([&](CKxProject& p) { p.m_Contour.m_BoxGriderSection.m_iBoxCount = row.cells; }));
+    ASSERT_TRUE(PreparePlan([&](CKxProject& p) { SetCells(p, row.cells); }));
     const size_t before = Ids().size();
     m_cast->DrawSectPlan(kRef);
     std::vector<std::pair<CKmPoint3d, CKmPoint3d>> lines;
@@ -337,7 +339,7 @@ TEST_P(CastPlanCellTest, OutlineLinesDoNotCross)
 TEST_P(CastPlanCellTest, ChainsAcrossAddUpToTheHalfWidth)
 {
     const CellRow& row = GetParam();
-    ASSERT_TRUE(PreparePlan([&](CKxProject& p) { p.m_Contour.m_BoxGriderSection.m_iBoxCount = row.cells; }));
+    ASSERT_TRUE(PreparePlan([&](CKxProject& p) { SetCells(p, row.cells); }));
     m_cast->DrawSectPlan(kRef);
     const double half = (m_cast->m_PlanKeyPoints[0].y - m_cast->m_PlanKeyPoints[2].y) * 5.0; // cm at 1:50
     std::map<long, std::vector<std::string>> chains; // by the extension lines' x, in hundredths
@@ -378,7 +380,7 @@ INSTANTIATE_TEST_SUITE_P(CastPlan, CastPlanCellTest,
 // face, outer bar, inner bar, inner face and centre line, four gaps.
 TEST_F(CastPlanTest, OneCellChainAcrossHasFiveLevels)
 {
-    ASSERT_TRUE(PreparePlan([](CKxProject& p) { p.m_Contour.m_BoxGriderSection.m_iBoxCount = 1; }));
+    ASSERT_TRUE(PreparePlan([](CKxProject& p) { SetCells(p, 1); }));
     const int side = CountText(L"12");
     m_cast->DrawSectPlan(kRef);
     const double x = X0() - 3.2;
@@ -394,7 +396,7 @@ TEST_F(CastPlanTest, OneCellChainAcrossHasFiveLevels)
 // Three cells: the central half cell's transition stirrups carry c+1 b.
 TEST_F(CastPlanTest, ThreeCellsLabelTheCentralHalfCell)
 {
-    ASSERT_TRUE(PreparePlan([](CKxProject& p) { p.m_Contour.m_BoxGriderSection.m_iBoxCount = 3; }));
+    ASSERT_TRUE(PreparePlan([](CKxProject& p) { SetCells(p, 3); }));
     const int before = CountText(L"12b");
     m_cast->DrawSectPlan(kRef);
     // The central half cell's upper row and the middle web's lower row.
@@ -405,7 +407,7 @@ TEST_F(CastPlanTest, ThreeCellsLabelTheCentralHalfCell)
 // c d, not the mark of another web.
 TEST_F(CastPlanTest, UpperFaceLegsOfAMiddleWebCarryItsOwnStirrup)
 {
-    ASSERT_TRUE(PreparePlan([](CKxProject& p) { p.m_Contour.m_BoxGriderSection.m_iBoxCount = 7; }));
+    ASSERT_TRUE(PreparePlan([](CKxProject& p) { SetCells(p, 7); }));
     const int before = CountText(L"11d");
     m_cast->DrawSectPlan(kRef);
     ASSERT_EQ(m_cast->m_PlanLongPoints2.GetSize(), 4);
@@ -435,7 +437,7 @@ TEST_P(CastPlanDegenerateTest, NothingDrawnOutsideThePlan)
 {
     const DegenerateRow& row = GetParam();
     ASSERT_TRUE(PreparePlan([&](CKxProject& p) {
-        p.m_Contour.m_BoxGriderSection.m_iBoxCount = row.cells;
+        SetCells(p, row.cells);
         row.edit(p);
     }));
     const size_t before = Ids().size();
@@ -487,7 +489,7 @@ INSTANTIATE_TEST_SUITE_P(
 // no legs to stand on: no transition stirrups, nothing past the closure joint.
 TEST_F(CastPlanTest, WithoutElevationCountsNothingLeavesThePlan)
 {
-    ASSERT_TRUE(PreparePlan([](CKxProject& p) { p.m_Contour.m_BoxGriderSection.m_iBoxCount = 2; }));
+    ASSERT_TRUE(PreparePlan([](CKxProject& p) { SetCells(p, 2); }));
     m_cast->m_StirrupCount = 0;
     m_cast->m_AuxiliaryCount = 0;
     const size_t before = Ids().size();
@@ -566,7 +568,7 @@ TEST_P(CastPlanCaptionTest, CaptionStandsOverTheCentreLineClearOfTheMarks)
     ASSERT_TRUE(PreparePlan(
         [&](CKxProject& p)
         {
-            p.m_Contour.m_BoxGriderSection.m_iBoxCount = row.cells;
+            SetCells(p, row.cells);
             p.m_General.m_DrawScale.m_dSteelCast = row.scale;
         }));
     m_cast->DrawSectPlan(kRef);

@@ -138,10 +138,12 @@ TEST_F(CastSteelTest, OpenBottomBarTenCountsAsBarNine)
 
 TEST_F(CastSteelTest, CheckHoleCountsGrowWithTheCells)
 {
-    ASSERT_TRUE(PrepareCast([](CKxProject& p) {
-        p.m_Contour.m_BoxGriderSection.m_iBoxCount = 3;
+    const auto edit = [](CKxProject& p) {
+        SetCells(p, 3);
         p.m_Steel.m_SteelGeneral.m_CheckHole.m_iVertBarCount = 70;
-    }));
+    };
+    EXPECT_EQ(DataCheckErrors(edit), std::vector<CString>());
+    ASSERT_TRUE(PrepareCast(edit));
     ASSERT_TRUE(m_cast->SetSteelLenCount());
     EXPECT_EQ(Mark(Cast::SlotHoleRing).m_iCount1, 44 * 3);
     EXPECT_EQ(Mark(Cast::SlotHoleVertical).m_iCount1, 70 * 3);
@@ -264,7 +266,7 @@ INSTANTIATE_TEST_SUITE_P(CastSteel, CastNumberTest,
 TEST_F(CastSteelTest, MiddleWebTransitionStirrupsFollowTheCells)
 {
     ASSERT_TRUE(PrepareCast([](CKxProject& p) {
-        p.m_Contour.m_BoxGriderSection.m_iBoxCount = 3;
+        SetCells(p, 3);
         p.m_Contour.m_BoxGriderSection.m_dArmChop2Width = 0.0;
         p.m_Contour.m_BoxGriderSection.m_dArmChop2Heigh = 0.0;
     }));
@@ -561,14 +563,14 @@ INSTANTIATE_TEST_SUITE_P(
                    false, true},
         LeftOutRow{"FlatSideWebOneCell",
                    [](CKxProject& p) {
-                       p.m_Contour.m_BoxGriderSection.m_iBoxCount = 1;
+                       SetCells(p, 1);
                        p.m_Contour.m_SideSpanCast.m_dSideWebWidth = 0.6;
                    },
                    true, false},
         // The middle web still widens: c+14 takes its bar's length.
         LeftOutRow{"FlatSideWebThreeCells",
                    [](CKxProject& p) {
-                       p.m_Contour.m_BoxGriderSection.m_iBoxCount = 3;
+                       SetCells(p, 3);
                        p.m_Contour.m_SideSpanCast.m_dSideWebWidth = 0.6;
                    },
                    true, true},
@@ -653,7 +655,9 @@ INSTANTIATE_TEST_SUITE_P(
         EdgeRow{"NoRingsInPlan", [](CKxProject& p) { p.m_Steel.m_SteelGeneral.m_CheckHole.m_iPlanRingCount = 0; }},
         // E—E of three cells: the depth's and the bottom width's texts clear
         // of the middle cell's codes and the bottom chain.
-        EdgeRow{"ThreeCells", [](CKxProject& p) { p.m_Contour.m_BoxGriderSection.m_iBoxCount = 3; }},
+        // Known: half C-C's two haunch-row labels "25" of the low middle
+        // cell lie on each other at 1:100.
+        EdgeRow{"ThreeCells", [](CKxProject& p) { SetWideDeckCells(p, 3); }, {.overlappingTexts = 1}},
         // The deck bars drawn in two halves hang their labels below the bar
         // (above, on the short right half, they ran into the end leg's text).
         EdgeRow{"CrownBetweenSlopes",

@@ -12,6 +12,16 @@
 
 namespace plottest {
 
+void SetWideDeckCells(CKxProject& p, int cells)
+{
+    SetCells(p, cells);
+    CKxDrawScale& scales = p.m_General.m_DrawScale;
+    if (cells >= 3)
+        scales.m_dSteelCast = scales.m_dSteelClosure = 100.0;
+    if (cells >= 4)
+        scales.m_dSteelSection = 100.0;
+}
+
 bool CastBarTest::PrepareClosure(const Edit& edit)
 {
     if (!PrepareSheet(edit))

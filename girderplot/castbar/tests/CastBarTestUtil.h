@@ -14,6 +14,11 @@
 
 namespace plottest {
 
+// The cells on a deck wide enough for them (SetCells), at the scales such a
+// deck needs to fit the pages: from three cells (17 m) the cast-in-place
+// and closure views at 1:100, from four (21 m) the cross-sections too.
+void SetWideDeckCells(CKxProject& p, int cells);
+
 class CastBarTest : public SteelSheetTest
 {
 protected:

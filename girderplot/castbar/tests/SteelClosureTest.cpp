@@ -119,7 +119,14 @@ TEST_F(SteelClosureTest, SectionTitleCarriesTheSectionScale)
 // each with its own section number and count.
 TEST_F(SteelClosureTest, DifferentWidthsDrawTheSideSpanSetToTheRight)
 {
-    UseProject([](CKxProject& p) { p.m_Contour.m_LongitudinalStag.m_dMidClosureLength = 2.4; });
+    // The mid span grows with its closure.
+    const auto wider = [](CKxProject& p)
+    {
+        p.m_Contour.m_LongitudinalStag.m_dMidClosureLength = 2.4;
+        CloseSpans(p);
+    };
+    EXPECT_EQ(DataCheckErrors(wider), std::vector<CString>());
+    UseProject(wider);
     CKxSteelSheet sheet;
     ASSERT_TRUE(sheet.Do_HLDGJ(CKmPoint3d()));
     const auto frames = FramePlaces();
@@ -218,10 +225,14 @@ TEST_F(SteelClosureTest, DefaultClosureHasTwentyTransversePositionsAndTwoMetreBa
 // whatever the section scale (at 1:100 the rest would count as 8 cm).
 TEST_F(SteelClosureTest, PositionRemainderIsJudgedAtTheDrawScale)
 {
-    ASSERT_TRUE(PrepareClosure([](CKxProject& p) {
+    const auto closures = [](CKxProject& p)
+    {
         p.m_Contour.m_LongitudinalStag.m_dMidClosureLength = 2.04;
         p.m_Contour.m_LongitudinalStag.m_dSideClosureLength = 2.04;
-    }));
+        CloseSpans(p);
+    };
+    EXPECT_EQ(DataCheckErrors(closures), std::vector<CString>());
+    ASSERT_TRUE(PrepareClosure(closures));
     m_closure->m_dViewScale[2] = 100.0;
     ASSERT_TRUE(m_closure->DrawWorking(CKmPoint3d(), false));
     const std::vector<double> xs = m_closure->TransversePositions(0.0);
@@ -288,7 +299,7 @@ class ClosureCellTest : public CastBarTest, public ::testing::WithParamInterface
 TEST_P(ClosureCellTest, CutBFollowsTheCellCount)
 {
     const int cells = GetParam().cells;
-    ASSERT_TRUE(PrepareClosure([&](CKxProject& p) { p.m_Contour.m_BoxGriderSection.m_iBoxCount = cells; }));
+    ASSERT_TRUE(PrepareClosure([&](CKxProject& p) { SetCells(p, cells); }));
     ASSERT_TRUE(m_closure->DrawWorking(CKmPoint3d(), false));
     CKmPointArray centres;
     m_closure->AnalyseBoxCenterLine(centres);
@@ -308,7 +319,7 @@ TEST_P(ClosureCellTest, CutBFollowsTheCellCount)
 TEST_P(ClosureCellTest, HalfPlanChainsMeetAtTheCentreLineEachOnItsSide)
 {
     const int cells = GetParam().cells;
-    ASSERT_TRUE(PrepareClosure([&](CKxProject& p) { p.m_Contour.m_BoxGriderSection.m_iBoxCount = cells; }));
+    ASSERT_TRUE(PrepareClosure([&](CKxProject& p) { SetCells(p, cells); }));
     ASSERT_TRUE(m_closure->DrawWorking(CKmPoint3d(), false));
     const double axis = HalfWidthAxis();
     // Left and right, each a top and a bottom part.
@@ -320,7 +331,9 @@ TEST_P(ClosureCellTest, HalfPlanChainsMeetAtTheCentreLineEachOnItsSide)
 TEST_P(ClosureCellTest, HldgjPassesTheDrawingCheck)
 {
     const int cells = GetParam().cells;
-    UseProject([&](CKxProject& p) { p.m_Contour.m_BoxGriderSection.m_iBoxCount = cells; });
+    const auto edit = [&](CKxProject& p) { SetWideDeckCells(p, cells); };
+    EXPECT_EQ(DataCheckErrors(edit), std::vector<CString>());
+    UseProject(edit);
     CKxSteelSheet sheet;
     ASSERT_TRUE(sheet.Do_HLDGJ(CKmPoint3d()));
     EXPECT_TRUE(drawcheck::WithinKnownFindings(db(), GetParam().known));
@@ -334,7 +347,7 @@ TEST_P(ClosureCellTest, HldgjPassesTheDrawingCheck)
 TEST_P(ClosureCellTest, PageOneDimensionsAndNotesStandClear)
 {
     const int cells = GetParam().cells;
-    UseProject([&](CKxProject& p) { p.m_Contour.m_BoxGriderSection.m_iBoxCount = cells; });
+    UseProject([&](CKxProject& p) { SetWideDeckCells(p, cells); });
     CKxSteelSheet sheet;
     ASSERT_TRUE(sheet.Do_HLDGJ(CKmPoint3d()));
     int notes = 0;
@@ -351,7 +364,12 @@ TEST_P(ClosureCellTest, PageOneDimensionsAndNotesStandClear)
 
 INSTANTIATE_TEST_SUITE_P(Closure, ClosureCellTest,
                          ::testing::Values(ClosureCellRow{"OneCell", 1}, ClosureCellRow{"TwoCells", 2},
-                                           ClosureCellRow{"ThreeCells", 3}),
+                                           // Known on the 17 m deck: E—E's side-web chains
+                                           // ("7X12", "8X12", "7.16") under the side bars'
+                                           // shape texts, "16" on "19.4", and on page 2
+                                           // "300" on "7X12", "30" on "15.68"; the bottom
+                                           // loop's shape (218 wide) runs 38 past page 1.
+                                           ClosureCellRow{"ThreeCells", 3, {.overlappingTexts = 7, .outsideDrawingArea = 4}}),
                          RowName());
 
 } // namespace

@@ -69,7 +69,7 @@ TEST_F(CrossBeamTest, PageFourNotesInTwoColumnsOnlyWithTheMiddleErectionBars)
 {
     ASSERT_TRUE(Draw());
     EXPECT_FALSE(Beam().m_SteelMark.Exists(Beam::SlotErectionMiddle));
-    ASSERT_TRUE(Draw([](CKxProject& p) { p.m_Contour.m_BoxGriderSection.m_iBoxCount = 2; }));
+    ASSERT_TRUE(Draw([](CKxProject& p) { SetCells(p, 2); }));
     EXPECT_TRUE(Beam().m_SteelMark.Exists(Beam::SlotErectionMiddle));
 }
 

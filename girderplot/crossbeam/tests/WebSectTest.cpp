@@ -192,7 +192,9 @@ TEST_F(CrossBeamTest, BoxSectionLabelsEveryPieceClearOfTheOthers)
 // where the bottom slopes).
 TEST_F(CrossBeamTest, BoxSectionDepthIsWholeMillimetres)
 {
-    ASSERT_TRUE(Draw([](CKxProject& p) { p.m_Contour.m_BoxGriderSection.m_iBoxCount = 3; }));
+    const auto cells = [](CKxProject& p) { SetCells(p, 3); };
+    EXPECT_EQ(DataCheckErrors(cells), std::vector<CString>());
+    ASSERT_TRUE(Draw(cells));
     const double mm = Beam().m_dBoxSectHeight * Beam().m_dViewScale[2];
     EXPECT_NEAR(mm, std::round(mm), 1e-6);
     EXPECT_GT(std::fabs(mm - 10.0 * std::round(mm / 10.0)), 0.5) << "the cut should not fall on whole centimetres";
