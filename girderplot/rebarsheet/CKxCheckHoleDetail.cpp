@@ -11,6 +11,7 @@
 #include "CKxTrigidContour.h"
 
 #include "CKdContinueDimInfo.h"
+#include "CKdDraw.h"
 #include "CKdSteelMark.h"
 
 #include "CKmCurrency.h"
@@ -57,6 +58,72 @@ CKmPoint3d AtX(const CKmPoint3d& a, const CKmPoint3d& b, double x)
 CKmVector3d Clockwise(double angle)
 {
     return CKmVector3d(std::cos(angle), -std::sin(angle), 0.0);
+}
+
+// The inner parts' texts of a vertical chain on a thin slab ("10X3.17" over
+// 31.7 between two covers of 5) stand in one column with the end parts'
+// texts outside the chain's ends, less than a text height from them, and
+// read as one number. Each steps across its line to the side where the
+// chain's texts do not stand: towards `towards` (+1: +x, the depth's side)
+// past the chain's extension lines; the other way, towards the measured
+// points, only a text that fits between its part's extension lines. The end
+// parts' texts keep their places beside their parts. The x a line towards
+// `towards` keeps clear of: past the moved texts by half their height, or
+// the chain's own line (at `lineX`) when none moved there.
+double StepCrowdedTextsAcross(const CKdObjectIdArray& chain, double towards, double lineX)
+{
+    double clear = lineX;
+#if KXPLOT_PREVIEW_BUILD
+    (void)chain, (void)towards;
+#else
+    const int n = chain.GetSize();
+    CKmPoint3d line;
+    if (n < 3 || !CKdDraw::GetAlignDimEntPoint(chain[0], nullptr, nullptr, &line, nullptr))
+        return clear;
+    // The side the chain's texts stand on, and how far its lines reach past
+    // the dimension line on the other.
+    CKmExtents3d first;
+    if (!CKdDraw::GetDimTextBox(chain[0], first))
+        return clear;
+    const double side = first.CenterPt().x > line.x ? -1.0 : 1.0;
+    double reach = 0.0;
+    for (int i = 0; i < n; ++i) {
+        CKmPoint3d d;
+        CKmExtents3d all;
+        if (!CKdDraw::GetAlignDimEntPoint(chain[i], nullptr, nullptr, &d, nullptr) ||
+            !CKdDraw::GetEntityGeomExtents(chain[i], all))
+            return clear;
+        reach = std::max(reach, side > 0.0 ? all.MaxPoint().x - d.x : d.x - all.MinPoint().x);
+    }
+    const bool outer = side * towards > 0.0;
+    for (int i = 1; i + 1 < n; ++i) {
+        CKmPoint3d a, b, d;
+        CKmExtents3d box;
+        if (!CKdDraw::GetAlignDimEntPoint(chain[i], &a, &b, &d, nullptr) || !CKdDraw::GetDimTextBox(chain[i], box))
+            continue;
+        const double height = box.MaxPoint().x - box.MinPoint().x;
+        // Clear of the neighbours' texts in its column by a height: it stays.
+        bool crowded = false;
+        for (const int j : {i - 1, i + 1}) {
+            CKmExtents3d other;
+            if (CKdDraw::GetDimTextBox(chain[j], other) && other.MinPoint().x < box.MaxPoint().x &&
+                box.MinPoint().x < other.MaxPoint().x)
+                crowded = crowded || std::max(other.MinPoint().y - box.MaxPoint().y,
+                                              box.MinPoint().y - other.MaxPoint().y) < height;
+        }
+        const double gap = 0.3 * height;
+        if (!crowded || (!outer && box.MaxPoint().y - box.MinPoint().y > std::fabs(b.y - a.y) - 0.2 * height))
+            continue;
+        const CKmPoint3d centre = box.CenterPt();
+        const double x = d.x + side * ((outer ? reach : 0.0) + gap + height / 2.0);
+        CKdDraw::EditDimMoveText(chain[i], x - centre.x, (a.y + b.y) / 2.0 - centre.y, 0, 0);
+        if (outer) {
+            const double far = x + side * height;
+            clear = side > 0.0 ? std::max(clear, far) : std::min(clear, far);
+        }
+    }
+#endif
+    return clear;
 }
 
 } // namespace
@@ -420,18 +487,21 @@ int CKxCheckHoleDetail::DrawFacade(const CKmPoint3d& origin)
         for (int j = 0; j < nV; ++j)
             levelsChain.Add(At(s.x, yB + cV + j * d));
         levelsChain.Add(head);
-        // Fitted level spacings print the decimals that make the chain add
-        // up, and the depth beside it as many (5 + 10X7.37 + 5 = 83.7).
-        CKdObjectId depth;
-        CreateEntAlignDimension(foot, head, CKdEnum::DimVertical, s.gap, 9.0 * s.sign,
-                                KxChainWholeText(*this, levelsChain, CKdEnum::DimVertical), &depth);
-        // On a thin slab the covers' texts step aside from the spacing's,
-        // and the depth's text from a spacing's text wider than its run.
+        // On a thin slab the covers' texts step aside from the spacing's; a
+        // spacing's text too long for its part steps towards the depth,
+        // drawn past it, whose text then steps out of its way.
         CKdContinueDimInfo levelInfo;
         levelInfo.m_bStaggerTexts = 1;
         CKdObjectIdArray levelIds;
         KxChainDimension(*this, levelsChain, CKdEnum::DimVertical, s.gap, 4.0 * s.sign, levelInfo, -1.0,
                          &levelIds);
+        const double clear = StepCrowdedTextsAcross(levelIds, s.sign, s.x + s.gap + 4.0 * s.sign);
+        const double reach = std::max(9.0, s.sign * (clear - s.x - s.gap));
+        // Fitted level spacings print the decimals that make the chain add
+        // up, and the depth beside it as many (5 + 10X7.37 + 5 = 83.7).
+        CKdObjectId depth;
+        CreateEntAlignDimension(foot, head, CKdEnum::DimVertical, s.gap, reach * s.sign,
+                                KxChainWholeText(*this, levelsChain, CKdEnum::DimVertical), &depth);
         KxKeepClearOfChain(depth, levelIds, CKdEnum::DimVertical);
     }
 

@@ -6,6 +6,8 @@
 #include "CKxDrawSteelCast.h"
 
 #include "CastBarTestUtil.h"
+#include "DrawingCheck.h"
+#include "DrawingScene.h"
 
 #include "CKxProject.h"
 
@@ -20,6 +22,8 @@
 #include <cmath>
 #include <functional>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace plottest {
 namespace {
@@ -650,6 +654,95 @@ TEST_F(CastDetailTest, CheckHoleRadialBarsStandClearOfTheRings)
     for (size_t k = 1; k < heights.size(); ++k)
         EXPECT_GT(heights[k] - heights[k - 1], 0.5) << k;
 }
+
+// The level chains beside the hole (covers, ring spacings, covers) under the
+// slab's depth at the hole's faces, on slabs from thin (the default's right
+// face: 41.7 deep, "10X3.17" longer than its 31.7) to thick. Read back from
+// the drawing each chain's printed parts add up to its printed depth, which
+// is the depth to its last decimal; no two of its texts, the depth's
+// included, stand in one column less than a text height apart (the right
+// chain's "5", "10X3.17" and "5" stood end to end 0.84 of it apart), and the drawing
+// check finds no texts overlapping or crowding within a third of their height.
+struct LevelChainRow
+{
+    const char* name;
+    std::function<void(CKxProject&)> edit;
+};
+
+class CheckHoleLevelChains : public CastDetailTest, public ::testing::WithParamInterface<LevelChainRow>
+{
+};
+
+TEST_P(CheckHoleLevelChains, AddUpAndReadApart)
+{
+    ASSERT_TRUE(PrepareCast(GetParam().edit));
+    DrawCheckHole();
+    const CKmPoint3d A = HoleAxis();
+    const drawcheck::Scene scene = drawcheck::CollectScene(db());
+    // The chains' measured points: 18 right of the right face, 15 left of the left.
+    for (const double measured : {A.x + 9.0 + 18.0, A.x - 9.0 - 15.0}) {
+        std::vector<const drawcheck::LinearDimension*> dims;
+        for (const drawcheck::LinearDimension& d : scene.dimensions)
+            if (std::fabs(d.first.x - measured) < 1e-6 && std::fabs(d.second.x - measured) < 1e-6)
+                dims.push_back(&d);
+        ASSERT_GE(dims.size(), 4u) << measured;
+        const auto span = [](const drawcheck::LinearDimension* d) { return std::fabs(d->second.y - d->first.y); };
+        const auto depth = std::max_element(dims.begin(), dims.end(),
+                                            [&](auto* a, auto* b) { return span(a) < span(b); });
+        double whole = 0.0, parts = 0.0;
+        ASSERT_TRUE(drawcheck::PrintedValue((*depth)->text, whole)) << (*depth)->text;
+        for (const drawcheck::LinearDimension* d : dims) {
+            double v = 0.0;
+            ASSERT_TRUE(drawcheck::PrintedValue(d->text, v)) << d->text;
+            parts += d == *depth ? 0.0 : v;
+        }
+        EXPECT_NEAR(parts, whole, 1e-6) << measured;
+        EXPECT_NEAR(whole, span(*depth) * 5.0, 0.05) << measured; // 1:50, in cm
+        // The chain's and the depth's texts: apart across, or a height apart along.
+        std::vector<const drawcheck::TextBox*> texts;
+        for (const drawcheck::TextBox& t : scene.texts)
+            for (const drawcheck::LinearDimension* d : dims)
+                if (t.ofDimension && t.entity == d->entity)
+                    texts.push_back(&t);
+        ASSERT_EQ(texts.size(), dims.size());
+        const auto range = [](const drawcheck::TextBox* t, bool x) {
+            double lo = 1e300, hi = -1e300;
+            for (const drawcheck::Point& p : t->corners) {
+                lo = std::min(lo, x ? p.x : p.y);
+                hi = std::max(hi, x ? p.x : p.y);
+            }
+            return std::pair(lo, hi);
+        };
+        for (size_t i = 0; i < texts.size(); ++i)
+            for (size_t j = i + 1; j < texts.size(); ++j) {
+                const auto [ax0, ax1] = range(texts[i], true);
+                const auto [bx0, bx1] = range(texts[j], true);
+                if (ax1 <= bx0 || bx1 <= ax0)
+                    continue;
+                const auto [ay0, ay1] = range(texts[i], false);
+                const auto [by0, by1] = range(texts[j], false);
+                const double height = std::min(ax1 - ax0, bx1 - bx0);
+                EXPECT_GE(std::max(by0 - ay1, ay0 - by1), height - 1e-6)
+                    << texts[i]->text << " and " << texts[j]->text << " in one column";
+            }
+    }
+    // The detail stands at a test origin off the page (the sheet's own test
+    // places it): every kind of finding but the page's area.
+    const std::vector<drawcheck::Finding> findings = drawcheck::CheckDrawing(db(), {}, 0.3);
+    for (const drawcheck::FindingKind kind :
+         {drawcheck::FindingKind::OverlappingTexts, drawcheck::FindingKind::DuplicateEntities,
+          drawcheck::FindingKind::ChainDoesNotAddUp, drawcheck::FindingKind::CrowdedDimensionTexts})
+        EXPECT_EQ(drawcheck::CountOf(findings, kind), 0) << drawcheck::KindName(kind);
+    SaveDrawing(std::string("CastCheckHoleLevels_") + GetParam().name);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    CastDetail, CheckHoleLevelChains,
+    ::testing::Values(
+        LevelChainRow{"DefaultThinAtTheRightFace", {}},
+        LevelChainRow{"ThickWithinTheEndCrossBeam", [](CKxProject& p) { p.m_Contour.m_CheckHole.m_dDistance = 1.0; }},
+        LevelChainRow{"ThinAndFlat", [](CKxProject& p) { p.m_Contour.m_SideSpanCast.m_dBotThick = 0.3; }}),
+    RowName());
 
 // Check-hole cases at the limits, each drawn without reading past a list or
 // dividing by zero.
