@@ -434,8 +434,11 @@ private:
     // A placed label along anchor -> towards that still meets a text of the
     // label room stands off its bar at the nearest place clear of the room,
     // the codes and the dots, with a leader from `anchor` to it; it stays
-    // where there is none within reach.
-    void LeadOut(const CKdObjectId& text, const CKmPoint3d& anchor, const CKmPoint3d& towards) const;
+    // where there is none within reach. `gap`, when above 0, is the room it
+    // keeps from the labels (a text height between two labels that would
+    // else read as one).
+    void LeadOut(const CKdObjectId& text, const CKmPoint3d& anchor, const CKmPoint3d& towards,
+                 double gap = 0.0) const;
     // True where the box keeps `gap` from every point bar.
     bool RectClearOfDots(const KxTextRect& rect, double gap) const;
     // True where a code circle centred at c keeps `gap` from every point bar.

@@ -592,8 +592,10 @@ bool CKxDrawSteelSection::RectClearOfDots(const KxTextRect& rect, double gap) co
     return true;
 }
 
-void CKxDrawSteelSection::LeadOut(const CKdObjectId& text, const CKmPoint3d& anchor, const CKmPoint3d& towards) const
+void CKxDrawSteelSection::LeadOut(const CKdObjectId& text, const CKmPoint3d& anchor, const CKmPoint3d& towards,
+                                  double gap) const
 {
+    const double labelGap = gap > 0.0 ? gap : kCodeGap;
     KxTextRect rect;
     if (text.IsNull() || !KxLabelRoom::Measure(*this, text, CKmCurrency::GetLineAngle(anchor, towards),
                                                m_pParamDocument->m_Steel.m_dTextHeight, rect))
@@ -605,7 +607,7 @@ void CKxDrawSteelSection::LeadOut(const CKdObjectId& text, const CKmPoint3d& anc
     const auto clearAt = [&](const CKmVector3d& offset) {
         KxTextRect moved = rect;
         moved.centre = moved.centre + offset;
-        return m_LabelRoom.IsClearBut(moved, kCodeGap, text) && m_CodeRoom.IsClear(moved, kCodeGap) &&
+        return m_LabelRoom.IsClearBut(moved, labelGap, text) && m_CodeRoom.IsClear(moved, kCodeGap) &&
                RectClearOfDots(moved, kCodeGap);
     };
     // The nearest place within the lead-out's reach, any way round the bar;
@@ -1134,6 +1136,7 @@ int CKxDrawSteelSection::DimLineSteelNum()
         CKdObjectId id;
         DrawAlignSteelCode(at, towards, Code(slot, true), side, &id);
         PlaceLabel(id, at, towards, reach);
+        return id;
     };
 
     // Slot 9 over the top bar at a third of the top bars, slot 12 under the
@@ -1260,11 +1263,17 @@ int CKxDrawSteelSection::DimLineSteelNum()
         align(q, onward(c9, q, p), 26, 1, {0.0, flange});
         p = CKmCurrency::GetLinePointByDistance(c10, key[K::ArmRight], st);
         align(beside(c10, p, 26), key[K::ArmRight], 26, 1, {flange, 0.0});
+        // The haunch's labels, with no room to step at the bend, stand off
+        // their bars on a leader where they still meet a text (the web
+        // bars' chain under a shallow girder's flange).
         p = CKmCurrency::GetLinePointByDistance(c9, key[K::ArmWebLeft], st);
-        align(beside(c9, p, 27), c9, 27, 1);
+        q = beside(c9, p, 27);
+        const double apart = m_pParamDocument->m_Steel.m_dTextHeight;
+        LeadOut(align(q, c9, 27, 1), q, c9, apart);
         p = CKmCurrency::GetLinePointByDistance(c10, key[K::ArmWebRight], st);
         q = beside(c10, p, 27);
-        align(q, onward(c10, q, p), 27, 1);
+        const CKmPoint3d r = onward(c10, q, p);
+        LeadOut(align(q, r, 27, 1), q, r, apart);
     } else {
         align(CKmCurrency::GetMiddlePoint(key[K::ArmWebLeft], key[K::ArmLeft]), key[K::ArmWebLeft], 26, 1);
         align(CKmCurrency::GetMiddlePoint(key[K::ArmWebRight], key[K::ArmRight]), key[K::ArmRight], 26, 1);
