@@ -363,8 +363,7 @@ TEST_F(SolidZeroBlockTest, ShallowGirderHaunchesMeetInBB)
                 ++level;
         }
         EXPECT_EQ(level, shallow ? 2 : 4);
-        // D—D's one overlap of the shallow girder as in its variant below.
-        EXPECT_TRUE(drawcheck::WithinKnownFindings(db(), {.overlappingTexts = shallow ? 1 : 0}));
+        EXPECT_TRUE(drawcheck::PassesDrawingCheck(db()));
     }
 }
 
@@ -422,15 +421,13 @@ const SolidCase kSolidCases[] = {
     {"FewWebBars", [](CKxProject& p) { p.m_Steel.m_SteelGeneral.m_Longitudinal.m_dSideSpace = 2.0; }},
     {"WideStirrups", [](CKxProject& p) { p.m_Steel.m_SteelGeneral.m_Stirrup.m_dSpace = 13.0; }},
     {"ThickerZeroTop", [](CKxProject& p) { p.m_Contour.m_ZeroBlock.m_dTopThick = 0.7; }},
-    // 2.2 m over the pier, 2.0 m at mid-span. D—D as the hollow block's:
-    // label N13a on the web bars' chain text 2X8.15.
+    // 2.2 m over the pier, 2.0 m at mid-span.
     {"ShallowGirder",
      [](CKxProject& p)
      {
          p.m_Contour.m_BeamDepth.m_dPierHeigh = 2.2;
          p.m_Contour.m_BeamDepth.m_dMidHeigh = 2.0;
-     },
-     {.overlappingTexts = 1}},
+     }},
 };
 
 INSTANTIATE_TEST_SUITE_P(Projects, SolidZeroBlockVariant, ::testing::ValuesIn(kSolidCases), RowName());

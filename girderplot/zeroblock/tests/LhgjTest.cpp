@@ -405,8 +405,7 @@ TEST_F(ZeroBlockTest, ShallowGirderHaunchesMeetInBB)
                 ++above;
         }
         EXPECT_EQ(above, 0);
-        // D—D's one overlap of the shallow girder as in its variant below.
-        EXPECT_TRUE(drawcheck::WithinKnownFindings(db(), {.overlappingTexts = shallow ? 1 : 0}));
+        EXPECT_TRUE(drawcheck::PassesDrawingCheck(db()));
     }
 }
 
@@ -456,10 +455,7 @@ const VariantCase kVariants[] = {
     {"ThickerZeroTop", [](CKxProject& p) { p.m_Contour.m_ZeroBlock.m_dTopThick = 0.7; }},
     {"TypeTwo", [](CKxProject& p) { p.m_Contour.m_ZeroBlock.m_iZeroBlockType = 2; }},
     {"NineCells", NineCells, {}, 6},
-    // D—D: the outer stirrup leg's label N13a, with little web to step along,
-    // still stands on the top text of the web bars' chain (2X8.15), both
-    // placed by the box section's own drawing.
-    {"ShallowGirder", ShallowGirder, {.overlappingTexts = 1}},
+    {"ShallowGirder", ShallowGirder},
     // Few web-face bars: the middle-zone leader stops at the last one.
     {"FewWebBars", [](CKxProject& p) { p.m_Steel.m_SteelGeneral.m_Longitudinal.m_dSideSpace = 2.0; }},
     // No stirrup position in the first segment.

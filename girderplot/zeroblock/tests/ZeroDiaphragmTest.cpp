@@ -55,9 +55,30 @@ protected:
     }
 };
 
-TEST_F(ZeroDiaphragmTest, LhgjDrawsTheDiaphragmRow)
+struct LhgjCase
 {
-    UseProject();
+    const char* name;
+    std::function<void(CKxProject&)> edit;
+    const wchar_t* title;
+    // Findings of the drawing check known on this project.
+    drawcheck::KnownFindings known = {};
+};
+
+class ZeroDiaphragmLhgj : public ZeroDiaphragmTest, public ::testing::WithParamInterface<LhgjCase>
+{
+};
+
+void PrintTo(const LhgjCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+// The whole command: the zero block's five pages, the diaphragm's four one
+// row lower, every diaphragm page inside its drawing area.
+TEST_P(ZeroDiaphragmLhgj, DrawsTheDiaphragmRow)
+{
+    EXPECT_EQ(DataCheckErrors(GetParam().edit), std::vector<CString>());
+    UseProject(GetParam().edit);
     CKxSteelSheet sheet;
     ASSERT_TRUE(sheet.Do_LHGJ(CKmPoint3d()));
     const auto frames = FramePlaces();
@@ -67,7 +88,7 @@ TEST_F(ZeroDiaphragmTest, LhgjDrawsTheDiaphragmRow)
         EXPECT_NEAR(frames[5 + k].first, 630.0 * k, 1e-9) << k;
         EXPECT_NEAR(frames[5 + k].second, kDiaRowY, 1e-9) << k;
     }
-    EXPECT_EQ(TextPlaces(L"E—E（19#截面）").size(), 1u);
+    EXPECT_EQ(TextPlaces(GetParam().title).size(), 1u);
     for (int page = 0; page < 4; ++page)
     {
         std::vector<std::string> outside;
@@ -75,8 +96,23 @@ TEST_F(ZeroDiaphragmTest, LhgjDrawsTheDiaphragmRow)
         for (const std::string& o : outside)
             ADD_FAILURE() << "page " << page + 1 << " outside its drawing area: " << o;
     }
-    SaveDrawing("LHGJ_diaphragm");
+    EXPECT_TRUE(drawcheck::WithinKnownFindings(db(), GetParam().known));
+    SaveDrawing(std::string("LHGJ_diaphragm_") + GetParam().name);
 }
+
+const LhgjCase kLhgjCases[] = {
+    {"Default", {}, L"E—E（19#截面）"},
+    {"ThreeCells", [](CKxProject& p) { SetCells(p, 3); }, L"E—E（19#截面）"},
+    {"ShallowGirder",
+     [](CKxProject& p)
+     {
+         p.m_Contour.m_BeamDepth.m_dPierHeigh = 2.2;
+         p.m_Contour.m_BeamDepth.m_dMidHeigh = 2.0;
+     },
+     L"E—E（19#截面）"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Projects, ZeroDiaphragmLhgj, ::testing::ValuesIn(kLhgjCases), RowName());
 
 // Default project: 14 segments, one cell with its manhole, no bearings
 // (continuous rigid frame).
