@@ -169,13 +169,11 @@ TEST_P(ZeroDiaphragmTitle, NamesTheSectionAndItsScale)
 
 const TitleCase kTitles[] = {
     {"FourteenSegments", {}, L"E—E（19#截面）", L"1：50"},
-    // Four 4.5 m segments fewer on each cantilever: the spans 18 m and 36 m shorter.
     {"TenSegments",
      [](CKxProject& p)
      {
          p.m_Contour.m_LongitudinalStag.m_iSegmentCount = 10;
-         p.m_General.m_SpanLayout.m_dSideSpan -= 18.0;
-         p.m_General.m_SpanLayout.m_dMidSpan -= 36.0;
+         CloseSpans(p);
      },
      L"E—E（15#截面）", L"1：50"},
     {"SectionScale62_5", [](CKxProject& p) { p.m_General.m_DrawScale.m_dSteelSection = 62.5; }, L"E—E（19#截面）",
