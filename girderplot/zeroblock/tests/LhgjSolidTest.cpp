@@ -295,7 +295,7 @@ TEST_F(SolidZeroBlockTest, ManholeLinesFollowCellsAndSwitch)
         EXPECT_TRUE(Draw(
             [cells, exist](CKxProject& p)
             {
-                p.m_Contour.m_BoxGriderSection.m_iBoxCount = cells;
+                SetCells(p, cells);
                 p.m_Contour.m_GirderChannels[CKxContour::ChannelZeroBlock].m_iExist = exist;
             }));
         return entities(cadhost::ObjectType::Line, L"KW-轮廓").size() - before;
@@ -305,12 +305,18 @@ TEST_F(SolidZeroBlockTest, ManholeLinesFollowCellsAndSwitch)
 }
 
 // Plan rows: ⌈n/2⌉ faces towards the edge, ⌊n/2⌋ towards the centre line;
-// middle web k centred at the sum of the first k cell widths.
+// middle web k centred at the sum of the first k cell widths. Three cells
+// carry the ThreeCells variant's known overlap (bar 4's label).
 TEST_F(SolidZeroBlockTest, PlanRowsFollowTheCells)
 {
     for (int cells : {1, 2, 3})
     {
-        ASSERT_TRUE(Draw([cells](CKxProject& p) { p.m_Contour.m_BoxGriderSection.m_iBoxCount = cells; })) << cells;
+        for (cadhost::ObjectId id : db().entityIds(db().modelSpaceId()))
+            db().erase(id);
+        const auto edit = [cells](CKxProject& p) { SetCells(p, cells); };
+        EXPECT_EQ(EditErrors(edit), std::vector<CString>()) << cells;
+        ASSERT_TRUE(Draw(edit)) << cells;
+        EXPECT_TRUE(drawcheck::WithinKnownFindings(db(), {.overlappingTexts = cells == 3 ? 1 : 0})) << cells;
         EXPECT_EQ(m_zero->m_nPlanBarB, (cells + 1) / 2) << cells;
         EXPECT_EQ(m_zero->m_nPlanBarA, cells / 2) << cells;
         if (cells == 2)

@@ -715,8 +715,13 @@ TEST_F(ZeroDiaphragmTest, LengthTextsFollowTheSlopes)
 // 9 lower per existing mark.
 TEST_F(ZeroDiaphragmTest, ScheduleInSlotOrderQuantitiesMerged)
 {
-    ASSERT_TRUE(Draw([](CKxProject& p) { p.m_General.m_SpanLayout.m_iMidSpanCount = 3; },
-                     [](Dia& d) { d.m_Contour.m_BoxGriderSection.m_iBoxCount = 2; }));
+    const auto edit = [](CKxProject& p)
+    {
+        p.m_General.m_SpanLayout.m_iMidSpanCount = 3;
+        SetCells(p, 2);
+    };
+    EXPECT_EQ(DataCheckErrors(edit), std::vector<CString>());
+    ASSERT_TRUE(Draw(edit));
     const Dia& d = *m_dia;
     const auto rows = d.m_SteelMark.DetailRows();
     ASSERT_EQ(rows.GetSize(), d.m_SteelMark.ExistingCount());
@@ -863,14 +868,13 @@ TEST_F(ZeroDiaphragmTest, PlanChamferDotLabelsOfRowZeroStandFarOut)
 {
     for (double scale : {50.0, 100.0})
     {
-        ASSERT_TRUE(Draw(
-            [scale](CKxProject& p)
-            {
-                p.m_Contour.m_BoxGriderSection.m_dTopWidth = 14.0;
-                p.m_General.m_DrawScale.m_dSteelDiaphragm = scale;
-            },
-            [](Dia& d) { d.m_Contour.m_BoxGriderSection.m_iBoxCount = 3; }))
-            << scale;
+        const auto edit = [scale](CKxProject& p)
+        {
+            SetCells(p, 3);
+            p.m_General.m_DrawScale.m_dSteelDiaphragm = scale;
+        };
+        EXPECT_EQ(DataCheckErrors(edit), std::vector<CString>());
+        ASSERT_TRUE(Draw(edit)) << scale;
         const Dia& d = *m_dia;
         ASSERT_EQ(d.m_ptPlanGridB.size(), 2u);
         ASSERT_EQ(d.m_ptPlanGridA.size(), 1u);
