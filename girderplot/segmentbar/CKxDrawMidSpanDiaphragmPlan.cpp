@@ -263,13 +263,24 @@ bool CKxDrawMidSpanDiaphragm::DrawPlanChopLine()
     const int n = CellCount();
     const double half = AnchorLength(m_SteelMark.Mark(SlotPlanChop)->GetSteelDiam()) * 0.5;
     const CString text = L"N" + Code(SlotPlanChop);
+    // The labels stand fixed in the view's room: the row labels slide clear
+    // of them (a middle web's circles at 1:75).
+    auto label = [&](const CKmPoint3d& at, const CKmPoint3d& towards, int side)
+    {
+        CKdObjectId id;
+        DrawAlignSteelCode(at, towards, text, side, &id);
+        KxTextRect rect;
+        if (!id.IsNull() && KxLabelRoom::Measure(*this, id, CKmCurrency::GetLineAngle(at, towards),
+                                                 m_pParamDocument->m_Steel.m_dTextHeight, rect))
+            m_FacadeRoom.AddFixed(rect, id);
+    };
     auto draw = [&](const CKmPoint3d* p, int side)
     {
         SetCurLayer(CKdEnum::LayerBundle);
         Line(*this, p[0], p[1]);
         Line(*this, p[2], p[3]);
-        DrawAlignSteelCode(CKmCurrency::GetLinePointByCoordinate(p[0], p[1], p[0].x + half, 1), p[1], text, side);
-        DrawAlignSteelCode(CKmCurrency::GetLinePointByCoordinate(p[2], p[3], p[3].x - half, 1), p[3], text, side);
+        label(CKmCurrency::GetLinePointByCoordinate(p[0], p[1], p[0].x + half, 1), p[1], side);
+        label(CKmCurrency::GetLinePointByCoordinate(p[2], p[3], p[3].x - half, 1), p[3], side);
     };
     for (int k = 0; k < HalfCells(n) && k < kMaxRows; ++k)
         draw(outer[k], 0);

@@ -94,16 +94,17 @@ INSTANTIATE_TEST_SUITE_P(
         CheckCase{"NoManhole", [](CKxProject& p) { SetManhole(p, 0); }, {}},
         CheckCase{"TwoCells", [](CKxProject& p) { SetCells(p, 2); }, {}},
         // The 17 m deck of three cells at 1:75: its half plans (220 tall at
-        // 1:50) would leave no room for the manhole detail. Known: the
-        // middle web's haunch labels "N7" stand on the circles "1" beside
-        // them in both half plans (four texts), left for now.
+        // 1:50) would leave no room for the manhole detail. Half C-C's
+        // circles "1" slide up their common line clear of the haunch labels
+        // "N7"; known: half D-D's shorter line leaves them no room, so both
+        // stand on an "N7" there.
         CheckCase{"ThreeCells",
                   [](CKxProject& p)
                   {
                       SetCells(p, 3);
                       p.m_General.m_DrawScale.m_dSteelDiaphragm = 75.0;
                   },
-                  {.overlappingTexts = 4}},
+                  {.overlappingTexts = 2}},
         CheckCase{"TwoCellsInclinedWebs",
                   [](CKxProject& p)
                   {
