@@ -45,6 +45,10 @@ bool CKxDrawSteelZero2::DrawAllSteel(const CKmPoint3d& origin, double, double r)
 {
     const double W = m_dFrameWidth;
     const bool inner = m_ptInnerFrame.GetSize() >= 4 && m_ptInnerBotLine.GetSize() >= 3;
+    // A haunch bar's row stands at least this far below the row above it,
+    // its label a gap under that row's line.
+    constexpr double kLabelGap = 1.0;
+    const double haunchRoom = HaunchLabelTop() + kLabelGap;
     // Column 1 with rows `step` apart; the last row's height.
     auto column1 = [&](double step)
     {
@@ -59,14 +63,17 @@ bool CKxDrawSteelZero2::DrawAllSteel(const CKmPoint3d& origin, double, double r)
         {
             // The bar line from the pier outwards.
             const CKmPointArray bar = Polyline({m_ptInnerBotLine[2], m_ptInnerBotLine[1], m_ptInnerBotLine[0]});
-            bent(DrawBend(Set::SlotBottomTop, bar, at, 1));
+            // The haunch bar's label rises on its leader past its own row: the
+            // bar above it keeps that room however close the rows close up.
+            at = At(origin.x, DrawBend(Set::SlotBottomTop, bar, at, 1).y - std::max(step, haunchRoom));
             bent(DrawHaunch(Set::SlotBottomBottom, m_ptInnerFrame[2], m_ptInnerFrame[3], at));
         }
         DrawDetail(Set::SlotArmBottom, at);
         at.y -= step;
         DrawDetail(Set::SlotSideOuter, at);
-        at.y -= 5.0 * step / 6.0;
-        if (inner && HasBars(Set::SlotSideOuterA))
+        const bool sideHaunch = inner && HasBars(Set::SlotSideOuterA);
+        at.y -= sideHaunch ? std::max(5.0 * step / 6.0, haunchRoom) : 5.0 * step / 6.0;
+        if (sideHaunch)
             bent(DrawHaunch(Set::SlotSideOuterA, m_ptInnerFrame[2], m_ptInnerFrame[3], at));
         if (HasBars(Set::SlotSideOuterB))
         {

@@ -42,6 +42,9 @@ public:
         SlotSegStirrupMid = 35,   // middle web j (1 to 9) in SlotSegStirrupMid + j
     };
     static constexpr int kMaxMidWebs = 9;
+    // The leader of a bent bar's label (drawing units): long enough to clear
+    // the texts of the bar's segments beside it.
+    static constexpr double kBentLeader = 16.0;
 
     // All three scales 50.
     CKxZeroBlockSheet();
@@ -188,6 +191,9 @@ protected:
     // F3-F2, centred on `at`.
     CKmPoint3d DrawBend(int slot, const CKmPointArray& P, const CKmPoint3d& at, int up);
     CKmPoint3d DrawHaunch(int slot, const CKmPoint3d& F2, const CKmPoint3d& F3, const CKmPoint3d& at);
+    // How far above `at` DrawHaunch's label reaches: its leader's rise from
+    // the bar's middle (the haunch's drop below `at`) and its upper text.
+    double HaunchLabelTop() const;
     // The polyline of a bent detail on the bar layer, a text along each
     // segment (`texts[k]` along V[k]-V[k+1], "" none) and the leader at
     // `anchor`.

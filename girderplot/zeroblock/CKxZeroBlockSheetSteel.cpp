@@ -381,7 +381,7 @@ void CKxZeroBlockSheet::DrawBentBar(int slot, const CKmPointArray& V, const CStr
         L"平均" + SteelLengthText(std::fabs(m->m_dLength), static_cast<CKdEnum::Unit>(cfg.m_nLengthUnit), 0);
     // A longer leader clears the texts of the segments beside the anchor.
     const double leader = cfg.m_dLeaderLength;
-    cfg.m_dLeaderLength = 16.0;
+    cfg.m_dLeaderLength = kBentLeader;
     DrawSteelLeader(anchor, 1, up, upper, lower, m->GetSteelCode(), CKdEnum::DirectHorizontal);
     cfg.m_dLeaderLength = leader;
 }
@@ -426,6 +426,15 @@ CKmPoint3d CKxZeroBlockSheet::DrawBend(int slot, const CKmPointArray& P, const C
     const CKmPoint3d anchor = V[2].MiddleTo(V[3]);
     DrawBentBar(slot, V, texts, anchor, up);
     return anchor;
+}
+
+double CKxZeroBlockSheet::HaunchLabelTop() const
+{
+    CKxTrigidContour law = Rigid();
+    law.InitModulus();
+    const double drop = (law.m_BeamDepth.m_dPierHeigh - law.GetBeamDepth(law.GetCantileverSectX(1))) / 2.0;
+    const CKdParamSteel& cfg = m_pParamDocument->m_Steel;
+    return kBentLeader * std::sqrt(0.5) + cfg.m_dOffset + cfg.m_dTextHeight - drop;
 }
 
 CKmPoint3d CKxZeroBlockSheet::DrawHaunch(int slot, const CKmPoint3d& F2, const CKmPoint3d& F3, const CKmPoint3d& at)

@@ -305,8 +305,7 @@ TEST_F(SolidZeroBlockTest, ManholeLinesFollowCellsAndSwitch)
 }
 
 // Plan rows: ⌈n/2⌉ faces towards the edge, ⌊n/2⌋ towards the centre line;
-// middle web k centred at the sum of the first k cell widths. Three cells
-// carry the ThreeCells variant's known overlap (bar 4's label).
+// middle web k centred at the sum of the first k cell widths.
 TEST_F(SolidZeroBlockTest, PlanRowsFollowTheCells)
 {
     for (int cells : {1, 2, 3})
@@ -316,7 +315,7 @@ TEST_F(SolidZeroBlockTest, PlanRowsFollowTheCells)
         const auto edit = [cells](CKxProject& p) { SetCells(p, cells); };
         EXPECT_EQ(EditErrors(edit), std::vector<CString>()) << cells;
         ASSERT_TRUE(Draw(edit)) << cells;
-        EXPECT_TRUE(drawcheck::WithinKnownFindings(db(), {.overlappingTexts = cells == 3 ? 1 : 0})) << cells;
+        EXPECT_TRUE(drawcheck::PassesDrawingCheck(db())) << cells;
         EXPECT_EQ(m_zero->m_nPlanBarB, (cells + 1) / 2) << cells;
         EXPECT_EQ(m_zero->m_nPlanBarA, cells / 2) << cells;
         if (cells == 2)
@@ -410,9 +409,9 @@ const SolidCase kSolidCases[] = {
     {"OpenBottom", [](CKxProject& p) { p.m_Steel.m_SteelGeneral.m_Transverse.m_iBottomClosed = 0; }},
     {"TwoCells", [](CKxProject& p) { p.m_Contour.m_BoxGriderSection.m_iBoxCount = 2; }},
     // The 17 m deck's C-C stands taller: the first column of details closes
-    // up to keep above the page's bottom, and bar 4's label, rising to the
-    // left of its leader, meets the text of bar 3's sloped end.
-    {"ThreeCells", [](CKxProject& p) { SetCells(p, 3); }, {.overlappingTexts = 1}},
+    // up to keep above the page's bottom, the haunch bars' rows keeping room
+    // for their labels.
+    {"ThreeCells", [](CKxProject& p) { SetCells(p, 3); }},
     {"FlangeOneChamfer",
      [](CKxProject& p)
      {
