@@ -270,7 +270,10 @@ void SeatVerticalChainTexts(const CKdDraw& draw, const CKdObjectIdArray& ids, co
     }
     // Then the others on leaders from their parts' middles, on the outer
     // side a tier out at least so that the leader shows: the least way
-    // along, then the least way out.
+    // along, then the least way out. From the chain's top down: the top
+    // part's text stands level with its part under the slab above it, not
+    // up in the slab, the lower ones' leaders passing beneath it.
+    std::reverse(astray.begin(), astray.end());
     for (const size_t i : astray)
     {
         ChainPart& p = parts[i];

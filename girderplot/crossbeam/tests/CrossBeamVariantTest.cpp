@@ -241,6 +241,49 @@ TEST_P(FacadeHeightChainTest, RightChainMeasuresTheBarEndsOnTheRightLeg)
 
 INSTANTIATE_TEST_SUITE_P(Projects, FacadeHeightChainTest, ::testing::ValuesIn(kVariants), RowName());
 
+// The facade's height chains 20 left of BL and 20 right of BR: the top
+// part's text (a cover of 15 under the cantilever) stands at its part,
+// within a text height of it, on a leader where it has to: it stood 7.5
+// over its part, up in the cantilever, at the end of a leader across the
+// cantilever's underside and bars.
+TEST_P(FacadeHeightChainTest, TopPartTextStandsAtItsPart)
+{
+    ASSERT_TRUE(Draw(GetParam().edit));
+    const CKxDrawSteelCrossBeam& b = Beam();
+    const drawcheck::Scene scene = drawcheck::CollectScene(db());
+    for (const double x : {b.m_boxSection.ptBotLeft.x - 20.0, b.m_boxSection.ptBotRight.x + 20.0}) {
+        const drawcheck::LinearDimension* top = nullptr;
+        const double bottom = b.m_boxSection.ptBotLeft.y;
+        for (const drawcheck::LinearDimension& d : scene.dimensions) {
+            if (std::fabs(d.first.x - x) > 1e-6 || std::fabs(d.second.x - x) > 1e-6 ||
+                std::min(d.first.y, d.second.y) < bottom - 1.0 || std::max(d.first.y, d.second.y) > bottom + 100.0)
+                continue;
+            if (!top || std::max(d.first.y, d.second.y) > std::max(top->first.y, top->second.y) + 1e-6 ||
+                (std::fabs(std::max(d.first.y, d.second.y) - std::max(top->first.y, top->second.y)) < 1e-6 &&
+                 std::fabs(d.second.y - d.first.y) < std::fabs(top->second.y - top->first.y)))
+                top = &d;
+        }
+        ASSERT_NE(top, nullptr) << x;
+        const double lo = std::min(top->first.y, top->second.y), hi = std::max(top->first.y, top->second.y);
+        int found = 0;
+        for (const drawcheck::TextBox& t : scene.texts) {
+            if (!t.ofDimension || t.entity != top->entity)
+                continue;
+            ++found;
+            double y0 = 1e300, y1 = -1e300, x0 = 1e300, x1 = -1e300;
+            for (const drawcheck::Point& c : t.corners) {
+                y0 = std::min(y0, c.y), y1 = std::max(y1, c.y);
+                x0 = std::min(x0, c.x), x1 = std::max(x1, c.x);
+            }
+            const double height = x1 - x0; // a vertical dimension's text
+            const double middle = (y0 + y1) / 2.0;
+            EXPECT_TRUE(middle > lo - height && middle < hi + height)
+                << t.text << " at " << middle << " for its part " << lo << ".." << hi;
+        }
+        EXPECT_EQ(found, 1) << x;
+    }
+}
+
 struct RefusalCase
 {
     const char* name;
