@@ -17,4 +17,11 @@ bool KxViewScale::Usable(double scale, const wchar_t* viewName)
     return false;
 }
 
+double KxViewScale::Fitting(double metres, double scale, double room)
+{
+    if (room <= 0.0 || metres * 1000.0 / scale <= room)
+        return scale;
+    return metres * 1000.0 / room;
+}
+
 GIRDERPLOT_END_NAMESPACE

@@ -5,6 +5,7 @@
 
 #include "CKxBoxSectionMarkSet.h"
 #include "KxPlotConstants.h"
+#include "KxViewScale.h"
 #include "SegmentBarSteel.h"
 
 #include "CKxContourInfo.h"
@@ -67,10 +68,7 @@ double HoopScale(const CKdHoopSteelMark& hoop, double scale, double halfRoom)
 {
     const auto side = [&](int k) { return std::max(std::fabs(hoop.m_dSide[k][0]), std::fabs(hoop.m_dSide[k][1])); };
     const double metres = std::max(side(0), side(1)) + std::max(side(2), side(3));
-    const double room = 2.0 * (halfRoom - kHoopTextRoom);
-    if (halfRoom <= 0.0 || room <= 0.0 || metres * 1000.0 / scale <= room)
-        return scale;
-    return metres * 1000.0 / room;
+    return halfRoom > 0.0 ? KxViewScale::Fitting(metres, scale, 2.0 * (halfRoom - kHoopTextRoom)) : scale;
 }
 #endif
 } // namespace

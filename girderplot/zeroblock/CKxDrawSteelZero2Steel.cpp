@@ -5,6 +5,7 @@
 #include "CKxBoxSectionMarkSet.h"
 #include "KxDrawLines.h"
 #include "KxPlotConstants.h"
+#include "KxViewScale.h"
 
 #include <algorithm>
 #include <cmath>
@@ -109,9 +110,7 @@ bool CKxDrawSteelZero2::DrawAllSteel(const CKmPoint3d& origin, double, double r)
             const double height = m ? m->m_dParam[0] : 0.0;
             const double length = m ? std::max(std::fabs(m->m_dParam[2]), std::fabs(m->m_dParam[3])) : 0.0;
             const double room = 2.0 * (top2.x - origin.x - W / 8.0 - 5.0);
-            double scale = m_dViewScale[KxPlot::kSectionView];
-            if (room > 0.0 && length * 1000.0 / scale > room)
-                scale = length * 1000.0 / room;
+            const double scale = KxViewScale::Fitting(length, m_dViewScale[KxPlot::kSectionView], room);
             if (HasBars(Set::SlotTransBottomTop))
             {
                 DrawDetail(Set::SlotTransBottomTop, at, nullptr, scale);
