@@ -163,8 +163,106 @@ void CKxDrawPretensionSect::ClearTexts()
     }
     PlaceCaption(texts);
     AddBoxes(m_captionIds, placed);
+    const std::vector<CKmExtents3d> fixed = placed;
     for (const auto& [id, mode] : m_pageDims)
         CKdDraw::EditDimStaggerText(id, static_cast<CKdEnum::DimMode>(mode), kTiers, kSlides, placed);
+    SpaceTexts(fixed);
+}
+
+namespace
+{
+// Along and across a dimension's line: x and y of a horizontal one, y and x
+// of a vertical one.
+double Along(const CKmPoint3d& p, int mode) { return mode == CKdEnum::DimVertical ? p.y : p.x; }
+double Across(const CKmPoint3d& p, int mode) { return mode == CKdEnum::DimVertical ? p.x : p.y; }
+
+CKmExtents3d Slid(const CKmExtents3d& box, int mode, double d)
+{
+    const CKmVector3d v = mode == CKdEnum::DimVertical ? CKmVector3d(0.0, d, 0.0) : CKmVector3d(d, 0.0, 0.0);
+    return CKmExtents3d(box.MinPoint() + v, box.MaxPoint() + v);
+}
+} // namespace
+
+void CKxDrawPretensionSect::SpaceTexts(const std::vector<CKmExtents3d>& placed)
+{
+    // A staggered text that still stands closer to a neighbour on its row than
+    // 0.3 of its height reads as one number with it ("20" "17" as "2017"):
+    // it slides along its line, within its own span, to where it keeps that
+    // gap to every text of its row, clear of the page's other texts.
+    constexpr double kGap = 0.3;
+    constexpr double kTouch = 1e-6;
+    struct Text
+    {
+        CKdObjectId id;
+        int mode;
+        CKmExtents3d box;
+        double from, to; // the measured span along the line
+    };
+    std::vector<Text> texts;
+    std::vector<std::pair<CKdObjectId, CKmExtents3d>> all; // every text of the page's dimensions
+    for (const auto& [id, mode] : m_pageDims) {
+        CKmExtents3d box;
+        if (CKdDraw::GetDimTextBox(id, box) != 0)
+            all.emplace_back(id, box);
+        if (mode != CKdEnum::DimHorizontal && mode != CKdEnum::DimVertical)
+            continue;
+        Text t{id, mode, {}, 0.0, 0.0};
+        CKmPoint3d a, b;
+        if (CKdDraw::GetDimTextBox(id, t.box) == 0 || CKdDraw::GetAlignDimEntPoint(id, &a, &b, nullptr, nullptr) == 0)
+            continue;
+        t.from = std::min(Along(a, mode), Along(b, mode));
+        t.to = std::max(Along(a, mode), Along(b, mode));
+        texts.push_back(t);
+    }
+    const auto sameRow = [](const Text& t, const CKmExtents3d& box, const Text& o) {
+        return o.mode == t.mode && Across(box.MinPoint(), t.mode) < Across(o.box.MaxPoint(), t.mode) - kTouch &&
+               Across(o.box.MinPoint(), t.mode) < Across(box.MaxPoint(), t.mode) - kTouch;
+    };
+    const auto height = [](const Text& t) { return Across(t.box.MaxPoint(), t.mode) - Across(t.box.MinPoint(), t.mode); };
+    // The least gap along the line to the other texts of the row (negative
+    // where they overlap); a large value where the row holds no other.
+    const auto gapOf = [&](size_t i, const CKmExtents3d& box) {
+        double least = 1e9;
+        for (size_t k = 0; k < texts.size(); ++k) {
+            if (k == i || !sameRow(texts[i], box, texts[k]))
+                continue;
+            const int m = texts[i].mode;
+            least = std::min(least, std::max(Along(texts[k].box.MinPoint(), m) - Along(box.MaxPoint(), m),
+                                             Along(box.MinPoint(), m) - Along(texts[k].box.MaxPoint(), m)));
+        }
+        return least;
+    };
+    for (size_t i = 0; i < texts.size(); ++i) {
+        Text& t = texts[i];
+        const double gap = kGap * height(t);
+        if (gapOf(i, t.box) >= gap - kTouch)
+            continue;
+        const int m = t.mode;
+        const double centre = (Along(t.box.MinPoint(), m) + Along(t.box.MaxPoint(), m)) / 2.0;
+        // The smallest slide either way that keeps the gap, in steps of a tenth of the gap.
+        for (int k = 1; k <= 100; ++k) {
+            bool moved = false;
+            for (const double d : {k * gap / 10.0, -k * gap / 10.0}) {
+                if (centre + d < t.from || centre + d > t.to)
+                    continue;
+                const CKmExtents3d box = Slid(t.box, m, d);
+                if (gapOf(i, box) < gap - kTouch ||
+                    std::any_of(placed.begin(), placed.end(), [&](const CKmExtents3d& o) { return Overlap(box, o); }) ||
+                    std::any_of(all.begin(), all.end(),
+                                [&](const auto& o) { return o.first != t.id && Overlap(box, o.second); }))
+                    continue;
+                CKdDraw::EditDimMoveText(t.id, m == CKdEnum::DimVertical ? 0.0 : d, m == CKdEnum::DimVertical ? d : 0.0, 0, 0);
+                t.box = box;
+                for (auto& o : all)
+                    if (o.first == t.id)
+                        o.second = box;
+                moved = true;
+                break;
+            }
+            if (moved)
+                break;
+        }
+    }
 }
 
 namespace

@@ -48,10 +48,11 @@ struct GoldenCase
     std::function<void(CKxProject&)> edit;
     drawcheck::KnownFindings known; // overlapping texts, outside, duplicates, chains
     std::vector<GoldenPart> parts = {}; // empty: the reference golden/<name>.dxf
-    // The least gap between neighbouring dimension texts the drawing keeps, a
-    // fraction of their height (0: only overlaps count).
-    double textGap = 0.3;
 };
+
+// The least gap between neighbouring dimension texts every drawing keeps, a
+// fraction of their height.
+constexpr double kTextGap = 0.3;
 
 // Smaller projects where the default one gives a large drawing.
 void ThreeSegments(CKxProject& p) { p.m_Contour.m_LongitudinalStag.m_iSegmentCount = 3; }
@@ -65,11 +66,10 @@ const GoldenCase kCases[] = {
     {"HGBGJ", {L"HGBGJ"}, {}, {0, 0, 0, 0}},
     {"HLDGJ", {L"HLDGJ"}, {}, {0, 0, 0, 0}},
     {"XJGJ", {L"XJGJ"}, {}, {0, 0, 0, 0}},
-    // Four texts of DMT's denser sections stand closer than the gap.
     {"DYT", {L"DYT"}, {}, {}},
     {"PLM", {L"PLM"}, {}, {}},
     {"HLGJ", {L"HLGJ"}, {}, {0, 0, 0, 0}},
-    {"DMT", {L"DMT"}, {}, {}, {}, 0.0},
+    {"DMT", {L"DMT"}, {}, {}},
     {"LHGJ", {L"LHGJ"}, {}, {0, 0, 0, 0}},
     // The solid zero block (type stored 1), drawn by a generator of its own.
     {"LHGJ_TypeTwo", {L"LHGJ"}, [](CKxProject& p) { p.m_Contour.m_ZeroBlock.m_iZeroBlockType = 1; }, {0, 0, 0, 0}},
@@ -92,7 +92,7 @@ const GoldenCase kCases[] = {
       {"LDGJ", -465.0, true}}},
     // The layout, the details and the sections from (0, -500), 390 apart:
     // PLM's, DYT's and DMT's drawings, moved (the whole would be a 6 MB reference).
-    {"YYL", {L"YYL"}, {}, {}, {{"PLM", -500.0}, {"DYT", -390.0}, {"DMT", -280.0}}, 0.0},
+    {"YYL", {L"YYL"}, {}, {}, {{"PLM", -500.0}, {"DYT", -390.0}, {"DMT", -280.0}}},
 };
 
 void PrintTo(const GoldenCase& c, std::ostream* os) { *os << c.name; }
@@ -147,7 +147,7 @@ TEST_P(CommandGolden, DrawingMatchesItsReference)
     EXPECT_TRUE(drawcheck::WithinKnownFindings(drawing, c.known));
     std::vector<drawcheck::Finding> findings;
     std::string error;
-    ASSERT_TRUE(drawcheck::CheckDxfFile(drawing, findings, error, {}, c.textGap)) << error;
+    ASSERT_TRUE(drawcheck::CheckDxfFile(drawing, findings, error, {}, kTextGap)) << error;
     EXPECT_EQ(drawcheck::CountOf(findings, drawcheck::FindingKind::CrowdedDimensionTexts), 0)
         << drawcheck::FindingsText(findings);
 }

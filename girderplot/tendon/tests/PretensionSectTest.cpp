@@ -228,6 +228,7 @@ TEST_F(SectTest, DmtDrawsThirtyTwoPagesInThreeRows)
     EXPECT_GT(passing, 100);
     // No two texts overlap, no duct symbol drawn twice, every chain adds up.
     EXPECT_TRUE(drawcheck::PassesDrawingCheck(db()));
+    EXPECT_TRUE(KeepsTheTextGap(db()));
     SaveDrawing("DMT");
 }
 
@@ -242,14 +243,18 @@ struct DmtCheckRow
     const char* name;
     std::function<void(CKxProject&)> edit;
     drawcheck::KnownFindings known; // overlapping texts, outside, duplicates, chains
+    // The data check accepts the project (the segment counts' do not: their
+    // spans' lengths no longer close).
+    bool accepted = true;
 };
 
 const DmtCheckRow kDmtCheckRows[] = {
     {"TwoCells", [](CKxProject& p) { p.m_Contour.m_BoxGriderSection.m_iBoxCount = 2; }, {}},
-    {"ThreeCells", [](CKxProject& p) { p.m_Contour.m_BoxGriderSection.m_iBoxCount = 3; }, {}},
+    // Three cells on the 17 m deck they need.
+    {"ThreeCells", [](CKxProject& p) { SetCells(p, 3); }, {}},
     // Three tendons anchored at one place: one symbol.
-    {"ThreeSegments", [](CKxProject& p) { p.m_Contour.m_LongitudinalStag.m_iSegmentCount = 3; }, {}},
-    {"NoSegment", [](CKxProject& p) { p.m_Contour.m_LongitudinalStag.m_iSegmentCount = 0; }, {}},
+    {"ThreeSegments", [](CKxProject& p) { p.m_Contour.m_LongitudinalStag.m_iSegmentCount = 3; }, {}, false},
+    {"NoSegment", [](CKxProject& p) { p.m_Contour.m_LongitudinalStag.m_iSegmentCount = 0; }, {}, false},
 };
 
 class DmtDrawingCheck : public SectTest, public ::testing::WithParamInterface<DmtCheckRow>
@@ -258,6 +263,8 @@ class DmtDrawingCheck : public SectTest, public ::testing::WithParamInterface<Dm
 
 TEST_P(DmtDrawingCheck, PagesStayWithinTheirKnownFindings)
 {
+    const std::vector<CString> errors = DataCheckErrors(GetParam().edit);
+    EXPECT_EQ(errors.empty(), GetParam().accepted) << (errors.empty() ? std::string() : errors[0].ToUtf8());
     WriteProject("variant.bxp", GetParam().edit);
     SetCurrentProject(m_folder / "variant.bxp");
     CKxDrawCommand::DoCommand_DMT();
