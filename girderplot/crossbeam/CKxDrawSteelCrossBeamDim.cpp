@@ -4,7 +4,6 @@
 #include "CKxDrawSteelCrossBeam.h"
 
 #include "CrossBeamGeometry.h"
-#include "KxChainParts.h"
 #include "KxPlotConstants.h"
 
 #include "CKdContinueDimInfo.h"
@@ -52,9 +51,7 @@ void StaggeredChain(const CKdDraw& draw, const CKmPointArray& points, CKdEnum::D
     info.m_pStaggerKeepOut = keepOut;
     // Kept out of an outline, a text may have to slide along its chain.
     info.m_nStaggerSlides = keepOut ? 2 : 0;
-    // Parts that add up: a span the style would round (14.89 among 15s)
-    // prints its decimals instead of joining the run.
-    KxChainDimension(draw, points, mode, a, b, info, -1.0, ids);
+    draw.CreateEntContinueDimension(points, mode, a, b, &info, ids);
 }
 
 #if KXPLOT_PREVIEW_BUILD
@@ -589,7 +586,8 @@ void CKxDrawSteelCrossBeam::DimFADE(double titleFoot)
     }
     if (!flat) {
         for (int i = fills - 1; i >= 1; --i) {
-            if (CKmCurrency::PointOnLine(L, O, fillR[i], 0, 5e-9) && fillR[i - 1].y - fillR[i].y > OuterDiam(SlotSide))
+            if (CKmCurrency::PointOnLine(K, N, fillL[i], 0, 5e-9) && CKmCurrency::PointOnLine(L, O, fillR[i], 0, 5e-9) &&
+                fillR[i - 1].y - fillR[i].y > OuterDiam(SlotSide))
                 rightHeights.Add(fillR[i]);
         }
         if (fills > 0)
