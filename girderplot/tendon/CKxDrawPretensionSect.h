@@ -188,8 +188,9 @@ private:
     // drawn, moved across their dimension lines where they run into an
     // earlier one, the title, the caption, a slope mark or a code table.
     void ClearTexts();
-    // Slides texts of the page's dimensions along their lines to keep a gap
-    // from their neighbours on their rows, clear of `placed`.
+    // Slides texts of the page's dimensions along their lines, each over its
+    // own span, to keep a gap from their neighbours on their rows (a text
+    // alone, else it and its nearest neighbour apart), clear of `placed`.
     void SpaceTexts(const std::vector<CKmExtents3d>& placed);
     void PlaceCaption(const std::vector<CKmExtents3d>& texts);
     CString Title(int a, int b) const;

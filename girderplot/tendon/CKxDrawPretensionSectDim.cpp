@@ -232,35 +232,79 @@ void CKxDrawPretensionSect::SpaceTexts(const std::vector<CKmExtents3d>& placed)
         }
         return least;
     };
+    const auto centreOf = [](const Text& t, const CKmExtents3d& box) {
+        return (Along(box.MinPoint(), t.mode) + Along(box.MaxPoint(), t.mode)) / 2.0;
+    };
+    // Whether text i may stand at the box: over its own span, clear of the
+    // page's other texts.
+    const auto allowed = [&](size_t i, const CKmExtents3d& box) {
+        const double c = centreOf(texts[i], box);
+        return c >= texts[i].from - kTouch && c <= texts[i].to + kTouch &&
+               std::none_of(placed.begin(), placed.end(), [&](const CKmExtents3d& o) { return Overlap(box, o); }) &&
+               std::none_of(all.begin(), all.end(), [&](const auto& o) {
+                   return o.first != texts[i].id && Overlap(box, o.second);
+               });
+    };
+    const auto settle = [&](size_t i, const CKmExtents3d& box) {
+        const CKmExtents3d& from = texts[i].box;
+        const double d = centreOf(texts[i], box) - centreOf(texts[i], from);
+        const bool vertical = texts[i].mode == CKdEnum::DimVertical;
+        CKdDraw::EditDimMoveText(texts[i].id, vertical ? 0.0 : d, vertical ? d : 0.0, 0, 0);
+        texts[i].box = box;
+        for (auto& o : all)
+            if (o.first == texts[i].id)
+                o.second = box;
+    };
     for (size_t i = 0; i < texts.size(); ++i) {
-        Text& t = texts[i];
+        const Text& t = texts[i];
         const double gap = kGap * height(t);
-        if (gapOf(i, t.box) >= gap - kTouch)
+        const double before = gapOf(i, t.box);
+        if (before >= gap - kTouch)
             continue;
         const int m = t.mode;
-        const double centre = (Along(t.box.MinPoint(), m) + Along(t.box.MaxPoint(), m)) / 2.0;
         // The smallest slide either way that keeps the gap, in steps of a tenth of the gap.
-        for (int k = 1; k <= 100; ++k) {
-            bool moved = false;
+        bool moved = false;
+        for (int k = 1; k <= 100 && !moved; ++k) {
             for (const double d : {k * gap / 10.0, -k * gap / 10.0}) {
-                if (centre + d < t.from || centre + d > t.to)
-                    continue;
                 const CKmExtents3d box = Slid(t.box, m, d);
-                if (gapOf(i, box) < gap - kTouch ||
-                    std::any_of(placed.begin(), placed.end(), [&](const CKmExtents3d& o) { return Overlap(box, o); }) ||
-                    std::any_of(all.begin(), all.end(),
-                                [&](const auto& o) { return o.first != t.id && Overlap(box, o.second); }))
+                if (gapOf(i, box) < gap - kTouch || !allowed(i, box))
                     continue;
-                CKdDraw::EditDimMoveText(t.id, m == CKdEnum::DimVertical ? 0.0 : d, m == CKdEnum::DimVertical ? d : 0.0, 0, 0);
-                t.box = box;
-                for (auto& o : all)
-                    if (o.first == t.id)
-                        o.second = box;
+                settle(i, box);
                 moved = true;
                 break;
             }
-            if (moved)
-                break;
+        }
+        if (moved)
+            continue;
+        // Else the text and its nearest neighbour on the row share the way
+        // apart, each over its own span.
+        size_t j = texts.size();
+        for (size_t k = 0; k < texts.size(); ++k) {
+            if (k == i || !sameRow(t, t.box, texts[k]))
+                continue;
+            const double g = std::max(Along(texts[k].box.MinPoint(), m) - Along(t.box.MaxPoint(), m),
+                                      Along(t.box.MinPoint(), m) - Along(texts[k].box.MaxPoint(), m));
+            if (std::fabs(g - before) <= kTouch)
+                j = k;
+        }
+        if (j == texts.size())
+            continue;
+        const double apart = gap - before + kTouch;
+        const double away = centreOf(t, t.box) >= centreOf(texts[j], texts[j].box) ? 1.0 : -1.0;
+        const CKmExtents3d oldI = texts[i].box, oldJ = texts[j].box;
+        for (int s = 0; s <= 10; ++s) {
+            const CKmExtents3d boxI = Slid(oldI, m, away * apart * s / 10.0);
+            const CKmExtents3d boxJ = Slid(oldJ, m, -away * apart * (10 - s) / 10.0);
+            texts[i].box = boxI;
+            texts[j].box = boxJ;
+            const bool keeps = gapOf(i, boxI) >= gap - kTouch && gapOf(j, boxJ) >= gap - kTouch;
+            texts[i].box = oldI;
+            texts[j].box = oldJ;
+            if (!keeps || !allowed(i, boxI) || !allowed(j, boxJ))
+                continue;
+            settle(i, boxI);
+            settle(j, boxJ);
+            break;
         }
     }
 }

@@ -9,6 +9,7 @@
 #include "CKxPretensionSheet.h"
 #include "TendonTestUtil.h"
 
+#include "DrawingCheck.h"
 #include "DrawingCheckExpect.h"
 #include "KxPlotConstants.h"
 
@@ -243,18 +244,21 @@ struct DmtCheckRow
     const char* name;
     std::function<void(CKxProject&)> edit;
     drawcheck::KnownFindings known; // overlapping texts, outside, duplicates, chains
+    // Pairs of dimension texts closer than 0.3 of their height (known, may
+    // only shrink): the duct chains of two and three cells stand dense.
+    int crowded;
     // The data check accepts the project (the segment counts' do not: their
     // spans' lengths no longer close).
     bool accepted = true;
 };
 
 const DmtCheckRow kDmtCheckRows[] = {
-    {"TwoCells", [](CKxProject& p) { p.m_Contour.m_BoxGriderSection.m_iBoxCount = 2; }, {}},
+    {"TwoCells", [](CKxProject& p) { p.m_Contour.m_BoxGriderSection.m_iBoxCount = 2; }, {}, 47},
     // Three cells on the 17 m deck they need.
-    {"ThreeCells", [](CKxProject& p) { SetCells(p, 3); }, {}},
+    {"ThreeCells", [](CKxProject& p) { SetCells(p, 3); }, {}, 31},
     // Three tendons anchored at one place: one symbol.
-    {"ThreeSegments", [](CKxProject& p) { p.m_Contour.m_LongitudinalStag.m_iSegmentCount = 3; }, {}, false},
-    {"NoSegment", [](CKxProject& p) { p.m_Contour.m_LongitudinalStag.m_iSegmentCount = 0; }, {}, false},
+    {"ThreeSegments", [](CKxProject& p) { p.m_Contour.m_LongitudinalStag.m_iSegmentCount = 3; }, {}, 0, false},
+    {"NoSegment", [](CKxProject& p) { p.m_Contour.m_LongitudinalStag.m_iSegmentCount = 0; }, {}, 1, false},
 };
 
 class DmtDrawingCheck : public SectTest, public ::testing::WithParamInterface<DmtCheckRow>
@@ -270,6 +274,9 @@ TEST_P(DmtDrawingCheck, PagesStayWithinTheirKnownFindings)
     CKxDrawCommand::DoCommand_DMT();
     EXPECT_GE(FramePlaces().size(), 4u);
     EXPECT_TRUE(drawcheck::WithinKnownFindings(db(), GetParam().known));
+    const std::vector<drawcheck::Finding> findings = drawcheck::CheckDrawing(db(), {}, 0.3);
+    EXPECT_LE(drawcheck::CountOf(findings, drawcheck::FindingKind::CrowdedDimensionTexts), GetParam().crowded)
+        << drawcheck::FindingsText(findings);
     SaveDrawing(std::string("DMT_") + GetParam().name);
 }
 
