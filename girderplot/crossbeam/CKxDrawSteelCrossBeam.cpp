@@ -153,7 +153,14 @@ bool CKxDrawSteelCrossBeam::DrawWorking(const CKmPoint3d& origin)
     P.y += m2 + H - 15.0;
     m_ptSkeletonA = P;
     DrawRabbetSkeleton(P);
-    P.x += m_ptRabbetTop[1].DistanceTo(m_ptRabbetTop[2]) + m_projSteel.m_SteelCross.m_SupportSteelNet.m_dWidth + 40.0;
+    const CKxSupportSteelNet& net = m_projSteel.m_SteelCross.m_SupportSteelNet;
+    P.x += m_ptRabbetTop[1].DistanceTo(m_ptRabbetTop[2]) + net.m_dWidth + 40.0;
+    // Where the skeleton leaves it no room beside it (a wide deck), the mesh
+    // stands at the page's right edge, level with the sections below.
+    const double meshReach = net.m_dWidth / 2.0 + 3.5 * net.m_dSpace + m_pParamDocument->m_Steel.m_dCircleSize;
+    const double pageRight = page(1).x + m1 + W;
+    if (P.x + meshReach > pageRight)
+        P = At(pageRight - meshReach, origin.y + H - (m_boxSection.ptCrown.y - m_boxSection.ptBotLeft.y) - 50.0);
     m_ptFabric = P;
     DrawSupportSteelFabric(P);
     const double W0 = m_projContour.m_SideSpanCast.m_dCrossBeamWidth;

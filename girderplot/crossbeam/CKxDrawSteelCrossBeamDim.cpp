@@ -4,6 +4,7 @@
 #include "CKxDrawSteelCrossBeam.h"
 
 #include "CrossBeamGeometry.h"
+#include "KxChainParts.h"
 #include "KxPlotConstants.h"
 
 #include "CKdContinueDimInfo.h"
@@ -41,7 +42,8 @@ void Chain(const CKdDraw& draw, const CKmPointArray& points, CKdEnum::DimMode mo
 // texts before them and from the chain's extension lines and heads, and
 // out of the `keepOut` boxes.
 void StaggeredChain(const CKdDraw& draw, const CKmPointArray& points, CKdEnum::DimMode mode, double a, double b,
-                    const std::vector<CKmExtents3d>* keepOut = nullptr, CKdObjectIdArray* ids = nullptr)
+                    const std::vector<CKmExtents3d>* keepOut = nullptr, CKdObjectIdArray* ids = nullptr,
+                    bool partsAddUp = false)
 {
     if (points.GetSize() < 2)
         return;
@@ -51,7 +53,12 @@ void StaggeredChain(const CKdDraw& draw, const CKmPointArray& points, CKdEnum::D
     info.m_pStaggerKeepOut = keepOut;
     // Kept out of an outline, a text may have to slide along its chain.
     info.m_nStaggerSlides = keepOut ? 2 : 0;
-    draw.CreateEntContinueDimension(points, mode, a, b, &info, ids);
+    // With `partsAddUp` a span the style would round (14.89 among 15s)
+    // prints its decimals instead of joining the run.
+    if (partsAddUp)
+        KxChainDimension(draw, points, mode, a, b, info, -1.0, ids);
+    else
+        draw.CreateEntContinueDimension(points, mode, a, b, &info, ids);
 }
 
 #if KXPLOT_PREVIEW_BUILD
@@ -586,15 +593,14 @@ void CKxDrawSteelCrossBeam::DimFADE(double titleFoot)
     }
     if (!flat) {
         for (int i = fills - 1; i >= 1; --i) {
-            if (CKmCurrency::PointOnLine(K, N, fillL[i], 0, 5e-9) && CKmCurrency::PointOnLine(L, O, fillR[i], 0, 5e-9) &&
-                fillR[i - 1].y - fillR[i].y > OuterDiam(SlotSide))
+            if (CKmCurrency::PointOnLine(L, O, fillR[i], 0, 5e-9) && fillR[i - 1].y - fillR[i].y > OuterDiam(SlotSide))
                 rightHeights.Add(fillR[i]);
         }
         if (fills > 0)
             rightHeights.Add(fillR[0]);
     }
     chainIds.RemoveAll();
-    StaggeredChain(*this, rightHeights, CKdEnum::DimVertical, 20.0, 4.0, &outline, &chainIds);
+    StaggeredChain(*this, rightHeights, CKdEnum::DimVertical, 20.0, 4.0, &outline, &chainIds, true);
     SeatVerticalChainTexts(*this, chainIds, outline);
 
     // 8-9. Cantilever ends.

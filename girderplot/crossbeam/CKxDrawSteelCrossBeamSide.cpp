@@ -8,6 +8,7 @@
 #include "CKmArrayOperator.h"
 
 #include <algorithm>
+#include <cmath>
 
 GIRDERPLOT_BEGIN_NAMESPACE
 
@@ -159,6 +160,13 @@ void CKxDrawSteelCrossBeam::DrawSideFill()
     const CKxTransSlope& slope = m_projContour.m_TransSlope;
     const int left = CKmRealOperator::RealSign(slope.m_dLeftSlope);
     const int right = CKmRealOperator::RealSign(slope.m_dRightSlope);
+    // A level row that would lie on a side row (closer than a bar) is left
+    // out: the side bar is there already.
+    const double bar = OuterDiam(SlotSide);
+    auto onSideRow = [&](double y) {
+        return std::any_of(m_arrSideBarPoint.begin(), m_arrSideBarPoint.end(),
+                           [&](const CKmPoint3d& p) { return std::fabs(p.y - y) < bar; });
+    };
     auto keep = [this](const CKmPoint3d& a, const CKmPoint3d* m, const CKmPoint3d& b) {
         CKmPoint3d p = a;
         m_arrSideFill[0].Add(p);
@@ -197,6 +205,8 @@ void CKxDrawSteelCrossBeam::DrawSideFill()
             }
             if (A.y - yTop < 0.8 * t)
                 break;
+            if (onSideRow(M.y))
+                continue;
             Line(*this, A, M);
             Line(*this, M, B);
             keep(A, &M, B);
@@ -233,6 +243,8 @@ void CKxDrawSteelCrossBeam::DrawSideFill()
             }
             if (A.y - yTop < 0.8 * t)
                 break;
+            if (onSideRow(A.y))
+                continue;
             Line(*this, A, B);
             keep(A, nullptr, B);
         }

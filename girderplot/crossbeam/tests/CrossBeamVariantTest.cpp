@@ -42,6 +42,7 @@ class CrossBeamVariantTest : public CrossBeamTest, public ::testing::WithParamIn
 
 TEST_P(CrossBeamVariantTest, DrawsInsideItsPages)
 {
+    EXPECT_EQ(DataCheckErrors(GetParam().edit), std::vector<CString>());
     ASSERT_TRUE(Draw(GetParam().edit));
     EXPECT_EQ(FramePlaces().size(), 4u);
     ExpectPageInsideArea(0, 200);
@@ -98,7 +99,10 @@ const VariantCase kVariants[] = {
          EXPECT_FALSE(b.m_SteelMark.Exists(12));
      },
      {}},
-    {"ThreeCells", [](CKxProject& p) { p.m_Contour.m_BoxGriderSection.m_iBoxCount = 3; },
+    // The 17 m deck: no fill row 0.11 from the top side row, the right chain
+    // prints "14.89" where it was rounded into "16X15", and the bearing mesh
+    // has no room beside skeleton A (it ran 63 past page 2).
+    {"ThreeCells", [](CKxProject& p) { SetCells(p, 3); },
      [](const Beam& b) {
          EXPECT_EQ(b.m_arrChannelPoint.GetSize(), 3);
          EXPECT_GT(b.m_dSideCutMax, 0.0);
