@@ -55,7 +55,13 @@ struct GoldenCase
 constexpr double kTextGap = 0.3;
 
 // Smaller projects where the default one gives a large drawing.
-void ThreeSegments(CKxProject& p) { p.m_Contour.m_LongitudinalStag.m_iSegmentCount = 3; }
+// Three segments, the spans shortened to close over them, as the data check asks.
+void ThreeSegments(CKxProject& p)
+{
+    p.m_Contour.m_LongitudinalStag.m_iSegmentCount = 3;
+    CloseSpans(p);
+    EXPECT_EQ(DataCheckErrors(p), std::vector<CString>());
+}
 
 const GoldenCase kCases[] = {
     // DM1 as the main job answers it: its 1:1000 sections are too small for dimensions.
