@@ -83,8 +83,8 @@ bool CKxDrawMidSpanDiaphragm::DrawChannelPlanStirrupSteel()
     }
     for (int g = 0; g <= kMaxCells; ++g)
     {
-        LabelRow(rowsL[g], -4.0, 7.4, SlotLeg);
-        LabelRow(rowsR[g], 4.0, -7.4, SlotLeg);
+        LabelRow(rowsL[g], -4.0, 7.4, SlotLeg, true);
+        LabelRow(rowsR[g], 4.0, -7.4, SlotLeg, true);
     }
     SetCurLayer(CKdEnum::LayerDim);
     const CKmPointArray& P = m_ChannelPlanPoints;

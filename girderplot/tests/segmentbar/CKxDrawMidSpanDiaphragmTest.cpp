@@ -94,17 +94,16 @@ INSTANTIATE_TEST_SUITE_P(
         CheckCase{"NoManhole", [](CKxProject& p) { SetManhole(p, 0); }, {}},
         CheckCase{"TwoCells", [](CKxProject& p) { SetCells(p, 2); }, {}},
         // The 17 m deck of three cells at 1:75: its half plans (220 tall at
-        // 1:50) would leave no room for the manhole detail. Half C-C's
-        // circles "1" slide up their common line clear of the haunch labels
-        // "N7"; known: half D-D's shorter line leaves them no room, so both
-        // stand on an "N7" there.
+        // 1:50) would leave no room for the manhole detail. In both half
+        // plans the circles "1" of a middle web's legs slide up their common
+        // line clear of the haunch labels "N7".
         CheckCase{"ThreeCells",
                   [](CKxProject& p)
                   {
                       SetCells(p, 3);
                       p.m_General.m_DrawScale.m_dSteelDiaphragm = 75.0;
                   },
-                  {.overlappingTexts = 2}},
+                  {}},
         CheckCase{"TwoCellsInclinedWebs",
                   [](CKxProject& p)
                   {
