@@ -12,6 +12,8 @@
 #include "CKmExtents3d.h"
 
 #include <algorithm>
+#include <cmath>
+#include <vector>
 
 GIRDERPLOT_BEGIN_NAMESPACE
 
@@ -139,18 +141,23 @@ void CKxDrawMidSpanDiaphragm::SlideRowLabelsClear() const
         double shift = 0.0;
         if (!m_FacadeRoom.IsClear(circle, 0.0))
         {
+            // Steps along the common line, nearest first, and its two ends.
+            std::vector<double> steps;
             const double step = circle.halfLength / 4.0;
             for (int k = 1; step > 0.0 && k * step <= std::max(hi, -lo); ++k)
+                steps.insert(steps.end(), {k * step, -k * step});
+            steps.insert(steps.end(), {hi, lo});
+            std::stable_sort(steps.begin(), steps.end(),
+                             [](double a, double b) { return std::fabs(a) < std::fabs(b); });
+            for (const double s : steps)
             {
-                for (const double s : {k * step, -k * step})
+                KxTextRect moved = circle;
+                moved.centre = circle.centre + label.along * s;
+                if (s != 0.0 && s >= lo && s <= hi && m_FacadeRoom.IsClear(moved, kCircleGap))
                 {
-                    KxTextRect moved = circle;
-                    moved.centre = circle.centre + label.along * s;
-                    if (shift == 0.0 && s >= lo && s <= hi && m_FacadeRoom.IsClear(moved, kCircleGap))
-                        shift = s;
-                }
-                if (shift != 0.0)
+                    shift = s;
                     break;
+                }
             }
         }
         if (shift != 0.0)

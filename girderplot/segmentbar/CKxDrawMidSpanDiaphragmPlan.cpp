@@ -303,6 +303,11 @@ bool CKxDrawMidSpanDiaphragm::DrawPlanChopPoint()
         {
             SetCurLayer(CKdEnum::LayerBundle);
             DrawPointBar(row[j], 1.0);
+            // The legs' sliding circles keep off the haunch bars too.
+            KxTextRect dot;
+            dot.centre = row[j];
+            dot.halfLength = dot.halfHeight = 0.5;
+            m_FacadeRoom.AddFixed(dot);
         }
         drawn += row.GetSize();
         if (label)

@@ -147,6 +147,74 @@ TEST_F(DiaphragmTest, MarkCirclesStandClearOfTheBars)
     EXPECT_GT(circles, 30);
 }
 
+// In the half plans no label circle stands on a bar dot: the legs' circles
+// "1" slide along their common line, to its end where need be, clear of the
+// haunch bars' dots (they stood on them in the three-cell deck at 1:75 and
+// under inclined webs).
+struct PlanDotCase
+{
+    const char* name;
+    std::function<void(CKxProject&)> edit;
+    friend void PrintTo(const PlanDotCase& c, std::ostream* os) { *os << c.name; }
+};
+
+class DiaphragmPlanDotTest : public DiaphragmTest, public ::testing::WithParamInterface<PlanDotCase>
+{
+};
+
+TEST_P(DiaphragmPlanDotTest, PlanCirclesStandClearOfTheBarDots)
+{
+    ASSERT_TRUE(Draw(GetParam().edit));
+    EXPECT_TRUE(drawcheck::PassesDrawingCheck(db()));
+    const auto left = TextEntities(L"半C-C");
+    const auto right = TextEntities(L"半D-D");
+    ASSERT_EQ(left.size(), 1u);
+    ASSERT_EQ(right.size(), 1u);
+    const double top = left[0]->alignmentPoint().y;
+    const double x0 = left[0]->alignmentPoint().x - 50.0;
+    const double x1 = right[0]->alignmentPoint().x + 50.0;
+    // A dot is a polyline of two points whose width fills it.
+    std::vector<std::pair<cadhost::Point3, double>> dots;
+    for (const cadhost::DbObject* o : entities(cadhost::ObjectType::Polyline, L"KW-预筋"))
+    {
+        const auto* p = static_cast<const cadhost::PolylineEntity*>(o);
+        if (p->numVerts() != 2 || p->constantWidth() <= 0.0)
+            continue;
+        const cadhost::Point3 a = p->pointAt(0), b = p->pointAt(1);
+        dots.push_back({{(a.x + b.x) / 2.0, (a.y + b.y) / 2.0, 0.0},
+                        std::hypot(b.x - a.x, b.y - a.y) / 2.0 + p->constantWidth() / 2.0});
+    }
+    int circles = 0;
+    for (const cadhost::DbObject* o : entities(cadhost::ObjectType::Circle, L"KW-标注"))
+    {
+        const auto* c = static_cast<const cadhost::CircleEntity*>(o);
+        const cadhost::Point3 m = c->center();
+        if (m.y >= top || m.x < x0 || m.x > x1)
+            continue;
+        ++circles;
+        for (const auto& [d, r] : dots)
+            EXPECT_GE(std::hypot(d.x - m.x, d.y - m.y), c->radius() + r) << m.x << ", " << m.y;
+    }
+    EXPECT_GT(circles, 10);
+    SaveDrawing(std::string("diaphragm_plan_dots_") + GetParam().name);
+}
+
+INSTANTIATE_TEST_SUITE_P(Plans, DiaphragmPlanDotTest,
+                         ::testing::Values(PlanDotCase{"Default", {}},
+                                           PlanDotCase{"ThreeCellsAt75",
+                                                       [](CKxProject& p)
+                                                       {
+                                                           SetCells(p, 3);
+                                                           p.m_General.m_DrawScale.m_dSteelDiaphragm = 75.0;
+                                                       }},
+                                           PlanDotCase{"TwoCellsInclinedWebs",
+                                                       [](CKxProject& p)
+                                                       {
+                                                           SetCells(p, 2);
+                                                           p.m_Contour.m_BoxGriderSection.m_dWebSlope = 8.0;
+                                                       }}),
+                         RowName());
+
 struct SectionNumberCase
 {
     const char* name;
