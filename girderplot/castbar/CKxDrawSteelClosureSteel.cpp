@@ -5,6 +5,7 @@
 #include "CKxBoxSectionMarkSet.h"
 #include "CastBarSteel.h"
 #include "KxPlotConstants.h"
+#include "KxViewScale.h"
 #include "SegmentBarSteel.h"
 
 #include "CKrBoxSection.h"
@@ -263,15 +264,16 @@ bool CKxDrawSteelClosure::DrawAllSteel(const CKmPoint3d& origin, double)
     const double y0 = m_SectionCornerPoints[0].y - 0.2 * H;
     SetCurLayer(CKdEnum::LayerBundle);
 
-    auto draw = [&](int slot, double x, double y, CKdObjectIdArray* ids = nullptr) {
+    auto draw = [&](int slot, double x, double y, CKdObjectIdArray* ids = nullptr, double drawScale = 0.0) {
         CKdSteelMark* mark = m_SteelMark.Mark(slot);
         if (mark == nullptr || !mark->IsExist())
             return;
         const CKmPoint3d at(x, y, 0.0);
+        const double s = drawScale > 0.0 ? drawScale : scale;
         if (auto* hoop = dynamic_cast<CKdHoopSteelMark*>(mark))
-            DrawSteel(hoop, at, scale, ids);
+            DrawSteel(hoop, at, s, ids);
         else if (auto* l = dynamic_cast<CKdLineSteelMark*>(mark))
-            DrawSteel(l, at, scale, ids);
+            DrawSteel(l, at, s, ids);
     };
     for (int i = 0; i < 3; ++i) {
         draw(Set::SlotTopTop + i, x0, y0 - i * p);
@@ -285,7 +287,18 @@ bool CKxDrawSteelClosure::DrawAllSteel(const CKmPoint3d& origin, double)
         y -= p;
     }
     draw(Set::SlotTransTopTop, xa, y0 - 3.0 * p);
-    draw(Set::SlotTransBottomTop, x0 + 0.625 * W, y0 - 2.0 * p);
+    // The bottom loop, centred on the third column, keeps between the second
+    // column's shapes (W/8 either side of its middle) and the page's right
+    // edge, its leg texts and a gap to spare: a longer one is drawn smaller.
+    double loopScale = scale;
+    if (m_BottomClosed) {
+        constexpr double kLegTextRoom = 8.0;
+        const CKdSteelMark* m = m_SteelMark.Mark(Set::SlotTransBottomTop);
+        const double length = m ? std::max(std::fabs(m->m_dParam[2]), std::fabs(m->m_dParam[3])) : 0.0;
+        const double half = std::min(x2 - (x1 + W / 8.0), origin.x + FX + W - x2) - kLegTextRoom;
+        loopScale = KxViewScale::Fitting(length, scale, 2.0 * half);
+    }
+    draw(Set::SlotTransBottomTop, x2, y0 - 2.0 * p, nullptr, loopScale);
     draw(Set::SlotTransTopBottom, xa, y0 - 4.5 * p);
     if (!m_BottomClosed)
         draw(Set::SlotTransBottomBottom, x0, y0 - 5.5 * p);

@@ -366,10 +366,10 @@ INSTANTIATE_TEST_SUITE_P(Closure, ClosureCellTest,
                          ::testing::Values(ClosureCellRow{"OneCell", 1}, ClosureCellRow{"TwoCells", 2},
                                            // Known on the 17 m deck: E—E's side-web chains
                                            // ("7X12", "8X12", "7.16") under the side bars'
-                                           // shape texts, "16" on "19.4", and on page 2
-                                           // "300" on "7X12", "30" on "15.68"; the bottom
-                                           // loop's shape (218 wide) runs 38 past page 1.
-                                           ClosureCellRow{"ThreeCells", 3, {.overlappingTexts = 7, .outsideDrawingArea = 4}}),
+                                           // shape texts, and on page 2 "300" on "7X12",
+                                           // "30" on "15.68". The bottom loop (10.9 m) is
+                                           // drawn smaller to stay on page 1.
+                                           ClosureCellRow{"ThreeCells", 3, {.overlappingTexts = 6}}),
                          RowName());
 
 } // namespace
