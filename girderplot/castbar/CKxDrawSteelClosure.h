@@ -83,7 +83,7 @@ public:
     bool DimFacadeOuter() override;
     bool DimFacadeInner() override;
     // A depth top-bottom at `distance` in the decimals its bar chains add up to.
-    void DepthDim(const CKmPoint3d& top, const CKmPoint3d& bottom, double distance);
+    CKdObjectId DepthDim(const CKmPoint3d& top, const CKmPoint3d& bottom, double distance);
 
     // x of the transverse-bar positions along a view of the segment whose
     // left end lies at xLeft: the first one end cover in, then the end gaps

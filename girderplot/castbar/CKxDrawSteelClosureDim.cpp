@@ -53,10 +53,12 @@ void CKxDrawSteelClosure::LabelSlabBars(const CKmPointArray& p)
     DrawArrow(CKmPoint3d(xL, ybb, 0.0), kHalfPi);
 }
 
-void CKxDrawSteelClosure::DepthDim(const CKmPoint3d& top, const CKmPoint3d& bottom, double distance)
+CKdObjectId CKxDrawSteelClosure::DepthDim(const CKmPoint3d& top, const CKmPoint3d& bottom, double distance)
 {
+    CKdObjectId id;
     CreateEntAlignDimension(top, bottom, CKdEnum::DimVertical, 0.0, distance,
-                            KxBarLengthText(*this, top, bottom, CKdEnum::DimVertical), static_cast<CKdObjectId*>(nullptr));
+                            KxBarLengthText(*this, top, bottom, CKdEnum::DimVertical), &id);
+    return id;
 }
 
 bool CKxDrawSteelClosure::DimFacadeOuter()
@@ -71,21 +73,20 @@ bool CKxDrawSteelClosure::DimFacadeOuter()
     const double top = p[0].y;
     const double bottom = p[3].y;
     DimTopChain(p, 9.0, 4.0);
-    const double xLeft = xl - 5.0 - r;
-    // Depths print the decimals their bar chains add up to.
-    DepthDim(CKmPoint3d(xLeft, top, 0.0), CKmPoint3d(xLeft, bottom, 0.0), -8.0);
-    if (m_FacadeBarPoints3.GetSize() > 0) {
-        CKmPointArray chain = m_FacadeBarPoints3;
-        chain[0].x = xLeft;
-        KxChainDimension(*this, chain, CKdEnum::DimVertical, 0.0, -4.0);
-    }
-    const double xRight = xr + 5.0;
-    DepthDim(CKmPoint3d(xRight, top, 0.0), CKmPoint3d(xRight, bottom, 0.0), 8.0);
-    if (m_FacadeBarPoints4.GetSize() > 0) {
-        CKmPointArray chain = m_FacadeBarPoints4;
-        chain[0].x = xRight;
-        KxChainDimension(*this, chain, CKdEnum::DimVertical, 0.0, 4.0);
-    }
+    // Depths print the decimals their bar chains add up to and keep their
+    // texts clear of a chain text stepped across its line.
+    auto depthOverChain = [&](double x, const CKmPointArray& bars, double sign) {
+        const CKdObjectId overall = DepthDim(CKmPoint3d(x, top, 0.0), CKmPoint3d(x, bottom, 0.0), 8.0 * sign);
+        if (bars.GetSize() == 0)
+            return;
+        CKmPointArray chain = bars;
+        chain[0].x = x;
+        CKdObjectIdArray ids;
+        KxChainDimension(*this, chain, CKdEnum::DimVertical, 0.0, 4.0 * sign, CKdContinueDimInfo(), -1.0, &ids);
+        KxKeepClearOfChain(overall, ids, CKdEnum::DimVertical);
+    };
+    depthOverChain(xl - 5.0 - r, m_FacadeBarPoints3, -1.0);
+    depthOverChain(xr + 5.0, m_FacadeBarPoints4, 1.0);
 
     LabelSlabBars(p);
     const CKmPointArray& web = m_SteelSection.m_arrLeftWebOuterBar;
@@ -147,15 +148,20 @@ bool CKxDrawSteelClosure::DimFacadeInner()
         DepthDim(CKmPoint3d(x, top, 0.0), CKmPoint3d(x, bottom, 0.0), 15.0 * sign);
         const CKmPointArray topChain = Column(x, {top, ytt, ytb, top - tt});
         const CKmPointArray bottomChain = Column(x, {bottom, ybb, ybt, bottom + slabBottom});
-        CreateEntAlignDimension(CKmPoint3d(x, top, 0.0), CKmPoint3d(x, top - tt, 0.0), CKdEnum::DimVertical, 0.0,
-                                10.0 * sign, KxChainWholeText(*this, topChain, CKdEnum::DimVertical),
-                                static_cast<CKdObjectId*>(nullptr));
-        CreateEntAlignDimension(CKmPoint3d(x, bottom, 0.0), CKmPoint3d(x, bottom + slabBottom, 0.0),
-                                CKdEnum::DimVertical, 0.0, 10.0 * sign,
-                                KxChainWholeText(*this, bottomChain, CKdEnum::DimVertical),
-                                static_cast<CKdObjectId*>(nullptr));
-        KxChainDimension(*this, topChain, CKdEnum::DimVertical, 0.0, 5.0 * sign);
-        KxChainDimension(*this, bottomChain, CKdEnum::DimVertical, 0.0, 5.0 * sign);
+        // Each slab's thickness keeps its text clear of its chain's texts.
+        const CKmPointArray* chains[] = {&topChain, &bottomChain};
+        CKdObjectId thickness[2];
+        for (int i = 0; i < 2; ++i) {
+            const CKmPointArray& chain = *chains[i];
+            CreateEntAlignDimension(chain[0], chain[chain.GetSize() - 1], CKdEnum::DimVertical, 0.0, 10.0 * sign,
+                                    KxChainWholeText(*this, chain, CKdEnum::DimVertical), &thickness[i]);
+        }
+        for (int i = 0; i < 2; ++i) {
+            CKdObjectIdArray ids;
+            KxChainDimension(*this, *chains[i], CKdEnum::DimVertical, 0.0, 5.0 * sign, CKdContinueDimInfo(), -1.0,
+                             &ids);
+            KxKeepClearOfChain(thickness[i], ids, CKdEnum::DimVertical);
+        }
     };
     side(xl - 5.0 - r, -1.0, tb, LayerBottomTop(q, xl));
     side(xr + 5.0, 1.0, tm, LayerBottomTop(q, xr));

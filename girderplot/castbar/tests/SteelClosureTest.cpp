@@ -365,11 +365,12 @@ TEST_P(ClosureCellTest, PageOneDimensionsAndNotesStandClear)
 INSTANTIATE_TEST_SUITE_P(Closure, ClosureCellTest,
                          ::testing::Values(ClosureCellRow{"OneCell", 1}, ClosureCellRow{"TwoCells", 2},
                                            // Known on the 17 m deck: E—E's side-web chains
-                                           // ("7X12", "8X12", "7.16") under the side bars'
-                                           // shape texts, and on page 2 "300" on "7X12",
-                                           // "30" on "15.68". The bottom loop (10.9 m) is
-                                           // drawn smaller to stay on page 1.
-                                           ClosureCellRow{"ThreeCells", 3, {.overlappingTexts = 6}}),
+                                           // ("7X12", "8X12", "7.16") under the edge-web
+                                           // stirrups' texts. The bottom loop (10.9 m) is
+                                           // drawn smaller to stay on page 1; A-A's depth
+                                           // and B-B's slab thickness step their texts
+                                           // across their lines clear of the chains'.
+                                           ClosureCellRow{"ThreeCells", 3, {.overlappingTexts = 4}}),
                          RowName());
 
 } // namespace
