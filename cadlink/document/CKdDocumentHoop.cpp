@@ -131,11 +131,16 @@ int CKdDocument::DrawSteel(const CKdHoopSteelMark* mark, const CKmPoint3d& pt, d
                     CKdEnum::DirectHorizontal, &local);
 
     // Texts longer than their legs reach past the corners: a leg's text
-    // slides along its leg away from a leader on the top or bottom, then the
-    // top and bottom texts step out from the hoop, each until it is clear.
+    // slides along its leg away from a leader on the top or bottom; the text
+    // of the side the leader starts on, when it reaches the label's texts,
+    // slides along its side until it ends short of the leader's foot; then
+    // the top and bottom texts step out from the hoop, each until it is
+    // clear.
     std::vector<CKdObjectId> leader;
     for (int i = beforeLeader; i < local.GetSize(); ++i)
         leader.push_back(local[i]);
+    // The label past its two lines (the foot and the shoulder).
+    const std::vector<CKdObjectId> label(leader.begin() + std::min<size_t>(2, leader.size()), leader.end());
     const auto boxes = [&](const std::vector<CKdObjectId>& from) {
         std::vector<CKmExtents3d> taken;
         for (const CKdObjectId& id : from)
@@ -146,21 +151,21 @@ int CKdDocument::DrawSteel(const CKdHoopSteelMark* mark, const CKmPoint3d& pt, d
         }
         return taken;
     };
+    const auto apart = [](const CKmExtents3d& x, const std::vector<CKmExtents3d>& taken) {
+        return std::all_of(taken.begin(), taken.end(), [&](const CKmExtents3d& e) {
+            return x.MaxPoint().x <= e.MinPoint().x || e.MaxPoint().x <= x.MinPoint().x
+                   || x.MaxPoint().y <= e.MinPoint().y || e.MaxPoint().y <= x.MinPoint().y;
+        });
+    };
     const auto moveClear = [&](const CKdObjectId& id, const CKmVector3d& towards,
                                const std::vector<CKmExtents3d>& taken) {
         CKmExtents3d box;
         if (id.IsNull() || towards.IsZeroLength() || !GetEntityGeomExtents(id, box) || box.ExtentsNull())
             return;
-        const auto apart = [&](const CKmExtents3d& x) {
-            return std::all_of(taken.begin(), taken.end(), [&](const CKmExtents3d& e) {
-                return x.MaxPoint().x <= e.MinPoint().x || e.MaxPoint().x <= x.MinPoint().x
-                       || x.MaxPoint().y <= e.MinPoint().y || e.MaxPoint().y <= x.MinPoint().y;
-            });
-        };
         const CKmVector3d step = towards.GetNormal() * (steel.m_dTextHeight / 4);
         for (int k = 0; k <= 40; ++k)
         {
-            if (!apart(box + step * k))
+            if (!apart(box + step * k, taken))
                 continue;
             if (k > 0)
                 EditEntMove(id, step * k);
@@ -173,6 +178,11 @@ int CKdDocument::DrawSteel(const CKdHoopSteelMark* mark, const CKmPoint3d& pt, d
         const double away = mark->m_iLeaderSide == 1 ? 1 : -1;
         moveClear(legs[0], (c - a) * away, taken);
         moveClear(legs[1], (dd - b) * away, taken);
+        const CKdObjectId& onLeaderSide = mark->m_iLeaderSide == 1 ? top : bottom;
+        const CKmVector3d back = mark->m_iLeaderSide == 1 ? a - b : c - dd;
+        const std::vector<CKmExtents3d> own = boxes({onLeaderSide});
+        if (!own.empty() && !apart(own.front(), boxes(label)))
+            moveClear(onLeaderSide, back, taken);
     }
     const std::vector<CKmExtents3d> legBoxes = boxes({legs[0], legs[1]});
     moveClear(top, SteelLabelOffset(*this, a, b, true) - a, legBoxes);

@@ -439,6 +439,53 @@ TEST_F(SteelDetail, NarrowHoopWritesItsLegsOnceOutsideAndClearOfTheOtherTexts)
         }
 }
 
+// A stirrup 2.8 m tall and 0.5 m wide at scale 100 whose top and bottom
+// vary ("52.6~112.6", far wider than the 5 between the legs). The text of
+// the side carrying the leader ends short of the leader's foot, clear of the
+// label; without the slide it ran into the label's length text.
+TEST_F(SteelDetail, WideTextOnTheLeaderSideEndsShortOfTheLeader)
+{
+    for (int leaderSide : {1, 0})
+    {
+        SCOPED_TRACE(leaderSide);
+        CKdHoopSteelMark mark;
+        mark.SetSteelCode(12, ' ');
+        mark.SetSteelDiam(1, 16);
+        mark.SetSteelCount1(16);
+        mark.InitParallelogramHoopSteel(2.8, 2.8, 0.5, 0.5, kPi / 2);
+        mark.CalHoopSteelLen();
+        mark.m_strSide[0] = mark.m_strSide[1] = L"52.6~112.6";
+        mark.m_strLength = L"平均741";
+        mark.m_iLeaderSide = leaderSide;
+        mark.m_iLeaderUp = leaderSide; // the label leaves the hoop on the text's side
+        CKdObjectIdArray ids;
+        ASSERT_EQ(m_doc.DrawSteel(&mark, CKmPoint3d(0, 0, 0), 100, &ids), 1);
+        const auto lines = all<LineEntity>(ids);
+        ASSERT_FALSE(lines.empty());
+        const double foot = lines[0]->startPoint().x;
+        std::vector<CKmExtents3d> ranges, label;
+        for (const CKdObjectId& id : ids)
+        {
+            const auto* t = dynamic_cast<const TextEntity*>(open<cadhost::Entity>(id));
+            CKmExtents3d box;
+            if (t == nullptr || !CKdDraw::GetEntityGeomExtents(id, box))
+                continue;
+            if (t->textString() == CString(L"52.6~112.6"))
+                ranges.push_back(box);
+            else if (t->textString() == CString(L"平均741") || t->textString() == CString(L"16&16"))
+                label.push_back(box);
+        }
+        ASSERT_EQ(ranges.size(), 2u);
+        ASSERT_EQ(label.size(), 2u);
+        // Top first, then bottom: the one on the leader's side.
+        const CKmExtents3d& own = leaderSide == 1 ? ranges[0] : ranges[1];
+        EXPECT_LE(own.MaxPoint().x, foot);
+        for (const CKmExtents3d& e : label)
+            EXPECT_TRUE(own.MaxPoint().x <= e.MinPoint().x || own.MaxPoint().y <= e.MinPoint().y
+                        || e.MaxPoint().y <= own.MinPoint().y);
+    }
+}
+
 TEST_F(SteelDetail, HoopHooksAtCornerZeroAndLeaderOnSideTwo)
 {
     CKdHoopSteelMark mark = RectangleHoop();
