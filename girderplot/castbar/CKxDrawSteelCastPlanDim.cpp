@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 GIRDERPLOT_BEGIN_NAMESPACE
 
@@ -247,13 +248,38 @@ bool CKxDrawSteelCast::DimPlan()
             auxiliary(m_PlanLeftPoints[m - j - 2].y - g / 6.0);
     }
 
-    // Sloped bars; one that was left out has no point at x.
-    for (int k = 0; k < m_PlanLongPoints5.GetSize(); ++k) {
+    // Sloped bars; one that was left out has no point at x. The labels
+    // hanging below their bars stand near the bars' start; a label above
+    // its bar whose circle would meet one of them (a low cell) steps right
+    // along its bar until clear, as far as the bar goes.
+    std::vector<CKmPoint3d> below;
+    for (int k = 0; k < m_PlanLongPoints3.GetSize(); ++k) {
         int ok = 0;
-        const CKmPoint3d p = CKmCurrency::GetLinePointByCoordinate(m_PlanLongPoints5[k], m_PlanLongPoints6[k],
-                                                                   (xE + X0) / 2.0, 1, &ok);
+        const CKmPoint3d p =
+            CKmCurrency::GetLinePointByCoordinate(m_PlanLongPoints3[k], m_PlanLongPoints4[k], xE + 2.0, 1, &ok);
         if (ok)
-            markAt(p, 1.0, SlotWebSlopeBar, true);
+            below.emplace_back(p.x, p.y - kLeader - rc, 0.0);
+    }
+    const auto clear = [&](const CKmPoint3d& p) {
+        const CKmPoint3d centre(p.x, p.y + kLeader + rc, 0.0);
+        return std::all_of(below.begin(), below.end(),
+                           [&](const CKmPoint3d& c) { return centre.DistanceTo(c) >= 2.0 * rc + kCircleGap; });
+    };
+    for (int k = 0; k < m_PlanLongPoints5.GetSize(); ++k) {
+        const CKmPoint3d& a = m_PlanLongPoints5[k];
+        const CKmPoint3d& b = m_PlanLongPoints6[k];
+        int ok = 0;
+        CKmPoint3d p = CKmCurrency::GetLinePointByCoordinate(a, b, (xE + X0) / 2.0, 1, &ok);
+        if (!ok)
+            continue;
+        const double last = std::max(a.x, b.x) - rc;
+        for (double x = p.x + 0.5; !clear(p) && x <= last; x += 0.5) {
+            int on = 0;
+            const CKmPoint3d q = CKmCurrency::GetLinePointByCoordinate(a, b, x, 1, &on);
+            if (on && clear(q))
+                p = q;
+        }
+        markAt(p, 1.0, SlotWebSlopeBar, true);
     }
     for (int k = 0; k < m_PlanLongPoints3.GetSize(); ++k) {
         int ok = 0;

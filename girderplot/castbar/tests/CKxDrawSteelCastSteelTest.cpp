@@ -654,10 +654,9 @@ INSTANTIATE_TEST_SUITE_P(
         // The refused check hole has no bars; the sketches take its place.
         EdgeRow{"NoRingsInPlan", [](CKxProject& p) { p.m_Steel.m_SteelGeneral.m_CheckHole.m_iPlanRingCount = 0; }},
         // E—E of three cells: the depth's and the bottom width's texts clear
-        // of the middle cell's codes and the bottom chain.
-        // Known: half C-C's two haunch-row labels "25" of the low middle
-        // cell lie on each other at 1:100.
-        EdgeRow{"ThreeCells", [](CKxProject& p) { SetWideDeckCells(p, 3); }, {.overlappingTexts = 1}},
+        // of the middle cell's codes and the bottom chain; half C-C's two
+        // sloped-bar labels "25" of the low middle cell stand apart at 1:100.
+        EdgeRow{"ThreeCells", [](CKxProject& p) { SetWideDeckCells(p, 3); }},
         // The deck bars drawn in two halves hang their labels below the bar
         // (above, on the short right half, they ran into the end leg's text).
         EdgeRow{"CrownBetweenSlopes",

@@ -100,12 +100,14 @@ INSTANTIATE_TEST_SUITE_P(
         // sketch steps left clear of the closed loop's side text "19.4".
         XjgjCheckRow{"Scale75", [](CKxProject& p) { p.m_General.m_DrawScale.m_dSteelCast = 75.0; }, {}},
         XjgjCheckRow{"Scale100", [](CKxProject& p) { p.m_General.m_DrawScale.m_dSteelCast = 100.0; }, {}},
-        // Known on the 17 m and 21 m decks: half C-C's two haunch-row labels
-        // "25" lie on each other; with four cells also the check hole's
-        // angle "168.14°" on the ring sketch's "144.0" and "212.5", and five
-        // stirrup sketches' leg texts ("52.2~112.2") on their "平均754".
-        XjgjCheckRow{"ThreeCellsScale100", [](CKxProject& p) { SetWideDeckCells(p, 3); }, {.overlappingTexts = 1}},
-        XjgjCheckRow{"FourCellsScale100", [](CKxProject& p) { SetWideDeckCells(p, 4); }, {.overlappingTexts = 8}},
+        // On the 17 m and 21 m decks half C-C's sloped-bar label above its
+        // bar steps right along it, clear of the one hanging below the bar
+        // over the low cell (two "25" lay on each other), and the varying
+        // stirrups' top texts ("52.2~112.2") end short of their leaders
+        // (they lay on "平均754"). Known with four cells: the check hole's
+        // angle "168.14°" on the ring sketch's "144.0" and "212.5".
+        XjgjCheckRow{"ThreeCellsScale100", [](CKxProject& p) { SetWideDeckCells(p, 3); }, {}},
+        XjgjCheckRow{"FourCellsScale100", [](CKxProject& p) { SetWideDeckCells(p, 4); }, {.overlappingTexts = 2}},
         XjgjCheckRow{"FourBarsRoundTheCheckHole",
                      [](CKxProject& p) { p.m_Steel.m_SteelGeneral.m_CheckHole.m_iVertBarCount = 4; },
                      {}}),
