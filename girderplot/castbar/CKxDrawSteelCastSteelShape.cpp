@@ -21,6 +21,7 @@
 #include "CKmStringOperator.h"
 
 #include <algorithm>
+#include <cmath>
 #include <vector>
 
 GIRDERPLOT_BEGIN_NAMESPACE
@@ -229,10 +230,11 @@ void CKxDrawSteelCast::DrawThickenLongBar(const CKmPoint3d& Q0)
     const CKmPoint3d Q2 = step ? Q1 + CKmVector3d(0.0, L33 - flat, 0.0) : Q1 + CKmVector3d(u, u / k, 0.0);
     CreateEntLine(Q0, Q1);
     CreateEntLine(Q2, Q1);
-    DrawAlignSteelCode(Q0.MiddleTo(Q1), Q1, PartText(flat * sD), 1);
+    CKdObjectId flatText, slopeText;
+    DrawAlignSteelCode(Q0.MiddleTo(Q1), Q1, PartText(flat * sD), 1, &flatText);
     const CKmPoint3d mid =
         step ? Q1.MiddleTo(Q2) : CKmCurrency::GetLinePointByCoordinate(Q1, Q2, (Q1.x + Q2.x) / 2.0, 1);
-    DrawAlignSteelCode(mid, Q2, PartText((L33 - flat) * sD), 1);
+    DrawAlignSteelCode(mid, Q2, PartText((L33 - flat) * sD), 1, &slopeText);
     CString code;
     code.Format(L"%d", mark->m_iCode);
     CKdObjectIdArray leader;
@@ -259,8 +261,52 @@ void CKxDrawSteelCast::DrawThickenLongBar(const CKmPoint3d& Q0)
     GetEntityGeomExtents(leader, leaderBox);
     if (!slopeBox.ExtentsNull() && !leaderBox.ExtentsNull() &&
         slopeBox.MinPoint().x < leaderBox.MaxPoint().x && leaderBox.MinPoint().x < slopeBox.MaxPoint().x &&
-        slopeBox.MaxPoint().y > leaderBox.MinPoint().y)
+        slopeBox.MaxPoint().y > leaderBox.MinPoint().y) {
         EditEntMove(slope, CKmVector3d(0.0, leaderBox.MinPoint().y - 1.0 - slopeBox.MaxPoint().y, 0.0));
+        GetEntityGeomExtents(slope, slopeBox);
+    }
+
+    // Short legs bring their texts onto the angle's: each leg's text slides
+    // along its leg away from the bend until clear, its middle half its
+    // length short of the leg's end; a flat leg too short for that has its
+    // text below it.
+    CKmExtents3d angleBox;
+    if (dim.IsNull() || !GetDimTextBox(dim, angleBox) || angleBox.ExtentsNull()) {
+        UseViewDimstyle(sectionScale);
+        return;
+    }
+    const auto meets = [](const CKmExtents3d& p, const CKmExtents3d& q, double gap) {
+        return !p.ExtentsNull() && !q.ExtentsNull() && p.MinPoint().x < q.MaxPoint().x + gap &&
+               q.MinPoint().x - gap < p.MaxPoint().x && p.MinPoint().y < q.MaxPoint().y + gap &&
+               q.MinPoint().y - gap < p.MaxPoint().y;
+    };
+    // False when the text still lies on the angle's.
+    const auto slide = [&](const CKdObjectId& text, const CKmPoint3d& from, const CKmPoint3d& to) {
+        CKmExtents3d box;
+        if (text.IsNull() || !GetEntityGeomExtents(text, box) || box.ExtentsNull() || !meets(box, angleBox, 0.0))
+            return true;
+        const double length = from.DistanceTo(to);
+        const CKmVector3d dir = (to - from).GetNormal();
+        const double half = (box.MaxPoint().x - box.MinPoint().x) / 2.0 / std::max(std::fabs(dir.x), 0.5);
+        for (int k = 1; k <= 400; ++k) {
+            const CKmExtents3d moved = box + dir * (0.5 * k);
+            if (((moved.CenterPt() - from) | dir) > length - half)
+                return false;
+            if (!meets(moved, angleBox, 0.5)) {
+                EditEntMove(text, dir * (0.5 * k));
+                return true;
+            }
+        }
+        return false;
+    };
+    slide(slopeText, Q1, Q2);
+    CKmExtents3d flatBox;
+    if (!slide(flatText, Q1, Q0) && GetEntityGeomExtents(flatText, flatBox)) {
+        const CKmVector3d across(0.0, 2.0 * Q1.y - flatBox.MaxPoint().y - flatBox.MinPoint().y, 0.0);
+        const CKmExtents3d below = flatBox + across;
+        if (!meets(below, slopeBox, 0.5) && !meets(below, leaderBox, 0.5))
+            EditEntMove(flatText, across);
+    }
     UseViewDimstyle(sectionScale);
 }
 

@@ -37,10 +37,8 @@ TEST_P(CastPageRoomTest, ShapesStayOutOfTheTitleStripAndTheSchedules)
         << drawcheck::FindingsText(findings);
     // And no other finding: with four cells E—E's top and bottom bar chains
     // print a stretch between the same bars alike (the bottom one read
-    // "5X9.786=48.94" over the top's 39.14 + 4.89 + 4.90 = 48.93). Known on
-    // the wide decks: the overlaps of XjgjVariantCheckTest's rows.
-    const int knownOverlaps = cells == 4 ? 2 : 0;
-    EXPECT_TRUE(drawcheck::WithinKnownFindings(db(), {.overlappingTexts = knownOverlaps}));
+    // "5X9.786=48.94" over the top's 39.14 + 4.89 + 4.90 = 48.93).
+    EXPECT_TRUE(drawcheck::WithinKnownFindings(db(), {}));
     SaveDrawing("XJGJ_room_cells" + std::to_string(cells));
 }
 

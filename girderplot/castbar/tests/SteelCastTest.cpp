@@ -104,10 +104,11 @@ INSTANTIATE_TEST_SUITE_P(
         // bar steps right along it, clear of the one hanging below the bar
         // over the low cell (two "25" lay on each other), and the varying
         // stirrups' top texts ("52.2~112.2") end short of their leaders
-        // (they lay on "平均754"). Known with four cells: the check hole's
-        // angle "168.14°" on the ring sketch's "144.0" and "212.5".
+        // (they lay on "平均754"); with four cells bar 19's short legs move
+        // their texts off the bend's "168.14°": "212.5" up its slope,
+        // "144.0" below its flat leg, which has no room left of the angle.
         XjgjCheckRow{"ThreeCellsScale100", [](CKxProject& p) { SetWideDeckCells(p, 3); }, {}},
-        XjgjCheckRow{"FourCellsScale100", [](CKxProject& p) { SetWideDeckCells(p, 4); }, {.overlappingTexts = 2}},
+        XjgjCheckRow{"FourCellsScale100", [](CKxProject& p) { SetWideDeckCells(p, 4); }, {}},
         XjgjCheckRow{"FourBarsRoundTheCheckHole",
                      [](CKxProject& p) { p.m_Steel.m_SteelGeneral.m_CheckHole.m_iVertBarCount = 4; },
                      {}}),
