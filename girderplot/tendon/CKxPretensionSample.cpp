@@ -544,6 +544,21 @@ void CKxPretensionSample::Chain(const std::vector<CKmPoint3d>& points, int mode,
     CKxPointArray chain;
     for (CKmPoint3d p : points)
         chain.Add(p);
+#if KXPLOT_PREVIEW_BUILD
+    // The preview labels the spans the chain keeps (it drops zero spans).
+    CKdObjectIdArray ids;
+    CKdDraw::CreateEntContinueDimension(chain, static_cast<CKdEnum::DimMode>(mode), shift, offset, &info, &ids);
+    int id = 0;
+    for (size_t i = 0; i + 1 < points.size() && id < ids.GetSize(); ++i) {
+        const double span = mode == CKdEnum::DimHorizontal ? points[i + 1].x - points[i].x
+                                                           : points[i + 1].y - points[i].y;
+        if (CKmRealOperator::IsZero(span, -1.0, -1.0))
+            continue;
+        if (i < labels.size())
+            CKdDraw::EditDimText(ids[id], labels[i]);
+        ++id;
+    }
+#else
     // The chain fits and places the texts it prints: the labels, one per
     // span (a span without one prints its length).
     CStringArray texts;
@@ -552,6 +567,7 @@ void CKxPretensionSample::Chain(const std::vector<CKmPoint3d>& points, int mode,
     info.SetRelaceString(&texts);
     CKdDraw::CreateEntContinueDimension(chain, static_cast<CKdEnum::DimMode>(mode), shift, offset, &info);
     info.SetRelaceString(nullptr);
+#endif
 }
 
 void CKxPretensionSample::Angle(const CKmPoint3d& vertex, const CKmPoint3d& a, const CKmPoint3d& b,
