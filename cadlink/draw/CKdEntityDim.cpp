@@ -8,6 +8,7 @@
 #include "CKmCurrency.h"
 #include "CKmPoint3d.h"
 #include "CKmRealOperator.h"
+#include "CKmSegmentBox.h"
 #include "CKmStringOperator.h"
 #include "NumberText.h"
 
@@ -353,32 +354,9 @@ void CKdEntity::GetDimStrokes(ObjectId id, std::vector<Segment>& strokes)
     }
 }
 
-// Liang-Barsky clipping against the box shrunk by a touch.
 bool CKdEntity::SegmentCrossesBox(const Segment& s, const cadhost::Extents3& box)
 {
-    constexpr double touch = 1e-6;
-    const double dx = s.b.x - s.a.x, dy = s.b.y - s.a.y;
-    const double p[4] = {-dx, dx, -dy, dy};
-    const double q[4] = {s.a.x - (box.minPoint().x + touch), (box.maxPoint().x - touch) - s.a.x,
-                         s.a.y - (box.minPoint().y + touch), (box.maxPoint().y - touch) - s.a.y};
-    double t0 = 0.0, t1 = 1.0;
-    for (int i = 0; i < 4; ++i)
-    {
-        if (p[i] == 0.0)
-        {
-            if (q[i] < 0.0)
-                return false;
-            continue;
-        }
-        const double r = q[i] / p[i];
-        if (p[i] < 0.0)
-            t0 = std::max(t0, r);
-        else
-            t1 = std::min(t1, r);
-        if (t0 > t1)
-            return false;
-    }
-    return true;
+    return CKmSegmentBox::Crosses(km(s.a), km(s.b), CKmExtents3d(km(box.minPoint()), km(box.maxPoint())));
 }
 
 int CKdEntity::StaggerDimText(ObjectId id, int mode, int tiers, int slides, std::vector<cadhost::Extents3>& placed,

@@ -11,6 +11,7 @@
 #include "CKdDraw.h"
 
 #include "CKmExtents3d.h"
+#include "CKmSegmentBox.h"
 
 #include <algorithm>
 #include <vector>
@@ -70,34 +71,6 @@ bool BoxesOverlap(const CKmExtents3d& a, const CKmExtents3d& b)
     constexpr double touch = 1e-6;
     return a.MinPoint().x < b.MaxPoint().x - touch && b.MinPoint().x < a.MaxPoint().x - touch &&
            a.MinPoint().y < b.MaxPoint().y - touch && b.MinPoint().y < a.MaxPoint().y - touch;
-}
-
-// Whether the segment a-b runs into the box (Liang-Barsky).
-bool SegmentCrossesBox(const CKmPoint3d& a, const CKmPoint3d& b, const CKmExtents3d& box)
-{
-    constexpr double touch = 1e-6;
-    const double dx = b.x - a.x, dy = b.y - a.y;
-    const double p[4] = {-dx, dx, -dy, dy};
-    const double q[4] = {a.x - (box.MinPoint().x + touch), (box.MaxPoint().x - touch) - a.x,
-                         a.y - (box.MinPoint().y + touch), (box.MaxPoint().y - touch) - a.y};
-    double t0 = 0.0, t1 = 1.0;
-    for (int i = 0; i < 4; ++i)
-    {
-        if (p[i] == 0.0)
-        {
-            if (q[i] < 0.0)
-                return false;
-            continue;
-        }
-        const double r = q[i] / p[i];
-        if (p[i] < 0.0)
-            t0 = std::max(t0, r);
-        else
-            t1 = std::min(t1, r);
-        if (t0 > t1)
-            return false;
-    }
-    return true;
 }
 
 // Whether the segments a-b and c-d cross or touch.
@@ -182,10 +155,10 @@ void SeatVerticalChainTexts(const CKdDraw& draw, const CKdObjectIdArray& ids, co
         const CKmExtents3d wide(At(box.MinPoint().x - kMargin, box.MinPoint().y - kMargin),
                                 At(box.MaxPoint().x + kMargin, box.MaxPoint().y + kMargin));
         for (const auto& s : strokes)
-            if (SegmentCrossesBox(s.first, s.second, wide))
+            if (CKmSegmentBox::Crosses(s.first, s.second, wide))
                 return false;
         for (const auto& s : leaders)
-            if (SegmentCrossesBox(s.first, s.second, wide))
+            if (CKmSegmentBox::Crosses(s.first, s.second, wide))
                 return false;
         // Two texts in one column with too little between them read as one.
         const CKmExtents3d apart(At(wide.MinPoint().x, box.MinPoint().y - kApart),
@@ -201,7 +174,7 @@ void SeatVerticalChainTexts(const CKdDraw& draw, const CKdObjectIdArray& ids, co
     const auto freeRun = [&](const CKmPoint3d& a, const CKmPoint3d& b, size_t self)
     {
         for (size_t j = 0; j < parts.size(); ++j)
-            if (j != self && settled[j] && SegmentCrossesBox(a, b, parts[j].box))
+            if (j != self && settled[j] && CKmSegmentBox::Crosses(a, b, parts[j].box))
                 return false;
         for (const auto& s : leaders)
             if (SegmentsCross(a, b, s.first, s.second))
@@ -544,30 +517,28 @@ void CKxDrawSteelCrossBeam::DimFADE(double titleFoot)
     // So do the bars in the cantilevers' roots: the top bars, the hoop's
     // arms and the fill bars.
     {
+        // Bar k of every row, for each k the first row holds.
+        const auto addBars = [&](const auto& rows)
+        {
+            for (int k = 0; k < rows[0].GetSize(); ++k)
+            {
+                CKmPointArray bar;
+                for (const CKmPointArray& row : rows)
+                    if (k < row.GetSize())
+                        bar.Add(row[k]);
+                AddOutlineBoxes(bar, false, outline);
+            }
+        };
         CKmPointArray bar;
         for (const CKmPoint3d& p : m_ptRabbetTop)
             bar.Add(p);
         AddOutlineBoxes(bar, false, outline);
-        for (int k = 0; k < m_arrRabbetTopBar[0].GetSize(); ++k)
-        {
-            bar.RemoveAll();
-            for (const CKmPointArray& row : m_arrRabbetTopBar)
-                if (k < row.GetSize())
-                    bar.Add(row[k]);
-            AddOutlineBoxes(bar, false, outline);
-        }
+        addBars(m_arrRabbetTopBar);
         bar.RemoveAll();
         for (const int i : {4, 2, 0, 1, 3, 5})
             bar.Add(m_ptRabbetBot[i]);
         AddOutlineBoxes(bar, false, outline);
-        for (int k = 0; k < m_arrSideFill[0].GetSize(); ++k)
-        {
-            bar.RemoveAll();
-            for (const CKmPointArray& row : m_arrSideFill)
-                if (k < row.GetSize())
-                    bar.Add(row[k]);
-            AddOutlineBoxes(bar, false, outline);
-        }
+        addBars(m_arrSideFill);
     }
     CKdObjectIdArray chainIds;
     StaggeredChain(*this, leftHeights, CKdEnum::DimVertical, -20.0, -4.0, &outline, &chainIds);

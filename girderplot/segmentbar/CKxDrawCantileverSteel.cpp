@@ -563,14 +563,6 @@ bool CKxDrawCantilever::DrawAllSteel(const CKmPoint3d& origin, double)
     put(Set::SlotAuxiliary, x, y);
     if (!rows)
         FitShapeColumn(column, y0 + T + kShapesAboveStrip);
-    // A shape wider than the column's room left of its middle (the bottom
-    // loop of a wide deck) starts at the page's left edge instead.
-    for (const CKdObjectIdArray& ids : column) {
-        const double left = page(3) + S;
-        CKmExtents3d box;
-        if (ids.GetSize() > 0 && GetEntityGeomExtents(ids, box) && !box.ExtentsNull() && box.MinPoint().x < left)
-            EditEntMove(ids, CKmVector3d(left - box.MinPoint().x, 0.0, 0.0));
-    }
 
     // Stirrups in a row, one web thickness apart (five times, to fit the hooks).
     const int cells = m_SectionData.iRoomNum;
