@@ -92,7 +92,14 @@ bool CKxDrawSteelClosure::DrawWorking(const CKmPoint3d& origin, bool side)
     DrawCloseDetailTable(t1, 1.0);
     const CKmPoint3d t2 = t1 - CKmVector3d(0.0, 8.0 * m_SteelMark.ExistingCount(), 0.0);
     DrawCloseTotalTable(t2, 1.0, side);
-    DrawNoteDim(t2 + CKmVector3d(-1.5 * SX, -2.5 * SY, 0.0));
+    // Page 2's notes under the tables; a long schedule would push them past
+    // the drawing area's bottom, where they rise to keep a gap above it.
+    CKdObjectIdArray notes2;
+    DrawNoteDim(t2 + CKmVector3d(-1.5 * SX, -2.5 * SY, 0.0), &notes2);
+    CKmExtents3d box;
+    constexpr double kGap = 3.0;
+    if (GetEntityGeomExtents(notes2, box) && !box.ExtentsNull() && box.MinPoint().y < O1.y + SY + kGap)
+        EditEntMove(notes2, CKmVector3d(0.0, O1.y + SY + kGap - box.MinPoint().y, 0.0));
     return true;
 }
 

@@ -250,6 +250,29 @@ void CKxDrawSteelClosure::KeepRowLeftOfNotes(const std::vector<CKdObjectIdArray>
     }
 }
 
+// Moves a shape (its ids) across to keep a gap inside the frame's left and
+// right edges.
+static void KeepInsideFrame(const CKdObjectIdArray& shape, double left, double right)
+{
+    // The gap a shape keeps from the frame.
+    constexpr double kGap = 3.0;
+    CKmExtents3d whole;
+    for (int k = 0; k < shape.GetSize(); ++k) {
+        CKmExtents3d box;
+        if (CKdDraw::GetEntityGeomExtents(shape[k], box) && !box.ExtentsNull())
+            whole.AddExtents(box);
+    }
+    if (whole.ExtentsNull())
+        return;
+    double dx = 0.0;
+    if (whole.MinPoint().x < left + kGap)
+        dx = left + kGap - whole.MinPoint().x;
+    else if (whole.MaxPoint().x > right - kGap)
+        dx = right - kGap - whole.MaxPoint().x;
+    if (dx != 0.0)
+        CKdDraw::EditEntMove(shape, CKmVector3d(dx, 0.0, 0.0));
+}
+
 bool CKxDrawSteelClosure::DrawAllSteel(const CKmPoint3d& origin, double)
 {
     const double W = m_dFrameWidth;
@@ -320,8 +343,11 @@ bool CKxDrawSteelClosure::DrawAllSteel(const CKmPoint3d& origin, double)
     SetUpStirrup(Set::SlotStirrupRight, -m_Contour.m_TransSlope.m_dRightSlope, a);
     if (const CKrBoxSection* s = m_SteelSection.m_pBoxSection) {
         const double g = scale * m_SectionData.dTopWid / 200.0 + 100.0;
-        draw(Set::SlotStirrupLeft, s->ptCrown.x - g, s->ptCrown.y);
-        draw(Set::SlotStirrupRight, s->ptCrown.x + g, s->ptCrown.y);
+        CKdObjectIdArray left, right;
+        draw(Set::SlotStirrupLeft, s->ptCrown.x - g, s->ptCrown.y, &left);
+        draw(Set::SlotStirrupRight, s->ptCrown.x + g, s->ptCrown.y, &right);
+        KeepInsideFrame(left, origin.x + FX, origin.x + FX + W);
+        KeepInsideFrame(right, origin.x + FX, origin.x + FX + W);
         const int n = std::min(m_SteelSection.m_SectionData.iRoomNum, Set::kMaxMidWebs + 1);
         std::vector<CKdObjectIdArray> row;
         for (int j = 1; j <= n - 1; ++j) {

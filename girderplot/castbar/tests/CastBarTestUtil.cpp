@@ -16,10 +16,10 @@ void SetWideDeckCells(CKxProject& p, int cells)
 {
     SetCells(p, cells);
     CKxDrawScale& scales = p.m_General.m_DrawScale;
-    if (cells >= 3)
+    if (cells >= 3) {
         scales.m_dSteelCast = scales.m_dSteelClosure = 100.0;
-    if (cells >= 4)
-        scales.m_dSteelSection = 100.0;
+        scales.m_dSteelSection = cells == 3 ? 75.0 : 100.0;
+    }
 }
 
 bool CastBarTest::PrepareClosure(const Edit& edit)

@@ -16,7 +16,8 @@ namespace plottest {
 
 // The cells on a deck wide enough for them (SetCells), at the scales such a
 // deck needs to fit the pages: from three cells (17 m) the cast-in-place
-// and closure views at 1:100, from four (21 m) the cross-sections too.
+// and closure views at 1:100 and the cross-sections at 1:75 (1:100 from
+// four cells, 21 m).
 void SetWideDeckCells(CKxProject& p, int cells);
 
 class CastBarTest : public SteelSheetTest

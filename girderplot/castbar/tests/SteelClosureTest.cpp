@@ -295,7 +295,8 @@ class ClosureCellTest : public CastBarTest, public ::testing::WithParamInterface
 {
 };
 
-// Cut B stands in the only cell, the left cell of two, the middle of three.
+// Cut B stands in cell (m - 1) / 2 of m: the only cell, the left cell of
+// two, the middle of three, the left middle one of four.
 TEST_P(ClosureCellTest, CutBFollowsTheCellCount)
 {
     const int cells = GetParam().cells;
@@ -306,7 +307,7 @@ TEST_P(ClosureCellTest, CutBFollowsTheCellCount)
     ASSERT_EQ(centres.GetSize(), cells);
     const double crown = m_closure->m_SteelSection.m_pBoxSection->ptCrown.x;
     const double xc = centres[(cells - 1) / 2].x;
-    if (cells == 2)
+    if (cells % 2 == 0)
         EXPECT_LT(xc, crown - 1.0);
     else
         EXPECT_NEAR(xc, crown, 1e-6);
@@ -364,13 +365,18 @@ TEST_P(ClosureCellTest, PageOneDimensionsAndNotesStandClear)
 
 INSTANTIATE_TEST_SUITE_P(Closure, ClosureCellTest,
                          ::testing::Values(ClosureCellRow{"OneCell", 1}, ClosureCellRow{"TwoCells", 2},
-                                           // Known on the 17 m deck: E—E's side-web chains
-                                           // ("7X12", "8X12", "7.16") under the edge-web
-                                           // stirrups' texts. The bottom loop (10.9 m) is
-                                           // drawn smaller to stay on page 1; A-A's depth
-                                           // and B-B's slab thickness step their texts
-                                           // across their lines clear of the chains'.
-                                           ClosureCellRow{"ThreeCells", 3, {.overlappingTexts = 4}}),
+                                           // The 17 m deck with E—E at 1:75: the edge-web
+                                           // stirrups stand beside it. The bottom loop
+                                           // (10.9 m) is drawn smaller to stay on page 1;
+                                           // A-A's depth and B-B's slab thickness step
+                                           // their texts across their lines clear of the
+                                           // chains'.
+                                           ClosureCellRow{"ThreeCells", 3},
+                                           // The 21 m deck with E—E at 1:100: the edge-web
+                                           // stirrups keep inside the frame and page 2's
+                                           // notes above its bottom under the longer
+                                           // schedule.
+                                           ClosureCellRow{"FourCells", 4}),
                          RowName());
 
 } // namespace
