@@ -17,6 +17,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <limits>
 
 namespace plottest {
 
@@ -60,6 +61,12 @@ void PlotTest::SetUp()
 
 void PlotTest::TearDown()
 {
+    if (m_checkAtEnd && !HasFatalFailure()) {
+        drawcheck::KnownFindings known = m_knownAtEnd;
+        if (!m_checkOutsideAtEnd)
+            known.outsideDrawingArea = std::numeric_limits<int>::max();
+        EXPECT_TRUE(drawcheck::WithinKnownFindings(db(), known)) << "(the drawing the test leaves)";
+    }
     cadhost::host().editor().pendingInput().clear();
     m_installedSink.reset();
     for (const auto& [name, value] : m_savedEnvironment) {

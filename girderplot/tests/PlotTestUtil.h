@@ -7,6 +7,7 @@
 
 #include "Database.h"
 #include "DbObject.h"
+#include "DrawingCheckExpect.h"
 #include "HostApplication.h"
 
 #include "MessageSink.h"
@@ -106,6 +107,14 @@ protected:
     // The y where a plan's half-width dimensions ("1175/2" above, "575.0/2"
     // below) meet: the lower end of the highest one; NaN without them.
     static double HalfWidthAxis();
+
+    // The drawing check at the end of the test, in suites whose views make
+    // up the rebar sheets: findings beyond m_knownAtEnd fail the test. Views
+    // drawn at a test's reference point rather than on their page leave the
+    // drawing area by design, so that kind counts only with m_checkOutsideAtEnd.
+    bool m_checkAtEnd = false;
+    bool m_checkOutsideAtEnd = false;
+    drawcheck::KnownFindings m_knownAtEnd;
 
     std::filesystem::path m_folder;       // private to the test
     std::filesystem::path m_installation; // the registry's "Location"
