@@ -33,9 +33,10 @@ class CastFacadeTest : public CastBarTest
 protected:
     // A cast generator handed over as XJGJ hands it, through the cross
     // section and the scaling, then both elevations at page 2's reference
-    // point (the sheet set's origin at 0, 0).
+    // point (the sheet set's origin at 0, 0), in a fresh drawing.
     bool DrawElevations(const Edit& edit = {})
     {
+        cadhost::host().newDrawing();
         if (!PrepareCast(edit))
             return false;
         CKxDrawSteelCast& c = *m_cast;

@@ -414,7 +414,9 @@ TEST_F(CastSteelTest, ScheduleTurnsBarCPlusEightIntoMetresOnce)
     for (const auto& row : m_cast->m_SteelMark.DetailRows([this](int s) { return m_cast->LeftOutOfTables(s); }))
         found = found || (row.m_iCode == 19 && std::fabs(row.m_dLength - 7.5) < kTol);
     EXPECT_TRUE(found);
-    ASSERT_TRUE(m_cast->DrawTotalTable(CKmPoint3d(0.0, -200.0, 0.0), 1.0));
+    // Where the sheet puts the quantity table: left of and under the schedule.
+    ASSERT_TRUE(m_cast->DrawTotalTable(
+        CKmPoint3d(-0.33 * m_cast->m_dFrameWidth, -0.7 * m_cast->m_dFrameHeight, 0.0), 1.0));
     EXPECT_NEAR(Mark(Cast::SlotThickenLong).m_dLength, 7.5, kTol) << "the quantity table converts nothing";
     EXPECT_EQ(CountText(L"本梁段钢筋明细表"), 1);
     EXPECT_EQ(CountTextContaining(L"（共2个）"), 1);

@@ -23,6 +23,9 @@ void SetWideDeckCells(CKxProject& p, int cells);
 class CastBarTest : public SteelSheetTest
 {
 protected:
+    // Whatever a test leaves drawn passes the drawing check.
+    CastBarTest() { m_checkAtEnd = true; }
+
     // A sheet that read the current project and set up its document, and a
     // closure generator handed over as HLDGJ does (mid-span kind with the
     // kinds flag of the project); false when the project could not be read.

@@ -300,7 +300,7 @@ class ClosureCellTest : public CastBarTest, public ::testing::WithParamInterface
 TEST_P(ClosureCellTest, CutBFollowsTheCellCount)
 {
     const int cells = GetParam().cells;
-    ASSERT_TRUE(PrepareClosure([&](CKxProject& p) { SetCells(p, cells); }));
+    ASSERT_TRUE(PrepareClosure([&](CKxProject& p) { SetWideDeckCells(p, cells); }));
     ASSERT_TRUE(m_closure->DrawWorking(CKmPoint3d(), false));
     CKmPointArray centres;
     m_closure->AnalyseBoxCenterLine(centres);
@@ -320,7 +320,7 @@ TEST_P(ClosureCellTest, CutBFollowsTheCellCount)
 TEST_P(ClosureCellTest, HalfPlanChainsMeetAtTheCentreLineEachOnItsSide)
 {
     const int cells = GetParam().cells;
-    ASSERT_TRUE(PrepareClosure([&](CKxProject& p) { SetCells(p, cells); }));
+    ASSERT_TRUE(PrepareClosure([&](CKxProject& p) { SetWideDeckCells(p, cells); }));
     ASSERT_TRUE(m_closure->DrawWorking(CKmPoint3d(), false));
     const double axis = HalfWidthAxis();
     // Left and right, each a top and a bottom part.
