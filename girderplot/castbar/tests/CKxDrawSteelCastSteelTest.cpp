@@ -620,6 +620,9 @@ struct EdgeRow
 
 class CastEdgeTest : public CastSteelTest, public ::testing::WithParamInterface<EdgeRow>
 {
+protected:
+    // Drawn on the sheet's pages.
+    CastEdgeTest() { m_checkOutsideAtEnd = true; }
 };
 
 TEST_P(CastEdgeTest, XjgjDrawsEveryPageWithFiniteTexts)

@@ -50,4 +50,12 @@ protected:
     std::unique_ptr<CKxDrawSteelCast> m_cast;
 };
 
+// Whole sheets drawn on their pages: nothing they leave drawn runs out of a
+// page's drawing area either.
+class CastSheetTest : public CastBarTest
+{
+protected:
+    CastSheetTest() { m_checkOutsideAtEnd = true; }
+};
+
 } // namespace plottest

@@ -16,7 +16,7 @@ namespace plottest
 namespace
 {
 
-class CastPageRoomTest : public CastBarTest, public ::testing::WithParamInterface<int>
+class CastPageRoomTest : public CastSheetTest, public ::testing::WithParamInterface<int>
 {
 };
 

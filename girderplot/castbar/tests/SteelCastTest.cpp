@@ -21,7 +21,7 @@ namespace plottest
 namespace
 {
 
-using SteelCastTest = CastBarTest;
+using SteelCastTest = CastSheetTest;
 
 TEST_F(SteelCastTest, XjgjDrawsFourFullPages)
 {
@@ -61,7 +61,7 @@ struct XjgjCheckRow
     friend void PrintTo(const XjgjCheckRow& r, std::ostream* os) { *os << r.name; }
 };
 
-class XjgjVariantCheckTest : public CastBarTest, public ::testing::WithParamInterface<XjgjCheckRow>
+class XjgjVariantCheckTest : public CastSheetTest, public ::testing::WithParamInterface<XjgjCheckRow>
 {
 };
 

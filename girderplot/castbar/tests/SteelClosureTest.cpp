@@ -27,7 +27,7 @@ namespace plottest {
 namespace {
 
 using Set = CKxBoxSectionMarkSet;
-using SteelClosureTest = CastBarTest;
+using SteelClosureTest = CastSheetTest;
 
 // The default project: 14 segments, one cell, closed bottom bars, chamfer
 // mode 3 and equal closure widths give one set, six rows down.
@@ -164,7 +164,7 @@ struct RefusalRow
     std::function<void(CKxDrawSteelClosure&)> edit;
 };
 
-class ClosureRefusalTest : public CastBarTest, public ::testing::WithParamInterface<RefusalRow>
+class ClosureRefusalTest : public CastSheetTest, public ::testing::WithParamInterface<RefusalRow>
 {
 };
 
@@ -264,7 +264,7 @@ struct CountRow
     int count;
 };
 
-class ClosureCountTest : public CastBarTest, public ::testing::WithParamInterface<CountRow>
+class ClosureCountTest : public CastSheetTest, public ::testing::WithParamInterface<CountRow>
 {
 };
 
@@ -291,7 +291,7 @@ struct ClosureCellRow
     drawcheck::KnownFindings known = {}; // overlapping texts, outside, duplicates, chains
 };
 
-class ClosureCellTest : public CastBarTest, public ::testing::WithParamInterface<ClosureCellRow>
+class ClosureCellTest : public CastSheetTest, public ::testing::WithParamInterface<ClosureCellRow>
 {
 };
 
