@@ -182,6 +182,13 @@ TEST_F(CastSteelTest, ThickeningBarShapeDrawsBothLegsAsBars)
 {
     ASSERT_TRUE(PrepareCast());
     Cast& c = *m_cast;
+    // The check hole's views where the sheet draws them: the sketches under
+    // them take their rows' spacing from the hole's elevation.
+    const CKmPoint3d P3 = c.MainViewPoint(c.PageOrigin(CKmPoint3d(), 2));
+    c.DrawSectPlan(P3);
+    const CKmPoint3d Q(P3.x - c.m_dFrameWidth / 5.0, c.m_PlanKeyPoints[2].y - c.m_dFrameHeight / 8.0, 0.0);
+    c.DrawCheckHoleFacade(Q);
+    c.DrawCheckHolePlan(Q + CKmVector3d(c.m_dFrameWidth / 9.0, 0.0, 0.0));
     const double facade[7][2] = {{0, 0}, {0, 0}, {0, 0}, {0, 0}, {0, -8.4}, {30, -8.4}, {70, 0}};
     for (const auto& p : facade)
         c.m_FlangeFacadePoints.Add(CKmPoint3d(p[0], p[1], 0.0));
