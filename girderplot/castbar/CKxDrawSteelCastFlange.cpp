@@ -11,6 +11,7 @@
 #include "CKdSteelMark.h"
 
 #include "CKmCurrency.h"
+#include "CKmExtents3d.h"
 #include "CKmRealOperator.h"
 #include "CKmStringOperator.h"
 #include "CKmVector3d.h"
@@ -53,6 +54,29 @@ void CodeCircle(const CKdDraw& draw, const CKdParamSteel& steel, const CKmPoint3
     draw.CreateEntCircle(centre, steel.m_dCircleSize, static_cast<CKdObjectId*>(nullptr));
     draw.CreateEntText(code, centre, steel.m_dTextHeight, steel.m_dWidthFactor, 0.0, CKdObjectId(),
                            CKdEnum::AlignMiddleCenter, static_cast<CKdObjectId*>(nullptr));
+}
+
+// A short thickening and transition print texts wider than their runs: the
+// transition's text, when it runs into the thickening's, slides along its
+// line past the transition's end at `end` and the thickening's text, a text
+// height clear of both.
+void SlidePastTheEnd(const CKdObjectId& before, const CKdObjectId& dim, double end)
+{
+#if KXPLOT_PREVIEW_BUILD
+    (void)before;
+    (void)dim;
+    (void)end;
+#else
+    CKmExtents3d a, b;
+    if (!CKdDraw::GetDimTextBox(before, a) || !CKdDraw::GetDimTextBox(dim, b) || a.ExtentsNull() ||
+        b.ExtentsNull())
+        return;
+    const double gap = b.MaxPoint().y - b.MinPoint().y;
+    if (b.MinPoint().x >= a.MaxPoint().x || a.MinPoint().x >= b.MaxPoint().x)
+        return;
+    const double dx = std::max(end, a.MaxPoint().x) + gap - b.MinPoint().x;
+    CKdDraw::EditDimMoveText(dim, dx, 0.0, 0, 0);
+#endif
 }
 
 // Steps along the top slab's bar pattern from the girder-end cover until the
@@ -389,10 +413,12 @@ int CKxDrawSteelCast::DrawFlangeFacade(const CKmPoint3d& origin)
                            static_cast<CKdObjectId*>(nullptr));
     }
 
-    CreateEntAlignDimension(q4, q5, CKdEnum::DimHorizontal, -10.0, -4.0, L"", static_cast<CKdObjectId*>(nullptr));
-    if (!step)
-        CreateEntAlignDimension(At(q6.x, q5.y), q5, CKdEnum::DimHorizontal, -10.0, -4.0, L"",
-                                static_cast<CKdObjectId*>(nullptr));
+    CKdObjectId thickening, transition;
+    CreateEntAlignDimension(q4, q5, CKdEnum::DimHorizontal, -10.0, -4.0, L"", &thickening);
+    if (!step) {
+        CreateEntAlignDimension(At(q6.x, q5.y), q5, CKdEnum::DimHorizontal, -10.0, -4.0, L"", &transition);
+        SlidePastTheEnd(thickening, transition, q6.x);
+    }
     CKmPointArray chain;
     chain.Copy(T);
     chain.Add(q6);
