@@ -49,6 +49,22 @@ void Overall(const CKdDraw& draw, const CKmPoint3d& a, const CKmPoint3d& b, CKdE
     KxKeepClearOfChain(id, chainIds, mode);
 }
 
+// The lap length over the near joint and the station chain (`stations`,
+// empty for none) above it, its first extension line raised to the deck:
+// the lap's text steps clear of station texts staggered down onto it
+// (near-end spaces too short for their text).
+void LapAndStations(const CKdDraw& draw, const CKmPoint3d& o0, double lap, CKmPointArray stations)
+{
+    CKdObjectId lapId;
+    draw.CreateEntAlignDimension(o0 + CKmVector3d(0.0, 5.0, 0.0), o0 + CKmVector3d(lap, 5.0, 0.0),
+                                 CKdEnum::DimHorizontal, 0.0, 4.0, CString(), &lapId);
+    if (stations.GetSize() == 0)
+        return;
+    stations[0].y += 9.0;
+    KxKeepClearOfChain(lapId, Chain(draw, stations, CKdEnum::DimHorizontal, 0.0, 4.0, true),
+                       CKdEnum::DimHorizontal);
+}
+
 // The point of the soffit line o3-o2 (extended) at x, raised by dy.
 CKmPoint3d Soffit(const CKmPointArray& p, double x, double dy)
 {
@@ -70,14 +86,10 @@ bool CKxDrawCantilever::DimFacadeOuter()
     const CKmPoint3d& o2 = p[2];
     const CKmPoint3d& o3 = p[3];
 
-    SingleDim(*this, o0 + CKmVector3d(0.0, 5.0, 0.0), o0 + CKmVector3d(lap, 5.0, 0.0), CKdEnum::DimHorizontal, 0.0, 4.0);
-    if (m_FacadePoints[2].GetSize() > 0)
-    {
-        CKmPointArray stations = m_FacadePoints[2];
-        stations[0].y += 9.0;
+    CKmPointArray stations = m_FacadePoints[2];
+    if (stations.GetSize() > 0)
         stations.Add(o1);
-        Chain(*this, stations, CKdEnum::DimHorizontal, 0.0, 4.0, true);
-    }
+    LapAndStations(*this, o0, lap, stations);
     const double yAll = o0.y + 13.0;
     CKmPointArray overall;
     for (double x : {o0.x, o1.x, o1.x + lap, o1.x + 2.0 * lap})
@@ -188,17 +200,13 @@ bool CKxDrawCantilever::DimFacadeInner()
     const double y1 = FacadeTopTop(p);
     const double y2 = FacadeTopBottom(p);
 
-    SingleDim(*this, o0 + CKmVector3d(0.0, 5.0, 0.0), o0 + CKmVector3d(lap, 5.0, 0.0), CKdEnum::DimHorizontal, 0.0, 4.0);
-    if (m_FacadePoints[2].GetSize() > 0)
-    {
-        const double dx = m_FacadeInnerOrigin.x - m_FacadeOuterOrigin.x;
-        CKmPointArray stations;
-        for (int i = 0; i < m_FacadePoints[2].GetSize(); ++i)
-            stations.Add(At(m_FacadePoints[2][i].x + dx, o0.y));
-        stations[0].y += 9.0;
+    CKmPointArray stations;
+    const double dx = m_FacadeInnerOrigin.x - m_FacadeOuterOrigin.x;
+    for (int i = 0; i < m_FacadePoints[2].GetSize(); ++i)
+        stations.Add(At(m_FacadePoints[2][i].x + dx, o0.y));
+    if (stations.GetSize() > 0)
         stations.Add(o1);
-        Chain(*this, stations, CKdEnum::DimHorizontal, 0.0, 4.0, true);
-    }
+    LapAndStations(*this, o0, lap, stations);
     CKmPointArray overall;
     for (double x : {o0.x, o1.x, o1.x + lap, o1.x + 2.0 * lap})
         overall.Add(At(x, o0.y + 13.0));

@@ -517,8 +517,9 @@ bool CKxDrawCantilever::DimPlan()
         return true;
     const double lap = m_Steel.m_LongitudinalSteel.m_dLapLength;
     SetCurLayer(CKdEnum::LayerDim);
+    CKdObjectId lapId;
     CreateEntAlignDimension(q[0] + CKmVector3d(0.0, 5.0, 0.0), q[0] + CKmVector3d(lap, 5.0, 0.0),
-                            CKdEnum::DimHorizontal, 0.0, 4.0, CString(), static_cast<CKdObjectId*>(nullptr));
+                            CKdEnum::DimHorizontal, 0.0, 4.0, CString(), &lapId);
     const CKmPointArray& stations = m_FacadePoints[2];
     if (stations.GetSize() > 0) {
         CKmPointArray chain;
@@ -528,7 +529,10 @@ bool CKxDrawCantilever::DimPlan()
         chain.Add(q[1]);
         CKdContinueDimInfo info;
         info.SetUnit(true, true, true);
-        CreateEntContinueDimension(chain, CKdEnum::DimHorizontal, 0.0, 4.0, &info);
+        CKdObjectIdArray ids;
+        CreateEntContinueDimension(chain, CKdEnum::DimHorizontal, 0.0, 4.0, &info, &ids);
+        // The lap's text steps clear of station texts staggered down onto it.
+        KxKeepClearOfChain(lapId, ids, CKdEnum::DimHorizontal);
     }
     CKmPointArray overall;
     const double y = q[0].y + 13.0;
