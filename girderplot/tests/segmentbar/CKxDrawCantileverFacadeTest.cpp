@@ -72,6 +72,8 @@ struct Seg
 class CantileverFacadeTest : public PlotTest
 {
 protected:
+    CantileverFacadeTest() { m_checkAtEnd = true; }
+
     // A fresh drawing and project, the sheet's document set-up, and the
     // generator's state as E—E leaves it for the elevations.
     void Build(const Shape& s = Shape())
@@ -291,6 +293,10 @@ struct GroupCase
     int code7;           // labels of the transition bars
     int code5;           // labels of the upper bars
     bool dimResult;
+    // Erection rows of the shape. None without upper bars: the shape's rows
+    // stand above its web (a section keeps them within it), so that their
+    // label falls back to the web's top bar, where the transition label is.
+    int auxRows = Shape().auxRows;
     friend void PrintTo(const GroupCase& c, std::ostream* os) { *os << c.name; }
 };
 
@@ -304,6 +310,7 @@ TEST_P(CantileverFacadeGroupTest, BarGroupsAndTheirLabels)
     Shape s;
     s.transition = g.transition;
     s.upper = g.upper;
+    s.auxRows = g.auxRows;
     Build(s);
     const CString code7 = Code(Set::SlotSideOuterB);
     const CString code5 = Code(Set::SlotSideOuter);
@@ -336,7 +343,7 @@ INSTANTIATE_TEST_SUITE_P(Groups, CantileverFacadeGroupTest,
                          ::testing::Values(GroupCase{"NoTransitionBars", 0, 4, 0, 0, 1, true},
                                            GroupCase{"OneTransitionBar", 1, 4, 1, 1, 1, true},
                                            GroupCase{"TwoTransitionBars", 2, 4, 2, 1, 1, true},
-                                           GroupCase{"NoUpperBars", 2, 0, 2, 1, 0, false}),
+                                           GroupCase{"NoUpperBars", 2, 0, 2, 1, 0, false, 0}),
                          [](const ::testing::TestParamInfo<GroupCase>& i) { return std::string(i.param.name); });
 
 struct StationCase
@@ -632,6 +639,8 @@ namespace
 class CantileverFacadeSheetTest : public PlotTest
 {
 protected:
+    CantileverFacadeSheetTest() { m_checkAtEnd = true; }
+
     int DrawSegment(int segment, const std::function<void(CKxProject&)>& edit = {})
     {
         cadhost::host().newDrawing();

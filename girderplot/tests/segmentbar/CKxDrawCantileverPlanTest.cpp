@@ -35,11 +35,15 @@ protected:
     // The plan's title point, far from the other views.
     const CKmPoint3d m_planTitle = CKmPoint3d(5000.0, 0.0, 0.0);
 
+    // How much of the plan DrawPlanOf draws: nothing, its outline only (for
+    // a test that draws the plan's steps itself), or the whole plan.
+    enum class Plan { None, Outline, Whole };
+
     // The sheet's steps up to the plan for segment `segment`: E—E, the views
     // scaled to the elevation, A-A (whose stations the plan reuses; when A-A
     // leaves none, the stations of the spacing rule), then the plan. False
     // when the section could not be drawn.
-    bool DrawPlanOf(int segment, const Edit& edit = {}, bool plan = true)
+    bool DrawPlanOf(int segment, const Edit& edit = {}, Plan plan = Plan::Whole)
     {
         if (!PrepareCantilever(edit))
             return false;
@@ -66,8 +70,10 @@ protected:
         c.DrawFacadeOuter(c.m_FacadeOuterOrigin);
         if (c.m_FacadePoints[2].GetSize() == 0)
             FillStations();
-        if (plan)
+        if (plan == Plan::Whole)
             c.DrawPlan(m_planTitle);
+        else if (plan == Plan::Outline)
+            c.DrawPlanOuter(m_planTitle - CKmVector3d(0.0, 30.0, 0.0));
         return true;
     }
 
@@ -198,6 +204,9 @@ TEST_F(CantileverPlanTest, BottomThatDoesNotNarrowGivesARectangularPlan)
 // bars next to the web follow its line while the others stay level.
 TEST_F(CantileverPlanTest, InclinedWebsWidenTheBottomTowardsTheFarEnd)
 {
+    // E—E's row under the soffit (flanges, inclined webs' feet, bottom
+    // width) prints parts that miss the deck's width by a fraction.
+    m_knownAtEnd.chainsNotAddingUp = 1;
     ASSERT_TRUE(DrawPlanOf(2, InclinedWebs));
     const CKxDrawCantilever& c = Cantilever();
     const CKmPointArray& q = Q();
@@ -218,6 +227,9 @@ TEST_F(CantileverPlanTest, InclinedWebsWidenTheBottomTowardsTheFarEnd)
 // "1249/2". The bottom widths carry one decimal.
 TEST_F(CantileverPlanTest, HalfWidthTextsInCentimetres)
 {
+    // E—E's row under the soffit (flanges, inclined webs' feet, bottom
+    // width) prints parts that miss the deck's width by a fraction.
+    m_knownAtEnd.chainsNotAddingUp = 1;
     ASSERT_TRUE(DrawPlanOf(2, [](CKxProject& p) {
         p.m_Contour.m_BoxGriderSection.m_dTopWidth = 12.49;
         p.m_General.m_TransSlope.m_dCrownDist = 12.49 / 2.0;
@@ -246,6 +258,9 @@ TEST_F(CantileverPlanTest, HalfWidthTextsInCentimetres)
 // a section drawn at another scale gives the same half widths and bars.
 TEST_F(CantileverPlanTest, SectionScaleDoesNotChangeThePlan)
 {
+    // E—E's row under the soffit (flanges, inclined webs' feet, bottom
+    // width) prints parts that miss the deck's width by a fraction.
+    m_knownAtEnd.chainsNotAddingUp = 1;
     const auto texts = [this](double sectionScale) {
         EXPECT_TRUE(DrawPlanOf(2, [sectionScale](CKxProject& p) {
             p.m_General.m_DrawScale.m_dSteelSection = sectionScale;
@@ -300,6 +315,9 @@ class CantileverPlanCells : public CantileverPlanTest, public ::testing::WithPar
 
 TEST_P(CantileverPlanCells, BarsOfBothHalvesStayOnTheirSideOfTheAxis)
 {
+    // E—E's row under the soffit (flanges, inclined webs' feet, bottom
+    // width) prints parts that miss the deck's width by a fraction.
+    m_knownAtEnd.chainsNotAddingUp = 1;
     const int cells = GetParam().cells;
     ASSERT_TRUE(DrawPlanOf(2, [cells](CKxProject& p) {
         p.m_Contour.m_BoxGriderSection.m_iBoxCount = cells;
@@ -346,7 +364,7 @@ class CantileverPlanWebCount : public CantileverPlanTest, public ::testing::With
 
 TEST_P(CantileverPlanWebCount, CountsBarsWithinTheWebWidth)
 {
-    ASSERT_TRUE(DrawPlanOf(2, {}, false));
+    ASSERT_TRUE(DrawPlanOf(2, {}, Plan::None));
     CKxDrawCantilever& c = Cantilever();
     c.m_Steel.m_LongitudinalSteel.m_dBottomSpace = c.m_Steel.m_LongitudinalSteel.m_dWebSpace;
     CKxTrigidContour rigid = c.m_Contour.m_TrigidContour[0];
@@ -369,7 +387,7 @@ INSTANTIATE_TEST_SUITE_P(Spaces, CantileverPlanWebCount,
 // Different web and bottom spacings take the engine's counts, held within the row.
 TEST_F(CantileverPlanTest, DifferentSpacingsTakeTheEnginesCounts)
 {
-    ASSERT_TRUE(DrawPlanOf(2, {}, false));
+    ASSERT_TRUE(DrawPlanOf(2, {}, Plan::None));
     CKxDrawCantilever& c = Cantilever();
     c.m_Steel.m_LongitudinalSteel.m_dBottomSpace = 2.0 * c.m_Steel.m_LongitudinalSteel.m_dWebSpace;
     c.m_SteelSection.m_iBotBarCount1 = 2;
@@ -403,7 +421,8 @@ TEST_F(CantileverPlanTest, ErectionBarsNeedAPositiveSpacing)
 // left half).
 TEST_F(CantileverPlanTest, ShortListsLeaveTheLabelOut)
 {
-    ASSERT_TRUE(DrawPlanOf(2));
+    // The outline only: the steps below draw on their own.
+    ASSERT_TRUE(DrawPlanOf(2, {}, Plan::Outline));
     CKxDrawCantilever& c = Cantilever();
     const CKmPointArray& q = Q();
     const double lap = c.m_Steel.m_LongitudinalSteel.m_dLapLength;
@@ -440,7 +459,8 @@ class CantileverPlanErection : public CantileverPlanTest, public ::testing::With
 
 TEST_P(CantileverPlanErection, DotsFollowTheLayout)
 {
-    ASSERT_TRUE(DrawPlanOf(2));
+    // The outline only: the dots of the synthetic rows are the only ones.
+    ASSERT_TRUE(DrawPlanOf(2, {}, Plan::Outline));
     CKxDrawCantilever& c = Cantilever();
     const bool quincunx = GetParam().quincunx != 0;
     c.m_Steel.m_AuxiliarySteel.m_iQuincunx = GetParam().quincunx;
@@ -493,7 +513,7 @@ INSTANTIATE_TEST_SUITE_P(Layouts, CantileverPlanErection,
 // exchanged with a third.
 TEST_F(CantileverPlanTest, ErectionBarsSortByRisingX)
 {
-    ASSERT_TRUE(DrawPlanOf(2, {}, false));
+    ASSERT_TRUE(DrawPlanOf(2, {}, Plan::None));
     CKxDrawCantilever& c = Cantilever();
     CKmPointArray& aux = c.m_SteelSection.m_arrTransAuxPoint2;
     aux.RemoveAll();

@@ -251,6 +251,8 @@ struct MarkSetCase
     int cells;
     int manhole;
     std::vector<const wchar_t*> codes;
+    // The diaphragm views' scale; 0 keeps the project's (1:50).
+    double diaphragmScale = 0.0;
     friend void PrintTo(const MarkSetCase& c, std::ostream* os) { *os << c.name; }
 };
 
@@ -265,6 +267,8 @@ TEST_P(DiaphragmMarkSetTest, ScheduleListsTheExistingMarksInSlotOrder)
     {
         SetCells(p, c.cells);
         SetManhole(p, c.manhole);
+        if (c.diaphragmScale > 0.0)
+            p.m_General.m_DrawScale.m_dSteelDiaphragm = c.diaphragmScale;
     };
     EXPECT_EQ(DataCheckErrors(edit), std::vector<CString>());
     ASSERT_TRUE(Draw(edit));
@@ -292,11 +296,13 @@ INSTANTIATE_TEST_SUITE_P(
                                   1,
                                   {L"1", L"1a", L"1b", L"2", L"2a", L"3", L"4", L"5", L"6", L"7", L"8", L"9", L"10",
                                    L"11", L"12", L"13", L"2b"}},
+                      // The 17 m deck of three cells at 1:75, as a drafter draws it.
                       MarkSetCase{"ManholeThreeCells",
                                   3,
                                   1,
                                   {L"1", L"1a", L"1b", L"2", L"2a", L"3", L"4", L"5", L"6", L"7", L"8", L"9", L"10",
-                                   L"11", L"12", L"13", L"2b"}}),
+                                   L"11", L"12", L"13", L"2b"},
+                                  75.0}),
     RowName());
 
 TEST_F(DiaphragmTest, WithoutManholesPage1HasOneRowAndTheBottomCutIsB)
@@ -470,6 +476,8 @@ struct PlanWidthCase
     const char* name;
     int cells;
     double webSlope; // n vertical to 1 horizontal; 0 vertical webs
+    // The diaphragm views' scale; 0 keeps the project's (1:50).
+    double diaphragmScale = 0.0;
     friend void PrintTo(const PlanWidthCase& c, std::ostream* os) { *os << c.name; }
 };
 
@@ -487,6 +495,8 @@ TEST_P(DiaphragmPlanWidthTest, WidthsAcrossTheBottomAddUpToTheBottomWidth)
     {
         SetCells(p, c.cells);
         p.m_Contour.m_BoxGriderSection.m_dWebSlope = c.webSlope;
+        if (c.diaphragmScale > 0.0)
+            p.m_General.m_DrawScale.m_dSteelDiaphragm = c.diaphragmScale;
     };
     EXPECT_EQ(DataCheckErrors(edit), std::vector<CString>());
     ASSERT_TRUE(Draw(edit));
@@ -508,13 +518,16 @@ TEST_P(DiaphragmPlanWidthTest, WidthsAcrossTheBottomAddUpToTheBottomWidth)
         }
         sum += widths[i];
     }
-    EXPECT_NEAR(sum, s.ptBotRight.x - s.ptBotLeft.x, 1e-9);
+    // The section is drawn at E—E's scale, the plan's widths at the plan's.
+    const double toPlan = Sheet().m_dViewScale[2] / Sheet().m_dViewScale[0];
+    EXPECT_NEAR(sum, (s.ptBotRight.x - s.ptBotLeft.x) * toPlan, 1e-9);
     SaveDrawing(std::string("diaphragm_plan_") + c.name);
 }
 
 INSTANTIATE_TEST_SUITE_P(Plans, DiaphragmPlanWidthTest,
                          ::testing::Values(PlanWidthCase{"OneCell", 1, 0.0}, PlanWidthCase{"TwoCells", 2, 0.0},
-                                           PlanWidthCase{"ThreeCells", 3, 0.0},
+                                           // The 17 m deck of three cells at 1:75, as a drafter draws it.
+                                           PlanWidthCase{"ThreeCells", 3, 0.0, 75.0},
                                            PlanWidthCase{"TwoCellsInclinedWebs", 2, 8.0}),
                          RowName());
 

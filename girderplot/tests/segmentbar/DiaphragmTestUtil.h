@@ -31,6 +31,8 @@ public:
 class DiaphragmTest : public PlotTest
 {
 protected:
+    DiaphragmTest() { m_checkAtEnd = true; }
+
     using Edit = std::function<void(CKxProject&)>;
     // Code, count and length (m) of one existing mark.
     using MarkSummary = std::tuple<CString, int, double>;

@@ -15,6 +15,8 @@ using namespace segmentbar;
 
 class SegmentBarRefusal : public PlotTest
 {
+protected:
+    SegmentBarRefusal() { m_checkAtEnd = true; }
 };
 
 TEST_F(SegmentBarRefusal, PositiveScalesPassSilently)
