@@ -72,7 +72,7 @@ struct Seg
 class CantileverFacadeTest : public PlotTest
 {
 protected:
-    CantileverFacadeTest() { m_checkAtEnd = true; }
+    CantileverFacadeTest() { m_checkAtEnd = true; m_checkOutsideAtEnd = true; }
 
     // A fresh drawing and project, the sheet's document set-up, and the
     // generator's state as E—E leaves it for the elevations.
@@ -639,7 +639,7 @@ namespace
 class CantileverFacadeSheetTest : public PlotTest
 {
 protected:
-    CantileverFacadeSheetTest() { m_checkAtEnd = true; }
+    CantileverFacadeSheetTest() { m_checkAtEnd = true; m_checkOutsideAtEnd = true; }
 
     int DrawSegment(int segment, const std::function<void(CKxProject&)>& edit = {})
     {

@@ -154,9 +154,15 @@ class CantileverStirrupRowTest : public CantileverTest, public ::testing::WithPa
 TEST_P(CantileverStirrupRowTest, StandsBesideThePlanInsideThePage)
 {
     const int cells = GetParam();
-    const auto edit = [&](CKxProject& p) { SetCells(p, cells); };
+    const auto edit = [&](CKxProject& p) {
+        SetCells(p, cells);
+        // The 17 m deck of three cells: its plan fits a page at 1:75.
+        if (cells >= 3)
+            p.m_General.m_DrawScale.m_dSteelSegment = 75.0;
+    };
     EXPECT_EQ(DataCheckErrors(edit), std::vector<CString>());
     ASSERT_EQ(DrawSegment(2, edit), 1);
+    SaveDrawing("cantilever_stirrup_row_cells" + std::to_string(cells));
     ASSERT_EQ(Cantilever().m_LayoutWide, 1);
     const double page = 2.0 * 630.0;
     const double reach = Cantilever().PlanRightReach();

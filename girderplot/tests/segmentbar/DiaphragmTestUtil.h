@@ -31,7 +31,7 @@ public:
 class DiaphragmTest : public PlotTest
 {
 protected:
-    DiaphragmTest() { m_checkAtEnd = true; }
+    DiaphragmTest() { m_checkAtEnd = true; m_checkOutsideAtEnd = true; }
 
     using Edit = std::function<void(CKxProject&)>;
     // Code, count and length (m) of one existing mark.
