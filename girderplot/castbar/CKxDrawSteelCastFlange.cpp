@@ -56,24 +56,27 @@ void CodeCircle(const CKdDraw& draw, const CKdParamSteel& steel, const CKmPoint3
                            CKdEnum::AlignMiddleCenter, static_cast<CKdObjectId*>(nullptr));
 }
 
-// A short thickening and transition print texts wider than their runs: the
-// transition's text, when it runs into the thickening's, slides along its
-// line past the transition's end at `end` and the thickening's text, a text
-// height clear of both.
-void SlidePastTheEnd(const CKdObjectId& before, const CKdObjectId& dim, double end)
+// A short transition prints a text wider than its run, from `start` to
+// `end`: the text, when it crosses the run's extension lines or runs into
+// the thickening's, slides along its line past the transition's end and the
+// thickening's text, a text height clear of both.
+void SlidePastTheEnd(const CKdObjectId& before, const CKdObjectId& dim, double start, double end)
 {
 #if KXPLOT_PREVIEW_BUILD
     (void)before;
     (void)dim;
+    (void)start;
     (void)end;
 #else
     CKmExtents3d a, b;
     if (!CKdDraw::GetDimTextBox(before, a) || !CKdDraw::GetDimTextBox(dim, b) || a.ExtentsNull() ||
         b.ExtentsNull())
         return;
-    const double gap = b.MaxPoint().y - b.MinPoint().y;
-    if (b.MinPoint().x >= a.MaxPoint().x || a.MinPoint().x >= b.MaxPoint().x)
+    const bool within = b.MinPoint().x > start && b.MaxPoint().x < end;
+    const bool apart = b.MinPoint().x >= a.MaxPoint().x || a.MinPoint().x >= b.MaxPoint().x;
+    if (within && apart)
         return;
+    const double gap = b.MaxPoint().y - b.MinPoint().y;
     const double dx = std::max(end, a.MaxPoint().x) + gap - b.MinPoint().x;
     CKdDraw::EditDimMoveText(dim, dx, 0.0, 0, 0);
 #endif
@@ -385,16 +388,28 @@ int CKxDrawSteelCast::DrawFlangeFacade(const CKmPoint3d& origin)
     const double R = steel.m_dCircleSize;
     const int N = T.GetSize();
     if (N >= 2) {
-        // Without a transition the leader ends under the last bar.
+        // The leader turns up along the transition when bars stand on it past
+        // the turn; else (no transition, or one too short to hold a bar past
+        // the turn) it ends flat under the last bar. Each tick meets the part
+        // of the leader under it.
+        const double last = T[N - 1].x - 2.0;
+        const bool sloped = !step && Compare(last, q5.x) > 0;
         const CKmPoint3d G0 = At(q4.x - 2.0 * St, q4.y - 4.0 + ct);
-        const CKmPoint3d G1 = At(step ? T[N - 1].x - 2.0 : q5.x, q4.y - 4.0 + ct);
-        const CKmPoint3d G2 = step ? G1 : At(T[N - 1].x - 2.0, underY(T[N - 1].x - 2.0) - 4.0);
+        const CKmPoint3d G1 = At(sloped ? q5.x : last, q4.y - 4.0 + ct);
+        const CKmPoint3d G2 = sloped ? At(last, underY(last) - 4.0) : G1;
         Line(*this, G0, G1);
-        if (!step)
+        if (sloped)
             Line(*this, G1, G2);
-        for (int k = 0; k < std::min(5, N - 1); ++k) {
-            Line(*this, T[k + 1], AtX(G0, G1, T[k + 1].x - 2.0));
-            Line(*this, T[N - 1 - k], step ? AtX(G0, G1, T[N - 1 - k].x - 2.0) : AtX(G1, G2, T[N - 1 - k].x - 2.0));
+        auto tick = [&](const CKmPoint3d& bar) {
+            const double xe = bar.x - 2.0;
+            Line(*this, bar, sloped && Compare(xe, G1.x) > 0 ? AtX(G1, G2, xe) : AtX(G0, G1, xe));
+        };
+        // Five bars from each end, a bar of both ends ticked once.
+        const int ends = std::min(5, N - 1);
+        for (int k = 0; k < ends; ++k) {
+            tick(T[k + 1]);
+            if (N - 1 - k > ends)
+                tick(T[N - 1 - k]);
         }
         CodeCircle(*this, steel, At(G0.x - R, G0.y), trans ? trans->GetSteelCode() : CString());
     }
@@ -417,7 +432,7 @@ int CKxDrawSteelCast::DrawFlangeFacade(const CKmPoint3d& origin)
     CreateEntAlignDimension(q4, q5, CKdEnum::DimHorizontal, -10.0, -4.0, L"", &thickening);
     if (!step) {
         CreateEntAlignDimension(At(q6.x, q5.y), q5, CKdEnum::DimHorizontal, -10.0, -4.0, L"", &transition);
-        SlidePastTheEnd(thickening, transition, q6.x);
+        SlidePastTheEnd(thickening, transition, q5.x, q6.x);
     }
     CKmPointArray chain;
     chain.Copy(T);

@@ -13,6 +13,7 @@
 
 #include "BlockReference.h"
 #include "CurveEntities.h"
+#include "Dimension.h"
 #include "Entity.h"
 #include "TextEntities.h"
 
@@ -21,6 +22,7 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <ostream>
 #include <string>
 #include <utility>
 #include <vector>
@@ -245,6 +247,95 @@ TEST_F(CastDetailTest, FlangeWithoutTransitionTurnsItsBarUpAtTheStep)
     }
     SaveDrawing("CastFlange_NoTransition");
 }
+
+// Thickenings with a short transition or none, drawn in the elevation.
+struct LeaderRow
+{
+    const char* name;
+    double thickening; // m; 0: the project's
+    double transition; // m; < 0: the project's
+    friend void PrintTo(const LeaderRow& r, std::ostream* os) { *os << r.name; }
+};
+
+class FlangeTransition : public CastDetailTest, public ::testing::WithParamInterface<LeaderRow>
+{
+protected:
+    bool DrawRow()
+    {
+        const LeaderRow& row = GetParam();
+        if (!PrepareCast([&](CKxProject& p) {
+                if (row.thickening > 0.0)
+                    p.m_Contour.m_SideSpanCast.m_dArmThickenLength = row.thickening;
+                if (row.transition >= 0.0)
+                    p.m_Contour.m_SideSpanCast.m_dArmThickenTransLength = row.transition;
+            }))
+            return false;
+        DrawFlange();
+        return m_cast->m_FlangeFacadePoints.GetSize() == 8;
+    }
+};
+
+// The transverse bars' label: a leader under the bars, turning up along the
+// transition where bars stand on it past the turn, and a tick from each of
+// five bars at either end to the part of the leader under it. A transition
+// too short to hold a bar past the turn sent the last bars' ticks along a
+// leader part that fell back under the thickening: they ran 30 units down
+// through the dimension rows.
+TEST_P(FlangeTransition, TicksMeetTheLeaderUnderTheBars)
+{
+    const LeaderRow& row = GetParam();
+    ASSERT_TRUE(DrawRow());
+    const CKmPointArray& q = m_cast->m_FlangeFacadePoints;
+    // The leader stands 4 under the bars' level over the thickened underside.
+    const double leaderLow = q[4].y - 4.0;
+    int lines = 0;
+    for (const cadhost::LineEntity* l : LinesIn(kFlangeFacadeBox, L"KW-标注")) {
+        ++lines;
+        EXPECT_GE(std::min(l->startPoint().y, l->endPoint().y), leaderLow - 1e-6)
+            << "(" << l->startPoint().x << ", " << l->startPoint().y << ")-(" << l->endPoint().x << ", "
+            << l->endPoint().y << ")";
+    }
+    EXPECT_GE(lines, 3);
+    SaveDrawing(std::string("CastFlangeTransition_") + row.name);
+}
+
+// The transition's length under the elevation reads within its run where
+// it fits and past the transition's end where it does not, clear of the
+// extension lines and of the thickening's length ("10" over "5" of a 10 cm
+// thickening with a 5 cm transition).
+TEST_P(FlangeTransition, TransitionLengthReadsClearOfItsExtensionLines)
+{
+    const LeaderRow& row = GetParam();
+    ASSERT_TRUE(DrawRow());
+    const CKmPointArray& q = m_cast->m_FlangeFacadePoints;
+    const double x5 = q[5].x;
+    const double x6 = q[6].x;
+    int found = 0;
+    for (const cadhost::DbObject* o : entities(cadhost::ObjectType::Dimension)) {
+        const auto* d = static_cast<const cadhost::Dimension*>(o);
+        const double lo = std::min(d->xLine1.x, d->xLine2.x);
+        const double hi = std::max(d->xLine1.x, d->xLine2.x);
+        if (std::fabs(d->xLine1.y - d->xLine2.y) > 1e-6 || std::fabs(lo - x5) > 1e-6 || std::fabs(hi - x6) > 1e-6)
+            continue;
+        cadhost::Extents3 box;
+        for (const auto& piece : d->renderGeometry(db()))
+            if (piece->type() == cadhost::ObjectType::MText || piece->type() == cadhost::ObjectType::Text)
+                box.add(piece->geomExtents(db()));
+        ASSERT_TRUE(box.isValid());
+        ++found;
+        const bool within = box.minPoint().x > x5 && box.maxPoint().x < x6;
+        EXPECT_TRUE(within || box.minPoint().x > x6)
+            << box.minPoint().x << ".." << box.maxPoint().x << " over " << x5 << ".." << x6;
+    }
+    EXPECT_EQ(found, x6 > x5 ? 1 : 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(CastDetail, FlangeTransition,
+                         ::testing::Values(LeaderRow{"Default", 0.0, -1.0},
+                                           LeaderRow{"ShortThickening", 0.1, 0.05},
+                                           LeaderRow{"ShortTransition", 0.0, 0.05},
+                                           LeaderRow{"NoTransition", 0.0, 0.0}),
+                         RowName());
 
 // The anchorage is a multiple of each bar's diameter, halved, quartered and
 // eighthed as an integer and converted by the scale: the transverse bar ends
