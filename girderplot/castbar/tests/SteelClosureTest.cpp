@@ -387,7 +387,7 @@ namespace {
 
 // The plan is (W_t + W_b) / 2 high with the centre line W_t / 2 below its
 // top, and its transverse lines stand at A-A's stirrup offsets.
-TEST_F(CastBarTest, PlanTransverseLinesFollowTheElevationPositions)
+TEST_F(SteelClosureTest, PlanTransverseLinesFollowTheElevationPositions)
 {
     ASSERT_TRUE(PrepareClosure());
     ASSERT_TRUE(m_closure->DrawWorking(CKmPoint3d(), false));
@@ -424,7 +424,7 @@ namespace {
 
 // A-A, B-B and the plan chain the same 19 spacings of 10 cm; B-B and the
 // plan give the overall length too, A-A and B-B their heights.
-TEST_F(CastBarTest, ElevationsAndPlanDimensionTheSamePositions)
+TEST_F(SteelClosureTest, ElevationsAndPlanDimensionTheSamePositions)
 {
     ASSERT_TRUE(PrepareClosure());
     ASSERT_TRUE(m_closure->DrawWorking(CKmPoint3d(), false));
