@@ -363,6 +363,15 @@ private:
     // between the side webs' inner faces at left and right.
     std::vector<std::pair<double, double>> CellRanges(int column, double left, double right) const;
     void DrawCoverNotes() const;
+    // Texts of the inclined webs' feet under the soffit, beside the bottom
+    // width printed as `bottomWidth` (empty: its measurement); empty where
+    // the dimension's own text prints the foot.
+    struct WebFeet
+    {
+        CString left;
+        CString right;
+    };
+    WebFeet InclinedWebFeetTexts(const CString& bottomWidth) const;
 
     // Label helpers.
     // Elements 1 to size - 2: the bars between the outline's corners.
@@ -439,6 +448,11 @@ private:
     // else read as one).
     void LeadOut(const CKdObjectId& text, const CKmPoint3d& anchor, const CKmPoint3d& towards,
                  double gap = 0.0) const;
+    // A placed label along its bar at `rotation` that still meets a text of
+    // the label room or a code steps forward along its bar (a stirrup's
+    // label up its leg, past a web tie's label across the web under it) to
+    // the nearest place clear of them, at most `reach`; else it stays.
+    void StepUpLegWhereMet(const CKdObjectId& text, double rotation, double reach) const;
     // True where the box keeps `gap` from every point bar.
     bool RectClearOfDots(const KxTextRect& rect, double gap) const;
     // True where a code circle centred at c keeps `gap` from every point bar.

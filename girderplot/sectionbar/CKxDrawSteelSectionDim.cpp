@@ -13,6 +13,8 @@
 #include "CKmVector3d.h"
 
 #include <algorithm>
+#include <cmath>
+#include <cwchar>
 
 GIRDERPLOT_BEGIN_NAMESPACE
 
@@ -138,9 +140,11 @@ int CKxDrawSteelSection::DimSection()
     m_LabelRoom.AddDimTexts(*this, botChain);
     const bool inclined = s.GetWebDirectMode() == CKrEnum::WebInclined;
     if (inclined) {
-        Align(*this, WithY(Key(2), yUnder), WithY(Key(7), yUnder), CKdEnum::DimHorizontal, -2, -5);
-        Align(*this, WithY(Key(3), Key(3).y - kUnderSoffit), WithY(Key(8), Key(3).y - kUnderSoffit), CKdEnum::DimHorizontal,
-              -2, -5);
+        const WebFeet feet = InclinedWebFeetTexts(botWhole);
+        CreateEntAlignDimension(WithY(Key(2), yUnder), WithY(Key(7), yUnder), CKdEnum::DimHorizontal, -2, -5,
+                                feet.left);
+        CreateEntAlignDimension(WithY(Key(3), Key(3).y - kUnderSoffit), WithY(Key(8), Key(3).y - kUnderSoffit),
+                                CKdEnum::DimHorizontal, -2, -5, feet.right);
     }
     // Bottom-slab thickness.
     const CKmPoint3d b = Between(Key(15), Key(16), 0.25);
@@ -306,6 +310,38 @@ int CKxDrawSteelSection::DimSection()
 
     DrawCoverNotes();
     return 1;
+}
+
+CKxDrawSteelSection::WebFeet CKxDrawSteelSection::InclinedWebFeetTexts(const CString& bottomWidth) const
+{
+    // Under the soffit the flanges, the inclined webs' feet and the bottom
+    // width make one row under the deck's width. The feet print the decimals
+    // of the bottom width (one more than the style where it prints whole),
+    // rounded from the section's left edge as the bar chains are, and the
+    // right foot takes what is left: the row adds up to the deck's width.
+    const KxChainStyle style = KxCurrentChainStyle(*this);
+    const int styleDecimals = std::max(style.decimals, 0);
+    int decimals = styleDecimals + 1;
+    double bottom = KxPrintedLength(Key(3).x - Key(2).x, style);
+    if (!bottomWidth.IsEmpty()) {
+        bottom = std::wcstod(bottomWidth.GetString(), nullptr);
+        const int point = bottomWidth.Find(L'.');
+        if (point >= 0)
+            decimals = std::max(decimals, bottomWidth.GetLength() - point - 1);
+    }
+    const double unit = std::pow(10.0, decimals);
+    const auto rounded = [&](double x) { return std::floor((x - Key(0).x) * style.factor * unit + 0.5 + 1e-6) / unit; };
+    const double left = std::round((rounded(Key(2).x) - rounded(Key(7).x)) * unit) / unit;
+    const double right =
+        std::round((rounded(Key(8).x) - rounded(Key(7).x) - left - bottom) * unit) / unit;
+    const auto text = [&](double printed, double measured) {
+        // A foot the style prints exactly keeps the dimension's own text.
+        if (std::fabs(printed - KxPrintedLength(measured, style)) < 1e-9 &&
+            std::fabs(measured * style.factor - printed) < 1e-6)
+            return CString();
+        return CKmStringOperator::GetRealString(printed, decimals);
+    };
+    return {text(left, Key(2).x - Key(7).x), text(right, Key(8).x - Key(3).x)};
 }
 
 void CKxDrawSteelSection::KeepDepthClearOfCodes() const

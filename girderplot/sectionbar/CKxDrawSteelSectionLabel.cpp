@@ -592,6 +592,25 @@ bool CKxDrawSteelSection::RectClearOfDots(const KxTextRect& rect, double gap) co
     return true;
 }
 
+void CKxDrawSteelSection::StepUpLegWhereMet(const CKdObjectId& text, double rotation, double reach) const
+{
+    KxTextRect rect;
+    if (text.IsNull() || !KxLabelRoom::Measure(*this, text, rotation, m_pParamDocument->m_Steel.m_dTextHeight, rect))
+        return;
+    if (m_LabelRoom.IsClearBut(rect, kTouchGap, text) && m_CodeRoom.IsClear(rect, kTouchGap))
+        return;
+    for (double step = kSlideStep; step <= reach + 1e-9; step += kSlideStep) {
+        KxTextRect moved = rect;
+        const CKmVector3d offset = rect.along * step;
+        moved.centre = moved.centre + offset;
+        if (m_LabelRoom.IsClearBut(moved, kCircleGap, text) && m_CodeRoom.IsClear(moved, kCodeGap)) {
+            EditEntMove(text, offset);
+            m_LabelRoom.Moved(text, offset);
+            return;
+        }
+    }
+}
+
 void CKxDrawSteelSection::LeadOut(const CKdObjectId& text, const CKmPoint3d& anchor, const CKmPoint3d& towards,
                                   double gap) const
 {
@@ -1214,8 +1233,10 @@ int CKxDrawSteelSection::DimLineSteelNum()
         if (!(flipFirst && FlipOneAcross(onBar[0], onBar[1], true)) &&
             !m_LabelRoom.StepApart(*this, onBar[0], onBar[1], height, reach))
             FlipOneAcross(onBar[0], onBar[1], false);
-        for (int k = 0; k < 2; ++k)
+        for (int k = 0; k < 2; ++k) {
             PlaceLabel(ids[k], both[k]->at, both[k]->towards, {0.0, reach});
+            StepUpLegWhereMet(ids[k], CKmCurrency::GetLineAngle(both[k]->at, both[k]->towards), reach);
+        }
     };
     const double webReach = 0.3 * CKmCurrency::GetDistance(key[K::ArmWebLeft], key[K::BotLeft]);
     CKmPoint3d p = CKmCurrency::GetLinePointByDistance(
