@@ -8,15 +8,19 @@
 #include "CKxProject.h"
 
 #include "CurveEntities.h"
+#include "Dimension.h"
 #include "TextEntities.h"
 
 #include "CKmCurrency.h"
 
 #include "RowName.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
+#include <cwchar>
 #include <functional>
+#include <vector>
 
 namespace {
 
@@ -31,6 +35,7 @@ protected:
     void SetUp() override
     {
         PlotTest::SetUp();
+        m_checkAtEnd = true;
         ASSERT_EQ(m_owner.InitDocumentCondition(), 1);
         for (int i = 0; i < CKxDrawSteelSection::kMarkSlots; ++i) {
             m_marks[i].SetSteelCode(i + 1, ' ');
@@ -59,6 +64,14 @@ protected:
         s.dTopChopWid2 = 0.0;
         s.dTopChopHei2 = 0.0;
     }
+    // Erases the model-space entities [first, last) in drawing order.
+    static void EraseDrawn(size_t first, size_t last)
+    {
+        const std::vector<cadhost::ObjectId> ids = db().entityIds(db().modelSpaceId());
+        for (size_t i = first; i < last && i < ids.size(); ++i)
+            db().erase(ids[i]);
+    }
+    static size_t DrawnCount() { return db().entityIds(db().modelSpaceId()).size(); }
     static CKmPoint3d Point(const cadhost::Point3& p) { return CKmPoint3d(p.x, p.y, p.z); }
     static std::vector<const cadhost::DbObject*> barLines() { return entities(cadhost::ObjectType::Line, kBarLayer); }
     static double lineLength(const cadhost::DbObject* object)
@@ -199,7 +212,10 @@ TEST_F(SteelSectionTest, TwoStageTopHaunchesDrawNoCellHaunchBarsAndNoTopSlabDots
     m_engine.m_SectionData.dTopChopHei2 = 0.2;
     ASSERT_EQ(m_engine.DrawWorking(CKmPoint3d()), 1);
     EXPECT_EQ(barLines().size(), 16u);
+    const size_t drawn = DrawnCount();
     EXPECT_EQ(m_engine.DrawTransverse(), 0);
+    // The cage drawn a second time over the first goes again.
+    EraseDrawn(drawn, DrawnCount());
     EXPECT_EQ(m_engine.m_arrTopBar.GetSize(), 0);
     EXPECT_GT(m_engine.m_arrBotBar.GetSize(), 2);
 }
@@ -385,6 +401,77 @@ TEST_F(SteelSectionTest, ScaleOperatorScalesKeyPointsNotControlPoints)
         EXPECT_TRUE(m_engine.m_CtrlPoint.m_ptKey[k] == before.m_ptKey[k]) << k;
 }
 
+struct WebFeetRow
+{
+    const char* name;
+    std::function<void(CKrBoxSectionData&)> edit;
+};
+
+class InclinedWebFeet : public SteelSectionTest, public ::testing::WithParamInterface<WebFeetRow>
+{
+};
+
+// Under the soffit the flanges, the inclined webs' feet, the bottom width
+// (printed as its bar chain adds up, 586.2) and the other flange tile the
+// deck: their printed texts add up to the deck's width printed above, the
+// feet with the decimals that takes ("19.1", not "19" beside "586.2").
+TEST_P(InclinedWebFeet, RowUnderTheSoffitAddsUpToTheDeck)
+{
+    GetParam().edit(m_engine.m_SectionData);
+    ASSERT_EQ(m_engine.DrawWorking(CKmPoint3d()), 1);
+    const CKrBoxSection& s = *m_engine.m_pBoxSection;
+    struct Part
+    {
+        double x0, x1, printed;
+    };
+    std::vector<Part> row0;
+    double deck = -1.0, rowY = NAN;
+    std::vector<const cadhost::Dimension*> dims;
+    for (const cadhost::DbObject* o : entities(cadhost::ObjectType::Dimension))
+        dims.push_back(static_cast<const cadhost::Dimension*>(o));
+    const auto printed = [](const cadhost::Dimension* dim) {
+        return std::wcstod(dim->shownText(db()).GetString(), nullptr);
+    };
+    for (const cadhost::Dimension* dim : dims) {
+        const double x0 = std::min(dim->xLine1.x, dim->xLine2.x), x1 = std::max(dim->xLine1.x, dim->xLine2.x);
+        if (std::fabs(x0 - s.ptBotLeft.x) < 1e-9 && std::fabs(x1 - s.ptBotRight.x) < 1e-9 && dim->dimLine.y < s.ptBotLeft.y)
+            rowY = dim->dimLine.y;
+        if (std::fabs(x0 - s.ptTopLeft.x) < 1e-9 && std::fabs(x1 - s.ptTopRight.x) < 1e-9 && dim->dimLine.y > s.ptCrown.y)
+            deck = printed(dim);
+    }
+    ASSERT_FALSE(std::isnan(rowY));
+    ASSERT_GT(deck, 0.0);
+    for (const cadhost::Dimension* dim : dims) {
+        if (std::fabs(dim->dimLine.y - rowY) < 1e-6)
+            row0.push_back({std::min(dim->xLine1.x, dim->xLine2.x), std::max(dim->xLine1.x, dim->xLine2.x), printed(dim)});
+    }
+    std::sort(row0.begin(), row0.end(), [](const Part& a, const Part& b) { return a.x0 < b.x0; });
+    // Two flange parts, a foot, the bottom width, a foot, two flange parts.
+    ASSERT_EQ(row0.size(), 7u);
+    EXPECT_NEAR(row0.front().x0, s.ptTopLeft.x, 1e-9);
+    EXPECT_NEAR(row0.back().x1, s.ptTopRight.x, 1e-9);
+    double sum = 0.0;
+    for (size_t i = 0; i < row0.size(); ++i) {
+        if (i > 0)
+            EXPECT_NEAR(row0[i].x0, row0[i - 1].x1, 1e-9) << i;
+        sum += row0[i].printed;
+    }
+    EXPECT_NEAR(sum, deck, 1e-9);
+    // Each foot prints its own width to a tenth.
+    EXPECT_NEAR(row0[2].printed, (row0[2].x1 - row0[2].x0) * kScale / 10.0, 0.1 + 1e-9);
+    EXPECT_NEAR(row0[4].printed, (row0[4].x1 - row0[4].x0) * kScale / 10.0, 0.1 + 1e-9);
+}
+
+const WebFeetRow kWebFeet[] = {
+    {"OneWaySlope", [](CKrBoxSectionData&) {}},
+    {"CrownedDeck",
+     [](CKrBoxSectionData& d) {
+         d.dSlopeLeft = d.dSlopeRight = 0.02;
+         d.dCrownPos = d.dTopWid / 2;
+     }},
+};
+INSTANTIATE_TEST_SUITE_P(Cases, InclinedWebFeet, ::testing::ValuesIn(kWebFeet), RowName());
+
 // A second DrawWorking starts again from the handed-over data: the same results and the same entities again.
 TEST_F(SteelSectionTest, RepeatedDrawWorkingEqualsTheFirst)
 {
@@ -395,6 +482,8 @@ TEST_F(SteelSectionTest, RepeatedDrawWorkingEqualsTheFirst)
     m_engine.ScaleOperator(CKmPoint3d(), 2.0);
     ASSERT_EQ(m_engine.DrawWorking(CKmPoint3d()), 1);
     EXPECT_EQ(db().entityIds(db().modelSpaceId()).size(), 2 * entityCount);
+    // The second drawing stands alone for the drawing check.
+    EraseDrawn(0, entityCount);
     using Member = CKmPointArray CKxDrawSteelSection::*;
     for (Member member : {&CKxDrawSteelSection::m_arrTopBar, &CKxDrawSteelSection::m_arrBotBar,
                           &CKxDrawSteelSection::m_arrArmLeftBar, &CKxDrawSteelSection::m_arrArmRightBar}) {

@@ -29,6 +29,7 @@ protected:
     void SetUp() override
     {
         PlotTest::SetUp();
+        m_checkAtEnd = true;
         ASSERT_EQ(m_owner.InitDocumentCondition(), 1);
         for (int i = 0; i < CKxDrawSteelSection::kMarkSlots; ++i) {
             m_marks[i].SetSteelCode(i + 1, ' ');
@@ -352,6 +353,8 @@ struct TopTieRow
     double scale;
     double transSpace; // metres; 0 keeps the project's
     int quincunx;      // -1 keeps the project's
+    // Texts on texts the view leaves at a scale no sheet draws E—E at.
+    int knownOverlaps = 0;
 };
 
 class TopTiesInsideTheDeck : public SectionBarsTest, public ::testing::WithParamInterface<TopTieRow>
@@ -379,6 +382,7 @@ protected:
 TEST_P(TopTiesInsideTheDeck, WithinTheDeckWidthLessCover)
 {
     const TopTieRow& row = GetParam();
+    m_knownAtEnd.overlappingTexts = row.knownOverlaps;
     Prepare(m_engine, 2, row.scale);
     if (row.cells == 3)
         UseThreeCells(m_engine.m_SectionData);
@@ -406,14 +410,16 @@ TEST_P(TopTiesInsideTheDeck, WithinTheDeckWidthLessCover)
 }
 
 // At 1:200 a 0.15 m spacing snaps the first flange tie onto the tip bar, whose
-// outer side lies beyond the deck edge less cover there.
+// outer side lies beyond the deck edge less cover there. The sheets draw E—E
+// at 1:40 to 1:100: at 1:200 the circles of marks 10, 4, 5 and 13 stand on
+// "8X9.85", "7.16", "净3" and "N30".
 const TopTieRow kTopTies[] = {
     {"DefaultAtFifty", 1, 50.0, 0.0, -1},
     {"DefaultAtHundred", 1, 100.0, 0.0, -1},
     {"DefaultWithoutQuincunx", 1, 50.0, 0.0, 0},
     {"ThreeCells", 3, 50.0, 0.0, -1},
     {"ThreeCellsWithoutQuincunx", 3, 50.0, 0.0, 0},
-    {"DenseSpacingAtTwoHundred", 1, 200.0, 0.15, 0},
+    {"DenseSpacingAtTwoHundred", 1, 200.0, 0.15, 0, 4},
 };
 INSTANTIATE_TEST_SUITE_P(Cases, TopTiesInsideTheDeck, ::testing::ValuesIn(kTopTies), RowName());
 
@@ -452,6 +458,9 @@ TEST_F(SectionBarsTest, TopTransverseBarLengthIndependentOfScale)
     const double leg50 = m_marks[9].m_dParam[0];
     EXPECT_NEAR(at50, 11.669, 0.0005);
     EXPECT_NEAR(leg50, 0.1069, 0.00005);
+    // The view at 1:100 replaces the one at 1:50.
+    for (cadhost::ObjectId id : db().entityIds(db().modelSpaceId()))
+        db().erase(id);
     CKxDrawSteelSection engine;
     Prepare(engine, 2, 100.0);
     ASSERT_EQ(engine.DrawWorking(CKmPoint3d()), 1);
@@ -581,16 +590,10 @@ TEST_F(SectionBarsTest, DepthDimensionSlantedAndCentreLineCaption)
 
 TEST_F(SectionBarsTest, TenCellsLabelStirrupsSeventeenToTwentyFive)
 {
-    CKrBoxSectionData& d = m_engine.m_SectionData;
-    d.iRoomNum = 10;
-    d.dTopWid = 32.0;
-    for (int i = 0; i < 10; ++i)
-        d.dRoomWid[i] = 2.8;
-    d.dMidWebWid = 0.4;
-    d.dTopChopWid = 0.6;
-    d.dTopChopHei = 0.2;
-    d.dBotChopWid = 0.3;
-    d.dBotChopHei = 0.15;
+    // Ten cells of a deck the program accepts.
+    plottest::SetCells(m_contour, 10);
+    Prepare(m_engine, 2, 50.0);
+    ASSERT_EQ(m_engine.m_SectionData.iRoomNum, 10);
     ASSERT_EQ(m_engine.DrawWorking(CKmPoint3d()), 1);
     for (int slot = 17; slot <= 25; ++slot) {
         CString label;

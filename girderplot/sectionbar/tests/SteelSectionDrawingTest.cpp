@@ -27,6 +27,7 @@ protected:
     void SetUp() override
     {
         PlotTest::SetUp();
+        m_checkAtEnd = true;
         ASSERT_EQ(m_owner.InitDocumentCondition(), 1);
         // Numbered as a cantilever sheet would: slot k is N(k + 1).
         for (int i = 0; i < CKxDrawSteelSection::kMarkSlots; ++i) {
@@ -97,6 +98,9 @@ TEST_F(SteelSectionDrawingTest, SlabBarChainsAddUp)
     CKxTrigidContour rigid = m_contour.m_TrigidContour[0];
     rigid.InitModulus();
     for (int segment : {1, 2, 7}) {
+        // Each segment's section on its own.
+        for (cadhost::ObjectId id : db().entityIds(db().modelSpaceId()))
+            db().erase(id);
         ASSERT_EQ(Draw(SegmentSection(segment), segment, rigid.GetBeamDepth(rigid.GetCantileverSectX(segment))), 1);
         for (const drawcheck::Finding& f : drawcheck::CheckDrawing(db()))
             EXPECT_NE(f.kind, drawcheck::FindingKind::ChainDoesNotAddUp) << "segment " << segment << ": " << f.text;
