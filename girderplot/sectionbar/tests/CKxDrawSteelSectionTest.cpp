@@ -469,6 +469,26 @@ const WebFeetRow kWebFeet[] = {
          d.dSlopeLeft = d.dSlopeRight = 0.02;
          d.dCrownPos = d.dTopWid / 2;
      }},
+    {"FlatLeftHalf",
+     [](CKrBoxSectionData& d) {
+         d.dWebSlope = 8.0;
+         d.dSlopeLeft = 0.0;
+         d.dCrownPos = d.dTopWid / 2;
+     }},
+    {"SteepWebsDeepSection",
+     [](CKrBoxSectionData& d) {
+         d.dWebSlope = 4.0;
+         d.dDepth = 3.1;
+         d.dSlopeLeft = 0.0;
+         d.dCrownPos = d.dTopWid / 2;
+     }},
+    {"GentleWebsShallowSection",
+     [](CKrBoxSectionData& d) {
+         d.dWebSlope = 10.0;
+         d.dSlopeLeft = 0.0;
+         d.dCrownPos = d.dTopWid / 2;
+         d.dDepth = 1.9;
+     }},
 };
 INSTANTIATE_TEST_SUITE_P(Cases, InclinedWebFeet, ::testing::ValuesIn(kWebFeet), RowName());
 
