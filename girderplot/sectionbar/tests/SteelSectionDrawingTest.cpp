@@ -143,15 +143,12 @@ TEST_F(SteelSectionDrawingTest, ThreeCellsInclinedWebs)
 // and four are narrow (their haunches cross). No two of the labels of the
 // cells' faces, the face bars' circles (slot 8, "9") and the haunch bars'
 // "N29" and "N30", meet; in a narrow cell the two circles stand one above the
-// other at its middle, a gap apart. Four cells: the haunch labels of both
-// faces of the middle web on the axis still stand on that web, one on the
-// other.
+// other at its middle, a gap apart.
 struct CellRow
 {
     const char* name;
     int cells;
     int narrowCells;
-    int knownMeets; // pairs of these labels still on one another
 };
 
 class SteelSectionCellTest : public SteelSectionDrawingTest, public ::testing::WithParamInterface<CellRow>
@@ -199,13 +196,13 @@ TEST_P(SteelSectionCellTest, FaceLabelsOfNarrowCellsStandApart)
         }
         meets += labels >= 2 ? 1 : 0;
     }
-    EXPECT_LE(meets, row.knownMeets) << row.name;
+    EXPECT_EQ(meets, 0) << row.name;
     SaveDrawing(std::string("steel_section_cells_") + row.name);
 }
 
 INSTANTIATE_TEST_SUITE_P(Cells, SteelSectionCellTest,
-                         ::testing::Values(CellRow{"TwoCells", 2, 0, 0}, CellRow{"ThreeCells", 3, 2, 0},
-                                           CellRow{"FourCells", 4, 2, 1}),
+                         ::testing::Values(CellRow{"TwoCells", 2, 0}, CellRow{"ThreeCells", 3, 2},
+                                           CellRow{"FourCells", 4, 2}),
                          RowName());
 
 } // namespace
