@@ -204,9 +204,6 @@ TEST_F(CantileverPlanTest, BottomThatDoesNotNarrowGivesARectangularPlan)
 // bars next to the web follow its line while the others stay level.
 TEST_F(CantileverPlanTest, InclinedWebsWidenTheBottomTowardsTheFarEnd)
 {
-    // E—E's row under the soffit (flanges, inclined webs' feet, bottom
-    // width) prints parts that miss the deck's width by a fraction.
-    m_knownAtEnd.chainsNotAddingUp = 1;
     ASSERT_TRUE(DrawPlanOf(2, InclinedWebs));
     const CKxDrawCantilever& c = Cantilever();
     const CKmPointArray& q = Q();
@@ -227,9 +224,6 @@ TEST_F(CantileverPlanTest, InclinedWebsWidenTheBottomTowardsTheFarEnd)
 // "1249/2". The bottom widths carry one decimal.
 TEST_F(CantileverPlanTest, HalfWidthTextsInCentimetres)
 {
-    // E—E's row under the soffit (flanges, inclined webs' feet, bottom
-    // width) prints parts that miss the deck's width by a fraction.
-    m_knownAtEnd.chainsNotAddingUp = 1;
     ASSERT_TRUE(DrawPlanOf(2, [](CKxProject& p) {
         p.m_Contour.m_BoxGriderSection.m_dTopWidth = 12.49;
         p.m_General.m_TransSlope.m_dCrownDist = 12.49 / 2.0;
@@ -258,9 +252,6 @@ TEST_F(CantileverPlanTest, HalfWidthTextsInCentimetres)
 // a section drawn at another scale gives the same half widths and bars.
 TEST_F(CantileverPlanTest, SectionScaleDoesNotChangeThePlan)
 {
-    // E—E's row under the soffit (flanges, inclined webs' feet, bottom
-    // width) prints parts that miss the deck's width by a fraction.
-    m_knownAtEnd.chainsNotAddingUp = 1;
     const auto texts = [this](double sectionScale) {
         EXPECT_TRUE(DrawPlanOf(2, [sectionScale](CKxProject& p) {
             p.m_General.m_DrawScale.m_dSteelSection = sectionScale;
@@ -315,9 +306,6 @@ class CantileverPlanCells : public CantileverPlanTest, public ::testing::WithPar
 
 TEST_P(CantileverPlanCells, BarsOfBothHalvesStayOnTheirSideOfTheAxis)
 {
-    // E—E's row under the soffit (flanges, inclined webs' feet, bottom
-    // width) prints parts that miss the deck's width by a fraction.
-    m_knownAtEnd.chainsNotAddingUp = 1;
     const int cells = GetParam().cells;
     ASSERT_TRUE(DrawPlanOf(2, [cells](CKxProject& p) {
         p.m_Contour.m_BoxGriderSection.m_iBoxCount = cells;
