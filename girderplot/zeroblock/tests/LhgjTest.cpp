@@ -339,12 +339,11 @@ TEST_F(ZeroBlockTest, ThinnerSegmentWebsGiveStirrupRanges)
 // thinner in the first segment the web's inner-face bar.
 TEST_F(ZeroBlockTest, BentDetailsFollowTheThickenedSlabsAndWebs)
 {
-    // Lap texts the draw adds (the drawing keeps earlier draws).
+    // Lap texts of the draw.
     auto laps = [this](const Edit& edit)
     {
-        const size_t before = TextPlaces(L"或", true).size();
         EXPECT_TRUE(Draw(edit));
-        return TextPlaces(L"或", true).size() - before;
+        return TextPlaces(L"或", true).size();
     };
     const size_t base = laps({});
     EXPECT_EQ(laps([](CKxProject& p) { p.m_Contour.m_ZeroBlock.m_dTopThick = 0.7; }), base + 1);
@@ -355,12 +354,11 @@ TEST_F(ZeroBlockTest, BentDetailsFollowTheThickenedSlabsAndWebs)
 // one in the single cell of the plan.
 TEST_F(ZeroBlockTest, ManholeEdgesFollowTheSwitch)
 {
-    // Outline lines the draw adds (the drawing keeps earlier draws).
+    // Outline lines of the draw.
     auto outlines = [this](const Edit& edit)
     {
-        const size_t before = entities(cadhost::ObjectType::Line, L"KW-轮廓").size();
         EXPECT_TRUE(Draw(edit));
-        return entities(cadhost::ObjectType::Line, L"KW-轮廓").size() - before;
+        return entities(cadhost::ObjectType::Line, L"KW-轮廓").size();
     };
     const size_t with = outlines({});
     EXPECT_EQ(outlines([](CKxProject& p) { p.m_Contour.m_GirderChannels[CKxContour::ChannelZeroBlock].m_iExist = 0; }) +

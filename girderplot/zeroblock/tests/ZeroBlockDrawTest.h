@@ -31,6 +31,7 @@ protected:
     {
         ZeroBlockTextTest::SetUp();
         InstallEmptyTitleBlock();
+        m_checkAtEnd = true;
     }
 
     void UseProject(const Edit& edit = {})
@@ -58,9 +59,11 @@ protected:
             });
     }
 
-    // `tune` changes the generator just before it draws.
+    // `tune` changes the generator just before it draws. Each draw stands
+    // alone: what an earlier one drew is erased first.
     bool Draw(const Edit& edit = {}, const std::function<void(Zero&)>& tune = {})
     {
+        EraseDrawing();
         UseProject(edit);
         m_sheet = std::make_unique<Sheet>();
         Sheet& sheet = *m_sheet;

@@ -4,6 +4,8 @@
 
 #include "TextEntities.h"
 
+#include <algorithm>
+#include <cstdint>
 #include <utility>
 #include <vector>
 
@@ -12,6 +14,27 @@ namespace plottest
 class ZeroBlockTextTest : public PlotTest
 {
 protected:
+    // Erases everything drawn so far, so that the next draw stands alone.
+    static void EraseDrawing()
+    {
+        for (cadhost::ObjectId id : db().entityIds(db().modelSpaceId()))
+            db().erase(id);
+    }
+    // The newest entity's handle, and erasing what was drawn after it.
+    static std::uint64_t LastHandle()
+    {
+        std::uint64_t last = 0;
+        for (cadhost::ObjectId id : db().entityIds(db().modelSpaceId()))
+            last = std::max(last, id.handle());
+        return last;
+    }
+    static void EraseDrawnAfter(std::uint64_t last)
+    {
+        for (cadhost::ObjectId id : db().entityIds(db().modelSpaceId()))
+            if (id.handle() > last)
+                db().erase(id);
+    }
+
     // Texts (single-line: their alignment point when aligned; multi-line:
     // their location) equal to `text`, or containing it when `part`.
     static std::vector<std::pair<double, double>> TextPlaces(const CString& text, bool part = false)

@@ -30,6 +30,7 @@ protected:
     {
         ZeroBlockTextTest::SetUp();
         InstallEmptyTitleBlock();
+        m_checkAtEnd = true;
     }
 
     void UseProject(const Edit& edit = {})
@@ -37,9 +38,11 @@ protected:
         SetCurrentProject(WriteProject("project" + std::to_string(++m_projects) + ".bxp", edit));
     }
 
-    // `tune` changes the generator just before it draws.
+    // `tune` changes the generator just before it draws. Each draw stands
+    // alone: what an earlier one drew is erased first.
     bool Draw(const Edit& edit = {}, const std::function<void(Dia&)>& tune = {})
     {
+        EraseDrawing();
         UseProject(edit);
         m_sheet = std::make_unique<Sheet>();
         Sheet& sheet = *m_sheet;
