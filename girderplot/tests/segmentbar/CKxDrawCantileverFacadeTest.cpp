@@ -11,6 +11,7 @@
 #include "PlotTestUtil.h"
 
 #include "DrawingCheckExpect.h"
+#include "DrawingScene.h"
 
 #include "BlockReference.h"
 #include "CurveEntities.h"
@@ -18,6 +19,7 @@
 #include "SymbolRecords.h"
 #include "TextEntities.h"
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <memory>
@@ -735,6 +737,55 @@ INSTANTIATE_TEST_SUITE_P(Sheet, CantileverFacadeSheetStationTest,
                                            SheetStationCase{"Remainder30TwoNearEndSpaces", 3.43, {1.3, 1.3}, 35},
                                            SheetStationCase{"Remainder70OneNearEndSpace", 3.47, {1.4}, 35}),
                          [](const ::testing::TestParamInfo<SheetStationCase>& i) { return std::string(i.param.name); });
+
+// At 1:75 the two near-end spaces of a 3.43 m segment (6.5 cm each) are too
+// short for "2X6.5", which drops under the station chain onto the lap
+// length's "60": the lap's text steps clear of it.
+TEST_F(CantileverFacadeSheetTest, LapTextKeepsClearOfShortNearEndSpaces)
+{
+    const auto edit = [](CKxProject& p)
+    {
+        p.m_Contour.m_LongitudinalStag.m_adSegmentLength[1] = 3.43;
+        CloseSpans(p);
+        p.m_General.m_DrawScale.m_dSteelSegment = 75.0;
+    };
+    EXPECT_EQ(DataCheckErrors(edit), std::vector<CString>());
+    ASSERT_EQ(DrawSegment(2, edit), 1);
+    const CKmPoint3d o0 = Outline()[0];
+    const double lap = Lap();
+    struct Box
+    {
+        double x0, y0, x1, y1;
+    };
+    // Boxes of the dimension texts over A-A's near joint, above its deck.
+    const auto boxes = [&](const std::string& text)
+    {
+        std::vector<Box> found;
+        for (const drawcheck::TextBox& t : drawcheck::CollectScene(db()).texts)
+        {
+            if (!t.ofDimension || t.text != text)
+                continue;
+            Box b{1e300, 1e300, -1e300, -1e300};
+            for (const drawcheck::Point& c : t.corners)
+                b = {std::min(b.x0, c.x), std::min(b.y0, c.y), std::max(b.x1, c.x), std::max(b.y1, c.y)};
+            const double x = (b.x0 + b.x1) / 2.0;
+            const double y = (b.y0 + b.y1) / 2.0;
+            if (x > o0.x - 5.0 && x < o0.x + lap + 5.0 && y > o0.y && y < o0.y + 13.0)
+                found.push_back(b);
+        }
+        return found;
+    };
+    const std::vector<Box> laps = boxes("60");
+    const std::vector<Box> spaces = boxes("2X6.5");
+    ASSERT_EQ(laps.size(), 1u);
+    ASSERT_EQ(spaces.size(), 1u);
+    const Box& a = laps[0];
+    const Box& b = spaces[0];
+    EXPECT_TRUE(a.x1 <= b.x0 || b.x1 <= a.x0 || a.y1 <= b.y0 || b.y1 <= a.y0)
+        << "lap (" << a.x0 << ", " << a.y0 << ")-(" << a.x1 << ", " << a.y1 << "), spaces (" << b.x0 << ", " << b.y0
+        << ")-(" << b.x1 << ", " << b.y1 << ")";
+    SaveDrawing("cantilever_facade_near_end_spaces_75");
+}
 
 TEST_F(CantileverFacadeSheetTest, DefaultSegmentLabelsEveryWebGroup)
 {
