@@ -25,6 +25,8 @@ using KxDrawLines::At;
 namespace
 {
 const wchar_t kSheet[] = L"零号块横隔板钢筋";
+// Room a quantity table's title takes above the table.
+constexpr double kTotalTitleRoom = 12.0;
 }
 
 CKxDrawZeroDiaphragm1::CKxDrawZeroDiaphragm1() : CKxDrawZeroDiaphragm1(false) {}
@@ -239,7 +241,11 @@ bool CKxDrawZeroDiaphragm1::DrawWorking(const CKmPoint3d& origin)
             DrawAllSteel(At(P4.x + X + W / 3.0 + 20.0, P4.y + Y + H - 25.0), 1.0, origin);
         const CKmPoint3d table = At(P4.x + X + 0.8 * W, P4.y + Y + H - 20.0);
         DrawDiaphragmDetailTable(table, 1.0);
-        DrawDiaphragmTotalTable(At(table.x, table.y - 9.0 * m_SteelMark.ExistingCount()), 1.0);
+        // The quantity table 9 a mark below the schedule's top, and with a
+        // short schedule far enough below its foot for its own title.
+        const double drop =
+            std::max(9.0 * m_SteelMark.ExistingCount(), m_SteelMark.DetailTableSize(*this).y + kTotalTitleRoom);
+        DrawDiaphragmTotalTable(At(table.x, table.y - drop), 1.0);
     }
     return true;
 }

@@ -247,8 +247,9 @@ int CKxDrawZeroDiaphragm1::DrawOuterSectChopLine()
     const CString bottom = L"N" + Code(SlotBotChop);
     const double gt = ChopAnchor(SlotTopChop) / 2.0;
     const double gb = ChopAnchor(SlotBotChop) / 2.0;
+    // The zero-block side's top label below its bar, clear of the top row's code.
     if (bar[0])
-        DrawAlignSteelCode(OnX(P[0], P[1], P[0].x + gt), P[1], top, 1);
+        DrawAlignSteelCode(OnX(P[0], P[1], P[0].x + gt), P[1], top, 0);
     if (bar[1])
         DrawAlignSteelCode(OnX(P[2], P[3], P[3].x - gt), P[3], top, 1);
     if (bar[2])

@@ -276,7 +276,8 @@ int CKxDrawZeroDiaphragm2::DrawOuterSectChopLine()
     if (top)
     {
         Line(*this, P[0], P[1]);
-        DrawAlignSteelCode(OnX(P[0], P[1], P[1].x - ChopAnchor(SlotTopChop) / 2.0), P[1], L"N" + Code(SlotTopChop), 1);
+        // Below the bar, clear of the top row's code at the corner.
+        DrawAlignSteelCode(OnX(P[0], P[1], P[1].x - ChopAnchor(SlotTopChop) / 2.0), P[1], L"N" + Code(SlotTopChop), 0);
     }
     SetCurLayer(CKdEnum::LayerBundle);
     if (bottom)

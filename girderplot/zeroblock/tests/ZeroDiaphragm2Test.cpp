@@ -191,8 +191,6 @@ TEST_F(ZeroDiaphragm2Test, SymbolReachesTwentyAboveTheTop)
 // Only the block-1 side's chamfers number bars.
 TEST_F(ZeroDiaphragm2Test, ChamfersOfTheBlockOneSideAloneNumberBars)
 {
-    // Off for now: the plans' labels "1" and "1b" stand on "N3".
-    m_checkAtEnd = false;
     ASSERT_TRUE(Draw(
         [](CKxProject& p)
         {

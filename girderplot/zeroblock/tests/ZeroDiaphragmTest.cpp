@@ -194,8 +194,6 @@ void NoChamfers(CKxProject& p)
 // bars) and N4 (mesh); with the pads and meshes at two bearings.
 TEST_F(ZeroDiaphragmTest, PlainDiaphragmNumbersFourMarks)
 {
-    // Off for now: the quantity table's first row runs into its title.
-    m_checkAtEnd = false;
     ASSERT_TRUE(Draw(
         [](CKxProject& p)
         {
@@ -643,7 +641,7 @@ TEST_F(ZeroDiaphragmTest, ChannelPlanWithoutRoomHasNoErectionBar)
 // diaphragm scale; "均布6根" on the top row and the side column.
 TEST_F(ZeroDiaphragmTest, ManholeCountersKeepToTheScale)
 {
-    // Off for now: the plan's label "2a" stands on "N7".
+    // Off for now: at 1:75 半D-D's "N7" stands on the code "2a".
     m_checkAtEnd = false;
     for (double scale : {50.0, 60.0, 75.0})
     {
@@ -880,7 +878,7 @@ INSTANTIATE_TEST_SUITE_P(Projects, ZeroDiaphragmDetailColumn, ::testing::ValuesI
 // circle), those of other rows 4 + 4 on the near side.
 TEST_F(ZeroDiaphragmTest, PlanChamferDotLabelsOfRowZeroStandFarOut)
 {
-    // Off for now: the plans' labels "1", "1b", "2a" stand on "N3", "N7", counts.
+    // Off for now: at 1:100 the plans' "N7" stand on the codes "2" and "2a", "1a" on "8".
     m_checkAtEnd = false;
     for (double scale : {50.0, 100.0})
     {
