@@ -9,6 +9,9 @@ namespace plottest {
 
 bool CrossBeamTest::Draw(const Edit& edit)
 {
+    // A second project is drawn alone, not over the first.
+    if (m_beam)
+        cadhost::host().newDrawing();
     if (!PrepareSheet(edit))
         return false;
     m_beam = std::make_unique<CKxDrawSteelCrossBeam>();

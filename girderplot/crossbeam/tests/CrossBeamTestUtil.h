@@ -13,13 +13,16 @@ namespace plottest {
 class CrossBeamTest : public SteelSheetTest
 {
 protected:
+    // Whatever a test leaves drawn passes the drawing check.
+    CrossBeamTest() { m_checkAtEnd = true; }
+
     // Where HLGJ puts page 1: two rows of 265 + 200 below the origin.
     static constexpr double kPageY = -930.0;
 
     // A generator handed over as HLGJ hands it (frame values, cast-in-place
     // scale for views 1 and 2, section scale for view 3, the project views)
-    // that drew at (0, kPageY); DrawWorking's result, false also when the
-    // project could not be read.
+    // that drew at (0, kPageY), in a fresh drawing when one was drawn before;
+    // DrawWorking's result, false also when the project could not be read.
     bool Draw(const Edit& edit = {});
     // The generator as Draw left it.
     CKxDrawSteelCrossBeam& Beam() { return *m_beam; }

@@ -147,7 +147,10 @@ TEST_F(CrossBeamTest, BoxSectionWithoutDeckAtTheCutDrawsItsTitleOnly)
     ASSERT_TRUE(Draw());
     Beam().m_arrChannelPoint[0].x = 1.0e6;
     const int before = CountEntities();
-    EXPECT_FALSE(Beam().DrawBoxCenterSect(Beam().m_ptBoxSect));
+    // Below the sheet, clear of the II-II it holds.
+    CKmPoint3d apart = Beam().m_ptBoxSect;
+    apart.y -= 1000.0;
+    EXPECT_FALSE(Beam().DrawBoxCenterSect(apart));
     EXPECT_EQ(TextPlaces(L"Ⅱ—Ⅱ").size(), 2u);
     EXPECT_LT(CountEntities() - before, 10);
     EXPECT_GE(printed().Find(L"Ⅱ—Ⅱ剖切处无桥面点"), 0);

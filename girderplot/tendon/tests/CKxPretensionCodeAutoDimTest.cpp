@@ -52,6 +52,9 @@ struct Text
 class CodeAutoDimTest : public PlotTest
 {
 protected:
+    // Whatever a test leaves drawn passes the drawing check.
+    CodeAutoDimTest() { m_checkAtEnd = true; }
+
     static std::vector<Text> Texts()
     {
         std::vector<Text> out;
@@ -314,7 +317,8 @@ TEST_F(CodeAutoDimTest, JoinFlagAppliesToLaterRuns)
     ASSERT_EQ(placer.DoAutoDim(), 1);
     EXPECT_EQ(placer.Cells()[0].m_strCode, CString(L"A|B"));
     placer.SetJoinWithSpace(1);
-    placer.SetCells(Make({At(0, 0, L"A"), At(0, 0, L"B")}));
+    // Apart from the first run's label.
+    placer.SetCells(Make({At(50, 0, L"A"), At(50, 0, L"B")}));
     ASSERT_EQ(placer.DoAutoDim(), 1);
     EXPECT_EQ(placer.Cells()[0].m_strCode, CString(L"A B"));
 }

@@ -306,22 +306,24 @@ TEST_F(LayoutTest, ShapesAViewCannotDrawAreSkipped)
 
 TEST_F(LayoutTest, DrawingTwiceGivesTheSameCoordinates)
 {
-    auto draw = [this]()
+    auto draw = [this](const CKmPoint3d& origin)
     {
         CKxPretensionSheet sheet;
-        EXPECT_EQ(sheet.Do_PLM(CKmPoint3d()), 1);
+        EXPECT_EQ(sheet.Do_PLM(origin), 1);
         return Runs();
     };
     WriteProject("default.bxp");
     SetCurrentProject(m_folder / "default.bxp");
-    const auto first = draw();
+    const auto first = draw(CKmPoint3d());
     const size_t n = first.size();
-    const auto both = draw();
+    // The second drawing below the first, clear of its pages.
+    const CKmVector3d below(0.0, -20000.0, 0.0);
+    const auto both = draw(CKmPoint3d() + below);
     ASSERT_EQ(both.size(), 2 * n);
     for (size_t i = 0; i < n; ++i)
     {
-        EXPECT_TRUE(both[n + i].first.Equal(first[i].first, 1e-9));
-        EXPECT_TRUE(both[n + i].second.Equal(first[i].second, 1e-9));
+        EXPECT_TRUE(both[n + i].first.Equal(first[i].first + below, 1e-9));
+        EXPECT_TRUE(both[n + i].second.Equal(first[i].second + below, 1e-9));
     }
 }
 

@@ -26,6 +26,9 @@ namespace plottest {
 class TendonTest : public PlotTest
 {
 protected:
+    // Whatever a test leaves drawn passes the drawing check.
+    TendonTest() { m_checkAtEnd = true; }
+
     using Edit = std::function<void(CKxProject&)>;
 
     // An empty title block, so that every page's frame is inserted.
