@@ -14,7 +14,7 @@ class CrossBeamTest : public SteelSheetTest
 {
 protected:
     // Whatever a test leaves drawn passes the drawing check.
-    CrossBeamTest() { m_checkAtEnd = true; }
+    CrossBeamTest() { m_checkAtEnd = true; m_checkOutsideAtEnd = true; }
 
     // Where HLGJ puts page 1: two rows of 265 + 200 below the origin.
     static constexpr double kPageY = -930.0;

@@ -62,11 +62,15 @@ TEST_F(CrossBeamTest, HandOverDrawsAtTheSectionScale)
         });
     CKxSteelSheet sheet;
     ASSERT_TRUE(sheet.Do_HLGJ(CKmPoint3d()));
+    // Known: at 1:40 skeleton detail B (page 1) and sections I-I and II-II
+    // (page 2) run up to 25 below their pages' drawing area.
+    m_knownAtEnd.outsideDrawingArea = 105;
     EXPECT_DOUBLE_EQ(sheet.m_dViewScale[0], 60.0);
     EXPECT_DOUBLE_EQ(sheet.m_dViewScale[1], 60.0);
     EXPECT_DOUBLE_EQ(sheet.m_dViewScale[2], 40.0);
     EXPECT_FALSE(TextPlaces(L"1：40").empty());
     EXPECT_TRUE(TextPlaces(L"1：60").empty());
+    SaveDrawing("HLGJ_SectionScale40");
 }
 
 TEST_F(CrossBeamTest, TitlesAndNotesStandWhereThePagesPutThem)

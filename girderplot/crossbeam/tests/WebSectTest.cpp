@@ -147,7 +147,8 @@ TEST_F(CrossBeamTest, BoxSectionWithoutDeckAtTheCutDrawsItsTitleOnly)
     ASSERT_TRUE(Draw());
     Beam().m_arrChannelPoint[0].x = 1.0e6;
     const int before = CountEntities();
-    // Below the sheet, clear of the II-II it holds.
+    // Below the sheet, clear of the II-II it holds (and off its pages).
+    m_checkOutsideAtEnd = false;
     CKmPoint3d apart = Beam().m_ptBoxSect;
     apart.y -= 1000.0;
     EXPECT_FALSE(Beam().DrawBoxCenterSect(apart));

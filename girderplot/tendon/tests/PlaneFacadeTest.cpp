@@ -116,6 +116,7 @@ TEST_F(PlmTest, PlmDrawsBothLayoutsInsideTheirPages)
 
 TEST_F(LayoutTest, PlatesAreTwoTenthsByFourHundredthsOfAMetre)
 {
+    m_checkOutsideAtEnd = false; // the plates stand at reference points off the pages
     SideProbe layout;
     ASSERT_TRUE(Prepare(layout));
     for (double scale : {200.0, 100.0})
@@ -136,6 +137,7 @@ TEST_F(LayoutTest, PlatesAreTwoTenthsByFourHundredthsOfAMetre)
 
 TEST_F(LayoutTest, NotesEndWithTheSheetKind)
 {
+    m_checkOutsideAtEnd = false; // the notes stand at reference points off the pages
     SideProbe layout;
     ASSERT_TRUE(Prepare(layout));
     layout.DrawNotes(1, CKmPoint3d(2000.0, 0.0, 0.0));

@@ -27,7 +27,7 @@ class TendonTest : public PlotTest
 {
 protected:
     // Whatever a test leaves drawn passes the drawing check.
-    TendonTest() { m_checkAtEnd = true; }
+    TendonTest() { m_checkAtEnd = true; m_checkOutsideAtEnd = true; }
 
     using Edit = std::function<void(CKxProject&)>;
 
