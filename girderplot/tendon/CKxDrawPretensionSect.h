@@ -146,6 +146,12 @@ public:
     CKrBoxSection m_section;
     CKxPretensionBundle m_bundle;
 
+    // The box caption moved along the centre line to the nearest place clear
+    // of the page's texts, then the page's dimension texts, in the order
+    // drawn, moved across their dimension lines where they run into an
+    // earlier one, the title, the caption, a slope mark or a code table.
+    void ClearTexts();
+
 private:
     double Scale() const;
     double DuctRadius() const { return 50.0 / Scale(); }
@@ -183,11 +189,6 @@ private:
     // area's top, moves the rest of the page down, at most onto the area's
     // bottom.
     void SettlePage(double ceiling, double areaBottom, double areaTop);
-    // The box caption moved along the centre line to the nearest place clear
-    // of the page's texts, then the page's dimension texts, in the order
-    // drawn, moved across their dimension lines where they run into an
-    // earlier one, the title, the caption, a slope mark or a code table.
-    void ClearTexts();
     // Slides texts of the page's dimensions along their lines, each over its
     // own span, to keep a gap from their neighbours on their rows (a text
     // alone, else it and its nearest neighbour apart), clear of `placed`.

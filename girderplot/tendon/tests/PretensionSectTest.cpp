@@ -574,14 +574,13 @@ TEST_F(SectTest, TwoCellsGiveFourTopClosureCirclesTheFirstCoded)
     CKxPointArray firstCell;
     firstCell.Add(centres[0]);
     EXPECT_EQ(sect.DrawTopBundleDuct(firstCell, underside, true, true, L"2", 2.0, 10.0, ducts, codePoints, codes), 1);
-    // Known: the left block's depth chain prints its "30" below the block,
-    // on the "10" its block chain prints past its right end.
-    m_knownAtEnd.overlappingTexts = 1;
     EXPECT_EQ(entities(cadhost::ObjectType::Hatch).size(), hatches);
     // A passing spare duct is hatched.
     ducts.RemoveAll();
     EXPECT_EQ(sect.DrawTopBundleDuct(centres, underside, false, true, L"3", 2.0, 1.5, ducts, codePoints, codes), 1);
     EXPECT_EQ(entities(cadhost::ObjectType::Hatch).size(), hatches + 4);
+    // The texts cleared of each other as a page of DMT ends.
+    sect.ClearTexts();
     SaveDrawing("DMT_TopBundleDucts");
     // A duct beyond the deck is not placed.
     CKxPointArray far;
