@@ -187,7 +187,8 @@ void CKxBearingMesh::DrawPlan(const CKmPoint3d& pt) const
         const double x = X - W / 2.0 + s / 2.0 + j * s;
         Line(*this, At(x, Y0 + s / 2.0), At(x, Y0 + s / 2.0 - W));
     }
-    if (!m_Record.m_bLabels)
+    // A mesh narrower than a spacing has no bar to dimension or label.
+    if (!m_Record.m_bLabels || N < 1)
         return;
 
     SetCurLayer(CKdEnum::LayerDim);

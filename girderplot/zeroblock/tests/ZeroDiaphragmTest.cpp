@@ -678,8 +678,6 @@ TEST_F(ZeroDiaphragmTest, ManholeRowsCountTheSpacings)
 // of 1.25 m, none under one spacing; drawn on page 3 below the plans.
 TEST_F(ZeroDiaphragmTest, MeshPlanCountsWholeSpacings)
 {
-    // Off for now: the mesh plan's two counts "14" stand on each other.
-    m_checkAtEnd = false;
     const std::pair<double, int> cases[] = {{1.2, 12}, {1.25, 12}, {0.05, 0}};
     for (const auto& [width, bars] : cases)
     {
@@ -696,6 +694,12 @@ TEST_F(ZeroDiaphragmTest, MeshPlanCountsWholeSpacings)
         ASSERT_EQ(titles.size(), 1u) << width;
         EXPECT_GT(titles[0].first, 1260.0) << width;
         EXPECT_LT(titles[0].first, 1890.0) << width;
+        // The plan's codes below its title; without bars none (the two
+        // would stand on each other).
+        int codes = 0;
+        for (const auto& [x, y] : TextPlaces(d.m_SteelMark.Code(Dia::SlotMesh)))
+            codes += std::fabs(x - titles[0].first) < 30.0 && y < titles[0].second && y > titles[0].second - 50.0;
+        EXPECT_EQ(codes > 0, bars > 0) << width;
     }
 }
 
