@@ -353,7 +353,7 @@ int CKxDrawZeroDiaphragm1::DrawPlanChopLine()
     const CString text = L"N" + Code(SlotPlanChop);
     // A face's labels, on its zero-block side and on its segment side.
     using Labels = std::array<KxLabelRoom::BarLabel, 2>;
-    auto draw = [&](const std::array<CKmPoint3d, 4>& p, int side)
+    auto draw = [&](const std::array<CKmPoint3d, 4>& p, int side, int zeroSide)
     {
         SetCurLayer(CKdEnum::LayerBundle);
         if (zero)
@@ -361,23 +361,25 @@ int CKxDrawZeroDiaphragm1::DrawPlanChopLine()
         if (one)
             Line(*this, p[2], p[3]);
         Labels labels;
-        auto label = [&](KxLabelRoom::BarLabel& l, const CKmPoint3d& at, const CKmPoint3d& towards)
+        auto label = [&](KxLabelRoom::BarLabel& l, const CKmPoint3d& at, const CKmPoint3d& towards, int on)
         {
-            DrawAlignSteelCode(at, towards, text, side, &l.text);
+            DrawAlignSteelCode(at, towards, text, on, &l.text);
             l.onBar = at;
             l.rotation = CKmCurrency::GetLineAngle(at, towards);
         };
         if (zero)
-            label(labels[0], OnX(p[0], p[1], p[0].x + h), p[1]);
+            label(labels[0], OnX(p[0], p[1], p[0].x + h), p[1], zeroSide);
         if (one)
-            label(labels[1], OnX(p[2], p[3], p[3].x - h), p[3]);
+            label(labels[1], OnX(p[2], p[3], p[3].x - h), p[3], side);
         return labels;
     };
     std::vector<Labels> below, above;
+    // The side web's zero-block side label on the cell's side of its bar,
+    // clear of the codes of the rows along the wall.
     for (const auto& p : bot)
-        below.push_back(draw(p, 0));
+        below.push_back(draw(p, 0, below.empty() ? 1 : 0));
     for (const auto& p : top)
-        above.push_back(draw(p, 1));
+        above.push_back(draw(p, 1, 1));
     // A middle web's two faces (above[k] and below[k + 1]): where the web is
     // thin their bars cross near their ends and the labels there meet; they
     // step apart along their bars, at most half a bar.

@@ -506,7 +506,8 @@ void PrintTo(const PlanCellsCase& c, std::ostream* os)
 TEST_P(ZeroDiaphragmPlanCells, RowsWallFacesAndManholeEdges)
 {
     const int n = GetParam().cells;
-    // Off for now with ten cells: a chain's "6" stands on the plan's "3890.0".
+    // Ten cells leave the pages at 1:50 (see sheetChecked): a bar detail
+    // below page 3 meets a chain there ("3890.0" on "6").
     m_checkAtEnd = n != 10;
     const auto cells = [n](CKxProject& p) { SetCells(p, n); };
     EXPECT_EQ(DataCheckErrors(cells), std::vector<CString>());
@@ -641,8 +642,6 @@ TEST_F(ZeroDiaphragmTest, ChannelPlanWithoutRoomHasNoErectionBar)
 // diaphragm scale; "均布6根" on the top row and the side column.
 TEST_F(ZeroDiaphragmTest, ManholeCountersKeepToTheScale)
 {
-    // Off for now: at 1:75 半D-D's "N7" stands on the code "2a".
-    m_checkAtEnd = false;
     for (double scale : {50.0, 60.0, 75.0})
     {
         ASSERT_TRUE(Draw([scale](CKxProject& p) { p.m_General.m_DrawScale.m_dSteelDiaphragm = scale; })) << scale;
@@ -882,7 +881,8 @@ INSTANTIATE_TEST_SUITE_P(Projects, ZeroDiaphragmDetailColumn, ::testing::ValuesI
 // circle), those of other rows 4 + 4 on the near side.
 TEST_F(ZeroDiaphragmTest, PlanChamferDotLabelsOfRowZeroStandFarOut)
 {
-    // Off for now: at 1:100 the plans' "N7" stand on the codes "2" and "2a", "1a" on "8".
+    // Off for now: at 1:100 the codes "1a" and "8", "2a" and a chain's "6", the
+    // manhole detail's "10" and "点筋均为N13" meet.
     m_checkAtEnd = false;
     for (double scale : {50.0, 100.0})
     {
