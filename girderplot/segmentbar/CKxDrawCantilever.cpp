@@ -105,7 +105,8 @@ int CKxDrawCantilever::DrawWorking(const CKmPoint3d& origin, int segmentNo, int 
 
     m_FacadeOuterOrigin = CKmPoint3d(pageX(1) + S + W / 4.0, yt, 0.0);
     DrawFacadeOuter(m_FacadeOuterOrigin);
-    m_LayoutWide = CKmRealOperator::RealCompare(H - 2.0 * b, 0.0, -1.0, -1.0) > 0 ? 0 : 1;
+    const bool stacked = CKmRealOperator::RealCompare(H - 2.0 * b, 0.0, -1.0, -1.0) > 0;
+    m_LayoutWide = stacked && CompactPageHoldsRows(origin.y) ? 0 : 1;
     const bool wide = m_LayoutWide != 0;
 
     // A section drawn large (1:40) reaches below the notes' place: they then

@@ -222,6 +222,10 @@ private:
     // True when the wide sheet's three rows stand clear of the title strip on
     // page 0; else (a section drawn large) shapes 1-6 lead page 3's column.
     bool SectionPageHoldsRows(double pageBottom) const;
+    // True when the compact sheet's five rows under E—E are pitched far
+    // enough apart for its shapes and their texts; else (a deep section over
+    // short segments) the sheet takes the wide layout.
+    bool CompactPageHoldsRows(double pageBottom) const;
     // Stacks the column of shapes (the ids of each, top to bottom) from the
     // first one's top down to `foot`, the gaps closed up evenly to fit.
     void FitShapeColumn(const std::vector<CKdObjectIdArray>& column, double foot) const;

@@ -58,6 +58,15 @@ constexpr double kShapeDrop = 2.0;
 // Shapes and notes keep this far above the title strip, as the notes of the
 // default pages do.
 constexpr double kShapesAboveStrip = 5.0;
+// The least pitch of the compact page's rows under E—E: a row's shape with
+// its length texts above and below and its label circle.
+constexpr double kCompactRowPitch = 15.0;
+// The compact page's pitch: five rows from the first one's bar down to 2
+// margins above the page's foot.
+double CompactRowPitch(double top, double pageBottom, double margin)
+{
+    return (top - pageBottom - 2.0 * margin) / 4.5;
+}
 // Room a hoop's shape leaves at its sides for its leg texts.
 constexpr double kHoopTextRoom = 5.0;
 
@@ -246,7 +255,7 @@ void CKxDrawCantilever::SectionPageRows(double pageBottom, double& top, double& 
 {
     const double T = m_dFrameMarginY;
     top = m_SectionBottomLeft.y - 45.0;
-    pitch = m_LayoutWide != 0 ? (top - pageBottom + T) / 5.0 : (top - pageBottom - 2.0 * T) / 4.5;
+    pitch = m_LayoutWide != 0 ? (top - pageBottom + T) / 5.0 : CompactRowPitch(top, pageBottom, T);
 }
 
 bool CKxDrawCantilever::SectionPageHoldsRows(double pageBottom) const
@@ -257,6 +266,14 @@ bool CKxDrawCantilever::SectionPageHoldsRows(double pageBottom) const
     double pitch = 0.0;
     SectionPageRows(pageBottom, top, pitch);
     return top - 2.0 * pitch - kShapeDrop >= pageBottom + m_dFrameMarginY + kShapesAboveStrip;
+}
+
+bool CKxDrawCantilever::CompactPageHoldsRows(double pageBottom) const
+{
+    double top = 0.0;
+    double pitch = 0.0;
+    SectionPageRows(pageBottom, top, pitch);
+    return CompactRowPitch(top, pageBottom, m_dFrameMarginY) >= kCompactRowPitch;
 }
 
 CString CKxDrawCantilever::StirrupLengthText(double cm)

@@ -4,6 +4,8 @@
 #include "CKxDrawCommand.h"
 
 #include "CantileverTestUtil.h"
+#include "DrawingCheck.h"
+#include "DrawingCheckExpect.h"
 
 #include "CKxDrawScale.h"
 
@@ -140,6 +142,37 @@ TEST_F(LdgjTest, CommandDrawsTheDefaultSheets)
     EXPECT_EQ(CountText(L"E—E（18、22号截面）"), 1);
     EXPECT_EQ(CountText(L"E—E（6、34号截面）"), 1);
 }
+
+// The segment scales a wide deck may need: the command's sheets of every
+// segment pass the drawing check, nothing past a page's drawing area
+// included (at 1:75 and 1:100 the short segments take three pages under a
+// deep E—E at 1:50).
+class LdgjScaleTest : public CantileverTest, public ::testing::WithParamInterface<double>
+{
+};
+
+TEST_P(LdgjScaleTest, EverySegmentsSheetPassesTheDrawingCheck)
+{
+    const double scale = GetParam();
+    UseProject([&](CKxProject& p) { p.m_General.m_DrawScale.m_dSteelSegment = scale; });
+    CKxSteelSheet sheet;
+    ASSERT_TRUE(sheet.Do_LDGJ(CKmPoint3d()));
+    for (int i = 2; i <= 14; ++i) {
+        CString title;
+        title.Format(L"E—E（%d、%d号截面）", 20 - i, 20 + i);
+        EXPECT_EQ(CountText(title), 1) << i;
+    }
+    const auto findings = drawcheck::CheckDrawing(db());
+    EXPECT_EQ(drawcheck::CountOf(findings, drawcheck::FindingKind::OutsideDrawingArea), 0)
+        << drawcheck::FindingsText(findings);
+    EXPECT_TRUE(drawcheck::PassesDrawingCheck(db()));
+    SaveDrawing("LDGJ_segments_1_" + std::to_string(static_cast<int>(scale)));
+}
+
+INSTANTIATE_TEST_SUITE_P(Scales, LdgjScaleTest, ::testing::Values(75.0, 100.0),
+                         [](const ::testing::TestParamInfo<double>& i) {
+                             return "OneTo" + std::to_string(static_cast<int>(i.param));
+                         });
 
 } // namespace
 } // namespace plottest
