@@ -24,6 +24,7 @@
 
 #include <cmath>
 #include <functional>
+#include <limits>
 #include <string>
 #include <utility>
 #include <vector>
@@ -197,6 +198,10 @@ TEST_F(SolidZeroBlockTest, TopBarLengthDoesNotDependOnSlabOrScales)
 // that fits, which its title gives; the bars keep their lengths.
 TEST_F(SolidZeroBlockTest, SectionTooLargeForItsPageTakesTheLargestScaleThatFits)
 {
+    // Each 11.75 m deck's sheet is checked below. Off for the 19 m deck: its
+    // long bars' details on page 4 meet each other ("平均1380" on "82&16",
+    // "1200" on "79&12") and the notes ("108.5" on "注").
+    m_checkAtEnd = false;
     // Off for now: page 4's length texts run into the notes and the counts at 1:62.5.
     m_checkAtEnd = false;
     struct Case
@@ -223,6 +228,8 @@ TEST_F(SolidZeroBlockTest, SectionTooLargeForItsPageTakesTheLargestScaleThatFits
         if (c.topWidth == 11.75)
         {
             EXPECT_NEAR(Mark(Set::SlotTopTop).m_dLength, -13.8, 1e-9) << c.asked;
+            EXPECT_TRUE(drawcheck::WithinKnownFindings(db(), {.outsideDrawingArea = std::numeric_limits<int>::max()}))
+                << c.asked;
         }
         // D—D inside page 1.
         std::vector<std::string> outside;
