@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <limits>
 #include <utility>
 #include <vector>
 
@@ -14,9 +15,17 @@ namespace plottest
 class ZeroBlockTextTest : public PlotTest
 {
 protected:
-    // Erases everything drawn so far, so that the next draw stands alone.
-    static void EraseDrawing()
+    // Erases everything drawn so far, so that the next draw stands alone;
+    // with the end check on, what it erases passes the check first.
+    void EraseDrawing()
     {
+        if (m_checkAtEnd && !db().entityIds(db().modelSpaceId()).empty())
+        {
+            drawcheck::KnownFindings known = m_knownAtEnd;
+            if (!m_checkOutsideAtEnd)
+                known.outsideDrawingArea = std::numeric_limits<int>::max();
+            EXPECT_TRUE(drawcheck::WithinKnownFindings(db(), known)) << "(a drawing the test erases)";
+        }
         for (cadhost::ObjectId id : db().entityIds(db().modelSpaceId()))
             db().erase(id);
     }
