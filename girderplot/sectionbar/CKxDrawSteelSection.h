@@ -363,6 +363,9 @@ private:
     // between the side webs' inner faces at left and right.
     std::vector<std::pair<double, double>> CellRanges(int column, double left, double right) const;
     void DrawCoverNotes() const;
+    // The web's slope triangle at `at` (DrawTriangleSlope's size), moved
+    // beside the web clear of the texts of the label room; its texts join it.
+    void DrawWebSlope(const CKmPoint3d& at, double size) const;
     // Texts of the inclined webs' feet under the soffit, beside the bottom
     // width printed as `bottomWidth` (empty: its measurement); empty where
     // the dimension's own text prints the foot.

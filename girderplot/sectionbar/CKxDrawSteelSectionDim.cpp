@@ -31,6 +31,8 @@ constexpr double kCaptionGap = 0.5;
 constexpr double kCellPitch = 3.5;
 // The bottom layer's ticks reach this far under its bars.
 constexpr double kBottomTick = 5.5;
+// Overlaps smaller than this are rounding.
+constexpr double kTouch = 1e-3;
 
 CKmPoint3d WithY(const CKmPoint3d& p, double y)
 {
@@ -135,17 +137,25 @@ int CKxDrawSteelSection::DimSection()
                             &bottomWidth);
     KxKeepClearOfChain(bottomWidth, botChain, CKdEnum::DimHorizontal);
     under.Add(bottomWidth);
-    // Chain texts staggered down onto those dimensions' texts step off them.
-    KxKeepChainsApart(under, botChain, CKdEnum::DimHorizontal);
-    m_LabelRoom.AddDimTexts(*this, botChain);
+    // The inclined webs' feet on the same line, alike.
     const bool inclined = s.GetWebDirectMode() == CKrEnum::WebInclined;
     if (inclined) {
         const WebFeet feet = InclinedWebFeetTexts(botWhole);
+        CKdObjectId left, right;
         CreateEntAlignDimension(WithY(Key(2), yUnder), WithY(Key(7), yUnder), CKdEnum::DimHorizontal, -2, -5,
-                                feet.left);
+                                feet.left, &left);
         CreateEntAlignDimension(WithY(Key(3), Key(3).y - kUnderSoffit), WithY(Key(8), Key(3).y - kUnderSoffit),
-                                CKdEnum::DimHorizontal, -2, -5, feet.right);
+                                CKdEnum::DimHorizontal, -2, -5, feet.right, &right);
+        for (const CKdObjectId& foot : {left, right}) {
+            if (foot.IsNull())
+                continue;
+            KxKeepClearOfChain(foot, botChain, CKdEnum::DimHorizontal);
+            under.Add(foot);
+        }
     }
+    // Chain texts staggered down onto those dimensions' texts step off them.
+    KxKeepChainsApart(under, botChain, CKdEnum::DimHorizontal);
+    m_LabelRoom.AddDimTexts(*this, botChain);
     // Bottom-slab thickness.
     const CKmPoint3d b = Between(Key(15), Key(16), 0.25);
     CreateEntAlignDimension(b, WithY(b, Key(2).y), CKdEnum::DimVertical, 0, -2,
@@ -268,10 +278,6 @@ int CKxDrawSteelSection::DimSection()
         DrawTransSlope(Moved(CKmCurrency::GetMiddlePoint(Key(4), p), 0, 0.5), Moved(p, 0, 0.5), CString(), &symbol);
         KeepSlopeClear(symbol, Key(4), p);
     }
-    if (inclined) {
-        DrawTriangleSlope(CKmPoint3d(Key(0).x + 0.75 * (Key(2).x - Key(0).x), Key(15).y, 0), s.dWebSlope, 0.7);
-        DrawTriangleSlope(CKmPoint3d(Key(3).x + 0.25 * (Key(1).x - Key(3).x), Key(16).y, 0), s.dWebSlope, -0.7);
-    }
 
     // Bar heights of the outer webs: overall, then the chain with equal spans merged.
     const double xl = Key(0).x + 0.6 * (Key(2).x - Key(0).x);
@@ -307,9 +313,64 @@ int CKxDrawSteelSection::DimSection()
         inside.Append(parts);
     }
     m_LabelRoom.AddDimTexts(*this, inside);
+    if (inclined) {
+        DrawWebSlope(CKmPoint3d(Key(0).x + 0.75 * (Key(2).x - Key(0).x), Key(15).y, 0), 0.7);
+        DrawWebSlope(CKmPoint3d(Key(3).x + 0.25 * (Key(1).x - Key(3).x), Key(16).y, 0), -0.7);
+    }
 
     DrawCoverNotes();
     return 1;
+}
+
+void CKxDrawSteelSection::DrawWebSlope(const CKmPoint3d& at, double size) const
+{
+    CKdObjectIdArray ids;
+    const double ratio = m_pBoxSection->dWebSlope;
+    if (!DrawTriangleSlope(at, ratio, size, &ids) || ids.GetSize() < 5)
+        return;
+    // Its texts, "1" under it and the ratio beside it.
+    const double height = m_pParamDocument->m_Text.m_dNormalHeight;
+    KxTextRect texts[2];
+    if (!KxLabelRoom::Measure(*this, ids[3], 0.0, height, texts[0]) ||
+        !KxLabelRoom::Measure(*this, ids[4], kHalfPi, height, texts[1]))
+        return;
+    const auto clearAt = [&](double dy, double gap) {
+        for (KxTextRect moved : texts) {
+            moved.centre.y += dy;
+            if (!m_LabelRoom.IsClear(moved, gap))
+                return false;
+        }
+        return true;
+    };
+    // Where a text meets one standing (the web's bar chains), the triangle
+    // moves up or down beside the web to the nearest clear place, its foot
+    // staying above the soffit and its top under the flange.
+    double shift = 0.0;
+    if (!clearAt(0.0, -kTouch)) {
+        const double rise = std::fabs(4.0 * size) * ratio;
+        const double lo = Key(2).y - at.y;
+        const double hi = std::min(Key(7).y, Key(8).y) - rise - at.y;
+        constexpr double kStep = 0.25;
+        for (int k = 1; k * kStep <= std::max(hi, -lo); ++k) {
+            for (const double dy : {k * kStep, -k * kStep}) {
+                if (dy >= lo && dy <= hi && clearAt(dy, kCaptionGap)) {
+                    shift = dy;
+                    break;
+                }
+            }
+            if (shift != 0.0)
+                break;
+        }
+        if (shift != 0.0) {
+            for (int i = 0; i < ids.GetSize(); ++i)
+                EditEntMove(ids[i], CKmVector3d(0.0, shift, 0.0));
+        }
+    }
+    // The codes placed after keep clear of its texts.
+    for (KxTextRect t : texts) {
+        t.centre.y += shift;
+        m_LabelRoom.AddFixed(t);
+    }
 }
 
 CKxDrawSteelSection::WebFeet CKxDrawSteelSection::InclinedWebFeetTexts(const CString& bottomWidth) const

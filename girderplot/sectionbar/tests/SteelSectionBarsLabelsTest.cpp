@@ -11,6 +11,7 @@
 #include "TextEntities.h"
 
 #include "CKmCurrency.h"
+#include "CKmStringOperator.h"
 
 #include "RowName.h"
 
@@ -18,6 +19,8 @@
 #include <array>
 #include <cmath>
 #include <functional>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -604,6 +607,59 @@ TEST_F(SectionBarsTest, TenCellsLabelStirrupsSeventeenToTwentyFive)
     SaveDrawing("steel_section_ten_cells");
 }
 
+struct InclinedRow
+{
+    const char* name;
+    int cells;
+    double webSlope;
+    int segment;
+    double scale;
+};
+
+class InclinedWebSections : public SectionBarsTest, public ::testing::WithParamInterface<InclinedRow>
+{
+};
+
+// Inclined webs of a shallow segment at a small scale: the bar chain's
+// staggered texts step off the webs' feet under the soffit ("7X9.82=68.8"
+// stood on "43.6"), and the webs' slope triangles move beside the webs clear
+// of the webs' bar chains, the codes beside the webs clear of their texts
+// ("1" stood on circle "7", the ratio on "2X8.886=17.77"). The drawing check
+// at the end finds nothing.
+TEST_P(InclinedWebSections, DrawWithoutTextsOnTexts)
+{
+    const InclinedRow& row = GetParam();
+    const auto edit = [&row](CKxProject& p) {
+        plottest::SetCells(p, row.cells);
+        p.m_Contour.m_BoxGriderSection.m_dWebSlope = row.webSlope;
+    };
+    ASSERT_EQ(plottest::DataCheckErrors(edit), std::vector<CString>());
+    plottest::SetCells(m_contour, row.cells);
+    m_contour.m_BoxGriderSection.m_dWebSlope = row.webSlope;
+    CKxDrawSteelSection engine;
+    Prepare(engine, row.segment, row.scale);
+    ASSERT_EQ(engine.DrawWorking(CKmPoint3d()), 1);
+    // Both webs' ratios, standing upright beside their triangles.
+    int ratios = 0;
+    for (const cadhost::DbObject* o : entities(cadhost::ObjectType::Text)) {
+        const auto* t = static_cast<const cadhost::TextEntity*>(o);
+        ratios += t->textString() == CKmStringOperator::GetRealString(row.webSlope, -2) &&
+                          std::fabs(t->rotation() - KM_PI / 2) < 1e-9
+                      ? 1
+                      : 0;
+    }
+    EXPECT_EQ(ratios, 2);
+    SaveDrawing(std::string("steel_section_inclined_") + row.name);
+}
+
+const InclinedRow kInclined[] = {
+    {"TwoCellsAtHundred", 2, 6.0, 10, 100.0},
+    {"ThreeCellsAtHundred", 3, 8.0, 6, 100.0},
+    {"FourCellsAtHundred", 4, 8.0, 8, 100.0},
+    {"FiveCellsAtSeventyFive", 5, 8.0, 6, 75.0},
+};
+INSTANTIATE_TEST_SUITE_P(Cases, InclinedWebSections, ::testing::ValuesIn(kInclined), RowName());
+
 // No mirrored label is drawn under two bars; a single transition bar gets a leader label.
 TEST_F(SectionBarsTest, SingleTransitionBarGetsALeaderLabel)
 {
@@ -615,3 +671,4 @@ TEST_F(SectionBarsTest, SingleTransitionBarGetsALeaderLabel)
 }
 
 } // namespace
+
