@@ -202,8 +202,6 @@ TEST_F(SolidZeroBlockTest, SectionTooLargeForItsPageTakesTheLargestScaleThatFits
     // long bars' details on page 4 meet each other ("平均1380" on "82&16",
     // "1200" on "79&12") and the notes ("108.5" on "注").
     m_checkAtEnd = false;
-    // Off for now: page 4's length texts run into the notes and the counts at 1:62.5.
-    m_checkAtEnd = false;
     struct Case
     {
         double asked;
