@@ -257,11 +257,7 @@ static void KeepInsideFrame(const CKdObjectIdArray& shape, double left, double r
     // The gap a shape keeps from the frame.
     constexpr double kGap = 3.0;
     CKmExtents3d whole;
-    for (int k = 0; k < shape.GetSize(); ++k) {
-        CKmExtents3d box;
-        if (CKdDraw::GetEntityGeomExtents(shape[k], box) && !box.ExtentsNull())
-            whole.AddExtents(box);
-    }
+    CKdDraw::GetEntityGeomExtents(shape, whole);
     if (whole.ExtentsNull())
         return;
     double dx = 0.0;

@@ -73,8 +73,7 @@ TEST_F(CKxDrawBeamCurveTest, EveryEntityLiesWithinTheSketchReach)
 {
     for (const auto& [scale, pierDepth] : {std::pair{500.0, 7.2}, std::pair{1000.0, 7.2}, std::pair{500.0, 12.0}}) {
         SCOPED_TRACE(testing::Message() << "1:" << scale << ", pier depth " << pierDepth);
-        for (cadhost::ObjectId id : db().entityIds(db().modelSpaceId()))
-            db().erase(id);
+        EraseModelSpace();
         frame().m_BeamDepth.m_dPierHeigh = pierDepth;
         m_sketch.m_dViewScale[0] = scale;
         const CKxDrawBeamCurve::Reach reach = m_sketch.SketchReach();
@@ -107,8 +106,7 @@ TEST_F(CKxDrawBeamCurveTest, TextsKeepAGapAt1To500And1To1000)
 {
     for (double scale : {500.0, 1000.0}) {
         SCOPED_TRACE(testing::Message() << "1:" << scale);
-        for (cadhost::ObjectId id : db().entityIds(db().modelSpaceId()))
-            db().erase(id);
+        EraseModelSpace();
         m_sketch.m_dViewScale[0] = scale;
         ASSERT_EQ(m_sketch.DrawCurveSketch(CKmPoint3d(0, 0, 0)), 1);
         const drawcheck::Scene scene = drawcheck::CollectScene(db());

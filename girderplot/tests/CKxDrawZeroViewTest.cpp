@@ -73,8 +73,7 @@ TEST_F(GeneralDrawTest, ZeroViewHaunchesOfAShallowGirderMeet)
 {
     for (const double pier : {7.2, 2.2}) {
         SCOPED_TRACE(testing::Message() << "pier depth " << pier);
-        for (cadhost::ObjectId id : db().entityIds(db().modelSpaceId()))
-            db().erase(id);
+        EraseModelSpace();
         CKxDrawZeroView view;
         view.InitByDocument(&m_owner);
         view.m_dViewScale[0] = 50.0;

@@ -61,12 +61,8 @@ void PlotTest::SetUp()
 
 void PlotTest::TearDown()
 {
-    if (m_checkAtEnd && !HasFatalFailure()) {
-        drawcheck::KnownFindings known = m_knownAtEnd;
-        if (!m_checkOutsideAtEnd)
-            known.outsideDrawingArea = std::numeric_limits<int>::max();
-        EXPECT_TRUE(drawcheck::WithinKnownFindings(db(), known)) << "(the drawing the test leaves)";
-    }
+    if (m_checkAtEnd && !HasFatalFailure())
+        ExpectEndCheck("(the drawing the test leaves)");
     cadhost::host().editor().pendingInput().clear();
     m_installedSink.reset();
     for (const auto& [name, value] : m_savedEnvironment) {
@@ -77,6 +73,20 @@ void PlotTest::TearDown()
     }
     std::error_code ignored;
     std::filesystem::remove_all(m_folder, ignored);
+}
+
+void PlotTest::ExpectEndCheck(const char* what) const
+{
+    drawcheck::KnownFindings known = m_knownAtEnd;
+    if (!m_checkOutsideAtEnd)
+        known.outsideDrawingArea = std::numeric_limits<int>::max();
+    EXPECT_TRUE(drawcheck::WithinKnownFindings(db(), known)) << what;
+}
+
+void PlotTest::EraseModelSpace()
+{
+    for (cadhost::ObjectId id : db().entityIds(db().modelSpaceId()))
+        db().erase(id);
 }
 
 std::vector<const cadhost::DbObject*> PlotTest::entities(cadhost::ObjectType type, const wchar_t* layer)

@@ -115,6 +115,11 @@ protected:
     bool m_checkAtEnd = false;
     bool m_checkOutsideAtEnd = false;
     drawcheck::KnownFindings m_knownAtEnd;
+    // That check on the drawing as it stands now; `what` names it in a failure.
+    void ExpectEndCheck(const char* what) const;
+    // Erases every model-space entity, so that the next draw stands alone;
+    // the drawing's layers and styles stay.
+    static void EraseModelSpace();
 
     std::filesystem::path m_folder;       // private to the test
     std::filesystem::path m_installation; // the registry's "Location"

@@ -462,8 +462,7 @@ TEST_F(SectionBarsTest, TopTransverseBarLengthIndependentOfScale)
     EXPECT_NEAR(at50, 11.669, 0.0005);
     EXPECT_NEAR(leg50, 0.1069, 0.00005);
     // The view at 1:100 replaces the one at 1:50.
-    for (cadhost::ObjectId id : db().entityIds(db().modelSpaceId()))
-        db().erase(id);
+    EraseModelSpace();
     CKxDrawSteelSection engine;
     Prepare(engine, 2, 100.0);
     ASSERT_EQ(engine.DrawWorking(CKmPoint3d()), 1);

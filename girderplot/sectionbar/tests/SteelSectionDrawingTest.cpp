@@ -99,8 +99,7 @@ TEST_F(SteelSectionDrawingTest, SlabBarChainsAddUp)
     rigid.InitModulus();
     for (int segment : {1, 2, 7}) {
         // Each segment's section on its own.
-        for (cadhost::ObjectId id : db().entityIds(db().modelSpaceId()))
-            db().erase(id);
+        EraseModelSpace();
         ASSERT_EQ(Draw(SegmentSection(segment), segment, rigid.GetBeamDepth(rigid.GetCantileverSectX(segment))), 1);
         for (const drawcheck::Finding& f : drawcheck::CheckDrawing(db()))
             EXPECT_NE(f.kind, drawcheck::FindingKind::ChainDoesNotAddUp) << "segment " << segment << ": " << f.text;

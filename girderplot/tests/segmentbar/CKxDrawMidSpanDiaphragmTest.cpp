@@ -36,6 +36,13 @@ void SetManhole(CKxProject& p, int exists)
     p.m_Contour.m_GirderChannels[2].m_iExist = exists;
 }
 
+// The 17 m deck of three cells with the diaphragm at 1:75, as a drafter draws it.
+void ThreeCellsAt75(CKxProject& p)
+{
+    SetCells(p, 3);
+    p.m_General.m_DrawScale.m_dSteelDiaphragm = 75.0;
+}
+
 TEST_F(DiaphragmTest, DrawSwitchOffDrawsNothingNotEvenTheFrames)
 {
     EXPECT_FALSE(Draw([](CKxProject& p) { p.m_Contour.m_MidSpanDiaphragm.m_iExist = 0; }));
@@ -97,13 +104,7 @@ INSTANTIATE_TEST_SUITE_P(
         // 1:50) would leave no room for the manhole detail. In both half
         // plans the circles "1" of a middle web's legs slide up their common
         // line clear of the haunch labels "N7".
-        CheckCase{"ThreeCells",
-                  [](CKxProject& p)
-                  {
-                      SetCells(p, 3);
-                      p.m_General.m_DrawScale.m_dSteelDiaphragm = 75.0;
-                  },
-                  {}},
+        CheckCase{"ThreeCells", ThreeCellsAt75, {}},
         CheckCase{"TwoCellsInclinedWebs",
                   [](CKxProject& p)
                   {
@@ -201,12 +202,7 @@ TEST_P(DiaphragmPlanDotTest, PlanCirclesStandClearOfTheBarDots)
 
 INSTANTIATE_TEST_SUITE_P(Plans, DiaphragmPlanDotTest,
                          ::testing::Values(PlanDotCase{"Default", {}},
-                                           PlanDotCase{"ThreeCellsAt75",
-                                                       [](CKxProject& p)
-                                                       {
-                                                           SetCells(p, 3);
-                                                           p.m_General.m_DrawScale.m_dSteelDiaphragm = 75.0;
-                                                       }},
+                                           PlanDotCase{"ThreeCellsAt75", ThreeCellsAt75},
                                            PlanDotCase{"TwoCellsInclinedWebs",
                                                        [](CKxProject& p)
                                                        {

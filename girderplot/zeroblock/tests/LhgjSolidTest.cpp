@@ -316,8 +316,7 @@ TEST_F(SolidZeroBlockTest, PlanRowsFollowTheCells)
 {
     for (int cells : {1, 2, 3})
     {
-        for (cadhost::ObjectId id : db().entityIds(db().modelSpaceId()))
-            db().erase(id);
+        EraseModelSpace();
         const auto edit = [cells](CKxProject& p) { SetCells(p, cells); };
         EXPECT_EQ(EditErrors(edit), std::vector<CString>()) << cells;
         ASSERT_TRUE(Draw(edit)) << cells;
@@ -344,8 +343,7 @@ TEST_F(SolidZeroBlockTest, ShallowGirderHaunchesMeetInBB)
     for (const bool shallow : {false, true})
     {
         SCOPED_TRACE(shallow ? "2.2 m" : "7.2 m");
-        for (cadhost::ObjectId id : db().entityIds(db().modelSpaceId()))
-            db().erase(id);
+        EraseModelSpace();
         ASSERT_TRUE(Draw(
             [shallow](CKxProject& p)
             {

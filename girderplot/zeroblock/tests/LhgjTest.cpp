@@ -376,8 +376,7 @@ TEST_F(ZeroBlockTest, ShallowGirderHaunchesMeetInBB)
     for (const bool shallow : {false, true})
     {
         SCOPED_TRACE(shallow ? "2.2 m" : "7.2 m");
-        for (cadhost::ObjectId id : db().entityIds(db().modelSpaceId()))
-            db().erase(id);
+        EraseModelSpace();
         ASSERT_TRUE(Draw(shallow ? Edit(ShallowGirder) : Edit()));
         const CKmPointArray& Q = m_zero->m_InnerFramePts;
         ASSERT_EQ(Q.GetSize(), 17);

@@ -6,7 +6,6 @@
 
 #include <algorithm>
 #include <cstdint>
-#include <limits>
 #include <utility>
 #include <vector>
 
@@ -20,14 +19,8 @@ protected:
     void EraseDrawing()
     {
         if (m_checkAtEnd && !db().entityIds(db().modelSpaceId()).empty())
-        {
-            drawcheck::KnownFindings known = m_knownAtEnd;
-            if (!m_checkOutsideAtEnd)
-                known.outsideDrawingArea = std::numeric_limits<int>::max();
-            EXPECT_TRUE(drawcheck::WithinKnownFindings(db(), known)) << "(a drawing the test erases)";
-        }
-        for (cadhost::ObjectId id : db().entityIds(db().modelSpaceId()))
-            db().erase(id);
+            ExpectEndCheck("(a drawing the test erases)");
+        EraseModelSpace();
     }
     // The newest entity's handle, and erasing what was drawn after it.
     static std::uint64_t LastHandle()
