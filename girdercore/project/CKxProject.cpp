@@ -1,5 +1,7 @@
 #include "CKxProject.h"
 
+#include "KxTendonLayoutCheck.h"
+
 #include "CArchive.h"
 #include "CKmRealOperator.h"
 #include "CTextArchive.h"
@@ -55,7 +57,7 @@ int CKxProject::GetDataErrorInfo(CString* messages, int maxCount, int& count) co
     m_General.GetDataErrorInfo(messages, maxCount, count);
     m_Contour.GetDataErrorInfo(messages, maxCount, count);
     m_Steel.GetDataErrorInfo(messages, maxCount, count);
-    m_Pretension.GetDataErrorInfo(messages, maxCount, count);
+    ReportTendonChecks(*this, *this, messages, maxCount, count);
 
     const double spanSum = ((zero * 0.5 + segments) + stag.m_dSideClosureLength) + stag.m_dSideCastLength;
     if (CKmRealOperator::RealCompare(spans.m_dSideSpan, spanSum, -1, -1) != 0)

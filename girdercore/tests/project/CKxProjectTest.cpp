@@ -41,12 +41,16 @@ std::string Text(const std::vector<CString>& messages)
 }
 } // namespace
 
-TEST(Project, DefaultProjectValidatesWithoutMessage)
+// The default project closes; what it reports is its tendon layout (ducts
+// that clash, tendons past the centre line, middle-web tendons of one cell).
+TEST(Project, DefaultProjectReportsOnlyItsTendonLayout)
 {
     const CKxProject project;
     EXPECT_EQ(project.GetVersion(), 1);
     const std::vector<CString> messages = Messages(project);
-    EXPECT_TRUE(messages.empty()) << Text(messages);
+    EXPECT_FALSE(messages.empty());
+    for (const CString& m : messages)
+        EXPECT_NE(m.Find(L"钢束"), -1) << m.ToUtf8();
 }
 
 TEST(Project, DefaultsAreThoseOfTheParts)

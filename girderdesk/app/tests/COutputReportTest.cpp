@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 namespace
 {
 std::vector<std::wstring> Wide(const std::vector<CString>& lines)
@@ -25,12 +27,19 @@ CStringArray Messages(const std::vector<const wchar_t*>& texts)
 }
 } // namespace
 
-TEST(CheckReport, DefaultProjectHasOnlyTheHeaderAndClosingLine)
+// The default project's report lists its tendon layout findings: the two
+// middle-web tendons of its one cell as warnings, clashes and tendons past
+// the centre line as errors.
+TEST(CheckReport, DefaultProjectListsItsTendonLayoutFindings)
 {
     CKxProject project;
     project.ParamInit();
-    EXPECT_EQ(Wide(COutputReport::CheckReport(project)),
-              (std::vector<std::wstring>{L"项目检查信息如下：", L"=========错误0个；警告0个========="}));
+    const std::vector<std::wstring> lines = Wide(COutputReport::CheckReport(project));
+    ASSERT_GE(lines.size(), 2u);
+    EXPECT_EQ(lines.front(), L"项目检查信息如下：");
+    EXPECT_EQ(lines.back(), L"=========错误20个；警告2个=========");
+    EXPECT_NE(std::find(lines.begin(), lines.end(), L"警告<1>：钢束Z1（6011）只布置在中腹板，单室箱梁无中腹板，不列表也不绘制"),
+              lines.end());
 }
 
 struct CheckRow

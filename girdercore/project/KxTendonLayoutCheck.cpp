@@ -1,0 +1,315 @@
+#include "KxTendonLayoutCheck.h"
+
+#include "CKrBoxSection.h"
+#include "CKmRealOperator.h"
+#include "CKxMidSpanBundle.h"
+#include "CKxProject.h"
+#include "CKxProjectContour.h"
+#include "CKxSideBBundle.h"
+#include "CKxTrigidContour.h"
+
+#include <algorithm>
+#include <cmath>
+#include <map>
+#include <utility>
+#include <vector>
+
+namespace
+{
+// Steps of the plan walk along a tendon (m); its end is always taken.
+constexpr double kPlanStep = 0.5;
+// Lengths below this are rounding (m).
+constexpr double kLayoutTolerance = 1e-6;
+
+bool Eq(double a, double b) { return CKmRealOperator::RealEqual(a, b, -1.0, -1.0); }
+
+CString Cm(double metres)
+{
+    CString text;
+    text.Format(L"%.1fcm", metres * 100.0);
+    return text;
+}
+
+// Half the bottom slab's outer width of the girder at x from the mid-span
+// centre (the frame of the girder laws).
+double HalfBottomWidth(const CKxProjectContour& contour, const CKxTrigidContour& frame, double x)
+{
+    CKrBoxSectionData data;
+    contour.m_BoxGriderSection.FillBoxSectionData(data);
+    data.dCrownPos = contour.m_TransSlope.m_dCrownDist;
+    data.dSlopeLeft = contour.m_TransSlope.m_dLeftSlope;
+    data.dSlopeRight = contour.m_TransSlope.m_dRightSlope;
+    data.dDepth = frame.GetBeamDepth(x);
+    data.dBotThick = frame.GetPlateThick(x);
+    data.iWebWidMode = 0;
+    data.dSideWebWid = frame.GetWebWidth(x, 1, 1);
+    CKrBoxSection section;
+    static_cast<CKrBoxSectionData&>(section) = data;
+    if (!section.AnalyseSectionPoint(CKmPoint3d(0, 0, 0)))
+        return 0.0;
+    return section.GetBasePlatWid() / 2.0;
+}
+
+double FirstUpward(const CKxStrandBundle& b)
+{
+    double e8 = 0, e1 = 0, e2 = 0, e3 = 0, e5 = 0, e6 = 0, e7 = 0;
+    b.GetVParamUpward2Bend(e8, e1, e2, e3, e5, e6, e7);
+    return e8;
+}
+
+// One bottom-slab tendon of the side-web list with the girder it lies in.
+struct BottomTendon
+{
+    CKxStrandBundle* bundle = nullptr;
+    bool side = false; // side span (B), else mid span (Z)
+    double length = 0.0;
+};
+
+// A duct at a section: across from the box centre, up from the bottom.
+struct Duct
+{
+    int tendon = 0;
+    double x = 0.0, y = 0.0;
+};
+
+class LayoutCheck
+{
+public:
+    LayoutCheck(const CKxProject& project, const CKxDataOperator& owner, CString* messages, int maxCount, int& count)
+        : m_owner(owner), m_messages(messages), m_maxCount(maxCount), m_count(count)
+    {
+        m_contour.GetDataFromProject(&project);
+        m_contour.ContourInit();
+        m_frame().InitModulus();
+        m_tendons = project.m_Pretension;
+        m_tendons.ParamCorrection();
+        m_tendons.SetContourData(&m_contour);
+        m_tendons.SetSpecifications(&m_tendons.m_StrandSpecifications);
+    }
+
+    void Run()
+    {
+        m_tendons.GetDataErrorInfo(m_messages, m_maxCount, m_count);
+        CollectBottomTendons();
+        ReportMiddleWebsMissing();
+        ReportPlanPositions();
+        ReportClashes();
+    }
+
+private:
+    CKxTrigidContour& m_frame() { return m_contour.m_TrigidContour[0]; }
+    void Add(const CString& message) { m_owner.AddDataErrorInfo(message, m_messages, m_maxCount, m_count); }
+
+    // The tendon of a key in its family's sheet; null when no sheet holds it.
+    CKxStrandBundle* Find(int key)
+    {
+        const auto in = [key](auto& sheet) -> CKxStrandBundle* {
+            const int i = sheet.GetStrandIndex(key);
+            return i < 0 ? nullptr : &sheet.m_aBundle[i];
+        };
+        switch (CKxStrandBundle::GetStrandBundleClass(key))
+        {
+        case CKxStrandBundle::ClassTop: return in(m_tendons.m_TopStrandSheet);
+        case CKxStrandBundle::ClassWeb: return in(m_tendons.m_WebStrandSheet);
+        case CKxStrandBundle::ClassSideT: return in(m_tendons.m_SideTStrandSheet);
+        case CKxStrandBundle::ClassMidT: return in(m_tendons.m_MidTStrandSheet);
+        case CKxStrandBundle::ClassSideB: return in(m_tendons.m_SideBStrandSheet);
+        case CKxStrandBundle::ClassMidB: return in(m_tendons.m_MidBStrandSheet);
+        default: return nullptr;
+        }
+    }
+
+    void CollectBottomTendons()
+    {
+        const CArray<int, int>& keys = m_tendons.m_StrandKeySheet.m_aSideWebOut;
+        for (int n = 0; n < keys.GetSize(); ++n)
+        {
+            const int kind = CKxStrandBundle::GetStrandBundleClass(keys[n]);
+            if (kind != CKxStrandBundle::ClassSideB && kind != CKxStrandBundle::ClassMidB)
+                continue;
+            BottomTendon t;
+            t.bundle = Find(keys[n]);
+            t.side = kind == CKxStrandBundle::ClassSideB;
+            if (t.bundle != nullptr && t.bundle->GetSampleHorizLen(t.length) != 0 && t.length > 0.0)
+                m_bottom.push_back(t);
+        }
+    }
+
+    // A key only the middle-web list holds names a tendon that a girder of
+    // one cell has no web for: no sheet tables or draws it.
+    void ReportMiddleWebsMissing()
+    {
+        if (m_contour.BoxCount() >= 2)
+            return;
+        const CKxStrandKeySheet& sheet = m_tendons.m_StrandKeySheet;
+        for (int n = 0; n < sheet.m_aMidWeb.GetSize(); ++n)
+        {
+            const int key = sheet.m_aMidWeb[n];
+            if (sheet.FindSideWebOutKey(key) >= 0 || sheet.FindSideWebInnerKey(key) >= 0 ||
+                sheet.FindBoxCenter(key) >= 0)
+                continue;
+            CKxStrandBundle* b = Find(key);
+            if (b == nullptr)
+                continue;
+            CString message;
+            message.Format(L"W钢束%s（%d）只布置在中腹板，单室箱梁无中腹板，不列表也不绘制",
+                           static_cast<const wchar_t*>(b->GetBundleCode()), key);
+            Add(message);
+        }
+    }
+
+    // Distance of a tendon point from the mid-span centre, the frame of the
+    // girder laws; s along the tendon from its end anchor.
+    double LawStation(const BottomTendon& t, double s) const
+    {
+        const CKxSpanLayout& spans = m_contour.m_SpanLayout;
+        if (!t.side)
+            return std::fabs(t.length / 2.0 - s);
+        const double eg = spans.m_dSideSpan - m_contour.m_TrigidContour[0].m_LongitudinalStag.m_dExpansionJoint;
+        const double fromPier = eg - (s + FirstUpward(*t.bundle));
+        return std::max(0.0, spans.m_dMidSpan / 2.0 - fromPier);
+    }
+
+    void ReportPlanPositions()
+    {
+        for (const BottomTendon& t : m_bottom)
+        {
+            const double end = t.side ? t.length : t.length / 2.0;
+            double past = 0.0, outside = 0.0;
+            for (int k = 0;; ++k)
+            {
+                const double s = std::min(k * kPlanStep, end);
+                double dv = 0.0, dh = 0.0;
+                t.bundle->GetSectBundlePlace(s, dv, dh);
+                past = std::max(past, dh - HalfBottomWidth(m_contour, m_frame(), LawStation(t, s)));
+                outside = std::max(outside, -dh);
+                if (s >= end)
+                    break;
+            }
+            const CString family = t.side ? L"边跨底板钢束" : L"中跨底板钢束";
+            const CString code = t.bundle->GetBundleCode();
+            if (past > kLayoutTolerance)
+                Add(L"E" + family + code + L"平面位置越过箱梁中线" + Cm(past));
+            if (outside > kLayoutTolerance)
+                Add(L"E" + family + code + L"平面位置超出底板" + Cm(outside));
+        }
+    }
+
+    // The bottom ducts of the side-web list at one section of the sheet: x
+    // from the pier axis; side for the side-span joints.
+    std::vector<Duct> BottomDucts(double x, bool side)
+    {
+        const CKxSpanLayout& spans = m_contour.m_SpanLayout;
+        const double eg = spans.m_dSideSpan - m_contour.m_TrigidContour[0].m_LongitudinalStag.m_dExpansionJoint;
+        const double dg = eg - x;
+        const double dm = spans.m_dMidSpan / 2.0 - x;
+        const double half = HalfBottomWidth(m_contour, m_frame(), std::max(0.0, spans.m_dMidSpan / 2.0 - x));
+        std::vector<Duct> ducts;
+        for (size_t i = 0; i < m_bottom.size(); ++i)
+        {
+            const BottomTendon& t = m_bottom[i];
+            if (t.side != side)
+                continue;
+            const double lh = t.length;
+            double s = 0.0;
+            if (side)
+            {
+                const double u = FirstUpward(*t.bundle);
+                const double e = static_cast<CKxSideBBundle*>(t.bundle)->GetNoBeamReserved() + u;
+                const bool near = u > dg && u - dg < 0.5;
+                const bool anchor = Eq(dg, lh + e) || near;
+                if (!anchor && (dg > lh + e || dg < u))
+                    continue;
+                s = near ? 0.0 : (dg - u < lh ? dg - u : dg - e);
+            }
+            else
+            {
+                const double r = static_cast<CKxMidSpanBundle*>(t.bundle)->GetReserved();
+                if (dm > lh / 2.0 + r && !Eq(dm, lh / 2.0 + r))
+                    continue;
+                s = Eq(dm, lh / 2.0 + r) ? std::fabs(lh / 2.0 - dm + r) : std::fabs(lh / 2.0 - dm);
+            }
+            double dv = 0.0, dh = 0.0;
+            t.bundle->GetSectBundlePlace(s, dv, dh);
+            ducts.push_back({static_cast<int>(i), -half + dh, dv});
+            ducts.push_back({static_cast<int>(i), half - dh, dv});
+        }
+        return ducts;
+    }
+
+    // Pairs of ducts of two tendons nearer than a duct's outer diameter plus
+    // the clear spacing, each pair once with every section it clashes at.
+    void ReportClashes()
+    {
+        struct Clash
+        {
+            double least = 0.0;
+            CString sections;
+        };
+        std::map<std::pair<int, int>, Clash> clashes;
+        const CKxLongitudinalStag& stag = m_contour.m_TrigidContour[0].m_LongitudinalStag;
+        const int n = stag.UsedSegmentCount();
+        const int pier = n + 6; // the pier top's section number on the sheet
+        const auto at = [&](double x, bool side, int number) {
+            const std::vector<Duct> ducts = BottomDucts(x, side);
+            for (size_t a = 0; a < ducts.size(); ++a)
+                for (size_t b = a + 1; b < ducts.size(); ++b)
+                {
+                    if (ducts[a].tendon == ducts[b].tendon)
+                        continue;
+                    const double d = std::hypot(ducts[a].x - ducts[b].x, ducts[a].y - ducts[b].y);
+                    if (d >= kDuctOuterDiameter + kDuctClearSpacing - kLayoutTolerance)
+                        continue;
+                    const std::pair<int, int> key = std::minmax(ducts[a].tendon, ducts[b].tendon);
+                    CString name;
+                    name.Format(L"%d-%d", number, number);
+                    auto found = clashes.find(key);
+                    if (found == clashes.end())
+                        clashes[key] = {d, name};
+                    else
+                    {
+                        found->second.least = std::min(found->second.least, d);
+                        if (found->second.sections.Right(name.GetLength()) != name)
+                            found->second.sections += L"、" + name;
+                    }
+                }
+        };
+        double x = stag.m_dZeroBlockLength / 2.0;
+        for (int i = 1; i <= n + 1; ++i)
+        {
+            x += i - 1 < n ? stag.m_adSegmentLength[i - 1] : stag.m_dSideClosureLength;
+            at(x, true, pier - i - 1);
+        }
+        x = stag.m_dZeroBlockLength / 2.0;
+        for (int i = 1; i <= n; ++i)
+        {
+            x += stag.m_adSegmentLength[i - 1];
+            at(x, false, pier + i + 1);
+        }
+        for (const auto& [pair, clash] : clashes)
+        {
+            CString message;
+            message.Format(L"E钢束%s与%s孔道中心距%s（断面%s），小于孔道外径与净距之和%s",
+                           static_cast<const wchar_t*>(m_bottom[pair.first].bundle->GetBundleCode()),
+                           static_cast<const wchar_t*>(m_bottom[pair.second].bundle->GetBundleCode()),
+                           static_cast<const wchar_t*>(Cm(clash.least)), static_cast<const wchar_t*>(clash.sections),
+                           static_cast<const wchar_t*>(Cm(kDuctOuterDiameter + kDuctClearSpacing)));
+            Add(message);
+        }
+    }
+
+    const CKxDataOperator& m_owner;
+    CString* m_messages;
+    int m_maxCount;
+    int& m_count;
+    CKxProjectContour m_contour;
+    CKxPretensionBundle m_tendons;
+    std::vector<BottomTendon> m_bottom;
+};
+} // namespace
+
+void ReportTendonChecks(const CKxProject& project, const CKxDataOperator& owner, CString* messages, int maxCount,
+                        int& count)
+{
+    LayoutCheck(project, owner, messages, maxCount, count).Run();
+}

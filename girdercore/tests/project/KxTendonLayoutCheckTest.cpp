@@ -1,0 +1,101 @@
+// The tendon layout in the project check: clashing bottom-slab ducts named
+// with their sections, tendons past the box centre line, middle-web tendons
+// of a girder with one cell, and tendons a sheet cannot draw.
+#include "CKxProject.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+namespace
+{
+std::vector<std::string> Report(const CKxProject& project)
+{
+    CStringArray messages;
+    project.GetDataErrorInfo(messages);
+    std::vector<std::string> out;
+    for (int i = 0; i < messages.GetSize(); ++i)
+        out.push_back(messages[i].ToUtf8());
+    return out;
+}
+
+bool Has(const std::vector<std::string>& report, const std::string& message)
+{
+    return std::find(report.begin(), report.end(), message) != report.end();
+}
+
+bool Mentions(const std::vector<std::string>& report, const std::string& part)
+{
+    return std::any_of(report.begin(), report.end(),
+                       [&](const std::string& m) { return m.find(part) != std::string::npos; });
+}
+
+std::string Joined(const std::vector<std::string>& report)
+{
+    std::string text;
+    for (const std::string& m : report)
+        text += m + "\n";
+    return text;
+}
+} // namespace
+
+// Z4 after its plan shift lies in Z1's duct at the last two mid-span joints;
+// Z3 and Zy lie 1 cm apart, Z1 and Z8 9 cm: each pair once with its sections.
+TEST(TendonLayoutCheck, DefaultProjectNamesItsClashingDuctsAndSections)
+{
+    const std::vector<std::string> report = Report(CKxProject());
+    EXPECT_TRUE(Has(report, "E钢束Z1与Z4孔道中心距0.0cm（断面34-34、35-35），小于孔道外径与净距之和20.0cm"))
+        << Joined(report);
+    EXPECT_TRUE(Has(report, "E钢束Z1与Z8孔道中心距9.0cm（断面34-34、35-35），小于孔道外径与净距之和20.0cm"))
+        << Joined(report);
+    EXPECT_TRUE(Mentions(report, "E钢束Z3与Zy孔道中心距1.0cm（断面32-32、33-33、34-34、35-35）")) << Joined(report);
+}
+
+// Z7, Z9 and Zy end past the box centre line of the 5.75 m bottom slab, so
+// that their left and right ducts swap sides.
+TEST(TendonLayoutCheck, DefaultProjectNamesTendonsPastTheCentreLine)
+{
+    const std::vector<std::string> report = Report(CKxProject());
+    EXPECT_TRUE(Has(report, "E中跨底板钢束Z7平面位置越过箱梁中线18.5cm")) << Joined(report);
+    EXPECT_TRUE(Has(report, "E中跨底板钢束Z9平面位置越过箱梁中线54.5cm")) << Joined(report);
+    EXPECT_TRUE(Has(report, "E中跨底板钢束Zy平面位置越过箱梁中线90.5cm")) << Joined(report);
+    EXPECT_FALSE(Mentions(report, "钢束Z6平面位置")) << Joined(report);
+}
+
+// A shift that keeps Z7 inside its half of the slab takes it off the list;
+// a start position outside the web's face is reported as leaving the slab.
+TEST(TendonLayoutCheck, PlanPositionsInsideTheSlabAreNotReported)
+{
+    CKxProject project;
+    project.m_Pretension.m_MidBStrandSheet.m_aBundle[7].m_ParallelData.m_adValue[1] = 0.5;
+    project.m_Pretension.m_MidBStrandSheet.m_aBundle[2].m_ParallelData.m_adValue[0] = -0.1;
+    const std::vector<std::string> report = Report(project);
+    EXPECT_FALSE(Mentions(report, "钢束Z7平面位置")) << Joined(report);
+    EXPECT_TRUE(Has(report, "E中跨底板钢束Z2平面位置超出底板10.0cm")) << Joined(report);
+}
+
+// Keys 6011 and 6019 stand only in the middle-web list: a girder of one
+// cell has no web for them, so neither table nor drawing shows them.
+TEST(TendonLayoutCheck, MiddleWebTendonsOfOneCellAreNamed)
+{
+    CKxProject project;
+    std::vector<std::string> report = Report(project);
+    EXPECT_TRUE(Has(report, "W钢束Z1（6011）只布置在中腹板，单室箱梁无中腹板，不列表也不绘制")) << Joined(report);
+    EXPECT_TRUE(Has(report, "W钢束Z9（6019）只布置在中腹板，单室箱梁无中腹板，不列表也不绘制")) << Joined(report);
+    project.m_Contour.m_BoxGriderSection.m_iBoxCount = 2;
+    report = Report(project);
+    EXPECT_FALSE(Mentions(report, "只布置在中腹板")) << Joined(report);
+}
+
+// A rise that leaves ZH1's bend no room up to its middle stops DYT at
+// the mid-span top sheet; the project check names it too (it sees the
+// girder through the project's contour).
+TEST(TendonLayoutCheck, TendonTheSheetCannotDrawIsAnError)
+{
+    CKxProject project;
+    project.m_Pretension.m_MidTStrandSheet.m_aBundle[0].m_VertData.m_adValue[CKxStrandVertData::E1] = 3.0;
+    const std::vector<std::string> report = Report(project);
+    EXPECT_TRUE(Has(report, "E钢束ZH1竖弯段超过钢束半长，预留长度过大")) << Joined(report);
+}
