@@ -145,8 +145,7 @@ private:
         for (int n = 0; n < sheet.m_aMidWeb.GetSize(); ++n)
         {
             const int key = sheet.m_aMidWeb[n];
-            if (sheet.FindSideWebOutKey(key) >= 0 || sheet.FindSideWebInnerKey(key) >= 0 ||
-                sheet.FindBoxCenter(key) >= 0)
+            if (!OnlyAtMiddleWebs(sheet, key))
                 continue;
             CKxStrandBundle* b = Find(key);
             if (b == nullptr)
@@ -312,4 +311,32 @@ void ReportTendonChecks(const CKxProject& project, const CKxDataOperator& owner,
                         int& count)
 {
     LayoutCheck(project, owner, messages, maxCount, count).Run();
+}
+
+bool OnlyAtMiddleWebs(const CKxStrandKeySheet& sheet, int key)
+{
+    return sheet.FindMidWeb(key) >= 0 && sheet.FindSideWebOutKey(key) < 0 && sheet.FindSideWebInnerKey(key) < 0 &&
+           sheet.FindBoxCenter(key) < 0;
+}
+
+int DropTendonsWithoutWeb(CKxPretensionBundle& tendons, int cells)
+{
+    if (cells >= 2)
+        return 0;
+    int dropped = 0;
+    const auto drop = [&](auto& sheet) {
+        for (int i = sheet.m_aBundle.GetSize() - 1; i >= 0; --i)
+            if (OnlyAtMiddleWebs(tendons.m_StrandKeySheet, sheet.m_aBundle[i].GetBundleKey()))
+            {
+                sheet.m_aBundle.RemoveAt(i);
+                ++dropped;
+            }
+    };
+    drop(tendons.m_TopStrandSheet);
+    drop(tendons.m_WebStrandSheet);
+    drop(tendons.m_SideTStrandSheet);
+    drop(tendons.m_MidTStrandSheet);
+    drop(tendons.m_SideBStrandSheet);
+    drop(tendons.m_MidBStrandSheet);
+    return dropped;
 }

@@ -5,7 +5,9 @@
 // section of the prestress cross-section sheet, and middle-web tendons of a
 // girder with one cell. Lengths in metres.
 class CKxDataOperator;
+class CKxPretensionBundle;
 class CKxProject;
+class CKxStrandKeySheet;
 class CString;
 
 // The duct's outer diameter the cross-section sheet draws, and the clear
@@ -18,3 +20,11 @@ constexpr double kDuctClearSpacing = kDuctOuterDiameter;
 // middle) see the girder, then the layout checks below.
 void ReportTendonChecks(const CKxProject& project, const CKxDataOperator& owner, CString* messages, int maxCount,
                         int& count);
+
+// True for a key that only the middle-web list holds: a girder of one cell
+// has no web for its tendon.
+bool OnlyAtMiddleWebs(const CKxStrandKeySheet& sheet, int key);
+// Removes from the tendon sheets of a girder of fewer than two cells every
+// tendon it has no web for, so that no sheet tables what none draws.
+// Returns how many were removed.
+int DropTendonsWithoutWeb(CKxPretensionBundle& tendons, int cells);

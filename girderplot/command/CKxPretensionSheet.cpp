@@ -11,6 +11,7 @@
 #include "CKxDrawScale.h"
 #include "CKxStrandBundle.h"
 #include "KxPlotConstants.h"
+#include "KxTendonLayoutCheck.h"
 
 #if !KXPLOT_PREVIEW_BUILD
 #include "CKxDrawPlaneFacadeOrder.h"
@@ -204,6 +205,8 @@ void CKxPretensionSheet::HandOver(CKxPretensionSample& sample) const
     HandOverFrame(sample);
     sample.m_Contour = m_objContour;
     sample.m_Bundle = m_objBundle;
+    // A tendon of a web the girder does not have is neither drawn nor tabled.
+    DropTendonsWithoutWeb(sample.m_Bundle, m_objContour.BoxCount());
     sample.InitByDocument(this);
 }
 

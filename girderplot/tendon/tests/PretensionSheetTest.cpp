@@ -5,6 +5,7 @@
 #include "TendonTestUtil.h"
 
 #include "CKxDrawCommand.h"
+#include "CKxDrawMidBSample.h"
 #include "DrawingCheckExpect.h"
 #include "DrawingScene.h"
 #include "RowName.h"
@@ -17,6 +18,7 @@
 #include <algorithm>
 #include <cmath>
 #include <map>
+#include <set>
 
 namespace plottest {
 namespace {
@@ -379,6 +381,24 @@ TEST_P(DytReserveTest, SheetsPassTheDrawingCheck)
 }
 
 INSTANTIATE_TEST_SUITE_P(Reserves, DytReserveTest, ::testing::ValuesIn(kReserveRows), RowName());
+
+// Keys 6011 and 6019 (Z1 and Z9 at a middle web) stand only in the
+// middle-web list: a girder of one cell has no web for them, so the Z table
+// holds the ten tendons PLM and DMT draw; two cells keep all twelve.
+TEST_F(DytTest, MidSpanBottomTableHoldsOnlyTendonsOfWebsTheGirderHas)
+{
+    for (const auto& [cells, tendons] : {std::pair{1, 10}, std::pair{2, 12}}) {
+        ASSERT_TRUE(PrepareDriver([cells = cells](CKxProject& p) { p.m_Contour.m_BoxGriderSection.m_iBoxCount = cells; }));
+        CKxDrawMidBSample sample;
+        HandOver(sample);
+        const auto& sheet = sample.m_Bundle.m_MidBStrandSheet;
+        EXPECT_EQ(sheet.GetSize(), tendons) << cells;
+        std::set<int> keys;
+        for (int i = 0; i < sheet.GetSize(); ++i)
+            keys.insert(sheet.m_aBundle[i].GetBundleKey());
+        EXPECT_EQ(keys.count(6011) + keys.count(6019), cells == 1 ? 0u : 2u);
+    }
+}
 
 TEST_F(DytTest, DytWithoutAProjectDrawsNothing)
 {
