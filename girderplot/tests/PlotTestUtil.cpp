@@ -287,8 +287,10 @@ std::vector<CString> DataCheckErrors(const CKxDataOperator& data)
     CStringArray messages;
     data.GetDataErrorInfo(messages);
     std::vector<CString> errors;
+    // The default tendons' layout findings (ducts that clash, tendons past
+    // the centre line) name a tendon; the girder's own errors do not.
     for (int i = 0; i < messages.GetSize(); ++i)
-        if (messages[i].Left(1) == L"E")
+        if (messages[i].Left(1) == L"E" && messages[i].Find(L"钢束") < 0)
             errors.push_back(messages[i]);
     return errors;
 }

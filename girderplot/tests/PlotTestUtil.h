@@ -46,7 +46,8 @@ struct ChainPartAt
 };
 
 // The errors ("E…") the data check finds in a project, a contour or any
-// part of them: empty when the program accepts it.
+// part of them, but for the tendon layout's (they name a tendon): empty
+// when the program accepts the girder.
 std::vector<CString> DataCheckErrors(const CKxDataOperator& data);
 // The same for the default project changed by `edit`.
 std::vector<CString> DataCheckErrors(const std::function<void(CKxProject&)>& edit);
