@@ -26,6 +26,8 @@ constexpr double kOutlineDrop = 40.0;
 constexpr double kTitleClearance = 1.5;
 // Between the notes and a code table above them.
 constexpr double kNoteClearance = 3.0;
+// How much larger a duct is drawn for each other tendon's duct beneath it.
+constexpr double kClashGrowth = 0.2;
 constexpr double kRowGap = 100.0;
 constexpr double kNoteRight = 100.0;
 
@@ -370,23 +372,31 @@ int CKxDrawPretensionSect::AnchorSize(int diameter)
     return kSizes[diameter];
 }
 
-bool CKxDrawPretensionSect::NewDuctSymbol(const CKmPoint3d& c, int kind)
+int CKxDrawPretensionSect::NewDuctSymbol(const CKmPoint3d& c, int kind, const CString& code)
 {
-    const auto shown = std::find_if(m_ductSymbols.begin(), m_ductSymbols.end(), [&](const auto& symbol) {
-        return symbol.second == kind && CKmRealOperator::RealEqual(symbol.first.x, c.x, -1.0, -1.0) &&
-               CKmRealOperator::RealEqual(symbol.first.y, c.y, -1.0, -1.0);
-    });
-    if (shown != m_ductSymbols.end())
-        return false;
-    m_ductSymbols.emplace_back(c, kind);
-    return true;
+    const auto at = [&](const DuctSymbol& s) {
+        return CKmRealOperator::RealEqual(s.centre.x, c.x, -1.0, -1.0) &&
+               CKmRealOperator::RealEqual(s.centre.y, c.y, -1.0, -1.0);
+    };
+    int beneath = 0;
+    for (const DuctSymbol& s : m_ductSymbols) {
+        if (!at(s))
+            continue;
+        if (s.code == code && s.kind == kind)
+            return -1;
+        if (s.code != code && (s.kind == 2) == (kind == 2))
+            ++beneath;
+    }
+    m_ductSymbols.push_back({c, kind, code});
+    return beneath;
 }
 
-void CKxDrawPretensionSect::DrawAnchorDuct(const CKmPoint3d& c)
+void CKxDrawPretensionSect::DrawAnchorDuct(const CKmPoint3d& c, const CString& code)
 {
-    if (!NewDuctSymbol(c, 2))
+    const int beneath = NewDuctSymbol(c, 2, code);
+    if (beneath < 0)
         return;
-    const double r = 100.0 / Scale();
+    const double r = 100.0 / Scale() * (1.0 + kClashGrowth * beneath);
     SetCurLayer(CKdEnum::LayerBundle);
     CKdDraw::CreateEntCircle(c, r);
     SetCurLayer(CKdEnum::LayerDashed);
@@ -466,17 +476,21 @@ void CKxDrawPretensionSect::HatchCircle(const CKmPoint3d& c, double radius)
     SetCurLayer(CKdEnum::LayerBundle);
 }
 
-void CKxDrawPretensionSect::Duct(const CKmPoint3d& c, bool anchored, bool spare)
+void CKxDrawPretensionSect::Duct(const CKmPoint3d& c, bool anchored, bool spare, const CString& code)
 {
-    if (anchored)
-        DrawAnchorDuct(c);
-    else if (!NewDuctSymbol(c, spare ? 1 : 0))
+    if (anchored) {
+        DrawAnchorDuct(c, code);
         return;
-    else if (spare)
-        HatchCircle(c, DuctRadius());
+    }
+    const int beneath = NewDuctSymbol(c, spare ? 1 : 0, code);
+    if (beneath < 0)
+        return;
+    const double r = DuctRadius() * (1.0 + kClashGrowth * beneath);
+    if (spare)
+        HatchCircle(c, r);
     else {
         SetCurLayer(CKdEnum::LayerBundle);
-        CKdDraw::CreateEntCircle(c, DuctRadius());
+        CKdDraw::CreateEntCircle(c, r);
     }
 }
 

@@ -121,11 +121,14 @@ public:
     int DimBeamEndSect();
 
     // ---- notes and the anchored-duct symbol ----
-    void DrawAnchorDuct(const CKmPoint3d& c);
-    // A passing duct circle (hatched when spare) or the anchored symbol; a
-    // second duct of the same kind at a place the page already shows (two
-    // tendons given one place) adds no symbol on top.
-    void Duct(const CKmPoint3d& c, bool anchored, bool spare);
+    // The anchored-duct symbol of the tendon `code` (none for the legend's).
+    void DrawAnchorDuct(const CKmPoint3d& c, const CString& code = CString());
+    // A passing duct circle (hatched when spare) or the anchored symbol of
+    // the tendon `code`. Every tendon's duct is drawn: one that lands where
+    // another tendon's duct stands (a clash, which the project check names)
+    // is drawn a fifth larger per duct beneath, so that each shows; the same
+    // tendon's duct drawn again at its place adds nothing.
+    void Duct(const CKmPoint3d& c, bool anchored, bool spare, const CString& code);
     int DrawSectNote(const CKmPoint3d& p);
     // The notes of a page without a note corner: under the section's bottom
     // right, lowered clear of the code tables beside and below the box.
@@ -160,9 +163,11 @@ private:
     // The box's cell count as the section record holds it.
     int Cells() const { return m_section.iRoomNum; }
     void HatchCircle(const CKmPoint3d& c, double radius);
-    // False when the page already shows a duct symbol of the kind (0 passing,
-    // 1 spare, 2 anchored) at c; else notes it.
-    bool NewDuctSymbol(const CKmPoint3d& c, int kind);
+    // -1 when the page already shows the duct symbol of this kind (0 passing,
+    // 1 spare, 2 anchored) of the tendon `code` at c; else notes it and gives
+    // how many symbols of other tendons of the same size (circles, or
+    // anchored symbols) stand there before it.
+    int NewDuctSymbol(const CKmPoint3d& c, int kind, const CString& code);
     void Line(const CKmPoint3d& a, const CKmPoint3d& b) const;
     void Polyline(const CKxPointArray& points, bool closed) const;
     // Dimensions and chains of the page, kept for ClearTexts.
@@ -215,8 +220,14 @@ private:
     std::vector<std::pair<CKdObjectId, int>> m_pageDims;
     CKdObjectIdArray m_captionIds;
     CKdObjectIdArray m_markIds;
-    // The duct symbols of the page (centre, kind): one symbol a place.
-    std::vector<std::pair<CKmPoint3d, int>> m_ductSymbols;
+    // The duct symbols of the page: centre, kind and tendon code.
+    struct DuctSymbol
+    {
+        CKmPoint3d centre;
+        int kind = 0;
+        CString code;
+    };
+    std::vector<DuctSymbol> m_ductSymbols;
 };
 
 GIRDERPLOT_END_NAMESPACE

@@ -131,14 +131,14 @@ int CKxDrawPretensionSect::DrawCantiBundle(int a, double x, CKxPointArray& all, 
             const bool spare = b->IsReserved() != 0;
             CKmPoint3d q;
             if (onFace(true, dv, s.ptArmRootLeft, s.ptBotLeft, -dh, q)) {
-                Duct(q, anchor, spare);
+                Duct(q, anchor, spare, b->GetBundleCode());
                 topLeft.Add(q);
                 leftWork.Add(q);
                 codePoints[2].Add(q);
                 codeTexts[2].Add(b->GetBundleCode());
             }
             if (onFace(false, dv, s.ptArmRootRight, s.ptBotRight, dh, q)) {
-                Duct(q, anchor, spare);
+                Duct(q, anchor, spare, b->GetBundleCode());
                 topRight.Add(q);
                 rightWork.Add(q);
             }
@@ -153,14 +153,14 @@ int CKxDrawPretensionSect::DrawCantiBundle(int a, double x, CKxPointArray& all, 
             Place(*w, anchor ? 0.0 : lh / 2.0 - x, dv, dh);
             CKmPoint3d q;
             if (onFace(true, dv, s.ptArmRootLeft, s.ptBotLeft, dh, q)) {
-                Duct(q, anchor, false);
+                Duct(q, anchor, false, w->GetBundleCode());
                 webLeft.Add(q);
                 leftWork.Add(q);
                 codePoints[0].Add(q);
                 codeTexts[0].Add(w->GetBundleCode());
             }
             if (onFace(false, dv, s.ptArmRootRight, s.ptBotRight, -dh, q)) {
-                Duct(q, anchor, false);
+                Duct(q, anchor, false, w->GetBundleCode());
                 webRight.Add(q);
                 rightWork.Add(q);
             }
@@ -206,7 +206,7 @@ int CKxDrawPretensionSect::DrawCantiBundle(int a, double x, CKxPointArray& all, 
                     Place(*b, along, dv, dh);
                     CKmPoint3d q;
                     if (atWeb(wx - dh - w / 2.0, dv, q)) {
-                        Duct(q, spare ? Eq(x, lh / 2.0 + r) : Eq(x, lh / 2.0), spare);
+                        Duct(q, spare ? Eq(x, lh / 2.0 + r) : Eq(x, lh / 2.0), spare, b->GetBundleCode());
                         all.Add(q);
                         if (k == 0) {
                             codePoints[4].Add(q);
@@ -214,7 +214,7 @@ int CKxDrawPretensionSect::DrawCantiBundle(int a, double x, CKxPointArray& all, 
                         }
                     }
                     if (atWeb(wx + dh + w / 2.0, dv, q)) {
-                        Duct(q, Eq(x, lh / 2.0), spare);
+                        Duct(q, Eq(x, lh / 2.0), spare, b->GetBundleCode());
                         all.Add(q);
                     }
                 } else if (CKxStrandBundle* t = FindBundle(m_tendons, key, CKxStrandBundle::ClassWeb)) {
@@ -230,7 +230,7 @@ int CKxDrawPretensionSect::DrawCantiBundle(int a, double x, CKxPointArray& all, 
                     t->GetPParamLine(offset);
                     CKmPoint3d q;
                     if (atWeb(s.ptMidWebLeft[k][1].x + offset, dv, q)) {
-                        Duct(q, anchor, false);
+                        Duct(q, anchor, false, t->GetBundleCode());
                         all.Add(q);
                         midWeb[static_cast<size_t>(k)].Add(q);
                         if (k == 0) {
@@ -265,13 +265,13 @@ int CKxDrawPretensionSect::DrawCantiBundle(int a, double x, CKxPointArray& all, 
         const bool spare = b->IsReserved() != 0;
         CKmPoint3d q;
         if (onFace(true, dv, s.ptWebTopLeft, s.ptWebBotLeft, dh, q)) {
-            Duct(q, anchor, spare);
+            Duct(q, anchor, spare, b->GetBundleCode());
             leftWork.Add(q);
             codePoints[3].Add(q);
             codeTexts[3].Add(b->GetBundleCode());
         }
         if (onFace(false, dv, s.ptWebTopRight, s.ptWebBotRight, -dh, q)) {
-            Duct(q, anchor, spare);
+            Duct(q, anchor, spare, b->GetBundleCode());
             rightWork.Add(q);
         }
     }
@@ -457,7 +457,7 @@ int CKxDrawPretensionSect::DrawBeamEndSideT(double, CKxPointArray& ducts)
                 CKmPoint3d q;
                 if (!TopAt(xd, q, dv))
                     continue;
-                DrawAnchorDuct(q);
+                DrawAnchorDuct(q, b->GetBundleCode());
                 ducts.Add(q);
                 if (pass == 0 && j == 0 && n != keys.GetSize() - 1) {
                     codePoints.Add(q);
@@ -507,7 +507,7 @@ int CKxDrawPretensionSect::DrawBeamEndSideB(double x, CKxPointArray& ducts)
             const CKmPoint3d q = CKmCurrency::GetLinePointByCoordinate(f1, f2, foot.y + dv, 0, &ok);
             if (ok == 0)
                 continue;
-            DrawAnchorDuct(q);
+            DrawAnchorDuct(q, b->GetBundleCode());
             ducts.Add(const_cast<CKmPoint3d&>(q));
             if (side == 0 && n != outer.GetSize() - 1) {
                 codePoints.Add(const_cast<CKmPoint3d&>(q));
@@ -536,8 +536,8 @@ int CKxDrawPretensionSect::DrawBeamEndSideB(double x, CKxPointArray& ducts)
                 Place(*b, 0.0, dv, dh);
                 CKmPoint3d left(webs[j].x - dh, s.ptBotLeft.y + dv, 0.0);
                 CKmPoint3d right(webs[j].x + dh, s.ptBotLeft.y + dv, 0.0);
-                DrawAnchorDuct(left);
-                DrawAnchorDuct(right);
+                DrawAnchorDuct(left, b->GetBundleCode());
+                DrawAnchorDuct(right, b->GetBundleCode());
                 ducts.Add(left);
                 ducts.Add(right);
                 if (j == 0) {
@@ -567,7 +567,7 @@ int CKxDrawPretensionSect::DrawTopBundleDuct(const CKxPointArray& positions, con
             if (!TopAt(positions[i].x - s * dh, d, dv))
                 return 0;
             if (anchor) {
-                DrawAnchorDuct(d);
+                DrawAnchorDuct(d, code);
                 SetCurLayer(CKdEnum::LayerOutline);
                 const CKmPoint3d l = d + CKmVector3d(-h * s, -h - g * h, 0.0);
                 const CKmPoint3d m = d + CKmVector3d(h * s, -h + g * h, 0.0);
@@ -606,7 +606,7 @@ int CKxDrawPretensionSect::DrawTopBundleDuct(const CKxPointArray& positions, con
                 Chain(chain, 2, 0.0, 4.0 * s);
                 SetCurLayer(CKdEnum::LayerBundle);
             } else {
-                Duct(d, false, spare);
+                Duct(d, false, spare, code);
             }
             ducts.Add(d);
             if (i == 0 && side == 0) {
@@ -631,7 +631,7 @@ int CKxDrawPretensionSect::DrawBottomBundleDuct(bool sideWeb, const CKxPointArra
     // on the duct's left, -1 on its right) and the slab top at y.
     const auto blister = [&](const CKmPoint3d& d, const CKmPoint3d& f1, const CKmPoint3d& f2, double s, double slab,
                              double gap, double text) {
-        DrawAnchorDuct(d);
+        DrawAnchorDuct(d, code);
         int ok = 0;
         const CKmPoint3d u = CKmCurrency::GetLinePointByCoordinate(f1, f2, d.y + h, 0, &ok);
         const CKmPoint3d t = d + CKmVector3d(h * s, h, 0.0);
@@ -670,7 +670,7 @@ int CKxDrawPretensionSect::DrawBottomBundleDuct(bool sideWeb, const CKxPointArra
                 else
                     blister(d, s.ptWebBotRight, s.ptWebTopRight, -1.0, s.ptBotChopRight.y, -2.0, -4.0);
             } else {
-                Duct(d, false, spare);
+                Duct(d, false, spare, code);
             }
             ducts.Add(const_cast<CKmPoint3d&>(d));
             if (left) {
@@ -688,8 +688,8 @@ int CKxDrawPretensionSect::DrawBottomBundleDuct(bool sideWeb, const CKxPointArra
             blister(left, s.ptMidWebLeft[i][1], s.ptMidWebLeft[i][2], -1.0, s.ptBotChopRight.y, -2.0, -4.0);
             blister(right, s.ptMidWebRight[i][1], s.ptMidWebRight[i][2], 1.0, s.ptBotChopLeft.y, 2.0, 4.0);
         } else {
-            Duct(left, false, spare);
-            Duct(right, false, spare);
+            Duct(left, false, spare, code);
+            Duct(right, false, spare, code);
         }
         ducts.Add(left);
         ducts.Add(right);

@@ -27,6 +27,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdio>
 #include <functional>
 #include <map>
@@ -256,7 +257,7 @@ const DmtCheckRow kDmtCheckRows[] = {
     {"TwoCells", [](CKxProject& p) { p.m_Contour.m_BoxGriderSection.m_iBoxCount = 2; }, {}, 47},
     // Three cells on the 17 m deck they need.
     {"ThreeCells", [](CKxProject& p) { SetCells(p, 3); }, {}, 31},
-    // Three tendons anchored at one place: one symbol.
+    // Three tendons anchored at one place: three symbols, stacked.
     {"ThreeSegments", [](CKxProject& p) { p.m_Contour.m_LongitudinalStag.m_iSegmentCount = 3; }, {}, 0, false},
     {"NoSegment", [](CKxProject& p) { p.m_Contour.m_LongitudinalStag.m_iSegmentCount = 0; }, {}, 1, false},
 };
@@ -589,8 +590,10 @@ TEST_F(SectTest, TwoCellsGiveFourTopClosureCirclesTheFirstCoded)
     EXPECT_EQ(sect.DrawTopBundleDuct(far, underside, false, false, L"4", 2.0, 3.0, ducts, codePoints, codes), 0);
 }
 
-// A place shows one duct symbol of a kind however many tendons are given it.
-TEST_F(SectTest, OneDuctSymbolAPlace)
+// Every tendon's duct is drawn: two tendons given one place (a clash) show
+// two circles, the second a fifth larger; the same tendon's duct drawn again
+// at its place adds nothing.
+TEST_F(SectTest, EveryTendonsDuctIsDrawnAndClashesShow)
 {
     ASSERT_TRUE(PrepareDriver());
     CKxDrawPretensionSect sect;
@@ -598,21 +601,46 @@ TEST_F(SectTest, OneDuctSymbolAPlace)
     ASSERT_EQ(sect.PrepareData(), 1);
     const CKmPoint3d c(10.0, 20.0, 0.0);
     const size_t before = Circles().size();
-    sect.Duct(c, false, false);
-    sect.Duct(c, false, false);
+    sect.Duct(c, false, false, L"Z1");
+    sect.Duct(c, false, false, L"Z1");
     EXPECT_EQ(Circles().size() - before, 1u);
-    sect.Duct(c, true, false);
-    sect.Duct(c, true, false);
-    sect.DrawAnchorDuct(c);
-    EXPECT_EQ(Circles().size() - before, 2u);
-    // A spare duct at a place of its own (over the passing duct's circle it
-    // would draw a second one).
-    const CKmPoint3d spare(10.0, 25.0, 0.0);
-    sect.Duct(spare, false, true);
-    sect.Duct(spare, false, true);
+    sect.Duct(c, false, false, L"Z4");
+    ASSERT_EQ(Circles().size() - before, 2u);
+    EXPECT_NEAR(Circles().back()->radius(), 0.5 * 1.2, 1e-9);
+    // Anchored symbols stack apart from the circles of passing ducts.
+    sect.Duct(c, true, false, L"T1");
+    sect.Duct(c, true, false, L"T1");
+    sect.DrawAnchorDuct(c, L"T1");
     EXPECT_EQ(Circles().size() - before, 3u);
-    sect.Duct(CKmPoint3d(10.5, 20.0, 0.0), false, false);
+    sect.Duct(c, true, false, L"T2");
     EXPECT_EQ(Circles().size() - before, 4u);
+    // A spare duct at a place of its own, and a duct half a unit aside.
+    const CKmPoint3d spare(10.0, 25.0, 0.0);
+    sect.Duct(spare, false, true, L"Zy");
+    sect.Duct(spare, false, true, L"Zy");
+    EXPECT_EQ(Circles().size() - before, 5u);
+    sect.Duct(CKmPoint3d(10.5, 20.0, 0.0), false, false, L"Z3");
+    EXPECT_EQ(Circles().size() - before, 6u);
+    EXPECT_TRUE(drawcheck::PassesDrawingCheck(db()));
+}
+
+// DMT on the default project: Z1 and Z4 share a duct at 34-34 and 35-35;
+// both are drawn, so the pages show two concentric duct circles each.
+TEST_F(SectTest, DmtDrawsBothTendonsOfAClash)
+{
+    WriteProject("default.bxp");
+    SetCurrentProject(m_folder / "default.bxp");
+    CKxDrawCommand::DoCommand_DMT();
+    std::map<std::pair<long long, long long>, int> at;
+    for (const cadhost::CircleEntity* c : Circles(L"KW-预筋"))
+        if (c->radius() < 0.9)
+            ++at[{std::llround(c->center().x * 1e4), std::llround(c->center().y * 1e4)}];
+    int stacked = 0;
+    for (const auto& [place, n] : at)
+        stacked += n > 1 ? 1 : 0;
+    // Left and right duct of the pair, at two sections.
+    EXPECT_EQ(stacked, 4);
+    EXPECT_TRUE(drawcheck::PassesDrawingCheck(db()));
 }
 
 TEST_F(SectTest, SideSpanBottomDuctsOnceAPage)
