@@ -390,6 +390,20 @@ bool CKxDrawSteelCrossBeam::DrawGirderChannelsSect(const CKmPoint3d& origin)
 
 // ---------- notes ----------
 
+// The covers the views are drawn with, so that the note cannot contradict them.
+CString CKxDrawSteelCrossBeam::CoverNoteLine() const
+{
+    const double cm = Scale() / 10.0;
+    const CKxCrossProtection& cover = m_projSteel.m_SteelCross.m_Protection;
+    const auto text = [cm](double length) { return CKmStringOperator::GetRealString(length * cm, -2); };
+    CString line = L"[*]图中钢筋净保护层：顶板" + text(cover.m_dTopCover) + L"cm，底板" + text(cover.m_dBottomCover) +
+                   L"cm，腹板" + text(cover.m_dSideWebCover) + L"cm，悬臂端" + text(cover.m_dArmEndCover) +
+                   L"cm，梁端" + text(cover.m_dBeamEndCover) + L"cm";
+    if (HasChannels())
+        line += L"，人洞" + text(cover.m_dChannelCover) + L"cm";
+    return line + L"。";
+}
+
 CStringArray CKxDrawSteelCrossBeam::NoteLines() const
 {
     const double cm = Scale() / 10.0;
@@ -397,7 +411,7 @@ CStringArray CKxDrawSteelCrossBeam::NoteLines() const
     CStringArray lines;
     lines.Add(L"[*]图中尺寸除钢筋直径以毫米计外，其余均以厘米为单位。");
     lines.Add(L"[*]本图适用于梁端横隔板钢筋构造。");
-    lines.Add(L"[*]图中钢筋净保护层除标明外均为3cm。");
+    lines.Add(CoverNoteLine());
     lines.Add(L"[*]钢筋骨架采用双面焊焊接，焊缝长度不小于10d。");
     const CKdSteelMark* tension = m_SteelMark.Mark(SlotTension);
     CString line;
@@ -405,7 +419,9 @@ CStringArray CKxDrawSteelCrossBeam::NoteLines() const
                 static_cast<const wchar_t*>(CKmStringOperator::GetRealString(cross.m_Tension.m_dTransSpace * cm, 0)));
     lines.Add(line);
     const CKxSupportSteelNet& net = cross.m_SupportSteelNet;
-    line.Format(L"[*]在梁底预埋钢板顶面布置%d层钢筋网，层间距%scm。", net.m_iLayerCount,
+    line.Format(m_bMeshLayersMoved ? L"[*]在梁底预埋钢板顶面布置%d层钢筋网，层间距不小于%scm，避开横梁钢筋（见立面）。"
+                                   : L"[*]在梁底预埋钢板顶面布置%d层钢筋网，层间距%scm。",
+                net.m_iLayerCount,
                 static_cast<const wchar_t*>(CKmStringOperator::GetRealString(net.m_dLayerSpace * cm, 0)));
     lines.Add(line);
     return lines;

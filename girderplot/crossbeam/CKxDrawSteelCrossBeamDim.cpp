@@ -494,8 +494,7 @@ void CKxDrawSteelCrossBeam::DimFADE(double titleFoot)
         leftHeights.Add(m_arrSideBarPoint[i]);
     // The cantilevers' undersides run past the chains' top texts, and so do
     // the thickening lines below them.
-    CKmPointArray frame;
-    b.GetFramePointArray(frame);
+    const CKmPointArray frame = FacadeOutline();
     std::vector<CKmExtents3d> outline;
     AddOutlineBoxes(frame, true, outline);
     {
@@ -785,7 +784,8 @@ void CKxDrawSteelCrossBeam::DimFADE(double titleFoot)
             }
         }
         DrawSteelCode(At(xA, BL.y + cover.m_dBottomCover + tW), At(xA, yTitle), Code(SlotSide));
-        m_SteelMark.Mark(SlotSide)->SetSteelCount1(outside);
+        // One bar a row on each face, as the pieces beside the manhole count both faces.
+        m_SteelMark.Mark(SlotSide)->SetSteelCount1(2 * outside);
         m_SteelMark.Mark(SlotSideCut)->SetSteelCount1(4 * inside);
     }
 
