@@ -98,10 +98,10 @@ public:
     bool DrawAllSteel(const CKmPoint3d& origin, double unused);
     bool DrawCrossDetailTable(const CKmPoint3d& at, double unused);
     bool DrawCrossTotalTable(const CKmPoint3d& at, double unused);
-    // The six notes; variant 0 in two columns of three, 1 in one column.
+    // The six notes (with continuation lines); variant 0 in two columns of three notes, 1 in one column.
     CStringArray NoteLines() const;
     // The note of the covers: the project's values in centimetres.
-    CString CoverNoteLine() const;
+    CStringArray CoverNoteLines() const;
     void DrawNoteDim(const CKmPoint3d& origin, int variant);
 
     // ---------- facade ----------

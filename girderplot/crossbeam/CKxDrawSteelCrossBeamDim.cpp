@@ -749,9 +749,18 @@ void CKxDrawSteelCrossBeam::DimFADE(double titleFoot)
         const bool two = channels && ChannelCount() >= 2;
         const double xC = two ? m_ptChannelRight[0].x + (m_ptChannelLeft[4].x - m_ptChannelRight[0].x) / 2.0 - 2.5 * tS
                               : 0.0;
+        // m_iSideCount bounds the rows; only the rows drawn get an arrowhead and a count.
+        const auto rowDrawn = [&](double y) {
+            for (int k = 0; k < m_arrSideBarPoint.GetSize(); ++k)
+                if (std::fabs(m_arrSideBarPoint[k].y - y) < 1e-6)
+                    return true;
+            return false;
+        };
         int outside = 0, inside = 0;
         for (int i = 0; i < m_iSideCount; ++i) {
             const double yi = BL.y + cover.m_dBottomCover + (i + 1) * tW;
+            if (!rowDrawn(yi))
+                continue;
             if (!channels) {
                 Arrow(At(xA, yi), -kPi / 2.0, 0);
                 ++outside;

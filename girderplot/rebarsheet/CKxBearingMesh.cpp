@@ -129,11 +129,21 @@ std::vector<double> CKxBearingMesh::LayerHeights(double bottom, const std::vecto
     for (int k = 0; k < m; ++k) {
         const double nominal = bottom + kFirstLayer + k * u;
         const double low = k == 0 ? std::min(bottom + kPadHalf + d / 2.0, nominal) : heights.back() + u;
+        // Moved layers keep whole centimetres from the first layer's place,
+        // so that the chain of the layers reads whole centimetres.
+        const double cm = m_Record.m_dScale > 0.0 ? 10.0 / m_Record.m_dScale : 0.0;
+        const double base = bottom + kFirstLayer;
+        const auto grid = [&](double y, bool up) {
+            if (!(cm > 0.0))
+                return y;
+            const double k = (y - base) / cm;
+            return base + cm * (up ? std::ceil(k - kCountTolerance) : std::floor(k + kCountTolerance));
+        };
         std::vector<double> candidates = {std::max(nominal, low)};
         for (const auto& [from, to] : banned)
-            for (double y : {from, to})
-                if (y >= low)
-                    candidates.push_back(y);
+            for (double y : {grid(from, false), grid(to, true)})
+                if (y >= low - kCountTolerance)
+                    candidates.push_back(std::max(y, low));
         double best = 0.0;
         bool found = false;
         for (double y : candidates) {

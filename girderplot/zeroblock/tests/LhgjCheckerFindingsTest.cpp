@@ -17,6 +17,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <limits>
+#include <ostream>
 #include <string>
 
 namespace plottest
@@ -36,6 +37,11 @@ const TypeCase kTypes[] = {
     {"TypeThree", 2},
     {"TypeFour", 3},
 };
+
+void PrintTo(const TypeCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
 
 class LhgjCheckerFindings : public ZeroDiaphragmDrawTest<CKxDrawZeroDiaphragm1>,
                             public ::testing::WithParamInterface<TypeCase>
@@ -113,7 +119,8 @@ TEST_P(LhgjCheckerFindings, SectionEEIsTheSectionItsTitleNames)
     for (const cadhost::DbObject* o : entities(cadhost::ObjectType::Polyline))
     {
         const auto* pl = static_cast<const cadhost::PolylineEntity*>(o);
-        if (!pl->isClosed() || !under(pl))
+        // Cells and manholes: closed outlines, dashed where the diaphragm hides them; not bars.
+        if (!pl->isClosed() || !under(pl) || layerName(pl) == CString(L"KW-预筋"))
             continue;
         bool inside = true;
         double y0 = 1e18;
