@@ -1,5 +1,7 @@
 #include "LabelCrossings.h"
 
+#include "CKmSegmentBox.h"
+
 #include "CurveEntities.h"
 #include "Database.h"
 #include "Entity.h"
@@ -21,33 +23,6 @@ struct Stroke
     cadhost::Point3 b;
     double halfWidth;
 };
-
-// Liang-Barsky: does the segment pass through the open box?
-bool SegmentThroughBox(const cadhost::Point3& a, const cadhost::Point3& b, double minX, double minY, double maxX,
-                       double maxY)
-{
-    double t0 = 0.0, t1 = 1.0;
-    const double dx = b.x - a.x, dy = b.y - a.y;
-    const double p[4] = {-dx, dx, -dy, dy};
-    const double q[4] = {a.x - minX, maxX - a.x, a.y - minY, maxY - a.y};
-    for (int i = 0; i < 4; ++i)
-    {
-        if (std::fabs(p[i]) < 1e-12)
-        {
-            if (q[i] <= 0.0)
-                return false;
-            continue;
-        }
-        const double t = q[i] / p[i];
-        if (p[i] < 0.0)
-            t0 = std::max(t0, t);
-        else
-            t1 = std::min(t1, t);
-        if (t0 > t1)
-            return false;
-    }
-    return t1 - t0 > 1e-9;
-}
 
 CString LayerOf(const cadhost::Database& db, const cadhost::DbObject* o)
 {
@@ -99,8 +74,9 @@ std::vector<std::string> LabelsCrossedByBars(const cadhost::Database& db, double
         for (const Stroke& s : bars)
         {
             const double w = s.halfWidth;
-            if (!SegmentThroughBox(s.a, s.b, box.minPoint().x + inset - w, box.minPoint().y + inset - w,
-                                   box.maxPoint().x - inset + w, box.maxPoint().y - inset + w))
+            const CKmExtents3d area(CKmPoint3d(box.minPoint().x + inset - w, box.minPoint().y + inset - w, 0.0),
+                                    CKmPoint3d(box.maxPoint().x - inset + w, box.maxPoint().y - inset + w, 0.0));
+            if (!CKmSegmentBox::Crosses(CKmPoint3d(s.a.x, s.a.y, 0.0), CKmPoint3d(s.b.x, s.b.y, 0.0), area))
                 continue;
             std::ostringstream os;
             os << "label \"" << text->textString().ToUtf8() << "\" at (" << mx << ", " << my
