@@ -390,6 +390,23 @@ bool CKxDrawSteelCrossBeam::DrawGirderChannelsSect(const CKmPoint3d& origin)
 
 // ---------- notes ----------
 
+// The covers the views are drawn with, so that the note cannot contradict
+// them: a numbered line and its continuation, each as wide as the other notes.
+CStringArray CKxDrawSteelCrossBeam::CoverNoteLines() const
+{
+    const double cm = Scale() / 10.0;
+    const CKxCrossProtection& cover = m_projSteel.m_SteelCross.m_Protection;
+    const auto text = [cm](double length) { return CKmStringOperator::GetRealString(length * cm, -2); };
+    CStringArray lines;
+    lines.Add(L"[*]图中钢筋净保护层：顶板" + text(cover.m_dTopCover) + L"cm，底板" + text(cover.m_dBottomCover) +
+              L"cm，腹板" + text(cover.m_dSideWebCover) + L"cm，");
+    CString rest = L"悬臂端" + text(cover.m_dArmEndCover) + L"cm，梁端" + text(cover.m_dBeamEndCover) + L"cm";
+    if (HasChannels())
+        rest += L"，人洞" + text(cover.m_dChannelCover) + L"cm";
+    lines.Add(rest + L"。");
+    return lines;
+}
+
 CStringArray CKxDrawSteelCrossBeam::NoteLines() const
 {
     const double cm = Scale() / 10.0;
@@ -397,7 +414,7 @@ CStringArray CKxDrawSteelCrossBeam::NoteLines() const
     CStringArray lines;
     lines.Add(L"[*]图中尺寸除钢筋直径以毫米计外，其余均以厘米为单位。");
     lines.Add(L"[*]本图适用于梁端横隔板钢筋构造。");
-    lines.Add(L"[*]图中钢筋净保护层除标明外均为3cm。");
+    lines.Append(CoverNoteLines());
     lines.Add(L"[*]钢筋骨架采用双面焊焊接，焊缝长度不小于10d。");
     const CKdSteelMark* tension = m_SteelMark.Mark(SlotTension);
     CString line;
@@ -405,7 +422,10 @@ CStringArray CKxDrawSteelCrossBeam::NoteLines() const
                 static_cast<const wchar_t*>(CKmStringOperator::GetRealString(cross.m_Tension.m_dTransSpace * cm, 0)));
     lines.Add(line);
     const CKxSupportSteelNet& net = cross.m_SupportSteelNet;
-    line.Format(L"[*]在梁底预埋钢板顶面布置%d层钢筋网，层间距%scm。", net.m_iLayerCount,
+    // Layers moved clear of the beam's bars stand further apart (the facade's chain).
+    line.Format(m_bMeshLayersMoved ? L"[*]在梁底预埋钢板顶面布置%d层钢筋网，层间距不小于%scm。"
+                                   : L"[*]在梁底预埋钢板顶面布置%d层钢筋网，层间距%scm。",
+                net.m_iLayerCount,
                 static_cast<const wchar_t*>(CKmStringOperator::GetRealString(net.m_dLayerSpace * cm, 0)));
     lines.Add(line);
     return lines;
@@ -413,7 +433,13 @@ CStringArray CKxDrawSteelCrossBeam::NoteLines() const
 
 void CKxDrawSteelCrossBeam::DrawNoteDim(const CKmPoint3d& origin, int variant)
 {
-    DrawNote(origin, NoteLines(), 1000.0, variant == 0 ? 3 : 1000);
+    // Variant 0: notes 1 to 3 with their continuations in the first column.
+    const CStringArray lines = NoteLines();
+    int first = 0;
+    for (int numbered = 0; first < lines.GetSize(); ++first)
+        if (lines[first].Find(L"[*]") == 0 && ++numbered == 4)
+            break;
+    DrawNote(origin, lines, 1000.0, variant == 0 ? first : 1000);
 }
 
 GIRDERPLOT_END_NAMESPACE

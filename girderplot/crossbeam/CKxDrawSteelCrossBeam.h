@@ -7,6 +7,7 @@
 // it; page 2's skeleton detail "骨架大样A" and bearing mesh "支座钢筋网".
 // The driver hands over the contour and rebar views in metres; everything is
 // drawn at 1000 / m_dViewScale[2] units per metre, x across the bridge, y up.
+#include "CKxBearingMesh.h"
 #include "CKxDocument.h"
 #include "CKxManholeDetail.h"
 #include "CKxSteelMarkTable.h"
@@ -97,8 +98,10 @@ public:
     bool DrawAllSteel(const CKmPoint3d& origin, double unused);
     bool DrawCrossDetailTable(const CKmPoint3d& at, double unused);
     bool DrawCrossTotalTable(const CKmPoint3d& at, double unused);
-    // The six notes; variant 0 in two columns of three, 1 in one column.
+    // The six notes (with continuation lines); variant 0 in two columns of three notes, 1 in one column.
     CStringArray NoteLines() const;
+    // The note of the covers: the project's values in centimetres.
+    CStringArray CoverNoteLines() const;
     void DrawNoteDim(const CKmPoint3d& origin, int variant);
 
     // ---------- facade ----------
@@ -106,6 +109,8 @@ public:
     // Box-section data of the girder end, unscaled or scaled as the views.
     void FillSection(CKrBoxSection& section) const;
     bool DrawOuterFrameFacade(const CKmPoint3d& origin);
+    // The facade's closed outline, with the thickened ends under the cantilevers.
+    CKmPointArray FacadeOutline() const;
     bool DrawGirderChannels();
     bool DrawRabbetTBReinforceBar();
     void GetSupportCenter();
@@ -118,6 +123,8 @@ public:
     void DrawSideSteel();
     void DrawSideFill();
     void DrawFabricFADE();
+    // The beam's bars that the bearing meshes keep clear of.
+    std::vector<CKxBearingMesh::BeamBar> BarsOverTheMesh() const;
     // The facade's dimensions and labels; the section cuts' labels stay
     // below `titleFoot`, the lowest point of the facade's title.
     void DimFADE(double titleFoot);
@@ -227,6 +234,8 @@ public:
     double m_dSideCutMax = 0.0;
     double m_dSideCutMin = 0.0;
     int m_iSideCount = 0;
+    // A bearing-mesh layer moved off its even spacing to keep clear of the beam's bars.
+    bool m_bMeshLayersMoved = false;
     int m_iSideFillCount = 0;
     // Fill bars: left ends, crown points (two-slope deck), right ends.
     CKmPointArray m_arrSideFill[3];

@@ -494,8 +494,7 @@ void CKxDrawSteelCrossBeam::DimFADE(double titleFoot)
         leftHeights.Add(m_arrSideBarPoint[i]);
     // The cantilevers' undersides run past the chains' top texts, and so do
     // the thickening lines below them.
-    CKmPointArray frame;
-    b.GetFramePointArray(frame);
+    const CKmPointArray frame = FacadeOutline();
     std::vector<CKmExtents3d> outline;
     AddOutlineBoxes(frame, true, outline);
     {
@@ -750,9 +749,18 @@ void CKxDrawSteelCrossBeam::DimFADE(double titleFoot)
         const bool two = channels && ChannelCount() >= 2;
         const double xC = two ? m_ptChannelRight[0].x + (m_ptChannelLeft[4].x - m_ptChannelRight[0].x) / 2.0 - 2.5 * tS
                               : 0.0;
+        // m_iSideCount bounds the rows; only the rows drawn get an arrowhead and a count.
+        const auto rowDrawn = [&](double y) {
+            for (int k = 0; k < m_arrSideBarPoint.GetSize(); ++k)
+                if (std::fabs(m_arrSideBarPoint[k].y - y) < 1e-6)
+                    return true;
+            return false;
+        };
         int outside = 0, inside = 0;
         for (int i = 0; i < m_iSideCount; ++i) {
             const double yi = BL.y + cover.m_dBottomCover + (i + 1) * tW;
+            if (!rowDrawn(yi))
+                continue;
             if (!channels) {
                 Arrow(At(xA, yi), -kPi / 2.0, 0);
                 ++outside;
@@ -785,7 +793,8 @@ void CKxDrawSteelCrossBeam::DimFADE(double titleFoot)
             }
         }
         DrawSteelCode(At(xA, BL.y + cover.m_dBottomCover + tW), At(xA, yTitle), Code(SlotSide));
-        m_SteelMark.Mark(SlotSide)->SetSteelCount1(outside);
+        // One bar a row on each face, as the pieces beside the manhole count both faces.
+        m_SteelMark.Mark(SlotSide)->SetSteelCount1(2 * outside);
         m_SteelMark.Mark(SlotSideCut)->SetSteelCount1(4 * inside);
     }
 

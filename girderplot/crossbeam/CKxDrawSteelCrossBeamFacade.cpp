@@ -77,30 +77,22 @@ bool CKxDrawSteelCrossBeam::DrawOuterFrameFacade(const CKmPoint3d& origin)
     CKrBoxSection& s = m_boxSection;
     FillSection(s);
     s.AnalyseSectionPoint(origin);
-    CKmPointArray frame;
-    s.GetFramePointArray(frame);
-    crossbeam::Polyline(*this, frame);
 
     const double h = m_projContour.m_SideSpanCast.m_dArmThickenHeigh;
     // The thickening line runs through the lowered chamfer point only when
     // the outline has one.
     const bool chamfer = s.GetArmChopMode() == CKrEnum::ChopTwoStep;
+    CKmPoint3d* c = m_ptCellOutline;
     auto side = [&](const CKmPoint3d& end, const CKmPoint3d& chop, const CKmPoint3d& root, const CKmPoint3d& bottom,
                     int tip, int face, int mid) {
-        CKmPoint3d* c = m_ptCellOutline;
         c[tip] = Down(end, h);
         c[mid] = Down(chop, h);
         const CKmPoint3d& from = chamfer ? c[mid] : c[tip];
         c[face] = Cross(from, Down(root, h), root, bottom, Down(root, h));
-        CKmPointArray line;
-        line.Add(c[tip]);
-        if (chamfer)
-            line.Add(c[mid]);
-        line.Add(c[face]);
-        crossbeam::Polyline(*this, line);
     };
     side(s.ptArmEndLeft, s.ptArmChopLeft, s.ptArmRootLeft, s.ptBotLeft, 0, 2, 4);
     side(s.ptArmEndRight, s.ptArmChopRight, s.ptArmRootRight, s.ptBotRight, 1, 3, 5);
+    crossbeam::Polyline(*this, FacadeOutline());
 
     const double rd = m_projContour.m_ExpaJointRabet.m_dStartDepth;
     m_ptTopLine[0] = Down(s.ptTopLeft, rd);
@@ -109,6 +101,36 @@ bool CKxDrawSteelCrossBeam::DrawOuterFrameFacade(const CKmPoint3d& origin)
     Line(*this, m_ptTopLine[0], m_ptTopLine[1]);
     Line(*this, m_ptTopLine[1], m_ptTopLine[2]);
     return true;
+}
+
+// The end beam is thickened under the cantilevers: its underside replaces
+// the flange's, so the outline is one closed line round the thickened ends.
+CKmPointArray CKxDrawSteelCrossBeam::FacadeOutline() const
+{
+    const CKrBoxSection& s = m_boxSection;
+    CKmPointArray frame;
+    if (m_projContour.m_SideSpanCast.m_dArmThickenHeigh <= 0.0) {
+        s.GetFramePointArray(frame);
+        return frame;
+    }
+    const bool chamfer = s.GetArmChopMode() == CKrEnum::ChopTwoStep;
+    const CKmPoint3d* c = m_ptCellOutline;
+    const auto add = [&frame](CKmPoint3d p) { frame.Add(p); };
+    add(s.ptCrown);
+    add(s.ptTopLeft);
+    add(c[0]);
+    if (chamfer)
+        add(c[4]);
+    add(c[2]);
+    add(s.ptBotLeft);
+    add(s.ptBotRight);
+    add(c[3]);
+    if (chamfer)
+        add(c[5]);
+    add(c[1]);
+    add(s.ptTopRight);
+    add(s.ptCrown);
+    return frame;
 }
 
 bool CKxDrawSteelCrossBeam::DrawGirderChannels()

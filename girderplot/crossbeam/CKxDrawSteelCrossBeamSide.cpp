@@ -264,7 +264,31 @@ void CKxDrawSteelCrossBeam::DrawFabricFADE()
     const CKxBearingMesh mesh(*this,
                               CKxBearingMesh::CrossBeamRecord(m_projSteel.m_SteelCross.m_SupportSteelNet, Scale(),
                                                               Code(SlotMesh)));
-    mesh.DrawElevation(m_arrSupportCenter, m_ptRabbetBot[0].y);
+    const std::vector<CKxBearingMesh::BeamBar> bars = BarsOverTheMesh();
+    mesh.DrawElevation(m_arrSupportCenter, m_ptRabbetBot[0].y, bars);
+    // Whether a layer left its even spacing for the beam's bars: the note then says so.
+    m_bMeshLayersMoved = false;
+    if (m_arrSupportCenter.GetSize() > 0) {
+        const double bottom = m_arrSupportCenter[0].y;
+        const std::vector<double> heights = mesh.LayerHeights(bottom, bars);
+        const std::vector<double> even = mesh.LayerHeights(bottom, {});
+        for (size_t k = 0; k < heights.size(); ++k)
+            m_bMeshLayersMoved = m_bMeshLayersMoved || std::fabs(heights[k] - even[k]) > 1e-6;
+    }
+}
+
+// The beam's bars that run across the bearings: the hoop's bottom run, the
+// bottom strengthening layers and the side-bar rows (a row split by a
+// manhole still crosses the bearings beside it).
+std::vector<CKxBearingMesh::BeamBar> CKxDrawSteelCrossBeam::BarsOverTheMesh() const
+{
+    std::vector<CKxBearingMesh::BeamBar> bars;
+    bars.push_back({m_ptRabbetBot[0].y, OuterDiam(SlotRabbetHoop)});
+    for (int i = 0; i < m_arrRabbetBotBar[0].GetSize(); ++i)
+        bars.push_back({m_arrRabbetBotBar[0][i].y, OuterDiam(SlotBottomExtra)});
+    for (int i = 0; i < m_arrSideBarPoint.GetSize(); ++i)
+        bars.push_back({m_arrSideBarPoint[i].y, OuterDiam(SlotSide)});
+    return bars;
 }
 
 GIRDERPLOT_END_NAMESPACE

@@ -11,6 +11,7 @@
 #include "CKdDraw.h"
 
 #include <algorithm>
+#include <cmath>
 
 GIRDERPLOT_BEGIN_NAMESPACE
 
@@ -107,7 +108,61 @@ int CKxBearingMesh::PlanBarCount() const
     return std::max(rebarsheet::TruncCount((W - s) / s) + 1, 0);
 }
 
-void CKxBearingMesh::DrawElevation(const CKmPointArray& centres, double strokeBase) const
+std::vector<double> CKxBearingMesh::LayerHeights(double bottom, const std::vector<BeamBar>& beamBars) const
+{
+    const int m = std::max(m_Record.m_iLayerCount, 1);
+    const double u = m_Record.m_dLayerSpace;
+    const double d = m_Record.m_dScale > 0.0 ? m_Record.m_iDiameter / m_Record.m_dScale : 0.0;
+    // Heights of a layer line that bring its bars too near a beam bar: open intervals.
+    std::vector<std::pair<double, double>> banned;
+    for (const BeamBar& bar : beamBars) {
+        const double gap = std::max(d, bar.m_dDiameter);
+        const double reach = bar.m_dDiameter / 2.0 + gap + d / 2.0;
+        banned.emplace_back(bar.m_dY - reach - kBarLift, bar.m_dY + reach);
+    }
+    const auto clear = [&banned](double y) {
+        return std::none_of(banned.begin(), banned.end(), [y](const std::pair<double, double>& b) {
+            return y > b.first + kCountTolerance && y < b.second - kCountTolerance;
+        });
+    };
+    std::vector<double> heights;
+    for (int k = 0; k < m; ++k) {
+        const double nominal = bottom + kFirstLayer + k * u;
+        const double low = k == 0 ? std::min(bottom + kPadHalf + d / 2.0, nominal) : heights.back() + u;
+        // Moved layers keep whole centimetres from the first layer's place,
+        // so that the chain of the layers reads whole centimetres.
+        const double cm = m_Record.m_dScale > 0.0 ? 10.0 / m_Record.m_dScale : 0.0;
+        const double base = bottom + kFirstLayer;
+        const auto grid = [&](double y, bool up) {
+            if (!(cm > 0.0))
+                return y;
+            const double k = (y - base) / cm;
+            return base + cm * (up ? std::ceil(k - kCountTolerance) : std::floor(k + kCountTolerance));
+        };
+        std::vector<double> candidates = {std::max(nominal, low)};
+        for (const auto& [from, to] : banned)
+            for (double y : {grid(from, false), grid(to, true)})
+                if (y >= low - kCountTolerance)
+                    candidates.push_back(std::max(y, low));
+        double best = 0.0;
+        bool found = false;
+        for (double y : candidates) {
+            if (!clear(y))
+                continue;
+            if (!found || std::fabs(y - nominal) < std::fabs(best - nominal) - kCountTolerance ||
+                (std::fabs(std::fabs(y - nominal) - std::fabs(best - nominal)) <= kCountTolerance && y < best)) {
+                best = y;
+                found = true;
+            }
+        }
+        // Above the highest interval every height is clear, so one is found.
+        heights.push_back(found ? best : std::max(nominal, low));
+    }
+    return heights;
+}
+
+void CKxBearingMesh::DrawElevation(const CKmPointArray& centres, double strokeBase,
+                                   const std::vector<BeamBar>& beamBars) const
 {
     const double W = m_Record.m_dWidth;
     const double t = m_Record.m_dSpace;
@@ -131,21 +186,16 @@ void CKxBearingMesh::DrawElevation(const CKmPointArray& centres, double strokeBa
     }
     for (int i = 0; i < centres.GetSize(); ++i) {
         const CKmPoint3d c = centres[i];
-        CKmPoint3d A = At(c.x - W / 2.0, c.y + kFirstLayer);
-        CKmPoint3d B = At(c.x + W / 2.0, c.y + kFirstLayer);
+        const std::vector<double> heights = LayerHeights(c.y, beamBars);
         CKmPointArray ends;
-        Line(*this, A, B);
-        ends.Add(A);
-        for (int layer = 0; layer < std::max(m, 1); ++layer) {
+        for (double y : heights) {
+            CKmPoint3d A = At(c.x - W / 2.0, y);
+            const CKmPoint3d B = At(c.x + W / 2.0, y);
+            Line(*this, A, B);
+            ends.Add(A);
             if (t > 0.0) {
                 for (double x = A.x + t / 2.0; x <= B.x - t / 2.0 + rebarsheet::kCountTolerance; x += t)
-                    DrawPointBar(At(x, A.y + kBarLift), 1.0);
-            }
-            if (layer + 1 < m) {
-                A.y += u;
-                B.y += u;
-                Line(*this, A, B);
-                ends.Add(A);
+                    DrawPointBar(At(x, y + kBarLift), 1.0);
             }
         }
         if (i == 0 && ends.GetSize() > 1) {

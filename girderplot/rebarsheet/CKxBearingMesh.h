@@ -12,6 +12,8 @@
 #include "CKmPoint3d.h"
 #include "CString.h"
 
+#include <vector>
+
 class CKxSupportSteelNet;
 
 GIRDERPLOT_BEGIN_NAMESPACE
@@ -78,11 +80,29 @@ public:
     // Bars per direction of the plan (0 for a spacing that is not positive).
     int PlanBarCount() const;
 
+    // A bar of the beam that runs across the elevation over the mesh, seen
+    // as a horizontal line: its height and its diameter, drawing units.
+    struct BeamBar
+    {
+        double m_dY = 0.0;
+        double m_dDiameter = 0.0;
+    };
+
+    // Heights of the layer lines over a centre at height `bottom`: the first
+    // kFirstLayer up, the others one layer spacing apart. Each layer whose
+    // bars (the line and the end-on bars kBarLift over it) would come closer
+    // to a beam bar than the larger of the two diameters moves to the
+    // nearest height where they keep that clear spacing, never below the
+    // pad's top and never nearer the layer under it than the layer spacing.
+    std::vector<double> LayerHeights(double bottom, const std::vector<BeamBar>& beamBars) const;
+
     // At every centre (on the bottom edge): the pad with its hatch, the
-    // layers seen edge-on with their end-on bars, and the two bent strokes
-    // rising to strokeBase + layers x layer spacing; the layer chain at the
-    // first centre only. Bars on the current layer, the chain on layer 2.
-    void DrawElevation(const CKmPointArray& centres, double strokeBase) const;
+    // layers seen edge-on with their end-on bars, placed clear of the beam's
+    // bars, and the two bent strokes rising to strokeBase + layers x layer
+    // spacing; the layer chain at the first centre only. Bars on the current
+    // layer, the chain on layer 2.
+    void DrawElevation(const CKmPointArray& centres, double strokeBase,
+                       const std::vector<BeamBar>& beamBars = {}) const;
     // Title "支座钢筋网" (no scale) at the point and the plan of the bars, with
     // chains and labels when the record asks for them.
     void DrawPlan(const CKmPoint3d& titlePoint) const;

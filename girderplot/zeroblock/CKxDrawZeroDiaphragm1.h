@@ -102,6 +102,8 @@ public:
     void DrawNoteDim(const CKmPoint3d& pt, int flag);
 
     // ---------- E—E ----------
+    // Box-section data of E—E's outline: the section its title numbers.
+    void SectionOutlineData(CKrBoxSectionData& data) const;
     // E—E's bars with this sheet's settings (the zero block's rules).
     CKxDiaphragmSection SectionBars() const;
     int DrawSectionOuter(const CKmPoint3d& pt);

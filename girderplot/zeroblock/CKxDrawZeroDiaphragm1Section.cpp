@@ -41,6 +41,27 @@ void Polyline(const CKdDraw& draw, const CKmPointArray& points, bool closed)
 constexpr double kUnit = 10.0;
 } // namespace
 
+// E—E shows the section its title numbers: the solid diaphragm the zero
+// block's own; the hollow one the section at the zero block's face, with
+// that section's depth, bottom slab and webs and the girder's slabs and
+// chamfers otherwise, as the segment sheets draw it.
+void CKxDrawZeroDiaphragm1::SectionOutlineData(CKrBoxSectionData& data) const
+{
+    KxBoxSection::Standard(m_Contour, data);
+    if (m_bSolid)
+    {
+        KxBoxSection::ZeroBlock(Rigid(), 1, data);
+        return;
+    }
+    CKxTrigidContour law = Rigid();
+    law.InitModulus();
+    const double x = law.GetCantileverSectX(0);
+    data.dDepth = law.GetBeamDepth(x);
+    data.dBotThick = law.GetPlateThick(x);
+    data.dSideWebWid = law.GetWebWidth(x, 1, 1);
+    data.dMidWebWid = law.GetWebWidth(x, 0, 1);
+}
+
 CKxDiaphragmSection CKxDrawZeroDiaphragm1::SectionBars() const
 {
     const CKrBoxSection& s = m_boxSection;
@@ -61,7 +82,7 @@ CKxDiaphragmSection CKxDrawZeroDiaphragm1::SectionBars() const
     set.edge = bars.m_dWebEdgeDistance;
     set.topDistance = bars.m_dTopDistance;
     set.bottomDistance = bars.m_dBottomDistance;
-    set.slabUnderside = s.ptCrown.y - Rigid().m_ZeroBlock.m_dTopThick;
+    set.slabUnderside = s.ptCrown.y - s.dTopThick;
     set.legMinStart = Rigid().m_BeamDepth.m_dPierHeigh;
     return CKxDiaphragmSection(m_boxSection, set, CKxDiaphragmSection::Rules::ZeroBlock());
 }
@@ -70,8 +91,7 @@ int CKxDrawZeroDiaphragm1::DrawSectionOuter(const CKmPoint3d& pt)
 {
     SetCurLayer(CKdEnum::LayerOutline);
     CKrBoxSectionData data;
-    KxBoxSection::Standard(m_Contour, data);
-    KxBoxSection::ZeroBlock(Rigid(), 1, data);
+    SectionOutlineData(data);
     static_cast<CKrBoxSectionData&>(m_boxSection) = data;
     m_boxSection.AnalyseSectionPoint(pt);
     m_dHoleLift = m_Contour.CaculateZeroChannels();

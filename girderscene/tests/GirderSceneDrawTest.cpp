@@ -287,10 +287,12 @@ void ExpectMidSpanClosure(const PreviewDrawn& d)
 void ExpectEndCrossBeam(const PreviewDrawn& d)
 {
     // The facade alone, undimensioned and untitled: the bearing mesh's chain
-    // of its layers is its only dimension.
+    // of its layers is its only dimension. The first layer lies on the
+    // plate, the others between the side bars, 15 apart as they are.
     EXPECT_TRUE(d.texts.empty()) << d.Describe();
-    ASSERT_EQ(d.dimTexts.size(), 1u) << d.Describe();
-    EXPECT_EQ(d.dimTexts[0], L"3X10");
+    ASSERT_FALSE(d.dimTexts.empty()) << d.Describe();
+    EXPECT_NE(std::find(d.dimTexts.begin(), d.dimTexts.end(), std::wstring(L"2X15")), d.dimTexts.end())
+        << d.Describe();
 }
 
 void ExpectZeroDiaphragm(const PreviewDrawn& d)

@@ -89,7 +89,8 @@ TEST_F(CrossBeamTest, TitlesAndNotesStandWhereThePagesPutThem)
     EXPECT_EQ(TextPlaces(L"骨架大样A").size(), 1u);
     EXPECT_EQ(TextPlaces(L"支座钢筋网").size(), 1u);
     EXPECT_EQ(CountTextContaining(L"N14钢筋横向按50cm间距布置。"), 4);
-    EXPECT_EQ(CountTextContaining(L"在梁底预埋钢板顶面布置4层钢筋网，层间距10cm。"), 4);
+    // The mesh's layers keep clear of the beam's bars, some further apart.
+    EXPECT_EQ(CountTextContaining(L"在梁底预埋钢板顶面布置4层钢筋网，层间距不小于10cm。"), 4);
     // All six in one column on pages 1 to 3: the first note above the sixth, at its x.
     auto first = TextPlacesContaining(L"图中尺寸除钢筋直径以毫米计外");
     auto sixth = TextPlacesContaining(L"在梁底预埋钢板顶面布置");
@@ -144,7 +145,7 @@ TEST_F(CrossBeamTest, NotesStandInsideTheirPagesClearOfTheViews)
                 texts.push_back(text);
             }
         }
-        ASSERT_EQ(notes.size(), 7u) << "page " << page + 1;
+        ASSERT_EQ(notes.size(), 1u + Beam().NoteLines().GetSize()) << "page " << page + 1;
         EXPECT_EQ(texts[0]->textString(), CString(L"注")) << "page " << page + 1;
         EXPECT_NEAR(texts[0]->alignmentPoint().x, x0 + titleAt[page][0], 1e-9) << "page " << page + 1;
         EXPECT_NEAR(texts[0]->alignmentPoint().y, kPageY + titleAt[page][1], 1e-9) << "page " << page + 1;
@@ -247,7 +248,8 @@ TEST_F(CrossBeamTest, SideRowsAndTheirCounts)
 {
     ASSERT_TRUE(Draw());
     EXPECT_EQ(Beam().m_iSideCount, 14);
-    EXPECT_EQ(Beam().m_SteelMark.Mark(Beam::SlotSide)->m_iCount1, 6);
+    // Six rows beside the manhole's band, one bar on each face.
+    EXPECT_EQ(Beam().m_SteelMark.Mark(Beam::SlotSide)->m_iCount1, 12);
     EXPECT_EQ(Beam().m_SteelMark.Mark(Beam::SlotSideCut)->m_iCount1, 32);
     // Left ends of side and fill bars share one x and rise.
     const CKmPointArray& p = Beam().m_arrSideBarPoint;

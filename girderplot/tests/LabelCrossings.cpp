@@ -1,0 +1,92 @@
+#include "LabelCrossings.h"
+
+#include "CKmSegmentBox.h"
+
+#include "CurveEntities.h"
+#include "Database.h"
+#include "Entity.h"
+#include "SymbolRecords.h"
+#include "TextEntities.h"
+
+#include <algorithm>
+#include <cmath>
+#include <sstream>
+
+namespace plottest
+{
+namespace
+{
+
+struct Stroke
+{
+    cadhost::Point3 a;
+    cadhost::Point3 b;
+    double halfWidth;
+};
+
+CString LayerOf(const cadhost::Database& db, const cadhost::DbObject* o)
+{
+    const auto* e = dynamic_cast<const cadhost::Entity*>(o);
+    const auto* layer = e != nullptr ? db.open<cadhost::LayerRecord>(e->layerId()) : nullptr;
+    return layer != nullptr ? layer->name() : CString();
+}
+
+} // namespace
+
+std::vector<std::string> LabelsCrossedByBars(const cadhost::Database& db, double x0, double y0, double x1,
+                                             double y1)
+{
+    std::vector<Stroke> bars;
+    std::vector<const cadhost::TextEntity*> labels;
+    for (cadhost::ObjectId id : db.entityIds(db.modelSpaceId()))
+    {
+        const cadhost::DbObject* o = db.object(id);
+        if (o == nullptr || o->isErased())
+            continue;
+        const CString layer = LayerOf(db, o);
+        if (layer == CString(L"KW-预筋"))
+        {
+            if (const auto* line = dynamic_cast<const cadhost::LineEntity*>(o))
+                bars.push_back({line->startPoint(), line->endPoint(), 0.0});
+            else if (const auto* pl = dynamic_cast<const cadhost::PolylineEntity*>(o))
+                for (int i = 0; i < pl->numVerts(); ++i)
+                    if (i + 1 < pl->numVerts() || pl->isClosed())
+                        bars.push_back({pl->pointAt(i), pl->pointAt((i + 1) % pl->numVerts()), pl->constantWidth() / 2.0});
+        }
+        else if (layer == CString(L"KW-标注"))
+        {
+            if (const auto* text = dynamic_cast<const cadhost::TextEntity*>(o))
+                labels.push_back(text);
+        }
+    }
+    std::vector<std::string> found;
+    for (const cadhost::TextEntity* text : labels)
+    {
+        const cadhost::Extents3 box = text->geomExtents(db);
+        if (!box.isValid())
+            continue;
+        const double mx = (box.minPoint().x + box.maxPoint().x) / 2.0;
+        const double my = (box.minPoint().y + box.maxPoint().y) / 2.0;
+        if (mx < x0 || mx > x1 || my < y0 || my > y1)
+            continue;
+        // A stroke that only grazes the box's edge leaves the text readable.
+        const double inset = 0.05 * std::min(box.maxPoint().x - box.minPoint().x, box.maxPoint().y - box.minPoint().y);
+        for (const Stroke& s : bars)
+        {
+            const double w = s.halfWidth;
+            const CKmExtents3d area(CKmPoint3d(box.minPoint().x + inset - w, box.minPoint().y + inset - w, 0.0),
+                                    CKmPoint3d(box.maxPoint().x - inset + w, box.maxPoint().y - inset + w, 0.0));
+            if (!CKmSegmentBox::Crosses(CKmPoint3d(s.a.x, s.a.y, 0.0), CKmPoint3d(s.b.x, s.b.y, 0.0), area))
+                continue;
+            std::ostringstream os;
+            os << "label \"" << text->textString().ToUtf8() << "\" at (" << mx << ", " << my
+               << ") crossed by a bar line from (" << s.a.x << ", " << s.a.y << ") to (" << s.b.x << ", " << s.b.y
+               << ")";
+            found.push_back(os.str());
+            break;
+        }
+    }
+    return found;
+}
+
+} // namespace plottest

@@ -1,0 +1,21 @@
+#pragma once
+// Legibility of the rebar sheets: bar labels (the texts of the label layer:
+// codes, lengths, counts) that a bar line of the bar layer runs through, an
+// end-on bar (a wide dot) included. Each finding names the text, where it
+// stands and the bar line.
+#include <string>
+#include <vector>
+
+namespace cadhost
+{
+class Database;
+}
+
+namespace plottest
+{
+
+// Labels whose middle lies in the window (x0, y0) to (x1, y1).
+std::vector<std::string> LabelsCrossedByBars(const cadhost::Database& db, double x0, double y0, double x1,
+                                             double y1);
+
+} // namespace plottest
