@@ -186,10 +186,11 @@ public:
     // --- DXF ---
     // The next handle that an object would get; the DXF writer continues from it.
     std::uint64_t handseed() const { return m_objects.size(); }
-    // Saves as DXF: written beside the file first, so a failed save leaves the old
-    // file whole; a symbolic link is written through to its file, which keeps its
-    // mode; a device or pipe is written in place. A file that may not be written
-    // is not replaced ("permission denied").
+    // Saves as DXF: written to a new file beside the target first and renamed
+    // over it, so a failed save leaves the old file whole and a file keeps its
+    // mode. A symbolic link is replaced by the drawing, its target never
+    // written; a device or pipe is written in place. A file that may not be
+    // written is not replaced ("permission denied").
     DbStatus saveAs(const std::filesystem::path& path) const { return saveDrawing(path).status; }
     SaveResult saveDrawing(const std::filesystem::path& path) const;
     // Reads a drawing written as DXF into this (empty) database; the path goes

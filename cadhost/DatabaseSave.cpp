@@ -2,6 +2,7 @@
 
 #include "DxfWriter.h"
 
+#include <atomic>
 #include <cerrno>
 #include <cstring>
 #include <system_error>
@@ -15,20 +16,22 @@ namespace cadhost {
 
 namespace {
 
-// The file a save replaces: a symbolic link (or a chain of them) leads to it,
-// and the link itself is left in place.
-std::filesystem::path followLinks(std::filesystem::path path)
+// A new file beside the target, made for this save alone: never an existing
+// file, nor one a planted link leads to. Its descriptor, or -1 with errno.
+int createBeside(const std::filesystem::path& target, std::filesystem::path& temp)
 {
-    for (int hop = 0; hop < 40; ++hop) {
-        std::error_code ec;
-        if (!std::filesystem::is_symlink(path, ec))
-            break;
-        const std::filesystem::path to = std::filesystem::read_symlink(path, ec);
-        if (ec)
-            break;
-        path = to.is_absolute() ? to : path.parent_path() / to;
+    static std::atomic<unsigned> counter{0};
+    // Short enough that the temporary name is a valid name too.
+    const std::string stem = target.filename().string().substr(0, 200);
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        temp = target.parent_path() /
+               (stem + ".tmp" + std::to_string(::getpid()) + "_" + std::to_string(counter.fetch_add(1)));
+        const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0666);
+        if (fd >= 0 || errno != EEXIST)
+            return fd;
     }
-    return path;
+    errno = EEXIST;
+    return -1;
 }
 
 std::string reasonOf(int error)
@@ -78,16 +81,17 @@ int writeAndClose(const Database& db, int fd)
 
 } // namespace
 
-SaveResult Database::saveDrawing(const std::filesystem::path& given) const
+SaveResult Database::saveDrawing(const std::filesystem::path& target) const
 {
-    const std::filesystem::path target = followLinks(given);
+    // A symbolic link is not followed: the drawing replaces the link itself.
     struct stat old{};
-    const bool exists = ::stat(target.c_str(), &old) == 0;
+    const bool exists = ::lstat(target.c_str(), &old) == 0;
+    const bool file = exists && S_ISREG(old.st_mode);
     if (exists && S_ISDIR(old.st_mode))
         return failure(reasonOf(EISDIR));
-    if (exists && !S_ISREG(old.st_mode)) {
+    if (exists && !file && !S_ISLNK(old.st_mode)) {
         // A device or a pipe has nothing to replace.
-        const int fd = ::open(target.c_str(), O_WRONLY | O_CLOEXEC);
+        const int fd = ::open(target.c_str(), O_WRONLY | O_CLOEXEC | O_NOFOLLOW);
         if (fd < 0)
             return failure(reasonOf(errno));
         const int error = writeAndClose(*this, fd);
@@ -97,21 +101,17 @@ SaveResult Database::saveDrawing(const std::filesystem::path& given) const
     // The file is replaced by a new one, which the folder's rights alone would
     // allow: a file that may not be written (or that nobody may write, which
     // root could) is kept.
-    if (exists && (::faccessat(AT_FDCWD, target.c_str(), W_OK, AT_EACCESS) != 0 || (old.st_mode & 0222) == 0))
+    if (file && (::faccessat(AT_FDCWD, target.c_str(), W_OK, AT_EACCESS) != 0 || (old.st_mode & 0222) == 0))
         return failure(reasonOf(EACCES));
 
-    const std::filesystem::path temp = target.string() + ".tmp";
-    const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NOFOLLOW, 0666);
-    if (fd < 0) {
-        const int error = errno;
-        if (error == EISDIR || error == ELOOP)
-            return failure("its temporary name " + temp.string() + " is taken");
-        return failure(reasonOf(error));
-    }
-    if (exists)
+    std::filesystem::path temp;
+    const int fd = createBeside(target, temp);
+    if (fd < 0)
+        return failure(reasonOf(errno));
+    if (file)
         ::fchmod(fd, old.st_mode & 07777);
     int error = writeAndClose(*this, fd);
-    const int replaced = error == 0 && exists ? ::open(target.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW) : -1;
+    const int replaced = error == 0 && file ? ::open(target.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW) : -1;
     if (error == 0 && ::rename(temp.c_str(), target.c_str()) != 0)
         error = errno;
     if (replaced >= 0)

@@ -6,10 +6,11 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 
 namespace RuntimeFolder
 {
-std::string Path()
+std::string Path(std::string* why)
 {
     const char* runtime = std::getenv("XDG_RUNTIME_DIR");
     std::string folder;
@@ -17,11 +18,22 @@ std::string Path()
         folder = std::string(runtime) + "/boxgirder";
     else
         folder = "/tmp/boxgirder-" + std::to_string(::getuid());
+    const auto refuse = [&](const std::string& reason)
+    {
+        if (why)
+            *why = "the runtime folder " + folder + " " + reason;
+        return std::string();
+    };
     if (::mkdir(folder.c_str(), 0700) != 0 && errno != EEXIST)
-        return std::string();
+        return refuse(std::string("cannot be made: ") + std::strerror(errno));
     struct stat st{};
-    if (::lstat(folder.c_str(), &st) != 0 || !S_ISDIR(st.st_mode) || st.st_uid != ::getuid())
-        return std::string();
+    if (::lstat(folder.c_str(), &st) != 0)
+        return refuse(std::string("cannot be read: ") + std::strerror(errno));
+    if (!S_ISDIR(st.st_mode))
+        return refuse("is not a folder");
+    // Another user who made it first could reach everything inside.
+    if (st.st_uid != ::getuid())
+        return refuse("belongs to another user (uid " + std::to_string(st.st_uid) + ")");
     return folder;
 }
 

@@ -4,7 +4,7 @@
 
 #include <CString.h>
 
-#include <cstdlib>
+#include <charconv>
 
 namespace CadHostChannel
 {
@@ -19,6 +19,16 @@ Message Parse(const std::string& text)
     if (blank == std::string::npos)
         return {text, std::string()};
     return {text.substr(0, blank), text.substr(blank + 1)};
+}
+
+std::string Clip(const std::string& text, std::size_t max)
+{
+    if (text.size() <= max)
+        return text;
+    std::size_t end = max;
+    while (end > 0 && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80)
+        --end;
+    return text.substr(0, end);
 }
 
 std::string JobState::Format() const
@@ -54,11 +64,13 @@ bool JobState::Parse(const std::string& argument, JobState& out)
     else
         return false;
     const Message rest = CadHostChannel::Parse(m.argument);
-    char* end = nullptr;
-    const long number = std::strtol(rest.verb.c_str(), &end, 10);
-    if (rest.verb.empty() || *end != '\0' || number < 1)
+    const char* first = rest.verb.data();
+    const char* last = first + rest.verb.size();
+    int number = 0;
+    const auto [end, error] = std::from_chars(first, last, number);
+    if (rest.verb.empty() || error != std::errc() || end != last || number < 1)
         return false;
-    s.number = static_cast<int>(number);
+    s.number = number;
     s.text = rest.argument;
     out = s;
     return true;

@@ -30,13 +30,23 @@
 //                                                  sockets)
 //   anything else      ERROR <why>
 //
+// A request holding a NUL byte is refused (REFUSED for SEND and SAVE, else
+// ERROR), as is a SEND or SAVE whose argument is longer than kMaxTextBytes;
+// a reply is at most kMaxReplyBytes long (a longer host text is cut), so
+// every reply fits one message.
+//
 // Jobs (SEND and SAVE) run one after the other in the order received, on the
 // host's command thread; n numbers them from 1.
+#include <cstddef>
 #include <string>
 
 namespace CadHostChannel
 {
 inline constexpr int kReplyTimeoutMs = 3000;
+// The longest argument of SEND and SAVE (a command text, a path), in bytes.
+inline constexpr std::size_t kMaxTextBytes = 4096;
+// The longest reply, in bytes.
+inline constexpr std::size_t kMaxReplyBytes = 8192;
 
 inline constexpr const char* kPing = "PING";
 inline constexpr const char* kPong = "PONG";
@@ -61,6 +71,8 @@ struct Message
 std::string Format(const std::string& verb, const std::string& argument = std::string());
 // The verb up to the first blank, the argument after it (unchanged).
 Message Parse(const std::string& text);
+// The text cut to at most max bytes, never inside a UTF-8 character.
+std::string Clip(const std::string& text, std::size_t max);
 
 // The state of the last queued job.
 struct JobState
@@ -77,7 +89,8 @@ struct JobState
     std::string text; // the host's message when failed
 
     std::string Format() const;                                    // the argument of a STATE reply
-    static bool Parse(const std::string& argument, JobState& out); // false when malformed
+    // False when malformed or the number is not an int from 1.
+    static bool Parse(const std::string& argument, JobState& out);
 };
 
 // The socket path of a program identifier; empty when it has none.

@@ -2,12 +2,15 @@
 
 #include "KoPipeSocket.h"
 
+#include <RuntimeFolder.h>
+
 #include <fcntl.h>
 #include <poll.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstring>
 
 using namespace CadHostChannel;
 
@@ -26,23 +29,36 @@ bool CadHostServer::Serve(const std::vector<std::string>& programIds)
 {
     if (m_thread.joinable() || m_wake[0] >= 0)
         return false;
+    m_failure.clear();
     for (const std::string& id : programIds)
     {
         const std::string path = SocketPath(id);
         if (path.empty())
+        {
+            std::string why;
+            RuntimeFolder::Path(&why);
+            m_failure = why.empty() ? "no socket for " + id : why;
             continue;
+        }
         if (auto listener = KoPipeSocket::Listener::Acquire(path))
         {
             m_listeners.push_back(std::move(listener));
             m_served.push_back(id);
         }
+        else
+            m_failure = "another process serves " + id + ", or its socket " + path + " cannot be made";
     }
-    if (m_listeners.empty() || ::pipe2(m_wake, O_CLOEXEC) != 0)
+    if (!m_listeners.empty() && ::pipe2(m_wake, O_CLOEXEC) != 0)
+        m_failure = std::string("no wake-up pipe: ") + std::strerror(errno);
+    if (m_listeners.empty() || m_wake[0] < 0)
     {
+        if (programIds.empty())
+            m_failure = "no program identifier";
         m_listeners.clear();
         m_served.clear();
         return false;
     }
+    m_failure.clear();
     m_thread = std::thread([this] { Run(); });
     return true;
 }
@@ -68,7 +84,16 @@ void CadHostServer::Stop()
 
 std::string CadHostServer::Answer(CadHostHandler& handler, const std::string& request)
 {
+    return Clip(Reply(handler, request), kMaxReplyBytes);
+}
+
+std::string CadHostServer::Reply(CadHostHandler& handler, const std::string& request)
+{
     const Message m = Parse(request);
+    const bool job = m.verb == kSend || m.verb == kSave;
+    // Everything after a NUL would be lost to the host's C strings.
+    if (request.find('\0') != std::string::npos)
+        return Format(job ? kRefused : kError, "the request holds a NUL byte");
     if (m.verb == kPing)
         return kPong;
     if (m.verb == kVersion)
@@ -78,8 +103,11 @@ std::string CadHostServer::Answer(CadHostHandler& handler, const std::string& re
         std::string name;
         return handler.ActiveDocument(name) ? Format(kDocument, name) : std::string(kNoDocument);
     }
-    if (m.verb == kSend || m.verb == kSave)
+    if (job)
     {
+        if (m.argument.size() > kMaxTextBytes)
+            return Format(kRefused, std::string(m.verb == kSend ? "the command text" : "the drawing path") +
+                                        " is longer than " + std::to_string(kMaxTextBytes) + " bytes");
         std::string why;
         const int number = m.verb == kSend ? handler.QueueCommand(m.argument, why) : handler.QueueSave(m.argument, why);
         return number > 0 ? Format(kQueued, std::to_string(number)) : Format(kRefused, why);
@@ -91,7 +119,7 @@ std::string CadHostServer::Answer(CadHostHandler& handler, const std::string& re
         handler.Quit();
         return kBye;
     }
-    return Format(kError, "unknown request " + m.verb);
+    return Format(kError, "unknown request " + Clip(m.verb, 64));
 }
 
 void CadHostServer::Run()

@@ -49,6 +49,8 @@ public:
     bool Serve(const std::vector<std::string>& programIds);
     // The identifiers served.
     const std::vector<std::string>& Served() const { return m_served; }
+    // Why the last Serve served nothing; empty after a Serve that served.
+    const std::string& Failure() const { return m_failure; }
     // Ends the thread, closes every connection and removes the sockets.
     void Stop();
 
@@ -56,12 +58,14 @@ public:
     static std::string Answer(CadHostHandler& handler, const std::string& request);
 
 private:
+    static std::string Reply(CadHostHandler& handler, const std::string& request);
     void Run();
 
     CadHostHandler& m_handler;
     uid_t m_allowedUid;
     std::vector<std::shared_ptr<KoPipeSocket::Listener>> m_listeners;
     std::vector<std::string> m_served;
+    std::string m_failure;
     int m_wake[2] = {-1, -1};
     std::thread m_thread;
 };

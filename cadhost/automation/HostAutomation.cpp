@@ -80,8 +80,8 @@ bool HostAutomation::Start()
     m_app.newDrawing();
     if (!m_server.Serve(m_identity.programIds()))
     {
-        std::fprintf(stderr, "cadhost: cannot serve the automation channel of %s %s\n", m_identity.kind.c_str(),
-                     m_identity.release.c_str());
+        std::fprintf(stderr, "cadhost: cannot serve the automation channel of %s %s: %s\n", m_identity.kind.c_str(),
+                     m_identity.release.c_str(), m_server.Failure().c_str());
         return false;
     }
     return true;

@@ -1,5 +1,5 @@
 // Saving a drawing to disk: why a save fails, and what it keeps of the file it
-// replaces (a symbolic link, the mode); a large file is replaced whole.
+// replaces (the mode; never the target of a link); a large file is replaced whole.
 #include "CurveEntities.h"
 #include "Database.h"
 #include "DxfWriter.h"
@@ -10,11 +10,16 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <csignal>
+#include <cerrno>
 #include <cstdlib>
+#include <cstring>
+#include <algorithm>
 #include <fstream>
 
 using namespace cadhost;
@@ -27,6 +32,15 @@ protected:
     void SetUp() override
     {
         db.appendEntity(db.modelSpaceId(), std::make_unique<LineEntity>(Point3{}, Point3{10, 0, 0}));
+    }
+    // The names in the test's folder, sorted: no temporary file is left.
+    std::vector<std::string> names() const
+    {
+        std::vector<std::string> found;
+        for (const auto& entry : std::filesystem::directory_iterator(folder.path()))
+            found.push_back(entry.path().filename().string());
+        std::sort(found.begin(), found.end());
+        return found;
     }
     Database db;
     TestFolder folder;
@@ -166,7 +180,7 @@ TEST_F(DatabaseSave, ReadOnlyFileIsKept)
     EXPECT_EQ(saved.reason, "permission denied");
     EXPECT_EQ(ReadFileBytes(path), "old");
     EXPECT_EQ(modeOf(path), 0440u);
-    EXPECT_FALSE(std::filesystem::exists(folder / "kept.dxf.tmp"));
+    EXPECT_EQ(names(), std::vector<std::string>{"kept.dxf"});
 }
 
 TEST_F(DatabaseSave, FullDiskSaysSo)
@@ -176,34 +190,103 @@ TEST_F(DatabaseSave, FullDiskSaysSo)
     const SaveResult saved = db.saveDrawing("/dev/full");
     EXPECT_EQ(saved.status, DbStatus::WriteFailed);
     EXPECT_EQ(saved.reason, "the disk is full");
-    EXPECT_FALSE(std::filesystem::exists("/dev/full.tmp"));
 }
 
-TEST_F(DatabaseSave, SymbolicLinkIsWrittenThroughAndTheModeKept)
+TEST_F(DatabaseSave, ReplacedFileKeepsItsMode)
 {
-    const auto target = folder / "real.dxf";
-    const auto link = folder / "link.dxf";
-    ASSERT_TRUE(WriteFileBytes(target, "old"));
-    std::filesystem::permissions(target, std::filesystem::perms::owner_read | std::filesystem::perms::owner_write |
-                                             std::filesystem::perms::group_read);
-    std::filesystem::create_symlink("real.dxf", link);
+    const auto path = folder / "real.dxf";
+    ASSERT_TRUE(WriteFileBytes(path, "old"));
+    std::filesystem::permissions(path, std::filesystem::perms::owner_read | std::filesystem::perms::owner_write |
+                                           std::filesystem::perms::group_read);
+    ASSERT_EQ(db.saveAs(path), DbStatus::Ok);
+    EXPECT_EQ(ReadFileBytes(path).substr(0, 11), "  0\nSECTION");
+    EXPECT_EQ(modeOf(path), 0640u);
+    EXPECT_EQ(names(), std::vector<std::string>{"real.dxf"});
+}
 
-    ASSERT_EQ(db.saveAs(link), DbStatus::Ok);
-    EXPECT_TRUE(std::filesystem::is_symlink(link));
-    EXPECT_EQ(ReadFileBytes(target).substr(0, 11), "  0\nSECTION");
-    EXPECT_EQ(modeOf(target), 0640u);
-    EXPECT_FALSE(std::filesystem::exists(folder / "real.dxf.tmp"));
+// Another user's link in a shared folder leads a save to a file of theirs: the
+// link is replaced by the drawing, the file it names is never written.
+struct PlantedLinkCase
+{
+    const char* name;
+    const char* link;   // what the link names, relative to the folder
+    bool targetExists;
+};
+
+const PlantedLinkCase kPlantedLinks[] = {
+    {"ToAFile", "victim.dxf", true},
+    {"ToAFileInAnotherFolder", "other/victim.dxf", true},
+    {"ToAMissingFile", "other/absent.dxf", false},
+    {"ToAFolder", "other", true},
+};
+
+void PrintTo(const PlantedLinkCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+class PlantedLink : public DatabaseSave, public ::testing::WithParamInterface<PlantedLinkCase>
+{
+};
+
+TEST_P(PlantedLink, IsReplacedAndItsTargetLeftUntouched)
+{
+    const PlantedLinkCase& c = GetParam();
+    std::filesystem::create_directory(folder / "other");
+    for (const char* victim : {"victim.dxf", "other/victim.dxf"}) {
+        ASSERT_TRUE(WriteFileBytes(folder / victim, "secret"));
+        std::filesystem::permissions(folder / victim,
+                                     std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
+    }
+    const auto link = folder / "drawing.dxf";
+    std::filesystem::create_symlink(folder / c.link, link);
+
+    const SaveResult saved = db.saveDrawing(link);
+    ASSERT_EQ(saved.status, DbStatus::Ok) << saved.reason;
+    EXPECT_FALSE(std::filesystem::is_symlink(link));
+    EXPECT_EQ(ReadFileBytes(link), DxfWriter(db).write());
+    for (const char* victim : {"victim.dxf", "other/victim.dxf"}) {
+        EXPECT_EQ(ReadFileBytes(folder / victim), "secret") << victim;
+        EXPECT_EQ(modeOf(folder / victim), 0600u) << victim;
+    }
+    EXPECT_EQ(std::filesystem::exists(folder / c.link), c.targetExists);
+    EXPECT_EQ(names(), (std::vector<std::string>{"drawing.dxf", "other", "victim.dxf"}));
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, PlantedLink, ::testing::ValuesIn(kPlantedLinks), RowName());
+
+TEST_F(DatabaseSave, AFilePlantedAtATemporaryNameIsNeverWritten)
+{
+    // A hard link to another file where an earlier save put its temporary file.
+    const auto path = folder / "drawing.dxf";
+    ASSERT_TRUE(WriteFileBytes(folder / "victim.dxf", "secret"));
+    ASSERT_TRUE(WriteFileBytes(path, "old"));
+    std::filesystem::create_hard_link(folder / "victim.dxf", folder / "drawing.dxf.tmp");
+    ASSERT_EQ(db.saveAs(path), DbStatus::Ok);
+    EXPECT_EQ(ReadFileBytes(path), DxfWriter(db).write());
+    EXPECT_EQ(ReadFileBytes(folder / "victim.dxf"), "secret");
+    EXPECT_EQ(ReadFileBytes(folder / "drawing.dxf.tmp"), "secret");
 }
 
 TEST_F(DatabaseSave, FailedSaveLeavesTheOldFileWhole)
 {
     const auto path = folder / "kept.dxf";
     ASSERT_TRUE(WriteFileBytes(path, "old"));
-    std::filesystem::create_directory(folder / "kept.dxf.tmp");  // the temporary name is taken
-    const SaveResult saved = db.saveDrawing(path);
-    EXPECT_EQ(saved.status, DbStatus::WriteFailed);
-    EXPECT_NE(saved.reason.find("kept.dxf.tmp is taken"), std::string::npos) << saved.reason;
+    // A child whose files may not grow past 16 bytes: the write fails midway.
+    const pid_t child = ::fork();
+    if (child == 0) {
+        ::signal(SIGXFSZ, SIG_IGN);
+        const rlimit limit{16, 16};
+        if (::setrlimit(RLIMIT_FSIZE, &limit) != 0)
+            ::_exit(2);
+        const SaveResult saved = db.saveDrawing(path);
+        ::_exit(saved.status == DbStatus::WriteFailed && saved.reason == std::strerror(EFBIG) ? 0 : 1);
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
     EXPECT_EQ(ReadFileBytes(path), "old");
+    EXPECT_EQ(names(), std::vector<std::string>{"kept.dxf"});
 }
 
 TEST_F(DatabaseSave, LargeFileIsReplacedWholeAndTheSaveRepeats)
@@ -219,5 +302,5 @@ TEST_F(DatabaseSave, LargeFileIsReplacedWholeAndTheSaveRepeats)
     ASSERT_EQ(db.saveAs(path), DbStatus::Ok);
     ASSERT_EQ(db.saveAs(path), DbStatus::Ok);
     EXPECT_EQ(ReadFileBytes(path), expected);
-    EXPECT_FALSE(std::filesystem::exists(folder / "large.dxf.tmp"));
+    EXPECT_EQ(names(), std::vector<std::string>{"large.dxf"});
 }

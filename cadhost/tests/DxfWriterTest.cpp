@@ -61,16 +61,11 @@ TEST(DxfWriter, ErasedObjectsAreLeftOut)
     test::saveWithCounts(db, "erased_left_out", counts);
 }
 
-TEST(DxfWriter, UnwritableTargetReportsFailureAndKeepsOldFile)
+// A failed save that keeps the old file: DatabaseSaveTest.
+TEST(DxfWriter, UnwritableTargetReportsFailure)
 {
     Database db;
     EXPECT_EQ(db.saveAs("/no/such/folder/drawing.dxf"), DbStatus::WriteFailed);
-    const TestFolder folder;
-    const auto path = folder / "kept.txt";
-    std::ofstream(path) << "old";
-    std::filesystem::create_directories(path.string() + ".tmp");  // the temporary name is taken
-    EXPECT_EQ(db.saveAs(path), DbStatus::WriteFailed);
-    EXPECT_EQ(ReadFileBytes(path), "old");
 }
 
 TEST(DxfWriter, EmptyGroupIsLeftOutAndAMemberIsWrittenOnce)

@@ -29,6 +29,7 @@ public:
     std::vector<std::string> sent;
     std::atomic<int> silentMs{0};
     bool quit = false;
+    std::string failure = "Unknown command \"X\".";
 
     std::string Version() override
     {
@@ -59,7 +60,7 @@ public:
     {
         if (sent.empty())
             return {};
-        return {CadHostChannel::JobState::Failed, static_cast<int>(sent.size()), "Unknown command \"X\"."};
+        return {CadHostChannel::JobState::Failed, static_cast<int>(sent.size()), failure};
     }
     void Quit() override { quit = true; }
 };
@@ -185,6 +186,21 @@ TEST(CadHostChannel, MessagesAndJobStatesReadBack)
     EXPECT_FALSE(CadHostChannel::JobState::Parse("ENDED", out));
     EXPECT_FALSE(CadHostChannel::JobState::Parse("ENDED x", out));
     EXPECT_FALSE(CadHostChannel::JobState::Parse("DONE 1", out));
+    // Numbers past int are malformed, not wrapped.
+    EXPECT_FALSE(CadHostChannel::JobState::Parse("ENDED 4294967297", out));
+    EXPECT_FALSE(CadHostChannel::JobState::Parse("ENDED 2147483648", out));
+    EXPECT_FALSE(CadHostChannel::JobState::Parse("FAILED -1 x", out));
+    EXPECT_FALSE(CadHostChannel::JobState::Parse("RUNNING 0", out));
+    ASSERT_TRUE(CadHostChannel::JobState::Parse("ENDED 2147483647", out));
+    EXPECT_EQ(out.number, 2147483647);
+}
+
+TEST(CadHostChannel, ClipNeverCutsACharacter)
+{
+    EXPECT_EQ(CadHostChannel::Clip("abc", 2), "ab");
+    EXPECT_EQ(CadHostChannel::Clip("abc", 5), "abc");
+    EXPECT_EQ(CadHostChannel::Clip("中文", 5), "中");
+    EXPECT_EQ(CadHostChannel::Clip("中文", 2), "");
 }
 
 TEST(CadHostChannel, ClientAsksAServedHost)
@@ -233,6 +249,94 @@ TEST(CadHostChannel, ClientAsksAServedHost)
     EXPECT_FALSE(client.IsAttached());
     EXPECT_FALSE(client.Attach("AutoCAD.Application"));
 }
+
+// Requests the host cannot take whole are refused and the connection answers
+// on; a reply never outgrows one message.
+TEST(CadHostChannel, LongAndNulRequestsAreRefusedAndTheConnectionAnswersOn)
+{
+    using namespace std::string_literals;
+    ScopedRuntimeFolder runtime;
+    FakeHost host;
+    CadHostServer server(host);
+    ASSERT_TRUE(server.Serve({"AutoCAD.Application"}));
+    CadHostClient client;
+    ASSERT_TRUE(client.Attach("AutoCAD.Application"));
+    struct Row
+    {
+        std::string request;
+        const char* verb;
+        const char* why;
+    };
+    const Row rows[] = {
+        {"SEND " + std::string(212950 - 5, 'X'), "REFUSED", "the command text is longer than 4096 bytes"},
+        {"SAVE /" + std::string(5000, 'a'), "REFUSED", "the drawing path is longer than 4096 bytes"},
+        {"SEND DM1\0 N"s, "REFUSED", "the request holds a NUL byte"},
+        {"SAVE /a.dxf\0/etc/passwd"s, "REFUSED", "the request holds a NUL byte"},
+        {"PING\0"s, "ERROR", "the request holds a NUL byte"},
+        {std::string(200000, 'Q'), "ERROR", nullptr},
+    };
+    for (const Row& row : rows)
+    {
+        CadHostChannel::Message reply;
+        ASSERT_TRUE(client.Request(row.request, reply)) << row.request.substr(0, 20);
+        EXPECT_EQ(reply.verb, row.verb);
+        if (row.why)
+        {
+            EXPECT_EQ(reply.argument, row.why);
+        }
+        EXPECT_LE(reply.argument.size(), CadHostChannel::kMaxReplyBytes);
+    }
+    EXPECT_TRUE(host.sent.empty());
+    // A host text longer than a reply is cut.
+    EXPECT_EQ(client.SendCommand(std::string(CadHostChannel::kMaxTextBytes, 'Y')), 1);
+    host.failure = "Unknown command: " + std::string(300000, 'Y');
+    CadHostChannel::JobState state;
+    ASSERT_TRUE(client.LastJob(state));
+    EXPECT_EQ(state.state, CadHostChannel::JobState::Failed);
+    EXPECT_EQ(state.text.substr(0, 17), "Unknown command: ");
+    EXPECT_LE(state.text.size(), CadHostChannel::kMaxReplyBytes);
+    EXPECT_TRUE(client.Ping());
+}
+
+// The runtime folder that the sockets need cannot be had: Serve says why.
+struct UnsafeFolderRow
+{
+    const char* name;
+    bool asRoot; // only root can give a folder to another user
+    void (*plant)(const std::string& folder);
+    const char* why;
+};
+
+const UnsafeFolderRow kUnsafeFolders[] = {
+    {"AFileInItsPlace", false, [](const std::string& f) { WriteFileBytes(f, "x"); }, "is not a folder"},
+    {"AnotherUsersFolder", true,
+     [](const std::string& f)
+     {
+         ::mkdir(f.c_str(), 0777);
+         [[maybe_unused]] const int rc = ::chown(f.c_str(), 65534, 65534);
+     },
+     "belongs to another user (uid 65534)"},
+};
+
+class UnsafeRuntimeFolder : public testing::TestWithParam<UnsafeFolderRow>
+{
+};
+
+TEST_P(UnsafeRuntimeFolder, ServeSaysWhyItServesNothing)
+{
+    const UnsafeFolderRow& row = GetParam();
+    if (row.asRoot && ::geteuid() != 0)
+        GTEST_SKIP() << "only root can give a folder to another user";
+    ScopedRuntimeFolder runtime;
+    const std::string folder = runtime.path() + "/boxgirder";
+    row.plant(folder);
+    FakeHost host;
+    CadHostServer server(host);
+    EXPECT_FALSE(server.Serve({"ZWCAD.Application"}));
+    EXPECT_EQ(server.Failure(), "the runtime folder " + folder + " " + row.why);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, UnsafeRuntimeFolder, testing::ValuesIn(kUnsafeFolders), RowName());
 
 TEST(CadHostChannel, APeerOfAnotherUserIsRefused)
 {

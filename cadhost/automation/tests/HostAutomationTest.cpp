@@ -157,6 +157,45 @@ TEST_F(Automation, TextsRunInOrderOnTheCommandThreadAndTheSocketsGoAtTheEnd)
     host().commands().removeGroup(L"AUTOTEST");
 }
 
+// A command text longer than the channel takes, and requests cut by a NUL,
+// are refused; the host answers STATE and DOCUMENT on as before.
+TEST_F(Automation, ALongCommandTextOrANulIsRefusedAndStateStillAnswers)
+{
+    using namespace std::string_literals;
+    HostAutomation automation(host(), {"ZWCAD", "2024"});
+    ASSERT_TRUE(automation.Start());
+    const std::filesystem::path drawing = folder / "a.dxf";
+    std::thread clientThread(
+        [&]
+        {
+            CadHostClient client;
+            ASSERT_TRUE(client.Attach("ZWCAD.Application"));
+            std::string why;
+            EXPECT_EQ(client.SendCommand(std::string(212950, 'X'), &why), 0);
+            EXPECT_EQ(why, "the command text is longer than 4096 bytes");
+            CadHostChannel::Message reply;
+            ASSERT_TRUE(client.Request("SEND DM1\0 N"s, reply));
+            EXPECT_EQ(reply.verb, "REFUSED");
+            ASSERT_TRUE(client.Request("SAVE " + drawing.string() + "\0/etc/passwd"s, reply));
+            EXPECT_EQ(reply.verb, "REFUSED");
+            CadHostChannel::JobState state;
+            ASSERT_TRUE(client.LastJob(state));
+            EXPECT_EQ(state.state, CadHostChannel::JobState::None);
+            // The longest text taken fails as an unknown command; its message still comes back.
+            EXPECT_EQ(client.SendCommand(std::string(CadHostChannel::kMaxTextBytes, 'X')), 1);
+            state = WaitForJob(client, 1);
+            EXPECT_EQ(state.state, CadHostChannel::JobState::Failed);
+            bool has = false;
+            std::string name;
+            ASSERT_TRUE(client.ActiveDocument(has, name));
+            EXPECT_EQ(name, "Drawing1.dwg");
+            EXPECT_TRUE(client.Quit());
+        });
+    automation.Run();
+    clientThread.join();
+    EXPECT_FALSE(std::filesystem::exists(drawing));
+}
+
 // The program as GirderDesk starts it: bare, in the folder of its acad.rx,
 // registered as an installed AutoCAD R23.0 in the machine registry.
 TEST_F(Automation, TheRegisteredProgramStartedBareServesItsReleaseUntilAskedToQuit)

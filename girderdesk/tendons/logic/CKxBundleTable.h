@@ -6,6 +6,8 @@
 // sort or move keeps every value the table does not show, and a cell left
 // unedited keeps its exact value, not the decimals shown.
 #include "CString.h"
+// Complete: the templates below hold and convert tendons.
+#include "CKxStrandBundle.h"
 #include "KxBundleFamily.h"
 #include "KxSheetMessage.h"
 

@@ -311,8 +311,10 @@ void checkChains(const Scene& scene, const PageArea& area, std::vector<Finding>&
                 continue; // a twin of the overall, not a part
             lines[std::llround(s.offset / kPointTolerance)].emplace_back(s, i);
         }
-        for (auto& [key, parts] : lines)
+        for (auto& line : lines)
         {
+            // A name of its own: the lambda below may not capture a structured binding.
+            auto& parts = line.second;
             std::sort(parts.begin(), parts.end(), [](const auto& a, const auto& b) { return a.first.lo < b.first.lo; });
             // Depth-first: parts laid end to end from the overall's start to its end.
             std::vector<size_t> path;
