@@ -103,7 +103,7 @@ bool allValuesFinite(const Database& db, const Entity& entity, DxfOutput& scratc
 
 } // namespace
 
-Database::Database() : m_valueCheck(std::make_unique<DxfOutput>())
+Database::Database() : m_valueCheck(std::make_unique<DxfOutput>(DxfOutput::ValuesOnly()))
 {
     m_objects.emplace_back();  // handle 0 is the null id
     Roots& r = m_roots;
@@ -217,6 +217,8 @@ bool Database::erase(ObjectId id, bool erasing)
             return false;
     }
     o->m_erased = erasing;
+    if (o->type() == ObjectType::Group)
+        m_liveGroups += erasing ? -1 : 1;
     return true;
 }
 
@@ -634,10 +636,11 @@ bool Database::setVar(const CString& name, const CString& value)
 
 ObjectId Database::groupId(const CString& name) const
 {
-    const std::wstring key = SymbolTable::key(name);
-    for (ObjectId id : m_groups)
-        if (const auto* g = open<Group>(id); g && SymbolTable::key(g->name()) == key)
-            return id;
+    const auto it = m_groupsByKey.find(SymbolTable::key(name));
+    if (it != m_groupsByKey.end())
+        for (ObjectId id : it->second)
+            if (open<Group>(id))
+                return id;
     return {};
 }
 
@@ -655,6 +658,8 @@ ObjectId Database::addGroup(const CString& name, DbStatus* status)
     group->m_name = name;
     const ObjectId id = store(std::move(group), ObjectId(m_roots.groupDict));
     m_groups.push_back(id);
+    m_groupsByKey[SymbolTable::key(name)].push_back(id);
+    ++m_liveGroups;
     assign(status, DbStatus::Ok);
     return id;
 }

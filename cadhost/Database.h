@@ -13,6 +13,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 namespace cadhost {
@@ -156,6 +157,8 @@ public:
     ObjectId addGroup(const CString& name, DbStatus* status = nullptr);
     // Groups in dictionary order (the order they were added).
     std::vector<ObjectId> groupIds() const;
+    // How many groups groupIds() lists.
+    int groupCount() const { return m_liveGroups; }
 
     // --- layouts ---
     std::vector<ObjectId> layoutIds() const;
@@ -236,6 +239,9 @@ private:
     int m_cecolor = 256;
     double m_ltscale = 1.0;
     std::vector<ObjectId> m_groups;
+    // Groups by their name's key (SymbolTable::key), erased ones too, in the order added.
+    std::unordered_map<std::wstring, std::vector<ObjectId>> m_groupsByKey;
+    int m_liveGroups = 0;
     std::vector<ObjectId> m_layouts;
     std::map<std::wstring, CString> m_vars;
     int m_anonymousCounter = 0;

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cwchar>
 #include <cwctype>
 #include <string>
 
@@ -28,14 +29,6 @@ constexpr DimVarInfo kInfo[] = {
     {"DIMLUNIT", 277, true, 2},    {"DIMAUNIT", 275, true, 0},
 };
 static_assert(std::size(kInfo) == static_cast<size_t>(DimVar::Count));
-
-std::wstring upper(const CString& s)
-{
-    std::wstring u = s.str();
-    for (wchar_t& c : u)
-        c = static_cast<wchar_t>(std::towupper(static_cast<wint_t>(c)));
-    return u;
-}
 
 // Fixed-point text with `decimals` places, independent of the locale.
 std::string fixed(double v, int decimals)
@@ -110,19 +103,43 @@ bool DimOverrides::isEmpty() const
     return m_numbers.empty() && !textStyle && !arrowBlock && !leaderArrowBlock;
 }
 
+namespace {
+
+struct ArrowName
+{
+    const wchar_t* name;  // upper case
+    ArrowKind kind;
+};
+constexpr ArrowName kArrowNames[] = {
+    {L"_CLOSEDFILLED", ArrowKind::ClosedFilled},  {L"CLOSED FILLED", ArrowKind::ClosedFilled},
+    {L"实心闭合", ArrowKind::ClosedFilled},       {L"OBLIQUE", ArrowKind::Oblique},
+    {L"_OBLIQUE", ArrowKind::Oblique},            {L"倾斜", ArrowKind::Oblique},
+    {L"DOTSMALL", ArrowKind::DotSmall},           {L"_DOTSMALL", ArrowKind::DotSmall},
+    {L"DOT SMALL", ArrowKind::DotSmall},          {L"小点", ArrowKind::DotSmall},
+    {L"DOT", ArrowKind::Dot},                     {L"_DOT", ArrowKind::Dot},
+    {L"点", ArrowKind::Dot},                      {L"ARCHITECTURAL TICK", ArrowKind::ArchTick},
+    {L"_ARCHTICK", ArrowKind::ArchTick},          {L"ARCHTICK", ArrowKind::ArchTick},
+    {L"建筑标记", ArrowKind::ArchTick},
+};
+
+} // namespace
+
 ArrowKind arrowKindFromName(const CString& name)
 {
-    const std::wstring u = upper(name);
-    if (u.empty() || u == L"_CLOSEDFILLED" || u == L"CLOSED FILLED" || u == L"实心闭合")
+    // Asked for every arrow a dimension draws: upper-cased on the stack; a
+    // name longer than every known one is a block's.
+    const std::wstring& s = name.str();
+    if (s.empty())
         return ArrowKind::ClosedFilled;
-    if (u == L"OBLIQUE" || u == L"_OBLIQUE" || u == L"倾斜")
-        return ArrowKind::Oblique;
-    if (u == L"DOTSMALL" || u == L"_DOTSMALL" || u == L"DOT SMALL" || u == L"小点")
-        return ArrowKind::DotSmall;
-    if (u == L"DOT" || u == L"_DOT" || u == L"点")
-        return ArrowKind::Dot;
-    if (u == L"ARCHITECTURAL TICK" || u == L"_ARCHTICK" || u == L"ARCHTICK" || u == L"建筑标记")
-        return ArrowKind::ArchTick;
+    wchar_t u[24];
+    if (s.size() >= std::size(u) || s.find(L'\0') != std::wstring::npos)
+        return ArrowKind::UserBlock;
+    for (size_t i = 0; i < s.size(); ++i)
+        u[i] = static_cast<wchar_t>(std::towupper(static_cast<wint_t>(s[i])));
+    u[s.size()] = L'\0';
+    for (const ArrowName& known : kArrowNames)
+        if (std::wcscmp(u, known.name) == 0)
+            return known.kind;
     return ArrowKind::UserBlock;
 }
 

@@ -520,22 +520,8 @@ std::vector<std::unique_ptr<Entity>> Dimension::renderGeometry(const Database& d
     }
     }
 
-    const CString text = shownText(db);
-    if (!text.IsEmpty()) {
-        auto mtext = std::make_unique<MTextEntity>();
-        mtext->setContents(text);
-        mtext->setLocation(g.textPos);
-        mtext->setTextHeight(g.textHeight);
-        mtext->setRotation(g.textRot);
-        mtext->setAttachment(5);
-        const ObjectId style = dimTextStyle(db);
-        mtext->setTextStyleId(style);
-        double factor = 1.0;
-        if (const auto* ts = db.open<TextStyleRecord>(style, true))
-            factor = ts->xScale() > 0.0 ? ts->xScale() : 1.0;
-        mtext->setMeasureFactor(textFactor(text, factor));
+    if (auto mtext = textPicture(db, g))
         out.push_back(std::move(mtext));
-    }
     // The picture lies on the dimension's layer; colours come from DIMCLRD and DIMCLRT.
     // Their 0 (by block) shows the dimension's own colour; for a dimension coloured
     // by layer the picture says so itself, which every reader resolves alike.
@@ -546,6 +532,32 @@ std::vector<std::unique_ptr<Entity>> Dimension::renderGeometry(const Database& d
         e->setColorIndex(clr != 0 ? clr : (own == kColorByLayer ? kColorByLayer : kColorByBlock));
     }
     return out;
+}
+
+std::unique_ptr<MTextEntity> Dimension::textPicture(const Database& db, const Layout& g) const
+{
+    const CString text = shownText(db);
+    if (text.IsEmpty())
+        return nullptr;
+    auto mtext = std::make_unique<MTextEntity>();
+    mtext->setContents(text);
+    mtext->setLocation(g.textPos);
+    mtext->setTextHeight(g.textHeight);
+    mtext->setRotation(g.textRot);
+    mtext->setAttachment(5);
+    const ObjectId style = dimTextStyle(db);
+    mtext->setTextStyleId(style);
+    double factor = 1.0;
+    if (const auto* ts = db.open<TextStyleRecord>(style, true))
+        factor = ts->xScale() > 0.0 ? ts->xScale() : 1.0;
+    mtext->setMeasureFactor(textFactor(text, factor));
+    return mtext;
+}
+
+Extents3 Dimension::textExtents(const Database& db) const
+{
+    const auto mtext = textPicture(db, layout(db));
+    return mtext ? mtext->geomExtents(db) : Extents3();
 }
 
 Extents3 Dimension::geomExtents(const Database& db) const

@@ -10,6 +10,8 @@
 
 namespace cadhost {
 
+class MTextEntity;
+
 enum class DimensionKind : std::uint8_t
 {
     Aligned,     // extension-line origins, dimension-line point; optional rotation
@@ -82,6 +84,8 @@ public:
     CString shownText(const Database& db) const;
     // The picture of the dimension in world coordinates.
     std::vector<std::unique_ptr<Entity>> renderGeometry(const Database& db) const;
+    // The extents of the picture's text alone (invalid without a text).
+    Extents3 textExtents(const Database& db) const;
 
     Extents3 geomExtents(const Database& db) const override;
     void transformBy(const Matrix3& m) override;
@@ -94,6 +98,8 @@ public:
 private:
     struct Layout;
     Layout layout(const Database& db) const;
+    // The text of the picture laid out by `g`; null where no text shows.
+    std::unique_ptr<MTextEntity> textPicture(const Database& db, const Layout& g) const;
     // Width of the shown text as drawn (the style's width factor, \W codes).
     double shownTextWidth(const Database& db, const CString& text, double height) const;
     // Whether the arrowheads go outside the extension lines: the room between

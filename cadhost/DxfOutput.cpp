@@ -16,6 +16,8 @@ DxfOutput::DxfOutput() : m_chunk(new char[kChunk]) {}
 
 DxfOutput::DxfOutput(int fd) : m_chunk(new char[kChunk]), m_file(std::make_unique<DxfFileSink>(fd, kChunk)) {}
 
+DxfOutput::DxfOutput(ValuesOnly) : m_valuesOnly(true) {}
+
 DxfOutput::~DxfOutput() = default;
 
 void DxfOutput::handOver()
@@ -217,6 +219,8 @@ inline void DxfOutput::commit(char* end)
 
 void DxfOutput::text(int c, std::string_view value)
 {
+    if (m_valuesOnly)
+        return;
     if (value.size() + kCodeLineMax + 1 > kChunk) {
         m_used = static_cast<size_t>(line(c, 0) - m_chunk.get());
         append(value.data(), value.size());
@@ -230,6 +234,8 @@ void DxfOutput::text(int c, std::string_view value)
 
 void DxfOutput::integer(int c, long long value)
 {
+    if (m_valuesOnly)
+        return;
     char* p = line(c, 24);
     commit(std::to_chars(p, p + 24, value).ptr);
 }
@@ -240,6 +246,8 @@ void DxfOutput::real(int c, double value)
         m_nonFinite = true;
         value = 0.0;  // no "nan", no "inf"
     }
+    if (m_valuesOnly)
+        return;
     commit(putReal(line(c, kRealCharsMax), value));
 }
 
@@ -258,6 +266,8 @@ void DxfOutput::point2d(int c, Point3 p)
 
 void DxfOutput::handle(int c, std::uint64_t h)
 {
+    if (m_valuesOnly)
+        return;
     commit(putHex(line(c, 16), h));
 }
 

@@ -31,6 +31,12 @@ public:
     DxfOutput();
     // Writes to an open file descriptor; failed() tells whether every write succeeded.
     explicit DxfOutput(int fd);
+    // Keeps nothing and formats nothing: only hadNonFinite() tells what was
+    // given, to check an entity's values without writing them.
+    struct ValuesOnly
+    {
+    };
+    explicit DxfOutput(ValuesOnly);
     ~DxfOutput();
     DxfOutput(const DxfOutput&) = delete;
     DxfOutput& operator=(const DxfOutput&) = delete;
@@ -41,7 +47,8 @@ public:
         requires std::same_as<T, CString>
     void text(int code, const T& value)
     {
-        text(code, std::string_view(dxfString(value)));
+        if (!m_valuesOnly)
+            text(code, std::string_view(dxfString(value)));
     }
     void integer(int code, long long value);
     void real(int code, double value);
@@ -81,6 +88,7 @@ private:
     std::unique_ptr<DxfFileSink> m_file;
     std::string m_memory;
     bool m_nonFinite = false;
+    bool m_valuesOnly = false;
 };
 
 } // namespace cadhost

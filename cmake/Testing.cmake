@@ -30,8 +30,10 @@ endfunction()
 
 # boxgirder_add_dxf_audit(test)
 # After <test> (which saves its drawings into <binary dir>/dxf), ezdxf from
-# Debian's python3-ezdxf opens and audits every drawing there, as the test
-# <test without _tests>_dxf_audit. Left out where the system python is missing.
+# Debian's python3-ezdxf opens and audits every drawing there and the reference
+# drawings of the calling folder's golden/, each distinct drawing once, as the
+# test <test without _tests>_dxf_audit. Left out where the system python is
+# missing.
 function(boxgirder_add_dxf_audit test)
   find_program(BOXGIRDER_SYSTEM_PYTHON python3 PATHS /usr/bin NO_DEFAULT_PATH)
   if(NOT BOXGIRDER_SYSTEM_PYTHON OR NOT TARGET ${test})
@@ -39,10 +41,15 @@ function(boxgirder_add_dxf_audit test)
   endif()
   string(REGEX REPLACE "_tests$" "_dxf_audit" audit ${test})
   file(MAKE_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR}/dxf)
+  set(references)
+  file(GLOB golden_drawings ${CMAKE_CURRENT_SOURCE_DIR}/golden/*.dxf)
+  if(golden_drawings)
+    set(references ${CMAKE_CURRENT_SOURCE_DIR}/golden)
+  endif()
   set_tests_properties(${test} PROPERTIES FIXTURES_SETUP ${test}_drawings)
   add_test(NAME ${audit}
            COMMAND ${BOXGIRDER_SYSTEM_PYTHON} ${PROJECT_SOURCE_DIR}/cadhost/tests/dxf_audit.py
-                   ${CMAKE_CURRENT_BINARY_DIR}/dxf)
+                   ${CMAKE_CURRENT_BINARY_DIR}/dxf ${references})
   set_tests_properties(${audit} PROPERTIES FIXTURES_REQUIRED ${test}_drawings TIMEOUT 600)
 endfunction()
 

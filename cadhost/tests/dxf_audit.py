@@ -5,8 +5,17 @@ NAME.dxf: "LAYOUT KIND COUNT" lines give entity counts per kind of a layout,
 "Group NAME COUNT" the entities of a group, "Layouts NAME,NAME..." the layouts;
 and with the NAME.texts file: "TEXT text" and "MTEXT contents" lines give the
 texts of the model space in order, as ezdxf decodes them.
-Usage: dxf_audit.py FOLDER"""
+
+Reference folders (a test folder's golden/) are audited the same way. Many
+tests save the same drawing under other names: each distinct drawing is read
+and audited once, and checked against the expectations of every file that
+holds it. Distinct drawings are audited in parallel, one process per core this
+process may run on (BOXGIRDER_AUDIT_JOBS sets another number).
+Usage: dxf_audit.py FOLDER [REFERENCE_FOLDER ...]"""
 import collections
+import concurrent.futures
+import hashlib
+import os
 import pathlib
 import sys
 
@@ -14,9 +23,9 @@ import ezdxf
 from ezdxf.tools.text import caret_decode
 
 
-def handle_problems(path):
+def handle_problems(data):
     """Handles (codes 5 and 105) must be unique and below $HANDSEED."""
-    lines = path.read_text(encoding="utf-8").splitlines()
+    lines = data.decode("utf-8").splitlines()
     handles, seed = [], None
     i = 0
     while i < len(lines) - 1:
@@ -37,47 +46,71 @@ def handle_problems(path):
     return problems
 
 
-def check(path):
-    problems = handle_problems(path)
-    doc = ezdxf.readfile(str(path))
-    auditor = doc.audit()
-    problems += [f"audit error: {e.message}" for e in auditor.errors]
-    counts_file = path.with_suffix(".counts")
-    if counts_file.exists():
-        expected = collections.defaultdict(dict)
-        for line in counts_file.read_text().splitlines():
-            fields = line.split()
-            if not fields:
-                continue
-            if fields[0] == "Group":
-                group = doc.groups.get(fields[1])
-                got = len(group) if group is not None else None
-                if got != int(fields[2]):
-                    problems.append(f"group {fields[1]}: expected {fields[2]} entities, got {got}")
-            elif fields[0] == "Layouts":
-                names = sorted(doc.layouts.names())
-                if names != sorted(fields[1].split(",")):
-                    problems.append(f"layouts: expected {fields[1]}, got {','.join(names)}")
-            else:
-                layout, kind, count = fields
-                expected[layout][kind] = int(count)
-        for layout_name, kinds in expected.items():
-            layout = doc.modelspace() if layout_name == "Model" else doc.layouts.get(layout_name)
-            got = collections.Counter(e.dxftype() for e in layout)
-            if dict(got) != kinds:
-                problems.append(f"{layout_name}: expected {dict(sorted(kinds.items()))}, got {dict(sorted(got.items()))}")
-    texts_file = path.with_suffix(".texts")
-    if texts_file.exists():
-        expected = [tuple(line.split(" ", 1)) for line in texts_file.read_text(encoding="utf-8").splitlines() if line]
-        got = []
-        for e in doc.modelspace():
-            if e.dxftype() == "TEXT":
-                got.append(("TEXT", e.plain_text()))
-            elif e.dxftype() == "MTEXT":
-                got.append(("MTEXT", caret_decode(e.text)))
-        if got != expected:
-            problems.append(f"texts: expected {expected}, got {got}")
+def count_problems(doc, counts_file):
+    problems = []
+    expected = collections.defaultdict(dict)
+    for line in counts_file.read_text().splitlines():
+        fields = line.split()
+        if not fields:
+            continue
+        if fields[0] == "Group":
+            group = doc.groups.get(fields[1])
+            got = len(group) if group is not None else None
+            if got != int(fields[2]):
+                problems.append(f"group {fields[1]}: expected {fields[2]} entities, got {got}")
+        elif fields[0] == "Layouts":
+            names = sorted(doc.layouts.names())
+            if names != sorted(fields[1].split(",")):
+                problems.append(f"layouts: expected {fields[1]}, got {','.join(names)}")
+        else:
+            layout, kind, count = fields
+            expected[layout][kind] = int(count)
+    for layout_name, kinds in expected.items():
+        layout = doc.modelspace() if layout_name == "Model" else doc.layouts.get(layout_name)
+        got = collections.Counter(e.dxftype() for e in layout)
+        if dict(got) != kinds:
+            problems.append(f"{layout_name}: expected {dict(sorted(kinds.items()))}, got {dict(sorted(got.items()))}")
     return problems
+
+
+def text_problems(doc, texts_file):
+    expected = [tuple(line.split(" ", 1)) for line in texts_file.read_text(encoding="utf-8").splitlines() if line]
+    got = []
+    for e in doc.modelspace():
+        if e.dxftype() == "TEXT":
+            got.append(("TEXT", e.plain_text()))
+        elif e.dxftype() == "MTEXT":
+            got.append(("MTEXT", caret_decode(e.text)))
+    if got != expected:
+        return [f"texts: expected {expected}, got {got}"]
+    return []
+
+
+def check_drawing(paths):
+    """Audits the drawing that every file of `paths` holds (the same bytes):
+    the problems of each file, in the order of `paths`."""
+    data = paths[0].read_bytes()
+    common = handle_problems(data)
+    doc = ezdxf.readfile(str(paths[0]))
+    common += [f"audit error: {e.message}" for e in doc.audit().errors]
+    results = []
+    for path in paths:
+        problems = list(common)
+        counts_file = path.with_suffix(".counts")
+        if counts_file.exists():
+            problems += count_problems(doc, counts_file)
+        texts_file = path.with_suffix(".texts")
+        if texts_file.exists():
+            problems += text_problems(doc, texts_file)
+        results.append(problems)
+    return results
+
+
+def jobs():
+    given = os.environ.get("BOXGIRDER_AUDIT_JOBS")
+    if given:
+        return max(1, int(given))
+    return max(1, len(os.sched_getaffinity(0)))
 
 
 def main():
@@ -86,13 +119,31 @@ def main():
     if not drawings:
         print(f"no DXF drawings in {folder}")
         return 1
+    for reference in sys.argv[2:]:
+        drawings += sorted(pathlib.Path(reference).glob("*.dxf"))
+    # The same bytes: one drawing, whatever the file is called.
+    same = collections.defaultdict(list)
+    for path in drawings:
+        same[hashlib.sha256(path.read_bytes()).digest()].append(path)
+    groups = sorted(same.values(), key=lambda paths: -paths[0].stat().st_size)
+    problems_of = {}
+    workers = min(jobs(), len(groups))
+    if workers == 1:
+        for paths in groups:
+            problems_of.update(zip(paths, check_drawing(paths)))
+    else:
+        with concurrent.futures.ProcessPoolExecutor(workers) as pool:
+            for paths, results in zip(groups, pool.map(check_drawing, groups)):
+                problems_of.update(zip(paths, results))
     failed = 0
     for path in drawings:
-        problems = check(path)
-        print(f"{path.name}: {'ok' if not problems else 'FAILED'}")
+        problems = problems_of[path]
+        name = path.name if path.parent == folder else str(path)
+        print(f"{name}: {'ok' if not problems else 'FAILED'}")
         for p in problems:
             print("   ", p)
         failed += bool(problems)
+    print(f"{len(drawings)} drawings, {len(groups)} distinct, audited by {workers} processes")
     return 1 if failed else 0
 
 

@@ -299,7 +299,7 @@ CString CKdDraw::GetRandGroupName(const CString& prefix)
     // same names; names the drawing already holds are skipped.
     static int counter = 0;
     cadhost::Database* d = db();
-    const int groups = static_cast<int>(d->groupIds().size());
+    const int groups = d->groupCount();
     CString name;
     do {
         ++counter;

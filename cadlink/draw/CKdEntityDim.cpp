@@ -316,11 +316,7 @@ int CKdEntity::GetDimTextBox(ObjectId id, cadhost::Extents3& box)
     const auto* dim = openDimension(id);
     if (!dim)
         return 0;
-    const cadhost::Database& db = *workingDb();
-    cadhost::Extents3 found;
-    for (const auto& piece : dim->renderGeometry(db))
-        if (piece->type() == cadhost::ObjectType::MText || piece->type() == cadhost::ObjectType::Text)
-            found.add(piece->geomExtents(db));
+    const cadhost::Extents3 found = dim->textExtents(*workingDb());
     if (!found.isValid())
         return 0;
     box = found;

@@ -1,6 +1,8 @@
 // Times each drawing command of the plug-in's command table on the default
 // project, in a fresh drawing per run, with a private registry holding the
 // current project; a command that asks gets the answer of its table row.
+// Each reports the entities it drew, per second of CPU time and the time per
+// entity.
 #include "CGirderPlotApp.h"
 
 #include "CKxProject.h"
@@ -75,8 +77,14 @@ void RunCommand(benchmark::State& state, const CGirderPlotApp::CommandEntry& com
         state.ResumeTiming();
         command.function();
     }
-    state.counters["entities"] = static_cast<double>(
+    const double entities = static_cast<double>(
         cadhost::host().workingDatabase().entityIds(cadhost::host().workingDatabase().modelSpaceId()).size());
+    state.counters["entities"] = entities;
+    // Per second of CPU time, and its inverse, the time per entity.
+    state.counters["entities/s"] =
+        benchmark::Counter(entities * static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+    state.counters["s/entity"] = benchmark::Counter(entities * static_cast<double>(state.iterations()),
+                                                    benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 } // namespace
 
