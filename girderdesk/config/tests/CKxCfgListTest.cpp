@@ -194,17 +194,18 @@ TEST_F(CfgList, NamesThatAreNotUtf8AreShownEscapedAndDeletedByTheirOwnBytes)
     Add("b");
     CKxCfgList list(Folder());
     list.Fill();
-    ASSERT_EQ(list.Names(), Names({L"a\\xFF", L"a\xFFFD", L"b"}));
+    // Sorted by their bytes: EF BF BD before FF.
+    ASSERT_EQ(list.Names(), Names({L"a\xFFFD", L"a\\xFF", L"b"}));
     CString path;
-    list.Select(0);
+    list.Select(1);
     EXPECT_FALSE(list.SelectedPath(path)) << "the editor cannot be handed that name";
     ASSERT_EQ(m_sink.Messages().size(), 1u);
     EXPECT_NE(m_sink.Messages()[0].text.Find(L"a\\xFF"), -1);
-    list.Select(1);
+    list.Select(0);
     ASSERT_TRUE(list.SelectedPath(path));
     EXPECT_EQ(path, Folder() + L"/a\xFFFD.xml");
 
-    list.Select(0);
+    list.Select(1);
     m_sink.QueueAnswer(IDYES);
     ASSERT_TRUE(list.DeleteConfig());
     EXPECT_FALSE(std::filesystem::exists(m_folder / "a\xFF.xml"));
