@@ -27,4 +27,22 @@ public:
     // Waits for the child; returns its exit status, 128 + signal when a
     // signal ended it, or -1 when pid is not a child.
     static int Wait(pid_t pid);
+
+    // What a captured run gave.
+    struct CaptureResult
+    {
+        std::string error;   // why the program could not be started (UTF-8), empty when it ran
+        int status = -1;     // as Wait: exit status, 128 + signal
+        bool timedOut = false;   // killed at the time limit
+        bool tooLong = false;    // killed when its output passed the byte limit
+        std::string output;      // what it wrote to its standard output
+        bool ran() const { return error.empty(); }
+    };
+
+    // Runs program with arguments, its standard input empty, its standard
+    // output captured and no other descriptor of ours inherited; kills it
+    // (SIGKILL) when it runs longer than timeoutMs or writes more than
+    // maxOutput bytes. Always waits for the child before returning.
+    static CaptureResult RunCaptured(const CString& program, const std::vector<CString>& arguments, int timeoutMs,
+                                     std::size_t maxOutput);
 };

@@ -4,6 +4,7 @@
 
 #include "CArchive.h"
 #include "CKmRealOperator.h"
+#include "KxBundleSegments.h"
 #include "CTextArchive.h"
 
 CKxProject::~CKxProject()
@@ -58,6 +59,7 @@ int CKxProject::GetDataErrorInfo(CString* messages, int maxCount, int& count) co
     m_Contour.GetDataErrorInfo(messages, maxCount, count);
     m_Steel.GetDataErrorInfo(messages, maxCount, count);
     ReportTendonChecks(*this, *this, messages, maxCount, count);
+    AddBundleSegmentErrors(*this, messages, maxCount, count);
 
     const double spanSum = ((zero * 0.5 + segments) + stag.m_dSideClosureLength) + stag.m_dSideCastLength;
     if (CKmRealOperator::RealCompare(spans.m_dSideSpan, spanSum, -1, -1) != 0)

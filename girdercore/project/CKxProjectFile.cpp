@@ -47,7 +47,18 @@ std::filesystem::path CreateTemporaryBeside(const std::filesystem::path& target)
 CKxProjectFile::ErrorStatus ReadProject(CArchive& ar, CKxProject& scratch)
 {
     std::int32_t format = 0;
-    ar >> format;
+    try
+    {
+        ar >> format;
+    }
+    catch (const CArchiveException& e)
+    {
+        if (e.m_cause == CArchiveException::endOfFile)
+            return CKxProjectFile::FileNotProject;
+        throw;
+    }
+    if (format < 1 || format > CKxProjectFile::MaxFutureFormat)
+        return CKxProjectFile::FileNotProject;
     if (format > CKxProjectFile::FormatVersion)
         return CKxProjectFile::FileTooNew;
     scratch.Serialize(ar);
@@ -193,6 +204,7 @@ const wchar_t* CKxProjectFile::GetStatusText(ErrorStatus status)
     case FileNotOpened: return L"无法打开数据文件";
     case FileTooNew: return L"数据文件版本高于系统所支持的最高版本，请升级本软件！";
     case FileDamaged: return L"数据文件已损坏或不完整，无法读取";
+    case FileNotProject: return L"该文件不是项目数据文件";
     }
     return L"未知状态";
 }

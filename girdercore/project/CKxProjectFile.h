@@ -17,11 +17,15 @@ public:
         FileNotCreated = 1, // the file cannot be created or written (the old file, if any, is kept)
         FileNotOpened = 2,  // the file cannot be opened for reading
         FileTooNew = 3,     // format number above 6, or an object version above its class's
-        FileDamaged = 4     // the data ends early or holds values no writer produces
+        FileDamaged = 4,    // the data ends early or holds values no writer produces
+        FileNotProject = 5  // shorter than a format number, or one no project file has (below 1 or
+                            // far above this build's): not a project file
     };
 
     // Highest format number this build reads; every file is written with it.
     static constexpr int FormatVersion = 6;
+    // Format numbers above this are no newer project file but other bytes.
+    static constexpr int MaxFutureFormat = 1000;
 
     // Writes a temporary file in the target's folder and renames it over the
     // target when it is complete, so a failed write keeps the old file.

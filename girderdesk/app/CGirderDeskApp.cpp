@@ -28,8 +28,11 @@ bool CKxDeskWindows::Open(const wxString& path)
     frame->SetHosts(hostManager.get(), &hostLink);
     frame->Bind(
         wxEVT_MENU, [f = frame](wxCommandEvent&) { CAboutDlg(f).ShowModal(); }, kIdAbout);
-    wxDocument* doc =
-        path.empty() ? manager->CreateDocument(wxEmptyString, wxDOC_NEW) : manager->CreateDocument(path, wxDOC_SILENT);
+    wxDocument* doc = path.empty() ? nullptr : manager->CreateDocument(path, wxDOC_SILENT);
+    // A project that cannot be opened has been named in a message: start
+    // with a new project instead.
+    if (!doc)
+        doc = manager->CreateDocument(wxEmptyString, wxDOC_NEW);
     if (!doc)
     {
         frame->Destroy();

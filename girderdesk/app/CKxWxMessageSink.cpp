@@ -1,23 +1,35 @@
 #include "CKxWxMessageSink.h"
 
+#include "CKxSplashWnd.h"
+
 #include <wx/app.h>
 #include <wx/msgdlg.h>
 #include <wx/toplevel.h>
 
 namespace
 {
+// A window that outlives the message's modal loop: never one being
+// destroyed.
+bool CanOwn(wxWindow* window)
+{
+    return window && !window->IsBeingDeleted() && window->IsShown();
+}
+
 wxWindow* Owner()
 {
-    wxWindow* active = wxGetActiveWindow();
-    if (active)
-        return wxGetTopLevelParent(active);
+    if (wxWindow* active = wxGetActiveWindow())
+        if (wxWindow* top = wxGetTopLevelParent(active); CanOwn(top))
+            return top;
     wxWindow* top = wxTheApp ? wxTheApp->GetTopWindow() : nullptr;
-    return top && top->IsShown() ? top : nullptr;
+    return CanOwn(top) ? top : nullptr;
 }
 } // namespace
 
 int CKxWxMessageSink::Show(const CString& text, const CString& title, UINT type)
 {
+    // The splash closes itself by a timer that fires inside the message's
+    // modal loop: it goes first, and never owns the message.
+    CKxSplashWnd::HideSplash();
     long style = 0;
     switch (type & MB_TYPEMASK)
     {

@@ -694,7 +694,10 @@ void CMainFrame::ImportTendonTables()
     if (!(m_promptImportFile ? m_promptImportFile(path) : PromptImportFile(path)))
         return;
     KxSheetMessage message;
-    if (!ImportBundleWorkbook(path, doc->Project().m_Pretension, message))
+    KxBundleImportCounts counts{};
+    CKxProject& project = doc->Project();
+    if (!ImportBundleWorkbook(path, project.m_Pretension, project.m_Contour.m_LongitudinalStag.m_iSegmentCount, message,
+                              &counts))
     {
         ShowMessageBox(message.text, message.title, MB_OK | MB_ICONINFORMATION);
         return;
@@ -706,4 +709,5 @@ void CMainFrame::ImportTendonTables()
         doc->Modify(true);
         OnProjectChanged(&doc->Project());
     }
+    ShowMessageBox(BundleImportSummary(counts), L"导入完成", MB_OK | MB_ICONINFORMATION);
 }

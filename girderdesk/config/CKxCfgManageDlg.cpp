@@ -106,9 +106,9 @@ void CKxCfgManageDlg::OnNewConfig(wxCommandEvent&)
 
 void CKxCfgManageDlg::OnEditConfig(wxCommandEvent&)
 {
-    if (m_list.GetSelection() < 0)
+    CString path;
+    if (!m_list.SelectedPath(path))
         return;
-    CString path = m_list.PathOf(m_list.SelectedName());
     EditConfig(this, path);
     // A configuration saved under another name in the editor shows now.
     m_list.Fill();

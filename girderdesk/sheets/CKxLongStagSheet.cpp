@@ -1,6 +1,7 @@
 #include "CKxLongStagSheet.h"
 
 #include "CKuGridCtrl.h"
+#include "CKxProject.h"
 #include "KxSheetControls.h"
 #include "MessageSink.h"
 
@@ -154,7 +155,25 @@ wxPanel* CKxLongStagSheet::CreateCantiPage()
 
 int CKxLongStagSheet::SetSheetData(const CKxProject& project)
 {
+    m_bundles = ListBundleSegments(project.m_Pretension);
     return m_data.SetSheetData(project);
+}
+
+bool CKxLongStagSheet::AcceptTendonsWithoutSegment() const
+{
+    constexpr std::size_t kListed = 10;
+    const std::vector<KxBundleSegment> orphans = BundlesWithoutSegment(m_bundles, m_data.m_iSegmentCount);
+    if (orphans.empty())
+        return true;
+    CString text;
+    text.Format(L"修改后共有%d个梁段，下列%d根钢束所在的梁段将不存在（检查报告中列为错误）：\n",
+                m_data.m_iSegmentCount, static_cast<int>(orphans.size()));
+    for (std::size_t i = 0; i < orphans.size() && i < kListed; ++i)
+        text += BundleSegmentText(orphans[i]) + L"\n";
+    if (orphans.size() > kListed)
+        text += L"……\n";
+    text += L"\n是否仍然确定？";
+    return ShowMessageBox(text, L"梁段划分", MB_YESNO | MB_ICONQUESTION) == IDYES;
 }
 
 int CKxLongStagSheet::GetSheetData(CKxProject& project) const
@@ -299,5 +318,7 @@ void CKxLongStagSheet::OnOk(wxCommandEvent&)
     ReadBasic();
     m_data.m_strExpression = FromWx(m_pExpression->GetValue());
     ReadGridBack();
+    if (!AcceptTendonsWithoutSegment())
+        return;
     EndModal(wxID_OK);
 }

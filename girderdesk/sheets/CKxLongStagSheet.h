@@ -7,8 +7,10 @@
 // window header: it includes wxWidgets.
 #include "CKuIconDialog.h"
 #include "CKxLongStagData.h"
+#include "KxBundleSegments.h"
 
 #include <memory>
+#include <vector>
 
 class CKuGridCtrl;
 class CKxProject;
@@ -65,7 +67,12 @@ private:
     void FitGrid();
     void OnOk(wxCommandEvent& event);
 
+    // Before closing: warns when the new segment count leaves tendon rows
+    // without their segment; false when the user keeps the sheet open.
+    bool AcceptTendonsWithoutSegment() const;
+
     CKxLongStagData m_data;
+    std::vector<KxBundleSegment> m_bundles; // the project's tendons and their segments
     wxNotebook* m_pTabs = nullptr;
     wxTextCtrl* m_pEdits[9] = {}; // page 1 in the order of CKxLongStagData
     wxTextCtrl* m_pEndJoint = nullptr;

@@ -518,13 +518,15 @@ void CKxPretensionBundleDlg::OnImport()
 
 void CKxPretensionBundleDlg::ImportBundleTable(const CString& path)
 {
+    // The worksheet's rows replace the table's, as the frame's import
+    // replaces the tendon tables.
     if (m_pTable->GetBundleCount() > 0 &&
         ShowMessageBox(L"预应力表格数据已经存在，是否仍然需要导入？", L"确认保存", MB_YESNO | MB_ICONQUESTION) != IDYES)
         return;
     int nextKey = m_pTable->GetNextKey();
     std::vector<std::unique_ptr<CKxStrandBundle>> bundles;
     KxSheetMessage message;
-    if (!ReadBundleWorksheet(path, m_pTable->Family(), {}, nextKey, bundles, message))
+    if (!ReadBundleWorksheet(path, m_pTable->Family(), {}, m_pTable->GetSegmentCount(), nextKey, bundles, message))
     {
         ShowMessageBox(message.text, message.title, MB_OK | MB_ICONINFORMATION);
         return;
@@ -532,8 +534,12 @@ void CKxPretensionBundleDlg::ImportBundleTable(const CString& path)
     std::vector<const CKxStrandBundle*> rows;
     for (const auto& bundle : bundles)
         rows.push_back(bundle.get());
-    m_pTable->InsertBundles(0, rows);
+    m_pTable->SetBundles(rows);
     FillGrid();
+    CString done;
+    done.Format(L"已从工作表“%s”导入钢束%d根，替换了表格中原有的行。", m_pTable->Family().worksheet.GetString(),
+                static_cast<int>(rows.size()));
+    ShowMessageBox(done, L"导入完成", MB_OK | MB_ICONINFORMATION);
 }
 
 void CKxPretensionBundleDlg::OnOk()

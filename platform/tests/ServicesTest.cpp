@@ -7,6 +7,9 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <csignal>
+#include <fcntl.h>
 #include <fstream>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -182,4 +185,55 @@ TEST(WinCrt, NullTextIsZero)
     EXPECT_EQ(_wtoi(nullptr), 0);
     EXPECT_EQ(_wtof(nullptr), 0.0);
 }
+}
+
+TEST(ProcessCapture, OutputComesBackAndTheStatusWithIt)
+{
+    const CProcess::CaptureResult run = CProcess::RunCaptured(L"/bin/sh", {L"-c", L"printf 'a\\0b'; exit 3"}, 10000, 100);
+    ASSERT_TRUE(run.ran()) << run.error;
+    EXPECT_EQ(run.output, std::string("a\0b", 3));
+    EXPECT_EQ(run.status, 3);
+    EXPECT_FALSE(run.timedOut);
+    EXPECT_FALSE(run.tooLong);
+}
+
+TEST(ProcessCapture, ASignalIsReportedAs128PlusIt)
+{
+    const CProcess::CaptureResult run = CProcess::RunCaptured(L"/bin/sh", {L"-c", L"kill -SEGV $$"}, 10000, 100);
+    ASSERT_TRUE(run.ran());
+    EXPECT_EQ(run.status, 128 + SIGSEGV);
+}
+
+TEST(ProcessCapture, ATimeLimitKillsTheChild)
+{
+    const auto start = std::chrono::steady_clock::now();
+    const CProcess::CaptureResult run = CProcess::RunCaptured(L"/bin/sleep", {L"30"}, 200, 100);
+    EXPECT_TRUE(run.timedOut);
+    EXPECT_EQ(run.status, 128 + SIGKILL);
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(10));
+}
+
+TEST(ProcessCapture, AnOutputLimitKillsTheChild)
+{
+    const CProcess::CaptureResult run = CProcess::RunCaptured(L"/bin/sh", {L"-c", L"yes"}, 10000, 4096);
+    EXPECT_TRUE(run.tooLong);
+    EXPECT_LE(run.output.size(), 4096u);
+    EXPECT_EQ(run.status, 128 + SIGKILL);
+}
+
+TEST(ProcessCapture, TheChildInheritsNoOtherDescriptor)
+{
+    // A descriptor of ours without close-on-exec stays ours.
+    const int fd = ::open("/dev/null", O_RDONLY);
+    ASSERT_GE(fd, 0);
+    const CString probe = CString::FromUtf8("/proc/self/fd/" + std::to_string(fd));
+    const CProcess::CaptureResult run = CProcess::RunCaptured(L"/usr/bin/test", {L"-e", probe}, 10000, 100);
+    ::close(fd);
+    EXPECT_EQ(run.status, 1);
+}
+
+TEST(ProcessCapture, ARelativeProgramIsNotSearched)
+{
+    const CProcess::CaptureResult run = CProcess::RunCaptured(L"sh", {L"-c", L"true"}, 10000, 100);
+    EXPECT_FALSE(run.ran());
 }

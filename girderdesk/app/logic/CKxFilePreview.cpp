@@ -8,7 +8,6 @@
 #include "CKxProject.h"
 #include "CKxProjectDocument.h"
 #include "CKxProjectFile.h"
-#include "MessageSink.h"
 
 #include <algorithm>
 
@@ -53,12 +52,13 @@ bool CKxFilePreview::OnFileNameChange(const CString& path)
         m_window->RemoveAllEntAndItem();
     else
         m_database->RemoveAllEntity();
+    m_failure.Empty();
     CString upper = path;
     upper.MakeUpper();
     if (upper.GetLength() >= 4 && upper.Right(4) == L".BXP")
     {
         CKxProject project;
-        const CKxProjectFile::ErrorStatus status = CKxProjectFile::ReadFile(path, &project);
+        const int status = CKxProjectDocument::ReadQuietly(path, project);
         if (status == CKxProjectFile::FileOk)
         {
             project.m_Contour.InitModulusExtend();
@@ -66,8 +66,9 @@ bool CKxFilePreview::OnFileNameChange(const CString& path)
         }
         else if (status != CKxProjectFile::FileNotOpened)
         {
-            ShowMessageBox(CKxProjectDocument::OpenFailureText(status) + kFileText + path,
-                           CKxProjectDocument::kVersionTitle, MB_OK | MB_ICONINFORMATION);
+            m_failure = CString(kCannotShow) + CKxProjectDocument::OpenFailureText(status);
+            m_database->SetCurColorIndex(1);
+            m_database->AppendText(m_failure.GetString(), 1.0, CKmPoint3d(0.0, 0.0, 0.0), CKmVector3d(1.0, 0.0, 0.0));
         }
     }
     if (m_window)

@@ -21,7 +21,7 @@ public:
         PierTop = 1
     };
 
-    static constexpr const wchar_t* kFileText = L"\n当前文件：";
+    static constexpr const wchar_t* kCannotShow = L"无法预览该文件：";
 
     // The window the preview draws into (its database); null: none.
     void AttachWindow(CKgSketchWnd* window);
@@ -32,9 +32,14 @@ public:
 
     // The selection changed to path. The same path as last time does
     // nothing; without a window only the path is remembered. Returns true
-    // when the preview was drawn again.
+    // when the preview was drawn again. A project file that cannot be read
+    // shows no message: the preview writes that it cannot show the file
+    // and why (FailureText).
     bool OnFileNameChange(const CString& path);
     const CString& LastPath() const { return m_lastPath; }
+    // "无法预览该文件：" and the reason, after a project file that could not
+    // be read; empty otherwise.
+    const CString& FailureText() const { return m_failure; }
 
     // (S + M / 2) / W.
     static double Enlargement(const CKxProject& project);
@@ -50,4 +55,5 @@ private:
     CKgSketchWnd* m_window = nullptr;
     CKgDatabase* m_database = nullptr;
     CString m_lastPath;
+    CString m_failure;
 };

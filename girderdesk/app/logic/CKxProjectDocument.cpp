@@ -4,6 +4,8 @@
 #include "CKxSystem.h"
 #include "MessageSink.h"
 
+#include <filesystem>
+
 bool CKxProjectDocument::OnNewDocument()
 {
     m_project.ParamInit();
@@ -21,13 +23,36 @@ CString CKxProjectDocument::OpenFailureText(int status)
     return CKxProjectFile::GetStatusText(static_cast<CKxProjectFile::ErrorStatus>(status));
 }
 
-bool CKxProjectDocument::OnOpenDocument(const CString& path)
+CString CKxProjectDocument::OpenFailureMessage(int status, const CString& path)
 {
+    return OpenFailureText(status) + kFileText + path;
+}
+
+int CKxProjectDocument::ReadQuietly(const CString& path, CKxProject& project)
+{
+    CRecordingMessageSink held;
+    const CScopedMessageSink scope(held);
+    return CKxProjectFile::ReadFile(path, &project);
+}
+
+CString CKxProjectDocument::AbsolutePath(const CString& path)
+{
+    if (path.IsEmpty())
+        return path;
+    std::error_code error;
+    const std::filesystem::path absolute = std::filesystem::absolute(std::filesystem::path(path.ToUtf8()), error);
+    return error ? path : CString::FromUtf8(absolute.lexically_normal().string());
+}
+
+bool CKxProjectDocument::OnOpenDocument(const CString& given)
+{
+    const CString path = AbsolutePath(given);
     // The reader fills the project only when the whole file was read.
-    const CKxProjectFile::ErrorStatus status = CKxProjectFile::ReadFile(path, &m_project);
+    const int status = ReadQuietly(path, m_project);
     if (status != CKxProjectFile::FileOk)
     {
-        ShowMessageBox(OpenFailureText(status), status == CKxProjectFile::FileTooNew ? kVersionTitle : kOpenFailedTitle,
+        ShowMessageBox(OpenFailureMessage(status, path),
+                       status == CKxProjectFile::FileTooNew ? kVersionTitle : kOpenFailedTitle,
                        MB_OK | MB_ICONINFORMATION);
         return false;
     }
@@ -48,8 +73,9 @@ bool CKxProjectDocument::OnFileSave()
     return DoSave(path);
 }
 
-bool CKxProjectDocument::DoSave(const CString& path)
+bool CKxProjectDocument::DoSave(const CString& given)
 {
+    const CString path = AbsolutePath(given);
     const CKxProjectFile::ErrorStatus status = CKxProjectFile::WriteFile(path, &m_project);
     if (status != CKxProjectFile::FileOk)
     {

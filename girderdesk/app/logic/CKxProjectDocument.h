@@ -38,16 +38,17 @@ public:
 
     // The defaults, no path, "NULL" published, the windows told.
     bool OnNewDocument();
-    // Reads the file into the project. On success the path is taken and
-    // published and the windows told; on failure the user is told why and
-    // project, path and the published value stay as they were.
+    // Reads the file into the project. On success the path is taken (made
+    // absolute) and published and the windows told; on failure one message
+    // says why and names the file, and project, path and the published
+    // value stay as they were.
     bool OnOpenDocument(const CString& path);
     // Save: to the path, or when there is none to a path asked for.
     // False on cancel or when the file could not be written.
     bool OnFileSave();
-    // Writes the project to the path; on success takes and publishes it and
-    // clears the modified flag; on failure tells the user and keeps the
-    // former path.
+    // Writes the project to the path; on success takes and publishes it
+    // (absolute) and clears the modified flag; on failure tells the user and
+    // keeps the former path.
     bool DoSave(const CString& path);
 
     CKxProject& Project() { return m_project; }
@@ -58,6 +59,17 @@ public:
 
     // The text shown when a read fails with this status.
     static CString OpenFailureText(int status);
+    // The message of a failed open: the status's text, then the file.
+    static CString OpenFailureMessage(int status, const CString& path);
+    static constexpr const wchar_t* kFileText = L"\n当前文件：";
+    // Reads a project file without a message of its own: the project parts'
+    // own messages (a part newer than this program) are held back, so that
+    // the caller says once what went wrong.
+    static int ReadQuietly(const CString& path, CKxProject& project);
+    // The path made absolute against the current folder (unchanged when it
+    // is absolute or empty), so that the published value names the file
+    // from any folder.
+    static CString AbsolutePath(const CString& path);
 
 private:
     void TellWindows();

@@ -114,25 +114,44 @@ TEST_F(FilePreview, AnyLetterCaseOfBxpIsPreviewedOtherFilesClear)
     EXPECT_EQ(db.GetEntityCount(), 0);
 }
 
-TEST_F(FilePreview, RefusedFilesLeaveTheDrawingEmptyWithTheirText)
+// A file the preview cannot read opens no message box (selecting it in the
+// file dialog is not opening it): the preview writes that it cannot show the
+// file, and why.
+TEST_F(FilePreview, RefusedFilesShowNoMessageButSayWhyInThePreview)
 {
     const CString path = Write("newer.bxp");
     std::string bytes = ReadFileBytes(path.ToUtf8());
     bytes[0] = 7;
     WriteFileBytes(path.ToUtf8(), bytes);
+    const CString partNewer = Write("part_newer.bxp");
+    bytes = ReadFileBytes(partNewer.ToUtf8());
+    bytes[4] = 99;
+    WriteFileBytes(partNewer.ToUtf8(), bytes);
     const CString damaged = Write("damaged.bxp");
     bytes = ReadFileBytes(damaged.ToUtf8());
     WriteFileBytes(damaged.ToUtf8(), bytes.substr(0, 40));
+    const CString random = CString::FromUtf8((env.folder / "random.bxp").string());
+    WriteFileBytes(random.ToUtf8(), std::string("\x8e\x1f\xa4\x70\x02\x9c\xd1\x33garbage", 15));
 
-    ASSERT_TRUE(preview.OnFileNameChange(path));
-    EXPECT_EQ(db.GetEntityCount(), 0);
-    ASSERT_TRUE(preview.OnFileNameChange(damaged));
-    EXPECT_EQ(db.GetEntityCount(), 0);
+    const struct
+    {
+        CString path;
+        const wchar_t* why;
+    } refused[] = {{path, L"数据文件版本高于系统所支持的最高版本，请升级本软件！"},
+                   {partNewer, L"数据文件版本高于系统所支持的最高版本，请升级本软件！"},
+                   {damaged, L"数据文件已损坏或不完整，无法读取"},
+                   {random, L"该文件不是项目数据文件"}};
+    for (const auto& file : refused)
+    {
+        ASSERT_TRUE(preview.OnFileNameChange(file.path));
+        EXPECT_EQ(preview.FailureText(), CString(L"无法预览该文件：") + file.why) << file.path.ToUtf8();
+        EXPECT_EQ(db.GetEntityCount(), 1) << "the one text saying so";
+        EXPECT_EQ(db.GetEntityCountByClass(CKgEnum::kText), 1);
+    }
     ASSERT_TRUE(preview.OnFileNameChange(CString::FromUtf8((env.folder / "missing.bxp").string())));
-    ASSERT_EQ(sink.Messages().size(), 2u); // none for a file that cannot be opened
-    EXPECT_EQ(sink.Messages()[0].text, L"数据文件版本高于系统所支持的最高版本，请升级本软件！\n当前文件：" + path);
-    EXPECT_EQ(sink.Messages()[0].title, L"版本不兼容");
-    EXPECT_EQ(sink.Messages()[1].text, L"数据文件已损坏或不完整，无法读取\n当前文件：" + damaged);
+    EXPECT_TRUE(preview.FailureText().IsEmpty());
+    EXPECT_EQ(db.GetEntityCount(), 0);
+    EXPECT_TRUE(sink.Messages().empty()) << sink.Messages()[0].text.ToUtf8();
 }
 
 TEST_F(FilePreview, WithoutWindowOnlyThePathIsRemembered)

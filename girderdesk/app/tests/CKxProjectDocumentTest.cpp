@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <filesystem>
 
 namespace
 {
@@ -128,19 +129,63 @@ TEST_F(ProjectDocument, OpenPublishesThePathAndTellsTheWindows)
     EXPECT_TRUE(sink.Messages().empty());
 }
 
+// How a refused file is made from a good one.
+enum class Bad
+{
+    Newer,     // format number 7
+    Damaged,   // cut in half
+    Empty,     // no bytes
+    Random,    // 4 KB of pseudo-random bytes
+    PartNewer  // the project's own version 99: a part newer than this program
+};
+
 struct FailedOpenRow
 {
     const char* name;
-    bool newer; // format 7, else cut short
-    const wchar_t* text;
+    Bad bad;
+    const wchar_t* text; // before "\n当前文件：" and the path
     const wchar_t* title;
 };
 
 class FailedOpen : public ProjectDocument, public testing::WithParamInterface<FailedOpenRow>
 {
+protected:
+    CString BadFile(Bad bad)
+    {
+        const CString path = PathOf("bad.bxp");
+        CKxProject project;
+        project.ParamInit();
+        EXPECT_EQ(CKxProjectFile::WriteFile(path, &project), CKxProjectFile::FileOk);
+        std::string bytes = ReadFileBytes(path.ToUtf8());
+        switch (bad)
+        {
+        case Bad::Newer:
+            bytes[0] = 7;
+            break;
+        case Bad::Damaged:
+            bytes.resize(bytes.size() / 2);
+            break;
+        case Bad::Empty:
+            bytes.clear();
+            break;
+        case Bad::Random:
+        {
+            bytes.assign(4096, '\0');
+            unsigned state = 12345;
+            for (char& c : bytes)
+                c = static_cast<char>((state = state * 1103515245u + 12345u) >> 16);
+            break;
+        }
+        case Bad::PartNewer:
+            bytes[4] = 99;
+            break;
+        }
+        EXPECT_TRUE(WriteFileBytes(path.ToUtf8(), bytes));
+        return path;
+    }
 };
 
-TEST_P(FailedOpen, KeepsProjectPathPublishedValueAndTheFilesBytes)
+TEST_P(FailedOpen, OneMessageNamingTheFileAndTheProjectKept)
 {
     const FailedOpenRow& row = GetParam();
     // An opened project first.
@@ -150,23 +195,12 @@ TEST_P(FailedOpen, KeepsProjectPathPublishedValueAndTheFilesBytes)
     ASSERT_TRUE(doc.DoSave(own));
     windows.calls.clear();
 
-    CString bad;
-    if (row.newer)
-        bad = NewerFile();
-    else
-    {
-        bad = PathOf("damaged.bxp");
-        CKxProject project;
-        project.ParamInit();
-        ASSERT_EQ(CKxProjectFile::WriteFile(bad, &project), CKxProjectFile::FileOk);
-        const std::string bytes = ReadFileBytes(bad.ToUtf8());
-        ASSERT_TRUE(WriteFileBytes(bad.ToUtf8(), bytes.substr(0, bytes.size() / 2)));
-    }
+    const CString bad = BadFile(row.bad);
     const std::string badBytes = ReadFileBytes(bad.ToUtf8());
 
     EXPECT_FALSE(doc.OnOpenDocument(bad));
-    ASSERT_EQ(sink.Messages().size(), 1u);
-    EXPECT_EQ(sink.Messages()[0].text, row.text);
+    ASSERT_EQ(sink.Messages().size(), 1u) << "one message, the project parts' own held back";
+    EXPECT_EQ(sink.Messages()[0].text, CString(row.text) + L"\n当前文件：" + bad);
     EXPECT_EQ(sink.Messages()[0].title, row.title);
     EXPECT_EQ(sink.Messages()[0].type, MB_OK | MB_ICONINFORMATION);
     EXPECT_EQ(doc.Project().m_General.m_SpanLayout.m_dSideSpan, 55.0);
@@ -185,10 +219,36 @@ TEST_P(FailedOpen, KeepsProjectPathPublishedValueAndTheFilesBytes)
 
 INSTANTIATE_TEST_SUITE_P(
     Files, FailedOpen,
-    testing::Values(FailedOpenRow{"FormatSeven", true, L"数据文件版本高于系统所支持的最高版本，请升级本软件！",
-                                  L"版本不兼容"},
-                    FailedOpenRow{"Damaged", false, L"数据文件已损坏或不完整，无法读取", L"无法打开"}),
+    testing::Values(
+        FailedOpenRow{"FormatSeven", Bad::Newer, L"数据文件版本高于系统所支持的最高版本，请升级本软件！", L"版本不兼容"},
+        FailedOpenRow{"Damaged", Bad::Damaged, L"数据文件已损坏或不完整，无法读取", L"无法打开"},
+        FailedOpenRow{"Empty", Bad::Empty, L"该文件不是项目数据文件", L"无法打开"},
+        FailedOpenRow{"RandomBytes", Bad::Random, L"该文件不是项目数据文件", L"无法打开"},
+        FailedOpenRow{"PartNewerThanTheProgram", Bad::PartNewer,
+                      L"数据文件版本高于系统所支持的最高版本，请升级本软件！", L"版本不兼容"}),
     RowName());
+
+// "CurrentFile" names the file from any folder: a relative name is
+// published, and kept, as the absolute path.
+TEST_F(ProjectDocument, RelativePathsArePublishedAbsolute)
+{
+    const std::filesystem::path before = std::filesystem::current_path();
+    std::filesystem::current_path(env.folder.path());
+    doc.OnNewDocument();
+    const bool saved = doc.DoSave(L"default.bxp");
+    const CString savedPath = doc.GetPathName();
+    const CString publishedAfterSave = CKxSystem::GetCurrentProjectFile();
+    doc.OnNewDocument();
+    const bool opened = doc.OnOpenDocument(L"./default.bxp");
+    std::filesystem::current_path(before);
+    const CString absolute = PathOf("default.bxp");
+    ASSERT_TRUE(saved);
+    EXPECT_EQ(savedPath, absolute);
+    EXPECT_EQ(publishedAfterSave, absolute);
+    ASSERT_TRUE(opened);
+    EXPECT_EQ(doc.GetPathName(), absolute);
+    EXPECT_EQ(CKxSystem::GetCurrentProjectFile(), absolute);
+}
 
 TEST_F(ProjectDocument, FailedOpenOfANewProjectLeavesNullAndSaveStillAsks)
 {
@@ -208,6 +268,6 @@ TEST_F(ProjectDocument, MissingFileFailsWithItsOwnText)
     doc.OnNewDocument();
     EXPECT_FALSE(doc.OnOpenDocument(PathOf("missing.bxp")));
     ASSERT_EQ(sink.Messages().size(), 1u);
-    EXPECT_EQ(sink.Messages()[0].text, L"无法打开数据文件");
+    EXPECT_EQ(sink.Messages()[0].text, L"无法打开数据文件\n当前文件：" + PathOf("missing.bxp"));
     EXPECT_EQ(CKxSystem::GetCurrentProjectFile(), L"NULL");
 }

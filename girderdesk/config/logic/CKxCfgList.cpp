@@ -4,6 +4,7 @@
 #include "MessageSink.h"
 
 #include <algorithm>
+#include <cctype>
 #include <filesystem>
 
 namespace
@@ -31,34 +32,85 @@ CString CKxCfgList::PathOf(const CString& name) const
     return path;
 }
 
+std::string CKxCfgList::FileOf(const std::string& file) const
+{
+    std::string folder = Native(m_strFolder).string();
+    if (!folder.empty() && folder.back() != '/')
+        folder += '/';
+    return folder + file + ".xml";
+}
+
+CString CKxCfgList::DisplayName(const std::string& bytes)
+{
+    std::string shown;
+    std::size_t i = 0;
+    while (i < bytes.size())
+    {
+        const auto b0 = static_cast<unsigned char>(bytes[i]);
+        std::size_t length = b0 < 0x80 ? 1 : (b0 & 0xE0) == 0xC0 ? 2 : (b0 & 0xF0) == 0xE0 ? 3 : (b0 & 0xF8) == 0xF0 ? 4 : 0;
+        bool valid = length > 0 && i + length <= bytes.size();
+        for (std::size_t k = 1; valid && k < length; ++k)
+            valid = (static_cast<unsigned char>(bytes[i + k]) & 0xC0) == 0x80;
+        // Overlong forms, surrogates and values past U+10FFFF are no UTF-8.
+        if (valid && length > 1)
+        {
+            const std::wstring decoded = CString::FromUtf8(bytes.substr(i, length)).str();
+            valid = decoded.size() == 1 && decoded[0] != 0xFFFD;
+            if (!valid && bytes.compare(i, length, "\xEF\xBF\xBD") == 0)
+                valid = true;
+        }
+        if (valid)
+        {
+            shown.append(bytes, i, length);
+            i += length;
+        }
+        else
+        {
+            static const char digits[] = "0123456789ABCDEF";
+            shown += "\\x";
+            shown += digits[b0 >> 4];
+            shown += digits[b0 & 0xF];
+            ++i;
+        }
+    }
+    return CString::FromUtf8(shown);
+}
+
 void CKxCfgList::Fill()
 {
-    const CString selected = SelectedName();
+    const std::string selected =
+        m_nSelection >= 0 && m_nSelection < static_cast<int>(m_files.size()) ? m_files[m_nSelection] : std::string();
     const int oldSelection = m_nSelection;
-    std::vector<CString> found(kMaxScanned);
-    CString folder = m_strFolder;
-    if (!folder.IsEmpty() && folder.Right(1) != L"/" && folder.Right(1) != L"\\")
-        folder += L"/";
-    const int count = CKoFileOperator::FindFileOnDirect(found.data(), kMaxScanned, folder, L"*.xml");
-    m_names.clear();
-    for (int k = 0; k < count; ++k)
+    std::vector<std::string> files;
+    std::error_code error;
+    for (std::filesystem::directory_iterator it(Native(m_strFolder), error), end; !error && it != end;
+         it.increment(error))
     {
-        const CString& file = found[static_cast<size_t>(k)];
-        std::error_code error;
-        if (file.GetLength() > 4 && std::filesystem::is_regular_file(Native(folder + file), error))
-            m_names.push_back(file.Left(file.GetLength() - 4));
+        const std::string name = it->path().filename().string();
+        if (files.size() >= static_cast<std::size_t>(kMaxScanned) || name.size() <= 4)
+            continue;
+        std::string tail = name.substr(name.size() - 4);
+        for (char& c : tail)
+            c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+        std::error_code kind;
+        if (tail == ".xml" && it->is_regular_file(kind))
+            files.push_back(name.substr(0, name.size() - 4));
     }
-    std::sort(m_names.begin(), m_names.end(), [](const CString& a, const CString& b) { return a.str() < b.str(); });
-    if (m_names.size() > static_cast<size_t>(kMaxConfigs))
-        m_names.resize(kMaxConfigs);
+    std::sort(files.begin(), files.end());
+    if (files.size() > static_cast<std::size_t>(kMaxConfigs))
+        files.resize(kMaxConfigs);
+    m_files = std::move(files);
+    m_names.clear();
+    for (const std::string& file : m_files)
+        m_names.push_back(DisplayName(file));
 
-    const auto same = std::find(m_names.begin(), m_names.end(), selected);
-    if (!selected.IsEmpty() && same != m_names.end())
-        m_nSelection = static_cast<int>(same - m_names.begin());
-    else if (m_names.empty())
+    const auto same = std::find(m_files.begin(), m_files.end(), selected);
+    if (!selected.empty() && same != m_files.end())
+        m_nSelection = static_cast<int>(same - m_files.begin());
+    else if (m_files.empty())
         m_nSelection = -1;
     else
-        m_nSelection = std::clamp(oldSelection, 0, static_cast<int>(m_names.size()) - 1);
+        m_nSelection = std::clamp(oldSelection, 0, static_cast<int>(m_files.size()) - 1);
 }
 
 void CKxCfgList::Select(int index)
@@ -73,6 +125,22 @@ CString CKxCfgList::SelectedName() const
                : CString();
 }
 
+bool CKxCfgList::SelectedPath(CString& path) const
+{
+    if (m_nSelection < 0 || m_nSelection >= static_cast<int>(m_files.size()))
+        return false;
+    const std::string& file = m_files[static_cast<std::size_t>(m_nSelection)];
+    if (DisplayName(file).ToUtf8() != file)
+    {
+        CString text;
+        text.Format(L"配置文件名“%s”不是UTF-8编码，无法编辑：请在文件夹中为它改名。", m_names[m_nSelection].GetString());
+        ShowMessageBox(text, L"编辑配置", MB_OK | MB_ICONINFORMATION);
+        return false;
+    }
+    path = CString::FromUtf8(FileOf(file));
+    return true;
+}
+
 std::vector<CString> CKxCfgList::NamesInUse() const
 {
     return std::vector<CString>(m_names.rbegin(), m_names.rend());
@@ -80,9 +148,10 @@ std::vector<CString> CKxCfgList::NamesInUse() const
 
 bool CKxCfgList::NewConfig(const CString& name)
 {
-    const CString source = SelectedName();
-    if (source.IsEmpty())
+    if (m_nSelection < 0 || m_nSelection >= static_cast<int>(m_files.size()))
         return false;
+    const CString source = SelectedName();
+    const std::string sourceFile = FileOf(m_files[static_cast<std::size_t>(m_nSelection)]);
     CString text;
     if (!CKoFileOperator::IsPlainFileName(name))
     {
@@ -98,7 +167,7 @@ bool CKxCfgList::NewConfig(const CString& name)
         Fill();
         return false;
     }
-    if (!std::filesystem::copy_file(Native(PathOf(source)), target, std::filesystem::copy_options::none, error))
+    if (!std::filesystem::copy_file(sourceFile, target, std::filesystem::copy_options::none, error))
     {
         text.Format(L"无法复制配置“%s”为“%s”：%s", source.GetString(), name.GetString(),
                     CString::FromUtf8(error.message()).GetString());
@@ -118,7 +187,8 @@ bool CKxCfgList::DeleteConfig()
         return false;
     const CString name = SelectedName();
     std::error_code error;
-    if (!std::filesystem::remove(Native(PathOf(name)), error))
+    // The listed file's own bytes: never another file shown alike.
+    if (!std::filesystem::remove(FileOf(m_files[static_cast<std::size_t>(m_nSelection)]), error))
     {
         CString text;
         text.Format(L"无法删除配置“%s”：%s", name.GetString(),

@@ -182,3 +182,65 @@ TEST_F(CfgList, DeleteReportsAFailureAndListsTheFolderAsItIs)
     EXPECT_EQ(list.Names(), Names({L"a", L"c"}));
 }
 }
+
+namespace
+{
+// "a\xFF.xml" and "a\xEF\xBF\xBD.xml" (U+FFFD in UTF-8) are two files: both
+// listed apart, and deleting one leaves the other.
+TEST_F(CfgList, NamesThatAreNotUtf8AreShownEscapedAndDeletedByTheirOwnBytes)
+{
+    Add("a\xFF");
+    Add("a\xEF\xBF\xBD");
+    Add("b");
+    CKxCfgList list(Folder());
+    list.Fill();
+    // Sorted by their bytes: EF BF BD before FF.
+    ASSERT_EQ(list.Names(), Names({L"a\xFFFD", L"a\\xFF", L"b"}));
+    CString path;
+    list.Select(1);
+    EXPECT_FALSE(list.SelectedPath(path)) << "the editor cannot be handed that name";
+    ASSERT_EQ(m_sink.Messages().size(), 1u);
+    EXPECT_NE(m_sink.Messages()[0].text.Find(L"a\\xFF"), -1);
+    list.Select(0);
+    ASSERT_TRUE(list.SelectedPath(path));
+    EXPECT_EQ(path, Folder() + L"/a\xFFFD.xml");
+
+    list.Select(1);
+    m_sink.QueueAnswer(IDYES);
+    ASSERT_TRUE(list.DeleteConfig());
+    EXPECT_FALSE(std::filesystem::exists(m_folder / "a\xFF.xml"));
+    EXPECT_TRUE(std::filesystem::exists(m_folder / "a\xEF\xBF\xBD.xml"));
+    EXPECT_EQ(list.Names(), Names({L"a\xFFFD", L"b"}));
+
+    // A copy of the other one is a copy of its own bytes.
+    WriteFileBytes(m_folder / "a\xEF\xBF\xBD.xml", "<其一/>");
+    list.Select(0);
+    ASSERT_TRUE(list.NewConfig(L"c"));
+    EXPECT_EQ(ReadFileBytes(m_folder / "c.xml"), "<其一/>");
+}
+
+struct DisplayCase
+{
+    const char* name;
+    std::string bytes;
+    const wchar_t* shown;
+};
+
+class CfgDisplayName : public testing::TestWithParam<DisplayCase>
+{
+};
+
+TEST_P(CfgDisplayName, EscapesEveryByteThatIsNoUtf8)
+{
+    EXPECT_EQ(CKxCfgList::DisplayName(GetParam().bytes), CString(GetParam().shown));
+}
+
+INSTANTIATE_TEST_SUITE_P(Names, CfgDisplayName,
+                         testing::Values(DisplayCase{"Chinese", "缺省", L"缺省"},
+                                         DisplayCase{"Latin1Byte", "caf\xE9", L"caf\\xE9"},
+                                         DisplayCase{"CutSequence", "\xE7\xBC", L"\\xE7\\xBC"},
+                                         DisplayCase{"Overlong", "\xC0\xAF", L"\\xC0\\xAF"},
+                                         DisplayCase{"Surrogate", "\xED\xA0\x80", L"\\xED\\xA0\\x80"},
+                                         DisplayCase{"ReplacementCharacter", "\xEF\xBF\xBD", L"\xFFFD"}),
+                         [](const testing::TestParamInfo<DisplayCase>& info) { return std::string(info.param.name); });
+} // namespace

@@ -1,27 +1,13 @@
 #include "CExcelSheet.h"
 
-#include <freexl.h>
+#include "KxWorkbookRows.h"
+#include "Process.h"
 
 #include <algorithm>
-#include <charconv>
-#include <cmath>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <string>
-
-namespace
-{
-// Closes the workbook on every way out.
-struct WorkbookHandle
-{
-    const void* handle = nullptr;
-    ~WorkbookHandle()
-    {
-        if (handle)
-            freexl_close(handle);
-    }
-};
-} // namespace
 
 CExcelSheet::CExcelSheet(const CString& path, const CString& worksheetOrSeparator)
     : m_strPath(path), m_bWorkbook(IsWorkbookName(path))
@@ -48,7 +34,7 @@ bool CExcelSheet::FetchRow(std::vector<CString>& values, int row)
         m_iCurrentRow = row;
     else if (m_iCurrentRow > GetRowCount())
         return false;
-    values = m_rows[m_iCurrentRow - 1];
+    values = GetRow(m_iCurrentRow);
     ++m_iCurrentRow;
     return true;
 }
@@ -56,19 +42,13 @@ bool CExcelSheet::FetchRow(std::vector<CString>& values, int row)
 const std::vector<CString>& CExcelSheet::GetRow(int row) const
 {
     static const std::vector<CString> none;
-    return row >= 1 && row <= GetRowCount() ? m_rows[row - 1] : none;
+    const auto at = std::lower_bound(m_rowNumbers.begin(), m_rowNumbers.end(), row);
+    return at != m_rowNumbers.end() && *at == row ? m_rows[static_cast<std::size_t>(at - m_rowNumbers.begin())] : none;
 }
 
 CString CExcelSheet::NumberText(double value)
 {
-    if (value == 0 || !std::isfinite(value))
-        return value == 0 ? CString(L"0") : CString();
-    char buffer[400];
-    const double magnitude = std::fabs(value);
-    const auto result = magnitude >= 1e-5 && magnitude < 1e15
-                            ? std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed)
-                            : std::to_chars(buffer, buffer + sizeof buffer, value);
-    return CString::FromUtf8(std::string_view(buffer, result.ptr - buffer));
+    return CString::FromUtf8(WorkbookNumberText(value));
 }
 
 void CExcelSheet::Fail(Status status, const CString& message)
@@ -76,6 +56,15 @@ void CExcelSheet::Fail(Status status, const CString& message)
     m_status = status;
     m_strLastError = message;
     m_rows.clear();
+    m_rowNumbers.clear();
+    m_rowCount = 0;
+}
+
+CString CExcelSheet::ReaderPath()
+{
+    std::error_code error;
+    const std::filesystem::path self = std::filesystem::read_symlink("/proc/self/exe", error);
+    return CString::FromUtf8((self.parent_path() / CString(kReaderName).ToUtf8()).string());
 }
 
 void CExcelSheet::LoadWorkbook(const CString& worksheet)
@@ -87,90 +76,83 @@ void CExcelSheet::LoadWorkbook(const CString& worksheet)
         Fail(FileMissing, message);
         return;
     }
-    WorkbookHandle book;
-    unsigned int info = 0;
-    if (freexl_open(m_strPath.ToUtf8().c_str(), &book.handle) != FREEXL_OK ||
-        (freexl_get_info(book.handle, FREEXL_BIFF_PASSWORD, &info) == FREEXL_OK && info == FREEXL_BIFF_OBFUSCATED))
+    const CString reader = ReaderPath();
+    const CProcess::CaptureResult run =
+        CProcess::RunCaptured(reader, {m_strPath, worksheet}, kReaderTimeoutMs, kReaderMaxOutput);
+    if (!run.ran())
     {
+        message.Format(L"无法读取工作簿“%s”：读取程序无法启动（%s）。", m_strPath.GetString(),
+                       CString::FromUtf8(run.error).GetString());
+        Fail(ReaderFailed, message);
+        return;
+    }
+    if (run.timedOut)
+    {
+        message.Format(L"无法读取工作簿“%s”：读取超过%d秒，已停止。文件可能已损坏。", m_strPath.GetString(),
+                       kReaderTimeoutMs / 1000);
+        Fail(ReaderFailed, message);
+        return;
+    }
+    if (run.tooLong)
+    {
+        message.Format(L"无法读取工作簿“%s”：工作表“%s”的内容超出了读取限度。", m_strPath.GetString(),
+                       worksheet.GetString());
+        Fail(ReaderFailed, message);
+        return;
+    }
+    std::vector<KxWorkbookRow> rows;
+    KxWorkbookStatus status = KxWorkbookStatus::ReadFailed;
+    std::string fault;
+    const bool parsed = ParseWorkbookRows(run.output, rows, status, fault);
+    if (run.status != 0 || !parsed)
+    {
+        // RLIMIT_CPU ends the reader with SIGXCPU, a crash with SIGSEGV or
+        // SIGABRT, a memory limit outside the library's checks with SIGKILL
+        // or SIGSEGV.
+        if (run.status > 128)
+            message.Format(L"无法读取工作簿“%s”：读取程序异常结束（信号%d），文件可能已损坏。", m_strPath.GetString(),
+                           run.status - 128);
+        else
+            message.Format(L"无法读取工作簿“%s”：读取程序的回答不完整（%s）。", m_strPath.GetString(),
+                           CString::FromUtf8(fault.empty() ? "exit " + std::to_string(run.status) : fault).GetString());
+        Fail(ReaderFailed, message);
+        return;
+    }
+    switch (status)
+    {
+    case KxWorkbookStatus::Read:
+        break;
+    case KxWorkbookStatus::NotWorkbook:
         message.Format(L"文件“%s”不是可读的Excel 97-2003工作簿（*.xls）。", m_strPath.GetString());
         Fail(NotWorkbook, message);
         return;
-    }
-    unsigned int sheetCount = 0;
-    if (freexl_get_info(book.handle, FREEXL_BIFF_SHEET_COUNT, &sheetCount) != FREEXL_OK)
-        sheetCount = 0;
-    int found = -1;
-    for (unsigned int i = 0; i < sheetCount && found < 0; ++i)
-    {
-        const char* name = nullptr;
-        if (freexl_get_worksheet_name(book.handle, static_cast<unsigned short>(i), &name) == FREEXL_OK && name &&
-            CString::FromUtf8(name) == worksheet)
-            found = static_cast<int>(i);
-    }
-    if (found < 0)
-    {
+    case KxWorkbookStatus::SheetMissing:
         message.Format(L"工作簿“%s”中没有工作表“%s”。", m_strPath.GetString(), worksheet.GetString());
         Fail(SheetMissing, message);
         return;
-    }
-    unsigned int rows = 0;
-    unsigned short columns = 0;
-    if (freexl_select_active_worksheet(book.handle, static_cast<unsigned short>(found)) != FREEXL_OK ||
-        freexl_worksheet_dimensions(book.handle, &rows, &columns) != FREEXL_OK)
-    {
+    case KxWorkbookStatus::TooLarge:
+        message.Format(L"无法读取工作簿“%s”：工作表“%s”声明的大小超出了读取限度，文件可能已损坏。",
+                       m_strPath.GetString(), worksheet.GetString());
+        Fail(ReaderFailed, message);
+        return;
+    default:
         message.Format(L"无法读取工作簿“%s”的工作表“%s”。", m_strPath.GetString(), worksheet.GetString());
         Fail(ReadFailed, message);
         return;
     }
-    // Rows keep the cells up to their last value while reading, so that a
-    // range that formatting stretched over empty cells costs nothing; then
-    // every row is padded to the widest.
-    std::size_t width = 0;
-    for (unsigned int r = 0; r < rows; ++r)
+    // Every kept row is padded to the widest.
+    int width = 0;
+    for (const KxWorkbookRow& row : rows)
+        width = std::max(width, row.cells.back().column + 1);
+    for (const KxWorkbookRow& row : rows)
     {
-        std::vector<CString> cells;
-        for (unsigned short c = 0; c < columns; ++c)
-        {
-            FreeXL_CellValue cell;
-            if (freexl_get_cell_value(book.handle, r, c, &cell) != FREEXL_OK)
-            {
-                message.Format(L"读取工作簿“%s”的工作表“%s”第%d行出错。", m_strPath.GetString(), worksheet.GetString(),
-                               static_cast<int>(r + 1));
-                Fail(ReadFailed, message);
-                return;
-            }
-            CString text;
-            switch (cell.type)
-            {
-            case FREEXL_CELL_INT:
-                text.Format(L"%d", cell.value.int_value);
-                break;
-            case FREEXL_CELL_DOUBLE:
-                text = NumberText(cell.value.double_value);
-                break;
-            case FREEXL_CELL_TEXT:
-            case FREEXL_CELL_SST_TEXT:
-            case FREEXL_CELL_DATE:
-            case FREEXL_CELL_DATETIME:
-            case FREEXL_CELL_TIME:
-                if (cell.value.text_value)
-                    text = CString::FromUtf8(cell.value.text_value);
-                break;
-            default:
-                break;
-            }
-            if (text.IsEmpty())
-                continue;
-            cells.resize(c + 1u);
-            cells[c] = std::move(text);
-        }
-        width = std::max(width, cells.size());
+        std::vector<CString> cells(static_cast<std::size_t>(width));
+        for (const KxWorkbookCell& cell : row.cells)
+            cells[static_cast<std::size_t>(cell.column)] = CString::FromUtf8(cell.text);
+        m_rowNumbers.push_back(row.row);
         m_rows.push_back(std::move(cells));
     }
-    while (!m_rows.empty() && m_rows.back().empty())
-        m_rows.pop_back();
-    for (std::vector<CString>& cells : m_rows)
-        cells.resize(width);
+    m_rowCount = m_rowNumbers.empty() ? 0 : m_rowNumbers.back();
 }
 
 void CExcelSheet::LoadText(const CString& separator)
@@ -203,6 +185,8 @@ void CExcelSheet::LoadText(const CString& separator)
             cells.emplace_back(line.substr(from, at - from));
         cells.emplace_back(line.substr(from));
         m_rows.push_back(std::move(cells));
+        m_rowNumbers.push_back(static_cast<int>(m_rows.size()));
         start = end + 1;
     }
+    m_rowCount = static_cast<int>(m_rows.size());
 }

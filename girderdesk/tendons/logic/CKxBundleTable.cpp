@@ -1,5 +1,7 @@
 #include "CKxBundleTable.h"
 
+#include "KxBundleLimits.h"
+
 #include "CKmStringOperator.h"
 #include "CKxStrandBundle.h"
 
@@ -146,6 +148,26 @@ bool CKxBundleTable::SetCellText(int row, int column, const CString& text, KxShe
             NotANumber(message, row, m_pFamily->ColumnTitles()[column], text);
             return false;
         }
+        if (column != KxBundleFamily::SegmentColumn)
+        {
+            const bool vertical = column < m_pFamily->PlanTypeColumn();
+            const int param = column - (vertical ? KxBundleFamily::VertTypeColumn : m_pFamily->PlanTypeColumn()) - 1;
+            if (!IsBundleParamAccepted(*m_pFamily, vertical, param, *value))
+            {
+                message.title = L"输入错误";
+                message.text.Format(L"第%d行“%s”的“%s”超出范围（%s）。", row + 1,
+                                    m_pFamily->ColumnTitles()[column].GetString(), text.GetString(),
+                                    BundleParamRangeText(*m_pFamily, vertical, param).GetString());
+                return false;
+            }
+        }
+    }
+    else if (column == 1 && !IsBundleCodeAccepted(text))
+    {
+        message.title = L"输入错误";
+        message.text.Format(L"第%d行的编号“%s”超出范围（编号1至%d，或不以数字开头的预留管道编号）。", row + 1,
+                            text.GetString(), kMaxBundleNumber);
+        return false;
     }
     if (cell.text != text)
     {

@@ -24,6 +24,7 @@ public:
     int GetColumnCount() const { return m_pFamily->ColumnCount(); }
     int GetBundleCount() const { return static_cast<int>(m_rows.size()); }
     int GetNextKey() const { return m_iNextKey; }
+    int GetSegmentCount() const { return m_iSegmentCount; }
     int GetRowKey(int row) const;
 
     // Column 0 is the row number; other columns their text.

@@ -3,6 +3,7 @@
 #include "CExcelSheet.h"
 #include "CKxBundleTable.h"
 #include "CKxPretensionBundle.h"
+#include "KxBundleLimits.h"
 
 #include <algorithm>
 #include <array>
@@ -36,6 +37,19 @@ public:
     {
     }
 
+    bool IsBlank(int column) const { return IsBlankText(m_cells[column]); }
+
+    // A cell the row needs: a blank one is refused.
+    bool Needed(int column) const
+    {
+        if (!IsBlank(column))
+            return true;
+        m_message.title = kTitle;
+        m_message.text.Format(L"工作表“%s”第%d行%s列为空，该行需要这个值。", m_family.worksheet.GetString(), m_row,
+                              ColumnName(column).GetString());
+        return false;
+    }
+
     std::optional<double> Number(int column) const
     {
         const CString& text = m_cells[column];
@@ -58,6 +72,20 @@ public:
         return static_cast<int>(*value);
     }
 
+    // A value outside what the tendon tables accept.
+    bool OutOfRange(int column, const CString& range) const
+    {
+        CString what;
+        what.Format(L"超出了钢束表接受的范围（%s）", range.GetString());
+        Refuse(column, what.GetString());
+        return false;
+    }
+
+    static bool IsBlankText(const CString& text)
+    {
+        return text.str().find_first_not_of(L" \t") == std::wstring::npos;
+    }
+
 private:
     void Refuse(int column, const wchar_t* what) const
     {
@@ -73,28 +101,44 @@ private:
 };
 
 // One group (elevation or plan) of a row: its code column, then its
-// parameter columns.
+// parameter columns. The type number and the parameters the type's shape
+// takes must be there; the other parameters may be blank (0).
 bool ReadGroup(const RowReader& reader, const KxBundleFamily& family, bool vertical, int codeColumn,
                CKxStrandBundle& bundle)
 {
+    if (!reader.Needed(codeColumn))
+        return false;
     const std::optional<int> code = reader.Integer(codeColumn);
     if (!code)
         return false;
+    if (*code < 1 || *code > kMaxBundleType)
+    {
+        CString range;
+        range.Format(L"1至%d", kMaxBundleType);
+        return reader.OutOfRange(codeColumn, range);
+    }
+    const int style = *code - 1;
+    const KxBundleShape* shape = family.FindShape(vertical, style);
     const int count = static_cast<int>((vertical ? family.vertParams : family.planParams).size());
     double params[kMaxParams] = {};
     for (int i = 0; i < count; ++i)
     {
-        const std::optional<double> value = reader.Number(codeColumn + 1 + i);
+        const int column = codeColumn + 1 + i;
+        if (shape && std::find(shape->columns.begin(), shape->columns.end(), i) != shape->columns.end() &&
+            !reader.Needed(column))
+            return false;
+        const std::optional<double> value = reader.Number(column);
         if (!value)
             return false;
+        if (!IsBundleParamAccepted(family, vertical, i, *value))
+            return reader.OutOfRange(column, BundleParamRangeText(family, vertical, i));
         params[i] = *value;
     }
-    const int style = *code - 1;
     if (vertical)
         bundle.SetVStrandStyle(style);
     else
         bundle.SetPStrandStyle(style);
-    if (const KxBundleShape* shape = family.FindShape(vertical, style))
+    if (shape)
     {
         double args[kMaxParams] = {};
         for (std::size_t k = 0; k < shape->columns.size(); ++k)
@@ -141,7 +185,7 @@ int NextBundleKey(const KxBundleFamily& family, const std::vector<const CKxStran
 }
 
 bool ReadBundleRows(const CExcelSheet& sheet, const KxBundleFamily& family,
-                    const std::vector<const CKxStrandBundle*>& existing, int& nextKey,
+                    const std::vector<const CKxStrandBundle*>& existing, int segmentCount, int& nextKey,
                     std::vector<std::unique_ptr<CKxStrandBundle>>& bundles, KxSheetMessage& message)
 {
     if (sheet.GetRowCount() < kHeadingRows)
@@ -155,9 +199,14 @@ bool ReadBundleRows(const CExcelSheet& sheet, const KxBundleFamily& family,
     const int planCodeColumn = family.PlanTypeColumn() - 1;
     int key = nextKey;
     std::vector<std::unique_ptr<CKxStrandBundle>> out;
-    for (int row = kHeadingRows + 1; row <= sheet.GetRowCount(); ++row)
+    for (const int row : sheet.RowNumbers())
     {
+        if (row <= kHeadingRows)
+            continue;
         const std::vector<CString>& cells = sheet.GetRow(row);
+        // Wholly blank rows (formatting, a stray space) are no tendons.
+        if (std::all_of(cells.begin(), cells.end(), RowReader::IsBlankText))
+            continue;
         if (static_cast<int>(cells.size()) < columns)
         {
             message.title = kTitle;
@@ -165,17 +214,37 @@ bool ReadBundleRows(const CExcelSheet& sheet, const KxBundleFamily& family,
                                 static_cast<int>(cells.size()), columns, ColumnName(columns - 1).GetString());
             return false;
         }
-        const std::size_t index = out.size();
-        std::unique_ptr<CKxStrandBundle> bundle =
-            index < existing.size() ? family.copy(*existing[index]) : family.create();
         const RowReader reader(family, row, cells, message);
         CString code = cells[0];
-        bundle->SetBundleCode(code);
-        if (bundle->GetBundleNum() == 0)
-            bundle->SetReserve();
+        code.Trim();
+        if (!reader.Needed(0))
+            return false;
+        if (!IsBundleCodeAccepted(code))
+        {
+            CString range;
+            range.Format(L"编号1至%d，或不以数字开头的预留管道编号", kMaxBundleNumber);
+            return reader.OutOfRange(0, range);
+        }
+        if (!reader.Needed(1))
+            return false;
         const std::optional<int> segment = reader.Integer(1);
         if (!segment)
             return false;
+        if (!IsBundleSegmentAccepted(*segment, segmentCount))
+        {
+            CString range;
+            if (segmentCount > 0)
+                range.Format(L"梁段1至%d", segmentCount);
+            else
+                range = L"梁段1起";
+            return reader.OutOfRange(1, range);
+        }
+        const std::size_t index = out.size();
+        std::unique_ptr<CKxStrandBundle> bundle =
+            index < existing.size() ? family.copy(*existing[index]) : family.create();
+        bundle->SetBundleCode(code);
+        if (bundle->GetBundleNum() == 0)
+            bundle->SetReserve();
         bundle->m_iSectionNum = *segment;
         if (!ReadGroup(reader, family, true, KxBundleFamily::VertTypeColumn - 1, *bundle) ||
             !ReadGroup(reader, family, false, planCodeColumn, *bundle))
@@ -190,7 +259,7 @@ bool ReadBundleRows(const CExcelSheet& sheet, const KxBundleFamily& family,
 }
 
 bool ReadBundleWorksheet(const CString& path, const KxBundleFamily& family,
-                         const std::vector<const CKxStrandBundle*>& existing, int& nextKey,
+                         const std::vector<const CKxStrandBundle*>& existing, int segmentCount, int& nextKey,
                          std::vector<std::unique_ptr<CKxStrandBundle>>& bundles, KxSheetMessage& message)
 {
     if (!CExcelSheet::IsWorkbookName(path))
@@ -206,10 +275,11 @@ bool ReadBundleWorksheet(const CString& path, const KxBundleFamily& family,
         message.text = sheet.GetLastError();
         return false;
     }
-    return ReadBundleRows(sheet, family, existing, nextKey, bundles, message);
+    return ReadBundleRows(sheet, family, existing, segmentCount, nextKey, bundles, message);
 }
 
-bool ImportBundleWorkbook(const CString& path, CKxPretensionBundle& pretension, KxSheetMessage& message)
+bool ImportBundleWorkbook(const CString& path, CKxPretensionBundle& pretension, int segmentCount,
+                          KxSheetMessage& message, KxBundleImportCounts* counts)
 {
     std::array<std::vector<std::unique_ptr<CKxStrandBundle>>, std::size(kKinds)> read;
     for (std::size_t k = 0; k < std::size(kKinds); ++k)
@@ -223,9 +293,12 @@ bool ImportBundleWorkbook(const CString& path, CKxPretensionBundle& pretension, 
                           existing.push_back(&tendons.m_aBundle[i]);
                   });
         int nextKey = NextBundleKey(family, existing);
-        if (!ReadBundleWorksheet(path, family, existing, nextKey, read[k], message))
+        if (!ReadBundleWorksheet(path, family, existing, segmentCount, nextKey, read[k], message))
             return false;
     }
+    if (counts)
+        for (std::size_t k = 0; k < std::size(kKinds); ++k)
+            (*counts)[k] = static_cast<int>(read[k].size());
     for (std::size_t k = 0; k < std::size(kKinds); ++k)
         WithSheet(pretension, kKinds[k],
                   [&](auto& tendons)
@@ -236,4 +309,22 @@ bool ImportBundleWorkbook(const CString& path, CKxPretensionBundle& pretension, 
                           tendons.Add(static_cast<const Bundle&>(*bundle));
                   });
     return true;
+}
+
+CString BundleImportSummary(const KxBundleImportCounts& counts)
+{
+    int total = 0;
+    int families = 0;
+    CString parts;
+    for (std::size_t k = 0; k < std::size(kKinds); ++k)
+    {
+        total += counts[k];
+        families += counts[k] > 0 ? 1 : 0;
+        CString part;
+        part.Format(L"%s%s%d根", k == 0 ? L"" : L"，", GetBundleFamily(kKinds[k]).worksheet.GetString(), counts[k]);
+        parts += part;
+    }
+    CString text;
+    text.Format(L"已导入%d类钢束共%d根：%s。", families, total, parts.GetString());
+    return text;
 }

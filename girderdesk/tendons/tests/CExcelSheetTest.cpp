@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <sys/resource.h>
 
 namespace
 {
@@ -25,7 +26,8 @@ TEST(ExcelSheetTest, ReadsCellsAsTextsRowOneFirst)
     ASSERT_EQ(sheet.GetStatus(), CExcelSheet::Read) << sheet.GetLastError().ToUtf8();
     EXPECT_TRUE(sheet.IsWorkbook());
     EXPECT_TRUE(sheet.GetLastError().IsEmpty());
-    // The empty row 6 counts; the blank cells in rows 9 and 10 do not.
+    // Row 6 holds no value: it keeps its number but no cells; the blank
+    // cells in rows 9 and 10 do not count.
     ASSERT_EQ(sheet.GetRowCount(), 7);
     EXPECT_EQ(sheet.GetRow(1), Row({L"名称", L"值", L"说明"}));
     // A cell holding quotes and the old row separator stays one cell.
@@ -34,7 +36,8 @@ TEST(ExcelSheetTest, ReadsCellsAsTextsRowOneFirst)
     EXPECT_EQ(sheet.GetRow(3), Row({L"only", L"", L""}));
     EXPECT_EQ(sheet.GetRow(4), Row({L"0.1", L"-3.25", L"1e+20"}));
     EXPECT_EQ(sheet.GetRow(5), Row({L"0.3333333333333333", L"1e-07", L"含,;.?分隔"}));
-    EXPECT_EQ(sheet.GetRow(6), Row({L"", L"", L""}));
+    EXPECT_TRUE(sheet.GetRow(6).empty());
+    EXPECT_EQ(sheet.RowNumbers(), (std::vector<int>{1, 2, 3, 4, 5, 7}));
     EXPECT_EQ(sheet.GetRow(7), Row({L"y", L"12345678901", L"0"}));
     EXPECT_TRUE(sheet.GetRow(8).empty());
     EXPECT_TRUE(sheet.GetRow(0).empty());
@@ -99,6 +102,44 @@ INSTANTIATE_TEST_SUITE_P(
                     SheetNameCase{"LetterCaseCounts", L"data", CExcelSheet::SheetMissing, 0, nullptr},
                     SheetNameCase{"NoSuchSheet", L"悬浇顶板束", CExcelSheet::SheetMissing, 0, nullptr},
                     SheetNameCase{"EmptySheetHasNoRows", L"空", CExcelSheet::Read, 0, nullptr}),
+    RowName());
+
+struct CraftedCase
+{
+    const char* name;
+    const char* file;
+    CExcelSheet::Status status;
+    const wchar_t* says;
+};
+
+class CraftedWorkbookTest : public testing::TestWithParam<CraftedCase>
+{
+};
+
+// Workbooks that crash the workbook library or ask it for more memory than
+// a tendon table needs: a message naming the file, and this process (which
+// reads them through the reader program) goes on.
+TEST_P(CraftedWorkbookTest, IsAMessageNamingTheFile)
+{
+    const CraftedCase& c = GetParam();
+    const CString path = Workbook(c.file);
+    CExcelSheet sheet(path, L"悬浇顶板束");
+    EXPECT_EQ(sheet.GetStatus(), c.status) << sheet.GetLastError().ToUtf8();
+    EXPECT_EQ(sheet.GetRowCount(), 0);
+    EXPECT_NE(sheet.GetLastError().Find(path.GetString()), -1) << sheet.GetLastError().ToUtf8();
+    EXPECT_NE(sheet.GetLastError().Find(c.says), -1) << sheet.GetLastError().ToUtf8();
+    rusage children{};
+    ASSERT_EQ(getrusage(RUSAGE_CHILDREN, &children), 0);
+    EXPECT_LT(children.ru_maxrss, 200 * 1024) << "the reader's peak memory in KB";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Reader, CraftedWorkbookTest,
+    testing::Values(CraftedCase{"RecordLengthThatCrashesTheLibrary", "odd_record.xls", CExcelSheet::ReaderFailed,
+                                L"读取程序异常结束"},
+                    CraftedCase{"FourHundredMillionDeclaredRows", "declared_rows.xls", CExcelSheet::NotWorkbook,
+                                L"不是可读的"},
+                    CraftedCase{"OneValueAtIV65536", "far_cell.xls", CExcelSheet::ReaderFailed, L"超出了读取限度"}),
     RowName());
 
 TEST(ExcelSheetTest, MissingFileFailsWithItsName)

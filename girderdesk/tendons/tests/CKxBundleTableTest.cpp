@@ -230,6 +230,8 @@ const BadTextRow kBadTexts[] = {
     {"TrailingLetters", 5, L"12abc"}, {"LeadingLetters", 5, L"abc12"},  {"TwoNumbers", 5, L"1 2"},
     {"Hexadecimal", 5, L"0x10"},      {"Infinity", 5, L"inf"},          {"FractionalSegment", 2, L"2.5"},
     {"SegmentText", 2, L"二"},        {"TypeNotOffered", 3, L"类型四"}, {"ReadOnlyCell", 12, L"1"},
+    {"ParameterOf1e300", 5, L"1e300"}, {"AngleOf100Degrees", 7, L"100"}, {"NegativeCode", 1, L"-7"},
+    {"CodeOfAThousandMillion", 1, L"1000000000"},
 };
 
 class BadTextTest : public TopTableTest, public ::testing::WithParamInterface<BadTextRow>

@@ -2,6 +2,7 @@
 // (worksheet row 6 + i) holds i + 1 + column / 100 in its parameter cells
 // (column A = 0), code "y" in its last row and "5a" in its fifth.
 #include "KxBundleImport.h"
+#include "KxBundleLimits.h"
 #include "CExcelSheet.h"
 #include "CKxBundleTable.h"
 #include "CKxPretensionBundle.h"
@@ -13,6 +14,9 @@
 
 namespace
 {
+// The cantilever segments of the project the tendons are imported into.
+constexpr int kSegments = 14;
+
 constexpr KxBundleKind kKinds[] = {KxBundleKind::Top,   KxBundleKind::Web,  KxBundleKind::SideT,
                                    KxBundleKind::SideB, KxBundleKind::MidT, KxBundleKind::MidB};
 
@@ -105,7 +109,7 @@ TEST(BundleImportTest, SixWorksheetsOfTenRowsGiveTenTendonsEachInRowOrder)
     ASSERT_EQ(p.m_MidTStrandSheet.GetSize(), 1);
     p.m_TopStrandSheet.m_aBundle[0].SetNum(7);
     KxSheetMessage message;
-    ASSERT_TRUE(ImportBundleWorkbook(Workbook("tendons.xls"), p, message)) << message.text.ToUtf8();
+    ASSERT_TRUE(ImportBundleWorkbook(Workbook("tendons.xls"), p, kSegments, message)) << message.text.ToUtf8();
     for (KxBundleKind kind : kKinds)
     {
         const std::vector<const CKxStrandBundle*> tendons = Tendons(p, kind);
@@ -143,7 +147,7 @@ TEST(BundleImportTest, TopPlateCodesPassTheirColumns)
     double before[4];
     p.m_TopStrandSheet.m_aBundle[1].GetVParamDown1Bend(before[0], before[1], before[2], before[3]);
     KxSheetMessage message;
-    ASSERT_TRUE(ImportBundleWorkbook(Workbook("tendons.xls"), p, message)) << message.text.ToUtf8();
+    ASSERT_TRUE(ImportBundleWorkbook(Workbook("tendons.xls"), p, kSegments, message)) << message.text.ToUtf8();
     const auto top = Tendons(p, KxBundleKind::Top);
 
     // Row 0, elevation code 2: D to H to the anti-Z setter.
@@ -179,7 +183,7 @@ TEST(BundleImportTest, OtherFamiliesPassTheirColumns)
 {
     CKxPretensionBundle p = DefaultTendons();
     KxSheetMessage message;
-    ASSERT_TRUE(ImportBundleWorkbook(Workbook("tendons.xls"), p, message)) << message.text.ToUtf8();
+    ASSERT_TRUE(ImportBundleWorkbook(Workbook("tendons.xls"), p, kSegments, message)) << message.text.ToUtf8();
     double v[9];
 
     // Mid-span top, code 3: 0.0, D, E, F; plan code G passes H.
@@ -242,7 +246,7 @@ TEST(BundleImportTest, HeadingsOnlyEmptyTheFamily)
 {
     CKxPretensionBundle p = DefaultTendons();
     KxSheetMessage message;
-    ASSERT_TRUE(ImportBundleWorkbook(Workbook("headings_only.xls"), p, message)) << message.text.ToUtf8();
+    ASSERT_TRUE(ImportBundleWorkbook(Workbook("headings_only.xls"), p, kSegments, message)) << message.text.ToUtf8();
     EXPECT_EQ(p.m_MidTStrandSheet.GetSize(), 0);
     EXPECT_EQ(p.m_MidBStrandSheet.GetSize(), 10);
 }
@@ -251,7 +255,7 @@ TEST(BundleImportTest, UpperCaseExtensionIsRead)
 {
     CKxPretensionBundle p = DefaultTendons();
     KxSheetMessage message;
-    ASSERT_TRUE(ImportBundleWorkbook(Workbook("TENDONS_UPPER.XLS"), p, message)) << message.text.ToUtf8();
+    ASSERT_TRUE(ImportBundleWorkbook(Workbook("TENDONS_UPPER.XLS"), p, kSegments, message)) << message.text.ToUtf8();
     EXPECT_EQ(p.m_TopStrandSheet.GetSize(), 10);
 }
 
@@ -262,7 +266,7 @@ TEST(BundleImportTest, ReadsPointDecimalsUnderACommaLocale)
         GTEST_SKIP() << locale.Missing();
     CKxPretensionBundle p = DefaultTendons();
     KxSheetMessage message;
-    ASSERT_TRUE(ImportBundleWorkbook(Workbook("tendons.xls"), p, message)) << message.text.ToUtf8();
+    ASSERT_TRUE(ImportBundleWorkbook(Workbook("tendons.xls"), p, kSegments, message)) << message.text.ToUtf8();
     double v = 0;
     p.m_TopStrandSheet.m_aBundle[2].GetVParamLine(v);
     EXPECT_DOUBLE_EQ(v, Cell(2, D));
@@ -286,7 +290,7 @@ TEST_P(BundleImportRefusedTest, ChangesNothingAndSaysWhere)
     CKxPretensionBundle p = DefaultTendons();
     const std::vector<std::wstring> before = Describe(p);
     KxSheetMessage message;
-    EXPECT_FALSE(ImportBundleWorkbook(Workbook(c.file), p, message));
+    EXPECT_FALSE(ImportBundleWorkbook(Workbook(c.file), p, kSegments, message));
     EXPECT_EQ(Describe(p), before);
     EXPECT_EQ(message.title, CString(L"导入错误"));
     for (const wchar_t* text : c.named)
@@ -301,6 +305,17 @@ INSTANTIATE_TEST_SUITE_P(
                         "TextInANumberCell", "text_in_number.xls", {L"“边跨底板束”", L"第8行", L"E列", L"“1.5m”"}},
                     RefusedCase{"FewerThanFiveRows", "four_rows.xls", {L"“悬浇腹板束”", L"4行"}},
                     RefusedCase{"MissingFile", "no_such_book.xls", {L"no_such_book.xls"}},
+                    RefusedCase{"StrayCellAtA65536", "stray_cell.xls", {L"“悬浇顶板束”", L"第65536行", L"B列为空"}},
+                    RefusedCase{"CodeOfAThousandMillion", "code_huge.xls", {L"“悬浇腹板束”", L"第7行", L"A列", L"范围"}},
+                    RefusedCase{"NegativeCode", "code_negative.xls", {L"“悬浇腹板束”", L"第7行", L"A列", L"“-7”"}},
+                    RefusedCase{"NegativeSegment", "segment_negative.xls", {L"第7行", L"B列", L"“-5”", L"梁段1至14"}},
+                    RefusedCase{"SegmentPastTheCantilever", "segment_huge.xls", {L"第7行", L"B列", L"“999999”"}},
+                    RefusedCase{"ParameterOf1e300", "param_huge.xls", {L"第7行", L"E列", L"范围"}},
+                    RefusedCase{"TypeNumberNotOfTheSeven", "type_huge.xls", {L"第7行", L"H列", L"“99”"}},
+                    RefusedCase{"BlankAngleTheShapeTakes", "blank_g.xls", {L"“悬浇腹板束”", L"第7行", L"G列为空"}},
+                    RefusedCase{"BlankCode", "blank_code.xls", {L"“悬浇腹板束”", L"第7行", L"A列为空"}},
+                    RefusedCase{"CrashingWorkbook", "odd_record.xls", {L"odd_record.xls", L"异常结束"}},
+                    RefusedCase{"ValueAtIV65536", "far_cell.xls", {L"far_cell.xls", L"读取限度"}},
                     RefusedCase{"NewerWorkbookFormat", "tendons.xlsx", {L"*.xls", L"tendons.xlsx"}}),
     RowName());
 
@@ -312,7 +327,7 @@ TEST(BundleImportTest, RowsGetKeysAfterTheLargestAndFailuresKeepTheKey)
     KxSheetMessage message;
     int next = NextBundleKey(family, {});
     EXPECT_EQ(next, family.FirstKey());
-    ASSERT_TRUE(ReadBundleRows(sheet, family, {}, next, bundles, message));
+    ASSERT_TRUE(ReadBundleRows(sheet, family, {}, kSegments, next, bundles, message));
     ASSERT_EQ(bundles.size(), 10u);
     for (int i = 0; i < 10; ++i)
         EXPECT_EQ(bundles[i]->GetBundleKey(), family.FirstKey() + i);
@@ -325,15 +340,60 @@ TEST(BundleImportTest, RowsGetKeysAfterTheLargestAndFailuresKeepTheKey)
     const std::vector<const CKxStrandBundle*> existing{zero.get(), keyed.get()};
     next = NextBundleKey(family, existing);
     EXPECT_EQ(next, 6051);
-    ASSERT_TRUE(ReadBundleRows(sheet, family, existing, next, bundles, message));
+    ASSERT_TRUE(ReadBundleRows(sheet, family, existing, kSegments, next, bundles, message));
     EXPECT_EQ(bundles[0]->GetBundleKey(), 6051);
     EXPECT_EQ(bundles[1]->GetBundleKey(), 6050);
     EXPECT_EQ(bundles[2]->GetBundleKey(), 6052);
 
     CExcelSheet shortSheet(Workbook("short_row.xls"), family.worksheet);
     next = 6100;
-    EXPECT_FALSE(ReadBundleRows(shortSheet, family, existing, next, bundles, message));
+    EXPECT_FALSE(ReadBundleRows(shortSheet, family, existing, kSegments, next, bundles, message));
     EXPECT_EQ(next, 6100);
     EXPECT_EQ(bundles.size(), 10u);
 }
+
+// Blank rows between the tendons, one of them a blank text, and a blank text
+// at A65536 are no tendons: the ten rows read in order.
+TEST(BundleImportTest, WhollyBlankRowsAreSkipped)
+{
+    CKxPretensionBundle p = DefaultTendons();
+    KxSheetMessage message;
+    KxBundleImportCounts counts{};
+    ASSERT_TRUE(ImportBundleWorkbook(Workbook("blank_rows.xls"), p, kSegments, message, &counts))
+        << message.text.ToUtf8();
+    ASSERT_EQ(p.m_TopStrandSheet.GetSize(), 10);
+    EXPECT_EQ(p.m_TopStrandSheet.m_aBundle[1].GetBundleNum(), 2);
+    EXPECT_EQ(p.m_TopStrandSheet.m_aBundle[2].GetBundleNum(), 3) << "the row after the blank ones";
+    EXPECT_EQ(counts, (KxBundleImportCounts{10, 10, 10, 10, 10, 10}));
+    EXPECT_EQ(BundleImportSummary(counts),
+              CString(L"已导入6类钢束共60根：悬浇顶板束10根，悬浇腹板束10根，边跨顶板束10根，边跨底板束10根，"
+                      L"中跨顶板束10根，中跨底板束10根。"));
+}
+
+struct CodeCase
+{
+    const char* name;
+    const wchar_t* code;
+    bool accepted;
+};
+
+class BundleCodeTest : public testing::TestWithParam<CodeCase>
+{
+};
+
+TEST_P(BundleCodeTest, IsAcceptedAsTheTablesAcceptIt)
+{
+    EXPECT_EQ(IsBundleCodeAccepted(GetParam().code), GetParam().accepted);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Codes, BundleCodeTest,
+    testing::Values(CodeCase{"Number", L"7", true}, CodeCase{"NumberWithSuffix", L"5a", true},
+                    CodeCase{"LeadingZero", L"07", true}, CodeCase{"Largest", L"99", true},
+                    CodeCase{"ReservedDuct", L"y", true}, CodeCase{"ReservedDuctWithNumber", L"y3", true},
+                    CodeCase{"Zero", L"0", false}, CodeCase{"Hundred", L"100", false},
+                    CodeCase{"ThousandMillion", L"1000000000", false},
+                    CodeCase{"PastInt", L"99999999999999999999", false}, CodeCase{"Negative", L"-7", false},
+                    CodeCase{"Plus", L"+7", false}),
+    RowName());
 } // namespace

@@ -14,6 +14,25 @@ short_row.xls      "中跨底板束" two columns short.
 headings_only.xls  "中跨顶板束" with its five heading rows only.
 four_rows.xls      "悬浇腹板束" with four rows only.
 text_in_number.xls "边跨底板束" row 8 column E holding "1.5m".
+blank_rows.xls     tendons.xls with two wholly blank rows (one of them a
+                   blank text) between the tendon rows of "悬浇顶板束"
+                   and a blank text at A65536.
+stray_cell.xls     tendons.xls with a stray "x" at A65536 of "悬浇顶板束".
+code_huge.xls, code_negative.xls, segment_negative.xls, segment_huge.xls,
+param_huge.xls, type_huge.xls, blank_g.xls, blank_code.xls
+                   tendons.xls with one cell of "悬浇腹板束" row 7 set to
+                   a value outside what the tendon tables accept (see
+                   ONE_CELL) or left blank.
+
+Crafted for the reader's limits (the workbook library cannot be trusted
+with them):
+odd_record.xls     tendons.xls whose second worksheet's OBJPROTECT record
+                   claims 127 bytes instead of 2: the library then reads the
+                   following records out of step and crashes while opening.
+declared_rows.xls  tendons.xls whose first worksheet declares 419,455,565
+                   rows in its DIMENSIONS record.
+far_cell.xls       tendons.xls with one more value at IV65536 of
+                   "悬浇顶板束".
 """
 import os
 import sys
@@ -65,7 +84,8 @@ def write_rows(sheet, rows):
                 sheet.write(r, c, value)
 
 
-def tendon_book(path, skip=None, change=None):
+def tendon_book(path, skip=None, change=None, far=None):
+    """far: worksheet -> the text written at A65536."""
     book = xlwt.Workbook(encoding="utf-8")
     for family in FAMILIES:
         name = family[0]
@@ -74,7 +94,10 @@ def tendon_book(path, skip=None, change=None):
         rows = headings(family[1]) + tendon_rows(family)
         if change and name in change:
             rows = change[name](rows)
-        write_rows(book.add_sheet(name), rows)
+        sheet = book.add_sheet(name)
+        write_rows(sheet, rows)
+        if far and name in far:
+            sheet.write(65535, 0, far[name])
     book.save(path)
 
 
@@ -100,6 +123,59 @@ def cells_book(path):
     book.save(path)
 
 
+def patch_record(data, pattern, occurrence, offset, value):
+    """The occurrence-th (from 0) record starting with pattern, its bytes
+    from offset on replaced by value."""
+    at = -1
+    for _ in range(occurrence + 1):
+        at = data.index(pattern, at + 1)
+    data[at + offset:at + offset + len(value)] = value
+
+
+def crafted_books(out):
+    with open(os.path.join(out, "tendons.xls"), "rb") as f:
+        tendons = f.read()
+    # OBJPROTECT (0x0063, 2 bytes): globals, first worksheet, second worksheet.
+    odd = bytearray(tendons)
+    patch_record(odd, b"\x63\x00\x02\x00", 2, 2, b"\x7f\x00")
+    # DIMENSIONS (0x0200, 14 bytes): first row, last row + 1 (32 bits each).
+    declared = bytearray(tendons)
+    patch_record(declared, b"\x00\x02\x0e\x00", 0, 8, (419455565).to_bytes(4, "little"))
+    for name, data in (("odd_record.xls", odd), ("declared_rows.xls", declared)):
+        with open(os.path.join(out, name), "wb") as f:
+            f.write(data)
+
+    book = xlwt.Workbook(encoding="utf-8")
+    for family in FAMILIES:
+        sheet = book.add_sheet(family[0])
+        write_rows(sheet, headings(family[1]) + tendon_rows(family))
+        if family[0] == "悬浇顶板束":
+            sheet.write(65535, 255, 1)
+    book.save(os.path.join(out, "far_cell.xls"))
+
+
+# File, column (A = 0) of "悬浇腹板束" row 7 (tendon 1) and its new value.
+ONE_CELL = [
+    ("code_huge.xls", 0, 1e9),
+    ("code_negative.xls", 0, -7),
+    ("segment_negative.xls", 1, -5),
+    ("segment_huge.xls", 1, 999999),
+    ("param_huge.xls", 4, 1e300),
+    ("type_huge.xls", 7, 99),
+    ("blank_g.xls", 6, ""),
+    ("blank_code.xls", 0, ""),
+]
+
+
+def one_cell_books(out):
+    for name, column, value in ONE_CELL:
+        def change(rows, column=column, value=value):
+            rows[6][column] = value
+            return rows
+
+        tendon_book(os.path.join(out, name), change={"悬浇腹板束": change})
+
+
 def main():
     out = sys.argv[1]
     os.makedirs(out, exist_ok=True)
@@ -117,6 +193,15 @@ def main():
         return rows
 
     tendon_book(os.path.join(out, "text_in_number.xls"), change={"边跨底板束": text_in_number})
+    crafted_books(out)
+    one_cell_books(out)
+
+    def blank_rows(rows):
+        return rows[:7] + [[], [" "]] + rows[7:]
+
+    tendon_book(os.path.join(out, "blank_rows.xls"), change={"悬浇顶板束": blank_rows},
+                far={"悬浇顶板束": " "})
+    tendon_book(os.path.join(out, "stray_cell.xls"), far={"悬浇顶板束": "x"})
 
 
 if __name__ == "__main__":

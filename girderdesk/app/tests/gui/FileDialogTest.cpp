@@ -1,6 +1,7 @@
 // The project file dialog as a user drives it: the project clicked in the
 // list is previewed (elevation and both sections), the same one clicked
-// again is not drawn twice, another file clears the preview.
+// again is not drawn twice, another file clears the preview; a file of
+// random bytes opens no message box, the preview says it cannot show it.
 #include "CKgDatabase.h"
 #include "CKgSketchWnd.h"
 #include "CKxFileDialog.h"
@@ -8,6 +9,7 @@
 #include "CKxProjectFile.h"
 #include "DeskTestEnv.h"
 #include "GirderDeskResources.h"
+#include "MessageSink.h"
 #include "Screenshot.h"
 #include "TestFiles.h"
 
@@ -56,6 +58,9 @@ TEST(FileDialog, TheSelectedProjectIsPreviewedOnce)
     const CString path = CString::FromUtf8((env.folder / "default.bxp").string());
     ASSERT_EQ(CKxProjectFile::WriteFile(path, &project), CKxProjectFile::FileOk);
     WriteFileBytes(env.folder / "notes.bxp.txt", "text");
+    WriteFileBytes(env.folder / "random.bxp", std::string("\x8e\x1f\xa4\x70\x02\x9c\xd1\x33garbage", 15));
+    CRecordingMessageSink sink;
+    CScopedMessageSink scoped(sink);
 
     CKxFileDialog dialog(true, L"bxp", CString(), 0, L"Brenmor变截面箱梁文件(*.bxp)|*.bxp||", nullptr);
     dialog.SetDirectory(CString::FromUtf8(env.folder.path().string()));
@@ -87,5 +92,13 @@ TEST(FileDialog, TheSelectedProjectIsPreviewedOnce)
     const int count = db->GetEntityCount();
     ASSERT_TRUE(ClickFile(dialog, "default.bxp"));
     EXPECT_EQ(db->GetEntityCount(), count);
+
+    // Selecting a file is not opening it: no modal, the preview says why.
+    ASSERT_TRUE(ClickFile(dialog, "random.bxp"));
+    EXPECT_TRUE(sink.Messages().empty()) << sink.Messages()[0].title.ToUtf8() << ": "
+                                         << sink.Messages()[0].text.ToUtf8();
+    EXPECT_EQ(dialog.Preview().FailureText(), CString(L"无法预览该文件：该文件不是项目数据文件"));
+    EXPECT_EQ(db->GetEntityCountByClass(CKgEnum::kText), 1);
+    SaveScreenshot(&dialog, "preview_random_bytes");
     dialog.Hide();
 }

@@ -1,11 +1,14 @@
 // The staged GirderDesk started as a user starts it, with the default
 // project on its command line, private registry hives and runtime folder:
 // it shows its window with the project, a second start is refused while it
-// runs, and at exit it publishes "NULL" and removes acad.rx.
+// runs, and at exit it publishes "NULL" and removes acad.rx. Started with a
+// bad project file it shows one message naming the file and runs on with a
+// new project.
 #include "CKxProject.h"
 #include "CKxProjectFile.h"
 #include "CKxSystem.h"
 #include "DeskTestEnv.h"
+#include "RowName.h"
 #include "NamedMutex.h"
 #include "Process.h"
 #include "Screenshot.h"
@@ -43,6 +46,44 @@ int WaitFor(pid_t pid, int milliseconds)
         wxMilliSleep(50);
     }
     return -1;
+}
+
+// The titles of the X server's windows, as xwininfo lists them.
+std::string WindowList()
+{
+    return CProcess::RunCaptured(L"/usr/bin/xwininfo", {L"-root", L"-tree"}, 10000, 4u << 20).output;
+}
+
+int CountOf(const std::string& text, const std::string& part)
+{
+    int count = 0;
+    for (std::size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1))
+        ++count;
+    return count;
+}
+
+// Waits up to the time for a window whose title holds title.
+bool WaitForWindow(const std::string& title, int milliseconds)
+{
+    for (int waited = 0; waited <= milliseconds; waited += 100)
+    {
+        if (WindowList().find("\"" + title) != std::string::npos)
+            return true;
+        Settle(100);
+    }
+    return false;
+}
+
+// The staged program copied into the test's folder with what it reads there.
+std::filesystem::path StageProgram(const DeskTestEnv& env)
+{
+    const std::filesystem::path program = env.folder / "GirderDesk";
+    std::filesystem::copy_file(GIRDERDESK_STAGED, program);
+    std::filesystem::create_directory_symlink(std::filesystem::path(GIRDERDESK_STAGED).parent_path() / "Res",
+                                              env.folder / "Res");
+    std::filesystem::copy_file(std::filesystem::path(GIRDERDESK_STAGED).parent_path() / "AppConfig.xml",
+                               env.folder / "AppConfig.xml");
+    return program;
 }
 } // namespace
 
@@ -112,3 +153,89 @@ TEST(StagedProgram, StartsWithTheDefaultProjectRefusesASecondStartAndCleansUpAtE
     EXPECT_EQ(CKxSystem::GetCurrentProjectFile(), L"NULL");
     EXPECT_FALSE(std::filesystem::exists(env.folder / "acad.rx"));
 }
+
+namespace
+{
+struct BadStartCase
+{
+    const char* name;
+    std::string bytes; // the project file's bytes; empty: write a good one and change it
+    int formatNumber;  // the good file's format number changed to this (0: kept)
+    bool truncate;     // the good file cut in half
+    const char* title; // of the message
+};
+
+std::string GoodProjectBytes(const DeskTestEnv& env)
+{
+    const CString path = CString::FromUtf8((env.folder / "good.bxp").string());
+    CKxProject defaults;
+    defaults.ParamInit();
+    EXPECT_EQ(CKxProjectFile::WriteFile(path, &defaults), CKxProjectFile::FileOk);
+    return ReadFileBytes(path.ToUtf8());
+}
+
+class BadProjectStart : public testing::TestWithParam<BadStartCase>
+{
+};
+} // namespace
+
+// The message of a bad project file shows while the splash's timer closes
+// the splash; OK pressed after that leaves GirderDesk running with a new
+// project ("NULL" published), and it exits normally.
+TEST_P(BadProjectStart, ShowsOneMessageNamingTheFileThenANewProject)
+{
+    const BadStartCase& c = GetParam();
+    DeskTestEnv env;
+    const std::filesystem::path program = StageProgram(env);
+    std::string bytes = c.bytes;
+    if (bytes.empty() && (c.formatNumber || c.truncate))
+    {
+        bytes = GoodProjectBytes(env);
+        if (c.formatNumber)
+            bytes[0] = static_cast<char>(c.formatNumber);
+        if (c.truncate)
+            bytes.resize(bytes.size() / 2);
+    }
+    const std::filesystem::path file = env.folder / "bad.bxp";
+    WriteFileBytes(file, bytes);
+    CKxSystem::SetCurrentProjectFile(L"before");
+
+    const CProcess::StartResult started =
+        CProcess::Start(CString::FromUtf8(program.string()), {L"--exit-after", L"6000", CString::FromUtf8(file.string())});
+    ASSERT_TRUE(started.ok()) << started.error;
+    const bool shown = WaitForWindow(c.title, 20000);
+    int width = 0;
+    int height = 0;
+    wxDisplaySize(&width, &height);
+    SaveScreenRectangle(wxRect(0, 0, width, height), std::string("bad_start_message_") + c.name);
+    EXPECT_TRUE(shown) << WindowList();
+    EXPECT_EQ(CountOf(WindowList(), "\"" + std::string(c.title)), 1) << "one message";
+    // The splash's timer fires 2 s after the event loop starts, inside the
+    // message's modal loop; OK is pressed after it.
+    Settle(3000);
+    wxUIActionSimulator sim;
+    sim.MouseMove(150, 40);
+    Settle(200);
+    sim.Char(WXK_RETURN);
+    for (int i = 0; i < 200 && CKxSystem::GetCurrentProjectFile() != L"NULL"; ++i)
+        Settle(50);
+    EXPECT_EQ(CKxSystem::GetCurrentProjectFile(), L"NULL") << "the new project published";
+    EXPECT_TRUE(WaitForWindow("GirderDesk", 10000)) << WindowList();
+    SaveScreenRectangle(wxRect(0, 0, width, height), std::string("bad_start_main_") + c.name);
+    int status = WaitFor(started.pid, 30000);
+    if (status < 0)
+    {
+        ::kill(started.pid, SIGKILL);
+        WaitFor(started.pid, 2000);
+    }
+    EXPECT_EQ(status, 0) << "128 + signal or 255 is the fault";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, BadProjectStart,
+    testing::Values(BadStartCase{"Truncated", "", 0, true, "无法打开"},
+                    BadStartCase{"Empty", "", 0, false, "无法打开"},
+                    BadStartCase{"Newer", "", 7, false, "版本不兼容"},
+                    BadStartCase{"RandomBytes", std::string("\x8e\x1f\xa4\x70\x02\x9c\xd1\x33garbage", 15), 0,
+                                 false, "无法打开"}),
+    RowName());

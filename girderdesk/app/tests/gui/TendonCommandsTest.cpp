@@ -189,7 +189,9 @@ TEST_F(TendonCommands, ImportReplacesTheTendonTablesAndMarksTheProjectModified)
     ASSERT_EQ(Tendons().m_TopStrandSheet.GetSize(), 15);
     EXPECT_FALSE(doc->IsModified());
     ClickImport("tendons.xls");
-    EXPECT_TRUE(ShownText().IsEmpty()) << ShownText().ToUtf8();
+    ASSERT_EQ(sink.Messages().size(), 1u) << "one message says what was imported";
+    EXPECT_EQ(ShownTitle(), CString(L"导入完成"));
+    EXPECT_NE(ShownText().Find(L"已导入6类钢束共60根"), -1) << ShownText().ToUtf8();
     EXPECT_EQ(Tendons().m_TopStrandSheet.GetSize(), 10);
     EXPECT_EQ(Tendons().m_WebStrandSheet.GetSize(), 10);
     EXPECT_EQ(Tendons().m_MidBStrandSheet.GetSize(), 10);

@@ -5,6 +5,7 @@
 // after the same edits leaves the project as it was.
 #include "CKuGridCtrl.h"
 #include "CKxLongStagSheet.h"
+#include "COutputWnd.h"
 #include "CKxProject.h"
 #include "Screenshot.h"
 #include "SheetDesk.h"
@@ -91,6 +92,10 @@ protected:
                          EXPECT_TRUE(sheet->IsModal()) << "Enter ends the cell's edit only";
                          EXPECT_EQ(grid->GetItemText(2, 1), L"4.5");
                          SaveScreenshot(sheet, close == wxID_OK ? "segments" : "segments_cancel");
+                         // OK: the tendons of segments 4 and on lose theirs, and
+                         // the sheet asks first.
+                         if (close == wxID_OK)
+                             sink.QueueAnswer(IDYES);
                          ClickOn(sheet->FindWindow(close));
                      });
     }
@@ -117,6 +122,20 @@ TEST_F(LongStagSheet, ThreeTimesFourGivesThreeSegmentsOnOk)
     EXPECT_DOUBLE_EQ(stag.m_dZeroBlockLength, 13.5);
     EXPECT_DOUBLE_EQ(stag.m_dSideCastLength, m_before.m_Contour.m_LongitudinalStag.m_dSideCastLength);
     EXPECT_TRUE(doc->IsModified());
+
+    // The warning named the tendons left without their segment, and the
+    // check report lists each of them as an error.
+    ASSERT_FALSE(sink.Messages().empty());
+    const CString& warning = sink.Messages().back().text;
+    EXPECT_EQ(sink.Messages().back().title, CString(L"梁段划分"));
+    EXPECT_NE(warning.Find(L"修改后共有3个梁段"), -1) << warning.ToUtf8();
+    EXPECT_NE(warning.Find(L"悬浇顶板束"), -1) << warning.ToUtf8();
+    wxListBox* report = frame->OutputPane()->CheckList();
+    int orphans = 0;
+    for (unsigned i = 0; i < report->GetCount(); ++i)
+        orphans += report->GetString(i).Find(L"该梁段不存在") != wxNOT_FOUND;
+    EXPECT_GT(orphans, 0) << "the check report names the tendons without segment";
+    SaveScreenshot(frame, "tendons_without_segment_reported");
 }
 
 TEST_F(LongStagSheet, CancelLeavesTheProjectAsItWas)

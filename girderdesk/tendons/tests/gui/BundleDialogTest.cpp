@@ -147,9 +147,10 @@ TEST_F(BundleDialogs, TopPlateCancelLeavesTheFamily)
 
 // "导入" on a top-plate table: "no_top.xls" and an .xlsx name are refused by
 // name with the table unchanged, "No" to the question imports nothing; the
-// ten rows of "tendons.xls" come first with the next keys, and OK stores them
-// and redraws the pier-top section shown in the main view.
-TEST_F(BundleDialogs, TopPlateImportsItsWorksheetBeforeTheRows)
+// ten rows of "tendons.xls" replace the table's rows (as the ribbon's import
+// replaces the tables), with the next keys and a message saying what was
+// imported; OK stores them and redraws the pier-top section shown.
+TEST_F(BundleDialogs, TopPlateImportReplacesTheRows)
 {
     deskgui::ShowPicture(frame, L"墩顶断面");
     const deskgui::ShownSketch shown = deskgui::ShownSketch::Now();
@@ -193,11 +194,12 @@ TEST_F(BundleDialogs, TopPlateImportsItsWorksheetBeforeTheRows)
             EXPECT_EQ(grid->GetRowCount(), count + 2);
 
             import("tendons.xls", IDYES);
-            EXPECT_EQ(sink.Messages().size(), 1u);
-            ASSERT_EQ(grid->GetRowCount(), count + 12);
+            ASSERT_EQ(sink.Messages().size(), 2u);
+            EXPECT_EQ(sink.Messages().back().title, CString(L"导入完成"));
+            EXPECT_NE(sink.Messages().back().text.Find(L"导入钢束10根"), -1) << sink.Messages().back().text.ToUtf8();
+            ASSERT_EQ(grid->GetRowCount(), 10 + 2) << "exactly the worksheet's rows";
             EXPECT_EQ(grid->GetItemText(kFirstRow, 1), L"1");
             EXPECT_EQ(grid->GetItemText(kFirstRow + 9, 1), L"y");
-            EXPECT_EQ(grid->GetItemText(kFirstRow + 10, 1), L"1") << "the project's first tendon follows";
             for (int i = 0; i < 10; ++i)
                 EXPECT_EQ(dialog.Table().GetRowKey(i), std::max(1001, largest + 1) + i) << i;
             SaveScreenshot(&dialog, "top_imported");
@@ -205,16 +207,46 @@ TEST_F(BundleDialogs, TopPlateImportsItsWorksheetBeforeTheRows)
         });
     CKxPretensionBundleDlg::s_promptImportFile = nullptr;
     const CKxTopStrandSheet& after = Project().m_Pretension.m_TopStrandSheet;
-    ASSERT_EQ(after.GetSize(), count + 10);
+    ASSERT_EQ(after.GetSize(), 10);
     EXPECT_EQ(after.m_aBundle[0].GetBundleNum(), 1);
     EXPECT_TRUE(after.m_aBundle[9].IsReserved());
-    EXPECT_EQ(after.m_aBundle[10].GetBundleKey(), before.m_aBundle[0].GetBundleKey());
     EXPECT_TRUE(doc->IsModified());
     const deskgui::ShownSketch redrawn = deskgui::ShownSketch::Now();
-    EXPECT_GT(redrawn.entities, shown.entities) << "the imported tendons' ducts drawn";
+    EXPECT_NE(redrawn.entities, shown.entities) << "the imported tendons' ducts drawn";
     SaveScreenshot(frame, "top_imported_pier_top");
     deskgui::ShowPicture(frame, L"墩顶断面");
     EXPECT_TRUE(deskgui::ShownSketch::Now() == redrawn) << "as the picture chosen again draws it";
+}
+
+// A web row whose angle a° (column G), which its shape takes, is blank is
+// refused naming the worksheet, the row and the column; the table keeps its
+// rows.
+TEST_F(BundleDialogs, WebImportRefusesABlankCellTheRowNeeds)
+{
+    const int count = Project().m_Pretension.m_WebStrandSheet.GetSize();
+    ASSERT_GT(count, 0);
+    CKxPretensionBundleDlg::s_promptImportFile = [](CString& path)
+    {
+        path = CString::FromUtf8(std::string(GIRDERDESK_WORKBOOKS) + "/blank_g.xls");
+        return true;
+    };
+    OpenFromTree<CKxWebBundleDlg>(
+        L"悬浇腹板束",
+        [&](CKxWebBundleDlg& dialog)
+        {
+            sink.Clear();
+            sink.QueueAnswer(IDYES);
+            ClickOn(dialog.FindWindow(CKxPretensionBundleDlg::kIdImport));
+            ASSERT_EQ(sink.Messages().size(), 2u);
+            const CString& text = sink.Messages().back().text;
+            EXPECT_EQ(sink.Messages().back().title, CString(L"导入错误"));
+            for (const wchar_t* part : {L"“悬浇腹板束”", L"第7行", L"G列为空"})
+                EXPECT_NE(text.Find(part), -1) << text.ToUtf8() << " lacks " << CString(part).ToUtf8();
+            EXPECT_EQ(dialog.Grid()->GetRowCount(), count + 2);
+            ClickOn(dialog.FindWindow(wxID_CANCEL));
+        });
+    CKxPretensionBundleDlg::s_promptImportFile = nullptr;
+    EXPECT_EQ(Project().m_Pretension.m_WebStrandSheet.GetSize(), count);
 }
 
 namespace

@@ -1,0 +1,59 @@
+#include "KxBundleSegments.h"
+
+#include "CKxPretensionBundle.h"
+#include "CKxProject.h"
+
+namespace
+{
+template <class Sheet>
+void List(const Sheet& sheet, const wchar_t* family, std::vector<KxBundleSegment>& out)
+{
+    for (int i = 0; i < sheet.GetSize(); ++i)
+    {
+        auto bundle = sheet.m_aBundle[i];
+        out.push_back(KxBundleSegment{family, bundle.GetBundleCode(), bundle.GetSectionNum()});
+    }
+}
+} // namespace
+
+std::vector<KxBundleSegment> ListBundleSegments(const CKxPretensionBundle& p)
+{
+    std::vector<KxBundleSegment> out;
+    List(p.m_TopStrandSheet, L"悬浇顶板束", out);
+    List(p.m_WebStrandSheet, L"悬浇腹板束", out);
+    List(p.m_SideTStrandSheet, L"现浇顶板束", out);
+    List(p.m_SideBStrandSheet, L"现浇底板束", out);
+    List(p.m_MidTStrandSheet, L"合拢顶板束", out);
+    List(p.m_MidBStrandSheet, L"合拢底板束", out);
+    return out;
+}
+
+std::vector<KxBundleSegment> BundlesWithoutSegment(const std::vector<KxBundleSegment>& bundles, int segmentCount)
+{
+    std::vector<KxBundleSegment> out;
+    for (const KxBundleSegment& bundle : bundles)
+        if (bundle.segment < 1 || bundle.segment > segmentCount)
+            out.push_back(bundle);
+    return out;
+}
+
+CString BundleSegmentText(const KxBundleSegment& bundle)
+{
+    CString text;
+    text.Format(L"%s %s（第%d梁段）", bundle.family.GetString(), bundle.code.GetString(), bundle.segment);
+    return text;
+}
+
+int AddBundleSegmentErrors(const CKxProject& project, CString* messages, int maxCount, int& count)
+{
+    const int start = count;
+    const int segments = project.m_Contour.m_LongitudinalStag.m_iSegmentCount;
+    for (const KxBundleSegment& bundle : BundlesWithoutSegment(ListBundleSegments(project.m_Pretension), segments))
+    {
+        CString text;
+        text.Format(L"E钢束%s%s位于第%d梁段，该梁段不存在（共%d个梁段）", bundle.family.GetString(),
+                    bundle.code.GetString(), bundle.segment, segments);
+        project.AddDataErrorInfo(text, messages, maxCount, count);
+    }
+    return count - start;
+}

@@ -1,0 +1,28 @@
+#pragma once
+// Tendons and the cantilever segments they name: a tendon row whose segment
+// is not one of the project's segments (after the segmentation went from 14
+// to 10 segments, say) has no place to be drawn, and the project check
+// reports it.
+#include "CString.h"
+
+#include <vector>
+
+class CKxPretensionBundle;
+class CKxProject;
+
+struct KxBundleSegment
+{
+    CString family;  // the tendon table's title ("悬浇顶板束" ...)
+    CString code;    // the tendon's code with its family letter ("T3")
+    int segment = 0; // the segment number it names
+};
+
+// Every tendon of the six families, in family and row order.
+std::vector<KxBundleSegment> ListBundleSegments(const CKxPretensionBundle& pretension);
+// Those whose segment lies outside 1 .. segmentCount.
+std::vector<KxBundleSegment> BundlesWithoutSegment(const std::vector<KxBundleSegment>& bundles, int segmentCount);
+// "悬浇顶板束 T12（第12梁段）"
+CString BundleSegmentText(const KxBundleSegment& bundle);
+// The project check's errors, one per tendon without its segment:
+// "E钢束悬浇顶板束T12位于第12梁段，该梁段不存在（共10个梁段）".
+int AddBundleSegmentErrors(const CKxProject& project, CString* messages, int maxCount, int& count);
