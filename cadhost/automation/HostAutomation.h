@@ -9,6 +9,7 @@
 #include <condition_variable>
 #include <deque>
 #include <filesystem>
+#include <functional>
 #include <mutex>
 #include <string>
 
@@ -48,6 +49,13 @@ public:
     // From any thread (a signal handler's flag is polled as well).
     void RequestStop();
     const CadHostServer& Server() const { return m_server; }
+    // Runs each job (a save with its path, or a command text): by default at
+    // once on Run's thread; the host's window hands them to its own thread.
+    // Set before Run.
+    using JobRunner = std::function<void(bool save, const std::string& text, const std::function<void()>& job)>;
+    void SetJobRunner(JobRunner runner) { m_runner = std::move(runner); }
+    // The name ActiveDocument answers (the window's New, Open and Save change it).
+    void SetDocumentName(const std::string& name);
 
     // CadHostHandler
     std::string Version() override;
@@ -83,6 +91,7 @@ private:
     int m_lastNumber = 0;
     CadHostChannel::JobState m_last;
     std::string m_documentName = "Drawing1.dwg";
+    JobRunner m_runner;
     bool m_quit = false;
 };
 
