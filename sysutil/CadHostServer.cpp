@@ -86,6 +86,8 @@ std::string CadHostServer::Answer(CadHostHandler& handler, const std::string& re
     }
     if (m.verb == kState)
         return Format(kState, handler.LastJob().Format());
+    if (m.verb == kWindow)
+        return Format(kWindow, handler.WindowState());
     if (m.verb == kQuit)
     {
         handler.Quit();

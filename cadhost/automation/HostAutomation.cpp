@@ -152,6 +152,20 @@ void HostAutomation::SetDocumentName(const std::string& name)
     m_documentName = name;
 }
 
+std::string HostAutomation::WindowState()
+{
+    std::lock_guard lock(m_mutex);
+    return m_windowState;
+}
+
+void HostAutomation::SetWindowState(bool shown, int x, int y, int width, int height)
+{
+    std::lock_guard lock(m_mutex);
+    m_windowState = shown ? "1 " + std::to_string(x) + " " + std::to_string(y) + " " + std::to_string(width) + " " +
+                                std::to_string(height)
+                          : "0";
+}
+
 void HostAutomation::RequestStop()
 {
     std::lock_guard lock(m_mutex);

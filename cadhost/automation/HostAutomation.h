@@ -64,6 +64,10 @@ public:
     int QueueSave(const std::string& path, std::string& why) override;
     CadHostChannel::JobState LastJob() override;
     void Quit() override;
+    std::string WindowState() override;
+    // Set by the host's window: on screen (not minimised), and where its
+    // drawing area is.
+    void SetWindowState(bool shown, int x, int y, int width, int height);
 
     // The words of a command text: every blank ends a word, so two blanks in
     // a row give an empty answer (Enter); a last word needs no blank.
@@ -92,6 +96,7 @@ private:
     CadHostChannel::JobState m_last;
     std::string m_documentName = "Drawing1.dwg";
     JobRunner m_runner;
+    std::string m_windowState = "0";
     bool m_quit = false;
 };
 

@@ -41,7 +41,7 @@ wxString ToWx(const CString& text)
 } // namespace
 
 HostFrame::HostFrame(const HostWindowLaunch& launch)
-    : wxFrame(nullptr, wxID_ANY, "cadhost", wxDefaultPosition, wxSize(1100, 760)),
+    : wxFrame(nullptr, wxID_ANY, "cadhost", wxDefaultPosition, wxSize(1000, 700)),
       m_app(*launch.app),
       m_automation(launch.automation),
       m_fontFolder(HostFontFolder(launch.executable)),
@@ -60,7 +60,24 @@ HostFrame::HostFrame(const HostWindowLaunch& launch)
             CallAfter([this, text] { Print(text); });
     });
     Bind(wxEVT_CLOSE_WINDOW, &HostFrame::OnClose, this);
+    const auto publish = [this](wxEvent& e) {
+        e.Skip();
+        CallAfter([this] { PublishWindowState(); });
+    };
+    Bind(wxEVT_SHOW, publish);
+    Bind(wxEVT_ICONIZE, publish);
+    Bind(wxEVT_MOVE, publish);
+    Bind(wxEVT_SIZE, publish);
     UpdateTitle();
+    Centre();
+}
+
+void HostFrame::PublishWindowState()
+{
+    if (!m_automation || m_closing)
+        return;
+    const wxRect area = m_drawingPanel->GetScreenRect();
+    m_automation->SetWindowState(IsShownOnScreen() && !IsIconized(), area.x, area.y, area.width, area.height);
 }
 
 HostFrame::~HostFrame()
@@ -156,6 +173,7 @@ void HostFrame::Start()
     Layout();
     OnDrawingSize();
     RefreshScene(true);
+    PublishWindowState();
     if (!m_startWords.empty())
     {
         CString error;
@@ -383,6 +401,8 @@ void HostFrame::OnClose(wxCloseEvent& event)
         return;
     }
     m_closing = true;
+    if (m_automation)
+        m_automation->SetWindowState(false, 0, 0, 0, 0);
     {
         std::lock_guard lock(m_gate->mutex);
         m_gate->closed = true;

@@ -78,6 +78,9 @@ private:
     void AfterDrawing(bool zoom);
     void RefreshScene(bool zoom);
     void UpdateTitle();
+    // Tells the channel whether the window is on screen and where its
+    // drawing area is.
+    void PublishWindowState();
     bool ConfirmDiscard();
     bool SaveTo(const std::filesystem::path& path);
     bool SaveAs();
