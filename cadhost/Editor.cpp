@@ -51,6 +51,19 @@ void Editor::print(const CString& text)
         m_output(text);
 }
 
+void Editor::printError(const CString& text)
+{
+    print(text);
+    m_errors += text;
+}
+
+CString Editor::takeErrors()
+{
+    CString errors;
+    std::swap(errors, m_errors);
+    return errors;
+}
+
 void Editor::initGet(int, const CString& keywords)
 {
     m_keywords = keywords;

@@ -38,6 +38,11 @@ public:
 
     // Command-line printing.
     void print(const CString& text);
+    // A message a command gives for what it could not draw: printed, and kept
+    // for the command's result.
+    void printError(const CString& text);
+    // The error messages printed since the last call, cleared by reading.
+    CString takeErrors();
     const CString& transcript() const { return m_transcript; }
 
     // Keywords (blank separated) for the next input only.
@@ -83,6 +88,7 @@ private:
     CString m_transcript;
     CString m_keywords;
     CString m_refusedAnswer;
+    CString m_errors;
     std::FILE* m_progressStream = nullptr;
     CString m_progressCaption;
     int m_progressMin = 0;

@@ -198,6 +198,7 @@ HostStatus HostApplication::runCommand(const CString& name, CString* error)
     }
     m_editor.print(L"Command: " + name + L"\n");
     m_editor.takeRefusedAnswer();
+    m_editor.takeErrors();
     try {
         command->function();
     } catch (const std::exception& e) {
@@ -223,6 +224,12 @@ HostStatus HostApplication::runCommand(const CString& name, CString* error)
             *error = message;
         return HostStatus::AnswerRefused;
     }
+    if (CString errors = m_editor.takeErrors(); !errors.IsEmpty()) {
+        errors.Trim();
+        if (error)
+            *error = errors;
+        return HostStatus::CommandReported;
+    }
     return HostStatus::Ok;
 }
 
@@ -239,7 +246,7 @@ HostStatus HostApplication::runWords(const std::vector<CString>& words, CString*
             continue;
         CString why;
         const HostStatus status = runCommand(name, &why);
-        if (status == HostStatus::AnswerRefused) {
+        if (status == HostStatus::AnswerRefused || status == HostStatus::CommandReported) {
             if (result == HostStatus::Ok && error)
                 *error = why;
             if (result == HostStatus::Ok)

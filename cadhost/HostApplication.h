@@ -23,6 +23,7 @@ enum class HostStatus
     CommandFailed,      // a command ended with an exception
     AnswerRefused,      // a scripted answer was refused: that command was cancelled
     PluginThrew,        // a plug-in threw while it initialised: it was left out
+    CommandReported,    // a command ended but reported what it could not draw
 };
 
 class HostApplication
@@ -55,7 +56,9 @@ public:
     // prompts; words its prompts did not take start the next command. Stops at
     // the first unknown or failing command (with a message on the command line);
     // a command whose scripted answer was refused is cancelled, the run goes on
-    // with the next word as a command and ends with AnswerRefused.
+    // with the next word as a command and ends with AnswerRefused; a command
+    // that printed errors lets the run go on, which then ends with
+    // CommandReported and those errors (the first result of either kind wins).
     HostStatus runWords(const std::vector<CString>& words, CString* error = nullptr);
     // Runs one registered command with the queued input.
     HostStatus runCommand(const CString& name, CString* error = nullptr);

@@ -3,15 +3,20 @@
 // In its automation mode it runs the command texts GirderDesk sends instead.
 #include "HostApplication.h"
 #include "HostAutomation.h"
+#include "HostWindowEntry.h"
 
+#include <CadHostKinds.h>
 #include <MessageSink.h>
+#include <Registry.h>
 
+#include <dlfcn.h>
 #include <unistd.h>
 
 #include <cctype>
 #include <csignal>
 #include <cstdio>
 #include <iostream>
+#include <memory>
 #include <string>
 
 using namespace cadhost;
@@ -25,19 +30,28 @@ enum ExitCode
     kExitUnknownCommand = 2,
     kExitSave = 3,
     kExitCommandFailed = 4,
+    kExitReported = 5,
+    kExitNoWindow = 6,
     kExitUsage = 64,
 };
 
 void usage()
 {
     std::fputs("usage: cadhost [-o DRAWING.dxf] [-s SCRIPT] [--rx LIST] [--answer yes|no|ok|cancel] [-i]\n"
-               "               [COMMAND [ANSWER ...] ...]\n"
-               "       cadhost [-o DRAWING.dxf] [--rx LIST] -a [--kind KIND --release RELEASE]\n"
+               "               [--window] [COMMAND [ANSWER ...] ...]\n"
+               "       cadhost [-o DRAWING.dxf] [--rx LIST] -a [--window] [--kind KIND --release RELEASE]\n"
+               "       cadhost --register [--kind KIND --release RELEASE]\n"
                "Loads the plug-ins of LIST (acad.rx in the working folder by default), runs the\n"
                "commands with their answers, then saves the drawing as DXF when -o is given.\n"
                "With -a (or started without commands by a program registered as an installed\n"
                "host) it serves GirderDesk's automation channel as that KIND (AutoCAD, GstarCAD,\n"
-               "ZWCAD) and RELEASE (from the registry unless given) until asked to quit.\n",
+               "ZWCAD) and RELEASE (from the registry unless given) until asked to quit.\n"
+               "With --window (and when started by GirderDesk on a display) the drawing is shown\n"
+               "in the host's window, with its command line and File menu, until it is closed.\n"
+               "--register records this program in the machine registry as an installed host\n"
+               "(AutoCAD R23.0 unless given), where GirderDesk's platform commands find it.\n"
+               "Exit codes: 0 done, 1 plug-in, 2 unknown command, 3 save, 4 command failed,\n"
+               "5 a command reported what it could not draw, 6 no window, 64 usage.\n",
                stderr);
 }
 
@@ -55,12 +69,77 @@ void onStopSignal(int)
     HostAutomation::s_stopSignal = 1;
 }
 
+// Records the program in the machine registry under its kind's key: release
+// key, product "cadhost", location value = the program.
+int registerHost(HostIdentity identity)
+{
+    if (identity.kind.empty())
+        identity.kind = "AutoCAD";
+    if (identity.release.empty())
+        identity.release = "R23.0";
+    const CadHostKinds::Kind* kind = CadHostKinds::ByName(identity.kind);
+    if (!kind) {
+        std::fprintf(stderr, "cadhost: --kind must be AutoCAD, GstarCAD or ZWCAD\n");
+        return kExitUsage;
+    }
+    std::error_code error;
+    const std::filesystem::path self = std::filesystem::read_symlink("/proc/self/exe", error);
+    if (error) {
+        std::fprintf(stderr, "cadhost: cannot find this program: %s\n", error.message().c_str());
+        return kExitUsage;
+    }
+    const CString key = CString(kind->registryKey) + L"\\" + CString::FromUtf8(identity.release) + L"\\cadhost";
+    if (CRegistry::SetValue(HKEY_LOCAL_MACHINE, key, kind->locationValue,
+                            CRegistryValue::String(CString::FromUtf8(self.string()))) != CRegistry::Ok) {
+        std::fprintf(stderr, "cadhost: cannot write the machine registry %s\n",
+                     CRegistry::HivePath(HKEY_LOCAL_MACHINE).c_str());
+        return kExitUsage;
+    }
+    std::fprintf(stderr, "cadhost: registered %s as %s %s in %s\n", self.string().c_str(), identity.kind.c_str(),
+                 identity.release.c_str(), CRegistry::HivePath(HKEY_LOCAL_MACHINE).c_str());
+    return kExitOk;
+}
+
+// The window library's entry: beside the program first, then the build's.
+HostWindowEntry loadWindow(std::string& why)
+{
+    std::error_code error;
+    const std::filesystem::path self = std::filesystem::read_symlink("/proc/self/exe", error);
+    std::vector<std::filesystem::path> candidates{self.parent_path() / kHostWindowLibrary};
+#ifdef CADHOST_WINDOW_LIBRARY
+    candidates.emplace_back(CADHOST_WINDOW_LIBRARY);
+#endif
+    for (const auto& path : candidates) {
+        if (!std::filesystem::exists(path, error))
+            continue;
+        void* handle = dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
+        if (!handle) {
+            why = dlerror();
+            continue;
+        }
+        if (auto entry = reinterpret_cast<HostWindowEntry>(dlsym(handle, kHostWindowEntryName)))
+            return entry;
+        why = path.string() + " has no window entry";
+    }
+    if (why.empty())
+        why = std::string(kHostWindowLibrary) + " not found beside the program";
+    return nullptr;
+}
+
+bool displayAvailable()
+{
+    const char* x = std::getenv("DISPLAY");
+    const char* wayland = std::getenv("WAYLAND_DISPLAY");
+    return (x && *x) || (wayland && *wayland);
+}
+
 } // namespace
 
 int main(int argc, char** argv)
 {
     std::filesystem::path output, script, rxFile = "acad.rx";
     bool rxGiven = false, interactive = false, help = false, outputGiven = false, automation = false;
+    bool window = false, registering = false;
     HostIdentity identity;
     int presetAnswer = 0;
     std::vector<CString> words;
@@ -94,6 +173,10 @@ int main(int argc, char** argv)
             interactive = true;
         } else if (a == "-a" || a == "--automation") {
             automation = true;
+        } else if (a == "--window") {
+            window = true;
+        } else if (a == "--register") {
+            registering = true;
         } else if (a.size() > 1 && a[0] == '-' && (a[1] == '-' || std::isalpha(static_cast<unsigned char>(a[1])))) {
             // Answers may be negative numbers ("-5", "-1,2"), never words with a dash.
             std::fprintf(stderr, "cadhost: unknown option %s\n", a.c_str());
@@ -119,6 +202,8 @@ int main(int argc, char** argv)
         }
     }
 
+    if (registering)
+        return registerHost(identity);
     if (!identity.kind.empty() || !identity.release.empty()) {
         if (!identity.valid()) {
             std::fprintf(stderr, "cadhost: --kind must be AutoCAD, GstarCAD or ZWCAD and --release not empty\n");
@@ -130,9 +215,17 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "cadhost: the automation mode takes no commands, script or -i\n");
         return kExitUsage;
     }
-    // Started bare by a program that finds installed hosts in the registry.
+    if (window && interactive) {
+        std::fprintf(stderr, "cadhost: the window has its own command line; -i is for the terminal\n");
+        return kExitUsage;
+    }
+    // Started bare by a program that finds installed hosts in the registry
+    // (GirderDesk's platform commands): on a display it shows its window.
     if (!identity.valid() && (automation || (!help && !interactive && script.empty() && words.empty()))) {
+        const bool bare = !automation && !window;
         identity = HostIdentity::FromRegistry("/proc/self/exe");
+        if (identity.valid() && bare && displayAvailable())
+            window = true;
         if (identity.valid())
             automation = true;
         else if (automation) {
@@ -208,6 +301,53 @@ int main(int argc, char** argv)
         app.unloadPlugins();
         return kExitOk;
     }
+    HostWindowEntry windowEntry = nullptr;
+    if (window) {
+        std::string why;
+        windowEntry = loadWindow(why);
+        if (!windowEntry) {
+            std::fprintf(stderr, "cadhost: cannot show the window: %s\n", why.c_str());
+            app.unloadPlugins();
+            return kExitNoWindow;
+        }
+    }
+    if (windowEntry) {
+        std::unique_ptr<HostAutomation> channel;
+        if (automation) {
+            channel = std::make_unique<HostAutomation>(app, identity);
+            if (!channel->Start()) {
+                app.unloadPlugins();
+                return kExitUsage;
+            }
+            std::signal(SIGTERM, onStopSignal);
+            std::signal(SIGINT, onStopSignal);
+            std::fprintf(stderr, "cadhost: serving %s %s in a window\n", identity.kind.c_str(),
+                         identity.release.c_str());
+        }
+        if (!script.empty()) {
+            bool ok = false;
+            const auto scriptWords = HostApplication::readScript(script, &ok);
+            if (!ok) {
+                std::fprintf(stderr, "cadhost: cannot read script %s\n", script.string().c_str());
+                app.unloadPlugins();
+                return kExitUsage;
+            }
+            words.insert(words.end(), scriptWords.begin(), scriptWords.end());
+        }
+        std::error_code selfError;
+        const std::string self = std::filesystem::read_symlink("/proc/self/exe", selfError).string();
+        HostWindowLaunch launch;
+        launch.app = &app;
+        launch.automation = channel.get();
+        launch.program = argv[0];
+        launch.executable = self.c_str();
+        launch.words = &words;
+        launch.keepConsoleMessages = presetAnswer != 0;
+        const int code = saveOutput(windowEntry(&launch));
+        channel.reset();
+        app.unloadPlugins();
+        return code;
+    }
     if (automation) {
         HostAutomation channel(app, identity);
         if (!channel.Start()) {
@@ -236,7 +376,9 @@ int main(int argc, char** argv)
     // drawn before it is still saved.
     int code = kExitOk;
     if (const HostStatus run = app.runWords(words, &error); run != HostStatus::Ok)
-        code = run == HostStatus::UnknownCommand ? kExitUnknownCommand : kExitCommandFailed;
+        code = run == HostStatus::UnknownCommand    ? kExitUnknownCommand
+               : run == HostStatus::CommandReported ? kExitReported
+                                                    : kExitCommandFailed;
     code = saveOutput(code);
     app.unloadPlugins();
     return code;

@@ -60,6 +60,9 @@ inline constexpr const char* kRefused = "REFUSED";
 inline constexpr const char* kState = "STATE";
 inline constexpr const char* kQuit = "QUIT";
 inline constexpr const char* kBye = "BYE";
+// Whether the host's window is on screen: "WINDOW 0", or "WINDOW 1 X Y W H"
+// with the screen rectangle of its drawing area.
+inline constexpr const char* kWindow = "WINDOW";
 inline constexpr const char* kError = "ERROR";
 
 struct Message

@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdio>
 #include <cstdlib>
 #include <utility>
 #include <vector>
@@ -143,6 +144,17 @@ bool CadHostClient::LastJob(JobState& state)
 {
     Message reply;
     return Request(kState, reply) && reply.verb == kState && JobState::Parse(reply.argument, state);
+}
+
+bool CadHostClient::WindowShown(bool& shown, int* area)
+{
+    Message reply;
+    if (!Request(kWindow, reply) || reply.verb != kWindow)
+        return false;
+    shown = !reply.argument.empty() && reply.argument[0] == '1';
+    if (area && shown)
+        return std::sscanf(reply.argument.c_str(), "1 %d %d %d %d", &area[0], &area[1], &area[2], &area[3]) == 4;
+    return true;
 }
 
 bool CadHostClient::Quit()

@@ -33,6 +33,9 @@ public:
     int Save(const std::string& path, std::string* why = nullptr);
     bool LastJob(CadHostChannel::JobState& state);
     bool Quit();
+    // False when the host did not answer or knows no window; the drawing
+    // area's screen rectangle (x, y, width, height) when asked and shown.
+    bool WindowShown(bool& shown, int* area = nullptr);
 
     // One request and its reply; false (detached) on failure or time-out.
     bool Request(const std::string& request, CadHostChannel::Message& reply);

@@ -114,6 +114,8 @@ std::string CadHostServer::Reply(CadHostHandler& handler, const std::string& req
     }
     if (m.verb == kState)
         return Format(kState, handler.LastJob().Format());
+    if (m.verb == kWindow)
+        return Format(kWindow, handler.WindowState());
     if (m.verb == kQuit)
     {
         handler.Quit();

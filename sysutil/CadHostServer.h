@@ -31,6 +31,9 @@ public:
     virtual CadHostChannel::JobState LastJob() = 0;
     // The host is asked to end after its queued jobs.
     virtual void Quit() = 0;
+    // Whether the host shows its drawing in a window on screen: "0", or "1"
+    // and the drawing area's screen rectangle "X Y W H".
+    virtual std::string WindowState() { return "0"; }
 };
 
 class CadHostServer

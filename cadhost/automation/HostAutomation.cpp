@@ -101,7 +101,10 @@ void HostAutomation::Run()
             job = m_jobs.front();
             m_jobs.pop_front();
         }
-        RunJob(job);
+        if (m_runner)
+            m_runner(job.save, job.text, [&] { RunJob(job); });
+        else
+            RunJob(job);
     }
     m_server.Stop();
 }
@@ -141,6 +144,26 @@ void HostAutomation::RunJob(const Job& job)
     // A later job queued meanwhile is the last one and still runs.
     if (m_last.number == job.number)
         m_last = done;
+}
+
+void HostAutomation::SetDocumentName(const std::string& name)
+{
+    std::lock_guard lock(m_mutex);
+    m_documentName = name;
+}
+
+std::string HostAutomation::WindowState()
+{
+    std::lock_guard lock(m_mutex);
+    return m_windowState;
+}
+
+void HostAutomation::SetWindowState(bool shown, int x, int y, int width, int height)
+{
+    std::lock_guard lock(m_mutex);
+    m_windowState = shown ? "1 " + std::to_string(x) + " " + std::to_string(y) + " " + std::to_string(width) + " " +
+                                std::to_string(height)
+                          : "0";
 }
 
 void HostAutomation::RequestStop()

@@ -9,6 +9,7 @@
 #include <condition_variable>
 #include <deque>
 #include <filesystem>
+#include <functional>
 #include <mutex>
 #include <string>
 
@@ -48,6 +49,13 @@ public:
     // From any thread (a signal handler's flag is polled as well).
     void RequestStop();
     const CadHostServer& Server() const { return m_server; }
+    // Runs each job (a save with its path, or a command text): by default at
+    // once on Run's thread; the host's window hands them to its own thread.
+    // Set before Run.
+    using JobRunner = std::function<void(bool save, const std::string& text, const std::function<void()>& job)>;
+    void SetJobRunner(JobRunner runner) { m_runner = std::move(runner); }
+    // The name ActiveDocument answers (the window's New, Open and Save change it).
+    void SetDocumentName(const std::string& name);
 
     // CadHostHandler
     std::string Version() override;
@@ -56,6 +64,10 @@ public:
     int QueueSave(const std::string& path, std::string& why) override;
     CadHostChannel::JobState LastJob() override;
     void Quit() override;
+    std::string WindowState() override;
+    // Set by the host's window: on screen (not minimised), and where its
+    // drawing area is.
+    void SetWindowState(bool shown, int x, int y, int width, int height);
 
     // The words of a command text: every blank ends a word, so two blanks in
     // a row give an empty answer (Enter); a last word needs no blank.
@@ -83,6 +95,8 @@ private:
     int m_lastNumber = 0;
     CadHostChannel::JobState m_last;
     std::string m_documentName = "Drawing1.dwg";
+    JobRunner m_runner;
+    std::string m_windowState = "0";
     bool m_quit = false;
 };
 

@@ -179,6 +179,11 @@ void CKdGetInput::Print2CmdLine(const CString& text, bool newline)
         editor().print(L"\n");
 }
 
+void CKdGetInput::PrintError(const CString& text)
+{
+    editor().printError(text);
+}
+
 bool CKdGetInput::GetPoint(CKmPoint3d& point, const wchar_t* prompt, const CKmPoint3d* base)
 {
     cadhost::Point3 basePoint;

@@ -25,6 +25,9 @@ public:
     static int GetInputKey(const CString& prompt, const CString& keywords, int& index);
     static int GetInputString(const wchar_t* prompt, CString& value, int blanksAllowed);
     static void Print2CmdLine(const CString& text, bool newline);
+    // A message about what the command could not draw: on the command line,
+    // and the command's result in the host (it ends reporting errors).
+    static void PrintError(const CString& text);
     static bool GetPoint(CKmPoint3d& point, const wchar_t* prompt, const CKmPoint3d* base);
 
     // The range text of a kind ("***%s[0,10)***" filled in); false for an invalid kind.

@@ -675,6 +675,15 @@ void CMainFrame::Minimise()
     Iconize(true);
 }
 
+void CMainFrame::ShowHostMessage(const CString& label, const CString& text)
+{
+    if (m_output)
+        m_output->AddHostMessage(label, text);
+    // Minimised for the drawing: back, so that the message is seen.
+    if (IsIconized())
+        Iconize(false);
+}
+
 bool CMainFrame::PromptImportFile(CString& path)
 {
     wxFileDialog dialog(this, wxEmptyString, wxEmptyString, wxEmptyString,

@@ -86,6 +86,7 @@ public:
     bool DoFileSave() override;
     void SetCaption(const CString& text) override;
     void Minimise() override;
+    void ShowHostMessage(const CString& label, const CString& text) override;
 
 private:
     void InitializeRibbon();

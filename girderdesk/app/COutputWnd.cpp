@@ -2,6 +2,8 @@
 
 #include "COutputReport.h"
 
+#include <CString.h>
+
 #include <wx/listbox.h>
 #include <wx/notebook.h>
 #include <wx/settings.h>
@@ -35,9 +37,11 @@ COutputWnd::COutputWnd(wxWindow* parent, wxWindowID id) : wxPanel(parent, id)
     m_check = MakeList(m_tabs, 2);
     m_summary = MakeList(m_tabs, 3);
     m_query = MakeList(m_tabs, 4);
+    m_host = MakeList(m_tabs, 5);
     m_tabs->AddPage(m_check, L"检查", true);
     m_tabs->AddPage(m_summary, L"摘要");
     m_tabs->AddPage(m_query, L"查询");
+    m_tabs->AddPage(m_host, L"绘图");
     auto* sizer = new wxBoxSizer(wxVERTICAL);
     sizer->Add(m_tabs, 1, wxEXPAND);
     SetSizer(sizer);
@@ -53,4 +57,25 @@ void COutputWnd::FillSummary(CKxProject* project)
 {
     if (project)
         Fill(m_summary, COutputReport::Summary(*project));
+}
+
+void COutputWnd::AddHostMessage(const CString& label, const CString& text)
+{
+    m_host->Freeze();
+    m_host->Append(wxString((label + L"：").str()));
+    int start = 0;
+    while (start <= text.GetLength())
+    {
+        int end = text.Find(L'\n', start);
+        if (end < 0)
+            end = text.GetLength();
+        CString line = text.Mid(start, end - start);
+        line.TrimRight();
+        if (!line.IsEmpty())
+            m_host->Append(wxString((L"  " + line).str()));
+        start = end + 1;
+    }
+    m_host->Thaw();
+    m_host->SetSelection(static_cast<int>(m_host->GetCount()) - 1);
+    m_tabs->SetSelection(m_tabs->FindPage(m_host));
 }

@@ -96,6 +96,18 @@ int CCadHostManager::LoadAppConfig()
     return 1;
 }
 
+void CCadHostManager::RescanHosts()
+{
+    m_verInfo = CGetAutoCADVerInfo();
+    m_nInstalledCount = 0;
+    for (CadHostEntry& entry : m_hostEntries)
+    {
+        entry.m_bInstalled = m_verInfo.IsVersionInstalled(CString::FromUtf8(entry.m_strVersion));
+        if (entry.m_bInstalled)
+            ++m_nInstalledCount;
+    }
+}
+
 int CCadHostManager::GetHostExePath(const CString& release, CString& path, int kind) const
 {
     path.Empty();

@@ -48,6 +48,9 @@ public:
     // Writes acad.rx (whole or not at all) and starts the host there: 1 when
     // started, 0 after a message.
     int LaunchHost(const CString& release, int kind);
+    // Scans the registry again and marks the entries read installed anew,
+    // so that a host registered while GirderDesk runs is offered.
+    void RescanHosts();
     // The host started last (its process id), -1 before.
     int LastStarted() const { return m_lastStarted; }
 

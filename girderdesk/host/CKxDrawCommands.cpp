@@ -44,7 +44,8 @@ int CKxDrawCommands::SendToHost(int platform, const CString& text, const CString
         ShowMessageBox(kNoDocument, kTitle, MB_OK | MB_ICONINFORMATION);
         return 0;
     }
-    if (m_bHideWhileDrawing)
+    bool hostWindow = false;
+    if (m_bHideWhileDrawing && connection.WindowShown(hostWindow) && hostWindow)
         m_windows.Minimise();
     m_windows.SetCaption(kStarted + label);
     std::string why;
@@ -75,7 +76,16 @@ bool CKxDrawCommands::PollSentCommand()
     if (state.number == m_pendingNumber && state.state == CadHostChannel::JobState::Running)
         return true;
     if (state.number == m_pendingNumber && state.state == CadHostChannel::JobState::Failed)
-        m_windows.SetCaption(m_pendingLabel + kFailed + CString::FromUtf8(state.text));
+    {
+        // The caption takes the first line; the output pane all of it.
+        CString text = CString::FromUtf8(state.text);
+        text.Trim();
+        const int end = text.Find(L'\n');
+        CString first = end < 0 ? text : text.Left(end);
+        first.Trim();
+        m_windows.SetCaption(m_pendingLabel + kFailed + first);
+        m_windows.ShowHostMessage(m_pendingLabel, text);
+    }
     else
         m_windows.SetCaption(m_pendingLabel + kEnded);
     m_pendingNumber = 0;

@@ -22,6 +22,9 @@ public:
     virtual bool DoFileSave() = 0;
     virtual void SetCaption(const CString& text) = 0;
     virtual void Minimise() = 0;
+    // The host's own text about a command that failed or drew with errors,
+    // for the output pane.
+    virtual void ShowHostMessage(const CString& label, const CString& text) {}
 };
 
 class CKxDrawCommands
@@ -51,7 +54,9 @@ public:
 
     CKxDrawCommands(CKxHostLink& link, CKxDrawWindows& windows) : m_link(link), m_windows(windows) {}
 
-    // Save first, then send through the selected platform; 1 when sent.
+    // Save first, then send through the selected platform; 1 when sent. With
+    // m_bHideWhileDrawing the main window is minimised only when the host's
+    // window is on screen to show the drawing.
     int RunDrawCommand(const CString& text, const CString& label);
     // The sending to one platform's host; 1 when the host queued the text.
     int SendToHost(int platform, const CString& text, const CString& label);
@@ -60,7 +65,8 @@ public:
     int SendToGstarCAD(const CString& c, const CString& l) { return SendToHost(2, c, l); }
 
     // Asks the host about the command sent last and shows its end in the
-    // caption; true while it still runs.
+    // caption ("绘制完成" only when it drew without error; otherwise the
+    // host's text goes to the output pane too); true while it still runs.
     bool PollSentCommand();
     bool IsWaiting() const { return m_pendingNumber > 0; }
 

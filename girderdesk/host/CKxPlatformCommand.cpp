@@ -26,12 +26,15 @@ int CKxPlatformCommand::Run(int platform, CCadHostManager& manager, CKxHostLink&
     if (!kind)
         return 0;
     g_nCadPlatform = platform;
+    manager.RescanHosts();
     if (manager.m_nInstalledCount < 1)
     {
+        CString hint;
+        hint.Format(kRegisterHint, manager.ProgramFolder().GetString());
         if (platform == 2)
-            ShowMessageBox(kNoGstarCad, kNoGstarCadTitle, MB_OK | MB_ICONINFORMATION);
+            ShowMessageBox(kNoGstarCad + hint, kNoGstarCadTitle, MB_OK | MB_ICONINFORMATION);
         else
-            ShowMessageBox(kNoAutoCad, kNoAutoCadTitle, MB_OK | MB_ICONINFORMATION);
+            ShowMessageBox(kNoAutoCad + hint, kNoAutoCadTitle, MB_OK | MB_ICONINFORMATION);
         return 0;
     }
     std::vector<CString> versions, captions;

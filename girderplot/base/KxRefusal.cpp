@@ -26,7 +26,7 @@ bool IsPositive(double value)
 void Refuse(const CString& text)
 {
 #if !KXPLOT_PREVIEW_BUILD
-    CKdGetInput::Print2CmdLine(text, false);
+    CKdGetInput::PrintError(text);
 #else
     (void)text;
 #endif

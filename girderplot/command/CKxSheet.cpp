@@ -76,10 +76,10 @@ int CKxSheet::ReadProject()
     // A project that was not read is not drawn: say why instead of announcing the drawing.
     if (status == CKxProjectFile::FileOk)
         text += L"正在绘图......\n";
-    else
-        text += CString(CKxProjectFile::GetStatusText(status)) + L"：" + path + L"\n";
 #if !KXPLOT_PREVIEW_BUILD
     CKdGetInput::Print2CmdLine(text, false);
+    if (status != CKxProjectFile::FileOk)
+        CKdGetInput::PrintError(CString(CKxProjectFile::GetStatusText(status)) + L"：" + path + L"\n");
 #endif
     return status == CKxProjectFile::FileOk ? 1 : 0;
 }

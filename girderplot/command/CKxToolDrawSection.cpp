@@ -43,7 +43,7 @@ int CKxToolDrawSection::DoCommand(const CKmPoint3d& origin, bool dm1)
         m_objContour.GetDataFromProject(&m_objProject);
 #else
     if (!GetProjectData()) {
-        CKdGetInput::Print2CmdLine(L"没有获得数据！\n", false);
+        CKdGetInput::PrintError(L"没有获得数据！\n");
         return 0;
     }
 #endif
@@ -72,7 +72,7 @@ bool CKxToolDrawSection::CheckSectionCount() const
     CString text;
     text.Format(L"悬臂节段数%d超出腹板厚度表的%d个截面，无法绘制断面！\n",
                 rigid.m_LongitudinalStag.UsedSegmentCount(), CKxWebWidth::MaxSectCount);
-    CKdGetInput::Print2CmdLine(text, false);
+    CKdGetInput::PrintError(text);
 #endif
     return false;
 }

@@ -101,7 +101,7 @@ void CKxDrawPretensionSect::Fail(const CString& title) const
 {
     CString line;
     line.Format(L"预应力断面图：断面%s的钢束未能全部绘制！\n", static_cast<const wchar_t*>(title));
-    CKdGetInput::Print2CmdLine(line, false);
+    CKdGetInput::PrintError(line);
 }
 
 int CKxDrawPretensionSect::PrepareData()

@@ -197,7 +197,7 @@ void CKxPretensionSample::ReportRow(const CString& box, const CString& what, CKx
     CString line;
     line.Format(L"%s：钢束%s的%s，未绘制！\n", static_cast<const wchar_t*>(GetSheetName()),
                 static_cast<const wchar_t*>(bundle.GetBundleCode()), static_cast<const wchar_t*>(what));
-    CKdGetInput::Print2CmdLine(line, false);
+    CKdGetInput::PrintError(line);
     AfxMessageBox(box, MB_OK);
 #else
     (void)box, (void)what, (void)bundle;

@@ -257,3 +257,46 @@ TEST_F(Automation, AnUnregisteredProgramAskedForTheModeSaysWhy)
     ASSERT_TRUE(started.ok());
     EXPECT_EQ(CProcess::Wait(started.pid), 64);
 }
+
+// A command that reports what it could not draw ends its job as failed with
+// the plug-in's own lines; the texts after it in that job still run. The
+// headless host tells it has no window; a window's state is passed on.
+TEST_F(Automation, AJobWhoseCommandReportedErrorsFailsWithTheirText)
+{
+    g_ran.clear();
+    host().commands().addCommand(L"AUTOTEST", L"AUTO_REFUSE", L"REFUSECMD", 0,
+                                 []
+                                 {
+                                     host().editor().print(L"正在绘图......\n");
+                                     host().editor().printError(L"钢束ZH1的竖弯段超过钢束半长，未绘制！\n");
+                                     host().editor().printError(L"钢束ZH2的竖弯段超过钢束半长，未绘制！\n");
+                                 });
+    host().commands().addCommand(L"AUTOTEST", L"AUTO_FIRST", L"FIRSTCMD", 0, [] { recordCommand("FIRST"); });
+    HostAutomation automation(host(), {"AutoCAD", "R23.1"});
+    ASSERT_TRUE(automation.Start());
+    std::thread clientThread(
+        [&]
+        {
+            CadHostClient client;
+            ASSERT_TRUE(client.Attach("AutoCAD.Application"));
+            bool shown = true;
+            ASSERT_TRUE(client.WindowShown(shown));
+            EXPECT_FALSE(shown);
+            automation.SetWindowState(true, 10, 20, 640, 480);
+            int area[4] = {};
+            ASSERT_TRUE(client.WindowShown(shown, area));
+            EXPECT_TRUE(shown);
+            EXPECT_EQ((std::vector<int>(area, area + 4)), (std::vector<int>{10, 20, 640, 480}));
+            EXPECT_EQ(client.SendCommand("REFUSECMD FIRSTCMD Y "), 1);
+            const CadHostChannel::JobState state = WaitForJob(client, 1);
+            EXPECT_EQ(state.state, CadHostChannel::JobState::Failed);
+            EXPECT_EQ(state.text, "钢束ZH1的竖弯段超过钢束半长，未绘制！\n钢束ZH2的竖弯段超过钢束半长，未绘制！");
+            EXPECT_EQ(client.SendCommand("FIRSTCMD N "), 2);
+            EXPECT_EQ(WaitForJob(client, 2).state, CadHostChannel::JobState::Ended);
+            EXPECT_TRUE(client.Quit());
+        });
+    automation.Run();
+    clientThread.join();
+    EXPECT_EQ(g_ran, (std::vector<std::string>{"FIRST:Yes", "FIRST:No"}));
+    host().commands().removeGroup(L"AUTOTEST");
+}

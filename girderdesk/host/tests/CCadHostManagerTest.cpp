@@ -165,7 +165,36 @@ TEST_F(HostConfig, NoHostInstalled)
     EXPECT_EQ(g_nCadPlatform, 2); // switched all the same
     EXPECT_EQ(asked, 0);
     ASSERT_EQ(sink.Messages().size(), 1u);
-    EXPECT_EQ(sink.Messages()[0].text, CKxPlatformCommand::kNoGstarCad);
+    // What to do here follows: register the installation's own host.
+    CString hint;
+    hint.Format(CKxPlatformCommand::kRegisterHint, env.ProgramFolder().GetString());
+    EXPECT_EQ(sink.Messages()[0].text, CKxPlatformCommand::kNoGstarCad + hint);
+    EXPECT_NE(sink.Messages()[0].text.Find(env.ProgramFolder() + L"/cadhost --register"), -1);
+    g_nCadPlatform = 0;
+}
+
+// The hosts are looked up again when the platform menu opens: one registered
+// while GirderDesk runs is offered without a restart.
+TEST_F(HostConfig, AHostRegisteredWhileRunningIsOfferedAtTheNextPlatformCommand)
+{
+    env.WriteAppConfig(R"(<C><autoCAD version="R23.0" caption="AutoCAD 2019" arxTail="_AC19.arx"/></C>)");
+    CCadHostManager manager(env.ProgramFolder());
+    ASSERT_EQ(manager.LoadAppConfig(), 1);
+    ASSERT_EQ(manager.m_nInstalledCount, 0);
+    env.RegisterAutoCad(L"R23.0", L"cadhost", env.Executable("staged/cadhost"));
+    CKxHostLink link;
+    std::vector<CString> offered;
+    EXPECT_EQ(CKxPlatformCommand::Run(0, manager, link,
+                                      [&](const std::vector<CString>& captions)
+                                      {
+                                          offered = captions;
+                                          return 0;
+                                      }),
+              0);
+    EXPECT_EQ(offered, std::vector<CString>{L"AutoCAD 2019"});
+    EXPECT_TRUE(manager.m_hostEntries[0].m_bInstalled);
+    EXPECT_EQ(manager.m_nInstalledCount, 1);
+    EXPECT_TRUE(sink.Messages().empty());
     g_nCadPlatform = 0;
 }
 

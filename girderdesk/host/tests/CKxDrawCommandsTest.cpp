@@ -21,6 +21,7 @@ class FakeHost : public CadHostHandler
 public:
     std::string version = "23.0";
     bool hasDocument = true;
+    bool windowShown = true;
     CadHostChannel::JobState last;
 
     std::vector<std::string> Sent()
@@ -59,6 +60,7 @@ public:
         return last;
     }
     void Quit() override {}
+    std::string WindowState() override { return windowShown ? "1 10 20 300 200" : "0"; }
 
 private:
     std::mutex m_mutex;
@@ -75,12 +77,17 @@ public:
     int dialogs = 0;
     std::vector<CString> captions;
     int minimised = 0;
+    std::vector<CString> hostMessages;
 
     bool HasDocument() override { return hasDocument; }
     bool HasPath() override { return !doc.GetPathName().IsEmpty(); }
     bool DoFileSave() override { return doc.OnFileSave(); }
     void SetCaption(const CString& text) override { captions.push_back(text); }
     void Minimise() override { ++minimised; }
+    void ShowHostMessage(const CString& label, const CString& text) override
+    {
+        hostMessages.push_back(label + L"|" + text);
+    }
     bool AskSavePath(CString& path) override
     {
         ++dialogs;
@@ -326,4 +333,43 @@ TEST_F(DrawCommands, TheCaptionShowsTheEndOnlyWhenTheHostReportsIt)
     server.reset(); // the host ends while drawing
     EXPECT_FALSE(commands.PollSentCommand());
     EXPECT_EQ(windows.captions.back(), L"箱梁一般构造 绘制失败：CAD程序已退出");
+}
+
+// A host without a window on screen (the headless one) has nothing to show:
+// the main window stays up.
+TEST_F(DrawCommands, OnlyAHostWindowOnScreenMinimisesTheMainWindow)
+{
+    Serve("AutoCAD.Application");
+    SaveOnce();
+    host.windowShown = false;
+    ASSERT_EQ(commands.RunDrawCommand(L"YBGZ", L"箱梁一般构造"), 1);
+    EXPECT_EQ(windows.minimised, 0);
+    host.windowShown = true;
+    ASSERT_EQ(commands.RunDrawCommand(L"YBGZ", L"箱梁一般构造"), 1);
+    EXPECT_EQ(windows.minimised, 1);
+    commands.m_bHideWhileDrawing = false;
+    ASSERT_EQ(commands.RunDrawCommand(L"YBGZ", L"箱梁一般构造"), 1);
+    EXPECT_EQ(windows.minimised, 1);
+}
+
+// A command that drew with errors ends as failed with the plug-in's lines:
+// the caption takes the first, the output pane all of them; an ended one
+// shows nothing there.
+TEST_F(DrawCommands, TheHostsTextOfAFailedCommandGoesToTheOutputPane)
+{
+    Serve("AutoCAD.Application");
+    SaveOnce();
+    ASSERT_EQ(commands.RunDrawCommand(L"DYT", L"预应力大样图"), 1);
+    host.Finish(CadHostChannel::JobState::Failed,
+                "预应力大样图：钢束ZH1的竖弯段超过钢束半长，未绘制！\n预应力大样图：钢束ZH2的竖弯段超过钢束半长，未绘制！\n");
+    EXPECT_FALSE(commands.PollSentCommand());
+    EXPECT_EQ(windows.captions.back(), L"预应力大样图 绘制失败：预应力大样图：钢束ZH1的竖弯段超过钢束半长，未绘制！");
+    ASSERT_EQ(windows.hostMessages.size(), 1u);
+    EXPECT_EQ(windows.hostMessages[0], L"预应力大样图|预应力大样图：钢束ZH1的竖弯段超过钢束半长，未绘制！\n"
+                                       L"预应力大样图：钢束ZH2的竖弯段超过钢束半长，未绘制！");
+    ASSERT_EQ(commands.RunDrawCommand(L"YBGZ", L"箱梁一般构造"), 1);
+    host.Finish(CadHostChannel::JobState::Ended);
+    EXPECT_FALSE(commands.PollSentCommand());
+    EXPECT_EQ(windows.captions.back(), L"箱梁一般构造 绘制完成");
+    EXPECT_EQ(windows.hostMessages.size(), 1u);
 }

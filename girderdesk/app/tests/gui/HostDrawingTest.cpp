@@ -10,7 +10,9 @@
 #include "CKxProjectFile.h"
 #include "CKxSystem.h"
 #include "CMainFrame.h"
+#include "COutputWnd.h"
 #include "CadHostClient.h"
+#include "GoldenFile.h"
 #include "DeskTestEnv.h"
 #include "GirderDeskIds.h"
 #include "Process.h"
@@ -23,7 +25,9 @@
 
 #include <gtest/gtest.h>
 
+#include <wx/listbox.h>
 #include <wx/menu.h>
+#include <wx/notebook.h>
 #include <wx/ribbon/bar.h>
 #include <wx/ribbon/buttonbar.h>
 #include <wx/ribbon/page.h>
@@ -86,6 +90,41 @@ protected:
         Settle(5);
     }
     void Click(int page, int id) { deskgui::Click(deskgui::RibbonButton(frame->Ribbon(), page, id)); }
+    // The platform menu's first item, picked from the keyboard while the
+    // menu is up (Escape, should the keys not reach it).
+    void PickFirstHost(std::vector<CString>* offered = nullptr)
+    {
+        frame->m_chooseHost = [this, offered](const std::vector<CString>& captions)
+        {
+            if (offered)
+                *offered = captions;
+            wxTimer pick;
+            pick.Bind(wxEVT_TIMER,
+                      [](wxTimerEvent&)
+                      {
+                          wxUIActionSimulator sim;
+                          sim.Char(WXK_DOWN);
+                          wxMilliSleep(100);
+                          sim.Char(WXK_RETURN);
+                      });
+            pick.StartOnce(800);
+            wxTimer give_up;
+            give_up.Bind(wxEVT_TIMER, [](wxTimerEvent&) { wxUIActionSimulator().Char(WXK_ESCAPE); });
+            give_up.StartOnce(6000);
+            wxMenu menu;
+            for (std::size_t i = 0; i < captions.size(); ++i)
+                menu.Append(static_cast<int>(i + 1), wxString(captions[i].str()));
+            const int chosen = frame->GetPopupMenuSelectionFromUser(menu, wxPoint(300, 150));
+            return chosen >= 1 && chosen <= static_cast<int>(captions.size()) ? chosen : 0;
+        };
+    }
+    // Waits (5 s a round, a generous ceiling) until the caption reads text.
+    bool WaitForCaption(const wchar_t* text, int rounds = 1200)
+    {
+        for (int i = 0; i < rounds && frame->CaptionText() != text; ++i)
+            Settle(5);
+        return frame->CaptionText() == text;
+    }
     wxImage CaptionShot(const std::string& name)
     {
         wxWindow* bar = frame->CaptionBar();
@@ -204,4 +243,174 @@ TEST_F(HostDrawing, ThePlatformButtonStartsTheHostAndTheSectionButtonHasItDrawDm
     EXPECT_TRUE(reaped);
     EXPECT_EQ(status, 0);
     EXPECT_FALSE(std::filesystem::exists(CadHostChannel::SocketPath("AutoCAD.Application")));
+}
+
+namespace
+{
+// Screenshots of the host's drawing area until two in a row agree (the host
+// has painted), at most about 20 s.
+wxImage SettledScreen(const wxRect& area)
+{
+    wxImage last;
+    for (int i = 0; i < 60; ++i)
+    {
+        Settle(15);
+        const wxImage now = SaveScreenRectangle(area, "host_drawing");
+        if (last.IsOk() && now.IsOk() && now.GetWidth() == last.GetWidth() && now.GetHeight() == last.GetHeight() &&
+            std::equal(now.GetData(), now.GetData() + 3 * now.GetWidth() * now.GetHeight(), last.GetData()))
+            return now;
+        last = now;
+    }
+    return last;
+}
+
+// The picture against a reference PNG in golden/: at most `share` of the
+// pixels may differ by more than 64 in a channel (fonts and antialiasing of
+// another Mesa). BOXGIRDER_UPDATE_GOLDEN=1 writes the reference.
+testing::AssertionResult LooksLike(const std::filesystem::path& reference, const wxImage& picture, double share)
+{
+    if (!picture.IsOk())
+        return testing::AssertionFailure() << "no picture";
+    if (const char* update = std::getenv("BOXGIRDER_UPDATE_GOLDEN"); update && std::string(update) == "1")
+        picture.SaveFile(wxString(reference.string()), wxBITMAP_TYPE_PNG);
+    wxImage expected;
+    if (!expected.LoadFile(wxString(reference.string()), wxBITMAP_TYPE_PNG))
+        return testing::AssertionFailure() << "cannot read " << reference;
+    if (expected.GetSize() != picture.GetSize())
+        return testing::AssertionFailure() << "size " << picture.GetWidth() << "x" << picture.GetHeight()
+                                           << " against " << expected.GetWidth() << "x" << expected.GetHeight();
+    const long pixels = static_cast<long>(picture.GetWidth()) * picture.GetHeight();
+    long differing = 0;
+    const unsigned char* a = picture.GetData();
+    const unsigned char* b = expected.GetData();
+    for (long i = 0; i < pixels; ++i)
+        for (int c = 0; c < 3; ++c)
+            if (std::abs(a[3 * i + c] - b[3 * i + c]) > 64)
+            {
+                ++differing;
+                break;
+            }
+    if (differing > share * pixels)
+    {
+        picture.SaveFile(wxString(reference.string() + ".out.png"), wxBITMAP_TYPE_PNG);
+        return testing::AssertionFailure() << differing << " of " << pixels << " pixels differ from " << reference
+                                           << " (picture in " << reference << ".out.png)";
+    }
+    return testing::AssertionSuccess();
+}
+
+// Non-black pixels of a picture: the drawing's strokes on the black ground.
+long Strokes(const wxImage& picture)
+{
+    long strokes = 0;
+    const unsigned char* p = picture.GetData();
+    for (long i = 0; i < static_cast<long>(picture.GetWidth()) * picture.GetHeight(); ++i)
+        strokes += p[3 * i] > 40 || p[3 * i + 1] > 40 || p[3 * i + 2] > 40;
+    return strokes;
+}
+} // namespace
+
+// The whole path as a user takes it: the platform button starts the host,
+// whose window comes up; 一般构造 and 预应力大样图 draw into its one active
+// drawing, which the window shows; File > Save As (keys and a typed name)
+// writes the drawing, equal to what the host writes with -o for the same
+// commands; a command that cannot draw reports the host's text in 输出.
+TEST_F(HostDrawing, TheHostsWindowShowsSavesAndReportsAsAUserSeesIt)
+{
+    PickFirstHost();
+    Click(1, 32842); // "欧特克"
+    ASSERT_GT(desk.hostManager->LastStarted(), 0) << "no host started";
+    CadHostClient probe;
+    for (int i = 0; i < 300 && !probe.Attach("AutoCAD.Application.23"); ++i)
+        Settle(2);
+    ASSERT_TRUE(probe.IsAttached());
+    bool shown = false;
+    int area[4] = {0, 0, 0, 0};
+    for (int i = 0; i < 300 && !(probe.WindowShown(shown, area) && shown); ++i)
+        Settle(2);
+    ASSERT_TRUE(shown) << "the host shows no window";
+    const wxRect drawingArea(area[0], area[1], area[2], area[3]);
+    EXPECT_GT(drawingArea.width, 400);
+    EXPECT_GT(drawingArea.height, 300);
+    // The empty drawing: black.
+    EXPECT_LT(Strokes(SettledScreen(drawingArea)), 50);
+
+    Click(0, 32806); // "一般构造"
+    ASSERT_TRUE(WaitForCaption(L"箱梁一般构造 绘制完成")) << frame->CaptionText();
+    const long general = Strokes(SettledScreen(drawingArea));
+    EXPECT_GT(general, 2000) << "the general drawing is not shown";
+    if (frame->IsIconized())
+        frame->Iconize(false);
+    Click(0, 32835); // "大样图"
+    ASSERT_TRUE(WaitForCaption(L"预应力大样图 绘制完成")) << frame->CaptionText();
+    const wxImage both = SettledScreen(drawingArea);
+    EXPECT_TRUE(LooksLike("golden/host_window_ybgz_dyt.png", both, 0.01));
+    EXPECT_NE(Strokes(both), general) << "the tendon details are not shown beside the general drawing";
+    std::string name;
+    bool hasDocument = false;
+    ASSERT_TRUE(probe.ActiveDocument(hasDocument, name));
+    EXPECT_EQ(name, "YBGZ.dxf"); // named by the first command, not saved yet
+
+    // File > Save As from the keyboard over the drawing; the dialog offers the
+    // project's folder and the command's name; the name typed over it.
+    const char* out = std::getenv("BOXGIRDER_TEST_OUT");
+    const std::filesystem::path dxf = std::filesystem::path(out ? out : env.folder.path().string()) / "dxf";
+    std::filesystem::create_directories(dxf);
+    const std::filesystem::path saved = dxf / "girderdesk_window_ybgz_dyt.dxf";
+    std::filesystem::remove(saved);
+    wxUIActionSimulator sim;
+    sim.MouseMove(drawingArea.GetPosition() + wxPoint(drawingArea.width / 2, drawingArea.height / 2));
+    Settle(10);
+    sim.Char('s', wxMOD_CONTROL | wxMOD_SHIFT);
+    Settle(60); // the dialog maps (it opens over the window's centre)
+    sim.MouseMove(drawingArea.GetPosition() + wxPoint(drawingArea.width / 2, drawingArea.height / 2));
+    Settle(10);
+    sim.Char('a', wxMOD_CONTROL);
+    sim.Text(saved.string().c_str());
+    Settle(10);
+    sim.Char(WXK_RETURN);
+    for (int i = 0; i < 200 && !(std::filesystem::exists(saved) && probe.ActiveDocument(hasDocument, name) &&
+                                 name == saved.filename().string());
+         ++i)
+        Settle(5);
+    ASSERT_TRUE(std::filesystem::exists(saved)) << "Save As wrote nothing";
+    EXPECT_EQ(name, saved.filename().string());
+    const std::string reference = (env.folder / "reference.dxf").string();
+    const CProcess::StartResult run =
+        CProcess::Start(CString::FromUtf8(GIRDERDESK_STAGE "/cadhost"),
+                        {L"-o", CString::FromUtf8(reference), L"YBGZ", L"DYT"}, CString::FromUtf8(program.string()));
+    ASSERT_TRUE(run.ok());
+    EXPECT_EQ(CProcess::Wait(run.pid), 0);
+    EXPECT_TRUE(ReadFileBytes(saved) == ReadFileBytes(reference)) << saved << " differs from " << reference;
+
+    // A project the mid-span diaphragm cannot be drawn for (eleven cells): the
+    // caption says it failed, and 输出 shows the host's text.
+    auto* doc = dynamic_cast<CGirderDeskDoc*>(desk.manager->GetCurrentDocument());
+    ASSERT_NE(doc, nullptr);
+    doc->Project().m_Contour.m_BoxGriderSection.m_iBoxCount = 11;
+    doc->Modify(true);
+    if (frame->IsIconized())
+        frame->Iconize(false);
+    Click(0, 32826); // "横隔板"
+    for (int i = 0; i < 1200 && !frame->CaptionText().StartsWith(L"横隔板钢筋 绘制失败："); ++i)
+        Settle(5);
+    EXPECT_EQ(frame->CaptionText(), L"横隔板钢筋 绘制失败：跨中横隔板钢筋：箱室数11超出1～10，未绘制！");
+    wxListBox* messages = frame->OutputPane()->HostList();
+    ASSERT_GE(messages->GetCount(), 2u);
+    EXPECT_EQ(messages->GetString(0), L"横隔板钢筋：");
+    EXPECT_EQ(messages->GetString(1), L"  跨中横隔板钢筋：箱室数11超出1～10，未绘制！");
+    EXPECT_EQ(frame->OutputPane()->Tabs()->GetPageText(frame->OutputPane()->Tabs()->GetSelection()), L"绘图");
+    SaveScreenshot(frame, "output_pane");
+    doc->Modify(false);
+
+    // Asked to quit, the host's window closes and the host ends.
+    EXPECT_TRUE(probe.Quit());
+    const int pid = desk.hostManager->LastStarted();
+    int status = -1;
+    for (int i = 0; i < 200 && !reaped; ++i)
+    {
+        reaped = ::waitpid(pid, &status, WNOHANG) == pid;
+        Settle(2);
+    }
+    EXPECT_TRUE(reaped);
 }

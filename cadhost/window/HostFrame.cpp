@@ -1,0 +1,418 @@
+#include "HostFrame.h"
+
+#include "HostApplication.h"
+#include "HostAutomation.h"
+#include "HostScene.h"
+#include "HostWindowEntry.h"
+
+#include "CKgGlCanvas.h"
+#include "CKgWxWindow.h"
+#include "CKxSystem.h"
+
+#include <wx/filedlg.h>
+#include <wx/menu.h>
+#include <wx/msgdlg.h>
+#include <wx/panel.h>
+#include <wx/sizer.h>
+#include <wx/stattext.h>
+#include <wx/textctrl.h>
+
+#include <cstdio>
+
+namespace cadhost
+{
+
+namespace
+{
+// The background of the drawing area (glcanvas's colour 8 is black).
+constexpr int kBlackBackground = 8;
+constexpr const char* kDxfFilter = "DXF drawings (*.dxf)|*.dxf;*.DXF|All files|*";
+
+void PrintToTerminal(const CString& text)
+{
+    std::fputs(text.ToUtf8().c_str(), stdout);
+    std::fflush(stdout);
+}
+
+wxString ToWx(const CString& text)
+{
+    return wxString(text.GetString());
+}
+} // namespace
+
+HostFrame::HostFrame(const HostWindowLaunch& launch)
+    : wxFrame(nullptr, wxID_ANY, "cadhost", wxDefaultPosition, wxSize(1000, 700)),
+      m_app(*launch.app),
+      m_automation(launch.automation),
+      m_fontFolder(HostFontFolder(launch.executable)),
+      m_scene((m_fontFolder / "fsdb_e.shx").wstring().c_str(), (m_fontFolder / "fsdb.shx").wstring().c_str())
+{
+    if (launch.words)
+        m_startWords = *launch.words;
+    m_file.Reset(m_app.workingDatabase());
+    BuildMenus();
+    BuildControls();
+    m_app.editor().setOutput([this](const CString& text) {
+        PrintToTerminal(text);
+        if (wxThread::IsMain())
+            Print(text);
+        else
+            CallAfter([this, text] { Print(text); });
+    });
+    Bind(wxEVT_CLOSE_WINDOW, &HostFrame::OnClose, this);
+    const auto publish = [this](wxEvent& e) {
+        e.Skip();
+        CallAfter([this] { PublishWindowState(); });
+    };
+    Bind(wxEVT_SHOW, publish);
+    Bind(wxEVT_ICONIZE, publish);
+    Bind(wxEVT_MOVE, publish);
+    Bind(wxEVT_SIZE, publish);
+    UpdateTitle();
+    Centre();
+}
+
+void HostFrame::PublishWindowState()
+{
+    if (!m_automation || m_closing)
+        return;
+    const wxRect area = m_drawingPanel->GetScreenRect();
+    m_automation->SetWindowState(IsShownOnScreen() && !IsIconized(), area.x, area.y, area.width, area.height);
+}
+
+HostFrame::~HostFrame()
+{
+    m_app.editor().setOutput(PrintToTerminal);
+    {
+        std::lock_guard lock(m_gate->mutex);
+        m_gate->closed = true;
+    }
+    m_gate->changed.notify_all();
+    if (m_automation)
+        m_automation->RequestStop();
+    if (m_channelThread.joinable())
+        m_channelThread.join();
+}
+
+void HostFrame::BuildMenus()
+{
+    auto* file = new wxMenu;
+    file->Append(wxID_NEW, "&New\tCtrl+N", "Start a new, empty drawing");
+    file->Append(wxID_OPEN, "&Open...\tCtrl+O", "Open a DXF drawing");
+    file->Append(wxID_SAVE, "&Save\tCtrl+S", "Save the drawing as DXF");
+    file->Append(wxID_SAVEAS, "Save &As...\tCtrl+Shift+S", "Save the drawing as DXF under a new name");
+    file->Append(wxID_CLOSE, "&Close\tCtrl+W", "Close the drawing and start an empty one");
+    file->AppendSeparator();
+    file->Append(wxID_EXIT, "E&xit\tCtrl+Q", "Close the host");
+    auto* view = new wxMenu;
+    view->Append(kIdZoomExtents, "Zoom &Extents\tCtrl+E", "Show the whole drawing");
+    auto* bar = new wxMenuBar;
+    bar->Append(file, "&File");
+    bar->Append(view, "&View");
+    SetMenuBar(bar);
+
+    Bind(wxEVT_MENU, [this](wxCommandEvent&) { if (ConfirmDiscard()) NewDrawing(); }, wxID_NEW);
+    Bind(wxEVT_MENU, [this](wxCommandEvent&) { if (ConfirmDiscard()) NewDrawing(); }, wxID_CLOSE);
+    Bind(wxEVT_MENU, [this](wxCommandEvent&) { OnOpen(); }, wxID_OPEN);
+    Bind(wxEVT_MENU, [this](wxCommandEvent&) { m_file.HasPath() ? SaveTo(m_file.Path()) : SaveAs(); }, wxID_SAVE);
+    Bind(wxEVT_MENU, [this](wxCommandEvent&) { SaveAs(); }, wxID_SAVEAS);
+    Bind(wxEVT_MENU, [this](wxCommandEvent&) { Close(false); }, wxID_EXIT);
+    Bind(wxEVT_MENU, [this](wxCommandEvent&) { m_view.ZoomAll(); }, kIdZoomExtents);
+    // Busy while a job draws: the File commands wait.
+    for (int id : {wxID_NEW, wxID_CLOSE, wxID_OPEN, wxID_SAVE, wxID_SAVEAS})
+        Bind(wxEVT_UPDATE_UI, [this](wxUpdateUIEvent& e) { e.Enable(!m_busy); }, id);
+}
+
+void HostFrame::BuildControls()
+{
+    auto* root = new wxPanel(this);
+    m_drawingPanel = new wxPanel(root, kIdDrawing);
+    m_history = new wxTextCtrl(root, kIdHistory, wxEmptyString, wxDefaultPosition, wxSize(-1, 120),
+                               wxTE_MULTILINE | wxTE_READONLY | wxTE_DONTWRAP);
+    auto* prompt = new wxStaticText(root, wxID_ANY, "Command:");
+    m_input = new wxTextCtrl(root, kIdCommandLine, wxEmptyString, wxDefaultPosition, wxDefaultSize,
+                             wxTE_PROCESS_ENTER);
+    m_input->Bind(wxEVT_TEXT_ENTER, [this](wxCommandEvent&) { OnCommandEntered(); });
+
+    auto* line = new wxBoxSizer(wxHORIZONTAL);
+    line->Add(prompt, 0, wxALIGN_CENTER_VERTICAL | wxLEFT | wxRIGHT, 4);
+    line->Add(m_input, 1, wxEXPAND);
+    auto* column = new wxBoxSizer(wxVERTICAL);
+    column->Add(m_drawingPanel, 1, wxEXPAND);
+    column->Add(m_history, 0, wxEXPAND | wxTOP, 2);
+    column->Add(line, 0, wxEXPAND | wxTOP | wxBOTTOM, 2);
+    root->SetSizer(column);
+
+    m_viewParent = std::make_unique<CKgWxWindow>(m_drawingPanel);
+    m_view.LinkDatabase(&m_scene, false);
+    RECT rect{0, 0, 800, 500};
+    if (m_view.Create(0, rect, m_viewParent.get(), kIdDrawing + 100, nullptr))
+    {
+        m_view.SetShowContextMenu(1);
+        m_view.SetBackgroundColor(kBlackBackground);
+    }
+    else
+        Print(L"The drawing view could not get an OpenGL window.\n");
+    m_drawingPanel->Bind(wxEVT_SIZE, [this](wxSizeEvent& e) {
+        OnDrawingSize();
+        e.Skip();
+    });
+}
+
+void HostFrame::OnDrawingSize()
+{
+    if (auto* peer = dynamic_cast<CKgWxPeer*>(m_view.Peer()))
+        if (CKgGlCanvas* canvas = peer->Canvas())
+            canvas->SetSize(m_drawingPanel->GetClientSize());
+}
+
+void HostFrame::Start()
+{
+    Show();
+    Raise();
+    Layout();
+    OnDrawingSize();
+    RefreshScene(true);
+    PublishWindowState();
+    if (!m_startWords.empty())
+    {
+        CString error;
+        m_busy = true;
+        m_app.runWords(m_startWords, &error);
+        m_busy = false;
+        if (!m_startWords.empty())
+            m_file.CommandRan(m_startWords.front().ToUtf8());
+        AfterDrawing(true);
+    }
+    if (m_automation)
+    {
+        m_automation->SetJobRunner([this, gate = m_gate](bool save, const std::string& text,
+                                                          const std::function<void()>& job) {
+            auto pending = std::make_shared<GuiJob>();
+            pending->save = save;
+            pending->text = text;
+            pending->run = &job;
+            std::unique_lock lock(gate->mutex);
+            if (gate->closed)
+                return;
+            gate->jobs.push_back(pending);
+            CallAfter([this] { DrainJobs(); });
+            gate->changed.wait(lock, [&] { return pending->done || gate->closed; });
+        });
+        HostAutomation* channel = m_automation;
+        m_channelThread = std::thread([this, channel, gate = m_gate] {
+            channel->Run();
+            // Asked to quit (or stopped): the window goes too.
+            std::lock_guard lock(gate->mutex);
+            if (!gate->closed)
+                CallAfter([this] { Close(true); });
+        });
+    }
+}
+
+void HostFrame::DrainJobs()
+{
+    // A job's message box runs a nested loop: later jobs wait for it.
+    if (m_busy)
+        return;
+    for (;;)
+    {
+        std::shared_ptr<GuiJob> job;
+        {
+            std::lock_guard lock(m_gate->mutex);
+            if (m_gate->closed || m_gate->jobs.empty())
+                return;
+            job = m_gate->jobs.front();
+            m_gate->jobs.pop_front();
+        }
+        m_busy = true;
+        m_input->Disable();
+        (*job->run)();
+        m_busy = false;
+        m_input->Enable();
+        if (job->save)
+        {
+            if (m_automation && m_automation->LastJob().state == CadHostChannel::JobState::Ended)
+                m_file.Saved(m_app.workingDatabase(), job->text);
+            UpdateTitle();
+        }
+        else
+        {
+            m_file.CommandRan(job->text);
+            AfterDrawing(true);
+        }
+        {
+            std::lock_guard lock(m_gate->mutex);
+            job->done = true;
+        }
+        m_gate->changed.notify_all();
+    }
+}
+
+void HostFrame::RunCommandText(const std::string& text)
+{
+    if (m_busy)
+        return;
+    std::vector<CString> words;
+    for (const std::string& w : HostAutomation::SplitCommandText(text))
+        words.push_back(CString::FromUtf8(w));
+    CString error;
+    m_busy = true;
+    m_app.runWords(words, &error);
+    m_busy = false;
+    m_file.CommandRan(text);
+    AfterDrawing(true);
+}
+
+void HostFrame::OnCommandEntered()
+{
+    const std::string text = m_input->GetValue().utf8_string();
+    m_input->Clear();
+    if (text.find_first_not_of(' ') != std::string::npos)
+        RunCommandText(text);
+}
+
+void HostFrame::AfterDrawing(bool zoom)
+{
+    RefreshScene(zoom);
+    UpdateTitle();
+}
+
+void HostFrame::RefreshScene(bool zoom)
+{
+    m_sceneCount = BuildScene(m_app.workingDatabase(), m_scene);
+    if (zoom)
+        m_view.ZoomAll();
+    else
+        m_view.Redraw();
+}
+
+void HostFrame::Print(const CString& text)
+{
+    if (!m_history)
+        return;
+    // "\n" starts a line; the control keeps the last lines only.
+    m_history->AppendText(ToWx(text));
+    if (m_history->GetNumberOfLines() > 2000)
+        m_history->Remove(0, m_history->XYToPosition(0, 500));
+}
+
+void HostFrame::UpdateTitle()
+{
+    const bool modified = m_file.IsModified(m_app.workingDatabase());
+    SetTitle(wxString::FromUTF8("cadhost - " + m_file.Name() + (modified ? " *" : "")));
+    if (m_automation)
+        m_automation->SetDocumentName(m_file.Name());
+}
+
+bool HostFrame::ConfirmDiscard()
+{
+    if (m_busy)
+        return false;
+    if (!m_file.IsModified(m_app.workingDatabase()))
+        return true;
+    wxMessageDialog ask(this, wxString::FromUTF8("Save the changes to " + m_file.Name() + "?"), "cadhost",
+                        wxYES_NO | wxCANCEL | wxICON_QUESTION);
+    switch (ask.ShowModal())
+    {
+    case wxID_YES:
+        return m_file.HasPath() ? SaveTo(m_file.Path()) : SaveAs();
+    case wxID_NO:
+        return true;
+    default:
+        return false;
+    }
+}
+
+bool HostFrame::SaveTo(const std::filesystem::path& path)
+{
+    const SaveResult saved = m_app.workingDatabase().saveDrawing(path);
+    if (saved.status != DbStatus::Ok)
+    {
+        const std::string why = "Cannot write " + path.string() + ": " + saved.reason;
+        Print(CString::FromUtf8(why + "\n"));
+        wxMessageBox(wxString::FromUTF8(why), "cadhost", wxOK | wxICON_ERROR, this);
+        return false;
+    }
+    m_file.Saved(m_app.workingDatabase(), path);
+    Print(CString::FromUtf8("Saved " + path.string() + "\n"));
+    UpdateTitle();
+    return true;
+}
+
+bool HostFrame::SaveAs()
+{
+    const std::filesystem::path suggested =
+        m_file.SuggestedPath(std::filesystem::path(CKxSystem::GetCurrentProjectFile().ToUtf8()));
+    wxFileDialog dialog(this, "Save drawing as", wxString::FromUTF8(suggested.parent_path().string()),
+                        wxString::FromUTF8(suggested.filename().string()), kDxfFilter,
+                        wxFD_SAVE | wxFD_OVERWRITE_PROMPT);
+    if (dialog.ShowModal() != wxID_OK)
+        return false;
+    std::filesystem::path path(dialog.GetPath().utf8_string());
+    if (!path.has_extension())
+        path += ".dxf";
+    return SaveTo(path);
+}
+
+void HostFrame::NewDrawing()
+{
+    m_app.newDrawing();
+    m_file.Reset(m_app.workingDatabase());
+    Print(L"New drawing.\n");
+    AfterDrawing(true);
+}
+
+void HostFrame::OnOpen()
+{
+    if (!ConfirmDiscard())
+        return;
+    wxFileDialog dialog(this, "Open drawing", wxEmptyString, wxEmptyString, kDxfFilter,
+                        wxFD_OPEN | wxFD_FILE_MUST_EXIST);
+    if (dialog.ShowModal() != wxID_OK)
+        return;
+    const std::filesystem::path path(dialog.GetPath().utf8_string());
+    m_app.newDrawing();
+    const ReadResult read = m_app.workingDatabase().readDrawing(path);
+    if (read.status != DbStatus::Ok)
+    {
+        // Nothing half-read stays: the drawing is empty again.
+        m_app.newDrawing();
+        m_file.Reset(m_app.workingDatabase());
+        const std::string why =
+            "Cannot read " + path.string() + ": " + CString(statusText(read.status)).ToUtf8();
+        Print(CString::FromUtf8(why + "\n"));
+        wxMessageBox(wxString::FromUTF8(why), "cadhost", wxOK | wxICON_ERROR, this);
+        AfterDrawing(true);
+        return;
+    }
+    m_file.Opened(m_app.workingDatabase(), path);
+    Print(CString::FromUtf8("Opened " + path.string() + "\n"));
+    AfterDrawing(true);
+}
+
+void HostFrame::OnClose(wxCloseEvent& event)
+{
+    if (m_closing)
+        return;
+    if (event.CanVeto() && !ConfirmDiscard())
+    {
+        event.Veto();
+        return;
+    }
+    m_closing = true;
+    if (m_automation)
+        m_automation->SetWindowState(false, 0, 0, 0, 0);
+    {
+        std::lock_guard lock(m_gate->mutex);
+        m_gate->closed = true;
+    }
+    m_gate->changed.notify_all();
+    if (m_automation)
+        m_automation->RequestStop();
+    if (m_channelThread.joinable())
+        m_channelThread.join();
+    Destroy();
+}
+
+} // namespace cadhost

@@ -1,0 +1,111 @@
+#pragma once
+// The host's main window: the active drawing in glcanvas's 2-D view (wheel
+// zoom about the cursor, middle-button pan, zoom to extents), the command
+// line below it with every message of the host and the plug-ins and a line
+// to type commands, and the File menu (New, Open, Save, Save As, Close). The
+// automation channel's jobs run here, on the window's thread, one at a time;
+// the view is built again when one ends.
+#include "CKgDatabase.h"
+#include "CKgWnd2d.h"
+#include "HostDrawingFile.h"
+
+#include <wx/frame.h>
+
+#include <condition_variable>
+#include <deque>
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <thread>
+
+class CKgWxWindow;
+class wxPanel;
+class wxTextCtrl;
+
+namespace cadhost
+{
+
+class HostApplication;
+class HostAutomation;
+struct HostWindowLaunch;
+
+class HostFrame : public wxFrame
+{
+public:
+    explicit HostFrame(const HostWindowLaunch& launch);
+    ~HostFrame() override;
+
+    // Shows the window, runs the launch's commands and starts serving the
+    // channel's jobs.
+    void Start();
+
+    // Menu and control ids, for tests and accelerators.
+    enum
+    {
+        kIdZoomExtents = wxID_HIGHEST + 1,
+        kIdCommandLine,
+        kIdHistory,
+        kIdDrawing,
+    };
+
+    CKgWnd2d& View() { return m_view; }
+    int SceneEntityCount() const { return m_sceneCount; }
+    // Runs a command text as if typed on the command line.
+    void RunCommandText(const std::string& text);
+
+private:
+    struct GuiJob
+    {
+        bool save = false;
+        std::string text;
+        const std::function<void()>* run = nullptr;
+        bool done = false;
+    };
+    // Shared with the channel's thread, which may outlive a closing window.
+    struct JobGate
+    {
+        std::mutex mutex;
+        std::condition_variable changed;
+        std::deque<std::shared_ptr<GuiJob>> jobs;
+        bool closed = false;
+    };
+
+    void BuildMenus();
+    void BuildControls();
+    void Print(const CString& text);
+    void RunOnWindow(bool save, const std::string& text, const std::function<void()>& job);
+    void DrainJobs();
+    void AfterDrawing(bool zoom);
+    void RefreshScene(bool zoom);
+    void UpdateTitle();
+    // Tells the channel whether the window is on screen and where its
+    // drawing area is.
+    void PublishWindowState();
+    bool ConfirmDiscard();
+    bool SaveTo(const std::filesystem::path& path);
+    bool SaveAs();
+    void NewDrawing();
+    void OnOpen();
+    void OnCommandEntered();
+    void OnDrawingSize();
+    void OnClose(wxCloseEvent& event);
+
+    HostApplication& m_app;
+    HostAutomation* m_automation;
+    std::filesystem::path m_fontFolder;
+    std::vector<CString> m_startWords;
+    CKgDatabase m_scene;
+    CKgDrawingWnd m_view;
+    std::unique_ptr<CKgWxWindow> m_viewParent;
+    wxPanel* m_drawingPanel = nullptr;
+    wxTextCtrl* m_history = nullptr;
+    wxTextCtrl* m_input = nullptr;
+    HostDrawingFile m_file;
+    int m_sceneCount = 0;
+    bool m_busy = false;
+    bool m_closing = false;
+    std::shared_ptr<JobGate> m_gate = std::make_shared<JobGate>();
+    std::thread m_channelThread;
+};
+
+} // namespace cadhost

@@ -1,0 +1,435 @@
+#include "HostScene.h"
+
+#include "BlockReference.h"
+#include "CurveEntities.h"
+#include "Database.h"
+#include "Dimension.h"
+#include "HatchEntity.h"
+#include "SymbolRecords.h"
+#include "TextEntities.h"
+#include "TextMeasure.h"
+
+#include "CKgArc.h"
+#include "CKgCircle.h"
+#include "CKgDatabase.h"
+#include "CKgGl.h"
+#include "CKgLine.h"
+#include "CKgPolyline.h"
+#include "CKgShape.h"
+
+#include <algorithm>
+#include <cmath>
+#include <memory>
+#include <vector>
+
+namespace cadhost
+{
+
+unsigned long AciColour(int aci)
+{
+    static const unsigned char kBasic[10][3] = {{0, 0, 0},     {255, 0, 0},   {255, 255, 0}, {0, 255, 0},
+                                                {0, 255, 255}, {0, 0, 255},   {255, 0, 255}, {255, 255, 255},
+                                                {128, 128, 128}, {192, 192, 192}};
+    static const unsigned char kGreys[6] = {51, 91, 132, 173, 214, 255};
+    int r = 255, g = 255, b = 255;
+    if (aci >= 1 && aci <= 9)
+        r = kBasic[aci][0], g = kBasic[aci][1], b = kBasic[aci][2];
+    else if (aci >= 250 && aci <= 255)
+        r = g = b = kGreys[aci - 250];
+    else if (aci >= 10 && aci <= 249)
+    {
+        // Hue in steps of 15 degrees; the last digit picks value and saturation.
+        static const double kValue[5] = {1.0, 0.65, 0.5, 0.3, 0.15};
+        const double hue = (aci / 10 - 1) * 15.0;
+        const int shade = aci % 10;
+        const double v = kValue[shade / 2];
+        const double s = shade % 2 ? 0.5 : 1.0;
+        const double c = v * s, h = hue / 60.0;
+        const double x = c * (1.0 - std::fabs(std::fmod(h, 2.0) - 1.0));
+        double rf = 0, gf = 0, bf = 0;
+        switch (static_cast<int>(h) % 6)
+        {
+        case 0: rf = c, gf = x; break;
+        case 1: rf = x, gf = c; break;
+        case 2: gf = c, bf = x; break;
+        case 3: gf = x, bf = c; break;
+        case 4: rf = x, bf = c; break;
+        default: rf = c, bf = x; break;
+        }
+        const double m = v - c;
+        r = static_cast<int>(std::lround((rf + m) * 255.0));
+        g = static_cast<int>(std::lround((gf + m) * 255.0));
+        b = static_cast<int>(std::lround((bf + m) * 255.0));
+    }
+    return static_cast<unsigned long>(r) | static_cast<unsigned long>(g) << 8 | static_cast<unsigned long>(b) << 16;
+}
+
+std::filesystem::path HostFontFolder(const std::filesystem::path& program)
+{
+    std::error_code error;
+    const std::filesystem::path beside = program.parent_path() / "Font";
+    if (std::filesystem::is_directory(beside, error))
+        return beside;
+#ifdef CADHOST_STAGE_DIR
+    return std::filesystem::path(CADHOST_STAGE_DIR) / "Font";
+#else
+    return beside;
+#endif
+}
+
+namespace
+{
+
+// A glcanvas entity drawn in the RGB colour of the host's entity rather than
+// glcanvas's own short palette.
+template <class E>
+class Coloured final : public E
+{
+public:
+    template <class... A>
+    explicit Coloured(unsigned long rgb, A&&... args) : E(std::forward<A>(args)...), m_rgb(rgb)
+    {
+    }
+
+protected:
+    CKgEnum::ErrorStatus InitDrawColor() override
+    {
+        KgGlCurrent().Color3ub(m_rgb & 0xFF, (m_rgb >> 8) & 0xFF, (m_rgb >> 16) & 0xFF);
+        return CKgEnum::eOk;
+    }
+
+private:
+    unsigned long m_rgb;
+};
+
+// Line types of the scene, by the shape of the host's dash pattern.
+enum class Dashes
+{
+    Continuous,
+    Dashed,
+    DashDot,
+    DashDotDot,
+    Dotted,
+};
+
+struct StippleLook
+{
+    const wchar_t* name;
+    int factor;
+    unsigned short pattern;
+};
+
+const StippleLook kStipples[] = {
+    {L"CONTINUOUS", 0, 0xFFFF}, {L"HOST_DASHED", 3, 0x0FFF}, {L"HOST_DASHDOT", 3, 0x1FE7},
+    {L"HOST_DASHDOTDOT", 3, 0x3E67}, {L"HOST_DOT", 3, 0x3333},
+};
+
+Dashes DashesOf(const LinetypeRecord* linetype)
+{
+    if (!linetype || linetype->dashes().empty())
+        return Dashes::Continuous;
+    int dashes = 0, dots = 0;
+    for (double d : linetype->dashes())
+        if (d > 0.0)
+            ++dashes;
+        else if (d == 0.0)
+            ++dots;
+    if (dashes == 0)
+        return dots ? Dashes::Dotted : Dashes::Continuous;
+    if (dots == 0)
+        return Dashes::Dashed;
+    return dots / dashes >= 2 ? Dashes::DashDotDot : Dashes::DashDot;
+}
+
+// What a piece inherits from the references it was exploded from.
+struct Inherited
+{
+    int colour = 7;          // resolved ACI of the reference (by block)
+    ObjectId layer;          // the reference's layer, for pieces on layer 0
+    ObjectId linetype;       // the reference's resolved line type (by block)
+};
+
+class SceneBuilder
+{
+public:
+    SceneBuilder(const Database& drawing, CKgDatabase& scene) : m_db(drawing), m_scene(scene)
+    {
+        for (const StippleLook& look : kStipples)
+        {
+            CKgObjectId id = scene.LinetypeTable()->GetId(look.name);
+            if (id.IsNull())
+                scene.AppendLinetype(new CKgLinetypeRecord(look.name, look.factor, look.pattern), &id);
+            m_linetypes.push_back(id);
+        }
+    }
+
+    int count() const { return m_count; }
+
+    void add(const Entity& e, const Inherited& from, int depth)
+    {
+        const ObjectId layerId = isLayerZero(e.layerId()) && !from.layer.isNull() ? from.layer : e.layerId();
+        const auto* layer = m_db.open<LayerRecord>(layerId);
+        if (layer && (layer->colorIndex() < 0 || layer->isFrozen()))
+            return;
+        int colour = e.colorIndex();
+        if (colour == kColorByLayer || colour < 0)
+            colour = layer ? std::abs(layer->colorIndex()) : 7;
+        else if (colour == kColorByBlock)
+            colour = from.colour;
+        ObjectId linetype = e.linetypeId();
+        if (linetype.isNull() || linetype == m_db.byLayerLinetype())
+            linetype = layer ? layer->linetypeId() : ObjectId();
+        else if (linetype == m_db.byBlockLinetype())
+            linetype = from.linetype;
+        const Look look{AciColour(colour), m_linetypes[static_cast<std::size_t>(DashesOf(
+                                               m_db.open<LinetypeRecord>(linetype)))]};
+
+        switch (e.type())
+        {
+        case ObjectType::Line:
+        {
+            const auto& l = static_cast<const LineEntity&>(e);
+            append<CKgLine>(look, point(l.startPoint()), point(l.endPoint()));
+            return;
+        }
+        case ObjectType::Circle:
+        {
+            const auto& c = static_cast<const CircleEntity&>(e);
+            append<CKgCircle>(look, point(c.center()), c.radius());
+            return;
+        }
+        case ObjectType::Arc:
+        {
+            const auto& a = static_cast<const ArcEntity&>(e);
+            append<CKgArc>(look, point(a.center()), a.radius(), a.startAngle(), a.startAngle() + a.sweep());
+            return;
+        }
+        case ObjectType::Ellipse:
+        {
+            const auto& el = static_cast<const EllipseEntity&>(e);
+            double p1 = el.endParam();
+            while (p1 <= el.startParam())
+                p1 += 2.0 * kPi;
+            const int n = std::max(8, static_cast<int>((p1 - el.startParam()) * 180.0 / kPi / 2.0));
+            std::vector<CKmPoint3d> points;
+            for (int i = 0; i <= n; ++i)
+                points.push_back(point(el.pointAt(el.startParam() + (p1 - el.startParam()) * i / n)));
+            append<CKgPolyline>(look, points.data(), static_cast<int>(points.size()), false, false);
+            return;
+        }
+        case ObjectType::Polyline:
+        {
+            const auto& p = static_cast<const PolylineEntity&>(e);
+            std::vector<CKmPoint3d> points;
+            std::vector<double> bulges;
+            for (int i = 0; i < p.numVerts(); ++i)
+            {
+                points.push_back(point(p.pointAt(i)));
+                bulges.push_back(p.vertices()[static_cast<std::size_t>(i)].bulge);
+            }
+            if (!points.empty())
+                append<CKgPolyline>(look, points.data(), bulges.data(), static_cast<int>(points.size()),
+                                    p.isClosed(), false);
+            return;
+        }
+        case ObjectType::Solid:
+        {
+            const auto& s = static_cast<const SolidEntity&>(e);
+            // DXF corner order zig-zags: 1, 2, 4, 3 go round.
+            const CKmPoint3d points[4] = {point(s.corner(0)), point(s.corner(1)), point(s.corner(3)),
+                                          point(s.corner(2))};
+            append<CKgPolyline>(look, points, 4, true, true);
+            return;
+        }
+        case ObjectType::Text:
+        case ObjectType::Attribute:
+            addText(static_cast<const TextEntity&>(e), look);
+            return;
+        case ObjectType::Hatch:
+            addHatch(static_cast<const HatchEntity&>(e), look);
+            return;
+        case ObjectType::MText:
+        case ObjectType::Dimension:
+        case ObjectType::BlockReference:
+        case ObjectType::MInsertBlock:
+        {
+            // Pieces in world coordinates; a reference passes its look on.
+            if (depth > 32)
+                return;
+            std::vector<std::unique_ptr<Entity>> pieces;
+            if (e.type() == ObjectType::Dimension)
+                pieces = static_cast<const Dimension&>(e).renderGeometry(m_db);
+            else if (!e.explode(m_db, pieces))
+                return;
+            Inherited next = from;
+            next.colour = colour;
+            if (e.type() == ObjectType::BlockReference || e.type() == ObjectType::MInsertBlock ||
+                e.type() == ObjectType::Dimension)
+            {
+                next.layer = layerId;
+                next.linetype = linetype;
+            }
+            for (const auto& piece : pieces)
+            {
+                if (e.type() == ObjectType::Dimension || e.type() == ObjectType::MText)
+                {
+                    // Pieces of a dimension or a text are on its layer.
+                    if (piece->layerId().isNull())
+                        piece->setLayerId(layerId);
+                    if (piece->colorIndex() < 0)
+                        piece->setColorIndex(kColorByBlock);
+                }
+                add(*piece, next, depth + 1);
+            }
+            return;
+        }
+        default:
+            // Points, attribute definitions and viewports show nothing here.
+            return;
+        }
+    }
+
+private:
+    struct Look
+    {
+        unsigned long rgb;
+        CKgObjectId linetype;
+    };
+
+    static CKmPoint3d point(Point3 p) { return CKmPoint3d(p.x, p.y, 0.0); }
+
+    bool isLayerZero(ObjectId id) const { return id.isNull() || id == m_db.layerZero(); }
+
+    template <class E, class... A>
+    E* append(const Look& look, A&&... args)
+    {
+        auto* entity = new Coloured<E>(look.rgb, std::forward<A>(args)...);
+        entity->SetColorIndex(7);
+        entity->SetLinetypeId(look.linetype);
+        m_scene.AppendEntity(entity);
+        ++m_count;
+        return entity;
+    }
+
+    void addText(const TextEntity& t, const Look& look)
+    {
+        const CString shown = expandTextCodes(t.textString());
+        if (shown.IsEmpty())
+            return;
+        // Aligned and fit texts stand centred between their two points.
+        CKgEnum::AlignType align = CKgEnum::AlignTypeLeftBottom;
+        Point3 at = t.position();
+        const int h = t.horizontalMode(), v = t.verticalMode();
+        if (!t.isDefaultAlignment())
+        {
+            at = t.alignmentPoint();
+            static const CKgEnum::AlignType kAligns[3][4] = {
+                {CKgEnum::AlignTypeLeftBottom, CKgEnum::AlignTypeLeftBottom, CKgEnum::AlignTypeLeftMiddle,
+                 CKgEnum::AlignTypeLeftTop},
+                {CKgEnum::AlignTypeCenterBottom, CKgEnum::AlignTypeCenterBottom, CKgEnum::AlignTypeCenterMiddle,
+                 CKgEnum::AlignTypeCenterTop},
+                {CKgEnum::AlignTypeRightBottom, CKgEnum::AlignTypeRightBottom, CKgEnum::AlignTypeRightMiddle,
+                 CKgEnum::AlignTypeRightTop}};
+            const int column = h == kTextRight ? 2 : (h == kTextLeft ? 0 : 1);
+            align = kAligns[column][std::clamp(v, 0, 3)];
+            if (h == kTextMid)
+                align = CKgEnum::AlignTypeCenterMiddle;
+            if (h == kTextAligned || h == kTextFit)
+                at = (t.position() + t.alignmentPoint()) * 0.5;
+        }
+        auto* shape = append<CKgShape>(look, shown.GetString(), t.height(), point(at), t.rotation());
+        shape->SetTextFactor(t.widthFactor() > 0.0 ? t.widthFactor() : 1.0);
+        shape->SetTextAlign(align);
+    }
+
+    // A loop as points, its bulged segments as chords of at most 10 degrees.
+    static std::vector<CKmPoint3d> loopPoints(const HatchEntity::Loop& loop, double z)
+    {
+        std::vector<CKmPoint3d> points;
+        for (std::size_t i = 0; i < loop.size(); ++i)
+        {
+            const HatchEntity::Vertex& a = loop[i];
+            const HatchEntity::Vertex& b = loop[(i + 1) % loop.size()];
+            points.emplace_back(a.x, a.y, z);
+            if (a.bulge != 0.0)
+            {
+                const BulgeArc arc = bulgeToArc({a.x, a.y, 0}, {b.x, b.y, 0}, a.bulge);
+                const int n = std::max(2, static_cast<int>(std::fabs(arc.sweep) * 18.0 / kPi));
+                for (int k = 1; k < n; ++k)
+                {
+                    const Point3 p = polar(arc.center, arc.startAngle + arc.sweep * k / n, arc.radius);
+                    points.emplace_back(p.x, p.y, z);
+                }
+            }
+        }
+        return points;
+    }
+
+    void addHatch(const HatchEntity& hatch, const Look& look)
+    {
+        std::vector<std::vector<CKmPoint3d>> loops;
+        for (const HatchEntity::Loop& loop : hatch.loops())
+            if (loop.size() >= 2)
+                loops.push_back(loopPoints(loop, 0.0));
+        if (hatch.isSolidFill())
+        {
+            for (const auto& points : loops)
+                append<CKgPolyline>(look, points.data(), static_cast<int>(points.size()), true, true);
+            return;
+        }
+        // A pattern: its lines at 45 degrees to the pattern angle, one pattern
+        // unit apart, cut by the loops (even-odd).
+        const double angle = hatch.patternAngle() + kPi / 4.0;
+        const double spacing = std::max(hatch.patternScale(), 1e-9);
+        const double c = std::cos(angle), s = std::sin(angle);
+        double lo = 1e300, hi = -1e300;
+        for (const auto& points : loops)
+            for (const CKmPoint3d& p : points)
+            {
+                const double d = -s * p.x + c * p.y;
+                lo = std::min(lo, d), hi = std::max(hi, d);
+            }
+        if (lo > hi || (hi - lo) / spacing > 20000.0)
+            return;
+        for (double d = std::ceil(lo / spacing) * spacing; d <= hi; d += spacing)
+        {
+            std::vector<double> cuts;  // along the line
+            for (const auto& points : loops)
+                for (std::size_t i = 0; i < points.size(); ++i)
+                {
+                    const CKmPoint3d& a = points[i];
+                    const CKmPoint3d& b = points[(i + 1) % points.size()];
+                    const double da = -s * a.x + c * a.y - d, db = -s * b.x + c * b.y - d;
+                    if ((da < 0.0) == (db < 0.0))
+                        continue;
+                    const double t = da / (da - db);
+                    const double x = a.x + (b.x - a.x) * t, y = a.y + (b.y - a.y) * t;
+                    cuts.push_back(c * x + s * y);
+                }
+            std::sort(cuts.begin(), cuts.end());
+            for (std::size_t i = 0; i + 1 < cuts.size(); i += 2)
+                append<CKgLine>(look, CKmPoint3d(c * cuts[i] - s * d, s * cuts[i] + c * d, 0.0),
+                                CKmPoint3d(c * cuts[i + 1] - s * d, s * cuts[i + 1] + c * d, 0.0));
+        }
+    }
+
+    const Database& m_db;
+    CKgDatabase& m_scene;
+    std::vector<CKgObjectId> m_linetypes;
+    int m_count = 0;
+};
+
+} // namespace
+
+int BuildScene(const Database& drawing, CKgDatabase& scene)
+{
+    scene.SetCurBlockRecordModelSpace();
+    scene.RemoveAllEntity();
+    SceneBuilder builder(drawing, scene);
+    for (ObjectId id : drawing.entityIds(drawing.modelSpaceId()))
+        if (const auto* e = drawing.open<Entity>(id))
+            builder.add(*e, Inherited{}, 0);
+    return builder.count();
+}
+
+} // namespace cadhost
