@@ -18,6 +18,8 @@ namespace
 {
 // Steps of the plan walk along a tendon (m); its end is always taken.
 constexpr double kPlanStep = 0.5;
+// No tendon is longer (m); a walk along a longer one would not end.
+constexpr double kLongestTendon = 10000.0;
 // Lengths below this are rounding (m).
 constexpr double kLayoutTolerance = 1e-6;
 
@@ -130,7 +132,10 @@ private:
             BottomTendon t;
             t.bundle = Find(keys[n]);
             t.side = kind == CKxStrandBundle::ClassSideB;
-            if (t.bundle != nullptr && t.bundle->GetSampleHorizLen(t.length) != 0 && t.length > 0.0)
+            // A damaged length (not finite, or longer than any girder) is
+            // the tendon sheets' own message; the walks below skip it.
+            if (t.bundle != nullptr && t.bundle->GetSampleHorizLen(t.length) != 0 && t.length > 0.0 &&
+                t.length < kLongestTendon)
                 m_bottom.push_back(t);
         }
     }

@@ -9,6 +9,7 @@
 #include "CGirderDeskDoc.h"
 #include "CGirderDeskView.h"
 #include "CItemView.h"
+#include "COutputReport.h"
 #include "CKgDimension.h"
 #include "CKgSketchItem.h"
 #include "CKgSketchWnd.h"
@@ -140,7 +141,8 @@ TEST_F(PropertiesPane, TopWidthTypedInThePaneRedrawsMarksAndRefillsTheReport)
     EXPECT_EQ(RowText(L"断面轮廓/顶板宽度"), L"12.5");
     EXPECT_EQ(SketchText(L"W"), L"12.5") << "the sketch redrawn with the new value";
     EXPECT_TRUE(doc->IsModified());
-    EXPECT_EQ(frame->OutputPane()->CheckList()->GetCount(), 2u) << "the check report refilled";
+    EXPECT_EQ(frame->OutputPane()->CheckList()->GetCount(), COutputReport::CheckReport(doc->Project()).size())
+        << "the check report refilled";
     SaveScreenshot(frame, "top_width_typed");
 
     // Not wholly a number: refused, the former value shown again.
