@@ -34,10 +34,10 @@ struct TypeCase
 };
 
 const TypeCase kTypes[] = {
-    {"TypeOne", 0, 26},
+    {"TypeOne", 0, 28},
     {"TypeTwo", 1, 24},
-    {"TypeThree", 2, 26},
-    {"TypeFour", 3, 26},
+    {"TypeThree", 2, 28},
+    {"TypeFour", 3, 28},
 };
 
 void PrintTo(const TypeCase& c, std::ostream* os)
