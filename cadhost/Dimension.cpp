@@ -50,6 +50,15 @@ double textFactor(const CString& text, double styleFactor)
     return styleFactor;
 }
 
+// The text without a leading {\W<f>;...} wrapper.
+CString withoutWidthCode(const CString& text)
+{
+    if (text.Left(3) != L"{\\W" || text.Right(1) != L"}")
+        return text;
+    const int semi = text.Find(L';');
+    return semi > 3 ? text.Mid(semi + 1, text.GetLength() - semi - 2) : text;
+}
+
 } // namespace
 
 // Geometry shared by the renderer, the text position and the extents.
@@ -632,8 +641,11 @@ void Dimension::writeDxf(DxfOutput& out, const DxfWriteContext& ctx) const
     out.real(41, 1.0);
     const bool angular = m_kind == DimensionKind::Angular3Pt || m_kind == DimensionKind::Angular2Line;
     out.real(42, angular ? measurement() * 180.0 / kPi : measurement());
+    // Readers that draw a dimension from its text (LibreCAD) would print an
+    // inline width code: the width goes with the dimension's text style, and
+    // the picture keeps it inline for readers that take no width from a style.
     if (!m_text.IsEmpty())
-        out.text(1, m_text);
+        out.text(1, withoutWidthCode(m_text));
     if (m_textRotation != 0.0)
         out.real(53, m_textRotation * 180.0 / kPi);
     const std::string& style = ctx.recordName(m_style);

@@ -81,6 +81,78 @@ double styleXScale(ObjectId style, bool* ok = nullptr)
     return f;
 }
 
+// The record's name with the width factor: "KW-标注-W0.5".
+CString narrowedName(const CString& name, double factor)
+{
+    CString out;
+    out.Format(L"%s-W%g", name.GetString(), factor);
+    return out;
+}
+
+// A copy of the text style with the width factor, made once per drawing.
+ObjectId narrowedTextStyle(cadhost::Database& db, ObjectId style, double factor)
+{
+    const auto* base = db.open<cadhost::TextStyleRecord>(style);
+    if (!base)
+        return {};
+    const CString name = narrowedName(base->name(), factor);
+    if (!db.textStyles().has(name)) {
+        auto copy = std::make_unique<cadhost::TextStyleRecord>(*base);
+        copy->setName(name);
+        copy->setXScale(factor);
+        db.addRecord(std::move(copy));
+    }
+    return db.textStyles().getAt(name);
+}
+
+// A copy of the dimension style whose text style is narrowed to the factor,
+// made once per drawing.
+ObjectId narrowedDimStyle(cadhost::Database& db, ObjectId style, ObjectId narrowText, double factor)
+{
+    const auto* base = db.open<cadhost::DimStyleRecord>(style);
+    if (!base)
+        return {};
+    const CString name = narrowedName(base->name(), factor);
+    if (!db.dimStyles().has(name)) {
+        auto copy = std::make_unique<cadhost::DimStyleRecord>(*base);
+        copy->setName(name);
+        copy->vars().textStyle = narrowText;
+        db.addRecord(std::move(copy));
+    }
+    return db.dimStyles().getAt(name);
+}
+
+// Narrows a dimension's text to the width factor. The text keeps the width as
+// a leading {\W<f>;...} for its picture, which readers that take no width from
+// a style show; the dimension takes a style whose text style is that narrow,
+// so that readers that draw a dimension from its own text and style (LibreCAD)
+// show the text narrowed and without codes, as the host writes the text
+// without the wrapper.
+void narrowDimension(cadhost::Database& db, cadhost::Dimension& dim, double factor)
+{
+    CString inner = dim.dimensionText();
+    if (inner.Left(3) == CString(L"{\\W")) {
+        const int c = inner.Find(L';');
+        if (c > 0 && inner.Right(1) == CString(L"}"))
+            inner = inner.Mid(c + 1, inner.GetLength() - c - 2);
+    }
+    if (inner.IsEmpty())
+        inner = L"<>";
+    CString text;
+    text.Format(L"{\\W%g;%s}", factor, inner.GetString());
+    dim.setDimensionText(text);
+    const ObjectId narrowText = narrowedTextStyle(db, dim.dimTextStyle(db), factor);
+    if (narrowText.isNull())
+        return;
+    if (dim.overrides() && dim.overrides()->textStyle) {
+        dim.setTextStyleOverride(narrowText);
+        return;
+    }
+    const ObjectId style = narrowedDimStyle(db, dim.dimensionStyleId(), narrowText, factor);
+    if (!style.isNull())
+        dim.setDimensionStyleId(style);
+}
+
 } // namespace
 
 bool CKdEntity::HasWidthFactorCode(const CString& text)
@@ -184,8 +256,17 @@ int CKdEntity::CreateAngleDimension(Database* db, Point3 center, Point3 p1, Poin
     dim->setOverride(DimVar::DIMSE2, suppress2 ? 1 : 0);
     dim->setOverride(DimVar::DIMTMOVE, 2);
     dim->setOverride(DimVar::DIMATFIT, 2);
-    dim->setDimensionText(text.IsEmpty() ? CString(L"{\\W0.7;<>}") : text);
-    return AddEntity(db, std::move(dim), out, append);
+    if (!text.IsEmpty())
+        dim->setDimensionText(text);
+    ObjectId id;
+    const int added = AddEntity(db, std::move(dim), &id, append);
+    if (out)
+        *out = id;
+    // Without a text of its own the angle shows narrowed.
+    if (added && text.IsEmpty())
+        if (auto* made = id.isNull() ? nullptr : db->open<cadhost::Dimension>(id))
+            narrowDimension(*db, *made, 0.7);
+    return added;
 }
 
 // --- dimension edits and queries ---
@@ -254,10 +335,7 @@ int CKdEntity::SetDimTextFactor(ObjectId id, double factor)
     auto* dim = openDimension(id);
     if (!dim)
         return 0;
-    const CString inner = dim->dimensionText().IsEmpty() ? CString(L"<>") : dim->dimensionText();
-    CString text;
-    text.Format(L"{\\W%g;%s}", factor, inner);
-    dim->setDimensionText(text);
+    narrowDimension(*workingDb(), *dim, factor);
     return 1;
 }
 

@@ -3,6 +3,8 @@
 
 #include "Dimension.h"
 #include "DimStyle.h"
+#include "DxfWriter.h"
+#include "SymbolRecords.h"
 
 #include <cmath>
 
@@ -79,12 +81,34 @@ TEST_F(DrawDimensions, WidthFactorWrapperIsWrittenAndReadBack)
     EXPECT_DOUBLE_EQ(CKdDraw::GetDimTextFactorByDimEnt(id), 0.7);
     EXPECT_EQ(CKdDraw::GetAlignDimText(id, 1), CString(L"120"));
     EXPECT_EQ(CKdDraw::GetAlignDimText(id, 0), CString(L"<>"));
+    // The width also goes with a dimension style of its own, whose text style
+    // is that narrow, made once per factor; the written text holds no code.
+    const auto* dim = open<cadhost::Dimension>(id);
+    const auto* style = open<cadhost::DimStyleRecord>(dim->dimensionStyleId());
+    ASSERT_NE(style, nullptr);
+    EXPECT_EQ(style->name().Right(5), CString(L"-W0.7"));
+    const auto* text = open<cadhost::TextStyleRecord>(dim->dimTextStyle(db()));
+    ASSERT_NE(text, nullptr);
+    EXPECT_DOUBLE_EQ(text->xScale(), 0.7);
+    CKdObjectId twin;
+    CKdDraw::CreateEntAlignDimension(CKmPoint3d(0, 10, 0), CKmPoint3d(80, 10, 0), CKdEnum::DimHorizontal, 0, 5, L"",
+                                     &twin);
+    ASSERT_EQ(CKdDraw::EditDimTextFactor(twin, 0.7), 1);
+    EXPECT_EQ(open<cadhost::Dimension>(twin)->dimensionStyleId(), dim->dimensionStyleId());
+    const std::string dxf = cadhost::DxfWriter(db()).write();
+    for (std::size_t at = dxf.find("AcDbDimension"); at != std::string::npos; at = dxf.find("AcDbDimension", at + 1))
+    {
+        const std::string entity = dxf.substr(at, dxf.find("AcDbAlignedDimension", at) - at);
+        EXPECT_NE(entity.find("\n  1\n<>\n"), std::string::npos) << entity;
+        EXPECT_EQ(entity.find("\\W"), std::string::npos) << entity;
+    }
+    EXPECT_NE(dxf.find("{\\W0.7;120}"), std::string::npos) << "the picture keeps its width";
 
     CKdDraw::EditDimText(id, L"{\\W0.75;120}");
     EXPECT_DOUBLE_EQ(CKdDraw::GetDimTextFactorByDimEnt(id), 0.75);
-    // A factor of 1 or more is not taken as a wrapper.
+    // A factor of 1 or more is not taken as a wrapper: the text style's holds.
     CKdDraw::EditDimText(id, L"{\\W1.2;<>}");
-    EXPECT_DOUBLE_EQ(CKdDraw::GetDimTextFactorByDimEnt(id), 1.0);
+    EXPECT_DOUBLE_EQ(CKdDraw::GetDimTextFactorByDimEnt(id), text->xScale());
 }
 
 TEST_F(DrawDimensions, ClosedArrowGetsSuppressedHalfAndDotAtTheFoot)
