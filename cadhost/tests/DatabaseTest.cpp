@@ -158,6 +158,26 @@ TEST(Database, GroupsAreFoundByNameAndKeepOrder)
     EXPECT_EQ(db.open<Group>(g)->entityIds(), (std::vector<ObjectId>{b, a}));
 }
 
+// An erased group frees its name and leaves the count; restored, the first
+// group of the name is found again.
+TEST(Database, ErasedGroupsLeaveTheirNameAndTheCount)
+{
+    Database db;
+    const ObjectId first = db.addGroup(L"KWBOX_2_");
+    db.addGroup(L"OTHER");
+    EXPECT_EQ(db.groupCount(), 2);
+    ASSERT_TRUE(db.erase(first));
+    EXPECT_EQ(db.groupCount(), 1);
+    EXPECT_TRUE(db.groupId(L"KWBOX_2_").isNull());
+    const ObjectId second = db.addGroup(L"kwbox_2_");
+    ASSERT_FALSE(second.isNull());
+    EXPECT_EQ(db.groupId(L"KWBOX_2_"), second);
+    ASSERT_TRUE(db.erase(first, false));
+    EXPECT_EQ(db.groupCount(), 3);
+    EXPECT_EQ(static_cast<int>(db.groupIds().size()), db.groupCount());
+    EXPECT_EQ(db.groupId(L"KWBOX_2_"), first);
+}
+
 TEST(Database, LayoutsCreateCopyAndName)
 {
     Database db;

@@ -130,6 +130,56 @@ TEST_F(DimensionFixture, PictureHasExtensionLinesArrowsAndText)
     EXPECT_EQ(countOf(ObjectType::Line), 2);
 }
 
+// The text box measured alone is the box of the picture's text, for a
+// narrowed text turned with its line too; a blank text has none.
+TEST_F(DimensionFixture, TextExtentsAreThoseOfThePicturesText)
+{
+    Dimension* dim = aligned({0, 0, 0}, {30, 40, 0}, {-8, 6, 0}, L"{\\W0.7;<>}");
+    Extents3 picture;
+    for (const auto& e : dim->renderGeometry(db))
+        if (e->type() == ObjectType::MText)
+            picture.add(e->geomExtents(db));
+    const Extents3 text = dim->textExtents(db);
+    ASSERT_TRUE(text.isValid());
+    EXPECT_EQ(text.minPoint(), picture.minPoint());
+    EXPECT_EQ(text.maxPoint(), picture.maxPoint());
+    dim->setDimensionText(L" ");
+    EXPECT_FALSE(dim->textExtents(db).isValid());
+}
+
+struct ArrowNameCase
+{
+    const char* name;
+    const wchar_t* blockName;
+    ArrowKind kind;
+};
+
+class ArrowNames : public ::testing::TestWithParam<ArrowNameCase>
+{
+};
+
+TEST_P(ArrowNames, NameTheirKindInAnyCase)
+{
+    EXPECT_EQ(arrowKindFromName(GetParam().blockName), GetParam().kind);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Dimension, ArrowNames,
+    ::testing::Values(ArrowNameCase{"Empty", L"", ArrowKind::ClosedFilled},
+                      ArrowNameCase{"ClosedFilled", L"_ClosedFilled", ArrowKind::ClosedFilled},
+                      ArrowNameCase{"ClosedFilledChinese", L"实心闭合", ArrowKind::ClosedFilled},
+                      ArrowNameCase{"ObliqueLower", L"oblique", ArrowKind::Oblique},
+                      ArrowNameCase{"DotSmallSpaced", L"Dot Small", ArrowKind::DotSmall},
+                      ArrowNameCase{"Dot", L"_dot", ArrowKind::Dot},
+                      ArrowNameCase{"DotChinese", L"点", ArrowKind::Dot},
+                      ArrowNameCase{"ArchitecturalTick", L"Architectural tick", ArrowKind::ArchTick},
+                      ArrowNameCase{"ArchTick", L"_ARCHTICK", ArrowKind::ArchTick},
+                      ArrowNameCase{"UserBlock", L"KW-ARROW", ArrowKind::UserBlock},
+                      ArrowNameCase{"PrefixOfAKnownName", L"_DO", ArrowKind::UserBlock},
+                      ArrowNameCase{"KnownNameLonger", L"_DOTS", ArrowKind::UserBlock},
+                      ArrowNameCase{"LongUserBlock", L"ARCHITECTURAL TICK OF THE BRIDGE", ArrowKind::UserBlock}),
+    RowName());
+
 TEST_F(DimensionFixture, UserTextPositionIsKept)
 {
     Dimension* dim = aligned({0, 0, 0}, {100, 0, 0}, {50, 10, 0});

@@ -25,18 +25,19 @@ from ezdxf.tools.text import caret_decode
 
 def handle_problems(data):
     """Handles (codes 5 and 105) must be unique and below $HANDSEED."""
-    lines = data.decode("utf-8").splitlines()
-    handles, seed = [], None
-    i = 0
-    while i < len(lines) - 1:
-        code, value = lines[i].strip(), lines[i + 1].strip()
-        if code == "9" and value == "$HANDSEED":
-            seed = int(lines[i + 3].strip(), 16)
-            i += 4
-            continue
-        if code in ("5", "105"):
-            handles.append(int(value, 16))
-        i += 2
+    lines = data.splitlines()
+    # Group codes and their values pair up line by line; a code line may be
+    # padded (int() takes the padding of a value).
+    codes = lines[0:len(lines) - 1:2]
+    values = lines[1::2]
+    handle_codes = {b"5", b" 5", b"  5", b"105"}
+    seed, seed_pair = None, -1
+    for k, value in enumerate(values):
+        if value.strip() == b"$HANDSEED" and codes[k].strip() == b"9":
+            seed_pair = k + 1
+            seed = int(values[seed_pair], 16)
+            break
+    handles = [int(values[k], 16) for k, code in enumerate(codes) if code in handle_codes and k != seed_pair]
     problems = []
     duplicates = len(handles) - len(set(handles))
     if duplicates:
