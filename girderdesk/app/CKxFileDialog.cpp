@@ -16,6 +16,7 @@
 #include <wx/generic/filectrlg.h>
 #include <wx/panel.h>
 #include <wx/sizer.h>
+#include <wx/stattext.h>
 
 #include <filesystem>
 
@@ -53,9 +54,16 @@ CKxFileDialog::CKxFileDialog(bool open, const CString& defaultExtension, const C
         new wxPanel(this, wxID_ANY, wxDefaultPosition, wxSize(kPreviewWidth, kPreviewHeight), wxBORDER_SUNKEN);
     m_previewPanel->SetMinSize(wxSize(kPreviewWidth, kPreviewHeight));
 
+    m_previewNote = new wxStaticText(this, wxID_ANY, wxEmptyString, wxDefaultPosition, wxSize(kPreviewWidth, -1),
+                                     wxST_NO_AUTORESIZE);
+    m_previewNote->SetForegroundColour(*wxRED);
+
+    auto* preview = new wxBoxSizer(wxVERTICAL);
+    preview->Add(m_previewPanel, 1, wxEXPAND);
+    preview->Add(m_previewNote, 0, wxEXPAND | wxTOP, 4);
     auto* row = new wxBoxSizer(wxHORIZONTAL);
     row->Add(m_files, 1, wxEXPAND | wxALL, 6);
-    row->Add(m_previewPanel, 0, wxEXPAND | wxTOP | wxRIGHT | wxBOTTOM, 6);
+    row->Add(preview, 0, wxEXPAND | wxTOP | wxRIGHT | wxBOTTOM, 6);
     auto* buttons = new wxStdDialogButtonSizer();
     auto* ok = new wxButton(this, wxID_OK, open ? L"打开(&O)" : L"保存(&S)");
     ok->SetDefault();
@@ -137,6 +145,12 @@ void CKxFileDialog::OnSelectionChanged(wxFileCtrlEvent& event)
 void CKxFileDialog::OnFileNameChange(const CString& path)
 {
     m_preview.OnFileNameChange(path);
+    m_previewNote->SetLabel(wxString(m_preview.FailureText().str()));
+}
+
+wxString CKxFileDialog::PreviewNote() const
+{
+    return m_previewNote->GetLabel();
 }
 
 void CKxFileDialog::OnOk()

@@ -14,6 +14,7 @@ class CKgWxWindow;
 
 class wxFileCtrlEvent;
 class wxGenericFileCtrl;
+class wxStaticText;
 
 class CKxFileDialog : public wxDialog
 {
@@ -32,6 +33,8 @@ public:
     CKxFilePreview& Preview() { return m_preview; }
     CKgSketchWnd* PreviewWindow() const { return m_previewWnd.get(); }
     wxWindow* PreviewPanel() const { return m_previewPanel; }
+    // The line under the preview: why a file cannot be shown, else empty.
+    wxString PreviewNote() const;
     wxGenericFileCtrl* FileCtrl() const { return m_files; }
     // Starts in this folder.
     void SetDirectory(const CString& folder);
@@ -54,6 +57,7 @@ private:
     std::unique_ptr<CKgWxWindow> m_previewHost;
     std::unique_ptr<CKgSketchWnd> m_previewWnd;
     wxWindow* m_previewPanel = nullptr;
+    wxStaticText* m_previewNote = nullptr;
     CKxFilePreview m_preview;
     CString m_defaultExtension;
 };

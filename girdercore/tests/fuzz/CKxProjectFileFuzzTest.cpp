@@ -35,6 +35,7 @@ protected:
         }
         case CKxProjectFile::FileTooNew:
         case CKxProjectFile::FileDamaged:
+        case CKxProjectFile::FileNotProject:
             ++m_refused;
             EXPECT_EQ(StoredBytes(project), m_originalBytes) << what << ": the project was changed by a failed read";
             break;

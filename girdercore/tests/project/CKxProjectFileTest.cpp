@@ -235,9 +235,30 @@ TEST(ProjectFile, TruncatedFileFailsCleanlyAndLeavesTheProject)
     EXPECT_EQ(CKxProjectFile::ReadFile(PathText(path), &project), CKxProjectFile::FileDamaged);
     EXPECT_TRUE(SamePayload(project, original));
 
+    // No format number at all: not a project file.
     WriteAll(path, Bytes{});
-    EXPECT_EQ(CKxProjectFile::ReadFile(PathText(path), &project), CKxProjectFile::FileDamaged);
+    EXPECT_EQ(CKxProjectFile::ReadFile(PathText(path), &project), CKxProjectFile::FileNotProject);
     EXPECT_TRUE(SamePayload(project, original));
+}
+
+// Bytes whose first four are no format number a project file has (below 1,
+// or far above the newest) are not a project file, not a newer one.
+TEST(ProjectFile, OtherBytesAreNotAProjectFile)
+{
+    TestFolder folder;
+    const fs::path path = folder / "other.bxp";
+    const CKxProject original = ChangedProject();
+    for (const std::int32_t format : {0, -1, 1001, 0x70a41f8e})
+    {
+        WriteAll(path, WithInt32At(ProjectFileBytes(CKxProject()), 0, format));
+        CKxProject project = original;
+        EXPECT_EQ(CKxProjectFile::ReadFile(PathText(path), &project), CKxProjectFile::FileNotProject) << format;
+        EXPECT_TRUE(SamePayload(project, original));
+    }
+    WriteAll(path, WithInt32At(ProjectFileBytes(CKxProject()), 0, 1000));
+    CKxProject project = original;
+    EXPECT_EQ(CKxProjectFile::ReadFile(PathText(path), &project), CKxProjectFile::FileTooNew);
+    EXPECT_EQ(CString(CKxProjectFile::GetStatusText(CKxProjectFile::FileNotProject)), CString(L"该文件不是项目数据文件"));
 }
 
 TEST(ProjectFile, OutOfRangeCountIsDamage)

@@ -67,8 +67,6 @@ bool CKxFilePreview::OnFileNameChange(const CString& path)
         else if (status != CKxProjectFile::FileNotOpened)
         {
             m_failure = CString(kCannotShow) + CKxProjectDocument::OpenFailureText(status);
-            m_database->SetCurColorIndex(1);
-            m_database->AppendText(m_failure.GetString(), 1.0, CKmPoint3d(0.0, 0.0, 0.0), CKmVector3d(1.0, 0.0, 0.0));
         }
     }
     if (m_window)

@@ -33,8 +33,8 @@ public:
     // The selection changed to path. The same path as last time does
     // nothing; without a window only the path is remembered. Returns true
     // when the preview was drawn again. A project file that cannot be read
-    // shows no message: the preview writes that it cannot show the file
-    // and why (FailureText).
+    // shows no message and leaves the drawing empty; FailureText says that
+    // the preview cannot show the file, and why, for the dialog to show.
     bool OnFileNameChange(const CString& path);
     const CString& LastPath() const { return m_lastPath; }
     // "无法预览该文件：" and the reason, after a project file that could not

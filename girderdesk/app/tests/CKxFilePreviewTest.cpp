@@ -115,7 +115,7 @@ TEST_F(FilePreview, AnyLetterCaseOfBxpIsPreviewedOtherFilesClear)
 }
 
 // A file the preview cannot read opens no message box (selecting it in the
-// file dialog is not opening it): the preview writes that it cannot show the
+// file dialog is not opening it): the preview says that it cannot show the
 // file, and why.
 TEST_F(FilePreview, RefusedFilesShowNoMessageButSayWhyInThePreview)
 {
@@ -145,8 +145,7 @@ TEST_F(FilePreview, RefusedFilesShowNoMessageButSayWhyInThePreview)
     {
         ASSERT_TRUE(preview.OnFileNameChange(file.path));
         EXPECT_EQ(preview.FailureText(), CString(L"无法预览该文件：") + file.why) << file.path.ToUtf8();
-        EXPECT_EQ(db.GetEntityCount(), 1) << "the one text saying so";
-        EXPECT_EQ(db.GetEntityCountByClass(CKgEnum::kText), 1);
+        EXPECT_EQ(db.GetEntityCount(), 0);
     }
     ASSERT_TRUE(preview.OnFileNameChange(CString::FromUtf8((env.folder / "missing.bxp").string())));
     EXPECT_TRUE(preview.FailureText().IsEmpty());

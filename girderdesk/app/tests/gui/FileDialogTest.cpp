@@ -98,7 +98,10 @@ TEST(FileDialog, TheSelectedProjectIsPreviewedOnce)
     EXPECT_TRUE(sink.Messages().empty()) << sink.Messages()[0].title.ToUtf8() << ": "
                                          << sink.Messages()[0].text.ToUtf8();
     EXPECT_EQ(dialog.Preview().FailureText(), CString(L"无法预览该文件：该文件不是项目数据文件"));
-    EXPECT_EQ(db->GetEntityCountByClass(CKgEnum::kText), 1);
+    EXPECT_EQ(dialog.PreviewNote(), wxString(L"无法预览该文件：该文件不是项目数据文件"));
+    EXPECT_EQ(db->GetEntityCount(), 0);
     SaveScreenshot(&dialog, "preview_random_bytes");
+    ASSERT_TRUE(ClickFile(dialog, "default.bxp"));
+    EXPECT_TRUE(dialog.PreviewNote().empty());
     dialog.Hide();
 }

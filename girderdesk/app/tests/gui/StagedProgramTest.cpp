@@ -220,8 +220,19 @@ TEST_P(BadProjectStart, ShowsOneMessageNamingTheFileThenANewProject)
     for (int i = 0; i < 200 && CKxSystem::GetCurrentProjectFile() != L"NULL"; ++i)
         Settle(50);
     EXPECT_EQ(CKxSystem::GetCurrentProjectFile(), L"NULL") << "the new project published";
-    EXPECT_TRUE(WaitForWindow("GirderDesk", 10000)) << WindowList();
-    SaveScreenRectangle(wxRect(0, 0, width, height), std::string("bad_start_main_") + c.name);
+    // The main window painted: the screen is no longer the bare server's black.
+    bool painted = false;
+    for (int i = 0; i < 100 && !painted; ++i)
+    {
+        Settle(100);
+        const wxImage shot = SaveScreenRectangle(wxRect(0, 0, width, height), std::string("bad_start_main_") + c.name);
+        int lit = 0;
+        for (int y = 0; shot.IsOk() && y < shot.GetHeight(); y += 16)
+            for (int x = 0; x < shot.GetWidth(); x += 16)
+                lit += shot.GetRed(x, y) + shot.GetGreen(x, y) + shot.GetBlue(x, y) > 60;
+        painted = lit > 1000;
+    }
+    EXPECT_TRUE(painted) << LastScreenshotPath();
     int status = WaitFor(started.pid, 30000);
     if (status < 0)
     {
