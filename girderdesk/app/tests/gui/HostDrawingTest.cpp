@@ -12,9 +12,9 @@
 #include "CMainFrame.h"
 #include "COutputWnd.h"
 #include "CadHostClient.h"
-#include "GoldenFile.h"
 #include "DeskTestEnv.h"
 #include "GirderDeskIds.h"
+#include "MessageSink.h"
 #include "Process.h"
 #include "Registry.h"
 #include "RibbonClicks.h"
@@ -35,6 +35,7 @@
 #include <wx/uiaction.h>
 #include <wx/utils.h>
 
+#include <algorithm>
 #include <csignal>
 #include <cstdlib>
 #include <sys/wait.h>
@@ -413,4 +414,30 @@ TEST_F(HostDrawing, TheHostsWindowShowsSavesAndReportsAsAUserSeesIt)
         Settle(2);
     }
     EXPECT_TRUE(reaped);
+}
+
+// A fresh build's staged GirderDesk reads the machine hive beside its
+// installation (<build>/etc/boxgirder/machine.reg), where the build has
+// registered the staged host: 平台 offers it with no registry edit.
+TEST(StagedHost, TheStagedGirderDeskFindsTheStagedHostWithoutARegistryEdit)
+{
+    const std::filesystem::path stage(GIRDERDESK_STAGE);
+    const std::filesystem::path hive = stage.parent_path() / "etc" / "boxgirder" / "machine.reg";
+    ASSERT_TRUE(std::filesystem::exists(hive)) << hive;
+    const char* before = std::getenv("BOXGIRDER_REGISTRY_MACHINE");
+    const std::string saved = before ? before : "";
+    ::setenv("BOXGIRDER_REGISTRY_MACHINE", hive.c_str(), 1);
+    CCadHostManager manager(CString::FromUtf8(stage.string()));
+    CRecordingMessageSink sink;
+    CScopedMessageSink installed(sink);
+    EXPECT_EQ(manager.LoadAppConfig(), 1);
+    EXPECT_GE(manager.m_nInstalledCount, 1);
+    CString exe;
+    EXPECT_EQ(manager.GetHostExePath(L"R23.0", exe, 0), 1);
+    EXPECT_EQ(std::filesystem::weakly_canonical(exe.ToUtf8()), std::filesystem::weakly_canonical(stage / "cadhost"));
+    EXPECT_TRUE(sink.Messages().empty());
+    if (before)
+        ::setenv("BOXGIRDER_REGISTRY_MACHINE", saved.c_str(), 1);
+    else
+        ::unsetenv("BOXGIRDER_REGISTRY_MACHINE");
 }
