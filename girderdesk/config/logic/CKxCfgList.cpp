@@ -1,6 +1,8 @@
 #include "CKxCfgList.h"
 
+#include "CKdParamDocument.h"
 #include "CKoFileOperator.h"
+#include "KdParamPreset.h"
 #include "MessageSink.h"
 
 #include <algorithm>
@@ -80,9 +82,8 @@ std::vector<CString> CKxCfgList::NamesInUse() const
 
 bool CKxCfgList::NewConfig(const CString& name)
 {
+    // Without a selection (an empty folder) the new one starts from the preset.
     const CString source = SelectedName();
-    if (source.IsEmpty())
-        return false;
     CString text;
     if (!CKoFileOperator::IsPlainFileName(name))
     {
@@ -98,7 +99,18 @@ bool CKxCfgList::NewConfig(const CString& name)
         Fill();
         return false;
     }
-    if (!std::filesystem::copy_file(Native(PathOf(source)), target, std::filesystem::copy_options::none, error))
+    if (source.IsEmpty())
+    {
+        const CKoEnum::XmlError written = WriteParamPreset(PathOf(name));
+        if (written != CKoEnum::XmlNoError)
+        {
+            text.Format(L"无法新建配置“%s”：%s", name.GetString(), CKdParamDocument::GetErrorText(written).GetString());
+            Report(text);
+            Fill();
+            return false;
+        }
+    }
+    else if (!std::filesystem::copy_file(Native(PathOf(source)), target, std::filesystem::copy_options::none, error))
     {
         text.Format(L"无法复制配置“%s”为“%s”：%s", source.GetString(), name.GetString(),
                     CString::FromUtf8(error.message()).GetString());
