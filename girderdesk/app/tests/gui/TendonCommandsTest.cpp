@@ -189,7 +189,11 @@ TEST_F(TendonCommands, ImportReplacesTheTendonTablesAndMarksTheProjectModified)
     ASSERT_EQ(Tendons().m_TopStrandSheet.GetSize(), 15);
     EXPECT_FALSE(doc->IsModified());
     ClickImport("tendons.xls");
-    EXPECT_TRUE(ShownText().IsEmpty()) << ShownText().ToUtf8();
+    // The import says what it changed, table by table.
+    EXPECT_EQ(ShownTitle(), CString(L"预应力导入"));
+    EXPECT_NE(ShownText().Find(L"“tendons.xls”"), -1) << ShownText().ToUtf8();
+    EXPECT_NE(ShownText().Find(L"悬浇顶板束：10 束（原 15 束）"), -1) << ShownText().ToUtf8();
+    EXPECT_NE(ShownText().Find(L"悬浇腹板束：10 束（原 12 束）"), -1) << ShownText().ToUtf8();
     EXPECT_EQ(Tendons().m_TopStrandSheet.GetSize(), 10);
     EXPECT_EQ(Tendons().m_WebStrandSheet.GetSize(), 10);
     EXPECT_EQ(Tendons().m_MidBStrandSheet.GetSize(), 10);
