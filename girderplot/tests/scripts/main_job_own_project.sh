@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The main job draws an engineer's own project: bash scripts/run.sh FOLDER
 # PROJECT.bxp gives one drawing per command of that project (not the default
-# one), and refuses a project file that is missing or unreadable.
+# one), says "nothing to draw" for HGBGJ without a mid-span diaphragm, and
+# refuses a project file that is missing or unreadable.
 # Arguments: run.sh, the build folder, write_own_project, girderplot_job, the
 # default project's reference YBGZ drawing.
 set -euo pipefail
@@ -28,6 +29,16 @@ own=$("$JOB" count "$WORK/out/YBGZ.dxf")
 default=$("$JOB" count "$DEFAULT_YBGZ")
 echo "YBGZ entities: own $own, default $default"
 [ "$own" -gt "$default" ]
+
+# Without a mid-span diaphragm HGBGJ has nothing to draw: the job says so and
+# does not fail.
+"$WRITER" --no-diaphragm "$WORK/bridge/no-diaphragm.bxp"
+BUILD_DIR="$BUILD" JOBS=2 bash "$RUN_SH" "$WORK/nodia" "$WORK/bridge/no-diaphragm.bxp" >"$WORK/nodia.log" 2>&1 || {
+  cat "$WORK/nodia.log"
+  echo "the main job failed on a project without a mid-span diaphragm" >&2
+  exit 1
+}
+grep -E '^HGBGJ +0 entities .* nothing to draw: 跨中横隔板钢筋：本项目的跨中横隔板设为不存在' "$WORK/nodia.log"
 
 # A project file that is not there, or not a project, stops the job: status 2.
 status=0

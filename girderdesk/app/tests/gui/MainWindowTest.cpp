@@ -344,6 +344,7 @@ TEST_F(MainWindow, ToolkitButtonsSpeakChinese)
                   poll.Stop();
                   Settle(5);
                   texts = gtk.Texts(dialog);
+                  SaveScreenRectangle(wxRect(wxPoint(0, 0), wxGetDisplaySize()), "question");
                   gtk.Respond(dialog, GtkDialogs::kCancel);
               });
     poll.Start(50);
