@@ -324,8 +324,6 @@ TEST_F(MainWindow, SaveCommandWritesTheOpenedProjectToItsPath)
 // read 是/否/取消, not Yes/No/Cancel.
 TEST_F(MainWindow, ToolkitButtonsSpeakChinese)
 {
-    EXPECT_TRUE(CKxDeskLanguage::Load()) << "no toolkit catalogue: scripts/setup.sh installs wx3.2-i18n";
-    ASSERT_TRUE(CKxDeskLanguage::HasChineseMessages()) << "no zh_CN locale: scripts/setup.sh makes it";
     GtkDialogs gtk;
     ASSERT_TRUE(gtk.Ok());
     CKxWxMessageSink shown;
@@ -353,7 +351,7 @@ TEST_F(MainWindow, ToolkitButtonsSpeakChinese)
         Settle(1);
     poll.Stop();
     ASSERT_FALSE(texts.empty()) << "no question was shown";
-    std::string all;
+    std::string all = CKxDeskLanguage::HasChineseMessages() ? "" : "(no zh_CN locale: scripts/setup.sh makes it) ";
     for (const std::string& text : texts)
         all += "[" + text + "]";
     EXPECT_TRUE(Holds(texts, "是否保存对")) << all;
@@ -364,7 +362,7 @@ TEST_F(MainWindow, ToolkitButtonsSpeakChinese)
     EXPECT_EQ(desk.manager->GetCurrentDocument(), doc) << "取消 keeps the project open";
     // The toolkit's own catalogue: its stock labels (menus, its generic dialogs).
     EXPECT_TRUE(wxGetStockLabel(wxID_OPEN, wxSTOCK_NOFLAGS).StartsWith(L"打开"))
-        << wxGetStockLabel(wxID_OPEN, wxSTOCK_NOFLAGS).utf8_string();
+        << wxGetStockLabel(wxID_OPEN, wxSTOCK_NOFLAGS).utf8_string() << " (scripts/setup.sh installs wx3.2-i18n)";
     doc->Modify(false);
 }
 
