@@ -1,13 +1,25 @@
 #!/usr/bin/env bash
-# The main job: installs what is missing, builds the CAD host and the plug-in,
-# writes the default project (default.bxp) into the folder given (a new
-# temporary folder without one), makes it the current project in the registry
-# of a private state folder, and runs the CAD host with the plug-in for each
-# drawing command, saving each drawing as <folder>/<command>.dxf. Prints one
-# line per command: entities drawn, seconds, the file. Exit status 0 only when
-# every command drew and saved its drawing.
+# The main job: bash scripts/run.sh [FOLDER [PROJECT.bxp]]
+# Installs what is missing, builds the CAD host and the plug-in, takes the
+# project given (without one it writes the default project, default.bxp, into
+# the folder given, a new temporary folder without one), makes it the current
+# project in the registry of a private state folder, and runs the CAD host
+# with the plug-in for each drawing command, saving each drawing as
+# <folder>/<command>.dxf. Prints one line per command: entities drawn,
+# seconds, the file. Exit status 0 only when every command drew and saved its
+# drawing, or drew nothing where the project has no such sheet (said so on
+# its line: HGBGJ without a mid-span diaphragm); 2 when the project given is
+# no readable project file.
 set -euo pipefail
 ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
+if [ $# -gt 2 ]; then
+  echo "usage: bash scripts/run.sh [FOLDER [PROJECT.bxp]]" >&2
+  exit 2
+fi
+if [ $# -ge 2 ] && [ ! -f "$2" ]; then
+  echo "run.sh: no project file $2" >&2
+  exit 2
+fi
 bash "$ROOT/scripts/setup.sh"
 export CCACHE_BASEDIR="$ROOT"
 export CCACHE_NOHASHDIR=1
@@ -44,8 +56,22 @@ export XDG_RUNTIME_DIR="$STATE/run"
 mkdir -m 700 "$XDG_RUNTIME_DIR"
 printf '%s\r\n' "$PLUGIN" >"$STATE/acad.rx"
 
-"$JOB" project "$OUT/default.bxp"
-echo "project: $OUT/default.bxp"
+if [ $# -ge 2 ]; then
+  PROJECT="$(cd "$(dirname "$2")" && pwd)/$(basename "$2")"
+  if ! "$JOB" current "$PROJECT"; then
+    exit 2
+  fi
+else
+  PROJECT="$OUT/default.bxp"
+  "$JOB" project "$PROJECT"
+fi
+echo "project: $PROJECT"
+# Commands that have no sheet for this project (HGBGJ without a mid-span
+# diaphragm): drawing nothing is their answer, not a failure.
+declare -A ABSENT=()
+while read -r command reason; do
+  ABSENT[$command]="$reason"
+done < <("$JOB" absent "$PROJECT")
 
 failed=0
 for entry in "${COMMANDS[@]}"; do
@@ -63,6 +89,10 @@ for entry in "${COMMANDS[@]}"; do
   entities=0
   if [ "$host_status" = 0 ] && [ -f "$drawing" ]; then
     entities=$("$JOB" count "$drawing" 2>>"$STATE/$command.log" || echo 0)
+  fi
+  if [ "$host_status" = 0 ] && [ "$entities" -le 0 ] && [ -n "${ABSENT[$command]:-}" ]; then
+    printf '%-6s %6s entities %8s s  nothing to draw: %s\n' "$command" 0 "$seconds" "${ABSENT[$command]}"
+    continue
   fi
   printf '%-6s %6s entities %8s s  %s\n' "$command" "$entities" "$seconds" "$drawing"
   if [ "$host_status" != 0 ] || [ "$entities" -le 0 ]; then

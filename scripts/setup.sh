@@ -11,6 +11,7 @@ PACKAGES=(
   python3 python3-ezdxf python3-xlwt
   libosmesa6-dev libgl-dev libglu1-mesa-dev libfreetype-dev fonts-wqy-microhei libpng-dev
   libwxgtk3.2-dev xvfb xauth libgl1-mesa-dri libxtst-dev
+  wx3.2-i18n
 )
 
 missing=()
@@ -30,11 +31,14 @@ if ((${#missing[@]})); then
 fi
 
 # A comma-decimal locale, so that the tests that format and read numbers under
-# a user's locale really run.
-if ! locale -a 2>/dev/null | grep -qi '^de_DE\.utf-\?8$'; then
-  SUDO=""
-  if [ "$(id -u)" != 0 ]; then SUDO="sudo"; fi
-  $SUDO sed -i 's/^# *\(de_DE\.UTF-8 UTF-8\)/\1/' /etc/locale.gen
-  grep -q '^de_DE\.UTF-8 UTF-8' /etc/locale.gen || echo 'de_DE.UTF-8 UTF-8' | $SUDO tee -a /etc/locale.gen >/dev/null
-  $SUDO locale-gen >/dev/null
-fi
+# a user's locale really run; a Chinese one, whose messages GirderDesk uses
+# for the toolkit's own texts (GTK's dialogs and stock buttons).
+for loc in de_DE zh_CN; do
+  if ! locale -a 2>/dev/null | grep -qi "^$loc\.utf-\?8\$"; then
+    SUDO=""
+    if [ "$(id -u)" != 0 ]; then SUDO="sudo"; fi
+    $SUDO sed -i "s/^# *\($loc\.UTF-8 UTF-8\)/\1/" /etc/locale.gen
+    grep -q "^$loc\.UTF-8 UTF-8" /etc/locale.gen || echo "$loc.UTF-8 UTF-8" | $SUDO tee -a /etc/locale.gen >/dev/null
+    $SUDO locale-gen >/dev/null
+  fi
+done

@@ -4,6 +4,7 @@
 #include "CCadHostManager.h"
 #include "CGirderDeskDoc.h"
 #include "CGirderDeskView.h"
+#include "CKxDeskLanguage.h"
 #include "CKxSplashWnd.h"
 #include "CMainFrame.h"
 #include "GirderDeskIds.h"
@@ -18,6 +19,7 @@ CKxDeskWindows::CKxDeskWindows() = default;
 bool CKxDeskWindows::Open(const wxString& path)
 {
     GirderDeskResources();
+    CKxDeskLanguage::Load();
     if (programFolder.IsEmpty())
         programFolder = CKxDeskInstance::ProgramFolder();
     hostManager = std::make_unique<CCadHostManager>(programFolder);
@@ -73,6 +75,7 @@ bool CGirderDeskApp::OnInit()
     SetAppDisplayName(L"GirderDesk");
     SetMessageSink(&m_sink);
     SetMessageBoxTitle(L"GirderDesk");
+    CKxDeskLanguage::Load();
     wxInitAllImageHandlers();
     GirderDeskResources();
     if (!wxApp::OnInit())

@@ -7,6 +7,7 @@
 #include "CKxDeskProfile.h"
 #include "CKxHostLink.h"
 #include "CKxPlatformCommand.h"
+#include "CKxPretensionBundle.h"
 #include "CKxProject.h"
 #include "CKxSystem.h"
 #include "COutputWnd.h"
@@ -14,10 +15,15 @@
 #include "CPropertiesWnd.h"
 #include "GirderDeskIds.h"
 #include "GirderDeskResources.h"
+#include "KxBundleFamily.h"
 #include "KxBundleImport.h"
 #include "MessageSink.h"
 
+#include <algorithm>
+
 #include <wx/bmpbuttn.h>
+#include <wx/display.h>
+#include <wx/notebook.h>
 #include <wx/button.h>
 #include <wx/dcmemory.h>
 #include <wx/filedlg.h>
@@ -168,6 +174,20 @@ wxString ToolTip(const wchar_t* prompt)
     return lf == wxNOT_FOUND ? text : text.Mid(lf + 1) + L"：" + text.Left(lf);
 }
 
+constexpr const wchar_t* kReady = L"就绪";
+
+// A panel at least as wide as its title: the ribbon cuts a title that is
+// wider than the panel's buttons ("预应力导入" over one button).
+void KeepTitleWhole(wxRibbonPanel* panel, wxWindow* content, const wxFont& labelFont)
+{
+    int width = 0;
+    int height = 0;
+    panel->GetTextExtent(panel->GetLabel(), &width, &height, nullptr, nullptr, &labelFont);
+    auto* sizer = new wxBoxSizer(wxVERTICAL);
+    sizer->Add(content, 1, wxALIGN_CENTER_HORIZONTAL);
+    sizer->Add(width + 12, 0);
+    panel->SetSizer(sizer);
+}
 // The colour schemes of the looks 215-218 (primary, secondary, tertiary).
 struct Scheme
 {
@@ -207,7 +227,7 @@ CMainFrame::CMainFrame(wxDocManager* manager, const wxString& title)
     InitializeRibbon();
 
     CreateStatusBar(2);
-    SetStatusText(L"Pane 1", 0);
+    SetStatusText(kReady, 0);
     SetStatusText(L"Brenmor 变截面箱梁设计绘图系统", 1);
 
     CreateCaptionBar();
@@ -300,6 +320,29 @@ CMainFrame::CMainFrame(wxDocManager* manager, const wxString& title)
         kIdLookLast);
     Bind(
         wxEVT_MENU, [this](wxCommandEvent&) { ImportTendonTables(); }, kIdImportTendons);
+    // The window's place and size are kept in the profile from one run to the next.
+    RestorePlacement();
+    m_normalRect = GetRect();
+    Bind(wxEVT_SIZE,
+         [this](wxSizeEvent& event)
+         {
+             if (!IsMaximized() && !IsIconized() && !IsFullScreen())
+                 m_normalRect = GetRect();
+             event.Skip();
+         });
+    Bind(wxEVT_MOVE,
+         [this](wxMoveEvent& event)
+         {
+             if (!IsMaximized() && !IsIconized() && !IsFullScreen())
+                 m_normalRect = GetRect();
+             event.Skip();
+         });
+    Bind(wxEVT_CLOSE_WINDOW,
+         [this](wxCloseEvent& event)
+         {
+             SavePlacement();
+             event.Skip();
+         });
     DragAcceptFiles(true);
     Bind(wxEVT_DROP_FILES,
          [this](wxDropFilesEvent& event)
@@ -387,6 +430,7 @@ wxRibbonPage* CMainFrame::AddCategory(const wchar_t* title, const std::vector<Ri
             else
                 buttons->AddButton(item.id, item.text, picture, ToolTip(item.prompt));
         }
+        KeepTitleWhole(panel, buttons, m_ribbon->GetArtProvider()->GetFont(wxRIBBON_ART_PANEL_LABEL_FONT));
         m_buttonBars.push_back(buttons);
     }
     return page;
@@ -415,6 +459,7 @@ void CMainFrame::AddViewCategory()
             event.PopupMenu(&menu);
         },
         kIdStyleMenu);
+    KeepTitleWhole(panel, buttons, m_ribbon->GetArtProvider()->GetFont(wxRIBBON_ART_PANEL_LABEL_FONT));
 }
 
 void CMainFrame::OnRibbonButton(int id)
@@ -427,7 +472,46 @@ void CMainFrame::RunCommand(int id)
     wxCommandEvent command(wxEVT_MENU, id);
     command.SetEventObject(this);
     ProcessWindowEvent(command);
+    if (id == kIdDataCheck)
+        ShowCheckReport();
     SyncRibbonToggles();
+}
+
+void CMainFrame::ShowCheckReport()
+{
+    wxAuiPaneInfo& pane = m_aui.GetPane(m_output);
+    if (!pane.IsShown())
+    {
+        pane.Show();
+        m_aui.Update();
+    }
+    m_output->Tabs()->SetSelection(0);
+}
+
+void CMainFrame::RestorePlacement()
+{
+    const std::optional<CKxWindowPlacement> kept = CKxDeskProfile::GetWindowPlacement();
+    if (!kept)
+        return;
+    // Only where a display still shows the title bar.
+    if (wxDisplay::GetFromPoint(wxPoint(kept->x + kept->width / 2, kept->y + 8)) == wxNOT_FOUND)
+        return;
+    SetSize(kept->x, kept->y, kept->width, kept->height);
+    if (kept->maximized)
+        Maximize();
+}
+
+void CMainFrame::SavePlacement()
+{
+    CKxWindowPlacement placement;
+    // A maximised window keeps the size it had before.
+    const wxRect rect = IsMaximized() || IsIconized() ? m_normalRect : GetRect();
+    placement.x = rect.x;
+    placement.y = rect.y;
+    placement.width = rect.width;
+    placement.height = rect.height;
+    placement.maximized = IsMaximized();
+    CKxDeskProfile::SetWindowPlacement(placement);
 }
 
 void CMainFrame::CreateCaptionBar()

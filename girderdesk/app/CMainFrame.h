@@ -59,8 +59,11 @@ public:
     int m_bDimensionSections = 1;
     int m_bHideWhileDrawing = 1;
 
-    // Sends a command as the ribbon does.
+    // Sends a command as the ribbon does; the data check then shows the
+    // check report.
     void RunCommand(int id);
+    // The output pane shown with its tab "检查" in front.
+    void ShowCheckReport();
 
     // The host entries and connections the platform and drawing commands use.
     void SetHosts(CCadHostManager* manager, CKxHostLink* link);
@@ -102,6 +105,9 @@ private:
     void BindHostCommands();
     int ChooseFromMenu(const std::vector<CString>& captions);
     bool PromptImportFile(CString& path);
+    // The place and size of the window, from and to the profile.
+    void RestorePlacement();
+    void SavePlacement();
 
     wxAuiManager m_aui;
     CCadHostManager* m_hostManager = nullptr;
@@ -119,6 +125,7 @@ private:
     COutputWnd* m_output = nullptr;
     CPropertiesWnd* m_properties = nullptr;
     int m_nAppLook = 215;
+    wxRect m_normalRect; // neither maximised nor minimised
 };
 
 extern CMainFrame* g_pMainFrame;

@@ -57,9 +57,12 @@ CKxCfgManageDlg::CKxCfgManageDlg(wxWindow* parent, const CString& folder)
     buttons->Add(new wxButton(this, kIdNew, wxString(L"新建")), 0, wxBOTTOM, 6);
     buttons->Add(new wxButton(this, kIdEdit, wxString(L"编辑")), 0, wxBOTTOM, 6);
     buttons->Add(new wxButton(this, kIdDelete, wxString(L"删除")));
+    // Closes the manager, as Esc does (a window manager's close box may be missing).
+    buttons->AddStretchSpacer();
+    buttons->Add(new wxButton(this, wxID_CANCEL, wxString(L"关闭")), 0, wxTOP | wxBOTTOM, 8);
     auto* top = new wxBoxSizer(wxHORIZONTAL);
     top->Add(box, 1, wxEXPAND | wxALL, 8);
-    top->Add(buttons, 0, wxTOP | wxRIGHT, 16);
+    top->Add(buttons, 0, wxEXPAND | wxTOP | wxRIGHT, 16);
     SetSizerAndFit(top);
     Bind(wxEVT_BUTTON, &CKxCfgManageDlg::OnNewConfig, this, kIdNew);
     Bind(wxEVT_BUTTON, &CKxCfgManageDlg::OnEditConfig, this, kIdEdit);
@@ -94,8 +97,6 @@ int CKxCfgManageDlg::EditConfig(wxWindow* parent, CString& path)
 
 void CKxCfgManageDlg::OnNewConfig(wxCommandEvent&)
 {
-    if (m_list.GetSelection() < 0)
-        return;
     CKxInputNameDlg dialog(this);
     dialog.m_names = m_list.NamesInUse();
     if (dialog.DoModal() != wxID_OK)

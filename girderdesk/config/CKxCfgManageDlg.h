@@ -1,8 +1,9 @@
 #pragma once
 // "配置管理": lists the drawing configurations of the configuration folder
-// and copies ("新建"), edits ("编辑", or a double click) or deletes ("删除")
-// the selected one; closed with its close box or Escape. EditConfig runs
-// the editor library on one configuration file. A window header.
+// and copies ("新建", from the preset when none is selected), edits ("编辑",
+// or a double click) or deletes ("删除") the selected one; closed with
+// "关闭", its close box or Escape. EditConfig runs the editor library on one
+// configuration file. A window header.
 #include "CKuIconDialog.h"
 #include "CKxCfgList.h"
 #include "CString.h"

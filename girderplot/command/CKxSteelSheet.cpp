@@ -9,7 +9,9 @@
 #include "CKxDrawSteelZero2.h"
 #include "CKxDrawZeroDiaphragm1.h"
 #include "CKxDrawZeroDiaphragm2.h"
+#include "KxNothingToDraw.h"
 #include "KxPlotConstants.h"
+#include "KxRefusal.h"
 #include "SegmentBarText.h"
 
 #include "CKxDrawScale.h"
@@ -132,8 +134,12 @@ bool CKxSteelSheet::Do_HGBGJ(const CKmPoint3d& origin)
 {
     if (!Preamble(true))
         return false;
-    if (m_objContour.m_SpanLayout.m_iMidSpanCount == 0)
+    // No mid-span diaphragm: nothing to draw, said on the command line.
+    if (const CString why = KxNothingToDraw(L"HGBGJ", m_objProject); !why.IsEmpty())
+    {
+        KxRefusal::Refuse(why + L"\n");
         return false;
+    }
     CKmPoint3d p = origin;
     p.y -= 7.0 * RowHeight();
     return DrawSteelMidSpanDiaphragm(p) != 0;

@@ -3,6 +3,7 @@
 #include "CommaDecimalLocale.h"
 #include "GoldenFile.h"
 #include "KdParamPrint.h"
+#include "KdParamPreset.h"
 #include "KdParamTestUtil.h"
 #include "RowName.h"
 
@@ -130,12 +131,11 @@ TEST_F(ParamDocument, EveryValueSurvivesTheFile)
     ExpectSameDocument(source, read);
 }
 
+// The preset the installation ships as Config/缺省.xml.
 TEST_F(ParamDocument, GoldenFile)
 {
-    CKdParamDocument doc = Preset();
-    doc.m_FileHeader.m_strName = L"箱梁标准配置";
     const auto saved = m_dir / "preset.xml";
-    ASSERT_EQ(doc.SaveFile(PathText(saved)), CKoEnum::XmlNoError);
+    ASSERT_EQ(WriteParamPreset(PathText(saved)), CKoEnum::XmlNoError);
     const std::string actual = ReadFileBytes(saved);
     EXPECT_TRUE(MatchesGolden("golden/param_preset.xml", actual));
     EXPECT_EQ(actual.rfind("<?xml version=\"1.0\" encoding=\"ANSI\" ?>\r\n", 0), 0u);

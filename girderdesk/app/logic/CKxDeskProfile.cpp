@@ -2,6 +2,8 @@
 
 #include "Registry.h"
 
+#include <cwchar>
+
 int CKxDeskProfile::GetApplicationLook()
 {
     CRegistryValue value;
@@ -13,6 +15,33 @@ int CKxDeskProfile::GetApplicationLook()
 void CKxDeskProfile::SetApplicationLook(int look)
 {
     CRegistry::SetValue(HKEY_CURRENT_USER, kKey, kLookValue, CRegistryValue::Dword(static_cast<DWORD>(look)));
+}
+
+std::optional<CKxWindowPlacement> CKxDeskProfile::GetWindowPlacement()
+{
+    CRegistryValue value;
+    if (CRegistry::QueryValue(HKEY_CURRENT_USER, kKey, kPlacementValue, value) != CRegistry::Ok ||
+        value.type != REG_SZ)
+        return std::nullopt;
+    CKxWindowPlacement placement;
+    int maximized = 0;
+    wchar_t rest = 0;
+    if (std::swscanf(value.text.GetString(), L"%d,%d,%d,%d,%d%lc", &placement.x, &placement.y, &placement.width,
+                     &placement.height, &maximized, &rest) != 5)
+        return std::nullopt;
+    const auto usable = [](int side) { return side >= kMinWindowSide && side <= kMaxWindowSide; };
+    if (!usable(placement.width) || !usable(placement.height) || (maximized != 0 && maximized != 1))
+        return std::nullopt;
+    placement.maximized = maximized == 1;
+    return placement;
+}
+
+void CKxDeskProfile::SetWindowPlacement(const CKxWindowPlacement& placement)
+{
+    CString text;
+    text.Format(L"%d,%d,%d,%d,%d", placement.x, placement.y, placement.width, placement.height,
+                placement.maximized ? 1 : 0);
+    CRegistry::SetValue(HKEY_CURRENT_USER, kKey, kPlacementValue, CRegistryValue::String(text));
 }
 
 std::vector<CString> CKxDeskProfile::GetRecentFiles()

@@ -1,10 +1,23 @@
 #pragma once
-// GirderDesk's profile in the user hive: the application look and the list
-// of the four projects opened last, below
+// GirderDesk's profile in the user hive: the application look, the main
+// window's placement and the list of the four projects opened last, below
 // HKEY_CURRENT_USER\Software\Brenmor软件\Brenmor变截面箱梁绘图系统\GirderDesk.
 #include "CString.h"
 
+#include <optional>
 #include <vector>
+
+// The main window's place and size on screen, in pixels, and whether it was
+// maximised (then the place and size it returns to).
+struct CKxWindowPlacement
+{
+    int x = 0;
+    int y = 0;
+    int width = 0;
+    int height = 0;
+    bool maximized = false;
+    bool operator==(const CKxWindowPlacement&) const = default;
+};
 
 class CKxDeskProfile
 {
@@ -15,10 +28,19 @@ public:
     static constexpr const wchar_t* kLookValue = L"ApplicationLook";
     static constexpr int kDefaultLook = 215;
     static constexpr int kRecentCount = 4;
+    // "x,y,width,height,maximised (0 or 1)".
+    static constexpr const wchar_t* kPlacementValue = L"WindowPlacement";
+    static constexpr int kMinWindowSide = 200;
+    static constexpr int kMaxWindowSide = 20000;
 
     // The stored look; 215 when none is stored.
     static int GetApplicationLook();
     static void SetApplicationLook(int look);
+
+    // The kept placement; none when nothing usable is stored (missing,
+    // unreadable, or a side outside kMinWindowSide..kMaxWindowSide).
+    static std::optional<CKxWindowPlacement> GetWindowPlacement();
+    static void SetWindowPlacement(const CKxWindowPlacement& placement);
 
     // Most recent first, at most four, existing or not.
     static std::vector<CString> GetRecentFiles();

@@ -1,6 +1,7 @@
 #include "CKxDeskProfile.h"
 
 #include "DeskTestEnv.h"
+#include "Registry.h"
 #include "RowName.h"
 
 #include <gtest/gtest.h>
@@ -26,6 +27,44 @@ TEST(DeskProfile, RecentFilesKeepFourMostRecentFirstEachOnce)
     EXPECT_EQ(files[2], L"/p/d.bxp");
     EXPECT_EQ(files[3], L"/p/b.bxp");
 }
+
+TEST(DeskProfile, WindowPlacementIsKept)
+{
+    DeskTestEnv env;
+    EXPECT_FALSE(CKxDeskProfile::GetWindowPlacement().has_value());
+    const CKxWindowPlacement placement{-8, 30, 1024, 700, true};
+    CKxDeskProfile::SetWindowPlacement(placement);
+    ASSERT_TRUE(CKxDeskProfile::GetWindowPlacement().has_value());
+    EXPECT_EQ(*CKxDeskProfile::GetWindowPlacement(), placement);
+}
+
+// A stored text that is damaged or would give an unusable window is ignored.
+struct PlacementRow
+{
+    const char* name;
+    const wchar_t* stored;
+};
+
+class StoredPlacementRows : public testing::TestWithParam<PlacementRow>
+{
+};
+
+TEST_P(StoredPlacementRows, IsIgnored)
+{
+    DeskTestEnv env;
+    CRegistry::SetValue(HKEY_CURRENT_USER, CKxDeskProfile::kKey, CKxDeskProfile::kPlacementValue,
+                        CRegistryValue::String(GetParam().stored));
+    EXPECT_FALSE(CKxDeskProfile::GetWindowPlacement().has_value());
+}
+
+INSTANTIATE_TEST_SUITE_P(Texts, StoredPlacementRows,
+                         testing::Values(PlacementRow{"Empty", L""}, PlacementRow{"TooFewNumbers", L"0,0,800,600"},
+                                         PlacementRow{"TrailingText", L"0,0,800,600,0x"},
+                                         PlacementRow{"Letters", L"a,b,c,d,e"},
+                                         PlacementRow{"TinyWidth", L"0,0,10,600,0"},
+                                         PlacementRow{"HugeHeight", L"0,0,800,900000,0"},
+                                         PlacementRow{"MaximisedTwo", L"0,0,800,600,2"}),
+                         RowName());
 
 struct LookRow
 {

@@ -1,6 +1,8 @@
 #include "CKxCfgList.h"
 
+#include "CKdParamDocument.h"
 #include "CKoFileOperator.h"
+#include "KdParamPreset.h"
 #include "MessageSink.h"
 
 #include <algorithm>
@@ -148,10 +150,10 @@ std::vector<CString> CKxCfgList::NamesInUse() const
 
 bool CKxCfgList::NewConfig(const CString& name)
 {
-    if (m_nSelection < 0 || m_nSelection >= static_cast<int>(m_files.size()))
-        return false;
-    const CString source = SelectedName();
-    const std::string sourceFile = FileOf(m_files[static_cast<std::size_t>(m_nSelection)]);
+    // Without a selection (an empty folder) the new one starts from the preset.
+    const bool selected = m_nSelection >= 0 && m_nSelection < static_cast<int>(m_files.size());
+    const CString source = selected ? SelectedName() : CString();
+    const std::string sourceFile = selected ? FileOf(m_files[static_cast<std::size_t>(m_nSelection)]) : std::string();
     CString text;
     if (!CKoFileOperator::IsPlainFileName(name))
     {
@@ -167,7 +169,18 @@ bool CKxCfgList::NewConfig(const CString& name)
         Fill();
         return false;
     }
-    if (!std::filesystem::copy_file(sourceFile, target, std::filesystem::copy_options::none, error))
+    if (!selected)
+    {
+        const CKoEnum::XmlError written = WriteParamPreset(PathOf(name));
+        if (written != CKoEnum::XmlNoError)
+        {
+            text.Format(L"无法新建配置“%s”：%s", name.GetString(), CKdParamDocument::GetErrorText(written).GetString());
+            Report(text);
+            Fill();
+            return false;
+        }
+    }
+    else if (!std::filesystem::copy_file(sourceFile, target, std::filesystem::copy_options::none, error))
     {
         text.Format(L"无法复制配置“%s”为“%s”：%s", source.GetString(), name.GetString(),
                     CString::FromUtf8(error.message()).GetString());

@@ -44,9 +44,9 @@ public:
     // The names for the name dialog, last to first.
     std::vector<CString> NamesInUse() const;
 
-    // Copies the selected configuration to name.xml: a plain file name that
-    // names no existing file. False, with the reason shown, when it was not
-    // copied.
+    // Copies the selected configuration to name.xml (the preset without a
+    // selection): a plain file name that names no existing file. False, with
+    // the reason shown, when it was not written.
     bool NewConfig(const CString& name);
     // Asks, then deletes the selected configuration and selects the entry
     // before it (the first when it was the first). Refused without a

@@ -1,5 +1,6 @@
 #include "CKxDrawConfigBinding.h"
 
+#include "CKoFileOperator.h"
 #include "CKxSystem.h"
 #include "DrawConfigExport.h"
 #include "MessageSink.h"
@@ -24,7 +25,9 @@ CString CKxDrawConfigBinding::ConfigPathForProject(const CString& projectPath, c
     CString folder = CKxSystem::GetConfigLocation();
     if (folder.Right(1) != L"/" && folder.Right(1) != L"\\")
         folder += L"/";
-    return folder;
+    if (!CKoFileOperator::IsPlainFileName(configName))
+        return folder;
+    return folder + configName + CKxSystem::GetConfigFileExt(true);
 }
 
 int CKxDrawConfigBinding::EditConfig(wxWindow* parent, CString& path, const CString& libraryPath, const wxIcon* icon)

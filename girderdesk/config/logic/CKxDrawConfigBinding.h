@@ -20,8 +20,11 @@ public:
     static CString LibraryPath(const CString& programFolder);
 
     // The file 32799 edits: the project's effective configuration (the local
-    // one, else the named system one), else the configuration folder itself
-    // ("<config folder>/"), on which the editor starts with no file.
+    // one, else the named system one); when neither exists, the named one
+    // still to be made ("<config folder>/<name>.xml": the editor starts from
+    // its built-in values and OK writes it); without a usable name the
+    // configuration folder itself ("<config folder>/"), on which the editor
+    // starts with no file.
     static CString ConfigPathForProject(const CString& projectPath, const CString& configName);
 
     // Runs the editor on path; when it hands back another file name, path

@@ -59,15 +59,36 @@ TEST_F(CfgList, FiftyOneFilesListFifty)
     EXPECT_EQ(list.Names().back(), L"c149");
 }
 
-TEST_F(CfgList, EmptyOrMissingFolderListsNothingAndDoesNothing)
+// An empty folder: "新建" makes the first configuration from the preset.
+TEST_F(CfgList, NewInAnEmptyFolderStartsFromThePreset)
+{
+    CKxCfgList list(Folder());
+    list.Fill();
+    EXPECT_TRUE(list.Names().empty());
+    EXPECT_EQ(list.GetSelection(), -1);
+    EXPECT_FALSE(list.DeleteConfig());
+    ASSERT_TRUE(list.NewConfig(L"桥梁"));
+    EXPECT_TRUE(m_sink.Messages().empty());
+    ASSERT_EQ(list.Names(), std::vector<CString>{L"桥梁"});
+    const std::string preset = ReadFileBytes(m_folder / "桥梁.xml");
+    EXPECT_EQ(preset.rfind("<?xml version=\"1.0\" encoding=\"ANSI\" ?>\r\n", 0), 0u);
+    // The header's name, "箱梁标准配置" in GBK.
+    EXPECT_NE(preset.find("\xCF\xE4\xC1\xBA\xB1\xEA\xD7\xBC\xC5\xE4\xD6\xC3"), std::string::npos);
+}
+
+// A missing folder lists nothing; "新建" cannot write there and says so.
+TEST_F(CfgList, MissingFolderListsNothingAndNewSaysWhy)
 {
     CKxCfgList list(Folder() + L"/missing");
     list.Fill();
     EXPECT_TRUE(list.Names().empty());
     EXPECT_EQ(list.GetSelection(), -1);
-    EXPECT_FALSE(list.NewConfig(L"x"));
     EXPECT_FALSE(list.DeleteConfig());
     EXPECT_TRUE(m_sink.Messages().empty());
+    EXPECT_FALSE(list.NewConfig(L"x"));
+    ASSERT_EQ(m_sink.Messages().size(), 1u);
+    EXPECT_NE(m_sink.Messages().back().text.Find(L"无法新建配置“x”"), -1);
+    EXPECT_FALSE(std::filesystem::exists(m_folder / "missing"));
 }
 
 TEST_F(CfgList, NewCopiesTheSelectedConfiguration)

@@ -128,11 +128,15 @@ protected:
     CString m_previous;
 };
 
-TEST_F(ProjectConfig, NoEffectiveConfigurationGivesTheConfigurationFolder)
+// Without an effective configuration the editor is handed the named one
+// still to be made (its OK writes it), or the folder when the name is unusable.
+TEST_F(ProjectConfig, NoEffectiveConfigurationGivesTheNamedFileToMake)
 {
     const CString project = CString::FromUtf8((m_folder / "p.bxp").string());
-    EXPECT_EQ(CKxDrawConfigBinding::ConfigPathForProject(project, L"缺省"),
-              CString::FromUtf8((m_folder / "install" / "Config").string()) + L"/");
+    const CString folder = CString::FromUtf8((m_folder / "install" / "Config").string()) + L"/";
+    EXPECT_EQ(CKxDrawConfigBinding::ConfigPathForProject(project, L"缺省"), folder + L"缺省.xml");
+    EXPECT_EQ(CKxDrawConfigBinding::ConfigPathForProject(project, L""), folder);
+    EXPECT_EQ(CKxDrawConfigBinding::ConfigPathForProject(project, L"../x"), folder);
     WriteFileBytes(m_folder / "install" / "Config" / "缺省.xml", "<配置数据/>");
     EXPECT_EQ(CKxDrawConfigBinding::ConfigPathForProject(project, L"缺省"),
               CString::FromUtf8((m_folder / "install" / "Config" / "缺省.xml").string()));

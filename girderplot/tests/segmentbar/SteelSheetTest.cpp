@@ -1,6 +1,7 @@
 // The rebar sheet driver and HGBGJ on written projects: the preamble, what
 // the mid-span diaphragm generator is handed, and where it draws.
 #include "CKxDrawCommand.h"
+#include "KxNothingToDraw.h"
 
 #include "DiaphragmTestUtil.h"
 
@@ -22,20 +23,31 @@ TEST_F(SteelSheetTest, HgbgjDrawsTheDefaultSheet)
     SaveDrawing("HGBGJ_default");
 }
 
-TEST_F(SteelSheetTest, NoMidSpanDrawsNothing)
+// A project without a mid-span diaphragm has no HGBGJ sheet: the command
+// draws nothing and says why on the command line, once.
+TEST_F(SteelSheetTest, NoMidSpanDrawsNothingAndSaysWhy)
 {
     SetCurrentProject(WriteProject("nomid.bxp", [](CKxProject& p) { p.m_General.m_SpanLayout.m_iMidSpanCount = 0; }));
-    CKxSteelSheet sheet;
-    EXPECT_FALSE(sheet.Do_HGBGJ(CKmPoint3d()));
+    CKxDrawCommand::DoCommand_HGBGJ();
     EXPECT_EQ(CountEntities(), 0);
+    const CString said = L"跨中横隔板钢筋：本项目没有中跨，也就没有跨中横隔板，无图可绘。\n";
+    EXPECT_NE(printed().Find(said.GetString()), -1) << printed().ToUtf8();
+    const CString out = printed();
+    int times = 0;
+    for (int at = out.Find(said.GetString()); at >= 0; at = out.Find(said.GetString(), at + 1))
+        ++times;
+    EXPECT_EQ(times, 1) << out.ToUtf8();
 }
 
-TEST_F(SteelSheetTest, DrawSwitchOffMakesHgbgjFail)
+TEST_F(SteelSheetTest, DiaphragmSwitchedOffDrawsNothingAndSaysWhy)
 {
     SetCurrentProject(WriteProject("off.bxp", [](CKxProject& p) { p.m_Contour.m_MidSpanDiaphragm.m_iExist = 0; }));
     CKxSteelSheet sheet;
     EXPECT_FALSE(sheet.Do_HGBGJ(CKmPoint3d()));
     EXPECT_EQ(CountEntities(), 0);
+    EXPECT_NE(printed().Find(L"跨中横隔板钢筋：本项目的跨中横隔板设为不存在"), -1) << printed().ToUtf8();
+    EXPECT_EQ(KxNothingToDraw(L"HGBGJ", CKxProject()), CString());
+    EXPECT_EQ(KxNothingToDraw(L"HLDGJ", CKxProject()), CString());
 }
 
 TEST_F(SteelSheetTest, WithoutAProjectHgbgjFails)

@@ -4,7 +4,10 @@
 #include "CGirderDeskApp.h"
 #include "CGirderDeskDoc.h"
 #include "CItemView.h"
+#include "CKxDeskLanguage.h"
 #include "CKxDeskProfile.h"
+#include "CKxWxMessageSink.h"
+#include "MessageSink.h"
 #include "CKxProject.h"
 #include "CKxProjectFile.h"
 #include "CKxSystem.h"
@@ -21,12 +24,21 @@
 
 #include <wx/dialog.h>
 #include <wx/listbox.h>
+#include <wx/notebook.h>
+#include <wx/ribbon/art.h>
+#include <wx/ribbon/panel.h>
+#include <wx/statusbr.h>
+#include <wx/stockitem.h>
 #include <wx/ribbon/bar.h>
 #include <wx/ribbon/buttonbar.h>
 #include <wx/ribbon/page.h>
 #include <wx/timer.h>
 #include <wx/uiaction.h>
 #include <wx/utils.h>
+
+#include <dlfcn.h>
+
+#include <string>
 
 namespace
 {
@@ -60,6 +72,100 @@ protected:
     CKxDeskWindows desk;
     CMainFrame* frame = nullptr;
 };
+
+// GTK's own dialogs are no wxWidgets windows: their texts are read through
+// GTK itself, looked up in the running process.
+class GtkDialogs
+{
+public:
+    GtkDialogs()
+    {
+        m_toplevels = Find<void* (*)()>("gtk_window_list_toplevels");
+        m_visible = Find<int (*)(void*)>("gtk_widget_get_visible");
+        m_isA = Find<int (*)(void*, unsigned long)>("g_type_check_instance_is_a");
+        m_dialogType = Find<unsigned long (*)()>("gtk_message_dialog_get_type");
+        m_labelType = Find<unsigned long (*)()>("gtk_label_get_type");
+        m_containerType = Find<unsigned long (*)()>("gtk_container_get_type");
+        m_forall = Find<void (*)(void*, void (*)(void*, void*), void*)>("gtk_container_forall");
+        m_text = Find<const char* (*)(void*)>("gtk_label_get_text");
+        m_response = Find<void (*)(void*, int)>("gtk_dialog_response");
+        m_freeList = Find<void (*)(void*)>("g_list_free");
+    }
+    bool Ok() const { return m_toplevels && m_visible && m_isA && m_dialogType && m_labelType && m_containerType &&
+                             m_forall && m_text && m_response && m_freeList; }
+
+    // The message dialog on screen; null when none is.
+    void* ShownMessageDialog() const
+    {
+        struct List
+        {
+            void* data;
+            List* next;
+            List* prev;
+        };
+        void* found = nullptr;
+        auto* list = static_cast<List*>(m_toplevels());
+        for (List* at = list; at; at = at->next)
+            if (m_isA(at->data, m_dialogType()) && m_visible(at->data))
+                found = at->data;
+        m_freeList(list);
+        return found;
+    }
+    // Every label's text inside the widget, in widget order.
+    std::vector<std::string> Texts(void* widget) const
+    {
+        std::vector<std::string> texts;
+        Collect(widget, texts);
+        return texts;
+    }
+    void Respond(void* dialog, int response) const { m_response(dialog, response); }
+    static constexpr int kCancel = -6; // GTK_RESPONSE_CANCEL
+
+private:
+    template <class F>
+    static F Find(const char* name)
+    {
+        return reinterpret_cast<F>(::dlsym(RTLD_DEFAULT, name));
+    }
+    void Collect(void* widget, std::vector<std::string>& texts) const
+    {
+        if (m_isA(widget, m_labelType()))
+            texts.emplace_back(m_text(widget));
+        if (!m_isA(widget, m_containerType()))
+            return;
+        struct Walk
+        {
+            const GtkDialogs* self;
+            std::vector<std::string>* texts;
+        } walk{this, &texts};
+        m_forall(
+            widget, [](void* child, void* data)
+            {
+                auto* w = static_cast<Walk*>(data);
+                w->self->Collect(child, *w->texts);
+            },
+            &walk);
+    }
+
+    void* (*m_toplevels)() = nullptr;
+    int (*m_visible)(void*) = nullptr;
+    int (*m_isA)(void*, unsigned long) = nullptr;
+    unsigned long (*m_dialogType)() = nullptr;
+    unsigned long (*m_labelType)() = nullptr;
+    unsigned long (*m_containerType)() = nullptr;
+    void (*m_forall)(void*, void (*)(void*, void*), void*) = nullptr;
+    const char* (*m_text)(void*) = nullptr;
+    void (*m_response)(void*, int) = nullptr;
+    void (*m_freeList)(void*) = nullptr;
+};
+
+bool Holds(const std::vector<std::string>& texts, const std::string& part)
+{
+    for (const std::string& text : texts)
+        if (text.find(part) != std::string::npos)
+            return true;
+    return false;
+}
 
 std::vector<std::wstring> Lines(wxListBox* list)
 {
@@ -214,4 +320,127 @@ TEST_F(MainWindow, SaveCommandWritesTheOpenedProjectToItsPath)
     const std::filesystem::path kept = std::filesystem::path(std::getenv("BOXGIRDER_TEST_OUT")) / "saved";
     std::filesystem::create_directories(kept);
     std::filesystem::copy_file(path.ToUtf8(), kept / "desk.bxp", std::filesystem::copy_options::overwrite_existing);
+}
+
+// The program's question when a changed project is closed ("文件" →
+// "关闭"), shown by the program's own message sink: the toolkit's buttons
+// read 是/否/取消, not Yes/No/Cancel.
+TEST_F(MainWindow, ToolkitButtonsSpeakChinese)
+{
+    GtkDialogs gtk;
+    ASSERT_TRUE(gtk.Ok());
+    CKxWxMessageSink shown;
+    CScopedMessageSink scoped(shown);
+    wxDocument* doc = desk.manager->GetCurrentDocument();
+    ASSERT_NE(doc, nullptr);
+    doc->Modify(true);
+    std::vector<std::string> texts;
+    wxTimer poll;
+    poll.Bind(wxEVT_TIMER,
+              [&](wxTimerEvent&)
+              {
+                  void* dialog = gtk.ShownMessageDialog();
+                  if (!dialog)
+                      return;
+                  poll.Stop();
+                  Settle(5);
+                  texts = gtk.Texts(dialog);
+                  SaveScreenRectangle(wxRect(wxPoint(0, 0), wxGetDisplaySize()), "question");
+                  gtk.Respond(dialog, GtkDialogs::kCancel);
+              });
+    poll.Start(50);
+    frame->RunCommand(wxID_CLOSE);
+    for (int i = 0; i < 200 && poll.IsRunning(); ++i)
+        Settle(1);
+    poll.Stop();
+    ASSERT_FALSE(texts.empty()) << "no question was shown";
+    std::string all = CKxDeskLanguage::HasChineseMessages() ? "" : "(no zh_CN locale: scripts/setup.sh makes it) ";
+    for (const std::string& text : texts)
+        all += "[" + text + "]";
+    EXPECT_TRUE(Holds(texts, "是否保存对")) << all;
+    EXPECT_TRUE(Holds(texts, "是(")) << all;
+    EXPECT_TRUE(Holds(texts, "否(")) << all;
+    EXPECT_TRUE(Holds(texts, "取消")) << all;
+    EXPECT_FALSE(Holds(texts, "Cancel")) << all;
+    EXPECT_EQ(desk.manager->GetCurrentDocument(), doc) << "取消 keeps the project open";
+    // The toolkit's own catalogue: its stock labels (menus, its generic dialogs).
+    EXPECT_TRUE(wxGetStockLabel(wxID_OPEN, wxSTOCK_NOFLAGS).StartsWith(L"打开"))
+        << wxGetStockLabel(wxID_OPEN, wxSTOCK_NOFLAGS).utf8_string() << " (scripts/setup.sh installs wx3.2-i18n)";
+    doc->Modify(false);
+}
+
+TEST_F(MainWindow, StatusBarSaysReady)
+{
+    ASSERT_NE(frame->GetStatusBar(), nullptr);
+    EXPECT_EQ(frame->GetStatusBar()->GetStatusText(0), L"就绪");
+    SaveScreenshot(frame->GetStatusBar(), "status");
+}
+
+// Every panel of both categories is at least as wide as its title, so the
+// ribbon draws the title whole ("预应力导入" over its one button).
+TEST_F(MainWindow, RibbonPanelTitlesShowWhole)
+{
+    wxRibbonBar* ribbon = frame->Ribbon();
+    const wxFont font = ribbon->GetArtProvider()->GetFont(wxRIBBON_ART_PANEL_LABEL_FONT);
+    int panels = 0;
+    for (size_t page = 0; page < ribbon->GetPageCount(); ++page)
+    {
+        RibbonButton(static_cast<int>(page), page == 0 ? kIdImportTendons : kIdConfigEdit);
+        for (wxWindow* child : ribbon->GetPage(page)->GetChildren())
+        {
+            auto* panel = dynamic_cast<wxRibbonPanel*>(child);
+            if (!panel)
+                continue;
+            ++panels;
+            int width = 0;
+            int height = 0;
+            panel->GetTextExtent(panel->GetLabel(), &width, &height, nullptr, nullptr, &font);
+            // The title is drawn inside the panel less a pixel each side.
+            EXPECT_LE(width, panel->GetSize().x - 2)
+                << panel->GetLabel().utf8_string() << " in a panel " << panel->GetSize().x << " wide";
+        }
+        SaveScreenshot(ribbon, page == 0 ? "system" : "view");
+    }
+    EXPECT_EQ(panels, 12);
+}
+
+// The window's place and size, as the user left them, come back on the next
+// start from the profile.
+TEST_F(MainWindow, WindowPlacementIsRememberedAcrossStarts)
+{
+    frame->SetSize(60, 40, 1000, 720);
+    Settle();
+    const wxRect left = frame->GetRect();
+    ASSERT_EQ(left.GetSize(), wxSize(1000, 720));
+    frame->Close();
+    Settle(5);
+    frame = nullptr; // closed and destroyed by the document frame
+    desk.manager.reset();
+
+    CKxDeskWindows again;
+    ASSERT_TRUE(again.Open(wxString(path.str())));
+    again.frame->Show();
+    Settle();
+    EXPECT_EQ(again.frame->GetRect(), left);
+    SaveScreenshot(again.frame, "reopened");
+    again.manager->Clear(true);
+    again.frame->Destroy();
+    Settle(5);
+}
+
+// 错误检查 with the summary in front (or the pane hidden) brings the check
+// report forward.
+TEST_F(MainWindow, DataCheckBringsTheCheckTabForward)
+{
+    frame->OutputPane()->Tabs()->SetSelection(1);
+    Settle(3);
+    Click(RibbonButton(0, kIdDataCheck));
+    EXPECT_EQ(frame->OutputPane()->Tabs()->GetSelection(), 0);
+    EXPECT_TRUE(frame->OutputPane()->IsShownOnScreen());
+    Click(RibbonButton(1, kIdToggleOutput));
+    ASSERT_FALSE(frame->IsPaneShown(kIdToggleOutput));
+    Click(RibbonButton(0, kIdDataCheck));
+    EXPECT_TRUE(frame->IsPaneShown(kIdToggleOutput));
+    EXPECT_EQ(frame->OutputPane()->Tabs()->GetSelection(), 0);
+    SaveScreenshot(frame, "checked");
 }

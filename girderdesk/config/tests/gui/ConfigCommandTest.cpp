@@ -205,6 +205,32 @@ protected:
         return ReadFileBytes(out);
     }
 
+    // The configuration folder as a fresh installation has it: the staged
+    // installation's Config/ and nothing else.
+    void UseStagedConfigFolder()
+    {
+        const std::filesystem::path folder = env.folder / "install" / "Config";
+        std::filesystem::remove_all(folder);
+        std::filesystem::copy(GIRDERDESK_STAGE "/Config", folder, std::filesystem::copy_options::recursive);
+    }
+
+    // The manager opened by 32804, moved where screenshots compare; drive
+    // gets its list and must close it.
+    void RunManager(const std::function<void(wxDialog*, wxListBox*)>& drive)
+    {
+        RunCommand(kIdConfigManage,
+                   [&]
+                   {
+                       auto* list = WaitForWindow<wxListBox>(CKxCfgManageDlg::kIdList);
+                       ASSERT_NE(list, nullptr) << "the manager did not open";
+                       auto* dialog = dynamic_cast<wxDialog*>(wxGetTopLevelParent(list));
+                       ASSERT_NE(dialog, nullptr);
+                       dialog->Move(20, 20);
+                       Settle();
+                       drive(dialog, list);
+                   });
+    }
+
     DeskTestEnv env;
     ScopedRuntimeFolder shortRun; // socket paths must be short
     CString path;
@@ -374,4 +400,89 @@ TEST_F(ConfigCommands, ManagerCopiesUnderATypedNameAndDeletes)
                    dialog->EndModal(wxID_CANCEL);
                });
     EXPECT_TRUE(std::filesystem::exists(m_config));
+}
+
+// A fresh installation ships the preset "缺省" that the default project
+// names: 编辑 opens it, and 确定 after a change writes the change into it.
+TEST_F(ConfigCommands, FreshInstallationEditsAndSavesThePreset)
+{
+    UseStagedConfigFolder();
+    ASSERT_TRUE(std::filesystem::exists(m_config)) << "the installation ships no Config/缺省.xml";
+    EXPECT_EQ(ReadFileBytes(m_config), ReadFileBytes(PARAM_PRESET));
+    EditTextHeight("3.5", "fresh_changed");
+    const std::string saved = ReadFileBytes(m_config);
+    const size_t block = saved.find(CodePage::WideToGbk(L"<标注样式 "));
+    ASSERT_NE(block, std::string::npos);
+    EXPECT_NE(saved.find(CodePage::WideToGbk(L"<文本高度>3.5</文本高度>"), block), std::string::npos)
+        << "确定 did not save the change";
+}
+
+// A project whose configuration file is missing: 编辑 opens that
+// configuration by name with the built-in values, and 确定 makes the file.
+TEST_F(ConfigCommands, EditorMakesTheProjectsMissingConfiguration)
+{
+    std::filesystem::remove(m_config);
+    EditTextHeight("3.5", "missing_changed");
+    const std::string saved = ReadFileBytes(m_config);
+    ASSERT_FALSE(saved.empty()) << "确定 wrote no 缺省.xml";
+    EXPECT_NE(saved.find(CodePage::WideToGbk(L"<文本高度>3.5</文本高度>")), std::string::npos);
+}
+
+// An empty configuration folder: 新建 starts the named configuration from
+// the preset; 关闭 closes the manager, and so does Esc.
+TEST_F(ConfigCommands, ManagerNewStartsFromThePresetAndCloses)
+{
+    const std::filesystem::path folder = env.folder / "install" / "Config";
+    std::filesystem::remove(m_config);
+    RunManager(
+        [&](wxDialog* dialog, wxListBox* list)
+        {
+            ASSERT_EQ(list->GetCount(), 0u);
+            bool named = false;
+            wxTimer poll;
+            poll.Bind(wxEVT_TIMER,
+                      [&](wxTimerEvent&)
+                      {
+                          auto* edit = FindShownWindow<wxTextCtrl>(CKxInputNameDlg::kIdName);
+                          if (!edit)
+                              return;
+                          poll.Stop();
+                          auto* nameDialog = dynamic_cast<wxDialog*>(wxGetTopLevelParent(edit));
+                          ASSERT_NE(nameDialog, nullptr);
+                          nameDialog->Move(320, 40);
+                          Settle();
+                          TypeInto(edit, "bridge");
+                          ClickOn(nameDialog->FindWindow(wxID_OK));
+                          named = !nameDialog->IsModal();
+                          if (nameDialog->IsModal())
+                              nameDialog->EndModal(wxID_CANCEL);
+                      });
+            poll.Start(50);
+            ClickOn(dialog->FindWindow(CKxCfgManageDlg::kIdNew));
+            for (int i = 0; i < 200 && poll.IsRunning(); ++i)
+                Settle(1);
+            poll.Stop();
+            Settle();
+            ASSERT_TRUE(named) << "新建 asked for no name";
+            ASSERT_EQ(list->GetCount(), 1u);
+            EXPECT_EQ(list->GetString(0), L"bridge");
+            EXPECT_EQ(ReadFileBytes(folder / "bridge.xml"), ReadFileBytes(PARAM_PRESET));
+            wxWindow* close = dialog->FindWindow(wxID_CANCEL);
+            ASSERT_NE(close, nullptr) << "the manager has no close button";
+            EXPECT_EQ(close->GetLabel(), L"关闭");
+            SaveScreenshot(dialog, "manager_new_from_preset");
+            ClickOn(close);
+            EXPECT_FALSE(dialog->IsModal()) << "关闭 left the manager open";
+        });
+    RunManager(
+        [&](wxDialog* dialog, wxListBox* list)
+        {
+            MovePointerOnto(list);
+            list->SetFocus();
+            Settle(5);
+            wxUIActionSimulator sim;
+            sim.Char(WXK_ESCAPE);
+            Settle();
+            EXPECT_FALSE(dialog->IsModal()) << "Esc left the manager open";
+        });
 }
