@@ -119,6 +119,3 @@ private:
     CPropertiesWnd* m_properties = nullptr;
     int m_nAppLook = 215;
 };
-
-extern CMainFrame* g_pMainFrame;
-extern CPropertiesWnd* g_pPropertiesWnd;

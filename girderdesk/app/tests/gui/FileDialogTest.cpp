@@ -1,6 +1,8 @@
 // The project file dialog as a user drives it: the project clicked in the
 // list is previewed (elevation and both sections), the same one clicked
 // again is not drawn twice, another file clears the preview.
+#include "EventWait.h"
+#include "Simulate.h"
 #include "CKgDatabase.h"
 #include "CKgSketchWnd.h"
 #include "CKxFileDialog.h"
@@ -20,15 +22,6 @@
 
 namespace
 {
-void Settle(int rounds = 15)
-{
-    for (int i = 0; i < rounds; ++i)
-    {
-        wxYield();
-        wxMilliSleep(20);
-    }
-}
-
 // Clicks the list line of a file name; false when the list has none.
 bool ClickFile(CKxFileDialog& dialog, const wxString& name)
 {
@@ -40,7 +33,7 @@ bool ClickFile(CKxFileDialog& dialog, const wxString& name)
     list->GetItemRect(item, rect, wxLIST_RECT_LABEL);
     wxUIActionSimulator sim;
     sim.MouseMove(list->ClientToScreen(rect.GetPosition() + wxSize(10, rect.height / 2)));
-    Settle(3);
+    Settle();
     sim.MouseClick();
     Settle();
     return true;
@@ -61,7 +54,7 @@ TEST(FileDialog, TheSelectedProjectIsPreviewedOnce)
     dialog.SetDirectory(CString::FromUtf8(env.folder.path().string()));
     dialog.SetPosition(wxPoint(10, 10));
     dialog.Show();
-    Settle(30);
+    Settle();
     ASSERT_NE(dialog.PreviewWindow(), nullptr);
     CKgDatabase* db = dialog.PreviewWindow()->Database();
     ASSERT_NE(db, nullptr);

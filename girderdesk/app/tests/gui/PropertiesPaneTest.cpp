@@ -52,7 +52,7 @@ protected:
         deskgui::ShowFrame(frame);
         doc = dynamic_cast<CGirderDeskDoc*>(desk.manager->GetCurrentDocument());
         ASSERT_NE(doc, nullptr);
-        ASSERT_NE(g_pMainView, nullptr);
+        ASSERT_NE(deskgui::MainView(), nullptr);
         pictures = frame->PicturePane();
         properties = frame->PropertiesPane();
         grid = properties->Grid();
@@ -63,7 +63,7 @@ protected:
             desk.manager->Clear(true);
         if (frame)
             frame->Destroy();
-        Settle(5);
+        Settle();
     }
     // A double click on a picture's text in the pane's tree.
     void DoubleClick(const wchar_t* text)
@@ -92,13 +92,13 @@ protected:
         Settle();
         wxUIActionSimulator sim;
         sim.Text(wxString(text).utf8_str());
-        Settle(3);
+        Settle();
         sim.Char(WXK_RETURN);
         Settle();
     }
     std::wstring SketchText(const wchar_t* key) const
     {
-        CKgSketchWnd* sketch = g_pMainView->SketchWnd();
+        CKgSketchWnd* sketch = deskgui::MainView()->SketchWnd();
         for (int i = 0; i < sketch->GetSketchItemCount(); ++i)
             if (sketch->GetSketchItem(i)->m_key == key)
             {
@@ -126,8 +126,8 @@ TEST_F(PropertiesPane, TopWidthTypedInThePaneRedrawsMarksAndRefillsTheReport)
 {
     EXPECT_EQ(grid->Rows().GetRowCount(), 0) << "the grid starts empty";
     DoubleClick(L"标准横断面");
-    EXPECT_EQ(g_pMainView->CurrentItem(), 3);
-    EXPECT_EQ(g_pMainView->Draw().Scale(), 50.0);
+    EXPECT_EQ(deskgui::MainView()->CurrentItem(), 3);
+    EXPECT_EQ(deskgui::MainView()->Draw().Scale(), 50.0);
     ASSERT_GT(grid->Rows().GetRowCount(), 20);
     EXPECT_EQ(RowText(L"断面轮廓/顶板宽度"), L"11.75");
     EXPECT_EQ(SketchText(L"W"), L"11.75") << "a dimension shows the row's number";
@@ -143,10 +143,13 @@ TEST_F(PropertiesPane, TopWidthTypedInThePaneRedrawsMarksAndRefillsTheReport)
     EXPECT_EQ(frame->OutputPane()->CheckList()->GetCount(), 2u) << "the check report refilled";
     SaveScreenshot(frame, "top_width_typed");
 
-    // Not wholly a number: refused, the former value shown again.
+    // Not wholly a number: refused, the former value shown again, and the
+    // status bar says why.
     Type(L"断面轮廓/顶板宽度", L"12abc");
     EXPECT_DOUBLE_EQ(doc->Project().m_Contour.m_BoxGriderSection.m_dTopWidth, 12.5);
     EXPECT_EQ(RowText(L"断面轮廓/顶板宽度"), L"12.5");
+    EXPECT_EQ(frame->GetStatusBar()->GetStatusText(0), L"顶板宽度：“12abc”不是数字，保留原值。");
+    SaveScreenshot(frame, "refused_cell");
 
     // Saved, the project draws in the host with its 12.5 m deck (sections dimensioned).
     frame->RunCommand(wxID_SAVE);
@@ -186,15 +189,15 @@ TEST_F(PropertiesPane, PicturesSendTheirNumbersAndZoomFlags)
 TEST_F(PropertiesPane, PicturesWithoutParametersEmptyThePaneAndTheRootKeepsTheItem)
 {
     DoubleClick(L"纵向钢筋");
-    EXPECT_EQ(g_pMainView->CurrentItem(), 20);
+    EXPECT_EQ(deskgui::MainView()->CurrentItem(), 20);
     ASSERT_GT(grid->Rows().GetRowCount(), 0);
     DoubleClick(L"墩顶断面");
-    EXPECT_EQ(g_pMainView->CurrentItem(), 11);
+    EXPECT_EQ(deskgui::MainView()->CurrentItem(), 11);
     EXPECT_EQ(grid->Rows().GetRowCount(), 0);
     EXPECT_EQ(grid->GetRoot()->GetChildCount(), 0u);
     SaveScreenshot(frame, "pier_top_tendons");
     DoubleClick(L"示意视图");
-    EXPECT_EQ(g_pMainView->CurrentItem(), 11) << "the root redraws the current item";
+    EXPECT_EQ(deskgui::MainView()->CurrentItem(), 11) << "the root redraws the current item";
     EXPECT_FALSE(doc->IsModified());
 }
 

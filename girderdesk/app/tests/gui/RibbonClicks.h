@@ -1,5 +1,8 @@
 #pragma once
 // Clicking the main window's ribbon buttons as a user does, for the GUI tests.
+#include "EventWait.h"
+#include "Simulate.h"
+
 #include <wx/ribbon/bar.h>
 #include <wx/ribbon/buttonbar.h>
 #include <wx/ribbon/page.h>
@@ -12,21 +15,13 @@
 
 namespace deskgui
 {
-// Lets pending events run for rounds × 20 ms.
-inline void Settle(int rounds = 15)
-{
-    for (int i = 0; i < rounds; ++i)
-    {
-        wxYield();
-        wxMilliSleep(20);
-    }
-}
+using ::Settle;
 
 // A point inside a ribbon button on screen, its page made active.
 inline wxPoint RibbonButton(wxRibbonBar* ribbon, int page, int id)
 {
     ribbon->SetActivePage(static_cast<size_t>(page));
-    Settle(5);
+    Settle();
     std::vector<wxWindow*> pending{ribbon->GetPage(page)};
     while (!pending.empty())
     {
@@ -45,7 +40,7 @@ inline void Click(const wxPoint& screen, bool twice = false)
 {
     wxUIActionSimulator sim;
     sim.MouseMove(screen);
-    Settle(3);
+    Settle();
     if (twice)
         sim.MouseDblClick();
     else
