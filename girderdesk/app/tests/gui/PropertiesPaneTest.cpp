@@ -75,7 +75,17 @@ protected:
         tree->EnsureVisible(item);
         Settle();
         ASSERT_TRUE(tree->GetBoundingRect(item, rect, true));
+        // Done when the tree has reported the item activated.
+        bool activated = false;
+        const auto seen = [&activated](wxTreeEvent& event)
+        {
+            activated = true;
+            event.Skip();
+        };
+        tree->Bind(wxEVT_TREE_ITEM_ACTIVATED, seen);
         deskgui::Click(tree->ClientToScreen(rect.GetPosition() + wxSize(rect.width / 2, rect.height / 2)), true);
+        EXPECT_TRUE(WaitUntil([&activated] { return activated; })) << "no activation of " << CString(text).ToUtf8();
+        tree->Unbind(wxEVT_TREE_ITEM_ACTIVATED, seen);
     }
     // Types text into a row's editor and confirms it with Enter.
     void Type(const wchar_t* row, const wchar_t* text)
