@@ -15,3 +15,6 @@ endif()
 separate_arguments(BOXGIRDER_WX_FLAGS UNIX_COMMAND "${wxWidgets_CXX_FLAGS}")
 target_compile_options(boxgirder_wx INTERFACE ${BOXGIRDER_WX_FLAGS})
 target_link_libraries(boxgirder_wx INTERFACE ${wxWidgets_LIBRARIES})
+# The one bridge between the platform's types and the toolkit (header-only:
+# text conversion, dialog units), seen by window folders only.
+target_include_directories(boxgirder_wx INTERFACE ${PROJECT_SOURCE_DIR}/platform/wx)

@@ -3,6 +3,7 @@
 #include "CDrawConfigSaveAs.h"
 #include "CKdParamGridCtrl.h"
 #include "MessageSink.h"
+#include "WxText.h"
 
 #include <wx/bitmap.h>
 #include <wx/button.h>
@@ -17,16 +18,6 @@
 
 namespace
 {
-wxString Wx(const CString& text)
-{
-    return wxString(text.str());
-}
-
-CString Text(const wxString& text)
-{
-    return CString(text.ToStdWstring().c_str());
-}
-
 // The tree's seven 16 x 15 images, drawn here: 1 the root's, 5 a group's.
 wxImageList* TreeImages()
 {
@@ -122,7 +113,7 @@ void CDrawConfig9Dlg::OnInitDialog()
     if (m_icon.IsOk())
         SetIcon(m_icon);
     m_editor.Open();
-    SetTitle(Wx(m_editor.Caption()));
+    SetTitle(ToWx(m_editor.Caption()));
     FillStyleList();
     FillGroupTree();
 }
@@ -132,7 +123,7 @@ void CDrawConfig9Dlg::FillStyleList()
     m_pStyle->Clear();
     const std::vector<CString> names = m_editor.StyleNames();
     for (const CString& name : names)
-        m_pStyle->Append(Wx(name));
+        m_pStyle->Append(ToWx(name));
     const int current = CDrawConfigEditor::IndexOfName(names, m_editor.GetConfigFileName());
     m_pStyle->SetSelection(current >= 0 ? current : wxNOT_FOUND);
 }
@@ -146,10 +137,10 @@ void CDrawConfig9Dlg::FillGroupTree()
     m_nodes.clear();
     m_editor.FillGroupTree();
     const std::vector<CDrawConfigEditor::TreeNode>& nodes = m_editor.TreeNodes();
-    const wxTreeItemId root = m_pTree->AddRoot(Wx(nodes[0].text), 1, 1);
+    const wxTreeItemId root = m_pTree->AddRoot(ToWx(nodes[0].text), 1, 1);
     m_nodes.push_back(root);
     for (size_t k = 1; k < nodes.size(); ++k)
-        m_nodes.push_back(m_pTree->AppendItem(root, Wx(nodes[k].text), 5, 5));
+        m_nodes.push_back(m_pTree->AppendItem(root, ToWx(nodes[k].text), 5, 5));
     m_pTree->Expand(root);
     m_pTree->SelectItem(m_nodes[static_cast<size_t>(m_editor.GetTreeSelection())]);
     m_bFilling = false;
@@ -195,7 +186,7 @@ void CDrawConfig9Dlg::OnPropertyChanging(wxPropertyGridEvent& event)
     if (!row)
         return;
     wxVariant value = event.GetValue();
-    const CString text = Text(event.GetProperty()->ValueToString(value));
+    const CString text = FromWx(event.GetProperty()->ValueToString(value));
     const CKdParamGridModel::Check check = CKdParamGridModel::CheckText(*row, text);
     if (check == CKdParamGridModel::Check::Accepted)
         return;
@@ -207,7 +198,7 @@ void CDrawConfig9Dlg::OnPropertyChanging(wxPropertyGridEvent& event)
 void CDrawConfig9Dlg::OnPropertyChanged(wxPropertyGridEvent& event)
 {
     if (CKdParamGridRow* row = CKdParamGridCtrl::RowOf(event.GetProperty()))
-        CKdParamGridModel::SetText(*row, Text(event.GetProperty()->GetValueAsString()));
+        CKdParamGridModel::SetText(*row, FromWx(event.GetProperty()->GetValueAsString()));
 }
 
 void CDrawConfig9Dlg::OnBnClickedOk(wxCommandEvent&)
@@ -233,14 +224,14 @@ void CDrawConfig9Dlg::OnBnClickedDefault(wxCommandEvent&)
 void CDrawConfig9Dlg::OnCbnSelchangeStyle(wxCommandEvent&)
 {
     m_pGrid->GetGrid()->CommitChangesFromEditor();
-    const CString name = Text(m_pStyle->GetStringSelection());
+    const CString name = FromWx(m_pStyle->GetStringSelection());
     m_pGrid->GetGrid()->Clear();
     if (!m_editor.ChangeStyle(name))
     {
         ShowGroupItems();
         return;
     }
-    SetTitle(Wx(m_editor.Caption()));
+    SetTitle(ToWx(m_editor.Caption()));
     FillGroupTree();
 }
 
@@ -252,6 +243,6 @@ void CDrawConfig9Dlg::OnBnClickedSaveAs(wxCommandEvent&)
     if (dialog.ShowModal() != wxID_OK)
         return;
     m_editor.SaveAs(dialog.GetFileName());
-    SetTitle(Wx(m_editor.Caption()));
+    SetTitle(ToWx(m_editor.Caption()));
     FillStyleList();
 }

@@ -2,17 +2,10 @@
 
 #include "CKdParamGridModel.h"
 #include "CKdParamItem.h"
+#include "WxText.h"
 
 #include <wx/propgrid/advprops.h>
 #include <wx/propgrid/props.h>
-
-namespace
-{
-wxString Wx(const CString& text)
-{
-    return wxString(text.str());
-}
-}
 
 CKdParamGridCtrl::CKdParamGridCtrl(wxWindow* parent, wxWindowID id)
     : wxPropertyGridManager(parent, id, wxDefaultPosition, wxDefaultSize,
@@ -38,7 +31,7 @@ void CKdParamGridCtrl::AddRows(std::vector<CKdParamGridRow>& rows, wxPGProperty*
 {
     for (CKdParamGridRow& row : rows)
     {
-        const wxString label = Wx(row.m_pItem->m_strName);
+        const wxString label = ToWx(row.m_pItem->m_strName);
         // Item names may repeat across sub-groups; the internal names may not.
         const wxString name = wxString::Format("p%d", m_nNextName++);
         wxPGProperty* property = nullptr;
@@ -48,28 +41,28 @@ void CKdParamGridCtrl::AddRows(std::vector<CKdParamGridRow>& rows, wxPGProperty*
         }
         else if (row.m_options.empty())
         {
-            property = new wxStringProperty(label, name, Wx(row.m_strText));
+            property = new wxStringProperty(label, name, ToWx(row.m_strText));
         }
         else
         {
             wxPGChoices choices;
             for (const CString& option : row.m_options)
-                choices.Add(Wx(option));
+                choices.Add(ToWx(option));
             if (row.m_bFreeText)
             {
-                property = new wxEditEnumProperty(label, name, choices, Wx(row.m_strText));
+                property = new wxEditEnumProperty(label, name, choices, ToWx(row.m_strText));
             }
             else
             {
                 property = new wxEnumProperty(label, name, choices);
-                const int index = choices.Index(Wx(row.m_strText));
+                const int index = choices.Index(ToWx(row.m_strText));
                 if (index >= 0)
                     property->SetChoiceSelection(index);
                 else
                     property->SetValueToUnspecified();
             }
         }
-        property->SetHelpString(Wx(row.m_pItem->m_strDescription));
+        property->SetHelpString(ToWx(row.m_pItem->m_strDescription));
         property->SetClientData(&row);
         if (parent)
             GetGrid()->AppendIn(parent, property);

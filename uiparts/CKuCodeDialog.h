@@ -4,6 +4,7 @@
 // controls in BuildControls with At/Size (dialog units converted by wx).
 // A window header: it includes wxWidgets.
 #include "CKuIconDialog.h"
+#include "WxDialogUnits.h"
 
 class CKuCodeDialog : public CKuIconDialog
 {
@@ -17,10 +18,10 @@ public:
 
 protected:
     virtual void BuildControls() = 0;
-    wxPoint At(int x, int y) { return ConvertDialogToPixels(wxPoint(x, y)); }
-    wxSize Size(int width, int height) { return ConvertDialogToPixels(wxSize(width, height)); }
+    wxPoint At(int x, int y) const { return WxDialogUnits(this).At(x, y); }
+    wxSize Size(int width, int height) const { return WxDialogUnits(this).Size(width, height); }
     // A control width in dialog units with the toolkit's natural height.
-    wxSize Width(int width) { return wxSize(Size(width, 0).x, -1); }
+    wxSize Width(int width) const { return WxDialogUnits(this).Width(width); }
 
 private:
     wxString m_caption;

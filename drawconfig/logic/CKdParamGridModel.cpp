@@ -2,58 +2,16 @@
 
 #include "CArray.h"
 #include "CKdParamItem.h"
+#include "KoNumberText.h"
 
-#include <cerrno>
-#include <climits>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
-#include <cctype>
 
 namespace
 {
 // The last choice "${*}" lets the user type other text besides the list.
 const wchar_t* const kFreeTextMark = L"${*}";
-
-std::string Trimmed(const CString& text)
-{
-    CString t = text;
-    t.Trim();
-    return t.ToUtf8();
-}
-
-// Digits with optional sign, point and exponent, nothing else.
-bool IsDecimal(const std::string& s, bool integer)
-{
-    size_t i = 0;
-    if (i < s.size() && (s[i] == '+' || s[i] == '-'))
-        ++i;
-    size_t digits = 0;
-    while (i < s.size() && std::isdigit(static_cast<unsigned char>(s[i])))
-        ++i, ++digits;
-    if (integer)
-        return digits > 0 && i == s.size();
-    if (i < s.size() && s[i] == '.')
-    {
-        ++i;
-        while (i < s.size() && std::isdigit(static_cast<unsigned char>(s[i])))
-            ++i, ++digits;
-    }
-    if (digits == 0)
-        return false;
-    if (i < s.size() && (s[i] == 'e' || s[i] == 'E'))
-    {
-        ++i;
-        if (i < s.size() && (s[i] == '+' || s[i] == '-'))
-            ++i;
-        size_t exponent = 0;
-        while (i < s.size() && std::isdigit(static_cast<unsigned char>(s[i])))
-            ++i, ++exponent;
-        if (exponent == 0)
-            return false;
-    }
-    return i == s.size();
-}
 
 int IndexOf(const std::vector<CString>& options, const CString& text)
 {
@@ -100,27 +58,12 @@ CString CKdParamGridModel::FormatReal(double value)
 
 bool CKdParamGridModel::ReadReal(const CString& text, double& value)
 {
-    const std::string s = Trimmed(text);
-    if (!IsDecimal(s, false))
-        return false;
-    const double read = std::strtod(s.c_str(), nullptr);
-    if (!std::isfinite(read))
-        return false;
-    value = read;
-    return true;
+    return ReadNumberText(text, value);
 }
 
 bool CKdParamGridModel::ReadInteger(const CString& text, int& value)
 {
-    const std::string s = Trimmed(text);
-    if (!IsDecimal(s, true))
-        return false;
-    errno = 0;
-    const long long read = std::strtoll(s.c_str(), nullptr, 10);
-    if (errno != 0 || read < INT_MIN || read > INT_MAX)
-        return false;
-    value = static_cast<int>(read);
-    return true;
+    return ReadIntegerText(text, value);
 }
 
 CString CKdParamGridModel::ValueText(const CKdParamItem& item)

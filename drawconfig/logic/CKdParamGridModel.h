@@ -55,7 +55,8 @@ public:
     // The text a value item shows; choice items show their option (empty when
     // the stored index lies outside the list).
     static CString ValueText(const CKdParamItem& item);
-    // "1.5", " -2e3 " ... : a whole finite decimal number.
+    // "1.5", " -2e3 " ... : a whole finite decimal number (the strict number
+    // reader of KoNumberText.h).
     static bool ReadReal(const CString& text, double& value);
     static bool ReadInteger(const CString& text, int& value);
 

@@ -27,6 +27,7 @@ bool CKxDeskWindows::Open(const wxString& path)
     new wxDocTemplate(manager.get(), L"GirderDesk", L"*.bxp", wxEmptyString, L"bxp", L"GirderDesk.Document",
                       L"GirderDesk.View", CLASSINFO(CGirderDeskDoc), CLASSINFO(CGirderDeskView), wxTEMPLATE_VISIBLE);
     frame = new CMainFrame(manager.get(), L"GirderDesk");
+    manager->SetMainFrame(frame);
     frame->SetHosts(hostManager.get(), &hostLink);
     frame->Bind(
         wxEVT_MENU, [f = frame](wxCommandEvent&) { CAboutDlg(f).ShowModal(); }, kIdAbout);

@@ -1,9 +1,8 @@
 #include "CGirderDeskDoc.h"
 
-#include "CGirderDeskView.h"
+#include "CKxDeskHint.h"
 #include "CKxDeskProfile.h"
 #include "CKxFileDialog.h"
-#include "CMainFrame.h"
 #include "MessageSink.h"
 
 #include <wx/filename.h>
@@ -42,7 +41,7 @@ bool CGirderDeskDoc::Save()
 bool CGirderDeskDoc::SaveAs()
 {
     CString path;
-    if (!CKxFileDialog::PromptFileName(path, false, g_pMainFrame) || !m_doc.DoSave(path))
+    if (!CKxFileDialog::PromptFileName(path, false, GetDocumentWindow()) || !m_doc.DoSave(path))
         return false;
     TakePath();
     return true;
@@ -86,25 +85,25 @@ void CGirderDeskDoc::TakePath()
     CKxDeskProfile::AddRecentFile(m_doc.GetPathName());
     if (wxDocManager* manager = GetDocumentManager())
         manager->AddFileToHistory(path);
-    if (g_pMainFrame)
-        g_pMainFrame->UpdateTitle();
+    CKxDeskHint title(CKxDeskHint::TitleChanged);
+    UpdateAllViews(nullptr, &title);
 }
 
 void CGirderDeskDoc::ProjectChanged(CKxProject* project)
 {
-    if (g_pMainFrame)
-        g_pMainFrame->OnProjectChanged(project);
+    CKxDeskHint hint(CKxDeskHint::ProjectChanged, 0, 0, project);
+    UpdateAllViews(nullptr, &hint);
 }
 
 void CGirderDeskDoc::SketchItemChanged(int item, int zoom)
 {
-    if (g_pMainView)
-        g_pMainView->OnProjectItemChanged(item, zoom);
+    CKxDeskHint hint(CKxDeskHint::SketchItem, item, zoom);
+    UpdateAllViews(nullptr, &hint);
 }
 
 bool CGirderDeskDoc::AskSavePath(CString& path)
 {
-    return CKxFileDialog::PromptFileName(path, false, g_pMainFrame);
+    return CKxFileDialog::PromptFileName(path, false, GetDocumentWindow());
 }
 
 CKxDocManager::CKxDocManager()
@@ -137,8 +136,8 @@ void CKxDocManager::OnNew(wxCommandEvent&)
     if (CGirderDeskDoc* doc = Document(); doc && doc->OnSaveModified())
     {
         doc->OnNewDocument();
-        if (g_pMainFrame)
-            g_pMainFrame->UpdateTitle();
+        CKxDeskHint title(CKxDeskHint::TitleChanged);
+        doc->UpdateAllViews(nullptr, &title);
     }
 }
 
@@ -148,7 +147,7 @@ void CKxDocManager::OnOpen(wxCommandEvent&)
     if (!doc || !doc->OnSaveModified())
         return;
     CString path;
-    if (CKxFileDialog::PromptFileName(path, true, g_pMainFrame))
+    if (CKxFileDialog::PromptFileName(path, true, m_frame))
         doc->OnOpenDocument(wxString(path.str()));
 }
 
@@ -161,6 +160,6 @@ void CKxDocManager::OnRecent(wxCommandEvent& event)
 
 void CKxDocManager::OnClose(wxCommandEvent&)
 {
-    if (g_pMainFrame)
-        g_pMainFrame->Close();
+    if (m_frame)
+        m_frame->Close();
 }

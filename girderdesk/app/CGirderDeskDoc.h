@@ -1,8 +1,9 @@
 #pragma once
 // The one document of GirderDesk over the toolkit's document: its behaviour
-// is CKxProjectDocument's; this class ties it to the frame, the view and the
-// file dialog, and CKxDocManager reuses it for New, Open and the recent
-// files (one document, as in a single-document program).
+// is CKxProjectDocument's; this class tells its view what changed (hints,
+// CKxDeskHint.h) and asks for paths in the file dialog, and CKxDocManager
+// reuses it for New, Open and the recent files (one document, as in a
+// single-document program).
 #include "CKxProjectDocument.h"
 
 #include <wx/docview.h>
@@ -42,6 +43,10 @@ class CKxDocManager : public wxDocManager
 public:
     CKxDocManager();
     CGirderDeskDoc* Document() const;
+    // The program's main frame: the view's home, the file dialogs' parent,
+    // closed by wxID_CLOSE. Set once the frame exists.
+    void SetMainFrame(wxFrame* frame) { m_frame = frame; }
+    wxFrame* MainFrame() const { return m_frame; }
     // Asks to save a modified project, then opens path into the document.
     bool OpenProject(const CString& path);
 
@@ -50,4 +55,6 @@ private:
     void OnOpen(wxCommandEvent& event);
     void OnRecent(wxCommandEvent& event);
     void OnClose(wxCommandEvent& event);
+
+    wxFrame* m_frame = nullptr;
 };

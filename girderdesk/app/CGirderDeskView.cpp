@@ -1,6 +1,7 @@
 #include "CGirderDeskView.h"
 
 #include "CGirderDeskDoc.h"
+#include "CKxDeskHint.h"
 #include "CKgDatabase.h"
 #include "CKgSketchWnd.h"
 #include "CKgWxWindow.h"
@@ -10,6 +11,7 @@
 #include "CKxProjectFolder.h"
 #include "CKxSystem.h"
 #include "CMainFrame.h"
+#include "CPictView.h"
 #include "CPropertiesWnd.h"
 #include "GirderDeskIds.h"
 #include "KxSketchFonts.h"
@@ -18,8 +20,6 @@
 #include <wx/app.h>
 #include <wx/glcanvas.h>
 
-CGirderDeskView* g_pMainView = nullptr;
-
 wxIMPLEMENT_DYNAMIC_CLASS(CGirderDeskView, wxView);
 
 CGirderDeskView::CGirderDeskView()
@@ -27,24 +27,57 @@ CGirderDeskView::CGirderDeskView()
     BindCommands();
 }
 
-CGirderDeskView::~CGirderDeskView()
+CGirderDeskView::~CGirderDeskView() = default;
+
+CMainFrame* CGirderDeskView::Frame() const
 {
-    if (g_pMainView == this)
-        g_pMainView = nullptr;
+    return dynamic_cast<CMainFrame*>(GetFrame());
+}
+
+CPropertiesWnd* CGirderDeskView::PropertiesPane() const
+{
+    CMainFrame* frame = Frame();
+    return frame ? frame->PropertiesPane() : nullptr;
+}
+
+void CGirderDeskView::OnUpdate(wxView*, wxObject* hint)
+{
+    const auto* news = dynamic_cast<const CKxDeskHint*>(hint);
+    if (!news)
+        return;
+    CMainFrame* frame = Frame();
+    switch (news->m_kind)
+    {
+    case CKxDeskHint::SketchItem:
+        OnProjectItemChanged(news->m_item, news->m_zoom);
+        break;
+    case CKxDeskHint::ProjectChanged:
+        if (frame)
+            frame->OnProjectChanged(news->m_pProject);
+        break;
+    case CKxDeskHint::TitleChanged:
+        if (frame)
+            frame->UpdateTitle();
+        break;
+    }
 }
 
 bool CGirderDeskView::OnCreate(wxDocument* doc, long flags)
 {
     if (!wxView::OnCreate(doc, flags))
         return false;
-    g_pMainView = this;
     auto* deskDoc = dynamic_cast<CGirderDeskDoc*>(doc);
     m_pProject = deskDoc ? &deskDoc->Project() : nullptr;
     m_paramBuilder.m_pProject = m_pProject;
-    if (!g_pMainFrame)
+    auto* manager = dynamic_cast<CKxDocManager*>(doc->GetDocumentManager());
+    auto* frame = manager ? dynamic_cast<CMainFrame*>(manager->MainFrame()) : nullptr;
+    if (!frame)
         return true;
-    SetFrame(g_pMainFrame);
-    wxWindow* host = g_pMainFrame->ViewHost();
+    SetFrame(frame);
+    // The panes report to this view.
+    frame->PropertiesPane()->m_send = [this](int zoom) { OnPropertyValueChanged(zoom); };
+    frame->PicturePane()->m_send = [this](int picture, int zoom) { OnProjectItemChanged(picture, zoom); };
+    wxWindow* host = frame->ViewHost();
     m_host = std::make_unique<CKgWxWindow>(host);
     auto sketch = std::make_unique<CKgSketchWnd>();
     const wxSize size = host->GetClientSize();
@@ -98,17 +131,18 @@ bool CGirderDeskView::OnCreate(wxDocument* doc, long flags)
 bool CGirderDeskView::OnClose(bool deleteWindow)
 {
     // The pane's rows and the sketch point into this view's project and window.
-    if (g_pPropertiesWnd)
+    if (CPropertiesWnd* pane = PropertiesPane())
     {
-        g_pPropertiesWnd->SetSketchWnd(nullptr);
-        g_pPropertiesWnd->m_root.RemoveAllChildren();
-        g_pPropertiesWnd->RebuildPropList();
+        pane->SetSketchWnd(nullptr);
+        pane->m_root.RemoveAllChildren();
+        pane->RebuildPropList();
+        pane->m_send = nullptr;
     }
+    if (CMainFrame* frame = Frame())
+        frame->PicturePane()->m_send = nullptr;
     m_draw.AttachSketchWnd(nullptr, false);
     m_sketchWnd.reset();
     m_host.reset();
-    if (g_pMainView == this)
-        g_pMainView = nullptr;
     return wxView::OnClose(deleteWindow);
 }
 
@@ -125,20 +159,20 @@ void CGirderDeskView::OnProjectItemChanged(int item, int zoom)
     }
     double scale = -1.0;
     m_draw.DrawItem(CKmPoint3d(0, 0, 0), m_nCurrentItem, &scale);
-    if (g_pPropertiesWnd)
+    if (CPropertiesWnd* pane = PropertiesPane())
     {
         if (item != 0)
         {
-            m_paramBuilder.BuildParamItems(m_nCurrentItem, &g_pPropertiesWnd->m_root);
-            g_pPropertiesWnd->SetSketchWnd(m_sketchWnd.get());
-            g_pPropertiesWnd->RebuildPropList();
+            m_paramBuilder.BuildParamItems(m_nCurrentItem, &pane->m_root);
+            pane->SetSketchWnd(m_sketchWnd.get());
+            pane->RebuildPropList();
         }
         else
-            g_pPropertiesWnd->Grid()->AttachValuesToSketch();
+            pane->Grid()->AttachValuesToSketch();
     }
     if (zoom)
         m_sketchWnd->ZoomAll();
-    else if (auto* canvas = g_pMainFrame ? g_pMainFrame->ViewHost()->FindWindow(kIdSketchWnd) : nullptr)
+    else if (auto* canvas = Frame() ? Frame()->ViewHost()->FindWindow(kIdSketchWnd) : nullptr)
     {
         canvas->Refresh();
         canvas->Update();
@@ -157,10 +191,10 @@ void CGirderDeskView::OnSketchValueEdited()
         return;
     double scale = -1.0;
     m_draw.DrawItem(CKmPoint3d(0, 0, 0), m_nCurrentItem, &scale);
-    if (g_pPropertiesWnd)
+    if (CPropertiesWnd* pane = PropertiesPane())
     {
-        g_pPropertiesWnd->Grid()->AttachValuesToSketch();
-        g_pPropertiesWnd->Grid()->RefreshValues();
+        pane->Grid()->AttachValuesToSketch();
+        pane->Grid()->RefreshValues();
     }
     m_sketchWnd->ZoomAll();
     NotifyProjectChanged(true);
@@ -170,10 +204,10 @@ void CGirderDeskView::OnProjectDataChanged()
 {
     // The pane's rows edit the same fields in place: only their texts and
     // enabling are behind.
-    if (g_pPropertiesWnd)
+    if (CPropertiesWnd* pane = PropertiesPane())
     {
-        g_pPropertiesWnd->Grid()->RefreshValues();
-        g_pPropertiesWnd->Grid()->UpdateEnabling();
+        pane->Grid()->RefreshValues();
+        pane->Grid()->UpdateEnabling();
     }
     OnPropertyValueChanged(0);
 }
@@ -182,8 +216,8 @@ void CGirderDeskView::NotifyProjectChanged(bool modified)
 {
     if (modified && GetDocument())
         GetDocument()->Modify(true);
-    if (g_pMainFrame)
-        g_pMainFrame->OnProjectChanged(m_pProject);
+    if (CMainFrame* frame = Frame())
+        frame->OnProjectChanged(m_pProject);
 }
 
 CString CGirderDeskView::DocumentPath() const
@@ -194,7 +228,6 @@ CString CGirderDeskView::DocumentPath() const
 
 void CGirderDeskView::BindCommands()
 {
-    BindTendonTablesCommands();
     auto sketch = [this](void (CKgSketchWnd::*command)())
     {
         return [this, command](wxCommandEvent&)
@@ -243,10 +276,7 @@ void CGirderDeskView::BindCommands()
     Bind(wxEVT_UPDATE_UI, &CGirderDeskView::OnUpdatePathCommand, this, kIdLocalConfigCreate);
     Bind(wxEVT_UPDATE_UI, &CGirderDeskView::OnUpdatePathCommand, this, kIdLocalConfigDelete);
     Bind(wxEVT_UPDATE_UI, &CGirderDeskView::OnUpdatePathCommand, this, kIdOpenFolder);
-    BindSheetsCommands();
-    BindTendonBasicCommands();
-    BindSectionSheetsCommands();
-    BindParamSheetCommands();
+    BindSheetCommands();
 }
 
 void CGirderDeskView::OnUpdatePathCommand(wxUpdateUIEvent& event)

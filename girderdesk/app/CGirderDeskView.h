@@ -15,6 +15,8 @@ class CKgDatabase;
 class CKgSketchWnd;
 class CKgWxWindow;
 class CKxProject;
+class CMainFrame;
+class CPropertiesWnd;
 class wxUpdateUIEvent;
 
 class CGirderDeskView : public wxView
@@ -26,6 +28,9 @@ public:
     bool OnCreate(wxDocument* doc, long flags) override;
     void OnDraw(wxDC* dc) override {}
     bool OnClose(bool deleteWindow) override;
+    // The document's news (CKxDeskHint): the sketch item drawn, or passed on
+    // to the frame.
+    void OnUpdate(wxView* sender, wxObject* hint) override;
 
     // The sketch-item call: item above 1 selects it; the current item is
     // drawn; a non-zero item rebuilds the properties pane's list, 0 binds its
@@ -53,17 +58,13 @@ public:
 
 private:
     void BindCommands();
-    // 项目信息, 绘图参数, 纵向分段 (CGirderDeskViewSheets.cpp).
-    void BindSheetsCommands();
-    // 悬浇顶板束 ... 合拢底板束, 钢束断面布置 (CGirderDeskViewTendonTables.cpp).
-    void BindTendonTablesCommands();
-    // 32783: the tendon basic-parameter sheet (CGirderDeskViewTendonBasic.cpp).
-    void BindTendonBasicCommands();
-    // 标准断面, 附属构造 (CGirderDeskViewSectionSheets.cpp).
-    void BindSectionSheetsCommands();
-    // The descriptor-driven sheets' item commands.
-    void BindParamSheetCommands();
+    // The item commands of the input sheets (CGirderDeskViewSheets.cpp).
+    void BindSheetCommands();
     void OnUpdatePathCommand(wxUpdateUIEvent& event);
+    // The main frame the view lives in, and its properties pane; null before
+    // the view has a frame.
+    CMainFrame* Frame() const;
+    CPropertiesWnd* PropertiesPane() const;
     CString DocumentPath() const;
 
     std::unique_ptr<CKgWxWindow> m_host;
@@ -76,5 +77,3 @@ private:
     wxDECLARE_DYNAMIC_CLASS(CGirderDeskView);
 };
 
-// The main view once it exists.
-extern CGirderDeskView* g_pMainView;

@@ -40,8 +40,6 @@
 #include <wx/statusbr.h>
 #include <wx/utils.h>
 
-CMainFrame* g_pMainFrame = nullptr;
-CPropertiesWnd* g_pPropertiesWnd = nullptr;
 
 // One panel of a ribbon category and its buttons.
 struct RibbonItem
@@ -213,7 +211,6 @@ Scheme SchemeOf(int look)
 CMainFrame::CMainFrame(wxDocManager* manager, const wxString& title)
     : wxDocParentFrame(manager, nullptr, wxID_ANY, title, wxDefaultPosition, wxSize(1200, 860))
 {
-    g_pMainFrame = this;
     m_nAppLook = CKxDeskProfile::GetApplicationLook();
     if (const wxIcon icon = GirderDeskIcon(); icon.IsOk())
         SetIcon(icon);
@@ -359,9 +356,6 @@ CMainFrame::~CMainFrame()
     // The plug-in no longer finds a current project.
     CKxSystem::SetCurrentProjectFile(L"NULL");
     m_aui.UnInit();
-    if (g_pMainFrame == this)
-        g_pMainFrame = nullptr;
-    g_pPropertiesWnd = nullptr;
 }
 
 void CMainFrame::BuildMenu()
@@ -552,7 +546,6 @@ void CMainFrame::CreateDockingWindows()
     m_aui.AddPane(
         m_properties,
         wxAuiPaneInfo().Name("properties").Caption(L"属性").Right().Layer(1).BestSize(220, 300).MinSize(120, 100));
-    g_pPropertiesWnd = m_properties;
 }
 
 wxWindow* CMainFrame::PaneOf(int command) const
@@ -795,8 +788,8 @@ void CMainFrame::ImportTendonTables()
         ShowMessageBox(message.text, message.title, MB_OK | MB_ICONINFORMATION);
         return;
     }
-    if (g_pMainView && g_pMainView->GetDocument() == doc)
-        g_pMainView->OnProjectDataChanged();
+    if (auto* view = dynamic_cast<CGirderDeskView*>(doc->GetFirstView()))
+        view->OnProjectDataChanged();
     else
     {
         doc->Modify(true);

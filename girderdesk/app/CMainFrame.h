@@ -127,6 +127,3 @@ private:
     int m_nAppLook = 215;
     wxRect m_normalRect; // neither maximised nor minimised
 };
-
-extern CMainFrame* g_pMainFrame;
-extern CPropertiesWnd* g_pPropertiesWnd;

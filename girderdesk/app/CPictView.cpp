@@ -1,6 +1,5 @@
 #include "CPictView.h"
 
-#include "CGirderDeskView.h"
 #include "CItemView.h"
 
 #include <wx/artprov.h>
@@ -54,11 +53,6 @@ wxBitmap SortImage(int id)
 
 CPictView::CPictView(wxWindow* parent, wxWindowID id) : wxPanel(parent, id)
 {
-    m_send = [](int picture, int zoom)
-    {
-        if (g_pMainView)
-            g_pMainView->OnProjectItemChanged(picture, zoom);
-    };
     m_toolbar = new wxToolBar(this, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxTB_HORIZONTAL | wxTB_FLAT);
     m_toolbar->AddTool(kIdSortButton, L"排序", SortImage(m_nCurrSort), L"排序", wxITEM_DROPDOWN);
     auto* menu = new wxMenu;

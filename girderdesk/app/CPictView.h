@@ -35,8 +35,8 @@ public:
     // The picture chosen in the tree, as a double click chooses it.
     void ChooseItem(const wxTreeItemId& item);
 
-    // Where a chosen picture goes: (picture number, zoom flag). The main
-    // view's item call unless replaced.
+    // Where a chosen picture goes: (picture number, zoom flag); set by the
+    // main view.
     std::function<void(int picture, int zoom)> m_send;
     int m_nCurrSort = kIdGroupByType;
     int m_bZoomAll = 1;

@@ -1,6 +1,5 @@
 #include "CPropertiesWnd.h"
 
-#include "CGirderDeskView.h"
 #include "CKxGridTabGrid.h"
 
 #include <wx/artprov.h>
@@ -10,11 +9,6 @@
 
 CPropertiesWnd::CPropertiesWnd(wxWindow* parent, wxWindowID id) : wxPanel(parent, id)
 {
-    m_send = [](int zoom)
-    {
-        if (g_pMainView)
-            g_pMainView->OnPropertyValueChanged(zoom);
-    };
     m_combo = new wxChoice(this, kIdObjectCombo);
     m_combo->Append(L"示意视图");
     m_combo->SetSelection(0);

@@ -40,7 +40,7 @@ public:
     // The parameters of the current picture; the main view fills it.
     CKxGridParamItem m_root;
     int m_bZoomAll = 1;
-    // Where a stored edit goes (the zoom flag); the main view unless replaced.
+    // Where a stored edit goes (the zoom flag); set by the main view.
     std::function<void(int zoom)> m_send;
 
 private:

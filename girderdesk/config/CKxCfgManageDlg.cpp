@@ -3,6 +3,7 @@
 #include "CKxDrawConfigBinding.h"
 #include "CKxInputNameDlg.h"
 #include "ResourceTable.h"
+#include "WxText.h"
 
 #include <wx/button.h>
 #include <wx/icon.h>
@@ -17,11 +18,6 @@
 
 namespace
 {
-wxString Wx(const CString& text)
-{
-    return wxString(text.str());
-}
-
 // The folder of the running program, where the editor library is staged.
 CString ProgramFolder()
 {
@@ -83,7 +79,7 @@ void CKxCfgManageDlg::ShowList()
 {
     m_pList->Clear();
     for (const CString& name : m_list.Names())
-        m_pList->Append(Wx(name));
+        m_pList->Append(ToWx(name));
     if (m_list.GetSelection() >= 0)
         m_pList->SetSelection(m_list.GetSelection());
 }

@@ -3,8 +3,12 @@
 #include "CKgSketchWnd.h"
 #include "CKxGridParamItem.h"
 
+#include "WxText.h"
+
+#include <wx/frame.h>
 #include <wx/propgrid/advprops.h>
 #include <wx/propgrid/props.h>
+#include <wx/richtooltip.h>
 
 wxDEFINE_EVENT(EVT_KX_GRID_VALUE_CHANGED, wxCommandEvent);
 
@@ -15,6 +19,8 @@ CKxGridTabGrid::CKxGridTabGrid(wxWindow* parent, wxWindowID id)
     Bind(wxEVT_PG_CHANGED, &CKxGridTabGrid::OnChanged, this);
     Bind(wxEVT_PG_SELECTED, &CKxGridTabGrid::OnSelected, this);
 }
+
+CKxGridTabGrid::~CKxGridTabGrid() = default;
 
 void CKxGridTabGrid::BuildProperties(const CKxGridParamItem* parent)
 {
@@ -111,7 +117,11 @@ void CKxGridTabGrid::OnChanged(wxPropertyGridEvent& event)
     // The stored value as the row shows it, or the former one again.
     event.GetProperty()->SetValueFromString(m_rows.GetRow(row).text.str());
     if (!stored)
+    {
+        ShowRefusal(event.GetProperty(), m_rows.LastRefusal());
         return;
+    }
+    ShowRefusal(nullptr, CString());
     UpdateEnabling();
     wxWindow* owner = GetParent();
     if (!owner)
@@ -121,6 +131,25 @@ void CKxGridTabGrid::OnChanged(wxPropertyGridEvent& event)
     notify.SetInt(row);
     notify.SetClientData(m_rows.GetRow(row).item);
     owner->GetEventHandler()->ProcessEvent(notify);
+}
+
+void CKxGridTabGrid::ShowRefusal(wxPGProperty* property, const CString& why)
+{
+    // The main window says it in its status bar; a sheet in a tip beside
+    // the row.
+    auto* frame = dynamic_cast<wxFrame*>(wxGetTopLevelParent(this));
+    if (frame && frame->GetStatusBar())
+    {
+        frame->SetStatusText(ToWx(why));
+        return;
+    }
+    if (!property || why.IsEmpty())
+        return;
+    m_tip = std::make_unique<wxRichToolTip>(L"输入错误", ToWx(why));
+    m_tip->SetIcon(wxICON_WARNING);
+    m_tip->SetTimeout(5000);
+    const wxRect row = GetPropertyRect(property, property);
+    m_tip->ShowFor(this, &row);
 }
 
 void CKxGridTabGrid::OnSelected(wxPropertyGridEvent& event)

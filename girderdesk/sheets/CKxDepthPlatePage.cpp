@@ -52,7 +52,8 @@ const std::map<int, int> kLabelOf = {{1053, 1120}, {1048, 1121}, {1050, 1122}, {
 CKxDepthPlatePage::CKxDepthPlatePage(wxWindow* parent, const wxWindow* units, CKxStandardSectionData& data)
     : wxPanel(parent, wxID_ANY), m_data(data), m_units(units)
 {
-    const auto place = [this](int x, int y, int w, int h) { return DialogRect(m_units, x, y, w, h); };
+    const WxDialogUnits dialogUnits(units);
+    const auto place = [&dialogUnits](int x, int y, int w, int h) { return dialogUnits.Rect(x, y, w, h); };
     const auto group = [&](int id, const wchar_t* text, int x, int y, int w, int h)
     {
         const wxRect r = place(x, y, w, h);

@@ -301,23 +301,32 @@ void CKxLongStagSheet::FitGrid()
     m_grid->GetWxWindow()->Refresh();
 }
 
-void CKxLongStagSheet::ReadGridBack()
+bool CKxLongStagSheet::ReadGridBack()
 {
     if (!m_grid)
-        return;
+        return true;
     std::vector<std::vector<CString>> cells;
     for (int row = 0; row < m_grid->GetRowCount(); ++row)
         cells.push_back({m_grid->GetItemText(row, 0), m_grid->GetItemText(row, 1)});
-    m_data.ReadGrid(cells);
+    const int bad = m_data.ReadGrid(cells);
+    if (bad == 0)
+        return true;
+    m_grid->SetSelectedRange(bad, 1, bad, 1);
+    m_grid->SetFocusCell(bad, 1);
+    m_grid->EnsureVisible(bad, 1);
+    CString label;
+    label.Format(L"第%d段的分段长度", bad);
+    RefuseField(m_grid->GetWxWindow(), label, NumberPrompt);
+    return false;
 }
 
 void CKxLongStagSheet::OnOk(wxCommandEvent&)
 {
-    // A field that holds no number is prompted for and keeps its value;
-    // the sheet closes all the same.
-    ReadBasic();
+    // A field or segment length that holds no number is named and selected,
+    // and the sheet stays open.
+    if (!ReadBasic() || !ReadGridBack())
+        return;
     m_data.m_strExpression = FromWx(m_pExpression->GetValue());
-    ReadGridBack();
     if (!AcceptTendonsWithoutSegment())
         return;
     EndModal(wxID_OK);

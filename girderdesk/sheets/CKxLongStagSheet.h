@@ -63,7 +63,7 @@ private:
     void OnSameEnd();
     void OnApplySegments();
     void FillGrid();
-    void ReadGridBack();
+    bool ReadGridBack();
     void FitGrid();
     void OnOk(wxCommandEvent& event);
 

@@ -316,9 +316,9 @@ void CKxProjectInfoSheet::DrawSlopes()
 
 void CKxProjectInfoSheet::OnOk(wxCommandEvent&)
 {
-    // Each page reads its fields until one holds no number (prompted, the
-    // rest kept); the sheet closes all the same.
-    ReadGeneral();
-    ReadSlopes(false);
+    // A field that holds no number is named and selected, and the sheet
+    // stays open: nothing reaches the project until every field reads.
+    if (!ReadGeneral() || !ReadSlopes(false))
+        return;
     EndModal(wxID_OK);
 }

@@ -85,6 +85,7 @@ void CKxStandardSectionSheet::OnOk(wxCommandEvent&)
         return;
     }
     m_sectionPage->Commit();
-    m_webPage->ReadBack();
+    if (!m_webPage->ReadBack())
+        return;
     EndModal(wxID_OK);
 }

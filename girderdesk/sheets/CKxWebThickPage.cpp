@@ -4,6 +4,7 @@
 #include "CKuGridCtrl.h"
 #include "CKxProject.h"
 #include "CKxProjectContour.h"
+#include "KxSheetControls.h"
 
 #include <wx/choice.h>
 #include <wx/statbox.h>
@@ -133,12 +134,26 @@ void CKxWebThickPage::RefreshFromSection()
         ShowCells(cells);
 }
 
-void CKxWebThickPage::ReadBack()
+bool CKxWebThickPage::ReadBack()
 {
     if (m_grid)
-        m_data.ReadWebRows(GridCells());
+    {
+        const CKxStandardSectionData::Cells cells = GridCells();
+        const CKxStandardSectionData::CellAt bad = m_data.ReadWebRows(cells);
+        if (bad.row > 0)
+        {
+            m_grid->SetSelectedRange(bad.row, bad.column, bad.row, bad.column);
+            m_grid->SetFocusCell(bad.row, bad.column);
+            m_grid->EnsureVisible(bad.row, bad.column);
+            CString label;
+            label.Format(L"第%d截面的%s", bad.row, cells[0][static_cast<size_t>(bad.column)].GetString());
+            RefuseField(m_grid->GetWxWindow(), label, NumberPrompt);
+            return false;
+        }
+    }
     if (m_measure->GetSelection() != wxNOT_FOUND)
         m_data.m_WebWidth.m_iWebWidthMode = m_measure->GetSelection();
+    return true;
 }
 
 void CKxWebThickPage::DrawWebs()

@@ -27,8 +27,10 @@ public:
     // The tab was chosen: the width measure's list, the sketch and the
     // middle-web column follow the section.
     void RefreshFromSection();
-    // On OK: the grid and the width measure into the web widths.
-    void ReadBack();
+    // On OK: the grid and the width measure into the web widths; false,
+    // the bad cell named and selected and nothing taken, when one does not
+    // read.
+    bool ReadBack();
 
     CKuGridCtrl* Grid() const { return m_grid.get(); }
     CKxSheetSketch& Sketch() { return m_sketch; }

@@ -1,7 +1,9 @@
 #include "KxSheetControls.h"
 
+#include "KoNumberText.h"
 #include "MessageSink.h"
 
+#include <wx/bookctrl.h>
 #include <wx/button.h>
 #include <wx/dialog.h>
 #include <wx/settings.h>
@@ -15,16 +17,6 @@
 
 const wchar_t* const NumberPrompt = L"请输入一个数字。";
 
-wxString ToWx(const CString& text)
-{
-    return wxString(text.str());
-}
-
-CString FromWx(const wxString& text)
-{
-    return CString(text.ToStdWstring().c_str());
-}
-
 void ShowReal(wxTextCtrl* edit, double value)
 {
     wchar_t text[64];
@@ -34,25 +26,45 @@ void ShowReal(wxTextCtrl* edit, double value)
 
 bool ParseRealText(const wxString& text, double& value)
 {
-    const std::wstring wide = text.ToStdWstring();
-    const wchar_t* begin = wide.c_str();
-    wchar_t* end = nullptr;
-    const double read = std::wcstod(begin, &end);
-    bool ok = end != begin && std::isfinite(read);
-    for (const wchar_t* p = end; ok && *p; ++p)
-        ok = std::iswspace(static_cast<wint_t>(*p)) != 0;
-    if (ok)
-        value = read;
-    return ok;
+    return ReadNumberText(FromWx(text), value);
+}
+
+CString FieldLabel(const wxWindow* field)
+{
+    const auto* label = field ? dynamic_cast<const wxStaticText*>(field->GetPrevSibling()) : nullptr;
+    if (!label)
+        return CString();
+    wxString text = label->GetLabelText();
+    text.Trim(true).Trim(false);
+    while (text.EndsWith(L"：") || text.EndsWith(":"))
+        text.RemoveLast();
+    return FromWx(text);
+}
+
+void ShowField(wxWindow* field)
+{
+    // Every book on the way up turns to the page that holds the field.
+    for (wxWindow* inner = field; inner && !inner->IsTopLevel(); inner = inner->GetParent())
+        if (auto* book = dynamic_cast<wxBookCtrlBase*>(inner->GetParent()))
+            if (const int page = book->FindPage(inner); page != wxNOT_FOUND && page != book->GetSelection())
+                book->SetSelection(static_cast<size_t>(page));
+    field->SetFocus();
+    if (auto* entry = dynamic_cast<wxTextEntry*>(field))
+        entry->SelectAll();
+}
+
+void RefuseField(wxWindow* field, const CString& label, const wchar_t* prompt)
+{
+    ShowField(field);
+    const CString text = label.IsEmpty() ? CString(prompt) : label + L"：" + prompt;
+    ShowMessageBox(text, L"输入错误", MB_OK | MB_ICONEXCLAMATION);
 }
 
 bool ReadReal(wxTextCtrl* edit, double& value)
 {
     if (ParseRealText(edit->GetValue(), value))
         return true;
-    edit->SetFocus();
-    edit->SelectAll();
-    ShowMessageBox(NumberPrompt, L"GirderDesk", MB_OK | MB_ICONEXCLAMATION);
+    RefuseField(edit, FieldLabel(edit), NumberPrompt);
     return false;
 }
 

@@ -1,12 +1,12 @@
 #pragma once
-// Small helpers of the hand-made sheets' windows: text conversions, number
-// edits read and shown as the sheets expect, labelled edits in a grid of
-// rows, and the sheets' OK / Cancel row. A window header: it includes
+// Small helpers of the hand-made sheets' windows (the text conversions of
+// WxText.h with them): number edits read and shown as the sheets expect (a
+// field that does not read is named and selected), labelled edits in a grid
+// of rows, and the sheets' OK / Cancel row. A window header: it includes
 // wxWidgets.
 #include "CString.h"
 #include "LogFont.h"
-
-#include <wx/string.h>
+#include "WxText.h"
 
 class wxDialog;
 class wxFlexGridSizer;
@@ -14,17 +14,24 @@ class wxSizer;
 class wxTextCtrl;
 class wxWindow;
 
-wxString ToWx(const CString& text);
-CString FromWx(const wxString& text);
-
 // Shows a real with up to 15 significant digits.
 void ShowReal(wxTextCtrl* edit, double value);
 // A real with blanks around allowed and nothing else; false, value kept,
 // for any other text.
 bool ParseRealText(const wxString& text, double& value);
-// Reads a real (blanks around allowed). A text that is not a number shows
-// the prompt to enter one, keeps value and returns false.
+// Reads a real (blanks around allowed). A text that is not a number is
+// refused (RefuseField with the field's label and NumberPrompt): value kept,
+// false.
 bool ReadReal(wxTextCtrl* edit, double& value);
+// The text of the label just before the field (its colon dropped); empty
+// when none.
+CString FieldLabel(const wxWindow* field);
+// Brings the field forward (the pages that hold it turned to, focus, its
+// text selected).
+void ShowField(wxWindow* field);
+// Shows the field and then "<label>：<prompt>" (the prompt alone without a
+// label) titled "输入错误".
+void RefuseField(wxWindow* field, const CString& label, const wchar_t* prompt);
 // The prompt a number edit shows for a text that is not a number.
 extern const wchar_t* const NumberPrompt;
 

@@ -8,13 +8,6 @@
 
 #include <wx/window.h>
 
-wxRect DialogRect(const wxWindow* units, int x, int y, int w, int h)
-{
-    const wxPoint at = units->ConvertDialogToPixels(wxPoint(x, y));
-    const wxSize size = units->ConvertDialogToPixels(wxSize(w, h));
-    return wxRect(at, size);
-}
-
 CKxSheetSketch::CKxSheetSketch() = default;
 
 CKxSheetSketch::~CKxSheetSketch() = default;

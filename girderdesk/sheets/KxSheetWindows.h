@@ -1,20 +1,14 @@
 #pragma once
-// Controls placed in dialog units as the sheets' templates give them, and a
-// sketch window filling a frame of a page. A window header: it includes
+// Controls placed in dialog units as the sheets' templates give them
+// (DialogRect of WxDialogUnits.h), and a sketch window filling a frame of a
+// page. A window header: it includes
 // wxWidgets.
 #include "CKgSketchWnd.h"
 #include "CKgWxWindow.h"
 #include "CString.h"
-
-#include <wx/gdicmn.h>
+#include "WxDialogUnits.h"
 
 #include <memory>
-
-class wxWindow;
-
-// The rectangle x, y, w, h in dialog units of `units` (the dialog whose
-// font sets them), in pixels.
-wxRect DialogRect(const wxWindow* units, int x, int y, int w, int h);
 
 // A sketch window filling a frame window of a page.
 class CKxSheetSketch

@@ -2,6 +2,7 @@
 
 #include "CKxGridTabGrid.h"
 #include "KxParamLists.h"
+#include "KxSheetControls.h"
 #include "MessageSink.h"
 
 #include <wx/button.h>
@@ -22,11 +23,6 @@ wxArrayString Items(const std::vector<CString>& labels)
     for (const CString& label : labels)
         items.Add(wxString(label.str()));
     return items;
-}
-
-CString TextOf(const wxString& text)
-{
-    return CString(text.ToStdWstring());
 }
 
 // A note paragraph wrapped to a width in dialog units. wxStaticText::Wrap
@@ -118,9 +114,9 @@ void CKxPretensionBasicPage1::DoDataExchange(bool saveAndValidate)
     {
         m_data.m_iDiameterChoice = m_pDiameter->GetSelection();
         m_data.m_iCountChoice = m_pCount->GetSelection();
-        m_data.m_strWorkLen = TextOf(m_pWorkLen->GetValue());
-        m_data.m_strStress = TextOf(m_pStress->GetValue());
-        m_data.m_strModulus = TextOf(m_pModulus->GetValue());
+        m_data.m_strWorkLen = FromWx(m_pWorkLen->GetValue());
+        m_data.m_strStress = FromWx(m_pStress->GetValue());
+        m_data.m_strModulus = FromWx(m_pModulus->GetValue());
         return;
     }
     m_pDiameter->SetSelection(m_data.m_iDiameterChoice);
@@ -136,6 +132,13 @@ bool CKxPretensionBasicPage1::ValidateAndStore()
     KxSheetMessage message;
     if (m_data.GetSheetData(*m_pSpecifications, message))
         return true;
+    const std::pair<int, wxWindow*> fields[] = {{CKxPretensionBasicData::FieldWorkLen, m_pWorkLen},
+                                                  {CKxPretensionBasicData::FieldStress, m_pStress},
+                                                  {CKxPretensionBasicData::FieldModulus, m_pModulus}};
+    // The field is selected when its page is in front; the tab stays.
+    for (const auto& [field, edit] : fields)
+        if (field == message.field && edit->IsShownOnScreen())
+            ShowField(edit);
     ShowMessageBox(message.text, message.title, MB_OK | MB_ICONINFORMATION);
     return false;
 }

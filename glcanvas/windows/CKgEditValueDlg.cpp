@@ -1,5 +1,7 @@
 #include "CKgEditValueDlg.h"
 
+#include "WxDialogUnits.h"
+
 #include <wx/button.h>
 #include <wx/icon.h>
 #include <wx/statbox.h>
@@ -11,13 +13,13 @@ CKgEditValueDlg::CKgEditValueDlg(wxWindow* parent)
 {
     // The layout in dialog units: 240 × 54, group (7, 7) 173 × 36, edit
     // (16, 21) 154 × 12, OK (189, 10) and Cancel (189, 27) 44 × 14.
-    const auto at = [this](int x, int y) { return ConvertDialogToPixels(wxPoint(x, y)); };
-    const auto size = [this](int w, int h) { return ConvertDialogToPixels(wxSize(w, h)); };
-    SetClientSize(size(240, 54));
-    new wxStaticBox(this, wxID_ANY, L"新值：", at(7, 7), size(173, 36));
-    m_edit = new wxTextCtrl(this, kEditId, wxEmptyString, at(16, 21), size(154, 12), wxTE_PROCESS_ENTER);
-    auto* ok = new wxButton(this, wxID_OK, L"确定", at(189, 10), size(44, 14));
-    new wxButton(this, wxID_CANCEL, L"取消", at(189, 27), size(44, 14));
+    const WxDialogUnits units(this);
+    SetClientSize(units.Size(240, 54));
+    new wxStaticBox(this, wxID_ANY, L"新值：", units.At(7, 7), units.Size(173, 36));
+    m_edit =
+        new wxTextCtrl(this, kEditId, wxEmptyString, units.At(16, 21), units.Size(154, 12), wxTE_PROCESS_ENTER);
+    auto* ok = new wxButton(this, wxID_OK, L"确定", units.At(189, 10), units.Size(44, 14));
+    new wxButton(this, wxID_CANCEL, L"取消", units.At(189, 27), units.Size(44, 14));
     ok->SetDefault();
     SetAffirmativeId(wxID_OK);
     SetEscapeId(wxID_CANCEL);

@@ -1,5 +1,7 @@
 #include "Screenshot.h"
 
+#include "EventWait.h"
+
 #include <gtest/gtest.h>
 
 #include <wx/app.h>
@@ -97,23 +99,11 @@ void FlushWindow(wxWindow* window)
 {
     // A newly mapped X window shows what lay under it until its first
     // paint, and GTK paints on its frame clock after the map round trip:
-    // keep handling events for a while, not just once.
+    // wait for the window's paint, then for the events to run out.
     if (window)
-    {
-        window->Refresh(false);
-        window->Update();
-    }
-    const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(400);
-    while (std::chrono::steady_clock::now() < until)
-    {
-        if (wxTheApp)
-            wxTheApp->Yield(true);
-        std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    }
-    if (window)
-        window->Update();
-    if (wxTheApp)
-        wxTheApp->Yield(true);
+        WaitForPaint(window);
+    else
+        WaitForIdle();
 }
 
 wxImage SaveScreenshot(wxWindow* window, const std::string& name)

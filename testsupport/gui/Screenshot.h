@@ -7,8 +7,8 @@ class wxImage;
 class wxRect;
 class wxWindow;
 
-// Lets pending map, paint and resize events run for about 0.4 s, so the X
-// server shows what the window drew.
+// Repaints the window and waits for its paint and then for the events to run
+// out, so the X server shows what the window drew.
 void FlushWindow(wxWindow* window);
 
 // Flushes the window, copies its screen rectangle into a bitmap and saves it

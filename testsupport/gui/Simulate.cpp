@@ -1,5 +1,6 @@
 #include "Simulate.h"
 
+#include "EventWait.h"
 #include "Screenshot.h"
 
 #include <wx/uiaction.h>
@@ -13,20 +14,16 @@
 
 #include <cstdlib>
 
-void Settle(int rounds)
+void Settle()
 {
-    for (int i = 0; i < rounds; ++i)
-    {
-        wxYield();
-        wxMilliSleep(20);
-    }
+    WaitForIdle();
 }
 
 void ClickAt(const wxPoint& screen)
 {
     wxUIActionSimulator sim;
     sim.MouseMove(screen);
-    Settle(3);
+    Settle();
     sim.MouseClick();
     Settle();
 }

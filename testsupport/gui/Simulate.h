@@ -5,8 +5,9 @@
 class wxWindow;
 class wxPoint;
 
-// Lets pending events run for rounds × 20 ms.
-void Settle(int rounds = 15);
+// Lets every pending event run, those the X server still has to send
+// included, until none is left (WaitForIdle).
+void Settle();
 
 // A left click at a point on screen, the events of the move and of the click
 // let run.

@@ -2,6 +2,7 @@
 
 #include "CKuLibraryResources.h"
 #include "ResourceTable.h"
+#include "WxText.h"
 
 #include <wx/button.h>
 #include <wx/filename.h>
@@ -16,11 +17,6 @@
 
 namespace
 {
-wxString Wx(const CString& text)
-{
-    return wxString(text.GetString());
-}
-
 wxBitmap LibraryImage(UINT id)
 {
     KuLibraryResources();
@@ -84,13 +80,13 @@ BOOL CKuErrorInfoDialog::OnInitDialog()
     if (m_hTitleIcon && m_hTitleIcon->IsOk())
         SetIcon(*m_hTitleIcon);
     SetWindowStyleFlag(GetWindowStyleFlag() & ~wxMAXIMIZE_BOX);
-    SetTitle(Wx(m_nTitleBrief ? m_strBriefTitle : m_strSoftName));
+    SetTitle(ToWx(m_nTitleBrief ? m_strBriefTitle : m_strSoftName));
 
     const KuErrorInfo::AnswerButtons answers = KuErrorInfo::ButtonsOf(m_nStyle);
     const KuErrorInfo::AnswerButton* each[] = {&answers.right, &answers.middle, &answers.left};
     for (int i = 0; i < 3; ++i)
     {
-        m_buttons[i + 1]->SetLabel(Wx(each[i]->text));
+        m_buttons[i + 1]->SetLabel(ToWx(each[i]->text));
         m_buttons[i + 1]->Show(each[i]->shown);
     }
     m_buttons[0]->Show(m_nDetails != 0);
@@ -107,8 +103,8 @@ void CKuErrorInfoDialog::DoDataExchange(bool saveAndValidate)
 {
     if (saveAndValidate || !m_code)
         return;
-    m_code->SetLabel(Wx(m_strCodeLine));
-    m_description->SetLabel(Wx(m_strDescriptionLine));
+    m_code->SetLabel(ToWx(m_strCodeLine));
+    m_description->SetLabel(ToWx(m_strDescriptionLine));
 }
 
 void CKuErrorInfoDialog::RecordLayout()
@@ -148,9 +144,9 @@ void CKuErrorInfoDialog::OnDetails(wxCommandEvent&)
     m_browser->Show();
     {
         wxLogNull quiet; // a missing page is shown in the page itself
-        if (!m_browser->LoadFile(wxFileName(Wx(m_shownPage))))
+        if (!m_browser->LoadFile(wxFileName(ToWx(m_shownPage))))
             m_browser->SetPage("<html><body><p>" + EscapedHtml(wxString::FromUTF8("无法显示此页：")) +
-                               EscapedHtml(Wx(m_shownPage)) + "</p></body></html>");
+                               EscapedHtml(ToWx(m_shownPage)) + "</p></body></html>");
     }
     m_code->Hide();
     m_description->Hide();

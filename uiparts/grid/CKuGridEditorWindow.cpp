@@ -6,6 +6,7 @@
 #include "KuGridWxDC.h"
 #include "KuGridWxKeys.h"
 #include "KuGridWxWindows.h"
+#include "WxText.h"
 
 #include <wx/combobox.h>
 #include <wx/dcclient.h>
@@ -15,16 +16,6 @@
 
 namespace
 {
-wxString ToWx(const CString& text)
-{
-    return wxString::FromUTF8(text.ToUtf8());
-}
-
-CString FromWx(const wxString& text)
-{
-    return CString::FromUtf8(text.utf8_string());
-}
-
 wxRect ToWxRect(const CRect& r)
 {
     return wxRect(r.left, r.top, r.Width() + 1, r.Height() + 1);

@@ -6,6 +6,7 @@
 #include "KuGridWxDC.h"
 #include "KuGridWxKeys.h"
 #include "KuGridWxWindows.h"
+#include "WxText.h"
 
 #include <wx/app.h>
 #include <wx/clipbrd.h>
@@ -31,11 +32,6 @@ constexpr DWORD WS_VSCROLL = 0x00200000;
 constexpr DWORD WS_HSCROLL = 0x00100000;
 constexpr DWORD WS_VISIBLE = 0x10000000;
 constexpr DWORD WS_TABSTOP = 0x00010000;
-
-wxString ToWx(const CString& text)
-{
-    return wxString::FromUTF8(text.ToUtf8());
-}
 
 // The text of the clipboard and of drops: the grid's 8-bit text is UTF-8
 // ending in a 0 byte.

@@ -6,19 +6,12 @@
 #include "CKuLibraryResources.h"
 #include "KuHoopTexts.h"
 #include "MessageSink.h"
+#include "WxText.h"
 
 #include <wx/button.h>
 #include <wx/listctrl.h>
 #include <wx/menu.h>
 #include <wx/statbox.h>
-
-namespace
-{
-wxString Wx(const CString& text)
-{
-    return wxString(text.GetString());
-}
-} // namespace
 
 wxRect CKuHoopWndDlg::ViewPlace()
 {
@@ -63,9 +56,9 @@ BOOL CKuHoopWndDlg::OnInitDialog()
     }
     const int bars = m_set.GetPBCount();
     m_list->ClearAll();
-    m_list->AppendColumn(Wx(KuHoop::ColumnHeader(0, bars)), wxLIST_FORMAT_CENTRE, 70);
+    m_list->AppendColumn(ToWx(KuHoop::ColumnHeader(0, bars)), wxLIST_FORMAT_CENTRE, 70);
     for (int column = 1; column <= bars; ++column)
-        m_list->AppendColumn(Wx(KuHoop::ColumnHeader(column, bars)), wxLIST_FORMAT_CENTRE, 50);
+        m_list->AppendColumn(ToWx(KuHoop::ColumnHeader(column, bars)), wxLIST_FORMAT_CENTRE, 50);
     for (int k = 0; k < m_set.GetHoopCount(); ++k)
         AppendRow(m_set.GetStart(k), m_set.GetEnd(k));
     SyncView(-1);
@@ -76,7 +69,7 @@ void CKuHoopWndDlg::WriteRow(int row, int start, int end)
 {
     const std::vector<CString> cells = KuHoop::RowTexts(row, start, end, m_set.GetPBCount());
     for (size_t column = 0; column < cells.size(); ++column)
-        m_list->SetItem(row, static_cast<int>(column), Wx(cells[column]));
+        m_list->SetItem(row, static_cast<int>(column), ToWx(cells[column]));
 }
 
 void CKuHoopWndDlg::AppendRow(int start, int end)

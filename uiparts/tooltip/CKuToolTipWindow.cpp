@@ -6,6 +6,7 @@
 #include "KuGridWxDC.h"
 #include "KuToolTipNotifyEvent.h"
 #include "ResourceTable.h"
+#include "WxText.h"
 
 #include <wx/app.h>
 #include <wx/bitmap.h>
@@ -33,11 +34,6 @@ wxDEFINE_EVENT(EVT_KU_TOOLTIP_DISPLAY, CKuToolTipNotifyEvent);
 
 namespace
 {
-wxString ToWx(const CString& text)
-{
-    return wxString(text.GetString());
-}
-
 // The shape as a toolkit region, from the client origin.
 wxRegion MakeRegion(const KuTipRegion& a, const KuTipRegion* b)
 {

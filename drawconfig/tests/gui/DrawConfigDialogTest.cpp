@@ -2,6 +2,7 @@
 // tree, a value typed into the grid, a refused text, save-as, OK.
 #include "CDrawConfig9Dlg.h"
 #include "CDrawConfigSaveAs.h"
+#include "EventWait.h"
 #include "CKdParamGridCtrl.h"
 #include "CKoRegedit.h"
 #include "MessageSink.h"
@@ -57,7 +58,7 @@ void TypeInto(CDrawConfig9Dlg& dialog, const wchar_t* label, const wxString& tex
     MovePointerOnto(editor);
     editor->SetFocus();
     editor->SelectAll();
-    Settle(5);
+    Settle();
     wxUIActionSimulator sim;
     sim.Text(text.utf8_str());
     sim.Char(WXK_RETURN);
@@ -99,8 +100,7 @@ int RunDriven(CDrawConfig9Dlg& dialog, std::function<void()> drive)
     dialog.CallAfter(
         [&dialog, drive]
         {
-            for (int i = 0; i < 100 && !dialog.IsShownOnScreen(); ++i)
-                Settle(1);
+            WaitUntil([&dialog] { return dialog.IsShownOnScreen(); });
             dialog.Move(0, 0);
             Settle();
             drive();

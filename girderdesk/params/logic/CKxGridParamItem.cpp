@@ -1,66 +1,7 @@
 #include "CKxGridParamItem.h"
 
 #include "CKmStringOperator.h"
-
-#include <cerrno>
-#include <climits>
-#include <cmath>
-#include <cstdlib>
-#include <cwchar>
-#include <cwctype>
-
-namespace
-{
-// The text without blanks around it.
-std::wstring Stripped(const CString& text)
-{
-    const std::wstring& s = text.str();
-    size_t first = 0, last = s.size();
-    while (first < last && std::iswspace(s[first]))
-        ++first;
-    while (last > first && std::iswspace(s[last - 1]))
-        --last;
-    return s.substr(first, last - first);
-}
-
-// Digits with an optional sign, point and exponent only: no hexadecimal,
-// no "inf" or "nan", which wcstod would take.
-bool PlainNumberCharacters(const std::wstring& s)
-{
-    for (wchar_t c : s)
-        if (!std::iswdigit(c) && c != L'+' && c != L'-' && c != L'.' && c != L'e' && c != L'E')
-            return false;
-    return !s.empty();
-}
-
-bool ReadReal(const CString& text, double& value)
-{
-    const std::wstring s = Stripped(text);
-    if (!PlainNumberCharacters(s))
-        return false;
-    wchar_t* end = nullptr;
-    errno = 0;
-    const double v = std::wcstod(s.c_str(), &end);
-    if (end != s.c_str() + s.size() || errno == ERANGE || !std::isfinite(v))
-        return false;
-    value = v;
-    return true;
-}
-
-bool ReadInteger(const CString& text, int& value)
-{
-    const std::wstring s = Stripped(text);
-    if (!PlainNumberCharacters(s) || s.find_first_of(L".eE") != std::wstring::npos)
-        return false;
-    wchar_t* end = nullptr;
-    errno = 0;
-    const long long v = std::wcstoll(s.c_str(), &end, 10);
-    if (end != s.c_str() + s.size() || errno == ERANGE || v < INT_MIN || v > INT_MAX)
-        return false;
-    value = static_cast<int>(v);
-    return true;
-}
-} // namespace
+#include "KoNumberText.h"
 
 CKxGridParamItem::CKxGridParamItem(const CString& name, const CString& description, int kind, void* target,
                                    const CString& rangeOrOptions, const CString& symbol, int enabled, KxEnableRule rule,
@@ -144,14 +85,24 @@ bool CKxGridParamItem::AcceptsText(const CString& text) const
     switch (m_iKind)
     {
     case KindReal:
-        return ReadReal(text, real);
+        return ReadNumberText(text, real);
     case KindInteger:
-        return ReadInteger(text, integer);
+        return ReadIntegerText(text, integer);
     case KindChoice:
         return FindOption(text, m_strRangeOrOptions) >= 0;
     default:
-        return ReadInteger(text, integer) && (FindOption(text, m_strRangeOrOptions) >= 0 || text == DisplayText());
+        return ReadIntegerText(text, integer) && (FindOption(text, m_strRangeOrOptions) >= 0 || text == DisplayText());
     }
+}
+
+CString CKxGridParamItem::RefusalText(const CString& text) const
+{
+    if (!IsValueRow() || AcceptsText(text))
+        return CString();
+    const wchar_t* what = m_iKind == KindReal ? L"数字" : m_iKind == KindInteger ? L"整数" : L"可选的值";
+    CString refusal;
+    refusal.Format(L"%s：“%s”不是%s，保留原值。", m_strName.GetString(), text.GetString(), what);
+    return refusal;
 }
 
 int CKxGridParamItem::ParseValue(const CString& text)
@@ -161,13 +112,13 @@ int CKxGridParamItem::ParseValue(const CString& text)
     switch (m_iKind)
     {
     case KindReal:
-        ReadReal(text, *static_cast<double*>(m_pTarget));
+        ReadNumberText(text, *static_cast<double*>(m_pTarget));
         break;
     case KindChoice:
         *static_cast<int*>(m_pTarget) = FindOption(text, m_strRangeOrOptions);
         break;
     default:
-        ReadInteger(text, *static_cast<int*>(m_pTarget));
+        ReadIntegerText(text, *static_cast<int*>(m_pTarget));
         break;
     }
     return 1;

@@ -57,6 +57,9 @@ public:
     // that is wholly a number of its type (blanks around it allowed); a
     // choice or listed row only one of its options, or the text it shows.
     bool AcceptsText(const CString& text) const;
+    // Why text is refused, for the user: "<name>：“abc”不是数字，保留原值。"
+    // (integer, option in the same words); empty when it is accepted.
+    CString RefusalText(const CString& text) const;
     // Stores text into the field when AcceptsText; 1 stored, 0 refused with
     // the field unchanged (groups and the root: 0).
     int ParseValue(const CString& text);

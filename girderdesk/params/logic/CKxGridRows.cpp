@@ -72,6 +72,7 @@ bool CKxGridRows::EditRow(int index, const CString& text)
     if (!IsValueRow(index))
         return false;
     Row& row = m_rows[static_cast<size_t>(index)];
+    m_strRefusal = row.item->RefusalText(text);
     if (!row.item->ParseValue(text))
     {
         row.text = row.item->DisplayText();

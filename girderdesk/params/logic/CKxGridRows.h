@@ -40,8 +40,11 @@ public:
     int FindRow(const CString& path) const;
 
     // The user confirmed text in a value row: true when the field took it.
-    // Refused (false): the field and the shown text stay as they were.
+    // Refused (false): the field and the shown text stay as they were, and
+    // LastRefusal says why.
     bool EditRow(int index, const CString& text);
+    // Why the last refused edit was refused; empty after an accepted one.
+    const CString& LastRefusal() const { return m_strRefusal; }
     // Writes the typed text of every row the user changed into its field
     // again; rows left alone are not touched. The number of rows written.
     int ApplyValues();
@@ -67,4 +70,5 @@ private:
 
     std::vector<Row> m_rows;
     CKgSketchWnd* m_pSketchWnd = nullptr;
+    CString m_strRefusal;
 };

@@ -89,6 +89,18 @@ TEST_F(GridRows, ATextThatIsNotANumberIsRefusedAndTheFormerValueShown)
     EXPECT_FALSE(rows.EditRow(0, L"1")) << "a group takes nothing";
 }
 
+TEST_F(GridRows, ARefusedEditSaysWhy)
+{
+    EXPECT_FALSE(rows.EditRow(Row(L"宽"), L"abc"));
+    EXPECT_EQ(rows.LastRefusal(), CString(L"宽：“abc”不是数字，保留原值。"));
+    EXPECT_FALSE(rows.EditRow(Row(L"数"), L"2.5"));
+    EXPECT_EQ(rows.LastRefusal(), CString(L"数：“2.5”不是整数，保留原值。"));
+    EXPECT_FALSE(rows.EditRow(Row(L"类型"), L"四"));
+    EXPECT_EQ(rows.LastRefusal(), CString(L"类型：“四”不是可选的值，保留原值。"));
+    EXPECT_TRUE(rows.EditRow(Row(L"宽"), L"3"));
+    EXPECT_TRUE(rows.LastRefusal().IsEmpty());
+}
+
 TEST_F(GridRows, OkWritesBackOnlyTheRowsTheUserChanged)
 {
     ASSERT_TRUE(rows.EditRow(Row(L"宽"), L"1.23456"));

@@ -3,8 +3,8 @@
 #include "CKmRealOperator.h"
 #include "CKmStringOperator.h"
 #include "CKxProject.h"
+#include "KoNumberText.h"
 #include "KxSegmentExpression.h"
-#include "WinCrt.h"
 
 #include <algorithm>
 
@@ -82,6 +82,9 @@ bool CKxLongStagData::ApplySegments(KxSheetMessage& message)
     case KxSegmentExpressionResult::TooMany:
         message = {L"梁段数超过系统允许最大个数，请和软件开发商联系！", L"系统限制"};
         return false;
+    case KxSegmentExpressionResult::Invalid:
+        message = {L"梁段分段表达式中有不是数字的项，请用数字、+和*输入，如4*3.5+5*4！", L"输入错误"};
+        return false;
     case KxSegmentExpressionResult::Ok:
         break;
     }
@@ -103,13 +106,17 @@ std::vector<std::vector<CString>> CKxLongStagData::GridCells() const
     return cells;
 }
 
-void CKxLongStagData::ReadGrid(const std::vector<std::vector<CString>>& cells)
+int CKxLongStagData::ReadGrid(const std::vector<std::vector<CString>>& cells)
 {
-    const int rows = cells.empty() ? 0 : static_cast<int>(cells.size()) - 1;
-    m_iSegmentCount = ClampCount(rows);
-    for (int r = 1; r <= m_iSegmentCount; ++r)
+    const int rows = ClampCount(cells.empty() ? 0 : static_cast<int>(cells.size()) - 1);
+    double lengths[CKxLongitudinalStag::MaxSegmentCount] = {};
+    for (int r = 1; r <= rows; ++r)
     {
         const std::vector<CString>& row = cells[static_cast<size_t>(r)];
-        m_adSegmentLength[r - 1] = row.size() > 1 ? _wtof(row[1]) : 0.0;
+        if (row.size() < 2 || !ReadNumberText(row[1], lengths[r - 1]))
+            return r;
     }
+    m_iSegmentCount = rows;
+    std::copy(lengths, lengths + rows, m_adSegmentLength);
+    return 0;
 }

@@ -32,9 +32,10 @@ public:
 
     // The grid: header row "分段号" / "分段长度", then one row per segment.
     std::vector<std::vector<CString>> GridCells() const;
-    // Reads the grid back: one length per data row (column 1; a text
-    // without a number reads as 0). Rows beyond the table are ignored.
-    void ReadGrid(const std::vector<std::vector<CString>>& cells);
+    // Reads the grid back: one length per data row (column 1). Returns 0, or
+    // the first data row (from 1) whose length does not read; the table is
+    // then unchanged. Rows beyond the table are ignored.
+    int ReadGrid(const std::vector<std::vector<CString>>& cells);
 
     // Page 1, in the order of the page.
     double m_dZeroBlockLength = 0;

@@ -3,7 +3,7 @@
 #include "CKmStringOperator.h"
 #include "CKxLawEquation.h"
 #include "CKxProject.h"
-#include "WinCrt.h"
+#include "KoNumberText.h"
 
 #include <algorithm>
 #include <cwctype>
@@ -60,9 +60,10 @@ bool EquationAccepted(const CString& text)
     return expect(L'X') && expect(L'^') && SkipNumber(s, at) && expect(L'+') && SkipNumber(s, at) && at == s.size();
 }
 
-double CellValue(const std::vector<CString>& row, size_t column)
+// The cell's number; false when it does not read (value kept).
+bool ReadCell(const std::vector<CString>& row, size_t column, double& value)
 {
-    return column < row.size() ? _wtof(row[column]) : 0.0;
+    return column < row.size() && ReadNumberText(row[column], value);
 }
 } // namespace
 
@@ -207,17 +208,23 @@ CKxStandardSectionData::Cells CKxStandardSectionData::WebRows()
     return cells;
 }
 
-void CKxStandardSectionData::ReadWebRows(const Cells& cells)
+CKxStandardSectionData::CellAt CKxStandardSectionData::ReadWebRows(const Cells& cells)
 {
     const bool middle = WantsMiddleWeb() && !cells.empty() && cells[0].size() >= 4;
     const int rows = std::min(SectionCount(), static_cast<int>(cells.size()) - 1);
+    CKxWebWidth read = m_WebWidth;
     for (int k = 1; k <= rows; ++k)
     {
         const std::vector<CString>& row = cells[static_cast<size_t>(k)];
-        m_WebWidth.SetSideThick(k - 1, CellValue(row, 2));
-        if (middle)
-            m_WebWidth.m_adMidThick[k - 1] = CellValue(row, 3);
+        double side = 0;
+        if (!ReadCell(row, 2, side))
+            return {k, 2};
+        read.SetSideThick(k - 1, side);
+        if (middle && !ReadCell(row, 3, read.m_adMidThick[k - 1]))
+            return {k, 3};
     }
+    m_WebWidth = read;
+    return {};
 }
 
 void CKxStandardSectionData::RefreshWebColumns(Cells& cells)
@@ -242,7 +249,7 @@ void CKxStandardSectionData::RefreshWebColumns(Cells& cells)
         return;
     }
     for (int k = 1; k <= rows; ++k)
-        m_WebWidth.m_adMidThick[k - 1] = CellValue(cells[static_cast<size_t>(k)], 3);
+        ReadCell(cells[static_cast<size_t>(k)], 3, m_WebWidth.m_adMidThick[k - 1]);
     for (std::vector<CString>& row : cells)
         row.resize(std::min<size_t>(row.size(), 3));
 }

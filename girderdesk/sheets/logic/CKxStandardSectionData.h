@@ -32,6 +32,12 @@ class CKxStandardSectionData
 {
 public:
     using Cells = std::vector<std::vector<CString>>;
+    // A grid cell (row from 1 below the header, column from 0); row 0: none.
+    struct CellAt
+    {
+        int row = 0;
+        int column = 0;
+    };
 
     // Factor between a section value and the text of its sketch dimension,
     // as on the descriptor-driven pages.
@@ -63,8 +69,9 @@ public:
     // segment length. Completes the last section's widths first.
     Cells WebRows();
     // Reads the side widths, and the middle widths when the grid has their
-    // column and the section more than one cell (no number reads as 0).
-    void ReadWebRows(const Cells& cells);
+    // column and the section more than one cell. Returns the first cell
+    // whose number does not read; the widths are then unchanged.
+    CellAt ReadWebRows(const Cells& cells);
     // The tab chosen again after the section changed: adds the middle-web
     // column with the stored widths when it is wanted and missing; reads it
     // back and removes it when it is shown and no longer wanted.

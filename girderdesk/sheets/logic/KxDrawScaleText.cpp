@@ -1,7 +1,7 @@
 #include "KxDrawScaleText.h"
 
 #include "CKmStringOperator.h"
-#include "WinCrt.h"
+#include "KoNumberText.h"
 
 namespace
 {
@@ -36,8 +36,8 @@ bool ParseScale(const CString& text, double& scale)
         rest = rest.Mid(2).Trim();
     if (!IsPlainNumber(rest))
         return false;
-    const double value = _wtof(rest);
-    if (!(value > 0.0))
+    double value = 0;
+    if (!ReadNumberText(rest, value) || !(value > 0.0))
         return false;
     scale = value;
     return true;

@@ -1,6 +1,6 @@
 #include "KxSegmentExpression.h"
 
-#include "WinCrt.h"
+#include "KoNumberText.h"
 
 KxSegmentExpressionResult ExpandSegmentExpression(const CString& text, int maxCount, std::vector<double>& lengths)
 {
@@ -25,12 +25,24 @@ KxSegmentExpressionResult ExpandSegmentExpression(const CString& text, int maxCo
                 lengths.clear();
                 return KxSegmentExpressionResult::TooMany;
             }
-            lengths.push_back(_wtof(term.c_str()));
+            double length = 0;
+            if (!ReadNumberText(term.c_str(), length))
+            {
+                lengths.clear();
+                return KxSegmentExpressionResult::Invalid;
+            }
+            lengths.push_back(length);
         }
         else
         {
-            const int repeat = _wtoi(term.substr(0, star).c_str());
-            const double length = _wtof(term.c_str() + star + 1);
+            int repeat = 0;
+            double length = 0;
+            if (!ReadIntegerText(term.substr(0, star).c_str(), repeat) ||
+                !ReadNumberText(term.substr(star + 1).c_str(), length))
+            {
+                lengths.clear();
+                return KxSegmentExpressionResult::Invalid;
+            }
             if (repeat > 0)
             {
                 if (repeat > maxCount - static_cast<int>(lengths.size()))

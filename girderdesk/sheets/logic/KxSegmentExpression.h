@@ -1,7 +1,7 @@
 #pragma once
 // Segment expressions such as "4*3.5+5*4+5*4.5": terms cut at "+", a term
-// "n*L" stands for n segments of length L, a term "L" for one. Numbers are
-// read as the C library reads them (leading number, else 0).
+// "n*L" stands for n segments of length L, a term "L" for one; a count of 0
+// or less adds none. Every number must read whole (the strict number reader).
 #include "CString.h"
 
 #include <vector>
@@ -11,6 +11,7 @@ enum class KxSegmentExpressionResult
     Ok,      // lengths hold the segments
     Empty,   // nothing but blanks and tabs
     TooMany, // more than maxCount segments; lengths unusable
+    Invalid, // a term that is no number, or a count that is no whole number
 };
 
 // Expands text into lengths (cleared first). Blanks and tabs are removed

@@ -38,14 +38,15 @@ INSTANTIATE_TEST_SUITE_P(Cases, SegmentExpressionTest,
                          testing::Values(ExpressionCase{"Plain", L"4*3.5+5*4+5*4.5", Fourteen},
                                          ExpressionCase{"BlanksAndTabs", L" 4 * 3.5 +\t5*4 + 5\t* 4.5\t", Fourteen},
                                          ExpressionCase{"SingleLengths", L"3+2.5", {3, 2.5}},
-                                         ExpressionCase{"LetterTimesThree", L"a*3+2", {2}},
-                                         ExpressionCase{"LettersAlone", L"abc", {0}},
-                                         ExpressionCase{"FractionalCount", L"2.5*3", {3, 3}},
-                                         ExpressionCase{"SecondStar", L"3*2*5", {2, 2, 2}},
-                                         ExpressionCase{"EmptyTerms", L"+2+", {0, 2, 0}},
                                          ExpressionCase{"ZeroAndNegativeCounts", L"0*3+-2*4+1*5", {5}},
                                          ExpressionCase{"TwentyNine", L"29*2", std::vector<double>(29, 2.0)}),
                          [](const testing::TestParamInfo<ExpressionCase>& info) { return info.param.name; });
+
+TEST(SegmentExpression, ATermThatIsNoNumberIsRefused)
+{
+    for (const wchar_t* text : {L"a*3+2", L"abc", L"2.5*3", L"3*2*5", L"+2+", L"4*3.5x", L"3.5abc+2", L"0x10"})
+        EXPECT_TRUE(Expand(text, KxSegmentExpressionResult::Invalid).empty()) << CString(text).ToUtf8();
+}
 
 TEST(SegmentExpression, EmptyTextIsReported)
 {
@@ -136,12 +137,21 @@ TEST_F(LongStagDataTest, GridEditsAndBadCellsReadBack)
 {
     data.SetSheetData(project);
     auto cells = data.GridCells();
+    const double first = project.m_Contour.m_LongitudinalStag.m_adSegmentLength[0];
+    const double second = project.m_Contour.m_LongitudinalStag.m_adSegmentLength[1];
     cells[1][1] = L"5.25";
+    cells[2][1] = L"3.5x"; // once read as 3.5
+    EXPECT_EQ(data.ReadGrid(cells), 2);
     cells[2][1] = L"x";
-    data.ReadGrid(cells);
+    EXPECT_EQ(data.ReadGrid(cells), 2);
+    data.GetSheetData(project);
+    EXPECT_EQ(project.m_Contour.m_LongitudinalStag.m_adSegmentLength[0], first) << "a refused grid changes nothing";
+    EXPECT_EQ(project.m_Contour.m_LongitudinalStag.m_adSegmentLength[1], second);
+    cells[2][1] = L" 4.75 ";
+    EXPECT_EQ(data.ReadGrid(cells), 0);
     data.GetSheetData(project);
     EXPECT_EQ(project.m_Contour.m_LongitudinalStag.m_adSegmentLength[0], 5.25);
-    EXPECT_EQ(project.m_Contour.m_LongitudinalStag.m_adSegmentLength[1], 0.0);
+    EXPECT_EQ(project.m_Contour.m_LongitudinalStag.m_adSegmentLength[1], 4.75);
 }
 
 TEST_F(LongStagDataTest, ZeroAndThirtySegments)
@@ -172,4 +182,15 @@ TEST_F(LongStagDataTest, SameEndFollowsTheStart)
     CKxProject other;
     data.SetSheetData(other);
     EXPECT_EQ(data.m_iSameEnd, 1);
+}
+
+TEST_F(LongStagDataTest, AnExpressionWithAWordIsRefusedAndTheTableKept)
+{
+    data.SetSheetData(project);
+    const int count = data.m_iSegmentCount;
+    data.m_strExpression = L"4*3.5+abc";
+    KxSheetMessage message;
+    EXPECT_FALSE(data.ApplySegments(message));
+    EXPECT_EQ(message.title, CString(L"输入错误"));
+    EXPECT_EQ(data.m_iSegmentCount, count);
 }

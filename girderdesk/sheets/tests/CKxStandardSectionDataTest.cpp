@@ -213,3 +213,22 @@ TEST_F(StandardSectionDataTest, LawControlsFollowTheLaw)
     data.m_iPlatePosition = 1;
     EXPECT_TRUE(data.VaryLengthEnabled());
 }
+
+TEST_F(StandardSectionDataTest, AWebWidthThatIsNoNumberIsNamedAndNothingIsTaken)
+{
+    project.m_Contour.m_BoxGriderSection.m_iBoxCount = 2;
+    const CKxWebWidth before = project.m_Contour.m_WebWidth;
+    data.SetSheetData(project);
+    auto rows = data.WebRows();
+    ASSERT_EQ(rows[0].size(), 4u);
+    rows[1][2] = L"0.95";
+    rows[4][3] = L"0.7m"; // once read as 0.7
+    const CKxStandardSectionData::CellAt bad = data.ReadWebRows(rows);
+    EXPECT_EQ(bad.row, 4);
+    EXPECT_EQ(bad.column, 3);
+    data.GetSheetData(project);
+    EXPECT_DOUBLE_EQ(project.m_Contour.m_WebWidth.m_adSideThick[0], before.m_adSideThick[0]);
+    EXPECT_DOUBLE_EQ(project.m_Contour.m_WebWidth.m_adMidThick[3], before.m_adMidThick[3]);
+    rows[4][3] = L"0.7";
+    EXPECT_EQ(data.ReadWebRows(rows).row, 0);
+}

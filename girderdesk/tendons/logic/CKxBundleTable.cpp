@@ -4,6 +4,7 @@
 
 #include "CKmStringOperator.h"
 #include "CKxStrandBundle.h"
+#include "KoNumberText.h"
 
 #include <algorithm>
 #include <charconv>
@@ -91,26 +92,10 @@ std::vector<CString> CKxBundleTable::GetCellItems(int column) const
 
 std::optional<double> CKxBundleTable::ReadNumber(const CString& text)
 {
-    std::wstring s = text.str();
-    const auto blank = [](wchar_t c) { return c == L' ' || c == L'\t'; };
-    while (!s.empty() && blank(s.back()))
-        s.pop_back();
-    std::size_t start = 0;
-    while (start < s.size() && blank(s[start]))
-        ++start;
-    s.erase(0, start);
-    if (s.empty())
+    if (IsBlankText(text))
         return 0.0;
-    // Plain decimal notation only: no hexadecimal, infinity or NaN; a point
-    // as the decimal sign whatever the locale.
-    if (s.find_first_not_of(L"0123456789+-.eE") != std::wstring::npos)
-        return std::nullopt;
-    std::string narrow(s.begin(), s.end());
-    if (narrow.size() > 1 && narrow[0] == '+' && narrow[1] != '-' && narrow[1] != '+')
-        narrow.erase(0, 1);
     double value = 0;
-    const auto [end, error] = std::from_chars(narrow.data(), narrow.data() + narrow.size(), value);
-    if (error != std::errc() || end != narrow.data() + narrow.size() || !std::isfinite(value))
+    if (!ReadNumberText(text, value))
         return std::nullopt;
     return value;
 }

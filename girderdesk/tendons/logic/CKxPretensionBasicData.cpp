@@ -72,10 +72,16 @@ void CKxPretensionBasicData::SetSheetData(const CKxStrandSpecifications& specifi
 bool CKxPretensionBasicData::GetSheetData(CKxStrandSpecifications& specifications, KxSheetMessage& message) const
 {
     double workLen = 0, stress = 0, modulus = 0;
-    if (!Positive(m_strWorkLen, m_strShownWorkLen, m_dWorkLen, 1.0, L"工作长度", workLen, message) ||
-        !Positive(m_strStress, m_strShownStress, m_dStress, 1.0, L"张拉应力", stress, message) ||
-        !Positive(m_strModulus, m_strShownModulus, m_dModulus, ModulusUnit, L"弹性模量", modulus, message))
+    message.field = FieldWorkLen;
+    if (!Positive(m_strWorkLen, m_strShownWorkLen, m_dWorkLen, 1.0, L"工作长度", workLen, message))
         return false;
+    message.field = FieldStress;
+    if (!Positive(m_strStress, m_strShownStress, m_dStress, 1.0, L"张拉应力", stress, message))
+        return false;
+    message.field = FieldModulus;
+    if (!Positive(m_strModulus, m_strShownModulus, m_dModulus, ModulusUnit, L"弹性模量", modulus, message))
+        return false;
+    message.field = 0;
     if (m_iDiameterChoice >= 0 && m_iDiameterChoice < static_cast<int>(DiameterLabels().size()))
         specifications.m_iDiameter = m_iDiameterChoice;
     if (m_iCountChoice >= 0 && m_iCountChoice <= MaxCount - MinCount)

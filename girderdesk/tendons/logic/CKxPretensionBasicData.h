@@ -17,6 +17,13 @@ public:
     static constexpr int MinCount = 5;
     static constexpr int MaxCount = 30;
     static constexpr double ModulusUnit = 1e5;
+    // The fields a refusal names (KxSheetMessage::field).
+    enum
+    {
+        FieldWorkLen = 1,
+        FieldStress = 2,
+        FieldModulus = 3
+    };
 
     // "φ12.7" .. "φ28.0": the entry position is the stored diameter value.
     static std::vector<CString> DiameterLabels();

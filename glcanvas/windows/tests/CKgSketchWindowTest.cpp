@@ -5,7 +5,10 @@
 #include "CKgGlCanvas.h"
 #include "CKgSketchWnd.h"
 #include "CKgWxWindow.h"
+#include "EventWait.h"
+#include "ModalDriver.h"
 #include "Screenshot.h"
+#include "Simulate.h"
 
 #include <gtest/gtest.h>
 
@@ -23,24 +26,14 @@ namespace
 {
 const wchar_t* const kFont = L"../../../installation/Font/fsdb_e.shx";
 
-// Lets the toolkit handle what the simulated user did.
-void Settle(int rounds = 10)
-{
-    for (int i = 0; i < rounds; ++i)
-    {
-        wxYield();
-        wxMilliSleep(20);
-    }
-}
-
-// Runs check every 50 ms until it answers true (or 5 s passed).
+// Runs check every 50 ms until it answers true (or a minute passed).
 class Poll : public wxTimer
 {
 public:
     explicit Poll(std::function<bool()> check) : m_check(std::move(check)) { Start(50); }
     void Notify() override
     {
-        if (++m_ticks > 100 || m_check())
+        if (++m_ticks > 1200 || m_check())
             Stop();
     }
 
@@ -158,36 +151,34 @@ TEST_F(SketchWindow, UserZoomsPansAndEditsABoundDimension)
 
     // Double click on the width's dimension line, type 12.5, press OK.
     bool typed = false;
-    Poll answer(
-        [&]
+    ModalDriver answer(
+        [&](wxDialog& shown)
         {
-            auto* dialog = dynamic_cast<CKgEditValueDlg*>(wxWindow::FindWindowById(CKgEditValueDlg::kDialogId));
-            if (!dialog || !dialog->IsShownOnScreen())
-                return false;
+            auto* dialog = dynamic_cast<CKgEditValueDlg*>(&shown);
+            ASSERT_NE(dialog, nullptr);
             EXPECT_EQ(dialog->GetTitle(), wxString(L"顶板宽"));
             EXPECT_EQ(dialog->Edit()->GetValue(), wxString(L"240"));
             wxUIActionSimulator user;
             const wxRect edit = dialog->Edit()->GetScreenRect();
             user.MouseMove(edit.GetLeftTop() + wxPoint(edit.width - 4, edit.height / 2));
-            Settle(3);
+            Settle();
             user.MouseDblClick();
-            Settle(3);
+            Settle();
             dialog->Edit()->SelectAll();
             user.Text("12.5");
-            Settle(3);
+            Settle();
             SaveScreenshot(dialog, "dialog");
             const wxRect ok = dialog->FindWindow(wxID_OK)->GetScreenRect();
             user.MouseMove(ok.GetLeftTop() + wxPoint(ok.width / 2, ok.height / 2));
-            Settle(3);
+            Settle();
             user.MouseClick();
+            Settle();
             typed = true;
-            return true;
         });
     sim.MouseMove(Screen(0, 25));
     Settle();
     sim.MouseDblClick();
-    for (int i = 0; i < 200 && !typed; ++i)
-        Settle(1);
+    WaitUntil([&] { return typed; });
     Settle();
     ASSERT_TRUE(typed) << "the value edit dialog did not show";
     EXPECT_DOUBLE_EQ(width, 0.125);
@@ -222,7 +213,7 @@ TEST_F(SketchWindow, PointInputEndsByClickOrEscape)
         [&]
         {
             user.MouseMove(target);
-            Settle(3);
+            Settle();
             user.MouseClick();
             return true;
         });
@@ -236,7 +227,7 @@ TEST_F(SketchWindow, PointInputEndsByClickOrEscape)
         [&]
         {
             user.MouseMove(target);
-            Settle(3);
+            Settle();
             user.Char(WXK_ESCAPE);
             return true;
         });

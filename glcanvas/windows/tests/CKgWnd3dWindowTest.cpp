@@ -1,3 +1,5 @@
+#include "EventWait.h"
+#include "Simulate.h"
 #include "CKgContext3d.h"
 #include "CKgDatabase.h"
 #include "CKgGlCanvas.h"
@@ -14,15 +16,6 @@
 
 namespace
 {
-void Settle(int rounds = 10)
-{
-    for (int i = 0; i < rounds; ++i)
-    {
-        wxYield();
-        wxMilliSleep(20);
-    }
-}
-
 // Pixels of the image brighter than dark grey.
 int Lit(const wxImage& image)
 {
@@ -68,7 +61,7 @@ TEST(Wnd3dWindow, UserTurnsAndPansALitSolid)
         Settle();
         view.Rotate(CPoint());
         user.MouseDown();
-        Settle(3);
+        Settle();
         user.MouseMove(centre + wxPoint(100, 0));
         Settle();
         user.MouseUp();
@@ -77,7 +70,7 @@ TEST(Wnd3dWindow, UserTurnsAndPansALitSolid)
         EXPECT_NEAR(view.Context()->Camera().m_rotateY, 30.0 + 36.0, 1e-6);
 
         user.MouseDown(wxMOUSE_BTN_MIDDLE);
-        Settle(3);
+        Settle();
         user.MouseMove(centre + wxPoint(60, 0));
         Settle();
         user.MouseUp(wxMOUSE_BTN_MIDDLE);

@@ -1,4 +1,5 @@
 #include "CKuToolTip.h"
+#include "EventWait.h"
 #include "ResourceTable.h"
 #include "Screenshot.h"
 #include "SegmentTableFrame.h"
@@ -29,10 +30,11 @@ wxColour At(const wxImage& shot, int x, int y)
     return wxColour(shot.GetRed(x, y), shot.GetGreen(x, y), shot.GetBlue(x, y));
 }
 
-// Lets the events run for about ms milliseconds.
+// Lets the events run for ms milliseconds: the time in which a tip must
+// not show.
 void Wait(int ms)
 {
-    Settle(ms / 20);
+    WaitUntil([] { return false; }, std::chrono::milliseconds(ms));
 }
 
 class ToolTipGalleryTest : public testing::Test
@@ -52,15 +54,15 @@ protected:
     }
     wxWindow* Panel() const { return m_frame->BalloonButton()->GetParent(); }
     // Moves the pointer onto a point of the button in two steps, as a user's
-    // hand arrives, and waits out the initial delay.
+    // hand arrives, and waits for the tip (after its initial delay).
     void Hover(wxWindow* button, wxPoint inside)
     {
         wxUIActionSimulator sim;
         const wxPoint origin = button->GetScreenPosition();
         sim.MouseMove(origin + inside - wxPoint(4, 2));
-        Settle(3);
+        Settle();
         sim.MouseMove(origin + inside);
-        Wait(900);
+        WaitUntil([this] { return ShownTip(Panel()) != nullptr; }, std::chrono::seconds(10));
     }
 
     ToolTipFrame* m_frame = nullptr;

@@ -15,6 +15,7 @@
 #include "CMainFrame.h"
 #include "CPictView.h"
 #include "DeskTestEnv.h"
+#include "EventWait.h"
 #include "MessageSink.h"
 #include "ShownDesk.h"
 
@@ -49,17 +50,13 @@ T* FindShownWindow(int id)
     return nullptr;
 }
 
-// The window of that id once it is on screen (null after about 4 s).
+// The window of that id once it is on screen (null when it does not come).
 template <class T>
 T* WaitForWindow(int id)
 {
-    for (int i = 0; i < 200; ++i)
-    {
-        if (T* window = FindShownWindow<T>(id))
-            return window;
-        Settle(1);
-    }
-    return nullptr;
+    T* window = nullptr;
+    WaitUntil([&] { return (window = FindShownWindow<T>(id)) != nullptr; });
+    return window;
 }
 
 // A driver that could not close its dialog fails instead of hanging: every
@@ -99,7 +96,7 @@ inline void ShowPicture(CMainFrame* frame, const wchar_t* text)
     ASSERT_TRUE(item.IsOk()) << CString(text).ToUtf8();
     wxTreeCtrl* tree = pictures->Tree();
     tree->EnsureVisible(item);
-    Settle(3);
+    Settle();
     wxRect rect;
     ASSERT_TRUE(tree->GetBoundingRect(item, rect, true));
     Click(tree->ClientToScreen(rect.GetPosition() + wxSize(rect.width / 2, rect.height / 2)), true);
@@ -116,7 +113,7 @@ struct ShownSketch
 
     static ShownSketch Now()
     {
-        CKgDatabase* db = g_pMainView->SketchWnd()->Database();
+        CKgDatabase* db = deskgui::MainView()->SketchWnd()->Database();
         ShownSketch shown;
         shown.entities = db->GetEntityCount();
         const CKgBlockRecord* model = db->ModelSpace();
@@ -197,7 +194,7 @@ protected:
             desk.manager->Clear(true);
         if (frame)
             frame->Destroy();
-        Settle(5);
+        Settle();
     }
 
     // Double-clicks the project tree's leaf as a user does.
@@ -207,7 +204,7 @@ protected:
         const wxTreeItemId item = frame->TreePane()->FindItem(leaf);
         ASSERT_TRUE(item.IsOk()) << CString(leaf).ToUtf8();
         tree->EnsureVisible(item);
-        Settle(3);
+        Settle();
         wxRect rect;
         ASSERT_TRUE(tree->GetBoundingRect(item, rect, true));
         Click(tree->ClientToScreen(rect.GetPosition() + wxSize(rect.width / 2, rect.height / 2)), true);

@@ -2,6 +2,8 @@
 // list is previewed (elevation and both sections), the same one clicked
 // again is not drawn twice, another file clears the preview; a file of
 // random bytes opens no message box, the preview says it cannot show it.
+#include "EventWait.h"
+#include "Simulate.h"
 #include "CKgDatabase.h"
 #include "CKgSketchWnd.h"
 #include "CKxFileDialog.h"
@@ -22,15 +24,6 @@
 
 namespace
 {
-void Settle(int rounds = 15)
-{
-    for (int i = 0; i < rounds; ++i)
-    {
-        wxYield();
-        wxMilliSleep(20);
-    }
-}
-
 // Clicks the list line of a file name; false when the list has none.
 bool ClickFile(CKxFileDialog& dialog, const wxString& name)
 {
@@ -42,7 +35,7 @@ bool ClickFile(CKxFileDialog& dialog, const wxString& name)
     list->GetItemRect(item, rect, wxLIST_RECT_LABEL);
     wxUIActionSimulator sim;
     sim.MouseMove(list->ClientToScreen(rect.GetPosition() + wxSize(10, rect.height / 2)));
-    Settle(3);
+    Settle();
     sim.MouseClick();
     Settle();
     return true;
@@ -66,7 +59,7 @@ TEST(FileDialog, TheSelectedProjectIsPreviewedOnce)
     dialog.SetDirectory(CString::FromUtf8(env.folder.path().string()));
     dialog.SetPosition(wxPoint(10, 10));
     dialog.Show();
-    Settle(30);
+    Settle();
     ASSERT_NE(dialog.PreviewWindow(), nullptr);
     CKgDatabase* db = dialog.PreviewWindow()->Database();
     ASSERT_NE(db, nullptr);

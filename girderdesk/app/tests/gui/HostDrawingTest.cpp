@@ -88,7 +88,7 @@ protected:
             desk.manager->Clear(true);
         if (frame)
             frame->Destroy();
-        Settle(5);
+        Settle();
     }
     void Click(int page, int id) { deskgui::Click(deskgui::RibbonButton(frame->Ribbon(), page, id)); }
     // The platform menu's first item, picked from the keyboard while the
@@ -178,8 +178,7 @@ TEST_F(HostDrawing, ThePlatformButtonStartsTheHostAndTheSectionButtonHasItDrawDm
     EXPECT_EQ(rx, std::string(GIRDERDESK_STAGE) + "/Plugin/girderplot_64X.so\r\n");
     // The host comes up serving its release.
     CadHostClient probe;
-    for (int i = 0; i < 300 && !probe.Attach("AutoCAD.Application.23"); ++i)
-        Settle(2);
+    WaitUntil([&] { return probe.Attach("AutoCAD.Application.23"); }, std::chrono::seconds(60));
     ASSERT_TRUE(probe.IsAttached());
 
     // The selected platform shows pressed (the pointer moved off it).
@@ -200,8 +199,7 @@ TEST_F(HostDrawing, ThePlatformButtonStartsTheHostAndTheSectionButtonHasItDrawDm
     // The host may be done before the click's events are through.
     EXPECT_TRUE(frame->CaptionText() == L" 开始绘制施工断面" || frame->CaptionText() == L"施工断面 绘制完成")
         << frame->CaptionText();
-    for (int i = 0; i < 600 && frame->CaptionText() != L"施工断面 绘制完成"; ++i)
-        Settle(5);
+    WaitUntil([&] { return frame->CaptionText() == L"施工断面 绘制完成"; }, std::chrono::seconds(120));
     EXPECT_EQ(frame->CaptionText(), L"施工断面 绘制完成");
     CaptionShot("caption_after");
     wxUIActionSimulator().MouseMove(frame->GetScreenPosition() + wxPoint(600, 400));
@@ -218,8 +216,8 @@ TEST_F(HostDrawing, ThePlatformButtonStartsTheHostAndTheSectionButtonHasItDrawDm
     const int job = probe.Save(saved);
     ASSERT_GT(job, 0);
     CadHostChannel::JobState state;
-    for (int i = 0; i < 600 && probe.LastJob(state) && state.state == CadHostChannel::JobState::Running; ++i)
-        Settle(2);
+    WaitUntil([&] { return !(probe.LastJob(state) && state.state == CadHostChannel::JobState::Running); },
+              std::chrono::seconds(120));
     EXPECT_EQ(state.state, CadHostChannel::JobState::Ended) << state.text;
     EXPECT_EQ(state.number, job);
     const std::string reference = (env.folder / "reference.dxf").string();
@@ -236,11 +234,7 @@ TEST_F(HostDrawing, ThePlatformButtonStartsTheHostAndTheSectionButtonHasItDrawDm
     EXPECT_TRUE(probe.Quit());
     const int pid = desk.hostManager->LastStarted();
     int status = -1;
-    for (int i = 0; i < 200 && !reaped; ++i)
-    {
-        reaped = ::waitpid(pid, &status, WNOHANG) == pid;
-        Settle(2);
-    }
+    WaitUntil([&] { return reaped = ::waitpid(pid, &status, WNOHANG) == pid; }, std::chrono::seconds(60));
     EXPECT_TRUE(reaped);
     EXPECT_EQ(status, 0);
     EXPECT_FALSE(std::filesystem::exists(CadHostChannel::SocketPath("AutoCAD.Application")));

@@ -61,7 +61,7 @@ protected:
             desk.manager->Clear(true);
         if (frame)
             frame->Destroy();
-        Settle(5);
+        Settle();
     }
     // A point inside a ribbon button on screen (its page made active).
     wxPoint RibbonButton(int page, int id) { return deskgui::RibbonButton(frame->Ribbon(), page, id); }
@@ -300,7 +300,7 @@ TEST_F(MainWindow, DataCheckRefillsTheReportAndClosingPublishesNull)
     desk.manager->Clear(true);
     frame->Destroy();
     frame = nullptr;
-    Settle(5);
+    Settle();
     EXPECT_EQ(CKxSystem::GetCurrentProjectFile(), L"NULL");
 }
 

@@ -155,7 +155,7 @@ protected:
         Settle();
         wxUIActionSimulator sim;
         sim.Text(wxString(text).utf8_str());
-        Settle(3);
+        Settle();
         sim.Char(WXK_RETURN);
         Settle();
     }
@@ -486,10 +486,10 @@ private:
         MovePointerOnto(edit);
         edit->SetFocus();
         edit->SelectAll();
-        Settle(3);
+        Settle();
         wxUIActionSimulator sim;
         sim.Text(m_text);
-        Settle(3);
+        Settle();
     }
     const char* m_text;
 };
@@ -506,8 +506,8 @@ TEST_F(ParamSheets, DimensionValueEditedInTheSketchRedrawsAndMarksModified)
     ASSERT_TRUE(pictures->Tree()->GetBoundingRect(picture, rect, true));
     deskgui::Click(pictures->Tree()->ClientToScreen(rect.GetPosition() + wxSize(rect.width / 2, rect.height / 2)),
                    true);
-    ASSERT_EQ(g_pMainView->CurrentItem(), 3);
-    CKgSketchWnd* sketch = g_pMainView->SketchWnd();
+    ASSERT_EQ(deskgui::MainView()->CurrentItem(), 3);
+    CKgSketchWnd* sketch = deskgui::MainView()->SketchWnd();
     EXPECT_EQ(SketchText(sketch, L"W"), L"11.75");
     CKxGridTabGrid* grid = frame->PropertiesPane()->Grid();
     const int row = grid->Rows().FindRow(L"断面轮廓/顶板宽度");

@@ -53,7 +53,7 @@ protected:
         deskgui::ShowFrame(frame);
         doc = dynamic_cast<CGirderDeskDoc*>(desk.manager->GetCurrentDocument());
         ASSERT_NE(doc, nullptr);
-        ASSERT_NE(g_pMainView, nullptr);
+        ASSERT_NE(deskgui::MainView(), nullptr);
         pictures = frame->PicturePane();
         properties = frame->PropertiesPane();
         grid = properties->Grid();
@@ -64,7 +64,7 @@ protected:
             desk.manager->Clear(true);
         if (frame)
             frame->Destroy();
-        Settle(5);
+        Settle();
     }
     // A double click on a picture's text in the pane's tree.
     void DoubleClick(const wchar_t* text)
@@ -76,7 +76,17 @@ protected:
         tree->EnsureVisible(item);
         Settle();
         ASSERT_TRUE(tree->GetBoundingRect(item, rect, true));
+        // Done when the tree has reported the item activated.
+        bool activated = false;
+        const auto seen = [&activated](wxTreeEvent& event)
+        {
+            activated = true;
+            event.Skip();
+        };
+        tree->Bind(wxEVT_TREE_ITEM_ACTIVATED, seen);
         deskgui::Click(tree->ClientToScreen(rect.GetPosition() + wxSize(rect.width / 2, rect.height / 2)), true);
+        EXPECT_TRUE(WaitUntil([&activated] { return activated; })) << "no activation of " << CString(text).ToUtf8();
+        tree->Unbind(wxEVT_TREE_ITEM_ACTIVATED, seen);
     }
     // Types text into a row's editor and confirms it with Enter.
     void Type(const wchar_t* row, const wchar_t* text)
@@ -93,13 +103,13 @@ protected:
         Settle();
         wxUIActionSimulator sim;
         sim.Text(wxString(text).utf8_str());
-        Settle(3);
+        Settle();
         sim.Char(WXK_RETURN);
         Settle();
     }
     std::wstring SketchText(const wchar_t* key) const
     {
-        CKgSketchWnd* sketch = g_pMainView->SketchWnd();
+        CKgSketchWnd* sketch = deskgui::MainView()->SketchWnd();
         for (int i = 0; i < sketch->GetSketchItemCount(); ++i)
             if (sketch->GetSketchItem(i)->m_key == key)
             {
@@ -127,8 +137,8 @@ TEST_F(PropertiesPane, TopWidthTypedInThePaneRedrawsMarksAndRefillsTheReport)
 {
     EXPECT_EQ(grid->Rows().GetRowCount(), 0) << "the grid starts empty";
     DoubleClick(L"标准横断面");
-    EXPECT_EQ(g_pMainView->CurrentItem(), 3);
-    EXPECT_EQ(g_pMainView->Draw().Scale(), 50.0);
+    EXPECT_EQ(deskgui::MainView()->CurrentItem(), 3);
+    EXPECT_EQ(deskgui::MainView()->Draw().Scale(), 50.0);
     ASSERT_GT(grid->Rows().GetRowCount(), 20);
     EXPECT_EQ(RowText(L"断面轮廓/顶板宽度"), L"11.75");
     EXPECT_EQ(SketchText(L"W"), L"11.75") << "a dimension shows the row's number";
@@ -145,10 +155,13 @@ TEST_F(PropertiesPane, TopWidthTypedInThePaneRedrawsMarksAndRefillsTheReport)
         << "the check report refilled";
     SaveScreenshot(frame, "top_width_typed");
 
-    // Not wholly a number: refused, the former value shown again.
+    // Not wholly a number: refused, the former value shown again, and the
+    // status bar says why.
     Type(L"断面轮廓/顶板宽度", L"12abc");
     EXPECT_DOUBLE_EQ(doc->Project().m_Contour.m_BoxGriderSection.m_dTopWidth, 12.5);
     EXPECT_EQ(RowText(L"断面轮廓/顶板宽度"), L"12.5");
+    EXPECT_EQ(frame->GetStatusBar()->GetStatusText(0), L"顶板宽度：“12abc”不是数字，保留原值。");
+    SaveScreenshot(frame, "refused_cell");
 
     // Saved, the project draws in the host with its 12.5 m deck (sections dimensioned).
     frame->RunCommand(wxID_SAVE);
@@ -188,15 +201,15 @@ TEST_F(PropertiesPane, PicturesSendTheirNumbersAndZoomFlags)
 TEST_F(PropertiesPane, PicturesWithoutParametersEmptyThePaneAndTheRootKeepsTheItem)
 {
     DoubleClick(L"纵向钢筋");
-    EXPECT_EQ(g_pMainView->CurrentItem(), 20);
+    EXPECT_EQ(deskgui::MainView()->CurrentItem(), 20);
     ASSERT_GT(grid->Rows().GetRowCount(), 0);
     DoubleClick(L"墩顶断面");
-    EXPECT_EQ(g_pMainView->CurrentItem(), 11);
+    EXPECT_EQ(deskgui::MainView()->CurrentItem(), 11);
     EXPECT_EQ(grid->Rows().GetRowCount(), 0);
     EXPECT_EQ(grid->GetRoot()->GetChildCount(), 0u);
     SaveScreenshot(frame, "pier_top_tendons");
     DoubleClick(L"示意视图");
-    EXPECT_EQ(g_pMainView->CurrentItem(), 11) << "the root redraws the current item";
+    EXPECT_EQ(deskgui::MainView()->CurrentItem(), 11) << "the root redraws the current item";
     EXPECT_FALSE(doc->IsModified());
 }
 

@@ -1,32 +1,30 @@
 #pragma once
 // Clicking the main window's ribbon buttons as a user does, for the GUI tests.
+#include "EventWait.h"
+#include "Simulate.h"
+
 #include <wx/ribbon/bar.h>
 #include <wx/ribbon/buttonbar.h>
 #include <wx/ribbon/page.h>
+#include <wx/settings.h>
 #include <wx/uiaction.h>
 #include <wx/utils.h>
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <chrono>
 #include <vector>
 
 namespace deskgui
 {
-// Lets pending events run for rounds × 20 ms.
-inline void Settle(int rounds = 15)
-{
-    for (int i = 0; i < rounds; ++i)
-    {
-        wxYield();
-        wxMilliSleep(20);
-    }
-}
+using ::Settle;
 
 // A point inside a ribbon button on screen, its page made active.
 inline wxPoint RibbonButton(wxRibbonBar* ribbon, int page, int id)
 {
     ribbon->SetActivePage(static_cast<size_t>(page));
-    Settle(5);
+    Settle();
     std::vector<wxWindow*> pending{ribbon->GetPage(page)};
     while (!pending.empty())
     {
@@ -43,13 +41,21 @@ inline wxPoint RibbonButton(wxRibbonBar* ribbon, int page, int id)
 
 inline void Click(const wxPoint& screen, bool twice = false)
 {
+    // A click within the toolkit's double-click time of the one before
+    // would join it (a double click then reads as a triple click): the
+    // events run until that time has passed.
+    static auto last = std::chrono::steady_clock::time_point();
+    const int doubleClickMs = std::max(wxSystemSettings::GetMetric(wxSYS_DCLICK_MSEC), 500);
+    const auto free = last + std::chrono::milliseconds(doubleClickMs + 100);
+    WaitUntil([&] { return std::chrono::steady_clock::now() >= free; }, std::chrono::milliseconds(doubleClickMs + 200));
     wxUIActionSimulator sim;
     sim.MouseMove(screen);
-    Settle(3);
+    Settle();
     if (twice)
         sim.MouseDblClick();
     else
         sim.MouseClick();
     Settle();
+    last = std::chrono::steady_clock::now();
 }
 } // namespace deskgui

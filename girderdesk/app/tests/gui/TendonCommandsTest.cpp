@@ -57,7 +57,7 @@ protected:
         deskgui::ShowFrame(frame);
         doc = dynamic_cast<CGirderDeskDoc*>(desk.manager->GetCurrentDocument());
         ASSERT_NE(doc, nullptr);
-        ASSERT_NE(g_pMainView, nullptr);
+        ASSERT_NE(deskgui::MainView(), nullptr);
     }
     void TearDown() override
     {
@@ -66,7 +66,7 @@ protected:
             desk.manager->Clear(true);
         if (frame)
             frame->Destroy();
-        Settle(5);
+        Settle();
     }
     // The ribbon's "导入" clicked with the file choice answered by file
     // (nullptr: the choice cancelled).
@@ -95,13 +95,14 @@ protected:
             [drive]
             {
                 CKxPretensionBasicSheet* sheet = nullptr;
-                for (int i = 0; i < 200 && !sheet; ++i)
-                {
-                    for (wxWindow* window : wxTopLevelWindows)
-                        if (auto* s = dynamic_cast<CKxPretensionBasicSheet*>(window); s && s->IsShownOnScreen())
-                            sheet = s;
-                    Settle(1);
-                }
+                WaitUntil(
+                    [&]
+                    {
+                        for (wxWindow* window : wxTopLevelWindows)
+                            if (auto* s = dynamic_cast<CKxPretensionBasicSheet*>(window); s && s->IsShownOnScreen())
+                                sheet = s;
+                        return sheet != nullptr;
+                    });
                 ASSERT_NE(sheet, nullptr) << "the sheet did not open";
                 sheet->Move(20, 20);
                 Settle();
@@ -134,7 +135,7 @@ void TypeInto(wxWindow* edit, const wxString& text)
     edit->SetFocus();
     if (auto* entry = dynamic_cast<wxTextEntry*>(edit))
         entry->SelectAll();
-    Settle(5);
+    Settle();
     wxUIActionSimulator sim;
     sim.Text(text.utf8_str());
     Settle();
@@ -148,7 +149,7 @@ void Choose(wxChoice* choice, const wxString& entry)
     ASSERT_NE(target, wxNOT_FOUND);
     MovePointerOnto(choice);
     choice->SetFocus();
-    Settle(5);
+    Settle();
     wxUIActionSimulator sim;
     const int from = choice->GetSelection();
     for (int i = from; i < target; ++i)
@@ -209,7 +210,7 @@ TEST_F(TendonCommands, ImportReplacesTheTendonTablesAndMarksTheProjectModified)
 TEST_F(TendonCommands, ImportRedrawsTheTendonSectionShown)
 {
     deskgui::ShowPicture(frame, L"墩顶断面");
-    ASSERT_EQ(g_pMainView->CurrentItem(), 11);
+    ASSERT_EQ(deskgui::MainView()->CurrentItem(), 11);
     const deskgui::ShownSketch before = deskgui::ShownSketch::Now();
     ASSERT_GT(before.entities, 0);
     SaveScreenshot(frame, "pier_top_before_import");
@@ -220,7 +221,7 @@ TEST_F(TendonCommands, ImportRedrawsTheTendonSectionShown)
 
     ClickImport("tendons.xls");
     EXPECT_TRUE(doc->IsModified());
-    EXPECT_EQ(g_pMainView->CurrentItem(), 11);
+    EXPECT_EQ(deskgui::MainView()->CurrentItem(), 11);
     const deskgui::ShownSketch imported = deskgui::ShownSketch::Now();
     EXPECT_LT(imported.entities, before.entities) << "the sketch still shows the former 15 + 12 tendons";
     SaveScreenshot(frame, "pier_top_imported");

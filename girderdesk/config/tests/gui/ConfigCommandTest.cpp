@@ -73,7 +73,7 @@ void TypeInto(wxTextCtrl* edit, const char* text)
     MovePointerOnto(edit);
     edit->SetFocus();
     edit->SelectAll();
-    Settle(5);
+    Settle();
     wxUIActionSimulator sim;
     sim.Text(text);
     Settle();
@@ -132,7 +132,7 @@ protected:
             desk.manager->Clear(true);
         if (frame)
             frame->Destroy();
-        Settle(5);
+        Settle();
         CKxSystem::SetDefaultLocation(m_previousLocation);
     }
 
@@ -172,7 +172,7 @@ protected:
                            MovePointerOnto(editor);
                            editor->SetFocus();
                            editor->SelectAll();
-                           Settle(5);
+                           Settle();
                            wxUIActionSimulator sim;
                            sim.Text(text.utf8_str());
                            sim.Char(WXK_RETURN);
@@ -370,8 +370,7 @@ TEST_F(ConfigCommands, ManagerCopiesUnderATypedNameAndDeletes)
                              });
                    poll.Start(50);
                    ClickOn(dialog->FindWindow(CKxCfgManageDlg::kIdNew));
-                   for (int i = 0; i < 200 && poll.IsRunning(); ++i)
-                       Settle(1);
+                   WaitUntil([&] { return !poll.IsRunning(); });
                    poll.Stop();
                    Settle();
                    ASSERT_TRUE(named) << "the name dialog was not driven to its end";
@@ -383,7 +382,7 @@ TEST_F(ConfigCommands, ManagerCopiesUnderATypedNameAndDeletes)
                    // "bridge" chosen from the keyboard, then deleted.
                    MovePointerOnto(list);
                    list->SetFocus();
-                   Settle(5);
+                   Settle();
                    wxUIActionSimulator sim;
                    sim.Char(WXK_DOWN);
                    Settle();

@@ -44,7 +44,7 @@ void TypeIntoCombo(wxComboBox* combo, const char* text)
     MovePointerOnto(combo);
     combo->SetFocus();
     combo->SelectAll();
-    ::Settle(5);
+    ::Settle();
     wxUIActionSimulator sim;
     sim.Text(text);
     ::Settle();

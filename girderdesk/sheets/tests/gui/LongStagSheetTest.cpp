@@ -83,11 +83,11 @@ protected:
                          wxUIActionSimulator sim;
                          sim.MouseMove(grid->GetWxWindow()->ClientToScreen(
                              wxPoint((cell.left + cell.right) / 2, (cell.top + cell.bottom) / 2)));
-                         ::Settle(5);
+                         ::Settle();
                          sim.MouseClick();
-                         ::Settle(10);
+                         ::Settle();
                          sim.Text("4.5");
-                         ::Settle(10);
+                         ::Settle();
                          sim.Char(WXK_RETURN);
                          ::Settle();
                          EXPECT_TRUE(sheet->IsModal()) << "Enter ends the cell's edit only";

@@ -8,6 +8,8 @@
 #include "CItemView.h"
 #include "CMainFrame.h"
 #include "DefaultDesk.h"
+#include "EventWait.h"
+#include "ModalDriver.h"
 #include "Simulate.h"
 
 #include <gtest/gtest.h>
@@ -33,7 +35,7 @@ inline void TypeInto(wxTextCtrl* edit, const wxString& text)
     MovePointerOnto(edit);
     edit->SetFocus();
     edit->SelectAll();
-    ::Settle(5);
+    ::Settle();
     wxUIActionSimulator sim;
     sim.Text(text.utf8_str());
     ::Settle();
@@ -59,38 +61,19 @@ inline void ClickTab(wxNotebook* tabs, size_t page)
 class SheetDesk : public deskgui::DefaultDesk
 {
 protected:
-    // Double-clicks the tree's leaf. Once a window of id readyId is on
-    // screen, drive runs inside the modal loop of the sheet and must close it
-    // (a timer looks for it: the sheet's loop starts inside the click).
+    // Double-clicks the tree's leaf; drive runs inside the modal loop of the
+    // sheet that holds a window of id readyId, once it is shown and painted,
+    // and must close it.
     void OpenFromTree(const wchar_t* leaf, int readyId, std::function<void()> drive)
     {
-        bool driven = false;
-        int ticks = 0;
-        wxTimer poll;
-        poll.Bind(wxEVT_TIMER,
-                  [&](wxTimerEvent&)
-                  {
-                      ++ticks;
-                      if (!FindShownWindow<wxWindow>(readyId))
-                      {
-                          if (ticks > 200)
-                              poll.Stop();
-                          return;
-                      }
-                      poll.Stop();
-                      driven = true;
-                      drive();
-                      CloseLeftDialogs();
-                  });
-        poll.Start(50);
+        ModalDriver driver([&](wxDialog&) { drive(); },
+                           [readyId](const wxDialog& dialog) { return dialog.FindWindow(readyId) != nullptr; });
         DoubleClickLeaf(leaf);
         if (HasFatalFailure())
             return;
-        for (int i = 0; i < 250 && poll.IsRunning(); ++i)
-            ::Settle(1);
-        poll.Stop();
+        WaitUntil([&] { return driver.Driven(); });
         ::Settle();
-        EXPECT_TRUE(driven) << "the sheet did not open";
+        EXPECT_TRUE(driver.Driven()) << "the sheet did not open";
         CloseLeftDialogs();
     }
 

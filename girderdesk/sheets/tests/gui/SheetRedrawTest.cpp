@@ -39,10 +39,10 @@ void TypeIntoCell(CKuGridCtrl* grid, int row, int col, const char* text)
     RECT rect;
     ASSERT_TRUE(grid->GetCellRect(row, col, &rect));
     ClickAt(grid->GetWxWindow()->ClientToScreen(wxPoint((rect.left + rect.right) / 2, (rect.top + rect.bottom) / 2)));
-    ::Settle(5);
+    ::Settle();
     wxUIActionSimulator sim;
     sim.Text(text);
-    ::Settle(5);
+    ::Settle();
     sim.Char(WXK_RETURN);
     ::Settle();
     EXPECT_EQ(grid->GetItemText(row, col), CString::FromUtf8(text));

@@ -55,13 +55,9 @@ T* ShownDialog()
 template <class T>
 T* WaitForDialog()
 {
-    for (int i = 0; i < 200; ++i)
-    {
-        if (T* dialog = ShownDialog<T>())
-            return dialog;
-        Settle(1);
-    }
-    return nullptr;
+    T* dialog = nullptr;
+    WaitUntil([&] { return (dialog = ShownDialog<T>()) != nullptr; });
+    return dialog;
 }
 
 void TypeInto(wxTextCtrl* edit, const char* text)
@@ -69,7 +65,7 @@ void TypeInto(wxTextCtrl* edit, const char* text)
     MovePointerOnto(edit);
     edit->SetFocus();
     edit->SelectAll();
-    Settle(5);
+    Settle();
     wxUIActionSimulator sim;
     sim.Text(text);
     Settle();
@@ -82,10 +78,10 @@ void TypeIntoCell(CKuGridCtrl* grid, int row, int col, const char* text)
     ASSERT_TRUE(grid->GetCellRect(row, col, &rect));
     wxWindow* window = grid->GetWxWindow();
     ClickAt(window->ClientToScreen(wxPoint((rect.left + rect.right) / 2, (rect.top + rect.bottom) / 2)));
-    Settle(5);
+    Settle();
     wxUIActionSimulator sim;
     sim.Text(text);
-    Settle(5);
+    Settle();
     sim.Char(WXK_RETURN);
     Settle();
 }
@@ -117,7 +113,7 @@ void Pick(wxChoice* list, int entry)
     event.SetInt(entry);
     event.SetEventObject(list);
     list->GetEventHandler()->ProcessEvent(event);
-    Settle(5);
+    Settle();
 }
 
 // Clicks into an edit: it takes the focus.

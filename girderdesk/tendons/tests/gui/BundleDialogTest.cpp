@@ -133,8 +133,7 @@ TEST_F(BundleDialogs, TopPlateCancelLeavesTheFamily)
                                                 });
                                       poll.Start(50);
                                       ClickOn(dialog.FindWindow(CKxPretensionBundleDlg::kIdExplain));
-                                      for (int i = 0; i < 200 && !explained; ++i)
-                                          deskgui::Settle(1);
+                                      WaitUntil([&] { return explained; });
                                       poll.Stop();
                                       EXPECT_TRUE(explained);
                                       ClickOn(dialog.FindWindow(wxID_CANCEL));

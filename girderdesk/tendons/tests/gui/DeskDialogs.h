@@ -24,7 +24,7 @@
 inline void ClickGridCell(CKuGridCtrl* grid, int row, int col)
 {
     grid->EnsureVisible(row, col);
-    deskgui::Settle(3);
+    deskgui::Settle();
     RECT rect;
     ASSERT_TRUE(grid->GetCellRect(row, col, &rect));
     const wxPoint centre((rect.left + rect.right) / 2, (rect.top + rect.bottom) / 2);
@@ -73,8 +73,7 @@ protected:
         DoubleClickLeaf(leaf);
         if (HasFatalFailure())
             return;
-        for (int i = 0; i < 200 && !driven; ++i)
-            deskgui::Settle(1);
+        WaitUntil([&] { return driven; });
         poll.Stop();
         deskgui::Settle();
         ASSERT_TRUE(driven) << "no dialog opened from " << CString(leaf).ToUtf8();

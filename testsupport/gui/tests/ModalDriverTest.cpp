@@ -1,0 +1,86 @@
+// The modal driver and the event waits: a script runs inside the modal loop
+// of the dialog shown, after its first paint, and may click its buttons; a
+// script that leaves the dialog open fails and the dialog is cancelled; a
+// wait ends as soon as its condition holds.
+#include "EventWait.h"
+#include "ModalDriver.h"
+#include "Screenshot.h"
+#include "Simulate.h"
+
+#include <gtest/gtest-spi.h>
+#include <gtest/gtest.h>
+
+#include <wx/button.h>
+#include <wx/dialog.h>
+#include <wx/sizer.h>
+#include <wx/timer.h>
+
+#include <chrono>
+
+namespace
+{
+class TwoButtonDialog : public wxDialog
+{
+public:
+    TwoButtonDialog() : wxDialog(nullptr, wxID_ANY, "driven", wxPoint(30, 30), wxSize(260, 120))
+    {
+        auto* row = new wxBoxSizer(wxHORIZONTAL);
+        row->Add(new wxButton(this, wxID_OK, "OK"), 0, wxALL, 8);
+        row->Add(new wxButton(this, wxID_CANCEL, "Cancel"), 0, wxALL, 8);
+        SetSizer(row);
+    }
+};
+
+TEST(ModalDriver, RunsTheScriptInsideTheLoopOfTheShownDialog)
+{
+    TwoButtonDialog dialog;
+    bool shownOnScreen = false;
+    const int code = ModalDriver::Run([&] { return dialog.ShowModal(); },
+                                      [&](wxDialog& shown)
+                                      {
+                                          EXPECT_EQ(&shown, &dialog);
+                                          EXPECT_TRUE(shown.IsModal());
+                                          shownOnScreen = PaintCount(&shown) > 0;
+                                          ClickOn(shown.FindWindow(wxID_OK));
+                                      });
+    EXPECT_EQ(code, wxID_OK) << "the click reached the dialog's OK";
+    EXPECT_TRUE(shownOnScreen) << "the script ran before the dialog painted";
+}
+
+TEST(ModalDriver, ADialogLeftOpenIsAFailureAndIsCancelled)
+{
+    TwoButtonDialog dialog;
+    int code = 0;
+    EXPECT_NONFATAL_FAILURE(code = ModalDriver::Run([&] { return dialog.ShowModal(); }, [](wxDialog&) {}),
+                            "left the dialog open");
+    EXPECT_EQ(code, wxID_CANCEL);
+}
+
+TEST(ModalDriver, OnlyTheDialogTheMatchAcceptsIsDriven)
+{
+    TwoButtonDialog other;
+    other.SetName("other");
+    TwoButtonDialog wanted;
+    wanted.SetName("wanted");
+    std::vector<wxString> driven;
+    ModalDriver driver([&](wxDialog& shown) { driven.push_back(shown.GetName()), shown.EndModal(wxID_OK); },
+                       [](const wxDialog& shown) { return shown.GetName() == "wanted"; });
+    ModalDriver closeOther([](wxDialog& shown) { shown.EndModal(wxID_CANCEL); },
+                           [](const wxDialog& shown) { return shown.GetName() == "other"; });
+    EXPECT_EQ(other.ShowModal(), wxID_CANCEL);
+    EXPECT_EQ(wanted.ShowModal(), wxID_OK);
+    EXPECT_EQ(driven, std::vector<wxString>{"wanted"});
+}
+
+TEST(EventWait, EndsWhenTheConditionHoldsNotAtTheCeiling)
+{
+    wxTimer timer;
+    bool fired = false;
+    timer.Bind(wxEVT_TIMER, [&](wxTimerEvent&) { fired = true; });
+    timer.StartOnce(100);
+    const auto start = std::chrono::steady_clock::now();
+    EXPECT_TRUE(WaitUntil([&] { return fired; }, std::chrono::seconds(30)));
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(20));
+    EXPECT_FALSE(WaitUntil([] { return false; }, std::chrono::milliseconds(200)));
+}
+} // namespace
