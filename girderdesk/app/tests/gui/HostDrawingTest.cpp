@@ -3,6 +3,7 @@
 // the menu), then the construction-section button, with the fixed scale and
 // the section dimensions turned off, has the host draw "DM2 N "; the caption
 // shows the end when the host reports it. The host then saves the drawing.
+#include "EventWait.h"
 #include "CCadHostManager.h"
 #include "CGirderDeskApp.h"
 #include "CGirderDeskDoc.h"
@@ -42,6 +43,16 @@
 
 namespace
 {
+// Runs the loop for about rounds × 20 ms: for steps that wait on another
+// process or on the window manager, which post no event of ours to wait for.
+void Pause(int rounds)
+{
+    for (int i = 0; i < rounds; ++i)
+    {
+        WaitForIdle();
+        wxMilliSleep(20);
+    }
+}
 using deskgui::Settle;
 
 class HostDrawing : public testing::Test
@@ -123,7 +134,7 @@ protected:
     bool WaitForCaption(const wchar_t* text, int rounds = 1200)
     {
         for (int i = 0; i < rounds && frame->CaptionText() != text; ++i)
-            Settle(5);
+            Pause(5);
         return frame->CaptionText() == text;
     }
     wxImage CaptionShot(const std::string& name)
@@ -249,7 +260,7 @@ wxImage SettledScreen(const wxRect& area)
     wxImage last;
     for (int i = 0; i < 60; ++i)
     {
-        Settle(15);
+        Pause(15);
         const wxImage now = SaveScreenRectangle(area, "host_drawing");
         if (last.IsOk() && now.IsOk() && now.GetWidth() == last.GetWidth() && now.GetHeight() == last.GetHeight() &&
             std::equal(now.GetData(), now.GetData() + 3 * now.GetWidth() * now.GetHeight(), last.GetData()))
@@ -317,12 +328,12 @@ TEST_F(HostDrawing, TheHostsWindowShowsSavesAndReportsAsAUserSeesIt)
     ASSERT_GT(desk.hostManager->LastStarted(), 0) << "no host started";
     CadHostClient probe;
     for (int i = 0; i < 300 && !probe.Attach("AutoCAD.Application.23"); ++i)
-        Settle(2);
+        Pause(2);
     ASSERT_TRUE(probe.IsAttached());
     bool shown = false;
     int area[4] = {0, 0, 0, 0};
     for (int i = 0; i < 300 && !(probe.WindowShown(shown, area) && shown); ++i)
-        Settle(2);
+        Pause(2);
     ASSERT_TRUE(shown) << "the host shows no window";
     const wxRect drawingArea(area[0], area[1], area[2], area[3]);
     EXPECT_GT(drawingArea.width, 400);
@@ -355,19 +366,19 @@ TEST_F(HostDrawing, TheHostsWindowShowsSavesAndReportsAsAUserSeesIt)
     std::filesystem::remove(saved);
     wxUIActionSimulator sim;
     sim.MouseMove(drawingArea.GetPosition() + wxPoint(drawingArea.width / 2, drawingArea.height / 2));
-    Settle(10);
+    Pause(10);
     sim.Char('s', wxMOD_CONTROL | wxMOD_SHIFT);
-    Settle(60); // the dialog maps (it opens over the window's centre)
+    Pause(60); // the dialog maps (it opens over the window's centre)
     sim.MouseMove(drawingArea.GetPosition() + wxPoint(drawingArea.width / 2, drawingArea.height / 2));
-    Settle(10);
+    Pause(10);
     sim.Char('a', wxMOD_CONTROL);
     sim.Text(saved.string().c_str());
-    Settle(10);
+    Pause(10);
     sim.Char(WXK_RETURN);
     for (int i = 0; i < 200 && !(std::filesystem::exists(saved) && probe.ActiveDocument(hasDocument, name) &&
                                  name == saved.filename().string());
          ++i)
-        Settle(5);
+        Pause(5);
     ASSERT_TRUE(std::filesystem::exists(saved)) << "Save As wrote nothing";
     EXPECT_EQ(name, saved.filename().string());
     const std::string reference = (env.folder / "reference.dxf").string();
@@ -388,7 +399,7 @@ TEST_F(HostDrawing, TheHostsWindowShowsSavesAndReportsAsAUserSeesIt)
         frame->Iconize(false);
     Click(0, 32826); // "横隔板"
     for (int i = 0; i < 1200 && !frame->CaptionText().StartsWith(L"横隔板钢筋 绘制失败："); ++i)
-        Settle(5);
+        Pause(5);
     EXPECT_EQ(frame->CaptionText(), L"横隔板钢筋 绘制失败：跨中横隔板钢筋：箱室数11超出1～10，未绘制！");
     wxListBox* messages = frame->OutputPane()->HostList();
     ASSERT_GE(messages->GetCount(), 2u);
@@ -405,7 +416,7 @@ TEST_F(HostDrawing, TheHostsWindowShowsSavesAndReportsAsAUserSeesIt)
     for (int i = 0; i < 200 && !reaped; ++i)
     {
         reaped = ::waitpid(pid, &status, WNOHANG) == pid;
-        Settle(2);
+        Pause(2);
     }
     EXPECT_TRUE(reaped);
 }

@@ -1,6 +1,7 @@
 // The main window as a user sees and drives it: ribbon categories, panes,
 // tree and report of the default project; double clicks in the tree, pane
 // toggles from the ribbon, the looks.
+#include "EventWait.h"
 #include "CGirderDeskApp.h"
 #include "CGirderDeskDoc.h"
 #include "CItemView.h"
@@ -42,6 +43,16 @@
 
 namespace
 {
+// Runs the loop for about rounds × 20 ms: for steps that wait on another
+// process or on the window manager, which post no event of ours to wait for.
+void Pause(int rounds)
+{
+    for (int i = 0; i < rounds; ++i)
+    {
+        WaitForIdle();
+        wxMilliSleep(20);
+    }
+}
 using deskgui::Settle;
 
 class MainWindow : public testing::Test
@@ -343,7 +354,7 @@ TEST_F(MainWindow, ToolkitButtonsSpeakChinese)
                   if (!dialog)
                       return;
                   poll.Stop();
-                  Settle(5);
+                  Pause(5);
                   texts = gtk.Texts(dialog);
                   SaveScreenRectangle(wxRect(wxPoint(0, 0), wxGetDisplaySize()), "question");
                   gtk.Respond(dialog, GtkDialogs::kCancel);
@@ -351,7 +362,7 @@ TEST_F(MainWindow, ToolkitButtonsSpeakChinese)
     poll.Start(50);
     frame->RunCommand(wxID_CLOSE);
     for (int i = 0; i < 200 && poll.IsRunning(); ++i)
-        Settle(1);
+        Pause(1);
     poll.Stop();
     ASSERT_FALSE(texts.empty()) << "no question was shown";
     std::string all = CKxDeskLanguage::HasChineseMessages() ? "" : "(no zh_CN locale: scripts/setup.sh makes it) ";
@@ -413,7 +424,7 @@ TEST_F(MainWindow, WindowPlacementIsRememberedAcrossStarts)
     const wxRect left = frame->GetRect();
     ASSERT_EQ(left.GetSize(), wxSize(1000, 720));
     frame->Close();
-    Settle(5);
+    Pause(5);
     frame = nullptr; // closed and destroyed by the document frame
     desk.manager.reset();
 
@@ -425,7 +436,7 @@ TEST_F(MainWindow, WindowPlacementIsRememberedAcrossStarts)
     SaveScreenshot(again.frame, "reopened");
     again.manager->Clear(true);
     again.frame->Destroy();
-    Settle(5);
+    Pause(5);
 }
 
 // 错误检查 with the summary in front (or the pane hidden) brings the check
@@ -433,7 +444,7 @@ TEST_F(MainWindow, WindowPlacementIsRememberedAcrossStarts)
 TEST_F(MainWindow, DataCheckBringsTheCheckTabForward)
 {
     frame->OutputPane()->Tabs()->SetSelection(1);
-    Settle(3);
+    Pause(3);
     Click(RibbonButton(0, kIdDataCheck));
     EXPECT_EQ(frame->OutputPane()->Tabs()->GetSelection(), 0);
     EXPECT_TRUE(frame->OutputPane()->IsShownOnScreen());

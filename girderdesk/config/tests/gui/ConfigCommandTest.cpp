@@ -3,6 +3,7 @@
 // dimension text height is changed and confirmed, and the staged CAD host
 // draws DM2 with it as the project's own configuration; 32804 shows the
 // manager, where a configuration is copied under a typed name and deleted.
+#include "EventWait.h"
 #include "CGirderDeskApp.h"
 #include "CGirderDeskDoc.h"
 #include "CKxCfgManageDlg.h"
@@ -41,6 +42,16 @@
 
 namespace
 {
+// Runs the loop for about rounds × 20 ms: for steps that wait on another
+// process or on the window manager, which post no event of ours to wait for.
+void Pause(int rounds)
+{
+    for (int i = 0; i < rounds; ++i)
+    {
+        WaitForIdle();
+        wxMilliSleep(20);
+    }
+}
 using deskgui::FindShownWindow;
 using deskgui::WaitForWindow;
 
@@ -459,7 +470,7 @@ TEST_F(ConfigCommands, ManagerNewStartsFromThePresetAndCloses)
             poll.Start(50);
             ClickOn(dialog->FindWindow(CKxCfgManageDlg::kIdNew));
             for (int i = 0; i < 200 && poll.IsRunning(); ++i)
-                Settle(1);
+                Pause(1);
             poll.Stop();
             Settle();
             ASSERT_TRUE(named) << "新建 asked for no name";
@@ -478,7 +489,7 @@ TEST_F(ConfigCommands, ManagerNewStartsFromThePresetAndCloses)
         {
             MovePointerOnto(list);
             list->SetFocus();
-            Settle(5);
+            Pause(5);
             wxUIActionSimulator sim;
             sim.Char(WXK_ESCAPE);
             Settle();
