@@ -16,8 +16,11 @@
 
 namespace
 {
-// Steps of the plan walk along a tendon (m); its end is always taken.
-constexpr double kPlanStep = 0.5;
+// Steps of the plan walk along a tendon (m); its end is always taken. A
+// tendon longer than kMostPlanSteps steps is walked in that many longer
+// steps, so a damaged length cannot make the check slow.
+constexpr double kPlanStep = 5.0;
+constexpr double kMostPlanSteps = 400.0;
 // No tendon is longer (m); a walk along a longer one would not end.
 constexpr double kLongestTendon = 10000.0;
 // Lengths below this are rounding (m).
@@ -180,9 +183,10 @@ private:
         {
             const double end = t.side ? t.length : t.length / 2.0;
             double past = 0.0, outside = 0.0;
+            const double step = std::max(kPlanStep, end / kMostPlanSteps);
             for (int k = 0;; ++k)
             {
-                const double s = std::min(k * kPlanStep, end);
+                const double s = std::min(k * step, end);
                 double dv = 0.0, dh = 0.0;
                 t.bundle->GetSectBundlePlace(s, dv, dh);
                 past = std::max(past, dh - HalfBottomWidth(m_contour, m_frame(), LawStation(t, s)));

@@ -255,15 +255,29 @@ namespace
 {
 // Screenshots of the host's drawing area until two in a row agree (the host
 // has painted), at most about 20 s.
-wxImage SettledScreen(const wxRect& area)
+bool SamePicture(const wxImage& a, const wxImage& b)
+{
+    return a.IsOk() && b.IsOk() && a.GetWidth() == b.GetWidth() && a.GetHeight() == b.GetHeight() &&
+           std::equal(a.GetData(), a.GetData() + 3 * a.GetWidth() * a.GetHeight(), b.GetData());
+}
+
+// The area once it has stopped changing; given the picture before a command,
+// first waits until the area differs from it (a busy host redraws late).
+wxImage SettledScreen(const wxRect& area, const wxImage& before = wxImage())
 {
     wxImage last;
-    for (int i = 0; i < 60; ++i)
+    bool changed = !before.IsOk();
+    for (int i = 0; i < 120; ++i)
     {
         Pause(15);
         const wxImage now = SaveScreenRectangle(area, "host_drawing");
-        if (last.IsOk() && now.IsOk() && now.GetWidth() == last.GetWidth() && now.GetHeight() == last.GetHeight() &&
-            std::equal(now.GetData(), now.GetData() + 3 * now.GetWidth() * now.GetHeight(), last.GetData()))
+        if (!changed)
+        {
+            changed = !SamePicture(now, before);
+            last = now;
+            continue;
+        }
+        if (SamePicture(now, last))
             return now;
         last = now;
     }
@@ -339,17 +353,19 @@ TEST_F(HostDrawing, TheHostsWindowShowsSavesAndReportsAsAUserSeesIt)
     EXPECT_GT(drawingArea.width, 400);
     EXPECT_GT(drawingArea.height, 300);
     // The empty drawing: black.
-    EXPECT_LT(Strokes(SettledScreen(drawingArea)), 50);
+    const wxImage empty = SettledScreen(drawingArea);
+    EXPECT_LT(Strokes(empty), 50);
 
     Click(0, 32806); // "一般构造"
     ASSERT_TRUE(WaitForCaption(L"箱梁一般构造 绘制完成")) << frame->CaptionText();
-    const long general = Strokes(SettledScreen(drawingArea));
+    const wxImage generalPicture = SettledScreen(drawingArea, empty);
+    const long general = Strokes(generalPicture);
     EXPECT_GT(general, 2000) << "the general drawing is not shown";
     if (frame->IsIconized())
         frame->Iconize(false);
     Click(0, 32835); // "大样图"
     ASSERT_TRUE(WaitForCaption(L"预应力大样图 绘制完成")) << frame->CaptionText();
-    const wxImage both = SettledScreen(drawingArea);
+    const wxImage both = SettledScreen(drawingArea, generalPicture);
     EXPECT_TRUE(LooksLike("golden/host_window_ybgz_dyt.png", both, 0.01));
     EXPECT_NE(Strokes(both), general) << "the tendon details are not shown beside the general drawing";
     std::string name;

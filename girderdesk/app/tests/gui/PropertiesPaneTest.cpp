@@ -66,6 +66,7 @@ protected:
             frame->Destroy();
         Settle();
     }
+    int m_shift = 0;
     // A double click on a picture's text in the pane's tree.
     void DoubleClick(const wchar_t* text)
     {
@@ -84,7 +85,12 @@ protected:
             event.Skip();
         };
         tree->Bind(wxEVT_TREE_ITEM_ACTIVATED, seen);
-        deskgui::Click(tree->ClientToScreen(rect.GetPosition() + wxSize(rect.width / 2, rect.height / 2)), true);
+        // Each double click lands a few pixels beside the last one: presses
+        // at one spot follow each other as a triple click, which activates
+        // nothing.
+        m_shift = m_shift > 0 ? -8 : 8;
+        deskgui::Click(tree->ClientToScreen(rect.GetPosition() + wxSize(rect.width / 2 + m_shift, rect.height / 2)),
+                       true);
         EXPECT_TRUE(WaitUntil([&activated] { return activated; })) << "no activation of " << CString(text).ToUtf8();
         tree->Unbind(wxEVT_TREE_ITEM_ACTIVATED, seen);
     }
