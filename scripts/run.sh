@@ -90,7 +90,10 @@ for entry in "${COMMANDS[@]}"; do
   if [ "$host_status" = 0 ] && [ -f "$drawing" ]; then
     entities=$("$JOB" count "$drawing" 2>>"$STATE/$command.log" || echo 0)
   fi
-  if [ "$host_status" = 0 ] && [ "$entities" -le 0 ] && [ -n "${ABSENT[$command]:-}" ]; then
+  # A sheet the project has not (HGBGJ without a mid-span diaphragm): the
+  # host ends with 5, as for any command that printed why it drew nothing.
+  if { [ "$host_status" = 0 ] || [ "$host_status" = 5 ]; } && [ "$entities" -le 0 ] &&
+     [ -n "${ABSENT[$command]:-}" ]; then
     printf '%-6s %6s entities %8s s  nothing to draw: %s\n' "$command" 0 "$seconds" "${ABSENT[$command]}"
     continue
   fi
