@@ -126,6 +126,22 @@ HostWindowEntry loadWindow(std::string& why)
     return nullptr;
 }
 
+// Appends the words of a script file (none when no file is named); false,
+// with a message, when the file cannot be read.
+bool appendScript(const std::filesystem::path& script, std::vector<CString>& words)
+{
+    if (script.empty())
+        return true;
+    bool ok = false;
+    const auto scriptWords = HostApplication::readScript(script, &ok);
+    if (!ok) {
+        std::fprintf(stderr, "cadhost: cannot read script %s\n", script.string().c_str());
+        return false;
+    }
+    words.insert(words.end(), scriptWords.begin(), scriptWords.end());
+    return true;
+}
+
 bool displayAvailable()
 {
     const char* x = std::getenv("DISPLAY");
@@ -324,15 +340,9 @@ int main(int argc, char** argv)
             std::fprintf(stderr, "cadhost: serving %s %s in a window\n", identity.kind.c_str(),
                          identity.release.c_str());
         }
-        if (!script.empty()) {
-            bool ok = false;
-            const auto scriptWords = HostApplication::readScript(script, &ok);
-            if (!ok) {
-                std::fprintf(stderr, "cadhost: cannot read script %s\n", script.string().c_str());
-                app.unloadPlugins();
-                return kExitUsage;
-            }
-            words.insert(words.end(), scriptWords.begin(), scriptWords.end());
+        if (!appendScript(script, words)) {
+            app.unloadPlugins();
+            return kExitUsage;
         }
         std::error_code selfError;
         const std::string self = std::filesystem::read_symlink("/proc/self/exe", selfError).string();
@@ -362,15 +372,9 @@ int main(int argc, char** argv)
         app.unloadPlugins();
         return code;
     }
-    if (!script.empty()) {
-        bool ok = false;
-        const auto scriptWords = HostApplication::readScript(script, &ok);
-        if (!ok) {
-            std::fprintf(stderr, "cadhost: cannot read script %s\n", script.string().c_str());
-            app.unloadPlugins();
-            return kExitUsage;
-        }
-        words.insert(words.end(), scriptWords.begin(), scriptWords.end());
+    if (!appendScript(script, words)) {
+        app.unloadPlugins();
+        return kExitUsage;
     }
     // A failing or unknown command was reported on the command line; what was
     // drawn before it is still saved.

@@ -80,9 +80,10 @@ void HostFrame::PublishWindowState()
     m_automation->SetWindowState(IsShownOnScreen() && !IsIconized(), area.x, area.y, area.width, area.height);
 }
 
-HostFrame::~HostFrame()
+// Closes the job gate, stops the channel and waits for its thread; a second
+// call finds the thread joined and does nothing more.
+void HostFrame::StopChannel()
 {
-    m_app.editor().setOutput(PrintToTerminal);
     {
         std::lock_guard lock(m_gate->mutex);
         m_gate->closed = true;
@@ -92,6 +93,12 @@ HostFrame::~HostFrame()
         m_automation->RequestStop();
     if (m_channelThread.joinable())
         m_channelThread.join();
+}
+
+HostFrame::~HostFrame()
+{
+    m_app.editor().setOutput(PrintToTerminal);
+    StopChannel();
 }
 
 void HostFrame::BuildMenus()
@@ -403,15 +410,7 @@ void HostFrame::OnClose(wxCloseEvent& event)
     m_closing = true;
     if (m_automation)
         m_automation->SetWindowState(false, 0, 0, 0, 0);
-    {
-        std::lock_guard lock(m_gate->mutex);
-        m_gate->closed = true;
-    }
-    m_gate->changed.notify_all();
-    if (m_automation)
-        m_automation->RequestStop();
-    if (m_channelThread.joinable())
-        m_channelThread.join();
+    StopChannel();
     Destroy();
 }
 

@@ -81,6 +81,7 @@ private:
     // Tells the channel whether the window is on screen and where its
     // drawing area is.
     void PublishWindowState();
+    void StopChannel();
     bool ConfirmDiscard();
     bool SaveTo(const std::filesystem::path& path);
     bool SaveAs();

@@ -36,6 +36,9 @@ bool ClickFile(CKxFileDialog& dialog, const wxString& name)
     wxUIActionSimulator sim;
     sim.MouseMove(list->ClientToScreen(rect.GetPosition() + wxSize(10, rect.height / 2)));
     Settle();
+    // Past the double-click time since the last click: two clicks on one
+    // file within it are a double click, which opens the file.
+    wxMilliSleep(500);
     sim.MouseClick();
     Settle();
     return true;
