@@ -27,6 +27,7 @@
 
 #include <algorithm>
 #include <array>
+#include <chrono>
 #include <cmath>
 #include <functional>
 #include <memory>
@@ -88,6 +89,30 @@ inline void RunCommand(wxFrame* frame, int id, std::function<void()> drive)
     Settle();
 }
 
+// Double-clicks a tree's item as a user does and waits until the tree has
+// handled the activation (a loaded X server can deliver the clicks after the
+// events first ran dry).
+inline void ActivateItem(wxTreeCtrl* tree, const wxTreeItemId& item)
+{
+    struct Seen
+    {
+        std::shared_ptr<bool> activated = std::make_shared<bool>(false);
+        wxTreeCtrl* tree = nullptr;
+        void On(wxTreeEvent& event)
+        {
+            event.Skip();
+            tree->CallAfter([activated = activated] { *activated = true; }); // after every handler
+        }
+    } seen{.tree = tree};
+    wxRect rect;
+    ASSERT_TRUE(tree->GetBoundingRect(item, rect, true));
+    tree->Bind(wxEVT_TREE_ITEM_ACTIVATED, &Seen::On, &seen);
+    Click(tree->ClientToScreen(rect.GetPosition() + wxSize(rect.width / 2, rect.height / 2)), true);
+    const bool handled = WaitUntil([&seen] { return *seen.activated; }, std::chrono::seconds(10));
+    tree->Unbind(wxEVT_TREE_ITEM_ACTIVATED, &Seen::On, &seen);
+    ASSERT_TRUE(handled) << "the double click did not open " << tree->GetItemText(item).utf8_string();
+}
+
 // Double-clicks a picture's text in the picture pane as a user does.
 inline void ShowPicture(CMainFrame* frame, const wchar_t* text)
 {
@@ -97,9 +122,7 @@ inline void ShowPicture(CMainFrame* frame, const wchar_t* text)
     wxTreeCtrl* tree = pictures->Tree();
     tree->EnsureVisible(item);
     Settle();
-    wxRect rect;
-    ASSERT_TRUE(tree->GetBoundingRect(item, rect, true));
-    Click(tree->ClientToScreen(rect.GetPosition() + wxSize(rect.width / 2, rect.height / 2)), true);
+    ActivateItem(tree, item);
 }
 
 // What the main view's sketch shows: its entity count, its texts and
@@ -205,9 +228,7 @@ protected:
         ASSERT_TRUE(item.IsOk()) << CString(leaf).ToUtf8();
         tree->EnsureVisible(item);
         Settle();
-        wxRect rect;
-        ASSERT_TRUE(tree->GetBoundingRect(item, rect, true));
-        Click(tree->ClientToScreen(rect.GetPosition() + wxSize(rect.width / 2, rect.height / 2)), true);
+        deskgui::ActivateItem(tree, item);
     }
 
     void RunCommand(int id, std::function<void()> drive) { deskgui::RunCommand(frame, id, std::move(drive)); }

@@ -154,7 +154,9 @@ TEST_P(SheetRedraw, CancelKeepsTheSketchOkRedrawsIt)
     EXPECT_TRUE(doc->IsModified());
     SaveScreenshot(frame, shot + "after_ok");
     if (c.paneRow)
+    {
         EXPECT_EQ(PaneText(), c.paneText) << "the properties pane shows the project";
+    }
     deskgui::ExpectSketchOfProject(frame, c.picture, before, true);
 }
 
