@@ -265,6 +265,19 @@ bool CKmExtents3d::ExtentsInExtents(const CKmExtents3d& e, bool boundary) const
     return PointInExtents(e.m_ptMin, boundary) && PointInExtents(e.m_ptMax, boundary);
 }
 
+bool CKmExtents3d::Overlaps(const CKmExtents3d& e, double tolerance) const
+{
+    if (m_bNull || e.m_bNull)
+        return false;
+    const auto reach = [tolerance](double lo, double hi, double otherLo, double otherHi) {
+        return lo < otherHi - tolerance && otherLo < hi - tolerance;
+    };
+    return reach(std::min(m_ptMin.x, m_ptMax.x), std::max(m_ptMin.x, m_ptMax.x), std::min(e.m_ptMin.x, e.m_ptMax.x),
+                 std::max(e.m_ptMin.x, e.m_ptMax.x)) &&
+           reach(std::min(m_ptMin.y, m_ptMax.y), std::max(m_ptMin.y, m_ptMax.y), std::min(e.m_ptMin.y, e.m_ptMax.y),
+                 std::max(e.m_ptMin.y, e.m_ptMax.y));
+}
+
 CKmPoint3d CKmExtents3d::GetSidePt(int h, int v) const
 {
     const auto pick = [](int k, double lo, double hi) {

@@ -64,6 +64,11 @@ public:
     bool operator>=(const CKmExtents3d& e) const;
     bool PointInExtents(const CKmPoint3d& p, bool boundary) const;
     bool ExtentsInExtents(const CKmExtents3d& e, bool boundary) const;
+    // The two boxes overlap in XY: each reaches more than `tolerance` past
+    // the near side of the other, in x and in y. A negative tolerance asks
+    // for that much gap (boxes nearer than it overlap); 0 lets touching
+    // boxes stand apart. A null box overlaps nothing.
+    bool Overlaps(const CKmExtents3d& e, double tolerance = 0.0) const;
 
     // h, v in -1, 0, 1: min, middle, max of x and y; z = 0; other values give 0.
     CKmPoint3d GetSidePt(int h, int v) const;

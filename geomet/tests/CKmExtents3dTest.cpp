@@ -137,6 +137,43 @@ INSTANTIATE_TEST_SUITE_P(
                       CrossCase{"PointSegment", CKmPoint3d(1, 1, 0), CKmPoint3d(1, 1, 0), false, false}),
     RowName());
 
+struct OverlapCase
+{
+    const char* name;
+    CKmExtents3d other; // against the box (0, 0)-(4, 2)
+    double tolerance;
+    bool overlaps;
+};
+
+class OverlapTable : public ::testing::TestWithParam<OverlapCase>
+{
+};
+
+TEST_P(OverlapTable, AgainstBox0042)
+{
+    const OverlapCase& c = GetParam();
+    const CKmExtents3d box = Box(0, 0, 0, 4, 2, 0);
+    EXPECT_EQ(box.Overlaps(c.other, c.tolerance), c.overlaps);
+    EXPECT_EQ(c.other.Overlaps(box, c.tolerance), c.overlaps);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Overlaps, OverlapTable,
+    ::testing::Values(OverlapCase{"Crossing", Box(3, 1, 0, 6, 3, 0), 0.0, true},
+                      OverlapCase{"Inside", Box(1, 0.5, 0, 2, 1, 0), 0.0, true},
+                      // Two texts edge to edge stand apart ...
+                      OverlapCase{"Touching", Box(4, 0, 0, 6, 2, 0), 0.0, false},
+                      // ... unless a gap is asked for.
+                      OverlapCase{"TouchingWithinAGap", Box(4, 0, 0, 6, 2, 0), -0.5, true},
+                      OverlapCase{"BeyondTheGap", Box(4.6, 0, 0, 6, 2, 0), -0.5, false},
+                      // Overlaps below the tolerance are rounding.
+                      OverlapCase{"ShallowWithinTolerance", Box(3.9999995, 0, 0, 6, 2, 0), 1e-6, false},
+                      OverlapCase{"ApartInYOnly", Box(1, 2.5, 0, 3, 3, 0), 0.0, false},
+                      // Corners given in any order.
+                      OverlapCase{"CornersReversed", Box(6, 3, 0, 3, 1, 0), 0.0, true},
+                      OverlapCase{"NullOverlapsNothing", CKmExtents3d(), -10.0, false}),
+    RowName());
+
 TEST(Extents3d, TransformKeepsCornerOrder)
 {
     CKmExtents3d b = Box(0, 0, 0, 1, 1, 0);

@@ -27,6 +27,35 @@ void Project(const KxTextRect& r, const CKmVector3d& axis, double& lo, double& h
     lo = c - e;
     hi = c + e;
 }
+
+// The distance from `p` to the box, 0 inside.
+double DistanceTo(const KxTextRect& r, const CKmPoint3d& p)
+{
+    const double dx = p.x - r.centre.x;
+    const double dy = p.y - r.centre.y;
+    const double u = std::fabs(dx * r.along.x + dy * r.along.y) - r.halfLength;
+    const double v = std::fabs(-dx * r.along.y + dy * r.along.x) - r.halfHeight;
+    return std::hypot(std::max(u, 0.0), std::max(v, 0.0));
+}
+
+// The upright bounds of a turned box.
+CKmExtents3d Bounds(const KxTextRect& r)
+{
+    const double ex = r.halfLength * std::fabs(r.along.x) + r.halfHeight * std::fabs(r.along.y);
+    const double ey = r.halfLength * std::fabs(r.along.y) + r.halfHeight * std::fabs(r.along.x);
+    return CKmExtents3d(CKmPoint3d(r.centre.x - ex, r.centre.y - ey, 0.0),
+                        CKmPoint3d(r.centre.x + ex, r.centre.y + ey, 0.0));
+}
+
+KxTextRect Upright(const CKmExtents3d& box)
+{
+    KxTextRect rect;
+    rect.centre = CKmPoint3d((box.MinPoint().x + box.MaxPoint().x) / 2.0,
+                             (box.MinPoint().y + box.MaxPoint().y) / 2.0, 0.0);
+    rect.halfLength = std::fabs(box.MaxPoint().x - box.MinPoint().x) / 2.0;
+    rect.halfHeight = std::fabs(box.MaxPoint().y - box.MinPoint().y) / 2.0;
+    return rect;
+}
 } // namespace
 
 bool KxTextRectsOverlap(const KxTextRect& a, const KxTextRect& b, double tolerance)
@@ -89,12 +118,7 @@ void KxLabelRoom::AddDimTexts(const CKdDraw& draw, const CKdObjectIdArray& dims)
         CKmExtents3d box;
         if (!draw.GetDimTextBox(dims[i], box))
             continue;
-        KxTextRect rect;
-        rect.centre = CKmPoint3d((box.MinPoint().x + box.MaxPoint().x) / 2.0,
-                                 (box.MinPoint().y + box.MaxPoint().y) / 2.0, 0.0);
-        rect.halfLength = (box.MaxPoint().x - box.MinPoint().x) / 2.0;
-        rect.halfHeight = (box.MaxPoint().y - box.MinPoint().y) / 2.0;
-        AddFixed(rect);
+        AddFixed(Upright(box));
     }
 #endif
 }
@@ -111,7 +135,7 @@ int KxLabelRoom::FirstClear(const std::vector<KxTextRect>& candidates) const
 bool KxLabelRoom::IsClear(const KxTextRect& rect, double gap) const
 {
     for (const Placed& p : m_Placed) {
-        if (KxTextRectsOverlap(rect, p.rect, -gap))
+        if (Meets(rect, p, gap))
             return false;
     }
     return true;
@@ -120,7 +144,7 @@ bool KxLabelRoom::IsClear(const KxTextRect& rect, double gap) const
 bool KxLabelRoom::IsClearBut(const KxTextRect& rect, double gap, const CKdObjectId& skip) const
 {
     for (const Placed& p : m_Placed) {
-        if ((skip.IsNull() || !(p.id == skip)) && KxTextRectsOverlap(rect, p.rect, -gap))
+        if ((skip.IsNull() || !(p.id == skip)) && Meets(rect, p, gap))
             return false;
     }
     return true;
@@ -148,7 +172,7 @@ bool KxLabelRoom::FreeStep(const Placed& label, int skip, CKmVector3d& offset) c
             moved.centre = moved.centre + d;
             bool clear = true;
             for (int i = 0; i < Count() && clear; ++i)
-                clear = i == skip || !KxTextRectsOverlap(moved, m_Placed[i].rect, -kGap);
+                clear = i == skip || !Meets(moved, m_Placed[i], kGap);
             if (clear) {
                 offset = d;
                 return true;
@@ -167,7 +191,7 @@ CKmVector3d KxLabelRoom::Place(const CKdDraw& draw, const CKdObjectId& text, dou
         return none;
     std::vector<int> met;
     for (int i = 0; i < Count(); ++i) {
-        if (KxTextRectsOverlap(label.rect, m_Placed[i].rect, kTouch))
+        if (Meets(label.rect, m_Placed[i], -kTouch))
             met.push_back(i);
     }
     CKmVector3d offset = none;
@@ -217,17 +241,15 @@ bool KxLabelRoom::StepApart(const CKdDraw& draw, const BarLabel& a, const BarLab
     };
     const KxTextRect barA = bar(a, ra);
     const KxTextRect barB = bar(b, rb);
-    std::vector<KxTextRect> fixed;
-    for (const Placed& p : m_Placed)
-        fixed.push_back(p.rect);
+    std::vector<Placed> fixed = m_Placed;
     for (const BarLabel& o : others) {
         KxTextRect r;
         if (o.text != a.text && o.text != b.text && Measure(draw, o.text, o.rotation, height, r))
-            fixed.push_back(r);
+            fixed.push_back(Placed{o.text, r, Reach()});
     }
     auto clearOfRoom = [&fixed](const KxTextRect& r) {
-        for (const KxTextRect& f : fixed) {
-            if (KxTextRectsOverlap(r, f, -kGap))
+        for (const Placed& f : fixed) {
+            if (Meets(r, f, kGap))
                 return false;
         }
         return true;
@@ -259,6 +281,261 @@ bool KxLabelRoom::StepApart(const CKdDraw& draw, const BarLabel& a, const BarLab
         }
     }
     return false;
+}
+
+std::vector<KxTextRect> KxDrafterCandidates(const KxTextRect& place, const KxMoves& moves, double gap)
+{
+    std::vector<KxTextRect> out{place};
+    const CKmVector3d u = place.along;
+    const CKmVector3d n(-u.y, u.x, 0.0);
+    const CKmVector3d fromLine = place.centre - moves.onLine;
+    const double d = fromLine.x * n.x + fromLine.y * n.y;
+    const double side = d < 0.0 ? -1.0 : 1.0;
+    auto moved = [&place](const CKmVector3d& by) {
+        KxTextRect r = place;
+        r.centre = r.centre + by;
+        return r;
+    };
+    const double step = moves.alongStep > 0.0 ? moves.alongStep : 2.0 * place.halfLength + gap;
+    for (int k = 1; k <= moves.alongSteps; ++k) {
+        out.push_back(moved(u * (k * step)));
+        out.push_back(moved(u * (-k * step)));
+    }
+    if (moves.across)
+        out.push_back(moved(n * (side * (2.0 * place.halfHeight + gap))));
+    if (moves.otherSide && std::fabs(d) > 0.0)
+        out.push_back(moved(n * (-2.0 * d)));
+    if (moves.leader > 0.0)
+        out.push_back(moved(n * (side * (moves.leader - std::fabs(d)))));
+    return out;
+}
+
+bool KxLabelRoom::Meets(const KxTextRect& rect, const Placed& p, double gap)
+{
+    switch (p.kind) {
+    case Kind::Line:
+        // A line has no depth: meeting it is crossing it or coming nearer than the gap.
+        return KxTextRectsOverlap(rect, p.rect, -std::max(gap, kTouch));
+    case Kind::Round:
+        return DistanceTo(rect, p.rect.centre) < p.rect.halfLength + gap;
+    case Kind::Box:
+        break;
+    }
+    return KxTextRectsOverlap(rect, p.rect, -gap);
+}
+
+bool KxLabelRoom::Meets(const KxCircle& circle, const Placed& p, double gap)
+{
+    if (p.kind == Kind::Round)
+        return circle.centre.DistanceTo(p.rect.centre) < circle.radius + p.rect.halfLength + gap;
+    return DistanceTo(p.rect, circle.centre) < circle.radius + gap;
+}
+
+bool KxLabelRoom::OnPage(const CKmExtents3d& bounds) const
+{
+    if (m_Page.ExtentsNull())
+        return true;
+    CKmExtents3d page = m_Page;
+    page.Offset(kTouch);
+    const CKmPoint3d lo = bounds.MinPoint();
+    const CKmPoint3d hi = bounds.MaxPoint();
+    return page.MinPoint().x <= lo.x && page.MinPoint().y <= lo.y && hi.x <= page.MaxPoint().x &&
+           hi.y <= page.MaxPoint().y;
+}
+
+void KxLabelRoom::SetPage(const CKmExtents3d& area)
+{
+    m_Page = area;
+}
+
+void KxLabelRoom::AddLine(const CKmPoint3d& a, const CKmPoint3d& b)
+{
+    const CKmVector3d ab = b - a;
+    const double length = std::hypot(ab.x, ab.y);
+    Placed line{CKdObjectId(), {}, Reach(), Kind::Line};
+    line.rect.centre = CKmPoint3d((a.x + b.x) / 2.0, (a.y + b.y) / 2.0, 0.0);
+    if (length > 0.0)
+        line.rect.along = CKmVector3d(ab.x / length, ab.y / length, 0.0);
+    line.rect.halfLength = length / 2.0;
+    m_Placed.push_back(line);
+}
+
+void KxLabelRoom::AddPolyline(const CKmPointArray& points)
+{
+    for (int i = 1; i < points.GetSize(); ++i)
+        AddLine(points[i - 1], points[i]);
+}
+
+void KxLabelRoom::AddCircle(const KxCircle& circle, const CKdObjectId& id)
+{
+    Placed round{id, {}, Reach(), Kind::Round};
+    round.rect.centre = circle.centre;
+    round.rect.halfLength = circle.radius;
+    round.rect.halfHeight = circle.radius;
+    m_Placed.push_back(round);
+}
+
+bool KxLabelRoom::AddText(const CKdDraw& draw, const CKdObjectId& text, double rotation, double height)
+{
+    KxTextRect rect;
+    if (!Measure(draw, text, rotation, height, rect))
+        return false;
+    AddFixed(rect, text);
+    return true;
+}
+
+bool KxLabelRoom::IsFree(const KxTextRect& rect, double gap) const
+{
+    return OnPage(Bounds(rect)) && IsClear(rect, gap);
+}
+
+bool KxLabelRoom::IsFree(const KxCircle& circle, double gap) const
+{
+    const CKmVector3d r(circle.radius, circle.radius, 0.0);
+    if (!OnPage(CKmExtents3d(circle.centre - r, circle.centre + r)))
+        return false;
+    return std::none_of(m_Placed.begin(), m_Placed.end(),
+                        [&](const Placed& p) { return Meets(circle, p, gap); });
+}
+
+KxSeat KxLabelRoom::Seat(const CString& name, const std::vector<KxTextRect>& candidates, double gap,
+                         const CKdObjectId& id)
+{
+    KxSeat seat;
+    if (candidates.empty()) {
+        Report(name);
+        seat.free = false;
+        return seat;
+    }
+    const auto taken = std::find_if(candidates.begin(), candidates.end(),
+                                    [&](const KxTextRect& r) { return IsFree(r, gap); });
+    if (taken == candidates.end()) {
+        Report(name);
+        seat.free = false;
+    } else {
+        seat.index = static_cast<int>(taken - candidates.begin());
+        seat.offset = taken->centre - candidates.front().centre;
+    }
+    AddFixed(candidates[seat.index], id);
+    return seat;
+}
+
+KxSeat KxLabelRoom::Seat(const CString& name, const std::vector<KxCircle>& candidates, double gap,
+                         const CKdObjectId& id)
+{
+    KxSeat seat;
+    if (candidates.empty()) {
+        Report(name);
+        seat.free = false;
+        return seat;
+    }
+    const auto taken = std::find_if(candidates.begin(), candidates.end(),
+                                    [&](const KxCircle& c) { return IsFree(c, gap); });
+    if (taken == candidates.end()) {
+        Report(name);
+        seat.free = false;
+    } else {
+        seat.index = static_cast<int>(taken - candidates.begin());
+        seat.offset = taken->centre - candidates.front().centre;
+    }
+    AddCircle(candidates[seat.index], id);
+    return seat;
+}
+
+KxSeat KxLabelRoom::SeatText(const CKdDraw& draw, const CString& name, const CKdObjectId& text, double rotation,
+                             double height, const KxMoves& moves, double gap)
+{
+    KxTextRect place;
+    if (!Measure(draw, text, rotation, height, place)) {
+        Report(name);
+        return KxSeat{0, false, CKmVector3d()};
+    }
+    const std::vector<KxTextRect> candidates = KxDrafterCandidates(place, moves, gap);
+    KxSeat seat = Seat(name, candidates, gap, text);
+    seat.onLeader = seat.free && moves.leader > 0.0 && seat.index + 1 == static_cast<int>(candidates.size());
+    if (seat.index != 0)
+        draw.EditEntMove(text, seat.offset);
+    return seat;
+}
+
+void KxLabelRoom::SeatChainTexts(const CKdDraw& draw, const CString& name, const CKdObjectIdArray& chain,
+                                 CKdEnum::DimMode mode, const KxChainMoves& moves)
+{
+#if KXPLOT_PREVIEW_BUILD
+    (void)draw, (void)name, (void)chain, (void)mode, (void)moves;
+#else
+    // The chain's texts stand last in the room, in chain order.
+    std::vector<int> slot(chain.GetSize(), -1);
+    for (int i = 0; i < chain.GetSize(); ++i) {
+        CKmExtents3d box;
+        if (!draw.GetDimTextBox(chain[i], box) || box.ExtentsNull())
+            continue;
+        slot[i] = Count();
+        AddFixed(Upright(box), chain[i]);
+    }
+    for (int i = 0; i < chain.GetSize(); ++i) {
+        if (slot[i] < 0)
+            continue;
+        const KxTextRect place = m_Placed[slot[i]].rect;
+        // The first text seated before it (or not of the chain) that it meets.
+        int met = -1;
+        for (int j = 0; j < Count() && met < 0; ++j) {
+            if (j < slot[i] && Meets(place, m_Placed[j], moves.gap))
+                met = j;
+        }
+        CKmPoint3d x1, x2;
+        if (met < 0 || !draw.GetAlignDimEntPoint(chain[i], &x1, &x2, nullptr, nullptr))
+            continue;
+        CKmVector3d u(1.0, 0.0, 0.0);
+        if (mode == CKdEnum::DimVertical)
+            u = CKmVector3d(0.0, 1.0, 0.0);
+        else if (mode == CKdEnum::DimAligned && x1.DistanceTo(x2) > 0.0)
+            u = (x2 - x1).GetNormal();
+        const CKmVector3d n(-u.y, u.x, 0.0);
+        auto along = [&u](const CKmPoint3d& p) { return p.x * u.x + p.y * u.y; };
+        const CKmExtents3d bounds = Bounds(place);
+        double lo = along(bounds.MinPoint());
+        double hi = along(bounds.MaxPoint());
+        for (const CKmPoint3d& corner : {CKmPoint3d(bounds.MinPoint().x, bounds.MaxPoint().y, 0.0),
+                                         CKmPoint3d(bounds.MaxPoint().x, bounds.MinPoint().y, 0.0)}) {
+            lo = std::min(lo, along(corner));
+            hi = std::max(hi, along(corner));
+        }
+        const double e0 = std::min(along(x1), along(x2));
+        const double e1 = std::max(along(x1), along(x2));
+        const bool onward = along(m_Placed[met].rect.centre) < along(place.centre);
+        std::vector<CKmVector3d> offsets;
+        const CKmVector3d forth = u * (e1 + moves.slideGap - lo);
+        const CKmVector3d back = u * (e0 - moves.slideGap - hi);
+        if (moves.slideAway)
+            offsets.push_back(onward ? forth : back);
+        if (moves.slideBack)
+            offsets.push_back(onward ? back : forth);
+        // Across, away from the dimension line.
+        const double side = ((place.centre - x1).x * n.x + (place.centre - x1).y * n.y) < 0.0 ? -1.0 : 1.0;
+        const double depth = std::fabs(bounds.MaxPoint().x - bounds.MinPoint().x) * std::fabs(n.x) +
+                             std::fabs(bounds.MaxPoint().y - bounds.MinPoint().y) * std::fabs(n.y);
+        for (int t = 1; t <= moves.tiers; ++t)
+            offsets.push_back(n * (side * t * depth));
+        Placed& self = m_Placed[slot[i]];
+        bool seated = false;
+        for (const CKmVector3d& by : offsets) {
+            KxTextRect moved = place;
+            moved.centre = moved.centre + by;
+            bool free = OnPage(Bounds(moved));
+            for (int j = 0; j < Count() && free; ++j)
+                free = j == slot[i] || !Meets(moved, m_Placed[j], moves.gap);
+            if (free) {
+                draw.EditDimMoveText(chain[i], by.x, by.y, 0, 0);
+                self.rect = moved;
+                seated = true;
+                break;
+            }
+        }
+        if (!seated)
+            Report(name + L" " + draw.GetAlignDimText(chain[i], 1));
+    }
+#endif
 }
 
 GIRDERPLOT_END_NAMESPACE

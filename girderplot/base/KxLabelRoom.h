@@ -1,12 +1,15 @@
 #pragma once
-// Room for the bar labels of one view: the turned boxes of the labels it has
-// placed, by the host's measure. A label drawn along its bar that meets one
-// of them steps along its bar to the nearest place a gap clear of them, and
-// so does the earlier label where the new one finds no room on its own bar.
-// Drawing units of the view.
+// What is on a page, for placing what is drawn after its geometry: the turned
+// boxes of texts by the host's measure, bar lines and outlines, code circles
+// and the page's drawing area. A text, a circle or a chain text asks for a
+// place among an ordered list of candidates (the Part's place first) and
+// gets the first that meets nothing; one that finds none keeps the Part's
+// place and is reported by name. A bar label drawn along its bar that meets
+// a placed one steps along its bar (Place). Drawing units of the view.
 #include "KxPlotBuild.h"
 
 #include "CKdDraw.h"
+#include "CKmExtents3d.h"
 
 #include <vector>
 
@@ -26,6 +29,48 @@ struct KxTextRect
 // tolerance asks for that much gap between them).
 bool KxTextRectsOverlap(const KxTextRect& a, const KxTextRect& b, double tolerance);
 
+// A code's circle.
+struct KxCircle
+{
+    CKmPoint3d centre;
+    double radius = 0.0;
+};
+
+// The place a text or circle was given among its candidates.
+struct KxSeat
+{
+    int index = 0;      // the candidate taken; 0 also where none was free
+    bool free = true;   // false: none was free, the first candidate kept
+    CKmVector3d offset; // from the first candidate to the one taken
+    bool onLeader = false; // taken out on a leader: the caller draws it
+};
+
+// The moves a drafter makes with a text whose place is taken, in this
+// order: along its line (nearer steps first, forward before back), across
+// it away from the line, to the other side of the line, out on a leader.
+struct KxMoves
+{
+    CKmPoint3d onLine;       // a point of the line the text is written by
+    double alongStep = 0.0;  // 0: the text's length and a gap
+    int alongSteps = 2;      // steps each way
+    bool across = true;      // a text height and a gap further out
+    bool otherSide = true;   // mirrored over the line
+    double leader = 0.0;     // this far out from the line on a leader; 0: none
+};
+// The candidates for `place` by `moves`, `place` first; `gap` between a text
+// and where it stood.
+std::vector<KxTextRect> KxDrafterCandidates(const KxTextRect& place, const KxMoves& moves, double gap);
+
+// Which moves a chain's text may make when it meets a text seated before it.
+struct KxChainMoves
+{
+    double gap = 0.5;        // texts nearer than this read as one
+    double slideGap = 1.0;   // a slid text's clearance from the extension line it passes
+    bool slideAway = true;   // past the extension line away from the text it meets
+    bool slideBack = false;  // past the other extension line
+    int tiers = 0;           // text heights across its line, further out
+};
+
 class KxLabelRoom
 {
 public:
@@ -37,8 +82,48 @@ public:
         double back = 0.0;
     };
 
-    void Clear() { m_Placed.clear(); }
+    void Clear() { m_Placed.clear(); m_Unplaced.clear(); }
     int Count() const { return static_cast<int>(m_Placed.size()); }
+
+    // The page's drawing area: no candidate reaches out of it. A null area
+    // (the default) leaves every candidate in.
+    void SetPage(const CKmExtents3d& area);
+    // A stretch of a bar line or an outline.
+    void AddLine(const CKmPoint3d& a, const CKmPoint3d& b);
+    // Each stretch of a polyline's points.
+    void AddPolyline(const CKmPointArray& points);
+    // A code's circle; `id` as for AddFixed.
+    void AddCircle(const KxCircle& circle, const CKdObjectId& id = CKdObjectId());
+    // A drawn text by the host's measure (see Measure); false, with nothing
+    // added, where it has no extents.
+    bool AddText(const CKdDraw& draw, const CKdObjectId& text, double rotation, double height);
+
+    // True when `rect` keeps at least `gap` from everything in the room (a
+    // negative gap lets it overlap that much) and lies on the page.
+    bool IsFree(const KxTextRect& rect, double gap) const;
+    bool IsFree(const KxCircle& circle, double gap) const;
+
+    // The first of `candidates` free by `gap`, which then stands in the room
+    // under `id`. Where none is free the first is taken and `name` reported.
+    KxSeat Seat(const CString& name, const std::vector<KxTextRect>& candidates, double gap,
+                const CKdObjectId& id = CKdObjectId());
+    KxSeat Seat(const CString& name, const std::vector<KxCircle>& candidates, double gap,
+                const CKdObjectId& id = CKdObjectId());
+    // Seats the drawn text `text` among the drafter's moves of where it
+    // stands and moves it there. The seat; a text without extents stays,
+    // reported.
+    KxSeat SeatText(const CKdDraw& draw, const CString& name, const CKdObjectId& text, double rotation,
+                    double height, const KxMoves& moves, double gap);
+    // Seats the texts of a chain (`chain`, its dimensions in order along
+    // it): each text that meets a text seated before it, or what else the
+    // room holds, takes the first free of its chain moves, clear of the
+    // chain's later texts too; its dimension's text is moved there. A text
+    // with no free place stays, reported as `name` and its text. The preview
+    // keeps its texts.
+    void SeatChainTexts(const CKdDraw& draw, const CString& name, const CKdObjectIdArray& chain,
+                        CKdEnum::DimMode mode, const KxChainMoves& moves);
+    // The names of what found no free place, in the order asked.
+    const std::vector<CString>& Unplaced() const { return m_Unplaced; }
 
     // Adds a box that stays where it is (a dimension's text, a circle); `id`
     // names it for IsClearBut and Moved.
@@ -87,17 +172,30 @@ public:
                    const std::vector<BarLabel>& others = {}) const;
 
 private:
+    enum class Kind
+    {
+        Box,
+        Line, // rect along the line, no height
+        Round // rect.halfLength the radius
+    };
     struct Placed
     {
         CKdObjectId id;
         KxTextRect rect;
         Reach reach;
+        Kind kind = Kind::Box;
     };
+    static bool Meets(const KxTextRect& rect, const Placed& p, double gap);
+    static bool Meets(const KxCircle& circle, const Placed& p, double gap);
+    bool OnPage(const CKmExtents3d& bounds) const;
+    void Report(const CString& name) { m_Unplaced.push_back(name); }
     // The nearest offset along the label's baseline within its reach that
     // leaves it clear of every placed label but `skip`; false without one.
     bool FreeStep(const Placed& label, int skip, CKmVector3d& offset) const;
 
     std::vector<Placed> m_Placed;
+    CKmExtents3d m_Page;
+    std::vector<CString> m_Unplaced;
 };
 
 GIRDERPLOT_END_NAMESPACE

@@ -3,6 +3,7 @@
 // bounding box stay where they are.
 #include "KxLabelRoom.h"
 
+#include "PlotTestUtil.h"
 #include "RowName.h"
 
 #include <gtest/gtest.h>
@@ -82,3 +83,145 @@ TEST(LabelRoom, NamedFixedBoxIsLeftOutAndMovesByItsId)
 }
 
 } // namespace
+
+// The room as the placement service of a page: candidates in order, the
+// first that meets nothing taken, the Part's place kept and reported where
+// none is free.
+namespace placement {
+
+KxTextRect Text(double x, double y, double halfLength = 3.0, double halfHeight = 1.5)
+{
+    KxTextRect r;
+    r.centre = CKmPoint3d(x, y, 0.0);
+    r.halfLength = halfLength;
+    r.halfHeight = halfHeight;
+    return r;
+}
+
+// A label above a bar at y = 0, its place taken by another label; the
+// along moves meet a stirrup line and a code circle, the move across is free.
+TEST(LabelRoomPlacement, TakesTheFirstFreeCandidate)
+{
+    KxLabelRoom room;
+    room.AddFixed(Text(0, 2.5));
+    room.AddLine(CKmPoint3d(7.0, -10.0, 0.0), CKmPoint3d(7.0, 10.0, 0.0));
+    room.AddCircle(KxCircle{CKmPoint3d(-7.0, 2.5, 0.0), 2.0});
+    KxMoves moves;
+    moves.onLine = CKmPoint3d(0.0, 0.0, 0.0);
+    moves.alongSteps = 1;
+    const std::vector<KxTextRect> candidates = KxDrafterCandidates(Text(0, 2.0), moves, 1.0);
+    ASSERT_EQ(candidates.size(), 5u); // place, forth, back, across, other side
+    EXPECT_NEAR(candidates[1].centre.x, 7.0, 1e-12);
+    EXPECT_NEAR(candidates[3].centre.y, 6.0, 1e-12);
+    EXPECT_NEAR(candidates[4].centre.y, -2.0, 1e-12);
+    const KxSeat seat = room.Seat(L"N1", candidates, 0.5);
+    EXPECT_TRUE(seat.free);
+    EXPECT_EQ(seat.index, 3);
+    EXPECT_NEAR(seat.offset.y, 4.0, 1e-12);
+    EXPECT_TRUE(room.Unplaced().empty());
+    // The label taken stands in the room now.
+    EXPECT_FALSE(room.IsFree(Text(0, 6.0), 0.0));
+}
+
+TEST(LabelRoomPlacement, KeepsThePartsPlaceAndReportsWhereNoneIsFree)
+{
+    KxLabelRoom room;
+    room.AddFixed(Text(0, 0, 20.0, 20.0));
+    const KxSeat seat = room.Seat(L"N7", {Text(0, 0), Text(5, 0), Text(0, 5)}, 0.5);
+    EXPECT_FALSE(seat.free);
+    EXPECT_EQ(seat.index, 0);
+    EXPECT_NEAR(seat.offset.x, 0.0, 1e-12);
+    ASSERT_EQ(room.Unplaced().size(), 1u);
+    EXPECT_EQ(room.Unplaced()[0], CString(L"N7"));
+    // A circle with no free place is reported too.
+    room.Seat(L"(3)", std::vector<KxCircle>{KxCircle{CKmPoint3d(1, 1, 0), 2.0}}, 0.0);
+    ASSERT_EQ(room.Unplaced().size(), 2u);
+    EXPECT_EQ(room.Unplaced()[1], CString(L"(3)"));
+}
+
+// Candidates reaching out of the page's drawing area are not free, however
+// empty the room.
+TEST(LabelRoomPlacement, KeepsInsideThePage)
+{
+    KxLabelRoom room;
+    room.SetPage(CKmExtents3d(CKmPoint3d(0, 0, 0), CKmPoint3d(100, 50, 0)));
+    EXPECT_FALSE(room.IsFree(Text(98.0, 10.0), 0.0));
+    EXPECT_TRUE(room.IsFree(Text(97.0, 10.0), 0.0));
+    EXPECT_FALSE(room.IsFree(KxCircle{CKmPoint3d(50, 49, 0), 2.0}, 0.0));
+    const KxSeat seat = room.Seat(L"N2", {Text(99, 10), Text(99, 60), Text(90, 10)}, 0.5);
+    EXPECT_EQ(seat.index, 2);
+    EXPECT_TRUE(room.Unplaced().empty());
+}
+
+// A code circle against a bar line crossing it and a circle beside it.
+TEST(LabelRoomPlacement, CirclesMeetLinesAndCircles)
+{
+    KxLabelRoom room;
+    room.AddLine(CKmPoint3d(0, -10, 0), CKmPoint3d(0, 10, 0));
+    room.AddCircle(KxCircle{CKmPoint3d(10, 0, 0), 2.0});
+    const std::vector<KxCircle> candidates{KxCircle{CKmPoint3d(1, 0, 0), 2.0}, KxCircle{CKmPoint3d(6.5, 0, 0), 2.0},
+                                           KxCircle{CKmPoint3d(5.0, 0, 0), 2.0}};
+    const KxSeat seat = room.Seat(L"(1)", candidates, 0.5);
+    EXPECT_EQ(seat.index, 2);
+    EXPECT_NEAR(seat.offset.x, 4.0, 1e-12);
+    // A text box corner near a circle: by the distance, not the circle's box.
+    EXPECT_TRUE(room.IsFree(Text(10.0 + 1.6 + 3.0, 1.6 + 1.5), 0.0));
+}
+
+} // namespace placement
+
+// Texts measured by the host: a narrowed text at its narrowed width, a
+// turned one along its baseline.
+class LabelRoomMeasure : public plottest::PlotTest
+{
+};
+
+TEST_F(LabelRoomMeasure, NarrowedTextAtItsNarrowedWidth)
+{
+    CKdDraw draw;
+    CKdObjectId wide, narrow;
+    draw.CreateEntText(L"N12-300", CKmPoint3d(0, 0, 0), 3.0, 1.0, 0.0, CKdObjectId(), CKdEnum::AlignMiddleCenter,
+                       &wide);
+    draw.CreateEntText(L"N12-300", CKmPoint3d(0, 20, 0), 3.0, 0.7, 0.0, CKdObjectId(), CKdEnum::AlignMiddleCenter,
+                       &narrow);
+    KxTextRect a, b;
+    ASSERT_TRUE(KxLabelRoom::Measure(draw, wide, 0.0, 3.0, a));
+    ASSERT_TRUE(KxLabelRoom::Measure(draw, narrow, 0.0, 3.0, b));
+    ASSERT_GT(a.halfLength, 3.0);
+    EXPECT_NEAR(b.halfLength, 0.7 * a.halfLength, 1e-6 * a.halfLength);
+    EXPECT_NEAR(b.halfHeight, a.halfHeight, 1e-9);
+    // Beside the narrowed text where the full width would meet it.
+    KxLabelRoom room;
+    ASSERT_TRUE(room.AddText(draw, narrow, 0.0, 3.0));
+    EXPECT_TRUE(room.IsFree(placement::Text(b.halfLength + 0.8 * a.halfLength, 20.0, 0.8 * a.halfLength, 1.5), 0.0));
+}
+
+TEST_F(LabelRoomMeasure, TurnedTextAlongItsBaseline)
+{
+    CKdDraw draw;
+    const double pi = std::acos(-1.0);
+    CKdObjectId level;
+    draw.CreateEntText(L"2N5", CKmPoint3d(0, 0, 0), 3.0, 1.0, 0.0, CKdObjectId(), CKdEnum::AlignMiddleCenter, &level);
+    KxTextRect upright;
+    ASSERT_TRUE(KxLabelRoom::Measure(draw, level, 0.0, 3.0, upright));
+    for (const double degrees : {30.0, 90.0, 150.0}) {
+        const double r = degrees * pi / 180.0;
+        CKdObjectId turned;
+        draw.CreateEntText(L"2N5", CKmPoint3d(50, 0, 0), 3.0, 1.0, r, CKdObjectId(), CKdEnum::AlignMiddleCenter,
+                           &turned);
+        KxTextRect rect;
+        ASSERT_TRUE(KxLabelRoom::Measure(draw, turned, r, 3.0, rect)) << degrees;
+        EXPECT_NEAR(rect.halfLength, upright.halfLength, 1e-6) << degrees;
+        EXPECT_NEAR(rect.halfHeight, upright.halfHeight, 1e-6) << degrees;
+        EXPECT_NEAR(rect.along.x, std::cos(r), 1e-12) << degrees;
+        // Off its end along the baseline is free; the bounding box's corner is not in the way.
+        KxLabelRoom room;
+        room.AddFixed(rect);
+        KxTextRect beyond = rect;
+        beyond.centre = rect.centre + rect.along * (2.0 * rect.halfLength + 0.1);
+        EXPECT_TRUE(room.IsFree(beyond, 0.0)) << degrees;
+        KxTextRect onTop = rect;
+        onTop.centre = rect.centre + rect.along * rect.halfLength;
+        EXPECT_FALSE(room.IsFree(onTop, 0.0)) << degrees;
+    }
+}
