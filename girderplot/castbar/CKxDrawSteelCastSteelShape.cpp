@@ -275,15 +275,10 @@ void CKxDrawSteelCast::DrawThickenLongBar(const CKmPoint3d& Q0)
         UseViewDimstyle(sectionScale);
         return;
     }
-    const auto meets = [](const CKmExtents3d& p, const CKmExtents3d& q, double gap) {
-        return !p.ExtentsNull() && !q.ExtentsNull() && p.MinPoint().x < q.MaxPoint().x + gap &&
-               q.MinPoint().x - gap < p.MaxPoint().x && p.MinPoint().y < q.MaxPoint().y + gap &&
-               q.MinPoint().y - gap < p.MaxPoint().y;
-    };
     // False when the text still lies on the angle's.
     const auto slide = [&](const CKdObjectId& text, const CKmPoint3d& from, const CKmPoint3d& to) {
         CKmExtents3d box;
-        if (text.IsNull() || !GetEntityGeomExtents(text, box) || box.ExtentsNull() || !meets(box, angleBox, 0.0))
+        if (text.IsNull() || !GetEntityGeomExtents(text, box) || box.ExtentsNull() || !box.Overlaps(angleBox))
             return true;
         const double length = from.DistanceTo(to);
         const CKmVector3d dir = (to - from).GetNormal();
@@ -292,7 +287,7 @@ void CKxDrawSteelCast::DrawThickenLongBar(const CKmPoint3d& Q0)
             const CKmExtents3d moved = box + dir * (0.5 * k);
             if (((moved.CenterPt() - from) | dir) > length - half)
                 return false;
-            if (!meets(moved, angleBox, 0.5)) {
+            if (!moved.Overlaps(angleBox, -0.5)) {
                 EditEntMove(text, dir * (0.5 * k));
                 return true;
             }
@@ -304,7 +299,7 @@ void CKxDrawSteelCast::DrawThickenLongBar(const CKmPoint3d& Q0)
     if (!slide(flatText, Q1, Q0) && GetEntityGeomExtents(flatText, flatBox)) {
         const CKmVector3d across(0.0, 2.0 * Q1.y - flatBox.MaxPoint().y - flatBox.MinPoint().y, 0.0);
         const CKmExtents3d below = flatBox + across;
-        if (!meets(below, slopeBox, 0.5) && !meets(below, leaderBox, 0.5))
+        if (!below.Overlaps(slopeBox, -0.5) && !below.Overlaps(leaderBox, -0.5))
             EditEntMove(flatText, across);
     }
     UseViewDimstyle(sectionScale);

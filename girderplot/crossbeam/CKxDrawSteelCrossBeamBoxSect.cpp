@@ -27,12 +27,6 @@ using namespace crossbeam;
 namespace
 {
 const double kTan30 = std::tan(KxPlot::kPi / 6.0);
-
-bool Apart(const CKmExtents3d& a, const CKmExtents3d& b)
-{
-    return !Greater(a.MaxPoint().x, b.MinPoint().x) || !Greater(b.MaxPoint().x, a.MinPoint().x) ||
-           !Greater(a.MaxPoint().y, b.MinPoint().y) || !Greater(b.MaxPoint().y, a.MinPoint().y);
-}
 } // namespace
 
 bool CKxDrawSteelCrossBeam::DrawBoxCenterSect(const CKmPoint3d& origin)
@@ -389,7 +383,8 @@ void CKxDrawSteelCrossBeam::MoveClear(const CKdObjectId& id, const std::vector<C
     }
     const auto clear = [&](const CKmVector3d& v) {
         const CKmExtents3d moved = box + v;
-        return std::all_of(others.begin(), others.end(), [&](const CKmExtents3d& e) { return Apart(moved, e); });
+        return std::all_of(others.begin(), others.end(),
+                           [&](const CKmExtents3d& e) { return !moved.Overlaps(e, KM_REAL_TOLERANCE); });
     };
     const auto it = std::find_if(shifts.begin(), shifts.end(), clear);
     const CKmVector3d move = it != shifts.end() ? *it : shifts.empty() ? CKmVector3d() : shifts.front();

@@ -66,12 +66,8 @@ void StaggeredChain(const CKdDraw& draw, const CKmPointArray& points, CKdEnum::D
 // The preview keeps its chains' texts where the stagger put them.
 void SeatVerticalChainTexts(const CKdDraw&, const CKdObjectIdArray&, const std::vector<CKmExtents3d>&) {}
 #else
-bool BoxesOverlap(const CKmExtents3d& a, const CKmExtents3d& b)
-{
-    constexpr double touch = 1e-6;
-    return a.MinPoint().x < b.MaxPoint().x - touch && b.MinPoint().x < a.MaxPoint().x - touch &&
-           a.MinPoint().y < b.MaxPoint().y - touch && b.MinPoint().y < a.MaxPoint().y - touch;
-}
+// Boxes that overlap by less than this stand apart.
+constexpr double kOverlap = 1e-6;
 
 // Whether the segments a-b and c-d cross or touch.
 bool SegmentsCross(const CKmPoint3d& a, const CKmPoint3d& b, const CKmPoint3d& c, const CKmPoint3d& d)
@@ -150,7 +146,7 @@ void SeatVerticalChainTexts(const CKdDraw& draw, const CKdObjectIdArray& ids, co
     const auto clear = [&](const CKmExtents3d& box, size_t self)
     {
         for (const CKmExtents3d& k : keepOut)
-            if (BoxesOverlap(box, k))
+            if (box.Overlaps(k, kOverlap))
                 return false;
         const CKmExtents3d wide(At(box.MinPoint().x - kMargin, box.MinPoint().y - kMargin),
                                 At(box.MaxPoint().x + kMargin, box.MaxPoint().y + kMargin));
@@ -164,7 +160,7 @@ void SeatVerticalChainTexts(const CKdDraw& draw, const CKdObjectIdArray& ids, co
         const CKmExtents3d apart(At(wide.MinPoint().x, box.MinPoint().y - kApart),
                                  At(wide.MaxPoint().x, box.MaxPoint().y + kApart));
         for (size_t j = 0; j < parts.size(); ++j)
-            if (j != self && settled[j] && BoxesOverlap(apart, parts[j].box))
+            if (j != self && settled[j] && apart.Overlaps(parts[j].box, kOverlap))
                 return false;
         return true;
     };

@@ -103,13 +103,12 @@ double StepCrowdedTextsAcross(const CKdObjectIdArray& chain, double towards, dou
             continue;
         const double height = box.MaxPoint().x - box.MinPoint().x;
         // Clear of the neighbours' texts in its column by a height: it stays.
+        const CKmExtents3d column(box.MinPoint() - CKmVector3d(0.0, height, 0.0),
+                                  box.MaxPoint() + CKmVector3d(0.0, height, 0.0));
         bool crowded = false;
         for (const int j : {i - 1, i + 1}) {
             CKmExtents3d other;
-            if (CKdDraw::GetDimTextBox(chain[j], other) && other.MinPoint().x < box.MaxPoint().x &&
-                box.MinPoint().x < other.MaxPoint().x)
-                crowded = crowded || std::max(other.MinPoint().y - box.MaxPoint().y,
-                                              box.MinPoint().y - other.MaxPoint().y) < height;
+            crowded = crowded || (CKdDraw::GetDimTextBox(chain[j], other) && other.Overlaps(column));
         }
         const double gap = 0.3 * height;
         if (!crowded || (!outer && box.MaxPoint().y - box.MinPoint().y > std::fabs(b.y - a.y) - 0.2 * height))

@@ -86,12 +86,8 @@ void CKxDrawPretensionSect::KeepDim(const CKdObjectId& id, int mode)
 
 namespace
 {
-bool Overlap(const CKmExtents3d& a, const CKmExtents3d& b)
-{
-    constexpr double kTouch = 1e-6;
-    return a.MinPoint().x < b.MaxPoint().x - kTouch && b.MinPoint().x < a.MaxPoint().x - kTouch &&
-           a.MinPoint().y < b.MaxPoint().y - kTouch && b.MinPoint().y < a.MaxPoint().y - kTouch;
-}
+// Boxes that overlap by less than this stand apart.
+constexpr double kOverlap = 1e-6;
 
 void AddBoxes(const CKdObjectIdArray& ids, std::vector<CKmExtents3d>& boxes)
 {
@@ -121,7 +117,7 @@ void CKxDrawPretensionSect::PlaceCaption(const std::vector<CKmExtents3d>& texts)
         for (const CKmExtents3d& box : caption) {
             const CKmExtents3d moved(box.MinPoint() + CKmVector3d(dx, dy, 0.0), box.MaxPoint() + CKmVector3d(dx, dy, 0.0));
             for (const CKmExtents3d& other : texts)
-                if (Overlap(moved, other))
+                if (moved.Overlaps(other, kOverlap))
                     return false;
         }
         return true;
@@ -240,10 +236,10 @@ void CKxDrawPretensionSect::SpaceTexts(const std::vector<CKmExtents3d>& placed)
     const auto allowed = [&](size_t i, const CKmExtents3d& box) {
         const double c = centreOf(texts[i], box);
         return c >= texts[i].from - kTouch && c <= texts[i].to + kTouch &&
-               std::none_of(placed.begin(), placed.end(), [&](const CKmExtents3d& o) { return Overlap(box, o); }) &&
-               std::none_of(all.begin(), all.end(), [&](const auto& o) {
-                   return o.first != texts[i].id && Overlap(box, o.second);
-               });
+               std::none_of(placed.begin(), placed.end(),
+                            [&](const CKmExtents3d& o) { return box.Overlaps(o, kOverlap); }) &&
+               std::none_of(all.begin(), all.end(),
+                            [&](const auto& o) { return o.first != texts[i].id && box.Overlaps(o.second, kOverlap); });
     };
     const auto settle = [&](size_t i, const CKmExtents3d& box) {
         const CKmExtents3d& from = texts[i].box;
@@ -422,7 +418,9 @@ constexpr double kTableGap = 1.0;
 
 bool Overlap(const std::array<double, 4>& a, const std::array<double, 4>& b)
 {
-    return a[0] < b[2] - 1e-6 && b[0] < a[2] - 1e-6 && a[1] < b[3] - 1e-6 && b[1] < a[3] - 1e-6;
+    const auto box = [](const std::array<double, 4>& e)
+    { return CKmExtents3d(CKmPoint3d(e[0], e[1], 0.0), CKmPoint3d(e[2], e[3], 0.0)); };
+    return box(a).Overlaps(box(b), kOverlap);
 }
 
 // Draws a table and, with an axis, its mirrored copy. With a list of the
