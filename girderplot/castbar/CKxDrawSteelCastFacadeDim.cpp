@@ -4,6 +4,7 @@
 
 #include "CKxBoxSectionMarkSet.h"
 #include "KxChainParts.h"
+#include "KxLabelRoom.h"
 #include "KxPlotConstants.h"
 #include "SegmentBarDraw.h"
 #include "SegmentBarGeometry.h"
@@ -48,44 +49,10 @@ CKmPointArray Slice(const CKmPointArray& list, int from, int n)
         part.Add(list[i]);
     return part;
 }
-// Boxes nearer than this read as one text.
-constexpr double kTextGap = 0.5;
-// A slid text's clearance from the extension line it passes.
-constexpr double kSlideGap = 1.0;
-
-bool Crowd(CKmExtents3d a, const CKmExtents3d& b)
-{
-    a.Offset(kTextGap);
-    return a.MinPoint().x < b.MaxPoint().x && b.MinPoint().x < a.MaxPoint().x && a.MinPoint().y < b.MaxPoint().y &&
-           b.MinPoint().y < a.MaxPoint().y;
-}
-
-// A horizontal chain's text wider than its run that crowds the text before
-// it ("7X10" "2X6.5" of a short end run at small scales) slides along the
-// line past its run's far extension line, where the next text leaves room;
-// texts clear of each other stay.
-void SlideCrowdedTexts(const CKdObjectIdArray& ids)
-{
-#if KXPLOT_PREVIEW_BUILD
-    (void)ids;
-#else
-    for (int i = 1; i < ids.GetSize(); ++i) {
-        CKmExtents3d before, box;
-        CKmPoint3d x1, x2;
-        if (!CKdDraw::GetDimTextBox(ids[i - 1], before) || !CKdDraw::GetDimTextBox(ids[i], box) ||
-            !Crowd(box, before) || !CKdDraw::GetAlignDimEntPoint(ids[i], &x1, &x2, nullptr, nullptr))
-            continue;
-        const bool onward = before.CenterPt().x < box.CenterPt().x;
-        const double dx = onward ? std::max(x1.x, x2.x) + kSlideGap - box.MinPoint().x
-                                 : std::min(x1.x, x2.x) - kSlideGap - box.MaxPoint().x;
-        const CKmExtents3d moved = box + CKmVector3d(dx, 0.0, 0.0);
-        CKmExtents3d next;
-        if (i + 1 < ids.GetSize() && CKdDraw::GetDimTextBox(ids[i + 1], next) && Crowd(moved, next))
-            continue;
-        CKdDraw::EditDimMoveText(ids[i], dx, 0.0, 0, 0);
-    }
-#endif
-}
+// A text wider than its run that crowds the text before it ("7X10" "2X6.5"
+// of a short end run at small scales) slides along the line past its run's
+// far extension line, where the next text leaves room.
+constexpr KxChainMoves kCrowdedRun{0.5, 1.0, true, false, 0};
 
 // Top chains of an elevation at y: the joint, the segment and the two laps,
 // then the stations with equal spaces merged.
@@ -110,7 +77,7 @@ void DimTopChains(const CKdDraw& draw, const CKmPoint3d& end, const CKmPoint3d& 
     merge.SetUnit(true, true, true);
     CKdObjectIdArray ids;
     draw.CreateEntContinueDimension(chain2, CKdEnum::DimHorizontal, 0.0, 4.0, &merge, &ids);
-    SlideCrowdedTexts(ids);
+    KxLabelRoom().SeatChainTexts(draw, L"DimTopChains", ids, CKdEnum::DimHorizontal, kCrowdedRun);
 }
 // A vertical chain of bar levels whose printed parts add up; its dimensions.
 CKdObjectIdArray ChainIds(const CKdDraw& draw, const CKmPointArray& points, double gap, double distance)
