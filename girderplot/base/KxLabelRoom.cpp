@@ -474,62 +474,85 @@ void KxLabelRoom::SeatChainTexts(const CKdDraw& draw, const CString& name, const
         AddFixed(Upright(box), chain[i]);
     }
     for (int i = 0; i < chain.GetSize(); ++i) {
-        if (slot[i] < 0)
+        CKmPoint3d x1, x2;
+        if (slot[i] < 0 || !draw.GetAlignDimEntPoint(chain[i], &x1, &x2, nullptr, nullptr))
             continue;
         const KxTextRect place = m_Placed[slot[i]].rect;
-        // The first text seated before it (or not of the chain) that it meets.
-        int met = -1;
-        for (int j = 0; j < Count() && met < 0; ++j) {
-            if (j < slot[i] && Meets(place, m_Placed[j], moves.gap))
-                met = j;
-        }
-        CKmPoint3d x1, x2;
-        if (met < 0 || !draw.GetAlignDimEntPoint(chain[i], &x1, &x2, nullptr, nullptr))
-            continue;
         CKmVector3d u(1.0, 0.0, 0.0);
         if (mode == CKdEnum::DimVertical)
             u = CKmVector3d(0.0, 1.0, 0.0);
         else if (mode == CKdEnum::DimAligned && x1.DistanceTo(x2) > 0.0)
             u = (x2 - x1).GetNormal();
         const CKmVector3d n(-u.y, u.x, 0.0);
-        auto along = [&u](const CKmPoint3d& p) { return p.x * u.x + p.y * u.y; };
-        const CKmExtents3d bounds = Bounds(place);
-        double lo = along(bounds.MinPoint());
-        double hi = along(bounds.MaxPoint());
-        for (const CKmPoint3d& corner : {CKmPoint3d(bounds.MinPoint().x, bounds.MaxPoint().y, 0.0),
-                                         CKmPoint3d(bounds.MaxPoint().x, bounds.MinPoint().y, 0.0)}) {
-            lo = std::min(lo, along(corner));
-            hi = std::max(hi, along(corner));
+        // A box's stretch along the line.
+        auto span = [&u](const KxTextRect& r) {
+            const double c = r.centre.x * u.x + r.centre.y * u.y;
+            const double e = r.halfLength * std::fabs(r.along.x * u.x + r.along.y * u.y) +
+                             r.halfHeight * std::fabs(-r.along.y * u.x + r.along.x * u.y);
+            return std::make_pair(c - e, c + e);
+        };
+        const auto [lo, hi] = span(place);
+        const double e0 = std::min(x1.x * u.x + x1.y * u.y, x2.x * u.x + x2.y * u.y);
+        const double e1 = std::max(x1.x * u.x + x1.y * u.y, x2.x * u.x + x2.y * u.y);
+        // The first text seated before it (or not of the chain) that it meets.
+        int met = -1;
+        for (int j = 0; j < slot[i] && met < 0; ++j) {
+            if (Meets(place, m_Placed[j], moves.gap))
+                met = j;
         }
-        const double e0 = std::min(along(x1), along(x2));
-        const double e1 = std::max(along(x1), along(x2));
-        const bool onward = along(m_Placed[met].rect.centre) < along(place.centre);
+        const bool wider = moves.wider && !(lo > e0 && hi < e1);
+        if (met < 0 && !wider)
+            continue;
+        const double depth = 2.0 * (place.halfLength * std::fabs(place.along.x * n.x + place.along.y * n.y) +
+                                    place.halfHeight * std::fabs(-place.along.y * n.x + place.along.x * n.y));
+        const double slideGap = moves.slideGap + moves.slideHeights * depth;
+        double onward = moves.toward;
+        if (onward == 0.0)
+            onward = met < 0 || (m_Placed[met].rect.centre - place.centre).x * u.x +
+                                            (m_Placed[met].rect.centre - place.centre).y * u.y <
+                                        0.0
+                         ? 1.0
+                         : -1.0;
+        const auto isFree = [&](const KxTextRect& r) {
+            if (!OnPage(Bounds(r)))
+                return -2;
+            for (int j = 0; j < Count(); ++j) {
+                if (j != slot[i] && Meets(r, m_Placed[j], moves.gap))
+                    return j;
+            }
+            return -1;
+        };
         std::vector<CKmVector3d> offsets;
-        const CKmVector3d forth = u * (e1 + moves.slideGap - lo);
-        const CKmVector3d back = u * (e0 - moves.slideGap - hi);
+        const CKmVector3d forth = u * (e1 + slideGap - lo);
+        const CKmVector3d back = u * (e0 - slideGap - hi);
         if (moves.slideAway)
-            offsets.push_back(onward ? forth : back);
+            offsets.push_back(onward > 0.0 ? forth : back);
         if (moves.slideBack)
-            offsets.push_back(onward ? back : forth);
+            offsets.push_back(onward > 0.0 ? back : forth);
         // Across, away from the dimension line.
         const double side = ((place.centre - x1).x * n.x + (place.centre - x1).y * n.y) < 0.0 ? -1.0 : 1.0;
-        const double depth = std::fabs(bounds.MaxPoint().x - bounds.MinPoint().x) * std::fabs(n.x) +
-                             std::fabs(bounds.MaxPoint().y - bounds.MinPoint().y) * std::fabs(n.y);
         for (int t = 1; t <= moves.tiers; ++t)
             offsets.push_back(n * (side * t * depth));
-        Placed& self = m_Placed[slot[i]];
         bool seated = false;
-        for (const CKmVector3d& by : offsets) {
+        for (size_t k = 0; k < offsets.size() && !seated; ++k) {
             KxTextRect moved = place;
-            moved.centre = moved.centre + by;
-            bool free = OnPage(Bounds(moved));
-            for (int j = 0; j < Count() && free; ++j)
-                free = j == slot[i] || !Meets(moved, m_Placed[j], moves.gap);
-            if (free) {
+            moved.centre = moved.centre + offsets[k];
+            int in = isFree(moved);
+            // Slid on past what stands in its way, each at most once.
+            const bool slide = k < (moves.slideAway ? 1u : 0u) + (moves.slideBack ? 1u : 0u);
+            for (int tries = 0; moves.pastWhatItMeets && slide && in >= 0 && tries < Count(); ++tries) {
+                const auto [mlo, mhi] = span(moved);
+                const auto [olo, ohi] = span(m_Placed[in].rect);
+                const double by = offsets[k].x * u.x + offsets[k].y * u.y > 0.0 ? ohi + slideGap - mlo
+                                                                                : olo - slideGap - mhi;
+                moved.centre = moved.centre + u * by;
+                in = isFree(moved);
+            }
+            if (in == -1) {
+                const CKmVector3d by = moved.centre - place.centre;
                 draw.EditDimMoveText(chain[i], by.x, by.y, 0, 0);
-                self.rect = moved;
+                m_Placed[slot[i]].rect = moved;
                 seated = true;
-                break;
             }
         }
         if (!seated)

@@ -61,14 +61,19 @@ struct KxMoves
 // and where it stood.
 std::vector<KxTextRect> KxDrafterCandidates(const KxTextRect& place, const KxMoves& moves, double gap);
 
-// Which moves a chain's text may make when it meets a text seated before it.
+// Which moves a chain's text makes when it meets a text seated before it
+// (or what else the room holds), or is wider than its run with `wider`.
 struct KxChainMoves
 {
-    double gap = 0.5;        // texts nearer than this read as one
-    double slideGap = 1.0;   // a slid text's clearance from the extension line it passes
-    bool slideAway = true;   // past the extension line away from the text it meets
-    bool slideBack = false;  // past the other extension line
-    int tiers = 0;           // text heights across its line, further out
+    double gap = 0.5;            // texts nearer than this read as one
+    double slideGap = 1.0;       // a slid text's clearance from the extension line it passes
+    double slideHeights = 0.0;   // added to the clearance: this many of the text's heights
+    bool slideAway = true;       // past the extension line away from the text it meets
+    bool slideBack = false;      // past the other extension line
+    int toward = 0;              // slides go +1 along the line, -1 against it; 0 away from what it meets
+    bool pastWhatItMeets = false; // a slid text that meets something slides on past it
+    bool wider = false;          // a text crossing its run's extension lines moves too
+    int tiers = 0;               // text heights across its line, further out
 };
 
 class KxLabelRoom

@@ -52,7 +52,7 @@ CKmPointArray Slice(const CKmPointArray& list, int from, int n)
 // A text wider than its run that crowds the text before it ("7X10" "2X6.5"
 // of a short end run at small scales) slides along the line past its run's
 // far extension line, where the next text leaves room.
-constexpr KxChainMoves kCrowdedRun{0.5, 1.0, true, false, 0};
+constexpr KxChainMoves kCrowdedRun{.gap = 0.5, .slideGap = 1.0};
 
 // Top chains of an elevation at y: the joint, the segment and the two laps,
 // then the stations with equal spaces merged.

@@ -3,6 +3,7 @@
 // girder end is at the left of both views.
 #include "CKxDrawSteelCast.h"
 #include "KxDrawLines.h"
+#include "KxLabelRoom.h"
 #include "KxPlotConstants.h"
 
 #include "SegmentBarText.h"
@@ -56,31 +57,12 @@ void CodeCircle(const CKdDraw& draw, const CKdParamSteel& steel, const CKmPoint3
                            CKdEnum::AlignMiddleCenter, static_cast<CKdObjectId*>(nullptr));
 }
 
-// A short transition prints a text wider than its run, from `start` to
-// `end`: the text, when it crosses the run's extension lines or runs into
-// the thickening's, slides along its line past the transition's end and the
-// thickening's text, a text height clear of both.
-void SlidePastTheEnd(const CKdObjectId& before, const CKdObjectId& dim, double start, double end)
-{
-#if KXPLOT_PREVIEW_BUILD
-    (void)before;
-    (void)dim;
-    (void)start;
-    (void)end;
-#else
-    CKmExtents3d a, b;
-    if (!CKdDraw::GetDimTextBox(before, a) || !CKdDraw::GetDimTextBox(dim, b) || a.ExtentsNull() ||
-        b.ExtentsNull())
-        return;
-    const bool within = b.MinPoint().x > start && b.MaxPoint().x < end;
-    const bool apart = b.MinPoint().x >= a.MaxPoint().x || a.MinPoint().x >= b.MaxPoint().x;
-    if (within && apart)
-        return;
-    const double gap = b.MaxPoint().y - b.MinPoint().y;
-    const double dx = std::max(end, a.MaxPoint().x) + gap - b.MinPoint().x;
-    CKdDraw::EditDimMoveText(dim, dx, 0.0, 0, 0);
-#endif
-}
+// A short transition prints a text wider than its run: the text, when it
+// crosses the run's extension lines or runs into the thickening's, slides
+// along its line past the transition's end and the thickening's text, a
+// text height clear of both.
+constexpr KxChainMoves kPastTheEnd{
+    .gap = 0.0, .slideGap = 0.0, .slideHeights = 1.0, .toward = 1, .pastWhatItMeets = true, .wider = true};
 
 // Steps along the top slab's bar pattern from the girder-end cover until the
 // run reaches `length`; stops at the pattern's last bar.
@@ -432,7 +414,12 @@ int CKxDrawSteelCast::DrawFlangeFacade(const CKmPoint3d& origin)
     CreateEntAlignDimension(q4, q5, CKdEnum::DimHorizontal, -10.0, -4.0, L"", &thickening);
     if (!step) {
         CreateEntAlignDimension(At(q6.x, q5.y), q5, CKdEnum::DimHorizontal, -10.0, -4.0, L"", &transition);
-        SlidePastTheEnd(thickening, transition, q5.x, q6.x);
+        CKdObjectIdArray before, run;
+        before.Add(thickening);
+        run.Add(transition);
+        KxLabelRoom room;
+        room.AddDimTexts(*this, before);
+        room.SeatChainTexts(*this, L"DimFlange", run, CKdEnum::DimHorizontal, kPastTheEnd);
     }
     CKmPointArray chain;
     chain.Copy(T);

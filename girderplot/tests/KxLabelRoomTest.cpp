@@ -3,6 +3,7 @@
 // bounding box stay where they are.
 #include "KxLabelRoom.h"
 
+#include "CKdDraw.h"
 #include "PlotTestUtil.h"
 #include "RowName.h"
 
@@ -224,4 +225,85 @@ TEST_F(LabelRoomMeasure, TurnedTextAlongItsBaseline)
         onTop.centre = rect.centre + rect.along * rect.halfLength;
         EXPECT_FALSE(room.IsFree(onTop, 0.0)) << degrees;
     }
+}
+
+// Chain texts too short for their spaces: a crowded text slides past its
+// run's far extension line where that is free; with no free place it stays
+// and is reported.
+class LabelRoomChain : public plottest::PlotTest
+{
+protected:
+    static CKdObjectIdArray Chain(const std::vector<double>& xs)
+    {
+        CKmPointArray points;
+        for (double x : xs)
+            points.Add(CKmPoint3d(x, 0.0, 0.0));
+        CKdObjectIdArray ids;
+        CKdDraw().CreateEntContinueDimension(points, CKdEnum::DimHorizontal, 0.0, 4.0, nullptr, &ids);
+        return ids;
+    }
+    static CKmExtents3d Box(const CKdObjectId& dim)
+    {
+        CKmExtents3d box;
+        CKdDraw::GetDimTextBox(dim, box);
+        return box;
+    }
+};
+
+TEST_F(LabelRoomChain, CrowdedTextSlidesPastItsFarExtensionLine)
+{
+    // "50", "10", "60"; the "10" moved onto the "50" as a text wider than its run stands.
+    const CKdObjectIdArray ids = Chain({0.0, 50.0, 60.0, 120.0});
+    ASSERT_EQ(ids.GetSize(), 3);
+    CKdDraw::EditDimMoveText(ids[1], -28.0, 0.0, 0, 0);
+    const CKmExtents3d first = Box(ids[0]);
+    const CKmExtents3d crowded = Box(ids[1]);
+    ASSERT_TRUE(crowded.Overlaps(first, -0.5));
+    KxLabelRoom room;
+    room.SeatChainTexts(CKdDraw(), L"Chain", ids, CKdEnum::DimHorizontal, KxChainMoves{.gap = 0.5, .slideGap = 1.0});
+    EXPECT_TRUE(room.Unplaced().empty());
+    EXPECT_EQ(Box(ids[0]), first);
+    // Away from the text it met, a gap past its run's far extension line.
+    const CKmExtents3d moved = Box(ids[1]);
+    EXPECT_NEAR(moved.MinPoint().x, 61.0, 1e-9);
+    EXPECT_NEAR(moved.MinPoint().y, crowded.MinPoint().y, 1e-9);
+    EXPECT_FALSE(moved.Overlaps(Box(ids[2]), -0.5));
+}
+
+TEST_F(LabelRoomChain, ReportsATextWithNoFreePlace)
+{
+    // Past the far extension line the "10" would meet the next run's "2".
+    const CKdObjectIdArray ids = Chain({0.0, 50.0, 60.0, 62.0, 120.0});
+    ASSERT_EQ(ids.GetSize(), 4);
+    CKdDraw::EditDimMoveText(ids[1], -28.0, 0.0, 0, 0);
+    const CKmExtents3d crowded = Box(ids[1]);
+    KxLabelRoom room;
+    room.SeatChainTexts(CKdDraw(), L"Chain", ids, CKdEnum::DimHorizontal, KxChainMoves{.gap = 0.5, .slideGap = 1.0});
+    ASSERT_EQ(room.Unplaced().size(), 1u);
+    EXPECT_EQ(room.Unplaced()[0], CString(L"Chain 10"));
+    EXPECT_EQ(Box(ids[1]), crowded);
+}
+
+// A text wider than its run slides one way past its run's end and past what
+// stands there, a text height clear (a short transition beside a thickening).
+TEST_F(LabelRoomChain, WiderTextSlidesOnPastWhatItMeets)
+{
+    const CKdObjectIdArray ids = Chain({0.0, 50.0, 50.5, 120.0});
+    ASSERT_EQ(ids.GetSize(), 3);
+    const CKmExtents3d last = Box(ids[2]);
+    CKdDraw::EditDimMoveText(ids[2], 50.5 + 0.2 - last.MinPoint().x, 0.0, 0, 0); // next to the short run
+    KxLabelRoom room;
+    CKdObjectIdArray run;
+    run.Add(ids[1]);
+    CKdObjectIdArray beside;
+    beside.Add(ids[2]);
+    room.AddDimTexts(CKdDraw(), beside);
+    const CKmExtents3d next = Box(ids[2]);
+    const CKmExtents3d wide = Box(ids[1]);
+    room.SeatChainTexts(CKdDraw(), L"Run", run, CKdEnum::DimHorizontal,
+                        KxChainMoves{.gap = 0.0, .slideGap = 0.0, .slideHeights = 1.0, .toward = 1,
+                                     .pastWhatItMeets = true, .wider = true});
+    EXPECT_TRUE(room.Unplaced().empty());
+    const double height = wide.MaxPoint().y - wide.MinPoint().y;
+    EXPECT_NEAR(Box(ids[1]).MinPoint().x, next.MaxPoint().x + height, 1e-9);
 }
