@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <tuple>
 
 GIRDERPLOT_BEGIN_NAMESPACE
 
@@ -494,71 +495,95 @@ void KxLabelRoom::SeatChainTexts(const CKdDraw& draw, const CString& name, const
         const auto [lo, hi] = span(place);
         const double e0 = std::min(x1.x * u.x + x1.y * u.y, x2.x * u.x + x2.y * u.y);
         const double e1 = std::max(x1.x * u.x + x1.y * u.y, x2.x * u.x + x2.y * u.y);
+        const double depth = 2.0 * (place.halfLength * std::fabs(place.along.x * n.x + place.along.y * n.y) +
+                                    place.halfHeight * std::fabs(-place.along.y * n.x + place.along.x * n.y));
+        const double gap = moves.gap + moves.gapHeights * depth;
+        const double slideGap = moves.slideGap + moves.slideHeights * depth;
         // The first text seated before it (or not of the chain) that it meets.
         int met = -1;
         for (int j = 0; j < slot[i] && met < 0; ++j) {
-            if (Meets(place, m_Placed[j], moves.gap))
+            if (Meets(place, m_Placed[j], gap))
                 met = j;
         }
         const bool wider = moves.wider && !(lo > e0 && hi < e1);
         if (met < 0 && !wider)
             continue;
-        const double depth = 2.0 * (place.halfLength * std::fabs(place.along.x * n.x + place.along.y * n.y) +
-                                    place.halfHeight * std::fabs(-place.along.y * n.x + place.along.x * n.y));
-        const double slideGap = moves.slideGap + moves.slideHeights * depth;
+        // Away from what it met along the line, unless told which way.
+        const CKmVector3d toMet = met < 0 ? CKmVector3d() : m_Placed[met].rect.centre - place.centre;
         double onward = moves.toward;
         if (onward == 0.0)
-            onward = met < 0 || (m_Placed[met].rect.centre - place.centre).x * u.x +
-                                            (m_Placed[met].rect.centre - place.centre).y * u.y <
-                                        0.0
-                         ? 1.0
-                         : -1.0;
+            onward = met < 0 || toMet.x * u.x + toMet.y * u.y < 0.0 ? 1.0 : -1.0;
         const auto isFree = [&](const KxTextRect& r) {
             if (!OnPage(Bounds(r)))
                 return -2;
             for (int j = 0; j < Count(); ++j) {
-                if (j != slot[i] && Meets(r, m_Placed[j], moves.gap))
+                if (j != slot[i] && Meets(r, m_Placed[j], gap))
                     return j;
             }
             return -1;
         };
-        std::vector<CKmVector3d> offsets;
-        const CKmVector3d forth = u * (e1 + slideGap - lo);
-        const CKmVector3d back = u * (e0 - slideGap - hi);
-        if (moves.slideAway)
-            offsets.push_back(onward > 0.0 ? forth : back);
-        if (moves.slideBack)
-            offsets.push_back(onward > 0.0 ? back : forth);
+        // Each try: where it goes and, for a slide, which way along the line.
+        std::vector<std::pair<CKmVector3d, double>> tries;
+        for (const double way : {onward, -onward}) {
+            if (!(way == onward ? moves.slideAway : moves.slideBack))
+                continue;
+            const CKmVector3d past = way > 0.0 ? u * (e1 + slideGap - lo) : u * (e0 - slideGap - hi);
+            tries.emplace_back(moves.fromPlace ? CKmVector3d() : past, way);
+        }
         // Across, away from the dimension line.
         const double side = ((place.centre - x1).x * n.x + (place.centre - x1).y * n.y) < 0.0 ? -1.0 : 1.0;
         for (int t = 1; t <= moves.tiers; ++t)
-            offsets.push_back(n * (side * t * depth));
+            tries.emplace_back(n * (side * t * depth), 0.0);
         bool seated = false;
-        for (size_t k = 0; k < offsets.size() && !seated; ++k) {
+        for (const auto& [by, way] : tries) {
             KxTextRect moved = place;
-            moved.centre = moved.centre + offsets[k];
+            moved.centre = moved.centre + by;
             int in = isFree(moved);
             // Slid on past what stands in its way, each at most once.
-            const bool slide = k < (moves.slideAway ? 1u : 0u) + (moves.slideBack ? 1u : 0u);
-            for (int tries = 0; moves.pastWhatItMeets && slide && in >= 0 && tries < Count(); ++tries) {
+            for (int k = 0; moves.pastWhatItMeets && way != 0.0 && in >= 0 && k < Count(); ++k) {
                 const auto [mlo, mhi] = span(moved);
                 const auto [olo, ohi] = span(m_Placed[in].rect);
-                const double by = offsets[k].x * u.x + offsets[k].y * u.y > 0.0 ? ohi + slideGap - mlo
-                                                                                : olo - slideGap - mhi;
-                moved.centre = moved.centre + u * by;
+                moved.centre = moved.centre + u * (way > 0.0 ? ohi + slideGap - mlo : olo - slideGap - mhi);
                 in = isFree(moved);
             }
             if (in == -1) {
-                const CKmVector3d by = moved.centre - place.centre;
-                draw.EditDimMoveText(chain[i], by.x, by.y, 0, 0);
+                const CKmVector3d offset = moved.centre - place.centre;
+                if (offset.x != 0.0 || offset.y != 0.0)
+                    draw.EditDimMoveText(chain[i], offset.x, offset.y, 0, 0);
                 m_Placed[slot[i]].rect = moved;
                 seated = true;
+                break;
             }
         }
         if (!seated)
             Report(name + L" " + draw.GetAlignDimText(chain[i], 1));
     }
 #endif
+}
+
+void KxLabelRoom::SeatChainEnds(const CKdDraw& draw, const CString& name, const CKdObjectIdArray& chain,
+                                CKdEnum::DimMode mode, double heights)
+{
+    const int n = chain.GetSize();
+    if (n < 2)
+        return;
+    KxChainMoves moves;
+    moves.gap = 0.0;
+    moves.gapHeights = heights;
+    moves.slideGap = 0.0;
+    moves.slideHeights = heights;
+    moves.pastWhatItMeets = true;
+    moves.fromPlace = true;
+    for (const auto& [end, next, way] : {std::tuple{0, 1, -1}, std::tuple{n - 1, n - 2, 1}}) {
+        CKdObjectIdArray neighbour, text;
+        neighbour.Add(chain[next]);
+        text.Add(chain[end]);
+        KxLabelRoom room;
+        room.AddDimTexts(draw, neighbour);
+        moves.toward = way;
+        room.SeatChainTexts(draw, name, text, mode, moves);
+        m_Unplaced.insert(m_Unplaced.end(), room.Unplaced().begin(), room.Unplaced().end());
+    }
 }
 
 GIRDERPLOT_END_NAMESPACE

@@ -66,12 +66,14 @@ std::vector<KxTextRect> KxDrafterCandidates(const KxTextRect& place, const KxMov
 struct KxChainMoves
 {
     double gap = 0.5;            // texts nearer than this read as one
+    double gapHeights = 0.0;     // added to the gap: this many of the text's heights
     double slideGap = 1.0;       // a slid text's clearance from the extension line it passes
     double slideHeights = 0.0;   // added to the clearance: this many of the text's heights
     bool slideAway = true;       // past the extension line away from the text it meets
     bool slideBack = false;      // past the other extension line
     int toward = 0;              // slides go +1 along the line, -1 against it; 0 away from what it meets
     bool pastWhatItMeets = false; // a slid text that meets something slides on past it
+    bool fromPlace = false;      // slides start where the text stands, not past its run's extension lines
     bool wider = false;          // a text crossing its run's extension lines moves too
     int tiers = 0;               // text heights across its line, further out
 };
@@ -127,6 +129,11 @@ public:
     // keeps its texts.
     void SeatChainTexts(const CKdDraw& draw, const CString& name, const CKdObjectIdArray& chain,
                         CKdEnum::DimMode mode, const KxChainMoves& moves);
+    // The two end texts of a chain keep `heights` of their heights from
+    // their neighbours' texts, each sliding outwards along the line just so
+    // far. The preview keeps its texts.
+    void SeatChainEnds(const CKdDraw& draw, const CString& name, const CKdObjectIdArray& chain,
+                       CKdEnum::DimMode mode, double heights);
     // The names of what found no free place, in the order asked.
     const std::vector<CString>& Unplaced() const { return m_Unplaced; }
 

@@ -339,9 +339,6 @@ private:
     // shows exactly in up to three decimals of a centimetre, else rounded to
     // two (95.125 in nine: 10.57, the last space taking the 10.565 left).
     double PrintedSpacing(double spacing) const;
-    // The end texts of a horizontal chain, set outside its ends, moved on
-    // outwards to stand their height off their neighbours' texts.
-    static void KeepEndTextsApart(const CKdObjectIdArray& chain);
     // Runs of equal spans joined into one part printing "8X10.57", every
     // part with the decimals it needs ("10.565" beside it, which the style's
     // rounding would merge with the run); `texts` gets one text per part.

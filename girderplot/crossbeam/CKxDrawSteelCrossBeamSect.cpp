@@ -5,6 +5,7 @@
 #include "CKxDrawSteelCrossBeam.h"
 
 #include "CrossBeamGeometry.h"
+#include "KxLabelRoom.h"
 #include "KxPlotConstants.h"
 #include "KxScaleText.h"
 
@@ -403,7 +404,8 @@ void CKxDrawSteelCrossBeam::DimWeb()
     info.SetRelaceString(&texts);
     CKdObjectIdArray chainIds;
     CreateEntContinueDimension(chain, CKdEnum::DimHorizontal, 0.0, 4.0, &info, &chainIds);
-    KeepEndTextsApart(chainIds);
+    // The end texts a text height from the next ones, so that they read apart.
+    KxLabelRoom().SeatChainEnds(*this, L"DimWeb", chainIds, CKdEnum::DimHorizontal, 1.0);
     CreateEntAlignDimension(At(w[11].x - 8.0, w[11].y), At(w[2].x - 8.0, w[2].y), CKdEnum::DimVertical, -2.0, -9.0,
                             Centimetres(w[2].y - w[11].y), static_cast<CKdObjectId*>(nullptr));
     CKmPointArray rows;
@@ -491,28 +493,6 @@ void CKxDrawSteelCrossBeam::DimWeb()
         const CKmPoint3d a = At(t.x + 0.75 * (w[6].x - t.x), t.y);
         DrawAlignSteelCode(a, At(w[6].x, t.y), L"N" + Code(SlotTension), 1);
     }
-}
-
-void CKxDrawSteelCrossBeam::KeepEndTextsApart(const CKdObjectIdArray& chain)
-{
-#if KXPLOT_PREVIEW_BUILD
-    (void)chain;
-#else
-    const int n = chain.GetSize();
-    if (n < 2)
-        return;
-    for (const auto& [end, next] : {std::pair<int, int>(0, 1), std::pair<int, int>(n - 1, n - 2)}) {
-        CKmExtents3d a, b;
-        if (!GetDimTextBox(chain[end], a) || !GetDimTextBox(chain[next], b))
-            continue;
-        // The text's height between the two, so that they read apart.
-        const double gap = a.MaxPoint().y - a.MinPoint().y;
-        const double move = end == 0 ? std::min(0.0, b.MinPoint().x - gap - a.MaxPoint().x)
-                                     : std::max(0.0, b.MaxPoint().x + gap - a.MinPoint().x);
-        if (move != 0.0)
-            EditDimMoveText(chain[end], move, 0.0, 0, 0);
-    }
-#endif
 }
 
 double CKxDrawSteelCrossBeam::PrintedSpacing(double spacing) const
