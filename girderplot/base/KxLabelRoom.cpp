@@ -400,7 +400,7 @@ bool KxLabelRoom::IsFree(const KxCircle& circle, double gap) const
 }
 
 KxSeat KxLabelRoom::Seat(const CString& name, const std::vector<KxTextRect>& candidates, double gap,
-                         const CKdObjectId& id)
+                         const CKdObjectId& id, std::optional<double> placeGap)
 {
     KxSeat seat;
     if (candidates.empty()) {
@@ -408,8 +408,9 @@ KxSeat KxLabelRoom::Seat(const CString& name, const std::vector<KxTextRect>& can
         seat.free = false;
         return seat;
     }
-    const auto taken = std::find_if(candidates.begin(), candidates.end(),
-                                    [&](const KxTextRect& r) { return IsFree(r, gap); });
+    const auto taken = std::find_if(candidates.begin(), candidates.end(), [&](const KxTextRect& r) {
+        return IsFree(r, &r == &candidates.front() ? placeGap.value_or(gap) : gap);
+    });
     if (taken == candidates.end()) {
         Report(name);
         seat.free = false;

@@ -11,6 +11,7 @@
 #include "CKdDraw.h"
 #include "CKmExtents3d.h"
 
+#include <optional>
 #include <vector>
 
 GIRDERPLOT_BEGIN_NAMESPACE
@@ -112,8 +113,10 @@ public:
 
     // The first of `candidates` free by `gap`, which then stands in the room
     // under `id`. Where none is free the first is taken and `name` reported.
+    // `placeGap`, when given, is what the first (the Part's place) keeps
+    // instead: a text moves only where its place is plainly taken.
     KxSeat Seat(const CString& name, const std::vector<KxTextRect>& candidates, double gap,
-                const CKdObjectId& id = CKdObjectId());
+                const CKdObjectId& id = CKdObjectId(), std::optional<double> placeGap = std::nullopt);
     KxSeat Seat(const CString& name, const std::vector<KxCircle>& candidates, double gap,
                 const CKdObjectId& id = CKdObjectId());
     // Seats the drawn text `text` among the drafter's moves of where it

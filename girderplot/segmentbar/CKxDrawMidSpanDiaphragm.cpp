@@ -109,7 +109,7 @@ void CKxDrawMidSpanDiaphragm::LabelRow(const CKmPointArray& row, double a, doubl
         return;
     if (slides)
     {
-        m_SlidingLabels.push_back(RowLabel{ids, (row[row.GetSize() - 1] - row[0]).GetNormal()});
+        m_SlidingLabels.push_back(RowLabel{ids, (row[row.GetSize() - 1] - row[0]).GetNormal(), Code(slot)});
         return;
     }
     KxTextRect circle;
@@ -138,37 +138,29 @@ void CKxDrawMidSpanDiaphragm::SlideRowLabelsClear() const
             lo = std::min(a, b);
             hi = std::max(a, b);
         }
-        double shift = 0.0;
-        if (!m_FacadeRoom.IsClear(circle, 0.0))
+        // Its place, then steps along the common line, nearest first, and its two ends.
+        std::vector<KxTextRect> candidates{circle};
+        std::vector<double> steps;
+        const double step = circle.halfLength / 4.0;
+        for (int k = 1; step > 0.0 && k * step <= std::max(hi, -lo); ++k)
+            steps.insert(steps.end(), {k * step, -k * step});
+        steps.insert(steps.end(), {hi, lo});
+        std::stable_sort(steps.begin(), steps.end(), [](double a, double b) { return std::fabs(a) < std::fabs(b); });
+        for (const double s : steps)
         {
-            // Steps along the common line, nearest first, and its two ends.
-            std::vector<double> steps;
-            const double step = circle.halfLength / 4.0;
-            for (int k = 1; step > 0.0 && k * step <= std::max(hi, -lo); ++k)
-                steps.insert(steps.end(), {k * step, -k * step});
-            steps.insert(steps.end(), {hi, lo});
-            std::stable_sort(steps.begin(), steps.end(),
-                             [](double a, double b) { return std::fabs(a) < std::fabs(b); });
-            for (const double s : steps)
-            {
-                KxTextRect moved = circle;
-                moved.centre = circle.centre + label.along * s;
-                if (s != 0.0 && s >= lo && s <= hi && m_FacadeRoom.IsClear(moved, kCircleGap))
-                {
-                    shift = s;
-                    break;
-                }
-            }
+            if (s == 0.0 || s < lo || s > hi)
+                continue;
+            candidates.push_back(circle);
+            candidates.back().centre = circle.centre + label.along * s;
         }
-        if (shift != 0.0)
+        const KxSeat seat = m_FacadeRoom.Seat(label.code, candidates, kCircleGap, CKdObjectId(), 0.0);
+        if (seat.index != 0)
         {
             CKdObjectIdArray mark;
             for (int i = n - 3; i < n; ++i)
                 mark.Add(label.ids[i]);
-            EditEntMove(mark, label.along * shift);
-            circle.centre = circle.centre + label.along * shift;
+            EditEntMove(mark, seat.offset);
         }
-        m_FacadeRoom.AddFixed(circle);
     }
     m_SlidingLabels.clear();
 }

@@ -219,6 +219,7 @@ private:
     {
         CKdObjectIdArray ids; // leaders, common line, leader, circle, text
         CKmVector3d along;    // the row's direction
+        CString code;         // what its circle shows
     };
     // A row label; rows of fewer than two bars get none. Its circle joins
     // the view's label room, or, with `slides`, the view's sliding labels.

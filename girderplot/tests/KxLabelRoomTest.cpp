@@ -140,6 +140,19 @@ TEST(LabelRoomPlacement, KeepsThePartsPlaceAndReportsWhereNoneIsFree)
     EXPECT_EQ(room.Unplaced()[1], CString(L"(3)"));
 }
 
+// The Part's place stands while it meets nothing, though nearer than the
+// gap a move would keep; a place plainly taken moves.
+TEST(LabelRoomPlacement, PlaceKeepsItsOwnGap)
+{
+    KxLabelRoom room;
+    room.AddFixed(Text(0, 0));
+    const std::vector<KxTextRect> candidates{Text(6.5, 0), Text(20, 0)};
+    EXPECT_EQ(room.Seat(L"A", candidates, 1.0, CKdObjectId(), 0.0).index, 0);
+    EXPECT_EQ(room.Seat(L"B", {Text(0, 2.5), Text(-20, 0)}, 1.0, CKdObjectId(), 0.0).index, 1);
+    EXPECT_EQ(room.Seat(L"C", {Text(-26.5, 0), Text(-40, 0)}, 1.0).index, 1);
+    EXPECT_TRUE(room.Unplaced().empty());
+}
+
 // Candidates reaching out of the page's drawing area are not free, however
 // empty the room.
 TEST(LabelRoomPlacement, KeepsInsideThePage)
