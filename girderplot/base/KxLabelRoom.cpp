@@ -48,7 +48,9 @@ CKmExtents3d Bounds(const KxTextRect& r)
                         CKmPoint3d(r.centre.x + ex, r.centre.y + ey, 0.0));
 }
 
-KxTextRect Upright(const CKmExtents3d& box)
+} // namespace
+
+KxTextRect KxUprightRect(const CKmExtents3d& box)
 {
     KxTextRect rect;
     rect.centre = CKmPoint3d((box.MinPoint().x + box.MaxPoint().x) / 2.0,
@@ -57,7 +59,6 @@ KxTextRect Upright(const CKmExtents3d& box)
     rect.halfHeight = std::fabs(box.MaxPoint().y - box.MinPoint().y) / 2.0;
     return rect;
 }
-} // namespace
 
 bool KxTextRectsOverlap(const KxTextRect& a, const KxTextRect& b, double tolerance)
 {
@@ -119,7 +120,7 @@ void KxLabelRoom::AddDimTexts(const CKdDraw& draw, const CKdObjectIdArray& dims)
         CKmExtents3d box;
         if (!draw.GetDimTextBox(dims[i], box))
             continue;
-        AddFixed(Upright(box));
+        AddFixed(KxUprightRect(box));
     }
 #endif
 }
@@ -473,7 +474,7 @@ void KxLabelRoom::SeatChainTexts(const CKdDraw& draw, const CString& name, const
         if (!draw.GetDimTextBox(chain[i], box) || box.ExtentsNull())
             continue;
         slot[i] = Count();
-        AddFixed(Upright(box), chain[i]);
+        AddFixed(KxUprightRect(box), chain[i]);
     }
     for (int i = 0; i < chain.GetSize(); ++i) {
         CKmPoint3d x1, x2;

@@ -26,6 +26,9 @@ struct KxTextRect
     double halfHeight = 0.0;
 };
 
+// An upright box as a text box.
+KxTextRect KxUprightRect(const CKmExtents3d& box);
+
 // True when the two boxes overlap by more than `tolerance` (a negative
 // tolerance asks for that much gap between them).
 bool KxTextRectsOverlap(const KxTextRect& a, const KxTextRect& b, double tolerance);

@@ -5,6 +5,7 @@
 // transition X1 and the closure joint.
 #include "CKxDrawSteelCast.h"
 
+#include "KxLabelRoom.h"
 #include "KxPlotConstants.h"
 #include "SegmentBarGeometry.h"
 #include "SegmentBarText.h"
@@ -243,39 +244,35 @@ void CKxDrawSteelCast::CaptionPlanCentreLine()
     const double lineLeft = m_PlanLeftPoints[0].x - v.J - v.p / 4.0 + h / 2.0;
     const double lineRight = m_PlanRightPoints[0].x + 2.0 * v.p - h / 2.0 - span;
     const double centred = (m_PlanLeftPoints[0].x + m_PlanRightPoints[0].x) / 2.0 - 8.0;
-    auto clear = [&](double x, double y) {
-        for (const CKmExtents3d& b : m_PlanMarkBoxes) {
-            const CKmPoint3d lo = b.MinPoint();
-            const CKmPoint3d hi = b.MaxPoint();
-            if (lo.x < x + span + h / 2.0 + kGap && hi.x > x - h / 2.0 - kGap && lo.y < y + h / 2.0 + kGap &&
-                hi.y > y - h / 2.0 - kGap)
-                return false;
-        }
-        return true;
-    };
     // Levels: just above the line, then just above each mark's top.
     std::vector<double> levels{y0 + 2.0};
     for (const CKmExtents3d& b : m_PlanMarkBoxes)
         if (b.MaxPoint().y + kGap + h / 2.0 > levels[0])
             levels.push_back(b.MaxPoint().y + kGap + h / 2.0);
     std::sort(levels.begin() + 1, levels.end());
-    CKmPoint3d at(centred, levels[0], 0.0);
-    bool found = false;
+    // On each level centred, then stepping out either way along the line.
+    std::vector<CKmPoint3d> starts;
+    std::vector<KxTextRect> candidates;
+    const auto add = [&](double x, double y) {
+        starts.emplace_back(x, y, 0.0);
+        KxTextRect r;
+        r.centre = CKmPoint3d(x + span / 2.0, y, 0.0);
+        r.halfLength = (span + h) / 2.0;
+        r.halfHeight = h / 2.0;
+        candidates.push_back(r);
+    };
     for (double y : levels) {
-        if (clear(centred, y)) {
-            at = CKmPoint3d(centred, y, 0.0);
-            found = true;
-        }
-        for (double d = kGap; !found && (centred + d <= lineRight || centred - d >= lineLeft); d += kGap) {
+        add(centred, y);
+        for (double d = kGap; centred + d <= lineRight || centred - d >= lineLeft; d += kGap) {
             for (double x : {centred + d, centred - d})
-                if (!found && x <= lineRight && x >= lineLeft && clear(x, y)) {
-                    at = CKmPoint3d(x, y, 0.0);
-                    found = true;
-                }
+                if (x <= lineRight && x >= lineLeft)
+                    add(x, y);
         }
-        if (found)
-            break;
     }
+    KxLabelRoom room;
+    for (const CKmExtents3d& b : m_PlanMarkBoxes)
+        room.AddFixed(KxUprightRect(b));
+    CKmPoint3d at = starts[room.Seat(L"箱梁中心线", candidates, kGap).index];
     SetCurLayer(CKdEnum::LayerDim);
     SetCurTextStyle(CKdEnum::TextstyleDim);
     for (const wchar_t* c : {L"箱", L"梁", L"中", L"心", L"线"}) {
