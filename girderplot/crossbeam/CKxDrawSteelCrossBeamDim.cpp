@@ -5,6 +5,7 @@
 
 #include "CrossBeamGeometry.h"
 #include "KxChainParts.h"
+#include "KxLabelRoom.h"
 #include "KxPlotConstants.h"
 
 #include "CKdContinueDimInfo.h"
@@ -298,39 +299,6 @@ void AddOutlineBoxes(const CKmPointArray& outline, bool closed, std::vector<CKmE
                                At(std::max(p.x, q.x) + kOutlineClearance, std::max(p.y, q.y) + kOutlineClearance));
         }
     }
-}
-
-// Where a code circle of radius r beyond `end` (its leader coming from
-// `start`) keeps `clearance` off every segment of `lines`: `end` itself, else
-// the nearest place along the leader, in steps of `step`, at most `reach`
-// either way, that does; `end` where none does.
-CKmPoint3d ClearBubbleEnd(const CKmPoint3d& start, const CKmPoint3d& end, double r, double clearance,
-                          const std::vector<std::pair<CKmPoint3d, CKmPoint3d>>& lines, double step, double reach)
-{
-    const double len = start.DistanceTo(end);
-    if (len <= 0.0)
-        return end;
-    const double ux = (end.x - start.x) / len, uy = (end.y - start.y) / len;
-    const auto distance = [](const CKmPoint3d& p, const CKmPoint3d& a, const CKmPoint3d& b)
-    {
-        const double dx = b.x - a.x, dy = b.y - a.y;
-        const double l2 = dx * dx + dy * dy;
-        const double t = l2 > 0.0 ? std::clamp(((p.x - a.x) * dx + (p.y - a.y) * dy) / l2, 0.0, 1.0) : 0.0;
-        return std::hypot(p.x - (a.x + t * dx), p.y - (a.y + t * dy));
-    };
-    for (int k = 0; k * step <= reach; ++k)
-        for (const double sign : {-1.0, 1.0})
-        {
-            const CKmPoint3d e = At(end.x + sign * k * step * ux, end.y + sign * k * step * uy);
-            const CKmPoint3d c = At(e.x + r * ux, e.y + r * uy);
-            if (sign * k * step < -len + r)
-                continue;
-            const bool free = std::all_of(lines.begin(), lines.end(), [&](const auto& s)
-                                          { return distance(c, s.first, s.second) > r + clearance; });
-            if (free)
-                return e;
-        }
-    return end;
 }
 
 // The list's entry i clamped into the list (which must not be empty).
@@ -689,8 +657,32 @@ void CKxDrawSteelCrossBeam::DimFADE(double titleFoot)
             outlineLines.emplace_back(m_ptCellOutline[side], m_ptCellOutline[2 + side]);
     }
     const double circle = m_pParamDocument->m_Steel.m_dCircleSize;
+    KxLabelRoom outlineRoom;
+    for (const auto& [a, b] : outlineLines)
+        outlineRoom.AddLine(a, b);
+    // Where a code circle beyond `to` (its leader coming from `from`) keeps
+    // the clearance off the outline: `to` itself, else the nearest place
+    // along the leader, in quarter steps, at most 4 tS either way.
     const auto clearEnd = [&](const CKmPoint3d& from, const CKmPoint3d& to)
-    { return ClearBubbleEnd(from, to, circle, kOutlineClearance, outlineLines, 0.25, 4.0 * tS); };
+    {
+        const double len = from.DistanceTo(to);
+        if (len <= 0.0)
+            return to;
+        const CKmVector3d u((to.x - from.x) / len, (to.y - from.y) / len, 0.0);
+        std::vector<CKmPoint3d> ends;
+        std::vector<KxCircle> candidates;
+        for (int k = 0; k * 0.25 <= 4.0 * tS; ++k)
+            for (const double sign : {-1.0, 1.0})
+            {
+                if (sign * k * 0.25 < -len + circle)
+                    continue;
+                ends.push_back(At(to.x + sign * k * 0.25 * u.x, to.y + sign * k * 0.25 * u.y));
+                candidates.push_back(KxCircle{At(ends.back().x + circle * u.x, ends.back().y + circle * u.y), circle});
+            }
+        KxLabelRoom room = outlineRoom;
+        const KxSeat seat = room.Seat(L"DimFADE", candidates, kOutlineClearance);
+        return seat.free ? ends[seat.index] : to;
+    };
     Bubble(At(L.x, y0), clearEnd(At(L.x, y0), At(K.x - 2.0 * tS, y0)), SlotRabbetStirrup);
     int firstCut = -1;
     for (int i = 0; i < n; ++i) {
