@@ -112,6 +112,15 @@ TEST(ReferenceBridges, NamesAreUniqueAndFound)
         EXPECT_EQ(refbridge::FindReferenceBridge(bridge.name), &bridge);
     }
     EXPECT_EQ(refbridge::FindReferenceBridge("NoSuchBridge"), nullptr);
+    // The build runs each bridge's drawings as a test of its own, by name.
+    std::set<std::string> built;
+    std::string list = REFERENCE_BRIDGE_NAMES;
+    for (size_t start = 0, end = 0; start <= list.size(); start = end + 1)
+    {
+        end = std::min(list.find(',', start), list.size());
+        built.insert(list.substr(start, end - start));
+    }
+    EXPECT_EQ(built, names);
     EXPECT_GE(names.size(), 8u);
     EXPECT_LE(names.size(), 12u);
 }
