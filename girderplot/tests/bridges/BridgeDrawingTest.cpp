@@ -5,7 +5,7 @@
 // folder the drawings are saved there as BRIDGE-COMMAND.dxf.
 #include "PlotTestUtil.h"
 
-#include "CGirderPlotApp.h"
+#include "BridgeDraw.h"
 #include "ReferenceBridges.h"
 
 #include "DrawingCheck.h"
@@ -88,10 +88,7 @@ TEST_P(BridgeDrawing, EveryCommandKeepsWithinItsRegisteredFindings)
     for (int row = 0; row < count; ++row)
     {
         const std::string command = CString(table[row].localName).ToUtf8();
-        cadhost::host().newDrawing();
-        cadhost::host().editor().pendingInput().clear();
-        cadhost::host().editor().queueInput(table[row].answer);
-        table[row].function();
+        bridgetest::DrawCommand(table[row]);
         if (keep != nullptr && *keep != '\0')
             EXPECT_EQ(db().saveAs(std::filesystem::path(keep) / (std::string(bridge.name) + "-" + command + ".dxf")),
                       cadhost::DbStatus::Ok);
