@@ -90,8 +90,10 @@ TEST_P(BridgeDrawing, EveryCommandKeepsWithinItsRegisteredFindings)
         const std::string command = CString(table[row].localName).ToUtf8();
         bridgetest::DrawCommand(table[row]);
         if (keep != nullptr && *keep != '\0')
+        {
             EXPECT_EQ(db().saveAs(std::filesystem::path(keep) / (std::string(bridge.name) + "-" + command + ".dxf")),
                       cadhost::DbStatus::Ok);
+        }
 
         const std::vector<drawcheck::Finding> findings = drawcheck::CheckDrawing(db());
         const Counts found = CountsOf(findings);
