@@ -35,6 +35,9 @@ const FitCase kFitCases[] = {
     // plans; four cells under 21 m take it for the section E—E too.
     {"LdgjDeck13_5", "Deck13_5", "LDGJ", "梁段钢筋：立面、平面1：50放不下，按1：62.5绘制。"},
     {"LdgjFourCells21", "FourCellsInclined", "LDGJ", "E—E1：50放不下，按1：75绘制"},
+    // PLM's elevation gives a page to the side span and to half a mid span.
+    {"PlmSpans150", "ThreeMidSpans150", "PLM", "钢束平面、立面：1：200放不下，按1：250绘制。"},
+    {"PlmSpans200", "Spans108_200_108", "PLM", "钢束平面、立面：1：200放不下，按1：400绘制。"},
     // 3 m closures widen both columns of the diaphragm's views on page 2.
     {"HgbgjClosures3", "Closures3", "HGBGJ", "跨中横隔板钢筋：立面、平面1：50放不下，按1：62.5绘制。"},
 };
