@@ -38,6 +38,8 @@ const FitCase kFitCases[] = {
     // PLM's elevation gives a page to the side span and to half a mid span.
     {"PlmSpans150", "ThreeMidSpans150", "PLM", "钢束平面、立面：1：200放不下，按1：250绘制。"},
     {"PlmSpans200", "Spans108_200_108", "PLM", "钢束平面、立面：1：200放不下，按1：400绘制。"},
+    // A girder 12 m deep at the pier: the zero block's views take 1:75.
+    {"LhgjDepth12", "Spans108_200_108", "LHGJ", "零号块钢筋：立面、平面1：50放不下，按1：75绘制"},
     // 3 m closures widen both columns of the diaphragm's views on page 2.
     {"HgbgjClosures3", "Closures3", "HGBGJ", "跨中横隔板钢筋：立面、平面1：50放不下，按1：62.5绘制。"},
 };
