@@ -12,9 +12,11 @@
 #include "KxNothingToDraw.h"
 #include "KxPlotConstants.h"
 #include "KxRefusal.h"
+#include "RebarSheetFit.h"
 #include "SegmentBarText.h"
 
 #include "CKxDrawScale.h"
+#include "CKxTrigidContour.h"
 
 #include "CKmPoint3d.h"
 #include "CKmRealOperator.h"
@@ -22,6 +24,8 @@
 #if !KXPLOT_PREVIEW_BUILD
 #include "CKdStatusBarProgress.h"
 #endif
+
+#include <algorithm>
 
 GIRDERPLOT_BEGIN_NAMESPACE
 
@@ -127,6 +131,18 @@ int CKxSteelSheet::DrawCantilever(const CKmPoint3d& origin, int segment, int rig
 {
     CKxDrawCantilever cantilever;
     HandOverCantilever(cantilever);
+    // Views too large for their pages at the project's scales take the next
+    // standard scale that fits, said once per command.
+    CString note;
+    if (!cantilever.FitViewScales(segment, rigid, note))
+    {
+        CString text;
+        text.Format(L"梁段钢筋：第%d号梁段的视图在任何标准比例下都超出图幅，未绘制！\n", segment);
+        KxRefusal::Refuse(text);
+        return 0;
+    }
+    if (!note.IsEmpty())
+        KxRefusal::RefuseOnce(L"梁段钢筋：" + note + L"。\n");
     return cantilever.DrawWorking(origin, segment, rigid) != 0 ? 1 : 0;
 }
 
@@ -288,6 +304,47 @@ int CKxSteelSheet::DrawSteelZero(const CKmPoint3d& origin)
 
 namespace
 {
+// The pier's views, as deep as the girder at the zero block's face: each
+// takes the first standard scale from the project's at which it fits its
+// pages, said once per command; false, said, when one fits at none. The
+// diaphragms' views hold no plan of the deck and no whole section: only
+// their depth counts (`acrossToo` false).
+bool FitPierScales(CKxDocument& generator, CKxProjectContour& contour, const wchar_t* sheet, bool acrossToo = true)
+{
+    double* scales = generator.m_dViewScale;
+    if (!KxRefusal::IsPositive(scales[0]) || !KxRefusal::IsPositive(scales[kSectionView]))
+        return true;
+    CKxTrigidContour rigid = contour.m_TrigidContour[0];
+    rigid.InitModulus();
+    const double depth = rigid.GetBeamDepth(rigid.GetZeroBlockFaceX());
+    const CKxBoxGriderSection& box = contour.m_BoxGriderSection;
+    const double deck = acrossToo ? box.m_dTopWidth : 0.0;
+    const double bottom =
+        acrossToo ? std::max(box.GetInnerWidth() - (box.m_dWebSlope > 0.0 ? 2.0 * depth / box.m_dWebSlope : 0.0), 0.0)
+                  : 0.0;
+    const double facade =
+        segmentbar::FacadeScaleThatFits(scales[0], depth, (deck + bottom) / 2.0, generator.m_dFrameHeight);
+    const double section = segmentbar::SectionScaleThatFits(scales[kSectionView], deck, depth,
+                                                            generator.m_dFrameWidth, generator.m_dFrameHeight);
+    if (facade <= 0.0 || section <= 0.0)
+    {
+        KxRefusal::Refuse(CString(sheet) + L"：视图在任何标准比例下都超出图幅，未绘制！\n");
+        return false;
+    }
+    CString note;
+    if (facade != scales[0])
+        note += segmentbar::ScaleChangeText(L"立面、平面", scales[0], facade);
+    if (section != scales[kSectionView])
+        note += (note.IsEmpty() ? CString() : CString(L"，")) +
+                segmentbar::ScaleChangeText(L"断面", scales[kSectionView], section);
+    if (!note.IsEmpty())
+        KxRefusal::RefuseOnce(CString(sheet) + L"：" + note + L"。\n");
+    scales[0] = facade;
+    scales[1] = facade;
+    scales[kSectionView] = section;
+    return true;
+}
+
 int DrawHollowZeroBlock(CKxSteelSheet& sheet, CKxDrawSteelZero1& zero, const CKmPoint3d& origin)
 {
     zero.m_ContourOrigin = sheet.m_objContour;
@@ -302,6 +359,8 @@ int CKxSteelSheet::DrawSteelZero1(const CKmPoint3d& origin)
     CKxDrawSteelZero1 zero;
     zero.m_BottomClosed = m_bBotSlabClosed;
     HandOverSheet(zero, m_pDrawScale->m_dSteelSegment);
+    if (!FitPierScales(zero, m_objContour, L"零号块钢筋"))
+        return 0;
     if (DrawHollowZeroBlock(*this, zero, origin) == 0)
         return 0;
     return DrawZeroDiaphragm1(origin);
@@ -311,6 +370,8 @@ int CKxSteelSheet::DrawSteelZero2(const CKmPoint3d& origin)
 {
     CKxDrawSteelZero2 zero;
     HandOverSheet(zero, m_pDrawScale->m_dSteelSegment);
+    if (!FitPierScales(zero, m_objContour, L"零号块钢筋"))
+        return 0;
     zero.m_ContourOrigin = m_objContour;
     zero.m_TrigidIndex = 0;
     // A refusal or a failed D—D has put its own line on the command line.
@@ -324,6 +385,8 @@ int CKxSteelSheet::DrawSteelZero3(const CKmPoint3d& origin)
 {
     CKxDrawSteelZero1 zero;
     HandOverSheet(zero, m_pDrawScale->m_dSteelSegment);
+    if (!FitPierScales(zero, m_objContour, L"零号块钢筋"))
+        return 0;
     if (DrawHollowZeroBlock(*this, zero, origin) == 0)
         return 0;
     return DrawZeroDiaphragm1(origin);
@@ -338,6 +401,8 @@ int CKxSteelSheet::DrawZeroDiaphragm1(const CKmPoint3d& origin)
 int CKxSteelSheet::DrawZeroDiaphragm(CKxDrawZeroDiaphragm1& diaphragm, const CKmPoint3d& origin)
 {
     HandOverSheet(diaphragm, m_pDrawScale->m_dSteelDiaphragm);
+    if (!FitPierScales(diaphragm, m_objContour, L"零号块横隔板钢筋", false))
+        return 0;
     diaphragm.m_iPierIndex = 0;
     CKmPoint3d p = origin;
     p.y -= RowHeight();

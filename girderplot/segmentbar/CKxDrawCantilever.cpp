@@ -1,6 +1,8 @@
 #include "CKxDrawCantilever.h"
 
 #include "KxPlotConstants.h"
+#include "KxRefusal.h"
+#include "RebarSheetFit.h"
 #include "SegmentBarSection.h"
 #include "SegmentBarText.h"
 
@@ -73,6 +75,42 @@ bool CKxDrawCantilever::CheckDrawable() const
         segmentbar::Refuse(L"梁段钢筋：架立钢筋间距必须大于0，未绘制！\n");
         return false;
     }
+    return true;
+}
+
+bool CKxDrawCantilever::FitViewScales(int segmentNo, int tIndex, CString& note)
+{
+    note.Empty();
+    // A scale that is no scale is refused by the drawing itself.
+    if (!KxRefusal::IsPositive(m_dViewScale[kFacadeView]) || !KxRefusal::IsPositive(m_dViewScale[kSectionView]))
+        return true;
+    if (tIndex < 0 || tIndex >= static_cast<int>(std::size(m_Contour.m_TrigidContour)) || segmentNo < 1)
+        return true;
+    CKxTrigidContour& rigid = m_Contour.m_TrigidContour[tIndex];
+    if (segmentNo > rigid.m_LongitudinalStag.m_iSegmentCount)
+        return true;
+    rigid.InitModulus();
+    const double depth = rigid.GetBeamDepth(rigid.GetCantileverSectX(segmentNo - 1));
+    const double endDepth = rigid.GetBeamDepth(rigid.GetCantileverSectX(segmentNo));
+    const CKxBoxGriderSection& box = m_Contour.m_BoxGriderSection;
+    const double deck = box.m_dTopWidth;
+    // Inclined webs narrow the bottom slab by the depth over the slope.
+    const double bottom = std::max(box.GetInnerWidth() - (box.m_dWebSlope > 0.0 ? 2.0 * endDepth / box.m_dWebSlope : 0.0), 0.0);
+    const double given = m_dViewScale[kFacadeView];
+    const double facade = segmentbar::FacadeScaleThatFits(given, depth, (deck + bottom) / 2.0, m_dFrameHeight);
+    const double givenSection = m_dViewScale[kSectionView];
+    const double section =
+        segmentbar::SectionScaleThatFits(givenSection, deck, depth, m_dFrameWidth, m_dFrameHeight);
+    if (facade <= 0.0 || section <= 0.0)
+        return false;
+    if (facade != given)
+        note += segmentbar::ScaleChangeText(L"立面、平面", given, facade);
+    if (section != givenSection)
+        note += (note.IsEmpty() ? CString() : CString(L"，")) +
+                segmentbar::ScaleChangeText(L"E—E", givenSection, section);
+    m_dViewScale[kFacadeView] = facade;
+    m_dViewScale[kPlanView] = facade;
+    m_dViewScale[kSectionView] = section;
     return true;
 }
 
