@@ -328,6 +328,16 @@ bool OnlyAtMiddleWebs(const CKxStrandKeySheet& sheet, int key)
            sheet.FindBoxCenter(key) < 0;
 }
 
+double SideTopLateral(CKxStrandBundle& bundle, double s)
+{
+    double dv = 0.0, dh = 0.0;
+    bundle.GetSectBundlePlace(s, dv, dh);
+    double o = 0.0, step = 0.0, radius = 0.0, angle = 0.0, straight = 0.0;
+    if (bundle.GetPStrandStyle() != 1 || bundle.GetPParamAntiZR(o, step, radius, angle, straight) == 0)
+        return dh;
+    return o + (o - step) - dh;
+}
+
 int DropTendonsWithoutWeb(CKxPretensionBundle& tendons, int cells)
 {
     if (cells >= 2)

@@ -7,6 +7,7 @@
 class CKxDataOperator;
 class CKxPretensionBundle;
 class CKxProject;
+class CKxStrandBundle;
 class CKxStrandKeySheet;
 class CString;
 
@@ -28,3 +29,9 @@ bool OnlyAtMiddleWebs(const CKxStrandKeySheet& sheet, int key);
 // tendon it has no web for, so that no sheet tables what none draws.
 // Returns how many were removed.
 int DropTendonsWithoutWeb(CKxPretensionBundle& tendons, int cells);
+
+// Lateral offset of a side-span top-slab closure tendon s along it from its
+// girder-end anchor, as its plan runs: the plan offset at the girder end,
+// the offset less the step past a right anti-Z bend. The tendon's own place
+// holds the anti-Z the other way round (step first), so it is mirrored.
+double SideTopLateral(CKxStrandBundle& bundle, double s);

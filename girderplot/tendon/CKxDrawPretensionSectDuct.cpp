@@ -18,6 +18,8 @@
 #include "CKmCurrency.h"
 #include "CKmRealOperator.h"
 
+#include "KxTendonLayoutCheck.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -76,6 +78,10 @@ void Place(CKxStrandBundle& b, double s, double& dv, double& dh)
     dh = 0.0;
     b.GetSectBundlePlace(s, dv, dh);
 }
+
+// A section within a tendon's reserve length cuts its duct at the anchor:
+// the tendon's place there is that of its end, not of a point before it.
+double AlongFromAnchor(double s) { return std::max(0.0, s); }
 } // namespace
 
 // ---------- cantilever tendons ----------
@@ -125,7 +131,7 @@ int CKxDrawPretensionSect::DrawCantiBundle(int a, double x, CKxPointArray& all, 
             if (!NotAbove(x, lh / 2.0 + r))
                 continue;
             const bool anchor = Eq(x, lh / 2.0 + r);
-            Place(*b, lh / 2.0 - x, dv, dh);
+            Place(*b, AlongFromAnchor(lh / 2.0 - x), dv, dh);
             if (!antiZ(*b, dh))
                 return 0;
             const bool spare = b->IsReserved() != 0;
@@ -256,7 +262,7 @@ int CKxDrawPretensionSect::DrawCantiBundle(int a, double x, CKxPointArray& all, 
         const double r = reserve(*b);
         if (!NotAbove(x, lh / 2.0 + r))
             continue;
-        Place(*b, lh / 2.0 - x, dv, dh);
+        Place(*b, AlongFromAnchor(lh / 2.0 - x), dv, dh);
         if (!antiZ(*b, dh))
             return 0;
         if (a != -1)
@@ -330,6 +336,8 @@ int DrawClosureTop(CKxDrawPretensionSect& sect, CKxPretensionBundle& set, const 
         }
         double dv = 0.0, dh = 0.0;
         Place(*b, along, dv, dh);
+        if (side)
+            dh = SideTopLateral(*b, along);
         sect.DrawTopBundleDuct(centres, underside, anchor, b->IsReserved() != 0, b->GetBundleCode(), dv, dh, ducts,
                                codePoints, codeTexts);
     }
