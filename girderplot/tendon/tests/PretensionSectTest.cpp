@@ -723,6 +723,36 @@ TEST_F(SectTest, SpareTopTendonsAnchoredDuctStandsAtItsEnd)
     EXPECT_NEAR(top - q.y, 9.0, 1e-6);
 }
 
+// At 10-10 BH1 stands 5.5 cm from Ty's duct, as the project check reports.
+TEST_F(SectTest, ClosureDuctBesideTyAsTheProjectCheckSays)
+{
+    ASSERT_TRUE(PrepareDriver());
+    CKxDrawPretensionSect sect;
+    HandOverSect(sect);
+    ASSERT_EQ(sect.PrepareData(), 1);
+    const int i = 9;
+    int a = 0, b = 0;
+    sect.GetCantiSectNum(a, b, i + 1);
+    ASSERT_EQ(a, 10);
+    sect.DrawCantiOutline(CKmPoint3d(0.0, 0.0, 0.0), i + 1);
+    CKxPointArray all, topLeft, topRight, webLeft, webRight, closure;
+    std::vector<CKxPointArray> midWeb;
+    CKxPointArray codePoints[CKxDrawPretensionSect::kCodeGroups];
+    CStringArray codeTexts[CKxDrawPretensionSect::kCodeGroups];
+    const double x = SideJointX(sect, i);
+    ASSERT_EQ(sect.DrawCantiBundle(i, x, all, topLeft, topRight, webLeft, webRight, midWeb, codePoints, codeTexts), 1);
+    ASSERT_EQ(sect.DrawSideTBundle(x, closure), 1);
+    sect.ClearTexts();
+    int ty = -1;
+    for (int n = 0; n < codeTexts[3].GetSize(); ++n)
+        if (codeTexts[3][n] == L"Ty")
+            ty = n;
+    ASSERT_GE(ty, 0);
+    ASSERT_GE(closure.GetSize(), 1);
+    const CKmPoint3d d = codePoints[3][ty];
+    EXPECT_NEAR(std::hypot(d.x - closure[0].x, d.y - closure[0].y), 0.55, 1e-3);
+}
+
 TEST_F(SectTest, SideSpanBottomDuctsOnceAPage)
 {
     ASSERT_TRUE(PrepareDriver());
