@@ -191,6 +191,40 @@ private:
         }
     }
 
+    // A tendon's horizontal length, asked once; false for a length that
+    // cannot be had or is damaged (the tendon sheets' own message).
+    bool Length(CKxStrandBundle* b, double& lh)
+    {
+        if (b == nullptr)
+            return false;
+        auto found = m_lengths.find(b);
+        if (found == m_lengths.end())
+        {
+            double length = 0.0;
+            const bool usable = b->GetSampleHorizLen(length) != 0 && length > 0.0 && length < kLongestTendon;
+            found = m_lengths.emplace(b, usable ? length : -1.0).first;
+        }
+        lh = found->second;
+        return lh > 0.0;
+    }
+
+    // A cantilever tendon's place s along it, asked once: the side and mid
+    // span joints at one distance from the pier, and the two side-web lists,
+    // cut it at the same s.
+    void CachedPlace(CKxStrandBundle* b, double s, double& dv, double& dh)
+    {
+        const std::pair<const CKxStrandBundle*, double> key{b, s};
+        auto found = m_places.find(key);
+        if (found == m_places.end())
+        {
+            double v = 0.0, h = 0.0;
+            b->GetSectBundlePlace(s, v, h);
+            found = m_places.emplace(key, std::pair{v, h}).first;
+        }
+        dv = found->second.first;
+        dh = found->second.second;
+    }
+
     void CollectBottomTendons()
     {
         const CArray<int, int>& keys = m_tendons.m_StrandKeySheet.m_aSideWebOut;
@@ -385,14 +419,12 @@ private:
         // The cantilever tendon's place at x; false when it does not pass.
         const auto cantilever = [&](CKxStrandBundle* b, double& dv, double& dh) {
             double lh = 0.0;
-            if (b == nullptr || b->GetSampleHorizLen(lh) == 0 || !(lh > 0.0) || lh > kLongestTendon)
+            if (!Length(b, lh))
                 return false;
             const double r = static_cast<CKxCantileverBundle*>(b)->GetReserved();
             if (CKmRealOperator::RealCompare(x, lh / 2.0 + r, -1.0, -1.0) > 0)
                 return false;
-            dv = 0.0;
-            dh = 0.0;
-            b->GetSectBundlePlace(std::max(0.0, lh / 2.0 - x), dv, dh);
+            CachedPlace(b, std::max(0.0, lh / 2.0 - x), dv, dh);
             double p0 = 0, p1 = 0, p2 = 0, p3 = 0, p4 = 0;
             if (b->GetStrandBundleClass() == CKxStrandBundle::ClassTop && b->GetPStrandStyle() == 1 &&
                 b->GetPParamAntiZR(p0, p1, p2, p3, p4) != 0)
@@ -450,7 +482,7 @@ private:
                 continue;
             CKxStrandBundle* b = Find(key);
             double lh = 0.0;
-            if (b == nullptr || b->GetSampleHorizLen(lh) == 0 || !(lh > 0.0) || lh > kLongestTendon)
+            if (!Length(b, lh))
                 continue;
             double along = 0.0;
             if (side)
@@ -471,7 +503,7 @@ private:
             double dv = 0.0, dh = 0.0;
             b->GetSectBundlePlace(along, dv, dh);
             if (side)
-                dh = SideTopLateral(*b, along);
+                dh = SideTopLateral(*b, dh);
             for (double c : centres)
                 for (double xd : {c - dh, c + dh})
                 {
@@ -504,6 +536,8 @@ private:
     CKxProjectContour m_contour;
     CKxPretensionBundle m_tendons;
     std::vector<BottomTendon> m_bottom;
+    std::map<const CKxStrandBundle*, double> m_lengths;
+    std::map<std::pair<const CKxStrandBundle*, double>, std::pair<double, double>> m_places;
 };
 } // namespace
 
@@ -519,10 +553,8 @@ bool OnlyAtMiddleWebs(const CKxStrandKeySheet& sheet, int key)
            sheet.FindBoxCenter(key) < 0;
 }
 
-double SideTopLateral(CKxStrandBundle& bundle, double s)
+double SideTopLateral(const CKxStrandBundle& bundle, double dh)
 {
-    double dv = 0.0, dh = 0.0;
-    bundle.GetSectBundlePlace(s, dv, dh);
     double o = 0.0, step = 0.0, radius = 0.0, angle = 0.0, straight = 0.0;
     if (bundle.GetPStrandStyle() != 1 || bundle.GetPParamAntiZR(o, step, radius, angle, straight) == 0)
         return dh;

@@ -30,8 +30,9 @@ bool OnlyAtMiddleWebs(const CKxStrandKeySheet& sheet, int key);
 // Returns how many were removed.
 int DropTendonsWithoutWeb(CKxPretensionBundle& tendons, int cells);
 
-// Lateral offset of a side-span top-slab closure tendon s along it from its
-// girder-end anchor, as its plan runs: the plan offset at the girder end,
-// the offset less the step past a right anti-Z bend. The tendon's own place
-// holds the anti-Z the other way round (step first), so it is mirrored.
-double SideTopLateral(CKxStrandBundle& bundle, double s);
+// Lateral offset of a side-span top-slab closure tendon as its plan runs,
+// from the lateral offset dh of its own place (GetSectBundlePlace): the
+// plan offset at the girder end, the offset less the step past a right
+// anti-Z bend. The place holds the anti-Z the other way round (step first),
+// so it is mirrored.
+double SideTopLateral(const CKxStrandBundle& bundle, double dh);

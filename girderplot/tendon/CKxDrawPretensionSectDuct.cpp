@@ -337,7 +337,7 @@ int DrawClosureTop(CKxDrawPretensionSect& sect, CKxPretensionBundle& set, const 
         double dv = 0.0, dh = 0.0;
         Place(*b, along, dv, dh);
         if (side)
-            dh = SideTopLateral(*b, along);
+            dh = SideTopLateral(*b, dh);
         sect.DrawTopBundleDuct(centres, underside, anchor, b->IsReserved() != 0, b->GetBundleCode(), dv, dh, ducts,
                                codePoints, codeTexts);
     }
