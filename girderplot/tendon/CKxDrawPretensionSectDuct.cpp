@@ -561,6 +561,13 @@ int CKxDrawPretensionSect::DrawBeamEndSideB(double x, CKxPointArray& ducts)
 
 // ---------- duct drawers ----------
 
+bool CKxDrawPretensionSect::AnchoredAt(const CKmPoint3d& c) const
+{
+    return std::any_of(m_ductSymbols.begin(), m_ductSymbols.end(), [&](const DuctSymbol& s) {
+        return s.kind == 2 && Eq(s.centre.x, c.x) && Eq(s.centre.y, c.y);
+    });
+}
+
 int CKxDrawPretensionSect::DrawTopBundleDuct(const CKxPointArray& positions, const CKxPointArray& underside,
                                              bool anchor, bool spare, const CString& code, double dv, double dh,
                                              CKxPointArray& ducts, CKxPointArray& codePoints, CStringArray& codeTexts)
@@ -574,7 +581,9 @@ int CKxDrawPretensionSect::DrawTopBundleDuct(const CKxPointArray& positions, con
             CKmPoint3d d;
             if (!TopAt(positions[i].x - s * dh, d, dv))
                 return 0;
-            if (anchor) {
+            if (anchor && AnchoredAt(d)) {
+                DrawAnchorDuct(d, code);
+            } else if (anchor) {
                 DrawAnchorDuct(d, code);
                 SetCurLayer(CKdEnum::LayerOutline);
                 const CKmPoint3d l = d + CKmVector3d(-h * s, -h - g * h, 0.0);
@@ -639,7 +648,10 @@ int CKxDrawPretensionSect::DrawBottomBundleDuct(bool sideWeb, const CKxPointArra
     // on the duct's left, -1 on its right) and the slab top at y.
     const auto blister = [&](const CKmPoint3d& d, const CKmPoint3d& f1, const CKmPoint3d& f2, double s, double slab,
                              double gap, double text) {
+        const bool drawn = AnchoredAt(d);
         DrawAnchorDuct(d, code);
+        if (drawn)
+            return;
         int ok = 0;
         const CKmPoint3d u = CKmCurrency::GetLinePointByCoordinate(f1, f2, d.y + h, 0, &ok);
         const CKmPoint3d t = d + CKmVector3d(h * s, h, 0.0);

@@ -753,6 +753,29 @@ TEST_F(SectTest, ClosureDuctBesideTyAsTheProjectCheckSays)
     EXPECT_NEAR(std::hypot(d.x - closure[0].x, d.y - closure[0].y), 0.55, 1e-3);
 }
 
+// B1 and B2 anchored at one joint: DMT and PLM draw that joint's ducts,
+// blisters and dimensions once each, nothing twice.
+TEST_F(SectTest, TwoSideSpanBottomTendonsAnchoredAtOneJoint)
+{
+    const auto edit = [](CKxProject& p) {
+        CKxSideBStrandSheet& sheet = p.m_Pretension.m_SideBStrandSheet;
+        sheet.m_aBundle[1].m_iSectionNum = sheet.m_aBundle[0].m_iSectionNum;
+    };
+    WriteProject("joint.bxp", edit);
+    SetCurrentProject(m_folder / "joint.bxp");
+    CKxDrawCommand::DoCommand_DMT();
+    std::vector<drawcheck::Finding> findings = drawcheck::CheckDrawing(db());
+    EXPECT_EQ(drawcheck::CountOf(findings, drawcheck::FindingKind::DuplicateEntities), 0)
+        << drawcheck::FindingsText(findings);
+    SaveDrawing("DMT_JointOfTwoAnchors");
+    EraseModelSpace();
+    CKxDrawCommand::DoCommand_PLM();
+    findings = drawcheck::CheckDrawing(db());
+    EXPECT_EQ(drawcheck::CountOf(findings, drawcheck::FindingKind::DuplicateEntities), 0)
+        << drawcheck::FindingsText(findings);
+    SaveDrawing("PLM_JointOfTwoAnchors");
+}
+
 TEST_F(SectTest, SideSpanBottomDuctsOnceAPage)
 {
     ASSERT_TRUE(PrepareDriver());
