@@ -115,6 +115,21 @@ TEST_F(PlmTest, PlmDrawsBothLayoutsInsideTheirPages)
     EXPECT_TRUE(drawcheck::PassesDrawingCheck(db()));
 }
 
+// The count before a code is the number of tendons of that code in the
+// cross-section (T1 beside both side-web lists: 4; T2 beside one: 2); the
+// strands of a tendon, 15 here, are the strand specification's and never
+// reach the label.
+TEST_F(PlmTest, LabelsCountTendonsNotStrands)
+{
+    WriteProject("strands.bxp", [](CKxProject& p) { p.m_Pretension.m_StrandSpecifications.SetDefaultProngNum(15); });
+    SetCurrentProject(m_folder / "strands.bxp");
+    CKxDrawCommand::DoCommand_PLM();
+    EXPECT_GT(CountText(L"4T1"), 0);
+    EXPECT_GT(CountText(L"2T2"), 0);
+    EXPECT_EQ(CountText(L"15T1"), 0);
+    EXPECT_EQ(CountText(L"15T2"), 0);
+}
+
 // PLM on decks of two to four cells (each on the deck it needs): every
 // middle web's top-slab and web tendons run beside it once, one label a run
 // on a row of each web's own, and nothing is drawn twice. Known overlaps
