@@ -11,6 +11,9 @@
 #include "CKxDrawScale.h"
 #include "CKxStrandBundle.h"
 #include "KxPlotConstants.h"
+#include "KxRefusal.h"
+#include "KxScaleText.h"
+#include "KxViewScale.h"
 #include "KxTendonLayoutCheck.h"
 
 #if !KXPLOT_PREVIEW_BUILD
@@ -20,6 +23,7 @@
 
 #include "CKmPoint3d.h"
 
+#include <algorithm>
 #include <map>
 
 GIRDERPLOT_BEGIN_NAMESPACE
@@ -195,6 +199,29 @@ int CKxPretensionSheet::DrawPlaneFade(const CKmPoint3d& origin)
     order.m_contour = m_objContour;
     order.m_bundle = m_objBundle;
     order.InitByDocument(this);
+    // The side span and half a mid span each fill a page's width: a span too
+    // long for the project's scale takes the next standard scale that fits.
+    const CKxSpanLayout& spans = m_objContour.m_SpanLayout;
+    const double longest = std::max(spans.m_dSideSpan, spans.m_dMidSpan / 2.0);
+    const double given = order.m_dViewScale[0];
+    const double scale =
+        KxRefusal::IsPositive(given)
+            ? KxViewScale::StandardFitting(given, [&](double s) { return longest * 1000.0 / s + 10.0 <= m_dFrameWidth; })
+            : given;
+    if (scale <= 0.0)
+    {
+        KxRefusal::Refuse(L"钢束平面、立面：跨径在任何标准比例下都超出图幅，未绘制！\n");
+        return 0;
+    }
+    if (scale != given)
+    {
+        CString text;
+        text.Format(L"钢束平面、立面：%s放不下，按%s绘制。\n", static_cast<const wchar_t*>(KxScaleText(given)),
+                    static_cast<const wchar_t*>(KxScaleText(scale)));
+        KxRefusal::RefuseOnce(text);
+        order.m_dViewScale[0] = scale;
+        order.m_dViewScale[1] = scale;
+    }
     order.m_pContourDrawer = DrawTendonContour;
     return order.DrawPlaneFacade(origin) != 0 ? 1 : 0;
 #endif

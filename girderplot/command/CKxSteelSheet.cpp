@@ -127,6 +127,18 @@ int CKxSteelSheet::DrawCantilever(const CKmPoint3d& origin, int segment, int rig
 {
     CKxDrawCantilever cantilever;
     HandOverCantilever(cantilever);
+    // Views too large for their pages at the project's scales take the next
+    // standard scale that fits, said once per command.
+    CString note;
+    if (!cantilever.FitViewScales(segment, rigid, note))
+    {
+        CString text;
+        text.Format(L"梁段钢筋：第%d号梁段的视图在任何标准比例下都超出图幅，未绘制！\n", segment);
+        KxRefusal::Refuse(text);
+        return 0;
+    }
+    if (!note.IsEmpty())
+        KxRefusal::RefuseOnce(L"梁段钢筋：" + note + L"。\n");
     return cantilever.DrawWorking(origin, segment, rigid) != 0 ? 1 : 0;
 }
 

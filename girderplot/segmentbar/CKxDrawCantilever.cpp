@@ -1,6 +1,8 @@
 #include "CKxDrawCantilever.h"
 
 #include "KxPlotConstants.h"
+#include "KxRefusal.h"
+#include "KxViewScale.h"
 #include "SegmentBarSection.h"
 #include "SegmentBarText.h"
 
@@ -73,6 +75,71 @@ bool CKxDrawCantilever::CheckDrawable() const
         segmentbar::Refuse(L"梁段钢筋：架立钢筋间距必须大于0，未绘制！\n");
         return false;
     }
+    return true;
+}
+
+namespace
+{
+// What the views take beyond their geometry, in drawing units: the plan's
+// titles and chains (its range is half the deck and half the bottom slab
+// wide plus this), the elevations' titles and chains (the depth plus
+// this), and E—E's titles, cut symbols and chains across and along it.
+constexpr double kPlanOverhead = 60.0;
+constexpr double kFacadeOverhead = 75.0;
+constexpr double kSectionAcross = 60.0;
+constexpr double kSectionAlong = 110.0;
+} // namespace
+
+bool CKxDrawCantilever::FitViewScales(int segmentNo, int tIndex, CString& note)
+{
+    note.Empty();
+    // A scale that is no scale is refused by the drawing itself.
+    if (!KxRefusal::IsPositive(m_dViewScale[kFacadeView]) || !KxRefusal::IsPositive(m_dViewScale[kSectionView]))
+        return true;
+    if (tIndex < 0 || tIndex >= static_cast<int>(std::size(m_Contour.m_TrigidContour)) || segmentNo < 1)
+        return true;
+    CKxTrigidContour& rigid = m_Contour.m_TrigidContour[tIndex];
+    if (segmentNo > rigid.m_LongitudinalStag.m_iSegmentCount)
+        return true;
+    rigid.InitModulus();
+    const double depth = rigid.GetBeamDepth(rigid.GetCantileverSectX(segmentNo - 1));
+    const double endDepth = rigid.GetBeamDepth(rigid.GetCantileverSectX(segmentNo));
+    const CKxBoxGriderSection& box = m_Contour.m_BoxGriderSection;
+    const double deck = box.m_dTopWidth;
+    // Inclined webs narrow the bottom slab by the depth over the slope.
+    const double bottom = std::max(box.GetInnerWidth() - (box.m_dWebSlope > 0.0 ? 2.0 * endDepth / box.m_dWebSlope : 0.0), 0.0);
+    const double height = m_dFrameHeight - 10.0;
+
+    const double given = m_dViewScale[kFacadeView];
+    const double facade = KxViewScale::StandardFitting(given, [&](double s) {
+        const double k = 1000.0 / s;
+        return (deck + bottom) / 2.0 * k + kPlanOverhead <= height + 5.0 && depth * k + kFacadeOverhead <= height;
+    });
+    const double givenSection = m_dViewScale[kSectionView];
+    const double section = KxViewScale::StandardFitting(givenSection, [&](double s) {
+        const double k = 1000.0 / s;
+        return deck * k + kSectionAcross <= m_dFrameWidth && depth * k + kSectionAlong <= height;
+    });
+    if (facade <= 0.0 || section <= 0.0)
+        return false;
+    if (facade != given)
+    {
+        CString text;
+        text.Format(L"立面、平面%s放不下，按%s绘制", static_cast<const wchar_t*>(segmentbar::ScaleText(given)),
+                    static_cast<const wchar_t*>(segmentbar::ScaleText(facade)));
+        note += text;
+    }
+    if (section != givenSection)
+    {
+        CString text;
+        text.Format(L"%sE—E%s放不下，按%s绘制", note.IsEmpty() ? L"" : L"，",
+                    static_cast<const wchar_t*>(segmentbar::ScaleText(givenSection)),
+                    static_cast<const wchar_t*>(segmentbar::ScaleText(section)));
+        note += text;
+    }
+    m_dViewScale[kFacadeView] = facade;
+    m_dViewScale[kPlanView] = facade;
+    m_dViewScale[kSectionView] = section;
     return true;
 }
 

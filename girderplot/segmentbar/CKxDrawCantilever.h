@@ -36,6 +36,12 @@ public:
     // drawn, for a scale, transverse-bar spacing or erection-bar spacing
     // that is not positive or a segment the T-structure lacks.
     int DrawWorking(const CKmPoint3d& origin, int segmentNo, int tIndex);
+    // Before drawing segment segmentNo of T-structure tIndex: the elevation
+    // and plan scale, and E—E's scale, each the first standard scale from
+    // the given one at which the views fit their pages (a deck too wide or
+    // a girder too deep for the project's scale). False when a view fits at
+    // no standard scale. `note` tells the scales that changed, "" for none.
+    bool FitViewScales(int segmentNo, int tIndex, CString& note);
 
     // ---------- E—E and elevation outlines ----------
     // Title at the point, the section 30 below it, cut symbols A to D; builds

@@ -2,6 +2,8 @@
 
 #include "DiaphragmGeometry.h"
 #include "KxPlotConstants.h"
+#include "KxRefusal.h"
+#include "KxViewScale.h"
 #include "RebarSheetAnchor.h"
 #include "SegmentBarDraw.h"
 #include "SegmentBarText.h"
@@ -231,6 +233,8 @@ bool CKxDrawMidSpanDiaphragm::DrawWorking(const CKmPoint3d& origin)
     if (!CheckDrawable())
         return false;
     InitSteelMark();
+    if (!FitFacadeScale())
+        return false;
     const double f = 1000.0 / m_dViewScale[kSectionView];
     m_Contour.ParamScale(f);
     m_Steel.ParamScale(f);
@@ -302,6 +306,42 @@ bool CKxDrawMidSpanDiaphragm::DrawWorking(const CKmPoint3d& origin)
     DrawMidSpanTotalTable(p, 1.0);
     DrawNoteDim(At(x0 + W - 12.0 * S, y0 + 3.0 * T), 1);
     DrawNoteDim(At(x0 + 10.0 * S + W + 2.0 * L, p.y - 4.5 * T), 0);
+    return true;
+}
+
+bool CKxDrawMidSpanDiaphragm::FitFacadeScale()
+{
+    if constexpr (KxPlotBuild::kPreview)
+        return true;
+    // Page 2 as DrawWorking lays it out: two columns of views a closure and
+    // 50 apart, the bar schedule centred a closure right of the pair's
+    // middle shifted half a page; it ends inside the drawing area.
+    const double W = m_dFrameWidth;
+    const double S = m_dFrameMarginX;
+    const double metres = Rigid().m_LongitudinalStag.m_dMidClosureLength;
+    const double halfTable = m_SteelMark.DetailTableSize(*this).x / 2.0;
+    const double given = m_dViewScale[kFacadeView];
+    const double scale = KxViewScale::StandardFitting(given, [&](double s) {
+        const double L = metres * 1000.0 / s;
+        const double second = S + L / 2.0 + 50.0 + L + 50.0;
+        const double table = second - (L + 50.0) / 2.0 + W / 2.0 - S + L;
+        return table + halfTable <= S + W;
+    });
+    if (scale <= 0.0)
+    {
+        segmentbar::Refuse(L"跨中横隔板钢筋：立面、平面在任何标准比例下都超出图幅，未绘制！\n");
+        return false;
+    }
+    if (scale != given)
+    {
+        CString text;
+        text.Format(L"跨中横隔板钢筋：立面、平面%s放不下，按%s绘制。\n",
+                    static_cast<const wchar_t*>(segmentbar::ScaleText(given)),
+                    static_cast<const wchar_t*>(segmentbar::ScaleText(scale)));
+        KxRefusal::RefuseOnce(text);
+    }
+    m_dViewScale[kFacadeView] = scale;
+    m_dViewScale[kPlanView] = scale;
     return true;
 }
 

@@ -195,6 +195,11 @@ public:
 private:
     // Refusal before anything is drawn: false with one command-line line.
     bool CheckDrawable() const;
+    // The elevations' and plans' scale: the first standard scale from the
+    // given one at which page 2's views and bar schedule fit its drawing
+    // area (a long closure widens both columns of views). False, said on the
+    // command line, when none does.
+    bool FitFacadeScale();
     const CKxTrigidContour& Rigid() const;
     CKxTrigidContour& Rigid();
     int CellCount() const;

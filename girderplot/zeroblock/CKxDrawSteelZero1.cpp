@@ -78,7 +78,10 @@ bool CKxDrawSteelZero1::DrawWorking(const CKmPoint3d& origin)
     SetSteelLenCount();
     SetAllSteelPara();
     const double lap = m_Steel.m_LongitudinalSteel.m_dLapLength;
-    DrawAllSteel(At(m_PlanFramePts[1].x + 2.0 * lap + W / 4.0 + 30.0, P.y - 15.0), 1.0, At(page(4).x, P.y - 15.0));
+    // The bar details stand in a column a quarter page wide, centred on its
+    // x: right of the plan's laps, but never past the page's drawing area.
+    const double column = std::min(m_PlanFramePts[1].x + 2.0 * lap + W / 4.0 + 30.0, page(3).x + a + W - W / 8.0);
+    DrawAllSteel(At(column, P.y - 15.0), 1.0, At(page(4).x, P.y - 15.0));
 
     LoadFrame(page(4));
     const CKmPoint3d T = page(4) + CKmVector3d(a + 0.8 * W, b + H - 10.0, 0.0);

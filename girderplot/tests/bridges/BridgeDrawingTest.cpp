@@ -1,0 +1,120 @@
+// Every drawing command draws every reference bridge, and the drawing check
+// runs on each drawing. The findings still known are registered per bridge
+// and command: a count above its register fails, a count below it is told,
+// so that the register is lowered. With BOXGIRDER_BRIDGE_DRAWINGS set to a
+// folder the drawings are saved there as BRIDGE-COMMAND.dxf.
+#include "PlotTestUtil.h"
+
+#include "BridgeDraw.h"
+#include "ReferenceBridges.h"
+
+#include "DrawingCheck.h"
+
+#include "HostApplication.h"
+#include "RowName.h"
+
+#include <cstdlib>
+#include <map>
+#include <sstream>
+#include <string>
+#include <tuple>
+
+namespace refbridge
+{
+void PrintTo(const ReferenceBridge& bridge, std::ostream* os);
+} // namespace refbridge
+
+namespace
+{
+
+using drawcheck::FindingKind;
+using refbridge::ReferenceBridge;
+
+// Findings per kind, in the order of FindingKind.
+using Counts = std::array<int, 5>;
+
+struct Registered
+{
+    const char* bridge;
+    const char* command;
+    Counts counts; // overlapping texts, outside, duplicates, chains, crowded texts
+};
+
+// The findings still known; a pair not listed has none.
+const Registered kRegister[] = {
+#include "BridgeFindings.inc"
+};
+
+Counts RegisteredCounts(const std::string& bridge, const std::string& command)
+{
+    for (const Registered& r : kRegister)
+        if (bridge == r.bridge && command == r.command)
+            return r.counts;
+    return {};
+}
+
+Counts CountsOf(const std::vector<drawcheck::Finding>& findings)
+{
+    Counts counts{};
+    for (const drawcheck::Finding& f : findings)
+        ++counts[static_cast<int>(f.kind)];
+    return counts;
+}
+
+std::string RegisterLine(const std::string& bridge, const std::string& command, const Counts& c)
+{
+    std::ostringstream line;
+    line << "{\"" << bridge << "\", \"" << command << "\", {" << c[0] << ", " << c[1] << ", " << c[2] << ", " << c[3]
+         << ", " << c[4] << "}},";
+    return line.str();
+}
+
+class BridgeDrawing : public plottest::PlotTest, public ::testing::WithParamInterface<ReferenceBridge>
+{
+};
+
+TEST_P(BridgeDrawing, EveryCommandKeepsWithinItsRegisteredFindings)
+{
+    const ReferenceBridge& bridge = GetParam();
+    InstallEmptyTitleBlock();
+    SetCurrentProject(WriteProject("bridge.bxp", bridge.edit));
+    const char* keep = std::getenv("BOXGIRDER_BRIDGE_DRAWINGS");
+    cadhost::host().editor().setOutput([](const CString&) {});
+
+    int count = 0;
+    const CGirderPlotApp::CommandEntry* table = CGirderPlotApp::CommandTable(&count);
+    ASSERT_GT(count, 0);
+    std::string lowered;
+    for (int row = 0; row < count; ++row)
+    {
+        const std::string command = CString(table[row].localName).ToUtf8();
+        bridgetest::DrawCommand(table[row]);
+        if (keep != nullptr && *keep != '\0')
+        {
+            EXPECT_EQ(db().saveAs(std::filesystem::path(keep) / (std::string(bridge.name) + "-" + command + ".dxf")),
+                      cadhost::DbStatus::Ok);
+        }
+
+        const std::vector<drawcheck::Finding> findings = drawcheck::CheckDrawing(db());
+        const Counts found = CountsOf(findings);
+        const Counts known = RegisteredCounts(bridge.name, command);
+        bool above = false, below = false;
+        for (size_t kind = 0; kind < found.size(); ++kind)
+        {
+            above = above || found[kind] > known[kind];
+            below = below || found[kind] < known[kind];
+        }
+        if (above)
+            ADD_FAILURE() << bridge.name << " " << command << ": more findings than registered; now "
+                          << RegisterLine(bridge.name, command, found) << "\n"
+                          << drawcheck::FindingsText(findings);
+        else if (below)
+            lowered += RegisterLine(bridge.name, command, found) + "\n";
+    }
+    if (!lowered.empty())
+        std::printf("%s: fewer findings than registered; lower the register to\n%s", bridge.name, lowered.c_str());
+}
+
+INSTANTIATE_TEST_SUITE_P(Bridges, BridgeDrawing, ::testing::ValuesIn(refbridge::ReferenceBridges()), RowName());
+
+} // namespace

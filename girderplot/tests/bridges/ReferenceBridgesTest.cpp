@@ -1,0 +1,128 @@
+// The reference bridges are projects the program accepts, and together they
+// span what an engineer may enter.
+#include "ReferenceBridges.h"
+
+#include "RowName.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <set>
+
+namespace refbridge
+{
+void PrintTo(const ReferenceBridge& bridge, std::ostream* os) { *os << bridge.name; }
+} // namespace refbridge
+
+namespace
+{
+
+using refbridge::ReferenceBridge;
+
+class ReferenceBridgeTest : public ::testing::TestWithParam<ReferenceBridge>
+{
+};
+
+TEST_P(ReferenceBridgeTest, PassesTheProjectsOwnCheck)
+{
+    const CKxProject project = refbridge::MakeProject(GetParam());
+    for (const CString& error : refbridge::GirderErrors(project))
+        ADD_FAILURE() << GetParam().name << ": " << error.ToUtf8();
+}
+
+TEST_P(ReferenceBridgeTest, SpansCloseOverTheSegments)
+{
+    const CKxProject p = refbridge::MakeProject(GetParam());
+    const CKxLongitudinalStag& stag = p.m_Contour.m_LongitudinalStag;
+    const double half = stag.GetCantiLength(0) + stag.m_dZeroBlockLength / 2.0;
+    EXPECT_NEAR(p.m_General.m_SpanLayout.m_dMidSpan, 2.0 * half + stag.m_dMidClosureLength, 1e-9);
+    EXPECT_NEAR(p.m_General.m_SpanLayout.m_dSideSpan, half + stag.m_dSideClosureLength + stag.m_dSideCastLength,
+                1e-9);
+    // The web tables hold a point per joint, both ends given.
+    const CKxWebWidth& webs = p.m_Contour.m_WebWidth;
+    ASSERT_EQ(webs.UsedSectCount(), stag.UsedSegmentCount() + 1);
+    for (int i : {0, webs.UsedSectCount() - 1})
+    {
+        EXPECT_GT(webs.m_adSideThick[i], 0.0) << i;
+        EXPECT_GT(webs.m_adMidThick[i], 0.0) << i;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Bridges, ReferenceBridgeTest, ::testing::ValuesIn(refbridge::ReferenceBridges()),
+                         RowName());
+
+// What the set spans: the bridges reach every corner the drawings must hold.
+TEST(ReferenceBridges, SpanWhatTheProjectAccepts)
+{
+    std::set<int> zeroBlockTypes, cells, midSpanCounts;
+    double shortestMidSpan = 1e9, longestMidSpan = 0.0, longestZeroBlock = 0.0, longestFirstSegment = 0.0;
+    double longestClosure = 0.0, widestOneCellDeck = 0.0, deepestAtPier = 0.0, shallowestAtMid = 1e9;
+    int fewestSegments = 99, mostSegments = 0;
+    bool inclinedWebs = false, noManholes = false, noDiaphragm = false, continuousGirder = false;
+    for (const ReferenceBridge& bridge : refbridge::ReferenceBridges())
+    {
+        const CKxProject p = refbridge::MakeProject(bridge);
+        const CKxContour& c = p.m_Contour;
+        zeroBlockTypes.insert(c.m_ZeroBlock.m_iZeroBlockType);
+        cells.insert(c.m_BoxGriderSection.m_iBoxCount);
+        midSpanCounts.insert(p.m_General.m_SpanLayout.m_iMidSpanCount);
+        shortestMidSpan = std::min(shortestMidSpan, p.m_General.m_SpanLayout.m_dMidSpan);
+        longestMidSpan = std::max(longestMidSpan, p.m_General.m_SpanLayout.m_dMidSpan);
+        longestZeroBlock = std::max(longestZeroBlock, c.m_LongitudinalStag.m_dZeroBlockLength);
+        longestFirstSegment = std::max(longestFirstSegment, c.m_LongitudinalStag.m_adSegmentLength[0]);
+        longestClosure = std::max(longestClosure, c.m_LongitudinalStag.m_dMidClosureLength);
+        if (c.m_BoxGriderSection.m_iBoxCount == 1)
+            widestOneCellDeck = std::max(widestOneCellDeck, c.m_BoxGriderSection.m_dTopWidth);
+        deepestAtPier = std::max(deepestAtPier, c.m_BeamDepth.m_dPierHeigh);
+        shallowestAtMid = std::min(shallowestAtMid, c.m_BeamDepth.m_dMidHeigh);
+        fewestSegments = std::min(fewestSegments, c.m_LongitudinalStag.UsedSegmentCount());
+        mostSegments = std::max(mostSegments, c.m_LongitudinalStag.UsedSegmentCount());
+        inclinedWebs = inclinedWebs || c.m_BoxGriderSection.m_dWebSlope > 0.0;
+        noManholes = noManholes || std::none_of(std::begin(c.m_GirderChannels), std::end(c.m_GirderChannels),
+                                                [](const CKxGirderChannels& h) { return h.m_iExist != 0; });
+        noDiaphragm = noDiaphragm || c.m_MidSpanDiaphragm.m_iExist == 0;
+        continuousGirder = continuousGirder || p.m_General.m_SpanLayout.m_iStructureType == 0;
+    }
+    EXPECT_EQ(zeroBlockTypes, (std::set<int>{0, 1, 2, 3}));
+    EXPECT_EQ(cells, (std::set<int>{1, 2, 3, 4}));
+    EXPECT_EQ(midSpanCounts, (std::set<int>{1, 2, 3}));
+    EXPECT_LE(shortestMidSpan, 65.0);
+    EXPECT_GE(longestMidSpan, 200.0);
+    EXPECT_GE(longestZeroBlock, 8.0);
+    EXPECT_GE(longestFirstSegment, 5.0);
+    EXPECT_GE(longestClosure, 3.0);
+    EXPECT_GE(widestOneCellDeck, 13.5);
+    EXPECT_GE(deepestAtPier, 12.0);
+    EXPECT_LE(shallowestAtMid, 2.0);
+    EXPECT_LE(fewestSegments, 8);
+    EXPECT_GE(mostSegments, 24);
+    EXPECT_TRUE(inclinedWebs);
+    EXPECT_TRUE(noManholes);
+    EXPECT_TRUE(noDiaphragm);
+    EXPECT_TRUE(continuousGirder);
+}
+
+TEST(ReferenceBridges, NamesAreUniqueAndFound)
+{
+    std::set<std::string> names;
+    for (const ReferenceBridge& bridge : refbridge::ReferenceBridges())
+    {
+        EXPECT_TRUE(names.insert(bridge.name).second) << bridge.name;
+        EXPECT_EQ(refbridge::FindReferenceBridge(bridge.name), &bridge);
+    }
+    EXPECT_EQ(refbridge::FindReferenceBridge("NoSuchBridge"), nullptr);
+    // The build runs each bridge's drawings as a test of its own, by name.
+    std::set<std::string> built;
+    std::string list = REFERENCE_BRIDGE_NAMES;
+    for (size_t start = 0, end = 0; start <= list.size(); start = end + 1)
+    {
+        end = std::min(list.find(',', start), list.size());
+        built.insert(list.substr(start, end - start));
+    }
+    EXPECT_EQ(built, names);
+    EXPECT_GE(names.size(), 8u);
+    EXPECT_LE(names.size(), 12u);
+}
+
+} // namespace

@@ -1,0 +1,76 @@
+// Views that fit: a command draws a reference bridge whose views once left
+// their pages, and nothing it draws leaves a page's drawing area.
+#include "PlotTestUtil.h"
+
+#include "BridgeDraw.h"
+#include "ReferenceBridges.h"
+
+#include "DrawingCheck.h"
+
+#include "HostApplication.h"
+#include "RowName.h"
+
+namespace
+{
+
+using drawcheck::FindingKind;
+
+struct FitCase
+{
+    const char* name;
+    const char* bridge;
+    const char* command;
+    const char* said; // what the command line tells of a changed scale; "" nothing
+};
+
+void PrintTo(const FitCase& c, std::ostream* os) { *os << c.name; }
+
+const FitCase kFitCases[] = {
+    // Page 4's bar-detail column stands right of the plan, which grows with
+    // half the zero block and segment 1.
+    {"LhgjZeroBlock8", "ZeroBlock8", "LHGJ", ""},
+    {"LhgjFirstSegment5", "FirstSegment5Plain", "LHGJ", ""},
+    // A segment's plan is as high as half the deck and half the bottom slab:
+    // a 13.5 m deck takes the next standard scale for the elevations and
+    // plans; four cells under 21 m take it for the section E—E too.
+    {"LdgjDeck13_5", "Deck13_5", "LDGJ", "梁段钢筋：立面、平面1：50放不下，按1：62.5绘制。"},
+    {"LdgjFourCells21", "FourCellsInclined", "LDGJ", "E—E1：50放不下，按1：75绘制"},
+    // PLM's elevation gives a page to the side span and to half a mid span.
+    {"PlmSpans150", "ThreeMidSpans150", "PLM", "钢束平面、立面：1：200放不下，按1：250绘制。"},
+    {"PlmSpans200", "Spans108_200_108", "PLM", "钢束平面、立面：1：200放不下，按1：400绘制。"},
+    // 3 m closures widen both columns of the diaphragm's views on page 2.
+    {"HgbgjClosures3", "Closures3", "HGBGJ", "跨中横隔板钢筋：立面、平面1：50放不下，按1：62.5绘制。"},
+};
+
+class ViewsFit : public plottest::PlotTest, public ::testing::WithParamInterface<FitCase>
+{
+};
+
+TEST_P(ViewsFit, NothingLeavesItsPage)
+{
+    const FitCase& c = GetParam();
+    const refbridge::ReferenceBridge* bridge = refbridge::FindReferenceBridge(c.bridge);
+    ASSERT_NE(bridge, nullptr) << c.bridge;
+    const CGirderPlotApp::CommandEntry* command = bridgetest::FindCommand(c.command);
+    ASSERT_NE(command, nullptr) << c.command;
+    InstallEmptyTitleBlock();
+    SetCurrentProject(WriteProject("bridge.bxp", bridge->edit));
+    cadhost::host().editor().setOutput([](const CString&) {});
+    bridgetest::DrawCommand(*command);
+    const std::vector<drawcheck::Finding> findings = drawcheck::CheckDrawing(db());
+    EXPECT_EQ(drawcheck::CountOf(findings, FindingKind::OutsideDrawingArea), 0) << drawcheck::FindingsText(findings);
+    if (*c.said != '\0')
+    {
+        // Said once per command, not once per segment.
+        const CString said = CString::FromUtf8(c.said);
+        const CString all = printed();
+        int times = 0;
+        for (int at = all.Find(said); at >= 0; at = all.Find(said, at + 1))
+            ++times;
+        EXPECT_EQ(times, 1) << all.ToUtf8();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Bridges, ViewsFit, ::testing::ValuesIn(kFitCases), RowName());
+
+} // namespace

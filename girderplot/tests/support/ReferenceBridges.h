@@ -1,0 +1,48 @@
+#pragma once
+// Reference bridges of the drawing tests: projects an engineer could enter,
+// each the default project with what the engineer changed, together
+// spanning what the project accepts (short and long spans, one to three mid
+// spans, few and many segments, every zero-block type, one to four cells,
+// inclined webs, no manholes, no mid-span diaphragm, long closures, wide
+// decks, long zero blocks and first segments).
+#include "CKxProject.h"
+
+#include <string>
+#include <vector>
+
+namespace refbridge
+{
+
+struct ReferenceBridge
+{
+    const char* name; // a test's row name: letters, digits and '_'
+    const char* what; // one line: what differs from the default project
+    void (*edit)(CKxProject&);
+};
+
+// The bridges, the default project first.
+const std::vector<ReferenceBridge>& ReferenceBridges();
+// The bridge of that name; nullptr when there is none.
+const ReferenceBridge* FindReferenceBridge(const std::string& name);
+// The default project changed as the bridge says.
+CKxProject MakeProject(const ReferenceBridge& bridge);
+
+// The errors ("E…") the project's own check finds, but for the default
+// tendons' layout findings (they name a tendon "钢束"): the reference
+// bridges keep the default tendons, laid out for the default girder, and
+// the girder itself must pass.
+std::vector<CString> GirderErrors(const CKxProject& project);
+
+// What an engineer changes, as the project's check asks for it to close.
+// The cantilever's segments (entry 0 next to the zero block), the web
+// tables sized to them and filled between their first and last width.
+void SetSegments(CKxProject& project, const std::vector<double>& lengths);
+// Side and mid spans to what the segments, the zero block, the closures and
+// the side cast-in-place segment add up to.
+void CloseSpans(CKxProject& project);
+// The zero block's length and its pier-top cross beam with it.
+void SetZeroBlockLength(CKxProject& project, double length);
+// The deck's width, the crown of the cross slope in its middle.
+void SetDeckWidth(CKxProject& project, double width);
+
+} // namespace refbridge
