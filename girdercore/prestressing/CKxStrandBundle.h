@@ -53,7 +53,11 @@ public:
     void ParamCopy(const CKxStrandBundle& src);
     void ParamScale(double factor) override;
 
-    // Identity.
+    // Identity. The count is the number of tendons of this code in the
+    // cross-section (the ducts the key sheet's lists give it: 2 beside one
+    // list, 4 beside both side-web lists), which the layout's labels print
+    // before the code ("2T1"); the strands of a tendon are the strand
+    // specification's, never this count.
     int SetNum(int num);
     int GetNum() const { return m_iNum; }
     int SetBundleNum(int num);

@@ -1,11 +1,14 @@
 #include "KxTendonLayoutCheck.h"
 
 #include "CKrBoxSection.h"
+#include "CKmCurrency.h"
 #include "CKmRealOperator.h"
+#include "CKxCantileverBundle.h"
 #include "CKxMidSpanBundle.h"
 #include "CKxProject.h"
 #include "CKxProjectContour.h"
 #include "CKxSideBBundle.h"
+#include "CKxSideTBundle.h"
 #include "CKxTrigidContour.h"
 
 #include <algorithm>
@@ -70,11 +73,75 @@ struct BottomTendon
     double length = 0.0;
 };
 
-// A duct at a section: across from the box centre, up from the bottom.
+// A duct at a section: across from the box centre, up from the bottom
+// (bottom slab) or from a level of the section (top slab).
 struct Duct
 {
-    int tendon = 0;
+    CKxStrandBundle* tendon = nullptr;
     double x = 0.0, y = 0.0;
+};
+
+// Pairs of ducts of two tendons nearer than a duct's outer diameter plus the
+// clear spacing, each pair once (in key order) with every section it
+// clashes at and its least distance.
+class DuctClashes
+{
+public:
+    void At(const std::vector<Duct>& ducts, int number)
+    {
+        for (size_t a = 0; a < ducts.size(); ++a)
+            for (size_t b = a + 1; b < ducts.size(); ++b)
+            {
+                if (ducts[a].tendon == ducts[b].tendon)
+                    continue;
+                const double d = std::hypot(ducts[a].x - ducts[b].x, ducts[a].y - ducts[b].y);
+                if (d >= kDuctOuterDiameter + kDuctClearSpacing - kLayoutTolerance)
+                    continue;
+                CKxStrandBundle* first = ducts[a].tendon;
+                CKxStrandBundle* second = ducts[b].tendon;
+                if (second->GetBundleKey() < first->GetBundleKey())
+                    std::swap(first, second);
+                CString name;
+                name.Format(L"%d-%d", number, number);
+                const Key key{first->GetBundleKey(), second->GetBundleKey()};
+                auto found = m_clashes.find(key);
+                if (found == m_clashes.end())
+                    m_clashes[key] = {first, second, d, name};
+                else
+                {
+                    found->second.least = std::min(found->second.least, d);
+                    if (found->second.sections.Right(name.GetLength()) != name)
+                        found->second.sections += L"、" + name;
+                }
+            }
+    }
+
+    std::vector<CString> Messages() const
+    {
+        std::vector<CString> out;
+        for (const auto& [key, clash] : m_clashes)
+        {
+            CString message;
+            message.Format(L"E钢束%s与%s孔道中心距%s（断面%s），小于孔道外径与净距之和%s",
+                           static_cast<const wchar_t*>(clash.first->GetBundleCode()),
+                           static_cast<const wchar_t*>(clash.second->GetBundleCode()),
+                           static_cast<const wchar_t*>(Cm(clash.least)), static_cast<const wchar_t*>(clash.sections),
+                           static_cast<const wchar_t*>(Cm(kDuctOuterDiameter + kDuctClearSpacing)));
+            out.push_back(message);
+        }
+        return out;
+    }
+
+private:
+    using Key = std::pair<int, int>;
+    struct Clash
+    {
+        CKxStrandBundle* first = nullptr;
+        CKxStrandBundle* second = nullptr;
+        double least = 0.0;
+        CString sections;
+    };
+    std::map<Key, Clash> m_clashes;
 };
 
 class LayoutCheck
@@ -122,6 +189,40 @@ private:
         case CKxStrandBundle::ClassMidB: return in(m_tendons.m_MidBStrandSheet);
         default: return nullptr;
         }
+    }
+
+    // A tendon's horizontal length, asked once; false for a length that
+    // cannot be had or is damaged (the tendon sheets' own message).
+    bool Length(CKxStrandBundle* b, double& lh)
+    {
+        if (b == nullptr)
+            return false;
+        auto found = m_lengths.find(b);
+        if (found == m_lengths.end())
+        {
+            double length = 0.0;
+            const bool usable = b->GetSampleHorizLen(length) != 0 && length > 0.0 && length < kLongestTendon;
+            found = m_lengths.emplace(b, usable ? length : -1.0).first;
+        }
+        lh = found->second;
+        return lh > 0.0;
+    }
+
+    // A cantilever tendon's place s along it, asked once: the side and mid
+    // span joints at one distance from the pier, and the two side-web lists,
+    // cut it at the same s.
+    void CachedPlace(CKxStrandBundle* b, double s, double& dv, double& dh)
+    {
+        const std::pair<const CKxStrandBundle*, double> key{b, s};
+        auto found = m_places.find(key);
+        if (found == m_places.end())
+        {
+            double v = 0.0, h = 0.0;
+            b->GetSectBundlePlace(s, v, h);
+            found = m_places.emplace(key, std::pair{v, h}).first;
+        }
+        dv = found->second.first;
+        dh = found->second.second;
     }
 
     void CollectBottomTendons()
@@ -213,9 +314,8 @@ private:
         const double dm = spans.m_dMidSpan / 2.0 - x;
         const double half = HalfBottomWidth(m_contour, m_frame(), std::max(0.0, spans.m_dMidSpan / 2.0 - x));
         std::vector<Duct> ducts;
-        for (size_t i = 0; i < m_bottom.size(); ++i)
+        for (const BottomTendon& t : m_bottom)
         {
-            const BottomTendon& t = m_bottom[i];
             if (t.side != side)
                 continue;
             const double lh = t.length;
@@ -239,71 +339,194 @@ private:
             }
             double dv = 0.0, dh = 0.0;
             t.bundle->GetSectBundlePlace(s, dv, dh);
-            ducts.push_back({static_cast<int>(i), -half + dh, dv});
-            ducts.push_back({static_cast<int>(i), half - dh, dv});
+            ducts.push_back({t.bundle, -half + dh, dv});
+            ducts.push_back({t.bundle, half - dh, dv});
         }
         return ducts;
     }
 
-    // Pairs of ducts of two tendons nearer than a duct's outer diameter plus
-    // the clear spacing, each pair once with every section it clashes at.
-    void ReportClashes()
+    // The joints of the sheet, side span then mid span: joint i at x from
+    // the pier axis, numbered as the sheet numbers its sections.
+    template <class Visit>
+    void EachJoint(Visit visit) const
     {
-        struct Clash
-        {
-            double least = 0.0;
-            CString sections;
-        };
-        std::map<std::pair<int, int>, Clash> clashes;
         const CKxLongitudinalStag& stag = m_contour.m_TrigidContour[0].m_LongitudinalStag;
         const int n = stag.UsedSegmentCount();
         const int pier = n + 6; // the pier top's section number on the sheet
-        const auto at = [&](double x, bool side, int number) {
-            const std::vector<Duct> ducts = BottomDucts(x, side);
-            for (size_t a = 0; a < ducts.size(); ++a)
-                for (size_t b = a + 1; b < ducts.size(); ++b)
-                {
-                    if (ducts[a].tendon == ducts[b].tendon)
-                        continue;
-                    const double d = std::hypot(ducts[a].x - ducts[b].x, ducts[a].y - ducts[b].y);
-                    if (d >= kDuctOuterDiameter + kDuctClearSpacing - kLayoutTolerance)
-                        continue;
-                    const std::pair<int, int> key = std::minmax(ducts[a].tendon, ducts[b].tendon);
-                    CString name;
-                    name.Format(L"%d-%d", number, number);
-                    auto found = clashes.find(key);
-                    if (found == clashes.end())
-                        clashes[key] = {d, name};
-                    else
-                    {
-                        found->second.least = std::min(found->second.least, d);
-                        if (found->second.sections.Right(name.GetLength()) != name)
-                            found->second.sections += L"、" + name;
-                    }
-                }
-        };
         double x = stag.m_dZeroBlockLength / 2.0;
         for (int i = 1; i <= n + 1; ++i)
         {
             x += i - 1 < n ? stag.m_adSegmentLength[i - 1] : stag.m_dSideClosureLength;
-            at(x, true, pier - i - 1);
+            visit(i, x, true, pier - i - 1);
         }
         x = stag.m_dZeroBlockLength / 2.0;
         for (int i = 1; i <= n; ++i)
         {
             x += stag.m_adSegmentLength[i - 1];
-            at(x, false, pier + i + 1);
+            visit(i, x, false, pier + i + 1);
         }
-        for (const auto& [pair, clash] : clashes)
+    }
+
+    // The box at joint i as the sheet draws it: the crown in the deck's
+    // middle at x = 0.
+    CKrBoxSection JointSection(int i)
+    {
+        const CKxTrigidContour& frame = m_frame();
+        const int n = frame.m_LongitudinalStag.UsedSegmentCount();
+        const double x = frame.GetCantileverSectX(std::min(i, n));
+        CKrBoxSectionData data;
+        m_contour.m_BoxGriderSection.FillBoxSectionData(data);
+        data.dCrownPos = data.dTopWid / 2.0;
+        data.dSlopeLeft = m_contour.m_TransSlope.m_dLeftSlope;
+        data.dSlopeRight = m_contour.m_TransSlope.m_dRightSlope;
+        data.dDepth = frame.GetBeamDepth(x);
+        data.dBotThick = frame.GetPlateThick(x);
+        data.dSideWebWid = frame.GetWebWidth(x, 1, 1);
+        data.dMidWebWid = frame.GetWebWidth(x, 0, 1);
+        const int m = data.iRoomNum;
+        if (m >= 2 && m <= CKrBoxSectionData::MAX_ROOM_NUM)
+            for (int c = 0; c < m; ++c)
+                data.dRoomWid[c] = c == 0 || c == m - 1 ? m_contour.m_BoxGriderSection.GetSideBoxWidth()
+                                                        : m_contour.m_BoxGriderSection.GetMiddleBoxWidth();
+        CKrBoxSection section;
+        static_cast<CKrBoxSectionData&>(section) = data;
+        section.AnalyseSectionPoint(CKmPoint3d(0, 0, 0));
+        return section;
+    }
+
+    // The ducts in the top slab and the side webs at joint i, x from the
+    // pier axis: the cantilever top-slab and web tendons beside the side
+    // webs and the top-slab closure tendons of the span beside the cells'
+    // centres, placed as the cross-section sheet places them; y is the
+    // height in the section.
+    std::vector<Duct> TopDucts(int i, double x, bool side)
+    {
+        const CKrBoxSection s = JointSection(i);
+        const auto lowered = [&](bool left, double dv) {
+            return std::pair{(left ? s.ptTopLeft : s.ptCrown) - CKmVector3d(0, dv, 0),
+                             (left ? s.ptCrown : s.ptTopRight) - CKmVector3d(0, dv, 0)};
+        };
+        std::vector<Duct> ducts;
+        // Where the top line lowered by dv meets a face line moved by dx.
+        const auto onFace = [&](CKxStrandBundle* b, bool left, double dv, const CKmPoint3d& f1,
+                                const CKmPoint3d& f2, double dx) {
+            const auto [p1, p2] = lowered(left, dv);
+            CKmPoint3d q;
+            const CKmVector3d move(dx, 0, 0);
+            if (CKmCurrency::GetLineIntersectLine(p1, p2, f1 + move, f2 + move, q, 1, 1) != 0)
+                ducts.push_back({b, q.x, q.y});
+        };
+        // The cantilever tendon's place at x; false when it does not pass.
+        const auto cantilever = [&](CKxStrandBundle* b, double& dv, double& dh) {
+            double lh = 0.0;
+            if (!Length(b, lh))
+                return false;
+            const double r = static_cast<CKxCantileverBundle*>(b)->GetReserved();
+            if (CKmRealOperator::RealCompare(x, lh / 2.0 + r, -1.0, -1.0) > 0)
+                return false;
+            CachedPlace(b, std::max(0.0, lh / 2.0 - x), dv, dh);
+            double p0 = 0, p1 = 0, p2 = 0, p3 = 0, p4 = 0;
+            if (b->GetStrandBundleClass() == CKxStrandBundle::ClassTop && b->GetPStrandStyle() == 1 &&
+                b->GetPParamAntiZR(p0, p1, p2, p3, p4) != 0)
+                dh -= p1;
+            return true;
+        };
+        const CKxStrandKeySheet& keys = m_tendons.m_StrandKeySheet;
+        for (int n = 0; n < keys.m_aSideWebOut.GetSize(); ++n)
         {
-            CString message;
-            message.Format(L"E钢束%s与%s孔道中心距%s（断面%s），小于孔道外径与净距之和%s",
-                           static_cast<const wchar_t*>(m_bottom[pair.first].bundle->GetBundleCode()),
-                           static_cast<const wchar_t*>(m_bottom[pair.second].bundle->GetBundleCode()),
-                           static_cast<const wchar_t*>(Cm(clash.least)), static_cast<const wchar_t*>(clash.sections),
-                           static_cast<const wchar_t*>(Cm(kDuctOuterDiameter + kDuctClearSpacing)));
-            Add(message);
+            const int key = keys.m_aSideWebOut[n];
+            const int kind = CKxStrandBundle::GetStrandBundleClass(key);
+            if (kind != CKxStrandBundle::ClassTop && kind != CKxStrandBundle::ClassWeb)
+                continue;
+            CKxStrandBundle* b = Find(key);
+            double dv = 0.0, dh = 0.0;
+            if (!cantilever(b, dv, dh))
+                continue;
+            const double out = kind == CKxStrandBundle::ClassTop ? -dh : dh;
+            onFace(b, true, dv, s.ptArmRootLeft, s.ptBotLeft, out);
+            onFace(b, false, dv, s.ptArmRootRight, s.ptBotRight, -out);
         }
+        const CKxTrigidContour& frame = m_frame();
+        const double web0 = frame.GetWebWidth(frame.GetCantileverSectX(0), 1, 1);
+        const double webI = frame.GetWebWidth(frame.GetCantileverSectX(i), 1, 1);
+        for (int n = 0; n < keys.m_aSideWebInner.GetSize(); ++n)
+        {
+            const int key = keys.m_aSideWebInner[n];
+            if (CKxStrandBundle::GetStrandBundleClass(key) != CKxStrandBundle::ClassTop)
+                continue;
+            CKxStrandBundle* b = Find(key);
+            double dv = 0.0, dh = 0.0;
+            if (!cantilever(b, dv, dh))
+                continue;
+            dh += web0 - webI;
+            onFace(b, true, dv, s.ptWebTopLeft, s.ptWebBotLeft, dh);
+            onFace(b, false, dv, s.ptWebTopRight, s.ptWebBotRight, -dh);
+        }
+        // The cells' centres on the bottom slab.
+        std::vector<double> centres;
+        const int m = std::clamp(s.iRoomNum, 0, CKrBoxSectionData::MAX_ROOM_NUM);
+        for (int c = 0; c < m; ++c)
+        {
+            const double left = c == 0 ? s.ptBotChopLeft.x : s.ptMidWebRight[c - 1][0].x;
+            const double right = c == m - 1 ? s.ptBotChopRight.x : s.ptMidWebLeft[c][0].x;
+            centres.push_back((left + right) / 2.0);
+        }
+        const CKxSpanLayout& spans = m_contour.m_SpanLayout;
+        const double dg = spans.m_dSideSpan - frame.m_LongitudinalStag.m_dExpansionJoint - x;
+        const double dm = spans.m_dMidSpan / 2.0 - x;
+        for (int n = 0; n < keys.m_aBoxCenter.GetSize(); ++n)
+        {
+            const int key = keys.m_aBoxCenter[n];
+            const int kind = CKxStrandBundle::GetStrandBundleClass(key);
+            if (kind != (side ? CKxStrandBundle::ClassSideT : CKxStrandBundle::ClassMidT))
+                continue;
+            CKxStrandBundle* b = Find(key);
+            double lh = 0.0;
+            if (!Length(b, lh))
+                continue;
+            double along = 0.0;
+            if (side)
+            {
+                const double r = static_cast<CKxSideTBundle*>(b)->GetNoBeamReserved();
+                const double u = FirstUpward(*b);
+                if (CKmRealOperator::RealCompare(dg, lh + r + u, -1.0, -1.0) > 0)
+                    continue;
+                along = Eq(dg, lh + r + u) ? dg - r - u : dg - u;
+            }
+            else
+            {
+                const double r = static_cast<CKxMidSpanBundle*>(b)->GetReserved();
+                if (CKmRealOperator::RealCompare(dm, lh / 2.0 + r, -1.0, -1.0) > 0)
+                    continue;
+                along = lh / 2.0 - (dm - r);
+            }
+            double dv = 0.0, dh = 0.0;
+            b->GetSectBundlePlace(along, dv, dh);
+            if (side)
+                dh = SideTopLateral(*b, dh);
+            for (double c : centres)
+                for (double xd : {c - dh, c + dh})
+                {
+                    const auto [p1, p2] = lowered(xd < s.ptCrown.x, dv);
+                    int ok = 0;
+                    const CKmPoint3d q = CKmCurrency::GetLinePointByCoordinate(p1, p2, xd, 1, &ok);
+                    if (ok != 0)
+                        ducts.push_back({b, q.x, q.y});
+                }
+        }
+        return ducts;
+    }
+
+    void ReportClashes()
+    {
+        DuctClashes bottom, top;
+        EachJoint([&](int i, double x, bool side, int number) {
+            bottom.At(BottomDucts(x, side), number);
+            top.At(TopDucts(i, x, side), number);
+        });
+        for (const DuctClashes* clashes : {&bottom, &top})
+            for (const CString& message : clashes->Messages())
+                Add(message);
     }
 
     const CKxDataOperator& m_owner;
@@ -313,6 +536,8 @@ private:
     CKxProjectContour m_contour;
     CKxPretensionBundle m_tendons;
     std::vector<BottomTendon> m_bottom;
+    std::map<const CKxStrandBundle*, double> m_lengths;
+    std::map<std::pair<const CKxStrandBundle*, double>, std::pair<double, double>> m_places;
 };
 } // namespace
 
@@ -326,6 +551,14 @@ bool OnlyAtMiddleWebs(const CKxStrandKeySheet& sheet, int key)
 {
     return sheet.FindMidWeb(key) >= 0 && sheet.FindSideWebOutKey(key) < 0 && sheet.FindSideWebInnerKey(key) < 0 &&
            sheet.FindBoxCenter(key) < 0;
+}
+
+double SideTopLateral(const CKxStrandBundle& bundle, double dh)
+{
+    double o = 0.0, step = 0.0, radius = 0.0, angle = 0.0, straight = 0.0;
+    if (bundle.GetPStrandStyle() != 1 || bundle.GetPParamAntiZR(o, step, radius, angle, straight) == 0)
+        return dh;
+    return o + (o - step) - dh;
 }
 
 int DropTendonsWithoutWeb(CKxPretensionBundle& tendons, int cells)

@@ -7,6 +7,7 @@
 class CKxDataOperator;
 class CKxPretensionBundle;
 class CKxProject;
+class CKxStrandBundle;
 class CKxStrandKeySheet;
 class CString;
 
@@ -28,3 +29,10 @@ bool OnlyAtMiddleWebs(const CKxStrandKeySheet& sheet, int key);
 // tendon it has no web for, so that no sheet tables what none draws.
 // Returns how many were removed.
 int DropTendonsWithoutWeb(CKxPretensionBundle& tendons, int cells);
+
+// Lateral offset of a side-span top-slab closure tendon as its plan runs,
+// from the lateral offset dh of its own place (GetSectBundlePlace): the
+// plan offset at the girder end, the offset less the step past a right
+// anti-Z bend. The place holds the anti-Z the other way round (step first),
+// so it is mirrored.
+double SideTopLateral(const CKxStrandBundle& bundle, double dh);

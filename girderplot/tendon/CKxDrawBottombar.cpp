@@ -82,6 +82,15 @@ void CKxDrawBottombar::DrawPolyline(const PointList& points) const
         CKdDraw::CreateEntPolyline(points, nullptr, false);
 }
 
+void CKxDrawBottombar::DrawFacadePolyline(const PointList& points) const
+{
+    std::vector<CKmPoint3d> key;
+    for (int i = 0; i < points.GetSize(); ++i)
+        key.push_back(points[i]);
+    if (!m_drawn.SeenPolyline(key))
+        DrawPolyline(points);
+}
+
 void CKxDrawBottombar::DrawLine(const CKmPoint3d& a, const CKmPoint3d& b) const
 {
     if (!a.Equal(b, kTol) && !m_drawn.SeenLine(a, b))
@@ -175,7 +184,7 @@ int CKxDrawBottombar::DrawFacadeOneEnd(double dRunOffset, double dAnchorHeight, 
     const bool bent = FilletLegToRun(a, q, dRadius, run, &t, true);
     const CKmPoint3d legEnd = bent ? t : q;
     DrawLine(a, legEnd);
-    DrawPolyline(run);
+    DrawFacadePolyline(run);
     anchor[0] = a;
     anchor[1] = legEnd;
     m_bStartFound = true;
@@ -230,7 +239,7 @@ int CKxDrawBottombar::DrawFacadeTwoEnds(double dRunOffset, double dStartHeight, 
     anchor[2] = e;
     anchor[3] = endLeg;
     m_bEndFound = true;
-    DrawPolyline(run);
+    DrawFacadePolyline(run);
     if (m_bDrawTooth != 0)
         DrawAnchorTooth(endRef, anchor[2], anchor[3]);
     return startBent && endBent ? 1 : 0;
@@ -257,7 +266,7 @@ int CKxDrawBottombar::DrawAnchorTooth(const PointList& slabLine, const CKmPoint3
     tooth.Add(f1);
     tooth.Add(d);
     tooth.Add(f2);
-    DrawPolyline(tooth);
+    DrawFacadePolyline(tooth);
     return 1;
 }
 

@@ -85,6 +85,9 @@ private:
         m_bEndFound = false;
     }
     void DrawPolyline(const PointList& points) const;
+    // An elevation's polyline: tendons of one elevation (the same tendon
+    // listed at the side and the middle webs) share it, drawn once.
+    void DrawFacadePolyline(const PointList& points) const;
     void DrawLine(const CKmPoint3d& a, const CKmPoint3d& b) const;
     void DrawArc(const CKmPoint3d& centre, const CKmPoint3d& a, const CKmPoint3d& b) const;
 

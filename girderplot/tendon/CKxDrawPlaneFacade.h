@@ -150,6 +150,7 @@ protected:
         double labelOffset = 2.0; // along x from the anchor
         double row = 0.0;         // the labels' level line
         bool aboveCentreOnly = false;
+        bool labelled = true; // false: runs and plates only (the web's other face)
     };
     int DrawPlanGroup(int flag, const PlanGroup& group);
 

@@ -176,7 +176,9 @@ int CKxDrawPlaneFacade::GetMidWebFacePoints(int view, CArray<CKmPoint3d>* points
     const double y0 = mid[0].y;
     const double x0 = bottomWeb[0].x;
     const double yc = m_contourData.m_ptPlaneAxisPair[0][0].y;
-    for (int j = 0; j < m_contour.BoxCount(); ++j)
+    // One point pair a middle web (a girder of two cells has one, and no
+    // middle cell width to step by).
+    for (int j = 0; j < m_contour.BoxCount() - 1; ++j)
     {
         const CKmPoint3d c(x0, y0 - j * w, 0.0);
         const CKmPoint3d u = c + CKmVector3d(0.0, t / 2.0, 0.0);
@@ -264,6 +266,8 @@ int CKxDrawPlaneFacade::DrawPlanGroup(int flag, const PlanGroup& group)
             continue;
         DrawRun(run);
         DrawRunAnchor(run);
+        if (!group.labelled)
+            continue;
         const CKmPoint3d at = bundle->IsReserved()
                                   ? LinePointAtX(run.start, run.Second(), run.start.x + s * group.labelOffset)
                                   : run.start + CKmVector3d(s * group.labelOffset, 0.0, 0.0);
@@ -334,7 +338,11 @@ int CKxDrawPlaneFacade::DrawTopPlaneMidWeb(int flag)
         g.face = points[v][i];
         g.offsetSign = signs[v][i];
         g.lateral = signs[v][i];
-        g.row = m_contourData.m_arrPlaneMidWeb[0][0].y - 10.0;
+        // Both faces of a web run the same tendons: one label each, on the
+        // upper face's runs, on a row of each web's own (the first web's
+        // row moved with the web).
+        g.labelled = signs[v][i] == 1;
+        g.row = m_contourData.m_arrPlaneMidWeb[0][0].y - 10.0 - (points[v][0].y - points[v][i].y);
         if (DrawPlanGroup(flag, g) == 0)
             result = 0;
     }
@@ -373,7 +381,9 @@ int CKxDrawPlaneFacade::DrawWebPlaneMidWeb(int flag)
         g.face = points[v][i];
         g.offsetSign = -signs[v][i];
         g.labelOffset = 8.0;
-        g.row = m_contourData.m_arrPlaneMidWeb[0][0].y + 10.0;
+        // Each web's labels on a row of its own (the first web's row moved
+        // with the web).
+        g.row = m_contourData.m_arrPlaneMidWeb[0][0].y + 10.0 - (points[v][0].y - points[v][i].y);
         g.aboveCentreOnly = true;
         if (DrawPlanGroup(flag, g) == 0)
             result = 0;

@@ -168,6 +168,9 @@ private:
     // how many symbols of other tendons of the same size (circles, or
     // anchored symbols) stand there before it.
     int NewDuctSymbol(const CKmPoint3d& c, int kind, const CString& code);
+    // True when the page shows an anchored duct at c already: the blister
+    // and its dimensions of a second tendon anchored there are drawn.
+    bool AnchoredAt(const CKmPoint3d& c) const;
     void Line(const CKmPoint3d& a, const CKmPoint3d& b) const;
     void Polyline(const CKxPointArray& points, bool closed) const;
     // Dimensions and chains of the page, kept for ClearTexts.

@@ -18,6 +18,8 @@
 #include "CKmCurrency.h"
 #include "CKmRealOperator.h"
 
+#include "KxTendonLayoutCheck.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -76,6 +78,10 @@ void Place(CKxStrandBundle& b, double s, double& dv, double& dh)
     dh = 0.0;
     b.GetSectBundlePlace(s, dv, dh);
 }
+
+// A section within a tendon's reserve length cuts its duct at the anchor:
+// the tendon's place there is that of its end, not of a point before it.
+double AlongFromAnchor(double s) { return std::max(0.0, s); }
 } // namespace
 
 // ---------- cantilever tendons ----------
@@ -125,7 +131,7 @@ int CKxDrawPretensionSect::DrawCantiBundle(int a, double x, CKxPointArray& all, 
             if (!NotAbove(x, lh / 2.0 + r))
                 continue;
             const bool anchor = Eq(x, lh / 2.0 + r);
-            Place(*b, lh / 2.0 - x, dv, dh);
+            Place(*b, AlongFromAnchor(lh / 2.0 - x), dv, dh);
             if (!antiZ(*b, dh))
                 return 0;
             const bool spare = b->IsReserved() != 0;
@@ -256,7 +262,7 @@ int CKxDrawPretensionSect::DrawCantiBundle(int a, double x, CKxPointArray& all, 
         const double r = reserve(*b);
         if (!NotAbove(x, lh / 2.0 + r))
             continue;
-        Place(*b, lh / 2.0 - x, dv, dh);
+        Place(*b, AlongFromAnchor(lh / 2.0 - x), dv, dh);
         if (!antiZ(*b, dh))
             return 0;
         if (a != -1)
@@ -330,6 +336,8 @@ int DrawClosureTop(CKxDrawPretensionSect& sect, CKxPretensionBundle& set, const 
         }
         double dv = 0.0, dh = 0.0;
         Place(*b, along, dv, dh);
+        if (side)
+            dh = SideTopLateral(*b, dh);
         sect.DrawTopBundleDuct(centres, underside, anchor, b->IsReserved() != 0, b->GetBundleCode(), dv, dh, ducts,
                                codePoints, codeTexts);
     }
@@ -553,6 +561,13 @@ int CKxDrawPretensionSect::DrawBeamEndSideB(double x, CKxPointArray& ducts)
 
 // ---------- duct drawers ----------
 
+bool CKxDrawPretensionSect::AnchoredAt(const CKmPoint3d& c) const
+{
+    return std::any_of(m_ductSymbols.begin(), m_ductSymbols.end(), [&](const DuctSymbol& s) {
+        return s.kind == 2 && Eq(s.centre.x, c.x) && Eq(s.centre.y, c.y);
+    });
+}
+
 int CKxDrawPretensionSect::DrawTopBundleDuct(const CKxPointArray& positions, const CKxPointArray& underside,
                                              bool anchor, bool spare, const CString& code, double dv, double dh,
                                              CKxPointArray& ducts, CKxPointArray& codePoints, CStringArray& codeTexts)
@@ -566,7 +581,9 @@ int CKxDrawPretensionSect::DrawTopBundleDuct(const CKxPointArray& positions, con
             CKmPoint3d d;
             if (!TopAt(positions[i].x - s * dh, d, dv))
                 return 0;
-            if (anchor) {
+            if (anchor && AnchoredAt(d)) {
+                DrawAnchorDuct(d, code);
+            } else if (anchor) {
                 DrawAnchorDuct(d, code);
                 SetCurLayer(CKdEnum::LayerOutline);
                 const CKmPoint3d l = d + CKmVector3d(-h * s, -h - g * h, 0.0);
@@ -631,7 +648,10 @@ int CKxDrawPretensionSect::DrawBottomBundleDuct(bool sideWeb, const CKxPointArra
     // on the duct's left, -1 on its right) and the slab top at y.
     const auto blister = [&](const CKmPoint3d& d, const CKmPoint3d& f1, const CKmPoint3d& f2, double s, double slab,
                              double gap, double text) {
+        const bool drawn = AnchoredAt(d);
         DrawAnchorDuct(d, code);
+        if (drawn)
+            return;
         int ok = 0;
         const CKmPoint3d u = CKmCurrency::GetLinePointByCoordinate(f1, f2, d.y + h, 0, &ok);
         const CKmPoint3d t = d + CKmVector3d(h * s, h, 0.0);

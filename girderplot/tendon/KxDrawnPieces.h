@@ -20,6 +20,11 @@ public:
         return Seen({centre, a, b}) || Seen({centre, b, a}, false);
     }
     bool SeenPoint(const CKmPoint3d& p) { return Seen({p}); }
+    // A polyline's points, taken in either order.
+    bool SeenPolyline(const std::vector<CKmPoint3d>& points)
+    {
+        return Seen(points) || Seen({points.rbegin(), points.rend()}, false);
+    }
 
 private:
     bool Seen(const std::vector<CKmPoint3d>& key, bool record = true)

@@ -53,6 +53,30 @@ TEST(TendonLayoutCheck, DefaultProjectNamesItsClashingDuctsAndSections)
     EXPECT_TRUE(Mentions(report, "E钢束Z3与Zy孔道中心距1.0cm（断面32-32、33-33、34-34、35-35）")) << Joined(report);
 }
 
+// BH1 runs 118 cm from the box centre after its plan step, 5.5 cm from the
+// spare cantilever tendon Ty beside the side web's inner face at 10-10 to
+// 7-7: the top-slab ducts of the cantilever, web and closure tendons are
+// checked as the bottom-slab ducts are, each pair named with its sections.
+TEST(TendonLayoutCheck, DefaultProjectNamesClosureDuctsAtTheCantileverDucts)
+{
+    const std::vector<std::string> report = Report(CKxProject());
+    EXPECT_TRUE(Has(report, "E钢束Ty与BH1孔道中心距5.5cm（断面10-10、9-9、8-8、7-7），小于孔道外径与净距之和20.0cm"))
+        << Joined(report);
+    // Web tendons stacked 18 cm apart in the side web.
+    EXPECT_TRUE(Mentions(report, "E钢束F4与F5孔道中心距18.0cm（断面18-18、22-22）")) << Joined(report);
+    EXPECT_FALSE(Mentions(report, "BH2孔道")) << Joined(report);
+}
+
+// A wider plan step takes BH1 1.2 m from the box centre's far side of Ty:
+// the pair leaves the report.
+TEST(TendonLayoutCheck, ClosureDuctClearOfTheCantileverDuctsIsNotReported)
+{
+    CKxProject project;
+    project.m_Pretension.m_SideTStrandSheet.m_aBundle[0].m_ParallelData.m_adValue[1] = 0.7;
+    const std::vector<std::string> report = Report(project);
+    EXPECT_FALSE(Mentions(report, "BH1孔道")) << Joined(report);
+}
+
 // Z7, Z9 and Zy end past the box centre line of the 5.75 m bottom slab, so
 // that their left and right ducts swap sides.
 TEST(TendonLayoutCheck, DefaultProjectNamesTendonsPastTheCentreLine)

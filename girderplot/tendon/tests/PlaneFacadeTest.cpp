@@ -9,6 +9,7 @@
 #include "CKxDrawPlaneFacadeMid.h"
 #include "CKxDrawPlaneFacadeOrder.h"
 #include "CKxDrawPlaneFacadeSide.h"
+#include "DrawingCheck.h"
 #include "DrawingCheckExpect.h"
 #include "KxPlotConstants.h"
 #include "RowName.h"
@@ -113,6 +114,62 @@ TEST_F(PlmTest, PlmDrawsBothLayoutsInsideTheirPages)
     EXPECT_FALSE(entities(cadhost::ObjectType::Hatch, L"KW-锚具").empty());
     EXPECT_TRUE(drawcheck::PassesDrawingCheck(db()));
 }
+
+// The count before a code is the number of tendons of that code in the
+// cross-section (T1 beside both side-web lists: 4; T2 beside one: 2); the
+// strands of a tendon, 15 here, are the strand specification's and never
+// reach the label.
+TEST_F(PlmTest, LabelsCountTendonsNotStrands)
+{
+    WriteProject("strands.bxp", [](CKxProject& p) { p.m_Pretension.m_StrandSpecifications.SetDefaultProngNum(15); });
+    SetCurrentProject(m_folder / "strands.bxp");
+    CKxDrawCommand::DoCommand_PLM();
+    EXPECT_GT(CountText(L"4T1"), 0);
+    EXPECT_GT(CountText(L"2T2"), 0);
+    EXPECT_EQ(CountText(L"15T1"), 0);
+    EXPECT_EQ(CountText(L"15T2"), 0);
+}
+
+// PLM on decks of two to four cells (each on the deck it needs): every
+// middle web's top-slab and web tendons run beside it once, one label a run
+// on a row of each web's own, and nothing is drawn twice. Known overlaps
+// (may only fall): with three cells the side-span closure tendons' labels
+// of neighbouring cells, with four also the bottom-slab labels on the notes
+// of a deck too wide for its page.
+struct PlmCellsRow
+{
+    const char* name;
+    int cells;
+    int overlapping;
+};
+
+class PlmCells : public PlmTest, public ::testing::WithParamInterface<PlmCellsRow>
+{
+};
+
+TEST_P(PlmCells, MiddleWebTendonsAreDrawnAndLabelledOnce)
+{
+    const int cells = GetParam().cells;
+    WriteProject("cells.bxp", [cells](CKxProject& p) { SetCells(p, cells); });
+    SetCurrentProject(m_folder / "cells.bxp");
+    CKxDrawCommand::DoCommand_PLM();
+    const std::vector<drawcheck::Finding> findings = drawcheck::CheckDrawing(db());
+    EXPECT_EQ(drawcheck::CountOf(findings, drawcheck::FindingKind::DuplicateEntities), 0)
+        << drawcheck::FindingsText(findings);
+    EXPECT_LE(drawcheck::CountOf(findings, drawcheck::FindingKind::OverlappingTexts), GetParam().overlapping)
+        << drawcheck::FindingsText(findings);
+    // The fixture's check at the end holds the same known findings.
+    m_knownAtEnd.overlappingTexts = GetParam().overlapping;
+    SaveDrawing(std::string("PLM_") + GetParam().name);
+}
+
+const PlmCellsRow kPlmCellsRows[] = {
+    {"TwoCells", 2, 0},
+    {"ThreeCells", 3, 13},
+    {"FourCells", 4, 18},
+};
+
+INSTANTIATE_TEST_SUITE_P(Plm, PlmCells, ::testing::ValuesIn(kPlmCellsRows), RowName());
 
 TEST_F(LayoutTest, PlatesAreTwoTenthsByFourHundredthsOfAMetre)
 {

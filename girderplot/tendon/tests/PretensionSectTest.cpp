@@ -256,7 +256,8 @@ struct DmtCheckRow
 const DmtCheckRow kDmtCheckRows[] = {
     {"TwoCells", [](CKxProject& p) { p.m_Contour.m_BoxGriderSection.m_iBoxCount = 2; }, {}, 47},
     // Three cells on the 17 m deck they need.
-    {"ThreeCells", [](CKxProject& p) { SetCells(p, 3); }, {}, 31},
+    // (32 since BH1 and BH2 stand where their plans stepped.)
+    {"ThreeCells", [](CKxProject& p) { SetCells(p, 3); }, {}, 32},
     // Three tendons anchored at one place: three symbols, stacked.
     {"ThreeSegments", [](CKxProject& p) { p.m_Contour.m_LongitudinalStag.m_iSegmentCount = 3; }, {}, 0, false},
     {"NoSegment", [](CKxProject& p) { p.m_Contour.m_LongitudinalStag.m_iSegmentCount = 0; }, {}, 1, false},
@@ -641,6 +642,138 @@ TEST_F(SectTest, DmtDrawsBothTendonsOfAClash)
     // Left and right duct of the pair, at two sections.
     EXPECT_EQ(stacked, 4);
     EXPECT_TRUE(drawcheck::PassesDrawingCheck(db()));
+}
+
+// Distance of side-span joint i (k = i + 1 on the sheet) from the pier axis,
+// in the sheet's drawing units (10 a metre at the section scale 100).
+double SideJointX(const CKxDrawPretensionSect& sect, int i)
+{
+    const CKxLongitudinalStag& stag = sect.m_contour.m_TrigidContour[0].m_LongitudinalStag;
+    double x = stag.m_dZeroBlockLength / 2.0;
+    for (int j = 1; j <= i; ++j)
+        x += j - 1 < stag.UsedSegmentCount() ? stag.m_adSegmentLength[j - 1] : stag.m_dSideClosureLength;
+    return x * 10.0;
+}
+
+// BH1 and BH2 start 158 and 118 cm from the box centre at the girder end
+// and step 40 and 20 cm towards it (right anti-Z plans), so from 12-12 to
+// 5-5 DMT places them 118 and 98 cm from it, where PLM and DYT draw them.
+TEST_F(SectTest, SideTopClosureDuctsStandWhereTheirPlanStepped)
+{
+    ASSERT_TRUE(PrepareDriver());
+    CKxDrawPretensionSect sect;
+    HandOverSect(sect);
+    ASSERT_EQ(sect.PrepareData(), 1);
+    for (int i = 7; i <= 14; ++i) {
+        int a = 0, b = 0;
+        sect.GetCantiSectNum(a, b, i + 1);
+        SCOPED_TRACE(a);
+        // Each section clear of the others.
+        sect.DrawCantiOutline(CKmPoint3d(500.0 * i, 0.0, 0.0), i + 1);
+        CKxPointArray centres, ducts;
+        ASSERT_EQ(sect.GetRoomBottomCentre(centres), 1);
+        ASSERT_EQ(sect.DrawSideTBundle(SideJointX(sect, i), ducts), 1);
+        sect.ClearTexts();
+        ASSERT_GE(ducts.GetSize(), 4);
+        // BH1 ends before 12-12.
+        const double bh1 = i == 7 ? 9.8 : 11.8;
+        EXPECT_NEAR(centres[0].x - ducts[0].x, bh1, 1e-6);
+        EXPECT_NEAR(ducts[1].x - centres[0].x, bh1, 1e-6);
+        EXPECT_NEAR(centres[0].x - ducts[2].x, bh1 - 2.0, 1e-6);
+    }
+    CKxPointArray centres, ducts;
+    sect.DrawBeamEndOutline(CKmPoint3d(0.0, -500.0, 0.0));
+    ASSERT_EQ(sect.GetRoomBottomCentre(centres), 1);
+    ASSERT_EQ(sect.DrawBeamEndSideT(0.0, ducts), 1);
+    ASSERT_GE(ducts.GetSize(), 4);
+    EXPECT_NEAR(centres[0].x - ducts[0].x, 15.8, 1e-6);
+    EXPECT_NEAR(centres[0].x - ducts[2].x, 11.8, 1e-6);
+}
+
+// The spare top tendon Ty ends at 5-5 (and 35-35), within its reserve
+// length of the section: its anchored duct stands where the tendon ends,
+// 90 cm under the deck, not on the deck surface.
+TEST_F(SectTest, SpareTopTendonsAnchoredDuctStandsAtItsEnd)
+{
+    ASSERT_TRUE(PrepareDriver());
+    CKxDrawPretensionSect sect;
+    HandOverSect(sect);
+    ASSERT_EQ(sect.PrepareData(), 1);
+    const int i = 14;
+    int a = 0, b = 0;
+    sect.GetCantiSectNum(a, b, i + 1);
+    ASSERT_EQ(a, 5);
+    sect.DrawCantiOutline(CKmPoint3d(0.0, 0.0, 0.0), i + 1);
+    CKxPointArray all, topLeft, topRight, webLeft, webRight;
+    std::vector<CKxPointArray> midWeb;
+    CKxPointArray codePoints[CKxDrawPretensionSect::kCodeGroups];
+    CStringArray codeTexts[CKxDrawPretensionSect::kCodeGroups];
+    ASSERT_EQ(sect.DrawCantiBundle(i, SideJointX(sect, i), all, topLeft, topRight, webLeft, webRight, midWeb,
+                                   codePoints, codeTexts),
+              1);
+    int found = -1;
+    for (int n = 0; n < codeTexts[3].GetSize(); ++n)
+        if (codeTexts[3][n] == L"Ty")
+            found = n;
+    ASSERT_GE(found, 0);
+    const CKmPoint3d q = codePoints[3][found];
+    const CKrBoxSection& s = sect.m_section;
+    const double top = s.ptTopLeft.y + (s.ptCrown.y - s.ptTopLeft.y) * (q.x - s.ptTopLeft.x) /
+                                           (s.ptCrown.x - s.ptTopLeft.x);
+    EXPECT_NEAR(top - q.y, 9.0, 1e-6);
+}
+
+// At 10-10 BH1 stands 5.5 cm from Ty's duct, as the project check reports.
+TEST_F(SectTest, ClosureDuctBesideTyAsTheProjectCheckSays)
+{
+    ASSERT_TRUE(PrepareDriver());
+    CKxDrawPretensionSect sect;
+    HandOverSect(sect);
+    ASSERT_EQ(sect.PrepareData(), 1);
+    const int i = 9;
+    int a = 0, b = 0;
+    sect.GetCantiSectNum(a, b, i + 1);
+    ASSERT_EQ(a, 10);
+    sect.DrawCantiOutline(CKmPoint3d(0.0, 0.0, 0.0), i + 1);
+    CKxPointArray all, topLeft, topRight, webLeft, webRight, closure;
+    std::vector<CKxPointArray> midWeb;
+    CKxPointArray codePoints[CKxDrawPretensionSect::kCodeGroups];
+    CStringArray codeTexts[CKxDrawPretensionSect::kCodeGroups];
+    const double x = SideJointX(sect, i);
+    ASSERT_EQ(sect.DrawCantiBundle(i, x, all, topLeft, topRight, webLeft, webRight, midWeb, codePoints, codeTexts), 1);
+    ASSERT_EQ(sect.DrawSideTBundle(x, closure), 1);
+    sect.ClearTexts();
+    int ty = -1;
+    for (int n = 0; n < codeTexts[3].GetSize(); ++n)
+        if (codeTexts[3][n] == L"Ty")
+            ty = n;
+    ASSERT_GE(ty, 0);
+    ASSERT_GE(closure.GetSize(), 1);
+    const CKmPoint3d d = codePoints[3][ty];
+    EXPECT_NEAR(std::hypot(d.x - closure[0].x, d.y - closure[0].y), 0.55, 1e-3);
+}
+
+// B1 and B2 anchored at one joint: DMT and PLM draw that joint's ducts,
+// blisters and dimensions once each, nothing twice.
+TEST_F(SectTest, TwoSideSpanBottomTendonsAnchoredAtOneJoint)
+{
+    const auto edit = [](CKxProject& p) {
+        CKxSideBStrandSheet& sheet = p.m_Pretension.m_SideBStrandSheet;
+        sheet.m_aBundle[1].m_iSectionNum = sheet.m_aBundle[0].m_iSectionNum;
+    };
+    WriteProject("joint.bxp", edit);
+    SetCurrentProject(m_folder / "joint.bxp");
+    CKxDrawCommand::DoCommand_DMT();
+    std::vector<drawcheck::Finding> findings = drawcheck::CheckDrawing(db());
+    EXPECT_EQ(drawcheck::CountOf(findings, drawcheck::FindingKind::DuplicateEntities), 0)
+        << drawcheck::FindingsText(findings);
+    SaveDrawing("DMT_JointOfTwoAnchors");
+    EraseModelSpace();
+    CKxDrawCommand::DoCommand_PLM();
+    findings = drawcheck::CheckDrawing(db());
+    EXPECT_EQ(drawcheck::CountOf(findings, drawcheck::FindingKind::DuplicateEntities), 0)
+        << drawcheck::FindingsText(findings);
+    SaveDrawing("PLM_JointOfTwoAnchors");
 }
 
 TEST_F(SectTest, SideSpanBottomDuctsOnceAPage)
