@@ -363,9 +363,12 @@ bool CKxDrawZeroDiaphragm1::SetSteelNum()
         on(slot, n++, ' ');
         on(slot + 1, n++, ' ');
     };
-    pair(given(z.m_adZeroTopChop, 0, 1) || given(z.m_adOneTopChop, 0, 1), SlotTopChop);
-    pair(given(z.m_adZeroBotChop, 0, 1) || given(z.m_adOneBotChop, 0, 1), SlotBotChop);
-    pair(given(z.m_adZeroBotChop, 0, 2) || given(z.m_adOneBotChop, 0, 2), SlotPlanChop);
+    // The solid wall has the block-1 side's chamfers only.
+    auto chamfered = [&](const double* zero, const double* one, int i, int j)
+    { return (!m_bSolid && given(zero, i, j)) || given(one, i, j); };
+    pair(chamfered(z.m_adZeroTopChop, z.m_adOneTopChop, 0, 1), SlotTopChop);
+    pair(chamfered(z.m_adZeroBotChop, z.m_adOneBotChop, 0, 1), SlotBotChop);
+    pair(chamfered(z.m_adZeroBotChop, z.m_adOneBotChop, 0, 2), SlotPlanChop);
     m_SteelMark.Mark(SlotAux)->SetSteelCode(n++, ' ');
     if (channels)
     {
