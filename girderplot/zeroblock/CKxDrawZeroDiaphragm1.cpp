@@ -31,38 +31,13 @@ constexpr double kTotalTitleRoom = 12.0;
 
 CKxDrawZeroDiaphragm1::CKxDrawZeroDiaphragm1() : CKxDrawZeroDiaphragm1(false) {}
 
-CKxDrawZeroDiaphragm1::CKxDrawZeroDiaphragm1(bool solid) : m_bSolid(solid)
-{
-    m_dViewScale[kFacadeView] = 50.0;
-    m_dViewScale[kPlanView] = 50.0;
-    m_dViewScale[kSectionView] = 50.0;
-}
+CKxDrawZeroDiaphragm1::CKxDrawZeroDiaphragm1(bool solid) : CKxDiaphragmSheet(1), m_bSolid(solid) {}
 
 CKxDrawZeroDiaphragm1::~CKxDrawZeroDiaphragm1() = default;
 
 std::unique_ptr<CKxDrawZeroDiaphragm1> CKxDrawZeroDiaphragm1::CreateObject()
 {
     return std::make_unique<CKxDrawZeroDiaphragm1>();
-}
-
-const CKxTrigidContour& CKxDrawZeroDiaphragm1::Rigid() const
-{
-    return m_Contour.m_TrigidContour[m_iPierIndex];
-}
-
-CKxTrigidContour& CKxDrawZeroDiaphragm1::Rigid()
-{
-    return m_Contour.m_TrigidContour[m_iPierIndex];
-}
-
-int CKxDrawZeroDiaphragm1::CellCount() const
-{
-    return m_Contour.m_BoxGriderSection.m_iBoxCount;
-}
-
-bool CKxDrawZeroDiaphragm1::HasChannels() const
-{
-    return m_Contour.m_GirderChannels[1].m_iExist != 0;
 }
 
 void CKxDrawZeroDiaphragm1::Arrow(const CKmPoint3d& p, double rotation, int mirror) const

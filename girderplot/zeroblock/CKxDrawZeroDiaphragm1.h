@@ -13,7 +13,7 @@
 #include "CKxDiaphragmPlan.h"
 #include "CKxDiaphragmSection.h"
 #include "CKxManholeDetail.h"
-#include "CKxDocument.h"
+#include "CKxDiaphragmSheet.h"
 #include "CKxSteelMarkTable.h"
 #include "KxPlotBuild.h"
 
@@ -34,7 +34,7 @@ class CKxTrigidContour;
 
 GIRDERPLOT_BEGIN_NAMESPACE
 
-class CKxDrawZeroDiaphragm1 : public CKxDocument
+class CKxDrawZeroDiaphragm1 : public CKxDiaphragmSheet
 {
 public:
     static constexpr int kMaxCells = CKxDiaphragmSection::kMaxCells;
@@ -184,10 +184,6 @@ public:
 
     // The refusal before anything is drawn: false with one command-line line.
     bool CheckDrawable() const;
-    const CKxTrigidContour& Rigid() const;
-    CKxTrigidContour& Rigid();
-    int CellCount() const;
-    bool HasChannels() const;
     // Chamfer bars' anchorage in facade units.
     double ChopAnchor(int slot) const;
     // Facade height of a level of E—E.
@@ -263,6 +259,11 @@ protected:
     double m_dFactor = 1.0;
     // The bottom of the pages' drawing area (the manhole detail ends above it).
     double m_dPageBottom = -std::numeric_limits<double>::infinity();
+
+protected:
+    const CKxProjectContour& Contour() const override { return m_Contour; }
+    CKxProjectContour& Contour() override { return m_Contour; }
+    int RigidIndex() const override { return m_iPierIndex; }
 
 private:
     // Height of the manholes' bottom above the girder bottom (E—E units).
