@@ -179,6 +179,12 @@ public:
     // Bar details: column 1 below the plans of page 3, columns 2 and 3 from
     // P on page 4; O the sheet origin.
     virtual bool DrawAllSteel(const CKmPoint3d& P, double, const CKmPoint3d& O);
+    // The slot's bar detail at `at` when the mark exists, `at` then moved
+    // down by step.
+    void DrawDetailStep(int slot, CKmPoint3d& at, double step, double scale);
+    // Top of the bar details' first column: left of and below corner 2 of
+    // the plans' frame (else `fallback`), under the bearing mesh when drawn.
+    CKmPoint3d DetailColumnTop(const CKmPoint3d& fallback) const;
     bool DrawDiaphragmDetailTable(const CKmPoint3d& anchor, double);
     bool DrawDiaphragmTotalTable(const CKmPoint3d& anchor, double);
 
