@@ -51,10 +51,7 @@ CKxDrawConfigSheet::CKxDrawConfigSheet(wxWindow* parent) : CKuIconDialog(128u, 3
     m_pTabs = new wxNotebook(this, kIdTabs);
     m_pTabs->AddPage(CreateControlPage(), wxString(L"系统控制"), true);
     m_pTabs->AddPage(CreateScalePage(), wxString(L"绘图比例"));
-    auto* top = new wxBoxSizer(wxVERTICAL);
-    top->Add(m_pTabs, 1, wxEXPAND | wxALL, 8);
-    top->Add(CreateSheetButtons(this), 0, wxEXPAND | wxLEFT | wxRIGHT | wxBOTTOM, 8);
-    SetSizerAndFit(top);
+    LayOutSheetTabs(this, m_pTabs);
     Bind(wxEVT_BUTTON, &CKxDrawConfigSheet::OnOk, this, wxID_OK);
 }
 

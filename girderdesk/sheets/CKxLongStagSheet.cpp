@@ -47,10 +47,7 @@ CKxLongStagSheet::CKxLongStagSheet(wxWindow* parent) : CKuIconDialog(128u, 331u,
     m_pTabs = new wxNotebook(this, kIdTabs);
     m_pTabs->AddPage(CreateBasicPage(), wxString(L"基本构造"), true);
     m_pTabs->AddPage(CreateCantiPage(), wxString(L"悬浇分段"));
-    auto* top = new wxBoxSizer(wxVERTICAL);
-    top->Add(m_pTabs, 1, wxEXPAND | wxALL, 8);
-    top->Add(CreateSheetButtons(this), 0, wxEXPAND | wxLEFT | wxRIGHT | wxBOTTOM, 8);
-    SetSizerAndFit(top);
+    LayOutSheetTabs(this, m_pTabs);
     Bind(wxEVT_BUTTON, &CKxLongStagSheet::OnOk, this, wxID_OK);
 }
 

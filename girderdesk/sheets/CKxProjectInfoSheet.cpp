@@ -62,10 +62,7 @@ CKxProjectInfoSheet::CKxProjectInfoSheet(wxWindow* parent) : CKuIconDialog(128u,
     m_pTabs = new wxNotebook(this, kIdTabs);
     m_pTabs->AddPage(CreateGeneralPage(), wxString(L"基本信息"), true);
     m_pTabs->AddPage(CreateSlopePage(), wxString(L"横坡控制"));
-    auto* top = new wxBoxSizer(wxVERTICAL);
-    top->Add(m_pTabs, 1, wxEXPAND | wxALL, 8);
-    top->Add(CreateSheetButtons(this), 0, wxEXPAND | wxLEFT | wxRIGHT | wxBOTTOM, 8);
-    SetSizerAndFit(top);
+    LayOutSheetTabs(this, m_pTabs);
     Bind(wxEVT_BUTTON, &CKxProjectInfoSheet::OnOk, this, wxID_OK);
 }
 

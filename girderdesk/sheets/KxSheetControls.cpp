@@ -107,6 +107,14 @@ wxSizer* CreateSheetButtons(wxDialog* dialog)
     return row;
 }
 
+void LayOutSheetTabs(wxDialog* dialog, wxBookCtrlBase* tabs)
+{
+    auto* top = new wxBoxSizer(wxVERTICAL);
+    top->Add(tabs, 1, wxEXPAND | wxALL, 8);
+    top->Add(CreateSheetButtons(dialog), 0, wxEXPAND | wxLEFT | wxRIGHT | wxBOTTOM, 8);
+    dialog->SetSizerAndFit(top);
+}
+
 LOGFONTW SheetGridFont()
 {
     const wxFont menu = wxSystemSettings::GetFont(wxSYS_DEFAULT_GUI_FONT);

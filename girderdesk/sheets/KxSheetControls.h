@@ -9,6 +9,7 @@
 #include "WxText.h"
 
 class wxDialog;
+class wxBookCtrlBase;
 class wxFlexGridSizer;
 class wxSizer;
 class wxTextCtrl;
@@ -46,3 +47,5 @@ LOGFONTW SheetGridFont();
 
 // The sheets' row of "确定" (OK, default) and "取消" (Cancel), right-aligned.
 wxSizer* CreateSheetButtons(wxDialog* dialog);
+// The sheet's tabs above its row of buttons, the dialog sized to fit them.
+void LayOutSheetTabs(wxDialog* dialog, wxBookCtrlBase* tabs);

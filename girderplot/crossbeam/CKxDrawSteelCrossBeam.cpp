@@ -26,28 +26,13 @@ const wchar_t* const kSheet = L"端横梁钢筋";
 using crossbeam::At;
 } // namespace
 
-CKxDrawSteelCrossBeam::CKxDrawSteelCrossBeam()
-{
-    m_dViewScale[0] = 50.0;
-    m_dViewScale[1] = 50.0;
-    m_dViewScale[kSectionView] = 50.0;
-}
+CKxDrawSteelCrossBeam::CKxDrawSteelCrossBeam() : CKxDiaphragmSheet(0) {}
 
 CKxDrawSteelCrossBeam::~CKxDrawSteelCrossBeam() = default;
 
 std::unique_ptr<CKxDrawSteelCrossBeam> CKxDrawSteelCrossBeam::CreateObject()
 {
     return std::make_unique<CKxDrawSteelCrossBeam>();
-}
-
-bool CKxDrawSteelCrossBeam::HasChannels() const
-{
-    return m_projContour.m_GirderChannels[0].m_iExist != 0;
-}
-
-int CKxDrawSteelCrossBeam::CellCount() const
-{
-    return m_projContour.m_BoxGriderSection.m_iBoxCount;
 }
 
 int CKxDrawSteelCrossBeam::ChannelCount() const

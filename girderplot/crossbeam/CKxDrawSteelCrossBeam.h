@@ -8,7 +8,7 @@
 // The driver hands over the contour and rebar views in metres; everything is
 // drawn at 1000 / m_dViewScale[2] units per metre, x across the bridge, y up.
 #include "CKxBearingMesh.h"
-#include "CKxDocument.h"
+#include "CKxDiaphragmSheet.h"
 #include "CKxManholeDetail.h"
 #include "CKxSteelMarkTable.h"
 #include "KxPlotBuild.h"
@@ -28,7 +28,7 @@
 
 GIRDERPLOT_BEGIN_NAMESPACE
 
-class CKxDrawSteelCrossBeam : public CKxDocument
+class CKxDrawSteelCrossBeam : public CKxDiaphragmSheet
 {
 public:
     // Manholes the outline arrays hold (one per cell).
@@ -276,8 +276,9 @@ public:
 
 private:
     double Scale() const { return m_dViewScale[2]; }
-    bool HasChannels() const;
-    int CellCount() const;
+    const CKxProjectContour& Contour() const override { return m_projContour; }
+    CKxProjectContour& Contour() override { return m_projContour; }
+    int RigidIndex() const override { return m_iContourIndex; }
     int ChannelCount() const;
     CString Code(int slot) const;
     // Outer diameter (o) and diameter (d) of a slot's bar, drawing units.

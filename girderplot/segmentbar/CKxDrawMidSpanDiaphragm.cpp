@@ -22,38 +22,13 @@ GIRDERPLOT_BEGIN_NAMESPACE
 using namespace KxPlot;
 using namespace diaphragm;
 
-CKxDrawMidSpanDiaphragm::CKxDrawMidSpanDiaphragm()
-{
-    m_dViewScale[kFacadeView] = 50.0;
-    m_dViewScale[kPlanView] = 50.0;
-    m_dViewScale[kSectionView] = 50.0;
-}
+CKxDrawMidSpanDiaphragm::CKxDrawMidSpanDiaphragm() : CKxDiaphragmSheet(2) {}
 
 CKxDrawMidSpanDiaphragm::~CKxDrawMidSpanDiaphragm() = default;
 
 std::unique_ptr<CKxDrawMidSpanDiaphragm> CKxDrawMidSpanDiaphragm::CreateObject()
 {
     return std::make_unique<CKxDrawMidSpanDiaphragm>();
-}
-
-const CKxTrigidContour& CKxDrawMidSpanDiaphragm::Rigid() const
-{
-    return m_Contour.m_TrigidContour[m_ContourIndex];
-}
-
-CKxTrigidContour& CKxDrawMidSpanDiaphragm::Rigid()
-{
-    return m_Contour.m_TrigidContour[m_ContourIndex];
-}
-
-int CKxDrawMidSpanDiaphragm::CellCount() const
-{
-    return m_Contour.m_BoxGriderSection.m_iBoxCount;
-}
-
-bool CKxDrawMidSpanDiaphragm::HasChannels() const
-{
-    return m_Contour.m_GirderChannels[2].m_iExist != 0;
 }
 
 double CKxDrawMidSpanDiaphragm::SectionToFacade() const

@@ -10,7 +10,7 @@
 // plans at 1000 / m_dViewScale[0] (one unit one millimetre on paper); values
 // taken from E—E into another view are converted by the ratio of the scales.
 #include "CKxDiaphragmSection.h"
-#include "CKxDocument.h"
+#include "CKxDiaphragmSheet.h"
 #include "CKxManholeDetail.h"
 #include "CKxSteelMarkTable.h"
 #include "KxLabelRoom.h"
@@ -30,7 +30,7 @@ class CKxTrigidContour;
 
 GIRDERPLOT_BEGIN_NAMESPACE
 
-class CKxDrawMidSpanDiaphragm : public CKxDocument
+class CKxDrawMidSpanDiaphragm : public CKxDiaphragmSheet
 {
 public:
     // Cells the drawing serves (per-cell arrays).
@@ -85,8 +85,6 @@ public:
 
     // Section number of the E—E title: 2 n + 8 for n cantilever segments.
     int GetTranSectNum() const;
-    // True when the mid-span manhole exists.
-    bool HasChannels() const;
 
     CKxProjectContour m_Contour;
     CKxProjectSteel m_Steel;
@@ -200,9 +198,9 @@ private:
     // area (a long closure widens both columns of views). False, said on the
     // command line, when none does.
     bool FitFacadeScale();
-    const CKxTrigidContour& Rigid() const;
-    CKxTrigidContour& Rigid();
-    int CellCount() const;
+    const CKxProjectContour& Contour() const override { return m_Contour; }
+    CKxProjectContour& Contour() override { return m_Contour; }
+    int RigidIndex() const override { return m_ContourIndex; }
     // Scale of E—E over the elevation scale: E—E lengths times this.
     double SectionToFacade() const;
     // Plan ordinate of an E—E abscissa.

@@ -21,56 +21,20 @@ constexpr double kSlabSteps[5][2] = {{109.16, 0.10471975511965977},
 constexpr double kJackLift = 9.56;
 } // namespace
 
-CKxDrawMidBSample::CKxDrawMidBSample() : m_pSheet(&m_Bundle.m_MidBStrandSheet)
+CKxDrawMidBSample::CKxDrawMidBSample()
+    : CKxDrawMidSample(Family{L"Z",
+                              L"中跨底板合拢钢束大样",
+                              L"中跨底板合拢钢束参数表",
+                              L"中跨底板合拢钢束%s竖弯大样",
+                              L"中跨底板合拢钢束%s平弯大样",
+                              3,
+                              RangeVUpward1Bend,
+                              false,
+                              5.0,
+                              Param{.m_dLength = 8.715, .m_dJackHeight = 0.55},
+                              {L"R2", L"h5", {L"h6", L"h7"}, L"中跨中心线", 5.0, {7, 8, 9}, 10, 14, L"c°"}}),
+      m_pSheet(&m_Bundle.m_MidBStrandSheet)
 {
-    ParamInit();
-}
-
-CKxDrawMidBSample::~CKxDrawMidBSample()
-{
-    ParamClear();
-}
-
-void CKxDrawMidBSample::ParamInit()
-{
-    m_dLength = 8.715;
-    m_dRise = 0.55;
-    m_dRadius = 8.0;
-    m_dAngle = 0.17453292519943295;
-    m_dPOffset = 0.4;
-    m_dPRadius = 8.0;
-    m_dPAngle = 0.17453292519943295;
-    m_dPLead = 1.5;
-}
-
-void CKxDrawMidBSample::ParamCopy(const CKxDrawMidBSample& src)
-{
-    m_dLength = src.m_dLength;
-    m_dRise = src.m_dRise;
-    m_dRadius = src.m_dRadius;
-    m_dAngle = src.m_dAngle;
-    m_dPOffset = src.m_dPOffset;
-    m_dPRadius = src.m_dPRadius;
-    m_dPAngle = src.m_dPAngle;
-    m_dPLead = src.m_dPLead;
-}
-
-void CKxDrawMidBSample::ParamClear()
-{
-    m_dLength = m_dRise = m_dRadius = m_dAngle = 0.0;
-    m_dPOffset = m_dPRadius = m_dPAngle = m_dPLead = 0.0;
-}
-
-void CKxDrawMidBSample::ParamScale(double factor)
-{
-    for (double* length : {&m_dLength, &m_dRise, &m_dRadius, &m_dPOffset, &m_dPRadius, &m_dPLead})
-        *length *= factor;
-}
-
-void CKxDrawMidBSample::ResetParam(double factor)
-{
-    ParamInit();
-    ParamScale(factor);
 }
 
 int CKxDrawMidBSample::GetBundleCount() const
@@ -83,52 +47,16 @@ CKxStrandBundle& CKxDrawMidBSample::GetBundle(int index)
     return m_pSheet->m_aBundle[index];
 }
 
-std::vector<CKxPretensionSample::Shape> CKxDrawMidBSample::GetShapes() const
+bool CKxDrawMidBSample::FirstReserves(double& slab, double& joint) const
 {
-    return {MakeShape(VUpward1Bend, false, 3, RangeVUpward1Bend),
-            MakeShape(PLine, true, 0, RangePLine),
-            MakeShape(PAntiZ, true, 1, RangePAntiZR)};
-}
-
-void CKxDrawMidBSample::DrawShape(int id, const CKmPoint3d& position)
-{
-    switch (id) {
-    case VUpward1Bend: DrawVUpward1Bend(position); break;
-    case PLine: DrawPLine(position); break;
-    case PAntiZ: DrawPAntiZ(position); break;
-    default: break;
-    }
-}
-
-void CKxDrawMidBSample::Reserves(double& bottom, double& joint) const
-{
-#if KXPLOT_PREVIEW_BUILD
-    bottom = 5.0, joint = 15.0;
-#else
-    bottom = joint = 0.0;
-    if (m_pSheet->GetSize() > 0) {
-        bottom = m_pSheet->m_aBundle[0].GetBReserved();
-        joint = DrawnReserve(m_pSheet->m_aBundle[0].GetReserved());
-    }
-#endif
-}
-
-CString CKxDrawMidBSample::GetVUpward1BendNum() const { return GetStyleTitle(false, 3, L"中跨底板合拢钢束%s竖弯大样"); }
-CString CKxDrawMidBSample::GetPLineNum() const { return GetStyleTitle(true, 0, L"中跨底板合拢钢束%s平弯大样"); }
-CString CKxDrawMidBSample::GetPAntiZNum() const { return GetStyleTitle(true, 1, L"中跨底板合拢钢束%s平弯大样"); }
-
-void CKxDrawMidBSample::AddFamilyNotes(CStringArray& lines) const
-{
-    CString line;
-    line.Format(L"[*]%s钢束无平弯。", static_cast<const wchar_t*>(GetStyleCodes(true, 0)));
-    lines.Add(line);
+    return FirstOf(*m_pSheet, &CKxMidBBundle::GetBReserved, slab, joint);
 }
 
 void CKxDrawMidBSample::AnalyseBoxBLine(const CKmPoint3d& base, CKmPoint3d slab[5]) const
 {
     double c = 0.0, s = 0.0;
     Reserves(c, s);
-    slab[0] = base + CKmVector3d(-m_dLength / 2.0 + s, -(m_dRise + c), 0.0);
+    slab[0] = base + CKmVector3d(-m_p.m_dLength / 2.0 + s, -(m_p.m_dJackHeight + c), 0.0);
     // The second step leads on to the same vertex as the third.
     constexpr int kVertexAfterStep[5] = {1, 0, 2, 3, 4};
     CKmPoint3d cursor = slab[0];
@@ -146,10 +74,10 @@ void CKxDrawMidBSample::AnalyseUpward1BendPoint(const CKmPoint3d slab[5], CKmPoi
     double c = 0.0, s = 0.0;
     Reserves(c, s);
     bends.clear();
-    start = CKmPoint3d(slab[0].x, slab[0].y + kJackLift + m_dRise, 0.0);
-    const CKmPoint3d x = start + CKmVector3d(m_dRise / std::tan(m_dAngle), -m_dRise, 0.0);
+    start = CKmPoint3d(slab[0].x, slab[0].y + kJackLift + m_p.m_dJackHeight, 0.0);
+    const CKmPoint3d x = start + CKmVector3d(m_p.m_dJackHeight / std::tan(m_p.m_dAngle), -m_p.m_dJackHeight, 0.0);
     const CKmVector3d lift(0.0, c, 0.0);
-    bends.push_back(MakeFillet(x, start, slab[1] + lift, m_dRadius));
+    bends.push_back(MakeFillet(x, start, slab[1] + lift, m_p.m_dRadius));
     for (int i = 1; i < 4; ++i)
         bends.push_back(MakeCorner(slab[i] + lift));
     end = slab[4] + lift;
@@ -157,7 +85,7 @@ void CKxDrawMidBSample::AnalyseUpward1BendPoint(const CKmPoint3d slab[5], CKmPoi
 
 void CKxDrawMidBSample::DrawVUpward1Bend(const CKmPoint3d& position)
 {
-    BeginShape(position, GetVUpward1BendNum(), CString());
+    BeginShape(position, GetVertNum(), CString());
     double c = 0.0, s = 0.0;
     Reserves(c, s);
     CKmPoint3d v[5];
@@ -253,28 +181,6 @@ void CKxDrawMidBSample::DimVUpward1Bend(const CKmPoint3d& j, const CKmPoint3d& t
     const CString slabText = LengthText(reserve.m_dMidBotSlab);
     Dim(x.vertex, CKmPoint3d(x.vertex.x, x.vertex.y - c, 0.0), 2, -4.0, slabText);
     Dim(t6, CKmPoint3d(t6.x, t6.y - c, 0.0), 2, 4.0, slabText);
-}
-
-void CKxDrawMidBSample::DrawPLine(const CKmPoint3d& position)
-{
-    double c = 0.0, s = 0.0;
-    Reserves(c, s);
-    DrawStraightPlan(position, GetPLineNum(), m_dLength, s, L"中跨中心线");
-}
-
-KxAntiZ CKxDrawMidBSample::AnalysePAntiZPoint(const CKmPoint3d& base) const
-{
-    double c = 0.0, s = 0.0;
-    Reserves(c, s);
-    const CKmPoint3d t0 = base + CKmVector3d(-m_dLength / 2.0 + s, 0.0, 0.0);
-    return MakeAntiZ(t0, m_dPLead, m_dPAngle, m_dPRadius, t0 + CKmVector3d(m_dLength - s, m_dPOffset, 0.0));
-}
-
-void CKxDrawMidBSample::DrawPAntiZ(const CKmPoint3d& position)
-{
-    const AntiZLabels labels{L"R2", L"h5", {L"h6", L"h7"}, L"中跨中心线", 5.0, {7, 8, 9}, 10, 14, L"c°"};
-    DrawAntiZPlan(position, GetPAntiZNum(), AnalysePAntiZPoint(CKmPoint3d(position.x, position.y - 40.0, 0.0)),
-                  labels);
 }
 
 GIRDERPLOT_END_NAMESPACE

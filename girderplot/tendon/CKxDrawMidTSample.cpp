@@ -8,56 +8,21 @@
 
 GIRDERPLOT_BEGIN_NAMESPACE
 
-CKxDrawMidTSample::CKxDrawMidTSample() : m_pSheet(&m_Bundle.m_MidTStrandSheet)
+CKxDrawMidTSample::CKxDrawMidTSample()
+    : CKxDrawMidSample(Family{L"ZH",
+                              L"中跨顶板合拢钢束大样",
+                              L"中跨顶板钢束参数表",
+                              L"中跨顶板合拢钢束%s竖弯大样",
+                              L"中跨顶板合拢钢束%s平弯大样",
+                              2,
+                              RangeVDown1Bend,
+                              true,
+                              10.0,
+                              Param{.m_dLength = 7.0, .m_dJackHeight = 0.4},
+                              // Its anti-Z preview keeps the sheet's title and labels.
+                              {L"R2", L"h4", {L"h5", L"h6"}, L"中跨中心线", 5.0, {7, 8, 9}, 10, 14, L"b°", false}}),
+      m_pSheet(&m_Bundle.m_MidTStrandSheet)
 {
-    ParamInit();
-}
-
-CKxDrawMidTSample::~CKxDrawMidTSample()
-{
-    ParamClear();
-}
-
-void CKxDrawMidTSample::ParamInit()
-{
-    m_dLength = 7.0;
-    m_dDrop = 0.4;
-    m_dRadius = 8.0;
-    m_dAngle = 0.17453292519943295;
-    m_dPOffset = 0.4;
-    m_dPRadius = 8.0;
-    m_dPAngle = 0.17453292519943295;
-    m_dPLead = 1.5;
-}
-
-void CKxDrawMidTSample::ParamCopy(const CKxDrawMidTSample& src)
-{
-    m_dLength = src.m_dLength;
-    m_dDrop = src.m_dDrop;
-    m_dRadius = src.m_dRadius;
-    m_dAngle = src.m_dAngle;
-    m_dPOffset = src.m_dPOffset;
-    m_dPRadius = src.m_dPRadius;
-    m_dPAngle = src.m_dPAngle;
-    m_dPLead = src.m_dPLead;
-}
-
-void CKxDrawMidTSample::ParamClear()
-{
-    m_dLength = m_dDrop = m_dRadius = m_dAngle = 0.0;
-    m_dPOffset = m_dPRadius = m_dPAngle = m_dPLead = 0.0;
-}
-
-void CKxDrawMidTSample::ParamScale(double factor)
-{
-    for (double* length : {&m_dLength, &m_dDrop, &m_dRadius, &m_dPOffset, &m_dPRadius, &m_dPLead})
-        *length *= factor;
-}
-
-void CKxDrawMidTSample::ResetParam(double factor)
-{
-    ParamInit();
-    ParamScale(factor);
 }
 
 int CKxDrawMidTSample::GetBundleCount() const
@@ -70,58 +35,22 @@ CKxStrandBundle& CKxDrawMidTSample::GetBundle(int index)
     return m_pSheet->m_aBundle[index];
 }
 
-std::vector<CKxPretensionSample::Shape> CKxDrawMidTSample::GetShapes() const
+bool CKxDrawMidTSample::FirstReserves(double& slab, double& joint) const
 {
-    return {MakeShape(VDown1Bend, false, 2, RangeVDown1Bend),
-            MakeShape(PLine, true, 0, RangePLine),
-            MakeShape(PAntiZ, true, 1, RangePAntiZR)};
-}
-
-void CKxDrawMidTSample::DrawShape(int id, const CKmPoint3d& position)
-{
-    switch (id) {
-    case VDown1Bend: DrawVDown1Bend(position); break;
-    case PLine: DrawPLine(position); break;
-    case PAntiZ: DrawPAntiZ(position); break;
-    default: break;
-    }
-}
-
-void CKxDrawMidTSample::Reserves(double& top, double& joint) const
-{
-#if KXPLOT_PREVIEW_BUILD
-    top = 10.0, joint = 15.0;
-#else
-    top = joint = 0.0;
-    if (m_pSheet->GetSize() > 0) {
-        top = m_pSheet->m_aBundle[0].GetTReserved();
-        joint = DrawnReserve(m_pSheet->m_aBundle[0].GetReserved());
-    }
-#endif
-}
-
-CString CKxDrawMidTSample::GetVDown1BendNum() const { return GetStyleTitle(false, 2, L"中跨顶板合拢钢束%s竖弯大样"); }
-CString CKxDrawMidTSample::GetPLineNum() const { return GetStyleTitle(true, 0, L"中跨顶板合拢钢束%s平弯大样"); }
-CString CKxDrawMidTSample::GetPAntiZNum() const { return GetStyleTitle(true, 1, L"中跨顶板合拢钢束%s平弯大样"); }
-
-void CKxDrawMidTSample::AddFamilyNotes(CStringArray& lines) const
-{
-    CString line;
-    line.Format(L"[*]%s钢束无平弯。", static_cast<const wchar_t*>(GetStyleCodes(true, 0)));
-    lines.Add(line);
+    return FirstOf(*m_pSheet, &CKxMidTBundle::GetTReserved, slab, joint);
 }
 
 KxOneBend CKxDrawMidTSample::AnalyseDown1BendPoint(const CKmPoint3d& base) const
 {
     double t = 0.0, s = 0.0;
     Reserves(t, s);
-    const CKmPoint3d t0 = base + CKmVector3d(-m_dLength / 2.0 + s, -(t + m_dDrop), 0.0);
-    return MakeOneBend(t0, m_dAngle, m_dDrop, m_dRadius, base.x + m_dLength / 2.0);
+    const CKmPoint3d t0 = base + CKmVector3d(-m_p.m_dLength / 2.0 + s, -(t + m_p.m_dJackHeight), 0.0);
+    return MakeOneBend(t0, m_p.m_dAngle, m_p.m_dJackHeight, m_p.m_dRadius, base.x + m_p.m_dLength / 2.0);
 }
 
 void CKxDrawMidTSample::DrawVDown1Bend(const CKmPoint3d& position)
 {
-    BeginShape(position, GetVDown1BendNum());
+    BeginShape(position, GetVertNum());
     constexpr bool preview = KxPlotBuild::kPreview;
     const CKxStrandReserve& reserve = m_Bundle.m_StrandSpecifications.m_StrandReserve;
     double t = 0.0, s = 0.0;
@@ -130,8 +59,8 @@ void CKxDrawMidTSample::DrawVDown1Bend(const CKmPoint3d& position)
     // joint reserve A and top-slab distance B; the preview by its fixed 15 and 10.
     const double a = preview ? s : DrawnReserve(reserve.m_dMidTopNoBeamEnd);
     const double b = preview ? t : reserve.m_dMidTopSlab;
-    const double xl = position.x - m_dLength / 2.0;
-    const double xr = position.x + m_dLength / 2.0;
+    const double xl = position.x - m_p.m_dLength / 2.0;
+    const double xr = position.x + m_p.m_dLength / 2.0;
     const CKmPoint3d l0(xl, position.y - 20.0, 0.0);
     Layer(CKdEnum::LayerOutline);
     Line(l0, CKmPoint3d(xr, position.y - 20.0, 0.0));
@@ -142,7 +71,7 @@ void CKxDrawMidTSample::DrawVDown1Bend(const CKmPoint3d& position)
     DrawBendPath(t0, {x}, t4, {L"R1"});
     const double y1 = t4.y;
 
-    const CKmPoint3d j0 = l0 + CKmVector3d(a, -(b + m_dDrop), 0.0);
+    const CKmPoint3d j0 = l0 + CKmVector3d(a, -(b + m_p.m_dJackHeight), 0.0);
     Jack(j0, CKmCurrency::GetLineAngle(t0, x.vertex) + M_PI / 2.0, 5.0, 5.0);
     const CKmPoint3d j(xl, y1 + 2.0 * b + 5.0, 0.0);
     Leader(j, 5.0, 5.0, L"梁段分界线");
@@ -150,7 +79,7 @@ void CKxDrawMidTSample::DrawVDown1Bend(const CKmPoint3d& position)
     SlabText(CKmPoint3d((xl + a + xr) / 2.0, y1 + 5.0 + b + 4.0, 0.0), L"箱梁顶板顶层");
 
     const double yl = y1 + 5.0;
-    Dim(CKmPoint3d(xl, yl, 0.0), CKmPoint3d(xl, yl - m_dDrop, 0.0), 2, -9.0, L"h1");
+    Dim(CKmPoint3d(xl, yl, 0.0), CKmPoint3d(xl, yl - m_p.m_dJackHeight, 0.0), 2, -9.0, L"h1");
     if constexpr (preview)
     {
         // The dialog's labels and the two values it specifies in metres.
@@ -198,29 +127,6 @@ void CKxDrawMidTSample::DimVDown1Bend(double xl, double xr, double y1, double a,
     DimRow({CKmPoint3d(t0.x, y2, 0.0), CKmPoint3d(x.first.x, y2, 0.0), CKmPoint3d(x.vertex.x, y2, 0.0),
             CKmPoint3d(x.second.x, y2, 0.0), CKmPoint3d(t4.x, y2, 0.0)},
            1, 4.0, {L"L3", L"L4", L"L5", L"L6"});
-}
-
-void CKxDrawMidTSample::DrawPLine(const CKmPoint3d& position)
-{
-    double t = 0.0, s = 0.0;
-    Reserves(t, s);
-    DrawStraightPlan(position, GetPLineNum(), m_dLength, s, L"中跨中心线");
-}
-
-KxAntiZ CKxDrawMidTSample::AnalysePAntiZPoint(const CKmPoint3d& base) const
-{
-    double t = 0.0, s = 0.0;
-    Reserves(t, s);
-    const CKmPoint3d t0 = base + CKmVector3d(-m_dLength / 2.0 + s, 0.0, 0.0);
-    return MakeAntiZ(t0, m_dPLead, m_dPAngle, m_dPRadius, t0 + CKmVector3d(m_dLength - s, m_dPOffset, 0.0));
-}
-
-void CKxDrawMidTSample::DrawPAntiZ(const CKmPoint3d& position)
-{
-    // Its preview keeps the sheet's title and labels.
-    const AntiZLabels labels{L"R2", L"h4", {L"h5", L"h6"}, L"中跨中心线", 5.0, {7, 8, 9}, 10, 14, L"b°", false};
-    DrawAntiZPlan(position, GetPAntiZNum(), AnalysePAntiZPoint(CKmPoint3d(position.x, position.y - 40.0, 0.0)),
-                  labels);
 }
 
 GIRDERPLOT_END_NAMESPACE

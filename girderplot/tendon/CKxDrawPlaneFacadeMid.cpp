@@ -2,19 +2,12 @@
 
 #if !KXPLOT_PREVIEW_BUILD
 #include "CKxDrawBottombar.h"
-#include "KxPlotConstants.h"
 
 #include "CKmRealOperator.h"
 
 #include <cmath>
 
 GIRDERPLOT_BEGIN_NAMESPACE
-
-namespace
-{
-using KxPlot::kPi;
-constexpr double kDegree = kPi / 180.0;
-} // namespace
 
 CKxDrawPlaneFacadeMid::~CKxDrawPlaneFacadeMid() = default;
 
@@ -25,18 +18,7 @@ int CKxDrawPlaneFacadeMid::DrawPlaneFacade(const CKmPoint3d& pt)
         RefuseEmptyView(1);
         return 0;
     }
-    CellArray cells;
-    DrawTopFacade(0, &cells);
-    DrawWebFacade(0);
-    DrawMidTopFacade(&cells);
-    DrawMidBotFacade();
-    PlaceCells(cells, 0, m_contourData.m_arrFacadeTop[1][0].y + 5.0);
-    DrawTopPlane(0);
-    DrawWebPlane(0);
-    DrawMidTopPlane();
-    DrawMidBotPlane();
-    DrawNotes(0, CKmPoint3d(pt.x + m_dFrameMarginX + m_dFrameWidth / 3.0, pt.y + 3.0 * m_dFrameMarginY, 0.0));
-    return 1;
+    return DrawHalf(pt, 0);
 }
 
 int CKxDrawPlaneFacadeMid::DrawMidTopFacade(CellArray* cells)
@@ -45,17 +27,9 @@ int CKxDrawPlaneFacadeMid::DrawMidTopFacade(CellArray* cells)
     if (top.GetSize() == 0)
         return 0;
     CellArray labels;
-    CKxMidTStrandSheet& sheet = m_bundle.m_MidTStrandSheet;
-    for (int i = 0; i < sheet.GetSize(); ++i)
+    // Only the one-bend elevation has its anchor in this view.
+    const auto draw = [&](CKxMidTBundle& bundle, double L)
     {
-        CKxMidTBundle& bundle = sheet.m_aBundle[i];
-        if (!Keyed(bundle.GetBundleKey()))
-            continue;
-        // Only the one-bend elevation has its anchor in this view.
-        if (bundle.GetVStrandStyle() != 2)
-            continue;
-        double L = 0.0;
-        bundle.GetSampleHorizLen(L);
         double first = 0.0, h = 0.0, r = 0.0, theta = 0.0;
         if (bundle.GetVParamDown1Bend(first, h, r, theta) == 0)
             return 0;
@@ -66,7 +40,10 @@ int CKxDrawPlaneFacadeMid::DrawMidTopFacade(CellArray* cells)
         DrawRun(run);
         DrawRunAnchor(run);
         labels.Add(CKxPretensionCodeDimCell(StartLabel(run, p0.x + 2.0), CountCode(bundle), 1));
-    }
+        return 1;
+    };
+    if (ForElevationStyle(m_bundle.m_MidTStrandSheet, 2, draw) == 0)
+        return 0;
     if (cells != nullptr)
         cells->Append(labels);
     return 1;
@@ -79,30 +56,24 @@ int CKxDrawPlaneFacadeMid::DrawMidBotFacade()
     const CKxStrandReserve& reserve = m_bundle.m_StrandSpecifications.m_StrandReserve;
     CellArray cells;
     double lastH = 0.0;
-    CKxMidBStrandSheet& sheet = m_bundle.m_MidBStrandSheet;
-    for (int i = 0; i < sheet.GetSize(); ++i)
+    const auto draw = [&](CKxMidBBundle& bundle, const PointList& soffit, const PointList& slab)
     {
-        CKxMidBBundle& bundle = sheet.m_aBundle[i];
-        if (bundle.GetSectionNum() < 1 || !Keyed(bundle.GetBundleKey()))
-            continue;
-        const int n = bundle.GetSectionNum() - 1;
-        const PointList soffit = Tail(m_contourData.m_arrFacadeBottom[1], n, false);
-        const PointList slab = Tail(m_contourData.m_arrFacadeSlabTop[1], n, false);
         double h = 0.0, r = 0.0, theta = 0.0;
         if (bundle.GetVParamUpward1Bend(h, r, theta) == 0)
-            continue;
+            return;
         SetCurLayer(CKdEnum::LayerBundle);
         CKmPoint3d a[2];
         drawer.DrawFacadeOneEnd(reserve.m_dMidBotSlab, h, reserve.m_dMidBotNoBeamEnd, theta * kDegree, r, soffit, slab,
                                 a);
         if (!drawer.StartFound())
-            continue;
+            return;
         DrawAnchor(a[0], KxPlot::kHalfPi - theta * kDegree);
         CKxPretensionCodeDimCell cell(AlongLeg(a[0], a[1]), bundle.GetBundleCode(), 1);
         cell.m_ptDirect = a[0];
         cells.Add(cell);
         lastH = h;
-    }
+    };
+    ForBottomSlabFacade(m_bundle.m_MidBStrandSheet, 1, draw);
     const PointList& slab = m_contourData.m_arrFacadeSlabTop[1];
     const PointList& soffit = m_contourData.m_arrFacadeBottom[1];
     PlaceCells(cells, 2, slab[0].y - soffit[0].y + lastH);
@@ -111,50 +82,37 @@ int CKxDrawPlaneFacadeMid::DrawMidBotFacade()
 
 int CKxDrawPlaneFacadeMid::DrawMidTopPlane()
 {
-    CArray<CKmPoint3d> centres[2];
-    GetBoxCenterPoints(1, centres);
     const double yc = CentreY();
-    CKxMidTStrandSheet& sheet = m_bundle.m_MidTStrandSheet;
-    for (int x = 0; x < centres[1].GetSize(); ++x)
+    const auto draw = [&](CKxMidTBundle& bundle, const CKmPoint3d& X, CentreLabels& labels)
     {
-        const CKmPoint3d X = centres[1][x];
-        CellArray copies;
-        CellArray mirrors;
-        for (int i = 0; i < sheet.GetSize(); ++i)
+        // Only the straight plan is drawn here.
+        if (bundle.GetPStrandStyle() != 0)
+            return 1;
+        double L = 0.0;
+        bundle.GetSampleHorizLen(L);
+        double o = 0.0;
+        bundle.GetPParamLine(o);
+        const CString code = bundle.GetBundleCode();
+        Run copy;
+        copy.valid = true;
+        copy.end = X + CKmVector3d(0.0, o, 0.0);
+        copy.start = copy.end - CKmVector3d(L / 2.0, 0.0, 0.0);
+        DrawRun(copy);
+        DrawRunAnchor(copy);
+        labels.copies.Add(CKxPretensionCodeDimCell(StartLabel(copy, copy.start.x + 2.0), code, 0));
+        Run mirror;
+        mirror.valid = true;
+        mirror.end = X + CKmVector3d(0.0, -o, 0.0);
+        mirror.start = mirror.end - CKmVector3d(L / 2.0, 0.0, 0.0);
+        if (CKmRealOperator::RealCompare(mirror.end.y, yc, -1.0, 0.0) > 0)
         {
-            CKxMidTBundle& bundle = sheet.m_aBundle[i];
-            if (!Keyed(bundle.GetBundleKey()))
-                continue;
-            // Only the straight plan is drawn here.
-            if (bundle.GetPStrandStyle() != 0)
-                continue;
-            double L = 0.0;
-            bundle.GetSampleHorizLen(L);
-            double o = 0.0;
-            bundle.GetPParamLine(o);
-            const CString code = bundle.GetBundleCode();
-            Run copy;
-            copy.valid = true;
-            copy.end = X + CKmVector3d(0.0, o, 0.0);
-            copy.start = copy.end - CKmVector3d(L / 2.0, 0.0, 0.0);
-            DrawRun(copy);
-            DrawRunAnchor(copy);
-            copies.Add(CKxPretensionCodeDimCell(StartLabel(copy, copy.start.x + 2.0), code, 0));
-            Run mirror;
-            mirror.valid = true;
-            mirror.end = X + CKmVector3d(0.0, -o, 0.0);
-            mirror.start = mirror.end - CKmVector3d(L / 2.0, 0.0, 0.0);
-            if (CKmRealOperator::RealCompare(mirror.end.y, yc, -1.0, 0.0) > 0)
-            {
-                DrawRun(mirror);
-                DrawRunAnchor(mirror);
-                mirrors.Add(CKxPretensionCodeDimCell(StartLabel(mirror, mirror.start.x + 6.0), code, 0));
-            }
+            DrawRun(mirror);
+            DrawRunAnchor(mirror);
+            labels.mirrors.Add(CKxPretensionCodeDimCell(StartLabel(mirror, mirror.start.x + 6.0), code, 0));
         }
-        PlaceCells(copies, 0, X.y + 10.0);
-        PlaceCells(mirrors, 0, X.y);
-    }
-    return 1;
+        return 1;
+    };
+    return ForBoxCentre(m_bundle.m_MidTStrandSheet, 1, draw);
 }
 
 int CKxDrawPlaneFacadeMid::DrawMidBotPlane()
@@ -163,20 +121,15 @@ int CKxDrawPlaneFacadeMid::DrawMidBotPlane()
     drawer.InitByDocument(this);
     const double anchorReserve = m_bundle.m_StrandSpecifications.m_StrandReserve.m_dMidBotNoBeamEnd;
     CellArray cells;
-    CKxMidBStrandSheet& sheet = m_bundle.m_MidBStrandSheet;
-    for (int i = 0; i < sheet.GetSize(); ++i)
+    const auto draw = [&](CKxMidBBundle& bundle, const PointList& ref)
     {
-        CKxMidBBundle& bundle = sheet.m_aBundle[i];
-        if (bundle.GetSectionNum() < 1 || m_bundle.m_StrandKeySheet.FindSideWebOutKey(bundle.GetBundleKey()) == -1)
-            continue;
-        const PointList ref = Tail(m_contourData.m_arrPlaneBottomEdge[1], bundle.GetSectionNum() - 1, false);
         CKmPoint3d a[4];
         double off = 0.0;
         switch (bundle.GetPStrandStyle())
         {
         case 0:
             if (bundle.GetPParamLine(off) == 0)
-                continue;
+                return;
             SetCurLayer(CKdEnum::LayerBundle);
             drawer.DrawPlaneLine(anchorReserve, 0.0, off, ref, a);
             break;
@@ -184,21 +137,22 @@ int CKxDrawPlaneFacadeMid::DrawMidBotPlane()
         {
             double step = 0.0, r = 0.0, theta = 0.0, d = 0.0;
             if (bundle.GetPParamAntiZR(off, step, r, theta, d) == 0)
-                continue;
+                return;
             SetCurLayer(CKdEnum::LayerBundle);
             drawer.DrawPlaneAntiZR(anchorReserve, 0.0, d, off, step, theta * kDegree, r, ref, a);
             break;
         }
         default:
-            continue;
+            return;
         }
         if (!drawer.StartFound())
-            continue;
+            return;
         DrawAnchor(a[0], KxPlot::kHalfPi);
         CKxPretensionCodeDimCell cell(AlongLeg(a[0], a[1]), bundle.GetBundleCode(), 1);
         cell.m_ptDirect = a[1];
         cells.Add(cell);
-    }
+    };
+    ForBottomSlabPlan(m_bundle.m_MidBStrandSheet, 1, draw);
     const PointList& edge = m_contourData.m_arrPlaneBottomEdge[1];
     PlaceCells(cells, 0, edge[edge.GetSize() - 1].y - 5.0);
     return 1;

@@ -4,12 +4,12 @@
 // end, continuing past the mid-span centre) in elevation and plan, with
 // anchor plates, code labels and the notes, on the contour views the
 // side-span layout drew. Plug-in only.
-#include "CKxDrawPlaneFacade.h"
+#include "CKxDrawPlaneFacadeHalf.h"
 
 #if !KXPLOT_PREVIEW_BUILD
 GIRDERPLOT_BEGIN_NAMESPACE
 
-class CKxDrawPlaneFacadeMid : public CKxDrawPlaneFacade
+class CKxDrawPlaneFacadeMid : public CKxDrawPlaneFacadeHalf
 {
 public:
     CKxDrawPlaneFacadeMid() = default;
@@ -22,6 +22,12 @@ public:
     int DrawMidBotFacade();
     int DrawMidTopPlane();
     int DrawMidBotPlane();
+
+protected:
+    int DrawClosureTopFacade(CellArray* cells) override { return DrawMidTopFacade(cells); }
+    int DrawClosureBotFacade() override { return DrawMidBotFacade(); }
+    int DrawClosureTopPlane() override { return DrawMidTopPlane(); }
+    int DrawClosureBotPlane() override { return DrawMidBotPlane(); }
 };
 
 GIRDERPLOT_END_NAMESPACE

@@ -2,7 +2,6 @@
 
 #if !KXPLOT_PREVIEW_BUILD
 #include "CKxDrawBottombar.h"
-#include "KxPlotConstants.h"
 
 #include "CKmCurrency.h"
 #include "CKmRealOperator.h"
@@ -10,12 +9,6 @@
 #include <cmath>
 
 GIRDERPLOT_BEGIN_NAMESPACE
-
-namespace
-{
-using KxPlot::kPi;
-constexpr double kDegree = kPi / 180.0;
-} // namespace
 
 CKxDrawPlaneFacadeSide::~CKxDrawPlaneFacadeSide() = default;
 
@@ -39,18 +32,7 @@ int CKxDrawPlaneFacadeSide::DrawPlaneFacade(const CKmPoint3d& pt)
         RefuseEmptyView(0);
         return 0;
     }
-    CellArray cells;
-    DrawTopFacade(1, &cells);
-    DrawWebFacade(1);
-    DrawSideTopFacade(&cells);
-    DrawSideBotFacade();
-    PlaceCells(cells, 0, m_contourData.m_arrFacadeTop[0][0].y + 5.0);
-    DrawTopPlane(1);
-    DrawWebPlane(1);
-    DrawSideTopPlane();
-    DrawSideBotPlane();
-    DrawNotes(1, CKmPoint3d(pt.x + m_dFrameMarginX + m_dFrameWidth / 3.0, pt.y + 3.0 * m_dFrameMarginY, 0.0));
-    return 1;
+    return DrawHalf(pt, 1);
 }
 
 int CKxDrawPlaneFacadeSide::DrawSideTopFacade(CellArray* cells)
@@ -60,17 +42,9 @@ int CKxDrawPlaneFacadeSide::DrawSideTopFacade(CellArray* cells)
         return 0;
     CellArray starts;
     CellArray ends;
-    CKxSideTStrandSheet& sheet = m_bundle.m_SideTStrandSheet;
-    for (int i = 0; i < sheet.GetSize(); ++i)
+    // Only the two-bend elevation has anchors in this view.
+    const auto draw = [&](CKxSideTBundle& bundle, double L)
     {
-        CKxSideTBundle& bundle = sheet.m_aBundle[i];
-        if (!Keyed(bundle.GetBundleKey()))
-            continue;
-        // Only the two-bend elevation has anchors in this view.
-        if (bundle.GetVStrandStyle() != 5)
-            continue;
-        double L = 0.0;
-        bundle.GetSampleHorizLen(L);
         double h1 = 0.0, r1 = 0.0, t1 = 0.0, h2 = 0.0, r2 = 0.0, t2 = 0.0;
         if (bundle.GetVParamDown2Bend(h1, r1, t1, h2, r2, t2) == 0)
             return 0;
@@ -93,7 +67,10 @@ int CKxDrawPlaneFacadeSide::DrawSideTopFacade(CellArray* cells)
         const CString text = CountCode(bundle);
         starts.Add(CKxPretensionCodeDimCell(StartLabel(run, run.start.x + 2.0), text, 0));
         ends.Add(CKxPretensionCodeDimCell(EndLabel(run, run.end.x - 2.0), text, 0));
-    }
+        return 1;
+    };
+    if (ForElevationStyle(m_bundle.m_SideTStrandSheet, 5, draw) == 0)
+        return 0;
     if (cells != nullptr)
     {
         cells->Append(starts);
@@ -110,18 +87,11 @@ int CKxDrawPlaneFacadeSide::DrawSideBotFacade()
     CellArray teeth;
     CellArray ends;
     double lastH1 = 0.0;
-    CKxSideBStrandSheet& sheet = m_bundle.m_SideBStrandSheet;
-    for (int i = 0; i < sheet.GetSize(); ++i)
+    const auto draw = [&](CKxSideBBundle& bundle, const PointList& soffit, const PointList& slab)
     {
-        CKxSideBBundle& bundle = sheet.m_aBundle[i];
-        if (bundle.GetSectionNum() < 1 || !Keyed(bundle.GetBundleKey()))
-            continue;
-        const int n = bundle.GetSectionNum() - 1;
-        const PointList soffit = Tail(m_contourData.m_arrFacadeBottom[0], n, true);
-        const PointList slab = Tail(m_contourData.m_arrFacadeSlabTop[0], n, true);
         double x0 = 0.0, h1 = 0.0, r1 = 0.0, t1 = 0.0, h2 = 0.0, r2 = 0.0, t2 = 0.0;
         if (bundle.GetVParamUpward2Bend(x0, h1, r1, t1, h2, r2, t2) == 0)
-            continue;
+            return;
         SetCurLayer(CKdEnum::LayerBundle);
         CKmPoint3d a[4];
         drawer.DrawFacadeTwoEnds(reserve.m_dSideBotSlab, h1, h2, x0, reserve.m_dSideBotNoBeamEnd, t1 * kDegree,
@@ -143,7 +113,8 @@ int CKxDrawPlaneFacadeSide::DrawSideBotFacade()
         }
         if (drawer.StartFound())
             lastH1 = h1;
-    }
+    };
+    ForBottomSlabFacade(m_bundle.m_SideBStrandSheet, 0, draw);
     const double t =
         m_contourData.m_arrFacadeSlabTop[1].GetSize() > 0 && m_contourData.m_arrFacadeBottom[1].GetSize() > 0
             ? m_contourData.m_arrFacadeSlabTop[1][0].y - m_contourData.m_arrFacadeBottom[1][0].y
@@ -161,13 +132,8 @@ int CKxDrawPlaneFacadeSide::DrawSideBotPlane()
     const double anchorReserve = reserve.m_dSideBotNoBeamEnd;
     CellArray teeth;
     CellArray ends;
-    CKxSideBStrandSheet& sheet = m_bundle.m_SideBStrandSheet;
-    for (int i = 0; i < sheet.GetSize(); ++i)
+    const auto draw = [&](CKxSideBBundle& bundle, const PointList& ref)
     {
-        CKxSideBBundle& bundle = sheet.m_aBundle[i];
-        if (bundle.GetSectionNum() < 1 || m_bundle.m_StrandKeySheet.FindSideWebOutKey(bundle.GetBundleKey()) == -1)
-            continue;
-        const PointList ref = Tail(m_contourData.m_arrPlaneBottomEdge[0], bundle.GetSectionNum() - 1, true);
         double x0 = 0.0, h1 = 0.0, r1 = 0.0, t1 = 0.0, h2 = 0.0, r2 = 0.0, t2 = 0.0;
         bundle.GetVParamUpward2Bend(x0, h1, r1, t1, h2, r2, t2);
         CKmPoint3d a[4];
@@ -176,7 +142,7 @@ int CKxDrawPlaneFacadeSide::DrawSideBotPlane()
         {
         case 1:
             if (bundle.GetPParamAntiZR(off, step, r, theta, d) == 0)
-                continue;
+                return;
             SetCurLayer(CKdEnum::LayerBundle);
             drawer.DrawPlaneAntiZR(x0, anchorReserve, d, off, step, theta * kDegree, r, ref, a);
             break;
@@ -184,7 +150,7 @@ int CKxDrawPlaneFacadeSide::DrawSideBotPlane()
         {
             double s1 = 0.0, q1 = 0.0, a1 = 0.0, d1 = 0.0, s2 = 0.0, q2 = 0.0, a2 = 0.0, d2 = 0.0;
             if (bundle.GetPParamStepBend(off, s1, q1, a1, d1, s2, q2, a2, d2) == 0)
-                continue;
+                return;
             SetCurLayer(CKdEnum::LayerBundle);
             drawer.DrawPlaneStepBend(x0, anchorReserve, d1, d2, off, s1, s2, a1 * kDegree, a2 * kDegree, q1, q2, ref,
                                      a);
@@ -192,12 +158,12 @@ int CKxDrawPlaneFacadeSide::DrawSideBotPlane()
         }
         case 4:
             if (bundle.GetPParamAntiZL(off, step, r, theta, d) == 0)
-                continue;
+                return;
             SetCurLayer(CKdEnum::LayerBundle);
             drawer.DrawPlaneAntiZL(x0, anchorReserve, d, off, step, theta * kDegree, r, ref, a);
             break;
         default:
-            continue;
+            return;
         }
         const CString code = bundle.GetBundleCode();
         if (drawer.StartFound())
@@ -214,7 +180,8 @@ int CKxDrawPlaneFacadeSide::DrawSideBotPlane()
             cell.m_ptDirect = a[3];
             teeth.Add(cell);
         }
-    }
+    };
+    ForBottomSlabPlan(m_bundle.m_SideBStrandSheet, 0, draw);
     const PointList& edge = m_contourData.m_arrPlaneBottomEdge[0];
     PlaceCells(teeth, 0, edge.GetSize() > 0 ? edge[edge.GetSize() - 1].y - 5.0 : 0.0);
     PlaceCells(ends, 2, 6.0, 1);
@@ -223,117 +190,100 @@ int CKxDrawPlaneFacadeSide::DrawSideBotPlane()
 
 int CKxDrawPlaneFacadeSide::DrawSideTopPlane()
 {
-    CArray<CKmPoint3d> centres[2];
-    GetBoxCenterPoints(0, centres);
     const double yc = CentreY();
-    CKxSideTStrandSheet& sheet = m_bundle.m_SideTStrandSheet;
-    for (int x = 0; x < centres[0].GetSize(); ++x)
+    const auto draw = [&](CKxSideTBundle& bundle, const CKmPoint3d& X, CentreLabels& labels)
     {
-        const CKmPoint3d X = centres[0][x];
-        CellArray copies;
-        CellArray copyEnds;
-        CellArray mirrors;
-        CellArray mirrorEnds;
-        for (int i = 0; i < sheet.GetSize(); ++i)
+        double L = 0.0;
+        bundle.GetSampleHorizLen(L);
+        const double b = bundle.GetBeamReserved();
+        double o = 0.0;
+        bundle.GetPParamLine(o);
+        const CKmPoint3d S = X + CKmVector3d(b, o, 0.0);
+        const CKmPoint3d M = X + CKmVector3d(b, -o, 0.0);
+        const double xe = X.x + b + L;
+        const bool mirrored = CKmRealOperator::RealCompare(M.y, yc, -1.0, 0.0) > 0;
+        Run copy;
+        Run mirror;
+        const int style = bundle.GetPStrandStyle();
+        if (style == 0)
         {
-            CKxSideTBundle& bundle = sheet.m_aBundle[i];
-            if (!Keyed(bundle.GetBundleKey()))
-                continue;
-            double L = 0.0;
-            bundle.GetSampleHorizLen(L);
-            const double b = bundle.GetBeamReserved();
-            double o = 0.0;
-            bundle.GetPParamLine(o);
-            const CKmPoint3d S = X + CKmVector3d(b, o, 0.0);
-            const CKmPoint3d M = X + CKmVector3d(b, -o, 0.0);
-            const double xe = X.x + b + L;
-            const bool mirrored = CKmRealOperator::RealCompare(M.y, yc, -1.0, 0.0) > 0;
-            Run copy;
-            Run mirror;
-            const int style = bundle.GetPStrandStyle();
-            if (style == 0)
-            {
-                copy.valid = mirror.valid = true;
-                copy.start = S;
-                copy.end = S + CKmVector3d(L, 0.0, 0.0);
-                mirror.start = M;
-                mirror.end = M + CKmVector3d(L, 0.0, 0.0);
-            }
-            else if (style == 1)
-            {
-                double st = 0.0, r = 0.0, theta = 0.0, d = 0.0;
-                if (bundle.GetPParamAntiZR(o, st, r, theta, d) == 0)
-                    return 0;
-                if (st < 0.0)
-                    theta = 360.0 - theta;
-                const double rest = L / 2.0 - d;
-                const double rise = rest * std::tan(theta * kDegree);
-                copy = AntiZ(S, d, CKmVector3d(rest, -rise, 0.0), r, CKmPoint3d(xe, S.y - st, 0.0));
-                mirror = AntiZ(M, d, CKmVector3d(rest, rise, 0.0), r, CKmPoint3d(xe, M.y + st, 0.0));
-            }
-            else if (style == 2)
-            {
-                double s1 = 0.0, r1 = 0.0, a1 = 0.0, d1 = 0.0, s2 = 0.0, r2 = 0.0, a2 = 0.0, d2 = 0.0;
-                if (bundle.GetPParamTwoBend(o, s1, r1, a1, d1, s2, r2, a2, d2) == 0)
-                    return 0;
-                if (s1 < 0.0)
-                    a1 = 360.0 - a1;
-                if (s2 < 0.0)
-                    a2 = 360.0 - a2;
-                // g = 1 the copy, -1 the mirror (vertical components negated).
-                auto twoBend = [&](const CKmPoint3d& start, double g)
-                {
-                    Run run;
-                    run.valid = true;
-                    run.start = start;
-                    const double y1 = start.y - g * s1;
-                    const double k1 = std::tan(a1 * kDegree);
-                    const double k2 = std::tan(a2 * kDegree);
-                    const CKmPoint3d c1 = start + CKmVector3d(d1, 0.0, 0.0);
-                    const CKmPoint3d leg = c1 + CKmVector3d(L - d1, -g * (L - d1) * k1, 0.0);
-                    CKmPoint3d c2 = c1;
-                    CKmCurrency::GetLineIntersectLine(c1, leg, CKmPoint3d(start.x, y1, 0.0), CKmPoint3d(xe, y1, 0.0),
-                                                      c2, 1, 1);
-                    c2.z = 0.0;
-                    const CKmPoint3d c3(xe - d2 - s2 / k2, y1, 0.0);
-                    const CKmPoint3d c4(xe - d2, y1 - g * s2, 0.0);
-                    run.end = CKmPoint3d(xe, y1 - g * s2, 0.0);
-                    const KxFillet f1 = MakeFillet(c1, start, leg, r1);
-                    const KxFillet f2 = MakeFillet(c2, f1.second, CKmPoint3d(xe, y1, 0.0), r1);
-                    const KxFillet f3 = MakeFillet(c3, f2.second, c4, r2);
-                    const KxFillet f4 = MakeFillet(c4, f3.second, run.end, r2);
-                    run.bends = {f1, f2, f3, f4};
-                    return run;
-                };
-                copy = twoBend(S, 1.0);
-                mirror = twoBend(M, -1.0);
-            }
-            else
-            {
-                // A plan shape this view cannot draw: skipped, the others go on.
-                continue;
-            }
-            const CString code = bundle.GetBundleCode();
-            DrawRun(copy);
-            DrawRunAnchor(copy);
-            DrawRunFarAnchor(copy);
-            copies.Add(CKxPretensionCodeDimCell(StartLabel(copy, copy.start.x + 4.0), code, 0));
-            copyEnds.Add(CKxPretensionCodeDimCell(EndLabel(copy, copy.end.x - 4.0), code, 0));
-            if (mirrored)
-            {
-                DrawRun(mirror);
-                DrawRunAnchor(mirror);
-                DrawRunFarAnchor(mirror);
-                mirrors.Add(CKxPretensionCodeDimCell(StartLabel(mirror, mirror.start.x + 6.0), code, 0));
-                mirrorEnds.Add(CKxPretensionCodeDimCell(EndLabel(mirror, mirror.end.x - 6.0), code, 0));
-            }
+            copy.valid = mirror.valid = true;
+            copy.start = S;
+            copy.end = S + CKmVector3d(L, 0.0, 0.0);
+            mirror.start = M;
+            mirror.end = M + CKmVector3d(L, 0.0, 0.0);
         }
-        copies.Append(copyEnds);
-        mirrors.Append(mirrorEnds);
-        PlaceCells(copies, 0, X.y + 10.0);
-        PlaceCells(mirrors, 0, X.y);
-    }
-    return 1;
+        else if (style == 1)
+        {
+            double st = 0.0, r = 0.0, theta = 0.0, d = 0.0;
+            if (bundle.GetPParamAntiZR(o, st, r, theta, d) == 0)
+                return 0;
+            if (st < 0.0)
+                theta = 360.0 - theta;
+            const double rest = L / 2.0 - d;
+            const double rise = rest * std::tan(theta * kDegree);
+            copy = AntiZ(S, d, CKmVector3d(rest, -rise, 0.0), r, CKmPoint3d(xe, S.y - st, 0.0));
+            mirror = AntiZ(M, d, CKmVector3d(rest, rise, 0.0), r, CKmPoint3d(xe, M.y + st, 0.0));
+        }
+        else if (style == 2)
+        {
+            double s1 = 0.0, r1 = 0.0, a1 = 0.0, d1 = 0.0, s2 = 0.0, r2 = 0.0, a2 = 0.0, d2 = 0.0;
+            if (bundle.GetPParamTwoBend(o, s1, r1, a1, d1, s2, r2, a2, d2) == 0)
+                return 0;
+            if (s1 < 0.0)
+                a1 = 360.0 - a1;
+            if (s2 < 0.0)
+                a2 = 360.0 - a2;
+            // g = 1 the copy, -1 the mirror (vertical components negated).
+            auto twoBend = [&](const CKmPoint3d& start, double g)
+            {
+                Run run;
+                run.valid = true;
+                run.start = start;
+                const double y1 = start.y - g * s1;
+                const double k1 = std::tan(a1 * kDegree);
+                const double k2 = std::tan(a2 * kDegree);
+                const CKmPoint3d c1 = start + CKmVector3d(d1, 0.0, 0.0);
+                const CKmPoint3d leg = c1 + CKmVector3d(L - d1, -g * (L - d1) * k1, 0.0);
+                CKmPoint3d c2 = c1;
+                CKmCurrency::GetLineIntersectLine(c1, leg, CKmPoint3d(start.x, y1, 0.0), CKmPoint3d(xe, y1, 0.0),
+                                                  c2, 1, 1);
+                c2.z = 0.0;
+                const CKmPoint3d c3(xe - d2 - s2 / k2, y1, 0.0);
+                const CKmPoint3d c4(xe - d2, y1 - g * s2, 0.0);
+                run.end = CKmPoint3d(xe, y1 - g * s2, 0.0);
+                const KxFillet f1 = MakeFillet(c1, start, leg, r1);
+                const KxFillet f2 = MakeFillet(c2, f1.second, CKmPoint3d(xe, y1, 0.0), r1);
+                const KxFillet f3 = MakeFillet(c3, f2.second, c4, r2);
+                const KxFillet f4 = MakeFillet(c4, f3.second, run.end, r2);
+                run.bends = {f1, f2, f3, f4};
+                return run;
+            };
+            copy = twoBend(S, 1.0);
+            mirror = twoBend(M, -1.0);
+        }
+        else
+        {
+            // A plan shape this view cannot draw: skipped, the others go on.
+            return 1;
+        }
+        const CString code = bundle.GetBundleCode();
+        DrawRun(copy);
+        DrawRunAnchor(copy);
+        DrawRunFarAnchor(copy);
+        labels.copies.Add(CKxPretensionCodeDimCell(StartLabel(copy, copy.start.x + 4.0), code, 0));
+        labels.copyEnds.Add(CKxPretensionCodeDimCell(EndLabel(copy, copy.end.x - 4.0), code, 0));
+        if (mirrored)
+        {
+            DrawRun(mirror);
+            DrawRunAnchor(mirror);
+            DrawRunFarAnchor(mirror);
+            labels.mirrors.Add(CKxPretensionCodeDimCell(StartLabel(mirror, mirror.start.x + 6.0), code, 0));
+            labels.mirrorEnds.Add(CKxPretensionCodeDimCell(EndLabel(mirror, mirror.end.x - 6.0), code, 0));
+        }
+        return 1;
+    };
+    return ForBoxCentre(m_bundle.m_SideTStrandSheet, 0, draw);
 }
 
 GIRDERPLOT_END_NAMESPACE

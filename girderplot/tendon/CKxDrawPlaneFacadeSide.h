@@ -3,12 +3,12 @@
 // spans, the cantilever tendons, and the side-span top-slab and bottom-slab
 // closure tendons in elevation and plan, with anchor plates, code labels and
 // the notes. Plug-in only.
-#include "CKxDrawPlaneFacade.h"
+#include "CKxDrawPlaneFacadeHalf.h"
 
 #if !KXPLOT_PREVIEW_BUILD
 GIRDERPLOT_BEGIN_NAMESPACE
 
-class CKxDrawPlaneFacadeSide : public CKxDrawPlaneFacade
+class CKxDrawPlaneFacadeSide : public CKxDrawPlaneFacadeHalf
 {
 public:
     CKxDrawPlaneFacadeSide() = default;
@@ -27,6 +27,12 @@ public:
     int DrawSideBotPlane();
     // Reverses the points in place; returns n / 2.
     static int ReversePoints(PointList& pts);
+
+protected:
+    int DrawClosureTopFacade(CellArray* cells) override { return DrawSideTopFacade(cells); }
+    int DrawClosureBotFacade() override { return DrawSideBotFacade(); }
+    int DrawClosureTopPlane() override { return DrawSideTopPlane(); }
+    int DrawClosureBotPlane() override { return DrawSideBotPlane(); }
 };
 
 GIRDERPLOT_END_NAMESPACE

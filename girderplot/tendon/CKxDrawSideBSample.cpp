@@ -24,7 +24,7 @@ constexpr double kSlabSteps[5][2] = {{40.0, 6.270968002415626},
                                      {109.16, 6.20185296403665}};
 } // namespace
 
-CKxDrawSideBSample::CKxDrawSideBSample() : m_pSheet(&m_Bundle.m_SideBStrandSheet)
+CKxDrawSideBSample::CKxDrawSideBSample() : CKxDrawSideSample(L"B", L"边跨底板合拢钢束"), m_pSheet(&m_Bundle.m_SideBStrandSheet)
 {
     ParamInit();
 }
@@ -34,51 +34,30 @@ CKxDrawSideBSample::~CKxDrawSideBSample()
     ParamClear();
 }
 
+void CKxDrawSideBSample::Param::Scale(double factor)
+{
+    for (double* length : {&m_dLength, &m_dRise1, &m_dRadius1, &m_dRise2, &m_dRadius2, &m_dEndOffset, &m_dPOffset, &m_dPRadius, &m_dPLead, &m_dPOffset2})
+        *length *= factor;
+}
+
 void CKxDrawSideBSample::ParamInit()
 {
-    m_dLength = 17.0;
-    m_dRise1 = 0.4;
-    m_dRadius1 = 8.0;
-    m_dAngle1 = 0.17453292519943295;
-    m_dRise2 = 0.4;
-    m_dRadius2 = 8.0;
-    m_dAngle2 = 0.17453292519943295;
-    m_dEndOffset = 0.15;
-    m_dPOffset = 0.5;
-    m_dPRadius = 8.0;
-    m_dPAngle = 0.17453292519943295;
-    m_dPLead = 1.5;
-    m_dPOffset2 = 0.5;
+    m_p = {};
 }
 
 void CKxDrawSideBSample::ParamCopy(const CKxDrawSideBSample& src)
 {
-    m_dLength = src.m_dLength;
-    m_dRise1 = src.m_dRise1;
-    m_dRadius1 = src.m_dRadius1;
-    m_dAngle1 = src.m_dAngle1;
-    m_dRise2 = src.m_dRise2;
-    m_dRadius2 = src.m_dRadius2;
-    m_dAngle2 = src.m_dAngle2;
-    m_dEndOffset = src.m_dEndOffset;
-    m_dPOffset = src.m_dPOffset;
-    m_dPRadius = src.m_dPRadius;
-    m_dPAngle = src.m_dPAngle;
-    m_dPLead = src.m_dPLead;
-    m_dPOffset2 = src.m_dPOffset2;
+    m_p = src.m_p;
 }
 
 void CKxDrawSideBSample::ParamClear()
 {
-    m_dLength = m_dRise1 = m_dRadius1 = m_dAngle1 = m_dRise2 = m_dRadius2 = m_dAngle2 = 0.0;
-    m_dEndOffset = m_dPOffset = m_dPRadius = m_dPAngle = m_dPLead = m_dPOffset2 = 0.0;
+    m_p = Param{0.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0};
 }
 
 void CKxDrawSideBSample::ParamScale(double factor)
 {
-    for (double* length : {&m_dLength, &m_dRise1, &m_dRadius1, &m_dRise2, &m_dRadius2, &m_dEndOffset, &m_dPOffset,
-                           &m_dPRadius, &m_dPLead, &m_dPOffset2})
-        *length *= factor;
+    m_p.Scale(factor);
 }
 
 void CKxDrawSideBSample::ResetParam(double factor)
@@ -106,15 +85,8 @@ std::vector<CKxPretensionSample::Shape> CKxDrawSideBSample::GetShapes() const
             MakeShape(PStepBend, true, 3, RangePStepBend)};
 }
 
-CString CKxDrawSideBSample::GetTableTitle(int table) const
+int CKxDrawSideBSample::GetPlanRow(CKxStrandBundle& bundle, CKxStrandTableRowItem& row)
 {
-    return table == 0 ? L"边跨底板合拢钢束竖弯参数表" : L"边跨底板合拢钢束平弯参数表";
-}
-
-int CKxDrawSideBSample::GetTableRow(int table, CKxStrandBundle& bundle, CKxStrandTableRowItem& row)
-{
-    if (table == 0)
-        return bundle.GetStrandRowItem(row);
     return static_cast<CKxSideBBundle&>(bundle).GetStrandRowItemPara(row);
 }
 
@@ -145,7 +117,7 @@ void CKxDrawSideBSample::Reserves(double& bottom, double& joint) const
 
 CString CKxDrawSideBSample::GetVUpward2BendNum() const
 {
-    return GetStyleTitle(false, 6, L"边跨底板合拢钢束%s竖弯大样");
+    return GetShapeTitle(false, 6);
 }
 
 void CKxDrawSideBSample::AddFamilyNotes(CStringArray& lines) const
@@ -171,7 +143,7 @@ void CKxDrawSideBSample::AnalyseBoxBLine(const CKmPoint3d& base, CKmPoint3d slab
     Reserves(c, a);
     // The preview lowers the slab line by 15, the tendon stays 10 above it.
     const double below = KxPlotBuild::kPreview ? 15.0 : c;
-    slab[0] = base + CKmVector3d(-m_dLength / 2.0 + m_dEndOffset, -(m_dRise1 + below), 0.0);
+    slab[0] = base + CKmVector3d(-m_p.m_dLength / 2.0 + m_p.m_dEndOffset, -(m_p.m_dRise1 + below), 0.0);
     slab[1] = slab[0] + CKmVector3d(kLevelSteps[0], 0.0, 0.0);
     slab[2] = slab[1] + CKmVector3d(kLevelSteps[1], 0.0, 0.0);
     for (int i = 0; i < 5; ++i) {
@@ -187,15 +159,15 @@ void CKxDrawSideBSample::AnalyseVUpward2Bend(const CKmPoint3d slab[8], CKmPoint3
     Reserves(c, a);
     const CKmVector3d lift(0.0, c, 0.0);
     bends.clear();
-    start = slab[0] + CKmVector3d(0.0, c + m_dRise1, 0.0);
-    const CKmPoint3d x1 = start + CKmVector3d(m_dRise1 / std::tan(m_dAngle1), -m_dRise1, 0.0);
-    bends.push_back(MakeFillet(x1, start, slab[2] + lift, m_dRadius1));
+    start = slab[0] + CKmVector3d(0.0, c + m_p.m_dRise1, 0.0);
+    const CKmPoint3d x1 = start + CKmVector3d(m_p.m_dRise1 / std::tan(m_p.m_dAngle1), -m_p.m_dRise1, 0.0);
+    bends.push_back(MakeFillet(x1, start, slab[2] + lift, m_p.m_dRadius1));
     for (int i = 4; i <= 6; ++i)
         bends.push_back(MakeCorner(slab[i] + lift));
-    const double run = m_dRise2 / std::tan(m_dAngle2);
+    const double run = m_p.m_dRise2 / std::tan(m_p.m_dAngle2);
     const CKmPoint3d x2 = LinePointAtX(slab[7], slab[6], slab[7].x - run) + lift;
-    end = x2 + CKmVector3d(run, m_dRise2, 0.0);
-    bends.push_back(MakeFillet(x2, slab[6] + lift, end, m_dRadius2));
+    end = x2 + CKmVector3d(run, m_p.m_dRise2, 0.0);
+    bends.push_back(MakeFillet(x2, slab[6] + lift, end, m_p.m_dRadius2));
 }
 
 void CKxDrawSideBSample::DrawVUpward2Bend(const CKmPoint3d& position)
@@ -235,7 +207,7 @@ void CKxDrawSideBSample::DrawVUpward2Bend(const CKmPoint3d& position)
 
     // The preview's lines and lower lengths end below the slab's lowest point.
     const double bottom = (preview ? q[2].y : q[7].y) - 5.0;
-    const CKmPoint3d g(p0.x - m_dEndOffset, p0.y, 0.0);
+    const CKmPoint3d g(p0.x - m_p.m_dEndOffset, p0.y, 0.0);
     Leader(g, 5.0, 5.0, L"边跨梁端线", L"或梁段分界线");
     Layer(CKdEnum::LayerDashed);
     Line(g, CKmPoint3d(g.x, bottom, 0.0));

@@ -5,13 +5,13 @@
 // elevation and a plan parameter table. Drawn from the thirteen detail
 // parameters, fixed slab steps in drawing units and the first tendon's
 // bottom-slab distance c and joint reserve a.
-#include "CKxPretensionSample.h"
+#include "CKxDrawSideSample.h"
 
 class CKxSideBStrandSheet;
 
 GIRDERPLOT_BEGIN_NAMESPACE
 
-class CKxDrawSideBSample : public CKxPretensionSample
+class CKxDrawSideBSample : public CKxDrawSideSample
 {
 public:
     enum ShapeId
@@ -23,13 +23,33 @@ public:
         PStepBend = 4
     };
 
+    // The detail parameters, each default written once here.
+    struct Param
+    {
+        double m_dLength = 17.0;  // L, girder end line to segment boundary
+        double m_dRise1 = 0.4;    // r1
+        double m_dRadius1 = 8.0;  // R1
+        double m_dAngle1 = 0.17453292519943295;
+        double m_dRise2 = 0.4;    // r2
+        double m_dRadius2 = 8.0;  // R2
+        double m_dAngle2 = 0.17453292519943295;
+        double m_dEndOffset = 0.15; // s, girder-end jacking end from the girder end line
+        double m_dPOffset = 0.5;  // w
+        double m_dPRadius = 8.0;  // R3
+        double m_dPAngle = 0.17453292519943295;
+        double m_dPLead = 1.5;    // t
+        double m_dPOffset2 = 0.5; // w2
+
+        // The ten lengths times the factor; the three angles stay.
+        void Scale(double factor);
+    };
+
     CKxDrawSideBSample();
     ~CKxDrawSideBSample() override;
 
     void ParamInit();
     void ParamCopy(const CKxDrawSideBSample& src);
     void ParamClear();
-    // The ten lengths times the factor; the three angles stay.
     virtual void ParamScale(double factor);
 
     void DrawVUpward2Bend(const CKmPoint3d& position);
@@ -54,30 +74,13 @@ public:
     CString GetPStepBend() const;
 
     CKxSideBStrandSheet* const m_pSheet;
-    double m_dLength = 17.0;  // L, girder end line to segment boundary
-    double m_dRise1 = 0.4;    // r1
-    double m_dRadius1 = 8.0;  // R1
-    double m_dAngle1 = 0.17453292519943295;
-    double m_dRise2 = 0.4;    // r2
-    double m_dRadius2 = 8.0;  // R2
-    double m_dAngle2 = 0.17453292519943295;
-    double m_dEndOffset = 0.15; // s, girder-end jacking end from the girder end line
-    double m_dPOffset = 0.5;  // w
-    double m_dPRadius = 8.0;  // R3
-    double m_dPAngle = 0.17453292519943295;
-    double m_dPLead = 1.5;    // t
-    double m_dPOffset2 = 0.5; // w2
+    Param m_p;
 
 protected:
     int GetBundleCount() const override;
     CKxStrandBundle& GetBundle(int index) override;
-    CString GetCode() const override { return L"B"; }
-    CString GetSheetName() const override { return L"边跨底板合拢钢束大样"; }
     std::vector<Shape> GetShapes() const override;
-    bool GetTwoColumns() const override { return false; }
-    int GetTableCount() const override { return 2; }
-    CString GetTableTitle(int table) const override;
-    int GetTableRow(int table, CKxStrandBundle& bundle, CKxStrandTableRowItem& row) override;
+    int GetPlanRow(CKxStrandBundle& bundle, CKxStrandTableRowItem& row) override;
     void ResetParam(double factor) override;
     void DrawShape(int id, const CKmPoint3d& position) override;
     void AddFamilyNotes(CStringArray& lines) const override;

@@ -22,35 +22,35 @@ CString LabelL(int n)
 }
 } // namespace
 
-CString CKxDrawSideBSample::GetPRAntiZNum() const { return GetStyleTitle(true, 1, L"边跨底板合拢钢束%s平弯大样"); }
-CString CKxDrawSideBSample::GetPLAntiZNum() const { return GetStyleTitle(true, 4, L"边跨底板合拢钢束%s平弯大样"); }
-CString CKxDrawSideBSample::GetPStepBend() const { return GetStyleTitle(true, 3, L"边跨底板合拢钢束%s平弯大样"); }
+CString CKxDrawSideBSample::GetPRAntiZNum() const { return GetShapeTitle(true, 1); }
+CString CKxDrawSideBSample::GetPLAntiZNum() const { return GetShapeTitle(true, 4); }
+CString CKxDrawSideBSample::GetPStepBend() const { return GetShapeTitle(true, 3); }
 
 void CKxDrawSideBSample::DrawPLine(const CKmPoint3d& position)
 {
     double c = 0.0, a = 0.0;
     Reserves(c, a);
-    const CKmPoint3d a0 = position + CKmVector3d(-m_dLength / 2.0 + m_dEndOffset, -20.0, 0.0);
+    const CKmPoint3d a0 = position + CKmVector3d(-m_p.m_dLength / 2.0 + m_p.m_dEndOffset, -20.0, 0.0);
     DrawTwoEndPlan(position, L"边跨底板合拢钢束B平弯大样", a0,
-                   a0 + CKmVector3d(m_dLength - m_dEndOffset - a, 0.0, 0.0));
+                   a0 + CKmVector3d(m_p.m_dLength - m_p.m_dEndOffset - a, 0.0, 0.0));
 }
 
 KxAntiZ CKxDrawSideBSample::AnalysePRAntiZPoint(const CKmPoint3d& base) const
 {
     double c = 0.0, a = 0.0;
     Reserves(c, a);
-    const CKmPoint3d p0 = base + CKmVector3d(-m_dLength / 2.0 + m_dEndOffset, 0.0, 0.0);
-    return MakeAntiZ(p0, m_dPLead, m_dPAngle, m_dPRadius,
-                     p0 + CKmVector3d(m_dLength - m_dEndOffset - a, m_dPOffset, 0.0));
+    const CKmPoint3d p0 = base + CKmVector3d(-m_p.m_dLength / 2.0 + m_p.m_dEndOffset, 0.0, 0.0);
+    return MakeAntiZ(p0, m_p.m_dPLead, m_p.m_dPAngle, m_p.m_dPRadius,
+                     p0 + CKmVector3d(m_p.m_dLength - m_p.m_dEndOffset - a, m_p.m_dPOffset, 0.0));
 }
 
 KxAntiZ CKxDrawSideBSample::AnalysePLAntiZPoint(const CKmPoint3d& base) const
 {
     double c = 0.0, a = 0.0;
     Reserves(c, a);
-    const CKmPoint3d p0 = base + CKmVector3d(-m_dLength / 2.0 + m_dEndOffset, 0.0, 0.0);
-    return MakeAntiZ(p0, kLeftLead * m_dPLead, m_dPAngle, m_dPRadius,
-                     p0 + CKmVector3d(m_dLength - m_dEndOffset - a, m_dPOffset, 0.0));
+    const CKmPoint3d p0 = base + CKmVector3d(-m_p.m_dLength / 2.0 + m_p.m_dEndOffset, 0.0, 0.0);
+    return MakeAntiZ(p0, kLeftLead * m_p.m_dPLead, m_p.m_dPAngle, m_p.m_dPRadius,
+                     p0 + CKmVector3d(m_p.m_dLength - m_p.m_dEndOffset - a, m_p.m_dPOffset, 0.0));
 }
 
 void CKxDrawSideBSample::AnalyseStepBendPoint(const CKmPoint3d& base, CKmPoint3d& start, KxFillet bends[4],
@@ -62,12 +62,12 @@ void CKxDrawSideBSample::AnalyseStepBendPoint(const CKmPoint3d& base, CKmPoint3d
     start = first.start;
     bends[0] = first.bend[0];
     bends[1] = first.bend[1];
-    end = start + CKmVector3d(m_dLength - m_dEndOffset - a, m_dPOffset + m_dPOffset2, 0.0);
+    end = start + CKmVector3d(m_p.m_dLength - m_p.m_dEndOffset - a, m_p.m_dPOffset + m_p.m_dPOffset2, 0.0);
     // The second step is placed from the far end backwards.
-    const CKmPoint3d x4 = end - CKmVector3d(m_dPLead, 0.0, 0.0);
-    const CKmPoint3d x3 = x4 - CKmVector3d(m_dPOffset2 / std::tan(m_dPAngle), m_dPOffset2, 0.0);
-    bends[2] = MakeFillet(x3, x3 - CKmVector3d(m_dLength, 0.0, 0.0), x4, m_dPRadius);
-    bends[3] = MakeFillet(x4, x3, end, m_dPRadius);
+    const CKmPoint3d x4 = end - CKmVector3d(m_p.m_dPLead, 0.0, 0.0);
+    const CKmPoint3d x3 = x4 - CKmVector3d(m_p.m_dPOffset2 / std::tan(m_p.m_dPAngle), m_p.m_dPOffset2, 0.0);
+    bends[2] = MakeFillet(x3, x3 - CKmVector3d(m_p.m_dLength, 0.0, 0.0), x4, m_p.m_dPRadius);
+    bends[3] = MakeFillet(x4, x3, end, m_p.m_dPRadius);
 }
 
 void CKxDrawSideBSample::DrawPRAntiZ(const CKmPoint3d& position)
@@ -146,12 +146,12 @@ void CKxDrawSideBSample::DrawStepBend(const CKmPoint3d& position)
     }
     p.push_back(p13);
 
-    const double top = p0.y + m_dPOffset;
+    const double top = p0.y + m_p.m_dPOffset;
     const double yb = p0.y - 5.0;
     if constexpr (preview)
     {
         Dim(p0, CKmPoint3d(p0.x, top, 0.0), 2, -4.0, L"h1");
-        Dim(p13, CKmPoint3d(p13.x, p13.y - m_dPOffset2, 0.0), 2, 4.0, L"h2", kFarShift);
+        Dim(p13, CKmPoint3d(p13.x, p13.y - m_p.m_dPOffset2, 0.0), 2, 4.0, L"h2", kFarShift);
         Dim(CKmPoint3d(p0.x, yb, 0.0), CKmPoint3d(p13.x, yb, 0.0), 1, -9.0, L"L");
         Dim(CKmPoint3d(p0.x, yb, 0.0), CKmPoint3d(p[2].x, yb, 0.0), 1, -4.0, L"L1");
         Dim(CKmPoint3d(p[11].x, yb, 0.0), p13, 1, -4.0, L"L2");
@@ -175,12 +175,12 @@ void CKxDrawSideBSample::DimStepBend(const std::vector<CKmPoint3d>& p)
     const CKmPoint3d& p0 = p.front();
     const CKmPoint3d& p13 = p.back();
     CKdContinueDimInfo info;
-    const double top = p0.y + m_dPOffset;
+    const double top = p0.y + m_p.m_dPOffset;
     Dim(p0, CKmPoint3d(p0.x, top, 0.0), 2, -9.0, L"h8");
     Chain({CKmPoint3d(p0.x, top, 0.0), CKmPoint3d(p0.x, top - (p[5].y - p[4].y), 0.0),
            CKmPoint3d(p0.x, top - (p[5].y - p[3].y), 0.0), p0},
           2, 0.0, -4.0, info, {L"h9", L"h10", L"h9"});
-    Dim(p13, CKmPoint3d(p13.x, p13.y - m_dPOffset2, 0.0), 2, 9.0, L"h11", kFarShift);
+    Dim(p13, CKmPoint3d(p13.x, p13.y - m_p.m_dPOffset2, 0.0), 2, 9.0, L"h11", kFarShift);
     CKdContinueDimInfo right = info;
     Chain({p13, CKmPoint3d(p13.x, p13.y - (p[11].y - p[10].y), 0.0),
            CKmPoint3d(p13.x, p13.y - (p[11].y - p[9].y), 0.0), p[8]},

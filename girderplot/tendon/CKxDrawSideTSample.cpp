@@ -30,7 +30,7 @@ KxFillet Mirror(const KxFillet& f, double axis)
 }
 } // namespace
 
-CKxDrawSideTSample::CKxDrawSideTSample() : m_pSheet(&m_Bundle.m_SideTStrandSheet)
+CKxDrawSideTSample::CKxDrawSideTSample() : CKxDrawSideSample(L"BH", L"边跨顶板合拢钢束"), m_pSheet(&m_Bundle.m_SideTStrandSheet)
 {
     ParamInit();
 }
@@ -40,47 +40,30 @@ CKxDrawSideTSample::~CKxDrawSideTSample()
     ParamClear();
 }
 
+void CKxDrawSideTSample::Param::Scale(double factor)
+{
+    for (double* length : {&m_dWidth, &m_dDrop1, &m_dRadius1, &m_dDrop2, &m_dRadius2, &m_dPOffset, &m_dPRadius, &m_dPLead})
+        *length *= factor;
+}
+
 void CKxDrawSideTSample::ParamInit()
 {
-    m_dWidth = 13.0;
-    m_dDrop1 = 0.9;
-    m_dRadius1 = 8.0;
-    m_dAngle1 = 0.2617993877991494;
-    m_dDrop2 = 0.9;
-    m_dRadius2 = 8.0;
-    m_dAngle2 = 0.2617993877991494;
-    m_dPOffset = 0.4;
-    m_dPRadius = 8.0;
-    m_dPAngle = 0.17453292519943295;
-    m_dPLead = 1.5;
+    m_p = {};
 }
 
 void CKxDrawSideTSample::ParamCopy(const CKxDrawSideTSample& src)
 {
-    m_dWidth = src.m_dWidth;
-    m_dDrop1 = src.m_dDrop1;
-    m_dRadius1 = src.m_dRadius1;
-    m_dAngle1 = src.m_dAngle1;
-    m_dDrop2 = src.m_dDrop2;
-    m_dRadius2 = src.m_dRadius2;
-    m_dAngle2 = src.m_dAngle2;
-    m_dPOffset = src.m_dPOffset;
-    m_dPRadius = src.m_dPRadius;
-    m_dPAngle = src.m_dPAngle;
-    m_dPLead = src.m_dPLead;
+    m_p = src.m_p;
 }
 
 void CKxDrawSideTSample::ParamClear()
 {
-    m_dWidth = m_dDrop1 = m_dRadius1 = m_dAngle1 = m_dDrop2 = m_dRadius2 = m_dAngle2 = 0.0;
-    m_dPOffset = m_dPRadius = m_dPAngle = m_dPLead = 0.0;
+    m_p = Param{0.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0};
 }
 
 void CKxDrawSideTSample::ParamScale(double factor)
 {
-    for (double* length :
-         {&m_dWidth, &m_dDrop1, &m_dRadius1, &m_dDrop2, &m_dRadius2, &m_dPOffset, &m_dPRadius, &m_dPLead})
-        *length *= factor;
+    m_p.Scale(factor);
 }
 
 void CKxDrawSideTSample::ResetParam(double factor)
@@ -119,15 +102,8 @@ std::vector<CKxPretensionSample::Shape> CKxDrawSideTSample::GetShapes() const
             MakeShape(PTwoBend, true, 2, RangePTwoBend)};
 }
 
-CString CKxDrawSideTSample::GetTableTitle(int table) const
+int CKxDrawSideTSample::GetPlanRow(CKxStrandBundle& bundle, CKxStrandTableRowItem& row)
 {
-    return table == 0 ? L"边跨顶板合拢钢束竖弯参数表" : L"边跨顶板合拢钢束平弯参数表";
-}
-
-int CKxDrawSideTSample::GetTableRow(int table, CKxStrandBundle& bundle, CKxStrandTableRowItem& row)
-{
-    if (table == 0)
-        return bundle.GetStrandRowItem(row);
     return static_cast<CKxSideTBundle&>(bundle).GetStrandRowItemPara(row);
 }
 
@@ -157,10 +133,10 @@ void CKxDrawSideTSample::Reserves(double& top, double& beamEnd, double& noBeamEn
 #endif
 }
 
-CString CKxDrawSideTSample::GetVDown2BendNum() const { return GetStyleTitle(false, 5, L"边跨顶板合拢钢束%s竖弯大样"); }
-CString CKxDrawSideTSample::GetPLineNum() const { return GetStyleTitle(true, 0, L"边跨顶板合拢钢束%s平弯大样"); }
-CString CKxDrawSideTSample::GetPAntiZNum() const { return GetStyleTitle(true, 1, L"边跨顶板合拢钢束%s平弯大样"); }
-CString CKxDrawSideTSample::GetPTwoBendNum() const { return GetStyleTitle(true, 2, L"边跨顶板合拢钢束%s平弯大样"); }
+CString CKxDrawSideTSample::GetVDown2BendNum() const { return GetShapeTitle(false, 5); }
+CString CKxDrawSideTSample::GetPLineNum() const { return GetShapeTitle(true, 0); }
+CString CKxDrawSideTSample::GetPAntiZNum() const { return GetShapeTitle(true, 1); }
+CString CKxDrawSideTSample::GetPTwoBendNum() const { return GetShapeTitle(true, 2); }
 
 void CKxDrawSideTSample::AddFamilyNotes(CStringArray& lines) const
 {
@@ -174,18 +150,18 @@ void CKxDrawSideTSample::DrawVDown2Bend(const CKmPoint3d& position)
     BeginShape(position, GetVDown2BendNum());
     double t = 0.0, e1 = 0.0, e2 = 0.0;
     Reserves(t, e1, e2);
-    const double xl = position.x - m_dWidth / 2.0;
-    const double xr = position.x + m_dWidth / 2.0;
+    const double xl = position.x - m_p.m_dWidth / 2.0;
+    const double xr = position.x + m_p.m_dWidth / 2.0;
     const double y0 = position.y - 20.0;
     const double y1 = y0 - t;
-    const double d1 = m_dDrop1;
-    const double d2 = m_dDrop2;
+    const double d1 = m_p.m_dDrop1;
+    const double d2 = m_p.m_dDrop2;
     const CKmPoint3d q0(xl + e1, y1 - d1, 0.0);
-    const CKmPoint3d v1 = q0 + CKmVector3d(d1 / std::tan(m_dAngle1), d1, 0.0);
-    const KxFillet f1 = MakeFillet(v1, q0, CKmPoint3d(xr, y1, 0.0), m_dRadius1);
+    const CKmPoint3d v1 = q0 + CKmVector3d(d1 / std::tan(m_p.m_dAngle1), d1, 0.0);
+    const KxFillet f1 = MakeFillet(v1, q0, CKmPoint3d(xr, y1, 0.0), m_p.m_dRadius1);
     const CKmPoint3d q7(xr - e2, y1 - d2, 0.0);
-    const CKmPoint3d v2 = q7 + CKmVector3d(-d2 / std::tan(m_dAngle2), d2, 0.0);
-    const KxFillet f2 = MakeFillet(v2, v1, q7, m_dRadius2);
+    const CKmPoint3d v2 = q7 + CKmVector3d(-d2 / std::tan(m_p.m_dAngle2), d2, 0.0);
+    const KxFillet f2 = MakeFillet(v2, v1, q7, m_p.m_dRadius2);
 
     Layer(CKdEnum::LayerOutline);
     Line(CKmPoint3d(xl, y0, 0.0), CKmPoint3d(xr, y0, 0.0));
@@ -233,8 +209,8 @@ void CKxDrawSideTSample::DimVDown2Bend(double xl, double xr, double y0, double y
                                        const KxFillet& f1, const KxFillet& f2)
 {
     const CKxStrandReserve& reserve = m_Bundle.m_StrandSpecifications.m_StrandReserve;
-    const double d1 = m_dDrop1;
-    const double d2 = m_dDrop2;
+    const double d1 = m_p.m_dDrop1;
+    const double d2 = m_p.m_dDrop2;
     const double yb = q0.y - 5.0;
     const double yt = y0 + 5.0;
     CKdContinueDimInfo info;
@@ -268,16 +244,16 @@ void CKxDrawSideTSample::DrawPLine(const CKmPoint3d& position)
     double t = 0.0, e1 = 0.0, e2 = 0.0;
     Reserves(t, e1, e2);
     const double y0 = position.y - 20.0;
-    DrawTwoEndPlan(position, GetPLineNum(), CKmPoint3d(position.x - m_dWidth / 2.0 + e1, y0, 0.0),
-                   CKmPoint3d(position.x + m_dWidth / 2.0 - e2, y0, 0.0));
+    DrawTwoEndPlan(position, GetPLineNum(), CKmPoint3d(position.x - m_p.m_dWidth / 2.0 + e1, y0, 0.0),
+                   CKmPoint3d(position.x + m_p.m_dWidth / 2.0 - e2, y0, 0.0));
 }
 
 KxAntiZ CKxDrawSideTSample::AnalysePAntiZPoint(const CKmPoint3d& origin) const
 {
     double t = 0.0, e1 = 0.0, e2 = 0.0;
     Reserves(t, e1, e2);
-    const CKmPoint3d q0(origin.x - m_dWidth / 2.0 + e1, origin.y, 0.0);
-    return MakeAntiZ(q0, m_dPLead, m_dPAngle, m_dPRadius, q0 + CKmVector3d(m_dWidth - e1 - e2, m_dPOffset, 0.0));
+    const CKmPoint3d q0(origin.x - m_p.m_dWidth / 2.0 + e1, origin.y, 0.0);
+    return MakeAntiZ(q0, m_p.m_dPLead, m_p.m_dPAngle, m_p.m_dPRadius, q0 + CKmVector3d(m_p.m_dWidth - e1 - e2, m_p.m_dPOffset, 0.0));
 }
 
 void CKxDrawSideTSample::DrawPAntiZ(const CKmPoint3d& position)
@@ -291,7 +267,7 @@ void CKxDrawSideTSample::DrawPTwoBend(const CKmPoint3d& position)
 {
     BeginShape(position, GetPTwoBendNum());
     const double y0 = position.y - 40.0;
-    const double o = m_dPOffset;
+    const double o = m_p.m_dPOffset;
     const KxAntiZ z = AnalysePAntiZPoint(CKmPoint3d(position.x, y0, 0.0));
     const CKmPoint3d& q0 = z.start;
     const double axis = q0.x + z.end.x;
@@ -338,7 +314,7 @@ void CKxDrawSideTSample::DrawPTwoBend(const CKmPoint3d& position)
 
 void CKxDrawSideTSample::DimPTwoBend(const std::vector<CKmPoint3d>& q, double y0)
 {
-    const double o = m_dPOffset;
+    const double o = m_p.m_dPOffset;
     const CKmPoint3d& q0 = q.front();
     const CKmPoint3d& q13 = q.back();
     const double bend = q[5].y - q[4].y;

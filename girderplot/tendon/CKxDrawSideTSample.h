@@ -4,13 +4,13 @@
 // plans, one block a row, an elevation and a plan parameter table. Drawn
 // from the eleven detail parameters and the first tendon's top reserve t
 // and end reserves e1 (girder end) and e2 (construction joint).
-#include "CKxPretensionSample.h"
+#include "CKxDrawSideSample.h"
 
 class CKxSideTStrandSheet;
 
 GIRDERPLOT_BEGIN_NAMESPACE
 
-class CKxDrawSideTSample : public CKxPretensionSample
+class CKxDrawSideTSample : public CKxDrawSideSample
 {
 public:
     enum ShapeId
@@ -21,13 +21,31 @@ public:
         PTwoBend = 3
     };
 
+    // The detail parameters, each default written once here.
+    struct Param
+    {
+        double m_dWidth = 13.0;   // W, drawn length
+        double m_dDrop1 = 0.9;    // d1, beam-end drop
+        double m_dRadius1 = 8.0;  // R1
+        double m_dAngle1 = 0.2617993877991494; // a
+        double m_dDrop2 = 0.9;    // d2, non-beam-end drop
+        double m_dRadius2 = 8.0;  // R2
+        double m_dAngle2 = 0.2617993877991494; // b
+        double m_dPOffset = 0.4;  // o, plan shift
+        double m_dPRadius = 8.0;  // R, plan bends
+        double m_dPAngle = 0.17453292519943295; // c
+        double m_dPLead = 1.5;    // s, plan lead
+
+        // The eight lengths times the factor; the three angles stay.
+        void Scale(double factor);
+    };
+
     CKxDrawSideTSample();
     ~CKxDrawSideTSample() override;
 
     void ParamInit();
     void ParamCopy(const CKxDrawSideTSample& src);
     void ParamClear();
-    // The eight lengths times the factor; the three angles stay.
     virtual void ParamScale(double factor);
 
     void DrawVDown2Bend(const CKmPoint3d& position);
@@ -43,30 +61,15 @@ public:
     CString GetPTwoBendNum() const;
 
     CKxSideTStrandSheet* const m_pSheet;
-    double m_dWidth = 13.0;   // W, drawn length
-    double m_dDrop1 = 0.9;    // d1, beam-end drop
-    double m_dRadius1 = 8.0;  // R1
-    double m_dAngle1 = 0.2617993877991494; // a
-    double m_dDrop2 = 0.9;    // d2, non-beam-end drop
-    double m_dRadius2 = 8.0;  // R2
-    double m_dAngle2 = 0.2617993877991494; // b
-    double m_dPOffset = 0.4;  // o, plan shift
-    double m_dPRadius = 8.0;  // R, plan bends
-    double m_dPAngle = 0.17453292519943295; // c
-    double m_dPLead = 1.5;    // s, plan lead
+    Param m_p;
 
 protected:
     void GetPParamLineRange(double& w, double& h) const override;
     void GetPParamAntiZRRange(double& w, double& h) const override;
     int GetBundleCount() const override;
     CKxStrandBundle& GetBundle(int index) override;
-    CString GetCode() const override { return L"BH"; }
-    CString GetSheetName() const override { return L"边跨顶板合拢钢束大样"; }
     std::vector<Shape> GetShapes() const override;
-    bool GetTwoColumns() const override { return false; }
-    int GetTableCount() const override { return 2; }
-    CString GetTableTitle(int table) const override;
-    int GetTableRow(int table, CKxStrandBundle& bundle, CKxStrandTableRowItem& row) override;
+    int GetPlanRow(CKxStrandBundle& bundle, CKxStrandTableRowItem& row) override;
     void ResetParam(double factor) override;
     void DrawShape(int id, const CKmPoint3d& position) override;
     void AddFamilyNotes(CStringArray& lines) const override;

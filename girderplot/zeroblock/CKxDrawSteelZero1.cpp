@@ -51,27 +51,11 @@ bool CKxDrawSteelZero1::DrawWorking(const CKmPoint3d& origin)
     const double b = m_dFrameMarginY;
     auto page = [&](int k) { return origin + CKmVector3d(k * (W + 10.0 * a), 0.0, 0.0); };
 
-    CKxTransverseSteel& trans = m_Steel.m_TransverseSteel;
-    m_BottomClosed = trans.m_iBottomClosed;
-    if (m_BottomClosed)
-        trans.m_Bars[CKxTransverseSteel::BottomBottomBar] = trans.m_Bars[CKxTransverseSteel::BottomTopBar];
+    CloseBottomBars();
 
-    LoadFrame(page(0));
-    if (!DrawSection(origin + CKmVector3d(a + W / 2.0, b + H - 10.0, 0.0)))
+    CKmPoint3d P;
+    if (!DrawSectionPages(origin, 20.0, P))
         return false;
-    ScaleToFacade();
-    DrawNoteDim(origin + CKmVector3d(W / 2.0 - a, 3.0 * b - 20.0, 0.0), 0);
-
-    LoadFrame(page(1));
-    DrawNoteDim(page(1) + CKmVector3d(W / 2.0 - 2.0 * a, 2.5 * b, 0.0), 0);
-    DrawOuterSectFacade(page(1) + CKmVector3d(2.0 * a + W / 4.0, b + H - 20.0, 0.0));
-
-    LoadFrame(page(2));
-    DrawNoteDim(page(2) + CKmVector3d(W / 2.0 - 2.0 * a, 2.5 * b, 0.0), 0);
-    DrawInnerSectFacade(page(2) + CKmVector3d(2.0 * a + W / 4.0, b + H - 20.0, 0.0));
-
-    LoadFrame(page(3));
-    const CKmPoint3d P = page(3) + CKmVector3d(a + W / 2.0, b + H - 20.0, 0.0);
     DrawPlan(P);
     DrawCheckHole(At(P.x - W / 5.0, m_PlanFramePts[3].y - 40.0));
 
@@ -93,10 +77,7 @@ bool CKxDrawSteelZero1::DrawWorking(const CKmPoint3d& origin)
 
 int CKxDrawSteelZero1::DrawInnerSectFacade(const CKmPoint3d& pt)
 {
-    const double s0 = m_dViewScale[KxPlot::kFacadeView];
-    DrawTitle(pt, L"B-B", segmentbar::ScaleText(s0));
-    CreateDimstyleByScale(s0, 1, CKdEnum::UnitCM);
-    SetCurDimstyle(s0);
+    BeginView(pt, L"B-B", KxPlot::kFacadeView);
     DrawFacadeInnerFrame(pt - CKmVector3d(0.0, 30.0, 0.0));
     DrawInnerSectLongitudinal();
     DrawInnerSectPointBars();

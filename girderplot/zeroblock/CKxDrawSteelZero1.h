@@ -29,7 +29,7 @@ public:
 
     // B-B, the longitudinal section through the middle cell, title at pt and
     // its frame 30 below. Always 0.
-    int DrawInnerSectFacade(const CKmPoint3d& pt);
+    int DrawInnerSectFacade(const CKmPoint3d& pt) override;
     // The half plan 半C-C with its title W/5 left of pt. Always 0.
     int DrawPlan(const CKmPoint3d& pt);
     // The detail "检查孔钢筋构造" with its main title at the point. Always 0.

@@ -127,11 +127,8 @@ CKxDrawSteelZero1::PlanValues CKxDrawSteelZero1::PlanData(const CKmPoint3d& O) c
 
 int CKxDrawSteelZero1::DrawPlan(const CKmPoint3d& pt)
 {
-    const double s1 = m_dViewScale[KxPlot::kPlanView];
     const CKmPoint3d p = At(pt.x - m_dFrameWidth / 5.0, pt.y);
-    DrawTitle(p, L"半C-C", segmentbar::ScaleText(s1));
-    CreateDimstyleByScale(s1, 1, CKdEnum::UnitCM);
-    SetCurDimstyle(s1);
+    [[maybe_unused]] const double s1 = BeginView(p, L"半C-C", KxPlot::kPlanView);
 #if KXPLOT_PREVIEW_BUILD
     DrawPlanOuterFrame(At(p.x, pt.y - 15.0));
 #else

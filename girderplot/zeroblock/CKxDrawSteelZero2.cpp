@@ -82,36 +82,22 @@ bool CKxDrawSteelZero2::DrawWorking(const CKmPoint3d& origin)
 {
     if (!CheckDrawable())
         return false;
-    const double W = m_dFrameWidth;
-    const double H = m_dFrameHeight;
-    const double a = m_dFrameMarginX;
     const double b = m_dFrameMarginY;
-    auto page = [&](int k) { return PageOrigin(origin, k); };
     m_dPageBottom = origin.y + b;
 
     CloseBottomBars();
     // D—D's cells dashed: the solid block fills them.
     m_SteelSection.m_bRoomDashed = 1;
-    LoadFrame(page(0));
-    if (!DrawSection(origin + CKmVector3d(a + W / 2.0, b + H - 10.0, 0.0)))
+    CKmPoint3d P;
+    if (!DrawSectionPages(origin, 10.0, P))
         return false;
-    ScaleToFacade();
-    DrawNoteDim(origin + CKmVector3d(W / 2.0 - a, 3.0 * b - 20.0, 0.0), 0);
-
-    LoadFrame(page(1));
-    DrawNoteDim(page(1) + CKmVector3d(W / 2.0 - 2.0 * a, 2.5 * b, 0.0), 0);
-    DrawOuterSectFacade(page(1) + CKmVector3d(2.0 * a + W / 4.0, b + H - 20.0, 0.0));
-
-    LoadFrame(page(2));
-    DrawNoteDim(page(2) + CKmVector3d(W / 2.0 - 2.0 * a, 2.5 * b, 0.0), 0);
-    DrawInnerSectFacade(page(2) + CKmVector3d(2.0 * a + W / 4.0, b + H - 20.0, 0.0));
-
-    LoadFrame(page(3));
-    const CKmPoint3d P = page(3) + CKmVector3d(a + W / 2.0, b + H - 10.0, 0.0);
     DrawPlan(P);
 
     SetSteelLenCount();
 #if !KXPLOT_PREVIEW_BUILD
+    const double W = m_dFrameWidth;
+    const double H = m_dFrameHeight;
+    const double a = m_dFrameMarginX;
     SetAllSteelPara();
     const double y3 = m_ptPlanFrame.GetSize() >= 4 ? m_ptPlanFrame[3].y : P.y - 100.0;
     DrawAllSteel(At(P.x - W / 5.0 - 40.0, y3 - 40.0), 1.0, (y3 - 40.0 - origin.y + b) / 12.0);
@@ -120,7 +106,8 @@ bool CKxDrawSteelZero2::DrawWorking(const CKmPoint3d& origin)
                        0.0);
     DrawZeroDetailTable(T, 1.0);
     // The notes end on page 4's drawing area.
-    DrawZeroTotalTableWithNotes(T - CKmVector3d(0.0, 7.0 * m_SteelMark.ExistingCount(), 0.0), page(3).x + a + W);
+    DrawZeroTotalTableWithNotes(T - CKmVector3d(0.0, 7.0 * m_SteelMark.ExistingCount(), 0.0),
+                                PageOrigin(origin, 3).x + a + W);
 #endif
     return true;
 }
@@ -129,10 +116,7 @@ bool CKxDrawSteelZero2::DrawWorking(const CKmPoint3d& origin)
 
 int CKxDrawSteelZero2::DrawInnerSectFacade(const CKmPoint3d& pt)
 {
-    const double s0 = m_dViewScale[KxPlot::kFacadeView];
-    DrawTitle(pt, L"B-B", segmentbar::ScaleText(s0));
-    CreateDimstyleByScale(s0, 1, CKdEnum::UnitCM);
-    SetCurDimstyle(s0);
+    BeginView(pt, L"B-B", KxPlot::kFacadeView);
     DrawFacadeInnerFrame(pt - CKmVector3d(0.0, 30.0, 0.0));
     if (m_ptInnerFrame.GetSize() < 11)
         return 0;

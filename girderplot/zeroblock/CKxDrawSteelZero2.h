@@ -33,7 +33,7 @@ public:
 
     // B-B, the longitudinal section through the middle cell, title at pt and
     // its outline 30 below. Always 0.
-    int DrawInnerSectFacade(const CKmPoint3d& pt);
+    int DrawInnerSectFacade(const CKmPoint3d& pt) override;
     // The half plan 半C-C with its title W/5 left of pt. Always 0.
     int DrawPlan(const CKmPoint3d& pt);
 

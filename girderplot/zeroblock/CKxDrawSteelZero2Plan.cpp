@@ -103,11 +103,8 @@ CKxDrawSteelZero2::PlanValues CKxDrawSteelZero2::PlanData(const CKmPoint3d& O) c
 
 int CKxDrawSteelZero2::DrawPlan(const CKmPoint3d& pt)
 {
-    const double s1 = m_dViewScale[KxPlot::kPlanView];
     const CKmPoint3d T = pt - CKmVector3d(m_dFrameWidth / 5.0, 0.0, 0.0);
-    DrawTitle(T, L"半C-C", segmentbar::ScaleText(s1));
-    CreateDimstyleByScale(s1, 1, CKdEnum::UnitCM);
-    SetCurDimstyle(s1);
+    const double s1 = BeginView(T, L"半C-C", KxPlot::kPlanView);
     const PlanValues v = PlanData(T - CKmVector3d(0.0, 10.0, 0.0));
     DrawPlanOuterFrame(v);
     DrawPlanLongitudinal(v);

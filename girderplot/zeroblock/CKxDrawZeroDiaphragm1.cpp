@@ -31,38 +31,13 @@ constexpr double kTotalTitleRoom = 12.0;
 
 CKxDrawZeroDiaphragm1::CKxDrawZeroDiaphragm1() : CKxDrawZeroDiaphragm1(false) {}
 
-CKxDrawZeroDiaphragm1::CKxDrawZeroDiaphragm1(bool solid) : m_bSolid(solid)
-{
-    m_dViewScale[kFacadeView] = 50.0;
-    m_dViewScale[kPlanView] = 50.0;
-    m_dViewScale[kSectionView] = 50.0;
-}
+CKxDrawZeroDiaphragm1::CKxDrawZeroDiaphragm1(bool solid) : CKxDiaphragmSheet(1), m_bSolid(solid) {}
 
 CKxDrawZeroDiaphragm1::~CKxDrawZeroDiaphragm1() = default;
 
 std::unique_ptr<CKxDrawZeroDiaphragm1> CKxDrawZeroDiaphragm1::CreateObject()
 {
     return std::make_unique<CKxDrawZeroDiaphragm1>();
-}
-
-const CKxTrigidContour& CKxDrawZeroDiaphragm1::Rigid() const
-{
-    return m_Contour.m_TrigidContour[m_iPierIndex];
-}
-
-CKxTrigidContour& CKxDrawZeroDiaphragm1::Rigid()
-{
-    return m_Contour.m_TrigidContour[m_iPierIndex];
-}
-
-int CKxDrawZeroDiaphragm1::CellCount() const
-{
-    return m_Contour.m_BoxGriderSection.m_iBoxCount;
-}
-
-bool CKxDrawZeroDiaphragm1::HasChannels() const
-{
-    return m_Contour.m_GirderChannels[1].m_iExist != 0;
 }
 
 void CKxDrawZeroDiaphragm1::Arrow(const CKmPoint3d& p, double rotation, int mirror) const
@@ -363,9 +338,12 @@ bool CKxDrawZeroDiaphragm1::SetSteelNum()
         on(slot, n++, ' ');
         on(slot + 1, n++, ' ');
     };
-    pair(given(z.m_adZeroTopChop, 0, 1) || given(z.m_adOneTopChop, 0, 1), SlotTopChop);
-    pair(given(z.m_adZeroBotChop, 0, 1) || given(z.m_adOneBotChop, 0, 1), SlotBotChop);
-    pair(given(z.m_adZeroBotChop, 0, 2) || given(z.m_adOneBotChop, 0, 2), SlotPlanChop);
+    // The solid wall has the block-1 side's chamfers only.
+    auto chamfered = [&](const double* zero, const double* one, int i, int j)
+    { return (!m_bSolid && given(zero, i, j)) || given(one, i, j); };
+    pair(chamfered(z.m_adZeroTopChop, z.m_adOneTopChop, 0, 1), SlotTopChop);
+    pair(chamfered(z.m_adZeroBotChop, z.m_adOneBotChop, 0, 1), SlotBotChop);
+    pair(chamfered(z.m_adZeroBotChop, z.m_adOneBotChop, 0, 2), SlotPlanChop);
     m_SteelMark.Mark(SlotAux)->SetSteelCode(n++, ' ');
     if (channels)
     {

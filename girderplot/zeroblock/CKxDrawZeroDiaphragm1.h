@@ -13,7 +13,7 @@
 #include "CKxDiaphragmPlan.h"
 #include "CKxDiaphragmSection.h"
 #include "CKxManholeDetail.h"
-#include "CKxDocument.h"
+#include "CKxDiaphragmSheet.h"
 #include "CKxSteelMarkTable.h"
 #include "KxPlotBuild.h"
 
@@ -34,7 +34,7 @@ class CKxTrigidContour;
 
 GIRDERPLOT_BEGIN_NAMESPACE
 
-class CKxDrawZeroDiaphragm1 : public CKxDocument
+class CKxDrawZeroDiaphragm1 : public CKxDiaphragmSheet
 {
 public:
     static constexpr int kMaxCells = CKxDiaphragmSection::kMaxCells;
@@ -179,15 +179,17 @@ public:
     // Bar details: column 1 below the plans of page 3, columns 2 and 3 from
     // P on page 4; O the sheet origin.
     virtual bool DrawAllSteel(const CKmPoint3d& P, double, const CKmPoint3d& O);
+    // The slot's bar detail at `at` when the mark exists, `at` then moved
+    // down by step.
+    void DrawDetailStep(int slot, CKmPoint3d& at, double step, double scale);
+    // Top of the bar details' first column: left of and below corner 2 of
+    // the plans' frame (else `fallback`), under the bearing mesh when drawn.
+    CKmPoint3d DetailColumnTop(const CKmPoint3d& fallback) const;
     bool DrawDiaphragmDetailTable(const CKmPoint3d& anchor, double);
     bool DrawDiaphragmTotalTable(const CKmPoint3d& anchor, double);
 
     // The refusal before anything is drawn: false with one command-line line.
     bool CheckDrawable() const;
-    const CKxTrigidContour& Rigid() const;
-    CKxTrigidContour& Rigid();
-    int CellCount() const;
-    bool HasChannels() const;
     // Chamfer bars' anchorage in facade units.
     double ChopAnchor(int slot) const;
     // Facade height of a level of E—E.
@@ -263,6 +265,11 @@ protected:
     double m_dFactor = 1.0;
     // The bottom of the pages' drawing area (the manhole detail ends above it).
     double m_dPageBottom = -std::numeric_limits<double>::infinity();
+
+protected:
+    const CKxProjectContour& Contour() const override { return m_Contour; }
+    CKxProjectContour& Contour() override { return m_Contour; }
+    int RigidIndex() const override { return m_iPierIndex; }
 
 private:
     // Height of the manholes' bottom above the girder bottom (E—E units).

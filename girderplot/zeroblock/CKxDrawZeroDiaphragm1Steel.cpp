@@ -426,29 +426,38 @@ bool CKxDrawZeroDiaphragm1::SetAllSteelPara()
     return true;
 }
 
+#if !KXPLOT_PREVIEW_BUILD
+void CKxDrawZeroDiaphragm1::DrawDetailStep(int slot, CKmPoint3d& at, double step, double scale)
+{
+    if (!m_SteelMark.Exists(slot))
+        return;
+    DrawSteel(static_cast<CKdLineSteelMark*>(m_SteelMark.Mark(slot)), at, scale);
+    SetCurLayer(CKdEnum::LayerBundle);
+    at.y -= step;
+}
+
+CKmPoint3d CKxDrawZeroDiaphragm1::DetailColumnTop(const CKmPoint3d& fallback) const
+{
+    const CKxSupportSteelNet& net = m_Steel.m_SteelCross.m_SupportSteelNet;
+    const double m = net.m_dSpace > 0.0 ? net.m_dWidth / net.m_dSpace : 0.0;
+    CKmPoint3d top = m_ptPlanFrame.GetSize() > 2 ? m_ptPlanFrame[2] : fallback;
+    top.x -= 1.5 * m_dFrameMarginX;
+    top.y -= m_SteelMark.Exists(SlotMesh) ? 80.0 + m : 20.0 + m;
+    return top;
+}
+#endif
+
 bool CKxDrawZeroDiaphragm1::DrawAllSteel(const CKmPoint3d& P, double, const CKmPoint3d& O)
 {
 #if !KXPLOT_PREVIEW_BUILD
     SetCurLayer(CKdEnum::LayerBundle);
     const double W = m_dFrameWidth;
     const double H = m_dFrameHeight;
-    const double X = m_dFrameMarginX;
     const double Y = m_dFrameMarginY;
     const double scale = m_dViewScale[kSectionView];
-    auto draw = [&](int slot, CKmPoint3d& at, double step)
-    {
-        if (!m_SteelMark.Exists(slot))
-            return;
-        DrawSteel(static_cast<CKdLineSteelMark*>(m_SteelMark.Mark(slot)), at, scale);
-        SetCurLayer(CKdEnum::LayerBundle);
-        at.y -= step;
-    };
-    const CKxSupportSteelNet& net = m_Steel.m_SteelCross.m_SupportSteelNet;
-    const double m = net.m_dSpace > 0.0 ? net.m_dWidth / net.m_dSpace : 0.0;
+    auto draw = [&](int slot, CKmPoint3d& at, double step) { DrawDetailStep(slot, at, step, scale); };
     const bool mesh = m_SteelMark.Exists(SlotMesh);
-    CKmPoint3d C = m_ptPlanFrame.GetSize() > 2 ? m_ptPlanFrame[2] : O;
-    C.x -= 1.5 * X;
-    C.y -= mesh ? 80.0 + m : 20.0 + m;
+    CKmPoint3d C = DetailColumnTop(O);
     const double r1 = std::fabs(C.y - O.y) < 0.6 ? 10.0 : (C.y - O.y + Y) / 7.0;
     for (int slot : {int(SlotVert), int(SlotTrans), int(SlotTopChopDot), int(SlotBotChopDot), int(SlotPlanChopDot)})
         draw(slot, C, r1);

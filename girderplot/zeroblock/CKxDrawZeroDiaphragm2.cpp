@@ -56,51 +56,6 @@ std::unique_ptr<CKxDrawZeroDiaphragm2> CKxDrawZeroDiaphragm2::CreateObject()
     return std::make_unique<CKxDrawZeroDiaphragm2>();
 }
 
-bool CKxDrawZeroDiaphragm2::SetSteelNum()
-{
-    const bool channels = HasChannels();
-    auto on = [this](int slot, int number, char letter)
-    {
-        CKdSteelMark* mark = m_SteelMark.Mark(slot);
-        mark->SetSteelCode(number, letter);
-        mark->SetExist(1);
-    };
-    m_SteelMark.Mark(SlotVert)->SetSteelCode(1, ' ');
-    if (channels)
-    {
-        on(SlotVertLower, 1, 'a');
-        on(SlotVertUpper, 1, 'b');
-    }
-    m_SteelMark.Mark(SlotTrans)->SetSteelCode(2, ' ');
-    if (channels)
-    {
-        on(SlotTransSide, 2, 'a');
-        if (CellCount() > 1)
-            on(SlotTransMiddle, 2, 'b');
-    }
-    int n = 3;
-    const CKxZeroBlock& z = Rigid().m_ZeroBlock;
-    // The block-1 side's chamfers only: the wall has no other.
-    auto pair = [&](bool test, int slot)
-    {
-        if (!test)
-            return;
-        on(slot, n++, ' ');
-        on(slot + 1, n++, ' ');
-    };
-    pair(Given(z.m_adOneTopChop[0], z.m_adOneTopChop[1]), SlotTopChop);
-    pair(Given(z.m_adOneBotChop[0], z.m_adOneBotChop[1]), SlotBotChop);
-    pair(Given(z.m_adOneBotChop[0], z.m_adOneBotChop[2]), SlotPlanChop);
-    m_SteelMark.Mark(SlotAux)->SetSteelCode(n++, ' ');
-    if (channels)
-    {
-        for (int slot = SlotHoleSide; slot <= SlotHoleTie; ++slot)
-            on(slot, n++, ' ');
-    }
-    m_SteelMark.Mark(SlotMesh)->SetSteelCode(n, ' ');
-    return true;
-}
-
 // ---------- A-A ----------
 
 int CKxDrawZeroDiaphragm2::DrawFacadeOuterFrame(const CKmPoint3d& O)

@@ -17,8 +17,6 @@ public:
 
     static std::unique_ptr<CKxDrawZeroDiaphragm2> CreateObject();
 
-    // Chamfer pairs of the block-1 side only.
-    bool SetSteelNum() override;
     void SetSteelLenCount() override;
 
     // ---------- facades (F0 .. F10) ----------

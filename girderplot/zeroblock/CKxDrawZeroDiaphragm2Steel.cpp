@@ -179,21 +179,10 @@ bool CKxDrawZeroDiaphragm2::DrawAllSteel(const CKmPoint3d& P, double, const CKmP
     const double X = m_dFrameMarginX;
     const double Y = m_dFrameMarginY;
     const double scale = m_dViewScale[kSectionView];
-    auto draw = [&](int slot, CKmPoint3d& at, double step)
-    {
-        if (!m_SteelMark.Exists(slot))
-            return;
-        DrawSteel(static_cast<CKdLineSteelMark*>(m_SteelMark.Mark(slot)), at, scale);
-        SetCurLayer(CKdEnum::LayerBundle);
-        at.y -= step;
-    };
+    auto draw = [&](int slot, CKmPoint3d& at, double step) { DrawDetailStep(slot, at, step, scale); };
     // Column 1 below the plans of page 3, under the bearing mesh when drawn.
-    const CKxSupportSteelNet& net = m_Steel.m_SteelCross.m_SupportSteelNet;
-    const double m = net.m_dSpace > 0.0 ? net.m_dWidth / net.m_dSpace : 0.0;
     const bool mesh = m_SteelMark.Exists(SlotMesh);
-    CKmPoint3d S = m_ptPlanFrame.GetSize() > 2 ? m_ptPlanFrame[2] : P;
-    S.x -= 1.5 * X;
-    S.y -= mesh ? 80.0 + m : 20.0 + m;
+    CKmPoint3d S = DetailColumnTop(P);
     const double p1 = std::fabs(S.y - P.y) < 0.6 ? 10.0 : (S.y - P.y) / 6.0;
     for (int slot : {int(SlotVert), int(SlotTrans), int(SlotTopChopDot), int(SlotBotChopDot), int(SlotPlanChopDot)})
         draw(slot, S, p1);

@@ -89,9 +89,19 @@ public:
     // detail and no schedule row).
     bool HasBars(int slot) const;
 
+    // Pages 0 to 2 and page 3's frame, as both zero-block sheets draw them:
+    // D—D and the notes, A—A and the notes, B—B and the notes. False, with
+    // nothing more drawn, when D—D fails; else `plan` is page 3's main view
+    // point `planDrop` below the top of its drawing area.
+    bool DrawSectionPages(const CKmPoint3d& origin, double planDrop, CKmPoint3d& plan);
+    // A view's title at pt with the view's scale, and the dimension style of
+    // that scale made current; returns the scale.
+    double BeginView(const CKmPoint3d& pt, const wchar_t* name, int view);
     // A-A, the longitudinal section through the left web's outer face, title
     // at pt and its frame 30 below. Always 0.
     int DrawOuterSectFacade(const CKmPoint3d& pt);
+    // B-B, the sheet's longitudinal section through the cells.
+    virtual int DrawInnerSectFacade(const CKmPoint3d& pt) = 0;
     // Stirrup positions over half the zero block (after A-A's outline).
     int Analyse0StirrupNum() const;
 

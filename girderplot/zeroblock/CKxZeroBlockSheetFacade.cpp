@@ -83,12 +83,45 @@ double CKxZeroBlockSheet::FacadeDimsRight(const CKmPointArray& frame) const
     return frame[1].x + 2.0 * m_Steel.m_LongitudinalSteel.m_dLapLength + 40.0;
 }
 
+double CKxZeroBlockSheet::BeginView(const CKmPoint3d& pt, const wchar_t* name, int view)
+{
+    const double scale = m_dViewScale[view];
+    DrawTitle(pt, name, segmentbar::ScaleText(scale));
+    CreateDimstyleByScale(scale, 1, CKdEnum::UnitCM);
+    SetCurDimstyle(scale);
+    return scale;
+}
+
+bool CKxZeroBlockSheet::DrawSectionPages(const CKmPoint3d& origin, double planDrop, CKmPoint3d& plan)
+{
+    const double W = m_dFrameWidth;
+    const double H = m_dFrameHeight;
+    const double a = m_dFrameMarginX;
+    const double b = m_dFrameMarginY;
+    LoadFrame(PageOrigin(origin, 0));
+    if (!DrawSection(origin + CKmVector3d(a + W / 2.0, b + H - 10.0, 0.0)))
+        return false;
+    ScaleToFacade();
+    DrawNoteDim(origin + CKmVector3d(W / 2.0 - a, 3.0 * b - 20.0, 0.0), 0);
+    for (int k = 1; k <= 2; ++k)
+    {
+        const CKmPoint3d page = PageOrigin(origin, k);
+        LoadFrame(page);
+        DrawNoteDim(page + CKmVector3d(W / 2.0 - 2.0 * a, 2.5 * b, 0.0), 0);
+        const CKmPoint3d title = page + CKmVector3d(2.0 * a + W / 4.0, b + H - 20.0, 0.0);
+        if (k == 1)
+            DrawOuterSectFacade(title);
+        else
+            DrawInnerSectFacade(title);
+    }
+    LoadFrame(PageOrigin(origin, 3));
+    plan = PageOrigin(origin, 3) + CKmVector3d(a + W / 2.0, b + H - planDrop, 0.0);
+    return true;
+}
+
 int CKxZeroBlockSheet::DrawOuterSectFacade(const CKmPoint3d& pt)
 {
-    const double s0 = m_dViewScale[KxPlot::kFacadeView];
-    DrawTitle(pt, L"A-A", segmentbar::ScaleText(s0));
-    CreateDimstyleByScale(s0, 1, CKdEnum::UnitCM);
-    SetCurDimstyle(s0);
+    BeginView(pt, L"A-A", KxPlot::kFacadeView);
     DrawFacadeOuterFrame(pt - CKmVector3d(0.0, 30.0, 0.0));
     DrawOuterSectLongitudinal();
     DrawOuterSectTopPointBar();

@@ -144,7 +144,7 @@ INSTANTIATE_TEST_SUITE_P(
                      ReserveText(&CKxStrandReserve::m_dSideBotSlab), ReserveText(&CKxStrandReserve::m_dSideBotSlab),
                      ReserveText(&CKxStrandReserve::m_dSideBotSlab), L"a°", L"b°"},
                     {kJack, kJack, L"边跨梁端线", L"或梁段分界线", kJoint, L"箱梁底板底层"}},
-        TendonShape{"MidBPAntiZ", Drawer(&CKxDrawMidBSample::DrawPAntiZ),
+        TendonShape{"MidBPAntiZ", Drawer<CKxDrawMidBSample>(&CKxDrawMidBSample::DrawPAntiZ),
                     {L"R1", L"R1", L"h1", L"L/2", L"L1", L"a°"}, {kJack, kMid}},
         TendonShape{"SideTPAntiZ", Drawer(&CKxDrawSideTSample::DrawPAntiZ), {L"R1", L"R1", L"h1", L"L", L"L1", L"a°"},
                     {kJack, kJack}},

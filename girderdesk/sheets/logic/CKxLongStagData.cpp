@@ -5,6 +5,7 @@
 #include "CKxProject.h"
 #include "KoNumberText.h"
 #include "KxSegmentExpression.h"
+#include "KxSheetFields.h"
 
 #include <algorithm>
 
@@ -21,19 +22,26 @@ bool Equal(double a, double b)
 }
 } // namespace
 
+template <class Self, class Project, class F>
+void CKxLongStagData::VisitFields(Self& data, Project& project, F f)
+{
+    auto& stag = project.m_Contour.m_LongitudinalStag;
+    auto& rabet = project.m_Contour.m_ExpaJointRabet;
+    f(data.m_dZeroBlockLength, stag.m_dZeroBlockLength);
+    f(data.m_dSideCastLength, stag.m_dSideCastLength);
+    f(data.m_dSideClosureLength, stag.m_dSideClosureLength);
+    f(data.m_dMidClosureLength, stag.m_dMidClosureLength);
+    f(data.m_dExpansionJoint, stag.m_dExpansionJoint);
+    f(data.m_dStartWidth, rabet.m_dStartWidth);
+    f(data.m_dStartDepth, rabet.m_dStartDepth);
+    f(data.m_dEndWidth, rabet.m_dEndWidth);
+    f(data.m_dEndDepth, rabet.m_dEndDepth);
+}
+
 int CKxLongStagData::SetSheetData(const CKxProject& project)
 {
     const CKxLongitudinalStag& stag = project.m_Contour.m_LongitudinalStag;
-    const CKxExpaJointRabet& rabet = project.m_Contour.m_ExpaJointRabet;
-    m_dZeroBlockLength = stag.m_dZeroBlockLength;
-    m_dSideCastLength = stag.m_dSideCastLength;
-    m_dSideClosureLength = stag.m_dSideClosureLength;
-    m_dMidClosureLength = stag.m_dMidClosureLength;
-    m_dExpansionJoint = stag.m_dExpansionJoint;
-    m_dStartWidth = rabet.m_dStartWidth;
-    m_dStartDepth = rabet.m_dStartDepth;
-    m_dEndWidth = rabet.m_dEndWidth;
-    m_dEndDepth = rabet.m_dEndDepth;
+    VisitFields(*this, project, KxReadField());
     m_iSameEnd = EndSameAsStart() ? 1 : 0;
     m_iSegmentCount = ClampCount(stag.m_iSegmentCount);
     std::copy_n(stag.m_adSegmentLength, m_iSegmentCount, m_adSegmentLength);
@@ -43,16 +51,7 @@ int CKxLongStagData::SetSheetData(const CKxProject& project)
 int CKxLongStagData::GetSheetData(CKxProject& project) const
 {
     CKxLongitudinalStag& stag = project.m_Contour.m_LongitudinalStag;
-    CKxExpaJointRabet& rabet = project.m_Contour.m_ExpaJointRabet;
-    stag.m_dZeroBlockLength = m_dZeroBlockLength;
-    stag.m_dSideCastLength = m_dSideCastLength;
-    stag.m_dSideClosureLength = m_dSideClosureLength;
-    stag.m_dMidClosureLength = m_dMidClosureLength;
-    stag.m_dExpansionJoint = m_dExpansionJoint;
-    rabet.m_dStartWidth = m_dStartWidth;
-    rabet.m_dStartDepth = m_dStartDepth;
-    rabet.m_dEndWidth = m_dEndWidth;
-    rabet.m_dEndDepth = m_dEndDepth;
+    VisitFields(*this, project, KxWriteField());
     stag.m_iSegmentCount = ClampCount(m_iSegmentCount);
     std::copy_n(m_adSegmentLength, stag.m_iSegmentCount, stag.m_adSegmentLength);
     return 1;

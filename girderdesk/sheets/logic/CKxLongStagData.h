@@ -53,4 +53,10 @@ public:
     double m_adSegmentLength[CKxLongitudinalStag::MaxSegmentCount] = {};
     int m_iSegmentCount = 0;
     CString m_strExpression;
+
+private:
+    // Calls f(field, value) for every field the sheet copies one for one,
+    // with the project value it edits (KxSheetFields.h).
+    template <class Self, class Project, class F>
+    static void VisitFields(Self& data, Project& project, F f);
 };

@@ -1,6 +1,7 @@
 #include "CKxProjectInfoData.h"
 
 #include "CKxProject.h"
+#include "KxSheetFields.h"
 
 namespace
 {
@@ -11,24 +12,31 @@ void WriteCount(int index, int& count)
 }
 } // namespace
 
+template <class Self, class Project, class F>
+void CKxProjectInfoData::VisitFields(Self& data, Project& project, F f)
+{
+    auto& general = project.m_General;
+    f(data.m_strProjectName, general.m_ProjectInfo.m_strProjectName);
+    f(data.m_strBridgeName, general.m_ProjectInfo.m_strBridgeName);
+    f(data.m_strRemark, general.m_ProjectInfo.m_strRemark);
+    f(data.m_iStructureType, general.m_SpanLayout.m_iStructureType);
+    f(data.m_dDeckWidth, project.m_Contour.m_BoxGriderSection.m_dTopWidth);
+    f(data.m_dSideSpan, general.m_SpanLayout.m_dSideSpan);
+    f(data.m_dMidSpan, general.m_SpanLayout.m_dMidSpan);
+    f(data.m_dSupportEdge, general.m_SupportSet.m_dSupportEdge);
+    f(data.m_dPierSupportEdge, general.m_SupportSet.m_dPierSupportEdge);
+    f(data.m_dEndDistance, general.m_SupportSet.m_dEndDistance);
+    f(data.m_dLeftSlope, general.m_TransSlope.m_dLeftSlope);
+    f(data.m_dRightSlope, general.m_TransSlope.m_dRightSlope);
+}
+
 int CKxProjectInfoData::SetSheetData(const CKxProject& project)
 {
     const CKxGeneral& general = project.m_General;
-    m_strProjectName = general.m_ProjectInfo.m_strProjectName;
-    m_strBridgeName = general.m_ProjectInfo.m_strBridgeName;
-    m_strRemark = general.m_ProjectInfo.m_strRemark;
-    m_iStructureType = general.m_SpanLayout.m_iStructureType;
-    m_dDeckWidth = project.m_Contour.m_BoxGriderSection.m_dTopWidth;
-    m_dSideSpan = general.m_SpanLayout.m_dSideSpan;
-    m_dMidSpan = general.m_SpanLayout.m_dMidSpan;
+    VisitFields(*this, project, KxReadField());
     m_iMidSpanIndex = ListIndex(general.m_SpanLayout.m_iMidSpanCount);
     m_iSupportIndex = ListIndex(general.m_SupportSet.m_iSupportCount);
     m_iPierSupportIndex = ListIndex(general.m_SupportSet.m_iPierSupportCount);
-    m_dSupportEdge = general.m_SupportSet.m_dSupportEdge;
-    m_dPierSupportEdge = general.m_SupportSet.m_dPierSupportEdge;
-    m_dEndDistance = general.m_SupportSet.m_dEndDistance;
-    m_dLeftSlope = general.m_TransSlope.m_dLeftSlope;
-    m_dRightSlope = general.m_TransSlope.m_dRightSlope;
     m_iSlopeMode = DeriveSlopeMode(m_dLeftSlope, m_dRightSlope);
     return 1;
 }
@@ -36,21 +44,10 @@ int CKxProjectInfoData::SetSheetData(const CKxProject& project)
 int CKxProjectInfoData::GetSheetData(CKxProject& project) const
 {
     CKxGeneral& general = project.m_General;
-    general.m_ProjectInfo.m_strProjectName = m_strProjectName;
-    general.m_ProjectInfo.m_strBridgeName = m_strBridgeName;
-    general.m_ProjectInfo.m_strRemark = m_strRemark;
-    general.m_SpanLayout.m_iStructureType = m_iStructureType;
-    project.m_Contour.m_BoxGriderSection.m_dTopWidth = m_dDeckWidth;
-    general.m_SpanLayout.m_dSideSpan = m_dSideSpan;
-    general.m_SpanLayout.m_dMidSpan = m_dMidSpan;
+    VisitFields(*this, project, KxWriteField());
     WriteCount(m_iMidSpanIndex, general.m_SpanLayout.m_iMidSpanCount);
     WriteCount(m_iSupportIndex, general.m_SupportSet.m_iSupportCount);
     WriteCount(m_iPierSupportIndex, general.m_SupportSet.m_iPierSupportCount);
-    general.m_SupportSet.m_dSupportEdge = m_dSupportEdge;
-    general.m_SupportSet.m_dPierSupportEdge = m_dPierSupportEdge;
-    general.m_SupportSet.m_dEndDistance = m_dEndDistance;
-    general.m_TransSlope.m_dLeftSlope = m_dLeftSlope;
-    general.m_TransSlope.m_dRightSlope = m_dRightSlope;
     general.m_TransSlope.m_dCrownDist = m_dDeckWidth / 2.0;
     return 1;
 }

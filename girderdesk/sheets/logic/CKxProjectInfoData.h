@@ -53,4 +53,10 @@ public:
     double m_dLeftSlope = 0;
     double m_dRightSlope = 0;
     int m_iSlopeMode = 0;
+
+private:
+    // Calls f(field, value) for every field the sheet copies one for one,
+    // with the project value it edits (KxSheetFields.h).
+    template <class Self, class Project, class F>
+    static void VisitFields(Self& data, Project& project, F f);
 };

@@ -1,5 +1,7 @@
 #include "CKxStandardSectionData.h"
 
+#include "KxSheetFields.h"
+
 #include "CKmStringOperator.h"
 #include "CKxLawEquation.h"
 #include "CKxProject.h"
@@ -76,32 +78,40 @@ CString FormatLawEquation(double coef, double power, double constant)
     return text;
 }
 
+template <class Self, class Project, class F>
+void CKxStandardSectionData::VisitFields(Self& data, Project& project, F f)
+{
+    auto& depth = project.m_Contour.m_BeamDepth;
+    auto& plate = project.m_Contour.m_BasePlateThick;
+    f(data.m_iDepthLaw, depth.m_iEquationMode);
+    f(data.m_iVaryStart, depth.m_iVaryStart);
+    f(data.m_dPierDepth, depth.m_dPierHeigh);
+    f(data.m_dMidDepth, depth.m_dMidHeigh);
+    f(data.m_dDepthPower, depth.m_dPower);
+    f(data.m_dDepthRadius, depth.m_dRadius);
+    f(data.m_iPlateLaw, plate.m_iEquationMode);
+    f(data.m_iPlatePosition, plate.m_iOwnVaryLength);
+    f(data.m_dVaryLength, plate.m_dVaryLength);
+    f(data.m_dPierThick, plate.m_dPierThick);
+    f(data.m_dMidThick, plate.m_dMidThick);
+    f(data.m_dPlatePower, plate.m_dPower);
+    f(data.m_dPlateRadius, plate.m_dRadius);
+    f(data.m_Section, project.m_Contour.m_BoxGriderSection);
+    f(data.m_WebWidth, project.m_Contour.m_WebWidth);
+}
+
 int CKxStandardSectionData::SetSheetData(const CKxProject& project)
 {
     const CKxBeamDepth& depth = project.m_Contour.m_BeamDepth;
     const CKxBasePlateThick& plate = project.m_Contour.m_BasePlateThick;
-    m_iDepthLaw = depth.m_iEquationMode;
-    m_iVaryStart = depth.m_iVaryStart;
-    m_dPierDepth = depth.m_dPierHeigh;
-    m_dMidDepth = depth.m_dMidHeigh;
-    m_dDepthPower = depth.m_dPower;
-    m_dDepthRadius = depth.m_dRadius;
+    VisitFields(*this, project, KxReadField());
     m_strDepthEquation = m_iDepthLaw == CKxLawEquation::ModeEquation
                              ? FormatLawEquation(depth.m_dCoef, depth.m_dPower, depth.m_dConst)
                              : CString();
-    m_iPlateLaw = plate.m_iEquationMode;
-    m_iPlatePosition = plate.m_iOwnVaryLength;
-    m_dVaryLength = plate.m_dVaryLength;
-    m_dPierThick = plate.m_dPierThick;
-    m_dMidThick = plate.m_dMidThick;
-    m_dPlatePower = plate.m_dPower;
-    m_dPlateRadius = plate.m_dRadius;
     m_strPlateEquation = m_iPlateLaw == CKxLawEquation::ModeEquation
                              ? FormatLawEquation(plate.m_dCoef, plate.m_dPower, plate.m_dConst)
                              : CString();
-    m_Section = project.m_Contour.m_BoxGriderSection;
     m_Stag = project.m_Contour.m_LongitudinalStag;
-    m_WebWidth = project.m_Contour.m_WebWidth;
     return 1;
 }
 
@@ -124,27 +134,11 @@ bool CKxStandardSectionData::CanClose(KxSheetMessage& message) const
 
 int CKxStandardSectionData::GetSheetData(CKxProject& project) const
 {
-    CKxBeamDepth& depth = project.m_Contour.m_BeamDepth;
-    CKxBasePlateThick& plate = project.m_Contour.m_BasePlateThick;
-    depth.m_iEquationMode = m_iDepthLaw;
-    depth.m_iVaryStart = m_iVaryStart;
-    depth.m_dPierHeigh = m_dPierDepth;
-    depth.m_dMidHeigh = m_dMidDepth;
-    depth.m_dPower = m_dDepthPower;
-    depth.m_dRadius = m_dDepthRadius;
+    VisitFields(*this, project, KxWriteField());
     if (m_iDepthLaw == CKxLawEquation::ModeEquation)
-        depth.SetEquation(m_strDepthEquation);
-    plate.m_iEquationMode = m_iPlateLaw;
-    plate.m_iOwnVaryLength = m_iPlatePosition;
-    plate.m_dVaryLength = m_dVaryLength;
-    plate.m_dPierThick = m_dPierThick;
-    plate.m_dMidThick = m_dMidThick;
-    plate.m_dPower = m_dPlatePower;
-    plate.m_dRadius = m_dPlateRadius;
+        project.m_Contour.m_BeamDepth.SetEquation(m_strDepthEquation);
     if (m_iPlateLaw == CKxLawEquation::ModeEquation)
-        plate.SetEquation(m_strPlateEquation);
-    project.m_Contour.m_BoxGriderSection = m_Section;
-    project.m_Contour.m_WebWidth = m_WebWidth;
+        project.m_Contour.m_BasePlateThick.SetEquation(m_strPlateEquation);
     return 1;
 }
 

@@ -103,4 +103,8 @@ public:
 private:
     // Sections shown: one more than the segments, within the tables.
     int SectionCount() const;
+    // Calls f(field, value) for every field the sheet copies one for one,
+    // with the project value it edits (KxSheetFields.h).
+    template <class Self, class Project, class F>
+    static void VisitFields(Self& data, Project& project, F f);
 };
