@@ -124,9 +124,8 @@ wxImage SaveScreenshot(wxWindow* window, const std::string& name)
     return SaveScreenRectangle(rect, name);
 }
 
-wxImage SaveScreenRectangle(const wxRect& rect, const std::string& name)
+wxImage ScreenRectangle(const wxRect& rect)
 {
-    g_lastPath.clear();
     wxImage image = GrabFromServer(rect);
     if (!image.IsOk())
     {
@@ -138,6 +137,13 @@ wxImage SaveScreenRectangle(const wxRect& rect, const std::string& name)
         }
         image = bitmap.ConvertToImage();
     }
+    return image;
+}
+
+wxImage SaveScreenRectangle(const wxRect& rect, const std::string& name)
+{
+    g_lastPath.clear();
+    const wxImage image = ScreenRectangle(rect);
     const std::string path = ScreensFolder() + "/" + StemOfCurrentTest(name) + ".png";
     if (!image.SaveFile(wxString::FromUTF8(path), wxBITMAP_TYPE_PNG))
         ADD_FAILURE() << "SaveScreenshot: cannot write " << path;

@@ -21,5 +21,8 @@ wxImage SaveScreenshot(wxWindow* window, const std::string& name = {});
 // As SaveScreenshot for a rectangle of the screen (windows of another
 // process).
 wxImage SaveScreenRectangle(const wxRect& rect, const std::string& name = {});
+// The screen's pixels of the rectangle, not saved (for waits on what
+// another process shows).
+wxImage ScreenRectangle(const wxRect& rect);
 // Where the last SaveScreenshot wrote, for messages.
 std::string LastScreenshotPath();
