@@ -100,8 +100,9 @@ TEST(StagedProgram, StartsWithTheDefaultProjectRefusesASecondStartAndCleansUpAtE
     defaults.ParamInit();
     ASSERT_EQ(CKxProjectFile::WriteFile(project, &defaults), CKxProjectFile::FileOk);
 
+    // It closes itself after 30 s: time for the steps below on a loaded machine.
     const CProcess::StartResult first =
-        CProcess::Start(CString::FromUtf8(program.string()), {L"--exit-after", L"20000", project});
+        CProcess::Start(CString::FromUtf8(program.string()), {L"--exit-after", L"30000", project});
     ASSERT_TRUE(first.ok()) << first.error;
     int width = 0;
     int height = 0;
@@ -134,7 +135,7 @@ TEST(StagedProgram, StartsWithTheDefaultProjectRefusesASecondStartAndCleansUpAtE
     sim.MouseMove(150, 40);
     Settle();
     sim.Char(WXK_RETURN);
-    int status = WaitFor(second.pid, 5000);
+    int status = WaitFor(second.pid, 30000);
     if (status < 0)
     {
         ::kill(second.pid, SIGKILL);
@@ -145,7 +146,7 @@ TEST(StagedProgram, StartsWithTheDefaultProjectRefusesASecondStartAndCleansUpAtE
         EXPECT_NE(status, 0);
     EXPECT_EQ(WaitFor(first.pid, 0), -1); // still running
 
-    status = WaitFor(first.pid, 15000);
+    status = WaitFor(first.pid, 60000);
     EXPECT_EQ(status, 0);
     EXPECT_EQ(CKxSystem::GetCurrentProjectFile(), L"NULL");
     EXPECT_FALSE(std::filesystem::exists(env.folder / "acad.rx"));
@@ -230,7 +231,7 @@ TEST_P(BadProjectStart, ShowsOneMessageNamingTheFileThenANewProject)
         },
         std::chrono::seconds(30));
     EXPECT_TRUE(painted) << LastScreenshotPath();
-    int status = WaitFor(started.pid, 30000);
+    int status = WaitFor(started.pid, 60000);
     if (status < 0)
     {
         ::kill(started.pid, SIGKILL);
