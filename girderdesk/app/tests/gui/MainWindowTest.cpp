@@ -214,7 +214,7 @@ TEST_F(MainWindow, ShowsBothCategoriesFourPanesTreeAndReport)
     EXPECT_EQ(summary[2], L"桥梁跨径：66+120+66");
     EXPECT_EQ(CKxSystem::GetCurrentProjectFile(), path);
     EXPECT_EQ(frame->GetTitle(), L"default.bxp - GirderDesk");
-    SaveScreenshot(frame, "main");
+    EXPECT_TRUE(LooksLike("golden/main_window.png", SaveScreenshot(frame, "main")));
 }
 
 TEST_F(MainWindow, DoubleClickOnALeafSendsItsCommandAGroupNone)

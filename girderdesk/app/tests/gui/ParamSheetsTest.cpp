@@ -178,7 +178,7 @@ TEST_F(ParamSheets, ZeroBlockValueTypedThenOkReachesTheProject)
                      EXPECT_GT(page->SketchWnd()->Database()->GetEntityCount(), 0) << "the sketch is drawn";
                      EXPECT_EQ(SketchText(page->SketchWnd(), L"h0"), L"h0") << "symbols until a value changes";
                      EXPECT_EQ(RowText(page, L"零号块轮廓/顶板厚度"), L"0.5");
-                     SaveScreenshot(&sheet, "opened");
+                     EXPECT_TRUE(LooksLike("golden/zero_block_sheet.png", SaveScreenshot(&sheet, "opened")));
                      Type(page, L"零号块轮廓/顶板厚度", L"0.65");
                      EXPECT_EQ(RowText(page, L"零号块轮廓/顶板厚度"), L"0.65");
                      EXPECT_EQ(SketchText(page->SketchWnd(), L"h0"), L"0.65") << "redrawn with the copy's values";
