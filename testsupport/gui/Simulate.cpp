@@ -4,6 +4,7 @@
 #include "Screenshot.h"
 
 #include <wx/settings.h>
+#include <wx/textctrl.h>
 #include <wx/uiaction.h>
 #include <wx/utils.h>
 #include <wx/window.h>
@@ -54,6 +55,18 @@ void MovePointerOnto(wxWindow* window)
     wxUIActionSimulator sim;
     sim.MouseMove(rect.x + rect.width / 2, rect.y + rect.height / 2);
     FlushWindow(window);
+}
+
+void TypeInto(wxTextCtrl* edit, const char* text)
+{
+    ASSERT_NE(edit, nullptr);
+    MovePointerOnto(edit);
+    edit->SetFocus();
+    edit->SelectAll();
+    Settle();
+    wxUIActionSimulator sim;
+    sim.Text(text);
+    Settle();
 }
 
 bool TurnWheel(wxWindow* window, int notches)

@@ -2,6 +2,7 @@
 // Input as a user gives it, through the X server (XTest): the pointer moved
 // onto a window (with no window manager the keyboard follows the pointer)
 // and turns of the mouse wheel.
+class wxTextCtrl;
 class wxWindow;
 class wxPoint;
 
@@ -20,6 +21,10 @@ void ClickOn(wxWindow* window);
 
 // Moves the pointer to the centre of the window and lets the events run.
 void MovePointerOnto(wxWindow* window);
+
+// Types text into an edit as a user does: the pointer onto it, all its text
+// selected, the keys, the events let run.
+void TypeInto(wxTextCtrl* edit, const char* text);
 
 // notches > 0 turns the wheel away from the user (up), < 0 towards the user
 // (down), with the pointer on the window; false when the X server cannot

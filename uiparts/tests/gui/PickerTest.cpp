@@ -11,11 +11,6 @@
 
 namespace
 {
-wxString Utf8(const char* text)
-{
-    return wxString::FromUTF8(text);
-}
-
 class PickerTest : public testing::Test
 {
 protected:

@@ -270,41 +270,6 @@ wxImage SettledScreen(const wxRect& area, const wxImage& before = wxImage())
     return last;
 }
 
-// The picture against a reference PNG in golden/: at most `share` of the
-// pixels may differ by more than 64 in a channel (fonts and antialiasing of
-// another Mesa). BOXGIRDER_UPDATE_GOLDEN=1 writes the reference.
-testing::AssertionResult LooksLike(const std::filesystem::path& reference, const wxImage& picture, double share)
-{
-    if (!picture.IsOk())
-        return testing::AssertionFailure() << "no picture";
-    if (const char* update = std::getenv("BOXGIRDER_UPDATE_GOLDEN"); update && std::string(update) == "1")
-        picture.SaveFile(wxString(reference.string()), wxBITMAP_TYPE_PNG);
-    wxImage expected;
-    if (!expected.LoadFile(wxString(reference.string()), wxBITMAP_TYPE_PNG))
-        return testing::AssertionFailure() << "cannot read " << reference;
-    if (expected.GetSize() != picture.GetSize())
-        return testing::AssertionFailure() << "size " << picture.GetWidth() << "x" << picture.GetHeight()
-                                           << " against " << expected.GetWidth() << "x" << expected.GetHeight();
-    const long pixels = static_cast<long>(picture.GetWidth()) * picture.GetHeight();
-    long differing = 0;
-    const unsigned char* a = picture.GetData();
-    const unsigned char* b = expected.GetData();
-    for (long i = 0; i < pixels; ++i)
-        for (int c = 0; c < 3; ++c)
-            if (std::abs(a[3 * i + c] - b[3 * i + c]) > 64)
-            {
-                ++differing;
-                break;
-            }
-    if (differing > share * pixels)
-    {
-        picture.SaveFile(wxString(reference.string() + ".out.png"), wxBITMAP_TYPE_PNG);
-        return testing::AssertionFailure() << differing << " of " << pixels << " pixels differ from " << reference
-                                           << " (picture in " << reference << ".out.png)";
-    }
-    return testing::AssertionSuccess();
-}
-
 // Non-black pixels of a picture: the drawing's strokes on the black ground.
 long Strokes(const wxImage& picture)
 {

@@ -441,14 +441,7 @@ void AnswerValueDialog(wxDialog& shown, const char* text)
 {
     auto* dialog = dynamic_cast<CKgEditValueDlg*>(&shown);
     ASSERT_NE(dialog, nullptr);
-    wxTextCtrl* edit = dialog->Edit();
-    MovePointerOnto(edit);
-    edit->SetFocus();
-    edit->SelectAll();
-    Settle();
-    wxUIActionSimulator sim;
-    sim.Text(text);
-    Settle();
+    TypeInto(dialog->Edit(), text);
     dialog->EndModal(wxID_OK);
 }
 

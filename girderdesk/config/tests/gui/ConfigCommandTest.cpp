@@ -67,19 +67,6 @@ wxPGProperty* FindProperty(wxPropertyGridManager* grid, const wxString& label)
     return nullptr;
 }
 
-// Types text into an edit as a user does: pointer onto it, all selected,
-// the keys, the events let run.
-void TypeInto(wxTextCtrl* edit, const char* text)
-{
-    MovePointerOnto(edit);
-    edit->SetFocus();
-    edit->SelectAll();
-    Settle();
-    wxUIActionSimulator sim;
-    sim.Text(text);
-    Settle();
-}
-
 // Clicks the manager's "新建" and drives the name dialog it opens from
 // inside that dialog's modal loop; false when no name dialog came.
 bool RunNameDialog(wxDialog* manager, const std::function<void(wxDialog&, wxTextCtrl*)>& script)
