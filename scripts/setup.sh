@@ -12,6 +12,7 @@ PACKAGES=(
   libosmesa6-dev libgl-dev libglu1-mesa-dev libfreetype-dev fonts-wqy-microhei libpng-dev
   libwxgtk3.2-dev xvfb xauth libgl1-mesa-dri libxtst-dev
   wx3.2-i18n
+  stress
 )
 
 missing=()

@@ -17,6 +17,7 @@
 #include <wx/button.h>
 #include <wx/display.h>
 #include <wx/filedlg.h>
+#include <wx/sizer.h>
 
 #include <algorithm>
 
@@ -38,7 +39,7 @@ constexpr int kMargin = 7;
 constexpr int kPreviewGap = 4;
 constexpr int kGridTopGap = 8;
 constexpr int kGridHeight = 135;
-constexpr int kGridBottom = kHeight - 347;
+constexpr int kGridEnd = 347; // the grid's bottom edge
 constexpr int kButtonTop = 355;
 constexpr int kButtonWidth = 39;
 constexpr int kButtonHeight = 14;
@@ -139,12 +140,6 @@ void CKxPretensionBundleDlg::BuildControls()
         kIdExplain);
     Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { OnOk(); }, wxID_OK);
     Bind(EVT_KU_GRID_NOTIFY, &CKxPretensionBundleDlg::OnGridNotify, this);
-    Bind(wxEVT_SIZE,
-         [this](wxSizeEvent& event)
-         {
-             Layout(GetClientSize());
-             event.Skip();
-         });
 }
 
 BOOL CKxPretensionBundleDlg::OnInitDialog()
@@ -155,8 +150,7 @@ BOOL CKxPretensionBundleDlg::OnInitDialog()
     CreatePreviews();
     CreateGrid();
     SetTitle(wxString(m_pTable->Family().title.str()));
-    m_bLayoutTaken = true;
-    Layout(GetClientSize());
+    BuildLayout();
     SetBundleData();
     FillGrid();
     return TRUE;
@@ -276,31 +270,50 @@ void CKxPretensionBundleDlg::UpdateCellStates(int row)
     grid.RedrawRow(gridRow);
 }
 
-void CKxPretensionBundleDlg::Layout(const wxSize& client)
+void CKxPretensionBundleDlg::BuildLayout()
 {
-    if (!m_bLayoutTaken)
-        return;
-    auto px = [this](int x, int y) { return Px(x, y); };
-    const wxSize margin = px(kMargin, kMargin);
-    const int buttonTop = client.y - px(0, kHeight - kButtonTop).y;
+    // The template's places as sizers: the previews share what the grid
+    // (its template height) and the button row leave; "说明" and the answer
+    // buttons keep to the right edge.
+    const wxSize margin = Px(kMargin, kMargin);
+    auto* previews = new wxBoxSizer(wxHORIZONTAL);
+    for (int id : {kIdVertPreview, kIdPlanPreview})
+    {
+        if (id == kIdPlanPreview)
+            previews->AddSpacer(Px(kPreviewGap, 0).x);
+        if (wxWindow* preview = FindWindow(id))
+            previews->Add(preview, 1, wxEXPAND);
+        else
+            previews->AddStretchSpacer();
+    }
+    auto* buttons = new wxBoxSizer(wxHORIZONTAL);
+    const ButtonPlace* before = nullptr;
     for (const ButtonPlace& place : kButtons)
-        if (wxWindow* button = FindWindow(place.id))
-        {
-            const int x = place.fromRight ? client.x - px(kWidth - place.x, 0).x : px(place.x, 0).x;
-            button->Move(x, buttonTop);
-        }
-    const int gridHeight = px(0, kGridHeight).y;
-    const int gridTop = client.y - px(0, kGridBottom).y - gridHeight;
-    const int width = std::max(client.x - 2 * margin.x, 10);
+    {
+        wxWindow* button = FindWindow(place.id);
+        if (!button)
+            continue;
+        if (before && place.fromRight && !before->fromRight)
+            buttons->AddStretchSpacer();
+        else if (before)
+            buttons->AddSpacer(Px(place.x - before->x - kButtonWidth, 0).x);
+        buttons->Add(button, 0);
+        before = &place;
+    }
+    auto* column = new wxBoxSizer(wxVERTICAL);
+    column->AddSpacer(margin.y);
+    column->Add(previews, 1, wxEXPAND | wxLEFT | wxRIGHT, margin.x);
+    column->AddSpacer(Px(0, kGridTopGap).y);
     if (m_pGrid && m_pGrid->GetWxWindow())
-        m_pGrid->GetWxWindow()->SetSize(margin.x, gridTop, width, gridHeight);
-    const int gap = px(kPreviewGap, 0).x;
-    const int previewWidth = std::max((width - gap) / 2, 10);
-    const int previewHeight = std::max(gridTop - px(0, kGridTopGap).y - margin.y, 10);
-    if (wxWindow* vert = FindWindow(kIdVertPreview))
-        vert->SetSize(margin.x, margin.y, previewWidth, previewHeight);
-    if (wxWindow* plan = FindWindow(kIdPlanPreview))
-        plan->SetSize(margin.x + previewWidth + gap, margin.y, previewWidth, previewHeight);
+    {
+        m_pGrid->GetWxWindow()->SetMinSize(wxSize(-1, Px(0, kGridHeight).y));
+        column->Add(m_pGrid->GetWxWindow(), 0, wxEXPAND | wxLEFT | wxRIGHT, margin.x);
+    }
+    column->AddSpacer(Px(0, kButtonTop - kGridEnd).y);
+    column->Add(buttons, 0, wxEXPAND | wxLEFT | wxRIGHT, margin.x);
+    column->AddSpacer(Px(0, kHeight - kButtonTop - kButtonHeight).y);
+    SetSizer(column);
+    Layout();
 }
 
 bool CKxPretensionBundleDlg::SelectedRows(int& first, int& last) const

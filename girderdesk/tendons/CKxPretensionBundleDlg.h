@@ -90,7 +90,8 @@ private:
     void FillGrid();
     void FillRow(int row);
     void UpdateCellStates(int row);
-    void Layout(const wxSize& client);
+    // The controls placed in sizers (once previews and grid exist).
+    void BuildLayout();
     // Template units in pixels.
     wxSize Px(int x, int y) const;
     // Grid row of the selection's first and last rows; false without one.
@@ -123,8 +124,6 @@ private:
     std::unique_ptr<CKuGridCtrl> m_pGrid;
     int m_iShownVertType = -1;
     int m_iShownPlanType = -1;
-    // The layout follows the client size once the dialog has started.
-    bool m_bLayoutTaken = false;
     double m_dScaleX = 1.5;
     double m_dScaleY = 1.5;
 };

@@ -16,6 +16,7 @@
 #include <X11/Xutil.h>
 
 #include <algorithm>
+#include <cstring>
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
@@ -124,9 +125,8 @@ wxImage SaveScreenshot(wxWindow* window, const std::string& name)
     return SaveScreenRectangle(rect, name);
 }
 
-wxImage SaveScreenRectangle(const wxRect& rect, const std::string& name)
+wxImage ScreenRectangle(const wxRect& rect)
 {
-    g_lastPath.clear();
     wxImage image = GrabFromServer(rect);
     if (!image.IsOk())
     {
@@ -138,6 +138,13 @@ wxImage SaveScreenRectangle(const wxRect& rect, const std::string& name)
         }
         image = bitmap.ConvertToImage();
     }
+    return image;
+}
+
+wxImage SaveScreenRectangle(const wxRect& rect, const std::string& name)
+{
+    g_lastPath.clear();
+    const wxImage image = ScreenRectangle(rect);
     const std::string path = ScreensFolder() + "/" + StemOfCurrentTest(name) + ".png";
     if (!image.SaveFile(wxString::FromUTF8(path), wxBITMAP_TYPE_PNG))
         ADD_FAILURE() << "SaveScreenshot: cannot write " << path;
@@ -149,4 +156,39 @@ wxImage SaveScreenRectangle(const wxRect& rect, const std::string& name)
 std::string LastScreenshotPath()
 {
     return g_lastPath;
+}
+
+::testing::AssertionResult LooksLike(const std::filesystem::path& reference, const wxImage& picture, double share)
+{
+    if (!picture.IsOk())
+        return ::testing::AssertionFailure() << "no picture";
+    if (const char* update = std::getenv("BOXGIRDER_UPDATE_GOLDEN"); update && std::strcmp(update, "1") == 0)
+        picture.SaveFile(wxString(reference.string()), wxBITMAP_TYPE_PNG);
+    wxImage expected;
+    if (!std::filesystem::exists(reference) || !expected.LoadFile(wxString(reference.string()), wxBITMAP_TYPE_PNG))
+        return ::testing::AssertionFailure() << "cannot read " << reference;
+    const auto failure = [&]
+    {
+        picture.SaveFile(wxString(reference.string() + ".out.png"), wxBITMAP_TYPE_PNG);
+        return ::testing::AssertionFailure();
+    };
+    if (expected.GetSize() != picture.GetSize())
+        return failure() << "size " << picture.GetWidth() << "x" << picture.GetHeight() << " against "
+                         << expected.GetWidth() << "x" << expected.GetHeight() << " of " << reference
+                         << " (picture in " << reference.string() << ".out.png)";
+    const long pixels = static_cast<long>(picture.GetWidth()) * picture.GetHeight();
+    long differing = 0;
+    const unsigned char* a = picture.GetData();
+    const unsigned char* b = expected.GetData();
+    for (long i = 0; i < pixels; ++i)
+        for (int c = 0; c < 3; ++c)
+            if (std::abs(a[3 * i + c] - b[3 * i + c]) > 64)
+            {
+                ++differing;
+                break;
+            }
+    if (differing > share * pixels)
+        return failure() << differing << " of " << pixels << " pixels differ from " << reference << " (picture in "
+                         << reference.string() << ".out.png)";
+    return ::testing::AssertionSuccess();
 }

@@ -1,6 +1,9 @@
 #pragma once
 // Screenshots of windows in GUI tests, taken from the screen so that what a
 // user would see (native controls, GL canvases) is what the test checks.
+#include <gtest/gtest.h>
+
+#include <filesystem>
 #include <string>
 
 class wxImage;
@@ -21,5 +24,16 @@ wxImage SaveScreenshot(wxWindow* window, const std::string& name = {});
 // As SaveScreenshot for a rectangle of the screen (windows of another
 // process).
 wxImage SaveScreenRectangle(const wxRect& rect, const std::string& name = {});
+// The screen's pixels of the rectangle, not saved (for waits on what
+// another process shows).
+wxImage ScreenRectangle(const wxRect& rect);
 // Where the last SaveScreenshot wrote, for messages.
 std::string LastScreenshotPath();
+
+// The picture against a reference PNG (a tests/golden/ file): at most
+// `share` of the pixels may differ by more than 64 in a channel (the
+// anti-aliasing of fonts and lines may differ between machines). With
+// BOXGIRDER_UPDATE_GOLDEN=1 the reference is written from the picture first;
+// on a mismatch the picture goes to "<reference>.out.png".
+::testing::AssertionResult LooksLike(const std::filesystem::path& reference, const wxImage& picture,
+                                     double share = 0.01);

@@ -3,6 +3,8 @@
 #include "EventWait.h"
 #include "Screenshot.h"
 
+#include <wx/settings.h>
+#include <wx/textctrl.h>
 #include <wx/uiaction.h>
 #include <wx/utils.h>
 #include <wx/window.h>
@@ -12,6 +14,8 @@
 #include <X11/Xlib.h>
 #include <X11/extensions/XTest.h>
 
+#include <algorithm>
+#include <chrono>
 #include <cstdlib>
 
 void Settle()
@@ -19,13 +23,21 @@ void Settle()
     WaitForIdle();
 }
 
-void ClickAt(const wxPoint& screen)
+void ClickAt(const wxPoint& screen, bool twice)
 {
+    static auto last = std::chrono::steady_clock::time_point();
+    const int doubleClickMs = std::max(wxSystemSettings::GetMetric(wxSYS_DCLICK_MSEC), 500);
+    const auto free = last + std::chrono::milliseconds(doubleClickMs + 100);
+    WaitUntil([&] { return std::chrono::steady_clock::now() >= free; }, std::chrono::milliseconds(doubleClickMs + 200));
     wxUIActionSimulator sim;
     sim.MouseMove(screen);
     Settle();
-    sim.MouseClick();
+    if (twice)
+        sim.MouseDblClick();
+    else
+        sim.MouseClick();
     Settle();
+    last = std::chrono::steady_clock::now();
 }
 
 void ClickOn(wxWindow* window)
@@ -43,6 +55,18 @@ void MovePointerOnto(wxWindow* window)
     wxUIActionSimulator sim;
     sim.MouseMove(rect.x + rect.width / 2, rect.y + rect.height / 2);
     FlushWindow(window);
+}
+
+void TypeInto(wxTextCtrl* edit, const char* text)
+{
+    ASSERT_NE(edit, nullptr);
+    MovePointerOnto(edit);
+    edit->SetFocus();
+    edit->SelectAll();
+    Settle();
+    wxUIActionSimulator sim;
+    sim.Text(text);
+    Settle();
 }
 
 bool TurnWheel(wxWindow* window, int notches)
@@ -63,4 +87,35 @@ bool TurnWheel(wxWindow* window, int notches)
     XCloseDisplay(display);
     FlushWindow(window);
     return true;
+}
+
+bool PressKeyNow(unsigned long keysym)
+{
+    Display* display = XOpenDisplay(nullptr);
+    if (!display)
+        return false;
+    const KeyCode code = XKeysymToKeycode(display, keysym);
+    const bool ok = code != 0;
+    if (ok)
+    {
+        XTestFakeKeyEvent(display, code, True, CurrentTime);
+        XTestFakeKeyEvent(display, code, False, CurrentTime);
+        XFlush(display);
+    }
+    XCloseDisplay(display);
+    return ok;
+}
+
+unsigned long TopWindowUnderPointer()
+{
+    Display* display = XOpenDisplay(nullptr);
+    if (!display)
+        return 0;
+    Window root = 0;
+    Window child = 0;
+    int rootX = 0, rootY = 0, x = 0, y = 0;
+    unsigned int mask = 0;
+    XQueryPointer(display, DefaultRootWindow(display), &root, &child, &rootX, &rootY, &x, &y, &mask);
+    XCloseDisplay(display);
+    return child;
 }

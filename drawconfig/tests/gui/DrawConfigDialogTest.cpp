@@ -6,6 +6,7 @@
 #include "CKdParamGridCtrl.h"
 #include "CKoRegedit.h"
 #include "MessageSink.h"
+#include "ModalDriver.h"
 #include "Screenshot.h"
 #include "Simulate.h"
 #include "TestFiles.h"
@@ -16,8 +17,6 @@
 #include <wx/app.h>
 #include <wx/button.h>
 #include <wx/combobox.h>
-#include <wx/evtloop.h>
-#include <wx/timer.h>
 #include <wx/dialog.h>
 #include <wx/propgrid/propgrid.h>
 #include <wx/textctrl.h>
@@ -65,53 +64,16 @@ void TypeInto(CDrawConfig9Dlg& dialog, const wchar_t* label, const wxString& tex
     Settle();
 }
 
-// Runs action once the window of that id is on screen, from the event loop
-// then running (not from inside a yield, where nothing else would run).
-class WhenShown : public wxTimer
-{
-public:
-    WhenShown(int id, std::function<void(wxWindow*)> action) : m_id(id), m_action(std::move(action))
-    {
-        Start(50);
-    }
-    void Notify() override
-    {
-        wxWindow* window = wxWindow::FindWindowById(m_id);
-        wxEventLoopBase* loop = wxEventLoopBase::GetActive();
-        if (!window || !window->IsShownOnScreen() || (loop && loop->IsYielding()) || ++m_ticks > 200)
-        {
-            if (m_ticks > 200)
-                Stop();
-            return;
-        }
-        Stop();
-        m_action(window);
-    }
-
-private:
-    int m_id;
-    int m_ticks = 0;
-    std::function<void(wxWindow*)> m_action;
-};
-
 // Runs the dialog modally; the driver runs inside its modal loop.
 int RunDriven(CDrawConfig9Dlg& dialog, std::function<void()> drive)
 {
-    dialog.CallAfter(
-        [&dialog, drive]
-        {
-            WaitUntil([&dialog] { return dialog.IsShownOnScreen(); });
-            dialog.Move(0, 0);
-            Settle();
-            drive();
-            // A driver that could not close the dialog fails instead of hanging.
-            if (dialog.IsModal())
-            {
-                ADD_FAILURE() << "the dialog is still open";
-                dialog.EndModal(wxID_CANCEL);
-            }
-        });
-    return dialog.DoModal();
+    return ModalDriver::Run([&dialog] { return dialog.DoModal(); },
+                            [&dialog, drive](wxDialog&)
+                            {
+                                dialog.Move(0, 0);
+                                Settle();
+                                drive();
+                            });
 }
 
 class DrawConfigDialog : public testing::Test
@@ -164,26 +126,21 @@ TEST_F(DrawConfigDialog, UserChangesTheDimensionTextHeightRefusesAWordAndSavesAs
             SaveScreenshot(&dialog, "edited");
 
             // Save-as, driven inside its own modal loop.
-            WhenShown saveAsDriver(CDrawConfigSaveAs::kIdName,
-                                   [&](wxWindow* name)
-                                   {
-                                       wxWindow* saveAs = wxGetTopLevelParent(name);
-                                       saveAs->Move(40, 40);
-                                       Settle();
-                                       MovePointerOnto(name);
-                                       ClickOn(name);
-                                       wxUIActionSimulator sim;
-                                       sim.Text("abc");
-                                       Settle();
-                                       SaveScreenshot(saveAs, "saveas");
-                                       ClickOn(saveAs->FindWindow(wxID_OK));
-                                       if (auto* open = dynamic_cast<wxDialog*>(saveAs); open && open->IsModal())
-                                       {
-                                           ADD_FAILURE() << "save-as is still open";
-                                           open->EndModal(wxID_CANCEL);
-                                       }
-                                   });
+            ModalDriver saveAsDriver(
+                [&](wxDialog& saveAs)
+                {
+                    saveAs.Move(40, 40);
+                    Settle();
+                    ClickOn(saveAs.FindWindow(CDrawConfigSaveAs::kIdName));
+                    wxUIActionSimulator sim;
+                    sim.Text("abc");
+                    Settle();
+                    SaveScreenshot(&saveAs, "saveas");
+                    ClickOn(saveAs.FindWindow(wxID_OK));
+                },
+                [](const wxDialog& shown) { return shown.FindWindow(CDrawConfigSaveAs::kIdName) != nullptr; });
             ClickOn(dialog.FindWindow(CDrawConfig9Dlg::kIdSaveAs));
+            ASSERT_TRUE(WaitUntil([&] { return saveAsDriver.Driven(); })) << "save-as did not open";
             Settle();
             EXPECT_EQ(dialog.StyleList()->GetStringSelection(), L"abc.xml");
             EXPECT_EQ(dialog.StyleList()->GetCount(), 3u);

@@ -15,7 +15,6 @@
 #include <wx/frame.h>
 #include <wx/panel.h>
 #include <wx/textctrl.h>
-#include <wx/timer.h>
 #include <wx/uiaction.h>
 #include <wx/utils.h>
 
@@ -25,22 +24,6 @@
 namespace
 {
 const wchar_t* const kFont = L"../../../installation/Font/fsdb_e.shx";
-
-// Runs check every 50 ms until it answers true (or a minute passed).
-class Poll : public wxTimer
-{
-public:
-    explicit Poll(std::function<bool()> check) : m_check(std::move(check)) { Start(50); }
-    void Notify() override
-    {
-        if (++m_ticks > 1200 || m_check())
-            Stop();
-    }
-
-private:
-    std::function<bool()> m_check;
-    int m_ticks = 0;
-};
 
 // A page with a sketch window of a box section whose three dimensions are
 // bound to values at scale 100.
@@ -209,13 +192,13 @@ TEST_F(SketchWindow, PointInputEndsByClickOrEscape)
     sketch.SetOsnap(0);
     const wxPoint target = Screen(-60, -45);
     wxUIActionSimulator user;
-    Poll click(
+    // The input, given from inside the point input's loop.
+    frame->CallAfter(
         [&]
         {
             user.MouseMove(target);
             Settle();
             user.MouseClick();
-            return true;
         });
     CKmPoint3d p;
     ASSERT_EQ(sketch.GetPoint(p, nullptr, L"指定点："), CKgEnum::eOk);
@@ -223,13 +206,12 @@ TEST_F(SketchWindow, PointInputEndsByClickOrEscape)
     EXPECT_NEAR(p.y, -45, 2 * sketch.Context()->GetHeighFactor());
     EXPECT_EQ(sketch.Mode(), CKgEnum::ViewWait);
 
-    Poll escape(
+    frame->CallAfter(
         [&]
         {
             user.MouseMove(target);
             Settle();
             user.Char(WXK_ESCAPE);
-            return true;
         });
     const CKmPoint3d kept = p;
     EXPECT_EQ(sketch.GetPoint(p, nullptr, CString()), CKgEnum::eUserCancel);

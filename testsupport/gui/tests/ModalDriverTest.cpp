@@ -3,6 +3,7 @@
 // script that leaves the dialog open fails and the dialog is cancelled; a
 // wait ends as soon as its condition holds.
 #include "EventWait.h"
+#include "MenuDriver.h"
 #include "ModalDriver.h"
 #include "Screenshot.h"
 #include "Simulate.h"
@@ -12,6 +13,8 @@
 
 #include <wx/button.h>
 #include <wx/dialog.h>
+#include <wx/frame.h>
+#include <wx/menu.h>
 #include <wx/sizer.h>
 #include <wx/timer.h>
 
@@ -70,6 +73,28 @@ TEST(ModalDriver, OnlyTheDialogTheMatchAcceptsIsDriven)
     EXPECT_EQ(other.ShowModal(), wxID_CANCEL);
     EXPECT_EQ(wanted.ShowModal(), wxID_OK);
     EXPECT_EQ(driven, std::vector<wxString>{"wanted"});
+}
+
+TEST(MenuDriver, ItsKeysReachTheOpenPopupMenu)
+{
+    auto* frame = new wxFrame(nullptr, wxID_ANY, "menu", wxPoint(30, 30), wxSize(300, 200));
+    frame->Show();
+    FlushWindow(frame);
+    MovePointerOnto(frame);
+    wxMenu menu;
+    menu.Append(11, "first");
+    menu.Append(12, "second");
+    MenuDriver driver(
+        []
+        {
+            PressKeyNow(0xff54); // Down: the first item
+            PressKeyNow(0xff54);
+            PressKeyNow(0xff0d); // Return
+        });
+    EXPECT_EQ(frame->GetPopupMenuSelectionFromUser(menu, wxPoint(20, 20)), 12);
+    EXPECT_TRUE(driver.Driven());
+    frame->Destroy();
+    WaitForIdle();
 }
 
 TEST(EventWait, EndsWhenTheConditionHoldsNotAtTheCeiling)

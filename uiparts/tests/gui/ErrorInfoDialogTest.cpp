@@ -1,8 +1,9 @@
 #include "CKuErrorInfoDialog.h"
 #include "CKuErrorInfoShow.h"
-#include "GuiKeys.h"
-#include "GuiScript.h"
+#include "EventWait.h"
+#include "ModalDriver.h"
 #include "Screenshot.h"
+#include "Simulate.h"
 #include "TestFolder.h"
 
 #include <gtest/gtest.h>
@@ -11,7 +12,6 @@
 #include <wx/html/htmlwin.h>
 #include <wx/image.h>
 #include <wx/stattext.h>
-#include <wx/uiaction.h>
 
 #include <fstream>
 
@@ -44,21 +44,11 @@ TEST(ErrorInfoDialog, DetailsShowThePageAndEscapeAnswersCancel)
     show.SetInfoPath(CString::FromUtf8(infoPath));
     show.SetDetailsWnd(560, 360);
 
-    CKuErrorInfoDialog* dialog = nullptr;
-    wxUIActionSimulator sim;
-    wxPoint rightBefore, pageSizeBefore;
-    wxSize clientBefore;
-    GuiScript script;
-    script.Then(
-        [&]
+    ModalDriver driver(
+        [&](wxDialog& shown)
         {
-            dialog = ShownWindow<CKuErrorInfoDialog>();
-            return dialog != nullptr;
-        });
-    script.Then(
-        [&]
-        {
-            // The message view: wait until it is on the screen.
+            auto* dialog = dynamic_cast<CKuErrorInfoDialog*>(&shown);
+            ASSERT_NE(dialog, nullptr);
             dialog->Move(40, 40);
             SaveScreenshot(dialog, "message");
             EXPECT_EQ(dialog->GetTitle(), wxString::FromUTF8("除零"));
@@ -71,15 +61,9 @@ TEST(ErrorInfoDialog, DetailsShowThePageAndEscapeAnswersCancel)
             EXPECT_TRUE(Shown(dialog, CKuErrorInfoDialog::IDC_DETAILS));
             EXPECT_TRUE(Shown(dialog, CKuErrorInfoDialog::IDC_ICON));
             EXPECT_FALSE(Shown(dialog, CKuErrorInfoDialog::IDC_BROWSER));
-            sim.MouseMove(ScreenCentre(dialog->FindWindow(CKuErrorInfoDialog::IDC_DETAILS)));
-            PumpFor(100);
-            sim.MouseClick();
-            return true;
-        });
-    script.Then([&] { return dialog->IsDetailsView(); });
-    script.Then(
-        [&]
-        {
+            ClickOn(dialog->FindWindow(CKuErrorInfoDialog::IDC_DETAILS));
+            ASSERT_TRUE(WaitUntil([&] { return dialog->IsDetailsView(); })) << "详细 showed no page";
+
             const wxImage shot = SaveScreenshot(dialog, "details");
             EXPECT_TRUE(shot.IsOk());
             EXPECT_EQ(dialog->GetSize(), wxSize(560, 360));
@@ -99,45 +83,29 @@ TEST(ErrorInfoDialog, DetailsShowThePageAndEscapeAnswersCancel)
             EXPECT_GT(right.x, client.x * 2 / 3);
             EXPECT_GT(right.y, page.GetBottom());
             EXPECT_GT(page.width, client.x * 3 / 4);
-            clientBefore = client;
-            rightBefore = right.GetPosition();
-            pageSizeBefore = wxPoint(page.width, page.height);
-            dialog->SetClientSize(client + wxSize(100, 60));
-            return true;
-        });
-    script.Then(
-        [&]
-        {
-            if (dialog->GetClientSize() == clientBefore)
-                return false;
-            const wxSize grown = dialog->GetClientSize() - clientBefore;
-            const wxRect right = dialog->FindWindow(CKuErrorInfoDialog::IDC_RIGHT)->GetRect();
-            const wxRect page = dialog->GetBrowser()->GetRect();
-            EXPECT_EQ(right.GetPosition(), rightBefore + wxPoint(grown.x, grown.y));
-            EXPECT_EQ(wxPoint(page.width, page.height), pageSizeBefore + wxPoint(grown.x, grown.y));
-            SaveScreenshot(dialog, "resized");
-            wxWindow* rightButton = dialog->FindWindow(CKuErrorInfoDialog::IDC_RIGHT);
-            sim.MouseMove(ScreenCentre(rightButton));
-            rightButton->SetFocus();
-            return true;
-        });
-    script.Then(
-        [&]
-        {
-            EXPECT_TRUE(PressKeyNow(0xff1b)); // Escape
-            return true;
-        });
 
-    script.Begin(30,
-                 [&]
-                 {
-                     if (dialog)
-                         dialog->EndModal(wxID_CANCEL);
-                 });
+            // Grown, the buttons keep to the corner and the page grows.
+            dialog->SetClientSize(client + wxSize(100, 60));
+            ASSERT_TRUE(WaitUntil([&] { return dialog->GetClientSize() != client; })) << "the dialog kept its size";
+            WaitForIdle();
+            const wxSize grown = dialog->GetClientSize() - client;
+            const wxRect rightAfter = dialog->FindWindow(CKuErrorInfoDialog::IDC_RIGHT)->GetRect();
+            const wxRect pageAfter = dialog->GetBrowser()->GetRect();
+            EXPECT_EQ(rightAfter.GetPosition(), right.GetPosition() + wxPoint(grown.x, grown.y));
+            EXPECT_EQ(pageAfter.GetSize(), page.GetSize() + grown);
+            SaveScreenshot(dialog, "resized");
+
+            // Escape with the pointer over the dialog (the keyboard follows it).
+            wxWindow* rightButton = dialog->FindWindow(CKuErrorInfoDialog::IDC_RIGHT);
+            MovePointerOnto(rightButton);
+            rightButton->SetFocus();
+            Settle();
+            EXPECT_TRUE(PressKeyNow(0xff1b));
+            EXPECT_TRUE(WaitUntil([&] { return !dialog->IsModal(); })) << "Escape left the dialog open";
+        });
     const CKuErrorInfoShow::Result answer =
         show.ShowError(CKuErrorInfoShow::StyleYesNoCancel, L"腹板高度为零", 12, L"除零", 1);
-    script.Stop();
-    EXPECT_TRUE(script.Done()) << "stopped before step " << script.StepReached();
+    EXPECT_TRUE(driver.Driven()) << "no dialog was shown";
     EXPECT_EQ(answer, CKuErrorInfoShow::ResultCancel);
 }
 
@@ -147,38 +115,21 @@ TEST(ErrorInfoDialog, StyleOneAnswersNoFromTheRightButton)
     CKuErrorInfoShow show;
     show.SetEnableTitleBrief(0);
     show.SetSoftName(L"箱梁设计");
-    CKuErrorInfoDialog* dialog = nullptr;
-    wxUIActionSimulator sim;
-    GuiScript script;
-    script.Then(
-        [&]
+    ModalDriver driver(
+        [&](wxDialog& shown)
         {
-            dialog = ShownWindow<CKuErrorInfoDialog>();
-            return dialog != nullptr;
-        });
-    script.Then(
-        [&]
-        {
+            auto* dialog = dynamic_cast<CKuErrorInfoDialog*>(&shown);
+            ASSERT_NE(dialog, nullptr);
             dialog->Move(40, 40);
             FlushWindow(dialog);
             EXPECT_EQ(dialog->GetTitle(), wxString::FromUTF8("箱梁设计"));
             EXPECT_FALSE(Shown(dialog, CKuErrorInfoDialog::IDC_LEFT));
             EXPECT_FALSE(Shown(dialog, CKuErrorInfoDialog::IDC_DETAILS)); // the call allows no details
             EXPECT_EQ(Label(dialog, CKuErrorInfoDialog::IDC_MIDDLE), wxString::FromUTF8("是"));
-            sim.MouseMove(ScreenCentre(dialog->FindWindow(CKuErrorInfoDialog::IDC_RIGHT)));
-            PumpFor(100);
-            sim.MouseClick();
-            return true;
+            ClickOn(dialog->FindWindow(CKuErrorInfoDialog::IDC_RIGHT));
         });
-    script.Begin(30,
-                 [&]
-                 {
-                     if (dialog)
-                         dialog->EndModal(wxID_CANCEL);
-                 });
     const auto answer = show.ShowError(CKuErrorInfoShow::StyleYesNo, L"是否继续？", 3, L"t", 0);
-    script.Stop();
-    EXPECT_TRUE(script.Done()) << "stopped before step " << script.StepReached();
+    EXPECT_TRUE(driver.Driven()) << "no dialog was shown";
     EXPECT_EQ(answer, CKuErrorInfoShow::ResultNo);
 }
 } // namespace

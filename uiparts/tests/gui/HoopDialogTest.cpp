@@ -5,10 +5,12 @@
 #include "CKuHoopTempDlg.h"
 #include "CKuHoopView.h"
 #include "CKuHoopWndDlg.h"
-#include "GuiKeys.h"
-#include "GuiScript.h"
+#include "EventWait.h"
+#include "MenuDriver.h"
 #include "MessageSink.h"
+#include "ModalDriver.h"
 #include "Screenshot.h"
+#include "Simulate.h"
 #include "TestFolder.h"
 
 #include <gtest/gtest.h>
@@ -26,6 +28,16 @@ namespace
 wxString Utf8(const char* text)
 {
     return wxString::FromUTF8(text);
+}
+
+// The first shown top-level window of class T.
+template <class T>
+T* ShownWindow()
+{
+    for (wxWindow* w : wxTopLevelWindows)
+        if (auto* t = dynamic_cast<T*>(w); t && t->IsShown())
+            return t;
+    return nullptr;
 }
 
 wxString ColumnTitle(wxListCtrl* list, int column)
@@ -70,60 +82,31 @@ protected:
         FlushWindow(m_dialog);
     }
 
-    // Right click on the list, "增加箍筋(&A)" by its key, the bars chosen
-    // in the add dialog, a click on its OK.
+    // Right click on the list, "增加箍筋(&A)" by its key once the menu is
+    // up, the bars chosen in the add dialog, a click on its OK.
     void AddByMenu(int start, int end, bool added = true)
     {
         wxListCtrl* list = m_dialog->GetList();
         const int rowsBefore = list->GetItemCount();
-        GuiScript script;
-        CKuHoopAddDlg* add = nullptr;
-        int ticks = 0;
-        script.Then(
-            [&]
+        MenuDriver menu([] { PressKeyNow('a'); });
+        ModalDriver addDialog(
+            [&](wxDialog& shown)
             {
-                m_sim.MouseMove(ScreenCentre(list));
-                PumpFor(100);
-                m_sim.MouseClick(wxMOUSE_BTN_RIGHT);
-                return true;
-            });
-        script.Then([&] { return ++ticks > 3; }); // the menu opens
-        script.Then([&] { return PressKeyNow('a'); });
-        script.Then(
-            [&]
-            {
-                add = ShownWindow<CKuHoopAddDlg>();
-                return add != nullptr;
-            });
-        script.Then(
-            [&]
-            {
-                FlushWindow(add);
+                auto* add = dynamic_cast<CKuHoopAddDlg*>(&shown);
+                ASSERT_NE(add, nullptr);
                 EXPECT_EQ(add->GetTitle(), Utf8("增加箍筋"));
                 EXPECT_EQ(add->GetStartCombo()->GetCount(), static_cast<unsigned>(m_dialog->m_set.GetPBCount()));
                 EXPECT_EQ(add->GetStartCombo()->GetSelection(), 0);
                 EXPECT_EQ(add->GetEndCombo()->GetSelection(), m_dialog->m_set.GetPBCount() - 1);
                 add->GetStartCombo()->SetSelection(start);
                 add->GetEndCombo()->SetSelection(end);
-                m_sim.MouseMove(ScreenCentre(add->FindWindow(wxID_OK)));
-                PumpFor(100);
-                m_sim.MouseClick();
-                return true;
+                ClickOn(add->FindWindow(wxID_OK));
             });
-        script.Then([&] { return ShownWindow<CKuHoopAddDlg>() == nullptr; });
-        script.Begin(15,
-                     [&]
-                     {
-                         if (add && add->IsModal())
-                             add->EndModal(wxID_CANCEL);
-                         else
-                             PressKeyNow(0xff1b); // a menu left open
-                     });
-        for (int i = 0; i < 400 && !script.Done(); ++i)
-            PumpFor(50);
-        script.Stop();
-        EXPECT_TRUE(script.Done()) << "stopped before step " << script.StepReached();
-        PumpFor(100);
+        MovePointerOnto(list);
+        m_sim.MouseClick(wxMOUSE_BTN_RIGHT);
+        EXPECT_TRUE(WaitUntil([&] { return addDialog.Driven(); })) << "the menu's key opened no dialog";
+        EXPECT_TRUE(menu.Driven()) << "no menu opened";
+        Settle();
         EXPECT_EQ(list->GetItemCount(), rowsBefore + (added ? 1 : 0));
     }
 
@@ -183,19 +166,13 @@ TEST_F(HoopDialogTest, AClickBesideAStirrupsSideSelectsItGreen)
     const CKuHoopGeometry g(RECT{0, 0, client.x, client.y}, 8);
     // Bar 2 lies only in the band of stirrup 3's left side.
     const int x = g.BarX(1);
-    m_sim.MouseMove(view->ClientToScreen(wxPoint(x, 64)));
-    PumpFor(100);
-    m_sim.MouseClick();
-    PumpFor(200);
+    ClickAt(view->ClientToScreen(wxPoint(x, 64)));
     EXPECT_EQ(view->m_nSelHoop, 2) << "a click at y = 64 is ignored";
     m_dialog->GetList()->SetItemState(2, 0, wxLIST_STATE_SELECTED | wxLIST_STATE_FOCUSED);
-    PumpFor(100);
+    Settle();
     EXPECT_EQ(view->m_nSelHoop, -1);
 
-    m_sim.MouseMove(view->ClientToScreen(wxPoint(x, 150)));
-    PumpFor(100);
-    m_sim.MouseClick();
-    PumpFor(300);
+    ClickAt(view->ClientToScreen(wxPoint(x, 150)));
     EXPECT_EQ(view->m_nSelHoop, 2);
     EXPECT_EQ(m_dialog->GetSelectedRow(), 2);
     const wxImage shot = SaveScreenshot(m_dialog);
@@ -265,17 +242,11 @@ TEST_F(HoopDialogTest, TheTemplateReplacesTheStirrups)
     m_dialog->Show();
     m_dialog->AddHoop(2, 3);
 
-    GuiScript script;
-    CKuHoopTempDlg* temp = nullptr;
-    script.Then(
-        [&]
+    ModalDriver driver(
+        [&](wxDialog& shown)
         {
-            temp = ShownWindow<CKuHoopTempDlg>();
-            return temp != nullptr;
-        });
-    script.Then(
-        [&]
-        {
+            auto* temp = dynamic_cast<CKuHoopTempDlg*>(&shown);
+            ASSERT_NE(temp, nullptr);
             SaveScreenshot(temp);
             CKuChoiceCmb* legs = temp->GetLegsCombo();
             EXPECT_EQ(legs->GetCount(), 3u);
@@ -284,20 +255,10 @@ TEST_F(HoopDialogTest, TheTemplateReplacesTheStirrups)
             legs->SetSelection(1);
             temp->FillLayout();
             EXPECT_EQ(temp->GetLayoutCombo()->GetStringSelection(), Utf8("S1=1,E1=4;S2=5,E2=8"));
-            m_sim.MouseMove(ScreenCentre(temp->FindWindow(wxID_OK)));
-            PumpFor(100);
-            m_sim.MouseClick();
-            return true;
+            ClickOn(temp->FindWindow(wxID_OK));
         });
-    script.Begin(20,
-                 [&]
-                 {
-                     if (temp && temp->IsModal())
-                         temp->EndModal(wxID_CANCEL);
-                 });
     m_dialog->OnTemplate();
-    script.Stop();
-    EXPECT_TRUE(script.Done()) << "stopped before step " << script.StepReached();
+    EXPECT_TRUE(driver.Driven()) << "the template dialog was not shown";
     ASSERT_EQ(m_dialog->m_set.GetHoopCount(), 2);
     EXPECT_EQ(m_dialog->m_set.GetEnd(0), 3);
     EXPECT_EQ(m_dialog->m_set.GetStart(1), 4);

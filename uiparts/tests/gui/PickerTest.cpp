@@ -1,7 +1,8 @@
 #include "CKuMaterialCmbs.h"
 #include "CKuRealEdit.h"
-#include "GuiScript.h"
+#include "EventWait.h"
 #include "Screenshot.h"
+#include "Simulate.h"
 
 #include <gtest/gtest.h>
 
@@ -10,11 +11,6 @@
 
 namespace
 {
-wxString Utf8(const char* text)
-{
-    return wxString::FromUTF8(text);
-}
-
 class PickerTest : public testing::Test
 {
 protected:
@@ -55,15 +51,12 @@ TEST_F(PickerTest, ChoosingHPB235OverA25RefillsTheDiametersAndSelects8)
     EXPECT_EQ(m_diameter->InitCmbList(CKuRebarGradeCmb::HRB335, 25), 11);
     EXPECT_EQ(m_concrete->InitCmbList(50), 7);
     EXPECT_EQ(m_concrete->GetStringSelection(), "C50");
-    // The user opens the grade list and takes the item above.
-    m_sim.MouseMove(ScreenCentre(m_grade));
-    PumpFor(100);
-    m_sim.MouseClick();
-    PumpFor(400);
+    // The user clicks into the grade box and takes the item above by key.
+    ClickOn(m_grade);
+    ASSERT_TRUE(WaitUntil([&] { return wxWindow::FindFocus() == m_grade; })) << "the box took no focus";
     m_sim.Char(WXK_UP);
-    PumpFor(100);
     m_sim.Char(WXK_RETURN);
-    PumpFor(400);
+    WaitUntil([&] { return m_grade->GetGrade() == CKuRebarGradeCmb::HPB235; });
     EXPECT_EQ(m_grade->GetGrade(), CKuRebarGradeCmb::HPB235);
     EXPECT_EQ(m_diameter->GetCount(), 8u);
     EXPECT_EQ(m_diameter->GetDiameter(), 8);
@@ -74,33 +67,30 @@ TEST_F(PickerTest, ChoosingHPB235OverA25RefillsTheDiametersAndSelects8)
 TEST_F(PickerTest, TheNumericEditDropsWhatCannotMakeANumber)
 {
     m_edit->SetFocus();
-    m_sim.MouseMove(ScreenCentre(m_edit));
-    PumpFor(100);
-    m_sim.MouseClick();
-    PumpFor(200);
+    ClickOn(m_edit);
     m_sim.Text("-12");
-    PumpFor(200);
+    Settle();
     EXPECT_EQ(m_edit->GetValue(), "-12");
     m_edit->SetInsertionPoint(0);
     m_sim.Text("5");
-    PumpFor(200);
+    Settle();
     EXPECT_EQ(m_edit->GetValue(), "-12") << "no digit before the sign";
     m_edit->SetInsertionPoint(1);
     m_sim.Text("5.");
-    PumpFor(200);
+    Settle();
     EXPECT_EQ(m_edit->GetValue(), "-5.12");
     m_edit->SetInsertionPointEnd();
     m_sim.Text(".-");
-    PumpFor(200);
+    Settle();
     EXPECT_EQ(m_edit->GetValue(), "-5.12");
     m_edit->SelectAll();
     m_sim.Text("+");
-    PumpFor(200);
+    Settle();
     EXPECT_EQ(m_edit->GetValue(), "+");
     m_edit->SetNegativeFlag(0);
     m_edit->SelectAll();
     m_sim.Text("-3");
-    PumpFor(200);
+    Settle();
     EXPECT_EQ(m_edit->GetValue(), "3");
 }
 } // namespace

@@ -1,7 +1,9 @@
 #include "CKuGridCtrl.h"
 #include "CKuInPlaceEditor.h"
 #include "KuGridWxDC.h"
+#include "EventWait.h"
 #include "Screenshot.h"
+#include "Simulate.h"
 #include "TendonTableFrame.h"
 #include "TestFolder.h"
 
@@ -21,21 +23,9 @@
 
 #include <chrono>
 #include <cstdlib>
-#include <thread>
 
 namespace
 {
-// Lets the events of about ms milliseconds run.
-void Pump(int ms)
-{
-    const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(ms);
-    while (std::chrono::steady_clock::now() < end)
-    {
-        wxTheApp->Yield(true);
-        std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    }
-}
-
 wxColour PixelAt(const wxImage& shot, wxWindow* window, int x, int y)
 {
     const wxPoint screen = window->ClientToScreen(wxPoint(x, y));
@@ -86,15 +76,12 @@ protected:
     }
     void ClickCell(int row, int col, int modifiers = wxMOD_NONE)
     {
-        const wxPoint p = CellOnScreen(row, col);
-        m_sim.MouseMove(p);
-        Pump(100);
         if (modifiers & wxMOD_SHIFT)
             m_sim.KeyDown(WXK_SHIFT);
-        m_sim.MouseClick();
+        ClickAt(CellOnScreen(row, col));
         if (modifiers & wxMOD_SHIFT)
             m_sim.KeyUp(WXK_SHIFT);
-        Pump(300);
+        Settle();
     }
 
     TestFolder m_folder;
@@ -135,39 +122,37 @@ TEST_F(TendonTableTest, AUserPicksASegmentTypesAParameterTabsAndCopies)
     EXPECT_EQ(combo->GetCount(), 14u);
     EXPECT_EQ(combo->GetStringSelection(), "1");
     // Open the list with the pointer on its button and pick "3".
+    bool dropped = false;
+    combo->Bind(wxEVT_COMBOBOX_DROPDOWN, [&dropped](wxCommandEvent& event) { dropped = true, event.Skip(); });
     const wxRect box = combo->GetScreenRect();
-    m_sim.MouseMove(box.GetRight() - 8, box.y + box.height / 2);
-    Pump(100);
-    m_sim.MouseClick();
-    Pump(500);
+    ClickAt(wxPoint(box.GetRight() - 8, box.y + box.height / 2));
+    ASSERT_TRUE(WaitUntil([&] { return dropped; })) << "the list did not open";
     SaveScreenshot(m_frame, "open");
     m_sim.Char(WXK_DOWN);
-    Pump(100);
     m_sim.Char(WXK_DOWN);
-    Pump(100);
     m_sim.Char(WXK_RETURN);
-    Pump(400);
+    WaitUntil([&] { return m_frame->ChoiceCount() > 0; });
     EXPECT_EQ(m_frame->ChoiceCount(), 1);
     EXPECT_EQ(m_frame->ChoiceRow(), 2);
     EXPECT_EQ(m_frame->ChoiceColumn(), seg);
     EXPECT_EQ(m_frame->ChoiceText(), CString(L"3"));
     // Enter ends the edit with the chosen item.
     m_sim.MouseMove(CellOnScreen(2, seg));
-    Pump(100);
+    Settle();
     m_sim.Char(WXK_RETURN);
-    Pump(400);
+    WaitUntil([&] { return grid.GetInPlaceEditor() == nullptr; });
     EXPECT_EQ(grid.GetItemText(2, seg), CString(L"3"));
     EXPECT_EQ(grid.GetInPlaceEditor(), nullptr);
 
     // Typing into the h1 cell replaces its text; Tab stores it and moves on.
     ClickCell(2, 4);
     m_sim.Text("1.5");
-    Pump(300);
+    Settle();
     auto* edit = Focused<wxTextCtrl>();
     ASSERT_NE(edit, nullptr) << "the text editor has the focus";
     EXPECT_EQ(edit->GetValue(), "1.5");
     m_sim.Char(WXK_TAB);
-    Pump(400);
+    Settle();
     EXPECT_EQ(grid.GetItemText(2, 4), CString(L"1.5"));
     EXPECT_TRUE(grid.GetModified(2, 4));
     EXPECT_EQ(grid.GetFocusCell(), CKuCellID(2, 5));
@@ -178,7 +163,7 @@ TEST_F(TendonTableTest, AUserPicksASegmentTypesAParameterTabsAndCopies)
     EXPECT_EQ(grid.GetSelectedCellRange(), CKuCellRange(2, 4, 3, 5));
     SaveScreenshot(GridWindow(), "selected");
     m_sim.Char('c', wxMOD_CONTROL);
-    Pump(300);
+    Settle();
     wxString copied;
     {
         wxClipboardLocker lock;

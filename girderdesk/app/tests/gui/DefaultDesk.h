@@ -17,6 +17,7 @@
 #include "DeskTestEnv.h"
 #include "EventWait.h"
 #include "MessageSink.h"
+#include "ModalDriver.h"
 #include "ShownDesk.h"
 
 #include <gtest/gtest.h>
@@ -78,15 +79,12 @@ inline void CloseLeftDialogs()
 // drive runs inside the modal loop of the dialog it opens and must close it.
 inline void RunCommand(wxFrame* frame, int id, std::function<void()> drive)
 {
-    frame->CallAfter(
-        [drive]
-        {
-            drive();
-            CloseLeftDialogs();
-        });
+    ModalDriver driver([&drive](wxDialog&) { drive(); });
     wxCommandEvent command(wxEVT_MENU, id);
     frame->ProcessWindowEvent(command);
+    EXPECT_TRUE(driver.Driven()) << "the command opened no dialog";
     Settle();
+    CloseLeftDialogs();
 }
 
 // Double-clicks a tree's item as a user does and waits until the tree has

@@ -12,6 +12,7 @@
 #include "DeskTestEnv.h"
 #include "GirderDeskResources.h"
 #include "MessageSink.h"
+#include "RibbonClicks.h"
 #include "Screenshot.h"
 #include "TestFiles.h"
 
@@ -33,14 +34,9 @@ bool ClickFile(CKxFileDialog& dialog, const wxString& name)
         return false;
     wxRect rect;
     list->GetItemRect(item, rect, wxLIST_RECT_LABEL);
-    wxUIActionSimulator sim;
-    sim.MouseMove(list->ClientToScreen(rect.GetPosition() + wxSize(10, rect.height / 2)));
-    Settle();
     // Past the double-click time since the last click: two clicks on one
     // file within it are a double click, which opens the file.
-    wxMilliSleep(500);
-    sim.MouseClick();
-    Settle();
+    deskgui::Click(list->ClientToScreen(rect.GetPosition() + wxSize(10, rect.height / 2)));
     return true;
 }
 } // namespace

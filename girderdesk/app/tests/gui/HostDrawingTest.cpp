@@ -22,6 +22,7 @@
 #include "ScopedRuntimeFolder.h"
 #include "Screenshot.h"
 #include "ShownDesk.h"
+#include "Simulate.h"
 #include "TestFiles.h"
 
 #include <gtest/gtest.h>
@@ -43,16 +44,6 @@
 
 namespace
 {
-// Runs the loop for about rounds × 20 ms: for steps that wait on another
-// process or on the window manager, which post no event of ours to wait for.
-void Pause(int rounds)
-{
-    for (int i = 0; i < rounds; ++i)
-    {
-        WaitForIdle();
-        wxMilliSleep(20);
-    }
-}
 using deskgui::Settle;
 
 class HostDrawing : public testing::Test
@@ -130,12 +121,10 @@ protected:
             return chosen >= 1 && chosen <= static_cast<int>(captions.size()) ? chosen : 0;
         };
     }
-    // Waits (5 s a round, a generous ceiling) until the caption reads text.
-    bool WaitForCaption(const wchar_t* text, int rounds = 1200)
+    // Waits (a generous ceiling) until the caption reads text.
+    bool WaitForCaption(const wchar_t* text)
     {
-        for (int i = 0; i < rounds && frame->CaptionText() != text; ++i)
-            Pause(5);
-        return frame->CaptionText() == text;
+        return WaitUntil([&] { return frame->CaptionText() == text; }, std::chrono::seconds(120));
     }
     wxImage CaptionShot(const std::string& name)
     {
@@ -253,70 +242,32 @@ TEST_F(HostDrawing, ThePlatformButtonStartsTheHostAndTheSectionButtonHasItDrawDm
 
 namespace
 {
-// Screenshots of the host's drawing area until two in a row agree (the host
-// has painted), at most about 20 s.
 bool SamePicture(const wxImage& a, const wxImage& b)
 {
     return a.IsOk() && b.IsOk() && a.GetWidth() == b.GetWidth() && a.GetHeight() == b.GetHeight() &&
            std::equal(a.GetData(), a.GetData() + 3 * a.GetWidth() * a.GetHeight(), b.GetData());
 }
 
-// The area once it has stopped changing; given the picture before a command,
-// first waits until the area differs from it (a busy host redraws late).
+// The host's drawing area once it has stopped changing (two grabs in a row
+// agree); given the picture before a command, first waits until the area
+// differs from it (a busy host redraws late). Saved as "host_drawing".
 wxImage SettledScreen(const wxRect& area, const wxImage& before = wxImage())
 {
-    wxImage last;
-    bool changed = !before.IsOk();
-    for (int i = 0; i < 120; ++i)
-    {
-        Pause(15);
-        const wxImage now = SaveScreenRectangle(area, "host_drawing");
-        if (!changed)
+    wxImage last = ScreenRectangle(area);
+    if (before.IsOk())
+        EXPECT_TRUE(WaitUntil([&] { return !SamePicture(last = ScreenRectangle(area), before); }))
+            << "the host's drawing area did not change";
+    EXPECT_TRUE(WaitUntil(
+        [&]
         {
-            changed = !SamePicture(now, before);
+            const wxImage now = ScreenRectangle(area);
+            const bool same = SamePicture(now, last);
             last = now;
-            continue;
-        }
-        if (SamePicture(now, last))
-            return now;
-        last = now;
-    }
+            return same;
+        }))
+        << "the host's drawing area kept changing";
+    SaveScreenRectangle(area, "host_drawing");
     return last;
-}
-
-// The picture against a reference PNG in golden/: at most `share` of the
-// pixels may differ by more than 64 in a channel (fonts and antialiasing of
-// another Mesa). BOXGIRDER_UPDATE_GOLDEN=1 writes the reference.
-testing::AssertionResult LooksLike(const std::filesystem::path& reference, const wxImage& picture, double share)
-{
-    if (!picture.IsOk())
-        return testing::AssertionFailure() << "no picture";
-    if (const char* update = std::getenv("BOXGIRDER_UPDATE_GOLDEN"); update && std::string(update) == "1")
-        picture.SaveFile(wxString(reference.string()), wxBITMAP_TYPE_PNG);
-    wxImage expected;
-    if (!expected.LoadFile(wxString(reference.string()), wxBITMAP_TYPE_PNG))
-        return testing::AssertionFailure() << "cannot read " << reference;
-    if (expected.GetSize() != picture.GetSize())
-        return testing::AssertionFailure() << "size " << picture.GetWidth() << "x" << picture.GetHeight()
-                                           << " against " << expected.GetWidth() << "x" << expected.GetHeight();
-    const long pixels = static_cast<long>(picture.GetWidth()) * picture.GetHeight();
-    long differing = 0;
-    const unsigned char* a = picture.GetData();
-    const unsigned char* b = expected.GetData();
-    for (long i = 0; i < pixels; ++i)
-        for (int c = 0; c < 3; ++c)
-            if (std::abs(a[3 * i + c] - b[3 * i + c]) > 64)
-            {
-                ++differing;
-                break;
-            }
-    if (differing > share * pixels)
-    {
-        picture.SaveFile(wxString(reference.string() + ".out.png"), wxBITMAP_TYPE_PNG);
-        return testing::AssertionFailure() << differing << " of " << pixels << " pixels differ from " << reference
-                                           << " (picture in " << reference << ".out.png)";
-    }
-    return testing::AssertionSuccess();
 }
 
 // Non-black pixels of a picture: the drawing's strokes on the black ground.
@@ -341,13 +292,11 @@ TEST_F(HostDrawing, TheHostsWindowShowsSavesAndReportsAsAUserSeesIt)
     Click(1, 32842); // "欧特克"
     ASSERT_GT(desk.hostManager->LastStarted(), 0) << "no host started";
     CadHostClient probe;
-    for (int i = 0; i < 300 && !probe.Attach("AutoCAD.Application.23"); ++i)
-        Pause(2);
+    WaitUntil([&] { return probe.Attach("AutoCAD.Application.23"); }, std::chrono::seconds(60));
     ASSERT_TRUE(probe.IsAttached());
     bool shown = false;
     int area[4] = {0, 0, 0, 0};
-    for (int i = 0; i < 300 && !(probe.WindowShown(shown, area) && shown); ++i)
-        Pause(2);
+    WaitUntil([&] { return probe.WindowShown(shown, area) && shown; }, std::chrono::seconds(60));
     ASSERT_TRUE(shown) << "the host shows no window";
     const wxRect drawingArea(area[0], area[1], area[2], area[3]);
     EXPECT_GT(drawingArea.width, 400);
@@ -381,20 +330,27 @@ TEST_F(HostDrawing, TheHostsWindowShowsSavesAndReportsAsAUserSeesIt)
     const std::filesystem::path saved = dxf / "girderdesk_window_ybgz_dyt.dxf";
     std::filesystem::remove(saved);
     wxUIActionSimulator sim;
-    sim.MouseMove(drawingArea.GetPosition() + wxPoint(drawingArea.width / 2, drawingArea.height / 2));
-    Pause(10);
+    const wxPoint centre = drawingArea.GetPosition() + wxPoint(drawingArea.width / 2, drawingArea.height / 2);
+    sim.MouseMove(centre);
+    Settle();
+    const unsigned long hostWindow = TopWindowUnderPointer();
     sim.Char('s', wxMOD_CONTROL | wxMOD_SHIFT);
-    Pause(60); // the dialog maps (it opens over the window's centre)
-    sim.MouseMove(drawingArea.GetPosition() + wxPoint(drawingArea.width / 2, drawingArea.height / 2));
-    Pause(10);
+    // The dialog maps over the window's centre, under the pointer (with no
+    // window manager the keys go where the pointer is).
+    ASSERT_TRUE(WaitUntil([&] { return TopWindowUnderPointer() != hostWindow; }, std::chrono::seconds(60)))
+        << "the host showed no Save As dialog";
+    sim.MouseMove(centre);
+    Settle();
     sim.Char('a', wxMOD_CONTROL);
     sim.Text(saved.string().c_str());
-    Pause(10);
     sim.Char(WXK_RETURN);
-    for (int i = 0; i < 200 && !(std::filesystem::exists(saved) && probe.ActiveDocument(hasDocument, name) &&
-                                 name == saved.filename().string());
-         ++i)
-        Pause(5);
+    WaitUntil(
+        [&]
+        {
+            return std::filesystem::exists(saved) && probe.ActiveDocument(hasDocument, name) &&
+                   name == saved.filename().string();
+        },
+        std::chrono::seconds(60));
     ASSERT_TRUE(std::filesystem::exists(saved)) << "Save As wrote nothing";
     EXPECT_EQ(name, saved.filename().string());
     const std::string reference = (env.folder / "reference.dxf").string();
@@ -414,8 +370,7 @@ TEST_F(HostDrawing, TheHostsWindowShowsSavesAndReportsAsAUserSeesIt)
     if (frame->IsIconized())
         frame->Iconize(false);
     Click(0, 32826); // "横隔板"
-    for (int i = 0; i < 1200 && !frame->CaptionText().StartsWith(L"横隔板钢筋 绘制失败："); ++i)
-        Pause(5);
+    WaitUntil([&] { return frame->CaptionText().StartsWith(L"横隔板钢筋 绘制失败："); }, std::chrono::seconds(120));
     EXPECT_EQ(frame->CaptionText(), L"横隔板钢筋 绘制失败：跨中横隔板钢筋：箱室数11超出1～10，未绘制！");
     wxListBox* messages = frame->OutputPane()->HostList();
     ASSERT_GE(messages->GetCount(), 2u);
@@ -429,11 +384,7 @@ TEST_F(HostDrawing, TheHostsWindowShowsSavesAndReportsAsAUserSeesIt)
     EXPECT_TRUE(probe.Quit());
     const int pid = desk.hostManager->LastStarted();
     int status = -1;
-    for (int i = 0; i < 200 && !reaped; ++i)
-    {
-        reaped = ::waitpid(pid, &status, WNOHANG) == pid;
-        Pause(2);
-    }
+    WaitUntil([&] { return reaped = ::waitpid(pid, &status, WNOHANG) == pid; }, std::chrono::seconds(60));
     EXPECT_TRUE(reaped);
 }
 

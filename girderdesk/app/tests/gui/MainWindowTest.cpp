@@ -9,6 +9,7 @@
 #include "CKxDeskProfile.h"
 #include "CKxWxMessageSink.h"
 #include "MessageSink.h"
+#include "ModalDriver.h"
 #include "CKxProject.h"
 #include "CKxProjectFile.h"
 #include "CKxSystem.h"
@@ -39,21 +40,21 @@
 
 #include <dlfcn.h>
 
+#include <algorithm>
+#include <chrono>
 #include <string>
 
 namespace
 {
-// Runs the loop for about rounds × 20 ms: for steps that wait on another
-// process or on the window manager, which post no event of ours to wait for.
-void Pause(int rounds)
-{
-    for (int i = 0; i < rounds; ++i)
-    {
-        WaitForIdle();
-        wxMilliSleep(20);
-    }
-}
 using deskgui::Settle;
+
+// Lets events run until the top-level window is gone (a frame closed is
+// destroyed when the loop is idle); false when it stays.
+bool WaitUntilDestroyed(const wxWindow* top)
+{
+    return WaitUntil(
+        [top] { return std::find(wxTopLevelWindows.begin(), wxTopLevelWindows.end(), top) == wxTopLevelWindows.end(); });
+}
 
 class MainWindow : public testing::Test
 {
@@ -93,6 +94,7 @@ public:
     {
         m_toplevels = Find<void* (*)()>("gtk_window_list_toplevels");
         m_visible = Find<int (*)(void*)>("gtk_widget_get_visible");
+        m_mapped = Find<int (*)(void*)>("gtk_widget_get_mapped");
         m_isA = Find<int (*)(void*, unsigned long)>("g_type_check_instance_is_a");
         m_dialogType = Find<unsigned long (*)()>("gtk_message_dialog_get_type");
         m_labelType = Find<unsigned long (*)()>("gtk_label_get_type");
@@ -102,10 +104,10 @@ public:
         m_response = Find<void (*)(void*, int)>("gtk_dialog_response");
         m_freeList = Find<void (*)(void*)>("g_list_free");
     }
-    bool Ok() const { return m_toplevels && m_visible && m_isA && m_dialogType && m_labelType && m_containerType &&
+    bool Ok() const { return m_toplevels && m_visible && m_mapped && m_isA && m_dialogType && m_labelType && m_containerType &&
                              m_forall && m_text && m_response && m_freeList; }
 
-    // The message dialog on screen; null when none is.
+    // The message dialog mapped on screen; null when none is.
     void* ShownMessageDialog() const
     {
         struct List
@@ -117,7 +119,7 @@ public:
         void* found = nullptr;
         auto* list = static_cast<List*>(m_toplevels());
         for (List* at = list; at; at = at->next)
-            if (m_isA(at->data, m_dialogType()) && m_visible(at->data))
+            if (m_isA(at->data, m_dialogType()) && m_visible(at->data) && m_mapped(at->data))
                 found = at->data;
         m_freeList(list);
         return found;
@@ -160,6 +162,7 @@ private:
 
     void* (*m_toplevels)() = nullptr;
     int (*m_visible)(void*) = nullptr;
+    int (*m_mapped)(void*) = nullptr;
     int (*m_isA)(void*, unsigned long) = nullptr;
     unsigned long (*m_dialogType)() = nullptr;
     unsigned long (*m_labelType)() = nullptr;
@@ -211,24 +214,8 @@ TEST_F(MainWindow, ShowsBothCategoriesFourPanesTreeAndReport)
     EXPECT_EQ(summary[2], L"桥梁跨径：66+120+66");
     EXPECT_EQ(CKxSystem::GetCurrentProjectFile(), path);
     EXPECT_EQ(frame->GetTitle(), L"default.bxp - GirderDesk");
-    SaveScreenshot(frame, "main");
+    EXPECT_TRUE(LooksLike("golden/main_window.png", SaveScreenshot(frame, "main")));
 }
-
-// Ends each modal dialog that opens with Cancel and keeps its title.
-class ModalCanceller : public wxTimer
-{
-public:
-    void Notify() override
-    {
-        for (wxWindow* top : wxTopLevelWindows)
-            if (auto* dialog = dynamic_cast<wxDialog*>(top); dialog && dialog->IsModal())
-            {
-                titles.push_back(dialog->GetTitle());
-                dialog->EndModal(wxID_CANCEL);
-            }
-    }
-    std::vector<wxString> titles;
-};
 
 TEST_F(MainWindow, DoubleClickOnALeafSendsItsCommandAGroupNone)
 {
@@ -243,10 +230,18 @@ TEST_F(MainWindow, DoubleClickOnALeafSendsItsCommandAGroupNone)
     wxRect rect;
     ASSERT_TRUE(tree->GetBoundingRect(leaf, rect, true));
     // The view takes the command before the frame and runs its sheet.
-    ModalCanceller canceller;
-    canceller.Start(20);
-    Click(tree->ClientToScreen(rect.GetPosition() + wxSize(rect.width / 2, rect.height / 2)), true);
-    EXPECT_EQ(canceller.titles, std::vector<wxString>{L"跨中横隔板设置"});
+    std::vector<wxString> titles;
+    const auto cancel = [&titles](wxDialog& dialog)
+    {
+        titles.push_back(dialog.GetTitle());
+        dialog.EndModal(wxID_CANCEL);
+    };
+    {
+        ModalDriver canceller(cancel);
+        Click(tree->ClientToScreen(rect.GetPosition() + wxSize(rect.width / 2, rect.height / 2)), true);
+        EXPECT_TRUE(WaitUntil([&] { return canceller.Driven(); })) << "the double click opened no sheet";
+    }
+    EXPECT_EQ(titles, std::vector<wxString>{L"跨中横隔板设置"});
     EXPECT_TRUE(commands.empty() || commands == std::vector<int>{32862});
     EXPECT_EQ(tree->GetSelection(), leaf);
 
@@ -254,11 +249,14 @@ TEST_F(MainWindow, DoubleClickOnALeafSendsItsCommandAGroupNone)
     ASSERT_TRUE(tree->IsExpanded(group));
     ASSERT_TRUE(tree->GetBoundingRect(group, rect, true));
     const std::vector<int> before = commands;
-    Click(tree->ClientToScreen(rect.GetPosition() + wxSize(rect.width / 2, rect.height / 2)), true);
-    canceller.Stop();
+    {
+        ModalDriver canceller(cancel); // a dialog opened by mistake is recorded and closed
+        Click(tree->ClientToScreen(rect.GetPosition() + wxSize(rect.width / 2, rect.height / 2)), true);
+        // The tree's own double click collapses the group.
+        EXPECT_TRUE(WaitUntil([&] { return !tree->IsExpanded(group); }, std::chrono::seconds(10)));
+    }
     EXPECT_EQ(commands, before); // nothing sent
-    EXPECT_EQ(canceller.titles.size(), 1u);
-    EXPECT_FALSE(tree->IsExpanded(group)); // the tree's own double click
+    EXPECT_EQ(titles.size(), 1u);
     SaveScreenshot(frame->TreePane(), "tree");
 }
 
@@ -354,15 +352,14 @@ TEST_F(MainWindow, ToolkitButtonsSpeakChinese)
                   if (!dialog)
                       return;
                   poll.Stop();
-                  Pause(5);
+                  WaitForIdle(); // its first draw
                   texts = gtk.Texts(dialog);
                   SaveScreenRectangle(wxRect(wxPoint(0, 0), wxGetDisplaySize()), "question");
                   gtk.Respond(dialog, GtkDialogs::kCancel);
               });
     poll.Start(50);
     frame->RunCommand(wxID_CLOSE);
-    for (int i = 0; i < 200 && poll.IsRunning(); ++i)
-        Pause(1);
+    WaitUntil([&] { return !poll.IsRunning(); });
     poll.Stop();
     ASSERT_FALSE(texts.empty()) << "no question was shown";
     std::string all = CKxDeskLanguage::HasChineseMessages() ? "" : "(no zh_CN locale: scripts/setup.sh makes it) ";
@@ -424,7 +421,7 @@ TEST_F(MainWindow, WindowPlacementIsRememberedAcrossStarts)
     const wxRect left = frame->GetRect();
     ASSERT_EQ(left.GetSize(), wxSize(1000, 720));
     frame->Close();
-    Pause(5);
+    EXPECT_TRUE(WaitUntilDestroyed(frame));
     frame = nullptr; // closed and destroyed by the document frame
     desk.manager.reset();
 
@@ -436,7 +433,7 @@ TEST_F(MainWindow, WindowPlacementIsRememberedAcrossStarts)
     SaveScreenshot(again.frame, "reopened");
     again.manager->Clear(true);
     again.frame->Destroy();
-    Pause(5);
+    EXPECT_TRUE(WaitUntilDestroyed(again.frame));
 }
 
 // 错误检查 with the summary in front (or the pane hidden) brings the check
@@ -444,7 +441,7 @@ TEST_F(MainWindow, WindowPlacementIsRememberedAcrossStarts)
 TEST_F(MainWindow, DataCheckBringsTheCheckTabForward)
 {
     frame->OutputPane()->Tabs()->SetSelection(1);
-    Pause(3);
+    WaitForPaint(frame->OutputPane()->Tabs());
     Click(RibbonButton(0, kIdDataCheck));
     EXPECT_EQ(frame->OutputPane()->Tabs()->GetSelection(), 0);
     EXPECT_TRUE(frame->OutputPane()->IsShownOnScreen());

@@ -27,6 +27,7 @@
 #include "CPropertiesWnd.h"
 #include "DefaultDesk.h"
 #include "GirderDeskIds.h"
+#include "ModalDriver.h"
 #include "RibbonClicks.h"
 #include "Screenshot.h"
 #include "ShownDesk.h"
@@ -39,7 +40,6 @@
 #include <wx/listbox.h>
 #include <wx/notebook.h>
 #include <wx/textctrl.h>
-#include <wx/timer.h>
 #include <wx/uiaction.h>
 
 #include <fstream>
@@ -84,58 +84,35 @@ protected:
         ASSERT_FALSE(doc->IsModified());
     }
 
-    // drive runs inside the sheet's modal loop and must close it: a timer
-    // looks for the sheet, so the click that opens it is handled meanwhile.
-    class SheetDriver : public wxTimer
+    // drive runs inside the sheet's modal loop and must close it.
+    static ModalDriver::Script SheetScript(std::function<void(CKxGridTabSheet&)> drive)
     {
-    public:
-        explicit SheetDriver(std::function<void(CKxGridTabSheet&)> drive) : m_drive(std::move(drive)) {}
-        void Notify() override
+        return [drive = std::move(drive)](wxDialog& shown)
         {
-            CKxGridTabSheet* sheet = ShownSheet();
-            if (!sheet || !sheet->IsModal())
-            {
-                if (++m_ticks > 300)
-                {
-                    Stop();
-                    ADD_FAILURE() << "no sheet opened";
-                }
-                return;
-            }
-            Stop();
-            Settle();
-            m_drive(*sheet);
-            if (sheet->IsModal())
-            {
-                ADD_FAILURE() << "the sheet is still open: " << sheet->GetTitle().utf8_string();
-                sheet->EndModal(wxID_CANCEL);
-            }
-        }
-
-    private:
-        std::function<void(CKxGridTabSheet&)> m_drive;
-        int m_ticks = 0;
-    };
+            auto* sheet = dynamic_cast<CKxGridTabSheet*>(&shown);
+            ASSERT_NE(sheet, nullptr);
+            drive(*sheet);
+        };
+    }
+    static bool IsSheet(const wxDialog& shown) { return dynamic_cast<const CKxGridTabSheet*>(&shown) != nullptr; }
     // A double click on the project tree's entry; the sheet runs inside it.
     void OpenFromTree(const wchar_t* entry, std::function<void(CKxGridTabSheet&)> drive)
     {
-        SheetDriver driver(std::move(drive));
-        driver.Start(20);
+        ModalDriver driver(SheetScript(std::move(drive)), IsSheet);
         DoubleClickLeaf(entry);
         if (HasFatalFailure())
             return;
+        EXPECT_TRUE(WaitUntil([&] { return driver.Driven(); })) << "no sheet opened";
         Settle();
-        driver.Stop();
     }
     // The command sent as the menu does.
     void OpenByCommand(int id, std::function<void(CKxGridTabSheet&)> drive)
     {
-        SheetDriver driver(std::move(drive));
-        driver.Start(20);
+        ModalDriver driver(SheetScript(std::move(drive)), IsSheet);
         wxCommandEvent command(wxEVT_MENU, id);
         frame->ProcessWindowEvent(command);
+        EXPECT_TRUE(driver.Driven()) << "no sheet opened";
         Settle();
-        driver.Stop();
     }
 
     // Types text into a row of the page's grid and confirms it with Enter.
@@ -201,7 +178,7 @@ TEST_F(ParamSheets, ZeroBlockValueTypedThenOkReachesTheProject)
                      EXPECT_GT(page->SketchWnd()->Database()->GetEntityCount(), 0) << "the sketch is drawn";
                      EXPECT_EQ(SketchText(page->SketchWnd(), L"h0"), L"h0") << "symbols until a value changes";
                      EXPECT_EQ(RowText(page, L"零号块轮廓/顶板厚度"), L"0.5");
-                     SaveScreenshot(&sheet, "opened");
+                     EXPECT_TRUE(LooksLike("golden/zero_block_sheet.png", SaveScreenshot(&sheet, "opened")));
                      Type(page, L"零号块轮廓/顶板厚度", L"0.65");
                      EXPECT_EQ(RowText(page, L"零号块轮廓/顶板厚度"), L"0.65");
                      EXPECT_EQ(SketchText(page->SketchWnd(), L"h0"), L"0.65") << "redrawn with the copy's values";
@@ -459,40 +436,14 @@ TEST_F(ParamSheets, ZeroBlockRebarCommandStaysDisabled)
     EXPECT_FALSE(update.GetEnabled());
 }
 
-// The value dialog of the sketch answered by a timer: the text typed, OK.
-class ValueDialogDriver : public wxTimer
+// The value dialog of the sketch answered: the text typed, OK.
+void AnswerValueDialog(wxDialog& shown, const char* text)
 {
-public:
-    explicit ValueDialogDriver(const char* text) : m_text(text) {}
-    void Notify() override
-    {
-        CKgEditValueDlg* dialog = nullptr;
-        for (wxWindow* top : wxTopLevelWindows)
-            if (auto* d = dynamic_cast<CKgEditValueDlg*>(top); d && d->IsModal())
-                dialog = d;
-        if (!dialog)
-            return;
-        Stop();
-        seen = true;
-        Settle();
-        TypeInto(dialog->Edit());
-        dialog->EndModal(wxID_OK);
-    }
-    bool seen = false;
-
-private:
-    void TypeInto(wxTextCtrl* edit)
-    {
-        MovePointerOnto(edit);
-        edit->SetFocus();
-        edit->SelectAll();
-        Settle();
-        wxUIActionSimulator sim;
-        sim.Text(m_text);
-        Settle();
-    }
-    const char* m_text;
-};
+    auto* dialog = dynamic_cast<CKgEditValueDlg*>(&shown);
+    ASSERT_NE(dialog, nullptr);
+    TypeInto(dialog->Edit(), text);
+    dialog->EndModal(wxID_OK);
+}
 
 TEST_F(ParamSheets, DimensionValueEditedInTheSketchRedrawsAndMarksModified)
 {
@@ -500,12 +451,9 @@ TEST_F(ParamSheets, DimensionValueEditedInTheSketchRedrawsAndMarksModified)
     CPictView* pictures = frame->PicturePane();
     const wxTreeItemId picture = pictures->FindItem(L"标准横断面");
     ASSERT_TRUE(picture.IsOk());
-    wxRect rect;
     pictures->Tree()->EnsureVisible(picture);
     Settle();
-    ASSERT_TRUE(pictures->Tree()->GetBoundingRect(picture, rect, true));
-    deskgui::Click(pictures->Tree()->ClientToScreen(rect.GetPosition() + wxSize(rect.width / 2, rect.height / 2)),
-                   true);
+    deskgui::ActivateItem(pictures->Tree(), picture);
     ASSERT_EQ(deskgui::MainView()->CurrentItem(), 3);
     CKgSketchWnd* sketch = deskgui::MainView()->SketchWnd();
     EXPECT_EQ(SketchText(sketch, L"W"), L"11.75");
@@ -528,12 +476,10 @@ TEST_F(ParamSheets, DimensionValueEditedInTheSketchRedrawsAndMarksModified)
     ASSERT_NE(canvas, nullptr);
 
     frame->OutputPane()->CheckList()->Clear();
-    ValueDialogDriver driver("12.5");
-    driver.Start(20);
+    ModalDriver driver([](wxDialog& shown) { AnswerValueDialog(shown, "12.5"); });
     deskgui::Click(canvas->ClientToScreen(pixel + wxSize(2, -2)), true);
-    Settle();
-    driver.Stop();
-    ASSERT_TRUE(driver.seen) << "the sketch's value dialog did not open at " << pixel.x << "," << pixel.y;
+    ASSERT_TRUE(WaitUntil([&] { return driver.Driven(); }))
+        << "the sketch's value dialog did not open at " << pixel.x << "," << pixel.y;
     EXPECT_DOUBLE_EQ(doc->Project().m_Contour.m_BoxGriderSection.m_dTopWidth, 12.5);
     EXPECT_EQ(SketchText(sketch, L"W"), L"12.5") << "redrawn and bound again";
     EXPECT_EQ(grid->PropertyOf(row)->GetValueAsString(), L"12.5") << "the pane shows the field";

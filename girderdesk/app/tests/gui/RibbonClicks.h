@@ -6,14 +6,9 @@
 #include <wx/ribbon/bar.h>
 #include <wx/ribbon/buttonbar.h>
 #include <wx/ribbon/page.h>
-#include <wx/settings.h>
-#include <wx/uiaction.h>
-#include <wx/utils.h>
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
-#include <chrono>
 #include <vector>
 
 namespace deskgui
@@ -39,23 +34,9 @@ inline wxPoint RibbonButton(wxRibbonBar* ribbon, int page, int id)
     return wxPoint();
 }
 
+// A click (or double click) apart from the one before (ClickAt).
 inline void Click(const wxPoint& screen, bool twice = false)
 {
-    // A click within the toolkit's double-click time of the one before
-    // would join it (a double click then reads as a triple click): the
-    // events run until that time has passed.
-    static auto last = std::chrono::steady_clock::time_point();
-    const int doubleClickMs = std::max(wxSystemSettings::GetMetric(wxSYS_DCLICK_MSEC), 500);
-    const auto free = last + std::chrono::milliseconds(doubleClickMs + 100);
-    WaitUntil([&] { return std::chrono::steady_clock::now() >= free; }, std::chrono::milliseconds(doubleClickMs + 200));
-    wxUIActionSimulator sim;
-    sim.MouseMove(screen);
-    Settle();
-    if (twice)
-        sim.MouseDblClick();
-    else
-        sim.MouseClick();
-    Settle();
-    last = std::chrono::steady_clock::now();
+    ClickAt(screen, twice);
 }
 } // namespace deskgui

@@ -8,10 +8,12 @@
 #include "CKxProjectFile.h"
 #include "CKxSystem.h"
 #include "DeskTestEnv.h"
+#include "EventWait.h"
 #include "RowName.h"
 #include "NamedMutex.h"
 #include "Process.h"
 #include "Screenshot.h"
+#include "Simulate.h"
 #include "TestFiles.h"
 
 #include <gtest/gtest.h>
@@ -26,26 +28,13 @@
 
 namespace
 {
-void Settle(int milliseconds)
-{
-    for (int i = 0; i < milliseconds / 20; ++i)
-    {
-        wxYield();
-        wxMilliSleep(20);
-    }
-}
-
 // Waits up to the time for the child; its exit status, or -1 when it runs on.
 int WaitFor(pid_t pid, int milliseconds)
 {
-    for (int waited = 0; waited <= milliseconds; waited += 50)
-    {
-        int status = 0;
-        if (::waitpid(pid, &status, WNOHANG) == pid)
-            return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
-        wxMilliSleep(50);
-    }
-    return -1;
+    int status = 0;
+    if (!WaitUntil([&] { return ::waitpid(pid, &status, WNOHANG) == pid; }, std::chrono::milliseconds(milliseconds)))
+        return -1;
+    return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
 }
 
 // The titles of the X server's windows, as xwininfo lists them.
@@ -65,13 +54,21 @@ int CountOf(const std::string& text, const std::string& part)
 // Waits up to the time for a window whose title holds title.
 bool WaitForWindow(const std::string& title, int milliseconds)
 {
-    for (int waited = 0; waited <= milliseconds; waited += 100)
-    {
-        if (WindowList().find("\"" + title) != std::string::npos)
-            return true;
-        Settle(100);
-    }
-    return false;
+    return WaitUntil([&] { return WindowList().find("\"" + title) != std::string::npos; },
+                     std::chrono::milliseconds(milliseconds));
+}
+
+// The splash (the program's untitled 500 × 350 window) is on the server.
+bool SplashShown()
+{
+    return WindowList().find("(has no name): (\"GirderDesk\" \"GirderDesk\")  500x350+") != std::string::npos;
+}
+
+// Waits until the splash's timer has closed it (2 s after the program's
+// event loop starts).
+bool WaitForSplashGone()
+{
+    return WaitUntil([] { return !SplashShown(); }, std::chrono::seconds(60));
 }
 
 // The staged program copied into the test's folder with what it reads there.
@@ -103,41 +100,42 @@ TEST(StagedProgram, StartsWithTheDefaultProjectRefusesASecondStartAndCleansUpAtE
     defaults.ParamInit();
     ASSERT_EQ(CKxProjectFile::WriteFile(project, &defaults), CKxProjectFile::FileOk);
 
+    // It closes itself after 30 s: time for the steps below on a loaded machine.
     const CProcess::StartResult first =
-        CProcess::Start(CString::FromUtf8(program.string()), {L"--exit-after", L"20000", project});
+        CProcess::Start(CString::FromUtf8(program.string()), {L"--exit-after", L"30000", project});
     ASSERT_TRUE(first.ok()) << first.error;
     int width = 0;
     int height = 0;
     wxDisplaySize(&width, &height);
     // The splash: shot as soon as something shows in the middle of the screen.
-    bool splash = false;
-    for (int i = 0; i < 60 && !splash; ++i)
-    {
-        Settle(50);
-        const wxImage shot = SaveScreenRectangle(wxRect(width / 2 - 250, height / 2 - 175, 500, 350), "splash");
-        splash = shot.IsOk() && shot.GetBlue(250, 20) > 60 && CKxSystem::GetCurrentProjectFile() != project;
-    }
+    const bool splash = WaitUntil(
+        [&]
+        {
+            const wxImage shot = SaveScreenRectangle(wxRect(width / 2 - 250, height / 2 - 175, 500, 350), "splash");
+            return shot.IsOk() && shot.GetBlue(250, 20) > 60 && CKxSystem::GetCurrentProjectFile() != project;
+        },
+        std::chrono::seconds(30));
     EXPECT_TRUE(splash) << LastScreenshotPath();
-    for (int i = 0; i < 200 && CKxSystem::GetCurrentProjectFile() != project; ++i)
-        Settle(50);
+    WaitUntil([&] { return CKxSystem::GetCurrentProjectFile() == project; });
     EXPECT_EQ(CKxSystem::GetCurrentProjectFile(), project);
     EXPECT_TRUE(CNamedMutex::IsHeld(L"{BOXPLOT_UI_MUTEX_EXE}"));
-    Settle(2500); // the splash goes 2 s after start-up
+    EXPECT_TRUE(WaitForSplashGone()) << WindowList();
+    EXPECT_TRUE(WaitForWindow("default.bxp - GirderDesk", 30000)) << WindowList();
     const wxImage screen = SaveScreenRectangle(wxRect(0, 0, width, height), "main");
     ASSERT_TRUE(screen.IsOk());
 
     // A second start: the message, then a non-zero exit; the first runs on.
     const CProcess::StartResult second = CProcess::Start(CString::FromUtf8(program.string()), {project});
     ASSERT_TRUE(second.ok());
-    Settle(2500);
+    EXPECT_TRUE(WaitForWindow("Brenmor变截面箱梁绘图系统", 30000)) << WindowList();
     SaveScreenRectangle(wxRect(0, 0, width, height), "second_start");
     // On a bare X server the message box sits at the top left; the keyboard
     // follows the pointer.
     wxUIActionSimulator sim;
     sim.MouseMove(150, 40);
-    Settle(200);
+    Settle();
     sim.Char(WXK_RETURN);
-    int status = WaitFor(second.pid, 5000);
+    int status = WaitFor(second.pid, 30000);
     if (status < 0)
     {
         ::kill(second.pid, SIGKILL);
@@ -148,7 +146,7 @@ TEST(StagedProgram, StartsWithTheDefaultProjectRefusesASecondStartAndCleansUpAtE
         EXPECT_NE(status, 0);
     EXPECT_EQ(WaitFor(first.pid, 0), -1); // still running
 
-    status = WaitFor(first.pid, 15000);
+    status = WaitFor(first.pid, 60000);
     EXPECT_EQ(status, 0);
     EXPECT_EQ(CKxSystem::GetCurrentProjectFile(), L"NULL");
     EXPECT_FALSE(std::filesystem::exists(env.folder / "acad.rx"));
@@ -212,28 +210,28 @@ TEST_P(BadProjectStart, ShowsOneMessageNamingTheFileThenANewProject)
     EXPECT_EQ(CountOf(WindowList(), "\"" + std::string(c.title)), 1) << "one message";
     // The splash's timer fires 2 s after the event loop starts, inside the
     // message's modal loop; OK is pressed after it.
-    Settle(3000);
+    EXPECT_TRUE(WaitForSplashGone()) << WindowList();
     wxUIActionSimulator sim;
     sim.MouseMove(150, 40);
-    Settle(200);
+    Settle();
     sim.Char(WXK_RETURN);
-    for (int i = 0; i < 200 && CKxSystem::GetCurrentProjectFile() != L"NULL"; ++i)
-        Settle(50);
+    WaitUntil([] { return CKxSystem::GetCurrentProjectFile() == L"NULL"; });
     EXPECT_EQ(CKxSystem::GetCurrentProjectFile(), L"NULL") << "the new project published";
     // The main window painted: the screen is no longer the bare server's black.
-    bool painted = false;
-    for (int i = 0; i < 100 && !painted; ++i)
-    {
-        Settle(100);
-        const wxImage shot = SaveScreenRectangle(wxRect(0, 0, width, height), std::string("bad_start_main_") + c.name);
-        int lit = 0;
-        for (int y = 0; shot.IsOk() && y < shot.GetHeight(); y += 16)
-            for (int x = 0; x < shot.GetWidth(); x += 16)
-                lit += shot.GetRed(x, y) + shot.GetGreen(x, y) + shot.GetBlue(x, y) > 60;
-        painted = lit > 1000;
-    }
+    const bool painted = WaitUntil(
+        [&]
+        {
+            const wxImage shot =
+                SaveScreenRectangle(wxRect(0, 0, width, height), std::string("bad_start_main_") + c.name);
+            int lit = 0;
+            for (int y = 0; shot.IsOk() && y < shot.GetHeight(); y += 16)
+                for (int x = 0; x < shot.GetWidth(); x += 16)
+                    lit += shot.GetRed(x, y) + shot.GetGreen(x, y) + shot.GetBlue(x, y) > 60;
+            return lit > 1000;
+        },
+        std::chrono::seconds(30));
     EXPECT_TRUE(painted) << LastScreenshotPath();
-    int status = WaitFor(started.pid, 30000);
+    int status = WaitFor(started.pid, 60000);
     if (status < 0)
     {
         ::kill(started.pid, SIGKILL);

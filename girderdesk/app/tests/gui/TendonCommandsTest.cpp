@@ -18,6 +18,7 @@
 #include "DeskTestEnv.h"
 #include "GirderDeskIds.h"
 #include "MessageSink.h"
+#include "ModalDriver.h"
 #include "RibbonClicks.h"
 #include "Screenshot.h"
 #include "ShownDesk.h"
@@ -91,31 +92,19 @@ protected:
     // the sheet it opens.
     void RunCommand(int id, std::function<void(CKxPretensionBasicSheet&)> drive)
     {
-        frame->CallAfter(
-            [drive]
+        ModalDriver driver(
+            [&drive](wxDialog& shown)
             {
-                CKxPretensionBasicSheet* sheet = nullptr;
-                WaitUntil(
-                    [&]
-                    {
-                        for (wxWindow* window : wxTopLevelWindows)
-                            if (auto* s = dynamic_cast<CKxPretensionBasicSheet*>(window); s && s->IsShownOnScreen())
-                                sheet = s;
-                        return sheet != nullptr;
-                    });
-                ASSERT_NE(sheet, nullptr) << "the sheet did not open";
+                auto* sheet = dynamic_cast<CKxPretensionBasicSheet*>(&shown);
+                ASSERT_NE(sheet, nullptr);
                 sheet->Move(20, 20);
                 Settle();
                 drive(*sheet);
-                // A driver that could not close the sheet fails instead of hanging.
-                if (sheet->IsModal())
-                {
-                    ADD_FAILURE() << "the sheet is still open";
-                    sheet->EndModal(wxID_CANCEL);
-                }
-            });
+            },
+            [](const wxDialog& shown) { return dynamic_cast<const CKxPretensionBasicSheet*>(&shown) != nullptr; });
         wxCommandEvent command(wxEVT_MENU, id);
         frame->ProcessWindowEvent(command);
+        EXPECT_TRUE(driver.Driven()) << "the sheet did not open";
         Settle();
     }
 

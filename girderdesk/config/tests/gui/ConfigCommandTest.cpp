@@ -17,6 +17,7 @@
 #include "DeskTestEnv.h"
 #include "GirderDeskIds.h"
 #include "MessageSink.h"
+#include "ModalDriver.h"
 #include "Process.h"
 #include "ScopedRuntimeFolder.h"
 #include "Screenshot.h"
@@ -30,7 +31,6 @@
 #include <wx/listbox.h>
 #include <wx/propgrid/manager.h>
 #include <wx/textctrl.h>
-#include <wx/timer.h>
 #include <wx/toplevel.h>
 #include <wx/treectrl.h>
 #include <wx/uiaction.h>
@@ -42,16 +42,6 @@
 
 namespace
 {
-// Runs the loop for about rounds × 20 ms: for steps that wait on another
-// process or on the window manager, which post no event of ours to wait for.
-void Pause(int rounds)
-{
-    for (int i = 0; i < rounds; ++i)
-    {
-        WaitForIdle();
-        wxMilliSleep(20);
-    }
-}
 using deskgui::FindShownWindow;
 using deskgui::WaitForWindow;
 
@@ -77,17 +67,22 @@ wxPGProperty* FindProperty(wxPropertyGridManager* grid, const wxString& label)
     return nullptr;
 }
 
-// Types text into an edit as a user does: pointer onto it, all selected,
-// the keys, the events let run.
-void TypeInto(wxTextCtrl* edit, const char* text)
+// Clicks the manager's "新建" and drives the name dialog it opens from
+// inside that dialog's modal loop; false when no name dialog came.
+bool RunNameDialog(wxDialog* manager, const std::function<void(wxDialog&, wxTextCtrl*)>& script)
 {
-    MovePointerOnto(edit);
-    edit->SetFocus();
-    edit->SelectAll();
-    Settle();
-    wxUIActionSimulator sim;
-    sim.Text(text);
-    Settle();
+    ModalDriver driver(
+        [&](wxDialog& nameDialog)
+        {
+            auto* edit = dynamic_cast<wxTextCtrl*>(nameDialog.FindWindow(CKxInputNameDlg::kIdName));
+            ASSERT_NE(edit, nullptr);
+            nameDialog.Move(320, 40);
+            Settle();
+            script(nameDialog, edit);
+        },
+        [](const wxDialog& shown) { return shown.FindWindow(CKxInputNameDlg::kIdName) != nullptr; });
+    ClickOn(manager->FindWindow(CKxCfgManageDlg::kIdNew));
+    return WaitUntil([&] { return driver.Driven(); });
 }
 
 // The dimension text heights (DIMTXT, group 140) of the drawing's dimension
@@ -349,40 +344,28 @@ TEST_F(ConfigCommands, ManagerCopiesUnderATypedNameAndDeletes)
                    ASSERT_EQ(list->GetCount(), 2u);
                    EXPECT_EQ(list->GetSelection(), 0); // "abc"
 
-                   // The name dialog runs a modal loop of its own: a timer
-                   // looks for it and drives it from inside that loop.
+                   // The name dialog runs a modal loop of its own.
                    bool named = false;
-                   wxTimer poll;
-                   poll.Bind(wxEVT_TIMER,
-                             [&](wxTimerEvent&)
-                             {
-                                 auto* edit = FindShownWindow<wxTextCtrl>(CKxInputNameDlg::kIdName);
-                                 if (!edit)
-                                     return;
-                                 poll.Stop();
-                                 auto* nameDialog = dynamic_cast<wxDialog*>(wxGetTopLevelParent(edit));
-                                 ASSERT_NE(nameDialog, nullptr);
-                                 nameDialog->Move(320, 40);
-                                 Settle();
-                                 EXPECT_EQ(nameDialog->GetTitle(), L"名称：");
-                                 TypeInto(edit, "abc");
-                                 ClickOn(nameDialog->FindWindow(wxID_OK));
-                                 EXPECT_TRUE(nameDialog->IsModal()) << "a name in use must keep the dialog";
-                                 ASSERT_FALSE(m_sink.Messages().empty());
-                                 EXPECT_EQ(m_sink.Messages().back().text, CString(CKxInputNameDlg::kDuplicate));
-                                 EXPECT_EQ(m_sink.Messages().back().title, CString(CKxInputNameDlg::kDuplicateTitle));
-                                 TypeInto(edit, "bridge");
-                                 EXPECT_EQ(edit->GetValue(), "bridge");
-                                 SaveScreenshot(nameDialog, "name");
-                                 ClickOn(nameDialog->FindWindow(wxID_OK));
-                                 named = !nameDialog->IsModal();
-                                 if (nameDialog->IsModal())
-                                     nameDialog->EndModal(wxID_CANCEL);
-                             });
-                   poll.Start(50);
-                   ClickOn(dialog->FindWindow(CKxCfgManageDlg::kIdNew));
-                   WaitUntil([&] { return !poll.IsRunning(); });
-                   poll.Stop();
+                   ASSERT_TRUE(RunNameDialog(dialog,
+                                             [&](wxDialog& nameDialog, wxTextCtrl* edit)
+                                             {
+                                                 EXPECT_EQ(nameDialog.GetTitle(), L"名称：");
+                                                 TypeInto(edit, "abc");
+                                                 ClickOn(nameDialog.FindWindow(wxID_OK));
+                                                 EXPECT_TRUE(nameDialog.IsModal())
+                                                     << "a name in use must keep the dialog";
+                                                 ASSERT_FALSE(m_sink.Messages().empty());
+                                                 EXPECT_EQ(m_sink.Messages().back().text,
+                                                           CString(CKxInputNameDlg::kDuplicate));
+                                                 EXPECT_EQ(m_sink.Messages().back().title,
+                                                           CString(CKxInputNameDlg::kDuplicateTitle));
+                                                 TypeInto(edit, "bridge");
+                                                 EXPECT_EQ(edit->GetValue(), "bridge");
+                                                 SaveScreenshot(&nameDialog, "name");
+                                                 ClickOn(nameDialog.FindWindow(wxID_OK));
+                                                 named = !nameDialog.IsModal();
+                                             }))
+                       << "新建 asked for no name";
                    Settle();
                    ASSERT_TRUE(named) << "the name dialog was not driven to its end";
                    ASSERT_EQ(list->GetCount(), 3u);
@@ -449,29 +432,14 @@ TEST_F(ConfigCommands, ManagerNewStartsFromThePresetAndCloses)
         {
             ASSERT_EQ(list->GetCount(), 0u);
             bool named = false;
-            wxTimer poll;
-            poll.Bind(wxEVT_TIMER,
-                      [&](wxTimerEvent&)
-                      {
-                          auto* edit = FindShownWindow<wxTextCtrl>(CKxInputNameDlg::kIdName);
-                          if (!edit)
-                              return;
-                          poll.Stop();
-                          auto* nameDialog = dynamic_cast<wxDialog*>(wxGetTopLevelParent(edit));
-                          ASSERT_NE(nameDialog, nullptr);
-                          nameDialog->Move(320, 40);
-                          Settle();
-                          TypeInto(edit, "bridge");
-                          ClickOn(nameDialog->FindWindow(wxID_OK));
-                          named = !nameDialog->IsModal();
-                          if (nameDialog->IsModal())
-                              nameDialog->EndModal(wxID_CANCEL);
-                      });
-            poll.Start(50);
-            ClickOn(dialog->FindWindow(CKxCfgManageDlg::kIdNew));
-            for (int i = 0; i < 200 && poll.IsRunning(); ++i)
-                Pause(1);
-            poll.Stop();
+            ASSERT_TRUE(RunNameDialog(dialog,
+                                      [&](wxDialog& nameDialog, wxTextCtrl* edit)
+                                      {
+                                          TypeInto(edit, "bridge");
+                                          ClickOn(nameDialog.FindWindow(wxID_OK));
+                                          named = !nameDialog.IsModal();
+                                      }))
+                << "新建 asked for no name";
             Settle();
             ASSERT_TRUE(named) << "新建 asked for no name";
             ASSERT_EQ(list->GetCount(), 1u);
@@ -489,7 +457,7 @@ TEST_F(ConfigCommands, ManagerNewStartsFromThePresetAndCloses)
         {
             MovePointerOnto(list);
             list->SetFocus();
-            Pause(5);
+            ASSERT_TRUE(WaitUntil([&] { return wxWindow::FindFocus() == list; })) << "the list took no focus";
             wxUIActionSimulator sim;
             sim.Char(WXK_ESCAPE);
             Settle();

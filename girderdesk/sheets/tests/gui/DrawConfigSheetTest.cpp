@@ -13,7 +13,6 @@
 #include <wx/checkbox.h>
 #include <wx/choice.h>
 #include <wx/combobox.h>
-#include <wx/timer.h>
 
 #include <filesystem>
 #include <fstream>
@@ -174,28 +173,23 @@ TEST_F(DrawConfigSheet, ExplanationShowsItsTextAndCloses)
 {
     CKxExplain explain;
     bool closed = false;
-    wxTimer poll;
-    poll.Bind(wxEVT_TIMER,
-              [&](wxTimerEvent&)
-              {
-                  auto* text = sheetgui::FindShownWindow<wxTextCtrl>(CKxExplain::kIdText);
-                  if (!text)
-                      return;
-                  poll.Stop();
-                  explain.Move(20, 20);
-                  ::Settle();
-                  EXPECT_EQ(explain.GetTitle(), L"预应力参数说明");
-                  EXPECT_FALSE(text->IsEditable());
-                  EXPECT_EQ(text->GetNumberOfLines(), 20);
-                  EXPECT_EQ(text->GetLineText(1).Trim(false), L"平弯参数h0说明");
-                  SaveScreenshot(&explain, "explain");
-                  ClickOn(explain.FindWindow(wxID_OK));
-                  closed = !explain.IsModal();
-                  if (explain.IsModal())
-                      explain.EndModal(wxID_CANCEL);
-              });
-    poll.Start(50);
-    EXPECT_EQ(explain.DoModal(), wxID_OK);
+    const int code = ModalDriver::Run(
+        [&explain] { return explain.DoModal(); },
+        [&](wxDialog&)
+        {
+            auto* text = dynamic_cast<wxTextCtrl*>(explain.FindWindow(CKxExplain::kIdText));
+            ASSERT_NE(text, nullptr);
+            explain.Move(20, 20);
+            ::Settle();
+            EXPECT_EQ(explain.GetTitle(), L"预应力参数说明");
+            EXPECT_FALSE(text->IsEditable());
+            EXPECT_EQ(text->GetNumberOfLines(), 20);
+            EXPECT_EQ(text->GetLineText(1).Trim(false), L"平弯参数h0说明");
+            SaveScreenshot(&explain, "explain");
+            ClickOn(explain.FindWindow(wxID_OK));
+            closed = !explain.IsModal();
+        });
+    EXPECT_EQ(code, wxID_OK);
     EXPECT_TRUE(closed);
     const CString text = CKxExplain::ExplainText();
     EXPECT_EQ(text.Left(61), CString(std::wstring(61, L'*').c_str()));

@@ -60,17 +60,6 @@ T* WaitForDialog()
     return dialog;
 }
 
-void TypeInto(wxTextCtrl* edit, const char* text)
-{
-    MovePointerOnto(edit);
-    edit->SetFocus();
-    edit->SelectAll();
-    Settle();
-    wxUIActionSimulator sim;
-    sim.Text(text);
-    Settle();
-}
-
 // Clicks a cell of the grid and types text into it, ended by Enter.
 void TypeIntoCell(CKuGridCtrl* grid, int row, int col, const char* text)
 {

@@ -71,7 +71,7 @@ TEST_F(BundleDialogs, TopPlateEditedAndAppendedThenOk)
             EXPECT_EQ(dialog.GetShownType(true), 1);
             EXPECT_EQ(DimensionColour(dialog, true, L"h1"), 3);
             EXPECT_NE(DimensionColour(dialog, true, L"R1"), 3);
-            SaveScreenshot(&dialog, "top_bundle_h1");
+            EXPECT_TRUE(LooksLike("golden/top_bundle_h1.png", SaveScreenshot(&dialog, "top_bundle_h1")));
             TypeInCell(dialog, kFirstRow, 5, "0.09");
             EXPECT_EQ(grid->GetItemText(kFirstRow, 5), L"0.09");
             EXPECT_EQ(dialog.Table().GetCellText(0, 5), L"0.09");
@@ -116,26 +116,18 @@ TEST_F(BundleDialogs, TopPlateCancelLeavesTheFamily)
                                       EXPECT_EQ(dialog.Table().GetCellText(0, 5), L"0.5");
                                       ClickOn(dialog.FindWindow(CKxPretensionBundleDlg::kIdAppend));
                                       // "说明" shows the explanation over the table.
-                                      bool explained = false;
-                                      wxTimer poll;
-                                      poll.Bind(wxEVT_TIMER,
-                                                [&](wxTimerEvent&)
-                                                {
-                                                    auto* explain = ShownDialog<CKxExplain>();
-                                                    if (!explain)
-                                                        return;
-                                                    poll.Stop();
-                                                    deskgui::Settle();
-                                                    EXPECT_EQ(explain->GetTitle(), L"预应力参数说明");
-                                                    SaveScreenshot(explain, "explain");
-                                                    explain->EndModal(wxID_OK);
-                                                    explained = true;
-                                                });
-                                      poll.Start(50);
+                                      ModalDriver explain(
+                                          [](wxDialog& shown)
+                                          {
+                                              EXPECT_EQ(shown.GetTitle(), L"预应力参数说明");
+                                              SaveScreenshot(&shown, "explain");
+                                              shown.EndModal(wxID_OK);
+                                          },
+                                          [](const wxDialog& shown)
+                                          { return dynamic_cast<const CKxExplain*>(&shown) != nullptr; });
                                       ClickOn(dialog.FindWindow(CKxPretensionBundleDlg::kIdExplain));
-                                      WaitUntil([&] { return explained; });
-                                      poll.Stop();
-                                      EXPECT_TRUE(explained);
+                                      EXPECT_TRUE(WaitUntil([&] { return explain.Driven(); }))
+                                          << "说明 showed no explanation";
                                       ClickOn(dialog.FindWindow(wxID_CANCEL));
                                   });
     const CKxTopStrandSheet& after = Project().m_Pretension.m_TopStrandSheet;

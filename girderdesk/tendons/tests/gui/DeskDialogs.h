@@ -6,6 +6,7 @@
 #include "CItemView.h"
 #include "CMainFrame.h"
 #include "DefaultDesk.h"
+#include "ModalDriver.h"
 #include "Simulate.h"
 
 #include <gtest/gtest.h>
@@ -13,7 +14,6 @@
 #include "CKuGridCtrl.h"
 
 #include <wx/dialog.h>
-#include <wx/timer.h>
 #include <wx/treectrl.h>
 #include <wx/uiaction.h>
 
@@ -50,33 +50,21 @@ protected:
     template <class T>
     void OpenFromTree(const wchar_t* leaf, std::function<void(T&)> drive)
     {
-        bool driven = false;
-        wxTimer poll;
-        poll.Bind(wxEVT_TIMER,
-                  [&](wxTimerEvent&)
-                  {
-                      T* dialog = ShownDialog<T>();
-                      if (!dialog)
-                          return;
-                      poll.Stop();
-                      dialog->Move(10, 10);
-                      deskgui::Settle();
-                      drive(*dialog);
-                      driven = true;
-                      if (dialog->IsModal())
-                      {
-                          ADD_FAILURE() << "the dialog is still open: " << dialog->GetTitle().utf8_string();
-                          dialog->EndModal(wxID_CANCEL);
-                      }
-                  });
-        poll.Start(50);
+        ModalDriver driver(
+            [&](wxDialog& shown)
+            {
+                auto* dialog = dynamic_cast<T*>(&shown);
+                ASSERT_NE(dialog, nullptr);
+                dialog->Move(10, 10);
+                deskgui::Settle();
+                drive(*dialog);
+            },
+            [](const wxDialog& shown) { return dynamic_cast<const T*>(&shown) != nullptr; });
         DoubleClickLeaf(leaf);
         if (HasFatalFailure())
             return;
-        WaitUntil([&] { return driven; });
-        poll.Stop();
+        ASSERT_TRUE(WaitUntil([&] { return driver.Driven(); })) << "no dialog opened from " << CString(leaf).ToUtf8();
         deskgui::Settle();
-        ASSERT_TRUE(driven) << "no dialog opened from " << CString(leaf).ToUtf8();
     }
 
     template <class T>
