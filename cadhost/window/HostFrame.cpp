@@ -2,6 +2,7 @@
 
 #include "HostApplication.h"
 #include "HostAutomation.h"
+#include "HostPicture.h"
 #include "HostScene.h"
 #include "HostWindowEntry.h"
 
@@ -45,8 +46,11 @@ HostFrame::HostFrame(const HostWindowLaunch& launch)
       m_app(*launch.app),
       m_automation(launch.automation),
       m_fontFolder(HostFontFolder(launch.executable)),
-      m_scene((m_fontFolder / "fsdb_e.shx").wstring().c_str(), (m_fontFolder / "fsdb.shx").wstring().c_str())
+      m_scene((m_fontFolder / "fsdb_e.shx").wstring().c_str(), (m_fontFolder / "fsdb.shx").wstring().c_str()),
+      m_shown((m_fontFolder / "fsdb_e.shx").wstring().c_str(), (m_fontFolder / "fsdb.shx").wstring().c_str())
 {
+    m_picture = new HostPicture;
+    m_shown.AppendEntity(m_picture);
     if (launch.words)
         m_startWords = *launch.words;
     m_file.Reset(m_app.workingDatabase());
@@ -151,7 +155,7 @@ void HostFrame::BuildControls()
     root->SetSizer(column);
 
     m_viewParent = std::make_unique<CKgWxWindow>(m_drawingPanel);
-    m_view.LinkDatabase(&m_scene, false);
+    m_view.LinkDatabase(&m_shown, false);
     RECT rect{0, 0, 800, 500};
     if (m_view.Create(0, rect, m_viewParent.get(), kIdDrawing + 100, nullptr))
     {
@@ -288,6 +292,7 @@ void HostFrame::AfterDrawing(bool zoom)
 void HostFrame::RefreshScene(bool zoom)
 {
     m_sceneCount = BuildScene(m_app.workingDatabase(), m_scene);
+    m_picture->Build(m_scene);
     if (zoom)
         m_view.ZoomAll();
     else

@@ -1,4 +1,5 @@
 #include "HostScene.h"
+#include "HostPicture.h"
 
 #include "BlockReference.h"
 #include "CurveEntities.h"
@@ -9,6 +10,7 @@
 #include "TextEntities.h"
 
 #include "CKgContext.h"
+#include "CKgGlRecorder.h"
 #include "CKgDatabase.h"
 #include "CKmExtents3d.h"
 #include "GoldenFile.h"
@@ -195,4 +197,224 @@ TEST_F(HostSceneFixture, PictureMatchesTheReference)
     scene.Draw();
     context.Finish();
     EXPECT_TRUE(MatchesGolden("golden/host_scene.png", EncodePng(surface.Image())));
+}
+
+namespace
+{
+// A recorded primitive as comparable values: mode, colour, stipple and its
+// vertices.
+using Stroke = std::tuple<unsigned, int, bool, unsigned short, std::vector<std::pair<double, double>>>;
+
+std::vector<Stroke> Strokes(const CKgGlRecorder& recorder)
+{
+    std::vector<Stroke> strokes;
+    for (const CKgGlRecorder::Record& r : recorder.records)
+    {
+        if (r.kind != CKgGlRecorder::KindPrimitive || r.vertices.empty())
+            continue;
+        std::vector<std::pair<double, double>> points;
+        for (const CKmPoint3d& p : r.vertices)
+            points.emplace_back(p.x, p.y);
+        if (r.mode == KgGl::Lines)
+        {
+            // Separate segments may come in other groups.
+            for (std::size_t i = 0; i + 1 < points.size(); i += 2)
+                strokes.emplace_back(r.mode, r.colour[0] << 16 | r.colour[1] << 8 | r.colour[2], r.stipple,
+                                     r.stipple ? r.stipplePattern : 0xFFFF,
+                                     std::vector<std::pair<double, double>>{points[i], points[i + 1]});
+            continue;
+        }
+        strokes.emplace_back(r.mode, r.colour[0] << 16 | r.colour[1] << 8 | r.colour[2], r.stipple,
+                             r.stipple ? r.stipplePattern : 0xFFFF, std::move(points));
+    }
+    return strokes;
+}
+
+// Both lists hold the same strokes in any order, vertices within a
+// thousandth (the picture keeps them as floats about its tiles).
+testing::AssertionResult SameStrokes(const std::vector<Stroke>& got, const std::vector<Stroke>& expected)
+{
+    if (got.size() != expected.size())
+        return testing::AssertionFailure() << got.size() << " strokes against " << expected.size();
+    std::vector<bool> used(got.size(), false);
+    for (std::size_t e = 0; e < expected.size(); ++e)
+    {
+        const auto& [mode, colour, stipple, pattern, points] = expected[e];
+        bool found = false;
+        for (std::size_t g = 0; g < got.size() && !found; ++g)
+        {
+            const auto& [gMode, gColour, gStipple, gPattern, gPoints] = got[g];
+            if (used[g] || gMode != mode || gColour != colour || gStipple != stipple || gPattern != pattern ||
+                gPoints.size() != points.size())
+                continue;
+            bool same = true;
+            for (std::size_t i = 0; i < points.size() && same; ++i)
+                same = std::fabs(points[i].first - gPoints[i].first) < 1e-3 &&
+                       std::fabs(points[i].second - gPoints[i].second) < 1e-3;
+            if (same)
+                used[g] = found = true;
+        }
+        if (!found)
+            return testing::AssertionFailure() << "stroke " << e << " (mode " << mode << ", colour " << colour
+                                               << ", " << points.size() << " vertices) is missing";
+    }
+    return testing::AssertionSuccess();
+}
+
+HostPicture::Box Everywhere()
+{
+    return {-1e9, -1e9, 1e9, 1e9};
+}
+} // namespace
+
+// The picture sends at its full level what the scene's entities draw: every
+// primitive with its colour and stipple, none lost or added.
+TEST_F(HostSceneFixture, PictureRepeatsWhatTheEntitiesDraw)
+{
+    DrawEveryKind();
+    BuildScene(db, scene);
+    CKgGlRecorder direct;
+    {
+        CKgGlBackendScope scope(direct);
+        scene.Draw();
+    }
+    HostPicture picture;
+    picture.Build(scene);
+    CKgGlRecorder replayed;
+    EXPECT_EQ(picture.Replay(replayed, Everywhere()), static_cast<int>(picture.Tiles().size()));
+    EXPECT_EQ(replayed.unbalanced, 0);
+    const std::vector<Stroke> expected = Strokes(direct);
+    ASSERT_FALSE(expected.empty());
+    EXPECT_TRUE(SameStrokes(Strokes(replayed), expected));
+    // Building again after a change of the scene shows the change.
+    BuildScene(Database(), scene);
+    picture.Build(scene);
+    EXPECT_TRUE(picture.Tiles().empty());
+    EXPECT_TRUE(picture.Extents().empty());
+}
+
+// A view of a corner sends fewer tiles, and among them every primitive that
+// reaches into the view.
+TEST_F(HostSceneFixture, PictureSendsOnlyTheTilesInView)
+{
+    // Circles on a 20 x 20 grid, 100 apart.
+    for (int i = 0; i < 20; ++i)
+        for (int j = 0; j < 20; ++j)
+            add(std::make_unique<CircleEntity>(Point3{i * 100.0, j * 100.0, 0}, 30.0), red);
+    BuildScene(db, scene);
+    HostPicture picture;
+    picture.Build(scene);
+    const HostPicture::Box corner{-50, -50, 250, 150};  // circles (0..2, 0..1)
+    CKgGlRecorder recorder;
+    const int sent = picture.Replay(recorder, corner);
+    EXPECT_GT(sent, 0);
+    EXPECT_LT(sent * 10, static_cast<int>(picture.Tiles().size()));
+    int inView = 0;
+    for (const CKgGlRecorder::Record& r : recorder.records)
+    {
+        HostPicture::Box box;
+        for (const CKmPoint3d& p : r.vertices)
+            box.add(p.x, p.y);
+        inView += box.meets(corner);
+    }
+    EXPECT_EQ(inView, 3 * 2);
+    EXPECT_EQ(picture.Replay(recorder, HostPicture::Box{5000, 5000, 6000, 6000}), 0);
+}
+
+// Coarser levels keep each stroke's ends and move no stroke by more than
+// their tolerance; a view picks the coarsest level finer than half a pixel.
+TEST_F(HostSceneFixture, CoarserLevelsStayWithinTheirTolerance)
+{
+    DrawEveryKind();
+    BuildScene(db, scene);
+    HostPicture picture;
+    picture.Build(scene);
+    CKgGlRecorder full;
+    picture.Replay(full, Everywhere(), 0);
+    long previous = 0;
+    for (int level = 0; level < HostPicture::kLevels; ++level)
+    {
+        CKgGlRecorder coarse;
+        picture.Replay(coarse, Everywhere(), level);
+        long vertices = 0;
+        for (const auto& r : coarse.records)
+            vertices += static_cast<long>(r.vertices.size());
+        if (level > 0)
+            EXPECT_LE(vertices, previous) << "level " << level;
+        previous = vertices;
+    }
+    EXPECT_EQ(picture.Tolerance(0), 0.0);
+    EXPECT_LT(picture.Tolerance(1), picture.Tolerance(2));
+    EXPECT_EQ(picture.LevelFor(0.0), 0);
+    EXPECT_EQ(picture.LevelFor(1e9), HostPicture::kLevels - 1);
+    const double pixel = 2.0 * picture.Tolerance(3);
+    EXPECT_EQ(picture.LevelFor(pixel), 3);
+    // Each coarse strip is its full strip with vertices left out: the same
+    // ends, and every full vertex near a kept one.
+    for (int level = 1; level < HostPicture::kLevels; ++level)
+    {
+        CKgGlRecorder coarse;
+        picture.Replay(coarse, Everywhere(), level);
+        ASSERT_EQ(coarse.records.size(), full.records.size());
+        const double reach = 2.0 * picture.Tolerance(level);
+        for (std::size_t i = 0; i < full.records.size(); ++i)
+        {
+            const auto& f = full.records[i].vertices;
+            const auto& c = coarse.records[i].vertices;
+            ASSERT_FALSE(c.empty());
+            if (full.records[i].mode == KgGl::Lines)
+                continue;
+            EXPECT_EQ(c.front(), f.front());
+            EXPECT_EQ(c.back(), f.back());
+            for (const CKmPoint3d& p : f)
+            {
+                double nearest = 1e300;
+                for (const CKmPoint3d& q : c)
+                    nearest = std::min(nearest, std::hypot(p.x - q.x, p.y - q.y));
+                EXPECT_LE(nearest, reach) << "level " << level;
+            }
+        }
+    }
+}
+
+// What the window shows through the picture matches the entities' own
+// drawing, pixel for pixel but for rounding.
+TEST_F(HostSceneFixture, PictureLooksLikeTheScene)
+{
+    DrawEveryKind();
+    BuildScene(db, scene);
+    OffscreenSurface surface(640, 400);
+    CKgContext context(&surface);
+    ASSERT_EQ(context.CreateContext(), CKgEnum::eOk);
+    context.ResizeWindow(640, 400);
+    CKmExtents3d extents;
+    scene.GetGeomExtents(extents);
+    context.ZoomAll(extents);
+    context.Ready();
+    scene.Draw();
+    context.Finish();
+    const CKgBitmap direct = surface.Image();
+
+    CKgDatabase shown;
+    auto* picture = new HostPicture;
+    shown.AppendEntity(picture);
+    picture->Build(scene);
+    CKmExtents3d pictured;
+    shown.GetGeomExtents(pictured);
+    EXPECT_NEAR(pictured.Width(), extents.Width(), extents.Width() * 0.02);
+    context.Ready();
+    shown.Draw();
+    context.Finish();
+    const CKgBitmap cached = surface.Image();
+    ASSERT_EQ(cached.m_pixels.size(), direct.m_pixels.size());
+    long differing = 0, lit = 0;
+    for (std::size_t i = 0; i < direct.m_pixels.size(); i += 4)
+    {
+        lit += direct.m_pixels[i] + direct.m_pixels[i + 1] + direct.m_pixels[i + 2] > 0;
+        differing += std::abs(direct.m_pixels[i] - cached.m_pixels[i]) > 64 ||
+                     std::abs(direct.m_pixels[i + 1] - cached.m_pixels[i + 1]) > 64 ||
+                     std::abs(direct.m_pixels[i + 2] - cached.m_pixels[i + 2]) > 64;
+    }
+    EXPECT_GT(lit, 1000);
+    EXPECT_LT(differing, lit / 50) << differing << " of " << lit << " lit pixels differ";
 }
