@@ -18,6 +18,9 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
+#include <tuple>
+
 using namespace cadhost;
 
 namespace
@@ -417,4 +420,138 @@ TEST_F(HostSceneFixture, PictureLooksLikeTheScene)
     }
     EXPECT_GT(lit, 1000);
     EXPECT_LT(differing, lit / 50) << differing << " of " << lit << " lit pixels differ";
+}
+
+namespace
+{
+struct TextPair
+{
+    const wchar_t* text;
+    const wchar_t* other;
+};
+
+class HostSceneTexts : public HostSceneFixture, public testing::WithParamInterface<TextPair>
+{
+protected:
+    // The strokes a single text draws, in the scene's fonts.
+    std::vector<Stroke> TextStrokes(const wchar_t* shown)
+    {
+        Database drawing;
+        auto text = std::make_unique<TextEntity>();
+        text->setTextString(shown);
+        text->setHeight(10.0);
+        drawing.appendEntity(drawing.modelSpaceId(), std::move(text));
+        BuildScene(drawing, scene);
+        CKgGlRecorder recorder;
+        CKgGlBackendScope scope(recorder);
+        scene.Draw();
+        return Strokes(recorder);
+    }
+};
+} // namespace
+
+// Lower-case letters have their own strokes, and "%%c" is the diameter sign,
+// neither the capital nor the font's question mark.
+TEST_P(HostSceneTexts, DrawDifferently)
+{
+    const std::vector<Stroke> strokes = TextStrokes(GetParam().text);
+    EXPECT_FALSE(strokes.empty());
+    EXPECT_FALSE(SameStrokes(strokes, TextStrokes(GetParam().other)));
+}
+
+INSTANTIATE_TEST_SUITE_P(Glyphs, HostSceneTexts,
+                         testing::Values(TextPair{L"m", L"M"}, TextPair{L"a", L"A"}, TextPair{L"g", L"G"},
+                                         TextPair{L"%%c", L"?"}, TextPair{L"%%c", L"%%p"},
+                                         TextPair{L"%%c", L"\u03A6"}));
+
+// A line type's pieces keep their shares of the stipple: the centre line's
+// long and short dash, not one dash for every patterned line.
+TEST(StipplePattern, PiecesKeepTheirShares)
+{
+    EXPECT_EQ(StipplePattern({}), 0xFFFF);
+    EXPECT_EQ(StipplePattern({31.75, -6.35, 6.35, -6.35}), 0x33FF);  // CENTER: 10 on, 2 off, 2 on, 2 off
+    EXPECT_EQ(StipplePattern({12.7, -6.35}), 0x07FF);                // DASHED: 11 on, 5 off
+    EXPECT_EQ(StipplePattern({0.0, -6.35}), 0x0001);                 // dots
+    EXPECT_EQ(StipplePattern({12.7, -6.35, 0.0, -6.35, 0.0, -6.35}), 0x111F);  // 5, 3 off, dot, 3 off, dot, 3 off
+}
+
+TEST_F(HostSceneFixture, CentreAndDashedLinesDrawTheirOwnPatterns)
+{
+    DrawEveryKind();
+    BuildScene(db, scene);
+    CKgGlRecorder recorder;
+    {
+        CKgGlBackendScope scope(recorder);
+        scene.Draw();
+    }
+    std::map<double, unsigned short> patternAtY;
+    for (const auto& r : recorder.records)
+        if (r.mode == KgGl::Lines && r.vertices.size() == 2 && r.vertices[0].x == 0 && r.vertices[1].x == 100)
+            patternAtY[r.vertices[0].y] = r.stipple ? r.stipplePattern : 0xFFFF;
+    EXPECT_EQ(patternAtY[0.0], 0xFFFF);
+    EXPECT_EQ(patternAtY[-10.0], 0x33FF);
+    EXPECT_EQ(patternAtY[-20.0], 0x07FF);
+}
+
+// A polyline with a width shows as filled bands that wide, one per segment.
+TEST_F(HostSceneFixture, WidePolylineIsFilledBands)
+{
+    auto wide = std::make_unique<PolylineEntity>();
+    wide->addVertex({0, 0, 0});
+    wide->addVertex({100, 0, 0});
+    wide->addVertex({100, 50, 0});
+    wide->setConstantWidth(4.0);
+    add(std::move(wide), red);
+    BuildScene(db, scene);
+    CKgGlRecorder recorder;
+    {
+        CKgGlBackendScope scope(recorder);
+        scene.Draw();
+    }
+    const auto bands = recorder.Primitives(KgGl::Polygon);
+    ASSERT_EQ(bands.size(), 2u);
+    EXPECT_EQ(bands[0]->polygonMode, KgGl::PolygonFill);
+    HostPicture::Box first;
+    for (const CKmPoint3d& p : bands[0]->vertices)
+        first.add(p.x, p.y);
+    EXPECT_NEAR(first.minY, -2.0, 1e-9);
+    EXPECT_NEAR(first.maxY, 2.0, 1e-9);
+    EXPECT_NEAR(first.maxX - first.minX, 100.0, 1e-9);
+}
+
+// Hatch patterns draw their own line families: ANSI31 at 3.175 units times
+// the scale, 45 degrees; JIS_WOOD 0.707 apart.
+TEST_F(HostSceneFixture, HatchPatternsKeepTheirSpacing)
+{
+    auto hatchOf = [&](const wchar_t* pattern, double scale) {
+        Database drawing;
+        auto hatch = std::make_unique<HatchEntity>();
+        hatch->setPattern(pattern);
+        hatch->setPatternScale(scale);
+        hatch->appendLoop({{0, 0, 0}, {100, 0, 0}, {100, 100, 0}, {0, 100, 0}});
+        drawing.appendEntity(drawing.modelSpaceId(), std::move(hatch));
+        BuildScene(drawing, scene);
+        CKgGlRecorder recorder;
+        CKgGlBackendScope scope(recorder);
+        scene.Draw();
+        std::vector<double> across;  // each line's distance across the 45-degree direction
+        for (const auto* r : recorder.Primitives(KgGl::Lines))
+            for (std::size_t i = 0; i + 1 < r->vertices.size(); i += 2)
+            {
+                const CKmPoint3d a = r->vertices[i], b = r->vertices[i + 1];
+                EXPECT_NEAR(b.y - a.y, b.x - a.x, 1e-6) << "not at 45 degrees";
+                across.push_back((a.y - a.x) / std::sqrt(2.0));
+            }
+        std::sort(across.begin(), across.end());
+        return across;
+    };
+    for (const auto& [pattern, scale, spacing] :
+         {std::tuple{L"ANSI31", 2.0, 6.35}, std::tuple{L"JIS_WOOD", 5.0, 5.0 * 0.70710678}})
+    {
+        const std::vector<double> across = hatchOf(pattern, scale);
+        ASSERT_GT(across.size(), 10u);
+        for (std::size_t i = 1; i < across.size(); ++i)
+            EXPECT_NEAR(across[i] - across[i - 1], spacing, 1e-6);
+        EXPECT_NEAR(static_cast<double>(across.size()), 2 * 100 / std::sqrt(2.0) / spacing, 2.0);
+    }
 }
