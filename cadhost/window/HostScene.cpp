@@ -5,6 +5,7 @@
 #include "Database.h"
 #include "Dimension.h"
 #include "HatchEntity.h"
+#include "HostText.h"
 #include "SymbolRecords.h"
 #include "TextEntities.h"
 #include "TextMeasure.h"
@@ -15,7 +16,7 @@
 #include "CKgGl.h"
 #include "CKgLine.h"
 #include "CKgPolyline.h"
-#include "CKgShape.h"
+#include "CKgFontRecord.h"
 
 #include <algorithm>
 #include <cmath>
@@ -158,7 +159,11 @@ struct Inherited
 class SceneBuilder
 {
 public:
-    SceneBuilder(const Database& drawing, CKgDatabase& scene) : m_db(drawing), m_scene(scene) {}
+    SceneBuilder(const Database& drawing, CKgDatabase& scene)
+        : m_db(drawing), m_scene(scene),
+          m_font(dynamic_cast<const CKgFontRecord*>(scene.FontTable()->GetRecord(scene.CurTextStyleId())))
+    {
+    }
 
     int count() const { return m_count; }
 
@@ -331,32 +336,8 @@ private:
     void addText(const TextEntity& t, const Look& look)
     {
         const CString shown = expandTextCodes(t.textString());
-        if (shown.IsEmpty())
-            return;
-        // Aligned and fit texts stand centred between their two points.
-        CKgEnum::AlignType align = CKgEnum::AlignTypeLeftBottom;
-        Point3 at = t.position();
-        const int h = t.horizontalMode(), v = t.verticalMode();
-        if (!t.isDefaultAlignment())
-        {
-            at = t.alignmentPoint();
-            static const CKgEnum::AlignType kAligns[3][4] = {
-                {CKgEnum::AlignTypeLeftBottom, CKgEnum::AlignTypeLeftBottom, CKgEnum::AlignTypeLeftMiddle,
-                 CKgEnum::AlignTypeLeftTop},
-                {CKgEnum::AlignTypeCenterBottom, CKgEnum::AlignTypeCenterBottom, CKgEnum::AlignTypeCenterMiddle,
-                 CKgEnum::AlignTypeCenterTop},
-                {CKgEnum::AlignTypeRightBottom, CKgEnum::AlignTypeRightBottom, CKgEnum::AlignTypeRightMiddle,
-                 CKgEnum::AlignTypeRightTop}};
-            const int column = h == kTextRight ? 2 : (h == kTextLeft ? 0 : 1);
-            align = kAligns[column][std::clamp(v, 0, 3)];
-            if (h == kTextMid)
-                align = CKgEnum::AlignTypeCenterMiddle;
-            if (h == kTextAligned || h == kTextFit)
-                at = (t.position() + t.alignmentPoint()) * 0.5;
-        }
-        auto* shape = append<CKgShape>(look, shown.GetString(), t.height(), point(at), t.rotation());
-        shape->SetTextFactor(t.widthFactor() > 0.0 ? t.widthFactor() : 1.0);
-        shape->SetTextAlign(align);
+        if (!shown.IsEmpty())
+            append<HostText>(look, t, shown, m_font);
     }
 
     // A loop as points, its bulged segments as chords of at most 10 degrees.
@@ -501,6 +482,7 @@ private:
 
     const Database& m_db;
     CKgDatabase& m_scene;
+    const CKgFontRecord* m_font;
     std::map<unsigned short, CKgObjectId> m_linetypes;
     int m_count = 0;
 };

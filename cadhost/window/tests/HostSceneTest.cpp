@@ -1,5 +1,7 @@
 #include "HostScene.h"
 #include "HostPicture.h"
+#include "HostText.h"
+#include "TextMeasure.h"
 
 #include "BlockReference.h"
 #include "CurveEntities.h"
@@ -154,7 +156,10 @@ TEST_F(HostSceneFixture, EveryKindBecomesPiecesOfTheScene)
     DrawEveryKind();
     const int count = BuildScene(db, scene);
     EXPECT_EQ(count, scene.GetEntityCount());
-    EXPECT_EQ(scene.GetEntityCountByClass(CKgEnum::kShape), 2 + 2 + 1) << "texts, multi-line text lines, dimension";
+    int texts = 0;
+    for (int i = 0; i < scene.ModelSpace()->GetEntityCount(); ++i)
+        texts += dynamic_cast<const HostText*>(scene.ModelSpace()->EntityAt(i)) != nullptr;
+    EXPECT_EQ(texts, 2 + 2 + 1) << "texts, multi-line text lines, dimension";
     EXPECT_EQ(scene.GetEntityCountByClass(CKgEnum::kArc), 1);
     EXPECT_EQ(scene.GetEntityCountByClass(CKgEnum::kCircle), 2);
     EXPECT_GE(scene.GetEntityCountByClass(CKgEnum::kLine), 3 + 1 + 2 + 5) << "lines, block line, dimension, wood";
@@ -555,3 +560,64 @@ TEST_F(HostSceneFixture, HatchPatternsKeepTheirSpacing)
         EXPECT_NEAR(static_cast<double>(across.size()), 2 * 100 / std::sqrt(2.0) / spacing, 2.0);
     }
 }
+
+namespace
+{
+struct PlacedCase
+{
+    const char* name;
+    const wchar_t* text;
+    int horizontal;
+    int vertical;
+    // Expected box of the strokes, text height 10 at (100, 50), the measured
+    // width w of the text: x from x0 + a * w to x1 + b * w.
+    double x0, a, x1, b, y0, y1;
+};
+
+class HostTextPlacement : public testing::TestWithParam<PlacedCase>
+{
+};
+} // namespace
+
+// Texts stand on their baseline at the height CAD programs give them, as wide
+// as the host measured them when the plug-in placed them: capitals and
+// figures 10 high, lower-case letters lower, descenders below the line.
+TEST_P(HostTextPlacement, StandsWhereTheHostMeasuredIt)
+{
+    const PlacedCase& c = GetParam();
+    CKgDatabase scene{CString("../../../installation/Font/fsdb_e.shx"), CString(BOXGIRDER_CJK_BIGFONT)};
+    Database drawing;
+    auto text = std::make_unique<TextEntity>();
+    text->setTextString(c.text);
+    text->setHeight(10.0);
+    if (c.horizontal == kTextLeft && c.vertical == kTextBase)
+        text->setPosition({100, 50, 0});
+    else
+    {
+        text->setHorizontalMode(c.horizontal);
+        text->setVerticalMode(c.vertical);
+        text->setAlignmentPoint({100, 50, 0});
+    }
+    drawing.appendEntity(drawing.modelSpaceId(), std::move(text));
+    ASSERT_EQ(BuildScene(drawing, scene), 1);
+    CKmExtents3d box;
+    ASSERT_EQ(scene.GetGeomExtents(box), 0);
+    const double w = textWidth(CString(c.text), 10.0, 1.0);
+    EXPECT_NEAR(box.MinPoint().y, 50 + c.y0, 0.01);
+    EXPECT_NEAR(box.MaxPoint().y, 50 + c.y1, 0.01);
+    // Glyphs keep a little room on their sides.
+    EXPECT_GE(box.MinPoint().x, 100 + c.x0 + c.a * w - 0.01);
+    EXPECT_LE(box.MinPoint().x, 100 + c.x0 + c.a * w + 0.2 * 10);
+    EXPECT_LE(box.MaxPoint().x, 100 + c.x1 + c.b * w + 0.01);
+    EXPECT_GE(box.MaxPoint().x, 100 + c.x1 + c.b * w - 0.25 * 10);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Texts, HostTextPlacement,
+    testing::Values(PlacedCase{"Capital", L"H", kTextLeft, kTextBase, 0, 0, 0, 1, 0, 10},
+                    PlacedCase{"Figures", L"2X123.5", kTextLeft, kTextBase, 0, 0, 0, 1, 0, 10},
+                    PlacedCase{"LowerCase", L"m", kTextLeft, kTextBase, 0, 0, 0, 1, 0, 6.25},
+                    PlacedCase{"Descender", L"Ty", kTextLeft, kTextBase, 0, 0, 0, 1, -2.5, 10},
+                    PlacedCase{"Centred", L"1175", kTextCenter, kTextBase, 0, -0.5, 0, 0.5, 0, 10},
+                    PlacedCase{"RightMiddle", L"216", kTextRight, kTextVertMid, 0, -1, 0, 0, -5, 5}),
+    [](const testing::TestParamInfo<PlacedCase>& info) { return std::string(info.param.name); });
