@@ -182,6 +182,27 @@ std::vector<double> Thinned(const Primitive& p, double tol)
     return kept;
 }
 
+// A primitive at a coarser level: a filled area too small to keep its shape
+// becomes the stroke across it, which still shows as a dot.
+Primitive Coarser(const Primitive& p, double tol)
+{
+    Primitive coarse{p.look, Thinned(p, tol)};
+    if (p.look.mode != KgGl::Polygon || coarse.xy.size() >= 6)
+        return coarse;
+    double farthest = -1.0;
+    std::size_t at = 0;
+    for (std::size_t i = 0; i + 1 < p.xy.size(); i += 2)
+    {
+        const double d = std::hypot(p.xy[i] - p.xy[0], p.xy[i + 1] - p.xy[1]);
+        if (d > farthest)
+            farthest = d, at = i;
+    }
+    coarse.look.mode = KgGl::Lines;
+    coarse.look.polygonMode = 0;
+    coarse.xy = {p.xy[0], p.xy[1], p.xy[at], p.xy[at + 1]};
+    return coarse;
+}
+
 void Append(std::vector<HostPicture::Batch>& batches, const HostPicture::Tile& tile, const Primitive& p,
             const std::vector<double>& xy)
 {
@@ -268,15 +289,27 @@ void HostPicture::Build(CKgDatabase& scene)
             tile.originY = m_extents.minY + h * (row + 0.5) / kTilesPerSide;
         }
         tile.box.add(r.box);
+        std::vector<Primitive> coarse = r.primitives;
         for (const Primitive& p : r.primitives)
         {
             Append(tile.levels[0], tile, p, p.xy);
             m_vertices += static_cast<long>(p.xy.size() / 2);
-            std::vector<double> thinned = p.xy;
-            for (int level = 1; level < kLevels; ++level)
+        }
+        const double size = std::hypot(r.box.maxX - r.box.minX, r.box.maxY - r.box.minY);
+        for (int level = 1; level < kLevels; ++level)
+        {
+            const double tol = Tolerance(level);
+            if (size < tol && coarse.size() > 1)
             {
-                thinned = Thinned(Primitive{p.look, std::move(thinned)}, Tolerance(level));
-                Append(tile.levels[level], tile, p, thinned);
+                // A whole entity within the tolerance: one stroke across its box.
+                HostPicture::Look look = coarse.front().look;
+                look.mode = KgGl::Lines, look.polygonMode = 0;
+                coarse = {Primitive{look, {r.box.minX, r.box.minY, r.box.maxX, r.box.maxY}}};
+            }
+            for (Primitive& p : coarse)
+            {
+                p = Coarser(p, tol);
+                Append(tile.levels[level], tile, p, p.xy);
             }
         }
     }

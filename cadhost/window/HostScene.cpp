@@ -16,6 +16,7 @@
 #include "CKgGl.h"
 #include "CKgLine.h"
 #include "CKgPolyline.h"
+#include "CKmExtents3d.h"
 #include "CKgFontRecord.h"
 
 #include <algorithm>
@@ -147,6 +148,49 @@ unsigned short StipplePattern(const std::vector<double>& dashes)
 
 namespace
 {
+
+// The filled four-cornered bands of a polyline with a width, one entity.
+class FilledBands : public CKgEntity
+{
+public:
+    explicit FilledBands(std::vector<CKmPoint3d> corners) : m_corners(std::move(corners)) {}
+
+    CKgEnum::ErrorStatus GetGeomExtents(CKmExtents3d& extents) const override
+    {
+        for (const CKmPoint3d& p : m_corners)
+            extents.AddPoint(p);
+        return m_corners.empty() ? CKgEnum::eNullArgument : CKgEnum::eOk;
+    }
+    CKgEnum::ErrorStatus TransformBy(const CKmMatrix3d& matrix) override
+    {
+        for (CKmPoint3d& p : m_corners)
+            p *= matrix;
+        return CKgEnum::eOk;
+    }
+    bool IsSelect(const CKmExtents3d&, bool) const override { return false; }
+    CKgEnum::ErrorStatus GetOsnapPoints(CKgEnum::OsnapMode, CArray<CKmPoint3d, CKmPoint3d&>&) const override
+    {
+        return CKgEnum::eOk;
+    }
+
+protected:
+    CKgEnum::ErrorStatus DrawGeometry() override
+    {
+        CKgGlBackend& gl = KgGlCurrent();
+        gl.PolygonMode(KgGl::PolygonFill);
+        for (std::size_t i = 0; i + 3 < m_corners.size(); i += 4)
+        {
+            gl.Begin(KgGl::Polygon);
+            for (std::size_t k = i; k < i + 4; ++k)
+                gl.Vertex2d(m_corners[k].x, m_corners[k].y);
+            gl.End();
+        }
+        return CKgEnum::eOk;
+    }
+
+private:
+    std::vector<CKmPoint3d> m_corners;  // four a band
+};
 
 // What a piece inherits from the references it was exploded from.
 struct Inherited
@@ -380,6 +424,7 @@ private:
         if (p.isClosed() && !points.empty())
             points.push_back(points.front());
         const double half = p.constantWidth() / 2.0;
+        std::vector<CKmPoint3d> corners;
         for (std::size_t i = 0; i + 1 < points.size(); ++i)
         {
             const CKmPoint3d& a = points[i];
@@ -388,10 +433,11 @@ private:
             if (length <= 0.0)
                 continue;
             const double nx = -(b.y - a.y) / length * half, ny = (b.x - a.x) / length * half;
-            const CKmPoint3d band[4] = {CKmPoint3d(a.x + nx, a.y + ny, 0.0), CKmPoint3d(b.x + nx, b.y + ny, 0.0),
-                                        CKmPoint3d(b.x - nx, b.y - ny, 0.0), CKmPoint3d(a.x - nx, a.y - ny, 0.0)};
-            append<CKgPolyline>(look, band, 4, true, true);
+            corners.insert(corners.end(), {CKmPoint3d(a.x + nx, a.y + ny, 0.0), CKmPoint3d(b.x + nx, b.y + ny, 0.0),
+                                           CKmPoint3d(b.x - nx, b.y - ny, 0.0), CKmPoint3d(a.x - nx, a.y - ny, 0.0)});
         }
+        if (!corners.empty())
+            append<FilledBands>(look, std::move(corners));
     }
 
     void addHatch(const HatchEntity& hatch, const Look& look)
@@ -482,7 +528,7 @@ private:
 
     const Database& m_db;
     CKgDatabase& m_scene;
-    const CKgFontRecord* m_font;
+    HostFont m_font;
     std::map<unsigned short, CKgObjectId> m_linetypes;
     int m_count = 0;
 };

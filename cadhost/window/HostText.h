@@ -8,6 +8,7 @@
 #include "CKgEntity.h"
 #include "CKmPoint3d.h"
 
+#include <map>
 #include <vector>
 
 class CKgFontRecord;
@@ -18,15 +19,41 @@ namespace cadhost
 
 class TextEntity;
 
-class HostText : public CKgEntity
+// The glyphs of a scene's SHX fonts in raw shape units, each read once.
+class HostFont
 {
 public:
     using Stroke = std::vector<CKmPoint3d>;
+    struct Glyph
+    {
+        std::vector<Stroke> strokes;
+        double advance = 0.0;  // where the pen ends
+    };
+
+    explicit HostFont(const CKgFontRecord* font);
+
+    bool IsEmpty() const { return !m_font; }
+    // The height of the capitals: the H's, else the shape language's usual 16.
+    double CapHeight() const { return m_cap; }
+    // A missing character shows the font's question mark, or nothing.
+    const Glyph& GlyphOf(wchar_t ch);
+
+private:
+    const CKgFontRecord* m_font;
+    double m_cap = 16.0;
+    std::map<wchar_t, Glyph> m_glyphs;
+};
+
+class HostText : public CKgEntity
+{
+public:
+    using Stroke = HostFont::Stroke;
 
     // The text's strokes in the drawing; none for an empty text or no font.
-    HostText(const TextEntity& text, const CString& shown, const CKgFontRecord* font);
+    HostText(const TextEntity& text, const CString& shown, HostFont& font);
 
-    const std::vector<Stroke>& Strokes() const { return m_strokes; }
+    int StrokeCount() const { return static_cast<int>(m_starts.size()); }
+    Stroke StrokeAt(int i) const;
 
     CKgEnum::ErrorStatus GetGeomExtents(CKmExtents3d& extents) const override;
     CKgEnum::ErrorStatus TransformBy(const CKmMatrix3d& matrix) override;
@@ -40,7 +67,8 @@ protected:
     CKgEnum::ErrorStatus DrawGeometry() override;
 
 private:
-    std::vector<Stroke> m_strokes;
+    std::vector<CKmPoint3d> m_points;  // the strokes one after the other
+    std::vector<int> m_starts;         // where each stroke starts
 };
 
 } // namespace cadhost
