@@ -204,25 +204,40 @@ void HatchEntity::writeDxf(DxfOutput& out, const DxfWriteContext&) const
         out.real(52, deg);
         out.real(41, m_scale);
         out.integer(77, 0);
-        const PatternDef* def = findPattern(m_pattern);
-        out.integer(78, def ? static_cast<long long>(def->lines.size()) : 0);
-        if (def) {
-            for (const PatternLine& line : def->lines) {
-                const Point3 base = rotate(line.baseX * m_scale, line.baseY * m_scale, deg);
-                // The offset is given in the line's own frame; DXF wants it in world axes.
-                const Point3 off = rotate(line.offsetX * m_scale, line.offsetY * m_scale, line.angle + deg);
-                out.real(53, line.angle + deg);
-                out.real(43, base.x);
-                out.real(44, base.y);
-                out.real(45, off.x);
-                out.real(46, off.y);
-                out.integer(79, static_cast<long long>(line.dashes.size()));
-                for (double d : line.dashes)
-                    out.real(49, d * m_scale);
-            }
+        const std::vector<PatternFamily> families = patternFamilies();
+        out.integer(78, static_cast<long long>(families.size()));
+        for (const PatternFamily& line : families) {
+            out.real(53, line.angle);
+            out.real(43, line.base.x);
+            out.real(44, line.base.y);
+            out.real(45, line.offset.x);
+            out.real(46, line.offset.y);
+            out.integer(79, static_cast<long long>(line.dashes.size()));
+            for (double d : line.dashes)
+                out.real(49, d);
         }
     }
     out.integer(98, 0);
+}
+
+std::vector<HatchEntity::PatternFamily> HatchEntity::patternFamilies() const
+{
+    std::vector<PatternFamily> families;
+    const PatternDef* def = isSolidFill() ? nullptr : findPattern(m_pattern);
+    if (!def)
+        return families;
+    const double deg = m_angle * 180.0 / kPi;
+    for (const PatternLine& line : def->lines) {
+        PatternFamily family;
+        family.angle = line.angle + deg;
+        family.base = rotate(line.baseX * m_scale, line.baseY * m_scale, deg);
+        // The offset is given in the line's own frame.
+        family.offset = rotate(line.offsetX * m_scale, line.offsetY * m_scale, line.angle + deg);
+        for (double d : line.dashes)
+            family.dashes.push_back(d * m_scale);
+        families.push_back(std::move(family));
+    }
+    return families;
 }
 
 } // namespace cadhost

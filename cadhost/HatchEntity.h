@@ -32,6 +32,20 @@ public:
     double elevation() const { return m_elevation; }
     void setElevation(double z) { m_elevation = z; }
 
+    // One family of parallel pattern lines in drawing units, scale and angle
+    // applied: the direction (degrees), a point of one line, the step from
+    // one line to the next (world axes), and the dash lengths (dashes
+    // positive, gaps negative, dots 0; none for solid lines).
+    struct PatternFamily
+    {
+        double angle = 0.0;
+        Point3 base;
+        Point3 offset;
+        std::vector<double> dashes;
+    };
+    // The families of a known pattern; none for SOLID or an unknown name.
+    std::vector<PatternFamily> patternFamilies() const;
+
     const std::vector<Loop>& loops() const { return m_loops; }
     // Outer loop from vertices; the first vertex may be repeated at the end.
     void appendLoop(Loop loop);

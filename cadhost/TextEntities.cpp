@@ -207,11 +207,12 @@ bool MTextEntity::explode(const Database&, std::vector<std::unique_ptr<Entity>>&
 {
     double x0, y0, x1, y1;
     localBox(x0, y0, x1, y1);
-    const std::vector<CString> lines = mtextPlainLines(m_contents);
+    const std::vector<MTextLine> lines = mtextShownLines(m_contents, m_measureFactor);
     for (size_t i = 0; i < lines.size(); ++i) {
         auto text = std::make_unique<TextEntity>();
         shareLook(*text);
-        text->setTextString(lines[i]);
+        text->setTextString(lines[i].text);
+        text->setWidthFactor(lines[i].widthFactor);
         text->setHeight(m_height);
         text->setRotation(m_rotation);
         text->setTextStyleId(m_style);

@@ -158,15 +158,29 @@ MTextSize measureMText(const CString& contents, double height, double widthFacto
     return size;
 }
 
+std::vector<MTextLine> mtextShownLines(const CString& contents, double baseFactor)
+{
+    std::vector<MTextLine> lines;
+    for (const auto& para : parseMText(contents.str(), baseFactor)) {
+        std::wstring line;
+        double plain = 0.0, narrowed = 0.0;
+        for (const Run& run : para) {
+            line += run.text;
+            for (wchar_t ch : run.text) {
+                plain += charAdvance(ch);
+                narrowed += charAdvance(ch) * run.factor;
+            }
+        }
+        lines.push_back({expandTextCodes(CString(line)), plain > 0.0 ? narrowed / plain : baseFactor});
+    }
+    return lines;
+}
+
 std::vector<CString> mtextPlainLines(const CString& contents)
 {
     std::vector<CString> lines;
-    for (const auto& para : parseMText(contents.str(), 1.0)) {
-        std::wstring line;
-        for (const Run& run : para)
-            line += run.text;
-        lines.push_back(expandTextCodes(CString(line)));
-    }
+    for (MTextLine& line : mtextShownLines(contents, 1.0))
+        lines.push_back(std::move(line.text));
     return lines;
 }
 

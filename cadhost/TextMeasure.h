@@ -15,7 +15,7 @@
 // No font file is read: the SHX fonts the styles name are not in the installation.
 #include <vector>
 
-class CString;
+#include <CString.h>
 
 namespace cadhost {
 
@@ -40,5 +40,13 @@ struct MTextSize
 MTextSize measureMText(const CString& contents, double height, double widthFactor, double wrapWidth = 0.0);
 // The plain text of multi-line contents, one element per paragraph.
 std::vector<CString> mtextPlainLines(const CString& contents);
+// The same lines with the width factor each shows at as a whole (its runs'
+// factors weighted by their widths), from the base factor on.
+struct MTextLine
+{
+    CString text;
+    double widthFactor = 1.0;
+};
+std::vector<MTextLine> mtextShownLines(const CString& contents, double baseFactor);
 
 } // namespace cadhost

@@ -243,6 +243,31 @@ TEST(Database, BlockReferenceExtentsAndExplode)
     EXPECT_NEAR(line->endPoint().x, 10, 1e-9);
 }
 
+// A multi-line text's lines keep the width it was measured at: a narrowed
+// run, or the factor it was measured with, narrows its line.
+TEST(Database, MultiLineTextLinesKeepTheirWidthFactor)
+{
+    Database db;
+    MTextEntity mtext;
+    mtext.setContents(L"{\\W0.5;25}\\P1. AB{\\W0.5;CD}");
+    mtext.setTextHeight(2.0);
+    mtext.setMeasureFactor(0.8);
+    std::vector<std::unique_ptr<Entity>> pieces;
+    ASSERT_TRUE(mtext.explode(db, pieces));
+    ASSERT_EQ(pieces.size(), 2u);
+    const auto* first = dynamic_cast<const TextEntity*>(pieces[0].get());
+    const auto* second = dynamic_cast<const TextEntity*>(pieces[1].get());
+    ASSERT_TRUE(first && second);
+    EXPECT_EQ(first->textString(), CString(L"25"));
+    EXPECT_DOUBLE_EQ(first->widthFactor(), 0.5);
+    EXPECT_EQ(second->textString(), CString(L"1. ABCD"));
+    EXPECT_NEAR(second->widthFactor(), (5 * 0.8 + 2 * 0.5) / 7.0, 1e-12);
+    // The pieces are no wider than the text measured whole.
+    const Extents3 whole = mtext.geomExtents(db);
+    for (const auto& piece : pieces)
+        EXPECT_LE(piece->geomExtents(db).maxPoint().x, whole.maxPoint().x + 1e-9);
+}
+
 TEST(Database, AlignedTextKeepsItsFirstPoint)
 {
     TextEntity text;

@@ -2,6 +2,7 @@
 
 #include "HostApplication.h"
 #include "HostAutomation.h"
+#include "HostPicture.h"
 #include "HostScene.h"
 #include "HostWindowEntry.h"
 
@@ -26,7 +27,7 @@ namespace
 {
 // The background of the drawing area (glcanvas's colour 8 is black).
 constexpr int kBlackBackground = 8;
-constexpr const char* kDxfFilter = "DXF drawings (*.dxf)|*.dxf;*.DXF|All files|*";
+constexpr const wchar_t* kDxfFilter = L"DXF图形 (*.dxf)|*.dxf;*.DXF|所有文件|*";
 
 void PrintToTerminal(const CString& text)
 {
@@ -45,8 +46,11 @@ HostFrame::HostFrame(const HostWindowLaunch& launch)
       m_app(*launch.app),
       m_automation(launch.automation),
       m_fontFolder(HostFontFolder(launch.executable)),
-      m_scene((m_fontFolder / "fsdb_e.shx").wstring().c_str(), (m_fontFolder / "fsdb.shx").wstring().c_str())
+      m_scene((m_fontFolder / "fsdb_e.shx").wstring().c_str(), (m_fontFolder / "fsdb.shx").wstring().c_str()),
+      m_shown((m_fontFolder / "fsdb_e.shx").wstring().c_str(), (m_fontFolder / "fsdb.shx").wstring().c_str())
 {
+    m_picture = new HostPicture;
+    m_shown.AppendEntity(m_picture);
     if (launch.words)
         m_startWords = *launch.words;
     m_file.Reset(m_app.workingDatabase());
@@ -104,18 +108,18 @@ HostFrame::~HostFrame()
 void HostFrame::BuildMenus()
 {
     auto* file = new wxMenu;
-    file->Append(wxID_NEW, "&New\tCtrl+N", "Start a new, empty drawing");
-    file->Append(wxID_OPEN, "&Open...\tCtrl+O", "Open a DXF drawing");
-    file->Append(wxID_SAVE, "&Save\tCtrl+S", "Save the drawing as DXF");
-    file->Append(wxID_SAVEAS, "Save &As...\tCtrl+Shift+S", "Save the drawing as DXF under a new name");
-    file->Append(wxID_CLOSE, "&Close\tCtrl+W", "Close the drawing and start an empty one");
+    file->Append(wxID_NEW, L"新建(&N)\tCtrl+N", L"开始一张新的空白图");
+    file->Append(wxID_OPEN, L"打开(&O)...\tCtrl+O", L"打开DXF图形");
+    file->Append(wxID_SAVE, L"保存(&S)\tCtrl+S", L"将图形保存为DXF");
+    file->Append(wxID_SAVEAS, L"另存为(&A)...\tCtrl+Shift+S", L"将图形以新的名称保存为DXF");
+    file->Append(wxID_CLOSE, L"关闭(&C)\tCtrl+W", L"关闭图形并开始一张空白图");
     file->AppendSeparator();
-    file->Append(wxID_EXIT, "E&xit\tCtrl+Q", "Close the host");
+    file->Append(wxID_EXIT, L"退出(&X)\tCtrl+Q", L"关闭平台");
     auto* view = new wxMenu;
-    view->Append(kIdZoomExtents, "Zoom &Extents\tCtrl+E", "Show the whole drawing");
+    view->Append(kIdZoomExtents, L"范围缩放(&E)\tCtrl+E", L"显示整个图形");
     auto* bar = new wxMenuBar;
-    bar->Append(file, "&File");
-    bar->Append(view, "&View");
+    bar->Append(file, L"文件(&F)");
+    bar->Append(view, L"视图(&V)");
     SetMenuBar(bar);
 
     Bind(wxEVT_MENU, [this](wxCommandEvent&) { if (ConfirmDiscard()) NewDrawing(); }, wxID_NEW);
@@ -136,7 +140,7 @@ void HostFrame::BuildControls()
     m_drawingPanel = new wxPanel(root, kIdDrawing);
     m_history = new wxTextCtrl(root, kIdHistory, wxEmptyString, wxDefaultPosition, wxSize(-1, 120),
                                wxTE_MULTILINE | wxTE_READONLY | wxTE_DONTWRAP);
-    auto* prompt = new wxStaticText(root, wxID_ANY, "Command:");
+    auto* prompt = new wxStaticText(root, wxID_ANY, L"命令：");
     m_input = new wxTextCtrl(root, kIdCommandLine, wxEmptyString, wxDefaultPosition, wxDefaultSize,
                              wxTE_PROCESS_ENTER);
     m_input->Bind(wxEVT_TEXT_ENTER, [this](wxCommandEvent&) { OnCommandEntered(); });
@@ -151,7 +155,7 @@ void HostFrame::BuildControls()
     root->SetSizer(column);
 
     m_viewParent = std::make_unique<CKgWxWindow>(m_drawingPanel);
-    m_view.LinkDatabase(&m_scene, false);
+    m_view.LinkDatabase(&m_shown, false);
     RECT rect{0, 0, 800, 500};
     if (m_view.Create(0, rect, m_viewParent.get(), kIdDrawing + 100, nullptr))
     {
@@ -159,7 +163,7 @@ void HostFrame::BuildControls()
         m_view.SetBackgroundColor(kBlackBackground);
     }
     else
-        Print(L"The drawing view could not get an OpenGL window.\n");
+        Print(L"绘图区无法取得OpenGL窗口。\n");
     m_drawingPanel->Bind(wxEVT_SIZE, [this](wxSizeEvent& e) {
         OnDrawingSize();
         e.Skip();
@@ -288,6 +292,7 @@ void HostFrame::AfterDrawing(bool zoom)
 void HostFrame::RefreshScene(bool zoom)
 {
     m_sceneCount = BuildScene(m_app.workingDatabase(), m_scene);
+    m_picture->Build(m_scene);
     if (zoom)
         m_view.ZoomAll();
     else
@@ -318,7 +323,7 @@ bool HostFrame::ConfirmDiscard()
         return false;
     if (!m_file.IsModified(m_app.workingDatabase()))
         return true;
-    wxMessageDialog ask(this, wxString::FromUTF8("Save the changes to " + m_file.Name() + "?"), "cadhost",
+    wxMessageDialog ask(this, wxString::FromUTF8("是否将改动保存到 " + m_file.Name() + "？"), "cadhost",
                         wxYES_NO | wxCANCEL | wxICON_QUESTION);
     switch (ask.ShowModal())
     {
@@ -336,13 +341,13 @@ bool HostFrame::SaveTo(const std::filesystem::path& path)
     const SaveResult saved = m_app.workingDatabase().saveDrawing(path);
     if (saved.status != DbStatus::Ok)
     {
-        const std::string why = "Cannot write " + path.string() + ": " + saved.reason;
+        const std::string why = "无法写入 " + path.string() + "：" + saved.reason;
         Print(CString::FromUtf8(why + "\n"));
         wxMessageBox(wxString::FromUTF8(why), "cadhost", wxOK | wxICON_ERROR, this);
         return false;
     }
     m_file.Saved(m_app.workingDatabase(), path);
-    Print(CString::FromUtf8("Saved " + path.string() + "\n"));
+    Print(CString::FromUtf8("已保存 " + path.string() + "\n"));
     UpdateTitle();
     return true;
 }
@@ -351,7 +356,7 @@ bool HostFrame::SaveAs()
 {
     const std::filesystem::path suggested =
         m_file.SuggestedPath(std::filesystem::path(CKxSystem::GetCurrentProjectFile().ToUtf8()));
-    wxFileDialog dialog(this, "Save drawing as", wxString::FromUTF8(suggested.parent_path().string()),
+    wxFileDialog dialog(this, L"图形另存为", wxString::FromUTF8(suggested.parent_path().string()),
                         wxString::FromUTF8(suggested.filename().string()), kDxfFilter,
                         wxFD_SAVE | wxFD_OVERWRITE_PROMPT);
     if (dialog.ShowModal() != wxID_OK)
@@ -366,7 +371,7 @@ void HostFrame::NewDrawing()
 {
     m_app.newDrawing();
     m_file.Reset(m_app.workingDatabase());
-    Print(L"New drawing.\n");
+    Print(L"新图形。\n");
     AfterDrawing(true);
 }
 
@@ -374,7 +379,7 @@ void HostFrame::OnOpen()
 {
     if (!ConfirmDiscard())
         return;
-    wxFileDialog dialog(this, "Open drawing", wxEmptyString, wxEmptyString, kDxfFilter,
+    wxFileDialog dialog(this, L"打开图形", wxEmptyString, wxEmptyString, kDxfFilter,
                         wxFD_OPEN | wxFD_FILE_MUST_EXIST);
     if (dialog.ShowModal() != wxID_OK)
         return;
@@ -387,14 +392,14 @@ void HostFrame::OnOpen()
         m_app.newDrawing();
         m_file.Reset(m_app.workingDatabase());
         const std::string why =
-            "Cannot read " + path.string() + ": " + CString(statusText(read.status)).ToUtf8();
+            "无法读取 " + path.string() + "：" + CString(statusText(read.status)).ToUtf8();
         Print(CString::FromUtf8(why + "\n"));
         wxMessageBox(wxString::FromUTF8(why), "cadhost", wxOK | wxICON_ERROR, this);
         AfterDrawing(true);
         return;
     }
     m_file.Opened(m_app.workingDatabase(), path);
-    Print(CString::FromUtf8("Opened " + path.string() + "\n"));
+    Print(CString::FromUtf8("已打开 " + path.string() + "\n"));
     AfterDrawing(true);
 }
 

@@ -4,7 +4,8 @@
 // line below it with every message of the host and the plug-ins and a line
 // to type commands, and the File menu (New, Open, Save, Save As, Close). The
 // automation channel's jobs run here, on the window's thread, one at a time;
-// the view is built again when one ends.
+// the view is built again when one ends, and between changes of the drawing
+// the view draws the picture made of it then.
 #include "CKgDatabase.h"
 #include "CKgWnd2d.h"
 #include "HostDrawingFile.h"
@@ -26,6 +27,7 @@ namespace cadhost
 {
 
 class HostApplication;
+class HostPicture;
 class HostAutomation;
 struct HostWindowLaunch;
 
@@ -95,7 +97,9 @@ private:
     HostAutomation* m_automation;
     std::filesystem::path m_fontFolder;
     std::vector<CString> m_startWords;
-    CKgDatabase m_scene;
+    CKgDatabase m_scene;   // the drawing's entities as glcanvas draws them
+    CKgDatabase m_shown;   // what the view draws: the scene's cached picture
+    HostPicture* m_picture = nullptr;  // owned by m_shown
     CKgDrawingWnd m_view;
     std::unique_ptr<CKgWxWindow> m_viewParent;
     wxPanel* m_drawingPanel = nullptr;

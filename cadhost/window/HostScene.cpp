@@ -5,6 +5,7 @@
 #include "Database.h"
 #include "Dimension.h"
 #include "HatchEntity.h"
+#include "HostText.h"
 #include "SymbolRecords.h"
 #include "TextEntities.h"
 #include "TextMeasure.h"
@@ -15,10 +16,13 @@
 #include "CKgGl.h"
 #include "CKgLine.h"
 #include "CKgPolyline.h"
-#include "CKgShape.h"
+#include "CKmExtents3d.h"
+#include "CKgFontRecord.h"
 
 #include <algorithm>
 #include <cmath>
+#include <cwchar>
+#include <map>
 #include <memory>
 #include <vector>
 
@@ -102,44 +106,91 @@ private:
     unsigned long m_rgb;
 };
 
-// Line types of the scene, by the shape of the host's dash pattern.
-enum class Dashes
-{
-    Continuous,
-    Dashed,
-    DashDot,
-    DashDotDot,
-    Dotted,
-};
+} // namespace
 
-struct StippleLook
+unsigned short StipplePattern(const std::vector<double>& dashes)
 {
-    const wchar_t* name;
-    int factor;
-    unsigned short pattern;
-};
-
-const StippleLook kStipples[] = {
-    {L"CONTINUOUS", 0, 0xFFFF}, {L"HOST_DASHED", 3, 0x0FFF}, {L"HOST_DASHDOT", 3, 0x1FE7},
-    {L"HOST_DASHDOTDOT", 3, 0x3E67}, {L"HOST_DOT", 3, 0x3333},
-};
-
-Dashes DashesOf(const LinetypeRecord* linetype)
-{
-    if (!linetype || linetype->dashes().empty())
-        return Dashes::Continuous;
-    int dashes = 0, dots = 0;
-    for (double d : linetype->dashes())
-        if (d > 0.0)
-            ++dashes;
-        else if (d == 0.0)
-            ++dots;
-    if (dashes == 0)
-        return dots ? Dashes::Dotted : Dashes::Continuous;
-    if (dots == 0)
-        return Dashes::Dashed;
-    return dots / dashes >= 2 ? Dashes::DashDotDot : Dashes::DashDot;
+    // Dots take one bit, dashes and gaps at least one; the longest piece
+    // gives or takes what rounding left over.
+    double total = 0.0;
+    for (double d : dashes)
+        total += std::fabs(d);
+    if (dashes.empty() || total <= 0.0)
+        return 0xFFFF;
+    std::vector<int> bits;
+    for (double d : dashes)
+        bits.push_back(std::max(1, static_cast<int>(std::lround(std::fabs(d) / total * 16.0))));
+    if (bits.size() > 16)
+        return 0xFFFF;
+    int sum = 0;
+    for (int b : bits)
+        sum += b;
+    while (sum != 16)
+    {
+        auto longest = std::max_element(bits.begin(), bits.end());
+        if (sum > 16 && *longest <= 1)
+            return 0xFFFF;
+        *longest += sum < 16 ? 1 : -1;
+        sum += sum < 16 ? 1 : -1;
+    }
+    // The first piece in the lowest bits, where OpenGL starts.
+    unsigned pattern = 0;
+    int at = 0;
+    for (std::size_t i = 0; i < bits.size(); ++i)
+    {
+        if (dashes[i] >= 0.0)
+            for (int k = 0; k < bits[i]; ++k)
+                pattern |= 1u << (at + k);
+        at += bits[i];
+    }
+    return static_cast<unsigned short>(pattern);
 }
+
+namespace
+{
+
+// The filled four-cornered bands of a polyline with a width, one entity.
+class FilledBands : public CKgEntity
+{
+public:
+    explicit FilledBands(std::vector<CKmPoint3d> corners) : m_corners(std::move(corners)) {}
+
+    CKgEnum::ErrorStatus GetGeomExtents(CKmExtents3d& extents) const override
+    {
+        for (const CKmPoint3d& p : m_corners)
+            extents.AddPoint(p);
+        return m_corners.empty() ? CKgEnum::eNullArgument : CKgEnum::eOk;
+    }
+    CKgEnum::ErrorStatus TransformBy(const CKmMatrix3d& matrix) override
+    {
+        for (CKmPoint3d& p : m_corners)
+            p *= matrix;
+        return CKgEnum::eOk;
+    }
+    bool IsSelect(const CKmExtents3d&, bool) const override { return false; }
+    CKgEnum::ErrorStatus GetOsnapPoints(CKgEnum::OsnapMode, CArray<CKmPoint3d, CKmPoint3d&>&) const override
+    {
+        return CKgEnum::eOk;
+    }
+
+protected:
+    CKgEnum::ErrorStatus DrawGeometry() override
+    {
+        CKgGlBackend& gl = KgGlCurrent();
+        gl.PolygonMode(KgGl::PolygonFill);
+        for (std::size_t i = 0; i + 3 < m_corners.size(); i += 4)
+        {
+            gl.Begin(KgGl::Polygon);
+            for (std::size_t k = i; k < i + 4; ++k)
+                gl.Vertex2d(m_corners[k].x, m_corners[k].y);
+            gl.End();
+        }
+        return CKgEnum::eOk;
+    }
+
+private:
+    std::vector<CKmPoint3d> m_corners;  // four a band
+};
 
 // What a piece inherits from the references it was exploded from.
 struct Inherited
@@ -152,15 +203,10 @@ struct Inherited
 class SceneBuilder
 {
 public:
-    SceneBuilder(const Database& drawing, CKgDatabase& scene) : m_db(drawing), m_scene(scene)
+    SceneBuilder(const Database& drawing, CKgDatabase& scene)
+        : m_db(drawing), m_scene(scene),
+          m_font(dynamic_cast<const CKgFontRecord*>(scene.FontTable()->GetRecord(scene.CurTextStyleId())))
     {
-        for (const StippleLook& look : kStipples)
-        {
-            CKgObjectId id = scene.LinetypeTable()->GetId(look.name);
-            if (id.IsNull())
-                scene.AppendLinetype(new CKgLinetypeRecord(look.name, look.factor, look.pattern), &id);
-            m_linetypes.push_back(id);
-        }
     }
 
     int count() const { return m_count; }
@@ -181,8 +227,7 @@ public:
             linetype = layer ? layer->linetypeId() : ObjectId();
         else if (linetype == m_db.byBlockLinetype())
             linetype = from.linetype;
-        const Look look{AciColour(colour), m_linetypes[static_cast<std::size_t>(DashesOf(
-                                               m_db.open<LinetypeRecord>(linetype)))]};
+        const Look look{AciColour(colour), sceneLinetype(m_db.open<LinetypeRecord>(linetype))};
 
         switch (e.type())
         {
@@ -227,7 +272,11 @@ public:
                 points.push_back(point(p.pointAt(i)));
                 bulges.push_back(p.vertices()[static_cast<std::size_t>(i)].bulge);
             }
-            if (!points.empty())
+            if (points.empty())
+                return;
+            if (p.constantWidth() > 0.0)
+                addWidePolyline(p, look);
+            else
                 append<CKgPolyline>(look, points.data(), bulges.data(), static_cast<int>(points.size()),
                                     p.isClosed(), false);
             return;
@@ -298,6 +347,23 @@ private:
 
     static CKmPoint3d point(Point3 p) { return CKmPoint3d(p.x, p.y, 0.0); }
 
+    // The scene's line type of a host line type: its dash pattern as a
+    // stipple, three pixels a bit.
+    CKgObjectId sceneLinetype(const LinetypeRecord* linetype)
+    {
+        const unsigned short pattern = linetype ? StipplePattern(linetype->dashes()) : 0xFFFF;
+        auto known = m_linetypes.find(pattern);
+        if (known != m_linetypes.end())
+            return known->second;
+        wchar_t name[32];
+        std::swprintf(name, 32, pattern == 0xFFFF ? L"CONTINUOUS" : L"HOST_%04X", pattern);
+        CKgObjectId id = m_scene.LinetypeTable()->GetId(name);
+        if (id.IsNull())
+            m_scene.AppendLinetype(new CKgLinetypeRecord(name, pattern == 0xFFFF ? 0 : 3, pattern), &id);
+        m_linetypes.emplace(pattern, id);
+        return id;
+    }
+
     bool isLayerZero(ObjectId id) const { return id.isNull() || id == m_db.layerZero(); }
 
     template <class E, class... A>
@@ -314,32 +380,8 @@ private:
     void addText(const TextEntity& t, const Look& look)
     {
         const CString shown = expandTextCodes(t.textString());
-        if (shown.IsEmpty())
-            return;
-        // Aligned and fit texts stand centred between their two points.
-        CKgEnum::AlignType align = CKgEnum::AlignTypeLeftBottom;
-        Point3 at = t.position();
-        const int h = t.horizontalMode(), v = t.verticalMode();
-        if (!t.isDefaultAlignment())
-        {
-            at = t.alignmentPoint();
-            static const CKgEnum::AlignType kAligns[3][4] = {
-                {CKgEnum::AlignTypeLeftBottom, CKgEnum::AlignTypeLeftBottom, CKgEnum::AlignTypeLeftMiddle,
-                 CKgEnum::AlignTypeLeftTop},
-                {CKgEnum::AlignTypeCenterBottom, CKgEnum::AlignTypeCenterBottom, CKgEnum::AlignTypeCenterMiddle,
-                 CKgEnum::AlignTypeCenterTop},
-                {CKgEnum::AlignTypeRightBottom, CKgEnum::AlignTypeRightBottom, CKgEnum::AlignTypeRightMiddle,
-                 CKgEnum::AlignTypeRightTop}};
-            const int column = h == kTextRight ? 2 : (h == kTextLeft ? 0 : 1);
-            align = kAligns[column][std::clamp(v, 0, 3)];
-            if (h == kTextMid)
-                align = CKgEnum::AlignTypeCenterMiddle;
-            if (h == kTextAligned || h == kTextFit)
-                at = (t.position() + t.alignmentPoint()) * 0.5;
-        }
-        auto* shape = append<CKgShape>(look, shown.GetString(), t.height(), point(at), t.rotation());
-        shape->SetTextFactor(t.widthFactor() > 0.0 ? t.widthFactor() : 1.0);
-        shape->SetTextAlign(align);
+        if (!shown.IsEmpty())
+            append<HostText>(look, t, shown, m_font);
     }
 
     // A loop as points, its bulged segments as chords of at most 10 degrees.
@@ -365,6 +407,39 @@ private:
         return points;
     }
 
+    // A polyline with a width as other readers show it: each segment (each
+    // chord of a bulged one) a filled band that wide along its centre line.
+    void addWidePolyline(const PolylineEntity& p, const Look& look)
+    {
+        HatchEntity::Loop vertices;
+        for (int i = 0; i < p.numVerts(); ++i)
+        {
+            const Point3 at = p.pointAt(i);
+            vertices.push_back({at.x, at.y, p.vertices()[static_cast<std::size_t>(i)].bulge});
+        }
+        // An open polyline ends at its last vertex: that bulge leads nowhere.
+        if (!p.isClosed() && !vertices.empty())
+            vertices.back().bulge = 0.0;
+        std::vector<CKmPoint3d> points = loopPoints(vertices, 0.0);
+        if (p.isClosed() && !points.empty())
+            points.push_back(points.front());
+        const double half = p.constantWidth() / 2.0;
+        std::vector<CKmPoint3d> corners;
+        for (std::size_t i = 0; i + 1 < points.size(); ++i)
+        {
+            const CKmPoint3d& a = points[i];
+            const CKmPoint3d& b = points[i + 1];
+            const double length = std::hypot(b.x - a.x, b.y - a.y);
+            if (length <= 0.0)
+                continue;
+            const double nx = -(b.y - a.y) / length * half, ny = (b.x - a.x) / length * half;
+            corners.insert(corners.end(), {CKmPoint3d(a.x + nx, a.y + ny, 0.0), CKmPoint3d(b.x + nx, b.y + ny, 0.0),
+                                           CKmPoint3d(b.x - nx, b.y - ny, 0.0), CKmPoint3d(a.x - nx, a.y - ny, 0.0)});
+        }
+        if (!corners.empty())
+            append<FilledBands>(look, std::move(corners));
+    }
+
     void addHatch(const HatchEntity& hatch, const Look& look)
     {
         std::vector<std::vector<CKmPoint3d>> loops;
@@ -377,11 +452,21 @@ private:
                 append<CKgPolyline>(look, points.data(), static_cast<int>(points.size()), true, true);
             return;
         }
-        // A pattern: its lines at 45 degrees to the pattern angle, one pattern
-        // unit apart, cut by the loops (even-odd).
-        const double angle = hatch.patternAngle() + kPi / 4.0;
-        const double spacing = std::max(hatch.patternScale(), 1e-9);
+        // Each family's lines, cut by the loops (even-odd) and into dashes.
+        for (const HatchEntity::PatternFamily& family : hatch.patternFamilies())
+            addPatternFamily(family, loops, look);
+    }
+
+    void addPatternFamily(const HatchEntity::PatternFamily& family, const std::vector<std::vector<CKmPoint3d>>& loops,
+                          const Look& look)
+    {
+        const double angle = family.angle * kPi / 180.0;
         const double c = std::cos(angle), s = std::sin(angle);
+        // Distance across the lines and shift along them from one line to the next.
+        const double across = -s * family.offset.x + c * family.offset.y;
+        const double along = c * family.offset.x + s * family.offset.y;
+        if (std::fabs(across) < 1e-9)
+            return;
         double lo = 1e300, hi = -1e300;
         for (const auto& points : loops)
             for (const CKmPoint3d& p : points)
@@ -389,10 +474,19 @@ private:
                 const double d = -s * p.x + c * p.y;
                 lo = std::min(lo, d), hi = std::max(hi, d);
             }
-        if (lo > hi || (hi - lo) / spacing > 20000.0)
+        const double base = -s * family.base.x + c * family.base.y;
+        const double baseAlong = c * family.base.x + s * family.base.y;
+        if (lo > hi || (hi - lo) / std::fabs(across) > 20000.0)
             return;
-        for (double d = std::ceil(lo / spacing) * spacing; d <= hi; d += spacing)
+        double period = 0.0;
+        for (double d : family.dashes)
+            period += std::fabs(d);
+        const long k0 = static_cast<long>(std::ceil((lo - base) / across));
+        const long k1 = static_cast<long>(std::floor((hi - base) / across));
+        for (long k = std::min(k0, k1); k <= std::max(k0, k1); ++k)
         {
+            const double d = base + k * across;
+            const double start = baseAlong + k * along;  // where the line's pattern starts
             std::vector<double> cuts;  // along the line
             for (const auto& points : loops)
                 for (std::size_t i = 0; i < points.size(); ++i)
@@ -407,15 +501,35 @@ private:
                     cuts.push_back(c * x + s * y);
                 }
             std::sort(cuts.begin(), cuts.end());
+            auto piece = [&](double t0, double t1) {
+                append<CKgLine>(look, CKmPoint3d(c * t0 - s * d, s * t0 + c * d, 0.0),
+                                CKmPoint3d(c * t1 - s * d, s * t1 + c * d, 0.0));
+            };
             for (std::size_t i = 0; i + 1 < cuts.size(); i += 2)
-                append<CKgLine>(look, CKmPoint3d(c * cuts[i] - s * d, s * cuts[i] + c * d, 0.0),
-                                CKmPoint3d(c * cuts[i + 1] - s * d, s * cuts[i + 1] + c * d, 0.0));
+            {
+                if (period <= 0.0 || (cuts[i + 1] - cuts[i]) / period > 2000.0)
+                {
+                    piece(cuts[i], cuts[i + 1]);
+                    continue;
+                }
+                // Dashes from the pattern's start on this line.
+                double t = start + std::floor((cuts[i] - start) / period) * period;
+                while (t < cuts[i + 1])
+                    for (double dash : family.dashes)
+                    {
+                        const double t1 = t + std::fabs(dash);
+                        if (dash >= 0.0 && t1 >= cuts[i] && t <= cuts[i + 1])
+                            piece(std::max(t, cuts[i]), dash == 0.0 ? std::max(t, cuts[i]) : std::min(t1, cuts[i + 1]));
+                        t = t1;
+                    }
+            }
         }
     }
 
     const Database& m_db;
     CKgDatabase& m_scene;
-    std::vector<CKgObjectId> m_linetypes;
+    HostFont m_font;
+    std::map<unsigned short, CKgObjectId> m_linetypes;
     int m_count = 0;
 };
 

@@ -6,6 +6,7 @@
 // multi-line texts broken into their pieces, colours and line types resolved
 // by layer and by block, entities on layers that are off or frozen left out.
 #include <filesystem>
+#include <vector>
 
 class CKgDatabase;
 
@@ -16,6 +17,11 @@ class Database;
 
 // The RGB value (0x00BBGGRR) of an AutoCAD colour index 1..255; white outside.
 unsigned long AciColour(int aci);
+
+// A line type's dash pattern (dashes positive, gaps negative, dots 0) as a
+// 16-bit OpenGL stipple, lowest bit first, each piece its share of the bits
+// (at least one); 0xFFFF for a solid line.
+unsigned short StipplePattern(const std::vector<double>& dashes);
 
 // The installation's font folder for a host program at that path: the
 // staged "Font" beside it, else the build's staged installation.

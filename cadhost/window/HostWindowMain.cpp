@@ -1,5 +1,6 @@
 // The window library's entry point: the toolkit's application around the
 // host's main window, with message boxes shown as toolkit dialogs.
+#include "CKxDeskLanguage.h"
 #include "HostFrame.h"
 #include "HostWindowEntry.h"
 
@@ -54,6 +55,8 @@ public:
 
     bool OnInit() override
     {
+        // The toolkit's buttons and dialogs in Chinese, as GirderDesk's.
+        CKxDeskLanguage::Load();
         auto* frame = new HostFrame(m_launch);
         SetTopWindow(frame);
         frame->Start();

@@ -137,18 +137,13 @@ CKxProjectFile::ErrorStatus CKxProjectFile::WriteFile(const CString& path, CKxPr
         return FileNotCreated;
     }
 
-    // A symbolic link keeps pointing at the file it named: replace that one.
-    std::filesystem::path destination = target;
-    if (std::filesystem::is_symlink(target, ignored))
-    {
-        const std::filesystem::path resolved = std::filesystem::canonical(target, ignored);
-        if (!ignored)
-            destination = resolved;
-    }
-    if (std::filesystem::exists(destination, ignored))
-        std::filesystem::permissions(temporary, std::filesystem::status(destination, ignored).permissions(), ignored);
+    // A symbolic link is not followed: the new file replaces the link itself
+    // and the file it named is never written. A replaced file keeps its rights.
+    const std::filesystem::file_status old = std::filesystem::symlink_status(target, ignored);
+    if (std::filesystem::is_regular_file(old))
+        std::filesystem::permissions(temporary, old.permissions(), ignored);
     std::error_code renamed;
-    std::filesystem::rename(temporary, destination, renamed);
+    std::filesystem::rename(temporary, target, renamed);
     if (renamed)
     {
         std::filesystem::remove(temporary, ignored);

@@ -28,7 +28,8 @@ public:
     static constexpr int MaxFutureFormat = 1000;
 
     // Writes a temporary file in the target's folder and renames it over the
-    // target when it is complete, so a failed write keeps the old file.
+    // target when it is complete, so a failed write keeps the old file; a
+    // symbolic link in the target's place is replaced, not followed.
     static ErrorStatus WriteFile(const CString& path, CKxProject* project);
     static ErrorStatus ReadFile(const CString& path, CKxProject* project);
 

@@ -1,7 +1,8 @@
 // One full redraw of QBGJ's drawing (all rebar sheets of the default project,
-// the largest drawing) as the host's window shows it: the picture built once
-// from the host's database, then drawn whole into a 1600 x 1000 view zoomed
-// to its extents, off screen. Also the building of the picture itself.
+// the largest drawing) as the host's window shows it: the cached picture drawn
+// whole into a 1600 x 1000 view zoomed to its extents, and zoomed in, off
+// screen; against that the scene drawn entity by entity. Also the making of
+// the scene and of the picture.
 #include "CGirderPlotApp.h"
 #include "CKgContext.h"
 #include "CKgDatabase.h"
@@ -10,6 +11,7 @@
 #include "CKxProjectFile.h"
 #include "CKxSystem.h"
 #include "HostApplication.h"
+#include "HostPicture.h"
 #include "HostScene.h"
 #include "OffscreenSurface.h"
 
@@ -74,42 +76,100 @@ std::wstring FontPath(const char* name)
     return (std::filesystem::path(BOXGIRDER_STAGE_DIR) / "Font" / name).wstring();
 }
 
-void BM_QbgjFullRedraw(benchmark::State& state)
+// The scene of QBGJ in a 1600 x 1000 off-screen view zoomed to its extents,
+// and the picture the window draws of it.
+class QbgjView
+{
+public:
+    QbgjView() : m_context(&m_surface), m_scene(FontPath("fsdb_e.shx").c_str(), FontPath("fsdb.shx").c_str())
+    {
+        if (m_context.CreateContext() != CKgEnum::eOk)
+            return;
+        m_context.ResizeWindow(kWidth, kHeight);
+        m_count = cadhost::BuildScene(cadhost::host().workingDatabase(), m_scene);
+        m_picture = new cadhost::HostPicture;
+        m_shown.AppendEntity(m_picture);
+        m_picture->Build(m_scene);
+        m_scene.GetGeomExtents(m_extents);
+        m_context.ZoomAll(m_extents);
+        m_ok = true;
+    }
+    bool ok() const { return m_ok; }
+    CKgContext& context() { return m_context; }
+    CKgDatabase& scene() { return m_scene; }
+    CKgDatabase& shown() { return m_shown; }
+    const cadhost::HostPicture& picture() const { return *m_picture; }
+    const CKmExtents3d& extents() const { return m_extents; }
+    int count() const { return m_count; }
+
+private:
+    OffscreenSurface m_surface{kWidth, kHeight};
+    CKgContext m_context;
+    CKgDatabase m_scene;
+    CKgDatabase m_shown;
+    cadhost::HostPicture* m_picture = nullptr;
+    CKmExtents3d m_extents;
+    int m_count = 0;
+    bool m_ok = false;
+};
+
+void Redraw(benchmark::State& state, CKgDatabase& (QbgjView::*database)(), double zoom)
 {
     if (!Drawing().ok())
     {
         state.SkipWithError("QBGJ could not be drawn");
         return;
     }
-    OffscreenSurface surface(kWidth, kHeight);
-    CKgContext context(&surface);
-    if (context.CreateContext() != CKgEnum::eOk)
+    QbgjView view;
+    if (!view.ok())
     {
         state.SkipWithError("no off-screen GL context");
         return;
     }
-    context.ResizeWindow(kWidth, kHeight);
-    CKgDatabase scene(FontPath("fsdb_e.shx").c_str(), FontPath("fsdb.shx").c_str());
-    const int count = cadhost::BuildScene(cadhost::host().workingDatabase(), scene);
-    CKmExtents3d extents;
-    scene.GetGeomExtents(extents);
-    context.ZoomAll(extents);
+    if (zoom > 1.0)
+    {
+        // A part of the drawing about its centre, as after zooming in.
+        const CKmPoint3d lo = view.extents().MinPoint(), hi = view.extents().MaxPoint();
+        const CKmPoint3d c((lo.x + hi.x) / 2, (lo.y + hi.y) / 2, 0.0);
+        const CKmVector3d half((hi.x - lo.x) / 2 / zoom, (hi.y - lo.y) / 2 / zoom, 0.0);
+        view.context().ZoomAll(CKmExtents3d(c - half, c + half));
+    }
     // The first frame lays the texts out once; later frames draw from that.
-    context.Ready();
-    scene.Draw();
-    context.Finish();
+    view.context().Ready();
+    (view.*database)().Draw();
+    view.context().Finish();
     for (auto _ : state)
     {
-        context.Ready();
-        scene.Draw();
-        context.Finish();
+        view.context().Ready();
+        (view.*database)().Draw();
+        view.context().Finish();
         glFinish();
     }
     state.counters["host entities"] = static_cast<double>(
         cadhost::host().workingDatabase().entityIds(cadhost::host().workingDatabase().modelSpaceId()).size());
-    state.counters["scene entities"] = count;
+    state.counters["scene entities"] = view.count();
+    state.counters["tiles"] = static_cast<double>(view.picture().Tiles().size());
+}
+
+// What the window draws: the cached picture, whole and zoomed in 8 times.
+void BM_QbgjFullRedraw(benchmark::State& state)
+{
+    Redraw(state, &QbgjView::shown, 1.0);
 }
 BENCHMARK(BM_QbgjFullRedraw)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+
+void BM_QbgjZoomedRedraw(benchmark::State& state)
+{
+    Redraw(state, &QbgjView::shown, 8.0);
+}
+BENCHMARK(BM_QbgjZoomedRedraw)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+
+// Every scene entity drawn vertex by vertex, as without the picture.
+void BM_QbgjSceneRedraw(benchmark::State& state)
+{
+    Redraw(state, &QbgjView::scene, 1.0);
+}
+BENCHMARK(BM_QbgjSceneRedraw)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
 void BM_QbgjBuildScene(benchmark::State& state)
 {
@@ -123,6 +183,26 @@ void BM_QbgjBuildScene(benchmark::State& state)
         benchmark::DoNotOptimize(cadhost::BuildScene(cadhost::host().workingDatabase(), scene));
 }
 BENCHMARK(BM_QbgjBuildScene)->Unit(benchmark::kMillisecond);
+
+// The picture made again, as after a command changed the drawing.
+void BM_QbgjBuildPicture(benchmark::State& state)
+{
+    if (!Drawing().ok())
+    {
+        state.SkipWithError("QBGJ could not be drawn");
+        return;
+    }
+    CKgDatabase scene(FontPath("fsdb_e.shx").c_str(), FontPath("fsdb.shx").c_str());
+    cadhost::BuildScene(cadhost::host().workingDatabase(), scene);
+    cadhost::HostPicture picture;
+    for (auto _ : state)
+    {
+        picture.Build(scene);
+        benchmark::DoNotOptimize(picture.VertexCount());
+    }
+    state.counters["vertices"] = static_cast<double>(picture.VertexCount());
+}
+BENCHMARK(BM_QbgjBuildPicture)->Unit(benchmark::kMillisecond);
 } // namespace
 
 BENCHMARK_MAIN();

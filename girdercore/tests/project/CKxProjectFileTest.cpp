@@ -320,17 +320,42 @@ TEST(ProjectFile, FailedWriteKeepsTheOldProject)
     EXPECT_EQ(files, 1) << "a temporary file was left behind";
 }
 
-TEST(ProjectFile, WriteThroughASymbolicLinkReplacesTheLinkedFile)
+// A link planted in a shared folder, to another user's file elsewhere: the
+// save replaces the link by the project and never writes the file it named.
+TEST(ProjectFile, WriteThroughAPlantedLinkReplacesTheLinkNotItsTarget)
 {
     TestFolder folder;
-    const fs::path real = folder / "real.bxp";
-    const fs::path link = folder / "link.bxp";
-    WriteAll(real, Bytes{0});
-    fs::create_symlink(real, link);
+    fs::create_directory(folder / "theirs");
+    fs::create_directory(folder / "shared");
+    const fs::path theirs = folder / "theirs" / "private.bxp";
+    const fs::path link = folder / "shared" / "project.bxp";
+    WriteAll(theirs, Bytes{1, 2, 3});
+    fs::permissions(theirs, fs::perms::owner_read | fs::perms::owner_write);
+    fs::create_symlink(theirs, link);
     CKxProject project = ChangedProject();
     ASSERT_EQ(CKxProjectFile::WriteFile(PathText(link), &project), CKxProjectFile::FileOk);
-    EXPECT_TRUE(fs::is_symlink(link));
-    EXPECT_EQ(ReadAll(real), ProjectFileBytes(project));
+    EXPECT_EQ(ReadAll(theirs), (Bytes{1, 2, 3}));
+    EXPECT_EQ(fs::status(theirs).permissions() & fs::perms::all, fs::perms::owner_read | fs::perms::owner_write);
+    EXPECT_FALSE(fs::is_symlink(link));
+    EXPECT_EQ(ReadAll(link), ProjectFileBytes(project));
+    int files = 0;
+    for ([[maybe_unused]] const auto& entry : fs::directory_iterator(folder / "shared"))
+        ++files;
+    EXPECT_EQ(files, 1) << "a temporary file was left behind";
+}
+
+// A link to a missing file is replaced too; nothing is made where it pointed.
+TEST(ProjectFile, WriteThroughADanglingLinkMakesNoFileAtItsTarget)
+{
+    TestFolder folder;
+    const fs::path missing = folder / "missing.bxp";
+    const fs::path link = folder / "link.bxp";
+    fs::create_symlink(missing, link);
+    CKxProject project;
+    ASSERT_EQ(CKxProjectFile::WriteFile(PathText(link), &project), CKxProjectFile::FileOk);
+    EXPECT_FALSE(fs::exists(fs::symlink_status(missing)));
+    EXPECT_FALSE(fs::is_symlink(link));
+    EXPECT_EQ(ReadAll(link), ProjectFileBytes(project));
 }
 
 TEST(ProjectFile, ArchiveFormsRefuseTheWrongDirection)

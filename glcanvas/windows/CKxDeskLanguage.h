@@ -1,5 +1,6 @@
 #pragma once
-// The toolkit's own texts in the program's language, simplified Chinese:
+// The toolkit's own texts in the programs' language (GirderDesk and the CAD
+// host's window), simplified Chinese:
 // the stock buttons (是/否/取消/打开 …) and the toolkit's dialogs. Loads the
 // toolkit's catalogue "wxstd" (Debian package wx3.2-i18n) and, where the
 // system has a Chinese locale, switches the messages of the C library (and
