@@ -90,8 +90,8 @@ std::vector<std::string> CastBarTest::DotsCoveringEachOther(std::size_t first, d
             continue;
         const auto* pl = static_cast<const cadhost::PolylineEntity*>(e);
         if (pl->numVerts() == 2 && pl->pointAt(0).distanceTo(pl->pointAt(1)) < 1.0)
-            dots.push_back(cadhost::Point3((pl->pointAt(0).x + pl->pointAt(1).x) / 2.0,
-                                           (pl->pointAt(0).y + pl->pointAt(1).y) / 2.0, 0.0));
+            dots.push_back(cadhost::Point3{(pl->pointAt(0).x + pl->pointAt(1).x) / 2.0,
+                                           (pl->pointAt(0).y + pl->pointAt(1).y) / 2.0, 0.0});
     }
     found = dots.size();
     std::vector<std::string> pairs;

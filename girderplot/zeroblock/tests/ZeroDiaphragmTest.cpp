@@ -577,8 +577,9 @@ TEST_F(ZeroDiaphragmTest, PlansReadTheBottomWidthInCentimetres)
     // page 2, the manhole detail's "10" its note "点筋均为N13".
     m_checkAtEnd = false;
     const std::pair<double, double> scales[] = {{50.0, 50.0}, {100.0, 50.0}, {50.0, 62.5}};
-    for (const auto& [diaphragm, section] : scales)
+    for (const auto& [diaphragmScale, sectionScale] : scales)
     {
+        const double diaphragm = diaphragmScale, section = sectionScale; // captured below
         ASSERT_TRUE(Draw(
             [&](CKxProject& p)
             {
@@ -672,8 +673,10 @@ TEST_F(ZeroDiaphragmTest, ManholeCountersKeepToTheScale)
 TEST_F(ZeroDiaphragmTest, ManholeRowsCountTheSpacings)
 {
     const std::pair<double, int> cases[] = {{0.07, 10}, {0.13, 6}};
-    for (const auto& [space, rows] : cases)
+    for (const auto& [spacing, rowCount] : cases)
     {
+        const double space = spacing; // captured below
+        const int rows = rowCount;
         ASSERT_TRUE(Draw([space](CKxProject& p) { p.m_Steel.m_SteelCross.m_Channels.m_dSpace = space; })) << space;
         const Dia& d = *m_dia;
         EXPECT_EQ(d.m_SteelMark.Mark(Dia::SlotHoleSide)->m_iCount1, 8 * rows) << space;
@@ -686,8 +689,10 @@ TEST_F(ZeroDiaphragmTest, ManholeRowsCountTheSpacings)
 TEST_F(ZeroDiaphragmTest, MeshPlanCountsWholeSpacings)
 {
     const std::pair<double, int> cases[] = {{1.2, 12}, {1.25, 12}, {0.05, 0}};
-    for (const auto& [width, bars] : cases)
+    for (const auto& [meshWidth, barCount] : cases)
     {
+        const double width = meshWidth; // captured below
+        const int bars = barCount;
         ASSERT_TRUE(Draw(
             [width](CKxProject& p)
             {

@@ -118,7 +118,7 @@ protected:
 };
 
 // Types text into an edit field as a user does.
-void TypeInto(wxWindow* edit, const wxString& text)
+void TypeIntoField(wxWindow* edit, const wxString& text)
 {
     MovePointerOnto(edit);
     edit->SetFocus();
@@ -168,7 +168,7 @@ void TypeIntoRow(CKxGridTabGrid* grid, const wchar_t* row, const wxString& text)
     Settle();
     auto* editor = dynamic_cast<wxTextCtrl*>(grid->GetEditorControl());
     ASSERT_NE(editor, nullptr);
-    TypeInto(editor, text);
+    TypeIntoField(editor, text);
     wxUIActionSimulator sim;
     sim.Char(WXK_RETURN);
     Settle();
@@ -256,7 +256,7 @@ TEST_F(TendonCommands, BasicSheetShowsTheSpecificationsAndOkStoresBothPages)
                    EXPECT_EQ(page->Count()->GetStringSelection(), L"5");
                    Choose(page->Diameter(), L"φ15.24");
                    Choose(page->Count(), L"7");
-                   TypeInto(page->Modulus(), L"2.06");
+                   TypeIntoField(page->Modulus(), L"2.06");
                    SaveScreenshot(&sheet, "basic_general");
 
                    sheet.Tabs()->SetSelection(1);
@@ -286,7 +286,7 @@ TEST_F(TendonCommands, BasicSheetCancelLeavesTheProject)
     RunCommand(kIdTendonBasic,
                [](CKxPretensionBasicSheet& sheet)
                {
-                   TypeInto(sheet.Page1()->Modulus(), L"2.06");
+                   TypeIntoField(sheet.Page1()->Modulus(), L"2.06");
                    Choose(sheet.Page1()->Diameter(), L"φ28.0");
                    sheet.Tabs()->SetSelection(1);
                    Settle();
@@ -305,7 +305,7 @@ TEST_F(TendonCommands, BasicSheetRefusesAZeroWorkingLengthOnTheShownTab)
     RunCommand(kIdTendonBasic,
                [this](CKxPretensionBasicSheet& sheet)
                {
-                   TypeInto(sheet.Page1()->WorkLen(), L"0");
+                   TypeIntoField(sheet.Page1()->WorkLen(), L"0");
                    sheet.Tabs()->SetSelection(1);
                    Settle();
                    ClickOn(sheet.FindWindow(wxID_OK));
