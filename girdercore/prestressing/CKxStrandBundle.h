@@ -56,8 +56,8 @@ public:
     // Identity. The count is the number of tendons of this code in the
     // cross-section (the ducts the key sheet's lists give it: 2 beside one
     // list, 4 beside both side-web lists), which the layout's labels print
-    // before the code ("2T1"); the strands of a tendon are the strand
-    // specification's, never this count.
+    // before the code ("2T1"); the strands per tendon come from the
+    // project's strand settings, never from this count.
     int SetNum(int num);
     int GetNum() const { return m_iNum; }
     int SetBundleNum(int num);

@@ -48,6 +48,22 @@ CKmExtents3d Bounds(const KxTextRect& r)
                         CKmPoint3d(r.centre.x + ex, r.centre.y + ey, 0.0));
 }
 
+// The first candidate that is free; where none is, the first kept and the
+// seat not free.
+template <class Shape, class Free>
+KxSeat FirstFree(const std::vector<Shape>& candidates, Free isFree)
+{
+    KxSeat seat;
+    const auto taken = std::find_if(candidates.begin(), candidates.end(), isFree);
+    if (taken == candidates.end())
+    {
+        seat.free = false;
+        return seat;
+    }
+    seat.index = static_cast<int>(taken - candidates.begin());
+    seat.offset = taken->centre - candidates.front().centre;
+    return seat;
+}
 } // namespace
 
 KxTextRect KxUprightRect(const CKmExtents3d& box)
@@ -403,45 +419,24 @@ bool KxLabelRoom::IsFree(const KxCircle& circle, double gap) const
 KxSeat KxLabelRoom::Seat(const CString& name, const std::vector<KxTextRect>& candidates, double gap,
                          const CKdObjectId& id, std::optional<double> placeGap)
 {
-    KxSeat seat;
-    if (candidates.empty()) {
-        Report(name);
-        seat.free = false;
-        return seat;
-    }
-    const auto taken = std::find_if(candidates.begin(), candidates.end(), [&](const KxTextRect& r) {
+    const KxSeat seat = FirstFree(candidates, [&](const KxTextRect& r) {
         return IsFree(r, &r == &candidates.front() ? placeGap.value_or(gap) : gap);
     });
-    if (taken == candidates.end()) {
+    if (!seat.free)
         Report(name);
-        seat.free = false;
-    } else {
-        seat.index = static_cast<int>(taken - candidates.begin());
-        seat.offset = taken->centre - candidates.front().centre;
-    }
-    AddFixed(candidates[seat.index], id);
+    if (!candidates.empty())
+        AddFixed(candidates[seat.index], id);
     return seat;
 }
 
 KxSeat KxLabelRoom::Seat(const CString& name, const std::vector<KxCircle>& candidates, double gap,
                          const CKdObjectId& id)
 {
-    KxSeat seat;
-    if (candidates.empty()) {
+    const KxSeat seat = FirstFree(candidates, [&](const KxCircle& c) { return IsFree(c, gap); });
+    if (!seat.free)
         Report(name);
-        seat.free = false;
-        return seat;
-    }
-    const auto taken = std::find_if(candidates.begin(), candidates.end(),
-                                    [&](const KxCircle& c) { return IsFree(c, gap); });
-    if (taken == candidates.end()) {
-        Report(name);
-        seat.free = false;
-    } else {
-        seat.index = static_cast<int>(taken - candidates.begin());
-        seat.offset = taken->centre - candidates.front().centre;
-    }
-    AddCircle(candidates[seat.index], id);
+    if (!candidates.empty())
+        AddCircle(candidates[seat.index], id);
     return seat;
 }
 

@@ -117,7 +117,7 @@ TEST_F(PlmTest, PlmDrawsBothLayoutsInsideTheirPages)
 
 // The count before a code is the number of tendons of that code in the
 // cross-section (T1 beside both side-web lists: 4; T2 beside one: 2); the
-// strands of a tendon, 15 here, are the strand specification's and never
+// strands per tendon, 15 here, come from the strand settings and never
 // reach the label.
 TEST_F(PlmTest, LabelsCountTendonsNotStrands)
 {
