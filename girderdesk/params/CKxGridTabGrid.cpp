@@ -3,12 +3,12 @@
 #include "CKgSketchWnd.h"
 #include "CKxGridParamItem.h"
 
+#include "MessageSink.h"
 #include "WxText.h"
 
 #include <wx/frame.h>
 #include <wx/propgrid/advprops.h>
 #include <wx/propgrid/props.h>
-#include <wx/richtooltip.h>
 
 wxDEFINE_EVENT(EVT_KX_GRID_VALUE_CHANGED, wxCommandEvent);
 
@@ -16,6 +16,7 @@ CKxGridTabGrid::CKxGridTabGrid(wxWindow* parent, wxWindowID id)
     : wxPropertyGrid(parent, id, wxDefaultPosition, wxDefaultSize, wxPG_DEFAULT_STYLE | wxPG_BOLD_MODIFIED)
 {
     SetExtraStyle(wxPG_EX_HELP_AS_TOOLTIPS);
+    Bind(wxEVT_PG_CHANGING, &CKxGridTabGrid::OnChanging, this);
     Bind(wxEVT_PG_CHANGED, &CKxGridTabGrid::OnChanged, this);
     Bind(wxEVT_PG_SELECTED, &CKxGridTabGrid::OnSelected, this);
 }
@@ -108,6 +109,35 @@ void CKxGridTabGrid::RedrawSketch()
         sketch->Redraw();
 }
 
+bool CKxGridTabGrid::CommitEdit()
+{
+    return CommitChangesFromEditor();
+}
+
+void CKxGridTabGrid::OnChanging(wxPropertyGridEvent& event)
+{
+    const int row = RowOf(event.GetProperty());
+    if (row < 0 || !m_rows.GetRow(row).item->IsValueRow())
+        return;
+    const CString why = m_rows.GetRow(row).item->RefusalText(CString(event.GetValue().GetString().ToStdWstring()));
+    if (why.IsEmpty())
+        return;
+    // The typed text stays in the editor for the user to mend.
+    event.Veto();
+    event.SetValidationFailureBehavior(wxPG_VFB_STAY_IN_PROPERTY | wxPG_VFB_MARK_CELL | wxPG_VFB_SHOW_MESSAGE);
+    event.SetValidationFailureMessage(ToWx(why));
+}
+
+void CKxGridTabGrid::DoShowPropertyError(wxPGProperty* property, const wxString& message)
+{
+    ShowRefusal(property, FromWx(message));
+}
+
+void CKxGridTabGrid::DoHidePropertyError(wxPGProperty*)
+{
+    ShowRefusal(nullptr, CString());
+}
+
 void CKxGridTabGrid::OnChanged(wxPropertyGridEvent& event)
 {
     const int row = RowOf(event.GetProperty());
@@ -135,21 +165,16 @@ void CKxGridTabGrid::OnChanged(wxPropertyGridEvent& event)
 
 void CKxGridTabGrid::ShowRefusal(wxPGProperty* property, const CString& why)
 {
-    // The main window says it in its status bar; a sheet in a tip beside
-    // the row.
+    // The main window says it in its status bar; a sheet asks as its
+    // hand-made fields do.
     auto* frame = dynamic_cast<wxFrame*>(wxGetTopLevelParent(this));
     if (frame && frame->GetStatusBar())
     {
         frame->SetStatusText(ToWx(why));
         return;
     }
-    if (!property || why.IsEmpty())
-        return;
-    m_tip = std::make_unique<wxRichToolTip>(L"输入错误", ToWx(why));
-    m_tip->SetIcon(wxICON_WARNING);
-    m_tip->SetTimeout(5000);
-    const wxRect row = GetPropertyRect(property, property);
-    m_tip->ShowFor(this, &row);
+    if (property && !why.IsEmpty())
+        ShowMessageBox(why, L"输入错误", MB_OK | MB_ICONEXCLAMATION);
 }
 
 void CKxGridTabGrid::OnSelected(wxPropertyGridEvent& event)

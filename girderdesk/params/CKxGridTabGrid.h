@@ -1,21 +1,19 @@
 #pragma once
 // The property grid over a descriptor tree: one row per node, values edited
 // as text (choices and listed integers picked from their options). Every
-// confirmed edit goes into its field at once (a text the row refuses shows
-// the former value again and is explained: the frame's status bar, or a tip
-// beside the row in a sheet), the rows' enabled states follow their rules, and
-// the owner receives EVT_KX_GRID_VALUE_CHANGED with the changed row at once.
+// confirmed edit goes into its field at once. A text the row refuses stays in
+// the row's editor, marked, the row selected and the field unchanged, and is
+// explained: in the frame's status bar, or in a message box over a sheet. The rows' enabled states follow their rules, and the owner receives
+// EVT_KX_GRID_VALUE_CHANGED with the changed row at once.
 // Selecting a row highlights the sketch dimension with its symbol.
 #include "CKxGridRows.h"
 
 #include <wx/propgrid/propgrid.h>
 
-#include <memory>
 #include <vector>
 
 class CKgSketchWnd;
 class CKxGridParamItem;
-class wxRichToolTip;
 
 // Sent synchronously to the grid's parent after an edit was stored: the id
 // is the grid's, GetInt() the row index, GetClientData() its descriptor.
@@ -33,6 +31,9 @@ public:
     void BuildProperties(const CKxGridParamItem* parent);
     // Removes every row.
     void RemoveAll();
+    // Ends the edit in progress: false, the row selected and its text kept,
+    // while the row refuses that text.
+    bool CommitEdit();
     // Writes back the rows the user changed; the number written.
     int ApplyValues() { return m_rows.ApplyValues(); }
     void RefreshValues();
@@ -50,11 +51,16 @@ public:
     // The row a property shows; -1 for none.
     int RowOf(const wxPGProperty* property) const;
 
+protected:
+    void DoShowPropertyError(wxPGProperty* property, const wxString& message) override;
+    void DoHidePropertyError(wxPGProperty* property) override;
+
 private:
+    void OnChanging(wxPropertyGridEvent& event);
     void OnChanged(wxPropertyGridEvent& event);
     void OnSelected(wxPropertyGridEvent& event);
-    // Says why an edit was refused: in the frame's status bar, or in a tip
-    // beside the property in a dialog (why empty: the status cleared).
+    // Says why an edit was refused: in the frame's status bar, or in a
+    // message box over a dialog (why empty: the status cleared).
     void ShowRefusal(wxPGProperty* property, const CString& why);
     void ShowRowTexts();
     void RedrawSketch();
@@ -62,5 +68,4 @@ private:
     CKxGridRows m_rows;
     std::vector<wxPGProperty*> m_properties; // per row
     int m_selectedRow = -1;
-    std::unique_ptr<wxRichToolTip> m_tip;
 };

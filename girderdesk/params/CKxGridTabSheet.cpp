@@ -1,5 +1,6 @@
 #include "CKxGridTabSheet.h"
 
+#include "CKxGridTabGrid.h"
 #include "CKxGridTabPage.h"
 
 #include <wx/button.h>
@@ -93,7 +94,14 @@ bool CKxGridTabSheet::BuildSheet()
 
 void CKxGridTabSheet::OnOk(wxCommandEvent&)
 {
-    // Nothing is refused: the rows of every page, then close.
+    // A row whose editor holds a text it refuses keeps the sheet open on
+    // its page; otherwise the rows of every page, then close.
+    for (int i = 0; i < m_nPageCount; ++i)
+        if (!m_pages[i]->Grid()->CommitEdit())
+        {
+            m_pTab->SetSelection(static_cast<size_t>(i));
+            return;
+        }
     for (int i = 0; i < m_nPageCount; ++i)
         m_pages[i]->ApplyValues();
     EndModal(wxID_OK);

@@ -136,6 +136,12 @@ protected:
         sim.Char(WXK_RETURN);
         Settle();
     }
+    // The text in the grid's open editor; "(none)" without one.
+    static std::wstring EditorText(CKxGridTabPage* page)
+    {
+        auto* editor = dynamic_cast<wxTextCtrl*>(page->Grid()->GetEditorControl());
+        return editor ? editor->GetValue().ToStdWstring() : L"(none)";
+    }
     static std::wstring RowText(CKxGridTabPage* page, const wchar_t* row)
     {
         CKxGridTabGrid* grid = page->Grid();
@@ -191,6 +197,55 @@ TEST_F(ParamSheets, ZeroBlockValueTypedThenOkReachesTheProject)
     EXPECT_GT(frame->OutputPane()->CheckList()->GetCount(), 0u) << "the check report is refilled";
     SaveScreenshot(frame, "zero_block_after_ok");
     deskgui::ExpectSketchOfProject(frame, L"零号块构造", before, true);
+}
+
+TEST_F(ParamSheets, AValueThatDoesNotReadKeepsTheSheetOpenWithTheRowSelected)
+{
+    const std::string before = ProjectBytes();
+    bool mended = false;
+    OpenFromTree(L"墩顶零号块",
+                 [&](CKxGridTabSheet& sheet)
+                 {
+                     auto* zero = dynamic_cast<CKxZeroSheet*>(&sheet);
+                     ASSERT_NE(zero, nullptr);
+                     CKxGridTabPage* page = sheet.GetPage(0);
+                     CKxGridTabGrid* grid = page->Grid();
+                     wxPGProperty* thickness = grid->PropertyOf(grid->Rows().FindRow(L"零号块轮廓/顶板厚度"));
+                     // Confirmed with Enter: refused, the text kept in its row.
+                     Type(page, L"零号块轮廓/顶板厚度", L"abc");
+                     EXPECT_EQ(EditorText(page), L"abc") << "what the user typed is lost";
+                     EXPECT_EQ(grid->GetSelection(), thickness);
+                     ASSERT_FALSE(sink.Messages().empty()) << "nothing was said";
+                     EXPECT_EQ(sink.Messages().back().text, L"顶板厚度：“abc”不是数字，保留原值。");
+                     EXPECT_DOUBLE_EQ(zero->m_objZeroBlock.m_dTopThick, 0.5);
+                     SaveScreenshot(&sheet, "refused_row");
+                     // Another row cannot be chosen while it holds the text.
+                     grid->SelectProperty(grid->PropertyOf(grid->Rows().FindRow(L"零号块轮廓/底板厚度")), true);
+                     Settle();
+                     EXPECT_EQ(grid->GetSelection(), thickness);
+                     // OK keeps the sheet open on it.
+                     Press(sheet, wxID_OK);
+                     EXPECT_TRUE(sheet.IsModal()) << "the sheet closed over a value that does not read";
+                     EXPECT_TRUE(ProjectBytes() == before);
+                     EXPECT_FALSE(doc->IsModified());
+                     EXPECT_EQ(EditorText(page), L"abc");
+                     EXPECT_EQ(grid->GetSelection(), thickness);
+                     // Mended in its row without Enter: OK takes it.
+                     auto* editor = dynamic_cast<wxTextCtrl*>(grid->GetEditorControl());
+                     ASSERT_NE(editor, nullptr);
+                     editor->SetFocus();
+                     editor->SelectAll();
+                     Settle();
+                     wxUIActionSimulator().Text("0.7");
+                     EXPECT_TRUE(WaitUntil([&] { return editor->GetValue() == "0.7"; }, std::chrono::seconds(10)));
+                     Press(sheet, wxID_OK);
+                     mended = !sheet.IsModal();
+                     if (!mended)
+                         Press(sheet, wxID_CANCEL);
+                 });
+    EXPECT_TRUE(mended) << "the mended sheet did not close";
+    EXPECT_DOUBLE_EQ(doc->Project().m_Contour.m_ZeroBlock.m_dTopThick, mended ? 0.7 : 0.5);
+    EXPECT_EQ(ProjectBytes() == before, !mended);
 }
 
 TEST_F(ParamSheets, ZeroBlockCancelLeavesTheProject)

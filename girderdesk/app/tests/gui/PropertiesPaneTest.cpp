@@ -29,6 +29,7 @@
 
 #include <gtest/gtest.h>
 
+#include <wx/combo.h>
 #include <wx/listbox.h>
 #include <wx/textctrl.h>
 #include <wx/toolbar.h>
@@ -36,6 +37,7 @@
 #include <wx/utils.h>
 
 #include <fstream>
+#include <tuple>
 
 namespace
 {
@@ -94,6 +96,14 @@ protected:
         EXPECT_TRUE(WaitUntil([&activated] { return activated; })) << "no activation of " << CString(text).ToUtf8();
         tree->Unbind(wxEVT_TREE_ITEM_ACTIVATED, seen);
     }
+    // The text field of the open editor (a combo's own field for choices).
+    wxTextCtrl* EditorField() const
+    {
+        wxWindow* editor = grid->GetEditorControl();
+        if (auto* combo = dynamic_cast<wxComboCtrl*>(editor))
+            return combo->GetTextCtrl();
+        return dynamic_cast<wxTextCtrl*>(editor);
+    }
     // Types text into a row's editor and confirms it with Enter.
     void Type(const wchar_t* row, const wchar_t* text)
     {
@@ -102,7 +112,7 @@ protected:
         grid->EnsureVisible(property);
         grid->SelectProperty(property, true);
         Settle();
-        auto* editor = dynamic_cast<wxTextCtrl*>(grid->GetEditorControl());
+        wxTextCtrl* editor = EditorField();
         ASSERT_NE(editor, nullptr);
         editor->SetFocus();
         editor->SelectAll();
@@ -190,6 +200,50 @@ TEST_F(PropertiesPane, TopWidthTypedInThePaneRedrawsMarksAndRefillsTheReport)
     EXPECT_NE(drawn.find("\n1250\n"), std::string::npos) << "the deck width in centimetres, " << drawing;
     EXPECT_EQ(drawn.find("\n1175\n"), std::string::npos) << "the former deck width";
 }
+
+// A text a row refuses: the field keeps its value, the text stays in the
+// row's editor and the status bar says why.
+struct RefusedCell
+{
+    const char* name;
+    const wchar_t* row;
+    const wchar_t* typed;
+    const wchar_t* said;
+    bool kept; // the typed text stays in the editor (a choice's list shows its own)
+};
+
+class RefusedCells : public PropertiesPane, public testing::WithParamInterface<RefusedCell>
+{
+};
+
+TEST_P(RefusedCells, KeepTheValueAndSayWhy)
+{
+    DoubleClick(L"标准横断面");
+    ASSERT_GT(grid->Rows().GetRowCount(), 20);
+    const auto section = [this]
+    {
+        const CKxBoxGriderSection& s = doc->Project().m_Contour.m_BoxGriderSection;
+        return std::make_tuple(s.m_dTopWidth, s.m_iBoxCount, s.m_dTopThick);
+    };
+    const auto before = section();
+    const std::wstring shown = RowText(GetParam().row);
+    Type(GetParam().row, GetParam().typed);
+    EXPECT_EQ(section(), before);
+    EXPECT_FALSE(doc->IsModified());
+    EXPECT_EQ(RowText(GetParam().row), shown);
+    ASSERT_NE(EditorField(), nullptr);
+    if (GetParam().kept)
+        EXPECT_EQ(EditorField()->GetValue(), GetParam().typed) << "what the user typed is lost";
+    EXPECT_EQ(frame->GetStatusBar()->GetStatusText(0), GetParam().said);
+    SaveScreenshot(frame, std::string("refused_") + GetParam().name);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Rows, RefusedCells,
+    testing::Values(RefusedCell{"Letters", L"断面轮廓/顶板宽度", L"abc", L"顶板宽度：“abc”不是数字，保留原值。", true},
+                    RefusedCell{"NoCells", L"断面轮廓/箱室个数", L"0", L"箱室个数：“0”不是可选的值，保留原值。", false},
+                    RefusedCell{"NumberAndText", L"断面轮廓/顶板厚度", L"1.5x", L"顶板厚度：“1.5x”不是数字，保留原值。", true}),
+    [](const testing::TestParamInfo<RefusedCell>& info) { return info.param.name; });
 
 TEST_F(PropertiesPane, PicturesSendTheirNumbersAndZoomFlags)
 {
