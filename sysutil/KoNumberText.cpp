@@ -7,15 +7,21 @@
 
 namespace
 {
+// Blanks of the plain ASCII set, whatever the locale says of other spaces.
+bool IsAsciiBlank(wchar_t c)
+{
+    return c == L' ' || c == L'\t' || c == L'\n' || c == L'\r' || c == L'\v' || c == L'\f';
+}
+
 // The text without its blanks around, narrowed; empty when any character
 // is outside the plain decimal alphabet.
 std::string PlainDecimal(const CString& text)
 {
     const std::wstring& s = text.str();
     size_t first = 0, last = s.size();
-    while (first < last && std::iswspace(static_cast<wint_t>(s[first])))
+    while (first < last && IsAsciiBlank(s[first]))
         ++first;
-    while (last > first && std::iswspace(static_cast<wint_t>(s[last - 1])))
+    while (last > first && IsAsciiBlank(s[last - 1]))
         --last;
     std::string narrow;
     for (size_t i = first; i < last; ++i)
@@ -41,7 +47,8 @@ bool ReadNumberText(const CString& text, double& value)
     const auto [end, error] = std::from_chars(s.data(), s.data() + s.size(), read, std::chars_format::general);
     if (error != std::errc() || end != s.data() + s.size() || !std::isfinite(read))
         return false;
-    value = read;
+    // -0 is stored as 0, so that it never shows or draws as "-0".
+    value = read == 0.0 ? 0.0 : read;
     return true;
 }
 

@@ -1,9 +1,10 @@
 #pragma once
 // The one reader of numbers typed by a user (sheets, property rows, tendon
-// tables): blanks around allowed, then plain decimal notation only — an
+// tables): ASCII blanks around allowed, then plain decimal notation only — an
 // optional sign, digits with at most one point, an optional exponent. No
-// hexadecimal, infinity, NaN, thousands separators or trailing text; a point
-// is the decimal sign whatever the locale. On failure the value is kept.
+// hexadecimal, infinity, NaN, thousands separators, full-width characters or
+// trailing text; a point is the decimal sign whatever the locale; -0 reads
+// as 0. On failure the value is kept.
 #include "CString.h"
 
 bool ReadNumberText(const CString& text, double& value);

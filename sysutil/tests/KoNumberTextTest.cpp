@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 namespace
 {
 struct NumberCase
@@ -35,7 +37,20 @@ INSTANTIATE_TEST_SUITE_P(Texts, NumberText,
                                          NumberCase{L"inf", false, 0}, NumberCase{L"nan", false, 0},
                                          NumberCase{L"1e999", false, 0}, NumberCase{L"1,5", false, 0},
                                          NumberCase{L"+-1", false, 0}, NumberCase{L".", false, 0},
-                                         NumberCase{L"1.2.3", false, 0}, NumberCase{L"１２", false, 0}));
+                                         NumberCase{L"1.2.3", false, 0}, NumberCase{L"１２", false, 0},
+                                         NumberCase{L"1.5x", false, 0}, NumberCase{L" 12 ", true, 12},
+                                         NumberCase{L"\u3000" L"12", false, 0}, NumberCase{L"-0", true, 0},
+                                         NumberCase{L"-0.0e5", true, 0}, NumberCase{L"1e", false, 0},
+                                         NumberCase{L"e3", false, 0}, NumberCase{L"5.", true, 5},
+                                         NumberCase{L"1_000", false, 0}, NumberCase{L"12\n", true, 12}));
+
+TEST(NumberText, MinusZeroReadsAsZero)
+{
+    // A "-0" stored would show and draw as "-0".
+    double value = 1;
+    ASSERT_TRUE(ReadNumberText(L"-0", value));
+    EXPECT_FALSE(std::signbit(value));
+}
 
 TEST(NumberTextLocale, APointIsTheDecimalSignUnderACommaLocale)
 {
