@@ -62,10 +62,12 @@ void CKxStandardSectPage::DrawSection()
     m_sketch.Repaint();
 }
 
-void CKxStandardSectPage::Commit()
+bool CKxStandardSectPage::Commit()
 {
-    m_grid->CommitChangesFromEditor();
+    if (!m_grid->CommitEdit())
+        return false;
     m_grid->ApplyValues();
+    return true;
 }
 
 void CKxStandardSectPage::OnValueChanged(wxCommandEvent&)

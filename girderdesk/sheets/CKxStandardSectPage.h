@@ -23,8 +23,9 @@ public:
     void SetProject(const CKxProject& project) { m_project = project; }
     // Sketch window, grid and rows.
     void Start();
-    // Ends an edit in progress and writes the rows into the section.
-    void Commit();
+    // Ends an edit in progress and writes the rows into the section; false,
+    // nothing written, while the row being edited refuses its text.
+    bool Commit();
 
     CKxGridTabGrid* Grid() const { return m_grid; }
     CKxSheetSketch& Sketch() { return m_sketch; }

@@ -84,7 +84,11 @@ void CKxStandardSectionSheet::OnOk(wxCommandEvent&)
         ShowMessageBox(message.text, message.title, MB_OK | MB_ICONINFORMATION);
         return;
     }
-    m_sectionPage->Commit();
+    if (!m_sectionPage->Commit())
+    {
+        m_tab->SetSelection(1);
+        return;
+    }
     if (!m_webPage->ReadBack())
         return;
     EndModal(wxID_OK);

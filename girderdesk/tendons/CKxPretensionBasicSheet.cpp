@@ -207,6 +207,12 @@ void CKxPretensionBasicSheet::OnOk(wxCommandEvent&)
     // A page-1 fault keeps whichever tab is in front.
     if (!m_pPage1->ValidateAndStore())
         return;
+    // A row of page 2 that holds a text it refuses keeps the sheet open on it.
+    if (!m_pPage2->Grid()->CommitEdit())
+    {
+        m_pTabs->SetSelection(1);
+        return;
+    }
     m_pPage2->ApplyValues();
     EndModal(wxID_OK);
 }
