@@ -236,6 +236,13 @@ TEST_P(RefusedCells, KeepTheValueAndSayWhy)
         EXPECT_EQ(EditorField()->GetValue(), GetParam().typed) << "what the user typed is lost";
     EXPECT_EQ(frame->GetStatusBar()->GetStatusText(0), GetParam().said);
     SaveScreenshot(frame, std::string("refused_") + GetParam().name);
+
+    // Another picture chosen meanwhile drops the text with the rows.
+    DoubleClick(L"边跨平立面");
+    EXPECT_EQ(deskgui::MainView()->CurrentItem(), 2);
+    EXPECT_GT(grid->Rows().GetRowCount(), 0);
+    EXPECT_EQ(section(), before);
+    EXPECT_FALSE(doc->IsModified());
 }
 
 INSTANTIATE_TEST_SUITE_P(
