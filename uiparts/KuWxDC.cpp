@@ -216,8 +216,8 @@ void CKuWxDC::DrawIcon(HICON icon, CPoint pt, CSize size)
         return;
     wxBitmap bitmap(*icon);
     if (bitmap.GetWidth() != size.cx || bitmap.GetHeight() != size.cy)
-        bitmap = wxBitmap(bitmap.ConvertToImage().Scale(std::max<int>(1, size.cx), std::max<int>(1, size.cy),
-                                                        wxIMAGE_QUALITY_HIGH));
+        bitmap = wxBitmap(
+            bitmap.ConvertToImage().Scale(std::max<int>(1, size.cx), std::max<int>(1, size.cy), wxIMAGE_QUALITY_HIGH));
     m_dc.DrawBitmap(bitmap, pt.x, pt.y, true);
 }
 

@@ -3,9 +3,9 @@
 // notification event to the owner.
 #include "CKuGridCtrl.h"
 #include "KuGridNotifyEvent.h"
-#include "KuWxDC.h"
 #include "KuGridWxKeys.h"
 #include "KuGridWxWindows.h"
+#include "KuWxDC.h"
 #include "WxText.h"
 
 #include <wx/app.h>

@@ -3,8 +3,8 @@
 // parent window at (100, 100) on a 1024 x 768 screen with two children,
 // timers that tests fire by hand, and a fixed text measure (7 pixels a
 // character, 9 in bold; lines 16 high; average width 6).
-#include "CKuToolTip.h"
 #include "CKuDC.h"
+#include "CKuToolTip.h"
 #include "CKuToolTipLink.h"
 
 #include <functional>

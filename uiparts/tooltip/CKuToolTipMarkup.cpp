@@ -421,8 +421,8 @@ CSize CKuToolTip::DrawIcon(CKuDC& dc, CPoint pt, int lineHeight, UINT id, CSize 
     return shown;
 }
 
-CSize CKuToolTip::DrawBitmap(CKuDC& dc, CPoint pt, int lineHeight, UINT id, BOOL useMask, COLORREF mask,
-                             CSize size, BOOL measure)
+CSize CKuToolTip::DrawBitmap(CKuDC& dc, CPoint pt, int lineHeight, UINT id, BOOL useMask, COLORREF mask, CSize size,
+                             BOOL measure)
 {
     HBITMAP bitmap = GetBitmapFromResources(id);
     if (!bitmap)
@@ -451,8 +451,7 @@ CSize CKuToolTip::DrawIconFromImageList(CKuDC& dc, CPoint pt, CSize size, int in
     return size;
 }
 
-CSize CKuToolTip::DrawResource(const CString& name, CKuDC& dc, CPoint pt, int lineHeight, CSize size,
-                               BOOL measure)
+CSize CKuToolTip::DrawResource(const CString& name, CKuDC& dc, CPoint pt, int lineHeight, CSize size, BOOL measure)
 {
     const int index = FindIdOfResource(name);
     if (index < 0 || m_resourceNames[index].id == 0)

@@ -3,8 +3,8 @@
 // from the module chain. The screen beneath the popup cannot be read (it
 // can on X11 only), so the shadow is painted in the shadow colour.
 #include "CKuToolTip.h"
-#include "KuWxDC.h"
 #include "KuToolTipNotifyEvent.h"
+#include "KuWxDC.h"
 #include "ResourceTable.h"
 #include "WxText.h"
 
