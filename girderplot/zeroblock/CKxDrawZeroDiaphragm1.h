@@ -117,22 +117,29 @@ public:
     int DimSect();
 
     // ---------- facades ----------
-    virtual int DrawFacadeOuterFrame(const CKmPoint3d& O);
+    // The outline F0 .. F16 (F0 .. F10 for the solid wall) with the manhole
+    // of B-B, O the view's top centre.
+    int DrawFacadeOuterFrame(const CKmPoint3d& O);
     virtual int DrawOuterSectVertSteel();
     virtual int DrawOuterSectTransSteel();
     virtual void AnalyseChopLine(CKmPointArray& pts) const;
     virtual int DrawOuterSectChopLine();
     virtual int DrawOuterSectChopPoint();
-    virtual int DrawOuterSectAuxiliary();
-    virtual int DimOuterSect();
+    int DrawOuterSectAuxiliary();
+    int DimOuterSect();
     void DrawSymbol();
     virtual int DrawInnerSectVertSteel();
     virtual int DrawInnerSectTransSteel();
-    virtual int DrawInnerSectAuxiliary();
-    virtual int DimInnerSect();
+    int DrawInnerSectAuxiliary();
+    int DimInnerSect();
     // B-B's depth chain at xl: the bar ends and levels below and above the
     // manhole (bottom, top), its bottom and top.
     void DimLevelsAroundHole(double xl, double bottom, double top);
+    // The facade's width over its bars or covers at the top, the bottom,
+    // the depth; `o` off the outline (A-A and B-B alike).
+    void DimFacadeFrame(double o);
+    // The erection bars across the wall; with `hole` none in B-B's manhole.
+    int DrawFacadeAuxiliary(bool hole);
 
     // ---------- plans ----------
     // The ends of the zero-block-side (0, 1) and block-1-side (2, 3)
@@ -242,6 +249,11 @@ protected:
     // solid diaphragm) and the block-1 side's.
     CKxDiaphragmPlan::Chamfer PlanInChop() const;
     CKxDiaphragmPlan::Chamfer PlanOutChop() const;
+    // The facade's walls after F0 .. F4: the zero-block side's (hollow
+    // block only) and the block-1 side's, six points each.
+    void AddFacadeWalls(const CKxTrigidContour& law, std::vector<CKmPoint3d>& F) const;
+    // The ends of the manhole's bottom edge in the facade.
+    void FacadeHoleBottom(CKmPoint3d& a, CKmPoint3d& b) const;
     // Count, mean length and the shortest and longest (m_dParam[0], [1]).
     static void SetRange(CKdSteelMark* mark, int count, double shortest, double longest);
     static void SetSingle(CKdSteelMark* mark, int count, double length);
