@@ -122,7 +122,10 @@ public:
     int DrawFacadeOuterFrame(const CKmPoint3d& O);
     virtual int DrawOuterSectVertSteel();
     virtual int DrawOuterSectTransSteel();
-    virtual void AnalyseChopLine(CKmPointArray& pts) const;
+    // The facade's chamfer bars, each by its two ends: the hollow block's
+    // zero-block-side top, block-1-side top, zero-block-side bottom and
+    // block-1-side bottom; the solid wall's block-1-side top and bottom.
+    void AnalyseChopLine(CKmPointArray& pts) const;
     virtual int DrawOuterSectChopLine();
     virtual int DrawOuterSectChopPoint();
     int DrawOuterSectAuxiliary();

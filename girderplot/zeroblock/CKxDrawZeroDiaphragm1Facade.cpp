@@ -7,6 +7,7 @@
 
 #include "KxDrawLines.h"
 #include "KxPlotConstants.h"
+#include "KxZeroBlockLines.h"
 
 #include "CKxTrigidContour.h"
 
@@ -20,34 +21,14 @@ GIRDERPLOT_BEGIN_NAMESPACE
 using namespace KxPlot;
 using KxDrawLines::At;
 using KxDrawLines::Line;
+using KxZeroBlockLines::Greater;
+using KxZeroBlockLines::Given;
+using KxZeroBlockLines::Less;
+using KxZeroBlockLines::OnX;
+using KxZeroBlockLines::OnY;
 
 namespace
 {
-bool Less(double a, double b)
-{
-    return CKmRealOperator::RealCompare(a, b, -1, -1) < 0;
-}
-
-bool Greater(double a, double b)
-{
-    return CKmRealOperator::RealCompare(a, b, -1, -1) > 0;
-}
-
-bool Given(double a, double b)
-{
-    return !CKmRealOperator::IsZero(a, -1, -1) && !CKmRealOperator::IsZero(b, -1, -1);
-}
-
-CKmPoint3d OnX(const CKmPoint3d& a, const CKmPoint3d& b, double x)
-{
-    return CKmCurrency::GetLinePointByCoordinate(a, b, x, 1);
-}
-
-CKmPoint3d OnY(const CKmPoint3d& a, const CKmPoint3d& b, double y)
-{
-    return CKmCurrency::GetLinePointByCoordinate(a, b, y, 0);
-}
-
 // Number of end-on bars along a chamfer of length l at the spacing s.
 int ChamferBars(double l, double s)
 {
@@ -238,27 +219,44 @@ void CKxDrawZeroDiaphragm1::AnalyseChopLine(CKmPointArray& pts) const
     const double c = m_Steel.m_SteelProtection.m_dDiaphragmCover;
     const double at = ChopAnchor(SlotTopChop);
     const double ab = ChopAnchor(SlotBotChop);
-    CKmPoint3d p[8];
+    // The block-1 side's wall from F[k]: its top and bottom chamfer bars.
+    const int k = m_bSolid ? 5 : 11;
+    CKmPoint3d top[2];
+    top[0] = OnX(F[k + 2], F[k + 1], F[k + 2].x - at);
+    top[0].y += c;
+    top[1] = OnX(F[k + 2], F[k + 1], F[k + 1].x + at);
+    top[1].y += c;
+    CKmPoint3d bottom[2];
+    bottom[0] = OnX(F[k + 3], F[k + 4], F[k + 3].x - ab);
+    bottom[0].y -= c;
+    bottom[1] = OnX(F[k + 3], F[k + 4], F[k + 4].x + ab);
+    bottom[1].y -= c;
+    bottom[0] = OnY(bottom[0], bottom[1], F[k + 3].y - c);
+    auto add = [&pts](CKmPoint3d* bar)
+    {
+        pts.Add(bar[0]);
+        pts.Add(bar[1]);
+    };
+    if (m_bSolid)
+    {
+        add(top);
+        add(bottom);
+        return;
+    }
+    CKmPoint3d p[4];
     p[0] = OnX(F[6], F[7], F[6].x - at);
     p[0].y += c + 0.4;
     p[1] = OnX(F[6], F[7], F[7].x + at);
     p[1].y += c + 0.4;
-    p[2] = OnX(F[13], F[12], F[13].x - at);
-    p[2].y += c;
-    p[3] = OnX(F[13], F[12], F[12].x + at);
-    p[3].y += c;
-    p[4] = OnX(F[9], F[8], F[9].x - ab);
-    p[4].y -= c + 0.4;
-    p[5] = OnX(F[9], F[8], F[8].x + ab);
-    p[5].y -= c + 0.4;
-    p[5] = OnY(p[5], p[4], F[8].y - c);
-    p[6] = OnX(F[14], F[15], F[14].x - ab);
-    p[6].y -= c;
-    p[7] = OnX(F[14], F[15], F[15].x + ab);
-    p[7].y -= c;
-    p[6] = OnY(p[6], p[7], F[14].y - c);
-    for (CKmPoint3d& q : p)
-        pts.Add(q);
+    p[2] = OnX(F[9], F[8], F[9].x - ab);
+    p[2].y -= c + 0.4;
+    p[3] = OnX(F[9], F[8], F[8].x + ab);
+    p[3].y -= c + 0.4;
+    p[3] = OnY(p[3], p[2], F[8].y - c);
+    add(p);
+    add(top);
+    add(p + 2);
+    add(bottom);
 }
 
 int CKxDrawZeroDiaphragm1::DrawOuterSectChopLine()

@@ -8,6 +8,7 @@
 #include "KxBoxSection.h"
 #include "KxDrawLines.h"
 #include "KxPlotConstants.h"
+#include "KxZeroBlockLines.h"
 
 #include "CKxTrigidContour.h"
 
@@ -19,19 +20,11 @@ GIRDERPLOT_BEGIN_NAMESPACE
 
 using namespace KxPlot;
 using KxDrawLines::At;
+using KxZeroBlockLines::Greater;
+using KxZeroBlockLines::Less;
 
 namespace
 {
-bool Less(double a, double b)
-{
-    return CKmRealOperator::RealCompare(a, b, -1, -1) < 0;
-}
-
-bool Greater(double a, double b)
-{
-    return CKmRealOperator::RealCompare(a, b, -1, -1) > 0;
-}
-
 void Polyline(const CKdDraw& draw, const CKmPointArray& points, bool closed)
 {
     draw.CreateEntPolyline(points, nullptr, closed, static_cast<CKdObjectId*>(nullptr));

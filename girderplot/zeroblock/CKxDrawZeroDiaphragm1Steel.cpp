@@ -10,6 +10,7 @@
 #include "KxDrawLines.h"
 #include "KxPlotConstants.h"
 #include "KxScaleText.h"
+#include "KxZeroBlockLines.h"
 
 #include "CKxTrigidContour.h"
 
@@ -27,19 +28,11 @@ GIRDERPLOT_BEGIN_NAMESPACE
 
 using namespace KxPlot;
 using KxDrawLines::At;
+using KxZeroBlockLines::Greater;
+using KxZeroBlockLines::Less;
 
 namespace
 {
-bool Less(double a, double b)
-{
-    return CKmRealOperator::RealCompare(a, b, -1, -1) < 0;
-}
-
-bool Greater(double a, double b)
-{
-    return CKmRealOperator::RealCompare(a, b, -1, -1) > 0;
-}
-
 // The manhole plan's chain under its wall: its dimension line's offset with
 // the text and a gap under it; the wall drawn at least this deep when cut short.
 constexpr double kManholeChainRoom = 7.0;

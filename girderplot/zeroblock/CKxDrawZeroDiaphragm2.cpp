@@ -22,25 +22,10 @@ using namespace KxPlot;
 using KxDrawLines::At;
 using KxDrawLines::Line;
 using KxZeroBlockLines::Greater;
+using KxZeroBlockLines::Given;
 using KxZeroBlockLines::Less;
-
-namespace
-{
-bool Given(double a, double b)
-{
-    return !CKmRealOperator::IsZero(a, -1, -1) && !CKmRealOperator::IsZero(b, -1, -1);
-}
-
-CKmPoint3d OnX(const CKmPoint3d& a, const CKmPoint3d& b, double x)
-{
-    return CKmCurrency::GetLinePointByCoordinate(a, b, x, 1);
-}
-
-CKmPoint3d OnY(const CKmPoint3d& a, const CKmPoint3d& b, double y)
-{
-    return CKmCurrency::GetLinePointByCoordinate(a, b, y, 0);
-}
-} // namespace
+using KxZeroBlockLines::OnX;
+using KxZeroBlockLines::OnY;
 
 CKxDrawZeroDiaphragm2::CKxDrawZeroDiaphragm2() : CKxDrawZeroDiaphragm1(true) {}
 
@@ -135,27 +120,6 @@ int CKxDrawZeroDiaphragm2::DrawOuterSectTransSteel()
     LabelRow(above, -4.0, -4.0, SlotTrans);
     LabelRow(zone, -4.0, -4.0, SlotTransSide);
     return 1;
-}
-
-void CKxDrawZeroDiaphragm2::AnalyseChopLine(CKmPointArray& pts) const
-{
-    pts.RemoveAll();
-    const CKmPointArray& F = m_ptFacadeFrame;
-    const double c = m_Steel.m_SteelProtection.m_dDiaphragmCover;
-    const double at = ChopAnchor(SlotTopChop);
-    const double ab = ChopAnchor(SlotBotChop);
-    CKmPoint3d p[4];
-    p[0] = OnX(F[7], F[6], F[7].x - at);
-    p[0].y += c;
-    p[1] = OnX(F[7], F[6], F[6].x + at);
-    p[1].y += c;
-    p[2] = OnX(F[8], F[9], F[8].x - ab);
-    p[2].y -= c;
-    p[3] = OnX(F[8], F[9], F[9].x + ab);
-    p[3].y -= c;
-    p[2] = OnY(p[2], p[3], F[8].y - c);
-    for (CKmPoint3d& q : p)
-        pts.Add(q);
 }
 
 int CKxDrawZeroDiaphragm2::DrawOuterSectChopLine()

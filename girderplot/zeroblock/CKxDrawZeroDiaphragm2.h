@@ -24,8 +24,6 @@ public:
     // half the cross-beam width.
     int DrawOuterSectVertSteel() override;
     int DrawOuterSectTransSteel() override;
-    // The block-1-side top (0, 1) and bottom (2, 3) chamfer bars.
-    void AnalyseChopLine(CKmPointArray& pts) const override;
     int DrawOuterSectChopLine() override;
     int DrawOuterSectChopPoint() override;
     int DrawInnerSectVertSteel() override;
