@@ -94,6 +94,17 @@ public:
     // diagonal bar running e past the bars it crosses (0 without chamfers).
     void SetPlanChopCounts(int count);
     void SetMeshCount();
+    // E—E's vertical bars in a manhole's band (its cover included); 0
+    // without manholes.
+    int VertBarsInHoles() const;
+    // The slot's count and the range of the E—E levels whose start lies
+    // strictly between y1 and y0 (0 without such a level).
+    void SetLevelRange(int slot, int count, double y1, double y0);
+    // The erection bars: facade rows times plan columns less those in the
+    // manholes, on each wall, across the wall's width.
+    void SetAuxCount(double width);
+    // The manhole bars of n rows through each wall, the ties `tie` long.
+    void SetManholeCounts(int n, double tie);
     double ManholeDiagonal(double e) const;
     // Length texts, line lengths, sketch widths and cut lengths in metres.
     bool SetAllSteelPara();
@@ -143,6 +154,10 @@ public:
     void DimFacadeFrame(double o);
     // The erection bars across the wall; with `hole` none in B-B's manhole.
     int DrawFacadeAuxiliary(bool hole);
+    // Their heights: from below the last level but one down to the wall's
+    // floors, with `hole` none inside the manhole (z0, z1); none before the
+    // facade is drawn.
+    CArray<double, double> FacadeAuxHeights(bool hole, double z0, double z1) const;
 
     // ---------- plans ----------
     // The ends of the zero-block-side (0, 1) and block-1-side (2, 3)

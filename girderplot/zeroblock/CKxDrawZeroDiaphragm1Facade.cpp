@@ -328,25 +328,24 @@ int CKxDrawZeroDiaphragm1::DrawOuterSectChopPoint()
     return 1;
 }
 
-namespace
-{
-// Erection-bar heights from `first` down by `step` while above both floors,
-// none inside the manhole zone (z0, z1) when there is one.
-CArray<double, double> AuxHeights(double first, double step, double floor1, double floor2, bool zone, double z0,
-                                  double z1)
+CArray<double, double> CKxDrawZeroDiaphragm1::FacadeAuxHeights(bool hole, double z0, double z1) const
 {
     CArray<double, double> h;
-    if (!(step > 0.0))
+    const CKmPointArray& F = m_ptFacadeFrame;
+    const int n = m_ptTransBarStart.GetSize();
+    const CKxAuxiliarySteel& aux = m_Steel.m_AuxiliarySteel;
+    const double step = aux.m_iQuincunx ? 2.0 * aux.m_dVertSpace : aux.m_dVertSpace;
+    if (n < 2 || F.GetSize() < (m_bSolid ? 11 : 17) || !(step > 0.0))
         return h;
-    for (double y = first; Greater(y, floor1) && Greater(y, floor2); y -= step)
+    const double floor2 = m_bSolid ? F[9].y : F[15].y;
+    for (double y = FacadeY(m_ptTransBarStart[n - 2]) - 0.4; Greater(y, F[9].y) && Greater(y, floor2); y -= step)
     {
-        if (zone && Greater(y, z0) && Less(y, z1))
+        if (hole && Greater(y, z0) && Less(y, z1))
             continue;
         h.Add(y);
     }
     return h;
 }
-} // namespace
 
 int CKxDrawZeroDiaphragm1::DrawOuterSectAuxiliary()
 {
@@ -357,20 +356,14 @@ int CKxDrawZeroDiaphragm1::DrawFacadeAuxiliary(bool hole)
 {
     SetCurLayer(CKdEnum::LayerBundle);
     const CKmPointArray& F = m_ptFacadeFrame;
-    const int n = m_ptTransBarStart.GetSize();
-    if (n < 2)
-        return 1;
     const double c = m_Steel.m_SteelProtection.m_dDiaphragmCover;
     const double cm = m_Steel.m_SteelCross.m_Protection.m_dChannelCover;
-    const CKxAuxiliarySteel& aux = m_Steel.m_AuxiliarySteel;
     // The hollow block's bars span its wall, the solid wall's from the pier axis.
     const double xIn = m_bSolid ? F[0].x : F[7].x + c;
     const double xOut = m_bSolid ? F[7].x - c : F[13].x - c;
-    const double floor2 = m_bSolid ? F[9].y : F[15].y;
     const double z0 = !hole ? 0.0 : m_bSolid ? F[8].y : CKmRealOperator::Max(F[8].y, F[14].y);
     const double z1 = hole ? z0 + m_Contour.m_GirderChannels[1].m_dHeigh : 0.0;
-    const double step = aux.m_iQuincunx ? 2.0 * aux.m_dVertSpace : aux.m_dVertSpace;
-    CArray<double, double> h = AuxHeights(FacadeY(m_ptTransBarStart[n - 2]) - 0.4, step, F[9].y, floor2, hole, z0, z1);
+    CArray<double, double> h = FacadeAuxHeights(hole, z0, z1);
     for (int i = 0; i < h.GetSize(); ++i)
     {
         // Bars keep the manhole's cover.
