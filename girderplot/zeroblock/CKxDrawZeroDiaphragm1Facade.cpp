@@ -21,11 +21,7 @@ GIRDERPLOT_BEGIN_NAMESPACE
 using namespace KxPlot;
 using KxDrawLines::At;
 using KxDrawLines::Line;
-using KxZeroBlockLines::Greater;
-using KxZeroBlockLines::Given;
-using KxZeroBlockLines::Less;
-using KxZeroBlockLines::OnX;
-using KxZeroBlockLines::OnY;
+using namespace KxZeroBlockLines;
 
 namespace
 {

@@ -26,9 +26,7 @@ GIRDERPLOT_BEGIN_NAMESPACE
 using namespace KxPlot;
 using KxDrawLines::At;
 using KxDrawLines::Line;
-using KxZeroBlockLines::Greater;
-using KxZeroBlockLines::Less;
-using KxZeroBlockLines::OnX;
+using namespace KxZeroBlockLines;
 
 namespace
 {

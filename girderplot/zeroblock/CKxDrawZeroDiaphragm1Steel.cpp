@@ -28,8 +28,7 @@ GIRDERPLOT_BEGIN_NAMESPACE
 
 using namespace KxPlot;
 using KxDrawLines::At;
-using KxZeroBlockLines::Greater;
-using KxZeroBlockLines::Less;
+using namespace KxZeroBlockLines;
 
 namespace
 {

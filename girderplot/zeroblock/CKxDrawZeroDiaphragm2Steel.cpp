@@ -6,7 +6,6 @@
 
 #include "KxDrawLines.h"
 #include "KxPlotConstants.h"
-#include "KxZeroBlockLines.h"
 
 #include "CKxTrigidContour.h"
 
@@ -15,17 +14,13 @@
 #endif
 
 #include "CKmCurrency.h"
-#include "CKmRealOperator.h"
 
-#include <algorithm>
 #include <cmath>
 
 GIRDERPLOT_BEGIN_NAMESPACE
 
 using namespace KxPlot;
 using KxDrawLines::At;
-using KxZeroBlockLines::Greater;
-using KxZeroBlockLines::Less;
 
 void CKxDrawZeroDiaphragm2::SetSteelLenCount()
 {
