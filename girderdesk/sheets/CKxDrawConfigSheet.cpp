@@ -48,10 +48,9 @@ wxString ToolkitFilter(const wchar_t* filter)
 CKxDrawConfigSheet::CKxDrawConfigSheet(wxWindow* parent) : CKuIconDialog(128u, 328u, parent)
 {
     CreateDialog(wxString(L"绘图参数"));
-    m_pTabs = new wxNotebook(this, kIdTabs);
-    m_pTabs->AddPage(CreateControlPage(), wxString(L"系统控制"), true);
-    m_pTabs->AddPage(CreateScalePage(), wxString(L"绘图比例"));
-    LayOutSheetTabs(this, m_pTabs);
+    OpenSheetTabs(this, m_pTabs, kIdTabs,
+                  {{[this] { return CreateControlPage(); }, L"系统控制"},
+                   {[this] { return CreateScalePage(); }, L"绘图比例"}});
     Bind(wxEVT_BUTTON, &CKxDrawConfigSheet::OnOk, this, wxID_OK);
 }
 

@@ -44,10 +44,9 @@ wxFlexGridSizer* AddRows(wxStaticBoxSizer* box)
 CKxLongStagSheet::CKxLongStagSheet(wxWindow* parent) : CKuIconDialog(128u, 331u, parent)
 {
     CreateDialog(wxString(L"纵向分段"));
-    m_pTabs = new wxNotebook(this, kIdTabs);
-    m_pTabs->AddPage(CreateBasicPage(), wxString(L"基本构造"), true);
-    m_pTabs->AddPage(CreateCantiPage(), wxString(L"悬浇分段"));
-    LayOutSheetTabs(this, m_pTabs);
+    OpenSheetTabs(this, m_pTabs, kIdTabs,
+                  {{[this] { return CreateBasicPage(); }, L"基本构造"},
+                   {[this] { return CreateCantiPage(); }, L"悬浇分段"}});
     Bind(wxEVT_BUTTON, &CKxLongStagSheet::OnOk, this, wxID_OK);
 }
 

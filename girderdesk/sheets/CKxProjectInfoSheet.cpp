@@ -59,10 +59,9 @@ void EnableWithLabel(wxWindow* window, bool enable)
 CKxProjectInfoSheet::CKxProjectInfoSheet(wxWindow* parent) : CKuIconDialog(128u, 320u, parent)
 {
     CreateDialog(wxString(L"项目信息"));
-    m_pTabs = new wxNotebook(this, kIdTabs);
-    m_pTabs->AddPage(CreateGeneralPage(), wxString(L"基本信息"), true);
-    m_pTabs->AddPage(CreateSlopePage(), wxString(L"横坡控制"));
-    LayOutSheetTabs(this, m_pTabs);
+    OpenSheetTabs(this, m_pTabs, kIdTabs,
+                  {{[this] { return CreateGeneralPage(); }, L"基本信息"},
+                   {[this] { return CreateSlopePage(); }, L"横坡控制"}});
     Bind(wxEVT_BUTTON, &CKxProjectInfoSheet::OnOk, this, wxID_OK);
 }
 

@@ -6,6 +6,7 @@
 #include <wx/bookctrl.h>
 #include <wx/button.h>
 #include <wx/dialog.h>
+#include <wx/notebook.h>
 #include <wx/settings.h>
 #include <wx/sizer.h>
 #include <wx/stattext.h>
@@ -113,6 +114,18 @@ void LayOutSheetTabs(wxDialog* dialog, wxBookCtrlBase* tabs)
     top->Add(tabs, 1, wxEXPAND | wxALL, 8);
     top->Add(CreateSheetButtons(dialog), 0, wxEXPAND | wxLEFT | wxRIGHT | wxBOTTOM, 8);
     dialog->SetSizerAndFit(top);
+}
+
+void OpenSheetTabs(wxDialog* dialog, wxNotebook*& tabs, int id, std::initializer_list<SheetTab> pages)
+{
+    tabs = new wxNotebook(dialog, id);
+    bool first = true;
+    for (const SheetTab& page : pages)
+    {
+        tabs->AddPage(page.make(), wxString(page.caption), first);
+        first = false;
+    }
+    LayOutSheetTabs(dialog, tabs);
 }
 
 LOGFONTW SheetGridFont()

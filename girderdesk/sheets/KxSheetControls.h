@@ -8,8 +8,12 @@
 #include "LogFont.h"
 #include "WxText.h"
 
+#include <functional>
+#include <initializer_list>
+
 class wxDialog;
 class wxBookCtrlBase;
+class wxNotebook;
 class wxFlexGridSizer;
 class wxSizer;
 class wxTextCtrl;
@@ -49,3 +53,13 @@ LOGFONTW SheetGridFont();
 wxSizer* CreateSheetButtons(wxDialog* dialog);
 // The sheet's tabs above its row of buttons, the dialog sized to fit them.
 void LayOutSheetTabs(wxDialog* dialog, wxBookCtrlBase* tabs);
+// A page of a sheet's tabs: what makes it (run once the tabs exist, its
+// parent) and its caption.
+struct SheetTab
+{
+    std::function<wxWindow*()> make;
+    const wchar_t* caption;
+};
+// The sheet's tabs `tabs` (their id given) with the pages in order, the
+// first selected, laid out as LayOutSheetTabs does.
+void OpenSheetTabs(wxDialog* dialog, wxNotebook*& tabs, int id, std::initializer_list<SheetTab> pages);

@@ -5,9 +5,15 @@
 // the rigid frame they stand in, the cell count and whether the girder's
 // manhole at their place exists. Each sheet names its own contour and frame
 // index.
+#include "CKxDiaphragmSection.h"
 #include "CKxDocument.h"
 
+#include "CString.h"
+
+#include <initializer_list>
+
 class CKxProjectContour;
+class CKxProjectSteel;
 class CKxTrigidContour;
 
 GIRDERPLOT_BEGIN_NAMESPACE
@@ -24,6 +30,28 @@ public:
     bool HasChannels() const;
 
 protected:
+    // A spacing the drawing steps by or divides by, with its name for the refusal.
+    struct Spacing
+    {
+        double value;
+        const wchar_t* name;
+    };
+    // The refusal before anything is drawn: false with one command-line line
+    // "<sheet>：…" for a cell count outside 1 to CKxDiaphragmSection::kMaxCells,
+    // a view scale, one of the diaphragm's bar spacings or one of `more` that
+    // is not positive.
+    bool CheckDrawable(const CString& sheet, const CKxProjectSteel& steel, std::initializer_list<Spacing> more) const;
+
+    // E—E: the settings of its bars both diaphragms read alike (cells,
+    // manhole, cover, spacings, the depth where the legs' statistics start).
+    CKxDiaphragmSection::Settings SectionSettings(const CKxProjectSteel& steel) const;
+    // The manholes of E—E take square ends (top and bottom style 1).
+    void SquareChannelEnds();
+    // E—E's outline and cells, the cells dashed where the diaphragm hides them.
+    void DrawSectionFrame(const CKrBoxSection& s, bool hiddenCells) const;
+    // The manholes of the first `count` cells.
+    void DrawSectionChannels(const CKmPoint3d left[][4], const CKmPoint3d right[][4], int count) const;
+
     // `channels`: the diaphragm's entry of the girder's manholes (0 the end
     // cross beam, 1 the zero block, 2 mid-span).
     explicit CKxDiaphragmSheet(int channels);

@@ -149,48 +149,8 @@ double CKxDrawMidSpanDiaphragm::AnchorLength(int diameter) const
 
 bool CKxDrawMidSpanDiaphragm::CheckDrawable() const
 {
-    const int cells = CellCount();
-    if (cells < 1 || cells > kMaxCells)
-    {
-        CString text;
-        text.Format(L"跨中横隔板钢筋：箱室数%d超出1～%d，未绘制！\n", cells, kMaxCells);
-        segmentbar::Refuse(text);
-        return false;
-    }
-    for (double scale : {m_dViewScale[kFacadeView], m_dViewScale[kPlanView], m_dViewScale[kSectionView]})
-    {
-        if (!Greater(scale, 0.0))
-        {
-            segmentbar::Refuse(L"跨中横隔板钢筋：绘图比例必须大于0，未绘制！\n");
-            return false;
-        }
-    }
-    const CKxDiaphragmSteel& bars = m_Steel.m_DiaphragmSteel;
-    const CKxAuxiliarySteel& aux = m_Steel.m_AuxiliarySteel;
-    struct Spacing
-    {
-        double value;
-        const wchar_t* name;
-    };
-    const Spacing spacings[] = {
-        {bars.m_dVertTransSpace, L"横隔板竖向钢筋横向间距"},
-        {bars.m_dHorizVertSpace, L"横隔板横向钢筋竖向间距"},
-        {aux.m_dTransSpace, L"架立钢筋横向间距"},
-        {aux.m_dVertSpace, L"架立钢筋竖向间距"},
-        {HasChannels() ? m_Steel.m_SteelCross.m_Channels.m_dSpace : 1.0, L"人洞钢筋间距"},
-        {Rigid().m_LongitudinalStag.m_dMidClosureLength, L"中跨合拢段长"},
-    };
-    for (const Spacing& s : spacings)
-    {
-        if (!Greater(s.value, 0.0))
-        {
-            CString text;
-            text.Format(L"跨中横隔板钢筋：%s必须大于0，未绘制！\n", s.name);
-            segmentbar::Refuse(text);
-            return false;
-        }
-    }
-    return true;
+    return CKxDiaphragmSheet::CheckDrawable(L"跨中横隔板钢筋", m_Steel,
+                                            {{Rigid().m_LongitudinalStag.m_dMidClosureLength, L"中跨合拢段长"}});
 }
 
 bool CKxDrawMidSpanDiaphragm::DrawWorking(const CKmPoint3d& origin)

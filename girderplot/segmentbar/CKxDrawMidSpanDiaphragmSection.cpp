@@ -39,15 +39,7 @@ int CKxDrawMidSpanDiaphragm::DrawSectionOuter(const CKmPoint3d& origin)
     s.dMidWebWid = webs.LastMidThick();
     s.AnalyseSectionPoint(origin);
 
-    CKmPointArray outline;
-    s.GetFramePointArray(outline);
-    Polyline(*this, outline, false);
-    for (int k = 0; k < CellCount(); ++k)
-    {
-        CKmPointArray cell;
-        s.GetRoomPointArray(cell, k);
-        Polyline(*this, cell, true);
-    }
+    DrawSectionFrame(s, false);
 
     const bool channels = HasChannels();
     const double cv = m_Contour.m_MidSpanDiaphragm.m_adBotChop[1];
@@ -57,14 +49,7 @@ int CKxDrawMidSpanDiaphragm::DrawSectionOuter(const CKmPoint3d& origin)
         CKmPoint3d left[kMaxCells][4];
         CKmPoint3d right[kMaxCells][4];
         AnalyseChannels(left, right);
-        for (int k = 0; k < CellCount(); ++k)
-        {
-            CKmPointArray poly;
-            for (CKmPoint3d p :
-                 {right[k][0], left[k][0], left[k][1], left[k][2], left[k][3], right[k][3], right[k][2], right[k][1]})
-                poly.Add(p);
-            Polyline(*this, poly, true);
-        }
+        DrawSectionChannels(left, right, CellCount());
     }
 
     if constexpr (!KxPlotBuild::kPreview)
@@ -93,24 +78,9 @@ int CKxDrawMidSpanDiaphragm::DrawSectionOuter(const CKmPoint3d& origin)
 CKxDiaphragmSection CKxDrawMidSpanDiaphragm::SectionBars() const
 {
     const CKrBoxSection& s = m_BoxSection;
-    const CKxGirderChannels& hole = m_Contour.m_GirderChannels[2];
-    const CKxDiaphragmSteel& bars = m_Steel.m_DiaphragmSteel;
-    CKxDiaphragmSection::Settings set;
-    set.cells = CellCount();
-    set.channels = HasChannels();
+    CKxDiaphragmSection::Settings set = SectionSettings(m_Steel);
     set.holeBottom = s.ptBotChopLeft.y + m_Contour.m_MidSpanDiaphragm.m_adBotChop[1];
-    set.holeWidth = hole.m_dWidth;
-    set.holeHeight = hole.m_dHeigh;
-    set.holeChopWidth = hole.m_dChopWidth;
-    set.holeChopHeight = hole.m_dChopHeigh;
-    set.cover = m_Steel.m_SteelCross.m_Protection.m_dChannelCover;
-    set.legSpace = bars.m_dVertTransSpace;
-    set.levelSpace = bars.m_dHorizVertSpace;
-    set.edge = bars.m_dWebEdgeDistance;
-    set.topDistance = bars.m_dTopDistance;
-    set.bottomDistance = bars.m_dBottomDistance;
     set.slabUnderside = s.ptCrown.y - m_Contour.m_BoxGriderSection.m_dTopThick;
-    set.legMinStart = Rigid().m_BeamDepth.m_dPierHeigh;
     return CKxDiaphragmSection(m_BoxSection, set, CKxDiaphragmSection::Rules::MidSpan());
 }
 
@@ -122,9 +92,7 @@ int CKxDrawMidSpanDiaphragm::AnalyseBoxCenterLine(CKmPointArray& centres) const
 
 int CKxDrawMidSpanDiaphragm::AnalyseChannels(CKmPoint3d left[][4], CKmPoint3d right[][4])
 {
-    CKxGirderChannels& hole = m_Contour.m_GirderChannels[2];
-    hole.m_iTopStyle = 1;
-    hole.m_iBotStyle = 1;
+    SquareChannelEnds();
     SectionBars().Channels(left, right);
     return 1;
 }
@@ -145,11 +113,7 @@ bool CKxDrawMidSpanDiaphragm::DrawSectionStirrupSteel()
 {
     SetCurLayer(CKdEnum::LayerBundle);
     if (HasChannels())
-    {
-        CKxGirderChannels& hole = m_Contour.m_GirderChannels[2];
-        hole.m_iTopStyle = 1;
-        hole.m_iBotStyle = 1;
-    }
+        SquareChannelEnds();
     CKxDiaphragmSection::Legs legs;
     SectionBars().DrawLegs(*this, legs);
     m_FullLegMaxLen = legs.full.max;
@@ -167,11 +131,7 @@ bool CKxDrawMidSpanDiaphragm::DrawSectionTransSteel()
 {
     SetCurLayer(CKdEnum::LayerBundle);
     if (HasChannels())
-    {
-        CKxGirderChannels& hole = m_Contour.m_GirderChannels[2];
-        hole.m_iTopStyle = 1;
-        hole.m_iBotStyle = 1;
-    }
+        SquareChannelEnds();
     CKxDiaphragmSection::Levels levels;
     CKmPointArray ends;
     SectionBars().DrawLevels(*this, m_SectTransPoints, ends, levels);

@@ -24,56 +24,22 @@ constexpr double kSlabSteps[5][2] = {{40.0, 6.270968002415626},
                                      {109.16, 6.20185296403665}};
 } // namespace
 
-CKxDrawSideBSample::CKxDrawSideBSample() : CKxDrawSideSample(L"B", L"边跨底板合拢钢束"), m_pSheet(&m_Bundle.m_SideBStrandSheet)
+CKxDrawSideBSample::CKxDrawSideBSample() : CKxDrawSideSampleOf(L"B", L"边跨底板合拢钢束", &CKxPretensionBundle::m_SideBStrandSheet)
 {
     ParamInit();
 }
 
-CKxDrawSideBSample::~CKxDrawSideBSample()
-{
-    ParamClear();
-}
+CKxDrawSideBSample::~CKxDrawSideBSample() = default;
 
-void CKxDrawSideBSample::Param::Scale(double factor)
+void CKxSideBSampleParam::Scale(double factor)
 {
     for (double* length : {&m_dLength, &m_dRise1, &m_dRadius1, &m_dRise2, &m_dRadius2, &m_dEndOffset, &m_dPOffset, &m_dPRadius, &m_dPLead, &m_dPOffset2})
         *length *= factor;
 }
 
-void CKxDrawSideBSample::ParamInit()
+CKxSideBSampleParam CKxSideBSampleParam::Cleared()
 {
-    m_p = {};
-}
-
-void CKxDrawSideBSample::ParamCopy(const CKxDrawSideBSample& src)
-{
-    m_p = src.m_p;
-}
-
-void CKxDrawSideBSample::ParamClear()
-{
-    m_p = Param{0.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0};
-}
-
-void CKxDrawSideBSample::ParamScale(double factor)
-{
-    m_p.Scale(factor);
-}
-
-void CKxDrawSideBSample::ResetParam(double factor)
-{
-    ParamInit();
-    ParamScale(factor);
-}
-
-int CKxDrawSideBSample::GetBundleCount() const
-{
-    return m_pSheet->GetSize();
-}
-
-CKxStrandBundle& CKxDrawSideBSample::GetBundle(int index)
-{
-    return m_pSheet->m_aBundle[index];
+    return {0.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0};
 }
 
 std::vector<CKxPretensionSample::Shape> CKxDrawSideBSample::GetShapes() const

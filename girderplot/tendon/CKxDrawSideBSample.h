@@ -11,7 +11,30 @@ class CKxSideBStrandSheet;
 
 GIRDERPLOT_BEGIN_NAMESPACE
 
-class CKxDrawSideBSample : public CKxDrawSideSample
+// The detail parameters of the side-span bottom-slab closure sheet.
+struct CKxSideBSampleParam
+{
+    double m_dLength = 17.0;  // L, girder end line to segment boundary
+    double m_dRise1 = 0.4;    // r1
+    double m_dRadius1 = 8.0;  // R1
+    double m_dAngle1 = 0.17453292519943295;
+    double m_dRise2 = 0.4;    // r2
+    double m_dRadius2 = 8.0;  // R2
+    double m_dAngle2 = 0.17453292519943295;
+    double m_dEndOffset = 0.15; // s, girder-end jacking end from the girder end line
+    double m_dPOffset = 0.5;  // w
+    double m_dPRadius = 8.0;  // R3
+    double m_dPAngle = 0.17453292519943295;
+    double m_dPLead = 1.5;    // t
+    double m_dPOffset2 = 0.5; // w2
+
+    // The ten lengths times the factor; the three angles stay.
+    void Scale(double factor);
+    // Every parameter 0.
+    static CKxSideBSampleParam Cleared();
+};
+
+class CKxDrawSideBSample : public CKxDrawSideSampleOf<CKxSideBSampleParam, CKxSideBStrandSheet>
 {
 public:
     enum ShapeId
@@ -23,34 +46,8 @@ public:
         PStepBend = 4
     };
 
-    // The detail parameters, each default written once here.
-    struct Param
-    {
-        double m_dLength = 17.0;  // L, girder end line to segment boundary
-        double m_dRise1 = 0.4;    // r1
-        double m_dRadius1 = 8.0;  // R1
-        double m_dAngle1 = 0.17453292519943295;
-        double m_dRise2 = 0.4;    // r2
-        double m_dRadius2 = 8.0;  // R2
-        double m_dAngle2 = 0.17453292519943295;
-        double m_dEndOffset = 0.15; // s, girder-end jacking end from the girder end line
-        double m_dPOffset = 0.5;  // w
-        double m_dPRadius = 8.0;  // R3
-        double m_dPAngle = 0.17453292519943295;
-        double m_dPLead = 1.5;    // t
-        double m_dPOffset2 = 0.5; // w2
-
-        // The ten lengths times the factor; the three angles stay.
-        void Scale(double factor);
-    };
-
     CKxDrawSideBSample();
     ~CKxDrawSideBSample() override;
-
-    void ParamInit();
-    void ParamCopy(const CKxDrawSideBSample& src);
-    void ParamClear();
-    virtual void ParamScale(double factor);
 
     void DrawVUpward2Bend(const CKmPoint3d& position);
     void DrawPLine(const CKmPoint3d& position);
@@ -73,15 +70,9 @@ public:
     CString GetPLAntiZNum() const;
     CString GetPStepBend() const;
 
-    CKxSideBStrandSheet* const m_pSheet;
-    Param m_p;
-
 protected:
-    int GetBundleCount() const override;
-    CKxStrandBundle& GetBundle(int index) override;
     std::vector<Shape> GetShapes() const override;
     int GetPlanRow(CKxStrandBundle& bundle, CKxStrandTableRowItem& row) override;
-    void ResetParam(double factor) override;
     void DrawShape(int id, const CKmPoint3d& position) override;
     void AddFamilyNotes(CStringArray& lines) const override;
 

@@ -2,7 +2,8 @@
 // Base of the two side-span closure tendon detail sheets, bottom slab (code
 // "B") and top slab ("BH"): one block a row, an elevation and a plan
 // parameter table, and the sheet's, tables' and shapes' titles made from
-// the family's name.
+// the family's name; CKxDrawSideSampleOf adds a sheet's tendon table and
+// its detail parameters as one record.
 #include "CKxPretensionSample.h"
 
 GIRDERPLOT_BEGIN_NAMESPACE
@@ -27,6 +28,39 @@ protected:
 private:
     const wchar_t* m_code;
     const wchar_t* m_family;
+};
+
+// A side-span sheet over its tendon table `Sheet` with its detail
+// parameters as one record `P`, each default written once in P.
+template <class P, class Sheet>
+class CKxDrawSideSampleOf : public CKxDrawSideSample
+{
+public:
+    using Param = P;
+
+    void ParamInit() { m_p = {}; }
+    void ParamCopy(const CKxDrawSideSampleOf& src) { m_p = src.m_p; }
+    void ParamClear() { m_p = P::Cleared(); }
+    virtual void ParamScale(double factor) { m_p.Scale(factor); }
+
+    Sheet* const m_pSheet;
+    P m_p;
+
+protected:
+    // `sheet` the family's tendon table in the tendon data.
+    CKxDrawSideSampleOf(const wchar_t* code, const wchar_t* family, Sheet CKxPretensionBundle::*sheet)
+        : CKxDrawSideSample(code, family), m_pSheet(&(m_Bundle.*sheet))
+    {
+    }
+    ~CKxDrawSideSampleOf() override { ParamClear(); }
+
+    int GetBundleCount() const override { return m_pSheet->GetSize(); }
+    CKxStrandBundle& GetBundle(int index) override { return m_pSheet->m_aBundle[index]; }
+    void ResetParam(double factor) override
+    {
+        ParamInit();
+        ParamScale(factor);
+    }
 };
 
 GIRDERPLOT_END_NAMESPACE

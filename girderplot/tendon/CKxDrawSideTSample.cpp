@@ -30,46 +30,22 @@ KxFillet Mirror(const KxFillet& f, double axis)
 }
 } // namespace
 
-CKxDrawSideTSample::CKxDrawSideTSample() : CKxDrawSideSample(L"BH", L"边跨顶板合拢钢束"), m_pSheet(&m_Bundle.m_SideTStrandSheet)
+CKxDrawSideTSample::CKxDrawSideTSample() : CKxDrawSideSampleOf(L"BH", L"边跨顶板合拢钢束", &CKxPretensionBundle::m_SideTStrandSheet)
 {
     ParamInit();
 }
 
-CKxDrawSideTSample::~CKxDrawSideTSample()
-{
-    ParamClear();
-}
+CKxDrawSideTSample::~CKxDrawSideTSample() = default;
 
-void CKxDrawSideTSample::Param::Scale(double factor)
+void CKxSideTSampleParam::Scale(double factor)
 {
     for (double* length : {&m_dWidth, &m_dDrop1, &m_dRadius1, &m_dDrop2, &m_dRadius2, &m_dPOffset, &m_dPRadius, &m_dPLead})
         *length *= factor;
 }
 
-void CKxDrawSideTSample::ParamInit()
+CKxSideTSampleParam CKxSideTSampleParam::Cleared()
 {
-    m_p = {};
-}
-
-void CKxDrawSideTSample::ParamCopy(const CKxDrawSideTSample& src)
-{
-    m_p = src.m_p;
-}
-
-void CKxDrawSideTSample::ParamClear()
-{
-    m_p = Param{0.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0};
-}
-
-void CKxDrawSideTSample::ParamScale(double factor)
-{
-    m_p.Scale(factor);
-}
-
-void CKxDrawSideTSample::ResetParam(double factor)
-{
-    ParamInit();
-    ParamScale(factor);
+    return {0.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0};
 }
 
 void CKxDrawSideTSample::GetPParamLineRange(double& w, double& h) const
@@ -82,16 +58,6 @@ void CKxDrawSideTSample::GetPParamAntiZRRange(double& w, double& h) const
 {
     w = 300.0;
     h = 56.0;
-}
-
-int CKxDrawSideTSample::GetBundleCount() const
-{
-    return m_pSheet->GetSize();
-}
-
-CKxStrandBundle& CKxDrawSideTSample::GetBundle(int index)
-{
-    return m_pSheet->m_aBundle[index];
 }
 
 std::vector<CKxPretensionSample::Shape> CKxDrawSideTSample::GetShapes() const

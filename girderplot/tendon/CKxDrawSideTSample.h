@@ -10,7 +10,28 @@ class CKxSideTStrandSheet;
 
 GIRDERPLOT_BEGIN_NAMESPACE
 
-class CKxDrawSideTSample : public CKxDrawSideSample
+// The detail parameters of the side-span top-slab closure sheet.
+struct CKxSideTSampleParam
+{
+    double m_dWidth = 13.0;   // W, drawn length
+    double m_dDrop1 = 0.9;    // d1, beam-end drop
+    double m_dRadius1 = 8.0;  // R1
+    double m_dAngle1 = 0.2617993877991494; // a
+    double m_dDrop2 = 0.9;    // d2, non-beam-end drop
+    double m_dRadius2 = 8.0;  // R2
+    double m_dAngle2 = 0.2617993877991494; // b
+    double m_dPOffset = 0.4;  // o, plan shift
+    double m_dPRadius = 8.0;  // R, plan bends
+    double m_dPAngle = 0.17453292519943295; // c
+    double m_dPLead = 1.5;    // s, plan lead
+
+    // The eight lengths times the factor; the three angles stay.
+    void Scale(double factor);
+    // Every parameter 0.
+    static CKxSideTSampleParam Cleared();
+};
+
+class CKxDrawSideTSample : public CKxDrawSideSampleOf<CKxSideTSampleParam, CKxSideTStrandSheet>
 {
 public:
     enum ShapeId
@@ -21,32 +42,8 @@ public:
         PTwoBend = 3
     };
 
-    // The detail parameters, each default written once here.
-    struct Param
-    {
-        double m_dWidth = 13.0;   // W, drawn length
-        double m_dDrop1 = 0.9;    // d1, beam-end drop
-        double m_dRadius1 = 8.0;  // R1
-        double m_dAngle1 = 0.2617993877991494; // a
-        double m_dDrop2 = 0.9;    // d2, non-beam-end drop
-        double m_dRadius2 = 8.0;  // R2
-        double m_dAngle2 = 0.2617993877991494; // b
-        double m_dPOffset = 0.4;  // o, plan shift
-        double m_dPRadius = 8.0;  // R, plan bends
-        double m_dPAngle = 0.17453292519943295; // c
-        double m_dPLead = 1.5;    // s, plan lead
-
-        // The eight lengths times the factor; the three angles stay.
-        void Scale(double factor);
-    };
-
     CKxDrawSideTSample();
     ~CKxDrawSideTSample() override;
-
-    void ParamInit();
-    void ParamCopy(const CKxDrawSideTSample& src);
-    void ParamClear();
-    virtual void ParamScale(double factor);
 
     void DrawVDown2Bend(const CKmPoint3d& position);
     void DrawPLine(const CKmPoint3d& position);
@@ -60,17 +57,11 @@ public:
     CString GetPAntiZNum() const;
     CString GetPTwoBendNum() const;
 
-    CKxSideTStrandSheet* const m_pSheet;
-    Param m_p;
-
 protected:
     void GetPParamLineRange(double& w, double& h) const override;
     void GetPParamAntiZRRange(double& w, double& h) const override;
-    int GetBundleCount() const override;
-    CKxStrandBundle& GetBundle(int index) override;
     std::vector<Shape> GetShapes() const override;
     int GetPlanRow(CKxStrandBundle& bundle, CKxStrandTableRowItem& row) override;
-    void ResetParam(double factor) override;
     void DrawShape(int id, const CKmPoint3d& position) override;
     void AddFamilyNotes(CStringArray& lines) const override;
 

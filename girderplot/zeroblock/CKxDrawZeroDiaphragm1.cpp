@@ -84,42 +84,14 @@ void CKxDrawZeroDiaphragm1::LabelRow(const CKmPointArray& row, double a, double 
 
 bool CKxDrawZeroDiaphragm1::CheckDrawable() const
 {
-    const int cells = CellCount();
-    if (cells < 1 || cells > kMaxCells)
-    {
-        CString text;
-        text.Format(L"%s：箱室数%d超出1～%d，未绘制！\n", kSheet, cells, kMaxCells);
-        segmentbar::Refuse(text);
-        return false;
-    }
-    if (!segmentbar::ScalesPositive({m_dViewScale[kFacadeView], m_dViewScale[kPlanView], m_dViewScale[kSectionView]},
-                                    kSheet))
-        return false;
-    const CKxDiaphragmSteel& bars = m_Steel.m_DiaphragmSteel;
-    const CKxAuxiliarySteel& aux = m_Steel.m_AuxiliarySteel;
     const CKxSupportSteelNet& net = m_Steel.m_SteelCross.m_SupportSteelNet;
     const bool mesh = m_Contour.m_SpanLayout.m_iStructureType == 0;
-    struct Spacing
-    {
-        double value;
-        const wchar_t* name;
-    };
-    const Spacing spacings[] = {
-        {bars.m_dVertTransSpace, L"横隔板竖向钢筋横向间距"},
-        {bars.m_dHorizVertSpace, L"横隔板横向钢筋竖向间距"},
-        {aux.m_dTransSpace, L"架立钢筋横向间距"},
-        {aux.m_dVertSpace, L"架立钢筋竖向间距"},
-        {HasChannels() ? m_Steel.m_SteelCross.m_Channels.m_dSpace : 1.0, L"人洞钢筋间距"},
-        {mesh ? net.m_dSpace : 1.0, L"支座钢筋网间距"},
-        {mesh ? net.m_dLayerSpace : 1.0, L"支座钢筋网层距"},
-        {Rigid().m_LongitudinalStag.m_dZeroBlockLength, L"零号块长"},
-    };
-    for (const Spacing& s : spacings)
-    {
-        if (!segmentbar::Positive(s.value, kSheet, s.name))
-            return false;
-    }
-    return true;
+    return CKxDiaphragmSheet::CheckDrawable(kSheet, m_Steel,
+                                            {
+                                                {mesh ? net.m_dSpace : 1.0, L"支座钢筋网间距"},
+                                                {mesh ? net.m_dLayerSpace : 1.0, L"支座钢筋网层距"},
+                                                {Rigid().m_LongitudinalStag.m_dZeroBlockLength, L"零号块长"},
+                                            });
 }
 
 bool CKxDrawZeroDiaphragm1::DrawWorking(const CKmPoint3d& origin)

@@ -94,6 +94,17 @@ public:
     // diagonal bar running e past the bars it crosses (0 without chamfers).
     void SetPlanChopCounts(int count);
     void SetMeshCount();
+    // E—E's vertical bars in a manhole's band (its cover included); 0
+    // without manholes.
+    int VertBarsInHoles() const;
+    // The slot's count and the range of the E—E levels whose start lies
+    // strictly between y1 and y0 (0 without such a level).
+    void SetLevelRange(int slot, int count, double y1, double y0);
+    // The erection bars: facade rows times plan columns less those in the
+    // manholes, on each wall, across the wall's width.
+    void SetAuxCount(double width);
+    // The manhole bars of n rows through each wall, the ties `tie` long.
+    void SetManholeCounts(int n, double tie);
     double ManholeDiagonal(double e) const;
     // Length texts, line lengths, sketch widths and cut lengths in metres.
     bool SetAllSteelPara();
@@ -117,22 +128,36 @@ public:
     int DimSect();
 
     // ---------- facades ----------
-    virtual int DrawFacadeOuterFrame(const CKmPoint3d& O);
+    // The outline F0 .. F16 (F0 .. F10 for the solid wall) with the manhole
+    // of B-B, O the view's top centre.
+    int DrawFacadeOuterFrame(const CKmPoint3d& O);
     virtual int DrawOuterSectVertSteel();
     virtual int DrawOuterSectTransSteel();
-    virtual void AnalyseChopLine(CKmPointArray& pts) const;
+    // The facade's chamfer bars, each by its two ends: the hollow block's
+    // zero-block-side top, block-1-side top, zero-block-side bottom and
+    // block-1-side bottom; the solid wall's block-1-side top and bottom.
+    void AnalyseChopLine(CKmPointArray& pts) const;
     virtual int DrawOuterSectChopLine();
     virtual int DrawOuterSectChopPoint();
-    virtual int DrawOuterSectAuxiliary();
-    virtual int DimOuterSect();
+    int DrawOuterSectAuxiliary();
+    int DimOuterSect();
     void DrawSymbol();
     virtual int DrawInnerSectVertSteel();
     virtual int DrawInnerSectTransSteel();
-    virtual int DrawInnerSectAuxiliary();
-    virtual int DimInnerSect();
+    int DrawInnerSectAuxiliary();
+    int DimInnerSect();
     // B-B's depth chain at xl: the bar ends and levels below and above the
     // manhole (bottom, top), its bottom and top.
     void DimLevelsAroundHole(double xl, double bottom, double top);
+    // The facade's width over its bars or covers at the top, the bottom,
+    // the depth; `o` off the outline (A-A and B-B alike).
+    void DimFacadeFrame(double o);
+    // The erection bars across the wall; with `hole` none in B-B's manhole.
+    int DrawFacadeAuxiliary(bool hole);
+    // Their heights: from below the last level but one down to the wall's
+    // floors, with `hole` none inside the manhole (z0, z1); none before the
+    // facade is drawn.
+    CArray<double, double> FacadeAuxHeights(bool hole, double z0, double z1) const;
 
     // ---------- plans ----------
     // The ends of the zero-block-side (0, 1) and block-1-side (2, 3)
@@ -242,6 +267,11 @@ protected:
     // solid diaphragm) and the block-1 side's.
     CKxDiaphragmPlan::Chamfer PlanInChop() const;
     CKxDiaphragmPlan::Chamfer PlanOutChop() const;
+    // The facade's walls after F0 .. F4: the zero-block side's (hollow
+    // block only) and the block-1 side's, six points each.
+    void AddFacadeWalls(const CKxTrigidContour& law, std::vector<CKmPoint3d>& F) const;
+    // The ends of the manhole's bottom edge in the facade.
+    void FacadeHoleBottom(CKmPoint3d& a, CKmPoint3d& b) const;
     // Count, mean length and the shortest and longest (m_dParam[0], [1]).
     static void SetRange(CKdSteelMark* mark, int count, double shortest, double longest);
     static void SetSingle(CKdSteelMark* mark, int count, double length);

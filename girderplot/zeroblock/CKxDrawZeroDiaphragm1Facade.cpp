@@ -7,6 +7,7 @@
 
 #include "KxDrawLines.h"
 #include "KxPlotConstants.h"
+#include "KxZeroBlockLines.h"
 
 #include "CKxTrigidContour.h"
 
@@ -20,34 +21,10 @@ GIRDERPLOT_BEGIN_NAMESPACE
 using namespace KxPlot;
 using KxDrawLines::At;
 using KxDrawLines::Line;
+using namespace KxZeroBlockLines;
 
 namespace
 {
-bool Less(double a, double b)
-{
-    return CKmRealOperator::RealCompare(a, b, -1, -1) < 0;
-}
-
-bool Greater(double a, double b)
-{
-    return CKmRealOperator::RealCompare(a, b, -1, -1) > 0;
-}
-
-bool Given(double a, double b)
-{
-    return !CKmRealOperator::IsZero(a, -1, -1) && !CKmRealOperator::IsZero(b, -1, -1);
-}
-
-CKmPoint3d OnX(const CKmPoint3d& a, const CKmPoint3d& b, double x)
-{
-    return CKmCurrency::GetLinePointByCoordinate(a, b, x, 1);
-}
-
-CKmPoint3d OnY(const CKmPoint3d& a, const CKmPoint3d& b, double y)
-{
-    return CKmCurrency::GetLinePointByCoordinate(a, b, y, 0);
-}
-
 // Number of end-on bars along a chamfer of length l at the spacing s.
 int ChamferBars(double l, double s)
 {
@@ -63,60 +40,39 @@ int CKxDrawZeroDiaphragm1::DrawFacadeOuterFrame(const CKmPoint3d& O)
     CKxTrigidContour law = Rigid();
     law.InitModulus();
     const CKxLongitudinalStag& stag = law.m_LongitudinalStag;
-    const CKxZeroBlock& z = law.m_ZeroBlock;
     const double L0 = stag.m_dZeroBlockLength;
     const double L1 = stag.GetPrevCantiLength(1);
     const double x1 = law.GetCantileverSectX(1);
     const double H = law.m_BeamDepth.m_dPierHeigh;
-    const double B = z.m_dCrossBeamWidth;
-    const double w = z.m_dSideDiaphragmWidth;
-    const double tt = m_Contour.m_BoxGriderSection.m_dTopThick;
     const double x0 = O.x - (L0 / 2.0 + L1) / 2.0;
     const double xe = x0 + L0 / 2.0 + L1;
     const double y0 = O.y;
 
-    CKmPoint3d F[17];
-    F[0] = At(x0, y0);
-    F[1] = At(xe, y0);
-    F[2] = At(xe, y0 - law.GetBeamDepth(x1));
-    F[3] = At(x0 + L0 / 2.0, y0 - H);
-    F[4] = At(x0, y0 - H);
-    F[5] = At(x0, y0 - z.m_dTopThick);
-    F[6] = At(x0 + B / 2.0 - z.m_adZeroTopChop[0] - w, F[5].y);
-    F[7] = At(x0 + B / 2.0 - w, F[5].y - z.m_adZeroTopChop[1]);
-    F[8] = At(F[7].x, F[4].y + z.m_dBotThick + z.m_adZeroBotChop[1]);
-    F[9] = At(F[8].x - z.m_adZeroBotChop[0], F[4].y + z.m_dBotThick);
-    F[10] = At(x0, F[9].y);
-    F[11] = At(xe, y0 - tt);
-    F[12] = At(x0 + B / 2.0 + z.m_adOneTopChop[0], F[11].y);
-    F[13] = At(x0 + B / 2.0, F[11].y - z.m_adOneTopChop[1]);
-    const double a1b = z.m_adOneBotChop[0];
-    F[16] = At(xe, F[2].y + law.GetPlateThick(x1));
-    F[15] = OnX(F[2], F[3], x0 + B / 2.0 + a1b);
-    F[15].y += law.GetPlateThick(x1 + xe - F[15].x);
-    const CKmPoint3d& base = CKmRealOperator::RealEqual(a1b, L1, -1, -1) ? F[16] : F[15];
-    F[14] = At(base.x - a1b, base.y + z.m_adOneBotChop[1]);
+    std::vector<CKmPoint3d> F = {At(x0, y0), At(xe, y0), At(xe, y0 - law.GetBeamDepth(x1)), At(x0 + L0 / 2.0, y0 - H),
+                                 At(x0, y0 - H)};
+    AddFacadeWalls(law, F);
+    m_ptFacadeFrame.RemoveAll();
     for (CKmPoint3d& p : F)
         m_ptFacadeFrame.Add(p);
 
     Line(*this, F[0], F[1]);
     Line(*this, F[2], F[3]);
     Line(*this, F[3], F[4]);
-    CKmPointArray poly;
-    for (int i = 5; i <= 10; ++i)
-        poly.Add(F[i]);
-    KxDrawLines::Polyline(*this, poly);
-    poly.RemoveAll();
-    for (int i = 11; i <= 16; ++i)
-        poly.Add(F[i]);
-    KxDrawLines::Polyline(*this, poly);
+    // Each wall a polyline of six points from F5 on.
+    for (size_t first = 5; first + 6 <= F.size(); first += 6)
+    {
+        CKmPointArray poly;
+        for (size_t i = first; i < first + 6; ++i)
+            poly.Add(F[i]);
+        KxDrawLines::Polyline(*this, poly);
+    }
 
     if (HasChannels())
     {
         const double hm = m_Contour.m_GirderChannels[1].m_dHeigh;
-        const double z0 = CKmRealOperator::Max(F[8].y, F[14].y) + m_dManholeBottomOffset;
-        const CKmPoint3d Pa = OnY(F[7], F[8], z0);
-        const CKmPoint3d Pb = OnY(F[13], F[14], z0);
+        CKmPoint3d Pa;
+        CKmPoint3d Pb;
+        FacadeHoleBottom(Pa, Pb);
         Line(*this, Pa, Pb);
         Line(*this, At(Pa.x, Pa.y + hm), At(Pb.x, Pb.y + hm));
     }
@@ -125,6 +81,59 @@ int CKxDrawZeroDiaphragm1::DrawFacadeOuterFrame(const CKmPoint3d& O)
     SetCurLayer(CKdEnum::LayerDashed);
     Line(*this, F[1], F[2]);
     return 1;
+}
+
+void CKxDrawZeroDiaphragm1::AddFacadeWalls(const CKxTrigidContour& law, std::vector<CKmPoint3d>& F) const
+{
+    const CKxZeroBlock& z = law.m_ZeroBlock;
+    const double L1 = law.m_LongitudinalStag.GetPrevCantiLength(1);
+    const double x1 = law.GetCantileverSectX(1);
+    const double B = z.m_dCrossBeamWidth;
+    const double tt = m_Contour.m_BoxGriderSection.m_dTopThick;
+    const double x0 = F[0].x;
+    const double xe = F[1].x;
+    const double y0 = F[0].y;
+
+    if (!m_bSolid)
+    {
+        // The zero-block-side wall with the void over the pier axis.
+        const double w = z.m_dSideDiaphragmWidth;
+        F.resize(11);
+        F[5] = At(x0, y0 - z.m_dTopThick);
+        F[6] = At(x0 + B / 2.0 - z.m_adZeroTopChop[0] - w, F[5].y);
+        F[7] = At(x0 + B / 2.0 - w, F[5].y - z.m_adZeroTopChop[1]);
+        F[8] = At(F[7].x, F[4].y + z.m_dBotThick + z.m_adZeroBotChop[1]);
+        F[9] = At(F[8].x - z.m_adZeroBotChop[0], F[4].y + z.m_dBotThick);
+        F[10] = At(x0, F[9].y);
+    }
+    // The block-1 side's face with its chamfers (the hollow block's bottom
+    // chamfer starts at the segment's end when it is as long as block 1).
+    const size_t k = F.size();
+    const double a1b = z.m_adOneBotChop[0];
+    F.resize(k + 6);
+    F[k] = At(xe, y0 - tt);
+    F[k + 1] = At(x0 + B / 2.0 + z.m_adOneTopChop[0], F[k].y);
+    F[k + 2] = At(x0 + B / 2.0, F[k].y - z.m_adOneTopChop[1]);
+    F[k + 5] = At(xe, F[2].y + law.GetPlateThick(x1));
+    F[k + 4] = OnX(F[2], F[3], x0 + B / 2.0 + a1b);
+    F[k + 4].y += law.GetPlateThick(x1 + xe - F[k + 4].x);
+    const CKmPoint3d& base = !m_bSolid && CKmRealOperator::RealEqual(a1b, L1, -1, -1) ? F[k + 5] : F[k + 4];
+    F[k + 3] = At(base.x - a1b, base.y + z.m_adOneBotChop[1]);
+}
+
+void CKxDrawZeroDiaphragm1::FacadeHoleBottom(CKmPoint3d& a, CKmPoint3d& b) const
+{
+    const CKmPointArray& F = m_ptFacadeFrame;
+    if (m_bSolid)
+    {
+        // From the wall's face to the pier axis, its bottom at F8.
+        a = F[8];
+        b = OnY(F[0], F[4], F[8].y);
+        return;
+    }
+    const double z0 = CKmRealOperator::Max(F[8].y, F[14].y) + m_dManholeBottomOffset;
+    a = OnY(F[7], F[8], z0);
+    b = OnY(F[13], F[14], z0);
 }
 
 int CKxDrawZeroDiaphragm1::DrawOuterSectVertSteel()
@@ -206,27 +215,44 @@ void CKxDrawZeroDiaphragm1::AnalyseChopLine(CKmPointArray& pts) const
     const double c = m_Steel.m_SteelProtection.m_dDiaphragmCover;
     const double at = ChopAnchor(SlotTopChop);
     const double ab = ChopAnchor(SlotBotChop);
-    CKmPoint3d p[8];
+    // The block-1 side's wall from F[k]: its top and bottom chamfer bars.
+    const int k = m_bSolid ? 5 : 11;
+    CKmPoint3d top[2];
+    top[0] = OnX(F[k + 2], F[k + 1], F[k + 2].x - at);
+    top[0].y += c;
+    top[1] = OnX(F[k + 2], F[k + 1], F[k + 1].x + at);
+    top[1].y += c;
+    CKmPoint3d bottom[2];
+    bottom[0] = OnX(F[k + 3], F[k + 4], F[k + 3].x - ab);
+    bottom[0].y -= c;
+    bottom[1] = OnX(F[k + 3], F[k + 4], F[k + 4].x + ab);
+    bottom[1].y -= c;
+    bottom[0] = OnY(bottom[0], bottom[1], F[k + 3].y - c);
+    auto add = [&pts](CKmPoint3d* bar)
+    {
+        pts.Add(bar[0]);
+        pts.Add(bar[1]);
+    };
+    if (m_bSolid)
+    {
+        add(top);
+        add(bottom);
+        return;
+    }
+    CKmPoint3d p[4];
     p[0] = OnX(F[6], F[7], F[6].x - at);
     p[0].y += c + 0.4;
     p[1] = OnX(F[6], F[7], F[7].x + at);
     p[1].y += c + 0.4;
-    p[2] = OnX(F[13], F[12], F[13].x - at);
-    p[2].y += c;
-    p[3] = OnX(F[13], F[12], F[12].x + at);
-    p[3].y += c;
-    p[4] = OnX(F[9], F[8], F[9].x - ab);
-    p[4].y -= c + 0.4;
-    p[5] = OnX(F[9], F[8], F[8].x + ab);
-    p[5].y -= c + 0.4;
-    p[5] = OnY(p[5], p[4], F[8].y - c);
-    p[6] = OnX(F[14], F[15], F[14].x - ab);
-    p[6].y -= c;
-    p[7] = OnX(F[14], F[15], F[15].x + ab);
-    p[7].y -= c;
-    p[6] = OnY(p[6], p[7], F[14].y - c);
-    for (CKmPoint3d& q : p)
-        pts.Add(q);
+    p[2] = OnX(F[9], F[8], F[9].x - ab);
+    p[2].y -= c + 0.4;
+    p[3] = OnX(F[9], F[8], F[8].x + ab);
+    p[3].y -= c + 0.4;
+    p[3] = OnY(p[3], p[2], F[8].y - c);
+    add(p);
+    add(top);
+    add(p + 2);
+    add(bottom);
 }
 
 int CKxDrawZeroDiaphragm1::DrawOuterSectChopLine()
@@ -298,42 +324,51 @@ int CKxDrawZeroDiaphragm1::DrawOuterSectChopPoint()
     return 1;
 }
 
-namespace
-{
-// Erection-bar heights from `first` down by `step` while above both floors,
-// none inside the manhole zone (z0, z1) when there is one.
-CArray<double, double> AuxHeights(double first, double step, double floor1, double floor2, bool zone, double z0,
-                                  double z1)
+CArray<double, double> CKxDrawZeroDiaphragm1::FacadeAuxHeights(bool hole, double z0, double z1) const
 {
     CArray<double, double> h;
-    if (!(step > 0.0))
+    const CKmPointArray& F = m_ptFacadeFrame;
+    const int n = m_ptTransBarStart.GetSize();
+    const CKxAuxiliarySteel& aux = m_Steel.m_AuxiliarySteel;
+    const double step = aux.m_iQuincunx ? 2.0 * aux.m_dVertSpace : aux.m_dVertSpace;
+    if (n < 2 || F.GetSize() < (m_bSolid ? 11 : 17) || !(step > 0.0))
         return h;
-    for (double y = first; Greater(y, floor1) && Greater(y, floor2); y -= step)
+    const double floor2 = m_bSolid ? F[9].y : F[15].y;
+    for (double y = FacadeY(m_ptTransBarStart[n - 2]) - 0.4; Greater(y, F[9].y) && Greater(y, floor2); y -= step)
     {
-        if (zone && Greater(y, z0) && Less(y, z1))
+        if (hole && Greater(y, z0) && Less(y, z1))
             continue;
         h.Add(y);
     }
     return h;
 }
-} // namespace
 
 int CKxDrawZeroDiaphragm1::DrawOuterSectAuxiliary()
 {
+    return DrawFacadeAuxiliary(false);
+}
+
+int CKxDrawZeroDiaphragm1::DrawFacadeAuxiliary(bool hole)
+{
     SetCurLayer(CKdEnum::LayerBundle);
     const CKmPointArray& F = m_ptFacadeFrame;
-    const int n = m_ptTransBarStart.GetSize();
-    if (n < 2)
-        return 1;
     const double c = m_Steel.m_SteelProtection.m_dDiaphragmCover;
-    const CKxAuxiliarySteel& aux = m_Steel.m_AuxiliarySteel;
-    const double xIn = F[7].x + c;
-    const double xOut = F[13].x - c;
-    const double step = aux.m_iQuincunx ? 2.0 * aux.m_dVertSpace : aux.m_dVertSpace;
-    const CArray<double, double> h =
-        AuxHeights(FacadeY(m_ptTransBarStart[n - 2]) - 0.4, step, F[9].y, F[15].y, false, 0.0, 0.0);
+    const double cm = m_Steel.m_SteelCross.m_Protection.m_dChannelCover;
+    // The hollow block's bars span its wall, the solid wall's from the pier axis.
+    const double xIn = m_bSolid ? F[0].x : F[7].x + c;
+    const double xOut = m_bSolid ? F[7].x - c : F[13].x - c;
+    const double z0 = !hole ? 0.0 : m_bSolid ? F[8].y : CKmRealOperator::Max(F[8].y, F[14].y);
+    const double z1 = hole ? z0 + m_Contour.m_GirderChannels[1].m_dHeigh : 0.0;
+    CArray<double, double> h = FacadeAuxHeights(hole, z0, z1);
     for (int i = 0; i < h.GetSize(); ++i)
+    {
+        // Bars keep the manhole's cover.
+        if (hole && std::fabs(h[i] - z0) < cm)
+            h[i] -= cm;
+        else if (hole && std::fabs(h[i] - z1) < cm)
+            h[i] += cm;
         Line(*this, At(xIn, h[i]), At(xOut, h[i]));
+    }
     if (h.GetSize() == 0)
         return 1;
     const double xm = xIn + (xOut - xIn) / 2.0;
@@ -343,19 +378,30 @@ int CKxDrawZeroDiaphragm1::DrawOuterSectAuxiliary()
     return 1;
 }
 
-int CKxDrawZeroDiaphragm1::DimOuterSect()
+void CKxDrawZeroDiaphragm1::DimFacadeFrame(double o)
 {
     SetCurLayer(CKdEnum::LayerDim);
     const CKmPointArray& F = m_ptFacadeFrame;
-    const double o = 250.0 / m_dViewScale[kSectionView];
-    const double c = m_Steel.m_SteelProtection.m_dDiaphragmCover;
-    const CKxDiaphragmSteel& bars = m_Steel.m_DiaphragmSteel;
-    const double H = Rigid().m_BeamDepth.m_dPierHeigh;
+    // Across the top: the hollow wall with its covers, the solid wall over
+    // its bars from the pier axis.
+    std::vector<double> xs;
+    if (m_bSolid)
+    {
+        xs.push_back(F[0].x);
+        for (int i = 0; i < m_ptFacadeVertBar.GetSize(); ++i)
+            xs.push_back(m_ptFacadeVertBar[i].x);
+        xs.push_back(F[7].x);
+    }
+    else
+    {
+        const double c = m_Steel.m_SteelProtection.m_dDiaphragmCover;
+        xs = {F[7].x, F[7].x + c, F[13].x - c, F[13].x};
+    }
     const double yt = F[0].y + o;
-    CreateEntAlignDimension(At(F[7].x, yt), At(F[13].x, yt), CKdEnum::DimHorizontal, 0.0, 9.0, CString(),
+    CreateEntAlignDimension(At(xs.front(), yt), At(xs.back(), yt), CKdEnum::DimHorizontal, 0.0, 9.0, CString(),
                             static_cast<CKdObjectId*>(nullptr));
     CKmPointArray chain;
-    for (double x : {F[7].x, F[7].x + c, F[13].x - c, F[13].x})
+    for (double x : xs)
         chain.Add(At(x, yt));
     ChainDim(chain, CKdEnum::DimHorizontal, 0.0, 4.0);
     const double yb = F[4].y - o;
@@ -369,7 +415,17 @@ int CKxDrawZeroDiaphragm1::DimOuterSect()
     const double xl = F[4].x - o;
     CreateEntAlignDimension(At(xl, F[4].y), At(xl, F[0].y), CKdEnum::DimVertical, 0.0, -9.0, CString(),
                             static_cast<CKdObjectId*>(nullptr));
-    chain.RemoveAll();
+}
+
+int CKxDrawZeroDiaphragm1::DimOuterSect()
+{
+    const double o = m_bSolid ? 5.0 : 250.0 / m_dViewScale[kSectionView];
+    DimFacadeFrame(o);
+    const CKmPointArray& F = m_ptFacadeFrame;
+    const CKxDiaphragmSteel& bars = m_Steel.m_DiaphragmSteel;
+    const double H = Rigid().m_BeamDepth.m_dPierHeigh;
+    const double xl = F[4].x - o;
+    CKmPointArray chain;
     chain.Add(At(xl, F[4].y));
     chain.Add(At(xl, F[4].y + bars.m_dBottomDistance));
     for (int i = 0; i < m_ptTransBarStart.GetSize(); ++i)
@@ -457,64 +513,15 @@ int CKxDrawZeroDiaphragm1::DrawInnerSectTransSteel()
 
 int CKxDrawZeroDiaphragm1::DrawInnerSectAuxiliary()
 {
-    SetCurLayer(CKdEnum::LayerBundle);
-    const CKmPointArray& F = m_ptFacadeFrame;
-    const int n = m_ptTransBarStart.GetSize();
-    if (n < 2)
-        return 1;
-    const double c = m_Steel.m_SteelProtection.m_dDiaphragmCover;
-    const double cm = m_Steel.m_SteelCross.m_Protection.m_dChannelCover;
-    const double hm = m_Contour.m_GirderChannels[1].m_dHeigh;
-    const CKxAuxiliarySteel& aux = m_Steel.m_AuxiliarySteel;
-    const double xIn = F[7].x + c;
-    const double xOut = F[13].x - c;
-    const double z0 = CKmRealOperator::Max(F[8].y, F[14].y);
-    const double z1 = z0 + hm;
-    const double step = aux.m_iQuincunx ? 2.0 * aux.m_dVertSpace : aux.m_dVertSpace;
-    CArray<double, double> h = AuxHeights(FacadeY(m_ptTransBarStart[n - 2]) - 0.4, step, F[9].y, F[15].y, true, z0, z1);
-    for (int i = 0; i < h.GetSize(); ++i)
-    {
-        if (std::fabs(h[i] - z0) < cm)
-            h[i] -= cm;
-        else if (std::fabs(h[i] - z1) < cm)
-            h[i] += cm;
-        Line(*this, At(xIn, h[i]), At(xOut, h[i]));
-    }
-    if (h.GetSize() == 0)
-        return 1;
-    const double xm = xIn + (xOut - xIn) / 2.0;
-    DrawSteelCode(At(xm, h[0]), At(xm, F[4].y + (F[9].y - F[4].y) / 2.0), Code(SlotAux));
-    for (int i = 0; i < h.GetSize(); ++i)
-        Arrow(At(xm, h[i]), kPi / 2.0, 0);
-    return 1;
+    return DrawFacadeAuxiliary(true);
 }
 
 int CKxDrawZeroDiaphragm1::DimInnerSect()
 {
-    SetCurLayer(CKdEnum::LayerDim);
+    DimFacadeFrame(5.0);
     const CKmPointArray& F = m_ptFacadeFrame;
-    const double c = m_Steel.m_SteelProtection.m_dDiaphragmCover;
-    const double hm = m_Contour.m_GirderChannels[1].m_dHeigh;
-    const double yt = F[0].y + 5.0;
-    CreateEntAlignDimension(At(F[7].x, yt), At(F[13].x, yt), CKdEnum::DimHorizontal, 0.0, 9.0, CString(),
-                            static_cast<CKdObjectId*>(nullptr));
-    CKmPointArray chain;
-    for (double x : {F[7].x, F[7].x + c, F[13].x - c, F[13].x})
-        chain.Add(At(x, yt));
-    ChainDim(chain, CKdEnum::DimHorizontal, 0.0, 4.0);
-    const double yb = F[4].y - 5.0;
-    CreateEntAlignDimension(At(F[4].x, yb), At(F[2].x, yb), CKdEnum::DimHorizontal, 0.0, -9.0, CString(),
-                            static_cast<CKdObjectId*>(nullptr));
-    chain.RemoveAll();
-    chain.Add(At(F[4].x, yb));
-    chain.Add(const_cast<CKmPoint3d&>(F[3]));
-    chain.Add(const_cast<CKmPoint3d&>(F[2]));
-    ChainDim(chain, CKdEnum::DimHorizontal, 0.0, -4.0);
-    const double xl = F[4].x - 5.0;
-    CreateEntAlignDimension(At(xl, F[4].y), At(xl, F[0].y), CKdEnum::DimVertical, 0.0, -9.0, CString(),
-                            static_cast<CKdObjectId*>(nullptr));
-
-    DimLevelsAroundHole(xl, F[14].y, F[14].y + hm);
+    const double bottom = m_bSolid ? F[8].y : F[14].y;
+    DimLevelsAroundHole(F[4].x - 5.0, bottom, bottom + m_Contour.m_GirderChannels[1].m_dHeigh);
     return 1;
 }
 

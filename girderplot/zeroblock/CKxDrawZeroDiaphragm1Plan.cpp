@@ -10,6 +10,7 @@
 #include "KxDrawLines.h"
 #include "KxLabelRoom.h"
 #include "KxPlotConstants.h"
+#include "KxZeroBlockLines.h"
 
 #include "CKxTrigidContour.h"
 
@@ -25,24 +26,10 @@ GIRDERPLOT_BEGIN_NAMESPACE
 using namespace KxPlot;
 using KxDrawLines::At;
 using KxDrawLines::Line;
+using namespace KxZeroBlockLines;
 
 namespace
 {
-bool Less(double a, double b)
-{
-    return CKmRealOperator::RealCompare(a, b, -1, -1) < 0;
-}
-
-bool Greater(double a, double b)
-{
-    return CKmRealOperator::RealCompare(a, b, -1, -1) > 0;
-}
-
-CKmPoint3d OnX(const CKmPoint3d& a, const CKmPoint3d& b, double x)
-{
-    return CKmCurrency::GetLinePointByCoordinate(a, b, x, 1);
-}
-
 void AlignDim(const CKdDraw& draw, const CKmPoint3d& a, const CKmPoint3d& b, CKdEnum::DimMode mode, double distance,
               const CString& text = CString())
 {

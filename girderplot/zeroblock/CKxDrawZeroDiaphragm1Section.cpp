@@ -8,6 +8,7 @@
 #include "KxBoxSection.h"
 #include "KxDrawLines.h"
 #include "KxPlotConstants.h"
+#include "KxZeroBlockLines.h"
 
 #include "CKxTrigidContour.h"
 
@@ -19,24 +20,10 @@ GIRDERPLOT_BEGIN_NAMESPACE
 
 using namespace KxPlot;
 using KxDrawLines::At;
+using namespace KxZeroBlockLines;
 
 namespace
 {
-bool Less(double a, double b)
-{
-    return CKmRealOperator::RealCompare(a, b, -1, -1) < 0;
-}
-
-bool Greater(double a, double b)
-{
-    return CKmRealOperator::RealCompare(a, b, -1, -1) > 0;
-}
-
-void Polyline(const CKdDraw& draw, const CKmPointArray& points, bool closed)
-{
-    draw.CreateEntPolyline(points, nullptr, closed, static_cast<CKdObjectId*>(nullptr));
-}
-
 // Offset unit of E—E's dimensions and labels.
 constexpr double kUnit = 10.0;
 } // namespace
@@ -65,25 +52,10 @@ void CKxDrawZeroDiaphragm1::SectionOutlineData(CKrBoxSectionData& data) const
 CKxDiaphragmSection CKxDrawZeroDiaphragm1::SectionBars() const
 {
     const CKrBoxSection& s = m_boxSection;
-    const CKxGirderChannels& hole = m_Contour.m_GirderChannels[1];
-    const CKxDiaphragmSteel& bars = m_Steel.m_DiaphragmSteel;
-    CKxDiaphragmSection::Settings set;
-    set.cells = CellCount();
+    CKxDiaphragmSection::Settings set = SectionSettings(m_Steel);
     set.verticalWebs = m_Contour.m_BoxGriderSection.GetWebDirectMode() == CKrEnum::WebVertical;
-    set.channels = HasChannels();
     set.holeBottom = s.ptBotLeft.y + m_dHoleLift;
-    set.holeWidth = hole.m_dWidth;
-    set.holeHeight = hole.m_dHeigh;
-    set.holeChopWidth = hole.m_dChopWidth;
-    set.holeChopHeight = hole.m_dChopHeigh;
-    set.cover = m_Steel.m_SteelCross.m_Protection.m_dChannelCover;
-    set.legSpace = bars.m_dVertTransSpace;
-    set.levelSpace = bars.m_dHorizVertSpace;
-    set.edge = bars.m_dWebEdgeDistance;
-    set.topDistance = bars.m_dTopDistance;
-    set.bottomDistance = bars.m_dBottomDistance;
     set.slabUnderside = s.ptCrown.y - s.dTopThick;
-    set.legMinStart = Rigid().m_BeamDepth.m_dPierHeigh;
     return CKxDiaphragmSection(m_boxSection, set, CKxDiaphragmSection::Rules::ZeroBlock());
 }
 
@@ -97,18 +69,8 @@ int CKxDrawZeroDiaphragm1::DrawSectionOuter(const CKmPoint3d& pt)
     m_dHoleLift = m_Contour.CaculateZeroChannels();
     const CKrBoxSection& s = m_boxSection;
 
-    CKmPointArray outline;
-    s.GetFramePointArray(outline);
-    Polyline(*this, outline, false);
     // The solid diaphragm hides the cells: dashed.
-    if (m_bSolid)
-        SetCurLayer(CKdEnum::LayerDashed);
-    for (int k = 0; k < CellCount(); ++k)
-    {
-        CKmPointArray cell;
-        s.GetRoomPointArray(cell, k);
-        Polyline(*this, cell, true);
-    }
+    DrawSectionFrame(s, m_bSolid);
     SetCurLayer(CKdEnum::LayerOutline);
 
     const bool channels = HasChannels();
@@ -119,14 +81,7 @@ int CKxDrawZeroDiaphragm1::DrawSectionOuter(const CKmPoint3d& pt)
         CKmPoint3d left[kMaxCells][4];
         CKmPoint3d right[kMaxCells][4];
         AnalyseChannels(left, right);
-        for (int k = 0; k < centres.GetSize(); ++k)
-        {
-            CKmPointArray poly;
-            for (CKmPoint3d p :
-                 {right[k][0], left[k][0], left[k][1], left[k][2], left[k][3], right[k][3], right[k][2], right[k][1]})
-                poly.Add(p);
-            Polyline(*this, poly, true);
-        }
+        DrawSectionChannels(left, right, centres.GetSize());
     }
 
     // The cut symbols of the other views (the preview draws them too).
@@ -157,9 +112,7 @@ int CKxDrawZeroDiaphragm1::DrawSectionOuter(const CKmPoint3d& pt)
 
 int CKxDrawZeroDiaphragm1::AnalyseChannels(CKmPoint3d left[][4], CKmPoint3d right[][4])
 {
-    CKxGirderChannels& hole = m_Contour.m_GirderChannels[1];
-    hole.m_iTopStyle = 1;
-    hole.m_iBotStyle = 1;
+    SquareChannelEnds();
     SectionBars().Channels(left, right);
     return 1;
 }
@@ -181,11 +134,7 @@ int CKxDrawZeroDiaphragm1::DrawSectionVertSteel()
 {
     SetCurLayer(CKdEnum::LayerBundle);
     if (HasChannels())
-    {
-        CKxGirderChannels& hole = m_Contour.m_GirderChannels[1];
-        hole.m_iTopStyle = 1;
-        hole.m_iBotStyle = 1;
-    }
+        SquareChannelEnds();
     CKxDiaphragmSection::Legs legs;
     SectionBars().DrawLegs(*this, legs);
     const CKxDiaphragmSection::Range* ranges[3] = {&legs.full, &legs.lower, &legs.upper};

@@ -10,6 +10,7 @@
 #include "KxDrawLines.h"
 #include "KxPlotConstants.h"
 #include "KxScaleText.h"
+#include "KxZeroBlockLines.h"
 
 #include "CKxTrigidContour.h"
 
@@ -27,19 +28,10 @@ GIRDERPLOT_BEGIN_NAMESPACE
 
 using namespace KxPlot;
 using KxDrawLines::At;
+using namespace KxZeroBlockLines;
 
 namespace
 {
-bool Less(double a, double b)
-{
-    return CKmRealOperator::RealCompare(a, b, -1, -1) < 0;
-}
-
-bool Greater(double a, double b)
-{
-    return CKmRealOperator::RealCompare(a, b, -1, -1) > 0;
-}
-
 // The manhole plan's chain under its wall: its dimension line's offset with
 // the text and a gap under it; the wall drawn at least this deep when cut short.
 constexpr double kManholeChainRoom = 7.0;
@@ -181,42 +173,112 @@ void CKxDrawZeroDiaphragm1::SetMeshCount()
               net.m_dWidth);
 }
 
+int CKxDrawZeroDiaphragm1::VertBarsInHoles() const
+{
+    if (!HasChannels())
+        return 0;
+    const double toSect = m_dViewScale[kFacadeView] / m_dViewScale[kSectionView];
+    const double mc = m_Steel.m_SteelCross.m_Protection.m_dChannelCover;
+    const double half = (m_Contour.m_GirderChannels[1].m_dWidth / 2.0 + mc) * toSect;
+    CKmPointArray centres;
+    AnalyseBoxCenterLine(centres);
+    int inside = 0;
+    for (int i = 0; i < m_ptSectVertBar.GetSize(); ++i)
+    {
+        const double x = m_ptSectVertBar[i].x;
+        for (int j = 0; j < centres.GetSize(); ++j)
+        {
+            if (!Less(x, centres[j].x - half) && !Greater(x, centres[j].x + half))
+            {
+                ++inside;
+                break;
+            }
+        }
+    }
+    return inside;
+}
+
+void CKxDrawZeroDiaphragm1::SetLevelRange(int slot, int count, double y1, double y0)
+{
+    double lo = 0.0;
+    double hi = 0.0;
+    bool any = false;
+    for (int i = 0; i < m_ptTransBarStart.GetSize(); ++i)
+    {
+        const double y = m_ptTransBarStart[i].y;
+        if (!(Greater(y, y1) && Less(y, y0)))
+            continue;
+        const double l = CKmCurrency::GetDistance(m_ptTransBarStart[i], m_ptTransBarEnd[i]);
+        lo = any ? std::min(lo, l) : l;
+        hi = std::max(hi, l);
+        any = true;
+    }
+    SetRange(m_SteelMark.Mark(slot), count, lo, hi);
+}
+
+void CKxDrawZeroDiaphragm1::SetAuxCount(double width)
+{
+    const int walls = m_bSolid ? 1 : 2;
+    const double t = m_Steel.m_AuxiliarySteel.m_dTransSpace;
+    const CKmPointArray& FF = m_ptFacadeFrame;
+    const CKmPointArray& P = m_ptPlanFrame;
+    const double hm = m_Contour.m_GirderChannels[1].m_dHeigh;
+    // Facade rows, those in the manhole's band; plan columns, those in its half width.
+    const CArray<double, double> rows = FacadeAuxHeights(false, 0.0, 0.0);
+    int nBandRows = 0;
+    for (int i = 0; HasChannels() && i < rows.GetSize(); ++i)
+    {
+        if (Greater(rows[i], FF[8].y) && Less(rows[i], FF[8].y + hm))
+            ++nBandRows;
+    }
+    int nCols = 0;
+    int nBandCols = 0;
+    if (P.GetSize() == 4 && !m_ptPlanGridB.empty() && t > 0.0)
+    {
+        const CKxDiaphragmPlan::Face& G = m_ptPlanGridB[0];
+        for (double y = P[0].y - t; (m_bSolid || Greater(y, G[1].y)) && Greater(y, G[4].y); y -= 2.0 * t)
+            ++nCols;
+        for (double y = P[0].y - t; Greater(y, P[0].y - m_Contour.m_GirderChannels[1].m_dWidth / 2.0); y -= 2.0 * t)
+            ++nBandCols;
+    }
+    const double dc = m_Steel.m_SteelProtection.m_dDiaphragmCover;
+    CKdSteelMark* aux = m_SteelMark.Mark(SlotAux);
+    const double length =
+        width - 2.0 * dc +
+        (m_SteelMark.Mark(SlotVert)->GetSteelOutDiam() + 2.0 * aux->GetSteelOutDiam()) / m_dViewScale[kPlanView];
+    SetSingle(aux, 2 * walls * (rows.GetSize() * nCols - nBandRows * nBandCols * CellCount()), length);
+}
+
+void CKxDrawZeroDiaphragm1::SetManholeCounts(int n, double tie)
+{
+    const int walls = m_bSolid ? 1 : 2;
+    const int c = CellCount();
+    const CKxGirderChannels& hole = m_Contour.m_GirderChannels[1];
+    const double e = m_Steel.m_SteelCross.m_Protection.m_dChannelCover + 0.4 + m_Steel.m_SteelCross.m_Channels.m_dSpace + 5.0;
+    auto mark = [this](int slot) { return m_SteelMark.Mark(slot); };
+    SetSingle(mark(SlotHoleSide), 4 * walls * c * n, hole.m_dHeigh + 2.0 * e);
+    SetSingle(mark(SlotHoleSide + 1), 4 * walls * c * n, hole.m_dWidth + 2.0 * e);
+    const double diagonal = ManholeDiagonal(e);
+    SetSingle(mark(SlotHoleSide + 2), diagonal > 0.0 ? 8 * walls * c * n : 0, diagonal);
+    SetSingle(mark(SlotHoleTie),
+              walls * c * (8 * m_iManholeBarCount1 + 4 * m_iManholeBarCount2 + 4 * m_iManholeBarCount3), tie);
+}
+
 void CKxDrawZeroDiaphragm1::SetSteelLenCount()
 {
     const CKrBoxSection& s = m_boxSection;
     const CKxTrigidContour& rigid = Rigid();
     const CKxZeroBlock& z = rigid.m_ZeroBlock;
     const int c = CellCount();
-    const bool channels = HasChannels();
-    // Facade lengths to E—E units and back.
+    // Facade lengths to E—E units.
     const double toSect = m_dViewScale[kFacadeView] / m_dViewScale[kSectionView];
-    const double r = 1.0 / toSect;
-    const CKxGirderChannels& hole = m_Contour.m_GirderChannels[1];
     const double mc = m_Steel.m_SteelCross.m_Protection.m_dChannelCover;
     const double ms = m_Steel.m_SteelCross.m_Channels.m_dSpace;
     auto mark = [this](int slot) { return m_SteelMark.Mark(slot); };
 
     // 1-2. Vertical bars: those in a manhole's band (cover included) are cut.
-    int g1 = 0;
     const int nV = m_ptSectVertBar.GetSize();
-    if (channels)
-    {
-        CKmPointArray centres;
-        AnalyseBoxCenterLine(centres);
-        const double half = (hole.m_dWidth / 2.0 + mc) * toSect;
-        for (int i = 0; i < nV; ++i)
-        {
-            const double x = m_ptSectVertBar[i].x;
-            for (int j = 0; j < centres.GetSize(); ++j)
-            {
-                if (!Less(x, centres[j].x - half) && !Greater(x, centres[j].x + half))
-                {
-                    ++g1;
-                    break;
-                }
-            }
-        }
-    }
+    const int g1 = VertBarsInHoles();
     const int g0 = nV - g1;
     SetRange(mark(SlotVert), 4 * g0, m_dVertBarLen[0][1], m_dVertBarLen[0][0]);
     SetRange(mark(SlotVertLower), 4 * g1, m_dVertBarLen[1][1], m_dVertBarLen[1][0]);
@@ -242,78 +304,23 @@ void CKxDrawZeroDiaphragm1::SetSteelLenCount()
     };
     pair(SlotTopChop, 4 * nV, 0);
     pair(SlotBotChop, 4 * nV, 4);
-    // Levels of E—E whose start lies strictly between y1 and y0; a zone
-    // without a level keeps 0.
-    auto zone = [&](int slot, int count, double y1, double y0)
-    {
-        double lo = 0.0;
-        double hi = 0.0;
-        bool any = false;
-        for (int i = 0; i < m_ptTransBarStart.GetSize(); ++i)
-        {
-            const double y = m_ptTransBarStart[i].y;
-            if (!(Greater(y, y1) && Less(y, y0)))
-                continue;
-            const double l = CKmCurrency::GetDistance(m_ptTransBarStart[i], m_ptTransBarEnd[i]);
-            lo = any ? std::min(lo, l) : l;
-            hi = std::max(hi, l);
-            any = true;
-        }
-        SetRange(mark(slot), count, lo, hi);
-    };
     if (m_iFacadeChopCount1 != 0)
     {
         mark(SlotTopChopDot)->SetExist(1);
         const double y0 = s.ptCrown.y - z.m_dTopThick * toSect;
-        zone(SlotTopChopDot, m_iFacadeChopCount1, y0 - z.m_adZeroTopChop[1] * toSect, y0);
+        SetLevelRange(SlotTopChopDot, m_iFacadeChopCount1, y0 - z.m_adZeroTopChop[1] * toSect, y0);
     }
     if (m_iFacadeChopCount2 != 0)
     {
         const double y0 = s.ptBotLeft.y + (z.m_dBotThick + z.m_adZeroBotChop[1]) * toSect;
-        zone(SlotBotChopDot, m_iFacadeChopCount2, y0 - z.m_adZeroBotChop[1] * toSect, y0);
+        SetLevelRange(SlotBotChopDot, m_iFacadeChopCount2, y0 - z.m_adZeroBotChop[1] * toSect, y0);
     }
 
     // 9-10. Plan chamfer bars and dots.
     SetPlanChopCounts(8 * m_ptTransBarStart.GetSize() * c);
 
     // 11. Erection bars: facade rows times plan rows, less those in the manholes.
-    {
-        const CKxAuxiliarySteel& aux = m_Steel.m_AuxiliarySteel;
-        const double a = aux.m_dTransSpace;
-        const double step = aux.m_iQuincunx ? 2.0 * aux.m_dVertSpace : aux.m_dVertSpace;
-        const CKmPointArray& FF = m_ptFacadeFrame;
-        const CKmPointArray& P = m_ptPlanFrame;
-        int nA = 0;
-        int nB = 0;
-        int nC = 0;
-        int nD = 0;
-        const int levels = m_ptTransBarStart.GetSize();
-        if (FF.GetSize() >= 16 && levels >= 2)
-        {
-            const double y0 = FF[4].y + (m_ptTransBarStart[levels - 2].y - s.ptBotLeft.y) * r - 0.4;
-            for (double y = y0; Greater(y, FF[9].y) && Greater(y, FF[15].y); y -= step)
-            {
-                ++nA;
-                if (Greater(y, FF[8].y) && Less(y, FF[8].y + hole.m_dHeigh))
-                    ++nC;
-            }
-        }
-        if (P.GetSize() == 4 && !m_ptPlanGridB.empty() && a > 0.0)
-        {
-            const CKxDiaphragmPlan::Face& G = m_ptPlanGridB[0];
-            for (double y = P[0].y - a; Greater(y, G[1].y) && Greater(y, G[4].y); y -= 2.0 * a)
-                ++nB;
-            for (double y = P[0].y - a; Greater(y, P[0].y - hole.m_dWidth / 2.0); y -= 2.0 * a)
-                ++nD;
-        }
-        if (!channels)
-            nC = 0;
-        const double dc = m_Steel.m_SteelProtection.m_dDiaphragmCover;
-        const double length =
-            z.m_dSideDiaphragmWidth - 2.0 * dc +
-            (mark(SlotVert)->GetSteelOutDiam() + 2.0 * mark(SlotAux)->GetSteelOutDiam()) / m_dViewScale[kPlanView];
-        SetSingle(mark(SlotAux), 4 * (nA * nB - nC * nD * c), length);
-    }
+    SetAuxCount(z.m_dSideDiaphragmWidth);
 
     // 12. Manhole bars (counted with or without manholes).
     if (ms > 0.0)
@@ -322,13 +329,7 @@ void CKxDrawZeroDiaphragm1::SetSteelLenCount()
         int n = static_cast<int>(std::trunc(t / ms));
         if (!CKmRealOperator::RealEqual(t - n * ms, 0.0, -1, -1))
             ++n;
-        const double e = mc + 0.4 + ms + 5.0;
-        SetSingle(mark(SlotHoleSide), 8 * c * n, hole.m_dHeigh + 2.0 * e);
-        SetSingle(mark(SlotHoleSide + 1), 8 * c * n, hole.m_dWidth + 2.0 * e);
-        const double diagonal = ManholeDiagonal(e);
-        SetSingle(mark(SlotHoleSide + 2), diagonal > 0.0 ? 16 * c * n : 0, diagonal);
-        SetSingle(mark(SlotHoleTie),
-                  2 * c * (8 * m_iManholeBarCount1 + 4 * m_iManholeBarCount2 + 4 * m_iManholeBarCount3), t);
+        SetManholeCounts(n, t);
     }
 
     // 13. Bearing mesh.

@@ -21,31 +21,7 @@ GIRDERPLOT_BEGIN_NAMESPACE
 using namespace KxPlot;
 using KxDrawLines::At;
 using KxDrawLines::Line;
-using KxZeroBlockLines::Greater;
-using KxZeroBlockLines::Less;
-
-namespace
-{
-bool Given(double a, double b)
-{
-    return !CKmRealOperator::IsZero(a, -1, -1) && !CKmRealOperator::IsZero(b, -1, -1);
-}
-
-CKmPoint3d OnX(const CKmPoint3d& a, const CKmPoint3d& b, double x)
-{
-    return CKmCurrency::GetLinePointByCoordinate(a, b, x, 1);
-}
-
-CKmPoint3d OnY(const CKmPoint3d& a, const CKmPoint3d& b, double y)
-{
-    return CKmCurrency::GetLinePointByCoordinate(a, b, y, 0);
-}
-
-void AlignDim(const CKdDraw& draw, const CKmPoint3d& a, const CKmPoint3d& b, CKdEnum::DimMode mode, double distance)
-{
-    draw.CreateEntAlignDimension(a, b, mode, 0.0, distance, CString(), static_cast<CKdObjectId*>(nullptr));
-}
-} // namespace
+using namespace KxZeroBlockLines;
 
 CKxDrawZeroDiaphragm2::CKxDrawZeroDiaphragm2() : CKxDrawZeroDiaphragm1(true) {}
 
@@ -57,63 +33,6 @@ std::unique_ptr<CKxDrawZeroDiaphragm2> CKxDrawZeroDiaphragm2::CreateObject()
 }
 
 // ---------- A-A ----------
-
-int CKxDrawZeroDiaphragm2::DrawFacadeOuterFrame(const CKmPoint3d& O)
-{
-    SetCurLayer(CKdEnum::LayerOutline);
-    CKxTrigidContour law = Rigid();
-    law.InitModulus();
-    const CKxLongitudinalStag& stag = law.m_LongitudinalStag;
-    const CKxZeroBlock& z = law.m_ZeroBlock;
-    const double L0 = stag.m_dZeroBlockLength;
-    const double L1 = stag.GetPrevCantiLength(1);
-    const double x1 = law.GetCantileverSectX(1);
-    const double H = law.m_BeamDepth.m_dPierHeigh;
-    const double B = z.m_dCrossBeamWidth;
-    const double tt = m_Contour.m_BoxGriderSection.m_dTopThick;
-    const double x0 = O.x - (L0 / 2.0 + L1) / 2.0;
-    const double xe = x0 + L0 / 2.0 + L1;
-    const double y0 = O.y;
-
-    CKmPoint3d F[11];
-    F[0] = At(x0, y0);
-    F[1] = At(xe, y0);
-    F[2] = At(xe, y0 - law.GetBeamDepth(x1));
-    F[3] = At(x0 + L0 / 2.0, y0 - H);
-    F[4] = At(x0, y0 - H);
-    F[5] = At(xe, y0 - tt);
-    F[6] = At(x0 + B / 2.0 + z.m_adOneTopChop[0], F[5].y);
-    F[7] = At(x0 + B / 2.0, F[5].y - z.m_adOneTopChop[1]);
-    F[9] = OnX(F[2], F[3], F[7].x + z.m_adOneBotChop[0]);
-    F[9].y += law.GetPlateThick(x1 + xe - F[9].x);
-    F[8] = At(F[9].x - z.m_adOneBotChop[0], F[9].y + z.m_adOneBotChop[1]);
-    F[10] = At(xe, F[2].y + law.GetPlateThick(x1));
-    for (CKmPoint3d& p : F)
-        m_ptFacadeFrame.Add(p);
-
-    Line(*this, F[0], F[1]);
-    Line(*this, F[2], F[3]);
-    Line(*this, F[3], F[4]);
-    CKmPointArray poly;
-    for (int i = 5; i <= 10; ++i)
-        poly.Add(F[i]);
-    KxDrawLines::Polyline(*this, poly);
-
-    if (HasChannels())
-    {
-        // The manhole from the wall's face to the pier axis, its bottom at F8.
-        const double hm = m_Contour.m_GirderChannels[1].m_dHeigh;
-        const CKmPoint3d Pa = F[8];
-        const CKmPoint3d Pb = OnY(F[0], F[4], F[8].y);
-        Line(*this, Pa, Pb);
-        Line(*this, At(Pa.x, Pa.y + hm), At(Pb.x, Pb.y + hm));
-    }
-    SetCurLayer(CKdEnum::LayerCenter);
-    Line(*this, F[0], F[4]);
-    SetCurLayer(CKdEnum::LayerDashed);
-    Line(*this, F[1], F[2]);
-    return 1;
-}
 
 std::vector<double> CKxDrawZeroDiaphragm2::FacadeColumns() const
 {
@@ -199,27 +118,6 @@ int CKxDrawZeroDiaphragm2::DrawOuterSectTransSteel()
     return 1;
 }
 
-void CKxDrawZeroDiaphragm2::AnalyseChopLine(CKmPointArray& pts) const
-{
-    pts.RemoveAll();
-    const CKmPointArray& F = m_ptFacadeFrame;
-    const double c = m_Steel.m_SteelProtection.m_dDiaphragmCover;
-    const double at = ChopAnchor(SlotTopChop);
-    const double ab = ChopAnchor(SlotBotChop);
-    CKmPoint3d p[4];
-    p[0] = OnX(F[7], F[6], F[7].x - at);
-    p[0].y += c;
-    p[1] = OnX(F[7], F[6], F[6].x + at);
-    p[1].y += c;
-    p[2] = OnX(F[8], F[9], F[8].x - ab);
-    p[2].y -= c;
-    p[3] = OnX(F[8], F[9], F[9].x + ab);
-    p[3].y -= c;
-    p[2] = OnY(p[2], p[3], F[8].y - c);
-    for (CKmPoint3d& q : p)
-        pts.Add(q);
-}
-
 int CKxDrawZeroDiaphragm2::DrawOuterSectChopLine()
 {
     SetCurLayer(CKdEnum::LayerBundle);
@@ -266,74 +164,6 @@ int CKxDrawZeroDiaphragm2::DrawOuterSectChopPoint()
         m_iFacadeChopCount2 += chamfer(F[8], F[9], SlotBotChopDot);
     m_iFacadeChopCount1 *= 2;
     m_iFacadeChopCount2 *= 2;
-    return 1;
-}
-
-int CKxDrawZeroDiaphragm2::DrawOuterSectAuxiliary()
-{
-    SetCurLayer(CKdEnum::LayerBundle);
-    const CKmPointArray& F = m_ptFacadeFrame;
-    const int n = m_ptTransBarStart.GetSize();
-    const CKxAuxiliarySteel& aux = m_Steel.m_AuxiliarySteel;
-    const double step = aux.m_iQuincunx ? 2.0 * aux.m_dVertSpace : aux.m_dVertSpace;
-    // Without two levels there is no start below the top one.
-    if (n < 2 || !(step > 0.0))
-        return 1;
-    const double xr = F[7].x - m_Steel.m_SteelProtection.m_dDiaphragmCover;
-    CArray<double, double> h;
-    for (double y = FacadeY(m_ptTransBarStart[n - 2]) - 0.4; Greater(y, F[9].y); y -= step)
-    {
-        Line(*this, At(F[0].x, y), At(xr, y));
-        h.Add(y);
-    }
-    if (h.GetSize() == 0)
-        return 1;
-    const double xm = (F[0].x + xr) / 2.0;
-    DrawSteelCode(At(xm, h[0]), At(xm, F[4].y + (F[9].y - F[4].y) / 2.0), Code(SlotAux));
-    for (int i = 0; i < h.GetSize(); ++i)
-        Arrow(At(xm, h[i]), kHalfPi, 0);
-    return 1;
-}
-
-void CKxDrawZeroDiaphragm2::DimFacadeFrame()
-{
-    SetCurLayer(CKdEnum::LayerDim);
-    const CKmPointArray& F = m_ptFacadeFrame;
-    const double o = 5.0;
-    const double yt = F[0].y + o;
-    AlignDim(*this, At(F[0].x, yt), At(F[7].x, yt), CKdEnum::DimHorizontal, 9.0);
-    CKmPointArray chain;
-    chain.Add(At(F[0].x, yt));
-    for (int i = 0; i < m_ptFacadeVertBar.GetSize(); ++i)
-        chain.Add(At(m_ptFacadeVertBar[i].x, yt));
-    chain.Add(At(F[7].x, yt));
-    ChainDim(chain, CKdEnum::DimHorizontal, 0.0, 4.0);
-    const double yb = F[4].y - o;
-    AlignDim(*this, At(F[4].x, yb), At(F[2].x, yb), CKdEnum::DimHorizontal, -9.0);
-    chain.RemoveAll();
-    chain.Add(At(F[4].x, yb));
-    chain.Add(At(F[3].x, F[3].y));
-    chain.Add(At(F[2].x, F[2].y));
-    ChainDim(chain, CKdEnum::DimHorizontal, 0.0, -4.0);
-    const double xl = F[4].x - o;
-    AlignDim(*this, At(xl, F[4].y), At(xl, F[0].y), CKdEnum::DimVertical, -9.0);
-}
-
-int CKxDrawZeroDiaphragm2::DimOuterSect()
-{
-    DimFacadeFrame();
-    const CKmPointArray& F = m_ptFacadeFrame;
-    const CKxDiaphragmSteel& bars = m_Steel.m_DiaphragmSteel;
-    const double H = Rigid().m_BeamDepth.m_dPierHeigh;
-    const double xl = F[4].x - 5.0;
-    CKmPointArray chain;
-    chain.Add(At(xl, F[4].y));
-    chain.Add(At(xl, F[4].y + bars.m_dBottomDistance));
-    for (int i = 0; i < m_ptTransBarStart.GetSize(); ++i)
-        chain.Add(At(xl, FacadeY(m_ptTransBarStart[i])));
-    chain.Add(At(xl, F[4].y + H - bars.m_dTopDistance));
-    chain.Add(At(xl, F[4].y + H));
-    ChainDim(chain, CKdEnum::DimVertical, 0.0, -4.0);
     return 1;
 }
 
@@ -407,51 +237,6 @@ int CKxDrawZeroDiaphragm2::DrawInnerSectTransSteel()
     }
     LabelRow(below, 4.0, -7.0, SlotTrans);
     LabelRow(above, -4.0, -4.0, SlotTrans);
-    return 1;
-}
-
-int CKxDrawZeroDiaphragm2::DrawInnerSectAuxiliary()
-{
-    SetCurLayer(CKdEnum::LayerBundle);
-    const CKmPointArray& F = m_ptFacadeFrame;
-    const int n = m_ptTransBarStart.GetSize();
-    const CKxAuxiliarySteel& aux = m_Steel.m_AuxiliarySteel;
-    const double step = aux.m_iQuincunx ? 2.0 * aux.m_dVertSpace : aux.m_dVertSpace;
-    if (n < 2 || !(step > 0.0))
-        return 1;
-    const double cm = m_Steel.m_SteelCross.m_Protection.m_dChannelCover;
-    const double z0 = F[8].y;
-    const double z1 = z0 + m_Contour.m_GirderChannels[1].m_dHeigh;
-    const double xr = F[7].x - m_Steel.m_SteelProtection.m_dDiaphragmCover;
-    CArray<double, double> h;
-    for (double y = FacadeY(m_ptTransBarStart[n - 2]) - 0.4; Greater(y, F[9].y); y -= step)
-    {
-        if (!(Greater(y, z0) && Less(y, z1)))
-            h.Add(y);
-    }
-    for (int i = 0; i < h.GetSize(); ++i)
-    {
-        // Bars keep the manhole's cover.
-        if (std::fabs(h[i] - z0) < cm)
-            h[i] -= cm;
-        else if (std::fabs(h[i] - z1) < cm)
-            h[i] += cm;
-        Line(*this, At(F[0].x, h[i]), At(xr, h[i]));
-    }
-    if (h.GetSize() == 0)
-        return 1;
-    const double xm = F[0].x + (xr - F[0].x) / 2.0;
-    DrawSteelCode(At(xm, h[0]), At(xm, F[4].y + (F[9].y - F[4].y) / 2.0), Code(SlotAux));
-    for (int i = 0; i < h.GetSize(); ++i)
-        Arrow(At(xm, h[i]), kHalfPi, 0);
-    return 1;
-}
-
-int CKxDrawZeroDiaphragm2::DimInnerSect()
-{
-    DimFacadeFrame();
-    const CKmPointArray& F = m_ptFacadeFrame;
-    DimLevelsAroundHole(F[4].x - 5.0, F[8].y, F[8].y + m_Contour.m_GirderChannels[1].m_dHeigh);
     return 1;
 }
 

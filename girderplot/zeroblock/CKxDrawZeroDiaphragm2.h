@@ -20,21 +20,14 @@ public:
     void SetSteelLenCount() override;
 
     // ---------- facades (F0 .. F10) ----------
-    int DrawFacadeOuterFrame(const CKmPoint3d& O) override;
     // 0 with nothing drawn when the bar spacing along the bridge is above
     // half the cross-beam width.
     int DrawOuterSectVertSteel() override;
     int DrawOuterSectTransSteel() override;
-    // The block-1-side top (0, 1) and bottom (2, 3) chamfer bars.
-    void AnalyseChopLine(CKmPointArray& pts) const override;
     int DrawOuterSectChopLine() override;
     int DrawOuterSectChopPoint() override;
-    int DrawOuterSectAuxiliary() override;
-    int DimOuterSect() override;
     int DrawInnerSectVertSteel() override;
     int DrawInnerSectTransSteel() override;
-    int DrawInnerSectAuxiliary() override;
-    int DimInnerSect() override;
 
     // Bar details at the page-4 origin P (column 1 below the plans).
     bool DrawAllSteel(const CKmPoint3d& P, double, const CKmPoint3d& O) override;
@@ -43,9 +36,6 @@ public:
     // off the pier axis, the last at the cover off the face; none when the
     // spacing is above half the cross-beam width.
     std::vector<double> FacadeColumns() const;
-    // The facade's dimensions: its length over the bars, the bottom, the
-    // depth (A-A and B-B alike).
-    void DimFacadeFrame();
 };
 
 GIRDERPLOT_END_NAMESPACE

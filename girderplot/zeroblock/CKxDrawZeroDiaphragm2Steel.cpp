@@ -6,7 +6,6 @@
 
 #include "KxDrawLines.h"
 #include "KxPlotConstants.h"
-#include "KxZeroBlockLines.h"
 
 #include "CKxTrigidContour.h"
 
@@ -15,27 +14,20 @@
 #endif
 
 #include "CKmCurrency.h"
-#include "CKmRealOperator.h"
 
-#include <algorithm>
 #include <cmath>
 
 GIRDERPLOT_BEGIN_NAMESPACE
 
 using namespace KxPlot;
 using KxDrawLines::At;
-using KxZeroBlockLines::Greater;
-using KxZeroBlockLines::Less;
 
 void CKxDrawZeroDiaphragm2::SetSteelLenCount()
 {
     const CKrBoxSection& s = m_boxSection;
     const CKxZeroBlock& z = Rigid().m_ZeroBlock;
     const int c = CellCount();
-    const bool channels = HasChannels();
     const double toSect = m_dViewScale[kFacadeView] / m_dViewScale[kSectionView];
-    const CKxGirderChannels& hole = m_Contour.m_GirderChannels[1];
-    const double mc = m_Steel.m_SteelCross.m_Protection.m_dChannelCover;
     const double ms = m_Steel.m_SteelCross.m_Channels.m_dSpace;
     const double dc = m_Steel.m_SteelProtection.m_dDiaphragmCover;
     const double T = z.m_dCrossBeamWidth;
@@ -43,26 +35,8 @@ void CKxDrawZeroDiaphragm2::SetSteelLenCount()
     auto mark = [this](int slot) { return m_SteelMark.Mark(slot); };
 
     // 1-2. Vertical bars: those in a manhole's band (cover included) are cut.
-    int inside = 0;
     const int nV = m_ptSectVertBar.GetSize();
-    if (channels)
-    {
-        CKmPointArray centres;
-        AnalyseBoxCenterLine(centres);
-        const double half = (hole.m_dWidth / 2.0 + mc) * toSect;
-        for (int i = 0; i < nV; ++i)
-        {
-            const double x = m_ptSectVertBar[i].x;
-            for (int j = 0; j < centres.GetSize(); ++j)
-            {
-                if (!Less(x, centres[j].x - half) && !Greater(x, centres[j].x + half))
-                {
-                    ++inside;
-                    break;
-                }
-            }
-        }
-    }
+    const int inside = VertBarsInHoles();
     SetRange(mark(SlotVert), 2 * rows * (nV - inside), m_dVertBarLen[0][1], m_dVertBarLen[0][0]);
     SetRange(mark(SlotVertLower), 2 * rows * inside, m_dVertBarLen[1][1], m_dVertBarLen[1][0]);
     SetRange(mark(SlotVertUpper), 2 * rows * inside, m_dVertBarLen[2][1], m_dVertBarLen[2][0]);
@@ -82,34 +56,15 @@ void CKxDrawZeroDiaphragm2::SetSteelLenCount()
         SetSingle(mark(SlotTopChop), 2 * nV, CKmCurrency::GetDistance(F[0], F[1]));
         SetSingle(mark(SlotBotChop), 2 * nV, CKmCurrency::GetDistance(F[2], F[3]));
     }
-    // Levels of E—E whose start lies strictly between y1 and y0; a zone
-    // without a level keeps 0.
-    auto zone = [&](int slot, int count, double y1, double y0)
-    {
-        double lo = 0.0;
-        double hi = 0.0;
-        bool any = false;
-        for (int i = 0; i < m_ptTransBarStart.GetSize(); ++i)
-        {
-            const double y = m_ptTransBarStart[i].y;
-            if (!(Greater(y, y1) && Less(y, y0)))
-                continue;
-            const double l = CKmCurrency::GetDistance(m_ptTransBarStart[i], m_ptTransBarEnd[i]);
-            lo = any ? std::min(lo, l) : l;
-            hi = std::max(hi, l);
-            any = true;
-        }
-        SetRange(mark(slot), count, lo, hi);
-    };
     if (m_iFacadeChopCount1 != 0)
     {
         const double y0 = s.ptCrown.y - m_Contour.m_BoxGriderSection.m_dTopThick * toSect;
-        zone(SlotTopChopDot, m_iFacadeChopCount1, y0 - z.m_adOneTopChop[1] * toSect, y0);
+        SetLevelRange(SlotTopChopDot, m_iFacadeChopCount1, y0 - z.m_adOneTopChop[1] * toSect, y0);
     }
     if (m_iFacadeChopCount2 != 0)
     {
         const double y1 = s.ptBotLeft.y + z.m_dBotThick * toSect;
-        zone(SlotBotChopDot, m_iFacadeChopCount2, y1, y1 + z.m_adOneBotChop[1] * toSect);
+        SetLevelRange(SlotBotChopDot, m_iFacadeChopCount2, y1, y1 + z.m_adOneBotChop[1] * toSect);
     }
 
     // 9-10. Plan chamfer bars and dots.
@@ -117,54 +72,11 @@ void CKxDrawZeroDiaphragm2::SetSteelLenCount()
 
     // 11. Erection bars: facade rows times plan columns, less those in the
     // manholes.
-    {
-        const CKxAuxiliarySteel& aux = m_Steel.m_AuxiliarySteel;
-        const double t = aux.m_dTransSpace;
-        const double step = aux.m_iQuincunx ? 2.0 * aux.m_dVertSpace : aux.m_dVertSpace;
-        const CKmPointArray& FF = m_ptFacadeFrame;
-        const CKmPointArray& P = m_ptPlanFrame;
-        int nRows = 0;
-        int nBandRows = 0;
-        int nCols = 0;
-        int nBandCols = 0;
-        const int levels = m_ptTransBarStart.GetSize();
-        if (FF.GetSize() >= 11 && levels >= 2 && step > 0.0)
-        {
-            const double y0 = FF[4].y + (m_ptTransBarStart[levels - 2].y - s.ptBotLeft.y) / toSect - 0.4;
-            for (double y = y0; Greater(y, FF[9].y); y -= step)
-            {
-                ++nRows;
-                if (Greater(y, FF[8].y) && Less(y, FF[8].y + hole.m_dHeigh))
-                    ++nBandRows;
-            }
-        }
-        if (P.GetSize() == 4 && !m_ptPlanGridB.empty() && t > 0.0)
-        {
-            for (double y = P[0].y - t; Greater(y, m_ptPlanGridB[0][4].y); y -= 2.0 * t)
-                ++nCols;
-            for (double y = P[0].y - t; Greater(y, P[0].y - hole.m_dWidth / 2.0); y -= 2.0 * t)
-                ++nBandCols;
-        }
-        if (!channels)
-            nBandRows = 0;
-        const double length =
-            T - 2.0 * dc +
-            (mark(SlotVert)->GetSteelOutDiam() + 2.0 * mark(SlotAux)->GetSteelOutDiam()) / m_dViewScale[kPlanView];
-        SetSingle(mark(SlotAux), 2 * (nRows * nCols - nBandRows * nBandCols * c), length);
-    }
+    SetAuxCount(T);
 
     // 12-15. Manhole bars (counted with or without manholes).
     if (ms > 0.0)
-    {
-        const int n = static_cast<int>(std::trunc((T - dc) / ms + kCountTolerance));
-        const double e = mc + 0.4 + ms + 5.0;
-        SetSingle(mark(SlotHoleSide), 4 * c * n, hole.m_dHeigh + 2.0 * e);
-        SetSingle(mark(SlotHoleSide + 1), 4 * c * n, hole.m_dWidth + 2.0 * e);
-        const double diagonal = ManholeDiagonal(e);
-        SetSingle(mark(SlotHoleSide + 2), diagonal > 0.0 ? 8 * c * n : 0, diagonal);
-        SetSingle(mark(SlotHoleTie), c * (4 * m_iManholeBarCount2 + 8 * m_iManholeBarCount1 + 4 * m_iManholeBarCount3),
-                  T - dc);
-    }
+        SetManholeCounts(static_cast<int>(std::trunc((T - dc) / ms + kCountTolerance)), T - dc);
 
     // 17. Bearing mesh.
     SetMeshCount();

@@ -1,5 +1,6 @@
 #include "KxZeroBlockLines.h"
 
+#include "CKmCurrency.h"
 #include "CKmRealOperator.h"
 #include "KxDrawLines.h"
 
@@ -25,6 +26,21 @@ bool Less(double a, double b)
 bool Greater(double a, double b)
 {
     return CKmRealOperator::RealCompare(a, b, -1.0, -1.0) > 0;
+}
+
+bool Given(double a, double b)
+{
+    return !CKmRealOperator::IsZero(a, -1, -1) && !CKmRealOperator::IsZero(b, -1, -1);
+}
+
+CKmPoint3d OnX(const CKmPoint3d& a, const CKmPoint3d& b, double x)
+{
+    return CKmCurrency::GetLinePointByCoordinate(a, b, x, 1);
+}
+
+CKmPoint3d OnY(const CKmPoint3d& a, const CKmPoint3d& b, double y)
+{
+    return CKmCurrency::GetLinePointByCoordinate(a, b, y, 0);
 }
 
 double LineY(const CKmPoint3d& a, const CKmPoint3d& b, double x)

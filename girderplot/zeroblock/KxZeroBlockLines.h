@@ -14,6 +14,12 @@ namespace KxZeroBlockLines
 bool Equal(double a, double b);
 bool Less(double a, double b);
 bool Greater(double a, double b);
+// Neither a nor b is zero (a chamfer given by both its legs).
+bool Given(double a, double b);
+
+// The point of the line a-b at the abscissa x or the ordinate y.
+CKmPoint3d OnX(const CKmPoint3d& a, const CKmPoint3d& b, double x);
+CKmPoint3d OnY(const CKmPoint3d& a, const CKmPoint3d& b, double y);
 
 // y of the line a-b at x (a.y for a vertical line).
 double LineY(const CKmPoint3d& a, const CKmPoint3d& b, double x);
