@@ -5,19 +5,25 @@
 #include <wx/translation.h>
 
 #include <clocale>
+#include <cstdlib>
 
 namespace
 {
 bool g_loaded = false;
 bool g_chineseMessages = false;
 
-// The first Chinese locale the system has, for LC_MESSAGES only.
+// The first Chinese locale the system has, for LC_MESSAGES only. The
+// message language list LANGUAGE, which gettext prefers to the locale (an
+// English desktop session sets it), is made Chinese too.
 bool SetChineseMessages()
 {
     for (const char* name : {"zh_CN.UTF-8", "zh_CN.utf8", "zh_CN"})
     {
         if (std::setlocale(LC_MESSAGES, name))
+        {
+            ::setenv("LANGUAGE", "zh_CN", 1);
             return true;
+        }
     }
     return false;
 }

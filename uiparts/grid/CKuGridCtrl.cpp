@@ -910,7 +910,7 @@ void CKuGridCtrl::SetSelectedRange(int minRow, int minCol, int maxRow, int maxCo
 {
     if (!m_selectable)
         return;
-    std::unique_ptr<CKuGridDC> dc;
+    std::unique_ptr<CKuDC> dc;
     if (forceRepaint && m_window && m_allowDraw)
         dc = m_window->GetDC();
     const CKuCellRange range(minRow, minCol, maxRow, maxCol);

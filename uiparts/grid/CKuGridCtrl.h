@@ -4,14 +4,14 @@
 // not scroll, merged areas, and the geometry, painting and scrolling of the
 // cells in client pixels. The class itself is free of any GUI toolkit: it
 // reaches its window through a CKuGridWindowLink (set by Create, or by a
-// test) and paints on a CKuGridDC. Rows come before columns in every call;
+// test) and paints on a CKuDC. Rows come before columns in every call;
 // -1 means none; colours are COLORREF values, CLR_KU_DEFAULT in a cell
 // standing for the grid's own.
 #include "CArray.h"
 #include "CKuCellID.h"
 #include "CKuCellRange.h"
+#include "CKuDC.h"
 #include "CKuGridCell.h"
-#include "CKuGridDC.h"
 #include "CKuGridWindowLink.h"
 #include "CKuInPlaceWindow.h"
 #include "CKuTitleTip.h"
@@ -349,9 +349,9 @@ public:
     // Printing: the window layer runs the print job (Print) and calls the
     // steps with a context over the printer's page.
     void Print();
-    virtual void OnBeginPrinting(CKuGridDC* dc, CKuPrintInfo* info);
-    virtual void OnPrint(CKuGridDC* dc, CKuPrintInfo* info);
-    virtual void OnEndPrinting(CKuGridDC* dc, CKuPrintInfo* info);
+    virtual void OnBeginPrinting(CKuDC* dc, CKuPrintInfo* info);
+    virtual void OnPrint(CKuDC* dc, CKuPrintInfo* info);
+    virtual void OnEndPrinting(CKuDC* dc, CKuPrintInfo* info);
     // The non-fixed rows of each page, counted by OnBeginPrinting.
     const std::vector<std::pair<int, int>>& GetPrintPages() const { return m_printPages; }
     int GetPageRowsHeight() const { return m_pageRowsHeight; }
@@ -362,12 +362,12 @@ public:
 
     // Painting.
     void SetRedraw(BOOL allowDraw, BOOL resetScrollBars = FALSE);
-    BOOL RedrawCell(int row, int col, CKuGridDC* dc = nullptr);
-    BOOL RedrawCell(const CKuCellID& cell, CKuGridDC* dc = nullptr) { return RedrawCell(cell.row, cell.col, dc); }
+    BOOL RedrawCell(int row, int col, CKuDC* dc = nullptr);
+    BOOL RedrawCell(const CKuCellID& cell, CKuDC* dc = nullptr) { return RedrawCell(cell.row, cell.col, dc); }
     BOOL RedrawRow(int row);
     BOOL RedrawColumn(int col);
     // Paints the whole grid into dc (the window's paint handler and tests).
-    virtual void OnDraw(CKuGridDC* dc);
+    virtual void OnDraw(CKuDC* dc);
 
     // Geometry in client pixels; cell rectangles are inclusive.
     BOOL GetCellOrigin(int row, int col, CPoint* point) const;
@@ -408,9 +408,9 @@ protected:
     virtual CKuGridCell* CreateCell(int row, int col);
     virtual void EmptyCell(CKuGridCell* cell, int row, int col);
     virtual CSize GetCellExtent(int row, int col) const;
-    virtual BOOL DrawFixedCell(CKuGridDC* dc, int row, int col, CRect rect, BOOL eraseBk = FALSE);
-    virtual BOOL DrawCell(CKuGridDC* dc, int row, int col, CRect rect, BOOL eraseBk = FALSE);
-    void EraseBkgnd(CKuGridDC* dc);
+    virtual BOOL DrawFixedCell(CKuDC* dc, int row, int col, CRect rect, BOOL eraseBk = FALSE);
+    virtual BOOL DrawCell(CKuDC* dc, int row, int col, CRect rect, BOOL eraseBk = FALSE);
+    void EraseBkgnd(CKuDC* dc);
     BOOL InvalidateCellRect(const CKuCellID& cell);
     BOOL InvalidateCellRect(const CKuCellRange& range);
     BOOL GetCellRangeRect(const CKuCellRange& range, RECT* rect) const;
@@ -428,9 +428,9 @@ protected:
     BOOL SortTextItems(int col, BOOL ascending, int low, int high);
     BOOL SortItems(CompareFunc compare, int col, BOOL ascending, LPARAM sortData, int low, int high);
     void CreateInPlaceEditControlEx(CRect& rect, DWORD style, UINT id, int row, int col, LPCWSTR text, int key);
-    virtual void PrintColumnHeadings(CKuGridDC* dc, CKuPrintInfo* info);
-    virtual void PrintHeader(CKuGridDC* dc, CKuPrintInfo* info);
-    virtual void PrintFooter(CKuGridDC* dc, CKuPrintInfo* info);
+    virtual void PrintColumnHeadings(CKuDC* dc, CKuPrintInfo* info);
+    virtual void PrintHeader(CKuDC* dc, CKuPrintInfo* info);
+    virtual void PrintFooter(CKuDC* dc, CKuPrintInfo* info);
     // The print job's header title and the caption printed under it.
     virtual CString GetPrintTitle() const;
     virtual CString GetPrintCaption() const;
@@ -454,7 +454,7 @@ private:
     // Changes a cell's text as the user does: notifications and modified.
     void UserSetText(int row, int col, const CString& text);
     void RetireEditor();
-    void PrintRows(CKuGridDC* dc, int firstRow, int lastRow, bool fixed);
+    void PrintRows(CKuDC* dc, int firstRow, int lastRow, bool fixed);
 
     // Rectangle and master of a merged area drawn at (row, col); false when
     // the cell is not merged.

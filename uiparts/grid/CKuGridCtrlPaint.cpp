@@ -8,7 +8,7 @@ namespace
 {
 // A one-pixel frame inside rect (right and bottom included), as a pen
 // rectangle with a hollow brush draws it.
-void Frame(CKuGridDC* dc, const CRect& r, COLORREF colour)
+void Frame(CKuDC* dc, const CRect& r, COLORREF colour)
 {
     dc->Line(CPoint(r.left, r.top), CPoint(r.right, r.top), colour);
     dc->Line(CPoint(r.right - 1, r.top), CPoint(r.right - 1, r.bottom), colour);
@@ -72,7 +72,7 @@ bool CKuGridCtrl::ApplyMergedRect(int& row, int& col, CRect& rect, bool fixedCel
     return true;
 }
 
-void CKuGridCtrl::EraseBkgnd(CKuGridDC* dc)
+void CKuGridCtrl::EraseBkgnd(CKuDC* dc)
 {
     CRect clip;
     if (!dc->GetClipBox(clip))
@@ -96,7 +96,7 @@ void CKuGridCtrl::EraseBkgnd(CKuGridDC* dc)
         dc->FillSolidRect(CRect(clip.left, vis.bottom, vis.right, clip.bottom), m_bkColour);
 }
 
-void CKuGridCtrl::OnDraw(CKuGridDC* dc)
+void CKuGridCtrl::OnDraw(CKuDC* dc)
 {
     CRect clip;
     if (!dc || !dc->GetClipBox(clip))
@@ -213,7 +213,7 @@ void CKuGridCtrl::OnDraw(CKuGridDC* dc)
         dc->FillSolidRect(m_guideLine, 0x000000);
 }
 
-BOOL CKuGridCtrl::DrawFixedCell(CKuGridDC* dc, int row, int col, CRect rect, BOOL)
+BOOL CKuGridCtrl::DrawFixedCell(CKuDC* dc, int row, int col, CRect rect, BOOL)
 {
     if (!m_allowDraw || !dc)
         return FALSE;
@@ -234,7 +234,7 @@ BOOL CKuGridCtrl::DrawFixedCell(CKuGridDC* dc, int row, int col, CRect rect, BOO
     if (!dc->IsPrinting())
         dc->FillSolidRect(CRect(rect.left, rect.top, rect.right + 1, rect.bottom + 1),
                           item.bkColour == CLR_KU_DEFAULT ? m_fixedBkColour : item.bkColour);
-    dc->SetTextColour(item.fgColour == CLR_KU_DEFAULT ? m_fixedTextColour : item.fgColour);
+    dc->SetTextColor(item.fgColour == CLR_KU_DEFAULT ? m_fixedTextColour : item.fgColour);
 
     const CKuGridCell* cell = GetCell(row, col);
     LOGFONTW font = cell ? cell->m_logFont : m_logFont;
@@ -271,7 +271,7 @@ BOOL CKuGridCtrl::DrawFixedCell(CKuGridDC* dc, int row, int col, CRect rect, BOO
     return TRUE;
 }
 
-BOOL CKuGridCtrl::DrawCell(CKuGridDC* dc, int row, int col, CRect rect, BOOL)
+BOOL CKuGridCtrl::DrawCell(CKuDC* dc, int row, int col, CRect rect, BOOL)
 {
     if (!m_allowDraw || !dc)
         return FALSE;
@@ -293,17 +293,17 @@ BOOL CKuGridCtrl::DrawCell(CKuGridDC* dc, int row, int col, CRect rect, BOOL)
         dc->FillSolidRect(grown, background);
         Frame(dc, rect, 0x000000);
         rect.DeflateRect(1, 1);
-        dc->SetTextColour(text);
+        dc->SetTextColor(text);
     }
     else if (!dc->IsPrinting() && (item.state & GVIS_SELECTED))
     {
         dc->FillSolidRect(grown, KuSysColour::Highlight);
-        dc->SetTextColour(KuSysColour::HighlightText);
+        dc->SetTextColor(KuSysColour::HighlightText);
     }
     else
     {
         dc->FillSolidRect(grown, background);
-        dc->SetTextColour(text);
+        dc->SetTextColor(text);
     }
     if (!dc->IsPrinting() && (item.state & GVIS_DROPHILITED))
         Frame(dc, rect, 0x000000);
@@ -315,14 +315,14 @@ BOOL CKuGridCtrl::DrawCell(CKuGridDC* dc, int row, int col, CRect rect, BOOL)
     return TRUE;
 }
 
-BOOL CKuGridCtrl::RedrawCell(int row, int col, CKuGridDC* dc)
+BOOL CKuGridCtrl::RedrawCell(int row, int col, CKuDC* dc)
 {
     if (!m_allowDraw || !IsCellVisible(row, col))
         return FALSE;
     CRect rect;
     if (!GetCellRect(row, col, &rect))
         return FALSE;
-    std::unique_ptr<CKuGridDC> own;
+    std::unique_ptr<CKuDC> own;
     if (!dc)
     {
         own = m_window->GetDC();
@@ -358,7 +358,7 @@ BOOL CKuGridCtrl::RedrawRow(int row)
 {
     if (!m_window)
         return FALSE;
-    std::unique_ptr<CKuGridDC> dc = m_window->GetDC();
+    std::unique_ptr<CKuDC> dc = m_window->GetDC();
     BOOL all = TRUE;
     for (int col = 0; col < m_colCount; ++col)
         if (!RedrawCell(row, col, dc.get()))
@@ -370,7 +370,7 @@ BOOL CKuGridCtrl::RedrawColumn(int col)
 {
     if (!m_window)
         return FALSE;
-    std::unique_ptr<CKuGridDC> dc = m_window->GetDC();
+    std::unique_ptr<CKuDC> dc = m_window->GetDC();
     BOOL all = TRUE;
     for (int row = 0; row < m_rowCount; ++row)
         if (!RedrawCell(row, col, dc.get()))

@@ -14,7 +14,7 @@ constexpr COLORREF PrintLineColour = 0x000000;
 constexpr UINT OneLine = DT_SINGLELINE | DT_VCENTER | DT_NOPREFIX;
 } // namespace
 
-void CKuGridCtrl::OnBeginPrinting(CKuGridDC* dc, CKuPrintInfo* info)
+void CKuGridCtrl::OnBeginPrinting(CKuDC* dc, CKuPrintInfo* info)
 {
     if (!dc || !info)
         return;
@@ -52,13 +52,13 @@ void CKuGridCtrl::OnBeginPrinting(CKuGridDC* dc, CKuPrintInfo* info)
     info->currentPage = 1;
 }
 
-void CKuGridCtrl::OnEndPrinting(CKuGridDC*, CKuPrintInfo*)
+void CKuGridCtrl::OnEndPrinting(CKuDC*, CKuPrintInfo*)
 {
     m_printerFont = LOGFONTW();
     m_printPages.clear();
 }
 
-void CKuGridCtrl::OnPrint(CKuGridDC* dc, CKuPrintInfo* info)
+void CKuGridCtrl::OnPrint(CKuDC* dc, CKuPrintInfo* info)
 {
     if (!dc || !info || info->currentPage < 1 || info->currentPage > static_cast<int>(m_printPages.size()))
         return;
@@ -87,13 +87,13 @@ void CKuGridCtrl::OnPrint(CKuGridDC* dc, CKuPrintInfo* info)
     dc->SetMapping(m_logicalPageSize, m_paperSize, CPoint(0, 0));
 }
 
-void CKuGridCtrl::PrintColumnHeadings(CKuGridDC* dc, CKuPrintInfo*)
+void CKuGridCtrl::PrintColumnHeadings(CKuDC* dc, CKuPrintInfo*)
 {
     dc->SelectFont(m_printerFont);
     PrintRows(dc, 0, m_fixedRowCount - 1, true);
 }
 
-void CKuGridCtrl::PrintRows(CKuGridDC* dc, int firstRow, int lastRow, bool fixed)
+void CKuGridCtrl::PrintRows(CKuDC* dc, int firstRow, int lastRow, bool fixed)
 {
     // A merged area is painted once, from its first cell on the page, over
     // its whole rectangle there; no grid line runs inside it.
@@ -157,12 +157,12 @@ CString CKuGridCtrl::GetPrintCaption() const
     return m_window ? m_window->GetAncestorCaption() : CString();
 }
 
-void CKuGridCtrl::PrintHeader(CKuGridDC* dc, CKuPrintInfo* info)
+void CKuGridCtrl::PrintHeader(CKuDC* dc, CKuPrintInfo* info)
 {
     LOGFONTW bold = m_printerFont;
     bold.lfWeight = FW_BOLD;
     dc->SelectFont(bold);
-    dc->SetTextColour(0x000000);
+    dc->SetTextColor(0x000000);
     const CRect rect = info->drawRect;
     dc->DrawText(GetPrintTitle(), rect, OneLine | DT_RIGHT);
     if (const CString caption = GetPrintCaption(); !caption.IsEmpty())
@@ -171,14 +171,14 @@ void CKuGridCtrl::PrintHeader(CKuGridDC* dc, CKuPrintInfo* info)
     dc->Line(CPoint(rect.left, rect.bottom), CPoint(rect.right, rect.bottom), PrintLineColour);
 }
 
-void CKuGridCtrl::PrintFooter(CKuGridDC* dc, CKuPrintInfo* info)
+void CKuGridCtrl::PrintFooter(CKuDC* dc, CKuPrintInfo* info)
 {
     CRect rect = info->drawRect;
     dc->Line(CPoint(rect.left, rect.top), CPoint(rect.right, rect.top), PrintLineColour);
     LOGFONTW bold = m_printerFont;
     bold.lfWeight = FW_BOLD;
     dc->SelectFont(bold);
-    dc->SetTextColour(0x000000);
+    dc->SetTextColor(0x000000);
     rect.OffsetRect(0, m_charSize.cy / 2);
     CString page;
     page.Format(L"Page %d of %d", info->currentPage, info->maxPage);

@@ -3,9 +3,9 @@
 // focus loss is handled after the event, so that the editor never ends
 // inside the toolkit's focus change. Windows are destroyed the wx way.
 #include "CKuGridCtrl.h"
-#include "KuGridWxDC.h"
 #include "KuGridWxKeys.h"
 #include "KuGridWxWindows.h"
+#include "KuWxDC.h"
 #include "WxText.h"
 
 #include <wx/combobox.h>

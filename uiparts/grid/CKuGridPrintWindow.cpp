@@ -2,7 +2,7 @@
 // whose pages the grid's print steps draw, the application's name as the
 // document's title.
 #include "CKuGridCtrl.h"
-#include "KuGridWxDC.h"
+#include "KuWxDC.h"
 #include "MessageSink.h"
 
 #include <wx/print.h>
@@ -25,7 +25,7 @@ public:
         int w = 0, h = 0;
         GetPageSizePixels(&w, &h);
         m_page = wxSize(w, h);
-        m_grid->OnBeginPrinting(KuMakePrintDC(*dc, m_page).get(), &m_info);
+        m_grid->OnBeginPrinting(CKuWxDC::ForPrinting(*dc, m_page).get(), &m_info);
     }
     void GetPageInfo(int* minPage, int* maxPage, int* pageFrom, int* pageTo) override
     {
@@ -39,7 +39,7 @@ public:
         if (!dc)
             return false;
         m_info.currentPage = page;
-        m_grid->OnPrint(KuMakePrintDC(*dc, m_page).get(), &m_info);
+        m_grid->OnPrint(CKuWxDC::ForPrinting(*dc, m_page).get(), &m_info);
         return true;
     }
     void OnEndPrinting() override { m_grid->OnEndPrinting(nullptr, &m_info); }

@@ -1,11 +1,11 @@
-// The grid's window over wxWidgets: painting through a CKuGridDC on the
+// The grid's window over wxWidgets: painting through a CKuDC on the
 // window, scroll bars, wheel and size events, text measurement and the
 // notification event to the owner.
 #include "CKuGridCtrl.h"
 #include "KuGridNotifyEvent.h"
-#include "KuGridWxDC.h"
 #include "KuGridWxKeys.h"
 #include "KuGridWxWindows.h"
+#include "KuWxDC.h"
 #include "WxText.h"
 
 #include <wx/app.h>
@@ -45,100 +45,6 @@ std::string WxToBytes(const wxString& text)
     const wxScopedCharBuffer utf8 = text.utf8_str();
     return std::string(utf8.data(), utf8.length()) + '\0';
 }
-
-class WxGridDC : public CKuGridDC
-{
-public:
-    WxGridDC(wxDC& dc, const CRect& clip, wxSize page = wxSize()) : m_dc(dc), m_clip(clip), m_page(page) {}
-
-    bool IsPrinting() const override { return m_page.x > 0; }
-    CSize GetTextExtent(const CString& text) const override
-    {
-        wxCoord w = 0, h = 0;
-        m_dc.GetTextExtent(ToWx(text), &w, &h);
-        return CSize(w, h);
-    }
-    CSize GetPageSizePixels() const override { return CSize(m_page.x, m_page.y); }
-    void SetMapping(CSize windowExt, CSize viewportExt, CPoint windowOrigin) override
-    {
-        if (windowExt.cx > 0 && windowExt.cy > 0)
-            m_dc.SetUserScale(double(viewportExt.cx) / windowExt.cx, double(viewportExt.cy) / windowExt.cy);
-        m_dc.SetLogicalOrigin(windowOrigin.x, windowOrigin.y);
-    }
-    void SetClipRect(const CRect* rect) override
-    {
-        m_dc.DestroyClippingRegion();
-        if (rect)
-            m_dc.SetClippingRegion(rect->left, rect->top, rect->Width(), rect->Height());
-    }
-
-    bool GetClipBox(CRect& clip) const override
-    {
-        clip = m_clip;
-        return !m_clip.IsRectEmpty();
-    }
-
-    void FillSolidRect(const CRect& r, COLORREF colour) override
-    {
-        if (r.IsRectEmpty())
-            return;
-        m_dc.SetPen(*wxTRANSPARENT_PEN);
-        m_dc.SetBrush(wxBrush(KuWxColour(colour)));
-        m_dc.DrawRectangle(r.left, r.top, r.Width(), r.Height());
-    }
-
-    void Line(CPoint from, CPoint to, COLORREF colour) override
-    {
-        // Axis-parallel lines as one-pixel rectangles, so that every
-        // back-end sets exactly the pixels up to, not including, the end.
-        if (from.y == to.y)
-            FillSolidRect(from.x <= to.x ? CRect(from.x, from.y, to.x, from.y + 1)
-                                         : CRect(to.x + 1, from.y, from.x + 1, from.y + 1),
-                          colour);
-        else if (from.x == to.x)
-            FillSolidRect(from.y <= to.y ? CRect(from.x, from.y, from.x + 1, to.y)
-                                         : CRect(from.x, to.y + 1, from.x + 1, from.y + 1),
-                          colour);
-        else
-        {
-            m_dc.SetPen(wxPen(KuWxColour(colour), 1));
-            m_dc.DrawLine(from.x, from.y, to.x, to.y);
-        }
-    }
-
-    void SelectFont(const LOGFONTW& font) override { m_dc.SetFont(KuMakeWxFont(font)); }
-    void SetTextColour(COLORREF colour) override { m_dc.SetTextForeground(KuWxColour(colour)); }
-
-    void DrawText(const CString& text, const CRect& rect, UINT format) override
-    {
-        if (rect.IsRectEmpty() || text.IsEmpty())
-            return;
-        wxDCClipper clipper(m_dc, wxRect(rect.left, rect.top, rect.Width(), rect.Height()));
-        m_dc.SetBackgroundMode(wxBRUSHSTYLE_TRANSPARENT);
-        wxString label = ToWx(text);
-        int align = 0;
-        if (format & DT_CENTER)
-            align |= wxALIGN_CENTER_HORIZONTAL;
-        else if (format & DT_RIGHT)
-            align |= wxALIGN_RIGHT;
-        if (format & DT_SINGLELINE)
-        {
-            label.Replace("\n", " ");
-            if (format & DT_VCENTER)
-                align |= wxALIGN_CENTER_VERTICAL;
-            else if (format & DT_BOTTOM)
-                align |= wxALIGN_BOTTOM;
-            if (format & DT_END_ELLIPSIS)
-                label = wxControl::Ellipsize(label, m_dc, wxELLIPSIZE_END, rect.Width());
-        }
-        m_dc.DrawLabel(label, wxRect(rect.left, rect.top, rect.Width(), rect.Height()), align);
-    }
-
-private:
-    wxDC& m_dc;
-    CRect m_clip;
-    wxSize m_page;
-};
 
 class GridWindow;
 
@@ -216,7 +122,7 @@ public:
     }
 
     // Single cells repaint through the next paint event.
-    std::unique_ptr<CKuGridDC> GetDC() override { return nullptr; }
+    std::unique_ptr<CKuDC> GetDC() override { return nullptr; }
 
     bool HasFocus() const override { return m_window->HasFocus(); }
     // GTK cannot focus a window whose frame is still being mapped (as
@@ -437,13 +343,15 @@ private:
         if (m_grid && m_grid->GetDoubleBuffering())
         {
             wxBufferedPaintDC dc(this);
-            m_grid->OnDraw(KuMakeGridDC(dc, clip).get());
+            CKuWxDC surface(dc, clip);
+            m_grid->OnDraw(&surface);
         }
         else
         {
             wxPaintDC dc(this);
+            CKuWxDC surface(dc, clip);
             if (m_grid)
-                m_grid->OnDraw(KuMakeGridDC(dc, clip).get());
+                m_grid->OnDraw(&surface);
         }
     }
 
@@ -622,44 +530,6 @@ LRESULT WxGridLink::SendNotify(const GV_NOTIFY& notify)
     return event.GetResult();
 }
 } // namespace
-
-wxColour KuWxColour(COLORREF colour)
-{
-    return wxColour(colour & 0xFF, (colour >> 8) & 0xFF, (colour >> 16) & 0xFF);
-}
-
-wxFont KuMakeWxFont(const LOGFONTW& font)
-{
-    wxFont result = wxSystemSettings::GetFont(wxSYS_DEFAULT_GUI_FONT);
-    const std::string face = LogFontFaceName(font);
-    if (face == "Times New Roman")
-    {
-        result.SetFamily(wxFONTFAMILY_ROMAN);
-        result.SetFaceName("Serif");
-    }
-    else if (!face.empty() && face != "System")
-        result.SetFaceName(wxString::FromUTF8(face));
-    if (font.lfHeight > 0)
-        result.SetPixelSize(wxSize(0, std::max(1, font.lfHeight * 3 / 4)));
-    else if (font.lfHeight < 0)
-        result.SetPixelSize(wxSize(0, -font.lfHeight));
-    if (font.lfWeight > 0)
-        result.SetNumericWeight(std::clamp<int>(font.lfWeight, 1, 1000));
-    result.SetStyle(font.lfItalic ? wxFONTSTYLE_ITALIC : wxFONTSTYLE_NORMAL);
-    result.SetUnderlined(font.lfUnderline != 0);
-    result.SetStrikethrough(font.lfStrikeOut != 0);
-    return result;
-}
-
-std::unique_ptr<CKuGridDC> KuMakeGridDC(wxDC& dc, const CRect& clip)
-{
-    return std::make_unique<WxGridDC>(dc, clip);
-}
-
-std::unique_ptr<CKuGridDC> KuMakePrintDC(wxDC& dc, wxSize page)
-{
-    return std::make_unique<WxGridDC>(dc, CRect(0, 0, page.x, page.y), page);
-}
 
 BOOL CKuGridCtrl::Create(const RECT& rect, wxWindow* parent, UINT id, DWORD style)
 {

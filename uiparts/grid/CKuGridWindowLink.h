@@ -13,7 +13,7 @@
 #include <memory>
 #include <string>
 
-class CKuGridDC;
+class CKuDC;
 class CKuInPlaceWindow;
 class CKuTitleTipWindow;
 
@@ -50,7 +50,7 @@ public:
     // Moves the pixels of area by (dx, dy) (what leaves area is lost).
     virtual void ScrollArea(int dx, int dy, const CRect& area) = 0;
     // A context for painting at once outside a paint event; null when none.
-    virtual std::unique_ptr<CKuGridDC> GetDC() = 0;
+    virtual std::unique_ptr<CKuDC> GetDC() = 0;
 
     virtual bool HasFocus() const = 0;
     virtual void SetFocus() = 0;

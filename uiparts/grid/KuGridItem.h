@@ -1,6 +1,7 @@
 #pragma once
 // The item record through which cells are read and written as a whole, and
 // the notification record the grid sends to its owner.
+#include "CKuDC.h"
 #include "CString.h"
 #include "LogFont.h"
 #include "WinTypes.h"
@@ -21,17 +22,6 @@ inline constexpr UINT GVIF_BKCLR = 0x10;
 inline constexpr UINT GVIF_FGCLR = 0x20;
 inline constexpr UINT GVIF_FORMAT = 0x40;
 inline constexpr UINT GVIF_FONT = 0x80;
-
-// DrawText flags used in cell formats.
-inline constexpr UINT DT_LEFT = 0x0000;
-inline constexpr UINT DT_CENTER = 0x0001;
-inline constexpr UINT DT_RIGHT = 0x0002;
-inline constexpr UINT DT_VCENTER = 0x0004;
-inline constexpr UINT DT_BOTTOM = 0x0008;
-inline constexpr UINT DT_WORDBREAK = 0x0010;
-inline constexpr UINT DT_SINGLELINE = 0x0020;
-inline constexpr UINT DT_NOPREFIX = 0x0800;
-inline constexpr UINT DT_END_ELLIPSIS = 0x8000;
 
 struct _GV_ITEM
 {

@@ -22,23 +22,23 @@ int FakeGridWindow::SetScrollPos(int bar, int pos)
 namespace
 {
 // Hands the grid a context that paints into one that the test keeps.
-class BorrowedDC : public CKuGridDC
+class BorrowedDC : public CKuDC
 {
 public:
-    explicit BorrowedDC(CKuGridDC& dc) : m_dc(dc) {}
+    explicit BorrowedDC(CKuDC& dc) : m_dc(dc) {}
     bool GetClipBox(CRect& clip) const override { return m_dc.GetClipBox(clip); }
     void FillSolidRect(const CRect& rect, COLORREF colour) override { m_dc.FillSolidRect(rect, colour); }
     void Line(CPoint from, CPoint to, COLORREF colour) override { m_dc.Line(from, to, colour); }
     void SelectFont(const LOGFONTW& font) override { m_dc.SelectFont(font); }
-    void SetTextColour(COLORREF colour) override { m_dc.SetTextColour(colour); }
+    void SetTextColor(COLORREF colour) override { m_dc.SetTextColor(colour); }
     void DrawText(const CString& text, const CRect& rect, UINT format) override { m_dc.DrawText(text, rect, format); }
 
 private:
-    CKuGridDC& m_dc;
+    CKuDC& m_dc;
 };
 } // namespace
 
-std::unique_ptr<CKuGridDC> FakeGridWindow::GetDC()
+std::unique_ptr<CKuDC> FakeGridWindow::GetDC()
 {
     if (!m_state.immediateDC)
         return nullptr;

@@ -24,7 +24,7 @@ struct FakeGridState
     bool focus = false;
     int invalidations = 0;
     // Where RedrawCell paints at once; null: the window has no context.
-    CKuGridDC* immediateDC = nullptr;
+    CKuDC* immediateDC = nullptr;
     std::vector<GV_NOTIFY> notifications;
     // Drop-down choices the owner heard: cell and the chosen text.
     struct Choice
@@ -128,7 +128,7 @@ public:
     int SetScrollPos(int bar, int pos) override;
     void Invalidate(const CRect*) override { ++m_state.invalidations; }
     void ScrollArea(int, int, const CRect&) override {}
-    std::unique_ptr<CKuGridDC> GetDC() override;
+    std::unique_ptr<CKuDC> GetDC() override;
     bool HasFocus() const override { return m_state.focus; }
     void SetFocus() override { m_state.focus = true; }
     LRESULT SendNotify(const GV_NOTIFY& notify) override
@@ -170,7 +170,7 @@ private:
 };
 
 // A raster of width x height pixels, all 0x123456 at first.
-class RasterGridDC : public CKuGridDC
+class RasterGridDC : public CKuDC
 {
 public:
     static constexpr COLORREF Blank = 0x123456;
@@ -194,7 +194,7 @@ public:
     void FillSolidRect(const CRect& rect, COLORREF colour) override;
     void Line(CPoint from, CPoint to, COLORREF colour) override;
     void SelectFont(const LOGFONTW& font) override { m_font = font; }
-    void SetTextColour(COLORREF colour) override { m_colour = colour; }
+    void SetTextColor(COLORREF colour) override { m_colour = colour; }
     void DrawText(const CString& text, const CRect& rect, UINT format) override
     {
         m_texts.push_back({text, rect, format, m_font.lfWeight, m_colour});

@@ -34,9 +34,9 @@ void FakeTipDC::FillSolidRect(const CRect& rect, COLORREF colour)
     calls.push_back(FakeTipCall{"fill", rect, colour, {}, 0, false});
 }
 
-void FakeTipDC::HorzLine(int xFrom, int xTo, int y, COLORREF colour)
+void FakeTipDC::Line(CPoint from, CPoint to, COLORREF colour)
 {
-    calls.push_back(FakeTipCall{"line", CRect(xFrom, y, xTo, y + 1), colour, {}, 0, false});
+    calls.push_back(FakeTipCall{"line", CRect(from.x, from.y, to.x, to.y + 1), colour, {}, 0, false});
 }
 
 void FakeTipDC::FillRegion(const KuTipRegion& region, COLORREF colour)

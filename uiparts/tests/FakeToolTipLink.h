@@ -3,8 +3,8 @@
 // parent window at (100, 100) on a 1024 x 768 screen with two children,
 // timers that tests fire by hand, and a fixed text measure (7 pixels a
 // character, 9 in bold; lines 16 high; average width 6).
+#include "CKuDC.h"
 #include "CKuToolTip.h"
-#include "CKuToolTipDC.h"
 #include "CKuToolTipLink.h"
 
 #include <functional>
@@ -30,7 +30,7 @@ struct FakeTipCall
     bool opaque = false;
 };
 
-class FakeTipDC : public CKuToolTipDC
+class FakeTipDC : public CKuDC
 {
 public:
     static constexpr int kHeight = 16;
@@ -38,7 +38,7 @@ public:
 
     void SelectFont(const LOGFONTW& font) override { m_font = font, ++fontSelections; }
     LOGFONTW GetFont() const override { return m_font; }
-    KuTipTextMetrics GetTextMetrics() const override { return KuTipTextMetrics{kHeight, kAveWidth}; }
+    KuTextMetrics GetTextMetrics() const override { return KuTextMetrics{kHeight, kAveWidth}; }
     CSize GetTextExtent(const CString& text) const override
     {
         return CSize(text.GetLength() * (m_font.lfWeight > FW_NORMAL ? 9 : 7), kHeight);
@@ -49,7 +49,7 @@ public:
     void SetBkOpaque(bool opaque) override { m_opaque = opaque; }
     void SetBkColor(COLORREF colour) override { m_bk = colour; }
     void FillSolidRect(const CRect& rect, COLORREF colour) override;
-    void HorzLine(int xFrom, int xTo, int y, COLORREF colour) override;
+    void Line(CPoint from, CPoint to, COLORREF colour) override;
     void FillRegion(const KuTipRegion& region, COLORREF colour) override;
     void FrameRegion(const KuTipRegion& region, COLORREF colour, int cx, int cy) override;
     void SetClipRegion(const KuTipRegion* region) override { clipped = region != nullptr; }
@@ -112,7 +112,7 @@ public:
     CSize GetIconSize(HICON icon) const override;
     CSize GetBitmapSize(HBITMAP bitmap) const override;
     bool GetSystemFont(LOGFONTW& font) const override;
-    std::unique_ptr<CKuToolTipDC> GetMeasureDC() override { return std::make_unique<FakeTipDC>(); }
+    std::unique_ptr<CKuDC> GetMeasureDC() override { return std::make_unique<FakeTipDC>(); }
 
     bool visible = false;
     int showCount = 0;

@@ -1,6 +1,6 @@
 #include "CKuCeXDib.h"
 
-#include "CKuToolTipDC.h"
+#include "CKuDC.h"
 #include "CString.h"
 
 #include <algorithm>
@@ -180,7 +180,7 @@ void CKuCeXDib::SetGrayPalette()
     palette[m_colors - 1] = RGB2RGBQUAD(0xFFFFFF);
 }
 
-void CKuCeXDib::Draw(CKuToolTipDC& dc, DWORD x, DWORD y) const
+void CKuCeXDib::Draw(CKuDC& dc, DWORD x, DWORD y) const
 {
     if (!m_block.empty())
         dc.DrawDib(*this, static_cast<int>(x), static_cast<int>(y));

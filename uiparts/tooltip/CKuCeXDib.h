@@ -7,7 +7,7 @@
 
 #include <vector>
 
-class CKuToolTipDC;
+class CKuDC;
 
 struct KuBitmapInfoHeader
 {
@@ -69,7 +69,7 @@ public:
     void SetGrayPalette();
 
     // Paints the bitmap on dc at (x, y).
-    void Draw(CKuToolTipDC& dc, DWORD x, DWORD y) const;
+    void Draw(CKuDC& dc, DWORD x, DWORD y) const;
     // Writes a BMP file (replacing one); FALSE for an empty path, no block
     // or a failed write, and then no file is left behind.
     BOOL WriteBMP(LPCWSTR path) const;

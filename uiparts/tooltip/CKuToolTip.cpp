@@ -348,7 +348,7 @@ KuTipRegion CKuToolTip::GetWindowRegion(CSize size, CPoint point, UINT direction
 
 // ---- painting ----
 
-bool CKuToolTip::OnPaint(CKuToolTipDC& dc, const CRect& client)
+bool CKuToolTip::OnPaint(CKuDC& dc, const CRect& client)
 {
     if (!IsEnabledIndexTool(m_displayIndex))
         return false;
@@ -358,12 +358,12 @@ bool CKuToolTip::OnPaint(CKuToolTipDC& dc, const CRect& client)
     return true;
 }
 
-void CKuToolTip::OnDrawShadow(CKuToolTipDC& dc)
+void CKuToolTip::OnDrawShadow(CKuDC& dc)
 {
     dc.FillRegion(m_shadowRegion, m_colors[KTC_SHADOW]);
 }
 
-void CKuToolTip::OnDraw(CKuToolTipDC& dc, CRect rect)
+void CKuToolTip::OnDraw(CKuDC& dc, CRect rect)
 {
     const tagQVTOOLTIP_INFO& r = m_displayRecord;
     dc.SetBkOpaque(false);
@@ -405,7 +405,7 @@ void CKuToolTip::OnDraw(CKuToolTipDC& dc, CRect rect)
 
 CSize CKuToolTip::GetTooltipSize(const CString& text)
 {
-    std::unique_ptr<CKuToolTipDC> dc = m_link ? m_link->GetMeasureDC() : nullptr;
+    std::unique_ptr<CKuDC> dc = m_link ? m_link->GetMeasureDC() : nullptr;
     if (!dc)
         return CSize(0, 0);
     return PrintTitleString(*dc, CRect(0, 0, 0, 0), text, TRUE);

@@ -48,7 +48,7 @@ public:
     // Timers and paint, called by the window layer.
     void OnTimer(UINT_PTR id);
     // Paints the pending tip; false when none is pending (nothing painted).
-    bool OnPaint(CKuToolTipDC& dc, const CRect& client);
+    bool OnPaint(CKuDC& dc, const CRect& client);
     void OnKillFocus() { Pop(); }
     void OnDestroy() { KillTimers(0); }
 
@@ -129,12 +129,12 @@ public:
 
     // Mark-up text (measure TRUE: the measuring pass, which refills the line
     // records): the size of the text block, (0, height) when drawing.
-    CSize PrintTitleString(CKuToolTipDC& dc, CRect rect, const CString& text, BOOL measure);
+    CSize PrintTitleString(CKuDC& dc, CRect rect, const CString& text, BOOL measure);
     CSize GetTooltipSize(const CString& text);
 
     // Background effects.
-    void FillGradient(CKuToolTipDC& dc, CRect rect, COLORREF begin, COLORREF end, BOOL horizontal);
-    void OnDrawBackground(CKuToolTipDC& dc, const CRect& rect);
+    void FillGradient(CKuDC& dc, CRect rect, COLORREF begin, COLORREF end, BOOL horizontal);
+    void OnDrawBackground(CKuDC& dc, const CRect& rect);
     void SetShade(CRect rect, UINT effect = KTE_SOLID, BYTE granularity = 8, BYTE colouring = 5, COLORREF colour = 0);
 
     // State, for the window layer and tests.
@@ -160,8 +160,8 @@ protected:
     LRESULT SendNotify(CPoint* pt, tagQVTOOLTIP_INFO& ti);
     void DisplayToolTip(CPoint* pt, CRect* rect);
     KuTipRegion GetWindowRegion(CSize size, CPoint point, UINT direction, DWORD styles, CRect* box) const;
-    void OnDraw(CKuToolTipDC& dc, CRect rect);
-    void OnDrawShadow(CKuToolTipDC& dc);
+    void OnDraw(CKuDC& dc, CRect rect);
+    void OnDrawShadow(CKuDC& dc);
     void KillTimers(UINT id);
     bool IsVisible() const { return m_link && m_link->IsTipVisible(); }
     bool IsCursorInToolTip() const { return IsVisible() && m_link->TipExists() && m_link->IsCursorOnTip(); }
@@ -171,12 +171,12 @@ protected:
     HBITMAP GetBitmapFromResources(UINT id) const { return m_link ? m_link->LoadBitmap(id) : nullptr; }
 
     // Mark-up image helpers; measure only sizes.
-    CSize DrawIcon(CKuToolTipDC& dc, CPoint pt, int lineHeight, UINT id, CSize size, BOOL measure);
-    CSize DrawBitmap(CKuToolTipDC& dc, CPoint pt, int lineHeight, UINT id, BOOL useMask, COLORREF mask, CSize size,
+    CSize DrawIcon(CKuDC& dc, CPoint pt, int lineHeight, UINT id, CSize size, BOOL measure);
+    CSize DrawBitmap(CKuDC& dc, CPoint pt, int lineHeight, UINT id, BOOL useMask, COLORREF mask, CSize size,
                      BOOL measure);
-    CSize DrawIconFromImageList(CKuToolTipDC& dc, CPoint pt, CSize size, int index, BOOL measure);
-    CSize DrawResource(const CString& name, CKuToolTipDC& dc, CPoint pt, int lineHeight, CSize size, BOOL measure);
-    void DrawHorzLine(CKuToolTipDC& dc, int xFrom, int xTo, int y);
+    CSize DrawIconFromImageList(CKuDC& dc, CPoint pt, CSize size, int index, BOOL measure);
+    CSize DrawResource(const CString& name, CKuDC& dc, CPoint pt, int lineHeight, CSize size, BOOL measure);
+    void DrawHorzLine(CKuDC& dc, int xFrom, int xTo, int y);
 
 private:
     // Index tools by a valid index; a copy of the tooltip-wide record

@@ -26,7 +26,7 @@ int Cube(int t)
 }
 } // namespace
 
-void CKuToolTip::FillGradient(CKuToolTipDC& dc, CRect rect, COLORREF begin, COLORREF end, BOOL horizontal)
+void CKuToolTip::FillGradient(CKuDC& dc, CRect rect, COLORREF begin, COLORREF end, BOOL horizontal)
 {
     const int w = rect.Width(), h = rect.Height();
     for (int i = 0; i < 64; ++i)
@@ -44,7 +44,7 @@ void CKuToolTip::FillGradient(CKuToolTipDC& dc, CRect rect, COLORREF begin, COLO
     }
 }
 
-void CKuToolTip::OnDrawBackground(CKuToolTipDC& dc, const CRect& rect)
+void CKuToolTip::OnDrawBackground(CKuDC& dc, const CRect& rect)
 {
     const COLORREF begin = m_colors[KTC_BK_BEGIN], mid = m_colors[KTC_BK_MID], end = m_colors[KTC_BK_END];
     const UINT effect = m_displayRecord.effect;

@@ -3,7 +3,7 @@
 // cursor and the windows under it, the screen, resources and the display
 // notification. The window layer implements it over wxWidgets; tests
 // implement it headless.
-#include "CKuToolTipDC.h"
+#include "CKuDC.h"
 #include "KuToolTipInfo.h"
 
 #include <memory>
@@ -61,5 +61,5 @@ public:
     virtual bool GetSystemFont(LOGFONTW& font) const = 0;
     virtual int GetLogPixelsY() const { return 96; }
     // A surface compatible with the screen for measuring text.
-    virtual std::unique_ptr<CKuToolTipDC> GetMeasureDC() = 0;
+    virtual std::unique_ptr<CKuDC> GetMeasureDC() = 0;
 };

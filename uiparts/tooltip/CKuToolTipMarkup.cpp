@@ -138,7 +138,7 @@ enum class Align
 };
 } // namespace
 
-CSize CKuToolTip::PrintTitleString(CKuToolTipDC& dc, CRect rect, const CString& markup, BOOL measure)
+CSize CKuToolTip::PrintTitleString(CKuDC& dc, CRect rect, const CString& markup, BOOL measure)
 {
     if (measure)
         m_lineWidths.clear(), m_lineHeights.clear();
@@ -149,7 +149,7 @@ CSize CKuToolTip::PrintTitleString(CKuToolTipDC& dc, CRect rect, const CString& 
     const LOGFONTW previous = dc.GetFont();
     LOGFONTW font = m_baseFont;
     dc.SelectFont(font);
-    const KuTipTextMetrics metrics = dc.GetTextMetrics();
+    const KuTextMetrics metrics = dc.GetTextMetrics();
     const int H0 = metrics.height, A = metrics.aveCharWidth;
     const int W = rect.Width();
     int x = rect.left, y = rect.top;
@@ -410,7 +410,7 @@ CSize CKuToolTip::PrintTitleString(CKuToolTipDC& dc, CRect rect, const CString& 
     return CSize(measure ? maxWidth : 0, y - rect.top);
 }
 
-CSize CKuToolTip::DrawIcon(CKuToolTipDC& dc, CPoint pt, int lineHeight, UINT id, CSize size, BOOL measure)
+CSize CKuToolTip::DrawIcon(CKuDC& dc, CPoint pt, int lineHeight, UINT id, CSize size, BOOL measure)
 {
     HICON icon = GetIconFromResources(id, size);
     if (!icon)
@@ -421,8 +421,8 @@ CSize CKuToolTip::DrawIcon(CKuToolTipDC& dc, CPoint pt, int lineHeight, UINT id,
     return shown;
 }
 
-CSize CKuToolTip::DrawBitmap(CKuToolTipDC& dc, CPoint pt, int lineHeight, UINT id, BOOL useMask, COLORREF mask,
-                             CSize size, BOOL measure)
+CSize CKuToolTip::DrawBitmap(CKuDC& dc, CPoint pt, int lineHeight, UINT id, BOOL useMask, COLORREF mask, CSize size,
+                             BOOL measure)
 {
     HBITMAP bitmap = GetBitmapFromResources(id);
     if (!bitmap)
@@ -438,7 +438,7 @@ CSize CKuToolTip::DrawBitmap(CKuToolTipDC& dc, CPoint pt, int lineHeight, UINT i
     return shown;
 }
 
-CSize CKuToolTip::DrawIconFromImageList(CKuToolTipDC& dc, CPoint pt, CSize size, int index, BOOL measure)
+CSize CKuToolTip::DrawIconFromImageList(CKuDC& dc, CPoint pt, CSize size, int index, BOOL measure)
 {
     if (!m_imageList.bitmap || index < 0 || index >= m_imageList.count)
         return CSize(0, 0);
@@ -451,8 +451,7 @@ CSize CKuToolTip::DrawIconFromImageList(CKuToolTipDC& dc, CPoint pt, CSize size,
     return size;
 }
 
-CSize CKuToolTip::DrawResource(const CString& name, CKuToolTipDC& dc, CPoint pt, int lineHeight, CSize size,
-                               BOOL measure)
+CSize CKuToolTip::DrawResource(const CString& name, CKuDC& dc, CPoint pt, int lineHeight, CSize size, BOOL measure)
 {
     const int index = FindIdOfResource(name);
     if (index < 0 || m_resourceNames[index].id == 0)
@@ -463,7 +462,7 @@ CSize CKuToolTip::DrawResource(const CString& name, CKuToolTipDC& dc, CPoint pt,
     return DrawBitmap(dc, pt, lineHeight, entry.id, entry.kind == 2, entry.mask, size, measure);
 }
 
-void CKuToolTip::DrawHorzLine(CKuToolTipDC& dc, int xFrom, int xTo, int y)
+void CKuToolTip::DrawHorzLine(CKuDC& dc, int xFrom, int xTo, int y)
 {
-    dc.HorzLine(xFrom, xTo, y, dc.GetTextColor());
+    dc.Line(CPoint(xFrom, y), CPoint(xTo, y), dc.GetTextColor());
 }

@@ -3,8 +3,8 @@
 // from the module chain. The screen beneath the popup cannot be read (it
 // can on X11 only), so the shadow is painted in the shadow colour.
 #include "CKuToolTip.h"
-#include "KuGridWxDC.h"
 #include "KuToolTipNotifyEvent.h"
+#include "KuWxDC.h"
 #include "ResourceTable.h"
 #include "WxText.h"
 
@@ -34,162 +34,6 @@ wxDEFINE_EVENT(EVT_KU_TOOLTIP_DISPLAY, CKuToolTipNotifyEvent);
 
 namespace
 {
-// The shape as a toolkit region, from the client origin.
-wxRegion MakeRegion(const KuTipRegion& a, const KuTipRegion* b)
-{
-    CRect bounds = a.Bounds();
-    if (b)
-    {
-        const CRect other = b->Bounds();
-        bounds = CRect(std::min(bounds.left, other.left), std::min(bounds.top, other.top),
-                       std::max(bounds.right, other.right), std::max(bounds.bottom, other.bottom));
-    }
-    const int w = std::max<int>(1, bounds.right), h = std::max<int>(1, bounds.bottom);
-    wxImage mask(w, h);
-    mask.SetRGB(wxRect(0, 0, w, h), 0, 0, 0);
-    for (int y = std::max<int>(0, bounds.top); y < h; ++y)
-        for (int x = std::max<int>(0, bounds.left); x < w; ++x)
-            if (a.Contains(x, y) || (b && b->Contains(x, y)))
-                mask.SetRGB(x, y, 255, 255, 255);
-    return wxRegion(wxBitmap(mask), *wxBLACK);
-}
-
-wxImage DibImage(const CKuCeXDib& dib)
-{
-    const int w = static_cast<int>(dib.GetWidth()), h = static_cast<int>(dib.GetHeight());
-    wxImage image(w, h);
-    for (int y = 0; y < h; ++y)
-        for (int x = 0; x < w; ++x)
-        {
-            const KuRgbQuad q = dib.GetPaletteEntry(dib.GetPixelIndex(static_cast<DWORD>(x), static_cast<DWORD>(y)));
-            image.SetRGB(x, y, q.rgbRed, q.rgbGreen, q.rgbBlue);
-        }
-    return image;
-}
-
-class WxTipDC : public CKuToolTipDC
-{
-public:
-    explicit WxTipDC(wxDC& dc) : m_dc(dc)
-    {
-        m_dc.SetBackgroundMode(wxBRUSHSTYLE_TRANSPARENT);
-        m_dc.SetTextForeground(*wxBLACK);
-    }
-    // A context of its own for measuring.
-    WxTipDC() : m_bitmap(1, 1), m_owned(std::make_unique<wxMemoryDC>(m_bitmap)), m_dc(*m_owned) {}
-
-    void SelectFont(const LOGFONTW& font) override
-    {
-        m_font = font;
-        m_dc.SetFont(KuMakeWxFont(font));
-    }
-    LOGFONTW GetFont() const override { return m_font; }
-    KuTipTextMetrics GetTextMetrics() const override
-    {
-        const wxFontMetrics m = m_dc.GetFontMetrics();
-        return KuTipTextMetrics{m.height, m.averageWidth};
-    }
-    CSize GetTextExtent(const CString& text) const override
-    {
-        wxCoord w = 0, h = 0;
-        m_dc.GetTextExtent(ToWx(text), &w, &h);
-        return CSize(w, h);
-    }
-    void TextOut(int x, int y, const CString& text) override
-    {
-        m_dc.SetTextForeground(KuWxColour(m_text));
-        m_dc.SetBackgroundMode(m_opaque ? wxBRUSHSTYLE_SOLID : wxBRUSHSTYLE_TRANSPARENT);
-        m_dc.SetTextBackground(KuWxColour(m_bk));
-        m_dc.DrawText(ToWx(text), x, y);
-    }
-    void SetTextColor(COLORREF colour) override { m_text = colour; }
-    COLORREF GetTextColor() const override { return m_text; }
-    void SetBkOpaque(bool opaque) override { m_opaque = opaque; }
-    void SetBkColor(COLORREF colour) override { m_bk = colour; }
-
-    void FillSolidRect(const CRect& rect, COLORREF colour) override
-    {
-        m_dc.SetPen(*wxTRANSPARENT_PEN);
-        m_dc.SetBrush(wxBrush(KuWxColour(colour)));
-        m_dc.DrawRectangle(rect.left, rect.top, rect.Width(), rect.Height());
-    }
-    void HorzLine(int xFrom, int xTo, int y, COLORREF colour) override
-    {
-        m_dc.SetPen(wxPen(KuWxColour(colour), 1));
-        m_dc.DrawLine(xFrom, y, xTo, y);
-    }
-    void FillRegion(const KuTipRegion& region, COLORREF colour) override
-    {
-        m_dc.DestroyClippingRegion();
-        m_dc.SetDeviceClippingRegion(MakeRegion(region, nullptr));
-        FillSolidRect(region.Bounds(), colour);
-        ApplyClip();
-    }
-    void FrameRegion(const KuTipRegion& region, COLORREF colour, int cx, int cy) override
-    {
-        const CRect b = region.Bounds();
-        m_dc.SetPen(wxPen(KuWxColour(colour), 1));
-        for (int y = b.top; y < b.bottom; ++y)
-            for (int x = b.left; x < b.right; ++x)
-            {
-                if (!region.Contains(x, y))
-                    continue;
-                bool edge = false;
-                for (int dy = -cy; dy <= cy && !edge; ++dy)
-                    for (int dx = -cx; dx <= cx && !edge; ++dx)
-                        edge = !region.Contains(x + dx, y + dy);
-                if (edge)
-                    m_dc.DrawPoint(x, y);
-            }
-    }
-    void SetClipRegion(const KuTipRegion* region) override
-    {
-        m_clip = region ? std::optional<KuTipRegion>(*region) : std::nullopt;
-        ApplyClip();
-    }
-    void DrawDib(const CKuCeXDib& dib, int x, int y) override { m_dc.DrawBitmap(wxBitmap(DibImage(dib)), x, y); }
-    void DrawIcon(HICON icon, CPoint pt, CSize size) override
-    {
-        if (!icon || !icon->IsOk())
-            return;
-        wxBitmap bitmap(*icon);
-        if (bitmap.GetWidth() != size.cx || bitmap.GetHeight() != size.cy)
-            bitmap = wxBitmap(bitmap.ConvertToImage().Scale(std::max<int>(1, size.cx), std::max<int>(1, size.cy),
-                                                            wxIMAGE_QUALITY_HIGH));
-        m_dc.DrawBitmap(bitmap, pt.x, pt.y, true);
-    }
-    void DrawBitmap(HBITMAP bitmap, const CRect& src, const CRect& dest, bool useMask, COLORREF mask) override
-    {
-        if (!bitmap || !bitmap->IsOk() || src.IsRectEmpty() || dest.IsRectEmpty())
-            return;
-        wxImage image = bitmap->ConvertToImage().GetSubImage(wxRect(src.left, src.top, src.Width(), src.Height()));
-        if (!image.IsOk())
-            return;
-        if (image.GetWidth() != dest.Width() || image.GetHeight() != dest.Height())
-            image.Rescale(dest.Width(), dest.Height());
-        if (useMask)
-            image.SetMaskColour(mask & 0xFF, (mask >> 8) & 0xFF, (mask >> 16) & 0xFF);
-        m_dc.DrawBitmap(wxBitmap(image), dest.left, dest.top, useMask);
-    }
-
-private:
-    void ApplyClip()
-    {
-        m_dc.DestroyClippingRegion();
-        if (m_clip)
-            m_dc.SetDeviceClippingRegion(MakeRegion(*m_clip, nullptr));
-    }
-
-    wxBitmap m_bitmap;
-    std::unique_ptr<wxMemoryDC> m_owned;
-    wxDC& m_dc;
-    LOGFONTW m_font;
-    COLORREF m_text = 0;
-    COLORREF m_bk = 0xFFFFFF;
-    bool m_opaque = false;
-    std::optional<KuTipRegion> m_clip;
-};
-
 // The popup: paints the pending tip into a memory bitmap and keeps it for
 // later exposures.
 class WxTipPopup : public wxPopupWindow
@@ -239,7 +83,7 @@ private:
                 wxMemoryDC memory(bitmap);
                 memory.SetBackground(*wxWHITE_BRUSH);
                 memory.Clear();
-                WxTipDC dc(memory);
+                CKuWxDC dc(memory);
                 if (m_tip && m_tip->OnPaint(dc, CRect(0, 0, size.x, size.y)))
                     m_last = bitmap;
             }
@@ -281,7 +125,7 @@ public:
         m_popup->m_shape = tip;
         m_popup->m_shadow = shadow ? std::optional<KuTipRegion>(*shadow) : std::nullopt;
         m_popup->SetSize(rect.left, rect.top, rect.Width(), rect.Height());
-        m_popup->SetShape(MakeRegion(tip, shadow));
+        m_popup->SetShape(KuWxRegion(tip, shadow));
         m_popup->Show();
         m_popup->Refresh();
     }
@@ -434,7 +278,7 @@ public:
         const wxSize ppi = wxScreenDC().GetPPI();
         return ppi.y > 0 ? ppi.y : 96;
     }
-    std::unique_ptr<CKuToolTipDC> GetMeasureDC() override { return std::make_unique<WxTipDC>(); }
+    std::unique_ptr<CKuDC> GetMeasureDC() override { return std::make_unique<CKuWxDC>(); }
 
 private:
     bool IsCursorOnTipAt(const wxPoint& p) const

@@ -1,7 +1,8 @@
 #pragma once
 // The tool record of the rich tooltip, its flag values and the display
-// notification. Window and image handles are toolkit pointers that this
+// notification. Window handles are toolkit pointers that this
 // header only names; coordinates are pixels (x right, y down).
+#include "CKuDC.h"
 #include "CPoint.h"
 #include "CRect.h"
 #include "CString.h"
@@ -10,12 +11,7 @@
 #include <cstdint>
 
 class wxWindow;
-class wxIcon;
-class wxBitmap;
 using HWND = wxWindow*;
-// Icon and bitmap handles: the tooltip's window layer owns what it loads.
-using HICON = const wxIcon*;
-using HBITMAP = const wxBitmap*;
 using LRESULT = std::int64_t;
 
 // Which fields of a tool record override the tooltip-wide settings.

@@ -1,6 +1,6 @@
 #include "CKuGridCtrl.h"
 #include "CKuInPlaceEditor.h"
-#include "KuGridWxDC.h"
+#include "KuWxDC.h"
 #include "EventWait.h"
 #include "Screenshot.h"
 #include "Simulate.h"
@@ -191,7 +191,7 @@ TEST_F(TendonTableTest, PageTwoOfAPrintoutRendersIntoABitmap)
         wxMemoryDC dc(bitmap);
         dc.SetBackground(*wxWHITE_BRUSH);
         dc.Clear();
-        auto printDC = KuMakePrintDC(dc, page);
+        auto printDC = CKuWxDC::ForPrinting(dc, page);
         CKuPrintInfo info;
         grid.OnBeginPrinting(printDC.get(), &info);
         ASSERT_GE(info.maxPage, 2);

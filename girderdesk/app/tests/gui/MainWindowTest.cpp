@@ -24,6 +24,8 @@
 
 #include <gtest/gtest.h>
 
+#include <wx/button.h>
+#include <wx/checkbox.h>
 #include <wx/dialog.h>
 #include <wx/listbox.h>
 #include <wx/notebook.h>
@@ -42,6 +44,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <functional>
 #include <string>
 
 namespace
@@ -375,6 +378,38 @@ TEST_F(MainWindow, ToolkitButtonsSpeakChinese)
     EXPECT_TRUE(wxGetStockLabel(wxID_OPEN, wxSTOCK_NOFLAGS).StartsWith(L"打开"))
         << wxGetStockLabel(wxID_OPEN, wxSTOCK_NOFLAGS).utf8_string() << " (scripts/setup.sh installs wx3.2-i18n)";
     doc->Modify(false);
+}
+
+// "打开" shows the project file dialog in the program's language: the
+// toolkit's own check box and the buttons, not "Show hidden files"/"Open".
+TEST_F(MainWindow, OpenDialogSpeaksChinese)
+{
+    std::vector<wxString> labels;
+    ModalDriver driver(
+        [&](wxDialog& dialog)
+        {
+            std::function<void(wxWindow*)> collect = [&](wxWindow* window)
+            {
+                if (dynamic_cast<wxCheckBox*>(window) || dynamic_cast<wxButton*>(window))
+                    labels.push_back(window->GetLabel());
+                for (wxWindow* child : window->GetChildren())
+                    collect(child);
+            };
+            collect(&dialog);
+            SaveScreenshot(&dialog, "open");
+            dialog.EndModal(wxID_CANCEL);
+        });
+    frame->RunCommand(wxID_OPEN);
+    ASSERT_TRUE(driver.Driven()) << "打开 showed no dialog";
+    std::string all;
+    for (const wxString& label : labels)
+        all += "[" + label.utf8_string() + "]";
+    auto shows = [&](const wchar_t* part)
+    { return std::any_of(labels.begin(), labels.end(), [&](const wxString& l) { return l.Contains(part); }); };
+    EXPECT_TRUE(shows(L"显示隐藏文件")) << all;
+    EXPECT_TRUE(shows(L"打开")) << all;
+    EXPECT_TRUE(shows(L"取消")) << all;
+    EXPECT_FALSE(shows(L"hidden")) << all;
 }
 
 TEST_F(MainWindow, StatusBarSaysReady)
