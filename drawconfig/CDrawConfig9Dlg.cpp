@@ -149,8 +149,7 @@ void CDrawConfig9Dlg::FillGroupTree()
 
 void CDrawConfig9Dlg::ShowGroupItems()
 {
-    std::vector<CKdParamGridRow>& rows = const_cast<std::vector<CKdParamGridRow>&>(m_editor.Grid().Rows());
-    m_pGrid->ShowRows(rows);
+    m_pGrid->ShowRows(m_editor.Grid().Rows());
 }
 
 wxTreeItemId CDrawConfig9Dlg::FindNode(const wxString& text) const

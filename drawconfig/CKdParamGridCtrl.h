@@ -4,9 +4,9 @@
 // dialog fills it from the rows of CKdParamGridModel. A window header.
 #include <wx/propgrid/manager.h>
 
-#include <vector>
-
 class CKdParamGridRow;
+template <class Row>
+class TKdParamRows;
 
 class CKdParamGridCtrl : public wxPropertyGridManager
 {
@@ -15,12 +15,11 @@ public:
 
     // Replaces every property by one per row (categories for sub-groups);
     // each property keeps its row as client data.
-    void ShowRows(std::vector<CKdParamGridRow>& rows);
+    void ShowRows(TKdParamRows<CKdParamGridRow>& rows);
     static CKdParamGridRow* RowOf(wxPGProperty* property);
     // The property of the item named name (first found), or null.
     wxPGProperty* FindByLabel(const wxString& name) const;
 
 private:
-    void AddRows(std::vector<CKdParamGridRow>& rows, wxPGProperty* parent);
     int m_nNextName = 0;
 };

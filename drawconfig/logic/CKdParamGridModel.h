@@ -1,45 +1,35 @@
 #pragma once
 // What the configuration grid shows for one group of the editor's tree: one
-// row per item (nested rows for sub-groups) with the text shown, the choices
-// offered, and the text the user left there. Only rows whose text the user
-// changed are written back into the configuration, so merely looking at a
-// group never rounds a real to its shown decimals or clears a choice.
+// row per item, sub-groups' items below their group's row, with the text
+// shown, the choices offered, and the text the user left there. Only rows
+// whose text the user changed are written back into the configuration.
+#include "CKdRowRule.h"
 #include "CString.h"
+#include "TKdParamRows.h"
 
 #include <vector>
 
 #include "CKdParamItem.h"
 
-class CKdParamGridRow
+class CKdParamGridRow : public TKdParamRow<const CKdParamItem>
 {
 public:
     bool IsGroup() const;
-    // The user changed the text since the row was shown.
-    bool IsEdited() const { return m_strText != m_strShown; }
 
-    const CKdParamItem* m_pItem = nullptr;
-    CString m_strShown;             // the value's text when the row was made
-    CString m_strText;              // the text now in the grid
-    std::vector<CString> m_options; // choices offered, in order
-    bool m_bFreeText = true;        // other text than the choices accepted
-    std::vector<CKdParamGridRow> m_children;
+    CKdRowRule m_rule; // the choices offered and what the row accepts
 };
 
 class CKdParamGridModel
 {
 public:
-    enum class Check
-    {
-        Accepted,
-        NotANumber,  // a real or integer item given text that is not a number
-        NotAnOption  // a choice item given text that is none of its choices
-    };
+    using Check = CKdRowRule::Check;
 
     // Drops every row.
-    void RemoveAll() { m_rows.clear(); }
-    // Appends one top-level row per child of group (sub-groups as nested rows).
+    void RemoveAll() { m_rows.RemoveAll(); }
+    // Appends a row per item below group, each sub-group's items below its row.
     void ShowGroupItems(const CKdParamItem& group);
-    const std::vector<CKdParamGridRow>& Rows() const { return m_rows; }
+    const TKdParamRows<CKdParamGridRow>& Rows() const { return m_rows; }
+    TKdParamRows<CKdParamGridRow>& Rows() { return m_rows; }
 
     // Whether text may stand in the row; on Accepted the row takes it.
     static Check CheckText(const CKdParamGridRow& row, const CString& text);
@@ -51,22 +41,17 @@ public:
 
     // "%.3f" without trailing zeros and point: 0.1234 -> "0.123", 100 -> "100";
     // -0 shows "0".
-    static CString FormatReal(double value);
+    static CString FormatReal(double value) { return CKdRowRule::FormatReal(value); }
     // The text a value item shows; choice items show their option (empty when
     // the stored index lies outside the list).
     static CString ValueText(const CKdParamItem& item);
-    // "1.5", " -2e3 " ... : a whole finite decimal number (the strict number
-    // reader of KoNumberText.h).
-    static bool ReadReal(const CString& text, double& value);
-    static bool ReadInteger(const CString& text, int& value);
 
-    // Row by position path (for the window layer, which keeps the row in the
-    // property); null when outside.
+    // Row by position path among the rows below each group (top level
+    // first); null when outside.
     CKdParamGridRow* Row(const std::vector<int>& path);
 
 private:
-    static CKdParamGridRow MakeRow(const CKdParamItem& item);
-    static int StoreRows(std::vector<CKdParamGridRow>& rows);
+    void Append(const CKdParamItem& item, int parent);
 
-    std::vector<CKdParamGridRow> m_rows;
+    TKdParamRows<CKdParamGridRow> m_rows;
 };

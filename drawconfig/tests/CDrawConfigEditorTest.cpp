@@ -67,10 +67,10 @@ protected:
     }
     static CKdParamGridRow* RowNamed(CDrawConfigEditor& editor, const wchar_t* name)
     {
-        for (size_t k = 0; k < editor.Grid().Rows().size(); ++k)
+        for (int k = 0; k < editor.Grid().Rows().Count(); ++k)
         {
-            CKdParamGridRow* row = editor.Grid().Row({static_cast<int>(k)});
-            if (row->m_pItem->m_strName == name)
+            CKdParamGridRow* row = &editor.Grid().Rows().At(k);
+            if (row->item->m_strName == name)
                 return row;
         }
         return nullptr;
@@ -185,7 +185,7 @@ TEST_F(Editor, LastGroupIsKeptOnOkAndSelectedNextTime)
         CDrawConfigEditor editor(Path("a.xml"));
         Start(editor);
         EXPECT_EQ(editor.GetTreeSelection(), 0);
-        EXPECT_TRUE(editor.Grid().Rows().empty()) << "the root shows an empty grid";
+        EXPECT_EQ(editor.Grid().Rows().Count(), 0) << "the root shows an empty grid";
         editor.SelectNode(Node(editor, L"引线标注"));
         editor.Ok();
     }
@@ -196,7 +196,7 @@ TEST_F(Editor, LastGroupIsKeptOnOkAndSelectedNextTime)
     CDrawConfigEditor editor(Path("a.xml"));
     Start(editor);
     EXPECT_EQ(editor.TreeNodes()[static_cast<size_t>(editor.GetTreeSelection())].text, L"引线标注");
-    EXPECT_FALSE(editor.Grid().Rows().empty());
+    EXPECT_GT(editor.Grid().Rows().Count(), 0);
 }
 
 struct LastGroupCase

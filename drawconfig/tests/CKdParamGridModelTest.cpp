@@ -64,22 +64,25 @@ protected:
 
 TEST_F(GridModel, ShowsEveryKindAndNestsSubGroups)
 {
-    ASSERT_EQ(m_model.Rows().size(), 7u);
-    EXPECT_EQ(Row(0).m_strShown, L"0.123");
-    EXPECT_TRUE(Row(0).m_options.empty());
-    EXPECT_EQ(Row(1).m_strShown, L"KW-图名");
-    EXPECT_TRUE(Row(1).m_bFreeText) << "an interval text is no list";
-    EXPECT_EQ(Row(2).m_strShown, L"") << "index 12 lies outside the ten options";
-    EXPECT_EQ(Row(2).m_options.size(), 10u);
-    EXPECT_FALSE(Row(2).m_bFreeText);
-    EXPECT_EQ(Row(3).m_strShown, L"7");
-    EXPECT_EQ(Row(4).m_options, (std::vector<CString>{L"a.shx", L"b.shx"}));
-    EXPECT_TRUE(Row(4).m_bFreeText);
+    ASSERT_EQ(m_model.Rows().Children(-1).size(), 7u);
+    EXPECT_EQ(m_model.Rows().Count(), 8) << "the sub-group's item below its row";
+    EXPECT_EQ(Row(0).shown, L"0.123");
+    EXPECT_TRUE(Row(0).m_rule.m_options.empty());
+    EXPECT_EQ(Row(1).shown, L"KW-图名");
+    EXPECT_TRUE(Row(1).m_rule.m_bFreeText) << "an interval text is no list";
+    EXPECT_EQ(Row(2).shown, L"") << "index 12 lies outside the ten options";
+    EXPECT_EQ(Row(2).m_rule.m_options.size(), 10u);
+    EXPECT_FALSE(Row(2).m_rule.m_bFreeText);
+    EXPECT_EQ(Row(3).shown, L"7");
+    EXPECT_EQ(Row(4).m_rule.m_options, (std::vector<CString>{L"a.shx", L"b.shx"}));
+    EXPECT_TRUE(Row(4).m_rule.m_bFreeText);
     EXPECT_TRUE(Row(5).IsGroup());
-    ASSERT_EQ(Row(5).m_children.size(), 1u);
-    EXPECT_EQ(m_model.Row({5, 0})->m_strShown, L"3.142");
+    ASSERT_NE(m_model.Row({5, 0}), nullptr);
+    EXPECT_EQ(m_model.Row({5, 1}), nullptr) << "one item in the sub-group";
+    EXPECT_EQ(m_model.Row({5, 0})->depth, 1);
+    EXPECT_EQ(m_model.Row({5, 0})->shown, L"3.142");
     EXPECT_TRUE(Row(6).IsGroup());
-    EXPECT_TRUE(Row(6).m_children.empty());
+    EXPECT_EQ(m_model.Row({6, 0}), nullptr) << "an empty group has no rows below it";
     EXPECT_EQ(m_model.Row({9}), nullptr);
 }
 
@@ -133,9 +136,9 @@ class GridModelRefuses : public GridModel, public testing::WithParamInterface<Re
 TEST_P(GridModelRefuses, KeepsTheRowAndTheValue)
 {
     CKdParamGridRow& row = Row(GetParam().row);
-    const CString before = row.m_strText;
+    const CString before = row.typed;
     EXPECT_EQ(CKdParamGridModel::SetText(row, GetParam().text), GetParam().check);
-    EXPECT_EQ(row.m_strText, before);
+    EXPECT_EQ(row.typed, before);
     EXPECT_FALSE(CKdParamGridModel::CheckMessage(GetParam().check, row).IsEmpty());
     EXPECT_EQ(m_model.StoreGridValues(), 0);
     EXPECT_EQ(m_real, 0.1234);
@@ -163,7 +166,7 @@ TEST_F(GridModel, ChoiceWithFreeTextMarkStillStoresOnlyListedIndices)
     CKdParamGridModel model;
     model.ShowGroupItems(group);
     CKdParamGridRow& row = *model.Row({0});
-    EXPECT_EQ(row.m_strShown, L"乙");
+    EXPECT_EQ(row.shown, L"乙");
     EXPECT_EQ(CKdParamGridModel::SetText(row, L"丙"), CKdParamGridModel::Check::NotAnOption);
     EXPECT_EQ(CKdParamGridModel::SetText(row, L"甲"), CKdParamGridModel::Check::Accepted);
     model.StoreGridValues();

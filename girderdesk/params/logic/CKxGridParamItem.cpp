@@ -1,8 +1,5 @@
 #include "CKxGridParamItem.h"
 
-#include "CKmStringOperator.h"
-#include "KoNumberText.h"
-
 CKxGridParamItem::CKxGridParamItem(const CString& name, const CString& description, int kind, void* target,
                                    const CString& rangeOrOptions, const CString& symbol, int enabled, KxEnableRule rule,
                                    int ruleCode, const void* ruleObject)
@@ -54,45 +51,36 @@ bool CKxGridParamItem::IsValueRow() const
            (m_iKind == KindReal || m_iKind == KindInteger || m_iKind == KindChoice || m_iKind == KindListed);
 }
 
-CString CKxGridParamItem::DisplayText() const
+CKdRowRule CKxGridParamItem::Rule() const
 {
-    if (!IsValueRow())
-        return CString();
-    CString text;
+    CKdRowRule rule;
     switch (m_iKind)
     {
-    case KindReal:
-        return CKmStringOperator::GetRealString(*static_cast<const double*>(m_pTarget), -3);
-    case KindChoice:
+    case KindReal: rule.m_kind = CKdRowRule::Kind::Real; break;
+    case KindChoice: rule.m_kind = CKdRowRule::Kind::Choice; break;
+    default: rule.m_kind = CKdRowRule::Kind::Integer; break;
+    }
+    if (m_iKind == KindChoice || m_iKind == KindListed)
     {
-        CStringArray options;
-        const int count = SplitOptions(options, m_strRangeOrOptions);
-        const int index = *static_cast<const int*>(m_pTarget);
-        return index >= 0 && index < count ? options[index] : CString();
+        rule.m_options = CKdRowRule::SplitOptions(m_strRangeOrOptions);
+        rule.m_bFreeText = false;
     }
-    default:
-        text.Format(L"%d", *static_cast<const int*>(m_pTarget));
-        return text;
-    }
+    return rule;
+}
+
+CString CKxGridParamItem::DisplayText() const
+{
+    return IsValueRow() ? Rule().ShowValue(m_pTarget) : CString();
 }
 
 bool CKxGridParamItem::AcceptsText(const CString& text) const
 {
     if (!IsValueRow())
         return false;
-    double real = 0.0;
-    int integer = 0;
-    switch (m_iKind)
-    {
-    case KindReal:
-        return ReadNumberText(text, real);
-    case KindInteger:
-        return ReadIntegerText(text, integer);
-    case KindChoice:
-        return FindOption(text, m_strRangeOrOptions) >= 0;
-    default:
-        return ReadIntegerText(text, integer) && (FindOption(text, m_strRangeOrOptions) >= 0 || text == DisplayText());
-    }
+    const CKdRowRule::Check check = Rule().CheckText(text);
+    // A listed row keeps a number outside its list that it already shows.
+    return check == CKdRowRule::Check::Accepted || (m_iKind == KindListed && check == CKdRowRule::Check::NotAnOption &&
+                                                    text == DisplayText());
 }
 
 CString CKxGridParamItem::RefusalText(const CString& text) const
@@ -109,18 +97,8 @@ int CKxGridParamItem::ParseValue(const CString& text)
 {
     if (!AcceptsText(text))
         return 0;
-    switch (m_iKind)
-    {
-    case KindReal:
-        ReadNumberText(text, *static_cast<double*>(m_pTarget));
-        break;
-    case KindChoice:
-        *static_cast<int*>(m_pTarget) = FindOption(text, m_strRangeOrOptions);
-        break;
-    default:
-        ReadIntegerText(text, *static_cast<int*>(m_pTarget));
-        break;
-    }
+    // The shown number outside a listed row's list is the field's already.
+    Rule().StoreText(text, m_pTarget);
     return 1;
 }
 
@@ -132,27 +110,14 @@ bool CKxGridParamItem::IsEnabled() const
 int SplitOptions(CStringArray& out, const CString& list)
 {
     out.RemoveAll();
-    if (list.IsEmpty())
-        return 0;
-    const std::wstring& s = list.str();
-    size_t start = 0;
-    for (;;)
-    {
-        const size_t bar = s.find(L'|', start);
-        out.Add(CString(s.substr(start, bar == std::wstring::npos ? std::wstring::npos : bar - start)));
-        if (bar == std::wstring::npos)
-            break;
-        start = bar + 1;
-    }
+    for (const CString& option : CKdRowRule::SplitOptions(list))
+        out.Add(option);
     return static_cast<int>(out.GetSize());
 }
 
 int FindOption(const CString& text, const CString& list)
 {
-    CStringArray options;
-    const int count = SplitOptions(options, list);
-    for (int i = 0; i < count; ++i)
-        if (options[i] == text)
-            return i;
-    return -1;
+    CKdRowRule rule;
+    rule.m_options = CKdRowRule::SplitOptions(list);
+    return rule.IndexOf(text);
 }

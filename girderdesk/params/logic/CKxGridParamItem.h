@@ -5,6 +5,7 @@
 // the sketch dimension that shows its field and may carry an enable rule.
 // The node owns its children; targets and rule objects are not owned.
 #include "CArray.h"
+#include "CKdRowRule.h"
 #include "CString.h"
 
 #include <memory>
@@ -63,7 +64,9 @@ public:
     // Stores text into the field when AcceptsText; 1 stored, 0 refused with
     // the field unchanged (groups and the root: 0).
     int ParseValue(const CString& text);
-    // The rule's verdict, or the initial flag for a row without a rule.
+    // What the row accepts and how it shows and stores its field.
+    CKdRowRule Rule() const;
+    // The enable rule's verdict, or the initial flag for a row without one.
     bool IsEnabled() const;
 
     CString m_strName;

@@ -7,43 +7,40 @@ void CKxGridRows::BuildProperties(const CKxGridParamItem* parent)
 {
     if (!parent)
         return;
-    Append(parent, -1, 0);
+    Append(parent, -1);
     AttachValuesToSketch();
     UpdateEnabling();
 }
 
-void CKxGridRows::Append(const CKxGridParamItem* parent, int parentRow, int depth)
+void CKxGridRows::Append(const CKxGridParamItem* parent, int parentRow)
 {
     for (int i = 0; i < parent->GetChildCount(); ++i)
     {
         CKxGridParamItem* child = parent->GetChild(i);
         Row row;
         row.item = child;
-        row.parent = parentRow;
-        row.depth = depth;
         if (child->m_iKind == CKxGridParamItem::KindGroup)
         {
-            m_rows.push_back(row);
-            Append(child, GetRowCount() - 1, depth + 1);
+            Append(child, m_rows.Append(row, parentRow, CString()));
             continue;
         }
         if (!child->IsValueRow())
             continue;
         row.text = child->DisplayText();
         row.enabled = child->m_bEnabled != 0;
-        m_rows.push_back(row);
+        m_rows.Append(row, parentRow, row.text);
     }
 }
 
 bool CKxGridRows::IsValueRow(int index) const
 {
-    return index >= 0 && index < GetRowCount() && m_rows[static_cast<size_t>(index)].item->IsValueRow();
+    return m_rows.Has(index) && m_rows.At(index).item->IsValueRow();
 }
 
 int CKxGridRows::FindRow(const CKxGridParamItem* item) const
 {
     for (int i = 0; i < GetRowCount(); ++i)
-        if (m_rows[static_cast<size_t>(i)].item == item)
+        if (m_rows.At(i).item == item)
             return i;
     return -1;
 }
@@ -54,12 +51,12 @@ int CKxGridRows::FindRow(const CString& path) const
     {
         if (!IsValueRow(i))
             continue;
-        CString full = m_rows[static_cast<size_t>(i)].item->m_strName;
+        CString full = m_rows.At(i).item->m_strName;
         if (full == path)
             return i;
-        for (int p = m_rows[static_cast<size_t>(i)].parent; p >= 0; p = m_rows[static_cast<size_t>(p)].parent)
+        for (int p = m_rows.At(i).parent; p >= 0; p = m_rows.At(p).parent)
         {
-            full = m_rows[static_cast<size_t>(p)].item->m_strName + L"/" + full;
+            full = m_rows.At(p).item->m_strName + L"/" + full;
             if (full == path)
                 return i;
         }
@@ -71,7 +68,7 @@ bool CKxGridRows::EditRow(int index, const CString& text)
 {
     if (!IsValueRow(index))
         return false;
-    Row& row = m_rows[static_cast<size_t>(index)];
+    Row& row = m_rows.At(index);
     m_strRefusal = row.item->RefusalText(text);
     if (!row.item->ParseValue(text))
     {
@@ -80,41 +77,36 @@ bool CKxGridRows::EditRow(int index, const CString& text)
     }
     row.text = row.item->DisplayText();
     row.typed = text;
-    row.modified = true;
     UpdateEnabling();
     return true;
 }
 
 int CKxGridRows::ApplyValues()
 {
-    int written = 0;
-    for (Row& row : m_rows)
-        if (row.modified && row.item->IsValueRow() && row.item->ParseValue(row.typed))
-            ++written;
-    return written;
+    return m_rows.WriteBack([](const Row& row) { return row.item->ParseValue(row.typed) != 0; });
 }
 
 void CKxGridRows::RefreshValues()
 {
-    for (Row& row : m_rows)
-        if (row.item->IsValueRow())
-            row.text = row.item->DisplayText();
+    for (int i = 0; i < m_rows.Count(); ++i)
+        if (IsValueRow(i))
+            m_rows.At(i).text = m_rows.At(i).item->DisplayText();
 }
 
 void CKxGridRows::UpdateEnabling()
 {
-    for (Row& row : m_rows)
-        if (row.item->IsValueRow() && row.item->m_pRule)
-            row.enabled = row.item->IsEnabled();
+    for (int i = 0; i < m_rows.Count(); ++i)
+        if (IsValueRow(i) && m_rows.At(i).item->m_pRule)
+            m_rows.At(i).enabled = m_rows.At(i).item->IsEnabled();
 }
 
 void CKxGridRows::AttachValuesToSketch()
 {
     if (!m_pSketchWnd)
         return;
-    for (const Row& row : m_rows)
+    for (int i = 0; i < m_rows.Count(); ++i)
     {
-        const CKxGridParamItem* item = row.item;
+        const CKxGridParamItem* item = m_rows.At(i).item;
         if (!item->IsValueRow() || item->m_strSymbol.IsEmpty())
             continue;
         const CKgEnum::ValueType type =
@@ -130,7 +122,7 @@ void CKxGridRows::ChangeSelection(int newIndex, int oldIndex)
     if (!m_pSketchWnd)
         return;
     if (IsValueRow(oldIndex))
-        m_pSketchWnd->RestoreSketchItem(m_rows[static_cast<size_t>(oldIndex)].item->m_strSymbol.GetString());
+        m_pSketchWnd->RestoreSketchItem(m_rows.At(oldIndex).item->m_strSymbol.GetString());
     if (IsValueRow(newIndex))
-        m_pSketchWnd->ActiveSketchItem(m_rows[static_cast<size_t>(newIndex)].item->m_strSymbol.GetString());
+        m_pSketchWnd->ActiveSketchItem(m_rows.At(newIndex).item->m_strSymbol.GetString());
 }

@@ -6,8 +6,7 @@
 // every row are evaluated again after each edit. Rows bind their fields to
 // the sketch dimensions that carry their symbols.
 #include "CString.h"
-
-#include <vector>
+#include "TKdParamRows.h"
 
 class CKgSketchWnd;
 class CKxGridParamItem;
@@ -15,24 +14,20 @@ class CKxGridParamItem;
 class CKxGridRows
 {
 public:
-    struct Row
+    // shown/typed: the field's text when built and what the user last typed.
+    struct Row : TKdParamRow<CKxGridParamItem>
     {
-        CKxGridParamItem* item = nullptr; // not owned
-        int parent = -1;                  // index of the group row above, -1 at top level
-        int depth = 0;
-        CString text;  // shown; empty for groups
-        CString typed; // what the user last typed, when modified
+        CString text; // the field's value as shown now; empty for groups
         bool enabled = true;
-        bool modified = false;
     };
 
     // Appends one row per node below parent, depth first; then the values
     // are bound to the sketch when one is set and the rules evaluated.
     void BuildProperties(const CKxGridParamItem* parent);
-    void RemoveAll() { m_rows.clear(); }
+    void RemoveAll() { m_rows.RemoveAll(); }
 
-    int GetRowCount() const { return static_cast<int>(m_rows.size()); }
-    const Row& GetRow(int index) const { return m_rows.at(static_cast<size_t>(index)); }
+    int GetRowCount() const { return m_rows.Count(); }
+    const Row& GetRow(int index) const { return m_rows.At(index); }
     // The row of a node; -1 when it has none.
     int FindRow(const CKxGridParamItem* item) const;
     // The first value row with this name (groups' names joined by "/" may
@@ -65,10 +60,10 @@ public:
     double m_dValueScale = 1.0;
 
 private:
-    void Append(const CKxGridParamItem* parent, int parentRow, int depth);
+    void Append(const CKxGridParamItem* parent, int parentRow);
     bool IsValueRow(int index) const;
 
-    std::vector<Row> m_rows;
+    TKdParamRows<Row> m_rows;
     CKgSketchWnd* m_pSketchWnd = nullptr;
     CString m_strRefusal;
 };

@@ -85,7 +85,7 @@ TEST_F(GridRows, ATextThatIsNotANumberIsRefusedAndTheFormerValueShown)
     EXPECT_FALSE(rows.EditRow(w, L"12abc"));
     EXPECT_DOUBLE_EQ(width, 11.75);
     EXPECT_EQ(rows.GetRow(w).text, L"11.75");
-    EXPECT_FALSE(rows.GetRow(w).modified);
+    EXPECT_FALSE(rows.GetRow(w).IsChanged());
     EXPECT_FALSE(rows.EditRow(0, L"1")) << "a group takes nothing";
 }
 

@@ -123,6 +123,18 @@ protected:
         sim.Char(WXK_RETURN);
         Settle();
     }
+    // Pixels of the sketch in a screenshot of the frame that are not its
+    // black ground.
+    long SketchStrokes(const wxImage& shot) const
+    {
+        const wxRect area = frame->ViewHost()->GetScreenRect();
+        const wxPoint corner = area.GetPosition() - frame->GetScreenRect().GetPosition();
+        long strokes = 0;
+        for (int y = corner.y; y < corner.y + area.height && y < shot.GetHeight(); ++y)
+            for (int x = corner.x; x < corner.x + area.width && x < shot.GetWidth(); ++x)
+                strokes += shot.GetRed(x, y) > 40 || shot.GetGreen(x, y) > 40 || shot.GetBlue(x, y) > 40;
+        return strokes;
+    }
     std::wstring SketchText(const wchar_t* key) const
     {
         CKgSketchWnd* sketch = deskgui::MainView()->SketchWnd();
@@ -159,7 +171,8 @@ TEST_F(PropertiesPane, TopWidthTypedInThePaneRedrawsMarksAndRefillsTheReport)
     EXPECT_EQ(RowText(L"断面轮廓/顶板宽度"), L"11.75");
     EXPECT_EQ(SketchText(L"W"), L"11.75") << "a dimension shows the row's number";
     EXPECT_FALSE(doc->IsModified());
-    SaveScreenshot(frame, "section_chosen");
+    // The screenshot reads the GL canvas: the section's strokes are there.
+    EXPECT_GT(SketchStrokes(SaveScreenshot(frame, "section_chosen")), 2000);
 
     frame->OutputPane()->CheckList()->Clear();
     Type(L"断面轮廓/顶板宽度", L"12.5");

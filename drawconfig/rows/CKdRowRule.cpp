@@ -1,0 +1,99 @@
+#include "CKdRowRule.h"
+
+#include "KoNumberText.h"
+#include "NumberText.h"
+
+#include <string>
+
+CKdRowRule::Check CKdRowRule::CheckText(const CString& text) const
+{
+    double real = 0;
+    int integer = 0;
+    switch (m_kind)
+    {
+    case Kind::Real: return ReadNumberText(text, real) ? Check::Accepted : Check::NotANumber;
+    case Kind::Integer:
+        if (!ReadIntegerText(text, integer))
+            return Check::NotANumber;
+        return m_bFreeText || IndexOf(text) >= 0 ? Check::Accepted : Check::NotAnOption;
+    case Kind::Choice: return IndexOf(text) >= 0 ? Check::Accepted : Check::NotAnOption;
+    default: return m_bFreeText || IndexOf(text) >= 0 ? Check::Accepted : Check::NotAnOption;
+    }
+}
+
+CString CKdRowRule::ShowValue(const void* field) const
+{
+    if (!field)
+        return CString();
+    switch (m_kind)
+    {
+    case Kind::Real: return FormatReal(*static_cast<const double*>(field));
+    case Kind::Integer:
+    {
+        CString text;
+        text.Format(L"%d", *static_cast<const int*>(field));
+        return text;
+    }
+    case Kind::Choice:
+    {
+        const int index = *static_cast<const int*>(field);
+        return index >= 0 && index < static_cast<int>(m_options.size()) ? m_options[static_cast<size_t>(index)]
+                                                                        : CString();
+    }
+    default: return *static_cast<const CString*>(field);
+    }
+}
+
+bool CKdRowRule::StoreText(const CString& text, void* field) const
+{
+    if (!field || CheckText(text) != Check::Accepted)
+        return false;
+    switch (m_kind)
+    {
+    case Kind::Real: return ReadNumberText(text, *static_cast<double*>(field));
+    case Kind::Integer: return ReadIntegerText(text, *static_cast<int*>(field));
+    case Kind::Choice: *static_cast<int*>(field) = IndexOf(text); return true;
+    default: *static_cast<CString*>(field) = text; return true;
+    }
+}
+
+int CKdRowRule::IndexOf(const CString& text) const
+{
+    for (size_t k = 0; k < m_options.size(); ++k)
+        if (m_options[k] == text)
+            return static_cast<int>(k);
+    return -1;
+}
+
+CString CKdRowRule::FormatReal(double value)
+{
+    std::string text = NumberText::RealToFixed(value, 3);
+    if (text.find('.') != std::string::npos)
+    {
+        while (!text.empty() && text.back() == '0')
+            text.pop_back();
+        if (!text.empty() && text.back() == '.')
+            text.pop_back();
+    }
+    if (text == "-0")
+        text = "0";
+    return CString::FromUtf8(text);
+}
+
+std::vector<CString> CKdRowRule::SplitOptions(const CString& list)
+{
+    std::vector<CString> out;
+    if (list.IsEmpty())
+        return out;
+    const std::wstring& s = list.str();
+    size_t start = 0;
+    for (;;)
+    {
+        const size_t bar = s.find(L'|', start);
+        out.push_back(CString(s.substr(start, bar == std::wstring::npos ? std::wstring::npos : bar - start)));
+        if (bar == std::wstring::npos)
+            break;
+        start = bar + 1;
+    }
+    return out;
+}
