@@ -36,6 +36,8 @@ const double kLabelHeights[4] = {0.5, 0.25, 0.75, 0.375};
 // A label's clearance from the bars and labels around it, and the step of
 // its places along a bar.
 const double kLabelGap = 0.02;
+// Labels keep this much more from each other, to read apart.
+const double kLabelsApart = 0.4;
 const double kLabelStep = 0.05;
 } // namespace
 
@@ -424,11 +426,15 @@ void CKxDrawSteelCrossBeam::SeatSectLabel(const CKdObjectId& id, const CString& 
     // Where every place meets a bar, the first clear of the labels at least.
     KxLabelRoom room = m_SectRoom;
     KxSeat seat = room.Seat(name, candidates, kLabelGap, id);
-    if (seat.free)
-        m_SectLabels.AddFixed(candidates[seat.index], id);
-    else
-        seat = m_SectLabels.Seat(name, candidates, kLabelGap, id);
-    m_SectRoom.AddFixed(candidates[seat.index], id);
+    if (!seat.free) {
+        KxLabelRoom labels = m_SectLabels;
+        seat = labels.Seat(name, candidates, kLabelGap, id);
+    }
+    KxTextRect taken = candidates[seat.index];
+    taken.halfLength += kLabelsApart;
+    taken.halfHeight += kLabelsApart;
+    m_SectRoom.AddFixed(taken, id);
+    m_SectLabels.AddFixed(taken, id);
     if (!seat.offset.IsZeroLength())
         EditEntMove(id, seat.offset);
 }

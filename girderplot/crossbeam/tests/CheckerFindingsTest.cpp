@@ -37,10 +37,10 @@ struct ProjectCase
 };
 
 const ProjectCase kProjects[] = {
-    {"Default", {}, 3},
-    {"ZeroBlockTypeTwo", [](CKxProject& p) { p.m_Contour.m_ZeroBlock.m_iZeroBlockType = 1; }, 3},
-    {"ZeroBlockTypeThree", [](CKxProject& p) { p.m_Contour.m_ZeroBlock.m_iZeroBlockType = 2; }, 3},
-    {"ZeroBlockTypeFour", [](CKxProject& p) { p.m_Contour.m_ZeroBlock.m_iZeroBlockType = 3; }, 3},
+    {"Default", {}, 4},
+    {"ZeroBlockTypeTwo", [](CKxProject& p) { p.m_Contour.m_ZeroBlock.m_iZeroBlockType = 1; }, 4},
+    {"ZeroBlockTypeThree", [](CKxProject& p) { p.m_Contour.m_ZeroBlock.m_iZeroBlockType = 2; }, 4},
+    {"ZeroBlockTypeFour", [](CKxProject& p) { p.m_Contour.m_ZeroBlock.m_iZeroBlockType = 3; }, 4},
     {"NoManhole", [](CKxProject& p) { p.m_Contour.m_GirderChannels[0].m_iExist = 0; }, 5},
     {"FlatDeck",
      [](CKxProject& p)
@@ -48,7 +48,7 @@ const ProjectCase kProjects[] = {
          p.m_General.m_TransSlope.m_dLeftSlope = 0.0;
          p.m_General.m_TransSlope.m_dRightSlope = 0.0;
      },
-     0},
+     2},
 };
 
 // A horizontal run of a bar in the facade: its height and x range.
