@@ -11,6 +11,7 @@
 #include "CKxDiaphragmSheet.h"
 #include "CKxManholeDetail.h"
 #include "CKxSteelMarkTable.h"
+#include "KxLabelRoom.h"
 #include "KxPlotBuild.h"
 
 #include "CKrBoxSection.h"
@@ -158,6 +159,8 @@ public:
     bool DrawOuterFrameBoxSect(const CKmPoint3d& origin);
     void DrawSkeletonBoxSect();
     void DrawStirrupBoxSect();
+    // The manhole band's end-on bars, two rows above and two below.
+    std::vector<CKmPoint3d> BandDots() const;
     // Side rows at the facade's heights above the cut's bottom, outside the
     // manhole with its cover.
     void AnalyzeSideBoxSect(CKmPointArray& points);
@@ -259,8 +262,11 @@ public:
     double m_dBoxSectHeight = 0.0;
     CKmPointArray m_arrBoxSectOutline;
     double m_dBoxSectShift = 0.0;
-    // II-II's stirrup labels, kept clear of by the tie label.
-    CKdObjectIdArray m_arrBoxSectLabels;
+    // The bars and labels of the section being drawn (I-I, then II-II),
+    // which its labels keep clear of.
+    KxLabelRoom m_SectRoom;
+    // Its labels alone.
+    KxLabelRoom m_SectLabels;
     // Title points of the two details and of the mesh (for the layout).
     CKmPoint3d m_ptSkeletonB;
     CKmPoint3d m_ptSkeletonA;
@@ -331,6 +337,25 @@ private:
     // `bars` skeletons.
     void StirrupSpans(int legs, int bars, int offset, CArray<int, int>& from, CArray<int, int>& to) const;
     void DrawSkeletonRows(double left, double right, double top, double bottom, double shift) const;
+    // The centres of the skeleton's end-on bars DrawSkeletonRows draws.
+    CKmPointArray SkeletonRowDots(double left, double right, double top, double bottom, double shift) const;
+    // I-I's ties: their left ends.
+    CKmPointArray TieStarts() const;
+    // Into m_SectRoom, a section's bars: the skeleton's end-on bars, the
+    // side bars' (those between `low` and `high` on both faces), the ties
+    // from `ties` to `tieEnd` with their erection bars; `shift` from I-I.
+    void AddSectionBars(const CKmPointArray& skeleton, const CKmPointArray& side, double low, double high,
+                        const CKmPointArray& ties, double tieEnd, double shift);
+    // Seats a stirrup piece's label beside its left leg `l`, else its right
+    // one `rr`, along the piece (lo..hi), the nearer to where it was drawn
+    // the sooner, clear of the section's bars and labels.
+    void SeatLegLabel(const CKdObjectId& id, const CString& name, double l, double rr, double lo, double hi);
+    // Seats a label of the section at the first of `candidates` clear of its
+    // bars and labels, else the first clear of its labels.
+    void SeatSectLabel(const CKdObjectId& id, const CString& name, const std::vector<KxTextRect>& candidates);
+    // Seats the ties' label along the ties (`ties` their left ends, `end`
+    // their right), the top tie first, at its place's fraction first.
+    void SeatTieLabel(const CKdObjectId& id, const CString& name, const CKmPointArray& ties, double end, double fraction);
     // x of the three erection bars on a tie: mid rabbet group, junction,
     // mid outer group.
     void ErectionXs(double shift, double xs[3]) const;
@@ -352,10 +377,6 @@ private:
     // II-II: the manhole with its cover, bottom and top.
     double ManholeBandLow() const;
     double ManholeBandHigh() const;
-    // Moves the text `id` by the first of `shifts` that keeps it clear of
-    // the texts `taken` (by the first shift where none does) and adds it to
-    // them.
-    void MoveClear(const CKdObjectId& id, const std::vector<CKmVector3d>& shifts, CKdObjectIdArray& taken) const;
 };
 
 GIRDERPLOT_END_NAMESPACE

@@ -5,6 +5,7 @@
 #include "CKxDrawSteelCrossBeam.h"
 
 #include "CrossBeamGeometry.h"
+#include "KxLabelRoom.h"
 #include "KxPlotConstants.h"
 #include "KxRefusal.h"
 #include "KxScaleText.h"
@@ -108,18 +109,26 @@ void CKxDrawSteelCrossBeam::DrawSkeletonBoxSect()
         return;
     const double top = m_arrSkeletonPoint[0].y;
     DrawSkeletonRows(B[0].x, B[6].x, top, B[10].y + cover.m_dBottomCover, 0.0);
+    SetCurLayer(CKdEnum::LayerBundle);
+    for (const CKmPoint3d& p : BandDots())
+        DrawPointBar(p, 1.0);
+}
+
+std::vector<CKmPoint3d> CKxDrawSteelCrossBeam::BandDots() const
+{
     // Two rows above and two below the manhole, one bar under each skeleton.
     const double r = DotRadius();
     const CKxCrossSkeleton& sk = m_projSteel.m_SteelCross.m_Skeleton;
     const int nR = std::max(0, sk.m_iRabbetPieceCount);
-    SetCurLayer(CKdEnum::LayerBundle);
+    std::vector<CKmPoint3d> dots;
     for (int i = 0; i < m_arrSkeletonPoint.GetSize(); ++i) {
         if (nR > 0 && i == nR)
             continue;
         const double x = m_arrSkeletonPoint[i].x + m_dBoxSectShift;
         for (double y : {ManholeBandHigh(), ManholeBandHigh() + 2.0 * r, ManholeBandLow(), ManholeBandLow() - 2.0 * r})
-            DrawPointBar(At(x, y), 1.0);
+            dots.push_back(At(x, y));
     }
+    return dots;
 }
 
 void CKxDrawSteelCrossBeam::DrawStirrupBoxSect()
@@ -138,36 +147,33 @@ void CKxDrawSteelCrossBeam::DrawStirrupBoxSect()
     CArray<double, double> right;
     CArray<int, int> slots;
     WebStirrups(left, right, slots);
-    m_arrBoxSectLabels.RemoveAll();
-    // A piece's label beside its left leg, else its right one, on one of
-    // the rows of labels the piece (lo..hi) holds, the nearest to `at` (a
-    // fraction of the piece) first: the first place clear of the labels
-    // before it. The rows keep off the ends' dots (`ends` below and above)
-    // where that loses none.
-    const auto label = [&](double l, double rr, double lo, double hi, const double (&ends)[2], double at,
-                           int slot) {
+    // The labels keep clear of the section's bars, drawn before or after them.
+    m_SectRoom.Clear();
+    m_SectLabels.Clear();
+    const CKmPointArray skeleton =
+        SkeletonRowDots(B[0].x, B[6].x, m_arrSkeletonPoint[0].y, B[10].y + cover.m_dBottomCover, 0.0);
+    CKmPointArray dots;
+    for (const CKmPoint3d& p : BandDots())
+        dots.Add(p);
+    dots.Append(skeleton);
+    CKmPointArray side;
+    AnalyzeSideBoxSect(side);
+    CKmPointArray ties;
+    CKmPointArray tieEnds;
+    GetTensionArrayBoxSect(ties, tieEnds);
+    AddSectionBars(dots, side, B[7].y, B[6].y, ties,
+                   m_arrSkeletonPoint[m_arrSkeletonPoint.GetSize() - 1].x + r + D, D);
+    for (int i = 0; i < left.GetSize(); ++i) {
+        for (double x : {left[i] + D, right[i] + D}) {
+            m_SectRoom.AddLine(At(x, yTop), At(x, yUpBot));
+            m_SectRoom.AddLine(At(x, yLowTop), At(x, yBot));
+        }
+    }
+    // A piece's label beside its left leg at `at` of the piece (lo..hi).
+    const auto label = [&](double l, double rr, double lo, double hi, double at, int slot) {
         CKdObjectId id;
         DrawAlignSteelCode(At(l, lo + at * (hi - lo)), At(l, hi), L"N" + Code(slot), 0, &id);
-        CKmExtents3d box;
-        if (id.IsNull() || !GetEntityGeomExtents(id, box))
-            return;
-        const double dx = rr - l - 2.0 * (box.CenterPt().x - l);
-        const double y0 = box.CenterPt().y;
-        const auto fit = [&](double h) { return std::max(1, static_cast<int>(h / (1.1 * box.Heigh()))); };
-        const int rows = fit(hi - lo);
-        if (fit(hi - lo - ends[0] - ends[1]) == rows) {
-            lo += ends[0];
-            hi -= ends[1];
-        }
-        std::vector<double> dys;
-        for (int k = 0; k < rows; ++k)
-            dys.push_back(lo + (k + 0.5) * (hi - lo) / rows - y0);
-        std::stable_sort(dys.begin(), dys.end(), [](double a, double b) { return std::fabs(a) < std::fabs(b); });
-        std::vector<CKmVector3d> shifts;
-        for (double x : {0.0, dx})
-            for (double dy : dys)
-                shifts.emplace_back(x, dy, 0.0);
-        MoveClear(id, shifts, m_arrBoxSectLabels);
+        SeatLegLabel(id, L"N" + Code(slot), l, rr, lo, hi);
     };
     for (int i = 0; i < left.GetSize(); ++i) {
         const double l = left[i] + D;
@@ -176,12 +182,10 @@ void CKxDrawSteelCrossBeam::DrawStirrupBoxSect()
         Rect(l, yTop, rr, yUpBot);
         Rect(l, yLowTop, rr, yBot);
     }
-    // The group's upper and lower pieces, their labels clear of the rows
-    // of dots at their ends.
-    const double topRows = 2.0 * r * (1 + std::max(0, m_projSteel.m_SteelCross.m_Skeleton.m_iOtherTopLayers));
+    // The group's upper and lower pieces.
     for (int i = 0; i < left.GetSize(); ++i) {
-        label(left[i] + D, right[i] + D, yUpBot, yTop, {4.0 * r, topRows}, 0.7, slots[i] + 1);
-        label(left[i] + D, right[i] + D, yBot, yLowTop, {4.0 * r, 4.0 * r}, 0.7, slots[i] + 2);
+        label(left[i] + D, right[i] + D, yUpBot, yTop, 0.7, slots[i] + 1);
+        label(left[i] + D, right[i] + D, yBot, yLowTop, 0.7, slots[i] + 2);
     }
     SetCurLayer(CKdEnum::LayerOutline);
     for (int i = 0; i < left.GetSize(); ++i) {
@@ -349,11 +353,7 @@ void CKxDrawSteelCrossBeam::DimBoxSect()
         const CKmPoint3d a = At(t.x + 0.75 * (B[6].x - t.x), t.y);
         CKdObjectId id;
         DrawAlignSteelCode(a, At(B[6].x, t.y), L"N" + Code(SlotTension), 1, &id);
-        std::vector<CKmVector3d> shifts;
-        for (int i = n - 1; i >= 0; --i)
-            for (double f : {0.75, 0.5, 0.25, 0.875, 0.625, 0.375, 0.125})
-                shifts.emplace_back(left[i].x + f * (B[6].x - left[i].x) - a.x, left[i].y - t.y, 0.0);
-        MoveClear(id, shifts, m_arrBoxSectLabels);
+        SeatTieLabel(id, L"N" + Code(SlotTension), left, B[6].x, 0.75);
     }
     CKmPointArray above;
     CKmPointArray below;
@@ -367,30 +367,6 @@ void CKxDrawSteelCrossBeam::DimBoxSect()
         DrawMirrorSteelCode(above, -4.0, -4.0, Code(SlotChannelWidth));
         DrawMirrorSteelCode(below, 4.0, 4.0, Code(SlotChannelWidth));
     }
-}
-
-void CKxDrawSteelCrossBeam::MoveClear(const CKdObjectId& id, const std::vector<CKmVector3d>& shifts,
-                                      CKdObjectIdArray& taken) const
-{
-    CKmExtents3d box;
-    if (id.IsNull() || !GetEntityGeomExtents(id, box) || box.ExtentsNull())
-        return;
-    std::vector<CKmExtents3d> others;
-    for (int i = 0; i < taken.GetSize(); ++i) {
-        CKmExtents3d e;
-        if (GetEntityGeomExtents(taken[i], e) && !e.ExtentsNull())
-            others.push_back(e);
-    }
-    const auto clear = [&](const CKmVector3d& v) {
-        const CKmExtents3d moved = box + v;
-        return std::all_of(others.begin(), others.end(),
-                           [&](const CKmExtents3d& e) { return !moved.Overlaps(e, KM_REAL_TOLERANCE); });
-    };
-    const auto it = std::find_if(shifts.begin(), shifts.end(), clear);
-    const CKmVector3d move = it != shifts.end() ? *it : shifts.empty() ? CKmVector3d() : shifts.front();
-    if (!move.IsZeroLength())
-        EditEntMove(id, move);
-    taken.Add(id);
 }
 
 GIRDERPLOT_END_NAMESPACE

@@ -33,6 +33,12 @@ const double kTan30 = std::tan(KxPlot::kPi / 6.0);
 const double kTan35 = std::tan(35.0 * KxPlot::kPi / 180.0);
 // Heights of the stirrup labels over the stirrup, in turn.
 const double kLabelHeights[4] = {0.5, 0.25, 0.75, 0.375};
+// A label's clearance from the bars and labels around it, and the step of
+// its places along a bar.
+const double kLabelGap = 0.02;
+// Labels keep this much more from each other, to read apart.
+const double kLabelsApart = 0.4;
+const double kLabelStep = 0.05;
 } // namespace
 
 CString CKxDrawSteelCrossBeam::Centimetres(double length) const
@@ -167,19 +173,28 @@ void CKxDrawSteelCrossBeam::DrawSkeletonWebSect()
 void CKxDrawSteelCrossBeam::DrawSkeletonRows(double left, double right, double top, double bottom,
                                              double shift) const
 {
+    SetCurLayer(CKdEnum::LayerBundle);
+    const CKmPointArray dots = SkeletonRowDots(left, right, top, bottom, shift);
+    for (int i = 0; i < dots.GetSize(); ++i)
+        DrawPointBar(dots[i], 1.0);
+}
+
+CKmPointArray CKxDrawSteelCrossBeam::SkeletonRowDots(double left, double right, double top, double bottom,
+                                                     double shift) const
+{
     const CKxCrossSkeleton& sk = m_projSteel.m_SteelCross.m_Skeleton;
     const int nR = std::max(0, sk.m_iRabbetPieceCount);
     const double r = DotRadius();
     CArray<double, double> xs;
     SkeletonXs(left, right, xs);
-    SetCurLayer(CKdEnum::LayerBundle);
+    CKmPointArray dots;
     const int n = xs.GetSize();
     for (int i = 0; i < n; ++i) {
         // The shared bar of the two groups once.
         if (nR > 0 && i == nR)
             continue;
-        DrawPointBar(At(xs[i] + shift, top), 1.0);
-        DrawPointBar(At(xs[i] + shift, bottom), 1.0);
+        dots.Add(At(xs[i] + shift, top));
+        dots.Add(At(xs[i] + shift, bottom));
     }
     // Entry nR repeats the last rabbet bar: drawn once, with the deeper
     // of the two zones' top layers; the outer bottom layers leave it out.
@@ -191,11 +206,12 @@ void CKxDrawSteelCrossBeam::DrawSkeletonRows(double left, double right, double t
         if (nR > 0 && i == nR - 1)
             topLayers = std::max(sk.m_iRabbetTopLayers, sk.m_iOtherTopLayers);
         for (int k = 1; k <= topLayers; ++k)
-            DrawPointBar(At(xs[i] + shift, top - k * 2.0 * r), 1.0);
+            dots.Add(At(xs[i] + shift, top - k * 2.0 * r));
         const int bottomLayers = rabbet ? sk.m_iRabbetBottomLayers : (i == nR ? 0 : sk.m_iOtherBottomLayers);
         for (int k = 1; k <= bottomLayers; ++k)
-            DrawPointBar(At(xs[i] + shift, bottom + k * 2.0 * r), 1.0);
+            dots.Add(At(xs[i] + shift, bottom + k * 2.0 * r));
     }
+    return dots;
 }
 
 void CKxDrawSteelCrossBeam::WebStirrups(CArray<double, double>& left, CArray<double, double>& right,
@@ -268,13 +284,27 @@ void CKxDrawSteelCrossBeam::DrawStirrupWeb()
     WebStirrups(left, right, slots);
     m_dRabbetStirrupWidth.RemoveAll();
     m_dNonRabbetStirrupWidth.RemoveAll();
+    // The labels keep clear of the section's bars, drawn before or after them.
+    m_SectRoom.Clear();
+    m_SectLabels.Clear();
+    CKmPointArray side;
+    AnalyzeSideWeb(side);
+    AddSectionBars(SkeletonRowDots(w[0].x, w[6].x, w[0].y - cover.m_dTopCover, w[12].y + cover.m_dBottomCover, 0.0),
+                   side, w[7].y, w[6].y, TieStarts(), m_arrSkeletonPoint[m_arrSkeletonPoint.GetSize() - 1].x + r,
+                   0.0);
+    for (int i = 0; i < left.GetSize(); ++i) {
+        m_SectRoom.AddLine(At(left[i], yTop), At(left[i], yBot));
+        m_SectRoom.AddLine(At(right[i], yTop), At(right[i], yBot));
+    }
     for (int i = 0; i < left.GetSize(); ++i) {
         SetCurLayer(CKdEnum::LayerBundle);
         Rect(left[i], yTop, right[i], yBot);
         (slots[i] < SlotOtherStirrup ? m_dRabbetStirrupWidth : m_dNonRabbetStirrupWidth).Add(right[i] - left[i]);
         // Neighbouring legs' labels at four heights.
         const double ym = yBot + (yTop - yBot) * kLabelHeights[i % 4];
-        DrawAlignSteelCode(At(left[i], ym), At(left[i], yTop), L"N" + Code(slots[i]), 0);
+        CKdObjectId id;
+        DrawAlignSteelCode(At(left[i], ym), At(left[i], yTop), L"N" + Code(slots[i]), 0, &id);
+        SeatLegLabel(id, L"N" + Code(slots[i]), left[i], right[i], yBot, yTop);
     }
     SetCurLayer(CKdEnum::LayerOutline);
     for (int i = 0; i < left.GetSize(); ++i) {
@@ -318,18 +348,118 @@ void CKxDrawSteelCrossBeam::DrawTensionWeb()
     m_arrTensionPoint.RemoveAll();
     if (m_arrSkeletonPoint.GetSize() == 0)
         return;
+    const double x2 = m_arrSkeletonPoint[m_arrSkeletonPoint.GetSize() - 1].x + DotRadius();
+    m_arrTensionPoint = TieStarts();
+    SetCurLayer(CKdEnum::LayerBundle);
+    for (int i = 0; i < m_arrTensionPoint.GetSize(); ++i)
+        Line(*this, m_arrTensionPoint[i], At(x2, m_arrTensionPoint[i].y));
+}
+
+CKmPointArray CKxDrawSteelCrossBeam::TieStarts() const
+{
+    CKmPointArray starts;
+    if (m_arrSkeletonPoint.GetSize() == 0)
+        return starts;
     const CKmPointArray& w = m_arrWebSectOutline;
-    const double r = DotRadius();
     const double sS = m_projSteel.m_SteelCross.m_Side.m_dSpace;
     const double sT = m_projSteel.m_SteelCross.m_Tension.m_dVertSpace;
     const double cB = m_projSteel.m_SteelCross.m_Protection.m_dBottomCover;
-    const double x1 = m_arrSkeletonPoint[0].x - r;
-    const double x2 = m_arrSkeletonPoint[m_arrSkeletonPoint.GetSize() - 1].x + r;
-    SetCurLayer(CKdEnum::LayerBundle);
-    for (double y = w[11].y + cB + sS; Less(y, w[0].y - 2.0 * sS); y += sT) {
-        Line(*this, At(x1, y), At(x2, y));
-        m_arrTensionPoint.Add(At(x1, y));
+    const double x1 = m_arrSkeletonPoint[0].x - DotRadius();
+    for (double y = w[11].y + cB + sS; Less(y, w[0].y - 2.0 * sS); y += sT)
+        starts.Add(At(x1, y));
+    return starts;
+}
+
+void CKxDrawSteelCrossBeam::AddSectionBars(const CKmPointArray& skeleton, const CKmPointArray& side, double low,
+                                           double high, const CKmPointArray& ties, double tieEnd, double shift)
+{
+    const double r = DotRadius();
+    for (int i = 0; i < skeleton.GetSize(); ++i)
+        m_SectRoom.AddCircle(KxCircle{skeleton[i], r});
+    const double farX = m_arrSkeletonPoint[m_arrSkeletonPoint.GetSize() - 1].x + 2.0 * r + shift;
+    for (int i = 0; i < side.GetSize(); ++i) {
+        m_SectRoom.AddCircle(KxCircle{side[i], 3.0 * r});
+        if (Greater(side[i].y, low) && Less(side[i].y, high))
+            m_SectRoom.AddCircle(KxCircle{At(farX, side[i].y), 3.0 * r});
     }
+    double xs[3];
+    ErectionXs(shift, xs);
+    for (int i = 0; i < ties.GetSize(); ++i) {
+        m_SectRoom.AddLine(ties[i], At(tieEnd, ties[i].y));
+        for (double x : xs)
+            m_SectRoom.AddCircle(KxCircle{At(x, ties[i].y + r), 3.0 * r});
+    }
+}
+
+void CKxDrawSteelCrossBeam::SeatLegLabel(const CKdObjectId& id, const CString& name, double l, double rr, double lo, double hi)
+{
+    CKmExtents3d box;
+    if (id.IsNull() || !GetEntityGeomExtents(id, box) || box.ExtentsNull())
+        return;
+    const KxTextRect place = KxUprightRect(box);
+    // Mirrored to the right leg; either half way nearer its leg or at the
+    // gap from it, where the neighbouring piece's label stands close.
+    const double dx = rr - l - 2.0 * (place.centre.x - l);
+    const double off = place.centre.x - place.halfLength - l;
+    const double half = box.Heigh() / 2.0;
+    // Steps from where it was drawn, up before down, within the piece.
+    const double below = place.centre.y - (lo + half + kLabelGap);
+    const double above = hi - half - kLabelGap - place.centre.y;
+    std::vector<double> dys;
+    for (int k = 0; k * kLabelStep <= std::max(below, above) + 1e-9; ++k)
+        for (const double dy : {k * kLabelStep, -k * kLabelStep})
+            if (dy <= above + 1e-9 && -dy <= below + 1e-9 && (k > 0 || dy >= 0.0))
+                dys.push_back(dy);
+    std::vector<KxTextRect> candidates{place};
+    for (double x : {0.0, dx, -off / 2.0, dx + off / 2.0, kLabelGap - off, dx + off - kLabelGap})
+        for (double dy : dys) {
+            KxTextRect c = place;
+            c.centre = place.centre + CKmVector3d(x, dy, 0.0);
+            candidates.push_back(c);
+        }
+    SeatSectLabel(id, name, candidates);
+}
+
+void CKxDrawSteelCrossBeam::SeatSectLabel(const CKdObjectId& id, const CString& name,
+                                          const std::vector<KxTextRect>& candidates)
+{
+    // Where every place meets a bar, the first clear of the labels at least.
+    KxLabelRoom room = m_SectRoom;
+    KxSeat seat = room.Seat(name, candidates, kLabelGap, id);
+    if (!seat.free) {
+        KxLabelRoom labels = m_SectLabels;
+        seat = labels.Seat(name, candidates, kLabelGap, id);
+    }
+    KxTextRect taken = candidates[seat.index];
+    taken.halfLength += kLabelsApart;
+    taken.halfHeight += kLabelsApart;
+    m_SectRoom.AddFixed(taken, id);
+    m_SectLabels.AddFixed(taken, id);
+    if (!seat.offset.IsZeroLength())
+        EditEntMove(id, seat.offset);
+}
+
+void CKxDrawSteelCrossBeam::SeatTieLabel(const CKdObjectId& id, const CString& name, const CKmPointArray& ties, double end, double fraction)
+{
+    CKmExtents3d box;
+    if (id.IsNull() || ties.GetSize() == 0 || !GetEntityGeomExtents(id, box) || box.ExtentsNull())
+        return;
+    const KxTextRect place = KxUprightRect(box);
+    const CKmPoint3d t = ties[ties.GetSize() - 1];
+    const double a = t.x + fraction * (end - t.x);
+    std::vector<double> fractions;
+    for (int k = 1; k < 40; ++k)
+        fractions.push_back(k / 40.0);
+    std::stable_sort(fractions.begin(), fractions.end(),
+                     [fraction](double u, double v) { return std::fabs(u - fraction) < std::fabs(v - fraction); });
+    std::vector<KxTextRect> candidates;
+    for (int i = ties.GetSize() - 1; i >= 0; --i)
+        for (double f : fractions) {
+            KxTextRect c = place;
+            c.centre = place.centre + CKmVector3d(ties[i].x + f * (end - ties[i].x) - a, ties[i].y - t.y, 0.0);
+            candidates.push_back(c);
+        }
+    SeatSectLabel(id, name, candidates);
 }
 
 void CKxDrawSteelCrossBeam::ErectionXs(double shift, double xs[3]) const
@@ -491,7 +621,9 @@ void CKxDrawSteelCrossBeam::DimWeb()
     if (m_arrTensionPoint.GetSize() > 0) {
         const CKmPoint3d t = m_arrTensionPoint[m_arrTensionPoint.GetSize() - 1];
         const CKmPoint3d a = At(t.x + 0.75 * (w[6].x - t.x), t.y);
-        DrawAlignSteelCode(a, At(w[6].x, t.y), L"N" + Code(SlotTension), 1);
+        CKdObjectId id;
+        DrawAlignSteelCode(a, At(w[6].x, t.y), L"N" + Code(SlotTension), 1, &id);
+        SeatTieLabel(id, L"N" + Code(SlotTension), m_arrTensionPoint, w[6].x, 0.75);
     }
 }
 

@@ -37,18 +37,18 @@ struct ProjectCase
 };
 
 const ProjectCase kProjects[] = {
-    {"Default", {}, 10},
-    {"ZeroBlockTypeTwo", [](CKxProject& p) { p.m_Contour.m_ZeroBlock.m_iZeroBlockType = 1; }, 10},
-    {"ZeroBlockTypeThree", [](CKxProject& p) { p.m_Contour.m_ZeroBlock.m_iZeroBlockType = 2; }, 10},
-    {"ZeroBlockTypeFour", [](CKxProject& p) { p.m_Contour.m_ZeroBlock.m_iZeroBlockType = 3; }, 10},
-    {"NoManhole", [](CKxProject& p) { p.m_Contour.m_GirderChannels[0].m_iExist = 0; }, 7},
+    {"Default", {}, 4},
+    {"ZeroBlockTypeTwo", [](CKxProject& p) { p.m_Contour.m_ZeroBlock.m_iZeroBlockType = 1; }, 4},
+    {"ZeroBlockTypeThree", [](CKxProject& p) { p.m_Contour.m_ZeroBlock.m_iZeroBlockType = 2; }, 4},
+    {"ZeroBlockTypeFour", [](CKxProject& p) { p.m_Contour.m_ZeroBlock.m_iZeroBlockType = 3; }, 4},
+    {"NoManhole", [](CKxProject& p) { p.m_Contour.m_GirderChannels[0].m_iExist = 0; }, 5},
     {"FlatDeck",
      [](CKxProject& p)
      {
          p.m_General.m_TransSlope.m_dLeftSlope = 0.0;
          p.m_General.m_TransSlope.m_dRightSlope = 0.0;
      },
-     10},
+     2},
 };
 
 // A horizontal run of a bar in the facade: its height and x range.
@@ -261,9 +261,10 @@ TEST_P(CheckerFindingsTest, SideBarsAreCountedOnBothFaces)
     EXPECT_EQ(side / 2 + cut / 4, rows) << "N7 " << side << ", N7a " << cut;
 }
 
-// Labels that a bar line runs through: II-II's N5a, N6a, N5b and N6b on
-// skeleton dots and ties, I-I's N5, N10, N13 and N14, the centre line's
-// caption over the side bars. Not yet mended: the count may only fall.
+// Labels that a bar line runs through: II-II's and I-I's stirrup and tie
+// labels stood on skeleton dots, ties and legs. Still crossed: II-II's
+// upper labels where the piece holds no free place beside a leg, the
+// centre line's caption over the side bars; the count may only fall.
 TEST_P(CheckerFindingsTest, LabelsCrossedByBarLinesAreNoMoreThanKnown)
 {
     const std::vector<std::string> crossings = LabelsCrossedByBars(db(), -1e9, -1e9, 1e9, 1e9);
