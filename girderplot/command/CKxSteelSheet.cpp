@@ -96,24 +96,43 @@ bool FitPierScales(CKxDocument& generator, CKxProjectContour& contour, const wch
         [&](double s) { return segmentbar::SectionFits(s, deck, depth, W, H); });
 }
 
-// The views at the girder's ends and at mid-span, as deep as the girder at
-// mid-span: the section across the deck on its page, and a page holding two
-// views of the depth one above another (with `stackOverhead` of titles,
-// gaps and chains), drawn at the elevations' scale or, where `sectionScaleOnly`
-// (every view at the section's scale, one of them across the deck), at the
-// section's.
+// How the views at the girder's ends and at mid-span share their pages:
+// each sheet has the section across the deck on a page and a page holding
+// two views of the depth one above another.
+enum class EndViews
+{
+    Stacked,        // the two views at the elevations' scale
+    StackedAndPlan, // and beside them plans of half the deck and half the bottom slab
+    SectionScale,   // every view at the section's scale, one of them across the deck
+};
+
+// The views as deep as the girder at mid-span; `stackOverhead` the titles,
+// gaps and chains of the stacked views.
 bool FitMidDepthScales(CKxDocument& generator, const CKxProjectContour& contour, const wchar_t* sheet,
-                       double stackOverhead, bool sectionScaleOnly = false)
+                       double stackOverhead, EndViews views = EndViews::Stacked)
 {
     const double depth = contour.m_TrigidContour[0].m_BeamDepth.m_dMidHeigh;
-    const double deck = contour.m_BoxGriderSection.m_dTopWidth;
+    const CKxBoxGriderSection& box = contour.m_BoxGriderSection;
+    const double deck = box.m_dTopWidth;
     const double W = generator.m_dFrameWidth, H = generator.m_dFrameHeight;
     auto stackFits = [&](double s) { return segmentbar::StackedFits(s, depth, 2, stackOverhead, H); };
     auto sectionFits = [&](double s) { return segmentbar::SectionFits(s, deck, depth, W, H); };
-    if (sectionScaleOnly)
+    switch (views)
+    {
+    case EndViews::SectionScale:
         return FitScales(
             generator, sheet, [](double) { return true; }, [&](double s) { return stackFits(s) && sectionFits(s); },
             L"各视图");
+    case EndViews::StackedAndPlan:
+    {
+        const double halves = (deck + BottomWidth(box, depth)) / 2.0;
+        return FitScales(
+            generator, sheet,
+            [&](double s) { return stackFits(s) && segmentbar::FacadeFits(s, depth, halves, H); }, sectionFits);
+    }
+    case EndViews::Stacked:
+        break;
+    }
     return FitScales(generator, sheet, stackFits, sectionFits);
 }
 } // namespace
@@ -322,8 +341,8 @@ int CKxSteelSheet::DrawSteelClosure(const CKmPoint3d& origin, bool side, int kin
     CKxDrawSteelClosure closure;
     closure.m_CloseKindCount = kinds;
     HandOverSheet(closure, m_pDrawScale->m_dSteelClosure);
-    // A-A above B-B on one page.
-    if (!FitMidDepthScales(closure, m_objContour, L"合龙段钢筋", kClosureStackOverhead))
+    // A-A above B-B, half C-C above half D-D beside them.
+    if (!FitMidDepthScales(closure, m_objContour, L"合龙段钢筋", kClosureStackOverhead, EndViews::StackedAndPlan))
         return 0;
     return closure.DrawWorking(origin, side) ? 1 : 0;
 }
@@ -366,7 +385,7 @@ int CKxSteelSheet::DrawSteelCrossBeam(const CKmPoint3d& origin)
     HandOverCrossBeam(crossBeam);
     // The elevation across the deck above skeleton B, skeleton A above I—I,
     // all at the section's scale.
-    if (!FitMidDepthScales(crossBeam, m_objContour, L"端横梁钢筋", kCrossBeamStackOverhead, true))
+    if (!FitMidDepthScales(crossBeam, m_objContour, L"端横梁钢筋", kCrossBeamStackOverhead, EndViews::SectionScale))
         return 0;
     return crossBeam.DrawWorking(origin) ? 1 : 0;
 }

@@ -48,6 +48,11 @@ const FitCase kFitCases[] = {
     {"HlgjDepth4", "Spans108_200_108", "HLGJ", "端横梁钢筋：各视图1：50放不下，按1：75绘制。"},
     // The cross beam's elevation stands across a 21 m deck.
     {"HlgjFourCells21", "FourCellsInclined", "HLGJ", "端横梁钢筋：各视图1：50放不下，按1：75绘制。"},
+    // A closure's page 2 holds plans of half the deck and half the bottom
+    // slab beside A-A and B-B.
+    {"HldgjDeck13_5", "Deck13_5", "HLDGJ", "合龙段钢筋：立面、平面1：50放不下，按1：62.5绘制。"},
+    {"HldgjFourCells21", "FourCellsInclined", "HLDGJ",
+     "合龙段钢筋：立面、平面1：50放不下，按1：100绘制，断面1：50放不下，按1：75绘制。"},
 };
 
 class ViewsFit : public plottest::PlotTest, public ::testing::WithParamInterface<FitCase>
