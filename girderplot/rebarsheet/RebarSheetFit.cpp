@@ -18,21 +18,34 @@ constexpr double kSectionAlong = 110.0;
 constexpr double kTopGap = 10.0;
 } // namespace
 
+bool segmentbar::FacadeFits(double scale, double depth, double planHalves, double pageHeight)
+{
+    const double k = 1000.0 / scale;
+    const double room = pageHeight - kTopGap;
+    return planHalves * k + kPlanOverhead <= room + 5.0 && depth * k + kFacadeOverhead <= room;
+}
+
+bool segmentbar::SectionFits(double scale, double deck, double depth, double pageWidth, double pageHeight)
+{
+    const double k = 1000.0 / scale;
+    return deck * k + kSectionAcross <= pageWidth && depth * k + kSectionAlong <= pageHeight - kTopGap;
+}
+
+bool segmentbar::StackedFits(double scale, double depth, int views, double overhead, double pageHeight)
+{
+    return views * depth * 1000.0 / scale + overhead <= pageHeight - kTopGap;
+}
+
 double segmentbar::FacadeScaleThatFits(double given, double depth, double planHalves, double pageHeight)
 {
-    const double room = pageHeight - kTopGap;
-    return KxViewScale::StandardFitting(given, [&](double s) {
-        const double k = 1000.0 / s;
-        return planHalves * k + kPlanOverhead <= room + 5.0 && depth * k + kFacadeOverhead <= room;
-    });
+    return KxViewScale::StandardFitting(given,
+                                        [&](double s) { return FacadeFits(s, depth, planHalves, pageHeight); });
 }
 
 double segmentbar::SectionScaleThatFits(double given, double deck, double depth, double pageWidth, double pageHeight)
 {
-    return KxViewScale::StandardFitting(given, [&](double s) {
-        const double k = 1000.0 / s;
-        return deck * k + kSectionAcross <= pageWidth && depth * k + kSectionAlong <= pageHeight - kTopGap;
-    });
+    return KxViewScale::StandardFitting(given,
+                                        [&](double s) { return SectionFits(s, deck, depth, pageWidth, pageHeight); });
 }
 
 CString segmentbar::ScaleChangeText(const wchar_t* views, double given, double taken)

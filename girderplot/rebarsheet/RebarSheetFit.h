@@ -10,6 +10,15 @@ GIRDERPLOT_BEGIN_NAMESPACE
 
 namespace segmentbar
 {
+// At 1:`scale`: an elevation of a girder `depth` metres deep and plans of
+// half the deck and half the bottom slab (`planHalves` metres together),
+// each on a page `pageHeight` high.
+bool FacadeFits(double scale, double depth, double planHalves, double pageHeight);
+// A cross-section `deck` metres wide and `depth` deep on a page.
+bool SectionFits(double scale, double deck, double depth, double pageWidth, double pageHeight);
+// `views` views of a girder `depth` deep one above another on a page, with
+// `overhead` drawing units of titles, gaps and chains.
+bool StackedFits(double scale, double depth, int views, double overhead, double pageHeight);
 // Elevations of a girder `depth` metres deep and plans of half the deck
 // and half the bottom slab (`planHalves` metres together) on pages
 // `pageHeight` high; 0 when none fits.

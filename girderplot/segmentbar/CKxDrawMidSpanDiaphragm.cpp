@@ -236,6 +236,12 @@ bool CKxDrawMidSpanDiaphragm::DrawWorking(const CKmPoint3d& origin)
     return true;
 }
 
+namespace
+{
+// The titles and chains of page 2's column of views.
+constexpr double kColumnOverhead = 10.0;
+} // namespace
+
 bool CKxDrawMidSpanDiaphragm::FitFacadeScale()
 {
     if constexpr (KxPlotBuild::kPreview)
@@ -247,12 +253,19 @@ bool CKxDrawMidSpanDiaphragm::FitFacadeScale()
     const double S = m_dFrameMarginX;
     const double metres = Rigid().m_LongitudinalStag.m_dMidClosureLength;
     const double halfTable = m_SteelMark.DetailTableSize(*this).x / 2.0;
+    // Down the page: A-A, 60 below it the half plans of the bottom slab
+    // (half its width high), their titles and chains.
+    const CKxBoxGriderSection& box = m_Contour.m_BoxGriderSection;
+    const double depth = MidDepth();
+    const double bottom =
+        std::max(box.GetInnerWidth() - (box.m_dWebSlope > 0.0 ? 2.0 * depth / box.m_dWebSlope : 0.0), 0.0);
     const double given = m_dViewScale[kFacadeView];
     const double scale = KxViewScale::StandardFitting(given, [&](double s) {
         const double L = metres * 1000.0 / s;
         const double second = S + L / 2.0 + 50.0 + L + 50.0;
         const double table = second - (L + 50.0) / 2.0 + W / 2.0 - S + L;
-        return table + halfTable <= S + W;
+        const double column = (depth + bottom / 2.0) * 1000.0 / s + 60.0 + kColumnOverhead;
+        return table + halfTable <= S + W && column <= m_dFrameHeight - 10.0;
     });
     if (scale <= 0.0)
     {

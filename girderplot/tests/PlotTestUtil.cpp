@@ -252,14 +252,6 @@ int PlotTest::CheckPageArea(double x0, double y0, std::vector<std::string>& outs
     return inside;
 }
 
-void CloseSpans(CKxProject& project)
-{
-    const CKxLongitudinalStag& stag = project.m_Contour.m_LongitudinalStag;
-    const double half = stag.GetPrevCantiLength(stag.UsedSegmentCount()) + stag.m_dZeroBlockLength / 2.0;
-    project.m_General.m_SpanLayout.m_dSideSpan = half + stag.m_dSideClosureLength + stag.m_dSideCastLength;
-    project.m_General.m_SpanLayout.m_dMidSpan = 2.0 * half + stag.m_dMidClosureLength;
-}
-
 void SetCells(CKxBoxGriderSection& section, CKxTransSlope& slope, int cells)
 {
     section.m_iBoxCount = cells;
@@ -280,19 +272,6 @@ void SetCells(CKxProjectContour& contour, int cells)
     SetCells(project.m_Contour.m_BoxGriderSection, project.m_General.m_TransSlope, cells);
     EXPECT_EQ(DataCheckErrors(project), std::vector<CString>()) << cells << " cells";
     SetCells(contour.m_BoxGriderSection, contour.m_TransSlope, cells);
-}
-
-std::vector<CString> DataCheckErrors(const CKxDataOperator& data)
-{
-    CStringArray messages;
-    data.GetDataErrorInfo(messages);
-    std::vector<CString> errors;
-    // The default tendons' layout findings (ducts that clash, tendons past
-    // the centre line) name a tendon; the girder's own errors do not.
-    for (int i = 0; i < messages.GetSize(); ++i)
-        if (messages[i].Left(1) == L"E" && messages[i].Find(L"钢束") < 0)
-            errors.push_back(messages[i]);
-    return errors;
 }
 
 std::vector<CString> DataCheckErrors(const std::function<void(CKxProject&)>& edit)

@@ -8,6 +8,7 @@
 #include "Database.h"
 #include "DbObject.h"
 #include "DrawingCheckExpect.h"
+#include "ReferenceBridges.h"
 #include "HostApplication.h"
 
 #include "MessageSink.h"
@@ -45,16 +46,11 @@ struct ChainPartAt
     double textHigh = 0.0;
 };
 
-// The errors ("E…") the data check finds in a project, a contour or any
-// part of them, but for the tendon layout's (they name a tendon): empty
-// when the program accepts the girder.
-std::vector<CString> DataCheckErrors(const CKxDataOperator& data);
-// The same for the default project changed by `edit`.
+using refbridge::DataCheckErrors;
+// The errors of the default project changed by `edit`.
 std::vector<CString> DataCheckErrors(const std::function<void(CKxProject&)>& edit);
 
-// Sets the side and mid spans to what the segments in use, the zero block,
-// the closures and the side cast part add up to, as the data check asks.
-void CloseSpans(CKxProject& project);
+using refbridge::CloseSpans;
 
 // Sets the cell count of a cross-section; three or more cells get a deck
 // wide enough for their top haunches, as the data check asks (17 m for

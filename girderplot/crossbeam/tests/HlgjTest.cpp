@@ -62,14 +62,16 @@ TEST_F(CrossBeamTest, HandOverDrawsAtTheSectionScale)
         });
     CKxSteelSheet sheet;
     ASSERT_TRUE(sheet.Do_HLGJ(CKmPoint3d()));
-    // Known: at 1:40 skeleton detail B (page 1) and sections I-I and II-II
-    // (page 2) run up to 25 below their pages' drawing area.
-    m_knownAtEnd.outsideDrawingArea = 105;
     EXPECT_DOUBLE_EQ(sheet.m_dViewScale[0], 60.0);
     EXPECT_DOUBLE_EQ(sheet.m_dViewScale[1], 60.0);
     EXPECT_DOUBLE_EQ(sheet.m_dViewScale[2], 40.0);
-    EXPECT_FALSE(TextPlaces(L"1：40").empty());
+    // At 1:40 skeleton detail B (page 1) and sections I-I and II-II (page 2)
+    // would run below their pages' drawing area: the views take the next
+    // standard scale, said on the command line.
+    EXPECT_TRUE(TextPlaces(L"1：40").empty());
+    EXPECT_FALSE(TextPlaces(L"1：50").empty());
     EXPECT_TRUE(TextPlaces(L"1：60").empty());
+    EXPECT_GE(printed().Find(L"端横梁钢筋：各视图1：40放不下，按1：50绘制。"), 0) << printed().ToUtf8();
     SaveDrawing("HLGJ_SectionScale40");
 }
 

@@ -27,7 +27,7 @@ class ReferenceBridgeTest : public ::testing::TestWithParam<ReferenceBridge>
 TEST_P(ReferenceBridgeTest, PassesTheProjectsOwnCheck)
 {
     const CKxProject project = refbridge::MakeProject(GetParam());
-    for (const CString& error : refbridge::GirderErrors(project))
+    for (const CString& error : refbridge::DataCheckErrors(project))
         ADD_FAILURE() << GetParam().name << ": " << error.ToUtf8();
 }
 

@@ -42,6 +42,17 @@ const FitCase kFitCases[] = {
     {"LhgjDepth12", "Spans108_200_108", "LHGJ", "零号块钢筋：立面、平面1：50放不下，按1：75绘制"},
     // 3 m closures widen both columns of the diaphragm's views on page 2.
     {"HgbgjClosures3", "Closures3", "HGBGJ", "跨中横隔板钢筋：立面、平面1：50放不下，按1：62.5绘制。"},
+    // Pages holding two views of the girder's depth one above another: a
+    // girder 4 m deep at mid-span takes the next standard scale for them.
+    {"XjgjDepth4", "Spans108_200_108", "XJGJ", "现浇段钢筋：立面、平面1：50放不下，按1：62.5绘制。"},
+    {"HlgjDepth4", "Spans108_200_108", "HLGJ", "端横梁钢筋：各视图1：50放不下，按1：75绘制。"},
+    // The cross beam's elevation stands across a 21 m deck.
+    {"HlgjFourCells21", "FourCellsInclined", "HLGJ", "端横梁钢筋：各视图1：50放不下，按1：75绘制。"},
+    // A closure's page 2 holds plans of half the deck and half the bottom
+    // slab beside A-A and B-B.
+    {"HldgjDeck13_5", "Deck13_5", "HLDGJ", "合龙段钢筋：立面、平面1：50放不下，按1：62.5绘制。"},
+    {"HldgjFourCells21", "FourCellsInclined", "HLDGJ",
+     "合龙段钢筋：立面、平面1：50放不下，按1：100绘制，断面1：50放不下，按1：75绘制。"},
 };
 
 class ViewsFit : public plottest::PlotTest, public ::testing::WithParamInterface<FitCase>

@@ -195,10 +195,10 @@ CKxProject MakeProject(const ReferenceBridge& bridge)
     return project;
 }
 
-std::vector<CString> GirderErrors(const CKxProject& project)
+std::vector<CString> DataCheckErrors(const CKxDataOperator& data)
 {
     CStringArray messages;
-    project.GetDataErrorInfo(messages);
+    data.GetDataErrorInfo(messages);
     std::vector<CString> errors;
     for (int i = 0; i < messages.GetSize(); ++i)
         if (messages[i].Left(1) == L"E" && messages[i].Find(L"钢束") < 0)

@@ -27,18 +27,20 @@ const ReferenceBridge* FindReferenceBridge(const std::string& name);
 // The default project changed as the bridge says.
 CKxProject MakeProject(const ReferenceBridge& bridge);
 
-// The errors ("E…") the project's own check finds, but for the default
-// tendons' layout findings (they name a tendon "钢束"): the reference
-// bridges keep the default tendons, laid out for the default girder, and
-// the girder itself must pass.
-std::vector<CString> GirderErrors(const CKxProject& project);
+// The errors ("E…") the project's own check finds in a project, a contour
+// or any part of them, but for the default tendons' layout findings (they
+// name a tendon "钢束"): the reference bridges keep the default tendons,
+// laid out for the default girder, and the girder itself must pass. Empty
+// when the program accepts the girder.
+std::vector<CString> DataCheckErrors(const CKxDataOperator& data);
 
 // What an engineer changes, as the project's check asks for it to close.
 // The cantilever's segments (entry 0 next to the zero block), the web
 // tables sized to them and filled between their first and last width.
 void SetSegments(CKxProject& project, const std::vector<double>& lengths);
-// Side and mid spans to what the segments, the zero block, the closures and
-// the side cast-in-place segment add up to.
+// Side and mid spans to what the segments in use, the zero block, the
+// closures and the side cast-in-place segment add up to, as the project's
+// check asks.
 void CloseSpans(CKxProject& project);
 // The zero block's length and its pier-top cross beam with it.
 void SetZeroBlockLength(CKxProject& project, double length);
