@@ -8,6 +8,7 @@
 #include "CKxDrawPretensionCode.h"
 
 #include "CKxTrigidContour.h"
+#include "KxLabelRoom.h"
 
 #include "CKdContinueDimInfo.h"
 #include "CKdDraw.h"
@@ -109,19 +110,13 @@ void CKxDrawPretensionSect::PlaceCaption(const std::vector<CKmExtents3d>& texts)
     for (const CKmExtents3d& box : caption)
         column.AddExtents(box);
     const CKrBoxSection& s = m_section;
-    // Along the centre line between the bottom and the deck, on either side.
+    // Along the centre line between the bottom and the deck, on either side,
+    // the least way up or down first.
     const double low = std::min(s.ptBotLeft.y, s.ptBotRight.y) - column.MinPoint().y;
     const double high = s.ptCrown.y - column.MaxPoint().y;
     const double side = -2.0 * (column.MinPoint().x + column.MaxPoint().x) / 2.0 + 2.0 * s.ptCrown.x;
-    const auto clear = [&](double dx, double dy) {
-        for (const CKmExtents3d& box : caption) {
-            const CKmExtents3d moved(box.MinPoint() + CKmVector3d(dx, dy, 0.0), box.MaxPoint() + CKmVector3d(dx, dy, 0.0));
-            for (const CKmExtents3d& other : texts)
-                if (moved.Overlaps(other, kOverlap))
-                    return false;
-        }
-        return true;
-    };
+    std::vector<std::vector<KxTextRect>> candidates;
+    std::vector<CKmVector3d> offsets;
     constexpr double kStep = 0.5;
     const int steps = static_cast<int>(std::ceil(std::max(std::fabs(low), std::fabs(high)) / kStep));
     for (int k = 0; k <= steps; ++k) {
@@ -129,14 +124,23 @@ void CKxDrawPretensionSect::PlaceCaption(const std::vector<CKmExtents3d>& texts)
             if (dy < low - 1e-9 || dy > high + 1e-9 || (k == 0 && dy < 0.0))
                 continue;
             for (const double dx : {0.0, side}) {
-                if (!clear(dx, dy))
-                    continue;
-                if (dx != 0.0 || dy != 0.0)
-                    CKdDraw::EditEntMove(m_captionIds, CKmVector3d(dx, dy, 0.0));
-                return;
+                offsets.emplace_back(dx, dy, 0.0);
+                candidates.emplace_back();
+                for (const CKmExtents3d& box : caption) {
+                    KxTextRect r = KxUprightRect(box);
+                    r.centre = r.centre + CKmVector3d(dx, dy, 0.0);
+                    candidates.back().push_back(r);
+                }
             }
         }
     }
+    KxLabelRoom room;
+    for (const CKmExtents3d& box : texts)
+        room.AddFixed(KxUprightRect(box));
+    const KxSeat seat = room.Seat(L"DMT caption", candidates, -kOverlap);
+    const CKmVector3d offset = offsets.empty() ? CKmVector3d() : offsets[seat.index];
+    if (seat.free && (offset.x != 0.0 || offset.y != 0.0))
+        CKdDraw::EditEntMove(m_captionIds, offset);
 }
 
 void CKxDrawPretensionSect::ClearTexts()
@@ -159,10 +163,12 @@ void CKxDrawPretensionSect::ClearTexts()
     }
     PlaceCaption(texts);
     AddBoxes(m_captionIds, placed);
-    const std::vector<CKmExtents3d> fixed = placed;
+    KxLabelRoom room;
+    for (const CKmExtents3d& box : placed)
+        room.AddFixed(KxUprightRect(box));
     for (const auto& [id, mode] : m_pageDims)
-        CKdDraw::EditDimStaggerText(id, static_cast<CKdEnum::DimMode>(mode), kTiers, kSlides, placed);
-    SpaceTexts(fixed);
+        room.SeatDimText(CKdDraw(), L"DMT", id, static_cast<CKdEnum::DimMode>(mode), {KxStagger{kTiers, kSlides}});
+    SpaceTexts(placed);
 }
 
 namespace
