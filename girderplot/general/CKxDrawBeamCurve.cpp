@@ -43,6 +43,10 @@ CKdObjectIdArray Chain(const CKdDraw& draw, const std::initializer_list<CKmPoint
 void KeepTextsApart(const CKdObjectIdArray& ids, CKdEnum::DimMode mode, std::vector<CKmExtents3d>& placed,
                     const CKmExtents3d* band = nullptr)
 {
+#if KXPLOT_PREVIEW_BUILD
+    // The preview's dimensions keep their texts where the chain put them.
+    (void)ids, (void)mode, (void)placed, (void)band;
+#else
     KxLabelRoom room;
     if (band != nullptr)
         room.AddFixed(KxUprightRect(*band));
@@ -56,6 +60,7 @@ void KeepTextsApart(const CKdObjectIdArray& ids, CKdEnum::DimMode mode, std::vec
         if (CKdDraw::GetDimTextBox(ids[i], box))
             placed.push_back(box);
     }
+#endif
 }
 } // namespace
 
