@@ -52,7 +52,7 @@ CKmExtents3d Bounds(const KxTextRect& r)
 // The first candidate that is free; where none is, the first kept and the
 // seat not free.
 template <class Shape, class Free>
-KxSeat FirstFree(const std::vector<Shape>& candidates, Free isFree)
+KxSeat FirstFreeSeat(const std::vector<Shape>& candidates, Free isFree)
 {
     KxSeat seat;
     const auto taken = std::find_if(candidates.begin(), candidates.end(), isFree);
@@ -464,7 +464,7 @@ bool KxLabelRoom::IsFree(const KxCircle& circle, double gap) const
 KxSeat KxLabelRoom::Seat(const CString& name, const std::vector<KxTextRect>& candidates, double gap,
                          const CKdObjectId& id, std::optional<double> placeGap)
 {
-    const KxSeat seat = FirstFree(candidates, [&](const KxTextRect& r) {
+    const KxSeat seat = FirstFreeSeat(candidates, [&](const KxTextRect& r) {
         return IsFree(r, &r == &candidates.front() ? placeGap.value_or(gap) : gap);
     });
     if (!seat.free)
@@ -477,7 +477,7 @@ KxSeat KxLabelRoom::Seat(const CString& name, const std::vector<KxTextRect>& can
 KxSeat KxLabelRoom::Seat(const CString& name, const std::vector<KxCircle>& candidates, double gap,
                          const CKdObjectId& id)
 {
-    const KxSeat seat = FirstFree(candidates, [&](const KxCircle& c) { return IsFree(c, gap); });
+    const KxSeat seat = FirstFreeSeat(candidates, [&](const KxCircle& c) { return IsFree(c, gap); });
     if (!seat.free)
         Report(name);
     if (!candidates.empty())
@@ -485,18 +485,33 @@ KxSeat KxLabelRoom::Seat(const CString& name, const std::vector<KxCircle>& candi
     return seat;
 }
 
+int KxLabelRoom::FirstFree(const std::vector<KxTextRect>& candidates, double gap) const
+{
+    const auto taken = std::find_if(candidates.begin(), candidates.end(),
+                                    [&](const KxTextRect& r) { return IsFree(r, gap); });
+    return taken == candidates.end() ? -1 : static_cast<int>(taken - candidates.begin());
+}
+
+int KxLabelRoom::FirstFree(const std::vector<std::vector<KxTextRect>>& candidates, double gap) const
+{
+    const auto taken = std::find_if(candidates.begin(), candidates.end(), [&](const std::vector<KxTextRect>& group) {
+        return !group.empty() &&
+               std::all_of(group.begin(), group.end(), [&](const KxTextRect& r) { return IsFree(r, gap); });
+    });
+    return taken == candidates.end() ? -1 : static_cast<int>(taken - candidates.begin());
+}
+
 KxSeat KxLabelRoom::Seat(const CString& name, const std::vector<std::vector<KxTextRect>>& candidates, double gap)
 {
+    const int k = FirstFree(candidates, gap);
     KxSeat seat;
-    seat.free = false;
-    for (size_t k = 0; k < candidates.size() && !seat.free; ++k) {
-        const std::vector<KxTextRect>& group = candidates[k];
-        if (!group.empty() && std::all_of(group.begin(), group.end(), [&](const KxTextRect& r) { return IsFree(r, gap); })) {
-            seat = KxSeat{static_cast<int>(k), true, group.front().centre - candidates.front().front().centre};
-        }
-    }
-    if (!seat.free)
+    seat.free = k >= 0;
+    if (seat.free) {
+        seat.index = k;
+        seat.offset = candidates[k].front().centre - candidates.front().front().centre;
+    } else {
         Report(name);
+    }
     if (!candidates.empty()) {
         for (const KxTextRect& r : candidates[seat.index])
             AddFixed(r);

@@ -137,6 +137,10 @@ public:
     // The same for texts that move together (a caption written a character
     // a line): a candidate is free where each of its boxes is.
     KxSeat Seat(const CString& name, const std::vector<std::vector<KxTextRect>>& candidates, double gap);
+    // The first of `candidates` free by `gap`, -1 for none; nothing is
+    // seated or reported (a caller that tries other moves after these).
+    int FirstFree(const std::vector<KxTextRect>& candidates, double gap) const;
+    int FirstFree(const std::vector<std::vector<KxTextRect>>& candidates, double gap) const;
     // Seats the drawn text `text` among the drafter's moves of where it
     // stands and moves it there. The seat; a text without extents stays,
     // reported.

@@ -435,4 +435,10 @@ TEST(LabelRoom, GroupTakesTheFirstCandidateFreeForAll)
     EXPECT_NEAR(seat.offset.x, 20.0, 1e-12);
     EXPECT_FALSE(room.IsFree(Box(20.0, 10.0, 0.0), 0.5));
     EXPECT_TRUE(room.Unplaced().empty());
+    // Asking only: nothing is seated or reported where none is free.
+    const int before = room.Count();
+    EXPECT_EQ(room.FirstFree(candidates, 0.5), -1);
+    EXPECT_EQ(room.FirstFree(std::vector<KxTextRect>{Box(0.0, 10.0, 0.0), Box(40.0, 0.0, 0.0)}, 0.5), 1);
+    EXPECT_EQ(room.Count(), before);
+    EXPECT_TRUE(room.Unplaced().empty());
 }
