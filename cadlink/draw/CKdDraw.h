@@ -354,6 +354,8 @@ public:
                                    CKmPoint3d* dimLine, double* oblique);
     // The box of the text a dimension shows; 0 without one.
     static int GetDimTextBox(const CKdObjectId& dim, CKmExtents3d& box);
+    // The height a dimension's text is drawn at; 0 for no dimension.
+    static double GetDimTextHeight(const CKdObjectId& dim);
     // Moves a dimension's text across its line, flipped or up to `tiers` text
     // depths further out (then slid along the line by its length, up to
     // `slides` times either way), to the first place clear of `placed`, and

@@ -313,6 +313,11 @@ int CKdDraw::GetDimTextBox(const CKdObjectId& dim, CKmExtents3d& box)
     return 1;
 }
 
+double CKdDraw::GetDimTextHeight(const CKdObjectId& dim)
+{
+    return CKdEntity::GetDimTextHeight(dim.ConvertTo());
+}
+
 int CKdDraw::EditDimStaggerText(const CKdObjectId& dim, CKdEnum::DimMode mode, int tiers, int slides,
                                 std::vector<CKmExtents3d>& placed)
 {

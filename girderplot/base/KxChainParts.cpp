@@ -1,5 +1,7 @@
 #include "KxChainParts.h"
 
+#include "KxLabelRoom.h"
+
 #include "CKmCurrency.h"
 #include "CKmStringOperator.h"
 
@@ -247,44 +249,21 @@ CString KxBarLengthText(const CKdDraw& draw, const CKmPoint3d& a, const CKmPoint
 
 void KxKeepClearOfChain(const CKdObjectId& overall, const CKdObjectIdArray& chain, CKdEnum::DimMode mode)
 {
-#if KXPLOT_PREVIEW_BUILD
-    (void)overall, (void)chain, (void)mode;
-#else
     // The chain's texts, each widened by a gap, so that texts do not touch.
     constexpr double kTextGap = 0.5;
-    constexpr int kSlides = 2;
-    std::vector<CKmExtents3d> placed;
-    for (int i = 0; i < chain.GetSize(); ++i) {
-        CKmExtents3d box;
-        if (CKdDraw::GetDimTextBox(chain[i], box)) {
-            box.Offset(kTextGap);
-            placed.push_back(box);
-        }
-    }
-    CKdDraw::EditDimStaggerText(overall, mode, 0, kSlides, placed);
-#endif
+    KxLabelRoom room;
+    room.AddDimTexts(CKdDraw(), chain, kTextGap);
+    room.SeatDimText(CKdDraw(), L"Overall", overall, mode, {KxStagger{0, 2}});
 }
 
 void KxKeepChainsApart(const CKdObjectIdArray& fixed, const CKdObjectIdArray& moving, CKdEnum::DimMode mode)
 {
-#if KXPLOT_PREVIEW_BUILD
-    (void)fixed, (void)moving, (void)mode;
-#else
     // The fixed chain's texts widened by a gap, so that texts do not touch.
     constexpr double kTextGap = 0.5;
-    constexpr int kTiers = 2;
-    constexpr int kSlides = 2;
-    std::vector<CKmExtents3d> placed;
-    for (int i = 0; i < fixed.GetSize(); ++i) {
-        CKmExtents3d box;
-        if (CKdDraw::GetDimTextBox(fixed[i], box)) {
-            box.Offset(kTextGap);
-            placed.push_back(box);
-        }
-    }
+    KxLabelRoom room;
+    room.AddDimTexts(CKdDraw(), fixed, kTextGap);
     for (int i = 0; i < moving.GetSize(); ++i)
-        CKdDraw::EditDimStaggerText(moving[i], mode, kTiers, kSlides, placed);
-#endif
+        room.SeatDimText(CKdDraw(), L"Chain", moving[i], mode, {KxStagger{2, 2}});
 }
 
 void KxKeepEndTextOnItsSide(const CKdObjectIdArray& chain, double axis, CKdEnum::DimMode mode)
@@ -294,7 +273,6 @@ void KxKeepEndTextOnItsSide(const CKdObjectIdArray& chain, double axis, CKdEnum:
 #else
     // Off the axis by this much, so that the two end texts read apart.
     constexpr double kAxisGap = 1.0;
-    constexpr int kTiers = 2;
     const int n = chain.GetSize();
     if (n == 0)
         return;
@@ -312,13 +290,12 @@ void KxKeepEndTextOnItsSide(const CKdObjectIdArray& chain, double axis, CKdEnum:
     if (side * move <= 0.0)
         return;
     CKdDraw::EditDimMoveText(last, vertical ? 0.0 : move, vertical ? move : 0.0, 0, 0);
-    std::vector<CKmExtents3d> placed;
-    for (int i = 0; i + 1 < n; ++i) {
-        CKmExtents3d other;
-        if (CKdDraw::GetDimTextBox(chain[i], other))
-            placed.push_back(other);
-    }
-    CKdDraw::EditDimStaggerText(last, mode, kTiers, 0, placed);
+    CKdObjectIdArray others;
+    for (int i = 0; i + 1 < n; ++i)
+        others.Add(chain[i]);
+    KxLabelRoom room;
+    room.AddDimTexts(CKdDraw(), others);
+    room.SeatDimText(CKdDraw(), L"Chain end", last, mode, {KxStagger{2, 0}});
 #endif
 }
 

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <mutex>
 #include <tuple>
 
 GIRDERPLOT_BEGIN_NAMESPACE
@@ -51,7 +52,7 @@ CKmExtents3d Bounds(const KxTextRect& r)
 // The first candidate that is free; where none is, the first kept and the
 // seat not free.
 template <class Shape, class Free>
-KxSeat FirstFree(const std::vector<Shape>& candidates, Free isFree)
+KxSeat FirstFreeSeat(const std::vector<Shape>& candidates, Free isFree)
 {
     KxSeat seat;
     const auto taken = std::find_if(candidates.begin(), candidates.end(), isFree);
@@ -126,17 +127,20 @@ void KxLabelRoom::AddFixed(const KxTextRect& rect, const CKdObjectId& id)
     m_Placed.push_back(Placed{id, rect, Reach()});
 }
 
-void KxLabelRoom::AddDimTexts(const CKdDraw& draw, const CKdObjectIdArray& dims)
+void KxLabelRoom::AddDimTexts(const CKdDraw& draw, const CKdObjectIdArray& dims, double margin)
 {
 #if KXPLOT_PREVIEW_BUILD
     // The preview measures no dimension texts.
-    (void)draw, (void)dims;
+    (void)draw, (void)dims, (void)margin;
 #else
     for (int i = 0; i < dims.GetSize(); ++i) {
         CKmExtents3d box;
         if (!draw.GetDimTextBox(dims[i], box))
             continue;
-        AddFixed(KxUprightRect(box));
+        KxTextRect rect = KxUprightRect(box);
+        rect.halfLength += margin;
+        rect.halfHeight += margin;
+        AddFixed(rect);
     }
 #endif
 }
@@ -315,9 +319,16 @@ std::vector<KxTextRect> KxDrafterCandidates(const KxTextRect& place, const KxMov
         return r;
     };
     const double step = moves.alongStep > 0.0 ? moves.alongStep : 2.0 * place.halfLength + gap;
-    for (int k = 1; k <= moves.alongSteps; ++k) {
-        out.push_back(moved(u * (k * step)));
-        out.push_back(moved(u * (-k * step)));
+    std::vector<double> along;
+    for (int k = 1; k <= moves.alongSteps; ++k)
+        along.insert(along.end(), {k * step, -k * step});
+    if (moves.alongEnds) {
+        along.insert(along.end(), {moves.alongHi, moves.alongLo});
+        std::stable_sort(along.begin(), along.end(), [](double a, double b) { return std::fabs(a) < std::fabs(b); });
+    }
+    for (const double s : along) {
+        if (s != 0.0 && s >= moves.alongLo && s <= moves.alongHi)
+            out.push_back(moved(u * s));
     }
     if (moves.across)
         out.push_back(moved(n * (side * (2.0 * place.halfHeight + gap))));
@@ -359,6 +370,40 @@ bool KxLabelRoom::OnPage(const CKmExtents3d& bounds) const
     const CKmPoint3d hi = bounds.MaxPoint();
     return page.MinPoint().x <= lo.x && page.MinPoint().y <= lo.y && hi.x <= page.MaxPoint().x &&
            hi.y <= page.MaxPoint().y;
+}
+
+namespace
+{
+std::mutex& ReportedLock()
+{
+    static std::mutex lock;
+    return lock;
+}
+
+std::vector<CString>& ReportedNames()
+{
+    static std::vector<CString> names;
+    return names;
+}
+} // namespace
+
+void KxLabelRoom::Report(const CString& name)
+{
+    m_Unplaced.push_back(name);
+    const std::lock_guard<std::mutex> hold(ReportedLock());
+    ReportedNames().push_back(name);
+}
+
+std::vector<CString> KxLabelRoom::Reported()
+{
+    const std::lock_guard<std::mutex> hold(ReportedLock());
+    return ReportedNames();
+}
+
+void KxLabelRoom::ForgetReported()
+{
+    const std::lock_guard<std::mutex> hold(ReportedLock());
+    ReportedNames().clear();
 }
 
 void KxLabelRoom::SetPage(const CKmExtents3d& area)
@@ -419,7 +464,7 @@ bool KxLabelRoom::IsFree(const KxCircle& circle, double gap) const
 KxSeat KxLabelRoom::Seat(const CString& name, const std::vector<KxTextRect>& candidates, double gap,
                          const CKdObjectId& id, std::optional<double> placeGap)
 {
-    const KxSeat seat = FirstFree(candidates, [&](const KxTextRect& r) {
+    const KxSeat seat = FirstFreeSeat(candidates, [&](const KxTextRect& r) {
         return IsFree(r, &r == &candidates.front() ? placeGap.value_or(gap) : gap);
     });
     if (!seat.free)
@@ -432,11 +477,45 @@ KxSeat KxLabelRoom::Seat(const CString& name, const std::vector<KxTextRect>& can
 KxSeat KxLabelRoom::Seat(const CString& name, const std::vector<KxCircle>& candidates, double gap,
                          const CKdObjectId& id)
 {
-    const KxSeat seat = FirstFree(candidates, [&](const KxCircle& c) { return IsFree(c, gap); });
+    const KxSeat seat = FirstFreeSeat(candidates, [&](const KxCircle& c) { return IsFree(c, gap); });
     if (!seat.free)
         Report(name);
     if (!candidates.empty())
         AddCircle(candidates[seat.index], id);
+    return seat;
+}
+
+int KxLabelRoom::FirstFree(const std::vector<KxTextRect>& candidates, double gap) const
+{
+    const auto taken = std::find_if(candidates.begin(), candidates.end(),
+                                    [&](const KxTextRect& r) { return IsFree(r, gap); });
+    return taken == candidates.end() ? -1 : static_cast<int>(taken - candidates.begin());
+}
+
+int KxLabelRoom::FirstFree(const std::vector<std::vector<KxTextRect>>& candidates, double gap) const
+{
+    const auto taken = std::find_if(candidates.begin(), candidates.end(), [&](const std::vector<KxTextRect>& group) {
+        return !group.empty() &&
+               std::all_of(group.begin(), group.end(), [&](const KxTextRect& r) { return IsFree(r, gap); });
+    });
+    return taken == candidates.end() ? -1 : static_cast<int>(taken - candidates.begin());
+}
+
+KxSeat KxLabelRoom::Seat(const CString& name, const std::vector<std::vector<KxTextRect>>& candidates, double gap)
+{
+    const int k = FirstFree(candidates, gap);
+    KxSeat seat;
+    seat.free = k >= 0;
+    if (seat.free) {
+        seat.index = k;
+        seat.offset = candidates[k].front().centre - candidates.front().front().centre;
+    } else {
+        Report(name);
+    }
+    if (!candidates.empty()) {
+        for (const KxTextRect& r : candidates[seat.index])
+            AddFixed(r);
+    }
     return seat;
 }
 
@@ -555,6 +634,93 @@ void KxLabelRoom::SeatChainTexts(const CKdDraw& draw, const CString& name, const
         if (!seated)
             Report(name + L" " + draw.GetAlignDimText(chain[i], 1));
     }
+#endif
+}
+
+KxSeat KxLabelRoom::SeatDimText(const CKdDraw& draw, const CString& name, const CKdObjectId& dim,
+                                 CKdEnum::DimMode mode, const std::vector<KxStagger>& tries, double margin)
+{
+#if KXPLOT_PREVIEW_BUILD
+    (void)draw, (void)name, (void)dim, (void)mode, (void)tries, (void)margin;
+    return KxSeat();
+#else
+    // Boxes that overlap by less than this stand apart.
+    constexpr double kApart = 1e-6;
+    // Dimension texts nearer than this part of their height along their
+    // line read as one number.
+    constexpr double kNumberGap = 0.3;
+    CKmExtents3d box;
+    CKmPoint3d x1, x2, d;
+    if (!draw.GetDimTextBox(dim, box) || !draw.GetAlignDimEntPoint(dim, &x1, &x2, &d, nullptr)) {
+        Report(name);
+        return KxSeat{0, false, CKmVector3d()};
+    }
+    const KxTextRect place = KxUprightRect(box);
+    auto keep = [&](const CKmVector3d& offset) {
+        KxTextRect r = place;
+        r.centre = r.centre + offset;
+        r.halfLength += margin;
+        r.halfHeight += margin;
+        AddFixed(r, dim);
+    };
+    // Across the dimension line: the normal of the measured direction.
+    CKmVector3d u = x2 - x1;
+    if (mode == CKdEnum::DimHorizontal)
+        u = CKmVector3d(1.0, 0.0, 0.0);
+    else if (mode == CKdEnum::DimVertical)
+        u = CKmVector3d(0.0, 1.0, 0.0);
+    const double length = std::hypot(u.x, u.y);
+    if (!(length > 0.0)) {
+        keep(CKmVector3d());
+        Report(name + L" " + draw.GetAlignDimText(dim, 1));
+        return KxSeat{0, false, CKmVector3d()};
+    }
+    const double nx = -u.y / length, ny = u.x / length;
+    const double side = (place.centre.x - d.x) * nx + (place.centre.y - d.y) * ny;
+    const double sign = side < 0.0 ? -1.0 : 1.0;
+    const double W = 2.0 * place.halfLength, H = 2.0 * place.halfHeight;
+    const double tier = std::fabs(W * nx) + std::fabs(H * ny) + 0.5;
+    const double stride = std::fabs(W * ny) + std::fabs(H * nx) + 0.5;
+    const double gap = kNumberGap * draw.GetDimTextHeight(dim);
+    // Each place: its offset, and the box that must meet nothing there.
+    std::vector<std::pair<CKmVector3d, KxTextRect>> places;
+    auto add = [&](double across, double slide, double spaced) {
+        const CKmVector3d offset(across * nx + slide * ny, across * ny - slide * nx, 0.0);
+        KxTextRect r = place;
+        r.centre = r.centre + offset;
+        r.halfLength += spaced * std::fabs(ny);
+        r.halfHeight += spaced * std::fabs(nx);
+        places.emplace_back(offset, r);
+    };
+    for (const KxStagger& t : tries) {
+        std::vector<double> across = {0.0, -2.0 * side};
+        for (int k = 1; k <= t.tiers; ++k) {
+            across.push_back(k * sign * tier);
+            across.push_back(-2.0 * side - k * sign * tier);
+        }
+        add(across[0], 0.0, gap);
+        add(across[1], 0.0, gap);
+        for (int j = 0; j <= t.slides; ++j) {
+            for (const double way : {1.0, -1.0}) {
+                if (j == 0 && way < 0.0)
+                    continue;
+                for (const double a : across)
+                    add(a, way * j * stride, 0.0);
+            }
+        }
+    }
+    for (size_t k = 0; k < places.size(); ++k) {
+        const auto& [offset, r] = places[k];
+        if (!IsFree(r, -kApart))
+            continue;
+        if (offset.x != 0.0 || offset.y != 0.0)
+            draw.EditDimMoveText(dim, offset.x, offset.y, 0, 0);
+        keep(offset);
+        return KxSeat{static_cast<int>(k), true, offset};
+    }
+    keep(CKmVector3d());
+    Report(name + L" " + draw.GetAlignDimText(dim, 1));
+    return KxSeat{0, false, CKmVector3d()};
 #endif
 }
 

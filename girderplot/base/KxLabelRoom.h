@@ -57,6 +57,9 @@ struct KxMoves
     CKmPoint3d onLine;       // a point of the line the text is written by
     double alongStep = 0.0;  // 0: the text's length and a gap
     int alongSteps = 2;      // steps each way
+    double alongLo = -1e300; // steps reach no further back than this
+    double alongHi = 1e300;  // ... nor further forward
+    bool alongEnds = false;  // alongLo and alongHi are places too, in order of their distance
     bool across = true;      // a text height and a gap further out
     bool otherSide = true;   // mirrored over the line
     double leader = 0.0;     // this far out from the line on a leader; 0: none
@@ -80,6 +83,15 @@ struct KxChainMoves
     bool fromPlace = false;      // slides start where the text stands, not past its run's extension lines
     bool wider = false;          // a text crossing its run's extension lines moves too
     int tiers = 0;               // text heights across its line, further out
+};
+
+// How a dimension's text is staggered: up to `tiers` text depths further
+// out across its line, and each place slid along the line by the text's
+// length up to `slides` times either way.
+struct KxStagger
+{
+    int tiers = 0;
+    int slides = 0;
 };
 
 class KxLabelRoom
@@ -122,6 +134,13 @@ public:
                 const CKdObjectId& id = CKdObjectId(), std::optional<double> placeGap = std::nullopt);
     KxSeat Seat(const CString& name, const std::vector<KxCircle>& candidates, double gap,
                 const CKdObjectId& id = CKdObjectId());
+    // The same for texts that move together (a caption written a character
+    // a line): a candidate is free where each of its boxes is.
+    KxSeat Seat(const CString& name, const std::vector<std::vector<KxTextRect>>& candidates, double gap);
+    // The first of `candidates` free by `gap`, -1 for none; nothing is
+    // seated or reported (a caller that tries other moves after these).
+    int FirstFree(const std::vector<KxTextRect>& candidates, double gap) const;
+    int FirstFree(const std::vector<std::vector<KxTextRect>>& candidates, double gap) const;
     // Seats the drawn text `text` among the drafter's moves of where it
     // stands and moves it there. The seat; a text without extents stays,
     // reported.
@@ -140,14 +159,29 @@ public:
     // far. The preview keeps its texts.
     void SeatChainEnds(const CKdDraw& draw, const CString& name, const CKdObjectIdArray& chain,
                        CKdEnum::DimMode mode, double heights);
+    // Seats the text of the dimension `dim` among the stagger's places, for
+    // each of `tries` in turn: where it stands and across its line (each
+    // keeping a third of its height from texts beside it along the line),
+    // then its tiers out on either side, then all of these slid along the
+    // line. The first place that meets nothing in the room takes it; its box,
+    // widened by `margin` on every side, then stands in the room. A text with
+    // no free place stays, reported as `name` and its text. The preview
+    // keeps its texts.
+    KxSeat SeatDimText(const CKdDraw& draw, const CString& name, const CKdObjectId& dim, CKdEnum::DimMode mode,
+                       const std::vector<KxStagger>& tries, double margin = 0.0);
     // The names of what found no free place, in the order asked.
     const std::vector<CString>& Unplaced() const { return m_Unplaced; }
+    // What every room reported since the last ForgetReported, in order: the
+    // texts of a drawing that found no free place, for its test to see.
+    static std::vector<CString> Reported();
+    static void ForgetReported();
 
     // Adds a box that stays where it is (a dimension's text, a circle); `id`
     // names it for IsClearBut and Moved.
     void AddFixed(const KxTextRect& rect, const CKdObjectId& id = CKdObjectId());
-    // Adds the text box of each dimension of `dims` (the texts of a chain).
-    void AddDimTexts(const CKdDraw& draw, const CKdObjectIdArray& dims);
+    // Adds the text box of each dimension of `dims` (the texts of a chain),
+    // widened by `margin` on every side.
+    void AddDimTexts(const CKdDraw& draw, const CKdObjectIdArray& dims, double margin = 0.0);
     // The first of `candidates` clear of every placed box: the first one
     // where it does not overlap one, a later one only with a gap; -1 for none.
     int FirstClear(const std::vector<KxTextRect>& candidates) const;
@@ -206,7 +240,7 @@ private:
     static bool Meets(const KxTextRect& rect, const Placed& p, double gap);
     static bool Meets(const KxCircle& circle, const Placed& p, double gap);
     bool OnPage(const CKmExtents3d& bounds) const;
-    void Report(const CString& name) { m_Unplaced.push_back(name); }
+    void Report(const CString& name);
     // The nearest offset along the label's baseline within its reach that
     // leaves it clear of every placed label but `skip`; false without one.
     bool FreeStep(const Placed& label, int skip, CKmVector3d& offset) const;

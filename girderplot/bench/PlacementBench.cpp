@@ -1,5 +1,6 @@
 // Cost per placed text of the placement service: texts seated among the
-// drafter's moves on a crowded page, and a chain's texts seated in a drawing.
+// drafter's moves on a crowded page, a chain's texts seated in a drawing, and
+// dimension texts seated among the stagger's places.
 #include "KxLabelRoom.h"
 
 #include "CKdDraw.h"
@@ -82,4 +83,33 @@ void BM_SeatChainTexts(benchmark::State& state)
         benchmark::Counter(static_cast<double>(texts), benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 BENCHMARK(BM_SeatChainTexts)->Unit(benchmark::kMicrosecond);
+
+// A chain of 60 runs drawn twice on one line, the second's texts seated
+// among the stagger's places clear of the first's (two half chains meeting).
+void BM_SeatDimTextsAgainstAChain(benchmark::State& state)
+{
+    CKmPointArray points;
+    double x = 0.0;
+    for (int k = 0; k <= 60; ++k) {
+        points.Add(CKmPoint3d(x, 0.0, 0.0));
+        x += k % 2 == 0 ? 3.0 : 11.0 + k % 7;
+    }
+    int texts = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        cadhost::host().newDrawing();
+        CKdObjectIdArray fixed, moving;
+        CKdDraw().CreateEntContinueDimension(points, CKdEnum::DimHorizontal, 0.0, 4.0, nullptr, &fixed);
+        CKdDraw().CreateEntContinueDimension(points, CKdEnum::DimHorizontal, 0.0, 4.0, nullptr, &moving);
+        texts += moving.GetSize();
+        KxLabelRoom room;
+        state.ResumeTiming();
+        room.AddDimTexts(CKdDraw(), fixed, 0.5);
+        for (int i = 0; i < moving.GetSize(); ++i)
+            room.SeatDimText(CKdDraw(), L"Chain", moving[i], CKdEnum::DimHorizontal, {KxStagger{2, 2}});
+    }
+    state.counters["s/text"] =
+        benchmark::Counter(static_cast<double>(texts), benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+}
+BENCHMARK(BM_SeatDimTextsAgainstAChain)->Unit(benchmark::kMicrosecond);
 } // namespace

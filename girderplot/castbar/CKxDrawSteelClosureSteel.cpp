@@ -4,6 +4,7 @@
 
 #include "CKxBoxSectionMarkSet.h"
 #include "CastBarSteel.h"
+#include "KxLabelRoom.h"
 #include "KxPlotConstants.h"
 #include "KxViewScale.h"
 #include "SegmentBarSteel.h"
@@ -260,13 +261,23 @@ static void KeepInsideFrame(const CKdObjectIdArray& shape, double left, double r
     CKdDraw::GetEntityGeomExtents(shape, whole);
     if (whole.ExtentsNull())
         return;
-    double dx = 0.0;
-    if (whole.MinPoint().x < left + kGap)
-        dx = left + kGap - whole.MinPoint().x;
-    else if (whole.MaxPoint().x > right - kGap)
-        dx = right - kGap - whole.MaxPoint().x;
-    if (dx != 0.0)
-        CKdDraw::EditEntMove(shape, CKmVector3d(dx, 0.0, 0.0));
+    // Where it stands, else moved right off the left edge or left off the right one.
+    std::vector<double> moves{0.0};
+    if (const double dx = left + kGap - whole.MinPoint().x; dx > 0.0)
+        moves.push_back(dx);
+    if (const double dx = right - kGap - whole.MaxPoint().x; dx < 0.0)
+        moves.push_back(dx);
+    std::vector<KxTextRect> candidates;
+    for (const double dx : moves) {
+        candidates.push_back(KxUprightRect(whole));
+        candidates.back().centre.x += dx;
+    }
+    KxLabelRoom room;
+    const double y0 = whole.MinPoint().y, y1 = whole.MaxPoint().y;
+    room.SetPage(CKmExtents3d(CKmPoint3d(left + kGap, y0, 0.0), CKmPoint3d(right - kGap, y1, 0.0)));
+    const KxSeat seat = room.Seat(L"Stirrup", candidates, 0.0);
+    if (seat.index != 0)
+        CKdDraw::EditEntMove(shape, CKmVector3d(moves[seat.index], 0.0, 0.0));
 }
 
 bool CKxDrawSteelClosure::DrawAllSteel(const CKmPoint3d& origin, double)

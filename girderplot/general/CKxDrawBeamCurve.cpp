@@ -1,5 +1,6 @@
 #include "CKxDrawBeamCurve.h"
 #include "KxDrawLines.h"
+#include "KxLabelRoom.h"
 #include "KxPlotConstants.h"
 #include "KxViewScale.h"
 
@@ -36,9 +37,9 @@ CKdObjectIdArray Chain(const CKdDraw& draw, const std::initializer_list<CKmPoint
     return ids;
 }
 
-// Moves each text of a chain that comes within kTextGap of a placed box to
-// the first clear place: across its line, then beside where it stood (short
-// spans), then a tier further out; adds the boxes the texts then fill.
+// Seats each text of a chain kTextGap clear of the placed boxes (and inside
+// no `band`): across its line, then beside where it stood (short spans),
+// then a tier further out; adds the boxes the texts then fill.
 void KeepTextsApart(const CKdObjectIdArray& ids, CKdEnum::DimMode mode, std::vector<CKmExtents3d>& placed,
                     const CKmExtents3d* band = nullptr)
 {
@@ -46,21 +47,18 @@ void KeepTextsApart(const CKdObjectIdArray& ids, CKdEnum::DimMode mode, std::vec
     // The preview's dimensions keep their texts where the chain put them.
     (void)ids, (void)mode, (void)placed, (void)band;
 #else
+    KxLabelRoom room;
+    if (band != nullptr)
+        room.AddFixed(KxUprightRect(*band));
+    for (CKmExtents3d box : placed) {
+        box.Offset(kTextGap);
+        room.AddFixed(KxUprightRect(box));
+    }
     for (int i = 0; i < ids.GetSize(); ++i) {
-        for (const auto& [tiers, slides] : {std::pair{0, 2}, std::pair{1, 0}}) {
-            std::vector<CKmExtents3d> apart;
-            if (band != nullptr)
-                apart.push_back(*band);
-            for (CKmExtents3d box : placed) {
-                box.Offset(kTextGap);
-                apart.push_back(box);
-            }
-            const int clear = CKdDraw::EditDimStaggerText(ids[i], mode, tiers, slides, apart);
-            if (clear != 0 || tiers == 1) {
-                placed.push_back(apart.back());
-                break;
-            }
-        }
+        room.SeatDimText(CKdDraw(), L"Beam curve", ids[i], mode, {KxStagger{0, 2}, KxStagger{1, 0}}, kTextGap);
+        CKmExtents3d box;
+        if (CKdDraw::GetDimTextBox(ids[i], box))
+            placed.push_back(box);
     }
 #endif
 }

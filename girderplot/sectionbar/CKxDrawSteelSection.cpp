@@ -166,6 +166,7 @@ void CKxDrawSteelSection::ResetResults()
     m_AxisIds.RemoveAll();
     m_CtrlPoint = CKxSectionCtrlPoint();
     m_drawnDots.clear();
+    m_DotRoom.Clear();
     for (auto& row : m_ptRoomBarEnd)
         std::fill(std::begin(row), std::end(row), CKmPoint3d());
     std::fill(std::begin(m_dSteelDiam), std::end(m_dSteelDiam), 0.0);

@@ -299,8 +299,10 @@ public:
     CKdObjectIdArray m_AxisIds;
 
 private:
-    // Point bars drawn by Dot since the section was started.
+    // Point bars drawn by Dot since the section was started, and their
+    // circles as a room the codes and labels keep clear of.
     mutable std::vector<CKmPoint3d> m_drawnDots;
+    mutable KxLabelRoom m_DotRoom;
     // Refusal before anything is drawn: false with one command-line line.
     bool CheckDrawable();
     bool CheckMarks(const int* slots, int count);
@@ -456,10 +458,6 @@ private:
     // label up its leg, past a web tie's label across the web under it) to
     // the nearest place clear of them, at most `reach`; else it stays.
     void StepUpLegWhereMet(const CKdObjectId& text, double rotation, double reach) const;
-    // True where the box keeps `gap` from every point bar.
-    bool RectClearOfDots(const KxTextRect& rect, double gap) const;
-    // True where a code circle centred at c keeps `gap` from every point bar.
-    bool ClearOfDots(const CKmPoint3d& c, double gap) const;
     // Ticks along a row (vy up or down); the label's centre beyond its end.
     CKmPoint3d TickRow(const CKmPointArray& bars, double vy) const;
 };

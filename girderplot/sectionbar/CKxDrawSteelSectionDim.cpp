@@ -411,44 +411,41 @@ void CKxDrawSteelSection::KeepDepthClearOfCodes() const
     CKmExtents3d text;
     if (m_DepthDim.IsNull() || !CKdDraw::GetDimTextBox(m_DepthDim, text))
         return;
-    std::vector<CKmExtents3d> placed;
+    KxLabelRoom room;
     for (CKmExtents3d box : m_CodeBoxes) {
         box.Offset(kCaptionGap);
-        placed.push_back(box);
+        room.AddFixed(KxUprightRect(box));
     }
     for (int i = 0; i < m_AxisIds.GetSize(); ++i) {
         CKmExtents3d box;
         if (CKdDraw::GetEntityGeomExtents(m_AxisIds[i], box)) {
             box.Offset(kCaptionGap);
-            placed.push_back(box);
+            room.AddFixed(KxUprightRect(box));
         }
     }
-    const auto clearAt = [&](double dy) {
-        const CKmPoint3d lo = text.MinPoint(), hi = text.MaxPoint();
-        for (const CKmExtents3d& box : placed) {
-            if (lo.x < box.MaxPoint().x && box.MinPoint().x < hi.x && lo.y + dy < box.MaxPoint().y &&
-                box.MinPoint().y < hi.y + dy)
-                return false;
-        }
-        return true;
-    };
-    if (clearAt(0.0))
-        return;
-    // The nearest place along its line, the text staying between the
-    // depth's ends; across the line it would lie on the centre line.
+    // Its place, then the nearest places along its line, the text staying
+    // between the depth's ends; across the line it would lie on the centre line.
     constexpr double kStep = 0.25;
     const double top = Key(4).y, bottom = Key(2).y;
+    std::vector<double> moves{0.0};
     for (double d = kStep; d < top - bottom; d += kStep) {
         for (const double dy : {d, -d}) {
-            if (text.MaxPoint().y + dy > top || text.MinPoint().y + dy < bottom || !clearAt(dy))
-                continue;
-            CKdDraw::EditDimMoveText(m_DepthDim, 0.0, dy, 0, 0);
-            // The bar labels drawn after it keep clear of it.
-            CKdObjectIdArray depth;
-            depth.Add(m_DepthDim);
-            m_LabelRoom.AddDimTexts(*this, depth);
-            return;
+            if (text.MaxPoint().y + dy <= top && text.MinPoint().y + dy >= bottom)
+                moves.push_back(dy);
         }
+    }
+    std::vector<KxTextRect> candidates;
+    for (const double dy : moves) {
+        candidates.push_back(KxUprightRect(text));
+        candidates.back().centre.y += dy;
+    }
+    const KxSeat seat = room.Seat(L"E-E depth", candidates, 0.0);
+    if (seat.free && seat.index != 0) {
+        CKdDraw::EditDimMoveText(m_DepthDim, 0.0, moves[seat.index], 0, 0);
+        // The bar labels drawn after it keep clear of it.
+        CKdObjectIdArray depth;
+        depth.Add(m_DepthDim);
+        m_LabelRoom.AddDimTexts(*this, depth);
     }
 #endif
 }

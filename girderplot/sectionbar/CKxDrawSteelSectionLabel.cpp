@@ -368,7 +368,7 @@ bool CKxDrawSteelSection::CodeFits(const CKmPointArray& outline, bool inCell, co
     const double depth = DepthInside(outline, c);
     if (inCell ? depth < r + kCodeGap : depth > -(r + kCodeGap))
         return false;
-    if (!clear(CircleRect(c, r), kCodeGap, true) || !ClearOfDots(c, kCodeGap))
+    if (!clear(CircleRect(c, r), kCodeGap, true) || !m_DotRoom.IsFree(KxCircle{c, r}, kCodeGap))
         return false;
     return CKmCurrency::GetDistance(from, c) <= r ||
            clear(SegmentRect(from, CKmCurrency::GetLinePointByDistance(c, from, r)), kTouchGap, !stemCrossesLeaders);
@@ -545,7 +545,7 @@ std::vector<CKmPoint3d> CKxDrawSteelSection::StemmedCodePlaces(const StemmedCode
         // The stem keeps a length of its own.
         if (CKmCurrency::GetDistance(code.foot, c) < r + kCodeGap)
             return false;
-        return clear(CircleRect(c, r), kCodeGap) && ClearOfDots(c, kCodeGap) &&
+        return clear(CircleRect(c, r), kCodeGap) && m_DotRoom.IsFree(KxCircle{c, r}, kCodeGap) &&
                clear(SegmentRect(code.foot, CKmCurrency::GetLinePointByDistance(c, code.foot, r)), kTouchGap);
     };
     std::vector<CKmPoint3d> places;
@@ -576,20 +576,6 @@ void CKxDrawSteelSection::MoveStemmedCode(const StemmedCode& code, const CKmPoin
     m_LabelRoom.Moved(code.circle, d);
     m_CodeRoom.Moved(code.circle, d);
     box = CKmExtents3d(box.MinPoint() + d, box.MaxPoint() + d);
-}
-
-bool CKxDrawSteelSection::RectClearOfDots(const KxTextRect& rect, double gap) const
-{
-    const double r = m_pParamDocument->m_Rebar.m_dDotSize + gap;
-    const CKmVector3d across(-rect.along.y, rect.along.x, 0.0);
-    for (const CKmPoint3d& dot : m_drawnDots) {
-        const CKmVector3d d = dot - rect.centre;
-        const double a = std::fabs(d.x * rect.along.x + d.y * rect.along.y) - rect.halfLength;
-        const double c = std::fabs(d.x * across.x + d.y * across.y) - rect.halfHeight;
-        if (std::hypot(std::max(a, 0.0), std::max(c, 0.0)) < r)
-            return false;
-    }
-    return true;
 }
 
 void CKxDrawSteelSection::StepUpLegWhereMet(const CKdObjectId& text, double rotation, double reach) const
@@ -627,7 +613,7 @@ void CKxDrawSteelSection::LeadOut(const CKdObjectId& text, const CKmPoint3d& anc
         KxTextRect moved = rect;
         moved.centre = moved.centre + offset;
         return m_LabelRoom.IsClearBut(moved, labelGap, text) && m_CodeRoom.IsClear(moved, kCodeGap) &&
-               RectClearOfDots(moved, kCodeGap);
+               m_DotRoom.IsClear(moved, kCodeGap);
     };
     // The nearest place within the lead-out's reach, any way round the bar;
     // at equal distance the one farther off the bar and less along it.
@@ -664,16 +650,6 @@ void CKxDrawSteelSection::LeadOut(const CKdObjectId& text, const CKmPoint3d& anc
         CKdDraw::CreateEntLine(anchor, foot);
 }
 
-bool CKxDrawSteelSection::ClearOfDots(const CKmPoint3d& c, double gap) const
-{
-    const double r = m_pParamDocument->m_Steel.m_dCircleSize + m_pParamDocument->m_Rebar.m_dDotSize + gap;
-    for (const CKmPoint3d& dot : m_drawnDots) {
-        if (std::hypot(dot.x - c.x, dot.y - c.y) < r)
-            return false;
-    }
-    return true;
-}
-
 bool CKxDrawSteelSection::CodeShift(const CKmPoint3d* centres, const CKmVector3d* along, int count, double lo,
                                     double hi, double& shift) const
 {
@@ -685,7 +661,7 @@ bool CKxDrawSteelSection::CodeShift(const CKmPoint3d* centres, const CKmVector3d
             circle.halfLength = r;
             circle.halfHeight = r;
             if (!m_LabelRoom.IsClear(circle, gap) || !m_CodeRoom.IsClear(circle, gap) ||
-                !ClearOfDots(circle.centre, gap))
+                !m_DotRoom.IsFree(KxCircle{circle.centre, r}, gap))
                 return false;
         }
         return true;
@@ -1072,25 +1048,23 @@ void CKxDrawSteelSection::KeepSlopeClear(const CKdObjectIdArray& symbol, const C
                               text) ||
         !GetEntityGeomExtents(symbol, box))
         return;
-    double shift = 0.0;
-    if (!m_LabelRoom.IsClear(text, kTouchGap)) {
-        for (int k = 1; k * kSlideStep <= right.x - left.x && shift == 0.0; ++k) {
-            for (const double t : {k * kSlideStep, -k * kSlideStep}) {
-                KxTextRect moved = text;
-                moved.centre = moved.centre + u * t;
-                if (box.MinPoint().x + u.x * t >= left.x && box.MaxPoint().x + u.x * t <= right.x &&
-                    m_LabelRoom.IsClear(moved, kCodeGap)) {
-                    shift = t;
-                    break;
-                }
-            }
+    // Its place, then steps along the slope, nearest first, the symbol
+    // staying over the slope.
+    std::vector<double> shifts{0.0};
+    for (int k = 1; k * kSlideStep <= right.x - left.x; ++k) {
+        for (const double t : {k * kSlideStep, -k * kSlideStep}) {
+            if (box.MinPoint().x + u.x * t >= left.x && box.MaxPoint().x + u.x * t <= right.x)
+                shifts.push_back(t);
         }
     }
-    if (shift != 0.0) {
-        EditEntMove(symbol, u * shift);
-        text.centre = text.centre + u * shift;
+    std::vector<KxTextRect> candidates;
+    for (const double t : shifts) {
+        candidates.push_back(text);
+        candidates.back().centre = text.centre + u * t;
     }
-    m_LabelRoom.AddFixed(text);
+    const KxSeat seat = m_LabelRoom.Seat(L"E-E slope", candidates, kCodeGap, CKdObjectId(), kTouchGap);
+    if (seat.index != 0)
+        EditEntMove(symbol, u * shifts[seat.index]);
 }
 
 double CKxDrawSteelSection::MidWebStirrupLabelY(int i) const

@@ -74,6 +74,7 @@ void CKxDrawSteelSection::Dot(const CKmPoint3d& p) const
         if (Compare(p.x, q.x) == 0 && Compare(p.y, q.y) == 0)
             return;
     m_drawnDots.push_back(p);
+    m_DotRoom.AddCircle(KxCircle{p, m_pParamDocument->m_Rebar.m_dDotSize});
     DrawPointBar(p, 1.0);
 }
 

@@ -116,20 +116,18 @@ void CKxDrawMidSpanDiaphragm::SlideRowLabelsClear() const
             hi = std::max(a, b);
         }
         // Its place, then steps along the common line, nearest first, and its two ends.
-        std::vector<KxTextRect> candidates{circle};
-        std::vector<double> steps;
-        const double step = circle.halfLength / 4.0;
-        for (int k = 1; step > 0.0 && k * step <= std::max(hi, -lo); ++k)
-            steps.insert(steps.end(), {k * step, -k * step});
-        steps.insert(steps.end(), {hi, lo});
-        std::stable_sort(steps.begin(), steps.end(), [](double a, double b) { return std::fabs(a) < std::fabs(b); });
-        for (const double s : steps)
-        {
-            if (s == 0.0 || s < lo || s > hi)
-                continue;
-            candidates.push_back(circle);
-            candidates.back().centre = circle.centre + label.along * s;
-        }
+        KxMoves moves;
+        moves.alongStep = circle.halfLength / 4.0;
+        moves.alongSteps = moves.alongStep > 0.0 ? static_cast<int>(std::max(hi, -lo) / moves.alongStep) + 1 : 0;
+        moves.alongLo = lo;
+        moves.alongHi = hi;
+        moves.alongEnds = true;
+        moves.across = moves.otherSide = false;
+        KxTextRect along = circle;
+        along.along = label.along;
+        std::vector<KxTextRect> candidates = KxDrafterCandidates(along, moves, 0.0);
+        for (KxTextRect& c : candidates)
+            c.along = circle.along;
         const KxSeat seat = m_FacadeRoom.Seat(label.code, candidates, kCircleGap, CKdObjectId(), 0.0);
         if (seat.index != 0)
         {

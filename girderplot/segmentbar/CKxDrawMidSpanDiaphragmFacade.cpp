@@ -296,18 +296,15 @@ void CKxDrawMidSpanDiaphragm::LiftLegCodeClearOf(const CKdObjectId& label, doubl
     LegCode& code = m_LegCode;
     const double r = m_pParamDocument->m_Steel.m_dCircleSize;
     const double height = m_pParamDocument->m_Steel.m_dTextHeight;
-    KxTextRect text;
-    if (code.ids.GetSize() != 3 || !KxLabelRoom::Measure(*this, label, rotation, height, text))
+    KxLabelRoom room;
+    if (code.ids.GetSize() != 3 || !room.AddText(*this, label, rotation, height))
         return;
-    KxTextRect circle;
-    circle.centre = code.centre;
-    circle.halfLength = circle.halfHeight = r;
-    if (!KxTextRectsOverlap(text, circle, -kLabelGap))
-        return;
-    // Above the top edge, its right side a gap short of the wall face's
-    // dimension line.
+    // Where it stands, else above the top edge, its right side a gap short
+    // of the wall face's dimension line.
     const CKmPointArray& F = m_FacadeFramePoints;
     const CKmPoint3d lifted = At(F[6].x - r - kLabelGap, F[0].y + r + kLabelGap);
+    if (room.Seat(L"Leg code", std::vector<KxCircle>{{code.centre, r}, {lifted, r}}, kLabelGap).index == 0)
+        return;
     CKdObjectIdArray mark;
     mark.Add(code.ids[1]);
     mark.Add(code.ids[2]);

@@ -8,6 +8,7 @@
 #include "CKxDrawPretensionCode.h"
 
 #include "CKxTrigidContour.h"
+#include "KxLabelRoom.h"
 
 #include "CKdContinueDimInfo.h"
 #include "CKdDraw.h"
@@ -109,19 +110,13 @@ void CKxDrawPretensionSect::PlaceCaption(const std::vector<CKmExtents3d>& texts)
     for (const CKmExtents3d& box : caption)
         column.AddExtents(box);
     const CKrBoxSection& s = m_section;
-    // Along the centre line between the bottom and the deck, on either side.
+    // Along the centre line between the bottom and the deck, on either side,
+    // the least way up or down first.
     const double low = std::min(s.ptBotLeft.y, s.ptBotRight.y) - column.MinPoint().y;
     const double high = s.ptCrown.y - column.MaxPoint().y;
     const double side = -2.0 * (column.MinPoint().x + column.MaxPoint().x) / 2.0 + 2.0 * s.ptCrown.x;
-    const auto clear = [&](double dx, double dy) {
-        for (const CKmExtents3d& box : caption) {
-            const CKmExtents3d moved(box.MinPoint() + CKmVector3d(dx, dy, 0.0), box.MaxPoint() + CKmVector3d(dx, dy, 0.0));
-            for (const CKmExtents3d& other : texts)
-                if (moved.Overlaps(other, kOverlap))
-                    return false;
-        }
-        return true;
-    };
+    std::vector<std::vector<KxTextRect>> candidates;
+    std::vector<CKmVector3d> offsets;
     constexpr double kStep = 0.5;
     const int steps = static_cast<int>(std::ceil(std::max(std::fabs(low), std::fabs(high)) / kStep));
     for (int k = 0; k <= steps; ++k) {
@@ -129,14 +124,23 @@ void CKxDrawPretensionSect::PlaceCaption(const std::vector<CKmExtents3d>& texts)
             if (dy < low - 1e-9 || dy > high + 1e-9 || (k == 0 && dy < 0.0))
                 continue;
             for (const double dx : {0.0, side}) {
-                if (!clear(dx, dy))
-                    continue;
-                if (dx != 0.0 || dy != 0.0)
-                    CKdDraw::EditEntMove(m_captionIds, CKmVector3d(dx, dy, 0.0));
-                return;
+                offsets.emplace_back(dx, dy, 0.0);
+                candidates.emplace_back();
+                for (const CKmExtents3d& box : caption) {
+                    KxTextRect r = KxUprightRect(box);
+                    r.centre = r.centre + CKmVector3d(dx, dy, 0.0);
+                    candidates.back().push_back(r);
+                }
             }
         }
     }
+    KxLabelRoom room;
+    for (const CKmExtents3d& box : texts)
+        room.AddFixed(KxUprightRect(box));
+    const KxSeat seat = room.Seat(L"DMT caption", candidates, -kOverlap);
+    const CKmVector3d offset = offsets.empty() ? CKmVector3d() : offsets[seat.index];
+    if (seat.free && (offset.x != 0.0 || offset.y != 0.0))
+        CKdDraw::EditEntMove(m_captionIds, offset);
 }
 
 void CKxDrawPretensionSect::ClearTexts()
@@ -159,10 +163,12 @@ void CKxDrawPretensionSect::ClearTexts()
     }
     PlaceCaption(texts);
     AddBoxes(m_captionIds, placed);
-    const std::vector<CKmExtents3d> fixed = placed;
+    KxLabelRoom room;
+    for (const CKmExtents3d& box : placed)
+        room.AddFixed(KxUprightRect(box));
     for (const auto& [id, mode] : m_pageDims)
-        CKdDraw::EditDimStaggerText(id, static_cast<CKdEnum::DimMode>(mode), kTiers, kSlides, placed);
-    SpaceTexts(fixed);
+        room.SeatDimText(CKdDraw(), L"DMT", id, static_cast<CKdEnum::DimMode>(mode), {KxStagger{kTiers, kSlides}});
+    SpaceTexts(placed);
 }
 
 namespace
@@ -210,97 +216,107 @@ void CKxDrawPretensionSect::SpaceTexts(const std::vector<CKmExtents3d>& placed)
         t.to = std::max(Along(a, mode), Along(b, mode));
         texts.push_back(t);
     }
-    const auto sameRow = [](const Text& t, const CKmExtents3d& box, const Text& o) {
-        return o.mode == t.mode && Across(box.MinPoint(), t.mode) < Across(o.box.MaxPoint(), t.mode) - kTouch &&
-               Across(o.box.MinPoint(), t.mode) < Across(box.MaxPoint(), t.mode) - kTouch;
-    };
     const auto height = [](const Text& t) { return Across(t.box.MaxPoint(), t.mode) - Across(t.box.MinPoint(), t.mode); };
-    // The least gap along the line to the other texts of the row (negative
-    // where they overlap); a large value where the row holds no other.
-    const auto gapOf = [&](size_t i, const CKmExtents3d& box) {
-        double least = 1e9;
-        for (size_t k = 0; k < texts.size(); ++k) {
-            if (k == i || !sameRow(texts[i], box, texts[k]))
+    // The page for text `i` (and `j`, when given, that moves with it): the
+    // placed boxes and the other texts, those of its rows widened along their
+    // lines by the gap. A place that meets none of them keeps the gap.
+    const auto roomFor = [&](size_t i, size_t j, double gap, bool rowsOnly) {
+        KxLabelRoom room;
+        if (!rowsOnly)
+            for (const CKmExtents3d& box : placed)
+                room.AddFixed(KxUprightRect(box));
+        for (const auto& [id, box] : all) {
+            if (id == texts[i].id || (j < texts.size() && id == texts[j].id))
                 continue;
-            const int m = texts[i].mode;
-            least = std::min(least, std::max(Along(texts[k].box.MinPoint(), m) - Along(box.MaxPoint(), m),
-                                             Along(box.MinPoint(), m) - Along(texts[k].box.MaxPoint(), m)));
+            const auto row = std::find_if(texts.begin(), texts.end(), [&id = id](const Text& o) { return o.id == id; });
+            KxTextRect r = KxUprightRect(row == texts.end() ? box : row->box);
+            if (row != texts.end() && row->mode == texts[i].mode) {
+                (texts[i].mode == CKdEnum::DimVertical ? r.halfHeight : r.halfLength) += gap;
+            } else if (rowsOnly) {
+                continue;
+            }
+            room.AddFixed(r);
         }
-        return least;
+        return room;
     };
     const auto centreOf = [](const Text& t, const CKmExtents3d& box) {
         return (Along(box.MinPoint(), t.mode) + Along(box.MaxPoint(), t.mode)) / 2.0;
     };
-    // Whether text i may stand at the box: over its own span, clear of the
-    // page's other texts.
-    const auto allowed = [&](size_t i, const CKmExtents3d& box) {
-        const double c = centreOf(texts[i], box);
-        return c >= texts[i].from - kTouch && c <= texts[i].to + kTouch &&
-               std::none_of(placed.begin(), placed.end(),
-                            [&](const CKmExtents3d& o) { return box.Overlaps(o, kOverlap); }) &&
-               std::none_of(all.begin(), all.end(),
-                            [&](const auto& o) { return o.first != texts[i].id && box.Overlaps(o.second, kOverlap); });
+    // Text `t`'s places slid along its line by `steps`, each centred over its own span.
+    const auto slid = [&](const Text& t, const std::vector<double>& steps, std::vector<double>& kept) {
+        std::vector<KxTextRect> places;
+        for (const double d : steps) {
+            const CKmExtents3d box = Slid(t.box, t.mode, d);
+            const double moved = centreOf(t, box);
+            if (moved < t.from - kTouch || moved > t.to + kTouch)
+                continue;
+            places.push_back(KxUprightRect(box));
+            kept.push_back(d);
+        }
+        return places;
     };
-    const auto settle = [&](size_t i, const CKmExtents3d& box) {
-        const CKmExtents3d& from = texts[i].box;
-        const double d = centreOf(texts[i], box) - centreOf(texts[i], from);
+    const auto settle = [&](size_t i, double by) {
+        const CKmExtents3d box = Slid(texts[i].box, texts[i].mode, by);
+        const double d = centreOf(texts[i], box) - centreOf(texts[i], texts[i].box);
         const bool vertical = texts[i].mode == CKdEnum::DimVertical;
         CKdDraw::EditDimMoveText(texts[i].id, vertical ? 0.0 : d, vertical ? d : 0.0, 0, 0);
         texts[i].box = box;
         for (auto& o : all)
             if (o.first == texts[i].id)
-                o.second = box;
+                o.second = texts[i].box;
     };
     for (size_t i = 0; i < texts.size(); ++i) {
         const Text& t = texts[i];
         const double gap = kGap * height(t);
-        const double before = gapOf(i, t.box);
-        if (before >= gap - kTouch)
+        if (roomFor(i, texts.size(), gap, true).IsFree(KxUprightRect(t.box), -kTouch))
             continue;
-        const int m = t.mode;
         // The smallest slide either way that keeps the gap, in steps of a tenth of the gap.
-        bool moved = false;
-        for (int k = 1; k <= 100 && !moved; ++k) {
-            for (const double d : {k * gap / 10.0, -k * gap / 10.0}) {
-                const CKmExtents3d box = Slid(t.box, m, d);
-                if (gapOf(i, box) < gap - kTouch || !allowed(i, box))
-                    continue;
-                settle(i, box);
-                moved = true;
-                break;
-            }
-        }
-        if (moved)
+        std::vector<double> steps;
+        for (int k = 1; k <= 100; ++k)
+            steps.insert(steps.end(), {k * gap / 10.0, -k * gap / 10.0});
+        std::vector<double> kept;
+        const std::vector<KxTextRect> places = slid(t, steps, kept);
+        const int k = roomFor(i, texts.size(), gap, false).FirstFree(places, -kTouch);
+        if (k >= 0) {
+            settle(i, kept[k]);
             continue;
+        }
         // Else the text and its nearest neighbour on the row share the way
         // apart, each over its own span.
+        const int m = t.mode;
+        const auto sameRow = [&](const Text& o) {
+            return o.mode == m && Across(t.box.MinPoint(), m) < Across(o.box.MaxPoint(), m) - kTouch &&
+                   Across(o.box.MinPoint(), m) < Across(t.box.MaxPoint(), m) - kTouch;
+        };
+        const auto gapTo = [&](const Text& o) {
+            return std::max(Along(o.box.MinPoint(), m) - Along(t.box.MaxPoint(), m),
+                            Along(t.box.MinPoint(), m) - Along(o.box.MaxPoint(), m));
+        };
+        double before = 1e9;
+        for (size_t o = 0; o < texts.size(); ++o)
+            if (o != i && sameRow(texts[o]))
+                before = std::min(before, gapTo(texts[o]));
         size_t j = texts.size();
-        for (size_t k = 0; k < texts.size(); ++k) {
-            if (k == i || !sameRow(t, t.box, texts[k]))
-                continue;
-            const double g = std::max(Along(texts[k].box.MinPoint(), m) - Along(t.box.MaxPoint(), m),
-                                      Along(t.box.MinPoint(), m) - Along(texts[k].box.MaxPoint(), m));
-            if (std::fabs(g - before) <= kTouch)
-                j = k;
-        }
+        for (size_t o = 0; o < texts.size(); ++o)
+            if (o != i && sameRow(texts[o]) && std::fabs(gapTo(texts[o]) - before) <= kTouch)
+                j = o;
         if (j == texts.size())
             continue;
         const double apart = gap - before + kTouch;
         const double away = centreOf(t, t.box) >= centreOf(texts[j], texts[j].box) ? 1.0 : -1.0;
-        const CKmExtents3d oldI = texts[i].box, oldJ = texts[j].box;
+        // Each keeps the gap from the page's other texts, and clear of where the other stood.
+        KxLabelRoom forI = roomFor(i, j, gap, false), forJ = forI;
+        forI.AddFixed(KxUprightRect(texts[j].box));
+        forJ.AddFixed(KxUprightRect(t.box));
         for (int s = 0; s <= 10; ++s) {
-            const CKmExtents3d boxI = Slid(oldI, m, away * apart * s / 10.0);
-            const CKmExtents3d boxJ = Slid(oldJ, m, -away * apart * (10 - s) / 10.0);
-            texts[i].box = boxI;
-            texts[j].box = boxJ;
-            const bool keeps = gapOf(i, boxI) >= gap - kTouch && gapOf(j, boxJ) >= gap - kTouch;
-            texts[i].box = oldI;
-            texts[j].box = oldJ;
-            if (!keeps || !allowed(i, boxI) || !allowed(j, boxJ))
-                continue;
-            settle(i, boxI);
-            settle(j, boxJ);
-            break;
+            const double di = away * apart * s / 10.0, dj = -away * apart * (10 - s) / 10.0;
+            std::vector<double> ki, kj;
+            const std::vector<KxTextRect> pi = slid(t, {di}, ki), pj = slid(texts[j], {dj}, kj);
+            if (forI.FirstFree(pi, -kTouch) == 0 && forJ.FirstFree(pj, -kTouch) == 0) {
+                settle(i, di);
+                settle(j, dj);
+                break;
+            }
         }
     }
 }

@@ -9,7 +9,9 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
+#include <vector>
 
 namespace {
 
@@ -319,4 +321,124 @@ TEST_F(LabelRoomChain, WiderTextSlidesOnPastWhatItMeets)
     EXPECT_TRUE(room.Unplaced().empty());
     const double height = wide.MaxPoint().y - wide.MinPoint().y;
     EXPECT_NEAR(Box(ids[1]).MinPoint().x, next.MaxPoint().x + height, 1e-9);
+}
+
+// A dimension's text seated among the stagger's places takes the place the
+// host's stagger gives it against the same boxes: across its line, tiers
+// out, slid along it; with none free it stays and is reported.
+struct StaggerRow
+{
+    const char* name;
+    // Boxes from the text's own: its corners moved by these many of its
+    // width (x) and height (y): x0, y0, x1, y1.
+    std::vector<std::array<double, 4>> taken;
+    KxStagger stagger;
+    bool free;
+    int index; // the place taken: 0 its own, 1 across, 4 a tier out, 8 slid along
+};
+
+class LabelRoomDimText : public plottest::PlotTest, public ::testing::WithParamInterface<StaggerRow>
+{
+};
+
+TEST_P(LabelRoomDimText, TakesTheStaggersPlace)
+{
+    const StaggerRow& row = GetParam();
+    CKdObjectId dim;
+    CKdDraw::CreateEntAlignDimension(CKmPoint3d(0.0, 0.0, 0.0), CKmPoint3d(20.0, 0.0, 0.0), CKdEnum::DimHorizontal, 0,
+                                     4, CString(), &dim);
+    CKmExtents3d box;
+    ASSERT_TRUE(CKdDraw::GetDimTextBox(dim, box));
+    std::vector<CKmExtents3d> boxes;
+    KxLabelRoom room;
+    const double W = box.MaxPoint().x - box.MinPoint().x;
+    const double H = box.MaxPoint().y - box.MinPoint().y;
+    for (const auto& t : row.taken) {
+        boxes.emplace_back(box.MinPoint() + CKmVector3d(t[0] * W, t[1] * H, 0.0),
+                           box.MaxPoint() + CKmVector3d(t[2] * W, t[3] * H, 0.0));
+        room.AddFixed(KxUprightRect(boxes.back()));
+    }
+    ASSERT_EQ(CKdDraw::EditDimStaggerText(dim, CKdEnum::DimHorizontal, row.stagger.tiers, row.stagger.slides, boxes),
+              row.free ? 1 : 0);
+    CKmExtents3d staggered;
+    ASSERT_TRUE(CKdDraw::GetDimTextBox(dim, staggered));
+    const CKmVector3d back = box.MinPoint() - staggered.MinPoint();
+    CKdDraw::EditDimMoveText(dim, back.x, back.y, 0, 0);
+
+    const KxSeat seat = room.SeatDimText(CKdDraw(), L"Span", dim, CKdEnum::DimHorizontal, {row.stagger});
+    EXPECT_EQ(seat.free, row.free);
+    EXPECT_EQ(seat.index, row.index);
+    CKmExtents3d seated;
+    ASSERT_TRUE(CKdDraw::GetDimTextBox(dim, seated));
+    EXPECT_NEAR(seated.MinPoint().x, staggered.MinPoint().x, 1e-9);
+    EXPECT_NEAR(seated.MinPoint().y, staggered.MinPoint().y, 1e-9);
+    EXPECT_EQ(room.Unplaced().size(), row.free ? 0u : 1u);
+    // The seated text stands in the room.
+    EXPECT_FALSE(room.IsFree(KxUprightRect(seated), 0.0));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Places, LabelRoomDimText,
+    ::testing::Values(StaggerRow{"PlaceFree", {}, {2, 2}, true, 0},
+                      // A text beside it along the line, nearer than a third of its height.
+                      StaggerRow{"NeighbourTooNear", {{1.02, 0.0, 1.02, 0.0}}, {2, 2}, true, 1},
+                      StaggerRow{"PlaceTaken", {{-0.1, 0.0, 0.1, 0.0}}, {2, 2}, true, 1},
+                      StaggerRow{"BothSidesTaken", {{-0.1, -4.0, 0.1, 0.0}}, {2, 2}, true, 4},
+                      StaggerRow{"TiersTaken", {{-0.1, -10.0, 0.1, 10.0}}, {2, 2}, true, 8},
+                      StaggerRow{"NoSlides", {{-0.1, -10.0, 0.1, 10.0}}, {2, 0}, false, 0},
+                      StaggerRow{"AllTaken", {{-10.0, -10.0, 10.0, 10.0}}, {2, 2}, false, 0}),
+    RowName());
+
+TEST_F(LabelRoomChain, SeatedDimTextKeepsItsMarginFromLaterTexts)
+{
+    const CKdObjectIdArray ids = Chain({0.0, 30.0, 60.0});
+    ASSERT_EQ(ids.GetSize(), 2);
+    KxLabelRoom room;
+    room.SeatDimText(CKdDraw(), L"Span", ids[0], CKdEnum::DimHorizontal, {KxStagger{}}, 2.0);
+    const CKmExtents3d box = Box(ids[0]);
+    KxTextRect near = KxUprightRect(box);
+    near.centre = near.centre + CKmVector3d(2.0 * near.halfLength + 1.0, 0.0, 0.0);
+    EXPECT_FALSE(room.IsFree(near, 0.0));
+    near.centre = near.centre + CKmVector3d(1.5, 0.0, 0.0);
+    EXPECT_TRUE(room.IsFree(near, 0.0));
+}
+
+// What any room found no free place for is reported beside the room's own
+// list, in order, until forgotten: a drawing's test sees it.
+TEST(LabelRoom, ReportsWhatFoundNoPlaceToTheDrawingsTest)
+{
+    KxLabelRoom::ForgetReported();
+    KxLabelRoom first;
+    first.AddFixed(Box(0.0, 0.0, 0.0));
+    first.Seat(L"N1", std::vector<KxTextRect>{Box(0.0, 0.0, 0.0)}, 0.5);
+    KxLabelRoom second;
+    second.Seat(L"N2", std::vector<KxTextRect>{Box(0.0, 0.0, 0.0)}, 0.5);
+    second.AddCircle(KxCircle{CKmPoint3d(20.0, 0.0, 0.0), 1.0});
+    second.Seat(L"(3)", std::vector<KxCircle>{{CKmPoint3d(20.5, 0.0, 0.0), 1.0}}, 0.5);
+    EXPECT_EQ(KxLabelRoom::Reported(), (std::vector<CString>{L"N1", L"(3)"}));
+    KxLabelRoom::ForgetReported();
+    EXPECT_TRUE(KxLabelRoom::Reported().empty());
+}
+
+// Texts that move together (a caption written a character a line) take the
+// first candidate where every one of them is free.
+TEST(LabelRoom, GroupTakesTheFirstCandidateFreeForAll)
+{
+    KxLabelRoom room;
+    room.AddFixed(Box(0.0, 10.0, 0.0));
+    const std::vector<std::vector<KxTextRect>> candidates{
+        {Box(0.0, 0.0, 0.0), Box(0.0, 10.0, 0.0)}, // the second meets the fixed box
+        {Box(20.0, 0.0, 0.0), Box(20.0, 10.0, 0.0)}};
+    const KxSeat seat = room.Seat(L"Caption", candidates, 0.5);
+    EXPECT_TRUE(seat.free);
+    EXPECT_EQ(seat.index, 1);
+    EXPECT_NEAR(seat.offset.x, 20.0, 1e-12);
+    EXPECT_FALSE(room.IsFree(Box(20.0, 10.0, 0.0), 0.5));
+    EXPECT_TRUE(room.Unplaced().empty());
+    // Asking only: nothing is seated or reported where none is free.
+    const int before = room.Count();
+    EXPECT_EQ(room.FirstFree(candidates, 0.5), -1);
+    EXPECT_EQ(room.FirstFree(std::vector<KxTextRect>{Box(0.0, 10.0, 0.0), Box(40.0, 0.0, 0.0)}, 0.5), 1);
+    EXPECT_EQ(room.Count(), before);
+    EXPECT_TRUE(room.Unplaced().empty());
 }

@@ -11,6 +11,7 @@
 #include "DrawingCheck.h"
 
 #include "HostApplication.h"
+#include "KxLabelRoom.h"
 #include "RowName.h"
 
 #include <cstdlib>
@@ -69,6 +70,19 @@ std::string RegisterLine(const std::string& bridge, const std::string& command, 
     return line.str();
 }
 
+// The texts the placement service found no free place for while the
+// command drew, one line; empty where every text found one.
+std::string Unplaced(const std::string& bridge, const std::string& command)
+{
+    const std::vector<CString> names = KxLabelRoom::Reported();
+    if (names.empty())
+        return std::string();
+    std::string line = bridge + " " + command + ":";
+    for (const CString& name : names)
+        line += " \"" + name.ToUtf8() + "\"";
+    return line + "\n";
+}
+
 class BridgeDrawing : public plottest::PlotTest, public ::testing::WithParamInterface<ReferenceBridge>
 {
 };
@@ -84,11 +98,13 @@ TEST_P(BridgeDrawing, EveryCommandKeepsWithinItsRegisteredFindings)
     int count = 0;
     const CGirderPlotApp::CommandEntry* table = CGirderPlotApp::CommandTable(&count);
     ASSERT_GT(count, 0);
-    std::string lowered;
+    std::string lowered, unplaced;
     for (int row = 0; row < count; ++row)
     {
         const std::string command = CString(table[row].localName).ToUtf8();
+        KxLabelRoom::ForgetReported();
         bridgetest::DrawCommand(table[row]);
+        unplaced += Unplaced(bridge.name, command);
         if (keep != nullptr && *keep != '\0')
         {
             EXPECT_EQ(db().saveAs(std::filesystem::path(keep) / (std::string(bridge.name) + "-" + command + ".dxf")),
@@ -113,6 +129,9 @@ TEST_P(BridgeDrawing, EveryCommandKeepsWithinItsRegisteredFindings)
     }
     if (!lowered.empty())
         std::printf("%s: fewer findings than registered; lower the register to\n%s", bridge.name, lowered.c_str());
+    if (!unplaced.empty())
+        std::printf("%s: texts that found no free place (they keep their own places)\n%s", bridge.name,
+                    unplaced.c_str());
 }
 
 INSTANTIATE_TEST_SUITE_P(Bridges, BridgeDrawing, ::testing::ValuesIn(refbridge::ReferenceBridges()), RowName());
