@@ -18,6 +18,7 @@
 #include <algorithm>
 #include <cwctype>
 #include <fstream>
+#include <iterator>
 #include <sstream>
 #include <unordered_set>
 
@@ -422,6 +423,22 @@ std::vector<ObjectId> Database::entityIds(ObjectId blockId) const
         for (ObjectId id : block->entityIds())
             if (object(id))
                 ids.push_back(id);
+    return ids;
+}
+
+std::vector<ObjectId> Database::entityIdsAfter(ObjectId blockId, std::uint64_t handle) const
+{
+    std::vector<ObjectId> ids;
+    const auto* block = open<BlockRecord>(blockId, true);
+    if (!block)
+        return ids;
+    const std::vector<ObjectId>& all = block->entityIds();
+    auto first = all.end();
+    while (first != all.begin() && std::prev(first)->handle() > handle)
+        --first;
+    for (auto it = first; it != all.end(); ++it)
+        if (object(*it))
+            ids.push_back(*it);
     return ids;
 }
 

@@ -119,6 +119,9 @@ public:
     ObjectId appendAttribute(ObjectId referenceId, std::unique_ptr<AttributeEntity> attribute);
     // Non-erased entities of a block definition in drawing order.
     std::vector<ObjectId> entityIds(ObjectId blockId) const;
+    // The same, of those with a handle above `handle`: entities are appended
+    // with rising handles, so only the block's tail is read.
+    std::vector<ObjectId> entityIdsAfter(ObjectId blockId, std::uint64_t handle) const;
     // Whether block `from` inserts block `to`, directly or through nested blocks.
     bool blockInserts(ObjectId from, ObjectId to) const;
     // References made of a block: direct ones, or through nested blocks too.

@@ -85,6 +85,28 @@ TEST(Database, AppendingGivesCurrentSettingsAndHandlesInOrder)
     EXPECT_EQ(db.entityIds(db.modelSpaceId()).size(), 1u);
 }
 
+// What was drawn after a handle: the block's later live entities in drawing
+// order, whatever other blocks got in between.
+TEST(Database, EntitiesAfterAHandle)
+{
+    Database db;
+    const ObjectId space = db.modelSpaceId();
+    const ObjectId block = db.addBlock(L"B");
+    const ObjectId a = db.appendEntity(space, std::make_unique<PointEntity>());
+    const ObjectId b = db.appendEntity(space, std::make_unique<PointEntity>());
+    const ObjectId inBlock = db.appendEntity(block, std::make_unique<PointEntity>());
+    const ObjectId c = db.appendEntity(space, std::make_unique<PointEntity>());
+    const ObjectId d = db.appendEntity(space, std::make_unique<PointEntity>());
+    ASSERT_TRUE(db.erase(c));
+    EXPECT_EQ(db.entityIdsAfter(space, a.handle()), (std::vector<ObjectId>{b, d}));
+    EXPECT_EQ(db.entityIdsAfter(space, inBlock.handle()), (std::vector<ObjectId>{d}));
+    EXPECT_EQ(db.entityIdsAfter(space, 0), (std::vector<ObjectId>{a, b, d}));
+    EXPECT_EQ(db.entityIdsAfter(space, d.handle()), std::vector<ObjectId>{});
+    EXPECT_EQ(db.entityIdsAfter(space, db.handseed()), std::vector<ObjectId>{});
+    EXPECT_EQ(db.entityIdsAfter(block, a.handle()), (std::vector<ObjectId>{inBlock}));
+    EXPECT_EQ(db.entityIdsAfter(ObjectId(), 0), std::vector<ObjectId>{});
+}
+
 TEST(Database, AppendToMissingOrErasedBlockFails)
 {
     Database db;

@@ -153,11 +153,9 @@ std::vector<std::unique_ptr<Entity>> LinePieces(const cadhost::LineEntity& line,
 
 CKdStripCut::CKdStripCut()
 {
-    const Database* db = CKdTable::GetWorkingDatabase();
-    if (!db)
-        return;
-    for (ObjectId id : db->entityIds(db->currentSpaceId()))
-        m_uMark = std::max(m_uMark, id.handle());
+    // Whatever is drawn from now on gets a handle from the seed on.
+    if (const Database* db = CKdTable::GetWorkingDatabase())
+        m_uMark = db->handseed() - 1;
 }
 
 void CKdStripCut::Drawn(CKdObjectIdArray& ids) const
@@ -165,9 +163,8 @@ void CKdStripCut::Drawn(CKdObjectIdArray& ids) const
     const Database* db = CKdTable::GetWorkingDatabase();
     if (!db)
         return;
-    for (ObjectId id : db->entityIds(db->currentSpaceId()))
-        if (id.handle() > m_uMark)
-            ids.Add(CKdObjectId(id));
+    for (ObjectId id : db->entityIdsAfter(db->currentSpaceId(), m_uMark))
+        ids.Add(CKdObjectId(id));
 }
 
 int CKdStripCut::Cut(const std::vector<double>& cuts, const std::vector<CKmVector3d>& offsets,
@@ -188,8 +185,8 @@ int CKdStripCut::Cut(const std::vector<double>& cuts, const std::vector<CKmVecto
                 return true;
         return false;
     };
-    for (ObjectId id : db->entityIds(space))
-        if (id.handle() > m_uMark && !listed(stay, id))
+    for (ObjectId id : db->entityIdsAfter(space, m_uMark))
+        if (!listed(stay, id))
             drawn.push_back(id);
     for (ObjectId id : drawn) {
         if (listed(drop, id)) {

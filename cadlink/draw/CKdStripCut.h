@@ -15,7 +15,7 @@
 class CKdStripCut
 {
 public:
-    // Marks the end of the current space's entities.
+    // Marks the end of the drawing: what is drawn after it has higher handles.
     CKdStripCut();
 
     // Appends to ids the entities drawn after the mark, in drawing order.

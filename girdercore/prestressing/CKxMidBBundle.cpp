@@ -1,5 +1,7 @@
 #include "CKxMidBBundle.h"
 
+#include "CKxSectCurve.h"
+
 #include "CArchive.h"
 #include "CKmCurrency.h"
 #include "CKmRealOperator.h"
@@ -213,25 +215,34 @@ bool CKxMidBBundle::GetMidSpanElevationPt(double clearance, double h, double sta
     return true;
 }
 
-void CKxMidBBundle::GetSectBundlePlace(double x, double& vertical, double& lateral)
+void CKxMidBBundle::GetSectCurve(CKxSectCurve& curve)
 {
-    CKxStrandBundle::GetSectBundlePlace(x, vertical, lateral);
+    CKxStrandBundle::GetSectCurve(curve);
     if (GetVStrandStyle() != CKxStrandVertData::VertUpward1Bend)
         return;
-    CKmPoint3dArray bottom, slabTop;
-    double step = 0.0;
-    if (!GetBasePlateContour(bottom, &slabTop, &step) || bottom.GetSize() < 2)
+    CKmPoint3dArray& bottom = curve.m_Bottom;
+    CKmPoint3dArray& slabTop = curve.m_SlabTop;
+    if (!GetBasePlateContour(bottom, &slabTop, &curve.m_dStep) || bottom.GetSize() < 2)
         return;
     std::reverse(bottom.GetData(), bottom.GetData() + bottom.GetSize());
     std::reverse(slabTop.GetData(), slabTop.GetData() + slabTop.GetSize());
+    curve.m_bSlab = true;
+}
+
+void CKxMidBBundle::GetSectCurvePlace(const CKxSectCurve& curve, double x, double& vertical, double& lateral) const
+{
+    CKxStrandBundle::GetSectCurvePlace(curve, x, vertical, lateral);
+    if (GetVStrandStyle() != CKxStrandVertData::VertUpward1Bend || !curve.m_bSlab)
+        return;
+    const CKmPoint3dArray& bottom = curve.m_Bottom;
     const double* e = m_VertData.m_adValue;
     CKmPoint3d p(std::max(x, 0.0) + bottom[0].x, 0, 0);
-    if (!GetMidSpanElevationPt(m_dBReserved, e[E1], 0.0, e[E3] * DegToRad, e[E2], bottom, slabTop, p))
+    if (!GetMidSpanElevationPt(m_dBReserved, e[E1], 0.0, e[E3] * DegToRad, e[E2], bottom, curve.m_SlabTop, p))
         return;
     CKmPoint3d q;
     if (!PointAtX(bottom, p.x, q))
         return;
-    vertical = std::fabs(p.y - q.y) + (x < 0.0 ? step : 0.0);
+    vertical = std::fabs(p.y - q.y) + (x < 0.0 ? curve.m_dStep : 0.0);
 }
 
 int CKxMidBBundle::GetStrandRowItemVert(CKxStrandTableRowItem& row)

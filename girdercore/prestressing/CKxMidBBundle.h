@@ -28,7 +28,8 @@ public:
     // Developed length of the whole tendon along its elevation; 0 when the
     // geometry cannot be built.
     double CaculateVUpward1BendLen() override;
-    void GetSectBundlePlace(double x, double& vertical, double& lateral) override;
+    void GetSectCurve(CKxSectCurve& curve) override;
+    void GetSectCurvePlace(const CKxSectCurve& curve, double x, double& vertical, double& lateral) const override;
 
     // The girder's bottom face from mid-span to the anchor station, its
     // slab top and the slab-thickness step over the set-back. 0 without a

@@ -1,5 +1,7 @@
 #include "CKxSideBBundle.h"
 
+#include "CKxSectCurve.h"
+
 #include "CArchive.h"
 #include "CKmCurrency.h"
 #include "CKmRealOperator.h"
@@ -326,28 +328,33 @@ bool CKxSideBBundle::GetSidSpanElevationPt(double clearance, double h1, double h
     return true;
 }
 
-void CKxSideBBundle::GetSectBundlePlace(double x, double& vertical, double& lateral)
+void CKxSideBBundle::GetSectCurve(CKxSectCurve& curve)
 {
-    CKxStrandBundle::GetSectBundlePlace(x, vertical, lateral);
+    CKxStrandBundle::GetSectCurve(curve);
     if (GetVStrandStyle() != CKxStrandVertData::VertUpward2Bend)
         return;
-    CKmPoint3dArray bottom, slabTop;
-    double thickening = 0.0, step = 0.0, l = 0.0;
-    if (!GetBasePlateContour(bottom, &slabTop, &thickening, &step) || !GetSampleHorizLen(l))
+    curve.m_bSlab = GetBasePlateContour(curve.m_Bottom, &curve.m_SlabTop, &curve.m_dThickening, &curve.m_dStep) &&
+                    GetSampleHorizLen(curve.m_dLength);
+}
+
+void CKxSideBBundle::GetSectCurvePlace(const CKxSectCurve& curve, double x, double& vertical, double& lateral) const
+{
+    CKxStrandBundle::GetSectCurvePlace(curve, x, vertical, lateral);
+    if (GetVStrandStyle() != CKxStrandVertData::VertUpward2Bend || !curve.m_bSlab)
         return;
     const double* e = m_VertData.m_adValue;
     CKmPoint3d p(e[E8] + x, 0, 0);
     if (!GetSidSpanElevationPt(m_dBReserved, e[E1], e[E5], e[E8], m_dNoBeamReserved, e[E3] * DegToRad, e[E7] * DegToRad,
-                               e[E2], e[E6], bottom, slabTop, p))
+                               e[E2], e[E6], curve.m_Bottom, curve.m_SlabTop, p))
         return;
     CKmPoint3d q;
-    if (!PointAtX(bottom, p.x, q))
+    if (!PointAtX(curve.m_Bottom, p.x, q))
         return;
     vertical = std::fabs(p.y - q.y);
     if (CKmRealOperator::RealEqual(x, 0.0, Tolerance, 0))
-        vertical += thickening;
-    else if (CKmRealOperator::RealEqual(x, l, Tolerance, 0))
-        vertical += step;
+        vertical += curve.m_dThickening;
+    else if (CKmRealOperator::RealEqual(x, curve.m_dLength, Tolerance, 0))
+        vertical += curve.m_dStep;
 }
 
 int CKxSideBBundle::GetPAntiZRControlPoint(CKmPoint3dArray& line, CKmPoint3dArray& points)

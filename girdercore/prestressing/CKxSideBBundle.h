@@ -35,7 +35,8 @@ public:
     // Both arcs, both inclines and the run between the bends; 0 when the
     // geometry cannot be built.
     double CaculateVUpward2BendLen() override;
-    void GetSectBundlePlace(double x, double& vertical, double& lateral) override;
+    void GetSectCurve(CKxSectCurve& curve) override;
+    void GetSectCurvePlace(const CKxSectCurve& curve, double x, double& vertical, double& lateral) const override;
     int GetPAntiZRControlPoint(CKmPoint3dArray& line, CKmPoint3dArray& points) override;
 
     // Sampler station 0 on the elevation's x axis.

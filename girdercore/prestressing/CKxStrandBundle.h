@@ -17,6 +17,7 @@
 
 class CKxProjectContour;
 class CKxStrandSpecifications;
+struct CKxSectCurve;
 class CKxStrandTableRowItem;
 class CKxTrigidContour;
 
@@ -145,7 +146,12 @@ public:
     virtual int GetPStepBendControlPoint(CKmPoint3dArray& ends, CKmPoint3dArray& points);
     // Depth (or height above a contour line) and lateral position of the
     // tendon at abscissa x; an output that cannot be evaluated keeps its value.
-    virtual void GetSectBundlePlace(double x, double& vertical, double& lateral);
+    // Builds the tendon's curve on each call: a caller asking many places
+    // keeps the curve (CKxSectPlaces).
+    void GetSectBundlePlace(double x, double& vertical, double& lateral);
+    // The two halves of the above: the curve, then the place at x along it.
+    virtual void GetSectCurve(CKxSectCurve& curve);
+    virtual void GetSectCurvePlace(const CKxSectCurve& curve, double x, double& vertical, double& lateral) const;
 
     // Developed lengths of the whole tendon; 0 without a length or for a
     // bend angle outside (0, 90) degrees.

@@ -1,6 +1,8 @@
 // Position of a tendon at a cross-section and the polygon helpers it uses.
 #include "CKxStrandBundle.h"
 
+#include "CKxSectCurve.h"
+
 #include "CKmCurrency.h"
 #include "CKmRealOperator.h"
 
@@ -149,82 +151,64 @@ bool CKxStrandBundle::GetArcPt(CKmPoint3d a, CKmPoint3d b, double radius, CKmPoi
 
 void CKxStrandBundle::GetSectBundlePlace(double x, double& vertical, double& lateral)
 {
-    const double* e = m_VertData.m_adValue;
-    if (!(m_iKey >= 6001 && m_iKey <= 6999))
+    CKxSectCurve curve;
+    GetSectCurve(curve);
+    GetSectCurvePlace(curve, x, vertical, lateral);
+}
+
+void CKxStrandBundle::GetSectCurve(CKxSectCurve& curve)
+{
+    curve = CKxSectCurve();
+    // The elevation of the mid-span bottom tendons is their kind's own.
+    const bool ownElevation = m_iKey >= 6001 && m_iKey <= 6999;
+    if (!ownElevation)
     {
-        CKmPoint3dArray ends, points;
-        const int style = m_VertData.GetStrandStyle();
-        switch (style)
+        CKmPoint3dArray& ends = curve.m_VertEnds;
+        CKmPoint3dArray& points = curve.m_VertPoints;
+        // A line (or an unknown style) has no polygon; the reference lines
+        // of the upward shapes are read at two points.
+        int ok = 1;
+        bool polygon = true;
+        int endsNeeded = 1;
+        switch (m_VertData.GetStrandStyle())
         {
         case CKxStrandVertData::VertLine:
-            vertical = e[E0];
+            polygon = false;
             break;
         case CKxStrandVertData::VertAntiZ:
+            ok = GetVAntiZControlPoint(ends, points);
+            break;
         case CKxStrandVertData::VertDown1Bend:
+            ok = GetVDown1BendControlPoint(ends, points);
+            break;
         case CKxStrandVertData::VertSideDown1Bend:
+            ok = GetVSideDown1BendControlPoint(ends, points);
+            break;
         case CKxStrandVertData::VertDown2Bend:
-        {
-            int ok = 0;
-            if (style == CKxStrandVertData::VertAntiZ)
-                ok = GetVAntiZControlPoint(ends, points);
-            else if (style == CKxStrandVertData::VertDown1Bend)
-                ok = GetVDown1BendControlPoint(ends, points);
-            else if (style == CKxStrandVertData::VertSideDown1Bend)
-                ok = GetVSideDown1BendControlPoint(ends, points);
-            else
-                ok = GetVDown2BendControlPoint(ends, points);
-            if (!ok || points.GetSize() < 2 || ends.GetSize() < 1)
-                return;
-            CKmPoint3d p;
-            GetMultLinePointByX(points, InnerRadii(points.GetSize(), e[E2]), x, &p);
-            if (IsOrigin(p))
-                return;
-            const double depth = ends[0].y - p.y;
-            vertical = style == CKxStrandVertData::VertDown1Bend ? std::fabs(depth) : depth;
+            ok = GetVDown2BendControlPoint(ends, points);
             break;
-        }
         case CKxStrandVertData::VertUpward1Bend:
-        {
-            if (!GetVUpward1BendControlPoint(ends, points) || points.GetSize() < 2 || ends.GetSize() < 2)
-                return;
-            CKmPoint3d p;
-            GetMultLinePointByX(points, InnerRadii(points.GetSize(), e[E2]), x, &p);
-            if (IsOrigin(p))
-                return;
-            double y = 0.0;
-            if (!LineYAt(ends, x + ends[ends.GetSize() - 1].x, y))
-                return;
-            vertical = p.y - y;
+            ok = GetVUpward1BendControlPoint(ends, points);
+            endsNeeded = 2;
             break;
-        }
         case CKxStrandVertData::VertUpward2Bend:
-        {
-            if (!GetVUpward2BendControlPoint(ends, points) || points.GetSize() < 2 || ends.GetSize() < 2)
-                return;
-            CKmPoint3d p;
-            if (!GetUpward2BendByX(points, InnerRadii(points.GetSize(), e[E2]), x, &p))
-                return;
-            double y = 0.0;
-            if (!LineYAt(ends, p.x, y))
-                return;
-            vertical = p.y - y;
+            ok = GetVUpward2BendControlPoint(ends, points);
+            endsNeeded = 2;
             break;
-        }
         default:
+            polygon = false;
             break;
         }
+        curve.m_bVert = ok != 0 && (!polygon || (points.GetSize() >= 2 && ends.GetSize() >= endsNeeded));
+        if (!curve.m_bVert)
+            return; // no place is taken along a shape that cannot be built
+        curve.m_VertRadii = InnerRadii(points.GetSize(), m_VertData.m_adValue[E2]);
     }
 
     const double* pv = m_ParallelData.m_adValue;
     const int plan = m_ParallelData.GetStrandStyle();
-    if (plan == CKxStrandParallelData::ParallelLine)
-    {
-        lateral = pv[0];
-        return;
-    }
-    if (x <= 0.0)
-        x = 0.0;
-    CKmPoint3dArray first, points;
+    CKmPoint3dArray& first = curve.m_PlanFirst;
+    CKmPoint3dArray& points = curve.m_PlanPoints;
     int ok = 0;
     switch (plan)
     {
@@ -243,9 +227,10 @@ void CKxStrandBundle::GetSectBundlePlace(double x, double& vertical, double& lat
     default:
         return;
     }
-    if (!ok || points.GetSize() < 2 || first.GetSize() < 1)
+    curve.m_bPlan = ok != 0 && points.GetSize() >= 2 && first.GetSize() >= 1;
+    if (!curve.m_bPlan)
         return;
-    CArray<double, double> radii;
+    CArray<double, double>& radii = curve.m_PlanRadii;
     if (plan == CKxStrandParallelData::ParallelAntiZR)
         radii = InnerRadii(points.GetSize(), pv[2]);
     else if (plan == CKxStrandParallelData::ParallelAntiZL)
@@ -256,8 +241,81 @@ void CKxStrandBundle::GetSectBundlePlace(double x, double& vertical, double& lat
         for (int i = 3; i < points.GetSize() - 1; ++i)
             radii[i] = pv[6];
     }
+}
+
+void CKxStrandBundle::GetSectCurvePlace(const CKxSectCurve& curve, double x, double& vertical, double& lateral) const
+{
+    const double* e = m_VertData.m_adValue;
+    if (!(m_iKey >= 6001 && m_iKey <= 6999))
+    {
+        const CKmPoint3dArray& ends = curve.m_VertEnds;
+        const CKmPoint3dArray& points = curve.m_VertPoints;
+        const int style = m_VertData.GetStrandStyle();
+        switch (style)
+        {
+        case CKxStrandVertData::VertLine:
+            vertical = e[E0];
+            break;
+        case CKxStrandVertData::VertAntiZ:
+        case CKxStrandVertData::VertDown1Bend:
+        case CKxStrandVertData::VertSideDown1Bend:
+        case CKxStrandVertData::VertDown2Bend:
+        {
+            if (!curve.m_bVert)
+                return;
+            CKmPoint3d p;
+            GetMultLinePointByX(points, curve.m_VertRadii, x, &p);
+            if (IsOrigin(p))
+                return;
+            const double depth = ends[0].y - p.y;
+            vertical = style == CKxStrandVertData::VertDown1Bend ? std::fabs(depth) : depth;
+            break;
+        }
+        case CKxStrandVertData::VertUpward1Bend:
+        {
+            if (!curve.m_bVert)
+                return;
+            CKmPoint3d p;
+            GetMultLinePointByX(points, curve.m_VertRadii, x, &p);
+            if (IsOrigin(p))
+                return;
+            double y = 0.0;
+            if (!LineYAt(ends, x + ends[ends.GetSize() - 1].x, y))
+                return;
+            vertical = p.y - y;
+            break;
+        }
+        case CKxStrandVertData::VertUpward2Bend:
+        {
+            if (!curve.m_bVert)
+                return;
+            CKmPoint3d p;
+            if (!GetUpward2BendByX(points, curve.m_VertRadii, x, &p))
+                return;
+            double y = 0.0;
+            if (!LineYAt(ends, p.x, y))
+                return;
+            vertical = p.y - y;
+            break;
+        }
+        default:
+            break;
+        }
+    }
+
+    const int plan = m_ParallelData.GetStrandStyle();
+    if (plan == CKxStrandParallelData::ParallelLine)
+    {
+        lateral = m_ParallelData.m_adValue[0];
+        return;
+    }
+    if (!curve.m_bPlan)
+        return;
+    if (x <= 0.0)
+        x = 0.0;
+    const CKmPoint3dArray& first = curve.m_PlanFirst;
     CKmPoint3d p;
-    GetMultLinePointByX(points, radii, x, &p);
+    GetMultLinePointByX(curve.m_PlanPoints, curve.m_PlanRadii, x, &p);
     if (IsOrigin(p))
         return;
     double y = 0.0;

@@ -7,6 +7,7 @@
 #include "CKxMidSpanBundle.h"
 #include "CKxProject.h"
 #include "CKxProjectContour.h"
+#include "CKxSectPlaces.h"
 #include "CKxSideBBundle.h"
 #include "CKxSideTBundle.h"
 #include "CKxTrigidContour.h"
@@ -218,7 +219,7 @@ private:
         if (found == m_places.end())
         {
             double v = 0.0, h = 0.0;
-            b->GetSectBundlePlace(s, v, h);
+            m_curves.Place(*b, s, v, h);
             found = m_places.emplace(key, std::pair{v, h}).first;
         }
         dv = found->second.first;
@@ -289,7 +290,7 @@ private:
             {
                 const double s = std::min(k * step, end);
                 double dv = 0.0, dh = 0.0;
-                t.bundle->GetSectBundlePlace(s, dv, dh);
+                m_curves.Place(*t.bundle, s, dv, dh);
                 past = std::max(past, dh - HalfBottomWidth(m_contour, m_frame(), LawStation(t, s)));
                 outside = std::max(outside, -dh);
                 if (s >= end)
@@ -338,7 +339,7 @@ private:
                 s = Eq(dm, lh / 2.0 + r) ? std::fabs(lh / 2.0 - dm + r) : std::fabs(lh / 2.0 - dm);
             }
             double dv = 0.0, dh = 0.0;
-            t.bundle->GetSectBundlePlace(s, dv, dh);
+            m_curves.Place(*t.bundle, s, dv, dh);
             ducts.push_back({t.bundle, -half + dh, dv});
             ducts.push_back({t.bundle, half - dh, dv});
         }
@@ -501,7 +502,7 @@ private:
                 along = lh / 2.0 - (dm - r);
             }
             double dv = 0.0, dh = 0.0;
-            b->GetSectBundlePlace(along, dv, dh);
+            m_curves.Place(*b, along, dv, dh);
             if (side)
                 dh = SideTopLateral(*b, dh);
             for (double c : centres)
@@ -538,6 +539,8 @@ private:
     std::vector<BottomTendon> m_bottom;
     std::map<const CKxStrandBundle*, double> m_lengths;
     std::map<std::pair<const CKxStrandBundle*, double>, std::pair<double, double>> m_places;
+    // Each tendon's curve, built once for the whole check.
+    CKxSectPlaces m_curves;
 };
 } // namespace
 

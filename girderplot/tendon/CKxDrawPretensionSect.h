@@ -13,6 +13,7 @@
 
 #include "CKxPretensionBundle.h"
 #include "CKxProjectContour.h"
+#include "CKxSectPlaces.h"
 
 #include "CArray.h"
 #include "CKdDraw.h"
@@ -59,6 +60,10 @@ public:
     // (tendons bound to the copy), which every drawer below reads. 0 for a
     // drawing scale that is not positive (a command-line line says so).
     int PrepareData();
+    // The place of a tendon of the working set at s along it (as
+    // GetSectBundlePlace, both outputs 0 where it has none); each tendon's
+    // curve is built once per PrepareData.
+    void Place(CKxStrandBundle& b, double s, double& dv, double& dh);
 
     // ---- pages (title point t; the outline hangs 40 below it) ----
     int DrawPierTopSect(double x, const CKmPoint3d& t);
@@ -206,6 +211,7 @@ private:
 
     CKxProjectContour m_work;   // scaled copy of m_contour
     CKxPretensionBundle m_tendons; // scaled copy of m_bundle
+    CKxSectPlaces m_places;        // the curves of m_tendons
     CString m_strTitle;            // title of the page being drawn
     CKmPoint3d m_ptTitle;          // where it was drawn
     CKdObjectIdArray m_titleIds;   // what drew it

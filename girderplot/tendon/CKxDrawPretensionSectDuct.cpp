@@ -72,17 +72,17 @@ double FirstUpward(const CKxStrandBundle& b)
     return e8;
 }
 
-void Place(CKxStrandBundle& b, double s, double& dv, double& dh)
-{
-    dv = 0.0;
-    dh = 0.0;
-    b.GetSectBundlePlace(s, dv, dh);
-}
-
 // A section within a tendon's reserve length cuts its duct at the anchor:
 // the tendon's place there is that of its end, not of a point before it.
 double AlongFromAnchor(double s) { return std::max(0.0, s); }
 } // namespace
+
+void CKxDrawPretensionSect::Place(CKxStrandBundle& b, double s, double& dv, double& dh)
+{
+    dv = 0.0;
+    dh = 0.0;
+    m_places.Place(b, s, dv, dh);
+}
 
 // ---------- cantilever tendons ----------
 
@@ -335,7 +335,7 @@ int DrawClosureTop(CKxDrawPretensionSect& sect, CKxPretensionBundle& set, const 
             along = lh / 2.0 - (dm - r);
         }
         double dv = 0.0, dh = 0.0;
-        Place(*b, along, dv, dh);
+        sect.Place(*b, along, dv, dh);
         if (side)
             dh = SideTopLateral(*b, dh);
         sect.DrawTopBundleDuct(centres, underside, anchor, b->IsReserved() != 0, b->GetBundleCode(), dv, dh, ducts,
@@ -403,7 +403,7 @@ int DrawClosureBottom(CKxDrawPretensionSect& sect, CKxPretensionBundle& set, con
                 along = anchor ? std::fabs(lh / 2.0 - dm + r) : std::fabs(lh / 2.0 - dm);
             }
             double dv = 0.0, dh = 0.0;
-            Place(*b, along, dv, dh);
+            sect.Place(*b, along, dv, dh);
             sect.DrawBottomBundleDuct(sideWeb, webs, anchor, spare, b->GetBundleCode(), dv, dh, ducts, codePoints,
                                       codeTexts);
         }
