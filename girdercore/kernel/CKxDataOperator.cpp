@@ -110,10 +110,10 @@ void CKxDataOperator::Loading(CArchive& ar)
 {
     std::int32_t version = 0;
     ar >> version;
+    if (version < 1 || version > MaxFutureVersion)
+        throw CArchiveException(CArchiveException::badSchema, "stored object version no program writes");
     if (version > m_iVersion)
         RefuseNewerVersion(version, m_iVersion);
-    if (version < 1)
-        throw CArchiveException(CArchiveException::badSchema, "stored object version below 1");
     switch (version)
     {
     case 1: LoadingOnVer01(ar); break;

@@ -33,6 +33,9 @@ class CKxDataOperator
 public:
     // Messages one string-array collection gathers at most.
     static constexpr int MaxDataErrorInfo = 100;
+    // Stored versions above this are no version any program writes, but
+    // damaged bytes.
+    static constexpr int MaxFutureVersion = 1000;
 
     CKxDataOperator() = default;
     CKxDataOperator(const CKxDataOperator&) = default;
@@ -64,7 +67,8 @@ public:
     // "因系统安装的程序版本太低而无法读取，请联系开发商升级！" through the
     // platform message sink, leaves the object unchanged and throws
     // CKxVersionTooNew, which ends the read of the whole stream. A binary
-    // version below 1 (never written) throws CArchiveException(badSchema).
+    // version below 1 or above MaxFutureVersion (never written) throws
+    // CArchiveException(badSchema), without a message.
     // Archive errors (wrong direction, end of file) pass to the caller.
     void Serialize(CArchive& ar);
     void Serialize(CTextArchive& ar);

@@ -11,7 +11,7 @@ void List(const Sheet& sheet, const wchar_t* family, std::vector<KxBundleSegment
     for (int i = 0; i < sheet.GetSize(); ++i)
     {
         auto bundle = sheet.m_aBundle[i];
-        out.push_back(KxBundleSegment{family, bundle.GetBundleCode(), bundle.GetSectionNum()});
+        out.push_back(KxBundleSegment{family, i + 1, bundle.GetBundleCode(), bundle.GetSectionNum()});
     }
 }
 } // namespace
@@ -40,18 +40,19 @@ std::vector<KxBundleSegment> BundlesWithoutSegment(const std::vector<KxBundleSeg
 CString BundleSegmentText(const KxBundleSegment& bundle)
 {
     CString text;
-    text.Format(L"%s %s（第%d梁段）", bundle.family.GetString(), bundle.code.GetString(), bundle.segment);
+    text.Format(L"%s 第%d行 %s（第%d梁段）", bundle.family.GetString(), bundle.row, bundle.code.GetString(),
+                bundle.segment);
     return text;
 }
 
 int AddBundleSegmentErrors(const CKxProject& project, CString* messages, int maxCount, int& count)
 {
     const int start = count;
-    const int segments = project.m_Contour.m_LongitudinalStag.m_iSegmentCount;
+    const int segments = project.m_Contour.m_LongitudinalStag.UsedSegmentCount();
     for (const KxBundleSegment& bundle : BundlesWithoutSegment(ListBundleSegments(project.m_Pretension), segments))
     {
         CString text;
-        text.Format(L"E钢束%s%s位于第%d梁段，该梁段不存在（共%d个梁段）", bundle.family.GetString(),
+        text.Format(L"E%s第%d行钢束%s位于第%d梁段，该梁段不存在（共%d个梁段）", bundle.family.GetString(), bundle.row,
                     bundle.code.GetString(), bundle.segment, segments);
         project.AddDataErrorInfo(text, messages, maxCount, count);
     }

@@ -2,7 +2,8 @@
 // Tendons and the cantilever segments they name: a tendon row whose segment
 // is not one of the project's segments (after the segmentation went from 14
 // to 10 segments, say) has no place to be drawn, and the project check
-// reports it.
+// reports it. Rows are named by their family, their row in its table (codes
+// may repeat) and their code.
 #include "CString.h"
 
 #include <vector>
@@ -13,7 +14,8 @@ class CKxProject;
 struct KxBundleSegment
 {
     CString family;  // the tendon table's title ("悬浇顶板束" ...)
-    CString code;    // the tendon's code with its family letter ("T3")
+    int row = 0;     // its row in the table, from 1
+    CString code;    // the tendon's code ("T3")
     int segment = 0; // the segment number it names
 };
 
@@ -21,8 +23,8 @@ struct KxBundleSegment
 std::vector<KxBundleSegment> ListBundleSegments(const CKxPretensionBundle& pretension);
 // Those whose segment lies outside 1 .. segmentCount.
 std::vector<KxBundleSegment> BundlesWithoutSegment(const std::vector<KxBundleSegment>& bundles, int segmentCount);
-// "悬浇顶板束 T12（第12梁段）"
+// "悬浇顶板束 第12行 T12（第12梁段）"
 CString BundleSegmentText(const KxBundleSegment& bundle);
 // The project check's errors, one per tendon without its segment:
-// "E钢束悬浇顶板束T12位于第12梁段，该梁段不存在（共10个梁段）".
+// "E悬浇顶板束第12行钢束T12位于第12梁段，该梁段不存在（共10个梁段）".
 int AddBundleSegmentErrors(const CKxProject& project, CString* messages, int maxCount, int& count);

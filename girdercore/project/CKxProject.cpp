@@ -58,8 +58,10 @@ int CKxProject::GetDataErrorInfo(CString* messages, int maxCount, int& count) co
     m_General.GetDataErrorInfo(messages, maxCount, count);
     m_Contour.GetDataErrorInfo(messages, maxCount, count);
     m_Steel.GetDataErrorInfo(messages, maxCount, count);
-    ReportTendonChecks(*this, *this, messages, maxCount, count);
+    // A tendon without its segment first: the layout findings it causes
+    // (ducts drawn on top of each other) must not push it past the limit.
     AddBundleSegmentErrors(*this, messages, maxCount, count);
+    ReportTendonChecks(*this, *this, messages, maxCount, count);
 
     const double spanSum = ((zero * 0.5 + segments) + stag.m_dSideClosureLength) + stag.m_dSideCastLength;
     if (CKmRealOperator::RealCompare(spans.m_dSideSpan, spanSum, -1, -1) != 0)

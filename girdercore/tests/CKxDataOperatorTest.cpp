@@ -206,19 +206,42 @@ TEST(DataOperatorVersions, TooNewObjectRefusedOnTextArchive)
     EXPECT_EQ(sink.Messages()[0].text, TooNewText);
 }
 
-TEST(DataOperatorVersions, VersionBelowOneIsADamagedStream)
+// A stored version below 1 or far above any program's is damage, not a
+// newer program: refused as a damaged stream, with no message to upgrade.
+class DamagedVersion : public testing::TestWithParam<std::int32_t>
 {
+};
+
+TEST_P(DamagedVersion, IsADamagedStreamWithoutMessage)
+{
+    CRecordingMessageSink sink;
+    CScopedMessageSink scope(sink);
     CVersioned object;
     try
     {
-        LoadBytes(object, Concat({Int32Bytes(0), Int32Bytes(5)}));
-        FAIL() << "version 0 must not be read past";
+        LoadBytes(object, Concat({Int32Bytes(GetParam()), Int32Bytes(5)}));
+        FAIL() << "version " << GetParam() << " must not be read past";
     }
     catch (const CArchiveException& e)
     {
         EXPECT_EQ(e.m_cause, CArchiveException::badSchema);
     }
     EXPECT_EQ(object.m_iCount, 3);
+    EXPECT_TRUE(sink.Messages().empty()) << sink.Messages()[0].text.ToUtf8();
+}
+
+INSTANTIATE_TEST_SUITE_P(DataOperatorVersions, DamagedVersion,
+                         testing::Values(0, -1, CKxDataOperator::MaxFutureVersion + 1, 0x70a41f8e));
+
+TEST(DataOperatorVersions, VersionUpToTheFutureLimitIsANewerProgram)
+{
+    CRecordingMessageSink sink;
+    CScopedMessageSink scope(sink);
+    CVersioned object;
+    EXPECT_THROW(LoadBytes(object, Concat({Int32Bytes(CKxDataOperator::MaxFutureVersion), Int32Bytes(5)})),
+                 CKxVersionTooNew);
+    ASSERT_EQ(sink.Messages().size(), 1u);
+    EXPECT_EQ(sink.Messages()[0].text, TooNewText);
 }
 
 TEST(DataOperatorVersions, VersionWithoutLoaderReadsOnlyTheVersion)

@@ -223,6 +223,23 @@ TEST(ProjectFile, NewerPartVersionStopsTheReadAndLeavesTheProject)
     EXPECT_EQ(reader.sink.Messages()[0].title, CString(L"版本过低"));
 }
 
+// A part's version overwritten by other bytes (a damaged file) is damage,
+// not a newer program: no message asking for an upgrade.
+TEST(ProjectFile, GarbledPartVersionIsDamageNotANewerFile)
+{
+    const size_t steel = 8 + GeneralSize() + ContourSize();
+    for (const std::int32_t version : {0x70a41f8e, 1001})
+    {
+        const Bytes bytes = WithInt32At(ProjectFileBytes(CKxProject()), steel, version);
+        const CKxProject original = ChangedProject();
+        CKxProject project = original;
+        Reader reader;
+        EXPECT_EQ(ReadProjectBytes(bytes, project), CKxProjectFile::FileDamaged) << version;
+        EXPECT_TRUE(SamePayload(project, original));
+        EXPECT_TRUE(reader.sink.Messages().empty()) << reader.sink.Messages()[0].text.ToUtf8();
+    }
+}
+
 TEST(ProjectFile, TruncatedFileFailsCleanlyAndLeavesTheProject)
 {
     TestFolder folder;

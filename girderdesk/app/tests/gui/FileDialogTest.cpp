@@ -1,7 +1,8 @@
 // The project file dialog as a user drives it: the project clicked in the
 // list is previewed (elevation and both sections), the same one clicked
 // again is not drawn twice, another file clears the preview; a file of
-// random bytes opens no message box, the preview says it cannot show it.
+// random bytes and a damaged project file open no message box, the preview
+// says it cannot show them and why.
 #include "EventWait.h"
 #include "Simulate.h"
 #include "CKgDatabase.h"
@@ -51,6 +52,8 @@ TEST(FileDialog, TheSelectedProjectIsPreviewedOnce)
     ASSERT_EQ(CKxProjectFile::WriteFile(path, &project), CKxProjectFile::FileOk);
     WriteFileBytes(env.folder / "notes.bxp.txt", "text");
     WriteFileBytes(env.folder / "random.bxp", std::string("\x8e\x1f\xa4\x70\x02\x9c\xd1\x33garbage", 15));
+    // Format 6, then other bytes where the project's version stands.
+    WriteFileBytes(env.folder / "damaged.bxp", std::string("\x06\x00\x00\x00\x8e\x1f\xa4\x70garbage", 15));
     CRecordingMessageSink sink;
     CScopedMessageSink scoped(sink);
 
@@ -93,6 +96,13 @@ TEST(FileDialog, TheSelectedProjectIsPreviewedOnce)
     EXPECT_EQ(dialog.PreviewNote(), wxString(L"无法预览该文件：该文件不是项目数据文件"));
     EXPECT_EQ(db->GetEntityCount(), 0);
     SaveScreenshot(&dialog, "preview_random_bytes");
+    // A damaged project file: damaged, not "newer than the program".
+    ASSERT_TRUE(ClickFile(dialog, "damaged.bxp"));
+    EXPECT_TRUE(sink.Messages().empty()) << sink.Messages()[0].title.ToUtf8() << ": "
+                                         << sink.Messages()[0].text.ToUtf8();
+    EXPECT_EQ(dialog.PreviewNote(), wxString(L"无法预览该文件：数据文件已损坏或不完整，无法读取"));
+    EXPECT_EQ(db->GetEntityCount(), 0);
+    SaveScreenshot(&dialog, "preview_damaged");
     ASSERT_TRUE(ClickFile(dialog, "default.bxp"));
     EXPECT_TRUE(dialog.PreviewNote().empty());
     dialog.Hide();

@@ -246,5 +246,8 @@ INSTANTIATE_TEST_SUITE_P(
                     BadStartCase{"Empty", "", 0, false, "无法打开"},
                     BadStartCase{"Newer", "", 7, false, "版本不兼容"},
                     BadStartCase{"RandomBytes", std::string("\x8e\x1f\xa4\x70\x02\x9c\xd1\x33garbage", 15), 0,
+                                 false, "无法打开"},
+                    // Format 6, then other bytes where the project's version stands.
+                    BadStartCase{"DamagedVersion", std::string("\x06\x00\x00\x00\x8e\x1f\xa4\x70garbage", 15), 0,
                                  false, "无法打开"}),
     RowName());

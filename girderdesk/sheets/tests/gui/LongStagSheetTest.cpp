@@ -134,7 +134,11 @@ TEST_F(LongStagSheet, ThreeTimesFourGivesThreeSegmentsOnOk)
     wxListBox* report = frame->OutputPane()->CheckList();
     int orphans = 0;
     for (unsigned i = 0; i < report->GetCount(); ++i)
-        orphans += report->GetString(i).Find(L"该梁段不存在") != wxNOT_FOUND;
+        if (report->GetString(i).Find(L"该梁段不存在") != wxNOT_FOUND)
+        {
+            ++orphans;
+            EXPECT_TRUE(report->GetString(i).StartsWith(L"错误")) << report->GetString(i).utf8_string();
+        }
     EXPECT_GT(orphans, 0) << "the check report names the tendons without segment";
     SaveScreenshot(frame, "tendons_without_segment_reported");
 }
