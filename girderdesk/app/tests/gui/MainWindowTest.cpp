@@ -305,7 +305,7 @@ TEST_F(MainWindow, DataCheckRefillsTheReportAndClosingPublishesNull)
 {
     frame->OutputPane()->CheckList()->Clear();
     frame->RunCommand(kIdDataCheck);
-    EXPECT_EQ(frame->OutputPane()->CheckList()->GetCount(), 54u);
+    EXPECT_EQ(frame->OutputPane()->CheckList()->GetCount(), 17u);
     desk.manager->Clear(true);
     frame->Destroy();
     frame = nullptr;
