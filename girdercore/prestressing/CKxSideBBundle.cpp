@@ -234,94 +234,114 @@ int CKxSideBBundle::GetVUpward2BendControlPoint(CKmPoint3dArray& ends, CKmPoint3
 
 double CKxSideBBundle::CaculateVUpward2BendLen()
 {
-    double o[17];
-    CKmPoint3dArray ends, points;
-    if (!GetUpward2BendVOtherParam(o) || !GetVUpward2BendControlPoint(ends, points))
+    // The developed length of the axis that places the ducts and that the
+    // layout sheet draws: each bend turns from its incline onto the run's
+    // segment it meets, by more or less than its nominal angle where the
+    // run slopes.
+    CKmPoint3dArray bottom, slabTop;
+    double l = 0.0;
+    if (!GetBasePlateContour(bottom, &slabTop, nullptr, nullptr) || !GetSampleHorizLen(l))
         return 0.0;
     const double* e = m_VertData.m_adValue;
-    const double a = e[E3] * DegToRad;
-    const double b = e[E7] * DegToRad;
-    // The run along the bottom slab from the end of the first bend (V1) to
-    // the start of the second (V2), on the run line.
-    double run = 0.0;
-    for (int i = 4; i < points.GetSize() - 3; ++i)
-        run += CKmCurrency::GetDistance(points[i - 1], points[i]);
-    return CKmCurrency::ArcPerimeter(e[E2], a) + o[3] / std::cos(a) + CKmCurrency::ArcPerimeter(e[E6], b) +
-           o[6] / std::cos(b) + run;
+    const ElevationAxis axis = GetSidSpanElevationAxis(m_dBReserved, e[E1], e[E5], e[E8], m_dNoBeamReserved,
+                                                       e[E3] * DegToRad, e[E7] * DegToRad, e[E2], e[E6], bottom, slabTop);
+    if (axis.part < 2)
+        return 0.0;
+    const CKmPoint3dArray& run = axis.run;
+    const auto arc = [](const CKmPoint3d& c, double r, const CKmPoint3d& from, const CKmPoint3d& to) {
+        const CKmVector3d u = from - c;
+        const CKmVector3d w = to - c;
+        return r * std::fabs(std::atan2(u.x * w.y - u.y * w.x, u.x * w.x + u.y * w.y));
+    };
+    double length = CKmCurrency::GetPolylineLength(run, nullptr);
+    length += axis.bent1 ? CKmCurrency::GetDistance(axis.a, axis.w1) + arc(axis.c1, e[E2], axis.w1, run[0])
+                         : CKmCurrency::GetDistance(axis.a, axis.p1);
+    length += axis.bent2 ? CKmCurrency::GetDistance(axis.b, axis.w2) +
+                               arc(axis.c2, e[E6], axis.w2, run[run.GetSize() - 1])
+                         : CKmCurrency::GetDistance(axis.b, axis.p2);
+    return length;
+}
+
+CKxSideBBundle::ElevationAxis CKxSideBBundle::GetSidSpanElevationAxis(double clearance, double h1, double hB,
+                                                                      double l0, double setBack, double a, double b,
+                                                                      double r1, double r2,
+                                                                      const CKmPoint3dArray& bottom,
+                                                                      const CKmPoint3dArray& slabTop)
+{
+    ElevationAxis axis;
+    if (bottom.GetSize() < 2 || slabTop.GetSize() < 2 || !PointAtX(bottom, bottom[0].x + l0, axis.a))
+        return axis;
+    axis.a.y += h1;
+    const double rise1 = CKmRealOperator::RealCompare(h1, 0.0, Tolerance, 0) < 0 ? 5.0 * std::tan(a) : -5.0 * std::tan(a);
+    axis.run = bottom;
+    Raise(axis.run, clearance);
+    if (!FirstCrossing(axis.run, axis.a, CKmPoint3d(axis.a.x + 5.0, axis.a.y + rise1, 0), axis.p1))
+        return axis;
+    CKmCurrency::TrimPolyline(axis.run, axis.p1.x, 1, 0);
+    axis.bent1 = GetArcPt(axis.a, axis.p1, r1, axis.run, axis.c1, axis.w1, true) && axis.run.GetSize() > 0;
+    axis.part = 1;
+    if (!PointAtX(slabTop, slabTop[slabTop.GetSize() - 1].x - setBack, axis.b))
+        return axis;
+    axis.b.y += hB;
+    const double rise2 = CKmRealOperator::RealCompare(hB, 0.0, Tolerance, 0) < 0 ? 5.0 * std::tan(b) : -5.0 * std::tan(b);
+    if (!FirstCrossing(axis.run, axis.b, CKmPoint3d(axis.b.x - 5.0, axis.b.y + rise2, 0), axis.p2))
+        return axis;
+    CKmCurrency::TrimPolyline(axis.run, axis.p2.x, 1, 1);
+    // The search from the pier end reverses the run (its first point is
+    // then the arc's end on it): turned back to run from the beam end.
+    axis.bent2 = GetArcPt(axis.b, axis.p2, r2, axis.run, axis.c2, axis.w2, false) && axis.run.GetSize() > 0;
+    std::reverse(axis.run.GetData(), axis.run.GetData() + axis.run.GetSize());
+    axis.part = 2;
+    return axis;
 }
 
 bool CKxSideBBundle::GetSidSpanElevationPt(double clearance, double h1, double hB, double l0, double setBack,
                                            double a, double b, double r1, double r2, const CKmPoint3dArray& bottom,
                                            const CKmPoint3dArray& slabTop, CKmPoint3d& p)
 {
-    if (bottom.GetSize() < 2 || slabTop.GetSize() < 2)
+    const ElevationAxis axis = GetSidSpanElevationAxis(clearance, h1, hB, l0, setBack, a, b, r1, r2, bottom, slabTop);
+    if (axis.part < 1 || axis.a.x > p.x)
         return false;
-    CKmPoint3d pa;
-    if (!PointAtX(bottom, bottom[0].x + l0, pa))
-        return false;
-    pa.y += h1;
-    if (pa.x > p.x)
-        return false;
-    const double rise1 = CKmRealOperator::RealCompare(h1, 0.0, Tolerance, 0) < 0 ? 5.0 * std::tan(a) : -5.0 * std::tan(a);
-    CKmPoint3dArray run(bottom);
-    Raise(run, clearance);
-    CKmPoint3d p1;
-    if (!FirstCrossing(run, pa, CKmPoint3d(pa.x + 5.0, pa.y + rise1, 0), p1))
-        return false;
-    CKmCurrency::TrimPolyline(run, p1.x, 1, 0);
-    CKmPoint3d c1, w1;
-    const bool fit1 = GetArcPt(pa, p1, r1, run, c1, w1, true);
-    if (fit1 && run.GetSize() > 0)
+    const CKmPoint3dArray& run = axis.run;
+    if (axis.bent1)
     {
-        if (p.x < w1.x)
+        if (p.x < axis.w1.x)
         {
-            p = CKmCurrency::GetLinePointByCoordinate(pa, w1, p.x, 1);
+            p = CKmCurrency::GetLinePointByCoordinate(axis.a, axis.w1, p.x, 1);
             return true;
         }
         if (p.x < run[0].x)
         {
             CKmPoint3d q;
-            if (!ArcPointAtX(c1, r1, w1, run[0], p.x, q))
+            if (!ArcPointAtX(axis.c1, r1, axis.w1, run[0], p.x, q))
                 return false;
             p = q;
             return true;
         }
     }
-    else if (p.x < p1.x)
+    else if (p.x < axis.p1.x)
     {
-        p = CKmCurrency::GetLinePointByCoordinate(pa, p1, p.x, 1);
+        p = CKmCurrency::GetLinePointByCoordinate(axis.a, axis.p1, p.x, 1);
         return true;
     }
-    CKmPoint3d pb;
-    if (!PointAtX(slabTop, slabTop[slabTop.GetSize() - 1].x - setBack, pb))
+    if (axis.part < 2 || p.x > axis.b.x)
         return false;
-    pb.y += hB;
-    if (p.x > pb.x)
-        return false;
-    const double rise2 = CKmRealOperator::RealCompare(hB, 0.0, Tolerance, 0) < 0 ? 5.0 * std::tan(b) : -5.0 * std::tan(b);
-    CKmPoint3d p2;
-    if (!FirstCrossing(run, pb, CKmPoint3d(pb.x - 5.0, pb.y + rise2, 0), p2))
-        return false;
-    CKmCurrency::TrimPolyline(run, p2.x, 1, 1);
-    CKmPoint3d c2, w2;
-    const bool fit2 = GetArcPt(pb, p2, r2, run, c2, w2, false);
     CKmPoint3d q;
-    if (fit2 && run.GetSize() > 0)
+    if (axis.bent2)
     {
-        // The search reversed the run: its first point is the arc's end on it.
-        const CKmPoint3d e2 = run[0];
-        if (p.x > w2.x)
-            q = CKmCurrency::GetLinePointByCoordinate(pb, w2, p.x, 1);
+        const CKmPoint3d e2 = run[run.GetSize() - 1];
+        if (p.x > axis.w2.x)
+            q = CKmCurrency::GetLinePointByCoordinate(axis.b, axis.w2, p.x, 1);
         else if (p.x > e2.x)
         {
-            if (!ArcPointAtX(c2, r2, w2, e2, p.x, q))
+            if (!ArcPointAtX(axis.c2, r2, axis.w2, e2, p.x, q))
                 return false;
         }
         else if (!PointAtX(run, p.x, q))
             return false;
     }
-    else if (p.x > p2.x)
-        q = CKmCurrency::GetLinePointByCoordinate(pb, p2, p.x, 1);
+    else if (p.x > axis.p2.x)
+        q = CKmCurrency::GetLinePointByCoordinate(axis.b, axis.p2, p.x, 1);
     else if (!PointAtX(run, p.x, q))
         return false;
     p = q;

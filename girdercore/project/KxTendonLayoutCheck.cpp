@@ -88,6 +88,8 @@ struct Duct
 class DuctClashes
 {
 public:
+    explicit DuctClashes(double clearSpacing) : m_least(kDuctOuterDiameter + clearSpacing) {}
+
     void At(const std::vector<Duct>& ducts, int number)
     {
         for (size_t a = 0; a < ducts.size(); ++a)
@@ -96,7 +98,7 @@ public:
                 if (ducts[a].tendon == ducts[b].tendon)
                     continue;
                 const double d = std::hypot(ducts[a].x - ducts[b].x, ducts[a].y - ducts[b].y);
-                if (d >= kDuctOuterDiameter + kDuctClearSpacing - kLayoutTolerance)
+                if (d >= m_least - kLayoutTolerance)
                     continue;
                 CKxStrandBundle* first = ducts[a].tendon;
                 CKxStrandBundle* second = ducts[b].tendon;
@@ -127,7 +129,7 @@ public:
                            static_cast<const wchar_t*>(clash.first->GetBundleCode()),
                            static_cast<const wchar_t*>(clash.second->GetBundleCode()),
                            static_cast<const wchar_t*>(Cm(clash.least)), static_cast<const wchar_t*>(clash.sections),
-                           static_cast<const wchar_t*>(Cm(kDuctOuterDiameter + kDuctClearSpacing)));
+                           static_cast<const wchar_t*>(Cm(m_least)));
             out.push_back(message);
         }
         return out;
@@ -142,6 +144,7 @@ private:
         double least = 0.0;
         CString sections;
     };
+    double m_least = 0.0; // centre distance two ducts keep at least
     std::map<Key, Clash> m_clashes;
 };
 
@@ -520,7 +523,11 @@ private:
 
     void ReportClashes()
     {
-        DuctClashes bottom, top;
+        // A negative or damaged spacing is the specifications' own message.
+        const double spacing = m_tendons.m_StrandSpecifications.GetDuctClearSpacing();
+        if (!(spacing >= 0.0 && spacing < kLongestTendon))
+            return;
+        DuctClashes bottom(spacing), top(spacing);
         EachJoint([&](int i, double x, bool side, int number) {
             bottom.At(BottomDucts(x, side), number);
             top.At(TopDucts(i, x, side), number);

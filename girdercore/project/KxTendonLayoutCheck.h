@@ -11,10 +11,9 @@ class CKxStrandBundle;
 class CKxStrandKeySheet;
 class CString;
 
-// The duct's outer diameter the cross-section sheet draws, and the clear
-// spacing taken where the configuration holds none (the duct's diameter).
+// The duct's outer diameter the cross-section sheet draws; two ducts closer
+// than it plus the strand specifications' clear spacing clash.
 constexpr double kDuctOuterDiameter = 0.1;
-constexpr double kDuctClearSpacing = kDuctOuterDiameter;
 
 // Runs the prestressing part's own checks on a copy bound to the project's
 // contour, so that its geometric checks (a bend that runs past the tendon's

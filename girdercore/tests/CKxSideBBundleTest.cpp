@@ -184,6 +184,51 @@ TEST_F(SideBBundleTest, CuttingCellsAndOneShiftPlan)
     EXPECT_NEAR(b.CaculatePAntiZROneShiftLen(), CKmCurrency::GetPolylineLength(points, &radii), 1e-9);
 }
 
+// The developed length is that of the axis that places the ducts (and that
+// the layout sheet draws): walked in 1 cm steps through its points, the
+// default B1 and the spare duct By, whose second bend turns onto a sloping
+// run, measure what the table counts. B1 cuts to 3098 cm (3092 when the
+// bends were taken at their nominal angles).
+TEST_F(SideBBundleTest, DevelopedElevationIsTheAxisThatPlacesTheDucts)
+{
+    CKxSideBBundle b1 = Default();
+    CKxSideBBundle by = Make(4, 100);
+    by.SetVParamUpward2Bend(7.14, 0.65, 8.0, 15.0, 0.45, 8.0, 15.0);
+    for (CKxSideBBundle* b : {&b1, &by})
+    {
+        CKmPoint3dArray bottom, slabTop;
+        ASSERT_EQ(b->GetBasePlateContour(bottom, &slabTop, nullptr, nullptr), 1);
+        double l = 0;
+        ASSERT_EQ(b->GetSampleHorizLen(l), 1);
+        const double* e = b->m_VertData.m_adValue;
+        const auto at = [&](double x) {
+            CKmPoint3d p(x, 0, 0);
+            EXPECT_TRUE(CKxSideBBundle::GetSidSpanElevationPt(b->m_dBReserved, e[CKxStrandVertData::E1],
+                                                              e[CKxStrandVertData::E5], e[CKxStrandVertData::E8],
+                                                              b->m_dNoBeamReserved, e[CKxStrandVertData::E3] * M_PI / 180,
+                                                              e[CKxStrandVertData::E7] * M_PI / 180,
+                                                              e[CKxStrandVertData::E2], e[CKxStrandVertData::E6],
+                                                              bottom, slabTop, p))
+                << x;
+            return p;
+        };
+        const double start = bottom[0].x + e[CKxStrandVertData::E8];
+        const int steps = static_cast<int>(std::ceil(l / 0.01));
+        double walked = 0.0;
+        CKmPoint3d last = at(start);
+        for (int k = 1; k <= steps; ++k)
+        {
+            const CKmPoint3d p = at(start + l * k / steps);
+            walked += CKmCurrency::GetDistance(last, p);
+            last = p;
+        }
+        EXPECT_NEAR(b->CaculateVUpward2BendLen(), walked, 1e-4) << b->GetBundleCode().ToUtf8();
+    }
+    CKxStrandTableRowItem cut;
+    ASSERT_EQ(b1.GetStrandRowItemCut(cut), 1);
+    EXPECT_EQ(RowValues(cut, 1), (Values{L"3098", L"20.7"}));
+}
+
 // A non-beam-end shift to the far side (negative P5, as the reserved duct By
 // of the default project has) gives the row and the developed length of the
 // same shift to the near side: no negative lengths, no straight past the end.

@@ -1,4 +1,5 @@
 #include "CKxDrawPlaneFacade.h"
+#include "CKxDrawPretensionSect.h"
 
 #if !KXPLOT_PREVIEW_BUILD
 #include "CKxPretensionCodeAutoDim.h"
@@ -9,6 +10,7 @@
 #include "CKmStringOperator.h"
 
 #include <cmath>
+#include <iterator>
 
 GIRDERPLOT_BEGIN_NAMESPACE
 
@@ -100,27 +102,45 @@ int CKxDrawPlaneFacade::GetBoxCenterPoints(int view, CArray<CKmPoint3d>* points)
     return 1;
 }
 
-void CKxDrawPlaneFacade::DrawNotes(int flag, const CKmPoint3d& pt)
+CStringArray CKxDrawPlaneFacade::GetNoteLines(int flag) const
 {
+    const CKxStrandSpecifications& strands = m_bundle.m_StrandSpecifications;
+    // The nominal diameters (mm) in the order of the specification's choice.
+    static const wchar_t* const kDiameters[] = {L"12.7", L"12.9", L"15.24", L"15.7", L"17.8", L"21.8", L"28.0"};
+    const int choice = static_cast<int>(strands.GetDiameter());
+    const CString diameter = kDiameters[choice >= 0 && choice < static_cast<int>(std::size(kDiameters)) ? choice : 0];
+    const CString tendon = CKmStringOperator::GetRealString(CKxDrawPretensionSect::AnchorSize(choice), -3) + L"-" +
+                           CKmStringOperator::GetRealString(strands.GetDefaultProngNum(), -3);
+    // The strand's standard strength, MPa; the jacking stress is given as
+    // its share of it.
+    constexpr double kStrength = 1860.0;
+    const CString share = CKmStringOperator::GetRealString(strands.GetTensileStress() / kStrength, -2);
+    const CString stress = CKmStringOperator::GetRealString(strands.GetTensileStress(), -3);
+    const CString modulus = CKmStringOperator::GetRealString(strands.GetReboundModulus() / 1.0e5, -3);
     CStringArray lines;
     lines.Add(L"[*]图中尺寸均以厘米计。");
     lines.Add(L"{M}[*]钢绞线为符合GB/T 5224-2003的高强低松驰预应力钢绞线，标准强度f{\\H0.7x;\\S^pk;}=1860Mpa，"
-              L"公称直径^ {\\H0.7x;\\Ss^;}15.2毫米。");
-    lines.Add(
-        L"[*]顶板钢束采用15-19钢绞线，腹板钢束和中跨底板合拢束采用15-17钢绞线，边中跨顶板合拢束和边跨底板合拢束采用");
-    lines.Add(
-        L"15-15钢绞线，锚具采用配套锚固体系，管道采用塑料波纹管，每一个锚具的锚下必须设置厂家提供的配套螺旋钢筋。");
-    lines.Add(L"{M}[*]预应力钢束计算所采用的参数为：Ep=1.95x10{\\H0.7x;\\S5^;}MPa，K=0.0015，u=0.17；施工时，"
-              L"应对这些系数进行实测，");
+              L"公称直径^ {\\H0.7x;\\Ss^;}" +
+              diameter + L"毫米。");
+    lines.Add(L"[*]顶板钢束、腹板钢束和边中跨顶板、底板合拢束均采用" + tendon +
+              L"钢绞线，锚具采用配套锚固体系，管道采用塑料波纹管，");
+    lines.Add(L"每一个锚具的锚下必须设置厂家提供的配套螺旋钢筋。");
+    lines.Add(L"{M}[*]预应力钢束计算所采用的参数为：Ep=" + modulus +
+              L"x10{\\H0.7x;\\S5^;}MPa，K=0.0015，u=0.17；施工时，应对这些系数进行实测，");
     lines.Add(L"并根据实测参数相应修正引伸量的值。");
-    lines.Add(L"{M}[*]预应力张拉采用张拉吨位与伸长量双控，以张拉力控制为主，锚下张拉控制应力为0.75f{\\H0.7x;\\S^pk;}="
-              L"1395MPa。");
+    lines.Add(L"{M}[*]预应力张拉采用张拉吨位与伸长量双控，以张拉力控制为主，锚下张拉控制应力为" + share +
+              L"f{\\H0.7x;\\S^pk;}=" + stress + L"MPa。");
     lines.Add(L"[*]张拉预应力要在混凝土强度达到设计强度的90%,"
               L"且龄期不小于7天后方可进行，预应力束张拉后在24小时内进行真空辅助压"
               L"浆，压浆要密实。");
     lines.Add(L"[*]施工时必须注意预应力束及其管道纵横向的精确定位。");
     lines.Add(flag != 0 ? L"[*]本图为主梁边跨钢束布置图。" : L"[*]本图为主梁半中跨钢束布置图。");
-    DrawNote(pt, lines, 1000.0, 1000, nullptr, nullptr);
+    return lines;
+}
+
+void CKxDrawPlaneFacade::DrawNotes(int flag, const CKmPoint3d& pt)
+{
+    DrawNote(pt, GetNoteLines(flag), 1000.0, 1000, nullptr, nullptr);
 }
 
 bool CKxDrawPlaneFacade::Keyed(int key) const

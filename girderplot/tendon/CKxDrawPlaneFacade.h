@@ -65,6 +65,9 @@ public:
     int GetBoxCenterPoints(int view, CArray<CKmPoint3d>* points) const;
     // The sheet notes from pt down; flag 1 side span, 0 mid span.
     void DrawNotes(int flag, const CKmPoint3d& pt);
+    // Their lines: the strand's diameter, the strands per tendon, the
+    // modulus and the jacking stress are the project's strand specification.
+    CStringArray GetNoteLines(int flag) const;
 
     // Cantilever tendons in elevation (flag 1 side span, 0 mid span). The
     // top-slab labels go to cells; the web labels are placed here, aligned.

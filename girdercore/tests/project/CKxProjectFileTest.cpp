@@ -105,9 +105,9 @@ size_t SheetSize(size_t tendons, size_t ownDistances)
 
 size_t PretensionSize()
 {
-    // Diameter, working length, stress, modulus, strand count, then the
-    // nine reserve distances in their frame.
-    const size_t specifications = 4 + 4 + 3 * 8 + 4 + (4 + 9 * 8);
+    // Diameter, working length, stress, modulus, strand count, the nine
+    // reserve distances in their frame, then the ducts' clear spacing.
+    const size_t specifications = 4 + 4 + 3 * 8 + 4 + (4 + 9 * 8) + 8;
     // Top, web, side-span top, mid-span top, side-span bottom, mid-span bottom.
     const size_t sheets = SheetSize(15, 1) + SheetSize(12, 1) + SheetSize(3, 3) + SheetSize(1, 2) + SheetSize(7, 2) +
                           SheetSize(12, 2);
@@ -135,7 +135,7 @@ TEST(ProjectFile, StartsWithFormatAndProjectVersionAndPlacesEachPart)
     const size_t steel = contour + ContourSize();
     const size_t pretension = steel + SteelSize();
     const size_t end = pretension + PretensionSize();
-    EXPECT_EQ(end, 13260u);
+    EXPECT_EQ(end, 13268u);
     ASSERT_EQ(bytes.size(), end);
     EXPECT_EQ(Bytes(bytes.begin() + general, bytes.begin() + contour), StoredBytes(project.m_General));
     EXPECT_EQ(Bytes(bytes.begin() + contour, bytes.begin() + steel), StoredBytes(project.m_Contour));

@@ -46,9 +46,9 @@ std::string Joined(const std::vector<std::string>& report)
 TEST(TendonLayoutCheck, DefaultProjectNamesItsClashingDuctsAndSections)
 {
     const std::vector<std::string> report = Report(CKxProject());
-    EXPECT_TRUE(Has(report, "E钢束Z1与Z4孔道中心距0.0cm（断面34-34、35-35），小于孔道外径与净距之和20.0cm"))
+    EXPECT_TRUE(Has(report, "E钢束Z1与Z4孔道中心距0.0cm（断面34-34、35-35），小于孔道外径与净距之和16.0cm"))
         << Joined(report);
-    EXPECT_TRUE(Has(report, "E钢束Z1与Z8孔道中心距9.0cm（断面34-34、35-35），小于孔道外径与净距之和20.0cm"))
+    EXPECT_TRUE(Has(report, "E钢束Z1与Z8孔道中心距9.0cm（断面34-34、35-35），小于孔道外径与净距之和16.0cm"))
         << Joined(report);
     EXPECT_TRUE(Mentions(report, "E钢束Z3与Zy孔道中心距1.0cm（断面32-32、33-33、34-34、35-35）")) << Joined(report);
 }
@@ -60,11 +60,48 @@ TEST(TendonLayoutCheck, DefaultProjectNamesItsClashingDuctsAndSections)
 TEST(TendonLayoutCheck, DefaultProjectNamesClosureDuctsAtTheCantileverDucts)
 {
     const std::vector<std::string> report = Report(CKxProject());
-    EXPECT_TRUE(Has(report, "E钢束Ty与BH1孔道中心距5.5cm（断面10-10、9-9、8-8、7-7），小于孔道外径与净距之和20.0cm"))
+    EXPECT_TRUE(Has(report, "E钢束Ty与BH1孔道中心距5.5cm（断面10-10、9-9、8-8、7-7），小于孔道外径与净距之和16.0cm"))
         << Joined(report);
-    // Web tendons stacked 18 cm apart in the side web.
-    EXPECT_TRUE(Mentions(report, "E钢束F4与F5孔道中心距18.0cm（断面18-18、22-22）")) << Joined(report);
     EXPECT_FALSE(Mentions(report, "BH2孔道")) << Joined(report);
+}
+
+// The default layout stacks its top-slab, web and side-span bottom ducts
+// 18 cm apart and some mid-span bottom ducts 16 to 19 cm apart: 10 cm ducts
+// that keep the 6 cm clear spacing of the strand specifications.
+TEST(TendonLayoutCheck, DefaultProjectsRegularDuctRowsKeepTheClearSpacing)
+{
+    const std::vector<std::string> report = Report(CKxProject());
+    for (const char* regular : {"E钢束T4与T5", "E钢束F4与F5", "E钢束B2与B3", "E钢束Z3与Z5", "E钢束Z6与Z9"})
+        EXPECT_FALSE(Mentions(report, regular)) << regular << "\n" << Joined(report);
+}
+
+// The clear spacing is the strand specifications': 10 cm names the web
+// ducts stacked 18 cm apart; 2 cm frees Z8 and Zy, 14 cm apart, and still
+// names Z6 and Zy, 11.4 cm apart.
+TEST(TendonLayoutCheck, ClearSpacingComesFromTheStrandSpecifications)
+{
+    CKxProject project;
+    project.m_Pretension.m_StrandSpecifications.SetDuctClearSpacing(0.1);
+    std::vector<std::string> report = Report(project);
+    EXPECT_TRUE(Mentions(report, "E钢束F4与F5孔道中心距18.0cm（断面18-18、22-22），小于孔道外径与净距之和20.0cm"))
+        << Joined(report);
+    project.m_Pretension.m_StrandSpecifications.SetDuctClearSpacing(0.02);
+    report = Report(project);
+    EXPECT_FALSE(Mentions(report, "E钢束Z8与Zy")) << Joined(report);
+    EXPECT_TRUE(Mentions(report, "E钢束Z6与Zy孔道中心距11.4cm（断面29-29），小于孔道外径与净距之和12.0cm"))
+        << Joined(report);
+}
+
+// A negative clear spacing is refused by the specifications; the clash
+// report, which has no spacing to go by, is left out rather than listing
+// every pair.
+TEST(TendonLayoutCheck, NegativeClearSpacingIsAnErrorAndNoClashes)
+{
+    CKxProject project;
+    project.m_Pretension.m_StrandSpecifications.SetDuctClearSpacing(-0.01);
+    const std::vector<std::string> report = Report(project);
+    EXPECT_TRUE(Has(report, "E预应力孔道净距小于0")) << Joined(report);
+    EXPECT_FALSE(Mentions(report, "孔道中心距")) << Joined(report);
 }
 
 // A wider plan step takes BH1 1.2 m from the box centre's far side of Ty:

@@ -37,7 +37,7 @@ TEST(CheckReport, DefaultProjectListsItsTendonLayoutFindings)
     const std::vector<std::wstring> lines = Wide(COutputReport::CheckReport(project));
     ASSERT_GE(lines.size(), 2u);
     EXPECT_EQ(lines.front(), L"项目检查信息如下：");
-    EXPECT_EQ(lines.back(), L"=========错误50个；警告2个=========");
+    EXPECT_EQ(lines.back(), L"=========错误13个；警告2个=========");
     EXPECT_NE(std::find(lines.begin(), lines.end(), L"警告<1>：钢束Z1（6011）只布置在中腹板，单室箱梁无中腹板，不列表也不绘制"),
               lines.end());
 }

@@ -220,6 +220,57 @@ TEST_F(LayoutTest, NotesEndWithTheSheetKind)
     EXPECT_EQ(mid, 1);
 }
 
+// The notes name the project's strands: diameter, the anchor's size and
+// strands per tendon as DMT's legend names them, the modulus and the jacking
+// stress (as a share of the 1860 MPa strength).
+struct PlmNoteRow
+{
+    const char* name;
+    int diameter;
+    int strands;
+    double modulus;
+    double stress;
+    const char* diameterText;
+    const char* tendonText;
+    const char* modulusText;
+    const char* stressText;
+};
+
+class PlmNotes : public LayoutTest, public ::testing::WithParamInterface<PlmNoteRow>
+{
+};
+
+TEST_P(PlmNotes, NotesFollowTheStrandSpecification)
+{
+    const PlmNoteRow& row = GetParam();
+    SideProbe layout;
+    ASSERT_TRUE(Prepare(layout, [&row](CKxProject& p) {
+        CKxStrandSpecifications& s = p.m_Pretension.m_StrandSpecifications;
+        s.m_iDiameter = row.diameter;
+        s.SetDefaultProngNum(row.strands);
+        s.SetReboundModulus(row.modulus);
+        s.SetTensileStress(row.stress);
+    }));
+    const CStringArray lines = layout.GetNoteLines(1);
+    ASSERT_EQ(lines.GetSize(), 10);
+    const auto has = [&](int line, const char* text) {
+        return lines[line].ToUtf8().find(text) != std::string::npos;
+    };
+    EXPECT_TRUE(has(1, (std::string("公称直径^ {\\H0.7x;\\Ss^;}") + row.diameterText + "毫米。").c_str()))
+        << lines[1].ToUtf8();
+    EXPECT_TRUE(has(2, (std::string("均采用") + row.tendonText + "钢绞线").c_str())) << lines[2].ToUtf8();
+    EXPECT_TRUE(has(4, (std::string("Ep=") + row.modulusText + "x10").c_str())) << lines[4].ToUtf8();
+    EXPECT_TRUE(has(6, row.stressText)) << lines[6].ToUtf8();
+    EXPECT_EQ(lines[9].ToUtf8(), "[*]本图为主梁边跨钢束布置图。");
+}
+
+const PlmNoteRow kPlmNoteRows[] = {
+    {"Default", 0, 5, 195000.0, 1395.0, "12.7", "12-5", "1.95", "为0.75f{\\H0.7x;\\S^pk;}=1395MPa。"},
+    {"Phi15_24", 2, 19, 195000.0, 1395.0, "15.24", "15-19", "1.95", "=1395MPa。"},
+    {"Phi28_0", 6, 12, 200000.0, 1302.0, "28.0", "28-12", "2", "为0.7f{\\H0.7x;\\S^pk;}=1302MPa。"},
+};
+INSTANTIATE_TEST_SUITE_P(Plm, PlmNotes, ::testing::ValuesIn(kPlmNoteRows), RowName());
+
 // One box cell: one centre point on the bridge centre line at the span end;
 // no middle-web face; each side-span top-slab closure tendon drawn once in
 // plan (its mirrored copy would lie below the centre line).
