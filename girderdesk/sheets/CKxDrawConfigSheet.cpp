@@ -28,13 +28,6 @@ namespace
 {
 constexpr int kTextWidth = 440;
 
-wxStaticBoxSizer* AddBox(wxWindow* page, wxSizer* column, const wchar_t* caption)
-{
-    auto* box = new wxStaticBoxSizer(wxVERTICAL, page, wxString(caption));
-    column->Add(box, 0, wxEXPAND | wxLEFT | wxRIGHT | wxTOP, 8);
-    return box;
-}
-
 // The open-file filter in the toolkit's form (no closing "||").
 wxString ToolkitFilter(const wchar_t* filter)
 {

@@ -24,21 +24,6 @@ constexpr UINT kCellFormat = DT_CENTER | DT_VCENTER | DT_SINGLELINE | DT_END_ELL
 constexpr int kRowHeight = 24;
 constexpr int kTextWidth = 440;
 
-wxStaticBoxSizer* AddBox(wxWindow* page, wxSizer* column, const wchar_t* caption)
-{
-    auto* box = new wxStaticBoxSizer(wxVERTICAL, page, wxString(caption));
-    column->Add(box, 0, wxEXPAND | wxLEFT | wxRIGHT | wxTOP, 8);
-    return box;
-}
-
-wxFlexGridSizer* AddRows(wxStaticBoxSizer* box)
-{
-    auto* grid = new wxFlexGridSizer(4, 6, 4);
-    grid->AddGrowableCol(1);
-    grid->AddGrowableCol(3);
-    box->Add(grid, 0, wxEXPAND | wxALL, 6);
-    return grid;
-}
 } // namespace
 
 CKxLongStagSheet::CKxLongStagSheet(wxWindow* parent) : CKuIconDialog(128u, 331u, parent)

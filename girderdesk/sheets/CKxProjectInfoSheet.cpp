@@ -20,21 +20,6 @@ namespace
 {
 constexpr int kTextWidth = 440;
 
-wxStaticBoxSizer* AddBox(wxWindow* page, wxSizer* column, const wchar_t* caption, int proportion = 0)
-{
-    auto* box = new wxStaticBoxSizer(wxVERTICAL, page, wxString(caption));
-    column->Add(box, proportion, wxEXPAND | wxLEFT | wxRIGHT | wxTOP, 8);
-    return box;
-}
-
-wxFlexGridSizer* AddRows(wxStaticBoxSizer* box)
-{
-    auto* grid = new wxFlexGridSizer(4, 6, 4);
-    grid->AddGrowableCol(1);
-    grid->AddGrowableCol(3);
-    box->Add(grid, 0, wxEXPAND | wxALL, 6);
-    return grid;
-}
 
 // A label and a drop-down list of "0" to "9".
 wxChoice* AddCountList(wxWindow* parent, wxFlexGridSizer* grid, const wchar_t* label, int id)

@@ -69,6 +69,22 @@ bool ReadReal(wxTextCtrl* edit, double& value)
     return false;
 }
 
+wxStaticBoxSizer* AddBox(wxWindow* page, wxSizer* column, const wchar_t* caption, int proportion)
+{
+    auto* box = new wxStaticBoxSizer(wxVERTICAL, page, wxString(caption));
+    column->Add(box, proportion, wxEXPAND | wxLEFT | wxRIGHT | wxTOP, 8);
+    return box;
+}
+
+wxFlexGridSizer* AddRows(wxStaticBoxSizer* box)
+{
+    auto* grid = new wxFlexGridSizer(4, 6, 4);
+    grid->AddGrowableCol(1);
+    grid->AddGrowableCol(3);
+    box->Add(grid, 0, wxEXPAND | wxALL, 6);
+    return grid;
+}
+
 wxTextCtrl* AddLabelledEdit(wxWindow* parent, wxFlexGridSizer* grid, const wchar_t* label, int id, int width)
 {
     grid->Add(new wxStaticText(parent, wxID_ANY, wxString(label)), 0, wxALIGN_CENTER_VERTICAL | wxRIGHT, 4);

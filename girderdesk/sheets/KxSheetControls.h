@@ -16,6 +16,7 @@ class wxBookCtrlBase;
 class wxNotebook;
 class wxFlexGridSizer;
 class wxSizer;
+class wxStaticBoxSizer;
 class wxTextCtrl;
 class wxWindow;
 
@@ -40,6 +41,12 @@ void RefuseField(wxWindow* field, const CString& label, const wchar_t* prompt);
 // The prompt a number edit shows for a text that is not a number.
 extern const wchar_t* const NumberPrompt;
 
+// A captioned group box appended to a page's column (stretched by
+// proportion); the box.
+wxStaticBoxSizer* AddBox(wxWindow* page, wxSizer* column, const wchar_t* caption, int proportion = 0);
+// A grid of label / edit pairs, two pairs a row, the edit columns growing,
+// appended to box; the grid.
+wxFlexGridSizer* AddRows(wxStaticBoxSizer* box);
 // A label and an edit appended to grid (two cells); the edit.
 wxTextCtrl* AddLabelledEdit(wxWindow* parent, wxFlexGridSizer* grid, const wchar_t* label, int id, int width = 110);
 // A wrapped explanation text of the given width in pixels.
