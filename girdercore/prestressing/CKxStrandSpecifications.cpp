@@ -1,5 +1,7 @@
 #include "CKxStrandSpecifications.h"
 
+#include <iterator>
+
 #include "CArchive.h"
 
 void CKxStrandSpecifications::ParamInit()
@@ -40,6 +42,14 @@ void CKxStrandSpecifications::ParamScale(double factor)
     m_dWorkLen *= factor;
     m_dDuctClearSpacing *= factor;
     m_StrandReserve.ParamScale(factor);
+}
+
+CString CKxStrandSpecifications::DiameterText(int diameter)
+{
+    static const wchar_t* const kTexts[] = {L"12.7", L"12.9", L"15.24", L"15.7", L"17.8", L"21.8", L"28.0"};
+    if (diameter < 0 || diameter >= static_cast<int>(std::size(kTexts)))
+        return kTexts[0];
+    return kTexts[diameter];
 }
 
 int CKxStrandSpecifications::SetDiameter(BundleDiameter diameter)

@@ -37,6 +37,9 @@ public:
     void ParamScale(double factor) override;
 
     BundleDiameter GetDiameter() const { return static_cast<BundleDiameter>(m_iDiameter); }
+    // The nominal diameter in millimetres as printed ("15.24"); the first
+    // for a choice outside the list.
+    static CString DiameterText(int diameter);
     int SetDiameter(BundleDiameter diameter);
     double GetWorkLen() const { return m_dWorkLen; }
     int SetWorkLen(double length);

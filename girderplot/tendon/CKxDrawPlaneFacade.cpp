@@ -105,12 +105,8 @@ int CKxDrawPlaneFacade::GetBoxCenterPoints(int view, CArray<CKmPoint3d>* points)
 CStringArray CKxDrawPlaneFacade::GetNoteLines(int flag) const
 {
     const CKxStrandSpecifications& strands = m_bundle.m_StrandSpecifications;
-    // The nominal diameters (mm) in the order of the specification's choice.
-    static const wchar_t* const kDiameters[] = {L"12.7", L"12.9", L"15.24", L"15.7", L"17.8", L"21.8", L"28.0"};
-    const int choice = static_cast<int>(strands.GetDiameter());
-    const CString diameter = kDiameters[choice >= 0 && choice < static_cast<int>(std::size(kDiameters)) ? choice : 0];
-    const CString tendon = CKmStringOperator::GetRealString(CKxDrawPretensionSect::AnchorSize(choice), -3) + L"-" +
-                           CKmStringOperator::GetRealString(strands.GetDefaultProngNum(), -3);
+    const CString diameter = CKxStrandSpecifications::DiameterText(strands.GetDiameter());
+    const CString tendon = CKxDrawPretensionSect::AnchorType(strands);
     // The strand's standard strength, MPa; the jacking stress is given as
     // its share of it.
     constexpr double kStrength = 1860.0;

@@ -66,7 +66,7 @@ public:
     // The sheet notes from pt down; flag 1 side span, 0 mid span.
     void DrawNotes(int flag, const CKmPoint3d& pt);
     // Their lines: the strand's diameter, the strands per tendon, the
-    // modulus and the jacking stress are the project's strand specification.
+    // modulus and the jacking stress are the project's strand settings.
     CStringArray GetNoteLines(int flag) const;
 
     // Cantilever tendons in elevation (flag 1 side span, 0 mid span). The

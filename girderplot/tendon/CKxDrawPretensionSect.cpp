@@ -373,6 +373,12 @@ int CKxDrawPretensionSect::AnchorSize(int diameter)
     return kSizes[diameter];
 }
 
+CString CKxDrawPretensionSect::AnchorType(const CKxStrandSpecifications& strands)
+{
+    return CKmStringOperator::GetRealString(AnchorSize(static_cast<int>(strands.GetDiameter())), -3) + L"-" +
+           CKmStringOperator::GetRealString(strands.GetDefaultProngNum(), -3);
+}
+
 int CKxDrawPretensionSect::NewDuctSymbol(const CKmPoint3d& c, int kind, const CString& code)
 {
     const auto at = [&](const DuctSymbol& s) {
@@ -419,9 +425,7 @@ CStringArray CKxDrawPretensionSect::GetNoteLines() const
     CStringArray lines;
     lines.Add(L"[*]图中尺寸均以厘米为单位。");
     lines.Add(L"[*]图中断面号的具体位置详见《主桥箱梁纵向预应力钢束构造（一）～（二）》。");
-    lines.Add(CString(L"[*]图中符号         表示群锚") +
-              CKmStringOperator::GetRealString(AnchorSize(static_cast<int>(strands.GetDiameter())), -3) + L"-" +
-              CKmStringOperator::GetRealString(strands.GetDefaultProngNum(), -3) + L"型张拉锚具。");
+    lines.Add(CString(L"[*]图中符号         表示群锚") + AnchorType(strands) + L"型张拉锚具。");
     lines.Add(L"                    表示截面通过钢束。");
     lines.Add(L"                    表示截面备用钢束预留孔道。");
     return lines;

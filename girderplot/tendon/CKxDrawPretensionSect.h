@@ -141,6 +141,9 @@ public:
     // The anchor size of a strand diameter choice (0 to 6): 12, 12, 15, 15,
     // 17, 21, 28; 12 outside.
     static int AnchorSize(int diameter);
+    // The anchor type of the project's strands: anchor size and strands per
+    // tendon ("12-5").
+    static CString AnchorType(const CKxStrandSpecifications& strands);
     CStringArray GetNoteLines() const;
     // The chain's inner points moved along the measured direction (mode 1 x,
     // mode 2 y; other modes unchanged) onto whole printed units from the

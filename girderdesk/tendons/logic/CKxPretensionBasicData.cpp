@@ -40,7 +40,10 @@ bool Positive(const CString& text, const CString& shown, double exact, double sc
 
 std::vector<CString> CKxPretensionBasicData::DiameterLabels()
 {
-    return {L"φ12.7", L"φ12.9", L"φ15.24", L"φ15.7", L"φ17.8", L"φ21.8", L"φ28.0"};
+    std::vector<CString> labels;
+    for (int d = CKxStrandSpecifications::Diameter12_7; d <= CKxStrandSpecifications::Diameter28_0; ++d)
+        labels.push_back(L"φ" + CKxStrandSpecifications::DiameterText(d));
+    return labels;
 }
 
 std::vector<CString> CKxPretensionBasicData::CountLabels()
