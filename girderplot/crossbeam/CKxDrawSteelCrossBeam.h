@@ -25,6 +25,7 @@
 #include "CString.h"
 
 #include <memory>
+#include <utility>
 #include <vector>
 
 GIRDERPLOT_BEGIN_NAMESPACE
@@ -267,6 +268,8 @@ public:
     KxLabelRoom m_SectRoom;
     // Its labels alone.
     KxLabelRoom m_SectLabels;
+    // The x of its stirrup legs, in order: the lanes between them.
+    std::vector<double> m_SectLegs;
     // Title points of the two details and of the mesh (for the layout).
     CKmPoint3d m_ptSkeletonB;
     CKmPoint3d m_ptSkeletonA;
@@ -348,7 +351,8 @@ private:
                         const CKmPointArray& ties, double tieEnd, double shift);
     // Seats a stirrup piece's label beside its left leg `l`, else its right
     // one `rr`, along the piece (lo..hi), the nearer to where it was drawn
-    // the sooner, clear of the section's bars and labels.
+    // the sooner, else in another lane between the legs inside the piece,
+    // clear of the section's bars and labels.
     void SeatLegLabel(const CKdObjectId& id, const CString& name, double l, double rr, double lo, double hi);
     // Seats a label of the section at the first of `candidates` clear of its
     // bars and labels, else the first clear of its labels.
@@ -359,6 +363,9 @@ private:
     // x of the three erection bars on a tie: mid rabbet group, junction,
     // mid outer group.
     void ErectionXs(double shift, double xs[3]) const;
+    // The leaders of a tie's erection bars at `xs` (tie at `ty`): the line
+    // out to their code at `circleX` first, then one from each bar to it.
+    std::vector<std::pair<CKmPoint3d, CKmPoint3d>> ErectionLeaders(const double xs[3], double ty, double circleX) const;
     void ErectionRow(const double xs[3], double ty, double circleX, int slot) const;
     void DrawSkeletonStrips(double shift, double topY, double bottomY) const;
     // A bar spacing (drawing units) as the chains print it: itself when it

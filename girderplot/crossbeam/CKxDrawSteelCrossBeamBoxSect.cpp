@@ -163,12 +163,15 @@ void CKxDrawSteelCrossBeam::DrawStirrupBoxSect()
     GetTensionArrayBoxSect(ties, tieEnds);
     AddSectionBars(dots, side, B[7].y, B[6].y, ties,
                    m_arrSkeletonPoint[m_arrSkeletonPoint.GetSize() - 1].x + r + D, D);
+    m_SectLegs.clear();
     for (int i = 0; i < left.GetSize(); ++i) {
         for (double x : {left[i] + D, right[i] + D}) {
             m_SectRoom.AddLine(At(x, yTop), At(x, yUpBot));
             m_SectRoom.AddLine(At(x, yLowTop), At(x, yBot));
+            m_SectLegs.push_back(x);
         }
     }
+    std::sort(m_SectLegs.begin(), m_SectLegs.end());
     // A piece's label beside its left leg at `at` of the piece (lo..hi).
     const auto label = [&](double l, double rr, double lo, double hi, double at, int slot) {
         CKdObjectId id;

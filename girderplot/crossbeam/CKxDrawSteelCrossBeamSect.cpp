@@ -292,10 +292,13 @@ void CKxDrawSteelCrossBeam::DrawStirrupWeb()
     AddSectionBars(SkeletonRowDots(w[0].x, w[6].x, w[0].y - cover.m_dTopCover, w[12].y + cover.m_dBottomCover, 0.0),
                    side, w[7].y, w[6].y, TieStarts(), m_arrSkeletonPoint[m_arrSkeletonPoint.GetSize() - 1].x + r,
                    0.0);
+    m_SectLegs.clear();
     for (int i = 0; i < left.GetSize(); ++i) {
         m_SectRoom.AddLine(At(left[i], yTop), At(left[i], yBot));
         m_SectRoom.AddLine(At(right[i], yTop), At(right[i], yBot));
+        m_SectLegs.insert(m_SectLegs.end(), {left[i], right[i]});
     }
+    std::sort(m_SectLegs.begin(), m_SectLegs.end());
     for (int i = 0; i < left.GetSize(); ++i) {
         SetCurLayer(CKdEnum::LayerBundle);
         Rect(left[i], yTop, right[i], yBot);
@@ -374,20 +377,27 @@ void CKxDrawSteelCrossBeam::AddSectionBars(const CKmPointArray& skeleton, const 
                                            double high, const CKmPointArray& ties, double tieEnd, double shift)
 {
     const double r = DotRadius();
+    // The side bars and erection bars are drawn at size 3r, a radius of 3r
+    // dot sizes (DrawPointBar), not 3r.
+    const double small = 3.0 * r * r;
     for (int i = 0; i < skeleton.GetSize(); ++i)
         m_SectRoom.AddCircle(KxCircle{skeleton[i], r});
     const double farX = m_arrSkeletonPoint[m_arrSkeletonPoint.GetSize() - 1].x + 2.0 * r + shift;
     for (int i = 0; i < side.GetSize(); ++i) {
-        m_SectRoom.AddCircle(KxCircle{side[i], 3.0 * r});
+        m_SectRoom.AddCircle(KxCircle{side[i], small});
         if (Greater(side[i].y, low) && Less(side[i].y, high))
-            m_SectRoom.AddCircle(KxCircle{At(farX, side[i].y), 3.0 * r});
+            m_SectRoom.AddCircle(KxCircle{At(farX, side[i].y), small});
     }
     double xs[3];
     ErectionXs(shift, xs);
+    // The erection bars' leaders run to their code right of the section.
+    const double circleX = m_arrWebSectOutline[6].x + shift + 5.0 + m_pParamDocument->m_Steel.m_dCircleSize;
     for (int i = 0; i < ties.GetSize(); ++i) {
         m_SectRoom.AddLine(ties[i], At(tieEnd, ties[i].y));
         for (double x : xs)
-            m_SectRoom.AddCircle(KxCircle{At(x, ties[i].y + r), 3.0 * r});
+            m_SectRoom.AddCircle(KxCircle{At(x, ties[i].y + r), small});
+        for (const auto& [a, b] : ErectionLeaders(xs, ties[i].y, circleX))
+            m_SectRoom.AddLine(a, b);
     }
 }
 
@@ -411,7 +421,19 @@ void CKxDrawSteelCrossBeam::SeatLegLabel(const CKdObjectId& id, const CString& n
             if (dy <= above + 1e-9 && -dy <= below + 1e-9 && (k > 0 || dy >= 0.0))
                 dys.push_back(dy);
     std::vector<KxTextRect> candidates{place};
-    for (double x : {0.0, dx, -off / 2.0, dx + off / 2.0, kLabelGap - off, dx + off - kLabelGap})
+    std::vector<double> xs{0.0, dx, -off / 2.0, dx + off / 2.0, kLabelGap - off, dx + off - kLabelGap};
+    // The other lanes between legs inside the piece, against their sides
+    // (twice the gap off, clear of rounding), those nearer the left leg first.
+    const double inset = 2.0 * kLabelGap;
+    const double x0 = place.centre.x - place.halfLength;
+    for (size_t k = 0; k + 1 < m_SectLegs.size(); ++k) {
+        const double a = m_SectLegs[k], b = m_SectLegs[k + 1];
+        if (a < l - 1e-9 || b > rr + 1e-9 || b - a < 2.0 * (place.halfLength + inset))
+            continue;
+        xs.push_back(a + inset - x0);
+        xs.push_back(b - inset - 2.0 * place.halfLength - x0);
+    }
+    for (double x : xs)
         for (double dy : dys) {
             KxTextRect c = place;
             c.centre = place.centre + CKmVector3d(x, dy, 0.0);
@@ -448,8 +470,9 @@ void CKxDrawSteelCrossBeam::SeatTieLabel(const CKdObjectId& id, const CString& n
     const CKmPoint3d t = ties[ties.GetSize() - 1];
     const double a = t.x + fraction * (end - t.x);
     std::vector<double> fractions;
-    for (int k = 1; k < 40; ++k)
-        fractions.push_back(k / 40.0);
+    // Fine enough steps to find a lane between legs little wider than the label.
+    for (int k = 1; k < 200; ++k)
+        fractions.push_back(k / 200.0);
     std::stable_sort(fractions.begin(), fractions.end(),
                      [fraction](double u, double v) { return std::fabs(u - fraction) < std::fabs(v - fraction); });
     std::vector<KxTextRect> candidates;
@@ -489,18 +512,29 @@ void CKxDrawSteelCrossBeam::DrawAuxiliaryWeb()
     }
 }
 
+std::vector<std::pair<CKmPoint3d, CKmPoint3d>> CKxDrawSteelCrossBeam::ErectionLeaders(const double xs[3], double ty,
+                                                                                     double circleX) const
+{
+    const double r = DotRadius();
+    const double run = 2.0 * kTan35;
+    std::vector<std::pair<CKmPoint3d, CKmPoint3d>> leaders{{At(xs[0] + run, ty - 2.0), At(circleX, ty - 2.0)}};
+    for (int k = 0; k < 3; ++k)
+        leaders.emplace_back(At(xs[k], ty + r), At(xs[k] + run, ty - 2.0));
+    return leaders;
+}
+
 void CKxDrawSteelCrossBeam::ErectionRow(const double xs[3], double ty, double circleX, int slot) const
 {
     const double r = DotRadius();
     SetCurLayer(CKdEnum::LayerBundle);
     for (int k = 0; k < 3; ++k)
         DrawPointBar(At(xs[k], ty + r), 3.0 * r);
+    const auto leaders = ErectionLeaders(xs, ty, circleX);
     SetCurLayer(CKdEnum::LayerDim);
-    const double run = 2.0 * kTan35;
-    DrawSteelCode(At(xs[0] + run, ty - 2.0), At(circleX, ty - 2.0), Code(slot));
+    DrawSteelCode(leaders[0].first, leaders[0].second, Code(slot));
     SetCurLayer(CKdEnum::LayerDim);
-    for (int k = 0; k < 3; ++k)
-        Line(*this, At(xs[k], ty + r), At(xs[k] + run, ty - 2.0));
+    for (size_t k = 1; k < leaders.size(); ++k)
+        Line(*this, leaders[k].first, leaders[k].second);
 }
 
 void CKxDrawSteelCrossBeam::DimWeb()

@@ -37,10 +37,10 @@ struct ProjectCase
 };
 
 const ProjectCase kProjects[] = {
-    {"Default", {}, 4},
-    {"ZeroBlockTypeTwo", [](CKxProject& p) { p.m_Contour.m_ZeroBlock.m_iZeroBlockType = 1; }, 4},
-    {"ZeroBlockTypeThree", [](CKxProject& p) { p.m_Contour.m_ZeroBlock.m_iZeroBlockType = 2; }, 4},
-    {"ZeroBlockTypeFour", [](CKxProject& p) { p.m_Contour.m_ZeroBlock.m_iZeroBlockType = 3; }, 4},
+    {"Default", {}, 0},
+    {"ZeroBlockTypeTwo", [](CKxProject& p) { p.m_Contour.m_ZeroBlock.m_iZeroBlockType = 1; }, 0},
+    {"ZeroBlockTypeThree", [](CKxProject& p) { p.m_Contour.m_ZeroBlock.m_iZeroBlockType = 2; }, 0},
+    {"ZeroBlockTypeFour", [](CKxProject& p) { p.m_Contour.m_ZeroBlock.m_iZeroBlockType = 3; }, 0},
     {"NoManhole", [](CKxProject& p) { p.m_Contour.m_GirderChannels[0].m_iExist = 0; }, 5},
     {"FlatDeck",
      [](CKxProject& p)
@@ -48,7 +48,7 @@ const ProjectCase kProjects[] = {
          p.m_General.m_TransSlope.m_dLeftSlope = 0.0;
          p.m_General.m_TransSlope.m_dRightSlope = 0.0;
      },
-     2},
+     0},
 };
 
 // A horizontal run of a bar in the facade: its height and x range.
