@@ -31,10 +31,10 @@ CString LayerOf(const cadhost::Database& db, const cadhost::DbObject* o)
     return layer != nullptr ? layer->name() : CString();
 }
 
-} // namespace
-
-std::vector<std::string> LabelsCrossedByBars(const cadhost::Database& db, double x0, double y0, double x1,
-                                             double y1)
+// Labels of the label layer (those `pick` keeps) crossed by a line of `lineLayer`.
+template <class Pick>
+std::vector<std::string> LabelsCrossed(const cadhost::Database& db, const CString& lineLayer, Pick pick, double x0,
+                                       double y0, double x1, double y1)
 {
     std::vector<Stroke> bars;
     std::vector<const cadhost::TextEntity*> labels;
@@ -44,7 +44,7 @@ std::vector<std::string> LabelsCrossedByBars(const cadhost::Database& db, double
         if (o == nullptr || o->isErased())
             continue;
         const CString layer = LayerOf(db, o);
-        if (layer == CString(L"KW-预筋"))
+        if (layer == lineLayer)
         {
             if (const auto* line = dynamic_cast<const cadhost::LineEntity*>(o))
                 bars.push_back({line->startPoint(), line->endPoint(), 0.0});
@@ -53,9 +53,9 @@ std::vector<std::string> LabelsCrossedByBars(const cadhost::Database& db, double
                     if (i + 1 < pl->numVerts() || pl->isClosed())
                         bars.push_back({pl->pointAt(i), pl->pointAt((i + 1) % pl->numVerts()), pl->constantWidth() / 2.0});
         }
-        else if (layer == CString(L"KW-标注"))
+        if (layer == CString(L"KW-标注"))
         {
-            if (const auto* text = dynamic_cast<const cadhost::TextEntity*>(o))
+            if (const auto* text = dynamic_cast<const cadhost::TextEntity*>(o); text != nullptr && pick(*text))
                 labels.push_back(text);
         }
     }
@@ -80,13 +80,29 @@ std::vector<std::string> LabelsCrossedByBars(const cadhost::Database& db, double
                 continue;
             std::ostringstream os;
             os << "label \"" << text->textString().ToUtf8() << "\" at (" << mx << ", " << my
-               << ") crossed by a bar line from (" << s.a.x << ", " << s.a.y << ") to (" << s.b.x << ", " << s.b.y
+               << ") crossed by a line from (" << s.a.x << ", " << s.a.y << ") to (" << s.b.x << ", " << s.b.y
                << ")";
             found.push_back(os.str());
             break;
         }
     }
     return found;
+}
+
+} // namespace
+
+std::vector<std::string> LabelsCrossedByBars(const cadhost::Database& db, double x0, double y0, double x1,
+                                             double y1)
+{
+    return LabelsCrossed(db, L"KW-预筋", [](const cadhost::TextEntity&) { return true; }, x0, y0, x1, y1);
+}
+
+std::vector<std::string> BarLabelsCrossedByLeaders(const cadhost::Database& db, double x0, double y0, double x1,
+                                                   double y1)
+{
+    return LabelsCrossed(
+        db, L"KW-标注", [](const cadhost::TextEntity& t) { return t.textString().Left(1) == CString(L"N"); }, x0, y0,
+        x1, y1);
 }
 
 } // namespace plottest

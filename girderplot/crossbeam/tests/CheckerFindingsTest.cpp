@@ -31,8 +31,8 @@ struct ProjectCase
 {
     const char* name;
     std::function<void(CKxProject&)> edit;
-    // Labels still crossed by a bar line (sections I-I and II-II, the
-    // centre line's caption): the count may only fall.
+    // Labels still crossed by a bar line (the centre line's caption): the
+    // count may only fall.
     int knownLabelCrossings = 0;
 };
 
@@ -262,9 +262,9 @@ TEST_P(CheckerFindingsTest, SideBarsAreCountedOnBothFaces)
 }
 
 // Labels that a bar line runs through: II-II's and I-I's stirrup and tie
-// labels stood on skeleton dots, ties and legs. Still crossed: II-II's
-// upper labels where the piece holds no free place beside a leg, the
-// centre line's caption over the side bars; the count may only fall.
+// labels stood on skeleton dots, ties and legs. Still crossed: the centre
+// line's caption over the bars where no manhole leaves it room; the count
+// may only fall.
 TEST_P(CheckerFindingsTest, LabelsCrossedByBarLinesAreNoMoreThanKnown)
 {
     const std::vector<std::string> crossings = LabelsCrossedByBars(db(), -1e9, -1e9, 1e9, 1e9);
@@ -272,6 +272,17 @@ TEST_P(CheckerFindingsTest, LabelsCrossedByBarLinesAreNoMoreThanKnown)
     for (const std::string& crossing : crossings)
         list += crossing + "\n";
     EXPECT_LE(static_cast<int>(crossings.size()), GetParam().knownLabelCrossings) << list;
+}
+
+// The sections' bar labels stood on the leaders from the erection bars to
+// their code (drawn after the labels were seated).
+TEST_P(CheckerFindingsTest, BarLabelsKeepClearOfLeaders)
+{
+    const std::vector<std::string> crossings = BarLabelsCrossedByLeaders(db(), -1e9, -1e9, 1e9, 1e9);
+    std::string list;
+    for (const std::string& crossing : crossings)
+        list += crossing + "\n";
+    EXPECT_TRUE(crossings.empty()) << list;
 }
 
 INSTANTIATE_TEST_SUITE_P(Projects, CheckerFindingsTest, ::testing::ValuesIn(kProjects), RowName());
