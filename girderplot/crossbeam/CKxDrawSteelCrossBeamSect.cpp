@@ -574,12 +574,14 @@ void CKxDrawSteelCrossBeam::DimWeb()
                             Centimetres(w[2].y - w[11].y), static_cast<CKdObjectId*>(nullptr));
     CKmPointArray rows;
     AnalyzeSideWeb(rows);
-    const double xv = w[11].x - 8.0;
+    // The chain's texts (left of its dimension line, 6 off its points) keep
+    // right of the erection bars' codes, which stand 5 beyond the beam's face.
+    const double text = m_pParamDocument->m_Steel.m_dTextHeight;
+    const double xv = std::max(w[11].x - 8.0, w[6].x + 5.0 + 2.0 * R + 6.0 + 1.5 * text + 1.0);
     CKmPointArray vchain;
     vchain.Add(At(xv, w[11].y));
     vchain.Add(At(xv, w[11].y + cover.m_dBottomCover));
     // Rows closer than the bar or half a label's height join the next span.
-    const double text = m_pParamDocument->m_Steel.m_dTextHeight;
     const double gap = std::max(OuterDiam(SlotSide), 0.5 * text);
     for (int i = 0; i + 1 < rows.GetSize(); ++i) {
         if (Greater(rows[i + 1].y - rows[i].y, gap) && Greater(rows[i].y, w[11].y + cover.m_dBottomCover))
