@@ -31,8 +31,8 @@ struct ProjectCase
 {
     const char* name;
     std::function<void(CKxProject&)> edit;
-    // Labels still crossed by a bar line (the centre line's caption): the
-    // count may only fall.
+    // Labels still crossed by a bar line (skeleton detail B's centre-line
+    // caption without a manhole): the count may only fall.
     int knownLabelCrossings = 0;
 };
 
@@ -262,9 +262,10 @@ TEST_P(CheckerFindingsTest, SideBarsAreCountedOnBothFaces)
 }
 
 // Labels that a bar line runs through: II-II's and I-I's stirrup and tie
-// labels stood on skeleton dots, ties and legs. Still crossed: the centre
-// line's caption over the bars where no manhole leaves it room; the count
-// may only fall.
+// labels stood on skeleton dots, ties and legs. Still crossed: skeleton
+// detail B's centre-line caption, which without a manhole stands in the
+// bar grid (no lane between bars is as wide as a character); the count may
+// only fall.
 TEST_P(CheckerFindingsTest, LabelsCrossedByBarLinesAreNoMoreThanKnown)
 {
     const std::vector<std::string> crossings = LabelsCrossedByBars(db(), -1e9, -1e9, 1e9, 1e9);
