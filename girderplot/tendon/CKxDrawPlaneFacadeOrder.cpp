@@ -18,6 +18,7 @@ void CKxDrawPlaneFacadeOrder::HandOver(CKxDrawPlaneFacade& layout) const
     layout.m_bundle = m_bundle;
     layout.InitByDocument(this);
     layout.m_pContourDrawer = m_pContourDrawer;
+    layout.m_ductClashes = m_ductClashes;
 }
 
 int CKxDrawPlaneFacadeOrder::DrawPlaneFacade(const CKmPoint3d& pt)

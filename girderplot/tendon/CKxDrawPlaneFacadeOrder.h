@@ -16,14 +16,15 @@ public:
 
     // Both layouts; 1, their results not examined.
     int DrawPlaneFacade(const CKmPoint3d& pt);
-    // Frame values, contour, tendon set, document settings and the contour
-    // drawer into a layout.
+    // Frame values, contour, tendon set, clashing ducts, document settings
+    // and the contour drawer into a layout.
     void HandOver(CKxDrawPlaneFacade& layout) const;
 
     CKxProjectContour m_contour;
     CKxPretensionBundle m_bundle;
     int m_iContour = 0;
     CKxDrawPlaneFacade::ContourDrawer m_pContourDrawer = nullptr;
+    std::vector<std::pair<int, int>> m_ductClashes;
 };
 
 GIRDERPLOT_END_NAMESPACE
