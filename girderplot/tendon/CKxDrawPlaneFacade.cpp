@@ -7,6 +7,8 @@
 #include "KxRefusal.h"
 #include "KxTendonLayoutCheck.h"
 
+#include "CKdStripCut.h"
+
 #include "CKmCurrency.h"
 #include "CKmStringOperator.h"
 
@@ -137,7 +139,10 @@ CStringArray CKxDrawPlaneFacade::GetNoteLines(int flag) const
 
 void CKxDrawPlaneFacade::DrawNotes(int flag, const CKmPoint3d& pt)
 {
+    const CKdStripCut mark;
     DrawNote(pt, GetNoteLines(flag), 1000.0, 1000, nullptr, nullptr);
+    m_noteIds.RemoveAll();
+    mark.Drawn(m_noteIds);
 }
 
 bool CKxDrawPlaneFacade::Keyed(int key) const
@@ -297,8 +302,10 @@ void CKxDrawPlaneFacade::MarkStackedPlanRuns() const
     {
         CKmVector3d across(s.a.y - s.b.y, s.b.x - s.a.x, 0.0);
         across *= step * s.depth / across.GetLength();
-        CKdDraw::CreateEntLine(s.a + across, s.b + across);
-        CKdDraw::CreateEntLine(s.a - across, s.b - across);
+        // A tendon listed twice (both faces of a web) has its pieces twice:
+        // their marks are drawn once.
+        DrawLine(s.a + across, s.b + across);
+        DrawLine(s.a - across, s.b - across);
     }
     m_planRuns.Clear();
 }

@@ -65,7 +65,8 @@ public:
     // Appends to points[view] the box-cell centre points at the span end of
     // the top-slab half plan: one on the bridge centre line for one cell.
     int GetBoxCenterPoints(int view, CArray<CKmPoint3d>* points) const;
-    // The sheet notes from pt down; flag 1 side span, 0 mid span.
+    // The sheet notes from pt down; flag 1 side span, 0 mid span. Their
+    // entities are kept in m_noteIds.
     void DrawNotes(int flag, const CKmPoint3d& pt);
     // Their lines: the strand's diameter, the strands per tendon, the
     // modulus and the jacking stress are the project's strand settings.
@@ -97,6 +98,8 @@ public:
     // The pairs of tendon keys whose ducts clash (the project check's): where
     // the second's plan run lies on the first's, it is marked.
     std::vector<std::pair<int, int>> m_ductClashes;
+    // The entities of the notes drawn last.
+    CKdObjectIdArray m_noteIds;
 
 protected:
     // The tendon is drawn in this girder (middle-web keys only with two or

@@ -131,12 +131,38 @@ TEST_F(PlmTest, LabelsCountTendonsNotStrands)
     EXPECT_EQ(CountText(L"15T2"), 0);
 }
 
+// The four-cell deck's half plans run down into the notes' place: each
+// layout's notes go to a page of their own after the two layouts, one under
+// the other, and the command line says so.
+TEST_F(PlmTest, NotesTheViewsReachTakeAPageOfTheirOwn)
+{
+    m_knownAtEnd.overlappingTexts = 1; // as PlmCells/FourCells
+    WriteProject("cells.bxp", [](CKxProject& p) { SetCells(p, 4); });
+    SetCurrentProject(m_folder / "cells.bxp");
+    CKxDrawCommand::DoCommand_PLM();
+    std::vector<double> frames;
+    for (const auto& [x, y] : FramePlaces())
+        frames.push_back(x);
+    std::sort(frames.begin(), frames.end());
+    EXPECT_EQ(frames, (std::vector<double>{0.0, 480.0, 960.0}));
+    std::vector<double> notes;
+    for (const cadhost::DbObject* o : entities(cadhost::ObjectType::Text, L"KW-附注"))
+    {
+        const auto* t = static_cast<const cadhost::TextEntity*>(o);
+        EXPECT_GT(t->position().x, 960.0) << t->textString().ToUtf8();
+        if (t->textString() == CString(L"注"))
+            notes.push_back(t->position().y);
+    }
+    ASSERT_EQ(notes.size(), 2u);
+    EXPECT_NE(printed().Find(L"附注移至下一页"), -1) << printed().ToUtf8();
+    EXPECT_EQ(drawcheck::CountOf(drawcheck::CheckDrawing(db()), drawcheck::FindingKind::OutsideDrawingArea), 0);
+}
+
 // PLM on decks of two to four cells (each on the deck it needs): every
 // middle web's top-slab and web tendons run beside it once, one label a run
 // on a row of each web's own, and nothing is drawn twice. Known overlaps
-// (may only fall): with three cells the side-span closure tendons' labels
-// of neighbouring cells, with four also the bottom-slab labels on the notes
-// of a deck too wide for its page.
+// (may only fall): the side-span closure tendons' labels of neighbouring
+// cells.
 struct PlmCellsRow
 {
     const char* name;
@@ -167,7 +193,7 @@ TEST_P(PlmCells, MiddleWebTendonsAreDrawnAndLabelledOnce)
 const PlmCellsRow kPlmCellsRows[] = {
     {"TwoCells", 2, 0},
     {"ThreeCells", 3, 13},
-    {"FourCells", 4, 18},
+    {"FourCells", 4, 1},
 };
 
 INSTANTIATE_TEST_SUITE_P(Plm, PlmCells, ::testing::ValuesIn(kPlmCellsRows), RowName());
