@@ -302,8 +302,8 @@ void CKxDrawPlaneFacade::MarkStackedPlanRuns() const
     {
         CKmVector3d across(s.a.y - s.b.y, s.b.x - s.a.x, 0.0);
         across *= step * s.depth / across.GetLength();
-        // A tendon listed twice (both faces of a web) has its pieces twice:
-        // their marks are drawn once.
+        // A tendon drawn twice at one place has its pieces twice: their
+        // marks are drawn once.
         DrawLine(s.a + across, s.b + across);
         DrawLine(s.a - across, s.b - across);
     }

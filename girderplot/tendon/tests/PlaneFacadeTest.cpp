@@ -161,8 +161,9 @@ TEST_F(PlmTest, NotesTheViewsReachTakeAPageOfTheirOwn)
 // PLM on decks of two to four cells (each on the deck it needs): every
 // middle web's top-slab and web tendons run beside it once, one label a run
 // on a row of each web's own, and nothing is drawn twice. Known overlaps
-// (may only fall): the side-span closure tendons' labels of neighbouring
-// cells.
+// (may only fall): the side-span closure tendons' label stacks at the girder
+// end of neighbouring cells, and with three cells T8 on the box centre
+// line's caption.
 struct PlmCellsRow
 {
     const char* name;
@@ -192,7 +193,7 @@ TEST_P(PlmCells, MiddleWebTendonsAreDrawnAndLabelledOnce)
 
 const PlmCellsRow kPlmCellsRows[] = {
     {"TwoCells", 2, 0},
-    {"ThreeCells", 3, 13},
+    {"ThreeCells", 3, 8},
     {"FourCells", 4, 1},
 };
 
