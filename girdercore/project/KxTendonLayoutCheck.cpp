@@ -119,6 +119,13 @@ public:
             }
     }
 
+    void AddPairs(std::vector<std::pair<int, int>>& pairs) const
+    {
+        for (const auto& entry : m_clashes)
+            if (std::find(pairs.begin(), pairs.end(), entry.first) == pairs.end())
+                pairs.push_back(entry.first);
+    }
+
     std::vector<CString> Messages() const
     {
         std::vector<CString> out;
@@ -151,7 +158,7 @@ private:
 class LayoutCheck
 {
 public:
-    LayoutCheck(const CKxProject& project, const CKxDataOperator& owner, CString* messages, int maxCount, int& count)
+    LayoutCheck(const CKxProject& project, const CKxDataOperator* owner, CString* messages, int maxCount, int& count)
         : m_owner(owner), m_messages(messages), m_maxCount(maxCount), m_count(count)
     {
         m_contour.GetDataFromProject(&project);
@@ -172,9 +179,22 @@ public:
         ReportClashes();
     }
 
+    std::vector<std::pair<int, int>> ClashPairs()
+    {
+        CollectBottomTendons();
+        std::vector<std::pair<int, int>> pairs;
+        FindClashes([&](const DuctClashes& clashes) { clashes.AddPairs(pairs); });
+        std::sort(pairs.begin(), pairs.end());
+        return pairs;
+    }
+
 private:
     CKxTrigidContour& m_frame() { return m_contour.m_TrigidContour[0]; }
-    void Add(const CString& message) { m_owner.AddDataErrorInfo(message, m_messages, m_maxCount, m_count); }
+    void Add(const CString& message)
+    {
+        if (m_owner != nullptr)
+            m_owner->AddDataErrorInfo(message, m_messages, m_maxCount, m_count);
+    }
 
     // The tendon of a key in its family's sheet; null when no sheet holds it.
     CKxStrandBundle* Find(int key)
@@ -521,7 +541,9 @@ private:
         return ducts;
     }
 
-    void ReportClashes()
+    // Hands the bottom-slab clashes, then the top-slab ones, to take.
+    template <class Take>
+    void FindClashes(Take take)
     {
         // A negative or damaged spacing is the specifications' own message.
         const double spacing = m_tendons.m_StrandSpecifications.GetDuctClearSpacing();
@@ -532,12 +554,19 @@ private:
             bottom.At(BottomDucts(x, side), number);
             top.At(TopDucts(i, x, side), number);
         });
-        for (const DuctClashes* clashes : {&bottom, &top})
-            for (const CString& message : clashes->Messages())
-                Add(message);
+        take(bottom);
+        take(top);
     }
 
-    const CKxDataOperator& m_owner;
+    void ReportClashes()
+    {
+        FindClashes([&](const DuctClashes& clashes) {
+            for (const CString& message : clashes.Messages())
+                Add(message);
+        });
+    }
+
+    const CKxDataOperator* m_owner;
     CString* m_messages;
     int m_maxCount;
     int& m_count;
@@ -554,7 +583,13 @@ private:
 void ReportTendonChecks(const CKxProject& project, const CKxDataOperator& owner, CString* messages, int maxCount,
                         int& count)
 {
-    LayoutCheck(project, owner, messages, maxCount, count).Run();
+    LayoutCheck(project, &owner, messages, maxCount, count).Run();
+}
+
+std::vector<std::pair<int, int>> TendonDuctClashes(const CKxProject& project)
+{
+    int count = 0;
+    return LayoutCheck(project, nullptr, nullptr, 0, count).ClashPairs();
 }
 
 bool OnlyAtMiddleWebs(const CKxStrandKeySheet& sheet, int key)

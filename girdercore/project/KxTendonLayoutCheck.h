@@ -4,6 +4,9 @@
 // the box centre line or leaves the slab, bottom-slab ducts that clash at a
 // section of the prestress cross-section sheet, and middle-web tendons of a
 // girder with one cell. Lengths in metres.
+#include <utility>
+#include <vector>
+
 class CKxDataOperator;
 class CKxPretensionBundle;
 class CKxProject;
@@ -20,6 +23,10 @@ constexpr double kDuctOuterDiameter = 0.1;
 // middle) see the girder, then the layout checks below.
 void ReportTendonChecks(const CKxProject& project, const CKxDataOperator& owner, CString* messages, int maxCount,
                         int& count);
+
+// The pairs of tendons whose ducts clash at a section, as the check above
+// reports them: keys, the smaller first, in key order.
+std::vector<std::pair<int, int>> TendonDuctClashes(const CKxProject& project);
 
 // True for a key that only the middle-web list holds: a girder of one cell
 // has no web for its tendon.

@@ -223,6 +223,8 @@ int CKxPretensionSheet::DrawPlaneFade(const CKmPoint3d& origin)
         order.m_dViewScale[1] = scale;
     }
     order.m_pContourDrawer = DrawTendonContour;
+    order.m_ductClashes = TendonDuctClashes(m_objProject);
+    order.m_dPagePitch = m_dSheetWidth + CKxContourSheet::kPageGap;
     return order.DrawPlaneFacade(origin) != 0 ? 1 : 0;
 #endif
 }

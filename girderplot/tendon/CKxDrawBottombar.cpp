@@ -78,6 +78,9 @@ CKxDrawBottombar::~CKxDrawBottombar() = default;
 
 void CKxDrawBottombar::DrawPolyline(const PointList& points) const
 {
+    if (m_pPlanRuns != nullptr)
+        for (int i = 1; i < points.GetSize(); ++i)
+            m_pPlanRuns->Add(points[i - 1], points[i]);
     if (points.GetSize() >= 2)
         CKdDraw::CreateEntPolyline(points, nullptr, false);
 }
@@ -93,6 +96,8 @@ void CKxDrawBottombar::DrawFacadePolyline(const PointList& points) const
 
 void CKxDrawBottombar::DrawLine(const CKmPoint3d& a, const CKmPoint3d& b) const
 {
+    if (m_pPlanRuns != nullptr)
+        m_pPlanRuns->Add(a, b);
     if (!a.Equal(b, kTol) && !m_drawn.SeenLine(a, b))
         CKdDraw::CreateEntLine(a, b);
 }

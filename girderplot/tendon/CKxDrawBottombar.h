@@ -12,6 +12,7 @@
 #if !KXPLOT_PREVIEW_BUILD
 #include "CKxDocument.h"
 #include "KxDrawnPieces.h"
+#include "KxPlanRuns.h"
 #include "KxPlotConstants.h"
 
 #include "CKmPoint3d.h"
@@ -74,6 +75,8 @@ public:
     bool StartFound() const { return m_bStartFound; }
     bool EndFound() const { return m_bEndFound; }
 
+    // Where set, the plan pieces drawn are recorded there.
+    KxPlanRuns* m_pPlanRuns = nullptr;
     double m_dToothHeight = 1.5;
     double m_dToothAngle = KxPlot::kHalfPi;
     int m_bDrawTooth = 1;

@@ -5,6 +5,9 @@
 #include "CKxPretensionCodeAutoDim.h"
 #include "KxPlotConstants.h"
 #include "KxRefusal.h"
+#include "KxTendonLayoutCheck.h"
+
+#include "CKdStripCut.h"
 
 #include "CKmCurrency.h"
 #include "CKmStringOperator.h"
@@ -136,7 +139,10 @@ CStringArray CKxDrawPlaneFacade::GetNoteLines(int flag) const
 
 void CKxDrawPlaneFacade::DrawNotes(int flag, const CKmPoint3d& pt)
 {
+    const CKdStripCut mark;
     DrawNote(pt, GetNoteLines(flag), 1000.0, 1000, nullptr, nullptr);
+    m_noteIds.RemoveAll();
+    mark.Drawn(m_noteIds);
 }
 
 bool CKxDrawPlaneFacade::Keyed(int key) const
@@ -249,6 +255,7 @@ CKxDrawPlaneFacade::Run CKxDrawPlaneFacade::OneBend(const CKmPoint3d& start, con
 
 void CKxDrawPlaneFacade::DrawLine(const CKmPoint3d& a, const CKmPoint3d& b) const
 {
+    m_planRuns.Add(a, b);
     if (!a.Equal(b, kTol) && !m_drawn.SeenLine(a, b))
         CKdDraw::CreateEntLine(a, b);
 }
@@ -284,6 +291,23 @@ void CKxDrawPlaneFacade::DrawRunAnchor(const Run& run) const
 void CKxDrawPlaneFacade::DrawRunFarAnchor(const Run& run) const
 {
     DrawAnchor(run.end, run.FarEndAngle() - KxPlot::kHalfPi);
+}
+
+void CKxDrawPlaneFacade::MarkStackedPlanRuns() const
+{
+    PlanRunsOf(0);
+    const double step = kDuctOuterDiameter * 1000.0 / Scale();
+    SetCurLayer(CKdEnum::LayerBundle);
+    for (const KxPlanRuns::Stretch& s : m_planRuns.Stacked(m_ductClashes, step, step))
+    {
+        CKmVector3d across(s.a.y - s.b.y, s.b.x - s.a.x, 0.0);
+        across *= step * s.depth / across.GetLength();
+        // A tendon drawn twice at one place has its pieces twice: their
+        // marks are drawn once.
+        DrawLine(s.a + across, s.b + across);
+        DrawLine(s.a - across, s.b - across);
+    }
+    m_planRuns.Clear();
 }
 
 CString CKxDrawPlaneFacade::CountCode(CKxStrandBundle& bundle)

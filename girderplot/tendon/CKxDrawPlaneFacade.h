@@ -23,11 +23,13 @@
 #include "CKmVector3d.h"
 
 #include "KxDrawnPieces.h"
+#include "KxPlanRuns.h"
 #include "KxPlotConstants.h"
 #include "KxTendonBend.h"
 
 #include <CArray.h>
 
+#include <utility>
 #include <vector>
 
 GIRDERPLOT_BEGIN_NAMESPACE
@@ -63,7 +65,8 @@ public:
     // Appends to points[view] the box-cell centre points at the span end of
     // the top-slab half plan: one on the bridge centre line for one cell.
     int GetBoxCenterPoints(int view, CArray<CKmPoint3d>* points) const;
-    // The sheet notes from pt down; flag 1 side span, 0 mid span.
+    // The sheet notes from pt down; flag 1 side span, 0 mid span. Their
+    // entities are kept in m_noteIds.
     void DrawNotes(int flag, const CKmPoint3d& pt);
     // Their lines: the strand's diameter, the strands per tendon, the
     // modulus and the jacking stress are the project's strand settings.
@@ -92,6 +95,11 @@ public:
     CKxPretensionBundle m_bundle;
     CKxContourOurData m_contourData;
     ContourDrawer m_pContourDrawer = nullptr;
+    // The pairs of tendon keys whose ducts clash (the project check's): where
+    // the second's plan run lies on the first's, it is marked.
+    std::vector<std::pair<int, int>> m_ductClashes;
+    // The entities of the notes drawn last.
+    CKdObjectIdArray m_noteIds;
 
 protected:
     // The tendon is drawn in this girder (middle-web keys only with two or
@@ -141,6 +149,16 @@ protected:
     static CString CountCode(CKxStrandBundle& bundle);
     // One command-line line: the layout has no contour view to draw on.
     static void RefuseEmptyView(int view);
+    // The plan runs drawn from now on are the tendon's of this key (0: no
+    // tendon's; elevations are drawn so).
+    void PlanRunsOf(int key) const { m_planRuns.SetKey(key); }
+    // Every stretch of a plan run that lies on the run of a tendon whose duct
+    // it clashes with, drawn so far, is drawn a second time on either side,
+    // a duct's outer diameter apart per run beneath (as the cross-section
+    // sheet draws a clashing duct larger), so that the two tendons show.
+    void MarkStackedPlanRuns() const;
+    // The plan runs' record, for a drawer that draws them.
+    KxPlanRuns* PlanRuns() const { return &m_planRuns; }
 
     // One plan group: the keyed tendons of one list beside one face.
     struct PlanGroup
@@ -165,6 +183,7 @@ protected:
 private:
     // Lines, arcs and plates drawn by this layout.
     mutable KxDrawnPieces m_drawn;
+    mutable KxPlanRuns m_planRuns;
 };
 
 GIRDERPLOT_END_NAMESPACE

@@ -16,6 +16,7 @@ int CKxDrawPlaneFacadeHalf::DrawHalf(const CKmPoint3d& pt, int flag)
     DrawWebPlane(flag);
     DrawClosureTopPlane();
     DrawClosureBotPlane();
+    MarkStackedPlanRuns();
     DrawNotes(flag, CKmPoint3d(pt.x + m_dFrameMarginX + m_dFrameWidth / 3.0, pt.y + 3.0 * m_dFrameMarginY, 0.0));
     return 1;
 }

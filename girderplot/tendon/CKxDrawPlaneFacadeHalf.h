@@ -6,6 +6,10 @@
 #include "CKxDrawPlaneFacade.h"
 
 #if !KXPLOT_PREVIEW_BUILD
+#include <cmath>
+#include <utility>
+#include <vector>
+
 GIRDERPLOT_BEGIN_NAMESPACE
 
 class CKxDrawPlaneFacadeHalf : public CKxDrawPlaneFacade
@@ -13,6 +17,9 @@ class CKxDrawPlaneFacadeHalf : public CKxDrawPlaneFacade
 protected:
     // Tendon angles come in degrees.
     static constexpr double kDegree = KxPlot::kPi / 180.0;
+    // Label rows nearer than a label's height and a gap (drawing units) are
+    // one row: placed apart, their blocks would lie on each other.
+    static constexpr double kSameRow = 4.0;
 
     // The half at pt once its views are ready: flag 1 side span, 0 mid span
     // (as DrawTopFacade takes it); the contour views' index of its span is
@@ -58,11 +65,24 @@ protected:
     // draw(tendon, X, labels) for every tendon of the sheet this girder
     // holds, then places the copies' labels (starts, then ends) in a row 10
     // above X and the mirrors' on X: 1; 0 at the first draw that gives 0.
+    // Labels of several cells that fall on one row (the mirrors of a cell
+    // and the copies of the next on a narrow cell) are placed together, so
+    // that their blocks stand clear of each other.
     template <class Sheet, class Draw>
     int ForBoxCentre(Sheet& sheet, int view, Draw draw)
     {
         CArray<CKmPoint3d> centres[2];
         GetBoxCenterPoints(view, centres);
+        std::vector<std::pair<double, CellArray>> rows;
+        const auto onRow = [&rows](double y, const CellArray& cells) {
+            for (auto& [level, held] : rows)
+                if (std::fabs(level - y) < kSameRow)
+                {
+                    held.Append(cells);
+                    return;
+                }
+            rows.emplace_back(y, cells);
+        };
         for (int x = 0; x < centres[view].GetSize(); ++x)
         {
             const CKmPoint3d X = centres[view][x];
@@ -75,9 +95,11 @@ protected:
             }
             labels.copies.Append(labels.copyEnds);
             labels.mirrors.Append(labels.mirrorEnds);
-            PlaceCells(labels.copies, 0, X.y + 10.0);
-            PlaceCells(labels.mirrors, 0, X.y);
+            onRow(X.y + 10.0, labels.copies);
+            onRow(X.y, labels.mirrors);
         }
+        for (const auto& [level, cells] : rows)
+            PlaceCells(cells, 0, level);
         return 1;
     }
 

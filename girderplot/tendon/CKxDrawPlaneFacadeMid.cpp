@@ -97,6 +97,7 @@ int CKxDrawPlaneFacadeMid::DrawMidTopPlane()
         copy.valid = true;
         copy.end = X + CKmVector3d(0.0, o, 0.0);
         copy.start = copy.end - CKmVector3d(L / 2.0, 0.0, 0.0);
+        PlanRunsOf(bundle.GetBundleKey());
         DrawRun(copy);
         DrawRunAnchor(copy);
         labels.copies.Add(CKxPretensionCodeDimCell(StartLabel(copy, copy.start.x + 2.0), code, 0));
@@ -110,6 +111,7 @@ int CKxDrawPlaneFacadeMid::DrawMidTopPlane()
             DrawRunAnchor(mirror);
             labels.mirrors.Add(CKxPretensionCodeDimCell(StartLabel(mirror, mirror.start.x + 6.0), code, 0));
         }
+        PlanRunsOf(0);
         return 1;
     };
     return ForBoxCentre(m_bundle.m_MidTStrandSheet, 1, draw);
@@ -119,10 +121,12 @@ int CKxDrawPlaneFacadeMid::DrawMidBotPlane()
 {
     CKxDrawBottombar drawer;
     drawer.InitByDocument(this);
+    drawer.m_pPlanRuns = PlanRuns();
     const double anchorReserve = m_bundle.m_StrandSpecifications.m_StrandReserve.m_dMidBotNoBeamEnd;
     CellArray cells;
     const auto draw = [&](CKxMidBBundle& bundle, const PointList& ref)
     {
+        PlanRunsOf(bundle.GetBundleKey());
         CKmPoint3d a[4];
         double off = 0.0;
         switch (bundle.GetPStrandStyle())
@@ -153,6 +157,7 @@ int CKxDrawPlaneFacadeMid::DrawMidBotPlane()
         cells.Add(cell);
     };
     ForBottomSlabPlan(m_bundle.m_MidBStrandSheet, 1, draw);
+    PlanRunsOf(0);
     const PointList& edge = m_contourData.m_arrPlaneBottomEdge[1];
     PlaceCells(cells, 0, edge[edge.GetSize() - 1].y - 5.0);
     return 1;

@@ -3,8 +3,36 @@
 #if !KXPLOT_PREVIEW_BUILD
 #include "CKxDrawPlaneFacadeMid.h"
 #include "CKxDrawPlaneFacadeSide.h"
+#include "KxRefusal.h"
+
+#include "CKdEntAppend.h"
+#include "CKdStripCut.h"
+
+#include "CKmExtents3d.h"
+
+#include <algorithm>
 
 GIRDERPLOT_BEGIN_NAMESPACE
+
+namespace
+{
+// Free room the notes keep around them, and between two notes blocks.
+constexpr double kNoteClearance = 2.0;
+
+bool Meet(const CKmExtents3d& a, const CKmExtents3d& b)
+{
+    return a.MinPoint().x < b.MaxPoint().x && b.MinPoint().x < a.MaxPoint().x && a.MinPoint().y < b.MaxPoint().y &&
+           b.MinPoint().y < a.MaxPoint().y;
+}
+
+bool Holds(const CKdObjectIdArray& ids, const CKdObjectId& id)
+{
+    for (int i = 0; i < ids.GetSize(); ++i)
+        if (ids[i] == id)
+            return true;
+    return false;
+}
+} // namespace
 
 CKxDrawPlaneFacadeOrder::~CKxDrawPlaneFacadeOrder() = default;
 
@@ -18,10 +46,12 @@ void CKxDrawPlaneFacadeOrder::HandOver(CKxDrawPlaneFacade& layout) const
     layout.m_bundle = m_bundle;
     layout.InitByDocument(this);
     layout.m_pContourDrawer = m_pContourDrawer;
+    layout.m_ductClashes = m_ductClashes;
 }
 
 int CKxDrawPlaneFacadeOrder::DrawPlaneFacade(const CKmPoint3d& pt)
 {
+    const CKdStripCut mark;
     CKxDrawPlaneFacadeSide side;
     HandOver(side);
     side.PrepareDrawData();
@@ -33,7 +63,54 @@ int CKxDrawPlaneFacadeOrder::DrawPlaneFacade(const CKmPoint3d& pt)
     // The side-span layout drew the contour views of both spans.
     mid.m_contourData = side.m_contourData;
     mid.DrawPlaneFacade(CKmPoint3d(pt.x + m_dFrameWidth + 2.0 * m_dFrameMarginX, pt.y, pt.z));
+    CKdObjectIdArray drawn;
+    mark.Drawn(drawn);
+    MoveReachedNotes(pt, drawn, {&side, &mid});
     return 1;
+}
+
+void CKxDrawPlaneFacadeOrder::MoveReachedNotes(const CKmPoint3d& pt, const CKdObjectIdArray& drawn,
+                                               const std::vector<const CKxDrawPlaneFacade*>& layouts)
+{
+    const auto isNote = [&](const CKdObjectId& id) {
+        return std::any_of(layouts.begin(), layouts.end(),
+                           [&](const CKxDrawPlaneFacade* l) { return Holds(l->m_noteIds, id); });
+    };
+    // What the views drew: neither notes nor the pages' frames.
+    std::vector<CKmExtents3d> views;
+    for (int i = 0; i < drawn.GetSize(); ++i)
+    {
+        CKdEntAppend info;
+        CKmExtents3d box;
+        if (isNote(drawn[i]) || CKdDraw::GetEntityInfo(drawn[i], info) == 0 ||
+            info.m_idLayer == m_objLayerId[CKdEnum::LayerFrame])
+            continue;
+        if (CKdDraw::GetEntityGeomExtents(drawn[i], box) != 0 && !box.ExtentsNull())
+            views.push_back(box);
+    }
+    const CKmPoint3d page(pt.x + 2.0 * m_dPagePitch, pt.y, pt.z);
+    double top = page.y + m_dFrameMarginY + m_dFrameHeight - kNoteClearance;
+    bool moved = false;
+    for (const CKxDrawPlaneFacade* layout : layouts)
+    {
+        CKmExtents3d notes;
+        if (layout->m_noteIds.GetSize() == 0 || CKdDraw::GetEntityGeomExtents(layout->m_noteIds, notes) == 0 ||
+            notes.ExtentsNull())
+            continue;
+        CKmExtents3d room(notes.MinPoint() - CKmVector3d(kNoteClearance, kNoteClearance, 0.0),
+                          notes.MaxPoint() + CKmVector3d(kNoteClearance, kNoteClearance, 0.0));
+        if (std::none_of(views.begin(), views.end(), [&](const CKmExtents3d& v) { return Meet(v, room); }))
+            continue;
+        if (!moved)
+            LoadFrame(page);
+        moved = true;
+        const CKmVector3d by(page.x + m_dFrameMarginX + kNoteClearance - notes.MinPoint().x,
+                             top - notes.MaxPoint().y, 0.0);
+        CKdDraw::EditEntMove(layout->m_noteIds, by);
+        top -= notes.MaxPoint().y - notes.MinPoint().y + 2.0 * kNoteClearance;
+    }
+    if (moved)
+        KxRefusal::RefuseOnce(L"钢束平面、立面：平面图占用了附注的位置，附注移至下一页。\n");
 }
 
 GIRDERPLOT_END_NAMESPACE

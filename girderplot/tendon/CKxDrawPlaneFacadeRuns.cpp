@@ -264,7 +264,9 @@ int CKxDrawPlaneFacade::DrawPlanGroup(int flag, const PlanGroup& group)
             continue;
         if (group.aboveCentreOnly && !Above(run.start.y, yc))
             continue;
+        PlanRunsOf(key);
         DrawRun(run);
+        PlanRunsOf(0);
         DrawRunAnchor(run);
         if (!group.labelled)
             continue;

@@ -128,6 +128,7 @@ int CKxDrawPlaneFacadeSide::DrawSideBotPlane()
 {
     CKxDrawBottombar drawer;
     drawer.InitByDocument(this);
+    drawer.m_pPlanRuns = PlanRuns();
     const CKxStrandReserve& reserve = m_bundle.m_StrandSpecifications.m_StrandReserve;
     const double anchorReserve = reserve.m_dSideBotNoBeamEnd;
     CellArray teeth;
@@ -136,6 +137,7 @@ int CKxDrawPlaneFacadeSide::DrawSideBotPlane()
     {
         double x0 = 0.0, h1 = 0.0, r1 = 0.0, t1 = 0.0, h2 = 0.0, r2 = 0.0, t2 = 0.0;
         bundle.GetVParamUpward2Bend(x0, h1, r1, t1, h2, r2, t2);
+        PlanRunsOf(bundle.GetBundleKey());
         CKmPoint3d a[4];
         double off = 0.0, step = 0.0, r = 0.0, theta = 0.0, d = 0.0;
         switch (bundle.GetPStrandStyle())
@@ -182,6 +184,7 @@ int CKxDrawPlaneFacadeSide::DrawSideBotPlane()
         }
     };
     ForBottomSlabPlan(m_bundle.m_SideBStrandSheet, 0, draw);
+    PlanRunsOf(0);
     const PointList& edge = m_contourData.m_arrPlaneBottomEdge[0];
     PlaceCells(teeth, 0, edge.GetSize() > 0 ? edge[edge.GetSize() - 1].y - 5.0 : 0.0);
     PlaceCells(ends, 2, 6.0, 1);
@@ -268,6 +271,7 @@ int CKxDrawPlaneFacadeSide::DrawSideTopPlane()
             return 1;
         }
         const CString code = bundle.GetBundleCode();
+        PlanRunsOf(bundle.GetBundleKey());
         DrawRun(copy);
         DrawRunAnchor(copy);
         DrawRunFarAnchor(copy);
@@ -281,6 +285,7 @@ int CKxDrawPlaneFacadeSide::DrawSideTopPlane()
             labels.mirrors.Add(CKxPretensionCodeDimCell(StartLabel(mirror, mirror.start.x + 6.0), code, 0));
             labels.mirrorEnds.Add(CKxPretensionCodeDimCell(EndLabel(mirror, mirror.end.x - 6.0), code, 0));
         }
+        PlanRunsOf(0);
         return 1;
     };
     return ForBoxCentre(m_bundle.m_SideTStrandSheet, 0, draw);

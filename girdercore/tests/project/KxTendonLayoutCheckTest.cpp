@@ -2,6 +2,7 @@
 // with their sections, tendons past the box centre line, middle-web tendons
 // of a girder with one cell, and tendons a sheet cannot draw.
 #include "CKxProject.h"
+#include "KxTendonLayoutCheck.h"
 
 #include <gtest/gtest.h>
 
@@ -51,6 +52,46 @@ TEST(TendonLayoutCheck, DefaultProjectNamesItsClashingDuctsAndSections)
     EXPECT_TRUE(Has(report, "E钢束Z1与Z8孔道中心距9.0cm（断面34-34、35-35），小于孔道外径与净距之和16.0cm"))
         << Joined(report);
     EXPECT_TRUE(Mentions(report, "E钢束Z3与Zy孔道中心距1.0cm（断面32-32、33-33、34-34、35-35）")) << Joined(report);
+}
+
+// The clash pairs handed to the sheets are the ones the report names: every
+// reported pair once, by key, the smaller first; none where the report has
+// none.
+TEST(TendonLayoutCheck, ClashPairsAreTheReportedOnes)
+{
+    CKxProject project;
+    const std::vector<std::string> report = Report(project);
+    const std::vector<std::pair<int, int>> pairs = TendonDuctClashes(project);
+    const auto code = [&project](int key) {
+        std::string found;
+        const auto in = [&](auto& sheet) {
+            for (int i = 0; i < sheet.GetSize(); ++i)
+                if (sheet.m_aBundle[i].GetBundleKey() == key)
+                    found = sheet.m_aBundle[i].GetBundleCode().ToUtf8();
+        };
+        CKxPretensionBundle& t = project.m_Pretension;
+        in(t.m_TopStrandSheet);
+        in(t.m_WebStrandSheet);
+        in(t.m_SideTStrandSheet);
+        in(t.m_MidTStrandSheet);
+        in(t.m_SideBStrandSheet);
+        in(t.m_MidBStrandSheet);
+        return found;
+    };
+    size_t reported = 0;
+    for (const std::string& m : report)
+        reported += m.find("孔道中心距") != std::string::npos ? 1 : 0;
+    EXPECT_EQ(pairs.size(), reported) << Joined(report);
+    for (const auto& [first, second] : pairs)
+    {
+        EXPECT_LT(first, second);
+        EXPECT_TRUE(Mentions(report, "E钢束" + code(first) + "与" + code(second) + "孔道中心距") ||
+                    Mentions(report, "E钢束" + code(second) + "与" + code(first) + "孔道中心距"))
+            << code(first) << " " << code(second) << "\n"
+            << Joined(report);
+    }
+    project.m_Pretension.m_StrandSpecifications.SetDuctClearSpacing(-0.01);
+    EXPECT_TRUE(TendonDuctClashes(project).empty());
 }
 
 // BH1 runs 118 cm from the box centre after its plan step, 5.5 cm from the

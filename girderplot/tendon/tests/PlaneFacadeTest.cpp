@@ -12,6 +12,7 @@
 #include "DrawingCheck.h"
 #include "DrawingCheckExpect.h"
 #include "KxPlotConstants.h"
+#include "KxTendonLayoutCheck.h"
 #include "RowName.h"
 
 #include "CurveEntities.h"
@@ -130,12 +131,39 @@ TEST_F(PlmTest, LabelsCountTendonsNotStrands)
     EXPECT_EQ(CountText(L"15T2"), 0);
 }
 
+// The four-cell deck's half plans run down into the notes' place: each
+// layout's notes go to a page of their own after the two layouts, one under
+// the other, and the command line says so.
+TEST_F(PlmTest, NotesTheViewsReachTakeAPageOfTheirOwn)
+{
+    m_knownAtEnd.overlappingTexts = 1; // as PlmCells/FourCells
+    WriteProject("cells.bxp", [](CKxProject& p) { SetCells(p, 4); });
+    SetCurrentProject(m_folder / "cells.bxp");
+    CKxDrawCommand::DoCommand_PLM();
+    std::vector<double> frames;
+    for (const auto& [x, y] : FramePlaces())
+        frames.push_back(x);
+    std::sort(frames.begin(), frames.end());
+    EXPECT_EQ(frames, (std::vector<double>{0.0, 480.0, 960.0}));
+    std::vector<double> notes;
+    for (const cadhost::DbObject* o : entities(cadhost::ObjectType::Text, L"KW-附注"))
+    {
+        const auto* t = static_cast<const cadhost::TextEntity*>(o);
+        EXPECT_GT(t->position().x, 960.0) << t->textString().ToUtf8();
+        if (t->textString() == CString(L"注"))
+            notes.push_back(t->position().y);
+    }
+    ASSERT_EQ(notes.size(), 2u);
+    EXPECT_NE(printed().Find(L"附注移至下一页"), -1) << printed().ToUtf8();
+    EXPECT_EQ(drawcheck::CountOf(drawcheck::CheckDrawing(db()), drawcheck::FindingKind::OutsideDrawingArea), 0);
+}
+
 // PLM on decks of two to four cells (each on the deck it needs): every
 // middle web's top-slab and web tendons run beside it once, one label a run
 // on a row of each web's own, and nothing is drawn twice. Known overlaps
-// (may only fall): with three cells the side-span closure tendons' labels
-// of neighbouring cells, with four also the bottom-slab labels on the notes
-// of a deck too wide for its page.
+// (may only fall): the side-span closure tendons' label stacks at the girder
+// end of neighbouring cells, and with three cells T8 on the box centre
+// line's caption.
 struct PlmCellsRow
 {
     const char* name;
@@ -165,8 +193,8 @@ TEST_P(PlmCells, MiddleWebTendonsAreDrawnAndLabelledOnce)
 
 const PlmCellsRow kPlmCellsRows[] = {
     {"TwoCells", 2, 0},
-    {"ThreeCells", 3, 13},
-    {"FourCells", 4, 18},
+    {"ThreeCells", 3, 8},
+    {"FourCells", 4, 1},
 };
 
 INSTANTIATE_TEST_SUITE_P(Plm, PlmCells, ::testing::ValuesIn(kPlmCellsRows), RowName());
@@ -451,6 +479,149 @@ TEST_F(LayoutTest, EmptyContourViewsDrawNoRuns)
     EXPECT_TRUE(entities(cadhost::ObjectType::Hatch, L"KW-锚具").empty());
     EXPECT_NE(printed().Find(L"边跨轮廓未生成"), -1) << printed().ToUtf8();
     EXPECT_NE(printed().Find(L"中跨轮廓未生成"), -1) << printed().ToUtf8();
+}
+
+// Straight pieces of the tendon layer, by their entity, for the runs that
+// lie on each other in the half plans.
+struct Piece
+{
+    size_t entity;
+    CKmPoint3d a;
+    CKmPoint3d b;
+    double Length() const { return (b - a).GetLength(); }
+};
+
+std::vector<Piece> TendonPieces(const std::vector<const cadhost::DbObject*>& lines,
+                                const std::vector<const cadhost::DbObject*>& polylines)
+{
+    std::vector<Piece> out;
+    size_t n = 0;
+    for (const cadhost::DbObject* o : lines)
+    {
+        const auto* l = static_cast<const cadhost::LineEntity*>(o);
+        out.push_back({n++, CKmPoint3d(l->startPoint().x, l->startPoint().y, 0.0),
+                       CKmPoint3d(l->endPoint().x, l->endPoint().y, 0.0)});
+    }
+    for (const cadhost::DbObject* o : polylines)
+    {
+        const auto* pl = static_cast<const cadhost::PolylineEntity*>(o);
+        for (int i = 1; i < pl->numVerts(); ++i)
+            out.push_back({n, CKmPoint3d(pl->pointAt(i - 1).x, pl->pointAt(i - 1).y, 0.0),
+                           CKmPoint3d(pl->pointAt(i).x, pl->pointAt(i).y, 0.0)});
+        ++n;
+    }
+    return out;
+}
+
+// The part of q's line along p that p and q share, shifted `across` to p's
+// left; empty (a == b) where they run apart.
+Piece Shared(const Piece& p, const Piece& q, double across = 0.0)
+{
+    const CKmVector3d u = (p.b - p.a) * (1.0 / p.Length());
+    const auto along = [&](const CKmPoint3d& x) { return (x - p.a).x * u.x + (x - p.a).y * u.y; };
+    const auto side = [&](const CKmPoint3d& x) { return u.x * (x - p.a).y - u.y * (x - p.a).x; };
+    Piece s{p.entity, p.a, p.a};
+    if (std::fabs(side(q.a) - across) > 1e-6 || std::fabs(side(q.b) - across) > 1e-6)
+        return s;
+    const double from = std::max(0.0, std::min(along(q.a), along(q.b)));
+    const double to = std::min(p.Length(), std::max(along(q.a), along(q.b)));
+    if (to > from)
+    {
+        s.a = p.a + u * from;
+        s.b = p.a + u * to;
+    }
+    return s;
+}
+
+// Stretches where the pieces of two entities lie on each other, inside the
+// box [x0, x1] x [y0, y1].
+std::vector<Piece> Stacked(const std::vector<Piece>& pieces, double x0, double x1, double y0, double y1)
+{
+    const auto inside = [&](const CKmPoint3d& p) { return p.x > x0 && p.x < x1 && p.y > y0 && p.y < y1; };
+    std::vector<Piece> out;
+    for (size_t i = 0; i < pieces.size(); ++i)
+        for (size_t j = i + 1; j < pieces.size(); ++j)
+        {
+            const Piece& p = pieces[i];
+            if (p.entity == pieces[j].entity || p.Length() < 1e-6 || !inside(p.a) || !inside(p.b))
+                continue;
+            const Piece s = Shared(p, pieces[j]);
+            if (s.Length() > 1.0)
+                out.push_back(s);
+        }
+    return out;
+}
+
+// The length of a stretch that pieces beside it, `across` to either side,
+// run along.
+double BandAlong(const Piece& stretch, const std::vector<Piece>& pieces, double across)
+{
+    double left = 0.0;
+    double right = 0.0;
+    for (const Piece& q : pieces)
+    {
+        left += Shared(stretch, q, across).Length();
+        right += Shared(stretch, q, -across).Length();
+    }
+    return std::min(left, right);
+}
+
+// Z1 and Z4 share one duct at 34-34 and 35-35 (the project check reports the
+// clash): in the mid-span bottom-slab half plan Z4's end run lies on Z1's for
+// 48.5 and is drawn again on either side, a duct's outer diameter (0.1 m) at
+// the layout's scale apart, so that the two tendons show. B2 to B4 lie on
+// each other in the side-span plan without a clash: drawn once, unmarked.
+TEST_F(LayoutTest, ClashingPlanRunsLyingOnEachOtherAreMarked)
+{
+    CKxDrawPlaneFacadeOrder order;
+    ASSERT_TRUE(PrepareDriver());
+    order.m_dFrameWidth = 380.0;
+    order.m_dFrameHeight = 265.0;
+    order.m_dFrameMarginX = 25.0;
+    order.m_dFrameMarginY = 22.0;
+    order.m_contour = m_driver->m_objContour;
+    order.m_bundle = m_driver->m_objBundle;
+    order.InitByDocument(m_driver.get());
+    order.m_pContourDrawer = CKxPretensionSheet::DrawTendonContour;
+    order.m_ductClashes = TendonDuctClashes(m_driver->m_objProject);
+    CKxMidBStrandSheet& mid = order.m_bundle.m_MidBStrandSheet;
+    const auto key = [&mid](const wchar_t* code) {
+        for (int i = 0; i < mid.GetSize(); ++i)
+            if (mid.m_aBundle[i].GetBundleCode() == CString(code))
+                return mid.m_aBundle[i].GetBundleKey();
+        return 0;
+    };
+    const std::pair<int, int> z1z4{key(L"Z1"), key(L"Z4")};
+    ASSERT_NE(std::find(order.m_ductClashes.begin(), order.m_ductClashes.end(), z1z4), order.m_ductClashes.end());
+    order.DrawPlaneFacade(CKmPoint3d());
+
+    const double across = 0.1 * 1000.0 / order.m_dViewScale[KxPlot::kFacadeView];
+    const std::vector<Piece> pieces = TendonPieces(entities(cadhost::ObjectType::Line, L"KW-预筋"),
+                                                   entities(cadhost::ObjectType::Polyline, L"KW-预筋"));
+    // The bottom-slab half plans: below the box centre line's caption (just
+    // above the line), the side span on the first page, the mid span on the
+    // second.
+    const double page = 380.0 + 2.0 * 25.0;
+    const double low = -1000.0;
+    double centre = 1e9;
+    for (const cadhost::DbObject* o : entities(cadhost::ObjectType::Text))
+    {
+        const auto* t = static_cast<const cadhost::TextEntity*>(o);
+        if (t->textString() == CString(L"箱梁中心线"))
+            centre = std::min(centre, t->position().y);
+    }
+    ASSERT_LT(centre, 1e9);
+    double marked = 0.0;
+    for (const Piece& s : Stacked(pieces, page, 2.0 * page, low, centre))
+    {
+        EXPECT_NEAR(BandAlong(s, pieces, across), s.Length(), 1e-6) << s.a.x << " " << s.a.y;
+        marked += s.Length();
+    }
+    EXPECT_NEAR(marked, 48.5, 1e-6);
+    const std::vector<Piece> side = Stacked(pieces, 0.0, page, low, centre);
+    EXPECT_FALSE(side.empty());
+    for (const Piece& s : side)
+        EXPECT_EQ(BandAlong(s, pieces, across), 0.0) << s.a.x << " " << s.a.y;
 }
 
 // The bottom-slab drawer on a level slab 10 above a level soffit.
