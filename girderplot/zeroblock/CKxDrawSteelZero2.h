@@ -90,6 +90,12 @@ private:
     // returns its last row's height) with the step closed up where the last
     // row would come nearer than a text to the page's bottom.
     void FitColumn(const std::function<double(double)>& column, double step);
+    // B-B's bar levels with the top slab's bottom layer.
+    struct Levels : InnerLevels
+    {
+        double yTb = 0.0;
+    };
+    Levels InnerLevelsHere() const;
     struct PlanValues;
     PlanValues PlanData(const CKmPoint3d& origin) const;
     int DrawFacadeInnerFrame(const CKmPoint3d& origin);
