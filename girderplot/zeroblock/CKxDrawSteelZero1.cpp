@@ -319,10 +319,7 @@ int CKxDrawSteelZero1::DrawFacadeInnerFrame(const CKmPoint3d& origin)
         CreateEntLine(M1, M2, static_cast<CKdObjectId*>(nullptr));
         CreateEntLine(M1 + up, M2 + up, static_cast<CKdObjectId*>(nullptr));
     }
-    SetCurLayer(CKdEnum::LayerCenter);
-    CreateEntLine(Q[0], Q[4], static_cast<CKdObjectId*>(nullptr));
-    SetCurLayer(CKdEnum::LayerDashed);
-    CreateEntLine(Q[1], Q[2], static_cast<CKdObjectId*>(nullptr));
+    DrawInnerSectAxes(Q[0], Q[4], Q[1], Q[2]);
     return 1;
 }
 

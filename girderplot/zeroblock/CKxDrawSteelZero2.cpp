@@ -194,10 +194,7 @@ int CKxDrawSteelZero2::DrawFacadeInnerFrame(const CKmPoint3d& origin)
         CreateEntLine(I[8], At(I[0].x, I[8].y), static_cast<CKdObjectId*>(nullptr));
         CreateEntLine(I[8] + up, At(I[0].x, I[8].y) + up, static_cast<CKdObjectId*>(nullptr));
     }
-    SetCurLayer(CKdEnum::LayerCenter);
-    CreateEntLine(I[0], I[4], static_cast<CKdObjectId*>(nullptr));
-    SetCurLayer(CKdEnum::LayerDashed);
-    CreateEntLine(I[1], I[2], static_cast<CKdObjectId*>(nullptr));
+    DrawInnerSectAxes(I[0], I[4], I[1], I[2]);
     return 1;
 }
 

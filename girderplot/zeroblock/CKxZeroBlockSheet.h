@@ -276,6 +276,9 @@ protected:
         double yT = 0.0, dTb = 0.0, dBt = 0.0, lift = 0.0, h = 0.0;
     };
     InnerLevels InnerBarLevels(double top) const;
+    // B-B's pier centre line and its dashed joint line.
+    void DrawInnerSectAxes(const CKmPoint3d& pierTop, const CKmPoint3d& pierBottom, const CKmPoint3d& jointTop,
+                           const CKmPoint3d& jointBottom);
     // B-B's chains along its top (lap lengths, transverse bars `topBars`)
     // and its soffit (zero block, first segment); `frame` B-B's corners.
     void DimInnerSectLengths(const CKmPointArray& frame, const CKmPointArray& topBars);

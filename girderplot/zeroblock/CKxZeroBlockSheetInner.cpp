@@ -77,6 +77,15 @@ CKxZeroBlockSheet::InnerLevels CKxZeroBlockSheet::InnerBarLevels(double top) con
     return v;
 }
 
+void CKxZeroBlockSheet::DrawInnerSectAxes(const CKmPoint3d& pierTop, const CKmPoint3d& pierBottom,
+                                          const CKmPoint3d& jointTop, const CKmPoint3d& jointBottom)
+{
+    SetCurLayer(CKdEnum::LayerCenter);
+    CreateEntLine(pierTop, pierBottom, static_cast<CKdObjectId*>(nullptr));
+    SetCurLayer(CKdEnum::LayerDashed);
+    CreateEntLine(jointTop, jointBottom, static_cast<CKdObjectId*>(nullptr));
+}
+
 void CKxZeroBlockSheet::DimInnerSectLengths(const CKmPointArray& frame, const CKmPointArray& topBars)
 {
     const CKxTrigidContour& t = Rigid();
