@@ -105,7 +105,7 @@ bool CKxDrawSteelZero2::DrawWorking(const CKmPoint3d& origin)
     const CKmPoint3d T(x1 + 2.0 * m_Steel.m_LongitudinalSteel.m_dLapLength + W / 4.0 + 40.0, origin.y + b + H - 10.0,
                        0.0);
     DrawZeroDetailTable(T, 1.0);
-    // The notes end on page 4's drawing area.
+    // The notes stay inside page 4's drawing area.
     DrawZeroTotalTableWithNotes(T - CKmVector3d(0.0, 7.0 * m_SteelMark.ExistingCount(), 0.0),
                                 PageOrigin(origin, 3).x + a + W);
 #endif

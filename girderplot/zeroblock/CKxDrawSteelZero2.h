@@ -44,7 +44,7 @@ public:
     // B-B. Always true.
     bool DrawAllSteel(const CKmPoint3d& origin, double unused, double step);
     // The quantity table at the point and the notes under it, moved left
-    // to end at `rightLimit` when they would pass it. Always 1.
+    // to keep clear of `rightLimit` as DrawNoteDim does. Always 1.
     int DrawZeroTotalTableWithNotes(const CKmPoint3d& point,
                                     double rightLimit = std::numeric_limits<double>::infinity());
 

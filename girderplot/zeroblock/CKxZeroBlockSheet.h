@@ -130,7 +130,8 @@ public:
     int WholeBridgeCount() const;
 
     // The eight notes; mode 0 wraps them at 4 lines per column. A block
-    // that would end right of `rightLimit` is moved left to end there.
+    // that would end nearer than a note's height to `rightLimit` is moved
+    // left to keep that clear.
     CStringArray NoteLines() const;
     void DrawNoteDim(const CKmPoint3d& point, int mode, double rightLimit = std::numeric_limits<double>::infinity());
 
