@@ -15,6 +15,7 @@
 #include <wx/textctrl.h>
 
 #include <algorithm>
+#include <array>
 
 namespace
 {
@@ -143,12 +144,12 @@ int CKxLongStagSheet::SetSheetData(const CKxProject& project)
 bool CKxLongStagSheet::AcceptTendonsWithoutSegment() const
 {
     constexpr std::size_t kListed = 10;
-    const std::vector<KxBundleSegment> orphans = BundlesWithoutSegment(m_bundles, m_data.m_iSegmentCount);
+    const std::vector<KxBundleSegment> orphans = BundlesWithoutSegment(m_bundles, m_data.m_Stag.m_iSegmentCount);
     if (orphans.empty())
         return true;
     CString text;
     text.Format(L"修改后共有%d个梁段，下列%d根钢束所在的梁段将不存在（检查报告中列为错误）：\n",
-                m_data.m_iSegmentCount, static_cast<int>(orphans.size()));
+                m_data.m_Stag.m_iSegmentCount, static_cast<int>(orphans.size()));
     for (std::size_t i = 0; i < orphans.size() && i < kListed; ++i)
         text += BundleSegmentText(orphans[i]) + L"\n";
     if (orphans.size() > kListed)
@@ -185,9 +186,7 @@ BOOL CKxLongStagSheet::OnInitDialog()
 
 void CKxLongStagSheet::ShowBasic()
 {
-    double* const fields[9] = {&m_data.m_dZeroBlockLength,  &m_data.m_dSideCastLength, &m_data.m_dSideClosureLength,
-                               &m_data.m_dMidClosureLength, &m_data.m_dExpansionJoint, &m_data.m_dStartWidth,
-                               &m_data.m_dStartDepth,       &m_data.m_dEndWidth,       &m_data.m_dEndDepth};
+    const std::array<double*, 9> fields = m_data.PageLengths();
     for (int i = 0; i < 9; ++i)
         ShowReal(m_pEdits[i], *fields[i]);
     m_pEndJoint->ChangeValue(m_pEdits[4]->GetValue());
@@ -195,9 +194,7 @@ void CKxLongStagSheet::ShowBasic()
 
 bool CKxLongStagSheet::ReadBasic()
 {
-    double* const fields[9] = {&m_data.m_dZeroBlockLength,  &m_data.m_dSideCastLength, &m_data.m_dSideClosureLength,
-                               &m_data.m_dMidClosureLength, &m_data.m_dExpansionJoint, &m_data.m_dStartWidth,
-                               &m_data.m_dStartDepth,       &m_data.m_dEndWidth,       &m_data.m_dEndDepth};
+    const std::array<double*, 9> fields = m_data.PageLengths();
     for (int i = 0; i < 9; ++i)
     {
         if (!ReadReal(m_pEdits[i], *fields[i]))

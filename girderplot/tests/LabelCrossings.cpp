@@ -69,14 +69,45 @@ std::vector<std::string> LabelsCrossed(const cadhost::Database& db, const CStrin
         const double my = (box.minPoint().y + box.maxPoint().y) / 2.0;
         if (mx < x0 || mx > x1 || my < y0 || my > y1)
             continue;
+        // The text's own box, turned with it: an upright box round a turned
+        // text takes in the bar line the text is written beside.
+        double c = std::cos(text->rotation()), sn = std::sin(text->rotation());
+        const double w = box.maxPoint().x - box.minPoint().x, h = box.maxPoint().y - box.minPoint().y;
+        double length = w, depth = h;
+        if (std::fabs(sn) > 1e-6 && std::fabs(c) > 1e-6)
+        {
+            const double det = c * c - sn * sn;
+            if (std::fabs(det) > 0.2)
+            {
+                length = (std::fabs(c) * w - std::fabs(sn) * h) / det;
+                depth = (std::fabs(c) * h - std::fabs(sn) * w) / det;
+            }
+            else
+            {
+                depth = text->height();
+                length = (std::max(w, h) - depth * std::min(std::fabs(c), std::fabs(sn))) /
+                         std::max(std::fabs(c), std::fabs(sn));
+            }
+        }
+        if (!(std::fabs(sn) > 1e-6 && std::fabs(c) > 1e-6 && length > 0.0 && depth > 0.0))
+        {
+            // Level or upright: the upright box is the text's own.
+            length = w;
+            depth = h;
+            c = 1.0;
+            sn = 0.0;
+        }
+        const double along = c, up = sn;
         // A stroke that only grazes the box's edge leaves the text readable.
-        const double inset = 0.05 * std::min(box.maxPoint().x - box.minPoint().x, box.maxPoint().y - box.minPoint().y);
+        const double inset = 0.05 * std::min(length, depth);
+        auto local = [&](const cadhost::Point3& p)
+        { return CKmPoint3d((p.x - mx) * along + (p.y - my) * up, -(p.x - mx) * up + (p.y - my) * along, 0.0); };
         for (const Stroke& s : bars)
         {
-            const double w = s.halfWidth;
-            const CKmExtents3d area(CKmPoint3d(box.minPoint().x + inset - w, box.minPoint().y + inset - w, 0.0),
-                                    CKmPoint3d(box.maxPoint().x - inset + w, box.maxPoint().y - inset + w, 0.0));
-            if (!CKmSegmentBox::Crosses(CKmPoint3d(s.a.x, s.a.y, 0.0), CKmPoint3d(s.b.x, s.b.y, 0.0), area))
+            const double hw = s.halfWidth;
+            const CKmExtents3d area(CKmPoint3d(-length / 2.0 + inset - hw, -depth / 2.0 + inset - hw, 0.0),
+                                    CKmPoint3d(length / 2.0 - inset + hw, depth / 2.0 - inset + hw, 0.0));
+            if (!CKmSegmentBox::Crosses(local(s.a), local(s.b), area))
                 continue;
             std::ostringstream os;
             os << "label \"" << text->textString().ToUtf8() << "\" at (" << mx << ", " << my

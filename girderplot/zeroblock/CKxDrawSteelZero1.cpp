@@ -92,14 +92,10 @@ int CKxDrawSteelZero1::DrawInnerSectAuxiliary()
     const double aL = m_Steel.m_AuxiliarySteel.m_dLongSpace;
     if (Q.GetSize() < 17 || !(aL > 0.0))
         return 1;
-    const double s0 = m_dViewScale[KxPlot::kFacadeView];
     const double L0 = Rigid().m_LongitudinalStag.m_dZeroBlockLength;
-    const CKdSteelMark* m9 = m_SteelMark.Mark(9);
-    const CKdSteelMark* m0 = m_SteelMark.Mark(0);
-    const double yT = Q[0].y - m_Steel.m_SteelProtection.m_dTopSlabTopCover -
-                      ((m9 ? m9->GetSteelOutDiam() : 0.0) + (m0 ? m0->GetSteelOutDiam() : 0.0) / 2.0) / s0;
-    const CArray<double, double> h = WebBarHeights();
-    const double h1 = h.GetSize() > 1 ? h[1] : 0.0;
+    const InnerLevels v = InnerBarLevels(Q[0].y);
+    const double yT = v.yT;
+    const double h1 = v.h;
     const double yB = Q[4].y + h1;
     const int top = PositionsBelow(aL, Q[1].x - Q[0].x);
     const int zero = PositionsBelow(aL, L0 / 2.0);
@@ -128,15 +124,11 @@ void CKxDrawSteelZero1::DimInnerSectAuxiliary()
     const int m = PositionsBelow(aL, Q[1].x - Q[0].x);
     if (m < 1 || A.GetSize() < 2 || Z.GetSize() < 3)
         return;
-    const double s0 = m_dViewScale[KxPlot::kFacadeView];
     const CKxTrigidContour& t = Rigid();
     const double S1 = t.m_LongitudinalStag.m_adSegmentLength[0];
     const double xL = Q[0].x + aL / 4.0 + (m - 1) * aL;
     const CString code = Code(CKxBoxSectionMarkSet::SlotAuxiliary);
-    const CKdSteelMark* m9 = m_SteelMark.Mark(9);
-    const CKdSteelMark* m0 = m_SteelMark.Mark(0);
-    const double yTop = Q[1].y - m_Steel.m_SteelProtection.m_dTopSlabTopCover -
-                        ((m9 ? m9->GetSteelOutDiam() : 0.0) + (m0 ? m0->GetSteelOutDiam() : 0.0) / 2.0) / s0;
+    const double yTop = InnerBarLevels(Q[1].y).yT;
     SetCurLayer(CKdEnum::LayerDim);
     // Top slab: halfway between the inner layer at the segment end and the
     // top bar, arrows leftwards at every position.
@@ -171,48 +163,18 @@ int CKxDrawSteelZero1::DimInnerSectFacade()
     const CKmPointArray& Q = m_InnerFramePts;
     if (Q.GetSize() < 17 || m_InnerTopLongPts.GetSize() < 3 || m_InnerBotLongPts.GetSize() < 3)
         return 1;
-    const double s0 = m_dViewScale[KxPlot::kFacadeView];
-    const CKxTrigidContour& t = Rigid();
-    const double L0 = t.m_LongitudinalStag.m_dZeroBlockLength;
-    const double S1 = t.m_LongitudinalStag.m_adSegmentLength[0];
     const double LL = m_Steel.m_LongitudinalSteel.m_dLapLength;
-    const double r = m_pParamDocument->m_Steel.m_dCircleSize;
-    const CKxSteelProtection& cover = m_Steel.m_SteelProtection;
-    auto od = [this](int slot)
-    {
-        const CKdSteelMark* m = m_SteelMark.Mark(slot);
-        return m ? m->GetSteelOutDiam() : 0.0;
-    };
-    const double yT = Q[0].y - cover.m_dTopSlabTopCover - (od(9) + od(0) / 2.0) / s0;
-    const double dTb = cover.m_dTopSlabBottomCover + (od(10) + od(1) / 2.0) / s0;
-    const double dBt = cover.m_dBotSlabTopCover + (od(11) + od(2) / 2.0) / s0;
-    const CArray<double, double> h = WebBarHeights();
-    const double h1 = h.GetSize() > 1 ? h[1] : 0.0;
-    auto chord = [&Q](double x) { return LineY(Q[2], Q[3], x); };
+    const InnerLevels v = InnerBarLevels(Q[0].y);
+    const double yT = v.yT;
+    const double dTb = v.dTb;
+    const double dBt = v.dBt;
+    const double h1 = v.h;
     SetCurLayer(CKdEnum::LayerDim);
-    auto chain = [this](std::initializer_list<CKmPoint3d> points, CKdEnum::DimMode mode, double a, double b)
-    {
-        CKmPointArray array;
-        for (const CKmPoint3d& p : points)
-            array.Add(p);
-        CreateEntContinueDimension(array, mode, a, b);
-    };
     auto single = [this](const CKmPoint3d& p, const CKmPoint3d& q, double distance) {
         CreateEntAlignDimension(p, q, CKdEnum::DimVertical, 0.0, distance, CString(),
                                 static_cast<CKdObjectId*>(nullptr));
     };
-    const double yTop = Q[0].y + 10.0;
-    chain({At(Q[0].x, yTop), At(Q[1].x, yTop), At(Q[1].x + LL, yTop), At(Q[1].x + 2.0 * LL, yTop)},
-          CKdEnum::DimHorizontal, 4.0, 4.0);
-    CKmPointArray top;
-    top.Add(At(Q[0].x, yTop));
-    for (int k = 0; k < m_InnerTopBarPts.GetSize(); ++k)
-        top.Add(At(m_InnerTopBarPts[k].x, yTop));
-    top.Add(At(Q[1].x, yTop));
-    CreateEntContinueDimension(top, CKdEnum::DimHorizontal, 0.0, 4.0);
-    const double yLow = Q[4].y - 10.0;
-    chain({At(Q[4].x, yLow), At(Q[4].x + L0 / 2.0, yLow), At(Q[4].x + L0 / 2.0 + S1, yLow)}, CKdEnum::DimHorizontal,
-          0.0, -4.0);
+    DimInnerSectLengths(Q, m_InnerTopBarPts);
     // A slab's depth beside the chain of its bar levels: the chain's parts
     // add up to what the depth prints (7.16 + 104.81 + 7.16 = 119.13).
     // Both slabs' chains stand on one line: in a low cell the texts of
@@ -241,21 +203,13 @@ int CKxDrawSteelZero1::DimInnerSectFacade()
     slabs(Q[2].x + 2.0 * LL + 10.0, Q[2], Q[1], Q[16].y, Q[11].y, 1.0);
 
     // Labels of the four longitudinal bars.
-    CKmPoint3d A = At(Q[1].x + 1.5 * LL, yT);
-    DrawSteelCode(A, At(A.x, yT + 5.0 + r), Code(CKxBoxSectionMarkSet::SlotTopTop));
-    Arrow(A, -KxPlot::kPi / 2.0);
     const CKmPointArray& Z = m_InnerBotLongPts;
     const int nZ = Z.GetSize();
     const double xC = Q[1].x + 0.5 * LL;
-    DrawInnerLayerCodes(At(xC, Q[11].y + dTb), At(xC, LineY(Z[nZ - 2], Z[nZ - 1], xC)),
-                        m_InnerTopLongPts[m_InnerTopLongPts.GetSize() - 1], Z[nZ - 1]);
-    const double lift = cover.m_dBotSlabBottomCover + (od(12) + od(3) / 2.0) / s0;
-    A = At(Q[1].x + 1.5 * LL, chord(Q[1].x + 1.5 * LL) + lift);
-    DrawSteelCode(A, At(A.x, A.y - 5.0 - r), Code(CKxBoxSectionMarkSet::SlotBottomBottom));
-    Arrow(A, KxPlot::kPi / 2.0);
-    if (m_InnerTopBarPts.GetSize() >= 2)
-        DrawMirrorSteelCode(m_InnerTopBarPts, 4.0, 4.0, Code(CKxBoxSectionMarkSet::SlotTransTopTop));
-    DrawBottomCollector(m_InnerBotBarPts, Q[2], Q[3], Q[4], h1 - 4.4, CKxBoxSectionMarkSet::SlotTransBottomBottom);
+    DimInnerSectOuterLayers(Q, v,
+                            {At(xC, Q[11].y + dTb), At(xC, LineY(Z[nZ - 2], Z[nZ - 1], xC)),
+                             m_InnerTopLongPts[m_InnerTopLongPts.GetSize() - 1], Z[nZ - 1]},
+                            m_InnerTopBarPts, m_InnerBotBarPts);
     // The inner layers: a collector 4.4 inside each bar line, the codes left
     // of the pier centre line, ticks where the bar line has a point.
     DrawInnerLayerCollector(m_InnerTopLongPts, -4.4, Q[0].x, CKxBoxSectionMarkSet::SlotTransTopBottom);
@@ -308,15 +262,13 @@ int CKxDrawSteelZero1::DrawFacadeInnerFrame(const CKmPoint3d& origin)
     CKxTrigidContour law = Rigid();
     law.InitModulus();
     const CKxZeroBlock& z = law.m_ZeroBlock;
-    const double L0 = law.m_LongitudinalStag.m_dZeroBlockLength;
-    const double S1 = law.m_LongitudinalStag.m_adSegmentLength[0];
-    const double H0 = law.m_BeamDepth.m_dPierHeigh;
-    const double x1 = law.GetCantileverSectX(1);
-    const double H1 = law.GetBeamDepth(x1);
-    const double Wd = L0 / 2.0 + S1;
-    const double B = z.m_dCrossBeamWidth;
+    const InnerSpan span = InnerSpanAt(origin);
+    const double S1 = span.S1;
+    const double H0 = span.H0;
+    const double x1 = span.x1;
+    const double B = span.B;
     const double wD = z.m_dSideDiaphragmWidth;
-    const double tS = m_Contour.m_BoxGriderSection.m_dTopThick;
+    const double tS = span.tS;
     // Haunches facing each other across a cell lower than both (a shallow
     // girder) shrink in proportion, slopes kept, until they meet.
     const double f0 =
@@ -327,11 +279,7 @@ int CKxDrawSteelZero1::DrawFacadeInnerFrame(const CKmPoint3d& origin)
     const double c1h = z.m_adOneTopChop[0] * f1, c1v = z.m_adOneTopChop[1] * f1;
     const double d1h = z.m_adOneBotChop[0] * f1, d1v = z.m_adOneBotChop[1] * f1;
     CKmPoint3d Q[17];
-    Q[0] = At(origin.x - Wd / 2.0, origin.y);
-    Q[1] = At(origin.x + Wd / 2.0, origin.y);
-    Q[2] = At(Q[1].x, origin.y - H1);
-    Q[3] = At(Q[1].x - S1, origin.y - H0);
-    Q[4] = At(Q[0].x, origin.y - H0);
+    std::copy(std::begin(span.corner), std::end(span.corner), Q);
     auto chord = [&](double x) { return LineY(Q[2], Q[3], x); };
     Q[5] = At(Q[0].x, Q[0].y - z.m_dTopThick);
     Q[6] = At(Q[5].x + B / 2.0 - c0h - wD, Q[5].y);
@@ -371,32 +319,22 @@ int CKxDrawSteelZero1::DrawFacadeInnerFrame(const CKmPoint3d& origin)
         CreateEntLine(M1, M2, static_cast<CKdObjectId*>(nullptr));
         CreateEntLine(M1 + up, M2 + up, static_cast<CKdObjectId*>(nullptr));
     }
-    SetCurLayer(CKdEnum::LayerCenter);
-    CreateEntLine(Q[0], Q[4], static_cast<CKdObjectId*>(nullptr));
-    SetCurLayer(CKdEnum::LayerDashed);
-    CreateEntLine(Q[1], Q[2], static_cast<CKdObjectId*>(nullptr));
+    DrawInnerSectAxes(Q[0], Q[4], Q[1], Q[2]);
     return 1;
 }
 
 int CKxDrawSteelZero1::DrawInnerSectLongitudinal()
 {
     const CKmPointArray& Q = m_InnerFramePts;
-    const double s0 = m_dViewScale[KxPlot::kFacadeView];
     const CKxZeroBlock& z = Rigid().m_ZeroBlock;
     const double S1 = Rigid().m_LongitudinalStag.m_adSegmentLength[0];
     const double L0 = Rigid().m_LongitudinalStag.m_dZeroBlockLength;
     const double LL = m_Steel.m_LongitudinalSteel.m_dLapLength;
-    const CKxSteelProtection& cover = m_Steel.m_SteelProtection;
-    auto od = [this](int slot)
-    {
-        const CKdSteelMark* m = m_SteelMark.Mark(slot);
-        return m ? m->GetSteelOutDiam() : 0.0;
-    };
-    const double yT = Q[0].y - cover.m_dTopSlabTopCover - (od(9) + od(0) / 2.0) / s0;
-    const double dTb = cover.m_dTopSlabBottomCover + (od(10) + od(1) / 2.0) / s0;
-    const double dBt = cover.m_dBotSlabTopCover + (od(11) + od(2) / 2.0) / s0;
-    const CArray<double, double> h = WebBarHeights();
-    const double h1 = h.GetSize() > 1 ? h[1] : 0.0;
+    const InnerLevels v = InnerBarLevels(Q[0].y);
+    const double yT = v.yT;
+    const double dTb = v.dTb;
+    const double dBt = v.dBt;
+    const double h1 = v.h;
     const double yB = Q[4].y + h1;
     auto lineAt = [](const CKmPoint3d& a, const CKmPoint3d& b, double x) { return At(x, LineY(a, b, x)); };
 
@@ -443,13 +381,9 @@ int CKxDrawSteelZero1::DrawInnerSectPointBars()
     const double sT = m_Steel.m_TransverseSteel.m_dSpace;
     const double L0 = Rigid().m_LongitudinalStag.m_dZeroBlockLength;
     const double Wd = Q[1].x - Q[0].x;
-    const double s0 = m_dViewScale[KxPlot::kFacadeView];
-    const CKdSteelMark* m9 = m_SteelMark.Mark(9);
-    const CKdSteelMark* m0 = m_SteelMark.Mark(0);
-    const double yT = Q[0].y - m_Steel.m_SteelProtection.m_dTopSlabTopCover -
-                      ((m9 ? m9->GetSteelOutDiam() : 0.0) + (m0 ? m0->GetSteelOutDiam() : 0.0) / 2.0) / s0;
-    const CArray<double, double> h = WebBarHeights();
-    const double h1 = h.GetSize() > 1 ? h[1] : 0.0;
+    const InnerLevels v = InnerBarLevels(Q[0].y);
+    const double yT = v.yT;
+    const double h1 = v.h;
     const double yB = Q[4].y + h1;
     const int n = static_cast<int>((Wd - sT) / sT + 1.0);
     int i0 = 0;

@@ -44,7 +44,7 @@ constexpr double kLeader = 5.0;
 constexpr double kCircleGap = 1.0;
 } // namespace
 
-struct CKxDrawSteelZero1::PlanValues
+struct CKxDrawSteelZero1::PlanValues : PlanSteel
 {
     double L0 = 0.0, L1 = 0.0, B = 0.0, d = 0.0;
     double ts0 = 0.0, tm0 = 0.0, ts1 = 0.0, tm1 = 0.0;
@@ -53,8 +53,6 @@ struct CKxDrawSteelZero1::PlanValues
     double Wc = 0.0, W2 = 0.0, hb = 0.0, wo = 0.0, xR = 0.0;
     int manhole = 0;
     double wm = 0.0;
-    double lap = 0.0, co = 0.0, ci = 0.0, cm = 0.0, st = 0.0, sa = 0.0, t = 0.0;
-    double eIn = 0.0, eOut = 0.0;
     double xl = 0.0, xr = 0.0, yc = 0.0, ye = 0.0;
     // The segment-side chamfer runs the whole first segment.
     bool RE = false;
@@ -102,21 +100,7 @@ CKxDrawSteelZero1::PlanValues CKxDrawSteelZero1::PlanData(const CKmPoint3d& O) c
     const CKxGirderChannels& hole = m_Contour.m_GirderChannels[1];
     v.manhole = hole.m_iExist;
     v.wm = hole.m_dWidth * f;
-    const CKxSteelProtection& cover = m_Steel.m_SteelProtection;
-    v.lap = m_Steel.m_LongitudinalSteel.m_dLapLength * f;
-    v.co = cover.m_dSideWebOuterCover * f;
-    v.ci = cover.m_dSideWebInnerCover * f;
-    v.cm = cover.m_dMidWebCover * f;
-    v.st = m_Steel.m_Stirrup.m_dSpace * f;
-    v.sa = m_Steel.m_AuxiliarySteel.m_dLongSpace * f;
-    v.t = m_Steel.m_TransverseSteel.m_dSpace * f;
-    auto od = [this](int slot)
-    {
-        const CKdSteelMark* m = m_SteelMark.Mark(slot);
-        return m ? m->GetSteelOutDiam() : 0.0;
-    };
-    v.eIn = (od(CKxBoxSectionMarkSet::SlotStirrupLeft) + od(CKxBoxSectionMarkSet::SlotSideInner) / 2.0) / s1;
-    v.eOut = (od(CKxBoxSectionMarkSet::SlotStirrupLeft) + od(CKxBoxSectionMarkSet::SlotSideOuter) / 2.0) / s1;
+    static_cast<PlanSteel&>(v) = PlanSteelValues();
     const double a = (v.L0 / 2.0 + v.L1) / 2.0;
     v.xl = O.x - a;
     v.xr = O.x + a;

@@ -105,7 +105,7 @@ bool CKxDrawSteelZero2::DrawWorking(const CKmPoint3d& origin)
     const CKmPoint3d T(x1 + 2.0 * m_Steel.m_LongitudinalSteel.m_dLapLength + W / 4.0 + 40.0, origin.y + b + H - 10.0,
                        0.0);
     DrawZeroDetailTable(T, 1.0);
-    // The notes end on page 4's drawing area.
+    // The notes stay inside page 4's drawing area.
     DrawZeroTotalTableWithNotes(T - CKmVector3d(0.0, 7.0 * m_SteelMark.ExistingCount(), 0.0),
                                 PageOrigin(origin, 3).x + a + W);
 #endif
@@ -141,34 +141,12 @@ double CKxDrawSteelZero2::InnerSoffitY(double x) const
     return Less(x, I[3].x) ? I[4].y : LineY(I[2], I[3], x);
 }
 
-namespace
+CKxDrawSteelZero2::Levels CKxDrawSteelZero2::InnerLevelsHere() const
 {
-// The facade's bar levels (facade units).
-struct InnerLevels
-{
-    double yT = 0.0;  // top slab, top layer
-    double yTb = 0.0; // top slab, bottom layer
-    double dBt = 0.0; // bottom slab's top layer below its top face
-    double h = 0.0;   // bottom slab's bottom layer above the soffit
-};
-} // namespace
-
-// `h` the web's lowest face bar above its outer bottom corner (A-A's bottom bar).
-static InnerLevels Levels(const CKxDrawSteelZero2& z, const CArray<double, double>& h)
-{
-    InnerLevels v;
-    const double s0 = z.m_dViewScale[KxPlot::kFacadeView];
-    auto od = [&z](int slot)
-    {
-        const CKdSteelMark* m = z.m_SteelMark.Mark(slot);
-        return m ? m->GetSteelOutDiam() : 0.0;
-    };
-    const CKxSteelProtection& cover = z.m_Steel.m_SteelProtection;
-    const CKmPointArray& I = z.m_ptInnerFrame;
-    v.yT = I[0].y - cover.m_dTopSlabTopCover - (od(9) + od(0) / 2.0) / s0;
-    v.yTb = I[5].y + cover.m_dTopSlabBottomCover + (od(10) + od(1) / 2.0) / s0;
-    v.dBt = cover.m_dBotSlabTopCover + (od(11) + od(2) / 2.0) / s0;
-    v.h = h.GetSize() > 1 ? h[1] : 0.0;
+    const CKmPointArray& I = m_ptInnerFrame;
+    Levels v{InnerBarLevels(I[0].y), 0.0};
+    v.yTb = I[5].y + m_Steel.m_SteelProtection.m_dTopSlabBottomCover +
+            (OutDiam(10) + OutDiam(1) / 2.0) / m_dViewScale[KxPlot::kFacadeView];
     return v;
 }
 
@@ -177,25 +155,17 @@ int CKxDrawSteelZero2::DrawFacadeInnerFrame(const CKmPoint3d& origin)
     CKxTrigidContour law = Rigid();
     law.InitModulus();
     const CKxZeroBlock& z = law.m_ZeroBlock;
-    const double L0 = law.m_LongitudinalStag.m_dZeroBlockLength;
-    const double S1 = law.m_LongitudinalStag.m_adSegmentLength[0];
-    const double H0 = law.m_BeamDepth.m_dPierHeigh;
-    const double x1 = law.GetCantileverSectX(1);
-    const double H1 = law.GetBeamDepth(x1);
-    const double Wd = L0 / 2.0 + S1;
-    const double B = z.m_dCrossBeamWidth;
-    const double tS = m_Contour.m_BoxGriderSection.m_dTopThick;
+    const InnerSpan span = InnerSpanAt(origin);
+    const double x1 = span.x1;
+    const double B = span.B;
+    const double tS = span.tS;
     // Facing haunches of a cell lower than both (a shallow girder) shrink in
     // proportion, slopes kept, until they meet.
     const double f = CKxZeroBlockVolume::OneHaunchFit(law, tS);
     const double cth = z.m_adOneTopChop[0] * f, ctv = z.m_adOneTopChop[1] * f;
     const double cbh = z.m_adOneBotChop[0] * f, cbv = z.m_adOneBotChop[1] * f;
     CKmPoint3d I[11];
-    I[0] = At(origin.x - Wd / 2.0, origin.y);
-    I[1] = At(origin.x + Wd / 2.0, origin.y);
-    I[2] = At(I[1].x, origin.y - H1);
-    I[3] = At(I[1].x - S1, origin.y - H0);
-    I[4] = At(I[0].x, origin.y - H0);
+    std::copy(std::begin(span.corner), std::end(span.corner), I);
     I[5] = At(I[1].x, I[1].y - tS);
     I[6] = At(I[0].x + B / 2.0 + cth, I[5].y);
     I[7] = At(I[0].x + B / 2.0, I[5].y - ctv);
@@ -224,17 +194,14 @@ int CKxDrawSteelZero2::DrawFacadeInnerFrame(const CKmPoint3d& origin)
         CreateEntLine(I[8], At(I[0].x, I[8].y), static_cast<CKdObjectId*>(nullptr));
         CreateEntLine(I[8] + up, At(I[0].x, I[8].y) + up, static_cast<CKdObjectId*>(nullptr));
     }
-    SetCurLayer(CKdEnum::LayerCenter);
-    CreateEntLine(I[0], I[4], static_cast<CKdObjectId*>(nullptr));
-    SetCurLayer(CKdEnum::LayerDashed);
-    CreateEntLine(I[1], I[2], static_cast<CKdObjectId*>(nullptr));
+    DrawInnerSectAxes(I[0], I[4], I[1], I[2]);
     return 1;
 }
 
 int CKxDrawSteelZero2::DrawInnerSectLongitudinal()
 {
     const CKmPointArray& I = m_ptInnerFrame;
-    const InnerLevels v = Levels(*this, WebBarHeights());
+    const Levels v = InnerLevelsHere();
     const CKxTrigidContour& t = Rigid();
     const double S1 = t.m_LongitudinalStag.m_adSegmentLength[0];
     const double LL = m_Steel.m_LongitudinalSteel.m_dLapLength;
@@ -265,7 +232,7 @@ int CKxDrawSteelZero2::DrawInnerSectLongitudinal()
 int CKxDrawSteelZero2::DrawInnerSectTopPointBar()
 {
     const CKmPointArray& I = m_ptInnerFrame;
-    const InnerLevels v = Levels(*this, WebBarHeights());
+    const Levels v = InnerLevelsHere();
     const double sT = m_Steel.m_TransverseSteel.m_dSpace;
     SetCurLayer(CKdEnum::LayerBundle);
     // The positions of A-A: every s_t from s_t/2 before the joint.
@@ -293,7 +260,7 @@ int CKxDrawSteelZero2::DrawInnerSectTopPointBar()
 int CKxDrawSteelZero2::DrawInnerSectBotPointBar()
 {
     const CKmPointArray& I = m_ptInnerFrame;
-    const InnerLevels v = Levels(*this, WebBarHeights());
+    const Levels v = InnerLevelsHere();
     SetCurLayer(CKdEnum::LayerBundle);
     for (int k = 0; k < m_ptInnerTopBar.GetSize(); ++k)
     {
@@ -325,7 +292,7 @@ int CKxDrawSteelZero2::DrawInnerSectBotPointBar()
 int CKxDrawSteelZero2::DrawInnerSectAuxiliary()
 {
     const CKmPointArray& I = m_ptInnerFrame;
-    const InnerLevels v = Levels(*this, WebBarHeights());
+    const Levels v = InnerLevelsHere();
     const double aL = m_Steel.m_AuxiliarySteel.m_dLongSpace;
     const CKxTrigidContour& t = Rigid();
     const double L0 = t.m_LongitudinalStag.m_dZeroBlockLength;
@@ -353,21 +320,10 @@ int CKxDrawSteelZero2::DimInnerSectFacade()
     const CKmPointArray& I = m_ptInnerFrame;
     if (m_ptInnerTopLine.GetSize() < 2 || m_ptInnerBotLine.GetSize() < 3)
         return 1;
-    const InnerLevels v = Levels(*this, WebBarHeights());
-    const CKxTrigidContour& t = Rigid();
-    const double L0 = t.m_LongitudinalStag.m_dZeroBlockLength;
-    const double S1 = t.m_LongitudinalStag.m_adSegmentLength[0];
+    const Levels v = InnerLevelsHere();
     const double LL = m_Steel.m_LongitudinalSteel.m_dLapLength;
-    const double r = m_pParamDocument->m_Steel.m_dCircleSize;
-    const double s0 = m_dViewScale[KxPlot::kFacadeView];
-    const CKxSteelProtection& cover = m_Steel.m_SteelProtection;
     const CKxGirderChannels& hole = m_Contour.m_GirderChannels[1];
     const CKmVector3d up(0.0, hole.m_dHeigh, 0.0);
-    auto od = [this](int slot)
-    {
-        const CKdSteelMark* m = m_SteelMark.Mark(slot);
-        return m ? m->GetSteelOutDiam() : 0.0;
-    };
     SetCurLayer(CKdEnum::LayerDim);
     // The vertical chains print parts that add up to the overall over them.
     auto chain = [this](const CKmPointArray& points, double c)
@@ -378,20 +334,7 @@ int CKxDrawSteelZero2::DimInnerSectFacade()
                                 KxChainWholeText(*this, points, CKdEnum::DimVertical),
                                 static_cast<CKdObjectId*>(nullptr));
     };
-    const double yTop = I[0].y + 10.0;
-    CreateEntContinueDimension(
-        Polyline({At(I[0].x, yTop), At(I[1].x, yTop), At(I[1].x + LL, yTop), At(I[1].x + 2.0 * LL, yTop)}),
-        CKdEnum::DimHorizontal, 4.0, 4.0);
-    CKmPointArray top;
-    top.Add(At(I[0].x, yTop));
-    for (int k = 0; k < m_ptInnerTopBar.GetSize(); ++k)
-        top.Add(At(m_ptInnerTopBar[k].x, yTop));
-    top.Add(At(I[1].x, yTop));
-    CreateEntContinueDimension(top, CKdEnum::DimHorizontal, 0.0, 4.0);
-    const double yLow = I[4].y - 10.0;
-    CreateEntContinueDimension(
-        Polyline({At(I[4].x, yLow), At(I[4].x + L0 / 2.0, yLow), At(I[4].x + L0 / 2.0 + S1, yLow)}),
-        CKdEnum::DimHorizontal, 0.0, -4.0);
+    DimInnerSectLengths(I, m_ptInnerTopBar);
     // Left: the depth at the pier, the diaphragm's faces and the manhole,
     // the bar levels of both slabs.
     const double xL = I[4].x - 10.0;
@@ -438,19 +381,11 @@ int CKxDrawSteelZero2::DimInnerSectFacade()
     KxKeepChainsApart(lower, higher, CKdEnum::DimVertical);
 
     // Labels of the four longitudinal layers.
-    CKmPoint3d A = At(I[1].x + 1.5 * LL, v.yT);
-    DrawSteelCode(A, At(A.x, A.y + 5.0 + r), Code(Set::SlotTopTop));
-    Arrow(A, -KxPlot::kPi / 2.0);
     const double xC = I[1].x + 0.5 * LL;
-    DrawInnerLayerCodes(At(xC, v.yTb), At(xC, LineY(m_ptInnerBotLine[0], m_ptInnerBotLine[1], xC)),
-                        m_ptInnerTopLine[0], m_ptInnerBotLine[0]);
-    const double lift = cover.m_dBotSlabBottomCover + (od(12) + od(3) / 2.0) / s0;
-    A = At(I[1].x + 1.5 * LL, LineY(I[2], I[3], I[1].x + 1.5 * LL) + lift);
-    DrawSteelCode(A, At(A.x, A.y - 5.0 - r), Code(Set::SlotBottomBottom));
-    Arrow(A, KxPlot::kPi / 2.0);
-    if (m_ptInnerTopBar.GetSize() >= 2)
-        DrawMirrorSteelCode(m_ptInnerTopBar, 4.0, 4.0, Code(Set::SlotTransTopTop));
-    DrawBottomCollector(m_ptInnerBotBarA, I[2], I[3], I[4], v.h - 4.4, Set::SlotTransBottomBottom);
+    DimInnerSectOuterLayers(I, v,
+                            {At(xC, v.yTb), At(xC, LineY(m_ptInnerBotLine[0], m_ptInnerBotLine[1], xC)),
+                             m_ptInnerTopLine[0], m_ptInnerBotLine[0]},
+                            m_ptInnerTopBar, m_ptInnerBotBarA);
     DimInnerSectLayers();
     DimInnerSectAuxiliary();
     return 1;
@@ -508,7 +443,7 @@ void CKxDrawSteelZero2::DimInnerSectLayers()
 void CKxDrawSteelZero2::DimInnerSectAuxiliary()
 {
     const CKmPointArray& I = m_ptInnerFrame;
-    const InnerLevels v = Levels(*this, WebBarHeights());
+    const Levels v = InnerLevelsHere();
     const double aL = m_Steel.m_AuxiliarySteel.m_dLongSpace;
     const CKxTrigidContour& t = Rigid();
     const double L0 = t.m_LongitudinalStag.m_dZeroBlockLength;

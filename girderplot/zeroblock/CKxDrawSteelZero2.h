@@ -44,7 +44,7 @@ public:
     // B-B. Always true.
     bool DrawAllSteel(const CKmPoint3d& origin, double unused, double step);
     // The quantity table at the point and the notes under it, moved left
-    // to end at `rightLimit` when they would pass it. Always 1.
+    // to keep clear of `rightLimit` as DrawNoteDim does. Always 1.
     int DrawZeroTotalTableWithNotes(const CKmPoint3d& point,
                                     double rightLimit = std::numeric_limits<double>::infinity());
 
@@ -90,6 +90,12 @@ private:
     // returns its last row's height) with the step closed up where the last
     // row would come nearer than a text to the page's bottom.
     void FitColumn(const std::function<double(double)>& column, double step);
+    // B-B's bar levels with the top slab's bottom layer.
+    struct Levels : InnerLevels
+    {
+        double yTb = 0.0;
+    };
+    Levels InnerLevelsHere() const;
     struct PlanValues;
     PlanValues PlanData(const CKmPoint3d& origin) const;
     int DrawFacadeInnerFrame(const CKmPoint3d& origin);

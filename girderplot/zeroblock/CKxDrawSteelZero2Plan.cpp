@@ -27,13 +27,11 @@ GIRDERPLOT_BEGIN_NAMESPACE
 
 using KxDrawLines::At;
 
-struct CKxDrawSteelZero2::PlanValues
+struct CKxDrawSteelZero2::PlanValues : PlanSteel
 {
     CKmPoint3d O;
     double L0 = 0.0, L1 = 0.0, b = 0.0, B = 0.0, ch = 0.0, ca = 0.0;
     double hw = 0.0, delta = 0.0, tw = 0.0, tm = 0.0;
-    double lap = 0.0, cout = 0.0, cin = 0.0, cmid = 0.0, s = 0.0, sl = 0.0, st = 0.0;
-    double e = 0.0, e5 = 0.0;
     // Half the box's bottom width in centimetres.
     double halfText = 0.0;
     int n = 1;
@@ -51,6 +49,7 @@ struct CKxDrawSteelZero2::PlanValues
 CKxDrawSteelZero2::PlanValues CKxDrawSteelZero2::PlanData(const CKmPoint3d& O) const
 {
     PlanValues v;
+    static_cast<PlanSteel&>(v) = PlanSteelValues();
     v.O = O;
     const double s0 = m_dViewScale[KxPlot::kFacadeView];
     const double s1 = m_dViewScale[KxPlot::kPlanView];
@@ -82,21 +81,6 @@ CKxDrawSteelZero2::PlanValues CKxDrawSteelZero2::PlanData(const CKmPoint3d& O) c
         v.delta = (s->ptBotLeft.x - s->ptArmRootLeft.x) * f;
         v.halfText = 2.0 * (s->ptBotRight.x - s->ptBotLeft.x) / 2.0 * s0 / 10.0;
     }
-    const CKxSteelProtection& cover = m_Steel.m_SteelProtection;
-    v.lap = m_Steel.m_LongitudinalSteel.m_dLapLength * f;
-    v.cout = cover.m_dSideWebOuterCover * f;
-    v.cin = cover.m_dSideWebInnerCover * f;
-    v.cmid = cover.m_dMidWebCover * f;
-    v.s = m_Steel.m_Stirrup.m_dSpace * f;
-    v.sl = m_Steel.m_AuxiliarySteel.m_dLongSpace * f;
-    v.st = m_Steel.m_TransverseSteel.m_dSpace * f;
-    auto od = [this](int slot)
-    {
-        const CKdSteelMark* m = m_SteelMark.Mark(slot);
-        return m ? m->GetSteelOutDiam() : 0.0;
-    };
-    v.e = (od(CKxBoxSectionMarkSet::SlotStirrupLeft) + od(CKxBoxSectionMarkSet::SlotSideInner) / 2.0) / s1;
-    v.e5 = (od(CKxBoxSectionMarkSet::SlotStirrupLeft) + od(CKxBoxSectionMarkSet::SlotSideOuter) / 2.0) / s1;
     v.xB = O.x - v.b + v.B / 2.0;
     return v;
 }
@@ -214,18 +198,18 @@ int CKxDrawSteelZero2::DrawPlanLongitudinal(const PlanValues& v)
     };
     m_nPlanBarB = v.UpperRows();
     for (int j = 0; j < m_nPlanBarB; ++j)
-        bar(m_ptPlanBarB[j], j == 0 ? F2.y + v.tw - v.cin - v.e : web(j) + v.tm / 2.0 - v.cmid - v.e);
+        bar(m_ptPlanBarB[j], j == 0 ? F2.y + v.tw - v.ci - v.eIn : web(j) + v.tm / 2.0 - v.cm - v.eIn);
     m_nPlanBarA = v.LowerRows();
     for (int j = 0; j < m_nPlanBarA; ++j)
-        bar(m_ptPlanBarA[j], web(j + 1) - v.tm / 2.0 + v.cmid + v.e);
-    const double yo = F3.y + v.cout + v.e5;
+        bar(m_ptPlanBarA[j], web(j + 1) - v.tm / 2.0 + v.cm + v.eIn);
+    const double yo = F3.y + v.co + v.eOut;
     CreateEntLine(At(F3.x, yo), At(F1.x + 2.0 * v.lap, yo), static_cast<CKdObjectId*>(nullptr));
     return 1;
 }
 
 int CKxDrawSteelZero2::DrawPlanStirrup(const PlanValues& v)
 {
-    if (m_ptPlanFrame.GetSize() < 4 || !(v.s > 0.0))
+    if (m_ptPlanFrame.GetSize() < 4 || !(v.st > 0.0))
         return 1;
     const CKmPoint3d& F0 = m_ptPlanFrame[0];
     const CKmPoint3d& F2 = m_ptPlanFrame[2];
@@ -238,7 +222,7 @@ int CKxDrawSteelZero2::DrawPlanStirrup(const PlanValues& v)
         CKmPointArray zero;
         CKmPointArray segment;
         SetCurLayer(CKdEnum::LayerBundle);
-        for (double x = F3.x + v.s / 2.0; Less(x, F2.x); x += v.s)
+        for (double x = F3.x + v.st / 2.0; Less(x, F2.x); x += v.st)
         {
             CKmPoint3d p = At(x, y);
             if (bar != nullptr)
@@ -257,7 +241,7 @@ int CKxDrawSteelZero2::DrawPlanStirrup(const PlanValues& v)
         rowOf(m_ptPlanBarB[j], 0.0, 4.0, 5.0,
               j == 0 ? int(CKxBoxSectionMarkSet::SlotStirrupLeft) : int(CKxBoxSectionMarkSet::SlotStirrupMid) + j,
               j == 0 ? int(SlotSegStirrupLeft) : int(SlotSegStirrupMid) + j);
-    rowOf(nullptr, F3.y + v.cout + v.e5 - 0.4, -4.0, -5.0, CKxBoxSectionMarkSet::SlotStirrupLeft, SlotSegStirrupLeft);
+    rowOf(nullptr, F3.y + v.co + v.eOut - 0.4, -4.0, -5.0, CKxBoxSectionMarkSet::SlotStirrupLeft, SlotSegStirrupLeft);
     for (int j = 0; j < m_nPlanBarA; ++j)
     {
         const double side = PlanCodeSide(j);
@@ -285,14 +269,14 @@ double CKxDrawSteelZero2::PlanCodeSide(int j) const
 
 int CKxDrawSteelZero2::DrawPlanAuxiliary(const PlanValues& v)
 {
-    if (m_ptPlanFrame.GetSize() < 4 || !(v.sl > 0.0))
+    if (m_ptPlanFrame.GetSize() < 4 || !(v.sa > 0.0))
         return 1;
     const CKmPoint3d& F0 = m_ptPlanFrame[0];
     const CKmPoint3d& F2 = m_ptPlanFrame[2];
     const CKmPoint3d& F3 = m_ptPlanFrame[3];
     auto web = [&v, &F2](int k) { return F2.y + v.webOffset[k] - v.delta; };
     int na = 0;
-    while (Less(v.sl / 4.0 + na * v.sl, v.L0 / 2.0 + v.L1))
+    while (Less(v.sa / 4.0 + na * v.sa, v.L0 / 2.0 + v.L1))
         ++na;
     const CString code = Code(CKxBoxSectionMarkSet::SlotAuxiliary);
     // One web's bars: from `a` to `b` (b null: to `level`), an arrow at
@@ -303,7 +287,7 @@ int CKxDrawSteelZero2::DrawPlanAuxiliary(const PlanValues& v)
         CKmPoint3d R;
         for (int k = 0; k < na; ++k)
         {
-            const double x = F0.x + v.sl / 4.0 + k * v.sl;
+            const double x = F0.x + v.sa / 4.0 + k * v.sa;
             CKmPoint3d A;
             CKmPoint3d C;
             if (!PointAt(a, 3, x, A))
@@ -323,7 +307,7 @@ int CKxDrawSteelZero2::DrawPlanAuxiliary(const PlanValues& v)
             DrawSteelCode(R, At(xCode - 5.0, R.y), code);
     };
     if (m_nPlanBarB > 0)
-        across(m_ptPlanBarB[0], nullptr, F3.y + v.cout + v.e5, F3.y + v.tw / 2.0, F3.x);
+        across(m_ptPlanBarB[0], nullptr, F3.y + v.co + v.eOut, F3.y + v.tw / 2.0, F3.x);
     const int middle = v.n % 2 == 0 ? v.n / 2 - 2 : v.n / 2 - 1;
     for (int l = 0; l <= middle && l + 1 < m_nPlanBarB && l < m_nPlanBarA; ++l)
         across(m_ptPlanBarB[l + 1], m_ptPlanBarA[l], 0.0, web(l + 1), F3.x);
@@ -348,16 +332,16 @@ int CKxDrawSteelZero2::DimPlan(const PlanValues& v)
                             static_cast<CKdObjectId*>(nullptr));
     CKmPointArray chain;
     chain.Add(At(F3.x, y));
-    if (v.st > 0.0)
+    if (v.t > 0.0)
     {
-        double x = F3.x + v.st / 2.0;
+        double x = F3.x + v.t / 2.0;
         chain.Add(At(x, y));
-        while (Less(x, F2.x - v.st / 2.0))
+        while (Less(x, F2.x - v.t / 2.0))
         {
-            x += v.st;
+            x += v.t;
             chain.Add(At(x, y));
         }
-        chain.Add(At(F2.x - v.st / 2.0, y));
+        chain.Add(At(F2.x - v.t / 2.0, y));
     }
     chain.Add(At(F2.x, y));
     chain.Add(At(F2.x + v.lap, y));
@@ -366,7 +350,7 @@ int CKxDrawSteelZero2::DimPlan(const PlanValues& v)
                             CString(), static_cast<CKdObjectId*>(nullptr));
     CString half;
     half.Format(L"%g/2", v.halfText);
-    const double yo = F3.y + v.cout + v.e5;
+    const double yo = F3.y + v.co + v.eOut;
     // Both sides: the half width and a chain through every bar level.
     auto side = [&](double x, double sign, int end)
     {

@@ -130,7 +130,8 @@ public:
     int WholeBridgeCount() const;
 
     // The eight notes; mode 0 wraps them at 4 lines per column. A block
-    // that would end right of `rightLimit` is moved left to end there.
+    // that would end nearer than a note's height to `rightLimit` is moved
+    // left to keep that clear.
     CStringArray NoteLines() const;
     void DrawNoteDim(const CKmPoint3d& point, int mode, double rightLimit = std::numeric_limits<double>::infinity());
 
@@ -246,6 +247,50 @@ protected:
     CString Code(int slot) const { return m_SteelMark.Code(slot); }
     // One "KW-ARROW" at p.
     void Arrow(const CKmPoint3d& p, double rotation, bool mirror = false);
+    // The plan's bar values in plan units: the lap, the side web's outer
+    // and inner covers and the middle webs', the stirrups', erection bars'
+    // and transverse bars' spacings, and a face bar's centre from the
+    // inner and the outer face past the stirrup.
+    struct PlanSteel
+    {
+        double lap = 0.0, co = 0.0, ci = 0.0, cm = 0.0, st = 0.0, sa = 0.0, t = 0.0;
+        double eIn = 0.0, eOut = 0.0;
+    };
+    PlanSteel PlanSteelValues() const;
+    // A mark's outer diameter, 0 for a missing slot.
+    double OutDiam(int slot) const;
+    // B-B's lengths (facade units) and its corners from the title's
+    // origin: [0] [1] the top at the pier axis and at the joint, [2] the
+    // soffit at the joint, [3] at the zero block's end, [4] at the axis.
+    struct InnerSpan
+    {
+        double L0 = 0.0, S1 = 0.0, H0 = 0.0, x1 = 0.0, H1 = 0.0, B = 0.0, tS = 0.0;
+        CKmPoint3d corner[5];
+    };
+    InnerSpan InnerSpanAt(const CKmPoint3d& origin) const;
+    // B-B's bar levels under a top at `top`: the top slab's top layer; the
+    // top slab's bottom layer above its underside, the bottom slab's top
+    // layer below its top face and its bottom layer above the soffit (the
+    // bottom layer's labelled line `lift`, the drawn one `h`).
+    struct InnerLevels
+    {
+        double yT = 0.0, dTb = 0.0, dBt = 0.0, lift = 0.0, h = 0.0;
+    };
+    InnerLevels InnerBarLevels(double top) const;
+    // B-B's pier centre line and its dashed joint line.
+    void DrawInnerSectAxes(const CKmPoint3d& pierTop, const CKmPoint3d& pierBottom, const CKmPoint3d& jointTop,
+                           const CKmPoint3d& jointBottom);
+    // B-B's chains along its top (lap lengths, transverse bars `topBars`)
+    // and its soffit (zero block, first segment); `frame` B-B's corners.
+    void DimInnerSectLengths(const CKmPointArray& frame, const CKmPointArray& topBars);
+    // B-B's labels of the slabs' outer longitudinal layers and their end-on
+    // bars, with the inner layers' codes (DrawInnerLayerCodes's points).
+    struct InnerLayerEnds
+    {
+        CKmPoint3d top, bottom, topEnd, bottomEnd;
+    };
+    void DimInnerSectOuterLayers(const CKmPointArray& frame, const InnerLevels& v, const InnerLayerEnds& inner,
+                                 const CKmPointArray& topBars, const CKmPointArray& bottomBars);
     // B-B's codes of the top slab's bottom layer (its bar at `top`) and the
     // bottom slab's top layer (at `bottom`, below `top`): facing each other
     // across the cell, or where it is too low for both, each past its bar's

@@ -190,10 +190,12 @@ void CKxZeroBlockSheet::DrawNoteDim(const CKmPoint3d& point, int mode, double ri
     CKdObjectIdArray ids;
     DrawNote(point, NoteLines(), 1000.0, mode == 0 ? 4 : 1000, &ids);
 #if !KXPLOT_PREVIEW_BUILD
-    // A block that would cross the page's right edge moves left to end on it.
+    // A block that would come nearer than a note's height to the page's
+    // right edge moves left to keep that clear.
+    const double end = rightLimit - m_pParamDocument->m_Note.m_dHeight;
     CKmExtents3d box;
-    if (ids.GetSize() > 0 && GetEntityGeomExtents(ids, box) && box.MaxPoint().x > rightLimit)
-        EditEntMove(ids, CKmVector3d(rightLimit - box.MaxPoint().x, 0.0, 0.0));
+    if (ids.GetSize() > 0 && GetEntityGeomExtents(ids, box) && box.MaxPoint().x > end)
+        EditEntMove(ids, CKmVector3d(end - box.MaxPoint().x, 0.0, 0.0));
 #else
     (void)rightLimit;
 #endif

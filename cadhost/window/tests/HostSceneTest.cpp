@@ -134,6 +134,29 @@ protected:
     ObjectId red, centre, dashed, hidden, frozen;
     CKgDatabase scene{CString(kFont), CString(BOXGIRDER_CJK_BIGFONT)};
 };
+
+// The scene of every kind in an off-screen window zoomed to its extents.
+class HostSceneWindow : public HostSceneFixture
+{
+protected:
+    void SetUp() override
+    {
+        HostSceneFixture::SetUp();
+        if (HasFatalFailure())
+            return;
+        DrawEveryKind();
+        BuildScene(db, scene);
+        ASSERT_EQ(context.CreateContext(), CKgEnum::eOk);
+        context.ResizeWindow(640, 400);
+        scene.GetGeomExtents(extents);
+        context.ZoomAll(extents);
+        context.Ready();
+    }
+
+    OffscreenSurface surface{640, 400};
+    CKgContext context{&surface};
+    CKmExtents3d extents;
+};
 } // namespace
 
 TEST(AciColour, StandardColoursAndRamps)
@@ -188,18 +211,8 @@ TEST_F(HostSceneFixture, EmptyDrawingGivesEmptyScene)
 // centre and dashed lines, the CJK texts in the installation's fonts, the
 // dimension with its arrows, the solid and the wood hatch, the mirrored
 // block in its reference's green.
-TEST_F(HostSceneFixture, PictureMatchesTheReference)
+TEST_F(HostSceneWindow, PictureMatchesTheReference)
 {
-    DrawEveryKind();
-    BuildScene(db, scene);
-    OffscreenSurface surface(640, 400);
-    CKgContext context(&surface);
-    ASSERT_EQ(context.CreateContext(), CKgEnum::eOk);
-    context.ResizeWindow(640, 400);
-    CKmExtents3d extents;
-    scene.GetGeomExtents(extents);
-    context.ZoomAll(extents);
-    context.Ready();
     CKgContext::SetBackgroundColor(8);
     context.Ready();
     scene.Draw();
@@ -387,18 +400,8 @@ TEST_F(HostSceneFixture, CoarserLevelsStayWithinTheirTolerance)
 
 // What the window shows through the picture matches the entities' own
 // drawing, pixel for pixel but for rounding.
-TEST_F(HostSceneFixture, PictureLooksLikeTheScene)
+TEST_F(HostSceneWindow, PictureLooksLikeTheScene)
 {
-    DrawEveryKind();
-    BuildScene(db, scene);
-    OffscreenSurface surface(640, 400);
-    CKgContext context(&surface);
-    ASSERT_EQ(context.CreateContext(), CKgEnum::eOk);
-    context.ResizeWindow(640, 400);
-    CKmExtents3d extents;
-    scene.GetGeomExtents(extents);
-    context.ZoomAll(extents);
-    context.Ready();
     scene.Draw();
     context.Finish();
     const CKgBitmap direct = surface.Image();

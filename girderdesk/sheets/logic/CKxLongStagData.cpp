@@ -5,7 +5,6 @@
 #include "CKxProject.h"
 #include "KoNumberText.h"
 #include "KxSegmentExpression.h"
-#include "KxSheetFields.h"
 
 #include <algorithm>
 
@@ -22,52 +21,47 @@ bool Equal(double a, double b)
 }
 } // namespace
 
-template <class Self, class Project, class F>
-void CKxLongStagData::VisitFields(Self& data, Project& project, F f)
-{
-    auto& stag = project.m_Contour.m_LongitudinalStag;
-    auto& rabet = project.m_Contour.m_ExpaJointRabet;
-    f(data.m_dZeroBlockLength, stag.m_dZeroBlockLength);
-    f(data.m_dSideCastLength, stag.m_dSideCastLength);
-    f(data.m_dSideClosureLength, stag.m_dSideClosureLength);
-    f(data.m_dMidClosureLength, stag.m_dMidClosureLength);
-    f(data.m_dExpansionJoint, stag.m_dExpansionJoint);
-    f(data.m_dStartWidth, rabet.m_dStartWidth);
-    f(data.m_dStartDepth, rabet.m_dStartDepth);
-    f(data.m_dEndWidth, rabet.m_dEndWidth);
-    f(data.m_dEndDepth, rabet.m_dEndDepth);
-}
-
 int CKxLongStagData::SetSheetData(const CKxProject& project)
 {
-    const CKxLongitudinalStag& stag = project.m_Contour.m_LongitudinalStag;
-    VisitFields(*this, project, KxReadField());
+    m_Stag = project.m_Contour.m_LongitudinalStag;
+    m_Stag.m_iSegmentCount = ClampCount(m_Stag.m_iSegmentCount);
+    m_Rabet = project.m_Contour.m_ExpaJointRabet;
     m_iSameEnd = EndSameAsStart() ? 1 : 0;
-    m_iSegmentCount = ClampCount(stag.m_iSegmentCount);
-    std::copy_n(stag.m_adSegmentLength, m_iSegmentCount, m_adSegmentLength);
     return 1;
 }
 
 int CKxLongStagData::GetSheetData(CKxProject& project) const
 {
     CKxLongitudinalStag& stag = project.m_Contour.m_LongitudinalStag;
-    VisitFields(*this, project, KxWriteField());
-    stag.m_iSegmentCount = ClampCount(m_iSegmentCount);
-    std::copy_n(m_adSegmentLength, stag.m_iSegmentCount, stag.m_adSegmentLength);
+    CKxLongitudinalStag written = m_Stag;
+    written.m_iSegmentCount = ClampCount(m_Stag.m_iSegmentCount);
+    // The entries beyond the count stay as they were.
+    std::copy(stag.m_adSegmentLength + written.m_iSegmentCount,
+              stag.m_adSegmentLength + CKxLongitudinalStag::MaxSegmentCount,
+              written.m_adSegmentLength + written.m_iSegmentCount);
+    stag = written;
+    project.m_Contour.m_ExpaJointRabet = m_Rabet;
     return 1;
+}
+
+std::array<double*, 9> CKxLongStagData::PageLengths()
+{
+    return {&m_Stag.m_dZeroBlockLength, &m_Stag.m_dSideCastLength, &m_Stag.m_dSideClosureLength,
+            &m_Stag.m_dMidClosureLength, &m_Stag.m_dExpansionJoint, &m_Rabet.m_dStartWidth,
+            &m_Rabet.m_dStartDepth,      &m_Rabet.m_dEndWidth,      &m_Rabet.m_dEndDepth};
 }
 
 bool CKxLongStagData::EndSameAsStart() const
 {
-    return Equal(m_dStartWidth, m_dEndWidth) && Equal(m_dStartDepth, m_dEndDepth);
+    return Equal(m_Rabet.m_dStartWidth, m_Rabet.m_dEndWidth) && Equal(m_Rabet.m_dStartDepth, m_Rabet.m_dEndDepth);
 }
 
 void CKxLongStagData::ApplySameEnd()
 {
     if (!m_iSameEnd)
         return;
-    m_dEndWidth = m_dStartWidth;
-    m_dEndDepth = m_dStartDepth;
+    m_Rabet.m_dEndWidth = m_Rabet.m_dStartWidth;
+    m_Rabet.m_dEndDepth = m_Rabet.m_dStartDepth;
 }
 
 bool CKxLongStagData::ApplySegments(KxSheetMessage& message)
@@ -87,8 +81,8 @@ bool CKxLongStagData::ApplySegments(KxSheetMessage& message)
     case KxSegmentExpressionResult::Ok:
         break;
     }
-    std::copy(lengths.begin(), lengths.end(), m_adSegmentLength);
-    m_iSegmentCount = static_cast<int>(lengths.size());
+    std::copy(lengths.begin(), lengths.end(), m_Stag.m_adSegmentLength);
+    m_Stag.m_iSegmentCount = static_cast<int>(lengths.size());
     return true;
 }
 
@@ -96,11 +90,11 @@ std::vector<std::vector<CString>> CKxLongStagData::GridCells() const
 {
     std::vector<std::vector<CString>> cells;
     cells.push_back({L"分段号", L"分段长度"});
-    for (int r = 1; r <= ClampCount(m_iSegmentCount); ++r)
+    for (int r = 1; r <= ClampCount(m_Stag.m_iSegmentCount); ++r)
     {
         CString number;
         number.Format(L"%d", r);
-        cells.push_back({number, CKmStringOperator::GetRealString(m_adSegmentLength[r - 1], -3)});
+        cells.push_back({number, CKmStringOperator::GetRealString(m_Stag.m_adSegmentLength[r - 1], -3)});
     }
     return cells;
 }
@@ -115,7 +109,7 @@ int CKxLongStagData::ReadGrid(const std::vector<std::vector<CString>>& cells)
         if (row.size() < 2 || !ReadNumberText(row[1], lengths[r - 1]))
             return r;
     }
-    m_iSegmentCount = rows;
-    std::copy(lengths, lengths + rows, m_adSegmentLength);
+    m_Stag.m_iSegmentCount = rows;
+    std::copy(lengths, lengths + rows, m_Stag.m_adSegmentLength);
     return 0;
 }

@@ -2,10 +2,12 @@
 // The values of the segmentation sheet (纵向分段) while it runs: the lengths
 // of its first page, the segment table of its second page and the
 // expression that fills it. The project changes only in GetSheetData.
+#include "CKxExpaJointRabet.h"
 #include "CKxLongitudinalStag.h"
 #include "CString.h"
 #include "KxSheetMessage.h"
 
+#include <array>
 #include <vector>
 
 class CKxProject;
@@ -37,26 +39,13 @@ public:
     // then unchanged. Rows beyond the table are ignored.
     int ReadGrid(const std::vector<std::vector<CString>>& cells);
 
-    // Page 1, in the order of the page.
-    double m_dZeroBlockLength = 0;
-    double m_dSideCastLength = 0;
-    double m_dSideClosureLength = 0;
-    double m_dMidClosureLength = 0;
-    double m_dExpansionJoint = 0;
-    double m_dStartWidth = 0;
-    double m_dStartDepth = 0;
-    double m_dEndWidth = 0;
-    double m_dEndDepth = 0;
+    // The project's records the sheet edits, copied whole: page 1's five
+    // lengths and the rabbets, page 2's segment table.
+    CKxLongitudinalStag m_Stag;
+    CKxExpaJointRabet m_Rabet;
     int m_iSameEnd = 0;
-
-    // Page 2.
-    double m_adSegmentLength[CKxLongitudinalStag::MaxSegmentCount] = {};
-    int m_iSegmentCount = 0;
     CString m_strExpression;
 
-private:
-    // Calls f(field, value) for every field the sheet copies one for one,
-    // with the project value it edits (KxSheetFields.h).
-    template <class Self, class Project, class F>
-    static void VisitFields(Self& data, Project& project, F f);
+    // Page 1's nine lengths in the order of the page.
+    std::array<double*, 9> PageLengths();
 };

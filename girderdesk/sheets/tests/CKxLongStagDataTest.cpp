@@ -178,7 +178,7 @@ TEST_F(LongStagDataTest, SameEndFollowsTheStart)
     EXPECT_EQ(data.m_iSameEnd, 0);
     data.m_iSameEnd = 1;
     data.ApplySameEnd();
-    EXPECT_EQ(data.m_dEndWidth, data.m_dStartWidth);
+    EXPECT_EQ(data.m_Rabet.m_dEndWidth, data.m_Rabet.m_dStartWidth);
     CKxProject other;
     data.SetSheetData(other);
     EXPECT_EQ(data.m_iSameEnd, 1);
@@ -187,10 +187,10 @@ TEST_F(LongStagDataTest, SameEndFollowsTheStart)
 TEST_F(LongStagDataTest, AnExpressionWithAWordIsRefusedAndTheTableKept)
 {
     data.SetSheetData(project);
-    const int count = data.m_iSegmentCount;
+    const int count = data.m_Stag.m_iSegmentCount;
     data.m_strExpression = L"4*3.5+abc";
     KxSheetMessage message;
     EXPECT_FALSE(data.ApplySegments(message));
     EXPECT_EQ(message.title, CString(L"输入错误"));
-    EXPECT_EQ(data.m_iSegmentCount, count);
+    EXPECT_EQ(data.m_Stag.m_iSegmentCount, count);
 }

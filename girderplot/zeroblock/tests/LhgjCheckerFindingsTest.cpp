@@ -34,10 +34,10 @@ struct TypeCase
 };
 
 const TypeCase kTypes[] = {
-    {"TypeOne", 0, 28},
-    {"TypeTwo", 1, 24},
-    {"TypeThree", 2, 28},
-    {"TypeFour", 3, 28},
+    {"TypeOne", 0, 10},
+    {"TypeTwo", 1, 12},
+    {"TypeThree", 2, 10},
+    {"TypeFour", 3, 10},
 };
 
 void PrintTo(const TypeCase& c, std::ostream* os)
@@ -142,10 +142,10 @@ TEST_P(LhgjCheckerFindings, SectionEEIsTheSectionItsTitleNames)
         EXPECT_NEAR(slabCm, 130.0, 1e-6) << text;
 }
 
-// Labels that a bar line runs through on the zero block's and the
-// diaphragm's pages (D—D's N13, N14 and N15, the bar details' length texts
-// on their hook ticks, the facades' N3, N5 and N7). Not yet mended: the
-// count may only fall.
+// Labels that a bar line runs through, each measured in its own box turned
+// with it, on the zero block's and the diaphragm's pages (D—D's N13, N14
+// and N15, the facades' code of the transverse bars below the manhole on
+// the bottom chamfer's bar). Not yet mended: the count may only fall.
 TEST_P(LhgjCheckerFindings, LabelsCrossedByBarLinesAreNoMoreThanKnown)
 {
     const std::vector<std::string> crossings = LabelsCrossedByBars(db(), -1e9, -1e9, 1e9, 1e9);

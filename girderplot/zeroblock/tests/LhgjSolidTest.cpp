@@ -21,7 +21,9 @@
 #include "CKmStringOperator.h"
 
 #include "CurveEntities.h"
+#include "TextEntities.h"
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <limits>
@@ -127,6 +129,28 @@ TEST_F(SolidZeroBlockTest, LhgjDrawsFourPagesThreeRowsDownAndTheDiaphragmBelow)
     EXPECT_GE(TextPlaces(L"纵桥向按30cm间距呈梅花形布置。").size(), 4u);
     ExpectPagesInside();
     SaveDrawing("LHGJ_solid");
+}
+
+// The notes under page 4's quantity table, moved left where they would
+// pass the page, keep a note's height from the drawing area's right edge
+// (they ended on it).
+TEST_F(SolidZeroBlockTest, PageFourNotesKeepClearOfTheDrawingAreaEdge)
+{
+    ASSERT_TRUE(Draw());
+    const PageArea area;
+    const double pageLeft = 3.0 * area.pitch;
+    const double right = pageLeft + area.marginX + area.width;
+    double end = -1e300;
+    for (const cadhost::DbObject* o : entities(cadhost::ObjectType::Text, L"KW-附注"))
+    {
+        const auto* text = static_cast<const cadhost::TextEntity*>(o);
+        const cadhost::Extents3 box = text->geomExtents(db());
+        if (box.isValid() && box.minPoint().x > pageLeft && box.maxPoint().x < pageLeft + area.pitch &&
+            box.minPoint().y > kRowY)
+            end = std::max(end, box.maxPoint().x);
+    }
+    ASSERT_GT(end, pageLeft);
+    EXPECT_LE(end, right - m_zero->m_pParamDocument->m_Note.m_dHeight + 1e-9);
 }
 
 TEST_F(SolidZeroBlockTest, ScheduleRowsWithoutSlotTwelveOrCheckHole)
