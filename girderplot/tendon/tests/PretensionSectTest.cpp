@@ -27,6 +27,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <functional>
@@ -641,6 +642,67 @@ TEST_F(SectTest, DmtDrawsBothTendonsOfAClash)
         stacked += n > 1 ? 1 : 0;
     // Left and right duct of the pair, at two sections.
     EXPECT_EQ(stacked, 4);
+    EXPECT_TRUE(drawcheck::PassesDrawingCheck(db()));
+}
+
+// DMT on the default project: a blister is h = 30 cm high and wide either
+// side of its anchored duct (radius 1 at 1:100), resting against the web
+// only where the web stands within its width; the mid-span bottom tendons
+// anchored 1.2 to 1.7 m from the web (25-25 and its neighbours) get blisters
+// of their own size, and the pair anchored 65 cm apart at the axis shares
+// one blister instead of two crossing at the axis.
+TEST_F(SectTest, DmtBlistersKeepTheirSizeAndDoNotMeet)
+{
+    WriteProject("default.bxp");
+    SetCurrentProject(m_folder / "default.bxp");
+    CKxDrawCommand::DoCommand_DMT();
+    std::vector<cadhost::Point3> anchors;
+    for (const cadhost::CircleEntity* c : Circles(L"KW-预筋"))
+        if (c->radius() > 0.9)
+            anchors.push_back(c->center());
+    ASSERT_FALSE(anchors.empty());
+    struct Segment
+    {
+        cadhost::Point3 a, b;
+    };
+    std::vector<Segment> outline;
+    for (const cadhost::DbObject* o : entities(cadhost::ObjectType::Line, L"KW-轮廓")) {
+        const auto* l = static_cast<const cadhost::LineEntity*>(o);
+        outline.push_back({l->startPoint(), l->endPoint()});
+    }
+    ASSERT_FALSE(outline.empty());
+    // A level blister line stands h = 3 above (a bottom blister's top) or
+    // below (a deck blister's bottom) its duct, its ends within 2h of it.
+    constexpr double kH = 3.0;
+    int levels = 0;
+    for (const Segment& l : outline) {
+        if (std::fabs(l.a.y - l.b.y) > 1e-9)
+            continue;
+        ++levels;
+        for (const cadhost::Point3& p : {l.a, l.b}) {
+            const bool near = std::any_of(anchors.begin(), anchors.end(), [&](const cadhost::Point3& c) {
+                return std::fabs(std::fabs(p.y - c.y) - kH) < 1e-6 && std::fabs(p.x - c.x) <= 2.0 * kH + 1e-6;
+            });
+            EXPECT_TRUE(near) << "blister corner (" << p.x << ", " << p.y << ") far from its duct";
+        }
+    }
+    EXPECT_GT(levels, 20);
+    // No two blister lines cross; lines of one blister meet at their ends.
+    const auto cross = [](const Segment& p, const Segment& q) {
+        const auto side = [](const cadhost::Point3& a, const cadhost::Point3& b, const cadhost::Point3& c) {
+            return (b.x - a.x) * (c.y - a.y) - (b.y - a.y) * (c.x - a.x);
+        };
+        const double d1 = side(q.a, q.b, p.a), d2 = side(q.a, q.b, p.b);
+        const double d3 = side(p.a, p.b, q.a), d4 = side(p.a, p.b, q.b);
+        constexpr double kTouch = 1e-9;
+        return ((d1 > kTouch && d2 < -kTouch) || (d1 < -kTouch && d2 > kTouch)) &&
+               ((d3 > kTouch && d4 < -kTouch) || (d3 < -kTouch && d4 > kTouch));
+    };
+    int crossings = 0;
+    for (size_t i = 0; i < outline.size(); ++i)
+        for (size_t j = i + 1; j < outline.size(); ++j)
+            crossings += cross(outline[i], outline[j]) ? 1 : 0;
+    EXPECT_EQ(crossings, 0);
     EXPECT_TRUE(drawcheck::PassesDrawingCheck(db()));
 }
 
