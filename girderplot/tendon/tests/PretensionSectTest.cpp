@@ -592,6 +592,79 @@ TEST_F(SectTest, TwoCellsGiveFourTopClosureCirclesTheFirstCoded)
     EXPECT_EQ(sect.DrawTopBundleDuct(far, underside, false, false, L"4", 2.0, 3.0, ducts, codePoints, codes), 0);
 }
 
+// An anchored bottom duct's blister: against the web where the web stands
+// within the blister's width, else free on the slab, h either side of the
+// duct; a pair whose free blisters would meet shares one, each half ending
+// at the axis. Widths in drawing units at 1:100 (h = 3, e = 1).
+struct BlisterCase
+{
+    const char* name;
+    double fromFace; // the left duct's distance from the inner web face; < 0: from the axis
+    std::vector<std::pair<double, double>> tops; // level lines, x from their duct towards the axis
+    int slanted;                                 // flanks
+};
+
+class BottomBlister : public SectTest, public ::testing::WithParamInterface<BlisterCase>
+{
+};
+
+TEST_P(BottomBlister, KeepsItsWidthAndDoesNotMeetItsPair)
+{
+    const BlisterCase& c = GetParam();
+    ASSERT_TRUE(PrepareDriver());
+    CKxDrawPretensionSect sect;
+    HandOverSect(sect);
+    ASSERT_EQ(sect.PrepareData(), 1);
+    sect.DrawCantiOutline(CKmPoint3d(0.0, 0.0, 0.0), 3);
+    sect.CreateDimstyleByScale(100.0, 1, CKdEnum::UnitCM);
+    sect.SetCurDimstyle(100.0);
+    const CKrBoxSection& s = sect.m_section;
+    ASSERT_DOUBLE_EQ(s.ptWebBotLeft.x - s.ptBotLeft.x, s.ptWebTopLeft.x - s.ptArmRootLeft.x); // upright webs
+    const double web = s.ptWebBotLeft.x - s.ptBotLeft.x;
+    const double dh = c.fromFace >= 0.0 ? web + c.fromFace : (s.ptBotRight.x - s.ptBotLeft.x) / 2.0 + c.fromFace;
+    const size_t before = entities(cadhost::ObjectType::Line, L"KW-轮廓").size();
+    CKxPointArray none, ducts, codePoints;
+    CStringArray codes;
+    EXPECT_EQ(sect.DrawBottomBundleDuct(true, none, true, false, L"Z9", 4.4, dh, ducts, codePoints, codes), 1);
+    ASSERT_EQ(ducts.GetSize(), 2);
+    const double axis = (s.ptBotLeft.x + s.ptBotRight.x) / 2.0;
+    std::vector<std::pair<double, double>> tops;
+    int slanted = 0;
+    const auto lines = entities(cadhost::ObjectType::Line, L"KW-轮廓");
+    for (size_t i = before; i < lines.size(); ++i) {
+        const auto* l = static_cast<const cadhost::LineEntity*>(lines[i]);
+        const auto a = l->startPoint(), b = l->endPoint();
+        if (std::fabs(a.y - b.y) > 1e-9) {
+            ++slanted;
+            continue;
+        }
+        EXPECT_NEAR(a.y, ducts[0].y + 3.0, 1e-9);
+        // Each side's line from its own duct, the right one mirrored.
+        const bool left = (a.x + b.x) / 2.0 < axis;
+        const double d = left ? ducts[0].x : ducts[1].x, m = left ? 1.0 : -1.0;
+        tops.emplace_back(std::min((a.x - d) * m, (b.x - d) * m), std::max((a.x - d) * m, (b.x - d) * m));
+    }
+    std::sort(tops.begin(), tops.end());
+    ASSERT_EQ(tops.size(), c.tops.size());
+    for (size_t i = 0; i < tops.size(); ++i) {
+        EXPECT_NEAR(tops[i].first, c.tops[i].first, 1e-6) << i;
+        EXPECT_NEAR(tops[i].second, c.tops[i].second, 1e-6) << i;
+    }
+    EXPECT_EQ(slanted, c.slanted);
+    sect.ClearTexts();
+    SaveDrawing(std::string("DMT_Blister_") + c.name);
+}
+
+const BlisterCase kBlisterCases[] = {
+    // 20 cm from the web: the blister runs from the web face to h past the duct.
+    {"AgainstTheWeb", 2.0, {{-2.0, 3.0}, {-2.0, 3.0}}, 2},
+    // 1.5 m from the web: 60 cm wide, free on the slab (it was 1.8 m wide).
+    {"FreeOnTheSlab", 15.0, {{-3.0, 3.0}, {-3.0, 3.0}}, 4},
+    // The pair 60 cm apart at the axis: one blister, its halves meeting at the axis.
+    {"PairSharesOneAtTheAxis", -3.0, {{-3.0, 3.0}, {-3.0, 3.0}}, 2},
+};
+INSTANTIATE_TEST_SUITE_P(Sect, BottomBlister, ::testing::ValuesIn(kBlisterCases), RowName());
+
 // Every tendon's duct is drawn: two tendons given one place (a clash) show
 // two circles, the second a fifth larger; the same tendon's duct drawn again
 // at its place adds nothing.
