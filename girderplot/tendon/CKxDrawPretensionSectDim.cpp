@@ -264,6 +264,13 @@ void CKxDrawPretensionSect::SpaceTexts(const std::vector<CKmExtents3d>& placed)
         }
         return places;
     };
+    // The slides either way, smallest first, in steps of a tenth of the gap.
+    const auto slides = [](double gap) {
+        std::vector<double> steps;
+        for (int k = 1; k <= 100; ++k)
+            steps.insert(steps.end(), {k * gap / 10.0, -k * gap / 10.0});
+        return steps;
+    };
     const auto settle = [&](size_t i, double by) {
         const CKmExtents3d box = Slid(texts[i].box, texts[i].mode, by);
         const double d = centreOf(texts[i], box) - centreOf(texts[i], texts[i].box);
@@ -279,10 +286,7 @@ void CKxDrawPretensionSect::SpaceTexts(const std::vector<CKmExtents3d>& placed)
         const double gap = kGap * height(t);
         if (roomFor(i, texts.size(), gap, true).IsFree(KxUprightRect(t.box), -kTouch))
             continue;
-        // The smallest slide either way that keeps the gap, in steps of a tenth of the gap.
-        std::vector<double> steps;
-        for (int k = 1; k <= 100; ++k)
-            steps.insert(steps.end(), {k * gap / 10.0, -k * gap / 10.0});
+        const std::vector<double> steps = slides(gap);
         std::vector<double> kept;
         const std::vector<KxTextRect> places = slid(t, steps, kept);
         const int k = roomFor(i, texts.size(), gap, false).FirstFree(places, -kTouch);
@@ -327,6 +331,40 @@ void CKxDrawPretensionSect::SpaceTexts(const std::vector<CKmExtents3d>& placed)
                 break;
             }
         }
+    }
+    // A text nearer than the gap to a text of the other direction (an
+    // upright "30" against a blister's "10" reads "1030") slides along its
+    // line to the nearest place that keeps the gap from every text of the
+    // page.
+    const auto near = [&](const CKmExtents3d& a, const CKmExtents3d& b, double gap) {
+        return a.MinPoint().x < b.MaxPoint().x + gap - kTouch && b.MinPoint().x < a.MaxPoint().x + gap - kTouch &&
+               a.MinPoint().y < b.MaxPoint().y + gap - kTouch && b.MinPoint().y < a.MaxPoint().y + gap - kTouch;
+    };
+    for (size_t i = 0; i < texts.size(); ++i) {
+        const Text& t = texts[i];
+        const double gap = kGap * height(t);
+        const bool crowded = std::any_of(texts.begin(), texts.end(), [&](const Text& o) {
+            return o.mode != t.mode && near(t.box, o.box, gap);
+        });
+        if (!crowded)
+            continue;
+        KxLabelRoom room;
+        for (const CKmExtents3d& box : placed)
+            room.AddFixed(KxUprightRect(box));
+        for (const auto& [id, box] : all) {
+            if (id == t.id)
+                continue;
+            KxTextRect r = KxUprightRect(box);
+            r.halfLength += gap;
+            r.halfHeight += gap;
+            room.AddFixed(r);
+        }
+        const std::vector<double> steps = slides(gap);
+        std::vector<double> kept;
+        const std::vector<KxTextRect> places = slid(t, steps, kept);
+        const int k = room.FirstFree(places, -kTouch);
+        if (k >= 0)
+            settle(i, kept[k]);
     }
 }
 

@@ -20,6 +20,7 @@
 
 #include "CurveEntities.h"
 #include "Database.h"
+#include "Dimension.h"
 #include "HostApplication.h"
 #include "TextEntities.h"
 
@@ -776,6 +777,59 @@ TEST_F(SectTest, DmtBlistersKeepTheirSizeAndDoNotMeet)
         for (size_t j = i + 1; j < outline.size(); ++j)
             crossings += cross(outline[i], outline[j]) ? 1 : 0;
     EXPECT_EQ(crossings, 0);
+    EXPECT_TRUE(drawcheck::PassesDrawingCheck(db()));
+}
+
+// DMT on the default project: dimension texts of different directions
+// keep 0.3 of their height apart too, so that an upright text does not read
+// as one number with a text along the deck beside it. Known, may only fall
+// (36 before such texts slid apart): the crown height "438" at 28-28 and
+// 25-25 between the centre line's caption and the blisters' "10", and the
+// deck blisters' upright "30" beside their flares' "10", whose short spans
+// leave no room to slide.
+TEST_F(SectTest, DmtTextsKeepApartAcrossDirections)
+{
+    WriteProject("default.bxp");
+    SetCurrentProject(m_folder / "default.bxp");
+    CKxDrawCommand::DoCommand_DMT();
+    struct Text
+    {
+        CKmExtents3d box;
+        bool upright;
+    };
+    std::vector<Text> texts;
+    for (const cadhost::DbObject* o : entities(cadhost::ObjectType::Dimension)) {
+        CKmExtents3d box;
+        if (CKdDraw::GetDimTextBox(CKdObjectId(o->id()), box) == 0)
+            continue;
+        const auto* d = static_cast<const cadhost::Dimension*>(o);
+        const double angle = d->kind() == cadhost::DimensionKind::Rotated
+                                 ? d->rotation
+                                 : std::atan2(d->xLine2.y - d->xLine1.y, d->xLine2.x - d->xLine1.x);
+        texts.push_back({box, std::fabs(std::sin(angle)) > 0.7});
+    }
+    ASSERT_GT(texts.size(), 1000u);
+    int touching = 0;
+    std::string first;
+    for (size_t i = 0; i < texts.size(); ++i)
+        for (size_t j = i + 1; j < texts.size(); ++j) {
+            const Text &a = texts[i], &b = texts[j];
+            if (a.upright == b.upright)
+                continue; // rows of one direction: the drawing check's crowded texts
+            const auto thick = [](const Text& t) {
+                return std::min(t.box.MaxPoint().x - t.box.MinPoint().x, t.box.MaxPoint().y - t.box.MinPoint().y);
+            };
+            const double gap = 0.3 * std::min(thick(a), thick(b)) - 1e-6;
+            if (a.box.MinPoint().x < b.box.MaxPoint().x + gap && b.box.MinPoint().x < a.box.MaxPoint().x + gap &&
+                a.box.MinPoint().y < b.box.MaxPoint().y + gap && b.box.MinPoint().y < a.box.MaxPoint().y + gap) {
+                ++touching;
+                if (first.empty())
+                    first = "texts at (" + std::to_string(a.box.MinPoint().x) + ", " +
+                            std::to_string(a.box.MinPoint().y) + ") and (" + std::to_string(b.box.MinPoint().x) +
+                            ", " + std::to_string(b.box.MinPoint().y) + ")";
+            }
+        }
+    EXPECT_LE(touching, 9) << first;
     EXPECT_TRUE(drawcheck::PassesDrawingCheck(db()));
 }
 
