@@ -116,6 +116,8 @@ public:
     int DrawSectDim();
     int DimWebWidth(int k);
     int DimBundleChain(CKxPointArray& points);
+    // The widths under the box: cantilevers, web slopes and bottom.
+    void DimWidthsBelow();
     void DimTopBundle(const CKxPointArray& points, int flag);
     void DimSideWebBundle(const CKxPointArray& points, int flag);
     void DimMidWebBundle(const std::vector<CKxPointArray>& lists);

@@ -74,8 +74,17 @@ double XAt(const CKmPoint3d& a, const CKmPoint3d& b, double y)
 void CKxDrawPretensionSect::DimOne(const CKmPoint3d& a, const CKmPoint3d& b, int mode, double gap, double offset,
                                    const CString& text)
 {
+    // A length of an exact half centimetre prints its half, as the chains
+    // beside it do (90.5 over 0.5 + 50 + 40, not 90).
+    CString shown = text;
+    if (shown.IsEmpty() && (mode == CKdEnum::DimHorizontal || mode == CKdEnum::DimVertical)) {
+        const double cm = std::fabs(mode == CKdEnum::DimVertical ? b.y - a.y : b.x - a.x) * Scale() / 10.0;
+        const double halves = std::round(2.0 * cm);
+        if (std::fabs(2.0 * cm - halves) <= 1e-6 && std::fmod(halves, 2.0) == 1.0)
+            shown = CKmStringOperator::GetRealString(halves / 2.0, -1);
+    }
     CKdObjectId id;
-    if (CKdDraw::CreateEntAlignDimension(a, b, static_cast<CKdEnum::DimMode>(mode), gap, offset, text, &id) != 0)
+    if (CKdDraw::CreateEntAlignDimension(a, b, static_cast<CKdEnum::DimMode>(mode), gap, offset, shown, &id) != 0)
         KeepDim(id, mode);
 }
 
@@ -255,6 +264,13 @@ void CKxDrawPretensionSect::SpaceTexts(const std::vector<CKmExtents3d>& placed)
         }
         return places;
     };
+    // The slides either way, smallest first, in steps of a tenth of the gap.
+    const auto slides = [](double gap) {
+        std::vector<double> steps;
+        for (int k = 1; k <= 100; ++k)
+            steps.insert(steps.end(), {k * gap / 10.0, -k * gap / 10.0});
+        return steps;
+    };
     const auto settle = [&](size_t i, double by) {
         const CKmExtents3d box = Slid(texts[i].box, texts[i].mode, by);
         const double d = centreOf(texts[i], box) - centreOf(texts[i], texts[i].box);
@@ -270,10 +286,7 @@ void CKxDrawPretensionSect::SpaceTexts(const std::vector<CKmExtents3d>& placed)
         const double gap = kGap * height(t);
         if (roomFor(i, texts.size(), gap, true).IsFree(KxUprightRect(t.box), -kTouch))
             continue;
-        // The smallest slide either way that keeps the gap, in steps of a tenth of the gap.
-        std::vector<double> steps;
-        for (int k = 1; k <= 100; ++k)
-            steps.insert(steps.end(), {k * gap / 10.0, -k * gap / 10.0});
+        const std::vector<double> steps = slides(gap);
         std::vector<double> kept;
         const std::vector<KxTextRect> places = slid(t, steps, kept);
         const int k = roomFor(i, texts.size(), gap, false).FirstFree(places, -kTouch);
@@ -318,6 +331,40 @@ void CKxDrawPretensionSect::SpaceTexts(const std::vector<CKmExtents3d>& placed)
                 break;
             }
         }
+    }
+    // A text nearer than the gap to a text of the other direction (an
+    // upright "30" against a blister's "10" reads "1030") slides along its
+    // line to the nearest place that keeps the gap from every text of the
+    // page.
+    const auto near = [&](const CKmExtents3d& a, const CKmExtents3d& b, double gap) {
+        return a.MinPoint().x < b.MaxPoint().x + gap - kTouch && b.MinPoint().x < a.MaxPoint().x + gap - kTouch &&
+               a.MinPoint().y < b.MaxPoint().y + gap - kTouch && b.MinPoint().y < a.MaxPoint().y + gap - kTouch;
+    };
+    for (size_t i = 0; i < texts.size(); ++i) {
+        const Text& t = texts[i];
+        const double gap = kGap * height(t);
+        const bool crowded = std::any_of(texts.begin(), texts.end(), [&](const Text& o) {
+            return o.mode != t.mode && near(t.box, o.box, gap);
+        });
+        if (!crowded)
+            continue;
+        KxLabelRoom room;
+        for (const CKmExtents3d& box : placed)
+            room.AddFixed(KxUprightRect(box));
+        for (const auto& [id, box] : all) {
+            if (id == t.id)
+                continue;
+            KxTextRect r = KxUprightRect(box);
+            r.halfLength += gap;
+            r.halfHeight += gap;
+            room.AddFixed(r);
+        }
+        const std::vector<double> steps = slides(gap);
+        std::vector<double> kept;
+        const std::vector<KxTextRect> places = slid(t, steps, kept);
+        const int k = room.FirstFree(places, -kTouch);
+        if (k >= 0)
+            settle(i, kept[k]);
     }
 }
 
@@ -653,25 +700,7 @@ int CKxDrawPretensionSect::DrawSectDim()
         return 0;
     DimOne(t - Dy(s.dTopThick), t, 2, 0.0, 4.0);
 
-    const bool root = s.GetArmChopMode() == CKrEnum::ChopTwoStep;
-    CKxPointArray chain;
-    Push(chain, CKmPoint3d(s.ptTopLeft.x, s.ptBotLeft.y, 0.0));
-    if (root)
-        Push(chain, s.ptArmChopLeft);
-    Push(chain, s.ptArmRootLeft);
-    Chain(chain, 1, -2.0, -9.0);
-    chain.RemoveAll();
-    Push(chain, CKmPoint3d(s.ptArmRootRight.x, s.ptBotLeft.y, 0.0));
-    if (root)
-        Push(chain, s.ptArmChopRight);
-    Push(chain, s.ptTopRight);
-    Chain(chain, 1, -2.0, -9.0);
-
-    DimOne(s.ptBotLeft, s.ptBotRight, 1, -2.0, -9.0);
-    if (s.GetWebDirectMode() == CKrEnum::WebInclined) {
-        DimOne(s.ptBotLeft, s.ptArmRootLeft, 1, -2.0, -9.0);
-        DimOne(s.ptBotRight, s.ptArmRootRight, 1, -2.0, -9.0);
-    }
+    DimWidthsBelow();
     DimOne(CKmPoint3d(sx, s.ptBotChopLeft.y, 0.0), CKmPoint3d(sx, s.ptBotLeft.y, 0.0), 2, 0.0, 4.0);
     DimOne(CKmPoint3d(s.ptCrown.x, s.ptBotLeft.y, 0.0), s.ptCrown, 2, 0.0, -2.0);
 
@@ -682,6 +711,26 @@ int CKxDrawPretensionSect::DrawSectDim()
     BoxCaption(CKmCurrency::GetLinePointByFactor(c1, c2, 0.5) + CKmVector3d(2.0, 20.0, 0.0));
     SlopeMarks(15.0);
     return 1;
+}
+
+void CKxDrawPretensionSect::DimWidthsBelow()
+{
+    // The cantilevers, the webs' slopes and the bottom as one chain under
+    // the box, so that its printed parts add up to the deck width above.
+    const CKrBoxSection& s = m_section;
+    const bool root = s.GetArmChopMode() == CKrEnum::ChopTwoStep;
+    CKxPointArray chain;
+    Push(chain, CKmPoint3d(s.ptTopLeft.x, s.ptBotLeft.y, 0.0));
+    if (root)
+        Push(chain, s.ptArmChopLeft);
+    Push(chain, s.ptArmRootLeft);
+    Push(chain, s.ptBotLeft);
+    Push(chain, s.ptBotRight);
+    Push(chain, s.ptArmRootRight);
+    if (root)
+        Push(chain, s.ptArmChopRight);
+    Push(chain, s.ptTopRight);
+    Chain(chain, 1, -2.0, -9.0);
 }
 
 int CKxDrawPretensionSect::DimBeamEndSect()
@@ -702,24 +751,7 @@ int CKxDrawPretensionSect::DimBeamEndSect()
     DimOne(CKmPoint3d(t.x, from, 0.0), t, 2, 0.0, 4.0,
            CKmStringOperator::GetRealString(cast.m_dTopThick * Scale() / 10.0, -3));
 
-    const bool root = s.GetArmChopMode() == CKrEnum::ChopTwoStep;
-    CKxPointArray chain;
-    Push(chain, CKmPoint3d(s.ptTopLeft.x, s.ptBotLeft.y, 0.0));
-    if (root)
-        Push(chain, s.ptArmChopLeft);
-    Push(chain, s.ptArmRootLeft);
-    Chain(chain, 1, -2.0, -9.0);
-    chain.RemoveAll();
-    Push(chain, CKmPoint3d(s.ptArmRootRight.x, s.ptBotLeft.y, 0.0));
-    if (root)
-        Push(chain, s.ptArmChopRight);
-    Push(chain, s.ptTopRight);
-    Chain(chain, 1, -2.0, -9.0);
-    DimOne(s.ptBotLeft, s.ptBotRight, 1, -2.0, -9.0);
-    if (s.GetWebDirectMode() == CKrEnum::WebInclined) {
-        DimOne(s.ptBotLeft, s.ptArmRootLeft, 1, -2.0, -9.0);
-        DimOne(s.ptBotRight, s.ptArmRootRight, 1, -2.0, -9.0);
-    }
+    DimWidthsBelow();
     DimOne(CKmPoint3d(centres[0].x, s.ptBotChopLeft.y, 0.0), CKmPoint3d(centres[0].x, s.ptBotLeft.y, 0.0), 2, 0.0,
            4.0);
     DimOne(CKmPoint3d(s.ptCrown.x, s.ptBotLeft.y, 0.0), s.ptCrown, 2, 0.0, -2.0);

@@ -644,57 +644,84 @@ int CKxDrawPretensionSect::DrawBottomBundleDuct(bool sideWeb, const CKxPointArra
     const CKrBoxSection& s = m_section;
     const double S = Scale();
     const double h = 300.0 / S, e = 100.0 / S;
-    // The blister of an anchored duct against the face f1-f2 (s +1 a face
-    // on the duct's left, -1 on its right) and the slab top at y.
+    // The blister of an anchored duct D: h high, h either side of the duct,
+    // flaring by e to the slab top at y `slab`; s +1 where the web face f1-f2
+    // lies on the duct's left, -1 on its right. It rests against the face
+    // where the face stands within the blister's width (2h) of the duct, else
+    // it stands free on the slab. `shared`: the x of the pair's middle where
+    // the two ducts' blisters would meet; there the two anchors share one
+    // blister, each duct drawing its half.
     const auto blister = [&](const CKmPoint3d& d, const CKmPoint3d& f1, const CKmPoint3d& f2, double s, double slab,
-                             double gap, double text) {
+                             double gap, double text, const double* shared) {
         const bool drawn = AnchoredAt(d);
         DrawAnchorDuct(d, code);
         if (drawn)
             return;
         int ok = 0;
-        const CKmPoint3d u = CKmCurrency::GetLinePointByCoordinate(f1, f2, d.y + h, 0, &ok);
+        const CKmPoint3d face = CKmCurrency::GetLinePointByCoordinate(f1, f2, d.y + h, 0, &ok);
+        const bool onFace = ok != 0 && (d.x - face.x) * s <= 2.0 * h;
+        const CKmPoint3d u = onFace ? face : d + CKmVector3d(-h * s, h, 0.0);
         const CKmPoint3d t = d + CKmVector3d(h * s, h, 0.0);
         const CKmPoint3d f(d.x + (h + e) * s, slab, 0.0);
         SetCurLayer(CKdEnum::LayerOutline);
-        if (ok != 0)
+        if (!onFace)
+            Line(CKmPoint3d(d.x - (h + e) * s, slab, 0.0), u);
+        if (shared != nullptr) {
+            Line(u, CKmPoint3d(*shared, u.y, 0.0));
+        } else {
             Line(u, t);
-        Line(t, f);
+            Line(t, f);
+        }
         SetCurLayer(CKdEnum::LayerDim);
         CKxPointArray chain;
         if (ok != 0)
+            Push(chain, face);
+        if (!onFace)
             Push(chain, u);
         Push(chain, d);
-        Push(chain, t);
-        Push(chain, f);
+        if (shared == nullptr) {
+            Push(chain, t);
+            Push(chain, f);
+        }
         Chain(chain, 1, 2.0, 4.0);
         chain.RemoveAll();
-        Push(chain, f);
+        Push(chain, shared != nullptr ? CKmPoint3d(d.x, slab, 0.0) : f);
         Push(chain, d);
         Push(chain, t);
         Chain(chain, 2, gap, text);
         SetCurLayer(CKdEnum::LayerBundle);
     };
     if (sideWeb) {
+        CKmPoint3d d[2];
+        bool found[2] = {false, false};
         for (int side = 0; side < 2; ++side) {
             const bool left = side == 0;
             const double move = left ? dh : -dh;
             CKmPoint3d foot;
-            if (!Meet((left ? s.ptArmRootLeft : s.ptArmRootRight) + Dx(move),
-                      (left ? s.ptBotLeft : s.ptBotRight) + Dx(move), s.ptBotLeft, s.ptBotRight, foot))
+            found[side] = Meet((left ? s.ptArmRootLeft : s.ptArmRootRight) + Dx(move),
+                               (left ? s.ptBotLeft : s.ptBotRight) + Dx(move), s.ptBotLeft, s.ptBotRight, foot);
+            d[side] = foot + Dy(dv);
+        }
+        // The pair's blisters meet where their feet would touch or cross.
+        const double middle = (d[0].x + d[1].x) / 2.0;
+        const bool meet = found[0] && found[1] && d[1].x - d[0].x <= 2.0 * (h + e);
+        for (int side = 0; side < 2; ++side) {
+            if (!found[side])
                 continue;
-            const CKmPoint3d d = foot + Dy(dv);
+            const bool left = side == 0;
             if (anchor) {
                 if (left)
-                    blister(d, s.ptWebBotLeft, s.ptWebTopLeft, 1.0, s.ptBotChopLeft.y, 2.0, 4.0);
+                    blister(d[0], s.ptWebBotLeft, s.ptWebTopLeft, 1.0, s.ptBotChopLeft.y, 2.0, 4.0,
+                            meet ? &middle : nullptr);
                 else
-                    blister(d, s.ptWebBotRight, s.ptWebTopRight, -1.0, s.ptBotChopRight.y, -2.0, -4.0);
+                    blister(d[1], s.ptWebBotRight, s.ptWebTopRight, -1.0, s.ptBotChopRight.y, -2.0, -4.0,
+                            meet ? &middle : nullptr);
             } else {
-                Duct(d, false, spare, code);
+                Duct(d[side], false, spare, code);
             }
-            ducts.Add(const_cast<CKmPoint3d&>(d));
+            ducts.Add(d[side]);
             if (left) {
-                codePoints.Add(const_cast<CKmPoint3d&>(d));
+                codePoints.Add(d[side]);
                 codeTexts.Add(code);
             }
         }
@@ -705,8 +732,8 @@ int CKxDrawPretensionSect::DrawBottomBundleDuct(bool sideWeb, const CKxPointArra
         CKmPoint3d left(positions[i].x - dh, s.ptBotLeft.y + dv, 0.0);
         CKmPoint3d right(positions[i].x + dh, s.ptBotLeft.y + dv, 0.0);
         if (anchor) {
-            blister(left, s.ptMidWebLeft[i][1], s.ptMidWebLeft[i][2], -1.0, s.ptBotChopRight.y, -2.0, -4.0);
-            blister(right, s.ptMidWebRight[i][1], s.ptMidWebRight[i][2], 1.0, s.ptBotChopLeft.y, 2.0, 4.0);
+            blister(left, s.ptMidWebLeft[i][1], s.ptMidWebLeft[i][2], -1.0, s.ptBotChopRight.y, -2.0, -4.0, nullptr);
+            blister(right, s.ptMidWebRight[i][1], s.ptMidWebRight[i][2], 1.0, s.ptBotChopLeft.y, 2.0, 4.0, nullptr);
         } else {
             Duct(left, false, spare, code);
             Duct(right, false, spare, code);

@@ -20,6 +20,7 @@
 
 #include "CurveEntities.h"
 #include "Database.h"
+#include "Dimension.h"
 #include "HostApplication.h"
 #include "TextEntities.h"
 
@@ -27,6 +28,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <functional>
@@ -591,6 +593,79 @@ TEST_F(SectTest, TwoCellsGiveFourTopClosureCirclesTheFirstCoded)
     EXPECT_EQ(sect.DrawTopBundleDuct(far, underside, false, false, L"4", 2.0, 3.0, ducts, codePoints, codes), 0);
 }
 
+// An anchored bottom duct's blister: against the web where the web stands
+// within the blister's width, else free on the slab, h either side of the
+// duct; a pair whose free blisters would meet shares one, each half ending
+// at the axis. Widths in drawing units at 1:100 (h = 3, e = 1).
+struct BlisterCase
+{
+    const char* name;
+    double fromFace; // the left duct's distance from the inner web face; < 0: from the axis
+    std::vector<std::pair<double, double>> tops; // level lines, x from their duct towards the axis
+    int slanted;                                 // flanks
+};
+
+class BottomBlister : public SectTest, public ::testing::WithParamInterface<BlisterCase>
+{
+};
+
+TEST_P(BottomBlister, KeepsItsWidthAndDoesNotMeetItsPair)
+{
+    const BlisterCase& c = GetParam();
+    ASSERT_TRUE(PrepareDriver());
+    CKxDrawPretensionSect sect;
+    HandOverSect(sect);
+    ASSERT_EQ(sect.PrepareData(), 1);
+    sect.DrawCantiOutline(CKmPoint3d(0.0, 0.0, 0.0), 3);
+    sect.CreateDimstyleByScale(100.0, 1, CKdEnum::UnitCM);
+    sect.SetCurDimstyle(100.0);
+    const CKrBoxSection& s = sect.m_section;
+    ASSERT_DOUBLE_EQ(s.ptWebBotLeft.x - s.ptBotLeft.x, s.ptWebTopLeft.x - s.ptArmRootLeft.x); // upright webs
+    const double web = s.ptWebBotLeft.x - s.ptBotLeft.x;
+    const double dh = c.fromFace >= 0.0 ? web + c.fromFace : (s.ptBotRight.x - s.ptBotLeft.x) / 2.0 + c.fromFace;
+    const size_t before = entities(cadhost::ObjectType::Line, L"KW-轮廓").size();
+    CKxPointArray none, ducts, codePoints;
+    CStringArray codes;
+    EXPECT_EQ(sect.DrawBottomBundleDuct(true, none, true, false, L"Z9", 4.4, dh, ducts, codePoints, codes), 1);
+    ASSERT_EQ(ducts.GetSize(), 2);
+    const double axis = (s.ptBotLeft.x + s.ptBotRight.x) / 2.0;
+    std::vector<std::pair<double, double>> tops;
+    int slanted = 0;
+    const auto lines = entities(cadhost::ObjectType::Line, L"KW-轮廓");
+    for (size_t i = before; i < lines.size(); ++i) {
+        const auto* l = static_cast<const cadhost::LineEntity*>(lines[i]);
+        const auto a = l->startPoint(), b = l->endPoint();
+        if (std::fabs(a.y - b.y) > 1e-9) {
+            ++slanted;
+            continue;
+        }
+        EXPECT_NEAR(a.y, ducts[0].y + 3.0, 1e-9);
+        // Each side's line from its own duct, the right one mirrored.
+        const bool left = (a.x + b.x) / 2.0 < axis;
+        const double d = left ? ducts[0].x : ducts[1].x, m = left ? 1.0 : -1.0;
+        tops.emplace_back(std::min((a.x - d) * m, (b.x - d) * m), std::max((a.x - d) * m, (b.x - d) * m));
+    }
+    std::sort(tops.begin(), tops.end());
+    ASSERT_EQ(tops.size(), c.tops.size());
+    for (size_t i = 0; i < tops.size(); ++i) {
+        EXPECT_NEAR(tops[i].first, c.tops[i].first, 1e-6) << i;
+        EXPECT_NEAR(tops[i].second, c.tops[i].second, 1e-6) << i;
+    }
+    EXPECT_EQ(slanted, c.slanted);
+    sect.ClearTexts();
+    SaveDrawing(std::string("DMT_Blister_") + c.name);
+}
+
+const BlisterCase kBlisterCases[] = {
+    // 20 cm from the web: the blister runs from the web face to h past the duct.
+    {"AgainstTheWeb", 2.0, {{-2.0, 3.0}, {-2.0, 3.0}}, 2},
+    // 1.5 m from the web: 60 cm wide, free on the slab (it was 1.8 m wide).
+    {"FreeOnTheSlab", 15.0, {{-3.0, 3.0}, {-3.0, 3.0}}, 4},
+    // The pair 60 cm apart at the axis: one blister, its halves meeting at the axis.
+    {"PairSharesOneAtTheAxis", -3.0, {{-3.0, 3.0}, {-3.0, 3.0}}, 2},
+};
+INSTANTIATE_TEST_SUITE_P(Sect, BottomBlister, ::testing::ValuesIn(kBlisterCases), RowName());
+
 // Every tendon's duct is drawn: two tendons given one place (a clash) show
 // two circles, the second a fifth larger; the same tendon's duct drawn again
 // at its place adds nothing.
@@ -641,6 +716,120 @@ TEST_F(SectTest, DmtDrawsBothTendonsOfAClash)
         stacked += n > 1 ? 1 : 0;
     // Left and right duct of the pair, at two sections.
     EXPECT_EQ(stacked, 4);
+    EXPECT_TRUE(drawcheck::PassesDrawingCheck(db()));
+}
+
+// DMT on the default project: a blister is h = 30 cm high and wide either
+// side of its anchored duct (radius 1 at 1:100), resting against the web
+// only where the web stands within its width; the mid-span bottom tendons
+// anchored 1.2 to 1.7 m from the web (25-25 and its neighbours) get blisters
+// of their own size, and the pair anchored 65 cm apart at the axis shares
+// one blister instead of two crossing at the axis.
+TEST_F(SectTest, DmtBlistersKeepTheirSizeAndDoNotMeet)
+{
+    WriteProject("default.bxp");
+    SetCurrentProject(m_folder / "default.bxp");
+    CKxDrawCommand::DoCommand_DMT();
+    std::vector<cadhost::Point3> anchors;
+    for (const cadhost::CircleEntity* c : Circles(L"KW-预筋"))
+        if (c->radius() > 0.9)
+            anchors.push_back(c->center());
+    ASSERT_FALSE(anchors.empty());
+    struct Segment
+    {
+        cadhost::Point3 a, b;
+    };
+    std::vector<Segment> outline;
+    for (const cadhost::DbObject* o : entities(cadhost::ObjectType::Line, L"KW-轮廓")) {
+        const auto* l = static_cast<const cadhost::LineEntity*>(o);
+        outline.push_back({l->startPoint(), l->endPoint()});
+    }
+    ASSERT_FALSE(outline.empty());
+    // A level blister line stands h = 3 above (a bottom blister's top) or
+    // below (a deck blister's bottom) its duct, its ends within 2h of it.
+    constexpr double kH = 3.0;
+    int levels = 0;
+    for (const Segment& l : outline) {
+        if (std::fabs(l.a.y - l.b.y) > 1e-9)
+            continue;
+        ++levels;
+        for (const cadhost::Point3& p : {l.a, l.b}) {
+            const bool near = std::any_of(anchors.begin(), anchors.end(), [&](const cadhost::Point3& c) {
+                return std::fabs(std::fabs(p.y - c.y) - kH) < 1e-6 && std::fabs(p.x - c.x) <= 2.0 * kH + 1e-6;
+            });
+            EXPECT_TRUE(near) << "blister corner (" << p.x << ", " << p.y << ") far from its duct";
+        }
+    }
+    EXPECT_GT(levels, 20);
+    // No two blister lines cross; lines of one blister meet at their ends.
+    const auto cross = [](const Segment& p, const Segment& q) {
+        const auto side = [](const cadhost::Point3& a, const cadhost::Point3& b, const cadhost::Point3& c) {
+            return (b.x - a.x) * (c.y - a.y) - (b.y - a.y) * (c.x - a.x);
+        };
+        const double d1 = side(q.a, q.b, p.a), d2 = side(q.a, q.b, p.b);
+        const double d3 = side(p.a, p.b, q.a), d4 = side(p.a, p.b, q.b);
+        constexpr double kTouch = 1e-9;
+        return ((d1 > kTouch && d2 < -kTouch) || (d1 < -kTouch && d2 > kTouch)) &&
+               ((d3 > kTouch && d4 < -kTouch) || (d3 < -kTouch && d4 > kTouch));
+    };
+    int crossings = 0;
+    for (size_t i = 0; i < outline.size(); ++i)
+        for (size_t j = i + 1; j < outline.size(); ++j)
+            crossings += cross(outline[i], outline[j]) ? 1 : 0;
+    EXPECT_EQ(crossings, 0);
+    EXPECT_TRUE(drawcheck::PassesDrawingCheck(db()));
+}
+
+// DMT on the default project: dimension texts of different directions
+// keep 0.3 of their height apart too, so that an upright text does not read
+// as one number with a text along the deck beside it. Known, may only fall
+// (36 before such texts slid apart): the crown height "438" at 28-28 and
+// 25-25 between the centre line's caption and the blisters' "10", and the
+// deck blisters' upright "30" beside their flares' "10", whose short spans
+// leave no room to slide.
+TEST_F(SectTest, DmtTextsKeepApartAcrossDirections)
+{
+    WriteProject("default.bxp");
+    SetCurrentProject(m_folder / "default.bxp");
+    CKxDrawCommand::DoCommand_DMT();
+    struct Text
+    {
+        CKmExtents3d box;
+        bool upright;
+    };
+    std::vector<Text> texts;
+    for (const cadhost::DbObject* o : entities(cadhost::ObjectType::Dimension)) {
+        CKmExtents3d box;
+        if (CKdDraw::GetDimTextBox(CKdObjectId(o->id()), box) == 0)
+            continue;
+        const auto* d = static_cast<const cadhost::Dimension*>(o);
+        const double angle = d->kind() == cadhost::DimensionKind::Rotated
+                                 ? d->rotation
+                                 : std::atan2(d->xLine2.y - d->xLine1.y, d->xLine2.x - d->xLine1.x);
+        texts.push_back({box, std::fabs(std::sin(angle)) > 0.7});
+    }
+    ASSERT_GT(texts.size(), 1000u);
+    int touching = 0;
+    std::string first;
+    for (size_t i = 0; i < texts.size(); ++i)
+        for (size_t j = i + 1; j < texts.size(); ++j) {
+            const Text &a = texts[i], &b = texts[j];
+            if (a.upright == b.upright)
+                continue; // rows of one direction: the drawing check's crowded texts
+            const auto thick = [](const Text& t) {
+                return std::min(t.box.MaxPoint().x - t.box.MinPoint().x, t.box.MaxPoint().y - t.box.MinPoint().y);
+            };
+            const double gap = 0.3 * std::min(thick(a), thick(b)) - 1e-6;
+            if (a.box.MinPoint().x < b.box.MaxPoint().x + gap && b.box.MinPoint().x < a.box.MaxPoint().x + gap &&
+                a.box.MinPoint().y < b.box.MaxPoint().y + gap && b.box.MinPoint().y < a.box.MaxPoint().y + gap) {
+                ++touching;
+                if (first.empty())
+                    first = "texts at (" + std::to_string(a.box.MinPoint().x) + ", " +
+                            std::to_string(a.box.MinPoint().y) + ") and (" + std::to_string(b.box.MinPoint().x) +
+                            ", " + std::to_string(b.box.MinPoint().y) + ")";
+            }
+        }
+    EXPECT_LE(touching, 9) << first;
     EXPECT_TRUE(drawcheck::PassesDrawingCheck(db()));
 }
 
