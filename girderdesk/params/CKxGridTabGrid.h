@@ -35,7 +35,6 @@ public:
     // while the row refuses that text.
     bool CommitEdit();
     // Writes back the rows the user changed; the number written.
-    int ApplyValues() { return m_rows.ApplyValues(); }
     void RefreshValues();
     void UpdateEnabling();
     void AttachValuesToSketch() { m_rows.AttachValuesToSketch(); }

@@ -3,6 +3,7 @@
 #include "CGirderDeskDraw.h"
 #include "CKgDatabase.h"
 #include "CKgSketchWnd.h"
+#include "CKgWnd2d.h"
 #include "CKgWxWindow.h"
 #include "CKxGridTabGrid.h"
 #include "KxSketchFonts.h"
@@ -51,6 +52,18 @@ bool CKxGridTabPage::CreatePage(wxWindow* parent)
                   });
     CreateSketch(m_pSketchHost);
     DrawSketch();
+    // A value edited through a dimension of the sketch is in its field: the
+    // rows show it.
+    m_pSketchHost->Bind(
+        KG_EVT_NOTIFY,
+        [this](CKgNotifyEvent& event)
+        {
+            if (event.Code() != kKgNotifyDimensionEdited)
+                return event.Skip();
+            m_pGrid->RefreshValues();
+            m_pGrid->UpdateEnabling();
+        },
+        kIdSketch);
     if (m_sketch)
     {
         m_sketch->ZoomAll();
@@ -86,11 +99,6 @@ void CKxGridTabPage::CreateSketch(wxWindow* host)
                        m_sketch->ZoomAll();
                    event.Skip();
                });
-}
-
-int CKxGridTabPage::ApplyValues()
-{
-    return m_pGrid ? m_pGrid->ApplyValues() : 0;
 }
 
 int CKxGridTabPage::InitSketch()

@@ -1,5 +1,7 @@
 #include "CKxStandardSectPage.h"
 
+#include "CKgWnd2d.h"
+#include "CKgWxWindow.h"
 #include "CKxGridTabGrid.h"
 #include "CKxStandardSectionData.h"
 #include "KxParamLists.h"
@@ -26,6 +28,18 @@ CKxStandardSectPage::CKxStandardSectPage(wxWindow* parent, const wxWindow* units
     m_grid->SetSize(grid);
     const wxRect sketch = DialogRect(m_units, 222, 10, 343, 238);
     m_sketchFrame = new wxPanel(this, kIdSketchFrame, sketch.GetPosition(), sketch.GetSize(), wxBORDER_SUNKEN);
+    // A value edited through a dimension of the sketch is in its field: the
+    // rows show it.
+    m_sketchFrame->Bind(
+        KG_EVT_NOTIFY,
+        [this](CKgNotifyEvent& event)
+        {
+            if (event.Code() != kKgNotifyDimensionEdited)
+                return event.Skip();
+            m_grid->RefreshValues();
+            m_grid->UpdateEnabling();
+        },
+        kIdSketchWnd);
     Bind(EVT_KX_GRID_VALUE_CHANGED, &CKxStandardSectPage::OnValueChanged, this, kIdGrid);
 }
 
@@ -66,7 +80,6 @@ bool CKxStandardSectPage::Commit()
 {
     if (!m_grid->CommitEdit())
         return false;
-    m_grid->ApplyValues();
     return true;
 }
 
