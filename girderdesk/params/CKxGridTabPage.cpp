@@ -3,7 +3,6 @@
 #include "CGirderDeskDraw.h"
 #include "CKgDatabase.h"
 #include "CKgSketchWnd.h"
-#include "CKgWnd2d.h"
 #include "CKgWxWindow.h"
 #include "CKxGridTabGrid.h"
 #include "KxSketchFonts.h"
@@ -52,18 +51,7 @@ bool CKxGridTabPage::CreatePage(wxWindow* parent)
                   });
     CreateSketch(m_pSketchHost);
     DrawSketch();
-    // A value edited through a dimension of the sketch is in its field: the
-    // rows show it.
-    m_pSketchHost->Bind(
-        KG_EVT_NOTIFY,
-        [this](CKgNotifyEvent& event)
-        {
-            if (event.Code() != kKgNotifyDimensionEdited)
-                return event.Skip();
-            m_pGrid->RefreshValues();
-            m_pGrid->UpdateEnabling();
-        },
-        kIdSketch);
+    m_pGrid->FollowSketchEdits(m_pSketchHost, kIdSketch);
     if (m_sketch)
     {
         m_sketch->ZoomAll();

@@ -1,7 +1,5 @@
 #include "CKxStandardSectPage.h"
 
-#include "CKgWnd2d.h"
-#include "CKgWxWindow.h"
 #include "CKxGridTabGrid.h"
 #include "CKxStandardSectionData.h"
 #include "KxParamLists.h"
@@ -28,18 +26,7 @@ CKxStandardSectPage::CKxStandardSectPage(wxWindow* parent, const wxWindow* units
     m_grid->SetSize(grid);
     const wxRect sketch = DialogRect(m_units, 222, 10, 343, 238);
     m_sketchFrame = new wxPanel(this, kIdSketchFrame, sketch.GetPosition(), sketch.GetSize(), wxBORDER_SUNKEN);
-    // A value edited through a dimension of the sketch is in its field: the
-    // rows show it.
-    m_sketchFrame->Bind(
-        KG_EVT_NOTIFY,
-        [this](CKgNotifyEvent& event)
-        {
-            if (event.Code() != kKgNotifyDimensionEdited)
-                return event.Skip();
-            m_grid->RefreshValues();
-            m_grid->UpdateEnabling();
-        },
-        kIdSketchWnd);
+    m_grid->FollowSketchEdits(m_sketchFrame, kIdSketchWnd);
     Bind(EVT_KX_GRID_VALUE_CHANGED, &CKxStandardSectPage::OnValueChanged, this, kIdGrid);
 }
 
