@@ -331,12 +331,14 @@ int main(int argc, char** argv)
         std::unique_ptr<HostAutomation> channel;
         if (automation) {
             channel = std::make_unique<HostAutomation>(app, identity);
+            // Before serving: a client may ask the program to stop as soon
+            // as it can attach.
+            std::signal(SIGTERM, onStopSignal);
+            std::signal(SIGINT, onStopSignal);
             if (!channel->Start()) {
                 app.unloadPlugins();
                 return kExitUsage;
             }
-            std::signal(SIGTERM, onStopSignal);
-            std::signal(SIGINT, onStopSignal);
             std::fprintf(stderr, "cadhost: serving %s %s in a window\n", identity.kind.c_str(),
                          identity.release.c_str());
         }
@@ -360,12 +362,14 @@ int main(int argc, char** argv)
     }
     if (automation) {
         HostAutomation channel(app, identity);
+        // Before serving: a client may ask the program to stop as soon as it
+        // can attach.
+        std::signal(SIGTERM, onStopSignal);
+        std::signal(SIGINT, onStopSignal);
         if (!channel.Start()) {
             app.unloadPlugins();
             return kExitUsage;
         }
-        std::signal(SIGTERM, onStopSignal);
-        std::signal(SIGINT, onStopSignal);
         std::fprintf(stderr, "cadhost: serving %s %s\n", identity.kind.c_str(), identity.release.c_str());
         channel.Run();
         const int code = saveOutput(kExitOk);

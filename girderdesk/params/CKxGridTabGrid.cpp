@@ -1,6 +1,8 @@
 #include "CKxGridTabGrid.h"
 
 #include "CKgSketchWnd.h"
+#include "CKgWnd2d.h"
+#include "CKgWxWindow.h"
 #include "CKxGridParamItem.h"
 
 #include "MessageSink.h"
@@ -93,6 +95,23 @@ void CKxGridTabGrid::RefreshValues()
 {
     m_rows.RefreshValues();
     ShowRowTexts();
+}
+
+void CKxGridTabGrid::FollowSketchEdits(wxWindow* host, int sketchId)
+{
+    host->Bind(
+        KG_EVT_NOTIFY,
+        [this](CKgNotifyEvent& event)
+        {
+            if (event.Code() != kKgNotifyDimensionEdited)
+            {
+                event.Skip();
+                return;
+            }
+            RefreshValues();
+            UpdateEnabling();
+        },
+        sketchId);
 }
 
 void CKxGridTabGrid::UpdateEnabling()

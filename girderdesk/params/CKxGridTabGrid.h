@@ -34,11 +34,14 @@ public:
     // Ends the edit in progress: false, the row selected and its text kept,
     // while the row refuses that text.
     bool CommitEdit();
-    // Writes back the rows the user changed; the number written.
-    int ApplyValues() { return m_rows.ApplyValues(); }
+    // Shows every field's current value.
     void RefreshValues();
     void UpdateEnabling();
     void AttachValuesToSketch() { m_rows.AttachValuesToSketch(); }
+    // A value the user edits through a dimension of the sketch window
+    // sketchId (whose toolkit parent is host) is in its field then: the rows
+    // show the fields again.
+    void FollowSketchEdits(wxWindow* host, int sketchId);
 
     // The sketch whose dimensions the rows bind and highlight; not owned.
     void SetSketchWnd(CKgSketchWnd* sketch) { m_rows.SetSketchWnd(sketch); }

@@ -51,6 +51,7 @@ bool CKxGridTabPage::CreatePage(wxWindow* parent)
                   });
     CreateSketch(m_pSketchHost);
     DrawSketch();
+    m_pGrid->FollowSketchEdits(m_pSketchHost, kIdSketch);
     if (m_sketch)
     {
         m_sketch->ZoomAll();
@@ -86,11 +87,6 @@ void CKxGridTabPage::CreateSketch(wxWindow* host)
                        m_sketch->ZoomAll();
                    event.Skip();
                });
-}
-
-int CKxGridTabPage::ApplyValues()
-{
-    return m_pGrid ? m_pGrid->ApplyValues() : 0;
 }
 
 int CKxGridTabPage::InitSketch()

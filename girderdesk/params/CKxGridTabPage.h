@@ -33,8 +33,6 @@ public:
     // The page window as a child of parent (the sheet's tab control).
     bool CreatePage(wxWindow* parent);
 
-    // Writes the rows the user changed into their fields; the number written.
-    virtual int ApplyValues();
     // Fills m_root with the page's list. Base: nothing.
     virtual void BuildParams() {}
     // Prepares the drawing once the sketch window exists; 1.

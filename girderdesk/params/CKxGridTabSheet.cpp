@@ -95,14 +95,12 @@ bool CKxGridTabSheet::BuildSheet()
 void CKxGridTabSheet::OnOk(wxCommandEvent&)
 {
     // A row whose editor holds a text it refuses keeps the sheet open on
-    // its page; otherwise the rows of every page, then close.
+    // its page; the rows store their edits at once.
     for (int i = 0; i < m_nPageCount; ++i)
         if (!m_pages[i]->Grid()->CommitEdit())
         {
             m_pTab->SetSelection(static_cast<size_t>(i));
             return;
         }
-    for (int i = 0; i < m_nPageCount; ++i)
-        m_pages[i]->ApplyValues();
     EndModal(wxID_OK);
 }

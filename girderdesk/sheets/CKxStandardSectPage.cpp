@@ -26,6 +26,7 @@ CKxStandardSectPage::CKxStandardSectPage(wxWindow* parent, const wxWindow* units
     m_grid->SetSize(grid);
     const wxRect sketch = DialogRect(m_units, 222, 10, 343, 238);
     m_sketchFrame = new wxPanel(this, kIdSketchFrame, sketch.GetPosition(), sketch.GetSize(), wxBORDER_SUNKEN);
+    m_grid->FollowSketchEdits(m_sketchFrame, kIdSketchWnd);
     Bind(EVT_KX_GRID_VALUE_CHANGED, &CKxStandardSectPage::OnValueChanged, this, kIdGrid);
 }
 
@@ -66,7 +67,6 @@ bool CKxStandardSectPage::Commit()
 {
     if (!m_grid->CommitEdit())
         return false;
-    m_grid->ApplyValues();
     return true;
 }
 

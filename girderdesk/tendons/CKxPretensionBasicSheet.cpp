@@ -164,11 +164,6 @@ void CKxPretensionBasicPage2::OnInitDialog()
     m_pGrid->SetSplitterLeft();
 }
 
-int CKxPretensionBasicPage2::ApplyValues()
-{
-    return m_pGrid->ApplyValues();
-}
-
 CKxPretensionBasicSheet::CKxPretensionBasicSheet(wxWindow* parent) : CKuIconDialog(128u, 129u, parent)
 {
     CreateDialog(wxString(L"预筋基本信息"));
@@ -213,6 +208,5 @@ void CKxPretensionBasicSheet::OnOk(wxCommandEvent&)
         m_pTabs->SetSelection(1);
         return;
     }
-    m_pPage2->ApplyValues();
     EndModal(wxID_OK);
 }

@@ -70,8 +70,6 @@ public:
     CKxPretensionBasicPage2(wxWindow* parent, CKxStrandSpecifications* specifications);
 
     void OnInitDialog();
-    // Writes back the rows the user changed; the number written.
-    int ApplyValues();
     CKxGridTabGrid* Grid() const { return m_pGrid; }
 
 private:

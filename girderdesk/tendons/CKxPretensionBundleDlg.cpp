@@ -231,9 +231,30 @@ void CKxPretensionBundleDlg::FillGrid()
     grid.SetRowCount(m_pTable->GetBundleCount() + kFixedRows);
     for (int row = 0; row < m_pTable->GetBundleCount(); ++row)
         FillRow(row);
-    grid.ForceResetScrollBars();
+    FitColumns(); // the rows may have brought or taken the vertical scroll bar
     if (wxWindow* window = grid.GetWxWindow())
         window->Refresh();
+}
+
+void CKxPretensionBundleDlg::FitColumns()
+{
+    // The family's widths, spread over a wider table so that no empty strip
+    // is left beside the last column; a narrower table scrolls. The scroll
+    // bars first, as the rows ask for them: they take from the width.
+    CKuGridCtrl& grid = *m_pGrid;
+    const std::vector<int> widths = m_pTable->Family().ColumnWidths();
+    int total = 0;
+    for (int col = 0; col < static_cast<int>(widths.size()); ++col)
+    {
+        grid.SetColumnWidth(col, widths[col]);
+        total += widths[col];
+    }
+    grid.ForceResetScrollBars();
+    if (grid.GetWxWindow() && total < grid.GetWxWindow()->GetClientSize().x)
+    {
+        grid.ExpandColumnsToFit();
+        grid.ForceResetScrollBars();
+    }
 }
 
 void CKxPretensionBundleDlg::FillRow(int row)
@@ -307,6 +328,12 @@ void CKxPretensionBundleDlg::BuildLayout()
     if (m_pGrid && m_pGrid->GetWxWindow())
     {
         m_pGrid->GetWxWindow()->SetMinSize(wxSize(-1, Px(0, kGridHeight).y));
+        m_pGrid->GetWxWindow()->Bind(wxEVT_SIZE,
+                                     [this](wxSizeEvent& event)
+                                     {
+                                         event.Skip();
+                                         FitColumns();
+                                     });
         column->Add(m_pGrid->GetWxWindow(), 0, wxEXPAND | wxLEFT | wxRIGHT, margin.x);
     }
     column->AddSpacer(Px(0, kButtonTop - kGridEnd).y);

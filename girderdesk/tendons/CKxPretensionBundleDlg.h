@@ -88,6 +88,7 @@ private:
     void CreatePreviews();
     void CreateGrid();
     void FillGrid();
+    void FitColumns();
     void FillRow(int row);
     void UpdateCellStates(int row);
     // The controls placed in sizers (once previews and grid exist).

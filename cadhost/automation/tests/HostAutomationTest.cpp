@@ -18,9 +18,11 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <condition_variable>
 #include <csignal>
 #include <cstdlib>
 #include <filesystem>
+#include <mutex>
 #include <thread>
 
 using namespace cadhost;
@@ -50,22 +52,38 @@ private:
     bool m_had = false;
 };
 
+// Asks condition again (every few milliseconds) until it holds (true) or a
+// generous ceiling passes (false): a busy machine only makes it later.
+template <class Condition>
+bool Eventually(Condition condition, std::chrono::seconds ceiling = std::chrono::seconds(60))
+{
+    const auto end = std::chrono::steady_clock::now() + ceiling;
+    while (!condition())
+    {
+        if (std::chrono::steady_clock::now() > end)
+            return false;
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    return true;
+}
+
 class Automation : public testing::Test
 {
 protected:
-    // Waits until the last job is no longer running.
+    // Waits until job number is no longer running.
     CadHostChannel::JobState WaitForJob(CadHostClient& client, int number)
     {
         CadHostChannel::JobState state;
-        for (int i = 0; i < 500; ++i)
-        {
-            if (!client.LastJob(state))
-                break;
-            if (state.number == number && state.state != CadHostChannel::JobState::Running)
-                return state;
-            std::this_thread::sleep_for(std::chrono::milliseconds(20));
-        }
-        ADD_FAILURE() << "job " << number << " did not end";
+        bool answered = true;
+        const bool ended = Eventually(
+            [&]
+            {
+                answered = client.LastJob(state);
+                return !answered ||
+                       (state.number == number && state.state != CadHostChannel::JobState::Running);
+            });
+        if (!ended || !answered)
+            ADD_FAILURE() << "job " << number << " did not end";
         return state;
     }
 
@@ -75,6 +93,36 @@ protected:
 };
 
 std::vector<std::string> g_ran;
+
+// A flag one thread sets and another waits for (a generous ceiling).
+class Flag
+{
+public:
+    void Reset()
+    {
+        std::lock_guard lock(m_mutex);
+        m_set = false;
+    }
+    void Set()
+    {
+        {
+            std::lock_guard lock(m_mutex);
+            m_set = true;
+        }
+        m_signal.notify_all();
+    }
+    bool Wait()
+    {
+        std::unique_lock lock(m_mutex);
+        return m_signal.wait_for(lock, std::chrono::seconds(60), [this] { return m_set; });
+    }
+
+private:
+    std::mutex m_mutex;
+    std::condition_variable m_signal;
+    bool m_set = false;
+};
+Flag g_queued;
 
 void recordCommand(const char* name)
 {
@@ -106,11 +154,12 @@ TEST_F(Automation, TextsRunInOrderOnTheCommandThreadAndTheSocketsGoAtTheEnd)
 {
     g_ran.clear();
     host().commands().addCommand(L"AUTOTEST", L"AUTO_FIRST", L"FIRSTCMD", 0, [] { recordCommand("FIRST"); });
+    g_queued.Reset();
     host().commands().addCommand(L"AUTOTEST", L"AUTO_SECOND", L"SECONDCMD", 0,
                                  []
                                  {
-                                     // Long enough that the texts behind it are queued while it runs.
-                                     std::this_thread::sleep_for(std::chrono::milliseconds(200));
+                                     // The first one runs until the texts behind it are queued.
+                                     EXPECT_TRUE(g_queued.Wait());
                                      recordCommand("SECOND");
                                  });
     HostAutomation automation(host(), {"AutoCAD", "R23.1"});
@@ -131,6 +180,7 @@ TEST_F(Automation, TextsRunInOrderOnTheCommandThreadAndTheSocketsGoAtTheEnd)
             EXPECT_EQ(client.SendCommand("SECONDCMD N "), 1);
             EXPECT_EQ(client.SendCommand("FIRSTCMD Y "), 2);
             EXPECT_EQ(client.SendCommand("FIRSTCMD  SECONDCMD Y "), 3);
+            g_queued.Set();
             CadHostChannel::JobState state = WaitForJob(client, 3);
             EXPECT_EQ(state.state, CadHostChannel::JobState::Ended);
             EXPECT_EQ(client.SendCommand("NOSUCH "), 4);
@@ -210,9 +260,7 @@ TEST_F(Automation, TheRegisteredProgramStartedBareServesItsReleaseUntilAskedToQu
         CProcess::Start(CString::FromUtf8(CADHOST_PROGRAM), {}, CString::FromUtf8(work.string()));
     ASSERT_TRUE(started.ok()) << started.error;
     CadHostClient client;
-    for (int i = 0; i < 250 && !client.Attach("AutoCAD.Application.23"); ++i)
-        std::this_thread::sleep_for(std::chrono::milliseconds(20));
-    ASSERT_TRUE(client.IsAttached());
+    ASSERT_TRUE(Eventually([&] { return client.Attach("AutoCAD.Application.23"); })) << "the program serves no channel";
     CadHostClient plain;
     ASSERT_TRUE(plain.Attach("AutoCAD.Application"));
     std::string version;
@@ -238,9 +286,7 @@ TEST_F(Automation, TheProgramEndsOnTermWithItsSocketsRemoved)
                         CString::FromUtf8(folder.path().string()));
     ASSERT_TRUE(started.ok()) << started.error;
     CadHostClient client;
-    for (int i = 0; i < 250 && !client.Attach("ZWCAD.Application"); ++i)
-        std::this_thread::sleep_for(std::chrono::milliseconds(20));
-    ASSERT_TRUE(client.IsAttached());
+    ASSERT_TRUE(Eventually([&] { return client.Attach("ZWCAD.Application"); })) << "the program serves no channel";
     std::string version;
     ASSERT_TRUE(client.Version(version));
     EXPECT_EQ(version, "2024.0");

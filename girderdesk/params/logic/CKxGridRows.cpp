@@ -76,14 +76,8 @@ bool CKxGridRows::EditRow(int index, const CString& text)
         return false;
     }
     row.text = row.item->DisplayText();
-    row.typed = text;
     UpdateEnabling();
     return true;
-}
-
-int CKxGridRows::ApplyValues()
-{
-    return m_rows.WriteBack([](const Row& row) { return row.item->ParseValue(row.typed) != 0; });
 }
 
 void CKxGridRows::RefreshValues()

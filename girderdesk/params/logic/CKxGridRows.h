@@ -1,10 +1,11 @@
 #pragma once
 // The rows of a property grid over a descriptor tree, without the toolkit:
-// the text each row shows, its enabled state and whether the user changed
-// it. An edit goes into the field at once (a text that the row refuses
-// leaves the field and shows the former value again); the enable rules of
-// every row are evaluated again after each edit. Rows bind their fields to
-// the sketch dimensions that carry their symbols.
+// the text each row shows and its enabled state. An edit goes into the
+// field at once and whole (a text that the row refuses leaves the field and
+// shows the former value again), so nothing is left to write on OK and a
+// value changed later through a bound sketch dimension stands; the enable
+// rules of every row are evaluated again after each edit. Rows bind their
+// fields to the sketch dimensions that carry their symbols.
 #include "CString.h"
 #include "TKdParamRows.h"
 
@@ -14,7 +15,6 @@ class CKxGridParamItem;
 class CKxGridRows
 {
 public:
-    // shown/typed: the field's text when built and what the user last typed.
     struct Row : TKdParamRow<CKxGridParamItem>
     {
         CString text; // the field's value as shown now; empty for groups
@@ -40,9 +40,6 @@ public:
     bool EditRow(int index, const CString& text);
     // Why the last refused edit was refused; empty after an accepted one.
     const CString& LastRefusal() const { return m_strRefusal; }
-    // Writes the typed text of every row the user changed into its field
-    // again; rows left alone are not touched. The number of rows written.
-    int ApplyValues();
     // Shows every field's current value.
     void RefreshValues();
     void UpdateEnabling();

@@ -1,6 +1,6 @@
 // The grid's rows over a descriptor tree, without the toolkit: what an edit
 // stores and shows, rules evaluated again right after the edit they depend
-// on, OK writing back only the rows the user changed, and the binding of
+// on, rows left alone never written, and the binding of
 // rows to the dimensions of a sketch window.
 #include "CKxGridRows.h"
 
@@ -101,11 +101,9 @@ TEST_F(GridRows, ARefusedEditSaysWhy)
     EXPECT_TRUE(rows.LastRefusal().IsEmpty());
 }
 
-TEST_F(GridRows, OkWritesBackOnlyTheRowsTheUserChanged)
+TEST_F(GridRows, AnEditIsStoredWholeAndTheRowsLeftAloneAreNotTouched)
 {
     ASSERT_TRUE(rows.EditRow(Row(L"宽"), L"1.23456"));
-    width = 99.0; // changed behind the grid: the typed text wins on OK
-    EXPECT_EQ(rows.ApplyValues(), 1);
     EXPECT_DOUBLE_EQ(width, 1.23456) << "the typed value, not the three decimals shown";
     EXPECT_DOUBLE_EQ(tiny, 0.0004) << "shown as 0, untouched";
     EXPECT_EQ(outside, 5) << "outside its list, untouched";

@@ -15,6 +15,7 @@
 #include "CadHostClient.h"
 #include "DeskTestEnv.h"
 #include "GirderDeskIds.h"
+#include "MenuDriver.h"
 #include "MessageSink.h"
 #include "Process.h"
 #include "Registry.h"
@@ -33,7 +34,6 @@
 #include <wx/ribbon/bar.h>
 #include <wx/ribbon/buttonbar.h>
 #include <wx/ribbon/page.h>
-#include <wx/timer.h>
 #include <wx/uiaction.h>
 #include <wx/utils.h>
 
@@ -74,12 +74,9 @@ protected:
             CadHostClient client;
             if (client.Attach("AutoCAD.Application"))
                 client.Quit();
-            for (int i = 0; i < 100 && ::kill(pid, 0) == 0 && !reaped; ++i)
-            {
-                int status = 0;
-                reaped = ::waitpid(pid, &status, WNOHANG) == pid;
-                wxMilliSleep(50);
-            }
+            int status = 0;
+            WaitUntil([&] { return reaped || (reaped = ::waitpid(pid, &status, WNOHANG) == pid) || ::kill(pid, 0) != 0; },
+                      std::chrono::seconds(30));
             if (!reaped)
             {
                 ::kill(pid, SIGKILL);
@@ -93,31 +90,28 @@ protected:
         Settle();
     }
     void Click(int page, int id) { deskgui::Click(deskgui::RibbonButton(frame->Ribbon(), page, id)); }
-    // The platform menu's first item, picked from the keyboard while the
-    // menu is up (Escape, should the keys not reach it).
-    void PickFirstHost(std::vector<CString>* offered = nullptr)
+    // The platform menu's first item, picked from the keyboard once the menu
+    // has opened; the captions offered kept in offered, the screen after the
+    // choice saved as shot.
+    void PickFirstHost(std::vector<CString>* offered = nullptr, const char* shot = nullptr)
     {
-        frame->m_chooseHost = [this, offered](const std::vector<CString>& captions)
+        frame->m_chooseHost = [this, offered, shot](const std::vector<CString>& captions)
         {
             if (offered)
                 *offered = captions;
-            wxTimer pick;
-            pick.Bind(wxEVT_TIMER,
-                      [](wxTimerEvent&)
-                      {
-                          wxUIActionSimulator sim;
-                          sim.Char(WXK_DOWN);
-                          wxMilliSleep(100);
-                          sim.Char(WXK_RETURN);
-                      });
-            pick.StartOnce(800);
-            wxTimer give_up;
-            give_up.Bind(wxEVT_TIMER, [](wxTimerEvent&) { wxUIActionSimulator().Char(WXK_ESCAPE); });
-            give_up.StartOnce(6000);
+            MenuDriver driver(
+                []
+                {
+                    PressKeyNow(0xff54); // Down: the first item
+                    PressKeyNow(0xff0d); // Return
+                });
             wxMenu menu;
             for (std::size_t i = 0; i < captions.size(); ++i)
                 menu.Append(static_cast<int>(i + 1), wxString(captions[i].str()));
             const int chosen = frame->GetPopupMenuSelectionFromUser(menu, wxPoint(300, 150));
+            EXPECT_TRUE(driver.Driven()) << "the platform menu did not open";
+            if (shot)
+                SaveScreenshot(frame, shot);
             return chosen >= 1 && chosen <= static_cast<int>(captions.size()) ? chosen : 0;
         };
     }
@@ -144,32 +138,8 @@ protected:
 
 TEST_F(HostDrawing, ThePlatformButtonStartsTheHostAndTheSectionButtonHasItDrawDm2N)
 {
-    // The platform menu: the test picks its first item from the keyboard
-    // while the menu is up; Escape, should the keys not reach it.
     std::vector<CString> offered;
-    frame->m_chooseHost = [&](const std::vector<CString>& captions)
-    {
-        offered = captions;
-        wxTimer pick;
-        pick.Bind(wxEVT_TIMER,
-                  [](wxTimerEvent&)
-                  {
-                      wxUIActionSimulator sim;
-                      sim.Char(WXK_DOWN);
-                      wxMilliSleep(100);
-                      sim.Char(WXK_RETURN);
-                  });
-        pick.StartOnce(800);
-        wxTimer give_up;
-        give_up.Bind(wxEVT_TIMER, [](wxTimerEvent&) { wxUIActionSimulator().Char(WXK_ESCAPE); });
-        give_up.StartOnce(6000);
-        wxMenu menu;
-        for (std::size_t i = 0; i < captions.size(); ++i)
-            menu.Append(static_cast<int>(i + 1), wxString(captions[i].str()));
-        const int chosen = frame->GetPopupMenuSelectionFromUser(menu, wxPoint(300, 150));
-        SaveScreenshot(frame, "platform_chosen");
-        return chosen >= 1 && chosen <= static_cast<int>(captions.size()) ? chosen : 0;
-    };
+    PickFirstHost(&offered, "platform_chosen");
     Click(1, 32842); // "欧特克"
     EXPECT_EQ(offered, std::vector<CString>{L"AutoCAD 2019"});
     ASSERT_GT(desk.hostManager->LastStarted(), 0) << "no host started";
@@ -255,8 +225,10 @@ wxImage SettledScreen(const wxRect& area, const wxImage& before = wxImage())
 {
     wxImage last = ScreenRectangle(area);
     if (before.IsOk())
+    {
         EXPECT_TRUE(WaitUntil([&] { return !SamePicture(last = ScreenRectangle(area), before); }))
             << "the host's drawing area did not change";
+    }
     EXPECT_TRUE(WaitUntil(
         [&]
         {

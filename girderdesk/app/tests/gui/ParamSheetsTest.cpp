@@ -500,6 +500,23 @@ void AnswerValueDialog(wxDialog& shown, const char* text)
     dialog->EndModal(wxID_OK);
 }
 
+// The pixel of the text of the dimension with that key in the sketch's
+// window (the view maps pixels to the world linearly); (-1, -1) without one.
+wxPoint DimensionPixel(CKgSketchWnd* sketch, const wchar_t* key)
+{
+    CKgDimension* dimension = nullptr;
+    for (int i = 0; i < sketch->GetSketchItemCount(); ++i)
+        if (sketch->GetSketchItem(i)->m_key == key)
+            dimension = sketch->GetSketchItem(i)->m_dimension;
+    if (!dimension)
+        return wxPoint(-1, -1);
+    const CKmPoint3d at = dimension->Text().TextPosition();
+    const CKmPoint3d origin = sketch->GetViewPoint(CPoint(0, 0));
+    const CKmPoint3d unit = sketch->GetViewPoint(CPoint(100, 100));
+    return wxPoint(static_cast<int>((at.x - origin.x) / (unit.x - origin.x) * 100.0 + 0.5),
+                   static_cast<int>((at.y - origin.y) / (unit.y - origin.y) * 100.0 + 0.5));
+}
+
 TEST_F(ParamSheets, DimensionValueEditedInTheSketchRedrawsAndMarksModified)
 {
     // The standard section chosen in the picture pane: "W" shows the deck width.
@@ -516,17 +533,8 @@ TEST_F(ParamSheets, DimensionValueEditedInTheSketchRedrawsAndMarksModified)
     const int row = grid->Rows().FindRow(L"断面轮廓/顶板宽度");
     ASSERT_GE(row, 0);
 
-    // The pixel of W's text: the view maps pixels to the world linearly.
-    CKgDimension* dimension = nullptr;
-    for (int i = 0; i < sketch->GetSketchItemCount(); ++i)
-        if (sketch->GetSketchItem(i)->m_key == L"W")
-            dimension = sketch->GetSketchItem(i)->m_dimension;
-    ASSERT_NE(dimension, nullptr);
-    const CKmPoint3d at = dimension->Text().TextPosition();
-    const CKmPoint3d origin = sketch->GetViewPoint(CPoint(0, 0));
-    const CKmPoint3d unit = sketch->GetViewPoint(CPoint(100, 100));
-    const wxPoint pixel(static_cast<int>((at.x - origin.x) / (unit.x - origin.x) * 100.0 + 0.5),
-                        static_cast<int>((at.y - origin.y) / (unit.y - origin.y) * 100.0 + 0.5));
+    const wxPoint pixel = DimensionPixel(sketch, L"W");
+    ASSERT_NE(pixel, wxPoint(-1, -1));
     wxWindow* canvas = frame->ViewHost()->FindWindow(kIdSketchWnd);
     ASSERT_NE(canvas, nullptr);
 
@@ -541,5 +549,33 @@ TEST_F(ParamSheets, DimensionValueEditedInTheSketchRedrawsAndMarksModified)
     EXPECT_TRUE(doc->IsModified());
     EXPECT_GT(frame->OutputPane()->CheckList()->GetCount(), 0u);
     SaveScreenshot(frame, "deck_width_edited");
+}
+// A row typed in the zero block sheet, then the same field edited through
+// its dimension in the sheet's sketch: the rows show the dimension's value,
+// and OK hands back that value, not the text typed before it.
+TEST_F(ParamSheets, ADimensionEditedAfterTheRowIsTheValueOkHandsBack)
+{
+    OpenFromTree(L"墩顶零号块",
+                 [](CKxGridTabSheet& sheet)
+                 {
+                     CKxGridTabPage* page = sheet.GetPage(0);
+                     ASSERT_NE(page->SketchWnd(), nullptr);
+                     Type(page, L"零号块轮廓/顶板厚度", L"0.65");
+                     ASSERT_EQ(SketchText(page->SketchWnd(), L"h0"), L"0.65");
+                     const wxPoint pixel = DimensionPixel(page->SketchWnd(), L"h0");
+                     ASSERT_NE(pixel, wxPoint(-1, -1));
+                     wxWindow* canvas = page->FindWindow(CKxGridTabPage::kIdSketch);
+                     ASSERT_NE(canvas, nullptr);
+                     ModalDriver value([](wxDialog& shown) { AnswerValueDialog(shown, "0.7"); });
+                     deskgui::Click(canvas->ClientToScreen(pixel + wxSize(2, -2)), true);
+                     ASSERT_TRUE(WaitUntil([&] { return value.Driven(); }))
+                         << "the sketch's value dialog did not open at " << pixel.x << "," << pixel.y;
+                     EXPECT_EQ(SketchText(page->SketchWnd(), L"h0"), L"0.7");
+                     EXPECT_EQ(RowText(page, L"零号块轮廓/顶板厚度"), L"0.7") << "the rows show the field";
+                     SaveScreenshot(&sheet, "top_thickness_from_the_sketch");
+                     Press(sheet, wxID_OK);
+                 });
+    EXPECT_EQ(ShownSheet(), nullptr);
+    EXPECT_DOUBLE_EQ(doc->Project().m_Contour.m_ZeroBlock.m_dTopThick, 0.7);
 }
 } // namespace
