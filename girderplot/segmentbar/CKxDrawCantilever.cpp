@@ -1,6 +1,7 @@
 #include "CKxDrawCantilever.h"
 
 #include "KxPlotConstants.h"
+#include "KxRebarViewFit.h"
 #include "KxRefusal.h"
 #include "RebarSheetFit.h"
 #include "SegmentBarSection.h"
@@ -86,21 +87,12 @@ bool CKxDrawCantilever::FitViewScales(int segmentNo, int tIndex, CString& note)
         return true;
     if (tIndex < 0 || tIndex >= static_cast<int>(std::size(m_Contour.m_TrigidContour)) || segmentNo < 1)
         return true;
-    CKxTrigidContour& rigid = m_Contour.m_TrigidContour[tIndex];
-    if (segmentNo > rigid.m_LongitudinalStag.m_iSegmentCount)
-        return true;
-    rigid.InitModulus();
-    const double depth = rigid.GetBeamDepth(rigid.GetCantileverSectX(segmentNo - 1));
-    const double endDepth = rigid.GetBeamDepth(rigid.GetCantileverSectX(segmentNo));
-    const CKxBoxGriderSection& box = m_Contour.m_BoxGriderSection;
-    const double deck = box.m_dTopWidth;
-    // Inclined webs narrow the bottom slab by the depth over the slope.
-    const double bottom = std::max(box.GetInnerWidth() - (box.m_dWebSlope > 0.0 ? 2.0 * endDepth / box.m_dWebSlope : 0.0), 0.0);
     const double given = m_dViewScale[kFacadeView];
-    const double facade = segmentbar::FacadeScaleThatFits(given, depth, (deck + bottom) / 2.0, m_dFrameHeight);
     const double givenSection = m_dViewScale[kSectionView];
-    const double section =
-        segmentbar::SectionScaleThatFits(givenSection, deck, depth, m_dFrameWidth, m_dFrameHeight);
+    const KxRebarViewFit::Scales fitted =
+        KxRebarViewFit::FitSegment(m_Contour, segmentNo, {given, givenSection}, m_dFrameWidth, m_dFrameHeight);
+    const double facade = fitted.facade;
+    const double section = fitted.section;
     if (facade <= 0.0 || section <= 0.0)
         return false;
     if (facade != given)
