@@ -35,6 +35,14 @@ constexpr double kNotesAboveFoot = 1.0;
 // the plans' range: 5 under the title "半D-D", their first line still under
 // its underline and clear of the title strip below.
 constexpr double kNotesRaisedUnderPlans = 5.0;
+// Notes moved to the left half of the page stand this far right of its
+// drawing area's left edge.
+constexpr double kNotesBesideLeft = 10.0;
+// ... and this far under B-B's outline, below the code circles of its
+// bottom bars.
+constexpr double kNotesUnderInner = 14.0;
+// ... and never nearer it than this.
+constexpr double kNotesClearOfInner = 4.0;
 } // namespace
 
 CKxDrawCantilever::CKxDrawCantilever()
@@ -185,8 +193,24 @@ int CKxDrawCantilever::DrawWorking(const CKmPoint3d& origin, int segmentNo, int 
         DrawNoteDim(m_PlanOrigin + CKmVector3d(-c / 4.0, -d + kNotesRaisedUnderPlans, 0.0), m_LayoutWide, &planNotes);
         CKmExtents3d box;
         const double edge = pageX(1) + S + W;
-        if (planNotes.GetSize() > 0 && GetEntityGeomExtents(planNotes, box) && box.MaxPoint().x > edge)
+        const bool measured = planNotes.GetSize() > 0 && GetEntityGeomExtents(planNotes, box);
+        if (measured && box.MaxPoint().x > edge) {
             EditEntMove(planNotes, CKmVector3d(edge - box.MaxPoint().x, 0.0, 0.0));
+            GetEntityGeomExtents(planNotes, box);
+        }
+        // A plan as high as the page leaves no room under it: the notes go
+        // to the left half under B-B, where that holds them.
+        if (measured && box.MinPoint().y < foot) {
+            double lowest = m_FacadeInnerOrigin.y;
+            for (int i = 0; i < m_FacadePoints[1].GetSize(); ++i)
+                lowest = std::min(lowest, m_FacadePoints[1][i].y);
+            // Under B-B's bottom codes, raised to the foot where the page is short.
+            const double height = box.MaxPoint().y - box.MinPoint().y;
+            const double top = std::max(lowest - kNotesUnderInner, foot + height);
+            const CKmVector3d move(pageX(1) + S + kNotesBesideLeft - box.MinPoint().x, top - box.MaxPoint().y, 0.0);
+            if (top <= lowest - kNotesClearOfInner && box.MaxPoint().x + move.x <= pageX(1) + S + W / 2.0)
+                EditEntMove(planNotes, move);
+        }
     }
 
     SetSteelLenCount();
