@@ -1,11 +1,14 @@
 #include "CKxProject.h"
 
+#include "KxRebarViewFit.h"
 #include "KxTendonLayoutCheck.h"
 
 #include "CArchive.h"
 #include "CKmRealOperator.h"
 #include "KxBundleSegments.h"
 #include "CTextArchive.h"
+
+#include <algorithm>
 
 CKxProject::~CKxProject()
 {
@@ -57,6 +60,7 @@ int CKxProject::GetDataErrorInfo(CString* messages, int maxCount, int& count) co
 
     m_General.GetDataErrorInfo(messages, maxCount, count);
     m_Contour.GetDataErrorInfo(messages, maxCount, count);
+    const int geometryEnd = count;
     m_Steel.GetDataErrorInfo(messages, maxCount, count);
     // A tendon without its segment first: the layout findings it causes
     // (ducts drawn on top of each other) must not push it past the limit.
@@ -69,6 +73,13 @@ int CKxProject::GetDataErrorInfo(CString* messages, int maxCount, int& count) co
     const CKxBasePlateThick& slab = m_Contour.m_BasePlateThick;
     if (slab.m_iOwnVaryLength == 1 && slab.m_dVaryLength >= spans.m_dMidSpan * 0.5)
         add(L"E底板厚度变化段长度输入有误");
+    // Views that fit their pages at no standard scale: only a girder whose
+    // spans, general and contour parts hold no error can be measured, and
+    // only a warning that has room is worth it.
+    if (messages && start >= 0 && count < maxCount &&
+        std::none_of(messages + start, messages + geometryEnd,
+                     [](const CString& m) { return !m.IsEmpty() && m[0] == L'E'; }))
+        KxRebarViewFit::ReportViewFit(*this, *this, messages, maxCount, count);
     return count - start;
 }
 

@@ -1,6 +1,8 @@
 #include "KxViewScale.h"
 #include "KxRefusal.h"
 
+#include "KxRebarViewFit.h"
+
 
 #include "CString.h"
 
@@ -25,19 +27,12 @@ double KxViewScale::Fitting(double metres, double scale, double room)
 
 const std::vector<double>& KxViewScale::StandardScales()
 {
-    static const std::vector<double> scales = {10.0, 20.0,  25.0,  30.0,  40.0,  50.0,  62.5,  75.0,
-                                               80.0, 100.0, 125.0, 150.0, 200.0, 250.0, 400.0, 500.0};
-    return scales;
+    return KxRebarViewFit::StandardScales();
 }
 
 double KxViewScale::StandardFitting(double scale, const std::function<bool(double)>& fits)
 {
-    if (fits(scale))
-        return scale;
-    for (double standard : StandardScales())
-        if (standard > scale && fits(standard))
-            return standard;
-    return 0.0;
+    return KxRebarViewFit::StandardFitting(scale, fits);
 }
 
 GIRDERPLOT_END_NAMESPACE

@@ -333,10 +333,12 @@ bool CKxDrawSteelCast::DrawAllSteel(const CKmPoint3d& origin, double)
     // Block 2, right of the half plan on page 3; its extents, which block 3
     // keeps clear of.
     CKmExtents3d block2;
+    CKdObjectIdArray block2Ids;
     auto keep = [&](const CKdObjectIdArray& ids) {
         CKmExtents3d box;
         if (ids.GetSize() > 0 && GetEntityGeomExtents(ids, box) && !box.ExtentsNull())
             block2.AddExtents(box);
+        block2Ids.Append(ids);
     };
     if (m_PlanRightPoints.GetSize() > 0) {
         const CKmPoint3d& R0 = m_PlanRightPoints[0];
@@ -383,6 +385,17 @@ bool CKxDrawSteelCast::DrawAllSteel(const CKmPoint3d& origin, double)
         if (!m_BottomClosed)
             next(Set::SlotTransBottomBottom, 1.0);
         next(Set::SlotAuxiliary, 1.0);
+        // A plan that reaches far right pushes the block past the page's
+        // right edge: it moves back left, never onto the laps' labels.
+        const double areaRight = PageOrigin(origin - CKmVector3d(FX + W / 2.0, 0.0, 0.0), 2).x + FX + W;
+        if (!block2.ExtentsNull() && block2.MaxPoint().x > areaRight) {
+            const double back = std::min(block2.MaxPoint().x - areaRight,
+                                         block2.MinPoint().x - (R0.x + laps + kSketchGap));
+            if (back > 0.0) {
+                EditEntMove(block2Ids, CKmVector3d(-back, 0.0, 0.0));
+                block2 = block2 + CKmVector3d(-back, 0.0, 0.0);
+            }
+        }
     }
 
     // Block 3 below the check-hole elevation, with bar c+8 drawn by hand;

@@ -280,18 +280,31 @@ static void KeepInsideFrame(const CKdObjectIdArray& shape, double left, double r
         CKdDraw::EditEntMove(shape, CKmVector3d(moves[seat.index], 0.0, 0.0));
 }
 
+namespace
+{
+// The lowest row of shapes under page 1's section keeps its anchor this far
+// above the foot of the drawing area (its bars hang 2 below it).
+constexpr double kRowsAboveFoot = 3.0;
+// Rows closer than this meet.
+constexpr double kLeastRowPitch = 9.0;
+} // namespace
+
 bool CKxDrawSteelClosure::DrawAllSteel(const CKmPoint3d& origin, double)
 {
     const double W = m_dFrameWidth;
     const double H = m_dFrameHeight;
     const double FX = m_dFrameMarginX;
     const double scale = m_dViewScale[kSectionView];
-    const double p = H / 21.0;
     const double x0 = origin.x + FX + 3.0 * W / 16.0;
     const double x1 = x0 + 0.3125 * W;
     const double x2 = x1 + 0.3125 * W;
     const double xa = origin.x + FX + 11.0 * W / 32.0;
     const double y0 = m_SectionCornerPoints[0].y - 0.2 * H;
+    // Rows of shapes 7.5 pitches deep under the section; a deep section
+    // closes them up to end above the foot of the drawing area, but never
+    // so tight that they meet.
+    const double room = (y0 - (origin.y + m_dFrameMarginY + kRowsAboveFoot)) / 7.5;
+    const double p = std::max(std::min(H / 21.0, room), kLeastRowPitch);
     SetCurLayer(CKdEnum::LayerBundle);
 
     auto draw = [&](int slot, double x, double y, CKdObjectIdArray* ids = nullptr, double drawScale = 0.0) {

@@ -11,8 +11,8 @@
 #include "CKxDrawZeroDiaphragm2.h"
 #include "KxNothingToDraw.h"
 #include "KxPlotConstants.h"
+#include "KxRebarViewFit.h"
 #include "KxRefusal.h"
-#include "KxViewScale.h"
 #include "RebarSheetFit.h"
 #include "SegmentBarText.h"
 
@@ -27,7 +27,6 @@
 #endif
 
 #include <algorithm>
-#include <functional>
 
 GIRDERPLOT_BEGIN_NAMESPACE
 
@@ -35,105 +34,34 @@ using namespace KxPlot;
 
 namespace
 {
-// Titles, gaps and chains of the pages holding two views of the girder's
-// depth one above another.
-constexpr double kCastStackOverhead = 125.0;
-constexpr double kClosureStackOverhead = 110.0;
-constexpr double kDiaphragmStackOverhead = 110.0;
-constexpr double kCrossBeamStackOverhead = 132.0;
-
 // Each view takes the first standard scale from the project's at which it
-// fits its pages (`facadeFits` for the elevations and plans, `sectionFits`
-// for the cross-section), said once per command; false, said, when one
-// fits at none.
-bool FitScales(CKxDocument& generator, const wchar_t* sheet, const std::function<bool(double)>& facadeFits,
-               const std::function<bool(double)>& sectionFits, const wchar_t* sectionViews = L"断面")
+// fits its pages by the sheet's rule, said once per command; false, said,
+// when one fits at none.
+bool FitScales(CKxDocument& generator, const CKxProjectContour& contour, KxRebarViewFit::Sheet kind,
+               const wchar_t* sheet, const wchar_t* sectionViews = L"断面")
 {
     double* scales = generator.m_dViewScale;
     if (!KxRefusal::IsPositive(scales[0]) || !KxRefusal::IsPositive(scales[kSectionView]))
         return true;
-    const double facade = KxViewScale::StandardFitting(scales[0], facadeFits);
-    const double section = KxViewScale::StandardFitting(scales[kSectionView], sectionFits);
-    if (facade <= 0.0 || section <= 0.0)
+    const KxRebarViewFit::Scales fitted = KxRebarViewFit::Fit(kind, contour, {scales[0], scales[kSectionView]},
+                                                              generator.m_dFrameWidth, generator.m_dFrameHeight);
+    if (fitted.facade <= 0.0 || fitted.section <= 0.0)
     {
         KxRefusal::Refuse(CString(sheet) + L"：视图在任何标准比例下都超出图幅，未绘制！\n");
         return false;
     }
     CString note;
-    if (facade != scales[0])
-        note += segmentbar::ScaleChangeText(L"立面、平面", scales[0], facade);
-    if (section != scales[kSectionView])
+    if (fitted.facade != scales[0])
+        note += segmentbar::ScaleChangeText(L"立面、平面", scales[0], fitted.facade);
+    if (fitted.section != scales[kSectionView])
         note += (note.IsEmpty() ? CString() : CString(L"，")) +
-                segmentbar::ScaleChangeText(sectionViews, scales[kSectionView], section);
+                segmentbar::ScaleChangeText(sectionViews, scales[kSectionView], fitted.section);
     if (!note.IsEmpty())
         KxRefusal::RefuseOnce(CString(sheet) + L"：" + note + L"。\n");
-    scales[0] = facade;
-    scales[1] = facade;
-    scales[kSectionView] = section;
+    scales[0] = fitted.facade;
+    scales[1] = fitted.facade;
+    scales[kSectionView] = fitted.section;
     return true;
-}
-
-// The bottom slab's width between the webs' feet of a girder `depth` deep.
-double BottomWidth(const CKxBoxGriderSection& box, double depth)
-{
-    return std::max(box.GetInnerWidth() - (box.m_dWebSlope > 0.0 ? 2.0 * depth / box.m_dWebSlope : 0.0), 0.0);
-}
-
-// The pier's views, as deep as the girder at the zero block's face. The
-// diaphragms' views hold no plan of the deck and no whole section: only
-// their depth counts (`acrossToo` false).
-bool FitPierScales(CKxDocument& generator, CKxProjectContour& contour, const wchar_t* sheet, bool acrossToo = true)
-{
-    CKxTrigidContour rigid = contour.m_TrigidContour[0];
-    rigid.InitModulus();
-    const double depth = rigid.GetBeamDepth(rigid.GetZeroBlockFaceX());
-    const CKxBoxGriderSection& box = contour.m_BoxGriderSection;
-    const double deck = acrossToo ? box.m_dTopWidth : 0.0;
-    const double halves = acrossToo ? (deck + BottomWidth(box, depth)) / 2.0 : 0.0;
-    const double W = generator.m_dFrameWidth, H = generator.m_dFrameHeight;
-    return FitScales(
-        generator, sheet, [&](double s) { return segmentbar::FacadeFits(s, depth, halves, H); },
-        [&](double s) { return segmentbar::SectionFits(s, deck, depth, W, H); });
-}
-
-// How the views at the girder's ends and at mid-span share their pages:
-// each sheet has the section across the deck on a page and a page holding
-// two views of the depth one above another.
-enum class EndViews
-{
-    Stacked,        // the two views at the elevations' scale
-    StackedAndPlan, // and beside them plans of half the deck and half the bottom slab
-    SectionScale,   // every view at the section's scale, one of them across the deck
-};
-
-// The views as deep as the girder at mid-span; `stackOverhead` the titles,
-// gaps and chains of the stacked views.
-bool FitMidDepthScales(CKxDocument& generator, const CKxProjectContour& contour, const wchar_t* sheet,
-                       double stackOverhead, EndViews views = EndViews::Stacked)
-{
-    const double depth = contour.m_TrigidContour[0].m_BeamDepth.m_dMidHeigh;
-    const CKxBoxGriderSection& box = contour.m_BoxGriderSection;
-    const double deck = box.m_dTopWidth;
-    const double W = generator.m_dFrameWidth, H = generator.m_dFrameHeight;
-    auto stackFits = [&](double s) { return segmentbar::StackedFits(s, depth, 2, stackOverhead, H); };
-    auto sectionFits = [&](double s) { return segmentbar::SectionFits(s, deck, depth, W, H); };
-    switch (views)
-    {
-    case EndViews::SectionScale:
-        return FitScales(
-            generator, sheet, [](double) { return true; }, [&](double s) { return stackFits(s) && sectionFits(s); },
-            L"各视图");
-    case EndViews::StackedAndPlan:
-    {
-        const double halves = (deck + BottomWidth(box, depth)) / 2.0;
-        return FitScales(
-            generator, sheet,
-            [&](double s) { return stackFits(s) && segmentbar::FacadeFits(s, depth, halves, H); }, sectionFits);
-    }
-    case EndViews::Stacked:
-        break;
-    }
-    return FitScales(generator, sheet, stackFits, sectionFits);
 }
 } // namespace
 
@@ -331,7 +259,7 @@ int CKxSteelSheet::DrawSteelCast(const CKmPoint3d& origin, bool)
     CKxDrawSteelCast cast;
     HandOverSheet(cast, m_pDrawScale->m_dSteelCast);
     // A-A above B-B on one page.
-    if (!FitMidDepthScales(cast, m_objContour, L"现浇段钢筋", kCastStackOverhead))
+    if (!FitScales(cast, m_objContour, KxRebarViewFit::Sheet::Cast, L"现浇段钢筋"))
         return 0;
     return cast.DrawWorking(origin) ? 1 : 0;
 }
@@ -342,7 +270,7 @@ int CKxSteelSheet::DrawSteelClosure(const CKmPoint3d& origin, bool side, int kin
     closure.m_CloseKindCount = kinds;
     HandOverSheet(closure, m_pDrawScale->m_dSteelClosure);
     // A-A above B-B, half C-C above half D-D beside them.
-    if (!FitMidDepthScales(closure, m_objContour, L"合龙段钢筋", kClosureStackOverhead, EndViews::StackedAndPlan))
+    if (!FitScales(closure, m_objContour, KxRebarViewFit::Sheet::Closure, L"合龙段钢筋"))
         return 0;
     return closure.DrawWorking(origin, side) ? 1 : 0;
 }
@@ -357,7 +285,7 @@ int CKxSteelSheet::DrawSteelMidSpanDiaphragm(const CKmPoint3d& origin)
     CKxDrawMidSpanDiaphragm diaphragm;
     HandOverMidSpanDiaphragm(diaphragm);
     // A-A and B-B above half C-C and half D-D.
-    if (!FitMidDepthScales(diaphragm, m_objContour, L"跨中横隔板钢筋", kDiaphragmStackOverhead))
+    if (!FitScales(diaphragm, m_objContour, KxRebarViewFit::Sheet::MidSpanDiaphragm, L"跨中横隔板钢筋"))
         return 0;
     return diaphragm.DrawWorking(origin) ? 1 : 0;
 }
@@ -385,7 +313,7 @@ int CKxSteelSheet::DrawSteelCrossBeam(const CKmPoint3d& origin)
     HandOverCrossBeam(crossBeam);
     // The elevation across the deck above skeleton B, skeleton A above I—I,
     // all at the section's scale.
-    if (!FitMidDepthScales(crossBeam, m_objContour, L"端横梁钢筋", kCrossBeamStackOverhead, EndViews::SectionScale))
+    if (!FitScales(crossBeam, m_objContour, KxRebarViewFit::Sheet::CrossBeam, L"端横梁钢筋", L"各视图"))
         return 0;
     return crossBeam.DrawWorking(origin) ? 1 : 0;
 }
@@ -437,7 +365,7 @@ int CKxSteelSheet::DrawSteelZero1(const CKmPoint3d& origin)
     CKxDrawSteelZero1 zero;
     zero.m_BottomClosed = m_bBotSlabClosed;
     HandOverSheet(zero, m_pDrawScale->m_dSteelSegment);
-    if (!FitPierScales(zero, m_objContour, L"零号块钢筋"))
+    if (!FitScales(zero, m_objContour, KxRebarViewFit::Sheet::ZeroBlock, L"零号块钢筋"))
         return 0;
     if (DrawHollowZeroBlock(*this, zero, origin) == 0)
         return 0;
@@ -448,7 +376,7 @@ int CKxSteelSheet::DrawSteelZero2(const CKmPoint3d& origin)
 {
     CKxDrawSteelZero2 zero;
     HandOverSheet(zero, m_pDrawScale->m_dSteelSegment);
-    if (!FitPierScales(zero, m_objContour, L"零号块钢筋"))
+    if (!FitScales(zero, m_objContour, KxRebarViewFit::Sheet::ZeroBlock, L"零号块钢筋"))
         return 0;
     zero.m_ContourOrigin = m_objContour;
     zero.m_TrigidIndex = 0;
@@ -463,7 +391,7 @@ int CKxSteelSheet::DrawSteelZero3(const CKmPoint3d& origin)
 {
     CKxDrawSteelZero1 zero;
     HandOverSheet(zero, m_pDrawScale->m_dSteelSegment);
-    if (!FitPierScales(zero, m_objContour, L"零号块钢筋"))
+    if (!FitScales(zero, m_objContour, KxRebarViewFit::Sheet::ZeroBlock, L"零号块钢筋"))
         return 0;
     if (DrawHollowZeroBlock(*this, zero, origin) == 0)
         return 0;
@@ -479,7 +407,7 @@ int CKxSteelSheet::DrawZeroDiaphragm1(const CKmPoint3d& origin)
 int CKxSteelSheet::DrawZeroDiaphragm(CKxDrawZeroDiaphragm1& diaphragm, const CKmPoint3d& origin)
 {
     HandOverSheet(diaphragm, m_pDrawScale->m_dSteelDiaphragm);
-    if (!FitPierScales(diaphragm, m_objContour, L"零号块横隔板钢筋", false))
+    if (!FitScales(diaphragm, m_objContour, KxRebarViewFit::Sheet::ZeroDiaphragm, L"零号块横隔板钢筋"))
         return 0;
     diaphragm.m_iPierIndex = 0;
     CKmPoint3d p = origin;

@@ -1,6 +1,7 @@
 #include "CKxDrawCantilever.h"
 
 #include "KxPlotConstants.h"
+#include "KxRebarViewFit.h"
 #include "KxRefusal.h"
 #include "RebarSheetFit.h"
 #include "SegmentBarSection.h"
@@ -34,6 +35,14 @@ constexpr double kNotesAboveFoot = 1.0;
 // the plans' range: 5 under the title "半D-D", their first line still under
 // its underline and clear of the title strip below.
 constexpr double kNotesRaisedUnderPlans = 5.0;
+// Notes moved to the left half of the page stand this far right of its
+// drawing area's left edge.
+constexpr double kNotesBesideLeft = 10.0;
+// ... and this far under B-B's outline, below the code circles of its
+// bottom bars.
+constexpr double kNotesUnderInner = 14.0;
+// ... and never nearer it than this.
+constexpr double kNotesClearOfInner = 4.0;
 } // namespace
 
 CKxDrawCantilever::CKxDrawCantilever()
@@ -86,21 +95,12 @@ bool CKxDrawCantilever::FitViewScales(int segmentNo, int tIndex, CString& note)
         return true;
     if (tIndex < 0 || tIndex >= static_cast<int>(std::size(m_Contour.m_TrigidContour)) || segmentNo < 1)
         return true;
-    CKxTrigidContour& rigid = m_Contour.m_TrigidContour[tIndex];
-    if (segmentNo > rigid.m_LongitudinalStag.m_iSegmentCount)
-        return true;
-    rigid.InitModulus();
-    const double depth = rigid.GetBeamDepth(rigid.GetCantileverSectX(segmentNo - 1));
-    const double endDepth = rigid.GetBeamDepth(rigid.GetCantileverSectX(segmentNo));
-    const CKxBoxGriderSection& box = m_Contour.m_BoxGriderSection;
-    const double deck = box.m_dTopWidth;
-    // Inclined webs narrow the bottom slab by the depth over the slope.
-    const double bottom = std::max(box.GetInnerWidth() - (box.m_dWebSlope > 0.0 ? 2.0 * endDepth / box.m_dWebSlope : 0.0), 0.0);
     const double given = m_dViewScale[kFacadeView];
-    const double facade = segmentbar::FacadeScaleThatFits(given, depth, (deck + bottom) / 2.0, m_dFrameHeight);
     const double givenSection = m_dViewScale[kSectionView];
-    const double section =
-        segmentbar::SectionScaleThatFits(givenSection, deck, depth, m_dFrameWidth, m_dFrameHeight);
+    const KxRebarViewFit::Scales fitted =
+        KxRebarViewFit::FitSegment(m_Contour, segmentNo, {given, givenSection}, m_dFrameWidth, m_dFrameHeight);
+    const double facade = fitted.facade;
+    const double section = fitted.section;
     if (facade <= 0.0 || section <= 0.0)
         return false;
     if (facade != given)
@@ -193,8 +193,24 @@ int CKxDrawCantilever::DrawWorking(const CKmPoint3d& origin, int segmentNo, int 
         DrawNoteDim(m_PlanOrigin + CKmVector3d(-c / 4.0, -d + kNotesRaisedUnderPlans, 0.0), m_LayoutWide, &planNotes);
         CKmExtents3d box;
         const double edge = pageX(1) + S + W;
-        if (planNotes.GetSize() > 0 && GetEntityGeomExtents(planNotes, box) && box.MaxPoint().x > edge)
+        const bool measured = planNotes.GetSize() > 0 && GetEntityGeomExtents(planNotes, box);
+        if (measured && box.MaxPoint().x > edge) {
             EditEntMove(planNotes, CKmVector3d(edge - box.MaxPoint().x, 0.0, 0.0));
+            GetEntityGeomExtents(planNotes, box);
+        }
+        // A plan as high as the page leaves no room under it: the notes go
+        // to the left half under B-B, where that holds them.
+        if (measured && box.MinPoint().y < foot) {
+            double lowest = m_FacadeInnerOrigin.y;
+            for (int i = 0; i < m_FacadePoints[1].GetSize(); ++i)
+                lowest = std::min(lowest, m_FacadePoints[1][i].y);
+            // Under B-B's bottom codes, raised to the foot where the page is short.
+            const double height = box.MaxPoint().y - box.MinPoint().y;
+            const double top = std::max(lowest - kNotesUnderInner, foot + height);
+            const CKmVector3d move(pageX(1) + S + kNotesBesideLeft - box.MinPoint().x, top - box.MaxPoint().y, 0.0);
+            if (top <= lowest - kNotesClearOfInner && box.MaxPoint().x + move.x <= pageX(1) + S + W / 2.0)
+                EditEntMove(planNotes, move);
+        }
     }
 
     SetSteelLenCount();

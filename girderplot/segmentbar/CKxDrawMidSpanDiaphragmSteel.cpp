@@ -32,6 +32,11 @@ namespace
 {
 // Clear gap between two groups of bar shapes side by side, paper units.
 constexpr double kShapeGap = 3.0;
+// The lowest row of bars under page 1's section keeps its anchor this far
+// above the foot of the drawing area (a bar's leader and code hang 7 below it).
+constexpr double kRowsAboveFoot = 8.0;
+// Rows closer than this meet.
+constexpr double kLeastRowPitch = 9.0;
 
 // The hoops' side texts, which only the sheet's bar details show.
 CString Cm(double metres)
@@ -234,10 +239,37 @@ bool CKxDrawMidSpanDiaphragm::DrawAllSteel(const CKmPoint3d& origin, double)
 #if !KXPLOT_PREVIEW_BUILD
     SetCurLayer(CKdEnum::LayerBundle);
     const double scale = m_dViewScale[2];
-    const double g = m_dFrameHeight / 17.0;
     const double w = m_SteelMark.Mark(SlotLowerLeg)->m_dParam[2] * 1000.0 / scale;
     double x = origin.x + m_dFrameMarginX + m_dFrameWidth / 6.0;
     const double y0 = m_BoxSection.ptBotLeft.y - 0.15 * m_dFrameHeight;
+    // The bars under the section in two columns, the second beside the first.
+    std::vector<int> first;
+    if (HasChannels())
+    {
+        first.push_back(SlotSideBar);
+        if (m_SteelMark.Exists(SlotMidBar))
+            first.push_back(SlotMidBar);
+    }
+    for (int slot : {int(SlotTopChop), int(SlotTopChopPoint), int(SlotBotChop), int(SlotBotChopPoint)})
+        first.push_back(slot);
+    const bool planChopHere = m_Contour.BoxCount() < 2;
+    if (planChopHere)
+        first.push_back(SlotPlanChop);
+    std::vector<int> column;
+    if (!planChopHere)
+        column.push_back(SlotPlanChop);
+    column.push_back(SlotPlanChopPoint);
+    column.push_back(SlotAux);
+    if (HasChannels())
+    {
+        for (int slot = SlotChannelVert; slot <= SlotChannelPoint; ++slot)
+            column.push_back(slot);
+    }
+    // Rows a seventeenth of the page apart; a deep section closes them up to
+    // end above the foot of the drawing area, but never so tight that they meet.
+    const double rows = static_cast<double>(std::max(first.size(), column.size() - 1));
+    const double room = (y0 - (origin.y + m_dFrameMarginY + kRowsAboveFoot)) / rows;
+    const double g = std::max(std::min(m_dFrameHeight / 17.0, room), kLeastRowPitch);
     // Each shape's entities, so that a group can keep clear of the one before.
     auto draw = [&](int slot, const CKmPoint3d& at, CKdObjectIdArray& ids)
     {
@@ -284,18 +316,6 @@ bool CKxDrawMidSpanDiaphragm::DrawAllSteel(const CKmPoint3d& origin, double)
     CKdObjectIdArray bars;
     draw(SlotBar, At(x, y0), bars);
     double y = y0;
-    std::vector<int> first;
-    if (HasChannels())
-    {
-        first.push_back(SlotSideBar);
-        if (m_SteelMark.Exists(SlotMidBar))
-            first.push_back(SlotMidBar);
-    }
-    for (int slot : {int(SlotTopChop), int(SlotTopChopPoint), int(SlotBotChop), int(SlotBotChopPoint)})
-        first.push_back(slot);
-    const bool planChopHere = m_Contour.BoxCount() < 2;
-    if (planChopHere)
-        first.push_back(SlotPlanChop);
     for (int slot : first)
     {
         y -= g;
@@ -304,16 +324,6 @@ bool CKxDrawMidSpanDiaphragm::DrawAllSteel(const CKmPoint3d& origin, double)
     x += keepClear(bars);
     const CKmPoint3d second = At(x + m_dFrameWidth / 4.0, y0);
     CKdObjectIdArray unused;
-    std::vector<int> column;
-    if (!planChopHere)
-        column.push_back(SlotPlanChop);
-    column.push_back(SlotPlanChopPoint);
-    column.push_back(SlotAux);
-    if (HasChannels())
-    {
-        for (int slot = SlotChannelVert; slot <= SlotChannelPoint; ++slot)
-            column.push_back(slot);
-    }
     y = second.y;
     for (int slot : column)
     {

@@ -258,3 +258,86 @@ TEST(Project, TextFormHoldsGeneralContourAndTheSteelVersionLine)
     EXPECT_DOUBLE_EQ(back.m_Steel.m_SupportSteelNet.m_dWidth, CKxSteel().m_SupportSteelNet.m_dWidth);
     EXPECT_EQ(text.substr(text.size() - 2), "2\n"); // the reinforcement part's version line
 }
+
+// The rebar sheets' views against their pages: a view that fits its page at
+// no standard scale from the project's is warned of, naming the command and
+// the views; a view that only needs a larger scale is not.
+struct ViewFitCase
+{
+    const char* name;
+    std::function<void(CKxProject&)> change;
+    std::vector<CString> expected;
+};
+
+void PrintTo(const ViewFitCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+void SetDeck(CKxProject& p, int cells, double width)
+{
+    p.m_Contour.m_BoxGriderSection.m_iBoxCount = cells;
+    p.m_Contour.m_BoxGriderSection.m_dTopWidth = width;
+    p.m_General.m_TransSlope.m_dCrownDist = width / 2.0;
+}
+
+std::vector<CString> ViewFitWarnings(const CKxProject& project)
+{
+    std::vector<CString> found;
+    for (const CString& m : Messages(project))
+        if (m.Find(L"超出图幅") >= 0)
+            found.push_back(m);
+    return found;
+}
+
+const CString kSegmentTooWide = L"W梁段钢筋（LDGJ）：第2号梁段的立面、平面和E—E在任何标准比例下都超出图幅，不能绘制";
+const CString kZeroBlockTooWide = L"W零号块钢筋（LHGJ）：立面、平面和断面在任何标准比例下都超出图幅，不能绘制";
+const CString kCastTooWide = L"W现浇段钢筋（XJGJ）：断面在任何标准比例下都超出图幅，不能绘制";
+const CString kClosureTooWide = L"W合龙段钢筋（HLDGJ）：立面、平面和断面在任何标准比例下都超出图幅，不能绘制";
+const CString kDiaphragmTooWide = L"W跨中横隔板钢筋（HGBGJ）：断面在任何标准比例下都超出图幅，不能绘制";
+const CString kCrossBeamTooWide = L"W端横梁钢筋（HLGJ）：各视图在任何标准比例下都超出图幅，不能绘制";
+
+class ViewFitChecks : public ::testing::TestWithParam<ViewFitCase>
+{
+};
+
+TEST_P(ViewFitChecks, WarnOfViewsThatFitNoStandardScale)
+{
+    CKxProject project;
+    GetParam().change(project);
+    EXPECT_EQ(Text(ViewFitWarnings(project)), Text(GetParam().expected));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Project, ViewFitChecks,
+    ::testing::Values(
+        ViewFitCase{"Defaults", [](CKxProject&) {}, {}},
+        // Four cells under 21 m take larger scales, but they fit.
+        ViewFitCase{"FourCells21", [](CKxProject& p) { SetDeck(p, 4, 21.0); }, {}},
+        // Even the project's scales typed above the list fit such a deck.
+        ViewFitCase{"FourCells21AtOneTo600",
+                    [](CKxProject& p) {
+                        SetDeck(p, 4, 21.0);
+                        for (double CKxDrawScale::*scale : CKxDrawScale::Scales)
+                            p.m_General.m_DrawScale.*scale = 600.0;
+                    },
+                    {}},
+        ViewFitCase{"Deck170",
+                    [](CKxProject& p) { SetDeck(p, 4, 170.0); },
+                    {kSegmentTooWide, kZeroBlockTooWide, kCastTooWide, kClosureTooWide, kDiaphragmTooWide,
+                     kCrossBeamTooWide}},
+        // A girder without a mid-span diaphragm has no HGBGJ to warn of.
+        ViewFitCase{"Deck170NoMidSpanDiaphragm",
+                    [](CKxProject& p) {
+                        SetDeck(p, 4, 170.0);
+                        p.m_Contour.m_MidSpanDiaphragm.m_iExist = 0;
+                    },
+                    {kSegmentTooWide, kZeroBlockTooWide, kCastTooWide, kClosureTooWide, kCrossBeamTooWide}},
+        // Spans that do not close leave no girder to measure.
+        ViewFitCase{"Deck170SpansOpen",
+                    [](CKxProject& p) {
+                        SetDeck(p, 4, 170.0);
+                        p.m_General.m_SpanLayout.m_dMidSpan = 121.0;
+                    },
+                    {}}),
+    RowName());

@@ -42,6 +42,24 @@ TEST(CheckReport, DefaultProjectListsItsTendonLayoutFindings)
               lines.end());
 }
 
+// A deck too wide for a page at every standard scale: the report warns of
+// the rebar commands that cannot draw it.
+TEST(CheckReport, WarnsOfViewsThatFitNoStandardScale)
+{
+    CKxProject project;
+    project.ParamInit();
+    project.m_Contour.m_BoxGriderSection.m_iBoxCount = 4;
+    project.m_Contour.m_BoxGriderSection.m_dTopWidth = 170.0;
+    project.m_General.m_TransSlope.m_dCrownDist = 85.0;
+    const std::vector<std::wstring> lines = Wide(COutputReport::CheckReport(project));
+    const std::wstring warning = L"端横梁钢筋（HLGJ）：各视图在任何标准比例下都超出图幅，不能绘制";
+    const auto found = std::find_if(lines.begin(), lines.end(), [&](const std::wstring& line) {
+        return line.size() > warning.size() && line.compare(line.size() - warning.size(), warning.size(), warning) == 0;
+    });
+    ASSERT_NE(found, lines.end());
+    EXPECT_EQ(found->rfind(L"警告<", 0), 0u);
+}
+
 struct CheckRow
 {
     const char* name;
