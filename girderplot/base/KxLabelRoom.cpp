@@ -339,6 +339,20 @@ std::vector<KxTextRect> KxDrafterCandidates(const KxTextRect& place, const KxMov
     return out;
 }
 
+std::vector<double> KxStepsAlong(double step, double lo, double hi)
+{
+    std::vector<double> out{0.0};
+    if (!(step > 0.0))
+        return out;
+    for (int k = 1; k * step <= std::max(hi, -lo); ++k) {
+        for (const double t : {k * step, -k * step}) {
+            if (t >= lo && t <= hi)
+                out.push_back(t);
+        }
+    }
+    return out;
+}
+
 bool KxLabelRoom::Meets(const KxTextRect& rect, const Placed& p, double gap)
 {
     switch (p.kind) {
@@ -499,6 +513,20 @@ int KxLabelRoom::FirstFree(const std::vector<std::vector<KxTextRect>>& candidate
                std::all_of(group.begin(), group.end(), [&](const KxTextRect& r) { return IsFree(r, gap); });
     });
     return taken == candidates.end() ? -1 : static_cast<int>(taken - candidates.begin());
+}
+
+int KxLabelRoom::FirstFree(const std::vector<const KxLabelRoom*>& rooms,
+                           const std::vector<std::vector<KxCircle>>& candidates, double gap, double placeGap)
+{
+    for (size_t k = 0; k < candidates.size(); ++k) {
+        const double g = k == 0 ? placeGap : gap;
+        const auto free = [&](const KxCircle& c) {
+            return std::all_of(rooms.begin(), rooms.end(), [&](const KxLabelRoom* room) { return room->IsFree(c, g); });
+        };
+        if (!candidates[k].empty() && std::all_of(candidates[k].begin(), candidates[k].end(), free))
+            return static_cast<int>(k);
+    }
+    return -1;
 }
 
 KxSeat KxLabelRoom::Seat(const CString& name, const std::vector<std::vector<KxTextRect>>& candidates, double gap)

@@ -68,6 +68,10 @@ struct KxMoves
 // and where it stood.
 std::vector<KxTextRect> KxDrafterCandidates(const KxTextRect& place, const KxMoves& moves, double gap);
 
+// Offsets along a line in steps of `step`: 0 (the place itself) first, then
+// nearer steps first and forward before back, none outside [lo, hi].
+std::vector<double> KxStepsAlong(double step, double lo, double hi);
+
 // Which moves a chain's text makes when it meets a text seated before it
 // (or what else the room holds), or is wider than its run with `wider`.
 struct KxChainMoves
@@ -141,6 +145,11 @@ public:
     // seated or reported (a caller that tries other moves after these).
     int FirstFree(const std::vector<KxTextRect>& candidates, double gap) const;
     int FirstFree(const std::vector<std::vector<KxTextRect>>& candidates, double gap) const;
+    // The first of `candidates` (circles that move together) free by `gap`
+    // in every room of `rooms`, the first keeping `placeGap` instead; -1 for
+    // none.
+    static int FirstFree(const std::vector<const KxLabelRoom*>& rooms,
+                         const std::vector<std::vector<KxCircle>>& candidates, double gap, double placeGap);
     // Seats the drawn text `text` among the drafter's moves of where it
     // stands and moves it there. The seat; a text without extents stays,
     // reported.

@@ -219,10 +219,8 @@ void CKxDrawSteelSection::MirrorLabel(const CKmPointArray& bars, int sign, int s
     // common line itself, its leaders running into it, or else at a clear
     // place nearby with a stem.
     const auto meetsLabels = [&](const CKmPoint3d& c) {
-        KxTextRect circle;
-        circle.centre = c;
-        circle.halfLength = circle.halfHeight = m_pParamDocument->m_Steel.m_dCircleSize;
-        return !m_LabelRoom.IsClear(circle, kTouchGap) || !m_CodeRoom.IsClear(circle, kTouchGap);
+        const KxCircle circle{c, m_pParamDocument->m_Steel.m_dCircleSize};
+        return !m_LabelRoom.IsFree(circle, kTouchGap) || !m_CodeRoom.IsFree(circle, kTouchGap);
     };
     if (!clear && meetsLabels(middle + across * (a + sign * kMirrorRise))) {
         const CKmPoint3d onLine = middle + across * a;
@@ -358,17 +356,19 @@ bool CKxDrawSteelSection::CodeFits(const CKmPointArray& outline, bool inCell, co
                                    const CKmPoint3d& c, bool stemCrossesLeaders) const
 {
     const double r = m_pParamDocument->m_Steel.m_dCircleSize;
+    const auto clearOfLeaders = [&](const KxTextRect& rect, double gap) {
+        return std::none_of(m_LeaderBands.begin(), m_LeaderBands.end(),
+                            [&](const KxTextRect& band) { return KxTextRectsOverlap(rect, band, -gap); });
+    };
     const auto clear = [&](const KxTextRect& rect, double gap, bool leaders) {
-        for (const KxTextRect& band : m_LeaderBands) {
-            if (leaders && KxTextRectsOverlap(rect, band, -gap))
-                return false;
-        }
-        return m_LabelRoom.IsClear(rect, gap) && m_CodeRoom.IsClear(rect, gap);
+        return (!leaders || clearOfLeaders(rect, gap)) && m_LabelRoom.IsClear(rect, gap) &&
+               m_CodeRoom.IsClear(rect, gap);
     };
     const double depth = DepthInside(outline, c);
     if (inCell ? depth < r + kCodeGap : depth > -(r + kCodeGap))
         return false;
-    if (!clear(CircleRect(c, r), kCodeGap, true) || !m_DotRoom.IsFree(KxCircle{c, r}, kCodeGap))
+    if (!clearOfLeaders(CircleRect(c, r), kCodeGap) ||
+        KxLabelRoom::FirstFree({&m_LabelRoom, &m_CodeRoom, &m_DotRoom}, {{KxCircle{c, r}}}, kCodeGap, kCodeGap) < 0)
         return false;
     return CKmCurrency::GetDistance(from, c) <= r ||
            clear(SegmentRect(from, CKmCurrency::GetLinePointByDistance(c, from, r)), kTouchGap, !stemCrossesLeaders);
@@ -654,30 +654,16 @@ bool CKxDrawSteelSection::CodeShift(const CKmPoint3d* centres, const CKmVector3d
                                     double hi, double& shift) const
 {
     const double r = m_pParamDocument->m_Steel.m_dCircleSize;
-    auto clearAt = [&](double t, double gap) {
-        for (int k = 0; k < count; ++k) {
-            KxTextRect circle;
-            circle.centre = centres[k] + along[k] * t;
-            circle.halfLength = r;
-            circle.halfHeight = r;
-            if (!m_LabelRoom.IsClear(circle, gap) || !m_CodeRoom.IsClear(circle, gap) ||
-                !m_DotRoom.IsFree(KxCircle{circle.centre, r}, gap))
-                return false;
-        }
-        return true;
-    };
-    shift = 0.0;
-    if (clearAt(0.0, kTouchGap))
-        return true;
-    for (int k = 1; k * kSlideStep <= std::max(hi, -lo); ++k) {
-        for (const double t : {k * kSlideStep, -k * kSlideStep}) {
-            if (t >= lo && t <= hi && clearAt(t, kCodeGap)) {
-                shift = t;
-                return true;
-            }
-        }
+    const std::vector<double> steps = KxStepsAlong(kSlideStep, lo, hi);
+    std::vector<std::vector<KxCircle>> candidates;
+    for (const double t : steps) {
+        candidates.emplace_back();
+        for (int k = 0; k < count; ++k)
+            candidates.back().push_back(KxCircle{centres[k] + along[k] * t, r});
     }
-    return false;
+    const int k = KxLabelRoom::FirstFree({&m_LabelRoom, &m_CodeRoom, &m_DotRoom}, candidates, kCodeGap, kTouchGap);
+    shift = k < 0 ? 0.0 : steps[k];
+    return k >= 0;
 }
 
 void CKxDrawSteelSection::MoveCodes(const CKdObjectIdArray* const* ids, const CKmVector3d* along, int count,
@@ -699,12 +685,9 @@ void CKxDrawSteelSection::MoveCodes(const CKdObjectIdArray* const* ids, const CK
         CKmExtents3d box;
         if (!GetEntityGeomExtents(drawn[n - 2], box))
             continue;
-        KxTextRect circle;
-        circle.centre = CKmCurrency::GetMiddlePoint(box.MinPoint(), box.MaxPoint());
-        circle.halfLength = r;
-        circle.halfHeight = r;
-        m_CodeRoom.AddFixed(circle, drawn[n - 2]);
-        m_LabelRoom.AddFixed(circle, drawn[n - 2]);
+        const KxCircle circle{CKmCurrency::GetMiddlePoint(box.MinPoint(), box.MaxPoint()), r};
+        m_CodeRoom.AddCircle(circle, drawn[n - 2]);
+        m_LabelRoom.AddCircle(circle, drawn[n - 2]);
         m_CodeBoxes.push_back(box);
         m_CodeTexts.push_back(code);
     }
@@ -981,11 +964,7 @@ void CKxDrawSteelSection::FacingLabels(const CKmPointArray& left, const CKmPoint
     // Without a clear place they keep the middle unless a label or a code
     // stands there.
     const auto freeOfLabels = [&](const CKmPoint3d& c) {
-        KxTextRect circle;
-        circle.centre = c;
-        circle.halfLength = r;
-        circle.halfHeight = r;
-        return m_LabelRoom.IsClear(circle, kTouchGap) && m_CodeRoom.IsClear(circle, kTouchGap);
+        return m_LabelRoom.IsFree(KxCircle{c, r}, kTouchGap) && m_CodeRoom.IsFree(KxCircle{c, r}, kTouchGap);
     };
     double together = 0.0;
     if (CodeShift(stacked, up, 2, lo, hi, together) || (freeOfLabels(stacked[0]) && freeOfLabels(stacked[1]))) {
@@ -1144,7 +1123,7 @@ int CKxDrawSteelSection::DimLineSteelNum()
         double rise;
     };
     auto clearOfChain = [&](const CKmPoint3d& from, double lo, double hi, double rise, auto&& onBar) {
-        std::vector<KxTextRect> places;
+        std::vector<std::vector<KxCircle>> places;
         std::vector<CodePlace> starts;
         const double step = 2.0 * r + 1.0;
         const int steps = static_cast<int>(std::ceil(std::max(from.x - lo, hi - from.x) / step));
@@ -1154,15 +1133,12 @@ int CKxDrawSteelSection::DimLineSteelNum()
                 if (Compare(x, lo) < 0 || Compare(x, hi) > 0)
                     continue;
                 const CKmPoint3d at = onBar(x);
-                KxTextRect circle;
-                circle.centre = Plus(at, 0, lift * rise);
-                circle.halfLength = r;
-                circle.halfHeight = r;
-                places.push_back(circle);
+                places.push_back({KxCircle{Plus(at, 0, lift * rise), r}});
                 starts.push_back({at, lift * rise});
             }
         }
-        const int k = m_LabelRoom.FirstClear(places);
+        // Beside another text a code keeps a clear gap; at its own place it may touch.
+        const int k = KxLabelRoom::FirstFree({&m_LabelRoom}, places, kCircleGap, kTouchGap);
         return k < 0 ? CodePlace{from, rise} : starts[k];
     };
     if (m_arrTopBar.GetSize() > 0) {
