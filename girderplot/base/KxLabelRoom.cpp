@@ -77,6 +77,17 @@ KxTextRect KxUprightRect(const CKmExtents3d& box)
     return rect;
 }
 
+KxTextRect KxSegmentRect(const CKmPoint3d& a, const CKmPoint3d& b)
+{
+    KxTextRect rect;
+    const double length = std::hypot(b.x - a.x, b.y - a.y);
+    rect.centre = CKmPoint3d((a.x + b.x) / 2.0, (a.y + b.y) / 2.0, 0.0);
+    if (length > 0.0)
+        rect.along = CKmVector3d((b.x - a.x) / length, (b.y - a.y) / length, 0.0);
+    rect.halfLength = length / 2.0;
+    return rect;
+}
+
 bool KxTextRectsOverlap(const KxTextRect& a, const KxTextRect& b, double tolerance)
 {
     for (const KxTextRect* r : {&a, &b}) {

@@ -28,6 +28,8 @@ struct KxTextRect
 
 // An upright box as a text box.
 KxTextRect KxUprightRect(const CKmExtents3d& box);
+// The stretch a-b as a box without height (a leader, a stem).
+KxTextRect KxSegmentRect(const CKmPoint3d& a, const CKmPoint3d& b);
 
 // True when the two boxes overlap by more than `tolerance` (a negative
 // tolerance asks for that much gap between them).

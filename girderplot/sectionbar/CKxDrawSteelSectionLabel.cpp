@@ -117,17 +117,6 @@ std::vector<std::pair<int, int>> NearestFirst(int steps)
     return places;
 }
 
-// The box of a segment, without width.
-KxTextRect SegmentRect(const CKmPoint3d& a, const CKmPoint3d& b)
-{
-    KxTextRect rect;
-    const double length = CKmCurrency::GetDistance(a, b);
-    rect.along = (b - a) / length;
-    rect.centre = CKmCurrency::GetMiddlePoint(a, b);
-    rect.halfLength = 0.5 * length;
-    return rect;
-}
-
 KxTextRect CircleRect(const CKmPoint3d& c, double r)
 {
     KxTextRect rect;
@@ -371,7 +360,7 @@ bool CKxDrawSteelSection::CodeFits(const CKmPointArray& outline, bool inCell, co
         KxLabelRoom::FirstFree({&m_LabelRoom, &m_CodeRoom, &m_DotRoom}, {{KxCircle{c, r}}}, kCodeGap, kCodeGap) < 0)
         return false;
     return CKmCurrency::GetDistance(from, c) <= r ||
-           clear(SegmentRect(from, CKmCurrency::GetLinePointByDistance(c, from, r)), kTouchGap, !stemCrossesLeaders);
+           clear(KxSegmentRect(from, CKmCurrency::GetLinePointByDistance(c, from, r)), kTouchGap, !stemCrossesLeaders);
 }
 
 bool CKxDrawSteelSection::CellAround(const CKmPoint3d& p, CKmPointArray& outline) const
@@ -423,7 +412,7 @@ bool CKxDrawSteelSection::CodeOutsideSection(const CKmPointArray& bars, double a
             const CKmPoint3d end = CKmCurrency::GetLinePointByDistance(c, from, r);
             CKdDraw::CreateEntLine(from, end);
             // The labels drawn later keep off the long stem.
-            m_LabelRoom.AddFixed(SegmentRect(from, end));
+            m_LabelRoom.AddFixed(KxSegmentRect(from, end));
             AddLeaderBand(bars, a);
             return true;
         }
@@ -472,12 +461,12 @@ bool CKxDrawSteelSection::CodeAfterMakingRoom(const CKmPointArray& bars, double 
     std::vector<std::vector<CKmPoint3d>> places(m_StemmedCodes.size());
     std::vector<bool> sought(m_StemmedCodes.size(), false);
     const auto stemOf = [&](const StemmedCode& code, const CKmPoint3d& c) {
-        return SegmentRect(code.foot, CKmCurrency::GetLinePointByDistance(c, code.foot, r));
+        return KxSegmentRect(code.foot, CKmCurrency::GetLinePointByDistance(c, code.foot, r));
     };
     for (const CKmPoint3d& p : wanted) {
         const KxTextRect circle = CircleRect(p, r);
         const KxTextRect stem =
-            CKmCurrency::GetDistance(from, p) > r ? SegmentRect(from, CKmCurrency::GetLinePointByDistance(p, from, r))
+            CKmCurrency::GetDistance(from, p) > r ? KxSegmentRect(from, CKmCurrency::GetLinePointByDistance(p, from, r))
                                                   : circle;
         std::vector<KxTextRect> keep = {circle, stem, band};
         std::vector<std::pair<size_t, CKmPoint3d>> plan;
@@ -546,7 +535,7 @@ std::vector<CKmPoint3d> CKxDrawSteelSection::StemmedCodePlaces(const StemmedCode
         if (CKmCurrency::GetDistance(code.foot, c) < r + kCodeGap)
             return false;
         return clear(CircleRect(c, r), kCodeGap) && m_DotRoom.IsFree(KxCircle{c, r}, kCodeGap) &&
-               clear(SegmentRect(code.foot, CKmCurrency::GetLinePointByDistance(c, code.foot, r)), kTouchGap);
+               clear(KxSegmentRect(code.foot, CKmCurrency::GetLinePointByDistance(c, code.foot, r)), kTouchGap);
     };
     std::vector<CKmPoint3d> places;
     for (const auto& [i, j] : NearestFirst(static_cast<int>(kMergeReach * r / kSlideStep))) {
