@@ -364,6 +364,25 @@ std::vector<double> KxStepsAlong(double step, double lo, double hi)
     return out;
 }
 
+std::vector<CKmVector3d> KxStepsAround(double step, int steps)
+{
+    std::vector<std::pair<int, int>> places;
+    for (int i = -steps; i <= steps; ++i) {
+        for (int j = -steps; j <= steps; ++j) {
+            if (i * i + j * j <= steps * steps)
+                places.emplace_back(i, j);
+        }
+    }
+    std::stable_sort(places.begin(), places.end(), [](const auto& p, const auto& q) {
+        return p.first * p.first + p.second * p.second < q.first * q.first + q.second * q.second;
+    });
+    std::vector<CKmVector3d> out;
+    out.reserve(places.size());
+    for (const auto& [i, j] : places)
+        out.emplace_back(i * step, j * step, 0.0);
+    return out;
+}
+
 bool KxLabelRoom::Meets(const KxTextRect& rect, const Placed& p, double gap)
 {
     switch (p.kind) {

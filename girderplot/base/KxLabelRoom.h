@@ -74,6 +74,10 @@ std::vector<KxTextRect> KxDrafterCandidates(const KxTextRect& place, const KxMov
 // nearer steps first and forward before back, none outside [lo, hi].
 std::vector<double> KxStepsAlong(double step, double lo, double hi);
 
+// Offsets round a place in steps of `step` in x and y, at most `steps`
+// steps from it: the place itself first, then nearer ones first.
+std::vector<CKmVector3d> KxStepsAround(double step, int steps);
+
 // Which moves a chain's text makes when it meets a text seated before it
 // (or what else the room holds), or is wider than its run with `wider`.
 struct KxChainMoves

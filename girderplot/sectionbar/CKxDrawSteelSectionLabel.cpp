@@ -102,21 +102,6 @@ void RowSpan(const CKmPointArray& bars, const CKmPoint3d& from, const CKmVector3
 }
 
 // Grid steps within a circle of `steps`, nearest first.
-std::vector<std::pair<int, int>> NearestFirst(int steps)
-{
-    std::vector<std::pair<int, int>> places;
-    for (int i = -steps; i <= steps; ++i) {
-        for (int j = -steps; j <= steps; ++j) {
-            if (i * i + j * j <= steps * steps)
-                places.emplace_back(i, j);
-        }
-    }
-    std::stable_sort(places.begin(), places.end(), [](const auto& p, const auto& q) {
-        return p.first * p.first + p.second * p.second < q.first * q.first + q.second * q.second;
-    });
-    return places;
-}
-
 KxTextRect CircleRect(const CKmPoint3d& c, double r)
 {
     KxTextRect rect;
@@ -326,8 +311,8 @@ bool CKxDrawSteelSection::CodeAtFreePlace(const CKmPointArray& bars, double a, c
     CKmPointArray outline;
     const bool inCell = CellAround(preferred, outline);
     // Nearest first, within the reach of a merged row's leaders.
-    for (const auto& [i, j] : NearestFirst(static_cast<int>(kMergeReach * r / kSlideStep))) {
-        const CKmPoint3d c = Plus(preferred, i * kSlideStep, j * kSlideStep);
+    for (const CKmVector3d& offset : KxStepsAround(kSlideStep, static_cast<int>(kMergeReach * r / kSlideStep))) {
+        const CKmPoint3d c = preferred + offset;
         if (!CodeFits(outline, inCell, from, c))
             continue;
         // Carried from the common line to its place with a stem.
@@ -401,10 +386,10 @@ bool CKxDrawSteelSection::CodeOutsideSection(const CKmPointArray& bars, double a
     // the slab and its leaders but no label or code.
     for (const CKmPoint3d& start : {belowFirst ? below : above, belowFirst ? above : below}) {
         const double sign = start.y < from.y ? -1.0 : 1.0;
-        for (const auto& [i, j] : NearestFirst(static_cast<int>(kMergeReach * r / kSlideStep))) {
-            if (j * sign < 0)
+        for (const CKmVector3d& offset : KxStepsAround(kSlideStep, static_cast<int>(kMergeReach * r / kSlideStep))) {
+            if (offset.y * sign < 0)
                 continue;
-            const CKmPoint3d c = Plus(start, i * kSlideStep, j * kSlideStep);
+            const CKmPoint3d c = start + offset;
             if (c.y < floor || c.y > ceiling || !CodeFits(frame, false, from, c, true))
                 continue;
             if (!DrawCarriedCode(bars, a, code, c - from))
@@ -441,8 +426,8 @@ bool CKxDrawSteelSection::CodeAfterMakingRoom(const CKmPointArray& bars, double 
         m_CodeRoom.Moved(s.circle, aside);
     }
     std::vector<CKmPoint3d> wanted;
-    for (const auto& [i, j] : NearestFirst(static_cast<int>(kMergeReach * r / kSlideStep))) {
-        const CKmPoint3d c = Plus(preferred, i * kSlideStep, j * kSlideStep);
+    for (const CKmVector3d& offset : KxStepsAround(kSlideStep, static_cast<int>(kMergeReach * r / kSlideStep))) {
+        const CKmPoint3d c = preferred + offset;
         if (CodeFits(outline, inCell, from, c))
             wanted.push_back(c);
     }
@@ -538,9 +523,9 @@ std::vector<CKmPoint3d> CKxDrawSteelSection::StemmedCodePlaces(const StemmedCode
                clear(KxSegmentRect(code.foot, CKmCurrency::GetLinePointByDistance(c, code.foot, r)), kTouchGap);
     };
     std::vector<CKmPoint3d> places;
-    for (const auto& [i, j] : NearestFirst(static_cast<int>(kMergeReach * r / kSlideStep))) {
-        const CKmPoint3d c = Plus(start, i * kSlideStep, j * kSlideStep);
-        if ((i != 0 || j != 0) && fits(c))
+    for (const CKmVector3d& offset : KxStepsAround(kSlideStep, static_cast<int>(kMergeReach * r / kSlideStep))) {
+        const CKmPoint3d c = start + offset;
+        if ((offset.x != 0.0 || offset.y != 0.0) && fits(c))
             places.push_back(c);
     }
     return places;
@@ -574,11 +559,12 @@ void CKxDrawSteelSection::StepUpLegWhereMet(const CKdObjectId& text, double rota
         return;
     if (m_LabelRoom.IsClearBut(rect, kTouchGap, text) && m_CodeRoom.IsClear(rect, kTouchGap))
         return;
-    for (double step = kSlideStep; step <= reach + 1e-9; step += kSlideStep) {
+    // Up its leg, the least step first.
+    for (const double step : KxStepsAlong(kSlideStep, kSlideStep, reach + 1e-9)) {
         KxTextRect moved = rect;
         const CKmVector3d offset = rect.along * step;
         moved.centre = moved.centre + offset;
-        if (m_LabelRoom.IsClearBut(moved, kCircleGap, text) && m_CodeRoom.IsClear(moved, kCodeGap)) {
+        if (step > 0.0 && m_LabelRoom.IsClearBut(moved, kCircleGap, text) && m_CodeRoom.IsClear(moved, kCodeGap)) {
             EditEntMove(text, offset);
             m_LabelRoom.Moved(text, offset);
             return;

@@ -223,6 +223,20 @@ INSTANTIATE_TEST_SUITE_P(LabelRoomPlacement, StepsAlong,
                                            StepsCase{0.5, -0.3, 0.3, {0.0}},
                                            StepsCase{0.5, 0.0, -1.0, {0.0}}));
 
+// Offsets round a place: the place first, none nearer after a farther one,
+// every grid point of the disc once.
+TEST(LabelRoomPlacement, StepsAroundNearerFirstWithinTheDisc)
+{
+    const std::vector<CKmVector3d> around = KxStepsAround(0.5, 3);
+    ASSERT_EQ(around.size(), 29u); // the grid points with i*i + j*j <= 9
+    EXPECT_EQ(around.front().x, 0.0);
+    EXPECT_EQ(around.front().y, 0.0);
+    for (size_t k = 1; k < around.size(); ++k) {
+        EXPECT_LE(around[k - 1].GetLength(), around[k].GetLength() + 1e-12);
+        EXPECT_LE(around[k].GetLength(), 1.5 + 1e-12);
+    }
+}
+
 // Code circles that move together (the facing codes of a cell) take the
 // first offset where each is free in every room: one meets a label, the
 // other a dot; the place itself keeps only its own gap.
