@@ -77,6 +77,17 @@ KxTextRect KxUprightRect(const CKmExtents3d& box)
     return rect;
 }
 
+KxTextRect KxSegmentRect(const CKmPoint3d& a, const CKmPoint3d& b)
+{
+    KxTextRect rect;
+    const double length = std::hypot(b.x - a.x, b.y - a.y);
+    rect.centre = CKmPoint3d((a.x + b.x) / 2.0, (a.y + b.y) / 2.0, 0.0);
+    if (length > 0.0)
+        rect.along = CKmVector3d((b.x - a.x) / length, (b.y - a.y) / length, 0.0);
+    rect.halfLength = length / 2.0;
+    return rect;
+}
+
 bool KxTextRectsOverlap(const KxTextRect& a, const KxTextRect& b, double tolerance)
 {
     for (const KxTextRect* r : {&a, &b}) {
@@ -339,6 +350,39 @@ std::vector<KxTextRect> KxDrafterCandidates(const KxTextRect& place, const KxMov
     return out;
 }
 
+std::vector<double> KxStepsAlong(double step, double lo, double hi)
+{
+    std::vector<double> out{0.0};
+    if (!(step > 0.0))
+        return out;
+    for (int k = 1; k * step <= std::max(hi, -lo); ++k) {
+        for (const double t : {k * step, -k * step}) {
+            if (t >= lo && t <= hi)
+                out.push_back(t);
+        }
+    }
+    return out;
+}
+
+std::vector<CKmVector3d> KxStepsAround(double step, int steps)
+{
+    std::vector<std::pair<int, int>> places;
+    for (int i = -steps; i <= steps; ++i) {
+        for (int j = -steps; j <= steps; ++j) {
+            if (i * i + j * j <= steps * steps)
+                places.emplace_back(i, j);
+        }
+    }
+    std::stable_sort(places.begin(), places.end(), [](const auto& p, const auto& q) {
+        return p.first * p.first + p.second * p.second < q.first * q.first + q.second * q.second;
+    });
+    std::vector<CKmVector3d> out;
+    out.reserve(places.size());
+    for (const auto& [i, j] : places)
+        out.emplace_back(i * step, j * step, 0.0);
+    return out;
+}
+
 bool KxLabelRoom::Meets(const KxTextRect& rect, const Placed& p, double gap)
 {
     switch (p.kind) {
@@ -499,6 +543,20 @@ int KxLabelRoom::FirstFree(const std::vector<std::vector<KxTextRect>>& candidate
                std::all_of(group.begin(), group.end(), [&](const KxTextRect& r) { return IsFree(r, gap); });
     });
     return taken == candidates.end() ? -1 : static_cast<int>(taken - candidates.begin());
+}
+
+int KxLabelRoom::FirstFree(const std::vector<const KxLabelRoom*>& rooms,
+                           const std::vector<std::vector<KxCircle>>& candidates, double gap, double placeGap)
+{
+    for (size_t k = 0; k < candidates.size(); ++k) {
+        const double g = k == 0 ? placeGap : gap;
+        const auto free = [&](const KxCircle& c) {
+            return std::all_of(rooms.begin(), rooms.end(), [&](const KxLabelRoom* room) { return room->IsFree(c, g); });
+        };
+        if (!candidates[k].empty() && std::all_of(candidates[k].begin(), candidates[k].end(), free))
+            return static_cast<int>(k);
+    }
+    return -1;
 }
 
 KxSeat KxLabelRoom::Seat(const CString& name, const std::vector<std::vector<KxTextRect>>& candidates, double gap)

@@ -28,6 +28,8 @@ struct KxTextRect
 
 // An upright box as a text box.
 KxTextRect KxUprightRect(const CKmExtents3d& box);
+// The stretch a-b as a box without height (a leader, a stem).
+KxTextRect KxSegmentRect(const CKmPoint3d& a, const CKmPoint3d& b);
 
 // True when the two boxes overlap by more than `tolerance` (a negative
 // tolerance asks for that much gap between them).
@@ -67,6 +69,14 @@ struct KxMoves
 // The candidates for `place` by `moves`, `place` first; `gap` between a text
 // and where it stood.
 std::vector<KxTextRect> KxDrafterCandidates(const KxTextRect& place, const KxMoves& moves, double gap);
+
+// Offsets along a line in steps of `step`: 0 (the place itself) first, then
+// nearer steps first and forward before back, none outside [lo, hi].
+std::vector<double> KxStepsAlong(double step, double lo, double hi);
+
+// Offsets round a place in steps of `step` in x and y, at most `steps`
+// steps from it: the place itself first, then nearer ones first.
+std::vector<CKmVector3d> KxStepsAround(double step, int steps);
 
 // Which moves a chain's text makes when it meets a text seated before it
 // (or what else the room holds), or is wider than its run with `wider`.
@@ -141,6 +151,11 @@ public:
     // seated or reported (a caller that tries other moves after these).
     int FirstFree(const std::vector<KxTextRect>& candidates, double gap) const;
     int FirstFree(const std::vector<std::vector<KxTextRect>>& candidates, double gap) const;
+    // The first of `candidates` (circles that move together) free by `gap`
+    // in every room of `rooms`, the first keeping `placeGap` instead; -1 for
+    // none.
+    static int FirstFree(const std::vector<const KxLabelRoom*>& rooms,
+                         const std::vector<std::vector<KxCircle>>& candidates, double gap, double placeGap);
     // Seats the drawn text `text` among the drafter's moves of where it
     // stands and moves it there. The seat; a text without extents stays,
     // reported.

@@ -5,6 +5,7 @@
 
 #include "CKxBoxSectionMarkSet.h"
 #include "CKxTrapezoidSteelMark.h"
+#include "KxLabelRoom.h"
 #include "KxPlotConstants.h"
 
 #include "CKrSteelTable.h"
@@ -259,9 +260,9 @@ void CKxDrawSteelCast::DrawThickenLongBar(const CKmPoint3d& Q0)
     CKmExtents3d slopeBox, leaderBox;
     GetEntityGeomExtents(slope, slopeBox);
     GetEntityGeomExtents(leader, leaderBox);
-    if (!slopeBox.ExtentsNull() && !leaderBox.ExtentsNull() &&
-        slopeBox.MinPoint().x < leaderBox.MaxPoint().x && leaderBox.MinPoint().x < slopeBox.MaxPoint().x &&
-        slopeBox.MaxPoint().y > leaderBox.MinPoint().y) {
+    constexpr double kFar = 1e12;
+    if (!leaderBox.ExtentsNull() &&
+        slopeBox.Overlaps(CKmExtents3d(leaderBox.MinPoint(), CKmPoint3d(leaderBox.MaxPoint().x, kFar, 0.0)))) {
         EditEntMove(slope, CKmVector3d(0.0, leaderBox.MinPoint().y - 1.0 - slopeBox.MaxPoint().y, 0.0));
         GetEntityGeomExtents(slope, slopeBox);
     }
@@ -275,6 +276,10 @@ void CKxDrawSteelCast::DrawThickenLongBar(const CKmPoint3d& Q0)
         UseViewDimstyle(sectionScale);
         return;
     }
+    // Half a unit clear of the angle's text; where the text stands it may touch it.
+    constexpr double kClear = 0.5;
+    KxLabelRoom angle;
+    angle.AddFixed(KxUprightRect(angleBox));
     // False when the text still lies on the angle's.
     const auto slide = [&](const CKdObjectId& text, const CKmPoint3d& from, const CKmPoint3d& to) {
         CKmExtents3d box;
@@ -283,23 +288,32 @@ void CKxDrawSteelCast::DrawThickenLongBar(const CKmPoint3d& Q0)
         const double length = from.DistanceTo(to);
         const CKmVector3d dir = (to - from).GetNormal();
         const double half = (box.MaxPoint().x - box.MinPoint().x) / 2.0 / std::max(std::fabs(dir.x), 0.5);
-        for (int k = 1; k <= 400; ++k) {
-            const CKmExtents3d moved = box + dir * (0.5 * k);
-            if (((moved.CenterPt() - from) | dir) > length - half)
-                return false;
-            if (!moved.Overlaps(angleBox, -0.5)) {
-                EditEntMove(text, dir * (0.5 * k));
-                return true;
-            }
+        // Along the leg away from the bend, at most so far that the text's
+        // middle stays half its length short of the leg's end.
+        const double reach = std::min(200.0, length - half - ((box.CenterPt() - from) | dir));
+        const std::vector<double> steps = KxStepsAlong(0.5, 0.0, reach);
+        std::vector<KxTextRect> places;
+        for (const double t : steps) {
+            places.push_back(KxUprightRect(box));
+            places.back().centre = places.back().centre + dir * t;
         }
-        return false;
+        const int k = angle.FirstFree(places, kClear);
+        if (k <= 0)
+            return false;
+        EditEntMove(text, dir * steps[k]);
+        return true;
     };
     slide(slopeText, Q1, Q2);
     CKmExtents3d flatBox;
     if (!slide(flatText, Q1, Q0) && GetEntityGeomExtents(flatText, flatBox)) {
         const CKmVector3d across(0.0, 2.0 * Q1.y - flatBox.MaxPoint().y - flatBox.MinPoint().y, 0.0);
-        const CKmExtents3d below = flatBox + across;
-        if (!below.Overlaps(slopeBox, -0.5) && !below.Overlaps(leaderBox, -0.5))
+        KxLabelRoom beside;
+        for (const CKmExtents3d* b : {&slopeBox, &leaderBox})
+            if (!b->ExtentsNull())
+                beside.AddFixed(KxUprightRect(*b));
+        KxTextRect below = KxUprightRect(flatBox);
+        below.centre = below.centre + across;
+        if (beside.IsFree(below, kClear))
             EditEntMove(flatText, across);
     }
     UseViewDimstyle(sectionScale);
@@ -414,9 +428,8 @@ bool CKxDrawSteelCast::DrawAllSteel(const CKmPoint3d& origin, double)
     // whose label ends at its right, steps left clear of that column (bar
     // 18a's "70&16" stood on the closed loop's side text at 1:100).
     CKmExtents3d box;
-    if (second && !block2.ExtentsNull() && GetEntityGeomExtents(secondIds, box) && !box.ExtentsNull() &&
-        box.MaxPoint().x + kSketchGap > block2.MinPoint().x && box.MinPoint().x < block2.MaxPoint().x &&
-        box.MaxPoint().y > block2.MinPoint().y && box.MinPoint().y < block2.MaxPoint().y)
+    if (second && !block2.ExtentsNull() && GetEntityGeomExtents(secondIds, box) &&
+        box.Overlaps(CKmExtents3d(block2.MinPoint() - CKmVector3d(kSketchGap, 0.0, 0.0), block2.MaxPoint())))
         EditEntMove(secondIds, CKmVector3d(block2.MinPoint().x - kSketchGap - box.MaxPoint().x, 0.0, 0.0));
     DrawThickenLongBar(P + CKmVector3d(0.15 * W, second ? -2.0 * p3 : 0.0, 0.0));
 

@@ -218,6 +218,10 @@ void CKxDrawSteelClosure::KeepRowLeftOfNotes(const std::vector<CKdObjectIdArray>
     const CKmExtents3d& notes = m_SectionNotesBox;
     if (row.empty() || notes.ExtentsNull())
         return;
+    // The notes' height across the page, and the notes with the gap to their left.
+    constexpr double kFar = 1e12;
+    const CKmExtents3d level(CKmPoint3d(-kFar, notes.MinPoint().y, 0.0), CKmPoint3d(kFar, notes.MaxPoint().y, 0.0));
+    const CKmExtents3d keepOff(CKmPoint3d(notes.MinPoint().x - kGap, notes.MinPoint().y, 0.0), notes.MaxPoint());
     // Each shape whole, and the part of it beside the notes (its legs and
     // their texts; the label over the notes may overhang them).
     std::vector<CKmExtents3d> whole(row.size()), beside(row.size());
@@ -228,11 +232,10 @@ void CKxDrawSteelClosure::KeepRowLeftOfNotes(const std::vector<CKdObjectIdArray>
             if (!CKdDraw::GetEntityGeomExtents(row[i][k], box) || box.ExtentsNull())
                 continue;
             whole[i].AddExtents(box);
-            if (box.MinPoint().y < notes.MaxPoint().y && box.MaxPoint().y > notes.MinPoint().y)
+            if (box.Overlaps(level))
                 beside[i].AddExtents(box);
         }
-        clear = clear && (beside[i].ExtentsNull() || beside[i].MaxPoint().x + kGap <= notes.MinPoint().x ||
-                          beside[i].MinPoint().x >= notes.MaxPoint().x);
+        clear = clear && !beside[i].Overlaps(keepOff);
     }
     if (clear)
         return;

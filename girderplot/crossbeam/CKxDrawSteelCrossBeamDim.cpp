@@ -12,7 +12,6 @@
 #include "CKdDraw.h"
 
 #include "CKmExtents3d.h"
-#include "CKmSegmentBox.h"
 
 #include <algorithm>
 #include <vector>
@@ -69,23 +68,8 @@ void SeatVerticalChainTexts(const CKdDraw&, const CKdObjectIdArray&, const std::
 #else
 // Boxes that overlap by less than this stand apart.
 constexpr double kOverlap = 1e-6;
-
-// Whether the segments a-b and c-d cross or touch.
-bool SegmentsCross(const CKmPoint3d& a, const CKmPoint3d& b, const CKmPoint3d& c, const CKmPoint3d& d)
-{
-    const auto turn = [](const CKmPoint3d& p, const CKmPoint3d& q, const CKmPoint3d& r)
-    { return (q.x - p.x) * (r.y - p.y) - (q.y - p.y) * (r.x - p.x); };
-    const double d1 = turn(c, d, a), d2 = turn(c, d, b), d3 = turn(a, b, c), d4 = turn(a, b, d);
-    if (((d1 > 0.0 && d2 < 0.0) || (d1 < 0.0 && d2 > 0.0)) && ((d3 > 0.0 && d4 < 0.0) || (d3 < 0.0 && d4 > 0.0)))
-        return true;
-    const auto on = [](const CKmPoint3d& p, const CKmPoint3d& q, const CKmPoint3d& r)
-    {
-        return std::min(p.x, q.x) - 1e-9 <= r.x && r.x <= std::max(p.x, q.x) + 1e-9 && std::min(p.y, q.y) - 1e-9 <= r.y &&
-               r.y <= std::max(p.y, q.y) + 1e-9;
-    };
-    return (std::fabs(d1) < 1e-12 && on(c, d, a)) || (std::fabs(d2) < 1e-12 && on(c, d, b)) ||
-           (std::fabs(d3) < 1e-12 && on(a, b, c)) || (std::fabs(d4) < 1e-12 && on(a, b, d));
-}
+// A run that comes this near a text or a leader meets it.
+constexpr double kRunTouch = 1e-9;
 
 // One part of a vertical chain: its ends, its dimension line's x, the x of
 // the points it measures and its text's box.
@@ -129,55 +113,44 @@ void SeatVerticalChainTexts(const CKdDraw& draw, const CKdObjectIdArray& ids, co
     // Between the dimension line and a text beside it, and between two texts across.
     constexpr double kGap = 0.4;
     constexpr double kStep = 0.25;
-    const double line = parts.front().line;
-    const double out = parts.front().measured > line ? -1.0 : 1.0;
-    std::vector<std::pair<CKmPoint3d, CKmPoint3d>> strokes;
-    for (const ChainPart& p : parts)
-        for (const double y : {p.lo, p.hi})
-            strokes.emplace_back(At(p.measured, y), At(line + out * kPast, y));
-    strokes.emplace_back(At(line, parts.front().lo), At(line, parts.back().hi));
-    std::vector<std::pair<CKmPoint3d, CKmPoint3d>> leaders;
-    // Texts that stand where they may; the others are placed anew, and no
-    // place is refused for a text still to be moved.
-    std::vector<bool> settled(parts.size(), true);
-
-    // A text keeps this far from the chain's lines and other texts.
+    // A text keeps this far from the chain's lines and the texts beside it,
+    // and kApart from the texts above and below it (closer they read as one).
     constexpr double kMargin = 0.25;
     constexpr double kApart = 1.0;
-    const auto clear = [&](const CKmExtents3d& box, size_t self)
+    const double line = parts.front().line;
+    const double out = parts.front().measured > line ? -1.0 : 1.0;
+    KxLabelRoom outside; // the keep-out boxes
+    for (const CKmExtents3d& k : keepOut)
+        outside.AddFixed(KxUprightRect(k));
+    KxLabelRoom lines; // the chain's extension and dimension lines, and the leaders
+    for (const ChainPart& p : parts)
+        for (const double y : {p.lo, p.hi})
+            lines.AddLine(At(p.measured, y), At(line + out * kPast, y));
+    lines.AddLine(At(line, parts.front().lo), At(line, parts.back().hi));
+    KxLabelRoom leaders;
+    // The texts that stand where they may; the others are placed anew, and
+    // no place is refused for a text still to be moved.
+    KxLabelRoom texts;
+    const auto settle = [&](const ChainPart& p) { texts.AddFixed(KxUprightRect(p.box), p.id); };
+    for (const ChainPart& p : parts)
+        settle(p);
+
+    const auto clear = [&](const KxTextRect& rect, const CKdObjectId& self)
     {
-        for (const CKmExtents3d& k : keepOut)
-            if (box.Overlaps(k, kOverlap))
-                return false;
-        const CKmExtents3d wide(At(box.MinPoint().x - kMargin, box.MinPoint().y - kMargin),
-                                At(box.MaxPoint().x + kMargin, box.MaxPoint().y + kMargin));
-        for (const auto& s : strokes)
-            if (CKmSegmentBox::Crosses(s.first, s.second, wide))
-                return false;
-        for (const auto& s : leaders)
-            if (CKmSegmentBox::Crosses(s.first, s.second, wide))
-                return false;
-        // Two texts in one column with too little between them read as one.
-        const CKmExtents3d apart(At(wide.MinPoint().x, box.MinPoint().y - kApart),
-                                 At(wide.MaxPoint().x, box.MaxPoint().y + kApart));
-        for (size_t j = 0; j < parts.size(); ++j)
-            if (j != self && settled[j] && apart.Overlaps(parts[j].box, kOverlap))
-                return false;
-        return true;
+        KxTextRect apart = rect;
+        apart.halfHeight += kApart - kMargin;
+        return outside.IsFree(rect, -kOverlap) && lines.IsFree(rect, kMargin) &&
+               texts.IsClearBut(apart, kMargin, self);
+    };
+    // Nothing stands between a text and its part.
+    const auto freeRun = [&](const CKmPoint3d& a, const CKmPoint3d& b, const CKdObjectId& self)
+    {
+        const KxTextRect run = KxSegmentRect(a, b);
+        return texts.IsClearBut(run, kRunTouch, self) && leaders.IsFree(run, kRunTouch);
     };
     // The x of a box's side next to the line.
     const auto nearX = [&](const CKmExtents3d& box)
     { return box.CenterPt().x < line ? box.MaxPoint().x : box.MinPoint().x; };
-    const auto freeRun = [&](const CKmPoint3d& a, const CKmPoint3d& b, size_t self)
-    {
-        for (size_t j = 0; j < parts.size(); ++j)
-            if (j != self && settled[j] && CKmSegmentBox::Crosses(a, b, parts[j].box))
-                return false;
-        for (const auto& s : leaders)
-            if (SegmentsCross(a, b, s.first, s.second))
-                return false;
-        return true;
-    };
     // Beside its part, or (an end part's) just past the chain's end, next to the line.
     const double bottom = parts.front().lo, top = parts.back().hi;
     const auto beside = [&](const CKmExtents3d& box, size_t self)
@@ -190,8 +163,10 @@ void SeatVerticalChainTexts(const CKdDraw& draw, const CKdObjectIdArray& ids, co
         if (gap < 1.0 && ((self == 0 && box.MaxPoint().y <= bottom + 1e-6 && box.MinPoint().y > bottom - l - 1.5) ||
                           (self + 1 == parts.size() && box.MinPoint().y >= top - 1e-6 && box.MaxPoint().y < top + l + 1.5)))
             return true;
-        return box.MinPoint().y < mid && mid < box.MaxPoint().y && freeRun(At(line, mid), At(nearX(box), mid), self);
+        return box.MinPoint().y < mid && mid < box.MaxPoint().y &&
+               freeRun(At(line, mid), At(nearX(box), mid), parts[self].id);
     };
+    // The text's box, its side `gap` off the line on `side`, centred at `centre`.
     const auto placed = [&](const ChainPart& p, double gap, double centre, double side)
     {
         const double w = p.box.MaxPoint().x - p.box.MinPoint().x;
@@ -199,23 +174,34 @@ void SeatVerticalChainTexts(const CKdDraw& draw, const CKdObjectIdArray& ids, co
         const double x0 = side < 0.0 ? line - gap - w : line + gap;
         return CKmExtents3d(At(x0, centre - l / 2.0), At(x0 + w, centre + l / 2.0));
     };
-
     const auto move = [&](ChainPart& p, const CKmExtents3d& to)
     {
         const CKmPoint3d a = p.box.CenterPt();
         const CKmPoint3d b = to.CenterPt();
         CKdDraw::EditDimMoveText(p.id, b.x - a.x, b.y - a.y, 0, 0);
         CKdDraw::GetDimTextBox(p.id, p.box);
+        settle(p);
     };
+    // The first of `places` that is clear and (with `run`) has its part in
+    // reach; -1 for none.
+    const auto firstFree = [&](const std::vector<CKmExtents3d>& places, const ChainPart& p, auto&& run)
+    {
+        const auto it = std::find_if(places.begin(), places.end(), [&](const CKmExtents3d& box)
+                                     { return clear(KxUprightRect(box), p.id) && run(box); });
+        return it == places.end() ? -1 : static_cast<int>(it - places.begin());
+    };
+
     // First every text that can stand beside its part: on the side it stood
     // (next to the line, where that is the measured points' side), else on
     // the outer side a tier or two out; the least nudge first.
-    std::vector<size_t> astray;
     std::vector<bool> fine(parts.size());
     for (size_t i = 0; i < parts.size(); ++i)
-        fine[i] = clear(parts[i].box, i) && beside(parts[i].box, i);
+        fine[i] = clear(KxUprightRect(parts[i].box), parts[i].id) && beside(parts[i].box, i);
+    texts.Clear();
     for (size_t i = 0; i < parts.size(); ++i)
-        settled[i] = fine[i];
+        if (fine[i])
+            settle(parts[i]);
+    std::vector<size_t> astray;
     for (size_t i = 0; i < parts.size(); ++i)
     {
         ChainPart& p = parts[i];
@@ -224,32 +210,26 @@ void SeatVerticalChainTexts(const CKdDraw& draw, const CKdObjectIdArray& ids, co
         const double w = p.box.MaxPoint().x - p.box.MinPoint().x;
         const double l = p.box.MaxPoint().y - p.box.MinPoint().y;
         const double own = p.box.CenterPt().x < line ? -1.0 : 1.0;
-        std::vector<std::pair<double, int>> places;
+        std::vector<std::pair<double, int>> sides;
         if (own != out)
-            places.emplace_back(own, 0);
+            sides.emplace_back(own, 0);
         for (int k = 0; k < 2; ++k)
-            places.emplace_back(out, k);
-        bool found = false;
-        for (const auto& [side, k] : places)
-            for (int j = 0; kStep * j < l / 2.0 && !found; ++j)
-                for (const double sign : {1.0, -1.0})
-                {
-                    const CKmExtents3d box = placed(p, kGap + k * (w + kGap), p.Mid() + sign * kStep * j, side);
-                    if (clear(box, i) && beside(box, i))
-                    {
-                        move(p, box);
-                        settled[i] = found = true;
-                        break;
-                    }
-                }
-        if (!found)
+            sides.emplace_back(out, k);
+        std::vector<CKmExtents3d> places;
+        for (const auto& [side, k] : sides)
+            for (const double t : KxStepsAlong(kStep, -(l / 2.0 - kOverlap), l / 2.0 - kOverlap))
+                places.push_back(placed(p, kGap + k * (w + kGap), p.Mid() + t, side));
+        const int k = firstFree(places, p, [&](const CKmExtents3d& box) { return beside(box, i); });
+        if (k >= 0)
+            move(p, places[k]);
+        else
             astray.push_back(i);
     }
     // Then the others on leaders from their parts' middles, on the outer
     // side a tier out at least so that the leader shows: the least way
-    // along, then the least way out. From the chain's top down: the top
-    // part's text stands level with its part under the slab above it, not
-    // up in the slab, the lower ones' leaders passing beneath it.
+    // along (down first), then the least way out. From the chain's top
+    // down: the top part's text stands level with its part under the slab
+    // above it, not up in the slab, the lower ones' leaders passing beneath it.
     std::reverse(astray.begin(), astray.end());
     for (const size_t i : astray)
     {
@@ -257,25 +237,20 @@ void SeatVerticalChainTexts(const CKdDraw& draw, const CKdObjectIdArray& ids, co
         const double w = p.box.MaxPoint().x - p.box.MinPoint().x;
         const double l = p.box.MaxPoint().y - p.box.MinPoint().y;
         const double mid = p.Mid();
-        bool found = false;
-        for (int j = 0; kStep * j < 10.0 * l && !found; ++j)
-            for (const double sign : {-1.0, 1.0})
-            {
-                for (int k = 1; k < 5 && !found; ++k)
-                {
-                    const double centre = mid + sign * kStep * j;
-                    const CKmExtents3d box = placed(p, kGap + k * (w + kGap), centre, out);
-                    if (clear(box, i) && freeRun(At(line, mid), At(nearX(box), centre), i))
-                    {
-                        move(p, box);
-                        leaders.emplace_back(At(line, mid), At(nearX(p.box), p.box.CenterPt().y));
-                        Line(draw, leaders.back().first, leaders.back().second);
-                        settled[i] = found = true;
-                    }
-                }
-                if (found)
-                    break;
-            }
+        std::vector<CKmExtents3d> places;
+        for (const double t : KxStepsAlong(kStep, -(10.0 * l - kOverlap), 10.0 * l - kOverlap))
+            for (int k = 1; k < 5; ++k)
+                places.push_back(placed(p, kGap + k * (w + kGap), mid - t, out));
+        const int k = firstFree(places, p, [&](const CKmExtents3d& box)
+                                { return freeRun(At(line, mid), At(nearX(box), box.CenterPt().y), p.id); });
+        if (k < 0)
+            continue;
+        move(p, places[k]);
+        const CKmPoint3d from = At(line, mid);
+        const CKmPoint3d to = At(nearX(p.box), p.box.CenterPt().y);
+        Line(draw, from, to);
+        lines.AddLine(from, to);
+        leaders.AddLine(from, to);
     }
 }
 #endif

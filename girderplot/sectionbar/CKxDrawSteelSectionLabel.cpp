@@ -102,32 +102,6 @@ void RowSpan(const CKmPointArray& bars, const CKmPoint3d& from, const CKmVector3
 }
 
 // Grid steps within a circle of `steps`, nearest first.
-std::vector<std::pair<int, int>> NearestFirst(int steps)
-{
-    std::vector<std::pair<int, int>> places;
-    for (int i = -steps; i <= steps; ++i) {
-        for (int j = -steps; j <= steps; ++j) {
-            if (i * i + j * j <= steps * steps)
-                places.emplace_back(i, j);
-        }
-    }
-    std::stable_sort(places.begin(), places.end(), [](const auto& p, const auto& q) {
-        return p.first * p.first + p.second * p.second < q.first * q.first + q.second * q.second;
-    });
-    return places;
-}
-
-// The box of a segment, without width.
-KxTextRect SegmentRect(const CKmPoint3d& a, const CKmPoint3d& b)
-{
-    KxTextRect rect;
-    const double length = CKmCurrency::GetDistance(a, b);
-    rect.along = (b - a) / length;
-    rect.centre = CKmCurrency::GetMiddlePoint(a, b);
-    rect.halfLength = 0.5 * length;
-    return rect;
-}
-
 KxTextRect CircleRect(const CKmPoint3d& c, double r)
 {
     KxTextRect rect;
@@ -219,10 +193,8 @@ void CKxDrawSteelSection::MirrorLabel(const CKmPointArray& bars, int sign, int s
     // common line itself, its leaders running into it, or else at a clear
     // place nearby with a stem.
     const auto meetsLabels = [&](const CKmPoint3d& c) {
-        KxTextRect circle;
-        circle.centre = c;
-        circle.halfLength = circle.halfHeight = m_pParamDocument->m_Steel.m_dCircleSize;
-        return !m_LabelRoom.IsClear(circle, kTouchGap) || !m_CodeRoom.IsClear(circle, kTouchGap);
+        const KxCircle circle{c, m_pParamDocument->m_Steel.m_dCircleSize};
+        return !m_LabelRoom.IsFree(circle, kTouchGap) || !m_CodeRoom.IsFree(circle, kTouchGap);
     };
     if (!clear && meetsLabels(middle + across * (a + sign * kMirrorRise))) {
         const CKmPoint3d onLine = middle + across * a;
@@ -339,8 +311,8 @@ bool CKxDrawSteelSection::CodeAtFreePlace(const CKmPointArray& bars, double a, c
     CKmPointArray outline;
     const bool inCell = CellAround(preferred, outline);
     // Nearest first, within the reach of a merged row's leaders.
-    for (const auto& [i, j] : NearestFirst(static_cast<int>(kMergeReach * r / kSlideStep))) {
-        const CKmPoint3d c = Plus(preferred, i * kSlideStep, j * kSlideStep);
+    for (const CKmVector3d& offset : KxStepsAround(kSlideStep, static_cast<int>(kMergeReach * r / kSlideStep))) {
+        const CKmPoint3d c = preferred + offset;
         if (!CodeFits(outline, inCell, from, c))
             continue;
         // Carried from the common line to its place with a stem.
@@ -358,20 +330,22 @@ bool CKxDrawSteelSection::CodeFits(const CKmPointArray& outline, bool inCell, co
                                    const CKmPoint3d& c, bool stemCrossesLeaders) const
 {
     const double r = m_pParamDocument->m_Steel.m_dCircleSize;
+    const auto clearOfLeaders = [&](const KxTextRect& rect, double gap) {
+        return std::none_of(m_LeaderBands.begin(), m_LeaderBands.end(),
+                            [&](const KxTextRect& band) { return KxTextRectsOverlap(rect, band, -gap); });
+    };
     const auto clear = [&](const KxTextRect& rect, double gap, bool leaders) {
-        for (const KxTextRect& band : m_LeaderBands) {
-            if (leaders && KxTextRectsOverlap(rect, band, -gap))
-                return false;
-        }
-        return m_LabelRoom.IsClear(rect, gap) && m_CodeRoom.IsClear(rect, gap);
+        return (!leaders || clearOfLeaders(rect, gap)) && m_LabelRoom.IsClear(rect, gap) &&
+               m_CodeRoom.IsClear(rect, gap);
     };
     const double depth = DepthInside(outline, c);
     if (inCell ? depth < r + kCodeGap : depth > -(r + kCodeGap))
         return false;
-    if (!clear(CircleRect(c, r), kCodeGap, true) || !m_DotRoom.IsFree(KxCircle{c, r}, kCodeGap))
+    if (!clearOfLeaders(CircleRect(c, r), kCodeGap) ||
+        KxLabelRoom::FirstFree({&m_LabelRoom, &m_CodeRoom, &m_DotRoom}, {{KxCircle{c, r}}}, kCodeGap, kCodeGap) < 0)
         return false;
     return CKmCurrency::GetDistance(from, c) <= r ||
-           clear(SegmentRect(from, CKmCurrency::GetLinePointByDistance(c, from, r)), kTouchGap, !stemCrossesLeaders);
+           clear(KxSegmentRect(from, CKmCurrency::GetLinePointByDistance(c, from, r)), kTouchGap, !stemCrossesLeaders);
 }
 
 bool CKxDrawSteelSection::CellAround(const CKmPoint3d& p, CKmPointArray& outline) const
@@ -412,10 +386,10 @@ bool CKxDrawSteelSection::CodeOutsideSection(const CKmPointArray& bars, double a
     // the slab and its leaders but no label or code.
     for (const CKmPoint3d& start : {belowFirst ? below : above, belowFirst ? above : below}) {
         const double sign = start.y < from.y ? -1.0 : 1.0;
-        for (const auto& [i, j] : NearestFirst(static_cast<int>(kMergeReach * r / kSlideStep))) {
-            if (j * sign < 0)
+        for (const CKmVector3d& offset : KxStepsAround(kSlideStep, static_cast<int>(kMergeReach * r / kSlideStep))) {
+            if (offset.y * sign < 0)
                 continue;
-            const CKmPoint3d c = Plus(start, i * kSlideStep, j * kSlideStep);
+            const CKmPoint3d c = start + offset;
             if (c.y < floor || c.y > ceiling || !CodeFits(frame, false, from, c, true))
                 continue;
             if (!DrawCarriedCode(bars, a, code, c - from))
@@ -423,7 +397,7 @@ bool CKxDrawSteelSection::CodeOutsideSection(const CKmPointArray& bars, double a
             const CKmPoint3d end = CKmCurrency::GetLinePointByDistance(c, from, r);
             CKdDraw::CreateEntLine(from, end);
             // The labels drawn later keep off the long stem.
-            m_LabelRoom.AddFixed(SegmentRect(from, end));
+            m_LabelRoom.AddFixed(KxSegmentRect(from, end));
             AddLeaderBand(bars, a);
             return true;
         }
@@ -452,8 +426,8 @@ bool CKxDrawSteelSection::CodeAfterMakingRoom(const CKmPointArray& bars, double 
         m_CodeRoom.Moved(s.circle, aside);
     }
     std::vector<CKmPoint3d> wanted;
-    for (const auto& [i, j] : NearestFirst(static_cast<int>(kMergeReach * r / kSlideStep))) {
-        const CKmPoint3d c = Plus(preferred, i * kSlideStep, j * kSlideStep);
+    for (const CKmVector3d& offset : KxStepsAround(kSlideStep, static_cast<int>(kMergeReach * r / kSlideStep))) {
+        const CKmPoint3d c = preferred + offset;
         if (CodeFits(outline, inCell, from, c))
             wanted.push_back(c);
     }
@@ -472,12 +446,12 @@ bool CKxDrawSteelSection::CodeAfterMakingRoom(const CKmPointArray& bars, double 
     std::vector<std::vector<CKmPoint3d>> places(m_StemmedCodes.size());
     std::vector<bool> sought(m_StemmedCodes.size(), false);
     const auto stemOf = [&](const StemmedCode& code, const CKmPoint3d& c) {
-        return SegmentRect(code.foot, CKmCurrency::GetLinePointByDistance(c, code.foot, r));
+        return KxSegmentRect(code.foot, CKmCurrency::GetLinePointByDistance(c, code.foot, r));
     };
     for (const CKmPoint3d& p : wanted) {
         const KxTextRect circle = CircleRect(p, r);
         const KxTextRect stem =
-            CKmCurrency::GetDistance(from, p) > r ? SegmentRect(from, CKmCurrency::GetLinePointByDistance(p, from, r))
+            CKmCurrency::GetDistance(from, p) > r ? KxSegmentRect(from, CKmCurrency::GetLinePointByDistance(p, from, r))
                                                   : circle;
         std::vector<KxTextRect> keep = {circle, stem, band};
         std::vector<std::pair<size_t, CKmPoint3d>> plan;
@@ -546,12 +520,12 @@ std::vector<CKmPoint3d> CKxDrawSteelSection::StemmedCodePlaces(const StemmedCode
         if (CKmCurrency::GetDistance(code.foot, c) < r + kCodeGap)
             return false;
         return clear(CircleRect(c, r), kCodeGap) && m_DotRoom.IsFree(KxCircle{c, r}, kCodeGap) &&
-               clear(SegmentRect(code.foot, CKmCurrency::GetLinePointByDistance(c, code.foot, r)), kTouchGap);
+               clear(KxSegmentRect(code.foot, CKmCurrency::GetLinePointByDistance(c, code.foot, r)), kTouchGap);
     };
     std::vector<CKmPoint3d> places;
-    for (const auto& [i, j] : NearestFirst(static_cast<int>(kMergeReach * r / kSlideStep))) {
-        const CKmPoint3d c = Plus(start, i * kSlideStep, j * kSlideStep);
-        if ((i != 0 || j != 0) && fits(c))
+    for (const CKmVector3d& offset : KxStepsAround(kSlideStep, static_cast<int>(kMergeReach * r / kSlideStep))) {
+        const CKmPoint3d c = start + offset;
+        if ((offset.x != 0.0 || offset.y != 0.0) && fits(c))
             places.push_back(c);
     }
     return places;
@@ -585,11 +559,12 @@ void CKxDrawSteelSection::StepUpLegWhereMet(const CKdObjectId& text, double rota
         return;
     if (m_LabelRoom.IsClearBut(rect, kTouchGap, text) && m_CodeRoom.IsClear(rect, kTouchGap))
         return;
-    for (double step = kSlideStep; step <= reach + 1e-9; step += kSlideStep) {
+    // Up its leg, the least step first.
+    for (const double step : KxStepsAlong(kSlideStep, kSlideStep, reach + 1e-9)) {
         KxTextRect moved = rect;
         const CKmVector3d offset = rect.along * step;
         moved.centre = moved.centre + offset;
-        if (m_LabelRoom.IsClearBut(moved, kCircleGap, text) && m_CodeRoom.IsClear(moved, kCodeGap)) {
+        if (step > 0.0 && m_LabelRoom.IsClearBut(moved, kCircleGap, text) && m_CodeRoom.IsClear(moved, kCodeGap)) {
             EditEntMove(text, offset);
             m_LabelRoom.Moved(text, offset);
             return;
@@ -654,30 +629,16 @@ bool CKxDrawSteelSection::CodeShift(const CKmPoint3d* centres, const CKmVector3d
                                     double hi, double& shift) const
 {
     const double r = m_pParamDocument->m_Steel.m_dCircleSize;
-    auto clearAt = [&](double t, double gap) {
-        for (int k = 0; k < count; ++k) {
-            KxTextRect circle;
-            circle.centre = centres[k] + along[k] * t;
-            circle.halfLength = r;
-            circle.halfHeight = r;
-            if (!m_LabelRoom.IsClear(circle, gap) || !m_CodeRoom.IsClear(circle, gap) ||
-                !m_DotRoom.IsFree(KxCircle{circle.centre, r}, gap))
-                return false;
-        }
-        return true;
-    };
-    shift = 0.0;
-    if (clearAt(0.0, kTouchGap))
-        return true;
-    for (int k = 1; k * kSlideStep <= std::max(hi, -lo); ++k) {
-        for (const double t : {k * kSlideStep, -k * kSlideStep}) {
-            if (t >= lo && t <= hi && clearAt(t, kCodeGap)) {
-                shift = t;
-                return true;
-            }
-        }
+    const std::vector<double> steps = KxStepsAlong(kSlideStep, lo, hi);
+    std::vector<std::vector<KxCircle>> candidates;
+    for (const double t : steps) {
+        candidates.emplace_back();
+        for (int k = 0; k < count; ++k)
+            candidates.back().push_back(KxCircle{centres[k] + along[k] * t, r});
     }
-    return false;
+    const int k = KxLabelRoom::FirstFree({&m_LabelRoom, &m_CodeRoom, &m_DotRoom}, candidates, kCodeGap, kTouchGap);
+    shift = k < 0 ? 0.0 : steps[k];
+    return k >= 0;
 }
 
 void CKxDrawSteelSection::MoveCodes(const CKdObjectIdArray* const* ids, const CKmVector3d* along, int count,
@@ -699,12 +660,9 @@ void CKxDrawSteelSection::MoveCodes(const CKdObjectIdArray* const* ids, const CK
         CKmExtents3d box;
         if (!GetEntityGeomExtents(drawn[n - 2], box))
             continue;
-        KxTextRect circle;
-        circle.centre = CKmCurrency::GetMiddlePoint(box.MinPoint(), box.MaxPoint());
-        circle.halfLength = r;
-        circle.halfHeight = r;
-        m_CodeRoom.AddFixed(circle, drawn[n - 2]);
-        m_LabelRoom.AddFixed(circle, drawn[n - 2]);
+        const KxCircle circle{CKmCurrency::GetMiddlePoint(box.MinPoint(), box.MaxPoint()), r};
+        m_CodeRoom.AddCircle(circle, drawn[n - 2]);
+        m_LabelRoom.AddCircle(circle, drawn[n - 2]);
         m_CodeBoxes.push_back(box);
         m_CodeTexts.push_back(code);
     }
@@ -981,11 +939,7 @@ void CKxDrawSteelSection::FacingLabels(const CKmPointArray& left, const CKmPoint
     // Without a clear place they keep the middle unless a label or a code
     // stands there.
     const auto freeOfLabels = [&](const CKmPoint3d& c) {
-        KxTextRect circle;
-        circle.centre = c;
-        circle.halfLength = r;
-        circle.halfHeight = r;
-        return m_LabelRoom.IsClear(circle, kTouchGap) && m_CodeRoom.IsClear(circle, kTouchGap);
+        return m_LabelRoom.IsFree(KxCircle{c, r}, kTouchGap) && m_CodeRoom.IsFree(KxCircle{c, r}, kTouchGap);
     };
     double together = 0.0;
     if (CodeShift(stacked, up, 2, lo, hi, together) || (freeOfLabels(stacked[0]) && freeOfLabels(stacked[1]))) {
@@ -1144,7 +1098,7 @@ int CKxDrawSteelSection::DimLineSteelNum()
         double rise;
     };
     auto clearOfChain = [&](const CKmPoint3d& from, double lo, double hi, double rise, auto&& onBar) {
-        std::vector<KxTextRect> places;
+        std::vector<std::vector<KxCircle>> places;
         std::vector<CodePlace> starts;
         const double step = 2.0 * r + 1.0;
         const int steps = static_cast<int>(std::ceil(std::max(from.x - lo, hi - from.x) / step));
@@ -1154,15 +1108,12 @@ int CKxDrawSteelSection::DimLineSteelNum()
                 if (Compare(x, lo) < 0 || Compare(x, hi) > 0)
                     continue;
                 const CKmPoint3d at = onBar(x);
-                KxTextRect circle;
-                circle.centre = Plus(at, 0, lift * rise);
-                circle.halfLength = r;
-                circle.halfHeight = r;
-                places.push_back(circle);
+                places.push_back({KxCircle{Plus(at, 0, lift * rise), r}});
                 starts.push_back({at, lift * rise});
             }
         }
-        const int k = m_LabelRoom.FirstClear(places);
+        // Beside another text a code keeps a clear gap; at its own place it may touch.
+        const int k = KxLabelRoom::FirstFree({&m_LabelRoom}, places, kCircleGap, kTouchGap);
         return k < 0 ? CodePlace{from, rise} : starts[k];
     };
     if (m_arrTopBar.GetSize() > 0) {

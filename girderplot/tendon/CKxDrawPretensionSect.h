@@ -189,7 +189,9 @@ private:
     void Chain(const CKxPointArray& points, int mode, double gap, double offset, CKdContinueDimInfo* info = nullptr,
                CKdObjectIdArray* ids = nullptr);
     void KeepDim(const CKdObjectId& id, int mode);
-    void BoxCaption(const CKmPoint3d& start);
+    // The box's centre line from `top` to `bottom` on the centre layer, and
+    // its caption a character a line from `start` down.
+    void BoxCaption(const CKmPoint3d& top, const CKmPoint3d& bottom, const CKmPoint3d& start);
     void SlopeMarks(double triangleRise);
     // The deck top line TL, TC, TR, optionally lowered.
     CKxPointArray TopLine(double lower = 0.0) const;
@@ -233,6 +235,7 @@ private:
     // caption's characters and the slope marks.
     std::vector<std::pair<CKdObjectId, int>> m_pageDims;
     CKdObjectIdArray m_captionIds;
+    CKmPoint3d m_captionLine[2]; // the centre line's top and bottom
     CKdObjectIdArray m_markIds;
     // The duct symbols of the page: centre, kind and tendon code.
     struct DuctSymbol

@@ -120,29 +120,39 @@ void CKxDrawPretensionSect::PlaceCaption(const std::vector<CKmExtents3d>& texts)
         column.AddExtents(box);
     const CKrBoxSection& s = m_section;
     // Along the centre line between the bottom and the deck, on either side,
-    // the least way up or down first.
+    // the least way up or down first; then along the rest of the centre
+    // line; then a column further out on either side.
     const double low = std::min(s.ptBotLeft.y, s.ptBotRight.y) - column.MinPoint().y;
     const double high = s.ptCrown.y - column.MaxPoint().y;
+    const double lineLow = std::min(m_captionLine[0].y, m_captionLine[1].y) - column.MinPoint().y;
+    const double lineHigh = std::max(m_captionLine[0].y, m_captionLine[1].y) - column.MaxPoint().y;
     const double side = -2.0 * (column.MinPoint().x + column.MaxPoint().x) / 2.0 + 2.0 * s.ptCrown.x;
+    const double out = (side > 0.0 ? -1.0 : 1.0) * 2.0 * (column.MaxPoint().x - column.MinPoint().x);
     std::vector<std::vector<KxTextRect>> candidates;
     std::vector<CKmVector3d> offsets;
     constexpr double kStep = 0.5;
-    const int steps = static_cast<int>(std::ceil(std::max(std::fabs(low), std::fabs(high)) / kStep));
-    for (int k = 0; k <= steps; ++k) {
-        for (const double dy : {k * kStep, -k * kStep}) {
-            if (dy < low - 1e-9 || dy > high + 1e-9 || (k == 0 && dy < 0.0))
-                continue;
-            for (const double dx : {0.0, side}) {
-                offsets.emplace_back(dx, dy, 0.0);
-                candidates.emplace_back();
-                for (const CKmExtents3d& box : caption) {
-                    KxTextRect r = KxUprightRect(box);
-                    r.centre = r.centre + CKmVector3d(dx, dy, 0.0);
-                    candidates.back().push_back(r);
+    const auto along = [&](double lo, double hi, double skipLo, double skipHi, std::initializer_list<double> dxs) {
+        const int steps = static_cast<int>(std::ceil(std::max(std::fabs(lo), std::fabs(hi)) / kStep));
+        for (int k = 0; k <= steps; ++k) {
+            for (const double dy : {k * kStep, -k * kStep}) {
+                if (dy < lo - 1e-9 || dy > hi + 1e-9 || (k == 0 && dy < 0.0) ||
+                    (dy >= skipLo - 1e-9 && dy <= skipHi + 1e-9))
+                    continue;
+                for (const double dx : dxs) {
+                    offsets.emplace_back(dx, dy, 0.0);
+                    candidates.emplace_back();
+                    for (const CKmExtents3d& box : caption) {
+                        KxTextRect r = KxUprightRect(box);
+                        r.centre = r.centre + CKmVector3d(dx, dy, 0.0);
+                        candidates.back().push_back(r);
+                    }
                 }
             }
         }
-    }
+    };
+    along(low, high, 1.0, -1.0, {0.0, side});
+    along(lineLow, lineHigh, low, high, {0.0, side});
+    along(lineLow, lineHigh, 1.0, -1.0, {out, side - out});
     KxLabelRoom room;
     for (const CKmExtents3d& box : texts)
         room.AddFixed(KxUprightRect(box));
@@ -647,8 +657,12 @@ void CKxDrawPretensionSect::DrawBottomBundleCode(int flag, const CKxPointArray& 
 
 // ---------- concrete dimensions ----------
 
-void CKxDrawPretensionSect::BoxCaption(const CKmPoint3d& start)
+void CKxDrawPretensionSect::BoxCaption(const CKmPoint3d& top, const CKmPoint3d& bottom, const CKmPoint3d& start)
 {
+    SetCurLayer(CKdEnum::LayerCenter);
+    Line(top, bottom);
+    m_captionLine[0] = top;
+    m_captionLine[1] = bottom;
     SetCurLayer(CKdEnum::LayerDim);
     SetCurTextStyle(CKdEnum::TextstyleDim);
     CKmPoint3d at = start;
@@ -706,9 +720,7 @@ int CKxDrawPretensionSect::DrawSectDim()
 
     const double cx = (s.ptTopLeft.x + s.ptTopRight.x) / 2.0;
     const CKmPoint3d c1(cx, ht + 2.0, 0.0), c2(cx, s.ptBotRight.y - 2.0, 0.0);
-    SetCurLayer(CKdEnum::LayerCenter);
-    Line(c1, c2);
-    BoxCaption(CKmCurrency::GetLinePointByFactor(c1, c2, 0.5) + CKmVector3d(2.0, 20.0, 0.0));
+    BoxCaption(c1, c2, CKmCurrency::GetLinePointByFactor(c1, c2, 0.5) + CKmVector3d(2.0, 20.0, 0.0));
     SlopeMarks(15.0);
     return 1;
 }
@@ -757,9 +769,7 @@ int CKxDrawPretensionSect::DimBeamEndSect()
     DimOne(CKmPoint3d(s.ptCrown.x, s.ptBotLeft.y, 0.0), s.ptCrown, 2, 0.0, -2.0);
     const double cx = (s.ptTopLeft.x + s.ptTopRight.x) / 2.0;
     const CKmPoint3d c1(cx, ht + 2.0, 0.0), c2(cx, s.ptBotRight.y - 2.0, 0.0);
-    SetCurLayer(CKdEnum::LayerCenter);
-    Line(c1, c2);
-    BoxCaption(CKmCurrency::GetLinePointByFactor(c1, c2, 0.5) + CKmVector3d(2.0, 10.0, 0.0));
+    BoxCaption(c1, c2, CKmCurrency::GetLinePointByFactor(c1, c2, 0.5) + CKmVector3d(2.0, 10.0, 0.0));
     SlopeMarks(0.0);
     return 1;
 }

@@ -184,6 +184,93 @@ TEST(LabelRoomPlacement, CirclesMeetLinesAndCircles)
     EXPECT_TRUE(room.IsFree(Text(10.0 + 1.6 + 3.0, 1.6 + 1.5), 0.0));
 }
 
+// A code circle beside a text's corner is measured as a circle: its own
+// box would meet the text, the circle keeps clear of it.
+TEST(LabelRoomPlacement, CircleMeetsATextAsACircle)
+{
+    KxLabelRoom room;
+    room.AddFixed(Text(0, 0));
+    const KxCircle code{CKmPoint3d(3.8, 2.3, 0), 1.0}; // 1.13 from the corner (3, 1.5)
+    EXPECT_TRUE(KxTextRectsOverlap(Text(3.8, 2.3, 1.0, 1.0), Text(0, 0), 0.0));
+    EXPECT_TRUE(room.IsFree(code, 0.0));
+    EXPECT_FALSE(room.IsFree(code, 0.2));
+    // A circle standing in the room measures a text at its corner the same way.
+    KxLabelRoom codes;
+    codes.AddCircle(code);
+    EXPECT_TRUE(codes.IsFree(Text(0, 0), 0.0));
+    EXPECT_FALSE(codes.IsFree(Text(0, 0), 0.2));
+}
+
+// Offsets along a line: the place first, nearer steps first and forward
+// before back, none past either bound.
+struct StepsCase
+{
+    double step, lo, hi;
+    std::vector<double> steps;
+};
+class StepsAlong : public ::testing::TestWithParam<StepsCase>
+{
+};
+TEST_P(StepsAlong, NearerFirstWithinTheBounds)
+{
+    const StepsCase& c = GetParam();
+    EXPECT_EQ(KxStepsAlong(c.step, c.lo, c.hi), c.steps);
+}
+INSTANTIATE_TEST_SUITE_P(LabelRoomPlacement, StepsAlong,
+                         ::testing::Values(StepsCase{0.5, -1.0, 1.2, {0.0, 0.5, -0.5, 1.0, -1.0}},
+                                           StepsCase{0.5, 0.0, 1.2, {0.0, 0.5, 1.0}},
+                                           StepsCase{1.0, -2.5, 0.5, {0.0, -1.0, -2.0}},
+                                           StepsCase{0.5, -0.3, 0.3, {0.0}},
+                                           StepsCase{0.5, 0.0, -1.0, {0.0}}));
+
+// Offsets round a place: the place first, none nearer after a farther one,
+// every grid point of the disc once.
+TEST(LabelRoomPlacement, StepsAroundNearerFirstWithinTheDisc)
+{
+    const std::vector<CKmVector3d> around = KxStepsAround(0.5, 3);
+    ASSERT_EQ(around.size(), 29u); // the grid points with i*i + j*j <= 9
+    EXPECT_EQ(around.front().x, 0.0);
+    EXPECT_EQ(around.front().y, 0.0);
+    for (size_t k = 1; k < around.size(); ++k) {
+        EXPECT_LE(around[k - 1].GetLength(), around[k].GetLength() + 1e-12);
+        EXPECT_LE(around[k].GetLength(), 1.5 + 1e-12);
+    }
+}
+
+// Code circles that move together (the facing codes of a cell) take the
+// first offset where each is free in every room: one meets a label, the
+// other a dot; the place itself keeps only its own gap.
+TEST(LabelRoomPlacement, CirclesMovingTogetherAreFreeInEveryRoom)
+{
+    KxLabelRoom labels, dots;
+    labels.AddFixed(Text(0, 0));
+    dots.AddCircle(KxCircle{CKmPoint3d(5, 6, 0), 0.5});
+    const std::vector<double> steps = KxStepsAlong(1.0, -2.5, 8.0);
+    std::vector<std::vector<KxCircle>> candidates;
+    for (const double t : steps)
+        candidates.push_back({KxCircle{CKmPoint3d(t, 0, 0), 1.0}, KxCircle{CKmPoint3d(t, 6, 0), 1.0}});
+    const int k = KxLabelRoom::FirstFree({&labels, &dots}, candidates, 0.5, 0.5);
+    ASSERT_GE(k, 0);
+    EXPECT_NEAR(steps[k], 7.0, 1e-12);
+    EXPECT_EQ(KxLabelRoom::FirstFree({&labels}, candidates, 0.5, 0.5), 7); // 5: the label alone
+    const std::vector<std::vector<KxCircle>> near{{KxCircle{CKmPoint3d(4.2, 0, 0), 1.0}}};
+    EXPECT_EQ(KxLabelRoom::FirstFree({&labels, &dots}, near, 0.5, 0.0), 0);
+    EXPECT_EQ(KxLabelRoom::FirstFree({&labels, &dots}, near, 0.5, 0.5), -1);
+    EXPECT_TRUE(labels.Unplaced().empty());
+}
+
+// A stretch as a box without height: a text it crosses meets it, one beside it not.
+TEST(LabelRoomPlacement, SegmentMeetsWhatItCrosses)
+{
+    KxLabelRoom room;
+    room.AddFixed(Text(0, 0));
+    EXPECT_FALSE(room.IsFree(KxSegmentRect(CKmPoint3d(-5, -5, 0), CKmPoint3d(5, 5, 0)), 1e-9));
+    EXPECT_TRUE(room.IsFree(KxSegmentRect(CKmPoint3d(-5, 2, 0), CKmPoint3d(5, 2, 0)), 1e-9));
+    EXPECT_FALSE(room.IsFree(KxSegmentRect(CKmPoint3d(-5, 2, 0), CKmPoint3d(5, 2, 0)), 1.0));
+    // A stretch without length is its point.
+    EXPECT_TRUE(room.IsFree(KxSegmentRect(CKmPoint3d(4, 0, 0), CKmPoint3d(4, 0, 0)), 0.5));
+}
+
 } // namespace placement
 
 // Texts measured by the host: a narrowed text at its narrowed width, a
