@@ -323,11 +323,20 @@ void KxAddUpParts(std::vector<double>& printed, const std::vector<double>& exact
     for (long long& a : at)
         a += each;
     missing -= each * static_cast<long long>(n);
+    // A part the decimals show exactly moves only where every part is such.
+    std::vector<bool> whole(n);
+    bool anyFitted = false;
+    for (size_t i = 0; i < n; ++i) {
+        whole[i] = std::fabs(exact[i] * unit - std::round(exact[i] * unit)) <= kTie;
+        anyFitted = anyFitted || !whole[i];
+    }
     while (missing != 0) {
         const int step = missing > 0 ? 1 : -1;
         size_t best = n;
         double bestRemainder = 0.0;
         for (size_t i = 0; i < n; ++i) {
+            if (anyFitted && whole[i])
+                continue;
             const double remainder = (exact[i] * unit - static_cast<double>(at[i])) * step;
             if (best == n || remainder > bestRemainder + kTie ||
                 (remainder > bestRemainder - kTie && std::fabs(exact[i]) > std::fabs(exact[best]))) {

@@ -42,7 +42,8 @@ KxChainStyle KxCurrentChainStyle(const CKdDraw& draw);
 // value, then the units of the last decimal still missing (or too many) one
 // at a time to the part whose exact value lies furthest beyond its printed
 // one in that direction (the largest remainder), ties to the longer part,
-// then the first. A part so moves by its last printed digit, as a drafter
+// then the first; a part the decimals show exactly moves only where every
+// part is such. A part so moves by its last printed digit, as a drafter
 // adjusts one piece.
 std::vector<double> KxRoundParts(const std::vector<double>& exact, int decimals, double total);
 
