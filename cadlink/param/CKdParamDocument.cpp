@@ -6,6 +6,10 @@
 #include "KdParamPrint.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <deque>
+#include <filesystem>
+#include <mutex>
 #include <vector>
 
 namespace
@@ -193,11 +197,90 @@ void CKdParamDocument::InitParamOnKDRF()
 #endif
 }
 
+namespace
+{
+// A configuration file as it was when read, with what reading it gave.
+struct ReadRecord
+{
+    std::filesystem::path file;
+    std::filesystem::file_time_type modified;
+    std::uintmax_t size = 0;
+    CKdParamDocument before, after;
+    CKoEnum::XmlError result = CKoEnum::XmlNoError;
+};
+
+// The files read last, the latest first; a few configurations at most.
+constexpr size_t kReadRecords = 4;
+
+std::mutex& ReadRecordsMutex()
+{
+    static std::mutex mutex;
+    return mutex;
+}
+
+std::deque<ReadRecord>& ReadRecords()
+{
+    static std::deque<ReadRecord> records;
+    return records;
+}
+
+// The file's modification time and size; false when it cannot be seen.
+bool Stamp(const std::filesystem::path& file, std::filesystem::file_time_type& modified, std::uintmax_t& size)
+{
+    std::error_code error;
+    modified = std::filesystem::last_write_time(file, error);
+    if (error)
+        return false;
+    size = std::filesystem::file_size(file, error);
+    return !error;
+}
+} // namespace
+
 CKoEnum::XmlError CKdParamDocument::ReadFile(const CString& path)
 {
     if (KdParamBuild::kGlCanvas)
         return CKoEnum::XmlNoError; // the preview build uses its built-in configuration
 
+    // Stamped before it is read: a file changed while being read is read again next time.
+    const std::filesystem::path file(LocalPath(path).ToUtf8());
+    std::filesystem::file_time_type modified;
+    std::uintmax_t size = 0;
+    const bool stamped = Stamp(file, modified, size);
+    if (stamped)
+    {
+        const std::lock_guard<std::mutex> lock(ReadRecordsMutex());
+        for (const ReadRecord& r : ReadRecords())
+            if (r.file == file && r.modified == modified && r.size == size && r.before == *this)
+            {
+                *this = r.after;
+                return r.result;
+            }
+    }
+    ReadRecord record;
+    if (stamped)
+        record.before = *this;
+    const CKoEnum::XmlError result = ParseFile(path);
+    if (stamped)
+    {
+        record.file = file;
+        record.modified = modified;
+        record.size = size;
+        record.after = *this;
+        record.result = result;
+        const std::lock_guard<std::mutex> lock(ReadRecordsMutex());
+        std::deque<ReadRecord>& records = ReadRecords();
+        records.erase(std::remove_if(records.begin(), records.end(),
+                                     [&](const ReadRecord& r) { return r.file == file && r.before == record.before; }),
+                      records.end());
+        records.push_front(std::move(record));
+        if (records.size() > kReadRecords)
+            records.pop_back();
+    }
+    return result;
+}
+
+CKoEnum::XmlError CKdParamDocument::ParseFile(const CString& path)
+{
     CKoXmlArchive ar;
     if (ar.Prepare(LocalPath(path), CKoXmlArchive::load) != CKoEnum::XmlNoError)
         return CKoEnum::XmlFileError;

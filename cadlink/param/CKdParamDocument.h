@@ -69,6 +69,9 @@ public:
     // unchanged; when the header was accepted it is kept, and on
     // XmlGroupMissing the layer preset and the groups before the missing
     // element are kept too (the groups after it keep their values).
+    // The process keeps what a file gave: a file unchanged since (the same
+    // modification time and size) read onto an equal document is not parsed
+    // again.
     CKoEnum::XmlError ReadFile(const CString& path);
     // Writes the configuration (layout 3; the editor's build adds the steel
     // box girder's plate tables as the last groups of that layout and also
@@ -129,6 +132,8 @@ private:
     int GetLastLoadVersion() const override { return KdParamBuild::kDrawConfig ? 4 : 3; }
     CKoEnum::XmlError StoreLayout(CKoXmlArchive& ar, int version) const;
     CKoEnum::XmlError LoadLayout(CKoXmlArchive& ar, int version);
+    // ReadFile without the process's record of files read.
+    CKoEnum::XmlError ParseFile(const CString& path);
 };
 
 KDPARAM_END_NAMESPACE

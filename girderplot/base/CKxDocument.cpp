@@ -8,6 +8,22 @@
 
 GIRDERPLOT_BEGIN_NAMESPACE
 
+namespace
+{
+// The support folder's title block, found once per command (its set-up
+// reads the registry, not every page).
+CString& SupportFrame()
+{
+    static CString path;
+    return path;
+}
+
+CString FindSupportFrame()
+{
+    return CKxSystem::GetSupportLocation() + L"/TK.dwg";
+}
+} // namespace
+
 CKxDocument::CKxDocument()
 {
     m_dFrameWidth = 380.0;
@@ -61,8 +77,11 @@ int CKxDocument::LoadFrame(const CKmPoint3d& insertPoint)
         return 0;
     SetCurLayer(CKdEnum::LayerFrame);
     CString path = m_strFrameFile;
-    if (path.GetLength() < 3)
-        path = CKxSystem::GetSupportLocation() + L"/TK.dwg";
+    if (path.GetLength() < 3) {
+        if (SupportFrame().IsEmpty())
+            SupportFrame() = FindSupportFrame();
+        path = SupportFrame();
+    }
     CKdDocument::LoadFrame(insertPoint, CKmScale3d(1.0, 1.0, 1.0), path, L"TK", 0.0, nullptr);
     return 0;
 }
@@ -81,6 +100,7 @@ int CKxDocument::InitDocumentCondition()
 {
     const CString path = CKxSystem::GetProjectConfigFile(m_strProjectFile, m_strConfigName);
     if constexpr (!KxPlotBuild::kPreview) {
+        SupportFrame() = FindSupportFrame();
         // A damaged file is named on the command line by the reader's caller;
         // the set-up goes on with what was read.
         if (path.GetLength() > 5)

@@ -304,6 +304,83 @@ double KxPrintedLength(double length, const KxChainStyle& style)
     return RoundTo(length * style.factor, std::max(style.decimals, 0));
 }
 
+void KxAddUpParts(std::vector<double>& printed, const std::vector<double>& exact, int decimals, double total)
+{
+    // Remainders closer than this (units of the last decimal) are a tie.
+    constexpr double kTie = 1e-6;
+    const size_t n = std::min(printed.size(), exact.size());
+    if (n == 0)
+        return;
+    const double unit = std::pow(10.0, decimals);
+    std::vector<long long> at(n);
+    long long missing = std::llround(total * unit);
+    for (size_t i = 0; i < n; ++i) {
+        at[i] = std::llround(printed[i] * unit);
+        missing -= at[i];
+    }
+    // A total far off the parts moves every part alike first.
+    const long long each = missing / static_cast<long long>(n);
+    for (long long& a : at)
+        a += each;
+    missing -= each * static_cast<long long>(n);
+    // A part the decimals show exactly moves only where every part is such.
+    std::vector<bool> whole(n);
+    bool anyFitted = false;
+    for (size_t i = 0; i < n; ++i) {
+        whole[i] = std::fabs(exact[i] * unit - std::round(exact[i] * unit)) <= kTie;
+        anyFitted = anyFitted || !whole[i];
+    }
+    while (missing != 0) {
+        const int step = missing > 0 ? 1 : -1;
+        size_t best = n;
+        double bestRemainder = 0.0;
+        for (size_t i = 0; i < n; ++i) {
+            if (anyFitted && whole[i])
+                continue;
+            const double remainder = (exact[i] * unit - static_cast<double>(at[i])) * step;
+            if (best == n || remainder > bestRemainder + kTie ||
+                (remainder > bestRemainder - kTie && std::fabs(exact[i]) > std::fabs(exact[best]))) {
+                best = i;
+                bestRemainder = remainder;
+            }
+        }
+        at[best] += step;
+        missing -= step;
+    }
+    for (size_t i = 0; i < n; ++i)
+        printed[i] = static_cast<double>(at[i]) / unit;
+}
+
+std::vector<double> KxRoundParts(const std::vector<double>& exact, int decimals, double total)
+{
+    std::vector<double> printed;
+    printed.reserve(exact.size());
+    for (double v : exact)
+        printed.push_back(RoundTo(v, decimals));
+    KxAddUpParts(printed, exact, decimals, total);
+    return printed;
+}
+
+std::vector<double> KxAddUpDimensions(const CKdDraw& draw, const CKdObjectIdArray& ids,
+                                      const std::vector<double>& lengths, double total)
+{
+    const KxChainStyle style = KxCurrentChainStyle(draw);
+    const int decimals = std::max(style.decimals, 0);
+    std::vector<double> own, exact;
+    for (double length : lengths) {
+        own.push_back(KxPrintedLength(length, style));
+        exact.push_back(length * style.factor);
+    }
+    if (ids.GetSize() != static_cast<int>(lengths.size()))
+        return own;
+    std::vector<double> printed = own;
+    KxAddUpParts(printed, exact, decimals, total);
+    for (size_t i = 0; i < printed.size(); ++i)
+        if (std::fabs(printed[i] - own[i]) > kWholeTolerance)
+            draw.EditDimText(ids[static_cast<int>(i)], Number(printed[i], decimals, style.zeroSuppressed));
+    return printed;
+}
+
 void KxChainParts(CKmPointArray& points, CStringArray& texts, const KxChainStyle& style, double whole)
 {
     texts.RemoveAll();
@@ -331,7 +408,6 @@ void KxChainParts(CKmPointArray& points, CStringArray& texts, const KxChainStyle
     }
     if (lastInexact >= 0)
         parts[lastInexact].printed = RoundTo(parts[lastInexact].printed + target - sum, fine);
-
     CKmPointArray joined;
     joined.Add(points[0]);
     for (const Part& p : parts) {

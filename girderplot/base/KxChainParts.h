@@ -10,6 +10,7 @@
 #include "CKdDraw.h"
 
 #include <optional>
+#include <vector>
 
 GIRDERPLOT_BEGIN_NAMESPACE
 
@@ -35,6 +36,29 @@ struct KxChainStyle
 
 // The current dimension style of the drawing; the default style when unreadable.
 KxChainStyle KxCurrentChainStyle(const CKdDraw& draw);
+
+// Rounds the parts of a chain (`exact`, printed units) to `decimals` so that
+// they add up to `total`, the printed overall: each part first to its nearest
+// value, then the units of the last decimal still missing (or too many) one
+// at a time to the part whose exact value lies furthest beyond its printed
+// one in that direction (the largest remainder), ties to the longer part,
+// then the first; a part the decimals show exactly moves only where every
+// part is such. A part so moves by its last printed digit, as a drafter
+// adjusts one piece.
+std::vector<double> KxRoundParts(const std::vector<double>& exact, int decimals, double total);
+
+// As KxRoundParts, from printed values already at `decimals` (`printed`,
+// one per part of `exact`): only the difference to `total` is distributed.
+void KxAddUpParts(std::vector<double>& printed, const std::vector<double>& exact, int decimals, double total);
+
+// Gives the dimensions `ids`, one per part of a chain in the current style
+// (`lengths`, drawing units, in order), the values of KxRoundParts at the
+// style's decimals that add up to `total`, the printed overall; a part whose
+// value is what it prints by itself keeps its own text. The printed values,
+// one per part; when `ids` holds another number of dimensions, the style's
+// prints of the lengths, and nothing is edited.
+std::vector<double> KxAddUpDimensions(const CKdDraw& draw, const CKdObjectIdArray& ids,
+                                      const std::vector<double>& lengths, double total);
 
 // Joins `points` (a chain as drawn, in order along it) into its parts and
 // fills `texts` with one text per part: empty where the dimension's own

@@ -1,5 +1,6 @@
 #include "CKxDrawSectionBase.h"
 #include "KxDrawLines.h"
+#include "KxChainParts.h"
 
 #include "CKrBoxSection.h"
 
@@ -7,7 +8,10 @@
 #include "CKmExtents3d.h"
 
 #include <algorithm>
+#include <cmath>
 #include <initializer_list>
+#include <numeric>
+#include <vector>
 
 GIRDERPLOT_BEGIN_NAMESPACE
 
@@ -24,14 +28,23 @@ void Dim(const CKdDraw& draw, const CKmPoint3d& p1, const CKmPoint3d& p2, CKdEnu
     draw.CreateEntAlignDimension(p1, p2, mode, first, second, text, ids);
 }
 
-// A chain brings its points to the level of the first one.
-void Chain(const CKdDraw& draw, std::initializer_list<CKmPoint3d> list, CKdEnum::DimMode mode, double first, double second)
+// A horizontal chain brings its points to the level of the first one; its
+// parts print values that add up to `total` (KxAddUpDimensions), which it returns.
+std::vector<double> Chain(const CKdDraw& draw, std::initializer_list<CKmPoint3d> list, double first, double second,
+                          double total)
 {
     CKmPointArray points;
-    for (CKmPoint3d p : list)
+    std::vector<double> lengths;
+    for (CKmPoint3d p : list) {
+        if (points.GetSize() > 0)
+            lengths.push_back(std::fabs(p.x - points[points.GetSize() - 1].x));
         points.Add(p);
-    draw.CreateEntContinueDimension(points, mode, first, second);
+    }
+    CKdObjectIdArray ids;
+    draw.CreateEntContinueDimension(points, CKdEnum::DimHorizontal, first, second, nullptr, &ids);
+    return KxAddUpDimensions(draw, ids, lengths, total);
 }
+
 } // namespace
 
 CKmPoint3d CKxDrawSectionBase::TopPointAt(const CKrBoxSection& s, double x)
@@ -89,9 +102,13 @@ void CKxDrawSectionBase::DimSectionSteps(const CKrBoxSection& s, const DimTexts&
     const KxSectionPlaces places = PlacesOf(s);
 
     SetCurLayer(CKdEnum::LayerDim);
-    // Widths above the deck.
+    // Widths above the deck; the rows under it add up to them as printed
+    // (inclined webs' feet, fitted across the cell, would round apart).
+    const KxChainStyle style = KxCurrentChainStyle(*this);
     Dim(*this, At(s.ptTopLeft.x, yTop), At(s.ptTopRight.x, yTop), CKdEnum::DimHorizontal, 0, 9);
-    Chain(*this, {At(s.ptTopLeft.x, yTop), s.ptArmRootLeft, s.ptArmRootRight, s.ptTopRight}, CKdEnum::DimHorizontal, 0, 4);
+    const std::vector<double> top =
+        Chain(*this, {At(s.ptTopLeft.x, yTop), s.ptArmRootLeft, s.ptArmRootRight, s.ptTopRight}, 0, 4,
+              KxPrintedLength(s.ptTopRight.x - s.ptTopLeft.x, style));
     // Flange thicknesses.
     DimLeftFlangeEdge(s);
     Dim(*this, s.ptArmEndRight, s.ptTopRight, CKdEnum::DimVertical, 1, 3);
@@ -106,18 +123,33 @@ void CKxDrawSectionBase::DimSectionSteps(const CKrBoxSection& s, const DimTexts&
     const CKmPoint3d slabTop = TopPointAt(s, places.topSlabX);
     Dim(*this, At(slabTop.x, slabTop.y - s.dTopThick), slabTop, CKdEnum::DimVertical, 0, 0, CString(), &slabs);
     // Widths below the bottom, on one dimension line 6 units under it.
+    const double leftArm = top.size() == 3 ? top[0] : KxPrintedLength(s.ptArmRootLeft.x - s.ptTopLeft.x, style);
+    const double between = top.size() == 3 ? top[1] : KxPrintedLength(s.ptArmRootRight.x - s.ptArmRootLeft.x, style);
+    const double rightArm = top.size() == 3 ? top[2] : KxPrintedLength(s.ptTopRight.x - s.ptArmRootRight.x, style);
     if (haunchedFlange) {
-        Chain(*this, {At(s.ptTopLeft.x, y2), s.ptArmChopLeft, s.ptArmRootLeft}, CKdEnum::DimHorizontal, -2, -4);
-        Chain(*this, {At(s.ptArmRootRight.x, y2), s.ptArmChopRight, s.ptTopRight}, CKdEnum::DimHorizontal, -2, -4);
+        Chain(*this, {At(s.ptTopLeft.x, y2), s.ptArmChopLeft, s.ptArmRootLeft}, -2, -4, leftArm);
+        Chain(*this, {At(s.ptArmRootRight.x, y2), s.ptArmChopRight, s.ptTopRight}, -2, -4, rightArm);
     } else {
-        Chain(*this, {At(s.ptTopLeft.x, y2), s.ptArmRootLeft}, CKdEnum::DimHorizontal, -2, -4);
-        Chain(*this, {At(s.ptArmRootRight.x, y2), s.ptTopRight}, CKdEnum::DimHorizontal, -2, -4);
+        Chain(*this, {At(s.ptTopLeft.x, y2), s.ptArmRootLeft}, -2, -4, leftArm);
+        Chain(*this, {At(s.ptArmRootRight.x, y2), s.ptTopRight}, -2, -4, rightArm);
     }
-    Dim(*this, s.ptBotLeft, s.ptBotRight, CKdEnum::DimHorizontal, -2, -4, inclined ? texts.bottomWidth : CString());
+    // The bottom width and the inclined webs' feet fill the width between
+    // the flange roots; symbols ("b", "b1", "b2") stay as they are.
+    CKdObjectIdArray feet;
+    std::vector<double> lengths{s.ptBotRight.x - s.ptBotLeft.x};
+    Dim(*this, s.ptBotLeft, s.ptBotRight, CKdEnum::DimHorizontal, -2, -4, inclined ? texts.bottomWidth : CString(),
+        &feet);
     if (inclined) {
-        Dim(*this, s.ptBotLeft, s.ptArmRootLeft, CKdEnum::DimHorizontal, -2, -4, texts.leftWeb);
-        Dim(*this, s.ptBotRight, s.ptArmRootRight, CKdEnum::DimHorizontal, -2, -4, texts.rightWeb);
+        Dim(*this, s.ptBotLeft, s.ptArmRootLeft, CKdEnum::DimHorizontal, -2, -4, texts.leftWeb, &feet);
+        Dim(*this, s.ptBotRight, s.ptArmRootRight, CKdEnum::DimHorizontal, -2, -4, texts.rightWeb, &feet);
+        lengths.push_back(std::fabs(s.ptArmRootLeft.x - s.ptBotLeft.x));
+        lengths.push_back(std::fabs(s.ptArmRootRight.x - s.ptBotRight.x));
     }
+    constexpr double kSameWidth = 1e-6;
+    const bool numbers = !inclined || (texts.leftWeb.IsEmpty() && texts.bottomWidth.IsEmpty() && texts.rightWeb.IsEmpty());
+    if (numbers && std::fabs(std::accumulate(lengths.begin(), lengths.end(), 0.0) -
+                             (s.ptArmRootRight.x - s.ptArmRootLeft.x)) < kSameWidth)
+        KxAddUpDimensions(*this, feet, lengths, between);
     // Bottom slab, a quarter across the cell (KxSectionPlaces).
     const CKmPoint3d& slabBottom = places.bottomSlab;
     Dim(*this, slabBottom, At(slabBottom.x, y2), CKdEnum::DimVertical, 0, -2, texts.bottomSlab, &slabs);

@@ -6,8 +6,10 @@
 
 #include "PlotTestUtil.h"
 
+#include "DrawingCheck.h"
 #include "DrawingCheckExpect.h"
 #include "DrawingScene.h"
+#include "ReferenceBridges.h"
 #include "RowName.h"
 
 #include "CKxProjectContour.h"
@@ -239,6 +241,44 @@ TEST_P(SectionDrawingCheckTest, SectionsPassTheDrawingCheck)
 }
 
 INSTANTIATE_TEST_SUITE_P(Projects, SectionDrawingCheckTest, ::testing::ValuesIn(kSectionCheckRows), RowName());
+
+// Inclined webs: the feet and the bottom width under the section add up to
+// the width between the flange roots above it, and the row to the deck's
+// width (each rounded to itself they printed 36 + 1424 + 41 under 1500).
+struct InclinedRow
+{
+    const char* name;
+    int cells;
+    double deckWidth; // m
+    double webSlope;
+};
+
+const InclinedRow kInclinedRows[] = {
+    {"OneCell4To1", 1, 11.75, 4.0},
+    {"TwoCells4To1", 2, 15.5, 4.0},
+    {"FourCells6To1", 4, 21.0, 6.0},
+    {"ThreeCells8To1", 3, 17.0, 8.0},
+};
+
+class InclinedWebsTest : public CKxToolDrawSectionTest, public ::testing::WithParamInterface<InclinedRow>
+{
+};
+
+TEST_P(InclinedWebsTest, RowsUnderTheSectionAddUpToTheWidthsAbove)
+{
+    const InclinedRow& r = GetParam();
+    useProject([&](CKxProject& p) {
+        p.m_Contour.m_BoxGriderSection.m_iBoxCount = r.cells;
+        refbridge::SetDeckWidth(p, r.deckWidth);
+        p.m_Contour.m_BoxGriderSection.m_dWebSlope = r.webSlope;
+    });
+    ASSERT_EQ(run(false, {L"Y"}), 1);
+    const std::vector<drawcheck::Finding> findings = drawcheck::CheckDrawing(db());
+    EXPECT_EQ(drawcheck::CountOf(findings, drawcheck::FindingKind::ChainDoesNotAddUp), 0)
+        << drawcheck::FindingsText(findings);
+}
+
+INSTANTIATE_TEST_SUITE_P(Webs, InclinedWebsTest, ::testing::ValuesIn(kInclinedRows), RowName());
 
 namespace outlinecrossing {
 

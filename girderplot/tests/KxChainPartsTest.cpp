@@ -145,3 +145,55 @@ TEST(ChainPartsDatum, ChainsOverTheSameBarsPrintTheSameStretchAlike)
 }
 
 } // namespace
+
+namespace {
+
+// Parts rounded to add up to a printed total by largest remainder: each part
+// moves by one unit of its last decimal at most, the unit going to the part
+// whose exact value lies furthest beyond its rounding.
+struct RoundRow
+{
+    const char* name;
+    std::vector<double> exact;
+    int decimals;
+    double total;
+    std::vector<double> printed;
+};
+
+class RoundParts : public ::testing::TestWithParam<RoundRow>
+{
+};
+
+INSTANTIATE_TEST_SUITE_P(
+    KxRoundParts, RoundParts,
+    ::testing::Values(
+        // Inclined webs' feet and the bottom width between the flange roots
+        // (1500): each rounded to itself they print 36 + 1423 + 40 = 1499.
+        RoundRow{"FeetOneShort", {36.45, 1423.1, 40.45}, 0, 1500.0, {36.0, 1423.0, 41.0}},
+        // Rounded halves printing too much (288 + 288 under 575).
+        RoundRow{"HalvesOneOver", {287.5, 287.5}, 0, 575.0, {287.0, 288.0}},
+        RoundRow{"AlreadyAddsUp", {300.0, 1500.0, 300.0}, 0, 2100.0, {300.0, 1500.0, 300.0}},
+        // The unit goes to the largest remainder, not to the last part.
+        RoundRow{"LargestRemainder", {10.31, 20.44, 30.12}, 1, 60.9, {10.3, 20.5, 30.1}},
+        // A part the decimals show exactly keeps its value while a fitted
+        // one can move (375 stays, not 374.9).
+        RoundRow{"ExactPartStays", {375.0, 275.111}, 1, 650.0, {375.0, 275.0}},
+        RoundRow{"TwoUnitsTwoParts", {1.4, 1.4, 1.4, 0.8}, 0, 6.0, {2.0, 2.0, 1.0, 1.0}},
+        RoundRow{"NoParts", {}, 0, 0.0, {}}),
+    RowName());
+
+TEST_P(RoundParts, PrintedPartsAddUpToTheTotal)
+{
+    const RoundRow& row = GetParam();
+    const std::vector<double> printed = KxRoundParts(row.exact, row.decimals, row.total);
+    ASSERT_EQ(printed.size(), row.printed.size());
+    double sum = 0.0;
+    for (size_t i = 0; i < printed.size(); ++i) {
+        EXPECT_NEAR(printed[i], row.printed[i], 1e-12) << i;
+        sum += printed[i];
+    }
+    if (!printed.empty())
+        EXPECT_NEAR(sum, row.total, 1e-9);
+}
+
+} // namespace

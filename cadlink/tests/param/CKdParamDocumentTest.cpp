@@ -9,7 +9,9 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstdlib>
+#include <filesystem>
 #include <functional>
 #include <random>
 
@@ -524,6 +526,64 @@ TEST_F(ParamDocument, ReadTakesHeaderName)
     ASSERT_EQ(doc.ReadFile(PathText(path)), CKoEnum::XmlNoError);
     EXPECT_EQ(doc.m_FileHeader.m_strName, L"我的配置");
     EXPECT_EQ(doc.m_FileHeader.m_nVersion, 1);
+}
+
+// The process keeps what a configuration file gave, and reads a file again
+// once it changed: a later modification time or another size.
+struct ChangedFileRow
+{
+    const char* name;
+    const char* newName; // the header's name written into the file
+    bool sameTime;       // the modification time set back to the first read's
+};
+
+class ChangedFile : public ParamDocument, public testing::WithParamInterface<ChangedFileRow>
+{
+};
+
+TEST_P(ChangedFile, IsReadAgain)
+{
+    const ChangedFileRow& r = GetParam();
+    std::string xml = SavedXml(Distinct());
+    const CString path = WriteXml(xml, "changing.xml");
+    const std::filesystem::path file = m_dir / "changing.xml";
+    CKdParamDocument first = Preset();
+    ASSERT_EQ(first.ReadFile(path), CKoEnum::XmlNoError);
+    ASSERT_EQ(first.m_FileHeader.m_strName, L"分布值");
+    const auto time = std::filesystem::last_write_time(file);
+
+    Replace(xml, "分布值", r.newName);
+    WriteXml(xml, "changing.xml");
+    std::filesystem::last_write_time(file, r.sameTime ? time : time + std::chrono::seconds(2));
+    CKdParamDocument second = Preset();
+    ASSERT_EQ(second.ReadFile(path), CKoEnum::XmlNoError);
+    EXPECT_EQ(second.m_FileHeader.m_strName, CString::FromUtf8(r.newName));
+}
+
+INSTANTIATE_TEST_SUITE_P(Configurations, ChangedFile,
+                         testing::Values(ChangedFileRow{"LaterTimeSameSize", "分布甲", false},
+                                         ChangedFileRow{"OtherSizeSameTime", "分布值二", true}),
+                         RowName());
+
+// A file read onto another document gives what it gives that document: an
+// older file lacking a later group keeps the reading document's own groups.
+TEST_F(ParamDocument, UnchangedFileReadOntoAnotherDocumentKeepsThatDocumentsGroups)
+{
+    std::string xml = SavedXml(Distinct());
+    RemoveElement(xml, "钢筋明细");
+    const CString path = WriteXml(xml);
+    CKdParamDocument preset = Preset();
+    ASSERT_EQ(preset.ReadFile(path), CKoEnum::XmlGroupMissing);
+    CKdParamDocument other = Preset();
+    other.m_TableSteel.m_dNameWidth += 1.5;
+    const CKdParamDocument before = other;
+    ASSERT_EQ(other.ReadFile(path), CKoEnum::XmlGroupMissing);
+    EXPECT_TRUE(other.m_TableSteel == before.m_TableSteel);
+    EXPECT_FALSE(other.m_TableSteel == preset.m_TableSteel);
+    // Read again onto an equal document, it gives the same.
+    CKdParamDocument again = Preset();
+    ASSERT_EQ(again.ReadFile(path), CKoEnum::XmlGroupMissing);
+    EXPECT_TRUE(again == preset);
 }
 
 TEST_F(ParamDocument, EditorTree)

@@ -287,8 +287,20 @@ void checkChains(const Scene& scene, const PageArea& area, std::vector<Finding>&
     const auto& dims = scene.dimensions;
     std::vector<double> values(dims.size());
     std::vector<bool> parsed(dims.size());
+    // A chain's parts are dimensions of the overall's view: on its page, at
+    // its scale (another view's chain may line up with it by chance).
+    std::vector<int> page(dims.size());
     for (size_t i = 0; i < dims.size(); ++i)
+    {
         parsed[i] = PrintedValue(dims[i].text, values[i]);
+        const Point middle{(dims[i].first.x + dims[i].second.x) / 2.0, (dims[i].first.y + dims[i].second.y) / 2.0};
+        page[i] = PageOf(scene, area, middle);
+    }
+    const auto sameView = [&](size_t a, size_t b)
+    {
+        return page[a] == page[b] &&
+               std::fabs(dims[a].factor - dims[b].factor) <= kSumTolerance * std::max(1.0, std::fabs(dims[a].factor));
+    };
     for (size_t o = 0; o < dims.size(); ++o)
     {
         if (!parsed[o])
@@ -301,7 +313,7 @@ void checkChains(const Scene& scene, const PageArea& area, std::vector<Finding>&
         std::map<long long, std::vector<std::pair<Span, size_t>>> lines;
         for (size_t i = 0; i < dims.size(); ++i)
         {
-            if (i == o || std::fabs(std::sin(dims[i].angle - angle)) > kParallelTolerance)
+            if (i == o || std::fabs(std::sin(dims[i].angle - angle)) > kParallelTolerance || !sameView(i, o))
                 continue;
             const Span s = spanOf(dims[i], angle);
             if (s.hi - s.lo <= kPointTolerance || s.lo < whole.lo - kPointTolerance ||

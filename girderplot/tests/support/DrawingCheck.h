@@ -12,7 +12,7 @@
 //     (and text), drawn on top of each other;
 //   * chains that do not add up: the printed parts of a chain of parallel
 //     dimensions on one line differ from the printed overall dimension that
-//     spans exactly the same stretch;
+//     spans exactly the same stretch, on its page and at its scale;
 //   * crowded dimension texts: two parallel dimension texts side by side on
 //     one row whose boxes do not overlap but leave less than a gap (a
 //     fraction of their height) between them along their line, so that they

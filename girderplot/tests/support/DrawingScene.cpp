@@ -3,6 +3,7 @@
 #include "BlockReference.h"
 #include "CurveEntities.h"
 #include "Database.h"
+#include "DimStyle.h"
 #include "Dimension.h"
 #include "DxfReader.h"
 #include "HatchEntity.h"
@@ -16,6 +17,7 @@
 #include <cstdio>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string_view>
 
 namespace drawcheck
@@ -307,6 +309,7 @@ void addDimension(const Context& c, const cadhost::Dimension& d)
         ld.first = {d.xLine1.x, d.xLine1.y};
         ld.second = {d.xLine2.x, d.xLine2.y};
         ld.onLine = {d.dimLine.x, d.dimLine.y};
+        ld.factor = d.dimVar(c.db, cadhost::DimVar::DIMLFAC);
         ld.angle = d.kind() == cadhost::DimensionKind::Rotated
                        ? d.rotation
                        : std::atan2(d.xLine2.y - d.xLine1.y, d.xLine2.x - d.xLine1.x);
@@ -322,10 +325,15 @@ struct FileDimension
     bool dimension = false; // else an INSERT
     bool arc = false;       // an ARC_DIMENSION, never linear
     std::string block, layer, text;
+    std::string style;             // of the dimension
+    std::optional<double> factor;  // DIMLFAC overridden in the entity's data
     int type = 0;
     Point3 def, first, second;
     double rotation = 0.0; // degrees
 };
+
+// The group code of DIMLFAC among a dimension's overrides.
+constexpr int kDimlfacCode = 144;
 
 // Reads the INSERT, DIMENSION and ARC_DIMENSION entities of the model space, in file order:
 // the reader makes a block reference of each (renaming anonymous blocks), so
@@ -356,6 +364,10 @@ std::vector<FileDimension> scanReferences(std::string_view text)
         return d;
     };
     bool inEntities = false, inDimension = false, paperSpace = false, sectionName = false;
+    // The overrides of a dimension's "DSTYLE" data: pairs of a variable's
+    // group code and its value.
+    bool overrides = false, overrideCode = true;
+    int overridden = 0;
     FileDimension current;
     auto finish = [&]()
     {
@@ -363,6 +375,7 @@ std::vector<FileDimension> scanReferences(std::string_view text)
             out.push_back(current);
         inDimension = false;
         paperSpace = false;
+        overrides = false;
         current = FileDimension();
     };
     std::string_view codeLine, value;
@@ -400,6 +413,27 @@ std::vector<FileDimension> scanReferences(std::string_view text)
             break;
         case 2:
             current.block = value;
+            break;
+        case 3:
+            current.style = value;
+            break;
+        case 1000:
+            overrides = value == "DSTYLE";
+            overrideCode = true;
+            break;
+        case 1002:
+            overrides = overrides && value != "}";
+            break;
+        case 1005:
+        case 1040:
+        case 1070:
+            if (!overrides)
+                break;
+            if (overrideCode && code == 1070)
+                overridden = static_cast<int>(real(value));
+            else if (overridden == kDimlfacCode)
+                current.factor = real(value);
+            overrideCode = !overrideCode;
             break;
         case 8:
             current.layer = value;
@@ -439,6 +473,13 @@ std::vector<FileDimension> scanReferences(std::string_view text)
     return out;
 }
 
+// DIMLFAC of the dimension style of that name; 1 when there is none.
+double styleFactor(const Database& db, const std::string& name)
+{
+    const auto* style = db.open<cadhost::DimStyleRecord>(db.dimStyles().getAt(CString::FromUtf8(name)), true);
+    return style ? style->vars().get(cadhost::DimVar::DIMLFAC) : 1.0;
+}
+
 // A dimension read from a file: its picture block's text, its measured points.
 void addFileDimension(const Context& c, const cadhost::BlockReference& ref, const FileDimension& fd)
 {
@@ -467,6 +508,7 @@ void addFileDimension(const Context& c, const cadhost::BlockReference& ref, cons
         ld.first = {fd.first.x, fd.first.y};
         ld.second = {fd.second.x, fd.second.y};
         ld.onLine = {fd.def.x, fd.def.y};
+        ld.factor = fd.factor ? *fd.factor : styleFactor(c.db, fd.style);
         constexpr double kDegree = 3.14159265358979323846 / 180.0;
         ld.angle = kind == 0 ? fd.rotation * kDegree : std::atan2(fd.second.y - fd.first.y, fd.second.x - fd.first.x);
         key = dimensionKey(ld);

@@ -48,7 +48,8 @@ struct LinearDimension
     std::string entity;
     std::string text;
     Point first, second, onLine;
-    double angle = 0.0; // of the measuring direction, radians
+    double angle = 0.0;  // of the measuring direction, radians
+    double factor = 1.0; // printed units per drawing unit (DIMLFAC): the view's scale
 };
 
 struct Scene

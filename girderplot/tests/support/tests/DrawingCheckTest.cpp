@@ -8,6 +8,7 @@
 #include "BlockReference.h"
 #include "CurveEntities.h"
 #include "Database.h"
+#include "DimStyle.h"
 #include "Dimension.h"
 #include "TextEntities.h"
 
@@ -339,6 +340,65 @@ TEST_F(DrawingCheckTest, ChainFindingNamesThePartsAndTheOverall)
     ASSERT_EQ(findings.size(), 1u) << FindingsText(findings);
     EXPECT_NE(findings[0].text.find("chain 288 + 288 = 576 under \"575\""), std::string::npos) << findings[0].text;
 }
+
+// Another view's chain that lines up with an overall by chance: on another
+// page, or on the same page at another scale (its dimension style's DIMLFAC
+// or an override of it). Only a chain of the overall's own view counts.
+struct OtherViewRow
+{
+    const char* name;
+    double partsPageY;      // the parts' page, the overall's at 0
+    double styleFactor;     // DIMLFAC of the parts' dimension style
+    double overrideFactor;  // DIMLFAC overridden on the parts; 0 for none
+    bool counts;
+};
+
+const OtherViewRow kOtherViewRows[] = {
+    {"SameView", 0.0, 1.0, 0.0, true},
+    {"AnotherPage", -465.0, 1.0, 0.0, false},
+    {"AnotherScaleByStyle", 0.0, 5.0, 0.0, false},
+    {"AnotherScaleByOverride", 0.0, 1.0, 5.0, false},
+    {"SameScaleOverridden", 0.0, 5.0, 1.0, true},
+};
+
+class OtherViewTest : public DrawingCheckTest, public ::testing::WithParamInterface<OtherViewRow>
+{
+};
+
+TEST_P(OtherViewTest, OnlyTheOverallsOwnViewMakesAChain)
+{
+    const OtherViewRow& r = GetParam();
+    AddFrame(0, 0);
+    AddFrame(0, -465);
+    auto style = std::make_unique<cadhost::DimStyleRecord>();
+    style->setName(L"PARTS");
+    style->vars().set(cadhost::DimVar::DIMLFAC, r.styleFactor);
+    const cadhost::ObjectId styleId = db.addRecord(std::move(style));
+    // 28.75 + 28.75 printed 288 + 288 under 575: the parts do not add up.
+    for (double x0 : {100.0, 128.75})
+    {
+        auto d = std::make_unique<cadhost::Dimension>(cadhost::DimensionKind::Rotated);
+        d->xLine1 = {x0, r.partsPageY + 145.0, 0};
+        d->xLine2 = {x0 + 28.75, r.partsPageY + 145.0, 0};
+        d->dimLine = {x0, r.partsPageY + 150.0, 0};
+        d->setDimensionText(L"288");
+        d->setDimensionStyleId(styleId);
+        if (r.overrideFactor > 0.0)
+            d->setOverride(cadhost::DimVar::DIMLFAC, r.overrideFactor);
+        Add(std::move(d));
+    }
+    AddDimension(100, 157.5, 160, L"575");
+    const int expected = r.counts ? 1 : 0;
+    EXPECT_EQ(CountOf(Check(), FindingKind::ChainDoesNotAddUp), expected) << FindingsText(Check());
+    TestFolder folder;
+    ASSERT_EQ(db.saveAs(folder / "views.dxf"), cadhost::DbStatus::Ok);
+    std::vector<drawcheck::Finding> file;
+    std::string error;
+    ASSERT_TRUE(drawcheck::CheckDxfFile(folder / "views.dxf", file, error)) << error;
+    EXPECT_EQ(CountOf(file, FindingKind::ChainDoesNotAddUp), expected) << FindingsText(file);
+}
+
+INSTANTIATE_TEST_SUITE_P(Chains, OtherViewTest, ::testing::ValuesIn(kOtherViewRows), RowName());
 
 struct PrintedRow
 {
