@@ -179,7 +179,7 @@ void CKdContinueDim::MoveEndTexts()
 
 void CKdContinueDim::FitTexts()
 {
-    if (m_ids.size() < 3)
+    if (!m_info.m_bFitTexts || m_ids.size() < 3)
         return;
     for (size_t i = 1; i + 1 < m_ids.size(); ++i) {
         const ObjectId id = m_ids[i];

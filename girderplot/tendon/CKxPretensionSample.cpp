@@ -1,6 +1,7 @@
 #include "CKxPretensionSample.h"
 
 #include "CKxDrawStrandTable.h"
+#include "KxLabelRoom.h"
 #include "KxRefusal.h"
 
 #include "CKxStrandBundle.h"
@@ -559,14 +560,20 @@ void CKxPretensionSample::Chain(const std::vector<CKmPoint3d>& points, int mode,
         ++id;
     }
 #else
-    // The chain fits and places the texts it prints: the labels, one per
-    // span (a span without one prints its length).
+    // The texts it prints: the labels, one per span (a span without one
+    // prints its length), whole; a text that meets the one before it, or
+    // stands nearer than the gap, steps across the line beside the chain.
     CStringArray texts;
     for (size_t i = 0; i + 1 < points.size(); ++i)
         texts.Add(i < labels.size() ? labels[i] : CString());
     info.SetRelaceString(&texts);
-    CKdDraw::CreateEntContinueDimension(chain, static_cast<CKdEnum::DimMode>(mode), shift, offset, &info);
+    info.m_bFitTexts = 0;
+    CKdObjectIdArray ids;
+    CKdDraw::CreateEntContinueDimension(chain, static_cast<CKdEnum::DimMode>(mode), shift, offset, &info, &ids);
     info.SetRelaceString(nullptr);
+    KxLabelRoom room;
+    for (int i = 0; i < ids.GetSize(); ++i)
+        room.SeatDimText(CKdDraw(), L"Chain", ids[i], static_cast<CKdEnum::DimMode>(mode), {KxStagger{1, 1}});
 #endif
 }
 

@@ -25,6 +25,9 @@ public:
     int m_bMoveLastText = 1;
     int m_bHalfLastSpan = 0;
     int m_bAvoidOverlap = 1;
+    // A text wider than its span is narrowed (down to half its width); a
+    // caller that seats the texts itself keeps them whole.
+    int m_bFitTexts = 1;
     // A text that still runs into an earlier text of the chain moves across
     // the dimension line, else one or two text heights further out on either
     // side, to the first free place (the CAD back end).

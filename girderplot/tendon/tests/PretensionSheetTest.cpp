@@ -10,6 +10,7 @@
 #include "DrawingScene.h"
 #include "RowName.h"
 
+#include "Dimension.h"
 #include "Entity.h"
 #include "TextEntities.h"
 
@@ -262,6 +263,26 @@ TEST_F(DytTest, DytDrawsTheSixSheetsSideBySideInsideTheirPages)
     EXPECT_TRUE(drawcheck::PassesDrawingCheck(db()));
     EXPECT_TRUE(KeepsTheTextGap(db()));
     SaveDrawing("DYT");
+}
+
+// DYT on the default project: the vertical chains of the elevations print
+// their short parts' texts "h0", "h2" and "h3" at full width, each clear of
+// its neighbours by the gap, not narrowed until they run together.
+TEST_F(DytTest, VerticalChainTextsKeepFullWidthAndTheirGap)
+{
+    WriteProject("default.bxp");
+    SetCurrentProject(m_folder / "default.bxp");
+    CKxDrawCommand::DoCommand_DYT();
+    int texts = 0;
+    for (const cadhost::DbObject* o : entities(cadhost::ObjectType::Dimension)) {
+        const CString text = static_cast<const cadhost::Dimension*>(o)->dimensionText();
+        if (text.Find(L"h0") < 0 && text.Find(L"h2") < 0 && text.Find(L"h3") < 0)
+            continue;
+        ++texts;
+        EXPECT_NE(text.Left(3), CString(L"{\\W")) << text.ToUtf8();
+    }
+    EXPECT_GT(texts, 0);
+    EXPECT_TRUE(KeepsTheTextGap(db()));
 }
 
 // A web tendon of the anti-Z elevation has no table row: DYT stops after
