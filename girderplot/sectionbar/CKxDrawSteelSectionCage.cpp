@@ -17,9 +17,10 @@ constexpr double kLabelInset = 5.0;
 // ... and may step up to this share of its bar on towards the bar's end
 // where it meets another label.
 constexpr double kLabelReach = 0.5;
-// A label stepping off a bar line keeps this much from the bar lines, and
-// touches no label or code.
+// A label stepping off a bar line keeps this much from the bar lines, this
+// much from the labels (so that two read apart), and touches no code.
 constexpr double kBarGap = 0.1;
+constexpr double kApart = 0.5;
 constexpr double kTouch = -1e-3;
 // Steps along and across a bar.
 constexpr double kStep = 0.25;
@@ -79,7 +80,7 @@ void CKxDrawSteelSection::StepLabelsOffBars() const
         }
         for (std::size_t i = 1; i < candidates.size(); ++i) {
             const KxTextRect& c = candidates[i];
-            if (m_BarRoom.IsFree(c, kBarGap) && m_LabelRoom.IsClearBut(c, kTouch, label.id) &&
+            if (m_BarRoom.IsFree(c, kBarGap) && m_LabelRoom.IsClearBut(c, kApart, label.id) &&
                 m_CodeRoom.IsClear(c, kTouch)) {
                 CKdDraw::EditEntMove(label.id, offsets[i]);
                 m_LabelRoom.Moved(label.id, offsets[i]);
