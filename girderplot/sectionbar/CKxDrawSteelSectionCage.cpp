@@ -18,9 +18,10 @@ constexpr double kLabelInset = 5.0;
 // where it meets another label.
 constexpr double kLabelReach = 0.5;
 // A label stepping off a bar line keeps this much from the bar lines, this
-// much from the labels (so that two read apart), and touches no code.
-constexpr double kBarGap = 0.1;
-constexpr double kApart = 0.5;
+// much from the labels (so that two read apart), and touches no code; both
+// off the steps' grid, so that no place lies just on a gap's edge.
+constexpr double kBarGap = 0.09;
+constexpr double kApart = 0.45;
 constexpr double kTouch = -1e-3;
 // Steps along and across a bar.
 constexpr double kStep = 0.25;
