@@ -157,6 +157,8 @@ void CKxDrawSteelSection::ResetResults()
 {
     m_LabelRoom.Clear();
     m_CageLabels.clear();
+    m_BarRoom.Clear();
+    m_BarLabels.clear();
     m_CodeBoxes.clear();
     m_CodeTexts.clear();
     m_CodeRoom.Clear();
@@ -228,6 +230,7 @@ int CKxDrawSteelSection::DrawWorking(const CKmPoint3d& ptInsert)
         DimPointSteelNum();
         KeepDepthClearOfCodes();
         DimLineSteelNum();
+        StepLabelsOffBars();
         AnalyseCount();
         AnalyseLength();
     }

@@ -275,6 +275,17 @@ public:
         double reach = 0.0;
     };
     mutable std::vector<CageLabel> m_CageLabels;
+    // The bar lines drawn (cage, chamfer bars, erection ties) and the labels
+    // placed along their bars: a label a bar line runs through steps off it
+    // once every label stands (StepLabelsOffBars).
+    mutable KxLabelRoom m_BarRoom;
+    struct LabelOnBar
+    {
+        CKdObjectId id;
+        CKmPoint3d anchor, towards;
+        KxLabelRoom::Reach reach;
+    };
+    mutable std::vector<LabelOnBar> m_BarLabels;
     // The circles of the mirrored bar codes drawn so far, the girder depth's
     // dimension and the centre line with its caption: the depth's text keeps
     // clear of the codes.
@@ -351,6 +362,12 @@ private:
     // Takes a drawn label along anchor -> towards into the view's label room.
     void PlaceLabel(const CKdObjectId& text, const CKmPoint3d& anchor, const CKmPoint3d& towards,
                     const KxLabelRoom::Reach& reach) const;
+    // Draws a bar line and takes it into the bar room.
+    void DrawBarLine(const CKmPoint3d& a, const CKmPoint3d& b) const;
+    // Each placed label a bar line runs through moves to the nearest place
+    // along its bar, then further off it, then on its other side, that is
+    // clear of the bar lines, the labels and the codes; where none is, it stays.
+    void StepLabelsOffBars() const;
     int DrawChamferBars();
     // Mark length in metres from a drawn length.
     void SetMarkLength(int slot, double drawn) const;

@@ -94,7 +94,7 @@ int CKxDrawSteelSection::DrawTransAuxiliary(int top, CKmPointArray& line, double
         CKmPoint3d r, l;
         if (!Cut(reference, x, r) || !Cut(line, x, l))
             return false;
-        CKdDraw::CreateEntLine(r, l);
+        DrawBarLine(r, l);
         target.Add(r);
         ++count;
         if (!Cut(reference, measured, r) || !Cut(line, measured, l))
@@ -183,7 +183,7 @@ int CKxDrawSteelSection::DrawAuxiliary()
         for (int tie = 0; Compare(y, limit) < 0; y += sv, ++tie) {
             const CKmPoint3d a = AtY(l.a, l.b, y + lift);
             const CKmPoint3d b = AtY(r.a, r.b, y + lift);
-            CKdDraw::CreateEntLine(a, b);
+            DrawBarLine(a, b);
             if (list)
                 list->Add(a);
             ++n;
@@ -290,7 +290,7 @@ int CKxDrawSteelSection::DrawAuxiliary()
             CKmPoint3d a, b;
             if (!Cut(deck, p.x + side * e, a) || !Cut(under, p.x + side * e, b))
                 return 0;
-            CKdDraw::CreateEntLine(a, b);
+            DrawBarLine(a, b);
             m_arrTransAuxPoint1.Add(a);
             ++n;
             ++j;

@@ -3,6 +3,9 @@
 
 #include "SectionBarGeometry.h"
 
+#include <algorithm>
+#include <vector>
+
 GIRDERPLOT_BEGIN_NAMESPACE
 
 using namespace sectionbar;
@@ -14,6 +17,14 @@ constexpr double kLabelInset = 5.0;
 // ... and may step up to this share of its bar on towards the bar's end
 // where it meets another label.
 constexpr double kLabelReach = 0.5;
+// A label stepping off a bar line keeps this much from the bar lines, this
+// much from the labels (so that two read apart), and touches no code; both
+// off the steps' grid, so that no place lies just on a gap's edge.
+constexpr double kBarGap = 0.09;
+constexpr double kApart = 0.45;
+constexpr double kTouch = -1e-3;
+// Steps along and across a bar.
+constexpr double kStep = 0.25;
 } // namespace
 
 void CKxDrawSteelSection::SetMarkLength(int slot, double drawn) const
@@ -27,6 +38,58 @@ void CKxDrawSteelSection::PlaceLabel(const CKdObjectId& text, const CKmPoint3d& 
 {
     m_LabelRoom.Place(*this, text, CKmCurrency::GetLineAngle(anchor, towards), m_pParamDocument->m_Steel.m_dTextHeight,
                       reach);
+    if (!text.IsNull())
+        m_BarLabels.push_back({text, anchor, towards, reach});
+}
+
+void CKxDrawSteelSection::DrawBarLine(const CKmPoint3d& a, const CKmPoint3d& b) const
+{
+    CKdDraw::CreateEntLine(a, b);
+    m_BarRoom.AddLine(a, b);
+}
+
+void CKxDrawSteelSection::StepLabelsOffBars() const
+{
+    const double height = m_pParamDocument->m_Steel.m_dTextHeight;
+    for (const LabelOnBar& label : m_BarLabels) {
+        const double rotation = CKmCurrency::GetLineAngle(label.anchor, label.towards);
+        KxTextRect place;
+        if (!KxLabelRoom::Measure(*this, label.id, rotation, height, place) || m_BarRoom.IsFree(place, kTouch))
+            continue;
+        // Along its bar as far as it may step, at least its own length each
+        // way; then a step at a time further off the bar; then mirrored over it.
+        const CKmVector3d u = place.along;
+        const CKmVector3d n(-u.y, u.x, 0.0);
+        const CKmVector3d off = place.centre - label.anchor;
+        const double d = off.x * n.x + off.y * n.y;
+        const double side = d < 0.0 ? -1.0 : 1.0;
+        const double length = 2.0 * place.halfLength;
+        const std::vector<double> along =
+            KxStepsAlong(kStep, -std::max(label.reach.back, length), std::max(label.reach.forward, length));
+        std::vector<double> across{0.0};
+        for (int k = 1; k * kStep <= height; ++k)
+            across.push_back(side * k * kStep);
+        across.push_back(-2.0 * d);
+        std::vector<CKmVector3d> offsets;
+        std::vector<KxTextRect> candidates;
+        for (const double a : across) {
+            for (const double t : along) {
+                offsets.push_back(u * t + n * a);
+                candidates.push_back(place);
+                candidates.back().centre = place.centre + offsets.back();
+            }
+        }
+        for (std::size_t i = 1; i < candidates.size(); ++i) {
+            const KxTextRect& c = candidates[i];
+            if (m_BarRoom.IsFree(c, kBarGap) && m_LabelRoom.IsClearBut(c, kApart, label.id) &&
+                m_CodeRoom.IsClear(c, kTouch)) {
+                CKdDraw::EditEntMove(label.id, offsets[i]);
+                m_LabelRoom.Moved(label.id, offsets[i]);
+                break;
+            }
+        }
+    }
+    m_BarLabels.clear();
 }
 
 void CKxDrawSteelSection::DrawLabel(const CKmPoint3d& anchor, const CKmPoint3d& towards, int slot, int side,
@@ -72,26 +135,26 @@ int CKxDrawSteelSection::DrawTransverse()
 
     SetCurLayer(CKdEnum::LayerBundle);
     // Top-slab top bar and the legs down the flange tips.
-    CKdDraw::CreateEntLine(tl.a, tl.b);
-    CKdDraw::CreateEntLine(tr.a, tr.b);
-    CKdDraw::CreateEntLine(tl.a, Moved(key[K::ArmLeft], -kOff, -kOff));
-    CKdDraw::CreateEntLine(tr.b, Moved(key[K::ArmRight], kOff, -kOff));
+    DrawBarLine(tl.a, tl.b);
+    DrawBarLine(tr.a, tr.b);
+    DrawBarLine(tl.a, Moved(key[K::ArmLeft], -kOff, -kOff));
+    DrawBarLine(tr.b, Moved(key[K::ArmRight], kOff, -kOff));
     // Bottom-slab top bar, from outer web bar to outer web bar.
     const CKmPoint3d slabLeft = X(slab, ol);
     const CKmPoint3d slabRight = X(slab, orr);
-    CKdDraw::CreateEntLine(slabLeft, slabRight);
+    DrawBarLine(slabLeft, slabRight);
     const CKmPoint3d slabLabel = AtX(slab.a, slab.b, slabLeft.x + kLabelInset);
     DrawLabel(slabLabel, slabRight, 11, 1, kLabelReach * CKmCurrency::GetDistance(slabLabel, slabRight));
     // Bottom-slab bottom bar and the side webs' bars.
     const CKmPoint3d bl = X(b, ol);
     const CKmPoint3d br = X(b, orr);
-    CKdDraw::CreateEntLine(bl, br);
+    DrawBarLine(bl, br);
     const CKmPoint3d tlo = X(tl, ol);
     const CKmPoint3d tro = X(tr, orr);
-    CKdDraw::CreateEntLine(tlo, bl);
-    CKdDraw::CreateEntLine(X(tl, il), X(b, il));
-    CKdDraw::CreateEntLine(tro, br);
-    CKdDraw::CreateEntLine(X(tr, ir), X(b, ir));
+    DrawBarLine(tlo, bl);
+    DrawBarLine(X(tl, il), X(b, il));
+    DrawBarLine(tro, br);
+    DrawBarLine(X(tr, ir), X(b, ir));
 
     // Top-slab bottom bar: two legs meeting 0.4 under the bar line at the crown.
     const double thick = m_pBoxSection->dTopThick;
@@ -111,8 +174,8 @@ int CKxDrawSteelSection::DrawTransverse()
         el = CKmCurrency::GetLinePointByDistance(al, crown, -transverse.m_dSlabBarExtend);
         er = CKmCurrency::GetLinePointByDistance(ar, crown, -transverse.m_dSlabBarExtend);
     }
-    CKdDraw::CreateEntLine(el, crown);
-    CKdDraw::CreateEntLine(crown, er);
+    DrawBarLine(el, crown);
+    DrawBarLine(crown, er);
     const CKmPoint3d topLabel = AtX(el, crown, el.x + kLabelInset);
     DrawLabel(topLabel, crown, 10, 1, kLabelReach * CKmCurrency::GetDistance(topLabel, crown));
 
@@ -123,10 +186,10 @@ int CKxDrawSteelSection::DrawTransverse()
         const BarLine fl = CageLines::FaceLeft(m_CtrlPoint, i, -kOff);
         const BarLine fr = CageLines::FaceRight(m_CtrlPoint, i, kOff);
         const BarLine& legLeft = Compare(left[1].x, key[K::TopCrown].x) == 1 ? cage.topRightRaised : cage.topLeftRaised;
-        CKdDraw::CreateEntLine(X(legLeft, fl), X(b, fl));
+        DrawBarLine(X(legLeft, fl), X(b, fl));
         const BarLine& legRight =
             Compare(right[1].x, key[K::TopCrown].x) == 1 ? cage.topRightRaised : cage.topLeftRaised;
-        CKdDraw::CreateEntLine(X(legRight, fr), X(b, fr));
+        DrawBarLine(X(legRight, fr), X(b, fr));
     }
     return DrawChamferBars();
 }

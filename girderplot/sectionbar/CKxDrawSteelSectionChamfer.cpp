@@ -74,16 +74,16 @@ int CKxDrawSteelSection::DrawChamferBars()
         auto toInnerBar = [&](const CKmPoint3d& from, const CKmPoint3d& to, int slot) {
             CKmPoint3d x;
             if (anchored) {
-                CKdDraw::CreateEntLine(from, CrossSegments(from, to, inner.a, inner.b, x) ? x : to);
+                DrawBarLine(from, CrossSegments(from, to, inner.a, inner.b, x) ? x : to);
             } else if (Cross(from, to, inner.a, inner.b, x)) {
-                CKdDraw::CreateEntLine(from, x);
+                DrawBarLine(from, x);
                 if (left)
                     SetMarkLength(slot, CKmCurrency::GetDistance(from, x));
             }
         };
         if (m_SectionData.GetArmChopMode() == CKrEnum::ChopTwoStep) {
             const CKmPoint3d p1 = Ext(h, e, aF);
-            CKdDraw::CreateEntLine(e, p1);
+            DrawBarLine(e, p1);
             if (!anchored && left)
                 SetMarkLength(26, CKmCurrency::GetDistance(e, p1));
             toInnerBar(Ext(h, w, aF), Ext(w, h, aF), 27);
@@ -119,7 +119,7 @@ int CKxDrawSteelSection::DrawChamferBars()
         Cut(q, p, *c.first, anchored);
         q = Ext(q, p, c.a);
         Cut(p, q, *c.second, anchored);
-        CKdDraw::CreateEntLine(p, q);
+        DrawBarLine(p, q);
         if (!anchored && c.slot >= 0)
             SetMarkLength(c.slot, CKmCurrency::GetDistance(p, q));
     }
@@ -147,8 +147,8 @@ int CKxDrawSteelSection::DrawChamferBars()
         CKmPoint3d meet;
         if (anchored && CrossSegments(p, q, p2, q2, meet))
             q = q2 = meet;
-        CKdDraw::CreateEntLine(p, q);
-        CKdDraw::CreateEntLine(p2, q2);
+        DrawBarLine(p, q);
+        DrawBarLine(p2, q2);
 
         // Top haunches end under the top bar line of their side of the crown.
         const BarLine& topLeft = anchored ? cage.topLeftLowered : cage.topLeftRaised;
@@ -167,8 +167,8 @@ int CKxDrawSteelSection::DrawChamferBars()
         Cut(p2, q2, Compare(rf[3].x, crownX) == -1 ? topLeft : topRight, anchored);
         if (anchored && CrossSegments(p, q, p2, q2, meet))
             p = p2 = meet;
-        CKdDraw::CreateEntLine(p, q);
-        CKdDraw::CreateEntLine(p2, q2);
+        DrawBarLine(p, q);
+        DrawBarLine(p2, q2);
     }
     return 1;
 }

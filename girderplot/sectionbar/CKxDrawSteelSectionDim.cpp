@@ -90,7 +90,13 @@ int CKxDrawSteelSection::DimSection()
         KxKeepClearOfChain(topWidth[0], ids, CKdEnum::DimHorizontal);
         KxKeepChainsApart(topWidth, ids, CKdEnum::DimHorizontal);
         m_LabelRoom.AddDimTexts(*this, ids);
-        Align(*this, Key(0), m_arrTopBar[1], CKdEnum::DimVertical, 0, -3);
+        // The flange end's depth and the overall width: a label stepping
+        // off a bar line keeps clear of their texts too.
+        CKdObjectIdArray end;
+        end.Add(CKdObjectId());
+        Align(*this, Key(0), m_arrTopBar[1], CKdEnum::DimVertical, 0, -3, &end[0]);
+        end.Append(topWidth);
+        m_BarRoom.AddDimTexts(*this, end);
     }
     // The dimensions in and beside the section, whose texts the bar labels
     // keep clear of.
@@ -156,6 +162,7 @@ int CKxDrawSteelSection::DimSection()
     // Chain texts staggered down onto those dimensions' texts step off them.
     KxKeepChainsApart(under, botChain, CKdEnum::DimHorizontal);
     m_LabelRoom.AddDimTexts(*this, botChain);
+    m_BarRoom.AddDimTexts(*this, under);
     // Bottom-slab thickness.
     const CKmPoint3d b = Between(Key(15), Key(16), 0.25);
     CreateEntAlignDimension(b, WithY(b, Key(2).y), CKdEnum::DimVertical, 0, -2,

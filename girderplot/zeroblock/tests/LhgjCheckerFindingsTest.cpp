@@ -34,10 +34,10 @@ struct TypeCase
 };
 
 const TypeCase kTypes[] = {
-    {"TypeOne", 0, 10},
-    {"TypeTwo", 1, 12},
-    {"TypeThree", 2, 10},
-    {"TypeFour", 3, 10},
+    {"TypeOne", 0, 2},
+    {"TypeTwo", 1, 0},
+    {"TypeThree", 2, 2},
+    {"TypeFour", 3, 2},
 };
 
 void PrintTo(const TypeCase& c, std::ostream* os)
@@ -143,9 +143,10 @@ TEST_P(LhgjCheckerFindings, SectionEEIsTheSectionItsTitleNames)
 }
 
 // Labels that a bar line runs through, each measured in its own box turned
-// with it, on the zero block's and the diaphragm's pages (D—D's N13, N14
-// and N15, the facades' code of the transverse bars below the manhole on
-// the bottom chamfer's bar). Not yet mended: the count may only fall.
+// with it, on the zero block's and the diaphragm's pages: D—D's flange,
+// slab and web-foot labels on the erection ties and the slab bars stepped
+// off them. Still counted: the facades' code of the transverse bars below
+// the manhole on the bottom chamfer's bar; the count may only fall.
 TEST_P(LhgjCheckerFindings, LabelsCrossedByBarLinesAreNoMoreThanKnown)
 {
     const std::vector<std::string> crossings = LabelsCrossedByBars(db(), -1e9, -1e9, 1e9, 1e9);
