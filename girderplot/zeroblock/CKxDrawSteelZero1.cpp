@@ -17,11 +17,7 @@
 #include <cmath>
 #include <initializer_list>
 
-using KxZeroBlockLines::Equal;
-using KxZeroBlockLines::Greater;
-using KxZeroBlockLines::LineY;
-using KxZeroBlockLines::PolylineAt;
-using KxZeroBlockLines::PositionsBelow;
+using namespace KxZeroBlockLines;
 
 GIRDERPLOT_BEGIN_NAMESPACE
 

@@ -21,10 +21,7 @@
 #include <utility>
 #include <vector>
 
-using KxZeroBlockLines::Equal;
-using KxZeroBlockLines::Less;
-using KxZeroBlockLines::LineY;
-using KxZeroBlockLines::PointAt;
+using namespace KxZeroBlockLines;
 
 GIRDERPLOT_BEGIN_NAMESPACE
 
@@ -46,7 +43,7 @@ constexpr double kCircleGap = 1.0;
 
 struct CKxDrawSteelZero1::PlanValues : PlanSteel
 {
-    double L0 = 0.0, L1 = 0.0, B = 0.0, d = 0.0;
+    double B = 0.0, d = 0.0;
     double ts0 = 0.0, tm0 = 0.0, ts1 = 0.0, tm1 = 0.0;
     double h0 = 0.0, a0 = 0.0, h1 = 0.0, a1 = 0.0;
     int n = 1;
@@ -67,14 +64,11 @@ struct CKxDrawSteelZero1::PlanValues : PlanSteel
 CKxDrawSteelZero1::PlanValues CKxDrawSteelZero1::PlanData(const CKmPoint3d& O) const
 {
     PlanValues v;
-    const double s0 = m_dViewScale[KxPlot::kFacadeView];
+    static_cast<PlanSteel&>(v) = PlanSteelValues();
     const double s1 = m_dViewScale[KxPlot::kPlanView];
-    // m_Contour and m_Steel are in facade units; the plan draws at s1.
-    const double f = s0 / s1;
+    const double f = v.f;
     const CKxTrigidContour& t = Rigid();
     const CKxZeroBlock& z = t.m_ZeroBlock;
-    v.L0 = t.m_LongitudinalStag.m_dZeroBlockLength * f;
-    v.L1 = t.m_LongitudinalStag.m_adSegmentLength[0] * f;
     v.B = z.m_dCrossBeamWidth * f;
     v.d = z.m_dSideDiaphragmWidth * f;
     v.ts0 = z.SideThick(1) * f;
@@ -100,7 +94,6 @@ CKxDrawSteelZero1::PlanValues CKxDrawSteelZero1::PlanData(const CKmPoint3d& O) c
     const CKxGirderChannels& hole = m_Contour.m_GirderChannels[1];
     v.manhole = hole.m_iExist;
     v.wm = hole.m_dWidth * f;
-    static_cast<PlanSteel&>(v) = PlanSteelValues();
     const double a = (v.L0 / 2.0 + v.L1) / 2.0;
     v.xl = O.x - a;
     v.xr = O.x + a;

@@ -17,12 +17,7 @@
 #include <initializer_list>
 #include <vector>
 
-using KxZeroBlockLines::Equal;
-using KxZeroBlockLines::Greater;
-using KxZeroBlockLines::Less;
-using KxZeroBlockLines::LineY;
-using KxZeroBlockLines::PolylineAt;
-using KxZeroBlockLines::PositionsBelow;
+using namespace KxZeroBlockLines;
 
 GIRDERPLOT_BEGIN_NAMESPACE
 

@@ -19,9 +19,7 @@
 #include <cmath>
 #include <vector>
 
-using KxZeroBlockLines::Greater;
-using KxZeroBlockLines::Less;
-using KxZeroBlockLines::PointAt;
+using namespace KxZeroBlockLines;
 
 GIRDERPLOT_BEGIN_NAMESPACE
 
@@ -30,7 +28,7 @@ using KxDrawLines::At;
 struct CKxDrawSteelZero2::PlanValues : PlanSteel
 {
     CKmPoint3d O;
-    double L0 = 0.0, L1 = 0.0, b = 0.0, B = 0.0, ch = 0.0, ca = 0.0;
+    double b = 0.0, B = 0.0, ch = 0.0, ca = 0.0;
     double hw = 0.0, delta = 0.0, tw = 0.0, tm = 0.0;
     // Half the box's bottom width in centimetres.
     double halfText = 0.0;
@@ -53,12 +51,9 @@ CKxDrawSteelZero2::PlanValues CKxDrawSteelZero2::PlanData(const CKmPoint3d& O) c
     v.O = O;
     const double s0 = m_dViewScale[KxPlot::kFacadeView];
     const double s1 = m_dViewScale[KxPlot::kPlanView];
-    // m_Contour and m_Steel are in facade units; the plan draws at s1.
-    const double f = s0 / s1;
+    const double f = v.f;
     const CKxTrigidContour& t = Rigid();
     const CKxZeroBlock& z = t.m_ZeroBlock;
-    v.L0 = t.m_LongitudinalStag.m_dZeroBlockLength * f;
-    v.L1 = t.m_LongitudinalStag.m_adSegmentLength[0] * f;
     v.b = (v.L0 / 2.0 + v.L1) / 2.0;
     v.B = z.m_dCrossBeamWidth * f;
     v.ch = z.m_adOneBotChop[0] * f;

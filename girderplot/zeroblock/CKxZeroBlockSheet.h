@@ -247,12 +247,14 @@ protected:
     CString Code(int slot) const { return m_SteelMark.Code(slot); }
     // One "KW-ARROW" at p.
     void Arrow(const CKmPoint3d& p, double rotation, bool mirror = false);
-    // The plan's bar values in plan units: the lap, the side web's outer
-    // and inner covers and the middle webs', the stirrups', erection bars'
-    // and transverse bars' spacings, and a face bar's centre from the
-    // inner and the outer face past the stirrup.
+    // The plan's values in plan units: the factor from facade to plan
+    // units, the zero block's and the first segment's lengths, the lap, the
+    // side web's outer and inner covers and the middle webs', the stirrups',
+    // erection bars' and transverse bars' spacings, and a face bar's centre
+    // from the inner and the outer face past the stirrup.
     struct PlanSteel
     {
+        double f = 1.0, L0 = 0.0, L1 = 0.0;
         double lap = 0.0, co = 0.0, ci = 0.0, cm = 0.0, st = 0.0, sa = 0.0, t = 0.0;
         double eIn = 0.0, eOut = 0.0;
     };

@@ -29,6 +29,10 @@ CKxZeroBlockSheet::PlanSteel CKxZeroBlockSheet::PlanSteelValues() const
     const double f = m_dViewScale[KxPlot::kFacadeView] / s1;
     const CKxSteelProtection& cover = m_Steel.m_SteelProtection;
     PlanSteel v;
+    v.f = f;
+    const CKxLongitudinalStag& stag = Rigid().m_LongitudinalStag;
+    v.L0 = stag.m_dZeroBlockLength * f;
+    v.L1 = stag.m_adSegmentLength[0] * f;
     v.lap = m_Steel.m_LongitudinalSteel.m_dLapLength * f;
     v.co = cover.m_dSideWebOuterCover * f;
     v.ci = cover.m_dSideWebInnerCover * f;
