@@ -7,6 +7,7 @@
 #include "KxPlotConstants.h"
 #include "KxViewScale.h"
 #include "SegmentBarSteel.h"
+#include "SegmentBarText.h"
 
 #include "CKxContourInfo.h"
 #include "CKxTrigidContour.h"
@@ -298,16 +299,13 @@ CStringArray CKxDrawCantilever::NoteLines() const
     const CKdSteelMark* erection = m_SteelMark.Mark(Set::SlotAuxiliary);
     auto number = [](double v) { return CKmStringOperator::GetRealString(v, 0); };
     CStringArray lines;
-    lines.Add(L"[*]图中尺寸除钢筋直径以毫米计外，其余均以厘米为单位。");
-    lines.Add(L"[*]图中断面号的具体位置详见《主桥箱梁一般构造》。");
+    segmentbar::AddUnitNotes(lines);
     lines.Add(L"[*]N" + number(erection ? erection->m_iCode : 0) + L"钢筋沿横桥向和竖桥向按" +
               number(2.0 * aux.m_dTransSpace * s0 / 10.0) + L"cm间距布置，");
     // Without the staggered layout the bars stand at every spacing.
     lines.Add(L"纵桥向按" + number(aux.m_dLongSpace * s0 / 10.0) +
               (aux.m_iQuincunx != 0 ? L"cm间距呈梅花形布置。" : L"cm间距布置。"));
-    lines.Add(L"[*]图中钢筋纵向间距为箱梁中心线处对应数值，梁段内外侧");
-    lines.Add(L"钢筋间距可根据梁长做适当调整，但应保持均匀布置。");
-    lines.Add(L"[*]普通钢筋与预应力钢束冲突时，可适当调整普通钢筋位置。");
+    segmentbar::AddSpacingNotes(lines);
     return lines;
 }
 

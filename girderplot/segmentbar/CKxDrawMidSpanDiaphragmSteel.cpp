@@ -5,6 +5,7 @@
 
 #include "DiaphragmGeometry.h"
 #include "KxPlotConstants.h"
+#include "SegmentBarText.h"
 
 #include "CKxTrigidContour.h"
 
@@ -354,14 +355,11 @@ CStringArray CKxDrawMidSpanDiaphragm::NoteLines() const
     const CKdSteelMark* erection = m_SteelMark.Mark(SlotAux);
     const int number = erection ? erection->m_iCode : 0;
     CStringArray lines;
-    lines.Add(L"[*]图中尺寸除钢筋直径以毫米计外，其余均以厘米为单位。");
-    lines.Add(L"[*]图中断面号的具体位置详见《主桥箱梁一般构造》。");
+    segmentbar::AddUnitNotes(lines);
     lines.Add(L"[*]N" + CKmStringOperator::GetRealString(number, 0) + L"钢筋沿横桥向按" +
               CKmStringOperator::GetRealString(2.0 * aux.m_dTransSpace * k0 / 10.0, 0) + L"cm间距布置，纵桥向按" +
               CKmStringOperator::GetRealString(2.0 * aux.m_dVertSpace * k0 / 10.0, 0) + L"cm间距布置。");
-    lines.Add(L"[*]图中钢筋纵向间距为箱梁中心线处对应数值，梁段内外侧");
-    lines.Add(L"钢筋间距可根据梁长做适当调整，但应保持均匀布置。");
-    lines.Add(L"[*]普通钢筋与预应力钢束冲突时，可适当调整普通钢筋位置。");
+    segmentbar::AddSpacingNotes(lines);
     lines.Add(L"[*]横隔板混凝土用量已在中跨合拢段中计入。");
     return lines;
 }

@@ -332,8 +332,7 @@ CStringArray CKxDrawZeroDiaphragm1::NoteLines() const
     // Spacings in centimetres whatever the copies are scaled to.
     auto cm = [this](double v) { return CKmStringOperator::GetRealString(v / m_dFactor * 100.0, 0); };
     CStringArray lines;
-    lines.Add(L"[*]图中尺寸除钢筋直径以毫米计外，其余均以厘米为单位。");
-    lines.Add(L"[*]图中断面号的具体位置详见《主桥箱梁一般构造》。");
+    segmentbar::AddUnitNotes(lines);
     CString line;
     const CKdSteelMark* erection = m_SteelMark.Mark(SlotAux);
     line.Format(L"[*]N%d钢筋沿横桥向按%scm间距布置，竖桥向按", erection ? erection->m_iCode : 0,
@@ -345,9 +344,7 @@ CStringArray CKxDrawZeroDiaphragm1::NoteLines() const
     else
         line.Format(L"%scm间距布置。", (const wchar_t*)cm(aux.m_dVertSpace));
     lines.Add(line);
-    lines.Add(L"[*]图中钢筋纵向间距为箱梁中心线处对应数值，梁段内外侧");
-    lines.Add(L"钢筋间距可根据梁长做适当调整，但应保持均匀布置。");
-    lines.Add(L"[*]普通钢筋与预应力钢束冲突时，可适当调整普通钢筋位置。");
+    segmentbar::AddSpacingNotes(lines);
     lines.Add(L"[*]横隔板混凝土用量已在0号梁段中计入。");
     return lines;
 }

@@ -4,6 +4,7 @@
 #include "CKxBoxSectionMarkSet.h"
 #include "KxDrawLines.h"
 #include "KxPlotConstants.h"
+#include "SegmentBarText.h"
 
 #include "CKxDrawZeroBlock.h"
 
@@ -177,9 +178,7 @@ CStringArray CKxZeroBlockSheet::NoteLines() const
     // "呈梅花形" only for the staggered layout.
     line.Format(aux.m_iQuincunx ? L"纵桥向按%scm间距呈梅花形布置。" : L"纵桥向按%scm间距布置。", (const wchar_t*)along);
     lines.Add(line);
-    lines.Add(L"[*]图中钢筋纵向间距为箱梁中心线处对应数值，梁段内外侧");
-    lines.Add(L"钢筋间距可根据梁长做适当调整，但应保持均匀布置。");
-    lines.Add(L"[*]普通钢筋与预应力钢束冲突时，可适当调整普通钢筋位置。");
+    segmentbar::AddSpacingNotes(lines);
     line.Format(L"[*]本梁段腹板和底板外侧加设一层%s。", (const wchar_t*)MeshText());
     lines.Add(line);
     return lines;
