@@ -207,6 +207,11 @@ public:
     // The slot's bar detail at `at` when the mark exists, `at` then moved
     // down by step.
     void DrawDetailStep(int slot, CKmPoint3d& at, double step, double scale);
+    // The bar details in three columns: column 1 from C down by r1, column 2
+    // from D down by the page's row pitch, column 3 0.4 W - W/6 right of it.
+    // Without manholes the mesh comes below the erection bars in column 3,
+    // or with `meshBesideChops` level with the end of column 2.
+    void DrawDetailColumns(CKmPoint3d C, double r1, CKmPoint3d D, bool meshBesideChops);
     // Top of the bar details' first column: left of and below corner 2 of
     // the plans' frame (else `fallback`), under the bearing mesh when drawn.
     CKmPoint3d DetailColumnTop(const CKmPoint3d& fallback) const;

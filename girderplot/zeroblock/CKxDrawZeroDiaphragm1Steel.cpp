@@ -451,6 +451,19 @@ CKmPoint3d CKxDrawZeroDiaphragm1::DetailColumnTop(const CKmPoint3d& fallback) co
 bool CKxDrawZeroDiaphragm1::DrawAllSteel(const CKmPoint3d& P, double, const CKmPoint3d& O)
 {
 #if !KXPLOT_PREVIEW_BUILD
+    const CKmPoint3d C = DetailColumnTop(O);
+    const double r1 = std::fabs(C.y - O.y) < 0.6 ? 10.0 : (C.y - O.y + m_dFrameMarginY) / 7.0;
+    DrawDetailColumns(C, r1, At(P.x - 0.2 * m_dFrameWidth + m_dFrameWidth / 12.0, P.y - 20.0), false);
+#else
+    (void)P;
+    (void)O;
+#endif
+    return true;
+}
+
+#if !KXPLOT_PREVIEW_BUILD
+void CKxDrawZeroDiaphragm1::DrawDetailColumns(CKmPoint3d C, double r1, CKmPoint3d D, bool meshBesideChops)
+{
     SetCurLayer(CKdEnum::LayerBundle);
     const double W = m_dFrameWidth;
     const double H = m_dFrameHeight;
@@ -458,8 +471,6 @@ bool CKxDrawZeroDiaphragm1::DrawAllSteel(const CKmPoint3d& P, double, const CKmP
     const double scale = m_dViewScale[kSectionView];
     auto draw = [&](int slot, CKmPoint3d& at, double step) { DrawDetailStep(slot, at, step, scale); };
     const bool mesh = m_SteelMark.Exists(SlotMesh);
-    CKmPoint3d C = DetailColumnTop(O);
-    const double r1 = std::fabs(C.y - O.y) < 0.6 ? 10.0 : (C.y - O.y + Y) / 7.0;
     for (int slot : {int(SlotVert), int(SlotTrans), int(SlotTopChopDot), int(SlotBotChopDot), int(SlotPlanChopDot)})
         draw(slot, C, r1);
 
@@ -468,7 +479,6 @@ bool CKxDrawZeroDiaphragm1::DrawAllSteel(const CKmPoint3d& P, double, const CKmP
     // cells; the same pitch without manholes.
     const int k = 6 + (CellCount() > 1 ? 1 : 0);
     const double r2 = (H - 2.5 * Y) / k;
-    CKmPoint3d D = At(P.x - 0.2 * W + W / 12.0, P.y - 20.0);
     const double y0 = D.y;
     if (channels)
     {
@@ -484,7 +494,7 @@ bool CKxDrawZeroDiaphragm1::DrawAllSteel(const CKmPoint3d& P, double, const CKmP
         CKmPoint3d E = At(x3, d1);
         draw(SlotPlanChop, E, r2);
         draw(SlotAux, E, r2);
-        D = E;
+        D = meshBesideChops ? At(x3, D.y) : E;
     }
     else
     {
@@ -498,12 +508,8 @@ bool CKxDrawZeroDiaphragm1::DrawAllSteel(const CKmPoint3d& P, double, const CKmP
             draw(slot, D, r2);
     }
     draw(SlotMesh, D, r2);
-#else
-    (void)P;
-    (void)O;
-#endif
-    return true;
 }
+#endif
 
 bool CKxDrawZeroDiaphragm1::DrawDiaphragmDetailTable(const CKmPoint3d& anchor, double)
 {

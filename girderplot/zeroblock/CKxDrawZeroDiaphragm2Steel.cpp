@@ -85,55 +85,12 @@ void CKxDrawZeroDiaphragm2::SetSteelLenCount()
 bool CKxDrawZeroDiaphragm2::DrawAllSteel(const CKmPoint3d& P, double, const CKmPoint3d&)
 {
 #if !KXPLOT_PREVIEW_BUILD
-    SetCurLayer(CKdEnum::LayerBundle);
-    const double W = m_dFrameWidth;
-    const double H = m_dFrameHeight;
-    const double X = m_dFrameMarginX;
-    const double Y = m_dFrameMarginY;
-    const double scale = m_dViewScale[kSectionView];
-    auto draw = [&](int slot, CKmPoint3d& at, double step) { DrawDetailStep(slot, at, step, scale); };
-    // Column 1 below the plans of page 3, under the bearing mesh when drawn.
-    const bool mesh = m_SteelMark.Exists(SlotMesh);
-    CKmPoint3d S = DetailColumnTop(P);
+    // Column 1 below the plans of page 3, under the bearing mesh when drawn;
+    // columns 2 and 3 from the page's top, the mesh beside the chamfer bars.
+    const CKmPoint3d S = DetailColumnTop(P);
     const double p1 = std::fabs(S.y - P.y) < 0.6 ? 10.0 : (S.y - P.y) / 6.0;
-    for (int slot : {int(SlotVert), int(SlotTrans), int(SlotTopChopDot), int(SlotBotChopDot), int(SlotPlanChopDot)})
-        draw(slot, S, p1);
-
-    // Columns 2 and 3 from the page's top: the manhole layout's rows, one
-    // more with several cells; the same pitch without manholes.
-    const bool split = m_SteelMark.Exists(SlotVertLower);
-    const int k = 6 + (CellCount() > 1 ? 1 : 0);
-    const double p2 = (H - 2.5 * Y) / k;
-    const double top = P.y + Y + H - 25.0;
-    S = At(P.x + X + 0.2 * W, top);
-    if (split)
-    {
-        for (int slot : {int(SlotVertLower), int(SlotVertUpper), int(SlotTransSide), int(SlotTransMiddle)})
-            draw(slot, S, p2);
-    }
-    CKmPoint3d Q = S;
-    draw(SlotTopChop, S, p2);
-    draw(SlotBotChop, S, p2);
-    const double x3 = S.x - W / 6.0 + 0.4 * W;
-    if (HasChannels())
-    {
-        if (mesh)
-            draw(SlotPlanChop, S, p2);
-        S = At(x3, top);
-        if (!mesh)
-            draw(SlotPlanChop, S, p2);
-        draw(SlotAux, S, p2);
-        for (int slot = SlotHoleSide; slot <= SlotHoleTie; ++slot)
-            draw(slot, S, p2);
-    }
-    else
-    {
-        Q.x = x3;
-        draw(SlotPlanChop, Q, p2);
-        draw(SlotAux, Q, p2);
-        S.x = x3;
-    }
-    draw(SlotMesh, S, p2);
+    const double top = P.y + m_dFrameMarginY + m_dFrameHeight - 25.0;
+    DrawDetailColumns(S, p1, At(P.x + m_dFrameMarginX + 0.2 * m_dFrameWidth, top), true);
 #else
     (void)P;
 #endif
