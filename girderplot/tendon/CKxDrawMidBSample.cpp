@@ -22,34 +22,19 @@ constexpr double kJackLift = 9.56;
 } // namespace
 
 CKxDrawMidBSample::CKxDrawMidBSample()
-    : CKxDrawMidSample(Family{L"Z",
-                              L"中跨底板合拢钢束大样",
-                              L"中跨底板合拢钢束参数表",
-                              L"中跨底板合拢钢束%s竖弯大样",
-                              L"中跨底板合拢钢束%s平弯大样",
-                              3,
-                              RangeVUpward1Bend,
-                              false,
-                              5.0,
-                              Param{.m_dLength = 8.715, .m_dJackHeight = 0.55},
-                              {L"R2", L"h5", {L"h6", L"h7"}, L"中跨中心线", 5.0, {7, 8, 9}, 10, 14, L"c°"}}),
-      m_pSheet(&m_Bundle.m_MidBStrandSheet)
+    : CKxDrawMidSampleOf(Family{L"Z",
+                                L"中跨底板合拢钢束大样",
+                                L"中跨底板合拢钢束参数表",
+                                L"中跨底板合拢钢束%s竖弯大样",
+                                L"中跨底板合拢钢束%s平弯大样",
+                                3,
+                                RangeVUpward1Bend,
+                                false,
+                                5.0,
+                                Param{.m_dLength = 8.715, .m_dJackHeight = 0.55},
+                                {L"R2", L"h5", {L"h6", L"h7"}, L"中跨中心线", 5.0, {7, 8, 9}, 10, 14, L"c°"}},
+                         &CKxPretensionBundle::m_MidBStrandSheet)
 {
-}
-
-int CKxDrawMidBSample::GetBundleCount() const
-{
-    return m_pSheet->GetSize();
-}
-
-CKxStrandBundle& CKxDrawMidBSample::GetBundle(int index)
-{
-    return m_pSheet->m_aBundle[index];
-}
-
-bool CKxDrawMidBSample::FirstReserves(double& slab, double& joint) const
-{
-    return FirstOf(*m_pSheet, &CKxMidBBundle::GetBReserved, slab, joint);
 }
 
 void CKxDrawMidBSample::AnalyseBoxBLine(const CKmPoint3d& base, CKmPoint3d slab[5]) const

@@ -6,11 +6,9 @@
 // tendon's bottom-slab distance c and joint reserve s.
 #include "CKxDrawMidSample.h"
 
-class CKxMidBStrandSheet;
-
 GIRDERPLOT_BEGIN_NAMESPACE
 
-class CKxDrawMidBSample : public CKxDrawMidSample
+class CKxDrawMidBSample : public CKxDrawMidSampleOf<CKxMidBStrandSheet, &CKxMidBBundle::GetBReserved>
 {
 public:
     CKxDrawMidBSample();
@@ -25,12 +23,7 @@ public:
 
     CString GetVUpward1BendNum() const { return GetVertNum(); }
 
-    CKxMidBStrandSheet* const m_pSheet;
-
 protected:
-    int GetBundleCount() const override;
-    CKxStrandBundle& GetBundle(int index) override;
-    bool FirstReserves(double& slab, double& joint) const override;
     void DrawElevation(const CKmPoint3d& position) override { DrawVUpward1Bend(position); }
 
 private:

@@ -86,20 +86,37 @@ protected:
     // The first tendon's slab distance and its joint reserve as stored;
     // false when the family has no tendon.
     virtual bool FirstReserves(double& slab, double& joint) const = 0;
-    // FirstReserves of a family sheet, `slabOf` the tendon's slab distance.
-    template <class Sheet>
-    static bool FirstOf(const Sheet& sheet, double (Sheet::BundleType::*slabOf)() const, double& slab, double& joint)
-    {
-        if (sheet.GetSize() == 0)
-            return false;
-        slab = (sheet.m_aBundle[0].*slabOf)();
-        joint = sheet.m_aBundle[0].GetReserved();
-        return true;
-    }
     virtual void DrawElevation(const CKmPoint3d& position) = 0;
 
 private:
     const Family m_family;
+};
+
+// A mid-span sheet over its tendon table `Sheet`, `SlabOf` its tendons'
+// slab distance.
+template <class Sheet, double (Sheet::BundleType::*SlabOf)() const>
+class CKxDrawMidSampleOf : public CKxDrawMidSample
+{
+public:
+    Sheet* const m_pSheet;
+
+protected:
+    // `sheet` the family's tendon table in the tendon data.
+    CKxDrawMidSampleOf(const Family& family, Sheet CKxPretensionBundle::*sheet)
+        : CKxDrawMidSample(family), m_pSheet(&(m_Bundle.*sheet))
+    {
+    }
+
+    int GetBundleCount() const override { return m_pSheet->GetSize(); }
+    CKxStrandBundle& GetBundle(int index) override { return m_pSheet->m_aBundle[index]; }
+    bool FirstReserves(double& slab, double& joint) const override
+    {
+        if (m_pSheet->GetSize() == 0)
+            return false;
+        slab = (m_pSheet->m_aBundle[0].*SlabOf)();
+        joint = m_pSheet->m_aBundle[0].GetReserved();
+        return true;
+    }
 };
 
 GIRDERPLOT_END_NAMESPACE

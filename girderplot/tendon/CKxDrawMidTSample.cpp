@@ -9,35 +9,20 @@
 GIRDERPLOT_BEGIN_NAMESPACE
 
 CKxDrawMidTSample::CKxDrawMidTSample()
-    : CKxDrawMidSample(Family{L"ZH",
-                              L"中跨顶板合拢钢束大样",
-                              L"中跨顶板钢束参数表",
-                              L"中跨顶板合拢钢束%s竖弯大样",
-                              L"中跨顶板合拢钢束%s平弯大样",
-                              2,
-                              RangeVDown1Bend,
-                              true,
-                              10.0,
-                              Param{.m_dLength = 7.0, .m_dJackHeight = 0.4},
-                              // Its anti-Z preview keeps the sheet's title and labels.
-                              {L"R2", L"h4", {L"h5", L"h6"}, L"中跨中心线", 5.0, {7, 8, 9}, 10, 14, L"b°", false}}),
-      m_pSheet(&m_Bundle.m_MidTStrandSheet)
+    : CKxDrawMidSampleOf(Family{L"ZH",
+                                L"中跨顶板合拢钢束大样",
+                                L"中跨顶板钢束参数表",
+                                L"中跨顶板合拢钢束%s竖弯大样",
+                                L"中跨顶板合拢钢束%s平弯大样",
+                                2,
+                                RangeVDown1Bend,
+                                true,
+                                10.0,
+                                Param{.m_dLength = 7.0, .m_dJackHeight = 0.4},
+                                // Its anti-Z preview keeps the sheet's title and labels.
+                                {L"R2", L"h4", {L"h5", L"h6"}, L"中跨中心线", 5.0, {7, 8, 9}, 10, 14, L"b°", false}},
+                         &CKxPretensionBundle::m_MidTStrandSheet)
 {
-}
-
-int CKxDrawMidTSample::GetBundleCount() const
-{
-    return m_pSheet->GetSize();
-}
-
-CKxStrandBundle& CKxDrawMidTSample::GetBundle(int index)
-{
-    return m_pSheet->m_aBundle[index];
-}
-
-bool CKxDrawMidTSample::FirstReserves(double& slab, double& joint) const
-{
-    return FirstOf(*m_pSheet, &CKxMidTBundle::GetTReserved, slab, joint);
 }
 
 KxOneBend CKxDrawMidTSample::AnalyseDown1BendPoint(const CKmPoint3d& base) const

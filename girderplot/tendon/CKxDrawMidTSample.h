@@ -6,11 +6,9 @@
 // top-slab distance and joint reserve, which place the labels.
 #include "CKxDrawMidSample.h"
 
-class CKxMidTStrandSheet;
-
 GIRDERPLOT_BEGIN_NAMESPACE
 
-class CKxDrawMidTSample : public CKxDrawMidSample
+class CKxDrawMidTSample : public CKxDrawMidSampleOf<CKxMidTStrandSheet, &CKxMidTBundle::GetTReserved>
 {
 public:
     CKxDrawMidTSample();
@@ -21,12 +19,7 @@ public:
 
     CString GetVDown1BendNum() const { return GetVertNum(); }
 
-    CKxMidTStrandSheet* const m_pSheet;
-
 protected:
-    int GetBundleCount() const override;
-    CKxStrandBundle& GetBundle(int index) override;
-    bool FirstReserves(double& slab, double& joint) const override;
     void DrawElevation(const CKmPoint3d& position) override { DrawVDown1Bend(position); }
 
 private:

@@ -138,13 +138,7 @@ void CKxDrawSideBSample::DrawStepBend(const CKmPoint3d& position)
     Jack(p0, M_PI / 2.0, 5.0, 5.0);
     Jack(p13, M_PI / 2.0, -5.0, -5.0);
     // P0 to P13 in tendon order.
-    std::vector<CKmPoint3d> p{p0};
-    for (const KxFillet& bend : f) {
-        p.push_back(bend.first);
-        p.push_back(bend.vertex);
-        p.push_back(bend.second);
-    }
-    p.push_back(p13);
+    const std::vector<CKmPoint3d> p = PathPoints(p0, f, p13);
 
     const double top = p0.y + m_p.m_dPOffset;
     const double yb = p0.y - 5.0;

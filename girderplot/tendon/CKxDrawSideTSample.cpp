@@ -248,13 +248,7 @@ void CKxDrawSideTSample::DrawPTwoBend(const CKmPoint3d& position)
     Jack(q13, M_PI / 2.0, -5.0, 5.0);
 
     // The points Q0 to Q13 in tendon order.
-    std::vector<CKmPoint3d> q{q0};
-    for (const KxFillet& bend : f) {
-        q.push_back(bend.first);
-        q.push_back(bend.vertex);
-        q.push_back(bend.second);
-    }
-    q.push_back(q13);
+    const std::vector<CKmPoint3d> q = PathPoints(q0, f, q13);
     const double yb = y0 - 5.0;
     if constexpr (preview)
     {

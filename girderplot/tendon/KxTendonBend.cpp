@@ -37,6 +37,19 @@ KxFillet MakeFillet(const CKmPoint3d& v, const CKmPoint3d& a, const CKmPoint3d& 
     return fillet;
 }
 
+std::vector<CKmPoint3d> PathPoints(const CKmPoint3d& start, std::span<const KxFillet> bends, const CKmPoint3d& end)
+{
+    std::vector<CKmPoint3d> points{start};
+    for (const KxFillet& bend : bends)
+    {
+        points.push_back(bend.first);
+        points.push_back(bend.vertex);
+        points.push_back(bend.second);
+    }
+    points.push_back(end);
+    return points;
+}
+
 CKmPoint3d LinePointAtX(const CKmPoint3d& p1, const CKmPoint3d& p2, double x)
 {
     int ok = 0;

@@ -10,6 +10,9 @@
 
 #include "CKmPoint3d.h"
 
+#include <span>
+#include <vector>
+
 GIRDERPLOT_BEGIN_NAMESPACE
 
 struct KxFillet
@@ -25,6 +28,10 @@ struct KxFillet
 // cannot be formed. A plain corner (no fillet wanted) is MakeCorner(v).
 KxFillet MakeFillet(const CKmPoint3d& v, const CKmPoint3d& a, const CKmPoint3d& b, double r);
 KxFillet MakeCorner(const CKmPoint3d& v);
+
+// The path's points in tendon order: the start, each bend's first tangent
+// point, vertex and second tangent point, the end.
+std::vector<CKmPoint3d> PathPoints(const CKmPoint3d& start, std::span<const KxFillet> bends, const CKmPoint3d& end);
 
 // The point of the line p1-p2 at that x; p1 for a vertical line.
 CKmPoint3d LinePointAtX(const CKmPoint3d& p1, const CKmPoint3d& p2, double x);
