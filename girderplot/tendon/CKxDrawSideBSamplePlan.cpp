@@ -179,11 +179,7 @@ void CKxDrawSideBSample::DimStepBend(const std::vector<CKmPoint3d>& p)
     Chain({p13, CKmPoint3d(p13.x, p13.y - (p[11].y - p[10].y), 0.0),
            CKmPoint3d(p13.x, p13.y - (p[11].y - p[9].y), 0.0), p[8]},
           2, kFarShift, 4.0, right, {L"h12", L"h13", L"h12"});
-    const double yb = p0.y - 5.0;
-    Dim(CKmPoint3d(p0.x, yb, 0.0), CKmPoint3d(p13.x, yb, 0.0), 1, -9.0, L"L");
-    DimRow({CKmPoint3d(p0.x, yb, 0.0), CKmPoint3d(p[2].x, yb, 0.0), CKmPoint3d(p[5].x, yb, 0.0),
-            CKmPoint3d(p[8].x, yb, 0.0), CKmPoint3d(p[11].x, yb, 0.0), p13},
-           1, -4.0, {L"L11", L"L12", L"L15", L"L14", L"L13"});
+    DimFourBendLengths(p, p0.y - 5.0);
     std::vector<CKmPoint3d> upper;
     for (const CKmPoint3d& q : p)
         upper.emplace_back(q.x, p13.y + 5.0, 0.0);

@@ -290,11 +290,7 @@ void CKxDrawSideTSample::DimPTwoBend(const std::vector<CKmPoint3d>& q, double y0
     Chain({CKmPoint3d(q13.x, y0 + o, 0.0), CKmPoint3d(q13.x, y0 + o - bend, 0.0),
            CKmPoint3d(q13.x, y0 + o - rise, 0.0), CKmPoint3d(q13.x, y0, 0.0)},
           2, 2.0, 4.0, right, {L"h11", L"h12", L"h11"});
-    const double yb = y0 - 5.0;
-    Dim(CKmPoint3d(q0.x, yb, 0.0), CKmPoint3d(q13.x, yb, 0.0), 1, -9.0, L"L");
-    DimRow({CKmPoint3d(q0.x, yb, 0.0), CKmPoint3d(q[2].x, yb, 0.0), CKmPoint3d(q[5].x, yb, 0.0),
-            CKmPoint3d(q[8].x, yb, 0.0), CKmPoint3d(q[11].x, yb, 0.0), q13},
-           1, -4.0, {L"L11", L"L12", L"L15", L"L14", L"L13"});
+    DimFourBendLengths(q, y0 - 5.0);
     std::vector<CKmPoint3d> upper;
     for (const CKmPoint3d& p : q)
         upper.emplace_back(p.x, y0 + 15.0, 0.0);

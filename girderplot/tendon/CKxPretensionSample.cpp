@@ -539,6 +539,16 @@ void CKxPretensionSample::DimRow(const std::vector<CKmPoint3d>& points, int mode
         Dim(points[i], points[i + 1], mode, offset, i < labels.size() ? labels[i] : CString(), shift);
 }
 
+void CKxPretensionSample::DimFourBendLengths(const std::vector<CKmPoint3d>& path, double y) const
+{
+    const CKmPoint3d& start = path.front();
+    const CKmPoint3d& end = path.back();
+    Dim(CKmPoint3d(start.x, y, 0.0), CKmPoint3d(end.x, y, 0.0), 1, -9.0, L"L");
+    DimRow({CKmPoint3d(start.x, y, 0.0), CKmPoint3d(path[2].x, y, 0.0), CKmPoint3d(path[5].x, y, 0.0),
+            CKmPoint3d(path[8].x, y, 0.0), CKmPoint3d(path[11].x, y, 0.0), end},
+           1, -4.0, {L"L11", L"L12", L"L15", L"L14", L"L13"});
+}
+
 void CKxPretensionSample::Chain(const std::vector<CKmPoint3d>& points, int mode, double shift, double offset,
                                 CKdContinueDimInfo& info, const std::vector<CString>& labels) const
 {

@@ -185,6 +185,10 @@ protected:
     // Separate dimensions between consecutive points, one label each.
     void DimRow(const std::vector<CKmPoint3d>& points, int mode, double offset, const std::vector<CString>& labels,
                 double shift = 0.0) const;
+    // The lengths of a four-bend path (its PathPoints) at the level y: the
+    // whole, "L", and below it the parts between its ends and its straights'
+    // ends, "L11", "L12", "L15", "L14", "L13".
+    void DimFourBendLengths(const std::vector<CKmPoint3d>& path, double y) const;
     // A chain printing the labels in order, one per span of two characters
     // or more (an empty one prints the span's length; spans that the chain
     // drops for their zero length keep no label). The chain narrows and
