@@ -51,11 +51,6 @@ std::vector<CKxPretensionSample::Shape> CKxDrawSideBSample::GetShapes() const
             MakeShape(PStepBend, true, 3, RangePStepBend)};
 }
 
-int CKxDrawSideBSample::GetPlanRow(CKxStrandBundle& bundle, CKxStrandTableRowItem& row)
-{
-    return static_cast<CKxSideBBundle&>(bundle).GetStrandRowItemPara(row);
-}
-
 void CKxDrawSideBSample::DrawShape(int id, const CKmPoint3d& position)
 {
     switch (id) {

@@ -72,7 +72,6 @@ public:
 
 protected:
     std::vector<Shape> GetShapes() const override;
-    int GetPlanRow(CKxStrandBundle& bundle, CKxStrandTableRowItem& row) override;
     void DrawShape(int id, const CKmPoint3d& position) override;
     void AddFamilyNotes(CStringArray& lines) const override;
 

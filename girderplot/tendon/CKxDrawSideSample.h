@@ -56,6 +56,10 @@ protected:
 
     int GetBundleCount() const override { return m_pSheet->GetSize(); }
     CKxStrandBundle& GetBundle(int index) override { return m_pSheet->m_aBundle[index]; }
+    int GetPlanRow(CKxStrandBundle& bundle, CKxStrandTableRowItem& row) override
+    {
+        return static_cast<typename Sheet::BundleType&>(bundle).GetStrandRowItemPara(row);
+    }
     void ResetParam(double factor) override
     {
         ParamInit();

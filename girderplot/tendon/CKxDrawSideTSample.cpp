@@ -68,11 +68,6 @@ std::vector<CKxPretensionSample::Shape> CKxDrawSideTSample::GetShapes() const
             MakeShape(PTwoBend, true, 2, RangePTwoBend)};
 }
 
-int CKxDrawSideTSample::GetPlanRow(CKxStrandBundle& bundle, CKxStrandTableRowItem& row)
-{
-    return static_cast<CKxSideTBundle&>(bundle).GetStrandRowItemPara(row);
-}
-
 void CKxDrawSideTSample::DrawShape(int id, const CKmPoint3d& position)
 {
     switch (id) {

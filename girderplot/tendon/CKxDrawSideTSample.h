@@ -61,7 +61,6 @@ protected:
     void GetPParamLineRange(double& w, double& h) const override;
     void GetPParamAntiZRRange(double& w, double& h) const override;
     std::vector<Shape> GetShapes() const override;
-    int GetPlanRow(CKxStrandBundle& bundle, CKxStrandTableRowItem& row) override;
     void DrawShape(int id, const CKmPoint3d& position) override;
     void AddFamilyNotes(CStringArray& lines) const override;
 
