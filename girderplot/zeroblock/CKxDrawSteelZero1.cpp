@@ -89,25 +89,9 @@ int CKxDrawSteelZero1::DrawInnerSectAuxiliary()
     if (Q.GetSize() < 17 || !(aL > 0.0))
         return 1;
     const double L0 = Rigid().m_LongitudinalStag.m_dZeroBlockLength;
-    const InnerLevels v = InnerBarLevels(Q[0].y);
-    const double yT = v.yT;
-    const double h1 = v.h;
-    const double yB = Q[4].y + h1;
-    const int top = PositionsBelow(aL, Q[1].x - Q[0].x);
-    const int zero = PositionsBelow(aL, L0 / 2.0);
-    SetCurLayer(CKdEnum::LayerBundle);
-    for (int k = 0; k < top; ++k)
-    {
-        const double x = Q[0].x + aL / 4.0 + k * aL;
-        CKmPoint3d p;
-        if (PolylineAt(m_InnerTopLongPts, x, p))
-            CreateEntLine(At(p.x, yT), p, static_cast<CKdObjectId*>(nullptr));
-        if (PolylineAt(m_InnerBotLongPts, x, p))
-        {
-            const double foot = k < zero ? yB : LineY(Q[2], Q[3], p.x) + h1;
-            CreateEntLine(At(p.x, foot), p, static_cast<CKdObjectId*>(nullptr));
-        }
-    }
+    DrawInnerErectionBars(m_InnerTopLongPts, m_InnerBotLongPts, Q[0].x, aL, PositionsBelow(aL, Q[1].x - Q[0].x),
+                          PositionsBelow(aL, L0 / 2.0), InnerBarLevels(Q[0].y), Q[4].y,
+                          [&Q](double x) { return LineY(Q[2], Q[3], x); });
     return 1;
 }
 

@@ -292,21 +292,8 @@ int CKxDrawSteelZero2::DrawInnerSectAuxiliary()
     const CKxTrigidContour& t = Rigid();
     const double L0 = t.m_LongitudinalStag.m_dZeroBlockLength;
     const double S1 = t.m_LongitudinalStag.m_adSegmentLength[0];
-    const int na = PositionsBelow(aL, L0 / 2.0 + S1);
-    const int nz = PositionsBelow(aL, L0 / 2.0);
-    SetCurLayer(CKdEnum::LayerBundle);
-    for (int k = 0; k < na; ++k)
-    {
-        const double x = I[0].x + aL / 4.0 + k * aL;
-        CKmPoint3d q;
-        if (PolylineAt(m_ptInnerTopLine, x, q))
-            CreateEntLine(At(q.x, v.yT), q, static_cast<CKdObjectId*>(nullptr));
-        if (PolylineAt(m_ptInnerBotLine, x, q))
-        {
-            const double foot = k < nz ? I[4].y + v.h : InnerSoffitY(q.x) + v.h;
-            CreateEntLine(At(q.x, foot), q, static_cast<CKdObjectId*>(nullptr));
-        }
-    }
+    DrawInnerErectionBars(m_ptInnerTopLine, m_ptInnerBotLine, I[0].x, aL, PositionsBelow(aL, L0 / 2.0 + S1),
+                          PositionsBelow(aL, L0 / 2.0), v, I[4].y, [this](double x) { return InnerSoffitY(x); });
     return 1;
 }
 

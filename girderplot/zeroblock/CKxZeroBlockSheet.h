@@ -20,6 +20,7 @@
 #include "CKmPoint3d.h"
 #include "CString.h"
 
+#include <functional>
 #include <initializer_list>
 #include <limits>
 #include <vector>
@@ -279,6 +280,14 @@ protected:
         double yT = 0.0, dTb = 0.0, dBt = 0.0, lift = 0.0, h = 0.0;
     };
     InnerLevels InnerBarLevels(double top) const;
+    // B-B's erection bars, `count` of them `spacing` apart from x0 +
+    // spacing / 4: from the top slab's bottom-layer bar `top` up to the top
+    // layer and from the bottom slab's top-layer bar `bottom` down to the
+    // bottom layer, over `floorY` for the first `zero` of them (the zero
+    // block), over soffit(x) beyond.
+    void DrawInnerErectionBars(const CKmPointArray& top, const CKmPointArray& bottom, double x0, double spacing,
+                               int count, int zero, const InnerLevels& levels, double floorY,
+                               const std::function<double(double)>& soffit);
     // B-B's pier centre line and its dashed joint line.
     void DrawInnerSectAxes(const CKmPoint3d& pierTop, const CKmPoint3d& pierBottom, const CKmPoint3d& jointTop,
                            const CKmPoint3d& jointBottom);

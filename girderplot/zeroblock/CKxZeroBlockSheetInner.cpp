@@ -11,6 +11,7 @@
 #include "CKxTrigidContour.h"
 
 using KxZeroBlockLines::LineY;
+using KxZeroBlockLines::PolylineAt;
 
 GIRDERPLOT_BEGIN_NAMESPACE
 
@@ -44,6 +45,25 @@ CKxZeroBlockSheet::PlanSteel CKxZeroBlockSheet::PlanSteelValues() const
     v.eIn = (stirrup + OutDiam(CKxBoxSectionMarkSet::SlotSideInner) / 2.0) / s1;
     v.eOut = (stirrup + OutDiam(CKxBoxSectionMarkSet::SlotSideOuter) / 2.0) / s1;
     return v;
+}
+
+void CKxZeroBlockSheet::DrawInnerErectionBars(const CKmPointArray& top, const CKmPointArray& bottom, double x0,
+                                              double spacing, int count, int zero, const InnerLevels& levels,
+                                              double floorY, const std::function<double(double)>& soffit)
+{
+    SetCurLayer(CKdEnum::LayerBundle);
+    for (int k = 0; k < count; ++k)
+    {
+        const double x = x0 + spacing / 4.0 + k * spacing;
+        CKmPoint3d p;
+        if (PolylineAt(top, x, p))
+            CreateEntLine(At(p.x, levels.yT), p, static_cast<CKdObjectId*>(nullptr));
+        if (PolylineAt(bottom, x, p))
+        {
+            const double foot = k < zero ? floorY + levels.h : soffit(p.x) + levels.h;
+            CreateEntLine(At(p.x, foot), p, static_cast<CKdObjectId*>(nullptr));
+        }
+    }
 }
 
 CKxZeroBlockSheet::InnerSpan CKxZeroBlockSheet::InnerSpanAt(const CKmPoint3d& origin) const
