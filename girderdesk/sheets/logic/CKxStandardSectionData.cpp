@@ -78,24 +78,46 @@ CString FormatLawEquation(double coef, double power, double constant)
     return text;
 }
 
+namespace
+{
+// A law's fields on the page: the law, the values at the pier and at
+// mid-span, the power and the radius.
+template <class Int, class Double>
+struct LawFields
+{
+    Int& law;
+    Double& pier;
+    Double& mid;
+    Double& power;
+    Double& radius;
+};
+
+// The law's fields beside the depth's or the bottom slab's own.
+template <class F, class Int, class Double, class Law>
+void VisitLaw(F& f, Law& law, LawFields<Int, Double> fields, auto& pier, auto& mid)
+{
+    f(fields.law, law.m_iEquationMode);
+    f(fields.pier, pier);
+    f(fields.mid, mid);
+    f(fields.power, law.m_dPower);
+    f(fields.radius, law.m_dRadius);
+}
+} // namespace
+
 template <class Self, class Project, class F>
 void CKxStandardSectionData::VisitFields(Self& data, Project& project, F f)
 {
     auto& depth = project.m_Contour.m_BeamDepth;
     auto& plate = project.m_Contour.m_BasePlateThick;
-    f(data.m_iDepthLaw, depth.m_iEquationMode);
+    VisitLaw(f, depth,
+             LawFields{data.m_iDepthLaw, data.m_dPierDepth, data.m_dMidDepth, data.m_dDepthPower, data.m_dDepthRadius},
+             depth.m_dPierHeigh, depth.m_dMidHeigh);
     f(data.m_iVaryStart, depth.m_iVaryStart);
-    f(data.m_dPierDepth, depth.m_dPierHeigh);
-    f(data.m_dMidDepth, depth.m_dMidHeigh);
-    f(data.m_dDepthPower, depth.m_dPower);
-    f(data.m_dDepthRadius, depth.m_dRadius);
-    f(data.m_iPlateLaw, plate.m_iEquationMode);
+    VisitLaw(f, plate,
+             LawFields{data.m_iPlateLaw, data.m_dPierThick, data.m_dMidThick, data.m_dPlatePower, data.m_dPlateRadius},
+             plate.m_dPierThick, plate.m_dMidThick);
     f(data.m_iPlatePosition, plate.m_iOwnVaryLength);
     f(data.m_dVaryLength, plate.m_dVaryLength);
-    f(data.m_dPierThick, plate.m_dPierThick);
-    f(data.m_dMidThick, plate.m_dMidThick);
-    f(data.m_dPlatePower, plate.m_dPower);
-    f(data.m_dPlateRadius, plate.m_dRadius);
     f(data.m_Section, project.m_Contour.m_BoxGriderSection);
     f(data.m_WebWidth, project.m_Contour.m_WebWidth);
 }
