@@ -145,10 +145,7 @@ int CKxDrawSteelZero1::DimInnerSectFacade()
         return 1;
     const double LL = m_Steel.m_LongitudinalSteel.m_dLapLength;
     const InnerLevels v = InnerBarLevels(Q[0].y);
-    const double yT = v.yT;
-    const double dTb = v.dTb;
-    const double dBt = v.dBt;
-    const double h1 = v.h;
+    const auto [yT, dTb, dBt, lift, h1] = v;
     SetCurLayer(CKdEnum::LayerDim);
     auto single = [this](const CKmPoint3d& p, const CKmPoint3d& q, double distance) {
         CreateEntAlignDimension(p, q, CKdEnum::DimVertical, 0.0, distance, CString(),
@@ -242,13 +239,8 @@ int CKxDrawSteelZero1::DrawFacadeInnerFrame(const CKmPoint3d& origin)
     CKxTrigidContour law = Rigid();
     law.InitModulus();
     const CKxZeroBlock& z = law.m_ZeroBlock;
-    const InnerSpan span = InnerSpanAt(origin);
-    const double S1 = span.S1;
-    const double H0 = span.H0;
-    const double x1 = span.x1;
-    const double B = span.B;
+    const auto [L0, S1, H0, x1, H1, B, tS, corner] = InnerSpanAt(origin);
     const double wD = z.m_dSideDiaphragmWidth;
-    const double tS = span.tS;
     // Haunches facing each other across a cell lower than both (a shallow
     // girder) shrink in proportion, slopes kept, until they meet.
     const double f0 =
@@ -259,7 +251,7 @@ int CKxDrawSteelZero1::DrawFacadeInnerFrame(const CKmPoint3d& origin)
     const double c1h = z.m_adOneTopChop[0] * f1, c1v = z.m_adOneTopChop[1] * f1;
     const double d1h = z.m_adOneBotChop[0] * f1, d1v = z.m_adOneBotChop[1] * f1;
     CKmPoint3d Q[17];
-    std::copy(std::begin(span.corner), std::end(span.corner), Q);
+    std::copy(std::begin(corner), std::end(corner), Q);
     auto chord = [&](double x) { return LineY(Q[2], Q[3], x); };
     Q[5] = At(Q[0].x, Q[0].y - z.m_dTopThick);
     Q[6] = At(Q[5].x + B / 2.0 - c0h - wD, Q[5].y);
@@ -310,11 +302,7 @@ int CKxDrawSteelZero1::DrawInnerSectLongitudinal()
     const double S1 = Rigid().m_LongitudinalStag.m_adSegmentLength[0];
     const double L0 = Rigid().m_LongitudinalStag.m_dZeroBlockLength;
     const double LL = m_Steel.m_LongitudinalSteel.m_dLapLength;
-    const InnerLevels v = InnerBarLevels(Q[0].y);
-    const double yT = v.yT;
-    const double dTb = v.dTb;
-    const double dBt = v.dBt;
-    const double h1 = v.h;
+    const auto [yT, dTb, dBt, lift, h1] = InnerBarLevels(Q[0].y);
     const double yB = Q[4].y + h1;
     auto lineAt = [](const CKmPoint3d& a, const CKmPoint3d& b, double x) { return At(x, LineY(a, b, x)); };
 
@@ -361,9 +349,7 @@ int CKxDrawSteelZero1::DrawInnerSectPointBars()
     const double sT = m_Steel.m_TransverseSteel.m_dSpace;
     const double L0 = Rigid().m_LongitudinalStag.m_dZeroBlockLength;
     const double Wd = Q[1].x - Q[0].x;
-    const InnerLevels v = InnerBarLevels(Q[0].y);
-    const double yT = v.yT;
-    const double h1 = v.h;
+    const auto [yT, dTb, dBt, lift, h1] = InnerBarLevels(Q[0].y);
     const double yB = Q[4].y + h1;
     const int n = static_cast<int>((Wd - sT) / sT + 1.0);
     int i0 = 0;

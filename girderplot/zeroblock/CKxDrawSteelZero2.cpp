@@ -150,17 +150,14 @@ int CKxDrawSteelZero2::DrawFacadeInnerFrame(const CKmPoint3d& origin)
     CKxTrigidContour law = Rigid();
     law.InitModulus();
     const CKxZeroBlock& z = law.m_ZeroBlock;
-    const InnerSpan span = InnerSpanAt(origin);
-    const double x1 = span.x1;
-    const double B = span.B;
-    const double tS = span.tS;
+    const auto [L0, S1, H0, x1, H1, B, tS, corner] = InnerSpanAt(origin);
     // Facing haunches of a cell lower than both (a shallow girder) shrink in
     // proportion, slopes kept, until they meet.
     const double f = CKxZeroBlockVolume::OneHaunchFit(law, tS);
     const double cth = z.m_adOneTopChop[0] * f, ctv = z.m_adOneTopChop[1] * f;
     const double cbh = z.m_adOneBotChop[0] * f, cbv = z.m_adOneBotChop[1] * f;
     CKmPoint3d I[11];
-    std::copy(std::begin(span.corner), std::end(span.corner), I);
+    std::copy(std::begin(corner), std::end(corner), I);
     I[5] = At(I[1].x, I[1].y - tS);
     I[6] = At(I[0].x + B / 2.0 + cth, I[5].y);
     I[7] = At(I[0].x + B / 2.0, I[5].y - ctv);
