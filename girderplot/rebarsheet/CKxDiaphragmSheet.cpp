@@ -18,6 +18,26 @@ CKxDiaphragmSheet::CKxDiaphragmSheet(int channels) : m_iChannels(channels)
 
 CKxDiaphragmSheet::~CKxDiaphragmSheet() = default;
 
+void CKxDiaphragmSheet::DrawSectFacadeRest(bool inner)
+{
+    if (inner)
+        DrawInnerSectTransSteel();
+    else
+        DrawOuterSectTransSteel();
+    DrawOuterSectChopLine();
+    DrawOuterSectChopPoint();
+    if (inner)
+    {
+        DrawInnerSectAuxiliary();
+        DimInnerSect();
+    }
+    else
+    {
+        DrawOuterSectAuxiliary();
+        DimOuterSect();
+    }
+}
+
 const CKxTrigidContour& CKxDiaphragmSheet::Rigid() const
 {
     return Contour().m_TrigidContour[RigidIndex()];

@@ -56,6 +56,20 @@ protected:
     // cross beam, 1 the zero block, 2 mid-span).
     explicit CKxDiaphragmSheet(int channels);
 
+    // What A-A (inner false) or B-B (inner true) draws after its outline and
+    // vertical bars, in this order: the transverse bars, the chamfer bars and
+    // their dots, the helper lines, the dimensions.
+    void DrawSectFacadeRest(bool inner);
+    // The steps of DrawSectFacadeRest; a sheet without those views draws none.
+    virtual int DrawOuterSectTransSteel() { return 0; }
+    virtual int DrawInnerSectTransSteel() { return 0; }
+    virtual int DrawOuterSectChopLine() { return 0; }
+    virtual int DrawOuterSectChopPoint() { return 0; }
+    virtual int DrawOuterSectAuxiliary() { return 0; }
+    virtual int DrawInnerSectAuxiliary() { return 0; }
+    virtual int DimOuterSect() { return 0; }
+    virtual int DimInnerSect() { return 0; }
+
     // The project contour the sheet draws from and its rigid frame's index.
     virtual const CKxProjectContour& Contour() const = 0;
     virtual CKxProjectContour& Contour() = 0;

@@ -307,11 +307,7 @@ int CKxDrawMidSpanDiaphragm::DrawOuterSectFacade(const CKmPoint3d& titlePoint)
     DrawFacadeOuterFrame(At(titlePoint.x, titlePoint.y - 30.0));
     m_FacadeRoom.Clear();
     DrawOuterSectStirrupSteel();
-    DrawOuterSectTransSteel();
-    DrawOuterSectChopLine();
-    DrawOuterSectChopPoint();
-    DrawOuterSectAuxiliary();
-    DimOuterSect();
+    DrawSectFacadeRest(false);
     DrawSymbol();
     return 1;
 }
@@ -324,11 +320,7 @@ int CKxDrawMidSpanDiaphragm::DrawInnerSectFacade(const CKmPoint3d& titlePoint)
     DrawFacadeOuterFrame(At(titlePoint.x, titlePoint.y - 30.0));
     m_FacadeRoom.Clear();
     DrawInnerSectStirrupSteel();
-    DrawInnerSectTransSteel();
-    DrawOuterSectChopLine();
-    DrawOuterSectChopPoint();
-    DrawInnerSectAuxiliary();
-    DimInnerSect();
+    DrawSectFacadeRest(true);
     return 1;
 }
 

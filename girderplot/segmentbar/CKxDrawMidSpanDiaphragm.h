@@ -156,17 +156,17 @@ public:
     // ---------- elevations ----------
     int DrawFacadeOuterFrame(const CKmPoint3d& pt);
     bool DrawOuterSectStirrupSteel();
-    bool DrawOuterSectTransSteel();
+    int DrawOuterSectTransSteel() override;
     void AnalyseChopLine(CKmPointArray& out) const;
-    bool DrawOuterSectChopLine();
-    bool DrawOuterSectChopPoint();
-    bool DrawOuterSectAuxiliary();
-    bool DimOuterSect();
+    int DrawOuterSectChopLine() override;
+    int DrawOuterSectChopPoint() override;
+    int DrawOuterSectAuxiliary() override;
+    int DimOuterSect() override;
     void DrawSymbol();
     bool DrawInnerSectStirrupSteel();
-    bool DrawInnerSectTransSteel();
-    bool DrawInnerSectAuxiliary();
-    bool DimInnerSect();
+    int DrawInnerSectTransSteel() override;
+    int DrawInnerSectAuxiliary() override;
+    int DimInnerSect() override;
 
     // ---------- half plans ----------
     bool CaculateBWebSpace(double widths[kMaxCells + 2]) const;

@@ -101,7 +101,7 @@ bool CKxDrawMidSpanDiaphragm::DrawOuterSectStirrupSteel()
     return true;
 }
 
-bool CKxDrawMidSpanDiaphragm::DrawOuterSectTransSteel()
+int CKxDrawMidSpanDiaphragm::DrawOuterSectTransSteel()
 {
     const CKmPointArray& F = m_FacadeFramePoints;
     const double c1 = m_Steel.m_SteelProtection.m_dDiaphragmCover;
@@ -130,7 +130,7 @@ bool CKxDrawMidSpanDiaphragm::DrawOuterSectTransSteel()
     {
         LabelRow(left[0], 4.0, 4.0, SlotBar);
         LabelRow(right[0], -4.0, -4.0, SlotBar);
-        return true;
+        return 1;
     }
     LabelRow(left[0], -4.0, 7.0, SlotBar);
     LabelRow(left[2], -4.0, 7.0, SlotBar);
@@ -138,7 +138,7 @@ bool CKxDrawMidSpanDiaphragm::DrawOuterSectTransSteel()
     LabelRow(right[0], 4.0, -7.0, SlotBar);
     LabelRow(right[1], -4.0, -4.0, SlotSideBar);
     LabelRow(right[2], 4.0, -7.0, SlotBar);
-    return true;
+    return 1;
 }
 
 void CKxDrawMidSpanDiaphragm::AnalyseChopLine(CKmPointArray& out) const
@@ -164,7 +164,7 @@ void CKxDrawMidSpanDiaphragm::AnalyseChopLine(CKmPointArray& out) const
     at(13, 14, F[15].x - (F[15].x - F[14].x) / 2.0, -c1);
 }
 
-bool CKxDrawMidSpanDiaphragm::DrawOuterSectChopLine()
+int CKxDrawMidSpanDiaphragm::DrawOuterSectChopLine()
 {
     SetCurLayer(CKdEnum::LayerBundle);
     CKmPointArray p;
@@ -187,10 +187,10 @@ bool CKxDrawMidSpanDiaphragm::DrawOuterSectChopLine()
     label(2, 3, p[3].x - halfTop, top, 3, 1);
     label(4, 5, p[4].x + halfBot, bottom, 5, 0);
     label(6, 7, p[7].x - halfBot, bottom, 7, 0);
-    return true;
+    return 1;
 }
 
-bool CKxDrawMidSpanDiaphragm::DrawOuterSectChopPoint()
+int CKxDrawMidSpanDiaphragm::DrawOuterSectChopPoint()
 {
     const CKmPointArray& F = m_FacadeFramePoints;
     const double c1 = m_Steel.m_SteelProtection.m_dDiaphragmCover;
@@ -222,15 +222,15 @@ bool CKxDrawMidSpanDiaphragm::DrawOuterSectChopPoint()
     const int botRight = row(13, 14, -kPi / 2.0, 4.0, 4.0, SlotBotChopPoint);
     m_TopChopBarCount = topLeft + topRight;
     m_BottomChopBarCount = botRight + botLeft;
-    return true;
+    return 1;
 }
 
-bool CKxDrawMidSpanDiaphragm::DrawOuterSectAuxiliary()
+int CKxDrawMidSpanDiaphragm::DrawOuterSectAuxiliary()
 {
     const CKmPointArray& F = m_FacadeFramePoints;
     const int levels = m_SectTransPoints.GetSize();
     if (levels < 2)
-        return true;
+        return 1;
     const double c1 = m_Steel.m_SteelProtection.m_dDiaphragmCover;
     const CKxAuxiliarySteel& aux = m_Steel.m_AuxiliarySteel;
     const double step = aux.m_iQuincunx == 0 ? aux.m_dVertSpace : 2.0 * aux.m_dVertSpace;
@@ -248,14 +248,14 @@ bool CKxDrawMidSpanDiaphragm::DrawOuterSectAuxiliary()
         y -= step;
     }
     if (lines.GetSize() == 0)
-        return true;
+        return 1;
     DrawSteelCode(lines[lines.GetSize() - 1], At(xm, F[0].y + 5.0), Code(SlotAux));
     for (int i = 0; i < lines.GetSize(); ++i)
         DrawArrow(lines[i], -kPi / 2.0, 0);
-    return true;
+    return 1;
 }
 
-bool CKxDrawMidSpanDiaphragm::DimOuterSect()
+int CKxDrawMidSpanDiaphragm::DimOuterSect()
 {
     const CKmPointArray& F = m_FacadeFramePoints;
     SetCurLayer(CKdEnum::LayerDim);
@@ -281,7 +281,7 @@ bool CKxDrawMidSpanDiaphragm::DimOuterSect()
         chain.Add(At(F[3].x - off, F[3].y + (m_SectTransPoints[i].y - m_BoxSection.ptBotLeft.y) * SectionToFacade()));
     chain.Add(const_cast<CKmPoint3d&>(F[0]));
     CreateEntContinueDimension(chain, CKdEnum::DimVertical, 0.0, -4.0);
-    return true;
+    return 1;
 }
 
 void CKxDrawMidSpanDiaphragm::DrawLegCode(const CKmPoint3d& start, const CKmPoint3d& bend, const CKmPoint3d& centre,
@@ -396,7 +396,7 @@ bool CKxDrawMidSpanDiaphragm::DrawInnerSectStirrupSteel()
     return true;
 }
 
-bool CKxDrawMidSpanDiaphragm::DrawInnerSectTransSteel()
+int CKxDrawMidSpanDiaphragm::DrawInnerSectTransSteel()
 {
     const CKmPointArray& F = m_FacadeFramePoints;
     const double c1 = m_Steel.m_SteelProtection.m_dDiaphragmCover;
@@ -432,15 +432,15 @@ bool CKxDrawMidSpanDiaphragm::DrawInnerSectTransSteel()
         LabelRow(left[g], -4.0, 7.0, SlotBar);
         LabelRow(right[g], 4.0, -7.0, SlotBar);
     }
-    return true;
+    return 1;
 }
 
-bool CKxDrawMidSpanDiaphragm::DrawInnerSectAuxiliary()
+int CKxDrawMidSpanDiaphragm::DrawInnerSectAuxiliary()
 {
     const CKmPointArray& F = m_FacadeFramePoints;
     const int levels = m_SectTransPoints.GetSize();
     if (levels < 2)
-        return true;
+        return 1;
     const double c1 = m_Steel.m_SteelProtection.m_dDiaphragmCover;
     const double mc = m_Steel.m_SteelCross.m_Protection.m_dChannelCover;
     const double X = m_Contour.m_GirderChannels[2].m_dHeigh;
@@ -468,14 +468,14 @@ bool CKxDrawMidSpanDiaphragm::DrawInnerSectAuxiliary()
         lines.Add(p);
     }
     if (lines.GetSize() == 0)
-        return true;
+        return 1;
     DrawSteelCode(lines[lines.GetSize() - 1], At(xm, F[0].y + 250.0 / m_dViewScale[2]), Code(SlotAux));
     for (int i = 0; i < lines.GetSize(); ++i)
         DrawArrow(lines[i], -kPi / 2.0, 0);
-    return true;
+    return 1;
 }
 
-bool CKxDrawMidSpanDiaphragm::DimInnerSect()
+int CKxDrawMidSpanDiaphragm::DimInnerSect()
 {
     const CKmPointArray& F = m_FacadeFramePoints;
     SetCurLayer(CKdEnum::LayerDim);
@@ -512,7 +512,7 @@ bool CKxDrawMidSpanDiaphragm::DimInnerSect()
             q = i;
     }
     if (first < 1 || q < 0)
-        return true;
+        return 1;
     const int p = first - 1;
     chain.RemoveAll();
     for (int i = 0; i < p; ++i)
@@ -536,7 +536,7 @@ bool CKxDrawMidSpanDiaphragm::DimInnerSect()
         }
     }
     CreateEntContinueDimension(chain, CKdEnum::DimVertical, 0.0, -4.0);
-    return true;
+    return 1;
 }
 
 GIRDERPLOT_END_NAMESPACE

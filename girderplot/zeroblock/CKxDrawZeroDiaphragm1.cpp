@@ -219,11 +219,7 @@ int CKxDrawZeroDiaphragm1::DrawOuterSectFacade(const CKmPoint3d& pt)
     OpenView(pt, L"A-A", m_dViewScale[kFacadeView]);
     DrawFacadeOuterFrame(At(pt.x, pt.y - 30.0));
     DrawOuterSectVertSteel();
-    DrawOuterSectTransSteel();
-    DrawOuterSectChopLine();
-    DrawOuterSectChopPoint();
-    DrawOuterSectAuxiliary();
-    DimOuterSect();
+    DrawSectFacadeRest(false);
     if (HasChannels())
         DrawSymbol();
     return 1;
@@ -235,11 +231,7 @@ int CKxDrawZeroDiaphragm1::DrawInnerSectFacade(const CKmPoint3d& pt)
     m_ptFacadeFrame.RemoveAll();
     DrawFacadeOuterFrame(At(pt.x, pt.y - 30.0));
     DrawInnerSectVertSteel();
-    DrawInnerSectTransSteel();
-    DrawOuterSectChopLine();
-    DrawOuterSectChopPoint();
-    DrawInnerSectAuxiliary();
-    DimInnerSect();
+    DrawSectFacadeRest(true);
     return 1;
 }
 

@@ -132,20 +132,20 @@ public:
     // of B-B, O the view's top centre.
     int DrawFacadeOuterFrame(const CKmPoint3d& O);
     virtual int DrawOuterSectVertSteel();
-    virtual int DrawOuterSectTransSteel();
+    int DrawOuterSectTransSteel() override;
     // The facade's chamfer bars, each by its two ends: the hollow block's
     // zero-block-side top, block-1-side top, zero-block-side bottom and
     // block-1-side bottom; the solid wall's block-1-side top and bottom.
     void AnalyseChopLine(CKmPointArray& pts) const;
-    virtual int DrawOuterSectChopLine();
-    virtual int DrawOuterSectChopPoint();
-    int DrawOuterSectAuxiliary();
-    int DimOuterSect();
+    int DrawOuterSectChopLine() override;
+    int DrawOuterSectChopPoint() override;
+    int DrawOuterSectAuxiliary() override;
+    int DimOuterSect() override;
     void DrawSymbol();
     virtual int DrawInnerSectVertSteel();
-    virtual int DrawInnerSectTransSteel();
-    int DrawInnerSectAuxiliary();
-    int DimInnerSect();
+    int DrawInnerSectTransSteel() override;
+    int DrawInnerSectAuxiliary() override;
+    int DimInnerSect() override;
     // B-B's depth chain at xl: the bar ends and levels below and above the
     // manhole (bottom, top), its bottom and top.
     void DimLevelsAroundHole(double xl, double bottom, double top);
