@@ -76,17 +76,8 @@ void CKxDrawMidBSample::DrawVUpward1Bend(const CKmPoint3d& position)
     CKmPoint3d v[5];
     AnalyseBoxBLine(position + CKmVector3d(0.0, -30.0, 0.0), v);
     constexpr bool preview = KxPlotBuild::kPreview;
-    Layer(CKdEnum::LayerOutline);
-    for (int i = 0; i < 4; ++i)
-        Line(v[i], v[i + 1]);
-    if constexpr (preview)
-    {
-        // The preview shows the slab's thickness as a second line 1.5 above.
-        const CKmVector3d up(0.0, 1.5, 0.0);
-        for (int i = 0; i < 4; ++i)
-            Line(v[i] + up, v[i + 1] + up);
-    }
-    AlignText(v[2], v[3], L"箱梁底板底层");
+    // The preview shows the slab's thickness as a second line 1.5 above.
+    BottomSlab(v, 5, 1.5, 2);
 
     CKmPoint3d t0, t7;
     std::vector<KxFillet> bends;

@@ -139,17 +139,8 @@ void CKxDrawSideBSample::DrawVUpward2Bend(const CKmPoint3d& position)
     Reserves(c, a);
     CKmPoint3d q[8];
     AnalyseBoxBLine(position + CKmVector3d(0.0, -20.0, 0.0), q);
-    Layer(CKdEnum::LayerOutline);
-    for (int i = 0; i < 7; ++i)
-        Line(q[i], q[i + 1]);
-    if constexpr (preview)
-    {
-        // The preview shows the slab's thickness as a second line 4 above.
-        const CKmVector3d up(0.0, 4.0, 0.0);
-        for (int i = 0; i < 7; ++i)
-            Line(q[i] + up, q[i + 1] + up);
-    }
-    AlignText(q[4], q[5], L"箱梁底板底层");
+    // The preview shows the slab's thickness as a second line 4 above.
+    BottomSlab(q, 8, 4.0, 4);
 
     CKmPoint3d p0, p10;
     std::vector<KxFillet> bends;

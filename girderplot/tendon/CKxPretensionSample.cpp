@@ -622,6 +622,20 @@ void CKxPretensionSample::AlignText(const CKmPoint3d& a, const CKmPoint3d& b, co
     DrawAlignSteelCode(a, b, text, 0);
 }
 
+void CKxPretensionSample::BottomSlab(const CKmPoint3d* points, int count, double previewLift, int label) const
+{
+    Layer(CKdEnum::LayerOutline);
+    for (int i = 0; i + 1 < count; ++i)
+        Line(points[i], points[i + 1]);
+    if constexpr (KxPlotBuild::kPreview)
+    {
+        const CKmVector3d up(0.0, previewLift, 0.0);
+        for (int i = 0; i + 1 < count; ++i)
+            Line(points[i] + up, points[i + 1] + up);
+    }
+    AlignText(points[label], points[label + 1], L"箱梁底板底层");
+}
+
 CString CKxPretensionSample::LengthText(double value) const
 {
     return CKmStringOperator::GetRealString(m_dViewScale[kDrawingScale] / 10.0 * value, -3);

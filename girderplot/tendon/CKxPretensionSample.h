@@ -204,6 +204,10 @@ protected:
     // A slab text standing on the point (the configuration's text height).
     void SlabText(const CKmPoint3d& point, const CString& text) const;
     void AlignText(const CKmPoint3d& a, const CKmPoint3d& b, const CString& text) const;
+    // The bottom slab's underside through the `count` points on the outline
+    // layer (the preview adds its top `previewLift` above), "箱梁底板底层"
+    // along the side from points[label].
+    void BottomSlab(const CKmPoint3d* points, int count, double previewLift, int label) const;
     // The length in centimetres: at most three decimals, no trailing zeros.
     CString LengthText(double value) const;
     // A specified value in metres as the preview writes it: in centimetres,
