@@ -2,8 +2,8 @@
 
 #include "DiaphragmGeometry.h"
 #include "KxPlotConstants.h"
+#include "KxRebarViewFit.h"
 #include "KxRefusal.h"
-#include "KxViewScale.h"
 #include "RebarSheetAnchor.h"
 #include "SegmentBarDraw.h"
 #include "SegmentBarText.h"
@@ -258,7 +258,7 @@ bool CKxDrawMidSpanDiaphragm::FitFacadeScale()
     const double bottom =
         std::max(box.GetInnerWidth() - (box.m_dWebSlope > 0.0 ? 2.0 * depth / box.m_dWebSlope : 0.0), 0.0);
     const double given = m_dViewScale[kFacadeView];
-    const double scale = KxViewScale::StandardFitting(given, [&](double s) {
+    const double scale = KxRebarViewFit::StandardFitting(given, [&](double s) {
         const double L = metres * 1000.0 / s;
         const double second = S + L / 2.0 + 50.0 + L + 50.0;
         const double table = second - (L + 50.0) / 2.0 + W / 2.0 - S + L;
