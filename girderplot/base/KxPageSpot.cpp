@@ -37,4 +37,21 @@ std::optional<CKmVector3d> KxPageSpot::Find(const CKmExtents3d& block, const std
     return std::nullopt;
 }
 
+std::optional<CKmVector3d> KxPageSpot::Scan(const CKmExtents3d& block, double step) const
+{
+    if (block.ExtentsNull() || m_Area.ExtentsNull() || !(step > 0.0))
+        return std::nullopt;
+    const double width = block.MaxPoint().x - block.MinPoint().x;
+    const double height = block.MaxPoint().y - block.MinPoint().y;
+    const CKmPoint3d corner(block.MinPoint().x, block.MaxPoint().y, 0.0);
+    for (double y = m_Area.MaxPoint().y; y - height >= m_Area.MinPoint().y; y -= step)
+        for (double x = m_Area.MinPoint().x; x + width <= m_Area.MaxPoint().x; x += step)
+        {
+            const CKmVector3d offset(x - corner.x, y - corner.y, 0.0);
+            if (Fits(block + offset))
+                return offset;
+        }
+    return std::nullopt;
+}
+
 GIRDERPLOT_END_NAMESPACE

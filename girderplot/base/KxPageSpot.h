@@ -23,6 +23,10 @@ public:
     // The offset that moves `block` to the first of `topLefts` where it
     // fits; none where it fits at none (or the block is null).
     std::optional<CKmVector3d> Find(const CKmExtents3d& block, const std::vector<CKmPoint3d>& topLefts) const;
+    // The offset that moves `block` to the first free place of the area,
+    // its top-left corner tried from the area's top-left corner across and
+    // down by `step`; none where it fits nowhere.
+    std::optional<CKmVector3d> Scan(const CKmExtents3d& block, double step) const;
     // The block lies inside the area, a gap clear of the blocks taken.
     bool Fits(const CKmExtents3d& block) const;
 

@@ -1,6 +1,7 @@
 #include "CKxDrawMidSpanDiaphragm.h"
 
 #include "DiaphragmGeometry.h"
+#include "KxDrawnMark.h"
 #include "KxPageSpot.h"
 #include "KxPlotConstants.h"
 #include "KxRebarViewFit.h"
@@ -14,9 +15,6 @@
 #include "CKmCurrency.h"
 #include "CKmExtents3d.h"
 
-#if !KXPLOT_PREVIEW_BUILD
-#include "CKdStripCut.h"
-#endif
 
 #include <algorithm>
 #include <cmath>
@@ -61,20 +59,6 @@ void CKxDrawMidSpanDiaphragm::DrawArrow(const CKmPoint3d& pt, double rotation, i
 {
     segmentbar::Arrow(*this, pt, m_pParamDocument->m_Steel.m_dArrowSize, rotation, mirror);
 }
-
-namespace
-{
-// What was drawn after it was made (nothing in the preview, which keeps no
-// pages).
-#if !KXPLOT_PREVIEW_BUILD
-using DrawnMark = CKdStripCut;
-#else
-struct DrawnMark
-{
-    void Drawn(CKdObjectIdArray&) const {}
-};
-#endif
-} // namespace
 
 namespace
 {
@@ -209,7 +193,7 @@ bool CKxDrawMidSpanDiaphragm::DrawWorking(const CKmPoint3d& origin)
     const double B = m_BoxSection.ptBotRight.x - m_BoxSection.ptBotLeft.x;
 
     p = At(p.x + S + L / 2.0 + 50.0, y0 + T + H - 10.0);
-    const DrawnMark viewsMark;
+    const KxDrawnMark viewsMark;
     DrawOuterSectFacade(p);
     if (HasChannels())
     {
@@ -242,7 +226,7 @@ bool CKxDrawMidSpanDiaphragm::DrawWorking(const CKmPoint3d& origin)
         const double tableBottom = totalTitle - m_SteelMark.TotalTableSize(*this).y;
         p.y = std::min(p.y, tableBottom - m_pParamDocument->m_TableBase.m_dTitleGap -
                                 m_pParamDocument->m_Title.m_dTitleHeight);
-        const DrawnMark detailMark;
+        const KxDrawnMark detailMark;
         DrawGirderChannels(p);
         detailMark.Drawn(detail);
     }
@@ -252,7 +236,7 @@ bool CKxDrawMidSpanDiaphragm::DrawWorking(const CKmPoint3d& origin)
     DrawAllSteel(origin, 1.0);
 
     p = At(p.x + L, top);
-    const DrawnMark tablesMark;
+    const KxDrawnMark tablesMark;
     DrawMidSpanDetailTable(p, 1.0);
     p.y = totalTitle;
     DrawMidSpanTotalTable(p, 1.0);

@@ -72,4 +72,42 @@ INSTANTIATE_TEST_SUITE_P(
         SpotCase{"ANullBlockGoesNowhere", {}, CKmExtents3d(), {{10.0, 200.0, 0.0}}, std::nullopt}),
     RowName());
 
+struct ScanCase
+{
+    const char* name;
+    std::vector<CKmExtents3d> taken;
+    std::optional<CKmVector3d> expected;
+};
+
+void PrintTo(const ScanCase& c, std::ostream* os) { *os << c.name; }
+
+class PageScan : public ::testing::TestWithParam<ScanCase>
+{
+};
+
+// The same page and block, scanned by steps of 5 from the top-left corner.
+TEST_P(PageScan, TakesTheFirstFreePlaceFromTheTopLeft)
+{
+    const ScanCase& c = GetParam();
+    KxPageSpot page(Box(0.0, 0.0, 380.0, 265.0), 5.0);
+    for (const CKmExtents3d& box : c.taken)
+        page.Take(box);
+    const std::optional<CKmVector3d> offset = page.Scan(kBlock, 5.0);
+    ASSERT_EQ(offset.has_value(), c.expected.has_value());
+    if (offset)
+    {
+        EXPECT_DOUBLE_EQ(offset->x, c.expected->x);
+        EXPECT_DOUBLE_EQ(offset->y, c.expected->y);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Pages, PageScan,
+                         ::testing::Values(ScanCase{"EmptyPage", {}, CKmVector3d(-300.0, 255.0, 0.0)},
+                                           ScanCase{"RightOfTheViews", {kViews}, CKmVector3d(-95.0, 255.0, 0.0)},
+                                           ScanCase{"UnderAFullWidthBand",
+                                                    {Box(0.0, 100.0, 380.0, 265.0)},
+                                                    CKmVector3d(-300.0, 85.0, 0.0)},
+                                           ScanCase{"FullPage", {Box(-1.0, -1.0, 381.0, 266.0)}, std::nullopt}),
+                         RowName());
+
 } // namespace
