@@ -6,7 +6,7 @@
 #include "CKxBoxSectionMarkSet.h"
 #include "CKxTrapezoidSteelMark.h"
 #include "KxLabelRoom.h"
-#include "KxPageSpot.h"
+#include "KxFreePlace.h"
 #include "KxPlotConstants.h"
 
 #include "CKrSteelTable.h"
@@ -24,7 +24,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <optional>
 #include <vector>
 
 GIRDERPLOT_BEGIN_NAMESPACE
@@ -508,12 +507,6 @@ bool CKxDrawSteelCast::DrawAllSteel(const CKmPoint3d& origin, double)
 
 void CKxDrawSteelCast::KeepHoleShapesOnPages(const KxDrawnMark& sheet, const CKmPoint3d& origin)
 {
-    auto boxOf = [this](const CKdObjectIdArray& ids) {
-        CKmExtents3d box;
-        if (ids.GetSize() == 0 || !GetEntityGeomExtents(ids, box))
-            box.InitExtentsNull();
-        return box;
-    };
     auto area = [&](int page) {
         const CKmPoint3d low = PageOrigin(origin, page) + CKmVector3d(m_dFrameMarginX, m_dFrameMarginY, 0.0);
         return CKmExtents3d(low, low + CKmVector3d(m_dFrameWidth, m_dFrameHeight, 0.0));
@@ -522,7 +515,7 @@ void CKxDrawSteelCast::KeepHoleShapesOnPages(const KxDrawnMark& sheet, const CKm
     // where they find no place) the shapes alone.
     CKdObjectIdArray together = m_HoleShapes;
     together.Append(m_HoleDetail);
-    const CKmExtents3d detail = boxOf(m_HoleDetail);
+    const CKmExtents3d detail = KxBoxOf(*this, m_HoleDetail);
     std::vector<const CKdObjectIdArray*> tries;
     if (!detail.ExtentsNull() && !area(2).ExtentsInExtents(detail, true))
         tries.push_back(&together);
@@ -531,30 +524,10 @@ void CKxDrawSteelCast::KeepHoleShapesOnPages(const KxDrawnMark& sheet, const CKm
     sheet.Drawn(drawn);
     for (const CKdObjectIdArray* moving : tries)
     {
-        const CKmExtents3d block = boxOf(*moving);
-        if (block.ExtentsNull() || area(2).ExtentsInExtents(block, true))
+        const CKmExtents3d block = KxBoxOf(*this, *moving);
+        if (block.ExtentsNull() || area(2).ExtentsInExtents(block, true) ||
+            KxMoveToFreePlace(*this, *moving, drawn, {area(2), area(3)}, 2.0 * kSketchGap, kSketchGap))
             return;
-        auto moves = [moving](const CKdObjectId& id) {
-            for (int i = 0; i < moving->GetSize(); ++i)
-                if ((*moving)[i] == id)
-                    return true;
-            return false;
-        };
-        for (int page : {2, 3})
-        {
-            KxPageSpot spot(area(page), 2.0 * kSketchGap);
-            for (int i = 0; i < drawn.GetSize(); ++i)
-            {
-                CKmExtents3d box;
-                if (!moves(drawn[i]) && GetEntityGeomExtents(drawn[i], box) && box.Overlaps(spot.Area()))
-                    spot.Take(box);
-            }
-            if (const std::optional<CKmVector3d> offset = spot.Scan(block, kSketchGap))
-            {
-                EditEntMove(*moving, *offset);
-                return;
-            }
-        }
     }
 }
 
