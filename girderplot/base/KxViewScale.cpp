@@ -1,9 +1,6 @@
 #include "KxViewScale.h"
 #include "KxRefusal.h"
 
-#include "KxRebarViewFit.h"
-
-
 #include "CString.h"
 
 GIRDERPLOT_BEGIN_NAMESPACE
@@ -23,16 +20,6 @@ double KxViewScale::Fitting(double metres, double scale, double room)
     if (room <= 0.0 || metres * 1000.0 / scale <= room)
         return scale;
     return metres * 1000.0 / room;
-}
-
-const std::vector<double>& KxViewScale::StandardScales()
-{
-    return KxRebarViewFit::StandardScales();
-}
-
-double KxViewScale::StandardFitting(double scale, const std::function<bool(double)>& fits)
-{
-    return KxRebarViewFit::StandardFitting(scale, fits);
 }
 
 GIRDERPLOT_END_NAMESPACE

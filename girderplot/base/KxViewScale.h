@@ -3,9 +3,6 @@
 // denominator of 1:n and every length is multiplied by 1000 / n.
 #include "KxPlotBuild.h"
 
-#include <functional>
-#include <vector>
-
 GIRDERPLOT_BEGIN_NAMESPACE
 
 namespace KxViewScale
@@ -17,12 +14,6 @@ bool Usable(double scale, const wchar_t* viewName);
 // `scale` where it fits (or room is not above 0), else the smaller scale
 // (larger denominator) that fits it.
 double Fitting(double metres, double scale, double room);
-// The standard scales a drafter picks from (the project's scale lists):
-// 1:10 up to 1:500.
-const std::vector<double>& StandardScales();
-// The first of `scale` and the standard scales above it for which `fits`
-// holds; 0 when none does.
-double StandardFitting(double scale, const std::function<bool(double)>& fits);
 }
 
 GIRDERPLOT_END_NAMESPACE

@@ -23,6 +23,8 @@ namespace
 
 // A long schedule keeps this far above the title strip.
 constexpr double kScheduleAboveStrip = 5.0;
+// A lifted check-hole detail keeps this far under the half plan.
+constexpr double kHoleDetailGap = 4.0;
 
 // Bars c+1 and c+2 of the web-width transition come before the chamfer bar;
 // the closed bottom loop is a quadrilateral mark.
@@ -52,6 +54,7 @@ bool CKxDrawSteelCast::CheckDrawable() const
 
 bool CKxDrawSteelCast::DrawWorking(const CKmPoint3d& origin)
 {
+    const KxDrawnMark sheet;
     if (!DrawSectionPage(origin))
         return false;
     const double W = m_dFrameWidth;
@@ -81,10 +84,17 @@ bool CKxDrawSteelCast::DrawWorking(const CKmPoint3d& origin)
     DrawNoteDim(CKmPoint3d(Pf.x - 40.0, origin.y + 3.0 * SY, 0.0), 1);
     DrawNoteDim(page(2) + CKmVector3d(W - 3.5 * SX, 3.0 * SY, 0.0), 1);
     const CKmPoint3d P3 = MainViewPoint(page(2));
+    const KxDrawnMark planMark;
     DrawSectPlan(P3);
+    CKdObjectIdArray plan;
+    planMark.Drawn(plan);
     const CKmPoint3d Q(P3.x - W / 5.0, m_PlanKeyPoints[2].y - H / 8.0, 0.0);
+    const KxDrawnMark holeDetail;
     DrawCheckHoleFacade(Q);
     DrawCheckHolePlan(Q + CKmVector3d(W / 9.0, 0.0, 0.0));
+    m_HoleDetail.RemoveAll();
+    holeDetail.Drawn(m_HoleDetail);
+    LiftHoleDetail(plan, page(2).y + SY);
 
     SetSteelLenCount();
     SetAllSteelPara();
@@ -96,7 +106,30 @@ bool CKxDrawSteelCast::DrawWorking(const CKmPoint3d& origin)
     const CKmPoint3d T1 = ScheduleAnchor(page(3));
     DrawCastDetailTable(T1, 1.0);
     DrawTotalTable(T1 + CKmVector3d(-0.33 * W, -0.7 * H, 0.0), 1.0);
+    KeepHoleShapesOnPages(sheet, origin);
     return true;
+}
+
+void CKxDrawSteelCast::LiftHoleDetail(const CKdObjectIdArray& plan, double foot)
+{
+    CKmExtents3d detail;
+    CKmExtents3d above;
+    if (m_HoleDetail.GetSize() == 0 || !GetEntityGeomExtents(m_HoleDetail, detail) || detail.ExtentsNull() ||
+        plan.GetSize() == 0 || !GetEntityGeomExtents(plan, above) || above.ExtentsNull())
+        return;
+    const double lift =
+        std::min(foot - detail.MinPoint().y, above.MinPoint().y - kHoleDetailGap - detail.MaxPoint().y);
+    if (lift <= 0.0)
+        return;
+    const CKmVector3d up(0.0, lift, 0.0);
+    EditEntMove(m_HoleDetail, up);
+    m_CheckHoleOrigin += up;
+    m_CheckHolePlanPoint += up;
+    for (CKmPoint3d& k : m_CheckHoleKeyPoints)
+        k += up;
+    for (CKmPointArray* points : {&m_CheckHoleFacadePoints, &m_CheckHoleBarPoints})
+        for (int i = 0; i < points->GetSize(); ++i)
+            (*points)[i] += up;
 }
 
 CKmPoint3d CKxDrawSteelCast::ScheduleAnchor(const CKmPoint3d& page) const

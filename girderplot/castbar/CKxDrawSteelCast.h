@@ -8,6 +8,7 @@
 // points rescaled to match.
 #include "CKxCheckHoleDetail.h"
 #include "CKxRebarSheet.h"
+#include "KxDrawnMark.h"
 #include "KxPlotBuild.h"
 
 #include "CArray.h"
@@ -331,6 +332,20 @@ public:
     // is page 1's origin moved right by FrameSpaceX + FrameWidth / 2. Sets
     // bar 1's cut length. Always true.
     bool DrawAllSteel(const CKmPoint3d& origin, double unused);
+    // The shapes under the check-hole elevation, once the sheet is drawn:
+    // where they pass page 3's drawing area they move to the first free
+    // place of page 3, else of page 4, clear of all else drawn after
+    // `sheet`; where the check-hole detail itself passes it, the detail, its
+    // ring and the shapes move together. `origin` is DrawWorking's.
+    void KeepHoleShapesOnPages(const KxDrawnMark& sheet, const CKmPoint3d& origin);
+    // A check-hole detail that passes the drawing area's `foot` rises to it,
+    // as far as it stays clear of the half plan above it; the points the
+    // detail stored rise with it.
+    void LiftHoleDetail(const CKdObjectIdArray& plan, double foot);
+    // The check-hole detail with the ring beside its plan, and the shapes
+    // DrawAllSteel drew under its elevation.
+    CKdObjectIdArray m_HoleDetail;
+    CKdObjectIdArray m_HoleShapes;
     // Bar schedule "本梁段钢筋明细表" at p. Converts slot 33's raw length
     // (flange views' units) into metres in the mark first, which the quantity
     // table then reads. Always true.

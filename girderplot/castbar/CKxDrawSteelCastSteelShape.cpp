@@ -6,6 +6,7 @@
 #include "CKxBoxSectionMarkSet.h"
 #include "CKxTrapezoidSteelMark.h"
 #include "KxLabelRoom.h"
+#include "KxFreePlace.h"
 #include "KxPlotConstants.h"
 
 #include "CKrSteelTable.h"
@@ -59,6 +60,8 @@ void CloseUpRow(const std::vector<CKdObjectIdArray>& row, double left, double ga
 }
 // Sketches of page 4 stand this far apart, and from the schedule.
 constexpr double kSketchGap = 3.0;
+// The least pitch of the rows under the check-hole elevation.
+constexpr double kHoleShapesPitch = 10.0;
 
 std::vector<CKmExtents3d> Boxes(const CKdDocument& doc, const std::vector<CKdObjectIdArray>& shapes)
 {
@@ -417,8 +420,11 @@ bool CKxDrawSteelCast::DrawAllSteel(const CKmPoint3d& origin, double)
     const bool hole = m_SteelMark.Exists(SlotHoleRing);
     const CKmPoint3d K2 = hole ? m_CheckHoleKeyPoints[2]
                                : m_CheckHoleOrigin + CKmVector3d(-W / 9.0 - 0.1 * W, 0.15 * H - 12.0, 0.0);
-    const double p3 = (K2.y - 45.0 - origin.y + FY) / 6.0;
+    // Rows a sketch's texts apart at least; KeepHoleShapesOnPages moves a
+    // block that then passes the page's foot.
+    const double p3 = std::max((K2.y - 45.0 - origin.y + FY) / 6.0, kHoleShapesPitch);
     const CKmPoint3d P = K2 + CKmVector3d(0.1 * W, -0.15 * H, 0.0);
+    const KxDrawnMark holeShapes;
     DrawMarkShape(SlotHaunchDots, P);
     DrawMarkShape(SlotHaunchBar, P - CKmVector3d(0.0, p3, 0.0));
     DrawMarkShape(SlotThickenTrans, P - CKmVector3d(0.0, 2.0 * p3, 0.0));
@@ -432,10 +438,12 @@ bool CKxDrawSteelCast::DrawAllSteel(const CKmPoint3d& origin, double)
         box.Overlaps(CKmExtents3d(block2.MinPoint() - CKmVector3d(kSketchGap, 0.0, 0.0), block2.MaxPoint())))
         EditEntMove(secondIds, CKmVector3d(block2.MinPoint().x - kSketchGap - box.MaxPoint().x, 0.0, 0.0));
     DrawThickenLongBar(P + CKmVector3d(0.15 * W, second ? -2.0 * p3 : 0.0, 0.0));
+    m_HoleShapes.RemoveAll();
+    holeShapes.Drawn(m_HoleShapes);
 
     // The check-hole ring beside its plan.
     SetHoleRing();
-    DrawMarkShape(SlotHoleRing, m_CheckHolePlanPoint + CKmVector3d(0.15 * W, 0.0, 0.0));
+    DrawMarkShape(SlotHoleRing, m_CheckHolePlanPoint + CKmVector3d(0.15 * W, 0.0, 0.0), &m_HoleDetail);
 
     // Page 4: the stirrups in a row, then a last column below its start.
     const int cells = m_Contour.BoxCount();
@@ -497,12 +505,40 @@ bool CKxDrawSteelCast::DrawAllSteel(const CKmPoint3d& origin, double)
     return true;
 }
 
+void CKxDrawSteelCast::KeepHoleShapesOnPages(const KxDrawnMark& sheet, const CKmPoint3d& origin)
+{
+    auto area = [&](int page) {
+        const CKmPoint3d low = PageOrigin(origin, page) + CKmVector3d(m_dFrameMarginX, m_dFrameMarginY, 0.0);
+        return CKmExtents3d(low, low + CKmVector3d(m_dFrameWidth, m_dFrameHeight, 0.0));
+    };
+    // The detail with its shapes where the detail passes the page, else (or
+    // where they find no place) the shapes alone.
+    CKdObjectIdArray together = m_HoleShapes;
+    together.Append(m_HoleDetail);
+    const CKmExtents3d detail = KxBoxOf(*this, m_HoleDetail);
+    std::vector<const CKdObjectIdArray*> tries;
+    if (!detail.ExtentsNull() && !area(2).ExtentsInExtents(detail, true))
+        tries.push_back(&together);
+    tries.push_back(&m_HoleShapes);
+    CKdObjectIdArray drawn;
+    sheet.Drawn(drawn);
+    for (const CKdObjectIdArray* moving : tries)
+    {
+        const CKmExtents3d block = KxBoxOf(*this, *moving);
+        if (block.ExtentsNull() || area(2).ExtentsInExtents(block, true) ||
+            KxMoveToFreePlace(*this, *moving, drawn, {area(2), area(3)}, 2.0 * kSketchGap, kSketchGap))
+            return;
+    }
+}
+
 #else
 
 bool CKxDrawSteelCast::DrawAllSteel(const CKmPoint3d&, double)
 {
     return true;
 }
+
+void CKxDrawSteelCast::KeepHoleShapesOnPages(const KxDrawnMark&, const CKmPoint3d&) {}
 
 #endif
 

@@ -11,9 +11,9 @@
 #include "CKxDrawScale.h"
 #include "CKxStrandBundle.h"
 #include "KxPlotConstants.h"
+#include "KxRebarViewFit.h"
 #include "KxRefusal.h"
 #include "KxScaleText.h"
-#include "KxViewScale.h"
 #include "KxTendonLayoutCheck.h"
 
 #if !KXPLOT_PREVIEW_BUILD
@@ -206,7 +206,7 @@ int CKxPretensionSheet::DrawPlaneFade(const CKmPoint3d& origin)
     const double given = order.m_dViewScale[0];
     const double scale =
         KxRefusal::IsPositive(given)
-            ? KxViewScale::StandardFitting(given, [&](double s) { return longest * 1000.0 / s + 10.0 <= m_dFrameWidth; })
+            ? KxRebarViewFit::StandardFitting(given, [&](double s) { return longest * 1000.0 / s + 10.0 <= m_dFrameWidth; })
             : given;
     if (scale <= 0.0)
     {

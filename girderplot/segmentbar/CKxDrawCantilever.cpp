@@ -1,5 +1,7 @@
 #include "CKxDrawCantilever.h"
 
+#include "KxDrawnMark.h"
+#include "KxFreePlace.h"
 #include "KxPlotConstants.h"
 #include "KxRebarViewFit.h"
 #include "KxRefusal.h"
@@ -43,6 +45,8 @@ constexpr double kNotesBesideLeft = 10.0;
 constexpr double kNotesUnderInner = 14.0;
 // ... and never nearer it than this.
 constexpr double kNotesClearOfInner = 4.0;
+// Between a block moved to a free place and what it keeps clear of.
+constexpr double kBlockGap = 4.0;
 } // namespace
 
 CKxDrawCantilever::CKxDrawCantilever()
@@ -118,6 +122,7 @@ int CKxDrawCantilever::DrawWorking(const CKmPoint3d& origin, int segmentNo, int 
 {
     m_SegmentNo = segmentNo;
     m_TrigidIndex = tIndex;
+    const KxDrawnMark sheet;
     if (!DrawSectionPage(origin))
         return 0;
 
@@ -179,8 +184,10 @@ int CKxDrawCantilever::DrawWorking(const CKmPoint3d& origin, int segmentNo, int 
     }
     DrawPlan(m_PlanOrigin);
 
+    CKdObjectIdArray underFacades;
     if (wide) {
-        DrawNoteDim(m_FacadeInnerOrigin + CKmVector3d(60.0 - a / 2.0, -b - 10.0, 0.0), m_LayoutWide);
+        DrawNoteDim(m_FacadeInnerOrigin + CKmVector3d(60.0 - a / 2.0, -b - 10.0, 0.0), m_LayoutWide,
+                    &underFacades);
         // The stirrups beside the plans are drawn at the section's scale: at
         // 1:40 their legs reach below the notes' place.
         CKmPoint3d notes = m_PlanOrigin + CKmVector3d(c, -200.0, 0.0);
@@ -214,9 +221,12 @@ int CKxDrawCantilever::DrawWorking(const CKmPoint3d& origin, int segmentNo, int 
     }
 
     SetSteelLenCount();
+    CKdObjectIdArray shapes;
     if constexpr (!KxPlotBuild::kPreview) {
         SetAllSteelPara();
+        const KxDrawnMark shapesMark;
         DrawAllSteel(origin, 1.0);
+        shapesMark.Drawn(shapes);
     }
 
     LoadFrame(CKmPoint3d(pageX(2), origin.y, 0.0));
@@ -229,7 +239,49 @@ int CKxDrawCantilever::DrawWorking(const CKmPoint3d& origin, int segmentNo, int 
     if constexpr (!KxPlotBuild::kPreview)
         DrawCantileverTotalTable(q, 1.0, segmentNo, tIndex);
     DrawNoteDim(q + CKmVector3d(-1.5 * S, -2.5 * T, 0.0), wide ? 0 : 1);
+    if (wide)
+        KeepUnderFacadesOnPages(sheet, origin, underFacades, shapes);
     return 1;
+}
+
+void CKxDrawCantilever::KeepUnderFacadesOnPages(const KxDrawnMark& sheet, const CKmPoint3d& origin,
+                                                CKdObjectIdArray notes, const CKdObjectIdArray& shapes)
+{
+    const double W = m_dFrameWidth;
+    const double S = m_dFrameMarginX;
+    auto area = [&](int k) {
+        const CKmPoint3d low(origin.x + k * (W + 10.0 * S) + S, origin.y + m_dFrameMarginY, 0.0);
+        return CKmExtents3d(low, low + CKmVector3d(W, m_dFrameHeight, 0.0));
+    };
+    // The shapes drawn on page 2, under the elevations.
+    CKdObjectIdArray onPage2;
+    const double left = origin.x + (W + 10.0 * S);
+    for (int i = 0; i < shapes.GetSize(); ++i)
+    {
+        CKmExtents3d box;
+        if (GetEntityGeomExtents(shapes[i], box) && box.MinPoint().x >= left && box.MaxPoint().x <= left + W + 2.0 * S)
+            onPage2.Add(shapes[i]);
+    }
+    CKdObjectIdArray drawn;
+    sheet.Drawn(drawn);
+    // Each block stays where it lies inside page 2, else takes the first free
+    // place of pages 2 to 4, else goes to a page after them, filled from its
+    // top-left corner down.
+    const CKmExtents3d extra = area(4);
+    CKmPoint3d corner(extra.MinPoint().x + kBlockGap, extra.MaxPoint().y - kBlockGap, 0.0);
+    bool extraUsed = false;
+    for (CKdObjectIdArray* block : {&onPage2, &notes})
+    {
+        const CKmExtents3d box = KxBoxOf(*this, *block);
+        if (box.ExtentsNull() || area(1).ExtentsInExtents(box, true) ||
+            KxMoveToFreePlace(*this, *block, drawn, {area(1), area(2), area(3)}, kBlockGap, kBlockGap))
+            continue;
+        EditEntMove(*block, corner - CKmPoint3d(box.MinPoint().x, box.MaxPoint().y, 0.0));
+        corner.y -= box.MaxPoint().y - box.MinPoint().y + 2.0 * kBlockGap;
+        extraUsed = true;
+    }
+    if (extraUsed)
+        LoadFrame(CKmPoint3d(origin.x + 4.0 * (W + 10.0 * S), origin.y, 0.0));
 }
 
 // ---------- E—E ----------

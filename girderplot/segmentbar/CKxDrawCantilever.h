@@ -9,6 +9,7 @@
 // scaled to 1000 / m_dViewScale[0] (one unit one millimetre on paper) and the
 // engine's geometry rescaled to match.
 #include "CKxRebarSheet.h"
+#include "KxDrawnMark.h"
 #include "KxPlotBuild.h"
 
 #include "CArray.h"
@@ -107,6 +108,12 @@ public:
     // mode 1: one column; 0: a second column from the fifth line.
     // The notes' entities go to `ids` when given.
     void DrawNoteDim(const CKmPoint3d& point, int mode, CKdObjectIdArray* ids = nullptr);
+    // The wide layout's notes and bar shapes under the elevations (page 2),
+    // once the set is drawn: a block not inside page 2's drawing area moves
+    // to the first free place of pages 2 to 4, clear of all else drawn
+    // after `sheet`. `origin` is DrawWorking's.
+    void KeepUnderFacadesOnPages(const KxDrawnMark& sheet, const CKmPoint3d& origin, CKdObjectIdArray notes,
+                                 const CKdObjectIdArray& shapes);
     // Texts of a stirrup: "平均" and the mean (cm, no decimals); a side's
     // range "a~b" (cm, one decimal).
     static CString StirrupLengthText(double cm);

@@ -1,9 +1,11 @@
 #include "CKxDrawMidSpanDiaphragm.h"
 
 #include "DiaphragmGeometry.h"
+#include "KxDrawnMark.h"
+#include "KxPageSpot.h"
 #include "KxPlotConstants.h"
+#include "KxRebarViewFit.h"
 #include "KxRefusal.h"
-#include "KxViewScale.h"
 #include "RebarSheetAnchor.h"
 #include "SegmentBarDraw.h"
 #include "SegmentBarText.h"
@@ -13,8 +15,10 @@
 #include "CKmCurrency.h"
 #include "CKmExtents3d.h"
 
+
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <vector>
 
 GIRDERPLOT_BEGIN_NAMESPACE
@@ -189,6 +193,7 @@ bool CKxDrawMidSpanDiaphragm::DrawWorking(const CKmPoint3d& origin)
     const double B = m_BoxSection.ptBotRight.x - m_BoxSection.ptBotLeft.x;
 
     p = At(p.x + S + L / 2.0 + 50.0, y0 + T + H - 10.0);
+    const KxDrawnMark viewsMark;
     DrawOuterSectFacade(p);
     if (HasChannels())
     {
@@ -207,10 +212,13 @@ bool CKxDrawMidSpanDiaphragm::DrawWorking(const CKmPoint3d& origin)
         p.x += L + 50.0;
         DrawChannelPlan(p);
     }
+    CKdObjectIdArray views;
+    viewsMark.Drawn(views);
     p.x = p.x - (L + 50.0) / 2.0 + W / 2.0 - S;
     p.y -= B / 2.0;
     const double top = y0 + T + H - 10.0;
     const double totalTitle = top - (m_SteelMark.ExistingCount() + 5) * 6.0;
+    CKdObjectIdArray detail;
     if (HasChannels())
     {
         // The detail's title keeps below the quantity table, which does not
@@ -218,7 +226,9 @@ bool CKxDrawMidSpanDiaphragm::DrawWorking(const CKmPoint3d& origin)
         const double tableBottom = totalTitle - m_SteelMark.TotalTableSize(*this).y;
         p.y = std::min(p.y, tableBottom - m_pParamDocument->m_TableBase.m_dTitleGap -
                                 m_pParamDocument->m_Title.m_dTitleHeight);
+        const KxDrawnMark detailMark;
         DrawGirderChannels(p);
+        detailMark.Drawn(detail);
     }
 
     SetSteelLenCount();
@@ -226,18 +236,95 @@ bool CKxDrawMidSpanDiaphragm::DrawWorking(const CKmPoint3d& origin)
     DrawAllSteel(origin, 1.0);
 
     p = At(p.x + L, top);
+    const KxDrawnMark tablesMark;
     DrawMidSpanDetailTable(p, 1.0);
     p.y = totalTitle;
     DrawMidSpanTotalTable(p, 1.0);
+    CKdObjectIdArray tables;
+    tablesMark.Drawn(tables);
     DrawNoteDim(At(x0 + W - 12.0 * S, y0 + 3.0 * T), 1);
-    DrawNoteDim(At(x0 + 10.0 * S + W + 2.0 * L, p.y - 4.5 * T), 0);
+    CKdObjectIdArray notes;
+    DrawNoteDim(At(x0 + 10.0 * S + W + 2.0 * L, p.y - 4.5 * T), 0, &notes);
+    KeepOnPages(At(x0 + 10.0 * S + W, y0), views, tables, detail, notes);
     return true;
 }
 
 namespace
 {
-// The titles and chains of page 2's column of views.
-constexpr double kColumnOverhead = 10.0;
+// Between the blocks of a page.
+constexpr double kBlockGap = 5.0;
+} // namespace
+
+void CKxDrawMidSpanDiaphragm::KeepOnPages(const CKmPoint3d& frame, const CKdObjectIdArray& views,
+                                          const CKdObjectIdArray& tables, const CKdObjectIdArray& detail,
+                                          const CKdObjectIdArray& notes)
+{
+    auto boxOf = [this](const CKdObjectIdArray& ids) {
+        CKmExtents3d box;
+        if (ids.GetSize() == 0 || !GetEntityGeomExtents(ids, box))
+            box.InitExtentsNull();
+        return box;
+    };
+    const double S = m_dFrameMarginX;
+    const CKmPoint3d low(frame.x + S, frame.y + m_dFrameMarginY, 0.0);
+    const CKmExtents3d area(low, low + CKmVector3d(m_dFrameWidth, m_dFrameHeight, 0.0));
+    KxPageSpot page(area, kBlockGap);
+    const CKmExtents3d viewsBox = boxOf(views);
+    const CKmExtents3d tablesBox = boxOf(tables);
+    page.Take(viewsBox);
+    page.Take(tablesBox);
+    // The next page fills from its top-left corner down.
+    const CKmVector3d toNext(m_dFrameWidth + 10.0 * S, 0.0, 0.0);
+    const CKmExtents3d nextArea = area + toNext;
+    CKmPoint3d nextCorner(nextArea.MinPoint().x + 2.0 * kBlockGap, nextArea.MaxPoint().y - 2.0 * kBlockGap, 0.0);
+    bool nextUsed = false;
+    double rightFoot = tablesBox.ExtentsNull() ? area.MaxPoint().y : tablesBox.MinPoint().y;
+
+    // A block stays where it was drawn when that is clear; else it takes the
+    // first free place under the column of views or under the tables (from
+    // their left side or against the area's right edge), else the next page.
+    auto keep = [&](const CKdObjectIdArray& ids) {
+        const CKmExtents3d box = boxOf(ids);
+        if (box.ExtentsNull())
+            return;
+        const CKmPoint3d corner(box.MinPoint().x, box.MaxPoint().y, 0.0);
+        std::vector<CKmPoint3d> places{corner};
+        if (!viewsBox.ExtentsNull())
+            places.emplace_back(viewsBox.MinPoint().x, viewsBox.MinPoint().y - kBlockGap, 0.0);
+        if (!tablesBox.ExtentsNull())
+        {
+            places.emplace_back(tablesBox.MinPoint().x, rightFoot - kBlockGap, 0.0);
+            places.emplace_back(area.MaxPoint().x - box.Width(), rightFoot - kBlockGap, 0.0);
+        }
+        CKmVector3d offset;
+        if (const std::optional<CKmVector3d> free = page.Find(box, places))
+        {
+            offset = *free;
+            page.Take(box + offset);
+        }
+        else
+        {
+            offset = nextCorner - corner;
+            nextCorner.y -= box.MaxPoint().y - box.MinPoint().y + 2.0 * kBlockGap;
+            nextUsed = true;
+        }
+        if (!offset.IsZeroLength())
+            EditEntMove(ids, offset);
+        const CKmExtents3d moved = box + offset;
+        if (!tablesBox.ExtentsNull() && moved.MaxPoint().x > tablesBox.MinPoint().x && moved.MinPoint().x < area.MaxPoint().x)
+            rightFoot = std::min(rightFoot, moved.MinPoint().y);
+    };
+    keep(detail);
+    keep(notes);
+    if (nextUsed)
+        LoadFrame(frame + toNext);
+}
+
+namespace
+{
+// The titles and chains of page 2's column of views, beside the half
+// plans' drop of 750 / scale below their titles.
+constexpr double kColumnOverhead = 18.0;
 } // namespace
 
 bool CKxDrawMidSpanDiaphragm::FitFacadeScale()
@@ -258,11 +345,11 @@ bool CKxDrawMidSpanDiaphragm::FitFacadeScale()
     const double bottom =
         std::max(box.GetInnerWidth() - (box.m_dWebSlope > 0.0 ? 2.0 * depth / box.m_dWebSlope : 0.0), 0.0);
     const double given = m_dViewScale[kFacadeView];
-    const double scale = KxViewScale::StandardFitting(given, [&](double s) {
+    const double scale = KxRebarViewFit::StandardFitting(given, [&](double s) {
         const double L = metres * 1000.0 / s;
         const double second = S + L / 2.0 + 50.0 + L + 50.0;
         const double table = second - (L + 50.0) / 2.0 + W / 2.0 - S + L;
-        const double column = (depth + bottom / 2.0) * 1000.0 / s + 60.0 + kColumnOverhead;
+        const double column = (depth + bottom / 2.0) * 1000.0 / s + 60.0 + 750.0 / s + kColumnOverhead;
         return table + halfTable <= S + W && column <= m_dFrameHeight - 10.0;
     });
     if (scale <= 0.0)

@@ -135,7 +135,7 @@ public:
     bool DrawAllSteel(const CKmPoint3d& origin, double unused);
     bool DrawMidSpanDetailTable(const CKmPoint3d& pt, double unused);
     bool DrawMidSpanTotalTable(const CKmPoint3d& pt, double unused);
-    void DrawNoteDim(const CKmPoint3d& pt, int columns);
+    void DrawNoteDim(const CKmPoint3d& pt, int columns, CKdObjectIdArray* ids = nullptr);
     // The note lines of the sheet.
     CStringArray NoteLines() const;
 
@@ -198,6 +198,13 @@ private:
     // area (a long closure widens both columns of views). False, said on the
     // command line, when none does.
     bool FitFacadeScale();
+    // Page 2 as drawn (frame at `frame`): the manhole detail, then the
+    // notes, each stays where it was drawn when it lies inside the drawing
+    // area clear of the views, the tables and the blocks kept before it;
+    // else it goes under the column of views or under the tables, else to
+    // a page after it, filled from its top.
+    void KeepOnPages(const CKmPoint3d& frame, const CKdObjectIdArray& views, const CKdObjectIdArray& tables,
+                     const CKdObjectIdArray& detail, const CKdObjectIdArray& notes);
     const CKxProjectContour& Contour() const override { return m_Contour; }
     CKxProjectContour& Contour() override { return m_Contour; }
     int RigidIndex() const override { return m_ContourIndex; }

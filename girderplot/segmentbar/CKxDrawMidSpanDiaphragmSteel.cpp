@@ -364,9 +364,9 @@ CStringArray CKxDrawMidSpanDiaphragm::NoteLines() const
     return lines;
 }
 
-void CKxDrawMidSpanDiaphragm::DrawNoteDim(const CKmPoint3d& pt, int columns)
+void CKxDrawMidSpanDiaphragm::DrawNoteDim(const CKmPoint3d& pt, int columns, CKdObjectIdArray* ids)
 {
-    DrawNote(pt, NoteLines(), 1000.0, columns == 1 ? 1000 : 4);
+    DrawNote(pt, NoteLines(), 1000.0, columns == 1 ? 1000 : 4, ids);
 }
 
 GIRDERPLOT_END_NAMESPACE
