@@ -34,10 +34,10 @@ struct TypeCase
 };
 
 const TypeCase kTypes[] = {
-    {"TypeOne", 0, 2},
+    {"TypeOne", 0, 0},
     {"TypeTwo", 1, 0},
-    {"TypeThree", 2, 2},
-    {"TypeFour", 3, 2},
+    {"TypeThree", 2, 0},
+    {"TypeFour", 3, 0},
 };
 
 void PrintTo(const TypeCase& c, std::ostream* os)
@@ -145,8 +145,8 @@ TEST_P(LhgjCheckerFindings, SectionEEIsTheSectionItsTitleNames)
 // Labels that a bar line runs through, each measured in its own box turned
 // with it, on the zero block's and the diaphragm's pages: D—D's flange,
 // slab and web-foot labels on the erection ties and the slab bars stepped
-// off them. Still counted: the facades' code of the transverse bars below
-// the manhole on the bottom chamfer's bar; the count may only fall.
+// off them; the facades' code of the transverse bars below the manhole on
+// the bottom chamfer's bar; the count may only fall.
 TEST_P(LhgjCheckerFindings, LabelsCrossedByBarLinesAreNoMoreThanKnown)
 {
     const std::vector<std::string> crossings = LabelsCrossedByBars(db(), -1e9, -1e9, 1e9, 1e9);
