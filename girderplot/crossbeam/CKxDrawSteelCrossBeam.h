@@ -298,6 +298,11 @@ private:
     void Bubble(const CKmPoint3d& s, const CKmPoint3d& e, int slot) const;
     // Vertical caption of single characters from `at` downwards.
     void Caption(const CString& text, CKmPoint3d at, bool dimStyle) const;
+    // True where Caption's column of characters at `at` lies inside a manhole.
+    bool CaptionInManhole(const CString& text, const CKmPoint3d& at) const;
+    // The facade's centre-line caption under the soffit by the line's end
+    // `lineEnd`, seated clear of what `room` holds.
+    void CaptionUnderSoffit(const CString& text, const CKmPoint3d& lineEnd, KxLabelRoom& room);
     // The manhole that cuts a stirrup at x (inside its width widened by the
     // cover), -1 for none.
     int StirrupCut(double x) const;

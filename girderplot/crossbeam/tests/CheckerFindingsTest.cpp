@@ -31,8 +31,7 @@ struct ProjectCase
 {
     const char* name;
     std::function<void(CKxProject&)> edit;
-    // Labels still crossed by a bar line (skeleton detail B's centre-line
-    // caption without a manhole): the count may only fall.
+    // Labels still crossed by a bar line: the count may only fall.
     int knownLabelCrossings = 0;
 };
 
@@ -41,7 +40,7 @@ const ProjectCase kProjects[] = {
     {"ZeroBlockTypeTwo", [](CKxProject& p) { p.m_Contour.m_ZeroBlock.m_iZeroBlockType = 1; }, 0},
     {"ZeroBlockTypeThree", [](CKxProject& p) { p.m_Contour.m_ZeroBlock.m_iZeroBlockType = 2; }, 0},
     {"ZeroBlockTypeFour", [](CKxProject& p) { p.m_Contour.m_ZeroBlock.m_iZeroBlockType = 3; }, 0},
-    {"NoManhole", [](CKxProject& p) { p.m_Contour.m_GirderChannels[0].m_iExist = 0; }, 5},
+    {"NoManhole", [](CKxProject& p) { p.m_Contour.m_GirderChannels[0].m_iExist = 0; }, 0},
     {"FlatDeck",
      [](CKxProject& p)
      {
@@ -262,10 +261,9 @@ TEST_P(CheckerFindingsTest, SideBarsAreCountedOnBothFaces)
 }
 
 // Labels that a bar line runs through: II-II's and I-I's stirrup and tie
-// labels stood on skeleton dots, ties and legs. Still crossed: skeleton
-// detail B's centre-line caption, which without a manhole stands in the
-// bar grid (no lane between bars is as wide as a character); the count may
-// only fall.
+// labels stood on skeleton dots, ties and legs; without a manhole the
+// facade's centre-line caption stood in the bar grid. The count may only
+// fall.
 TEST_P(CheckerFindingsTest, LabelsCrossedByBarLinesAreNoMoreThanKnown)
 {
     const std::vector<std::string> crossings = LabelsCrossedByBars(db(), -1e9, -1e9, 1e9, 1e9);
