@@ -317,14 +317,18 @@ void CKxDrawSteelCrossBeam::Caption(const CString& text, CKmPoint3d at, bool dim
 
 bool CKxDrawSteelCrossBeam::CaptionInManhole(const CString& text, const CKmPoint3d& at) const
 {
-    // The characters' column as Caption writes it, each of the text height:
-    // its width within the manhole's and its middle within its height.
+    // The characters' column as Caption writes it, each of the text height
+    // a pitch apart; its ends may reach the gap between two characters past
+    // the manhole's top and bottom.
+    constexpr double kPitch = 4.0;
     const double h = m_pParamDocument->m_Text.m_dNormalHeight;
-    const double middle = (at.y + h + at.y - 4.0 * (text.GetLength() - 1)) / 2.0;
+    const double reach = kPitch - h + 1e-6;
+    const double top = at.y + h;
+    const double foot = at.y - kPitch * (text.GetLength() - 1);
     for (int k = 0; k < ChannelCount(); ++k) {
         const CKmPoint3d* l = m_ptChannelLeft + 4 * k;
         const CKmPoint3d* r = m_ptChannelRight + 4 * k;
-        if (at.x - h / 2.0 > l[1].x && at.x + h / 2.0 < r[1].x && middle > l[0].y && middle < l[3].y)
+        if (at.x - h / 2.0 > l[1].x && at.x + h / 2.0 < r[1].x && foot > l[0].y - reach && top < l[3].y + reach)
             return true;
     }
     return false;

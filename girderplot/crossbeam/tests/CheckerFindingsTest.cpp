@@ -286,5 +286,23 @@ TEST_P(CheckerFindingsTest, BarLabelsKeepClearOfLeaders)
 
 INSTANTIATE_TEST_SUITE_P(Projects, CheckerFindingsTest, ::testing::ValuesIn(kProjects), RowName());
 
+// At a small scale the manhole is lower than the caption's column: the
+// caption stood half out of it, its first and last characters on the bars
+// over and under it. It reads under the soffit there.
+TEST_F(CrossBeamTest, CentreLineCaptionStaysOffTheBarsAtSmallScales)
+{
+    // The sections' labels still crowd at this scale: only the caption is
+    // looked at here.
+    m_checkAtEnd = false;
+    ASSERT_TRUE(Draw([](CKxProject& p) { p.m_General.m_DrawScale.m_dSteelSection = 100.0; }));
+    std::string list;
+    for (const std::string& crossing : LabelsCrossedByBars(db(), -1e9, -1e9, 1e9, 1e9))
+        for (const char* ch : {"\"箱", "\"梁", "\"中", "\"心", "\"线"})
+            if (crossing.find(ch) != std::string::npos)
+                list += crossing + "\n";
+    EXPECT_TRUE(list.empty()) << list;
+    EXPECT_EQ(CountTextContaining(L"箱梁中心线"), 1);
+}
+
 } // namespace
 } // namespace plottest
