@@ -378,8 +378,9 @@ private:
     // two (95.125 in nine: 10.57, the last space taking the 10.565 left).
     double PrintedSpacing(double spacing) const;
     // Runs of equal spans joined into one part printing "8X10.57", every
-    // part with the decimals it needs ("10.565" beside it, which the style's
-    // rounding would merge with the run); `texts` gets one text per part.
+    // part with the decimals it needs; a run whose last space takes what its
+    // printed spacing leaves (10.565 after eight of 10.57) is one part
+    // printing its length, "9X10.57=95.125"; `texts` gets one text per part.
     void JoinRuns(CKmPointArray& chain, CStringArray& texts) const;
     // A vertical chain without spans too short for their texts; a short
     // span of the side bars' spacing kept, with `loneSpacing` even alone.
