@@ -426,25 +426,25 @@ std::vector<std::pair<CKmPoint3d, CKmPoint3d>> Segments(const std::vector<const 
     return out;
 }
 
-// Whether a-b and c-d cross at a point inside both (not at an end).
+// Whether a-b and c-d cross at a point inside both.
 bool Cross(const CKmPoint3d& a, const CKmPoint3d& b, const CKmPoint3d& c, const CKmPoint3d& d)
 {
-    const auto side = [](const CKmPoint3d& p, const CKmPoint3d& q, const CKmPoint3d& r)
-    { return (q.x - p.x) * (r.y - p.y) - (q.y - p.y) * (r.x - p.x); };
-    constexpr double kEps = 1e-9;
-    const double d1 = side(a, b, c), d2 = side(a, b, d), d3 = side(c, d, a), d4 = side(c, d, b);
-    return ((d1 > kEps && d2 < -kEps) || (d1 < -kEps && d2 > kEps)) &&
-           ((d3 > kEps && d4 < -kEps) || (d3 < -kEps && d4 > kEps));
+    const double den = (b.x - a.x) * (d.y - c.y) - (b.y - a.y) * (d.x - c.x);
+    if (std::fabs(den) < 1e-12)
+        return false;
+    const double u = ((c.x - a.x) * (d.y - c.y) - (c.y - a.y) * (d.x - c.x)) / den;
+    const double v = ((c.x - a.x) * (b.y - a.y) - (c.y - a.y) * (b.x - a.x)) / den;
+    return u > 0.0 && u < 1.0 && v > 0.0 && v < 1.0;
 }
 
-// B-B's label-layer lines that cross a line of the outline: the inner
-// layers' collectors (4.4 off their bars, into the cells) run through the
-// haunches and the wall on their way to the codes left of the pier axis,
-// and 23 short strokes stand across segment 1's sloping bottom lines. The
-// count may only fall; on every type.
-TEST_F(ZeroBlockTest, BBLabelLinesCrossingTheOutlineAreNoMoreThanKnown)
+// B-B's collectors and leaders (label-layer lines longer than a tick: a
+// tick from a bar beside a face crosses the face by its bar) cross no line
+// of the outline: the inner layers' collectors ran from the haunches'
+// concrete through the cells on either side to their codes left of the
+// pier axis; they gather the bars over the first cell now. On every type.
+TEST_F(ZeroBlockTest, BBCollectorsAndLeadersCrossNoOutline)
 {
-    constexpr int kKnownCrossings = 25;
+    constexpr double kTick = 5.0;
     for (int type : {0, 1, 2, 3})
     {
         SCOPED_TRACE(type);
@@ -459,12 +459,11 @@ TEST_F(ZeroBlockTest, BBLabelLinesCrossingTheOutlineAreNoMoreThanKnown)
                                       entities(cadhost::ObjectType::Polyline, L"KW-轮廓"));
         const auto labels = Segments(entities(cadhost::ObjectType::Line, L"KW-标注"),
                                      entities(cadhost::ObjectType::Polyline, L"KW-标注"));
-        // The collectors: label-layer lines wholly in the view's cells' height.
         int crossings = 0;
         std::string list;
         for (const auto& [a, b] : labels)
         {
-            if (!inView(a) || !inView(b))
+            if (!inView(a) || !inView(b) || a.DistanceTo(b) < kTick)
                 continue;
             for (const auto& [c, d] : outline)
                 if (inView(c) && inView(d) && Cross(a, b, c, d))
@@ -475,7 +474,7 @@ TEST_F(ZeroBlockTest, BBLabelLinesCrossingTheOutlineAreNoMoreThanKnown)
                     break;
                 }
         }
-        EXPECT_LE(crossings, kKnownCrossings) << list;
+        EXPECT_EQ(crossings, 0) << list;
     }
 }
 
