@@ -298,6 +298,11 @@ private:
     void Bubble(const CKmPoint3d& s, const CKmPoint3d& e, int slot) const;
     // Vertical caption of single characters from `at` downwards.
     void Caption(const CString& text, CKmPoint3d at, bool dimStyle) const;
+    // True where Caption's column of characters at `at` lies inside a manhole.
+    bool CaptionInManhole(const CString& text, const CKmPoint3d& at) const;
+    // The facade's centre-line caption under the soffit by the line's end
+    // `lineEnd`, seated clear of what `room` holds.
+    void CaptionUnderSoffit(const CString& text, const CKmPoint3d& lineEnd, KxLabelRoom& room);
     // The manhole that cuts a stirrup at x (inside its width widened by the
     // cover), -1 for none.
     int StirrupCut(double x) const;
@@ -373,8 +378,9 @@ private:
     // two (95.125 in nine: 10.57, the last space taking the 10.565 left).
     double PrintedSpacing(double spacing) const;
     // Runs of equal spans joined into one part printing "8X10.57", every
-    // part with the decimals it needs ("10.565" beside it, which the style's
-    // rounding would merge with the run); `texts` gets one text per part.
+    // part with the decimals it needs; a run whose last space takes what its
+    // printed spacing leaves (10.565 after eight of 10.57) is one part
+    // printing its length, "9X10.57=95.125"; `texts` gets one text per part.
     void JoinRuns(CKmPointArray& chain, CStringArray& texts) const;
     // A vertical chain without spans too short for their texts; a short
     // span of the side bars' spacing kept, with `loneSpacing` even alone.

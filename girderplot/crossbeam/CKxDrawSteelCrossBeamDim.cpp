@@ -315,6 +315,51 @@ void CKxDrawSteelCrossBeam::Caption(const CString& text, CKmPoint3d at, bool dim
     }
 }
 
+bool CKxDrawSteelCrossBeam::CaptionInManhole(const CString& text, const CKmPoint3d& at) const
+{
+    // The characters' column as Caption writes it, each of the text height
+    // a pitch apart; its ends may reach the gap between two characters past
+    // the manhole's top and bottom.
+    constexpr double kPitch = 4.0;
+    const double h = m_pParamDocument->m_Text.m_dNormalHeight;
+    const double reach = kPitch - h + 1e-6;
+    const double top = at.y + h;
+    const double foot = at.y - kPitch * (text.GetLength() - 1);
+    for (int k = 0; k < ChannelCount(); ++k) {
+        const CKmPoint3d* l = m_ptChannelLeft + 4 * k;
+        const CKmPoint3d* r = m_ptChannelRight + 4 * k;
+        if (at.x - h / 2.0 > l[1].x && at.x + h / 2.0 < r[1].x && foot > l[0].y - reach && top < l[3].y + reach)
+            return true;
+    }
+    return false;
+}
+
+void CKxDrawSteelCrossBeam::CaptionUnderSoffit(const CString& text, const CKmPoint3d& lineEnd, KxLabelRoom& room)
+{
+    // Written along the line's end under the soffit: centred under it, else
+    // beside it to the right or the left, clear of the codes and texts there.
+    const CKdParamText& style = m_pParamDocument->m_Text;
+    const double h = style.m_dNormalHeight;
+    const CKmPoint3d first = At(lineEnd.x, lineEnd.y - kOutlineClearance - h / 2.0);
+    CKdObjectId id;
+    CKdDraw::CreateEntText(text, first, h, style.m_dWidthFactor, 0.0, m_objTextstyleId[CKdEnum::TextstyleDim],
+                           CKdEnum::AlignMiddleCenter, &id);
+    KxTextRect place;
+    if (id.IsNull() || !KxLabelRoom::Measure(*this, id, 0.0, h, place))
+        return;
+    const double half = place.halfLength;
+    std::vector<KxTextRect> candidates;
+    for (const double dx : {0.0, half + 1.0, -half - 1.0}) {
+        KxTextRect c = place;
+        c.centre.x += dx;
+        c.centre.y = dx == 0.0 ? first.y : lineEnd.y;
+        candidates.push_back(c);
+    }
+    const KxSeat seat = room.Seat(L"DimFADE caption", candidates, kOutlineClearance, id);
+    if (!seat.offset.IsZeroLength())
+        EditEntMove(id, seat.offset);
+}
+
 void CKxDrawSteelCrossBeam::ExactChain(const CKmPointArray& points, CKdEnum::DimMode mode, double a, double b) const
 {
     if (points.GetSize() < 2)
@@ -423,7 +468,9 @@ void CKxDrawSteelCrossBeam::DimFADE(double titleFoot)
     for (int i = 0; i < m_arrSupportCenter.GetSize(); ++i)
         bearings.Add(m_arrSupportCenter[i]);
     bearings.Add(BR);
-    Chain(*this, bearings, CKdEnum::DimHorizontal, 0.0, -4.0);
+    CKdObjectIdArray bearingDims;
+    if (bearings.GetSize() > 1)
+        CKdDraw::CreateEntContinueDimension(bearings, CKdEnum::DimHorizontal, 0.0, -4.0, nullptr, &bearingDims);
 
     // 6-7. Height chains.
     CKmPointArray leftHeights;
@@ -533,7 +580,12 @@ void CKxDrawSteelCrossBeam::DimFADE(double titleFoot)
     Line(*this, A, B);
     SetCurLayer(CKdEnum::LayerDim);
     SetCurTextStyle(CKdEnum::TextstyleDim);
-    Caption(L"箱梁中心线", At((A.x + B.x) / 2.0 + 2.0, (A.y + B.y) / 2.0 + 5.0), false);
+    // The caption reads down the line inside a manhole on it; without one it
+    // would stand in the bar grid and reads under the soffit instead (below).
+    const CKmPoint3d captionAt = At((A.x + B.x) / 2.0 + 2.0, (A.y + B.y) / 2.0 + 5.0);
+    const bool captionInManhole = channels && CaptionInManhole(L"箱梁中心线", captionAt);
+    if (captionInManhole)
+        Caption(L"箱梁中心线", captionAt, false);
 
     // 12. Section cuts, their upper labels clear below the title.
     const CKdParamSection& cut = m_pParamDocument->m_Section;
@@ -561,6 +613,8 @@ void CKxDrawSteelCrossBeam::DimFADE(double titleFoot)
     }
 
     // 14. Skeleton bar labels.
+    KxLabelRoom underSoffit; // the codes under the soffit and the bearing chain's texts
+    underSoffit.AddDimTexts(*this, bearingDims, kOutlineClearance);
     const int m = m_arrSupportCenter.GetSize();
     const double meshW = cross.m_SupportSteelNet.m_dWidth;
     {
@@ -582,6 +636,7 @@ void CKxDrawSteelCrossBeam::DimFADE(double titleFoot)
                                 : m_arrSupportCenter[0].x + (m_arrSupportCenter[1].x - m_arrSupportCenter[0].x) / 2.0 +
                                       0.5 * tS;
         DrawSteelCode(At(xh, K.y), At(xh, K.y - 10.0), Code(SlotRabbetHoop));
+        underSoffit.AddCircle(KxCircle{At(xh, K.y - 10.0), m_pParamDocument->m_Steel.m_dCircleSize});
         Arrow(At(xh, K.y), kPi / 2.0, 0);
         const int qb = std::min(sk.m_iRabbetBottomLayers, static_cast<int>(m_arrRabbetBotBar[0].GetSize()));
         if (qb > 0) {
@@ -592,12 +647,16 @@ void CKxDrawSteelCrossBeam::DimFADE(double titleFoot)
                                           0.7 * (m_arrSupportCenter[m - 1].x - m_arrSupportCenter[m - 2].x);
             CKmPoint3d P = At(xb, m_arrRabbetBotBar[0][0].y + (qb - 1) * o0);
             DrawSteelCode(P, At(xb, K.y - 10.0), Code(SlotBottomExtra));
+            underSoffit.AddCircle(KxCircle{At(xb, K.y - 10.0), m_pParamDocument->m_Steel.m_dCircleSize});
             for (int k = 0; k < qb; ++k) {
                 Arrow(P, kPi / 2.0, 0);
                 P.y -= o0;
             }
         }
     }
+
+    if (!captionInManhole)
+        CaptionUnderSoffit(L"箱梁中心线", B, underSoffit);
 
     // 15. Stirrup labels: the whole stirrups' row and, where a manhole cuts
     // stirrups, the lower pieces' row under the manhole and the upper

@@ -682,16 +682,35 @@ void CKxDrawSteelCrossBeam::JoinRuns(CKmPointArray& chain, CStringArray& texts) 
     const int spans = chain.GetSize() - 1;
     if (spans < 1)
         return;
+    const double scale = Scale() > 0.0 ? Scale() : 1.0;
     const auto length = [&](int k) { return chain[k].DistanceTo(chain[k + 1]); };
     // Equal within a thousandth of a millimetre.
-    const double same = 1e-4 * 10.0 / (Scale() > 0.0 ? Scale() : 1.0);
+    const double same = 1e-4 * 10.0 / scale;
+    // A run set on a spacing printed to a hundredth ends in a space that
+    // takes what is left, within half a hundredth per space of the others;
+    // it joins the run where the run's length prints exactly, so that the
+    // chain adds up.
+    const double fitted = (0.005 + 1e-6) * 10.0 / scale;
+    const auto printsExactly = [scale](double v) {
+        const double cm = v * scale / 10.0;
+        return std::fabs(std::round(cm * 1000.0) - cm * 1000.0) < 1e-6;
+    };
     joined.Add(chain[0]);
     for (int k = 0; k < spans;) {
         int n = 1;
         while (k + n < spans && std::fabs(length(k + n) - length(k)) < same)
             ++n;
+        bool remainder = false;
+        if (n > 1 && k + n < spans && std::fabs(length(k + n) - length(k)) < (n + 1) * fitted &&
+            printsExactly(chain[k].DistanceTo(chain[k + n + 1]))) {
+            ++n;
+            remainder = true;
+        }
         CString text = Centimetres(length(k));
-        if (n > 1)
+        if (remainder)
+            text.Format(L"%dX%s=%s", n, Centimetres(length(k)).GetString(),
+                        Centimetres(chain[k].DistanceTo(chain[k + n])).GetString());
+        else if (n > 1)
             text.Format(L"%dX%s", n, Centimetres(length(k)).GetString());
         texts.Add(text);
         joined.Add(chain[k + n]);

@@ -128,6 +128,12 @@ std::vector<std::string> LabelsCrossedByBars(const cadhost::Database& db, double
     return LabelsCrossed(db, L"KW-预筋", [](const cadhost::TextEntity&) { return true; }, x0, y0, x1, y1);
 }
 
+std::vector<std::string> LabelsCrossedByDetailBars(const cadhost::Database& db, double x0, double y0, double x1,
+                                                   double y1)
+{
+    return LabelsCrossed(db, L"KW-钢筋", [](const cadhost::TextEntity&) { return true; }, x0, y0, x1, y1);
+}
+
 std::vector<std::string> BarLabelsCrossedByLeaders(const cadhost::Database& db, double x0, double y0, double x1,
                                                    double y1)
 {

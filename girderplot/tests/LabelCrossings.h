@@ -18,6 +18,11 @@ namespace plottest
 std::vector<std::string> LabelsCrossedByBars(const cadhost::Database& db, double x0, double y0, double x1,
                                              double y1);
 
+// Labels that a line of the bar-detail layer runs through: a detail's
+// length text on its bar's hook.
+std::vector<std::string> LabelsCrossedByDetailBars(const cadhost::Database& db, double x0, double y0, double x1,
+                                                   double y1);
+
 // The bar labels (texts beginning with "N") that a line of the label layer
 // itself runs through: a leader drawn to another code.
 std::vector<std::string> BarLabelsCrossedByLeaders(const cadhost::Database& db, double x0, double y0, double x1,

@@ -202,10 +202,38 @@ void CKxDrawSteelZero1::DrawInnerLayerCollector(const CKmPointArray& bar, double
     const double t = 2.0;
     SetCurLayer(CKdEnum::LayerDim);
     CKmPointArray collector;
-    for (int k = 1; k < bar.GetSize(); ++k)
+    for (int k = 0; k < bar.GetSize(); ++k)
         collector.Add(bar[k] + CKmVector3d(0.0, offset, 0.0));
-    const double xEnd = m_InnerTopBarPts[m_InnerTopBarPts.GetSize() - 1].x - t;
-    // The collector ends below the last transverse bar.
+    double xEnd = m_InnerTopBarPts[m_InnerTopBarPts.GetSize() - 1].x - t;
+    // The collector ends below the last transverse bar, or a tick's run
+    // before the first line of the cells' outline it meets: it and the
+    // leader to the code stay in the cell under the bars they gather, off
+    // the haunch and the wall.
+    const CKmPointArray& Q = m_InnerFramePts;
+    if (Q.GetSize() >= 17)
+    {
+        const auto cross = [](const CKmPoint3d& a, const CKmPoint3d& b, const CKmPoint3d& c, const CKmPoint3d& d,
+                              double& x) {
+            const double den = (b.x - a.x) * (d.y - c.y) - (b.y - a.y) * (d.x - c.x);
+            if (std::fabs(den) < 1e-12)
+                return false;
+            const double u = ((c.x - a.x) * (d.y - c.y) - (c.y - a.y) * (d.x - c.x)) / den;
+            const double v = ((c.x - a.x) * (b.y - a.y) - (c.y - a.y) * (b.x - a.x)) / den;
+            if (u < 0.0 || u > 1.0 || v < 0.0 || v > 1.0)
+                return false;
+            x = a.x + u * (b.x - a.x);
+            return true;
+        };
+        for (int k = 0; k + 1 < collector.GetSize(); ++k)
+            for (const auto& [i, j] : {std::pair{5, 6}, std::pair{6, 7}, std::pair{7, 8}, std::pair{8, 9},
+                                       std::pair{9, 10}, std::pair{11, 12}, std::pair{12, 13}, std::pair{13, 14},
+                                       std::pair{14, 15}, std::pair{15, 16}})
+            {
+                double x = 0.0;
+                if (cross(collector[k], collector[k + 1], Q[i], Q[j], x) && x > collector[0].x + t)
+                    xEnd = std::min(xEnd, x - t);
+            }
+    }
     CKmPointArray drawn;
     drawn.Add(collector[0]);
     for (int k = 1; k < collector.GetSize(); ++k)
@@ -226,8 +254,10 @@ void CKxDrawSteelZero1::DrawInnerLayerCollector(const CKmPointArray& bar, double
         int k = 0;
         while (k + 1 < bar.GetSize() && !(x >= bar[k].x - 5e-9 && x <= bar[k + 1].x + 5e-9))
             ++k;
-        if (k + 1 >= bar.GetSize() || x - t < drawn[0].x)
+        if (k + 1 >= bar.GetSize() || x - t > xEnd + 1e-9)
             break;
+        if (x - t < drawn[0].x)
+            continue;
         const CKmPoint3d dot = At(x, LineY(bar[k], bar[k + 1], x) + (offset < 0.0 ? -0.4 : 0.4));
         CreateEntLine(dot, At(x - t, LineY(bar[k], bar[k + 1], x - t) + offset), static_cast<CKdObjectId*>(nullptr));
     }

@@ -90,8 +90,9 @@ private:
     // B-B's chains, single dimensions and bar labels. Always 1.
     int DimInnerSectFacade();
     // The code of an inner-layer transverse bar row along the bar line
-    // `bar` on a collector `offset` beside it, from its second point to the
-    // last transverse bar, the code left of x0, a tick to each dot.
+    // `bar` on a collector `offset` beside it, from its first point to the
+    // last transverse bar or before the first line of the cells' outline it
+    // meets, the code left of x0, a tick to each dot over the collector.
     void DrawInnerLayerCollector(const CKmPointArray& bar, double offset, double x0, int slot);
     // The plan's inner-face bar (slot 8) bent from `at` rightwards; its
     // leader's anchor.

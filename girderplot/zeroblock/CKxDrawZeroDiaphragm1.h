@@ -15,6 +15,7 @@
 #include "CKxManholeDetail.h"
 #include "CKxDiaphragmSheet.h"
 #include "CKxSteelMarkTable.h"
+#include "KxLabelRoom.h"
 #include "KxPlotBuild.h"
 
 #include "CKrBoxSection.h"
@@ -139,6 +140,30 @@ public:
     void AnalyseChopLine(CKmPointArray& pts) const;
     int DrawOuterSectChopLine() override;
     int DrawOuterSectChopPoint() override;
+    // The facade's rows of end-on chamfer bars and how their code is drawn.
+    struct ChamferRow
+    {
+        CKmPointArray bars;
+        double offset = 0.0;
+        int slot = 0;
+    };
+    std::vector<ChamferRow> ChamferRows() const;
+    // The chamfer bars' lines and their rows' codes (common line, stem, circle).
+    KxLabelRoom ChamferRoom() const;
+    // Where LabelRow(row, a, b) draws: the common line, the stem's foot on
+    // it and the circle's centre.
+    struct RowCode
+    {
+        CKmPoint3d lineStart;
+        CKmPoint3d lineEnd;
+        CKmPoint3d foot;
+        CKmPoint3d centre;
+    };
+    static RowCode RowCodeAt(const CKmPointArray& row, double a, double b);
+    // LabelRow, the circle stepped further out where it would meet the
+    // chamfer bars or their codes.
+    void LabelRowClearOfChamfers(const CKmPointArray& row, double a, double b, int slot,
+                                 const KxLabelRoom& chamfers) const;
     int DrawOuterSectAuxiliary() override;
     int DimOuterSect() override;
     void DrawSymbol();

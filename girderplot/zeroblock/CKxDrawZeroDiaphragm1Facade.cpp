@@ -6,6 +6,7 @@
 #include "CKxDrawZeroDiaphragm1.h"
 
 #include "KxDrawLines.h"
+#include "KxLabelRoom.h"
 #include "KxPlotConstants.h"
 #include "KxZeroBlockLines.h"
 
@@ -15,6 +16,8 @@
 #include "CKmRealOperator.h"
 
 #include <cmath>
+#include <utility>
+#include <vector>
 
 GIRDERPLOT_BEGIN_NAMESPACE
 
@@ -25,6 +28,9 @@ using namespace KxZeroBlockLines;
 
 namespace
 {
+// Between a row's code circle and the chamfer bars' codes.
+constexpr double kCircleGap = 0.5;
+
 // Number of end-on bars along a chamfer of length l at the spacing s.
 int ChamferBars(double l, double s)
 {
@@ -174,10 +180,11 @@ int CKxDrawZeroDiaphragm1::DrawOuterSectTransSteel()
         left.Add(a);
         right.Add(b);
     }
+    const KxLabelRoom chamfers = ChamferRoom();
     if (!HasChannels())
     {
-        LabelRow(left, 4.0, 4.0, SlotTrans);
-        LabelRow(right, -4.0, -4.0, SlotTrans);
+        LabelRowClearOfChamfers(left, 4.0, 4.0, SlotTrans, chamfers);
+        LabelRowClearOfChamfers(right, -4.0, -4.0, SlotTrans, chamfers);
         return 1;
     }
     const double hm = m_Contour.m_GirderChannels[1].m_dHeigh;
@@ -198,13 +205,13 @@ int CKxDrawZeroDiaphragm1::DrawOuterSectTransSteel()
                 zone[side].Add(p);
         }
     }
-    LabelRow(below[0], -4.0, 7.0, SlotTrans);
-    LabelRow(above[0], 4.0, 4.0, SlotTrans);
-    LabelRow(zone[0], 4.0, 4.0, SlotTransSide);
+    LabelRowClearOfChamfers(below[0], -4.0, 7.0, SlotTrans, chamfers);
+    LabelRowClearOfChamfers(above[0], 4.0, 4.0, SlotTrans, chamfers);
+    LabelRowClearOfChamfers(zone[0], 4.0, 4.0, SlotTransSide, chamfers);
     SetCurLayer(CKdEnum::LayerBundle);
-    LabelRow(below[1], 4.0, -7.0, SlotTrans);
-    LabelRow(zone[1], -4.0, -4.0, SlotTransSide);
-    LabelRow(above[1], -4.0, -4.0, SlotTrans);
+    LabelRowClearOfChamfers(below[1], 4.0, -7.0, SlotTrans, chamfers);
+    LabelRowClearOfChamfers(zone[1], -4.0, -4.0, SlotTransSide, chamfers);
+    LabelRowClearOfChamfers(above[1], -4.0, -4.0, SlotTrans, chamfers);
     return 1;
 }
 
@@ -285,7 +292,7 @@ int CKxDrawZeroDiaphragm1::DrawOuterSectChopLine()
     return 1;
 }
 
-int CKxDrawZeroDiaphragm1::DrawOuterSectChopPoint()
+std::vector<CKxDrawZeroDiaphragm1::ChamferRow> CKxDrawZeroDiaphragm1::ChamferRows() const
 {
     const CKmPointArray& F = m_ptFacadeFrame;
     const CKxZeroBlock& z = Rigid().m_ZeroBlock;
@@ -293,35 +300,115 @@ int CKxDrawZeroDiaphragm1::DrawOuterSectChopPoint()
     const double s = m_Steel.m_DiaphragmSteel.m_dHorizVertSpace;
     const double d = (c - 0.4) * std::cos(CKmCurrency::GetLineAngle(F[6], F[7]));
     // One chamfer from a to b: bars moved d to the left (side 1) or the
-    // right (-1) of the direction, labelled with (u, u); the number drawn.
+    // right (-1) of the direction, labelled with (u, u).
     auto chamfer = [&](const CKmPoint3d& a, const CKmPoint3d& b, int side, double u, int slot)
     {
-        SetCurLayer(CKdEnum::LayerBundle);
         const double l = CKmCurrency::GetDistance(a, b);
         const int m = ChamferBars(l, s);
         const double step = l / m;
         const double angle = CKmCurrency::GetLineAngle(a, b);
-        CKmPointArray row;
+        ChamferRow row{CKmPointArray(), u, slot};
         for (int k = 0; k < m; ++k)
         {
             CKmPoint3d p = CKmCurrency::GetLinePointByDistance(a, b, (k + 0.5) * step);
             p.x -= side * d * std::sin(angle);
             p.y += side * d * std::cos(angle);
-            DrawPointBar(p, 1.0);
-            row.Add(p);
+            row.bars.Add(p);
         }
-        LabelRow(row, u, u, slot);
-        return m;
+        return row;
     };
+    std::vector<ChamferRow> rows;
     if (Given(z.m_adZeroTopChop[0], z.m_adZeroTopChop[1]))
-        m_iFacadeChopCount1 += chamfer(F[6], F[7], 1, -4.0, SlotTopChopDot);
+        rows.push_back(chamfer(F[6], F[7], 1, -4.0, SlotTopChopDot));
     if (Given(z.m_adOneTopChop[0], z.m_adOneTopChop[1]))
-        m_iFacadeChopCount1 += chamfer(F[12], F[13], -1, 4.0, SlotTopChopDot);
+        rows.push_back(chamfer(F[12], F[13], -1, 4.0, SlotTopChopDot));
     if (Given(z.m_adZeroBotChop[0], z.m_adZeroBotChop[1]))
-        m_iFacadeChopCount2 += chamfer(F[8], F[9], 1, -4.0, SlotBotChopDot);
+        rows.push_back(chamfer(F[8], F[9], 1, -4.0, SlotBotChopDot));
     if (Given(z.m_adOneBotChop[0], z.m_adOneBotChop[1]))
-        m_iFacadeChopCount2 += chamfer(F[14], F[15], -1, 4.0, SlotBotChopDot);
+        rows.push_back(chamfer(F[14], F[15], -1, 4.0, SlotBotChopDot));
+    return rows;
+}
+
+int CKxDrawZeroDiaphragm1::DrawOuterSectChopPoint()
+{
+    for (const ChamferRow& row : ChamferRows())
+    {
+        SetCurLayer(CKdEnum::LayerBundle);
+        for (int k = 0; k < row.bars.GetSize(); ++k)
+            DrawPointBar(row.bars[k], 1.0);
+        LabelRow(row.bars, row.offset, row.offset, row.slot);
+        (row.slot == SlotTopChopDot ? m_iFacadeChopCount1 : m_iFacadeChopCount2) += row.bars.GetSize();
+    }
     return 1;
+}
+
+KxLabelRoom CKxDrawZeroDiaphragm1::ChamferRoom() const
+{
+    KxLabelRoom room;
+    if (m_bSolid)
+        return room;
+    CKmPointArray P;
+    AnalyseChopLine(P);
+    const CKxZeroBlock& z = Rigid().m_ZeroBlock;
+    const bool bar[4] = {
+        Given(z.m_adZeroTopChop[0], z.m_adZeroTopChop[1]), Given(z.m_adOneTopChop[0], z.m_adOneTopChop[1]),
+        Given(z.m_adZeroBotChop[0], z.m_adZeroBotChop[1]), Given(z.m_adOneBotChop[0], z.m_adOneBotChop[1])};
+    for (int k = 0; k < 4 && 2 * k + 1 < P.GetSize(); ++k)
+        if (bar[k])
+            room.AddLine(P[2 * k], P[2 * k + 1]);
+    const double r = m_pParamDocument->m_Steel.m_dCircleSize;
+    for (const ChamferRow& row : ChamferRows())
+    {
+        const RowCode code = RowCodeAt(row.bars, row.offset, row.offset);
+        room.AddLine(code.lineStart, code.lineEnd);
+        room.AddLine(code.foot, code.centre);
+        room.AddCircle(KxCircle{code.centre, r});
+        for (int k = 0; k < row.bars.GetSize(); ++k)
+            room.AddLine(row.bars[k], RowCodeAt(row.bars, row.offset, 0.0).lineStart + (row.bars[k] - row.bars[0]));
+    }
+    return room;
+}
+
+CKxDrawZeroDiaphragm1::RowCode CKxDrawZeroDiaphragm1::RowCodeAt(const CKmPointArray& row, double a, double b)
+{
+    // As DrawMirrorSteelCode draws it: the common line `a` to the left of
+    // the row, the circle `b` beyond the line from the row's middle.
+    const CKmPoint3d& p0 = row[0];
+    const CKmPoint3d& pn = row[row.GetSize() - 1];
+    const double len = p0.DistanceTo(pn);
+    const CKmVector3d left(-(pn.y - p0.y) / len, (pn.x - p0.x) / len, 0.0);
+    RowCode code;
+    code.lineStart = p0 + left * a;
+    code.lineEnd = pn + left * a;
+    const int n = row.GetSize();
+    code.foot = (n % 2 == 1 ? row[n / 2] : CKmCurrency::GetMiddlePoint(row[n / 2 - 1], row[n / 2])) + left * a;
+    code.centre = code.foot + left * b;
+    return code;
+}
+
+void CKxDrawZeroDiaphragm1::LabelRowClearOfChamfers(const CKmPointArray& row, double a, double b, int slot,
+                                                    const KxLabelRoom& chamfers) const
+{
+    if (row.GetSize() < 2 || row[0] == row[row.GetSize() - 1])
+        return;
+    // The code's place first, then its circle further out a diameter at a
+    // time: the first whose circle keeps off the chamfer bars and their
+    // codes, else the code's place.
+    const double r = m_pParamDocument->m_Steel.m_dCircleSize;
+    const double out = b < 0.0 ? -1.0 : 1.0;
+    std::vector<std::pair<double, double>> places;
+    for (int k = 0; k <= 3; ++k)
+        places.emplace_back(a, b + out * k * 2.0 * r);
+    for (const auto& [pa, pb] : places)
+    {
+        const RowCode code = RowCodeAt(row, pa, pb);
+        if (chamfers.IsFree(KxCircle{code.centre, r}, kCircleGap))
+        {
+            LabelRow(row, pa, pb, slot);
+            return;
+        }
+    }
+    LabelRow(row, a, b, slot);
 }
 
 CArray<double, double> CKxDrawZeroDiaphragm1::FacadeAuxHeights(bool hole, double z0, double z1) const
@@ -504,10 +591,11 @@ int CKxDrawZeroDiaphragm1::DrawInnerSectTransSteel()
             groupB[1].Add(b);
         }
     }
-    LabelRow(groupA[0], -4.0, 7.0, SlotTrans);
-    LabelRow(groupB[0], 4.0, 4.0, SlotTrans);
-    LabelRow(groupA[1], 4.0, -7.0, SlotTrans);
-    LabelRow(groupB[1], -4.0, -4.0, SlotTrans);
+    const KxLabelRoom chamfers = ChamferRoom();
+    LabelRowClearOfChamfers(groupA[0], -4.0, 7.0, SlotTrans, chamfers);
+    LabelRowClearOfChamfers(groupB[0], 4.0, 4.0, SlotTrans, chamfers);
+    LabelRowClearOfChamfers(groupA[1], 4.0, -7.0, SlotTrans, chamfers);
+    LabelRowClearOfChamfers(groupB[1], -4.0, -4.0, SlotTrans, chamfers);
     return 1;
 }
 

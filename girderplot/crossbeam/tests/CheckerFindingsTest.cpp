@@ -31,24 +31,25 @@ struct ProjectCase
 {
     const char* name;
     std::function<void(CKxProject&)> edit;
-    // Labels still crossed by a bar line (skeleton detail B's centre-line
-    // caption without a manhole): the count may only fall.
+    // Labels still crossed by a bar line: the count may only fall.
     int knownLabelCrossings = 0;
+    // Bar-detail texts still on their bars' hooks: the count may only fall.
+    int knownDetailCrossings = 0;
 };
 
 const ProjectCase kProjects[] = {
-    {"Default", {}, 0},
-    {"ZeroBlockTypeTwo", [](CKxProject& p) { p.m_Contour.m_ZeroBlock.m_iZeroBlockType = 1; }, 0},
-    {"ZeroBlockTypeThree", [](CKxProject& p) { p.m_Contour.m_ZeroBlock.m_iZeroBlockType = 2; }, 0},
-    {"ZeroBlockTypeFour", [](CKxProject& p) { p.m_Contour.m_ZeroBlock.m_iZeroBlockType = 3; }, 0},
-    {"NoManhole", [](CKxProject& p) { p.m_Contour.m_GirderChannels[0].m_iExist = 0; }, 5},
+    {"Default", {}, 0, 5},
+    {"ZeroBlockTypeTwo", [](CKxProject& p) { p.m_Contour.m_ZeroBlock.m_iZeroBlockType = 1; }, 0, 5},
+    {"ZeroBlockTypeThree", [](CKxProject& p) { p.m_Contour.m_ZeroBlock.m_iZeroBlockType = 2; }, 0, 5},
+    {"ZeroBlockTypeFour", [](CKxProject& p) { p.m_Contour.m_ZeroBlock.m_iZeroBlockType = 3; }, 0, 5},
+    {"NoManhole", [](CKxProject& p) { p.m_Contour.m_GirderChannels[0].m_iExist = 0; }, 0, 4},
     {"FlatDeck",
      [](CKxProject& p)
      {
          p.m_General.m_TransSlope.m_dLeftSlope = 0.0;
          p.m_General.m_TransSlope.m_dRightSlope = 0.0;
      },
-     0},
+     0, 3},
 };
 
 // A horizontal run of a bar in the facade: its height and x range.
@@ -262,10 +263,9 @@ TEST_P(CheckerFindingsTest, SideBarsAreCountedOnBothFaces)
 }
 
 // Labels that a bar line runs through: II-II's and I-I's stirrup and tie
-// labels stood on skeleton dots, ties and legs. Still crossed: skeleton
-// detail B's centre-line caption, which without a manhole stands in the
-// bar grid (no lane between bars is as wide as a character); the count may
-// only fall.
+// labels stood on skeleton dots, ties and legs; without a manhole the
+// facade's centre-line caption stood in the bar grid. The count may only
+// fall.
 TEST_P(CheckerFindingsTest, LabelsCrossedByBarLinesAreNoMoreThanKnown)
 {
     const std::vector<std::string> crossings = LabelsCrossedByBars(db(), -1e9, -1e9, 1e9, 1e9);
@@ -286,7 +286,37 @@ TEST_P(CheckerFindingsTest, BarLabelsKeepClearOfLeaders)
     EXPECT_TRUE(crossings.empty()) << list;
 }
 
+// The bar details' texts that stand on their bars' hooks: a detail drawn
+// shorter than its length text ("564.0~564.1", "227.0~252.0") and its
+// leader's texts ("平均590", "590") need. The count may only fall.
+TEST_P(CheckerFindingsTest, BarDetailTextsOnTheirBarsAreNoMoreThanKnown)
+{
+    const std::vector<std::string> crossings = LabelsCrossedByDetailBars(db(), -1e9, -1e9, 1e9, 1e9);
+    std::string list;
+    for (const std::string& crossing : crossings)
+        list += crossing + "\n";
+    EXPECT_LE(static_cast<int>(crossings.size()), GetParam().knownDetailCrossings) << list;
+}
+
 INSTANTIATE_TEST_SUITE_P(Projects, CheckerFindingsTest, ::testing::ValuesIn(kProjects), RowName());
+
+// At a small scale the manhole is lower than the caption's column: the
+// caption stood half out of it, its first and last characters on the bars
+// over and under it. It reads under the soffit there.
+TEST_F(CrossBeamTest, CentreLineCaptionStaysOffTheBarsAtSmallScales)
+{
+    // The sections' labels still crowd at this scale: only the caption is
+    // looked at here.
+    m_checkAtEnd = false;
+    ASSERT_TRUE(Draw([](CKxProject& p) { p.m_General.m_DrawScale.m_dSteelSection = 100.0; }));
+    std::string list;
+    for (const std::string& crossing : LabelsCrossedByBars(db(), -1e9, -1e9, 1e9, 1e9))
+        for (const char* ch : {"\"箱", "\"梁", "\"中", "\"心", "\"线"})
+            if (crossing.find(ch) != std::string::npos)
+                list += crossing + "\n";
+    EXPECT_TRUE(list.empty()) << list;
+    EXPECT_EQ(CountTextContaining(L"箱梁中心线"), 1);
+}
 
 } // namespace
 } // namespace plottest

@@ -90,8 +90,10 @@ TEST_F(CrossBeamTest, WebSectionLabelsEachStirrupWithItsWidthGroup)
 
 // I-I's bar chain: the outer group's nine spaces over 95.125 have no
 // spacing that prints exactly, so the bars lie on the printed 10.57 and the
-// last space takes the 10.565 left; read back from the drawing, every part
-// is its count times its printed spacing and the chain adds up to 180.
+// last space takes the 10.565 left; the nine print as one group,
+// "9X10.57=95.125". Read back from the drawing, a part "nXs" is n times s
+// as drawn, a part "nXs=t" is t as drawn with s the spacing to a hundredth,
+// and the chain adds up to 180.
 TEST_F(CrossBeamTest, WebSectionBarChainAddsUp)
 {
     ASSERT_TRUE(Draw());
@@ -106,19 +108,25 @@ TEST_F(CrossBeamTest, WebSectionBarChainAddsUp)
             std::fabs(std::fabs(d.second.x - d.first.x) - (w[6].x - w[0].x)) < 1e-6)
             continue;
         texts.push_back(d.text);
+        const double drawn = std::fabs(d.second.x - d.first.x) * 50.0 / 10.0;
         int n = 1;
         double spacing = 0.0;
-        ASSERT_EQ(d.text.find('='), std::string::npos) << d.text;
+        double total = 0.0;
+        if (std::sscanf(d.text.c_str(), "%dX%lf=%lf", &n, &spacing, &total) == 3) {
+            EXPECT_NEAR(total, drawn, 1e-6) << d.text;
+            EXPECT_NEAR(n * spacing, total, n * 0.005 + 1e-9) << d.text;
+            sum += total;
+            continue;
+        }
         if (std::sscanf(d.text.c_str(), "%dX%lf", &n, &spacing) != 2) {
             n = 1;
             ASSERT_TRUE(drawcheck::PrintedValue(d.text, spacing)) << d.text;
         }
-        const double drawn = std::fabs(d.second.x - d.first.x) * 50.0 / 10.0;
-        EXPECT_NEAR(n * spacing, drawn, 0.006) << d.text;
+        EXPECT_NEAR(n * spacing, drawn, 1e-6) << d.text;
         sum += n * spacing;
     }
     EXPECT_NEAR(sum, 180.0, 1e-9);
-    EXPECT_EQ(texts, (std::vector<std::string>{"6.3", "7X10.325", "8X10.57", "10.565", "6.3"}));
+    EXPECT_EQ(texts, (std::vector<std::string>{"6.3", "7X10.325", "9X10.57=95.125", "6.3"}));
     EXPECT_EQ(FindingsBetween(db(), drawcheck::FindingKind::ChainDoesNotAddUp, w[0].x - 1.0, w[6].x + 1.0), 0);
 }
 

@@ -31,13 +31,15 @@ struct TypeCase
     int type;
     // Labels still crossed by a bar line: the count may only fall.
     int knownLabelCrossings;
+    // Bar-detail texts still on their bars' hooks: the count may only fall.
+    int knownDetailCrossings;
 };
 
 const TypeCase kTypes[] = {
-    {"TypeOne", 0, 2},
-    {"TypeTwo", 1, 0},
-    {"TypeThree", 2, 2},
-    {"TypeFour", 3, 2},
+    {"TypeOne", 0, 0, 0},
+    {"TypeTwo", 1, 0, 2},
+    {"TypeThree", 2, 0, 0},
+    {"TypeFour", 3, 0, 0},
 };
 
 void PrintTo(const TypeCase& c, std::ostream* os)
@@ -145,8 +147,8 @@ TEST_P(LhgjCheckerFindings, SectionEEIsTheSectionItsTitleNames)
 // Labels that a bar line runs through, each measured in its own box turned
 // with it, on the zero block's and the diaphragm's pages: D—D's flange,
 // slab and web-foot labels on the erection ties and the slab bars stepped
-// off them. Still counted: the facades' code of the transverse bars below
-// the manhole on the bottom chamfer's bar; the count may only fall.
+// off them; the facades' code of the transverse bars below the manhole on
+// the bottom chamfer's bar; the count may only fall.
 TEST_P(LhgjCheckerFindings, LabelsCrossedByBarLinesAreNoMoreThanKnown)
 {
     const std::vector<std::string> crossings = LabelsCrossedByBars(db(), -1e9, -1e9, 1e9, 1e9);
@@ -154,6 +156,17 @@ TEST_P(LhgjCheckerFindings, LabelsCrossedByBarLinesAreNoMoreThanKnown)
     for (const std::string& crossing : crossings)
         list += crossing + "\n";
     EXPECT_LE(static_cast<int>(crossings.size()), GetParam().knownLabelCrossings) << list;
+}
+
+// The bar details' texts that stand on their bars' hooks: on type two the
+// codes 3 and 5 of the diaphragm's details. The count may only fall.
+TEST_P(LhgjCheckerFindings, BarDetailTextsOnTheirBarsAreNoMoreThanKnown)
+{
+    const std::vector<std::string> crossings = LabelsCrossedByDetailBars(db(), -1e9, -1e9, 1e9, 1e9);
+    std::string list;
+    for (const std::string& crossing : crossings)
+        list += crossing + "\n";
+    EXPECT_LE(static_cast<int>(crossings.size()), GetParam().knownDetailCrossings) << list;
 }
 
 INSTANTIATE_TEST_SUITE_P(Types, LhgjCheckerFindings, ::testing::ValuesIn(kTypes), RowName());

@@ -406,6 +406,78 @@ TEST_F(ZeroBlockTest, ShallowGirderHaunchesMeetInBB)
     }
 }
 
+// The segments of `lines` and of the edges of `polylines`.
+std::vector<std::pair<CKmPoint3d, CKmPoint3d>> Segments(const std::vector<const cadhost::DbObject*>& lines,
+                                                        const std::vector<const cadhost::DbObject*>& polylines)
+{
+    std::vector<std::pair<CKmPoint3d, CKmPoint3d>> out;
+    const auto pt = [](const cadhost::Point3& p) { return CKmPoint3d(p.x, p.y, 0.0); };
+    for (const cadhost::DbObject* o : lines)
+    {
+        const auto* l = static_cast<const cadhost::LineEntity*>(o);
+        out.emplace_back(pt(l->startPoint()), pt(l->endPoint()));
+    }
+    for (const cadhost::DbObject* o : polylines)
+    {
+        const auto* pl = static_cast<const cadhost::PolylineEntity*>(o);
+        for (int i = 0; i + 1 < pl->numVerts() || (pl->isClosed() && i < pl->numVerts()); ++i)
+            out.emplace_back(pt(pl->pointAt(i)), pt(pl->pointAt((i + 1) % pl->numVerts())));
+    }
+    return out;
+}
+
+// Whether a-b and c-d cross at a point inside both.
+bool Cross(const CKmPoint3d& a, const CKmPoint3d& b, const CKmPoint3d& c, const CKmPoint3d& d)
+{
+    const double den = (b.x - a.x) * (d.y - c.y) - (b.y - a.y) * (d.x - c.x);
+    if (std::fabs(den) < 1e-12)
+        return false;
+    const double u = ((c.x - a.x) * (d.y - c.y) - (c.y - a.y) * (d.x - c.x)) / den;
+    const double v = ((c.x - a.x) * (b.y - a.y) - (c.y - a.y) * (b.x - a.x)) / den;
+    return u > 0.0 && u < 1.0 && v > 0.0 && v < 1.0;
+}
+
+// B-B's collectors and leaders (label-layer lines longer than a tick: a
+// tick from a bar beside a face crosses the face by its bar) cross no line
+// of the outline: the inner layers' collectors ran from the haunches'
+// concrete through the cells on either side to their codes left of the
+// pier axis; they gather the bars over the first cell now. On every type.
+TEST_F(ZeroBlockTest, BBCollectorsAndLeadersCrossNoOutline)
+{
+    constexpr double kTick = 5.0;
+    for (int type : {0, 1, 2, 3})
+    {
+        SCOPED_TRACE(type);
+        EraseModelSpace();
+        ASSERT_TRUE(Draw([type](CKxProject& p) { p.m_Contour.m_ZeroBlock.m_iZeroBlockType = type; }));
+        const CKmPointArray& Q = m_zero->m_InnerFramePts;
+        ASSERT_EQ(Q.GetSize(), 17);
+        const double x0 = Q[0].x - 20.0, x1 = Q[1].x, y0 = std::min(Q[3].y, Q[4].y), y1 = Q[0].y;
+        const auto inView = [&](const CKmPoint3d& p)
+        { return p.x > x0 - 1e-9 && p.x < x1 + 1e-9 && p.y > y0 - 1e-9 && p.y < y1 + 1e-9; };
+        const auto outline = Segments(entities(cadhost::ObjectType::Line, L"KW-轮廓"),
+                                      entities(cadhost::ObjectType::Polyline, L"KW-轮廓"));
+        const auto labels = Segments(entities(cadhost::ObjectType::Line, L"KW-标注"),
+                                     entities(cadhost::ObjectType::Polyline, L"KW-标注"));
+        int crossings = 0;
+        std::string list;
+        for (const auto& [a, b] : labels)
+        {
+            if (!inView(a) || !inView(b) || a.DistanceTo(b) < kTick)
+                continue;
+            for (const auto& [c, d] : outline)
+                if (inView(c) && inView(d) && Cross(a, b, c, d))
+                {
+                    ++crossings;
+                    list += "(" + std::to_string(a.x) + ", " + std::to_string(a.y) + ")-(" + std::to_string(b.x) +
+                            ", " + std::to_string(b.y) + ")\n";
+                    break;
+                }
+        }
+        EXPECT_EQ(crossings, 0) << list;
+    }
+}
+
 struct VariantCase
 {
     const char* name;
