@@ -1,3 +1,12 @@
+# BOXGIRDER_TEST_PROGRAM_FLAGS: extra compile flags of the test programs' own
+# sources (never of the libraries they test, whose objects and drawings stay
+# as built). A test source is mostly expanded GoogleTest macros, whose code
+# generation at -O2 with full debug information costs most of a cold build;
+# at -O1 with line tables only (file, line and function of each address, as
+# backtraces and the sanitizers print them) a test program compiles in about
+# 60% of the time. Set it empty to debug a test with its locals.
+set(BOXGIRDER_TEST_PROGRAM_FLAGS "-O1;-g1" CACHE STRING "Extra compile flags of the test programs")
+
 # boxgirder_add_test(NAME name [SOURCES a.cpp ...] [LIBS lib ...] [LABELS l ...])
 # One GoogleTest executable per call, linked with testsupport and run shuffled
 # by CTest with its working folder set to the calling folder (reference files
@@ -14,6 +23,7 @@ function(boxgirder_add_test)
   endif()
   add_executable(${T_NAME} ${T_SOURCES})
   target_link_libraries(${T_NAME} PRIVATE ${T_LIBS} testsupport GTest::gtest GTest::gmock GTest::gtest_main)
+  target_compile_options(${T_NAME} PRIVATE ${BOXGIRDER_TEST_PROGRAM_FLAGS})
   add_test(NAME ${T_NAME} COMMAND ${T_NAME} --gtest_shuffle
            WORKING_DIRECTORY ${CMAKE_CURRENT_SOURCE_DIR})
   set_tests_properties(${T_NAME} PROPERTIES TIMEOUT 600
@@ -69,6 +79,7 @@ function(boxgirder_add_gui_test)
   add_executable(${T_NAME} ${T_SOURCES})
   target_link_libraries(${T_NAME} PRIVATE ${T_LIBS} testsupport_gui testsupport boxgirder_wx
                         GTest::gtest GTest::gmock)
+  target_compile_options(${T_NAME} PRIVATE ${BOXGIRDER_TEST_PROGRAM_FLAGS})
   add_test(NAME ${T_NAME}
            COMMAND bash ${PROJECT_SOURCE_DIR}/scripts/xvfb-test.sh $<TARGET_FILE:${T_NAME}> --gtest_shuffle
            WORKING_DIRECTORY ${CMAKE_CURRENT_SOURCE_DIR})
