@@ -8,11 +8,23 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <random>
 #include <string>
 
 namespace
 {
+// Under the sanitizers a read costs several times as much: there
+// BOXGIRDER_FUZZ_STRIDE=n reads every nth case of the walks below only, a
+// subset of the same cases. The stride is odd, so that the flipped bit still
+// walks through all eight positions and every fourth random case is still cut.
+size_t FuzzStride()
+{
+    const char* given = std::getenv("BOXGIRDER_FUZZ_STRIDE");
+    const long stride = given ? std::strtol(given, nullptr, 10) : 1;
+    return stride > 1 ? static_cast<size_t>(stride) | 1 : 1;
+}
+
 class ProjectFileFuzz : public ::testing::Test
 {
 protected:
@@ -71,7 +83,8 @@ TEST_F(ProjectFileFuzz, TruncationsFail)
 
 TEST_F(ProjectFileFuzz, OneBitFlippedInEveryByteReadsOrFailsCleanly)
 {
-    for (size_t offset = 0; offset < m_file.size(); ++offset)
+    const size_t stride = FuzzStride();
+    for (size_t offset = 0; offset < m_file.size(); offset += stride)
     {
         // The flipped bit walks through all eight positions.
         const int bit = static_cast<int>((offset * 3) % 8);
@@ -89,7 +102,8 @@ TEST_F(ProjectFileFuzz, RandomDamageReadsOrFailsCleanly)
     std::uniform_int_distribution<size_t> offsetOf(0, m_file.size() - 1);
     std::uniform_int_distribution<int> byteOf(0, 255);
     std::uniform_int_distribution<int> damageOf(1, 8);
-    for (int round = 0; round < 3000; ++round)
+    const size_t stride = FuzzStride();
+    for (size_t round = 0; round < 3000; ++round)
     {
         Bytes damaged = m_file;
         const int damages = damageOf(random);
@@ -102,7 +116,8 @@ TEST_F(ProjectFileFuzz, RandomDamageReadsOrFailsCleanly)
         }
         if (round % 4 == 0)
             damaged.resize(offsetOf(random));
-        ReadCleanly(damaged, "round " + std::to_string(round));
+        if (round % stride == 0)
+            ReadCleanly(damaged, "round " + std::to_string(round));
     }
     EXPECT_GT(m_refused, 0);
 }
