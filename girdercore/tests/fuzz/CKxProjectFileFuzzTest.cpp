@@ -14,10 +14,11 @@
 
 namespace
 {
-// Under the sanitizers a read costs several times as much: there
-// BOXGIRDER_FUZZ_STRIDE=n reads every nth case of the walks below only, a
-// subset of the same cases. The stride is odd, so that the flipped bit still
-// walks through all eight positions and every fourth random case is still cut.
+// Under the sanitizers the project check of a file read costs several times as
+// much: there BOXGIRDER_FUZZ_STRIDE=n runs it on every nth case only. Every
+// damaged file is still read, and what it read stored and read again. The
+// stride is odd, so that the random walk's checked cases still hold cut files
+// (every fourth).
 size_t FuzzStride()
 {
     const char* given = std::getenv("BOXGIRDER_FUZZ_STRIDE");
@@ -28,8 +29,9 @@ size_t FuzzStride()
 class ProjectFileFuzz : public ::testing::Test
 {
 protected:
-    // Reads bytes into a copy of the changed project and checks the outcome.
-    void ReadCleanly(const Bytes& bytes, const std::string& what)
+    // Reads bytes into a copy of the changed project and checks the outcome;
+    // `checkProject` runs the project check on what was read.
+    void ReadCleanly(const Bytes& bytes, const std::string& what, bool checkProject = true)
     {
         CKxProject project = m_original;
         const CKxProjectFile::ErrorStatus status = ReadProjectBytes(bytes, project);
@@ -39,7 +41,8 @@ protected:
         {
             ++m_read;
             CStringArray messages;
-            project.GetDataErrorInfo(messages);
+            if (checkProject)
+                project.GetDataErrorInfo(messages);
             CKxProject again;
             ASSERT_EQ(ReadProjectBytes(ProjectFileBytes(project), again), CKxProjectFile::FileOk) << what;
             EXPECT_TRUE(SamePayload(again, project)) << what;
@@ -84,13 +87,13 @@ TEST_F(ProjectFileFuzz, TruncationsFail)
 TEST_F(ProjectFileFuzz, OneBitFlippedInEveryByteReadsOrFailsCleanly)
 {
     const size_t stride = FuzzStride();
-    for (size_t offset = 0; offset < m_file.size(); offset += stride)
+    for (size_t offset = 0; offset < m_file.size(); ++offset)
     {
         // The flipped bit walks through all eight positions.
         const int bit = static_cast<int>((offset * 3) % 8);
         Bytes flipped = m_file;
         flipped[offset] ^= static_cast<BYTE>(1u << bit);
-        ReadCleanly(flipped, "bit " + std::to_string(bit) + " of byte " + std::to_string(offset));
+        ReadCleanly(flipped, "bit " + std::to_string(bit) + " of byte " + std::to_string(offset), offset % stride == 0);
     }
     EXPECT_GT(m_read, 0);
     EXPECT_GT(m_refused, 0);
@@ -116,8 +119,7 @@ TEST_F(ProjectFileFuzz, RandomDamageReadsOrFailsCleanly)
         }
         if (round % 4 == 0)
             damaged.resize(offsetOf(random));
-        if (round % stride == 0)
-            ReadCleanly(damaged, "round " + std::to_string(round));
+        ReadCleanly(damaged, "round " + std::to_string(round), round % stride == 0);
     }
     EXPECT_GT(m_refused, 0);
 }
