@@ -7,9 +7,10 @@
 # girdercore_project_fuzz_asan; extra arguments go to ctest.
 #
 # The folder builds at -Og with line tables only (-g1): a quarter of the
-# compile time of -O2 -g, and the reports still name file and line. The project-file fuzz
-# test reads every BOXGIRDER_FUZZ_STRIDE-th case of its walks here; the whole
-# walk runs unsanitized as girdercore_project_fuzz.
+# compile time of -O2 -g, and the reports still name file and line. The
+# project-file fuzz test reads every damaged file here but runs the project
+# check (most of its time) on every BOXGIRDER_FUZZ_STRIDE-th only; the
+# unsanitized girdercore_project_fuzz checks them all.
 set -euo pipefail
 ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 export CCACHE_BASEDIR="$ROOT"
