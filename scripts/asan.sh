@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Builds every test program labelled "fuzz" or "sanitized" (the target
 # sanitized_tests: the fuzz-style tests of the project file and the DXF block
-# files, and one drawing family's tests) with AddressSanitizer and
+# files, the tendon and zero-block sheets' tests) with AddressSanitizer and
 # UndefinedBehaviorSanitizer in a build folder of its own and runs the tests of
 # those labels. The main build's CTest runs this script as the test
 # girdercore_project_fuzz_asan; extra arguments go to ctest.
