@@ -8,16 +8,30 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <random>
 #include <string>
 
 namespace
 {
+// Under the sanitizers the project check of a file read costs several times as
+// much: there BOXGIRDER_FUZZ_STRIDE=n runs it on every nth case only. Every
+// damaged file is still read, and what it read stored and read again. The
+// stride is odd, so that the random walk's checked cases still hold cut files
+// (every fourth).
+size_t FuzzStride()
+{
+    const char* given = std::getenv("BOXGIRDER_FUZZ_STRIDE");
+    const long stride = given ? std::strtol(given, nullptr, 10) : 1;
+    return stride > 1 ? static_cast<size_t>(stride) | 1 : 1;
+}
+
 class ProjectFileFuzz : public ::testing::Test
 {
 protected:
-    // Reads bytes into a copy of the changed project and checks the outcome.
-    void ReadCleanly(const Bytes& bytes, const std::string& what)
+    // Reads bytes into a copy of the changed project and checks the outcome;
+    // `checkProject` runs the project check on what was read.
+    void ReadCleanly(const Bytes& bytes, const std::string& what, bool checkProject = true)
     {
         CKxProject project = m_original;
         const CKxProjectFile::ErrorStatus status = ReadProjectBytes(bytes, project);
@@ -27,7 +41,8 @@ protected:
         {
             ++m_read;
             CStringArray messages;
-            project.GetDataErrorInfo(messages);
+            if (checkProject)
+                project.GetDataErrorInfo(messages);
             CKxProject again;
             ASSERT_EQ(ReadProjectBytes(ProjectFileBytes(project), again), CKxProjectFile::FileOk) << what;
             EXPECT_TRUE(SamePayload(again, project)) << what;
@@ -71,13 +86,14 @@ TEST_F(ProjectFileFuzz, TruncationsFail)
 
 TEST_F(ProjectFileFuzz, OneBitFlippedInEveryByteReadsOrFailsCleanly)
 {
+    const size_t stride = FuzzStride();
     for (size_t offset = 0; offset < m_file.size(); ++offset)
     {
         // The flipped bit walks through all eight positions.
         const int bit = static_cast<int>((offset * 3) % 8);
         Bytes flipped = m_file;
         flipped[offset] ^= static_cast<BYTE>(1u << bit);
-        ReadCleanly(flipped, "bit " + std::to_string(bit) + " of byte " + std::to_string(offset));
+        ReadCleanly(flipped, "bit " + std::to_string(bit) + " of byte " + std::to_string(offset), offset % stride == 0);
     }
     EXPECT_GT(m_read, 0);
     EXPECT_GT(m_refused, 0);
@@ -89,7 +105,8 @@ TEST_F(ProjectFileFuzz, RandomDamageReadsOrFailsCleanly)
     std::uniform_int_distribution<size_t> offsetOf(0, m_file.size() - 1);
     std::uniform_int_distribution<int> byteOf(0, 255);
     std::uniform_int_distribution<int> damageOf(1, 8);
-    for (int round = 0; round < 3000; ++round)
+    const size_t stride = FuzzStride();
+    for (size_t round = 0; round < 3000; ++round)
     {
         Bytes damaged = m_file;
         const int damages = damageOf(random);
@@ -102,7 +119,7 @@ TEST_F(ProjectFileFuzz, RandomDamageReadsOrFailsCleanly)
         }
         if (round % 4 == 0)
             damaged.resize(offsetOf(random));
-        ReadCleanly(damaged, "round " + std::to_string(round));
+        ReadCleanly(damaged, "round " + std::to_string(round), round % stride == 0);
     }
     EXPECT_GT(m_refused, 0);
 }
