@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <mutex>
 #include <tuple>
 
@@ -133,6 +134,17 @@ bool KxLabelRoom::Measure(const CKdDraw& draw, const CKdObjectId& text, double r
     return true;
 }
 
+bool KxLabelRoom::MeasureCircle(const CKdDraw& draw, const CKdObjectId& circle, KxCircle& out)
+{
+    CKmExtents3d box;
+    if (circle.IsNull() || !draw.GetEntityGeomExtents(circle, box) || box.ExtentsNull())
+        return false;
+    out.centre = CKmPoint3d((box.MinPoint().x + box.MaxPoint().x) / 2.0, (box.MinPoint().y + box.MaxPoint().y) / 2.0,
+                            0.0);
+    out.radius = std::max(box.MaxPoint().x - box.MinPoint().x, box.MaxPoint().y - box.MinPoint().y) / 2.0;
+    return true;
+}
+
 void KxLabelRoom::AddFixed(const KxTextRect& rect, const CKdObjectId& id)
 {
     m_Placed.push_back(Placed{id, rect, Reach()});
@@ -181,6 +193,26 @@ bool KxLabelRoom::IsClearBut(const KxTextRect& rect, double gap, const CKdObject
             return false;
     }
     return true;
+}
+
+bool KxLabelRoom::IsClearBut(const KxCircle& circle, double gap, const CKdObjectId& skip) const
+{
+    for (const Placed& p : m_Placed) {
+        if ((skip.IsNull() || !(p.id == skip)) && Meets(circle, p, gap))
+            return false;
+    }
+    return true;
+}
+
+bool KxLabelRoom::IsFreeBut(const KxTextRect& rect, double gap, const CKdObjectId& skip) const
+{
+    return OnPage(Bounds(rect)) && IsClearBut(rect, gap, skip);
+}
+
+bool KxLabelRoom::IsFreeBut(const KxCircle& circle, double gap, const CKdObjectId& skip) const
+{
+    const CKmVector3d r(circle.radius, circle.radius, 0.0);
+    return OnPage(CKmExtents3d(circle.centre - r, circle.centre + r)) && IsClearBut(circle, gap, skip);
 }
 
 void KxLabelRoom::Moved(const CKdObjectId& id, const CKmVector3d& offset)
@@ -383,6 +415,30 @@ std::vector<CKmVector3d> KxStepsAround(double step, int steps)
     return out;
 }
 
+std::vector<CKmVector3d> KxStepsOff(double step, int steps, const CKmVector3d& along, double side)
+{
+    // (across, along) in steps; across > 0 on the left of `along`.
+    std::vector<std::pair<int, int>> places;
+    for (int i = -steps; i <= steps; ++i) {
+        for (int j = -steps; j <= steps; ++j) {
+            if (i * i + j * j <= steps * steps)
+                places.emplace_back(i, j);
+        }
+    }
+    const int own = side < 0.0 ? -1 : 1;
+    const auto key = [own](const std::pair<int, int>& p) {
+        const auto [i, j] = p;
+        return std::tuple(i * i + j * j, std::abs(j), i * own < 0, j < 0);
+    };
+    std::sort(places.begin(), places.end(), [&](const auto& p, const auto& q) { return key(p) < key(q); });
+    const CKmVector3d across(-along.y, along.x, 0.0);
+    std::vector<CKmVector3d> out;
+    out.reserve(places.size());
+    for (const auto& [i, j] : places)
+        out.push_back(across * (i * step) + along * (j * step));
+    return out;
+}
+
 bool KxLabelRoom::Meets(const KxTextRect& rect, const Placed& p, double gap)
 {
     switch (p.kind) {
@@ -557,6 +613,29 @@ int KxLabelRoom::FirstFree(const std::vector<const KxLabelRoom*>& rooms,
             return static_cast<int>(k);
     }
     return -1;
+}
+
+namespace
+{
+template <class Shape>
+int FirstFreeIn(const std::vector<KxRoomTest>& tests, const std::vector<Shape>& candidates)
+{
+    const auto taken = std::find_if(candidates.begin(), candidates.end(), [&](const Shape& shape) {
+        return std::all_of(tests.begin(), tests.end(),
+                           [&](const KxRoomTest& t) { return t.room->IsFreeBut(shape, t.gap, t.skip); });
+    });
+    return taken == candidates.end() ? -1 : static_cast<int>(taken - candidates.begin());
+}
+} // namespace
+
+int KxLabelRoom::FirstFree(const std::vector<KxRoomTest>& tests, const std::vector<KxTextRect>& candidates)
+{
+    return FirstFreeIn(tests, candidates);
+}
+
+int KxLabelRoom::FirstFree(const std::vector<KxRoomTest>& tests, const std::vector<KxCircle>& candidates)
+{
+    return FirstFreeIn(tests, candidates);
 }
 
 KxSeat KxLabelRoom::Seat(const CString& name, const std::vector<std::vector<KxTextRect>>& candidates, double gap)

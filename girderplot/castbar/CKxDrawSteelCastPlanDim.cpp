@@ -71,7 +71,7 @@ bool CKxDrawSteelCast::DimPlan()
         CreateEntCircle(centre, rc, &ids);
         CreateEntText(text, centre, mark.m_dTextHeight, mark.m_dWidthFactor, 0.0, CKdObjectId(),
                       CKdEnum::AlignMiddleCenter, &ids);
-        KeepPlanMark(ids, 0);
+        m_PlanMarks.push_back(KxCircle{centre, rc});
     };
     // Leader up (+1) or down (-1) from the bar, the circle touching its end;
     // a bar that ends at x = barEnd short of p is named along its level
@@ -95,8 +95,10 @@ bool CKxDrawSteelCast::DimPlan()
     auto mirror = [&](const CKmPointArray& legs, double a, int slot) {
         const CString text = m_SteelMark.Code(slot);
         CKdObjectIdArray ids;
-        if (!text.IsEmpty() && DrawMirrorSteelCode(legs, a, a, text, &ids))
-            KeepPlanMark(ids, ids.GetSize() - 2);
+        KxCircle circle;
+        if (!text.IsEmpty() && DrawMirrorSteelCode(legs, a, a, text, &ids) && ids.GetSize() >= 2 &&
+            KxLabelRoom::MeasureCircle(*this, ids[ids.GetSize() - 2], circle))
+            m_PlanMarks.push_back(circle);
     };
     auto row = [&](double xFirst, int count, double y) {
         CKmPointArray legs;
@@ -192,8 +194,11 @@ bool CKxDrawSteelCast::DimPlan()
                             m_SteelMark.Code(Set::SlotStirrupMid + 1 + j), kRowRise, &marks);
         else
             LabelFacingRows(legs, -4.0, code, CKmPointArray(), 4.0, CString(), kRowRise, &marks);
-        for (int i = 0; i + 1 < marks.GetSize(); i += 2)
-            KeepPlanMark(marks, i);
+        for (int i = 0; i + 1 < marks.GetSize(); i += 2) {
+            KxCircle circle;
+            if (KxLabelRoom::MeasureCircle(*this, marks[i], circle))
+                m_PlanMarks.push_back(circle);
+        }
     }
 
     // Transition stirrups: the Nt legs nearest the girder end.
