@@ -861,6 +861,81 @@ KxSeat KxLabelRoom::SeatDimText(const CKdDraw& draw, const CString& name, const 
 #endif
 }
 
+double KxLabelRoom::SeatCrowdedTextsAcross(const CKdDraw& draw, const CString& name, const CKdObjectIdArray& chain,
+                                           CKdEnum::DimMode mode, double towards, double clear)
+{
+#if KXPLOT_PREVIEW_BUILD
+    (void)draw, (void)name, (void)chain, (void)mode, (void)towards;
+    return clear;
+#else
+    // Gap to the extension lines' reach or the dimension line, and the
+    // least room a fitting text leaves in its run, in text heights.
+    constexpr double kAcrossGap = 0.3;
+    constexpr double kFitRoom = 0.2;
+    const int n = chain.GetSize();
+    const bool vertical = mode == CKdEnum::DimVertical;
+    // Along and across the line of a point.
+    const auto along = [vertical](const CKmPoint3d& p) { return vertical ? p.y : p.x; };
+    const auto across = [vertical](const CKmPoint3d& p) { return vertical ? p.x : p.y; };
+    CKmPoint3d line;
+    CKmExtents3d first;
+    if (n < 3 || !draw.GetAlignDimEntPoint(chain[0], nullptr, nullptr, &line, nullptr) ||
+        !draw.GetDimTextBox(chain[0], first))
+        return clear;
+    // The side the chain's texts do not stand on, and how far its lines
+    // reach past the dimension line there.
+    const double side = across(first.CenterPt()) > across(line) ? -1.0 : 1.0;
+    double reach = 0.0;
+    for (int i = 0; i < n; ++i) {
+        CKmPoint3d d;
+        CKmExtents3d all;
+        if (!draw.GetAlignDimEntPoint(chain[i], nullptr, nullptr, &d, nullptr) || !draw.GetEntityGeomExtents(chain[i], all))
+            return clear;
+        reach = std::max(reach, side > 0.0 ? across(all.MaxPoint()) - across(d) : across(d) - across(all.MinPoint()));
+    }
+    const bool outer = side * towards > 0.0;
+    // The moved texts, seated once all have moved.
+    std::vector<std::pair<int, KxTextRect>> moved;
+    for (int i = 1; i + 1 < n; ++i) {
+        CKmPoint3d a, b, d;
+        CKmExtents3d box;
+        if (!draw.GetAlignDimEntPoint(chain[i], &a, &b, &d, nullptr) || !draw.GetDimTextBox(chain[i], box))
+            continue;
+        const double height = across(box.MaxPoint()) - across(box.MinPoint());
+        const double length = along(box.MaxPoint()) - along(box.MinPoint());
+        // Within a height of a neighbour's text along the line, in its column.
+        const CKmVector3d grow = vertical ? CKmVector3d(0.0, height, 0.0) : CKmVector3d(height, 0.0, 0.0);
+        const CKmExtents3d column(box.MinPoint() - grow, box.MaxPoint() + grow);
+        bool crowded = false;
+        for (const int j : {i - 1, i + 1}) {
+            CKmExtents3d other;
+            crowded = crowded || (draw.GetDimTextBox(chain[j], other) && other.Overlaps(column));
+        }
+        if (!crowded || (!outer && length > std::fabs(along(b) - along(a)) - kFitRoom * height))
+            continue;
+        const double to = across(d) + side * ((outer ? reach : 0.0) + kAcrossGap * height + height / 2.0);
+        const double by = to - across(box.CenterPt());
+        const double slide = (along(a) + along(b)) / 2.0 - along(box.CenterPt());
+        const CKmVector3d offset = vertical ? CKmVector3d(by, slide, 0.0) : CKmVector3d(slide, by, 0.0);
+        KxTextRect rect = KxUprightRect(box);
+        rect.centre = rect.centre + offset;
+        if (!IsFree(rect, 0.0)) {
+            Report(name + L" " + draw.GetAlignDimText(chain[i], 1));
+            continue;
+        }
+        draw.EditDimMoveText(chain[i], offset.x, offset.y, 0, 0);
+        moved.emplace_back(i, rect);
+        if (outer) {
+            const double far = to + side * height;
+            clear = side > 0.0 ? std::max(clear, far) : std::min(clear, far);
+        }
+    }
+    for (const auto& [i, rect] : moved)
+        AddFixed(rect, chain[i]);
+    return clear;
+#endif
+}
+
 void KxLabelRoom::SeatChainEnds(const CKdDraw& draw, const CString& name, const CKdObjectIdArray& chain,
                                 CKdEnum::DimMode mode, double heights)
 {

@@ -206,6 +206,21 @@ public:
     // keeps its texts.
     KxSeat SeatDimText(const CKdDraw& draw, const CString& name, const CKdObjectId& dim, CKdEnum::DimMode mode,
                        const std::vector<KxStagger>& tries, double margin = 0.0);
+    // Steps the texts of a chain's inner runs (a vertical or horizontal
+    // chain) that stand within their height of a neighbour's text along the
+    // line, in one column, across the dimension line to the side where the
+    // chain's texts do not stand, each centred on its run: on the side
+    // `towards` points to (+1: +x of a vertical chain, +y of a horizontal
+    // one) past where the chain's extension lines reach there, by a third
+    // of its height; on the other side only a text that fits between its
+    // run's extension lines, beside the line. A place that meets what the
+    // room held before keeps the text where it was, reported as `name` and
+    // its text; the moved texts then stand in the room. `clear` moved past
+    // the moved texts on `towards`'s side by half their height: the across
+    // coordinate a line beside the chain keeps clear of. The preview keeps
+    // its texts.
+    double SeatCrowdedTextsAcross(const CKdDraw& draw, const CString& name, const CKdObjectIdArray& chain,
+                                  CKdEnum::DimMode mode, double towards, double clear);
     // The names of what found no free place, in the order asked.
     const std::vector<CString>& Unplaced() const { return m_Unplaced; }
     // What every room reported since the last ForgetReported, in order: the

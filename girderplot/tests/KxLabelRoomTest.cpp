@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <vector>
@@ -456,6 +457,66 @@ TEST_F(LabelRoomChain, ReportsATextWithNoFreePlace)
     EXPECT_EQ(room.Unplaced()[0], CString(L"Chain 10"));
     EXPECT_EQ(Box(ids[1]), crowded);
 }
+
+// The middle text of a chain, in one row with its neighbours' texts, steps
+// across the dimension line to the side without texts, centred on its run:
+// where that is the side asked for, past the extension lines' reach, else
+// just beside the line, a third of its height clear. Where that place is
+// taken it stays, reported.
+struct AcrossCase
+{
+    const char* name;
+    double towards;  // the side asked for, +1: +y (the texts go to -y)
+    bool blocked;    // a text stands where it would go
+    bool outside;    // past the extension lines
+};
+class LabelRoomAcross : public LabelRoomChain, public ::testing::WithParamInterface<AcrossCase>
+{
+};
+TEST_P(LabelRoomAcross, CrowdedTextStepsAcrossItsLine)
+{
+    const AcrossCase& c = GetParam();
+    const CKdObjectIdArray ids = Chain({0.0, 10.0, 20.0, 30.0});
+    ASSERT_EQ(ids.GetSize(), 3);
+    const CKmExtents3d before = Box(ids[1]);
+    const double h = before.MaxPoint().y - before.MinPoint().y;
+    // The first run's text moved next to the middle one, half a unit apart.
+    CKdDraw::EditDimMoveText(ids[0], before.MinPoint().x - 0.5 - Box(ids[0]).MaxPoint().x, 0.0, 0, 0);
+    CKmPoint3d d;
+    ASSERT_TRUE(CKdDraw::GetAlignDimEntPoint(ids[1], nullptr, nullptr, &d, nullptr));
+    ASSERT_GT(before.CenterPt().y, d.y); // the texts stand above the line
+    KxLabelRoom room;
+    // Where the extension lines end towards the measured points.
+    double extensionsFoot = d.y;
+    for (int i = 0; i < ids.GetSize(); ++i) {
+        CKmExtents3d all;
+        ASSERT_TRUE(CKdDraw::GetEntityGeomExtents(ids[i], all));
+        extensionsFoot = std::min(extensionsFoot, all.MinPoint().y);
+    }
+    const double expectTop = c.outside ? extensionsFoot - 0.3 * h : d.y - 0.3 * h;
+    if (c.blocked)
+        room.AddFixed(KxUprightRect(CKmExtents3d(CKmPoint3d(14.0, expectTop - 1.0, 0), CKmPoint3d(16.0, expectTop, 0))));
+    const double clear = room.SeatCrowdedTextsAcross(CKdDraw(), L"Levels", ids, CKdEnum::DimHorizontal, c.towards, 4.0);
+    const CKmExtents3d after = Box(ids[1]);
+    if (c.blocked) {
+        EXPECT_EQ(after, before);
+        EXPECT_EQ(room.Unplaced(), std::vector<CString>{L"Levels 10"});
+        return;
+    }
+    EXPECT_TRUE(room.Unplaced().empty());
+    EXPECT_NEAR(after.CenterPt().x, 15.0, 1e-9);
+    EXPECT_NEAR(after.MaxPoint().y, expectTop, 0.05 * h);
+    EXPECT_NEAR(after.MaxPoint().y - after.MinPoint().y, h, 1e-9);
+    // Beside the chain a line keeps past the moved text where it went outside.
+    EXPECT_NEAR(clear, c.outside ? after.MinPoint().y - h / 2.0 : 4.0, 0.05 * h);
+    // The end texts keep their places; the moved one stands in the room.
+    EXPECT_FALSE(room.IsFree(KxUprightRect(after), 0.0));
+}
+INSTANTIATE_TEST_SUITE_P(LabelRoomChain, LabelRoomAcross,
+                         ::testing::Values(AcrossCase{"BesideTheLine", 1.0, false, false},
+                                           AcrossCase{"PastTheExtensionLines", -1.0, false, true},
+                                           AcrossCase{"PlaceTaken", -1.0, true, true}),
+                         RowName());
 
 // A text wider than its run slides one way past its run's end and past what
 // stands there, a text height clear (a short transition beside a thickening).
