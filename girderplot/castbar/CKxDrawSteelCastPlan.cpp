@@ -252,12 +252,8 @@ void CKxDrawSteelCast::CaptionPlanCentreLine()
         candidates.push_back(r);
     };
     for (double y : levels) {
-        add(centred, y);
-        for (double d = kGap; centred + d <= lineRight || centred - d >= lineLeft; d += kGap) {
-            for (double x : {centred + d, centred - d})
-                if (x <= lineRight && x >= lineLeft)
-                    add(x, y);
-        }
+        for (const double d : KxStepsAlong(kGap, lineLeft - centred, lineRight - centred))
+            add(centred + d, y);
     }
     KxLabelRoom room;
     for (const KxCircle& c : m_PlanMarks)

@@ -265,11 +265,9 @@ bool CKxDrawSteelCast::DimPlan()
         if (ok)
             below.emplace_back(p.x, p.y - kLeader - rc, 0.0);
     }
-    const auto clear = [&](const CKmPoint3d& p) {
-        const CKmPoint3d centre(p.x, p.y + kLeader + rc, 0.0);
-        return std::all_of(below.begin(), below.end(),
-                           [&](const CKmPoint3d& c) { return centre.DistanceTo(c) >= 2.0 * rc + kCircleGap; });
-    };
+    KxLabelRoom hanging;
+    for (const CKmPoint3d& c : below)
+        hanging.AddCircle(KxCircle{c, rc});
     for (int k = 0; k < m_PlanLongPoints5.GetSize(); ++k) {
         const CKmPoint3d& a = m_PlanLongPoints5[k];
         const CKmPoint3d& b = m_PlanLongPoints6[k];
@@ -277,13 +275,20 @@ bool CKxDrawSteelCast::DimPlan()
         CKmPoint3d p = CKmCurrency::GetLinePointByCoordinate(a, b, (xE + X0) / 2.0, 1, &ok);
         if (!ok)
             continue;
-        const double last = std::max(a.x, b.x) - rc;
-        for (double x = p.x + 0.5; !clear(p) && x <= last; x += 0.5) {
-            int on = 0;
-            const CKmPoint3d q = CKmCurrency::GetLinePointByCoordinate(a, b, x, 1, &on);
-            if (on && clear(q))
-                p = q;
+        // Its place first, then right along its bar in half units.
+        std::vector<CKmPoint3d> places;
+        std::vector<KxCircle> circles;
+        for (const double t : KxStepsAlong(0.5, 0.0, std::max(a.x, b.x) - rc - p.x)) {
+            int on = 1;
+            const CKmPoint3d q = t == 0.0 ? p : CKmCurrency::GetLinePointByCoordinate(a, b, p.x + t, 1, &on);
+            if (!on)
+                continue;
+            places.push_back(q);
+            circles.push_back(KxCircle{CKmPoint3d(q.x, q.y + kLeader + rc, 0.0), rc});
         }
+        const int free = KxLabelRoom::FirstFree({{&hanging, kCircleGap, {}}}, circles);
+        if (free > 0)
+            p = places[free];
         markAt(p, 1.0, SlotWebSlopeBar, true);
     }
     for (int k = 0; k < m_PlanLongPoints3.GetSize(); ++k) {
