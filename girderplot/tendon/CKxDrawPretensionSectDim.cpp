@@ -161,41 +161,21 @@ void CKxDrawPretensionSect::PlaceCaption(const std::vector<CKmExtents3d>& texts)
     along(low, high, 1.0, -1.0, {0.0, side});
     along(lineLow, lineHigh, low, high, {0.0, side});
     along(lineLow, lineHigh, 1.0, -1.0, {out, side - out});
-    // Last, out on a leader from the centre line: the column two widths
-    // and more off the line on either side, the nearer first, at the heights of
-    // the part between the bottom and the deck; the leader runs level from
-    // the line to the column's middle and meets nothing either.
-    const size_t beside = candidates.size();
-    const double lineX = (m_captionLine[0].x + m_captionLine[1].x) / 2.0;
-    const double width = column.MaxPoint().x - column.MinPoint().x;
-    const double middle = (column.MinPoint().y + column.MaxPoint().y) / 2.0;
-    std::vector<std::pair<CKmPoint3d, CKmPoint3d>> leaders(beside);
-    for (int k = 2; k <= kLeaderColumns; ++k) {
-        for (const double dy : KxStepsAlong(kLeaderStep, low, high)) {
-            for (const double way : {side > 0.0 ? -1.0 : 1.0, side > 0.0 ? 1.0 : -1.0}) {
-                const double nearX = lineX + way * k * width;
-                const double dx = nearX + way * width / 2.0 - (column.MinPoint().x + column.MaxPoint().x) / 2.0;
-                const CKmPoint3d from(lineX, middle + dy, 0.0);
-                const CKmPoint3d to(nearX, middle + dy, 0.0);
-                KxTextRect leader = KxSegmentRect(from, to);
-                leader.halfHeight = kLeaderClearance;
-                offsets.emplace_back(dx, dy, 0.0);
-                candidates.emplace_back();
-                for (const CKmExtents3d& box : caption) {
-                    KxTextRect r = KxUprightRect(box);
-                    r.centre = r.centre + CKmVector3d(dx, dy, 0.0);
-                    candidates.back().push_back(r);
-                }
-                candidates.back().push_back(leader);
-                leaders.emplace_back(from, to);
-            }
-        }
-    }
     KxLabelRoom room;
     for (const CKmExtents3d& box : texts)
         room.AddFixed(KxUprightRect(box));
-    // Out on a leader, where it stands off the line, it keeps clear of the
-    // duct symbols too: a duct's circle, an anchor's square.
+    const int k = room.FirstFree(candidates, -kOverlap);
+    if (k >= 0) {
+        if (offsets[k].x != 0.0 || offsets[k].y != 0.0)
+            CKdDraw::EditEntMove(m_captionIds, offsets[k]);
+        return;
+    }
+    // Else out on a leader from the centre line: the column two widths and
+    // more off the line on either side, the nearer first, at the heights of
+    // the part between the bottom and the deck; the leader runs level from
+    // the line to the column's middle. Off the line it keeps clear of the
+    // duct symbols too (a duct's circle, an anchor's square), and so does
+    // its leader.
     KxLabelRoom offLine = room;
     for (const DuctSymbol& duct : m_ductSymbols) {
         if (duct.kind == 2) {
@@ -205,14 +185,35 @@ void CKxDrawPretensionSect::PlaceCaption(const std::vector<CKmExtents3d>& texts)
             offLine.AddCircle(KxCircle{duct.centre, DuctRadius()});
         }
     }
-    int k = room.FirstFree(std::vector<std::vector<KxTextRect>>(candidates.begin(), candidates.begin() + beside),
-                           -kOverlap);
-    if (k < 0) {
-        k = offLine.FirstFree(std::vector<std::vector<KxTextRect>>(candidates.begin() + beside, candidates.end()),
-                              -kOverlap);
-        k = k < 0 ? -1 : k + static_cast<int>(beside);
+    const double lineX = (m_captionLine[0].x + m_captionLine[1].x) / 2.0;
+    const double width = column.MaxPoint().x - column.MinPoint().x;
+    const double middle = (column.MinPoint().y + column.MaxPoint().y) / 2.0;
+    std::vector<std::vector<KxTextRect>> onLeader;
+    std::vector<CKmVector3d> moves;
+    std::vector<std::pair<CKmPoint3d, CKmPoint3d>> leaders;
+    for (int n = 2; n <= kLeaderColumns; ++n) {
+        for (const double dy : KxStepsAlong(kLeaderStep, low, high)) {
+            for (const double way : {side > 0.0 ? -1.0 : 1.0, side > 0.0 ? 1.0 : -1.0}) {
+                const double nearX = lineX + way * n * width;
+                const double dx = nearX + way * width / 2.0 - (column.MinPoint().x + column.MaxPoint().x) / 2.0;
+                const CKmPoint3d from(lineX, middle + dy, 0.0);
+                const CKmPoint3d to(nearX, middle + dy, 0.0);
+                KxTextRect leader = KxSegmentRect(from, to);
+                leader.halfHeight = kLeaderClearance;
+                moves.emplace_back(dx, dy, 0.0);
+                onLeader.emplace_back();
+                for (const CKmExtents3d& box : caption) {
+                    KxTextRect r = KxUprightRect(box);
+                    r.centre = r.centre + CKmVector3d(dx, dy, 0.0);
+                    onLeader.back().push_back(r);
+                }
+                onLeader.back().push_back(leader);
+                leaders.emplace_back(from, to);
+            }
+        }
     }
-    if (k < 0) {
+    const int led = offLine.FirstFree(onLeader, -kOverlap);
+    if (led < 0) {
         // None free: the Part's place kept, reported.
         std::vector<std::vector<KxTextRect>> place;
         if (!candidates.empty())
@@ -220,13 +221,9 @@ void CKxDrawPretensionSect::PlaceCaption(const std::vector<CKmExtents3d>& texts)
         room.Seat(L"DMT caption", place, -kOverlap);
         return;
     }
-    const CKmVector3d& offset = offsets[k];
-    if (offset.x != 0.0 || offset.y != 0.0)
-        CKdDraw::EditEntMove(m_captionIds, offset);
-    if (static_cast<size_t>(k) >= beside) {
-        SetCurLayer(CKdEnum::LayerDim);
-        Line(leaders[k].first, leaders[k].second);
-    }
+    CKdDraw::EditEntMove(m_captionIds, moves[led]);
+    SetCurLayer(CKdEnum::LayerDim);
+    Line(leaders[led].first, leaders[led].second);
 }
 
 void CKxDrawPretensionSect::ClearTexts()
