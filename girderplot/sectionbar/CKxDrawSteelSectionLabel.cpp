@@ -1022,9 +1022,12 @@ bool CKxDrawSteelSection::FlipOneAcross(const KxLabelRoom::BarLabel& a, const Kx
     // other label, else the later label's.
     int chosen = -1;
     for (const int k : {1, 0}) {
+        KxLabelRoom other;
+        other.AddFixed(rect[1 - k]);
         KxTextRect moved = rect[k];
         moved.centre = moved.centre + flip[k];
-        if (m_LabelRoom.IsClear(moved, kCodeGap) && !KxTextRectsOverlap(moved, rect[1 - k], -kCodeGap)) {
+        if (KxLabelRoom::FirstFree({{&m_LabelRoom, kCodeGap, {}}, {&other, kCodeGap, {}}},
+                                   std::vector<KxTextRect>{moved}) == 0) {
             chosen = k;
             break;
         }
