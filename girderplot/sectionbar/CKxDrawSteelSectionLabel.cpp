@@ -699,9 +699,15 @@ int CKxDrawSteelSection::DimPointSteelNum()
     const CKmPointArray top = InnerBars(m_arrTopBar);
     const CKmPointArray bot = InnerBars(m_arrBotBar);
     SetCurLayer(CKdEnum::LayerDim);
-    // The codes keep clear of the centre line's caption (the line itself,
-    // without width, they may cross).
+    // The codes keep clear of the centre line and its caption; the labels of
+    // the caption alone.
     for (int i = 0; i < m_AxisIds.GetSize(); ++i) {
+        CKmExtents3d line;
+        if (GetEntityGeomExtents(m_AxisIds[i], line) && !line.ExtentsNull() &&
+            line.MaxPoint().x - line.MinPoint().x < 1e-9) {
+            m_CodeRoom.AddLine(line.MinPoint(), CKmPoint3d(line.MinPoint().x, line.MaxPoint().y, 0.0));
+            continue;
+        }
         KxTextRect caption;
         if (KxLabelRoom::Measure(*this, m_AxisIds[i], 0.0, m_pParamDocument->m_Text.m_dNormalHeight, caption) &&
             caption.halfLength > 0.0) {
