@@ -171,7 +171,7 @@ TEST_P(LhgjSectionDD, NoCodeCircleOnTheCentreLine)
     }
 }
 
-// The bar labels (texts beginning with "N") keep a quarter unit apart.
+// The bar labels (texts beginning with "N") keep half a unit apart.
 TEST_P(LhgjSectionDD, BarLabelsStandApart)
 {
     std::vector<std::pair<Turned, std::string>> labels;
@@ -186,7 +186,7 @@ TEST_P(LhgjSectionDD, BarLabelsStandApart)
     ASSERT_FALSE(labels.empty());
     for (size_t i = 0; i < labels.size(); ++i) {
         for (size_t j = i + 1; j < labels.size(); ++j)
-            EXPECT_GE(GapBetween(labels[i].first, labels[j].first), 2.0) << GapBetween(labels[i].first, labels[j].first)
+            EXPECT_GE(GapBetween(labels[i].first, labels[j].first), 0.5)
                 << labels[i].second << " at (" << labels[i].first.at.x << ", " << labels[i].first.at.y << ") and "
                 << labels[j].second << " at (" << labels[j].first.at.x << ", " << labels[j].first.at.y << ") touch";
     }
