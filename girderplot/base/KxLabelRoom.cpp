@@ -223,7 +223,7 @@ void KxLabelRoom::Moved(const CKdObjectId& id, const CKmVector3d& offset)
     }
 }
 
-bool KxLabelRoom::FreeStep(const Placed& label, int skip, CKmVector3d& offset) const
+bool KxLabelRoom::FreeStep(const Placed& label, int skip, double gap, CKmVector3d& offset) const
 {
     // Nearer places first, forward before back at equal distance.
     const int forward = static_cast<int>(std::floor(label.reach.forward / kFineStep + 1e-9));
@@ -237,7 +237,7 @@ bool KxLabelRoom::FreeStep(const Placed& label, int skip, CKmVector3d& offset) c
             moved.centre = moved.centre + d;
             bool clear = true;
             for (int i = 0; i < Count() && clear; ++i)
-                clear = i == skip || !Meets(moved, m_Placed[i], kGap);
+                clear = i == skip || !Meets(moved, m_Placed[i], gap);
             if (clear) {
                 offset = d;
                 return true;
@@ -254,14 +254,16 @@ CKmVector3d KxLabelRoom::Place(const CKdDraw& draw, const CKdObjectId& text, dou
     Placed label{text, {}, reach};
     if (!Measure(draw, text, rotation, height, label.rect))
         return none;
+    // Labels nearer than half their height read as touching.
+    const double apart = std::max(kGap, 0.5 * height);
     std::vector<int> met;
     for (int i = 0; i < Count(); ++i) {
-        if (Meets(label.rect, m_Placed[i], -kTouch))
+        if (Meets(label.rect, m_Placed[i], apart - kTouch))
             met.push_back(i);
     }
     CKmVector3d offset = none;
     if (!met.empty()) {
-        if (FreeStep(label, -1, offset)) {
+        if (FreeStep(label, -1, apart, offset)) {
             draw.EditEntMove(text, offset);
             label.rect.centre = label.rect.centre + offset;
         } else {
@@ -269,7 +271,7 @@ CKmVector3d KxLabelRoom::Place(const CKdDraw& draw, const CKdObjectId& text, dou
             m_Placed.push_back(label);
             for (int i : met) {
                 CKmVector3d away;
-                if (FreeStep(m_Placed[i], i, away)) {
+                if (FreeStep(m_Placed[i], i, apart, away)) {
                     draw.EditEntMove(m_Placed[i].id, away);
                     m_Placed[i].rect.centre = m_Placed[i].rect.centre + away;
                 }

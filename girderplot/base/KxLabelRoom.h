@@ -256,9 +256,10 @@ public:
     // The circle of a drawn code circle; false without extents.
     static bool MeasureCircle(const CKdDraw& draw, const CKdObjectId& circle, KxCircle& out);
 
-    // Takes the label just drawn into the room: where it overlaps a placed
-    // label it is moved within its reach to the nearest place clear of every
-    // placed label by the gap, else that label is so moved clear of the rest;
+    // Takes the label just drawn into the room: where it comes within half
+    // its height (at least the gap) of a placed label it is moved within its
+    // reach to the nearest place that far clear of every placed label, else
+    // that label is so moved clear of the rest;
     // neither moves when no such place is in reach. The offset the new label
     // was moved by (zero where it stayed).
     CKmVector3d Place(const CKdDraw& draw, const CKdObjectId& text, double rotation, double height,
@@ -300,8 +301,8 @@ private:
     bool OnPage(const CKmExtents3d& bounds) const;
     void Report(const CString& name);
     // The nearest offset along the label's baseline within its reach that
-    // leaves it clear of every placed label but `skip`; false without one.
-    bool FreeStep(const Placed& label, int skip, CKmVector3d& offset) const;
+    // leaves it `gap` clear of every placed label but `skip`; false without one.
+    bool FreeStep(const Placed& label, int skip, double gap, CKmVector3d& offset) const;
 
     std::vector<Placed> m_Placed;
     CKmExtents3d m_Page;
