@@ -175,8 +175,9 @@ int DrawChain(const CKdDraw& draw, CKmPointArray points, CKdEnum::DimMode mode, 
     CStringArray texts;
     KxChainParts(points, texts, style, whole);
     info.SetUnit(false, false, false);
-    // Longer texts of parts with decimals step aside from their neighbours.
-    info.m_bStaggerTexts = 1;
+    // Longer texts of parts with decimals step aside from their neighbours,
+    // unless the caller seats the texts itself (no overlap avoidance asked).
+    info.m_bStaggerTexts = info.m_bAvoidOverlap ? 1 : 0;
     info.SetRelaceString(&texts);
     return draw.CreateEntContinueDimension(points, mode, gap, distance, &info, ids);
 }

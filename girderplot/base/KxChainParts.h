@@ -85,10 +85,11 @@ double KxPrintedLength(double length, const KxChainStyle& style);
 
 // The chain drawn in the current style with parts that add up: `info`'s
 // options apply, but its merging of equal spans and replacement texts are
-// taken over. `fineDecimals` as in KxChainStyle; `datum`, when given, a
-// point the chain's fitted parts are rounded from (two chains over the same
-// bars, one above and one below a section, given the same point). The
-// result of CreateEntContinueDimension.
+// taken over; with its overlap avoidance off the texts stay at their runs'
+// middles over the line for the caller to seat. `fineDecimals` as in
+// KxChainStyle; `datum`, when given, a point the chain's fitted parts are
+// rounded from (two chains over the same bars, one above and one below a
+// section, given the same point). The result of CreateEntContinueDimension.
 int KxChainDimension(const CKdDraw& draw, CKmPointArray points, CKdEnum::DimMode mode, double gap, double distance,
                      CKdContinueDimInfo info = CKdContinueDimInfo(), double whole = -1.0,
                      CKdObjectIdArray* ids = nullptr, int fineDecimals = -1, const CKmPoint3d* datum = nullptr);

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <mutex>
 #include <tuple>
 
@@ -133,6 +134,17 @@ bool KxLabelRoom::Measure(const CKdDraw& draw, const CKdObjectId& text, double r
     return true;
 }
 
+bool KxLabelRoom::MeasureCircle(const CKdDraw& draw, const CKdObjectId& circle, KxCircle& out)
+{
+    CKmExtents3d box;
+    if (circle.IsNull() || !draw.GetEntityGeomExtents(circle, box) || box.ExtentsNull())
+        return false;
+    out.centre = CKmPoint3d((box.MinPoint().x + box.MaxPoint().x) / 2.0, (box.MinPoint().y + box.MaxPoint().y) / 2.0,
+                            0.0);
+    out.radius = std::max(box.MaxPoint().x - box.MinPoint().x, box.MaxPoint().y - box.MinPoint().y) / 2.0;
+    return true;
+}
+
 void KxLabelRoom::AddFixed(const KxTextRect& rect, const CKdObjectId& id)
 {
     m_Placed.push_back(Placed{id, rect, Reach()});
@@ -183,6 +195,26 @@ bool KxLabelRoom::IsClearBut(const KxTextRect& rect, double gap, const CKdObject
     return true;
 }
 
+bool KxLabelRoom::IsClearBut(const KxCircle& circle, double gap, const CKdObjectId& skip) const
+{
+    for (const Placed& p : m_Placed) {
+        if ((skip.IsNull() || !(p.id == skip)) && Meets(circle, p, gap))
+            return false;
+    }
+    return true;
+}
+
+bool KxLabelRoom::IsFreeBut(const KxTextRect& rect, double gap, const CKdObjectId& skip) const
+{
+    return OnPage(Bounds(rect)) && IsClearBut(rect, gap, skip);
+}
+
+bool KxLabelRoom::IsFreeBut(const KxCircle& circle, double gap, const CKdObjectId& skip) const
+{
+    const CKmVector3d r(circle.radius, circle.radius, 0.0);
+    return OnPage(CKmExtents3d(circle.centre - r, circle.centre + r)) && IsClearBut(circle, gap, skip);
+}
+
 void KxLabelRoom::Moved(const CKdObjectId& id, const CKmVector3d& offset)
 {
     for (Placed& p : m_Placed) {
@@ -191,7 +223,7 @@ void KxLabelRoom::Moved(const CKdObjectId& id, const CKmVector3d& offset)
     }
 }
 
-bool KxLabelRoom::FreeStep(const Placed& label, int skip, CKmVector3d& offset) const
+bool KxLabelRoom::FreeStep(const Placed& label, int skip, double gap, CKmVector3d& offset) const
 {
     // Nearer places first, forward before back at equal distance.
     const int forward = static_cast<int>(std::floor(label.reach.forward / kFineStep + 1e-9));
@@ -205,7 +237,7 @@ bool KxLabelRoom::FreeStep(const Placed& label, int skip, CKmVector3d& offset) c
             moved.centre = moved.centre + d;
             bool clear = true;
             for (int i = 0; i < Count() && clear; ++i)
-                clear = i == skip || !Meets(moved, m_Placed[i], kGap);
+                clear = i == skip || !Meets(moved, m_Placed[i], gap);
             if (clear) {
                 offset = d;
                 return true;
@@ -222,14 +254,16 @@ CKmVector3d KxLabelRoom::Place(const CKdDraw& draw, const CKdObjectId& text, dou
     Placed label{text, {}, reach};
     if (!Measure(draw, text, rotation, height, label.rect))
         return none;
+    // Labels nearer than half their height read as touching.
+    const double apart = std::max(kGap, 0.5 * height);
     std::vector<int> met;
     for (int i = 0; i < Count(); ++i) {
-        if (Meets(label.rect, m_Placed[i], -kTouch))
+        if (Meets(label.rect, m_Placed[i], apart - kTouch))
             met.push_back(i);
     }
     CKmVector3d offset = none;
     if (!met.empty()) {
-        if (FreeStep(label, -1, offset)) {
+        if (FreeStep(label, -1, apart, offset)) {
             draw.EditEntMove(text, offset);
             label.rect.centre = label.rect.centre + offset;
         } else {
@@ -237,7 +271,7 @@ CKmVector3d KxLabelRoom::Place(const CKdDraw& draw, const CKdObjectId& text, dou
             m_Placed.push_back(label);
             for (int i : met) {
                 CKmVector3d away;
-                if (FreeStep(m_Placed[i], i, away)) {
+                if (FreeStep(m_Placed[i], i, apart, away)) {
                     draw.EditEntMove(m_Placed[i].id, away);
                     m_Placed[i].rect.centre = m_Placed[i].rect.centre + away;
                 }
@@ -380,6 +414,30 @@ std::vector<CKmVector3d> KxStepsAround(double step, int steps)
     out.reserve(places.size());
     for (const auto& [i, j] : places)
         out.emplace_back(i * step, j * step, 0.0);
+    return out;
+}
+
+std::vector<CKmVector3d> KxStepsOff(double step, int steps, const CKmVector3d& along, double side)
+{
+    // (across, along) in steps; across > 0 on the left of `along`.
+    std::vector<std::pair<int, int>> places;
+    for (int i = -steps; i <= steps; ++i) {
+        for (int j = -steps; j <= steps; ++j) {
+            if (i * i + j * j <= steps * steps)
+                places.emplace_back(i, j);
+        }
+    }
+    const int own = side < 0.0 ? -1 : 1;
+    const auto key = [own](const std::pair<int, int>& p) {
+        const auto [i, j] = p;
+        return std::tuple(i * i + j * j, std::abs(j), i * own < 0, j < 0);
+    };
+    std::sort(places.begin(), places.end(), [&](const auto& p, const auto& q) { return key(p) < key(q); });
+    const CKmVector3d across(-along.y, along.x, 0.0);
+    std::vector<CKmVector3d> out;
+    out.reserve(places.size());
+    for (const auto& [i, j] : places)
+        out.push_back(across * (i * step) + along * (j * step));
     return out;
 }
 
@@ -557,6 +615,29 @@ int KxLabelRoom::FirstFree(const std::vector<const KxLabelRoom*>& rooms,
             return static_cast<int>(k);
     }
     return -1;
+}
+
+namespace
+{
+template <class Shape>
+int FirstFreeIn(const std::vector<KxRoomTest>& tests, const std::vector<Shape>& candidates)
+{
+    const auto taken = std::find_if(candidates.begin(), candidates.end(), [&](const Shape& shape) {
+        return std::all_of(tests.begin(), tests.end(),
+                           [&](const KxRoomTest& t) { return t.room->IsFreeBut(shape, t.gap, t.skip); });
+    });
+    return taken == candidates.end() ? -1 : static_cast<int>(taken - candidates.begin());
+}
+} // namespace
+
+int KxLabelRoom::FirstFree(const std::vector<KxRoomTest>& tests, const std::vector<KxTextRect>& candidates)
+{
+    return FirstFreeIn(tests, candidates);
+}
+
+int KxLabelRoom::FirstFree(const std::vector<KxRoomTest>& tests, const std::vector<KxCircle>& candidates)
+{
+    return FirstFreeIn(tests, candidates);
 }
 
 KxSeat KxLabelRoom::Seat(const CString& name, const std::vector<std::vector<KxTextRect>>& candidates, double gap)
@@ -779,6 +860,81 @@ KxSeat KxLabelRoom::SeatDimText(const CKdDraw& draw, const CString& name, const 
     keep(CKmVector3d());
     Report(name + L" " + draw.GetAlignDimText(dim, 1));
     return KxSeat{0, false, CKmVector3d()};
+#endif
+}
+
+double KxLabelRoom::SeatCrowdedTextsAcross(const CKdDraw& draw, const CString& name, const CKdObjectIdArray& chain,
+                                           CKdEnum::DimMode mode, double towards, double clear)
+{
+#if KXPLOT_PREVIEW_BUILD
+    (void)draw, (void)name, (void)chain, (void)mode, (void)towards;
+    return clear;
+#else
+    // Gap to the extension lines' reach or the dimension line, and the
+    // least room a fitting text leaves in its run, in text heights.
+    constexpr double kAcrossGap = 0.3;
+    constexpr double kFitRoom = 0.2;
+    const int n = chain.GetSize();
+    const bool vertical = mode == CKdEnum::DimVertical;
+    // Along and across the line of a point.
+    const auto along = [vertical](const CKmPoint3d& p) { return vertical ? p.y : p.x; };
+    const auto across = [vertical](const CKmPoint3d& p) { return vertical ? p.x : p.y; };
+    CKmPoint3d line;
+    CKmExtents3d first;
+    if (n < 3 || !draw.GetAlignDimEntPoint(chain[0], nullptr, nullptr, &line, nullptr) ||
+        !draw.GetDimTextBox(chain[0], first))
+        return clear;
+    // The side the chain's texts do not stand on, and how far its lines
+    // reach past the dimension line there.
+    const double side = across(first.CenterPt()) > across(line) ? -1.0 : 1.0;
+    double reach = 0.0;
+    for (int i = 0; i < n; ++i) {
+        CKmPoint3d d;
+        CKmExtents3d all;
+        if (!draw.GetAlignDimEntPoint(chain[i], nullptr, nullptr, &d, nullptr) || !draw.GetEntityGeomExtents(chain[i], all))
+            return clear;
+        reach = std::max(reach, side > 0.0 ? across(all.MaxPoint()) - across(d) : across(d) - across(all.MinPoint()));
+    }
+    const bool outer = side * towards > 0.0;
+    // The moved texts, seated once all have moved.
+    std::vector<std::pair<int, KxTextRect>> moved;
+    for (int i = 1; i + 1 < n; ++i) {
+        CKmPoint3d a, b, d;
+        CKmExtents3d box;
+        if (!draw.GetAlignDimEntPoint(chain[i], &a, &b, &d, nullptr) || !draw.GetDimTextBox(chain[i], box))
+            continue;
+        const double height = across(box.MaxPoint()) - across(box.MinPoint());
+        const double length = along(box.MaxPoint()) - along(box.MinPoint());
+        // Within a height of a neighbour's text along the line, in its column.
+        const CKmVector3d grow = vertical ? CKmVector3d(0.0, height, 0.0) : CKmVector3d(height, 0.0, 0.0);
+        const CKmExtents3d column(box.MinPoint() - grow, box.MaxPoint() + grow);
+        bool crowded = false;
+        for (const int j : {i - 1, i + 1}) {
+            CKmExtents3d other;
+            crowded = crowded || (draw.GetDimTextBox(chain[j], other) && other.Overlaps(column));
+        }
+        if (!crowded || (!outer && length > std::fabs(along(b) - along(a)) - kFitRoom * height))
+            continue;
+        const double to = across(d) + side * ((outer ? reach : 0.0) + kAcrossGap * height + height / 2.0);
+        const double by = to - across(box.CenterPt());
+        const double slide = (along(a) + along(b)) / 2.0 - along(box.CenterPt());
+        const CKmVector3d offset = vertical ? CKmVector3d(by, slide, 0.0) : CKmVector3d(slide, by, 0.0);
+        KxTextRect rect = KxUprightRect(box);
+        rect.centre = rect.centre + offset;
+        if (!IsFree(rect, 0.0)) {
+            Report(name + L" " + draw.GetAlignDimText(chain[i], 1));
+            continue;
+        }
+        draw.EditDimMoveText(chain[i], offset.x, offset.y, 0, 0);
+        moved.emplace_back(i, rect);
+        if (outer) {
+            const double far = to + side * height;
+            clear = side > 0.0 ? std::max(clear, far) : std::min(clear, far);
+        }
+    }
+    for (const auto& [i, rect] : moved)
+        AddFixed(rect, chain[i]);
+    return clear;
 #endif
 }
 

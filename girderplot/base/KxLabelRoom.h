@@ -78,6 +78,13 @@ std::vector<double> KxStepsAlong(double step, double lo, double hi);
 // steps from it: the place itself first, then nearer ones first.
 std::vector<CKmVector3d> KxStepsAround(double step, int steps);
 
+// Offsets that lead a text off its line (running `along`) in steps of
+// `step`, at most `steps` steps from its place: the place itself first,
+// then nearer ones first; at equal distance the one less along the line,
+// then the one on the text's own side (`side` > 0: left of `along`), then
+// forward before back.
+std::vector<CKmVector3d> KxStepsOff(double step, int steps, const CKmVector3d& along, double side);
+
 // Which moves a chain's text makes when it meets a text seated before it
 // (or what else the room holds), or is wider than its run with `wider`.
 struct KxChainMoves
@@ -102,6 +109,17 @@ struct KxStagger
 {
     int tiers = 0;
     int slides = 0;
+};
+
+class KxLabelRoom;
+
+// A room a candidate is tried in: the gap it keeps there, and the placed
+// label it leaves out (the one being moved; null: none).
+struct KxRoomTest
+{
+    const KxLabelRoom* room = nullptr;
+    double gap = 0.0;
+    CKdObjectId skip;
 };
 
 class KxLabelRoom
@@ -156,6 +174,10 @@ public:
     // none.
     static int FirstFree(const std::vector<const KxLabelRoom*>& rooms,
                          const std::vector<std::vector<KxCircle>>& candidates, double gap, double placeGap);
+    // The first of `candidates` free in every room of `tests` by its gap,
+    // leaving out its skipped label; -1 for none.
+    static int FirstFree(const std::vector<KxRoomTest>& tests, const std::vector<KxTextRect>& candidates);
+    static int FirstFree(const std::vector<KxRoomTest>& tests, const std::vector<KxCircle>& candidates);
     // Seats the drawn text `text` among the drafter's moves of where it
     // stands and moves it there. The seat; a text without extents stays,
     // reported.
@@ -184,6 +206,21 @@ public:
     // keeps its texts.
     KxSeat SeatDimText(const CKdDraw& draw, const CString& name, const CKdObjectId& dim, CKdEnum::DimMode mode,
                        const std::vector<KxStagger>& tries, double margin = 0.0);
+    // Steps the texts of a chain's inner runs (a vertical or horizontal
+    // chain) that stand within their height of a neighbour's text along the
+    // line, in one column, across the dimension line to the side where the
+    // chain's texts do not stand, each centred on its run: on the side
+    // `towards` points to (+1: +x of a vertical chain, +y of a horizontal
+    // one) past where the chain's extension lines reach there, by a third
+    // of its height; on the other side only a text that fits between its
+    // run's extension lines, beside the line. A place that meets what the
+    // room held before keeps the text where it was, reported as `name` and
+    // its text; the moved texts then stand in the room. `clear` moved past
+    // the moved texts on `towards`'s side by half their height: the across
+    // coordinate a line beside the chain keeps clear of. The preview keeps
+    // its texts.
+    double SeatCrowdedTextsAcross(const CKdDraw& draw, const CString& name, const CKdObjectIdArray& chain,
+                                  CKdEnum::DimMode mode, double towards, double clear);
     // The names of what found no free place, in the order asked.
     const std::vector<CString>& Unplaced() const { return m_Unplaced; }
     // What every room reported since the last ForgetReported, in order: the
@@ -204,6 +241,10 @@ public:
     bool IsClear(const KxTextRect& rect, double gap) const;
     // The same, leaving out the placed label `skip`.
     bool IsClearBut(const KxTextRect& rect, double gap, const CKdObjectId& skip) const;
+    bool IsClearBut(const KxCircle& circle, double gap, const CKdObjectId& skip) const;
+    // IsFree leaving out the placed label `skip` (null: none).
+    bool IsFreeBut(const KxTextRect& rect, double gap, const CKdObjectId& skip) const;
+    bool IsFreeBut(const KxCircle& circle, double gap, const CKdObjectId& skip) const;
     // The placed label `id` was moved by `offset` (a no-op for another id).
     void Moved(const CKdObjectId& id, const CKmVector3d& offset);
 
@@ -212,10 +253,13 @@ public:
     // extents do not tell length from height. False without extents.
     static bool Measure(const CKdDraw& draw, const CKdObjectId& text, double rotation, double height,
                         KxTextRect& rect);
+    // The circle of a drawn code circle; false without extents.
+    static bool MeasureCircle(const CKdDraw& draw, const CKdObjectId& circle, KxCircle& out);
 
-    // Takes the label just drawn into the room: where it overlaps a placed
-    // label it is moved within its reach to the nearest place clear of every
-    // placed label by the gap, else that label is so moved clear of the rest;
+    // Takes the label just drawn into the room: where it comes within half
+    // its height (at least the gap) of a placed label it is moved within its
+    // reach to the nearest place that far clear of every placed label, else
+    // that label is so moved clear of the rest;
     // neither moves when no such place is in reach. The offset the new label
     // was moved by (zero where it stayed).
     CKmVector3d Place(const CKdDraw& draw, const CKdObjectId& text, double rotation, double height,
@@ -257,8 +301,8 @@ private:
     bool OnPage(const CKmExtents3d& bounds) const;
     void Report(const CString& name);
     // The nearest offset along the label's baseline within its reach that
-    // leaves it clear of every placed label but `skip`; false without one.
-    bool FreeStep(const Placed& label, int skip, CKmVector3d& offset) const;
+    // leaves it `gap` clear of every placed label but `skip`; false without one.
+    bool FreeStep(const Placed& label, int skip, double gap, CKmVector3d& offset) const;
 
     std::vector<Placed> m_Placed;
     CKmExtents3d m_Page;

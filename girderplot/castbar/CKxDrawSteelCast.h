@@ -9,6 +9,7 @@
 #include "CKxCheckHoleDetail.h"
 #include "CKxRebarSheet.h"
 #include "KxDrawnMark.h"
+#include "KxLabelRoom.h"
 #include "KxPlotBuild.h"
 
 #include "CArray.h"
@@ -243,9 +244,6 @@ public:
     // centred on the plan, or slid along the line clear of the marks that
     // stand there, else lifted the least that clears them.
     void CaptionPlanCentreLine();
-    // Keeps the box of the mark drawn as ids[from] and ids[from + 1] (circle
-    // and text).
-    void KeepPlanMark(const CKdObjectIdArray& ids, int from);
 
     // Rows of three points (end cross-beam face, end of the transition,
     // closure joint) that each face array holds.
@@ -296,8 +294,8 @@ public:
     // Inner and outer ends of the side web's erection bars.
     CKmPointArray m_PlanAuxPoints1;
     CKmPointArray m_PlanAuxPoints2;
-    // Boxes of the plan's bar marks.
-    std::vector<CKmExtents3d> m_PlanMarkBoxes;
+    // Circles of the plan's bar marks.
+    std::vector<KxCircle> m_PlanMarks;
 
     // ---------- bar lengths, texts, shapes, schedule and quantities ----------
 

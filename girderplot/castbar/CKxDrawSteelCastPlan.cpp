@@ -100,7 +100,7 @@ int CKxDrawSteelCast::DrawSectPlan(const CKmPoint3d& ref)
         segmentbar::Refuse(L"半C-C：箍筋或架立钢筋纵向间距必须大于0，平面未绘制！\n");
         return 0;
     }
-    m_PlanMarkBoxes.clear();
+    m_PlanMarks.clear();
     const double scale = m_dViewScale[kPlanView];
     const CKmPoint3d title(ref.x - m_dFrameWidth / 5.0, ref.y, 0.0);
     OpenView(title, L"半C-C", scale);
@@ -220,16 +220,6 @@ bool CKxDrawSteelCast::DrawPlanOuterFrame(const CKmPoint3d& origin)
     return true;
 }
 
-void CKxDrawSteelCast::KeepPlanMark(const CKdObjectIdArray& ids, int from)
-{
-    CKdObjectIdArray mark;
-    for (int i = std::max(from, 0); i < std::min(from + 2, ids.GetSize()); ++i)
-        mark.Add(ids[i]);
-    CKmExtents3d box;
-    if (mark.GetSize() > 0 && GetEntityGeomExtents(mark, box) && !box.ExtentsNull())
-        m_PlanMarkBoxes.push_back(box);
-}
-
 void CKxDrawSteelCast::CaptionPlanCentreLine()
 {
     const PlanValues v = GetPlanValues();
@@ -246,9 +236,9 @@ void CKxDrawSteelCast::CaptionPlanCentreLine()
     const double centred = (m_PlanLeftPoints[0].x + m_PlanRightPoints[0].x) / 2.0 - 8.0;
     // Levels: just above the line, then just above each mark's top.
     std::vector<double> levels{y0 + 2.0};
-    for (const CKmExtents3d& b : m_PlanMarkBoxes)
-        if (b.MaxPoint().y + kGap + h / 2.0 > levels[0])
-            levels.push_back(b.MaxPoint().y + kGap + h / 2.0);
+    for (const KxCircle& c : m_PlanMarks)
+        if (c.centre.y + c.radius + kGap + h / 2.0 > levels[0])
+            levels.push_back(c.centre.y + c.radius + kGap + h / 2.0);
     std::sort(levels.begin() + 1, levels.end());
     // On each level centred, then stepping out either way along the line.
     std::vector<CKmPoint3d> starts;
@@ -262,16 +252,12 @@ void CKxDrawSteelCast::CaptionPlanCentreLine()
         candidates.push_back(r);
     };
     for (double y : levels) {
-        add(centred, y);
-        for (double d = kGap; centred + d <= lineRight || centred - d >= lineLeft; d += kGap) {
-            for (double x : {centred + d, centred - d})
-                if (x <= lineRight && x >= lineLeft)
-                    add(x, y);
-        }
+        for (const double d : KxStepsAlong(kGap, lineLeft - centred, lineRight - centred))
+            add(centred + d, y);
     }
     KxLabelRoom room;
-    for (const CKmExtents3d& b : m_PlanMarkBoxes)
-        room.AddFixed(KxUprightRect(b));
+    for (const KxCircle& c : m_PlanMarks)
+        room.AddCircle(c);
     CKmPoint3d at = starts[room.Seat(L"箱梁中心线", candidates, kGap).index];
     SetCurLayer(CKdEnum::LayerDim);
     SetCurTextStyle(CKdEnum::TextstyleDim);
@@ -417,8 +403,10 @@ bool CKxDrawSteelCast::DrawPlanStirrup()
     auto label = [&](const CKmPointArray& legs, double a, int slot) {
         const CString code = m_SteelMark.Code(slot);
         CKdObjectIdArray ids;
-        if (!code.IsEmpty() && DrawMirrorSteelCode(legs, a, a, code, &ids))
-            KeepPlanMark(ids, ids.GetSize() - 2);
+        KxCircle mark;
+        if (!code.IsEmpty() && DrawMirrorSteelCode(legs, a, a, code, &ids) && ids.GetSize() >= 2 &&
+            KxLabelRoom::MeasureCircle(*this, ids[ids.GetSize() - 2], mark))
+            m_PlanMarks.push_back(mark);
     };
     if (n == 1) {
         label(transition(U, -v.eI), -4.0, SlotTransitStirrupLeft);
@@ -432,8 +420,11 @@ bool CKxDrawSteelCast::DrawPlanStirrup()
         CKdObjectIdArray marks;
         LabelFacingRows(upper, -4.0, m_SteelMark.Code(r == 0 ? SlotTransitStirrupLeft : SlotTransitStraight + r),
                         lower, 4.0, m_SteelMark.Code(SlotTransitStraight + 1 + r), 4.0, &marks);
-        for (int i = 0; i + 1 < marks.GetSize(); i += 2)
-            KeepPlanMark(marks, i);
+        for (int i = 0; i + 1 < marks.GetSize(); i += 2) {
+            KxCircle mark;
+            if (KxLabelRoom::MeasureCircle(*this, marks[i], mark))
+                m_PlanMarks.push_back(mark);
+        }
     }
     return true;
 }

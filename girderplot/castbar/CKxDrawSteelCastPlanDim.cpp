@@ -71,7 +71,7 @@ bool CKxDrawSteelCast::DimPlan()
         CreateEntCircle(centre, rc, &ids);
         CreateEntText(text, centre, mark.m_dTextHeight, mark.m_dWidthFactor, 0.0, CKdObjectId(),
                       CKdEnum::AlignMiddleCenter, &ids);
-        KeepPlanMark(ids, 0);
+        m_PlanMarks.push_back(KxCircle{centre, rc});
     };
     // Leader up (+1) or down (-1) from the bar, the circle touching its end;
     // a bar that ends at x = barEnd short of p is named along its level
@@ -95,8 +95,10 @@ bool CKxDrawSteelCast::DimPlan()
     auto mirror = [&](const CKmPointArray& legs, double a, int slot) {
         const CString text = m_SteelMark.Code(slot);
         CKdObjectIdArray ids;
-        if (!text.IsEmpty() && DrawMirrorSteelCode(legs, a, a, text, &ids))
-            KeepPlanMark(ids, ids.GetSize() - 2);
+        KxCircle circle;
+        if (!text.IsEmpty() && DrawMirrorSteelCode(legs, a, a, text, &ids) && ids.GetSize() >= 2 &&
+            KxLabelRoom::MeasureCircle(*this, ids[ids.GetSize() - 2], circle))
+            m_PlanMarks.push_back(circle);
     };
     auto row = [&](double xFirst, int count, double y) {
         CKmPointArray legs;
@@ -192,8 +194,11 @@ bool CKxDrawSteelCast::DimPlan()
                             m_SteelMark.Code(Set::SlotStirrupMid + 1 + j), kRowRise, &marks);
         else
             LabelFacingRows(legs, -4.0, code, CKmPointArray(), 4.0, CString(), kRowRise, &marks);
-        for (int i = 0; i + 1 < marks.GetSize(); i += 2)
-            KeepPlanMark(marks, i);
+        for (int i = 0; i + 1 < marks.GetSize(); i += 2) {
+            KxCircle circle;
+            if (KxLabelRoom::MeasureCircle(*this, marks[i], circle))
+                m_PlanMarks.push_back(circle);
+        }
     }
 
     // Transition stirrups: the Nt legs nearest the girder end.
@@ -260,11 +265,9 @@ bool CKxDrawSteelCast::DimPlan()
         if (ok)
             below.emplace_back(p.x, p.y - kLeader - rc, 0.0);
     }
-    const auto clear = [&](const CKmPoint3d& p) {
-        const CKmPoint3d centre(p.x, p.y + kLeader + rc, 0.0);
-        return std::all_of(below.begin(), below.end(),
-                           [&](const CKmPoint3d& c) { return centre.DistanceTo(c) >= 2.0 * rc + kCircleGap; });
-    };
+    KxLabelRoom hanging;
+    for (const CKmPoint3d& c : below)
+        hanging.AddCircle(KxCircle{c, rc});
     for (int k = 0; k < m_PlanLongPoints5.GetSize(); ++k) {
         const CKmPoint3d& a = m_PlanLongPoints5[k];
         const CKmPoint3d& b = m_PlanLongPoints6[k];
@@ -272,13 +275,20 @@ bool CKxDrawSteelCast::DimPlan()
         CKmPoint3d p = CKmCurrency::GetLinePointByCoordinate(a, b, (xE + X0) / 2.0, 1, &ok);
         if (!ok)
             continue;
-        const double last = std::max(a.x, b.x) - rc;
-        for (double x = p.x + 0.5; !clear(p) && x <= last; x += 0.5) {
-            int on = 0;
-            const CKmPoint3d q = CKmCurrency::GetLinePointByCoordinate(a, b, x, 1, &on);
-            if (on && clear(q))
-                p = q;
+        // Its place first, then right along its bar in half units.
+        std::vector<CKmPoint3d> places;
+        std::vector<KxCircle> circles;
+        for (const double t : KxStepsAlong(0.5, 0.0, std::max(a.x, b.x) - rc - p.x)) {
+            int on = 1;
+            const CKmPoint3d q = t == 0.0 ? p : CKmCurrency::GetLinePointByCoordinate(a, b, p.x + t, 1, &on);
+            if (!on)
+                continue;
+            places.push_back(q);
+            circles.push_back(KxCircle{CKmPoint3d(q.x, q.y + kLeader + rc, 0.0), rc});
         }
+        const int free = KxLabelRoom::FirstFree({{&hanging, kCircleGap, {}}}, circles);
+        if (free > 0)
+            p = places[free];
         markAt(p, 1.0, SlotWebSlopeBar, true);
     }
     for (int k = 0; k < m_PlanLongPoints3.GetSize(); ++k) {

@@ -1,6 +1,7 @@
 #include "CKxCheckHoleDetail.h"
 #include "KxChainParts.h"
 #include "KxDrawLines.h"
+#include "KxLabelRoom.h"
 #include "KxPlotConstants.h"
 
 #include "CKxSteelMarkTable.h"
@@ -58,71 +59,6 @@ CKmPoint3d AtX(const CKmPoint3d& a, const CKmPoint3d& b, double x)
 CKmVector3d Clockwise(double angle)
 {
     return CKmVector3d(std::cos(angle), -std::sin(angle), 0.0);
-}
-
-// The inner parts' texts of a vertical chain on a thin slab ("10X3.17" over
-// 31.7 between two covers of 5) stand in one column with the end parts'
-// texts outside the chain's ends, less than a text height from them, and
-// read as one number. Each steps across its line to the side where the
-// chain's texts do not stand: towards `towards` (+1: +x, the depth's side)
-// past the chain's extension lines; the other way, towards the measured
-// points, only a text that fits between its part's extension lines. The end
-// parts' texts keep their places beside their parts. The x a line towards
-// `towards` keeps clear of: past the moved texts by half their height, or
-// the chain's own line (at `lineX`) when none moved there.
-double StepCrowdedTextsAcross(const CKdObjectIdArray& chain, double towards, double lineX)
-{
-    double clear = lineX;
-#if KXPLOT_PREVIEW_BUILD
-    (void)chain, (void)towards;
-#else
-    const int n = chain.GetSize();
-    CKmPoint3d line;
-    if (n < 3 || !CKdDraw::GetAlignDimEntPoint(chain[0], nullptr, nullptr, &line, nullptr))
-        return clear;
-    // The side the chain's texts stand on, and how far its lines reach past
-    // the dimension line on the other.
-    CKmExtents3d first;
-    if (!CKdDraw::GetDimTextBox(chain[0], first))
-        return clear;
-    const double side = first.CenterPt().x > line.x ? -1.0 : 1.0;
-    double reach = 0.0;
-    for (int i = 0; i < n; ++i) {
-        CKmPoint3d d;
-        CKmExtents3d all;
-        if (!CKdDraw::GetAlignDimEntPoint(chain[i], nullptr, nullptr, &d, nullptr) ||
-            !CKdDraw::GetEntityGeomExtents(chain[i], all))
-            return clear;
-        reach = std::max(reach, side > 0.0 ? all.MaxPoint().x - d.x : d.x - all.MinPoint().x);
-    }
-    const bool outer = side * towards > 0.0;
-    for (int i = 1; i + 1 < n; ++i) {
-        CKmPoint3d a, b, d;
-        CKmExtents3d box;
-        if (!CKdDraw::GetAlignDimEntPoint(chain[i], &a, &b, &d, nullptr) || !CKdDraw::GetDimTextBox(chain[i], box))
-            continue;
-        const double height = box.MaxPoint().x - box.MinPoint().x;
-        // Clear of the neighbours' texts in its column by a height: it stays.
-        const CKmExtents3d column(box.MinPoint() - CKmVector3d(0.0, height, 0.0),
-                                  box.MaxPoint() + CKmVector3d(0.0, height, 0.0));
-        bool crowded = false;
-        for (const int j : {i - 1, i + 1}) {
-            CKmExtents3d other;
-            crowded = crowded || (CKdDraw::GetDimTextBox(chain[j], other) && other.Overlaps(column));
-        }
-        const double gap = 0.3 * height;
-        if (!crowded || (!outer && box.MaxPoint().y - box.MinPoint().y > std::fabs(b.y - a.y) - 0.2 * height))
-            continue;
-        const CKmPoint3d centre = box.CenterPt();
-        const double x = d.x + side * ((outer ? reach : 0.0) + gap + height / 2.0);
-        CKdDraw::EditDimMoveText(chain[i], x - centre.x, (a.y + b.y) / 2.0 - centre.y, 0, 0);
-        if (outer) {
-            const double far = x + side * height;
-            clear = side > 0.0 ? std::max(clear, far) : std::min(clear, far);
-        }
-    }
-#endif
-    return clear;
 }
 
 } // namespace
@@ -494,7 +430,12 @@ int CKxCheckHoleDetail::DrawFacade(const CKmPoint3d& origin)
         CKdObjectIdArray levelIds;
         KxChainDimension(*this, levelsChain, CKdEnum::DimVertical, s.gap, 4.0 * s.sign, levelInfo, -1.0,
                          &levelIds);
-        const double clear = StepCrowdedTextsAcross(levelIds, s.sign, s.x + s.gap + 4.0 * s.sign);
+        // The inner parts' texts ("10X3.17" over 31.7 between two covers
+        // of 5) stand in one column with the covers' texts outside the
+        // chain's ends and read as one number: they step across the line.
+        KxLabelRoom room;
+        const double clear = room.SeatCrowdedTextsAcross(*this, L"Check hole levels", levelIds, CKdEnum::DimVertical,
+                                                         s.sign, s.x + s.gap + 4.0 * s.sign);
         const double reach = std::max(9.0, s.sign * (clear - s.x - s.gap));
         // Fitted level spacings print the decimals that make the chain add
         // up, and the depth beside it as many (5 + 10X7.37 + 5 = 83.7).

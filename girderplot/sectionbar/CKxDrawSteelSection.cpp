@@ -162,7 +162,7 @@ void CKxDrawSteelSection::ResetResults()
     m_CodeBoxes.clear();
     m_CodeTexts.clear();
     m_CodeRoom.Clear();
-    m_LeaderBands.clear();
+    m_BandRoom.Clear();
     m_StemmedCodes.clear();
     m_DepthDim = CKdObjectId();
     m_AxisIds.RemoveAll();

@@ -296,7 +296,7 @@ public:
     mutable KxLabelRoom m_CodeRoom;
     // The bands between the labelled rows and their common lines, where the
     // leaders run: a code placed off its row keeps out of them.
-    mutable std::vector<KxTextRect> m_LeaderBands;
+    mutable KxLabelRoom m_BandRoom;
     // A code circle standing off its common line on a stem from its foot
     // there: the stem, circle and text, and the circle's place in m_CodeBoxes.
     struct StemmedCode

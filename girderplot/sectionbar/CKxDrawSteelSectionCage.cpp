@@ -74,19 +74,19 @@ void CKxDrawSteelSection::StepLabelsOffBars() const
         std::vector<KxTextRect> candidates;
         for (const double a : across) {
             for (const double t : along) {
+                // Where it stands a bar line runs through it.
+                if (a == 0.0 && t == 0.0)
+                    continue;
                 offsets.push_back(u * t + n * a);
                 candidates.push_back(place);
                 candidates.back().centre = place.centre + offsets.back();
             }
         }
-        for (std::size_t i = 1; i < candidates.size(); ++i) {
-            const KxTextRect& c = candidates[i];
-            if (m_BarRoom.IsFree(c, kBarGap) && m_LabelRoom.IsClearBut(c, kApart, label.id) &&
-                m_CodeRoom.IsClear(c, kTouch)) {
-                CKdDraw::EditEntMove(label.id, offsets[i]);
-                m_LabelRoom.Moved(label.id, offsets[i]);
-                break;
-            }
+        const int k = KxLabelRoom::FirstFree(
+            {{&m_BarRoom, kBarGap, {}}, {&m_LabelRoom, kApart, label.id}, {&m_CodeRoom, kTouch, {}}}, candidates);
+        if (k >= 0) {
+            CKdDraw::EditEntMove(label.id, offsets[k]);
+            m_LabelRoom.Moved(label.id, offsets[k]);
         }
     }
     m_BarLabels.clear();

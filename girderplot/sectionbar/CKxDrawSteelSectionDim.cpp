@@ -33,6 +33,10 @@ constexpr double kCellPitch = 3.5;
 constexpr double kBottomTick = 5.5;
 // Overlaps smaller than this are rounding.
 constexpr double kTouch = 1e-3;
+// A chain text wider than its run, or meeting a neighbour's, slides past
+// the run's extension lines: away from what it meets first, else back.
+constexpr KxChainMoves kWiderThanItsRun{.gap = 0.5, .slideGap = 1.5, .slideAway = true, .slideBack = true,
+                                        .wider = true};
 
 CKmPoint3d WithY(const CKmPoint3d& p, double y)
 {
@@ -84,7 +88,13 @@ int CKxDrawSteelSection::DimSection()
         top.Copy(m_arrTopBar);
         top[0].y = yTop;
         CKdObjectIdArray ids;
-        KxChainDimension(*this, top, CKdEnum::DimHorizontal, 0, 4, CKdContinueDimInfo(), -1.0, &ids, -1, &datum);
+        // A text wider than its run slides along the line past its run's
+        // extension lines to the first side where it meets no other text:
+        // over the line, clear of the extension lines.
+        CKdContinueDimInfo info;
+        info.m_bAvoidOverlap = 0;
+        KxChainDimension(*this, top, CKdEnum::DimHorizontal, 0, 4, info, -1.0, &ids, -1, &datum);
+        KxLabelRoom().SeatChainTexts(*this, L"Top bar chain", ids, CKdEnum::DimHorizontal, kWiderThanItsRun);
         // The overall width's text slides clear of the chain's staggered
         // texts; a chain text it still meets steps off it.
         KxKeepClearOfChain(topWidth[0], ids, CKdEnum::DimHorizontal);

@@ -101,15 +101,6 @@ void RowSpan(const CKmPointArray& bars, const CKmPoint3d& from, const CKmVector3
     }
 }
 
-// Grid steps within a circle of `steps`, nearest first.
-KxTextRect CircleRect(const CKmPoint3d& c, double r)
-{
-    KxTextRect rect;
-    rect.centre = c;
-    rect.halfLength = r;
-    rect.halfHeight = r;
-    return rect;
-}
 
 // The middle bar of a row, or the middle between its two middle bars.
 CKmPoint3d RowMiddle(const CKmPointArray& bars)
@@ -275,7 +266,7 @@ void CKxDrawSteelSection::AddLeaderBand(const CKmPointArray& bars, double a) con
     band.centre = CKmCurrency::GetMiddlePoint(bars[0], bars[n - 1]) + across * (0.5 * a);
     band.halfLength = 0.5 * CKmCurrency::GetDistance(bars[0], bars[n - 1]);
     band.halfHeight = 0.5 * std::fabs(a);
-    m_LeaderBands.push_back(band);
+    m_BandRoom.AddFixed(band);
 }
 
 bool CKxDrawSteelSection::DrawCarriedCode(const CKmPointArray& bars, double a, const CString& code,
@@ -330,22 +321,17 @@ bool CKxDrawSteelSection::CodeFits(const CKmPointArray& outline, bool inCell, co
                                    const CKmPoint3d& c, bool stemCrossesLeaders) const
 {
     const double r = m_pParamDocument->m_Steel.m_dCircleSize;
-    const auto clearOfLeaders = [&](const KxTextRect& rect, double gap) {
-        return std::none_of(m_LeaderBands.begin(), m_LeaderBands.end(),
-                            [&](const KxTextRect& band) { return KxTextRectsOverlap(rect, band, -gap); });
-    };
-    const auto clear = [&](const KxTextRect& rect, double gap, bool leaders) {
-        return (!leaders || clearOfLeaders(rect, gap)) && m_LabelRoom.IsClear(rect, gap) &&
-               m_CodeRoom.IsClear(rect, gap);
-    };
     const double depth = DepthInside(outline, c);
     if (inCell ? depth < r + kCodeGap : depth > -(r + kCodeGap))
         return false;
-    if (!clearOfLeaders(CircleRect(c, r), kCodeGap) ||
-        KxLabelRoom::FirstFree({&m_LabelRoom, &m_CodeRoom, &m_DotRoom}, {{KxCircle{c, r}}}, kCodeGap, kCodeGap) < 0)
+    if (KxLabelRoom::FirstFree({&m_BandRoom, &m_LabelRoom, &m_CodeRoom, &m_DotRoom}, {{KxCircle{c, r}}}, kCodeGap,
+                               kCodeGap) < 0)
         return false;
-    return CKmCurrency::GetDistance(from, c) <= r ||
-           clear(KxSegmentRect(from, CKmCurrency::GetLinePointByDistance(c, from, r)), kTouchGap, !stemCrossesLeaders);
+    if (CKmCurrency::GetDistance(from, c) <= r)
+        return true;
+    const KxTextRect stem = KxSegmentRect(from, CKmCurrency::GetLinePointByDistance(c, from, r));
+    return (stemCrossesLeaders || m_BandRoom.IsClear(stem, kTouchGap)) && m_LabelRoom.IsClear(stem, kTouchGap) &&
+           m_CodeRoom.IsClear(stem, kTouchGap);
 }
 
 bool CKxDrawSteelSection::CellAround(const CKmPoint3d& p, CKmPointArray& outline) const
@@ -437,7 +423,8 @@ bool CKxDrawSteelSection::CodeAfterMakingRoom(const CKmPointArray& bars, double 
     }
     // The codes the circle meets there step aside, each to its nearest place
     // clear of the circle, its stem, the row's leader band and the codes
-    // moved before it; nothing moves where one finds none.
+    // moved before it; nothing moves where one finds none. Circles meet
+    // as circles.
     KxTextRect band;
     band.along = along;
     band.centre = CKmCurrency::GetMiddlePoint(bars[0], bars[n - 1]) + across * (0.5 * a);
@@ -449,37 +436,37 @@ bool CKxDrawSteelSection::CodeAfterMakingRoom(const CKmPointArray& bars, double 
         return KxSegmentRect(code.foot, CKmCurrency::GetLinePointByDistance(c, code.foot, r));
     };
     for (const CKmPoint3d& p : wanted) {
-        const KxTextRect circle = CircleRect(p, r);
-        const KxTextRect stem =
-            CKmCurrency::GetDistance(from, p) > r ? KxSegmentRect(from, CKmCurrency::GetLinePointByDistance(p, from, r))
-                                                  : circle;
-        std::vector<KxTextRect> keep = {circle, stem, band};
+        // The circle wanted at p, and its stem from the common line.
+        KxLabelRoom circleAt, stemAt;
+        circleAt.AddCircle(KxCircle{p, r});
+        KxLabelRoom keep = circleAt;
+        if (CKmCurrency::GetDistance(from, p) > r) {
+            const KxTextRect stem = KxSegmentRect(from, CKmCurrency::GetLinePointByDistance(p, from, r));
+            stemAt.AddFixed(stem);
+            keep.AddFixed(stem);
+        }
+        keep.AddFixed(band);
         std::vector<std::pair<size_t, CKmPoint3d>> plan;
         bool placed = true;
         for (size_t k = 0; k < m_StemmedCodes.size() && placed; ++k) {
             const StemmedCode& code = m_StemmedCodes[k];
             const CKmExtents3d& box = m_CodeBoxes[code.box];
-            const KxTextRect now = CircleRect(CKmCurrency::GetMiddlePoint(box.MinPoint(), box.MaxPoint()), r);
-            if (!KxTextRectsOverlap(now, circle, -kCodeGap) && !KxTextRectsOverlap(now, stem, kTouchGap))
+            const KxCircle now{CKmCurrency::GetMiddlePoint(box.MinPoint(), box.MaxPoint()), r};
+            if (circleAt.IsFree(now, kCodeGap) && stemAt.IsFree(now, kTouchGap))
                 continue;
             if (!sought[k]) {
                 places[k] = StemmedCodePlaces(code);
                 sought[k] = true;
             }
-            placed = false;
-            for (const CKmPoint3d& c : places[k]) {
-                const KxTextRect moved = CircleRect(c, r);
-                const KxTextRect movedStem = stemOf(code, c);
-                const auto clearOf = [&](const KxTextRect& o) {
-                    return !KxTextRectsOverlap(moved, o, -kCodeGap) && !KxTextRectsOverlap(movedStem, o, kTouchGap);
-                };
-                if (std::all_of(keep.begin(), keep.end(), clearOf)) {
-                    plan.emplace_back(k, c);
-                    keep.push_back(moved);
-                    keep.push_back(movedStem);
-                    placed = true;
-                    break;
-                }
+            const auto free = [&](const CKmPoint3d& c) {
+                return keep.IsFree(KxCircle{c, r}, kCodeGap) && keep.IsFree(stemOf(code, c), kTouchGap);
+            };
+            const auto to = std::find_if(places[k].begin(), places[k].end(), free);
+            placed = to != places[k].end();
+            if (placed) {
+                plan.emplace_back(k, *to);
+                keep.AddCircle(KxCircle{*to, r});
+                keep.AddFixed(stemOf(code, *to));
             }
         }
         if (!placed || plan.empty())
@@ -505,12 +492,10 @@ std::vector<CKmPoint3d> CKxDrawSteelSection::StemmedCodePlaces(const StemmedCode
     const CKmPoint3d start = CKmCurrency::GetMiddlePoint(box.MinPoint(), box.MaxPoint());
     CKmPointArray outline;
     const bool inCell = CellAround(start, outline);
-    const auto clear = [&](const KxTextRect& rect, double gap) {
-        for (const KxTextRect& band : m_LeaderBands) {
-            if (KxTextRectsOverlap(rect, band, -gap))
-                return false;
-        }
-        return m_LabelRoom.IsClearBut(rect, gap, code.circle) && m_CodeRoom.IsClearBut(rect, gap, code.circle);
+    // Clear of the leader bands, the labels and the other codes, itself left out.
+    const auto clear = [&](const auto& shape, double gap) {
+        return m_BandRoom.IsClearBut(shape, gap, {}) && m_LabelRoom.IsClearBut(shape, gap, code.circle) &&
+               m_CodeRoom.IsClearBut(shape, gap, code.circle);
     };
     const auto fits = [&](const CKmPoint3d& c) {
         const double depth = DepthInside(outline, c);
@@ -519,7 +504,7 @@ std::vector<CKmPoint3d> CKxDrawSteelSection::StemmedCodePlaces(const StemmedCode
         // The stem keeps a length of its own.
         if (CKmCurrency::GetDistance(code.foot, c) < r + kCodeGap)
             return false;
-        return clear(CircleRect(c, r), kCodeGap) && m_DotRoom.IsFree(KxCircle{c, r}, kCodeGap) &&
+        return clear(KxCircle{c, r}, kCodeGap) && m_DotRoom.IsFree(KxCircle{c, r}, kCodeGap) &&
                clear(KxSegmentRect(code.foot, CKmCurrency::GetLinePointByDistance(c, code.foot, r)), kTouchGap);
     };
     std::vector<CKmPoint3d> places;
@@ -560,15 +545,19 @@ void CKxDrawSteelSection::StepUpLegWhereMet(const CKdObjectId& text, double rota
     if (m_LabelRoom.IsClearBut(rect, kTouchGap, text) && m_CodeRoom.IsClear(rect, kTouchGap))
         return;
     // Up its leg, the least step first.
+    std::vector<CKmVector3d> offsets;
+    std::vector<KxTextRect> candidates;
     for (const double step : KxStepsAlong(kSlideStep, kSlideStep, reach + 1e-9)) {
-        KxTextRect moved = rect;
-        const CKmVector3d offset = rect.along * step;
-        moved.centre = moved.centre + offset;
-        if (step > 0.0 && m_LabelRoom.IsClearBut(moved, kCircleGap, text) && m_CodeRoom.IsClear(moved, kCodeGap)) {
-            EditEntMove(text, offset);
-            m_LabelRoom.Moved(text, offset);
-            return;
-        }
+        if (step <= 0.0)
+            continue;
+        offsets.push_back(rect.along * step);
+        candidates.push_back(rect);
+        candidates.back().centre = rect.centre + offsets.back();
+    }
+    const int k = KxLabelRoom::FirstFree({{&m_LabelRoom, kCircleGap, text}, {&m_CodeRoom, kCodeGap, {}}}, candidates);
+    if (k >= 0) {
+        EditEntMove(text, offsets[k]);
+        m_LabelRoom.Moved(text, offsets[k]);
     }
 }
 
@@ -584,37 +573,22 @@ void CKxDrawSteelSection::LeadOut(const CKdObjectId& text, const CKmPoint3d& anc
         return;
     const CKmVector3d across(-rect.along.y, rect.along.x, 0.0);
     const double h = m_pParamDocument->m_Steel.m_dTextHeight;
-    const auto clearAt = [&](const CKmVector3d& offset) {
-        KxTextRect moved = rect;
-        moved.centre = moved.centre + offset;
-        return m_LabelRoom.IsClearBut(moved, labelGap, text) && m_CodeRoom.IsClear(moved, kCodeGap) &&
-               m_DotRoom.IsClear(moved, kCodeGap);
-    };
     // The nearest place within the lead-out's reach, any way round the bar;
-    // at equal distance the one farther off the bar and less along it.
-    std::vector<std::pair<int, int>> places;
-    for (int i = -kLeadOutSteps; i <= kLeadOutSteps; ++i) {
-        for (int j = -kLeadOutSteps; j <= kLeadOutSteps; ++j) {
-            if ((i != 0 || j != 0) && i * i + j * j <= kLeadOutSteps * kLeadOutSteps)
-                places.emplace_back(i, j);
-        }
+    // at equal distance the one less along it, then on the label's side.
+    const CKmVector3d fromBar = rect.centre - anchor;
+    const double side = fromBar.x * across.x + fromBar.y * across.y;
+    const std::vector<CKmVector3d> offsets = KxStepsOff(kSlideStep, kLeadOutSteps, rect.along, side);
+    std::vector<KxTextRect> candidates;
+    candidates.reserve(offsets.size());
+    for (const CKmVector3d& offset : offsets) {
+        candidates.push_back(rect);
+        candidates.back().centre = rect.centre + offset;
     }
-    std::stable_sort(places.begin(), places.end(), [](const auto& a, const auto& b) {
-        const int da = a.first * a.first + a.second * a.second;
-        const int db = b.first * b.first + b.second * b.second;
-        return da != db ? da < db : std::abs(a.second) < std::abs(b.second);
-    });
-    CKmVector3d offset;
-    bool found = false;
-    for (const auto& [off, slide] : places) {
-        offset = across * (off * kSlideStep) + rect.along * (slide * kSlideStep);
-        if (clearAt(offset)) {
-            found = true;
-            break;
-        }
-    }
-    if (!found)
+    const int k = KxLabelRoom::FirstFree(
+        {{&m_LabelRoom, labelGap, text}, {&m_CodeRoom, kCodeGap, {}}, {&m_DotRoom, kCodeGap, {}}}, candidates);
+    if (k <= 0)
         return;
+    const CKmVector3d offset = offsets[k];
     EditEntMove(text, offset);
     m_LabelRoom.Moved(text, offset);
     // The leader from the bar to the middle of the box's side facing it.
@@ -725,9 +699,15 @@ int CKxDrawSteelSection::DimPointSteelNum()
     const CKmPointArray top = InnerBars(m_arrTopBar);
     const CKmPointArray bot = InnerBars(m_arrBotBar);
     SetCurLayer(CKdEnum::LayerDim);
-    // The codes keep clear of the centre line's caption (the line itself,
-    // without width, they may cross).
+    // The codes keep clear of the centre line and its caption; the labels of
+    // the caption alone.
     for (int i = 0; i < m_AxisIds.GetSize(); ++i) {
+        CKmExtents3d line;
+        if (GetEntityGeomExtents(m_AxisIds[i], line) && !line.ExtentsNull() &&
+            line.MaxPoint().x - line.MinPoint().x < 1e-9) {
+            m_CodeRoom.AddLine(line.MinPoint(), CKmPoint3d(line.MinPoint().x, line.MaxPoint().y, 0.0));
+            continue;
+        }
         KxTextRect caption;
         if (KxLabelRoom::Measure(*this, m_AxisIds[i], 0.0, m_pParamDocument->m_Text.m_dNormalHeight, caption) &&
             caption.halfLength > 0.0) {
@@ -1048,9 +1028,12 @@ bool CKxDrawSteelSection::FlipOneAcross(const KxLabelRoom::BarLabel& a, const Kx
     // other label, else the later label's.
     int chosen = -1;
     for (const int k : {1, 0}) {
+        KxLabelRoom other;
+        other.AddFixed(rect[1 - k]);
         KxTextRect moved = rect[k];
         moved.centre = moved.centre + flip[k];
-        if (m_LabelRoom.IsClear(moved, kCodeGap) && !KxTextRectsOverlap(moved, rect[1 - k], -kCodeGap)) {
+        if (KxLabelRoom::FirstFree({{&m_LabelRoom, kCodeGap, {}}, {&other, kCodeGap, {}}},
+                                   std::vector<KxTextRect>{moved}) == 0) {
             chosen = k;
             break;
         }

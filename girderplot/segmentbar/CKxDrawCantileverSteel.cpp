@@ -4,6 +4,7 @@
 #include "CKxDrawCantilever.h"
 
 #include "CKxBoxSectionMarkSet.h"
+#include "KxLabelRoom.h"
 #include "KxPlotConstants.h"
 #include "KxViewScale.h"
 #include "SegmentBarSteel.h"
@@ -72,6 +73,9 @@ double CompactRowPitch(double top, double pageBottom, double margin)
 constexpr double kHoopTextRoom = 5.0;
 
 #if !KXPLOT_PREVIEW_BUILD
+// Shapes of a row nearer than this touch.
+constexpr double kApart = 1e-9;
+
 // The scale a hoop's shape is drawn at: the section's, or smaller where the
 // hoop would reach past `halfRoom` either side of its middle (0: no limit).
 double HoopScale(const CKdHoopSteelMark& hoop, double scale, double halfRoom)
@@ -655,15 +659,24 @@ void CKxDrawCantilever::FitStirrupRow(const std::vector<CKdObjectIdArray>& row, 
     const size_t n = boxes.size();
     if (n == 0)
         return;
-    bool clear = boxes.front().MinPoint().x >= left && boxes.back().MaxPoint().x <= right;
+    // It fits where each shape lies within left..right and meets none before it.
+    CKmExtents3d all;
+    for (const CKmExtents3d& box : boxes)
+        all.AddExtents(box);
+    KxLabelRoom placed;
+    placed.SetPage(CKmExtents3d(CKmPoint3d(left, all.MinPoint().y, 0.0), CKmPoint3d(right, all.MaxPoint().y, 0.0)));
+    bool clear = true;
+    for (const CKmExtents3d& box : boxes) {
+        clear = clear && placed.IsFree(KxUprightRect(box), kApart);
+        placed.AddFixed(KxUprightRect(box));
+    }
+    if (clear)
+        return;
     double gap = 0.0;
     for (size_t i = 0; i + 1 < n; ++i) {
         const double g = boxes[i + 1].MinPoint().x - boxes[i].MaxPoint().x;
         gap = i == 0 ? g : std::min(gap, g);
-        clear = clear && g > 0.0;
     }
-    if (clear)
-        return;
     // Closed up to what the room leaves (never wider than they were), the
     // row centred in the room.
     const double room = right - left - widths;

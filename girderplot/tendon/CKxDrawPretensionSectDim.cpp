@@ -98,6 +98,14 @@ namespace
 {
 // Boxes that overlap by less than this stand apart.
 constexpr double kOverlap = 1e-6;
+// A caption out on a leader stands up to this many of its widths off the
+// centre line, at heights this far apart; its leader keeps this far from
+// the texts.
+constexpr int kLeaderColumns = 8;
+constexpr double kLeaderStep = 1.0;
+constexpr double kLeaderClearance = 0.5;
+// An anchor's square reaches this many of its circle's radii from its centre.
+constexpr double kAnchorSquare = 1.5;
 
 void AddBoxes(const CKdObjectIdArray& ids, std::vector<CKmExtents3d>& boxes)
 {
@@ -156,10 +164,66 @@ void CKxDrawPretensionSect::PlaceCaption(const std::vector<CKmExtents3d>& texts)
     KxLabelRoom room;
     for (const CKmExtents3d& box : texts)
         room.AddFixed(KxUprightRect(box));
-    const KxSeat seat = room.Seat(L"DMT caption", candidates, -kOverlap);
-    const CKmVector3d offset = offsets.empty() ? CKmVector3d() : offsets[seat.index];
-    if (seat.free && (offset.x != 0.0 || offset.y != 0.0))
-        CKdDraw::EditEntMove(m_captionIds, offset);
+    const int k = room.FirstFree(candidates, -kOverlap);
+    if (k >= 0) {
+        if (offsets[k].x != 0.0 || offsets[k].y != 0.0)
+            CKdDraw::EditEntMove(m_captionIds, offsets[k]);
+        return;
+    }
+    // Else out on a leader from the centre line: the column two widths and
+    // more off the line on either side, the nearer first, at the heights of
+    // the part between the bottom and the deck; the leader runs level from
+    // the line to the column's middle. Off the line it keeps clear of the
+    // duct symbols too (a duct's circle, an anchor's square), and so does
+    // its leader.
+    KxLabelRoom offLine = room;
+    for (const DuctSymbol& duct : m_ductSymbols) {
+        if (duct.kind == 2) {
+            const CKmVector3d half(kAnchorSquare * 100.0 / Scale(), kAnchorSquare * 100.0 / Scale(), 0.0);
+            offLine.AddFixed(KxUprightRect(CKmExtents3d(duct.centre - half, duct.centre + half)));
+        } else {
+            offLine.AddCircle(KxCircle{duct.centre, DuctRadius()});
+        }
+    }
+    const double lineX = (m_captionLine[0].x + m_captionLine[1].x) / 2.0;
+    const double width = column.MaxPoint().x - column.MinPoint().x;
+    const double middle = (column.MinPoint().y + column.MaxPoint().y) / 2.0;
+    std::vector<std::vector<KxTextRect>> onLeader;
+    std::vector<CKmVector3d> moves;
+    std::vector<std::pair<CKmPoint3d, CKmPoint3d>> leaders;
+    for (int n = 2; n <= kLeaderColumns; ++n) {
+        for (const double dy : KxStepsAlong(kLeaderStep, low, high)) {
+            for (const double way : {side > 0.0 ? -1.0 : 1.0, side > 0.0 ? 1.0 : -1.0}) {
+                const double nearX = lineX + way * n * width;
+                const double dx = nearX + way * width / 2.0 - (column.MinPoint().x + column.MaxPoint().x) / 2.0;
+                const CKmPoint3d from(lineX, middle + dy, 0.0);
+                const CKmPoint3d to(nearX, middle + dy, 0.0);
+                KxTextRect leader = KxSegmentRect(from, to);
+                leader.halfHeight = kLeaderClearance;
+                moves.emplace_back(dx, dy, 0.0);
+                onLeader.emplace_back();
+                for (const CKmExtents3d& box : caption) {
+                    KxTextRect r = KxUprightRect(box);
+                    r.centre = r.centre + CKmVector3d(dx, dy, 0.0);
+                    onLeader.back().push_back(r);
+                }
+                onLeader.back().push_back(leader);
+                leaders.emplace_back(from, to);
+            }
+        }
+    }
+    const int led = offLine.FirstFree(onLeader, -kOverlap);
+    if (led < 0) {
+        // None free: the Part's place kept, reported.
+        std::vector<std::vector<KxTextRect>> place;
+        if (!candidates.empty())
+            place.push_back(candidates.front());
+        room.Seat(L"DMT caption", place, -kOverlap);
+        return;
+    }
+    CKdDraw::EditEntMove(m_captionIds, moves[led]);
+    SetCurLayer(CKdEnum::LayerDim);
+    Line(leaders[led].first, leaders[led].second);
 }
 
 void CKxDrawPretensionSect::ClearTexts()

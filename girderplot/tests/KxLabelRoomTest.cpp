@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <vector>
@@ -259,6 +260,63 @@ TEST(LabelRoomPlacement, CirclesMovingTogetherAreFreeInEveryRoom)
     EXPECT_TRUE(labels.Unplaced().empty());
 }
 
+// Offsets that lead a text off its line: the place first, nearer ones first;
+// at equal distance less along the line, then on the text's own side, then
+// forward. A label reading up a web (along +y) standing on its left (-x).
+struct StepsOffCase
+{
+    const char* name;
+    double side;
+    std::vector<std::pair<double, double>> first; // the first offsets (x, y)
+};
+class StepsOff : public ::testing::TestWithParam<StepsOffCase>
+{
+};
+TEST_P(StepsOff, LessAlongThenOwnSideThenForward)
+{
+    const StepsOffCase& c = GetParam();
+    const std::vector<CKmVector3d> off = KxStepsOff(0.5, 2, CKmVector3d(0.0, 1.0, 0.0), c.side);
+    ASSERT_EQ(off.size(), 13u); // the grid points with i*i + j*j <= 4
+    for (size_t k = 0; k < c.first.size(); ++k) {
+        EXPECT_NEAR(off[k].x, c.first[k].first, 1e-12) << k;
+        EXPECT_NEAR(off[k].y, c.first[k].second, 1e-12) << k;
+    }
+    for (size_t k = 1; k < off.size(); ++k)
+        EXPECT_LE(off[k - 1].GetLength(), off[k].GetLength() + 1e-12);
+}
+INSTANTIATE_TEST_SUITE_P(
+    LabelRoomPlacement, StepsOff,
+    ::testing::Values(
+        // Across before along; the left of +y is -x.
+        StepsOffCase{"OnTheLeft", 1.0, {{0, 0}, {-0.5, 0}, {0.5, 0}, {0, 0.5}, {0, -0.5}, {-0.5, 0.5}, {-0.5, -0.5}}},
+        StepsOffCase{"OnTheRight", -1.0, {{0, 0}, {0.5, 0}, {-0.5, 0}, {0, 0.5}, {0, -0.5}, {0.5, 0.5}, {0.5, -0.5}}}),
+    RowName());
+
+// A candidate tried in several rooms keeps each room's own gap there and
+// leaves out the label being moved: a code circle leads out of a label
+// room (itself in it) past a dot.
+TEST(LabelRoomPlacement, FirstFreeKeepsEachRoomsGapLeavingItselfOut)
+{
+    const CKdObjectId self(cadhost::ObjectId(11));
+    KxLabelRoom labels, dots;
+    labels.AddCircle(KxCircle{CKmPoint3d(0, 0, 0), 1.0}, self);
+    labels.AddFixed(Text(0, 5.0));
+    dots.AddCircle(KxCircle{CKmPoint3d(3.0, 0, 0), 0.5});
+    const std::vector<KxCircle> circles{KxCircle{CKmPoint3d(0, 0, 0), 1.0}, KxCircle{CKmPoint3d(0, 2.0, 0), 1.0},
+                                        KxCircle{CKmPoint3d(1.2, 0, 0), 1.0}, KxCircle{CKmPoint3d(-1.0, 0, 0), 1.0}};
+    // Itself left out, the place is free; counted, no place near it is.
+    EXPECT_EQ(KxLabelRoom::FirstFree({{&labels, 0.5, self}, {&dots, 0.5, {}}}, circles), 0);
+    EXPECT_EQ(KxLabelRoom::FirstFree({{&labels, 0.5, {}}, {&dots, 0.5, {}}}, circles), -1);
+    // (1.2, 0) stands 0.3 from the dot: free by 0.2 there, not by 0.5.
+    const std::vector<KxCircle> moved(circles.begin() + 2, circles.end());
+    EXPECT_EQ(KxLabelRoom::FirstFree({{&labels, 0.0, self}, {&dots, 0.2, {}}}, moved), 0);
+    EXPECT_EQ(KxLabelRoom::FirstFree({{&labels, 0.0, self}, {&dots, 0.5, {}}}, moved), 1);
+    // Text boxes the same way; a circle-form check of one room leaves itself out too.
+    EXPECT_TRUE(labels.IsClearBut(circles[0], 0.5, self));
+    EXPECT_FALSE(labels.IsClearBut(circles[0], 0.5, CKdObjectId()));
+    EXPECT_EQ(KxLabelRoom::FirstFree({{&labels, 0.5, self}}, std::vector<KxTextRect>{Text(0, 4.0), Text(0, -3.0)}), 1);
+}
+
 // A stretch as a box without height: a text it crosses meets it, one beside it not.
 TEST(LabelRoomPlacement, SegmentMeetsWhatItCrosses)
 {
@@ -297,6 +355,20 @@ TEST_F(LabelRoomMeasure, NarrowedTextAtItsNarrowedWidth)
     KxLabelRoom room;
     ASSERT_TRUE(room.AddText(draw, narrow, 0.0, 3.0));
     EXPECT_TRUE(room.IsFree(placement::Text(b.halfLength + 0.8 * a.halfLength, 20.0, 0.8 * a.halfLength, 1.5), 0.0));
+}
+
+// A drawn code circle measured as its circle; a null id has none.
+TEST_F(LabelRoomMeasure, DrawnCircleAsItsCircle)
+{
+    CKdDraw draw;
+    CKdObjectId id;
+    draw.CreateEntCircle(CKmPoint3d(5, -3, 0), 2.5, &id);
+    KxCircle circle;
+    ASSERT_TRUE(KxLabelRoom::MeasureCircle(draw, id, circle));
+    EXPECT_NEAR(circle.centre.x, 5.0, 1e-9);
+    EXPECT_NEAR(circle.centre.y, -3.0, 1e-9);
+    EXPECT_NEAR(circle.radius, 2.5, 1e-9);
+    EXPECT_FALSE(KxLabelRoom::MeasureCircle(draw, CKdObjectId(), circle));
 }
 
 TEST_F(LabelRoomMeasure, TurnedTextAlongItsBaseline)
@@ -385,6 +457,66 @@ TEST_F(LabelRoomChain, ReportsATextWithNoFreePlace)
     EXPECT_EQ(room.Unplaced()[0], CString(L"Chain 10"));
     EXPECT_EQ(Box(ids[1]), crowded);
 }
+
+// The middle text of a chain, in one row with its neighbours' texts, steps
+// across the dimension line to the side without texts, centred on its run:
+// where that is the side asked for, past the extension lines' reach, else
+// just beside the line, a third of its height clear. Where that place is
+// taken it stays, reported.
+struct AcrossCase
+{
+    const char* name;
+    double towards;  // the side asked for, +1: +y (the texts go to -y)
+    bool blocked;    // a text stands where it would go
+    bool outside;    // past the extension lines
+};
+class LabelRoomAcross : public LabelRoomChain, public ::testing::WithParamInterface<AcrossCase>
+{
+};
+TEST_P(LabelRoomAcross, CrowdedTextStepsAcrossItsLine)
+{
+    const AcrossCase& c = GetParam();
+    const CKdObjectIdArray ids = Chain({0.0, 10.0, 20.0, 30.0});
+    ASSERT_EQ(ids.GetSize(), 3);
+    const CKmExtents3d before = Box(ids[1]);
+    const double h = before.MaxPoint().y - before.MinPoint().y;
+    // The first run's text moved next to the middle one, half a unit apart.
+    CKdDraw::EditDimMoveText(ids[0], before.MinPoint().x - 0.5 - Box(ids[0]).MaxPoint().x, 0.0, 0, 0);
+    CKmPoint3d d;
+    ASSERT_TRUE(CKdDraw::GetAlignDimEntPoint(ids[1], nullptr, nullptr, &d, nullptr));
+    ASSERT_GT(before.CenterPt().y, d.y); // the texts stand above the line
+    KxLabelRoom room;
+    // Where the extension lines end towards the measured points.
+    double extensionsFoot = d.y;
+    for (int i = 0; i < ids.GetSize(); ++i) {
+        CKmExtents3d all;
+        ASSERT_TRUE(CKdDraw::GetEntityGeomExtents(ids[i], all));
+        extensionsFoot = std::min(extensionsFoot, all.MinPoint().y);
+    }
+    const double expectTop = c.outside ? extensionsFoot - 0.3 * h : d.y - 0.3 * h;
+    if (c.blocked)
+        room.AddFixed(KxUprightRect(CKmExtents3d(CKmPoint3d(14.0, expectTop - 1.0, 0), CKmPoint3d(16.0, expectTop, 0))));
+    const double clear = room.SeatCrowdedTextsAcross(CKdDraw(), L"Levels", ids, CKdEnum::DimHorizontal, c.towards, 4.0);
+    const CKmExtents3d after = Box(ids[1]);
+    if (c.blocked) {
+        EXPECT_EQ(after, before);
+        EXPECT_EQ(room.Unplaced(), std::vector<CString>{L"Levels 10"});
+        return;
+    }
+    EXPECT_TRUE(room.Unplaced().empty());
+    EXPECT_NEAR(after.CenterPt().x, 15.0, 1e-9);
+    EXPECT_NEAR(after.MaxPoint().y, expectTop, 0.05 * h);
+    EXPECT_NEAR(after.MaxPoint().y - after.MinPoint().y, h, 1e-9);
+    // Beside the chain a line keeps past the moved text where it went outside.
+    EXPECT_NEAR(clear, c.outside ? after.MinPoint().y - h / 2.0 : 4.0, 0.05 * h);
+    // The end texts keep their places; the moved one stands in the room.
+    EXPECT_FALSE(room.IsFree(KxUprightRect(after), 0.0));
+}
+INSTANTIATE_TEST_SUITE_P(LabelRoomChain, LabelRoomAcross,
+                         ::testing::Values(AcrossCase{"BesideTheLine", 1.0, false, false},
+                                           AcrossCase{"PastTheExtensionLines", -1.0, false, true},
+                                           AcrossCase{"PlaceTaken", -1.0, true, true}),
+                         RowName());
 
 // A text wider than its run slides one way past its run's end and past what
 // stands there, a text height clear (a short transition beside a thickening).
