@@ -782,11 +782,10 @@ TEST_F(SectTest, DmtBlistersKeepTheirSizeAndDoNotMeet)
 
 // DMT on the default project: dimension texts of different directions
 // keep 0.3 of their height apart too, so that an upright text does not read
-// as one number with a text along the deck beside it. Known, may only fall
-// (36 before such texts slid apart): the crown height "438" at 28-28 and
-// 25-25 between the centre line's caption and the blisters' "10", and the
-// deck blisters' upright "30" beside their flares' "10", whose short spans
-// leave no room to slide.
+// as one number with a text along the deck beside it: the crown height
+// "438" at 28-28, standing between the centre line's caption and the bottom
+// blisters' "10", crosses to the other side of its line; "2X18.5" under the
+// upright duct spacing "15" at the mid-span sections slides along its part.
 TEST_F(SectTest, DmtTextsKeepApartAcrossDirections)
 {
     WriteProject("default.bxp");
@@ -829,7 +828,7 @@ TEST_F(SectTest, DmtTextsKeepApartAcrossDirections)
                             ", " + std::to_string(b.box.MinPoint().y) + ")";
             }
         }
-    EXPECT_LE(touching, 9) << first;
+    EXPECT_EQ(touching, 0) << first;
     EXPECT_TRUE(drawcheck::PassesDrawingCheck(db()));
 }
 
