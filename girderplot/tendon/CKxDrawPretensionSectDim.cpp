@@ -814,7 +814,10 @@ int CKxDrawPretensionSect::DimWebWidth(int k)
 {
     const CKrBoxSection& s = m_section;
     const CKxTrigidContour& frame = Frame();
-    const double w = frame.GetWebWidth(frame.GetCantileverSectX(k - 1), 1, 1);
+    // The pier top draws the zero block's own webs, which a solid zero block
+    // takes from the section after its first segment, not from its end.
+    const double w =
+        k == 0 ? frame.m_ZeroBlock.SideThick(1) : frame.GetWebWidth(frame.GetCantileverSectX(k - 1), 1, 1);
     const CString text = CKmStringOperator::GetRealString(w * Scale() / 10.0, 0);
     for (int side = 0; side < 2; ++side) {
         const bool left = side == 0;

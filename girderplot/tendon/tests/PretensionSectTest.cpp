@@ -17,6 +17,7 @@
 #include "CKxStrandBundle.h"
 
 #include "CKdDraw.h"
+#include "CKmStringOperator.h"
 
 #include "CurveEntities.h"
 #include "Database.h"
@@ -24,6 +25,7 @@
 #include "HostApplication.h"
 #include "TextEntities.h"
 
+#include "ReferenceBridges.h"
 #include "RowName.h"
 
 #include <gtest/gtest.h>
@@ -830,6 +832,32 @@ TEST_F(SectTest, DmtTextsKeepApartAcrossDirections)
         }
     EXPECT_EQ(touching, 0) << first;
     EXPECT_TRUE(drawcheck::PassesDrawingCheck(db()));
+}
+
+// A solid zero block takes the girder's section after its first segment:
+// its webs (77.9 cm on Spans40_65_40) are thinner than the webs at the
+// zero-block end (80 cm). The pier top prints the side webs it draws, as the
+// middle web's measured width does.
+TEST_F(SectTest, PierTopPrintsTheWebWidthItDraws)
+{
+    ASSERT_TRUE(PrepareDriver(refbridge::FindReferenceBridge("Spans40_65_40")->edit));
+    CKxDrawPretensionSect sect;
+    HandOverSect(sect);
+    ASSERT_EQ(sect.PrepareData(), 1);
+    sect.DrawPierTopOutline(CKmPoint3d(0.0, 0.0, 0.0));
+    ASSERT_EQ(sect.DimWebWidth(0), 1);
+    int webs = 0;
+    for (const cadhost::DbObject* o : entities(cadhost::ObjectType::Dimension)) {
+        const auto* d = static_cast<const cadhost::Dimension*>(o);
+        const CString& text = d->dimensionText();
+        // At 1:100 a drawing unit is 10 cm.
+        const double drawn = std::fabs(d->xLine2.x - d->xLine1.x) * 10.0;
+        if (text.IsEmpty())
+            continue;
+        ++webs;
+        EXPECT_EQ(text, CKmStringOperator::GetRealString(drawn, 0)) << "drawn " << drawn;
+    }
+    EXPECT_EQ(webs, 2);
 }
 
 // Distance of side-span joint i (k = i + 1 on the sheet) from the pier axis,
