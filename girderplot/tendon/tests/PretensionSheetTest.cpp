@@ -227,6 +227,38 @@ int DytTest::ExpectDrawnChainsAddUp(const std::vector<DrawnTableCase>& tables)
     return rows;
 }
 
+// DYT on the default project: the side-span bottom details' end line
+// carries a two-line label ("边跨梁端线" over "或梁段分界线") whose upper line
+// stood half a unit under the upper row's line "L4": the row keeps half a
+// text height over it.
+TEST_F(DytTest, EndLineLabelStandsClearUnderTheUpperRow)
+{
+    WriteProject("default.bxp");
+    SetCurrentProject(m_folder / "default.bxp");
+    CKxDrawCommand::DoCommand_DYT();
+    std::vector<cadhost::Extents3> labels;
+    for (const cadhost::DbObject* o : entities(cadhost::ObjectType::Text)) {
+        const auto* t = static_cast<const cadhost::TextEntity*>(o);
+        if (t->textString() == CString(L"边跨梁端线"))
+            labels.push_back(t->geomExtents(db()));
+    }
+    ASSERT_FALSE(labels.empty());
+    int checked = 0;
+    for (const cadhost::DbObject* o : entities(cadhost::ObjectType::Dimension)) {
+        const auto* d = static_cast<const cadhost::Dimension*>(o);
+        if (d->dimensionText() != CString(L"L4"))
+            continue;
+        const double from = std::min(d->xLine1.x, d->xLine2.x), to = std::max(d->xLine1.x, d->xLine2.x);
+        for (const cadhost::Extents3& l : labels) {
+            if (l.maxPoint().x < from || l.minPoint().x > to || l.minPoint().y > d->dimLine.y)
+                continue;
+            ++checked;
+            EXPECT_GE(d->dimLine.y - l.maxPoint().y, 1.5 - 1e-6) << "label under L4 at x " << from;
+        }
+    }
+    EXPECT_GT(checked, 0);
+}
+
 TEST_F(DytTest, DytDrawsTheSixSheetsSideBySideInsideTheirPages)
 {
     WriteProject("default.bxp");
