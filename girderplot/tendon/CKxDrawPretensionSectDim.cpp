@@ -348,10 +348,6 @@ void CKxDrawPretensionSect::SpaceTexts(const std::vector<CKmExtents3d>& placed)
     // other direction and from its own rows; failing that it crosses to the
     // other side of its line (the crown height "438" between the centre
     // line's caption and the blisters' "10") and slides there.
-    const auto near = [&](const CKmExtents3d& a, const CKmExtents3d& b, double gap) {
-        return a.MinPoint().x < b.MaxPoint().x + gap - kTouch && b.MinPoint().x < a.MaxPoint().x + gap - kTouch &&
-               a.MinPoint().y < b.MaxPoint().y + gap - kTouch && b.MinPoint().y < a.MaxPoint().y + gap - kTouch;
-    };
     const auto across = [](const CKmExtents3d& box, int mode, double d) {
         return Slid(box, mode == CKdEnum::DimVertical ? CKdEnum::DimHorizontal : CKdEnum::DimVertical, d);
     };
@@ -366,7 +362,7 @@ void CKxDrawPretensionSect::SpaceTexts(const std::vector<CKmExtents3d>& placed)
         const Text& t = texts[i];
         const double gap = kGap * height(t);
         const bool crowded = std::any_of(texts.begin(), texts.end(), [&](const Text& o) {
-            return o.mode != t.mode && near(t.box, o.box, gap);
+            return o.mode != t.mode && t.box.Overlaps(o.box, kTouch - gap);
         });
         if (!crowded)
             continue;
