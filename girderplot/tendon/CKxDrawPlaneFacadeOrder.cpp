@@ -19,12 +19,6 @@ namespace
 // Free room the notes keep around them, and between two notes blocks.
 constexpr double kNoteClearance = 2.0;
 
-bool Meet(const CKmExtents3d& a, const CKmExtents3d& b)
-{
-    return a.MinPoint().x < b.MaxPoint().x && b.MinPoint().x < a.MaxPoint().x && a.MinPoint().y < b.MaxPoint().y &&
-           b.MinPoint().y < a.MaxPoint().y;
-}
-
 bool Holds(const CKdObjectIdArray& ids, const CKdObjectId& id)
 {
     for (int i = 0; i < ids.GetSize(); ++i)
@@ -99,7 +93,7 @@ void CKxDrawPlaneFacadeOrder::MoveReachedNotes(const CKmPoint3d& pt, const CKdOb
             continue;
         CKmExtents3d room(notes.MinPoint() - CKmVector3d(kNoteClearance, kNoteClearance, 0.0),
                           notes.MaxPoint() + CKmVector3d(kNoteClearance, kNoteClearance, 0.0));
-        if (std::none_of(views.begin(), views.end(), [&](const CKmExtents3d& v) { return Meet(v, room); }))
+        if (std::none_of(views.begin(), views.end(), [&](const CKmExtents3d& v) { return v.Overlaps(room); }))
             continue;
         if (!moved)
             LoadFrame(page);
