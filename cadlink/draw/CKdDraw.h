@@ -342,6 +342,9 @@ public:
     static int EditDimTextFactor(const CKdObjectId& dim, double factor);
     static int EditDimDeleteExtend(const CKdObjectId& dim);
     static int EditDimMoveText(const CKdObjectId& dim, double dx, double dy, int fit, int towardSecond);
+    // A radial dimension's point on its arc and its leader length; 0 for no
+    // radial dimension.
+    static int EditDimRadialChord(const CKdObjectId& dim, const CKmPoint3d& chordPoint, double leaderLength);
     static int EditDimCloseArrow(const CKdObjectId& dim, int first, int second, int dot);
     static int SetDimEntTextStyle(const CKdObjectId& dim, const CKdObjectId& style);
     static int SetDimEntTextHeight(const CKdObjectId& dim, double height);

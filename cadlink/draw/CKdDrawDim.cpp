@@ -200,6 +200,11 @@ int CKdDraw::EditDimMoveText(const CKdObjectId& dim, double dx, double dy, int f
     return CKdEntity::MoveDimText(dim.ConvertTo(), dx, dy, fit, towardSecond);
 }
 
+int CKdDraw::EditDimRadialChord(const CKdObjectId& dim, const CKmPoint3d& chordPoint, double leaderLength)
+{
+    return CKdEntity::SetRadialChord(dim.ConvertTo(), chordPoint, leaderLength);
+}
+
 int CKdDraw::EditDimCloseArrow(const CKdObjectId& dim, int first, int second, int dot)
 {
     CKdEntity::CloseDimArrow(dim.ConvertTo(), first, second, dot);

@@ -18,6 +18,7 @@
 class CKdEntAppend;
 class CKdContinueDimInfo;
 class CKmLine3d;
+class CKmPoint3d;
 class CKmPolyline;
 
 namespace cadhost {
@@ -173,6 +174,7 @@ public:
     static double GetVirtualTextWidth(Database* db, const CString& text, ObjectId style, double height,
                                       double widthFactor, cadhost::Extents3* box);
     static int MoveDimText(ObjectId dim, double dx, double dy, int fit, int towardSecond);
+    static int SetRadialChord(ObjectId dim, const CKmPoint3d& chordPoint, double leaderLength);
     static int CloseDimArrow(ObjectId dim, int first, int second, int dot);
 
     static int GetStyleFaceLength(ObjectId style);

@@ -631,6 +631,16 @@ double CKdEntity::GetVirtualTextWidth(Database* db, const CString& text, ObjectI
     return e.isValid() ? e.maxPoint().x - e.minPoint().x : 0.0;
 }
 
+int CKdEntity::SetRadialChord(ObjectId id, const CKmPoint3d& chordPoint, double leaderLength)
+{
+    auto* dim = openDimension(id);
+    if (!dim || dim->kind() != cadhost::DimensionKind::Radial)
+        return 0;
+    dim->chord = host(chordPoint);
+    dim->leaderLength = leaderLength;
+    return 1;
+}
+
 int CKdEntity::MoveDimText(ObjectId id, double dx, double dy, int fit, int towardSecond)
 {
     cadhost::Database* db = workingDb();

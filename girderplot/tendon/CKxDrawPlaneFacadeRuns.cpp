@@ -17,6 +17,8 @@ using KxPlot::kPi;
 constexpr double kDegree = kPi / 180.0;
 // Lowest label row above the bridge centre line of the half plans.
 constexpr double kCaptionClearance = 5.0;
+// Least gap of a label row under the deck edge, over which the joint numbers stand.
+constexpr double kJointNumberClearance = 0.5;
 
 bool Above(double y, double level)
 {
@@ -362,7 +364,11 @@ int CKxDrawPlaneFacade::DrawWebPlaneSideWeb(int flag)
     g.face = m_contourData.m_arrPlaneWebOuter[v][0];
     g.offsetSign = -1.0;
     g.labelOffset = 4.0;
-    g.row = m_contourData.m_arrPlaneWebOuter[0][0].y + 6.0;
+    // The joint numbers stand over the deck edge: on a small plan the row
+    // over the outer web face reaches them, and the labels keep below them.
+    const double edge = CentreY() + m_contour.m_BoxGriderSection.m_dTopWidth / 2.0;
+    g.row = std::fmin(m_contourData.m_arrPlaneWebOuter[0][0].y + 6.0,
+                      edge - kJointNumberClearance - m_pParamDocument->m_Leader.m_dTextHeight);
     return DrawPlanGroup(flag, g);
 }
 

@@ -408,25 +408,32 @@ void CKxDrawPretensionSect::SpaceTexts(const std::vector<CKmExtents3d>& placed)
     }
     // A text nearer than the gap to a text of the other direction (an
     // upright "30" against a blister's "10" reads "1030") slides along its
-    // line to the nearest place that keeps the gap from every text of the
-    // page.
-    const auto near = [&](const CKmExtents3d& a, const CKmExtents3d& b, double gap) {
-        return a.MinPoint().x < b.MaxPoint().x + gap - kTouch && b.MinPoint().x < a.MaxPoint().x + gap - kTouch &&
-               a.MinPoint().y < b.MaxPoint().y + gap - kTouch && b.MinPoint().y < a.MaxPoint().y + gap - kTouch;
+    // line to the nearest place that keeps the gap from the texts of the
+    // other direction and from its own rows; failing that it crosses to the
+    // other side of its line (the crown height "438" between the centre
+    // line's caption and the blisters' "10") and slides there.
+    const auto across = [](const CKmExtents3d& box, int mode, double d) {
+        return Slid(box, mode == CKdEnum::DimVertical ? CKdEnum::DimHorizontal : CKdEnum::DimVertical, d);
     };
-    for (size_t i = 0; i < texts.size(); ++i) {
+    // The longest spans move first: they have the room, and a chain's short
+    // parts keep their row.
+    std::vector<size_t> order(texts.size());
+    for (size_t i = 0; i < order.size(); ++i)
+        order[i] = i;
+    std::stable_sort(order.begin(), order.end(),
+                     [&](size_t a, size_t b) { return texts[a].to - texts[a].from > texts[b].to - texts[b].from; });
+    for (const size_t i : order) {
         const Text& t = texts[i];
         const double gap = kGap * height(t);
         const bool crowded = std::any_of(texts.begin(), texts.end(), [&](const Text& o) {
-            return o.mode != t.mode && near(t.box, o.box, gap);
+            return o.mode != t.mode && t.box.Overlaps(o.box, kTouch - gap);
         });
         if (!crowded)
             continue;
-        KxLabelRoom room;
-        for (const CKmExtents3d& box : placed)
-            room.AddFixed(KxUprightRect(box));
+        KxLabelRoom room = roomFor(i, texts.size(), gap, false);
         for (const auto& [id, box] : all) {
-            if (id == t.id)
+            const auto row = std::find_if(texts.begin(), texts.end(), [&id = id](const Text& o) { return o.id == id; });
+            if (id == t.id || (row != texts.end() && row->mode == t.mode))
                 continue;
             KxTextRect r = KxUprightRect(box);
             r.halfLength += gap;
@@ -435,9 +442,32 @@ void CKxDrawPretensionSect::SpaceTexts(const std::vector<CKmExtents3d>& placed)
         }
         const std::vector<double> steps = slides(gap);
         std::vector<double> kept;
-        const std::vector<KxTextRect> places = slid(t, steps, kept);
+        std::vector<KxTextRect> places = slid(t, steps, kept);
+        std::vector<double> flips(kept.size(), 0.0);
+        CKmPoint3d line;
+        if (CKdDraw::GetAlignDimEntPoint(t.id, nullptr, nullptr, &line, nullptr) != 0) {
+            const double centre = (Across(t.box.MinPoint(), t.mode) + Across(t.box.MaxPoint(), t.mode)) / 2.0;
+            const double flip = 2.0 * (Across(line, t.mode) - centre);
+            Text other = t;
+            other.box = across(t.box, t.mode, flip);
+            std::vector<double> both = {0.0};
+            both.insert(both.end(), steps.begin(), steps.end());
+            for (const KxTextRect& r : slid(other, both, kept))
+                places.push_back(r);
+            flips.resize(kept.size(), flip);
+        }
         const int k = room.FirstFree(places, -kTouch);
-        if (k >= 0)
+        if (k < 0)
+            continue;
+        if (flips[k] != 0.0) {
+            const bool vertical = t.mode == CKdEnum::DimVertical;
+            CKdDraw::EditDimMoveText(t.id, vertical ? flips[k] : 0.0, vertical ? 0.0 : flips[k], 0, 0);
+            texts[i].box = across(t.box, t.mode, flips[k]);
+            for (auto& o : all)
+                if (o.first == texts[i].id)
+                    o.second = texts[i].box;
+        }
+        if (kept[k] != 0.0)
             settle(i, kept[k]);
     }
 }
@@ -844,7 +874,10 @@ int CKxDrawPretensionSect::DimWebWidth(int k)
 {
     const CKrBoxSection& s = m_section;
     const CKxTrigidContour& frame = Frame();
-    const double w = frame.GetWebWidth(frame.GetCantileverSectX(k - 1), 1, 1);
+    // The pier top draws the zero block's own webs, which a solid zero block
+    // takes from the section after its first segment, not from its end.
+    const double w =
+        k == 0 ? frame.m_ZeroBlock.SideThick(1) : frame.GetWebWidth(frame.GetCantileverSectX(k - 1), 1, 1);
     const CString text = CKmStringOperator::GetRealString(w * Scale() / 10.0, 0);
     for (int side = 0; side < 2; ++side) {
         const bool left = side == 0;

@@ -6,6 +6,7 @@
 
 #include "CKmCurrency.h"
 
+#include <algorithm>
 #include <cmath>
 
 GIRDERPLOT_BEGIN_NAMESPACE
@@ -243,7 +244,11 @@ void CKxDrawSideBSample::DimVUpward2Bend(const CKmPoint3d& g, const CKmPoint3d& 
     Dim(CKmPoint3d(j.x, bottom, 0.0), p10, 1, -4.0, LengthText(reserve.m_dSideBotNoBeamEnd));
     DimRow({CKmPoint3d(p0.x, bottom, 0.0), CKmPoint3d(p2.x, bottom, 0.0), CKmPoint3d(p8.x, bottom, 0.0), p10}, 1,
            -4.0, {L"L1", L"L3", L"L2"});
-    const double top = p0.y + 5.0;
+    // The upper row's line (4 over its points) keeps half a text height over
+    // the end line's label: its leader rises 5, its upper line stands half a
+    // unit over the leader's line.
+    const double h = m_pParamDocument->m_Text.m_dNormalHeight;
+    const double top = std::max(p0.y + 5.0, p0.y + 5.0 + 0.5 + h + h / 2.0 - 4.0);
     DimRow({CKmPoint3d(p0.x, top, 0.0), CKmPoint3d(p1.x, top, 0.0), CKmPoint3d(p2.x, top, 0.0),
             CKmPoint3d(p3.x, top, 0.0)},
            1, 4.0, {L"L4", L"L5", L"L6"});

@@ -174,8 +174,10 @@ int CKxPretensionSample::DrawWorking(const CKmPoint3d& origin, int& pages)
 
     // 5. Draw shapes with the tendon set in drawing units.
     m_Bundle.ParamScale(f);
-    for (size_t i = 0; i < shapeIds.size(); ++i)
+    for (size_t i = 0; i < shapeIds.size(); ++i) {
         DrawShape(shapeIds[i], shapeBlocks[static_cast<int>(i)]);
+        SeatRadii();
+    }
     m_Bundle.ParamScale(1.0 / f);
 
 #if !KXPLOT_PREVIEW_BUILD
@@ -515,7 +517,9 @@ void CKxPretensionSample::Radial(const KxFillet& fillet, const CString& text) co
     CKmPoint3d middle;
     if (CKmCurrency::GetAngleEqualPoint(fillet.centre, fillet.first, fillet.second, middle) == 0)
         return;
-    Radial(fillet.centre, middle, text);
+    CKdObjectId id;
+    if (CKdDraw::CreateEntRadialDimension(fillet.centre, middle, kRadiusLeader, text, &id) != 0 && !id.IsNull())
+        m_radii.push_back({id, fillet.centre, middle, fillet.first, fillet.second});
 }
 
 void CKxPretensionSample::Radial(const CKmPoint3d& centre, const CKmPoint3d& onArc, const CString& text) const
@@ -523,13 +527,92 @@ void CKxPretensionSample::Radial(const CKmPoint3d& centre, const CKmPoint3d& onA
     // The host draws a leader into the arc as a line from the centre with
     // the text at mid-radius, far off a detail of these radii: the label
     // stands on a leader 5 long outside the arc.
-    CKdDraw::CreateEntRadialDimension(centre, onArc, kRadiusLeader, text);
+    CKdObjectId id;
+    if (CKdDraw::CreateEntRadialDimension(centre, onArc, kRadiusLeader, text, &id) != 0 && !id.IsNull())
+        m_radii.push_back({id, centre, onArc, onArc, onArc});
+}
+
+void CKxPretensionSample::SeatRadii()
+{
+    constexpr double kGap = 0.5;
+    KxLabelRoom room;
+    for (const auto& [id, mode] : m_dims) {
+        CKmPoint3d a, b, on;
+        if (CKdDraw::GetAlignDimEntPoint(id, &a, &b, &on, nullptr) == 0)
+            continue;
+        const bool vertical = mode == CKdEnum::DimVertical;
+        const CKmPoint3d fa = vertical ? CKmPoint3d(on.x, a.y, 0.0) : CKmPoint3d(a.x, on.y, 0.0);
+        const CKmPoint3d fb = vertical ? CKmPoint3d(on.x, b.y, 0.0) : CKmPoint3d(b.x, on.y, 0.0);
+        room.AddLine(a, fa);
+        room.AddLine(b, fb);
+        room.AddLine(fa, fb);
+        // An arrow stands on either side of its end: outside a short span,
+        // on the line drawn on past it.
+        const double h = CKdDraw::GetDimTextHeight(id);
+        for (const CKmPoint3d& end : {fa, fb}) {
+            KxTextRect arrow;
+            arrow.centre = end;
+            arrow.along = vertical ? CKmVector3d(0.0, 1.0, 0.0) : CKmVector3d(1.0, 0.0, 0.0);
+            arrow.halfLength = 2.0 * h;
+            arrow.halfHeight = 0.2 * h;
+            room.AddFixed(arrow);
+        }
+        CKmExtents3d box;
+        if (CKdDraw::GetDimTextBox(id, box) != 0)
+            room.AddFixed(KxUprightRect(box));
+    }
+    for (const RadiusLabel& r : m_radii) {
+        CKmExtents3d box;
+        if (CKdDraw::GetDimTextBox(r.id, box) == 0)
+            continue;
+        const auto outward = [&r](const CKmPoint3d& chord) {
+            CKmVector3d u = chord - r.centre;
+            const double l = std::hypot(u.x, u.y);
+            return l > 0.0 ? u * (1.0 / l) : u;
+        };
+        // The text stands beside the leader's end, on the side the leader points to.
+        const CKmVector3d u0 = outward(r.chord);
+        const CKmPoint3d end0 = r.chord + u0 * kRadiusLeader;
+        const CKmPoint3d mid((box.MinPoint().x + box.MaxPoint().x) / 2.0, (box.MinPoint().y + box.MaxPoint().y) / 2.0,
+                             0.0);
+        const CKmVector3d off = mid - end0;
+        const double radius = std::hypot(r.chord.x - r.centre.x, r.chord.y - r.centre.y);
+        const double a0 = std::atan2(r.first.y - r.centre.y, r.first.x - r.centre.x);
+        const double sweep = std::remainder(std::atan2(r.second.y - r.centre.y, r.second.x - r.centre.x) - a0,
+                                            2.0 * M_PI);
+        std::vector<std::pair<CKmPoint3d, double>> places;
+        for (const double t : {0.5, 0.3, 0.7, 0.15, 0.85}) {
+            const CKmPoint3d chord = t == 0.5 ? r.chord
+                                              : r.centre + CKmVector3d(radius * std::cos(a0 + t * sweep),
+                                                                       radius * std::sin(a0 + t * sweep), 0.0);
+            for (const double leader : {kRadiusLeader, kRadiusLeader + 3.0, kRadiusLeader + 6.0})
+                places.emplace_back(chord, leader);
+            if (sweep == 0.0)
+                break;
+        }
+        std::vector<KxTextRect> rects;
+        for (const auto& [chord, leader] : places) {
+            const CKmVector3d u = outward(chord);
+            const bool flipped = (u.x < -1e-9) != (u0.x < -1e-9);
+            KxTextRect rect = KxUprightRect(box);
+            rect.centre = chord + u * leader + CKmVector3d(flipped ? -off.x : off.x, off.y, 0.0);
+            rects.push_back(rect);
+        }
+        const KxSeat seat = room.Seat(L"DYT radius", rects, kGap, r.id, 0.0);
+        if (seat.index != 0)
+            CKdDraw::EditDimRadialChord(r.id, places[seat.index].first, places[seat.index].second);
+    }
+    m_radii.clear();
+    m_dims.clear();
 }
 
 void CKxPretensionSample::Dim(const CKmPoint3d& a, const CKmPoint3d& b, int mode, double offset,
                               const CString& text, double shift) const
 {
-    CKdDraw::CreateEntAlignDimension(a, b, static_cast<CKdEnum::DimMode>(mode), shift, offset, text);
+    CKdObjectId id;
+    if (CKdDraw::CreateEntAlignDimension(a, b, static_cast<CKdEnum::DimMode>(mode), shift, offset, text, &id) != 0 &&
+        !id.IsNull())
+        m_dims.emplace_back(id, mode);
 }
 
 void CKxPretensionSample::DimRow(const std::vector<CKmPoint3d>& points, int mode, double offset,
@@ -582,8 +665,10 @@ void CKxPretensionSample::Chain(const std::vector<CKmPoint3d>& points, int mode,
     CKdDraw::CreateEntContinueDimension(chain, static_cast<CKdEnum::DimMode>(mode), shift, offset, &info, &ids);
     info.SetRelaceString(nullptr);
     KxLabelRoom room;
-    for (int i = 0; i < ids.GetSize(); ++i)
+    for (int i = 0; i < ids.GetSize(); ++i) {
         room.SeatDimText(CKdDraw(), L"Chain", ids[i], static_cast<CKdEnum::DimMode>(mode), {KxStagger{1, 1}});
+        m_dims.emplace_back(ids[i], mode);
+    }
 #endif
 }
 

@@ -259,6 +259,21 @@ protected:
 private:
     // Writes the command-line line and shows the message box of a failed row.
     void ReportRow(const CString& box, const CString& what, CKxStrandBundle& bundle) const;
+    // Seats the radius labels of the shape just drawn clear of its linear
+    // dimensions: the arc's middle on the short leader first, then further
+    // along the leader, then the leader turned along the arc.
+    void SeatRadii();
+
+    // A radius label of the current shape: its dimension and arc (first and
+    // second are the arc's ends; both the chord point where none is known).
+    struct RadiusLabel
+    {
+        CKdObjectId id;
+        CKmPoint3d centre, chord, first, second;
+    };
+    mutable std::vector<RadiusLabel> m_radii;
+    // The current shape's linear dimensions and their modes.
+    mutable std::vector<std::pair<CKdObjectId, int>> m_dims;
 };
 
 GIRDERPLOT_END_NAMESPACE

@@ -1,5 +1,6 @@
 #include "DrawTestUtil.h"
 #include "CKdEntity.h"
+#include "CKmExtents3d.h"
 
 #include "Dimension.h"
 #include "DimStyle.h"
@@ -150,6 +151,31 @@ TEST_F(DrawDimensions, RadialDimensionOfItsCentreMakesNothing)
     EXPECT_TRUE(id.IsNull());
     EXPECT_EQ(CKdDraw::CreateEntRadialDimension(CKmPoint3d(0, 0, 0), CKmPoint3d(3, 4, 0), 5, L"", &id), 1);
     EXPECT_FALSE(id.IsNull());
+}
+
+// The chord point moved along the arc and a longer leader: the text follows
+// the leader's end; a linear dimension is no radial one and stays.
+TEST_F(DrawDimensions, RadialChordEditMovesTheLeaderAndItsText)
+{
+    CKdObjectId id;
+    ASSERT_EQ(CKdDraw::CreateEntRadialDimension(CKmPoint3d(0, 0, 0), CKmPoint3d(3, 4, 0), 5, L"R1", &id), 1);
+    CKmExtents3d before;
+    ASSERT_EQ(CKdDraw::GetDimTextBox(id, before), 1);
+    EXPECT_EQ(CKdDraw::EditDimRadialChord(id, CKmPoint3d(4, 3, 0), 10), 1);
+    const auto* dim = open<cadhost::Dimension>(id);
+    EXPECT_DOUBLE_EQ(dim->chord.x, 4.0);
+    EXPECT_DOUBLE_EQ(dim->leaderLength, 10.0);
+    EXPECT_DOUBLE_EQ(dim->measurement(), 5.0);
+    CKmExtents3d after;
+    ASSERT_EQ(CKdDraw::GetDimTextBox(id, after), 1);
+    // The leader's end moved from (6, 8) to (12, 9).
+    EXPECT_NEAR(after.MinPoint().x - before.MinPoint().x, 6.0, 1e-9);
+    EXPECT_NEAR(after.MinPoint().y - before.MinPoint().y, 1.0, 1e-9);
+
+    CKdObjectId linear;
+    CKdDraw::CreateEntAlignDimension(CKmPoint3d(0, 0, 0), CKmPoint3d(10, 0, 0), CKdEnum::DimHorizontal, 0, 5, L"",
+                                     &linear);
+    EXPECT_EQ(CKdDraw::EditDimRadialChord(linear, CKmPoint3d(4, 3, 0), 10), 0);
 }
 
 TEST_F(DrawDimensions, ScalingKeepsTheMeasuredValue)

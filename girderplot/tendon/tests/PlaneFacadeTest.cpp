@@ -13,6 +13,7 @@
 #include "DrawingCheckExpect.h"
 #include "KxPlotConstants.h"
 #include "KxTendonLayoutCheck.h"
+#include "ReferenceBridges.h"
 #include "RowName.h"
 
 #include "CurveEntities.h"
@@ -84,6 +85,39 @@ public:
     using CKdDocument::SetCurLayer;
     using CKxDrawPlaneFacade::PlaceCells;
 };
+
+// On a small plan (Spans108_200_108 at its plan scale) the web tendons'
+// label row over the outer web face reached the joint numbers standing over
+// the deck edge ("F1" on "29"): the labels keep below the numbers.
+TEST_F(PlmTest, WebLabelsKeepClearOfTheJointNumbers)
+{
+    SetCurrentProject(WriteProject("bridge.bxp", refbridge::FindReferenceBridge("Spans108_200_108")->edit));
+    CKxDrawCommand::DoCommand_PLM();
+    const auto isJointNumber = [](const CString& t) {
+        return !t.IsEmpty() && t.SpanIncluding(L"0123456789") == t;
+    };
+    const auto isWebLabel = [&](const CString& t) { return t.GetLength() > 1 && t[0] == L'F' && isJointNumber(t.Mid(1)); };
+    std::vector<cadhost::Extents3> numbers, labels;
+    for (const cadhost::DbObject* o : entities(cadhost::ObjectType::Text)) {
+        const auto* t = static_cast<const cadhost::TextEntity*>(o);
+        if (isJointNumber(t->textString()))
+            numbers.push_back(t->geomExtents(db()));
+        else if (isWebLabel(t->textString()))
+            labels.push_back(t->geomExtents(db()));
+    }
+    ASSERT_GT(numbers.size(), 20u);
+    ASSERT_GT(labels.size(), 10u);
+    int met = 0;
+    for (const cadhost::Extents3& l : labels)
+        for (const cadhost::Extents3& n : numbers)
+            met += l.minPoint().x < n.maxPoint().x && n.minPoint().x < l.maxPoint().x &&
+                           l.minPoint().y < n.maxPoint().y && n.minPoint().y < l.maxPoint().y
+                       ? 1
+                       : 0;
+    EXPECT_EQ(met, 0);
+    // The sheet's other findings on this bridge are the bridges' register's.
+    m_checkAtEnd = false;
+}
 
 TEST_F(PlmTest, PlmDrawsBothLayoutsInsideTheirPages)
 {

@@ -17,6 +17,7 @@
 #include "CKxStrandBundle.h"
 
 #include "CKdDraw.h"
+#include "CKmStringOperator.h"
 
 #include "CurveEntities.h"
 #include "Database.h"
@@ -24,6 +25,7 @@
 #include "HostApplication.h"
 #include "TextEntities.h"
 
+#include "ReferenceBridges.h"
 #include "RowName.h"
 
 #include <gtest/gtest.h>
@@ -782,11 +784,10 @@ TEST_F(SectTest, DmtBlistersKeepTheirSizeAndDoNotMeet)
 
 // DMT on the default project: dimension texts of different directions
 // keep 0.3 of their height apart too, so that an upright text does not read
-// as one number with a text along the deck beside it. Known, may only fall
-// (36 before such texts slid apart): the crown height "438" at 28-28 and
-// 25-25 between the centre line's caption and the blisters' "10", and the
-// deck blisters' upright "30" beside their flares' "10", whose short spans
-// leave no room to slide.
+// as one number with a text along the deck beside it: the crown height
+// "438" at 28-28, standing between the centre line's caption and the bottom
+// blisters' "10", crosses to the other side of its line; "2X18.5" under the
+// upright duct spacing "15" at the mid-span sections slides along its part.
 TEST_F(SectTest, DmtTextsKeepApartAcrossDirections)
 {
     WriteProject("default.bxp");
@@ -829,8 +830,34 @@ TEST_F(SectTest, DmtTextsKeepApartAcrossDirections)
                             ", " + std::to_string(b.box.MinPoint().y) + ")";
             }
         }
-    EXPECT_LE(touching, 9) << first;
+    EXPECT_EQ(touching, 0) << first;
     EXPECT_TRUE(drawcheck::PassesDrawingCheck(db()));
+}
+
+// A solid zero block takes the girder's section after its first segment:
+// its webs (77.9 cm on Spans40_65_40) are thinner than the webs at the
+// zero-block end (80 cm). The pier top prints the side webs it draws, as the
+// middle web's measured width does.
+TEST_F(SectTest, PierTopPrintsTheWebWidthItDraws)
+{
+    ASSERT_TRUE(PrepareDriver(refbridge::FindReferenceBridge("Spans40_65_40")->edit));
+    CKxDrawPretensionSect sect;
+    HandOverSect(sect);
+    ASSERT_EQ(sect.PrepareData(), 1);
+    sect.DrawPierTopOutline(CKmPoint3d(0.0, 0.0, 0.0));
+    ASSERT_EQ(sect.DimWebWidth(0), 1);
+    int webs = 0;
+    for (const cadhost::DbObject* o : entities(cadhost::ObjectType::Dimension)) {
+        const auto* d = static_cast<const cadhost::Dimension*>(o);
+        const CString& text = d->dimensionText();
+        // At 1:100 a drawing unit is 10 cm.
+        const double drawn = std::fabs(d->xLine2.x - d->xLine1.x) * 10.0;
+        if (text.IsEmpty())
+            continue;
+        ++webs;
+        EXPECT_EQ(text, CKmStringOperator::GetRealString(drawn, 0)) << "drawn " << drawn;
+    }
+    EXPECT_EQ(webs, 2);
 }
 
 // Distance of side-span joint i (k = i + 1 on the sheet) from the pier axis,

@@ -8,6 +8,7 @@
 #include "CKxDrawMidBSample.h"
 #include "DrawingCheckExpect.h"
 #include "DrawingScene.h"
+#include "ReferenceBridges.h"
 #include "RowName.h"
 
 #include "Dimension.h"
@@ -225,6 +226,38 @@ int DytTest::ExpectDrawnChainsAddUp(const std::vector<DrawnTableCase>& tables)
         EXPECT_GE(checked, static_cast<int>(table.size())) << c.name;
     }
     return rows;
+}
+
+// DYT on the default project: the side-span bottom details' end line
+// carries a two-line label ("边跨梁端线" over "或梁段分界线") whose upper line
+// stood half a unit under the upper row's line "L4": the row keeps half a
+// text height over it.
+TEST_F(DytTest, EndLineLabelStandsClearUnderTheUpperRow)
+{
+    WriteProject("default.bxp");
+    SetCurrentProject(m_folder / "default.bxp");
+    CKxDrawCommand::DoCommand_DYT();
+    std::vector<cadhost::Extents3> labels;
+    for (const cadhost::DbObject* o : entities(cadhost::ObjectType::Text)) {
+        const auto* t = static_cast<const cadhost::TextEntity*>(o);
+        if (t->textString() == CString(L"边跨梁端线"))
+            labels.push_back(t->geomExtents(db()));
+    }
+    ASSERT_FALSE(labels.empty());
+    int checked = 0;
+    for (const cadhost::DbObject* o : entities(cadhost::ObjectType::Dimension)) {
+        const auto* d = static_cast<const cadhost::Dimension*>(o);
+        if (d->dimensionText() != CString(L"L4"))
+            continue;
+        const double from = std::min(d->xLine1.x, d->xLine2.x), to = std::max(d->xLine1.x, d->xLine2.x);
+        for (const cadhost::Extents3& l : labels) {
+            if (l.maxPoint().x < from || l.minPoint().x > to || l.minPoint().y > d->dimLine.y)
+                continue;
+            ++checked;
+            EXPECT_GE(d->dimLine.y - l.maxPoint().y, 1.5 - 1e-6) << "label under L4 at x " << from;
+        }
+    }
+    EXPECT_GT(checked, 0);
 }
 
 TEST_F(DytTest, DytDrawsTheSixSheetsSideBySideInsideTheirPages)
@@ -480,4 +513,63 @@ INSTANTIATE_TEST_SUITE_P(Tables, DytTableTest, ::testing::ValuesIn(kDrawnTables)
                          [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace
+namespace {
+
+bool Meet(const cadhost::Extents3& a, const cadhost::Extents3& b)
+{
+    constexpr double kTouch = 1e-6;
+    return a.isValid() && b.isValid() && a.minPoint().x < b.maxPoint().x - kTouch &&
+           b.minPoint().x < a.maxPoint().x - kTouch && a.minPoint().y < b.maxPoint().y - kTouch &&
+           b.minPoint().y < a.maxPoint().y - kTouch;
+}
+
+} // namespace
+
+// A bend's radius label stands on its leader off the arc; the slab-depth
+// dimensions beside the bend put their arrows outside their short spans: the
+// label keeps off every line and arrow of the sheets' linear dimensions.
+class DytRadiusLabelTest : public DytTest, public ::testing::WithParamInterface<const char*>
+{
+};
+
+TEST_P(DytRadiusLabelTest, RadiusLabelsStandClearOfTheDimensionsLinesAndArrows)
+{
+    const refbridge::ReferenceBridge* bridge = refbridge::FindReferenceBridge(GetParam());
+    ASSERT_TRUE(PrepareDriver(bridge ? Edit(bridge->edit) : Edit()));
+    m_driver->Do_DYT(CKmPoint3d(0.0, -500.0, 0.0));
+    std::vector<std::pair<std::string, cadhost::Extents3>> pieces;
+    std::vector<const cadhost::Dimension*> radii;
+    for (const cadhost::DbObject* o : entities(cadhost::ObjectType::Dimension)) {
+        const auto* d = static_cast<const cadhost::Dimension*>(o);
+        if (d->kind() == cadhost::DimensionKind::Radial)
+            radii.push_back(d);
+        if (d->kind() != cadhost::DimensionKind::Aligned && d->kind() != cadhost::DimensionKind::Rotated)
+            continue;
+        for (const auto& piece : d->renderGeometry(db())) {
+            if (piece->type() == cadhost::ObjectType::Text || piece->type() == cadhost::ObjectType::MText)
+                continue;
+            pieces.emplace_back(d->dimensionText().ToUtf8(), piece->geomExtents(db()));
+        }
+    }
+    ASSERT_FALSE(radii.empty());
+    for (const cadhost::Dimension* r : radii) {
+        const cadhost::Extents3 text = r->textExtents(db());
+        for (const auto& [name, box] : pieces)
+            EXPECT_FALSE(Meet(text, box)) << r->dimensionText().ToUtf8() << " (" << text.minPoint().x << ", "
+                                          << text.minPoint().y << ") on a line or arrow of \"" << name << "\" ("
+                                          << box.minPoint().x << ", " << box.minPoint().y << ")";
+    }
+}
+
+std::vector<const char*> BridgeNames()
+{
+    std::vector<const char*> names;
+    for (const refbridge::ReferenceBridge& b : refbridge::ReferenceBridges())
+        names.push_back(b.name);
+    return names;
+}
+
+INSTANTIATE_TEST_SUITE_P(Bridges, DytRadiusLabelTest, ::testing::ValuesIn(BridgeNames()),
+                         [](const ::testing::TestParamInfo<const char*>& info) { return std::string(info.param); });
+
 } // namespace plottest
