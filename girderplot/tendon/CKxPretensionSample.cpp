@@ -532,6 +532,14 @@ void CKxPretensionSample::Radial(const CKmPoint3d& centre, const CKmPoint3d& onA
         m_radii.push_back({id, centre, onArc, onArc, onArc});
 }
 
+#if KXPLOT_PREVIEW_BUILD
+// The preview keeps its radius labels where they were drawn.
+void CKxPretensionSample::SeatRadii()
+{
+    m_radii.clear();
+    m_dims.clear();
+}
+#else
 void CKxPretensionSample::SeatRadii()
 {
     constexpr double kGap = 0.5;
@@ -605,6 +613,7 @@ void CKxPretensionSample::SeatRadii()
     m_radii.clear();
     m_dims.clear();
 }
+#endif
 
 void CKxPretensionSample::Dim(const CKmPoint3d& a, const CKmPoint3d& b, int mode, double offset,
                               const CString& text, double shift) const
