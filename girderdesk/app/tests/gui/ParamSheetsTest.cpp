@@ -533,14 +533,17 @@ TEST_F(ParamSheets, DimensionValueEditedInTheSketchRedrawsAndMarksModified)
     const int row = grid->Rows().FindRow(L"断面轮廓/顶板宽度");
     ASSERT_GE(row, 0);
 
-    const wxPoint pixel = DimensionPixel(sketch, L"W");
-    ASSERT_NE(pixel, wxPoint(-1, -1));
+    ASSERT_NE(DimensionPixel(sketch, L"W"), wxPoint(-1, -1));
     wxWindow* canvas = frame->ViewHost()->FindWindow(kIdSketchWnd);
     ASSERT_NE(canvas, nullptr);
 
     frame->OutputPane()->CheckList()->Clear();
     ModalDriver driver([](wxDialog& shown) { AnswerValueDialog(shown, "12.5"); });
-    deskgui::Click(canvas->ClientToScreen(pixel + wxSize(2, -2)), true);
+    // Aimed when the view's layout and zoom are done: a late resize of the
+    // window moves the text.
+    wxPoint pixel;
+    deskgui::Click(
+        canvas, [&] { return canvas->ClientToScreen((pixel = DimensionPixel(sketch, L"W")) + wxSize(2, -2)); }, true);
     ASSERT_TRUE(WaitUntil([&] { return driver.Driven(); }))
         << "the sketch's value dialog did not open at " << pixel.x << "," << pixel.y;
     EXPECT_DOUBLE_EQ(doc->Project().m_Contour.m_BoxGriderSection.m_dTopWidth, 12.5);
@@ -562,12 +565,19 @@ TEST_F(ParamSheets, ADimensionEditedAfterTheRowIsTheValueOkHandsBack)
                      ASSERT_NE(page->SketchWnd(), nullptr);
                      Type(page, L"零号块轮廓/顶板厚度", L"0.65");
                      ASSERT_EQ(SketchText(page->SketchWnd(), L"h0"), L"0.65");
-                     const wxPoint pixel = DimensionPixel(page->SketchWnd(), L"h0");
-                     ASSERT_NE(pixel, wxPoint(-1, -1));
+                     ASSERT_NE(DimensionPixel(page->SketchWnd(), L"h0"), wxPoint(-1, -1));
                      wxWindow* canvas = page->FindWindow(CKxGridTabPage::kIdSketch);
                      ASSERT_NE(canvas, nullptr);
                      ModalDriver value([](wxDialog& shown) { AnswerValueDialog(shown, "0.7"); });
-                     deskgui::Click(canvas->ClientToScreen(pixel + wxSize(2, -2)), true);
+                     wxPoint pixel;
+                     deskgui::Click(
+                         canvas,
+                         [&]
+                         {
+                             pixel = DimensionPixel(page->SketchWnd(), L"h0");
+                             return canvas->ClientToScreen(pixel + wxSize(2, -2));
+                         },
+                         true);
                      ASSERT_TRUE(WaitUntil([&] { return value.Driven(); }))
                          << "the sketch's value dialog did not open at " << pixel.x << "," << pixel.y;
                      EXPECT_EQ(SketchText(page->SketchWnd(), L"h0"), L"0.7");
