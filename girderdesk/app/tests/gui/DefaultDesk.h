@@ -139,9 +139,10 @@ struct ShownSketch
     std::vector<std::array<long long, 4>> boxes;
     bool operator==(const ShownSketch&) const = default;
 
-    static ShownSketch Now()
+    static ShownSketch Now() { return Of(deskgui::MainView()->SketchWnd()->Database()); }
+
+    static ShownSketch Of(CKgDatabase* db)
     {
-        CKgDatabase* db = deskgui::MainView()->SketchWnd()->Database();
         ShownSketch shown;
         shown.entities = db->GetEntityCount();
         const CKgBlockRecord* model = db->ModelSpace();

@@ -553,6 +553,43 @@ TEST_F(ParamSheets, DimensionValueEditedInTheSketchRedrawsAndMarksModified)
     EXPECT_GT(frame->OutputPane()->CheckList()->GetCount(), 0u);
     SaveScreenshot(frame, "deck_width_edited");
 }
+// The top slab's thickness edited through its dimension in the zero block
+// sheet's sketch (bound to the copy's values once a row was typed): the
+// outline beside the rows is drawn again from the edited value, as a typed
+// row draws it, and typing the old value back gives the old outline.
+TEST_F(ParamSheets, ADimensionEditedInTheSheetRedrawsItsOutline)
+{
+    OpenFromTree(L"墩顶零号块",
+                 [](CKxGridTabSheet& sheet)
+                 {
+                     CKxGridTabPage* page = sheet.GetPage(0);
+                     CKgSketchWnd* sketch = page->SketchWnd();
+                     ASSERT_NE(sketch, nullptr);
+                     wxWindow* canvas = page->FindWindow(CKxGridTabPage::kIdSketch);
+                     ASSERT_NE(canvas, nullptr);
+                     const auto outline = [&] { return deskgui::ShownSketch::Of(sketch->Database()).boxes; };
+                     // A typed value binds the dimensions to the copy's values.
+                     Type(page, L"零号块轮廓/顶板厚度", L"0.65");
+                     const auto typed = outline();
+                     ASSERT_NE(DimensionPixel(sketch, L"h0"), wxPoint(-1, -1));
+                     ModalDriver value([](wxDialog& shown) { AnswerValueDialog(shown, "0.9"); });
+                     deskgui::Click(
+                         canvas, [&] { return canvas->ClientToScreen(DimensionPixel(sketch, L"h0") + wxSize(2, -2)); },
+                         true);
+                     ASSERT_TRUE(WaitUntil([&] { return value.Driven(); })) << "the sketch's value dialog did not open";
+                     EXPECT_EQ(RowText(page, L"零号块轮廓/顶板厚度"), L"0.9");
+                     const auto edited = outline();
+                     EXPECT_NE(edited, typed) << "the outline still shows the thickness before the edit";
+                     SaveScreenshot(&sheet, "top_thickness_0.9_from_the_sketch");
+                     Type(page, L"零号块轮廓/顶板厚度", L"0.65");
+                     EXPECT_EQ(outline(), typed) << "the old value typed back draws the old outline";
+                     Type(page, L"零号块轮廓/顶板厚度", L"0.9");
+                     EXPECT_EQ(outline(), edited) << "the typed value draws as the sketch's edit did";
+                     Press(sheet, wxID_CANCEL);
+                 });
+    EXPECT_DOUBLE_EQ(doc->Project().m_Contour.m_ZeroBlock.m_dTopThick, 0.5);
+}
+
 // A row typed in the zero block sheet, then the same field edited through
 // its dimension in the sheet's sketch: the rows show the dimension's value,
 // and OK hands back that value, not the text typed before it.
