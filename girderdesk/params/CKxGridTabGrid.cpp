@@ -110,6 +110,7 @@ void CKxGridTabGrid::FollowSketchEdits(wxWindow* host, int sketchId)
             }
             RefreshValues();
             UpdateEnabling();
+            NotifyOwner(-1);
         },
         sketchId);
 }
@@ -172,13 +173,18 @@ void CKxGridTabGrid::OnChanged(wxPropertyGridEvent& event)
     }
     ShowRefusal(nullptr, CString());
     UpdateEnabling();
+    NotifyOwner(row);
+}
+
+void CKxGridTabGrid::NotifyOwner(int row)
+{
     wxWindow* owner = GetParent();
     if (!owner)
         return;
     wxCommandEvent notify(EVT_KX_GRID_VALUE_CHANGED, GetId());
     notify.SetEventObject(this);
     notify.SetInt(row);
-    notify.SetClientData(m_rows.GetRow(row).item);
+    notify.SetClientData(row >= 0 ? m_rows.GetRow(row).item : nullptr);
     owner->GetEventHandler()->ProcessEvent(notify);
 }
 

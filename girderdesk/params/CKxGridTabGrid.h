@@ -16,7 +16,8 @@ class CKgSketchWnd;
 class CKxGridParamItem;
 
 // Sent synchronously to the grid's parent after an edit was stored: the id
-// is the grid's, GetInt() the row index, GetClientData() its descriptor.
+// is the grid's, GetInt() the row index, GetClientData() its descriptor;
+// after an edit through the followed sketch (FollowSketchEdits) -1 and null.
 wxDECLARE_EVENT(EVT_KX_GRID_VALUE_CHANGED, wxCommandEvent);
 
 class CKxGridTabGrid : public wxPropertyGrid
@@ -40,7 +41,7 @@ public:
     void AttachValuesToSketch() { m_rows.AttachValuesToSketch(); }
     // A value the user edits through a dimension of the sketch window
     // sketchId (whose toolkit parent is host) is in its field then: the rows
-    // show the fields again.
+    // show the fields again and the owner is told as after a typed edit.
     void FollowSketchEdits(wxWindow* host, int sketchId);
 
     // The sketch whose dimensions the rows bind and highlight; not owned.
@@ -66,6 +67,8 @@ private:
     // message box over a dialog (why empty: the status cleared).
     void ShowRefusal(wxPGProperty* property, const CString& why);
     void ShowRowTexts();
+    // EVT_KX_GRID_VALUE_CHANGED to the parent for row (-1: a sketch edit).
+    void NotifyOwner(int row);
     void RedrawSketch();
 
     CKxGridRows m_rows;

@@ -19,10 +19,12 @@ void CKxZeroPage::BuildParams()
 void CKxZeroPage::OnValueChanged(wxCommandEvent&)
 {
     CKgSketchWnd* sketch = SketchWnd();
-    if (!sketch || !m_pZeroBlock)
+    if (!sketch || !m_pZeroBlock || !m_pProject)
         return;
-    // The project's block with the copy's type, so a new type shows its shape.
-    m_draw->DrawPageItem(CKmPoint3d(0, 0, 0), Item(), m_pZeroBlock->m_iZeroBlockType);
+    m_drawn = *m_pProject;
+    m_drawn.m_Contour.m_ZeroBlock = *m_pZeroBlock;
+    m_draw->m_pProject = &m_drawn;
+    m_draw->DrawPageItem(CKmPoint3d(0, 0, 0), Item());
     Grid()->AttachValuesToSketch();
     sketch->ZoomAll();
 }

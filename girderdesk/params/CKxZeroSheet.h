@@ -1,9 +1,11 @@
 #pragma once
 // "零号块构造": the zero block on one page, "零号块", over the sheet's own
-// copy; a changed value redraws the sketch for the copy's block type and
-// binds its dimensions to the copy. A window header.
+// copy; a value changed in a row or through a sketch dimension redraws the
+// sketch from the copy (the project with the copy's block) and binds its
+// dimensions to the copy. A window header.
 #include "CKxGridTabPage.h"
 #include "CKxGridTabSheet.h"
+#include "CKxProject.h"
 #include "CKxZeroBlock.h"
 
 class wxCommandEvent;
@@ -19,6 +21,8 @@ public:
 
 private:
     void OnValueChanged(wxCommandEvent& event);
+
+    CKxProject m_drawn; // what the sketch draws: the project with the copy's block
 };
 
 class CKxZeroSheet : public CKxGridTabSheet

@@ -5,6 +5,7 @@
 // keeps a failing test from hanging.
 #include <chrono>
 #include <functional>
+#include <utility>
 
 class wxWindow;
 
@@ -25,3 +26,23 @@ unsigned long PaintCount(const wxWindow* window);
 // painted and the events are run; false when no paint came within the
 // ceiling (a window not on screen).
 bool WaitForPaint(wxWindow* window, std::chrono::milliseconds ceiling = std::chrono::seconds(10));
+
+// What read gives (a place on screen, a pixel of a drawing: anything the
+// window's layout moves) once it holds across a paint of the window: a
+// resize or zoom the toolkit still had to lay out on its next frame has
+// happened then. The last value read when it still changes at the ceiling.
+template <class Read>
+auto ReadWhenSteady(wxWindow* window, Read read, std::chrono::milliseconds ceiling = std::chrono::seconds(10))
+{
+    auto value = read();
+    const auto end = std::chrono::steady_clock::now() + ceiling;
+    while (std::chrono::steady_clock::now() < end)
+    {
+        WaitForPaint(window, ceiling);
+        auto again = read();
+        if (again == value)
+            break;
+        value = std::move(again);
+    }
+    return value;
+}

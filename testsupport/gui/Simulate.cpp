@@ -25,12 +25,17 @@ void Settle()
 
 void ClickAt(const wxPoint& screen, bool twice)
 {
+    ClickAt([&screen] { return screen; }, twice);
+}
+
+void ClickAt(const std::function<wxPoint()>& where, bool twice)
+{
     static auto last = std::chrono::steady_clock::time_point();
     const int doubleClickMs = std::max(wxSystemSettings::GetMetric(wxSYS_DCLICK_MSEC), 500);
     const auto free = last + std::chrono::milliseconds(doubleClickMs + 100);
     WaitUntil([&] { return std::chrono::steady_clock::now() >= free; }, std::chrono::milliseconds(doubleClickMs + 200));
     wxUIActionSimulator sim;
-    sim.MouseMove(screen);
+    sim.MouseMove(where());
     Settle();
     if (twice)
         sim.MouseDblClick();

@@ -2,6 +2,8 @@
 // Input as a user gives it, through the X server (XTest): the pointer moved
 // onto a window (with no window manager the keyboard follows the pointer)
 // and turns of the mouse wheel.
+#include <functional>
+
 class wxTextCtrl;
 class wxWindow;
 class wxPoint;
@@ -15,6 +17,10 @@ void Settle();
 // double-click time of the one before would join it (a double click then
 // reads as a triple click): the events run until that time has passed.
 void ClickAt(const wxPoint& screen, bool twice = false);
+// As ClickAt, the point asked for only once that time has passed, right
+// before the pointer moves there (a window laid out again meanwhile moves
+// what the click aims at).
+void ClickAt(const std::function<wxPoint()>& where, bool twice = false);
 
 // A left click in the middle of the window (a test failure for none).
 void ClickOn(wxWindow* window);

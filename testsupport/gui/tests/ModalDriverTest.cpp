@@ -1,7 +1,8 @@
 // The modal driver and the event waits: a script runs inside the modal loop
 // of the dialog shown, after its first paint, and may click its buttons; a
 // script that leaves the dialog open fails and the dialog is cancelled; a
-// wait ends as soon as its condition holds.
+// wait ends as soon as its condition holds; a steady read waits for a layout
+// still due.
 #include "EventWait.h"
 #include "MenuDriver.h"
 #include "ModalDriver.h"
@@ -14,7 +15,9 @@
 #include <wx/button.h>
 #include <wx/dialog.h>
 #include <wx/frame.h>
+#include <wx/dcclient.h>
 #include <wx/menu.h>
+#include <wx/panel.h>
 #include <wx/sizer.h>
 #include <wx/timer.h>
 
@@ -107,5 +110,28 @@ TEST(EventWait, EndsWhenTheConditionHoldsNotAtTheCeiling)
     EXPECT_TRUE(WaitUntil([&] { return fired; }, std::chrono::seconds(30)));
     EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(20));
     EXPECT_FALSE(WaitUntil([] { return false; }, std::chrono::milliseconds(200)));
+}
+
+// A window laid out again once it has painted (as a toolkit lays out on its
+// next frame): read at once it still has its old size, read steadily the new.
+TEST(EventWait, ASteadyReadWaitsForALayoutDueAfterThePaint)
+{
+    auto* frame = new wxFrame(nullptr, wxID_ANY, "steady", wxPoint(40, 40), wxSize(300, 200));
+    auto* panel = new wxPanel(new wxPanel(frame), wxID_ANY, wxPoint(0, 0), wxSize(100, 50));
+    frame->Show();
+    ASSERT_TRUE(WaitForPaint(frame));
+    bool moved = false;
+    panel->Bind(wxEVT_PAINT,
+                [&](wxPaintEvent&)
+                {
+                    wxPaintDC dc(panel);
+                    if (!moved)
+                        panel->CallAfter([panel] { panel->SetSize(140, 70); });
+                    moved = true;
+                });
+    EXPECT_EQ(panel->GetSize(), wxSize(100, 50));
+    EXPECT_EQ(ReadWhenSteady(panel, [&] { return panel->GetSize(); }), wxSize(140, 70));
+    frame->Destroy();
+    WaitForIdle();
 }
 } // namespace

@@ -105,7 +105,14 @@ inline void ActivateItem(wxTreeCtrl* tree, const wxTreeItemId& item)
     wxRect rect;
     ASSERT_TRUE(tree->GetBoundingRect(item, rect, true));
     tree->Bind(wxEVT_TREE_ITEM_ACTIVATED, &Seen::On, &seen);
-    Click(tree->ClientToScreen(rect.GetPosition() + wxSize(rect.width / 2, rect.height / 2)), true);
+    Click(
+        tree,
+        [&]
+        {
+            tree->GetBoundingRect(item, rect, true);
+            return tree->ClientToScreen(rect.GetPosition() + wxSize(rect.width / 2, rect.height / 2));
+        },
+        true);
     const bool handled = WaitUntil([&seen] { return *seen.activated; }, std::chrono::seconds(10));
     tree->Unbind(wxEVT_TREE_ITEM_ACTIVATED, &Seen::On, &seen);
     ASSERT_TRUE(handled) << "the double click did not open " << tree->GetItemText(item).utf8_string();
@@ -132,9 +139,10 @@ struct ShownSketch
     std::vector<std::array<long long, 4>> boxes;
     bool operator==(const ShownSketch&) const = default;
 
-    static ShownSketch Now()
+    static ShownSketch Now() { return Of(deskgui::MainView()->SketchWnd()->Database()); }
+
+    static ShownSketch Of(CKgDatabase* db)
     {
-        CKgDatabase* db = deskgui::MainView()->SketchWnd()->Database();
         ShownSketch shown;
         shown.entities = db->GetEntityCount();
         const CKgBlockRecord* model = db->ModelSpace();

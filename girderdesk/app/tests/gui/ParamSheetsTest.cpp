@@ -533,14 +533,17 @@ TEST_F(ParamSheets, DimensionValueEditedInTheSketchRedrawsAndMarksModified)
     const int row = grid->Rows().FindRow(L"断面轮廓/顶板宽度");
     ASSERT_GE(row, 0);
 
-    const wxPoint pixel = DimensionPixel(sketch, L"W");
-    ASSERT_NE(pixel, wxPoint(-1, -1));
+    ASSERT_NE(DimensionPixel(sketch, L"W"), wxPoint(-1, -1));
     wxWindow* canvas = frame->ViewHost()->FindWindow(kIdSketchWnd);
     ASSERT_NE(canvas, nullptr);
 
     frame->OutputPane()->CheckList()->Clear();
     ModalDriver driver([](wxDialog& shown) { AnswerValueDialog(shown, "12.5"); });
-    deskgui::Click(canvas->ClientToScreen(pixel + wxSize(2, -2)), true);
+    // Aimed when the view's layout and zoom are done: a late resize of the
+    // window moves the text.
+    wxPoint pixel;
+    deskgui::Click(
+        canvas, [&] { return canvas->ClientToScreen((pixel = DimensionPixel(sketch, L"W")) + wxSize(2, -2)); }, true);
     ASSERT_TRUE(WaitUntil([&] { return driver.Driven(); }))
         << "the sketch's value dialog did not open at " << pixel.x << "," << pixel.y;
     EXPECT_DOUBLE_EQ(doc->Project().m_Contour.m_BoxGriderSection.m_dTopWidth, 12.5);
@@ -550,6 +553,43 @@ TEST_F(ParamSheets, DimensionValueEditedInTheSketchRedrawsAndMarksModified)
     EXPECT_GT(frame->OutputPane()->CheckList()->GetCount(), 0u);
     SaveScreenshot(frame, "deck_width_edited");
 }
+// The top slab's thickness edited through its dimension in the zero block
+// sheet's sketch (bound to the copy's values once a row was typed): the
+// outline beside the rows is drawn again from the edited value, as a typed
+// row draws it, and typing the old value back gives the old outline.
+TEST_F(ParamSheets, ADimensionEditedInTheSheetRedrawsItsOutline)
+{
+    OpenFromTree(L"墩顶零号块",
+                 [](CKxGridTabSheet& sheet)
+                 {
+                     CKxGridTabPage* page = sheet.GetPage(0);
+                     CKgSketchWnd* sketch = page->SketchWnd();
+                     ASSERT_NE(sketch, nullptr);
+                     wxWindow* canvas = page->FindWindow(CKxGridTabPage::kIdSketch);
+                     ASSERT_NE(canvas, nullptr);
+                     const auto outline = [&] { return deskgui::ShownSketch::Of(sketch->Database()).boxes; };
+                     // A typed value binds the dimensions to the copy's values.
+                     Type(page, L"零号块轮廓/顶板厚度", L"0.65");
+                     const auto typed = outline();
+                     ASSERT_NE(DimensionPixel(sketch, L"h0"), wxPoint(-1, -1));
+                     ModalDriver value([](wxDialog& shown) { AnswerValueDialog(shown, "0.9"); });
+                     deskgui::Click(
+                         canvas, [&] { return canvas->ClientToScreen(DimensionPixel(sketch, L"h0") + wxSize(2, -2)); },
+                         true);
+                     ASSERT_TRUE(WaitUntil([&] { return value.Driven(); })) << "the sketch's value dialog did not open";
+                     EXPECT_EQ(RowText(page, L"零号块轮廓/顶板厚度"), L"0.9");
+                     const auto edited = outline();
+                     EXPECT_NE(edited, typed) << "the outline still shows the thickness before the edit";
+                     SaveScreenshot(&sheet, "top_thickness_0.9_from_the_sketch");
+                     Type(page, L"零号块轮廓/顶板厚度", L"0.65");
+                     EXPECT_EQ(outline(), typed) << "the old value typed back draws the old outline";
+                     Type(page, L"零号块轮廓/顶板厚度", L"0.9");
+                     EXPECT_EQ(outline(), edited) << "the typed value draws as the sketch's edit did";
+                     Press(sheet, wxID_CANCEL);
+                 });
+    EXPECT_DOUBLE_EQ(doc->Project().m_Contour.m_ZeroBlock.m_dTopThick, 0.5);
+}
+
 // A row typed in the zero block sheet, then the same field edited through
 // its dimension in the sheet's sketch: the rows show the dimension's value,
 // and OK hands back that value, not the text typed before it.
@@ -562,12 +602,19 @@ TEST_F(ParamSheets, ADimensionEditedAfterTheRowIsTheValueOkHandsBack)
                      ASSERT_NE(page->SketchWnd(), nullptr);
                      Type(page, L"零号块轮廓/顶板厚度", L"0.65");
                      ASSERT_EQ(SketchText(page->SketchWnd(), L"h0"), L"0.65");
-                     const wxPoint pixel = DimensionPixel(page->SketchWnd(), L"h0");
-                     ASSERT_NE(pixel, wxPoint(-1, -1));
+                     ASSERT_NE(DimensionPixel(page->SketchWnd(), L"h0"), wxPoint(-1, -1));
                      wxWindow* canvas = page->FindWindow(CKxGridTabPage::kIdSketch);
                      ASSERT_NE(canvas, nullptr);
                      ModalDriver value([](wxDialog& shown) { AnswerValueDialog(shown, "0.7"); });
-                     deskgui::Click(canvas->ClientToScreen(pixel + wxSize(2, -2)), true);
+                     wxPoint pixel;
+                     deskgui::Click(
+                         canvas,
+                         [&]
+                         {
+                             pixel = DimensionPixel(page->SketchWnd(), L"h0");
+                             return canvas->ClientToScreen(pixel + wxSize(2, -2));
+                         },
+                         true);
                      ASSERT_TRUE(WaitUntil([&] { return value.Driven(); }))
                          << "the sketch's value dialog did not open at " << pixel.x << "," << pixel.y;
                      EXPECT_EQ(SketchText(page->SketchWnd(), L"h0"), L"0.7");

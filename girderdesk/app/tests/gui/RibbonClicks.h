@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <vector>
 
 namespace deskgui
@@ -38,5 +39,11 @@ inline wxPoint RibbonButton(wxRibbonBar* ribbon, int page, int id)
 inline void Click(const wxPoint& screen, bool twice = false)
 {
     ClickAt(screen, twice);
+}
+// As Click, the point asked for right before the click, once it holds
+// across a paint of the window it lies in.
+inline void Click(wxWindow* window, const std::function<wxPoint()>& where, bool twice = false)
+{
+    ClickAt([&] { return ReadWhenSteady(window, where); }, twice);
 }
 } // namespace deskgui
