@@ -64,10 +64,14 @@ void CKxGridTabGrid::BuildProperties(const CKxGridParamItem* parent)
 
 void CKxGridTabGrid::RemoveAll()
 {
-    Clear();
+    // The owner may have refilled the items the rows point to: the rows go
+    // first, so that an edit still open in the editor, which clearing the
+    // grid validates and commits, finds no row and is dropped.
     m_rows.RemoveAll();
     m_properties.clear();
     m_selectedRow = -1;
+    EditorsValueWasNotModified();
+    Clear();
 }
 
 wxPGProperty* CKxGridTabGrid::PropertyOf(int row) const
