@@ -44,21 +44,11 @@ void CKxDrawMidSample::ResetParam(double factor)
     ParamScale(factor);
 }
 
-std::vector<CKxPretensionSample::Shape> CKxDrawMidSample::GetShapes() const
+std::vector<CKxPretensionSample::Shape> CKxDrawMidSample::GetShapes()
 {
-    return {MakeShape(VOneBend, false, m_family.vertStyle, m_family.vertRange),
-            MakeShape(PLine, true, 0, RangePLine),
-            MakeShape(PAntiZ, true, 1, RangePAntiZR)};
-}
-
-void CKxDrawMidSample::DrawShape(int id, const CKmPoint3d& position)
-{
-    switch (id) {
-    case VOneBend: DrawElevation(position); break;
-    case PLine: DrawPLine(position); break;
-    case PAntiZ: DrawPAntiZ(position); break;
-    default: break;
-    }
+    return {MakeShape(VOneBend, false, m_family.vertStyle, m_family.vertRange, &CKxDrawMidSample::DrawElevation),
+            MakeShape(PLine, true, 0, RangePLine, &CKxDrawMidSample::DrawPLine),
+            MakeShape(PAntiZ, true, 1, RangePAntiZR, &CKxDrawMidSample::DrawPAntiZ)};
 }
 
 void CKxDrawMidSample::Reserves(double& slab, double& joint) const

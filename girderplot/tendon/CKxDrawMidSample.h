@@ -72,11 +72,10 @@ protected:
 
     CString GetCode() const override { return m_family.code; }
     CString GetSheetName() const override { return m_family.sheetName; }
-    std::vector<Shape> GetShapes() const override;
+    std::vector<Shape> GetShapes() override;
     bool GetTwoColumns() const override { return m_family.twoColumns; }
     CString GetTableTitle(int) const override { return m_family.tableTitle; }
     void ResetParam(double factor) override;
-    void DrawShape(int id, const CKmPoint3d& position) override;
     void AddFamilyNotes(CStringArray& lines) const override;
 
     CString GetVertNum() const;

@@ -43,25 +43,13 @@ CKxSideBSampleParam CKxSideBSampleParam::Cleared()
     return {0.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0};
 }
 
-std::vector<CKxPretensionSample::Shape> CKxDrawSideBSample::GetShapes() const
+std::vector<CKxPretensionSample::Shape> CKxDrawSideBSample::GetShapes()
 {
-    return {MakeShape(VUpward2Bend, false, 6, RangeVUpward2Bend),
-            MakeShape(PLine, true, 0, RangePLine),
-            MakeShape(PRAntiZ, true, 1, RangePAntiZR),
-            MakeShape(PLAntiZ, true, 4, RangePAntiZL),
-            MakeShape(PStepBend, true, 3, RangePStepBend)};
-}
-
-void CKxDrawSideBSample::DrawShape(int id, const CKmPoint3d& position)
-{
-    switch (id) {
-    case VUpward2Bend: DrawVUpward2Bend(position); break;
-    case PLine: DrawPLine(position); break;
-    case PRAntiZ: DrawPRAntiZ(position); break;
-    case PLAntiZ: DrawPLAntiZ(position); break;
-    case PStepBend: DrawStepBend(position); break;
-    default: break;
-    }
+    return {MakeShape(VUpward2Bend, false, 6, RangeVUpward2Bend, &CKxDrawSideBSample::DrawVUpward2Bend),
+            MakeShape(PLine, true, 0, RangePLine, &CKxDrawSideBSample::DrawPLine),
+            MakeShape(PRAntiZ, true, 1, RangePAntiZR, &CKxDrawSideBSample::DrawPRAntiZ),
+            MakeShape(PLAntiZ, true, 4, RangePAntiZL, &CKxDrawSideBSample::DrawPLAntiZ),
+            MakeShape(PStepBend, true, 3, RangePStepBend, &CKxDrawSideBSample::DrawStepBend)};
 }
 
 void CKxDrawSideBSample::Reserves(double& bottom, double& joint) const

@@ -71,8 +71,7 @@ public:
     CString GetPStepBend() const;
 
 protected:
-    std::vector<Shape> GetShapes() const override;
-    void DrawShape(int id, const CKmPoint3d& position) override;
+    std::vector<Shape> GetShapes() override;
     void AddFamilyNotes(CStringArray& lines) const override;
 
 private:

@@ -60,23 +60,12 @@ void CKxDrawSideTSample::GetPParamAntiZRRange(double& w, double& h) const
     h = 56.0;
 }
 
-std::vector<CKxPretensionSample::Shape> CKxDrawSideTSample::GetShapes() const
+std::vector<CKxPretensionSample::Shape> CKxDrawSideTSample::GetShapes()
 {
-    return {MakeShape(VDown2Bend, false, 5, RangeVDown2Bend),
-            MakeShape(PLine, true, 0, RangePLine),
-            MakeShape(PAntiZ, true, 1, RangePAntiZR),
-            MakeShape(PTwoBend, true, 2, RangePTwoBend)};
-}
-
-void CKxDrawSideTSample::DrawShape(int id, const CKmPoint3d& position)
-{
-    switch (id) {
-    case VDown2Bend: DrawVDown2Bend(position); break;
-    case PLine: DrawPLine(position); break;
-    case PAntiZ: DrawPAntiZ(position); break;
-    case PTwoBend: DrawPTwoBend(position); break;
-    default: break;
-    }
+    return {MakeShape(VDown2Bend, false, 5, RangeVDown2Bend, &CKxDrawSideTSample::DrawVDown2Bend),
+            MakeShape(PLine, true, 0, RangePLine, &CKxDrawSideTSample::DrawPLine),
+            MakeShape(PAntiZ, true, 1, RangePAntiZR, &CKxDrawSideTSample::DrawPAntiZ),
+            MakeShape(PTwoBend, true, 2, RangePTwoBend, &CKxDrawSideTSample::DrawPTwoBend)};
 }
 
 void CKxDrawSideTSample::Reserves(double& top, double& beamEnd, double& noBeamEnd) const

@@ -60,8 +60,7 @@ public:
 protected:
     void GetPParamLineRange(double& w, double& h) const override;
     void GetPParamAntiZRRange(double& w, double& h) const override;
-    std::vector<Shape> GetShapes() const override;
-    void DrawShape(int id, const CKmPoint3d& position) override;
+    std::vector<Shape> GetShapes() override;
     void AddFamilyNotes(CStringArray& lines) const override;
 
 private:

@@ -75,25 +75,13 @@ CKxStrandBundle& CKxDrawTopSample::GetBundle(int index)
     return m_pSheet->m_aBundle[index];
 }
 
-std::vector<CKxPretensionSample::Shape> CKxDrawTopSample::GetShapes() const
+std::vector<CKxPretensionSample::Shape> CKxDrawTopSample::GetShapes()
 {
-    return {MakeShape(VLine, false, 0, RangeVLine),
-            MakeShape(VAntiZ, false, 1, RangeVAntiZ),
-            MakeShape(VDown1Bend, false, 2, RangeVDown1Bend),
-            MakeShape(PLine, true, 0, RangePLine),
-            MakeShape(PAntiZ, true, 1, RangePAntiZR)};
-}
-
-void CKxDrawTopSample::DrawShape(int id, const CKmPoint3d& position)
-{
-    switch (id) {
-    case VLine: DrawVLine(position); break;
-    case VAntiZ: DrawVAntiZ(position); break;
-    case VDown1Bend: DrawVDown1Bend(position); break;
-    case PLine: DrawPLine(position); break;
-    case PAntiZ: DrawPAntiZ(position); break;
-    default: break;
-    }
+    return {MakeShape(VLine, false, 0, RangeVLine, &CKxDrawTopSample::DrawVLine),
+            MakeShape(VAntiZ, false, 1, RangeVAntiZ, &CKxDrawTopSample::DrawVAntiZ),
+            MakeShape(VDown1Bend, false, 2, RangeVDown1Bend, &CKxDrawTopSample::DrawVDown1Bend),
+            MakeShape(PLine, true, 0, RangePLine, &CKxDrawTopSample::DrawPLine),
+            MakeShape(PAntiZ, true, 1, RangePAntiZR, &CKxDrawTopSample::DrawPAntiZ)};
 }
 
 double CKxDrawTopSample::Setback() const

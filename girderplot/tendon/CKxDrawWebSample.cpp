@@ -63,21 +63,11 @@ CKxStrandBundle& CKxDrawWebSample::GetBundle(int index)
     return m_pSheet->m_aBundle[index];
 }
 
-std::vector<CKxPretensionSample::Shape> CKxDrawWebSample::GetShapes() const
+std::vector<CKxPretensionSample::Shape> CKxDrawWebSample::GetShapes()
 {
-    return {MakeShape(VDown1Bend, false, 2, RangeVDown1Bend),
-            MakeShape(VSideDown1Bend, false, 4, RangeVSideDown1Bend),
-            MakeShape(PLine, true, 0, RangePLine)};
-}
-
-void CKxDrawWebSample::DrawShape(int id, const CKmPoint3d& position)
-{
-    switch (id) {
-    case VDown1Bend: DrawVDown1Bend(position); break;
-    case VSideDown1Bend: DrawVSideDown1Bend(position); break;
-    case PLine: DrawPLine(position); break;
-    default: break;
-    }
+    return {MakeShape(VDown1Bend, false, 2, RangeVDown1Bend, &CKxDrawWebSample::DrawVDown1Bend),
+            MakeShape(VSideDown1Bend, false, 4, RangeVSideDown1Bend, &CKxDrawWebSample::DrawVSideDown1Bend),
+            MakeShape(PLine, true, 0, RangePLine, &CKxDrawWebSample::DrawPLine)};
 }
 
 double CKxDrawWebSample::Reserved() const

@@ -49,11 +49,10 @@ protected:
     CKxStrandBundle& GetBundle(int index) override;
     CString GetCode() const override { return L"F"; }
     CString GetSheetName() const override { return L"腹板钢束大样"; }
-    std::vector<Shape> GetShapes() const override;
+    std::vector<Shape> GetShapes() override;
     bool GetTwoColumns() const override { return true; }
     CString GetTableTitle(int) const override { return L"腹板钢束参数表"; }
     void ResetParam(double factor) override;
-    void DrawShape(int id, const CKmPoint3d& position) override;
     void AddFamilyNotes(CStringArray& lines) const override;
     void AddLaterNotes(CStringArray& lines) const override;
 

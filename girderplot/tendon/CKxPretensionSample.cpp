@@ -66,11 +66,8 @@ void CKxPretensionSample::GetVertLineRange(double& w, double& h) const { w = 160
 void CKxPretensionSample::GetVParamAntiZRange(double& w, double& h) const { w = 160.0, h = 50.0; }
 void CKxPretensionSample::GetNoteRange(double& w, double& h) const { w = 150.0, h = 16.0; }
 
-CKxPretensionSample::Shape CKxPretensionSample::MakeShape(int id, bool plan, int style, Range range) const
+void CKxPretensionSample::GetRange(Range range, double& w, double& h) const
 {
-    Shape shape{id, plan, style, 0.0, 0.0};
-    double& w = shape.width;
-    double& h = shape.height;
     switch (range) {
     case RangePStepBend: GetPParamStepBendRange(w, h); break;
     case RangePTwoBend: GetPParamTwoBendRange(w, h); break;
@@ -85,7 +82,6 @@ CKxPretensionSample::Shape CKxPretensionSample::MakeShape(int id, bool plan, int
     case RangeVLine: GetVertLineRange(w, h); break;
     case RangeVAntiZ: GetVParamAntiZRange(w, h); break;
     }
-    return shape;
 }
 
 const CKxStrandBundle& CKxPretensionSample::GetBundleAt(int index) const
@@ -119,7 +115,7 @@ int CKxPretensionSample::DrawWorking(const CKmPoint3d& origin, int& pages)
     const std::vector<Shape> shapes = GetShapes();
     std::vector<bool> registered(shapes.size(), false);
     CKxPointArray shapeBlocks;
-    std::vector<int> shapeIds;
+    std::vector<const Shape*> drawn;
     for (int walk = 0; walk < 2; ++walk) {
         const bool plan = walk == 1;
         for (int i = 0; i < GetBundleCount(); ++i) {
@@ -131,7 +127,7 @@ int CKxPretensionSample::DrawWorking(const CKmPoint3d& origin, int& pages)
                 registered[s] = true;
                 CKmPoint3d size(shapes[s].width, shapes[s].height, 0.0);
                 shapeBlocks.Add(size);
-                shapeIds.push_back(shapes[s].id);
+                drawn.push_back(&shapes[s]);
             }
         }
     }
@@ -174,8 +170,8 @@ int CKxPretensionSample::DrawWorking(const CKmPoint3d& origin, int& pages)
 
     // 5. Draw shapes with the tendon set in drawing units.
     m_Bundle.ParamScale(f);
-    for (size_t i = 0; i < shapeIds.size(); ++i) {
-        DrawShape(shapeIds[i], shapeBlocks[static_cast<int>(i)]);
+    for (size_t i = 0; i < drawn.size(); ++i) {
+        DrawShape(*drawn[i], shapeBlocks[static_cast<int>(i)]);
         SeatRadii();
     }
     m_Bundle.ParamScale(1.0 / f);

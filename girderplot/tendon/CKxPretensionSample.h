@@ -21,6 +21,7 @@
 #include "CKmPoint3d.h"
 #include "CString.h"
 
+#include <functional>
 #include <vector>
 
 class CKdContinueDimInfo;
@@ -70,7 +71,8 @@ public:
 
 protected:
     // A detail the sheet can draw: its id, whether the plan walk selects it
-    // (else the elevation walk) by the style value, and its block size.
+    // (else the elevation walk) by the style value, its block size and its
+    // drawer.
     struct Shape
     {
         int id;
@@ -78,6 +80,7 @@ protected:
         int style;
         double width;
         double height;
+        std::function<void(const CKmPoint3d&)> draw;
     };
 
     // ---- block sizes (width, height) ----
@@ -110,7 +113,16 @@ protected:
         RangeVLine,
         RangeVAntiZ
     };
-    Shape MakeShape(int id, bool plan, int style, Range range) const;
+    // The block size `range` names.
+    void GetRange(Range range, double& w, double& h) const;
+    // A shape drawn by the sheet's member `draw`.
+    template <class Sample>
+    Shape MakeShape(int id, bool plan, int style, Range range, void (Sample::*draw)(const CKmPoint3d&))
+    {
+        Shape shape{id, plan, style, 0.0, 0.0, std::bind_front(draw, static_cast<Sample*>(this))};
+        GetRange(range, shape.width, shape.height);
+        return shape;
+    }
 
     // ---- the sheet's hooks ----
     // The family's tendons, in sheet order.
@@ -122,7 +134,7 @@ protected:
     // Name of the sheet on the command line.
     virtual CString GetSheetName() const = 0;
     // The shapes in test order (elevation ones first).
-    virtual std::vector<Shape> GetShapes() const = 0;
+    virtual std::vector<Shape> GetShapes() = 0;
     virtual bool GetTwoColumns() const = 0;
     // Tables: count, title, and the row getter of table `table`.
     virtual int GetTableCount() const { return 1; }
@@ -130,7 +142,8 @@ protected:
     virtual int GetTableRow(int table, CKxStrandBundle& bundle, CKxStrandTableRowItem& row);
     // The detail parameters' defaults, scaled by the factor.
     virtual void ResetParam(double factor) = 0;
-    virtual void DrawShape(int id, const CKmPoint3d& position) = 0;
+    // Draws the shape's block at the position.
+    virtual void DrawShape(const Shape& shape, const CKmPoint3d& position) { shape.draw(position); }
     // Note lines after the first, before the working-length line and after
     // it (before the two lines on the jacking force).
     virtual void AddFamilyNotes(CStringArray& lines) const = 0;

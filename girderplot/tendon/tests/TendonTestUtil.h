@@ -61,11 +61,11 @@ public:
     std::vector<CKmPoint3d> m_positions;
 
 protected:
-    void DrawShape(int id, const CKmPoint3d& position) override
+    void DrawShape(const typename Sheet::Shape& shape, const CKmPoint3d& position) override
     {
-        m_ids.push_back(id);
+        m_ids.push_back(shape.id);
         m_positions.push_back(position);
-        Sheet::DrawShape(id, position);
+        Sheet::DrawShape(shape, position);
     }
 };
 
