@@ -15,6 +15,7 @@
 #include "CKgEditValueDlg.h"
 #include "CKgSketchItem.h"
 #include "CKgSketchWnd.h"
+#include "CKxGridParamItem.h"
 #include "CKxGridTabGrid.h"
 #include "CKxGridTabPage.h"
 #include "CKxGridTabSheet.h"
@@ -343,6 +344,11 @@ protected:
             {
                 Type(page, r.row, r.typed);
                 EXPECT_EQ(RowText(page, r.row), std::wstring(r.typed));
+                const CKxGridRows& rows = page->Grid()->Rows();
+                const CString symbol = rows.GetRow(rows.FindRow(r.row)).item->m_strSymbol;
+                if (!symbol.IsEmpty() && SketchText(page->SketchWnd(), symbol.GetString()) != L"(none)")
+                    EXPECT_EQ(SketchText(page->SketchWnd(), symbol.GetString()), std::wstring(r.typed))
+                        << "its dimension shows the value typed";
             }
         }
     }
@@ -554,9 +560,9 @@ TEST_F(ParamSheets, DimensionValueEditedInTheSketchRedrawsAndMarksModified)
     SaveScreenshot(frame, "deck_width_edited");
 }
 // The top slab's thickness edited through its dimension in the zero block
-// sheet's sketch (bound to the copy's values once a row was typed): the
-// outline beside the rows is drawn again from the edited value, as a typed
-// row draws it, and typing the old value back gives the old outline.
+// sheet's sketch: the outline beside the rows is drawn again from the edited
+// value, as a typed row draws it, and typing the old value back gives the
+// old outline.
 TEST_F(ParamSheets, ADimensionEditedInTheSheetRedrawsItsOutline)
 {
     OpenFromTree(L"墩顶零号块",
@@ -568,7 +574,7 @@ TEST_F(ParamSheets, ADimensionEditedInTheSheetRedrawsItsOutline)
                      wxWindow* canvas = page->FindWindow(CKxGridTabPage::kIdSketch);
                      ASSERT_NE(canvas, nullptr);
                      const auto outline = [&] { return deskgui::ShownSketch::Of(sketch->Database()).boxes; };
-                     // A typed value binds the dimensions to the copy's values.
+                     // A typed value first: the outline of a thicker slab.
                      Type(page, L"零号块轮廓/顶板厚度", L"0.65");
                      const auto typed = outline();
                      ASSERT_NE(DimensionPixel(sketch, L"h0"), wxPoint(-1, -1));
