@@ -177,6 +177,9 @@ void CKxGridTabGrid::OnChanged(wxPropertyGridEvent& event)
     }
     ShowRefusal(nullptr, CString());
     UpdateEnabling();
+    // Its dimension shows the value typed.
+    m_rows.AttachValuesToSketch();
+    RedrawSketch();
     NotifyOwner(row);
 }
 

@@ -5,7 +5,8 @@
 // the row's editor, marked, the row selected and the field unchanged, and is
 // explained: in the frame's status bar, or in a message box over a sheet. The rows' enabled states follow their rules, and the owner receives
 // EVT_KX_GRID_VALUE_CHANGED with the changed row at once.
-// Selecting a row highlights the sketch dimension with its symbol.
+// With a sketch set, each value row's field is bound to the dimension with
+// its symbol, which shows it after every edit; selecting a row highlights it.
 #include "CKxGridRows.h"
 
 #include <wx/propgrid/propgrid.h>

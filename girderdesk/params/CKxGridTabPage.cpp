@@ -40,7 +40,7 @@ bool CKxGridTabPage::CreatePage(wxWindow* parent)
     sizer->Add(m_pSketchHost, 350, wxEXPAND | wxALL, 4);
     SetSizer(sizer);
 
-    // The rows before the sketch exists: its dimensions show their symbols.
+    // The rows before the sketch exists; bound to its dimensions once drawn.
     m_pGrid->BuildProperties(&m_root);
     // Captions take 45 % of the grid whatever its width.
     m_pGrid->Bind(wxEVT_SIZE,
@@ -56,6 +56,9 @@ bool CKxGridTabPage::CreatePage(wxWindow* parent)
     {
         m_sketch->ZoomAll();
         m_pGrid->SetSketchWnd(m_sketch.get());
+        // A dimension with a row shows and edits its field from the start.
+        m_pGrid->AttachValuesToSketch();
+        m_sketch->Redraw();
     }
     return true;
 }

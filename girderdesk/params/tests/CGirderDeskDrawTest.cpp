@@ -13,6 +13,7 @@
 #include "CKxGridRows.h"
 #include "CKxProject.h"
 #include "CParamItemBuilder.h"
+#include "KxParamLists.h"
 
 #include <gtest/gtest.h>
 
@@ -216,6 +217,62 @@ const SketchRow kPages[] = {
 
 INSTANTIATE_TEST_SUITE_P(Cases, EveryPage, testing::ValuesIn(kPages),
                          [](const testing::TestParamInfo<SketchRow>& info) { return std::string(info.param.name); });
+
+// Every dimension of a sheet page's sketch is bound to a field of the page's
+// list once the rows are built: a dimension without one would open its value
+// dialog and keep nothing of what is typed there.
+struct PageListRow
+{
+    const char* name;
+    int item;
+    void (*build)(CKxGridParamItem* root, CKxProject& project);
+};
+
+class EveryPageList : public DeskDraw, public testing::WithParamInterface<PageListRow>
+{
+};
+
+TEST_P(EveryPageList, BindsEveryDimensionOfItsSketch)
+{
+    CKxGridParamItem root;
+    GetParam().build(&root, project);
+    ASSERT_TRUE(draw.DrawPageItem(CKmPoint3d(0, 0, 0), GetParam().item));
+    CKxGridRows rows;
+    rows.SetSketchWnd(&sketch);
+    rows.BuildProperties(&root);
+    for (int i = 0; i < sketch.GetSketchItemCount(); ++i)
+        EXPECT_NE(sketch.GetSketchItem(i)->m_value, nullptr)
+            << "dimension " << CString(sketch.GetSketchItem(i)->m_key.c_str()).ToUtf8() << " edits no field";
+}
+
+const PageListRow kPageLists[] = {
+    {"SideSpanCast", 5,
+     [](CKxGridParamItem* r, CKxProject& p) { BuildSideCastItems(r, &p.m_Contour.m_SideSpanCast, &p); }},
+    {"ZeroBlock", 6, [](CKxGridParamItem* r, CKxProject& p) { BuildZeroBlockItems(r, &p.m_Contour.m_ZeroBlock, &p); }},
+    {"Covers", 19,
+     [](CKxGridParamItem* r, CKxProject& p) { BuildCoverItems(r, &p.m_Steel.m_SteelGeneral.m_Protection, &p); }},
+    {"LongitudinalBars", 20,
+     [](CKxGridParamItem* r, CKxProject& p)
+     { BuildLongitudinalSteelItems(r, &p.m_Steel.m_SteelGeneral.m_Longitudinal); }},
+    {"TransverseBars", 21,
+     [](CKxGridParamItem* r, CKxProject& p) { BuildTransverseSteelItems(r, &p.m_Steel.m_SteelGeneral.m_Transverse); }},
+    {"AuxiliaryBars", 22,
+     [](CKxGridParamItem* r, CKxProject& p)
+     {
+         CKxSteelGeneral& g = p.m_Steel.m_SteelGeneral;
+         BuildAuxiliarySteelItems(r, &g.m_Fabric, &g.m_Stirrup, &g.m_Auxiliary, &g.m_Concrete, &g.m_CheckHole,
+                                  &g.m_Chop, &g.m_CantaThicken);
+     }},
+    {"EndCrossBeamBars", 23,
+     [](CKxGridParamItem* r, CKxProject& p) { BuildSteelCrossItems(r, &p.m_Steel.m_SteelCross); }},
+    {"DiaphragmBars", 24,
+     [](CKxGridParamItem* r, CKxProject& p) { BuildDiaphragmSteelItems(r, &p.m_Steel.m_DiaphragmSteel); }},
+    {"BearingMesh", 25,
+     [](CKxGridParamItem* r, CKxProject& p) { BuildSupportNetItems(r, &p.m_Steel.m_SupportSteelNet); }},
+};
+
+INSTANTIATE_TEST_SUITE_P(Cases, EveryPageList, testing::ValuesIn(kPageLists),
+                         [](const testing::TestParamInfo<PageListRow>& info) { return std::string(info.param.name); });
 
 TEST_F(DeskDraw, PageItemsWithoutAListOrProjectDrawNothing)
 {

@@ -15,6 +15,7 @@
 #include "CKgEditValueDlg.h"
 #include "CKgSketchItem.h"
 #include "CKgSketchWnd.h"
+#include "CKxGridParamItem.h"
 #include "CKxGridTabGrid.h"
 #include "CKxGridTabPage.h"
 #include "CKxGridTabSheet.h"
@@ -182,7 +183,7 @@ TEST_F(ParamSheets, ZeroBlockValueTypedThenOkReachesTheProject)
                      EXPECT_TRUE(page->IsShownOnScreen());
                      ASSERT_NE(page->SketchWnd(), nullptr);
                      EXPECT_GT(page->SketchWnd()->Database()->GetEntityCount(), 0) << "the sketch is drawn";
-                     EXPECT_EQ(SketchText(page->SketchWnd(), L"h0"), L"h0") << "symbols until a value changes";
+                     EXPECT_EQ(SketchText(page->SketchWnd(), L"h0"), L"0.5") << "bound to the copy's values at once";
                      EXPECT_EQ(RowText(page, L"零号块轮廓/顶板厚度"), L"0.5");
                      EXPECT_TRUE(LooksLike("golden/zero_block_sheet.png", SaveScreenshot(&sheet, "opened")));
                      Type(page, L"零号块轮廓/顶板厚度", L"0.65");
@@ -343,6 +344,11 @@ protected:
             {
                 Type(page, r.row, r.typed);
                 EXPECT_EQ(RowText(page, r.row), std::wstring(r.typed));
+                const CKxGridRows& rows = page->Grid()->Rows();
+                const CString symbol = rows.GetRow(rows.FindRow(r.row)).item->m_strSymbol;
+                if (!symbol.IsEmpty() && SketchText(page->SketchWnd(), symbol.GetString()) != L"(none)")
+                    EXPECT_EQ(SketchText(page->SketchWnd(), symbol.GetString()), std::wstring(r.typed))
+                        << "its dimension shows the value typed";
             }
         }
     }
@@ -554,9 +560,9 @@ TEST_F(ParamSheets, DimensionValueEditedInTheSketchRedrawsAndMarksModified)
     SaveScreenshot(frame, "deck_width_edited");
 }
 // The top slab's thickness edited through its dimension in the zero block
-// sheet's sketch (bound to the copy's values once a row was typed): the
-// outline beside the rows is drawn again from the edited value, as a typed
-// row draws it, and typing the old value back gives the old outline.
+// sheet's sketch: the outline beside the rows is drawn again from the edited
+// value, as a typed row draws it, and typing the old value back gives the
+// old outline.
 TEST_F(ParamSheets, ADimensionEditedInTheSheetRedrawsItsOutline)
 {
     OpenFromTree(L"墩顶零号块",
@@ -568,7 +574,7 @@ TEST_F(ParamSheets, ADimensionEditedInTheSheetRedrawsItsOutline)
                      wxWindow* canvas = page->FindWindow(CKxGridTabPage::kIdSketch);
                      ASSERT_NE(canvas, nullptr);
                      const auto outline = [&] { return deskgui::ShownSketch::Of(sketch->Database()).boxes; };
-                     // A typed value binds the dimensions to the copy's values.
+                     // A typed value first: the outline of a thicker slab.
                      Type(page, L"零号块轮廓/顶板厚度", L"0.65");
                      const auto typed = outline();
                      ASSERT_NE(DimensionPixel(sketch, L"h0"), wxPoint(-1, -1));
@@ -625,4 +631,70 @@ TEST_F(ParamSheets, ADimensionEditedAfterTheRowIsTheValueOkHandsBack)
     EXPECT_EQ(ShownSheet(), nullptr);
     EXPECT_DOUBLE_EQ(doc->Project().m_Contour.m_ZeroBlock.m_dTopThick, 0.7);
 }
+
+// A dimension of a sheet's sketch double-clicked right after the sheet
+// opened, before any row was typed: the value typed in its dialog goes into
+// the row, the dimension shows it and OK hands it back.
+struct FreshSketchEdit
+{
+    const char* name;
+    const wchar_t* treeEntry;
+    const wchar_t* row;
+    const wchar_t* symbol;
+    const char* typed;
+    double (*field)(const CKxProject&);
+    double expected;
+};
+
+class DimensionOfAFreshSheet : public ParamSheets, public testing::WithParamInterface<FreshSketchEdit>
+{
+};
+
+TEST_P(DimensionOfAFreshSheet, TakesTheValueTypedInItsDialog)
+{
+    const FreshSketchEdit& r = GetParam();
+    const std::wstring typed = wxString(r.typed).ToStdWstring();
+    OpenFromTree(r.treeEntry,
+                 [&](CKxGridTabSheet& sheet)
+                 {
+                     CKxGridTabPage* page = sheet.GetPage(0);
+                     CKgSketchWnd* sketch = page->SketchWnd();
+                     ASSERT_NE(sketch, nullptr);
+                     wxWindow* canvas = page->FindWindow(CKxGridTabPage::kIdSketch);
+                     ASSERT_NE(canvas, nullptr);
+                     std::string keys;
+                     for (int i = 0; i < sketch->GetSketchItemCount(); ++i)
+                         keys += " " + CString(sketch->GetSketchItem(i)->m_key.c_str()).ToUtf8();
+                     ASSERT_NE(DimensionPixel(sketch, r.symbol), wxPoint(-1, -1)) << "the sketch's dimensions:" << keys;
+                     ModalDriver value([&](wxDialog& shown) { AnswerValueDialog(shown, r.typed); });
+                     wxPoint pixel;
+                     deskgui::Click(
+                         canvas,
+                         [&]
+                         {
+                             pixel = DimensionPixel(sketch, r.symbol);
+                             return canvas->ClientToScreen(pixel + wxSize(2, -2));
+                         },
+                         true);
+                     ASSERT_TRUE(WaitUntil([&] { return value.Driven(); }))
+                         << "the sketch's value dialog did not open at " << pixel.x << "," << pixel.y;
+                     SaveScreenshot(&sheet, std::string(r.name) + "_edited_in_the_fresh_sketch");
+                     EXPECT_EQ(RowText(page, r.row), typed) << "the row does not show the dimension's value";
+                     EXPECT_EQ(SketchText(sketch, r.symbol), typed);
+                     Press(sheet, wxID_OK);
+                 });
+    EXPECT_EQ(ShownSheet(), nullptr);
+    EXPECT_DOUBLE_EQ(r.field(doc->Project()), r.expected) << "the value typed in the dimension's dialog is lost";
+    EXPECT_TRUE(doc->IsModified());
+}
+
+const FreshSketchEdit kFreshSketchEdits[] = {
+    {"ZeroBlockTopSlab", L"墩顶零号块", L"零号块轮廓/顶板厚度", L"h0", "0.8",
+     [](const CKxProject& p) { return p.m_Contour.m_ZeroBlock.m_dTopThick; }, 0.8},
+    {"SideSpanArmThickening", L"边跨现浇段", L"悬臂信息/加厚高度", L"h2", "0.35",
+     [](const CKxProject& p) { return p.m_Contour.m_SideSpanCast.m_dArmThickenHeigh; }, 0.35},
+};
+
+INSTANTIATE_TEST_SUITE_P(Sheets, DimensionOfAFreshSheet, testing::ValuesIn(kFreshSketchEdits),
+                         [](const testing::TestParamInfo<FreshSketchEdit>& info) { return std::string(info.param.name); });
 } // namespace
