@@ -247,6 +247,11 @@ bool KxLabelRoom::FreeStep(const Placed& label, int skip, double gap, CKmVector3
     return false;
 }
 
+double KxLabelRoom::LabelGap(double height)
+{
+    return std::max(kGap, 0.5 * height);
+}
+
 CKmVector3d KxLabelRoom::Place(const CKdDraw& draw, const CKdObjectId& text, double rotation, double height,
                                const Reach& reach)
 {
@@ -254,8 +259,7 @@ CKmVector3d KxLabelRoom::Place(const CKdDraw& draw, const CKdObjectId& text, dou
     Placed label{text, {}, reach};
     if (!Measure(draw, text, rotation, height, label.rect))
         return none;
-    // Labels nearer than half their height read as touching.
-    const double apart = std::max(kGap, 0.5 * height);
+    const double apart = LabelGap(height);
     std::vector<int> met;
     for (int i = 0; i < Count(); ++i) {
         if (Meets(label.rect, m_Placed[i], apart - kTouch))

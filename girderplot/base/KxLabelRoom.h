@@ -165,6 +165,9 @@ public:
     // The same for texts that move together (a caption written a character
     // a line): a candidate is free where each of its boxes is.
     KxSeat Seat(const CString& name, const std::vector<std::vector<KxTextRect>>& candidates, double gap);
+    // The gap two bar labels of `height` keep: nearer than half their height
+    // (at least the room's least gap) they read as touching.
+    static double LabelGap(double height);
     // The first of `candidates` free by `gap`, -1 for none; nothing is
     // seated or reported (a caller that tries other moves after these).
     int FirstFree(const std::vector<KxTextRect>& candidates, double gap) const;

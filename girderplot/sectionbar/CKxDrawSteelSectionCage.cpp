@@ -17,11 +17,13 @@ constexpr double kLabelInset = 5.0;
 // ... and may step up to this share of its bar on towards the bar's end
 // where it meets another label.
 constexpr double kLabelReach = 0.5;
-// A label stepping off a bar line keeps this much from the bar lines, this
-// much from the labels (so that two read apart), and touches no code; both
-// off the steps' grid, so that no place lies just on a gap's edge.
+// A label stepping off a bar line keeps this much from the bar lines, the
+// labels' gap and this much more from the labels (so that two read apart),
+// at least the nearer gap where no place keeps that, and touches no code;
+// all off the steps' grid, so that no place lies just on a gap's edge.
 constexpr double kBarGap = 0.09;
-constexpr double kApart = 0.45;
+constexpr double kOffGrid = 0.04;
+constexpr double kNearApart = 0.45;
 constexpr double kTouch = -1e-3;
 // Steps along and across a bar.
 constexpr double kStep = 0.25;
@@ -51,6 +53,7 @@ void CKxDrawSteelSection::DrawBarLine(const CKmPoint3d& a, const CKmPoint3d& b) 
 void CKxDrawSteelSection::StepLabelsOffBars() const
 {
     const double height = m_pParamDocument->m_Steel.m_dTextHeight;
+    const double apart = KxLabelRoom::LabelGap(height) + kOffGrid;
     for (const LabelOnBar& label : m_BarLabels) {
         const double rotation = CKmCurrency::GetLineAngle(label.anchor, label.towards);
         KxTextRect place;
@@ -82,8 +85,17 @@ void CKxDrawSteelSection::StepLabelsOffBars() const
                 candidates.back().centre = place.centre + offsets.back();
             }
         }
-        const int k = KxLabelRoom::FirstFree(
-            {{&m_BarRoom, kBarGap, {}}, {&m_LabelRoom, kApart, label.id}, {&m_CodeRoom, kTouch, {}}}, candidates);
+        // The labels' gap on its own side of the bar first; else every place
+        // at the nearer gap, rather than a bar line through the label.
+        const size_t ownSide = candidates.size() - along.size();
+        auto firstFree = [&](double gap, size_t count) {
+            return KxLabelRoom::FirstFree(
+                {{&m_BarRoom, kBarGap, {}}, {&m_LabelRoom, gap, label.id}, {&m_CodeRoom, kTouch, {}}},
+                std::vector<KxTextRect>(candidates.begin(), candidates.begin() + count));
+        };
+        int k = firstFree(apart, ownSide);
+        if (k < 0)
+            k = firstFree(kNearApart, candidates.size());
         if (k >= 0) {
             CKdDraw::EditEntMove(label.id, offsets[k]);
             m_LabelRoom.Moved(label.id, offsets[k]);

@@ -1024,15 +1024,16 @@ bool CKxDrawSteelSection::FlipOneAcross(const KxLabelRoom::BarLabel& a, const Kx
         const CKmVector3d off = rect[k].centre - labels[k]->onBar;
         flip[k] = normal * (-2.0 * (off.x * normal.x + off.y * normal.y));
     }
-    // The later label first; the first place clear of the room and of the
-    // other label, else the later label's.
+    // The later label first; the first place the labels' gap clear of the
+    // room and of the other label, else the later label's.
+    const double gap = KxLabelRoom::LabelGap(height);
     int chosen = -1;
     for (const int k : {1, 0}) {
         KxLabelRoom other;
         other.AddFixed(rect[1 - k]);
         KxTextRect moved = rect[k];
         moved.centre = moved.centre + flip[k];
-        if (KxLabelRoom::FirstFree({{&m_LabelRoom, kCodeGap, {}}, {&other, kCodeGap, {}}},
+        if (KxLabelRoom::FirstFree({{&m_LabelRoom, gap, {}}, {&other, gap, {}}},
                                    std::vector<KxTextRect>{moved}) == 0) {
             chosen = k;
             break;

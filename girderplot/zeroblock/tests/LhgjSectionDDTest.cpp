@@ -31,7 +31,7 @@ struct TypeCase
     int knownNearLabels;
 };
 
-const TypeCase kTypes[] = {{"TypeOne", 0, 1}, {"TypeTwo", 1, 1}, {"TypeThree", 2, 1}, {"TypeFour", 3, 1}};
+const TypeCase kTypes[] = {{"TypeOne", 0, 0}, {"TypeTwo", 1, 0}, {"TypeThree", 2, 0}, {"TypeFour", 3, 0}};
 
 void PrintTo(const TypeCase& c, std::ostream* os)
 {
