@@ -27,6 +27,15 @@ constexpr double kClosureStackOverhead = 110.0;
 constexpr double kDiaphragmStackOverhead = 110.0;
 constexpr double kCrossBeamStackOverhead = 132.0;
 
+// The zero block's diaphragm pages: two elevations (then two plans) of half
+// the zero block and segment 1 side by side, with their chains and the bar
+// details right of the plans (the solid wall's views stand in halves of the
+// page); under the plans of half the bottom slab their titles and the
+// manhole detail.
+constexpr double kDiaphragmPairAcross = 70.0;
+constexpr double kSolidDiaphragmPairAcross = 80.0;
+constexpr double kDiaphragmPlanColumn = 155.0;
+
 bool Positive(double scale)
 {
     return std::isfinite(scale) && scale > 0.0;
@@ -142,14 +151,26 @@ KxRebarViewFit::Scales KxRebarViewFit::Fit(Sheet sheet, const CKxProjectContour&
     rigid.InitModulus();
     const double depth = rigid.GetBeamDepth(rigid.GetZeroBlockFaceX());
     const CKxBoxGriderSection& box = contour.m_BoxGriderSection;
-    // The diaphragms' views hold no plan of the deck and no whole section:
-    // only their depth counts.
-    const bool across = sheet == Sheet::ZeroBlock;
-    const double deck = across ? box.m_dTopWidth : 0.0;
-    const double halves = across ? (deck + BottomWidth(box, depth)) / 2.0 : 0.0;
-    return FitBoth(
-        given, [&](double s) { return FacadeFits(s, depth, halves, H); },
-        [&](double s) { return SectionFits(s, deck, depth, W, H); });
+    const double deck = box.m_dTopWidth;
+    const auto sectionFits = [&](double s) { return SectionFits(s, deck, depth, W, H); };
+    if (sheet == Sheet::ZeroBlock)
+    {
+        const double halves = (deck + BottomWidth(box, depth)) / 2.0;
+        return FitBoth(given, [&](double s) { return FacadeFits(s, depth, halves, H); }, sectionFits);
+    }
+    // The diaphragms: E—E across the deck; elevations and plans along half
+    // the zero block and segment 1, the plans across half the bottom slab.
+    const CKxLongitudinalStag& stag = rigid.m_LongitudinalStag;
+    const double along = stag.m_dZeroBlockLength / 2.0 + stag.GetPrevCantiLength(1);
+    const double across = rigid.m_ZeroBlock.m_iZeroBlockType == 1 ? kSolidDiaphragmPairAcross : kDiaphragmPairAcross;
+    const double halfBottom = BottomWidth(box, depth) / 2.0;
+    auto facadeFits = [&](double s)
+    {
+        const double k = 1000.0 / s;
+        return FacadeFits(s, depth, 0.0, H) && 2.0 * along * k + across <= W &&
+               halfBottom * k + kDiaphragmPlanColumn <= H;
+    };
+    return FitBoth(given, facadeFits, sectionFits);
 }
 
 KxRebarViewFit::Scales KxRebarViewFit::FitSegment(const CKxProjectContour& contour, int segment, Scales given,

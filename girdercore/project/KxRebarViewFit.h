@@ -42,7 +42,7 @@ double BottomWidth(const CKxBoxGriderSection& box, double depth);
 enum class Sheet
 {
     ZeroBlock,        // the pier's views, as deep as the girder at the zero block's face
-    ZeroDiaphragm,    // the same depth, no plan of the deck and no whole section
+    ZeroDiaphragm,    // the same depth; E—E across the deck, views of the diaphragm pages side by side
     Cast,             // A-A above B-B on one page
     Closure,          // A-A above B-B, half plans of the deck and the bottom slab beside them
     MidSpanDiaphragm, // A-A and B-B above half plans

@@ -292,6 +292,10 @@ std::vector<CString> ViewFitWarnings(const CKxProject& project)
 
 const CString kSegmentTooWide = L"W梁段钢筋（LDGJ）：第2号梁段的立面、平面和E—E在任何标准比例下都超出图幅，不能绘制";
 const CString kZeroBlockTooWide = L"W零号块钢筋（LHGJ）：立面、平面和断面在任何标准比例下都超出图幅，不能绘制";
+// The zero block's diaphragm: E—E stands across the deck, the plans across
+// half the bottom slab.
+const CString kZeroDiaphragmTooWide =
+    L"W零号块横隔板钢筋（LHGJ）：立面、平面和断面在任何标准比例下都超出图幅，不能绘制";
 const CString kCastTooWide = L"W现浇段钢筋（XJGJ）：断面在任何标准比例下都超出图幅，不能绘制";
 const CString kClosureTooWide = L"W合龙段钢筋（HLDGJ）：立面、平面和断面在任何标准比例下都超出图幅，不能绘制";
 const CString kDiaphragmTooWide = L"W跨中横隔板钢筋（HGBGJ）：断面在任何标准比例下都超出图幅，不能绘制";
@@ -324,15 +328,16 @@ INSTANTIATE_TEST_SUITE_P(
                     {}},
         ViewFitCase{"Deck170",
                     [](CKxProject& p) { SetDeck(p, 4, 170.0); },
-                    {kSegmentTooWide, kZeroBlockTooWide, kCastTooWide, kClosureTooWide, kDiaphragmTooWide,
-                     kCrossBeamTooWide}},
+                    {kSegmentTooWide, kZeroBlockTooWide, kZeroDiaphragmTooWide, kCastTooWide, kClosureTooWide,
+                     kDiaphragmTooWide, kCrossBeamTooWide}},
         // A girder without a mid-span diaphragm has no HGBGJ to warn of.
         ViewFitCase{"Deck170NoMidSpanDiaphragm",
                     [](CKxProject& p) {
                         SetDeck(p, 4, 170.0);
                         p.m_Contour.m_MidSpanDiaphragm.m_iExist = 0;
                     },
-                    {kSegmentTooWide, kZeroBlockTooWide, kCastTooWide, kClosureTooWide, kCrossBeamTooWide}},
+                    {kSegmentTooWide, kZeroBlockTooWide, kZeroDiaphragmTooWide, kCastTooWide, kClosureTooWide,
+                     kCrossBeamTooWide}},
         // Spans that do not close leave no girder to measure.
         ViewFitCase{"Deck170SpansOpen",
                     [](CKxProject& p) {

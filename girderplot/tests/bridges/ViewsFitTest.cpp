@@ -40,6 +40,14 @@ const FitCase kFitCases[] = {
     {"PlmSpans200", "Spans108_200_108", "PLM", "钢束平面、立面：1：200放不下，按1：400绘制。"},
     // A girder 12 m deep at the pier: the zero block's views take 1:75.
     {"LhgjDepth12", "Spans108_200_108", "LHGJ", "零号块钢筋：立面、平面1：50放不下，按1：75绘制"},
+    // The diaphragm pages hold two elevations, then two plans, of half a
+    // 10 m zero block and segment 1 side by side; the plans of half the
+    // bottom slab of four cells leave little room for the manhole detail
+    // under them, and E—E stands across the whole 21 m deck.
+    {"LhgjDiaphragmZeroBlock10", "ThreeMidSpans150", "LHGJ",
+     "零号块横隔板钢筋：立面、平面1：50放不下，按1：62.5绘制，断面1：50放不下，按1：62.5绘制。"},
+    {"LhgjDiaphragmFourCells21", "FourCellsInclined", "LHGJ",
+     "零号块横隔板钢筋：立面、平面1：50放不下，按1：62.5绘制，断面1：50放不下，按1：75绘制。"},
     // 3 m closures widen both columns of the diaphragm's views on page 2.
     {"HgbgjClosures3", "Closures3", "HGBGJ", "跨中横隔板钢筋：立面、平面1：50放不下，按1：62.5绘制。"},
     // Pages holding two views of the girder's depth one above another: a
