@@ -138,6 +138,8 @@ public:
     // zero-block-side top, block-1-side top, zero-block-side bottom and
     // block-1-side bottom; the solid wall's block-1-side top and bottom.
     void AnalyseChopLine(CKmPointArray& pts) const;
+    // Which of those four chamfer bars the project gives.
+    std::array<bool, 4> ChopBarsGiven() const;
     int DrawOuterSectChopLine() override;
     int DrawOuterSectChopPoint() override;
     // The facade's rows of end-on chamfer bars and how their code is drawn.

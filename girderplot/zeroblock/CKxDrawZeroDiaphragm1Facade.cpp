@@ -15,6 +15,7 @@
 #include "CKmCurrency.h"
 #include "CKmRealOperator.h"
 
+#include <array>
 #include <cmath>
 #include <utility>
 #include <vector>
@@ -262,15 +263,19 @@ void CKxDrawZeroDiaphragm1::AnalyseChopLine(CKmPointArray& pts) const
     add(bottom);
 }
 
+std::array<bool, 4> CKxDrawZeroDiaphragm1::ChopBarsGiven() const
+{
+    const CKxZeroBlock& z = Rigid().m_ZeroBlock;
+    return {Given(z.m_adZeroTopChop[0], z.m_adZeroTopChop[1]), Given(z.m_adOneTopChop[0], z.m_adOneTopChop[1]),
+            Given(z.m_adZeroBotChop[0], z.m_adZeroBotChop[1]), Given(z.m_adOneBotChop[0], z.m_adOneBotChop[1])};
+}
+
 int CKxDrawZeroDiaphragm1::DrawOuterSectChopLine()
 {
     SetCurLayer(CKdEnum::LayerBundle);
     CKmPointArray P;
     AnalyseChopLine(P);
-    const CKxZeroBlock& z = Rigid().m_ZeroBlock;
-    const bool bar[4] = {
-        Given(z.m_adZeroTopChop[0], z.m_adZeroTopChop[1]), Given(z.m_adOneTopChop[0], z.m_adOneTopChop[1]),
-        Given(z.m_adZeroBotChop[0], z.m_adZeroBotChop[1]), Given(z.m_adOneBotChop[0], z.m_adOneBotChop[1])};
+    const std::array<bool, 4> bar = ChopBarsGiven();
     for (int k = 0; k < 4; ++k)
     {
         if (bar[k])
@@ -295,7 +300,6 @@ int CKxDrawZeroDiaphragm1::DrawOuterSectChopLine()
 std::vector<CKxDrawZeroDiaphragm1::ChamferRow> CKxDrawZeroDiaphragm1::ChamferRows() const
 {
     const CKmPointArray& F = m_ptFacadeFrame;
-    const CKxZeroBlock& z = Rigid().m_ZeroBlock;
     const double c = m_Steel.m_SteelProtection.m_dDiaphragmCover;
     const double s = m_Steel.m_DiaphragmSteel.m_dHorizVertSpace;
     const double d = (c - 0.4) * std::cos(CKmCurrency::GetLineAngle(F[6], F[7]));
@@ -317,14 +321,15 @@ std::vector<CKxDrawZeroDiaphragm1::ChamferRow> CKxDrawZeroDiaphragm1::ChamferRow
         }
         return row;
     };
+    const std::array<bool, 4> given = ChopBarsGiven();
     std::vector<ChamferRow> rows;
-    if (Given(z.m_adZeroTopChop[0], z.m_adZeroTopChop[1]))
+    if (given[0])
         rows.push_back(chamfer(F[6], F[7], 1, -4.0, SlotTopChopDot));
-    if (Given(z.m_adOneTopChop[0], z.m_adOneTopChop[1]))
+    if (given[1])
         rows.push_back(chamfer(F[12], F[13], -1, 4.0, SlotTopChopDot));
-    if (Given(z.m_adZeroBotChop[0], z.m_adZeroBotChop[1]))
+    if (given[2])
         rows.push_back(chamfer(F[8], F[9], 1, -4.0, SlotBotChopDot));
-    if (Given(z.m_adOneBotChop[0], z.m_adOneBotChop[1]))
+    if (given[3])
         rows.push_back(chamfer(F[14], F[15], -1, 4.0, SlotBotChopDot));
     return rows;
 }
@@ -349,10 +354,7 @@ KxLabelRoom CKxDrawZeroDiaphragm1::ChamferRoom() const
         return room;
     CKmPointArray P;
     AnalyseChopLine(P);
-    const CKxZeroBlock& z = Rigid().m_ZeroBlock;
-    const bool bar[4] = {
-        Given(z.m_adZeroTopChop[0], z.m_adZeroTopChop[1]), Given(z.m_adOneTopChop[0], z.m_adOneTopChop[1]),
-        Given(z.m_adZeroBotChop[0], z.m_adZeroBotChop[1]), Given(z.m_adOneBotChop[0], z.m_adOneBotChop[1])};
+    const std::array<bool, 4> bar = ChopBarsGiven();
     for (int k = 0; k < 4 && 2 * k + 1 < P.GetSize(); ++k)
         if (bar[k])
             room.AddLine(P[2 * k], P[2 * k + 1]);
