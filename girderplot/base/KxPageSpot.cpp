@@ -12,10 +12,7 @@ bool KxPageSpot::Fits(const CKmExtents3d& block) const
 {
     if (block.ExtentsNull() || m_Area.ExtentsNull())
         return false;
-    const CKmPoint3d low = block.MinPoint();
-    const CKmPoint3d high = block.MaxPoint();
-    if (low.x < m_Area.MinPoint().x || low.y < m_Area.MinPoint().y || high.x > m_Area.MaxPoint().x ||
-        high.y > m_Area.MaxPoint().y)
+    if (!m_Area.ExtentsInExtents(block, true))
         return false;
     for (const CKmExtents3d& taken : m_Taken)
         if (block.Overlaps(taken, -m_dGap))

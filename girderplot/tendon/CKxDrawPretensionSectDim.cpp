@@ -138,6 +138,16 @@ void CKxDrawPretensionSect::PlaceCaption(const std::vector<CKmExtents3d>& texts)
     const double out = (side > 0.0 ? -1.0 : 1.0) * 2.0 * (column.MaxPoint().x - column.MinPoint().x);
     std::vector<std::vector<KxTextRect>> candidates;
     std::vector<CKmVector3d> offsets;
+    // The caption's texts moved by (dx, dy).
+    const auto shifted = [&caption](double dx, double dy) {
+        std::vector<KxTextRect> rects;
+        for (const CKmExtents3d& box : caption) {
+            KxTextRect r = KxUprightRect(box);
+            r.centre = r.centre + CKmVector3d(dx, dy, 0.0);
+            rects.push_back(r);
+        }
+        return rects;
+    };
     constexpr double kStep = 0.5;
     const auto along = [&](double lo, double hi, double skipLo, double skipHi, std::initializer_list<double> dxs) {
         const int steps = static_cast<int>(std::ceil(std::max(std::fabs(lo), std::fabs(hi)) / kStep));
@@ -148,12 +158,7 @@ void CKxDrawPretensionSect::PlaceCaption(const std::vector<CKmExtents3d>& texts)
                     continue;
                 for (const double dx : dxs) {
                     offsets.emplace_back(dx, dy, 0.0);
-                    candidates.emplace_back();
-                    for (const CKmExtents3d& box : caption) {
-                        KxTextRect r = KxUprightRect(box);
-                        r.centre = r.centre + CKmVector3d(dx, dy, 0.0);
-                        candidates.back().push_back(r);
-                    }
+                    candidates.push_back(shifted(dx, dy));
                 }
             }
         }
@@ -201,12 +206,7 @@ void CKxDrawPretensionSect::PlaceCaption(const std::vector<CKmExtents3d>& texts)
                 KxTextRect leader = KxSegmentRect(from, to);
                 leader.halfHeight = kLeaderClearance;
                 moves.emplace_back(dx, dy, 0.0);
-                onLeader.emplace_back();
-                for (const CKmExtents3d& box : caption) {
-                    KxTextRect r = KxUprightRect(box);
-                    r.centre = r.centre + CKmVector3d(dx, dy, 0.0);
-                    onLeader.back().push_back(r);
-                }
+                onLeader.push_back(shifted(dx, dy));
                 onLeader.back().push_back(leader);
                 leaders.emplace_back(from, to);
             }
