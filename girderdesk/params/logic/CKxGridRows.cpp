@@ -1,5 +1,6 @@
 #include "CKxGridRows.h"
 
+#include "CKgSketchItem.h"
 #include "CKgSketchWnd.h"
 #include "CKxGridParamItem.h"
 
@@ -109,6 +110,9 @@ void CKxGridRows::AttachValuesToSketch()
         m_pSketchWnd->AttachValueToDimension(type, item->m_pTarget, m_dValueScale, item->m_strSymbol.GetString(),
                                              CString());
     }
+    for (int i = m_pSketchWnd->GetSketchItemCount() - 1; i >= 0; --i)
+        if (!m_pSketchWnd->GetSketchItem(i)->m_value)
+            m_pSketchWnd->RemoveItemAt(i);
 }
 
 void CKxGridRows::ChangeSelection(int newIndex, int oldIndex)

@@ -48,7 +48,10 @@ public:
     void SetSketchWnd(CKgSketchWnd* sketch) { m_pSketchWnd = sketch; }
     CKgSketchWnd* SketchWnd() const { return m_pSketchWnd; }
     // Binds every value row's field to the dimension named by its symbol
-    // (rows later in the list win a shared symbol). Nothing without a sketch.
+    // (rows later in the list win a shared symbol). A dimension no row binds
+    // loses its sketch item: it stays drawn with its symbol, but a double
+    // click offers no edit, which would change its text and no field.
+    // Nothing without a sketch.
     void AttachValuesToSketch();
     // Restores the old row's dimension and highlights the new one's (-1: none).
     void ChangeSelection(int newIndex, int oldIndex);

@@ -274,6 +274,62 @@ const PageListRow kPageLists[] = {
 INSTANTIATE_TEST_SUITE_P(Cases, EveryPageList, testing::ValuesIn(kPageLists),
                          [](const testing::TestParamInfo<PageListRow>& info) { return std::string(info.param.name); });
 
+// The main view's items as its pane binds them: every dimension left with a
+// sketch item is bound to a field of the item's list (none for the items
+// without one), while all of them stay drawn with their symbols.
+class EveryViewItem : public DeskDraw, public testing::WithParamInterface<SketchRow>
+{
+};
+
+TEST_P(EveryViewItem, OffersOnlyBoundDimensionsForEditing)
+{
+    CParamItemBuilder builder;
+    builder.m_pProject = &project;
+    CKxGridParamItem root;
+    builder.BuildParamItems(GetParam().item, &root);
+    Draw(GetParam().item);
+    const int drawn = db.GetEntityCount();
+    CKxGridRows rows;
+    rows.SetSketchWnd(&sketch);
+    rows.BuildProperties(&root);
+    for (int i = 0; i < sketch.GetSketchItemCount(); ++i)
+        EXPECT_NE(sketch.GetSketchItem(i)->m_value, nullptr)
+            << "dimension " << CString(sketch.GetSketchItem(i)->m_key.c_str()).ToUtf8() << " edits no field";
+    EXPECT_EQ(db.GetEntityCount(), drawn);
+    // Bound again after a redraw, as the view does after an edit.
+    Draw(GetParam().item);
+    rows.AttachValuesToSketch();
+    for (int i = 0; i < sketch.GetSketchItemCount(); ++i)
+        EXPECT_NE(sketch.GetSketchItem(i)->m_value, nullptr)
+            << "redrawn dimension " << CString(sketch.GetSketchItem(i)->m_key.c_str()).ToUtf8() << " edits no field";
+}
+
+const SketchRow kViewItems[] = {
+    {"SideSpanElevation", 2}, {"StandardSection", 3}, {"WebWidth", 4},          {"SideSpanCast", 5},
+    {"ZeroBlock", 6},         {"ManholeOne", 8},      {"AirVentsAndWeepHoles", 14}, {"AirVents", 15},
+    {"WeepHoles", 16},        {"CheckHoles", 17},     {"DripGroove", 18},       {"Covers", 19},
+    {"EndCrossBeamBars", 23},
+};
+
+INSTANTIATE_TEST_SUITE_P(Cases, EveryViewItem, testing::ValuesIn(kViewItems),
+                         [](const testing::TestParamInfo<SketchRow>& info) { return std::string(info.param.name); });
+
+// The symbol of a dimension no row binds stays on the sketch.
+TEST_F(DeskDraw, UnboundDimensionKeepsItsSymbol)
+{
+    Draw(15);
+    CKxGridParamItem root;
+    CKxGridRows rows;
+    rows.SetSketchWnd(&sketch);
+    rows.BuildProperties(&root);
+    EXPECT_EQ(sketch.GetSketchItemCount(), 0);
+    bool found = false;
+    for (int i = 0; i < db.GetEntityCount(); ++i)
+        if (const auto* d = dynamic_cast<const CKgDimension*>(db.ModelSpace()->EntityAt(i)))
+            found = found || (d->DimText() && std::wstring(d->DimText()) == L"D");
+    EXPECT_TRUE(found) << "the vent's diameter D is still drawn";
+}
+
 TEST_F(DeskDraw, PageItemsWithoutAListOrProjectDrawNothing)
 {
     EXPECT_FALSE(draw.DrawPageItem(CKmPoint3d(0, 0, 0), 26));
