@@ -1,6 +1,7 @@
 #include "Screenshot.h"
 
 #include "EventWait.h"
+#include "PictureCompare.h"
 
 #include <gtest/gtest.h>
 
@@ -158,7 +159,7 @@ std::string LastScreenshotPath()
     return g_lastPath;
 }
 
-::testing::AssertionResult LooksLike(const std::filesystem::path& reference, const wxImage& picture, double share)
+::testing::AssertionResult LooksLike(const std::filesystem::path& reference, const wxImage& picture)
 {
     if (!picture.IsOk())
         return ::testing::AssertionFailure() << "no picture";
@@ -167,28 +168,18 @@ std::string LastScreenshotPath()
     wxImage expected;
     if (!std::filesystem::exists(reference) || !expected.LoadFile(wxString(reference.string()), wxBITMAP_TYPE_PNG))
         return ::testing::AssertionFailure() << "cannot read " << reference;
-    const auto failure = [&]
-    {
-        picture.SaveFile(wxString(reference.string() + ".out.png"), wxBITMAP_TYPE_PNG);
-        return ::testing::AssertionFailure();
-    };
-    if (expected.GetSize() != picture.GetSize())
-        return failure() << "size " << picture.GetWidth() << "x" << picture.GetHeight() << " against "
-                         << expected.GetWidth() << "x" << expected.GetHeight() << " of " << reference
-                         << " (picture in " << reference.string() << ".out.png)";
-    const long pixels = static_cast<long>(picture.GetWidth()) * picture.GetHeight();
-    long differing = 0;
-    const unsigned char* a = picture.GetData();
-    const unsigned char* b = expected.GetData();
-    for (long i = 0; i < pixels; ++i)
-        for (int c = 0; c < 3; ++c)
-            if (std::abs(a[3 * i + c] - b[3 * i + c]) > 64)
-            {
-                ++differing;
-                break;
-            }
-    if (differing > share * pixels)
-        return failure() << differing << " of " << pixels << " pixels differ from " << reference << " (picture in "
-                         << reference.string() << ".out.png)";
-    return ::testing::AssertionSuccess();
+    const PictureDifference difference = ComparePictures(expected, picture);
+    if (difference.Alike())
+        return ::testing::AssertionSuccess();
+    const std::string kept = reference.string() + ".out.png";
+    picture.SaveFile(wxString(kept), wxBITMAP_TYPE_PNG);
+    ::testing::AssertionResult failure = ::testing::AssertionFailure();
+    if (!difference.sameSize)
+        failure << "size " << picture.GetWidth() << "x" << picture.GetHeight() << " against "
+                << expected.GetWidth() << "x" << expected.GetHeight() << " of " << reference;
+    else
+        failure << difference.differing << " of " << difference.pixels << " pixels differ from " << reference
+                << ", the largest spot " << difference.largestSpot << " pixels at (" << difference.spotAt.x << ", "
+                << difference.spotAt.y << ")";
+    return failure << " (picture in " << kept << ")";
 }

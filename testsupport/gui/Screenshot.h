@@ -30,10 +30,8 @@ wxImage ScreenRectangle(const wxRect& rect);
 // Where the last SaveScreenshot wrote, for messages.
 std::string LastScreenshotPath();
 
-// The picture against a reference PNG (a tests/golden/ file): at most
-// `share` of the pixels may differ by more than 64 in a channel (the
-// anti-aliasing of fonts and lines may differ between machines). With
+// The picture against a reference PNG (a tests/golden/ file) by
+// ComparePictures: anti-aliasing noise passes, a changed text fails. With
 // BOXGIRDER_UPDATE_GOLDEN=1 the reference is written from the picture first;
 // on a mismatch the picture goes to "<reference>.out.png".
-::testing::AssertionResult LooksLike(const std::filesystem::path& reference, const wxImage& picture,
-                                     double share = 0.01);
+::testing::AssertionResult LooksLike(const std::filesystem::path& reference, const wxImage& picture);

@@ -287,7 +287,7 @@ TEST_F(HostDrawing, TheHostsWindowShowsSavesAndReportsAsAUserSeesIt)
     Click(0, 32835); // "大样图"
     ASSERT_TRUE(WaitForCaption(L"预应力大样图 绘制完成")) << frame->CaptionText();
     const wxImage both = SettledScreen(drawingArea, generalPicture);
-    EXPECT_TRUE(LooksLike("golden/host_window_ybgz_dyt.png", both, 0.01));
+    EXPECT_TRUE(LooksLike("golden/host_window_ybgz_dyt.png", both));
     EXPECT_NE(Strokes(both), general) << "the tendon details are not shown beside the general drawing";
     std::string name;
     bool hasDocument = false;
