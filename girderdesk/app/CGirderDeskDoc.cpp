@@ -4,6 +4,7 @@
 #include "CKxDeskProfile.h"
 #include "CKxFileDialog.h"
 #include "MessageSink.h"
+#include "WxText.h"
 
 #include <wx/filename.h>
 
@@ -24,7 +25,7 @@ bool CGirderDeskDoc::OnNewDocument()
 
 bool CGirderDeskDoc::OnOpenDocument(const wxString& path)
 {
-    if (!m_doc.OnOpenDocument(CString(path.ToStdWstring())))
+    if (!m_doc.OnOpenDocument(FromWx(path)))
         return false;
     TakePath();
     return true;
@@ -62,7 +63,7 @@ bool CGirderDeskDoc::OnSaveModified()
 {
     if (!IsModified())
         return true;
-    const CString prompt = CString(L"是否保存对 ") + GetUserReadableName().ToStdWstring() + L" 的更改？";
+    const CString prompt = CString(L"是否保存对 ") + FromWx(GetUserReadableName()) + L" 的更改？";
     switch (ShowMessageBox(prompt, L"GirderDesk", MB_YESNOCANCEL | MB_ICONQUESTION))
     {
     case IDYES:
@@ -128,7 +129,7 @@ bool CKxDocManager::OpenProject(const CString& path)
     CGirderDeskDoc* doc = Document();
     if (!doc || !doc->OnSaveModified())
         return false;
-    return doc->OnOpenDocument(wxString(path.str()));
+    return doc->OnOpenDocument(ToWx(path));
 }
 
 void CKxDocManager::OnNew(wxCommandEvent&)
@@ -148,14 +149,14 @@ void CKxDocManager::OnOpen(wxCommandEvent&)
         return;
     CString path;
     if (CKxFileDialog::PromptFileName(path, true, m_frame))
-        doc->OnOpenDocument(wxString(path.str()));
+        doc->OnOpenDocument(ToWx(path));
 }
 
 void CKxDocManager::OnRecent(wxCommandEvent& event)
 {
     const size_t index = static_cast<size_t>(event.GetId() - wxID_FILE1);
     if (GetFileHistory() && index < GetFileHistory()->GetCount())
-        OpenProject(CString(GetFileHistory()->GetHistoryFile(index).ToStdWstring()));
+        OpenProject(FromWx(GetFileHistory()->GetHistoryFile(index)));
 }
 
 void CKxDocManager::OnClose(wxCommandEvent&)

@@ -9,6 +9,7 @@
 #include "KxSketchFonts.h"
 #include "GirderDeskResources.h"
 #include "MessageSink.h"
+#include "WxText.h"
 
 #include <wx/button.h>
 #include <wx/filedlg.h>
@@ -47,8 +48,8 @@ CKxFileDialog::CKxFileDialog(bool open, const CString& defaultExtension, const C
     const CString current = CKxSystem::GetCurrentProjectFile();
     wxString folder = wxGetCwd();
     if (!CKxSystem::IsNoProjectFile(current))
-        folder = wxFileName(wxString(current.str())).GetPath();
-    m_files = new wxGenericFileCtrl(this, wxID_ANY, folder, wxString(fileName.str()), Wildcard(filter),
+        folder = wxFileName(ToWx(current)).GetPath();
+    m_files = new wxGenericFileCtrl(this, wxID_ANY, folder, ToWx(fileName), Wildcard(filter),
                                     open ? wxFC_OPEN : wxFC_SAVE, wxDefaultPosition, wxSize(520, kPreviewHeight));
     m_previewPanel =
         new wxPanel(this, wxID_ANY, wxDefaultPosition, wxSize(kPreviewWidth, kPreviewHeight), wxBORDER_SUNKEN);
@@ -82,7 +83,7 @@ CKxFileDialog::CKxFileDialog(bool open, const CString& defaultExtension, const C
     Bind(wxEVT_FILECTRL_FOLDERCHANGED,
          [this](wxFileCtrlEvent& event)
          {
-             OnFileNameChange(CString(event.GetDirectory().ToStdWstring()));
+             OnFileNameChange(FromWx(event.GetDirectory()));
              event.Skip();
          });
     Bind(wxEVT_FILECTRL_FILEACTIVATED, [this](wxFileCtrlEvent&) { OnOk(); });
@@ -99,7 +100,7 @@ CKxFileDialog::~CKxFileDialog()
 
 void CKxFileDialog::SetDirectory(const CString& folder)
 {
-    m_files->SetDirectory(wxString(folder.str()));
+    m_files->SetDirectory(ToWx(folder));
 }
 
 void CKxFileDialog::CreatePreviewWindow(wxWindow* panel)
@@ -138,14 +139,14 @@ void CKxFileDialog::OnSelectionChanged(wxFileCtrlEvent& event)
     wxString path = event.GetDirectory();
     if (!files.empty() && !files[0].empty())
         path = wxFileName(event.GetDirectory(), files[0]).GetFullPath();
-    OnFileNameChange(CString(path.ToStdWstring()));
+    OnFileNameChange(FromWx(path));
     event.Skip();
 }
 
 void CKxFileDialog::OnFileNameChange(const CString& path)
 {
     m_preview.OnFileNameChange(path);
-    m_previewNote->SetLabel(wxString(m_preview.FailureText().str()));
+    m_previewNote->SetLabel(ToWx(m_preview.FailureText()));
 }
 
 wxString CKxFileDialog::PreviewNote() const
@@ -173,7 +174,7 @@ void CKxFileDialog::OnOk()
 
 CString CKxFileDialog::GetPathName() const
 {
-    CString path(m_files->GetPath().ToStdWstring());
+    CString path = FromWx(m_files->GetPath());
     if (!path.IsEmpty() && !m_defaultExtension.IsEmpty() && (m_flags & wxFD_SAVE) &&
         std::filesystem::path(path.ToUtf8()).extension().empty())
         path += L"." + m_defaultExtension;

@@ -1,6 +1,7 @@
 #include "CKxWxMessageSink.h"
 
 #include "CKxSplashWnd.h"
+#include "WxText.h"
 
 #include <wx/app.h>
 #include <wx/msgdlg.h>
@@ -68,7 +69,7 @@ int CKxWxMessageSink::Show(const CString& text, const CString& title, UINT type)
     }
     if ((type & MB_DEFMASK) == MB_DEFBUTTON2)
         style |= wxNO_DEFAULT;
-    wxMessageDialog dialog(Owner(), wxString(text.str()), wxString(title.str()), style | wxCENTRE);
+    wxMessageDialog dialog(Owner(), ToWx(text), ToWx(title), style | wxCENTRE);
     switch (dialog.ShowModal())
     {
     case wxID_YES:

@@ -18,6 +18,7 @@
 #include "KxBundleFamily.h"
 #include "KxBundleImport.h"
 #include "MessageSink.h"
+#include "WxText.h"
 
 #include <algorithm>
 
@@ -346,7 +347,7 @@ CMainFrame::CMainFrame(wxDocManager* manager, const wxString& title)
          {
              if (event.GetNumberOfFiles() > 0)
                  if (auto* manager = dynamic_cast<CKxDocManager*>(GetDocumentManager()))
-                     manager->OpenProject(CString(event.GetFiles()[0].ToStdWstring()));
+                     manager->OpenProject(FromWx(event.GetFiles()[0]));
          });
 }
 
@@ -697,7 +698,7 @@ int CMainFrame::ChooseFromMenu(const std::vector<CString>& captions)
 {
     wxMenu menu;
     for (std::size_t i = 0; i < captions.size(); ++i)
-        menu.Append(static_cast<int>(i + 1), wxString(captions[i].str()));
+        menu.Append(static_cast<int>(i + 1), ToWx(captions[i]));
     if (captions.empty())
         return 0;
     const int chosen = GetPopupMenuSelectionFromUser(menu, ScreenToClient(wxGetMousePosition()));
@@ -736,7 +737,7 @@ void CMainFrame::SetCaption(const CString& text)
 {
     if (m_captionText)
     {
-        m_captionText->SetLabel(wxString(text.str()));
+        m_captionText->SetLabel(ToWx(text));
         m_captionText->Refresh();
         m_captionText->Update();
     }
@@ -767,7 +768,7 @@ bool CMainFrame::PromptImportFile(CString& path)
                         L"预应力数据导入(最终)(*.xls)|*.xls;*.XLS", wxFD_OPEN | wxFD_FILE_MUST_EXIST);
     if (dialog.ShowModal() != wxID_OK)
         return false;
-    path = CString(dialog.GetPath().ToStdWstring());
+    path = FromWx(dialog.GetPath());
     return true;
 }
 

@@ -1,6 +1,7 @@
 #include "COutputWnd.h"
 
 #include "COutputReport.h"
+#include "WxText.h"
 
 #include <CString.h>
 
@@ -26,7 +27,7 @@ void Fill(wxListBox* list, const std::vector<CString>& lines)
     list->Freeze();
     list->Clear();
     for (const CString& line : lines)
-        list->Append(wxString(line.str()));
+        list->Append(ToWx(line));
     list->Thaw();
 }
 } // namespace
@@ -62,7 +63,7 @@ void COutputWnd::FillSummary(CKxProject* project)
 void COutputWnd::AddHostMessage(const CString& label, const CString& text)
 {
     m_host->Freeze();
-    m_host->Append(wxString((label + L"：").str()));
+    m_host->Append(ToWx(label + L"："));
     int start = 0;
     while (start <= text.GetLength())
     {
@@ -72,7 +73,7 @@ void COutputWnd::AddHostMessage(const CString& label, const CString& text)
         CString line = text.Mid(start, end - start);
         line.TrimRight();
         if (!line.IsEmpty())
-            m_host->Append(wxString((L"  " + line).str()));
+            m_host->Append(ToWx(L"  " + line));
         start = end + 1;
     }
     m_host->Thaw();

@@ -1,4 +1,5 @@
 #include "CKxInputNameDlg.h"
+#include "WxText.h"
 
 #include "MessageSink.h"
 
@@ -38,7 +39,7 @@ bool CKxInputNameDlg::IsInUse(const std::vector<CString>& names, const CString& 
 
 void CKxInputNameDlg::OnOk(wxCommandEvent&)
 {
-    const CString name(m_pName->GetValue().ToStdWstring().c_str());
+    const CString name = FromWx(m_pName->GetValue());
     if (IsInUse(m_names, name))
     {
         ShowMessageBox(kDuplicate, kDuplicateTitle, MB_OK | MB_ICONINFORMATION);

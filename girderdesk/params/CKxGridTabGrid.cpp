@@ -143,7 +143,7 @@ void CKxGridTabGrid::OnChanging(wxPropertyGridEvent& event)
     const int row = RowOf(event.GetProperty());
     if (row < 0 || !m_rows.GetRow(row).item->IsValueRow())
         return;
-    const CString why = m_rows.GetRow(row).item->RefusalText(CString(event.GetValue().GetString().ToStdWstring()));
+    const CString why = m_rows.GetRow(row).item->RefusalText(FromWx(event.GetValue().GetString()));
     if (why.IsEmpty())
         return;
     // The typed text stays in the editor for the user to mend.
@@ -167,7 +167,7 @@ void CKxGridTabGrid::OnChanged(wxPropertyGridEvent& event)
     const int row = RowOf(event.GetProperty());
     if (row < 0 || !m_rows.GetRow(row).item->IsValueRow())
         return;
-    const bool stored = m_rows.EditRow(row, CString(event.GetProperty()->GetValueAsString().ToStdWstring()));
+    const bool stored = m_rows.EditRow(row, FromWx(event.GetProperty()->GetValueAsString()));
     // The stored value as the row shows it, or the former one again.
     event.GetProperty()->SetValueFromString(m_rows.GetRow(row).text.str());
     if (!stored)

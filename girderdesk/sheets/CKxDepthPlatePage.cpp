@@ -5,6 +5,7 @@
 #include "CKxProject.h"
 #include "CKxStandardSectionData.h"
 #include "KxSheetControls.h"
+#include "WxText.h"
 
 #include <wx/checkbox.h>
 #include <wx/choice.h>
@@ -219,8 +220,8 @@ bool CKxDepthPlatePage::ReadControls(bool prompt)
     if (m_position->GetSelection() != wxNOT_FOUND)
         m_data.m_iPlatePosition = m_position->GetSelection();
     m_data.m_iPowerSame = m_powerSame->GetValue() ? 1 : 0;
-    m_data.m_strDepthEquation = CString(m_edits[kIdDepthEquation]->GetValue().ToStdWstring());
-    m_data.m_strPlateEquation = CString(m_edits[kIdPlateEquation]->GetValue().ToStdWstring());
+    m_data.m_strDepthEquation = FromWx(m_edits[kIdDepthEquation]->GetValue());
+    m_data.m_strPlateEquation = FromWx(m_edits[kIdPlateEquation]->GetValue());
     const std::pair<int, double*> numbers[] = {
         {kIdPierDepth, &m_data.m_dPierDepth},   {kIdMidDepth, &m_data.m_dMidDepth},
         {kIdDepthPower, &m_data.m_dDepthPower}, {kIdDepthRadius, &m_data.m_dDepthRadius},

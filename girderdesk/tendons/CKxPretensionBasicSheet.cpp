@@ -4,6 +4,7 @@
 #include "KxParamLists.h"
 #include "KxSheetControls.h"
 #include "MessageSink.h"
+#include "WxText.h"
 
 #include <wx/button.h>
 #include <wx/choice.h>
@@ -21,7 +22,7 @@ wxArrayString Items(const std::vector<CString>& labels)
 {
     wxArrayString items;
     for (const CString& label : labels)
-        items.Add(wxString(label.str()));
+        items.Add(ToWx(label));
     return items;
 }
 
@@ -121,9 +122,9 @@ void CKxPretensionBasicPage1::DoDataExchange(bool saveAndValidate)
     }
     m_pDiameter->SetSelection(m_data.m_iDiameterChoice);
     m_pCount->SetSelection(m_data.m_iCountChoice);
-    m_pWorkLen->ChangeValue(wxString(m_data.m_strWorkLen.str()));
-    m_pStress->ChangeValue(wxString(m_data.m_strStress.str()));
-    m_pModulus->ChangeValue(wxString(m_data.m_strModulus.str()));
+    m_pWorkLen->ChangeValue(ToWx(m_data.m_strWorkLen));
+    m_pStress->ChangeValue(ToWx(m_data.m_strStress));
+    m_pModulus->ChangeValue(ToWx(m_data.m_strModulus));
 }
 
 bool CKxPretensionBasicPage1::ValidateAndStore()

@@ -13,6 +13,7 @@
 #include "KuGridNotifyEvent.h"
 #include "KxBundleImport.h"
 #include "MessageSink.h"
+#include "WxText.h"
 
 #include <wx/button.h>
 #include <wx/display.h>
@@ -149,7 +150,7 @@ BOOL CKxPretensionBundleDlg::OnInitDialog()
     m_pTable = std::make_unique<CKxBundleTable>(m_pTable->Family().kind, segments);
     CreatePreviews();
     CreateGrid();
-    SetTitle(wxString(m_pTable->Family().title.str()));
+    SetTitle(ToWx(m_pTable->Family().title));
     BuildLayout();
     SetBundleData();
     FillGrid();
@@ -551,7 +552,7 @@ void CKxPretensionBundleDlg::OnImport()
                             L"预应力数据导入(最终)(*.xls)|*.xls;*.XLS", wxFD_OPEN | wxFD_FILE_MUST_EXIST);
         if (dialog.ShowModal() != wxID_OK)
             return;
-        path = CString(dialog.GetPath().ToStdWstring());
+        path = FromWx(dialog.GetPath());
     }
     ImportBundleTable(path);
 }

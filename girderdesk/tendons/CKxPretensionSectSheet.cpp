@@ -10,6 +10,7 @@
 #include "CKxSystem.h"
 #include "KuGridNotifyEvent.h"
 #include "MessageSink.h"
+#include "WxText.h"
 
 #include <wx/button.h>
 #include <wx/display.h>
@@ -329,7 +330,7 @@ BOOL CKxPretensionSectSheet::OnInitDialog()
     for (int page = 0; page < 3; ++page)
     {
         m_pages[page]->Create(m_pTabs, m_pProject, &m_KeySheet);
-        m_pTabs->AddPage(m_pages[page], wxString(GetKeyPages()[page].tab.str()), page == 0);
+        m_pTabs->AddPage(m_pages[page], ToWx(GetKeyPages()[page].tab), page == 0);
     }
     Layout();
     // A page's sketch fits its section once the page shows.

@@ -1,4 +1,5 @@
 #include "CKuHoopAddDlg.h"
+#include "WxText.h"
 
 #include "CKuChoiceCmb.h"
 #include "CKuLibraryResources.h"
@@ -37,7 +38,7 @@ BOOL CKuHoopAddDlg::OnInitDialog()
     {
         combo->Clear();
         for (int bar = 1; bar <= m_nPBCount; ++bar)
-            combo->Append(wxString(KuHoop::BarItem(bar).GetString()));
+            combo->Append(ToWx(KuHoop::BarItem(bar)));
     }
     m_startCmb->SetSelection(m_nStart >= 0 && m_nStart < m_nPBCount ? m_nStart : wxNOT_FOUND);
     m_endCmb->SetSelection(m_nEnd >= 0 && m_nEnd < m_nPBCount ? m_nEnd : wxNOT_FOUND);

@@ -1,4 +1,5 @@
 #include "CKuHoopCmb.h"
+#include "WxText.h"
 
 #include "CKuHoopWndDlg.h"
 #include "KuHoopTexts.h"
@@ -27,7 +28,7 @@ void CKuHoopCmb::OnCbnSelchange()
         int starts[CKuHoopSet::kMaxHoops], ends[CKuHoopSet::kMaxHoops], count = 0;
         dialog->m_set.GetHoop(starts, ends, count);
         m_set.SetHoop(starts, ends, count);
-        SetString(0, wxString(KuHoop::UserDefinedItem(count).GetString()));
+        SetString(0, ToWx(KuHoop::UserDefinedItem(count)));
         SetSelection(0);
     }
     dialog->Destroy();

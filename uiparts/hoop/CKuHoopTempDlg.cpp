@@ -1,4 +1,5 @@
 #include "CKuHoopTempDlg.h"
+#include "WxText.h"
 
 #include "CKuChoiceCmb.h"
 #include "CKuLibraryResources.h"
@@ -48,7 +49,7 @@ BOOL CKuHoopTempDlg::OnInitDialog()
     m_layoutCmb->Disable();
     m_legsCmb->Clear();
     for (const CString& legs : KuHoopTemplate::LegChoices(m_strXmlPath, m_nPBCount))
-        m_legsCmb->Append(wxString(legs.GetString()));
+        m_legsCmb->Append(ToWx(legs));
     if (m_legsCmb->GetCount() == 0)
         return TRUE;
     m_legsCmb->SetSelection(0);
@@ -63,14 +64,14 @@ void CKuHoopTempDlg::FillLayout()
     const int chosen = m_legsCmb->GetSelection();
     if (chosen < 0)
         return;
-    const CString legs(m_legsCmb->GetString(static_cast<unsigned>(chosen)).wc_str());
+    const CString legs = FromWx(m_legsCmb->GetString(static_cast<unsigned>(chosen)));
     const KuHoopTemplate::Layout layout = KuHoopTemplate::ReadLayout(m_strXmlPath, m_nPBCount, legs);
     if (!layout.valid)
         return;
     std::copy(layout.starts, layout.starts + layout.count, m_nHoopStart);
     std::copy(layout.ends, layout.ends + layout.count, m_nHoopEnd);
     m_nHoopCount = layout.count;
-    m_layoutCmb->Append(wxString(layout.description.GetString()));
+    m_layoutCmb->Append(ToWx(layout.description));
     m_layoutCmb->SetSelection(0);
 }
 

@@ -1,4 +1,5 @@
 #include "CKuChoiceCmb.h"
+#include "WxText.h"
 
 bool CKuChoiceCmb::Create(wxWindow* parent, wxWindowID id, const wxPoint& pos, const wxSize& size)
 {
@@ -22,7 +23,7 @@ void CKuChoiceCmb::Items::ResetContent()
 
 int CKuChoiceCmb::Items::AddString(const CString& text)
 {
-    return m_box.Append(wxString(text.GetString()));
+    return m_box.Append(ToWx(text));
 }
 
 int CKuChoiceCmb::Items::GetCount() const
@@ -34,7 +35,7 @@ CString CKuChoiceCmb::Items::GetLBText(int index) const
 {
     if (index < 0 || index >= GetCount())
         return CString();
-    return CString(m_box.GetString(static_cast<unsigned>(index)).wc_str());
+    return FromWx(m_box.GetString(static_cast<unsigned>(index)));
 }
 
 int CKuChoiceCmb::Items::SetCurSel(int index)

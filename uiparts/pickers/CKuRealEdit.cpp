@@ -1,4 +1,5 @@
 #include "CKuRealEdit.h"
+#include "WxText.h"
 
 #include "KuPickerRules.h"
 
@@ -20,7 +21,7 @@ void CKuRealEdit::OnChar(wxKeyEvent& event)
     }
     long from = 0, to = 0;
     GetSelection(&from, &to);
-    const CString text(GetValue().wc_str());
+    const CString text = FromWx(GetValue());
     if (KuPicker::RealEditAccepts(text, static_cast<int>(from), static_cast<int>(to), static_cast<wchar_t>(ch),
                                   m_nNegativeFlag))
         event.Skip();
