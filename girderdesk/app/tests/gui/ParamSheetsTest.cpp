@@ -10,11 +10,13 @@
 #include "CGirderDeskDoc.h"
 #include "CGirderDeskView.h"
 #include "CItemView.h"
+#include "CKgBlockRecord.h"
 #include "CKgDatabase.h"
 #include "CKgDimension.h"
 #include "CKgEditValueDlg.h"
 #include "CKgSketchItem.h"
 #include "CKgSketchWnd.h"
+#include "CKgWxWindow.h"
 #include "CKxGridParamItem.h"
 #include "CKxGridTabGrid.h"
 #include "CKxGridTabPage.h"
@@ -46,6 +48,7 @@
 #include <fstream>
 #include <functional>
 #include <iterator>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -506,14 +509,10 @@ void AnswerValueDialog(wxDialog& shown, const char* text)
     dialog->EndModal(wxID_OK);
 }
 
-// The pixel of the text of the dimension with that key in the sketch's
-// window (the view maps pixels to the world linearly); (-1, -1) without one.
-wxPoint DimensionPixel(CKgSketchWnd* sketch, const wchar_t* key)
+// The pixel of the dimension's text in the sketch's window (the view maps
+// pixels to the world linearly); (-1, -1) without a dimension.
+wxPoint PixelOf(CKgSketchWnd* sketch, const CKgDimension* dimension)
 {
-    CKgDimension* dimension = nullptr;
-    for (int i = 0; i < sketch->GetSketchItemCount(); ++i)
-        if (sketch->GetSketchItem(i)->m_key == key)
-            dimension = sketch->GetSketchItem(i)->m_dimension;
     if (!dimension)
         return wxPoint(-1, -1);
     const CKmPoint3d at = dimension->Text().TextPosition();
@@ -521,6 +520,28 @@ wxPoint DimensionPixel(CKgSketchWnd* sketch, const wchar_t* key)
     const CKmPoint3d unit = sketch->GetViewPoint(CPoint(100, 100));
     return wxPoint(static_cast<int>((at.x - origin.x) / (unit.x - origin.x) * 100.0 + 0.5),
                    static_cast<int>((at.y - origin.y) / (unit.y - origin.y) * 100.0 + 0.5));
+}
+
+// The pixel of the dimension of the sketch item with that key.
+wxPoint DimensionPixel(CKgSketchWnd* sketch, const wchar_t* key)
+{
+    const CKgDimension* dimension = nullptr;
+    for (int i = 0; i < sketch->GetSketchItemCount(); ++i)
+        if (sketch->GetSketchItem(i)->m_key == key)
+            dimension = sketch->GetSketchItem(i)->m_dimension;
+    return PixelOf(sketch, dimension);
+}
+
+// The dimension drawn in the sketch that shows this text, with or without a
+// sketch item; null without one.
+const CKgDimension* DrawnDimension(CKgSketchWnd* sketch, const wchar_t* text)
+{
+    const CKgBlockRecord* space = sketch->Database()->ModelSpace();
+    for (int i = 0; i < space->GetEntityCount(); ++i)
+        if (const auto* d = dynamic_cast<const CKgDimension*>(space->EntityAt(i)))
+            if (d->DimText() && std::wstring(d->DimText()) == text)
+                return d;
+    return nullptr;
 }
 
 TEST_F(ParamSheets, DimensionValueEditedInTheSketchRedrawsAndMarksModified)
@@ -559,6 +580,43 @@ TEST_F(ParamSheets, DimensionValueEditedInTheSketchRedrawsAndMarksModified)
     EXPECT_GT(frame->OutputPane()->CheckList()->GetCount(), 0u);
     SaveScreenshot(frame, "deck_width_edited");
 }
+// The standard section's cross slope is drawn as a dimension that edits no
+// field: a double click on it in the main view opens no value dialog (one
+// that changed only the dimension's text and marked the project modified).
+TEST_F(ParamSheets, DimensionWithoutAFieldInTheMainSketchOffersNoEdit)
+{
+    deskgui::ShowPicture(frame, L"标准横断面");
+    ASSERT_EQ(deskgui::MainView()->CurrentItem(), 3);
+    CKgSketchWnd* sketch = deskgui::MainView()->SketchWnd();
+    ASSERT_NE(DrawnDimension(sketch, L"i1%"), nullptr);
+    wxWindow* canvas = frame->ViewHost()->FindWindow(kIdSketchWnd);
+    ASSERT_NE(canvas, nullptr);
+
+    struct Seen
+    {
+        std::shared_ptr<bool> doubleClicked = std::make_shared<bool>(false);
+        wxWindow* host = nullptr;
+        void On(CKgNotifyEvent& event)
+        {
+            event.Skip();
+            if (event.Code() == kKgNotifyDoubleClick)
+                host->CallAfter([seen = doubleClicked] { *seen = true; }); // after every handler
+        }
+    } seen{.host = frame->ViewHost()};
+    frame->ViewHost()->Bind(KG_EVT_NOTIFY, &Seen::On, &seen, kIdSketchWnd);
+    ModalDriver driver([](wxDialog& shown) { AnswerValueDialog(shown, "0.03"); });
+    deskgui::Click(
+        canvas,
+        [&] { return canvas->ClientToScreen(PixelOf(sketch, DrawnDimension(sketch, L"i1%")) + wxSize(2, -2)); },
+        true);
+    const bool handled = WaitUntil([&] { return *seen.doubleClicked; });
+    frame->ViewHost()->Unbind(KG_EVT_NOTIFY, &Seen::On, &seen, kIdSketchWnd);
+    ASSERT_TRUE(handled) << "the double click did not reach the sketch";
+    EXPECT_FALSE(driver.Driven()) << "a value dialog opened for a dimension that edits no field";
+    EXPECT_NE(DrawnDimension(sketch, L"i1%"), nullptr) << "the slope's symbol is still shown";
+    EXPECT_FALSE(doc->IsModified());
+}
+
 // The top slab's thickness edited through its dimension in the zero block
 // sheet's sketch: the outline beside the rows is drawn again from the edited
 // value, as a typed row draws it, and typing the old value back gives the
