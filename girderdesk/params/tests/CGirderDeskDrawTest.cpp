@@ -62,6 +62,15 @@ protected:
         return found;
     }
 
+    // Every sketch item's dimension edits a field: one without would open its
+    // value dialog and keep nothing of what is typed there.
+    void ExpectEveryItemBound(const char* what) const
+    {
+        for (int i = 0; i < sketch.GetSketchItemCount(); ++i)
+            EXPECT_NE(sketch.GetSketchItem(i)->m_value, nullptr)
+                << what << " " << CString(sketch.GetSketchItem(i)->m_key.c_str()).ToUtf8() << " edits no field";
+    }
+
     std::wstring font = std::wstring(BOXGIRDER_INSTALLATION_DIR_W) + L"/Font/fsdb_e.shx";
     CKgDatabase db{font.c_str()};
     CKgSketchWnd sketch;
@@ -240,9 +249,7 @@ TEST_P(EveryPageList, BindsEveryDimensionOfItsSketch)
     CKxGridRows rows;
     rows.SetSketchWnd(&sketch);
     rows.BuildProperties(&root);
-    for (int i = 0; i < sketch.GetSketchItemCount(); ++i)
-        EXPECT_NE(sketch.GetSketchItem(i)->m_value, nullptr)
-            << "dimension " << CString(sketch.GetSketchItem(i)->m_key.c_str()).ToUtf8() << " edits no field";
+    ExpectEveryItemBound("dimension");
 }
 
 const PageListRow kPageLists[] = {
@@ -292,16 +299,12 @@ TEST_P(EveryViewItem, OffersOnlyBoundDimensionsForEditing)
     CKxGridRows rows;
     rows.SetSketchWnd(&sketch);
     rows.BuildProperties(&root);
-    for (int i = 0; i < sketch.GetSketchItemCount(); ++i)
-        EXPECT_NE(sketch.GetSketchItem(i)->m_value, nullptr)
-            << "dimension " << CString(sketch.GetSketchItem(i)->m_key.c_str()).ToUtf8() << " edits no field";
+    ExpectEveryItemBound("dimension");
     EXPECT_EQ(db.GetEntityCount(), drawn);
     // Bound again after a redraw, as the view does after an edit.
     Draw(GetParam().item);
     rows.AttachValuesToSketch();
-    for (int i = 0; i < sketch.GetSketchItemCount(); ++i)
-        EXPECT_NE(sketch.GetSketchItem(i)->m_value, nullptr)
-            << "redrawn dimension " << CString(sketch.GetSketchItem(i)->m_key.c_str()).ToUtf8() << " edits no field";
+    ExpectEveryItemBound("redrawn dimension");
 }
 
 const SketchRow kViewItems[] = {
