@@ -4,7 +4,9 @@
 #include "Screenshot.h"
 
 #include <wx/settings.h>
+#include <wx/gdicmn.h>
 #include <wx/textctrl.h>
+#include <wx/toplevel.h>
 #include <wx/uiaction.h>
 #include <wx/utils.h>
 #include <wx/window.h>
@@ -59,6 +61,25 @@ void MovePointerOnto(wxWindow* window)
     const wxRect rect = window->GetScreenRect();
     wxUIActionSimulator sim;
     sim.MouseMove(rect.x + rect.width / 2, rect.y + rect.height / 2);
+    FlushWindow(window);
+}
+
+void MovePointerOff(wxWindow* window)
+{
+    if (!window)
+        return;
+    const wxRect covered = wxGetTopLevelParent(window)->GetScreenRect();
+    const wxSize screen = wxGetDisplaySize();
+    const wxPoint corners[] = {{screen.x - 1, screen.y - 1}, {0, screen.y - 1}, {screen.x - 1, 0}, {0, 0}};
+    wxPoint away = corners[0];
+    for (const wxPoint& corner : corners)
+        if (!covered.Contains(corner))
+        {
+            away = corner;
+            break;
+        }
+    wxUIActionSimulator sim;
+    sim.MouseMove(away.x, away.y);
     FlushWindow(window);
 }
 

@@ -27,6 +27,11 @@ void ClickOn(wxWindow* window);
 
 // Moves the pointer to the centre of the window and lets the events run.
 void MovePointerOnto(wxWindow* window);
+// Moves the pointer to a corner of the screen outside the window's
+// top-level window and lets the window paint again, so that no hover
+// highlight left by an earlier step shows in a picture compared with a
+// reference.
+void MovePointerOff(wxWindow* window);
 
 // Types text into an edit as a user does: the pointer onto it, all its text
 // selected, the keys, the events let run.

@@ -19,6 +19,7 @@
 #include "GirderDeskIds.h"
 #include "RibbonClicks.h"
 #include "Screenshot.h"
+#include "Simulate.h"
 #include "ShownDesk.h"
 #include "TestFiles.h"
 
@@ -217,6 +218,7 @@ TEST_F(MainWindow, ShowsBothCategoriesFourPanesTreeAndReport)
     EXPECT_EQ(summary[2], L"桥梁跨径：66+120+66");
     EXPECT_EQ(CKxSystem::GetCurrentProjectFile(), path);
     EXPECT_EQ(frame->GetTitle(), L"default.bxp - GirderDesk");
+    MovePointerOff(frame);
     EXPECT_TRUE(LooksLike("golden/main_window.png", SaveScreenshot(frame, "main")));
 }
 

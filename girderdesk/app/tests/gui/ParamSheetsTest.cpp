@@ -188,6 +188,7 @@ TEST_F(ParamSheets, ZeroBlockValueTypedThenOkReachesTheProject)
                      EXPECT_GT(page->SketchWnd()->Database()->GetEntityCount(), 0) << "the sketch is drawn";
                      EXPECT_EQ(SketchText(page->SketchWnd(), L"h0"), L"0.5") << "bound to the copy's values at once";
                      EXPECT_EQ(RowText(page, L"零号块轮廓/顶板厚度"), L"0.5");
+                     MovePointerOff(&sheet);
                      EXPECT_TRUE(LooksLike("golden/zero_block_sheet.png", SaveScreenshot(&sheet, "opened")));
                      Type(page, L"零号块轮廓/顶板厚度", L"0.65");
                      EXPECT_EQ(RowText(page, L"零号块轮廓/顶板厚度"), L"0.65");

@@ -9,6 +9,7 @@
 #include "CKxProject.h"
 #include "DeskDialogs.h"
 #include "Screenshot.h"
+#include "Simulate.h"
 
 namespace
 {
@@ -71,6 +72,7 @@ TEST_F(BundleDialogs, TopPlateEditedAndAppendedThenOk)
             EXPECT_EQ(dialog.GetShownType(true), 1);
             EXPECT_EQ(DimensionColour(dialog, true, L"h1"), 3);
             EXPECT_NE(DimensionColour(dialog, true, L"R1"), 3);
+            MovePointerOff(&dialog);
             EXPECT_TRUE(LooksLike("golden/top_bundle_h1.png", SaveScreenshot(&dialog, "top_bundle_h1")));
             TypeInCell(dialog, kFirstRow, 5, "0.09");
             EXPECT_EQ(grid->GetItemText(kFirstRow, 5), L"0.09");
