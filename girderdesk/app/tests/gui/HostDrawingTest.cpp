@@ -274,6 +274,10 @@ TEST_F(HostDrawing, TheHostsWindowShowsSavesAndReportsAsAUserSeesIt)
     EXPECT_GT(drawingArea.width, 400);
     EXPECT_GT(drawingArea.height, 300);
     // The empty drawing: black.
+    // Until the host's window has painted, the area shows what lay under it,
+    // as still as a drawing that has settled.
+    EXPECT_TRUE(WaitUntil([&] { return Strokes(ScreenRectangle(drawingArea)) < 50; }))
+        << "the host's empty drawing is not shown";
     const wxImage empty = SettledScreen(drawingArea);
     EXPECT_LT(Strokes(empty), 50);
 
