@@ -1,18 +1,8 @@
 #pragma once
 // "跨中横隔板设置": the mid-span diaphragm on one page, "横隔板", over the
 // sheet's own copy. A window header.
-#include "CKxGridTabPage.h"
 #include "CKxGridTabSheet.h"
 #include "CKxMidSpanDiaphragm.h"
-
-class CKxMidSpanDiapPage : public CKxGridTabPage
-{
-public:
-    CKxMidSpanDiapPage() : CKxGridTabPage(7) {}
-    void BuildParams() override;
-
-    CKxMidSpanDiaphragm* m_pMidSpanDiaphragm = nullptr; // the sheet's copy
-};
 
 class CKxMidSpanDiapSheet : public CKxGridTabSheet
 {

@@ -1,18 +1,11 @@
 #include "CKxSideCastSheet.h"
 
+#include "CKxRecordPage.h"
 #include "KxParamLists.h"
-
-void CKxSideCastPage::BuildParams()
-{
-    m_root.RemoveAllChildren();
-    BuildSideCastItems(&m_root, m_pSideSpanCast, m_pProject);
-}
 
 CKxSideCastSheet::CKxSideCastSheet()
 {
-    auto* page = new CKxSideCastPage;
-    page->m_pSideSpanCast = &m_objSideSpanCast;
-    AddPage(page, L"现浇段");
+    AddPage(new CKxRecordPage<CKxSideSpanCast>(5, 0, &m_objSideSpanCast, BuildSideCastItems), L"现浇段");
 }
 
 CKxSideCastSheet::~CKxSideCastSheet()

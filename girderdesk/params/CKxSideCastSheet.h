@@ -1,18 +1,8 @@
 #pragma once
 // "边跨现浇段": the side-span cast-in-place segment on one page, "现浇段",
 // over the sheet's own copy. A window header.
-#include "CKxGridTabPage.h"
 #include "CKxGridTabSheet.h"
 #include "CKxSideSpanCast.h"
-
-class CKxSideCastPage : public CKxGridTabPage
-{
-public:
-    CKxSideCastPage() : CKxGridTabPage(5) {}
-    void BuildParams() override;
-
-    CKxSideSpanCast* m_pSideSpanCast = nullptr; // the sheet's copy
-};
 
 class CKxSideCastSheet : public CKxGridTabSheet
 {

@@ -1,30 +1,11 @@
 #include "CKxSteelSheets.h"
 
+#include "CKxRecordPage.h"
 #include "KxParamLists.h"
-
-void CKxSteelEndPage::BuildParams()
-{
-    m_root.RemoveAllChildren();
-    BuildSteelCrossItems(&m_root, m_pSteelCross);
-}
-
-void CKxSteelMidPage::BuildParams()
-{
-    m_root.RemoveAllChildren();
-    BuildDiaphragmSteelItems(&m_root, m_pDiaphragmSteel);
-}
-
-void CKxSteelSetPage::BuildParams()
-{
-    m_root.RemoveAllChildren();
-    BuildSupportNetItems(&m_root, m_pSupportSteelNet);
-}
 
 CKxSteelEndSheet::CKxSteelEndSheet()
 {
-    auto* page = new CKxSteelEndPage;
-    page->m_pSteelCross = &m_objSteelCross;
-    AddPage(page, L"端横梁");
+    AddPage(new CKxRecordPage<CKxSteelCross>(23, 3, &m_objSteelCross, BuildSteelCrossItems), L"端横梁");
 }
 
 CKxSteelEndSheet::~CKxSteelEndSheet()
@@ -34,9 +15,7 @@ CKxSteelEndSheet::~CKxSteelEndSheet()
 
 CKxSteelMidSheet::CKxSteelMidSheet()
 {
-    auto* page = new CKxSteelMidPage;
-    page->m_pDiaphragmSteel = &m_objDiaphragmSteel;
-    AddPage(page, L"横隔板");
+    AddPage(new CKxRecordPage<CKxDiaphragmSteel>(24, 3, &m_objDiaphragmSteel, BuildDiaphragmSteelItems), L"横隔板");
 }
 
 CKxSteelMidSheet::~CKxSteelMidSheet()
@@ -46,9 +25,7 @@ CKxSteelMidSheet::~CKxSteelMidSheet()
 
 CKxSteelSetSheet::CKxSteelSetSheet()
 {
-    auto* page = new CKxSteelSetPage;
-    page->m_pSupportSteelNet = &m_objSupportSteelNet;
-    AddPage(page, L"钢筋网");
+    AddPage(new CKxRecordPage<CKxSupportSteelNet>(25, 3, &m_objSupportSteelNet, BuildSupportNetItems), L"钢筋网");
 }
 
 CKxSteelSetSheet::~CKxSteelSetSheet()

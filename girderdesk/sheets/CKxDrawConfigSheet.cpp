@@ -40,11 +40,10 @@ wxString ToolkitFilter(const wchar_t* filter)
 
 CKxDrawConfigSheet::CKxDrawConfigSheet(wxWindow* parent) : CKuIconDialog(128u, 328u, parent)
 {
-    CreateDialog(wxString(L"绘图参数"));
-    OpenSheetTabs(this, m_pTabs, kIdTabs,
-                  {{[this] { return CreateControlPage(); }, L"系统控制"},
-                   {[this] { return CreateScalePage(); }, L"绘图比例"}});
-    Bind(wxEVT_BUTTON, &CKxDrawConfigSheet::OnOk, this, wxID_OK);
+    OpenTabbedSheet(
+        this, L"绘图参数", m_pTabs, kIdTabs,
+        {{[this] { return CreateControlPage(); }, L"系统控制"}, {[this] { return CreateScalePage(); }, L"绘图比例"}},
+        &CKxDrawConfigSheet::OnOk);
 }
 
 CKxDrawConfigSheet::~CKxDrawConfigSheet() = default;

@@ -29,11 +29,10 @@ constexpr int kTextWidth = 440;
 
 CKxLongStagSheet::CKxLongStagSheet(wxWindow* parent) : CKuIconDialog(128u, 331u, parent)
 {
-    CreateDialog(wxString(L"纵向分段"));
-    OpenSheetTabs(this, m_pTabs, kIdTabs,
-                  {{[this] { return CreateBasicPage(); }, L"基本构造"},
-                   {[this] { return CreateCantiPage(); }, L"悬浇分段"}});
-    Bind(wxEVT_BUTTON, &CKxLongStagSheet::OnOk, this, wxID_OK);
+    OpenTabbedSheet(
+        this, L"纵向分段", m_pTabs, kIdTabs,
+        {{[this] { return CreateBasicPage(); }, L"基本构造"}, {[this] { return CreateCantiPage(); }, L"悬浇分段"}},
+        &CKxLongStagSheet::OnOk);
 }
 
 CKxLongStagSheet::~CKxLongStagSheet()

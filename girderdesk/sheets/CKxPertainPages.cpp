@@ -72,6 +72,16 @@ void CKxPertainPage::PresenceList(const wchar_t* label, int id, int x, int y, in
     m_presence.push_back({list, manhole, std::move(edits)});
 }
 
+void CKxPertainPage::ManholeSizes(CKxGirderChannels& hole, const std::array<int, 6>& ids, int y)
+{
+    Edit(L"人洞宽度：", ids[0], 20, y, &hole.m_dWidth);
+    Edit(L"人洞高度：", ids[1], 141, y, &hole.m_dHeigh);
+    Edit(L"水平向值：", ids[2], 20, y + 19, &hole.m_dChopWidth);
+    Edit(L"竖直向值：", ids[3], 141, y + 19, &hole.m_dChopHeigh);
+    Edit(L"圆弧半径：", ids[4], 20, y + 38, &hole.m_dStyle2Rise, false);
+    Edit(L"椭圆短轴：", ids[5], 141, y + 38, &hole.m_dStyle4Rise, false);
+}
+
 void CKxPertainPage::ShapeList(const wchar_t* label, int id, int x, int y, const int* shape)
 {
     const wxRect l = DialogRect(m_units, x, y + 2, 41, 8);
@@ -199,22 +209,12 @@ CKxChannelsPage::CKxChannelsPage(wxWindow* parent, const wxWindow* units, CKxPer
     PresenceList(L"墩顶人洞：", 1014, 141, 19, CKxPertainData::PierTop, {1114, 1115, 1116, 1044});
     Group(1032, L"梁端人洞：", 8, 44, 251, 95);
     Note(L"梁端人洞是设置在端横梁处的箱梁开孔，固定为矩形（折线倒角）形式，两个梁端各布置一个。", 20, 58, 236, 18);
-    Edit(L"人洞宽度：", 1053, 20, 79, &end.m_dWidth);
-    Edit(L"人洞高度：", 1058, 141, 79, &end.m_dHeigh);
-    Edit(L"水平向值：", 1111, 20, 98, &end.m_dChopWidth);
-    Edit(L"竖直向值：", 1112, 141, 98, &end.m_dChopHeigh);
-    Edit(L"圆弧半径：", 1113, 20, 117, &end.m_dStyle2Rise, false);
-    Edit(L"椭圆短轴：", 1063, 141, 117, &end.m_dStyle4Rise, false);
+    ManholeSizes(end, {1053, 1058, 1111, 1112, 1113, 1063}, 79);
     Group(1030, L"零号块人洞：", 8, 145, 251, 112);
     Note(L"零号块人洞是设置在墩顶零号块处的箱梁开孔，目前只支持矩形（折线倒角）形式。", 20, 157, 233, 17);
     ShapeList(L"洞底形式：", 1015, 20, 177, &pier.m_iBotStyle);
     ShapeList(L"洞顶形式：", 1016, 141, 177, &pier.m_iTopStyle);
-    Edit(L"人洞宽度：", 1114, 20, 196, &pier.m_dWidth);
-    Edit(L"人洞高度：", 1115, 141, 196, &pier.m_dHeigh);
-    Edit(L"水平向值：", 1116, 20, 215, &pier.m_dChopWidth);
-    Edit(L"竖直向值：", 1044, 141, 215, &pier.m_dChopHeigh);
-    Edit(L"圆弧半径：", 1010, 20, 234, &pier.m_dStyle2Rise, false);
-    Edit(L"椭圆短轴：", 1117, 141, 234, &pier.m_dStyle4Rise, false);
+    ManholeSizes(pier, {1114, 1115, 1116, 1044, 1010, 1117}, 196);
     SketchFrame(1118);
 }
 
@@ -228,11 +228,6 @@ CKxMidSpanChannelsPage::CKxMidSpanChannelsPage(wxWindow* parent, const wxWindow*
     Note(L"跨中人洞是设置在跨中处的箱梁开孔，目前只支持矩形（折线倒角）形式。", 20, 58, 236, 18);
     ShapeList(L"洞底形式：", 1017, 20, 79, &mid.m_iBotStyle);
     ShapeList(L"洞顶形式：", 1018, 141, 79, &mid.m_iTopStyle);
-    Edit(L"人洞宽度：", 1011, 20, 99, &mid.m_dWidth);
-    Edit(L"人洞高度：", 1012, 141, 99, &mid.m_dHeigh);
-    Edit(L"水平向值：", 1013, 20, 118, &mid.m_dChopWidth);
-    Edit(L"竖直向值：", 1014, 141, 118, &mid.m_dChopHeigh);
-    Edit(L"圆弧半径：", 1015, 20, 137, &mid.m_dStyle2Rise, false);
-    Edit(L"椭圆短轴：", 1016, 141, 137, &mid.m_dStyle4Rise, false);
+    ManholeSizes(mid, {1011, 1012, 1013, 1014, 1015, 1016}, 99);
     SketchFrame(1019);
 }

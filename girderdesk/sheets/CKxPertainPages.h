@@ -11,6 +11,7 @@
 
 #include <wx/panel.h>
 
+#include <array>
 #include <vector>
 
 class CKxPertainData;
@@ -45,6 +46,10 @@ protected:
     void PresenceList(const wchar_t* label, int id, int x, int y, int manhole, std::vector<int> edits);
     // A manhole shape shown, not edited.
     void ShapeList(const wchar_t* label, int id, int x, int y, const int* shape);
+    // A manhole's sizes in two columns, rows 19 units apart from y: width and
+    // height, the chamfer's horizontal and vertical values, then the arc
+    // radius and the ellipse's short axis (disabled); ids in that order.
+    void ManholeSizes(CKxGirderChannels& hole, const std::array<int, 6>& ids, int y);
     void SketchFrame(int id);
 
     CKxPertainData& m_data;

@@ -20,7 +20,6 @@ namespace
 {
 constexpr int kTextWidth = 440;
 
-
 // A label and a drop-down list of "0" to "9".
 wxChoice* AddCountList(wxWindow* parent, wxFlexGridSizer* grid, const wchar_t* label, int id)
 {
@@ -43,11 +42,10 @@ void EnableWithLabel(wxWindow* window, bool enable)
 
 CKxProjectInfoSheet::CKxProjectInfoSheet(wxWindow* parent) : CKuIconDialog(128u, 320u, parent)
 {
-    CreateDialog(wxString(L"项目信息"));
-    OpenSheetTabs(this, m_pTabs, kIdTabs,
-                  {{[this] { return CreateGeneralPage(); }, L"基本信息"},
-                   {[this] { return CreateSlopePage(); }, L"横坡控制"}});
-    Bind(wxEVT_BUTTON, &CKxProjectInfoSheet::OnOk, this, wxID_OK);
+    OpenTabbedSheet(
+        this, L"项目信息", m_pTabs, kIdTabs,
+        {{[this] { return CreateGeneralPage(); }, L"基本信息"}, {[this] { return CreateSlopePage(); }, L"横坡控制"}},
+        &CKxProjectInfoSheet::OnOk);
 }
 
 CKxProjectInfoSheet::~CKxProjectInfoSheet()

@@ -8,6 +8,9 @@
 #include "LogFont.h"
 #include "WxText.h"
 
+#include <wx/defs.h>
+#include <wx/event.h>
+
 #include <functional>
 #include <initializer_list>
 
@@ -70,3 +73,13 @@ struct SheetTab
 // The sheet's tabs `tabs` (their id given) with the pages in order, the
 // first selected, laid out as LayOutSheetTabs does.
 void OpenSheetTabs(wxDialog* dialog, wxNotebook*& tabs, int id, std::initializer_list<SheetTab> pages);
+// A tabbed sheet: the window made with its caption, its tabs as
+// OpenSheetTabs makes them and its OK button bound to `onOk`.
+template <class Sheet>
+void OpenTabbedSheet(Sheet* sheet, const wchar_t* caption, wxNotebook*& tabs, int id,
+                     std::initializer_list<SheetTab> pages, void (Sheet::*onOk)(wxCommandEvent&))
+{
+    sheet->CreateDialog(wxString(caption));
+    OpenSheetTabs(sheet, tabs, id, pages);
+    sheet->Bind(wxEVT_BUTTON, onOk, sheet, wxID_OK);
+}

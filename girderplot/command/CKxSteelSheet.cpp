@@ -109,6 +109,16 @@ bool CKxSteelSheet::Preamble(bool dimstyle)
     return true;
 }
 
+bool CKxSteelSheet::DrawRowsBelow(const CKmPoint3d& origin, bool dimstyle, double rows,
+                                  int (CKxSteelSheet::*draw)(const CKmPoint3d&))
+{
+    if (!Preamble(dimstyle))
+        return false;
+    CKmPoint3d p = origin;
+    p.y -= rows * RowHeight();
+    return (this->*draw)(p) != 0;
+}
+
 void CKxSteelSheet::HandOver(CKxDocument& generator, double viewScale)
 {
     HandOverFrame(generator);
@@ -119,11 +129,7 @@ void CKxSteelSheet::HandOver(CKxDocument& generator, double viewScale)
 
 bool CKxSteelSheet::Do_LDGJ(const CKmPoint3d& origin)
 {
-    if (!Preamble(false))
-        return false;
-    CKmPoint3d p = origin;
-    p.y -= 5.0 * RowHeight();
-    return DrawCantilever(p) != 0;
+    return DrawRowsBelow(origin, false, 5.0, &CKxSteelSheet::DrawCantilever);
 }
 
 int CKxSteelSheet::DrawCantilever(const CKmPoint3d& origin)
@@ -206,11 +212,7 @@ bool CKxSteelSheet::Do_XJGJ(const CKmPoint3d& origin)
 
 bool CKxSteelSheet::Do_HLDGJ(const CKmPoint3d& origin)
 {
-    if (!Preamble(true))
-        return false;
-    CKmPoint3d p = origin;
-    p.y -= 6.0 * RowHeight();
-    return DrawClosures(p) != 0;
+    return DrawRowsBelow(origin, true, 6.0, &CKxSteelSheet::DrawClosures);
 }
 
 int CKxSteelSheet::DrawClosures(const CKmPoint3d& origin)
@@ -292,11 +294,7 @@ int CKxSteelSheet::DrawSteelMidSpanDiaphragm(const CKmPoint3d& origin)
 
 bool CKxSteelSheet::Do_HLGJ(const CKmPoint3d& origin)
 {
-    if (!Preamble(true))
-        return false;
-    CKmPoint3d p = origin;
-    p.y -= 2.0 * RowHeight();
-    return DrawSteelCrossBeam(p) != 0;
+    return DrawRowsBelow(origin, true, 2.0, &CKxSteelSheet::DrawSteelCrossBeam);
 }
 
 void CKxSteelSheet::HandOverCrossBeam(CKxDrawSteelCrossBeam& generator)
@@ -320,11 +318,7 @@ int CKxSteelSheet::DrawSteelCrossBeam(const CKmPoint3d& origin)
 
 bool CKxSteelSheet::Do_LHGJ(const CKmPoint3d& origin)
 {
-    if (!Preamble(true))
-        return false;
-    CKmPoint3d p = origin;
-    p.y -= 3.0 * RowHeight();
-    return DrawSteelZero(p) != 0;
+    return DrawRowsBelow(origin, true, 3.0, &CKxSteelSheet::DrawSteelZero);
 }
 
 int CKxSteelSheet::DrawSteelZero(const CKmPoint3d& origin)
@@ -349,32 +343,9 @@ int CKxSteelSheet::DrawSteelZero(const CKmPoint3d& origin)
     return 0;
 }
 
-namespace
+template <class Diaphragm, class Zero>
+int CKxSteelSheet::DrawZeroBlock(Zero& zero, const CKmPoint3d& origin)
 {
-int DrawHollowZeroBlock(CKxSteelSheet& sheet, CKxDrawSteelZero1& zero, const CKmPoint3d& origin)
-{
-    zero.m_ContourOrigin = sheet.m_objContour;
-    zero.m_TrigidIndex = 0;
-    // A refusal or a failed D—D has put its own line on the command line.
-    return zero.DrawWorking(origin) ? 1 : 0;
-}
-} // namespace
-
-int CKxSteelSheet::DrawSteelZero1(const CKmPoint3d& origin)
-{
-    CKxDrawSteelZero1 zero;
-    zero.m_BottomClosed = m_bBotSlabClosed;
-    HandOverSheet(zero, m_pDrawScale->m_dSteelSegment);
-    if (!FitScales(zero, m_objContour, KxRebarViewFit::Sheet::ZeroBlock, L"零号块钢筋"))
-        return 0;
-    if (DrawHollowZeroBlock(*this, zero, origin) == 0)
-        return 0;
-    return DrawZeroDiaphragm1(origin);
-}
-
-int CKxSteelSheet::DrawSteelZero2(const CKmPoint3d& origin)
-{
-    CKxDrawSteelZero2 zero;
     HandOverSheet(zero, m_pDrawScale->m_dSteelSegment);
     if (!FitScales(zero, m_objContour, KxRebarViewFit::Sheet::ZeroBlock, L"零号块钢筋"))
         return 0;
@@ -383,19 +354,27 @@ int CKxSteelSheet::DrawSteelZero2(const CKmPoint3d& origin)
     // A refusal or a failed D—D has put its own line on the command line.
     if (!zero.DrawWorking(origin))
         return 0;
-    CKxDrawZeroDiaphragm2 diaphragm;
+    Diaphragm diaphragm;
     return DrawZeroDiaphragm(diaphragm, origin);
+}
+
+int CKxSteelSheet::DrawSteelZero1(const CKmPoint3d& origin)
+{
+    CKxDrawSteelZero1 zero;
+    zero.m_BottomClosed = m_bBotSlabClosed;
+    return DrawZeroBlock<CKxDrawZeroDiaphragm1>(zero, origin);
+}
+
+int CKxSteelSheet::DrawSteelZero2(const CKmPoint3d& origin)
+{
+    CKxDrawSteelZero2 zero;
+    return DrawZeroBlock<CKxDrawZeroDiaphragm2>(zero, origin);
 }
 
 int CKxSteelSheet::DrawSteelZero3(const CKmPoint3d& origin)
 {
     CKxDrawSteelZero1 zero;
-    HandOverSheet(zero, m_pDrawScale->m_dSteelSegment);
-    if (!FitScales(zero, m_objContour, KxRebarViewFit::Sheet::ZeroBlock, L"零号块钢筋"))
-        return 0;
-    if (DrawHollowZeroBlock(*this, zero, origin) == 0)
-        return 0;
-    return DrawZeroDiaphragm1(origin);
+    return DrawZeroBlock<CKxDrawZeroDiaphragm1>(zero, origin);
 }
 
 int CKxSteelSheet::DrawZeroDiaphragm1(const CKmPoint3d& origin)

@@ -139,6 +139,15 @@ protected:
     // viewScale for its elevations and plans, the section scale for its
     // cross-sections.
     void HandOver(CKxDocument& generator, double viewScale);
+    // The preamble, then `draw` `rows` layout rows below the origin: false
+    // when either fails.
+    bool DrawRowsBelow(const CKmPoint3d& origin, bool dimstyle, double rows,
+                       int (CKxSteelSheet::*draw)(const CKmPoint3d&));
+    // A zero-block generator's sheets at the origin, its facades at the
+    // segment scale, then, when they drew, a Diaphragm generator's sheets
+    // one row lower: 1 when both drew, else 0.
+    template <class Diaphragm, class Zero>
+    int DrawZeroBlock(Zero& zero, const CKmPoint3d& origin);
     // Everything a rebar generator draws from: the frame values and view
     // scales, the contour, the rebar settings and this document's set-up.
     template <class Generator>

@@ -1,7 +1,6 @@
 #include "CKxDrawBeamDetail.h"
 #include "KxViewScale.h"
 
-#include "CKxFlangeEndStrip.h"
 
 // The detail has no preview.
 #if GIRDERPLOT_BUILD != GIRDERPLOT_BUILD_GIRDERSCENE
@@ -16,16 +15,6 @@ CKxDrawBeamDetail::CKxDrawBeamDetail() = default;
 
 CKxDrawBeamDetail::~CKxDrawBeamDetail() = default;
 
-void CKxDrawBeamDetail::ScaleData(double dScale)
-{
-    const double factor = 1000.0 / dScale;
-    m_objSection *= factor;
-    m_objStag *= factor;
-    m_objRabet *= factor;
-    m_objDepth *= factor;
-    m_objCast *= factor;
-}
-
 int CKxDrawBeamDetail::DrawDetail(const CKmPoint3d& pt, double dScale)
 {
     if (!KxViewScale::Usable(dScale, L"F-F"))
@@ -34,22 +23,11 @@ int CKxDrawBeamDetail::DrawDetail(const CKmPoint3d& pt, double dScale)
     DrawTitle(pt, L"F-F", dScale);
     // The parts are drawn from a scaled copy and keep their metres.
     CKxDrawBeamDetail scaled(*this);
-    scaled.ScaleData(dScale);
-    const CKxBoxGriderSection& section = scaled.m_objSection;
+    scaled.ScaleParts(dScale);
 
-    CKxFlangeEndStrip strip;
+    CKxFlangeEndStrip strip = scaled.EndStrip();
     strip.width = kStripWidth;
     strip.cut = CKmPoint3d(pt.x + kStripWidth / 2.0, pt.y - 20.0, 0.0);
-    strip.slotWidth = scaled.m_objRabet.m_dStartWidth;
-    strip.slotDepth = scaled.m_objRabet.m_dStartDepth;
-    strip.depth = scaled.m_objDepth.m_dMidHeigh;
-    strip.tip = section.m_dArmEndHeigh;
-    strip.chamfer1 = section.m_dArmChop1Heigh;
-    strip.chamfer2 = section.m_dArmChop2Heigh;
-    strip.thicken = scaled.m_objCast.m_dArmThickenHeigh;
-    strip.constLength = scaled.m_objCast.m_dArmThickenLength;
-    strip.transLength = scaled.m_objCast.m_dArmThickenTransLength;
-    strip.firstChamfer = section.GetArmChopMode() == CKrEnum::ChopTwoStep;
 
     SetCurLayer(CKdEnum::LayerStruct);
     strip.DrawOutline(*this);

@@ -8,17 +8,13 @@
 
 #include "CKdDocument.h"
 
-#include "CKxBeamDepth.h"
-#include "CKxBoxGriderSection.h"
-#include "CKxExpaJointRabet.h"
-#include "CKxLongitudinalStag.h"
-#include "CKxSideSpanCast.h"
+#include "CKxFlangeParts.h"
 
 // The detail has no preview.
 #if GIRDERPLOT_BUILD != GIRDERPLOT_BUILD_GIRDERSCENE
 GIRDERPLOT_BEGIN_NAMESPACE
 
-class CKxDrawBeamDetail : public CKdDocument
+class CKxDrawBeamDetail : public CKdDocument, public CKxFlangeParts
 {
 public:
     CKxDrawBeamDetail();
@@ -28,14 +24,6 @@ public:
     // 1:dScale. Always 1; the parts stay in metres, so every call draws the
     // same detail.
     int DrawDetail(const CKmPoint3d& pt, double dScale);
-    // The five parts times 1000 / dScale, in member order.
-    void ScaleData(double dScale);
-
-    CKxBoxGriderSection m_objSection;
-    CKxLongitudinalStag m_objStag;
-    CKxExpaJointRabet m_objRabet;
-    CKxBeamDepth m_objDepth;
-    CKxSideSpanCast m_objCast;
 };
 
 GIRDERPLOT_END_NAMESPACE

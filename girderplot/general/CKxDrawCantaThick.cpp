@@ -2,7 +2,6 @@
 #include "KxScaleText.h"
 #include "KxViewScale.h"
 
-#include "CKxFlangeEndStrip.h"
 
 #include "CKmStringOperator.h"
 
@@ -17,16 +16,6 @@ std::unique_ptr<CKxDrawCantaThick> CKxDrawCantaThick::CreateObject()
     return std::make_unique<CKxDrawCantaThick>();
 }
 
-void CKxDrawCantaThick::InitScale(double dScale)
-{
-    const double factor = 1000.0 / dScale;
-    m_objSection *= factor;
-    m_objStag *= factor;
-    m_objRabet *= factor;
-    m_objDepth *= factor;
-    m_objCast *= factor;
-}
-
 CKxFlangeEndStrip CKxDrawCantaThick::DrawStrip(const CKmPoint3d& pt, double dScale)
 {
     DrawTitle(pt, L"F-F", KxScaleText(dScale));
@@ -39,25 +28,14 @@ CKxFlangeEndStrip CKxDrawCantaThick::DrawStrip(const CKmPoint3d& pt, double dSca
     // A web root thinner than the first chamfer is drawn at the first chamfer's thickness.
     if (m_objSection.m_dArmChop1Heigh > m_objSection.m_dArmChop2Heigh)
         m_objSection.m_dArmChop2Heigh = m_objSection.m_dArmChop1Heigh;
-    InitScale(dScale);
+    ScaleParts(dScale);
 
-    CKxFlangeEndStrip strip;
-    strip.thicken = m_objCast.m_dArmThickenHeigh;
-    strip.constLength = m_objCast.m_dArmThickenLength;
-    strip.transLength = m_objCast.m_dArmThickenTransLength;
+    CKxFlangeEndStrip strip = EndStrip();
     strip.width = strip.constLength + strip.transLength + 50.0;
     strip.cut = CKmPoint3d(pt.x + strip.width / 2.0, pt.y - 20.0, 0.0);
-    strip.slotWidth = m_objRabet.m_dStartWidth;
-    strip.slotDepth = m_objRabet.m_dStartDepth;
-    strip.depth = m_objDepth.m_dMidHeigh;
-    strip.tip = m_objSection.m_dArmEndHeigh;
-    strip.chamfer1 = m_objSection.m_dArmChop1Heigh;
-    strip.chamfer2 = m_objSection.m_dArmChop2Heigh;
 #if KXPLOT_PREVIEW_BUILD
     // The sketch follows the project's flange: no second chamfer, no third line.
     strip.firstChamfer = m_objContour.m_BoxGriderSection.GetArmChopMode() == CKrEnum::ChopTwoStep;
-#else
-    strip.firstChamfer = m_objSection.GetArmChopMode() == CKrEnum::ChopTwoStep;
 #endif
 
     SetCurLayer(CKdEnum::LayerStruct);

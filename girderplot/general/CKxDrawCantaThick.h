@@ -6,20 +6,15 @@
 #include "CKxDocument.h"
 #include "KxPlotBuild.h"
 
-#include "CKxBeamDepth.h"
-#include "CKxBoxGriderSection.h"
-#include "CKxExpaJointRabet.h"
-#include "CKxLongitudinalStag.h"
+#include "CKxFlangeParts.h"
+
 #include "CKxProjectContour.h"
-#include "CKxSideSpanCast.h"
 
 #include <memory>
 
-class CKxFlangeEndStrip;
-
 GIRDERPLOT_BEGIN_NAMESPACE
 
-class CKxDrawCantaThick : public CKxDocument
+class CKxDrawCantaThick : public CKxDocument, public CKxFlangeParts
 {
 public:
     CKxDrawCantaThick();
@@ -31,16 +26,8 @@ public:
     // library's own labels the thickening "W2", "W3" and "h2" with their
     // symbols for the side-span cast segment page.
     int DrawCantaThick(const CKmPoint3d& pt, double dScale);
-    // The working copies times 1000 / dScale; m_objContour stays.
-    void InitScale(double dScale);
-
-    // Working copies, taken from m_objContour (T-frame 0) by every call.
-    CKxBoxGriderSection m_objSection;
-    CKxLongitudinalStag m_objStag;
-    CKxExpaJointRabet m_objRabet;
-    CKxBeamDepth m_objDepth;
-    CKxSideSpanCast m_objCast;
-    // The project contour in metres, assigned by the caller.
+    // The parts are working copies, taken from m_objContour (T-frame 0) by
+    // every call. The project contour in metres, assigned by the caller.
     CKxProjectContour m_objContour;
 
 private:

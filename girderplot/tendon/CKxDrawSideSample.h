@@ -4,7 +4,7 @@
 // parameter table, and the sheet's, tables' and shapes' titles made from
 // the family's name; CKxDrawSideSampleOf adds a sheet's tendon table and
 // its detail parameters as one record.
-#include "CKxPretensionSample.h"
+#include "CKxPretensionSampleOf.h"
 
 GIRDERPLOT_BEGIN_NAMESPACE
 
@@ -33,37 +33,18 @@ private:
 // A side-span sheet over its tendon table `Sheet` with its detail
 // parameters as one record `P`, each default written once in P.
 template <class P, class Sheet>
-class CKxDrawSideSampleOf : public CKxDrawSideSample
+class CKxDrawSideSampleOf : public CKxPretensionSampleOf<CKxDrawSideSample, P, Sheet>
 {
-public:
-    using Param = P;
-
-    void ParamInit() { m_p = {}; }
-    void ParamCopy(const CKxDrawSideSampleOf& src) { m_p = src.m_p; }
-    void ParamClear() { m_p = P::Cleared(); }
-    virtual void ParamScale(double factor) { m_p.Scale(factor); }
-
-    Sheet* const m_pSheet;
-    P m_p;
-
 protected:
     // `sheet` the family's tendon table in the tendon data.
     CKxDrawSideSampleOf(const wchar_t* code, const wchar_t* family, Sheet CKxPretensionBundle::*sheet)
-        : CKxDrawSideSample(code, family), m_pSheet(&(m_Bundle.*sheet))
+        : CKxPretensionSampleOf<CKxDrawSideSample, P, Sheet>(sheet, code, family)
     {
     }
-    ~CKxDrawSideSampleOf() override { ParamClear(); }
 
-    int GetBundleCount() const override { return m_pSheet->GetSize(); }
-    CKxStrandBundle& GetBundle(int index) override { return m_pSheet->m_aBundle[index]; }
     int GetPlanRow(CKxStrandBundle& bundle, CKxStrandTableRowItem& row) override
     {
         return static_cast<typename Sheet::BundleType&>(bundle).GetStrandRowItemPara(row);
-    }
-    void ResetParam(double factor) override
-    {
-        ParamInit();
-        ParamScale(factor);
     }
 };
 

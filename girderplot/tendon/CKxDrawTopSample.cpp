@@ -8,71 +8,23 @@
 
 GIRDERPLOT_BEGIN_NAMESPACE
 
-CKxDrawTopSample::CKxDrawTopSample() : m_pSheet(&m_Bundle.m_TopStrandSheet)
+CKxDrawTopSample::CKxDrawTopSample() : CKxPretensionSampleOf(&CKxPretensionBundle::m_TopStrandSheet)
 {
     ParamInit();
 }
 
-CKxDrawTopSample::~CKxDrawTopSample()
-{
-    ParamClear();
-}
+CKxDrawTopSample::~CKxDrawTopSample() = default;
 
-void CKxDrawTopSample::ParamInit()
+void CKxTopSampleParam::Scale(double factor)
 {
-    m_dLength = 7.0;
-    m_dDepth = 0.2;
-    m_dOffset = 0.4;
-    m_dRadius = 8.0;
-    m_dAngle = 0.17453292519943295;
-    m_dLead = 1.5;
-    m_dPOffset = 0.4;
-    m_dPRadius = 8.0;
-    m_dPAngle = 0.17453292519943295;
-    m_dPLead = 1.5;
-}
-
-void CKxDrawTopSample::ParamCopy(const CKxDrawTopSample& src)
-{
-    m_dLength = src.m_dLength;
-    m_dDepth = src.m_dDepth;
-    m_dOffset = src.m_dOffset;
-    m_dRadius = src.m_dRadius;
-    m_dAngle = src.m_dAngle;
-    m_dLead = src.m_dLead;
-    m_dPOffset = src.m_dPOffset;
-    m_dPRadius = src.m_dPRadius;
-    m_dPAngle = src.m_dPAngle;
-    m_dPLead = src.m_dPLead;
-}
-
-void CKxDrawTopSample::ParamClear()
-{
-    m_dLength = m_dDepth = m_dOffset = m_dRadius = m_dAngle = 0.0;
-    m_dLead = m_dPOffset = m_dPRadius = m_dPAngle = m_dPLead = 0.0;
-}
-
-void CKxDrawTopSample::ParamScale(double factor)
-{
-    for (double* length : {&m_dLength, &m_dDepth, &m_dOffset, &m_dRadius, &m_dLead, &m_dPOffset, &m_dPRadius,
-                           &m_dPLead})
+    for (double* length :
+         {&m_dLength, &m_dDepth, &m_dOffset, &m_dRadius, &m_dLead, &m_dPOffset, &m_dPRadius, &m_dPLead})
         *length *= factor;
 }
 
-void CKxDrawTopSample::ResetParam(double factor)
+CKxTopSampleParam CKxTopSampleParam::Cleared()
 {
-    ParamInit();
-    ParamScale(factor);
-}
-
-int CKxDrawTopSample::GetBundleCount() const
-{
-    return m_pSheet->GetSize();
-}
-
-CKxStrandBundle& CKxDrawTopSample::GetBundle(int index)
-{
-    return m_pSheet->m_aBundle[index];
+    return {0.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0};
 }
 
 std::vector<CKxPretensionSample::Shape> CKxDrawTopSample::GetShapes()
@@ -93,11 +45,26 @@ double CKxDrawTopSample::Setback() const
 #endif
 }
 
-CString CKxDrawTopSample::GetVLineNum() const { return GetStyleCodes(false, 0); }
-CString CKxDrawTopSample::GetVAntiZNum() const { return GetStyleTitle(false, 1, L"顶板钢束%s竖弯大样"); }
-CString CKxDrawTopSample::GetVDown1BendNum() const { return GetStyleTitle(false, 2, L"顶板钢束%s竖弯大样"); }
-CString CKxDrawTopSample::GetPLineNum() const { return GetStyleCodes(true, 0); }
-CString CKxDrawTopSample::GetPAntiZNum() const { return GetStyleTitle(true, 1, L"顶板钢束%s平弯大样"); }
+CString CKxDrawTopSample::GetVLineNum() const
+{
+    return GetStyleCodes(false, 0);
+}
+CString CKxDrawTopSample::GetVAntiZNum() const
+{
+    return GetStyleTitle(false, 1, L"顶板钢束%s竖弯大样");
+}
+CString CKxDrawTopSample::GetVDown1BendNum() const
+{
+    return GetStyleTitle(false, 2, L"顶板钢束%s竖弯大样");
+}
+CString CKxDrawTopSample::GetPLineNum() const
+{
+    return GetStyleCodes(true, 0);
+}
+CString CKxDrawTopSample::GetPAntiZNum() const
+{
+    return GetStyleTitle(true, 1, L"顶板钢束%s平弯大样");
+}
 
 void CKxDrawTopSample::AddFamilyNotes(CStringArray& lines) const
 {
@@ -112,10 +79,10 @@ void CKxDrawTopSample::DrawVLine(const CKmPoint3d& position)
     CString title;
     title.Format(L"顶板钢束%s竖弯大样", static_cast<const wchar_t*>(GetVLineNum()));
     BeginShape(position, title);
-    const double xl = position.x - m_dLength / 2.0;
-    const double xr = position.x + m_dLength / 2.0;
+    const double xl = position.x - m_p.m_dLength / 2.0;
+    const double xr = position.x + m_p.m_dLength / 2.0;
     const double y0 = position.y - 20.0;
-    const double yt = y0 - m_dDepth;
+    const double yt = y0 - m_p.m_dDepth;
     Layer(CKdEnum::LayerOutline);
     Line(CKmPoint3d(xl, y0, 0.0), CKmPoint3d(xr, y0, 0.0));
     Layer(CKdEnum::LayerAnchor);
@@ -134,18 +101,18 @@ void CKxDrawTopSample::DrawVLine(const CKmPoint3d& position)
 
 KxAntiZ CKxDrawTopSample::AnalyseVAntiZPoint(const CKmPoint3d& start) const
 {
-    const CKmPoint3d q0 = start + CKmVector3d(-m_dLength / 2.0, -(m_dDepth + m_dOffset), 0.0);
-    return MakeAntiZ(q0, m_dLead, m_dAngle, m_dRadius, q0 + CKmVector3d(m_dLength, m_dOffset, 0.0));
+    const CKmPoint3d q0 = start + CKmVector3d(-m_p.m_dLength / 2.0, -(m_p.m_dDepth + m_p.m_dOffset), 0.0);
+    return MakeAntiZ(q0, m_p.m_dLead, m_p.m_dAngle, m_p.m_dRadius, q0 + CKmVector3d(m_p.m_dLength, m_p.m_dOffset, 0.0));
 }
 
 void CKxDrawTopSample::DrawVAntiZ(const CKmPoint3d& position)
 {
     BeginShape(position, GetVAntiZNum());
-    const double xl = position.x - m_dLength / 2.0;
-    const double xr = position.x + m_dLength / 2.0;
+    const double xl = position.x - m_p.m_dLength / 2.0;
+    const double xr = position.x + m_p.m_dLength / 2.0;
     const double y0 = position.y - 20.0;
-    const double yt = y0 - m_dDepth;
-    const double h0 = m_dDepth;
+    const double yt = y0 - m_p.m_dDepth;
+    const double h0 = m_p.m_dDepth;
     const KxAntiZ z = AnalyseVAntiZPoint(CKmPoint3d(position.x, y0, 0.0));
     const CKmPoint3d& q0 = z.start;
     const KxFillet& b1 = z.bend[0];
@@ -162,12 +129,12 @@ void CKxDrawTopSample::DrawVAntiZ(const CKmPoint3d& position)
     // Over the level run, clear of the upper bend's radius label.
     SlabText(CKmPoint3d((b2.second.x + xr) / 2.0, y0, 0.0), L"箱梁顶板顶层");
 
-    Dim(CKmPoint3d(xl, yt, 0.0), CKmPoint3d(xl, yt - m_dOffset, 0.0), 2, -9.0, L"h1");
+    Dim(CKmPoint3d(xl, yt, 0.0), CKmPoint3d(xl, yt - m_p.m_dOffset, 0.0), 2, -9.0, L"h1");
     if constexpr (!KxPlotBuild::kPreview)
     {
         CKdContinueDimInfo info;
         Chain({CKmPoint3d(xl, y0, 0.0), CKmPoint3d(xl, yt, 0.0), CKmPoint3d(xl, yt - d, 0.0),
-               CKmPoint3d(xl, yt - d - m, 0.0), CKmPoint3d(xl, yt - m_dOffset, 0.0)},
+               CKmPoint3d(xl, yt - d - m, 0.0), CKmPoint3d(xl, yt - m_p.m_dOffset, 0.0)},
               2, 0.0, -4.0, info, {L"h0", L"h2", L"h3", L"h2"});
     }
     Dim(CKmPoint3d(xr, y0, 0.0), CKmPoint3d(xr, yt, 0.0), 2, 4.0, L"h0");
@@ -185,8 +152,7 @@ void CKxDrawTopSample::DrawVAntiZ(const CKmPoint3d& position)
                 CKmPoint3d(z.end.x, yb, 0.0)},
                1, -4.0, {L"L1", L"L2", L"L3"});
         std::vector<CKmPoint3d> upper;
-        for (const CKmPoint3d* p :
-             {&q0, &b1.first, &b1.vertex, &b1.second, &b2.first, &b2.vertex, &b2.second, &z.end})
+        for (const CKmPoint3d* p : {&q0, &b1.first, &b1.vertex, &b1.second, &b2.first, &b2.vertex, &b2.second, &z.end})
             upper.emplace_back(p->x, yu, 0.0);
         DimRow(upper, 1, 4.0, {L"L4", L"L5", L"L6", L"L7", L"L6", L"L5", L"L8"});
     }
@@ -202,29 +168,29 @@ void CKxDrawTopSample::DrawVAntiZ(const CKmPoint3d& position)
 
 void CKxDrawTopSample::DrawVDown1Bend(const CKmPoint3d& position)
 {
-    DrawCantileverDown1Bend(position, GetVDown1BendNum(), m_dLength, m_dDepth, m_dOffset, m_dRadius, m_dAngle,
-                            Setback(), false, true);
+    DrawCantileverDown1Bend(position, GetVDown1BendNum(), m_p.m_dLength, m_p.m_dDepth, m_p.m_dOffset, m_p.m_dRadius,
+                            m_p.m_dAngle, Setback(), false, true);
 }
 
 void CKxDrawTopSample::DrawPLine(const CKmPoint3d& position)
 {
     CString title;
     title.Format(L"顶板钢束%s平弯大样", static_cast<const wchar_t*>(GetPLineNum()));
-    DrawStraightPlan(position, title, m_dLength, Setback(), L"桥墩中心线");
+    DrawStraightPlan(position, title, m_p.m_dLength, Setback(), L"桥墩中心线");
 }
 
 KxAntiZ CKxDrawTopSample::AnalysePAntiZPoint(const CKmPoint3d& start) const
 {
     const double k = DrawnReserve(Setback());
-    const CKmPoint3d q0 = start + CKmVector3d(-m_dLength / 2.0 + k, 0.0, 0.0);
-    return MakeAntiZ(q0, m_dPLead, m_dPAngle, m_dPRadius, q0 + CKmVector3d(m_dLength - k, m_dPOffset, 0.0));
+    const CKmPoint3d q0 = start + CKmVector3d(-m_p.m_dLength / 2.0 + k, 0.0, 0.0);
+    return MakeAntiZ(q0, m_p.m_dPLead, m_p.m_dPAngle, m_p.m_dPRadius,
+                     q0 + CKmVector3d(m_p.m_dLength - k, m_p.m_dPOffset, 0.0));
 }
 
 void CKxDrawTopSample::DrawPAntiZ(const CKmPoint3d& position)
 {
     const AntiZLabels labels{L"R2", L"h4", {L"h5", L"h6"}, L"桥墩中心线", 10.5, {9, 10, 11}, 12, 16, L"b°"};
-    DrawAntiZPlan(position, GetPAntiZNum(),
-                  AnalysePAntiZPoint(CKmPoint3d(position.x, position.y - 40.0, 0.0)), labels);
+    DrawAntiZPlan(position, GetPAntiZNum(), AnalysePAntiZPoint(CKmPoint3d(position.x, position.y - 40.0, 0.0)), labels);
 }
 
 GIRDERPLOT_END_NAMESPACE

@@ -5,13 +5,33 @@
 // drawn from the ten detail parameters below (metres and radians until
 // DrawWorking scales the lengths by f) and the first tendon's anchor
 // setback k.
-#include "CKxPretensionSample.h"
+#include "CKxPretensionSampleOf.h"
 
 class CKxTopStrandSheet;
 
 GIRDERPLOT_BEGIN_NAMESPACE
 
-class CKxDrawTopSample : public CKxPretensionSample
+// The detail parameters of the cantilever top-slab sheet.
+struct CKxTopSampleParam
+{
+    double m_dLength = 7.0;                 // L, segment boundary to pier centre line
+    double m_dDepth = 0.2;                  // h0, level run below the slab top
+    double m_dOffset = 0.4;                 // a, anchor below the level run
+    double m_dRadius = 8.0;                 // R, elevation bends
+    double m_dAngle = 0.17453292519943295;  // t, elevation incline
+    double m_dLead = 1.5;                   // s, anti-Z elevation lead
+    double m_dPOffset = 0.4;                // b, plan shift
+    double m_dPRadius = 8.0;                // R2
+    double m_dPAngle = 0.17453292519943295; // u
+    double m_dPLead = 1.5;                  // s2
+
+    // The eight lengths times the factor; the two angles stay.
+    void Scale(double factor);
+    // Every parameter 0.
+    static CKxTopSampleParam Cleared();
+};
+
+class CKxDrawTopSample : public CKxPretensionSampleOf<CKxPretensionSample, CKxTopSampleParam, CKxTopStrandSheet>
 {
 public:
     enum ShapeId
@@ -25,12 +45,6 @@ public:
 
     CKxDrawTopSample();
     ~CKxDrawTopSample() override;
-
-    void ParamInit();
-    void ParamCopy(const CKxDrawTopSample& src);
-    void ParamClear();
-    // The eight lengths (not the angles) times the factor.
-    virtual void ParamScale(double factor);
 
     void DrawVLine(const CKmPoint3d& position);
     void DrawVAntiZ(const CKmPoint3d& position);
@@ -47,27 +61,12 @@ public:
     CString GetPLineNum() const;
     CString GetPAntiZNum() const;
 
-    CKxTopStrandSheet* const m_pSheet;
-    double m_dLength = 7.0;   // L, segment boundary to pier centre line
-    double m_dDepth = 0.2;    // h0, level run below the slab top
-    double m_dOffset = 0.4;   // a, anchor below the level run
-    double m_dRadius = 8.0;   // R, elevation bends
-    double m_dAngle = 0.17453292519943295; // t, elevation incline
-    double m_dLead = 1.5;     // s, anti-Z elevation lead
-    double m_dPOffset = 0.4;  // b, plan shift
-    double m_dPRadius = 8.0;  // R2
-    double m_dPAngle = 0.17453292519943295; // u
-    double m_dPLead = 1.5;    // s2
-
 protected:
-    int GetBundleCount() const override;
-    CKxStrandBundle& GetBundle(int index) override;
     CString GetCode() const override { return L"T"; }
     CString GetSheetName() const override { return L"顶板钢束大样"; }
     std::vector<Shape> GetShapes() override;
     bool GetTwoColumns() const override { return true; }
     CString GetTableTitle(int) const override { return L"顶板钢束参数表"; }
-    void ResetParam(double factor) override;
     void AddFamilyNotes(CStringArray& lines) const override;
 
 private:

@@ -8,59 +8,22 @@
 
 GIRDERPLOT_BEGIN_NAMESPACE
 
-CKxDrawWebSample::CKxDrawWebSample() : m_pSheet(&m_Bundle.m_WebStrandSheet)
+CKxDrawWebSample::CKxDrawWebSample() : CKxPretensionSampleOf(&CKxPretensionBundle::m_WebStrandSheet)
 {
     ParamInit();
 }
 
-CKxDrawWebSample::~CKxDrawWebSample()
-{
-    ParamClear();
-}
+CKxDrawWebSample::~CKxDrawWebSample() = default;
 
-void CKxDrawWebSample::ParamInit()
-{
-    m_dWidth = 7.0;
-    m_dDepth = 0.2;
-    m_dDrop = 0.4;
-    m_dRadius = 8.0;
-    m_dAngle = 0.17453292519943295;
-}
-
-void CKxDrawWebSample::ParamCopy(const CKxDrawWebSample& src)
-{
-    m_dWidth = src.m_dWidth;
-    m_dDepth = src.m_dDepth;
-    m_dDrop = src.m_dDrop;
-    m_dRadius = src.m_dRadius;
-    m_dAngle = src.m_dAngle;
-}
-
-void CKxDrawWebSample::ParamClear()
-{
-    m_dWidth = m_dDepth = m_dDrop = m_dRadius = m_dAngle = 0.0;
-}
-
-void CKxDrawWebSample::ParamScale(double factor)
+void CKxWebSampleParam::Scale(double factor)
 {
     for (double* length : {&m_dWidth, &m_dDepth, &m_dDrop, &m_dRadius})
         *length *= factor;
 }
 
-void CKxDrawWebSample::ResetParam(double factor)
+CKxWebSampleParam CKxWebSampleParam::Cleared()
 {
-    ParamInit();
-    ParamScale(factor);
-}
-
-int CKxDrawWebSample::GetBundleCount() const
-{
-    return m_pSheet->GetSize();
-}
-
-CKxStrandBundle& CKxDrawWebSample::GetBundle(int index)
-{
-    return m_pSheet->m_aBundle[index];
+    return {0.0, 0.0, 0.0, 0.0, 0.0};
 }
 
 std::vector<CKxPretensionSample::Shape> CKxDrawWebSample::GetShapes()
@@ -79,9 +42,18 @@ double CKxDrawWebSample::Reserved() const
 #endif
 }
 
-CString CKxDrawWebSample::GetVDown1BendNum() const { return GetStyleTitle(false, 2, L"腹板钢束%s竖弯大样"); }
-CString CKxDrawWebSample::GetVSideDown1BendNum() const { return GetStyleTitle(false, 4, L"腹板钢束%s竖弯大样"); }
-CString CKxDrawWebSample::GetPLineNum() const { return GetStyleCodes(true, 0); }
+CString CKxDrawWebSample::GetVDown1BendNum() const
+{
+    return GetStyleTitle(false, 2, L"腹板钢束%s竖弯大样");
+}
+CString CKxDrawWebSample::GetVSideDown1BendNum() const
+{
+    return GetStyleTitle(false, 4, L"腹板钢束%s竖弯大样");
+}
+CString CKxDrawWebSample::GetPLineNum() const
+{
+    return GetStyleCodes(true, 0);
+}
 
 void CKxDrawWebSample::AddFamilyNotes(CStringArray& lines) const
 {
@@ -97,25 +69,25 @@ void CKxDrawWebSample::AddLaterNotes(CStringArray& lines) const
 
 void CKxDrawWebSample::DrawVDown1Bend(const CKmPoint3d& position)
 {
-    DrawCantileverDown1Bend(position, GetVDown1BendNum(), m_dWidth, m_dDepth, m_dDrop, m_dRadius, m_dAngle,
-                            Reserved(), true, false);
+    DrawCantileverDown1Bend(position, GetVDown1BendNum(), m_p.m_dWidth, m_p.m_dDepth, m_p.m_dDrop, m_p.m_dRadius,
+                            m_p.m_dAngle, Reserved(), true, false);
 }
 
 void CKxDrawWebSample::DrawVSideDown1Bend(const CKmPoint3d& position)
 {
     BeginShape(position, GetVSideDown1BendNum());
     const double e = DrawnReserve(Reserved());
-    const double r = m_dRadius;
-    const double a = m_dAngle;
+    const double r = m_p.m_dRadius;
+    const double a = m_p.m_dAngle;
     const double yt = position.y - 30.0;
-    const double xp = position.x + m_dWidth / 2.0;
-    const double xa = position.x - m_dWidth / 2.0 + e;
-    const double v = m_dDepth - (r / std::cos(a) - r);
+    const double xp = position.x + m_p.m_dWidth / 2.0;
+    const double xa = position.x - m_p.m_dWidth / 2.0 + e;
+    const double v = m_p.m_dDepth - (r / std::cos(a) - r);
     const CKmPoint3d x(xp, yt - v, 0.0);
-    const CKmPoint3d s0(xa, x.y - (m_dWidth - e) * std::tan(a), 0.0);
-    const CKmPoint3d m(xp, yt - m_dDepth, 0.0);
-    const CKmPoint3d c(xp, yt - m_dDepth - r, 0.0);
-    const CKmPoint3d s1(xp - r * std::sin(a), yt - m_dDepth - r + r * std::cos(a), 0.0);
+    const CKmPoint3d s0(xa, x.y - (m_p.m_dWidth - e) * std::tan(a), 0.0);
+    const CKmPoint3d m(xp, yt - m_p.m_dDepth, 0.0);
+    const CKmPoint3d c(xp, yt - m_p.m_dDepth - r, 0.0);
+    const CKmPoint3d s1(xp - r * std::sin(a), yt - m_p.m_dDepth - r + r * std::cos(a), 0.0);
 
     Layer(CKdEnum::LayerOutline);
     Line(CKmPoint3d(xa, yt, 0.0), CKmPoint3d(xp, yt, 0.0));
@@ -137,7 +109,7 @@ void CKxDrawWebSample::DrawVSideDown1Bend(const CKmPoint3d& position)
 
     if constexpr (!KxPlotBuild::kPreview)
     {
-        Dim(s0, CKmPoint3d(s0.x, yt - m_dDepth, 0.0), 2, -9.0, L"h1");
+        Dim(s0, CKmPoint3d(s0.x, yt - m_p.m_dDepth, 0.0), 2, -9.0, L"h1");
         CKdContinueDimInfo info;
         Chain({CKmPoint3d(xa, yt, 0.0), m, s1, s0}, 2, 0.0, -4.0, info, {L"h0", L"h2", L"h3"});
     }
@@ -161,7 +133,7 @@ void CKxDrawWebSample::DrawPLine(const CKmPoint3d& position)
 {
     CString title;
     title.Format(L"腹板钢束%s平弯大样", static_cast<const wchar_t*>(GetPLineNum()));
-    DrawStraightPlan(position, title, m_dWidth, Reserved(), L"桥墩中心线");
+    DrawStraightPlan(position, title, m_p.m_dWidth, Reserved(), L"桥墩中心线");
 }
 
 GIRDERPLOT_END_NAMESPACE

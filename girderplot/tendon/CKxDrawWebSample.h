@@ -4,13 +4,28 @@
 // straight plan, two blocks a row, one parameter table. Drawn from the five
 // detail parameters and the first tendon's reserved length e (segment
 // boundary to anchor).
-#include "CKxPretensionSample.h"
+#include "CKxPretensionSampleOf.h"
 
 class CKxWebStrandSheet;
 
 GIRDERPLOT_BEGIN_NAMESPACE
 
-class CKxDrawWebSample : public CKxPretensionSample
+// The detail parameters of the cantilever web sheet.
+struct CKxWebSampleParam
+{
+    double m_dWidth = 7.0;  // W, segment boundary to pier centre line
+    double m_dDepth = 0.2;  // A, level run below the slab top (h0)
+    double m_dDrop = 0.4;   // B, anchor below the level run (h1)
+    double m_dRadius = 8.0; // R
+    double m_dAngle = 0.17453292519943295;
+
+    // W, A, B and R times the factor; the angle stays.
+    void Scale(double factor);
+    // Every parameter 0.
+    static CKxWebSampleParam Cleared();
+};
+
+class CKxDrawWebSample : public CKxPretensionSampleOf<CKxPretensionSample, CKxWebSampleParam, CKxWebStrandSheet>
 {
 public:
     enum ShapeId
@@ -23,12 +38,6 @@ public:
     CKxDrawWebSample();
     ~CKxDrawWebSample() override;
 
-    void ParamInit();
-    void ParamCopy(const CKxDrawWebSample& src);
-    void ParamClear();
-    // W, A, B and R times the factor; the angle stays.
-    virtual void ParamScale(double factor);
-
     void DrawVDown1Bend(const CKmPoint3d& position);
     void DrawVSideDown1Bend(const CKmPoint3d& position);
     void DrawPLine(const CKmPoint3d& position);
@@ -37,22 +46,12 @@ public:
     CString GetVSideDown1BendNum() const;
     CString GetPLineNum() const;
 
-    CKxWebStrandSheet* const m_pSheet;
-    double m_dWidth = 7.0;  // W, segment boundary to pier centre line
-    double m_dDepth = 0.2;  // A, level run below the slab top (h0)
-    double m_dDrop = 0.4;   // B, anchor below the level run (h1)
-    double m_dRadius = 8.0; // R
-    double m_dAngle = 0.17453292519943295;
-
 protected:
-    int GetBundleCount() const override;
-    CKxStrandBundle& GetBundle(int index) override;
     CString GetCode() const override { return L"F"; }
     CString GetSheetName() const override { return L"腹板钢束大样"; }
     std::vector<Shape> GetShapes() override;
     bool GetTwoColumns() const override { return true; }
     CString GetTableTitle(int) const override { return L"腹板钢束参数表"; }
-    void ResetParam(double factor) override;
     void AddFamilyNotes(CStringArray& lines) const override;
     void AddLaterNotes(CStringArray& lines) const override;
 

@@ -65,6 +65,7 @@ public:
     CKmPoint3d m_ptPlanLongA[kPlanRows][4];
 
 private:
+    friend class CKxZeroBlockSheet; // DrawHalfPlan
     // The plan's values in plan units.
     struct PlanValues;
     PlanValues PlanData(const CKmPoint3d& origin) const;

@@ -104,18 +104,12 @@ CKxDrawSteelZero1::PlanValues CKxDrawSteelZero1::PlanData(const CKmPoint3d& O) c
 
 int CKxDrawSteelZero1::DrawPlan(const CKmPoint3d& pt)
 {
-    const CKmPoint3d p = At(pt.x - m_dFrameWidth / 5.0, pt.y);
-    [[maybe_unused]] const double s1 = BeginView(p, L"半C-C", KxPlot::kPlanView);
 #if KXPLOT_PREVIEW_BUILD
+    const CKmPoint3d p = At(pt.x - m_dFrameWidth / 5.0, pt.y);
+    BeginView(p, L"半C-C", KxPlot::kPlanView);
     DrawPlanOuterFrame(At(p.x, pt.y - 15.0));
 #else
-    const PlanValues v = PlanData(At(p.x, pt.y - 15.0));
-    DrawPlanOuterFrame(v);
-    DrawPlanLongitudinal(v);
-    DrawPlanStirrup(v);
-    DrawPlanAuxiliary(v);
-    SetCurDimstyle(s1);
-    DimPlan(v);
+    DrawHalfPlan(*this, pt, 15.0);
 #endif
     return 0;
 }

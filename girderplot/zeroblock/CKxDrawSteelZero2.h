@@ -86,6 +86,7 @@ public:
     double m_dPageBottom = -std::numeric_limits<double>::infinity();
 
 private:
+    friend class CKxZeroBlockSheet; // DrawHalfPlan
     // Draws a column of details (`column` takes the step between rows and
     // returns its last row's height) with the step closed up where the last
     // row would come nearer than a text to the page's bottom.

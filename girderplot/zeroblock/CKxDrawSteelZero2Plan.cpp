@@ -82,15 +82,7 @@ CKxDrawSteelZero2::PlanValues CKxDrawSteelZero2::PlanData(const CKmPoint3d& O) c
 
 int CKxDrawSteelZero2::DrawPlan(const CKmPoint3d& pt)
 {
-    const CKmPoint3d T = pt - CKmVector3d(m_dFrameWidth / 5.0, 0.0, 0.0);
-    const double s1 = BeginView(T, L"半C-C", KxPlot::kPlanView);
-    const PlanValues v = PlanData(T - CKmVector3d(0.0, 10.0, 0.0));
-    DrawPlanOuterFrame(v);
-    DrawPlanLongitudinal(v);
-    DrawPlanStirrup(v);
-    DrawPlanAuxiliary(v);
-    SetCurDimstyle(s1);
-    DimPlan(v);
+    DrawHalfPlan(*this, pt, 10.0);
     return 0;
 }
 

@@ -13,6 +13,7 @@
 // in metres.
 #include "CKxRebarSheet.h"
 #include "KxPlotBuild.h"
+#include "KxPlotConstants.h"
 
 #include "CKxProjectContour.h"
 
@@ -260,6 +261,22 @@ protected:
         double eIn = 0.0, eOut = 0.0;
     };
     PlanSteel PlanSteelValues() const;
+    // A sheet's half plan 半C-C, its title W/5 left of pt, from its plan
+    // values at the point `drop` under the title: outline, web-face bars,
+    // stirrups, erection bars, then the dimensions at the plan's scale.
+    template <class Sheet>
+    static void DrawHalfPlan(Sheet& sheet, const CKmPoint3d& pt, double drop)
+    {
+        const CKmPoint3d title(pt.x - sheet.m_dFrameWidth / 5.0, pt.y, 0.0);
+        const double scale = sheet.BeginView(title, L"半C-C", KxPlot::kPlanView);
+        const auto v = sheet.PlanData(CKmPoint3d(title.x, pt.y - drop, 0.0));
+        sheet.DrawPlanOuterFrame(v);
+        sheet.DrawPlanLongitudinal(v);
+        sheet.DrawPlanStirrup(v);
+        sheet.DrawPlanAuxiliary(v);
+        sheet.SetCurDimstyle(scale);
+        sheet.DimPlan(v);
+    }
     // A mark's outer diameter, 0 for a missing slot.
     double OutDiam(int slot) const;
     // B-B's lengths (facade units) and its corners from the title's

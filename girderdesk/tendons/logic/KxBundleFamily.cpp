@@ -7,7 +7,10 @@
 #include "CKxTopBundle.h"
 #include "CKxWebBundle.h"
 
+#include <cstddef>
 #include <cwchar>
+#include <type_traits>
+#include <utility>
 
 namespace
 {
@@ -25,31 +28,39 @@ std::unique_ptr<CKxStrandBundle> Copy(const CKxStrandBundle& bundle)
     return std::make_unique<Bundle>(static_cast<const Bundle&>(bundle));
 }
 
-// Accessor pairs, values in argument order.
-void GetVLine(const CKxStrandBundle& b, double* v)
+// The number of values a bundle's getter or setter takes.
+template <class Method>
+struct ValueCount;
+template <class... A>
+struct ValueCount<int (CKxStrandBundle::*)(A...) const> : std::integral_constant<std::size_t, sizeof...(A)>
 {
-    b.GetVParamLine(v[0]);
-}
-void SetVLine(CKxStrandBundle& b, const double* v)
+};
+template <class... A>
+struct ValueCount<int (CKxStrandBundle::*)(A...)> : std::integral_constant<std::size_t, sizeof...(A)>
 {
-    b.SetVParamLine(v[0]);
-}
-void GetVAntiZ(const CKxStrandBundle& b, double* v)
+};
+
+// A shape's values, in argument order, through the bundle's getter and
+// setter.
+template <auto Getter>
+void Get(const CKxStrandBundle& b, double* v)
 {
-    b.GetVParamAntiZ(v[0], v[1], v[2], v[3], v[4]);
+    [&]<std::size_t... I>(std::index_sequence<I...>)
+    {
+        (b.*Getter)(v[I]...);
+    }
+    (std::make_index_sequence<ValueCount<decltype(Getter)>::value>{});
 }
-void SetVAntiZ(CKxStrandBundle& b, const double* v)
+template <auto Setter>
+void Set(CKxStrandBundle& b, const double* v)
 {
-    b.SetVParamAntiZ(v[0], v[1], v[2], v[3], v[4]);
+    [&]<std::size_t... I>(std::index_sequence<I...>)
+    {
+        (b.*Setter)(v[I]...);
+    }
+    (std::make_index_sequence<ValueCount<decltype(Setter)>::value>{});
 }
-void GetVDown1(const CKxStrandBundle& b, double* v)
-{
-    b.GetVParamDown1Bend(v[0], v[1], v[2], v[3]);
-}
-void SetVDown1(CKxStrandBundle& b, const double* v)
-{
-    b.SetVParamDown1Bend(v[0], v[1], v[2], v[3]);
-}
+
 // The mid-span top tendon shows no h0: written as 0.0.
 void GetVDown1NoH0(const CKxStrandBundle& b, double* v)
 {
@@ -60,79 +71,6 @@ void SetVDown1NoH0(CKxStrandBundle& b, const double* v)
 {
     b.SetVParamDown1Bend(0.0, v[0], v[1], v[2]);
 }
-void GetVUp1(const CKxStrandBundle& b, double* v)
-{
-    b.GetVParamUpward1Bend(v[0], v[1], v[2]);
-}
-void SetVUp1(CKxStrandBundle& b, const double* v)
-{
-    b.SetVParamUpward1Bend(v[0], v[1], v[2]);
-}
-void GetVSideDown1(const CKxStrandBundle& b, double* v)
-{
-    b.GetVParamSideDown1Bend(v[0], v[1], v[2]);
-}
-void SetVSideDown1(CKxStrandBundle& b, const double* v)
-{
-    b.SetVParamSideDown1Bend(v[0], v[1], v[2]);
-}
-void GetVDown2(const CKxStrandBundle& b, double* v)
-{
-    b.GetVParamDown2Bend(v[0], v[1], v[2], v[3], v[4], v[5]);
-}
-void SetVDown2(CKxStrandBundle& b, const double* v)
-{
-    b.SetVParamDown2Bend(v[0], v[1], v[2], v[3], v[4], v[5]);
-}
-void GetVUp2(const CKxStrandBundle& b, double* v)
-{
-    b.GetVParamUpward2Bend(v[0], v[1], v[2], v[3], v[4], v[5], v[6]);
-}
-void SetVUp2(CKxStrandBundle& b, const double* v)
-{
-    b.SetVParamUpward2Bend(v[0], v[1], v[2], v[3], v[4], v[5], v[6]);
-}
-void GetPLine(const CKxStrandBundle& b, double* v)
-{
-    b.GetPParamLine(v[0]);
-}
-void SetPLine(CKxStrandBundle& b, const double* v)
-{
-    b.SetPParamLine(v[0]);
-}
-void GetPAntiZR(const CKxStrandBundle& b, double* v)
-{
-    b.GetPParamAntiZR(v[0], v[1], v[2], v[3], v[4]);
-}
-void SetPAntiZR(CKxStrandBundle& b, const double* v)
-{
-    b.SetPParamAntiZR(v[0], v[1], v[2], v[3], v[4]);
-}
-void GetPAntiZL(const CKxStrandBundle& b, double* v)
-{
-    b.GetPParamAntiZL(v[0], v[1], v[2], v[3], v[4]);
-}
-void SetPAntiZL(CKxStrandBundle& b, const double* v)
-{
-    b.SetPParamAntiZL(v[0], v[1], v[2], v[3], v[4]);
-}
-void GetPTwoBend(const CKxStrandBundle& b, double* v)
-{
-    b.GetPParamTwoBend(v[0], v[1], v[2], v[3], v[4], v[5], v[6], v[7], v[8]);
-}
-void SetPTwoBend(CKxStrandBundle& b, const double* v)
-{
-    b.SetPParamTwoBend(v[0], v[1], v[2], v[3], v[4], v[5], v[6], v[7], v[8]);
-}
-void GetPStep(const CKxStrandBundle& b, double* v)
-{
-    b.GetPParamStepBend(v[0], v[1], v[2], v[3], v[4], v[5], v[6], v[7], v[8]);
-}
-void SetPStep(CKxStrandBundle& b, const double* v)
-{
-    b.SetPParamStepBend(v[0], v[1], v[2], v[3], v[4], v[5], v[6], v[7], v[8]);
-}
-
 std::vector<CString> Texts(std::initializer_list<const wchar_t*> texts)
 {
     std::vector<CString> out;
@@ -143,6 +81,7 @@ std::vector<CString> Texts(std::initializer_list<const wchar_t*> texts)
 
 std::vector<KxBundleFamily> BuildFamilies()
 {
+    using B = CKxStrandBundle;
     const auto fiveParams = Texts({L"h0", L"h1", L"R1", L"a°", L"L1"});
     const auto nineParams = Texts({L"h0", L"h1", L"R1", L"a°", L"L1", L"h2", L"R2", L"b°", L"L2"});
     std::vector<KxBundleFamily> families(6);
@@ -152,11 +91,11 @@ std::vector<KxBundleFamily> BuildFamilies()
     top.title = top.worksheet = L"悬浇顶板束";
     top.vertParams = fiveParams;
     top.planParams = fiveParams;
-    top.vertShapes = {{0, {0}, {1, 2, 3, 4}, false, GetVLine, SetVLine},
-                      {1, {0, 1, 2, 3, 4}, {}, false, GetVAntiZ, SetVAntiZ},
-                      {2, {0, 1, 2, 3}, {4}, false, GetVDown1, SetVDown1}};
-    top.planShapes = {{0, {0}, {1, 2, 3, 4}, false, GetPLine, SetPLine},
-                      {1, {0, 1, 2, 3, 4}, {}, false, GetPAntiZR, SetPAntiZR}};
+    top.vertShapes = {{0, {0}, {1, 2, 3, 4}, false, Get<&B::GetVParamLine>, Set<&B::SetVParamLine>},
+                      {1, {0, 1, 2, 3, 4}, {}, false, Get<&B::GetVParamAntiZ>, Set<&B::SetVParamAntiZ>},
+                      {2, {0, 1, 2, 3}, {4}, false, Get<&B::GetVParamDown1Bend>, Set<&B::SetVParamDown1Bend>}};
+    top.planShapes = {{0, {0}, {1, 2, 3, 4}, false, Get<&B::GetPParamLine>, Set<&B::SetPParamLine>},
+                      {1, {0, 1, 2, 3, 4}, {}, false, Get<&B::GetPParamAntiZR>, Set<&B::SetPParamAntiZR>}};
     top.create = Create<CKxTopBundle>;
     top.copy = Copy<CKxTopBundle>;
 
@@ -166,9 +105,9 @@ std::vector<KxBundleFamily> BuildFamilies()
     web.columnWidth = 80;
     web.vertParams = Texts({L"h0", L"h1", L"R1", L"a°"});
     web.planParams = Texts({L"h0"});
-    web.vertShapes = {{2, {0, 1, 2, 3}, {}, false, GetVDown1, SetVDown1},
-                      {4, {0, 2, 3}, {1}, false, GetVSideDown1, SetVSideDown1}};
-    web.planShapes = {{0, {0}, {}, false, GetPLine, SetPLine}};
+    web.vertShapes = {{2, {0, 1, 2, 3}, {}, false, Get<&B::GetVParamDown1Bend>, Set<&B::SetVParamDown1Bend>},
+                      {4, {0, 2, 3}, {1}, false, Get<&B::GetVParamSideDown1Bend>, Set<&B::SetVParamSideDown1Bend>}};
+    web.planShapes = {{0, {0}, {}, false, Get<&B::GetPParamLine>, Set<&B::SetPParamLine>}};
     web.create = Create<CKxWebBundle>;
     web.copy = Copy<CKxWebBundle>;
 
@@ -178,10 +117,11 @@ std::vector<KxBundleFamily> BuildFamilies()
     sideT.worksheet = L"边跨顶板束";
     sideT.vertParams = Texts({L"h1", L"R1", L"a°", L"h2", L"R2", L"b°"});
     sideT.planParams = nineParams;
-    sideT.vertShapes = {{5, {0, 1, 2, 3, 4, 5}, {}, false, GetVDown2, SetVDown2}};
-    sideT.planShapes = {{0, {0}, {1, 2, 3, 4, 5, 6, 7, 8}, false, GetPLine, SetPLine},
-                        {1, {0, 1, 2, 3, 4}, {5, 6, 7, 8}, false, GetPAntiZR, SetPAntiZR},
-                        {2, {0, 1, 2, 3, 4, 5, 6, 7, 8}, {}, false, GetPTwoBend, SetPTwoBend}};
+    sideT.vertShapes = {{5, {0, 1, 2, 3, 4, 5}, {}, false, Get<&B::GetVParamDown2Bend>, Set<&B::SetVParamDown2Bend>}};
+    sideT.planShapes = {
+        {0, {0}, {1, 2, 3, 4, 5, 6, 7, 8}, false, Get<&B::GetPParamLine>, Set<&B::SetPParamLine>},
+        {1, {0, 1, 2, 3, 4}, {5, 6, 7, 8}, false, Get<&B::GetPParamAntiZR>, Set<&B::SetPParamAntiZR>},
+        {2, {0, 1, 2, 3, 4, 5, 6, 7, 8}, {}, false, Get<&B::GetPParamTwoBend>, Set<&B::SetPParamTwoBend>}};
     sideT.create = Create<CKxSideTBundle>;
     sideT.copy = Copy<CKxSideTBundle>;
 
@@ -191,10 +131,12 @@ std::vector<KxBundleFamily> BuildFamilies()
     sideB.worksheet = L"边跨底板束";
     sideB.vertParams = Texts({L"L0", L"h1", L"R1", L"a°", L"h2", L"R2", L"b°"});
     sideB.planParams = nineParams;
-    sideB.vertShapes = {{6, {0, 1, 2, 3, 4, 5, 6}, {}, false, GetVUp2, SetVUp2}};
-    sideB.planShapes = {{1, {0, 1, 2, 3, 4}, {5, 6, 7, 8}, false, GetPAntiZR, SetPAntiZR},
-                        {3, {0, 1, 2, 3, 4, 5, 6, 7, 8}, {}, false, GetPStep, SetPStep},
-                        {4, {0, 5, 6, 7, 8}, {1, 2, 3, 4}, false, GetPAntiZL, SetPAntiZL}};
+    sideB.vertShapes = {
+        {6, {0, 1, 2, 3, 4, 5, 6}, {}, false, Get<&B::GetVParamUpward2Bend>, Set<&B::SetVParamUpward2Bend>}};
+    sideB.planShapes = {
+        {1, {0, 1, 2, 3, 4}, {5, 6, 7, 8}, false, Get<&B::GetPParamAntiZR>, Set<&B::SetPParamAntiZR>},
+        {3, {0, 1, 2, 3, 4, 5, 6, 7, 8}, {}, false, Get<&B::GetPParamStepBend>, Set<&B::SetPParamStepBend>},
+        {4, {0, 5, 6, 7, 8}, {1, 2, 3, 4}, false, Get<&B::GetPParamAntiZL>, Set<&B::SetPParamAntiZL>}};
     sideB.create = Create<CKxSideBBundle>;
     sideB.copy = Copy<CKxSideBBundle>;
 
@@ -205,7 +147,7 @@ std::vector<KxBundleFamily> BuildFamilies()
     midT.vertParams = Texts({L"h1", L"R1", L"a°"});
     midT.planParams = Texts({L"h0"});
     midT.vertShapes = {{2, {0, 1, 2}, {}, false, GetVDown1NoH0, SetVDown1NoH0}};
-    midT.planShapes = {{0, {0}, {}, false, GetPLine, SetPLine}};
+    midT.planShapes = {{0, {0}, {}, false, Get<&B::GetPParamLine>, Set<&B::SetPParamLine>}};
     midT.create = Create<CKxMidTBundle>;
     midT.copy = Copy<CKxMidTBundle>;
 
@@ -215,9 +157,9 @@ std::vector<KxBundleFamily> BuildFamilies()
     midB.worksheet = L"中跨底板束";
     midB.vertParams = Texts({L"h1", L"R1", L"a°"});
     midB.planParams = fiveParams;
-    midB.vertShapes = {{3, {0, 1, 2}, {}, true, GetVUp1, SetVUp1}};
-    midB.planShapes = {{0, {0}, {1, 2, 3, 4}, false, GetPLine, SetPLine},
-                       {1, {0, 1, 2, 3, 4}, {}, false, GetPAntiZR, SetPAntiZR}};
+    midB.vertShapes = {{3, {0, 1, 2}, {}, true, Get<&B::GetVParamUpward1Bend>, Set<&B::SetVParamUpward1Bend>}};
+    midB.planShapes = {{0, {0}, {1, 2, 3, 4}, false, Get<&B::GetPParamLine>, Set<&B::SetPParamLine>},
+                       {1, {0, 1, 2, 3, 4}, {}, false, Get<&B::GetPParamAntiZR>, Set<&B::SetPParamAntiZR>}};
     midB.create = Create<CKxMidBBundle>;
     midB.copy = Copy<CKxMidBBundle>;
     return families;
