@@ -41,9 +41,26 @@ int CKxDrawPlaneFacade::DrawContour(const CKmPoint3d& pt, int flag)
 {
     CreateDimstyleByScale(Scale(), 1, CKdEnum::UnitCM);
     SetCurDimstyle(Scale());
-    if (m_pContourDrawer != nullptr)
-        m_pContourDrawer(pt, flag, Scale(), &m_contourData);
+    if (m_pContourDrawer == nullptr)
+        return 1;
+    const CKdStripCut mark;
+    m_pContourDrawer(pt, flag, Scale(), &m_contourData);
+    CKdObjectIdArray drawn;
+    mark.Drawn(drawn);
+    KeepLabelsOff(drawn);
     return 1;
+}
+
+void CKxDrawPlaneFacade::KeepLabelsOff(const CKdObjectIdArray& ids)
+{
+    for (int i = 0; i < ids.GetSize(); ++i)
+    {
+        CKmExtents3d box;
+        const bool text = CKdDraw::GetDimTextBox(ids[i], box) != 0 ||
+                          (CKdDraw::IsTextEnt(ids[i]) && CKdDraw::GetEntityGeomExtents(ids[i], box) != 0);
+        if (text && !box.ExtentsNull())
+            m_labelRoom.AddFixed(KxUprightRect(box));
+    }
 }
 
 bool CKxDrawPlaneFacade::ViewReady(int view) const
@@ -158,6 +175,7 @@ int CKxDrawPlaneFacade::PlaceCells(const CellArray& cells, int mode, double gap,
     placer.SetMode(mode);
     placer.SetGap(gap);
     placer.SetJoinWithSpace(join);
+    placer.SetRoom(&m_labelRoom);
     return placer.DoAutoDim();
 }
 

@@ -4,9 +4,12 @@
 #include "CKmCurrency.h"
 #include "CKmRealOperator.h"
 #include "CKmVector3d.h"
+#include "KxLabelRoom.h"
 #include "KxPlotConstants.h"
 
 #include <cmath>
+#include <utility>
+#include <vector>
 
 GIRDERPLOT_BEGIN_NAMESPACE
 
@@ -16,6 +19,10 @@ constexpr double kTol = KM_REAL_TOLERANCE;
 using KxPlot::kPi;
 // A block moved off a placed box keeps this clearance from it.
 constexpr double kBlockClearance = 1.0;
+// A block seated in a room steps this many half text heights out at most.
+constexpr int kSeatSteps = 40;
+// Steps an aligned code takes along its line each way.
+constexpr int kAlignedSteps = 3;
 
 bool SameX(const CKmPoint3d& a, const CKmPoint3d& b)
 {
@@ -153,7 +160,10 @@ int CKxPretensionCodeAutoDim::PlaceBlocks(bool upward)
             {
                 double y = upward ? m_dGap : m_arrCells[s + k - 1].m_ptAnchor.y - m_dGap;
                 y = AvoidPlacedBlocks(MeasureBlock(s, k, y, upward), y, upward);
-                RecordBlock(DrawBlock(s, k, y, upward), upward);
+                bool flipped = false;
+                if (m_pRoom != nullptr)
+                    SeatBlock(s, k, upward, y, flipped);
+                RecordBlock(DrawBlock(s, k, y, upward, flipped), upward);
             }
             s += k;
         }
@@ -202,7 +212,8 @@ int CKxPretensionCodeAutoDim::SplitRows(const CString& code, CStringArray& rows)
     }
 }
 
-CKxPretensionCodeAutoDim::BlockShape CKxPretensionCodeAutoDim::Shape(int s, int k, double y, bool upward) const
+CKxPretensionCodeAutoDim::BlockShape CKxPretensionCodeAutoDim::Shape(int s, int k, double y, bool upward,
+                                                                     bool flipped) const
 {
     const CKdParamLeader& leader = m_pParamDocument->m_Leader;
     int rows = 0;
@@ -215,14 +226,14 @@ CKxPretensionCodeAutoDim::BlockShape CKxPretensionCodeAutoDim::Shape(int s, int 
     shape.h = leader.m_dTextHeight * rows + leader.m_dOffset * (rows - 1);
     shape.x0 = m_arrCells[upward ? s + k - 1 : s].m_ptAnchor.x;
     shape.y0 = upward ? y : y - shape.h;
-    const double d = m_arrCells[s].m_iSide != 0 ? -1.0 : 1.0;
+    const double d = (m_arrCells[s].m_iSide != 0 ? -1.0 : 1.0) * (flipped ? -1.0 : 1.0);
     shape.x1 = shape.x0 + d * (w + 2.0 * leader.m_dOverWidth);
     return shape;
 }
 
-CKmExtents3d CKxPretensionCodeAutoDim::MeasureBlock(int s, int k, double y, bool upward) const
+CKmExtents3d CKxPretensionCodeAutoDim::MeasureBlock(int s, int k, double y, bool upward, bool flipped) const
 {
-    const BlockShape b = Shape(s, k, y, upward);
+    const BlockShape b = Shape(s, k, y, upward, flipped);
     return CKmExtents3d(CKmPoint3d(std::fmin(b.x0, b.x1), b.y0, 0.0),
                         CKmPoint3d(std::fmax(b.x0, b.x1), b.y0 + b.h, 0.0));
 }
@@ -259,10 +270,30 @@ double CKxPretensionCodeAutoDim::AvoidPlacedBlocks(const CKmExtents3d& box, doub
     return y;
 }
 
-CKmExtents3d CKxPretensionCodeAutoDim::DrawBlock(int s, int k, double y, bool upward)
+void CKxPretensionCodeAutoDim::SeatBlock(int s, int k, bool upward, double& y, bool& flipped) const
+{
+    const double step = m_pParamDocument->m_Leader.m_dTextHeight / 2.0;
+    std::vector<KxTextRect> candidates;
+    std::vector<std::pair<double, bool>> places;
+    for (const bool other : {false, true})
+    {
+        for (int i = 0; i <= kSeatSteps; ++i)
+        {
+            const double at = y + (upward ? i : -i) * step;
+            candidates.push_back(KxUprightRect(MeasureBlock(s, k, at, upward, other)));
+            places.emplace_back(at, other);
+        }
+    }
+    // Where the block stands it moves only off what it meets.
+    const KxSeat seat = m_pRoom->Seat(m_arrCells[s].m_strCode, candidates, kBlockClearance, CKdObjectId(), 0.0);
+    y = places[seat.index].first;
+    flipped = places[seat.index].second;
+}
+
+CKmExtents3d CKxPretensionCodeAutoDim::DrawBlock(int s, int k, double y, bool upward, bool flipped)
 {
     const CKdParamLeader& leader = m_pParamDocument->m_Leader;
-    const BlockShape shape = Shape(s, k, y, upward);
+    const BlockShape shape = Shape(s, k, y, upward, flipped);
     const double x0 = shape.x0;
     const double x1 = shape.x1;
     const double y0 = shape.y0;
@@ -355,7 +386,26 @@ int CKxPretensionCodeAutoDim::PlaceAligned()
         const double angle = CKmCurrency::GetLineAngle(cell.m_ptAnchor, cell.m_ptDirect);
         if (angle > KxPlot::kHalfPi + kTol && angle <= 1.5 * kPi + kTol)
             q = cell.m_ptAnchor;
-        DrawAlignSteelCode(p, q, text, 1);
+        CKdObjectId id;
+        DrawAlignSteelCode(p, q, text, 1, &id);
+        if (m_pRoom == nullptr || id.IsNull())
+            continue;
+        // Along its line away from the anchor first, then off the line.
+        KxMoves moves;
+        moves.onLine = cell.m_ptAnchor;
+        moves.alongSteps = kAlignedSteps;
+        const CKmVector3d out = cell.m_ptDirect - cell.m_ptAnchor;
+        const double rotation = CKmCurrency::GetLineAngle(p, q);
+        const bool forward = out.x * std::cos(rotation) + out.y * std::sin(rotation) > 0.0;
+        (forward ? moves.alongLo : moves.alongHi) = 0.0;
+        KxTextRect place;
+        if (!KxLabelRoom::Measure(*this, id, rotation, m_pParamDocument->m_Steel.m_dTextHeight, place))
+            continue;
+        // Where the code stands it moves only off what it meets.
+        const KxSeat seat = m_pRoom->Seat(text, KxDrafterCandidates(place, moves, kBlockClearance), kBlockClearance,
+                                          id, 0.0);
+        if (seat.index != 0)
+            EditEntMove(id, seat.offset);
     }
     return 1;
 }

@@ -25,6 +25,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <regex>
+#include <string>
 
 namespace plottest
 {
@@ -170,7 +172,6 @@ TEST_F(PlmTest, LabelsCountTendonsNotStrands)
 // the other, and the command line says so.
 TEST_F(PlmTest, NotesTheViewsReachTakeAPageOfTheirOwn)
 {
-    m_knownAtEnd.overlappingTexts = 1; // as PlmCells/FourCells
     WriteProject("cells.bxp", [](CKxProject& p) { SetCells(p, 4); });
     SetCurrentProject(m_folder / "cells.bxp");
     CKxDrawCommand::DoCommand_PLM();
@@ -195,9 +196,8 @@ TEST_F(PlmTest, NotesTheViewsReachTakeAPageOfTheirOwn)
 // PLM on decks of two to four cells (each on the deck it needs): every
 // middle web's top-slab and web tendons run beside it once, one label a run
 // on a row of each web's own, and nothing is drawn twice. Known overlaps
-// (may only fall): the side-span closure tendons' label stacks at the girder
-// end of neighbouring cells, and with three cells T8 on the box centre
-// line's caption.
+// (may only fall): with three cells the side-span closure tendons' label
+// stacks at the girder end of neighbouring cells.
 struct PlmCellsRow
 {
     const char* name;
@@ -227,11 +227,69 @@ TEST_P(PlmCells, MiddleWebTendonsAreDrawnAndLabelledOnce)
 
 const PlmCellsRow kPlmCellsRows[] = {
     {"TwoCells", 2, 0},
-    {"ThreeCells", 3, 8},
-    {"FourCells", 4, 1},
+    {"ThreeCells", 3, 1},
+    {"FourCells", 4, 0},
 };
 
 INSTANTIATE_TEST_SUITE_P(Plm, PlmCells, ::testing::ValuesIn(kPlmCellsRows), RowName());
+
+// A tendon's code label as PLM writes it: a count, then the family's
+// letters and the tendon's number ("2T10", "F9", "BH1", "Ty", "Z9'").
+bool IsCodeLabel(const std::string& text)
+{
+    static const std::regex code("[0-9]*(T|F|B|Z|BH|ZH)([0-9]+|y[0-9]*)'?");
+    return std::regex_match(text, code);
+}
+
+// The quoted texts of a finding's line.
+std::vector<std::string> QuotedTexts(const std::string& line)
+{
+    std::vector<std::string> out;
+    static const std::regex quoted("\"([^\"]*)\"");
+    for (auto it = std::sregex_iterator(line.begin(), line.end(), quoted); it != std::sregex_iterator(); ++it)
+        out.push_back((*it)[1].str());
+    return out;
+}
+
+// PLM on the reference bridges whose views crowd its code labels: every
+// label stands clear of every other text (the labels of other rows and of
+// the other groups, the joint numbers and the contour's dimensions) and on
+// its page.
+struct PlmBridgeRow
+{
+    const char* name;
+    const char* bridge;
+};
+
+class PlmBridgeLabels : public PlmTest, public ::testing::WithParamInterface<PlmBridgeRow>
+{
+};
+
+TEST_P(PlmBridgeLabels, CodeLabelsStandClearOnTheirPages)
+{
+    SetCurrentProject(WriteProject("bridge.bxp", refbridge::FindReferenceBridge(GetParam().bridge)->edit));
+    CKxDrawCommand::DoCommand_PLM();
+    std::string met;
+    for (const drawcheck::Finding& f : drawcheck::CheckDrawing(db()))
+    {
+        const std::vector<std::string> texts = QuotedTexts(f.text);
+        const bool label = std::any_of(texts.begin(), texts.end(), IsCodeLabel);
+        const bool labelOutside = f.kind == drawcheck::FindingKind::OutsideDrawingArea &&
+                                  f.text.find("TEXT") != std::string::npos &&
+                                  f.text.find("on layer KW-标注") != std::string::npos;
+        if ((f.kind == drawcheck::FindingKind::OverlappingTexts && label) || labelOutside)
+            met += f.text + "\n";
+    }
+    EXPECT_TRUE(met.empty()) << met;
+    // The sheet's other findings on these bridges are the bridges' register's.
+    m_checkAtEnd = false;
+}
+
+const PlmBridgeRow kPlmBridgeRows[] = {
+    {"FourCells", "FourCellsInclined"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Plm, PlmBridgeLabels, ::testing::ValuesIn(kPlmBridgeRows), RowName());
 
 TEST_F(LayoutTest, PlatesAreTwoTenthsByFourHundredthsOfAMetre)
 {
