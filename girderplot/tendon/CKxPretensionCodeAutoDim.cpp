@@ -21,8 +21,10 @@ using KxPlot::kPi;
 constexpr double kBlockClearance = 1.0;
 // A block seated in a room steps this many half text heights out at most.
 constexpr int kSeatSteps = 40;
-// Steps an aligned code takes along its line each way.
+// Steps an aligned code takes along its line each way, and half text
+// heights it moves round its place at most after those.
 constexpr int kAlignedSteps = 3;
+constexpr int kAlignedRound = 8;
 
 bool SameX(const CKmPoint3d& a, const CKmPoint3d& b)
 {
@@ -280,7 +282,10 @@ void CKxPretensionCodeAutoDim::SeatBlock(int s, int k, bool upward, double& y, b
         for (int i = 0; i <= kSeatSteps; ++i)
         {
             const double at = y + (upward ? i : -i) * step;
-            candidates.push_back(KxUprightRect(MeasureBlock(s, k, at, upward, other)));
+            // The texts stand an offset above the block's underline.
+            CKmExtents3d box = MeasureBlock(s, k, at, upward, other);
+            box.AddPoint(box.MaxPoint() + CKmVector3d(0.0, m_pParamDocument->m_Leader.m_dOffset, 0.0));
+            candidates.push_back(KxUprightRect(box));
             places.emplace_back(at, other);
         }
     }
@@ -401,9 +406,17 @@ int CKxPretensionCodeAutoDim::PlaceAligned()
         KxTextRect place;
         if (!KxLabelRoom::Measure(*this, id, rotation, m_pParamDocument->m_Steel.m_dTextHeight, place))
             continue;
+        // Then round its place, nearer places first, off its line to its own
+        // side before the other.
+        std::vector<KxTextRect> candidates = KxDrafterCandidates(place, moves, kBlockClearance);
+        for (const CKmVector3d& by : KxStepsOff(place.halfHeight, kAlignedRound, place.along, 1.0))
+        {
+            KxTextRect moved = place;
+            moved.centre = moved.centre + by;
+            candidates.push_back(moved);
+        }
         // Where the code stands it moves only off what it meets.
-        const KxSeat seat = m_pRoom->Seat(text, KxDrafterCandidates(place, moves, kBlockClearance), kBlockClearance,
-                                          id, 0.0);
+        const KxSeat seat = m_pRoom->Seat(text, candidates, kBlockClearance, id, 0.0);
         if (seat.index != 0)
             EditEntMove(id, seat.offset);
     }

@@ -286,6 +286,7 @@ TEST_P(PlmBridgeLabels, CodeLabelsStandClearOnTheirPages)
 }
 
 const PlmBridgeRow kPlmBridgeRows[] = {
+    {"LongSpans", "Spans108_200_108"},
     {"FourCells", "FourCellsInclined"},
 };
 
