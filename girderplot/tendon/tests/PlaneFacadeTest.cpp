@@ -287,6 +287,7 @@ TEST_P(PlmBridgeLabels, CodeLabelsStandClearOnTheirPages)
 
 const PlmBridgeRow kPlmBridgeRows[] = {
     {"LongSpans", "Spans108_200_108"},
+    {"TwoMidSpans", "TwoMidSpans"},
     {"FourCells", "FourCellsInclined"},
 };
 
