@@ -247,6 +247,13 @@ CKxDrawPlaneFacade::Run CKxDrawPlaneFacade::AntiZ(const CKmPoint3d& start, doubl
     run.start = start;
     run.end = end;
     run.valid = true;
+    // A lead that reaches the end leaves no room for the leg, which would
+    // run back past the anchor: the run goes straight.
+    if (lead * (end.x - start.x) < 0.0 || std::fabs(lead) >= std::fabs(end.x - start.x) - kTol)
+    {
+        KxRefusal::RefuseOnce(L"钢束平面、立面：反Z形钢束的起弯点超出半束长，该束按直线绘制。\n");
+        return run;
+    }
     const CKmPoint3d v1 = start + CKmVector3d(lead, 0.0, 0.0);
     const CKmPoint3d leg = v1 + legStep;
     CKmPoint3d v2 = v1;
@@ -267,6 +274,13 @@ CKxDrawPlaneFacade::Run CKxDrawPlaneFacade::OneBend(const CKmPoint3d& start, con
     run.start = start;
     run.end = end;
     run.valid = true;
+    // A bend outside the run's ends would turn it back past them: the run
+    // goes straight.
+    if ((v.x - start.x) * (end.x - v.x) < 0.0)
+    {
+        KxRefusal::RefuseOnce(L"钢束平面、立面：钢束的弯点落在束外，该束按直线绘制。\n");
+        return run;
+    }
     run.bends = {MakeFillet(v, start, end, r)};
     return run;
 }

@@ -514,6 +514,44 @@ TEST_F(LayoutTest, NegativeDropFlipsTheAntiZ)
 
 // A tendon shape a view cannot draw is skipped: no run, plate or label; the
 // other tendons are drawn.
+// An anti-Z whose lead passes half the tendon's length leaves no room for
+// its leg (a tendon of a segment the girder lacks ends at the last joint):
+// the run goes straight from its anchor to the root, never back past them,
+// and the command line says so.
+TEST_F(LayoutTest, AntiZWithoutRoomForItsLegRunsStraightBetweenItsEnds)
+{
+    SideProbe layout;
+    ASSERT_TRUE(Prepare(layout,
+                        [](CKxProject& p)
+                        {
+                            CKxTopStrandSheet& sheet = p.m_Pretension.m_TopStrandSheet;
+                            while (sheet.GetSize() > 1)
+                                sheet.RemoveAt(sheet.GetSize() - 1);
+                            sheet.m_aBundle[0].SetVStrandStyle(1);
+                            sheet.m_aBundle[0].SetVParamAntiZ(0.2, 0.5, 10.0, 15.0, 40.0);
+                        }));
+    CKxTopBundle& bundle = layout.m_bundle.m_TopStrandSheet.m_aBundle[0];
+    double L = 0.0;
+    ASSERT_EQ(bundle.GetSampleHorizLen(L), 1);
+    const double root = layout.m_contourData.m_arrFacadeTop[0][0].x;
+    const size_t lines = Count(cadhost::ObjectType::Line, L"KW-预筋");
+    const size_t arcs = Count(cadhost::ObjectType::Arc, L"KW-预筋");
+    CKxDrawPlaneFacade::CellArray cells;
+    ASSERT_EQ(layout.DrawTopFacade(1, &cells), 1);
+    const auto allLines = entities(cadhost::ObjectType::Line, L"KW-预筋");
+    const auto allArcs = entities(cadhost::ObjectType::Arc, L"KW-预筋");
+    std::vector<const cadhost::DbObject*> drawn(allLines.begin() + lines, allLines.end());
+    drawn.insert(drawn.end(), allArcs.begin() + arcs, allArcs.end());
+    ASSERT_FALSE(drawn.empty());
+    for (const cadhost::DbObject* o : drawn)
+    {
+        const cadhost::Extents3 e = static_cast<const cadhost::Entity*>(o)->geomExtents(db());
+        EXPECT_GE(e.minPoint().x, root - L / 2.0 - 1e-6);
+        EXPECT_LE(e.maxPoint().x, root + 1e-6);
+    }
+    EXPECT_NE(printed().Find(L"按直线绘制"), -1) << printed().ToUtf8();
+}
+
 TEST_F(LayoutTest, ShapesAViewCannotDrawAreSkipped)
 {
     SideProbe layout;
