@@ -277,16 +277,25 @@ void CKxPretensionCodeAutoDim::SeatBlock(int s, int k, bool upward, double& y, b
     const double step = m_pParamDocument->m_Leader.m_dTextHeight / 2.0;
     std::vector<KxTextRect> candidates;
     std::vector<std::pair<double, bool>> places;
-    for (const bool other : {false, true})
+    // Further out from its anchors on its own side of the leader, then on
+    // the other side; last back towards them, and past them.
+    struct Pass
     {
-        for (int i = 0; i <= kSeatSteps; ++i)
+        bool other;
+        double way;
+        int from;
+    };
+    const double out = upward ? 1.0 : -1.0;
+    for (const Pass& pass : {Pass{false, out, 0}, Pass{true, out, 0}, Pass{false, -out, 1}})
+    {
+        for (int i = pass.from; i <= kSeatSteps; ++i)
         {
-            const double at = y + (upward ? i : -i) * step;
+            const double at = y + pass.way * i * step;
             // The texts stand an offset above the block's underline.
-            CKmExtents3d box = MeasureBlock(s, k, at, upward, other);
+            CKmExtents3d box = MeasureBlock(s, k, at, upward, pass.other);
             box.AddPoint(box.MaxPoint() + CKmVector3d(0.0, m_pParamDocument->m_Leader.m_dOffset, 0.0));
             candidates.push_back(KxUprightRect(box));
-            places.emplace_back(at, other);
+            places.emplace_back(at, pass.other);
         }
     }
     // Where the block stands it moves only off what it meets.

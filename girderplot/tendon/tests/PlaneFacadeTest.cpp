@@ -196,8 +196,7 @@ TEST_F(PlmTest, NotesTheViewsReachTakeAPageOfTheirOwn)
 // PLM on decks of two to four cells (each on the deck it needs): every
 // middle web's top-slab and web tendons run beside it once, one label a run
 // on a row of each web's own, and nothing is drawn twice. Known overlaps
-// (may only fall): with three cells the side-span closure tendons' label
-// stacks at the girder end of neighbouring cells.
+// may only fall (none left).
 struct PlmCellsRow
 {
     const char* name;
@@ -227,7 +226,7 @@ TEST_P(PlmCells, MiddleWebTendonsAreDrawnAndLabelledOnce)
 
 const PlmCellsRow kPlmCellsRows[] = {
     {"TwoCells", 2, 0},
-    {"ThreeCells", 3, 1},
+    {"ThreeCells", 3, 0},
     {"FourCells", 4, 0},
 };
 
@@ -288,6 +287,7 @@ TEST_P(PlmBridgeLabels, CodeLabelsStandClearOnTheirPages)
 const PlmBridgeRow kPlmBridgeRows[] = {
     {"LongSpans", "Spans108_200_108"},
     {"TwoMidSpans", "TwoMidSpans"},
+    {"ThreeMidSpans", "ThreeMidSpans150"},
     {"FourCells", "FourCellsInclined"},
 };
 
