@@ -288,6 +288,7 @@ const PlmBridgeRow kPlmBridgeRows[] = {
     {"LongSpans", "Spans108_200_108"},
     {"TwoMidSpans", "TwoMidSpans"},
     {"ThreeMidSpans", "ThreeMidSpans150"},
+    {"ShortSpans", "Spans40_65_40"},
     {"FourCells", "FourCellsInclined"},
 };
 
