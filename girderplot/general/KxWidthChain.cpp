@@ -1,5 +1,6 @@
 #include "KxWidthChain.h"
 #include "KxChainParts.h"
+#include "KxLabelRoom.h"
 
 #include <algorithm>
 #include <cmath>
@@ -57,6 +58,12 @@ void KxWidthChain(const CKdDraw& draw, const CKmPointArray& points, double axis,
     }
     if (half.GetSize() > 1)
         drawHalf(half);
+}
+
+void KxSeatHalfWidths(const CKdDraw& draw, const CKdObjectIdArray& dims)
+{
+    KxLabelRoom room;
+    room.SeatChainTexts(draw, L"half widths", dims, CKdEnum::DimVertical, KxChainMoves());
 }
 
 GIRDERPLOT_END_NAMESPACE
