@@ -123,15 +123,15 @@ TEST_F(PlmTest, WebLabelsKeepClearOfTheJointNumbers)
 
 // At 1:400 (Spans108_200_108) the half-width dimensions at the plans' ends
 // ("1175/2" over "575/2" on one line) are shorter than their texts: the one
-// that meets the other slides past its extension line.
+// that meets the other slides past its extension line, and nothing else on
+// the sheet meets it (the mid-span centre line's caption under the plan).
 TEST_F(PlmTest, HalfWidthDimensionsOfASmallPlanStandApart)
 {
     SetCurrentProject(WriteProject("bridge.bxp", refbridge::FindReferenceBridge("Spans108_200_108")->edit));
     CKxDrawCommand::DoCommand_PLM();
     std::string met;
     for (const drawcheck::Finding& f : drawcheck::CheckDrawing(db()))
-        if (f.kind == drawcheck::FindingKind::OverlappingTexts && f.text.find("/2\" (DIMENSION") != std::string::npos &&
-            f.text.find("/2\" (DIMENSION", f.text.find("/2\" (DIMENSION") + 1) != std::string::npos)
+        if (f.kind == drawcheck::FindingKind::OverlappingTexts && f.text.find("/2\" (DIMENSION") != std::string::npos)
             met += f.text + "\n";
     EXPECT_TRUE(met.empty()) << met;
     // The sheet's other findings on this bridge are the bridges' register's.
