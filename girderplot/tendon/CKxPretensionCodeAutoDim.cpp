@@ -291,10 +291,14 @@ void CKxPretensionCodeAutoDim::SeatBlock(int s, int k, bool upward, double& y, b
         for (int i = pass.from; i <= kSeatSteps; ++i)
         {
             const double at = y + pass.way * i * step;
-            // The texts stand an offset above the block's underline.
+            // The texts stand an offset above the block's underline; blocks
+            // side by side keep a quarter text height more each, so that their
+            // codes do not read as one.
             CKmExtents3d box = MeasureBlock(s, k, at, upward, pass.other);
             box.AddPoint(box.MaxPoint() + CKmVector3d(0.0, m_pParamDocument->m_Leader.m_dOffset, 0.0));
-            candidates.push_back(KxUprightRect(box));
+            KxTextRect rect = KxUprightRect(box);
+            rect.halfLength += step / 2.0;
+            candidates.push_back(rect);
             places.emplace_back(at, pass.other);
         }
     }

@@ -344,6 +344,28 @@ TEST_F(CodeAutoDimTest, LaterRunsKeepClearOfTheRoomsTexts)
     EXPECT_GT(b->box.minPoint().y, a->box.maxPoint().y);
 }
 
+// Blocks of two runs side by side on one row, their underlines half a unit
+// apart: the later one keeps clear enough that the two codes do not read
+// as one word ("2BH12BH2").
+TEST_F(CodeAutoDimTest, BlocksSideBySideKeepTheirCodesApart)
+{
+    KxLabelRoom room;
+    for (const Cell& cell : {At(0, 0, L"2BH1", 0), At(8.64, -1, L"2BH2", 0)})
+    {
+        CKxPretensionCodeAutoDim placer;
+        placer.SetRoom(&room);
+        placer.SetCells(Make({cell}));
+        ASSERT_EQ(placer.DoAutoDim(), 1);
+    }
+    const std::vector<Text> texts = Texts();
+    const Text* a = Find(texts, L"2BH1");
+    const Text* b = Find(texts, L"2BH2");
+    ASSERT_TRUE(a && b);
+    const bool apartInX = b->box.minPoint().x - a->box.maxPoint().x >= 3.0;
+    const bool apartInY = b->box.minPoint().y >= a->box.maxPoint().y;
+    EXPECT_TRUE(apartInX || apartInY) << a->box.maxPoint().x << " " << b->box.minPoint().x;
+}
+
 // A block whose far side would leave the room's page stands on the other
 // side of its leader; one whose place is taken steps up off what holds it.
 struct RoomRow
