@@ -376,6 +376,8 @@ public:
     static int ExplodeEnt(const CKdObjectId& id);
     static int GetEntityInfo(const CKdObjectId& id, CKdEntAppend& info);
     static int GetEntityGeomExtents(const CKdObjectId& id, CKmExtents3d& extents);
+    // True for a single-line or a multi-line text.
+    static bool IsTextEnt(const CKdObjectId& id);
     static int GetEntityGeomExtents(const CKdObjectIdArray& ids, CKmExtents3d& extents);
     static int GetPolylinePoints(const CKdObjectId& polyline, CKmPoint3d* points, int capacity);
     static int GetPolylinePoints(const CKdObjectId& polyline, CKmPointArray& points);

@@ -309,6 +309,11 @@ int CKdDraw::GetEntityInfo(const CKdObjectId& id, CKdEntAppend& info)
     return CKdEntity::GetEntityInfo(id.ConvertTo(), info);
 }
 
+bool CKdDraw::IsTextEnt(const CKdObjectId& id)
+{
+    return CKdEntity::IsText(id.ConvertTo());
+}
+
 int CKdDraw::GetDimTextBox(const CKdObjectId& dim, CKmExtents3d& box)
 {
     cadhost::Extents3 e;

@@ -322,6 +322,12 @@ int CKdEntity::GetGeomExtents(ObjectId id, cadhost::Extents3& extents)
     return 1;
 }
 
+bool CKdEntity::IsText(ObjectId id)
+{
+    const auto* e = openEntity<cadhost::Entity>(id);
+    return e != nullptr && (e->type() == cadhost::ObjectType::Text || e->type() == cadhost::ObjectType::MText);
+}
+
 int CKdEntity::Move(ObjectId id, Point3 offset)
 {
     return Transform(id, cadhost::Matrix3::translation(offset));

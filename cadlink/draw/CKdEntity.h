@@ -114,6 +114,8 @@ public:
     // --- queries and edits of existing entities ---
     static int GetEntityInfo(ObjectId id, CKdEntAppend& info);
     static int GetGeomExtents(ObjectId id, cadhost::Extents3& extents);
+    // True for a single-line or a multi-line text.
+    static bool IsText(ObjectId id);
     static int Move(ObjectId id, Point3 offset);
     static int Transform(ObjectId id, const cadhost::Matrix3& transform);
     static int SetPolylineWidth(ObjectId id, double width);

@@ -31,6 +31,8 @@ GIRDERPLOT_BEGIN_NAMESPACE
 namespace
 {
 constexpr int kDetailView = 2;
+// The leader of a view end's caption, drawing units.
+constexpr double kCaptionLeader = 5.0;
 } // namespace
 
 CKxPretensionSheet::CKxPretensionSheet()
@@ -199,14 +201,20 @@ int CKxPretensionSheet::DrawPlaneFade(const CKmPoint3d& origin)
     order.m_contour = m_objContour;
     order.m_bundle = m_objBundle;
     order.InitByDocument(this);
-    // The side span and half a mid span each fill a page's width: a span too
-    // long for the project's scale takes the next standard scale that fits.
+    // The side span and half a mid span each fill a page's width with the
+    // captions of their ends, a leader and "桥墩中心线" past the pier's line
+    // and as much room at the other end: a span too long for the project's
+    // scale takes the next standard scale that fits.
     const CKxSpanLayout& spans = m_objContour.m_SpanLayout;
     const double longest = std::max(spans.m_dSideSpan, spans.m_dMidSpan / 2.0);
+    const CKdParamLeader& leader = m_pParamDocument->m_Leader;
+    const double caption = kCaptionLeader + CKdDraw::GetVirtualTextWidth(L"桥墩中心线", m_objTextstyleId[CKdEnum::TextstyleDim],
+                                                                        leader.m_dTextHeight, leader.m_dWidthFactor);
     const double given = order.m_dViewScale[0];
     const double scale =
         KxRefusal::IsPositive(given)
-            ? KxRebarViewFit::StandardFitting(given, [&](double s) { return longest * 1000.0 / s + 10.0 <= m_dFrameWidth; })
+            ? KxRebarViewFit::StandardFitting(
+                  given, [&](double s) { return longest * 1000.0 / s + 2.0 * caption <= m_dFrameWidth; })
             : given;
     if (scale <= 0.0)
     {

@@ -397,12 +397,14 @@ int CKxDrawMidSpanCant::DimPlane()
         const double xj = x - d * v.J;
         CKmPointArray halfWidth;
         CKmPoint3d p;
+        CKdObjectIdArray dims;
         halfWidth.Add(p = At(xj, y0));
         halfWidth.Add(p = At(xj, yA));
-        CKdDraw::CreateEntContinueDimension(halfWidth, CKdEnum::DimMode(2), sign * d, sign * 11.0 * d, &half);
+        CKdDraw::CreateEntContinueDimension(halfWidth, CKdEnum::DimMode(2), sign * d, sign * 11.0 * d, &half, &dims);
         halfWidth.RemoveAt(0);
         halfWidth.Add(const_cast<CKmPoint3d&>(bottom));
-        CKdDraw::CreateEntContinueDimension(halfWidth, CKdEnum::DimMode(2), sign * d, sign * 11.0 * d, &half);
+        CKdDraw::CreateEntContinueDimension(halfWidth, CKdEnum::DimMode(2), sign * d, sign * 11.0 * d, &half, &dims);
+        KxSeatHalfWidths(*this, dims);
     };
     widths(xP, m_ptPlanePier[0], m_ptPlanePier[1], 1.0);
 

@@ -255,8 +255,9 @@ int CKxDrawSideSpanCast::DimPlane()
     const int n = s.m_iBoxCount;
     const double xBack = xE - d * J;
     SetCurLayer(CKdEnum::LayerDim);
-    auto chain = [this](CKmPointArray points, int mode, double gap, double distance, CKdContinueDimInfo* info) {
-        CKdDraw::CreateEntContinueDimension(points, CKdEnum::DimMode(mode), gap, distance, info);
+    auto chain = [this](CKmPointArray points, int mode, double gap, double distance, CKdContinueDimInfo* info,
+                        CKdObjectIdArray* ids = nullptr) {
+        CKdDraw::CreateEntContinueDimension(points, CKdEnum::DimMode(mode), gap, distance, info, ids);
     };
     auto list = [](std::initializer_list<CKmPoint3d> points) {
         CKmPointArray a;
@@ -292,17 +293,20 @@ int CKxDrawSideSpanCast::DimPlane()
     }
     info.m_bHalfLastSpan = 1;
     CKmPointArray half = list({At(xBack, y0), At(xBack, yc)});
+    CKdObjectIdArray atBack, atInsertDims;
     for (int pass = 0; pass < 2; ++pass) {
-        chain(half, 2, -d, -10.0 * d, &info);
+        chain(half, 2, -d, -10.0 * d, &info, &atBack);
         if (!m_bNodeNum) {
             CKmPointArray atInsert = half;
             for (int i = 0; i < atInsert.GetSize(); ++i)
                 atInsert[i].x = x0;
-            chain(atInsert, 2, d, 10.0 * d, &info);
+            chain(atInsert, 2, d, 10.0 * d, &info, &atInsertDims);
         }
         half.RemoveAt(0);
         half.Add(m_ptPlaneFrame[2]);
     }
+    KxSeatHalfWidths(*this, atBack);
+    KxSeatHalfWidths(*this, atInsertDims);
     const double xText = (xJ + xE + d * (cast.m_dCrossBeamWidth + cast.m_dWebTransLength)) / 2.0;
     if (!m_bNodeNum) {
         SetCurTextStyle(CKdEnum::TextstyleDim);

@@ -1,5 +1,6 @@
 #include "KxWidthChain.h"
 #include "KxChainParts.h"
+#include "KxLabelRoom.h"
 
 #include <algorithm>
 #include <cmath>
@@ -57,6 +58,17 @@ void KxWidthChain(const CKdDraw& draw, const CKmPointArray& points, double axis,
     }
     if (half.GetSize() > 1)
         drawHalf(half);
+}
+
+void KxSeatHalfWidths(const CKdDraw& draw, const CKdObjectIdArray& dims)
+{
+    // The bottom slab's first: the deck's half slides out past the deck's
+    // edge, clear of the captions under the plan.
+    CKdObjectIdArray order;
+    for (int i = dims.GetSize() - 1; i >= 0; --i)
+        order.Add(dims[i]);
+    KxLabelRoom room;
+    room.SeatChainTexts(draw, L"half widths", order, CKdEnum::DimVertical, KxChainMoves());
 }
 
 GIRDERPLOT_END_NAMESPACE

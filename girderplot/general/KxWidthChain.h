@@ -16,4 +16,10 @@ GIRDERPLOT_BEGIN_NAMESPACE
 void KxWidthChain(const CKdDraw& draw, const CKmPointArray& points, double axis, bool websOffAxis, double gap,
                   double distance, const CKdContinueDimInfo& info);
 
+// The half-width dimensions of a plan's end, the deck's half over the
+// bottom slab's on one line (`dims` in that order): where a small plan
+// brings their texts together, the one that meets the other slides along
+// the line past its extension line.
+void KxSeatHalfWidths(const CKdDraw& draw, const CKdObjectIdArray& dims);
+
 GIRDERPLOT_END_NAMESPACE

@@ -41,9 +41,26 @@ int CKxDrawPlaneFacade::DrawContour(const CKmPoint3d& pt, int flag)
 {
     CreateDimstyleByScale(Scale(), 1, CKdEnum::UnitCM);
     SetCurDimstyle(Scale());
-    if (m_pContourDrawer != nullptr)
-        m_pContourDrawer(pt, flag, Scale(), &m_contourData);
+    if (m_pContourDrawer == nullptr)
+        return 1;
+    const CKdStripCut mark;
+    m_pContourDrawer(pt, flag, Scale(), &m_contourData);
+    CKdObjectIdArray drawn;
+    mark.Drawn(drawn);
+    KeepLabelsOff(drawn);
     return 1;
+}
+
+void CKxDrawPlaneFacade::KeepLabelsOff(const CKdObjectIdArray& ids)
+{
+    for (int i = 0; i < ids.GetSize(); ++i)
+    {
+        CKmExtents3d box;
+        const bool text = CKdDraw::GetDimTextBox(ids[i], box) != 0 ||
+                          (CKdDraw::IsTextEnt(ids[i]) && CKdDraw::GetEntityGeomExtents(ids[i], box) != 0);
+        if (text && !box.ExtentsNull())
+            m_labelRoom.AddFixed(KxUprightRect(box));
+    }
 }
 
 bool CKxDrawPlaneFacade::ViewReady(int view) const
@@ -158,6 +175,7 @@ int CKxDrawPlaneFacade::PlaceCells(const CellArray& cells, int mode, double gap,
     placer.SetMode(mode);
     placer.SetGap(gap);
     placer.SetJoinWithSpace(join);
+    placer.SetRoom(&m_labelRoom);
     return placer.DoAutoDim();
 }
 
@@ -229,6 +247,13 @@ CKxDrawPlaneFacade::Run CKxDrawPlaneFacade::AntiZ(const CKmPoint3d& start, doubl
     run.start = start;
     run.end = end;
     run.valid = true;
+    // A lead that reaches the end leaves no room for the leg, which would
+    // run back past the anchor: the run goes straight.
+    if (lead * (end.x - start.x) < 0.0 || std::fabs(lead) >= std::fabs(end.x - start.x) - kTol)
+    {
+        KxRefusal::RefuseOnce(L"钢束平面、立面：反Z形钢束的起弯点超出半束长，该束按直线绘制。\n");
+        return run;
+    }
     const CKmPoint3d v1 = start + CKmVector3d(lead, 0.0, 0.0);
     const CKmPoint3d leg = v1 + legStep;
     CKmPoint3d v2 = v1;
@@ -249,6 +274,13 @@ CKxDrawPlaneFacade::Run CKxDrawPlaneFacade::OneBend(const CKmPoint3d& start, con
     run.start = start;
     run.end = end;
     run.valid = true;
+    // A bend outside the run's ends would turn it back past them: the run
+    // goes straight.
+    if ((v.x - start.x) * (end.x - v.x) < 0.0)
+    {
+        KxRefusal::RefuseOnce(L"钢束平面、立面：钢束的弯点落在束外，该束按直线绘制。\n");
+        return run;
+    }
     run.bends = {MakeFillet(v, start, end, r)};
     return run;
 }

@@ -23,6 +23,7 @@
 #include "CKmVector3d.h"
 
 #include "KxDrawnPieces.h"
+#include "KxLabelRoom.h"
 #include "KxPlanRuns.h"
 #include "KxPlotConstants.h"
 #include "KxTendonBend.h"
@@ -49,8 +50,8 @@ public:
     // The tendon set and the contour to drawing units, the tendons bound to
     // this layout's contour and strand specifications. Once, before drawing.
     void PrepareDrawData();
-    // The contour views through the contour drawer; without one the views
-    // stay empty. 1.
+    // The contour views through the contour drawer, their texts kept clear
+    // of the labels; without a drawer the views stay empty. 1.
     int DrawContour(const CKmPoint3d& pt, int flag);
     // True when the elevation and plan polylines of the view hold points.
     bool ViewReady(int view) const;
@@ -95,6 +96,12 @@ public:
     CKxPretensionBundle m_bundle;
     CKxContourOurData m_contourData;
     ContourDrawer m_pContourDrawer = nullptr;
+    // The drawing area of the layout's page: every code label the layout
+    // places stays on it, clear of the labels placed before.
+    void SetLabelPage(const CKmExtents3d& area) { m_labelRoom.SetPage(area); }
+    // The texts and dimension texts of `ids` (drawn before the labels: the
+    // contour views' joint numbers, captions and chains) keep the labels off.
+    void KeepLabelsOff(const CKdObjectIdArray& ids);
     // The pairs of tendon keys whose ducts clash (the project check's): where
     // the second's plan run lies on the first's, it is marked.
     std::vector<std::pair<int, int>> m_ductClashes;
@@ -184,6 +191,8 @@ private:
     // Lines, arcs and plates drawn by this layout.
     mutable KxDrawnPieces m_drawn;
     mutable KxPlanRuns m_planRuns;
+    // The code labels placed so far.
+    KxLabelRoom m_labelRoom;
 };
 
 GIRDERPLOT_END_NAMESPACE

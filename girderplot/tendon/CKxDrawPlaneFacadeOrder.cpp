@@ -46,13 +46,23 @@ void CKxDrawPlaneFacadeOrder::HandOver(CKxDrawPlaneFacade& layout) const
 int CKxDrawPlaneFacadeOrder::DrawPlaneFacade(const CKmPoint3d& pt)
 {
     const CKdStripCut mark;
+    // Page i's drawing area: the contour views put page i a pitch right of pt.
+    const auto area = [&](int i) {
+        const CKmPoint3d lo(pt.x + i * m_dPagePitch + m_dFrameMarginX, pt.y + m_dFrameMarginY, 0.0);
+        return CKmExtents3d(lo, lo + CKmVector3d(m_dFrameWidth, m_dFrameHeight, 0.0));
+    };
     CKxDrawPlaneFacadeSide side;
     HandOver(side);
+    side.SetLabelPage(area(0));
     side.PrepareDrawData();
     side.DrawPlaneFacade(pt);
 
     CKxDrawPlaneFacadeMid mid;
     HandOver(mid);
+    mid.SetLabelPage(area(1));
+    CKdObjectIdArray before;
+    mark.Drawn(before);
+    mid.KeepLabelsOff(before);
     mid.PrepareDrawData();
     // The side-span layout drew the contour views of both spans.
     mid.m_contourData = side.m_contourData;

@@ -4,9 +4,12 @@
 #include "CKmCurrency.h"
 #include "CKmRealOperator.h"
 #include "CKmVector3d.h"
+#include "KxLabelRoom.h"
 #include "KxPlotConstants.h"
 
 #include <cmath>
+#include <utility>
+#include <vector>
 
 GIRDERPLOT_BEGIN_NAMESPACE
 
@@ -16,6 +19,12 @@ constexpr double kTol = KM_REAL_TOLERANCE;
 using KxPlot::kPi;
 // A block moved off a placed box keeps this clearance from it.
 constexpr double kBlockClearance = 1.0;
+// A block seated in a room steps this many half text heights out at most.
+constexpr int kSeatSteps = 40;
+// Steps an aligned code takes along its line each way, and half text
+// heights it moves round its place at most after those.
+constexpr int kAlignedSteps = 3;
+constexpr int kAlignedRound = 8;
 
 bool SameX(const CKmPoint3d& a, const CKmPoint3d& b)
 {
@@ -153,7 +162,10 @@ int CKxPretensionCodeAutoDim::PlaceBlocks(bool upward)
             {
                 double y = upward ? m_dGap : m_arrCells[s + k - 1].m_ptAnchor.y - m_dGap;
                 y = AvoidPlacedBlocks(MeasureBlock(s, k, y, upward), y, upward);
-                RecordBlock(DrawBlock(s, k, y, upward), upward);
+                bool flipped = false;
+                if (m_pRoom != nullptr)
+                    SeatBlock(s, k, upward, y, flipped);
+                RecordBlock(DrawBlock(s, k, y, upward, flipped), upward);
             }
             s += k;
         }
@@ -202,7 +214,8 @@ int CKxPretensionCodeAutoDim::SplitRows(const CString& code, CStringArray& rows)
     }
 }
 
-CKxPretensionCodeAutoDim::BlockShape CKxPretensionCodeAutoDim::Shape(int s, int k, double y, bool upward) const
+CKxPretensionCodeAutoDim::BlockShape CKxPretensionCodeAutoDim::Shape(int s, int k, double y, bool upward,
+                                                                     bool flipped) const
 {
     const CKdParamLeader& leader = m_pParamDocument->m_Leader;
     int rows = 0;
@@ -215,14 +228,14 @@ CKxPretensionCodeAutoDim::BlockShape CKxPretensionCodeAutoDim::Shape(int s, int 
     shape.h = leader.m_dTextHeight * rows + leader.m_dOffset * (rows - 1);
     shape.x0 = m_arrCells[upward ? s + k - 1 : s].m_ptAnchor.x;
     shape.y0 = upward ? y : y - shape.h;
-    const double d = m_arrCells[s].m_iSide != 0 ? -1.0 : 1.0;
+    const double d = (m_arrCells[s].m_iSide != 0 ? -1.0 : 1.0) * (flipped ? -1.0 : 1.0);
     shape.x1 = shape.x0 + d * (w + 2.0 * leader.m_dOverWidth);
     return shape;
 }
 
-CKmExtents3d CKxPretensionCodeAutoDim::MeasureBlock(int s, int k, double y, bool upward) const
+CKmExtents3d CKxPretensionCodeAutoDim::MeasureBlock(int s, int k, double y, bool upward, bool flipped) const
 {
-    const BlockShape b = Shape(s, k, y, upward);
+    const BlockShape b = Shape(s, k, y, upward, flipped);
     return CKmExtents3d(CKmPoint3d(std::fmin(b.x0, b.x1), b.y0, 0.0),
                         CKmPoint3d(std::fmax(b.x0, b.x1), b.y0 + b.h, 0.0));
 }
@@ -259,10 +272,46 @@ double CKxPretensionCodeAutoDim::AvoidPlacedBlocks(const CKmExtents3d& box, doub
     return y;
 }
 
-CKmExtents3d CKxPretensionCodeAutoDim::DrawBlock(int s, int k, double y, bool upward)
+void CKxPretensionCodeAutoDim::SeatBlock(int s, int k, bool upward, double& y, bool& flipped) const
+{
+    const double step = m_pParamDocument->m_Leader.m_dTextHeight / 2.0;
+    std::vector<KxTextRect> candidates;
+    std::vector<std::pair<double, bool>> places;
+    // Further out from its anchors on its own side of the leader, then on
+    // the other side; last back towards them, and past them.
+    struct Pass
+    {
+        bool other;
+        double way;
+        int from;
+    };
+    const double out = upward ? 1.0 : -1.0;
+    for (const Pass& pass : {Pass{false, out, 0}, Pass{true, out, 0}, Pass{false, -out, 1}})
+    {
+        for (int i = pass.from; i <= kSeatSteps; ++i)
+        {
+            const double at = y + pass.way * i * step;
+            // The texts stand an offset above the block's underline; blocks
+            // side by side keep a quarter text height more each, so that their
+            // codes do not read as one.
+            CKmExtents3d box = MeasureBlock(s, k, at, upward, pass.other);
+            box.AddPoint(box.MaxPoint() + CKmVector3d(0.0, m_pParamDocument->m_Leader.m_dOffset, 0.0));
+            KxTextRect rect = KxUprightRect(box);
+            rect.halfLength += step / 2.0;
+            candidates.push_back(rect);
+            places.emplace_back(at, pass.other);
+        }
+    }
+    // Where the block stands it moves only off what it meets.
+    const KxSeat seat = m_pRoom->Seat(m_arrCells[s].m_strCode, candidates, kBlockClearance, CKdObjectId(), 0.0);
+    y = places[seat.index].first;
+    flipped = places[seat.index].second;
+}
+
+CKmExtents3d CKxPretensionCodeAutoDim::DrawBlock(int s, int k, double y, bool upward, bool flipped)
 {
     const CKdParamLeader& leader = m_pParamDocument->m_Leader;
-    const BlockShape shape = Shape(s, k, y, upward);
+    const BlockShape shape = Shape(s, k, y, upward, flipped);
     const double x0 = shape.x0;
     const double x1 = shape.x1;
     const double y0 = shape.y0;
@@ -355,7 +404,34 @@ int CKxPretensionCodeAutoDim::PlaceAligned()
         const double angle = CKmCurrency::GetLineAngle(cell.m_ptAnchor, cell.m_ptDirect);
         if (angle > KxPlot::kHalfPi + kTol && angle <= 1.5 * kPi + kTol)
             q = cell.m_ptAnchor;
-        DrawAlignSteelCode(p, q, text, 1);
+        CKdObjectId id;
+        DrawAlignSteelCode(p, q, text, 1, &id);
+        if (m_pRoom == nullptr || id.IsNull())
+            continue;
+        // Along its line away from the anchor first, then off the line.
+        KxMoves moves;
+        moves.onLine = cell.m_ptAnchor;
+        moves.alongSteps = kAlignedSteps;
+        const CKmVector3d out = cell.m_ptDirect - cell.m_ptAnchor;
+        const double rotation = CKmCurrency::GetLineAngle(p, q);
+        const bool forward = out.x * std::cos(rotation) + out.y * std::sin(rotation) > 0.0;
+        (forward ? moves.alongLo : moves.alongHi) = 0.0;
+        KxTextRect place;
+        if (!KxLabelRoom::Measure(*this, id, rotation, m_pParamDocument->m_Steel.m_dTextHeight, place))
+            continue;
+        // Then round its place, nearer places first, off its line to its own
+        // side before the other.
+        std::vector<KxTextRect> candidates = KxDrafterCandidates(place, moves, kBlockClearance);
+        for (const CKmVector3d& by : KxStepsOff(place.halfHeight, kAlignedRound, place.along, 1.0))
+        {
+            KxTextRect moved = place;
+            moved.centre = moved.centre + by;
+            candidates.push_back(moved);
+        }
+        // Where the code stands it moves only off what it meets.
+        const KxSeat seat = m_pRoom->Seat(text, candidates, kBlockClearance, id, 0.0);
+        if (seat.index != 0)
+            EditEntMove(id, seat.offset);
     }
     return 1;
 }

@@ -5,9 +5,11 @@
 // mode 2 hangs each block below its lowest anchor and lowers it below earlier
 // blocks; both join a block to its anchors by a vertical leader with a tick
 // at each anchor. Mode 1 writes each code along its own direction line,
-// turned to read from left to right. Everything goes onto the dimension
-// layer in text style 2 with the leader sizes of the configuration (the rows
-// of mode 1 with the rebar sizes). Plug-in only.
+// turned to read from left to right. Given a room, blocks and codes also
+// keep clear of what it holds and stay on its page, and stand in it once
+// placed. Everything goes onto the dimension layer in text style 2 with the
+// leader sizes of the configuration (the rows of mode 1 with the rebar
+// sizes). Plug-in only.
 #include "CKxPretensionCodeDimCell.h"
 #include "KxPlotBuild.h"
 
@@ -20,6 +22,8 @@
 #include <CString.h>
 
 GIRDERPLOT_BEGIN_NAMESPACE
+
+class KxLabelRoom;
 
 class CKxPretensionCodeAutoDim : public CKxDocument
 {
@@ -37,6 +41,10 @@ public:
     void SetGap(double value) { m_dGap = value; }
     // Nonzero: codes at one anchor are joined by a blank, else by "|".
     void SetJoinWithSpace(int join) { m_iJoinWithSpace = join; }
+    // The room the labels are seated in (null: none). A block whose place is
+    // taken there steps further out from its anchors, then tries the other
+    // side of its leader; an aligned code moves along its line, then off it.
+    void SetRoom(KxLabelRoom* room) { m_pRoom = room; }
 
     // 1 after placing; 0 for no cells or a mode other than 0, 1, 2 (nothing
     // drawn). A placer that did not take a document's settings
@@ -64,7 +72,8 @@ protected:
     double GetTextWidth(const CString& text) const;
     static int SplitRows(const CString& code, CStringArray& rows);
 
-    // Leader x, far x, bottom and height of a group's block.
+    // Leader x, far x, bottom and height of a group's block; `flipped`
+    // turns the block to the other side of its leader.
     struct BlockShape
     {
         double x0 = 0.0;
@@ -72,13 +81,15 @@ protected:
         double y0 = 0.0;
         double h = 0.0;
     };
-    BlockShape Shape(int s, int k, double y, bool upward) const;
+    BlockShape Shape(int s, int k, double y, bool upward, bool flipped = false) const;
     // The measured box of the group of k cells from s at level y.
-    CKmExtents3d MeasureBlock(int s, int k, double y, bool upward) const;
+    CKmExtents3d MeasureBlock(int s, int k, double y, bool upward, bool flipped = false) const;
     // Moves y until the measured box clears every placed box.
     double AvoidPlacedBlocks(const CKmExtents3d& box, double y, bool upward) const;
+    // The block's place in the room from level y: y and flipped take it.
+    void SeatBlock(int s, int k, bool upward, double& y, bool& flipped) const;
     // The drawn texts' union.
-    CKmExtents3d DrawBlock(int s, int k, double y, bool upward);
+    CKmExtents3d DrawBlock(int s, int k, double y, bool upward, bool flipped = false);
     void RecordBlock(const CKmExtents3d& box, bool upward);
 
     CellArray m_arrCells;
@@ -90,6 +101,7 @@ protected:
 private:
     // Boxes placed in the current run, ordered by bottom (up) or top (down).
     CArray<CKmExtents3d> m_arrPlaced;
+    KxLabelRoom* m_pRoom = nullptr;
 };
 
 GIRDERPLOT_END_NAMESPACE

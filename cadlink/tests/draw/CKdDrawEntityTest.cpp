@@ -331,3 +331,21 @@ TEST_F(DrawEntities, TrueTypeExtentsUndoTheWidthFactor)
     ASSERT_EQ(CKdEntity::GetTextTrueExtents(text.ConvertTo(), e), 1);
     EXPECT_NEAR(e.maxPoint().x - e.minPoint().x, 4 * 0.7 * 10.0, 1e-9);
 }
+
+// Texts and multi-line texts are texts; a dimension, though it shows one,
+// a line and a null id are not.
+TEST_F(DrawEntities, OnlyTextsAndMultiLineTextsAreTexts)
+{
+    CKdObjectId text, mtext, dim, line;
+    CKdDraw::CreateEntText(L"A", CKmPoint3d(0, 0, 0), 2.5, 1.0, 0.0, CKdObjectId(), CKdEnum::AlignBottomLeft, &text);
+    CKdDraw::CreateEntMText(L"B", CKmPoint3d(0, 5, 0), 2.5, 1.0, 0.0, CKdObjectId(), CKdEnum::AlignBottomLeft, &mtext);
+    CKdDraw::CreateEntAlignDimension(CKmPoint3d(0, 10, 0), CKmPoint3d(20, 10, 0), CKdEnum::DimMode(1), 1.0, 3.0, L"",
+                                     &dim);
+    CKdDraw::CreateEntLine(CKmPoint3d(0, 20, 0), CKmPoint3d(1, 20, 0), &line);
+    ASSERT_FALSE(text.IsNull() || mtext.IsNull() || dim.IsNull() || line.IsNull());
+    EXPECT_TRUE(CKdDraw::IsTextEnt(text));
+    EXPECT_TRUE(CKdDraw::IsTextEnt(mtext));
+    EXPECT_FALSE(CKdDraw::IsTextEnt(dim));
+    EXPECT_FALSE(CKdDraw::IsTextEnt(line));
+    EXPECT_FALSE(CKdDraw::IsTextEnt(CKdObjectId()));
+}

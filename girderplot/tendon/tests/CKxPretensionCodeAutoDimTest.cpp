@@ -3,7 +3,9 @@
 // clear of every block placed before them.
 #include "CKxPretensionCodeAutoDim.h"
 
+#include "KxLabelRoom.h"
 #include "PlotTestUtil.h"
+#include "RowName.h"
 
 #include "CurveEntities.h"
 #include "Entity.h"
@@ -322,6 +324,90 @@ TEST_F(CodeAutoDimTest, JoinFlagAppliesToLaterRuns)
     ASSERT_EQ(placer.DoAutoDim(), 1);
     EXPECT_EQ(placer.Cells()[0].m_strCode, CString(L"A B"));
 }
+
+// Placers sharing a room: the blocks of a later run keep clear of an earlier
+// run's texts, which a run alone does not know of.
+TEST_F(CodeAutoDimTest, LaterRunsKeepClearOfTheRoomsTexts)
+{
+    KxLabelRoom room;
+    for (const Cell& cell : {At(0, 0, L"AAAA"), At(1, 0, L"BBBB")})
+    {
+        CKxPretensionCodeAutoDim placer;
+        placer.SetRoom(&room);
+        placer.SetCells(Make({cell}));
+        ASSERT_EQ(placer.DoAutoDim(), 1);
+    }
+    const std::vector<Text> texts = Texts();
+    const Text* a = Find(texts, L"AAAA");
+    const Text* b = Find(texts, L"BBBB");
+    ASSERT_TRUE(a && b);
+    EXPECT_GT(b->box.minPoint().y, a->box.maxPoint().y);
+}
+
+// Blocks of two runs side by side on one row, their underlines half a unit
+// apart: the later one keeps clear enough that the two codes do not read
+// as one word ("2BH12BH2").
+TEST_F(CodeAutoDimTest, BlocksSideBySideKeepTheirCodesApart)
+{
+    KxLabelRoom room;
+    for (const Cell& cell : {At(0, 0, L"2BH1", 0), At(8.64, -1, L"2BH2", 0)})
+    {
+        CKxPretensionCodeAutoDim placer;
+        placer.SetRoom(&room);
+        placer.SetCells(Make({cell}));
+        ASSERT_EQ(placer.DoAutoDim(), 1);
+    }
+    const std::vector<Text> texts = Texts();
+    const Text* a = Find(texts, L"2BH1");
+    const Text* b = Find(texts, L"2BH2");
+    ASSERT_TRUE(a && b);
+    const bool apartInX = b->box.minPoint().x - a->box.maxPoint().x >= 3.0;
+    const bool apartInY = b->box.minPoint().y >= a->box.maxPoint().y;
+    EXPECT_TRUE(apartInX || apartInY) << a->box.maxPoint().x << " " << b->box.minPoint().x;
+}
+
+// A block whose far side would leave the room's page stands on the other
+// side of its leader; one whose place is taken steps up off what holds it.
+struct RoomRow
+{
+    const char* name;
+    CKmExtents3d page;
+    CKmExtents3d taken; // a text already in the room; null: none
+    bool right;         // the block stands right of its leader at x = 0
+    double lowest;      // its text's least y
+};
+
+class PlacerInARoom : public CodeAutoDimTest, public ::testing::WithParamInterface<RoomRow>
+{
+};
+
+TEST_P(PlacerInARoom, BlockFindsTheFirstFreePlace)
+{
+    const RoomRow& row = GetParam();
+    KxLabelRoom room;
+    room.SetPage(row.page);
+    if (!row.taken.ExtentsNull())
+        room.AddFixed(KxUprightRect(row.taken));
+    CKxPretensionCodeAutoDim placer;
+    placer.SetRoom(&room);
+    placer.SetCells(Make({At(0, 0, L"AAAA")}));
+    ASSERT_EQ(placer.DoAutoDim(), 1);
+    const std::vector<Text> texts = Texts();
+    ASSERT_EQ(texts.size(), 1u);
+    EXPECT_EQ(texts[0].box.minPoint().x > -1e-9, row.right);
+    EXPECT_GE(texts[0].box.minPoint().y, row.lowest);
+    EXPECT_LE(texts[0].box.maxPoint().y, row.page.MaxPoint().y);
+}
+
+const RoomRow kRoomRows[] = {
+    // Side 1 blocks stand left of their leader, their row at 5.
+    {"Free", CKmExtents3d(CKmPoint3d(-50, -50, 0), CKmPoint3d(50, 50, 0)), CKmExtents3d(), false, 5.0},
+    {"PageEdgeTurnsIt", CKmExtents3d(CKmPoint3d(-2, -50, 0), CKmPoint3d(50, 50, 0)), CKmExtents3d(), true, 5.0},
+    {"TakenPlaceRaisesIt", CKmExtents3d(CKmPoint3d(-50, -50, 0), CKmPoint3d(50, 50, 0)),
+     CKmExtents3d(CKmPoint3d(-20, 4, 0), CKmPoint3d(-1, 12, 0)), false, 12.0},
+};
+
+INSTANTIATE_TEST_SUITE_P(Room, PlacerInARoom, ::testing::ValuesIn(kRoomRows), RowName());
 
 } // namespace
 } // namespace plottest

@@ -25,6 +25,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <regex>
+#include <string>
 
 namespace plottest
 {
@@ -119,6 +121,23 @@ TEST_F(PlmTest, WebLabelsKeepClearOfTheJointNumbers)
     m_checkAtEnd = false;
 }
 
+// At 1:400 (Spans108_200_108) the half-width dimensions at the plans' ends
+// ("1175/2" over "575/2" on one line) are shorter than their texts: the one
+// that meets the other slides past its extension line, and nothing else on
+// the sheet meets it (the mid-span centre line's caption under the plan).
+TEST_F(PlmTest, HalfWidthDimensionsOfASmallPlanStandApart)
+{
+    SetCurrentProject(WriteProject("bridge.bxp", refbridge::FindReferenceBridge("Spans108_200_108")->edit));
+    CKxDrawCommand::DoCommand_PLM();
+    std::string met;
+    for (const drawcheck::Finding& f : drawcheck::CheckDrawing(db()))
+        if (f.kind == drawcheck::FindingKind::OverlappingTexts && f.text.find("/2\" (DIMENSION") != std::string::npos)
+            met += f.text + "\n";
+    EXPECT_TRUE(met.empty()) << met;
+    // The sheet's other findings on this bridge are the bridges' register's.
+    m_checkAtEnd = false;
+}
+
 TEST_F(PlmTest, PlmDrawsBothLayoutsInsideTheirPages)
 {
     WriteProject("default.bxp");
@@ -170,7 +189,6 @@ TEST_F(PlmTest, LabelsCountTendonsNotStrands)
 // the other, and the command line says so.
 TEST_F(PlmTest, NotesTheViewsReachTakeAPageOfTheirOwn)
 {
-    m_knownAtEnd.overlappingTexts = 1; // as PlmCells/FourCells
     WriteProject("cells.bxp", [](CKxProject& p) { SetCells(p, 4); });
     SetCurrentProject(m_folder / "cells.bxp");
     CKxDrawCommand::DoCommand_PLM();
@@ -195,9 +213,7 @@ TEST_F(PlmTest, NotesTheViewsReachTakeAPageOfTheirOwn)
 // PLM on decks of two to four cells (each on the deck it needs): every
 // middle web's top-slab and web tendons run beside it once, one label a run
 // on a row of each web's own, and nothing is drawn twice. Known overlaps
-// (may only fall): the side-span closure tendons' label stacks at the girder
-// end of neighbouring cells, and with three cells T8 on the box centre
-// line's caption.
+// may only fall (none left).
 struct PlmCellsRow
 {
     const char* name;
@@ -227,11 +243,73 @@ TEST_P(PlmCells, MiddleWebTendonsAreDrawnAndLabelledOnce)
 
 const PlmCellsRow kPlmCellsRows[] = {
     {"TwoCells", 2, 0},
-    {"ThreeCells", 3, 8},
-    {"FourCells", 4, 1},
+    {"ThreeCells", 3, 0},
+    {"FourCells", 4, 0},
 };
 
 INSTANTIATE_TEST_SUITE_P(Plm, PlmCells, ::testing::ValuesIn(kPlmCellsRows), RowName());
+
+// A tendon's code label as PLM writes it: a count, then the family's
+// letters and the tendon's number ("2T10", "F9", "BH1", "Ty", "Z9'").
+bool IsCodeLabel(const std::string& text)
+{
+    static const std::regex code("[0-9]*(T|F|B|Z|BH|ZH)([0-9]+|y[0-9]*)'?");
+    return std::regex_match(text, code);
+}
+
+// The quoted texts of a finding's line.
+std::vector<std::string> QuotedTexts(const std::string& line)
+{
+    std::vector<std::string> out;
+    static const std::regex quoted("\"([^\"]*)\"");
+    for (auto it = std::sregex_iterator(line.begin(), line.end(), quoted); it != std::sregex_iterator(); ++it)
+        out.push_back((*it)[1].str());
+    return out;
+}
+
+// PLM on the reference bridges whose views crowd its code labels: every
+// label stands clear of every other text (the labels of other rows and of
+// the other groups, the joint numbers and the contour's dimensions) and on
+// its page.
+struct PlmBridgeRow
+{
+    const char* name;
+    const char* bridge;
+};
+
+class PlmBridgeLabels : public PlmTest, public ::testing::WithParamInterface<PlmBridgeRow>
+{
+};
+
+TEST_P(PlmBridgeLabels, CodeLabelsStandClearOnTheirPages)
+{
+    SetCurrentProject(WriteProject("bridge.bxp", refbridge::FindReferenceBridge(GetParam().bridge)->edit));
+    CKxDrawCommand::DoCommand_PLM();
+    std::string met;
+    for (const drawcheck::Finding& f : drawcheck::CheckDrawing(db()))
+    {
+        const std::vector<std::string> texts = QuotedTexts(f.text);
+        const bool label = std::any_of(texts.begin(), texts.end(), IsCodeLabel);
+        const bool labelOutside = f.kind == drawcheck::FindingKind::OutsideDrawingArea &&
+                                  f.text.find("TEXT") != std::string::npos &&
+                                  f.text.find("on layer KW-标注") != std::string::npos;
+        if ((f.kind == drawcheck::FindingKind::OverlappingTexts && label) || labelOutside)
+            met += f.text + "\n";
+    }
+    EXPECT_TRUE(met.empty()) << met;
+    // The sheet's other findings on these bridges are the bridges' register's.
+    m_checkAtEnd = false;
+}
+
+const PlmBridgeRow kPlmBridgeRows[] = {
+    {"LongSpans", "Spans108_200_108"},
+    {"TwoMidSpans", "TwoMidSpans"},
+    {"ThreeMidSpans", "ThreeMidSpans150"},
+    {"ShortSpans", "Spans40_65_40"},
+    {"FourCells", "FourCellsInclined"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Plm, PlmBridgeLabels, ::testing::ValuesIn(kPlmBridgeRows), RowName());
 
 TEST_F(LayoutTest, PlatesAreTwoTenthsByFourHundredthsOfAMetre)
 {
@@ -454,6 +532,44 @@ TEST_F(LayoutTest, NegativeDropFlipsTheAntiZ)
 
 // A tendon shape a view cannot draw is skipped: no run, plate or label; the
 // other tendons are drawn.
+// An anti-Z whose lead passes half the tendon's length leaves no room for
+// its leg (a tendon of a segment the girder lacks ends at the last joint):
+// the run goes straight from its anchor to the root, never back past them,
+// and the command line says so.
+TEST_F(LayoutTest, AntiZWithoutRoomForItsLegRunsStraightBetweenItsEnds)
+{
+    SideProbe layout;
+    ASSERT_TRUE(Prepare(layout,
+                        [](CKxProject& p)
+                        {
+                            CKxTopStrandSheet& sheet = p.m_Pretension.m_TopStrandSheet;
+                            while (sheet.GetSize() > 1)
+                                sheet.RemoveAt(sheet.GetSize() - 1);
+                            sheet.m_aBundle[0].SetVStrandStyle(1);
+                            sheet.m_aBundle[0].SetVParamAntiZ(0.2, 0.5, 10.0, 15.0, 40.0);
+                        }));
+    CKxTopBundle& bundle = layout.m_bundle.m_TopStrandSheet.m_aBundle[0];
+    double L = 0.0;
+    ASSERT_EQ(bundle.GetSampleHorizLen(L), 1);
+    const double root = layout.m_contourData.m_arrFacadeTop[0][0].x;
+    const size_t lines = Count(cadhost::ObjectType::Line, L"KW-预筋");
+    const size_t arcs = Count(cadhost::ObjectType::Arc, L"KW-预筋");
+    CKxDrawPlaneFacade::CellArray cells;
+    ASSERT_EQ(layout.DrawTopFacade(1, &cells), 1);
+    const auto allLines = entities(cadhost::ObjectType::Line, L"KW-预筋");
+    const auto allArcs = entities(cadhost::ObjectType::Arc, L"KW-预筋");
+    std::vector<const cadhost::DbObject*> drawn(allLines.begin() + lines, allLines.end());
+    drawn.insert(drawn.end(), allArcs.begin() + arcs, allArcs.end());
+    ASSERT_FALSE(drawn.empty());
+    for (const cadhost::DbObject* o : drawn)
+    {
+        const cadhost::Extents3 e = static_cast<const cadhost::Entity*>(o)->geomExtents(db());
+        EXPECT_GE(e.minPoint().x, root - L / 2.0 - 1e-6);
+        EXPECT_LE(e.maxPoint().x, root + 1e-6);
+    }
+    EXPECT_NE(printed().Find(L"按直线绘制"), -1) << printed().ToUtf8();
+}
+
 TEST_F(LayoutTest, ShapesAViewCannotDrawAreSkipped)
 {
     SideProbe layout;

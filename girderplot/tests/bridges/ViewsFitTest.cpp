@@ -38,6 +38,13 @@ const FitCase kFitCases[] = {
     // PLM's elevation gives a page to the side span and to half a mid span.
     {"PlmSpans150", "ThreeMidSpans150", "PLM", "钢束平面、立面：1：200放不下，按1：250绘制。"},
     {"PlmSpans200", "Spans108_200_108", "PLM", "钢束平面、立面：1：200放不下，按1：400绘制。"},
+    // The captions at the views' ends ("桥墩中心线") stand past them: a side
+    // span of 74 m fits 1:200 only without them.
+    {"PlmSideSpan74", "TwoMidSpans", "PLM", "钢束平面、立面：1：200放不下，按1：250绘制。"},
+    // Tendons of a long span's set on a short span (40 + 65 + 40 m): a
+    // bend that falls outside its tendon's ends draws it straight, not
+    // turned back past its anchor off the page.
+    {"PlmBendOutsideItsTendon", "Spans40_65_40", "PLM", "钢束平面、立面：钢束的弯点落在束外，该束按直线绘制。"},
     // A girder 12 m deep at the pier: the zero block's views take 1:75.
     {"LhgjDepth12", "Spans108_200_108", "LHGJ", "零号块钢筋：立面、平面1：50放不下，按1：75绘制"},
     // The diaphragm pages hold two elevations, then two plans, of half a
