@@ -105,15 +105,19 @@ int CKxToolDrawSection::DrawSection(const CKmPoint3d& origin, bool annotate)
     };
     setSection(0, rigid.m_BeamDepth.m_dPierHeigh, rigid.m_BasePlateThick.m_dPierThick);
 
+    // One drawer for all sections (a drawing document is costly to set up);
+    // each section is handed over unscaled, as to a new drawer.
+    CKxDrawBoxSection drawer;
+    drawer.InitByDocument(this);
+    drawer.m_dViewScale[kSectionView] = scale;
+    drawer.m_bDimVar = 0;
+    drawer.m_bReducedMark = 0;
+    drawer.m_bObliqueWebWidth = webs.ObliqueVerWid();
     const int n = layout.UsedSegmentCount();
     for (int i = 0; i <= n; ++i) {
-        CKxDrawBoxSection drawer;
-        drawer.InitByDocument(this);
         drawer.m_SectionData = section;
-        drawer.m_dViewScale[kSectionView] = scale;
-        drawer.m_bDimVar = 0;
-        drawer.m_bReducedMark = 0;
-        drawer.m_bObliqueWebWidth = webs.ObliqueVerWid();
+        drawer.m_BoxSection = CKrBoxSection();
+        drawer.m_pBoxSection = nullptr;
         drawer.DrawSection(CKmPoint3d(origin.x, origin.y - i * pitch, origin.z), annotate);
         if (i == n)
             break;
