@@ -50,6 +50,41 @@ CKmExtents3d Bounds(const KxTextRect& r)
                         CKmPoint3d(r.centre.x + ex, r.centre.y + ey, 0.0));
 }
 
+// The upright half extents of a shape about its centre.
+struct UprightReach
+{
+    double x = 0.0, y = 0.0, ex = 0.0, ey = 0.0;
+    bool turnedUnit = true; // its baseline a unit vector (turned boxes only)
+};
+
+UprightReach UprightOf(const KxTextRect& r)
+{
+    const double ax = std::fabs(r.along.x), ay = std::fabs(r.along.y);
+    const double squared = r.along.x * r.along.x + r.along.y * r.along.y;
+    return {r.centre.x, r.centre.y, r.halfLength * ax + r.halfHeight * ay, r.halfLength * ay + r.halfHeight * ax,
+            std::fabs(squared - 1.0) < 1e-9};
+}
+
+UprightReach UprightOf(const KxCircle& c)
+{
+    return {c.centre.x, c.centre.y, c.radius, c.radius, true};
+}
+
+// True when two shapes stand so far apart that no test of the room can find
+// them meeting: their upright bounds, the first widened by the gap, do not
+// overlap. Boxes within `gap` of each other along every axis of either box
+// (the test of two turned boxes) lie within the first one widened by `gap`
+// along its own axes, whose upright bounds grow by at most gap * sqrt 2; a
+// circle within its radius and `gap` of a box lies in the box's bounds
+// widened so far. A box whose baseline is no unit vector is never left out.
+bool FarApart(const UprightReach& a, const UprightReach& b, double gap)
+{
+    if (!a.turnedUnit || !b.turnedUnit)
+        return false;
+    const double widen = std::max(gap, kTouch) * 1.5 + 1e-6;
+    return std::fabs(a.x - b.x) > a.ex + b.ex + widen || std::fabs(a.y - b.y) > a.ey + b.ey + widen;
+}
+
 // The first candidate that is free; where none is, the first kept and the
 // seat not free.
 template <class Shape, class Free>
@@ -447,6 +482,8 @@ std::vector<CKmVector3d> KxStepsOff(double step, int steps, const CKmVector3d& a
 
 bool KxLabelRoom::Meets(const KxTextRect& rect, const Placed& p, double gap)
 {
+    if (FarApart(UprightOf(rect), UprightOf(p.rect), gap))
+        return false;
     switch (p.kind) {
     case Kind::Line:
         // A line has no depth: meeting it is crossing it or coming nearer than the gap.
@@ -461,6 +498,8 @@ bool KxLabelRoom::Meets(const KxTextRect& rect, const Placed& p, double gap)
 
 bool KxLabelRoom::Meets(const KxCircle& circle, const Placed& p, double gap)
 {
+    if (FarApart(UprightOf(circle), UprightOf(p.rect), gap))
+        return false;
     if (p.kind == Kind::Round)
         return circle.centre.DistanceTo(p.rect.centre) < circle.radius + p.rect.halfLength + gap;
     return DistanceTo(p.rect, circle.centre) < circle.radius + gap;
