@@ -85,11 +85,9 @@ int CKxToolDrawSection::DrawSection(const CKmPoint3d& origin, bool annotate)
     const CKxLongitudinalStag& layout = rigid.m_LongitudinalStag;
     const CKxWebWidth& webs = rigid.m_WebWidth;
 
-    CKrBoxSectionData data;
-    KxBoxSection::Fill(m_objContour, data);
-
-    CKrBoxSection section;
-    static_cast<CKrBoxSectionData&>(section) = data;
+    // The drawer analyses each section it is given.
+    CKrBoxSectionData section;
+    KxBoxSection::Fill(m_objContour, section);
     rigid.InitModulus();
 
     const double scale = m_dViewScale[kSectionView];
@@ -101,7 +99,6 @@ int CKxToolDrawSection::DrawSection(const CKmPoint3d& origin, bool annotate)
         section.dSideWebWid = webs.SideThick(k, 1);
         section.dMidWebWid = webs.m_adMidThick[k];
         section.dBotThick = bottom;
-        section.AnalyseSectionPoint(CKmPoint3d(0.0, 0.0, 0.0));
     };
     setSection(0, rigid.m_BeamDepth.m_dPierHeigh, rigid.m_BasePlateThick.m_dPierThick);
 
