@@ -119,11 +119,14 @@ KxSeat FirstFreeSeat(const std::vector<Shape>& candidates, Free isFree)
 
 KxTextRect KxUprightRect(const CKmExtents3d& box)
 {
+    // The corners once: each copy of a point is not free.
+    const CKmPoint3d lo = box.MinPoint();
+    const CKmPoint3d hi = box.MaxPoint();
     KxTextRect rect;
-    rect.centre = CKmPoint3d((box.MinPoint().x + box.MaxPoint().x) / 2.0,
-                             (box.MinPoint().y + box.MaxPoint().y) / 2.0, 0.0);
-    rect.halfLength = std::fabs(box.MaxPoint().x - box.MinPoint().x) / 2.0;
-    rect.halfHeight = std::fabs(box.MaxPoint().y - box.MinPoint().y) / 2.0;
+    rect.centre.x = (lo.x + hi.x) / 2.0;
+    rect.centre.y = (lo.y + hi.y) / 2.0;
+    rect.halfLength = std::fabs(hi.x - lo.x) / 2.0;
+    rect.halfHeight = std::fabs(hi.y - lo.y) / 2.0;
     return rect;
 }
 
