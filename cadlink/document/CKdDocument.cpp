@@ -315,12 +315,14 @@ int CKdDocument::CreateDimstyleByScale(double scale, int precision, CKdEnum::Uni
 {
     if (scale == 0.0)
         return 0;
-    const CString name = GetDimstyleNameByScale(scale, unit);
-#if KDDOCUMENT_BUILD == KDDOCUMENT_BUILD_GLCANVAS
+    return CreateDimstyleNamed(GetDimstyleNameByScale(scale, unit), scale, precision);
+}
+
+int CKdDocument::CreateDimstyleNamed(const CString& name, double scale, int precision) const
+{
     // An existing style of that name is kept, as the CAD host does.
     if (GetDimStyleId(name).IsExit())
         return 1;
-#endif
     const CString arrow = m_iArrowBlock != 0 ? CString(kArrowBlock) : CString();
     // m_eUnit is the power of ten over millimetres of the written lengths.
     const double factor = std::fabs(scale) * std::pow(10.0, -m_eUnit);
@@ -379,10 +381,11 @@ int CKdDocument::SetCurTextStyle(CKdEnum::Textstyle style) const
 
 int CKdDocument::SetCurDimstyle(double scale, bool create, int precision, CKdEnum::Unit unit) const
 {
-    if (create)
-        CreateDimstyleByScale(scale, precision, unit);
+    const CString name = GetDimstyleNameByScale(scale, unit);
+    if (create && scale != 0.0)
+        CreateDimstyleNamed(name, scale, precision);
     // The signed scale: a negative one selects the spare style just made.
-    return SetCurrentDimstyle(GetDimstyleNameByScale(scale, unit));
+    return SetCurrentDimstyle(name);
 }
 
 // ---------- groups ----------
