@@ -338,6 +338,12 @@ CString CKdDocument::GetDimstyleNameByScale(double scale, CKdEnum::Unit unit) co
         return CString();
     if (scale < 0.0 && !KdDocumentBuild::kGlCanvas)
         return L"KW-BK-000.0";
+    // Views ask for the same scale again and again: the last name is kept.
+    thread_local double lastScale = 0.0;
+    thread_local CKdEnum::Unit lastUnit{};
+    thread_local CString lastName;
+    if (!lastName.IsEmpty() && scale == lastScale && unit == lastUnit)
+        return lastName;
     // Zero-padded so every scale below 1000 gives a name of the same width.
     CString name;
     if (size < 10.0)
@@ -346,6 +352,9 @@ CString CKdDocument::GetDimstyleNameByScale(double scale, CKdEnum::Unit unit) co
         name.Format(L"KW-%s-0%.1f", UnitText(unit), size);
     else
         name.Format(L"KW-%s-%.1f", UnitText(unit), size);
+    lastScale = scale;
+    lastUnit = unit;
+    lastName = name;
     return name;
 }
 
