@@ -8,6 +8,7 @@
 #include "Entity.h"
 #include "Group.h"
 #include "Layout.h"
+#include "LinetypeFile.h"
 #include "SupportPath.h"
 #include "SymbolRecords.h"
 #include "TextEntities.h"
@@ -17,9 +18,7 @@
 
 #include <algorithm>
 #include <cwctype>
-#include <fstream>
 #include <iterator>
-#include <sstream>
 #include <unordered_set>
 
 namespace cadhost {
@@ -291,52 +290,21 @@ std::vector<ObjectId> Database::recordIds(const SymbolTable& table) const
 
 DbStatus Database::loadLinetypeFile(const CString& name, const std::filesystem::path& linFile)
 {
-    std::ifstream in(findSupportFile(linFile));
-    if (!in)
+    const auto file = LinetypeFile::open(findSupportFile(linFile));
+    if (!file)
         return DbStatus::FileNotFound;
-    const std::wstring wanted = upper(name);
-    std::string line;
-    while (std::getline(in, line)) {
-        if (!line.empty() && line.back() == '\r')
-            line.pop_back();
-        if (line.empty() || line[0] != '*')
-            continue;
-        const size_t comma = line.find(',');
-        const CString ltName(line.substr(1, comma == std::string::npos ? std::string::npos : comma - 1));
-        if (upper(ltName) != wanted)
-            continue;
-        std::string pattern;
-        if (!std::getline(in, pattern))
-            return DbStatus::BadFile;
-        if (!pattern.empty() && pattern.back() == '\r')
-            pattern.pop_back();
-        if (pattern.empty() || (pattern[0] != 'A' && pattern[0] != 'a'))
-            return DbStatus::BadFile;
-        std::vector<double> dashes;
-        std::stringstream fields(pattern.substr(1));
-        const NumberText::CLocaleScope cLocale;  // "0.5" whatever the user's locale
-        std::string field;
-        while (std::getline(fields, field, ',')) {
-            if (field.find('[') != std::string::npos)
-                break;  // shapes and texts in a line type are not drawn here
-            const size_t b = field.find_first_not_of(" \t");
-            if (b == std::string::npos)
-                continue;
-            try {
-                dashes.push_back(std::stod(field.substr(b)));
-            } catch (...) {
-                return DbStatus::BadFile;
-            }
-        }
-        auto lt = std::make_unique<LinetypeRecord>();
-        lt->setName(ltName);
-        lt->setDescription(CString(comma == std::string::npos ? std::string() : line.substr(comma + 1)));
-        lt->setDashes(std::move(dashes));
-        DbStatus status;
-        addRecord(std::move(lt), &status);
-        return status;
-    }
-    return DbStatus::NotFound;
+    const LinetypeDefinition* type = file->find(name);
+    if (!type)
+        return DbStatus::NotFound;
+    if (type->bad)
+        return DbStatus::BadFile;
+    auto lt = std::make_unique<LinetypeRecord>();
+    lt->setName(type->name);
+    lt->setDescription(type->description);
+    lt->setDashes(type->dashes);
+    DbStatus status;
+    addRecord(std::move(lt), &status);
+    return status;
 }
 
 ObjectId Database::currentSpaceId() const

@@ -3,7 +3,9 @@
 // case-insensitive name index that holds only records that are not erased.
 #include "ObjectId.h"
 
+#include <cstddef>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <vector>
 
@@ -29,9 +31,22 @@ private:
     void hide(const CString& name);
     void show(const CString& name, ObjectId id) { m_byName[key(name)] = id; }
 
+    // Hash and equality of names as their keys, worked out a character at a
+    // time so that a lookup copies no name.
+    struct FoldedHash
+    {
+        using is_transparent = void;
+        std::size_t operator()(std::wstring_view name) const;
+    };
+    struct FoldedEqual
+    {
+        using is_transparent = void;
+        bool operator()(std::wstring_view a, std::wstring_view b) const;
+    };
+
     ObjectId m_tableId;
     std::vector<ObjectId> m_ids;
-    std::unordered_map<std::wstring, ObjectId> m_byName;
+    std::unordered_map<std::wstring, ObjectId, FoldedHash, FoldedEqual> m_byName;
 };
 
 } // namespace cadhost

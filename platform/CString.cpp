@@ -5,6 +5,8 @@
 #include "PlatformException.h"
 
 #include <algorithm>
+#include <charconv>
+#include <cmath>
 #include <cwchar>
 #include <cwctype>
 #include <ostream>
@@ -29,6 +31,62 @@ int Clamp(int value, int low, int high)
 bool InSet(wchar_t ch, const wchar_t* set)
 {
     return set && std::wcschr(set, ch) != nullptr && ch != L'\0';
+}
+
+// The plain conversions that make up most texts, written without swprintf:
+// %d and %i, %s, and %f with at most a precision, of a finite value. False
+// for anything else, which RenderOne writes. std::to_chars rounds exactly
+// as printf does.
+bool RenderPlain(const std::wstring& directive, wchar_t conversion, const CFormatArg& arg, std::wstring& out)
+{
+    switch (conversion)
+    {
+    case L'd':
+    case L'i':
+        if (!directive.empty())
+            return false;
+        out += std::to_wstring(arg.kind == CFormatArg::Real ? static_cast<long long>(arg.d) : arg.i);
+        return true;
+    case L's':
+    case L'S':
+        if (!directive.empty())
+            return false;
+        if (arg.kind == CFormatArg::Wide)
+            out += arg.w ? arg.w : L"(null)";
+        else if (arg.kind == CFormatArg::Narrow)
+            out += arg.n ? CodePage::Utf8ToWide(arg.n) : std::wstring(L"(null)");
+        else
+            return false;
+        return true;
+    case L'f':
+    {
+        int precision = 6;
+        if (!directive.empty())
+        {
+            if (directive[0] != L'.' || directive.size() > 3)
+                return false;
+            precision = 0;
+            for (size_t k = 1; k < directive.size(); ++k)
+            {
+                if (directive[k] < L'0' || directive[k] > L'9')
+                    return false;
+                precision = precision * 10 + (directive[k] - L'0');
+            }
+        }
+        const double value = arg.kind == CFormatArg::Real ? arg.d : static_cast<double>(arg.i);
+        if (!std::isfinite(value))
+            return false;
+        char digits[512];
+        const std::to_chars_result result =
+            std::to_chars(digits, digits + sizeof digits, value, std::chars_format::fixed, precision);
+        if (result.ec != std::errc())
+            return false;
+        out.append(digits, result.ptr);
+        return true;
+    }
+    default:
+        return false;
+    }
 }
 
 // Renders one conversion with swprintf; `directive` holds flags, width and
@@ -478,7 +536,8 @@ std::wstring CString::FormatList(const wchar_t* format, const CFormatArg* args, 
             out.append(specStart, static_cast<size_t>(p - specStart + 1));
             continue;
         }
-        out += RenderOne(directive, *p, *arg);
+        if (!RenderPlain(directive, *p, *arg, out))
+            out += RenderOne(directive, *p, *arg);
     }
     return out;
 }

@@ -140,9 +140,11 @@ CProcess::CaptureResult CProcess::RunCaptured(const CString& program, const std:
         }
         result.output.append(buffer, static_cast<std::size_t>(n));
     }
-    ::close(pipeFds[0]);
+    // Killed before the pipe closes: a child still writing must not die of
+    // SIGPIPE first, which would report a broken pipe instead of the kill.
     if (result.timedOut || result.tooLong)
         ::kill(pid, SIGKILL);
+    ::close(pipeFds[0]);
     result.status = Wait(pid);
     return result;
 }

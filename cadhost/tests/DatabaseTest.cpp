@@ -48,6 +48,40 @@ TEST(Database, RecordNamesAreCaseInsensitiveAndUnique)
     EXPECT_TRUE(addLayer(db, L"", 5, &status).isNull());
 }
 
+struct NameLookupRow
+{
+    const wchar_t* asked;
+    const wchar_t* found;  // the layer it finds, null for none
+};
+
+class DatabaseNameLookup : public testing::TestWithParam<NameLookupRow>
+{
+};
+
+TEST_P(DatabaseNameLookup, FindsTheLayerWhoseNameDiffersOnlyInCase)
+{
+    Database db;
+    const wchar_t* const names[] = {L"KW-Dim", L"KW-Dim2", L"KW-结构", L"A", L"kw_dim"};
+    for (const wchar_t* name : names)
+        ASSERT_FALSE(addLayer(db, name, 1).isNull()) << name;
+    const NameLookupRow& row = GetParam();
+    const ObjectId id = db.layers().getAt(row.asked);
+    if (row.found == nullptr) {
+        EXPECT_TRUE(id.isNull());
+        return;
+    }
+    ASSERT_FALSE(id.isNull());
+    EXPECT_EQ(db.open<LayerRecord>(id)->name(), CString(row.found));
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, DatabaseNameLookup,
+                         testing::Values(NameLookupRow{L"KW-Dim", L"KW-Dim"}, NameLookupRow{L"kw-dIM", L"KW-Dim"},
+                                         NameLookupRow{L"KW-DIM2", L"KW-Dim2"}, NameLookupRow{L"kw-结构", L"KW-结构"},
+                                         NameLookupRow{L"a", L"A"}, NameLookupRow{L"KW_DIM", L"kw_dim"},
+                                         NameLookupRow{L"KW-Di", nullptr}, NameLookupRow{L"KW-Dim3", nullptr},
+                                         NameLookupRow{L"KW-结", nullptr}, NameLookupRow{L"", nullptr},
+                                         NameLookupRow{L"B", nullptr}));
+
 TEST(Database, ErasedRecordsAreSkippedButStillOpenable)
 {
     Database db;

@@ -315,12 +315,14 @@ int CKdDocument::CreateDimstyleByScale(double scale, int precision, CKdEnum::Uni
 {
     if (scale == 0.0)
         return 0;
-    const CString name = GetDimstyleNameByScale(scale, unit);
-#if KDDOCUMENT_BUILD == KDDOCUMENT_BUILD_GLCANVAS
+    return CreateDimstyleNamed(GetDimstyleNameByScale(scale, unit), scale, precision);
+}
+
+int CKdDocument::CreateDimstyleNamed(const CString& name, double scale, int precision) const
+{
     // An existing style of that name is kept, as the CAD host does.
     if (GetDimStyleId(name).IsExit())
         return 1;
-#endif
     const CString arrow = m_iArrowBlock != 0 ? CString(kArrowBlock) : CString();
     // m_eUnit is the power of ten over millimetres of the written lengths.
     const double factor = std::fabs(scale) * std::pow(10.0, -m_eUnit);
@@ -336,6 +338,12 @@ CString CKdDocument::GetDimstyleNameByScale(double scale, CKdEnum::Unit unit) co
         return CString();
     if (scale < 0.0 && !KdDocumentBuild::kGlCanvas)
         return L"KW-BK-000.0";
+    // Views ask for the same scale again and again: the last name is kept.
+    thread_local double lastScale = 0.0;
+    thread_local CKdEnum::Unit lastUnit{};
+    thread_local CString lastName;
+    if (!lastName.IsEmpty() && scale == lastScale && unit == lastUnit)
+        return lastName;
     // Zero-padded so every scale below 1000 gives a name of the same width.
     CString name;
     if (size < 10.0)
@@ -344,6 +352,9 @@ CString CKdDocument::GetDimstyleNameByScale(double scale, CKdEnum::Unit unit) co
         name.Format(L"KW-%s-0%.1f", UnitText(unit), size);
     else
         name.Format(L"KW-%s-%.1f", UnitText(unit), size);
+    lastScale = scale;
+    lastUnit = unit;
+    lastName = name;
     return name;
 }
 
@@ -379,10 +390,11 @@ int CKdDocument::SetCurTextStyle(CKdEnum::Textstyle style) const
 
 int CKdDocument::SetCurDimstyle(double scale, bool create, int precision, CKdEnum::Unit unit) const
 {
-    if (create)
-        CreateDimstyleByScale(scale, precision, unit);
+    const CString name = GetDimstyleNameByScale(scale, unit);
+    if (create && scale != 0.0)
+        CreateDimstyleNamed(name, scale, precision);
     // The signed scale: a negative one selects the spare style just made.
-    return SetCurrentDimstyle(GetDimstyleNameByScale(scale, unit));
+    return SetCurrentDimstyle(name);
 }
 
 // ---------- groups ----------

@@ -147,6 +147,8 @@ protected:
     // "KW-CM-050.0" for 50 in centimetres; "KW-BK-000.0" for a negative scale
     // (the preview build names it by its absolute value); "" for 0.
     CString GetDimstyleNameByScale(double scale, CKdEnum::Unit unit) const;
+    // Creates the style of that name and scale unless it exists.
+    int CreateDimstyleNamed(const CString& name, double scale, int precision) const;
 
     // ---------- selection (data model and set-up) ----------
 

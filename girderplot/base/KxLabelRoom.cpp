@@ -50,6 +50,55 @@ CKmExtents3d Bounds(const KxTextRect& r)
                         CKmPoint3d(r.centre.x + ex, r.centre.y + ey, 0.0));
 }
 
+// A shape's upright bounds about its centre, widened by a gap: placed
+// shapes whose bounds stay out of them cannot meet it by any test of the
+// room. Boxes within `gap` of each other along every axis of either box (the
+// test of two turned boxes) lie within the first one widened by `gap` along
+// its own axes, whose upright bounds grow by at most gap * sqrt 2; a circle
+// within its radius and `gap` of a box lies in the box's bounds widened so
+// far. A box whose baseline is no unit vector is never left out.
+struct Vicinity
+{
+    CKmPoint3d centre;
+    double x = 0.0, y = 0.0; // half extents
+    bool usable = true;
+};
+
+bool UnitBaseline(const KxTextRect& r)
+{
+    return std::fabs(r.along.x * r.along.x + r.along.y * r.along.y - 1.0) < 1e-9;
+}
+
+double Widening(double gap)
+{
+    return std::max(gap, kTouch) * 1.5 + 1e-6;
+}
+
+Vicinity VicinityOf(const KxTextRect& r, double gap)
+{
+    const double ax = std::fabs(r.along.x), ay = std::fabs(r.along.y);
+    const double widen = Widening(gap);
+    return {r.centre, r.halfLength * ax + r.halfHeight * ay + widen, r.halfLength * ay + r.halfHeight * ax + widen,
+            UnitBaseline(r)};
+}
+
+Vicinity VicinityOf(const KxCircle& c, double gap)
+{
+    const double widen = Widening(gap);
+    return {c.centre, c.radius + widen, c.radius + widen, true};
+}
+
+// True when the placed shape `b` lies out of the vicinity.
+bool Beyond(const Vicinity& v, const KxTextRect& b)
+{
+    if (!v.usable)
+        return false;
+    const double bx = std::fabs(b.along.x), by = std::fabs(b.along.y);
+    return (std::fabs(v.centre.x - b.centre.x) > v.x + b.halfLength * bx + b.halfHeight * by ||
+            std::fabs(v.centre.y - b.centre.y) > v.y + b.halfLength * by + b.halfHeight * bx) &&
+           UnitBaseline(b);
+}
+
 // The first candidate that is free; where none is, the first kept and the
 // seat not free.
 template <class Shape, class Free>
@@ -70,11 +119,14 @@ KxSeat FirstFreeSeat(const std::vector<Shape>& candidates, Free isFree)
 
 KxTextRect KxUprightRect(const CKmExtents3d& box)
 {
+    // The corners once: each copy of a point is not free.
+    const CKmPoint3d lo = box.MinPoint();
+    const CKmPoint3d hi = box.MaxPoint();
     KxTextRect rect;
-    rect.centre = CKmPoint3d((box.MinPoint().x + box.MaxPoint().x) / 2.0,
-                             (box.MinPoint().y + box.MaxPoint().y) / 2.0, 0.0);
-    rect.halfLength = std::fabs(box.MaxPoint().x - box.MinPoint().x) / 2.0;
-    rect.halfHeight = std::fabs(box.MaxPoint().y - box.MinPoint().y) / 2.0;
+    rect.centre.x = (lo.x + hi.x) / 2.0;
+    rect.centre.y = (lo.y + hi.y) / 2.0;
+    rect.halfLength = std::fabs(hi.x - lo.x) / 2.0;
+    rect.halfHeight = std::fabs(hi.y - lo.y) / 2.0;
     return rect;
 }
 
@@ -179,8 +231,9 @@ int KxLabelRoom::FirstClear(const std::vector<KxTextRect>& candidates) const
 
 bool KxLabelRoom::IsClear(const KxTextRect& rect, double gap) const
 {
+    const Vicinity near = VicinityOf(rect, gap);
     for (const Placed& p : m_Placed) {
-        if (Meets(rect, p, gap))
+        if (!Beyond(near, p.rect) && Meets(rect, p, gap))
             return false;
     }
     return true;
@@ -188,8 +241,9 @@ bool KxLabelRoom::IsClear(const KxTextRect& rect, double gap) const
 
 bool KxLabelRoom::IsClearBut(const KxTextRect& rect, double gap, const CKdObjectId& skip) const
 {
+    const Vicinity near = VicinityOf(rect, gap);
     for (const Placed& p : m_Placed) {
-        if ((skip.IsNull() || !(p.id == skip)) && Meets(rect, p, gap))
+        if (!Beyond(near, p.rect) && (skip.IsNull() || !(p.id == skip)) && Meets(rect, p, gap))
             return false;
     }
     return true;
@@ -197,8 +251,9 @@ bool KxLabelRoom::IsClearBut(const KxTextRect& rect, double gap, const CKdObject
 
 bool KxLabelRoom::IsClearBut(const KxCircle& circle, double gap, const CKdObjectId& skip) const
 {
+    const Vicinity near = VicinityOf(circle, gap);
     for (const Placed& p : m_Placed) {
-        if ((skip.IsNull() || !(p.id == skip)) && Meets(circle, p, gap))
+        if (!Beyond(near, p.rect) && (skip.IsNull() || !(p.id == skip)) && Meets(circle, p, gap))
             return false;
     }
     return true;
@@ -447,6 +502,8 @@ std::vector<CKmVector3d> KxStepsOff(double step, int steps, const CKmVector3d& a
 
 bool KxLabelRoom::Meets(const KxTextRect& rect, const Placed& p, double gap)
 {
+    if (Beyond(VicinityOf(rect, gap), p.rect))
+        return false;
     switch (p.kind) {
     case Kind::Line:
         // A line has no depth: meeting it is crossing it or coming nearer than the gap.
@@ -461,6 +518,8 @@ bool KxLabelRoom::Meets(const KxTextRect& rect, const Placed& p, double gap)
 
 bool KxLabelRoom::Meets(const KxCircle& circle, const Placed& p, double gap)
 {
+    if (Beyond(VicinityOf(circle, gap), p.rect))
+        return false;
     if (p.kind == Kind::Round)
         return circle.centre.DistanceTo(p.rect.centre) < circle.radius + p.rect.halfLength + gap;
     return DistanceTo(p.rect, circle.centre) < circle.radius + gap;
@@ -563,8 +622,9 @@ bool KxLabelRoom::IsFree(const KxCircle& circle, double gap) const
     const CKmVector3d r(circle.radius, circle.radius, 0.0);
     if (!OnPage(CKmExtents3d(circle.centre - r, circle.centre + r)))
         return false;
+    const Vicinity near = VicinityOf(circle, gap);
     return std::none_of(m_Placed.begin(), m_Placed.end(),
-                        [&](const Placed& p) { return Meets(circle, p, gap); });
+                        [&](const Placed& p) { return !Beyond(near, p.rect) && Meets(circle, p, gap); });
 }
 
 KxSeat KxLabelRoom::Seat(const CString& name, const std::vector<KxTextRect>& candidates, double gap,

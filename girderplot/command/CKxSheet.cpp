@@ -1,4 +1,5 @@
 #include "CKxSheet.h"
+#include "KxProjectFileCache.h"
 
 #include "CKxProjectFile.h"
 #include "CKxSystem.h"
@@ -62,7 +63,7 @@ int CKxSheet::ReadProject()
         return 0;
     }
 
-    const CKxProjectFile::ErrorStatus status = CKxProjectFile::ReadFile(path, &m_objProject);
+    const CKxProjectFile::ErrorStatus status = KxProjectFileCache::Read(path, &m_objProject);
     const CKxDrawControl& control = m_objProject.m_General.m_DrawControl;
     m_strProjectFile = path;
     m_strConfigName = control.m_strDrawStyle;

@@ -85,11 +85,9 @@ int CKxToolDrawSection::DrawSection(const CKmPoint3d& origin, bool annotate)
     const CKxLongitudinalStag& layout = rigid.m_LongitudinalStag;
     const CKxWebWidth& webs = rigid.m_WebWidth;
 
-    CKrBoxSectionData data;
-    KxBoxSection::Fill(m_objContour, data);
-
-    CKrBoxSection section;
-    static_cast<CKrBoxSectionData&>(section) = data;
+    // The drawer analyses each section it is given.
+    CKrBoxSectionData section;
+    KxBoxSection::Fill(m_objContour, section);
     rigid.InitModulus();
 
     const double scale = m_dViewScale[kSectionView];
@@ -101,19 +99,22 @@ int CKxToolDrawSection::DrawSection(const CKmPoint3d& origin, bool annotate)
         section.dSideWebWid = webs.SideThick(k, 1);
         section.dMidWebWid = webs.m_adMidThick[k];
         section.dBotThick = bottom;
-        section.AnalyseSectionPoint(CKmPoint3d(0.0, 0.0, 0.0));
     };
     setSection(0, rigid.m_BeamDepth.m_dPierHeigh, rigid.m_BasePlateThick.m_dPierThick);
 
+    // One drawer for all sections (a drawing document is costly to set up);
+    // each section is handed over unscaled, as to a new drawer.
+    CKxDrawBoxSection drawer;
+    drawer.InitByDocument(this);
+    drawer.m_dViewScale[kSectionView] = scale;
+    drawer.m_bDimVar = 0;
+    drawer.m_bReducedMark = 0;
+    drawer.m_bObliqueWebWidth = webs.ObliqueVerWid();
     const int n = layout.UsedSegmentCount();
     for (int i = 0; i <= n; ++i) {
-        CKxDrawBoxSection drawer;
-        drawer.InitByDocument(this);
         drawer.m_SectionData = section;
-        drawer.m_dViewScale[kSectionView] = scale;
-        drawer.m_bDimVar = 0;
-        drawer.m_bReducedMark = 0;
-        drawer.m_bObliqueWebWidth = webs.ObliqueVerWid();
+        drawer.m_BoxSection = CKrBoxSection();
+        drawer.m_pBoxSection = nullptr;
         drawer.DrawSection(CKmPoint3d(origin.x, origin.y - i * pitch, origin.z), annotate);
         if (i == n)
             break;

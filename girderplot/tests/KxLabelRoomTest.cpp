@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <array>
+#include <random>
 #include <cmath>
 #include <vector>
 
@@ -661,3 +662,70 @@ TEST(LabelRoom, GroupTakesTheFirstCandidateFreeForAll)
     EXPECT_EQ(room.Count(), before);
     EXPECT_TRUE(room.Unplaced().empty());
 }
+
+namespace {
+
+// The distance from `p` to the turned box, 0 inside.
+double DistanceToBox(const KxTextRect& r, const CKmPoint3d& p)
+{
+    const double dx = p.x - r.centre.x;
+    const double dy = p.y - r.centre.y;
+    const double u = std::fabs(dx * r.along.x + dy * r.along.y) - r.halfLength;
+    const double v = std::fabs(-dx * r.along.y + dy * r.along.x) - r.halfHeight;
+    return std::hypot(std::max(u, 0.0), std::max(v, 0.0));
+}
+
+// Whatever the room leaves out to answer sooner, it answers as the exact
+// tests do: turned boxes, stems and circles round a placed box, line and
+// circle, with gaps either side of zero, at distances about the gap.
+TEST(LabelRoom, AnswersAsTheExactTestsAtEveryDistance)
+{
+    std::mt19937 random(20261217);
+    std::uniform_real_distribution<double> unit(0.0, 1.0);
+    const double pi = std::acos(-1.0);
+    const double gaps[] = {-0.5, -1e-3, 0.0, 0.25, 1.0, 2.5};
+    const KxTextRect box = Box(0.0, 0.0, 35.0);
+    const CKmPoint3d lineFrom(-4.0, -3.0, 0.0), lineTo(5.0, 2.0, 0.0);
+    const KxCircle circle{CKmPoint3d(0.0, 0.0, 0.0), 2.0};
+    int disagreements = 0;
+    for (int run = 0; run < 20000; ++run) {
+        const double gap = gaps[run % 6];
+        const double angle = 2.0 * pi * unit(random);
+        const double turn = 2.0 * pi * unit(random);
+        // Centres on a ring about 3 to 9 units out: every shape's edge passes by.
+        const double radius = 3.0 + 6.0 * unit(random);
+        KxTextRect rect;
+        rect.centre = CKmPoint3d(radius * std::cos(angle), radius * std::sin(angle), 0.0);
+        rect.along = CKmVector3d(std::cos(turn), std::sin(turn), 0.0);
+        rect.halfLength = 4.0 * unit(random);
+        rect.halfHeight = run % 5 == 0 ? 0.0 : 2.0 * unit(random);
+        const KxCircle round{rect.centre, 0.2 + 2.0 * unit(random)};
+
+        KxLabelRoom boxRoom, lineRoom, circleRoom;
+        boxRoom.AddFixed(box);
+        lineRoom.AddLine(lineFrom, lineTo);
+        circleRoom.AddCircle(circle);
+        const KxTextRect stem = KxSegmentRect(lineFrom, lineTo);
+
+        const bool expected[] = {
+            !KxTextRectsOverlap(rect, box, -gap),
+            !KxTextRectsOverlap(rect, stem, -std::max(gap, 1e-3)),
+            !(DistanceToBox(rect, circle.centre) < circle.radius + gap),
+            !(DistanceToBox(box, round.centre) < round.radius + gap),
+            !(DistanceToBox(stem, round.centre) < round.radius + gap),
+            !(round.centre.DistanceTo(circle.centre) < round.radius + circle.radius + gap),
+        };
+        const bool answered[] = {
+            boxRoom.IsFree(rect, gap),   lineRoom.IsFree(rect, gap),  circleRoom.IsFree(rect, gap),
+            boxRoom.IsFree(round, gap),  lineRoom.IsFree(round, gap), circleRoom.IsFree(round, gap),
+        };
+        for (int k = 0; k < 6; ++k) {
+            if (answered[k] != expected[k] && ++disagreements <= 5)
+                ADD_FAILURE() << "case " << k << " of run " << run << " with gap " << gap << ": free "
+                              << answered[k];
+        }
+    }
+    EXPECT_EQ(disagreements, 0);
+}
+
+} // namespace

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cwchar>
+
 TEST(CStringFormat, WideTextArgumentsKeepTheirChinese)
 {
     CString name(L"箱梁");
@@ -29,6 +31,49 @@ TEST(CStringFormat, NumberConversions)
     CString hex;
     hex.Format(L"%x %X %u", 255, -1, 7u);
     EXPECT_EQ(hex, L"ff FFFFFFFF 7");
+}
+
+// The common plain conversions (%d, %s, %f and %.Nf) against the C library
+// itself: halfway cases, tiny and huge magnitudes, negative zero, values
+// that round up a digit, and what the C library writes for inf and nan.
+TEST(CStringFormat, PlainConversionsMatchTheCLibrary)
+{
+    const double reals[] = {0.0, -0.0, 0.05, 0.15, 0.25, 0.35, 2.5, -2.5, 1.005, 9.95, 99.95, 999.95, -0.04,
+                            0.1 + 0.2, 1e-7, 123456.789, 1e22, -1e300, 5e-324, 2.0 / 3.0, 1.0 / 0.0, -1.0 / 0.0,
+                            0.0 / 0.0};
+    const wchar_t* const realFormats[] = {L"%f", L"%.0f", L"%.f", L"%.1f", L"%.2f", L"%.3f", L"%.12f", L"%.40f",
+                                          L"%F", L"%.1F", L"KW-%s-0%.1f"};
+    wchar_t expected[2048];
+    for (const wchar_t* format : realFormats)
+        for (double value : reals)
+        {
+            CString s;
+            if (std::wcsstr(format, L"%s"))
+            {
+                s.Format(format, L"CM", value);
+                std::swprintf(expected, 2048, L"KW-%ls-0%.1f", L"CM", value);
+            }
+            else
+            {
+                s.Format(format, value);
+                std::swprintf(expected, 2048, format, value);
+            }
+            EXPECT_EQ(s, expected) << CString(format).ToUtf8() << " of " << value;
+        }
+    const long long integers[] = {0, 7, -7, 2147483647LL, -2147483648LL, 9223372036854775807LL};
+    for (long long value : integers)
+    {
+        CString s;
+        s.Format(L"[%d|%i]", value, value);
+        std::swprintf(expected, 2048, L"[%lld|%lld]", value, value);
+        EXPECT_EQ(s, expected) << value;
+    }
+    CString d;
+    d.Format(L"%d", 3.99);
+    EXPECT_EQ(d, L"3");
+    CString text;
+    text.Format(L"%s/%s/%s", L"箱梁", "KW-中心", static_cast<const wchar_t*>(nullptr));
+    EXPECT_EQ(text, L"箱梁/KW-中心/(null)");
 }
 
 TEST(CString, EditingMembers)

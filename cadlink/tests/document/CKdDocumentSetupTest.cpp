@@ -45,6 +45,22 @@ INSTANTIATE_TEST_SUITE_P(
                     StyleNameCase{"OneDecimalSharedByNearScales", 49.96, 1, L"KW-CM-050.0"}),
     RowName());
 
+TEST(DimstyleNames, FollowEachQuestionInTurn)
+{
+    TestDocument doc;
+    const struct
+    {
+        double scale;
+        int unit;
+        const wchar_t* expected;
+    } asked[] = {{100.0, 1, L"KW-CM-100.0"}, {100.0, 1, L"KW-CM-100.0"}, {100.0, 0, L"KW-MM-100.0"},
+                 {50.0, 0, L"KW-MM-050.0"},  {-50.0, 0, L"KW-BK-000.0"}, {50.0, 0, L"KW-MM-050.0"},
+                 {0.0, 0, L""},              {100.0, 1, L"KW-CM-100.0"}};
+    for (const auto& a : asked)
+        EXPECT_EQ(doc.GetDimstyleNameByScale(a.scale, static_cast<CKdEnum::Unit>(a.unit)), CString(a.expected))
+            << a.scale << " " << a.unit;
+}
+
 using DocumentSetup = DocumentTest;
 
 TEST_F(DocumentSetup, ConstructedWithThePresetAndNoRecords)
