@@ -332,8 +332,8 @@ private:
     // short exact value, rounded so that the spans add up to the overall;
     // empty for the others.
     CStringArray ChainTexts(const CKmPointArray& chain) const;
-    // The overall's text when it has no short exact value (one decimal),
-    // else empty: the dimension prints its measure.
+    // The overall's text: empty for whole centimetres (the dimension prints
+    // its measure), else its decimals (one where it has no short exact value).
     CString OverallText(double length) const;
     // A chain drawn with ChainTexts' texts.
     void ExactChain(const CKmPointArray& points, CKdEnum::DimMode mode, double a, double b) const;

@@ -5,6 +5,7 @@
 #include "CKxDrawSteelCrossBeam.h"
 
 #include "CrossBeamGeometry.h"
+#include "KxChainParts.h"
 #include "KxLabelRoom.h"
 #include "KxPlotConstants.h"
 #include "KxRefusal.h"
@@ -300,7 +301,7 @@ void CKxDrawSteelCrossBeam::DimBoxSect()
                             Centimetres(B[6].x - B[0].x), static_cast<CKdObjectId*>(nullptr));
     // The bars' chain is I-I's, not repeated here.
     CreateEntAlignDimension(At(B[11].x - 8.0, B[11].y), At(B[2].x - 8.0, B[2].y), CKdEnum::DimVertical, -2.0, -9.0,
-                            Centimetres(B[2].y - B[11].y), static_cast<CKdObjectId*>(nullptr));
+                            OverallText(B[2].y - B[11].y), static_cast<CKdObjectId*>(nullptr));
     CKmPointArray rows;
     AnalyzeSideBoxSect(rows);
     const double xv = B[11].x - 8.0;
@@ -320,7 +321,8 @@ void CKxDrawSteelCrossBeam::DimBoxSect()
     }
     vchain.Add(At(xv, B[0].y));
     vchain.Add(At(xv, B[2].y));
-    CreateEntContinueDimension(ThinChain(vchain, false), CKdEnum::DimVertical, -2.0, -4.0);
+    // Its parts print what they measure, adding up to the overall.
+    KxChainDimension(*this, ThinChain(vchain, false), CKdEnum::DimVertical, -2.0, -4.0);
 
     // Labels: outer top layers, side bars on both faces, ties, manhole rows.
     LabelTopLayers(B, D);
