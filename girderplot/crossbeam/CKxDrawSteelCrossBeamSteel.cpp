@@ -253,8 +253,10 @@ void CKxDrawSteelCrossBeam::SetHoopLenCount()
             mk->m_dLength = (a + b + 2.0 * e) / 2.0 * f;
         };
         hoop(slot, m_iStirrupCount * g.first, m_dStirrupMin + d, m_dStirrupMax + d);
-        hoop(slot + 1, m_iStirrupCutCount * g.first, m_dStirrupUpMin + d, m_dStirrupUpMax + d);
-        hoop(slot + 2, m_iStirrupCutCount * g.first, m_dStirrupLowMin - p, m_dStirrupLowMax - p);
+        const PieceSpread up = Spread(m_StirrupUps, d);
+        const PieceSpread low = Spread(m_StirrupLows, 0.0);
+        hoop(slot + 1, up.count * g.first, up.lo, up.hi);
+        hoop(slot + 2, low.count * g.first, low.lo - p, low.hi - p);
         hoop(slot + 3, m * g.first, hmin + d, hmax + d);
     }
 }

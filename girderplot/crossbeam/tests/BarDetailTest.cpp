@@ -117,12 +117,10 @@ protected:
 };
 
 // The texts still crossed by a detail's bar on a bridge: the stirrups'
-// side texts on their hooks and inclined sides, pieces under a low manhole
-// drawn with no height. The counts may only fall.
+// side texts on their hooks and inclined sides. The counts may only fall.
 int KnownCrossings(const std::string& bridge)
 {
-    static const std::map<std::string, int> known{
-        {"Spans40_65_40", 6}, {"ThreeMidSpans150", 2}, {"FourCellsInclined", 4}, {"Closures3", 3}};
+    static const std::map<std::string, int> known{{"ThreeMidSpans150", 2}, {"FourCellsInclined", 4}, {"Closures3", 3}};
     const auto it = known.find(bridge);
     return it == known.end() ? 0 : it->second;
 }
