@@ -9,6 +9,7 @@
 #include "CKxManholeDetail.h"
 #include "CrossBeamGeometry.h"
 #include "KxBarDetailSeat.h"
+#include "KxHoopDetailSeat.h"
 #include "KxPlotConstants.h"
 #include "RebarSheetCount.h"
 
@@ -450,7 +451,10 @@ bool CKxDrawSteelCrossBeam::DrawAllSteel(const CKmPoint3d& origin, double)
             return;
         CKdSteelMark* mark = m_SteelMark.Mark(slot);
         if (m_SteelMark.KindOf(slot) == CKxSteelMarkTable::KindHoop) {
-            DrawSteel(static_cast<CKdHoopSteelMark*>(mark), at, scale);
+            auto* hoop = static_cast<CKdHoopSteelMark*>(mark);
+            CKdObjectIdArray ids;
+            DrawSteel(hoop, at, scale, &ids);
+            KxSeatHoopDetail(*this, *hoop, at, scale, ids, L"N" + Code(slot) + L" detail");
         } else {
             auto* line = static_cast<CKdLineSteelMark*>(mark);
             CKdObjectIdArray ids;

@@ -13,7 +13,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <map>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -116,24 +115,17 @@ protected:
     }
 };
 
-// The texts still crossed by a detail's bar on a bridge: the stirrups'
-// side texts on their hooks and inclined sides. The counts may only fall.
-int KnownCrossings(const std::string& bridge)
-{
-    static const std::map<std::string, int> known{{"ThreeMidSpans150", 2}, {"FourCellsInclined", 4}, {"Closures3", 3}};
-    const auto it = known.find(bridge);
-    return it == known.end() ? 0 : it->second;
-}
-
 // The length texts ("564.0~564.1", "227.0~252.0") and the leaders' texts
-// ("平均590", "590", "平均266") stood on the bars' hook ticks.
+// ("平均590", "590", "平均266") stood on the bars' hook ticks; the stirrups'
+// side texts on their hooks ("57.5~80.6") and, longer than a narrow hoop's
+// leg, over its bottom ("38.9~218.3").
 TEST_P(BarDetailTest, TextsKeepOffTheBarsAndTheirHooks)
 {
     const std::vector<std::string> crossings = LabelsCrossedByDetailBars(db(), -1e9, -1e9, 1e9, 1e9);
     std::string list;
     for (const std::string& crossing : crossings)
         list += crossing + "\n";
-    EXPECT_LE(static_cast<int>(crossings.size()), KnownCrossings(GetParam().name)) << list;
+    EXPECT_TRUE(crossings.empty()) << list;
 }
 
 // The straight details were drawn half a column long, too short for a length
