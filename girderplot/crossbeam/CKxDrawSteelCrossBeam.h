@@ -226,11 +226,11 @@ public:
     CArray<CKmInterzone, CKmInterzone> m_arrDenseZone;
 
     int m_iStirrupCount = 0;
+    // Stirrups cut by a manhole, and the heights of their upper and lower
+    // pieces on the facade (zero or less: no piece).
     int m_iStirrupCutCount = 0;
-    double m_dStirrupUpMax = 0.0;
-    double m_dStirrupUpMin = 0.0;
-    double m_dStirrupLowMax = 0.0;
-    double m_dStirrupLowMin = 0.0;
+    std::vector<double> m_StirrupUps;
+    std::vector<double> m_StirrupLows;
     double m_dStirrupMax = 0.0;
     double m_dStirrupMin = 0.0;
     double m_dSideMax = 0.0;
@@ -306,6 +306,32 @@ private:
     // The manhole that cuts a stirrup at x (inside its width widened by the
     // cover), -1 for none.
     int StirrupCut(double x) const;
+    // A stirrup at x cut by manhole `cut`: its upper piece runs from the top
+    // main bar `top` down to the manhole's cover `high`, its lower one from
+    // the cover `low` down to the hoop's bottom `bottom`. A piece with no
+    // height (a manhole reaching the top bar or the hoop's bottom) is none.
+    struct CutStirrup
+    {
+        CKmPoint3d top;
+        CKmPoint3d high;
+        CKmPoint3d low;
+        CKmPoint3d bottom;
+        bool HasUpper() const;
+        bool HasLower() const;
+    };
+    CutStirrup StirrupPieces(double x, int cut) const;
+    // The cut stirrups' pieces with a height, of a zone whose top stands
+    // `raise` over the facade's: how many, the lowest and the highest.
+    struct PieceSpread
+    {
+        int count = 0;
+        double lo = 0.0;
+        double hi = 0.0;
+    };
+    static PieceSpread Spread(const std::vector<double>& heights, double raise);
+    // The cut stirrups' pieces that no stirrup of a zone has are no marks;
+    // the others of each width group take the letters a, b, c in turn.
+    void KeepCutPieceMarks();
     // Side row at y lies in the first manhole's band.
     bool InChannelBand(double y) const;
     // x where a split row at y leaves manhole j on its left (right false)
@@ -332,8 +358,8 @@ private:
     // short exact value, rounded so that the spans add up to the overall;
     // empty for the others.
     CStringArray ChainTexts(const CKmPointArray& chain) const;
-    // The overall's text when it has no short exact value (one decimal),
-    // else empty: the dimension prints its measure.
+    // The overall's text: empty for whole centimetres (the dimension prints
+    // its measure), else its decimals (one where it has no short exact value).
     CString OverallText(double length) const;
     // A chain drawn with ChainTexts' texts.
     void ExactChain(const CKmPointArray& points, CKdEnum::DimMode mode, double a, double b) const;
@@ -390,6 +416,10 @@ private:
     // II-II: the manhole with its cover, bottom and top.
     double ManholeBandLow() const;
     double ManholeBandHigh() const;
+    // II-II: the cut leaves the stirrups a piece over the manhole's band
+    // (under the top skeleton row), under it (over the bottom cover).
+    bool BoxSectHasUpper() const;
+    bool BoxSectHasLower() const;
 };
 
 GIRDERPLOT_END_NAMESPACE

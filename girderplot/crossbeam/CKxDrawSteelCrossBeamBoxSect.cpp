@@ -5,6 +5,7 @@
 #include "CKxDrawSteelCrossBeam.h"
 
 #include "CrossBeamGeometry.h"
+#include "KxChainParts.h"
 #include "KxLabelRoom.h"
 #include "KxPlotConstants.h"
 #include "KxRefusal.h"
@@ -101,6 +102,17 @@ double CKxDrawSteelCrossBeam::ManholeBandHigh() const
            m_projSteel.m_SteelCross.m_Protection.m_dChannelCover;
 }
 
+bool CKxDrawSteelCrossBeam::BoxSectHasUpper() const
+{
+    return m_arrSkeletonPoint.GetSize() > 0 && Greater(m_arrSkeletonPoint[0].y - ManholeBandHigh(), 0.0);
+}
+
+bool CKxDrawSteelCrossBeam::BoxSectHasLower() const
+{
+    const double bottom = m_arrBoxSectOutline[11].y + m_projSteel.m_SteelCross.m_Protection.m_dBottomCover;
+    return Greater(ManholeBandLow() - bottom, 0.0);
+}
+
 void CKxDrawSteelCrossBeam::DrawSkeletonBoxSect()
 {
     const CKmPointArray& B = m_arrBoxSectOutline;
@@ -125,8 +137,12 @@ std::vector<CKmPoint3d> CKxDrawSteelCrossBeam::BandDots() const
         if (nR > 0 && i == nR)
             continue;
         const double x = m_arrSkeletonPoint[i].x + m_dBoxSectShift;
-        for (double y : {ManholeBandHigh(), ManholeBandHigh() + 2.0 * r, ManholeBandLow(), ManholeBandLow() - 2.0 * r})
-            dots.push_back(At(x, y));
+        if (BoxSectHasUpper())
+            for (double y : {ManholeBandHigh(), ManholeBandHigh() + 2.0 * r})
+                dots.push_back(At(x, y));
+        if (BoxSectHasLower())
+            for (double y : {ManholeBandLow(), ManholeBandLow() - 2.0 * r})
+                dots.push_back(At(x, y));
     }
     return dots;
 }
@@ -163,11 +179,16 @@ void CKxDrawSteelCrossBeam::DrawStirrupBoxSect()
     GetTensionArrayBoxSect(ties, tieEnds);
     AddSectionBars(dots, side, B[7].y, B[6].y, ties,
                    m_arrSkeletonPoint[m_arrSkeletonPoint.GetSize() - 1].x + r + D, D);
+    // A group's piece is drawn where the cut leaves it a height.
+    const auto upper = [&](int i) { return BoxSectHasUpper() && m_SteelMark.Exists(slots[i] + 1); };
+    const auto lower = [&](int i) { return BoxSectHasLower() && m_SteelMark.Exists(slots[i] + 2); };
     m_SectLegs.clear();
     for (int i = 0; i < left.GetSize(); ++i) {
         for (double x : {left[i] + D, right[i] + D}) {
-            m_SectRoom.AddLine(At(x, yTop), At(x, yUpBot));
-            m_SectRoom.AddLine(At(x, yLowTop), At(x, yBot));
+            if (upper(i))
+                m_SectRoom.AddLine(At(x, yTop), At(x, yUpBot));
+            if (lower(i))
+                m_SectRoom.AddLine(At(x, yLowTop), At(x, yBot));
             m_SectLegs.push_back(x);
         }
     }
@@ -182,13 +203,17 @@ void CKxDrawSteelCrossBeam::DrawStirrupBoxSect()
         const double l = left[i] + D;
         const double rr = right[i] + D;
         SetCurLayer(CKdEnum::LayerBundle);
-        Rect(l, yTop, rr, yUpBot);
-        Rect(l, yLowTop, rr, yBot);
+        if (upper(i))
+            Rect(l, yTop, rr, yUpBot);
+        if (lower(i))
+            Rect(l, yLowTop, rr, yBot);
     }
     // The group's upper and lower pieces.
     for (int i = 0; i < left.GetSize(); ++i) {
-        label(left[i] + D, right[i] + D, yUpBot, yTop, 0.7, slots[i] + 1);
-        label(left[i] + D, right[i] + D, yBot, yLowTop, 0.7, slots[i] + 2);
+        if (upper(i))
+            label(left[i] + D, right[i] + D, yUpBot, yTop, 0.7, slots[i] + 1);
+        if (lower(i))
+            label(left[i] + D, right[i] + D, yBot, yLowTop, 0.7, slots[i] + 2);
     }
     SetCurLayer(CKdEnum::LayerOutline);
     for (int i = 0; i < left.GetSize(); ++i) {
@@ -300,7 +325,7 @@ void CKxDrawSteelCrossBeam::DimBoxSect()
                             Centimetres(B[6].x - B[0].x), static_cast<CKdObjectId*>(nullptr));
     // The bars' chain is I-I's, not repeated here.
     CreateEntAlignDimension(At(B[11].x - 8.0, B[11].y), At(B[2].x - 8.0, B[2].y), CKdEnum::DimVertical, -2.0, -9.0,
-                            Centimetres(B[2].y - B[11].y), static_cast<CKdObjectId*>(nullptr));
+                            OverallText(B[2].y - B[11].y), static_cast<CKdObjectId*>(nullptr));
     CKmPointArray rows;
     AnalyzeSideBoxSect(rows);
     const double xv = B[11].x - 8.0;
@@ -320,7 +345,8 @@ void CKxDrawSteelCrossBeam::DimBoxSect()
     }
     vchain.Add(At(xv, B[0].y));
     vchain.Add(At(xv, B[2].y));
-    CreateEntContinueDimension(ThinChain(vchain, false), CKdEnum::DimVertical, -2.0, -4.0);
+    // Its parts print what they measure, adding up to the overall.
+    KxChainDimension(*this, ThinChain(vchain, false), CKdEnum::DimVertical, -2.0, -4.0);
 
     // Labels: outer top layers, side bars on both faces, ties, manhole rows.
     LabelTopLayers(B, D);

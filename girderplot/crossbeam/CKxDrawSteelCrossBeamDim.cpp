@@ -718,24 +718,33 @@ void CKxDrawSteelCrossBeam::DimFADE(double titleFoot)
         return seat.free ? ends[seat.index] : to;
     };
     Bubble(At(L.x, y0), clearEnd(At(L.x, y0), At(K.x - 2.0 * tS, y0)), SlotRabbetStirrup);
-    int firstCut = -1;
+    // The first stirrup, from the left, with a lower (upper) piece.
+    int firstLow = -1;
+    int firstUp = -1;
     for (int i = 0; i < n; ++i) {
         const int cut = channels ? StirrupCut(xs[i]) : -1;
         if (cut < 0) {
             Arrow(At(xs[i], y0), 0.0, 1);
             continue;
         }
-        Arrow(At(xs[i], yLow), kPi, 0);
-        Arrow(At(xs[i], y1), kPi, 0);
-        if (cut == 0 && firstCut < 0)
-            firstCut = i;
+        const CutStirrup pieces = StirrupPieces(xs[i], cut);
+        if (pieces.HasLower()) {
+            Arrow(At(xs[i], yLow), kPi, 0);
+            if (firstLow < 0)
+                firstLow = i;
+        }
+        if (pieces.HasUpper()) {
+            Arrow(At(xs[i], y1), kPi, 0);
+            if (firstUp < 0)
+                firstUp = i;
+        }
     }
-    // Labels of the cut pieces only where a stirrup is cut.
-    if (firstCut >= 0) {
-        Bubble(At(xs[firstCut], yLow), clearEnd(At(xs[firstCut], yLow), At(L.x + 2.0 * tS, yLow)),
+    // Labels of the cut pieces only where a stirrup has them.
+    if (firstLow >= 0)
+        Bubble(At(xs[firstLow], yLow), clearEnd(At(xs[firstLow], yLow), At(L.x + 2.0 * tS, yLow)),
                SlotRabbetStirrup + 2);
-        Bubble(At(xs[firstCut], y1), clearEnd(At(xs[firstCut], y1), At(L.x + 4.0 * tS, y1)), SlotRabbetStirrup + 1);
-    }
+    if (firstUp >= 0)
+        Bubble(At(xs[firstUp], y1), clearEnd(At(xs[firstUp], y1), At(L.x + 4.0 * tS, y1)), SlotRabbetStirrup + 1);
 
     // 16. Stirrups over inclined webs.
     if (webSloped) {

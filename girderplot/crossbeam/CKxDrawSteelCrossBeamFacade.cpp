@@ -326,6 +326,33 @@ int CKxDrawSteelCrossBeam::StirrupCut(double x) const
     return -1;
 }
 
+bool CKxDrawSteelCrossBeam::CutStirrup::HasUpper() const
+{
+    return crossbeam::Greater(top.y - high.y, 0.0);
+}
+
+bool CKxDrawSteelCrossBeam::CutStirrup::HasLower() const
+{
+    return crossbeam::Greater(low.y - bottom.y, 0.0);
+}
+
+CKxDrawSteelCrossBeam::CutStirrup CKxDrawSteelCrossBeam::StirrupPieces(double x, int cut) const
+{
+    const CKmPoint3d& T1 = m_ptRabbetTop[0];
+    const CKmPoint3d& T2 = m_ptRabbetTop[1];
+    const CKmPoint3d& T3 = m_ptRabbetTop[2];
+    const double cm = m_projSteel.m_SteelCross.m_Protection.m_dChannelCover;
+    const CKmPoint3d* l = m_ptChannelLeft + 4 * cut;
+    const CKmPoint3d* r = m_ptChannelRight + 4 * cut;
+    CutStirrup s;
+    s.top = x < T2.x ? AtX(T1, T2, x) : AtX(T3, T2, x);
+    s.high = AtX(l[3], r[3], x);
+    s.high.y += cm;
+    s.low = At(x, l[0].y - cm);
+    s.bottom = At(x, m_ptRabbetBot[0].y);
+    return s;
+}
+
 void CKxDrawSteelCrossBeam::DrawStirrupFade()
 {
     SetCurLayer(CKdEnum::LayerBundle);
@@ -333,34 +360,28 @@ void CKxDrawSteelCrossBeam::DrawStirrupFade()
     GerXBotStirrup(xs);
     const double depth = m_projContour.m_TrigidContour[m_iContourIndex].m_BeamDepth.m_dMidHeigh;
     m_iStirrupCount = m_iStirrupCutCount = 0;
-    m_dStirrupUpMax = m_dStirrupLowMax = m_dStirrupMax = 0.0;
-    m_dStirrupUpMin = m_dStirrupLowMin = depth;
+    m_StirrupUps.clear();
+    m_StirrupLows.clear();
+    m_dStirrupMax = 0.0;
     m_dStirrupMin = 2.0 * depth;
     const CKmPoint3d& T1 = m_ptRabbetTop[0];
     const CKmPoint3d& T2 = m_ptRabbetTop[1];
     const CKmPoint3d& T3 = m_ptRabbetTop[2];
-    const double cm = m_projSteel.m_SteelCross.m_Protection.m_dChannelCover;
     for (int i = 0; i < xs.GetSize(); ++i) {
         const double x = xs[i];
-        const CKmPoint3d Q = x < T2.x ? AtX(T1, T2, x) : AtX(T3, T2, x);
-        const CKmPoint3d B = At(x, m_ptRabbetBot[0].y);
         const int cut = StirrupCut(x);
         if (cut >= 0) {
-            const CKmPoint3d* l = m_ptChannelLeft + 4 * cut;
-            const CKmPoint3d* r = m_ptChannelRight + 4 * cut;
-            const CKmPoint3d low = At(x, l[0].y - cm);
-            CKmPoint3d high = AtX(l[3], r[3], x);
-            high.y += cm;
-            Line(*this, B, low);
-            Line(*this, Q, high);
+            const CutStirrup s = StirrupPieces(x, cut);
             ++m_iStirrupCutCount;
-            const double up = Q.y - high.y;
-            const double down = low.y - B.y;
-            m_dStirrupUpMax = std::max(m_dStirrupUpMax, up);
-            m_dStirrupUpMin = std::min(m_dStirrupUpMin, up);
-            m_dStirrupLowMax = std::max(m_dStirrupLowMax, down);
-            m_dStirrupLowMin = std::min(m_dStirrupLowMin, down);
+            if (s.HasLower())
+                Line(*this, s.bottom, s.low);
+            if (s.HasUpper())
+                Line(*this, s.top, s.high);
+            m_StirrupLows.push_back(s.low.y - s.bottom.y);
+            m_StirrupUps.push_back(s.top.y - s.high.y);
         } else {
+            const CKmPoint3d Q = x < T2.x ? AtX(T1, T2, x) : AtX(T3, T2, x);
+            const CKmPoint3d B = At(x, m_ptRabbetBot[0].y);
             Line(*this, Q, B);
             ++m_iStirrupCount;
             const double full = Q.y - B.y;
@@ -368,8 +389,51 @@ void CKxDrawSteelCrossBeam::DrawStirrupFade()
             m_dStirrupMin = std::min(m_dStirrupMin, full);
         }
     }
+    KeepCutPieceMarks();
     if (!CKmRealOperator::IsZero(m_projContour.m_BoxGriderSection.m_dWebSlope, -1, -1))
         DrawAngleWebStirrup();
+}
+
+CKxDrawSteelCrossBeam::PieceSpread CKxDrawSteelCrossBeam::Spread(const std::vector<double>& heights, double raise)
+{
+    PieceSpread spread;
+    for (const double h : heights) {
+        if (!crossbeam::Greater(h + raise, 0.0))
+            continue;
+        spread.lo = spread.count == 0 ? h + raise : std::min(spread.lo, h + raise);
+        spread.hi = spread.count == 0 ? h + raise : std::max(spread.hi, h + raise);
+        ++spread.count;
+    }
+    return spread;
+}
+
+void CKxDrawSteelCrossBeam::KeepCutPieceMarks()
+{
+    // Outside the rabbet the stirrups reach its depth higher.
+    const double D = m_projContour.m_ExpaJointRabet.m_dStartDepth;
+    const struct
+    {
+        int base;
+        int types;
+        double raise;
+    } zones[] = {{SlotRabbetStirrup, m_iRabbetHoopTypes, 0.0}, {SlotOtherStirrup, m_iNonRabbetHoopTypes, D}};
+    for (const auto& zone : zones)
+        for (int k = 0; k < zone.types; ++k) {
+            const int slot = zone.base + 4 * k;
+            CKdSteelMark* whole = m_SteelMark.Mark(slot);
+            CKdSteelMark* up = m_SteelMark.Mark(slot + 1);
+            CKdSteelMark* low = m_SteelMark.Mark(slot + 2);
+            if (whole == nullptr || up == nullptr || low == nullptr)
+                continue;
+            if (Spread(m_StirrupUps, zone.raise).count == 0)
+                up->SetExist(0);
+            if (Spread(m_StirrupLows, 0.0).count == 0)
+                low->SetExist(0);
+            char letter = 'a';
+            for (int s = slot + 1; s <= slot + 3; ++s)
+                if (m_SteelMark.Exists(s))
+                    m_SteelMark.Mark(s)->SetSteelCode(whole->m_iCode, letter++);
+        }
 }
 
 void CKxDrawSteelCrossBeam::DrawAngleWebStirrup()

@@ -5,6 +5,7 @@
 #include "CKxDrawSteelCrossBeam.h"
 
 #include "CrossBeamGeometry.h"
+#include "KxChainParts.h"
 #include "KxLabelRoom.h"
 #include "KxPlotConstants.h"
 #include "KxScaleText.h"
@@ -571,7 +572,7 @@ void CKxDrawSteelCrossBeam::DimWeb()
     // The end texts a text height from the next ones, so that they read apart.
     KxLabelRoom().SeatChainEnds(*this, L"DimWeb", chainIds, CKdEnum::DimHorizontal, 1.0);
     CreateEntAlignDimension(At(w[11].x - 8.0, w[11].y), At(w[2].x - 8.0, w[2].y), CKdEnum::DimVertical, -2.0, -9.0,
-                            Centimetres(w[2].y - w[11].y), static_cast<CKdObjectId*>(nullptr));
+                            OverallText(w[2].y - w[11].y), static_cast<CKdObjectId*>(nullptr));
     CKmPointArray rows;
     AnalyzeSideWeb(rows);
     // The chain's texts (left of its dimension line, 6 off its points) keep
@@ -596,7 +597,8 @@ void CKxDrawSteelCrossBeam::DimWeb()
     if (!Less(w[0].y - last, 2.0 * text) && !Less(w[2].y - w[0].y, 2.0 * text))
         vchain.Add(At(xv, w[0].y));
     vchain.Add(At(xv, w[2].y));
-    CreateEntContinueDimension(ThinChain(vchain), CKdEnum::DimVertical, -2.0, -4.0);
+    // Its parts print what they measure, adding up to the overall.
+    KxChainDimension(*this, ThinChain(vchain), CKdEnum::DimVertical, -2.0, -4.0);
 
     // Labels: the outer top strengthening layers, the side bars both sides.
     LabelTopLayers(w, 0.0);
@@ -766,11 +768,15 @@ CStringArray CKxDrawSteelCrossBeam::ChainTexts(const CKmPointArray& chain) const
 
 CString CKxDrawSteelCrossBeam::OverallText(double length) const
 {
+    // The dimension prints whole centimetres: a value with decimals prints
+    // them itself.
     const double cm = length * Scale() / 10.0;
-    for (int k = 0; k <= 3; ++k) {
+    if (std::fabs(std::round(cm) - cm) < 1e-6)
+        return CString();
+    for (int k = 1; k <= 3; ++k) {
         const double f = std::pow(10.0, k);
         if (std::fabs(std::round(cm * f) - cm * f) < 1e-6)
-            return CString();
+            return CKmStringOperator::GetRealString(cm, k);
     }
     return CKmStringOperator::GetRealString(std::round(cm * 10.0) / 10.0, 1);
 }

@@ -8,6 +8,8 @@
 #include "CKxBearingMesh.h"
 #include "CKxManholeDetail.h"
 #include "CrossBeamGeometry.h"
+#include "KxBarDetailSeat.h"
+#include "KxHoopDetailSeat.h"
 #include "KxPlotConstants.h"
 #include "RebarSheetCount.h"
 
@@ -252,8 +254,10 @@ void CKxDrawSteelCrossBeam::SetHoopLenCount()
             mk->m_dLength = (a + b + 2.0 * e) / 2.0 * f;
         };
         hoop(slot, m_iStirrupCount * g.first, m_dStirrupMin + d, m_dStirrupMax + d);
-        hoop(slot + 1, m_iStirrupCutCount * g.first, m_dStirrupUpMin + d, m_dStirrupUpMax + d);
-        hoop(slot + 2, m_iStirrupCutCount * g.first, m_dStirrupLowMin - p, m_dStirrupLowMax - p);
+        const PieceSpread up = Spread(m_StirrupUps, d);
+        const PieceSpread low = Spread(m_StirrupLows, 0.0);
+        hoop(slot + 1, up.count * g.first, up.lo, up.hi);
+        hoop(slot + 2, low.count * g.first, low.lo - p, low.hi - p);
         hoop(slot + 3, m * g.first, hmin + d, hmax + d);
     }
 }
@@ -441,57 +445,85 @@ bool CKxDrawSteelCrossBeam::DrawAllSteel(const CKmPoint3d& origin, double)
     const double xm = (left + right) / 2.0;
     double y = page.y + m2 + H - 12.0;
     const double s = Scale();
-    auto draw = [&](int slot, const CKmPoint3d& at, double scale) {
+    // `area`: the page's room of a straight bar's detail (null: unbounded).
+    auto draw = [&](int slot, const CKmPoint3d& at, double scale, const CKmExtents3d& area = CKmExtents3d()) {
         if (!m_SteelMark.Exists(slot))
             return;
         CKdSteelMark* mark = m_SteelMark.Mark(slot);
-        if (m_SteelMark.KindOf(slot) == CKxSteelMarkTable::KindHoop)
-            DrawSteel(static_cast<CKdHoopSteelMark*>(mark), at, scale);
-        else
-            DrawSteel(static_cast<CKdLineSteelMark*>(mark), at, scale);
+        if (m_SteelMark.KindOf(slot) == CKxSteelMarkTable::KindHoop) {
+            auto* hoop = static_cast<CKdHoopSteelMark*>(mark);
+            CKdObjectIdArray ids;
+            DrawSteel(hoop, at, scale, &ids);
+            KxSeatHoopDetail(*this, *hoop, at, scale, ids, L"N" + Code(slot) + L" detail");
+        } else {
+            auto* line = static_cast<CKdLineSteelMark*>(mark);
+            CKdObjectIdArray ids;
+            DrawSteel(line, at, scale, &ids);
+            KxSeatBarDetail(*this, *line, at, scale, ids, area, L"N" + Code(slot) + L" detail");
+        }
         SetCurLayer(CKdEnum::LayerBundle);
     };
-    // Straight parts drawn with a break, sized to their column.
+    // Straight parts drawn with a break, each filling its column but for a
+    // text height at either end, so that its length text and its leader
+    // find room between its hooks.
     constexpr int kColumns = 4;
     const double column = width / kColumns;
+    const double margin = m_pParamDocument->m_Steel.m_dTextHeight;
     for (int slot = 0; slot < CKxSteelMarkTable::kSlotCount; ++slot) {
         if (!m_SteelMark.Exists(slot) || m_SteelMark.KindOf(slot) != CKxSteelMarkTable::KindLine)
             continue;
         auto* m = static_cast<CKdLineSteelMark*>(m_SteelMark.Mark(slot));
         // A bar bent at the crown takes two columns; slopes show on the facade.
-        const double sketch = slot == SlotTopMain ? 0.5 * width : 0.5 * column;
-        m->m_dDrawLine1 = m->m_bSecondLine ? (slot == SlotTopMain ? sketch / 2.0 : 0.7 * column) : sketch;
+        const double sketch = slot == SlotTopMain ? 0.5 * width : column - 2.0 * margin;
+        m->m_dDrawLine1 = m->m_bSecondLine ? (slot == SlotTopMain ? sketch / 2.0 : column - margin) : sketch;
+        // A straight bar that fits its column is drawn to scale, without a break.
+        const double drawn = (m->m_dLine1From + m->m_dLine1To) / 2.0 * 1000.0 / s;
+        if (!m->m_bSecondLine && slot != SlotTopMain && drawn > 0.0 && drawn <= sketch)
+            m->m_dDrawLine1 = 0.0;
         m->m_dDrawLine2 = m->m_dDrawLine1;
         m->m_iShowSlope = 0;
     }
     SetCurLayer(CKdEnum::LayerBundle);
     draw(SlotTopMain, At(xm, y), s);
 
-    // The main hoops as on the facade, smaller where the page is narrower.
-    const CKmPoint3d* B = m_ptRabbetBot;
-    const double hoopWidth = std::max(B[1].x - B[0].x, 1e-9);
-    const double hoopHeight = std::max(B[2].y - B[0].y, B[3].y - B[1].y);
-    m_dDetailShrink = std::min({1.0, 0.7 * width / hoopWidth, 36.0 / std::max(hoopHeight, 1e-9)});
-    const double k = m_dDetailShrink;
-    auto hoop = [&](int slot, const CKmPoint3d (&src)[6], double top) {
-        // M, N, K, L, O, P with the top of the legs at `top`.
-        const double ox = xm - (src[1].x + src[0].x) / 2.0 * k;
-        const double oy = top - std::max(src[2].y, src[3].y) * k;
-        CKmPoint3d v[6];
-        const int order[6] = {4, 2, 0, 1, 3, 5};
-        for (int i = 0; i < 6; ++i)
-            v[i] = At(ox + src[order[i]].x * k, oy + src[order[i]].y * k);
-        DrawHoopDetail(slot, v, At(v[2].x + 0.75 * (v[3].x - v[2].x), v[2].y));
-        return top - hoopHeight * k;
-    };
-    y -= 14.0;
-    y = hoop(SlotRabbetHoop, m_ptRabbetBot, y) - 14.0;
+    // The main hoops as on the facade, both smaller where the page is
+    // narrower or the larger of them taller than its room; each takes its
+    // own height.
     // Detail B's hoop: its six vertices in the order M, N, K, L, O, P.
     CKmPoint3d other[6];
     const int back[6] = {4, 2, 0, 1, 3, 5};
     for (int i = 0; i < 6; ++i)
         other[back[i]] = At(m_vecMarkDir[i].x, m_vecMarkDir[i].y);
-    if (!Equal(other[1].x - other[0].x, 0.0))
+    const bool drawOther = !Equal(other[1].x - other[0].x, 0.0);
+    const auto extent = [](const CKmPoint3d (&src)[6]) {
+        CKmExtents3d box;
+        for (const CKmPoint3d& p : src)
+            box.AddPoint(p);
+        return box;
+    };
+    double hoopWidth = 1e-9;
+    double hoopHeight = 1e-9;
+    for (const CKmExtents3d& box : {extent(m_ptRabbetBot), drawOther ? extent(other) : extent(m_ptRabbetBot)}) {
+        hoopWidth = std::max(hoopWidth, box.Width());
+        hoopHeight = std::max(hoopHeight, box.Heigh());
+    }
+    m_dDetailShrink = std::min({1.0, 0.7 * width / hoopWidth, 36.0 / hoopHeight});
+    const double k = m_dDetailShrink;
+    auto hoop = [&](int slot, const CKmPoint3d (&src)[6], double top) {
+        // M, N, K, L, O, P with the hoop's top at `top`.
+        const CKmExtents3d box = extent(src);
+        const double ox = xm - (box.MinPoint().x + box.MaxPoint().x) / 2.0 * k;
+        const double oy = top - box.MaxPoint().y * k;
+        CKmPoint3d v[6];
+        const int order[6] = {4, 2, 0, 1, 3, 5};
+        for (int i = 0; i < 6; ++i)
+            v[i] = At(ox + src[order[i]].x * k, oy + src[order[i]].y * k);
+        DrawHoopDetail(slot, v, At(v[2].x + 0.75 * (v[3].x - v[2].x), v[2].y));
+        return top - box.Heigh() * k;
+    };
+    y -= 14.0;
+    y = hoop(SlotRabbetHoop, m_ptRabbetBot, y) - 14.0;
+    if (drawOther)
         y = hoop(SlotOtherHoop, other, y) - 14.0;
 
     // Straight bars in four columns.
@@ -503,17 +535,25 @@ bool CKxDrawSteelCrossBeam::DrawAllSteel(const CKmPoint3d& origin, double)
         if (m_SteelMark.Exists(slot))
             bars.push_back(slot);
     }
+    // Rows of straight bars; a detail keeps to its row's band: its leader
+    // reaches two and a half text heights over its bar, a length text set
+    // under it a text height and a gap under it.
+    constexpr double kRowPitch = 13.0;
+    const double over = 2.5 * margin + 0.5;
+    const double under = kRowPitch - over - 1.0;
     int cell = 0;
     for (int slot : bars) {
         const bool bent = static_cast<const CKdLineSteelMark*>(m_SteelMark.Mark(slot))->m_bSecondLine;
         const int span = bent ? 2 : 1;
         if (cell % kColumns + span > kColumns)
             cell += kColumns - cell % kColumns;
-        const double x = left + column * (static_cast<double>(cell % kColumns) + span / 2.0);
-        draw(slot, At(x, y - 13.0 * static_cast<double>(cell / kColumns)), s);
+        const double x0 = left + column * static_cast<double>(cell % kColumns);
+        const double yRow = y - kRowPitch * static_cast<double>(cell / kColumns);
+        const CKmExtents3d area(At(x0, yRow - under), At(x0 + span * column, yRow + over));
+        draw(slot, At(x0 + column * span / 2.0, yRow), s, area);
         cell += span;
     }
-    y -= 13.0 * static_cast<double>((cell + kColumns - 1) / kColumns);
+    y -= kRowPitch * static_cast<double>((cell + kColumns - 1) / kColumns);
     // Stirrups in rows of four under them, each drawn 24 high.
     std::vector<int> hoops;
     for (int slot = SlotRabbetStirrup; slot < SlotSide; ++slot) {
@@ -525,8 +565,11 @@ bool CKxDrawSteelCrossBeam::DrawAllSteel(const CKmPoint3d& origin, double)
     const double kHoopHeight = rows > 0 ? std::clamp(room / rows - 10.0, 8.0, 24.0) : 24.0;
     for (size_t i = 0; i < hoops.size(); ++i) {
         const CKdSteelMark* mark = m_SteelMark.Mark(hoops[i]);
+        // Drawn kHoopHeight high, narrower where that leaves it wider than
+        // its column less a text height either side.
         const double tall = std::max(mark->m_dParam[0], mark->m_dParam[1]) * 1000.0 / s;
-        const double scale = s * std::max(tall, 1e-9) / kHoopHeight;
+        const double wide = std::max(mark->m_dParam[2], mark->m_dParam[3]) * 1000.0 / s;
+        const double scale = s * std::max({tall / kHoopHeight, wide / (column - 2.0 * margin), 1e-9});
         const double row = static_cast<double>(i / kColumns);
         draw(hoops[i],
              At(left + column * (0.5 + static_cast<double>(i % kColumns)), y - 5.0 - kHoopHeight / 2.0 - row * (kHoopHeight + 10.0)),

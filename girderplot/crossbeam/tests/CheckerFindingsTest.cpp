@@ -33,23 +33,21 @@ struct ProjectCase
     std::function<void(CKxProject&)> edit;
     // Labels still crossed by a bar line: the count may only fall.
     int knownLabelCrossings = 0;
-    // Bar-detail texts still on their bars' hooks: the count may only fall.
-    int knownDetailCrossings = 0;
 };
 
 const ProjectCase kProjects[] = {
-    {"Default", {}, 0, 5},
-    {"ZeroBlockTypeTwo", [](CKxProject& p) { p.m_Contour.m_ZeroBlock.m_iZeroBlockType = 1; }, 0, 5},
-    {"ZeroBlockTypeThree", [](CKxProject& p) { p.m_Contour.m_ZeroBlock.m_iZeroBlockType = 2; }, 0, 5},
-    {"ZeroBlockTypeFour", [](CKxProject& p) { p.m_Contour.m_ZeroBlock.m_iZeroBlockType = 3; }, 0, 5},
-    {"NoManhole", [](CKxProject& p) { p.m_Contour.m_GirderChannels[0].m_iExist = 0; }, 0, 4},
+    {"Default", {}, 0},
+    {"ZeroBlockTypeTwo", [](CKxProject& p) { p.m_Contour.m_ZeroBlock.m_iZeroBlockType = 1; }, 0},
+    {"ZeroBlockTypeThree", [](CKxProject& p) { p.m_Contour.m_ZeroBlock.m_iZeroBlockType = 2; }, 0},
+    {"ZeroBlockTypeFour", [](CKxProject& p) { p.m_Contour.m_ZeroBlock.m_iZeroBlockType = 3; }, 0},
+    {"NoManhole", [](CKxProject& p) { p.m_Contour.m_GirderChannels[0].m_iExist = 0; }, 0},
     {"FlatDeck",
      [](CKxProject& p)
      {
          p.m_General.m_TransSlope.m_dLeftSlope = 0.0;
          p.m_General.m_TransSlope.m_dRightSlope = 0.0;
      },
-     0, 3},
+     0},
 };
 
 // A horizontal run of a bar in the facade: its height and x range.
@@ -286,16 +284,15 @@ TEST_P(CheckerFindingsTest, BarLabelsKeepClearOfLeaders)
     EXPECT_TRUE(crossings.empty()) << list;
 }
 
-// The bar details' texts that stand on their bars' hooks: a detail drawn
-// shorter than its length text ("564.0~564.1", "227.0~252.0") and its
-// leader's texts ("平均590", "590") need. The count may only fall.
-TEST_P(CheckerFindingsTest, BarDetailTextsOnTheirBarsAreNoMoreThanKnown)
+// The bar details' texts stood on their bars' hooks: a detail drawn shorter
+// than its length text ("564.0~564.1", "227.0~252.0") and its leader's texts
+// ("平均590", "590") need.
+TEST_P(CheckerFindingsTest, BarDetailTextsKeepOffTheirBars)
 {
-    const std::vector<std::string> crossings = LabelsCrossedByDetailBars(db(), -1e9, -1e9, 1e9, 1e9);
     std::string list;
-    for (const std::string& crossing : crossings)
+    for (const std::string& crossing : LabelsCrossedByDetailBars(db(), -1e9, -1e9, 1e9, 1e9))
         list += crossing + "\n";
-    EXPECT_LE(static_cast<int>(crossings.size()), GetParam().knownDetailCrossings) << list;
+    EXPECT_TRUE(list.empty()) << list;
 }
 
 INSTANTIATE_TEST_SUITE_P(Projects, CheckerFindingsTest, ::testing::ValuesIn(kProjects), RowName());
