@@ -358,17 +358,21 @@ KxLabelRoom CKxDrawZeroDiaphragm1::ChamferRoom() const
     for (int k = 0; k < 4 && 2 * k + 1 < P.GetSize(); ++k)
         if (bar[k])
             room.AddLine(P[2 * k], P[2 * k + 1]);
-    const double r = m_pParamDocument->m_Steel.m_dCircleSize;
     for (const ChamferRow& row : ChamferRows())
-    {
-        const RowCode code = RowCodeAt(row.bars, row.offset, row.offset);
-        room.AddLine(code.lineStart, code.lineEnd);
-        room.AddLine(code.foot, code.centre);
-        room.AddCircle(KxCircle{code.centre, r});
-        for (int k = 0; k < row.bars.GetSize(); ++k)
-            room.AddLine(row.bars[k], RowCodeAt(row.bars, row.offset, 0.0).lineStart + (row.bars[k] - row.bars[0]));
-    }
+        AddRowCode(room, row.bars, row.offset, row.offset);
     return room;
+}
+
+void CKxDrawZeroDiaphragm1::AddRowCode(KxLabelRoom& room, const CKmPointArray& row, double a, double b) const
+{
+    if (row.GetSize() < 2 || row[0] == row[row.GetSize() - 1])
+        return;
+    const RowCode code = RowCodeAt(row, a, b);
+    room.AddLine(code.lineStart, code.lineEnd);
+    room.AddLine(code.foot, code.centre);
+    room.AddCircle(KxCircle{code.centre, m_pParamDocument->m_Steel.m_dCircleSize});
+    for (int k = 0; k < row.GetSize(); ++k)
+        room.AddLine(row[k], code.lineStart + (row[k] - row[0]));
 }
 
 CKxDrawZeroDiaphragm1::RowCode CKxDrawZeroDiaphragm1::RowCodeAt(const CKmPointArray& row, double a, double b)

@@ -13,6 +13,7 @@
 
 #include "CKmCurrency.h"
 
+#include "ReferenceBridges.h"
 #include "RowName.h"
 #include "ZeroDiaphragmDrawTest.h"
 
@@ -111,6 +112,9 @@ const LhgjCase kLhgjCases[] = {
          p.m_Contour.m_BeamDepth.m_dMidHeigh = 2.0;
      },
      L"E—E（19#截面）"},
+    // Three cells at 1:62.5: the wall face's codes on the plans stand where
+    // the side web's chamfer bar has its label.
+    {"ThreeMidSpans150", refbridge::FindReferenceBridge("ThreeMidSpans150")->edit, L"E—E（23#截面）"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Projects, ZeroDiaphragmLhgj, ::testing::ValuesIn(kLhgjCases), RowName());
