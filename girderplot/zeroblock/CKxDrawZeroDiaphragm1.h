@@ -236,6 +236,12 @@ public:
     // The slot's bar detail at `at` when the mark exists, `at` then moved
     // down by step.
     void DrawDetailStep(int slot, CKmPoint3d& at, double step, double scale);
+    // A straight bar's detail drawn as `ids`: where its label's code circle
+    // comes to the bar's outline (an end hook), the label (leader, texts,
+    // circle: what stands right of its leader's foot at three quarters of
+    // the bar) steps back along the bar until the circle keeps the labels'
+    // gap from the outline, at most a quarter of the bar.
+    void KeepDetailCodeOffItsBar(const CKdObjectIdArray& ids) const;
     // The bar details in three columns: column 1 from C down by r1, column 2
     // from D down by the page's row pitch, column 3 0.4 W - W/6 right of it.
     // Without manholes the mesh comes below the erection bars in column 3,
