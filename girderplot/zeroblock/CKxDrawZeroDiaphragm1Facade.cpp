@@ -465,7 +465,25 @@ int CKxDrawZeroDiaphragm1::DrawFacadeAuxiliary(bool hole)
     if (h.GetSize() == 0)
         return 1;
     const double xm = xIn + (xOut - xIn) / 2.0;
-    DrawSteelCode(At(xm, h[0]), At(xm, F[4].y + (F[9].y - F[4].y) / 2.0), Code(SlotAux));
+    // The leader stops at the manhole's opening: its part over the bars
+    // above it ends at the lowest of them, the code's leader starts again
+    // at the highest bar under it (at the opening's edge without one).
+    double start = h[0];
+    if (hole && Greater(h[0], z1))
+    {
+        // The heights run downwards.
+        int below = 0;
+        while (below < h.GetSize() && !Less(h[below], z0))
+            ++below;
+        const double above = h[below - 1];
+        start = below < h.GetSize() ? h[below] : z0;
+        if (Greater(h[0], above))
+        {
+            SetCurLayer(CKdEnum::LayerDim);
+            Line(*this, At(xm, h[0]), At(xm, above));
+        }
+    }
+    DrawSteelCode(At(xm, start), At(xm, F[4].y + (F[9].y - F[4].y) / 2.0), Code(SlotAux));
     for (int i = 0; i < h.GetSize(); ++i)
         Arrow(At(xm, h[i]), kPi / 2.0, 0);
     return 1;
