@@ -534,9 +534,7 @@ const VariantCase kVariants[] = {
      {
          SetCells(p, 2);
          p.m_Contour.m_BoxGriderSection.m_dWebSlope = 4.0;
-     },
-     // D—D's chain of the bottom slab's bars under its grouped text.
-     {.chainsNotAddingUp = 1}},
+     }},
     // Few web-face bars: the middle-zone leader stops at the last one.
     {"FewWebBars", [](CKxProject& p) { p.m_Steel.m_SteelGeneral.m_Longitudinal.m_dSideSpace = 2.0; }},
     // No stirrup position in the first segment.
