@@ -161,7 +161,22 @@ int CKxDrawSteelSection::DrawBotPointBar()
     CKmPoint3d r = key[K::BotRight];
     Dot(l);
     Dot(r);
+    // The side webs' zones stop a spacing short of the middle webs' zones
+    // (of each other with one cell): on a narrow bottom slab they would run
+    // through them and set bars on bars.
+    CKmPointArray webs[kMidWebRows];
+    DrawMidWebBotPointBar(webs);
+    const int cells = m_SectionData.iRoomNum;
+    const double leftBound = cells > 1 ? m_ptRoomBarEnd[0][2].x : r.x;
+    const double rightBound = cells > 1 ? m_ptRoomBarEnd[cells - 2][3].x : l.x;
+    auto fits = [&](double s) {
+        if (cells > 1)
+            return Compare(leftBound - (l.x + s), s) >= 0 && Compare((r.x - s) - rightBound, s) >= 0;
+        return Compare((r.x - s) - (l.x + s), s) >= 0;
+    };
     auto step = [&](double s, bool dense) {
+        if (!fits(s))
+            return false;
         l.x += s;
         r.x -= s;
         Dot(l);
@@ -174,24 +189,21 @@ int CKxDrawSteelSection::DrawBotPointBar()
             Dot(AtX(key[K::BotSlabLeft], key[K::BotSlabRight], l.x));
         if (dense && Compare(r.x, Key(16).x) < 0)
             Dot(AtX(key[K::BotSlabLeft], key[K::BotSlabRight], r.x));
+        return true;
     };
-    for (int i = 0; i < m_iWebCount + 1; ++i)
-        step(m_dWebSpace, false);
+    m_iBotBarCount1 = 0;
+    for (int i = 0; i < m_iWebCount + 1 && step(m_dWebSpace, false); ++i)
+        ++m_iBotBarCount1;
     int thickening = 0;
     double s = bars.m_dWebSpace;
     ThickeningZone(WebWidth().SideThick(0, 1) - WebWidth().LastSideThick(1), thickening, s);
-    for (int i = 0; i < thickening; ++i)
-        step(s, false);
+    for (int i = 0; i < thickening && step(s, false); ++i)
+        ++m_iBotBarCount1;
     const int dense = DenseSteps(bars.m_dBottomDenseRange, s);
-    m_iBotBarCount1 = m_iWebCount + 1 + thickening;
-    m_iBotBarCount2 = dense + 1;
-    for (int i = 0; i < dense; ++i)
-        step(s, true);
+    m_iBotBarCount2 = 1;
+    for (int i = 0; i < dense && step(s, true); ++i)
+        ++m_iBotBarCount2;
 
-    CKmPointArray webs[kMidWebRows];
-    DrawMidWebBotPointBar(webs);
-
-    const int cells = m_SectionData.iRoomNum;
     CKmPointArray rooms[kCellRows];
     for (int k = 0; k < cells; ++k) {
         CKmPoint3d a1, a2, b1, b2;

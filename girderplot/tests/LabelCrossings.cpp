@@ -9,8 +9,10 @@
 #include "TextEntities.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <sstream>
+#include <utility>
 
 namespace plottest
 {
@@ -120,7 +122,82 @@ std::vector<std::string> LabelsCrossed(const cadhost::Database& db, const CStrin
     return found;
 }
 
+// A text's box turned with it: its baseline's start, unit direction, length
+// and height.
+struct Turned
+{
+    cadhost::Point3 at;
+    double ux = 1.0, uy = 0.0, length = 0.0, height = 0.0;
+};
+
+// Gap between two turned boxes along the axis that parts them most
+// (negative where they overlap).
+double GapBetween(const Turned& a, const Turned& b)
+{
+    const auto corners = [](const Turned& t)
+    {
+        const double vx = -t.uy, vy = t.ux;
+        return std::array<std::pair<double, double>, 4>{
+            std::make_pair(t.at.x, t.at.y), std::make_pair(t.at.x + t.ux * t.length, t.at.y + t.uy * t.length),
+            std::make_pair(t.at.x + t.ux * t.length + vx * t.height, t.at.y + t.uy * t.length + vy * t.height),
+            std::make_pair(t.at.x + vx * t.height, t.at.y + vy * t.height)};
+    };
+    const auto ca = corners(a), cb = corners(b);
+    double gap = -1e300;
+    for (const Turned* t : {&a, &b})
+    {
+        for (const auto& [ax, ay] : {std::make_pair(t->ux, t->uy), std::make_pair(-t->uy, t->ux)})
+        {
+            double a0 = 1e300, a1 = -1e300, b0 = 1e300, b1 = -1e300;
+            for (const auto& [x, y] : ca)
+            {
+                a0 = std::min(a0, x * ax + y * ay);
+                a1 = std::max(a1, x * ax + y * ay);
+            }
+            for (const auto& [x, y] : cb)
+            {
+                b0 = std::min(b0, x * ax + y * ay);
+                b1 = std::max(b1, x * ax + y * ay);
+            }
+            gap = std::max(gap, std::max(b0 - a1, a0 - b1));
+        }
+    }
+    return gap;
+}
+
 } // namespace
+
+std::vector<std::string> BarLabelsNearerThan(const cadhost::Database& db, double heights, double x0, double y0,
+                                             double x1, double y1)
+{
+    std::vector<std::pair<Turned, std::string>> labels;
+    for (cadhost::ObjectId id : db.entityIds(db.modelSpaceId()))
+    {
+        const auto* t = dynamic_cast<const cadhost::TextEntity*>(db.object(id));
+        if (t == nullptr || t->isErased() || LayerOf(db, t) != CString(L"KW-标注") ||
+            t->textString().Find(L"N") != 0)
+            continue;
+        const cadhost::Point3 at = t->position();
+        if (at.x < x0 || at.x > x1 || at.y < y0 || at.y > y1)
+            continue;
+        labels.push_back({Turned{at, std::cos(t->rotation()), std::sin(t->rotation()), t->width(), t->height()},
+                          t->textString().ToUtf8()});
+    }
+    std::vector<std::string> found;
+    for (size_t i = 0; i < labels.size(); ++i)
+        for (size_t j = i + 1; j < labels.size(); ++j)
+        {
+            const double gap = GapBetween(labels[i].first, labels[j].first);
+            if (gap >= heights * labels[i].first.height - 1e-6)
+                continue;
+            std::ostringstream os;
+            os << labels[i].second << " at (" << labels[i].first.at.x << ", " << labels[i].first.at.y << ") and "
+               << labels[j].second << " at (" << labels[j].first.at.x << ", " << labels[j].first.at.y << "), "
+               << gap << " apart, height " << labels[i].first.height;
+            found.push_back(os.str());
+        }
+    return found;
+}
 
 std::vector<std::string> LabelsCrossedByBars(const cadhost::Database& db, double x0, double y0, double x1,
                                              double y1)

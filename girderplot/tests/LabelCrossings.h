@@ -28,4 +28,10 @@ std::vector<std::string> LabelsCrossedByDetailBars(const cadhost::Database& db, 
 std::vector<std::string> BarLabelsCrossedByLeaders(const cadhost::Database& db, double x0, double y0, double x1,
                                                    double y1);
 
+// Pairs of bar labels (texts beginning with "N") whose boxes, turned with
+// them, come nearer than `heights` of their height: nearer than half their
+// height two labels read as touching. Labels whose place lies in the window.
+std::vector<std::string> BarLabelsNearerThan(const cadhost::Database& db, double heights, double x0, double y0,
+                                             double x1, double y1);
+
 } // namespace plottest

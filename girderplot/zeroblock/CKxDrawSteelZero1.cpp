@@ -45,6 +45,7 @@ bool CKxDrawSteelZero1::DrawWorking(const CKmPoint3d& origin)
     const double H = m_dFrameHeight;
     const double a = m_dFrameMarginX;
     const double b = m_dFrameMarginY;
+    m_dPageBottom = origin.y + b;
     auto page = [&](int k) { return origin + CKmVector3d(k * (W + 10.0 * a), 0.0, 0.0); };
 
     CloseBottomBars();

@@ -130,30 +130,42 @@ bool CKxDrawSteelZero1::DrawAllSteel(const CKmPoint3d& p1, double, CKmPoint3d p2
     const CKxTrigidContour& law = Rigid();
     const CKxZeroBlock& z = law.m_ZeroBlock;
     CKmPoint3d at = p1;
-    // A bent detail moves the placing point to its leader's anchor.
-    auto bent = [&](const CKmPoint3d& anchor) { at = At(p1.x, anchor.y - r); };
-    for (int slot : {0, 1, 2, 3, 4, 5, 6, 7, 32, 33})
+    // Column 1 with rows `step` apart; the height its notes stand at.
+    auto column1 = [&](double step)
     {
-        if (!HasBars(slot))
-            continue;
-        if (slot == Set::SlotTopBottom && !Equal(z.m_dTopThick, m_Contour.m_BoxGriderSection.m_dTopThick))
+        at = p1;
+        // A bent detail moves the placing point to its leader's anchor.
+        auto bent = [&](const CKmPoint3d& anchor) { at = At(p1.x, anchor.y - step); };
+        for (int slot : {0, 1, 2, 3, 4, 5, 6, 7, 32, 33})
         {
-            bent(DrawBend(slot, m_InnerTopLongPts, at, 1));
-            continue;
+            if (!HasBars(slot))
+                continue;
+            if (slot == Set::SlotTopBottom && !Equal(z.m_dTopThick, m_Contour.m_BoxGriderSection.m_dTopThick))
+            {
+                bent(DrawBend(slot, m_InnerTopLongPts, at, 1));
+                continue;
+            }
+            if (slot == Set::SlotBottomTop)
+            {
+                // Under inclined webs the label hangs below the bend: the
+                // next row keeps its step below the label.
+                const int up = m_Contour.m_BoxGriderSection.m_dWebSlope == 0.0 ? 1 : 0;
+                const CKmPoint3d anchor = DrawBend(slot, m_InnerBotLongPts, at, up);
+                bent(up != 0 ? anchor : At(anchor.x, anchor.y - BentLabelReach()));
+                continue;
+            }
+            if (slot == Set::SlotBottomBottom || slot == Set::SlotSideOuterA)
+            {
+                bent(DrawHaunch(slot, m_InnerFramePts[2], m_InnerFramePts[3], at));
+                continue;
+            }
+            DrawDetail(slot, at);
+            at.y -= step;
         }
-        if (slot == Set::SlotBottomTop)
-        {
-            bent(DrawBend(slot, m_InnerBotLongPts, at, m_Contour.m_BoxGriderSection.m_dWebSlope == 0.0 ? 1 : 0));
-            continue;
-        }
-        if (slot == Set::SlotBottomBottom || slot == Set::SlotSideOuterA)
-        {
-            bent(DrawHaunch(slot, m_InnerFramePts[2], m_InnerFramePts[3], at));
-            continue;
-        }
-        DrawDetail(slot, at);
-        at.y -= r;
-    }
+        return at.y;
+    };
+    // The notes under the column end above the page's bottom.
+    FitColumn(column1, r, m_dPageBottom + NoteDepth(0));
     // Page 4's drawing area ends 9 margins left of page 5's origin.
     const double a = m_dFrameMarginX;
     DrawNoteDim(At(p1.x - c / 2.0 - 15.0, at.y), 0, p2.x - 9.0 * a);

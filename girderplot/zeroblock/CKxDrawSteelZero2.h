@@ -82,15 +82,8 @@ public:
     int m_nPlanBarA = 0;
     int m_nPlanBarB = 0;
 
-    // Bottom of the pages' drawing area (set by DrawWorking).
-    double m_dPageBottom = -std::numeric_limits<double>::infinity();
-
 private:
     friend class CKxZeroBlockSheet; // DrawHalfPlan
-    // Draws a column of details (`column` takes the step between rows and
-    // returns its last row's height) with the step closed up where the last
-    // row would come nearer than a text to the page's bottom.
-    void FitColumn(const std::function<double(double)>& column, double step);
     // B-B's bar levels with the top slab's bottom layer.
     struct Levels : InnerLevels
     {

@@ -127,8 +127,10 @@ bool CKxDrawSteelZero2::DrawAllSteel(const CKmPoint3d& origin, double, double r)
             row(slot, step);
         return last;
     };
-    FitColumn(column1, r);
-    FitColumn(column2, r);
+    // The last row's texts and break mark stand below its line.
+    constexpr double kClear = 4.0;
+    FitColumn(column1, r, m_dPageBottom + kClear);
+    FitColumn(column2, r, m_dPageBottom + kClear);
 
     // Stirrups beside A-A and B-B.
     if (m_OuterFramePts.GetSize() >= 2 && m_ptInnerFrame.GetSize() >= 2)
@@ -142,22 +144,6 @@ bool CKxDrawSteelZero2::DrawAllSteel(const CKmPoint3d& origin, double, double r)
                        FacadeDimsRight(I), FacadePageRight(I));
     }
     return true;
-}
-
-void CKxDrawSteelZero2::FitColumn(const std::function<double(double)>& column, double step)
-{
-    // The last row's height falls linearly with the step: worked out without
-    // drawing at the step and at none, the step closes up so that the last
-    // row keeps clear of the page's bottom.
-    m_bDetailsDry = true;
-    const double atStep = column(step);
-    const double atNone = column(0.0);
-    m_bDetailsDry = false;
-    constexpr double kClear = 4.0; // the last row's texts and break mark below its line
-    const double bottom = m_dPageBottom + kClear;
-    if (atStep < bottom && atNone > atStep && step > 0.0)
-        step = std::max(0.0, step * (atNone - bottom) / (atNone - atStep));
-    column(step);
 }
 
 int CKxDrawSteelZero2::DrawZeroTotalTableWithNotes(const CKmPoint3d& point, double rightLimit)

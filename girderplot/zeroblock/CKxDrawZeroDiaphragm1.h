@@ -162,6 +162,8 @@ public:
         CKmPoint3d centre;
     };
     static RowCode RowCodeAt(const CKmPointArray& row, double a, double b);
+    // What LabelRow(row, a, b) draws (leaders, common line, stem, circle) into `room`.
+    void AddRowCode(KxLabelRoom& room, const CKmPointArray& row, double a, double b) const;
     // LabelRow, the circle stepped further out where it would meet the
     // chamfer bars or their codes.
     void LabelRowClearOfChamfers(const CKmPointArray& row, double a, double b, int slot,
@@ -234,6 +236,12 @@ public:
     // The slot's bar detail at `at` when the mark exists, `at` then moved
     // down by step.
     void DrawDetailStep(int slot, CKmPoint3d& at, double step, double scale);
+    // A straight bar's detail drawn as `ids`: where its label's code circle
+    // comes to the bar's outline (an end hook), the label (leader, texts,
+    // circle: what stands right of its leader's foot at three quarters of
+    // the bar) steps back along the bar until the circle keeps the labels'
+    // gap from the outline, at most a quarter of the bar.
+    void KeepDetailCodeOffItsBar(const CKdObjectIdArray& ids) const;
     // The bar details in three columns: column 1 from C down by r1, column 2
     // from D down by the page's row pitch, column 3 0.4 W - W/6 right of it.
     // Without manholes the mesh comes below the erection bars in column 3,
@@ -278,6 +286,9 @@ public:
     std::vector<CKxDiaphragmPlan::Face> m_ptPlanGridA;
     // Four times the chamfer dots of the last plan.
     int m_iPlanChopCount = 0;
+    // The current plan's wall-face codes: the chamfer bars' labels keep
+    // clear of them.
+    KxLabelRoom m_PlanWallCodes;
     // Manhole detail: dots along a chamfer, the top edge, a side edge.
     int m_iManholeBarCount1 = 0;
     int m_iManholeBarCount2 = 0;
@@ -312,8 +323,9 @@ protected:
     // A row of end-on bars labelled as one group (nothing under two bars).
     void LabelRow(const CKmPointArray& row, double a, double b, int slot) const;
     // Plan rows of end-on bars per column: the hollow wall labels both
-    // faces, the solid wall its face (the last column).
-    void LabelColumns(const std::vector<CKmPointArray>& cols, int slot) const;
+    // faces, the solid wall its face (the last column). The codes join
+    // m_PlanWallCodes.
+    void LabelColumns(const std::vector<CKmPointArray>& cols, int slot);
     // The label of the plan's transverse bars at the columns xs.
     void LabelPlanTrans(const std::vector<double>& xs, int slot);
     // A chain of dimensions as the style prints it, a text that meets one

@@ -358,17 +358,21 @@ KxLabelRoom CKxDrawZeroDiaphragm1::ChamferRoom() const
     for (int k = 0; k < 4 && 2 * k + 1 < P.GetSize(); ++k)
         if (bar[k])
             room.AddLine(P[2 * k], P[2 * k + 1]);
-    const double r = m_pParamDocument->m_Steel.m_dCircleSize;
     for (const ChamferRow& row : ChamferRows())
-    {
-        const RowCode code = RowCodeAt(row.bars, row.offset, row.offset);
-        room.AddLine(code.lineStart, code.lineEnd);
-        room.AddLine(code.foot, code.centre);
-        room.AddCircle(KxCircle{code.centre, r});
-        for (int k = 0; k < row.bars.GetSize(); ++k)
-            room.AddLine(row.bars[k], RowCodeAt(row.bars, row.offset, 0.0).lineStart + (row.bars[k] - row.bars[0]));
-    }
+        AddRowCode(room, row.bars, row.offset, row.offset);
     return room;
+}
+
+void CKxDrawZeroDiaphragm1::AddRowCode(KxLabelRoom& room, const CKmPointArray& row, double a, double b) const
+{
+    if (row.GetSize() < 2 || row[0] == row[row.GetSize() - 1])
+        return;
+    const RowCode code = RowCodeAt(row, a, b);
+    room.AddLine(code.lineStart, code.lineEnd);
+    room.AddLine(code.foot, code.centre);
+    room.AddCircle(KxCircle{code.centre, m_pParamDocument->m_Steel.m_dCircleSize});
+    for (int k = 0; k < row.GetSize(); ++k)
+        room.AddLine(row[k], code.lineStart + (row[k] - row[0]));
 }
 
 CKxDrawZeroDiaphragm1::RowCode CKxDrawZeroDiaphragm1::RowCodeAt(const CKmPointArray& row, double a, double b)
@@ -461,7 +465,25 @@ int CKxDrawZeroDiaphragm1::DrawFacadeAuxiliary(bool hole)
     if (h.GetSize() == 0)
         return 1;
     const double xm = xIn + (xOut - xIn) / 2.0;
-    DrawSteelCode(At(xm, h[0]), At(xm, F[4].y + (F[9].y - F[4].y) / 2.0), Code(SlotAux));
+    // The leader stops at the manhole's opening: its part over the bars
+    // above it ends at the lowest of them, the code's leader starts again
+    // at the highest bar under it (at the opening's edge without one).
+    double start = h[0];
+    if (hole && Greater(h[0], z1))
+    {
+        // The heights run downwards.
+        int below = 0;
+        while (below < h.GetSize() && !Less(h[below], z0))
+            ++below;
+        const double above = h[below - 1];
+        start = below < h.GetSize() ? h[below] : z0;
+        if (Greater(h[0], above))
+        {
+            SetCurLayer(CKdEnum::LayerDim);
+            Line(*this, At(xm, h[0]), At(xm, above));
+        }
+    }
+    DrawSteelCode(At(xm, start), At(xm, F[4].y + (F[9].y - F[4].y) / 2.0), Code(SlotAux));
     for (int i = 0; i < h.GetSize(); ++i)
         Arrow(At(xm, h[i]), kPi / 2.0, 0);
     return 1;

@@ -65,6 +65,7 @@ double CKxDrawZeroDiaphragm1::PlanY(double x) const
 int CKxDrawZeroDiaphragm1::DrawBottomPlan(const CKmPoint3d& pt)
 {
     OpenView(pt, HasChannels() ? L"半C-C" : L"半B-B", m_dViewScale[kPlanView]);
+    m_PlanWallCodes.Clear();
     DrawBPlanOuterFrame(At(pt.x, pt.y - 15.0));
     DrawBPlanVertSteel();
     DrawBPlanTransSteel();
@@ -79,6 +80,7 @@ int CKxDrawZeroDiaphragm1::DrawChannelPlan(const CKmPoint3d& pt)
 {
     OpenView(pt, L"半D-D", m_dViewScale[kPlanView]);
     m_ptPlanFrame.RemoveAll();
+    m_PlanWallCodes.Clear();
     DrawBPlanOuterFrame(At(pt.x, pt.y - 15.0));
     DrawChannelPlanVertSteel();
     DrawChannelPlanTransSteel();
@@ -161,14 +163,19 @@ std::vector<double> CKxDrawZeroDiaphragm1::PlanBarColumns() const
     return x;
 }
 
-void CKxDrawZeroDiaphragm1::LabelColumns(const std::vector<CKmPointArray>& cols, int slot) const
+void CKxDrawZeroDiaphragm1::LabelColumns(const std::vector<CKmPointArray>& cols, int slot)
 {
     if (cols.empty())
         return;
+    auto label = [&](const CKmPointArray& col, double offset)
+    {
+        LabelRow(col, offset, offset, slot);
+        AddRowCode(m_PlanWallCodes, col, offset, offset);
+    };
     // The hollow wall's two faces; the solid wall's face only.
     if (!m_bSolid)
-        LabelRow(cols.front(), 4.0, 4.0, slot);
-    LabelRow(cols.back(), -4.0, -4.0, slot);
+        label(cols.front(), 4.0);
+    label(cols.back(), -4.0);
 }
 
 int CKxDrawZeroDiaphragm1::DrawBPlanVertSteel()
@@ -338,6 +345,10 @@ int CKxDrawZeroDiaphragm1::DrawPlanChopLine()
     AnalyseBPlanChopLine(bot, top);
     const double h = ChopAnchor(SlotPlanChop) * 0.5;
     const CString text = L"N" + Code(SlotPlanChop);
+    const double height = m_pParamDocument->m_Steel.m_dTextHeight;
+    // A label that comes to a wall-face code steps along its bar: towards
+    // the wall at most half the bar, back to the bar's end.
+    KxLabelRoom codes = m_PlanWallCodes;
     // A face's labels, on its zero-block side and on its segment side.
     using Labels = std::array<KxLabelRoom::BarLabel, 2>;
     auto draw = [&](const std::array<CKmPoint3d, 4>& p, int side, int zeroSide)
@@ -351,8 +362,12 @@ int CKxDrawZeroDiaphragm1::DrawPlanChopLine()
         auto label = [&](KxLabelRoom::BarLabel& l, const CKmPoint3d& at, const CKmPoint3d& towards, int on)
         {
             DrawAlignSteelCode(at, towards, text, on, &l.text);
-            l.onBar = at;
             l.rotation = CKmCurrency::GetLineAngle(at, towards);
+            l.onBar = at;
+            if constexpr (!KxPlotBuild::kPreview)
+                if (!l.text.IsNull() && codes.Count() > 0)
+                    l.onBar = at + codes.Place(*this, l.text, l.rotation, height,
+                                               {0.5 * at.DistanceTo(towards), h});
         };
         if (zero)
             label(labels[0], OnX(p[0], p[1], p[0].x + h), p[1], zeroSide);
@@ -373,7 +388,6 @@ int CKxDrawZeroDiaphragm1::DrawPlanChopLine()
     if constexpr (!KxPlotBuild::kPreview)
     {
         const KxLabelRoom room;
-        const double height = m_pParamDocument->m_Steel.m_dTextHeight;
         for (size_t k = 0; k < above.size() && k + 1 < below.size(); ++k)
             for (int end = 0; end < 2; ++end)
             {

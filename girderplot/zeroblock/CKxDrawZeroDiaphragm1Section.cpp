@@ -7,6 +7,7 @@
 #include "CKxBearingMesh.h"
 #include "KxBoxSection.h"
 #include "KxDrawLines.h"
+#include "KxLabelRoom.h"
 #include "KxPlotConstants.h"
 #include "KxZeroBlockLines.h"
 
@@ -15,6 +16,8 @@
 #include "CKdContinueDimInfo.h"
 
 #include "CKmRealOperator.h"
+
+#include <cmath>
 
 GIRDERPLOT_BEGIN_NAMESPACE
 
@@ -286,7 +289,14 @@ int CKxDrawZeroDiaphragm1::DimSect()
     AnalyseChannels(left, right);
     const CKxDiaphragmSection bands = SectionBars();
     const double yL = K2.y + 0.7 * Rigid().m_ZeroBlock.m_dBotThick + m_pParamDocument->m_Steel.m_dCircleSize;
-    const double yU = left[0][3].y + c + 5.5 * sT;
+    // The row over the manholes keeps a code's circle and the labels' gap
+    // below the whole bars' row (above it where the manhole's cover is in
+    // the way), so that neither code nor leader meets the other's.
+    const double r = m_pParamDocument->m_Steel.m_dCircleSize;
+    const double apart = 2.0 * r + KxLabelRoom::LabelGap(m_pParamDocument->m_Steel.m_dTextHeight);
+    double yU = left[0][3].y + c + 5.5 * sT;
+    if (std::fabs(yU - yV) < apart)
+        yU = yV - apart > left[0][3].y + c ? yV - apart : yV + apart;
     int firstSplit = -1;
     for (int i = 0; i < nV; ++i)
     {

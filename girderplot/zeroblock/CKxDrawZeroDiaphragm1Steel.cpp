@@ -8,6 +8,7 @@
 #include "CKxBearingMesh.h"
 #include "CKxManholeDetail.h"
 #include "KxDrawLines.h"
+#include "KxLabelRoom.h"
 #include "KxPlotConstants.h"
 #include "KxScaleText.h"
 #include "KxZeroBlockLines.h"
@@ -23,6 +24,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 GIRDERPLOT_BEGIN_NAMESPACE
 
@@ -432,9 +434,67 @@ void CKxDrawZeroDiaphragm1::DrawDetailStep(int slot, CKmPoint3d& at, double step
 {
     if (!m_SteelMark.Exists(slot))
         return;
-    DrawSteel(static_cast<CKdLineSteelMark*>(m_SteelMark.Mark(slot)), at, scale);
+    CKdObjectIdArray ids;
+    DrawSteel(static_cast<CKdLineSteelMark*>(m_SteelMark.Mark(slot)), at, scale, &ids);
+    KeepDetailCodeOffItsBar(ids);
     SetCurLayer(CKdEnum::LayerBundle);
     at.y -= step;
+}
+
+void CKxDrawZeroDiaphragm1::KeepDetailCodeOffItsBar(const CKdObjectIdArray& ids) const
+{
+    const CKdParamSteel& cfg = m_pParamDocument->m_Steel;
+    const double r = cfg.m_dCircleSize;
+    // The bar's outline (its pieces), its span and the code's circle.
+    KxLabelRoom outline;
+    CKmExtents3d bar;
+    std::vector<int> others;
+    for (int i = 0; i < ids.GetSize(); ++i)
+    {
+        CKmPointArray points;
+        CKmExtents3d box;
+        if (CKdDraw::GetPolylinePoints(ids[i], points) > 1)
+        {
+            outline.AddPolyline(points);
+            for (int k = 0; k < points.GetSize(); ++k)
+                bar.AddPoint(points[k]);
+        }
+        else
+        {
+            others.push_back(i);
+        }
+    }
+    if (bar.ExtentsNull())
+        return;
+    // The leader's foot at three quarters of the bar; its length text
+    // stands at a quarter, its break at the middle.
+    const double span = bar.MaxPoint().x - bar.MinPoint().x;
+    const double foot = bar.MinPoint().x + 0.65 * span;
+    KxCircle circle;
+    CKdObjectIdArray label;
+    for (int i : others)
+    {
+        CKmExtents3d box;
+        if (!CKdDraw::GetEntityGeomExtents(ids[i], box) || box.ExtentsNull() || box.MinPoint().x < foot)
+            continue;
+        label.Add(ids[i]);
+        const double w = box.MaxPoint().x - box.MinPoint().x, h = box.MaxPoint().y - box.MinPoint().y;
+        if (std::fabs(w - 2.0 * r) < 1e-6 && std::fabs(h - 2.0 * r) < 1e-6)
+            circle = KxCircle{box.CenterPt(), r};
+    }
+    const double gap = KxLabelRoom::LabelGap(cfg.m_dTextHeight);
+    if (!(circle.radius > 0.0) || outline.IsFree(circle, gap))
+        return;
+    const double reach = 0.25 * span;
+    for (double back : KxStepsAlong(0.5, -reach, 0.0))
+    {
+        const KxCircle moved{circle.centre + CKmVector3d(back, 0.0, 0.0), r};
+        if (back < 0.0 && outline.IsFree(moved, gap))
+        {
+            EditEntMove(label, CKmVector3d(back, 0.0, 0.0));
+            return;
+        }
+    }
 }
 
 CKmPoint3d CKxDrawZeroDiaphragm1::DetailColumnTop(const CKmPoint3d& fallback) const

@@ -136,6 +136,9 @@ public:
     // left to keep that clear.
     CStringArray NoteLines() const;
     void DrawNoteDim(const CKmPoint3d& point, int mode, double rightLimit = std::numeric_limits<double>::infinity());
+    // How far DrawNoteDim's block reaches below its point: the title's gap
+    // and the longer column's lines.
+    double NoteDepth(int mode) const;
 
     // Length converted by view scale `view` to metres.
     double Metres(double units, int view) const { return units * m_dViewScale[view] / 1000.0; }
@@ -207,6 +210,9 @@ protected:
     // How far above `at` DrawHaunch's label reaches: its leader's rise from
     // the bar's middle (the haunch's drop below `at`) and its upper text.
     double HaunchLabelTop() const;
+    // How far a bent detail's label reaches from its anchor: the leader's
+    // rise and the texts or the code's circle, whichever stands farther.
+    double BentLabelReach() const;
     // The polyline of a bent detail on the bar layer, a text along each
     // segment (`texts[k]` along V[k]-V[k+1], "" none) and the leader at
     // `anchor`.
@@ -218,6 +224,12 @@ protected:
     // While set, the details and bent details draw nothing (their places
     // are still worked out): a column can be laid out before it is drawn.
     bool m_bDetailsDry = false;
+    // Draws a column of details (`column` takes the step between rows and
+    // returns the height it ends at) with the step closed up where that
+    // height would come below `bottom`.
+    void FitColumn(const std::function<double(double)>& column, double step, double bottom);
+    // Bottom of the pages' drawing area (set by DrawWorking).
+    double m_dPageBottom = -std::numeric_limits<double>::infinity();
 
     // Heights of the left web's face bars above its outer bottom corner
     // (the engine's list rescaled to facade units), bottom up; entry 0 is 0.

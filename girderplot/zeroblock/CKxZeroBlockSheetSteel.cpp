@@ -437,6 +437,26 @@ double CKxZeroBlockSheet::HaunchLabelTop() const
     return kBentLeader * std::sqrt(0.5) + cfg.m_dOffset + cfg.m_dTextHeight - drop;
 }
 
+void CKxZeroBlockSheet::FitColumn(const std::function<double(double)>& column, double step, double bottom)
+{
+    // The end height falls linearly with the step: worked out without
+    // drawing at the step and at none, the step closes up so that the
+    // column ends above `bottom`.
+    m_bDetailsDry = true;
+    const double atStep = column(step);
+    const double atNone = column(0.0);
+    m_bDetailsDry = false;
+    if (atStep < bottom && atNone > atStep && step > 0.0)
+        step = std::max(0.0, step * (atNone - bottom) / (atNone - atStep));
+    column(step);
+}
+
+double CKxZeroBlockSheet::BentLabelReach() const
+{
+    const CKdParamSteel& cfg = m_pParamDocument->m_Steel;
+    return kBentLeader * std::sqrt(0.5) + std::max(cfg.m_dOffset + cfg.m_dTextHeight, cfg.m_dCircleSize);
+}
+
 CKmPoint3d CKxZeroBlockSheet::DrawHaunch(int slot, const CKmPoint3d& F2, const CKmPoint3d& F3, const CKmPoint3d& at)
 {
     if (!m_SteelMark.Exists(slot))

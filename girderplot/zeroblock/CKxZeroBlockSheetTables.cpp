@@ -18,6 +18,7 @@
 #include "CKrSteelTable.h"
 #endif
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -198,6 +199,18 @@ void CKxZeroBlockSheet::DrawNoteDim(const CKmPoint3d& point, int mode, double ri
 #else
     (void)rightLimit;
 #endif
+}
+
+double CKxZeroBlockSheet::NoteDepth(int mode) const
+{
+    int lines = 0;
+    const CStringArray notes = NoteLines();
+    for (int i = 0; i < notes.GetSize(); ++i)
+        lines += notes[i].IsEmpty() ? 0 : 1;
+    const int first = mode == 0 ? std::min(lines, 4) : lines;
+    const int longest = std::max(first, lines - first);
+    const CKdParamNote& note = m_pParamDocument->m_Note;
+    return note.m_dTitleGapY + (longest - 1) * note.m_dLineSpace + note.m_dHeight / 2.0;
 }
 
 GIRDERPLOT_END_NAMESPACE

@@ -37,7 +37,7 @@ struct TypeCase
 
 const TypeCase kTypes[] = {
     {"TypeOne", 0, 0, 0},
-    {"TypeTwo", 1, 0, 2},
+    {"TypeTwo", 1, 0, 0},
     {"TypeThree", 2, 0, 0},
     {"TypeFour", 3, 0, 0},
 };

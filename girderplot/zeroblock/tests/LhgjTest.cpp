@@ -500,6 +500,7 @@ void PrintTo(const VariantCase& c, std::ostream* os)
 TEST_P(ZeroBlockVariant, DrawsAllFivePages)
 {
     EXPECT_EQ(EditErrors(GetParam().edit), std::vector<CString>());
+    m_knownAtEnd = GetParam().known;
     ASSERT_TRUE(Draw(GetParam().edit));
     EXPECT_EQ(FramePlaces().size(), GetParam().pages);
     EXPECT_EQ(TextPlaces(L"本梁段材料数量表").size(), 1u);
@@ -525,6 +526,15 @@ const VariantCase kVariants[] = {
     {"TypeTwo", [](CKxProject& p) { p.m_Contour.m_ZeroBlock.m_iZeroBlockType = 2; }},
     {"NineCells", NineCells, {}, 6},
     {"ShallowGirder", ShallowGirder},
+    // The bottom slab's bent bar labelled below its bend, the haunch bar's
+    // label rising to it from the row under it.
+    {"InclinedWebs", [](CKxProject& p) { p.m_Contour.m_BoxGriderSection.m_dWebSlope = 6.0; }},
+    {"InclinedWebsTwoCells",
+     [](CKxProject& p)
+     {
+         SetCells(p, 2);
+         p.m_Contour.m_BoxGriderSection.m_dWebSlope = 4.0;
+     }},
     // Few web-face bars: the middle-zone leader stops at the last one.
     {"FewWebBars", [](CKxProject& p) { p.m_Steel.m_SteelGeneral.m_Longitudinal.m_dSideSpace = 2.0; }},
     // No stirrup position in the first segment.

@@ -10,6 +10,7 @@
 #include "KxPlotConstants.h"
 
 #include "DrawingCheckExpect.h"
+#include "ReferenceBridges.h"
 #include "RowName.h"
 #include "ZeroDiaphragmDrawTest.h"
 
@@ -552,6 +553,9 @@ const VariantCase kVariants[] = {
          p.m_Contour.m_BeamDepth.m_dPierHeigh = 2.2;
          p.m_Contour.m_BeamDepth.m_dMidHeigh = 2.0;
      }},
+    // 4 m at the pier over a 0.8 m bottom slab: E—E's row of the bars over
+    // the manhole comes to the height of the whole bars' row.
+    {"Spans40_65_40", refbridge::FindReferenceBridge("Spans40_65_40")->edit},
 };
 
 INSTANTIATE_TEST_SUITE_P(Projects, ZeroDiaphragm2Variant, ::testing::ValuesIn(kVariants), RowName());

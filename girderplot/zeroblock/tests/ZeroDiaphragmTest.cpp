@@ -13,6 +13,7 @@
 
 #include "CKmCurrency.h"
 
+#include "ReferenceBridges.h"
 #include "RowName.h"
 #include "ZeroDiaphragmDrawTest.h"
 
@@ -111,6 +112,9 @@ const LhgjCase kLhgjCases[] = {
          p.m_Contour.m_BeamDepth.m_dMidHeigh = 2.0;
      },
      L"E—E（19#截面）"},
+    // Three cells at 1:62.5: the wall face's codes on the plans stand where
+    // the side web's chamfer bar has its label.
+    {"ThreeMidSpans150", refbridge::FindReferenceBridge("ThreeMidSpans150")->edit, L"E—E（23#截面）"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Projects, ZeroDiaphragmLhgj, ::testing::ValuesIn(kLhgjCases), RowName());
@@ -445,6 +449,46 @@ TEST_F(ZeroDiaphragmTest, LevelOnTheManholeEdgeIsDrawnNotLabelled)
     EXPECT_EQ(with.second, without.second);
     EXPECT_GT(without.second, 0u);
 }
+
+// B-B: no leader runs through the manhole's opening (the erection bars'
+// code of the wall's middle reaches the bars above the manhole and those
+// below it), on the hollow zero-block types.
+class ZeroDiaphragmManholeLeaders : public ZeroDiaphragmTest, public ::testing::WithParamInterface<int>
+{
+};
+
+TEST_P(ZeroDiaphragmManholeLeaders, KeepOutOfTheOpening)
+{
+    const int type = GetParam();
+    ASSERT_TRUE(Draw([type](CKxProject& p) { p.m_Contour.m_ZeroBlock.m_iZeroBlockType = type; }));
+    const Dia& d = *m_dia;
+    const CKmPointArray& F = d.m_ptFacadeFrame;
+    ASSERT_EQ(F.GetSize(), 17);
+    const double c = d.m_Steel.m_SteelProtection.m_dDiaphragmCover;
+    const double z0 = std::max(F[8].y, F[14].y);
+    const double z1 = z0 + d.m_Contour.m_GirderChannels[1].m_dHeigh;
+    const double x0 = F[7].x + c, x1 = F[13].x - c;
+    ASSERT_LT(x0, x1);
+    int inside = 0;
+    for (const cadhost::DbObject* o : entities(cadhost::ObjectType::Line, L"KW-标注"))
+    {
+        const auto* l = static_cast<const cadhost::LineEntity*>(o);
+        const cadhost::Point3 a = l->startPoint(), b = l->endPoint();
+        // A leader square to the opening's edges: in it where it spans a
+        // height inside it within its width.
+        const double lo = std::max(std::min(a.y, b.y), z0 + 1e-6), hi = std::min(std::max(a.y, b.y), z1 - 1e-6);
+        const double x = (a.x + b.x) / 2.0;
+        if (lo < hi && x > x0 && x < x1)
+        {
+            ++inside;
+            ADD_FAILURE() << "a leader from (" << a.x << ", " << a.y << ") to (" << b.x << ", " << b.y
+                          << ") runs through the manhole between " << z0 << " and " << z1;
+        }
+    }
+    EXPECT_EQ(inside, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Types, ZeroDiaphragmManholeLeaders, ::testing::Values(0, 2, 3));
 
 // The bearing mesh's bent strokes stand half the diameter in whole
 // millimetres out: 13 mm gives 6, as 12 does.
