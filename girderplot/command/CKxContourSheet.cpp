@@ -90,6 +90,8 @@ struct CKxContourSheet::SpanSplit
     CKdObjectIdArray titleIds;
     std::vector<std::pair<CKmPoint3d, CString>> titles;
     CString scale;
+    // The box of the last title drawn.
+    CKmExtents3d lastTitle;
     // The overall dimensions (elevation, plan), drawn again per part: their
     // measured points, gap and distance.
     CKdObjectIdArray overallIds;
@@ -109,7 +111,7 @@ struct CKxContourSheet::SpanSplit
 
     void Title(CKxContourSheet& sheet, const CKmPoint3d& at, const CString& text)
     {
-        sheet.DrawTitle(at, text, scale, &titleIds);
+        sheet.DrawTitle(at, text, scale, &titleIds, &lastTitle);
         titles.emplace_back(at, text);
     }
     void Dim(CKxContourSheet& sheet, const Overall& dim, CKdObjectIdArray* ids)
@@ -340,7 +342,8 @@ int CKxContourSheet::DrawSideSpan(const CKmPoint3d& origin, int left, int tendon
             }
         }
         int all = pages;
-        DrawTableSectionNotes(TablePage(origin, all, T, table), T, table);
+        const CKmPoint3d page = TablePage(origin, all, T, table);
+        DrawTableSectionNotes(page, T, table, page.x == origin.x ? &split.lastTitle : nullptr);
         return all;
     }
     return pages;
@@ -365,8 +368,18 @@ CKmPoint3d CKxContourSheet::SpanNotesPoint(const CKmPoint3d& origin) const
     return At(origin.x + m_dSheetMarginX + 10.0, origin.y + m_dSheetMarginY + 25.0);
 }
 
+std::pair<double, double> CKxContourSheet::TitleReach(const CString& title, const CString& scale) const
+{
+    const CKdParamTitle& cfg = m_objParamDocument.m_Title;
+    const CKdObjectId& style = m_objTextstyleId[CKdEnum::TextstyleTitle];
+    const double half = GetVirtualTextWidth(title, style, cfg.m_dTitleHeight, cfg.m_dTitleWidthFactor) / 2.0 +
+                        (cfg.m_nTitleLine != 0 ? cfg.m_dLineOver : 0.0);
+    return {-half, half + cfg.m_dScaleOffset +
+                       GetVirtualTextWidth(scale, style, cfg.m_dScaleHeight, cfg.m_dScaleWidthFactor)};
+}
+
 void CKxContourSheet::DrawTableSectionNotes(const CKmPoint3d& origin, const CKmPoint3d& title,
-                                            CKxDrawContourTable& table)
+                                            CKxDrawContourTable& table, const CKmExtents3d* above)
 {
     const CKxBoxGriderSection& section = m_objContour.m_BoxGriderSection;
     LayOutTable(origin, title, table);
@@ -375,7 +388,14 @@ void CKxContourSheet::DrawTableSectionNotes(const CKmPoint3d& origin, const CKmP
     table.DrawTable(R);
     const double k3 = 1000.0 / m_dViewScale[kSectionView];
     SetCurDimstyle(m_dViewScale[kSectionView]);
-    const CKmPoint3d C = At(R.x + width / 2.0 + 20.0 + section.m_dTopWidth * k3 / 2.0, R.y + 5.0);
+    CKmPoint3d C = At(R.x + width / 2.0 + 20.0 + section.m_dTopWidth * k3 / 2.0, R.y + 5.0);
+    // Beside a narrow table the section's title may stand under the plan's.
+    const double titleHalf = m_objParamDocument.m_Title.m_dTitleHeight / 2.0;
+    if (above != nullptr && !above->ExtentsNull()) {
+        const auto [left, right] = TitleReach(L"主梁横断面", ScaleText(m_dViewScale[kSectionView]));
+        if (C.x + left < above->MaxPoint().x + kViewGap && C.x + right > above->MinPoint().x - kViewGap)
+            C.y = std::min(C.y, above->MinPoint().y - kViewGap - titleHalf);
+    }
     if (C.x + section.m_dTopWidth * k3 / 2.0 + kSectionSideReach <= origin.x + m_dSheetMarginX + m_dSheetWidth &&
         C.y - LooseSectionHeight(LooseSection::General) >= origin.y + m_dSheetMarginY)
         DrawSection(C, L"主梁横断面", 0);
@@ -427,7 +447,8 @@ int CKxContourSheet::DrawMidSpan(const CKmPoint3d& origin, int span, int firstHa
     table.InitByDocument(this);
     cant.GetContourTabeData(table.m_arrSection, table.m_arrBeam);
     int all = pages;
-    DrawTableSectionNotes(TablePage(origin, all, T, table), T, table);
+    const CKmPoint3d page = TablePage(origin, all, T, table);
+    DrawTableSectionNotes(page, T, table, page.x == origin.x ? &split.lastTitle : nullptr);
     return all;
 }
 

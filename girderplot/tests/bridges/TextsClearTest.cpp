@@ -1,0 +1,54 @@
+// Texts that keep clear: a command draws a reference bridge whose texts once
+// fell on one another, and no two of its texts overlap.
+#include "PlotTestUtil.h"
+
+#include "BridgeDraw.h"
+#include "ReferenceBridges.h"
+
+#include "DrawingCheck.h"
+
+#include "HostApplication.h"
+#include "RowName.h"
+
+namespace
+{
+
+using drawcheck::FindingKind;
+
+struct ClearCase
+{
+    const char* name;
+    const char* bridge;
+    const char* command;
+};
+
+void PrintTo(const ClearCase& c, std::ostream* os) { *os << c.name; }
+
+const ClearCase kClearCases[] = {
+    // A short mid span's table is narrow: the section beside it stands
+    // under the bottom plan's title.
+    {"YbgzSpans65", "Spans40_65_40", "YBGZ"},
+};
+
+class TextsClear : public plottest::PlotTest, public ::testing::WithParamInterface<ClearCase>
+{
+};
+
+TEST_P(TextsClear, NoTextOverlapsAnother)
+{
+    const ClearCase& c = GetParam();
+    const refbridge::ReferenceBridge* bridge = refbridge::FindReferenceBridge(c.bridge);
+    ASSERT_NE(bridge, nullptr) << c.bridge;
+    const CGirderPlotApp::CommandEntry* command = bridgetest::FindCommand(c.command);
+    ASSERT_NE(command, nullptr) << c.command;
+    InstallEmptyTitleBlock();
+    SetCurrentProject(WriteProject("bridge.bxp", bridge->edit));
+    cadhost::host().editor().setOutput([](const CString&) {});
+    bridgetest::DrawCommand(*command);
+    const std::vector<drawcheck::Finding> findings = drawcheck::CheckDrawing(db());
+    EXPECT_EQ(drawcheck::CountOf(findings, FindingKind::OverlappingTexts), 0) << drawcheck::FindingsText(findings);
+}
+
+INSTANTIATE_TEST_SUITE_P(Bridges, TextsClear, ::testing::ValuesIn(kClearCases), RowName());
+
+} // namespace
