@@ -46,14 +46,19 @@ constexpr double kSectionSideReach = 10.0;
 // when its sections have a page of their own.
 constexpr double kViewGap = 5.0;
 constexpr double kDetailColumnWidth = 160.0;
+// How far the flange detail F-F reaches below its title beyond the girder's
+// depth at mid-span: the strip starts 20 below, its break line 2.5 further.
+constexpr double kFlangeDetailDepth = 22.5;
 // How far a break line reaches past the view it cuts; the margin a cut part
 // keeps from the drawing area's sides (its break line's zigzag inside).
 constexpr double kBreakReach = 3.0;
 constexpr double kPartMargin = 6.0;
 // Room the notes of a page of sections keep free at its bottom.
 constexpr double kLooseNoteRoom = 28.0;
-// Least gap between a span page's table and its notes.
+// Least gap between a span page's table and its notes, and between a view
+// and the notes under it.
 constexpr double kTableNoteGap = 1.0;
+constexpr double kViewNoteGap = 1.0;
 // Least height of a cut mark's stroke over a section's soffit.
 constexpr double kCutLetterClear = 1.0;
 
@@ -688,13 +693,30 @@ int CKxContourSheet::DrawCastPart(const CKmPoint3d& origin, int left, int tendon
     // them, else on a page of sections after the set; the column keeps the
     // curve sketch and the details.
     const double SW0 = m_objContour.m_BoxGriderSection.m_dTopWidth * k3 + 12.0;
+    const double titleY = origin.y + m_dSheetMarginY + m_dSheetHeight - 10.0;
+    const CKmPoint3d notes = At(origin.x + m_dSheetWidth - 80.0, origin.y + m_dSheetMarginY + 20.0);
+    const double yPlan = titleY - 30.0 - Hm * k - 40.0;
+    const double gap = 3.5;
+    const double titleAbove = m_objParamDocument.m_Title.m_dTitleHeight / 2.0;
+    // The column from the top: D—D, the curve sketch, E—E (no higher than
+    // the plan's title), then F-F, which reaches the girder's depth below
+    // its title and keeps clear of the page's notes; else the sections
+    // stand on a page of sections and the column holds the rest.
+    auto columnFits = [&](double columnWidth) {
+        const double G = (m_dSheetWidth - EW - columnWidth) / 3.0;
+        const double sketchTop = titleY - 20.0 - Hm * k3 - kSectionDimReach - gap;
+        const double sketchBottom = sketchTop - CurveSketchHeight(m_dSheetWidth - G - EW - gap);
+        const double yE = std::min(yPlan, sketchBottom - gap - titleAbove);
+        const double yK = yE - (20.0 + Hm * k3 + 23.0);
+        return yK - kFlangeDetailDepth - Hm * k3 >= notes.y + m_objParamDocument.m_Note.m_dHeight / 2.0 + kViewNoteGap;
+    };
     const bool sectionsFit = m_dSheetWidth - EW - SW0 >= 3.0 * kViewGap &&
-                             2.0 * (Hm * k3 + 32.0) + 105.0 <= m_dSheetHeight;
+                             2.0 * (Hm * k3 + 32.0) + 105.0 <= m_dSheetHeight &&
+                             columnFits(SW0);
     const double SW = sectionsFit ? SW0 : kDetailColumnWidth;
     const double G = (m_dSheetWidth - EW - SW) / 3.0;
-    CKmPoint3d T = At(origin.x + m_dSheetMarginX + G + EW / 2.0, origin.y + m_dSheetMarginY + m_dSheetHeight - 10.0);
+    CKmPoint3d T = At(origin.x + m_dSheetMarginX + G + EW / 2.0, titleY);
     DrawTitle(T, L"A—A", ScaleText(s1));
-    const double titleY = T.y;
     const double XS = origin.x + m_dSheetMarginX + 2.0 * G + EW + SW / 2.0;
     CKmPoint3d E = At(left ? T.x + L / 2.0 : T.x - L / 2.0, T.y - 30.0);
 
@@ -716,7 +738,6 @@ int CKxContourSheet::DrawCastPart(const CKmPoint3d& origin, int left, int tendon
     const CKdStripCut planMark;
 #endif
     DrawTitle(At(T.x, Q.y), L"半B—B", ScaleText(s1));
-    const double yPlan = Q.y;
     Q.y -= 23.0;
     cast.DrawSpanPlane(Q);
     // Clear of the leaders hanging 11.5 below the plan's lower edge.
@@ -744,8 +765,6 @@ int CKxContourSheet::DrawCastPart(const CKmPoint3d& origin, int left, int tendon
 
     // The girder bottom curve sketch under D—D, clear of the elevation on
     // its left; E—E and the details under it move down when it needs room.
-    const double gap = 3.5;
-    const double titleAbove = m_objParamDocument.m_Title.m_dTitleHeight / 2.0;
     double sketchTop = titleY + titleAbove + 0.5;
     if (sectionsFit) {
         DrawSection(At(XS, titleY), L"D—D", 1);
@@ -775,7 +794,6 @@ int CKxContourSheet::DrawCastPart(const CKmPoint3d& origin, int left, int tendon
     drip.m_objContour = m_objContour;
     drip.DrawDripChannel(At(K.x + (w + 30.0) / 2.0 + 10.0 + 25.0, K.y), 10.0);
 
-    const CKmPoint3d notes = At(origin.x + m_dSheetWidth - 80.0, origin.y + m_dSheetMarginY + 20.0);
 #if KXPLOT_PREVIEW_BUILD
     CStringArray lines;
     lines.Add(L"[*]图中尺寸除注明外，余均以厘米为单位。");
@@ -996,18 +1014,36 @@ CKmPoint3d CKxContourSheet::DrawLooseSections(CKmPoint3d origin)
     return origin;
 }
 
-double CKxContourSheet::DrawCurveSketch(double left, double right, double top, double x)
+namespace
+{
+// The curve sketch at the first of its scales whose reach fits `width`.
+CKxDrawBeamCurve FitSketch(const CKxContourSheet& sheet, const CKxProjectContour& contour, double width,
+                           CKxDrawBeamCurve::Reach& reach)
 {
     CKxDrawBeamCurve curve;
-    curve.m_objContour = m_objContour;
-    curve.InitByDocument(this);
-    CKxDrawBeamCurve::Reach reach;
+    curve.m_objContour = contour;
+    curve.InitByDocument(&sheet);
     for (double scale : {500.0, 1000.0, 2000.0}) {
         curve.m_dViewScale[kFacadeView] = scale;
         reach = curve.SketchReach();
-        if (reach.left + reach.right <= right - left)
+        if (reach.left + reach.right <= width)
             break;
     }
+    return curve;
+}
+} // namespace
+
+double CKxContourSheet::CurveSketchHeight(double width) const
+{
+    CKxDrawBeamCurve::Reach reach;
+    FitSketch(*this, m_objContour, width, reach);
+    return reach.above + reach.below;
+}
+
+double CKxContourSheet::DrawCurveSketch(double left, double right, double top, double x)
+{
+    CKxDrawBeamCurve::Reach reach;
+    CKxDrawBeamCurve curve = FitSketch(*this, m_objContour, right - left, reach);
     x = std::max(std::min(x, right - reach.right), left + reach.left);
     const double y = top - reach.above;
     curve.DrawCurveSketch(At(x, y));

@@ -85,6 +85,8 @@ public:
     // on x as far as it stays between left and right, at the first of 1:500,
     // 1:1000, 1:2000 whose width fits there. The lowest y it reaches.
     double DrawCurveSketch(double left, double right, double top, double x);
+    // The height DrawCurveSketch takes in a room `width` wide.
+    double CurveSketchHeight(double width) const;
     // Appends to result the open polyline line offset by distance (to the
     // side the line offset takes for a positive distance): the first
     // offset point, the corners where neighbouring offset segments meet,
