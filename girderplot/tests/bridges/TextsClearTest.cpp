@@ -28,6 +28,9 @@ const ClearCase kClearCases[] = {
     // A short mid span's table is narrow: the section beside it stands
     // under the bottom plan's title.
     {"YbgzSpans65", "Spans40_65_40", "YBGZ"},
+    // Girders 2.0 m deep at mid-span: two narrow cells too low for both
+    // haunch labels one above the other.
+    {"Dm2Depth2", "Spans40_65_40", "DM2"},
 };
 
 class TextsClear : public plottest::PlotTest, public ::testing::WithParamInterface<ClearCase>
