@@ -31,6 +31,9 @@ const ClearCase kClearCases[] = {
     // Girders 2.0 m deep at mid-span: two narrow cells too low for both
     // haunch labels one above the other.
     {"Dm2Depth2", "Spans40_65_40", "DM2"},
+    // 4:1 webs: the web's slope mark stands where the code column beside
+    // the web hangs.
+    {"DmtWebs4To1", "Closures3", "DMT"},
 };
 
 class TextsClear : public plottest::PlotTest, public ::testing::WithParamInterface<ClearCase>
