@@ -10,6 +10,9 @@
 #include "HostApplication.h"
 #include "RowName.h"
 
+#include <string>
+#include <vector>
+
 namespace
 {
 
@@ -20,6 +23,8 @@ struct ClearCase
     const char* name;
     const char* bridge;
     const char* command;
+    // Only texts of their own count, dimension texts aside.
+    bool textsOnly = false;
 };
 
 void PrintTo(const ClearCase& c, std::ostream* os) { *os << c.name; }
@@ -34,6 +39,9 @@ const ClearCase kClearCases[] = {
     // 4:1 webs: the web's slope mark stands where the code column beside
     // the web hangs.
     {"DmtWebs4To1", "Closures3", "DMT"},
+    // Two cells, many cantilever tendons: the code column beside the middle
+    // web hangs below the box, where the bottom tendons' codes stand.
+    {"DmtCodesUnderMidWeb", "Spans40_65_40", "DMT", true},
 };
 
 class TextsClear : public plottest::PlotTest, public ::testing::WithParamInterface<ClearCase>
@@ -51,7 +59,9 @@ TEST_P(TextsClear, NoTextOverlapsAnother)
     SetCurrentProject(WriteProject("bridge.bxp", bridge->edit));
     cadhost::host().editor().setOutput([](const CString&) {});
     bridgetest::DrawCommand(*command);
-    const std::vector<drawcheck::Finding> findings = drawcheck::CheckDrawing(db());
+    std::vector<drawcheck::Finding> findings = drawcheck::CheckDrawing(db());
+    if (c.textsOnly)
+        std::erase_if(findings, [](const drawcheck::Finding& f) { return f.text.find("DIMENSION") != std::string::npos; });
     EXPECT_EQ(drawcheck::CountOf(findings, FindingKind::OverlappingTexts), 0) << drawcheck::FindingsText(findings);
 }
 
