@@ -303,10 +303,26 @@ void CKxDrawBoxSection::DrawHaunchLeaders(const CKrBoxSection& s, const KxSectio
         const double x = label.at.x + label.dx, y = label.at.y + label.dy;
         return label.dx > 0.0 ? Box{x, x + w, y, y + h} : Box{x - w, x, y, y + h};
     };
-    // The label nearest its preferred landing in [lo, hi] clear of `taken`;
-    // the preferred one, marked as not clear, when none is.
-    auto settle =
-        [&](const CKmPoint3d& at, bool inwardsRight, double preferred, double lo, double hi, const CString& text)
+    // The height of a cell's bottom haunch under a box: the highest point of
+    // the haunch's slope within the box's width, the slab's top past it.
+    auto haunchUnder = [&s](bool inwardsRight, const Box& box)
+    {
+        const CKmPoint3d& web = inwardsRight ? s.ptWebBotLeft : s.ptWebBotRight;
+        const CKmPoint3d& end = inwardsRight ? s.ptBotChopLeft : s.ptBotChopRight;
+        auto at = [&](double x)
+        {
+            if (std::fabs(end.x - web.x) < 1e-9)
+                return end.y;
+            const double t = std::clamp((x - web.x) / (end.x - web.x), 0.0, 1.0);
+            return web.y + (end.y - web.y) * t;
+        };
+        return std::max(at(box.x0), at(box.x1));
+    };
+    // The label nearest its preferred landing in [lo, hi] clear of `taken`
+    // (and, `overHaunch`, kClear / 2 over its cell's bottom haunch); the
+    // preferred one, marked as not clear, when none is.
+    auto settle = [&](const CKmPoint3d& at, bool inwardsRight, double preferred, double lo, double hi,
+                      const CString& text, bool overHaunch = false)
     {
         std::vector<double> landings = {preferred};
         for (const Box& b : taken)
@@ -319,6 +335,8 @@ void CKxDrawBoxSection::DrawHaunchLeaders(const CKrBoxSection& s, const KxSectio
                 continue;
             const Label label = place(at, inwardsRight, l - at.y, text);
             const Box box = textBox(label, text);
+            if (overHaunch && box.y0 < haunchUnder(inwardsRight, box) + kClear / 2.0 - 1e-9)
+                continue;
             if (std::none_of(taken.begin(), taken.end(), [&](const Box& b) { return b.Meets(box); }))
                 return label;
         }
@@ -381,7 +399,12 @@ void CKxDrawBoxSection::DrawHaunchLeaders(const CKrBoxSection& s, const KxSectio
             if (ordered && !inSlabs)
                 lowerHi = std::min(lowerHi, upperBox.y0 - kClear - h - kTouch);
         }
-        lower = settle(botAt, inwardsRight, std::min(lowerAt, lowerHi), lowerLo, lowerHi, bottom);
+        // Between the haunches the lower label may sink past its haunch's
+        // middle down to the bottom slab, as long as it stays over the haunch.
+        const CKmPoint3d& botFlat = inwardsRight ? s.ptBotChopLeft : s.ptBotChopRight;
+        if (!inSlabs)
+            lowerLo = std::min(lowerLo, botFlat.y + kClear / 2.0);
+        lower = settle(botAt, inwardsRight, std::min(lowerAt, lowerHi), lowerLo, lowerHi, bottom, !inSlabs);
         taken.resize(own);
         slabObstacles.clear();
         return (upper.clear || !both) && lower.clear;
