@@ -413,19 +413,30 @@ void CKxDrawBoxSection::DrawHaunchLeaders(const CKrBoxSection& s, const KxSectio
     // do not cross, the upper one raised where the lower needs the room;
     // else as the cell allows (in the slabs where it is too low for a
     // label); else in the slabs, each by its haunch.
+    // Between the haunches a lower label over the upper one crosses its leader.
+    auto crossed = [](const Label& upper, const Label& lower)
+    { return upper.at.y + upper.dy < lower.at.y + lower.dy; };
     auto labels = [&](const CKmPoint3d& topAt, const CKmPoint3d& botAt, bool inwardsRight, Label& upper, Label& lower)
     {
         const bool cellHoldsOne = topAt.y - h - kClear >= botAt.y + kClear / 2.0;
         if (cellHoldsOne && (attempt(topAt, botAt, inwardsRight, false, true, false, upper, lower) ||
                              attempt(topAt, botAt, inwardsRight, false, true, true, upper, lower)))
             return;
-        if (attempt(topAt, botAt, inwardsRight, !cellHoldsOne, false, false, upper, lower))
+        Label ordered = upper, orderedLower = lower;
+        if (attempt(topAt, botAt, inwardsRight, !cellHoldsOne, false, false, upper, lower) &&
+            !(cellHoldsOne && crossed(upper, lower)))
             return;
         Label otherUpper, otherLower;
         if (cellHoldsOne && attempt(topAt, botAt, inwardsRight, true, true, false, otherUpper, otherLower))
         {
             upper = otherUpper;
             lower = otherLower;
+        }
+        else if (cellHoldsOne && crossed(upper, lower))
+        {
+            // Nowhere clear: the labels in their order rather than crossed.
+            upper = ordered;
+            lower = orderedLower;
         }
     };
     Label topLeft, topRight, bottomLeft, bottomRight;
