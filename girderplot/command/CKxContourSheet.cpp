@@ -46,14 +46,19 @@ constexpr double kSectionSideReach = 10.0;
 // when its sections have a page of their own.
 constexpr double kViewGap = 5.0;
 constexpr double kDetailColumnWidth = 160.0;
+// How far the flange detail F-F reaches below its title beyond the girder's
+// depth at mid-span: the strip starts 20 below, its break line 2.5 further.
+constexpr double kFlangeDetailDepth = 22.5;
 // How far a break line reaches past the view it cuts; the margin a cut part
 // keeps from the drawing area's sides (its break line's zigzag inside).
 constexpr double kBreakReach = 3.0;
 constexpr double kPartMargin = 6.0;
 // Room the notes of a page of sections keep free at its bottom.
 constexpr double kLooseNoteRoom = 28.0;
-// Least gap between a span page's table and its notes.
+// Least gap between a span page's table and its notes, and between a view
+// and the notes under it.
 constexpr double kTableNoteGap = 1.0;
+constexpr double kViewNoteGap = 1.0;
 // Least height of a cut mark's stroke over a section's soffit.
 constexpr double kCutLetterClear = 1.0;
 
@@ -90,6 +95,8 @@ struct CKxContourSheet::SpanSplit
     CKdObjectIdArray titleIds;
     std::vector<std::pair<CKmPoint3d, CString>> titles;
     CString scale;
+    // The box of the last title drawn.
+    CKmExtents3d lastTitle;
     // The overall dimensions (elevation, plan), drawn again per part: their
     // measured points, gap and distance.
     CKdObjectIdArray overallIds;
@@ -109,7 +116,7 @@ struct CKxContourSheet::SpanSplit
 
     void Title(CKxContourSheet& sheet, const CKmPoint3d& at, const CString& text)
     {
-        sheet.DrawTitle(at, text, scale, &titleIds);
+        sheet.DrawTitle(at, text, scale, &titleIds, &lastTitle);
         titles.emplace_back(at, text);
     }
     void Dim(CKxContourSheet& sheet, const Overall& dim, CKdObjectIdArray* ids)
@@ -340,7 +347,8 @@ int CKxContourSheet::DrawSideSpan(const CKmPoint3d& origin, int left, int tendon
             }
         }
         int all = pages;
-        DrawTableSectionNotes(TablePage(origin, all, T, table), T, table);
+        const CKmPoint3d page = TablePage(origin, all, T, table);
+        DrawTableSectionNotes(page, T, table, page.x == origin.x ? &split.lastTitle : nullptr);
         return all;
     }
     return pages;
@@ -365,8 +373,18 @@ CKmPoint3d CKxContourSheet::SpanNotesPoint(const CKmPoint3d& origin) const
     return At(origin.x + m_dSheetMarginX + 10.0, origin.y + m_dSheetMarginY + 25.0);
 }
 
+std::pair<double, double> CKxContourSheet::TitleReach(const CString& title, const CString& scale) const
+{
+    const CKdParamTitle& cfg = m_objParamDocument.m_Title;
+    const CKdObjectId& style = m_objTextstyleId[CKdEnum::TextstyleTitle];
+    const double half = GetVirtualTextWidth(title, style, cfg.m_dTitleHeight, cfg.m_dTitleWidthFactor) / 2.0 +
+                        (cfg.m_nTitleLine != 0 ? cfg.m_dLineOver : 0.0);
+    return {-half, half + cfg.m_dScaleOffset +
+                       GetVirtualTextWidth(scale, style, cfg.m_dScaleHeight, cfg.m_dScaleWidthFactor)};
+}
+
 void CKxContourSheet::DrawTableSectionNotes(const CKmPoint3d& origin, const CKmPoint3d& title,
-                                            CKxDrawContourTable& table)
+                                            CKxDrawContourTable& table, const CKmExtents3d* above)
 {
     const CKxBoxGriderSection& section = m_objContour.m_BoxGriderSection;
     LayOutTable(origin, title, table);
@@ -375,7 +393,14 @@ void CKxContourSheet::DrawTableSectionNotes(const CKmPoint3d& origin, const CKmP
     table.DrawTable(R);
     const double k3 = 1000.0 / m_dViewScale[kSectionView];
     SetCurDimstyle(m_dViewScale[kSectionView]);
-    const CKmPoint3d C = At(R.x + width / 2.0 + 20.0 + section.m_dTopWidth * k3 / 2.0, R.y + 5.0);
+    CKmPoint3d C = At(R.x + width / 2.0 + 20.0 + section.m_dTopWidth * k3 / 2.0, R.y + 5.0);
+    // Beside a narrow table the section's title may stand under the plan's.
+    const double titleHalf = m_objParamDocument.m_Title.m_dTitleHeight / 2.0;
+    if (above != nullptr && !above->ExtentsNull()) {
+        const auto [left, right] = TitleReach(L"主梁横断面", ScaleText(m_dViewScale[kSectionView]));
+        if (C.x + left < above->MaxPoint().x + kViewGap && C.x + right > above->MinPoint().x - kViewGap)
+            C.y = std::min(C.y, above->MinPoint().y - kViewGap - titleHalf);
+    }
     if (C.x + section.m_dTopWidth * k3 / 2.0 + kSectionSideReach <= origin.x + m_dSheetMarginX + m_dSheetWidth &&
         C.y - LooseSectionHeight(LooseSection::General) >= origin.y + m_dSheetMarginY)
         DrawSection(C, L"主梁横断面", 0);
@@ -427,7 +452,8 @@ int CKxContourSheet::DrawMidSpan(const CKmPoint3d& origin, int span, int firstHa
     table.InitByDocument(this);
     cant.GetContourTabeData(table.m_arrSection, table.m_arrBeam);
     int all = pages;
-    DrawTableSectionNotes(TablePage(origin, all, T, table), T, table);
+    const CKmPoint3d page = TablePage(origin, all, T, table);
+    DrawTableSectionNotes(page, T, table, page.x == origin.x ? &split.lastTitle : nullptr);
     return all;
 }
 
@@ -667,13 +693,30 @@ int CKxContourSheet::DrawCastPart(const CKmPoint3d& origin, int left, int tendon
     // them, else on a page of sections after the set; the column keeps the
     // curve sketch and the details.
     const double SW0 = m_objContour.m_BoxGriderSection.m_dTopWidth * k3 + 12.0;
+    const double titleY = origin.y + m_dSheetMarginY + m_dSheetHeight - 10.0;
+    const CKmPoint3d notes = At(origin.x + m_dSheetWidth - 80.0, origin.y + m_dSheetMarginY + 20.0);
+    const double yPlan = titleY - 30.0 - Hm * k - 40.0;
+    const double gap = 3.5;
+    const double titleAbove = m_objParamDocument.m_Title.m_dTitleHeight / 2.0;
+    // The column from the top: D—D, the curve sketch, E—E (no higher than
+    // the plan's title), then F-F, which reaches the girder's depth below
+    // its title and keeps clear of the page's notes; else the sections
+    // stand on a page of sections and the column holds the rest.
+    auto columnFits = [&](double columnWidth) {
+        const double G = (m_dSheetWidth - EW - columnWidth) / 3.0;
+        const double sketchTop = titleY - 20.0 - Hm * k3 - kSectionDimReach - gap;
+        const double sketchBottom = sketchTop - CurveSketchHeight(m_dSheetWidth - G - EW - gap);
+        const double yE = std::min(yPlan, sketchBottom - gap - titleAbove);
+        const double yK = yE - (20.0 + Hm * k3 + 23.0);
+        return yK - kFlangeDetailDepth - Hm * k3 >= notes.y + m_objParamDocument.m_Note.m_dHeight / 2.0 + kViewNoteGap;
+    };
     const bool sectionsFit = m_dSheetWidth - EW - SW0 >= 3.0 * kViewGap &&
-                             2.0 * (Hm * k3 + 32.0) + 105.0 <= m_dSheetHeight;
+                             2.0 * (Hm * k3 + 32.0) + 105.0 <= m_dSheetHeight &&
+                             columnFits(SW0);
     const double SW = sectionsFit ? SW0 : kDetailColumnWidth;
     const double G = (m_dSheetWidth - EW - SW) / 3.0;
-    CKmPoint3d T = At(origin.x + m_dSheetMarginX + G + EW / 2.0, origin.y + m_dSheetMarginY + m_dSheetHeight - 10.0);
+    CKmPoint3d T = At(origin.x + m_dSheetMarginX + G + EW / 2.0, titleY);
     DrawTitle(T, L"A—A", ScaleText(s1));
-    const double titleY = T.y;
     const double XS = origin.x + m_dSheetMarginX + 2.0 * G + EW + SW / 2.0;
     CKmPoint3d E = At(left ? T.x + L / 2.0 : T.x - L / 2.0, T.y - 30.0);
 
@@ -695,7 +738,6 @@ int CKxContourSheet::DrawCastPart(const CKmPoint3d& origin, int left, int tendon
     const CKdStripCut planMark;
 #endif
     DrawTitle(At(T.x, Q.y), L"半B—B", ScaleText(s1));
-    const double yPlan = Q.y;
     Q.y -= 23.0;
     cast.DrawSpanPlane(Q);
     // Clear of the leaders hanging 11.5 below the plan's lower edge.
@@ -723,8 +765,6 @@ int CKxContourSheet::DrawCastPart(const CKmPoint3d& origin, int left, int tendon
 
     // The girder bottom curve sketch under D—D, clear of the elevation on
     // its left; E—E and the details under it move down when it needs room.
-    const double gap = 3.5;
-    const double titleAbove = m_objParamDocument.m_Title.m_dTitleHeight / 2.0;
     double sketchTop = titleY + titleAbove + 0.5;
     if (sectionsFit) {
         DrawSection(At(XS, titleY), L"D—D", 1);
@@ -754,7 +794,6 @@ int CKxContourSheet::DrawCastPart(const CKmPoint3d& origin, int left, int tendon
     drip.m_objContour = m_objContour;
     drip.DrawDripChannel(At(K.x + (w + 30.0) / 2.0 + 10.0 + 25.0, K.y), 10.0);
 
-    const CKmPoint3d notes = At(origin.x + m_dSheetWidth - 80.0, origin.y + m_dSheetMarginY + 20.0);
 #if KXPLOT_PREVIEW_BUILD
     CStringArray lines;
     lines.Add(L"[*]图中尺寸除注明外，余均以厘米为单位。");
@@ -975,18 +1014,36 @@ CKmPoint3d CKxContourSheet::DrawLooseSections(CKmPoint3d origin)
     return origin;
 }
 
-double CKxContourSheet::DrawCurveSketch(double left, double right, double top, double x)
+namespace
+{
+// The curve sketch at the first of its scales whose reach fits `width`.
+CKxDrawBeamCurve FitSketch(const CKxContourSheet& sheet, const CKxProjectContour& contour, double width,
+                           CKxDrawBeamCurve::Reach& reach)
 {
     CKxDrawBeamCurve curve;
-    curve.m_objContour = m_objContour;
-    curve.InitByDocument(this);
-    CKxDrawBeamCurve::Reach reach;
+    curve.m_objContour = contour;
+    curve.InitByDocument(&sheet);
     for (double scale : {500.0, 1000.0, 2000.0}) {
         curve.m_dViewScale[kFacadeView] = scale;
         reach = curve.SketchReach();
-        if (reach.left + reach.right <= right - left)
+        if (reach.left + reach.right <= width)
             break;
     }
+    return curve;
+}
+} // namespace
+
+double CKxContourSheet::CurveSketchHeight(double width) const
+{
+    CKxDrawBeamCurve::Reach reach;
+    FitSketch(*this, m_objContour, width, reach);
+    return reach.above + reach.below;
+}
+
+double CKxContourSheet::DrawCurveSketch(double left, double right, double top, double x)
+{
+    CKxDrawBeamCurve::Reach reach;
+    CKxDrawBeamCurve curve = FitSketch(*this, m_objContour, right - left, reach);
     x = std::max(std::min(x, right - reach.right), left + reach.left);
     const double y = top - reach.above;
     curve.DrawCurveSketch(At(x, y));

@@ -14,10 +14,13 @@
 
 #include "CKmPoint3d.h"
 
+class CKmExtents3d;
+
 #include <CArray.h>
 #include <CString.h>
 
 #include <memory>
+#include <utility>
 #include <vector>
 
 GIRDERPLOT_BEGIN_NAMESPACE
@@ -82,6 +85,8 @@ public:
     // on x as far as it stays between left and right, at the first of 1:500,
     // 1:1000, 1:2000 whose width fits there. The lowest y it reaches.
     double DrawCurveSketch(double left, double right, double top, double x);
+    // The height DrawCurveSketch takes in a room `width` wide.
+    double CurveSketchHeight(double width) const;
     // Appends to result the open polyline line offset by distance (to the
     // side the line offset takes for a positive distance): the first
     // offset point, the corners where neighbouring offset segments meet,
@@ -103,8 +108,12 @@ private:
     // Title point of a page.
     CKmPoint3d TitlePoint(const CKmPoint3d& origin) const;
     // Design parameter table, girder section and notes below the bottom
-    // plan title of a span page.
-    void DrawTableSectionNotes(const CKmPoint3d& origin, const CKmPoint3d& title, CKxDrawContourTable& table);
+    // plan title of a span page; `above`, where given, is that title's box,
+    // which the section's title keeps clear of.
+    void DrawTableSectionNotes(const CKmPoint3d& origin, const CKmPoint3d& title, CKxDrawContourTable& table,
+                               const CKmExtents3d* above);
+    // Left and right reach of a view title centred at x 0 with its scale.
+    std::pair<double, double> TitleReach(const CString& title, const CString& scale) const;
     double PagePitch() const { return m_dSheetWidth + kPageGap; }
 
     // A span page's views (elevation above, plan below) with what it takes

@@ -149,6 +149,8 @@ void CKxDrawBoxSection::DrawHaunchLeaders(const CKrBoxSection& s, const KxSectio
     // depth dimension and the caption, free over the whole depth; with more
     // cells a label passes above or below the depth text and the caption.
     constexpr double kMinLeg = 0.5, kLeg = 5.0, kClear = 1.0;
+    // Boxes this close count as meeting.
+    constexpr double kTouch = 1e-6;
     // Gap of the document's dimension styles between a dimension line and its
     // text, and the length a depth text (up to five characters) may take.
     constexpr double kDimGap = 0.8, kDepthTextChars = 5.0;
@@ -180,7 +182,9 @@ void CKxDrawBoxSection::DrawHaunchLeaders(const CKrBoxSection& s, const KxSectio
     {
         CKmPoint3d at;
         double dx = 0.0, dy = 0.0;
-        bool fits = true;
+        // Room for its shoulder along its landing; its text clear of the
+        // other texts.
+        bool fits = true, clear = true;
     };
     // A label whose text runs from its landing towards `room`'s far side.
     auto placeToward = [&](const CKmPoint3d& at, bool inwardsRight, int room, bool cellWalls, double dy,
@@ -233,20 +237,25 @@ void CKxDrawBoxSection::DrawHaunchLeaders(const CKrBoxSection& s, const KxSectio
     auto draw = [&](const Label& label, const CString& text)
     { DrawLeader(label.at, label.dx, label.dy, text, CString(), CKdEnum::DirectHorizontal); };
     // A single cell draws the leaders asked for. With more cells a label
-    // that finds no room in its cell is left to its twin in the cell at the
-    // other end: of twins both asked for, those that fit (the left one when
+    // that finds no room in its cell, or no landing clear of the other
+    // texts, is left to its twin in the cell at the other end: of twins both asked for, those that fit (the left one when
     // neither does); of one asked for (reduced marks), its twin when only that fits.
     auto pair = [&](const Label& left, const Label& right, bool wantLeft, bool wantRight, const CString& text)
     {
+        // Clear of the other texts where either twin is, else room alone.
+        const bool clearOnes = (left.fits && left.clear) || (right.fits && right.clear);
+        const bool leftFits = left.fits && (left.clear || !clearOnes);
+        const bool rightFits = right.fits && (right.clear || !clearOnes);
         bool drawLeft = wantLeft, drawRight = wantRight;
         if (lastCell > 0 && wantLeft && wantRight)
         {
-            drawRight = right.fits;
-            drawLeft = left.fits || !right.fits;
+            // Where neither twin lands clear, one of them is enough.
+            drawRight = rightFits && (clearOnes || !leftFits);
+            drawLeft = leftFits || !rightFits;
         }
         else if (lastCell > 0 && wantLeft != wantRight)
         {
-            drawLeft = wantLeft ? left.fits || !right.fits : !right.fits && left.fits;
+            drawLeft = wantLeft ? leftFits || !rightFits : !rightFits && leftFits;
             drawRight = !drawLeft;
         }
         if (drawLeft)
@@ -294,10 +303,26 @@ void CKxDrawBoxSection::DrawHaunchLeaders(const CKrBoxSection& s, const KxSectio
         const double x = label.at.x + label.dx, y = label.at.y + label.dy;
         return label.dx > 0.0 ? Box{x, x + w, y, y + h} : Box{x - w, x, y, y + h};
     };
-    // The label nearest its preferred landing in [lo, hi] clear of `taken`;
-    // the preferred one when none is.
-    auto settle =
-        [&](const CKmPoint3d& at, bool inwardsRight, double preferred, double lo, double hi, const CString& text)
+    // The height of a cell's bottom haunch under a box: the highest point of
+    // the haunch's slope within the box's width, the slab's top past it.
+    auto haunchUnder = [&s](bool inwardsRight, const Box& box)
+    {
+        const CKmPoint3d& web = inwardsRight ? s.ptWebBotLeft : s.ptWebBotRight;
+        const CKmPoint3d& end = inwardsRight ? s.ptBotChopLeft : s.ptBotChopRight;
+        auto at = [&](double x)
+        {
+            if (std::fabs(end.x - web.x) < 1e-9)
+                return end.y;
+            const double t = std::clamp((x - web.x) / (end.x - web.x), 0.0, 1.0);
+            return web.y + (end.y - web.y) * t;
+        };
+        return std::max(at(box.x0), at(box.x1));
+    };
+    // The label nearest its preferred landing in [lo, hi] clear of `taken`
+    // (and, `overHaunch`, kClear / 2 over its cell's bottom haunch); the
+    // preferred one, marked as not clear, when none is.
+    auto settle = [&](const CKmPoint3d& at, bool inwardsRight, double preferred, double lo, double hi,
+                      const CString& text, bool overHaunch = false)
     {
         std::vector<double> landings = {preferred};
         for (const Box& b : taken)
@@ -310,10 +335,14 @@ void CKxDrawBoxSection::DrawHaunchLeaders(const CKrBoxSection& s, const KxSectio
                 continue;
             const Label label = place(at, inwardsRight, l - at.y, text);
             const Box box = textBox(label, text);
+            if (overHaunch && box.y0 < haunchUnder(inwardsRight, box) + kClear / 2.0 - 1e-9)
+                continue;
             if (std::none_of(taken.begin(), taken.end(), [&](const Box& b) { return b.Meets(box); }))
                 return label;
         }
-        return place(at, inwardsRight, preferred - at.y, text);
+        Label label = place(at, inwardsRight, preferred - at.y, text);
+        label.clear = false;
+        return label;
     };
     // The deck's height at x: two straight slopes meeting at the crown.
     auto deck = [&s](double x)
@@ -322,16 +351,19 @@ void CKxDrawBoxSection::DrawHaunchLeaders(const CKrBoxSection& s, const KxSectio
         const CKmPoint3d& b = x <= s.ptCrown.x ? s.ptCrown : s.ptTopRight;
         return std::fabs(b.x - a.x) < 1e-9 ? a.y : a.y + (b.y - a.y) * (x - a.x) / (b.x - a.x);
     };
-    auto labels = [&](const CKmPoint3d& topAt, const CKmPoint3d& botAt, bool inwardsRight, Label& upper, Label& lower)
+    // One side's two labels, between the haunches (the lower one under the
+    // upper one) or, in the slabs, each over or under its haunch; true when
+    // both land clear.
+    auto attempt = [&](const CKmPoint3d& topAt, const CKmPoint3d& botAt, bool inwardsRight, bool inSlabs,
+                       bool ordered, bool raised, Label& upper, Label& lower)
     {
-        double lo = botAt.y + kClear / 2.0, hi = topAt.y - h - kClear;
+        const double lo = botAt.y + kClear / 2.0, hi = topAt.y - h - kClear;
         double upperAt = topAt.y - 7.0, lowerAt = botAt.y + 5.0;
         double upperLo = lo, upperHi = hi, lowerLo = lo, lowerHi = hi;
-        if (hi < lo)
+        if (inSlabs)
         {
-            // A cell too low for its labels between its haunches: the top
-            // haunch's label lands in the top slab over it, the bottom
-            // haunch's in the bottom slab under it.
+            // The top haunch's label lands in the top slab over it, the
+            // bottom haunch's in the bottom slab under it.
             const CKmPoint3d& topFlat = inwardsRight ? s.ptTopChopLeft : s.ptTopChopRight;
             const CKmPoint3d& botFlat = inwardsRight ? s.ptBotChopLeft : s.ptBotChopRight;
             upperLo = upperAt = topFlat.y + kClear / 2.0;
@@ -341,7 +373,7 @@ void CKxDrawBoxSection::DrawHaunchLeaders(const CKrBoxSection& s, const KxSectio
         }
         // Labels in the slabs keep clear of the slabs' thickness texts too.
         const size_t own = taken.size();
-        if (hi < lo)
+        if (inSlabs)
         {
             taken.insert(taken.end(), slabTexts.begin(), slabTexts.end());
             for (const Box& b : slabTexts)
@@ -351,16 +383,61 @@ void CKxDrawBoxSection::DrawHaunchLeaders(const CKrBoxSection& s, const KxSectio
         // leaving room for a label turned back towards the web.
         const CKmPoint3d& topWeb = inwardsRight ? s.ptWebTopLeft : s.ptWebTopRight;
         const CKmPoint3d& topEnd = inwardsRight ? s.ptTopChopLeft : s.ptTopChopRight;
-        const CKmPoint3d upperFrom = hi < lo ? topWeb + (topEnd - topWeb) * 0.75 : topAt;
-        upper = settle(upperFrom, inwardsRight, upperAt, upperLo, upperHi, top);
+        const CKmPoint3d upperFrom = inSlabs ? topWeb + (topEnd - topWeb) * 0.75 : topAt;
+        // Raised, the upper label stands as high as it may, leaving the lower
+        // one the most room under it.
+        upper = settle(upperFrom, inwardsRight, raised ? upperHi : upperAt, upperLo, upperHi, top);
         // With reduced marks the right cell shows only its bottom haunch's
         // label: nothing above it to keep clear of.
         const Box upperBox = textBox(upper, top);
-        if (inwardsRight || !m_bReducedMark)
+        const bool both = inwardsRight || !m_bReducedMark;
+        if (both)
+        {
             taken.push_back({upperBox.x0 - kClear, upperBox.x1 + kClear, upperBox.y0 - kClear, upperBox.y1 + kClear});
-        lower = settle(botAt, inwardsRight, lowerAt, lowerLo, lowerHi, bottom);
+            // Between the haunches the labels keep their haunches' order, so
+            // that their leaders do not cross.
+            if (ordered && !inSlabs)
+                lowerHi = std::min(lowerHi, upperBox.y0 - kClear - h - kTouch);
+        }
+        // Between the haunches the lower label may sink past its haunch's
+        // middle down to the bottom slab, as long as it stays over the haunch.
+        const CKmPoint3d& botFlat = inwardsRight ? s.ptBotChopLeft : s.ptBotChopRight;
+        if (!inSlabs)
+            lowerLo = std::min(lowerLo, botFlat.y + kClear / 2.0);
+        lower = settle(botAt, inwardsRight, std::min(lowerAt, lowerHi), lowerLo, lowerHi, bottom, !inSlabs);
         taken.resize(own);
         slabObstacles.clear();
+        return (upper.clear || !both) && lower.clear;
+    };
+    // Between the haunches in their haunches' order, so that the leaders
+    // do not cross, the upper one raised where the lower needs the room;
+    // else as the cell allows (in the slabs where it is too low for a
+    // label); else in the slabs, each by its haunch.
+    // Between the haunches a lower label over the upper one crosses its leader.
+    auto crossed = [](const Label& upper, const Label& lower)
+    { return upper.at.y + upper.dy < lower.at.y + lower.dy; };
+    auto labels = [&](const CKmPoint3d& topAt, const CKmPoint3d& botAt, bool inwardsRight, Label& upper, Label& lower)
+    {
+        const bool cellHoldsOne = topAt.y - h - kClear >= botAt.y + kClear / 2.0;
+        if (cellHoldsOne && (attempt(topAt, botAt, inwardsRight, false, true, false, upper, lower) ||
+                             attempt(topAt, botAt, inwardsRight, false, true, true, upper, lower)))
+            return;
+        Label ordered = upper, orderedLower = lower;
+        if (attempt(topAt, botAt, inwardsRight, !cellHoldsOne, false, false, upper, lower) &&
+            !(cellHoldsOne && crossed(upper, lower)))
+            return;
+        Label otherUpper, otherLower;
+        if (cellHoldsOne && attempt(topAt, botAt, inwardsRight, true, true, false, otherUpper, otherLower))
+        {
+            upper = otherUpper;
+            lower = otherLower;
+        }
+        else if (cellHoldsOne && crossed(upper, lower))
+        {
+            // Nowhere clear: the labels in their order rather than crossed.
+            upper = ordered;
+            lower = orderedLower;
+        }
     };
     Label topLeft, topRight, bottomLeft, bottomRight;
     labels(CKmCurrency::GetMiddlePoint(s.ptWebTopLeft, s.ptTopChopLeft),

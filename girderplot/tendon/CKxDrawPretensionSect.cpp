@@ -226,6 +226,8 @@ void CKxDrawPretensionSect::BeginPage(const CKmPoint3d& t)
     m_pageDims.clear();
     m_captionIds.RemoveAll();
     m_markIds.RemoveAll();
+    m_webSlopeIds[0].RemoveAll();
+    m_webSlopeIds[1].RemoveAll();
     m_ductSymbols.clear();
     CreateDimstyleByScale(Scale(), 1, CKdEnum::UnitCM);
     SetCurDimstyle(Scale());

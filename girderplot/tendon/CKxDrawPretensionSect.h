@@ -193,6 +193,9 @@ private:
     // its caption a character a line from `start` down.
     void BoxCaption(const CKmPoint3d& top, const CKmPoint3d& bottom, const CKmPoint3d& start);
     void SlopeMarks(double triangleRise);
+    // The webs' slope marks moved out from the box past the web code tables
+    // they would stand on.
+    void WebSlopesClearOfTables();
     // The deck top line TL, TC, TR, optionally lowered.
     CKxPointArray TopLine(double lower = 0.0) const;
     // The first point of the deck top line at x; false when x misses it.
@@ -237,6 +240,8 @@ private:
     CKdObjectIdArray m_captionIds;
     CKmPoint3d m_captionLine[2]; // the centre line's top and bottom
     CKdObjectIdArray m_markIds;
+    // The webs' slope marks, left and right (also among m_markIds).
+    CKdObjectIdArray m_webSlopeIds[2];
     // The duct symbols of the page: centre, kind and tendon code.
     struct DuctSymbol
     {

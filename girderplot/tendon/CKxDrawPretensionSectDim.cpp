@@ -232,6 +232,7 @@ void CKxDrawPretensionSect::ClearTexts()
     // chains at 1:100 stand close.
     constexpr int kTiers = 3;
     constexpr int kSlides = 3;
+    WebSlopesClearOfTables();
     std::vector<CKmExtents3d> placed;
     AddBoxes(m_titleIds, placed);
     AddBoxes(m_markIds, placed);
@@ -602,6 +603,8 @@ struct CodePair
     bool sink = false; // tables below the box move down, not up
     // Where a table that keeps its place is noted (the dimension texts keep clear of it).
     std::vector<std::array<double, 4>>* drawn = nullptr;
+    // Tables drawn before that a placed one keeps clear of too.
+    const std::vector<std::array<double, 4>>* avoid = nullptr;
 
     void Draw(bool byRow, const CKxPointArray& points, const CStringArray& codes, CKmPoint3d base, int mode,
               const double* axis)
@@ -623,10 +626,14 @@ struct CodePair
                     mirrored[2] = 2.0 * *axis - box[0];
                 }
                 double rise = 0.0;
-                for (const auto& other : *placed)
-                    if (Overlap(box, other) || (axis != nullptr && Overlap(mirrored, other)))
-                        rise = sink ? std::min(rise, other[1] - kTableGap - box[3])
-                                    : std::max(rise, other[3] + kTableGap - box[1]);
+                for (const std::vector<std::array<double, 4>>* others : {static_cast<const std::vector<std::array<double, 4>>*>(placed), avoid}) {
+                    if (others == nullptr)
+                        continue;
+                    for (const auto& other : *others)
+                        if (Overlap(box, other) || (axis != nullptr && Overlap(mirrored, other)))
+                            rise = sink ? std::min(rise, other[1] - kTableGap - box[3])
+                                        : std::max(rise, other[3] + kTableGap - box[1]);
+                }
                 if (rise == 0.0) {
                     placed->push_back(box);
                     if (axis != nullptr)
@@ -731,7 +738,7 @@ void CKxDrawPretensionSect::DrawBottomBundleCode(int flag, const CKxPointArray& 
     Push(line, s.ptBotLeft);
     Push(line, s.ptBotLeft);
     Push(line, s.ptBotRight);
-    CodePair pair{code, line, &m_bottomTables, true};
+    CodePair pair{code, line, &m_bottomTables, true, nullptr, &m_webTables};
     const double hb = s.ptBotLeft.y - 12.0;
     const double axis = (s.ptBotLeft.x + s.ptBotRight.x) / 2.0;
     if (flag == 1) {
@@ -785,8 +792,34 @@ void CKxDrawPretensionSect::SlopeMarks(double triangleRise)
         DrawTransSlope(m + Dy(0.5), e + Dy(0.5), CString(), &m_markIds);
     }
     if (s.GetWebDirectMode() == CKrEnum::WebInclined) {
-        DrawTriangleSlope(s.ptBotLeft + CKmVector3d(-30.0, triangleRise, 0.0), s.dWebSlope, 1.0, &m_markIds);
-        DrawTriangleSlope(s.ptBotRight + CKmVector3d(30.0, triangleRise, 0.0), s.dWebSlope, -1.0, &m_markIds);
+        DrawTriangleSlope(s.ptBotLeft + CKmVector3d(-30.0, triangleRise, 0.0), s.dWebSlope, 1.0, &m_webSlopeIds[0]);
+        DrawTriangleSlope(s.ptBotRight + CKmVector3d(30.0, triangleRise, 0.0), s.dWebSlope, -1.0, &m_webSlopeIds[1]);
+        m_markIds.Append(m_webSlopeIds[0]);
+        m_markIds.Append(m_webSlopeIds[1]);
+    }
+}
+
+void CKxDrawPretensionSect::WebSlopesClearOfTables()
+{
+    for (int side = 0; side < 2; ++side) {
+        CKmExtents3d box;
+        if (m_webSlopeIds[side].GetSize() == 0 || CKdDraw::GetEntityGeomExtents(m_webSlopeIds[side], box) == 0 ||
+            box.ExtentsNull())
+            continue;
+        // Outwards, past one table after the other.
+        double x0 = box.MinPoint().x, x1 = box.MaxPoint().x, shift = 0.0;
+        const double y0 = box.MinPoint().y, y1 = box.MaxPoint().y;
+        for (bool moved = true; moved;) {
+            moved = false;
+            for (const auto& t : m_webTables) {
+                if (!(t[0] < x1 + shift && x0 + shift < t[2] && t[1] < y1 && y0 < t[3]))
+                    continue;
+                shift = side == 0 ? t[0] - kTableGap - x1 : t[2] + kTableGap - x0;
+                moved = true;
+            }
+        }
+        if (shift != 0.0)
+            CKdDraw::EditEntMove(m_webSlopeIds[side], CKmVector3d(shift, 0.0, 0.0));
     }
 }
 

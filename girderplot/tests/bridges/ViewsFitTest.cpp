@@ -61,6 +61,10 @@ const FitCase kFitCases[] = {
     // girder 4 m deep at mid-span takes the next standard scale for them.
     {"XjgjDepth4", "Spans108_200_108", "XJGJ", "现浇段钢筋：立面、平面1：50放不下，按1：62.5绘制。"},
     {"HlgjDepth4", "Spans108_200_108", "HLGJ", "端横梁钢筋：各视图1：50放不下，按1：75绘制。"},
+    // The cast part's page: D—D, the curve sketch, E—E and F-F one above
+    // another in its right-hand column, each as deep as the girder at
+    // mid-span (4 m).
+    {"YbgzDepth4", "Spans108_200_108", "YBGZ", ""},
     // The cross beam's elevation stands across a 21 m deck.
     {"HlgjFourCells21", "FourCellsInclined", "HLGJ", "端横梁钢筋：各视图1：50放不下，按1：75绘制。"},
     // A closure's page 2 holds plans of half the deck and half the bottom

@@ -1,0 +1,162 @@
+// Haunch labels of the box sections ("70*45"): on every reference bridge no
+// two of their leaders cross, and no leader runs through another label.
+#include "PlotTestUtil.h"
+
+#include "BridgeDraw.h"
+#include "ReferenceBridges.h"
+
+#include "CKmSegmentBox.h"
+
+#include "CurveEntities.h"
+#include "Database.h"
+#include "HostApplication.h"
+#include "RowName.h"
+#include "SymbolRecords.h"
+#include "TextEntities.h"
+
+#include <cmath>
+#include <optional>
+#include <regex>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace
+{
+
+struct Segment
+{
+    CKmPoint3d a, b;
+};
+
+// A haunch label: its text, its box and its leader (the slant from the
+// haunch and the shoulder the text stands on).
+struct HaunchLabel
+{
+    std::string text;
+    CKmExtents3d box;
+    Segment slant, shoulder;
+};
+
+std::string Where(const HaunchLabel& l)
+{
+    std::ostringstream os;
+    os << "\"" << l.text << "\" at (" << l.box.MinPoint().x << ", " << l.box.MinPoint().y << ") from ("
+       << l.slant.a.x << ", " << l.slant.a.y << ")";
+    return os.str();
+}
+
+bool OnLayer(const cadhost::Database& db, const cadhost::Entity& e, const CString& name)
+{
+    const auto* layer = db.open<cadhost::LayerRecord>(e.layerId());
+    return layer != nullptr && layer->name() == name;
+}
+
+CKmPoint3d Point(const cadhost::Point3& p) { return CKmPoint3d(p.x, p.y, 0.0); }
+
+std::vector<HaunchLabel> HaunchLabels(const cadhost::Database& db, std::vector<std::string>& unmatched)
+{
+    static const std::regex kHaunch(R"(\d+\*\d+)");
+    std::vector<Segment> lines;
+    std::vector<const cadhost::TextEntity*> texts;
+    for (cadhost::ObjectId id : db.entityIds(db.modelSpaceId()))
+    {
+        const auto* e = dynamic_cast<const cadhost::Entity*>(db.object(id));
+        if (e == nullptr || e->isErased() || !OnLayer(db, *e, L"KW-标注"))
+            continue;
+        if (const auto* line = dynamic_cast<const cadhost::LineEntity*>(e))
+            lines.push_back({Point(line->startPoint()), Point(line->endPoint())});
+        else if (const auto* text = dynamic_cast<const cadhost::TextEntity*>(e);
+                 text != nullptr && std::regex_match(text->textString().ToUtf8(), kHaunch))
+            texts.push_back(text);
+    }
+    auto same = [](const CKmPoint3d& p, const CKmPoint3d& q) { return std::hypot(p.x - q.x, p.y - q.y) < 1e-6; };
+    std::vector<HaunchLabel> labels;
+    for (const cadhost::TextEntity* text : texts)
+    {
+        const cadhost::Extents3 e = text->geomExtents(db);
+        HaunchLabel label{text->textString().ToUtf8(),
+                          CKmExtents3d(Point(e.minPoint()), Point(e.maxPoint())), {}, {}};
+        // The shoulder: level, just under the text, along it.
+        std::optional<Segment> shoulder;
+        for (const Segment& s : lines)
+        {
+            const double x0 = std::min(s.a.x, s.b.x), x1 = std::max(s.a.x, s.b.x);
+            if (std::fabs(s.a.y - s.b.y) < 1e-9 && s.a.y <= e.minPoint().y + 1e-6 && s.a.y > e.minPoint().y - 1.0 &&
+                x0 <= e.minPoint().x + 1e-6 && x1 >= e.maxPoint().x - 1e-6)
+                shoulder = s;
+        }
+        std::optional<Segment> slant;
+        if (shoulder)
+            for (const Segment& s : lines)
+                if (std::fabs(s.a.y - s.b.y) > 1e-9 &&
+                    (same(s.b, shoulder->a) || same(s.b, shoulder->b) || same(s.a, shoulder->a) ||
+                     same(s.a, shoulder->b)))
+                    slant = same(s.b, shoulder->a) || same(s.b, shoulder->b) ? s : Segment{s.b, s.a};
+        if (!slant)
+        {
+            unmatched.push_back(label.text);
+            continue;
+        }
+        label.shoulder = *shoulder;
+        label.slant = *slant;
+        labels.push_back(label);
+    }
+    return labels;
+}
+
+// Whether two segments cross at a point inside both.
+bool Cross(const Segment& p, const Segment& q)
+{
+    auto side = [](const CKmPoint3d& a, const CKmPoint3d& b, const CKmPoint3d& c)
+    { return (b.x - a.x) * (c.y - a.y) - (b.y - a.y) * (c.x - a.x); };
+    const double d1 = side(p.a, p.b, q.a), d2 = side(p.a, p.b, q.b);
+    const double d3 = side(q.a, q.b, p.a), d4 = side(q.a, q.b, p.b);
+    constexpr double kEps = 1e-9;
+    return ((d1 > kEps && d2 < -kEps) || (d1 < -kEps && d2 > kEps)) &&
+           ((d3 > kEps && d4 < -kEps) || (d3 < -kEps && d4 > kEps));
+}
+
+std::vector<std::string> Crossings(const std::vector<HaunchLabel>& labels)
+{
+    std::vector<std::string> found;
+    for (size_t i = 0; i < labels.size(); ++i)
+        for (size_t j = 0; j < labels.size(); ++j)
+        {
+            if (i == j)
+                continue;
+            const HaunchLabel &l = labels[i], &m = labels[j];
+            if (i < j && (Cross(l.slant, m.slant) || Cross(l.slant, m.shoulder) || Cross(l.shoulder, m.slant)))
+                found.push_back("leaders of " + Where(l) + " and " + Where(m) + " cross");
+            if (CKmSegmentBox::Crosses(l.slant.a, l.slant.b, m.box))
+                found.push_back("leader of " + Where(l) + " runs through " + Where(m));
+        }
+    return found;
+}
+
+class HaunchLeaders : public plottest::PlotTest, public ::testing::WithParamInterface<refbridge::ReferenceBridge>
+{
+};
+
+TEST_P(HaunchLeaders, NeverCrossOneAnother)
+{
+    InstallEmptyTitleBlock();
+    SetCurrentProject(WriteProject("bridge.bxp", GetParam().edit));
+    cadhost::host().editor().setOutput([](const CString&) {});
+    for (const char* name : {"DM2", "YBGZ"})
+    {
+        SCOPED_TRACE(name);
+        const CGirderPlotApp::CommandEntry* command = bridgetest::FindCommand(name);
+        ASSERT_NE(command, nullptr);
+        bridgetest::DrawCommand(*command);
+        std::vector<std::string> unmatched;
+        const std::vector<HaunchLabel> labels = HaunchLabels(db(), unmatched);
+        EXPECT_FALSE(labels.empty());
+        EXPECT_TRUE(unmatched.empty()) << "labels without a leader: " << ::testing::PrintToString(unmatched);
+        EXPECT_TRUE(Crossings(labels).empty()) << ::testing::PrintToString(Crossings(labels));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Bridges, HaunchLeaders, ::testing::ValuesIn(refbridge::ReferenceBridges()), RowName());
+
+} // namespace
