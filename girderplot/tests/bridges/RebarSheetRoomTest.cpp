@@ -1,0 +1,67 @@
+// The rebar sheets give each shape, code circle and view its own room on the
+// reference bridges whose layouts once put one on another: a command draws
+// the bridge, and the drawing check finds no finding of the kind that names
+// the text (or entity) given.
+#include "PlotTestUtil.h"
+
+#include "BridgeDraw.h"
+#include "ReferenceBridges.h"
+
+#include "DrawingCheck.h"
+
+#include "HostApplication.h"
+#include "RowName.h"
+
+#include <string>
+#include <vector>
+
+namespace
+{
+
+using drawcheck::FindingKind;
+
+struct RoomCase
+{
+    const char* name;
+    const char* bridge;
+    const char* command;
+    FindingKind kind;
+    const char* names; // a finding that holds this is one of the fault's
+};
+
+void PrintTo(const RoomCase& c, std::ostream* os) { *os << c.name; }
+
+const RoomCase kRoomCases[] = {
+    // The closed bottom loop beside the deck's transverse bar on E—E's page:
+    // the bar's bent-leg text and the loop's leg text meet between them.
+    {"LdgjLoopBesideDeckBarFourCells", "FourCellsInclined", "LDGJ", FindingKind::OverlappingTexts, "\"10.7\" (TEXT"},
+    {"LdgjLoopBesideDeckBarThreeMidSpans", "ThreeMidSpans150", "LDGJ", FindingKind::OverlappingTexts,
+     "\"10.7\" (TEXT"},
+    {"LdgjLoopBesideDeckBarClosures3", "Closures3", "LDGJ", FindingKind::OverlappingTexts, "\"10.7\" (TEXT"},
+};
+
+class RebarSheetRoom : public plottest::PlotTest, public ::testing::WithParamInterface<RoomCase>
+{
+};
+
+TEST_P(RebarSheetRoom, NoFindingNamesIt)
+{
+    const RoomCase& c = GetParam();
+    const refbridge::ReferenceBridge* bridge = refbridge::FindReferenceBridge(c.bridge);
+    ASSERT_NE(bridge, nullptr) << c.bridge;
+    const CGirderPlotApp::CommandEntry* command = bridgetest::FindCommand(c.command);
+    ASSERT_NE(command, nullptr) << c.command;
+    InstallEmptyTitleBlock();
+    SetCurrentProject(WriteProject("bridge.bxp", bridge->edit));
+    cadhost::host().editor().setOutput([](const CString&) {});
+    bridgetest::DrawCommand(*command);
+    std::vector<drawcheck::Finding> named;
+    for (const drawcheck::Finding& f : drawcheck::CheckDrawing(db()))
+        if (f.kind == c.kind && f.text.find(c.names) != std::string::npos)
+            named.push_back(f);
+    EXPECT_TRUE(named.empty()) << drawcheck::FindingsText(named);
+}
+
+INSTANTIATE_TEST_SUITE_P(Bridges, RebarSheetRoom, ::testing::ValuesIn(kRoomCases), RowName());
+
+} // namespace
