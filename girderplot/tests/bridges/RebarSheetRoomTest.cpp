@@ -38,6 +38,13 @@ const RoomCase kRoomCases[] = {
     {"LdgjLoopBesideDeckBarThreeMidSpans", "ThreeMidSpans150", "LDGJ", FindingKind::OverlappingTexts,
      "\"10.7\" (TEXT"},
     {"LdgjLoopBesideDeckBarClosures3", "Closures3", "LDGJ", FindingKind::OverlappingTexts, "\"10.7\" (TEXT"},
+    // The erection bars' code left of the half plans at 1:100: the side
+    // chains stand off it as at 1:50, their staggered texts clear of it.
+    {"LdgjPlanCodeBesideChainFourCells", "FourCellsInclined", "LDGJ", FindingKind::OverlappingTexts,
+     "\"15\" (TEXT"},
+    // Codes left of A-A: the erection bars' and the transition bars' where
+    // both lie between the same web bars.
+    {"LdgjElevationCodesApartSpans40", "Spans40_65_40", "LDGJ", FindingKind::OverlappingTexts, "\"6b\" (TEXT"},
 };
 
 class RebarSheetRoom : public plottest::PlotTest, public ::testing::WithParamInterface<RoomCase>
