@@ -35,16 +35,17 @@ const RoomCase kRoomCases[] = {
     // The closed bottom loop beside the deck's transverse bar on E—E's page:
     // the bar's bent-leg text and the loop's leg text meet between them.
     {"LdgjLoopBesideDeckBarFourCells", "FourCellsInclined", "LDGJ", FindingKind::OverlappingTexts, "\"10.7\" (TEXT"},
-    {"LdgjLoopBesideDeckBarThreeMidSpans", "ThreeMidSpans150", "LDGJ", FindingKind::OverlappingTexts,
-     "\"10.7\" (TEXT"},
+    {"LdgjLoopBesideDeckBarThreeMidSpans", "ThreeMidSpans150", "LDGJ", FindingKind::OverlappingTexts, "\"10.7\" (TEXT"},
     {"LdgjLoopBesideDeckBarClosures3", "Closures3", "LDGJ", FindingKind::OverlappingTexts, "\"10.7\" (TEXT"},
     // The erection bars' code left of the half plans at 1:100: the side
     // chains stand off it as at 1:50, their staggered texts clear of it.
-    {"LdgjPlanCodeBesideChainFourCells", "FourCellsInclined", "LDGJ", FindingKind::OverlappingTexts,
-     "\"15\" (TEXT"},
+    {"LdgjPlanCodeBesideChainFourCells", "FourCellsInclined", "LDGJ", FindingKind::OverlappingTexts, "\"15\" (TEXT"},
     // Codes left of A-A: the erection bars' and the transition bars' where
     // both lie between the same web bars.
     {"LdgjElevationCodesApartSpans40", "Spans40_65_40", "LDGJ", FindingKind::OverlappingTexts, "\"6b\" (TEXT"},
+    // Page 1's notes beside the stirrup shapes of a girder 4 m deep at
+    // mid-span.
+    {"HgbgjNotesBesideTallStirrupsDepth4", "Spans108_200_108", "HGBGJ", FindingKind::OverlappingTexts, "KW-附注"},
 };
 
 class RebarSheetRoom : public plottest::PlotTest, public ::testing::WithParamInterface<RoomCase>
