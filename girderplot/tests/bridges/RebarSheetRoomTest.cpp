@@ -11,6 +11,7 @@
 
 #include "HostApplication.h"
 #include "RowName.h"
+#include "TextEntities.h"
 
 #include <string>
 #include <vector>
@@ -71,5 +72,24 @@ TEST_P(RebarSheetRoom, NoFindingNamesIt)
 }
 
 INSTANTIATE_TEST_SUITE_P(Bridges, RebarSheetRoom, ::testing::ValuesIn(kRoomCases), RowName());
+
+// Page 1's notes that find no room there are left to page 2's: the sheet
+// still holds every note line once at least.
+TEST_F(RebarSheetRoom, NotesLeftOffPageOneStayOnPageTwo)
+{
+    const refbridge::ReferenceBridge* bridge = refbridge::FindReferenceBridge("Spans108_200_108");
+    ASSERT_NE(bridge, nullptr);
+    const CGirderPlotApp::CommandEntry* command = bridgetest::FindCommand("HGBGJ");
+    ASSERT_NE(command, nullptr);
+    InstallEmptyTitleBlock();
+    SetCurrentProject(WriteProject("bridge.bxp", bridge->edit));
+    cadhost::host().editor().setOutput([](const CString&) {});
+    bridgetest::DrawCommand(*command);
+    int firstLines = 0;
+    for (const cadhost::DbObject* t : entities(cadhost::ObjectType::Text, L"KW-附注"))
+        if (static_cast<const cadhost::TextEntity*>(t)->textString().Find(L"1、") == 0)
+            ++firstLines;
+    EXPECT_GE(firstLines, 1);
+}
 
 } // namespace
