@@ -6,6 +6,8 @@
 #include "SegmentBarSection.h"
 #include "SegmentBarText.h"
 
+#include "KxRebarViewFit.h"
+
 #include "CKrBoxSection.h"
 #include "CKxProjectSteel.h"
 #include "CKxTrigidContour.h"
@@ -13,6 +15,7 @@
 #include "CKmStringOperator.h"
 
 #include <algorithm>
+#include <vector>
 
 GIRDERPLOT_BEGIN_NAMESPACE
 
@@ -89,12 +92,7 @@ bool CKxDrawSteelCast::DrawWorking(const CKmPoint3d& origin)
     CKdObjectIdArray plan;
     planMark.Drawn(plan);
     const CKmPoint3d Q(P3.x - W / 5.0, m_PlanKeyPoints[2].y - H / 8.0, 0.0);
-    const KxDrawnMark holeDetail;
-    DrawCheckHoleFacade(Q);
-    DrawCheckHolePlan(Q + CKmVector3d(W / 9.0, 0.0, 0.0));
-    m_HoleDetail.RemoveAll();
-    holeDetail.Drawn(m_HoleDetail);
-    LiftHoleDetail(plan, page(2).y + SY);
+    DrawHoleDetail(Q, plan, page(2).y + SY);
 
     SetSteelLenCount();
     SetAllSteelPara();
@@ -109,6 +107,41 @@ bool CKxDrawSteelCast::DrawWorking(const CKmPoint3d& origin)
     KeepHoleShapesOnPages(sheet, origin);
     return true;
 }
+
+#if !KXPLOT_PREVIEW_BUILD
+void CKxDrawSteelCast::DrawHoleDetail(const CKmPoint3d& origin, const CKdObjectIdArray& plan, double foot)
+{
+    CKmExtents3d above;
+    const bool under = plan.GetSize() > 0 && GetEntityGeomExtents(plan, above) && !above.ExtentsNull();
+    const double room = above.MinPoint().y - kHoleDetailGap - foot;
+    const double given = m_dViewScale[kFacadeView];
+    std::vector<double> scales{0.0};
+    for (double s : KxRebarViewFit::StandardScales())
+        if (s > given)
+            scales.push_back(s);
+    for (std::size_t i = 0; i < scales.size(); ++i)
+    {
+        m_dCheckHoleScale = scales[i];
+        m_CheckHoleFacadePoints.RemoveAll();
+        m_CheckHoleBarPoints.RemoveAll();
+        const KxDrawnMark holeDetail;
+        DrawCheckHoleFacade(origin);
+        DrawCheckHolePlan(origin + CKmVector3d(m_dFrameWidth / 9.0, 0.0, 0.0));
+        m_HoleDetail.RemoveAll();
+        holeDetail.Drawn(m_HoleDetail);
+        CKmExtents3d detail;
+        if (!under || i + 1 == scales.size() || m_HoleDetail.GetSize() == 0 ||
+            !GetEntityGeomExtents(m_HoleDetail, detail) || detail.ExtentsNull() ||
+            detail.MaxPoint().y - detail.MinPoint().y <= room)
+            break;
+        // Too high: drawn again at the next scale.
+        holeDetail.Cut({}, {CKmVector3d(0.0, 0.0, 0.0)}, CKdObjectIdArray(), m_HoleDetail);
+    }
+    LiftHoleDetail(plan, foot);
+}
+#else
+void CKxDrawSteelCast::DrawHoleDetail(const CKmPoint3d&, const CKdObjectIdArray&, double) {}
+#endif
 
 void CKxDrawSteelCast::LiftHoleDetail(const CKdObjectIdArray& plan, double foot)
 {

@@ -207,7 +207,13 @@ public:
     int DrawCheckHolePlan(const CKmPoint3d& origin);
     // The check-hole detail of this sheet (views in drawing units, marks 34
     // to 36); its SetSteelLenCount gives those marks' counts and lengths.
-    CKxCheckHoleDetail CheckHoleDetail() const;
+    // Drawn at 1:scale when given, else at the elevation's scale.
+    CKxCheckHoleDetail CheckHoleDetail(double scale = 0.0) const;
+    // The detail's elevation at origin and its plan beside it, at the
+    // elevation's scale or, where the half plan `plan` leaves it too little
+    // height above `foot`, at the first standard scale at which it fits
+    // (that scale in m_dCheckHoleScale); then lifted under the plan.
+    void DrawHoleDetail(const CKmPoint3d& origin, const CKdObjectIdArray& plan, double foot);
 
     int m_FlangeBarCount = 0;
     CKmPointArray m_FlangeSidePoints;
@@ -217,6 +223,7 @@ public:
     CKmPoint3d m_CheckHoleKeyPoints[8];
     CKmPoint3d m_CheckHolePlanPoint;
     CKmPoint3d m_CheckHoleOrigin;
+    double m_dCheckHoleScale = 0.0;
 
     // ---------- half plan 半C-C with its dimensions ----------
 

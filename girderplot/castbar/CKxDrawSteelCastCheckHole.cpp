@@ -8,10 +8,10 @@ GIRDERPLOT_BEGIN_NAMESPACE
 
 using namespace KxPlot;
 
-CKxCheckHoleDetail CKxDrawSteelCast::CheckHoleDetail() const
+CKxCheckHoleDetail CKxDrawSteelCast::CheckHoleDetail(double scale) const
 {
     CKxCheckHoleDetail::Record record =
-        CKxCheckHoleDetail::CastRecord(m_Contour, m_Steel, m_TrigidIndex, m_dViewScale[kFacadeView]);
+        CKxCheckHoleDetail::CastRecord(m_Contour, m_Steel, m_TrigidIndex, m_dViewScale[kFacadeView], scale);
     record.m_iRingSlot = SlotHoleRing;
     record.m_iVertSlot = SlotHoleVertical;
     record.m_iRadialSlot = SlotHoleRadial;
@@ -21,7 +21,7 @@ CKxCheckHoleDetail CKxDrawSteelCast::CheckHoleDetail() const
 int CKxDrawSteelCast::DrawCheckHoleFacade(const CKmPoint3d& origin)
 {
     m_CheckHoleOrigin = origin;
-    CKxCheckHoleDetail detail = CheckHoleDetail();
+    CKxCheckHoleDetail detail = CheckHoleDetail(m_dCheckHoleScale);
     detail.DrawFacade(origin);
     for (int k = 0; k < 8; ++k)
         m_CheckHoleKeyPoints[k] = detail.m_KeyPoints[k];
@@ -34,7 +34,7 @@ int CKxDrawSteelCast::DrawCheckHoleFacade(const CKmPoint3d& origin)
 // The preview library draws its own plan with the ring-spacing symbol.
 int CKxDrawSteelCast::DrawCheckHolePlan(const CKmPoint3d& origin)
 {
-    CKxCheckHoleDetail detail = CheckHoleDetail();
+    CKxCheckHoleDetail detail = CheckHoleDetail(m_dCheckHoleScale);
     detail.DrawPlan(origin);
     m_CheckHolePlanPoint = detail.m_PlanCentre;
     return 0;

@@ -69,16 +69,20 @@ CKxCheckHoleDetail::CKxCheckHoleDetail(const CKxDocument& owner, const Record& r
 }
 
 CKxCheckHoleDetail::Record CKxCheckHoleDetail::CastRecord(const CKxProjectContour& contour,
-                                                          const CKxProjectSteel& steel, int rigid, double drawScale)
+                                                          const CKxProjectSteel& steel, int rigid, double drawScale,
+                                                          double detailScale)
 {
     Record r;
+    // Lengths given at drawScale, drawn at detailScale.
+    const bool own = detailScale > 0.0 && drawScale > 0.0;
+    const double k = own ? drawScale / detailScale : 1.0;
     const CKxSideSpanCast& cast = contour.m_SideSpanCast;
-    const double D = contour.m_CheckHole.m_dDiameter;
-    const double at = contour.m_CheckHole.m_dDistance;
-    const double Eb = cast.m_dCrossBeamWidth;
-    const double Lw = cast.m_dWebTransLength;
-    const double Te = cast.m_dBotThick;
-    const double Tm = contour.m_TrigidContour[rigid].m_BasePlateThick.m_dMidThick;
+    const double D = contour.m_CheckHole.m_dDiameter * k;
+    const double at = contour.m_CheckHole.m_dDistance * k;
+    const double Eb = cast.m_dCrossBeamWidth * k;
+    const double Lw = cast.m_dWebTransLength * k;
+    const double Te = cast.m_dBotThick * k;
+    const double Tm = contour.m_TrigidContour[rigid].m_BasePlateThick.m_dMidThick * k;
     r.m_dDiameter = D;
     // Between Eb and Eb + Lw from the girder end the bottom slab thins from
     // Te to Tm with a flat underside; before it the end cross beam's Te,
@@ -96,18 +100,18 @@ CKxCheckHoleDetail::Record CKxCheckHoleDetail::CastRecord(const CKxProjectContou
     r.m_dRightReach = 1.1;
 
     const CKxCheckHoleSteel& bars = steel.m_CheckHoleSteel;
-    r.m_dRadialLength = bars.m_dRadialLength;
+    r.m_dRadialLength = bars.m_dRadialLength * k;
     r.m_iPlanRings = bars.m_iPlanRingCount;
     r.m_iVertRings = bars.m_iVertRingCount;
-    r.m_dPlanCover = bars.m_dPlanCover;
-    r.m_dVertCover = bars.m_dVertCover;
-    r.m_dRingSpace = bars.m_dRingSpace;
+    r.m_dPlanCover = bars.m_dPlanCover * k;
+    r.m_dVertCover = bars.m_dVertCover * k;
+    r.m_dRingSpace = bars.m_dRingSpace * k;
     r.m_iVertBarCount = bars.m_iVertBarCount;
     r.m_iRingSlot = 34;
     r.m_iVertSlot = 35;
     r.m_iRadialSlot = 36;
-    r.m_dFacadeScale = drawScale;
-    r.m_dPlanScale = drawScale;
+    r.m_dFacadeScale = own ? detailScale : drawScale;
+    r.m_dPlanScale = r.m_dFacadeScale;
 
     r.m_dRadialDrawn = 0.5;
     r.m_bTopRadialBelow = true;

@@ -119,8 +119,10 @@ public:
     // flat at the end cross beam's bottom thickness within its width, sloped
     // over the bottom slab's transition, flat at the mid-span thickness
     // beyond. The zero block: slots 31 to 33, flat at its bottom thickness.
+    // A cast detail drawn at its own scale 1:detailScale (0: drawScale)
+    // takes the views' lengths from drawScale to it.
     static Record CastRecord(const CKxProjectContour& contour, const CKxProjectSteel& steel, int rigid,
-                             double drawScale);
+                             double drawScale, double detailScale = 0.0);
     static Record ZeroBlockRecord(const CKxProjectContour& contour, const CKxProjectSteel& steel, int rigid,
                                   double facadeScale, double planScale);
 

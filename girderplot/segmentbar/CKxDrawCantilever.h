@@ -16,6 +16,7 @@
 #include "CKmPoint3d.h"
 
 #include <memory>
+#include <optional>
 #include <vector>
 
 class CKxTrigidContour;
@@ -256,6 +257,8 @@ private:
     // The slot's code from `start` to the circle at `centre`; nothing when
     // the slot holds no mark.
     void FacadeCode(const CKmPoint3d& start, const CKmPoint3d& centre, int slot) const;
+    // Height of the transition bars' code left of A-A; none without them.
+    std::optional<double> TransitionCodeLevel() const;
     // "KW-ARROW" at the point, rotation in radians, mirror 1: y flipped.
     void FacadeArrow(const CKmPoint3d& pt, double rotation, int mirror) const;
 
@@ -273,6 +276,8 @@ private:
     // The bottom bars' ends as drawn: along the web line, then parallel to
     // the axis below it.
     void PlanBottomBars(CKmPointArray& starts, CKmPointArray& ends) const;
+    // Abscissa of the extension-line ends of the half plans' left chains.
+    double PlanLeftChainX() const;
     // The decimals the two chains of one side share (KxSharedFineDecimals).
     int PlanChainFine(bool farEnd) const;
     // The top slab's chains (near, far end), kept for the bottom slab's.

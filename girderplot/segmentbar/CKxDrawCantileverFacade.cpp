@@ -5,6 +5,7 @@
 #include "CKxDrawCantilever.h"
 
 #include "CKxBoxSectionMarkSet.h"
+#include "KxLabelRoom.h"
 #include "KxPlotConstants.h"
 #include "SegmentBarDraw.h"
 #include "SegmentBarGeometry.h"
@@ -300,15 +301,33 @@ int CKxDrawCantilever::DrawFacadeAuxiliary(bool outer)
         const CKmPointArray& web = m_SteelSection.m_arrLeftWebOuterBar;
         if (last.GetSize() == 0 || web.GetSize() == 0)
             return drawn;
+        const double side = m_Steel.m_LongitudinalSteel.m_dSideSpace;
         double ya = web[web.GetSize() - 1].y;
         for (int i = 0; i < web.GetSize(); ++i)
         {
             if (CKmRealOperator::RealCompare(web[i].y, last[0].y, -1.0, -1.0) >= 0)
             {
-                ya = web[i].y + 1.5 * m_Steel.m_LongitudinalSteel.m_dSideSpace;
+                ya = web[i].y + 1.5 * side;
                 break;
             }
         }
+        // The code keeps off the other codes left of A-A (the stirrups' and
+        // the transition bars'): else it steps a web spacing up or down,
+        // still between two web bars above the last row.
+        const double r = m_pParamDocument->m_Steel.m_dCircleSize;
+        KxLabelRoom codes;
+        codes.AddCircle({CKmPoint3d(xl - 5.0, FacadeTopTop(p) - 2.0, 0.0), r});
+        if (const std::optional<double> transition = TransitionCodeLevel())
+            codes.AddCircle({CKmPoint3d(xl - 5.0, *transition, 0.0), r});
+        std::vector<KxCircle> places;
+        for (int k : {0, 1, -1, 2, 3})
+        {
+            const double y = ya + k * side;
+            if (y > last[0].y && y < FacadeTopTop(p) - 2.0)
+                places.push_back({CKmPoint3d(xl - 5.0, y, 0.0), r});
+        }
+        if (!places.empty())
+            ya = places[codes.Seat(L"Erection bars' code", places, kCircleGap).index].centre.y;
         FacadeCode(CKmPoint3d(last[last.GetSize() - 1].x - 2.5, ya, 0.0), CKmPoint3d(xl - 5.0, ya, 0.0),
                    Set::SlotAuxiliary);
         SetCurLayer(CKdEnum::LayerDim);

@@ -14,6 +14,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 GIRDERPLOT_BEGIN_NAMESPACE
 
@@ -71,6 +72,20 @@ CKmPoint3d Soffit(const CKmPointArray& p, double x, double dy)
     return Up(PointAtX(p[3], p[2], x), dy);
 }
 } // namespace
+
+std::optional<double> CKxDrawCantilever::TransitionCodeLevel() const
+{
+    const CKmPointArray& p = m_FacadePoints[0];
+    const CKmPointArray& web = m_SteelSection.m_arrLeftWebOuterBar;
+    const int n = web.GetSize();
+    const int lower = m_SteelSection.m_iWebFootCount;
+    const int transition = m_SteelSection.m_iLeftWebMidCount;
+    if (p.GetSize() < 4 || transition <= 0 || lower + 2 > n - 1)
+        return std::nullopt;
+    // The bars' line ends half a spacing under the fourth web bar above them.
+    const int m = std::min(n - 1, lower + transition + 4);
+    return p[3].y + web[m].y - web[0].y - 0.5 * m_Steel.m_LongitudinalSteel.m_dSideSpace;
+}
 
 bool CKxDrawCantilever::DimFacadeOuter()
 {
@@ -143,12 +158,11 @@ bool CKxDrawCantilever::DimFacadeOuter()
     for (int i = 0; i < lower; ++i)
         FacadeArrow(Up(p6, -i * side), kHalfPi, 0);
 
-    if (transition > 0 && lower + 2 <= n - 1)
+    if (const std::optional<double> codeLevel = TransitionCodeLevel())
     {
         const double x7 = o0.x + 4.0 * m_Steel.m_TransverseSteel.m_dSpace - 0.4;
-        const int m = std::min(n - 1, lower + transition + 4);
         const CKmPoint3d bottom(x7, level(lower + 2), 0.0);
-        const CKmPoint3d top(x7, level(m) - 0.5 * side, 0.0);
+        const CKmPoint3d top(x7, *codeLevel, 0.0);
         SetCurLayer(CKdEnum::LayerBundle);
         segmentbar::Line(*this, bottom, top);
         for (int j = 0; j < transition && lower + 2 + j <= n - 1; ++j)

@@ -34,6 +34,9 @@ namespace
 {
 // Erection-bar dots stand this far inside the first station.
 constexpr double kDotOffset = 0.4;
+// The erection bars' code circle stands this far left of the plan; the left
+// chains' extension lines end a circle's width beyond it, at any scale.
+constexpr double kPlanCodeOff = 5.0;
 using Set = CKxBoxSectionMarkSet;
 using segmentbar::At;
 using segmentbar::Line;
@@ -146,6 +149,13 @@ int CKxDrawCantilever::DrawPlanOuter(const CKmPoint3d& topMiddle)
     return 0;
 }
 
+double CKxDrawCantilever::PlanLeftChainX() const
+{
+    const double leader = 250.0 / m_dViewScale[kPlanView];
+    const double r = m_pParamDocument->m_Steel.m_dCircleSize;
+    return m_PlanPoints[0].x - std::max(2.0 * leader, kPlanCodeOff + 2.0 * r);
+}
+
 CKmPointArray CKxDrawCantilever::PlanTopChain() const
 {
     const CKmPointArray& q = m_PlanPoints;
@@ -207,7 +217,7 @@ int CKxDrawCantilever::DrawTLongitudinal()
     const CString width = CKmStringOperator::GetRealString(PlanDeckWidth() * m_dViewScale[kPlanView] / 10.0, 0);
     const CString half = width + L"/2";
     const double whole = std::round(PlanDeckWidth() * m_dViewScale[kPlanView] / 10.0) / 2.0;
-    const double xLeft = q[0].x - 2.0 * leader;
+    const double xLeft = PlanLeftChainX();
     for (int i = 0; i < chain.GetSize(); ++i)
         chain[i].x = xLeft;
     KxChainDimension(*this, chain, CKdEnum::DimVertical, 0.0, -5.0, info, whole, &m_PlanTopChainIds[0],
@@ -354,7 +364,7 @@ int CKxDrawCantilever::DrawBLongitudinal()
     info.m_bMoveLastText = 0;
     const double bs = PlanBottomWidth();
     const double bn = CaculateNextBWid();
-    const double xLeft = q[3].x - 2.0 * leader;
+    const double xLeft = PlanLeftChainX();
     CKmPointArray left = PlanBottomChain(false);
     for (int i = 0; i < left.GetSize(); ++i)
         left[i].x = xLeft;
@@ -504,7 +514,7 @@ int CKxDrawCantilever::DrawPlanAuxiliary(bool top)
         return 0;
     const double y2 = row(2);
     const double yl = y2 + (quincunx ? dT / 4.0 : dT / 2.0);
-    DrawSteelCode(At(x0 + (columns - 1) * dL - dL / 4.0, yl), At(q[0].x - 5.0, yl), code);
+    DrawSteelCode(At(x0 + (columns - 1) * dL - dL / 4.0, yl), At(q[0].x - kPlanCodeOff, yl), code);
     for (int j = 0; j < columns; ++j)
         Line(*this, At(x0 + j * dL, y2), At(x0 + j * dL - dL / 4.0, yl));
     return 0;

@@ -4,6 +4,7 @@
 #include "CKxDrawCantilever.h"
 
 #include "CKxBoxSectionMarkSet.h"
+#include "KxFreePlace.h"
 #include "KxLabelRoom.h"
 #include "KxPlotConstants.h"
 #include "KxViewScale.h"
@@ -71,6 +72,9 @@ double CompactRowPitch(double top, double pageBottom, double margin)
 }
 // Room a hoop's shape leaves at its sides for its leg texts.
 constexpr double kHoopTextRoom = 5.0;
+// The bottom loop's room ends this far short of the deck bars beside it: its
+// leg text then stands a text gap and more off theirs.
+constexpr double kLoopBesideDeckBars = 2.0;
 
 #if !KXPLOT_PREVIEW_BUILD
 // Shapes of a row nearer than this touch.
@@ -544,9 +548,16 @@ bool CKxDrawCantilever::DrawAllSteel(const CKmPoint3d& origin, double)
         next(Set::SlotSideOuterA, x3, y, v, true);
         next(Set::SlotSideOuterB, x3, y, v, true);
         next(Set::SlotSideInner, x3, y, v);
-        draw(Set::SlotTransTopTop, x0 + S + 11.0 * W / 32.0, top - 3.0 * v);
-        draw(Set::SlotTransTopBottom, x0 + S + 11.0 * W / 32.0, top - 4.0 * v);
-        put(Set::SlotTransBottomTop, x3, y, x0 + S + W - x3);
+        CKdObjectIdArray deck;
+        draw(Set::SlotTransTopTop, x0 + S + 11.0 * W / 32.0, top - 3.0 * v, &deck);
+        draw(Set::SlotTransTopBottom, x0 + S + 11.0 * W / 32.0, top - 4.0 * v, &deck);
+        // The bottom loop keeps between the deck bars with their leg texts
+        // (which reach as far right as the second column) and the page's edge.
+        const CKmExtents3d deckBox = KxBoxOf(*this, deck);
+        double halfRoom = x0 + S + W - x3;
+        if (!deckBox.ExtentsNull())
+            halfRoom = std::min(halfRoom, x3 - deckBox.MaxPoint().x - kLoopBesideDeckBars);
+        put(Set::SlotTransBottomTop, x3, y, halfRoom);
         y -= v;
         if (!m_BottomClosed)
             draw(Set::SlotTransBottomBottom, x3, y);

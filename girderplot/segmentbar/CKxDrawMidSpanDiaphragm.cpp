@@ -2,6 +2,7 @@
 
 #include "DiaphragmGeometry.h"
 #include "KxDrawnMark.h"
+#include "KxFreePlace.h"
 #include "KxPageSpot.h"
 #include "KxPlotConstants.h"
 #include "KxRebarViewFit.h"
@@ -149,6 +150,12 @@ double CKxDrawMidSpanDiaphragm::AnchorLength(int diameter) const
     return rebarsheet::AnchorLength(m_Steel.m_ChopSteel.m_iAnchorMultiple, diameter, m_dViewScale[kFacadeView]);
 }
 
+namespace
+{
+// Between the blocks of a page.
+constexpr double kBlockGap = 5.0;
+} // namespace
+
 bool CKxDrawMidSpanDiaphragm::CheckDrawable() const
 {
     return CKxDiaphragmSheet::CheckDrawable(L"跨中横隔板钢筋", m_Steel,
@@ -181,6 +188,7 @@ bool CKxDrawMidSpanDiaphragm::DrawWorking(const CKmPoint3d& origin)
     const double S = m_dFrameMarginX;
     const double T = m_dFrameMarginY;
     LoadFrame(origin);
+    const KxDrawnMark sheet;
     DrawSection(At(x0 + S + W / 2.0, y0 + T + H - 10.0));
 
     CKmPoint3d p = At(x0 + 10.0 * S + W, y0);
@@ -242,18 +250,43 @@ bool CKxDrawMidSpanDiaphragm::DrawWorking(const CKmPoint3d& origin)
     DrawMidSpanTotalTable(p, 1.0);
     CKdObjectIdArray tables;
     tablesMark.Drawn(tables);
-    DrawNoteDim(At(x0 + W - 12.0 * S, y0 + 3.0 * T), 1);
+    const KxDrawnMark firstNotesMark;
+    CKdObjectIdArray firstNotes;
+    DrawNoteDim(At(x0 + W - 12.0 * S, y0 + 3.0 * T), 1, &firstNotes);
     CKdObjectIdArray notes;
     DrawNoteDim(At(x0 + 10.0 * S + W + 2.0 * L, p.y - 4.5 * T), 0, &notes);
     KeepOnPages(At(x0 + 10.0 * S + W, y0), views, tables, detail, notes);
+#if !KXPLOT_PREVIEW_BUILD
+    CKdObjectIdArray drawn;
+    sheet.Drawn(drawn);
+    if (!KeepFirstNotes(origin, firstNotes, drawn))
+        firstNotesMark.Cut({}, {CKmVector3d(0.0, 0.0, 0.0)}, CKdObjectIdArray(), firstNotes);
+#endif
     return true;
 }
 
-namespace
+#if !KXPLOT_PREVIEW_BUILD
+bool CKxDrawMidSpanDiaphragm::KeepFirstNotes(const CKmPoint3d& frame, const CKdObjectIdArray& notes,
+                                             const CKdObjectIdArray& drawn) const
 {
-// Between the blocks of a page.
-constexpr double kBlockGap = 5.0;
-} // namespace
+    const CKmExtents3d box = KxBoxOf(*this, notes);
+    if (box.ExtentsNull())
+        return true;
+    const CKmPoint3d low(frame.x + m_dFrameMarginX, frame.y + m_dFrameMarginY, 0.0);
+    const CKmExtents3d area(low, low + CKmVector3d(m_dFrameWidth, m_dFrameHeight, 0.0));
+    KxPageSpot page(area, kBlockGap);
+    for (int i = 0; i < drawn.GetSize(); ++i)
+    {
+        bool own = false;
+        for (int k = 0; k < notes.GetSize() && !own; ++k)
+            own = notes[k] == drawn[i];
+        CKmExtents3d other;
+        if (!own && GetEntityGeomExtents(drawn[i], other) && other.Overlaps(area))
+            page.Take(other);
+    }
+    return page.Fits(box) || KxMoveToFreePlace(*this, notes, drawn, {area}, kBlockGap, kBlockGap);
+}
+#endif
 
 void CKxDrawMidSpanDiaphragm::KeepOnPages(const CKmPoint3d& frame, const CKdObjectIdArray& views,
                                           const CKdObjectIdArray& tables, const CKdObjectIdArray& detail,

@@ -205,6 +205,10 @@ private:
     // a page after it, filled from its top.
     void KeepOnPages(const CKmPoint3d& frame, const CKdObjectIdArray& views, const CKdObjectIdArray& tables,
                      const CKdObjectIdArray& detail, const CKdObjectIdArray& notes);
+    // Page 1's notes (frame at `frame`) stay where drawn when clear of the
+    // rest of `drawn`, else take page 1's first free place; false where it
+    // has none (page 2 holds the same notes).
+    bool KeepFirstNotes(const CKmPoint3d& frame, const CKdObjectIdArray& notes, const CKdObjectIdArray& drawn) const;
     const CKxProjectContour& Contour() const override { return m_Contour; }
     CKxProjectContour& Contour() override { return m_Contour; }
     int RigidIndex() const override { return m_ContourIndex; }

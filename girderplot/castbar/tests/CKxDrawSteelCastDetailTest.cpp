@@ -496,6 +496,41 @@ INSTANTIATE_TEST_SUITE_P(
                       SlabRow{"TransitionWithoutLength", 1.8, 1.0, 0.0, 6.0, 0.0}),
     RowName());
 
+// A detail drawn at a smaller scale of its own than the views' shows the
+// same slab and bars: every length it draws shrinks by the scales' ratio,
+// the slope and the bar counts stay, its views' dimensions read 1:100.
+TEST(CheckHoleScale, OwnScaleShrinksEveryLengthAlike)
+{
+    CKxProjectContour contour;
+    CKxProjectSteel steel;
+    contour.ParamScale(20.0);
+    steel.ParamScale(20.0);
+    const CKxCheckHoleDetail::Record at50 = CKxCheckHoleDetail::CastRecord(contour, steel, 0, 50.0);
+    const CKxCheckHoleDetail::Record at100 = CKxCheckHoleDetail::CastRecord(contour, steel, 0, 50.0, 100.0);
+    ASSERT_GT(at50.m_dTopRise, 0.0);
+    const std::pair<double, double> lengths[] = {
+        {at50.m_dDiameter, at100.m_dDiameter},         {at50.m_dThickness, at100.m_dThickness},
+        {at50.m_dSlopeLeft, at100.m_dSlopeLeft},       {at50.m_dSlopeRight, at100.m_dSlopeRight},
+        {at50.m_dRadialLength, at100.m_dRadialLength}, {at50.m_dPlanCover, at100.m_dPlanCover},
+        {at50.m_dVertCover, at100.m_dVertCover},       {at50.m_dRingSpace, at100.m_dRingSpace},
+    };
+    for (const auto& [given, drawn] : lengths)
+    {
+        EXPECT_GT(given, 0.0);
+        EXPECT_NEAR(drawn, given / 2.0, kTol);
+    }
+    EXPECT_NEAR(at100.m_dTopRise, at50.m_dTopRise, kTol);
+    EXPECT_EQ(at100.m_dFacadeScale, 100.0);
+    EXPECT_EQ(at100.m_dPlanScale, 100.0);
+    const CKxDocument owner;
+    const CKxSteelMarkTable marks;
+    const CKxCheckHoleDetail::Bars b50 = CKxCheckHoleDetail(owner, at50, marks).Count(1);
+    const CKxCheckHoleDetail::Bars b100 = CKxCheckHoleDetail(owner, at100, marks).Count(1);
+    EXPECT_EQ(b100.m_iRingCount, b50.m_iRingCount);
+    EXPECT_EQ(b100.m_iVertCount, b50.m_iVertCount);
+    EXPECT_EQ(b100.m_iRadialCount, b50.m_iRadialCount);
+}
+
 // Bars per cell by default: 4 x 11 rings, 72 vertical, 11 x 18 radial.
 struct CountRow
 {

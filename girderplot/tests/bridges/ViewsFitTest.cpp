@@ -60,6 +60,9 @@ const FitCase kFitCases[] = {
     // Pages holding two views of the girder's depth one above another: a
     // girder 4 m deep at mid-span takes the next standard scale for them.
     {"XjgjDepth4", "Spans108_200_108", "XJGJ", "现浇段钢筋：立面、平面1：50放不下，按1：62.5绘制。"},
+    // Half the plan of a 21 m deck leaves the check-hole detail under it
+    // less than its height: the detail takes the next standard scale.
+    {"XjgjFourCells21", "FourCellsInclined", "XJGJ", ""},
     {"HlgjDepth4", "Spans108_200_108", "HLGJ", "端横梁钢筋：各视图1：50放不下，按1：75绘制。"},
     // The cast part's page: D—D, the curve sketch, E—E and F-F one above
     // another in its right-hand column, each as deep as the girder at

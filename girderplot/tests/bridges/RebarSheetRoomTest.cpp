@@ -1,0 +1,95 @@
+// The rebar sheets give each shape, code circle and view its own room on the
+// reference bridges whose layouts once put one on another: a command draws
+// the bridge, and the drawing check finds no finding of the kind that names
+// the text (or entity) given.
+#include "PlotTestUtil.h"
+
+#include "BridgeDraw.h"
+#include "ReferenceBridges.h"
+
+#include "DrawingCheck.h"
+
+#include "HostApplication.h"
+#include "RowName.h"
+#include "TextEntities.h"
+
+#include <string>
+#include <vector>
+
+namespace
+{
+
+using drawcheck::FindingKind;
+
+struct RoomCase
+{
+    const char* name;
+    const char* bridge;
+    const char* command;
+    FindingKind kind;
+    const char* names; // a finding that holds this is one of the fault's
+};
+
+void PrintTo(const RoomCase& c, std::ostream* os) { *os << c.name; }
+
+const RoomCase kRoomCases[] = {
+    // The closed bottom loop beside the deck's transverse bar on E—E's page:
+    // the bar's bent-leg text and the loop's leg text meet between them.
+    {"LdgjLoopBesideDeckBarFourCells", "FourCellsInclined", "LDGJ", FindingKind::OverlappingTexts, "\"10.7\" (TEXT"},
+    {"LdgjLoopBesideDeckBarThreeMidSpans", "ThreeMidSpans150", "LDGJ", FindingKind::OverlappingTexts, "\"10.7\" (TEXT"},
+    {"LdgjLoopBesideDeckBarClosures3", "Closures3", "LDGJ", FindingKind::OverlappingTexts, "\"10.7\" (TEXT"},
+    // The erection bars' code left of the half plans at 1:100: the side
+    // chains stand off it as at 1:50, their staggered texts clear of it.
+    {"LdgjPlanCodeBesideChainFourCells", "FourCellsInclined", "LDGJ", FindingKind::OverlappingTexts, "\"15\" (TEXT"},
+    // Codes left of A-A: the erection bars' and the transition bars' where
+    // both lie between the same web bars.
+    {"LdgjElevationCodesApartSpans40", "Spans40_65_40", "LDGJ", FindingKind::OverlappingTexts, "\"6b\" (TEXT"},
+    // Page 1's notes beside the stirrup shapes of a girder 4 m deep at
+    // mid-span.
+    {"HgbgjNotesBesideTallStirrupsDepth4", "Spans108_200_108", "HGBGJ", FindingKind::OverlappingTexts, "KW-附注"},
+};
+
+class RebarSheetRoom : public plottest::PlotTest, public ::testing::WithParamInterface<RoomCase>
+{
+};
+
+TEST_P(RebarSheetRoom, NoFindingNamesIt)
+{
+    const RoomCase& c = GetParam();
+    const refbridge::ReferenceBridge* bridge = refbridge::FindReferenceBridge(c.bridge);
+    ASSERT_NE(bridge, nullptr) << c.bridge;
+    const CGirderPlotApp::CommandEntry* command = bridgetest::FindCommand(c.command);
+    ASSERT_NE(command, nullptr) << c.command;
+    InstallEmptyTitleBlock();
+    SetCurrentProject(WriteProject("bridge.bxp", bridge->edit));
+    cadhost::host().editor().setOutput([](const CString&) {});
+    bridgetest::DrawCommand(*command);
+    std::vector<drawcheck::Finding> named;
+    for (const drawcheck::Finding& f : drawcheck::CheckDrawing(db()))
+        if (f.kind == c.kind && f.text.find(c.names) != std::string::npos)
+            named.push_back(f);
+    EXPECT_TRUE(named.empty()) << drawcheck::FindingsText(named);
+}
+
+INSTANTIATE_TEST_SUITE_P(Bridges, RebarSheetRoom, ::testing::ValuesIn(kRoomCases), RowName());
+
+// Page 1's notes that find no room there are left to page 2's: the sheet
+// still holds every note line once at least.
+TEST_F(RebarSheetRoom, NotesLeftOffPageOneStayOnPageTwo)
+{
+    const refbridge::ReferenceBridge* bridge = refbridge::FindReferenceBridge("Spans108_200_108");
+    ASSERT_NE(bridge, nullptr);
+    const CGirderPlotApp::CommandEntry* command = bridgetest::FindCommand("HGBGJ");
+    ASSERT_NE(command, nullptr);
+    InstallEmptyTitleBlock();
+    SetCurrentProject(WriteProject("bridge.bxp", bridge->edit));
+    cadhost::host().editor().setOutput([](const CString&) {});
+    bridgetest::DrawCommand(*command);
+    int firstLines = 0;
+    for (const cadhost::DbObject* t : entities(cadhost::ObjectType::Text, L"KW-附注"))
+        if (static_cast<const cadhost::TextEntity*>(t)->textString().Find(L"1、") == 0)
+            ++firstLines;
+    EXPECT_GE(firstLines, 1);
+}
+
+} // namespace
