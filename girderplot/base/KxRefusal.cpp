@@ -44,14 +44,30 @@ CommandRun::~CommandRun()
         g_said.clear();
 }
 
-void RefuseOnce(const CString& text)
+// False when the text was said before in this command run.
+static bool FirstTimeInRun(const CString& text)
 {
     if (g_runDepth > 0) {
         if (std::find(g_said.begin(), g_said.end(), text) != g_said.end())
-            return;
+            return false;
         g_said.push_back(text);
     }
-    Refuse(text);
+    return true;
+}
+
+void RefuseOnce(const CString& text)
+{
+    if (FirstTimeInRun(text))
+        Refuse(text);
+}
+
+void TellOnce(const CString& text)
+{
+    if (!FirstTimeInRun(text))
+        return;
+#if !KXPLOT_PREVIEW_BUILD
+    CKdGetInput::Print2CmdLine(text, false);
+#endif
 }
 
 bool Positive(double value, const CString& sheet, const CString& what)

@@ -29,6 +29,10 @@ public:
 // Refuse, once per command run for a text every view of a project repeats;
 // outside a run every time.
 void RefuseOnce(const CString& text);
+// A note on how the sheet was drawn (a view taken at another scale, notes
+// moved to another page): shown once per command run, as RefuseOnce, on the
+// command line but not as an error, so the command still counts as drawn.
+void TellOnce(const CString& text);
 // True for a finite positive value; else false after refusing with
 // "<sheet>：<what>必须大于0，未绘制！".
 bool Positive(double value, const CString& sheet, const CString& what);

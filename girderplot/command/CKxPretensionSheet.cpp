@@ -226,7 +226,7 @@ int CKxPretensionSheet::DrawPlaneFade(const CKmPoint3d& origin)
         CString text;
         text.Format(L"钢束平面、立面：%s放不下，按%s绘制。\n", static_cast<const wchar_t*>(KxScaleText(given)),
                     static_cast<const wchar_t*>(KxScaleText(scale)));
-        KxRefusal::RefuseOnce(text);
+        KxRefusal::TellOnce(text);
         order.m_dViewScale[0] = scale;
         order.m_dViewScale[1] = scale;
     }

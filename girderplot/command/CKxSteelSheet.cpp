@@ -57,7 +57,7 @@ bool FitScales(CKxDocument& generator, const CKxProjectContour& contour, KxRebar
         note += (note.IsEmpty() ? CString() : CString(L"，")) +
                 segmentbar::ScaleChangeText(sectionViews, scales[kSectionView], fitted.section);
     if (!note.IsEmpty())
-        KxRefusal::RefuseOnce(CString(sheet) + L"：" + note + L"。\n");
+        KxRefusal::TellOnce(CString(sheet) + L"：" + note + L"。\n");
     scales[0] = fitted.facade;
     scales[1] = fitted.facade;
     scales[kSectionView] = fitted.section;
@@ -182,7 +182,7 @@ int CKxSteelSheet::DrawCantilever(const CKmPoint3d& origin, int segment, int rig
         return 0;
     }
     if (!note.IsEmpty())
-        KxRefusal::RefuseOnce(L"梁段钢筋：" + note + L"。\n");
+        KxRefusal::TellOnce(L"梁段钢筋：" + note + L"。\n");
     return cantilever.DrawWorking(origin, segment, rigid) != 0 ? 1 : 0;
 }
 

@@ -396,7 +396,7 @@ bool CKxDrawMidSpanDiaphragm::FitFacadeScale()
         text.Format(L"跨中横隔板钢筋：立面、平面%s放不下，按%s绘制。\n",
                     static_cast<const wchar_t*>(segmentbar::ScaleText(given)),
                     static_cast<const wchar_t*>(segmentbar::ScaleText(scale)));
-        KxRefusal::RefuseOnce(text);
+        KxRefusal::TellOnce(text);
     }
     m_dViewScale[kFacadeView] = scale;
     m_dViewScale[kPlanView] = scale;

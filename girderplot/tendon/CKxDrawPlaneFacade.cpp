@@ -251,7 +251,7 @@ CKxDrawPlaneFacade::Run CKxDrawPlaneFacade::AntiZ(const CKmPoint3d& start, doubl
     // run back past the anchor: the run goes straight.
     if (lead * (end.x - start.x) < 0.0 || std::fabs(lead) >= std::fabs(end.x - start.x) - kTol)
     {
-        KxRefusal::RefuseOnce(L"钢束平面、立面：反Z形钢束的起弯点超出半束长，该束按直线绘制。\n");
+        KxRefusal::TellOnce(L"钢束平面、立面：反Z形钢束的起弯点超出半束长，该束按直线绘制。\n");
         return run;
     }
     const CKmPoint3d v1 = start + CKmVector3d(lead, 0.0, 0.0);
@@ -278,7 +278,7 @@ CKxDrawPlaneFacade::Run CKxDrawPlaneFacade::OneBend(const CKmPoint3d& start, con
     // goes straight.
     if ((v.x - start.x) * (end.x - v.x) < 0.0)
     {
-        KxRefusal::RefuseOnce(L"钢束平面、立面：钢束的弯点落在束外，该束按直线绘制。\n");
+        KxRefusal::TellOnce(L"钢束平面、立面：钢束的弯点落在束外，该束按直线绘制。\n");
         return run;
     }
     run.bends = {MakeFillet(v, start, end, r)};

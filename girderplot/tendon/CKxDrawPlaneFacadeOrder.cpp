@@ -114,7 +114,7 @@ void CKxDrawPlaneFacadeOrder::MoveReachedNotes(const CKmPoint3d& pt, const CKdOb
         top -= notes.MaxPoint().y - notes.MinPoint().y + 2.0 * kNoteClearance;
     }
     if (moved)
-        KxRefusal::RefuseOnce(L"钢束平面、立面：平面图占用了附注的位置，附注移至下一页。\n");
+        KxRefusal::TellOnce(L"钢束平面、立面：平面图占用了附注的位置，附注移至下一页。\n");
 }
 
 GIRDERPLOT_END_NAMESPACE

@@ -3,7 +3,7 @@
 // and command: a count above its register fails, a count below it is told,
 // so that the register is lowered. With BOXGIRDER_BRIDGE_DRAWINGS set to a
 // folder the drawings are saved there as BRIDGE-COMMAND.dxf.
-#include "PlotTestUtil.h"
+#include "BridgeTest.h"
 
 #include "BridgeDraw.h"
 #include "ReferenceBridges.h"
@@ -83,17 +83,15 @@ std::string Unplaced(const std::string& bridge, const std::string& command)
     return line + "\n";
 }
 
-class BridgeDrawing : public plottest::PlotTest, public ::testing::WithParamInterface<ReferenceBridge>
+class BridgeDrawing : public bridgetest::BridgeTest, public ::testing::WithParamInterface<ReferenceBridge>
 {
 };
 
 TEST_P(BridgeDrawing, EveryCommandKeepsWithinItsRegisteredFindings)
 {
     const ReferenceBridge& bridge = GetParam();
-    InstallEmptyTitleBlock();
-    SetCurrentProject(WriteProject("bridge.bxp", bridge.edit));
+    UseBridge(bridge);
     const char* keep = std::getenv("BOXGIRDER_BRIDGE_DRAWINGS");
-    cadhost::host().editor().setOutput([](const CString&) {});
 
     int count = 0;
     const CGirderPlotApp::CommandEntry* table = CGirderPlotApp::CommandTable(&count);

@@ -1,6 +1,6 @@
 // Haunch labels of the box sections ("70*45"): on every reference bridge no
 // two of their leaders cross, and no leader runs through another label.
-#include "PlotTestUtil.h"
+#include "BridgeTest.h"
 
 #include "BridgeDraw.h"
 #include "ReferenceBridges.h"
@@ -134,15 +134,13 @@ std::vector<std::string> Crossings(const std::vector<HaunchLabel>& labels)
     return found;
 }
 
-class HaunchLeaders : public plottest::PlotTest, public ::testing::WithParamInterface<refbridge::ReferenceBridge>
+class HaunchLeaders : public bridgetest::BridgeTest, public ::testing::WithParamInterface<refbridge::ReferenceBridge>
 {
 };
 
 TEST_P(HaunchLeaders, NeverCrossOneAnother)
 {
-    InstallEmptyTitleBlock();
-    SetCurrentProject(WriteProject("bridge.bxp", GetParam().edit));
-    cadhost::host().editor().setOutput([](const CString&) {});
+    UseBridge(GetParam());
     for (const char* name : {"DM2", "YBGZ"})
     {
         SCOPED_TRACE(name);

@@ -2,7 +2,7 @@
 // reference bridges whose layouts once put one on another: a command draws
 // the bridge, and the drawing check finds no finding of the kind that names
 // the text (or entity) given.
-#include "PlotTestUtil.h"
+#include "BridgeTest.h"
 
 #include "BridgeDraw.h"
 #include "ReferenceBridges.h"
@@ -49,21 +49,14 @@ const RoomCase kRoomCases[] = {
     {"HgbgjNotesBesideTallStirrupsDepth4", "Spans108_200_108", "HGBGJ", FindingKind::OverlappingTexts, "KW-附注"},
 };
 
-class RebarSheetRoom : public plottest::PlotTest, public ::testing::WithParamInterface<RoomCase>
+class RebarSheetRoom : public bridgetest::BridgeTest, public ::testing::WithParamInterface<RoomCase>
 {
 };
 
 TEST_P(RebarSheetRoom, NoFindingNamesIt)
 {
     const RoomCase& c = GetParam();
-    const refbridge::ReferenceBridge* bridge = refbridge::FindReferenceBridge(c.bridge);
-    ASSERT_NE(bridge, nullptr) << c.bridge;
-    const CGirderPlotApp::CommandEntry* command = bridgetest::FindCommand(c.command);
-    ASSERT_NE(command, nullptr) << c.command;
-    InstallEmptyTitleBlock();
-    SetCurrentProject(WriteProject("bridge.bxp", bridge->edit));
-    cadhost::host().editor().setOutput([](const CString&) {});
-    bridgetest::DrawCommand(*command);
+    ASSERT_NO_FATAL_FAILURE(DrawOn(c.bridge, c.command));
     std::vector<drawcheck::Finding> named;
     for (const drawcheck::Finding& f : drawcheck::CheckDrawing(db()))
         if (f.kind == c.kind && f.text.find(c.names) != std::string::npos)
@@ -77,14 +70,7 @@ INSTANTIATE_TEST_SUITE_P(Bridges, RebarSheetRoom, ::testing::ValuesIn(kRoomCases
 // still holds every note line once at least.
 TEST_F(RebarSheetRoom, NotesLeftOffPageOneStayOnPageTwo)
 {
-    const refbridge::ReferenceBridge* bridge = refbridge::FindReferenceBridge("Spans108_200_108");
-    ASSERT_NE(bridge, nullptr);
-    const CGirderPlotApp::CommandEntry* command = bridgetest::FindCommand("HGBGJ");
-    ASSERT_NE(command, nullptr);
-    InstallEmptyTitleBlock();
-    SetCurrentProject(WriteProject("bridge.bxp", bridge->edit));
-    cadhost::host().editor().setOutput([](const CString&) {});
-    bridgetest::DrawCommand(*command);
+    ASSERT_NO_FATAL_FAILURE(DrawOn("Spans108_200_108", "HGBGJ"));
     int firstLines = 0;
     for (const cadhost::DbObject* t : entities(cadhost::ObjectType::Text, L"KW-附注"))
         if (static_cast<const cadhost::TextEntity*>(t)->textString().Find(L"1、") == 0)

@@ -1,6 +1,6 @@
 // Texts that keep clear: a command draws a reference bridge whose texts once
 // fell on one another, and no two of its texts overlap.
-#include "PlotTestUtil.h"
+#include "BridgeTest.h"
 
 #include "BridgeDraw.h"
 #include "ReferenceBridges.h"
@@ -44,21 +44,14 @@ const ClearCase kClearCases[] = {
     {"DmtCodesUnderMidWeb", "Spans40_65_40", "DMT", true},
 };
 
-class TextsClear : public plottest::PlotTest, public ::testing::WithParamInterface<ClearCase>
+class TextsClear : public bridgetest::BridgeTest, public ::testing::WithParamInterface<ClearCase>
 {
 };
 
 TEST_P(TextsClear, NoTextOverlapsAnother)
 {
     const ClearCase& c = GetParam();
-    const refbridge::ReferenceBridge* bridge = refbridge::FindReferenceBridge(c.bridge);
-    ASSERT_NE(bridge, nullptr) << c.bridge;
-    const CGirderPlotApp::CommandEntry* command = bridgetest::FindCommand(c.command);
-    ASSERT_NE(command, nullptr) << c.command;
-    InstallEmptyTitleBlock();
-    SetCurrentProject(WriteProject("bridge.bxp", bridge->edit));
-    cadhost::host().editor().setOutput([](const CString&) {});
-    bridgetest::DrawCommand(*command);
+    ASSERT_NO_FATAL_FAILURE(DrawOn(c.bridge, c.command));
     std::vector<drawcheck::Finding> findings = drawcheck::CheckDrawing(db());
     if (c.textsOnly)
         std::erase_if(findings, [](const drawcheck::Finding& f) { return f.text.find("DIMENSION") != std::string::npos; });

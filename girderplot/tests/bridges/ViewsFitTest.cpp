@@ -1,6 +1,6 @@
 // Views that fit: a command draws a reference bridge whose views once left
 // their pages, and nothing it draws leaves a page's drawing area.
-#include "PlotTestUtil.h"
+#include "BridgeTest.h"
 
 #include "BridgeDraw.h"
 #include "ReferenceBridges.h"
@@ -77,21 +77,18 @@ const FitCase kFitCases[] = {
      "合龙段钢筋：立面、平面1：50放不下，按1：100绘制，断面1：50放不下，按1：75绘制。"},
 };
 
-class ViewsFit : public plottest::PlotTest, public ::testing::WithParamInterface<FitCase>
+class ViewsFit : public bridgetest::BridgeTest, public ::testing::WithParamInterface<FitCase>
 {
 };
 
 TEST_P(ViewsFit, NothingLeavesItsPage)
 {
     const FitCase& c = GetParam();
-    const refbridge::ReferenceBridge* bridge = refbridge::FindReferenceBridge(c.bridge);
-    ASSERT_NE(bridge, nullptr) << c.bridge;
-    const CGirderPlotApp::CommandEntry* command = bridgetest::FindCommand(c.command);
-    ASSERT_NE(command, nullptr) << c.command;
-    InstallEmptyTitleBlock();
-    SetCurrentProject(WriteProject("bridge.bxp", bridge->edit));
-    cadhost::host().editor().setOutput([](const CString&) {});
-    bridgetest::DrawCommand(*command);
+    cadhost::host().editor().takeErrors();
+    ASSERT_NO_FATAL_FAILURE(DrawOn(c.bridge, c.command));
+    // A view drawn at another scale is a note, not an error: the host would
+    // report the command as one that could not draw.
+    const CString errors = cadhost::host().editor().takeErrors();
     const std::vector<drawcheck::Finding> findings = drawcheck::CheckDrawing(db());
     EXPECT_EQ(drawcheck::CountOf(findings, FindingKind::OutsideDrawingArea), 0) << drawcheck::FindingsText(findings);
     if (*c.said != '\0')
@@ -103,6 +100,7 @@ TEST_P(ViewsFit, NothingLeavesItsPage)
         for (int at = all.Find(said); at >= 0; at = all.Find(said, at + 1))
             ++times;
         EXPECT_EQ(times, 1) << all.ToUtf8();
+        EXPECT_EQ(errors.Find(said), -1) << errors.ToUtf8();
     }
 }
 
