@@ -188,7 +188,7 @@ bool CKxDrawMidSpanDiaphragm::DrawWorking(const CKmPoint3d& origin)
     const double S = m_dFrameMarginX;
     const double T = m_dFrameMarginY;
     LoadFrame(origin);
-    const KxDrawnMark sheet;
+    [[maybe_unused]] const KxDrawnMark sheet; // its marks are read outside the preview
     DrawSection(At(x0 + S + W / 2.0, y0 + T + H - 10.0));
 
     CKmPoint3d p = At(x0 + 10.0 * S + W, y0);
@@ -250,7 +250,7 @@ bool CKxDrawMidSpanDiaphragm::DrawWorking(const CKmPoint3d& origin)
     DrawMidSpanTotalTable(p, 1.0);
     CKdObjectIdArray tables;
     tablesMark.Drawn(tables);
-    const KxDrawnMark firstNotesMark;
+    [[maybe_unused]] const KxDrawnMark firstNotesMark;
     CKdObjectIdArray firstNotes;
     DrawNoteDim(At(x0 + W - 12.0 * S, y0 + 3.0 * T), 1, &firstNotes);
     CKdObjectIdArray notes;

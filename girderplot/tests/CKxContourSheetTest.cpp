@@ -530,7 +530,9 @@ TEST_F(CKxContourSheetTest, ShallowGirderOpeningsAreReportedOncePerCommand)
         }
         // The second run draws over the first.
         if (run == 0)
+        {
             EXPECT_TRUE(drawcheck::PassesDrawingCheck(db()));
+        }
     }
 }
 

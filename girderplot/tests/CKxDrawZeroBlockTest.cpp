@@ -197,7 +197,9 @@ TEST_P(ZeroBlockOpenings, StayWithinTheDiaphragm)
     EXPECT_EQ(Count(cadhost::ObjectType::Line, kChamfer), c.chamferLines);
     const bool drawn = c.openingTop != 0.0;
     if (drawn)
+    {
         EXPECT_NEAR(m_block.m_ptFacadeChannel[1][2].y, c.openingTop, 1e-9);
+    }
     EXPECT_EQ(printed().Find(L"未绘制零号块人洞") >= 0, !drawn);
     for (const auto& [a, b] : Lines(kStruct))
         EXPECT_LE(std::max(a.y, b.y), 1e-9);

@@ -585,9 +585,11 @@ TEST_P(SectionCentreLineTest, CentreLineMeetsNoTextButItsCaption)
         const drawcheck::Point b{line->endPoint().x, line->endPoint().y};
         for (const drawcheck::TextBox& t : scene.texts)
             if (std::find(caption.begin(), caption.end(), t.text) == caption.end())
+            {
                 EXPECT_FALSE(outlinecrossing::Crosses(t, a, b, 0.0))
                     << t.entity << " \"" << t.text << "\" on the centre line from (" << a.x << ", " << a.y << ") to ("
                     << b.x << ", " << b.y << ")";
+            }
     }
 }
 

@@ -193,7 +193,9 @@ TEST_P(RoundParts, PrintedPartsAddUpToTheTotal)
         sum += printed[i];
     }
     if (!printed.empty())
+    {
         EXPECT_NEAR(sum, row.total, 1e-9);
+    }
 }
 
 } // namespace

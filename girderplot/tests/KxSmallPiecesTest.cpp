@@ -116,9 +116,13 @@ TEST_P(OpeningInsets, LinesInsideTheOpeningAndEachDrawnOnce)
     EXPECT_EQ(insets.hasBottom, row.hasBottom);
     EXPECT_EQ(insets.hasTop, row.hasTop);
     if (row.hasBottom)
+    {
         EXPECT_NEAR(insets.bottomLine, row.bottomLine, 1e-9);
+    }
     if (row.hasTop)
+    {
         EXPECT_NEAR(insets.topLine, row.topLine, 1e-9);
+    }
 }
 
 } // namespace

@@ -146,7 +146,9 @@ void PlotTest::ExpectChainsMeetEachOnItsSide(double axis, bool alike)
         EXPECT_GT(top.textLow, axis) << top.text.ToUtf8();
         EXPECT_LT(bottom.textHigh, axis) << bottom.text.ToUtf8();
         if (alike)
+        {
             EXPECT_EQ(top.text, bottom.text);
+        }
     }
 }
 

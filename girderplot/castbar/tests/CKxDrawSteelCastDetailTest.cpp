@@ -305,7 +305,6 @@ TEST_P(FlangeTransition, TicksMeetTheLeaderUnderTheBars)
 // thickening with a 5 cm transition).
 TEST_P(FlangeTransition, TransitionLengthReadsClearOfItsExtensionLines)
 {
-    const LeaderRow& row = GetParam();
     ASSERT_TRUE(DrawRow());
     const CKmPointArray& q = m_cast->m_FlangeFacadePoints;
     const double x5 = q[5].x;

@@ -240,8 +240,10 @@ TEST_P(CheckerFindingsTest, FacadeOutlineIsClosedRoundTheThickenedEnds)
             {
                 const cadhost::Point3& other = &p == &a ? c : a;
                 if (std::hypot(p.x - tip.x, p.y - tip.y) < 1e-6)
+                {
                     EXPECT_NEAR(other.x, tip.x, 1e-6) << "a line leaves the flange tip at (" << tip.x << ", " << tip.y
                                                       << ") towards (" << other.x << ", " << other.y << ")";
+                }
             }
 }
 

@@ -90,7 +90,9 @@ TEST_P(CantileverPageRoomTest, ShapesStayOutOfTheTitleStripAndTheSchedules)
         const double x = (e.minPoint().x + e.maxPoint().x) / 2.0;
         for (const auto& [fx, fy] : frames)
             if (x > fx && x < fx + 420.0)
+            {
                 EXPECT_GE(e.minPoint().y - (fy + kStripTop), kNotesClear) << "page at " << fx;
+            }
     }
     SaveDrawing("cantilever_room_" + std::string(c.segment == 13 ? "compact" : "wide") + "_" +
                 std::to_string(static_cast<int>(c.sectionScale)) + "_cells" + std::to_string(c.cells) +
@@ -123,7 +125,9 @@ TEST_F(CantileverTest, ShapesOneToSixLeadPageThreeWhenTheSectionIsLarge)
             heights.push_back(y);
         }
         if (scale == 40.0)
+        {
             EXPECT_TRUE(std::is_sorted(heights.rbegin(), heights.rend())) << "codes 1 to 6a top down";
+        }
     }
 }
 

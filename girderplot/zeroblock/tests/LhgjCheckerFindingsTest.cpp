@@ -141,7 +141,9 @@ TEST_P(LhgjCheckerFindings, SectionEEIsTheSectionItsTitleNames)
     // The solid diaphragm of type two is titled after the zero block's own section.
     ASSERT_EQ(number, GetParam().type == 1 ? 20 : 19) << text;
     if (number == 19)
+    {
         EXPECT_NEAR(slabCm, 130.0, 1e-6) << text;
+    }
 }
 
 // Labels that a bar line runs through, each measured in its own box turned

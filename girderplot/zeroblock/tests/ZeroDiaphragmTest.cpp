@@ -582,7 +582,9 @@ TEST_P(ZeroDiaphragmPlanCells, RowsWallFacesAndManholeEdges)
     {
         EXPECT_LT(d.m_ptPlanGridB[k][0].y, d.m_ptPlanGridA[k][0].y) << k;
         if (k + 1 < d.m_ptPlanGridB.size())
+        {
             EXPECT_LT(d.m_ptPlanGridA[k][0].y, d.m_ptPlanGridB[k + 1][0].y) << k;
+        }
     }
     int edges = 0;
     for (const cadhost::DbObject* e : entities(cadhost::ObjectType::Line))
@@ -596,7 +598,9 @@ TEST_P(ZeroDiaphragmPlanCells, RowsWallFacesAndManholeEdges)
     }
     EXPECT_EQ(edges, 2 * shown - n % 2);
     if (GetParam().sheetChecked)
+    {
         EXPECT_TRUE(drawcheck::PassesDrawingCheck(db()));
+    }
     SaveDrawing(std::string("ZeroDiaphragm_cells_") + GetParam().name);
 }
 

@@ -351,8 +351,10 @@ protected:
                 const CKxGridRows& rows = page->Grid()->Rows();
                 const CString symbol = rows.GetRow(rows.FindRow(r.row)).item->m_strSymbol;
                 if (!symbol.IsEmpty() && SketchText(page->SketchWnd(), symbol.GetString()) != L"(none)")
+                {
                     EXPECT_EQ(SketchText(page->SketchWnd(), symbol.GetString()), std::wstring(r.typed))
                         << "its dimension shows the value typed";
+                }
             }
         }
     }

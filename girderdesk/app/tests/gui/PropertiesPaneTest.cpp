@@ -246,7 +246,9 @@ TEST_P(RefusedCells, KeepTheValueAndSayWhy)
     EXPECT_EQ(RowText(GetParam().row), shown);
     ASSERT_NE(EditorField(), nullptr);
     if (GetParam().kept)
+    {
         EXPECT_EQ(EditorField()->GetValue(), GetParam().typed) << "what the user typed is lost";
+    }
     EXPECT_EQ(frame->GetStatusBar()->GetStatusText(0), GetParam().said);
     SaveScreenshot(frame, std::string("refused_") + GetParam().name);
 
