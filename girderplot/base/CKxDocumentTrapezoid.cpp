@@ -3,9 +3,11 @@
 #include "CKxTrapezoidSteelMark.h"
 
 #include "CKmCurrency.h"
+#include "CKmExtents3d.h"
 #include "CKmRealOperator.h"
 
 #include <cmath>
+#include <vector>
 
 GIRDERPLOT_BEGIN_NAMESPACE
 
@@ -90,6 +92,7 @@ int CKxDocument::DrawTrapezoidSteel(CKxTrapezoidSteelMark* mark, const CKmPoint3
     CKdDraw::CreateEntPolyline(outline, &bulges, false, &made);
 
     SetCurLayer(CKdEnum::LayerDim);
+    const int firstSideText = made.GetSize();
     const CKmPoint3d corners[] = {v0, v1, v2, v3};
     for (int i = 0; i < CKxTrapezoidSteelMark::kSideCount; ++i) {
         const CKmPoint3d& from = corners[(i + 3) % 4];
@@ -106,8 +109,52 @@ int CKxDocument::DrawTrapezoidSteel(CKxTrapezoidSteelMark* mark, const CKmPoint3
     const CKmPoint3d leader(at.x + length[1] / 3.0, at.y, at.z);
     const CString lengthText =
         mark->GetSteelLenStr(config.m_nTotalPrec, CKdSteelMark::GetFactorByUnit(unit, CKdSteelMark::kUnitMetre));
+    const int firstLabel = made.GetSize();
     DrawSteelLeader(leader, mark->m_iLeaderRight, mark->m_iLeaderUp, mark->GetSteelDescrip(this), lengthText,
                     mark->GetSteelCode(), CKdEnum::DirectHorizontal, &made);
+
+    // On a short side 1 the label reaches the texts of the sides beside it:
+    // the leader steps along side 1, away from where the label points, to
+    // the first place where it stands clear of every side text.
+    const auto boxes = [&](int from, int to) {
+        std::vector<CKmExtents3d> found;
+        for (int i = from; i < to; ++i)
+        {
+            CKmExtents3d e;
+            if (GetEntityGeomExtents(made[i], e) && !e.ExtentsNull())
+                found.push_back(e);
+        }
+        return found;
+    };
+    const auto clear = [](const std::vector<CKmExtents3d>& label, const std::vector<CKmExtents3d>& texts,
+                          const CKmVector3d& move, double gap) {
+        for (const CKmExtents3d& l : label)
+            for (const CKmExtents3d& t : texts)
+                if (l.MinPoint().x + move.x < t.MaxPoint().x + gap && t.MinPoint().x < l.MaxPoint().x + move.x + gap
+                    && l.MinPoint().y + move.y < t.MaxPoint().y + gap && t.MinPoint().y < l.MaxPoint().y + move.y + gap)
+                    return false;
+        return true;
+    };
+    const std::vector<CKmExtents3d> sideTexts = boxes(firstSideText, firstLabel);
+    const std::vector<CKmExtents3d> label = boxes(firstLabel, made.GetSize());
+    if (!clear(label, sideTexts, CKmVector3d(0, 0, 0), 0.0))
+    {
+        const CKmVector3d back = UnitVector(mark->m_iLeaderRight != 0 ? v1 : v0, mark->m_iLeaderRight != 0 ? v0 : v1);
+        const double step = h / 4.0;
+        // The foot, a third of side 1 right of its middle, stays on side 1.
+        const double room = length[1] / 2.0 + (mark->m_iLeaderRight != 0 ? 1.0 : -1.0) * length[1] / 3.0;
+        for (int k = 1; k * step <= room; ++k)
+        {
+            const CKmVector3d move = back * (k * step);
+            if (!clear(label, sideTexts, move, config.m_dOffset))
+                continue;
+            CKdObjectIdArray labelIds;
+            for (int i = firstLabel; i < made.GetSize(); ++i)
+                labelIds.Add(made[i]);
+            EditEntMove(labelIds, move);
+            break;
+        }
+    }
 
     if (ids)
         ids->Append(made);

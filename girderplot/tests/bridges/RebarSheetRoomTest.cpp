@@ -44,6 +44,10 @@ const RoomCase kRoomCases[] = {
     // Codes left of A-A: the erection bars' and the transition bars' where
     // both lie between the same web bars.
     {"LdgjElevationCodesApartSpans40", "Spans40_65_40", "LDGJ", FindingKind::OverlappingTexts, "\"6b\" (TEXT"},
+    // The bottom slab's bar drawn short: its code circle and leader beside
+    // the shape's own right-leg length text.
+    {"XjgjBottomBarCodeBesideLegSpans40", "Spans40_65_40", "XJGJ", FindingKind::OverlappingTexts, "\"10\" (TEXT"},
+    {"XjgjBottomBarCodeBesideLegTwoMidSpans", "TwoMidSpans", "XJGJ", FindingKind::OverlappingTexts, "\"10\" (TEXT"},
     // Page 1's notes beside the stirrup shapes of a girder 4 m deep at
     // mid-span.
     {"HgbgjNotesBesideTallStirrupsDepth4", "Spans108_200_108", "HGBGJ", FindingKind::OverlappingTexts, "KW-附注"},
