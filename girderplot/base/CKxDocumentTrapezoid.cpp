@@ -130,8 +130,7 @@ int CKxDocument::DrawTrapezoidSteel(CKxTrapezoidSteelMark* mark, const CKmPoint3
                           const CKmVector3d& move, double gap) {
         for (const CKmExtents3d& l : label)
             for (const CKmExtents3d& t : texts)
-                if (l.MinPoint().x + move.x < t.MaxPoint().x + gap && t.MinPoint().x < l.MaxPoint().x + move.x + gap
-                    && l.MinPoint().y + move.y < t.MaxPoint().y + gap && t.MinPoint().y < l.MaxPoint().y + move.y + gap)
+                if ((l + move).Overlaps(t, -gap))
                     return false;
         return true;
     };
