@@ -34,11 +34,12 @@ CKmVector3d Unit(const CKmVector3d& v)
     return length > 0.0 ? v / length : v;
 }
 
+// The inner box lies in the outer one grown by the tolerance.
 bool Within(const CKmExtents3d& inner, const CKmExtents3d& outer, double tolerance)
 {
-    return inner.MinPoint().x >= outer.MinPoint().x - tolerance &&
-           inner.MinPoint().y >= outer.MinPoint().y - tolerance &&
-           inner.MaxPoint().x <= outer.MaxPoint().x + tolerance && inner.MaxPoint().y <= outer.MaxPoint().y + tolerance;
+    CKmExtents3d grown = outer;
+    grown.Offset(tolerance);
+    return grown.ExtentsInExtents(inner, true);
 }
 
 CKmExtents3d BoundsOf(const KxTextRect& r)

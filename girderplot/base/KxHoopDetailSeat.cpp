@@ -40,11 +40,12 @@ double MeanSide(const CKdHoopSteelMark& mark, int side)
     return (mark.m_dSide[side][0] + mark.m_dSide[side][1]) / 2.0;
 }
 
+// The inner box lies in the outer one grown by the tolerance.
 bool Within(const CKmExtents3d& inner, const CKmExtents3d& outer, double tolerance)
 {
-    return inner.MinPoint().x >= outer.MinPoint().x - tolerance &&
-           inner.MinPoint().y >= outer.MinPoint().y - tolerance &&
-           inner.MaxPoint().x <= outer.MaxPoint().x + tolerance && inner.MaxPoint().y <= outer.MaxPoint().y + tolerance;
+    CKmExtents3d grown = outer;
+    grown.Offset(tolerance);
+    return grown.ExtentsInExtents(inner, true);
 }
 
 // A side of the hoop from `from` to `to`.
