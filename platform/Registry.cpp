@@ -6,10 +6,12 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <ctime>
 #include <fcntl.h>
 #include <filesystem>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <set>
 #include <sys/file.h>
 #include <sys/stat.h>
@@ -75,7 +77,9 @@ std::vector<std::wstring> SplitPath(const CString& path)
     return parts;
 }
 
-Key* FindChild(Key& key, const std::wstring& name)
+// K is Key, or const Key for a tree shared by readers.
+template <class K>
+K* FindChild(K& key, const std::wstring& name)
 {
     for (auto& k : key.subkeys)
         if (SameName(k->name, name))
@@ -83,9 +87,10 @@ Key* FindChild(Key& key, const std::wstring& name)
     return nullptr;
 }
 
-Key* FindKey(Key& root, const std::vector<std::wstring>& parts)
+template <class K>
+K* FindKey(K& root, const std::vector<std::wstring>& parts)
 {
-    Key* key = &root;
+    K* key = &root;
     for (const auto& p : parts)
         if (!(key = FindChild(*key, p)))
             return nullptr;
@@ -109,12 +114,13 @@ Key& MakeKey(Key& root, const std::vector<std::wstring>& parts)
     return *key;
 }
 
-Value* FindValue(Key& key, const std::wstring& name)
+template <class K>
+auto* FindValue(K& key, const std::wstring& name)
 {
     for (auto& v : key.values)
         if (SameName(v.name, name))
             return &v;
-    return nullptr;
+    return static_cast<decltype(&key.values.front())>(nullptr);
 }
 
 // ---- file form: one line per key ("key <path>") and per value
@@ -275,6 +281,36 @@ std::string Executable()
     return ec ? std::string() : exe.string();
 }
 
+// What tells a hive file from its later versions: a write renames a new
+// file over it (a new inode), an edit in place changes its time or size.
+struct FileStamp
+{
+    dev_t device = 0;
+    ino_t inode = 0;
+    long long modifiedSeconds = 0;
+    long long modifiedNanoseconds = 0;
+    long long size = 0;
+
+    bool operator==(const FileStamp&) const = default;
+};
+
+FileStamp StampOf(const struct stat& status)
+{
+    return {status.st_dev, status.st_ino, status.st_mtim.tv_sec, status.st_mtim.tv_nsec, status.st_size};
+}
+
+// An edit in place within one tick of the file system's clock leaves the
+// time as it was, so a version is only trusted once its time lies a margin
+// before the moment it was stamped: 0.1 s, or 2 s where times are whole
+// seconds.
+bool Settled(const FileStamp& stamp, const timespec& stampedAt)
+{
+    const long long margin = stamp.modifiedNanoseconds == 0 ? 2'000'000'000LL : 100'000'000LL;
+    const long long age = (stampedAt.tv_sec - stamp.modifiedSeconds) * 1'000'000'000LL +
+                          (stampedAt.tv_nsec - stamp.modifiedNanoseconds);
+    return age > margin;
+}
+
 // One locked session on a hive file: loads it, and for changes writes it
 // back through a temporary file and a rename.
 class Hive
@@ -309,6 +345,8 @@ public:
 
     bool Valid() const { return !m_path.empty(); }
     Key& Root() { return m_root; }
+    // The stamp of the version loaded, when it parsed and is settled.
+    const std::optional<FileStamp>& SettledStamp() const { return m_settledStamp; }
 
     bool Save()
     {
@@ -362,6 +400,11 @@ private:
                 WarnOnce(m_path, missing ? "missing" : "unreadable");
             return;
         }
+        // Stamped before it is read: a version changed while being read is read again next time.
+        timespec now {};
+        ::clock_gettime(CLOCK_REALTIME, &now);
+        struct stat status {};
+        const bool stamped = ::fstat(::fileno(f), &status) == 0;
         std::string text;
         char buf[8192];
         size_t n;
@@ -375,13 +418,69 @@ private:
             m_damaged = true;
             WarnOnce(m_path, "damaged");
         }
+        else if (stamped && Settled(StampOf(status), now))
+            m_settledStamp = StampOf(status);
     }
 
     std::string m_path;
     int m_lockFd = -1;
     bool m_damaged = false;
     Key m_root;
+    std::optional<FileStamp> m_settledStamp;
 };
+
+// The hive versions last read, one per root, shared with the readers.
+struct KeptHive
+{
+    std::string path;
+    FileStamp stamp;
+    std::shared_ptr<const Key> root;
+};
+
+std::mutex& KeptMutex()
+{
+    static std::mutex mutex;
+    return mutex;
+}
+
+KeptHive& Kept(HKEY root)
+{
+    static KeptHive machine, user;
+    return root == HKEY_LOCAL_MACHINE ? machine : user;
+}
+
+// The keys of a root's hive for reading; null for a root without a hive
+// file. A settled version is parsed once and handed out again while the
+// file's stamp stays the same.
+std::shared_ptr<const Key> ReadHive(HKEY root)
+{
+    const std::string path = CRegistry::HivePath(root);
+    if (path.empty())
+        return nullptr;
+    struct stat status {};
+    if (::stat(path.c_str(), &status) == 0)
+    {
+        const std::lock_guard<std::mutex> lock(KeptMutex());
+        const KeptHive& kept = Kept(root);
+        if (kept.root && kept.path == path && kept.stamp == StampOf(status))
+            return kept.root;
+    }
+    else if (errno == ENOENT)
+    {
+        // Reads as empty, as the locked read would, without making a lock file.
+        WarnOnce(path, "missing");
+        static const auto empty = std::make_shared<const Key>();
+        return empty;
+    }
+    Hive hive(path, false);
+    auto keys = std::make_shared<const Key>(std::move(hive.Root()));
+    if (const std::optional<FileStamp>& stamp = hive.SettledStamp())
+    {
+        const std::lock_guard<std::mutex> lock(KeptMutex());
+        Kept(root) = KeptHive{path, *stamp, keys};
+    }
+    return keys;
+}
 
 bool KnownRoot(HKEY root)
 {
@@ -418,8 +517,8 @@ bool CRegistry::KeyExists(HKEY root, const CString& path)
 {
     if (!KnownRoot(root))
         return false;
-    Hive hive(HivePath(root), false);
-    return hive.Valid() && FindKey(hive.Root(), SplitPath(path)) != nullptr;
+    const auto keys = ReadHive(root);
+    return keys && FindKey(*keys, SplitPath(path)) != nullptr;
 }
 
 CRegistry::Status CRegistry::CreateKey(HKEY root, const CString& path)
@@ -476,10 +575,10 @@ CRegistry::Status CRegistry::QueryValue(HKEY root, const CString& path, const CS
 {
     if (!KnownRoot(root))
         return BadArgument;
-    Hive hive(HivePath(root), false);
-    if (!hive.Valid())
+    const auto keys = ReadHive(root);
+    if (!keys)
         return KeyNotFound;
-    Key* key = FindKey(hive.Root(), SplitPath(path));
+    const Key* key = FindKey(*keys, SplitPath(path));
     if (!key)
         return KeyNotFound;
     const Value* v = FindValue(*key, name.str());
@@ -522,8 +621,8 @@ CRegistry::Status CRegistry::EnumSubkeys(HKEY root, const CString& path, std::ve
     names.clear();
     if (!KnownRoot(root))
         return BadArgument;
-    Hive hive(HivePath(root), false);
-    Key* key = hive.Valid() ? FindKey(hive.Root(), SplitPath(path)) : nullptr;
+    const auto keys = ReadHive(root);
+    const Key* key = keys ? FindKey(*keys, SplitPath(path)) : nullptr;
     if (!key)
         return KeyNotFound;
     for (const auto& k : key->subkeys)
@@ -536,8 +635,8 @@ CRegistry::Status CRegistry::EnumValues(HKEY root, const CString& path, std::vec
     names.clear();
     if (!KnownRoot(root))
         return BadArgument;
-    Hive hive(HivePath(root), false);
-    Key* key = hive.Valid() ? FindKey(hive.Root(), SplitPath(path)) : nullptr;
+    const auto keys = ReadHive(root);
+    const Key* key = keys ? FindKey(*keys, SplitPath(path)) : nullptr;
     if (!key)
         return KeyNotFound;
     for (const auto& v : key->values)

@@ -5,8 +5,10 @@
 // file: the machine hive at $BOXGIRDER_REGISTRY_MACHINE or
 // <installation>/etc/boxgirder/machine.reg, the user hive at
 // $BOXGIRDER_REGISTRY_USER or $XDG_CONFIG_HOME/boxgirder/user.reg.
-// Every call locks the hive file (flock) so that processes see each other's
-// writes; a write replaces the file atomically. A damaged or missing hive
+// Every change locks the hive file (flock) so that processes see each
+// other's writes; a write replaces the file atomically. A read parses the
+// file again only when it changed since the last read (another file, time
+// or size). A damaged or missing hive
 // reads as empty with a warning on stderr; a damaged hive is kept as
 // <hive>.damaged before it is first overwritten.
 #include "CString.h"
@@ -41,8 +43,8 @@ struct CRegistryValue
     friend bool operator==(const CRegistryValue&, const CRegistryValue&) = default;
 };
 
-// Static access to the store; every call reads (and for changes, writes)
-// the hive file under its lock.
+// Static access to the store; every change reads and writes the hive file
+// under its lock.
 class CRegistry
 {
 public:

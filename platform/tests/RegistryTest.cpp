@@ -3,7 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <sys/wait.h>
@@ -211,5 +213,113 @@ TEST_F(RegistryTest, ProcessesSeeEachOthersWrites)
     CRegistryValue v;
     ASSERT_EQ(CRegistry::QueryValue(HKEY_CURRENT_USER, kInstallKey, L"child3-14", v), CRegistry::Ok);
     EXPECT_EQ(v.number, 314u);
+}
+
+// Ways a hive file changes after a read; each leaves "v" at 2 or gone.
+struct HiveChange
+{
+    const char* name;
+    void (*change)(const std::string& hive);
+    DWORD expected;          // the value read afterwards
+    CRegistry::Status status; // the read's status
+};
+
+void WriteInPlace(const std::string& path, const std::string& text)
+{
+    std::ofstream(path, std::ios::binary | std::ios::trunc) << text;
+}
+
+std::string FileText(const std::string& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+// The hive's text with "v" at 2 instead of 1: the same size.
+std::string TextWithTwo(const std::string& hive)
+{
+    std::string text = FileText(hive);
+    const size_t at = text.find("dword v=1\n");
+    EXPECT_NE(at, std::string::npos) << text;
+    if (at != std::string::npos)
+        text[at + 8] = '2';
+    return text;
+}
+
+const HiveChange kHiveChanges[] = {
+    {"WrittenByThisProcess",
+     [](const std::string&) { CRegistry::SetValue(HKEY_CURRENT_USER, L"K", L"v", CRegistryValue::Dword(2)); }, 2,
+     CRegistry::Ok},
+    {"WrittenByAnotherProcess",
+     [](const std::string&) {
+         const pid_t pid = ::fork();
+         if (pid == 0)
+             ::_exit(CRegistry::SetValue(HKEY_CURRENT_USER, L"K", L"v", CRegistryValue::Dword(2)) == CRegistry::Ok ? 0 : 1);
+         int status = 0;
+         ASSERT_EQ(::waitpid(pid, &status, 0), pid);
+         ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+     },
+     2, CRegistry::Ok},
+    {"EditedInPlaceToTheSameSize", [](const std::string& hive) { WriteInPlace(hive, TextWithTwo(hive)); }, 2,
+     CRegistry::Ok},
+    {"ReplacedByAFileOfTheSameSize",
+     [](const std::string& hive) {
+         WriteInPlace(hive + ".new", TextWithTwo(hive));
+         std::filesystem::rename(hive + ".new", hive);
+     },
+     2, CRegistry::Ok},
+    {"Removed", [](const std::string& hive) { std::filesystem::remove(hive); }, 0, CRegistry::KeyNotFound},
+    {"Damaged", [](const std::string& hive) { WriteInPlace(hive, "boxgirder-registry 1\nkey K\ndword v="); }, 0,
+     CRegistry::KeyNotFound},
+};
+
+void PrintTo(const HiveChange& change, std::ostream* os) { *os << change.name; }
+
+class RegistryChangeTest : public RegistryTest, public testing::WithParamInterface<HiveChange>
+{
+};
+
+// A hive read when its last change lies well past is kept for the next
+// reads; every change of the file afterwards is read.
+TEST_P(RegistryChangeTest, ReadAfterTheHiveChangedGivesTheChange)
+{
+    ASSERT_EQ(CRegistry::SetValue(HKEY_CURRENT_USER, L"K", L"v", CRegistryValue::Dword(1)), CRegistry::Ok);
+    std::filesystem::last_write_time(UserHive(), std::filesystem::file_time_type::clock::now() - std::chrono::seconds(10));
+    CRegistryValue v;
+    for (int read = 0; read < 2; ++read)
+    {
+        ASSERT_EQ(CRegistry::QueryValue(HKEY_CURRENT_USER, L"K", L"v", v), CRegistry::Ok);
+        ASSERT_EQ(v.number, 1u);
+    }
+
+    ASSERT_NO_FATAL_FAILURE(GetParam().change(UserHive()));
+    v = CRegistryValue();
+    EXPECT_EQ(CRegistry::QueryValue(HKEY_CURRENT_USER, L"K", L"v", v), GetParam().status);
+    EXPECT_EQ(v.number, GetParam().expected);
+    std::vector<CString> names;
+    EXPECT_EQ(CRegistry::EnumValues(HKEY_CURRENT_USER, L"K", names), GetParam().status);
+    EXPECT_EQ(CRegistry::KeyExists(HKEY_CURRENT_USER, L"K"), GetParam().status == CRegistry::Ok);
+}
+
+INSTANTIATE_TEST_SUITE_P(Changes, RegistryChangeTest, testing::ValuesIn(kHiveChanges),
+                         [](const testing::TestParamInfo<HiveChange>& info) { return std::string(info.param.name); });
+
+// A file edited within one tick of the file system's clock keeps its time:
+// a hive read in the tick of its last change is read again, not kept.
+TEST_F(RegistryTest, HiveEditedInTheTickOfItsReadIsReadAgain)
+{
+    ASSERT_EQ(CRegistry::SetValue(HKEY_CURRENT_USER, L"K", L"v", CRegistryValue::Dword(1)), CRegistry::Ok);
+    const auto tick = std::filesystem::file_time_type::clock::now();
+    std::filesystem::last_write_time(UserHive(), tick);
+    CRegistryValue v;
+    ASSERT_EQ(CRegistry::QueryValue(HKEY_CURRENT_USER, L"K", L"v", v), CRegistry::Ok);
+    ASSERT_EQ(v.number, 1u);
+
+    WriteInPlace(UserHive(), TextWithTwo(UserHive()));
+    std::filesystem::last_write_time(UserHive(), tick);
+    ASSERT_EQ(CRegistry::QueryValue(HKEY_CURRENT_USER, L"K", L"v", v), CRegistry::Ok);
+    EXPECT_EQ(v.number, 2u);
 }
 }
