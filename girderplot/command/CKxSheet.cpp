@@ -27,11 +27,19 @@ CString ProjectFolder(const CString& path)
     return slash < 0 ? CString() : path.Left(slash + 1);
 }
 
+// The defaults a driver starts from, built once: a copy costs a fraction
+// of building them anew, and most drivers overwrite them with the project read.
+const CKxProject& DefaultProject()
+{
+    static const CKxProject defaults;
+    return defaults;
+}
+
 const wchar_t* const kNoProjectText =
     L"没有当前项目，请先启动Brenmor变截面箱梁设计绘图系统主界面并打开一个项目文件，然后执行绘图！";
 } // namespace
 
-CKxSheet::CKxSheet() : m_pDrawScale(&m_objProject.m_General.m_DrawScale) {}
+CKxSheet::CKxSheet() : m_objProject(DefaultProject()), m_pDrawScale(&m_objProject.m_General.m_DrawScale) {}
 
 CKxSheet::~CKxSheet() = default;
 
