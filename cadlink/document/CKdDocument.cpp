@@ -49,6 +49,18 @@ int MakeArrowBlock(const CKdDraw& draw, const wchar_t* name, const CKmPoint3d& a
 }
 #endif
 
+// The built-in configuration, set up once: a copy costs a fraction of
+// setting up its presets anew for every document.
+const CKdParamDocument& BuiltInParams()
+{
+    static const CKdParamDocument params = [] {
+        CKdParamDocument built;
+        built.InitParamOnKDRF();
+        return built;
+    }();
+    return params;
+}
+
 const wchar_t* UnitText(int unit)
 {
     switch (unit)
@@ -66,16 +78,10 @@ const wchar_t* UnitText(int unit)
 
 } // namespace
 
-CKdDocument::CKdDocument()
-{
-    m_objParamDocument.InitParamOnKDRF();
-}
+CKdDocument::CKdDocument() : m_objParamDocument(BuiltInParams()) {}
 
 #if KDDOCUMENT_BUILD == KDDOCUMENT_BUILD_GLCANVAS
-CKdDocument::CKdDocument(CKgDatabase* database) : CKdDraw(database)
-{
-    m_objParamDocument.InitParamOnKDRF();
-}
+CKdDocument::CKdDocument(CKgDatabase* database) : CKdDraw(database), m_objParamDocument(BuiltInParams()) {}
 
 bool CKdDocument::DocumentConditionHasInit() const
 {
