@@ -45,7 +45,7 @@ wchar_t Fold(wchar_t c)
     return c;
 }
 
-bool SameName(const std::wstring& a, const std::wstring& b)
+bool SameName(std::wstring_view a, std::wstring_view b)
 {
     if (a.size() != b.size())
         return false;
@@ -55,31 +55,27 @@ bool SameName(const std::wstring& a, const std::wstring& b)
     return true;
 }
 
-// Splits "A\B\C" into its names; empty names (doubled, leading or trailing
-// backslashes) are dropped.
-std::vector<std::wstring> SplitPath(const CString& path)
+// Splits "A\B\C" into its names, views into `path`; empty names (doubled,
+// leading or trailing backslashes) are dropped.
+std::vector<std::wstring_view> SplitPath(std::wstring_view path)
 {
-    std::vector<std::wstring> parts;
-    std::wstring current;
-    for (wchar_t c : path.str())
+    std::vector<std::wstring_view> parts;
+    size_t start = 0;
+    while (start <= path.size())
     {
-        if (c == L'\\')
-        {
-            if (!current.empty())
-                parts.push_back(std::move(current));
-            current.clear();
-        }
-        else
-            current.push_back(c);
+        size_t end = path.find(L'\\', start);
+        if (end == std::wstring_view::npos)
+            end = path.size();
+        if (end > start)
+            parts.push_back(path.substr(start, end - start));
+        start = end + 1;
     }
-    if (!current.empty())
-        parts.push_back(std::move(current));
     return parts;
 }
 
 // K is Key, or const Key for a tree shared by readers.
 template <class K>
-K* FindChild(K& key, const std::wstring& name)
+K* FindChild(K& key, std::wstring_view name)
 {
     for (auto& k : key.subkeys)
         if (SameName(k->name, name))
@@ -88,7 +84,7 @@ K* FindChild(K& key, const std::wstring& name)
 }
 
 template <class K>
-K* FindKey(K& root, const std::vector<std::wstring>& parts)
+K* FindKey(K& root, const std::vector<std::wstring_view>& parts)
 {
     K* key = &root;
     for (const auto& p : parts)
@@ -97,7 +93,7 @@ K* FindKey(K& root, const std::vector<std::wstring>& parts)
     return key;
 }
 
-Key& MakeKey(Key& root, const std::vector<std::wstring>& parts)
+Key& MakeKey(Key& root, const std::vector<std::wstring_view>& parts)
 {
     Key* key = &root;
     for (const auto& p : parts)
@@ -115,7 +111,7 @@ Key& MakeKey(Key& root, const std::vector<std::wstring>& parts)
 }
 
 template <class K>
-auto* FindValue(K& key, const std::wstring& name)
+auto* FindValue(K& key, std::wstring_view name)
 {
     for (auto& v : key.values)
         if (SameName(v.name, name))
@@ -220,7 +216,7 @@ bool Parse(const std::string& text, Key& root)
             std::wstring path;
             if (!Unescape(rest, path))
                 return false;
-            const auto parts = SplitPath(CString(path));
+            const auto parts = SplitPath(path);
             if (parts.empty())
                 return false;
             current = &MakeKey(root, parts);
@@ -518,12 +514,12 @@ bool CRegistry::KeyExists(HKEY root, const CString& path)
     if (!KnownRoot(root))
         return false;
     const auto keys = ReadHive(root);
-    return keys && FindKey(*keys, SplitPath(path)) != nullptr;
+    return keys && FindKey(*keys, SplitPath(path.str())) != nullptr;
 }
 
 CRegistry::Status CRegistry::CreateKey(HKEY root, const CString& path)
 {
-    const auto parts = SplitPath(path);
+    const auto parts = SplitPath(path.str());
     if (!KnownRoot(root) || parts.empty())
         return BadArgument;
     Hive hive(HivePath(root), true);
@@ -537,7 +533,7 @@ CRegistry::Status CRegistry::CreateKey(HKEY root, const CString& path)
 
 CRegistry::Status CRegistry::DeleteKey(HKEY root, const CString& path)
 {
-    auto parts = SplitPath(path);
+    auto parts = SplitPath(path.str());
     if (!KnownRoot(root) || parts.empty())
         return BadArgument;
     Hive hive(HivePath(root), true);
@@ -548,7 +544,7 @@ CRegistry::Status CRegistry::DeleteKey(HKEY root, const CString& path)
         return KeyNotFound;
     if (!key->subkeys.empty())
         return HasSubkeys;
-    const std::wstring last = parts.back();
+    const std::wstring last(parts.back());
     parts.pop_back();
     Key* parent = FindKey(hive.Root(), parts);
     std::erase_if(parent->subkeys, [&](const std::unique_ptr<Key>& k) { return SameName(k->name, last); });
@@ -562,7 +558,7 @@ CRegistry::Status CRegistry::DeleteValue(HKEY root, const CString& path, const C
     Hive hive(HivePath(root), true);
     if (!hive.Valid())
         return IoError;
-    Key* key = FindKey(hive.Root(), SplitPath(path));
+    Key* key = FindKey(hive.Root(), SplitPath(path.str()));
     if (!key)
         return KeyNotFound;
     const auto removed = std::erase_if(key->values, [&](const Value& v) { return SameName(v.name, name.str()); });
@@ -578,7 +574,7 @@ CRegistry::Status CRegistry::QueryValue(HKEY root, const CString& path, const CS
     const auto keys = ReadHive(root);
     if (!keys)
         return KeyNotFound;
-    const Key* key = FindKey(*keys, SplitPath(path));
+    const Key* key = FindKey(*keys, SplitPath(path.str()));
     if (!key)
         return KeyNotFound;
     const Value* v = FindValue(*key, name.str());
@@ -596,7 +592,7 @@ CRegistry::Status CRegistry::SetValue(HKEY root, const CString& path, const CStr
     Hive hive(HivePath(root), true);
     if (!hive.Valid())
         return IoError;
-    const auto parts = SplitPath(path);
+    const auto parts = SplitPath(path.str());
     Key* key = FindKey(hive.Root(), parts);
     if (!key)
     {
@@ -622,7 +618,7 @@ CRegistry::Status CRegistry::EnumSubkeys(HKEY root, const CString& path, std::ve
     if (!KnownRoot(root))
         return BadArgument;
     const auto keys = ReadHive(root);
-    const Key* key = keys ? FindKey(*keys, SplitPath(path)) : nullptr;
+    const Key* key = keys ? FindKey(*keys, SplitPath(path.str())) : nullptr;
     if (!key)
         return KeyNotFound;
     for (const auto& k : key->subkeys)
@@ -636,7 +632,7 @@ CRegistry::Status CRegistry::EnumValues(HKEY root, const CString& path, std::vec
     if (!KnownRoot(root))
         return BadArgument;
     const auto keys = ReadHive(root);
-    const Key* key = keys ? FindKey(*keys, SplitPath(path)) : nullptr;
+    const Key* key = keys ? FindKey(*keys, SplitPath(path.str())) : nullptr;
     if (!key)
         return KeyNotFound;
     for (const auto& v : key->values)
