@@ -91,11 +91,13 @@ int CKdTable::LoadLineType(Database* db, const CString& name, const CString& fil
 {
     if (!db)
         return 0;
-    if (!db->linetypes().has(name)) {
+    ObjectId id = db->linetypes().getAt(name);
+    if (id.isNull()) {
         if (db->loadLinetypeFile(name, DrawingFilePath(file)) != cadhost::DbStatus::Ok)
             return 0;
+        id = db->linetypes().getAt(name);
     }
-    store(out, db->linetypes().getAt(name));
+    store(out, id);
     return 1;
 }
 
@@ -108,7 +110,8 @@ int CKdTable::CreateNewLayer(Database* db, const CString& name, int colorIndex, 
 {
     if (!db)
         return 0;
-    if (!db->layers().has(name)) {
+    ObjectId id = db->layers().getAt(name);
+    if (id.isNull()) {
         auto layer = std::make_unique<cadhost::LayerRecord>();
         layer->setName(name);
         layer->setColorIndex(colorIndex);
@@ -116,9 +119,9 @@ int CKdTable::CreateNewLayer(Database* db, const CString& name, int colorIndex, 
             layer->setLinetypeId(lineType);
         else
             layer->setLinetypeId(db->continuousLinetype());
-        db->addRecord(std::move(layer));
+        id = db->addRecord(std::move(layer));
     }
-    return storeFound(out, db->layers().getAt(name));
+    return storeFound(out, id);
 }
 
 int CKdTable::SetLayerColorIndex(ObjectId layer, int colorIndex)
@@ -165,7 +168,8 @@ int CKdTable::CreateNewTextStyle(Database* db, const CString& name, int trueType
 {
     if (!db)
         return 0;
-    if (!db->textStyles().has(name)) {
+    ObjectId id = db->textStyles().getAt(name);
+    if (id.isNull()) {
         auto style = std::make_unique<cadhost::TextStyleRecord>();
         style->setName(name);
         style->setXScale(widthFactor);
@@ -177,9 +181,9 @@ int CKdTable::CreateNewTextStyle(Database* db, const CString& name, int trueType
             style->setFileName(L"fsdb_e.shx");
             style->setBigFontFileName(L"fsdb.shx");
         }
-        db->addRecord(std::move(style));
+        id = db->addRecord(std::move(style));
     }
-    return storeFound(out, db->textStyles().getAt(name));
+    return storeFound(out, id);
 }
 
 int CKdTable::SetTextStyleFont(ObjectId style, const CString& face)
@@ -325,7 +329,8 @@ int CKdTable::CreateNewDimStyle(Database* db, const CString& name, double linear
 {
     if (!db)
         return 0;
-    if (!db->dimStyles().has(name)) {
+    ObjectId id = db->dimStyles().getAt(name);
+    if (id.isNull()) {
         const CString templateName = config ? config->m_strTemplate : CString();
         const auto* templ =
             templateName.IsEmpty() ? nullptr : db->open<cadhost::DimStyleRecord>(db->dimStyles().getAt(templateName));
@@ -345,9 +350,9 @@ int CKdTable::CreateNewDimStyle(Database* db, const CString& name, double linear
         const CString arrow = GetArrowName(arrowType, &arrowName);
         vars.arrowBlock = arrow;
         vars.leaderArrowBlock = arrow;
-        db->addRecord(std::move(record));
+        id = db->addRecord(std::move(record));
     }
-    return storeFound(out, db->dimStyles().getAt(name));
+    return storeFound(out, id);
 }
 
 // --- blocks ---
