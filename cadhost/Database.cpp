@@ -326,18 +326,29 @@ ObjectId Database::appendEntity(ObjectId blockId, std::unique_ptr<Entity> entity
         entity->setLinetypeId(m_celtype);
     if (entity->colorIndex() < 0)
         entity->setColorIndex(m_cecolor);
-    if (auto* text = dynamic_cast<TextEntity*>(entity.get()); text && text->textStyleId().isNull())
-        text->setTextStyleId(m_textstyle);
-    if (auto* mtext = dynamic_cast<MTextEntity*>(entity.get())) {
+    // The kind told by the type tag, as the writer does: a dynamic_cast that
+    // fails compares type names across the libraries, for every entity.
+    const ObjectType type = entity->type();
+    if (type == ObjectType::Text || type == ObjectType::AttributeDefinition || type == ObjectType::Attribute) {
+        auto* text = static_cast<TextEntity*>(entity.get());
+        if (text->textStyleId().isNull())
+            text->setTextStyleId(m_textstyle);
+    }
+    if (type == ObjectType::MText) {
+        auto* mtext = static_cast<MTextEntity*>(entity.get());
         if (mtext->textStyleId().isNull())
             mtext->setTextStyleId(m_textstyle);
         if (const auto* style = open<TextStyleRecord>(mtext->textStyleId(), true))
             mtext->setMeasureFactor(style->xScale() > 0.0 ? style->xScale() : 1.0);
     }
-    if (auto* dim = dynamic_cast<Dimension*>(entity.get()); dim && dim->dimensionStyleId().isNull())
-        dim->setDimensionStyleId(m_dimstyle);
+    if (type == ObjectType::Dimension) {
+        auto* dim = static_cast<Dimension*>(entity.get());
+        if (dim->dimensionStyleId().isNull())
+            dim->setDimensionStyleId(m_dimstyle);
+    }
     ObjectId referenced;
-    if (auto* ref = dynamic_cast<BlockReference*>(entity.get())) {
+    if (type == ObjectType::BlockReference || type == ObjectType::MInsertBlock) {
+        auto* ref = static_cast<BlockReference*>(entity.get());
         if (!open<BlockRecord>(ref->blockId())) {
             assign(status, DbStatus::NotFound);
             return {};

@@ -1,6 +1,8 @@
 #include "Database.h"
 #include "BlockReference.h"
 #include "CurveEntities.h"
+#include "DimStyle.h"
+#include "Dimension.h"
 #include "Group.h"
 #include "Layout.h"
 #include "SampleDrawing.h"
@@ -118,6 +120,105 @@ TEST(Database, AppendingGivesCurrentSettingsAndHandlesInOrder)
     EXPECT_EQ(db.open<LineEntity>(a), nullptr);
     EXPECT_EQ(db.entityIds(db.modelSpaceId()).size(), 1u);
 }
+
+// Each kind of entity appended without a style of its own gets the current
+// one it holds: texts and attributes the text style, dimensions the
+// dimension style, other kinds none.
+enum class GivenStyle
+{
+    None,
+    Text,
+    Dimension
+};
+
+struct AppendedKind
+{
+    const char* name;
+    std::unique_ptr<Entity> (*make)();
+    GivenStyle given;
+};
+
+void PrintTo(const AppendedKind& kind, std::ostream* os) { *os << kind.name; }
+
+const AppendedKind kAppendedKinds[] = {
+    {"Line", [] { return std::unique_ptr<Entity>(std::make_unique<LineEntity>(Point3{}, Point3{1, 0, 0})); },
+     GivenStyle::None},
+    {"Polyline", [] { return std::unique_ptr<Entity>(std::make_unique<PolylineEntity>()); }, GivenStyle::None},
+    {"Text", [] { return std::unique_ptr<Entity>(std::make_unique<TextEntity>()); }, GivenStyle::Text},
+    {"AttributeDefinition", [] { return std::unique_ptr<Entity>(std::make_unique<AttributeDefinition>()); },
+     GivenStyle::Text},
+    {"Attribute", [] { return std::unique_ptr<Entity>(std::make_unique<AttributeEntity>()); }, GivenStyle::Text},
+    {"MText", [] { return std::unique_ptr<Entity>(std::make_unique<MTextEntity>()); }, GivenStyle::Text},
+    {"Dimension", [] { return std::unique_ptr<Entity>(std::make_unique<Dimension>(DimensionKind::Aligned)); },
+     GivenStyle::Dimension},
+};
+
+class AppendedEntityKind : public ::testing::TestWithParam<AppendedKind>
+{
+};
+
+TEST_P(AppendedEntityKind, GetsTheCurrentStyleItHolds)
+{
+    Database db;
+    auto textStyle = std::make_unique<TextStyleRecord>();
+    textStyle->setName(L"KW-标注");
+    const ObjectId text = db.addRecord(std::move(textStyle));
+    auto dimensionStyle = std::make_unique<DimStyleRecord>();
+    dimensionStyle->setName(L"KW-CM-100.0");
+    const ObjectId dimension = db.addRecord(std::move(dimensionStyle));
+    ASSERT_TRUE(db.setTextstyle(text));
+    ASSERT_TRUE(db.setDimstyle(dimension));
+
+    DbStatus status = DbStatus::NotFound;
+    const ObjectId id = db.appendEntity(db.modelSpaceId(), GetParam().make(), &status);
+    ASSERT_EQ(status, DbStatus::Ok);
+    ObjectId given;
+    if (const auto* t = db.open<TextEntity>(id))
+        given = t->textStyleId();
+    if (const auto* m = db.open<MTextEntity>(id))
+        given = m->textStyleId();
+    if (const auto* d = db.open<Dimension>(id))
+        given = d->dimensionStyleId();
+    const GivenStyle expected = GetParam().given;
+    EXPECT_EQ(given, expected == GivenStyle::Text ? text : expected == GivenStyle::Dimension ? dimension : ObjectId());
+}
+
+INSTANTIATE_TEST_SUITE_P(Kinds, AppendedEntityKind, ::testing::ValuesIn(kAppendedKinds),
+                         [](const ::testing::TestParamInfo<AppendedKind>& info) { return std::string(info.param.name); });
+
+// Both kinds of block reference: one to a missing block is refused, one
+// that inserts its own block is a cycle, one elsewhere is counted among the
+// block's references.
+class AppendedReference : public ::testing::TestWithParam<bool>
+{
+protected:
+    static std::unique_ptr<Entity> Make(bool array, ObjectId block)
+    {
+        if (array)
+            return std::make_unique<MInsertBlock>(block);
+        return std::make_unique<BlockReference>(block);
+    }
+};
+
+TEST_P(AppendedReference, IsCheckedAgainstItsBlock)
+{
+    Database db;
+    const ObjectId block = db.addBlock(L"A");
+    ASSERT_FALSE(block.isNull());
+    DbStatus status = DbStatus::Ok;
+    EXPECT_TRUE(db.appendEntity(db.modelSpaceId(), Make(GetParam(), ObjectId(9999)), &status).isNull());
+    EXPECT_EQ(status, DbStatus::NotFound);
+    EXPECT_TRUE(db.appendEntity(block, Make(GetParam(), block), &status).isNull());
+    EXPECT_EQ(status, DbStatus::ReferenceCycle);
+    const ObjectId id = db.appendEntity(db.modelSpaceId(), Make(GetParam(), block), &status);
+    EXPECT_EQ(status, DbStatus::Ok);
+    EXPECT_EQ(db.open<BlockRecord>(block)->referenceIds(), std::vector<ObjectId>{id});
+}
+
+INSTANTIATE_TEST_SUITE_P(Kinds, AppendedReference, ::testing::Bool(),
+                         [](const ::testing::TestParamInfo<bool>& info) {
+                             return std::string(info.param ? "MInsertBlock" : "BlockReference");
+                         });
 
 // What was drawn after a handle: the block's later live entities in drawing
 // order, whatever other blocks got in between.
