@@ -8,12 +8,15 @@
 
 #include "CArchive.h"
 #include "CFile.h"
+#include "CKxProjectFile.h"
 #include "CKxSystem.h"
 
 #include "NamedMutex.h"
 
 #include <chrono>
 #include <fstream>
+#include <iterator>
+#include <string>
 #include <thread>
 #include <unistd.h>
 
@@ -63,6 +66,28 @@ TEST_F(CKxSheetTest, ReadsTheCurrentProjectAndNamesItOnTheCommandLine)
     EXPECT_EQ(printed(), L"当前项目：" + CString::FromUtf8(path.string()) +
                              L"\n配置名称：桥梁（有同名配置时，本配置无效）\n正在绘图......\n");
     EXPECT_TRUE(m_messages.Messages().empty());
+}
+
+// A driver starts from the defaults, whatever an earlier driver read and
+// changed: the preview draws them when no project can be read.
+TEST_F(CKxSheetTest, ADriverStartsFromTheDefaultsWhateverAnEarlierOneRead)
+{
+    const auto stored = [this](CKxProject project, const char* name) {
+        const std::filesystem::path path = m_folder / name;
+        EXPECT_EQ(CKxProjectFile::WriteFile(CString::FromUtf8(path.string()), &project), CKxProjectFile::FileOk);
+        std::ifstream in(path, std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), {});
+    };
+    SetCurrentProject(WriteProject("bridge.bxp", [](CKxProject& p) {
+        p.m_General.m_DrawScale.m_dGeneralSection = 80;
+        p.m_Contour.m_ZeroBlock.m_iZeroBlockType = 1;
+    }));
+    ASSERT_EQ(m_sheet.ReadProject(), 1);
+    m_sheet.m_pDrawScale->m_dGeneralSection = 40;
+
+    const CKxSheet next;
+    EXPECT_EQ(next.m_pDrawScale, &next.m_objProject.m_General.m_DrawScale);
+    EXPECT_EQ(stored(next.m_objProject, "next.bxp"), stored(CKxProject(), "defaults.bxp"));
 }
 
 TEST_F(CKxSheetTest, AMissingFileIsReportedInsteadOfDrawing)
