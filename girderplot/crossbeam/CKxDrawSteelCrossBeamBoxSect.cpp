@@ -404,11 +404,14 @@ void CKxDrawSteelCrossBeam::DimBoxSect()
         // Each row's code in the band, its common line 4 off the row and its
         // circle 4 further; where the band is too low for the two circles
         // apart, the lower row's circle stands beside the section instead.
+        // A row the section does not hold (the band reaching over the deck)
+        // has no code.
         const double R = m_pParamDocument->m_Steel.m_dCircleSize;
-        DrawMirrorSteelCode(above, -4.0, -4.0, Code(SlotChannelWidth));
-        if (ManholeBandHigh() - ManholeBandLow() - 16.0 >= 2.0 * R + 1.0) {
+        if (BoxSectHasUpper())
+            DrawMirrorSteelCode(above, -4.0, -4.0, Code(SlotChannelWidth));
+        if (BoxSectHasLower() && ManholeBandHigh() - ManholeBandLow() - 16.0 >= 2.0 * R + 1.0) {
             DrawMirrorSteelCode(below, 4.0, 4.0, Code(SlotChannelWidth));
-        } else {
+        } else if (BoxSectHasLower()) {
             const double angle = kPi / 3.0;
             const double lastFoot = below[below.GetSize() - 1].x + 4.0 / std::tan(angle);
             DrawParallelSteelCode(below, 4.0, angle, B[6].x + 5.0 - lastFoot, Code(SlotChannelWidth));

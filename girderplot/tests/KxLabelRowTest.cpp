@@ -11,7 +11,8 @@
 #include <ostream>
 #include <vector>
 
-namespace {
+namespace
+{
 
 struct RowCase
 {
@@ -23,7 +24,10 @@ struct RowCase
     std::optional<std::vector<double>> expected;
 };
 
-void PrintTo(const RowCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const RowCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
 
 class LabelRow : public ::testing::TestWithParam<RowCase>
 {
@@ -48,7 +52,11 @@ INSTANTIATE_TEST_SUITE_P(
         RowCase{"ApartStayOverTheirPoints", {10.0, 30.0}, {6.0, 6.0}, 0.0, 50.0, std::vector<double>{10.0, 30.0}},
         RowCase{"CloseOnesPushTheLaterOnOn", {10.0, 12.0}, {6.0, 6.0}, 0.0, 50.0, std::vector<double>{10.0, 17.0}},
         RowCase{"AtTheStartMoveIn", {1.0, 2.0}, {6.0, 4.0}, 0.0, 50.0, std::vector<double>{3.0, 9.0}},
-        RowCase{"AtTheEndMoveBackAndPushTheOthersBack", {40.0, 48.0, 49.0}, {6.0, 6.0, 6.0}, 0.0, 50.0,
+        RowCase{"AtTheEndMoveBackAndPushTheOthersBack",
+                {40.0, 48.0, 49.0},
+                {6.0, 6.0, 6.0},
+                0.0,
+                50.0,
                 std::vector<double>{33.0, 40.0, 47.0}},
         RowCase{"ExactlyFilling", {0.0, 0.0, 0.0}, {4.0, 4.0, 4.0}, 0.0, 14.0, std::vector<double>{2.0, 7.0, 12.0}},
         RowCase{"TooManyForTheRow", {5.0, 6.0, 7.0}, {4.0, 4.0, 4.0}, 0.0, 13.9, std::nullopt},
