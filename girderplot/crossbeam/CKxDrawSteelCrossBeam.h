@@ -272,6 +272,9 @@ public:
     std::vector<double> m_SectLegs;
     // Its stirrup pieces' legs (left, right).
     std::vector<std::pair<double, double>> m_SectSpans;
+    // Where a piece's leader keeps off its top: round the top layers' bars,
+    // whose code's leader ends there.
+    std::pair<double, double> m_SectKeepOff;
     // Where a label of the section with no free place among its bars is
     // written instead: in a row above the section, or in II-II's manhole.
     enum class LabelRow
@@ -421,7 +424,8 @@ private:
     std::vector<KxTextRect> LegLabelCandidates(const KxTextRect& place, double l, double rr, double lo,
                                                double hi) const;
     // The middle of the longest stretch of the piece l..rr no other piece
-    // of the section covers: where a leader names it alone.
+    // of the section covers, off m_SectKeepOff: where a leader names it
+    // alone.
     double PieceAnchorX(double l, double rr) const;
     // Writes the labels waiting for `row` side by side, horizontal, between
     // `bottom` and `top` and within lo..hi but off skipLo..skipHi, each over
@@ -430,6 +434,9 @@ private:
     bool SeatRowLabels(LabelRow row, double lo, double hi, double bottom, double top, double skipLo, double skipHi);
     // The label of a row that found no room, seated among the labels alone.
     void SeatWithoutRow(const RowLabel& label);
+    // Keeps the leaders off the top layers' bars of the section `shift`
+    // from I-I.
+    void KeepLeadersOffTopLayers(double shift);
     // Seats the labels waiting for the rows of the section drawn last (its
     // outline, `shift` from I-I, `over` the dimensions next over it); a
     // label that finds no room in its row takes its place among the bars'

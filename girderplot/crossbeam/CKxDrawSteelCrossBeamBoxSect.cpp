@@ -185,6 +185,7 @@ void CKxDrawSteelCrossBeam::DrawStirrupBoxSect()
     const auto lower = [&](int i) { return BoxSectHasLower() && m_SteelMark.Exists(slots[i] + 2); };
     m_SectLegs.clear();
     m_SectSpans.clear();
+    KeepLeadersOffTopLayers(D);
     m_SectRowLabels.clear();
     for (int i = 0; i < left.GetSize(); ++i) {
         for (double x : {left[i] + D, right[i] + D}) {

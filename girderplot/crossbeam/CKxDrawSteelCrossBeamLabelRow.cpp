@@ -55,6 +55,9 @@ double CKxDrawSteelCrossBeam::PieceAnchorX(double l, double rr) const
         if (!self && b > l && a < rr)
             covered.emplace_back(std::max(a, l), std::min(b, rr));
     }
+    const auto& [offLo, offHi] = m_SectKeepOff;
+    if (offHi > l && offLo < rr)
+        covered.emplace_back(std::max(offLo, l), std::min(offHi, rr));
     std::sort(covered.begin(), covered.end());
     double bestFrom = l;
     double bestTo = l;
@@ -71,6 +74,17 @@ double CKxDrawSteelCrossBeam::PieceAnchorX(double l, double rr) const
         bestTo = rr;
     }
     return bestTo > bestFrom ? (bestFrom + bestTo) / 2.0 : (l + rr) / 2.0;
+}
+
+void CKxDrawSteelCrossBeam::KeepLeadersOffTopLayers(double shift)
+{
+    const CKmPointArray& top = m_arrSkeletonPoint;
+    m_SectKeepOff = {0.0, 0.0};
+    if (top.GetSize() == 0)
+        return;
+    const int nR = std::clamp(m_projSteel.m_SteelCross.m_Skeleton.m_iRabbetPieceCount, 0, top.GetSize() - 1);
+    const double half = m_pParamDocument->m_Steel.m_dCircleSize / 2.0;
+    m_SectKeepOff = {top[nR].x + shift - half, top[nR].x + shift + half};
 }
 
 void CKxDrawSteelCrossBeam::SeatWithoutRow(const RowLabel& label)

@@ -296,6 +296,7 @@ void CKxDrawSteelCrossBeam::DrawStirrupWeb()
                    0.0);
     m_SectLegs.clear();
     m_SectSpans.clear();
+    KeepLeadersOffTopLayers(0.0);
     m_SectRowLabels.clear();
     for (int i = 0; i < left.GetSize(); ++i) {
         m_SectRoom.AddLine(At(left[i], yTop), At(left[i], yBot));

@@ -57,6 +57,15 @@ TEST_P(SectionLabelTest, LabelsKeepOffTheBars)
     EXPECT_TRUE(crossings.empty()) << list;
 }
 
+TEST_P(SectionLabelTest, LeadersCrossNoLabel)
+{
+    const std::vector<std::string> crossings = BarLabelsCrossedByLeaders(db(), kPage2Left, -1e9, kPage2Right, 1e9);
+    std::string list;
+    for (const std::string& crossing : crossings)
+        list += crossing + "\n";
+    EXPECT_TRUE(crossings.empty()) << list;
+}
+
 TEST_P(SectionLabelTest, EveryLabelFindsAPlace)
 {
     const std::vector<CString> names = KxLabelRoom::Reported();
