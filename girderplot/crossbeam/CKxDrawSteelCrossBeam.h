@@ -270,6 +270,40 @@ public:
     KxLabelRoom m_SectLabels;
     // The x of its stirrup legs, in order: the lanes between them.
     std::vector<double> m_SectLegs;
+    // Its stirrup pieces' legs (left, right).
+    std::vector<std::pair<double, double>> m_SectSpans;
+    // Where a piece's leader keeps off its top: round the top layers' bars,
+    // whose code's leader ends there.
+    std::pair<double, double> m_SectKeepOff;
+    // Where a label of the section with no free place among its bars is
+    // written instead: in a row above the section, or in II-II's manhole.
+    enum class LabelRow
+    {
+        Top,
+        Manhole
+    };
+    // A piece (or the ties) such a label names: the point its leader runs
+    // to, where its own label was wanted and the places it had there.
+    struct RowPiece
+    {
+        CKmPoint3d anchor;
+        CKmPoint3d at;
+        CKmPoint3d toward;
+        std::vector<KxTextRect> candidates;
+    };
+    // A label waiting for its row until the section is drawn whole: one
+    // text for every piece of its mark, drawn for the first.
+    struct RowLabel
+    {
+        CKdObjectId id;
+        CString name;
+        LabelRow row = LabelRow::Top;
+        KxTextRect box; // where it was drawn
+        std::vector<RowPiece> pieces;
+    };
+    std::vector<RowLabel> m_SectRowLabels;
+    // The dimensions next over the section: I-I's chain, II-II's overall.
+    CKdObjectIdArray m_idsSectOver;
     // Title points of the two details and of the mesh (for the layout).
     CKmPoint3d m_ptSkeletonB;
     CKmPoint3d m_ptSkeletonA;
@@ -380,17 +414,42 @@ private:
     // from `ties` to `tieEnd` with their erection bars; `shift` from I-I.
     void AddSectionBars(const CKmPointArray& skeleton, const CKmPointArray& side, double low, double high,
                         const CKmPointArray& ties, double tieEnd, double shift);
-    // Seats a stirrup piece's label beside its left leg `l`, else its right
-    // one `rr`, along the piece (lo..hi), the nearer to where it was drawn
-    // the sooner, else in another lane between the legs inside the piece,
-    // clear of the section's bars and labels.
-    void SeatLegLabel(const CKdObjectId& id, const CString& name, double l, double rr, double lo, double hi);
+    // Labels a stirrup piece (legs `l` and `rr`, lo..hi) along its left leg
+    // from `at`: beside that leg, else its right one, the nearer to `at` the
+    // sooner, else in another lane between the legs inside the piece, clear
+    // of the section's bars and labels; where none is clear, on a leader
+    // from `row` to the piece's top (one label for the pieces of a mark).
+    void LabelLeg(const CString& name, const CKmPoint3d& at, double l, double rr, double lo, double hi, LabelRow row);
+    // The places of a piece's label drawn at `place`, in that order.
+    std::vector<KxTextRect> LegLabelCandidates(const KxTextRect& place, double l, double rr, double lo,
+                                               double hi) const;
+    // The middle of the longest stretch of the piece l..rr no other piece
+    // of the section covers, off m_SectKeepOff: where a leader names it
+    // alone.
+    double PieceAnchorX(double l, double rr) const;
+    // Writes the labels waiting for `row` side by side, horizontal, between
+    // `bottom` and `top` and within lo..hi but off skipLo..skipHi, each over
+    // its pieces where the others leave it room, with a leader down to each
+    // piece; false, with nothing moved, where they do not fit.
+    bool SeatRowLabels(LabelRow row, double lo, double hi, double bottom, double top, double skipLo, double skipHi);
+    // The label of a row that found no room, seated among the labels alone.
+    void SeatWithoutRow(const RowLabel& label);
+    // Keeps the leaders off the top layers' bars of the section `shift`
+    // from I-I.
+    void KeepLeadersOffTopLayers(double shift);
+    // Seats the labels waiting for the rows of the section drawn last (its
+    // outline, `shift` from I-I, `over` the dimensions next over it); a
+    // label that finds no room in its row takes its place among the bars'
+    // labels as before and is reported.
+    void SeatSectRows(const CKmPointArray& outline, double shift, const CKdObjectIdArray& over);
     // Seats a label of the section at the first of `candidates` clear of its
     // bars and labels, else the first clear of its labels.
     void SeatSectLabel(const CKdObjectId& id, const CString& name, const std::vector<KxTextRect>& candidates);
     // Seats the ties' label along the ties (`ties` their left ends, `end`
-    // their right), the top tie first, at its place's fraction first.
-    void SeatTieLabel(const CKdObjectId& id, const CString& name, const CKmPointArray& ties, double end, double fraction);
+    // their right), the top tie first, at its place's fraction first; where
+    // none is clear, on a leader from `row` to the top tie.
+    void SeatTieLabel(const CKdObjectId& id, const CString& name, const CKmPointArray& ties, double end,
+                      double fraction, LabelRow row);
     // x of the three erection bars on a tie: mid rabbet group, junction,
     // mid outer group.
     void ErectionXs(double shift, double xs[3]) const;

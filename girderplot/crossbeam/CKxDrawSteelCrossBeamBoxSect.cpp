@@ -41,6 +41,7 @@ bool CKxDrawSteelCrossBeam::DrawBoxCenterSect(const CKmPoint3d& origin)
     DrawTensionBoxSect();
     DrawAuxiliaryBoxSect();
     DimBoxSect();
+    SeatSectRows(m_arrBoxSectOutline, m_dBoxSectShift, m_idsSectOver);
     DrawSkeletonStrips(m_dBoxSectShift, m_arrBoxSectOutline[0].y, m_arrBoxSectOutline[11].y);
     return true;
 }
@@ -183,6 +184,9 @@ void CKxDrawSteelCrossBeam::DrawStirrupBoxSect()
     const auto upper = [&](int i) { return BoxSectHasUpper() && m_SteelMark.Exists(slots[i] + 1); };
     const auto lower = [&](int i) { return BoxSectHasLower() && m_SteelMark.Exists(slots[i] + 2); };
     m_SectLegs.clear();
+    m_SectSpans.clear();
+    KeepLeadersOffTopLayers(D);
+    m_SectRowLabels.clear();
     for (int i = 0; i < left.GetSize(); ++i) {
         for (double x : {left[i] + D, right[i] + D}) {
             if (upper(i))
@@ -191,13 +195,14 @@ void CKxDrawSteelCrossBeam::DrawStirrupBoxSect()
                 m_SectRoom.AddLine(At(x, yLowTop), At(x, yBot));
             m_SectLegs.push_back(x);
         }
+        m_SectSpans.emplace_back(left[i] + D, right[i] + D);
     }
     std::sort(m_SectLegs.begin(), m_SectLegs.end());
-    // A piece's label beside its left leg at `at` of the piece (lo..hi).
-    const auto label = [&](double l, double rr, double lo, double hi, double at, int slot) {
-        CKdObjectId id;
-        DrawAlignSteelCode(At(l, lo + at * (hi - lo)), At(l, hi), L"N" + Code(slot), 0, &id);
-        SeatLegLabel(id, L"N" + Code(slot), l, rr, lo, hi);
+    // A piece's label beside its left leg at `at` of the piece (lo..hi);
+    // with no room there, the upper pieces' above the section, the lower
+    // ones' in the manhole.
+    const auto label = [&](double l, double rr, double lo, double hi, double at, int slot, LabelRow row) {
+        LabelLeg(L"N" + Code(slot), At(l, lo + at * (hi - lo)), l, rr, lo, hi, row);
     };
     for (int i = 0; i < left.GetSize(); ++i) {
         const double l = left[i] + D;
@@ -211,9 +216,9 @@ void CKxDrawSteelCrossBeam::DrawStirrupBoxSect()
     // The group's upper and lower pieces.
     for (int i = 0; i < left.GetSize(); ++i) {
         if (upper(i))
-            label(left[i] + D, right[i] + D, yUpBot, yTop, 0.7, slots[i] + 1);
+            label(left[i] + D, right[i] + D, yUpBot, yTop, 0.7, slots[i] + 1, LabelRow::Top);
         if (lower(i))
-            label(left[i] + D, right[i] + D, yBot, yLowTop, 0.7, slots[i] + 2);
+            label(left[i] + D, right[i] + D, yBot, yLowTop, 0.7, slots[i] + 2, LabelRow::Manhole);
     }
     SetCurLayer(CKdEnum::LayerOutline);
     for (int i = 0; i < left.GetSize(); ++i) {
@@ -321,8 +326,11 @@ void CKxDrawSteelCrossBeam::DimBoxSect()
     const double r = DotRadius();
     SetCurLayer(CKdEnum::LayerDim);
     const double yd = B[0].y + 8.0;
+    CKdObjectId overall;
     CreateEntAlignDimension(At(B[0].x, yd), At(B[6].x, yd), CKdEnum::DimHorizontal, 0.0, 9.0,
-                            Centimetres(B[6].x - B[0].x), static_cast<CKdObjectId*>(nullptr));
+                            Centimetres(B[6].x - B[0].x), &overall);
+    m_idsSectOver.RemoveAll();
+    m_idsSectOver.Add(overall);
     // The bars' chain is I-I's, not repeated here.
     CreateEntAlignDimension(At(B[11].x - 8.0, B[11].y), At(B[2].x - 8.0, B[2].y), CKdEnum::DimVertical, -2.0, -9.0,
                             OverallText(B[2].y - B[11].y), static_cast<CKdObjectId*>(nullptr));
@@ -382,7 +390,8 @@ void CKxDrawSteelCrossBeam::DimBoxSect()
         const CKmPoint3d a = At(t.x + 0.75 * (B[6].x - t.x), t.y);
         CKdObjectId id;
         DrawAlignSteelCode(a, At(B[6].x, t.y), L"N" + Code(SlotTension), 1, &id);
-        SeatTieLabel(id, L"N" + Code(SlotTension), left, B[6].x, 0.75);
+        SeatTieLabel(id, L"N" + Code(SlotTension), left, B[6].x, 0.75,
+                     Greater(t.y, ManholeBandHigh()) ? LabelRow::Top : LabelRow::Manhole);
     }
     CKmPointArray above;
     CKmPointArray below;
@@ -396,11 +405,14 @@ void CKxDrawSteelCrossBeam::DimBoxSect()
         // Each row's code in the band, its common line 4 off the row and its
         // circle 4 further; where the band is too low for the two circles
         // apart, the lower row's circle stands beside the section instead.
+        // A row the section does not hold (the band reaching over the deck)
+        // has no code.
         const double R = m_pParamDocument->m_Steel.m_dCircleSize;
-        DrawMirrorSteelCode(above, -4.0, -4.0, Code(SlotChannelWidth));
-        if (ManholeBandHigh() - ManholeBandLow() - 16.0 >= 2.0 * R + 1.0) {
+        if (BoxSectHasUpper())
+            DrawMirrorSteelCode(above, -4.0, -4.0, Code(SlotChannelWidth));
+        if (BoxSectHasLower() && ManholeBandHigh() - ManholeBandLow() - 16.0 >= 2.0 * R + 1.0) {
             DrawMirrorSteelCode(below, 4.0, 4.0, Code(SlotChannelWidth));
-        } else {
+        } else if (BoxSectHasLower()) {
             const double angle = kPi / 3.0;
             const double lastFoot = below[below.GetSize() - 1].x + 4.0 / std::tan(angle);
             DrawParallelSteelCode(below, 4.0, angle, B[6].x + 5.0 - lastFoot, Code(SlotChannelWidth));

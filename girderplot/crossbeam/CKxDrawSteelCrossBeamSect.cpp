@@ -92,6 +92,7 @@ bool CKxDrawSteelCrossBeam::DrawWebSect(const CKmPoint3d& origin)
     DrawTensionWeb();
     DrawAuxiliaryWeb();
     DimWeb();
+    SeatSectRows(m_arrWebSectOutline, 0.0, m_idsSectOver);
     DrawSkeletonDimWebSect();
     return true;
 }
@@ -294,10 +295,14 @@ void CKxDrawSteelCrossBeam::DrawStirrupWeb()
                    side, w[7].y, w[6].y, TieStarts(), m_arrSkeletonPoint[m_arrSkeletonPoint.GetSize() - 1].x + r,
                    0.0);
     m_SectLegs.clear();
+    m_SectSpans.clear();
+    KeepLeadersOffTopLayers(0.0);
+    m_SectRowLabels.clear();
     for (int i = 0; i < left.GetSize(); ++i) {
         m_SectRoom.AddLine(At(left[i], yTop), At(left[i], yBot));
         m_SectRoom.AddLine(At(right[i], yTop), At(right[i], yBot));
         m_SectLegs.insert(m_SectLegs.end(), {left[i], right[i]});
+        m_SectSpans.emplace_back(left[i], right[i]);
     }
     std::sort(m_SectLegs.begin(), m_SectLegs.end());
     for (int i = 0; i < left.GetSize(); ++i) {
@@ -306,9 +311,7 @@ void CKxDrawSteelCrossBeam::DrawStirrupWeb()
         (slots[i] < SlotOtherStirrup ? m_dRabbetStirrupWidth : m_dNonRabbetStirrupWidth).Add(right[i] - left[i]);
         // Neighbouring legs' labels at four heights.
         const double ym = yBot + (yTop - yBot) * kLabelHeights[i % 4];
-        CKdObjectId id;
-        DrawAlignSteelCode(At(left[i], ym), At(left[i], yTop), L"N" + Code(slots[i]), 0, &id);
-        SeatLegLabel(id, L"N" + Code(slots[i]), left[i], right[i], yBot, yTop);
+        LabelLeg(L"N" + Code(slots[i]), At(left[i], ym), left[i], right[i], yBot, yTop, LabelRow::Top);
     }
     SetCurLayer(CKdEnum::LayerOutline);
     for (int i = 0; i < left.GetSize(); ++i) {
@@ -402,17 +405,48 @@ void CKxDrawSteelCrossBeam::AddSectionBars(const CKmPointArray& skeleton, const 
     }
 }
 
-void CKxDrawSteelCrossBeam::SeatLegLabel(const CKdObjectId& id, const CString& name, double l, double rr, double lo, double hi)
+void CKxDrawSteelCrossBeam::LabelLeg(const CString& name, const CKmPoint3d& at, double l, double rr, double lo,
+                                     double hi, LabelRow row)
 {
+    const CKmPoint3d toward = At(at.x, hi);
+    RowPiece piece{At(PieceAnchorX(l, rr), hi), at, toward, {}};
+    // A mark waiting for the row already: its text moved here shows this
+    // piece's places, and where none is clear the piece takes a leader
+    // from that label instead of a text of its own.
+    for (RowLabel& waiting : m_SectRowLabels) {
+        if (waiting.name != name || waiting.row != row)
+            continue;
+        KxTextRect place = waiting.box;
+        place.centre = place.centre + (at - waiting.pieces.front().at);
+        piece.candidates = LegLabelCandidates(place, l, rr, lo, hi);
+        if (m_SectRoom.FirstFree(piece.candidates, kLabelGap) < 0) {
+            waiting.pieces.push_back(piece);
+            return;
+        }
+        break;
+    }
+    CKdObjectId id;
+    DrawAlignSteelCode(at, toward, name, 0, &id);
     CKmExtents3d box;
     if (id.IsNull() || !GetEntityGeomExtents(id, box) || box.ExtentsNull())
         return;
     const KxTextRect place = KxUprightRect(box);
+    piece.candidates = LegLabelCandidates(place, l, rr, lo, hi);
+    if (m_SectRoom.FirstFree(piece.candidates, kLabelGap) < 0) {
+        m_SectRowLabels.push_back({id, name, row, place, {piece}});
+        return;
+    }
+    SeatSectLabel(id, name, piece.candidates);
+}
+
+std::vector<KxTextRect> CKxDrawSteelCrossBeam::LegLabelCandidates(const KxTextRect& place, double l, double rr,
+                                                                  double lo, double hi) const
+{
     // Mirrored to the right leg; either half way nearer its leg or at the
     // gap from it, where the neighbouring piece's label stands close.
     const double dx = rr - l - 2.0 * (place.centre.x - l);
     const double off = place.centre.x - place.halfLength - l;
-    const double half = box.Heigh() / 2.0;
+    const double half = place.halfHeight;
     // Steps from where it was drawn, up before down, within the piece.
     const double below = place.centre.y - (lo + half + kLabelGap);
     const double above = hi - half - kLabelGap - place.centre.y;
@@ -440,7 +474,7 @@ void CKxDrawSteelCrossBeam::SeatLegLabel(const CKdObjectId& id, const CString& n
             c.centre = place.centre + CKmVector3d(x, dy, 0.0);
             candidates.push_back(c);
         }
-    SeatSectLabel(id, name, candidates);
+    return candidates;
 }
 
 void CKxDrawSteelCrossBeam::SeatSectLabel(const CKdObjectId& id, const CString& name,
@@ -462,7 +496,8 @@ void CKxDrawSteelCrossBeam::SeatSectLabel(const CKdObjectId& id, const CString& 
         EditEntMove(id, seat.offset);
 }
 
-void CKxDrawSteelCrossBeam::SeatTieLabel(const CKdObjectId& id, const CString& name, const CKmPointArray& ties, double end, double fraction)
+void CKxDrawSteelCrossBeam::SeatTieLabel(const CKdObjectId& id, const CString& name, const CKmPointArray& ties,
+                                         double end, double fraction, LabelRow row)
 {
     CKmExtents3d box;
     if (id.IsNull() || ties.GetSize() == 0 || !GetEntityGeomExtents(id, box) || box.ExtentsNull())
@@ -483,7 +518,36 @@ void CKxDrawSteelCrossBeam::SeatTieLabel(const CKdObjectId& id, const CString& n
             c.centre = place.centre + CKmVector3d(ties[i].x + f * (end - ties[i].x) - a, ties[i].y - t.y, 0.0);
             candidates.push_back(c);
         }
-    SeatSectLabel(id, name, candidates);
+    if (m_SectRoom.FirstFree(candidates, kLabelGap) >= 0) {
+        SeatSectLabel(id, name, candidates);
+        return;
+    }
+    // Else above the section on a leader to the top tie, between two
+    // skeleton bars and as far from the legs and the erection bars as
+    // they leave it, the nearer its place the sooner.
+    const CKmPointArray& top = m_arrSkeletonPoint;
+    // The ties start a bar's radius left of the first skeleton bar.
+    const double shift = t.x - (top[0].x - DotRadius());
+    double xs[3];
+    ErectionXs(shift, xs);
+    double best = a;
+    double bestRoom = -1.0;
+    for (int i = 0; i + 1 < top.GetSize(); ++i) {
+        const double x = (top[i].x + top[i + 1].x) / 2.0 + shift;
+        if (x <= t.x || x >= end)
+            continue;
+        double room = 1e300;
+        for (double leg : m_SectLegs)
+            room = std::min(room, std::fabs(leg - x));
+        for (double e : xs)
+            room = std::min(room, std::fabs(e - x));
+        if (room > bestRoom + 1e-9 || (std::fabs(room - bestRoom) <= 1e-9 && std::fabs(x - a) < std::fabs(best - a))) {
+            best = x;
+            bestRoom = room;
+        }
+    }
+    const CKmPoint3d at = place.centre;
+    m_SectRowLabels.push_back({id, name, row, place, {{At(best, t.y), at, at, candidates}}});
 }
 
 void CKxDrawSteelCrossBeam::ErectionXs(double shift, double xs[3]) const
@@ -569,6 +633,7 @@ void CKxDrawSteelCrossBeam::DimWeb()
     info.SetRelaceString(&texts);
     CKdObjectIdArray chainIds;
     CreateEntContinueDimension(chain, CKdEnum::DimHorizontal, 0.0, 4.0, &info, &chainIds);
+    m_idsSectOver.Copy(chainIds);
     // The end texts a text height from the next ones, so that they read apart.
     KxLabelRoom().SeatChainEnds(*this, L"DimWeb", chainIds, CKdEnum::DimHorizontal, 1.0);
     CreateEntAlignDimension(At(w[11].x - 8.0, w[11].y), At(w[2].x - 8.0, w[2].y), CKdEnum::DimVertical, -2.0, -9.0,
@@ -661,7 +726,7 @@ void CKxDrawSteelCrossBeam::DimWeb()
         const CKmPoint3d a = At(t.x + 0.75 * (w[6].x - t.x), t.y);
         CKdObjectId id;
         DrawAlignSteelCode(a, At(w[6].x, t.y), L"N" + Code(SlotTension), 1, &id);
-        SeatTieLabel(id, L"N" + Code(SlotTension), m_arrTensionPoint, w[6].x, 0.75);
+        SeatTieLabel(id, L"N" + Code(SlotTension), m_arrTensionPoint, w[6].x, 0.75, LabelRow::Top);
     }
 }
 

@@ -1,8 +1,7 @@
 // HLGJ's sections I-I and II-II on page 2, drawn by the command on every
 // reference bridge: at a small scale the stirrup pieces are narrower than
-// their labels, which then find no free place, stand on the manhole band's
-// end-on bars and on the stirrups' legs, and on each other (N6a on N14).
-// The counts still known per bridge may only fall.
+// their labels, which then go out of the section in a row on leaders; no
+// label stands on a bar line or another label, each finds a free place.
 #include "BridgeDraw.h"
 #include "LabelCrossings.h"
 #include "PlotTestUtil.h"
@@ -14,7 +13,6 @@
 
 #include "RowName.h"
 
-#include <map>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -28,24 +26,6 @@ namespace plottest
 {
 namespace
 {
-
-// What is still known per bridge: labels crossed by a bar line, labels with
-// no free place, labels on each other.
-struct Known
-{
-    int crossed = 0;
-    int unplaced = 0;
-    int overlapping = 0;
-};
-
-Known KnownOn(const std::string& bridge)
-{
-    static const std::map<std::string, Known> known{
-        {"Spans40_65_40", {1, 0, 0}}, {"Spans108_200_108", {10, 10, 0}},  {"ThreeMidSpans150", {4, 4, 0}},
-        {"Deck13_5", {2, 2, 0}},      {"FourCellsInclined", {10, 11, 2}}, {"Closures3", {2, 2, 0}}};
-    const auto it = known.find(bridge);
-    return it == known.end() ? Known() : it->second;
-}
 
 class SectionLabelTest : public PlotTest, public ::testing::WithParamInterface<refbridge::ReferenceBridge>
 {
@@ -74,7 +54,16 @@ TEST_P(SectionLabelTest, LabelsKeepOffTheBars)
     std::string list;
     for (const std::string& crossing : crossings)
         list += crossing + "\n";
-    EXPECT_LE(static_cast<int>(crossings.size()), KnownOn(GetParam().name).crossed) << list;
+    EXPECT_TRUE(crossings.empty()) << list;
+}
+
+TEST_P(SectionLabelTest, LeadersCrossNoLabel)
+{
+    const std::vector<std::string> crossings = BarLabelsCrossedByLeaders(db(), kPage2Left, -1e9, kPage2Right, 1e9);
+    std::string list;
+    for (const std::string& crossing : crossings)
+        list += crossing + "\n";
+    EXPECT_TRUE(crossings.empty()) << list;
 }
 
 TEST_P(SectionLabelTest, EveryLabelFindsAPlace)
@@ -83,7 +72,7 @@ TEST_P(SectionLabelTest, EveryLabelFindsAPlace)
     std::string list;
     for (const CString& name : names)
         list += " \"" + name.ToUtf8() + "\"";
-    EXPECT_LE(static_cast<int>(names.size()), KnownOn(GetParam().name).unplaced) << "no free place for" << list;
+    EXPECT_TRUE(names.empty()) << "no free place for" << list;
 }
 
 TEST_P(SectionLabelTest, LabelsStandApart)
@@ -96,7 +85,7 @@ TEST_P(SectionLabelTest, LabelsStandApart)
             list += f.text + "\n";
             ++overlapping;
         }
-    EXPECT_LE(overlapping, KnownOn(GetParam().name).overlapping) << list;
+    EXPECT_EQ(overlapping, 0) << list;
 }
 
 INSTANTIATE_TEST_SUITE_P(Bridges, SectionLabelTest, ::testing::ValuesIn(refbridge::ReferenceBridges()), RowName());

@@ -5,10 +5,15 @@
 #include "DrawingScene.h"
 
 #include "CKxProject.h"
+#include "CurveEntities.h"
+#include "Database.h"
+#include "TextEntities.h"
 
 #include "CKmRealOperator.h"
 
+#include <algorithm>
 #include <cmath>
+#include <utility>
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -34,6 +39,38 @@ int FindingsBetween(const cadhost::Database& db, drawcheck::FindingKind kind, do
             ++n;
     }
     return n;
+}
+
+// How many stirrup pieces the labels `text` between x0 and x1 name: one
+// each, or one for each leader hanging from it, starting 0.3 under it (a
+// label written outside the section for the pieces of its mark).
+int PiecesNamed(const cadhost::Database& db, const CString& text, double x0, double x1)
+{
+    std::vector<const cadhost::LineEntity*> lines;
+    std::vector<const cadhost::TextEntity*> labels;
+    for (cadhost::ObjectId id : db.entityIds(db.modelSpaceId())) {
+        const cadhost::DbObject* o = db.object(id);
+        if (o == nullptr || o->isErased())
+            continue;
+        if (const auto* line = dynamic_cast<const cadhost::LineEntity*>(o))
+            lines.push_back(line);
+        if (const auto* label = dynamic_cast<const cadhost::TextEntity*>(o); label != nullptr && label->textString() == text)
+            labels.push_back(label);
+    }
+    int named = 0;
+    for (const cadhost::TextEntity* label : labels) {
+        const cadhost::Extents3 box = label->geomExtents(db);
+        if (!box.isValid() || box.maxPoint().x < x0 || box.minPoint().x > x1)
+            continue;
+        int leaders = 0;
+        for (const cadhost::LineEntity* line : lines)
+            for (const auto& [a, b] : {std::make_pair(line->startPoint(), line->endPoint()),
+                                       std::make_pair(line->endPoint(), line->startPoint())})
+                leaders += a.x >= box.minPoint().x && a.x <= box.maxPoint().x &&
+                           std::fabs(a.y - (box.minPoint().y - 0.3)) < 0.05 && b.y < a.y - 0.6;
+        named += std::max(leaders, 1);
+    }
+    return named;
 }
 
 TEST_F(CrossBeamTest, WebSectionStandsBesideTheBearingMesh)
@@ -84,8 +121,10 @@ TEST_F(CrossBeamTest, WebSectionLabelsEachStirrupWithItsWidthGroup)
     ASSERT_EQ(Beam().m_dRabbetStirrupWidth.GetSize(), 4);
     EXPECT_DOUBLE_EQ(Beam().m_dRabbetStirrupWidth[0], Beam().m_dRabbetStirrupWidth[1]);
     EXPECT_LT(Beam().m_dRabbetStirrupWidth[1], Beam().m_dRabbetStirrupWidth[2]);
-    EXPECT_EQ(TextPlaces(L"N5").size(), 2u);
-    EXPECT_EQ(TextPlaces(L"N6").size(), 2u);
+    const CKmPointArray& w = Beam().m_arrWebSectOutline;
+    ASSERT_EQ(w.GetSize(), 13);
+    EXPECT_EQ(PiecesNamed(db(), L"N5", w[0].x, w[6].x), 2);
+    EXPECT_EQ(PiecesNamed(db(), L"N6", w[0].x, w[6].x), 2);
 }
 
 // I-I's bar chain: the outer group's nine spaces over 95.125 have no
@@ -165,8 +204,9 @@ TEST_F(CrossBeamTest, BoxSectionWithoutDeckAtTheCutDrawsItsTitleOnly)
     EXPECT_GE(printed().Find(L"Ⅱ—Ⅱ剖切处无桥面点"), 0);
 }
 
-// Eight stirrups (4 legs) in II-II's short pieces: each piece labelled once,
-// on two rows where one does not hold them, the ties' label beside them.
+// Eight stirrups (4 legs) in II-II's short pieces: each piece named once,
+// by a label of its own or on a leader from its mark's label outside the
+// section, the ties' label beside them.
 TEST_F(CrossBeamTest, BoxSectionLabelsEveryPieceClearOfTheOthers)
 {
     ASSERT_TRUE(Draw([](CKxProject& p) {
@@ -185,8 +225,8 @@ TEST_F(CrossBeamTest, BoxSectionLabelsEveryPieceClearOfTheOthers)
     int upper = 0;
     int lower = 0;
     for (const wchar_t* code : {L"5", L"6", L"7", L"8"}) {
-        upper += inBoxSect(CString(L"N") + code + L"a");
-        lower += inBoxSect(CString(L"N") + code + L"b");
+        upper += PiecesNamed(db(), CString(L"N") + code + L"a", x0, B[3].x);
+        lower += PiecesNamed(db(), CString(L"N") + code + L"b", x0, B[3].x);
     }
     CArray<double, double> left;
     CArray<double, double> right;
