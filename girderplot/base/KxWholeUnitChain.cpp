@@ -183,7 +183,7 @@ int KxWholeUnitChain(const CKdDraw& draw, const CKmPointArray& points, CKdEnum::
         const std::vector<double> printed = KxWholeUnitParts(at, style, wholes);
         for (int d = 0; d < made.GetSize(); ++d) {
             CKmPoint3d x1, x2;
-            if (!CKdDraw::GetAlignDimEntPoint(made[d], &x1, &x2, nullptr, nullptr))
+            if (!draw.GetAlignDimEntPoint(made[d], &x1, &x2, nullptr, nullptr))
                 continue;
             const int i = PointAt(at, KxAlong(x1, mode, direction));
             const int j = PointAt(at, KxAlong(x2, mode, direction));
@@ -195,7 +195,7 @@ int KxWholeUnitChain(const CKdDraw& draw, const CKmPointArray& points, CKdEnum::
                 continue;
             CString text = CKmStringOperator::GetRealString(printed[k], style.zeroSuppressed ? -decimals : decimals);
             // A text narrowed to its part stays so.
-            const double factor = CKdDraw::GetDimTextFactorByDimEnt(made[d]);
+            const double factor = draw.GetDimTextFactorByDimEnt(made[d]);
             if (factor < 1.0) {
                 CString narrowed;
                 narrowed.Format(L"{\\W%g;%s}", factor, text.GetString());
