@@ -84,7 +84,8 @@ std::vector<double> KxWholeUnitParts(const std::vector<double>& at, const KxChai
     const int decimals = std::max(style.decimals, 0);
     const size_t n = at.size() < 2 ? 0 : at.size() - 1;
     std::vector<double> exact(n), printed(n);
-    for (size_t k = 0; k < n; ++k) {
+    for (size_t k = 0; k < n; ++k)
+    {
         exact[k] = std::fabs(at[k + 1] - at[k]) * style.factor;
         printed[k] = OwnPrint(exact[k], decimals);
     }
@@ -102,7 +103,8 @@ std::vector<double> KxWholeUnitParts(const std::vector<double>& at, const KxChai
             sum += printed[k];
         return std::fabs(sum - r.printed) * Unit(decimals) <= kWhole;
     };
-    for (const KxPrintedStretch& whole : wholes) {
+    for (const KxPrintedStretch& whole : wholes)
+    {
         int i = PointAt(at, whole.from);
         int j = PointAt(at, whole.to);
         if (i < 0 || j < 0)
@@ -121,8 +123,10 @@ std::vector<double> KxWholeUnitParts(const std::vector<double>& at, const KxChai
         std::vector<double> lengths;
         double total = whole.printed;
         bool fitted = false;
-        for (int k = i; k < j; ++k) {
-            if (PrintsDecimals(exact[k], decimals)) {
+        for (int k = i; k < j; ++k)
+        {
+            if (PrintsDecimals(exact[k], decimals))
+            {
                 total -= exact[k];
                 continue;
             }
@@ -157,7 +161,8 @@ std::vector<KxPrintedStretch> KxChainDimensionStretches(const CKdDraw& draw, con
     CKmPointArray ends = points;
     const std::vector<double> values = KxChainDimensionValues(draw, ends, mode);
     std::vector<KxPrintedStretch> stretches;
-    for (size_t k = 0; k < values.size() && static_cast<int>(k) + 1 < ends.GetSize(); ++k) {
+    for (size_t k = 0; k < values.size() && static_cast<int>(k) + 1 < ends.GetSize(); ++k)
+    {
         const int i = static_cast<int>(k);
         stretches.push_back({KxAlong(ends[i], mode, direction), KxAlong(ends[i + 1], mode, direction), values[k]});
     }
@@ -170,18 +175,21 @@ int KxWholeUnitChain(const CKdDraw& draw, const CKmPointArray& points, CKdEnum::
 {
     CKdObjectIdArray made;
     const int result = draw.CreateEntContinueDimension(points, mode, gap, distance, info, &made);
-    if (!wholes.empty() && points.GetSize() >= 2) {
+    if (!wholes.empty() && points.GetSize() >= 2)
+    {
         const KxChainStyle style = KxCurrentChainStyle(draw);
         const int decimals = std::max(style.decimals, 0);
         const CKmVector3d direction = Direction(points);
         std::vector<double> at;
-        for (int i = 0; i < points.GetSize(); ++i) {
+        for (int i = 0; i < points.GetSize(); ++i)
+        {
             const double a = KxAlong(points[i], mode, direction);
             if (at.empty() || std::fabs(a - at.back()) > kSamePoint)
                 at.push_back(a);
         }
         const std::vector<double> printed = KxWholeUnitParts(at, style, wholes);
-        for (int d = 0; d < made.GetSize(); ++d) {
+        for (int d = 0; d < made.GetSize(); ++d)
+        {
             CKmPoint3d x1, x2;
             if (!draw.GetAlignDimEntPoint(made[d], &x1, &x2, nullptr, nullptr))
                 continue;
@@ -196,7 +204,8 @@ int KxWholeUnitChain(const CKdDraw& draw, const CKmPointArray& points, CKdEnum::
             CString text = CKmStringOperator::GetRealString(printed[k], style.zeroSuppressed ? -decimals : decimals);
             // A text narrowed to its part stays so.
             const double factor = draw.GetDimTextFactorByDimEnt(made[d]);
-            if (factor < 1.0) {
+            if (factor < 1.0)
+            {
                 CString narrowed;
                 narrowed.Format(L"{\\W%g;%s}", factor, text.GetString());
                 text = narrowed;

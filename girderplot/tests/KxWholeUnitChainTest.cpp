@@ -14,7 +14,8 @@
 #include <cmath>
 #include <vector>
 
-namespace {
+namespace
+{
 
 // The left height chain of the end cross beam's facade on the bridge with
 // three closures, over the side bars' top and the fill bars: 13.33 + 1.67 +
@@ -74,7 +75,8 @@ TEST_P(WholeUnitParts, PartsAddUpUnderTheirStretch)
     const WholeRow& row = GetParam();
     const std::vector<double> printed = KxWholeUnitParts(row.at, KxChainStyle(), row.wholes);
     ASSERT_EQ(printed.size(), row.printed.size());
-    for (size_t k = 0; k < printed.size(); ++k) {
+    for (size_t k = 0; k < printed.size(); ++k)
+    {
         EXPECT_NEAR(printed[k], row.printed[k], 1e-9) << k;
         EXPECT_LT(std::fabs(printed[k] - std::fabs(row.at[k + 1] - row.at[k])), 1.0) << k;
     }
