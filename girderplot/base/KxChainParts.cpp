@@ -340,7 +340,7 @@ void KxAddUpParts(std::vector<double>& printed, const std::vector<double>& exact
                 continue;
             const double remainder = (exact[i] * unit - static_cast<double>(at[i])) * step;
             if (best == n || remainder > bestRemainder + kTie ||
-                (remainder > bestRemainder - kTie && std::fabs(exact[i]) > std::fabs(exact[best]))) {
+                (remainder > bestRemainder - kTie && std::fabs(exact[i]) > std::fabs(exact[best]) + kTie / unit)) {
                 best = i;
                 bestRemainder = remainder;
             }
@@ -382,19 +382,14 @@ std::vector<double> KxAddUpDimensions(const CKdDraw& draw, const CKdObjectIdArra
     return printed;
 }
 
-void KxChainParts(CKmPointArray& points, CStringArray& texts, const KxChainStyle& style, double whole)
+namespace
 {
-    texts.RemoveAll();
-    if (points.GetSize() < 2)
-        return;
-    Analysis a = Analyse(points, style);
+// The printed value of each part: exact parts as they are, the others from
+// the rounded positions along the chain, so that the sum never drifts.
+void PrintParts(Analysis& a, const KxChainStyle& style, double whole)
+{
     std::vector<Part>& parts = a.parts;
-    const std::vector<double>& at = a.at;
-    const int decimals = a.decimals;
-    const int fine = a.fine;
     const double target = whole >= 0.0 ? whole : WholeOf(a, style.datum);
-    // Printed values: exact parts as they are, the others from the rounded
-    // positions along the chain, so that the sum never drifts.
     double sum = 0.0;
     int lastInexact = -1;
     for (size_t i = 0; i < parts.size(); ++i) {
@@ -402,13 +397,44 @@ void KxChainParts(CKmPointArray& points, CStringArray& texts, const KxChainStyle
         if (p.exact) {
             p.printed = p.spacing * p.count;
         } else {
-            p.printed = RoundTo(Rounded(a, at[p.first + p.count], style.datum) - sum, fine);
+            p.printed = RoundTo(Rounded(a, a.at[p.first + p.count], style.datum) - sum, a.fine);
             lastInexact = static_cast<int>(i);
         }
         sum += p.printed;
     }
     if (lastInexact >= 0)
-        parts[lastInexact].printed = RoundTo(parts[lastInexact].printed + target - sum, fine);
+        parts[lastInexact].printed = RoundTo(parts[lastInexact].printed + target - sum, a.fine);
+}
+} // namespace
+
+std::vector<double> KxChainDimensionValues(const CKdDraw& draw, CKmPointArray& points, CKdEnum::DimMode mode)
+{
+    points = OnLine(points, mode);
+    std::vector<double> values;
+    if (points.GetSize() < 2)
+        return values;
+    Analysis a = Analyse(points, KxCurrentChainStyle(draw));
+    PrintParts(a, KxCurrentChainStyle(draw), -1.0);
+    CKmPointArray joined;
+    joined.Add(points[0]);
+    for (const Part& p : a.parts) {
+        values.push_back(p.printed);
+        joined.Add(points[p.first + p.count]);
+    }
+    points.Copy(joined);
+    return values;
+}
+
+void KxChainParts(CKmPointArray& points, CStringArray& texts, const KxChainStyle& style, double whole)
+{
+    texts.RemoveAll();
+    if (points.GetSize() < 2)
+        return;
+    Analysis a = Analyse(points, style);
+    PrintParts(a, style, whole);
+    const std::vector<Part>& parts = a.parts;
+    const int decimals = a.decimals;
+    const int fine = a.fine;
     CKmPointArray joined;
     joined.Add(points[0]);
     for (const Part& p : parts) {

@@ -67,6 +67,11 @@ std::vector<double> KxAddUpDimensions(const CKdDraw& draw, const CKdObjectIdArra
 // chain's length at the decimals of its parts (KxChainWholeText).
 void KxChainParts(CKmPointArray& points, CStringArray& texts, const KxChainStyle& style, double whole = -1.0);
 
+// The printed value of each part of a chain that KxChainDimension draws
+// through `points` without an overall or a datum; `points` become the ends
+// of those parts.
+std::vector<double> KxChainDimensionValues(const CKdDraw& draw, CKmPointArray& points, CKdEnum::DimMode mode);
+
 // The text of an overall dimension over the chain that its parts add up to:
 // empty when the style prints the length so (1175), else the length with the
 // decimals of the parts (303.54 over 7.16 + 10X12 + 8.38 + 14X12).

@@ -7,6 +7,7 @@
 #include "KxChainParts.h"
 #include "KxLabelRoom.h"
 #include "KxPlotConstants.h"
+#include "KxWholeUnitChain.h"
 
 #include "CKdContinueDimInfo.h"
 #include "CKdDraw.h"
@@ -33,18 +34,22 @@ constexpr double kTitleClearance = 1.5;
 // Between an outline line and a dimension text kept out of it.
 constexpr double kOutlineClearance = 0.5;
 
-void Chain(const CKdDraw& draw, const CKmPointArray& points, CKdEnum::DimMode mode, double a, double b)
+// A chain whose parts under a stretch of `wholes` add up to the stretch's
+// print (KxWholeUnitChain).
+void Chain(const CKdDraw& draw, const CKmPointArray& points, CKdEnum::DimMode mode, double a, double b,
+           const std::vector<KxPrintedStretch>& wholes = {})
 {
     if (points.GetSize() > 1)
-        draw.CreateEntContinueDimension(points, mode, a, b);
+        KxWholeUnitChain(draw, points, mode, a, b, nullptr, wholes);
 }
 
 // A chain whose texts, where short spans crowd them, step aside from the
 // texts before them and from the chain's extension lines and heads, and
-// out of the `keepOut` boxes.
+// out of the `keepOut` boxes. Its parts under a stretch of `wholes` add up
+// to the stretch's print (KxWholeUnitChain).
 void StaggeredChain(const CKdDraw& draw, const CKmPointArray& points, CKdEnum::DimMode mode, double a, double b,
                     const std::vector<CKmExtents3d>* keepOut = nullptr, CKdObjectIdArray* ids = nullptr,
-                    bool partsAddUp = false)
+                    bool partsAddUp = false, const std::vector<KxPrintedStretch>& wholes = {})
 {
     if (points.GetSize() < 2)
         return;
@@ -59,7 +64,7 @@ void StaggeredChain(const CKdDraw& draw, const CKmPointArray& points, CKdEnum::D
     if (partsAddUp)
         KxChainDimension(draw, points, mode, a, b, info, -1.0, ids);
     else
-        draw.CreateEntContinueDimension(points, mode, a, b, &info, ids);
+        KxWholeUnitChain(draw, points, mode, a, b, &info, wholes, ids);
 }
 
 #if KXPLOT_PREVIEW_BUILD
@@ -525,9 +530,6 @@ void CKxDrawSteelCrossBeam::DimFADE(double titleFoot)
         AddOutlineBoxes(bar, false, outline);
         addBars(m_arrSideFill);
     }
-    CKdObjectIdArray chainIds;
-    StaggeredChain(*this, leftHeights, CKdEnum::DimVertical, -20.0, -4.0, &outline, &chainIds);
-    SeatVerticalChainTexts(*this, chainIds, outline);
     // The right chain measures the bars' right ends: every side-bar row as
     // drawn (level rows, so at the left chain's side-bar heights, a manhole's
     // closing row above the counted ones included), then the fill bars'
@@ -555,21 +557,32 @@ void CKxDrawSteelCrossBeam::DimFADE(double titleFoot)
         if (fills > 0)
             rightHeights.Add(fillR[0]);
     }
+    // Between two levels that the right chain measures as one part, the
+    // left chain's parts add up to what the right one prints there.
+    const std::vector<KxPrintedStretch> rightParts =
+        KxChainDimensionStretches(*this, rightHeights, CKdEnum::DimVertical);
+    CKdObjectIdArray chainIds;
+    StaggeredChain(*this, leftHeights, CKdEnum::DimVertical, -20.0, -4.0, &outline, &chainIds, false, rightParts);
+    SeatVerticalChainTexts(*this, chainIds, outline);
     chainIds.RemoveAll();
     StaggeredChain(*this, rightHeights, CKdEnum::DimVertical, 20.0, 4.0, &outline, &chainIds, true);
     SeatVerticalChainTexts(*this, chainIds, outline);
 
-    // 8-9. Cantilever ends.
+    // 8-9. Cantilever ends, their parts adding up to the overall beside them
+    // as it prints itself.
+    const KxChainStyle style = KxCurrentChainStyle(*this);
+    const auto overall = [&style](const CKmPoint3d& a, const CKmPoint3d& b)
+    { return KxPrintedStretch{a.y, b.y, KxPrintedLength(std::fabs(b.y - a.y), style)}; };
     CKmPointArray end;
     for (CKmPoint3d p : {TL, Down(TL, rd), m_ptCellOutline[0]})
         end.Add(p);
-    Chain(*this, end, CKdEnum::DimVertical, -2.0, -4.0);
+    Chain(*this, end, CKdEnum::DimVertical, -2.0, -4.0, {overall(TL, m_ptCellOutline[0])});
     CKdDraw::CreateEntAlignDimension(TL, m_ptCellOutline[0], CKdEnum::DimVertical, -2.0, -9.0, CString(),
                                      static_cast<CKdObjectId*>(nullptr));
     end.RemoveAll();
     for (CKmPoint3d p : {TR, Down(TR, rd), m_ptCellOutline[1]})
         end.Add(p);
-    Chain(*this, end, CKdEnum::DimVertical, 2.0, 4.0);
+    Chain(*this, end, CKdEnum::DimVertical, 2.0, 4.0, {overall(TR, m_ptCellOutline[1])});
     CKdDraw::CreateEntAlignDimension(TR, m_ptCellOutline[1], CKdEnum::DimVertical, 2.0, 9.0, CString(),
                                      static_cast<CKdObjectId*>(nullptr));
 

@@ -179,6 +179,9 @@ INSTANTIATE_TEST_SUITE_P(
         // one can move (375 stays, not 374.9).
         RoundRow{"ExactPartStays", {375.0, 275.111}, 1, 650.0, {375.0, 275.0}},
         RoundRow{"TwoUnitsTwoParts", {1.4, 1.4, 1.4, 0.8}, 0, 6.0, {2.0, 2.0, 1.0, 1.0}},
+        // Two equal parts, one a bit longer by the arithmetic that measured
+        // it: still a tie, the unit to the first.
+        RoundRow{"TieWithinNoise", {1.4123, 1.4123000000000004, 1.1754}, 0, 4.0, {2.0, 1.0, 1.0}},
         RoundRow{"NoParts", {}, 0, 0.0, {}}),
     RowName());
 
