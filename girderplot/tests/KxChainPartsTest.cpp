@@ -78,7 +78,9 @@ TEST_P(ChainParts, PrintedPartsAddUpToTheWhole)
         x += s;
         points.Add(CKmPoint3d(x, 0, 0));
     }
-    const KxChainStyle style{1.0, row.decimals, true, row.extraDecimals};
+    KxChainStyle style;
+    style.decimals = row.decimals;
+    style.extraDecimals = row.extraDecimals;
     CStringArray texts;
     KxChainParts(points, texts, style, row.whole);
     ASSERT_EQ(texts.GetSize(), points.GetSize() - 1);
@@ -115,7 +117,7 @@ TEST(ChainPartsDatum, ChainsOverTheSameBarsPrintTheSameStretchAlike)
             x += span;
             points.Add(CKmPoint3d(x, 0, 0));
         }
-        KxChainStyle style{1.0, 0, true};
+        KxChainStyle style;
         if (fromDatum)
             style.datum = start;
         CStringArray texts;
