@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <map>
 #include <mutex>
 #include <tuple>
 
@@ -476,22 +477,38 @@ std::vector<CKmVector3d> KxStepsAround(double step, int steps)
     return out;
 }
 
+namespace
+{
+// The grid places of KxStepsOff as (across, along) steps, in their order
+// for a reach and a side (-1, 1): sorted once, kept for the process.
+const std::vector<std::pair<int, int>>& OrderedStepsOff(int steps, int own)
+{
+    static std::mutex lock;
+    static std::map<std::pair<int, int>, std::vector<std::pair<int, int>>> made;
+    const std::lock_guard<std::mutex> hold(lock);
+    const auto [found, fresh] = made.try_emplace({steps, own});
+    std::vector<std::pair<int, int>>& places = found->second;
+    if (fresh) {
+        for (int i = -steps; i <= steps; ++i) {
+            for (int j = -steps; j <= steps; ++j) {
+                if (i * i + j * j <= steps * steps)
+                    places.emplace_back(i, j);
+            }
+        }
+        const auto key = [own](const std::pair<int, int>& p) {
+            const auto [i, j] = p;
+            return std::tuple(i * i + j * j, std::abs(j), i * own < 0, j < 0);
+        };
+        std::sort(places.begin(), places.end(), [&](const auto& p, const auto& q) { return key(p) < key(q); });
+    }
+    return places;
+}
+} // namespace
+
 std::vector<CKmVector3d> KxStepsOff(double step, int steps, const CKmVector3d& along, double side)
 {
     // (across, along) in steps; across > 0 on the left of `along`.
-    std::vector<std::pair<int, int>> places;
-    for (int i = -steps; i <= steps; ++i) {
-        for (int j = -steps; j <= steps; ++j) {
-            if (i * i + j * j <= steps * steps)
-                places.emplace_back(i, j);
-        }
-    }
-    const int own = side < 0.0 ? -1 : 1;
-    const auto key = [own](const std::pair<int, int>& p) {
-        const auto [i, j] = p;
-        return std::tuple(i * i + j * j, std::abs(j), i * own < 0, j < 0);
-    };
-    std::sort(places.begin(), places.end(), [&](const auto& p, const auto& q) { return key(p) < key(q); });
+    const std::vector<std::pair<int, int>>& places = OrderedStepsOff(steps, side < 0.0 ? -1 : 1);
     const CKmVector3d across(-along.y, along.x, 0.0);
     std::vector<CKmVector3d> out;
     out.reserve(places.size());

@@ -8,7 +8,6 @@
 #include "KxPlotConstants.h"
 
 #include <cmath>
-#include <utility>
 #include <vector>
 
 GIRDERPLOT_BEGIN_NAMESPACE
@@ -227,17 +226,26 @@ CKxPretensionCodeAutoDim::BlockShape CKxPretensionCodeAutoDim::Shape(int s, int 
     // between the codes merged into one cell.
     shape.h = leader.m_dTextHeight * rows + leader.m_dOffset * (rows - 1);
     shape.x0 = m_arrCells[upward ? s + k - 1 : s].m_ptAnchor.x;
-    shape.y0 = upward ? y : y - shape.h;
     const double d = (m_arrCells[s].m_iSide != 0 ? -1.0 : 1.0) * (flipped ? -1.0 : 1.0);
     shape.x1 = shape.x0 + d * (w + 2.0 * leader.m_dOverWidth);
+    return AtLevel(shape, y, upward);
+}
+
+CKxPretensionCodeAutoDim::BlockShape CKxPretensionCodeAutoDim::AtLevel(BlockShape shape, double y, bool upward)
+{
+    shape.y0 = upward ? y : y - shape.h;
     return shape;
+}
+
+CKmExtents3d CKxPretensionCodeAutoDim::BoxOf(const BlockShape& b)
+{
+    return CKmExtents3d(CKmPoint3d(std::fmin(b.x0, b.x1), b.y0, 0.0),
+                        CKmPoint3d(std::fmax(b.x0, b.x1), b.y0 + b.h, 0.0));
 }
 
 CKmExtents3d CKxPretensionCodeAutoDim::MeasureBlock(int s, int k, double y, bool upward, bool flipped) const
 {
-    const BlockShape b = Shape(s, k, y, upward, flipped);
-    return CKmExtents3d(CKmPoint3d(std::fmin(b.x0, b.x1), b.y0, 0.0),
-                        CKmPoint3d(std::fmax(b.x0, b.x1), b.y0 + b.h, 0.0));
+    return BoxOf(Shape(s, k, y, upward, flipped));
 }
 
 double CKxPretensionCodeAutoDim::AvoidPlacedBlocks(const CKmExtents3d& box, double y, bool upward) const
@@ -275,8 +283,6 @@ double CKxPretensionCodeAutoDim::AvoidPlacedBlocks(const CKmExtents3d& box, doub
 void CKxPretensionCodeAutoDim::SeatBlock(int s, int k, bool upward, double& y, bool& flipped) const
 {
     const double step = m_pParamDocument->m_Leader.m_dTextHeight / 2.0;
-    std::vector<KxTextRect> candidates;
-    std::vector<std::pair<double, bool>> places;
     // Further out from its anchors on its own side of the leader, then on
     // the other side; last back towards them, and past them.
     struct Pass
@@ -286,26 +292,50 @@ void CKxPretensionCodeAutoDim::SeatBlock(int s, int k, bool upward, double& y, b
         int from;
     };
     const double out = upward ? 1.0 : -1.0;
+    // The block's rows and width are measured once for each side; its
+    // level alone changes from place to place.
+    const BlockShape sides[2] = {Shape(s, k, y, upward, false), Shape(s, k, y, upward, true)};
+    // The texts stand an offset above the block's underline; blocks side by
+    // side keep a quarter text height more each, so that their codes do not
+    // read as one.
+    const auto rectAt = [&](double at, bool other) {
+        CKmExtents3d box = BoxOf(AtLevel(sides[other ? 1 : 0], at, upward));
+        box.AddPoint(box.MaxPoint() + CKmVector3d(0.0, m_pParamDocument->m_Leader.m_dOffset, 0.0));
+        KxTextRect rect = KxUprightRect(box);
+        rect.halfLength += step / 2.0;
+        return rect;
+    };
+    // Places are made and tried one at a time, up to the first free one.
+    bool first = true;
+    double placeAt = y;
+    KxTextRect place;
     for (const Pass& pass : {Pass{false, out, 0}, Pass{true, out, 0}, Pass{false, -out, 1}})
     {
         for (int i = pass.from; i <= kSeatSteps; ++i)
         {
             const double at = y + pass.way * i * step;
-            // The texts stand an offset above the block's underline; blocks
-            // side by side keep a quarter text height more each, so that their
-            // codes do not read as one.
-            CKmExtents3d box = MeasureBlock(s, k, at, upward, pass.other);
-            box.AddPoint(box.MaxPoint() + CKmVector3d(0.0, m_pParamDocument->m_Leader.m_dOffset, 0.0));
-            KxTextRect rect = KxUprightRect(box);
-            rect.halfLength += step / 2.0;
-            candidates.push_back(rect);
-            places.emplace_back(at, pass.other);
+            const KxTextRect rect = rectAt(at, pass.other);
+            // Where the block stands it moves only off what it meets.
+            const double gap = first ? 0.0 : kBlockClearance;
+            if (first)
+            {
+                placeAt = at;
+                place = rect;
+                first = false;
+            }
+            if (m_pRoom->IsFree(rect, gap))
+            {
+                m_pRoom->AddFixed(rect);
+                y = at;
+                flipped = pass.other;
+                return;
+            }
         }
     }
-    // Where the block stands it moves only off what it meets.
-    const KxSeat seat = m_pRoom->Seat(m_arrCells[s].m_strCode, candidates, kBlockClearance, CKdObjectId(), 0.0);
-    y = places[seat.index].first;
-    flipped = places[seat.index].second;
+    // None is free: the block stands at its place, reported.
+    m_pRoom->Seat(m_arrCells[s].m_strCode, {place}, kBlockClearance, CKdObjectId(), 0.0);
+    y = placeAt;
+    flipped = false;
 }
 
 CKmExtents3d CKxPretensionCodeAutoDim::DrawBlock(int s, int k, double y, bool upward, bool flipped)

@@ -82,6 +82,9 @@ protected:
         double h = 0.0;
     };
     BlockShape Shape(int s, int k, double y, bool upward, bool flipped = false) const;
+    // The same shape at level y.
+    static BlockShape AtLevel(BlockShape shape, double y, bool upward);
+    static CKmExtents3d BoxOf(const BlockShape& shape);
     // The measured box of the group of k cells from s at level y.
     CKmExtents3d MeasureBlock(int s, int k, double y, bool upward, bool flipped = false) const;
     // Moves y until the measured box clears every placed box.

@@ -409,5 +409,35 @@ const RoomRow kRoomRows[] = {
 
 INSTANTIATE_TEST_SUITE_P(Room, PlacerInARoom, ::testing::ValuesIn(kRoomRows), RowName());
 
+// A block with no free place in the room (a page too small for any) stands
+// where a placer without a room puts it (here one 100 units along), is
+// reported by its code and stands in the room for what comes after it.
+TEST_F(CodeAutoDimTest, BlockWithNoFreePlaceStaysAndIsReported)
+{
+    CKxPretensionCodeAutoDim alone;
+    alone.SetCells(Make({At(100, 0, L"AAAA")}));
+    ASSERT_EQ(alone.DoAutoDim(), 1);
+
+    KxLabelRoom room;
+    room.SetPage(CKmExtents3d(CKmPoint3d(-1, -1, 0), CKmPoint3d(1, 1, 0)));
+    CKxPretensionCodeAutoDim placer;
+    placer.SetRoom(&room);
+    placer.SetCells(Make({At(0, 0, L"AAAA")}));
+    ASSERT_EQ(placer.DoAutoDim(), 1);
+
+    const std::vector<Text> texts = Texts();
+    ASSERT_EQ(texts.size(), 2u);
+    EXPECT_NEAR(texts[1].box.minPoint().x, texts[0].box.minPoint().x - 100.0, 1e-9);
+    EXPECT_NEAR(texts[1].box.minPoint().y, texts[0].box.minPoint().y, 1e-9);
+    EXPECT_NEAR(texts[1].box.maxPoint().y, texts[0].box.maxPoint().y, 1e-9);
+    ASSERT_EQ(room.Unplaced().size(), 1u);
+    EXPECT_EQ(room.Unplaced()[0], CString(L"AAAA"));
+    EXPECT_EQ(room.Count(), 1);
+    const cadhost::Extents3& drawn = texts[1].box;
+    const CKmExtents3d box(CKmPoint3d(drawn.minPoint().x, drawn.minPoint().y, 0),
+                           CKmPoint3d(drawn.maxPoint().x, drawn.maxPoint().y, 0));
+    EXPECT_FALSE(room.IsClear(KxUprightRect(box), 0.0));
+}
+
 } // namespace
 } // namespace plottest
