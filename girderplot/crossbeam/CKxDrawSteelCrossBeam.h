@@ -404,6 +404,11 @@ private:
     // Bar spans (first and last index, plus offset) of `legs` stirrups over
     // `bars` skeletons.
     void StirrupSpans(int legs, int bars, int offset, CArray<int, int>& from, CArray<int, int>& to) const;
+    // How much higher than the rabbet zone's top row a section's top bar
+    // (by its index among the top skeleton points) and a stirrup slot's
+    // pieces stand.
+    double TopRise(int bar) const;
+    double StirrupRise(int slot) const;
     void DrawSkeletonRows(double left, double right, double top, double bottom, double shift) const;
     // The centres of the skeleton's end-on bars DrawSkeletonRows draws.
     CKmPointArray SkeletonRowDots(double left, double right, double top, double bottom, double shift) const;
@@ -476,8 +481,9 @@ private:
     double ManholeBandLow() const;
     double ManholeBandHigh() const;
     // II-II: the cut leaves the stirrups a piece over the manhole's band
-    // (under the top skeleton row), under it (over the bottom cover).
-    bool BoxSectHasUpper() const;
+    // (under the top skeleton row, the pieces standing `rise` over the
+    // rabbet zone's), under it (over the bottom cover).
+    bool BoxSectHasUpper(double rise) const;
     bool BoxSectHasLower() const;
 };
 
