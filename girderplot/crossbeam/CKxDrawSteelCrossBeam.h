@@ -404,9 +404,11 @@ private:
     // Bar spans (first and last index, plus offset) of `legs` stirrups over
     // `bars` skeletons.
     void StirrupSpans(int legs, int bars, int offset, CArray<int, int>& from, CArray<int, int>& to) const;
-    // How much higher than the rabbet zone's top row a section's top bar
-    // (by its index among the top skeleton points) and a stirrup slot's
-    // pieces stand.
+    // I-I's top skeleton row in the rabbet zone, under the rabbet floor.
+    double RabbetTopRow() const;
+    // How much higher than that the outer group stands; a section's top bar
+    // by its index among the top skeleton points; a stirrup slot's pieces.
+    double OuterRise() const;
     double TopRise(int bar) const;
     double StirrupRise(int slot) const;
     void DrawSkeletonRows(double left, double right, double top, double bottom, double shift) const;

@@ -106,7 +106,7 @@ double CKxDrawSteelCrossBeam::ManholeBandHigh() const
 bool CKxDrawSteelCrossBeam::BoxSectHasUpper(double rise) const
 {
     return m_arrSkeletonPoint.GetSize() > 0 &&
-           Greater(m_arrSkeletonPoint[0].y - TopRise(0) + rise - ManholeBandHigh(), 0.0);
+           Greater(RabbetTopRow() + rise - ManholeBandHigh(), 0.0);
 }
 
 bool CKxDrawSteelCrossBeam::BoxSectHasLower() const
@@ -121,7 +121,7 @@ void CKxDrawSteelCrossBeam::DrawSkeletonBoxSect()
     const CKxCrossProtection& cover = m_projSteel.m_SteelCross.m_Protection;
     if (m_arrSkeletonPoint.GetSize() == 0)
         return;
-    const double top = m_arrSkeletonPoint[0].y - TopRise(0);
+    const double top = RabbetTopRow();
     DrawSkeletonRows(B[0].x, B[6].x, top, B[10].y + cover.m_dBottomCover, 0.0);
     SetCurLayer(CKdEnum::LayerBundle);
     for (const CKmPoint3d& p : BandDots())
@@ -139,7 +139,7 @@ std::vector<CKmPoint3d> CKxDrawSteelCrossBeam::BandDots() const
         if (nR > 0 && i == nR)
             continue;
         const double x = m_arrSkeletonPoint[i].x + m_dBoxSectShift;
-        if (BoxSectHasUpper(TopRise(i)))
+        if (BoxSectHasUpper(m_arrSkeletonPoint[i].y - RabbetTopRow()))
             for (double y : {ManholeBandHigh(), ManholeBandHigh() + 2.0 * r})
                 dots.push_back(At(x, y));
         if (BoxSectHasLower())
@@ -157,7 +157,7 @@ void CKxDrawSteelCrossBeam::DrawStirrupBoxSect()
     if (m_arrSkeletonPoint.GetSize() == 0)
         return;
     const double D = m_dBoxSectShift;
-    const double yRabbetTop = m_arrSkeletonPoint[0].y - TopRise(0) + r;
+    const double yRabbetTop = RabbetTopRow() + r;
     const double yUpBot = ManholeBandHigh() - r;
     const double yLowTop = ManholeBandLow() + r;
     const double yBot = B[11].y + cover.m_dBottomCover - r;
@@ -169,7 +169,7 @@ void CKxDrawSteelCrossBeam::DrawStirrupBoxSect()
     m_SectRoom.Clear();
     m_SectLabels.Clear();
     const CKmPointArray skeleton =
-        SkeletonRowDots(B[0].x, B[6].x, m_arrSkeletonPoint[0].y - TopRise(0), B[10].y + cover.m_dBottomCover, 0.0);
+        SkeletonRowDots(B[0].x, B[6].x, RabbetTopRow(), B[10].y + cover.m_dBottomCover, 0.0);
     CKmPointArray dots;
     for (const CKmPoint3d& p : BandDots())
         dots.Add(p);
@@ -404,7 +404,7 @@ void CKxDrawSteelCrossBeam::DimBoxSect()
     for (int i = 0; i < N; ++i) {
         if (nR > 0 && i == nR)
             continue;
-        if (BoxSectHasUpper(TopRise(i)))
+        if (BoxSectHasUpper(m_arrSkeletonPoint[i].y - RabbetTopRow()))
             above.Add(At(top[i].x + D, ManholeBandHigh()));
         below.Add(At(top[i].x + D, ManholeBandLow()));
     }

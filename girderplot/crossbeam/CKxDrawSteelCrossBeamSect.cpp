@@ -174,17 +174,35 @@ void CKxDrawSteelCrossBeam::DrawSkeletonWebSect()
         m_arrSkeletonPoint.Add(At(xs[i], w[0].y - cover.m_dTopCover + TopRise(i)));
 }
 
-double CKxDrawSteelCrossBeam::TopRise(int bar) const
+double CKxDrawSteelCrossBeam::RabbetTopRow() const
+{
+    return m_arrWebSectOutline[0].y - m_projSteel.m_SteelCross.m_Protection.m_dTopCover;
+}
+
+double CKxDrawSteelCrossBeam::OuterRise() const
 {
     // The outer pieces stand under the full deck, the rabbet's depth higher
-    // than the rabbet zone's (the bar shared by the groups is the rabbet's).
+    // than the rabbet zone's, where their stirrups, from the bar the groups
+    // share on, stand clear of the rabbet; else under its floor as well.
+    const CKmPointArray& w = m_arrWebSectOutline;
     const int nR = std::max(0, m_projSteel.m_SteelCross.m_Skeleton.m_iRabbetPieceCount);
-    return nR == 0 || bar > nR ? m_projContour.m_ExpaJointRabet.m_dStartDepth : 0.0;
+    CArray<double, double> xs;
+    SkeletonXs(w[0].x, w[6].x, xs);
+    const double leg = xs[std::min(nR, static_cast<int>(xs.GetSize()) - 1)] - DotRadius();
+    const double Rw = m_projContour.m_ExpaJointRabet.m_dStartWidth;
+    return Less(leg - w[0].x, Rw) ? 0.0 : m_projContour.m_ExpaJointRabet.m_dStartDepth;
+}
+
+double CKxDrawSteelCrossBeam::TopRise(int bar) const
+{
+    // The bar shared by the groups is the rabbet's.
+    const int nR = std::max(0, m_projSteel.m_SteelCross.m_Skeleton.m_iRabbetPieceCount);
+    return nR == 0 || bar > nR ? OuterRise() : 0.0;
 }
 
 double CKxDrawSteelCrossBeam::StirrupRise(int slot) const
 {
-    return slot >= SlotOtherStirrup ? m_projContour.m_ExpaJointRabet.m_dStartDepth : 0.0;
+    return slot >= SlotOtherStirrup ? OuterRise() : 0.0;
 }
 
 void CKxDrawSteelCrossBeam::DrawSkeletonRows(double left, double right, double top, double bottom,
@@ -293,7 +311,7 @@ void CKxDrawSteelCrossBeam::DrawStirrupWeb()
     const double r = DotRadius();
     if (m_arrSkeletonPoint.GetSize() == 0)
         return;
-    const double yRabbetTop = m_arrSkeletonPoint[0].y - TopRise(0) + r;
+    const double yRabbetTop = RabbetTopRow() + r;
     const double yBot = w[11].y + cover.m_dBottomCover - r;
     CArray<double, double> left;
     CArray<double, double> right;

@@ -174,6 +174,33 @@ TEST_P(SectionHeightTest, BoxSectionManholeStandsOnTheBottomSlab)
     EXPECT_EQ(found, 2);
 }
 
+// Few rabbet pieces: the last of them, where the outer group starts, stands
+// under the rabbet floor, and so does the first outer stirrup's leg there.
+TEST_F(CrossBeamTest, StirrupsStayUnderTheRabbetFloor)
+{
+    m_checkAtEnd = false;
+    ASSERT_TRUE(Draw([](CKxProject& p) { p.m_Steel.m_SteelCross.m_Skeleton.m_iRabbetPieceCount = 4; }));
+    const CKmPointArray& w = Beam().m_arrWebSectOutline;
+    const CKmPointArray& top = Beam().m_arrSkeletonPoint;
+    ASSERT_LT(top[4].x, w[1].x);
+    CArray<double, double> left;
+    CArray<double, double> right;
+    CArray<int, int> slots;
+    Beam().WebStirrups(left, right, slots);
+    for (int i = 0; i < left.GetSize(); ++i)
+        for (double x : {left[i], right[i]}) {
+            double high = -1e300;
+            for (const cadhost::DbObject* o : entities(cadhost::ObjectType::Line, L"KW-预筋")) {
+                const auto* line = static_cast<const cadhost::LineEntity*>(o);
+                const auto a = line->startPoint();
+                const auto b = line->endPoint();
+                if (std::fabs(a.x - x) < 1e-6 && std::fabs(b.x - x) < 1e-6 && a.y <= w[2].y && a.y >= w[11].y)
+                    high = std::max({high, a.y, b.y});
+            }
+            EXPECT_LT(high, x < w[1].x ? w[0].y : w[2].y) << "stirrup " << i << " at x " << x;
+        }
+}
+
 INSTANTIATE_TEST_SUITE_P(Bridges, SectionHeightTest, ::testing::ValuesIn(refbridge::ReferenceBridges()), RowName());
 
 } // namespace
