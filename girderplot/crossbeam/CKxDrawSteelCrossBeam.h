@@ -404,6 +404,13 @@ private:
     // Bar spans (first and last index, plus offset) of `legs` stirrups over
     // `bars` skeletons.
     void StirrupSpans(int legs, int bars, int offset, CArray<int, int>& from, CArray<int, int>& to) const;
+    // I-I's top skeleton row in the rabbet zone, under the rabbet floor.
+    double RabbetTopRow() const;
+    // How much higher than that the outer group stands; a section's top bar
+    // by its index among the top skeleton points; a stirrup slot's pieces.
+    double OuterRise() const;
+    double TopRise(int bar) const;
+    double StirrupRise(int slot) const;
     void DrawSkeletonRows(double left, double right, double top, double bottom, double shift) const;
     // The centres of the skeleton's end-on bars DrawSkeletonRows draws.
     CKmPointArray SkeletonRowDots(double left, double right, double top, double bottom, double shift) const;
@@ -476,8 +483,9 @@ private:
     double ManholeBandLow() const;
     double ManholeBandHigh() const;
     // II-II: the cut leaves the stirrups a piece over the manhole's band
-    // (under the top skeleton row), under it (over the bottom cover).
-    bool BoxSectHasUpper() const;
+    // (under the top skeleton row, the pieces standing `rise` over the
+    // rabbet zone's), under it (over the bottom cover).
+    bool BoxSectHasUpper(double rise) const;
     bool BoxSectHasLower() const;
 };
 

@@ -103,9 +103,10 @@ double CKxDrawSteelCrossBeam::ManholeBandHigh() const
            m_projSteel.m_SteelCross.m_Protection.m_dChannelCover;
 }
 
-bool CKxDrawSteelCrossBeam::BoxSectHasUpper() const
+bool CKxDrawSteelCrossBeam::BoxSectHasUpper(double rise) const
 {
-    return m_arrSkeletonPoint.GetSize() > 0 && Greater(m_arrSkeletonPoint[0].y - ManholeBandHigh(), 0.0);
+    return m_arrSkeletonPoint.GetSize() > 0 &&
+           Greater(RabbetTopRow() + rise - ManholeBandHigh(), 0.0);
 }
 
 bool CKxDrawSteelCrossBeam::BoxSectHasLower() const
@@ -120,7 +121,7 @@ void CKxDrawSteelCrossBeam::DrawSkeletonBoxSect()
     const CKxCrossProtection& cover = m_projSteel.m_SteelCross.m_Protection;
     if (m_arrSkeletonPoint.GetSize() == 0)
         return;
-    const double top = m_arrSkeletonPoint[0].y;
+    const double top = RabbetTopRow();
     DrawSkeletonRows(B[0].x, B[6].x, top, B[10].y + cover.m_dBottomCover, 0.0);
     SetCurLayer(CKdEnum::LayerBundle);
     for (const CKmPoint3d& p : BandDots())
@@ -138,7 +139,7 @@ std::vector<CKmPoint3d> CKxDrawSteelCrossBeam::BandDots() const
         if (nR > 0 && i == nR)
             continue;
         const double x = m_arrSkeletonPoint[i].x + m_dBoxSectShift;
-        if (BoxSectHasUpper())
+        if (BoxSectHasUpper(m_arrSkeletonPoint[i].y - RabbetTopRow()))
             for (double y : {ManholeBandHigh(), ManholeBandHigh() + 2.0 * r})
                 dots.push_back(At(x, y));
         if (BoxSectHasLower())
@@ -156,7 +157,7 @@ void CKxDrawSteelCrossBeam::DrawStirrupBoxSect()
     if (m_arrSkeletonPoint.GetSize() == 0)
         return;
     const double D = m_dBoxSectShift;
-    const double yTop = m_arrSkeletonPoint[0].y + r;
+    const double yRabbetTop = RabbetTopRow() + r;
     const double yUpBot = ManholeBandHigh() - r;
     const double yLowTop = ManholeBandLow() + r;
     const double yBot = B[11].y + cover.m_dBottomCover - r;
@@ -168,7 +169,7 @@ void CKxDrawSteelCrossBeam::DrawStirrupBoxSect()
     m_SectRoom.Clear();
     m_SectLabels.Clear();
     const CKmPointArray skeleton =
-        SkeletonRowDots(B[0].x, B[6].x, m_arrSkeletonPoint[0].y, B[10].y + cover.m_dBottomCover, 0.0);
+        SkeletonRowDots(B[0].x, B[6].x, RabbetTopRow(), B[10].y + cover.m_dBottomCover, 0.0);
     CKmPointArray dots;
     for (const CKmPoint3d& p : BandDots())
         dots.Add(p);
@@ -181,13 +182,16 @@ void CKxDrawSteelCrossBeam::DrawStirrupBoxSect()
     AddSectionBars(dots, side, B[7].y, B[6].y, ties,
                    m_arrSkeletonPoint[m_arrSkeletonPoint.GetSize() - 1].x + r + D, D);
     // A group's piece is drawn where the cut leaves it a height.
-    const auto upper = [&](int i) { return BoxSectHasUpper() && m_SteelMark.Exists(slots[i] + 1); };
+    const auto upper = [&](int i) {
+        return BoxSectHasUpper(StirrupRise(slots[i])) && m_SteelMark.Exists(slots[i] + 1);
+    };
     const auto lower = [&](int i) { return BoxSectHasLower() && m_SteelMark.Exists(slots[i] + 2); };
     m_SectLegs.clear();
     m_SectSpans.clear();
     KeepLeadersOffTopLayers(D);
     m_SectRowLabels.clear();
     for (int i = 0; i < left.GetSize(); ++i) {
+        const double yTop = yRabbetTop + StirrupRise(slots[i]);
         for (double x : {left[i] + D, right[i] + D}) {
             if (upper(i))
                 m_SectRoom.AddLine(At(x, yTop), At(x, yUpBot));
@@ -207,6 +211,7 @@ void CKxDrawSteelCrossBeam::DrawStirrupBoxSect()
     for (int i = 0; i < left.GetSize(); ++i) {
         const double l = left[i] + D;
         const double rr = right[i] + D;
+        const double yTop = yRabbetTop + StirrupRise(slots[i]);
         SetCurLayer(CKdEnum::LayerBundle);
         if (upper(i))
             Rect(l, yTop, rr, yUpBot);
@@ -216,7 +221,8 @@ void CKxDrawSteelCrossBeam::DrawStirrupBoxSect()
     // The group's upper and lower pieces.
     for (int i = 0; i < left.GetSize(); ++i) {
         if (upper(i))
-            label(left[i] + D, right[i] + D, yUpBot, yTop, 0.7, slots[i] + 1, LabelRow::Top);
+            label(left[i] + D, right[i] + D, yUpBot, yRabbetTop + StirrupRise(slots[i]), 0.7, slots[i] + 1,
+                  LabelRow::Top);
         if (lower(i))
             label(left[i] + D, right[i] + D, yBot, yLowTop, 0.7, slots[i] + 2, LabelRow::Manhole);
     }
@@ -398,17 +404,18 @@ void CKxDrawSteelCrossBeam::DimBoxSect()
     for (int i = 0; i < N; ++i) {
         if (nR > 0 && i == nR)
             continue;
-        above.Add(At(top[i].x + D, ManholeBandHigh()));
+        if (BoxSectHasUpper(m_arrSkeletonPoint[i].y - RabbetTopRow()))
+            above.Add(At(top[i].x + D, ManholeBandHigh()));
         below.Add(At(top[i].x + D, ManholeBandLow()));
     }
-    if (above.GetSize() >= 2) {
+    if (below.GetSize() >= 2) {
         // Each row's code in the band, its common line 4 off the row and its
         // circle 4 further; where the band is too low for the two circles
         // apart, the lower row's circle stands beside the section instead.
         // A row the section does not hold (the band reaching over the deck)
         // has no code.
         const double R = m_pParamDocument->m_Steel.m_dCircleSize;
-        if (BoxSectHasUpper())
+        if (above.GetSize() >= 2)
             DrawMirrorSteelCode(above, -4.0, -4.0, Code(SlotChannelWidth));
         if (BoxSectHasLower() && ManholeBandHigh() - ManholeBandLow() - 16.0 >= 2.0 * R + 1.0) {
             DrawMirrorSteelCode(below, 4.0, 4.0, Code(SlotChannelWidth));

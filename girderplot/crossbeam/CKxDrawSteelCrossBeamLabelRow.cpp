@@ -176,8 +176,18 @@ bool CKxDrawSteelCrossBeam::SeatRowLabels(LabelRow row, double lo, double hi, do
             const double x = std::clamp(piece.anchor.x, box.centre.x - box.halfLength + inset,
                                         box.centre.x + box.halfLength - inset);
             const CKmPoint3d from = At(x, bottom - kLeaderGap);
-            leaders[i].emplace_back(from, piece.anchor);
             clear = clear && m_SectLabels.IsClear(KxSegmentRect(from, piece.anchor), 0.0);
+            // A slanting leader over a label in the section: straight up
+            // from its piece to the row's foot, then across to the label.
+            const CKmPoint3d knee = At(piece.anchor.x, bottom - kRowLift + kLeaderGap);
+            if (!m_SectLabels.IsClear(KxSegmentRect(from, piece.anchor), kLabelGap) &&
+                (piece.anchor.y - knee.y) * (from.y - knee.y) < 0.0 &&
+                m_SectLabels.IsClear(KxSegmentRect(knee, piece.anchor), kLabelGap)) {
+                leaders[i].emplace_back(from, knee);
+                leaders[i].emplace_back(knee, piece.anchor);
+                continue;
+            }
+            leaders[i].emplace_back(from, piece.anchor);
         }
     }
     if (!clear)

@@ -40,6 +40,8 @@ const double kLabelGap = 0.02;
 // Labels keep this much more from each other, to read apart.
 const double kLabelsApart = 0.4;
 const double kLabelStep = 0.05;
+// Over any section's top: how far up a leader from a tie to a row is looked along.
+const double kLeaderReach = 1000.0;
 } // namespace
 
 CString CKxDrawSteelCrossBeam::Centimetres(double length) const
@@ -169,7 +171,38 @@ void CKxDrawSteelCrossBeam::DrawSkeletonWebSect()
     CArray<double, double> xs;
     SkeletonXs(w[0].x, w[6].x, xs);
     for (int i = 0; i < xs.GetSize(); ++i)
-        m_arrSkeletonPoint.Add(At(xs[i], w[0].y - cover.m_dTopCover));
+        m_arrSkeletonPoint.Add(At(xs[i], w[0].y - cover.m_dTopCover + TopRise(i)));
+}
+
+double CKxDrawSteelCrossBeam::RabbetTopRow() const
+{
+    return m_arrWebSectOutline[0].y - m_projSteel.m_SteelCross.m_Protection.m_dTopCover;
+}
+
+double CKxDrawSteelCrossBeam::OuterRise() const
+{
+    // The outer pieces stand under the full deck, the rabbet's depth higher
+    // than the rabbet zone's, where their stirrups, from the bar the groups
+    // share on, stand clear of the rabbet; else under its floor as well.
+    const CKmPointArray& w = m_arrWebSectOutline;
+    const int nR = std::max(0, m_projSteel.m_SteelCross.m_Skeleton.m_iRabbetPieceCount);
+    CArray<double, double> xs;
+    SkeletonXs(w[0].x, w[6].x, xs);
+    const double leg = xs[std::min(nR, static_cast<int>(xs.GetSize()) - 1)] - DotRadius();
+    const double Rw = m_projContour.m_ExpaJointRabet.m_dStartWidth;
+    return Less(leg - w[0].x, Rw) ? 0.0 : m_projContour.m_ExpaJointRabet.m_dStartDepth;
+}
+
+double CKxDrawSteelCrossBeam::TopRise(int bar) const
+{
+    // The bar shared by the groups is the rabbet's.
+    const int nR = std::max(0, m_projSteel.m_SteelCross.m_Skeleton.m_iRabbetPieceCount);
+    return nR == 0 || bar > nR ? OuterRise() : 0.0;
+}
+
+double CKxDrawSteelCrossBeam::StirrupRise(int slot) const
+{
+    return slot >= SlotOtherStirrup ? OuterRise() : 0.0;
 }
 
 void CKxDrawSteelCrossBeam::DrawSkeletonRows(double left, double right, double top, double bottom,
@@ -195,7 +228,7 @@ CKmPointArray CKxDrawSteelCrossBeam::SkeletonRowDots(double left, double right, 
         // The shared bar of the two groups once.
         if (nR > 0 && i == nR)
             continue;
-        dots.Add(At(xs[i] + shift, top));
+        dots.Add(At(xs[i] + shift, top + TopRise(i)));
         dots.Add(At(xs[i] + shift, bottom));
     }
     // Entry nR repeats the last rabbet bar: drawn once, with the deeper
@@ -208,7 +241,7 @@ CKmPointArray CKxDrawSteelCrossBeam::SkeletonRowDots(double left, double right, 
         if (nR > 0 && i == nR - 1)
             topLayers = std::max(sk.m_iRabbetTopLayers, sk.m_iOtherTopLayers);
         for (int k = 1; k <= topLayers; ++k)
-            dots.Add(At(xs[i] + shift, top - k * 2.0 * r));
+            dots.Add(At(xs[i] + shift, top + TopRise(i) - k * 2.0 * r));
         const int bottomLayers = rabbet ? sk.m_iRabbetBottomLayers : (i == nR ? 0 : sk.m_iOtherBottomLayers);
         for (int k = 1; k <= bottomLayers; ++k)
             dots.Add(At(xs[i] + shift, bottom + k * 2.0 * r));
@@ -278,7 +311,7 @@ void CKxDrawSteelCrossBeam::DrawStirrupWeb()
     const double r = DotRadius();
     if (m_arrSkeletonPoint.GetSize() == 0)
         return;
-    const double yTop = m_arrSkeletonPoint[0].y + r;
+    const double yRabbetTop = RabbetTopRow() + r;
     const double yBot = w[11].y + cover.m_dBottomCover - r;
     CArray<double, double> left;
     CArray<double, double> right;
@@ -299,6 +332,7 @@ void CKxDrawSteelCrossBeam::DrawStirrupWeb()
     KeepLeadersOffTopLayers(0.0);
     m_SectRowLabels.clear();
     for (int i = 0; i < left.GetSize(); ++i) {
+        const double yTop = yRabbetTop + StirrupRise(slots[i]);
         m_SectRoom.AddLine(At(left[i], yTop), At(left[i], yBot));
         m_SectRoom.AddLine(At(right[i], yTop), At(right[i], yBot));
         m_SectLegs.insert(m_SectLegs.end(), {left[i], right[i]});
@@ -306,6 +340,7 @@ void CKxDrawSteelCrossBeam::DrawStirrupWeb()
     }
     std::sort(m_SectLegs.begin(), m_SectLegs.end());
     for (int i = 0; i < left.GetSize(); ++i) {
+        const double yTop = yRabbetTop + StirrupRise(slots[i]);
         SetCurLayer(CKdEnum::LayerBundle);
         Rect(left[i], yTop, right[i], yBot);
         (slots[i] < SlotOtherStirrup ? m_dRabbetStirrupWidth : m_dNonRabbetStirrupWidth).Add(right[i] - left[i]);
@@ -530,8 +565,13 @@ void CKxDrawSteelCrossBeam::SeatTieLabel(const CKdObjectId& id, const CString& n
     const double shift = t.x - (top[0].x - DotRadius());
     double xs[3];
     ErectionXs(shift, xs);
+    // Its code in the row then stands over the tie, where the row's other
+    // labels do not want the place, its leader running straight down.
+    const auto rowLength = [](const KxTextRect& box) { return 2.0 * std::max(box.halfLength, box.halfHeight); };
+    const double rowGap = 2.0 * std::min(place.halfLength, place.halfHeight);
     double best = a;
     double bestRoom = -1.0;
+    int bestRank = -1;
     for (int i = 0; i + 1 < top.GetSize(); ++i) {
         const double x = (top[i].x + top[i + 1].x) / 2.0 + shift;
         if (x <= t.x || x >= end)
@@ -541,9 +581,28 @@ void CKxDrawSteelCrossBeam::SeatTieLabel(const CKdObjectId& id, const CString& n
             room = std::min(room, std::fabs(leg - x));
         for (double e : xs)
             room = std::min(room, std::fabs(e - x));
-        if (room > bestRoom + 1e-9 || (std::fabs(room - bestRoom) <= 1e-9 && std::fabs(x - a) < std::fabs(best - a))) {
+        // Leaders up from the tie pass the labels standing over it first,
+        // and those waiting for the row where they were drawn.
+        const KxTextRect leader = KxSegmentRect(At(x, t.y), At(x, t.y + kLeaderReach));
+        bool clear = m_SectLabels.IsClear(leader, kLabelGap);
+        bool apart = true;
+        for (const RowLabel& waiting : m_SectRowLabels) {
+            KxLabelRoom drawn;
+            drawn.AddFixed(waiting.box);
+            clear = clear && drawn.IsClear(leader, kLabelGap);
+            if (waiting.row != row || waiting.pieces.empty())
+                continue;
+            double wanted = 0.0;
+            for (const RowPiece& piece : waiting.pieces)
+                wanted += piece.anchor.x / static_cast<double>(waiting.pieces.size());
+            apart = apart && std::fabs(x - wanted) >= (rowLength(waiting.box) + rowLength(place)) / 2.0 + rowGap;
+        }
+        const int rank = (clear ? 2 : 0) + (apart ? 1 : 0);
+        if (rank > bestRank || (rank == bestRank && room > bestRoom + 1e-9) ||
+            (rank == bestRank && std::fabs(room - bestRoom) <= 1e-9 && std::fabs(x - a) < std::fabs(best - a))) {
             best = x;
             bestRoom = room;
+            bestRank = rank;
         }
     }
     const CKmPoint3d at = place.centre;
