@@ -141,7 +141,9 @@ TEST_P(SectionHeightTest, BoxSectionPiecesStandAsTallAsScheduled)
         if (!outer)
             rabbetUpper = high;
         else if (rabbetUpper > 0.0)
+        {
             EXPECT_NEAR(high - rabbetUpper, up, 1e-6) << "upper piece " << i;
+        }
     }
 }
 
