@@ -70,7 +70,7 @@ void SetCells(CKxProject& p, int cells, double deckWidth)
 void DefaultBridge(CKxProject&) {}
 
 // A short continuous girder: 8 segments, a solid zero block of 6 m, two
-// cells, 4.0 m deep at the pier and 2.0 m at mid-span.
+// cells, 4.0 m deep at the pier and 2.0 m at mid-span and at its ends.
 void Spans40_65_40(CKxProject& p)
 {
     p.m_General.m_SpanLayout.m_iStructureType = 0;
@@ -80,6 +80,10 @@ void Spans40_65_40(CKxProject& p)
     p.m_Contour.m_ZeroBlock.m_dBotThick = 0.8;
     p.m_Contour.m_LongitudinalStag.m_dSideCastLength = 6.5;
     SetDepths(p, 4.0, 2.0, 0.7, 0.28);
+    // The end cross beam's slabs thinned with the girder, so that its cell
+    // still holds the 1.0 m manhole.
+    p.m_Contour.m_SideSpanCast.m_dTopThick = 0.5;
+    p.m_Contour.m_SideSpanCast.m_dBotThick = 0.5;
     SetCells(p, 2, 12.5);
     CloseSpans(p);
 }
