@@ -40,8 +40,11 @@ struct Known
 
 Known KnownOn(const std::string& bridge)
 {
+    // Spans40_65_40's 2.0 m end holds its manhole inside II-II: the pieces
+    // of 0.35 m above and below the manhole band are shorter than their
+    // labels.
     static const std::map<std::string, Known> known{
-        {"Spans40_65_40", {1, 0, 0}}, {"Spans108_200_108", {10, 10, 0}},  {"ThreeMidSpans150", {4, 4, 0}},
+        {"Spans40_65_40", {9, 9, 0}}, {"Spans108_200_108", {10, 10, 0}},  {"ThreeMidSpans150", {4, 4, 0}},
         {"Deck13_5", {2, 2, 0}},      {"FourCellsInclined", {10, 11, 2}}, {"Closures3", {2, 2, 0}}};
     const auto it = known.find(bridge);
     return it == known.end() ? Known() : it->second;
