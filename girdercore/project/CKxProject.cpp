@@ -65,10 +65,9 @@ int CKxProject::GetDataErrorInfo(CString* messages, int maxCount, int& count) co
     // A manhole taller than its cell, before the tendon findings can fill
     // the report; the zero block's needs a girder to measure.
     KxManholeFit::ReportEndManhole(*this, *this, messages, maxCount, count);
-    const bool measurable =
-        messages && start >= 0 &&
-        std::none_of(messages + start, messages + geometryEnd,
-                     [](const CString& m) { return !m.IsEmpty() && m[0] == L'E'; });
+    const bool measurable = messages && start >= 0 &&
+                            std::none_of(messages + start, messages + geometryEnd,
+                                         [](const CString& m) { return !m.IsEmpty() && m[0] == L'E'; });
     if (measurable && count < maxCount)
         KxManholeFit::ReportZeroBlockManhole(*this, *this, messages, maxCount, count);
     m_Steel.GetDataErrorInfo(messages, maxCount, count);

@@ -58,8 +58,8 @@ double KxManholeFit::ZeroBlockManholeRoom(const CKxProject& project)
     return depth - rigid.m_ZeroBlock.m_dTopThick - sill;
 }
 
-void KxManholeFit::ReportZeroBlockManhole(const CKxProject& project, const CKxDataOperator& owner,
-                                          CString* messages, int maxCount, int& count)
+void KxManholeFit::ReportZeroBlockManhole(const CKxProject& project, const CKxDataOperator& owner, CString* messages,
+                                          int maxCount, int& count)
 {
     const CKxGirderChannels& manhole = project.m_Contour.m_GirderChannels[1];
     if (manhole.m_iExist == 0)

@@ -24,6 +24,6 @@ void ReportEndManhole(const CKxProject& project, const CKxDataOperator& owner, C
 double ZeroBlockManholeRoom(const CKxProject& project);
 // The project's check: an error for an existing zero-block manhole taller
 // than that room.
-void ReportZeroBlockManhole(const CKxProject& project, const CKxDataOperator& owner, CString* messages,
-                            int maxCount, int& count);
+void ReportZeroBlockManhole(const CKxProject& project, const CKxDataOperator& owner, CString* messages, int maxCount,
+                            int& count);
 } // namespace KxManholeFit

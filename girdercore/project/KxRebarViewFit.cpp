@@ -274,8 +274,8 @@ void KxRebarViewFit::ReportViewFit(const CKxProject& project, const CKxDataOpera
         // A scale that is no scale is the drawing's own refusal.
         if (!Positive(row.scale))
             continue;
-        if (StandardFitting(row.scale, [&](double s) { return SectionFits(s, deck, depth, kPageWidth, kPageHeight); }) <=
-            0.0)
+        if (StandardFitting(row.scale,
+                            [&](double s) { return SectionFits(s, deck, depth, kPageWidth, kPageHeight); }) <= 0.0)
             warn(row.name, row.command, L"横断面", CString());
     }
 }

@@ -38,8 +38,7 @@ std::string Text(const std::vector<CString>& messages)
 CString EndError(const wchar_t* height, const wchar_t* room)
 {
     CString text;
-    text.Format(L"E梁端人洞高度%s大于端横梁处箱室净高%s（梁端梁高—端横梁侧顶板厚度—端横梁侧底板厚度）", height,
-                room);
+    text.Format(L"E梁端人洞高度%s大于端横梁处箱室净高%s（梁端梁高—端横梁侧顶板厚度—端横梁侧底板厚度）", height, room);
     return text;
 }
 
@@ -50,7 +49,10 @@ struct EndCase
     std::vector<CString> expected;
 };
 
-void PrintTo(const EndCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const EndCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
 
 class EndManhole : public ::testing::TestWithParam<EndCase>
 {
@@ -67,31 +69,36 @@ TEST_P(EndManhole, MustStayUnderTheEndBeamsTopSlab)
 // each: a cell of 1.0 m, as high as the default manhole.
 INSTANTIATE_TEST_SUITE_P(
     Project, EndManhole,
-    ::testing::Values(
-        EndCase{"DefaultAtTheLimit", [](CKxProject&) {}, {}},
-        EndCase{"JustInside", [](CKxProject& p) { p.m_Contour.m_GirderChannels[0].m_dHeigh = 0.99; }, {}},
-        EndCase{"JustOutside", [](CKxProject& p) { p.m_Contour.m_GirderChannels[0].m_dHeigh = 1.01; },
-                {EndError(L"101.0cm", L"100.0cm")}},
-        // A girder 2.0 m deep at mid-span: the manhole reaches the deck.
-        EndCase{"ShallowGirderEnd", [](CKxProject& p) { p.m_Contour.m_BeamDepth.m_dMidHeigh = 2.0; },
-                {EndError(L"100.0cm", L"0.0cm")}},
-        EndCase{"ThickerEndBottomSlab", [](CKxProject& p) { p.m_Contour.m_SideSpanCast.m_dBotThick = 1.2; },
-                {EndError(L"100.0cm", L"80.0cm")}},
-        EndCase{"ThickerEndTopSlab", [](CKxProject& p) { p.m_Contour.m_SideSpanCast.m_dTopThick = 1.05; },
-                {EndError(L"100.0cm", L"95.0cm")}},
-        // The other two manholes are not the girder end's.
-        EndCase{"ZeroBlockAndMidSpanRecordsNotTaken",
-                [](CKxProject& p) {
-                    p.m_Contour.m_GirderChannels[0].m_dHeigh = 0.9;
-                    p.m_Contour.m_GirderChannels[2].m_dHeigh = 1.5;
-                },
-                {}},
-        EndCase{"NoManholeAtTheEnd",
-                [](CKxProject& p) {
-                    p.m_Contour.m_GirderChannels[0].m_iExist = 0;
-                    p.m_Contour.m_BeamDepth.m_dMidHeigh = 2.0;
-                },
-                {}}),
+    ::testing::Values(EndCase{"DefaultAtTheLimit", [](CKxProject&) {}, {}},
+                      EndCase{"JustInside", [](CKxProject& p) { p.m_Contour.m_GirderChannels[0].m_dHeigh = 0.99; }, {}},
+                      EndCase{"JustOutside",
+                              [](CKxProject& p) { p.m_Contour.m_GirderChannels[0].m_dHeigh = 1.01; },
+                              {EndError(L"101.0cm", L"100.0cm")}},
+                      // A girder 2.0 m deep at mid-span: the manhole reaches the deck.
+                      EndCase{"ShallowGirderEnd",
+                              [](CKxProject& p) { p.m_Contour.m_BeamDepth.m_dMidHeigh = 2.0; },
+                              {EndError(L"100.0cm", L"0.0cm")}},
+                      EndCase{"ThickerEndBottomSlab",
+                              [](CKxProject& p) { p.m_Contour.m_SideSpanCast.m_dBotThick = 1.2; },
+                              {EndError(L"100.0cm", L"80.0cm")}},
+                      EndCase{"ThickerEndTopSlab",
+                              [](CKxProject& p) { p.m_Contour.m_SideSpanCast.m_dTopThick = 1.05; },
+                              {EndError(L"100.0cm", L"95.0cm")}},
+                      // The other two manholes are not the girder end's.
+                      EndCase{"ZeroBlockAndMidSpanRecordsNotTaken",
+                              [](CKxProject& p)
+                              {
+                                  p.m_Contour.m_GirderChannels[0].m_dHeigh = 0.9;
+                                  p.m_Contour.m_GirderChannels[2].m_dHeigh = 1.5;
+                              },
+                              {}},
+                      EndCase{"NoManholeAtTheEnd",
+                              [](CKxProject& p)
+                              {
+                                  p.m_Contour.m_GirderChannels[0].m_iExist = 0;
+                                  p.m_Contour.m_BeamDepth.m_dMidHeigh = 2.0;
+                              },
+                              {}}),
     RowName());
 
 // The zero block's room over the manhole's sill, from the default girder:
@@ -115,7 +122,10 @@ struct ZeroCase
     bool error;
 };
 
-void PrintTo(const ZeroCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const ZeroCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
 
 class ZeroBlockManhole : public ::testing::TestWithParam<ZeroCase>
 {
@@ -166,7 +176,8 @@ TEST(EndManhole, ReportedBeforeTheTendonFindings)
     CKxProject project;
     project.m_Contour.m_GirderChannels[0].m_dHeigh = 1.5;
     const std::vector<CString> all = Messages(project);
-    const auto manhole = std::find_if(all.begin(), all.end(), [](const CString& m) { return m.Find(L"梁端人洞") >= 0; });
+    const auto manhole =
+        std::find_if(all.begin(), all.end(), [](const CString& m) { return m.Find(L"梁端人洞") >= 0; });
     const auto tendon = std::find_if(all.begin(), all.end(), [](const CString& m) { return m.Find(L"钢束") >= 0; });
     ASSERT_NE(manhole, all.end()) << Text(all);
     ASSERT_NE(tendon, all.end()) << Text(all);
