@@ -1,5 +1,6 @@
 #include "CKxProject.h"
 
+#include "KxManholeFit.h"
 #include "KxRebarViewFit.h"
 #include "KxTendonLayoutCheck.h"
 
@@ -61,6 +62,14 @@ int CKxProject::GetDataErrorInfo(CString* messages, int maxCount, int& count) co
     m_General.GetDataErrorInfo(messages, maxCount, count);
     m_Contour.GetDataErrorInfo(messages, maxCount, count);
     const int geometryEnd = count;
+    // A manhole taller than its cell, before the tendon findings can fill
+    // the report; the zero block's needs a girder to measure.
+    KxManholeFit::ReportEndManhole(*this, *this, messages, maxCount, count);
+    const bool measurable = messages && start >= 0 &&
+                            std::none_of(messages + start, messages + geometryEnd,
+                                         [](const CString& m) { return !m.IsEmpty() && m[0] == L'E'; });
+    if (measurable && count < maxCount)
+        KxManholeFit::ReportZeroBlockManhole(*this, *this, messages, maxCount, count);
     m_Steel.GetDataErrorInfo(messages, maxCount, count);
     // A tendon without its segment first: the layout findings it causes
     // (ducts drawn on top of each other) must not push it past the limit.
@@ -76,9 +85,7 @@ int CKxProject::GetDataErrorInfo(CString* messages, int maxCount, int& count) co
     // Views that fit their pages at no standard scale: only a girder whose
     // spans, general and contour parts hold no error can be measured, and
     // only a warning that has room is worth it.
-    if (messages && start >= 0 && count < maxCount &&
-        std::none_of(messages + start, messages + geometryEnd,
-                     [](const CString& m) { return !m.IsEmpty() && m[0] == L'E'; }))
+    if (measurable && count < maxCount)
         KxRebarViewFit::ReportViewFit(*this, *this, messages, maxCount, count);
     return count - start;
 }

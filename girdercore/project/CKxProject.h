@@ -1,7 +1,8 @@
 #pragma once
 // The whole design of one girder: the general, contour, reinforcement and
 // prestressing parts, and the checks that only the whole project can make
-// (span closure, room for the bearing meshes, the slab's varying length).
+// (span closure, room for the bearing meshes, the slab's varying length,
+// manholes within their cells).
 #include "CKxContour.h"
 #include "CKxDataOperator.h"
 #include "CKxGeneral.h"
@@ -19,7 +20,8 @@ public:
     void ParamCopy(const CKxProject& src) { *this = src; }
 
     // The project's own span and bearing checks first, then the parts'
-    // messages, then the tolerant span check and the slab's varying length.
+    // messages with the manholes after the contour's, then the tolerant span
+    // check, the slab's varying length and the views that fit no page.
     using CKxDataOperator::GetDataErrorInfo;
     int GetDataErrorInfo(CString* messages, int maxCount, int& count) const override;
     // Every part in member order; the project has no lengths of its own.

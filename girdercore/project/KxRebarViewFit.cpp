@@ -3,6 +3,7 @@
 #include "CKxLongitudinalStag.h"
 #include "CKxProject.h"
 #include "CKxProjectContour.h"
+#include "CKxTrigidContour.h"
 
 #include <algorithm>
 #include <cmath>
@@ -250,5 +251,31 @@ void KxRebarViewFit::ReportViewFit(const CKxProject& project, const CKxDataOpera
         const CString views = ViewsNotFitting(fitted, row.sheet == Sheet::CrossBeam ? L"各视图" : L"断面");
         if (!views.IsEmpty())
             warn(row.name, row.command, views, CString());
+    }
+
+    // The general construction's and the tendon layout's cross-sections
+    // stand across the whole deck, the deepest at the zero block's face.
+    CKxTrigidContour rigid = contour.m_TrigidContour[0];
+    rigid.InitModulus();
+    const double depth = rigid.GetBeamDepth(rigid.GetZeroBlockFaceX());
+    const double deck = contour.m_BoxGriderSection.m_dTopWidth;
+    struct SectionRow
+    {
+        const wchar_t* name;
+        const wchar_t* command;
+        double scale;
+    };
+    const SectionRow sections[] = {
+        {L"一般构造", L"YBGZ", scales.m_dGeneralSection},
+        {L"钢束构造断面", L"DMT", scales.m_dStrandSection},
+    };
+    for (const SectionRow& row : sections)
+    {
+        // A scale that is no scale is the drawing's own refusal.
+        if (!Positive(row.scale))
+            continue;
+        if (StandardFitting(row.scale,
+                            [&](double s) { return SectionFits(s, deck, depth, kPageWidth, kPageHeight); }) <= 0.0)
+            warn(row.name, row.command, L"横断面", CString());
     }
 }

@@ -64,8 +64,10 @@ Scales FitSegment(const CKxProjectContour& contour, int segment, Scales given, d
                   double pageHeight);
 
 // The project's check: a warning for each rebar command whose views fit at
-// no standard scale from the project's, naming the command and the views.
-// Only a project without errors has a girder to measure.
+// no standard scale from the project's, naming the command and the views,
+// and for the general construction's and the tendon layout's
+// cross-sections when the deck fits a page at none. Only a project without
+// errors has a girder to measure.
 void ReportViewFit(const CKxProject& project, const CKxDataOperator& owner, CString* messages, int maxCount,
                    int& count);
 } // namespace KxRebarViewFit

@@ -463,6 +463,17 @@ void ShallowDepth(CKxProject& p)
     p.m_Contour.m_BeamDepth.m_dMidHeigh = 2.0;
 }
 
+// The same girder as the program accepts it: no zero-block manhole (its
+// sill stands above the zero block's top slab), the end cross beam's slabs
+// thinned so that its cell holds the end manhole.
+void ShallowDepthAccepted(CKxProject& p)
+{
+    ShallowDepth(p);
+    p.m_Contour.m_GirderChannels[1].m_iExist = 0;
+    p.m_Contour.m_SideSpanCast.m_dTopThick = 0.5;
+    p.m_Contour.m_SideSpanCast.m_dBotThick = 0.5;
+}
+
 // A 2.2 m pier depth over the default 1.3 m pier bottom slab leaves the
 // girder's cross-section (drawn at 0.8 of the pier's values) a cell lower
 // than its haunches: both 主梁横断面 views are refused, titles included,
@@ -559,12 +570,12 @@ const YbgzCheckRow kYbgzCheckRows[] = {
      },
      {}},
     {"ThreeCells", ThreeCellDeck, {}},
-    {"ShallowDepth", ShallowDepth, {}},
+    {"ShallowDepth", ShallowDepthAccepted, {}},
     {"ThreeCellsShallowDepth",
      [](CKxProject& p)
      {
          ThreeCellDeck(p);
-         ShallowDepth(p);
+         ShallowDepthAccepted(p);
      },
      {}},
 };

@@ -74,6 +74,11 @@ TEST_F(GeneralDrawTest, SegmentOneVolumeCountsAShallowCellsHaunchesAsDrawn)
     project.m_Contour.m_BeamDepth.m_dPierHeigh = 2.2;
     project.m_Contour.m_BeamDepth.m_dMidHeigh = 2.0;
     project.m_Contour.m_ZeroBlock.m_adOneTopChop[2] = project.m_Contour.m_ZeroBlock.m_adOneBotChop[2] = 0.0;
+    // No room for the manholes of a girder this shallow as the defaults
+    // place them: none in the zero block, thinner slabs at the girder end.
+    project.m_Contour.m_GirderChannels[1].m_iExist = 0;
+    project.m_Contour.m_SideSpanCast.m_dTopThick = 0.5;
+    project.m_Contour.m_SideSpanCast.m_dBotThick = 0.5;
     ASSERT_EQ(DataCheckErrors(project), std::vector<CString>());
     CKxProjectContour contour;
     contour.GetDataFromProject(&project);

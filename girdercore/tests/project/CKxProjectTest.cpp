@@ -300,6 +300,10 @@ const CString kCastTooWide = L"W现浇段钢筋（XJGJ）：断面在任何标�
 const CString kClosureTooWide = L"W合龙段钢筋（HLDGJ）：立面、平面和断面在任何标准比例下都超出图幅，不能绘制";
 const CString kDiaphragmTooWide = L"W跨中横隔板钢筋（HGBGJ）：断面在任何标准比例下都超出图幅，不能绘制";
 const CString kCrossBeamTooWide = L"W端横梁钢筋（HLGJ）：各视图在任何标准比例下都超出图幅，不能绘制";
+// The general construction's and the tendon layout's cross-sections stand
+// across the whole deck too.
+const CString kGeneralSectionTooWide = L"W一般构造（YBGZ）：横断面在任何标准比例下都超出图幅，不能绘制";
+const CString kTendonSectionTooWide = L"W钢束构造断面（DMT）：横断面在任何标准比例下都超出图幅，不能绘制";
 
 class ViewFitChecks : public ::testing::TestWithParam<ViewFitCase>
 {
@@ -329,7 +333,7 @@ INSTANTIATE_TEST_SUITE_P(
         ViewFitCase{"Deck170",
                     [](CKxProject& p) { SetDeck(p, 4, 170.0); },
                     {kSegmentTooWide, kZeroBlockTooWide, kZeroDiaphragmTooWide, kCastTooWide, kClosureTooWide,
-                     kDiaphragmTooWide, kCrossBeamTooWide}},
+                     kDiaphragmTooWide, kCrossBeamTooWide, kGeneralSectionTooWide, kTendonSectionTooWide}},
         // A girder without a mid-span diaphragm has no HGBGJ to warn of.
         ViewFitCase{"Deck170NoMidSpanDiaphragm",
                     [](CKxProject& p) {
@@ -337,7 +341,7 @@ INSTANTIATE_TEST_SUITE_P(
                         p.m_Contour.m_MidSpanDiaphragm.m_iExist = 0;
                     },
                     {kSegmentTooWide, kZeroBlockTooWide, kZeroDiaphragmTooWide, kCastTooWide, kClosureTooWide,
-                     kCrossBeamTooWide}},
+                     kCrossBeamTooWide, kGeneralSectionTooWide, kTendonSectionTooWide}},
         // Spans that do not close leave no girder to measure.
         ViewFitCase{"Deck170SpansOpen",
                     [](CKxProject& p) {
@@ -345,4 +349,46 @@ INSTANTIATE_TEST_SUITE_P(
                         p.m_General.m_SpanLayout.m_dMidSpan = 121.0;
                     },
                     {}}),
+    RowName());
+
+// A cross-section of the deck, 60 drawing units of titles and chains
+// beside it, holds a page 380 wide at 1:500 up to a deck of 160 m; each
+// sheet's sections start from their own scale.
+struct DeckSectionCase
+{
+    const char* name;
+    double deck;
+    double tendonSectionScale;
+    std::vector<CString> expected;
+};
+
+void PrintTo(const DeckSectionCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+class DeckSectionChecks : public ::testing::TestWithParam<DeckSectionCase>
+{
+};
+
+TEST_P(DeckSectionChecks, WarnOfADeckNoScaleHolds)
+{
+    const DeckSectionCase& c = GetParam();
+    CKxProject project;
+    SetDeck(project, 4, c.deck);
+    project.m_General.m_DrawScale.m_dStrandSection = c.tendonSectionScale;
+    std::vector<CString> found;
+    for (const CString& m : ViewFitWarnings(project))
+        if (m.Find(L"（YBGZ）") >= 0 || m.Find(L"（DMT）") >= 0)
+            found.push_back(m);
+    EXPECT_EQ(Text(found), Text(c.expected));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Project, DeckSectionChecks,
+    ::testing::Values(DeckSectionCase{"JustInside", 159.0, 100.0, {}},
+                      DeckSectionCase{"AtTheLimit", 160.0, 100.0, {}},
+                      DeckSectionCase{"JustOutside", 161.0, 100.0, {kGeneralSectionTooWide, kTendonSectionTooWide}},
+                      // 1:600, above the list, holds 170 m itself.
+                      DeckSectionCase{"TendonSectionsGivenOneTo600", 170.0, 600.0, {kGeneralSectionTooWide}}),
     RowName());

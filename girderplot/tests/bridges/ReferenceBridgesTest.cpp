@@ -31,6 +31,19 @@ TEST_P(ReferenceBridgeTest, PassesTheProjectsOwnCheck)
         ADD_FAILURE() << GetParam().name << ": " << error.ToUtf8();
 }
 
+// The check's errors for tendons on segments the girder does not have are
+// no layout findings of the default tendons: a bridge keeps only the
+// tendons its segments hold.
+TEST_P(ReferenceBridgeTest, KeepsOnlyTendonsItsSegmentsHold)
+{
+    const CKxProject project = refbridge::MakeProject(GetParam());
+    CStringArray messages;
+    project.GetDataErrorInfo(messages);
+    for (int i = 0; i < messages.GetSize(); ++i)
+        if (messages[i].Find(L"该梁段不存在") >= 0)
+            ADD_FAILURE() << GetParam().name << ": " << messages[i].ToUtf8();
+}
+
 TEST_P(ReferenceBridgeTest, SpansCloseOverTheSegments)
 {
     const CKxProject p = refbridge::MakeProject(GetParam());

@@ -10,6 +10,8 @@
 #include "HostApplication.h"
 #include "RowName.h"
 
+#include <functional>
+
 namespace
 {
 
@@ -41,10 +43,6 @@ const FitCase kFitCases[] = {
     // The captions at the views' ends ("桥墩中心线") stand past them: a side
     // span of 74 m fits 1:200 only without them.
     {"PlmSideSpan74", "TwoMidSpans", "PLM", "钢束平面、立面：1：200放不下，按1：250绘制。"},
-    // Tendons of a long span's set on a short span (40 + 65 + 40 m): a
-    // bend that falls outside its tendon's ends draws it straight, not
-    // turned back past its anchor off the page.
-    {"PlmBendOutsideItsTendon", "Spans40_65_40", "PLM", "钢束平面、立面：钢束的弯点落在束外，该束按直线绘制。"},
     // A girder 12 m deep at the pier: the zero block's views take 1:75.
     {"LhgjDepth12", "Spans108_200_108", "LHGJ", "零号块钢筋：立面、平面1：50放不下，按1：75绘制"},
     // The diaphragm pages hold two elevations, then two plans, of half a
@@ -79,29 +77,60 @@ const FitCase kFitCases[] = {
 
 class ViewsFit : public bridgetest::BridgeTest, public ::testing::WithParamInterface<FitCase>
 {
+protected:
+    // Draws the command, then: nothing outside a page's drawing area, and
+    // `said` (when not empty) told once on the command line, not as an error.
+    void ExpectFits(const std::function<void()>& draw, const char* said)
+    {
+        cadhost::host().editor().takeErrors();
+        ASSERT_NO_FATAL_FAILURE(draw());
+        // A view drawn at another scale is a note, not an error: the host
+        // would report the command as one that could not draw.
+        const CString errors = cadhost::host().editor().takeErrors();
+        const std::vector<drawcheck::Finding> findings = drawcheck::CheckDrawing(db());
+        EXPECT_EQ(drawcheck::CountOf(findings, FindingKind::OutsideDrawingArea), 0)
+            << drawcheck::FindingsText(findings);
+        if (*said != '\0')
+        {
+            // Said once per command, not once per segment.
+            const CString text = CString::FromUtf8(said);
+            const CString all = printed();
+            int times = 0;
+            for (int at = all.Find(text); at >= 0; at = all.Find(text, at + 1))
+                ++times;
+            EXPECT_EQ(times, 1) << all.ToUtf8();
+            EXPECT_EQ(errors.Find(text), -1) << errors.ToUtf8();
+        }
+    }
 };
 
 TEST_P(ViewsFit, NothingLeavesItsPage)
 {
     const FitCase& c = GetParam();
-    cadhost::host().editor().takeErrors();
-    ASSERT_NO_FATAL_FAILURE(DrawOn(c.bridge, c.command));
-    // A view drawn at another scale is a note, not an error: the host would
-    // report the command as one that could not draw.
-    const CString errors = cadhost::host().editor().takeErrors();
-    const std::vector<drawcheck::Finding> findings = drawcheck::CheckDrawing(db());
-    EXPECT_EQ(drawcheck::CountOf(findings, FindingKind::OutsideDrawingArea), 0) << drawcheck::FindingsText(findings);
-    if (*c.said != '\0')
-    {
-        // Said once per command, not once per segment.
-        const CString said = CString::FromUtf8(c.said);
-        const CString all = printed();
-        int times = 0;
-        for (int at = all.Find(said); at >= 0; at = all.Find(said, at + 1))
-            ++times;
-        EXPECT_EQ(times, 1) << all.ToUtf8();
-        EXPECT_EQ(errors.Find(said), -1) << errors.ToUtf8();
-    }
+    ExpectFits([&] { DrawOn(c.bridge, c.command); }, c.said);
+}
+
+// The default (long-span) tendons kept on the short girder of 40 + 65 + 40 m,
+// which the project check refuses (tendons on segments it does not have):
+// a bend that falls outside its tendon's ends still draws it straight, not
+// turned back past its anchor off the page.
+TEST_F(ViewsFit, PlmDrawsABendOutsideItsTendonStraight)
+{
+    const refbridge::ReferenceBridge longSpanTendons{"Spans40_65_40LongSpanTendons",
+                                                     "Spans40_65_40 with the default tendons",
+                                                     [](CKxProject& p)
+                                                     {
+                                                         const CKxPretensionBundle kept = p.m_Pretension;
+                                                         refbridge::FindReferenceBridge("Spans40_65_40")->edit(p);
+                                                         p.m_Pretension = kept;
+                                                     }};
+    ExpectFits(
+        [&]
+        {
+            UseBridge(longSpanTendons);
+            bridgetest::DrawCommand(*bridgetest::FindCommand("PLM"));
+        },
+        "钢束平面、立面：钢束的弯点落在束外，该束按直线绘制。");
 }
 
 INSTANTIATE_TEST_SUITE_P(Bridges, ViewsFit, ::testing::ValuesIn(kFitCases), RowName());

@@ -30,6 +30,52 @@ void SetSegments(CKxProject& project, const std::vector<double>& lengths)
     webs.FinishThick(stag.m_adSegmentLength, n);
 }
 
+namespace
+{
+// Moves a sheet's tendons `by` segments; drops those outside 1 .. n and
+// hands back their keys.
+template <class Sheet>
+void MoveTendons(Sheet& sheet, int by, int n, std::vector<int>& dropped)
+{
+    for (int i = sheet.GetSize() - 1; i >= 0; --i)
+    {
+        auto& tendon = sheet.m_aBundle[i];
+        const int segment = tendon.GetSectionNum() + by;
+        if (segment >= 1 && segment <= n)
+        {
+            tendon.m_iSectionNum = segment;
+            continue;
+        }
+        dropped.push_back(tendon.GetBundleKey());
+        sheet.RemoveAt(i);
+    }
+}
+
+void DropKeys(CArray<int, int>& keys, const std::vector<int>& dropped)
+{
+    for (int i = keys.GetSize() - 1; i >= 0; --i)
+        if (std::find(dropped.begin(), dropped.end(), keys[i]) != dropped.end())
+            keys.RemoveAt(i);
+}
+} // namespace
+
+void FitTendonsToSegments(CKxProject& project)
+{
+    const int n = project.m_Contour.m_LongitudinalStag.UsedSegmentCount();
+    const int closureShift = n - CKxLongitudinalStag().UsedSegmentCount();
+    CKxPretensionBundle& tendons = project.m_Pretension;
+    std::vector<int> dropped;
+    MoveTendons(tendons.m_TopStrandSheet, 0, n, dropped);
+    MoveTendons(tendons.m_WebStrandSheet, 0, n, dropped);
+    MoveTendons(tendons.m_SideTStrandSheet, closureShift, n, dropped);
+    MoveTendons(tendons.m_MidTStrandSheet, closureShift, n, dropped);
+    MoveTendons(tendons.m_SideBStrandSheet, closureShift, n, dropped);
+    MoveTendons(tendons.m_MidBStrandSheet, closureShift, n, dropped);
+    CKxStrandKeySheet& keys = tendons.m_StrandKeySheet;
+    for (CArray<int, int>* list : {&keys.m_aSideWebOut, &keys.m_aSideWebInner, &keys.m_aMidWeb, &keys.m_aBoxCenter})
+        DropKeys(*list, dropped);
+}
+
 void CloseSpans(CKxProject& project)
 {
     const CKxLongitudinalStag& stag = project.m_Contour.m_LongitudinalStag;
@@ -70,16 +116,21 @@ void SetCells(CKxProject& p, int cells, double deckWidth)
 void DefaultBridge(CKxProject&) {}
 
 // A short continuous girder: 8 segments, a solid zero block of 6 m, two
-// cells, 4.0 m deep at the pier and 2.0 m at mid-span.
+// cells, 4.0 m deep at the pier and 2.0 m at mid-span and at its ends.
 void Spans40_65_40(CKxProject& p)
 {
     p.m_General.m_SpanLayout.m_iStructureType = 0;
     SetSegments(p, {3.0, 3.0, 3.5, 3.5, 3.5, 4.0, 4.0, 4.0});
+    FitTendonsToSegments(p);
     SetZeroBlockLength(p, 6.0);
     p.m_Contour.m_ZeroBlock.m_iZeroBlockType = 1;
     p.m_Contour.m_ZeroBlock.m_dBotThick = 0.8;
     p.m_Contour.m_LongitudinalStag.m_dSideCastLength = 6.5;
     SetDepths(p, 4.0, 2.0, 0.7, 0.28);
+    // The end cross beam's slabs thinned with the girder, so that its cell
+    // still holds the 1.0 m manhole.
+    p.m_Contour.m_SideSpanCast.m_dTopThick = 0.5;
+    p.m_Contour.m_SideSpanCast.m_dBotThick = 0.5;
     SetCells(p, 2, 12.5);
     CloseSpans(p);
 }

@@ -38,6 +38,12 @@ std::vector<CString> DataCheckErrors(const CKxDataOperator& data);
 // The cantilever's segments (entry 0 next to the zero block), the web
 // tables sized to them and filled between their first and last width.
 void SetSegments(CKxProject& project, const std::vector<double>& lengths);
+// The default tendons on fewer segments, as an engineer keeps them: the
+// cantilever tendons of the segments the girder has (one family per
+// segment, from the pier), the closure tendons as far from the closure as
+// before (their segments counted again from the pier), those with no
+// segment left dropped with their keys.
+void FitTendonsToSegments(CKxProject& project);
 // Side and mid spans to what the segments in use, the zero block, the
 // closures and the side cast-in-place segment add up to, as the project's
 // check asks.

@@ -552,6 +552,11 @@ const VariantCase kVariants[] = {
      {
          p.m_Contour.m_BeamDepth.m_dPierHeigh = 2.2;
          p.m_Contour.m_BeamDepth.m_dMidHeigh = 2.0;
+         // No room for a zero-block manhole; the end beam's slabs thinned
+         // so that its cell holds the end manhole.
+         p.m_Contour.m_GirderChannels[1].m_iExist = 0;
+         p.m_Contour.m_SideSpanCast.m_dTopThick = 0.5;
+         p.m_Contour.m_SideSpanCast.m_dBotThick = 0.5;
      }},
     // 4 m at the pier over a 0.8 m bottom slab: E—E's row of the bars over
     // the manhole comes to the height of the whole bars' row.

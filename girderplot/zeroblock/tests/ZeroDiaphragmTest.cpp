@@ -110,6 +110,11 @@ const LhgjCase kLhgjCases[] = {
      {
          p.m_Contour.m_BeamDepth.m_dPierHeigh = 2.2;
          p.m_Contour.m_BeamDepth.m_dMidHeigh = 2.0;
+         // No room for a zero-block manhole; the end beam's slabs thinned
+         // so that its cell holds the end manhole.
+         p.m_Contour.m_GirderChannels[1].m_iExist = 0;
+         p.m_Contour.m_SideSpanCast.m_dTopThick = 0.5;
+         p.m_Contour.m_SideSpanCast.m_dBotThick = 0.5;
      },
      L"E—E（19#截面）"},
     // Three cells at 1:62.5: the wall face's codes on the plans stand where
