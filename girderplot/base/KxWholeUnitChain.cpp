@@ -42,6 +42,16 @@ bool PrintsDecimals(double v, int decimals)
     return false;
 }
 
+// The fewest decimals, from the style's on, that show v exactly (at most
+// kExtraDecimals more); the style's where none does.
+int Places(double v, int decimals)
+{
+    for (int d = decimals; d <= decimals + kExtraDecimals; ++d)
+        if (ShowsExactly(v, d))
+            return d;
+    return decimals;
+}
+
 // The value the chain prints for a part of length v (printed units).
 double OwnPrint(double v, int decimals)
 {
@@ -111,7 +121,10 @@ std::vector<double> KxWholeUnitParts(const std::vector<double>& at, const KxChai
             continue;
         if (i > j)
             std::swap(i, j);
-        if (j - i < 2)
+        // A stretch printed with decimals ("13.3") takes parts at its own,
+        // a single one too.
+        const int places = Places(whole.printed, decimals);
+        if (j - i < (places > decimals ? 1 : 2))
             continue;
         // The parts must run straight from one end to the other.
         double run = 0.0;
@@ -134,12 +147,12 @@ std::vector<double> KxWholeUnitParts(const std::vector<double>& at, const KxChai
             rounded.push_back(static_cast<size_t>(k));
             lengths.push_back(exact[k]);
         }
-        if (!fitted || !ShowsExactly(total, decimals))
+        if (!fitted || !ShowsExactly(total, places))
             continue;
-        const std::vector<double> values = KxRoundParts(lengths, decimals, total);
+        const std::vector<double> values = KxRoundParts(lengths, places, total);
         bool near = true;
         for (size_t r = 0; r < values.size(); ++r)
-            near = near && std::fabs(values[r] - lengths[r]) < 1.0 / Unit(decimals);
+            near = near && std::fabs(values[r] - lengths[r]) < 1.0 / Unit(places);
         if (!near)
             continue;
         // Kept only where the stretches added up before still do.
@@ -201,7 +214,8 @@ int KxWholeUnitChain(const CKdDraw& draw, const CKmPointArray& points, CKdEnum::
             const double own = OwnPrint(std::fabs(at[k + 1] - at[k]) * style.factor, decimals);
             if (std::fabs(printed[k] - own) * Unit(decimals) <= kWhole)
                 continue;
-            CString text = CKmStringOperator::GetRealString(printed[k], style.zeroSuppressed ? -decimals : decimals);
+            const int places = Places(printed[k], decimals);
+            CString text = CKmStringOperator::GetRealString(printed[k], style.zeroSuppressed ? -places : places);
             // A text narrowed to its part stays so.
             const double factor = draw.GetDimTextFactorByDimEnt(made[d]);
             if (factor < 1.0)

@@ -35,9 +35,11 @@ double KxAlong(const CKmPoint3d& p, CKdEnum::DimMode mode, const CKmVector3d& di
 // where a few more decimals show it); under a stretch of `wholes` whose ends
 // are two of the points with two parts or more between them, the parts that
 // the style rounds add up to the stretch's print by largest remainder, each
-// within one unit of its length. A stretch over parts that all print
-// exactly, that they cannot so add up to, or whose rounding would undo an
-// earlier stretch's, leaves its parts as they are.
+// within one unit of its length; under a stretch printed with decimals
+// ("13.3") they take its decimals, a single part too (9.65 + 3.69 print
+// 9.6 + 3.7). A stretch over parts that all print exactly, that they cannot
+// so add up to, or whose rounding would undo an earlier stretch's, leaves
+// its parts as they are.
 std::vector<double> KxWholeUnitParts(const std::vector<double>& at, const KxChainStyle& style,
                                      const std::vector<KxPrintedStretch>& wholes);
 

@@ -328,8 +328,9 @@ private:
     double OuterDiam(int slot) const;
     double Diam10(int slot) const;
     void Arrow(const CKmPoint3d& at, double rotation, int mirror) const;
-    // Leader from s to a code circle beyond e, ending on the circle.
-    void Bubble(const CKmPoint3d& s, const CKmPoint3d& e, int slot) const;
+    // Leader from s to a code circle beyond e, ending on the circle; the
+    // circle's box.
+    CKmExtents3d Bubble(const CKmPoint3d& s, const CKmPoint3d& e, int slot) const;
     // Vertical caption of single characters from `at` downwards.
     void Caption(const CString& text, CKmPoint3d at, bool dimStyle) const;
     // True where Caption's column of characters at `at` lies inside a manhole.

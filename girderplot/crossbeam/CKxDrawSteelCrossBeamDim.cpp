@@ -67,6 +67,30 @@ void StaggeredChain(const CKdDraw& draw, const CKmPointArray& points, CKdEnum::D
         KxWholeUnitChain(draw, points, mode, a, b, &info, wholes, ids);
 }
 
+// A vertical chain's levels as a drafter dimensions them: in order from the
+// lowest up, and a level closer than `sliver` above the one kept before it
+// dimensioned with that one (the chain's top level taking the place of the
+// one below it), so that no part runs back over another or prints a sliver.
+CKmPointArray LevelsInOrder(const CKmPointArray& points, double sliver)
+{
+    std::vector<CKmPoint3d> sorted(points.begin(), points.end());
+    std::stable_sort(sorted.begin(), sorted.end(),
+                     [](const CKmPoint3d& a, const CKmPoint3d& b) { return a.y < b.y; });
+    CKmPointArray levels;
+    for (size_t i = 0; i < sorted.size(); ++i)
+    {
+        const bool top = i + 1 == sorted.size();
+        if (levels.GetSize() > 0 && sorted[i].y - levels[levels.GetSize() - 1].y < sliver)
+        {
+            if (top && levels.GetSize() > 1)
+                levels[levels.GetSize() - 1] = sorted[i];
+            continue;
+        }
+        levels.Add(sorted[i]);
+    }
+    return levels;
+}
+
 #if KXPLOT_PREVIEW_BUILD
 // The preview keeps its chains' texts where the stagger put them.
 void SeatVerticalChainTexts(const CKdDraw&, const CKdObjectIdArray&, const std::vector<CKmExtents3d>&) {}
@@ -294,7 +318,7 @@ void CKxDrawSteelCrossBeam::Arrow(const CKmPoint3d& at, double rotation, int mir
                                 rotation, mirror, static_cast<CKdObjectId*>(nullptr));
 }
 
-void CKxDrawSteelCrossBeam::Bubble(const CKmPoint3d& s, const CKmPoint3d& e, int slot) const
+CKmExtents3d CKxDrawSteelCrossBeam::Bubble(const CKmPoint3d& s, const CKmPoint3d& e, int slot) const
 {
     SetCurLayer(CKdEnum::LayerDim);
     const double r = m_pParamDocument->m_Steel.m_dCircleSize;
@@ -305,6 +329,7 @@ void CKxDrawSteelCrossBeam::Bubble(const CKmPoint3d& s, const CKmPoint3d& e, int
     CKdDraw::CreateEntText(Code(slot), c, m_pParamDocument->m_Steel.m_dTextHeight,
                            m_pParamDocument->m_Steel.m_dWidthFactor, 0.0, CKdObjectId(), CKdEnum::AlignMiddleCenter,
                            static_cast<CKdObjectId*>(nullptr));
+    return CKmExtents3d(At(c.x - r, c.y - r), At(c.x + r, c.y + r));
 }
 
 void CKxDrawSteelCrossBeam::Caption(const CString& text, CKmPoint3d at, bool dimStyle) const
@@ -557,16 +582,16 @@ void CKxDrawSteelCrossBeam::DimFADE(double titleFoot)
         if (fills > 0)
             rightHeights.Add(fillR[0]);
     }
+    // Both chains in order from the bottom up, levels under a centimetre
+    // apart dimensioned once.
+    const double sliver = 1.0 / KxCurrentChainStyle(*this).factor;
+    leftHeights = LevelsInOrder(leftHeights, sliver);
+    rightHeights = LevelsInOrder(rightHeights, sliver);
     // Between two levels that the right chain measures as one part, the
     // left chain's parts add up to what the right one prints there.
     const std::vector<KxPrintedStretch> rightParts =
         KxChainDimensionStretches(*this, rightHeights, CKdEnum::DimVertical);
-    CKdObjectIdArray chainIds;
-    StaggeredChain(*this, leftHeights, CKdEnum::DimVertical, -20.0, -4.0, &outline, &chainIds, false, rightParts);
-    SeatVerticalChainTexts(*this, chainIds, outline);
-    chainIds.RemoveAll();
-    StaggeredChain(*this, rightHeights, CKdEnum::DimVertical, 20.0, 4.0, &outline, &chainIds, true);
-    SeatVerticalChainTexts(*this, chainIds, outline);
+    // Drawn last (below), clear of the code circles.
 
     // 8-9. Cantilever ends, their parts adding up to the overall beside them
     // as it prints itself.
@@ -671,6 +696,8 @@ void CKxDrawSteelCrossBeam::DimFADE(double titleFoot)
     if (!captionInManhole)
         CaptionUnderSoffit(L"箱梁中心线", B, underSoffit);
 
+    // The code circles on leaders (Bubble).
+    std::vector<CKmExtents3d> labels;
     // 15. Stirrup labels: the whole stirrups' row and, where a manhole cuts
     // stirrups, the lower pieces' row under the manhole and the upper
     // pieces' row over it (wide side-bar spacings would put the first two
@@ -730,7 +757,7 @@ void CKxDrawSteelCrossBeam::DimFADE(double titleFoot)
         const KxSeat seat = room.Seat(L"DimFADE", candidates, kOutlineClearance);
         return seat.free ? ends[seat.index] : to;
     };
-    Bubble(At(L.x, y0), clearEnd(At(L.x, y0), At(K.x - 2.0 * tS, y0)), SlotRabbetStirrup);
+    labels.push_back(Bubble(At(L.x, y0), clearEnd(At(L.x, y0), At(K.x - 2.0 * tS, y0)), SlotRabbetStirrup));
     // The first stirrup, from the left, with a lower (upper) piece.
     int firstLow = -1;
     int firstUp = -1;
@@ -754,10 +781,11 @@ void CKxDrawSteelCrossBeam::DimFADE(double titleFoot)
     }
     // Labels of the cut pieces only where a stirrup has them.
     if (firstLow >= 0)
-        Bubble(At(xs[firstLow], yLow), clearEnd(At(xs[firstLow], yLow), At(L.x + 2.0 * tS, yLow)),
-               SlotRabbetStirrup + 2);
+        labels.push_back(Bubble(At(xs[firstLow], yLow),
+                                clearEnd(At(xs[firstLow], yLow), At(L.x + 2.0 * tS, yLow)), SlotRabbetStirrup + 2));
     if (firstUp >= 0)
-        Bubble(At(xs[firstUp], y1), clearEnd(At(xs[firstUp], y1), At(L.x + 4.0 * tS, y1)), SlotRabbetStirrup + 1);
+        labels.push_back(
+            Bubble(At(xs[firstUp], y1), clearEnd(At(xs[firstUp], y1), At(L.x + 4.0 * tS, y1)), SlotRabbetStirrup + 1));
 
     // 16. Stirrups over inclined webs.
     if (webSloped) {
@@ -766,11 +794,11 @@ void CKxDrawSteelCrossBeam::DimFADE(double titleFoot)
         const CKmPoint3d first = P;
         for (double xa = K.x - t; (xa + t) - N.x > t; xa -= t)
             Arrow(At(xa, P.y), 0.0, 1);
-        Bubble(first, At(N.x - 2.0 * tD, first.y), SlotRabbetStirrup + 3);
+        labels.push_back(Bubble(first, At(N.x - 2.0 * tD, first.y), SlotRabbetStirrup + 3));
         P = Down(AtX(T3, T2, L.x + t), 1.5 * tW);
         for (double xa = L.x + t; O.x - (xa - t) > t; xa += t)
             Arrow(At(xa, P.y), kPi, 0);
-        Bubble(P, At(O.x + 2.0 * tD, P.y), SlotRabbetStirrup + 3);
+        labels.push_back(Bubble(P, At(O.x + 2.0 * tD, P.y), SlotRabbetStirrup + 3));
     }
 
     // 17. Side-bar labels; positions past the list's ends take its last.
@@ -864,8 +892,20 @@ void CKxDrawSteelCrossBeam::DimFADE(double titleFoot)
             P = AtX(fillL[i], fillR[i], T2.x - 0.5 * tS);
             Arrow(P, -kPi / 2.0, 0);
         }
-        Bubble(P, At(P.x, yTitle - m_pParamDocument->m_Steel.m_dCircleSize), SlotFillExtra);
+        labels.push_back(Bubble(P, At(P.x, yTitle - m_pParamDocument->m_Steel.m_dCircleSize), SlotFillExtra));
     }
+
+    // 6-7. The height chains, their texts clear of the code circles too.
+    std::vector<CKmExtents3d> keepOut = outline;
+    keepOut.insert(keepOut.end(), labels.begin(), labels.end());
+    SetCurDimstyle(s);
+    SetCurLayer(CKdEnum::LayerDim);
+    CKdObjectIdArray chainIds;
+    StaggeredChain(*this, leftHeights, CKdEnum::DimVertical, -20.0, -4.0, &keepOut, &chainIds, false, rightParts);
+    SeatVerticalChainTexts(*this, chainIds, keepOut);
+    chainIds.RemoveAll();
+    StaggeredChain(*this, rightHeights, CKdEnum::DimVertical, 20.0, 4.0, &keepOut, &chainIds, true);
+    SeatVerticalChainTexts(*this, chainIds, keepOut);
 }
 
 GIRDERPLOT_END_NAMESPACE

@@ -57,6 +57,14 @@ INSTANTIATE_TEST_SUITE_P(
         // A part the chain prints with its decimals (9.64) leaves 10.36 for
         // the others, which whole units cannot print: as they were.
         WholeRow{"DecimalPartLeavesIt", {0.0, 9.64, 13.3333, 20.0}, {{0.0, 20.0, 20.0}}, {9.64, 4, 7}},
+        // The chain beside it in order over the fill bar 1.67 below the top
+        // side bars: its "13.3", "1.7", "13.3" over the same levels, the
+        // 9.65 + 3.69 under the second "13.3" at its decimal, 9.6 + 3.7
+        // (10 + 4 by themselves), the single parts as printed beside them.
+        WholeRow{"UnderADecimalStretch",
+                 kFacadeLeft,
+                 {{0.0, 13.334882, 13.3}, {13.334882, 15.0, 1.7}, {15.0, 28.334882, 13.3}},
+                 {13.3, 1.7, 9.6, 3.7, 11}},
         // 1.41 + 1.41 under "5": a part would move by more than a unit.
         WholeRow{"TooFarOff", {0.0, 1.4123, 2.8246}, {{0.0, 2.8246, 5.0}}, {1, 1}},
         // A stretch that is one part, or whose ends are no points of the chain.
@@ -130,7 +138,8 @@ TEST_F(WholeUnitChain, LeftPartsAddUpToTheRightChainsPrint)
     KxWholeUnitChain(draw, Vertical(kFacadeLeft), CKdEnum::DimVertical, 0.0, 4.0, nullptr, {}, &plain);
     EXPECT_EQ(Texts(plain), (std::vector<CString>{L"13", L"2", L"10", L"4", L"11"}));
     KxWholeUnitChain(draw, Vertical(kFacadeLeft), CKdEnum::DimVertical, 0.0, 4.0, nullptr, right, &added);
-    EXPECT_EQ(Texts(added), (std::vector<CString>{L"13", L"2", L"9", L"4", L"11"}));
+    // The first part as the right chain prints the same stretch.
+    EXPECT_EQ(Texts(added), (std::vector<CString>{L"13.3", L"2", L"9", L"4", L"11"}));
 }
 
 // A narrowed text keeps its width code when its value changes.
