@@ -28,10 +28,12 @@ constexpr double kTouch = -1e-3;
 // Steps along and across a bar.
 constexpr double kStep = 0.25;
 // A label led off its bar stands at most this many steps from where it
-// stood, its leader at least this long, and keeps this much from the bar
-// lines; a label keeps this much from the dots.
+// stood, on a leader at least this long and at most this many labels' gaps
+// (under three text heights), and keeps this much from the bar lines; a label
+// keeps this much from the dots.
 constexpr int kLeadSteps = 48;
 constexpr double kLeaderLeast = 1.0;
+constexpr double kLeaderMost = 5.5;
 constexpr double kLedBarGap = 0.5;
 constexpr double kDotGap = 0.25;
 
@@ -187,7 +189,8 @@ bool CKxDrawSteelSection::LeadOffBar(const LabelOnBar& label, const KxTextRect& 
         const CKmVector3d toFoot = foot - box.centre;
         const double c = toFoot.x * n.x + toFoot.y * n.y;
         const CKmPoint3d end = box.centre + n * (c > 0.0 ? box.halfHeight : -box.halfHeight);
-        if (CKmCurrency::GetDistance(foot, end) < kLeaderLeast)
+        const double length = CKmCurrency::GetDistance(foot, end);
+        if (length < kLeaderLeast || length > kLeaderMost * apart)
             continue;
         const KxTextRect leader = KxSegmentRect(foot, end);
         if (KxLabelRoom::FirstFree({{&m_BarRoom, kLedBarGap, {}},
