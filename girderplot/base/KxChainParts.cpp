@@ -21,6 +21,10 @@ constexpr double kPointTolerance = 1e-9;
 // Decimals beyond the style's that show a part exactly; a spacing that needs
 // more is a fitted one (7.859...), printed from the rounded positions.
 constexpr int kMaxExtraDecimals = 2;
+// A fitted run's spacing prints a decimal more than the parts, but no more
+// than this many decimals, as the finest exact parts print ("2X10.268=20.535"
+// beside "5X9.786", not "2X10.2675").
+constexpr int kMostSpacingDecimals = 3;
 
 // The decimals that print v exactly, or -1 when none up to the limit does.
 int ExactDecimals(double v, int style, int extra = kMaxExtraDecimals)
@@ -449,13 +453,14 @@ void KxChainParts(CKmPointArray& points, CStringArray& texts, const KxChainStyle
         } else if (p.count > 1) {
             // "8X9.85" when the rounded spacing times the count is the
             // printed value, else "2X7.86=15.7".
+            const int finest = std::max(fine, std::min(fine + 1, kMostSpacingDecimals));
             int d = fine;
-            while (d <= fine + 1 && std::fabs(p.count * RoundTo(p.spacing, d) - p.printed) > kWholeTolerance)
+            while (d <= finest && std::fabs(p.count * RoundTo(p.spacing, d) - p.printed) > kWholeTolerance)
                 ++d;
-            if (d <= fine + 1)
+            if (d <= finest)
                 text.Format(L"%dX%s", p.count, Number(p.spacing, d, false).GetString());
             else
-                text.Format(L"%dX%s=%s", p.count, Number(p.spacing, fine + 1, false).GetString(),
+                text.Format(L"%dX%s=%s", p.count, Number(RoundHalfUp(p.spacing, finest), finest, false).GetString(),
                             Number(p.printed, fine, false).GetString());
         } else {
             // Trailing zeros kept: "8.0" says it is not the whole 8.

@@ -69,10 +69,10 @@ bool CKxDrawSteelClosure::DrawWorking(const CKmPoint3d& origin, bool side)
     m_CloseLength = side ? stag.m_dSideClosureLength : stag.m_dMidClosureLength;
 
     const double noteX = CellCount() > 1 ? W - 2.0 * SX : W - 3.0 * SX;
-    CKdObjectIdArray notes;
-    DrawNoteDim(origin + CKmVector3d(noteX, 3.5 * SY, 0.0), &notes);
+    m_SectionNotes.RemoveAll();
+    DrawNoteDim(origin + CKmVector3d(noteX, 3.5 * SY, 0.0), &m_SectionNotes);
     m_SectionNotesBox = CKmExtents3d();
-    GetEntityGeomExtents(notes, m_SectionNotesBox);
+    GetEntityGeomExtents(m_SectionNotes, m_SectionNotesBox);
 
     LoadFrame(O1);
     m_FacadeOuterOrigin = O1 + CKmVector3d(SX + W / 5.0, SY + H - 10.0, 0.0);

@@ -97,9 +97,11 @@ public:
     bool SetSteelLenCount();
     bool SetAllSteelPara();
     bool DrawAllSteel(const CKmPoint3d& origin, double unused);
-    // Moves page 1's row of middle-web stirrup shapes (the ids of each) left
-    // of the notes where one of them meets the notes, closing them up.
-    void KeepRowLeftOfNotes(const std::vector<CKdObjectIdArray>& row);
+    // Where page 1's row of middle-web stirrup shapes (the ids of each) meets
+    // the notes, the notes drop towards the drawing area's foot (`foot`, a
+    // gap above it) under the row; the shapes still beside them move left of
+    // them, closing up.
+    void KeepRowLeftOfNotes(const std::vector<CKdObjectIdArray>& row, double foot);
     bool DrawCloseDetailTable(const CKmPoint3d& p, double unused);
     bool DrawCloseTotalTable(const CKmPoint3d& p, double unused, bool side);
     // Number of such closures in the bridge for the quantity table.
@@ -131,7 +133,8 @@ public:
     CKmPointArray m_PlanPoints;
     // Left and right bottom corners of E—E as drawn on page 1.
     CKmPoint3d m_SectionCornerPoints[2];
-    // Extents of page 1's notes, which the middle webs' stirrup shapes keep clear of.
+    // Page 1's notes and their extents, which the middle webs' stirrup shapes keep clear of.
+    CKdObjectIdArray m_SectionNotes;
     CKmExtents3d m_SectionNotesBox;
     // The closure DrawWorking draws: the side-span one, else the mid-span one.
     bool m_Side = false;

@@ -211,34 +211,53 @@ double CKxDrawSteelClosure::MidWebSlope(int k) const
                                 m_Contour.m_TransSlope.m_dRightSlope);
 }
 
-void CKxDrawSteelClosure::KeepRowLeftOfNotes(const std::vector<CKdObjectIdArray>& row)
+void CKxDrawSteelClosure::KeepRowLeftOfNotes(const std::vector<CKdObjectIdArray>& row, double foot)
 {
-    // The gap between two shapes and between a shape and the notes.
+    // The gap between two shapes, between a shape and the notes, and between
+    // the notes and the drawing area's foot.
     constexpr double kGap = 3.0;
-    const CKmExtents3d& notes = m_SectionNotesBox;
+    CKmExtents3d& notes = m_SectionNotesBox;
     if (row.empty() || notes.ExtentsNull())
         return;
-    // The notes' height across the page, and the notes with the gap to their left.
-    constexpr double kFar = 1e12;
-    const CKmExtents3d level(CKmPoint3d(-kFar, notes.MinPoint().y, 0.0), CKmPoint3d(kFar, notes.MaxPoint().y, 0.0));
-    const CKmExtents3d keepOff(CKmPoint3d(notes.MinPoint().x - kGap, notes.MinPoint().y, 0.0), notes.MaxPoint());
     // Each shape whole, and the part of it beside the notes (its legs and
-    // their texts; the label over the notes may overhang them).
+    // their texts; the label over the notes may overhang them); true where
+    // none meets the notes with the gap to their left.
     std::vector<CKmExtents3d> whole(row.size()), beside(row.size());
-    bool clear = true;
-    for (size_t i = 0; i < row.size(); ++i) {
-        for (int k = 0; k < row[i].GetSize(); ++k) {
-            CKmExtents3d box;
-            if (!CKdDraw::GetEntityGeomExtents(row[i][k], box) || box.ExtentsNull())
-                continue;
-            whole[i].AddExtents(box);
-            if (box.Overlaps(level))
-                beside[i].AddExtents(box);
+    const auto clearOfNotes = [&]() {
+        constexpr double kFar = 1e12;
+        const CKmExtents3d level(CKmPoint3d(-kFar, notes.MinPoint().y, 0.0),
+                                 CKmPoint3d(kFar, notes.MaxPoint().y, 0.0));
+        const CKmExtents3d keepOff(CKmPoint3d(notes.MinPoint().x - kGap, notes.MinPoint().y, 0.0), notes.MaxPoint());
+        bool clear = true;
+        for (size_t i = 0; i < row.size(); ++i) {
+            whole[i] = beside[i] = CKmExtents3d();
+            for (int k = 0; k < row[i].GetSize(); ++k) {
+                CKmExtents3d box;
+                if (!CKdDraw::GetEntityGeomExtents(row[i][k], box) || box.ExtentsNull())
+                    continue;
+                whole[i].AddExtents(box);
+                if (box.Overlaps(level))
+                    beside[i].AddExtents(box);
+            }
+            clear = clear && !beside[i].Overlaps(keepOff);
         }
-        clear = clear && !beside[i].Overlaps(keepOff);
-    }
-    if (clear)
+        return clear;
+    };
+    if (clearOfNotes())
         return;
+    // The notes drop under the row as far as the foot allows.
+    double bottom = notes.MaxPoint().y;
+    for (const CKmExtents3d& shape : whole) {
+        if (!shape.ExtentsNull())
+            bottom = std::min(bottom, shape.MinPoint().y);
+    }
+    const double drop = std::min(notes.MaxPoint().y - (bottom - kGap), notes.MinPoint().y - (foot + kGap));
+    if (drop > 0.0) {
+        const CKmVector3d down(0.0, -drop, 0.0);
+        CKdDraw::EditEntMove(m_SectionNotes, down);
+        notes = CKmExtents3d(notes.MinPoint() + down, notes.MaxPoint() + down);
+        clearOfNotes();
+    }
     // Closed up from the right: the last shape a gap short of the notes, each
     // other one a gap short of the next; shapes drawn closer keep their place.
     double limit = notes.MaxPoint().x;
@@ -380,7 +399,7 @@ bool CKxDrawSteelClosure::DrawAllSteel(const CKmPoint3d& origin, double)
             if (ids.GetSize() > 0)
                 row.push_back(ids);
         }
-        KeepRowLeftOfNotes(row);
+        KeepRowLeftOfNotes(row, origin.y + m_dFrameMarginY);
     }
     return true;
 }

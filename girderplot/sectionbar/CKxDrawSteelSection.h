@@ -368,6 +368,11 @@ private:
     // along its bar, then further off it, then on its other side, that is
     // clear of the bar lines, the labels and the codes; where none is, it stays.
     void StepLabelsOffBars() const;
+    // A label that finds no place by its bar at the labels' gap stands off
+    // it on a short leader where that is clear, moved by `moved`; false
+    // where none is.
+    bool LeadOffBar(const LabelOnBar& label, const KxTextRect& place, double side, double apart,
+                    CKmVector3d& moved) const;
     int DrawChamferBars();
     // Mark length in metres from a drawn length.
     void SetMarkLength(int slot, double drawn) const;

@@ -27,6 +27,40 @@ constexpr double kNearApart = 0.45;
 constexpr double kTouch = -1e-3;
 // Steps along and across a bar.
 constexpr double kStep = 0.25;
+// A label led off its bar stands at most this many steps from where it
+// stood, on a leader at least this long and at most this many labels' gaps
+// (under three text heights), and keeps this much from the bar lines; a label
+// keeps this much from the dots.
+constexpr int kLeadSteps = 48;
+constexpr double kLeaderLeast = 1.0;
+constexpr double kLeaderMost = 5.5;
+constexpr double kLedBarGap = 0.5;
+constexpr double kDotGap = 0.25;
+
+// True when the point lies inside the closed polygon.
+bool Inside(const CKmPointArray& polygon, const CKmPoint3d& p)
+{
+    bool inside = false;
+    const int n = polygon.GetSize();
+    for (int i = 0, j = n - 1; i < n; j = i++) {
+        const CKmPoint3d& a = polygon[j];
+        const CKmPoint3d& b = polygon[i];
+        if ((a.y > p.y) != (b.y > p.y) && p.x < a.x + (p.y - a.y) * (b.x - a.x) / (b.y - a.y))
+            inside = !inside;
+    }
+    return inside;
+}
+
+// True when the box's four corners lie inside the closed polygon.
+bool Within(const CKmPointArray& polygon, const KxTextRect& box)
+{
+    const CKmVector3d u = box.along * box.halfLength;
+    const CKmVector3d v = CKmVector3d(-box.along.y, box.along.x, 0.0) * box.halfHeight;
+    for (const CKmPoint3d& corner : {box.centre + u + v, box.centre + u - v, box.centre - u + v, box.centre - u - v})
+        if (!Inside(polygon, corner))
+            return false;
+    return true;
+}
 } // namespace
 
 void CKxDrawSteelSection::SetMarkLength(int slot, double drawn) const
@@ -54,10 +88,20 @@ void CKxDrawSteelSection::StepLabelsOffBars() const
 {
     const double height = m_pParamDocument->m_Steel.m_dTextHeight;
     const double apart = KxLabelRoom::LabelGap(height) + kOffGrid;
+    // The bar labels as they stand: one nearer than their gap to another
+    // reads as touching it and moves too.
+    KxLabelRoom labels;
+    for (const LabelOnBar& label : m_BarLabels) {
+        KxTextRect place;
+        if (KxLabelRoom::Measure(*this, label.id, CKmCurrency::GetLineAngle(label.anchor, label.towards), height,
+                                 place))
+            labels.AddFixed(place, label.id);
+    }
     for (const LabelOnBar& label : m_BarLabels) {
         const double rotation = CKmCurrency::GetLineAngle(label.anchor, label.towards);
         KxTextRect place;
-        if (!KxLabelRoom::Measure(*this, label.id, rotation, height, place) || m_BarRoom.IsFree(place, kTouch))
+        if (!KxLabelRoom::Measure(*this, label.id, rotation, height, place) ||
+            (m_BarRoom.IsFree(place, kTouch) && labels.IsClearBut(place, apart - kOffGrid, label.id)))
             continue;
         // Along its bar as far as it may step, at least its own length each
         // way; then a step at a time further off the bar; then mirrored over it.
@@ -94,14 +138,78 @@ void CKxDrawSteelSection::StepLabelsOffBars() const
                 std::vector<KxTextRect>(candidates.begin(), candidates.begin() + count));
         };
         int k = firstFree(apart, ownSide);
+        if (k < 0) {
+            // Else the other side at the labels' gap, off the dots and the
+            // codes' leaders there, or off the bar on a short leader.
+            k = KxLabelRoom::FirstFree({{&m_BarRoom, kBarGap, {}},
+                                        {&m_LabelRoom, apart, label.id},
+                                        {&m_CodeRoom, kTouch, {}},
+                                        {&m_DotRoom, kDotGap, {}},
+                                        {&m_BandRoom, kTouch, {}}},
+                                       candidates);
+        }
+        CKmVector3d led;
+        if (k < 0 && LeadOffBar(label, place, side, apart, led)) {
+            labels.Moved(label.id, led);
+            continue;
+        }
+        if (k < 0 && m_BarRoom.IsFree(place, kTouch))
+            continue; // clear of the bars where it stands: no nearer gap is better
         if (k < 0)
             k = firstFree(kNearApart, candidates.size());
         if (k >= 0) {
             CKdDraw::EditEntMove(label.id, offsets[k]);
             m_LabelRoom.Moved(label.id, offsets[k]);
+            labels.Moved(label.id, offsets[k]);
         }
     }
     m_BarLabels.clear();
+}
+
+bool CKxDrawSteelSection::LeadOffBar(const LabelOnBar& label, const KxTextRect& place, double side,
+                                     double apart, CKmVector3d& moved) const
+{
+    const CKmVector3d u = place.along;
+    const CKmVector3d n(-u.y, u.x, 0.0);
+    // The leader starts on the bar beside where the label stood.
+    const CKmVector3d toCentre = place.centre - label.anchor;
+    const CKmPoint3d foot = label.anchor + u * (toCentre.x * u.x + toCentre.y * u.y);
+    // The nearest place round it clear of the bar lines, the labels, the
+    // codes, the dots and the codes' leaders, whose own leader meets no
+    // label, code or dot; within the section's outline, where the sheet
+    // draws nothing else.
+    CKmPointArray frame;
+    m_pBoxSection->GetFramePointArray(frame);
+    const std::vector<CKmVector3d> offsets = KxStepsOff(kStep, kLeadSteps, u, side);
+    for (const CKmVector3d& offset : offsets) {
+        KxTextRect box = place;
+        box.centre = place.centre + offset;
+        if (!Within(frame, box))
+            continue;
+        const CKmVector3d toFoot = foot - box.centre;
+        const double c = toFoot.x * n.x + toFoot.y * n.y;
+        const CKmPoint3d end = box.centre + n * (c > 0.0 ? box.halfHeight : -box.halfHeight);
+        const double length = CKmCurrency::GetDistance(foot, end);
+        if (length < kLeaderLeast || length > kLeaderMost * apart)
+            continue;
+        const KxTextRect leader = KxSegmentRect(foot, end);
+        if (KxLabelRoom::FirstFree({{&m_BarRoom, kLedBarGap, {}},
+                                    {&m_LabelRoom, apart, label.id},
+                                    {&m_CodeRoom, kTouch, {}},
+                                    {&m_DotRoom, kDotGap, {}},
+                                    {&m_BandRoom, kTouch, {}}},
+                                   std::vector<KxTextRect>{box}) != 0 ||
+            !m_LabelRoom.IsClearBut(leader, kTouch, label.id) || !m_CodeRoom.IsFree(leader, kTouch) ||
+            !m_DotRoom.IsFree(leader, kTouch))
+            continue;
+        CKdDraw::EditEntMove(label.id, offset);
+        m_LabelRoom.Moved(label.id, offset);
+        moved = offset;
+        CKdDraw::CreateEntLine(foot, end);
+        m_LabelRoom.AddFixed(leader);
+        return true;
+    }
+    return false;
 }
 
 void CKxDrawSteelSection::DrawLabel(const CKmPoint3d& anchor, const CKmPoint3d& towards, int slot, int side,

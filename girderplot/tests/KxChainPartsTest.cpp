@@ -65,7 +65,13 @@ INSTANTIATE_TEST_SUITE_P(
         // Beside a fitted span the covers keep their decimals; the fitted
         // spans print as many and the last takes the rest.
         ChainRow{"CoversBesideFittedSpans", {5.535, 48.93, 112.736667, 48.93, 71.368333}, 0, -1.0,
-                 {L"5.535", L"48.93", L"112.737", L"48.93", L"71.368"}, 287.5, 3}),
+                 {L"5.535", L"48.93", L"112.737", L"48.93", L"71.368"}, 287.5, 3},
+        // A tenth's style beside exact spacings of three decimals (5 X 9.786
+        // across a web at 1:75): the fitted pair prints its spacing at three
+        // decimals too, with its sum, as the other fitted runs do (it read
+        // "2X10.2675").
+        ChainRow{"FittedPairBesideThreeDecimals", {10, 10, 9.786, 9.786, 9.786, 9.786, 9.786, 10.2675, 10.2675, 15}, 1,
+                 -1.0, {L"2X10", L"5X9.786", L"2X10.268=20.535", L""}, 104.465}),
     RowName());
 
 TEST_P(ChainParts, PrintedPartsAddUpToTheWhole)

@@ -59,14 +59,14 @@ TEST_P(SectionLabelsOnSheets, BarLabelsKeepHalfTheirHeightApart)
 
 const SheetCase kSheets[] = {
     // N9 over N13.
-    {"HLDGJ_Default", "Default", &CKxSteelSheet::Do_HLDGJ, 1},
+    {"HLDGJ_Default", "Default", &CKxSteelSheet::Do_HLDGJ, 0},
     // N11 and its stepped variants under N13.
     {"HLDGJ_FourCellsInclined", "FourCellsInclined", &CKxSteelSheet::Do_HLDGJ, 5},
     {"HLDGJ_Closures3", "Closures3", &CKxSteelSheet::Do_HLDGJ, 0},
     // N9 over N13 on each segment's section.
-    {"LDGJ_Default", "Default", &CKxSteelSheet::Do_LDGJ, 6},
+    {"LDGJ_Default", "Default", &CKxSteelSheet::Do_LDGJ, 0},
     // N9 over N15.
-    {"XJGJ_Default", "Default", &CKxSteelSheet::Do_XJGJ, 1},
+    {"XJGJ_Default", "Default", &CKxSteelSheet::Do_XJGJ, 0},
 };
 
 INSTANTIATE_TEST_SUITE_P(Sheets, SectionLabelsOnSheets, ::testing::ValuesIn(kSheets), RowName());

@@ -42,6 +42,9 @@ const ClearCase kClearCases[] = {
     // Two cells, many cantilever tendons: the code column beside the middle
     // web hangs below the box, where the bottom tendons' codes stand.
     {"DmtCodesUnderMidWeb", "Spans40_65_40", "DMT", true},
+    // Four cells at 1:75: the middle-web stirrups' row, closed up left of
+    // the notes, ran into the bar shapes beside it.
+    {"HldgjMidWebStirrupRow", "FourCellsInclined", "HLDGJ"},
 };
 
 class TextsClear : public bridgetest::BridgeTest, public ::testing::WithParamInterface<ClearCase>

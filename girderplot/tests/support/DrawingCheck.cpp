@@ -323,6 +323,10 @@ void checkChains(const Scene& scene, const PageArea& area, std::vector<Finding>&
                 continue; // a twin of the overall, not a part
             lines[std::llround(s.offset / kPointTolerance)].emplace_back(s, i);
         }
+        // The lines whose parts run end to end from the overall's start to its
+        // end, with their parts; the overall sums the one next to it (a chain
+        // farther out may pass its ends by chance).
+        std::vector<std::pair<double, std::vector<size_t>>> chains;
         for (auto& line : lines)
         {
             // A name of its own: the lambda below may not capture a structured binding.
@@ -347,7 +351,15 @@ void checkChains(const Scene& scene, const PageArea& area, std::vector<Finding>&
                 }
                 return false;
             };
-            if (!follow(whole.lo))
+            if (follow(whole.lo))
+                chains.emplace_back(std::fabs(parts.front().first.offset - whole.offset), path);
+        }
+        double nearest = std::numeric_limits<double>::infinity();
+        for (const auto& chain : chains)
+            nearest = std::min(nearest, chain.first);
+        for (const auto& [distance, path] : chains)
+        {
+            if (distance > nearest + kPointTolerance)
                 continue;
             double sum = 0.0;
             bool all = true;

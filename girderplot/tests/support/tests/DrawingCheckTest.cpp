@@ -341,6 +341,49 @@ TEST_F(DrawingCheckTest, ChainFindingNamesThePartsAndTheOverall)
     EXPECT_NE(findings[0].text.find("chain 288 + 288 = 576 under \"575\""), std::string::npos) << findings[0].text;
 }
 
+// An overall over its own chain beside it, and another chain of the view
+// farther out whose points line up with the overall's ends by chance (the
+// far half of a plan's chains): the overall sums the chain next to it.
+struct FarChainRow
+{
+    const char* name;
+    const wchar_t* nearText; // the near chain's second part, 28.75 long
+    const wchar_t* farText;  // the far chain's second part, 28.75 long
+    int findings;
+};
+
+const FarChainRow kFarChainRows[] = {
+    {"NearAddsUpFarDoesNot", L"28.75", L"30", 0},
+    {"NearDoesNotFarDoes", L"30", L"28.75", 1},
+    {"NeitherAddsUp", L"30", L"31", 1},
+};
+
+void PrintTo(const FarChainRow& r, std::ostream* os)
+{
+    *os << r.name;
+}
+
+class FarChainTest : public DrawingCheckTest, public ::testing::WithParamInterface<FarChainRow>
+{
+};
+
+TEST_P(FarChainTest, TheOverallSumsTheChainNextToIt)
+{
+    const FarChainRow& r = GetParam();
+    AddDimension(0, 28.75, 20, L"28.75");
+    AddDimension(28.75, 57.5, 20, r.nearText);
+    AddDimension(0, 57.5, 30, L"57.5");
+    // Farther out, a chain that starts before the overall and passes its ends.
+    AddDimension(-4, 0, -40, L"4");
+    AddDimension(0, 28.75, -40, L"28.75");
+    AddDimension(28.75, 57.5, -40, r.farText);
+    AddDimension(57.5, 60, -40, L"2.5");
+    const auto findings = Check();
+    EXPECT_EQ(CountOf(findings, FindingKind::ChainDoesNotAddUp), r.findings) << FindingsText(findings);
+}
+
+INSTANTIATE_TEST_SUITE_P(Chains, FarChainTest, ::testing::ValuesIn(kFarChainRows), RowName());
+
 // Another view's chain that lines up with an overall by chance: on another
 // page, or on the same page at another scale (its dimension style's DIMLFAC
 // or an override of it). Only a chain of the overall's own view counts.
