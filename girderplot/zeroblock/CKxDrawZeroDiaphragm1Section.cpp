@@ -17,6 +17,7 @@
 
 #include "CKmRealOperator.h"
 
+#include <algorithm>
 #include <cmath>
 
 GIRDERPLOT_BEGIN_NAMESPACE
@@ -240,7 +241,9 @@ int CKxDrawZeroDiaphragm1::DimSect()
     chain.Add(const_cast<CKmPoint3d&>(K3));
     ChainDim(chain, CKdEnum::DimHorizontal, 0.0, -4.0);
 
-    const double xv = K2.x - 2.0 * d;
+    // The depth chains stand left of the whole section: half an offset off
+    // the flange tip, two off the bottom corner.
+    const double xv = std::min(K0.x - 0.5 * d, K2.x - 2.0 * d);
     chain.RemoveAll();
     chain.Add(At(xv, K2.y));
     chain.Add(At(xv, K2.y + D));

@@ -146,12 +146,46 @@ TEST_F(ZeroDiaphragm2Test, SectionOffsetsFollowTheSectionScale)
         for (const cadhost::DbObject* e : entities(cadhost::ObjectType::Dimension))
         {
             const auto* dim = static_cast<const cadhost::Dimension*>(e);
-            left = left || (std::fabs(dim->xLine1.x - (s.ptBotLeft.x - 2.0 * d)) < 1e-6 &&
-                            std::fabs(dim->xLine2.x - (s.ptBotLeft.x - 2.0 * d)) < 1e-6);
+            left = left || (std::fabs(dim->xLine1.x - (std::min(s.ptTopLeft.x - 0.5 * d, s.ptBotLeft.x - 2.0 * d))) < 1e-6 &&
+                            std::fabs(dim->xLine2.x - (std::min(s.ptTopLeft.x - 0.5 * d, s.ptBotLeft.x - 2.0 * d))) < 1e-6);
         }
         EXPECT_TRUE(left) << scale;
     }
 }
+
+// The solid diaphragm's depth chains stand outside the whole section,
+// flange tips included.
+struct ChainsCase
+{
+    const char* name;
+    std::function<void(CKxProject&)> edit;
+};
+
+void PrintTo(const ChainsCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+class ZeroDiaphragm2ChainsOutside : public ZeroDiaphragm2Test, public ::testing::WithParamInterface<ChainsCase>
+{
+};
+
+TEST_P(ZeroDiaphragm2ChainsOutside, ClearOfTheFlanges)
+{
+    // Reference bridges' other pages hold findings of their own.
+    m_checkAtEnd = false;
+    ASSERT_TRUE(Draw(GetParam().edit));
+    EXPECT_EQ(DimensionsThroughTheSlab(), std::vector<std::string>());
+}
+
+const ChainsCase kChainsOutside[] = {
+    {"Default", {}},
+    {"Section100", [](CKxProject& p) { p.m_General.m_DrawScale.m_dSteelSection = 100.0; }},
+    {"Spans108_200_108", refbridge::FindReferenceBridge("Spans108_200_108")->edit},
+    {"FourCellsInclined", refbridge::FindReferenceBridge("FourCellsInclined")->edit},
+};
+
+INSTANTIATE_TEST_SUITE_P(Projects, ZeroDiaphragm2ChainsOutside, ::testing::ValuesIn(kChainsOutside), RowName());
 
 // E—E's cells dashed: one dashed outline per cell.
 TEST_F(ZeroDiaphragm2Test, SectionCellsAreDashed)

@@ -11,6 +11,8 @@
 
 #include "Dimension.h"
 
+#include <algorithm>
+#include <cmath>
 #include <functional>
 #include <memory>
 #include <string>
@@ -76,6 +78,34 @@ protected:
              t <= static_cast<int>(cadhost::ObjectType::Dimension); ++t)
             n += entities(static_cast<cadhost::ObjectType>(t)).size();
         return n;
+    }
+
+    // Vertical dimension lines of E—E that cross its top slab: between the
+    // flange tips and from below the tips' level to above it.
+    std::vector<std::string> DimensionsThroughTheSlab() const
+    {
+        const auto& s = m_dia->m_boxSection;
+        const double left = s.ptTopLeft.x;
+        const double right = s.ptTopRight.x;
+        const double tip = std::min(s.ptTopLeft.y, s.ptTopRight.y);
+        std::vector<std::string> through;
+        for (const cadhost::DbObject* o : entities(cadhost::ObjectType::Dimension))
+        {
+            const auto* d = static_cast<const cadhost::Dimension*>(o);
+            const double x = d->dimLine.x;
+            const double lo = std::min(d->xLine1.y, d->xLine2.y);
+            const double hi = std::max(d->xLine1.y, d->xLine2.y);
+            const bool vertical =
+                d->kind() == cadhost::DimensionKind::Rotated
+                    ? std::fabs(std::fabs(d->rotation) - 1.5707963267948966) < 1e-6
+                    : d->kind() == cadhost::DimensionKind::Aligned && std::fabs(d->xLine1.x - d->xLine2.x) < 1e-6;
+            // Only E—E's: its page, the section's height.
+            if (!vertical || x < -100.0 || x > 630.0 || hi < s.ptBotLeft.y || lo > s.ptCrown.y)
+                continue;
+            if (x > left + 1e-6 && x < right - 1e-6 && lo < tip - 1.0 && hi > tip)
+                through.push_back("x " + std::to_string(x) + ", y " + std::to_string(lo) + ".." + std::to_string(hi));
+        }
+        return through;
     }
 
     // Pages 1 to 4 of the diaphragm row inside their drawing areas.

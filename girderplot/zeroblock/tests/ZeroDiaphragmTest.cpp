@@ -1031,6 +1031,29 @@ TEST_F(ZeroDiaphragmTest, SectionScaleKeepsCountsAndLengths)
     }
 }
 
+// E—E's depth chains stand outside the whole section, flange tips included,
+// whatever the depth, cells and webs.
+class ZeroDiaphragmChainsOutside : public ZeroDiaphragmTest, public ::testing::WithParamInterface<LhgjCase>
+{
+};
+
+TEST_P(ZeroDiaphragmChainsOutside, ClearOfTheFlanges)
+{
+    // Reference bridges' other pages hold findings of their own.
+    m_checkAtEnd = false;
+    ASSERT_TRUE(Draw(GetParam().edit));
+    EXPECT_EQ(DimensionsThroughTheSlab(), std::vector<std::string>());
+}
+
+const LhgjCase kChainsOutside[] = {
+    {"Default", {}, L""},
+    {"Spans108_200_108", refbridge::FindReferenceBridge("Spans108_200_108")->edit, L""},
+    {"FourCellsInclined", refbridge::FindReferenceBridge("FourCellsInclined")->edit, L""},
+    {"Deck13_5", refbridge::FindReferenceBridge("Deck13_5")->edit, L""},
+};
+
+INSTANTIATE_TEST_SUITE_P(Projects, ZeroDiaphragmChainsOutside, ::testing::ValuesIn(kChainsOutside), RowName());
+
 // ---------- the shared bars on a hand-made section ----------
 
 // One cell, clear width 80 between x 0 and 80; bottom-slab top at 0, the
