@@ -255,12 +255,16 @@ bool CKxDrawMidSpanDiaphragm::DrawWorking(const CKmPoint3d& origin)
     DrawNoteDim(At(x0 + W - 12.0 * S, y0 + 3.0 * T), 1, &firstNotes);
     CKdObjectIdArray notes;
     DrawNoteDim(At(x0 + 10.0 * S + W + 2.0 * L, p.y - 4.5 * T), 0, &notes);
-    KeepOnPages(At(x0 + 10.0 * S + W, y0), views, tables, detail, notes);
 #if !KXPLOT_PREVIEW_BUILD
     CKdObjectIdArray drawn;
     sheet.Drawn(drawn);
-    if (!KeepFirstNotes(origin, firstNotes, drawn))
+    const bool firstNotesKept = KeepFirstNotes(origin, firstNotes, drawn);
+    if (!firstNotesKept)
         firstNotesMark.Cut({}, {CKmVector3d(0.0, 0.0, 0.0)}, CKdObjectIdArray(), firstNotes);
+    if (!KeepOnPages(At(x0 + 10.0 * S + W, y0), views, tables, detail, notes, firstNotesKept))
+        firstNotesMark.Cut({}, {CKmVector3d(0.0, 0.0, 0.0)}, CKdObjectIdArray(), notes);
+#else
+    KeepOnPages(At(x0 + 10.0 * S + W, y0), views, tables, detail, notes, false);
 #endif
     return true;
 }
@@ -288,9 +292,9 @@ bool CKxDrawMidSpanDiaphragm::KeepFirstNotes(const CKmPoint3d& frame, const CKdO
 }
 #endif
 
-void CKxDrawMidSpanDiaphragm::KeepOnPages(const CKmPoint3d& frame, const CKdObjectIdArray& views,
+bool CKxDrawMidSpanDiaphragm::KeepOnPages(const CKmPoint3d& frame, const CKdObjectIdArray& views,
                                           const CKdObjectIdArray& tables, const CKdObjectIdArray& detail,
-                                          const CKdObjectIdArray& notes)
+                                          const CKdObjectIdArray& notes, bool notesOnPageOne)
 {
     auto boxOf = [this](const CKdObjectIdArray& ids) {
         CKmExtents3d box;
@@ -315,11 +319,12 @@ void CKxDrawMidSpanDiaphragm::KeepOnPages(const CKmPoint3d& frame, const CKdObje
 
     // A block stays where it was drawn when that is clear; else it takes the
     // first free place under the column of views or under the tables (from
-    // their left side or against the area's right edge), else the next page.
-    auto keep = [&](const CKdObjectIdArray& ids) {
+    // their left side or against the area's right edge), else the next page;
+    // false for a block `leaveOff` that has no place on this page.
+    auto keep = [&](const CKdObjectIdArray& ids, bool leaveOff) {
         const CKmExtents3d box = boxOf(ids);
         if (box.ExtentsNull())
-            return;
+            return true;
         const CKmPoint3d corner(box.MinPoint().x, box.MaxPoint().y, 0.0);
         std::vector<CKmPoint3d> places{corner};
         if (!viewsBox.ExtentsNull())
@@ -335,6 +340,10 @@ void CKxDrawMidSpanDiaphragm::KeepOnPages(const CKmPoint3d& frame, const CKdObje
             offset = *free;
             page.Take(box + offset);
         }
+        else if (leaveOff)
+        {
+            return false;
+        }
         else
         {
             offset = nextCorner - corner;
@@ -346,11 +355,13 @@ void CKxDrawMidSpanDiaphragm::KeepOnPages(const CKmPoint3d& frame, const CKdObje
         const CKmExtents3d moved = box + offset;
         if (!tablesBox.ExtentsNull() && moved.MaxPoint().x > tablesBox.MinPoint().x && moved.MinPoint().x < area.MaxPoint().x)
             rightFoot = std::min(rightFoot, moved.MinPoint().y);
+        return true;
     };
-    keep(detail);
-    keep(notes);
+    keep(detail, false);
+    const bool notesKept = keep(notes, notesOnPageOne);
     if (nextUsed)
         LoadFrame(frame + toNext);
+    return notesKept;
 }
 
 namespace

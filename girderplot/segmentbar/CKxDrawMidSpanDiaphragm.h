@@ -202,9 +202,10 @@ private:
     // notes, each stays where it was drawn when it lies inside the drawing
     // area clear of the views, the tables and the blocks kept before it;
     // else it goes under the column of views or under the tables, else to
-    // a page after it, filled from its top.
-    void KeepOnPages(const CKmPoint3d& frame, const CKdObjectIdArray& views, const CKdObjectIdArray& tables,
-                     const CKdObjectIdArray& detail, const CKdObjectIdArray& notes);
+    // a page after it, filled from its top. Notes that page 1 carries
+    // (`notesOnPageOne`) are not sent on: false when they have no place here.
+    bool KeepOnPages(const CKmPoint3d& frame, const CKdObjectIdArray& views, const CKdObjectIdArray& tables,
+                     const CKdObjectIdArray& detail, const CKdObjectIdArray& notes, bool notesOnPageOne);
     // Page 1's notes (frame at `frame`) stay where drawn when clear of the
     // rest of `drawn`, else take page 1's first free place; false where it
     // has none (page 2 holds the same notes).

@@ -465,6 +465,57 @@ TEST_F(LayoutTest, OneCellHasOneCentrePointNoMiddleWebAndNoMirroredCopy)
     }
 }
 
+// The side-span top-slab half plan on every reference bridge: each closure
+// tendon run beside a cell centre, and its mirror about the centre where that
+// lies above the deck's centre line, carries one label at each end; two
+// cells' runs that start at one point are one run.
+class SideTopPlanLabels : public LayoutTest, public ::testing::WithParamInterface<refbridge::ReferenceBridge>
+{
+};
+
+TEST_P(SideTopPlanLabels, EachRunIsLabelledOnceAtEachEnd)
+{
+    SideProbe layout;
+    ASSERT_TRUE(Prepare(layout, GetParam().edit));
+    CArray<CKmPoint3d> centres[2];
+    layout.GetBoxCenterPoints(0, centres);
+    ASSERT_GT(centres[0].GetSize(), 0);
+    const double yc = layout.m_contourData.m_ptPlaneAxisPair[0][0].y;
+    const size_t textsBefore = Count(cadhost::ObjectType::Text, L"KW-标注");
+    ASSERT_EQ(layout.DrawSideTopPlane(), 1);
+    const std::vector<const cadhost::DbObject*> texts = entities(cadhost::ObjectType::Text, L"KW-标注");
+    CKxSideTStrandSheet& sheet = layout.m_bundle.m_SideTStrandSheet;
+    for (int i = 0; i < sheet.GetSize(); ++i)
+    {
+        CKxSideTBundle& t = sheet.m_aBundle[i];
+        if (t.GetPStrandStyle() > 2)
+            continue; // a plan shape the view does not draw
+        double o = 0.0;
+        t.GetPParamLine(o);
+        // The runs (by where they start) beside each centre and their mirrors above the deck's
+        // centre line; a mirror on a run of the next cell is that run.
+        std::vector<double> runs;
+        const auto add = [&runs](double y) {
+            if (std::none_of(runs.begin(), runs.end(), [y](double r) { return std::fabs(r - y) < 1e-6; }))
+                runs.push_back(y);
+        };
+        for (int c = 0; c < centres[0].GetSize(); ++c)
+        {
+            add(centres[0][c].y + o);
+            if (centres[0][c].y - o > yc + 1e-6)
+                add(centres[0][c].y - o);
+        }
+        int labels = 0;
+        for (size_t k = textsBefore; k < texts.size(); ++k)
+            labels += static_cast<const cadhost::TextEntity*>(texts[k])->textString() == t.GetBundleCode() ? 1 : 0;
+        EXPECT_EQ(labels, 2 * static_cast<int>(runs.size())) << CString(t.GetBundleCode()).ToUtf8();
+    }
+    // The half plan drawn alone: the whole sheet's findings are the bridges' register's.
+    m_checkAtEnd = false;
+}
+
+INSTANTIATE_TEST_SUITE_P(Bridges, SideTopPlanLabels, ::testing::ValuesIn(refbridge::ReferenceBridges()), RowName());
+
 // The same tendon set in the side-span view (anchors left of the root) and
 // the mid-span view (right of it): label points mirrored about each root;
 // the elevation labels carry the count before the code.
