@@ -92,6 +92,56 @@ bool textsIn(const cadhost::Extents3& area, ObjectId self)
     return false;
 }
 
+// The boxes of the texts in the drawing, other than the chain's own, that
+// meet the chain's picture grown by `reach`; with `strokes`, the strokes of
+// the other dimensions there are added to them.
+std::vector<cadhost::Extents3> textsNear(const std::vector<ObjectId>& chain, double reach,
+                                         std::vector<CKdEntity::Segment>* strokes)
+{
+    std::vector<cadhost::Extents3> out;
+    cadhost::Database* db = CKdTable::GetWorkingDatabase();
+    if (!db)
+        return out;
+    cadhost::Extents3 region;
+    ObjectId owner;
+    for (const ObjectId id : chain) {
+        const auto* dim = id.isNull() ? nullptr : db->open<cadhost::Dimension>(id);
+        if (!dim)
+            continue;
+        owner = dim->ownerId();
+        const cadhost::Extents3 e = dim->geomExtents(*db);
+        if (e.isValid())
+            region.add(e);
+    }
+    if (owner.isNull() || !region.isValid())
+        return out;
+    const cadhost::Extents3 near({region.minPoint().x - reach, region.minPoint().y - reach, 0.0},
+                                 {region.maxPoint().x + reach, region.maxPoint().y + reach, 0.0});
+    const auto meets = [&near](const cadhost::Extents3& e) {
+        return e.isValid() && e.minPoint().x < near.maxPoint().x && near.minPoint().x < e.maxPoint().x &&
+               e.minPoint().y < near.maxPoint().y && near.minPoint().y < e.maxPoint().y;
+    };
+    for (const ObjectId id : db->entityIds(owner)) {
+        if (std::find(chain.begin(), chain.end(), id) != chain.end())
+            continue;
+        const auto* entity = db->open<cadhost::Entity>(id);
+        if (!entity)
+            continue;
+        const cadhost::ObjectType type = entity->type();
+        cadhost::Extents3 box;
+        if (type == cadhost::ObjectType::Text || type == cadhost::ObjectType::MText)
+            box = entity->geomExtents(*db);
+        else if (type != cadhost::ObjectType::Dimension || !CKdEntity::GetDimTextBox(id, box))
+            continue;
+        if (!meets(box))
+            continue;
+        out.push_back(box);
+        if (strokes && type == cadhost::ObjectType::Dimension)
+            CKdEntity::GetDimStrokes(id, *strokes);
+    }
+    return out;
+}
+
 } // namespace
 
 CKdContinueDim::CKdContinueDim(const std::vector<Point3>& points, int mode, double gap, double distance,
@@ -271,12 +321,23 @@ void CKdContinueDim::StaggerTexts()
             if (!id.isNull())
                 CKdEntity::GetDimStrokes(id, strokes);
     std::vector<cadhost::Extents3> placed;
+    if (m_info.m_bStaggerClearOfDrawing)
+    {
+        double height = 0.0;
+        for (const ObjectId id : m_ids)
+            if (!id.isNull())
+                height = std::max(height, CKdEntity::GetDimTextHeight(id));
+        // As far as a text may move: two tiers out across the line, with room.
+        placed = textsNear(m_ids, 4.0 * (height + 0.5), m_info.m_bStaggerClearOfStrokes ? &strokes : nullptr);
+    }
     if (m_info.m_pStaggerKeepOut)
         for (const CKmExtents3d& box : *m_info.m_pStaggerKeepOut)
             placed.push_back(CKdParamConvert::ToAcDbExtents(box));
     for (const ObjectId id : m_ids)
         if (!id.isNull())
-            CKdEntity::StaggerDimText(id, m_nMode, 2, m_info.m_nStaggerSlides, placed, m_info.m_bStaggerClearOfStrokes ? &strokes : nullptr);
+            CKdEntity::StaggerDimText(id, m_nMode, 2, m_info.m_nStaggerSlides, placed,
+                                      m_info.m_bStaggerClearOfStrokes ? &strokes : nullptr,
+                                      m_info.m_bStaggerClearOfDrawing != 0);
 }
 
 void CKdContinueDim::CloseJunctions()

@@ -153,8 +153,11 @@ public:
     // The box it then fills is added to `placed`. 0 when no place was clear
     // (the text stays) or the dimension shows no text. With `strokes`, a place
     // is clear only where none of those segments runs through the box either.
+    // `outward`: the text takes a place clear of texts and strokes only on its
+    // own side, further out, never across the line towards what the
+    // dimension measures; where none is, it is placed as without `strokes`.
     static int StaggerDimText(ObjectId dim, int mode, int tiers, int slides, std::vector<cadhost::Extents3>& placed,
-                              const std::vector<Segment>* strokes = nullptr);
+                              const std::vector<Segment>* strokes = nullptr, bool outward = false);
     // Appends the strokes of the dimension's picture other than its text:
     // its lines as they are, every other piece (arrows, ticks, dots) by the
     // edges of its box.

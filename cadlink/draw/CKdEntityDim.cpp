@@ -434,7 +434,7 @@ bool CKdEntity::SegmentCrossesBox(const Segment& s, const cadhost::Extents3& box
 }
 
 int CKdEntity::StaggerDimText(ObjectId id, int mode, int tiers, int slides, std::vector<cadhost::Extents3>& placed,
-                              const std::vector<Segment>* strokes)
+                              const std::vector<Segment>* strokes, bool outward)
 {
     constexpr double kTouch = 1e-6;
     const auto overlap = [](const cadhost::Extents3& a, const cadhost::Extents3& b)
@@ -485,6 +485,12 @@ int CKdEntity::StaggerDimText(ObjectId id, int mode, int tiers, int slides, std:
         moves.push_back(k * sign * tier);
         moves.push_back(-2.0 * side - k * sign * tier);
     }
+    if (outward)
+    {
+        moves = {0.0};
+        for (int k = 1; k <= tiers; ++k)
+            moves.push_back(k * sign * tier);
+    }
     // Along the line only where no place across it is clear.
     std::vector<double> slideMoves = {0.0};
     for (int j = 1; j <= slides; ++j)
@@ -534,6 +540,10 @@ int CKdEntity::StaggerDimText(ObjectId id, int mode, int tiers, int slides, std:
             placed.push_back(candidate);
             return 1;
         }
+    // No place out on its side is clear of texts and strokes: as without
+    // them, across the line too, clear of the texts only.
+    if (outward)
+        return StaggerDimText(id, mode, tiers, slides, placed, nullptr, false);
     placed.push_back(box);
     return 0;
 }

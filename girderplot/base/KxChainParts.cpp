@@ -182,6 +182,10 @@ int DrawChain(const CKdDraw& draw, CKmPointArray points, CKdEnum::DimMode mode, 
     // Longer texts of parts with decimals step aside from their neighbours,
     // unless the caller seats the texts itself (no overlap avoidance asked).
     info.m_bStaggerTexts = info.m_bAvoidOverlap ? 1 : 0;
+    // A text wider than its part would stand on its neighbours' extension
+    // lines; where it steps aside it keeps clear of the texts already drawn.
+    info.m_bStaggerClearOfStrokes = info.m_bAvoidOverlap ? 1 : 0;
+    info.m_bStaggerClearOfDrawing = info.m_bAvoidOverlap ? 1 : 0;
     info.SetRelaceString(&texts);
     return draw.CreateEntContinueDimension(points, mode, gap, distance, &info, ids);
 }

@@ -38,6 +38,9 @@ public:
     // With m_bStaggerTexts: boxes of the view (bars, labels) that no text
     // stays in or moves into. Not copied: they must outlive the chain's making.
     const std::vector<CKmExtents3d>* m_pStaggerKeepOut = nullptr;
+    // With m_bStaggerTexts: texts already in the drawing near the chain (labels,
+    // other dimensions' texts) are kept clear of as the chain's own are.
+    int m_bStaggerClearOfDrawing = 0;
     // With m_bStaggerTexts: where no place across the line is free, a text
     // may slide along it by its length up to this many times either way.
     int m_nStaggerSlides = 0;

@@ -499,11 +499,12 @@ TEST_F(SteelSectionTest, RepeatedDrawWorkingEqualsTheFirst)
     ASSERT_EQ(m_engine.DrawWorking(CKmPoint3d()), 1);
     const CKxDrawSteelSection first = m_engine;
     const size_t entityCount = db().entityIds(db().modelSpaceId()).size();
+    // The second drawing stands alone, as the first did: chain texts keep
+    // clear of the texts already drawn, so a drawing on top would differ.
+    EraseDrawn(0, entityCount);
     m_engine.ScaleOperator(CKmPoint3d(), 2.0);
     ASSERT_EQ(m_engine.DrawWorking(CKmPoint3d()), 1);
-    EXPECT_EQ(db().entityIds(db().modelSpaceId()).size(), 2 * entityCount);
-    // The second drawing stands alone for the drawing check.
-    EraseDrawn(0, entityCount);
+    EXPECT_EQ(DrawnCount(), entityCount);
     using Member = CKmPointArray CKxDrawSteelSection::*;
     for (Member member : {&CKxDrawSteelSection::m_arrTopBar, &CKxDrawSteelSection::m_arrBotBar,
                           &CKxDrawSteelSection::m_arrArmLeftBar, &CKxDrawSteelSection::m_arrArmRightBar}) {

@@ -46,6 +46,27 @@ const Registered kRegister[] = {
 #include "BridgeFindings.inc"
 };
 
+// Lines of other dimensions through a dimension text, still known per
+// bridge and command; a pair not listed has none.
+struct RegisteredStruck
+{
+    const char* bridge;
+    const char* command;
+    int count;
+};
+
+const RegisteredStruck kStruckRegister[] = {
+#include "BridgeStruckTexts.inc"
+};
+
+int RegisteredStruckCount(const std::string& bridge, const std::string& command)
+{
+    for (const RegisteredStruck& r : kStruckRegister)
+        if (bridge == r.bridge && command == r.command)
+            return r.count;
+    return 0;
+}
+
 Counts RegisteredCounts(const std::string& bridge, const std::string& command)
 {
     for (const Registered& r : kRegister)
@@ -96,7 +117,7 @@ TEST_P(BridgeDrawing, EveryCommandKeepsWithinItsRegisteredFindings)
     int count = 0;
     const CGirderPlotApp::CommandEntry* table = CGirderPlotApp::CommandTable(&count);
     ASSERT_GT(count, 0);
-    std::string lowered, unplaced;
+    std::string lowered, loweredStruck, unplaced;
     for (int row = 0; row < count; ++row)
     {
         const std::string command = CString(table[row].localName).ToUtf8();
@@ -124,9 +145,23 @@ TEST_P(BridgeDrawing, EveryCommandKeepsWithinItsRegisteredFindings)
                           << drawcheck::FindingsText(findings);
         else if (below)
             lowered += RegisterLine(bridge.name, command, found) + "\n";
+
+        const std::vector<drawcheck::Finding> struck = drawcheck::CheckLinesThroughTexts(db());
+        const int struckKnown = RegisteredStruckCount(bridge.name, command);
+        const std::string struckLine = "{\"" + std::string(bridge.name) + "\", \"" + command + "\", " +
+                                       std::to_string(struck.size()) + "},";
+        if (static_cast<int>(struck.size()) > struckKnown)
+            ADD_FAILURE() << bridge.name << " " << command
+                          << ": more lines through dimension texts than registered; now " << struckLine << "\n"
+                          << drawcheck::FindingsText(struck);
+        else if (static_cast<int>(struck.size()) < struckKnown)
+            loweredStruck += struckLine + "\n";
     }
     if (!lowered.empty())
         std::printf("%s: fewer findings than registered; lower the register to\n%s", bridge.name, lowered.c_str());
+    if (!loweredStruck.empty())
+        std::printf("%s: fewer lines through dimension texts than registered; lower BridgeStruckTexts.inc to\n%s",
+                    bridge.name, loweredStruck.c_str());
     if (!unplaced.empty())
         std::printf("%s: texts that found no free place (they keep their own places)\n%s", bridge.name,
                     unplaced.c_str());

@@ -770,7 +770,7 @@ TEST_F(CantileverFacadeSheetTest, LapTextKeepsClearOfShortNearEndSpaces)
                 b = {std::min(b.x0, c.x), std::min(b.y0, c.y), std::max(b.x1, c.x), std::max(b.y1, c.y)};
             const double x = (b.x0 + b.x1) / 2.0;
             const double y = (b.y0 + b.y1) / 2.0;
-            if (x > o0.x - 5.0 && x < o0.x + lap + 5.0 && y > o0.y && y < o0.y + 13.0)
+            if (x > o0.x - 5.0 && x < o0.x + lap + 5.0 && y > o0.y && y < o0.y + 20.0)
                 found.push_back(b);
         }
         return found;

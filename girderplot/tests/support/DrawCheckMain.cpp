@@ -1,7 +1,8 @@
-// girderplot_drawcheck [--gap F] DRAWING.dxf ...: runs the sheets' drawing
-// check on DXF drawings and prints each finding, then a count per kind and
-// file. --gap: the least gap between dimension texts, a fraction of their
-// height, instead of the check's own.
+// girderplot_drawcheck [--gap F] [--lines] DRAWING.dxf ...: runs the sheets'
+// drawing check on DXF drawings and prints each finding, then a count per
+// kind and file. --gap: the least gap between dimension texts, a fraction of
+// their height, instead of the check's own. --lines: the lines through
+// dimension texts are listed and counted too.
 // Exit status 0 when no drawing has a finding, 1 when one has, 2 when a
 // drawing cannot be read or no drawing is named.
 #include "DrawingCheck.h"
@@ -27,9 +28,15 @@ int main(int argc, char** argv)
         }
         first = 3;
     }
+    bool lines = false;
+    if (argc > first && std::strcmp(argv[first], "--lines") == 0)
+    {
+        lines = true;
+        ++first;
+    }
     if (argc <= first)
     {
-        std::fprintf(stderr, "usage: girderplot_drawcheck [--gap F] DRAWING.dxf ...\n");
+        std::fprintf(stderr, "usage: girderplot_drawcheck [--gap F] [--lines] DRAWING.dxf ...\n");
         return 2;
     }
     int status = 0;
@@ -43,11 +50,23 @@ int main(int argc, char** argv)
             status = 2;
             continue;
         }
+        if (lines)
+        {
+            std::vector<drawcheck::Finding> struck;
+            if (!drawcheck::CheckLinesThroughTexts(argv[i], struck, error))
+            {
+                std::fprintf(stderr, "%s\n", error.c_str());
+                status = 2;
+                continue;
+            }
+            findings.insert(findings.end(), struck.begin(), struck.end());
+        }
         std::fputs(drawcheck::FindingsText(findings).c_str(), stdout);
         std::printf("%s: %zu findings", argv[i], findings.size());
         for (auto kind : {drawcheck::FindingKind::OverlappingTexts, drawcheck::FindingKind::OutsideDrawingArea,
                           drawcheck::FindingKind::DuplicateEntities, drawcheck::FindingKind::ChainDoesNotAddUp,
-                          drawcheck::FindingKind::CrowdedDimensionTexts})
+                          drawcheck::FindingKind::CrowdedDimensionTexts,
+                          drawcheck::FindingKind::LineThroughDimensionText})
             std::printf(", %s %d", drawcheck::KindName(kind), drawcheck::CountOf(findings, kind));
         std::printf("\n");
         if (!findings.empty() && status == 0)

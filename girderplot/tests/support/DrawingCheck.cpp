@@ -214,6 +214,94 @@ void checkTexts(const Scene& scene, const PageArea& area, double textGap, std::v
     }
 }
 
+// Where a segment runs through the inside of a text's box (its edges drawn
+// in by the tolerance): the middle of the stretch inside; false where it
+// stays out or only grazes an edge.
+bool throughBox(const std::array<Point, 4>& corners, Point a, Point b, Point& at)
+{
+    const Point o = corners[0];
+    const Point e{corners[1].x - o.x, corners[1].y - o.y};
+    const Point f{corners[3].x - o.x, corners[3].y - o.y};
+    const double w = std::hypot(e.x, e.y), h = std::hypot(f.x, f.y);
+    if (w <= 2.0 * kOverlapTolerance || h <= 2.0 * kOverlapTolerance)
+        return false;
+    const Point u{e.x / w, e.y / w}, n{f.x / h, f.y / h};
+    auto local = [&](Point p) { return Point{(p.x - o.x) * u.x + (p.y - o.y) * u.y, (p.x - o.x) * n.x + (p.y - o.y) * n.y}; };
+    const Point p = local(a), q = local(b);
+    double t0 = 0.0, t1 = 1.0;
+    // Clips p + t (q - p) to lo < coordinate < hi.
+    auto clip = [&t0, &t1](double from, double to, double lo, double hi)
+    {
+        const double d = to - from;
+        if (std::fabs(d) <= 1e-12)
+            return from > lo && from < hi;
+        double s0 = (lo - from) / d, s1 = (hi - from) / d;
+        if (s0 > s1)
+            std::swap(s0, s1);
+        t0 = std::max(t0, s0);
+        t1 = std::min(t1, s1);
+        return t0 < t1;
+    };
+    if (!clip(p.x, q.x, kOverlapTolerance, w - kOverlapTolerance) ||
+        !clip(p.y, q.y, kOverlapTolerance, h - kOverlapTolerance))
+        return false;
+    const double t = (t0 + t1) / 2.0;
+    at = {a.x + t * (b.x - a.x), a.y + t * (b.y - a.y)};
+    return true;
+}
+
+// Extension and dimension lines of a dimension that run through the text of
+// another dimension parallel to it (its neighbours in a chain, the overall
+// over it): the text reads as struck through.
+void checkLinesThroughTexts(const Scene& scene, const PageArea& area, std::vector<Finding>& out)
+{
+    const auto& dims = scene.dimensions;
+    // The lines by the cells of a grid their boxes cover.
+    constexpr double kCell = 10.0;
+    constexpr long long kMaxCells = 4096; // a longer line is looked up by its ends' rows only
+    std::map<std::pair<long long, long long>, std::vector<std::pair<size_t, size_t>>> grid;
+    auto cell = [](double v) { return static_cast<long long>(std::floor(v / kCell)); };
+    for (size_t d = 0; d < dims.size(); ++d)
+        for (size_t k = 0; k < dims[d].lines.size(); ++k)
+        {
+            const auto& l = dims[d].lines[k];
+            const long long x0 = cell(std::min(l[0].x, l[1].x)), x1 = cell(std::max(l[0].x, l[1].x));
+            const long long y0 = cell(std::min(l[0].y, l[1].y)), y1 = cell(std::max(l[0].y, l[1].y));
+            if ((x1 - x0 + 1) * (y1 - y0 + 1) > kMaxCells)
+                continue;
+            for (long long i = x0; i <= x1; ++i)
+                for (long long j = y0; j <= y1; ++j)
+                    grid[{i, j}].emplace_back(d, k);
+        }
+    for (size_t d = 0; d < dims.size(); ++d)
+        for (const auto& corners : dims[d].textBoxes)
+        {
+            const Box b = boxOf(corners);
+            std::map<size_t, Point> crossing; // the other dimension, where its line first runs through
+            for (long long i = cell(b.min.x); i <= cell(b.max.x); ++i)
+                for (long long j = cell(b.min.y); j <= cell(b.max.y); ++j)
+                {
+                    const auto found = grid.find({i, j});
+                    if (found == grid.end())
+                        continue;
+                    for (const auto& [o, k] : found->second)
+                    {
+                        Point at;
+                        if (o == d || crossing.count(o) ||
+                            std::fabs(std::sin(dims[o].angle - dims[d].angle)) > kParallelTolerance ||
+                            !throughBox(corners, dims[o].lines[k][0], dims[o].lines[k][1], at))
+                            continue;
+                        crossing.emplace(o, at);
+                    }
+                }
+            for (const auto& [o, at] : crossing)
+                out.push_back({FindingKind::LineThroughDimensionText,
+                               "a line of \"" + dims[o].text + "\" (" + dims[o].entity + ") runs through \"" +
+                                   dims[d].text + "\" (" + dims[d].entity + ") at " + where(at) +
+                                   pageText(PageOf(scene, area, at))});
+        }
+}
+
 void checkArea(const Scene& scene, const PageArea& area, std::vector<Finding>& out)
 {
     if (scene.pages.empty())
@@ -440,6 +528,8 @@ const char* KindName(FindingKind kind)
         return "chain does not add up";
     case FindingKind::CrowdedDimensionTexts:
         return "crowded dimension texts";
+    case FindingKind::LineThroughDimensionText:
+        return "line through a dimension text";
     }
     return "?";
 }
@@ -483,6 +573,52 @@ std::vector<Finding> CheckScene(const Scene& scene, const PageArea& area, double
 std::vector<Finding> CheckDrawing(const cadhost::Database& db, const PageArea& area, double textGap)
 {
     return CheckScene(CollectScene(db), area, textGap);
+}
+
+std::vector<Finding> CheckLinesThroughTexts(const Scene& scene, const PageArea& area)
+{
+    std::vector<Finding> out;
+    checkLinesThroughTexts(scene, area, out);
+    return out;
+}
+
+std::vector<Finding> CheckLinesThroughTexts(const cadhost::Database& db, const PageArea& area)
+{
+    return CheckLinesThroughTexts(CollectScene(db), area);
+}
+
+namespace
+{
+
+bool readScene(const std::filesystem::path& path, cadhost::Database& db, Scene& scene, std::string& error)
+{
+    std::ifstream in(path, std::ios::binary);
+    if (!in)
+    {
+        error = "cannot open " + path.string();
+        return false;
+    }
+    std::ostringstream text;
+    text << in.rdbuf();
+    if (!CollectSceneFromDxf(text.str(), db, scene, error))
+    {
+        error = path.string() + ": " + error;
+        return false;
+    }
+    return true;
+}
+
+} // namespace
+
+bool CheckLinesThroughTexts(const std::filesystem::path& path, std::vector<Finding>& findings, std::string& error,
+                            const PageArea& area)
+{
+    cadhost::Database db;
+    Scene scene;
+    if (!readScene(path, db, scene, error))
+        return false;
+    findings = CheckLinesThroughTexts(scene, area);
+    return true;
 }
 
 bool CheckDxfFile(const std::filesystem::path& path, std::vector<Finding>& findings, std::string& error,

@@ -16,7 +16,11 @@
 //   * crowded dimension texts: two parallel dimension texts side by side on
 //     one row whose boxes do not overlap but leave less than a gap (a
 //     fraction of their height) between them along their line, so that they
-//     read as one number.
+//     read as one number;
+//   * lines through a dimension text (asked for on its own): an extension or
+//     dimension line of another dimension parallel to it (a neighbour in its
+//     chain, the overall over it) that runs through the text's box, so that
+//     the text reads struck through or runs into the next part.
 //
 // Each finding names the entities, their texts and where they are.
 #include <filesystem>
@@ -41,6 +45,7 @@ enum class FindingKind
     DuplicateEntities,
     ChainDoesNotAddUp,
     CrowdedDimensionTexts,
+    LineThroughDimensionText,
 };
 
 // The least gap between neighbouring dimension texts along their line, as a
@@ -75,6 +80,14 @@ std::vector<Finding> CheckDrawing(const cadhost::Database& db, const PageArea& a
 // The check of a DXF drawing file; false with the reason when it cannot be read.
 bool CheckDxfFile(const std::filesystem::path& path, std::vector<Finding>& findings, std::string& error,
                   const PageArea& area = {}, double textGap = kDimensionTextGap);
+
+// The lines through dimension texts of a scene, of an in-memory drawing's
+// model space, of a DXF drawing file (false with the reason when it cannot
+// be read).
+std::vector<Finding> CheckLinesThroughTexts(const Scene& scene, const PageArea& area = {});
+std::vector<Finding> CheckLinesThroughTexts(const cadhost::Database& db, const PageArea& area = {});
+bool CheckLinesThroughTexts(const std::filesystem::path& path, std::vector<Finding>& findings, std::string& error,
+                            const PageArea& area = {});
 
 // How many findings there are of a kind.
 int CountOf(const std::vector<Finding>& findings, FindingKind kind);

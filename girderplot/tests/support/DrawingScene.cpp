@@ -290,20 +290,35 @@ void addEntity(const Context& c, const Entity& e, const std::string& entity, con
         {entity, key, {ext.minPoint().x, ext.minPoint().y}, {ext.maxPoint().x, ext.maxPoint().y}});
 }
 
+// Adds a line of a dimension's picture to the dimension's lines.
+void addLine(const Entity& piece, LinearDimension& ld)
+{
+    if (piece.type() != ObjectType::Line)
+        return;
+    const auto& l = static_cast<const cadhost::LineEntity&>(piece);
+    ld.lines.push_back({Point{l.startPoint().x, l.startPoint().y}, Point{l.endPoint().x, l.endPoint().y}});
+}
+
 void addDimension(const Context& c, const cadhost::Dimension& d)
 {
     const std::string entity = c.describe(d);
     std::string shown;
+    LinearDimension ld;
     for (const auto& piece : d.renderGeometry(c.db))
+    {
         if (piece->type() == ObjectType::MText)
         {
+            const size_t before = c.scene.texts.size();
             addText(c, *piece, entity, true);
+            if (c.scene.texts.size() > before)
+                ld.textBoxes.push_back(c.scene.texts.back().corners);
             shown = plainMText(static_cast<const cadhost::MTextEntity&>(*piece).contents());
         }
+        addLine(*piece, ld);
+    }
     std::string key = entity;
     if (d.kind() == cadhost::DimensionKind::Rotated || d.kind() == cadhost::DimensionKind::Aligned)
     {
-        LinearDimension ld;
         ld.entity = entity;
         ld.text = shown;
         ld.first = {d.xLine1.x, d.xLine1.y};
@@ -485,13 +500,18 @@ void addFileDimension(const Context& c, const cadhost::BlockReference& ref, cons
 {
     const std::string entity = "DIMENSION on layer " + fd.layer;
     std::string shown;
+    LinearDimension ld;
     std::vector<std::unique_ptr<Entity>> pieces;
     ref.explode(c.db, pieces);
     for (const auto& piece : pieces)
     {
+        addLine(*piece, ld);
         if (piece->type() == ObjectType::MText || piece->type() == ObjectType::Text)
         {
+            const size_t before = c.scene.texts.size();
             addText(c, *piece, entity, true);
+            if (c.scene.texts.size() > before)
+                ld.textBoxes.push_back(c.scene.texts.back().corners);
             if (const auto* m = dynamic_cast<const cadhost::MTextEntity*>(piece.get()))
                 shown = plainMText(m->contents());
             else
@@ -502,7 +522,6 @@ void addFileDimension(const Context& c, const cadhost::BlockReference& ref, cons
     const int kind = fd.type & 7;
     if (!fd.arc && (kind == 0 || kind == 1))
     {
-        LinearDimension ld;
         ld.entity = entity;
         ld.text = shown;
         ld.first = {fd.first.x, fd.first.y};

@@ -50,6 +50,10 @@ struct LinearDimension
     Point first, second, onLine;
     double angle = 0.0;  // of the measuring direction, radians
     double factor = 1.0; // printed units per drawing unit (DIMLFAC): the view's scale
+    // Its picture: the boxes of its texts and the lines it is drawn with
+    // (extension lines, dimension line), each line as its two ends.
+    std::vector<std::array<Point, 4>> textBoxes;
+    std::vector<std::array<Point, 2>> lines;
 };
 
 struct Scene

@@ -221,6 +221,90 @@ TEST_F(DrawingCheckTest, LabelBesideADimensionTextIsNotCrowded)
     EXPECT_EQ(CountOf(findings, FindingKind::CrowdedDimensionTexts), 0) << FindingsText(findings);
 }
 
+// Two parts of a chain on the line y 10 measuring from y 5: 0-10 printing
+// "12" and 10-`end`, the first's text centred at (`x`, `y`); "12" at 2.5 is
+// 3.5 wide and 2.5 high. The parts' extension lines reach 1.25 past the line.
+struct StruckRow
+{
+    const char* name;
+    double x, y;
+    double end;
+    bool vertical; // the second part measures up instead (not parallel)
+    int found;
+};
+
+const StruckRow kStruckRows[] = {
+    {"InsideItsSpan", 5.0, 11.875, 20.0, false, 0},
+    // Centred 1 short of the neighbour's extension line: it runs through.
+    {"SpillingOverTheNeighboursLine", 9.0, 11.875, 20.0, false, 1},
+    // Its right edge stops exactly on the line: only grazes it.
+    {"EndingOnTheNeighboursLine", 8.25, 11.875, 20.0, false, 0},
+    // One tier out, above the extension lines' ends.
+    {"AboveTheLinesEnds", 9.0, 13.5, 20.0, false, 0},
+    // A vertical dimension's extension line is no part of this chain.
+    {"LineOfADimensionAcross", 9.0, 11.875, 20.0, true, 0},
+};
+
+class StruckTextTest : public DrawingCheckTest, public ::testing::WithParamInterface<StruckRow>
+{
+};
+
+TEST_P(StruckTextTest, NeighboursLineThroughAChainText)
+{
+    const StruckRow& r = GetParam();
+    auto first = std::make_unique<cadhost::Dimension>(cadhost::DimensionKind::Rotated);
+    first->xLine1 = {0, 5, 0};
+    first->xLine2 = {10, 5, 0};
+    first->dimLine = {0, 10, 0};
+    first->setDimensionText(L"12");
+    first->useSetTextPosition();
+    first->setTextPosition({r.x, r.y, 0});
+    Add(std::move(first));
+    auto second = std::make_unique<cadhost::Dimension>(cadhost::DimensionKind::Rotated);
+    if (r.vertical)
+    {
+        // Measures from (10, 5) up to (10, 30) on the line x 10: its
+        // extension lines run horizontally at y 5 and 30, its line through the text.
+        second->rotation = kPi / 2;
+        second->xLine1 = {10, 5, 0};
+        second->xLine2 = {10, 30, 0};
+        second->dimLine = {10, 5, 0};
+    }
+    else
+    {
+        second->xLine1 = {10, 5, 0};
+        second->xLine2 = {r.end, 5, 0};
+        second->dimLine = {10, 10, 0};
+    }
+    Add(std::move(second));
+    const auto findings = drawcheck::CheckLinesThroughTexts(db);
+    EXPECT_EQ(CountOf(findings, FindingKind::LineThroughDimensionText), r.found) << FindingsText(findings);
+    EXPECT_EQ(static_cast<int>(findings.size()), r.found) << FindingsText(findings);
+    // The rule is asked for on its own: the check's other kinds stay as they were.
+    EXPECT_EQ(CountOf(Check(), FindingKind::LineThroughDimensionText), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Texts, StruckTextTest, ::testing::ValuesIn(kStruckRows), RowName());
+
+TEST_F(DrawingCheckTest, StruckTextFindingNamesBothDimensionsAndTheSavedDrawingFindsIt)
+{
+    AddFrame(0, 0);
+    AddAlongWithText({100, 100, 0}, {1, 0, 0}, {109, 106, 0}); // "12" spills past 110
+    AddAlongWithText({110, 100, 0}, {1, 0, 0}, {115, 106, 0});
+    const auto findings = drawcheck::CheckLinesThroughTexts(db);
+    ASSERT_EQ(findings.size(), 1u) << FindingsText(findings);
+    EXPECT_NE(findings[0].text.find("runs through \"12\" (DIMENSION"), std::string::npos) << findings[0].text;
+    EXPECT_NE(findings[0].text.find("on page 1"), std::string::npos) << findings[0].text;
+    TestFolder folder;
+    ASSERT_EQ(db.saveAs(folder / "struck.dxf"), cadhost::DbStatus::Ok);
+    std::vector<drawcheck::Finding> file;
+    std::string error;
+    ASSERT_TRUE(drawcheck::CheckLinesThroughTexts(folder / "struck.dxf", file, error)) << error;
+    EXPECT_EQ(CountOf(file, FindingKind::LineThroughDimensionText), 1) << FindingsText(file);
+    EXPECT_FALSE(drawcheck::CheckLinesThroughTexts(folder / "none.dxf", file, error));
+    EXPECT_NE(error.find("cannot open"), std::string::npos) << error;
+}
+
 TEST_F(DrawingCheckTest, EntityBelowItsPageIsOutsideTheDrawingArea)
 {
     AddFrame(0, 500);
