@@ -225,6 +225,7 @@ void CKxDrawPretensionSect::BeginPage(const CKmPoint3d& t)
     m_webTables.clear();
     m_pageDims.clear();
     m_captionIds.RemoveAll();
+    m_noteBox = CKmExtents3d();
     m_markIds.RemoveAll();
     m_webSlopeIds[0].RemoveAll();
     m_webSlopeIds[1].RemoveAll();
@@ -471,6 +472,8 @@ void CKxDrawPretensionSect::DrawNoteUnderSection()
     }
     if (top < box.MaxPoint().y)
         CKdDraw::EditEntMove(ids, CKmVector3d(0.0, top - box.MaxPoint().y, 0.0));
+    m_noteBox = CKmExtents3d(box.MinPoint() + CKmVector3d(0.0, top - box.MaxPoint().y, 0.0),
+                             CKmPoint3d(box.MaxPoint().x, top, 0.0));
 }
 
 void CKxDrawPretensionSect::HatchCircle(const CKmPoint3d& c, double radius)

@@ -104,6 +104,13 @@ constexpr double kOverlap = 1e-6;
 constexpr int kLeaderColumns = 8;
 constexpr double kLeaderStep = 1.0;
 constexpr double kLeaderClearance = 0.5;
+// Below the box the caption stands this far at most under the centre line's
+// end, in steps this long, clear of outlines and dimension lines by this.
+constexpr double kBelowReach = 40.0;
+constexpr double kCaptionStep = 0.5;
+constexpr double kLineClearance = 1.0;
+// The centre line drawn on breaks this far from a dimension text it passes.
+constexpr double kLineGap = 0.5;
 // An anchor's square reaches this many of its circle's radii from its centre.
 constexpr double kAnchorSquare = 1.5;
 
@@ -117,7 +124,7 @@ void AddBoxes(const CKdObjectIdArray& ids, std::vector<CKmExtents3d>& boxes)
 }
 } // namespace
 
-void CKxDrawPretensionSect::PlaceCaption(const std::vector<CKmExtents3d>& texts)
+void CKxDrawPretensionSect::PlaceCaption(const std::vector<CKmExtents3d>& texts, const std::vector<CKmExtents3d>& fixed)
 {
     std::vector<CKmExtents3d> caption;
     AddBoxes(m_captionIds, caption);
@@ -182,12 +189,17 @@ void CKxDrawPretensionSect::PlaceCaption(const std::vector<CKmExtents3d>& texts)
     // duct symbols too (a duct's circle, an anchor's square), and so does
     // its leader.
     KxLabelRoom offLine = room;
-    for (const DuctSymbol& duct : m_ductSymbols) {
-        if (duct.kind == 2) {
-            const CKmVector3d half(kAnchorSquare * 100.0 / Scale(), kAnchorSquare * 100.0 / Scale(), 0.0);
-            offLine.AddFixed(KxUprightRect(CKmExtents3d(duct.centre - half, duct.centre + half)));
-        } else {
-            offLine.AddCircle(KxCircle{duct.centre, DuctRadius()});
+    KxLabelRoom fixedRoom;
+    for (const CKmExtents3d& box : fixed)
+        fixedRoom.AddFixed(KxUprightRect(box));
+    for (KxLabelRoom* r : {&offLine, &fixedRoom}) {
+        for (const DuctSymbol& duct : m_ductSymbols) {
+            if (duct.kind == 2) {
+                const CKmVector3d half(kAnchorSquare * 100.0 / Scale(), kAnchorSquare * 100.0 / Scale(), 0.0);
+                r->AddFixed(KxUprightRect(CKmExtents3d(duct.centre - half, duct.centre + half)));
+            } else {
+                r->AddCircle(KxCircle{duct.centre, DuctRadius()});
+            }
         }
     }
     const double lineX = (m_captionLine[0].x + m_captionLine[1].x) / 2.0;
@@ -213,6 +225,8 @@ void CKxDrawPretensionSect::PlaceCaption(const std::vector<CKmExtents3d>& texts)
         }
     }
     const int led = offLine.FirstFree(onLeader, -kOverlap);
+    if (led < 0 && CaptionBelowBox(offLine, fixedRoom))
+        return;
     if (led < 0) {
         // None free: the Part's place kept, reported.
         std::vector<std::vector<KxTextRect>> place;
@@ -224,6 +238,92 @@ void CKxDrawPretensionSect::PlaceCaption(const std::vector<CKmExtents3d>& texts)
     CKdDraw::EditEntMove(m_captionIds, moves[led]);
     SetCurLayer(CKdEnum::LayerDim);
     Line(leaders[led].first, leaders[led].second);
+}
+
+KxLabelRoom CKxDrawPretensionSect::Outlines() const
+{
+    KxLabelRoom room;
+    CKmPointArray points;
+    if (m_section.GetFramePointArray(points) > 1) {
+        points.Add(points[0]);
+        room.AddPolyline(points);
+    }
+    for (int r = 0; r < Cells(); ++r) {
+        points.RemoveAll();
+        if (m_section.GetRoomPointArray(points, r) > 1) {
+            points.Add(points[0]);
+            room.AddPolyline(points);
+        }
+    }
+    return room;
+}
+
+void CKxDrawPretensionSect::AddDimLines(KxLabelRoom& room) const
+{
+    for (const auto& [id, mode] : m_pageDims) {
+        CKmPoint3d a, b, on;
+        if (CKdDraw::GetAlignDimEntPoint(id, &a, &b, &on, nullptr) == 0)
+            continue;
+        CKmVector3d along = mode == CKdEnum::DimHorizontal ? CKmVector3d(1.0, 0.0, 0.0)
+                            : mode == CKdEnum::DimVertical ? CKmVector3d(0.0, 1.0, 0.0)
+                                                           : b - a;
+        const double length = std::hypot(along.x, along.y);
+        if (length <= 0.0)
+            continue;
+        along = along / length;
+        // The foot of a measured point on the dimension line through `on`.
+        const auto foot = [&](const CKmPoint3d& p) {
+            const double t = (p.x - on.x) * along.x + (p.y - on.y) * along.y;
+            return CKmPoint3d(on.x + t * along.x, on.y + t * along.y, 0.0);
+        };
+        room.AddLine(a, foot(a));
+        room.AddLine(b, foot(b));
+        room.AddLine(foot(a), foot(b));
+    }
+}
+
+bool CKxDrawPretensionSect::CaptionBelowBox(const KxLabelRoom& offLine, const KxLabelRoom& fixed)
+{
+    std::vector<CKmExtents3d> caption;
+    AddBoxes(m_captionIds, caption);
+    if (caption.empty())
+        return false;
+    CKmExtents3d column;
+    for (const CKmExtents3d& box : caption)
+        column.AddExtents(box);
+    KxLabelRoom lines = Outlines();
+    AddDimLines(lines);
+    const CKmPoint3d end = m_captionLine[0].y < m_captionLine[1].y ? m_captionLine[0] : m_captionLine[1];
+    const double middle = (column.MinPoint().x + column.MaxPoint().x) / 2.0;
+    const double height = column.MaxPoint().y - column.MinPoint().y;
+    // The caption's side of the line first, then the other.
+    const double beside = middle - end.x;
+    for (const double dy : KxStepsAlong(kCaptionStep, -kBelowReach, 0.0)) {
+        const double top = end.y - kLineClearance + dy;
+        for (const double x : {end.x + beside, end.x - beside}) {
+            const CKmVector3d move(x - middle, top - column.MaxPoint().y, 0.0);
+            KxTextRect whole = KxUprightRect(column);
+            whole.centre = whole.centre + move;
+            if (!lines.IsFree(whole, kLineClearance))
+                continue;
+            std::vector<KxTextRect> place;
+            for (const CKmExtents3d& box : caption) {
+                KxTextRect r = KxUprightRect(box);
+                r.centre = r.centre + move;
+                place.push_back(r);
+            }
+            const CKmPoint3d to(end.x, top - height, 0.0);
+            KxTextRect extension = KxSegmentRect(end, to);
+            extension.halfHeight = kLeaderClearance;
+            if (offLine.FirstFree(std::vector<std::vector<KxTextRect>>{place}, -kOverlap) != 0 ||
+                !fixed.IsFree(extension, -kOverlap))
+                continue;
+            CKdDraw::EditEntMove(m_captionIds, move);
+            m_lineExtension = {end, to};
+            return true;
+        }
+    }
+    return false;
 }
 
 void CKxDrawPretensionSect::ClearTexts()
@@ -239,13 +339,17 @@ void CKxDrawPretensionSect::ClearTexts()
     for (const auto* tables : {&m_topTables, &m_bottomTables, &m_webTables})
         for (const auto& t : *tables)
             placed.emplace_back(CKmPoint3d(t[0], t[1], 0.0), CKmPoint3d(t[2], t[3], 0.0));
-    std::vector<CKmExtents3d> texts = placed;
+    std::vector<CKmExtents3d> fixed = placed;
+    if (!m_noteBox.ExtentsNull())
+        fixed.push_back(m_noteBox);
+    std::vector<CKmExtents3d> texts = fixed;
     for (const auto& dim : m_pageDims) {
         CKmExtents3d box;
         if (CKdDraw::GetDimTextBox(dim.first, box) != 0)
             texts.push_back(box);
     }
-    PlaceCaption(texts);
+    m_lineExtension.reset();
+    PlaceCaption(texts, fixed);
     AddBoxes(m_captionIds, placed);
     KxLabelRoom room;
     for (const CKmExtents3d& box : placed)
@@ -253,6 +357,38 @@ void CKxDrawPretensionSect::ClearTexts()
     for (const auto& [id, mode] : m_pageDims)
         room.SeatDimText(CKdDraw(), L"DMT", id, static_cast<CKdEnum::DimMode>(mode), {KxStagger{kTiers, kSlides}});
     SpaceTexts(placed);
+    DrawLineExtension();
+}
+
+void CKxDrawPretensionSect::DrawLineExtension()
+{
+    if (!m_lineExtension)
+        return;
+    // The stretches of the line that no dimension text stands on, each
+    // text's box grown by the gap.
+    const auto [from, to] = *m_lineExtension;
+    std::vector<std::pair<double, double>> cuts;
+    for (const auto& dim : m_pageDims) {
+        CKmExtents3d box;
+        if (CKdDraw::GetDimTextBox(dim.first, box) == 0 || box.MinPoint().x - kLineGap > from.x ||
+            box.MaxPoint().x + kLineGap < from.x)
+            continue;
+        cuts.emplace_back(box.MinPoint().y - kLineGap, box.MaxPoint().y + kLineGap);
+    }
+    std::sort(cuts.begin(), cuts.end(), [](const auto& a, const auto& b) { return a.second > b.second; });
+    SetCurLayer(CKdEnum::LayerCenter);
+    double y = from.y; // downwards from the line's end
+    // A stub shorter than the gap between two texts is left out.
+    const auto piece = [&](double top, double bottom) {
+        if (top - bottom >= 2.0 * kLineGap)
+            Line(CKmPoint3d(from.x, top, 0.0), CKmPoint3d(from.x, bottom, 0.0));
+    };
+    for (const auto& [lo, hi] : cuts) {
+        if (lo > to.y)
+            piece(y, std::max(hi, to.y));
+        y = std::min(y, lo);
+    }
+    piece(y, to.y);
 }
 
 namespace
