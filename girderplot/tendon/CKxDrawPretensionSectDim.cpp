@@ -1236,41 +1236,81 @@ void CKxDrawPretensionSect::DimBottomBundle(const CKxPointArray& ducts)
         else if (c > 0)
             right.Add(chain[i]);
     }
+    // The nearest ducts' heights stand beside them towards the centre, the
+    // others' in a chain outside the box. Where the two nearest stand so
+    // close that their dimension lines would cross, each nearest height
+    // joins its side's chain where the chain prints it exactly, else stands
+    // on the duct's outer side, measured from the bottom under it.
+    constexpr double kBeside = 4.0;
+    const bool crossing = left.GetSize() >= 2 && right.GetSize() >= 2 &&
+                          right[0].x - left[left.GetSize() - 1].x < 2.0 * kBeside;
+    // `n` the side's nearest duct, `points` the side's others and its bottom
+    // corner, `inward` the nearest's dimension offset towards the centre,
+    // `gap` and `offset` the chain's.
+    const auto heights = [&](const CKmPoint3d& n, const CKmPoint3d& corner, const CKxPointArray& points,
+                             bool chopped, double inward, double gap, double offset) {
+        CKxPointArray side;
+        for (int i = 0; i < points.GetSize(); ++i)
+            side.Add(const_cast<CKmPoint3d&>(points[i]));
+        bool joined = false;
+        if (crossing && !chopped) {
+            CKxPointArray with;
+            with.Copy(side);
+            with.Add(const_cast<CKmPoint3d&>(n));
+            CKmArrayOperator::SortPointArrayCoord(with, 1, 1);
+            CKxPointArray kept;
+            for (int i = 0; i < with.GetSize(); ++i)
+                if (kept.GetSize() == 0 || !Eq(kept[kept.GetSize() - 1].y, with[i].y))
+                    kept.Add(with[i]);
+            const CKxPointArray snapped = SnapChain(kept, 2, Scale() / 10.0);
+            joined = kept.GetSize() >= 2;
+            for (int i = 0; i < kept.GetSize() && joined; ++i)
+                joined = Eq(snapped[i].y, kept[i].y);
+            if (joined)
+                side.Copy(kept);
+        }
+        if (!joined && !chopped) {
+            if (crossing)
+                DimOne(n, CKmPoint3d(n.x, corner.y, 0.0), 2, 0.0, -inward);
+            else
+                DimOne(n, corner, 2, 0.0, inward);
+        }
+        if (!joined) {
+            CKxPointArray others;
+            for (int i = 0; i < side.GetSize(); ++i)
+                if (!Eq(height(side[i]), height(n)))
+                    others.Add(side[i]);
+            side.Copy(others);
+            CKmArrayOperator::SortPointArrayCoord(side, 1, 1);
+            CKmArrayOperator::RemoveEqual(side);
+        }
+        if (side.GetSize() >= 2)
+            Chain(side, 2, gap, offset);
+    };
     if (left.GetSize() >= 2) {
         const CKmPoint3d n = left[left.GetSize() - 1];
-        if (!(n.y > s.ptBotChopLeft.y) || !(n.x > s.ptWebBotLeft.x))
-            DimOne(n, s.ptBotLeft, 2, 0.0, 4.0);
         CKxPointArray side;
         for (int i = 0; i < left.GetSize() - 1; ++i) {
             const CKmPoint3d& p = left[i];
-            if (Eq(height(p), height(n)))
-                continue;
             if (p.y > s.ptBotChopLeft.y && p.x > s.ptWebBotLeft.x)
                 continue;
             side.Add(left[i]);
         }
-        CKmArrayOperator::SortPointArrayCoord(side, 1, 1);
-        if (side.GetSize() >= 2)
-            Chain(side, 2, -2.0, -4.0);
+        heights(n, s.ptBotLeft, side, n.y > s.ptBotChopLeft.y && n.x > s.ptWebBotLeft.x, kBeside, -2.0, -4.0);
     }
     if (right.GetSize() >= 2) {
         const CKmPoint3d n = right[0];
-        if (!(n.y > s.ptBotChopRight.y) || !(n.x < s.ptWebBotRight.x))
-            DimOne(n, s.ptBotRight, 2, 0.0, -4.0);
         CKxPointArray side;
         Push(side, s.ptBotRight);
         for (int i = 1; i < right.GetSize(); ++i) {
             const CKmPoint3d& p = right[i];
-            if (p == s.ptBotRight || Eq(height(p), height(n)))
+            if (p == s.ptBotRight)
                 continue;
             if (p.y > s.ptBotChopRight.y && p.x < s.ptWebBotRight.x)
                 continue;
             side.Add(right[i]);
         }
-        CKmArrayOperator::SortPointArrayCoord(side, 1, 1);
-        CKmArrayOperator::RemoveEqual(side);
-        if (side.GetSize() >= 2)
-            Chain(side, 2, 2.0, 4.0);
+        heights(n, s.ptBotRight, side, n.y > s.ptBotChopRight.y && n.x < s.ptWebBotRight.x, -kBeside, 2.0, 4.0);
     }
 }
 

@@ -42,6 +42,9 @@ const ClearCase kClearCases[] = {
     // Two cells, many cantilever tendons: the code column beside the middle
     // web hangs below the box, where the bottom tendons' codes stand.
     {"DmtCodesUnderMidWeb", "Spans40_65_40", "DMT", true},
+    // Two narrow cells: the bottom ducts nearest the centre stand either
+    // side of the middle web, too close for their heights beside them.
+    {"DmtDuctHeightsUnderMidWeb", "Spans40_65_40", "DMT"},
 };
 
 class TextsClear : public bridgetest::BridgeTest, public ::testing::WithParamInterface<ClearCase>
