@@ -207,6 +207,8 @@ private:
     void ApplyCells(CKrBoxSectionData& data) const;
     void DrawOutline(const CKmPoint3d& origin, bool cells);
     void Fail(const CString& title) const;
+    // The page's frame at `origin` (W x H, margins a and b), its drawing area kept.
+    void StartPage(const CKmPoint3d& origin, double W, double H, double a, double b);
     // Title m_strTitle at t, the page's table lists, the dimension style.
     void BeginPage(const CKmPoint3d& t);
     // The page's title moved up clear of the code tables above the deck,
@@ -225,7 +227,8 @@ private:
     // under it to the caption beside it there, the nearest place first, on
     // the caption's side of the line, then the other. The caption clear of
     // `offLine` (the page's texts and duct symbols), of the outlines and of
-    // the dimension and extension lines; the line's new stretch clear of
+    // the dimension and extension lines, within the page's drawing area when
+    // known; the line's new stretch clear of
     // `fixed` (the page's texts but the dimensions', and the duct symbols).
     // False where none is free.
     bool CaptionBelowBox(const KxLabelRoom& offLine, const KxLabelRoom& fixed);
@@ -258,6 +261,7 @@ private:
     std::vector<std::pair<CKdObjectId, int>> m_pageDims;
     CKdObjectIdArray m_captionIds;
     CKmExtents3d m_noteBox; // the notes under the section (null: none)
+    CKmExtents3d m_pageArea; // the drawing area of the page (null: unknown)
     CKmPoint3d m_captionLine[2]; // the centre line's top and bottom
     // The centre line drawn on below the box to the caption, where it went there.
     std::optional<std::pair<CKmPoint3d, CKmPoint3d>> m_lineExtension;

@@ -293,6 +293,8 @@ bool CKxDrawPretensionSect::CaptionBelowBox(const KxLabelRoom& offLine, const Kx
         column.AddExtents(box);
     KxLabelRoom lines = Outlines();
     AddDimLines(lines);
+    if (!m_pageArea.ExtentsNull())
+        lines.SetPage(m_pageArea);
     const CKmPoint3d end = m_captionLine[0].y < m_captionLine[1].y ? m_captionLine[0] : m_captionLine[1];
     const double middle = (column.MinPoint().x + column.MaxPoint().x) / 2.0;
     const double height = column.MaxPoint().y - column.MinPoint().y;
