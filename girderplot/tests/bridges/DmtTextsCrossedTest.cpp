@@ -39,9 +39,9 @@ struct RegisteredCrossings
 };
 
 const RegisteredCrossings kCrossings[] = {
-    {"Default", 420},           {"Spans40_65_40", 965},     {"Spans108_200_108", 440}, {"TwoMidSpans", 415},
-    {"ThreeMidSpans150", 1001}, {"Deck13_5", 349},          {"FourCellsInclined", 1945}, {"ZeroBlock8", 420},
-    {"FirstSegment5Plain", 417}, {"Closures3", 1252},
+    {"Default", 177},           {"Spans40_65_40", 576},     {"Spans108_200_108", 284}, {"TwoMidSpans", 177},
+    {"ThreeMidSpans150", 482},  {"Deck13_5", 158},          {"FourCellsInclined", 1534}, {"ZeroBlock8", 177},
+    {"FirstSegment5Plain", 162}, {"Closures3", 448},
 };
 
 int RegisteredFor(const std::string& bridge)
