@@ -298,6 +298,7 @@ void CKxDrawPretensionSect::BeginPage(const CKmPoint3d& t)
     m_webTables.clear();
     m_pageDims.clear();
     m_captionIds.RemoveAll();
+    m_centreLine = CKdObjectId();
     m_noteBox = CKmExtents3d();
     m_markIds.RemoveAll();
     m_webSlopeIds[0].RemoveAll();

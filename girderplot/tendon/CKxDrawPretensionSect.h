@@ -236,6 +236,15 @@ private:
     // The centre line's stretch down to the caption below the box, broken
     // where it passes a dimension text.
     void DrawLineExtension();
+    // The centre line as BoxCaption drew it redrawn in pieces where it
+    // passes a dimension text.
+    void BreakCentreLine();
+    // Where the page's dimension texts stand on a vertical line at x: their
+    // heights grown by the gap, the highest first.
+    std::vector<std::pair<double, double>> CentreLineCuts(double x) const;
+    // The vertical line from `from` down to `to` on the centre layer in
+    // pieces that pass no dimension text.
+    void DrawCentreLinePieces(const CKmPoint3d& from, const CKmPoint3d& to);
     // The section's outer and cell outlines.
     KxLabelRoom Outlines() const;
     // Each of the page's dimension lines and its extension lines.
@@ -274,6 +283,7 @@ private:
     CKmExtents3d m_noteBox; // the notes under the section (null: none)
     CKmExtents3d m_pageArea; // the drawing area of the page (null: unknown)
     CKmPoint3d m_captionLine[2]; // the centre line's top and bottom
+    CKdObjectId m_centreLine;    // the centre line as drawn whole (null: none, or broken)
     // The centre line drawn on below the box to the caption, where it went there.
     std::optional<std::pair<CKmPoint3d, CKmPoint3d>> m_lineExtension;
     CKdObjectIdArray m_markIds;

@@ -360,26 +360,56 @@ void CKxDrawPretensionSect::ClearTexts()
         room.SeatDimText(CKdDraw(), L"DMT", id, static_cast<CKdEnum::DimMode>(mode), {KxStagger{kTiers, kSlides}});
     SpaceTexts(placed);
     DrawLineExtension();
+    BreakCentreLine();
 }
 
 void CKxDrawPretensionSect::DrawLineExtension()
 {
-    if (!m_lineExtension)
+    if (m_lineExtension)
+        DrawCentreLinePieces(m_lineExtension->first, m_lineExtension->second);
+}
+
+void CKxDrawPretensionSect::BreakCentreLine()
+{
+    if (m_centreLine.IsNull())
         return;
-    // The stretches of the line that no dimension text stands on, each
-    // text's box grown by the gap.
-    const auto [from, to] = *m_lineExtension;
+    const CKmPoint3d top = m_captionLine[0].y > m_captionLine[1].y ? m_captionLine[0] : m_captionLine[1];
+    const CKmPoint3d bottom = m_captionLine[0].y > m_captionLine[1].y ? m_captionLine[1] : m_captionLine[0];
+    const std::vector<std::pair<double, double>> cuts = CentreLineCuts(top.x);
+    if (std::none_of(cuts.begin(), cuts.end(),
+                     [&](const auto& cut) { return cut.first < top.y && bottom.y < cut.second; }))
+        return;
+    // Erase the whole line, the rest of the page stays as it is.
+    CKdObjectIdArray drawn, stay, drop;
+    m_pageMark.Drawn(drawn);
+    for (int i = 0; i < drawn.GetSize(); ++i)
+        (drawn[i] == m_centreLine ? drop : stay).Add(drawn[i]);
+    m_pageMark.Cut({}, {CKmVector3d()}, stay, drop);
+    m_centreLine = CKdObjectId();
+    DrawCentreLinePieces(top, bottom);
+}
+
+std::vector<std::pair<double, double>> CKxDrawPretensionSect::CentreLineCuts(double x) const
+{
     std::vector<std::pair<double, double>> cuts;
     for (const auto& dim : m_pageDims) {
         CKmExtents3d box;
-        if (CKdDraw::GetDimTextBox(dim.first, box) == 0 || box.MinPoint().x - kLineGap > from.x ||
-            box.MaxPoint().x + kLineGap < from.x)
+        if (CKdDraw::GetDimTextBox(dim.first, box) == 0 || box.MinPoint().x - kLineGap > x ||
+            box.MaxPoint().x + kLineGap < x)
             continue;
         cuts.emplace_back(box.MinPoint().y - kLineGap, box.MaxPoint().y + kLineGap);
     }
     std::sort(cuts.begin(), cuts.end(), [](const auto& a, const auto& b) { return a.second > b.second; });
+    return cuts;
+}
+
+void CKxDrawPretensionSect::DrawCentreLinePieces(const CKmPoint3d& from, const CKmPoint3d& to)
+{
+    // The stretches of the line that no dimension text stands on, each
+    // text's box grown by the gap.
+    const std::vector<std::pair<double, double>> cuts = CentreLineCuts(from.x);
     SetCurLayer(CKdEnum::LayerCenter);
-    double y = from.y; // downwards from the line's end
+    double y = from.y; // downwards from the line's top
     // A stub shorter than the gap between two texts is left out.
     const auto piece = [&](double top, double bottom) {
         if (top - bottom >= 2.0 * kLineGap)
@@ -899,7 +929,9 @@ void CKxDrawPretensionSect::DrawBottomBundleCode(int flag, const CKxPointArray& 
 void CKxDrawPretensionSect::BoxCaption(const CKmPoint3d& top, const CKmPoint3d& bottom, const CKmPoint3d& start)
 {
     SetCurLayer(CKdEnum::LayerCenter);
-    Line(top, bottom);
+    m_centreLine = CKdObjectId();
+    if (!(top == bottom))
+        CKdDraw::CreateEntLine(top, bottom, &m_centreLine);
     m_captionLine[0] = top;
     m_captionLine[1] = bottom;
     SetCurLayer(CKdEnum::LayerDim);

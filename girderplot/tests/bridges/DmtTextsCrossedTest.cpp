@@ -21,6 +21,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <iostream>
 #include <memory>
 #include <ostream>
@@ -39,9 +40,9 @@ struct RegisteredCrossings
 };
 
 const RegisteredCrossings kCrossings[] = {
-    {"Default", 177},           {"Spans40_65_40", 576},     {"Spans108_200_108", 284}, {"TwoMidSpans", 177},
-    {"ThreeMidSpans150", 482},  {"Deck13_5", 158},          {"FourCellsInclined", 1534}, {"ZeroBlock8", 177},
-    {"FirstSegment5Plain", 162}, {"Closures3", 448},
+    {"Default", 172},           {"Spans40_65_40", 546},     {"Spans108_200_108", 274}, {"TwoMidSpans", 172},
+    {"ThreeMidSpans150", 457},  {"Deck13_5", 158},          {"FourCellsInclined", 1493}, {"ZeroBlock8", 172},
+    {"FirstSegment5Plain", 157}, {"Closures3", 396},
 };
 
 int RegisteredFor(const std::string& bridge)
@@ -227,6 +228,9 @@ TEST_P(DmtTextsCrossed, NoMoreThanRegistered)
     for (const std::string& c : crossed)
         all += c + "\n";
     EXPECT_LE(static_cast<int>(crossed.size()), registered) << all;
+    // DMT_CROSSINGS set: every crossing is listed.
+    if (std::getenv("DMT_CROSSINGS") != nullptr)
+        std::cout << all;
     if (static_cast<int>(crossed.size()) < registered)
         std::cout << bridge << ": " << crossed.size() << " DMT texts crossed, fewer than registered; lower the "
                   << "register to {\"" << bridge << "\", " << crossed.size() << "},\n";
