@@ -353,9 +353,14 @@ void CKxDrawPretensionSect::ClearTexts()
     m_lineExtension.reset();
     PlaceCaption(texts, fixed);
     AddBoxes(m_captionIds, placed);
-    KxLabelRoom room;
+    // The dimension texts keep clear of the outlines and the duct symbols too.
+    KxLabelRoom room = Outlines();
     for (const CKmExtents3d& box : placed)
         room.AddFixed(KxUprightRect(box));
+    for (const DuctSymbol& duct : m_ductSymbols) {
+        const double r = duct.kind == 2 ? 1.5 * 100.0 / Scale() : DuctRadius();
+        room.AddFixed(KxUprightRect(CKmExtents3d(duct.centre - CKmVector3d(r, r, 0.0), duct.centre + CKmVector3d(r, r, 0.0))));
+    }
     for (const auto& [id, mode] : m_pageDims)
         room.SeatDimText(CKdDraw(), L"DMT", id, static_cast<CKdEnum::DimMode>(mode), {KxStagger{kTiers, kSlides}});
     SpaceTexts(placed);

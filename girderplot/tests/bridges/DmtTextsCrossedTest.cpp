@@ -40,9 +40,9 @@ struct RegisteredCrossings
 };
 
 const RegisteredCrossings kCrossings[] = {
-    {"Default", 172},           {"Spans40_65_40", 546},     {"Spans108_200_108", 274}, {"TwoMidSpans", 172},
-    {"ThreeMidSpans150", 457},  {"Deck13_5", 158},          {"FourCellsInclined", 1493}, {"ZeroBlock8", 172},
-    {"FirstSegment5Plain", 157}, {"Closures3", 396},
+    {"Default", 65},            {"Spans40_65_40", 376},     {"Spans108_200_108", 87}, {"TwoMidSpans", 67},
+    {"ThreeMidSpans150", 246},  {"Deck13_5", 46},           {"FourCellsInclined", 1038}, {"ZeroBlock8", 65},
+    {"FirstSegment5Plain", 51}, {"Closures3", 268},
 };
 
 int RegisteredFor(const std::string& bridge)
