@@ -3,7 +3,6 @@
 #if !KXPLOT_PREVIEW_BUILD
 
 #include "KxPlotConstants.h"
-#include "KxRebarViewFit.h"
 #include "KxRefusal.h"
 
 #include "CKxTrigidContour.h"
@@ -17,7 +16,6 @@
 #include "CKmStringOperator.h"
 
 #include <algorithm>
-#include <cmath>
 
 GIRDERPLOT_BEGIN_NAMESPACE
 
@@ -131,17 +129,9 @@ int CKxDrawPretensionSect::DrawSect(const CKmPoint3d& origin)
     if (PrepareData() == 0)
         return 0;
 
-    const int n = Frame().m_LongitudinalStag.UsedSegmentCount();
-    const double sheetScale = Scale();
-    m_dSheetScale = sheetScale;
-    // Pages drawn at a scale of their own write their dimensions as the
-    // sheet's style does.
-    CreateDimstyleByScale(sheetScale, 1, CKdEnum::UnitCM);
-    double factor = 0.0;
-    int zeros = 0;
-    if (CKdDraw::GetDimStyleParam(CKdDraw::GetDimStyleId(GetDimstyleNameByScale(sheetScale, CKdEnum::UnitCM)), factor,
-                                  m_iDimDecimals, zeros) == 0)
-        m_iDimDecimals = 1;
+    const CKxTrigidContour& frame = Frame();
+    const CKxLongitudinalStag& stag = frame.m_LongitudinalStag;
+    const int n = stag.UsedSegmentCount();
 
     // 2. Progress.
     MeterGuard guard;
@@ -163,54 +153,33 @@ int CKxDrawPretensionSect::DrawSect(const CKmPoint3d& origin)
         const double d = (H - kNoteHeight - 83.0 - depth - 5.0) / 2.0;
         return CKmVector3d(0.0, std::min(0.0, 5.0 - d), 0.0);
     };
-    // A page drawn by `draw` at the largest of the section's scales at which
-    // it fits, the notes at the page's corner (`notes`) kept clear.
-    const auto drawPage = [&](const auto& draw, bool notes) {
-        const CKmExtents3d corner(P + CKmVector3d(N.x - kNoteClearance, b, 0.0),
-                                  P + CKmVector3d(a + W, N.y + kNoteClearance, 0.0));
-        const std::vector<double> scales = SectionScales(sheetScale);
-        int drawn = 0;
-        for (size_t s = 0; s < scales.size(); ++s) {
-            m_dViewScale[KxPlot::kSectionView] = scales[s];
-            PrepareData();
-            drawn = draw();
-            ClearTexts();
-            SettlePage(P.y + T.y, P.y + b, P.y + b + H);
-            if (s + 1 == scales.size() || (drawn != 0 && PageFits(notes ? corner : CKmExtents3d())))
-                break;
-            ErasePage();
-        }
-        return drawn;
-    };
+    const auto settle = [&]() { SettlePage(P.y + T.y, P.y + b, P.y + b + H); };
     const auto finish = [&](int drawn) {
         if (drawn == 0) {
             Fail(titles[page]);
             result = 0;
         }
+        ClearTexts();
+        settle();
         DrawSectNote(P + N);
         P.x += D;
         step();
         ++page;
     };
-    // Where joint i stands from the pier axis at the page's scale: the last
-    // side-span joint at the side closure.
-    const auto jointX = [&](int i) {
-        const CKxLongitudinalStag& stag = Frame().m_LongitudinalStag;
-        double x = stag.m_dZeroBlockLength / 2.0;
-        for (int j = 1; j <= i; ++j)
-            x += j - 1 < n ? stag.m_adSegmentLength[j - 1] : stag.m_dSideClosureLength;
-        return x;
-    };
-    const auto depthAt = [&](int i) { return Frame().GetBeamDepth(Frame().GetCantileverSectX(std::min(i, n))); };
 
     // 4, 5. Pier top and zero-block end.
+    const double Z = stag.m_dZeroBlockLength;
     StartPage(P, W, H, a, b);
-    drawPage([&]() { return DrawPierTopSect(0.0, P + T); }, false);
+    DrawPierTopSect(0.0, P + T);
+    ClearTexts();
+    settle();
     P.x += D;
     step();
     ++page;
     StartPage(P, W, H, a, b);
-    drawPage([&]() { return DrawZeroEndSect(Frame().m_LongitudinalStag.m_dZeroBlockLength / 2.0, P + T); }, false);
+    DrawZeroEndSect(Z / 2.0, P + T);
+    ClearTexts();
+    settle();
     P.x += D;
     step();
     ++page;
@@ -218,65 +187,29 @@ int CKxDrawPretensionSect::DrawSect(const CKmPoint3d& origin)
     P.x = origin.x;
 
     // 6. Side-span joints, the last at the side closure.
+    double x = Z / 2.0;
     for (int i = 1; i <= n + 1; ++i) {
+        const double h = frame.GetBeamDepth(frame.GetCantileverSectX(std::min(i, n)));
+        x += i - 1 < n ? stag.m_adSegmentLength[i - 1] : stag.m_dSideClosureLength;
         StartPage(P, W, H, a, b);
-        finish(drawPage([&]() { return DrawCantiSect(i, jointX(i), P + T + lift(depthAt(i)), i + 1, 0); }, true));
+        finish(DrawCantiSect(i, x, P + T + lift(h), i + 1, 0));
     }
 
     // 7. Girder end.
     StartPage(P, W, H, a, b);
-    finish(drawPage([&]() { return DrawBeamEndSect(P + T + lift(Frame().m_BeamDepth.m_dMidHeigh)); }, true));
+    finish(DrawBeamEndSect(P + T + lift(frame.m_BeamDepth.m_dMidHeigh)));
     P.y -= H + kRowGap;
     P.x = origin.x;
 
     // 8. Mid-span joints.
+    x = Z / 2.0;
     for (int i = 1; i <= n; ++i) {
+        const double h = frame.GetBeamDepth(frame.GetCantileverSectX(i));
+        x += stag.m_adSegmentLength[i - 1];
         StartPage(P, W, H, a, b);
-        finish(drawPage([&]() { return DrawCantiSect(i, jointX(i), P + T + lift(depthAt(i)), i + 1, 1); }, true));
+        finish(DrawCantiSect(i, x, P + T + lift(h), i + 1, 1));
     }
-    m_dViewScale[KxPlot::kSectionView] = sheetScale;
-    PrepareData();
     return result;
-}
-
-std::vector<double> CKxDrawPretensionSect::SectionScales(double sheet)
-{
-    std::vector<double> scales;
-    for (double s : KxRebarViewFit::StandardScales())
-        if (s >= sheet / 2.0 - 1e-9 && s < sheet - 1e-9 && std::fmod(s, 10.0) == 0.0)
-            scales.push_back(s);
-    scales.push_back(sheet);
-    return scales;
-}
-
-bool CKxDrawPretensionSect::PageFits(const CKmExtents3d& keepClear) const
-{
-    CKdObjectIdArray drawn;
-    m_pageMark.Drawn(drawn);
-    const double tol = 1e-6;
-    for (int i = 0; i < drawn.GetSize(); ++i) {
-        CKdObjectIdArray one;
-        one.Add(drawn[i]);
-        CKmExtents3d box;
-        if (CKdDraw::GetEntityGeomExtents(one, box) == 0 || box.ExtentsNull())
-            continue;
-        const CKmPoint3d lo = box.MinPoint(), hi = box.MaxPoint();
-        if (!m_pageArea.ExtentsNull() &&
-            (lo.x < m_pageArea.MinPoint().x - tol || lo.y < m_pageArea.MinPoint().y - tol ||
-             hi.x > m_pageArea.MaxPoint().x + tol || hi.y > m_pageArea.MaxPoint().y + tol))
-            return false;
-        if (!keepClear.ExtentsNull() && lo.x < keepClear.MaxPoint().x && keepClear.MinPoint().x < hi.x &&
-            lo.y < keepClear.MaxPoint().y && keepClear.MinPoint().y < hi.y)
-            return false;
-    }
-    return true;
-}
-
-void CKxDrawPretensionSect::ErasePage() const
-{
-    CKdObjectIdArray drawn;
-    m_pageMark.Drawn(drawn);
-    m_pageMark.Cut({}, {CKmVector3d()}, CKdObjectIdArray(), drawn);
 }
 
 // ---------- pages ----------
@@ -304,7 +237,7 @@ void CKxDrawPretensionSect::BeginPage(const CKmPoint3d& t)
     m_webSlopeIds[0].RemoveAll();
     m_webSlopeIds[1].RemoveAll();
     m_ductSymbols.clear();
-    CreateDimstyleByScale(Scale(), m_iDimDecimals, CKdEnum::UnitCM);
+    CreateDimstyleByScale(Scale(), 1, CKdEnum::UnitCM);
     SetCurDimstyle(Scale());
 }
 
@@ -475,12 +408,12 @@ int CKxDrawPretensionSect::NewDuctSymbol(const CKmPoint3d& c, int kind, const CS
     return beneath;
 }
 
-void CKxDrawPretensionSect::DrawAnchorDuct(const CKmPoint3d& c, const CString& code, double scale)
+void CKxDrawPretensionSect::DrawAnchorDuct(const CKmPoint3d& c, const CString& code)
 {
     const int beneath = NewDuctSymbol(c, 2, code);
     if (beneath < 0)
         return;
-    const double r = 100.0 / (scale > 0.0 ? scale : Scale()) * (1.0 + kClashGrowth * beneath);
+    const double r = 100.0 / Scale() * (1.0 + kClashGrowth * beneath);
     SetCurLayer(CKdEnum::LayerBundle);
     CKdDraw::CreateEntCircle(c, r);
     SetCurLayer(CKdEnum::LayerDashed);
@@ -513,7 +446,7 @@ int CKxDrawPretensionSect::DrawSectNote(const CKmPoint3d& p)
     m_pParamDocument->m_Note.m_dLineSpace = 5.5;
     const double h = m_pParamDocument->m_Note.m_dHeight;
     const CKmPoint3d s1 = p + CKmVector3d(6.0 * h, -5.0 * h, 0.0);
-    DrawAnchorDuct(s1, CString(), m_dSheetScale);
+    DrawAnchorDuct(s1);
     const CKmPoint3d s2 = s1 - CKmVector3d(0.0, 6.0, 0.0);
     SetCurLayer(CKdEnum::LayerBundle);
     CKdDraw::CreateEntCircle(s2, 1.0);

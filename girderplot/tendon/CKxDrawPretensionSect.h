@@ -131,9 +131,8 @@ public:
     int DimBeamEndSect();
 
     // ---- notes and the anchored-duct symbol ----
-    // The anchored-duct symbol of the tendon `code` (none for the legend's),
-    // at the page's scale or at `scale` where given.
-    void DrawAnchorDuct(const CKmPoint3d& c, const CString& code = CString(), double scale = 0.0);
+    // The anchored-duct symbol of the tendon `code` (none for the legend's).
+    void DrawAnchorDuct(const CKmPoint3d& c, const CString& code = CString());
     // A passing duct circle (hatched when spare) or the anchored symbol of
     // the tendon `code`. Every tendon's duct is drawn: one that lands where
     // another tendon's duct stands (a clash, which the project check names)
@@ -250,21 +249,11 @@ private:
     // Each of the page's dimension lines and its extension lines.
     void AddDimLines(KxLabelRoom& room) const;
     CString Title(int a, int b) const;
-    // The scales a section is tried at, the largest drawing first: the
-    // standard scales down to half the sheet's `sheet`, then `sheet`.
-    static std::vector<double> SectionScales(double sheet);
-    // True when everything drawn on the page since its title stands within
-    // its drawing area and clear of `keepClear` (null: nothing kept clear).
-    bool PageFits(const CKmExtents3d& keepClear) const;
-    // Erases what was drawn on the page since its title.
-    void ErasePage() const;
 
     CKxProjectContour m_work;   // scaled copy of m_contour
     CKxPretensionBundle m_tendons; // scaled copy of m_bundle
     CKxSectPlaces m_places;        // the curves of m_tendons
     CString m_strTitle;            // title of the page being drawn
-    int m_iDimDecimals = 1;        // decimals of the pages' dimension styles
-    double m_dSheetScale = 0.0;    // the sheet's scale, the notes' symbols' (0: the page's)
     CKmPoint3d m_ptTitle;          // where it was drawn
     CKdObjectIdArray m_titleIds;   // what drew it
 #if !KXPLOT_PREVIEW_BUILD

@@ -353,7 +353,12 @@ void CKxDrawPretensionSect::ClearTexts()
     m_lineExtension.reset();
     PlaceCaption(texts, fixed);
     AddBoxes(m_captionIds, placed);
-    // The dimension texts keep clear of the outlines and the duct symbols too.
+    // The dimension texts keep clear of the outlines and the duct symbols too
+    // where every one of the page's finds such a place; else each is put
+    // back and they keep clear of the other texts only.
+    // A seated text keeps this part of its height from the next, which then
+    // does not read as one number with it.
+    constexpr double kTextSpacing = 0.31;
     KxLabelRoom room = Outlines();
     for (const CKmExtents3d& box : placed)
         room.AddFixed(KxUprightRect(box));
@@ -361,8 +366,26 @@ void CKxDrawPretensionSect::ClearTexts()
         const double r = duct.kind == 2 ? 1.5 * 100.0 / Scale() : DuctRadius();
         room.AddFixed(KxUprightRect(CKmExtents3d(duct.centre - CKmVector3d(r, r, 0.0), duct.centre + CKmVector3d(r, r, 0.0))));
     }
-    for (const auto& [id, mode] : m_pageDims)
-        room.SeatDimText(CKdDraw(), L"DMT", id, static_cast<CKdEnum::DimMode>(mode), {KxStagger{kTiers, kSlides}});
+    std::vector<CKmVector3d> moved;
+    bool allFree = true;
+    for (const auto& [id, mode] : m_pageDims) {
+        const KxSeat seat = room.SeatDimText(CKdDraw(), L"DMT on a line", id, static_cast<CKdEnum::DimMode>(mode),
+                                             {KxStagger{kTiers, kSlides}}, kTextSpacing * CKdDraw().GetDimTextHeight(id));
+        moved.push_back(seat.offset);
+        allFree = allFree && seat.free;
+    }
+    if (!allFree) {
+        KxLabelRoom textRoom;
+        for (const CKmExtents3d& box : placed)
+            textRoom.AddFixed(KxUprightRect(box));
+        for (size_t k = 0; k < m_pageDims.size(); ++k) {
+            const auto& [id, mode] = m_pageDims[k];
+            if (moved[k].x != 0.0 || moved[k].y != 0.0)
+                CKdDraw().EditDimMoveText(id, -moved[k].x, -moved[k].y, 0, 0);
+            textRoom.SeatDimText(CKdDraw(), L"DMT", id, static_cast<CKdEnum::DimMode>(mode),
+                                 {KxStagger{kTiers, kSlides}});
+        }
+    }
     SpaceTexts(placed);
     DrawLineExtension();
     BreakCentreLine();

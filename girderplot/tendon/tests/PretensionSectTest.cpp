@@ -67,36 +67,6 @@ protected:
         return out;
     }
 
-    // The anchored ducts: circles with the dashed cross of the anchor symbol
-    // through their centre (each page draws them at its own scale).
-    static std::vector<const cadhost::CircleEntity*> AnchoredDucts()
-    {
-        std::set<std::pair<long long, long long>> crosses;
-        for (const cadhost::DbObject* o : entities(cadhost::ObjectType::Line, L"KW-虚线")) {
-            const auto* l = static_cast<const cadhost::LineEntity*>(o);
-            const cadhost::Point3 m{(l->startPoint().x + l->endPoint().x) / 2.0,
-                                    (l->startPoint().y + l->endPoint().y) / 2.0, 0.0};
-            crosses.insert({std::llround(m.x * 1e4), std::llround(m.y * 1e4)});
-        }
-        std::vector<const cadhost::CircleEntity*> out;
-        for (const cadhost::CircleEntity* c : Circles(L"KW-预筋"))
-            if (crosses.count({std::llround(c->center().x * 1e4), std::llround(c->center().y * 1e4)}) != 0)
-                out.push_back(c);
-        return out;
-    }
-
-    // The scales of the drawing's section titles ("1:50" beside "20-20").
-    static std::set<double> TitleScales()
-    {
-        std::set<double> scales;
-        for (const cadhost::DbObject* o : entities(cadhost::ObjectType::Text, L"KW-文本")) {
-            const std::string t = static_cast<const cadhost::TextEntity*>(o)->textString().ToUtf8();
-            if (t.rfind("1:", 0) == 0)
-                scales.insert(std::stod(t.substr(2)));
-        }
-        return scales;
-    }
-
     static const cadhost::TextEntity* FindText(const CString& text)
     {
         for (const cadhost::DbObject* o : entities(cadhost::ObjectType::Text)) {
@@ -244,7 +214,7 @@ TEST_F(SectTest, DmtDrawsThirtyTwoPagesInThreeRows)
     // end pages at (305, 57).
     for (const auto& [x, y] : frames) {
         std::vector<std::string> outside;
-        EXPECT_GT(CheckPageArea(x, y, outside, PageArea{380.0, 265.0, 25.0, 22.0, 505.0}), 0);
+        EXPECT_GT(CheckPageArea(x, y, outside), 0);
         EXPECT_TRUE(outside.empty()) << x << ", " << y << ": " << (outside.empty() ? "" : outside[0]);
     }
     int notes = 0;
@@ -257,19 +227,10 @@ TEST_F(SectTest, DmtDrawsThirtyTwoPagesInThreeRows)
                 ++notes;
     }
     EXPECT_EQ(notes, 30);
-    // Passing ducts 50 mm at their page's scale; the sections drawn larger
-    // than the sheet's 1:100 where their pages allow, at most at 1:50.
-    const std::set<double> scales = TitleScales();
-    ASSERT_FALSE(scales.empty());
-    EXPECT_GE(*scales.begin(), 50.0);
-    EXPECT_LE(*scales.rbegin(), 100.0);
-    EXPECT_LT(*scales.begin(), 100.0);
+    // Passing ducts 50 mm at 1:100.
     int passing = 0;
     for (const cadhost::CircleEntity* c : Circles(L"KW-预筋"))
-        passing += std::any_of(scales.begin(), scales.end(),
-                               [&](double s) { return std::abs(c->radius() - 50.0 / s) < 1e-9; })
-                       ? 1
-                       : 0;
+        passing += std::abs(c->radius() - 0.5) < 1e-9 ? 1 : 0;
     EXPECT_GT(passing, 100);
     // No two texts overlap, no duct symbol drawn twice, every chain adds up.
     EXPECT_TRUE(drawcheck::PassesDrawingCheck(db()));
@@ -749,9 +710,8 @@ TEST_F(SectTest, DmtDrawsBothTendonsOfAClash)
     SetCurrentProject(m_folder / "default.bxp");
     CKxDrawCommand::DoCommand_DMT();
     std::map<std::pair<long long, long long>, int> at;
-    const std::vector<const cadhost::CircleEntity*> anchored = AnchoredDucts();
     for (const cadhost::CircleEntity* c : Circles(L"KW-预筋"))
-        if (std::find(anchored.begin(), anchored.end(), c) == anchored.end())
+        if (c->radius() < 0.9)
             ++at[{std::llround(c->center().x * 1e4), std::llround(c->center().y * 1e4)}];
     int stacked = 0;
     for (const auto& [place, n] : at)
@@ -762,7 +722,7 @@ TEST_F(SectTest, DmtDrawsBothTendonsOfAClash)
 }
 
 // DMT on the default project: a blister is h = 30 cm high and wide either
-// side of its anchored duct (radius 10 cm), resting against the web
+// side of its anchored duct (radius 1 at 1:100), resting against the web
 // only where the web stands within its width; the mid-span bottom tendons
 // anchored 1.2 to 1.7 m from the web (25-25 and its neighbours) get blisters
 // of their own size, and the pair anchored 65 cm apart at the axis shares
@@ -772,7 +732,10 @@ TEST_F(SectTest, DmtBlistersKeepTheirSizeAndDoNotMeet)
     WriteProject("default.bxp");
     SetCurrentProject(m_folder / "default.bxp");
     CKxDrawCommand::DoCommand_DMT();
-    std::vector<const cadhost::CircleEntity*> anchors = AnchoredDucts();
+    std::vector<cadhost::Point3> anchors;
+    for (const cadhost::CircleEntity* c : Circles(L"KW-预筋"))
+        if (c->radius() > 0.9)
+            anchors.push_back(c->center());
     ASSERT_FALSE(anchors.empty());
     struct Segment
     {
@@ -784,19 +747,17 @@ TEST_F(SectTest, DmtBlistersKeepTheirSizeAndDoNotMeet)
         outline.push_back({l->startPoint(), l->endPoint()});
     }
     ASSERT_FALSE(outline.empty());
-    // A level blister line stands h = 30 cm (three duct radii at the page's
-    // scale) above (a bottom blister's top) or below (a deck blister's
-    // bottom) its duct, its ends within 2h of it.
+    // A level blister line stands h = 3 above (a bottom blister's top) or
+    // below (a deck blister's bottom) its duct, its ends within 2h of it.
+    constexpr double kH = 3.0;
     int levels = 0;
     for (const Segment& l : outline) {
         if (std::fabs(l.a.y - l.b.y) > 1e-9)
             continue;
         ++levels;
         for (const cadhost::Point3& p : {l.a, l.b}) {
-            const bool near = std::any_of(anchors.begin(), anchors.end(), [&](const cadhost::CircleEntity* a) {
-                const cadhost::Point3 c = a->center();
-                const double h = 3.0 * a->radius();
-                return std::fabs(std::fabs(p.y - c.y) - h) < 1e-6 && std::fabs(p.x - c.x) <= 2.0 * h + 1e-6;
+            const bool near = std::any_of(anchors.begin(), anchors.end(), [&](const cadhost::Point3& c) {
+                return std::fabs(std::fabs(p.y - c.y) - kH) < 1e-6 && std::fabs(p.x - c.x) <= 2.0 * kH + 1e-6;
             });
             EXPECT_TRUE(near) << "blister corner (" << p.x << ", " << p.y << ") far from its duct";
         }

@@ -7,7 +7,6 @@
 #include "ReferenceBridges.h"
 
 #include "DrawingCheck.h"
-#include "HostApplication.h"
 #include "DrawingScene.h"
 #include "KxLabelRoom.h"
 #include "RowName.h"
@@ -101,22 +100,13 @@ class CaptionBelowBox : public bridgetest::BridgeTest
 {
 };
 
-// Two narrow cells full of duct dimensions, drawn at 1:100 (the largest the
-// sheet's 1:200 allows): the captions go below the box. The centre line
-// runs on down to each in pieces (the lines at its x below its first),
-// which pass no dimension text, and the caption's last character stands
-// beside the last piece.
+// Two narrow cells full of duct dimensions: the captions go below the box.
+// The centre line runs on down to each in pieces (the lines at its x below
+// its first), which pass no dimension text, and the caption's last
+// character stands beside the last piece.
 TEST_F(CaptionBelowBox, LineRunsOnToItPastNoDimensionText)
 {
-    const refbridge::ReferenceBridge* bridge = refbridge::FindReferenceBridge("Spans40_65_40");
-    ASSERT_NE(bridge, nullptr);
-    InstallEmptyTitleBlock();
-    SetCurrentProject(WriteProject("bridge.bxp", [&](CKxProject& project) {
-        bridge->edit(project);
-        project.m_General.m_DrawScale.m_dStrandSection = 200.0;
-    }));
-    cadhost::host().editor().setOutput([](const CString&) {});
-    bridgetest::DrawCommand(*bridgetest::FindCommand("DMT"));
+    ASSERT_NO_FATAL_FAILURE(DrawOn("Spans40_65_40", "DMT"));
     const drawcheck::Scene scene = drawcheck::CollectScene(db());
     // The box's bottom on each page.
     std::map<int, double> boxBottom;

@@ -40,9 +40,9 @@ struct RegisteredCrossings
 };
 
 const RegisteredCrossings kCrossings[] = {
-    {"Default", 65},            {"Spans40_65_40", 376},     {"Spans108_200_108", 87}, {"TwoMidSpans", 67},
-    {"ThreeMidSpans150", 246},  {"Deck13_5", 46},           {"FourCellsInclined", 1038}, {"ZeroBlock8", 65},
-    {"FirstSegment5Plain", 51}, {"Closures3", 268},
+    {"Default", 222},            {"Spans40_65_40", 813},     {"Spans108_200_108", 247}, {"TwoMidSpans", 222},
+    {"ThreeMidSpans150", 591},   {"Deck13_5", 142},          {"FourCellsInclined", 1358}, {"ZeroBlock8", 222},
+    {"FirstSegment5Plain", 230}, {"Closures3", 775},
 };
 
 int RegisteredFor(const std::string& bridge)
