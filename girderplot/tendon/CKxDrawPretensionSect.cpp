@@ -169,14 +169,14 @@ int CKxDrawPretensionSect::DrawSect(const CKmPoint3d& origin)
 
     // 4, 5. Pier top and zero-block end.
     const double Z = stag.m_dZeroBlockLength;
-    LoadFrame(P);
+    StartPage(P, W, H, a, b);
     DrawPierTopSect(0.0, P + T);
     ClearTexts();
     settle();
     P.x += D;
     step();
     ++page;
-    LoadFrame(P);
+    StartPage(P, W, H, a, b);
     DrawZeroEndSect(Z / 2.0, P + T);
     ClearTexts();
     settle();
@@ -191,12 +191,12 @@ int CKxDrawPretensionSect::DrawSect(const CKmPoint3d& origin)
     for (int i = 1; i <= n + 1; ++i) {
         const double h = frame.GetBeamDepth(frame.GetCantileverSectX(std::min(i, n)));
         x += i - 1 < n ? stag.m_adSegmentLength[i - 1] : stag.m_dSideClosureLength;
-        LoadFrame(P);
+        StartPage(P, W, H, a, b);
         finish(DrawCantiSect(i, x, P + T + lift(h), i + 1, 0));
     }
 
     // 7. Girder end.
-    LoadFrame(P);
+    StartPage(P, W, H, a, b);
     finish(DrawBeamEndSect(P + T + lift(frame.m_BeamDepth.m_dMidHeigh)));
     P.y -= H + kRowGap;
     P.x = origin.x;
@@ -206,13 +206,19 @@ int CKxDrawPretensionSect::DrawSect(const CKmPoint3d& origin)
     for (int i = 1; i <= n; ++i) {
         const double h = frame.GetBeamDepth(frame.GetCantileverSectX(i));
         x += stag.m_adSegmentLength[i - 1];
-        LoadFrame(P);
+        StartPage(P, W, H, a, b);
         finish(DrawCantiSect(i, x, P + T + lift(h), i + 1, 1));
     }
     return result;
 }
 
 // ---------- pages ----------
+
+void CKxDrawPretensionSect::StartPage(const CKmPoint3d& origin, double W, double H, double a, double b)
+{
+    LoadFrame(origin);
+    m_pageArea = CKmExtents3d(origin + CKmVector3d(a, b, 0.0), origin + CKmVector3d(a + W, b + H, 0.0));
+}
 
 void CKxDrawPretensionSect::BeginPage(const CKmPoint3d& t)
 {
@@ -225,6 +231,8 @@ void CKxDrawPretensionSect::BeginPage(const CKmPoint3d& t)
     m_webTables.clear();
     m_pageDims.clear();
     m_captionIds.RemoveAll();
+    m_centreLine = CKdObjectId();
+    m_noteBox = CKmExtents3d();
     m_markIds.RemoveAll();
     m_webSlopeIds[0].RemoveAll();
     m_webSlopeIds[1].RemoveAll();
@@ -471,6 +479,8 @@ void CKxDrawPretensionSect::DrawNoteUnderSection()
     }
     if (top < box.MaxPoint().y)
         CKdDraw::EditEntMove(ids, CKmVector3d(0.0, top - box.MaxPoint().y, 0.0));
+    m_noteBox = CKmExtents3d(box.MinPoint() + CKmVector3d(0.0, top - box.MaxPoint().y, 0.0),
+                             CKmPoint3d(box.MaxPoint().x, top, 0.0));
 }
 
 void CKxDrawPretensionSect::HatchCircle(const CKmPoint3d& c, double radius)

@@ -26,6 +26,7 @@
 #endif
 
 #include <array>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -37,6 +38,8 @@ GIRDERPLOT_BEGIN_NAMESPACE
 
 using CKxPointArray = CArray<CKmPoint3d, CKmPoint3d&>;
 using CKxRealArray = CArray<double, double>;
+
+class KxLabelRoom;
 
 class CKxDrawPretensionSect : public CKxDocument
 {
@@ -204,6 +207,8 @@ private:
     void ApplyCells(CKrBoxSectionData& data) const;
     void DrawOutline(const CKmPoint3d& origin, bool cells);
     void Fail(const CString& title) const;
+    // The page's frame at `origin` (W x H, margins a and b), its drawing area kept.
+    void StartPage(const CKmPoint3d& origin, double W, double H, double a, double b);
     // Title m_strTitle at t, the page's table lists, the dimension style.
     void BeginPage(const CKmPoint3d& t);
     // The page's title moved up clear of the code tables above the deck,
@@ -216,7 +221,33 @@ private:
     // own span, to keep a gap from their neighbours on their rows (a text
     // alone, else it and its nearest neighbour apart), clear of `placed`.
     void SpaceTexts(const std::vector<CKmExtents3d>& placed);
-    void PlaceCaption(const std::vector<CKmExtents3d>& texts);
+    // The caption clear of `texts`; `fixed` those of them that stay where they are.
+    void PlaceCaption(const std::vector<CKmExtents3d>& texts, const std::vector<CKmExtents3d>& fixed);
+    // Else below the box: the centre line goes on down past the dimensions
+    // under it to the caption beside it there, the nearest place first, on
+    // the caption's side of the line, then the other. The caption clear of
+    // `offLine` (the page's texts and duct symbols), of the outlines and of
+    // the dimension and extension lines, within the page's drawing area when
+    // known; the line's new stretch clear of
+    // `fixed` (the page's texts but the dimensions', and the duct symbols).
+    // False where none is free.
+    bool CaptionBelowBox(const KxLabelRoom& offLine, const KxLabelRoom& fixed);
+    // The centre line's stretch down to the caption below the box, broken
+    // where it passes a dimension text.
+    void DrawLineExtension();
+    // The centre line as BoxCaption drew it redrawn in pieces where it
+    // passes a dimension text.
+    void BreakCentreLine();
+    // Where the page's dimension texts stand on a vertical line at x: their
+    // heights grown by the gap, the highest first.
+    std::vector<std::pair<double, double>> CentreLineCuts(double x) const;
+    // The vertical line from `from` down to `to` on the centre layer in
+    // pieces that pass no dimension text.
+    void DrawCentreLinePieces(const CKmPoint3d& from, const CKmPoint3d& to);
+    // The section's outer and cell outlines.
+    KxLabelRoom Outlines() const;
+    // Each of the page's dimension lines and its extension lines.
+    void AddDimLines(KxLabelRoom& room) const;
     CString Title(int a, int b) const;
 
     CKxProjectContour m_work;   // scaled copy of m_contour
@@ -238,7 +269,12 @@ private:
     // caption's characters and the slope marks.
     std::vector<std::pair<CKdObjectId, int>> m_pageDims;
     CKdObjectIdArray m_captionIds;
+    CKmExtents3d m_noteBox; // the notes under the section (null: none)
+    CKmExtents3d m_pageArea; // the drawing area of the page (null: unknown)
     CKmPoint3d m_captionLine[2]; // the centre line's top and bottom
+    CKdObjectId m_centreLine;    // the centre line as drawn whole (null: none, or broken)
+    // The centre line drawn on below the box to the caption, where it went there.
+    std::optional<std::pair<CKmPoint3d, CKmPoint3d>> m_lineExtension;
     CKdObjectIdArray m_markIds;
     // The webs' slope marks, left and right (also among m_markIds).
     CKdObjectIdArray m_webSlopeIds[2];

@@ -104,6 +104,13 @@ constexpr double kOverlap = 1e-6;
 constexpr int kLeaderColumns = 8;
 constexpr double kLeaderStep = 1.0;
 constexpr double kLeaderClearance = 0.5;
+// Below the box the caption stands this far at most under the centre line's
+// end, in steps this long, clear of outlines and dimension lines by this.
+constexpr double kBelowReach = 40.0;
+constexpr double kCaptionStep = 0.5;
+constexpr double kLineClearance = 1.0;
+// The centre line drawn on breaks this far from a dimension text it passes.
+constexpr double kLineGap = 0.5;
 // An anchor's square reaches this many of its circle's radii from its centre.
 constexpr double kAnchorSquare = 1.5;
 
@@ -117,7 +124,7 @@ void AddBoxes(const CKdObjectIdArray& ids, std::vector<CKmExtents3d>& boxes)
 }
 } // namespace
 
-void CKxDrawPretensionSect::PlaceCaption(const std::vector<CKmExtents3d>& texts)
+void CKxDrawPretensionSect::PlaceCaption(const std::vector<CKmExtents3d>& texts, const std::vector<CKmExtents3d>& fixed)
 {
     std::vector<CKmExtents3d> caption;
     AddBoxes(m_captionIds, caption);
@@ -182,12 +189,17 @@ void CKxDrawPretensionSect::PlaceCaption(const std::vector<CKmExtents3d>& texts)
     // duct symbols too (a duct's circle, an anchor's square), and so does
     // its leader.
     KxLabelRoom offLine = room;
-    for (const DuctSymbol& duct : m_ductSymbols) {
-        if (duct.kind == 2) {
-            const CKmVector3d half(kAnchorSquare * 100.0 / Scale(), kAnchorSquare * 100.0 / Scale(), 0.0);
-            offLine.AddFixed(KxUprightRect(CKmExtents3d(duct.centre - half, duct.centre + half)));
-        } else {
-            offLine.AddCircle(KxCircle{duct.centre, DuctRadius()});
+    KxLabelRoom fixedRoom;
+    for (const CKmExtents3d& box : fixed)
+        fixedRoom.AddFixed(KxUprightRect(box));
+    for (KxLabelRoom* r : {&offLine, &fixedRoom}) {
+        for (const DuctSymbol& duct : m_ductSymbols) {
+            if (duct.kind == 2) {
+                const CKmVector3d half(kAnchorSquare * 100.0 / Scale(), kAnchorSquare * 100.0 / Scale(), 0.0);
+                r->AddFixed(KxUprightRect(CKmExtents3d(duct.centre - half, duct.centre + half)));
+            } else {
+                r->AddCircle(KxCircle{duct.centre, DuctRadius()});
+            }
         }
     }
     const double lineX = (m_captionLine[0].x + m_captionLine[1].x) / 2.0;
@@ -213,6 +225,8 @@ void CKxDrawPretensionSect::PlaceCaption(const std::vector<CKmExtents3d>& texts)
         }
     }
     const int led = offLine.FirstFree(onLeader, -kOverlap);
+    if (led < 0 && CaptionBelowBox(offLine, fixedRoom))
+        return;
     if (led < 0) {
         // None free: the Part's place kept, reported.
         std::vector<std::vector<KxTextRect>> place;
@@ -224,6 +238,94 @@ void CKxDrawPretensionSect::PlaceCaption(const std::vector<CKmExtents3d>& texts)
     CKdDraw::EditEntMove(m_captionIds, moves[led]);
     SetCurLayer(CKdEnum::LayerDim);
     Line(leaders[led].first, leaders[led].second);
+}
+
+KxLabelRoom CKxDrawPretensionSect::Outlines() const
+{
+    KxLabelRoom room;
+    CKmPointArray points;
+    if (m_section.GetFramePointArray(points) > 1) {
+        points.Add(points[0]);
+        room.AddPolyline(points);
+    }
+    for (int r = 0; r < Cells(); ++r) {
+        points.RemoveAll();
+        if (m_section.GetRoomPointArray(points, r) > 1) {
+            points.Add(points[0]);
+            room.AddPolyline(points);
+        }
+    }
+    return room;
+}
+
+void CKxDrawPretensionSect::AddDimLines(KxLabelRoom& room) const
+{
+    for (const auto& [id, mode] : m_pageDims) {
+        CKmPoint3d a, b, on;
+        if (CKdDraw::GetAlignDimEntPoint(id, &a, &b, &on, nullptr) == 0)
+            continue;
+        CKmVector3d along = mode == CKdEnum::DimHorizontal ? CKmVector3d(1.0, 0.0, 0.0)
+                            : mode == CKdEnum::DimVertical ? CKmVector3d(0.0, 1.0, 0.0)
+                                                           : b - a;
+        const double length = std::hypot(along.x, along.y);
+        if (length <= 0.0)
+            continue;
+        along = along / length;
+        // The foot of a measured point on the dimension line through `on`.
+        const auto foot = [&](const CKmPoint3d& p) {
+            const double t = (p.x - on.x) * along.x + (p.y - on.y) * along.y;
+            return CKmPoint3d(on.x + t * along.x, on.y + t * along.y, 0.0);
+        };
+        room.AddLine(a, foot(a));
+        room.AddLine(b, foot(b));
+        room.AddLine(foot(a), foot(b));
+    }
+}
+
+bool CKxDrawPretensionSect::CaptionBelowBox(const KxLabelRoom& offLine, const KxLabelRoom& fixed)
+{
+    std::vector<CKmExtents3d> caption;
+    AddBoxes(m_captionIds, caption);
+    if (caption.empty())
+        return false;
+    CKmExtents3d column;
+    for (const CKmExtents3d& box : caption)
+        column.AddExtents(box);
+    KxLabelRoom lines = Outlines();
+    AddDimLines(lines);
+    if (!m_pageArea.ExtentsNull())
+        lines.SetPage(m_pageArea);
+    const CKmPoint3d end = m_captionLine[0].y < m_captionLine[1].y ? m_captionLine[0] : m_captionLine[1];
+    const double middle = (column.MinPoint().x + column.MaxPoint().x) / 2.0;
+    const double height = column.MaxPoint().y - column.MinPoint().y;
+    // The caption's side of the line first, then the other.
+    const double beside = middle - end.x;
+    for (const double dy : KxStepsAlong(kCaptionStep, -kBelowReach, 0.0)) {
+        const double top = end.y - kLineClearance + dy;
+        for (const double x : {end.x + beside, end.x - beside}) {
+            const CKmVector3d move(x - middle, top - column.MaxPoint().y, 0.0);
+            KxTextRect whole = KxUprightRect(column);
+            whole.centre = whole.centre + move;
+            if (!lines.IsFree(whole, kLineClearance))
+                continue;
+            std::vector<KxTextRect> place;
+            for (const CKmExtents3d& box : caption) {
+                KxTextRect r = KxUprightRect(box);
+                r.centre = r.centre + move;
+                place.push_back(r);
+            }
+            const CKmPoint3d to(end.x, top - height, 0.0);
+            KxTextRect extension = KxSegmentRect(end, to);
+            extension.halfHeight = kLeaderClearance;
+            if (offLine.FirstFree(std::vector<std::vector<KxTextRect>>{place}, -kOverlap) != 0 ||
+                !fixed.IsFree(extension, -kOverlap))
+                continue;
+            CKdDraw::EditEntMove(m_captionIds, move);
+            m_lineExtension = {end, to};
+            return true;
+        }
+    }
+    return false;
 }
 
 void CKxDrawPretensionSect::ClearTexts()
@@ -239,20 +341,114 @@ void CKxDrawPretensionSect::ClearTexts()
     for (const auto* tables : {&m_topTables, &m_bottomTables, &m_webTables})
         for (const auto& t : *tables)
             placed.emplace_back(CKmPoint3d(t[0], t[1], 0.0), CKmPoint3d(t[2], t[3], 0.0));
-    std::vector<CKmExtents3d> texts = placed;
+    std::vector<CKmExtents3d> fixed = placed;
+    if (!m_noteBox.ExtentsNull())
+        fixed.push_back(m_noteBox);
+    std::vector<CKmExtents3d> texts = fixed;
     for (const auto& dim : m_pageDims) {
         CKmExtents3d box;
         if (CKdDraw::GetDimTextBox(dim.first, box) != 0)
             texts.push_back(box);
     }
-    PlaceCaption(texts);
+    m_lineExtension.reset();
+    PlaceCaption(texts, fixed);
     AddBoxes(m_captionIds, placed);
-    KxLabelRoom room;
+    // The dimension texts keep clear of the outlines and the duct symbols too
+    // where every one of the page's finds such a place; else each is put
+    // back and they keep clear of the other texts only.
+    // A seated text keeps this part of its height from the next, which then
+    // does not read as one number with it.
+    constexpr double kTextSpacing = 0.31;
+    KxLabelRoom room = Outlines();
     for (const CKmExtents3d& box : placed)
         room.AddFixed(KxUprightRect(box));
-    for (const auto& [id, mode] : m_pageDims)
-        room.SeatDimText(CKdDraw(), L"DMT", id, static_cast<CKdEnum::DimMode>(mode), {KxStagger{kTiers, kSlides}});
+    for (const DuctSymbol& duct : m_ductSymbols) {
+        const double r = duct.kind == 2 ? 1.5 * 100.0 / Scale() : DuctRadius();
+        room.AddFixed(KxUprightRect(CKmExtents3d(duct.centre - CKmVector3d(r, r, 0.0), duct.centre + CKmVector3d(r, r, 0.0))));
+    }
+    std::vector<CKmVector3d> moved;
+    bool allFree = true;
+    for (const auto& [id, mode] : m_pageDims) {
+        const KxSeat seat = room.SeatDimText(CKdDraw(), L"DMT on a line", id, static_cast<CKdEnum::DimMode>(mode),
+                                             {KxStagger{kTiers, kSlides}}, kTextSpacing * CKdDraw().GetDimTextHeight(id));
+        moved.push_back(seat.offset);
+        allFree = allFree && seat.free;
+    }
+    if (!allFree) {
+        KxLabelRoom textRoom;
+        for (const CKmExtents3d& box : placed)
+            textRoom.AddFixed(KxUprightRect(box));
+        for (size_t k = 0; k < m_pageDims.size(); ++k) {
+            const auto& [id, mode] = m_pageDims[k];
+            if (moved[k].x != 0.0 || moved[k].y != 0.0)
+                CKdDraw().EditDimMoveText(id, -moved[k].x, -moved[k].y, 0, 0);
+            textRoom.SeatDimText(CKdDraw(), L"DMT", id, static_cast<CKdEnum::DimMode>(mode),
+                                 {KxStagger{kTiers, kSlides}});
+        }
+    }
     SpaceTexts(placed);
+    DrawLineExtension();
+    BreakCentreLine();
+}
+
+void CKxDrawPretensionSect::DrawLineExtension()
+{
+    if (m_lineExtension)
+        DrawCentreLinePieces(m_lineExtension->first, m_lineExtension->second);
+}
+
+void CKxDrawPretensionSect::BreakCentreLine()
+{
+    if (m_centreLine.IsNull())
+        return;
+    const CKmPoint3d top = m_captionLine[0].y > m_captionLine[1].y ? m_captionLine[0] : m_captionLine[1];
+    const CKmPoint3d bottom = m_captionLine[0].y > m_captionLine[1].y ? m_captionLine[1] : m_captionLine[0];
+    const std::vector<std::pair<double, double>> cuts = CentreLineCuts(top.x);
+    if (std::none_of(cuts.begin(), cuts.end(),
+                     [&](const auto& cut) { return cut.first < top.y && bottom.y < cut.second; }))
+        return;
+    // Erase the whole line, the rest of the page stays as it is.
+    CKdObjectIdArray drawn, stay, drop;
+    m_pageMark.Drawn(drawn);
+    for (int i = 0; i < drawn.GetSize(); ++i)
+        (drawn[i] == m_centreLine ? drop : stay).Add(drawn[i]);
+    m_pageMark.Cut({}, {CKmVector3d()}, stay, drop);
+    m_centreLine = CKdObjectId();
+    DrawCentreLinePieces(top, bottom);
+}
+
+std::vector<std::pair<double, double>> CKxDrawPretensionSect::CentreLineCuts(double x) const
+{
+    std::vector<std::pair<double, double>> cuts;
+    for (const auto& dim : m_pageDims) {
+        CKmExtents3d box;
+        if (CKdDraw::GetDimTextBox(dim.first, box) == 0 || box.MinPoint().x - kLineGap > x ||
+            box.MaxPoint().x + kLineGap < x)
+            continue;
+        cuts.emplace_back(box.MinPoint().y - kLineGap, box.MaxPoint().y + kLineGap);
+    }
+    std::sort(cuts.begin(), cuts.end(), [](const auto& a, const auto& b) { return a.second > b.second; });
+    return cuts;
+}
+
+void CKxDrawPretensionSect::DrawCentreLinePieces(const CKmPoint3d& from, const CKmPoint3d& to)
+{
+    // The stretches of the line that no dimension text stands on, each
+    // text's box grown by the gap.
+    const std::vector<std::pair<double, double>> cuts = CentreLineCuts(from.x);
+    SetCurLayer(CKdEnum::LayerCenter);
+    double y = from.y; // downwards from the line's top
+    // A stub shorter than the gap between two texts is left out.
+    const auto piece = [&](double top, double bottom) {
+        if (top - bottom >= 2.0 * kLineGap)
+            Line(CKmPoint3d(from.x, top, 0.0), CKmPoint3d(from.x, bottom, 0.0));
+    };
+    for (const auto& [lo, hi] : cuts) {
+        if (lo > to.y)
+            piece(y, std::max(hi, to.y));
+        y = std::min(y, lo);
+    }
+    piece(y, to.y);
 }
 
 namespace
@@ -761,7 +957,9 @@ void CKxDrawPretensionSect::DrawBottomBundleCode(int flag, const CKxPointArray& 
 void CKxDrawPretensionSect::BoxCaption(const CKmPoint3d& top, const CKmPoint3d& bottom, const CKmPoint3d& start)
 {
     SetCurLayer(CKdEnum::LayerCenter);
-    Line(top, bottom);
+    m_centreLine = CKdObjectId();
+    if (!(top == bottom))
+        CKdDraw::CreateEntLine(top, bottom, &m_centreLine);
     m_captionLine[0] = top;
     m_captionLine[1] = bottom;
     SetCurLayer(CKdEnum::LayerDim);
@@ -1100,41 +1298,81 @@ void CKxDrawPretensionSect::DimBottomBundle(const CKxPointArray& ducts)
         else if (c > 0)
             right.Add(chain[i]);
     }
+    // The nearest ducts' heights stand beside them towards the centre, the
+    // others' in a chain outside the box. Where the two nearest stand so
+    // close that their dimension lines would cross, each nearest height
+    // joins its side's chain where the chain prints it exactly, else stands
+    // on the duct's outer side, measured from the bottom under it.
+    constexpr double kBeside = 4.0;
+    const bool crossing = left.GetSize() >= 2 && right.GetSize() >= 2 &&
+                          right[0].x - left[left.GetSize() - 1].x < 2.0 * kBeside;
+    // `n` the side's nearest duct, `points` the side's others and its bottom
+    // corner, `inward` the nearest's dimension offset towards the centre,
+    // `gap` and `offset` the chain's.
+    const auto heights = [&](const CKmPoint3d& n, const CKmPoint3d& corner, const CKxPointArray& points,
+                             bool chopped, double inward, double gap, double offset) {
+        CKxPointArray side;
+        for (int i = 0; i < points.GetSize(); ++i)
+            side.Add(const_cast<CKmPoint3d&>(points[i]));
+        bool joined = false;
+        if (crossing && !chopped) {
+            CKxPointArray with;
+            with.Copy(side);
+            with.Add(const_cast<CKmPoint3d&>(n));
+            CKmArrayOperator::SortPointArrayCoord(with, 1, 1);
+            CKxPointArray kept;
+            for (int i = 0; i < with.GetSize(); ++i)
+                if (kept.GetSize() == 0 || !Eq(kept[kept.GetSize() - 1].y, with[i].y))
+                    kept.Add(with[i]);
+            const CKxPointArray snapped = SnapChain(kept, 2, Scale() / 10.0);
+            joined = kept.GetSize() >= 2;
+            for (int i = 0; i < kept.GetSize() && joined; ++i)
+                joined = Eq(snapped[i].y, kept[i].y);
+            if (joined)
+                side.Copy(kept);
+        }
+        if (!joined && !chopped) {
+            if (crossing)
+                DimOne(n, CKmPoint3d(n.x, corner.y, 0.0), 2, 0.0, -inward);
+            else
+                DimOne(n, corner, 2, 0.0, inward);
+        }
+        if (!joined) {
+            CKxPointArray others;
+            for (int i = 0; i < side.GetSize(); ++i)
+                if (!Eq(height(side[i]), height(n)))
+                    others.Add(side[i]);
+            side.Copy(others);
+            CKmArrayOperator::SortPointArrayCoord(side, 1, 1);
+            CKmArrayOperator::RemoveEqual(side);
+        }
+        if (side.GetSize() >= 2)
+            Chain(side, 2, gap, offset);
+    };
     if (left.GetSize() >= 2) {
         const CKmPoint3d n = left[left.GetSize() - 1];
-        if (!(n.y > s.ptBotChopLeft.y) || !(n.x > s.ptWebBotLeft.x))
-            DimOne(n, s.ptBotLeft, 2, 0.0, 4.0);
         CKxPointArray side;
         for (int i = 0; i < left.GetSize() - 1; ++i) {
             const CKmPoint3d& p = left[i];
-            if (Eq(height(p), height(n)))
-                continue;
             if (p.y > s.ptBotChopLeft.y && p.x > s.ptWebBotLeft.x)
                 continue;
             side.Add(left[i]);
         }
-        CKmArrayOperator::SortPointArrayCoord(side, 1, 1);
-        if (side.GetSize() >= 2)
-            Chain(side, 2, -2.0, -4.0);
+        heights(n, s.ptBotLeft, side, n.y > s.ptBotChopLeft.y && n.x > s.ptWebBotLeft.x, kBeside, -2.0, -4.0);
     }
     if (right.GetSize() >= 2) {
         const CKmPoint3d n = right[0];
-        if (!(n.y > s.ptBotChopRight.y) || !(n.x < s.ptWebBotRight.x))
-            DimOne(n, s.ptBotRight, 2, 0.0, -4.0);
         CKxPointArray side;
         Push(side, s.ptBotRight);
         for (int i = 1; i < right.GetSize(); ++i) {
             const CKmPoint3d& p = right[i];
-            if (p == s.ptBotRight || Eq(height(p), height(n)))
+            if (p == s.ptBotRight)
                 continue;
             if (p.y > s.ptBotChopRight.y && p.x < s.ptWebBotRight.x)
                 continue;
             side.Add(right[i]);
         }
-        CKmArrayOperator::SortPointArrayCoord(side, 1, 1);
-        CKmArrayOperator::RemoveEqual(side);
-        if (side.GetSize() >= 2)
-            Chain(side, 2, 2.0, 4.0);
+        heights(n, s.ptBotRight, side, n.y > s.ptBotChopRight.y && n.x < s.ptWebBotRight.x, -kBeside, 2.0, 4.0);
     }
 }
 

@@ -45,6 +45,9 @@ const ClearCase kClearCases[] = {
     // Four cells at 1:75: the middle-web stirrups' row, closed up left of
     // the notes, ran into the bar shapes beside it.
     {"HldgjMidWebStirrupRow", "FourCellsInclined", "HLDGJ"},
+    // Two narrow cells: the bottom ducts nearest the centre stand either
+    // side of the middle web, too close for their heights beside them.
+    {"DmtDuctHeightsUnderMidWeb", "Spans40_65_40", "DMT"},
 };
 
 class TextsClear : public bridgetest::BridgeTest, public ::testing::WithParamInterface<ClearCase>

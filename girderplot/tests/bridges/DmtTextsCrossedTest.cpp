@@ -1,0 +1,241 @@
+// DMT's texts stay readable on every reference bridge: its dimension texts,
+// codes, captions and titles are crossed by no line that is not their own:
+// a duct circle, an outline, a centre line, a table's or a leader's line,
+// another dimension's dimension or extension line. The crossings still
+// known are registered per bridge and may only fall.
+#include "BridgeTest.h"
+
+#include "ReferenceBridges.h"
+
+#include "RowName.h"
+
+#include "CKmExtents3d.h"
+#include "CKmSegmentBox.h"
+
+#include "CurveEntities.h"
+#include "Database.h"
+#include "Dimension.h"
+#include "Entity.h"
+#include "SymbolRecords.h"
+#include "TextEntities.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <iostream>
+#include <memory>
+#include <ostream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace
+{
+
+// Crossings still known per bridge; a bridge not listed has none.
+struct RegisteredCrossings
+{
+    const char* bridge;
+    int crossings;
+};
+
+const RegisteredCrossings kCrossings[] = {
+    {"Default", 222},            {"Spans40_65_40", 813},     {"Spans108_200_108", 247}, {"TwoMidSpans", 222},
+    {"ThreeMidSpans150", 591},   {"Deck13_5", 142},          {"FourCellsInclined", 1358}, {"ZeroBlock8", 222},
+    {"FirstSegment5Plain", 230}, {"Closures3", 775},
+};
+
+int RegisteredFor(const std::string& bridge)
+{
+    for (const RegisteredCrossings& r : kCrossings)
+        if (bridge == r.bridge)
+            return r.crossings;
+    return 0;
+}
+
+// A line of the drawing and the dimension it belongs to (-1: none).
+struct Stroke
+{
+    cadhost::Point3 a, b;
+    int owner = -1;
+};
+
+struct Ring
+{
+    cadhost::Point3 centre;
+    double radius = 0.0;
+};
+
+struct Label
+{
+    std::string text;
+    CKmExtents3d box;
+    int owner = -1;
+};
+
+std::string LayerOf(const cadhost::Database& db, const cadhost::Entity& e)
+{
+    const auto* layer = db.open<cadhost::LayerRecord>(e.layerId());
+    return layer != nullptr ? layer->name().ToUtf8() : std::string();
+}
+
+// The box shrunk so that a line grazing its edge leaves the text readable.
+CKmExtents3d Inner(const cadhost::Extents3& e)
+{
+    const double w = e.maxPoint().x - e.minPoint().x, h = e.maxPoint().y - e.minPoint().y;
+    const double inset = 0.1 * std::min(w, h);
+    return CKmExtents3d(CKmPoint3d(e.minPoint().x + inset, e.minPoint().y + inset, 0.0),
+                        CKmPoint3d(e.maxPoint().x - inset, e.maxPoint().y - inset, 0.0));
+}
+
+bool RingCrosses(const Ring& r, const CKmExtents3d& box)
+{
+    const CKmPoint3d lo = box.MinPoint(), hi = box.MaxPoint();
+    const double nx = std::clamp(r.centre.x, lo.x, hi.x) - r.centre.x;
+    const double ny = std::clamp(r.centre.y, lo.y, hi.y) - r.centre.y;
+    const double fx = std::max(std::fabs(lo.x - r.centre.x), std::fabs(hi.x - r.centre.x));
+    const double fy = std::max(std::fabs(lo.y - r.centre.y), std::fabs(hi.y - r.centre.y));
+    return std::hypot(nx, ny) < r.radius && std::hypot(fx, fy) > r.radius;
+}
+
+// Texts of the drawing's model space (notes aside: their symbols stand in
+// their lines' gaps) crossed by a line or circle not their own.
+std::vector<std::string> TextsCrossedByLines(const cadhost::Database& db)
+{
+    std::vector<Stroke> strokes;
+    std::vector<Ring> rings;
+    std::vector<Label> labels;
+    int dimension = 0;
+    const auto addText = [&](const cadhost::Entity& e, const std::string& text, int owner) {
+        const cadhost::Extents3 box = e.geomExtents(db);
+        if (box.isValid() && text.find_first_not_of(' ') != std::string::npos)
+            labels.push_back({text, Inner(box), owner});
+    };
+    for (cadhost::ObjectId id : db.entityIds(db.modelSpaceId())) {
+        const auto* e = dynamic_cast<const cadhost::Entity*>(db.object(id));
+        if (e == nullptr || e->isErased())
+            continue;
+        if (const auto* line = dynamic_cast<const cadhost::LineEntity*>(e))
+            strokes.push_back({line->startPoint(), line->endPoint()});
+        else if (const auto* pl = dynamic_cast<const cadhost::PolylineEntity*>(e)) {
+            for (int i = 0; i + 1 < pl->numVerts() || (pl->isClosed() && i < pl->numVerts()); ++i)
+                strokes.push_back({pl->pointAt(i), pl->pointAt((i + 1) % pl->numVerts())});
+        } else if (const auto* circle = dynamic_cast<const cadhost::CircleEntity*>(e))
+            rings.push_back({circle->center(), circle->radius()});
+        else if (const auto* text = dynamic_cast<const cadhost::TextEntity*>(e)) {
+            if (LayerOf(db, *e) != "KW-附注")
+                addText(*e, text->textString().ToUtf8(), -1);
+        } else if (const auto* d = dynamic_cast<const cadhost::Dimension*>(e)) {
+            for (const auto& piece : d->renderGeometry(db)) {
+                if (const auto* l = dynamic_cast<const cadhost::LineEntity*>(piece.get()))
+                    strokes.push_back({l->startPoint(), l->endPoint(), dimension});
+                else if (const auto* m = dynamic_cast<const cadhost::MTextEntity*>(piece.get()))
+                    addText(*m, m->contents().ToUtf8(), dimension);
+            }
+            ++dimension;
+        }
+    }
+    std::vector<std::string> found;
+    const auto at = [](const cadhost::Point3& p) { return CKmPoint3d(p.x, p.y, 0.0); };
+    for (const Label& label : labels) {
+        std::ostringstream what;
+        for (const Stroke& s : strokes)
+            if ((s.owner < 0 || s.owner != label.owner) && CKmSegmentBox::Crosses(at(s.a), at(s.b), label.box)) {
+                what << "a line from (" << s.a.x << ", " << s.a.y << ") to (" << s.b.x << ", " << s.b.y << ")";
+                break;
+            }
+        if (what.str().empty())
+            for (const Ring& r : rings)
+                if (RingCrosses(r, label.box)) {
+                    what << "a circle at (" << r.centre.x << ", " << r.centre.y << ") radius " << r.radius;
+                    break;
+                }
+        if (!what.str().empty()) {
+            std::ostringstream os;
+            os << "\"" << label.text << "\" at (" << label.box.MinPoint().x << ", " << label.box.MinPoint().y
+               << ") crossed by " << what.str();
+            found.push_back(os.str());
+        }
+    }
+    return found;
+}
+
+// What counts: a line or a circle's rim through a text's box; not one
+// beside it, nor a circle round it, nor anything through the notes.
+struct CrossCase
+{
+    const char* name;
+    const wchar_t* layer; // of the text
+    bool circle;          // else a level line
+    double offset;        // line: its distance above the text's middle; circle: its centre's, right of it
+    double radius;
+    bool crossed;
+};
+
+void PrintTo(const CrossCase& c, std::ostream* os) { *os << c.name; }
+
+class TextCrossCases : public ::testing::TestWithParam<CrossCase>
+{
+};
+
+TEST_P(TextCrossCases, CountsOnlyWhatRunsThroughAText)
+{
+    const CrossCase& c = GetParam();
+    cadhost::Database db;
+    auto layer = std::make_unique<cadhost::LayerRecord>();
+    layer->setName(c.layer);
+    const cadhost::ObjectId layerId = db.addRecord(std::move(layer));
+    auto text = std::make_unique<cadhost::TextEntity>();
+    text->setTextString(L"2X48");
+    text->setHeight(3.0);
+    text->setHorizontalMode(cadhost::kTextCenter);
+    text->setVerticalMode(cadhost::kTextVertMid);
+    text->setAlignmentPoint({100.0, 100.0, 0.0});
+    text->setLayerId(layerId);
+    db.appendEntity(db.modelSpaceId(), std::move(text));
+    if (c.circle)
+        db.appendEntity(db.modelSpaceId(),
+                        std::make_unique<cadhost::CircleEntity>(cadhost::Point3{100.0 + c.offset, 100.0, 0.0}, c.radius));
+    else
+        db.appendEntity(db.modelSpaceId(), std::make_unique<cadhost::LineEntity>(
+                                               cadhost::Point3{60.0, 100.0 + c.offset, 0.0},
+                                               cadhost::Point3{140.0, 100.0 + c.offset, 0.0}));
+    EXPECT_EQ(TextsCrossedByLines(db).size(), c.crossed ? 1u : 0u);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, TextCrossCases,
+    ::testing::Values(CrossCase{"LineThrough", L"KW-标注", false, 0.0, 0.0, true},
+                      CrossCase{"LineBeside", L"KW-标注", false, 2.5, 0.0, false},
+                      CrossCase{"DuctOnText", L"KW-标注", true, 1.0, 1.0, true},
+                      CrossCase{"CircleRound", L"KW-标注", true, 0.0, 30.0, false},
+                      CrossCase{"CircleBeside", L"KW-标注", true, 20.0, 1.0, false},
+                      CrossCase{"NotesAside", L"KW-附注", false, 0.0, 0.0, false}),
+    RowName());
+
+class DmtTextsCrossed : public bridgetest::BridgeTest,
+                        public ::testing::WithParamInterface<refbridge::ReferenceBridge>
+{
+};
+
+TEST_P(DmtTextsCrossed, NoMoreThanRegistered)
+{
+    const std::string bridge = GetParam().name;
+    ASSERT_NO_FATAL_FAILURE(DrawOn(bridge, "DMT"));
+    const std::vector<std::string> crossed = TextsCrossedByLines(db());
+    const int registered = RegisteredFor(bridge);
+    std::string all;
+    for (const std::string& c : crossed)
+        all += c + "\n";
+    EXPECT_LE(static_cast<int>(crossed.size()), registered) << all;
+    // DMT_CROSSINGS set: every crossing is listed.
+    if (std::getenv("DMT_CROSSINGS") != nullptr)
+        std::cout << all;
+    if (static_cast<int>(crossed.size()) < registered)
+        std::cout << bridge << ": " << crossed.size() << " DMT texts crossed, fewer than registered; lower the "
+                  << "register to {\"" << bridge << "\", " << crossed.size() << "},\n";
+}
+
+INSTANTIATE_TEST_SUITE_P(Bridges, DmtTextsCrossed, ::testing::ValuesIn(refbridge::ReferenceBridges()), RowName());
+
+} // namespace
