@@ -100,13 +100,23 @@ class CaptionBelowBox : public bridgetest::BridgeTest
 {
 };
 
-// Two narrow cells full of duct dimensions: the captions go below the box.
+// Two narrow cells full of duct dimensions (the default's long-span tendons
+// kept on the short girder of 40 + 65 + 40 m): the captions go below the box.
 // The centre line runs on down to each in pieces (the lines at its x below
 // its first), which pass no dimension text, and the caption's last
 // character stands beside the last piece.
 TEST_F(CaptionBelowBox, LineRunsOnToItPastNoDimensionText)
 {
-    ASSERT_NO_FATAL_FAILURE(DrawOn("Spans40_65_40", "DMT"));
+    const refbridge::ReferenceBridge longSpanTendons{"Spans40_65_40LongSpanTendons",
+                                                     "Spans40_65_40 with the default tendons",
+                                                     [](CKxProject& p)
+                                                     {
+                                                         const CKxPretensionBundle kept = p.m_Pretension;
+                                                         refbridge::FindReferenceBridge("Spans40_65_40")->edit(p);
+                                                         p.m_Pretension = kept;
+                                                     }};
+    UseBridge(longSpanTendons);
+    bridgetest::DrawCommand(*bridgetest::FindCommand("DMT"));
     const drawcheck::Scene scene = drawcheck::CollectScene(db());
     // The box's bottom on each page.
     std::map<int, double> boxBottom;
