@@ -115,9 +115,11 @@ TEST_F(ZeroBlockHalfSection, HaunchSymbolsOnTheZeroViewsStrip)
             continue;
         const double x = l->StartPoint().x;
         if (x > x0 + 1e-6 && x < x1 - 1e-6)
+        {
             EXPECT_FALSE(std::max(l->StartPoint().y, l->EndPoint().y) >= yc - 1e-6 &&
                          std::min(l->StartPoint().y, l->EndPoint().y) <= yE + 1e-6)
                 << "a face up to the centre line at x " << x;
+        }
     }
     CKmExtents3d plan;
     plan.AddPoint(CKmPoint3d(x0 - 20.0, yE - 20.0, 0.0));

@@ -144,7 +144,9 @@ TEST(CKgShxFileReader, FuzzedFilesNeverHarm)
         CKgFontRecord record;
         const bool ok = CKgDatabase::LoadFont(CString(path.c_str()), &record);
         if (!ok)
+        {
             EXPECT_EQ(record.GetSize(), 0);
+        }
         Curves out;
         EXPECT_EQ(record.GeometryCmd(out.items, CString(L"ABAB")), CKgEnum::eOk);
     };

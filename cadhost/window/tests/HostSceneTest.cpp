@@ -39,7 +39,9 @@ protected:
     {
         for (const wchar_t* name : {L"CENTER", L"DASHED"})
             if (db.linetypes().getAt(name).isNull())
+            {
                 ASSERT_EQ(db.loadLinetypeFile(name, kLinetypes), DbStatus::Ok);
+            }
         red = layer(L"KW-钢筋", 1, {});
         centre = layer(L"KW-中心", 6, db.linetypes().getAt(L"CENTER"));
         dashed = layer(L"KW-虚线", 4, db.linetypes().getAt(L"DASHED"));
@@ -361,7 +363,9 @@ TEST_F(HostSceneFixture, CoarserLevelsStayWithinTheirTolerance)
         for (const auto& r : coarse.records)
             vertices += static_cast<long>(r.vertices.size());
         if (level > 0)
+        {
             EXPECT_LE(vertices, previous) << "level " << level;
+        }
         previous = vertices;
     }
     EXPECT_EQ(picture.Tolerance(0), 0.0);

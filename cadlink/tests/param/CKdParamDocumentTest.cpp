@@ -653,7 +653,9 @@ TEST_F(ParamDocument, DamagedFilesNeverCrash)
             ++failures;
         // Files refused before their header was accepted change nothing.
         if (result == CKoEnum::XmlFileError || result == CKoEnum::XmlRootMissing || result == CKoEnum::XmlIdDiffers)
+        {
             EXPECT_TRUE(doc == before) << what;
+        }
     };
 
     for (size_t length = 0; length < valid.size(); length += 17)

@@ -453,7 +453,9 @@ TEST_P(InclinedWebFeet, RowUnderTheSoffitAddsUpToTheDeck)
     double sum = 0.0;
     for (size_t i = 0; i < row0.size(); ++i) {
         if (i > 0)
+        {
             EXPECT_NEAR(row0[i].x0, row0[i - 1].x1, 1e-9) << i;
+        }
         sum += row0[i].printed;
     }
     EXPECT_NEAR(sum, deck, 1e-9);

@@ -107,14 +107,7 @@ class CaptionBelowBox : public bridgetest::BridgeTest
 // character stands beside the last piece.
 TEST_F(CaptionBelowBox, LineRunsOnToItPastNoDimensionText)
 {
-    const refbridge::ReferenceBridge longSpanTendons{"Spans40_65_40LongSpanTendons",
-                                                     "Spans40_65_40 with the default tendons",
-                                                     [](CKxProject& p)
-                                                     {
-                                                         const CKxPretensionBundle kept = p.m_Pretension;
-                                                         refbridge::FindReferenceBridge("Spans40_65_40")->edit(p);
-                                                         p.m_Pretension = kept;
-                                                     }};
+    const refbridge::ReferenceBridge longSpanTendons = refbridge::ShortGirderWithDefaultTendons();
     UseBridge(longSpanTendons);
     bridgetest::DrawCommand(*bridgetest::FindCommand("DMT"));
     const drawcheck::Scene scene = drawcheck::CollectScene(db());

@@ -116,14 +116,7 @@ TEST_P(ViewsFit, NothingLeavesItsPage)
 // turned back past its anchor off the page.
 TEST_F(ViewsFit, PlmDrawsABendOutsideItsTendonStraight)
 {
-    const refbridge::ReferenceBridge longSpanTendons{"Spans40_65_40LongSpanTendons",
-                                                     "Spans40_65_40 with the default tendons",
-                                                     [](CKxProject& p)
-                                                     {
-                                                         const CKxPretensionBundle kept = p.m_Pretension;
-                                                         refbridge::FindReferenceBridge("Spans40_65_40")->edit(p);
-                                                         p.m_Pretension = kept;
-                                                     }};
+    const refbridge::ReferenceBridge longSpanTendons = refbridge::ShortGirderWithDefaultTendons();
     ExpectFits(
         [&]
         {

@@ -624,21 +624,10 @@ bool CheckLinesThroughTexts(const std::filesystem::path& path, std::vector<Findi
 bool CheckDxfFile(const std::filesystem::path& path, std::vector<Finding>& findings, std::string& error,
                   const PageArea& area, double textGap)
 {
-    std::ifstream in(path, std::ios::binary);
-    if (!in)
-    {
-        error = "cannot open " + path.string();
-        return false;
-    }
-    std::ostringstream text;
-    text << in.rdbuf();
     cadhost::Database db;
     Scene scene;
-    if (!CollectSceneFromDxf(text.str(), db, scene, error))
-    {
-        error = path.string() + ": " + error;
+    if (!readScene(path, db, scene, error))
         return false;
-    }
     findings = CheckScene(scene, area, textGap);
     return true;
 }

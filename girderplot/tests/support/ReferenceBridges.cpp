@@ -239,6 +239,17 @@ const ReferenceBridge* FindReferenceBridge(const std::string& name)
     return nullptr;
 }
 
+ReferenceBridge ShortGirderWithDefaultTendons()
+{
+    return {"Spans40_65_40LongSpanTendons", "Spans40_65_40 with the default tendons",
+            [](CKxProject& p)
+            {
+                const CKxPretensionBundle kept = p.m_Pretension;
+                FindReferenceBridge("Spans40_65_40")->edit(p);
+                p.m_Pretension = kept;
+            }};
+}
+
 CKxProject MakeProject(const ReferenceBridge& bridge)
 {
     CKxProject project;

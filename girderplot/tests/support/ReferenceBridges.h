@@ -34,6 +34,11 @@ CKxProject MakeProject(const ReferenceBridge& bridge);
 // when the program accepts the girder.
 std::vector<CString> DataCheckErrors(const CKxDataOperator& data);
 
+// Spans40_65_40 keeping the default (long-span) tendons on its 8 segments,
+// which the project check refuses: the crowded tendon drawings the
+// reference bridge no longer shows.
+ReferenceBridge ShortGirderWithDefaultTendons();
+
 // What an engineer changes, as the project's check asks for it to close.
 // The cantilever's segments (entry 0 next to the zero block), the web
 // tables sized to them and filled between their first and last width.
