@@ -1,14 +1,15 @@
 #include "LinetypeFile.h"
 
+#include <FileStamp.h>
 #include <NumberText.h>
 
 #include <cwctype>
 #include <fstream>
 #include <map>
 #include <mutex>
+#include <optional>
 #include <sstream>
 #include <string>
-#include <sys/stat.h>
 
 namespace cadhost {
 
@@ -50,28 +51,9 @@ bool readDashes(const std::string& pattern, std::vector<double>& dashes)
     return true;
 }
 
-struct Stamp
-{
-    dev_t device = 0;
-    ino_t inode = 0;
-    off_t size = 0;
-    long long modifiedNs = 0;
-    bool operator==(const Stamp&) const = default;
-};
-
-bool stampOf(const std::filesystem::path& path, Stamp& stamp)
-{
-    struct stat st{};
-    if (::stat(path.c_str(), &st) != 0)
-        return false;
-    stamp = {st.st_dev, st.st_ino, st.st_size,
-             static_cast<long long>(st.st_mtim.tv_sec) * 1000000000LL + st.st_mtim.tv_nsec};
-    return true;
-}
-
 struct Cached
 {
-    Stamp stamp;
+    FileStamp stamp;
     std::shared_ptr<const LinetypeFile> file;
 };
 } // namespace
@@ -80,16 +62,16 @@ std::shared_ptr<const LinetypeFile> LinetypeFile::open(const std::filesystem::pa
 {
     static std::mutex guard;
     static std::map<std::filesystem::path, Cached> cache;
-    Stamp stamp;
-    if (!stampOf(path, stamp))
+    const std::optional<FileStamp> stamp = StampOf(path);
+    if (!stamp)
         return nullptr;
     const std::lock_guard<std::mutex> lock(guard);
     const auto it = cache.find(path);
-    if (it != cache.end() && it->second.stamp == stamp)
+    if (it != cache.end() && it->second.stamp == *stamp)
         return it->second.file;
     auto file = parse(path);
     if (file)
-        cache[path] = Cached{stamp, file};
+        cache[path] = Cached{*stamp, file};
     else
         cache.erase(path);
     return file;

@@ -1,6 +1,7 @@
 #include "Registry.h"
 
 #include "CodePage.h"
+#include "FileStamp.h"
 
 #include <cerrno>
 #include <cstdio>
@@ -277,24 +278,6 @@ std::string Executable()
     return ec ? std::string() : exe.string();
 }
 
-// What tells a hive file from its later versions: a write renames a new
-// file over it (a new inode), an edit in place changes its time or size.
-struct FileStamp
-{
-    dev_t device = 0;
-    ino_t inode = 0;
-    long long modifiedSeconds = 0;
-    long long modifiedNanoseconds = 0;
-    long long size = 0;
-
-    bool operator==(const FileStamp&) const = default;
-};
-
-FileStamp StampOf(const struct stat& status)
-{
-    return {status.st_dev, status.st_ino, status.st_mtim.tv_sec, status.st_mtim.tv_nsec, status.st_size};
-}
-
 // An edit in place within one tick of the file system's clock leaves the
 // time as it was, so a version is only trusted once its time lies a margin
 // before the moment it was stamped: 0.1 s, or 2 s where times are whole
@@ -425,7 +408,9 @@ private:
     std::optional<FileStamp> m_settledStamp;
 };
 
-// The hive versions last read, one per root, shared with the readers.
+// The hive versions last read, one per root, shared with the readers. A
+// write renames a new file over a hive, an edit in place changes its time
+// or size: either way its stamp changes.
 struct KeptHive
 {
     std::string path;
