@@ -2,6 +2,7 @@
 
 #include "CKdParamItem.h"
 #include "CKoXmlArchive.h"
+#include "FileStamp.h"
 #include "KdParamBuild.h"
 #include "KdParamPrint.h"
 
@@ -10,6 +11,7 @@
 #include <deque>
 #include <filesystem>
 #include <mutex>
+#include <optional>
 #include <vector>
 
 namespace
@@ -203,8 +205,7 @@ namespace
 struct ReadRecord
 {
     std::filesystem::path file;
-    std::filesystem::file_time_type modified;
-    std::uintmax_t size = 0;
+    FileStamp stamp;
     CKdParamDocument before, after;
     CKoEnum::XmlError result = CKoEnum::XmlNoError;
 };
@@ -224,16 +225,6 @@ std::deque<ReadRecord>& ReadRecords()
     return records;
 }
 
-// The file's modification time and size; false when it cannot be seen.
-bool Stamp(const std::filesystem::path& file, std::filesystem::file_time_type& modified, std::uintmax_t& size)
-{
-    std::error_code error;
-    modified = std::filesystem::last_write_time(file, error);
-    if (error)
-        return false;
-    size = std::filesystem::file_size(file, error);
-    return !error;
-}
 } // namespace
 
 CKoEnum::XmlError CKdParamDocument::ReadFile(const CString& path)
@@ -243,14 +234,13 @@ CKoEnum::XmlError CKdParamDocument::ReadFile(const CString& path)
 
     // Stamped before it is read: a file changed while being read is read again next time.
     const std::filesystem::path file(LocalPath(path).ToUtf8());
-    std::filesystem::file_time_type modified;
-    std::uintmax_t size = 0;
-    const bool stamped = Stamp(file, modified, size);
+    const std::optional<FileStamp> stamp = StampOf(file);
+    const bool stamped = stamp.has_value();
     if (stamped)
     {
         const std::lock_guard<std::mutex> lock(ReadRecordsMutex());
         for (const ReadRecord& r : ReadRecords())
-            if (r.file == file && r.modified == modified && r.size == size && r.before == *this)
+            if (r.file == file && r.stamp == *stamp && r.before == *this)
             {
                 *this = r.after;
                 return r.result;
@@ -263,8 +253,7 @@ CKoEnum::XmlError CKdParamDocument::ReadFile(const CString& path)
     if (stamped)
     {
         record.file = file;
-        record.modified = modified;
-        record.size = size;
+        record.stamp = *stamp;
         record.after = *this;
         record.result = result;
         const std::lock_guard<std::mutex> lock(ReadRecordsMutex());

@@ -529,12 +529,14 @@ TEST_F(ParamDocument, ReadTakesHeaderName)
 }
 
 // The process keeps what a configuration file gave, and reads a file again
-// once it changed: a later modification time or another size.
+// once it changed: a later modification time, another size, or another file
+// of the same time and size renamed over it.
 struct ChangedFileRow
 {
     const char* name;
     const char* newName; // the header's name written into the file
     bool sameTime;       // the modification time set back to the first read's
+    bool renamedOver = false; // written beside it and renamed over it
 };
 
 class ChangedFile : public ParamDocument, public testing::WithParamInterface<ChangedFileRow>
@@ -553,8 +555,11 @@ TEST_P(ChangedFile, IsReadAgain)
     const auto time = std::filesystem::last_write_time(file);
 
     Replace(xml, "分布值", r.newName);
-    WriteXml(xml, "changing.xml");
-    std::filesystem::last_write_time(file, r.sameTime ? time : time + std::chrono::seconds(2));
+    const std::filesystem::path written = m_dir / (r.renamedOver ? "changing.new" : "changing.xml");
+    WriteXml(xml, written.filename().string().c_str());
+    std::filesystem::last_write_time(written, r.sameTime ? time : time + std::chrono::seconds(2));
+    if (r.renamedOver)
+        std::filesystem::rename(written, file);
     CKdParamDocument second = Preset();
     ASSERT_EQ(second.ReadFile(path), CKoEnum::XmlNoError);
     EXPECT_EQ(second.m_FileHeader.m_strName, CString::FromUtf8(r.newName));
@@ -562,7 +567,8 @@ TEST_P(ChangedFile, IsReadAgain)
 
 INSTANTIATE_TEST_SUITE_P(Configurations, ChangedFile,
                          testing::Values(ChangedFileRow{"LaterTimeSameSize", "分布甲", false},
-                                         ChangedFileRow{"OtherSizeSameTime", "分布值二", true}),
+                                         ChangedFileRow{"OtherSizeSameTime", "分布值二", true},
+                                         ChangedFileRow{"RenamedOverSameTimeSameSize", "分布甲", true, true}),
                          RowName());
 
 // A file read onto another document gives what it gives that document: an
