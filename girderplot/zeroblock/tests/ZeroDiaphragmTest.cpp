@@ -1054,6 +1054,64 @@ const LhgjCase kChainsOutside[] = {
 
 INSTANTIATE_TEST_SUITE_P(Projects, ZeroDiaphragmChainsOutside, ::testing::ValuesIn(kChainsOutside), RowName());
 
+// Every bar of E—E stays within the section's outline: between the outer web
+// faces at its height, whether the webs stand vertical or lean.
+class ZeroDiaphragmBarsInside : public ZeroDiaphragmTest, public ::testing::WithParamInterface<LhgjCase>
+{
+};
+
+TEST_P(ZeroDiaphragmBarsInside, WithinTheOuterWebFaces)
+{
+    m_checkAtEnd = false;
+    ASSERT_TRUE(Draw(GetParam().edit));
+    const auto& s = m_dia->m_boxSection;
+    auto faceX = [](const CKmPoint3d& bottom, const CKmPoint3d& top, double y)
+    { return bottom.x + (top.x - bottom.x) * (y - bottom.y) / (top.y - bottom.y); };
+    auto inside = [&](const CKmPoint3d& p)
+    {
+        constexpr double tol = 1e-6;
+        return p.y > s.ptBotLeft.y - tol && faceX(s.ptBotLeft, s.ptArmRootLeft, p.y) < p.x + tol &&
+               p.x < faceX(s.ptBotRight, s.ptArmRootRight, p.y) + tol;
+    };
+    int seen = 0;
+    std::vector<std::string> outside;
+    for (const cadhost::DbObject* o : entities(cadhost::ObjectType::Line, L"KW-预筋"))
+    {
+        const auto* l = static_cast<const cadhost::LineEntity*>(o);
+        const CKmPoint3d a(l->startPoint().x, l->startPoint().y, 0.0);
+        const CKmPoint3d b(l->endPoint().x, l->endPoint().y, 0.0);
+        // E—E's bars: its page, the webs' height.
+        const double lo = std::min(a.y, b.y);
+        const double hi = std::max(a.y, b.y);
+        if (std::max(a.x, b.x) < -100.0 || std::min(a.x, b.x) > 630.0 || hi < s.ptBotLeft.y - 1.0 ||
+            lo > s.ptArmRootLeft.y)
+            continue;
+        // The bearing pads' hatch strokes straddle the soffit.
+        const bool padStroke = std::fabs(a.y - s.ptBotLeft.y) < 0.5 && std::fabs(b.y - s.ptBotLeft.y) < 0.5 &&
+                               std::hypot(b.x - a.x, b.y - a.y) < 1.0;
+        if (padStroke)
+            continue;
+        ++seen;
+        if (!inside(a) || !inside(b))
+            outside.push_back("(" + std::to_string(a.x) + ", " + std::to_string(a.y) + ")-(" + std::to_string(b.x) +
+                              ", " + std::to_string(b.y) + ")");
+    }
+    EXPECT_GT(seen, 20);
+    EXPECT_EQ(outside, std::vector<std::string>());
+}
+
+const LhgjCase kBarsInside[] = {
+    {"Default", {}, L""},
+    {"FourCellsInclined", refbridge::FindReferenceBridge("FourCellsInclined")->edit, L""},
+    {"Closures3", refbridge::FindReferenceBridge("Closures3")->edit, L""},
+    {"Spans40_65_40", refbridge::FindReferenceBridge("Spans40_65_40")->edit, L""},
+    {"Deck13_5", refbridge::FindReferenceBridge("Deck13_5")->edit, L""},
+    {"Spans108_200_108", refbridge::FindReferenceBridge("Spans108_200_108")->edit, L""},
+    {"ZeroBlock8", refbridge::FindReferenceBridge("ZeroBlock8")->edit, L""},
+};
+
+INSTANTIATE_TEST_SUITE_P(Projects, ZeroDiaphragmBarsInside, ::testing::ValuesIn(kBarsInside), RowName());
+
 // ---------- the shared bars on a hand-made section ----------
 
 // One cell, clear width 80 between x 0 and 80; bottom-slab top at 0, the
