@@ -4,8 +4,7 @@
 // "14X15" (Closures3), and two levels 0.1 cm apart printed a "0.1" sliver on
 // a leader across the flange (FourCellsInclined). Every vertical chain of the
 // facade runs one way, and no part of it is shorter than a centimetre.
-#include "BridgeDraw.h"
-#include "PlotTestUtil.h"
+#include "HlgjOnBridge.h"
 
 #include "CKdEntity.h"
 #include "Database.h"
@@ -25,11 +24,6 @@
 #include <string>
 #include <vector>
 
-namespace refbridge
-{
-void PrintTo(const ReferenceBridge& bridge, std::ostream* os);
-} // namespace refbridge
-
 namespace plottest
 {
 namespace
@@ -42,21 +36,9 @@ struct Part
     std::string text;
 };
 
-class FacadeChainTest : public PlotTest, public ::testing::WithParamInterface<refbridge::ReferenceBridge>
+class FacadeChainTest : public HlgjOnBridge
 {
 protected:
-    void SetUp() override
-    {
-        PlotTest::SetUp();
-        InstallEmptyTitleBlock();
-        SetCurrentProject(WriteProject("bridge.bxp", GetParam().edit));
-        cadhost::host().editor().setOutput([](const CString&) {});
-        const CGirderPlotApp::CommandEntry* command = bridgetest::FindCommand("HLGJ");
-        ASSERT_NE(command, nullptr);
-        KxLabelRoom::ForgetReported();
-        bridgetest::DrawCommand(*command);
-    }
-
     // Page 1 of the sheet, where the facade stands.
     static constexpr double kPage1Right = 630.0;
 

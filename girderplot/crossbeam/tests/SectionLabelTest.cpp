@@ -2,7 +2,7 @@
 // reference bridge: at a small scale the stirrup pieces are narrower than
 // their labels, which then go out of the section in a row on leaders; no
 // label stands on a bar line or another label, each finds a free place.
-#include "BridgeDraw.h"
+#include "HlgjOnBridge.h"
 #include "LabelCrossings.h"
 #include "PlotTestUtil.h"
 
@@ -17,29 +17,17 @@
 #include <string>
 #include <vector>
 
-namespace refbridge
-{
-void PrintTo(const ReferenceBridge& bridge, std::ostream* os);
-} // namespace refbridge
-
 namespace plottest
 {
 namespace
 {
 
-class SectionLabelTest : public PlotTest, public ::testing::WithParamInterface<refbridge::ReferenceBridge>
+class SectionLabelTest : public HlgjOnBridge
 {
 protected:
     void SetUp() override
     {
-        PlotTest::SetUp();
-        InstallEmptyTitleBlock();
-        SetCurrentProject(WriteProject("bridge.bxp", GetParam().edit));
-        cadhost::host().editor().setOutput([](const CString&) {});
-        const CGirderPlotApp::CommandEntry* command = bridgetest::FindCommand("HLGJ");
-        ASSERT_NE(command, nullptr);
-        KxLabelRoom::ForgetReported();
-        bridgetest::DrawCommand(*command);
+        HlgjOnBridge::SetUp();
         SaveDrawing(std::string("HLGJ_sections_") + GetParam().name);
     }
 
