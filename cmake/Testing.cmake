@@ -86,3 +86,38 @@ function(boxgirder_add_gui_test)
   set_tests_properties(${T_NAME} PROPERTIES TIMEOUT 600 LABELS "gui;${T_LABELS}"
                        ENVIRONMENT "BOXGIRDER_TEST_OUT=${CMAKE_CURRENT_BINARY_DIR};BOXGIRDER_RES_DIR=${PROJECT_SOURCE_DIR}/installation/Res")
 endfunction()
+
+# boxgirder_add_sanitized_runs(tests)
+# The sanitized programs as CTest tests of the main build, each far from its
+# limit on two loaded cores: sanitized_build configures and builds them in
+# <build>/asan (scripts/asan.sh --build), then <test>_asan runs one of them
+# there. A program that sets the global property BOXGIRDER_ASAN_SHARDS_<test>
+# to n runs as n tests <test>_asan_1 ... <test>_asan_n, each taking every
+# n-th of its test cases (GoogleTest's sharding).
+option(BOXGIRDER_ASAN_CHECK "Run the sanitized test programs as CTest tests" ON)
+function(boxgirder_add_sanitized_runs tests)
+  if(NOT BOXGIRDER_ASAN_CHECK OR NOT tests)
+    return()
+  endif()
+  set(asan_env "ASAN_BUILD_DIR=${CMAKE_BINARY_DIR}/asan")
+  add_test(NAME sanitized_build COMMAND bash ${PROJECT_SOURCE_DIR}/scripts/asan.sh --build)
+  set_tests_properties(sanitized_build PROPERTIES LABELS asan TIMEOUT 3600 FIXTURES_SETUP sanitized_build
+                       ENVIRONMENT "${asan_env}")
+  foreach(test ${tests})
+    get_property(shards GLOBAL PROPERTY BOXGIRDER_ASAN_SHARDS_${test})
+    if(NOT shards)
+      set(shards 1)
+    endif()
+    foreach(index RANGE 1 ${shards})
+      if(shards EQUAL 1)
+        set(name ${test}_asan)
+      else()
+        set(name ${test}_asan_${index})
+      endif()
+      math(EXPR shard "${index} - 1")
+      add_test(NAME ${name} COMMAND bash ${PROJECT_SOURCE_DIR}/scripts/asan.sh --run -R "^${test}$")
+      set_tests_properties(${name} PROPERTIES LABELS asan TIMEOUT 1200 FIXTURES_REQUIRED sanitized_build
+                           ENVIRONMENT "${asan_env};GTEST_TOTAL_SHARDS=${shards};GTEST_SHARD_INDEX=${shard}")
+    endforeach()
+  endforeach()
+endfunction()

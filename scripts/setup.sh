@@ -13,6 +13,7 @@ PACKAGES=(
   libwxgtk3.2-dev xvfb xauth libgl1-mesa-dri libxtst-dev
   wx3.2-i18n
   stress
+  libgtk-3-dev clang
 )
 
 missing=()

@@ -62,6 +62,13 @@ export NO_AT_BRIDGE=1
 export GTK_A11Y=none
 # No session bus either: settings stay in memory.
 export GSETTINGS_BACKEND=memory
+# Pictures must not depend on timing: no overlay scrollbars fading on a timer
+# and no animations, in the test program and in every program it starts
+# (GTK reads settings.ini from each folder of XDG_CONFIG_DIRS).
+export GTK_OVERLAY_SCROLLING=0
+mkdir -p "$work/xdg/gtk-3.0"
+printf '[Settings]\ngtk-enable-animations=false\n' >"$work/xdg/gtk-3.0/settings.ini"
+export XDG_CONFIG_DIRS="$work/xdg${XDG_CONFIG_DIRS:+:$XDG_CONFIG_DIRS}"
 
 status=0
 "$@" || status=$?

@@ -5,9 +5,20 @@
 #include <cstdlib>
 #include <cstring>
 
+std::filesystem::path MismatchOutputPath(const std::filesystem::path& reference, const std::string& suffix)
+{
+    const char* out = std::getenv("BOXGIRDER_TEST_OUT");
+    const std::filesystem::path base =
+        out && *out ? std::filesystem::path(out) : std::filesystem::temp_directory_path();
+    const std::filesystem::path folder = base / "golden-out";
+    std::error_code ec;
+    std::filesystem::create_directories(folder, ec);
+    return folder / std::filesystem::path(reference.filename()).concat(suffix);
+}
+
 ::testing::AssertionResult MatchesGolden(const std::filesystem::path& reference, const std::string& bytes)
 {
-    const std::filesystem::path out = std::filesystem::path(reference).concat(".out");
+    const std::filesystem::path out = MismatchOutputPath(reference, ".out");
     std::error_code ec;
     std::filesystem::remove(out, ec);
     if (const char* update = std::getenv("BOXGIRDER_UPDATE_GOLDEN"); update && std::strcmp(update, "1") == 0)

@@ -8,7 +8,10 @@
 #include <wx/init.h>
 #include <wx/log.h>
 
+#include <gtk/gtk.h>
+
 #include <cstdio>
+#include <cstdlib>
 
 namespace
 {
@@ -31,12 +34,17 @@ void ReportAssert(const wxString& file, int line, const wxString& func, const wx
 int main(int argc, char** argv)
 {
     ::testing::InitGoogleTest(&argc, argv);
+    // Pictures must not depend on timing: an overlay scrollbar fades in and
+    // out on a timer, and animated widgets draw in-between states. GTK reads
+    // this variable once, when it starts.
+    setenv("GTK_OVERLAY_SCROLLING", "0", 1);
     wxApp::SetInstance(new GuiTestApp);
     if (!wxEntryStart(argc, argv))
     {
         std::fprintf(stderr, "GUI tests: wxWidgets cannot start (is DISPLAY set? run through scripts/xvfb-test.sh)\n");
         return 2;
     }
+    g_object_set(gtk_settings_get_default(), "gtk-enable-animations", FALSE, nullptr);
     delete wxLog::SetActiveTarget(new wxLogStderr);
     wxSetAssertHandler(ReportAssert);
     wxInitAllImageHandlers();

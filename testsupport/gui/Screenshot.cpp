@@ -1,6 +1,7 @@
 #include "Screenshot.h"
 
 #include "EventWait.h"
+#include "GoldenFile.h"
 #include "PictureCompare.h"
 
 #include <gtest/gtest.h>
@@ -161,6 +162,9 @@ std::string LastScreenshotPath()
 
 ::testing::AssertionResult LooksLike(const std::filesystem::path& reference, const wxImage& picture)
 {
+    const std::string kept = MismatchOutputPath(reference, ".out.png").string();
+    std::error_code ec;
+    std::filesystem::remove(kept, ec);
     if (!picture.IsOk())
         return ::testing::AssertionFailure() << "no picture";
     if (const char* update = std::getenv("BOXGIRDER_UPDATE_GOLDEN"); update && std::strcmp(update, "1") == 0)
@@ -171,7 +175,6 @@ std::string LastScreenshotPath()
     const PictureDifference difference = ComparePictures(expected, picture);
     if (difference.Alike())
         return ::testing::AssertionSuccess();
-    const std::string kept = reference.string() + ".out.png";
     picture.SaveFile(wxString(kept), wxBITMAP_TYPE_PNG);
     ::testing::AssertionResult failure = ::testing::AssertionFailure();
     if (!difference.sameSize)

@@ -33,5 +33,5 @@ std::string LastScreenshotPath();
 // The picture against a reference PNG (a tests/golden/ file) by
 // ComparePictures: anti-aliasing noise passes, a changed text fails. With
 // BOXGIRDER_UPDATE_GOLDEN=1 the reference is written from the picture first;
-// on a mismatch the picture goes to "<reference>.out.png".
+// on a mismatch the picture goes to MismatchOutputPath(reference, ".out.png").
 ::testing::AssertionResult LooksLike(const std::filesystem::path& reference, const wxImage& picture);

@@ -92,6 +92,10 @@ struct LawFields
     Double& radius;
 };
 
+// Aggregate deduction is C++20 that not every compiler has yet.
+template <class Int, class Double>
+LawFields(Int&, Double&, Double&, Double&, Double&) -> LawFields<Int, Double>;
+
 // The law's fields beside the depth's or the bottom slab's own.
 template <class F, class Int, class Double, class Law>
 void VisitLaw(F& f, Law& law, LawFields<Int, Double> fields, auto& pier, auto& mid)

@@ -3,6 +3,7 @@
 // text changed (must fail).
 #include "Screenshot.h"
 
+#include "GoldenFile.h"
 #include "RowName.h"
 #include "TestFolder.h"
 
@@ -136,9 +137,11 @@ TEST_P(PictureTable, PassesNoiseAndCatchesAChangedText)
     const std::filesystem::path reference = folder / "reference.png";
     ASSERT_TRUE(TextPicture(row.reference, row.look).SaveFile(reference.string(), wxBITMAP_TYPE_PNG));
     const wxImage shown = WithNoise(TextPicture(row.shown, row.look), row.noise, row.look);
+    const std::filesystem::path kept = MismatchOutputPath(reference, ".out.png");
+    std::filesystem::remove(kept);
     EXPECT_EQ(static_cast<bool>(LooksLike(reference, shown)), row.alike);
-    EXPECT_EQ(std::filesystem::exists(reference.string() + ".out.png"), !row.alike)
-        << "the picture is kept beside the reference on a mismatch only";
+    EXPECT_EQ(std::filesystem::exists(kept), !row.alike) << "the picture is kept on a mismatch only";
+    EXPECT_FALSE(std::filesystem::exists(reference.string() + ".out.png")) << "nothing is written beside the reference";
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, PictureTable, testing::ValuesIn(kPictureRows), RowName());
