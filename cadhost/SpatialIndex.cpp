@@ -7,8 +7,9 @@ namespace cadhost {
 
 namespace {
 
-// Cells of level 0 are 1/8 of a drawing unit wide; level n's 2^n times that.
-constexpr int kFinestExponent = -3;
+// Cells of level 0 are 8 drawing units wide (a few text heights); level n's
+// 2^n times that.
+constexpr int kFinestExponent = 3;
 constexpr int kLevels = 64;
 // Cell numbers are held within 32 bits; a coordinate beyond is clamped, which
 // keeps boxes that meet in cells that meet.
@@ -35,10 +36,15 @@ bool meets(const Extents3& a, const Extents3& b)
 int SpatialIndex::levelOf(const Extents3& box)
 {
     const double size = std::max(box.maxPoint().x - box.minPoint().x, box.maxPoint().y - box.minPoint().y);
-    int level = 0;
-    while (level + 1 < kLevels && std::ldexp(1.0, level + kFinestExponent) < size)
-        ++level;
-    return level;
+    if (!(size > std::ldexp(1.0, kFinestExponent)))
+        return 0;
+    if (!(size < std::ldexp(1.0, kFinestExponent + kLevels - 1)))
+        return kLevels - 1;
+    // The smallest n with 2^(n + kFinestExponent) >= size.
+    int e = 0;
+    const double m = std::frexp(size, &e); // size = m * 2^e, m in [0.5, 1)
+    const int exponent = m == 0.5 ? e - 1 : e;
+    return std::clamp(exponent - kFinestExponent, 0, kLevels - 1);
 }
 
 SpatialIndex::CellRange SpatialIndex::cellsOf(const Extents3& box, int level)
@@ -54,28 +60,42 @@ std::uint64_t SpatialIndex::key(std::int64_t x, std::int64_t y)
 
 void SpatialIndex::place(ObjectId id, const Extents3& box)
 {
-    remove(id);
-    if (!box.isValid())
+    if (!box.isValid()) {
+        remove(id);
         return;
+    }
     Entry entry;
     entry.box = box;
     entry.level = levelOf(box);
     entry.cells = cellsOf(box, entry.level);
+    // Most entities placed again have not moved out of their cells.
+    if (id.handle() < m_entries.size() && m_entries[id.handle()].present) {
+        Entry& old = m_entries[id.handle()];
+        if (old.level == entry.level && old.cells.x0 == entry.cells.x0 && old.cells.y0 == entry.cells.y0 &&
+            old.cells.x1 == entry.cells.x1 && old.cells.y1 == entry.cells.y1) {
+            old.box = box;
+            return;
+        }
+        remove(id);
+    }
     if (m_levels.size() <= static_cast<size_t>(entry.level))
         m_levels.resize(entry.level + 1);
     Cells& cells = m_levels[entry.level];
     for (std::int64_t x = entry.cells.x0; x <= entry.cells.x1; ++x)
         for (std::int64_t y = entry.cells.y0; y <= entry.cells.y1; ++y)
             cells[key(x, y)].push_back(id.handle());
-    m_entries.emplace(id.handle(), entry);
+    if (m_entries.size() <= id.handle())
+        m_entries.resize(id.handle() + 1);
+    entry.present = true;
+    m_entries[id.handle()] = entry;
+    ++m_count;
 }
 
 void SpatialIndex::remove(ObjectId id)
 {
-    const auto found = m_entries.find(id.handle());
-    if (found == m_entries.end())
+    if (id.handle() >= m_entries.size() || !m_entries[id.handle()].present)
         return;
-    const Entry& entry = found->second;
+    Entry& entry = m_entries[id.handle()];
     Cells& cells = m_levels[entry.level];
     for (std::int64_t x = entry.cells.x0; x <= entry.cells.x1; ++x)
         for (std::int64_t y = entry.cells.y0; y <= entry.cells.y1; ++y) {
@@ -87,7 +107,8 @@ void SpatialIndex::remove(ObjectId id)
             if (handles.empty())
                 cells.erase(cell);
         }
-    m_entries.erase(found);
+    entry.present = false;
+    --m_count;
 }
 
 std::uint64_t SpatialIndex::query(const Extents3& area, std::vector<ObjectId>& out) const
@@ -99,7 +120,7 @@ std::uint64_t SpatialIndex::query(const Extents3& area, std::vector<ObjectId>& o
     const size_t first = out.size();
     const auto read = [&](const std::vector<std::uint64_t>& handles) {
         for (const std::uint64_t handle : handles) {
-            const Entry& entry = m_entries.find(handle)->second;
+            const Entry& entry = m_entries[handle];
             if (entry.seen == stamp)
                 continue;
             entry.seen = stamp;

@@ -24,7 +24,7 @@ public:
     // Adds to `out` the entities whose extents meet the area (touching ones
     // too), each once, in rising handle order; returns the entries read.
     std::uint64_t query(const Extents3& area, std::vector<ObjectId>& out) const;
-    std::size_t size() const { return m_entries.size(); }
+    std::size_t size() const { return m_count; }
 
 private:
     struct CellRange
@@ -36,6 +36,7 @@ private:
         Extents3 box;
         int level = 0;
         CellRange cells{};
+        bool present = false;
         mutable std::uint64_t seen = 0; // the query that last read it
     };
     using Cells = std::unordered_map<std::uint64_t, std::vector<std::uint64_t>>;
@@ -44,7 +45,8 @@ private:
     static CellRange cellsOf(const Extents3& box, int level);
     static std::uint64_t key(std::int64_t x, std::int64_t y);
 
-    std::unordered_map<std::uint64_t, Entry> m_entries; // by handle
+    std::vector<Entry> m_entries; // by handle
+    std::size_t m_count = 0;
     std::vector<Cells> m_levels;
     mutable std::uint64_t m_queries = 0;
 };
