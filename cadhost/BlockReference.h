@@ -27,6 +27,8 @@ class BlockReference : public Entity
 {
 public:
     explicit BlockReference(ObjectId block = {}, Point3 position = {});
+    using TypeTag = BlockReference;
+    static bool hasType(ObjectType t) { return t == ObjectType::BlockReference || t == ObjectType::MInsertBlock; }
 
     ObjectId blockId() const { return m_block; }
     // The block of a reference not yet in a database; false (unchanged) once

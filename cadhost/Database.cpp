@@ -177,12 +177,59 @@ DbObject* Database::object(ObjectId id, bool openErased)
     if (id.handle() >= m_objects.size())
         return nullptr;
     DbObject* o = m_objects[id.handle()].get();
-    return o && (openErased || !o->m_erased) ? o : nullptr;
+    if (!o || (!openErased && o->m_erased))
+        return nullptr;
+    if (o->m_spatial == 1)
+        queueForIndex(*o);
+    return o;
 }
 
 const DbObject* Database::object(ObjectId id, bool openErased) const
 {
-    return const_cast<Database*>(this)->object(id, openErased);
+    if (id.handle() >= m_objects.size())
+        return nullptr;
+    const DbObject* o = m_objects[id.handle()].get();
+    return o && (openErased || !o->m_erased) ? o : nullptr;
+}
+
+void Database::queueForIndex(DbObject& o) const
+{
+    o.m_spatial = 2;
+    m_spatialQueue.push_back(o.id());
+}
+
+void Database::placeQueued() const
+{
+    for (const ObjectId id : m_spatialQueue) {
+        DbObject* o = m_objects[id.handle()].get();
+        if (o->m_spatial != 2)
+            continue;
+        o->m_spatial = 1;
+        const auto index = m_spatial.find(o->ownerId().handle());
+        if (index == m_spatial.end())
+            continue;
+        if (o->m_erased)
+            index->second.remove(id);
+        else
+            index->second.place(id, static_cast<const Entity*>(o)->geomExtents(*this));
+    }
+    m_spatialQueue.clear();
+}
+
+std::vector<ObjectId> Database::entityIdsIn(ObjectId blockId, const Extents3& area) const
+{
+    std::vector<ObjectId> ids;
+    const auto* block = open<BlockRecord>(blockId);
+    if (!block)
+        return ids;
+    const auto [index, made] = m_spatial.try_emplace(blockId.handle());
+    if (made)
+        for (const ObjectId id : block->entityIds())
+            if (DbObject* o = m_objects[id.handle()].get(); o->m_spatial == 0)
+                queueForIndex(*o);
+    placeQueued();
+    m_examined += index->second.query(area, ids);
+    return ids;
 }
 
 bool Database::erase(ObjectId id, bool erasing)
@@ -369,6 +416,8 @@ ObjectId Database::appendEntity(ObjectId blockId, std::unique_ptr<Entity> entity
     }
     const ObjectId id = store(std::move(entity), blockId);
     block->m_entities.push_back(id);
+    if (m_spatial.count(blockId.handle()) != 0)
+        queueForIndex(*m_objects[id.handle()]);
     if (!referenced.isNull())
         open<BlockRecord>(referenced)->m_references.push_back(id);
     assign(status, DbStatus::Ok);
@@ -398,10 +447,12 @@ ObjectId Database::appendAttribute(ObjectId referenceId, std::unique_ptr<Attribu
 std::vector<ObjectId> Database::entityIds(ObjectId blockId) const
 {
     std::vector<ObjectId> ids;
-    if (const auto* block = open<BlockRecord>(blockId, true))
+    if (const auto* block = open<BlockRecord>(blockId, true)) {
+        m_examined += block->entityIds().size();
         for (ObjectId id : block->entityIds())
             if (object(id))
                 ids.push_back(id);
+    }
     return ids;
 }
 
@@ -415,6 +466,7 @@ std::vector<ObjectId> Database::entityIdsAfter(ObjectId blockId, std::uint64_t h
     auto first = all.end();
     while (first != all.begin() && std::prev(first)->handle() > handle)
         --first;
+    m_examined += static_cast<std::uint64_t>(all.end() - first);
     for (auto it = first; it != all.end(); ++it)
         if (object(*it))
             ids.push_back(*it);

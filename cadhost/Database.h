@@ -5,6 +5,7 @@
 // out from a counter, so the same calls always give the same handles.
 #include "DbObject.h"
 #include "Geometry.h"
+#include "SpatialIndex.h"
 #include "SymbolTable.h"
 
 #include <CString.h>
@@ -73,15 +74,25 @@ public:
     // The object of that id; erased objects only when asked for.
     DbObject* object(ObjectId id, bool openErased = false);
     const DbObject* object(ObjectId id, bool openErased = false) const;
+    // Opening for writing queues an entity to have its extents taken again
+    // by its block's spatial index (entityIdsIn).
     template <class T>
     T* open(ObjectId id, bool openErased = false)
     {
-        return dynamic_cast<T*>(object(id, openErased));
+        DbObject* o = object(id, openErased);
+        if constexpr (TypeTagged<T>)
+            return o && T::hasType(o->type()) ? static_cast<T*>(o) : nullptr;
+        else
+            return dynamic_cast<T*>(o);
     }
     template <class T>
     const T* open(ObjectId id, bool openErased = false) const
     {
-        return dynamic_cast<const T*>(object(id, openErased));
+        const DbObject* o = object(id, openErased);
+        if constexpr (TypeTagged<T>)
+            return o && T::hasType(o->type()) ? static_cast<const T*>(o) : nullptr;
+        else
+            return dynamic_cast<const T*>(o);
     }
     // Erases (or with false restores) an object; the object stays in the database.
     // A block reference is not restored when its block would then insert itself.
@@ -122,6 +133,16 @@ public:
     // The same, of those with a handle above `handle`: entities are appended
     // with rising handles, so only the block's tail is read.
     std::vector<ObjectId> entityIdsAfter(ObjectId blockId, std::uint64_t handle) const;
+    // Non-erased entities of a block whose extents meet `area` (touching ones
+    // too), in drawing order, from the block's spatial index (SpatialIndex.h),
+    // made at the first question. The index follows appends, erases and every
+    // entity opened for writing: their extents are taken again before the
+    // next question. What an entity's extents hang on elsewhere (a style, a
+    // block's definition) is not followed.
+    std::vector<ObjectId> entityIdsIn(ObjectId blockId, const Extents3& area) const;
+    // Entities read so far by the listings (entityIds, entityIdsAfter) and by
+    // the spatial index's questions: what a search of the drawing cost.
+    std::uint64_t entitiesExamined() const { return m_examined; }
     // Whether block `from` inserts block `to`, directly or through nested blocks.
     bool blockInserts(ObjectId from, ObjectId to) const;
     // References made of a block: direct ones, or through nested blocks too.
@@ -215,6 +236,10 @@ public:
     const Roots& roots() const { return m_roots; }
 
 private:
+    // Queues a tracked entity to have its extents taken again.
+    void queueForIndex(DbObject& o) const;
+    // Takes the extents of the queued entities into their blocks' indexes.
+    void placeQueued() const;
     std::uint64_t newHandle();
     ObjectId store(std::unique_ptr<DbObject> object, ObjectId owner);
     SymbolTable* tableFor(const SymbolRecord& record);
@@ -248,6 +273,10 @@ private:
     std::vector<ObjectId> m_layouts;
     std::map<std::wstring, CString> m_vars;
     int m_anonymousCounter = 0;
+    // Spatial indexes by block handle, and the entities to place again.
+    mutable std::unordered_map<std::uint64_t, SpatialIndex> m_spatial;
+    mutable std::vector<ObjectId> m_spatialQueue;
+    mutable std::uint64_t m_examined = 0;
     std::unique_ptr<DxfOutput> m_valueCheck;  // scratch output that finds non-finite values
 };
 

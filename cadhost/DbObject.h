@@ -3,6 +3,7 @@
 // groups, layouts and entities. The database sets id, owner and erase flag.
 #include "ObjectId.h"
 
+#include <concepts>
 #include <cstdint>
 
 namespace cadhost {
@@ -55,6 +56,17 @@ private:
     ObjectId m_owner;
     ObjectType m_type;
     bool m_erased = false;
+    // 0: no spatial index holds it; 1: its index knows its extents; 2: queued
+    // to have them taken again (appended, erased or opened for writing).
+    std::uint8_t m_spatial = 0;
+};
+
+// A class whose kinds its type tag tells (a static `hasType(ObjectType)`
+// beside `using TypeTag = ` the class itself, which a derived class does not
+// inherit as its own) is opened by the tag, without a dynamic_cast.
+template <class T>
+concept TypeTagged = std::same_as<typename T::TypeTag, T> && requires(ObjectType t) {
+    { T::hasType(t) } -> std::same_as<bool>;
 };
 
 } // namespace cadhost

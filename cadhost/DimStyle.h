@@ -50,6 +50,8 @@ class DimStyleRecord : public SymbolRecord
 {
 public:
     DimStyleRecord() : SymbolRecord(ObjectType::DimStyle) {}
+    using TypeTag = DimStyleRecord;
+    static bool hasType(ObjectType t) { return t == ObjectType::DimStyle; }
     DimStyleRecord(const DimStyleRecord& other) = default;
 
     DimVars& vars() { return m_vars; }

@@ -28,6 +28,8 @@ class Dimension : public Entity
 public:
     explicit Dimension(DimensionKind kind);
     Dimension(const Dimension& other);
+    using TypeTag = Dimension;
+    static bool hasType(ObjectType t) { return t == ObjectType::Dimension; }
 
     DimensionKind kind() const { return m_kind; }
 

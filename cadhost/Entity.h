@@ -23,6 +23,8 @@ inline constexpr int kColorByLayer = 256;
 class Entity : public DbObject
 {
 public:
+    using TypeTag = Entity;
+    static bool hasType(ObjectType t) { return t >= ObjectType::Point; }
     ObjectId layerId() const { return m_layer; }
     void setLayerId(ObjectId id) { m_layer = id; }
     ObjectId linetypeId() const { return m_linetype; }

@@ -29,6 +29,8 @@ class LayerRecord : public SymbolRecord
 {
 public:
     LayerRecord() : SymbolRecord(ObjectType::Layer) {}
+    using TypeTag = LayerRecord;
+    static bool hasType(ObjectType t) { return t == ObjectType::Layer; }
 
     int colorIndex() const { return m_color; }
     void setColorIndex(int aci) { m_color = aci; }
@@ -69,6 +71,8 @@ class TextStyleRecord : public SymbolRecord
 {
 public:
     TextStyleRecord() : SymbolRecord(ObjectType::TextStyle) {}
+    using TypeTag = TextStyleRecord;
+    static bool hasType(ObjectType t) { return t == ObjectType::TextStyle; }
 
     double textSize() const { return m_textSize; }
     void setTextSize(double h) { m_textSize = h; }
@@ -106,6 +110,8 @@ class BlockRecord : public SymbolRecord
 {
 public:
     BlockRecord() : SymbolRecord(ObjectType::BlockRecord) {}
+    using TypeTag = BlockRecord;
+    static bool hasType(ObjectType t) { return t == ObjectType::BlockRecord; }
 
     Point3 origin() const { return m_origin; }
     void setOrigin(Point3 p) { m_origin = p; }

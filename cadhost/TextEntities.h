@@ -17,6 +17,11 @@ class TextEntity : public Entity
 {
 public:
     TextEntity() : Entity(ObjectType::Text) {}
+    using TypeTag = TextEntity;
+    static bool hasType(ObjectType t)
+    {
+        return t == ObjectType::Text || t == ObjectType::AttributeDefinition || t == ObjectType::Attribute;
+    }
 
     const CString& textString() const { return m_text; }
     void setTextString(const CString& text) { m_text = text; }
@@ -116,6 +121,8 @@ class MTextEntity : public Entity
 {
 public:
     MTextEntity() : Entity(ObjectType::MText) {}
+    using TypeTag = MTextEntity;
+    static bool hasType(ObjectType t) { return t == ObjectType::MText; }
 
     const CString& contents() const { return m_contents; }
     void setContents(const CString& text) { m_contents = text; }

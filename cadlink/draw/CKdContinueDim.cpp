@@ -69,10 +69,12 @@ bool textsIn(const cadhost::Extents3& area, ObjectId self)
     };
     // A dimension's text lies near its text position: only those close by are drawn out.
     const double reach = 20.0 * CKdEntity::GetDimTextHeight(self);
-    for (const ObjectId id : db->entityIds(dim->ownerId())) {
+    // A text that meets the box lies in the extents of its entity there.
+    const cadhost::Database& drawing = *db;
+    for (const ObjectId id : drawing.entityIdsIn(dim->ownerId(), area)) {
         if (id == self)
             continue;
-        const auto* entity = db->open<cadhost::Entity>(id);
+        const auto* entity = drawing.open<cadhost::Entity>(id);
         if (!entity)
             continue;
         const cadhost::ObjectType type = entity->type();
@@ -121,10 +123,11 @@ std::vector<cadhost::Extents3> textsNear(const std::vector<ObjectId>& chain, dou
         return e.isValid() && e.minPoint().x < near.maxPoint().x && near.minPoint().x < e.maxPoint().x &&
                e.minPoint().y < near.maxPoint().y && near.minPoint().y < e.maxPoint().y;
     };
-    for (const ObjectId id : db->entityIds(owner)) {
+    const cadhost::Database& drawing = *db;
+    for (const ObjectId id : drawing.entityIdsIn(owner, near)) {
         if (std::find(chain.begin(), chain.end(), id) != chain.end())
             continue;
-        const auto* entity = db->open<cadhost::Entity>(id);
+        const auto* entity = drawing.open<cadhost::Entity>(id);
         if (!entity)
             continue;
         const cadhost::ObjectType type = entity->type();

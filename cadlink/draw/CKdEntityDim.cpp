@@ -21,6 +21,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cwchar>
+#include <utility>
 
 using cadhost::DimVar;
 using cadhost::ObjectId;
@@ -49,6 +50,19 @@ bool isLinear(const cadhost::Dimension& dim)
 cadhost::Dimension* openLinearDimension(ObjectId id)
 {
     auto* dim = openDimension(id);
+    return dim && isLinear(*dim) ? dim : nullptr;
+}
+
+// For reading only: a dimension opened for writing has its extents taken
+// again by the drawing's spatial index.
+const cadhost::Dimension* readDimension(ObjectId id)
+{
+    return id.isNull() ? nullptr : std::as_const(*workingDb()).open<cadhost::Dimension>(id);
+}
+
+const cadhost::Dimension* readLinearDimension(ObjectId id)
+{
+    const auto* dim = readDimension(id);
     return dim && isLinear(*dim) ? dim : nullptr;
 }
 
@@ -273,13 +287,13 @@ int CKdEntity::CreateAngleDimension(Database* db, Point3 center, Point3 p1, Poin
 
 ObjectId CKdEntity::GetDimStyle(ObjectId id)
 {
-    const auto* dim = openDimension(id);
+    const auto* dim = readDimension(id);
     return dim ? dim->dimensionStyleId() : ObjectId();
 }
 
 ObjectId CKdEntity::GetDimTextStyle(ObjectId id)
 {
-    const auto* dim = openDimension(id);
+    const auto* dim = readDimension(id);
     return dim ? dim->dimTextStyle(*workingDb()) : ObjectId();
 }
 
@@ -385,13 +399,13 @@ int CKdEntity::ScaleDimension(ObjectId id, double scale, int absolute)
 
 Point3 CKdEntity::GetDimTextPosition(ObjectId id)
 {
-    const auto* dim = openDimension(id);
+    const auto* dim = readDimension(id);
     return dim ? dim->textPosition(*workingDb()) : Point3{};
 }
 
 int CKdEntity::GetDimTextBox(ObjectId id, cadhost::Extents3& box)
 {
-    const auto* dim = openDimension(id);
+    const auto* dim = readDimension(id);
     if (!dim)
         return 0;
     const cadhost::Extents3 found = dim->textExtents(*workingDb());
@@ -403,7 +417,7 @@ int CKdEntity::GetDimTextBox(ObjectId id, cadhost::Extents3& box)
 
 void CKdEntity::GetDimStrokes(ObjectId id, std::vector<Segment>& strokes)
 {
-    const auto* dim = openDimension(id);
+    const auto* dim = readDimension(id);
     if (!dim)
         return;
     const cadhost::Database& db = *workingDb();
@@ -550,7 +564,7 @@ int CKdEntity::StaggerDimText(ObjectId id, int mode, int tiers, int slides, std:
 
 int CKdEntity::GetAlignDimPoint(ObjectId id, Point3* xLine1, Point3* xLine2, Point3* dimLine, double* oblique)
 {
-    const auto* dim = openLinearDimension(id);
+    const auto* dim = readLinearDimension(id);
     if (!dim)
         return 0;
     if (xLine1)
@@ -566,7 +580,7 @@ int CKdEntity::GetAlignDimPoint(ObjectId id, Point3* xLine1, Point3* xLine2, Poi
 
 CString CKdEntity::GetAlignDimText(ObjectId id, int measured, int strip)
 {
-    const auto* dim = openLinearDimension(id);
+    const auto* dim = readLinearDimension(id);
     if (!dim)
         return CString();
     CString text = dim->dimensionText();
@@ -582,7 +596,7 @@ CString CKdEntity::GetAlignDimText(ObjectId id, int measured, int strip)
 
 double CKdEntity::GetDimTextFactor(ObjectId id)
 {
-    const auto* dim = openDimension(id);
+    const auto* dim = readDimension(id);
     if (!dim)
         return 1.0;
     const CString text = dim->dimensionText();
@@ -596,7 +610,7 @@ double CKdEntity::GetDimTextFactor(ObjectId id)
 
 double CKdEntity::GetDimTextHeight(ObjectId id)
 {
-    const auto* dim = openDimension(id);
+    const auto* dim = readDimension(id);
     if (!dim)
         return 0.0;
     const cadhost::Database& db = *workingDb();
@@ -606,7 +620,7 @@ double CKdEntity::GetDimTextHeight(ObjectId id)
 
 double CKdEntity::GetDimTextWidth(ObjectId id, double factor)
 {
-    const auto* dim = openDimension(id);
+    const auto* dim = readDimension(id);
     if (!dim)
         return 0.0;
     cadhost::Database* db = workingDb();

@@ -522,3 +522,58 @@ TEST_F(ChainTextFitting, StaggeredTextKeepsAGapAlongItsLine)
     EXPECT_NEAR(moved.MinPoint().x, text.MinPoint().x, 1e-9);
     EXPECT_GT(std::fabs(moved.MinPoint().y - text.MinPoint().y), text.MaxPoint().y - text.MinPoint().y - 1e-9);
 }
+
+// A staggered chain asks the drawing only about what lies near it: the
+// entities examined for the same chains stay the same on a drawing that holds
+// ten times as much elsewhere, and the texts land in the same places.
+TEST_F(ChainTextFitting, StaggeredChainsExamineOnlyWhatLiesNearThem)
+{
+    struct Drawn
+    {
+        std::uint64_t examined = 0;
+        std::vector<CKmExtents3d> texts;
+    };
+    const auto draw = [this](int elsewhere)
+    {
+        cadhost::host().newDrawing();
+        MakeDimStyle(0, true, 31.0 / 1.4);
+        // Labels and dimensions on pages to the right of the chains.
+        for (int i = 0; i < elsewhere; ++i)
+        {
+            const double x = 2000.0 + 300.0 * (i % 40), y = 400.0 * (i / 40);
+            CKdDraw::CreateEntText(L"N1", CKmPoint3d(x, y, 0), 20.0, 1.0, 0.0, CKdObjectId(), CKdEnum::AlignBottomLeft);
+            CKdDraw::CreateEntAlignDimension(CKmPoint3d(x, y + 100.0, 0), CKmPoint3d(x + 200.0, y + 100.0, 0),
+                                             CKdEnum::DimHorizontal, 0.0, 8.0, CString());
+        }
+        // A label in the way of the first chain's texts.
+        CKdDraw::CreateEntText(L"N2", CKmPoint3d(100, -60, 0), 20.0, 1.0, 0.0, CKdObjectId(), CKdEnum::AlignBottomLeft);
+        CKdContinueDimInfo info;
+        info.m_bStaggerTexts = 1;
+        info.m_bStaggerClearOfStrokes = 1;
+        info.m_bStaggerClearOfDrawing = 1;
+        const std::uint64_t before = db().entitiesExamined();
+        CKdObjectIdArray ids;
+        for (int k = 0; k < 4; ++k)
+            CKdDraw::CreateEntContinueDimension(row({0, 100, 110, 121, 133, 146, 246}), CKdEnum::DimHorizontal, 0.0,
+                                                -40.0 - 200.0 * k, &info, &ids);
+        Drawn drawn;
+        drawn.examined = db().entitiesExamined() - before;
+        for (int i = 0; i < ids.GetSize(); ++i)
+        {
+            CKmExtents3d box;
+            EXPECT_EQ(CKdDraw::GetDimTextBox(ids[i], box), 1);
+            drawn.texts.push_back(box);
+        }
+        return drawn;
+    };
+    const Drawn few = draw(30);
+    const Drawn many = draw(300);
+    EXPECT_GT(few.examined, 0u);
+    EXPECT_EQ(many.examined, few.examined);
+    ASSERT_EQ(many.texts.size(), few.texts.size());
+    for (size_t i = 0; i < few.texts.size(); ++i)
+    {
+        EXPECT_EQ(many.texts[i].MinPoint().x, few.texts[i].MinPoint().x) << i;
+        EXPECT_EQ(many.texts[i].MinPoint().y, few.texts[i].MinPoint().y) << i;
+    }
+}

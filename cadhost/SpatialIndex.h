@@ -1,0 +1,54 @@
+#pragma once
+// Where the entities of one block lie: each entity's extents in square cells
+// whose size doubles from level to level, the entity at the smallest level
+// whose cell is at least as large as its extents, so that it meets at most
+// two by two cells there. A box asked about reads only the cells it meets on
+// each level, so the entries read grow with what lies near the box, not with
+// the block.
+#include "Geometry.h"
+#include "ObjectId.h"
+
+#include <cstdint>
+#include <unordered_map>
+#include <vector>
+
+namespace cadhost {
+
+class SpatialIndex
+{
+public:
+    // Enters an entity with its extents, or moves it there; an invalid box
+    // (no extent) takes it out.
+    void place(ObjectId id, const Extents3& box);
+    void remove(ObjectId id);
+    // Adds to `out` the entities whose extents meet the area (touching ones
+    // too), each once, in rising handle order; returns the entries read.
+    std::uint64_t query(const Extents3& area, std::vector<ObjectId>& out) const;
+    std::size_t size() const { return m_count; }
+
+private:
+    struct CellRange
+    {
+        std::int64_t x0, y0, x1, y1;
+    };
+    struct Entry
+    {
+        Extents3 box;
+        int level = 0;
+        CellRange cells{};
+        bool present = false;
+        mutable std::uint64_t seen = 0; // the query that last read it
+    };
+    using Cells = std::unordered_map<std::uint64_t, std::vector<std::uint64_t>>;
+
+    static int levelOf(const Extents3& box);
+    static CellRange cellsOf(const Extents3& box, int level);
+    static std::uint64_t key(std::int64_t x, std::int64_t y);
+
+    std::vector<Entry> m_entries; // by handle
+    std::size_t m_count = 0;
+    std::vector<Cells> m_levels;
+    mutable std::uint64_t m_queries = 0;
+};
+
+} // namespace cadhost

@@ -1,0 +1,125 @@
+#include "Database.h"
+#include "BlockReference.h"
+#include "CurveEntities.h"
+#include "SymbolRecords.h"
+#include "TextEntities.h"
+
+#include <gtest/gtest.h>
+
+#include <utility>
+
+using namespace cadhost;
+
+namespace {
+
+ObjectId addLine(Database& db, Point3 a, Point3 b)
+{
+    return db.appendEntity(db.modelSpaceId(), std::make_unique<LineEntity>(a, b));
+}
+
+// What a scan of the block finds in the area: the index must say the same.
+std::vector<ObjectId> scanned(const Database& db, const Extents3& area)
+{
+    std::vector<ObjectId> out;
+    for (ObjectId id : db.entityIds(db.modelSpaceId())) {
+        const Extents3 e = db.open<Entity>(id)->geomExtents(db);
+        if (e.isValid() && e.minPoint().x <= area.maxPoint().x && area.minPoint().x <= e.maxPoint().x &&
+            e.minPoint().y <= area.maxPoint().y && area.minPoint().y <= e.maxPoint().y)
+            out.push_back(id);
+    }
+    return out;
+}
+
+struct AreaCase
+{
+    const char* name;
+    Extents3 area;
+};
+
+class SpatialQuery : public ::testing::TestWithParam<AreaCase>
+{
+};
+
+} // namespace
+
+// Small lines in a grid, long lines across it and a point far out; the index
+// answers each area as a scan does, in drawing order, also after entities
+// moved, were erased, restored or appended once the index was made.
+TEST_P(SpatialQuery, FindsWhatAScanFinds)
+{
+    const Extents3& area = GetParam().area;
+    Database db;
+    std::vector<ObjectId> grid;
+    for (int i = 0; i < 30; ++i)
+        for (int j = 0; j < 30; ++j)
+            grid.push_back(addLine(db, {7.0 * i, 5.0 * j, 0}, {7.0 * i + 3.0, 5.0 * j + 1.0, 0}));
+    addLine(db, {-500, 40, 0}, {900, 41, 0});
+    addLine(db, {100, -3000, 0}, {101, 3000, 0});
+    addLine(db, {1e9, 1e9, 0}, {1e9, 1e9, 0});
+    EXPECT_EQ(db.entityIdsIn(db.modelSpaceId(), area), scanned(db, area)) << "as made";
+
+    db.open<Entity>(grid[10])->transformBy(Matrix3::translation({40.0, 33.0, 0}));
+    db.open<Entity>(grid[500])->transformBy(Matrix3::translation({-2000.0, 0, 0}));
+    db.erase(grid[20]);
+    db.erase(grid[21]);
+    db.erase(grid[21], false);
+    addLine(db, {60, 60, 0}, {75, 62, 0});
+    EXPECT_EQ(db.entityIdsIn(db.modelSpaceId(), area), scanned(db, area)) << "after changes";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Areas, SpatialQuery,
+    ::testing::Values(AreaCase{"SmallInside", Extents3({20, 20, 0}, {30, 26, 0})},
+                      AreaCase{"TouchingAnEnd", Extents3({3, 1, 0}, {3, 1, 0})},
+                      AreaCase{"OnTheLongLines", Extents3({99, 39, 0}, {102, 42, 0})},
+                      AreaCase{"WholeGrid", Extents3({-10, -10, 0}, {220, 160, 0})},
+                      AreaCase{"WherePartsMoved", Extents3({30, 30, 0}, {90, 70, 0})},
+                      AreaCase{"FarOut", Extents3({-3000, -10, 0}, {-1900, 200, 0})},
+                      AreaCase{"Empty", Extents3({5000, 5000, 0}, {5001, 5001, 0})},
+                      AreaCase{"Everything", Extents3({-1e12, -1e12, 0}, {1e12, 1e12, 0})}),
+    [](const ::testing::TestParamInfo<AreaCase>& info) { return std::string(info.param.name); });
+
+// A question about a small area reads the entities near it, however many
+// lie elsewhere in the block.
+TEST(SpatialIndex, AQuestionReadsOnlyWhatLiesNearItsArea)
+{
+    const auto examined = [](int elsewhere) {
+        Database db;
+        for (int i = 0; i < 5; ++i)
+            addLine(db, {10.0 * i, 0, 0}, {10.0 * i + 4.0, 2.0, 0});
+        for (int i = 0; i < elsewhere; ++i)
+            addLine(db, {1000.0 + 9.0 * (i % 100), 50.0 * (i / 100), 0}, {1004.0 + 9.0 * (i % 100), 50.0 * (i / 100), 0});
+        db.entityIdsIn(db.modelSpaceId(), Extents3({0, 0, 0}, {1, 1, 0})); // the index is made
+        const std::uint64_t before = db.entitiesExamined();
+        EXPECT_EQ(db.entityIdsIn(db.modelSpaceId(), Extents3({12, 1, 0}, {25, 3, 0})).size(), 2u);
+        return db.entitiesExamined() - before;
+    };
+    const std::uint64_t few = examined(100);
+    EXPECT_EQ(examined(10000), few);
+    EXPECT_LE(few, 5u);
+}
+
+// Objects are opened by their kind's type tag; a class without a tag of its
+// own (a line, a derived reference) is still told apart from its base's kinds.
+TEST(SpatialIndex, ObjectsOpenByTheirKind)
+{
+    Database db;
+    const ObjectId line = addLine(db, {0, 0, 0}, {1, 0, 0});
+    auto definition = std::make_unique<AttributeDefinition>();
+    const ObjectId attdef = db.appendEntity(db.modelSpaceId(), std::move(definition));
+    const ObjectId block = db.addBlock(L"B");
+    const ObjectId minsert = db.appendEntity(db.modelSpaceId(), std::make_unique<MInsertBlock>(block));
+    EXPECT_NE(db.open<Entity>(line), nullptr);
+    EXPECT_EQ(db.open<TextEntity>(line), nullptr);
+    EXPECT_EQ(db.open<CircleEntity>(line), nullptr);
+    EXPECT_NE(std::as_const(db).open<LineEntity>(line), nullptr);
+    EXPECT_NE(db.open<TextEntity>(attdef), nullptr);
+    EXPECT_EQ(db.open<AttributeEntity>(attdef), nullptr);
+    EXPECT_NE(db.open<BlockReference>(minsert), nullptr);
+    EXPECT_NE(db.open<MInsertBlock>(minsert), nullptr);
+    EXPECT_EQ(db.open<MInsertBlock>(line), nullptr);
+    EXPECT_EQ(db.open<Entity>(db.layerZero()), nullptr);
+    EXPECT_NE(db.open<LayerRecord>(db.layerZero()), nullptr);
+    EXPECT_EQ(db.open<BlockRecord>(db.layerZero()), nullptr);
+    EXPECT_NE(db.open<BlockRecord>(block), nullptr);
+}
