@@ -1,3 +1,3 @@
 #pragma once
 // The preview build's CKdEntAppend: the OpenGL library's class (KgDocumentBackEnd.h).
-#include "KdDocumentBuild.h"
+#include "KgDocumentBackEnd.h"

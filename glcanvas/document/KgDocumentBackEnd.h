@@ -5,6 +5,8 @@
 // document's own classes are exported under their CKg... names. Reached only
 // through the preview build's include path (glcanvas/document/ before the
 // document sources), never from the CAD build.
+#include "KdDocumentBuild.h"
+
 #include "CKgDraw.h"
 #include "CKgEntity.h"
 #include "CKgEnum.h"
