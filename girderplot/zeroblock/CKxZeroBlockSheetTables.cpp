@@ -6,7 +6,7 @@
 #include "KxPlotConstants.h"
 #include "SegmentBarText.h"
 
-#include "CKxDrawZeroBlock.h"
+#include "CKxZeroBlockVolume.h"
 
 #include "CKrBoxSection.h"
 #include "CKxTrigidContour.h"
@@ -57,9 +57,8 @@ CString CKxZeroBlockSheet::MeshText() const
 
 double CKxZeroBlockSheet::ConcreteVolume() const
 {
-    CKxDrawZeroBlock block;
-    block.m_objContour = m_ContourOrigin;
-    return block.GetCubage() + block.GetOneCubage();
+    const CKxZeroBlockVolume volume(m_ContourOrigin);
+    return volume.GetCubage() + volume.GetOneCubage();
 }
 
 int CKxZeroBlockSheet::WholeBridgeCount() const
