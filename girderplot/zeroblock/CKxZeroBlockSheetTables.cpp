@@ -57,6 +57,11 @@ CString CKxZeroBlockSheet::MeshText() const
 
 double CKxZeroBlockSheet::ConcreteVolume() const
 {
+#if !KXPLOT_PREVIEW_BUILD
+    // The plug-in's group names restart here, as when this took a generator
+    // (whose making restarts the shared counter) to find the volume.
+    m_iGroupIndex = KxPlotBuild::kFirstGroupIndex;
+#endif
     const CKxZeroBlockVolume volume(m_ContourOrigin);
     return volume.GetCubage() + volume.GetOneCubage();
 }
