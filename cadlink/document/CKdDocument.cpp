@@ -1,6 +1,6 @@
 #include "CKdDocument.h"
 
-#include "CKdEntAppend.h"
+#include "KdDrawBackEnd.h"
 #if KDDOCUMENT_BUILD == KDDOCUMENT_BUILD_GLCANVAS
 #include "CKgDatabase.h"
 #include "CKgDimension.h"

@@ -12,9 +12,7 @@
 // receives the created entities' extents, added to what it holds.
 #include "KdDocumentBuild.h"
 
-#include "CKdDraw.h"
-#include "CKdEnum.h"
-#include "CKdObjectId.h"
+#include "KdDrawBackEnd.h"
 #include "CKdParamDocument.h"
 
 #include "CKmPoint3d.h"

@@ -7,7 +7,7 @@
 // continuation indented by kContinueIndent, an empty line is dropped.
 #include "KdDocumentBuild.h"
 
-#include "CKdDraw.h"
+#include "KdDrawBackEnd.h"
 
 #include "CArray.h"
 #include "CString.h"

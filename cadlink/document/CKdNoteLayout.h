@@ -12,9 +12,7 @@
 
 #if KDDOCUMENT_BUILD != KDDOCUMENT_BUILD_GLCANVAS
 
-#include "CKdDraw.h"
-#include "CKdEnum.h"
-#include "CKdObjectId.h"
+#include "KdDrawBackEnd.h"
 
 #include "CArray.h"
 #include "CKmExtents3d.h"

@@ -3,8 +3,7 @@
 // rebar-detail group, the dimension text style (drawing units).
 #include "KdDocumentBuild.h"
 
-#include "CKdEnum.h"
-#include "CKdObjectId.h"
+#include "KdDrawBackEnd.h"
 
 #include "CArray.h"
 #include "CKmPoint3d.h"

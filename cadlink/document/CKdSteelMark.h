@@ -5,7 +5,7 @@
 // Members are public: the generators fill most of them directly.
 #include "KdDocumentBuild.h"
 
-#include "CKdEnum.h"
+#include "KdDrawBackEnd.h"
 
 #include "CString.h"
 

@@ -5,7 +5,7 @@
 // build of the table answers alike. Lengths mm, area cm2, mass kg/m.
 #include "KdDocumentBuild.h"
 
-#include "CKdEnum.h"
+#include "KdDrawBackEnd.h"
 
 #include "CArray.h"
 

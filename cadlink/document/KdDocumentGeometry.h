@@ -3,7 +3,7 @@
 // annotation sources (drawing units, angles in radians counter-clockwise).
 #include "KdDocumentBuild.h"
 
-#include "CKdDraw.h"
+#include "KdDrawBackEnd.h"
 
 #include "CKmExtents3d.h"
 #include "CKmPoint3d.h"

@@ -20,7 +20,7 @@ namespace cadhost {
 class Database;
 }
 
-class CKdContinueDim : public CKdBase, public CKdContinueDimLayout
+class CKdContinueDim : public CKdBase, public drawlayout::CKdContinueDimLayout
 {
 public:
     using ObjectId = cadhost::ObjectId;
@@ -66,7 +66,7 @@ private:
     int Draw(cadhost::Database* db);
 
     const CKmPolyline& m_outline;
-    CKdContinueDimExtendLayout::Sizes m_sizes;
+    drawlayout::CKdContinueDimExtendLayout::Sizes m_sizes;
     ObjectId m_textStyle;
     double m_dTextFactor = 1.0;
     ObjectId m_arrowBlock;

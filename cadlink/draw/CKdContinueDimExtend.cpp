@@ -62,7 +62,7 @@ int CKdContinueDimExtend::Create(cadhost::Database* db)
 
 int CKdContinueDimExtend::Draw(cadhost::Database* db)
 {
-    CKdContinueDimExtendLayout layout;
+    drawlayout::CKdContinueDimExtendLayout layout;
     if (!layout.Build(*this, m_outline, m_dGap, m_dDistance, m_sizes, m_info))
         return 0;
     ObjectId id;
@@ -75,7 +75,7 @@ int CKdContinueDimExtend::Draw(cadhost::Database* db)
         if (CKdEntity::CreateLine(db, host(mark.lineStart), host(mark.lineEnd), &id, nullptr))
             m_ids.push_back(id);
         if (mark.dot) {
-            if (CKdEntity::CreateSolidCircle(db, host(mark.foot), CKdContinueDimExtendLayout::kDotRadius, &id,
+            if (CKdEntity::CreateSolidCircle(db, host(mark.foot), drawlayout::CKdContinueDimExtendLayout::kDotRadius, &id,
                                              nullptr))
                 m_ids.push_back(id);
             continue;

@@ -178,7 +178,7 @@ void CKdEntity::GetAlignDimPoints(Point3 p1, Point3 p2, int mode, double offset,
                                   Point3& b, Point3& d)
 {
     CKmPoint3d ka, kb, kd;
-    KdAlignDimPlacement(km(p1), km(p2), mode, offset, distance, ka, kb, kd);
+    drawlayout::KdAlignDimPlacement(km(p1), km(p2), mode, offset, distance, ka, kb, kd);
     a = host(ka);
     b = host(kb);
     d = host(kd);

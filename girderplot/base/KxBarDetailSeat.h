@@ -7,7 +7,7 @@
 // (KxLabelRoom). Drawing units.
 #include "KxPlotBuild.h"
 
-#include "CKdDraw.h"
+#include "KdDrawBackEnd.h"
 #include "CKmExtents3d.h"
 #include "CKmPoint3d.h"
 #include "CString.h"

@@ -7,7 +7,7 @@
 // "8X9.85=78.8", "7.9". The last such part takes what is left to the whole.
 #include "KxPlotBuild.h"
 
-#include "CKdDraw.h"
+#include "KdDrawBackEnd.h"
 
 #include <optional>
 #include <vector>

@@ -3,7 +3,7 @@
 // id-less line or open polyline on the current layer of the drawing given.
 #include "KxPlotBuild.h"
 
-#include "CKdDraw.h"
+#include "KdDrawBackEnd.h"
 
 #include "CKmPoint3d.h"
 

@@ -3,7 +3,7 @@
 // The preview keeps no pages to lay out and hands back nothing.
 #include "KxPlotBuild.h"
 
-#include "CKdDraw.h"
+#include "KdDrawBackEnd.h"
 
 #if !KXPLOT_PREVIEW_BUILD
 #include "CKdStripCut.h"

@@ -5,7 +5,7 @@
 // top-left corner (KxPageSpot).
 #include "KxPlotBuild.h"
 
-#include "CKdDraw.h"
+#include "KdDrawBackEnd.h"
 #include "CKmExtents3d.h"
 
 #include <vector>

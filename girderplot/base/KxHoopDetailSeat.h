@@ -5,7 +5,7 @@
 // (KxLabelRoom). Drawing units.
 #include "KxPlotBuild.h"
 
-#include "CKdDraw.h"
+#include "KdDrawBackEnd.h"
 #include "CKmPoint3d.h"
 #include "CString.h"
 

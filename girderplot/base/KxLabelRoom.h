@@ -8,7 +8,7 @@
 // a placed one steps along its bar (Place). Drawing units of the view.
 #include "KxPlotBuild.h"
 
-#include "CKdDraw.h"
+#include "KdDrawBackEnd.h"
 #include "CKmExtents3d.h"
 
 #include <optional>

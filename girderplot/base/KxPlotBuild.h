@@ -7,7 +7,7 @@
 //
 // The OpenGL build defines GIRDERPLOT_BUILD=GIRDERPLOT_BUILD_GIRDERSCENE
 // together with KDDOCUMENT_BUILD=KDDOCUMENT_BUILD_GLCANVAS; the drawing
-// document's build header then maps CKdDocument, CKdDraw, CKdObjectId,
+// document's back-end header KdDrawBackEnd.h then maps CKdDraw, CKdObjectId,
 // CKdEnum ... to their CKg... classes, so these sources keep the CAD names.
 #define GIRDERPLOT_BUILD_CADLINK 1
 #define GIRDERPLOT_BUILD_GIRDERSCENE 2

@@ -8,7 +8,7 @@
 #include "KxPlotBuild.h"
 
 #include "CKdContinueDimInfo.h"
-#include "CKdDraw.h"
+#include "KdDrawBackEnd.h"
 
 #include <vector>
 

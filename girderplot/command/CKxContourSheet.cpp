@@ -18,7 +18,7 @@
 
 #include "CKxDrawScale.h"
 
-#include "CKdDraw.h"
+#include "KdDrawBackEnd.h"
 #if !KXPLOT_PREVIEW_BUILD
 #include "CKdStripCut.h"
 #endif

@@ -1,5 +1,6 @@
 #include "CKxToolDrawSection.h"
 #include "KxBoxSection.h"
+#include "KxCantileverSections.h"
 #include "KxPlotConstants.h"
 
 #include "CKxDrawBoxSection.h"
@@ -92,15 +93,15 @@ int CKxToolDrawSection::DrawSection(const CKmPoint3d& origin, bool annotate)
 
     const double scale = m_dViewScale[kSectionView];
     const double pitch = kSectionGap + rigid.m_BeamDepth.m_dPierHeigh * 1000.0 / scale;
-    double station = layout.GetCantiLength(1);
-    // Section k: its depth and bottom slab at the station, its webs from the web table.
-    auto setSection = [&](int k, double depth, double bottom) {
-        section.dDepth = depth;
-        section.dSideWebWid = webs.SideThick(k, 1);
-        section.dMidWebWid = webs.m_adMidThick[k];
-        section.dBotThick = bottom;
+    const int n = layout.UsedSegmentCount();
+    const std::vector<KxCantileverSections::Section> sections = KxCantileverSections::AtJoints(rigid, n);
+    auto setSection = [&](int k) {
+        section.dDepth = sections[k].depth;
+        section.dSideWebWid = sections[k].sideWeb;
+        section.dMidWebWid = sections[k].midWeb;
+        section.dBotThick = sections[k].bottomThick;
     };
-    setSection(0, rigid.m_BeamDepth.m_dPierHeigh, rigid.m_BasePlateThick.m_dPierThick);
+    setSection(0);
 
     // One drawer for all sections (a drawing document is costly to set up);
     // each section is handed over unscaled, as to a new drawer.
@@ -110,7 +111,6 @@ int CKxToolDrawSection::DrawSection(const CKmPoint3d& origin, bool annotate)
     drawer.m_bDimVar = 0;
     drawer.m_bReducedMark = 0;
     drawer.m_bObliqueWebWidth = webs.ObliqueVerWid();
-    const int n = layout.UsedSegmentCount();
     for (int i = 0; i <= n; ++i) {
         drawer.m_SectionData = section;
         drawer.m_BoxSection = CKrBoxSection();
@@ -118,8 +118,7 @@ int CKxToolDrawSection::DrawSection(const CKmPoint3d& origin, bool annotate)
         drawer.DrawSection(CKmPoint3d(origin.x, origin.y - i * pitch, origin.z), annotate);
         if (i == n)
             break;
-        station -= layout.m_adSegmentLength[i];
-        setSection(i + 1, rigid.GetBeamDepth(station), rigid.GetPlateThick(station));
+        setSection(i + 1);
     }
     return 1;
 }

@@ -9,7 +9,7 @@
 #include "CKrStirrupDispose.h"
 #include "CKxTrigidContour.h"
 
-#include "CKdDraw.h"
+#include "KdDrawBackEnd.h"
 
 #include "CKmStringOperator.h"
 

@@ -13,7 +13,7 @@
 
 #include "CKxTrigidContour.h"
 
-#include "CKdDraw.h"
+#include "KdDrawBackEnd.h"
 
 #include "CKmCurrency.h"
 #include "CKmExtents3d.h"

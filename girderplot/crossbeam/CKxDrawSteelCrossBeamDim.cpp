@@ -10,7 +10,7 @@
 #include "KxWholeUnitChain.h"
 
 #include "CKdContinueDimInfo.h"
-#include "CKdDraw.h"
+#include "KdDrawBackEnd.h"
 
 #include "CKmExtents3d.h"
 

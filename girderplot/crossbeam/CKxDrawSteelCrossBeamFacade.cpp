@@ -9,7 +9,7 @@
 #include "CKrAnalyzeSpace.h"
 #include "CKxTrigidContour.h"
 
-#include "CKdDraw.h"
+#include "KdDrawBackEnd.h"
 #include "CKmExtents3d.h"
 
 #include <algorithm>

@@ -10,7 +10,7 @@
 #include "KxLabelRow.h"
 #include "KxPlotConstants.h"
 
-#include "CKdDraw.h"
+#include "KdDrawBackEnd.h"
 
 #include "CKmMatrix3d.h"
 

@@ -13,7 +13,7 @@
 #include "CKrStirrupDispose.h"
 #include "CKxTrigidContour.h"
 
-#include "CKdDraw.h"
+#include "KdDrawBackEnd.h"
 
 #include "CKmCurrency.h"
 #include "CKmStringOperator.h"

@@ -8,7 +8,7 @@
 
 #include "CKrSteelTable.h"
 
-#include "CKdDraw.h"
+#include "KdDrawBackEnd.h"
 
 #include <algorithm>
 #include <vector>

@@ -1,4 +1,5 @@
 #include "CKxDrawBeamCurve.h"
+#include "KxCantileverSections.h"
 #include "KxDrawLines.h"
 #include "KxLabelRoom.h"
 #include "KxPlotConstants.h"
@@ -115,16 +116,12 @@ void CKxDrawBeamCurve::InitData(const CKxProjectContour& contour)
 {
     CKxTrigidContour frame = contour.m_TrigidContour[m_iTFrame];
     frame.InitModulus();
-    const CKxLongitudinalStag& stag = frame.m_LongitudinalStag;
-    double x = stag.GetCantiLength(1);
-    m_dSectDepth[0] = frame.m_BeamDepth.m_dPierHeigh;
-    m_dSectBotThick[0] = frame.m_BasePlateThick.m_dPierThick;
     // The used count never exceeds the segment table, so entry n fits.
-    const int n = stag.UsedSegmentCount();
-    for (int i = 0; i < n; ++i) {
-        x -= stag.m_adSegmentLength[i];
-        m_dSectDepth[i + 1] = frame.GetBeamDepth(x);
-        m_dSectBotThick[i + 1] = frame.GetPlateThick(x);
+    const int n = frame.m_LongitudinalStag.UsedSegmentCount();
+    const std::vector<KxCantileverSections::Section> sections = KxCantileverSections::AtJoints(frame, n);
+    for (int i = 0; i <= n; ++i) {
+        m_dSectDepth[i] = sections[i].depth;
+        m_dSectBotThick[i] = sections[i].bottomThick;
     }
 }
 

@@ -1,6 +1,6 @@
 #include "CKxDrawContourTable.h"
 
-#include "CKdDraw.h"
+#include "KdDrawBackEnd.h"
 
 #include "CKmStringOperator.h"
 

@@ -1,5 +1,6 @@
 #include "CKxDrawMidSpanCant.h"
 #include "KxBoxSection.h"
+#include "KxCantileverSections.h"
 #include "KxDrawLines.h"
 #include "KxHaunchFit.h"
 #include "KxOpeningInsets.h"
@@ -12,7 +13,7 @@
 #include "CKxContourOurData.h"
 
 #include "CKdContinueDimInfo.h"
-#include "CKdDraw.h"
+#include "KdDrawBackEnd.h"
 
 #include "CKrBoxSection.h"
 
@@ -83,19 +84,13 @@ int CKxDrawMidSpanCant::InitData()
     box.dBotThick = s.Tm;
     frame.InitModulus();
 
-    double x = frame.m_LongitudinalStag.GetCantiLength(1);
+    const std::vector<KxCantileverSections::Section> sections = KxCantileverSections::AtJoints(frame, s.n);
     for (int k = 0; k <= s.n; ++k) {
-        if (k == 0) {
-            m_dSectDepth[0] = s.Hr;
-            m_dSectBottomThick[0] = s.Tr;
-        } else {
-            x -= s.L[k - 1];
-            m_dSectDepth[k] = frame.GetBeamDepth(x);
-            m_dSectBottomThick[k] = frame.GetPlateThick(x);
-        }
+        m_dSectDepth[k] = sections[k].depth;
+        m_dSectBottomThick[k] = sections[k].bottomThick;
         box.dDepth = m_dSectDepth[k];
-        box.dSideWebWid = frame.m_WebWidth.SideThick(k, 1);
-        box.dMidWebWid = frame.m_WebWidth.m_adMidThick[k];
+        box.dSideWebWid = sections[k].sideWeb;
+        box.dMidWebWid = sections[k].midWeb;
         box.dBotThick = m_dSectBottomThick[k];
         box.AnalyseSectionPoint(CKmPoint3d());
         m_dSectBottomWidth[k] = box.GetBasePlatWid();

@@ -7,7 +7,7 @@
 #include "CKxContourOurData.h"
 
 #include "CKdContinueDimInfo.h"
-#include "CKdDraw.h"
+#include "KdDrawBackEnd.h"
 
 #include "CKrBoxSection.h"
 

@@ -5,7 +5,7 @@
 
 #include "CKxProjectContour.h"
 
-#include "CKdDraw.h"
+#include "KdDrawBackEnd.h"
 
 GIRDERPLOT_BEGIN_NAMESPACE
 

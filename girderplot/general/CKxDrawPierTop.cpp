@@ -1,5 +1,6 @@
 #include "CKxDrawPierTop.h"
 #include "KxBoxSection.h"
+#include "KxCantileverSections.h"
 #include "CKxDrawBoxSection.h"
 #include "CKxDrawZeroBlock.h"
 #include "KxDrawLines.h"
@@ -8,7 +9,7 @@
 #include "KxRefusal.h"
 #include "KxViewScale.h"
 
-#include "CKdDraw.h"
+#include "KdDrawBackEnd.h"
 
 #include "CKmCurrency.h"
 
@@ -36,22 +37,16 @@ void CKxDrawPierTop::InitData()
     CKrBoxSection box;
     KxBoxSection::Fill(m_objWork, box);
     frame.InitModulus();
-    const CKxLongitudinalStag& stag = frame.m_LongitudinalStag;
-    const int n = std::min(stag.UsedSegmentCount(), 29);
-    double x = stag.GetCantiLength(1);
+    // The pier section and the end of segment 1: all the pier top draws.
+    const int n = std::min(frame.m_LongitudinalStag.UsedSegmentCount(), kSectionCount - 1);
+    const std::vector<KxCantileverSections::Section> sections = KxCantileverSections::AtJoints(frame, n);
     for (int i = 0; i <= n; ++i) {
-        if (i == 0) {
-            m_dSectDepth[0] = frame.m_BeamDepth.m_dPierHeigh;
-            m_dSectBottomThick[0] = frame.m_BasePlateThick.m_dPierThick;
-        } else {
-            x -= stag.m_adSegmentLength[i - 1];
-            m_dSectDepth[i] = frame.GetBeamDepth(x);
-            m_dSectBottomThick[i] = frame.GetPlateThick(x);
-        }
+        m_dSectDepth[i] = sections[i].depth;
+        m_dSectBottomThick[i] = sections[i].bottomThick;
         box.dDepth = m_dSectDepth[i];
         box.dBotThick = m_dSectBottomThick[i];
-        box.dSideWebWid = frame.m_WebWidth.SideThick(i, 1);
-        box.dMidWebWid = frame.m_WebWidth.m_adMidThick[i];
+        box.dSideWebWid = sections[i].sideWeb;
+        box.dMidWebWid = sections[i].midWeb;
         box.AnalyseSectionPoint(CKmPoint3d());
         m_dSectBottomWidth[i] = box.GetBasePlatWid();
     }

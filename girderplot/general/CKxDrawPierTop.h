@@ -95,9 +95,10 @@ public:
     // Per web-face row k: [2k] haunch start on the face, [2k+1] its end on
     // the cross-beam face.
     CKmPoint3d m_ptPlaneFaceHaunch[4 * kMaxCells];
-    double m_dSectDepth[30] = {};
-    double m_dSectBottomThick[30] = {};
-    double m_dSectBottomWidth[30] = {};
+    static constexpr int kSectionCount = 2;
+    double m_dSectDepth[kSectionCount] = {};
+    double m_dSectBottomThick[kSectionCount] = {};
+    double m_dSectBottomWidth[kSectionCount] = {};
 
 private:
     // The standard section record with the deck slopes and the cell widths

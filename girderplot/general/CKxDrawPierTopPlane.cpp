@@ -7,7 +7,7 @@
 #include "KxDrawLines.h"
 
 #include "CKdContinueDimInfo.h"
-#include "CKdDraw.h"
+#include "KdDrawBackEnd.h"
 
 #include "CKmArrayOperator.h"
 #include "CKmCurrency.h"

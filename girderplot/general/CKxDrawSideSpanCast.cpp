@@ -4,7 +4,7 @@
 #include "KxRefusal.h"
 #include "KxViewScale.h"
 
-#include "CKdDraw.h"
+#include "KdDrawBackEnd.h"
 
 #include "CKmCurrency.h"
 

@@ -4,7 +4,7 @@
 #include "KxWidthChain.h"
 
 #include "CKdContinueDimInfo.h"
-#include "CKdDraw.h"
+#include "KdDrawBackEnd.h"
 
 #include "CKrBoxSection.h"
 

@@ -1,7 +1,7 @@
 #include "CKxFlangeEndStrip.h"
 #include "KxDrawLines.h"
 
-#include "CKdDraw.h"
+#include "KdDrawBackEnd.h"
 
 namespace
 {

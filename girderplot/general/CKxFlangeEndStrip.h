@@ -8,7 +8,7 @@
 // Entities go to the current layer and dimension style of the drawing given.
 #include "KxPlotBuild.h"
 
-#include "CKdDraw.h"
+#include "KdDrawBackEnd.h"
 
 #include "CKmPoint3d.h"
 

@@ -7,7 +7,7 @@
 #include "KxPlotBuild.h"
 
 #include "CKdContinueDimInfo.h"
-#include "CKdDraw.h"
+#include "KdDrawBackEnd.h"
 
 GIRDERPLOT_BEGIN_NAMESPACE
 

@@ -8,7 +8,7 @@
 #include "CKxSupportSteelNet.h"
 
 #include "CKdContinueDimInfo.h"
-#include "CKdDraw.h"
+#include "KdDrawBackEnd.h"
 
 #include <algorithm>
 #include <cmath>

@@ -12,7 +12,7 @@
 #include "CKxTrigidContour.h"
 
 #include "CKdContinueDimInfo.h"
-#include "CKdDraw.h"
+#include "KdDrawBackEnd.h"
 #include "CKdSteelMark.h"
 
 #include "CKmCurrency.h"

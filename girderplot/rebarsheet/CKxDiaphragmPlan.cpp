@@ -4,7 +4,7 @@
 #include "KxDrawLines.h"
 #include "KxPlotConstants.h"
 
-#include "CKdDraw.h"
+#include "KdDrawBackEnd.h"
 
 #include "CKmCurrency.h"
 #include "CKmRealOperator.h"

@@ -8,7 +8,7 @@
 // box centre line (P0.y).
 #include "KxPlotBuild.h"
 
-#include "CKdDraw.h"
+#include "KdDrawBackEnd.h"
 
 #include "CKrBoxSection.h"
 

@@ -7,7 +7,7 @@
 // All lengths in the section's drawing units.
 #include "KxPlotBuild.h"
 
-#include "CKdDraw.h"
+#include "KdDrawBackEnd.h"
 
 #include "CKrBoxSection.h"
 

@@ -5,7 +5,7 @@
 #include "KxDrawLines.h"
 #include "KxPlotBuild.h"
 
-#include "CKdDraw.h"
+#include "KdDrawBackEnd.h"
 
 #include "CKmPoint3d.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 // Small geometry helpers of the mid-span diaphragm sheet's sources.
-#include "CKdDraw.h"
+#include "KdDrawBackEnd.h"
 #include "KxDrawLines.h"
 #include "KxPlotBuild.h"
 #include "KxPlotConstants.h"

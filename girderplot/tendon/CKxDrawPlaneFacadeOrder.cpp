@@ -5,7 +5,7 @@
 #include "CKxDrawPlaneFacadeSide.h"
 #include "KxRefusal.h"
 
-#include "CKdEntAppend.h"
+#include "KdDrawBackEnd.h"
 #include "CKdStripCut.h"
 
 #include "CKmExtents3d.h"

@@ -2,7 +2,7 @@
 
 #if !KXPLOT_PREVIEW_BUILD
 
-#include "CKdDraw.h"
+#include "KdDrawBackEnd.h"
 
 #include "CKmCurrency.h"
 #include "CKmMatrix3d.h"

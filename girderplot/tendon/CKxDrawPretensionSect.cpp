@@ -7,7 +7,7 @@
 
 #include "CKxTrigidContour.h"
 
-#include "CKdDraw.h"
+#include "KdDrawBackEnd.h"
 #include "CKdGetInput.h"
 #include "CKdStatusBarProgress.h"
 

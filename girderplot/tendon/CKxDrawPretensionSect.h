@@ -16,7 +16,7 @@
 #include "CKxSectPlaces.h"
 
 #include "CArray.h"
-#include "CKdDraw.h"
+#include "KdDrawBackEnd.h"
 #include "CKmExtents3d.h"
 #include "CKmPoint3d.h"
 #include "CKrBoxSection.h"

@@ -11,7 +11,7 @@
 #include "KxLabelRoom.h"
 
 #include "CKdContinueDimInfo.h"
-#include "CKdDraw.h"
+#include "KdDrawBackEnd.h"
 
 #include "CKmArrayOperator.h"
 #include "CKmCurrency.h"

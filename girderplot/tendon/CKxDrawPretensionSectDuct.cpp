@@ -13,7 +13,7 @@
 #include "CKxTrigidContour.h"
 
 #include "CKdContinueDimInfo.h"
-#include "CKdDraw.h"
+#include "KdDrawBackEnd.h"
 
 #include "CKmCurrency.h"
 #include "CKmRealOperator.h"

@@ -8,7 +8,7 @@
 
 #include "CKxTrigidContour.h"
 
-#include "CKdDraw.h"
+#include "KdDrawBackEnd.h"
 
 #include "CKmArrayOperator.h"
 #include "CKmCurrency.h"

@@ -9,7 +9,7 @@
 #include "KxDownBendFit.h"
 
 #include "CKdContinueDimInfo.h"
-#include "CKdObjectId.h"
+#include "KdDrawBackEnd.h"
 
 #include "CKmCurrency.h"
 #include "CKmRealOperator.h"

@@ -6,7 +6,7 @@
 #include "KxPlotConstants.h"
 #include "SegmentBarText.h"
 
-#include "CKxDrawZeroBlock.h"
+#include "CKxZeroBlockVolume.h"
 
 #include "CKrBoxSection.h"
 #include "CKxTrigidContour.h"
@@ -57,9 +57,13 @@ CString CKxZeroBlockSheet::MeshText() const
 
 double CKxZeroBlockSheet::ConcreteVolume() const
 {
-    CKxDrawZeroBlock block;
-    block.m_objContour = m_ContourOrigin;
-    return block.GetCubage() + block.GetOneCubage();
+#if !KXPLOT_PREVIEW_BUILD
+    // The plug-in's group names restart here, as when this took a generator
+    // (whose making restarts the shared counter) to find the volume.
+    m_iGroupIndex = KxPlotBuild::kFirstGroupIndex;
+#endif
+    const CKxZeroBlockVolume volume(m_ContourOrigin);
+    return volume.GetCubage() + volume.GetOneCubage();
 }
 
 int CKxZeroBlockSheet::WholeBridgeCount() const

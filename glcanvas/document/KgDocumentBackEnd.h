@@ -2,9 +2,10 @@
 // The OpenGL back-end of the drawing-document sources: the back-end names
 // those sources are written with (CKdDraw, CKdObjectId, CKdEnum, CKdEntAppend
 // and their arrays) are the OpenGL library's classes here, and the
-// document's own classes are exported under their CKg... names. Reached only
-// through the preview build's include path (glcanvas/document/ before the
-// document sources), never from the CAD build.
+// document's own classes are exported under their CKg... names. Included by
+// KdDrawBackEnd.h in the preview build only, never in the CAD build.
+#include "KdDocumentBuild.h"
+
 #include "CKgDraw.h"
 #include "CKgEntity.h"
 #include "CKgEnum.h"

@@ -59,7 +59,7 @@ int CKgContinueDimExtend::Create(const CKgDraw& draw)
     const CKgDimensionStyleRecord* style = draw.Database() ? draw.Database()->CurDimStyleRecord() : nullptr;
     if (!style || !ReadStyle(draw) || !RemoveDuplicatePoints())
         return 0;
-    CKdContinueDimExtendLayout::Sizes sizes;
+    drawlayout::CKdContinueDimExtendLayout::Sizes sizes;
     sizes.extensionOffset = style->Offset();
     sizes.extensionBeyond = style->HeadLineSize();
     sizes.textHeight = style->TextHeight();
@@ -68,7 +68,7 @@ int CKgContinueDimExtend::Create(const CKgDraw& draw)
     SortByStations(m_outline);
     MergeSpans(StationSpans());
     MarkJunctions();
-    CKdContinueDimExtendLayout layout;
+    drawlayout::CKdContinueDimExtendLayout layout;
     if (!layout.Build(*this, m_outline, m_dGap, m_dDistance, sizes, m_info))
         return 0;
     CKgObjectId id;
@@ -85,7 +85,7 @@ int CKgContinueDimExtend::Create(const CKgDraw& draw)
         if (draw.CreateEntLine(mark.lineStart, mark.lineEnd, &id))
             m_ids.push_back(id);
         if (mark.dot) {
-            if (draw.CreateEntCircle(mark.foot, CKdContinueDimExtendLayout::kDotRadius, &id))
+            if (draw.CreateEntCircle(mark.foot, drawlayout::CKdContinueDimExtendLayout::kDotRadius, &id))
                 m_ids.push_back(id);
             continue;
         }

@@ -11,7 +11,7 @@
 class CKgDraw;
 class CKmPolyline;
 
-class CKgContinueDim : public CKdContinueDimLayout
+class CKgContinueDim : public drawlayout::CKdContinueDimLayout
 {
 public:
     CKgContinueDim(const std::vector<CKmPoint3d>& points, CKgEnum::DimMode mode, double gap, double distance,

@@ -88,7 +88,7 @@ int CKgDraw::GetDimPoint(CKmPoint3d& q1, CKmPoint3d& q2, CKmPoint3d& m, const CK
     if (SamePoint(p1, p2))
         return 0;
     const CKmPoint3d given = m;
-    KdAlignDimPlacement(p1, p2, mode, offset, distance, q1, q2, m);
+    drawlayout::KdAlignDimPlacement(p1, p2, mode, offset, distance, q1, q2, m);
     if (mode < CKgEnum::DimHorizontal || mode > CKgEnum::DimAligned)
         m = given;
     return 1;

@@ -8,7 +8,10 @@
 #include <cmath>
 #include <utility>
 
-namespace {
+namespace drawlayout
+{
+namespace
+{
 
 // Groups shorter than this on both sides of a junction share a dot, not arrows.
 constexpr double kJunctionDotLength = 6.5;
@@ -314,3 +317,5 @@ int CKdContinueDimExtendLayout::Build(const CKdContinueDimLayout& chain, const C
     }
     return 1;
 }
+
+} // namespace drawlayout

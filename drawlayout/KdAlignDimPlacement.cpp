@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+namespace drawlayout
+{
 void KdAlignDimPlacement(const CKmPoint3d& p1, const CKmPoint3d& p2, int mode, double offset, double distance,
                          CKmPoint3d& a, CKmPoint3d& b, CKmPoint3d& d)
 {
@@ -40,3 +42,4 @@ void KdAlignDimPlacement(const CKmPoint3d& p1, const CKmPoint3d& p2, int mode, d
         break;
     }
 }
+} // namespace drawlayout

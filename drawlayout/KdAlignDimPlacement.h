@@ -2,6 +2,8 @@
 // Placement of an aligned-dimension request, shared by both drawing back-ends.
 #include "CKmPoint3d.h"
 
+namespace drawlayout
+{
 // From the measured points p1, p2, the mode (1 horizontal, 2 vertical, 3
 // aligned), the offset of the extension-line starts and the signed distance to
 // the dimension line: a and b, where the extension lines start, and d, a point
@@ -11,3 +13,4 @@
 // give the origin for d.
 void KdAlignDimPlacement(const CKmPoint3d& p1, const CKmPoint3d& p2, int mode, double offset, double distance,
                          CKmPoint3d& a, CKmPoint3d& b, CKmPoint3d& d);
+} // namespace drawlayout

@@ -12,6 +12,8 @@
 
 #include <vector>
 
+namespace drawlayout
+{
 class CKdContinueDimLayout
 {
 public:
@@ -120,3 +122,4 @@ public:
     std::vector<Boundary> boundaries;
     std::vector<Text> texts;
 };
+} // namespace drawlayout

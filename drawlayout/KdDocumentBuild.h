@@ -6,10 +6,9 @@
 // through the constants below, never by copies of the sources.
 //
 // Build with -DKDDOCUMENT_BUILD=KDDOCUMENT_BUILD_GLCANVAS for the OpenGL
-// variant; cadlink/CMakeLists.txt offers kddocument_add_library(). That build
-// includes "KgDocumentBackEnd.h" (glcanvas/document/, which comes first on
-// its include path with headers of the CAD back-end's names), which maps the
-// back-end names the sources use (CKdDraw, CKdObjectId, CKdEnum,
+// variant; cadlink/CMakeLists.txt offers kddocument_add_library(). That
+// build's back-end header, "KgDocumentBackEnd.h" (glcanvas/document/), maps
+// the back-end names the sources use (CKdDraw, CKdObjectId, CKdEnum,
 // CKdEntAppend ...) to the CKg... classes and exports the CKg... names of
 // the document's own classes as aliases. The CAD build never sees it.
 
@@ -44,7 +43,3 @@ inline constexpr double kFrameWidth = kGlCanvas ? 380.0 : 385.0;
 // Group-name prefix of the document's own groups; %d is the group counter.
 inline constexpr const wchar_t* kGroupPrefix = kGlCanvas ? L"KWCOM_%d_" : L"BRKWCOM_%d_";
 }
-
-#if KDDOCUMENT_BUILD == KDDOCUMENT_BUILD_GLCANVAS
-#include "KgDocumentBackEnd.h"
-#endif

@@ -5,6 +5,8 @@
 class CKmExtents3d;
 class CStringArray;
 
+namespace drawlayout
+{
 class CKdContinueDimInfo
 {
 public:
@@ -48,3 +50,7 @@ public:
     double m_dOblique = 0.0;                       // radians
     const CStringArray* m_pRelaceString = nullptr; // one replacement text per span
 };
+} // namespace drawlayout
+
+// The drawing APIs of both back-ends take the options under their plain name.
+using drawlayout::CKdContinueDimInfo;

@@ -1,0 +1,45 @@
+# Fails when two headers share a file name: an include names a header by its
+# file name alone, so which of the two a source gets would depend on the order
+# of its include path. Run as
+#   cmake -DROOT=<source folder> [-DFOLDERS=a,b] -P CheckHeaderNames.cmake
+# FOLDERS lists the folders below ROOT to look in (comma-separated); without
+# it every top folder that holds a CMakeLists.txt, tests included.
+cmake_minimum_required(VERSION 3.25)
+if(NOT ROOT)
+  message(FATAL_ERROR "CheckHeaderNames: ROOT is required")
+endif()
+if(FOLDERS)
+  string(REPLACE "," ";" FOLDERS "${FOLDERS}")
+else()
+  file(GLOB entries RELATIVE ${ROOT} ${ROOT}/*)
+  foreach(entry ${entries})
+    if(IS_DIRECTORY ${ROOT}/${entry} AND EXISTS ${ROOT}/${entry}/CMakeLists.txt)
+      list(APPEND FOLDERS ${entry})
+    endif()
+  endforeach()
+endif()
+
+set(names)
+foreach(folder ${FOLDERS})
+  file(GLOB_RECURSE headers RELATIVE ${ROOT} ${ROOT}/${folder}/*.h)
+  foreach(header ${headers})
+    get_filename_component(name "${header}" NAME)
+    list(APPEND headers_named_${name} "${header}")
+    list(APPEND names "${name}")
+  endforeach()
+endforeach()
+list(REMOVE_DUPLICATES names)
+list(SORT names)
+
+set(twins)
+foreach(name ${names})
+  list(LENGTH headers_named_${name} count)
+  if(count GREATER 1)
+    list(JOIN headers_named_${name} ", " paths)
+    list(APPEND twins "${name}: ${paths}")
+  endif()
+endforeach()
+if(twins)
+  list(JOIN twins "\n  " text)
+  message(FATAL_ERROR "headers that share a name:\n  ${text}")
+endif()

@@ -1,0 +1,113 @@
+# Fails when a source includes a header of a folder above its own or beside
+# it. Run as
+#   cmake -DROOT=<folder holding the layers> -DLAYERS=<layers> [-DEVERY_FOLDER=ON] -P CheckLayers.cmake
+# LAYERS lists the layers bottom to top, separated by commas; folders of one
+# layer are joined by '+' and include neither each other nor anything above.
+# A folder is a path below ROOT (cadlink/draw); a file belongs to the deepest
+# listed folder that holds it, so a listed sub-folder is a layer of its own.
+# Files of a tests/ folder are not looked at. An include whose name no header
+# of the listed folders bears (the standard library, other packages) is not
+# looked at; a name that several headers bear is upward only when each of
+# them is. With EVERY_FOLDER every source of every top folder that holds a
+# CMakeLists.txt must belong to a listed folder.
+cmake_minimum_required(VERSION 3.25)
+if(NOT ROOT OR NOT LAYERS)
+  message(FATAL_ERROR "CheckLayers: ROOT and LAYERS are required")
+endif()
+string(REPLACE "," ";" LAYERS "${LAYERS}")
+
+# The folder of a file: the deepest listed folder above it, else empty.
+function(owner_of path result)
+  get_filename_component(dir "${path}" DIRECTORY)
+  while(dir)
+    if(DEFINED level_of_folder_${dir})
+      set(${result} "${dir}" PARENT_SCOPE)
+      return()
+    endif()
+    get_filename_component(dir "${dir}" DIRECTORY)
+  endwhile()
+  set(${result} "" PARENT_SCOPE)
+endfunction()
+
+set(level 0)
+set(tops)
+foreach(layer ${LAYERS})
+  string(REPLACE "+" ";" members "${layer}")
+  foreach(folder ${members})
+    if(NOT IS_DIRECTORY ${ROOT}/${folder})
+      message(FATAL_ERROR "CheckLayers: ${ROOT}/${folder} is not a folder")
+    endif()
+    set(level_of_folder_${folder} ${level})
+    string(REGEX REPLACE "/.*" "" top "${folder}")
+    list(APPEND tops ${top})
+  endforeach()
+  math(EXPR level "${level} + 1")
+endforeach()
+list(REMOVE_DUPLICATES tops)
+
+if(EVERY_FOLDER)
+  file(GLOB entries RELATIVE ${ROOT} ${ROOT}/*)
+  foreach(entry ${entries})
+    if(IS_DIRECTORY ${ROOT}/${entry} AND EXISTS ${ROOT}/${entry}/CMakeLists.txt
+       AND NOT entry IN_LIST tops)
+      list(APPEND tops ${entry})
+    endif()
+  endforeach()
+endif()
+
+# Every source below the listed folders, with its folder.
+set(sources)
+set(unlisted)
+foreach(top ${tops})
+  file(GLOB_RECURSE found RELATIVE ${ROOT} ${ROOT}/${top}/*.h ${ROOT}/${top}/*.cpp)
+  foreach(path ${found})
+    if(path MATCHES "(^|/)tests/")
+      continue()
+    endif()
+    owner_of("${path}" folder)
+    if(NOT folder)
+      list(APPEND unlisted "${path}")
+      continue()
+    endif()
+    list(APPEND sources "${path}")
+    set(folder_of_${path} "${folder}")
+    if(path MATCHES "\\.h$")
+      get_filename_component(name "${path}" NAME)
+      list(APPEND headers_named_${name} "${folder}")
+      list(APPEND header_paths_${name} "${path}")
+    endif()
+  endforeach()
+endforeach()
+if(EVERY_FOLDER AND unlisted)
+  list(JOIN unlisted "\n  " text)
+  message(FATAL_ERROR "sources of no listed folder:\n  ${text}")
+endif()
+
+set(upward)
+foreach(path ${sources})
+  set(folder "${folder_of_${path}}")
+  set(level ${level_of_folder_${folder}})
+  file(STRINGS ${ROOT}/${path} lines REGEX "^[ \t]*#[ \t]*include[ \t]*[\"<][^\">]+[\">]")
+  foreach(line ${lines})
+    string(REGEX REPLACE "^[ \t]*#[ \t]*include[ \t]*[\"<]([^\">]+)[\">].*" "\\1" included "${line}")
+    get_filename_component(name "${included}" NAME)
+    if(NOT DEFINED headers_named_${name})
+      continue()
+    endif()
+    set(allowed FALSE)
+    foreach(target ${headers_named_${name}})
+      if(target STREQUAL folder OR level_of_folder_${target} LESS level)
+        set(allowed TRUE)
+      endif()
+    endforeach()
+    if(NOT allowed)
+      list(GET header_paths_${name} 0 header)
+      list(APPEND upward "${path} includes ${header}")
+    endif()
+  endforeach()
+endforeach()
+
+if(upward)
+  list(JOIN upward "\n  " text)
+  message(FATAL_ERROR "a folder includes one above it or beside it:\n  ${text}")
+endif()

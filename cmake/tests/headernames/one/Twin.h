@@ -1,0 +1,2 @@
+#pragma once
+// One of two headers of one name.

@@ -1,0 +1,2 @@
+#pragma once
+// The other header of that name.

@@ -1,0 +1,3 @@
+#pragma once
+// A folder's header that wrongly includes the header of a folder beside it.
+#include "Right.h"

@@ -1,3 +1,0 @@
-#pragma once
-// The preview build's CKdEnum: the OpenGL library's class (KgDocumentBackEnd.h).
-#include "KdDocumentBuild.h"
