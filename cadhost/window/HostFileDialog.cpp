@@ -5,6 +5,7 @@
 #include <wx/msgdlg.h>
 #include <wx/generic/msgdlgg.h>
 #include <wx/sizer.h>
+#include <wx/textctrl.h>
 
 namespace cadhost
 {
@@ -33,6 +34,16 @@ HostFileDialog::HostFileDialog(wxWindow* parent, bool open, const std::filesyste
     column->Add(buttons, 0, wxEXPAND | wxALL, 6);
     SetSizerAndFit(column);
     Centre();
+    // The name field takes the keys, its text selected, as a user expects.
+    Bind(wxEVT_INIT_DIALOG, [this](wxInitDialogEvent& event) {
+        event.Skip();
+        for (wxWindow* child : m_files->GetChildren())
+            if (auto* name = dynamic_cast<wxTextCtrl*>(child))
+            {
+                name->SetFocus();
+                name->SelectAll();
+            }
+    });
     Bind(wxEVT_FILECTRL_FILEACTIVATED, [this](wxFileCtrlEvent&) { OnOk(); });
     Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { OnOk(); }, wxID_OK);
 }

@@ -20,6 +20,8 @@
 #include "MessageSink.h"
 #include "WxText.h"
 
+#include <filesystem>
+#include <wx/aui/dockart.h>
 #include <algorithm>
 
 #include <wx/bmpbuttn.h>
@@ -217,6 +219,8 @@ CMainFrame::CMainFrame(wxDocManager* manager, const wxString& title)
         SetIcon(icon);
     m_aui.SetManagedWindow(this);
     m_aui.SetFlags(wxAUI_MGR_DEFAULT | wxAUI_MGR_ALLOW_ACTIVE_PANE);
+    // A sash wide enough to find and grab.
+    m_aui.GetArtProvider()->SetMetric(wxAUI_DOCKART_SASH_SIZE, 8);
 
     m_ribbon = new wxRibbonBar(this, wxID_ANY, wxDefaultPosition, wxDefaultSize,
                                wxRIBBON_BAR_FLOW_HORIZONTAL | wxRIBBON_BAR_SHOW_PAGE_LABELS |
@@ -496,8 +500,18 @@ void CMainFrame::RestorePlacement()
         Maximize();
 }
 
+int CMainFrame::OutputPaneFirstHeight() const
+{
+    // Ten rows of a list (a row is a line of text and its padding), the tabs
+    // above them and the pane's caption.
+    const int line = m_output->CheckList()->GetCharHeight();
+    return 10 * (line + 10) + 3 * line + 40;
+}
+
 void CMainFrame::SavePlacement()
 {
+    if (m_output && m_aui.GetPane(m_output).IsShown())
+        CKxDeskProfile::SetOutputPaneHeight(m_output->GetSize().y);
     CKxWindowPlacement placement;
     // A maximised window keeps the size it had before.
     const wxRect rect = IsMaximized() || IsIconized() ? m_normalRect : GetRect();
@@ -541,9 +555,13 @@ void CMainFrame::CreateDockingWindows()
         m_picture,
         wxAuiPaneInfo().Name("picture").Caption(L"示意").Left().Layer(1).Position(1).BestSize(220, 200).MinSize(120,
                                                                                                                 100));
-    m_aui.AddPane(
-        m_output,
-        wxAuiPaneInfo().Name("output").Caption(L"输出").Bottom().Layer(0).BestSize(400, 170).MinSize(200, 100));
+    m_aui.AddPane(m_output, wxAuiPaneInfo()
+                                .Name("output")
+                                .Caption(L"输出")
+                                .Bottom()
+                                .Layer(0)
+                                .BestSize(400, CKxDeskProfile::GetOutputPaneHeight().value_or(OutputPaneFirstHeight()))
+                                .MinSize(200, 100));
     m_aui.AddPane(
         m_properties,
         wxAuiPaneInfo().Name("properties").Caption(L"属性").Right().Layer(1).BestSize(220, 300).MinSize(120, 100));
@@ -640,7 +658,7 @@ void CMainFrame::OnProjectChanged(CKxProject* project)
 void CMainFrame::UpdateTitle()
 {
     if (wxDocument* doc = GetDocumentManager()->GetCurrentDocument())
-        SetTitle(doc->GetUserReadableName() + L" - GirderDesk");
+        SetTitle(doc->GetUserReadableName() + (doc->IsModified() ? L"*" : L"") + L" - GirderDesk");
 }
 
 void CMainFrame::SetHosts(CCadHostManager* manager, CKxHostLink* link)
@@ -751,6 +769,22 @@ wxString CMainFrame::CaptionText() const
 void CMainFrame::Minimise()
 {
     Iconize(true);
+}
+
+void CMainFrame::Unminimise()
+{
+    if (IsIconized())
+        Iconize(false);
+    Show();
+    Raise();
+}
+
+CString CMainFrame::ProjectFolder()
+{
+    auto* doc = dynamic_cast<CGirderDeskDoc*>(GetDocumentManager()->GetCurrentDocument());
+    if (!doc || doc->Core().GetPathName().IsEmpty())
+        return CString();
+    return CString::FromUtf8(std::filesystem::path(doc->Core().GetPathName().ToUtf8()).parent_path().string());
 }
 
 void CMainFrame::ShowHostMessage(const CString& label, const CString& text)

@@ -286,8 +286,10 @@ TEST_F(HostDrawing, TheHostsWindowShowsSavesAndReportsAsAUserSeesIt)
     const wxImage generalPicture = SettledScreen(drawingArea, empty);
     const long general = Strokes(generalPicture);
     EXPECT_GT(general, 2000) << "the general drawing is not shown";
-    if (frame->IsIconized())
-        frame->Iconize(false);
+    // Minimised while the host drew (出图时隐藏界面), GirderDesk is back.
+    EXPECT_TRUE(WaitUntil([&] { return !frame->IsIconized() && frame->IsShownOnScreen(); }))
+        << "GirderDesk stays minimised after the drawing";
+    SaveScreenshot(frame, "back_after_drawing");
     Click(0, 32835); // "大样图"
     ASSERT_TRUE(WaitForCaption(L"预应力大样图 绘制完成")) << frame->CaptionText();
     const wxImage both = SettledScreen(drawingArea, generalPicture);
@@ -343,8 +345,7 @@ TEST_F(HostDrawing, TheHostsWindowShowsSavesAndReportsAsAUserSeesIt)
     ASSERT_NE(doc, nullptr);
     doc->Project().m_Contour.m_BoxGriderSection.m_iBoxCount = 11;
     doc->Modify(true);
-    if (frame->IsIconized())
-        frame->Iconize(false);
+    EXPECT_FALSE(frame->IsIconized());
     Click(0, 32826); // "横隔板"
     WaitUntil([&] { return frame->CaptionText().StartsWith(L"横隔板钢筋 绘制失败："); }, std::chrono::seconds(120));
     EXPECT_EQ(frame->CaptionText(), L"横隔板钢筋 绘制失败：跨中横隔板钢筋：箱室数11超出1～10，未绘制！");
