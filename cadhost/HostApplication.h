@@ -72,7 +72,9 @@ public:
     // that printed errors lets the run go on, which then ends with
     // CommandReported and those errors (the first result of either kind wins).
     HostStatus runWords(const std::vector<CString>& words, CString* error = nullptr);
-    // Runs one registered command with the queued input.
+    // Runs one registered command with the queued input. A command that
+    // draws nothing in a layout (refused, cancelled, failed) leaves the
+    // drawing as it was: what it made on the way is rolled back.
     HostStatus runCommand(const CString& name, CString* error = nullptr);
 
     // Script files: whitespace separates answers; an empty line is an empty answer.

@@ -391,11 +391,11 @@ int HostFrame::AskUser(wxDialog& dialog)
     return answer;
 }
 
-void HostFrame::ShowError(const CString& text)
+void HostFrame::ShowError(const CString& line, const CString& box)
 {
-    Print(text + L"\n");
-    wxGenericMessageDialog box(this, ToWx(text), "cadhost", wxOK | wxICON_ERROR);
-    AskUser(box);
+    Print(line + L"\n");
+    wxGenericMessageDialog dialog(this, ToWx(box.IsEmpty() ? line : box), "cadhost", wxOK | wxICON_ERROR);
+    AskUser(dialog);
 }
 
 void HostFrame::UpdateTitle()
@@ -431,7 +431,9 @@ bool HostFrame::SaveTo(const std::filesystem::path& path)
     const SaveResult saved = m_app.workingDatabase().saveDrawing(path);
     if (saved.status != DbStatus::Ok)
     {
-        ShowError(CString::FromUtf8("无法写入 " + path.string() + "：" + ReasonText(saved.reason)));
+        const std::string why = "：" + ReasonText(saved.reason);
+        ShowError(CString::FromUtf8("无法写入 " + path.string() + why),
+                  CString::FromUtf8("无法写入 " + path.filename().string() + why + "\n\n" + path.parent_path().string()));
         return false;
     }
     m_file.Saved(m_app.workingDatabase(), path);
@@ -474,7 +476,12 @@ void HostFrame::OnOpen()
     const ReadResult result = read->readDrawing(path);
     if (result.status != DbStatus::Ok)
     {
-        ShowError(CString::FromUtf8("无法读取 " + path.string() + "：") + statusText(result.status, HostLanguage::Chinese));
+        const CString why = CString(L"：") + statusText(result.status, HostLanguage::Chinese);
+        // The box names the file, its folder below (a long path would make
+        // it wider than the screen); the command line the whole path.
+        ShowError(CString::FromUtf8("无法读取 " + path.string()) + why,
+                  CString::FromUtf8("无法读取 " + path.filename().string()) + why +
+                      CString::FromUtf8("\n\n" + path.parent_path().string()));
         return;
     }
     if (!ConfirmDiscard())

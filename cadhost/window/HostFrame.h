@@ -104,7 +104,9 @@ private:
     bool ConfirmDiscard();
     // Shows a dialog of the window modally; the channel's jobs wait meanwhile.
     int AskUser(wxDialog& dialog);
-    void ShowError(const CString& text);
+    // The line on the command line and, in a box the user closes, the box's
+    // text (the line when empty).
+    void ShowError(const CString& line, const CString& box = CString());
     bool SaveTo(const std::filesystem::path& path);
     bool SaveAs();
     void NewDrawing();

@@ -410,7 +410,7 @@ TEST_F(DrawCommands, TheHostIsToldTheProjectFolder)
     Serve("AutoCAD.Application");
     SaveOnce();
     ASSERT_EQ(commands.RunDrawCommand(L"YBGZ", L"箱梁一般构造"), 1);
-    EXPECT_EQ(host.Folder(), env.folder.string());
+    EXPECT_EQ(host.Folder(), env.folder.path().string());
 }
 
 // A command that drew with errors ends as failed with the plug-in's lines:

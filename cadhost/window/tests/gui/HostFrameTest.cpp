@@ -269,9 +269,10 @@ TEST_P(HostFrameFailedOpen, KeepsTheOpenDrawing)
         IsMessageBox);
     OpenThrough(bad);
     EXPECT_TRUE(error.Driven());
-    EXPECT_NE(told.find("无法读取 " + bad.string() + "："), std::string::npos) << told;
+    EXPECT_EQ(told.rfind("无法读取 bad.dxf：", 0), 0u) << told;
+    EXPECT_NE(told.find(m_project.string()), std::string::npos) << told;
     EXPECT_EQ(told.find("readable"), std::string::npos) << told;
-    EXPECT_NE(History().find(told), std::string::npos);
+    EXPECT_NE(History().find("无法读取 " + bad.string() + "："), std::string::npos) << History();
     EXPECT_EQ(m_frame->DrawingName(), "PLM.dxf");
     EXPECT_EQ(m_frame->DrawingModified(), modified);
     EXPECT_EQ(DrawingBytes(Drawing(), m_folder / "after.dxf"), bytes);
