@@ -2,8 +2,8 @@
 
 #include <wx/button.h>
 #include <wx/generic/filectrlg.h>
-#include <wx/msgdlg.h>
 #include <wx/generic/msgdlgg.h>
+#include <wx/msgdlg.h>
 #include <wx/sizer.h>
 #include <wx/textctrl.h>
 
@@ -35,17 +35,20 @@ HostFileDialog::HostFileDialog(wxWindow* parent, bool open, const std::filesyste
     SetSizerAndFit(column);
     Centre();
     // The name field takes the keys, its text selected, as a user expects.
-    Bind(wxEVT_INIT_DIALOG, [this](wxInitDialogEvent& event) {
-        event.Skip();
-        for (wxWindow* child : m_files->GetChildren())
-            if (auto* name = dynamic_cast<wxTextCtrl*>(child))
-            {
-                name->SetFocus();
-                name->SelectAll();
-            }
-    });
+    Bind(wxEVT_INIT_DIALOG,
+         [this](wxInitDialogEvent& event)
+         {
+             event.Skip();
+             for (wxWindow* child : m_files->GetChildren())
+                 if (auto* name = dynamic_cast<wxTextCtrl*>(child))
+                 {
+                     name->SetFocus();
+                     name->SelectAll();
+                 }
+         });
     Bind(wxEVT_FILECTRL_FILEACTIVATED, [this](wxFileCtrlEvent&) { OnOk(); });
-    Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { OnOk(); }, wxID_OK);
+    Bind(
+        wxEVT_BUTTON, [this](wxCommandEvent&) { OnOk(); }, wxID_OK);
 }
 
 std::filesystem::path HostFileDialog::Path() const

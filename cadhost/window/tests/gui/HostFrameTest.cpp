@@ -2,6 +2,7 @@
 // commands, their prompts and file dialogs answered by clicks, commands typed
 // on the command line and sent over the automation channel. The plug-in is
 // the host's test plug-in (DRAWLINE draws a line, REFUSE refuses).
+#include "HostFrame.h"
 #include "CadHostClient.h"
 #include "CurveEntities.h"
 #include "Database.h"
@@ -9,7 +10,6 @@
 #include "HostApplication.h"
 #include "HostAutomation.h"
 #include "HostFileDialog.h"
-#include "HostFrame.h"
 #include "HostScene.h"
 #include "HostWindowEntry.h"
 #include "ModalDriver.h"
@@ -25,8 +25,8 @@
 
 #include <wx/button.h>
 #include <wx/generic/filectrlg.h>
-#include <wx/msgdlg.h>
 #include <wx/generic/msgdlgg.h>
+#include <wx/msgdlg.h>
 #include <wx/textctrl.h>
 
 #include <regex>
@@ -132,7 +132,10 @@ protected:
             {
                 auto& dialog = static_cast<HostFileDialog&>(d);
                 if (startFolder)
+                {
                     *startFolder = dialog.Folder().string();
+                    SaveScreenshot(&d, "open_dialog");
+                }
                 dialog.FileCtrl()->SetDirectory(wxString::FromUTF8(path.parent_path().string()));
                 dialog.FileCtrl()->SetFilename(wxString::FromUTF8(path.filename().string()));
                 ClickButton(d, wxID_OK);
@@ -351,8 +354,8 @@ TEST_P(HostFrameRefusedCommand, LeavesTheDocumentAsItWas)
 }
 
 const RefusedCase kRefused[] = {
-    {"NewTyped", Start::New, false},         {"NewSent", Start::New, true},
-    {"SavedTyped", Start::Saved, false},     {"SavedSent", Start::Saved, true},
+    {"NewTyped", Start::New, false},           {"NewSent", Start::New, true},
+    {"SavedTyped", Start::Saved, false},       {"SavedSent", Start::Saved, true},
     {"ModifiedTyped", Start::Modified, false}, {"ModifiedSent", Start::Modified, true},
 };
 INSTANTIATE_TEST_SUITE_P(States, HostFrameRefusedCommand, ::testing::ValuesIn(kRefused), RowName());
