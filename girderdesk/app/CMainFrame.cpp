@@ -688,6 +688,7 @@ void CMainFrame::BindHostCommands()
                     g_nCadPlatform = platform;
                     return;
                 }
+                m_hostManager->SetProjectFolder(ProjectFolder());
                 CKxPlatformCommand::Run(platform, *m_hostManager, *m_hostLink,
                                         [this](const std::vector<CString>& captions)
                                         { return m_chooseHost ? m_chooseHost(captions) : ChooseFromMenu(captions); });
