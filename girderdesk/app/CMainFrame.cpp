@@ -22,6 +22,7 @@
 
 #include <filesystem>
 #include <wx/aui/dockart.h>
+#include <wx/listbox.h>
 #include <algorithm>
 
 #include <wx/bmpbuttn.h>

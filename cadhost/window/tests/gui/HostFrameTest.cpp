@@ -25,8 +25,9 @@
 
 #include <wx/button.h>
 #include <wx/generic/filectrlg.h>
-#include <wx/generic/msgdlgg.h>
 #include <wx/msgdlg.h>
+// The generic box after the header it builds on.
+#include <wx/generic/msgdlgg.h>
 #include <wx/textctrl.h>
 
 #include <regex>
