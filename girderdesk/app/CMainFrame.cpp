@@ -264,6 +264,9 @@ CMainFrame::CMainFrame(wxDocManager* manager, const wxString& title)
                                     .MinSize(m_captionBar->GetBestSize()));
     m_aui.AddPane(m_viewHost, wxAuiPaneInfo().Name("view").CenterPane().PaneBorder(false));
     m_aui.Update();
+    // The manager sizes a dock once, from the frame's first size; the pane
+    // 输出 gets its height once the frame has its own.
+    CallAfter([this] { SizeOutputPane(); });
 
     OnApplicationLook(m_nAppLook);
     SyncRibbonToggles();
@@ -501,12 +504,24 @@ void CMainFrame::RestorePlacement()
         Maximize();
 }
 
+void CMainFrame::SizeOutputPane()
+{
+    wxAuiPaneInfo& pane = m_aui.GetPane(m_output);
+    const int height = CKxDeskProfile::GetOutputPaneHeight().value_or(OutputPaneFirstHeight());
+    // A minimum the dock must take, then the usual one again: the dock keeps
+    // the height and the sash still moves.
+    pane.MinSize(200, height);
+    m_aui.Update();
+    pane.MinSize(200, 100);
+    m_aui.Update();
+}
+
 int CMainFrame::OutputPaneFirstHeight() const
 {
-    // Ten rows of a list (a row is a line of text and its padding), the tabs
-    // above them and the pane's caption.
+    // Ten rows of a list (a row of the toolkit's list is about two lines of
+    // text high with its padding), the tabs above them and the pane's caption.
     const int line = m_output->CheckList()->GetCharHeight();
-    return 10 * (line + 10) + 3 * line + 40;
+    return 10 * 2 * line + 3 * line + 40;
 }
 
 void CMainFrame::SavePlacement()

@@ -111,6 +111,8 @@ private:
     void RestorePlacement();
     // The pane 输出 at first start: ten lines of its lists.
     int OutputPaneFirstHeight() const;
+    // The pane 输出 at its kept height, else its first one.
+    void SizeOutputPane();
     void SavePlacement();
 
     wxAuiManager m_aui;

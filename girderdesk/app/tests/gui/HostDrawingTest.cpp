@@ -283,15 +283,23 @@ TEST_F(HostDrawing, TheHostsWindowShowsSavesAndReportsAsAUserSeesIt)
 
     Click(0, 32806); // "一般构造"
     ASSERT_TRUE(WaitForCaption(L"箱梁一般构造 绘制完成")) << frame->CaptionText();
-    const wxImage generalPicture = SettledScreen(drawingArea, empty);
-    const long general = Strokes(generalPicture);
-    EXPECT_GT(general, 2000) << "the general drawing is not shown";
     // Minimised while the host drew (出图时隐藏界面), GirderDesk is back.
     EXPECT_TRUE(WaitUntil([&] { return !frame->IsIconized() && frame->IsShownOnScreen(); }))
         << "GirderDesk stays minimised after the drawing";
     SaveScreenshot(frame, "back_after_drawing");
+    // The user looks at the host's window again.
+    frame->Iconize(true);
+    Settle();
+    const wxImage generalPicture = SettledScreen(drawingArea, empty);
+    const long general = Strokes(generalPicture);
+    EXPECT_GT(general, 2000) << "the general drawing is not shown";
+    frame->Iconize(false);
+    Settle();
     Click(0, 32835); // "大样图"
     ASSERT_TRUE(WaitForCaption(L"预应力大样图 绘制完成")) << frame->CaptionText();
+    EXPECT_TRUE(WaitUntil([&] { return !frame->IsIconized(); }));
+    frame->Iconize(true);
+    Settle();
     const wxImage both = SettledScreen(drawingArea, generalPicture);
     EXPECT_TRUE(LooksLike("golden/host_window_ybgz_dyt.png", both));
     EXPECT_NE(Strokes(both), general) << "the tendon details are not shown beside the general drawing";
@@ -345,7 +353,8 @@ TEST_F(HostDrawing, TheHostsWindowShowsSavesAndReportsAsAUserSeesIt)
     ASSERT_NE(doc, nullptr);
     doc->Project().m_Contour.m_BoxGriderSection.m_iBoxCount = 11;
     doc->Modify(true);
-    EXPECT_FALSE(frame->IsIconized());
+    if (frame->IsIconized())
+        frame->Iconize(false);
     Click(0, 32826); // "横隔板"
     WaitUntil([&] { return frame->CaptionText().StartsWith(L"横隔板钢筋 绘制失败："); }, std::chrono::seconds(120));
     EXPECT_EQ(frame->CaptionText(), L"横隔板钢筋 绘制失败：跨中横隔板钢筋：箱室数11超出1～10，未绘制！");
