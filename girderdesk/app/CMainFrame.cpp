@@ -518,10 +518,10 @@ void CMainFrame::SizeOutputPane()
 
 int CMainFrame::OutputPaneFirstHeight() const
 {
-    // Ten rows of a list (a row of the toolkit's list is about two lines of
-    // text high with its padding), the tabs above them and the pane's caption.
+    // Ten rows of a list (a line of text and the toolkit's padding), the
+    // tabs above them and the pane's caption.
     const int line = m_output->CheckList()->GetCharHeight();
-    return 10 * 2 * line + 3 * line + 40;
+    return 10 * (line + 10) + 3 * line + 40;
 }
 
 void CMainFrame::SavePlacement()
