@@ -792,8 +792,6 @@ void CMainFrame::Unminimise()
 {
     if (IsIconized())
         Iconize(false);
-    Show();
-    Raise();
 }
 
 CString CMainFrame::ProjectFolder()

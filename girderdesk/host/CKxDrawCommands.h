@@ -22,7 +22,7 @@ public:
     virtual bool DoFileSave() = 0;
     virtual void SetCaption(const CString& text) = 0;
     virtual void Minimise() = 0;
-    // Back from Minimise, shown and raised.
+    // Back from Minimise.
     virtual void Unminimise() = 0;
     // The current project's folder (empty while it has no file), which the
     // host's Open and Save As start in.

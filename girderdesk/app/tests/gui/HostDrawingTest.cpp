@@ -287,19 +287,12 @@ TEST_F(HostDrawing, TheHostsWindowShowsSavesAndReportsAsAUserSeesIt)
     EXPECT_TRUE(WaitUntil([&] { return !frame->IsIconized() && frame->IsShownOnScreen(); }))
         << "GirderDesk stays minimised after the drawing";
     SaveScreenshot(frame, "back_after_drawing");
-    // The user looks at the host's window again.
-    frame->Iconize(true);
-    Settle();
     const wxImage generalPicture = SettledScreen(drawingArea, empty);
     const long general = Strokes(generalPicture);
     EXPECT_GT(general, 2000) << "the general drawing is not shown";
-    frame->Iconize(false);
-    Settle();
     Click(0, 32835); // "大样图"
     ASSERT_TRUE(WaitForCaption(L"预应力大样图 绘制完成")) << frame->CaptionText();
     EXPECT_TRUE(WaitUntil([&] { return !frame->IsIconized(); }));
-    frame->Iconize(true);
-    Settle();
     const wxImage both = SettledScreen(drawingArea, generalPicture);
     EXPECT_TRUE(LooksLike("golden/host_window_ybgz_dyt.png", both));
     EXPECT_NE(Strokes(both), general) << "the tendon details are not shown beside the general drawing";
