@@ -157,6 +157,88 @@ Database::Database() : m_valueCheck(std::make_unique<DxfOutput>(DxfOutput::Value
 
 Database::~Database() = default;
 
+Database::Mark Database::mark() const
+{
+    Mark m;
+    m.handseed = handseed();
+    m.tables = {m_layers, m_linetypes, m_textStyles, m_dimStyles, m_blocks};
+    m.groups = m_groups.size();
+    m.groupsByKey = m_groupsByKey;
+    m.liveGroups = m_liveGroups;
+    m.layouts = m_layouts.size();
+    m.currentLayout = m_currentLayout;
+    m.clayer = m_clayer;
+    m.textstyle = m_textstyle;
+    m.dimstyle = m_dimstyle;
+    m.celtype = m_celtype;
+    m.cecolor = m_cecolor;
+    m.ltscale = m_ltscale;
+    m.vars = m_vars;
+    m.anonymousCounter = m_anonymousCounter;
+    return m;
+}
+
+void Database::rollBack(const Mark& m)
+{
+    if (m.handseed > m_objects.size() || m.tables.size() != 5)
+        return;
+    m_objects.resize(m.handseed);
+    const auto newer = [&](ObjectId id) { return id.handle() >= m.handseed; };
+    const auto drop = [&](std::vector<ObjectId>& ids) { std::erase_if(ids, newer); };
+    for (auto& object : m_objects) {
+        if (!object)
+            continue;
+        switch (object->type()) {
+        case ObjectType::BlockRecord: {
+            auto* block = static_cast<BlockRecord*>(object.get());
+            drop(block->m_entities);
+            drop(block->m_references);
+            break;
+        }
+        case ObjectType::BlockReference:
+        case ObjectType::MInsertBlock: {
+            auto* ref = static_cast<BlockReference*>(object.get());
+            drop(ref->m_attributes);
+            if (ref->m_seqend >= m.handseed)
+                ref->m_seqend = 0;
+            break;
+        }
+        case ObjectType::Group:
+            drop(static_cast<Group*>(object.get())->m_entities);
+            break;
+        default:
+            break;
+        }
+    }
+    SymbolTable* tables[] = {&m_layers, &m_linetypes, &m_textStyles, &m_dimStyles, &m_blocks};
+    for (std::size_t i = 0; i < 5; ++i)
+        *tables[i] = m.tables[i];
+    m_groups.resize(std::min(m_groups.size(), m.groups));
+    m_groupsByKey = m.groupsByKey;
+    m_liveGroups = m.liveGroups;
+    m_layouts.resize(std::min(m_layouts.size(), m.layouts));
+    m_currentLayout = m.currentLayout;
+    m_clayer = m.clayer;
+    m_textstyle = m.textstyle;
+    m_dimstyle = m.dimstyle;
+    m_celtype = m.celtype;
+    m_cecolor = m.cecolor;
+    m_ltscale = m.ltscale;
+    m_vars = m.vars;
+    m_anonymousCounter = m.anonymousCounter;
+}
+
+bool Database::drewSince(const Mark& m) const
+{
+    if (m.handseed == 0)
+        return handseed() > 0;
+    for (ObjectId layout : layoutIds())
+        if (const auto* l = open<Layout>(layout))
+            if (!entityIdsAfter(l->blockRecordId(), m.handseed - 1).empty())
+                return true;
+    return false;
+}
+
 std::uint64_t Database::newHandle()
 {
     m_objects.emplace_back();

@@ -70,6 +70,34 @@ public:
     Database(const Database&) = delete;
     Database& operator=(const Database&) = delete;
 
+    // --- going back ---
+    // What rollBack needs to bring the database back to this moment: the
+    // handle counter, the table orders and name indexes, groups, layouts,
+    // current settings and variables. Small: no object is copied.
+    struct Mark
+    {
+        std::uint64_t handseed = 0;
+        std::vector<SymbolTable> tables;
+        std::size_t groups = 0;
+        std::unordered_map<std::wstring, std::vector<ObjectId>> groupsByKey;
+        int liveGroups = 0;
+        std::size_t layouts = 0;
+        ObjectId currentLayout, clayer, textstyle, dimstyle, celtype;
+        int cecolor = 256;
+        double ltscale = 1.0;
+        std::map<std::wstring, CString> vars;
+        int anonymousCounter = 0;
+    };
+    Mark mark() const;
+    // Removes every object made since the mark (from the tables, blocks,
+    // references and groups that list them) and restores what the mark
+    // holds. Objects older than the mark keep changes made to them since
+    // (an erase, a new colour): callers go back only over work that added.
+    void rollBack(const Mark& mark);
+    // Whether an entity was drawn in a layout (model or paper space) since
+    // the mark; blocks defined meanwhile do not count.
+    bool drewSince(const Mark& mark) const;
+
     // --- objects ---
     // The object of that id; erased objects only when asked for.
     DbObject* object(ObjectId id, bool openErased = false);

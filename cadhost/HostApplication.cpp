@@ -67,6 +67,32 @@ void HostApplication::newDrawing()
     m_db = std::make_unique<Database>();
 }
 
+void HostApplication::replaceDrawing(std::unique_ptr<Database> drawing)
+{
+    if (drawing)
+        m_db = std::move(drawing);
+}
+
+const wchar_t* statusText(DbStatus status, HostLanguage language)
+{
+    if (language == HostLanguage::English)
+        return statusText(status);
+    switch (status) {
+    case DbStatus::Ok: return L"成功";
+    case DbStatus::FileNotFound: return L"文件不存在";
+    case DbStatus::BadFile: return L"不是可读的图形文件";
+    case DbStatus::NotFound: return L"未找到";
+    case DbStatus::DuplicateName: return L"名称重复";
+    case DbStatus::InvalidName: return L"名称无效";
+    case DbStatus::WrongObject: return L"对象错误或已删除";
+    case DbStatus::WriteFailed: return L"文件无法写入";
+    case DbStatus::Truncated: return L"文件提前结束";
+    case DbStatus::ReferenceCycle: return L"块插入了自身";
+    case DbStatus::NotFinite: return L"数值不是有限数";
+    }
+    return L"未知";
+}
+
 HostStatus HostApplication::loadPluginList(const std::filesystem::path& rxFile, CString* error)
 {
     std::ifstream in(rxFile, std::ios::binary);
@@ -187,30 +213,45 @@ std::vector<std::filesystem::path> HostApplication::loadedPlugins() const
 
 HostStatus HostApplication::runCommand(const CString& name, CString* error)
 {
+    const bool chinese = m_language == HostLanguage::Chinese;
     const CommandInfo* command = m_commands.lookup(name);
     if (!command) {
         CString message;
-        message.Format(L"Unknown command \"%s\".", name.GetString());
+        message.Format(chinese ? L"未知命令“%s”。" : L"Unknown command \"%s\".", name.GetString());
         m_editor.print(message + L"\n");
         if (error)
             *error = message;
         return HostStatus::UnknownCommand;
     }
-    m_editor.print(L"Command: " + name + L"\n");
+    m_editor.print((chinese ? L"命令：" : L"Command: ") + name + L"\n");
     m_editor.takeRefusedAnswer();
     m_editor.takeErrors();
+    // A command that draws nothing (refused, cancelled, failed) leaves the
+    // drawing as it was: the records it made on the way go again.
+    struct Restore
+    {
+        HostApplication& app;
+        const Database* db;
+        Database::Mark mark;
+        ~Restore()
+        {
+            if (&app.workingDatabase() == db && !db->drewSince(mark))
+                app.workingDatabase().rollBack(mark);
+        }
+    } restore{*this, m_db.get(), m_db->mark()};
     try {
         command->function();
     } catch (const std::exception& e) {
         CString message;
-        message.Format(L"Command %s failed: %s", name.GetString(), CString(e.what()).GetString());
+        message.Format(chinese ? L"命令 %s 失败：%s" : L"Command %s failed: %s", name.GetString(),
+                       CString(e.what()).GetString());
         m_editor.print(message + L"\n");
         if (error)
             *error = message;
         return HostStatus::CommandFailed;
     } catch (...) {
         CString message;
-        message.Format(L"Command %s failed.", name.GetString());
+        message.Format(chinese ? L"命令 %s 失败。" : L"Command %s failed.", name.GetString());
         m_editor.print(message + L"\n");
         if (error)
             *error = message;
@@ -218,7 +259,8 @@ HostStatus HostApplication::runCommand(const CString& name, CString* error)
     }
     if (const CString refused = m_editor.takeRefusedAnswer(); !refused.IsEmpty()) {
         CString message;
-        message.Format(L"Command %s cancelled: answer \"%s\" not accepted.", name.GetString(), refused.GetString());
+        message.Format(chinese ? L"命令 %s 已取消：不接受回答“%s”。" : L"Command %s cancelled: answer \"%s\" not accepted.",
+                       name.GetString(), refused.GetString());
         m_editor.print(message + L"\n");
         if (error)
             *error = message;

@@ -26,6 +26,14 @@ enum class HostStatus
     CommandReported,    // a command ended but reported what it could not draw
 };
 
+// The language of the host's own messages on its command line: English for
+// the terminal (scripts read it), Chinese for the window.
+enum class HostLanguage
+{
+    English,
+    Chinese,
+};
+
 class HostApplication
 {
 public:
@@ -37,6 +45,10 @@ public:
     Database& workingDatabase() { return *m_db; }
     // Starts a new empty drawing.
     void newDrawing();
+    // Makes a drawing read elsewhere the working one (a null one is ignored).
+    void replaceDrawing(std::unique_ptr<Database> drawing);
+    HostLanguage language() const { return m_language; }
+    void setLanguage(HostLanguage language) { m_language = language; }
     CommandStack& commands() { return m_commands; }
     Editor& editor() { return m_editor; }
 
@@ -60,7 +72,9 @@ public:
     // that printed errors lets the run go on, which then ends with
     // CommandReported and those errors (the first result of either kind wins).
     HostStatus runWords(const std::vector<CString>& words, CString* error = nullptr);
-    // Runs one registered command with the queued input.
+    // Runs one registered command with the queued input. A command that
+    // draws nothing in a layout (refused, cancelled, failed) leaves the
+    // drawing as it was: what it made on the way is rolled back.
     HostStatus runCommand(const CString& name, CString* error = nullptr);
 
     // Script files: whitespace separates answers; an empty line is an empty answer.
@@ -72,7 +86,11 @@ private:
     CommandStack m_commands;
     Editor m_editor;
     std::vector<std::unique_ptr<Plugin>> m_plugins;
+    HostLanguage m_language = HostLanguage::English;
 };
+
+// A database status in the host's language.
+const wchar_t* statusText(DbStatus status, HostLanguage language);
 
 // The process's host.
 HostApplication& host();

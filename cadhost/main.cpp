@@ -40,6 +40,7 @@ void usage()
     std::fputs("usage: cadhost [-o DRAWING.dxf] [-s SCRIPT] [--rx LIST] [--answer yes|no|ok|cancel] [-i]\n"
                "               [--window] [COMMAND [ANSWER ...] ...]\n"
                "       cadhost [-o DRAWING.dxf] [--rx LIST] -a [--window] [--kind KIND --release RELEASE]\n"
+               "               [--project-folder FOLDER]\n"
                "       cadhost --register [--kind KIND --release RELEASE]\n"
                "Loads the plug-ins of LIST (acad.rx in the working folder by default), runs the\n"
                "commands with their answers, then saves the drawing as DXF when -o is given.\n"
@@ -47,7 +48,8 @@ void usage()
                "host) it serves GirderDesk's automation channel as that KIND (AutoCAD, GstarCAD,\n"
                "ZWCAD) and RELEASE (from the registry unless given) until asked to quit.\n"
                "With --window (and when started by GirderDesk on a display) the drawing is shown\n"
-               "in the host's window, with its command line and File menu, until it is closed.\n"
+               "in the host's window, with its command line and File menu, until it is closed;\n"
+               "its Open and Save As start in FOLDER (GirderDesk's project folder).\n"
                "--register records this program in the machine registry as an installed host\n"
                "(AutoCAD R23.0 unless given), where GirderDesk's platform commands find it.\n"
                "Exit codes: 0 done, 1 plug-in, 2 unknown command, 3 save, 4 command failed,\n"
@@ -154,6 +156,7 @@ bool displayAvailable()
 int main(int argc, char** argv)
 {
     std::filesystem::path output, script, rxFile = "acad.rx";
+    std::string projectFolder;
     bool rxGiven = false, interactive = false, help = false, outputGiven = false, automation = false;
     bool window = false, registering = false;
     HostIdentity identity;
@@ -165,7 +168,7 @@ int main(int argc, char** argv)
         if (a == "-h" || a == "--help") {
             help = true;
         } else if (a == "-o" || a == "--output" || a == "-s" || a == "--script" || a == "--rx" || a == "--answer" ||
-                   a == "--kind" || a == "--release") {
+                   a == "--kind" || a == "--release" || a == "--project-folder") {
             const char* v = value();
             if (!v) {
                 std::fprintf(stderr, "cadhost: %s needs a value\n", a.c_str());
@@ -181,6 +184,8 @@ int main(int argc, char** argv)
                 identity.kind = v;
             else if (a == "--release")
                 identity.release = v;
+            else if (a == "--project-folder")
+                projectFolder = v;
             else if ((presetAnswer = answerId(v)) == 0) {
                 std::fprintf(stderr, "cadhost: unknown answer %s\n", v);
                 return kExitUsage;
@@ -355,6 +360,7 @@ int main(int argc, char** argv)
         launch.executable = self.c_str();
         launch.words = &words;
         launch.keepConsoleMessages = presetAnswer != 0;
+        launch.projectFolder = projectFolder.c_str();
         const int code = saveOutput(windowEntry(&launch));
         channel.reset();
         app.unloadPlugins();

@@ -22,6 +22,9 @@
 //                                                  name and the answers to
 //                                                  its prompts, blank-separated)
 //   SAVE <path>        QUEUED <n> | REFUSED <why> (the drawing as DXF)
+//   FOLDER <path>      FOLDER                     (the project's folder,
+//                                                  where the host's Open and
+//                                                  Save As start)
 //   STATE              STATE NONE | STATE RUNNING <n> | STATE ENDED <n>
 //                      | STATE FAILED <n> <host's text>
 //                                                 (the last queued job)
@@ -31,7 +34,7 @@
 //   anything else      ERROR <why>
 //
 // A request holding a NUL byte is refused (REFUSED for SEND and SAVE, else
-// ERROR), as is a SEND or SAVE whose argument is longer than kMaxTextBytes;
+// ERROR), as is a SEND, SAVE or FOLDER whose argument is longer than kMaxTextBytes;
 // a reply is at most kMaxReplyBytes long (a longer host text is cut), so
 // every reply fits one message.
 //
@@ -58,6 +61,7 @@ inline constexpr const char* kSave = "SAVE";
 inline constexpr const char* kQueued = "QUEUED";
 inline constexpr const char* kRefused = "REFUSED";
 inline constexpr const char* kState = "STATE";
+inline constexpr const char* kFolder = "FOLDER";
 inline constexpr const char* kQuit = "QUIT";
 inline constexpr const char* kBye = "BYE";
 // Whether the host's window is on screen: "WINDOW 0", or "WINDOW 1 X Y W H"

@@ -157,6 +157,12 @@ bool CadHostClient::WindowShown(bool& shown, int* area)
     return true;
 }
 
+bool CadHostClient::SetProjectFolder(const std::string& folder)
+{
+    Message reply;
+    return Request(Format(kFolder, folder), reply) && reply.verb == kFolder;
+}
+
 bool CadHostClient::Quit()
 {
     Message reply;

@@ -36,6 +36,8 @@ public:
     // False when the host did not answer or knows no window; the drawing
     // area's screen rectangle (x, y, width, height) when asked and shown.
     bool WindowShown(bool& shown, int* area = nullptr);
+    // Tells the host the project's folder; false when it did not take it.
+    bool SetProjectFolder(const std::string& folder);
 
     // One request and its reply; false (detached) on failure or time-out.
     bool Request(const std::string& request, CadHostChannel::Message& reply);

@@ -116,6 +116,12 @@ std::string CadHostServer::Reply(CadHostHandler& handler, const std::string& req
         return Format(kState, handler.LastJob().Format());
     if (m.verb == kWindow)
         return Format(kWindow, handler.WindowState());
+    if (m.verb == kFolder)
+    {
+        if (m.argument.size() > kMaxTextBytes)
+            return Format(kError, "the folder is longer than " + std::to_string(kMaxTextBytes) + " bytes");
+        return handler.SetProjectFolder(m.argument) ? std::string(kFolder) : Format(kError, "no folder kept");
+    }
     if (m.verb == kQuit)
     {
         handler.Quit();

@@ -34,6 +34,9 @@ public:
     // Whether the host shows its drawing in a window on screen: "0", or "1"
     // and the drawing area's screen rectangle "X Y W H".
     virtual std::string WindowState() { return "0"; }
+    // The project's folder, for the host's File dialogs; false when the host
+    // keeps none.
+    virtual bool SetProjectFolder(const std::string& /*folder*/) { return false; }
 };
 
 class CadHostServer

@@ -166,6 +166,19 @@ void HostAutomation::SetWindowState(bool shown, int x, int y, int width, int hei
                           : "0";
 }
 
+bool HostAutomation::SetProjectFolder(const std::string& folder)
+{
+    std::lock_guard lock(m_mutex);
+    m_projectFolder = folder;
+    return true;
+}
+
+std::string HostAutomation::ProjectFolder()
+{
+    std::lock_guard lock(m_mutex);
+    return m_projectFolder;
+}
+
 void HostAutomation::RequestStop()
 {
     std::lock_guard lock(m_mutex);

@@ -65,6 +65,9 @@ public:
     CadHostChannel::JobState LastJob() override;
     void Quit() override;
     std::string WindowState() override;
+    bool SetProjectFolder(const std::string& folder) override;
+    // The folder last told (empty until then).
+    std::string ProjectFolder();
     // Set by the host's window: on screen (not minimised), and where its
     // drawing area is.
     void SetWindowState(bool shown, int x, int y, int width, int height);
@@ -97,6 +100,7 @@ private:
     std::string m_documentName = "Drawing1.dwg";
     JobRunner m_runner;
     std::string m_windowState = "0";
+    std::string m_projectFolder;
     bool m_quit = false;
 };
 

@@ -25,6 +25,9 @@ struct HostWindowLaunch
     const std::vector<CString>* words = nullptr;
     // Message boxes stay on the terminal (a preset answer was given).
     bool keepConsoleMessages = false;
+    // The project's folder, where Open and Save As start until the channel
+    // tells another; empty when none was given.
+    const char* projectFolder = "";
 };
 
 // The exported entry point: shows the window on the active drawing and runs

@@ -47,19 +47,16 @@ std::string HostDrawingFile::Name() const
     return (m_command.empty() ? std::string("Drawing1") : m_command) + ".dxf";
 }
 
-std::filesystem::path HostDrawingFile::SuggestedPath(const std::filesystem::path& currentProject) const
+std::filesystem::path HostDrawingFile::SuggestedPath(const std::filesystem::path& projectFolder) const
 {
     if (HasPath())
         return m_path;
-    std::filesystem::path folder;
-    // A project written on Windows may name its folder with backslashes.
-    std::string project = currentProject.string();
-    for (char& c : project)
+    // A folder written on Windows may hold backslashes.
+    std::string folder = projectFolder.string();
+    for (char& c : folder)
         if (c == '\\')
             c = '/';
-    if (!project.empty() && project != "NULL")
-        folder = std::filesystem::path(project).parent_path();
-    return folder / Name();
+    return std::filesystem::path(folder) / Name();
 }
 
 } // namespace cadhost

@@ -1,8 +1,8 @@
 #pragma once
 // The active drawing's file as the host's window keeps it: where it was
 // opened from or saved to, whether it changed since, and the path the first
-// Save offers (the current project's folder and the name of the command that
-// drew first). Toolkit-free; the window asks it before every File command.
+// Save offers (the project's folder and the name of the command that drew
+// first). Toolkit-free; the window asks it before every File command.
 #include <cstdint>
 #include <filesystem>
 #include <string>
@@ -31,9 +31,9 @@ public:
     bool IsModified(const Database& drawing) const;
     // The name ActiveDocument answers and the caption shows.
     std::string Name() const;
-    // Where Save As starts: the path, else the project's folder (when a
-    // current project is set) and the command's name.
-    std::filesystem::path SuggestedPath(const std::filesystem::path& currentProject) const;
+    // Where Save As starts: the path, else the project's folder (when one
+    // is known) and the command's name.
+    std::filesystem::path SuggestedPath(const std::filesystem::path& projectFolder) const;
 
 private:
     std::filesystem::path m_path;

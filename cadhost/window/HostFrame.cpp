@@ -2,17 +2,17 @@
 
 #include "HostApplication.h"
 #include "HostAutomation.h"
+#include "HostFileDialog.h"
 #include "HostPicture.h"
 #include "HostScene.h"
 #include "HostWindowEntry.h"
 
 #include "CKgGlCanvas.h"
 #include "CKgWxWindow.h"
-#include "CKxSystem.h"
 
-#include <wx/filedlg.h>
-#include <wx/menu.h>
 #include <wx/msgdlg.h>
+#include <wx/generic/msgdlgg.h>
+#include <wx/menu.h>
 #include <wx/panel.h>
 #include <wx/sizer.h>
 #include <wx/stattext.h>
@@ -27,7 +27,6 @@ namespace
 {
 // The background of the drawing area (glcanvas's colour 8 is black).
 constexpr int kBlackBackground = 8;
-constexpr const wchar_t* kDxfFilter = L"DXF图形 (*.dxf)|*.dxf;*.DXF|所有文件|*";
 
 void PrintToTerminal(const CString& text)
 {
@@ -39,6 +38,23 @@ wxString ToWx(const CString& text)
 {
     return wxString(text.GetString());
 }
+
+// The save's reasons in the window's language; the system's own text (in the
+// user's message language) otherwise.
+std::string ReasonText(const std::string& reason)
+{
+    static const std::pair<const char*, const char*> kReasons[] = {
+        {"the folder does not exist", "文件夹不存在"},
+        {"it is a folder", "这是一个文件夹"},
+        {"permission denied", "没有写入权限"},
+        {"the file system is read-only", "文件系统只读"},
+        {"the disk is full", "磁盘已满"},
+    };
+    for (const auto& [english, chinese] : kReasons)
+        if (reason == english)
+            return chinese;
+    return reason;
+}
 } // namespace
 
 HostFrame::HostFrame(const HostWindowLaunch& launch)
@@ -47,8 +63,12 @@ HostFrame::HostFrame(const HostWindowLaunch& launch)
       m_automation(launch.automation),
       m_fontFolder(HostFontFolder(launch.executable)),
       m_scene((m_fontFolder / "fsdb_e.shx").wstring().c_str(), (m_fontFolder / "fsdb.shx").wstring().c_str()),
-      m_shown((m_fontFolder / "fsdb_e.shx").wstring().c_str(), (m_fontFolder / "fsdb.shx").wstring().c_str())
+      m_shown((m_fontFolder / "fsdb_e.shx").wstring().c_str(), (m_fontFolder / "fsdb.shx").wstring().c_str()),
+      m_startFolder(launch.projectFolder ? launch.projectFolder : ""),
+      m_buildScene(BuildScene)
 {
+    // The window's menus are Chinese: so are the host's own messages.
+    m_app.setLanguage(HostLanguage::Chinese);
     m_picture = new HostPicture;
     m_shown.AppendEntity(m_picture);
     if (launch.words)
@@ -102,6 +122,7 @@ void HostFrame::StopChannel()
 HostFrame::~HostFrame()
 {
     m_app.editor().setOutput(PrintToTerminal);
+    m_app.setLanguage(HostLanguage::English);
     StopChannel();
 }
 
@@ -188,10 +209,11 @@ void HostFrame::Start()
     if (!m_startWords.empty())
     {
         CString error;
+        const std::uint64_t before = m_app.workingDatabase().handseed();
         m_busy = true;
         m_app.runWords(m_startWords, &error);
         m_busy = false;
-        if (!m_startWords.empty())
+        if (m_app.workingDatabase().handseed() != before)
             m_file.CommandRan(m_startWords.front().ToUtf8());
         AfterDrawing(true);
     }
@@ -223,8 +245,9 @@ void HostFrame::Start()
 
 void HostFrame::DrainJobs()
 {
-    // A job's message box runs a nested loop: later jobs wait for it.
-    if (m_busy)
+    // A job's message box runs a nested loop, and so does a prompt of the
+    // window: later jobs wait for them.
+    if (m_busy || m_askingUser > 0)
         return;
     for (;;)
     {
@@ -236,6 +259,8 @@ void HostFrame::DrainJobs()
             job = m_gate->jobs.front();
             m_gate->jobs.pop_front();
         }
+        const Database* drawing = &m_app.workingDatabase();
+        const std::uint64_t before = drawing->handseed();
         m_busy = true;
         m_input->Disable();
         (*job->run)();
@@ -249,7 +274,9 @@ void HostFrame::DrainJobs()
         }
         else
         {
-            m_file.CommandRan(job->text);
+            // A command that drew nothing left the drawing as it was, its name too.
+            if (&m_app.workingDatabase() != drawing || m_app.workingDatabase().handseed() != before)
+                m_file.CommandRan(job->text);
             AfterDrawing(true);
         }
         {
@@ -268,10 +295,12 @@ void HostFrame::RunCommandText(const std::string& text)
     for (const std::string& w : HostAutomation::SplitCommandText(text))
         words.push_back(CString::FromUtf8(w));
     CString error;
+    const std::uint64_t before = m_app.workingDatabase().handseed();
     m_busy = true;
     m_app.runWords(words, &error);
     m_busy = false;
-    m_file.CommandRan(text);
+    if (m_app.workingDatabase().handseed() != before)
+        m_file.CommandRan(text);
     AfterDrawing(true);
 }
 
@@ -291,8 +320,32 @@ void HostFrame::AfterDrawing(bool zoom)
 
 void HostFrame::RefreshScene(bool zoom)
 {
-    m_sceneCount = BuildScene(m_app.workingDatabase(), m_scene);
-    m_picture->Build(m_scene);
+    // The picture is the window's only: when it cannot be made the drawing
+    // stays open as it is, and the view shows nothing of it.
+    std::string why;
+    try
+    {
+        m_sceneCount = m_buildScene(m_app.workingDatabase(), m_scene);
+        m_picture->Build(m_scene);
+    }
+    catch (const std::bad_alloc&)
+    {
+        why = "内存不足";
+    }
+    catch (const std::exception& e)
+    {
+        why = e.what();
+    }
+    catch (...)
+    {
+        why = "未知错误";
+    }
+    if (!why.empty())
+    {
+        m_sceneCount = 0;
+        m_picture->Clear();
+        Print(CString::FromUtf8("无法显示图形 " + m_file.Name() + "（" + why + "）；图形仍然打开，可以保存。\n"));
+    }
     if (zoom)
         m_view.ZoomAll();
     else
@@ -309,6 +362,42 @@ void HostFrame::Print(const CString& text)
         m_history->Remove(0, m_history->XYToPosition(0, 500));
 }
 
+bool HostFrame::DrawingModified() const
+{
+    return m_file.IsModified(m_app.workingDatabase());
+}
+
+std::filesystem::path HostFrame::ProjectFolder() const
+{
+    if (m_automation)
+        if (std::string told = m_automation->ProjectFolder(); !told.empty())
+            return told;
+    return m_startFolder;
+}
+
+std::size_t HostFrame::QueuedJobs() const
+{
+    std::lock_guard lock(m_gate->mutex);
+    return m_gate->jobs.size();
+}
+
+int HostFrame::AskUser(wxDialog& dialog)
+{
+    ++m_askingUser;
+    const int answer = dialog.ShowModal();
+    --m_askingUser;
+    // Jobs that came meanwhile run now, on the drawing current now.
+    CallAfter([this] { DrainJobs(); });
+    return answer;
+}
+
+void HostFrame::ShowError(const CString& line, const CString& box)
+{
+    Print(line + L"\n");
+    wxGenericMessageDialog dialog(this, ToWx(box.IsEmpty() ? line : box), "cadhost", wxOK | wxICON_ERROR);
+    AskUser(dialog);
+}
+
 void HostFrame::UpdateTitle()
 {
     const bool modified = m_file.IsModified(m_app.workingDatabase());
@@ -323,9 +412,10 @@ bool HostFrame::ConfirmDiscard()
         return false;
     if (!m_file.IsModified(m_app.workingDatabase()))
         return true;
-    wxMessageDialog ask(this, wxString::FromUTF8("是否将改动保存到 " + m_file.Name() + "？"), "cadhost",
-                        wxYES_NO | wxCANCEL | wxICON_QUESTION);
-    switch (ask.ShowModal())
+    wxGenericMessageDialog ask(this, wxString::FromUTF8("是否将改动保存到 " + m_file.Name() + "？"), "cadhost",
+                               wxYES_NO | wxCANCEL | wxICON_QUESTION);
+    ask.SetYesNoCancelLabels(L"是(&Y)", L"否(&N)", L"取消");
+    switch (AskUser(ask))
     {
     case wxID_YES:
         return m_file.HasPath() ? SaveTo(m_file.Path()) : SaveAs();
@@ -341,9 +431,9 @@ bool HostFrame::SaveTo(const std::filesystem::path& path)
     const SaveResult saved = m_app.workingDatabase().saveDrawing(path);
     if (saved.status != DbStatus::Ok)
     {
-        const std::string why = "无法写入 " + path.string() + "：" + saved.reason;
-        Print(CString::FromUtf8(why + "\n"));
-        wxMessageBox(wxString::FromUTF8(why), "cadhost", wxOK | wxICON_ERROR, this);
+        const std::string why = "：" + ReasonText(saved.reason);
+        ShowError(CString::FromUtf8("无法写入 " + path.string() + why),
+                  CString::FromUtf8("无法写入 " + path.filename().string() + why + "\n\n" + path.parent_path().string()));
         return false;
     }
     m_file.Saved(m_app.workingDatabase(), path);
@@ -354,17 +444,11 @@ bool HostFrame::SaveTo(const std::filesystem::path& path)
 
 bool HostFrame::SaveAs()
 {
-    const std::filesystem::path suggested =
-        m_file.SuggestedPath(std::filesystem::path(CKxSystem::GetCurrentProjectFile().ToUtf8()));
-    wxFileDialog dialog(this, L"图形另存为", wxString::FromUTF8(suggested.parent_path().string()),
-                        wxString::FromUTF8(suggested.filename().string()), kDxfFilter,
-                        wxFD_SAVE | wxFD_OVERWRITE_PROMPT);
-    if (dialog.ShowModal() != wxID_OK)
+    const std::filesystem::path suggested = m_file.SuggestedPath(ProjectFolder());
+    HostFileDialog dialog(this, false, suggested.parent_path(), suggested.filename().string());
+    if (AskUser(dialog) != wxID_OK)
         return false;
-    std::filesystem::path path(dialog.GetPath().utf8_string());
-    if (!path.has_extension())
-        path += ".dxf";
-    return SaveTo(path);
+    return SaveTo(dialog.Path());
 }
 
 void HostFrame::NewDrawing()
@@ -377,29 +461,36 @@ void HostFrame::NewDrawing()
 
 void HostFrame::OnOpen()
 {
-    if (!ConfirmDiscard())
+    if (m_busy)
         return;
-    wxFileDialog dialog(this, L"打开图形", wxEmptyString, wxEmptyString, kDxfFilter,
-                        wxFD_OPEN | wxFD_FILE_MUST_EXIST);
-    if (dialog.ShowModal() != wxID_OK)
+    std::filesystem::path folder = ProjectFolder();
+    if (folder.empty() && m_file.HasPath())
+        folder = m_file.Path().parent_path();
+    HostFileDialog dialog(this, true, folder, std::string());
+    if (AskUser(dialog) != wxID_OK)
         return;
-    const std::filesystem::path path(dialog.GetPath().utf8_string());
-    m_app.newDrawing();
-    const ReadResult read = m_app.workingDatabase().readDrawing(path);
-    if (read.status != DbStatus::Ok)
+    const std::filesystem::path path = dialog.Path();
+    // Read beside the open drawing, which stays as it is when the file
+    // cannot be read.
+    auto read = std::make_unique<Database>();
+    const ReadResult result = read->readDrawing(path);
+    if (result.status != DbStatus::Ok)
     {
-        // Nothing half-read stays: the drawing is empty again.
-        m_app.newDrawing();
-        m_file.Reset(m_app.workingDatabase());
-        const std::string why =
-            "无法读取 " + path.string() + "：" + CString(statusText(read.status)).ToUtf8();
-        Print(CString::FromUtf8(why + "\n"));
-        wxMessageBox(wxString::FromUTF8(why), "cadhost", wxOK | wxICON_ERROR, this);
-        AfterDrawing(true);
+        const CString why = CString(L"：") + statusText(result.status, HostLanguage::Chinese);
+        // The box names the file, its folder below (a long path would make
+        // it wider than the screen); the command line the whole path.
+        ShowError(CString::FromUtf8("无法读取 " + path.string()) + why,
+                  CString::FromUtf8("无法读取 " + path.filename().string()) + why +
+                      CString::FromUtf8("\n\n" + path.parent_path().string()));
         return;
     }
+    if (!ConfirmDiscard())
+        return;
+    m_app.replaceDrawing(std::move(read));
     m_file.Opened(m_app.workingDatabase(), path);
     Print(CString::FromUtf8("已打开 " + path.string() + "\n"));
+    if (!result.leftOut.empty())
+        Print(CString::FromUtf8("有 " + std::to_string(result.leftOut.size()) + " 项内容本主机不支持，未读入。\n"));
     AfterDrawing(true);
 }
 

@@ -5,7 +5,9 @@
 // to type commands, and the File menu (New, Open, Save, Save As, Close). The
 // automation channel's jobs run here, on the window's thread, one at a time;
 // the view is built again when one ends, and between changes of the drawing
-// the view draws the picture made of it then.
+// the view draws the picture made of it then. While the window waits on the
+// user (a prompt, a file dialog) the channel's jobs wait too, and run on the
+// drawing that is current once it is answered.
 #include "CKgDatabase.h"
 #include "CKgWnd2d.h"
 #include "HostDrawingFile.h"
@@ -20,12 +22,14 @@
 #include <thread>
 
 class CKgWxWindow;
+class wxDialog;
 class wxPanel;
 class wxTextCtrl;
 
 namespace cadhost
 {
 
+class Database;
 class HostApplication;
 class HostPicture;
 class HostAutomation;
@@ -54,6 +58,19 @@ public:
     int SceneEntityCount() const { return m_sceneCount; }
     // Runs a command text as if typed on the command line.
     void RunCommandText(const std::string& text);
+    // The caption's and the channel's name of the drawing.
+    std::string DrawingName() const { return m_file.Name(); }
+    bool DrawingModified() const;
+    // Whether a prompt or file dialog of the window is open.
+    bool WaitingOnUser() const { return m_askingUser > 0; }
+    // The channel's jobs handed to the window and not yet started.
+    std::size_t QueuedJobs() const;
+    // Where Open and Save As start: the folder the channel told last, else
+    // the one given at start; empty when none is known.
+    std::filesystem::path ProjectFolder() const;
+    // Makes the window's picture of a drawing (tests put one that fails).
+    using SceneBuilder = std::function<int(const Database&, CKgDatabase&)>;
+    void SetSceneBuilder(SceneBuilder builder) { m_buildScene = std::move(builder); }
 
 private:
     struct GuiJob
@@ -85,6 +102,11 @@ private:
     void PublishWindowState();
     void StopChannel();
     bool ConfirmDiscard();
+    // Shows a dialog of the window modally; the channel's jobs wait meanwhile.
+    int AskUser(wxDialog& dialog);
+    // The line on the command line and, in a box the user closes, the box's
+    // text (the line when empty).
+    void ShowError(const CString& line, const CString& box = CString());
     bool SaveTo(const std::filesystem::path& path);
     bool SaveAs();
     void NewDrawing();
@@ -106,7 +128,10 @@ private:
     wxTextCtrl* m_history = nullptr;
     wxTextCtrl* m_input = nullptr;
     HostDrawingFile m_file;
+    std::filesystem::path m_startFolder;
+    SceneBuilder m_buildScene;
     int m_sceneCount = 0;
+    int m_askingUser = 0;
     bool m_busy = false;
     bool m_closing = false;
     std::shared_ptr<JobGate> m_gate = std::make_shared<JobGate>();

@@ -62,6 +62,12 @@ void CGirderDeskView::OnUpdate(wxView*, wxObject* hint)
     }
 }
 
+void CGirderDeskView::OnChangeFilename()
+{
+    if (CMainFrame* frame = Frame())
+        frame->UpdateTitle();
+}
+
 bool CGirderDeskView::OnCreate(wxDocument* doc, long flags)
 {
     if (!wxView::OnCreate(doc, flags))

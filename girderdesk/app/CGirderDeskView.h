@@ -31,6 +31,9 @@ public:
     // The document's news (CKxDeskHint): the sketch item drawn, or passed on
     // to the frame.
     void OnUpdate(wxView* sender, wxObject* hint) override;
+    // The toolkit names the frame after the document alone ("a.bxp*"): the
+    // frame keeps the program's name in its title.
+    void OnChangeFilename() override;
 
     // The sketch-item call: item above 1 selects it; the current item is
     // drawn; a non-zero item rebuilds the properties pane's list, 0 binds its

@@ -20,6 +20,9 @@
 #include "MessageSink.h"
 #include "WxText.h"
 
+#include <filesystem>
+#include <wx/aui/dockart.h>
+#include <wx/listbox.h>
 #include <algorithm>
 
 #include <wx/bmpbuttn.h>
@@ -217,6 +220,8 @@ CMainFrame::CMainFrame(wxDocManager* manager, const wxString& title)
         SetIcon(icon);
     m_aui.SetManagedWindow(this);
     m_aui.SetFlags(wxAUI_MGR_DEFAULT | wxAUI_MGR_ALLOW_ACTIVE_PANE);
+    // A sash wide enough to find and grab.
+    m_aui.GetArtProvider()->SetMetric(wxAUI_DOCKART_SASH_SIZE, 8);
 
     m_ribbon = new wxRibbonBar(this, wxID_ANY, wxDefaultPosition, wxDefaultSize,
                                wxRIBBON_BAR_FLOW_HORIZONTAL | wxRIBBON_BAR_SHOW_PAGE_LABELS |
@@ -259,6 +264,9 @@ CMainFrame::CMainFrame(wxDocManager* manager, const wxString& title)
                                     .MinSize(m_captionBar->GetBestSize()));
     m_aui.AddPane(m_viewHost, wxAuiPaneInfo().Name("view").CenterPane().PaneBorder(false));
     m_aui.Update();
+    // The manager sizes a dock once, from the frame's first size; the pane
+    // 输出 gets its height once the frame has its own.
+    CallAfter([this] { SizeOutputPane(); });
 
     OnApplicationLook(m_nAppLook);
     SyncRibbonToggles();
@@ -496,8 +504,30 @@ void CMainFrame::RestorePlacement()
         Maximize();
 }
 
+void CMainFrame::SizeOutputPane()
+{
+    wxAuiPaneInfo& pane = m_aui.GetPane(m_output);
+    const int height = CKxDeskProfile::GetOutputPaneHeight().value_or(OutputPaneFirstHeight());
+    // A minimum the dock must take, then the usual one again: the dock keeps
+    // the height and the sash still moves.
+    pane.MinSize(200, height);
+    m_aui.Update();
+    pane.MinSize(200, 100);
+    m_aui.Update();
+}
+
+int CMainFrame::OutputPaneFirstHeight() const
+{
+    // Ten rows of a list (a line of text and the toolkit's padding), the
+    // tabs above them and the pane's caption.
+    const int line = m_output->CheckList()->GetCharHeight();
+    return 10 * (line + 10) + 3 * line + 40;
+}
+
 void CMainFrame::SavePlacement()
 {
+    if (m_output && m_aui.GetPane(m_output).IsShown())
+        CKxDeskProfile::SetOutputPaneHeight(m_output->GetSize().y);
     CKxWindowPlacement placement;
     // A maximised window keeps the size it had before.
     const wxRect rect = IsMaximized() || IsIconized() ? m_normalRect : GetRect();
@@ -541,9 +571,13 @@ void CMainFrame::CreateDockingWindows()
         m_picture,
         wxAuiPaneInfo().Name("picture").Caption(L"示意").Left().Layer(1).Position(1).BestSize(220, 200).MinSize(120,
                                                                                                                 100));
-    m_aui.AddPane(
-        m_output,
-        wxAuiPaneInfo().Name("output").Caption(L"输出").Bottom().Layer(0).BestSize(400, 170).MinSize(200, 100));
+    m_aui.AddPane(m_output, wxAuiPaneInfo()
+                                .Name("output")
+                                .Caption(L"输出")
+                                .Bottom()
+                                .Layer(0)
+                                .BestSize(400, CKxDeskProfile::GetOutputPaneHeight().value_or(OutputPaneFirstHeight()))
+                                .MinSize(200, 100));
     m_aui.AddPane(
         m_properties,
         wxAuiPaneInfo().Name("properties").Caption(L"属性").Right().Layer(1).BestSize(220, 300).MinSize(120, 100));
@@ -640,7 +674,7 @@ void CMainFrame::OnProjectChanged(CKxProject* project)
 void CMainFrame::UpdateTitle()
 {
     if (wxDocument* doc = GetDocumentManager()->GetCurrentDocument())
-        SetTitle(doc->GetUserReadableName() + L" - GirderDesk");
+        SetTitle(doc->GetUserReadableName() + (doc->IsModified() ? L"*" : L"") + L" - GirderDesk");
 }
 
 void CMainFrame::SetHosts(CCadHostManager* manager, CKxHostLink* link)
@@ -670,6 +704,7 @@ void CMainFrame::BindHostCommands()
                     g_nCadPlatform = platform;
                     return;
                 }
+                m_hostManager->SetProjectFolder(ProjectFolder());
                 CKxPlatformCommand::Run(platform, *m_hostManager, *m_hostLink,
                                         [this](const std::vector<CString>& captions)
                                         { return m_chooseHost ? m_chooseHost(captions) : ChooseFromMenu(captions); });
@@ -751,6 +786,20 @@ wxString CMainFrame::CaptionText() const
 void CMainFrame::Minimise()
 {
     Iconize(true);
+}
+
+void CMainFrame::Unminimise()
+{
+    if (IsIconized())
+        Iconize(false);
+}
+
+CString CMainFrame::ProjectFolder()
+{
+    auto* doc = dynamic_cast<CGirderDeskDoc*>(GetDocumentManager()->GetCurrentDocument());
+    if (!doc || doc->Core().GetPathName().IsEmpty())
+        return CString();
+    return CString::FromUtf8(std::filesystem::path(doc->Core().GetPathName().ToUtf8()).parent_path().string());
 }
 
 void CMainFrame::ShowHostMessage(const CString& label, const CString& text)

@@ -89,6 +89,8 @@ public:
     bool DoFileSave() override;
     void SetCaption(const CString& text) override;
     void Minimise() override;
+    void Unminimise() override;
+    CString ProjectFolder() override;
     void ShowHostMessage(const CString& label, const CString& text) override;
 
 private:
@@ -107,6 +109,10 @@ private:
     bool PromptImportFile(CString& path);
     // The place and size of the window, from and to the profile.
     void RestorePlacement();
+    // The pane 输出 at first start: ten lines of its lists.
+    int OutputPaneFirstHeight() const;
+    // The pane 输出 at its kept height, else its first one.
+    void SizeOutputPane();
     void SavePlacement();
 
     wxAuiManager m_aui;

@@ -173,7 +173,10 @@ int CCadHostManager::LaunchHost(const CString& release, int kind)
     CString exe;
     if (!GetHostExePath(CString::FromUtf8(entry->m_strVersion), exe, kind))
         return 0;
-    const CProcess::StartResult started = CProcess::Start(exe, {}, m_programFolder);
+    std::vector<CString> arguments;
+    if (!m_projectFolder.IsEmpty())
+        arguments = {L"--project-folder", m_projectFolder};
+    const CProcess::StartResult started = CProcess::Start(exe, arguments, m_programFolder);
     if (!started.ok())
     {
         CString text;

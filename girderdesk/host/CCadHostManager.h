@@ -45,9 +45,13 @@ public:
     // The executable of the first installation of that kind and release; 0
     // after a message when there is none.
     int GetHostExePath(const CString& release, CString& path, int kind) const;
-    // Writes acad.rx (whole or not at all) and starts the host there: 1 when
+    // Writes acad.rx (whole or not at all) and starts the host there, with
+    // the project's folder when one is set (--project-folder): 1 when
     // started, 0 after a message.
     int LaunchHost(const CString& release, int kind);
+    // The current project's folder, handed to a host started next; empty
+    // while the project has no file.
+    void SetProjectFolder(const CString& folder) { m_projectFolder = folder; }
     // Scans the registry again and marks the entries read installed anew,
     // so that a host registered while GirderDesk runs is offered.
     void RescanHosts();
@@ -63,5 +67,6 @@ public:
 
 private:
     CString m_programFolder;
+    CString m_projectFolder;
     int m_lastStarted = -1;
 };

@@ -44,15 +44,22 @@ int CKxDrawCommands::SendToHost(int platform, const CString& text, const CString
         ShowMessageBox(kNoDocument, kTitle, MB_OK | MB_ICONINFORMATION);
         return 0;
     }
+    // A host that keeps no folder (an older one) answers an error: no matter.
+    if (const CString folder = m_windows.ProjectFolder(); !folder.IsEmpty())
+        connection.SetProjectFolder(folder.ToUtf8());
     bool hostWindow = false;
     if (m_bHideWhileDrawing && connection.WindowShown(hostWindow) && hostWindow)
+    {
         m_windows.Minimise();
+        m_minimised = true;
+    }
     m_windows.SetCaption(kStarted + label);
     std::string why;
     const int number = connection.SendCommand((text + L" ").ToUtf8(), &why);
     if (number <= 0)
     {
         m_windows.SetCaption(label + kFailed + CString::FromUtf8(why.empty() ? "no reply" : why));
+        ComeBack();
         return 0;
     }
     // The caption changes when the host reports the end.
@@ -71,6 +78,7 @@ bool CKxDrawCommands::PollSentCommand()
     {
         m_windows.SetCaption(m_pendingLabel + kFailed + kHostGone);
         m_pendingNumber = 0;
+        ComeBack();
         return false;
     }
     if (state.number == m_pendingNumber && state.state == CadHostChannel::JobState::Running)
@@ -89,5 +97,14 @@ bool CKxDrawCommands::PollSentCommand()
     else
         m_windows.SetCaption(m_pendingLabel + kEnded);
     m_pendingNumber = 0;
+    ComeBack();
     return false;
+}
+
+void CKxDrawCommands::ComeBack()
+{
+    if (!m_minimised)
+        return;
+    m_minimised = false;
+    m_windows.Unminimise();
 }

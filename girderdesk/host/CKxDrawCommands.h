@@ -22,6 +22,11 @@ public:
     virtual bool DoFileSave() = 0;
     virtual void SetCaption(const CString& text) = 0;
     virtual void Minimise() = 0;
+    // Back from Minimise.
+    virtual void Unminimise() = 0;
+    // The current project's folder (empty while it has no file), which the
+    // host's Open and Save As start in.
+    virtual CString ProjectFolder() { return CString(); }
     // The host's own text about a command that failed or drew with errors,
     // for the output pane.
     virtual void ShowHostMessage(const CString& label, const CString& text) {}
@@ -56,7 +61,8 @@ public:
 
     // Save first, then send through the selected platform; 1 when sent. With
     // m_bHideWhileDrawing the main window is minimised only when the host's
-    // window is on screen to show the drawing.
+    // window is on screen to show the drawing, and comes back when the host
+    // reports the command's end. The host is told the project's folder first.
     int RunDrawCommand(const CString& text, const CString& label);
     // The sending to one platform's host; 1 when the host queued the text.
     int SendToHost(int platform, const CString& text, const CString& label);
@@ -73,9 +79,13 @@ public:
     bool m_bHideWhileDrawing = true;
 
 private:
+    // The main window back when this command minimised it.
+    void ComeBack();
+
     CKxHostLink& m_link;
     CKxDrawWindows& m_windows;
     int m_pendingPlatform = 0;
     int m_pendingNumber = 0;
     CString m_pendingLabel;
+    bool m_minimised = false; // by the command sent last, until it ends
 };

@@ -237,6 +237,11 @@ TEST(CadHostChannel, ClientAsksAServedHost)
         CadHostChannel::Message reply;
         ASSERT_TRUE(client.Request("FROB", reply));
         EXPECT_EQ(reply.verb, "ERROR");
+        // A host that keeps no project folder answers so, and answers on.
+        EXPECT_FALSE(client.SetProjectFolder("/home/u/bridge"));
+        ASSERT_TRUE(client.Request("FOLDER " + std::string(CadHostChannel::kMaxTextBytes + 1, 'a'), reply));
+        EXPECT_EQ(reply.verb, "ERROR");
+        EXPECT_TRUE(client.IsAttached());
         EXPECT_TRUE(client.Quit());
         EXPECT_TRUE(host.quit);
         EXPECT_EQ(host.sent, std::vector<std::string>{"DM2 N "});

@@ -1,10 +1,13 @@
 // A plug-in for the host's tests: DRAWLINE draws a line; ASKLINE asks the
 // section question and draws a line, plus a dimension when the answer is yes;
-// FAILCMD throws, and is left registered when the plug-in unloads.
+// FAILCMD throws, and is left registered when the plug-in unloads; REFUSE
+// makes a layer, a block and a group as a drawing command sets out, then
+// refuses (an error on the command line) before it draws.
 #include "CurveEntities.h"
 #include "Dimension.h"
 #include "HostApplication.h"
 #include "PluginApi.h"
+#include "SymbolRecords.h"
 
 #include <stdexcept>
 
@@ -39,6 +42,18 @@ void askLine()
     }
 }
 
+void refuse()
+{
+    Database& db = host().workingDatabase();
+    auto layer = std::make_unique<LayerRecord>();
+    layer->setName(L"REFUSED_LAYER");
+    db.setClayer(db.addRecord(std::move(layer)));
+    db.addBlock(L"REFUSED_BLOCK");
+    db.addGroup(L"REFUSED_GROUP");
+    db.setVar(L"LTSCALE", L"5");
+    host().editor().printError(L"测试：跨数必须大于0，未绘制！\n");
+}
+
 void fail()
 {
     throw std::runtime_error("no project");
@@ -52,12 +67,14 @@ extern "C" __attribute__((visibility("default"))) int acrxEntryPoint(int message
     case kInitApp:
         host().commands().addCommand(kGroup, L"TEST_DRAWLINE", L"DRAWLINE", kCmdTransparent, drawLine);
         host().commands().addCommand(kGroup, L"TEST_ASKLINE", L"ASKLINE", kCmdTransparent, askLine);
+        host().commands().addCommand(kGroup, L"TEST_REFUSE", L"REFUSE", kCmdModal, refuse);
         // Left registered on unload on purpose: the host must remove it.
         host().commands().addCommand(kGroup, L"TEST_FAIL", L"FAILCMD", kCmdModal, fail);
         return kRetOk;
     case kUnloadApp:
         host().commands().removeCommand(kGroup, L"TEST_DRAWLINE");
         host().commands().removeCommand(kGroup, L"TEST_ASKLINE");
+        host().commands().removeCommand(kGroup, L"TEST_REFUSE");
         return kRetOk;
     default:
         return kRetOk;

@@ -1,15 +1,13 @@
-// One full redraw of QBGJ's drawing (all rebar sheets of the default project,
-// the largest drawing) as the host's window shows it: the cached picture drawn
-// whole into a 1600 x 1000 view zoomed to its extents, and zoomed in, off
-// screen; against that the scene drawn entity by entity. Also the making of
-// the scene and of the picture.
-#include "CGirderPlotApp.h"
+// One full redraw of a large drawing as the host's window shows it: the
+// cached picture drawn whole into a 1600 x 1000 view zoomed to its extents,
+// and zoomed in, off screen; against that the scene drawn entity by entity.
+// Also the making of the scene and of the picture. The drawing is a DXF file
+// read by the host (by default the plug-in's largest reference drawing, the
+// tendon cross-sections; $CADHOST_BENCH_DRAWING names another), so the host
+// needs no bridge code to time its window.
 #include "CKgContext.h"
 #include "CKgDatabase.h"
 #include "CKmExtents3d.h"
-#include "CKxProject.h"
-#include "CKxProjectFile.h"
-#include "CKxSystem.h"
 #include "HostApplication.h"
 #include "HostPicture.h"
 #include "HostScene.h"
@@ -26,48 +24,26 @@ namespace
 constexpr int kWidth = 1600;
 constexpr int kHeight = 1000;
 
-// QBGJ drawn once on the default project, in a private registry.
-class QbgjDrawing
+// The drawing read once into the host's working database.
+class BenchDrawing
 {
 public:
-    QbgjDrawing()
+    BenchDrawing()
     {
-        std::string pattern = (std::filesystem::temp_directory_path() / "cadhost-window-bench-XXXXXX").string();
-        m_folder = ::mkdtemp(pattern.data());
-        ::setenv("BOXGIRDER_REGISTRY_USER", (m_folder / "user.reg").c_str(), 1);
-        ::setenv("BOXGIRDER_REGISTRY_MACHINE", (m_folder / "machine.reg").c_str(), 1);
-        CKxProject project;
-        const CString path = CString::FromUtf8((m_folder / "default.bxp").string());
-        if (CKxProjectFile::WriteFile(path, &project) != CKxProjectFile::FileOk)
-            return;
-        CKxSystem::SetCurrentProjectFile(path);
-        cadhost::host().editor().setOutput([](const CString&) {});
-        int count = 0;
-        const CGirderPlotApp::CommandEntry* table = CGirderPlotApp::CommandTable(&count);
-        for (int row = 0; row < count; ++row)
-            if (CString(table[row].localName) == L"QBGJ")
-            {
-                cadhost::host().newDrawing();
-                cadhost::host().editor().queueInput(table[row].answer);
-                table[row].function();
-                m_ok = true;
-            }
-    }
-    ~QbgjDrawing()
-    {
-        std::error_code ignored;
-        std::filesystem::remove_all(m_folder, ignored);
+        const char* given = std::getenv("CADHOST_BENCH_DRAWING");
+        const std::filesystem::path path = given && *given ? given : CADHOST_BENCH_DRAWING;
+        cadhost::host().newDrawing();
+        m_ok = cadhost::host().workingDatabase().readDrawing(path).status == cadhost::DbStatus::Ok;
     }
     bool ok() const { return m_ok; }
 
 private:
-    std::filesystem::path m_folder;
     bool m_ok = false;
 };
 
-const QbgjDrawing& Drawing()
+const BenchDrawing& Drawing()
 {
-    static const QbgjDrawing drawing;
+    static const BenchDrawing drawing;
     return drawing;
 }
 
@@ -76,12 +52,12 @@ std::wstring FontPath(const char* name)
     return (std::filesystem::path(BOXGIRDER_STAGE_DIR) / "Font" / name).wstring();
 }
 
-// The scene of QBGJ in a 1600 x 1000 off-screen view zoomed to its extents,
+// The scene of the drawing in a 1600 x 1000 off-screen view zoomed to its extents,
 // and the picture the window draws of it.
-class QbgjView
+class DrawingView
 {
 public:
-    QbgjView() : m_context(&m_surface), m_scene(FontPath("fsdb_e.shx").c_str(), FontPath("fsdb.shx").c_str())
+    DrawingView() : m_context(&m_surface), m_scene(FontPath("fsdb_e.shx").c_str(), FontPath("fsdb.shx").c_str())
     {
         if (m_context.CreateContext() != CKgEnum::eOk)
             return;
@@ -113,14 +89,14 @@ private:
     bool m_ok = false;
 };
 
-void Redraw(benchmark::State& state, CKgDatabase& (QbgjView::*database)(), double zoom)
+void Redraw(benchmark::State& state, CKgDatabase& (DrawingView::*database)(), double zoom)
 {
     if (!Drawing().ok())
     {
-        state.SkipWithError("QBGJ could not be drawn");
+        state.SkipWithError("the drawing could not be read");
         return;
     }
-    QbgjView view;
+    DrawingView view;
     if (!view.ok())
     {
         state.SkipWithError("no off-screen GL context");
@@ -152,44 +128,44 @@ void Redraw(benchmark::State& state, CKgDatabase& (QbgjView::*database)(), doubl
 }
 
 // What the window draws: the cached picture, whole and zoomed in 8 times.
-void BM_QbgjFullRedraw(benchmark::State& state)
+void BM_FullRedraw(benchmark::State& state)
 {
-    Redraw(state, &QbgjView::shown, 1.0);
+    Redraw(state, &DrawingView::shown, 1.0);
 }
-BENCHMARK(BM_QbgjFullRedraw)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+BENCHMARK(BM_FullRedraw)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
-void BM_QbgjZoomedRedraw(benchmark::State& state)
+void BM_ZoomedRedraw(benchmark::State& state)
 {
-    Redraw(state, &QbgjView::shown, 8.0);
+    Redraw(state, &DrawingView::shown, 8.0);
 }
-BENCHMARK(BM_QbgjZoomedRedraw)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+BENCHMARK(BM_ZoomedRedraw)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
 // Every scene entity drawn vertex by vertex, as without the picture.
-void BM_QbgjSceneRedraw(benchmark::State& state)
+void BM_SceneRedraw(benchmark::State& state)
 {
-    Redraw(state, &QbgjView::scene, 1.0);
+    Redraw(state, &DrawingView::scene, 1.0);
 }
-BENCHMARK(BM_QbgjSceneRedraw)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+BENCHMARK(BM_SceneRedraw)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
-void BM_QbgjBuildScene(benchmark::State& state)
+void BM_BuildScene(benchmark::State& state)
 {
     if (!Drawing().ok())
     {
-        state.SkipWithError("QBGJ could not be drawn");
+        state.SkipWithError("the drawing could not be read");
         return;
     }
     CKgDatabase scene(FontPath("fsdb_e.shx").c_str(), FontPath("fsdb.shx").c_str());
     for (auto _ : state)
         benchmark::DoNotOptimize(cadhost::BuildScene(cadhost::host().workingDatabase(), scene));
 }
-BENCHMARK(BM_QbgjBuildScene)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BuildScene)->Unit(benchmark::kMillisecond);
 
 // The picture made again, as after a command changed the drawing.
-void BM_QbgjBuildPicture(benchmark::State& state)
+void BM_BuildPicture(benchmark::State& state)
 {
     if (!Drawing().ok())
     {
-        state.SkipWithError("QBGJ could not be drawn");
+        state.SkipWithError("the drawing could not be read");
         return;
     }
     CKgDatabase scene(FontPath("fsdb_e.shx").c_str(), FontPath("fsdb.shx").c_str());
@@ -202,7 +178,7 @@ void BM_QbgjBuildPicture(benchmark::State& state)
     }
     state.counters["vertices"] = static_cast<double>(picture.VertexCount());
 }
-BENCHMARK(BM_QbgjBuildPicture)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BuildPicture)->Unit(benchmark::kMillisecond);
 } // namespace
 
 BENCHMARK_MAIN();

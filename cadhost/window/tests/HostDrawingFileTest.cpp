@@ -34,7 +34,7 @@ TEST(HostDrawingFile, NewDrawingIsUnchangedUntilACommandDraws)
 struct SuggestionCase
 {
     const char* commands[2];
-    const char* project;
+    const char* folder;
     const char* expected;
 };
 
@@ -51,20 +51,19 @@ TEST_P(HostDrawingFileSuggestion, OffersProjectFolderAndFirstCommand)
     for (const char* command : GetParam().commands)
         if (command)
             file.CommandRan(command);
-    EXPECT_EQ(file.SuggestedPath(GetParam().project).string(), GetParam().expected);
+    EXPECT_EQ(file.SuggestedPath(GetParam().folder).string(), GetParam().expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, HostDrawingFileSuggestion,
-    testing::Values(SuggestionCase{{"YBGZ ", "DYT "}, "/home/u/bridge/b.bxp", "/home/u/bridge/YBGZ.dxf"},
-                    SuggestionCase{{"  DM1 Y ", nullptr}, "/p/q.bxp", "/p/DM1.dxf"},
-                    SuggestionCase{{nullptr, nullptr}, "/p/q.bxp", "/p/Drawing1.dxf"},
-                    // Written on Windows, and "NULL" when GirderDesk has ended.
-                    SuggestionCase{{"QBGJ", nullptr}, "D:\\work\\b.bxp", "D:/work/QBGJ.dxf"},
-                    SuggestionCase{{"QBGJ", nullptr}, "NULL", "QBGJ.dxf"},
+    testing::Values(SuggestionCase{{"YBGZ ", "DYT "}, "/home/u/bridge", "/home/u/bridge/YBGZ.dxf"},
+                    SuggestionCase{{"  DM1 Y ", nullptr}, "/p", "/p/DM1.dxf"},
+                    SuggestionCase{{nullptr, nullptr}, "/p/", "/p/Drawing1.dxf"},
+                    // Written on Windows, and no folder known.
+                    SuggestionCase{{"QBGJ", nullptr}, "D:\\work", "D:/work/QBGJ.dxf"},
                     SuggestionCase{{"QBGJ", nullptr}, "", "QBGJ.dxf"},
                     // A command text never names a folder.
-                    SuggestionCase{{"../../etc/x", nullptr}, "/p/q.bxp", "/p/.._.._etc_x.dxf"}));
+                    SuggestionCase{{"../../etc/x", nullptr}, "/p", "/p/.._.._etc_x.dxf"}));
 
 TEST(HostDrawingFile, SavedPathWinsOverTheSuggestion)
 {
@@ -74,7 +73,7 @@ TEST(HostDrawingFile, SavedPathWinsOverTheSuggestion)
     file.CommandRan("YBGZ");
     file.Opened(db, "/a/opened.dxf");
     file.CommandRan("DYT");
-    EXPECT_EQ(file.SuggestedPath("/p/q.bxp").string(), "/a/opened.dxf");
+    EXPECT_EQ(file.SuggestedPath("/p").string(), "/a/opened.dxf");
     file.Reset(db);
-    EXPECT_EQ(file.SuggestedPath("/p/q.bxp").string(), "/p/Drawing1.dxf");
+    EXPECT_EQ(file.SuggestedPath("/p").string(), "/p/Drawing1.dxf");
 }

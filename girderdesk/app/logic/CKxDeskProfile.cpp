@@ -2,6 +2,7 @@
 
 #include "Registry.h"
 
+#include <cstdint>
 #include <cwchar>
 
 int CKxDeskProfile::GetApplicationLook()
@@ -57,6 +58,23 @@ std::vector<CString> CKxDeskProfile::GetRecentFiles()
             files.push_back(value.text);
     }
     return files;
+}
+
+std::optional<int> CKxDeskProfile::GetOutputPaneHeight()
+{
+    CRegistryValue value;
+    if (CRegistry::QueryValue(HKEY_CURRENT_USER, kKey, kOutputHeightValue, value) != CRegistry::Ok ||
+        value.type != REG_DWORD)
+        return std::nullopt;
+    const auto height = static_cast<std::int32_t>(value.number);
+    if (height < kMinOutputHeight || height > kMaxWindowSide)
+        return std::nullopt;
+    return height;
+}
+
+void CKxDeskProfile::SetOutputPaneHeight(int height)
+{
+    CRegistry::SetValue(HKEY_CURRENT_USER, kKey, kOutputHeightValue, CRegistryValue::Dword(static_cast<DWORD>(height)));
 }
 
 void CKxDeskProfile::AddRecentFile(const CString& path)

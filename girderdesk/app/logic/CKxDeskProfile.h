@@ -32,6 +32,9 @@ public:
     static constexpr const wchar_t* kPlacementValue = L"WindowPlacement";
     static constexpr int kMinWindowSide = 200;
     static constexpr int kMaxWindowSide = 20000;
+    // The height the user gave the pane 输出, in pixels.
+    static constexpr const wchar_t* kOutputHeightValue = L"OutputPaneHeight";
+    static constexpr int kMinOutputHeight = 60;
 
     // The stored look; 215 when none is stored.
     static int GetApplicationLook();
@@ -41,6 +44,11 @@ public:
     // unreadable, or a side outside kMinWindowSide..kMaxWindowSide).
     static std::optional<CKxWindowPlacement> GetWindowPlacement();
     static void SetWindowPlacement(const CKxWindowPlacement& placement);
+
+    // The kept height of the pane 输出; none when nothing usable is stored
+    // (below kMinOutputHeight or above kMaxWindowSide).
+    static std::optional<int> GetOutputPaneHeight();
+    static void SetOutputPaneHeight(int height);
 
     // Most recent first, at most four, existing or not.
     static std::vector<CString> GetRecentFiles();

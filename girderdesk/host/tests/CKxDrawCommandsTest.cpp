@@ -7,6 +7,7 @@
 #include "MessageSink.h"
 #include "RowName.h"
 
+#include <filesystem>
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -61,10 +62,22 @@ public:
     }
     void Quit() override {}
     std::string WindowState() override { return windowShown ? "1 10 20 300 200" : "0"; }
+    bool SetProjectFolder(const std::string& f) override
+    {
+        std::lock_guard lock(m_mutex);
+        folder = f;
+        return true;
+    }
+    std::string Folder()
+    {
+        std::lock_guard lock(m_mutex);
+        return folder;
+    }
 
 private:
     std::mutex m_mutex;
     std::vector<std::string> m_sent;
+    std::string folder;
 };
 
 // The main window and its document, with the save dialog's answer.
@@ -77,6 +90,7 @@ public:
     int dialogs = 0;
     std::vector<CString> captions;
     int minimised = 0;
+    int unminimised = 0;
     std::vector<CString> hostMessages;
 
     bool HasDocument() override { return hasDocument; }
@@ -84,6 +98,11 @@ public:
     bool DoFileSave() override { return doc.OnFileSave(); }
     void SetCaption(const CString& text) override { captions.push_back(text); }
     void Minimise() override { ++minimised; }
+    void Unminimise() override { ++unminimised; }
+    CString ProjectFolder() override
+    {
+        return CString::FromUtf8(std::filesystem::path(doc.GetPathName().ToUtf8()).parent_path().string());
+    }
     void ShowHostMessage(const CString& label, const CString& text) override
     {
         hostMessages.push_back(label + L"|" + text);
@@ -350,6 +369,48 @@ TEST_F(DrawCommands, OnlyAHostWindowOnScreenMinimisesTheMainWindow)
     commands.m_bHideWhileDrawing = false;
     ASSERT_EQ(commands.RunDrawCommand(L"YBGZ", L"箱梁一般构造"), 1);
     EXPECT_EQ(windows.minimised, 1);
+}
+
+// Minimised for a drawing, the main window comes back when the host reports
+// the end, however it ends; one that was never minimised is left alone.
+TEST_F(DrawCommands, TheMainWindowComesBackWhenTheCommandEnds)
+{
+    Serve("AutoCAD.Application");
+    SaveOnce();
+    ASSERT_EQ(commands.RunDrawCommand(L"YBGZ", L"箱梁一般构造"), 1);
+    EXPECT_EQ(windows.minimised, 1);
+    EXPECT_TRUE(commands.PollSentCommand());
+    EXPECT_EQ(windows.unminimised, 0);
+    host.Finish(CadHostChannel::JobState::Ended);
+    EXPECT_FALSE(commands.PollSentCommand());
+    EXPECT_EQ(windows.unminimised, 1);
+
+    ASSERT_EQ(commands.RunDrawCommand(L"YBGZ", L"箱梁一般构造"), 1);
+    host.Finish(CadHostChannel::JobState::Failed, "命令 YBGZ 失败");
+    EXPECT_FALSE(commands.PollSentCommand());
+    EXPECT_EQ(windows.unminimised, 2);
+
+    ASSERT_EQ(commands.RunDrawCommand(L"YBGZ", L"箱梁一般构造"), 1);
+    server.reset();
+    EXPECT_FALSE(commands.PollSentCommand());
+    EXPECT_EQ(windows.unminimised, 3);
+
+    Serve("AutoCAD.Application");
+    host.windowShown = false;
+    ASSERT_EQ(commands.RunDrawCommand(L"YBGZ", L"箱梁一般构造"), 1);
+    host.Finish(CadHostChannel::JobState::Ended);
+    EXPECT_FALSE(commands.PollSentCommand());
+    EXPECT_EQ(windows.unminimised, 3);
+}
+
+// The host hears the project's folder before the command, so that its Open
+// and Save As start there.
+TEST_F(DrawCommands, TheHostIsToldTheProjectFolder)
+{
+    Serve("AutoCAD.Application");
+    SaveOnce();
+    ASSERT_EQ(commands.RunDrawCommand(L"YBGZ", L"箱梁一般构造"), 1);
+    EXPECT_EQ(host.Folder(), env.folder.path().string());
 }
 
 // A command that drew with errors ends as failed with the plug-in's lines:

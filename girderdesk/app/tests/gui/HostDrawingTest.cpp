@@ -283,13 +283,16 @@ TEST_F(HostDrawing, TheHostsWindowShowsSavesAndReportsAsAUserSeesIt)
 
     Click(0, 32806); // "一般构造"
     ASSERT_TRUE(WaitForCaption(L"箱梁一般构造 绘制完成")) << frame->CaptionText();
+    // Minimised while the host drew (出图时隐藏界面), GirderDesk is back.
+    EXPECT_TRUE(WaitUntil([&] { return !frame->IsIconized() && frame->IsShownOnScreen(); }))
+        << "GirderDesk stays minimised after the drawing";
+    SaveScreenshot(frame, "back_after_drawing");
     const wxImage generalPicture = SettledScreen(drawingArea, empty);
     const long general = Strokes(generalPicture);
     EXPECT_GT(general, 2000) << "the general drawing is not shown";
-    if (frame->IsIconized())
-        frame->Iconize(false);
     Click(0, 32835); // "大样图"
     ASSERT_TRUE(WaitForCaption(L"预应力大样图 绘制完成")) << frame->CaptionText();
+    EXPECT_TRUE(WaitUntil([&] { return !frame->IsIconized(); }));
     const wxImage both = SettledScreen(drawingArea, generalPicture);
     EXPECT_TRUE(LooksLike("golden/host_window_ybgz_dyt.png", both));
     EXPECT_NE(Strokes(both), general) << "the tendon details are not shown beside the general drawing";

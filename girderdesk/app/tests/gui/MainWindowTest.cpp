@@ -473,6 +473,53 @@ TEST_F(MainWindow, WindowPlacementIsRememberedAcrossStarts)
     EXPECT_TRUE(WaitUntilDestroyed(again.frame));
 }
 
+// A changed project keeps the program's name in the title, with the mark
+// of unsaved changes after the file's name; saved, the mark goes.
+TEST_F(MainWindow, TitleKeepsTheProgramNameWhileModified)
+{
+    auto* doc = desk.manager->GetCurrentDocument();
+    ASSERT_NE(doc, nullptr);
+    doc->Modify(true);
+    Settle();
+    EXPECT_EQ(frame->GetTitle(), L"default.bxp* - GirderDesk");
+    doc->Modify(false);
+    Settle();
+    EXPECT_EQ(frame->GetTitle(), L"default.bxp - GirderDesk");
+}
+
+// At first start the pane 输出 shows at least ten lines of its report; a
+// height the user gives it is kept for the next start.
+TEST_F(MainWindow, OutputPaneShowsTenLinesAndKeepsTheUsersHeight)
+{
+    frame->SetSize(60, 40, 1100, 800);
+    Settle();
+    wxListBox* check = frame->OutputPane()->CheckList();
+    while (check->GetCount() < 30)
+        check->Append(L"第 " + std::to_wstring(check->GetCount()) + L" 行");
+    Settle();
+    EXPECT_GE(check->GetCountPerPage(), 10) << "pane height " << frame->OutputPane()->GetSize().y;
+    SaveScreenshot(frame, "first_start");
+
+    // Closing keeps the height; a height the user set is given back at the
+    // next start.
+    frame->Close();
+    EXPECT_TRUE(WaitUntilDestroyed(frame));
+    frame = nullptr;
+    desk.manager.reset();
+    EXPECT_GE(CKxDeskProfile::GetOutputPaneHeight().value_or(0), 100);
+    const int kept = 320;
+    CKxDeskProfile::SetOutputPaneHeight(kept);
+
+    CKxDeskWindows again;
+    ASSERT_TRUE(again.Open(wxString(path.str())));
+    again.frame->Show();
+    Settle();
+    EXPECT_NEAR(again.frame->OutputPane()->GetSize().y, kept, 4);
+    again.manager->Clear(true);
+    again.frame->Destroy();
+    EXPECT_TRUE(WaitUntilDestroyed(again.frame));
+}
+
 // 错误检查 with the summary in front (or the pane hidden) brings the check
 // report forward.
 TEST_F(MainWindow, DataCheckBringsTheCheckTabForward)
