@@ -1,7 +1,6 @@
 #include "HostPicture.h"
 
 #include "HostScene.h"
-#include "Notices.h"
 
 #include "CKgDatabase.h"
 #include "CKgGl.h"
@@ -313,17 +312,8 @@ void HostPicture::Record(CKgDatabase& scene, long mostVertices)
             entities.push_back(std::move(r));
         }
     }
-    CString line;
-    if (far > 0)
-    {
-        line.Format(L"图形显示已简化：%ld个图元的坐标超出显示范围，未显示。\n", far);
-        notice(line);
-    }
-    if (over > 0)
-    {
-        line.Format(L"图形显示已简化：%ld个图元超出显示限度，未显示。\n", over);
-        notice(line);
-    }
+    TellSimplified(far, L"个图元的坐标超出显示范围，未显示");
+    TellSimplified(over, L"个图元超出显示限度，未显示");
     if (m_extents.empty())
         return;
     // An entity goes to the tile of its box's centre; a tile's box grows to

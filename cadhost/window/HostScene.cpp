@@ -225,22 +225,9 @@ public:
     // What the picture shows otherwise than drawn, for the command line.
     void tell() const
     {
-        CString line;
-        if (m_boxed > 0)
-        {
-            line.Format(L"图形显示已简化：%ld个图元超出显示限度，以外框表示。\n", m_boxed);
-            notice(line);
-        }
-        if (m_solidLines > 0)
-        {
-            line.Format(L"图形显示已简化：%ld条填充线的虚线无法分辨，以实线表示。\n", m_solidLines);
-            notice(line);
-        }
-        if (m_dropped > 0)
-        {
-            line.Format(L"图形显示已简化：%ld个图元超出显示限度，未显示。\n", m_dropped);
-            notice(line);
-        }
+        TellSimplified(m_boxed, L"个图元超出显示限度，以外框表示");
+        TellSimplified(m_solidLines, L"条填充线的虚线无法分辨，以实线表示");
+        TellSimplified(m_dropped, L"个图元超出显示限度，未显示");
     }
 
     void add(const Entity& e, const Inherited& from, int depth)
@@ -773,6 +760,15 @@ private:
 };
 
 } // namespace
+
+void TellSimplified(long count, const wchar_t* what)
+{
+    if (count <= 0)
+        return;
+    CString line;
+    line.Format(L"图形显示已简化：%ld%s。\n", count, what);
+    notice(line);
+}
 
 int BuildScene(const Database& drawing, CKgDatabase& scene, const SceneBudget& budget)
 {

@@ -51,6 +51,10 @@ public:
     using std::runtime_error::runtime_error;
 };
 
+// Says on the host's command line that count entities (or lines) of the
+// picture show otherwise than drawn: "图形显示已简化：<count><what>。".
+void TellSimplified(long count, const wchar_t* what);
+
 // Empties the scene's model space and fills it from the drawing's model
 // space within the budget; the number of scene entities made. Throws only
 // PictureError.

@@ -21,6 +21,7 @@
 #include <cmath>
 #include <functional>
 #include <memory>
+#include <string>
 #include <vector>
 
 using namespace cadhost;
@@ -151,7 +152,7 @@ struct BudgetCase
 {
     const char* name;
     std::function<void(Database&)> craft;
-    bool simplified; // shown otherwise than drawn, which the command line says
+    const char* said; // what the command line says was simplified; null: nothing
 };
 
 class HostPictureBudget : public testing::TestWithParam<BudgetCase>
@@ -184,22 +185,25 @@ TEST_P(HostPictureBudget, StaysWithinItsPieces)
     ASSERT_FALSE(box.empty()) << "nothing drawn";
     for (double v : {box.minX, box.minY, box.maxX, box.maxY})
         EXPECT_TRUE(std::isfinite(v)) << v;
-    if (GetParam().simplified)
-        EXPECT_FALSE(notices.empty()) << "nothing said on the command line";
-    else
+    if (!GetParam().said)
+    {
         EXPECT_TRUE(notices.empty()) << notices.front();
+        return;
+    }
+    ASSERT_FALSE(notices.empty()) << "nothing said on the command line";
+    EXPECT_NE(notices.front().find(GetParam().said), std::string::npos) << notices.front();
 }
 
-INSTANTIATE_TEST_SUITE_P(Crafted, HostPictureBudget,
-                         testing::Values(BudgetCase{"EllipseStartFarAway", EllipseStartFarAway, false},
-                                         BudgetCase{"EllipseEndFarAway", EllipseEndFarAway, false},
-                                         BudgetCase{"DashedHatchFarAway", DashedHatchFarAway, true},
-                                         BudgetCase{"HatchFarFromItsBase", HatchFarFromItsBase, true},
-                                         BudgetCase{"MInsertOfMostCells", MInsertOfMostCells, true},
-                                         BudgetCase{"NestedFanOut", NestedFanOut, true},
-                                         BudgetCase{"PolylineOfAMillionArcs", PolylineOfAMillionArcs, true},
-                                         BudgetCase{"HatchOfManyLoops", HatchOfManyLoops, true},
-                                         BudgetCase{"LongMText", LongMText, true},
-                                         BudgetCase{"LongText", LongText, true},
-                                         BudgetCase{"TextsAtTheEndsOfTheNumbers", TextsAtTheEndsOfTheNumbers, true}),
-                         RowName());
+INSTANTIATE_TEST_SUITE_P(
+    Crafted, HostPictureBudget,
+    testing::Values(BudgetCase{"EllipseStartFarAway", EllipseStartFarAway, nullptr},
+                    BudgetCase{"EllipseEndFarAway", EllipseEndFarAway, nullptr},
+                    BudgetCase{"DashedHatchFarAway", DashedHatchFarAway, "以实线表示"},
+                    BudgetCase{"HatchFarFromItsBase", HatchFarFromItsBase, "以外框表示"},
+                    BudgetCase{"MInsertOfMostCells", MInsertOfMostCells, "以外框表示"},
+                    BudgetCase{"NestedFanOut", NestedFanOut, "以外框表示"},
+                    BudgetCase{"PolylineOfAMillionArcs", PolylineOfAMillionArcs, "以外框表示"},
+                    BudgetCase{"HatchOfManyLoops", HatchOfManyLoops, "以外框表示"},
+                    BudgetCase{"LongMText", LongMText, "以外框表示"}, BudgetCase{"LongText", LongText, "以外框表示"},
+                    BudgetCase{"TextsAtTheEndsOfTheNumbers", TextsAtTheEndsOfTheNumbers, "坐标超出显示范围"}),
+    RowName());
