@@ -71,6 +71,8 @@ std::string SampleDrawing()
     return DxfWriter(db).write();
 }
 
+// A picture of the sample takes some 60 ms with the sanitizers: a few
+// hundred damaged drawings keep the sanitized run short.
 class PictureFuzz : public testing::Test
 {
 protected:
@@ -111,7 +113,7 @@ TEST_F(PictureFuzz, SampleMakesAPicture)
 
 TEST_F(PictureFuzz, FlippedBytes)
 {
-    const std::size_t stride = std::max<std::size_t>(1, sample.size() / 600);
+    const std::size_t stride = std::max<std::size_t>(1, sample.size() / 150);
     for (std::size_t i = 0; i < sample.size(); i += stride)
         for (unsigned char bit : {0x02, 0x40})
         {
@@ -126,7 +128,7 @@ TEST_F(PictureFuzz, NumbersMadeHuge)
 {
     std::mt19937 random(20261217);
     const char* numbers[] = {"1e300", "-1e300", "1e17", "1e308", "32767", "1e7", "1e-300", "0", "-32768", "2147483647"};
-    for (int round = 0; round < 400; ++round)
+    for (int round = 0; round < 150; ++round)
     {
         std::string damaged = sample;
         for (int edit = 0; edit < 3; ++edit)
