@@ -37,6 +37,7 @@ const wchar_t* statusText(DbStatus status)
     case DbStatus::Truncated: return L"the file ends too early";
     case DbStatus::ReferenceCycle: return L"a block inserts itself";
     case DbStatus::NotFinite: return L"a value is not a finite number";
+    case DbStatus::NotRegularFile: return L"not a regular file (a folder, pipe or device)";
     }
     return L"unknown";
 }

@@ -38,6 +38,7 @@ enum class DbStatus
     Truncated,        // the drawing file ends inside a section or block
     ReferenceCycle,   // a block would insert itself, directly or through other blocks
     NotFinite,        // a coordinate, size or angle is NaN or infinite
+    NotRegularFile,   // the path names a folder, a pipe, a device or a socket, not a file
 };
 const wchar_t* statusText(DbStatus status);
 

@@ -1,8 +1,8 @@
 #include "Database.h"
 
 #include "DxfWriter.h"
+#include "SaveTemporary.h"
 
-#include <atomic>
 #include <cerrno>
 #include <cstring>
 #include <system_error>
@@ -15,24 +15,6 @@
 namespace cadhost {
 
 namespace {
-
-// A new file beside the target, made for this save alone: never an existing
-// file, nor one a planted link leads to. Its descriptor, or -1 with errno.
-int createBeside(const std::filesystem::path& target, std::filesystem::path& temp)
-{
-    static std::atomic<unsigned> counter{0};
-    // Short enough that the temporary name is a valid name too.
-    const std::string stem = target.filename().string().substr(0, 200);
-    for (int attempt = 0; attempt < 100; ++attempt) {
-        temp = target.parent_path() /
-               (stem + ".tmp" + std::to_string(::getpid()) + "_" + std::to_string(counter.fetch_add(1)));
-        const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0666);
-        if (fd >= 0 || errno != EEXIST)
-            return fd;
-    }
-    errno = EEXIST;
-    return -1;
-}
 
 std::string reasonOf(int error)
 {
@@ -104,8 +86,9 @@ SaveResult Database::saveDrawing(const std::filesystem::path& target) const
     if (file && (::faccessat(AT_FDCWD, target.c_str(), W_OK, AT_EACCESS) != 0 || (old.st_mode & 0222) == 0))
         return failure(reasonOf(EACCES));
 
+    // A new file made for this save alone; the stale ones of killed saves go.
     std::filesystem::path temp;
-    const int fd = createBeside(target, temp);
+    const int fd = CreateSaveTemporary(target, temp);
     if (fd < 0)
         return failure(reasonOf(errno));
     if (file)

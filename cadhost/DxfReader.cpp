@@ -1,5 +1,7 @@
 #include "DxfReader.h"
 
+#include "RegularFile.h"
+
 #include "BlockReference.h"
 #include "CurveEntities.h"
 #include "DimStyle.h"
@@ -12,6 +14,7 @@
 #include <clocale>
 #include <algorithm>
 #include <cctype>
+#include <cerrno>
 #include <cstdlib>
 #include <charconv>
 #include <cmath>
@@ -844,12 +847,13 @@ std::filesystem::path drawingFilePath(const std::filesystem::path& given)
 ReadResult Database::readDrawing(const std::filesystem::path& given)
 {
     const std::filesystem::path path = drawingFilePath(given);
-    std::ifstream in(path, std::ios::binary);
-    if (!in)
-        return {std::filesystem::exists(path) ? DbStatus::BadFile : DbStatus::FileNotFound, {}};
-    std::stringstream buffer;
-    buffer << in.rdbuf();
-    const std::string text = buffer.str();
+    // A pipe or a device is refused before it is opened: it could block for ever.
+    std::string text;
+    const RegularFileOpen read = ReadRegularFile(path.string(), text);
+    if (read.notRegular)
+        return {DbStatus::NotRegularFile, {}};
+    if (!read.ok())
+        return {read.error == ENOENT || read.error == ENOTDIR ? DbStatus::FileNotFound : DbStatus::BadFile, {}};
     DxfReader reader(*this);
     const DbStatus status = reader.read(text);
     return {status, reader.leftOut()};

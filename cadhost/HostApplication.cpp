@@ -1,4 +1,5 @@
 #include "HostApplication.h"
+#include "RegularFile.h"
 
 #include "Notices.h"
 #include "PluginApi.h"
@@ -95,8 +96,10 @@ const wchar_t* statusText(DbStatus status, HostLanguage language)
 
 HostStatus HostApplication::loadPluginList(const std::filesystem::path& rxFile, CString* error)
 {
-    std::ifstream in(rxFile, std::ios::binary);
-    if (!in) {
+    std::string bytes;
+    const bool read = ReadRegularFile(rxFile.string(), bytes).ok();
+    std::istringstream in(bytes);
+    if (!read) {
         if (error)
             error->Format(L"cannot read the plug-in list %s", CString(rxFile.string()).GetString());
         return HostStatus::PluginLoadFailed;
@@ -308,9 +311,11 @@ HostStatus HostApplication::runWords(const std::vector<CString>& words, CString*
 std::vector<CString> HostApplication::readScript(const std::filesystem::path& script, bool* ok)
 {
     std::vector<CString> words;
-    std::ifstream in(script, std::ios::binary);
+    std::string bytes;
+    const bool read = ReadRegularFile(script.string(), bytes).ok();
+    std::istringstream in(bytes);
     if (ok)
-        *ok = static_cast<bool>(in);
+        *ok = read;
     std::string line;
     while (std::getline(in, line)) {
         if (!line.empty() && line.back() == '\r')

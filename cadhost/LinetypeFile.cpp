@@ -1,4 +1,5 @@
 #include "LinetypeFile.h"
+#include "RegularFile.h"
 
 #include <FileStamp.h>
 #include <NumberText.h>
@@ -79,9 +80,11 @@ std::shared_ptr<const LinetypeFile> LinetypeFile::open(const std::filesystem::pa
 
 std::shared_ptr<const LinetypeFile> LinetypeFile::parse(const std::filesystem::path& path)
 {
-    std::ifstream in(path);
-    if (!in)
+    // A pipe or a device in the file's place is refused, never waited on.
+    std::string bytes;
+    if (!ReadRegularFile(path.string(), bytes).ok())
         return nullptr;
+    std::istringstream in(bytes);
     std::vector<std::string> lines;
     for (std::string line; std::getline(in, line);) {
         dropCarriageReturn(line);

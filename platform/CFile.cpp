@@ -1,5 +1,7 @@
 #include "CFile.h"
 
+#include "RegularFile.h"
+
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
@@ -73,6 +75,26 @@ bool CFile::Open(const CString& path, UINT openFlags, CFileException* error)
             flags |= O_TRUNC;
     }
     const std::string native = NativePath(path);
+    if ((openFlags & 0x3) == modeRead && !(openFlags & modeCreate))
+    {
+        // Read only: a FIFO or a device is refused before it could block.
+        const RegularFileOpen opened = OpenRegularFile(native);
+        if (!opened.ok())
+        {
+            if (error)
+                *error = opened.notRegular
+                             ? CFileException(CFileException::badPath,
+                                              "cannot open " + native +
+                                                  (opened.folder ? ": it is a folder" : ": not a regular file"),
+                                              native)
+                             : CFileException(CauseOfErrno(opened.error),
+                                              "cannot open " + native + ": " + std::strerror(opened.error), native);
+            return false;
+        }
+        m_fd = opened.fd;
+        m_path = path;
+        return true;
+    }
     const int fd = ::open(native.c_str(), flags, 0666);
     if (fd < 0)
     {
@@ -93,6 +115,13 @@ bool CFile::Open(const CString& path, UINT openFlags, CFileException* error)
     m_fd = fd;
     m_path = path;
     return true;
+}
+
+void CFile::Attach(int fd, const CString& path)
+{
+    Abort();
+    m_fd = fd;
+    m_path = path;
 }
 
 void CFile::Close()

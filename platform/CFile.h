@@ -41,6 +41,9 @@ public:
     // Returns false when the file cannot be opened; error (optional) then
     // holds the cause.
     virtual bool Open(const CString& path, UINT openFlags, CFileException* error = nullptr);
+    // Takes over a descriptor opened elsewhere (closing a file still open),
+    // with the path its messages name.
+    void Attach(int fd, const CString& path);
     virtual void Close();
     // Closes without throwing.
     virtual void Abort();

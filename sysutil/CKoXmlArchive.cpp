@@ -1,4 +1,6 @@
 #include "CKoXmlArchive.h"
+#include "RegularFile.h"
+#include "SaveTemporary.h"
 
 #include <CodePage.h>
 #include <NumberText.h>
@@ -9,7 +11,7 @@
 #include <fcntl.h>
 #include <unistd.h>
 
-#include <atomic>
+#include <filesystem>
 #include <cerrno>
 #include <cstdio>
 #include <string>
@@ -118,10 +120,8 @@ bool WriteAll(int fd, const std::string& data)
 // so that a failed save never leaves a half-written configuration.
 bool ReplaceFile(const std::string& path, const std::string& data)
 {
-    static std::atomic<unsigned> counter{0};
-    const std::string temp = path + ".tmp" + std::to_string(::getpid()) + "_" +
-                             std::to_string(counter.fetch_add(1));
-    const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    std::filesystem::path temp;
+    const int fd = CreateSaveTemporary(path, temp);
     if (fd < 0)
         return false;
     bool ok = WriteAll(fd, data) && ::fsync(fd) == 0;
@@ -153,7 +153,10 @@ CKoEnum::XmlError CKoXmlArchive::Prepare(const CString& fileName, Mode mode)
     m_pDocument = std::make_unique<XMLDocument>(true, tinyxml2::PRESERVE_WHITESPACE);
     if (mode == load)
     {
-        if (m_pDocument->LoadFile(FilePath(fileName).c_str()) != tinyxml2::XML_SUCCESS)
+        // A pipe or a device in the file's place is refused, never waited on.
+        std::string bytes;
+        if (!ReadRegularFile(FilePath(fileName), bytes).ok() ||
+            m_pDocument->Parse(bytes.data(), bytes.size()) != tinyxml2::XML_SUCCESS)
             return CKoEnum::XmlFileError;
         return CKoEnum::XmlNoError;
     }

@@ -304,3 +304,34 @@ TEST_F(DatabaseSave, LargeFileIsReplacedWholeAndTheSaveRepeats)
     EXPECT_EQ(ReadFileBytes(path), expected);
     EXPECT_EQ(names(), std::vector<std::string>{"large.dxf"});
 }
+
+// A save killed midway (here by the signal of a file grown past the child's
+// limit) leaves its temporary; the next save removes it and keeps the files
+// that are not its own: another drawing's temporary, a running save's.
+TEST_F(DatabaseSave, SaveAfterAKilledSaveLeavesNoTemporary)
+{
+    const auto path = folder / "target.dxf";
+    ASSERT_TRUE(WriteFileBytes(path, "old"));
+    const pid_t child = ::fork();
+    if (child == 0) {
+        ::signal(SIGXFSZ, SIG_DFL);
+        const rlimit limit{16, 16};
+        if (::setrlimit(RLIMIT_FSIZE, &limit) != 0)
+            ::_exit(2);
+        db.saveDrawing(path);
+        ::_exit(1);
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGXFSZ) << status;
+    ASSERT_EQ(names().size(), 2u) << "the killed save left no temporary";
+    EXPECT_NE(names()[1].find("target.dxf.saving-" + std::to_string(child) + "-"), std::string::npos) << names()[1];
+    ASSERT_TRUE(WriteFileBytes(folder / "target.dxf.tmp2147483646_3", "earlier naming"));
+    ASSERT_TRUE(WriteFileBytes(folder / "other.dxf.saving-2147483646-0.tmp", "another drawing's"));
+    const std::string running = "target.dxf.saving-" + std::to_string(::getppid()) + "-0.tmp";
+    ASSERT_TRUE(WriteFileBytes(folder / running, "a running save's"));
+
+    ASSERT_EQ(db.saveDrawing(path).status, DbStatus::Ok);
+    EXPECT_EQ(ReadFileBytes(path), DxfWriter(db).write());
+    EXPECT_EQ(names(), (std::vector<std::string>{"other.dxf.saving-2147483646-0.tmp", "target.dxf", running}));
+}

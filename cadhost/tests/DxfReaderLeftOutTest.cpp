@@ -8,6 +8,7 @@
 #include "SymbolRecords.h"
 #include "TextEntities.h"
 
+#include <NotAFile.h>
 #include <RowName.h>
 #include <TestFiles.h>
 #include <TestFolder.h>
@@ -160,3 +161,23 @@ TEST(BlockFileContent, WhatWasLeftOutIsToldOnTheCommandLine)
     const CString told = host().editor().transcript().Mid(printed);
     EXPECT_NE(told.Find(L"tk.dxf: 2 SPLINE entities left out"), -1) << told.ToUtf8();
 }
+
+namespace {
+class DrawingPathNotAFile : public ::testing::TestWithParam<NotAFileRow>
+{
+};
+} // namespace
+
+// A drawing path naming a pipe, a folder or a device is refused at once.
+TEST_P(DrawingPathNotAFile, IsRefusedWithoutBlocking)
+{
+    TestFolder folder;
+    const auto path = folder / "x.dxf";
+    MakeNotAFile(GetParam().kind, path);
+    Database db;
+    BlockingAlarm alarm;
+    EXPECT_EQ(db.readDrawing(path).status, DbStatus::NotRegularFile);
+    EXPECT_EQ(CString(statusText(DbStatus::NotRegularFile)), CString(L"not a regular file (a folder, pipe or device)"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Paths, DrawingPathNotAFile, ::testing::ValuesIn(kNotAFileRows), RowName());

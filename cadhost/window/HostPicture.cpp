@@ -1,5 +1,7 @@
 #include "HostPicture.h"
 
+#include "HostScene.h"
+
 #include "CKgDatabase.h"
 #include "CKgGl.h"
 #include "CKmExtents3d.h"
@@ -12,6 +14,7 @@
 #include <array>
 #include <cmath>
 #include <map>
+#include <new>
 
 namespace cadhost
 {
@@ -41,6 +44,9 @@ namespace
 
 // Tiles along each side of the drawing's extents.
 constexpr int kTilesPerSide = 24;
+// Coordinates beyond this are no drawing's: their entity is left out, so that
+// every distance the picture takes and every float it stores is finite.
+constexpr double kFarthest = 1e30;
 
 struct Primitive
 {
@@ -55,6 +61,8 @@ class Recorder final : public CKgGlBackend
 {
 public:
     std::vector<Primitive> primitives;
+    bool far = false;  // a vertex beyond kFarthest, or not a number
+    long vertices = 0;
 
     void Begin(unsigned mode) override
     {
@@ -76,10 +84,17 @@ public:
     void Vertex2d(double x, double y) override { Vertex3d(x, y, 0.0); }
     void Vertex3d(double x, double y, double) override
     {
-        if (!m_inside)
+        if (!m_inside || far)
             return;
-        m_open.xy.push_back(m_m[0] * x + m_m[1] * y + m_m[2]);
-        m_open.xy.push_back(m_m[3] * x + m_m[4] * y + m_m[5]);
+        const double wx = m_m[0] * x + m_m[1] * y + m_m[2], wy = m_m[3] * x + m_m[4] * y + m_m[5];
+        if (!(std::fabs(wx) <= kFarthest && std::fabs(wy) <= kFarthest))
+        {
+            far = true;
+            return;
+        }
+        m_open.xy.push_back(wx);
+        m_open.xy.push_back(wy);
+        ++vertices;
     }
     void Color3ub(unsigned char r, unsigned char g, unsigned char b) override
     {
@@ -240,7 +255,20 @@ void HostPicture::Clear()
     m_vertices = 0;
 }
 
-void HostPicture::Build(CKgDatabase& scene)
+void HostPicture::Build(CKgDatabase& scene, long mostVertices)
+{
+    try
+    {
+        Record(scene, mostVertices);
+    }
+    catch (const std::exception& e)
+    {
+        Clear();
+        throw PictureError(std::string("the drawing's picture cannot be made: ") + e.what());
+    }
+}
+
+void HostPicture::Record(CKgDatabase& scene, long mostVertices)
 {
     Clear();
     CKgBlockRecord* space = scene.ModelSpace();
@@ -252,6 +280,7 @@ void HostPicture::Build(CKgDatabase& scene)
         std::vector<Primitive> primitives;
     };
     std::vector<Recorded> entities;
+    long far = 0, over = 0;
     {
         Recorder recorder;
         CKgGlBackendScope scope(recorder);
@@ -260,8 +289,22 @@ void HostPicture::Build(CKgDatabase& scene)
             CKgEntity* entity = space->EntityAt(i);
             if (!entity || !entity->Visible())
                 continue;
+            const long before = recorder.vertices;
             recorder.primitives.clear();
+            recorder.far = false;
             entity->Draw();
+            if (recorder.far)
+            {
+                ++far;
+                recorder.vertices = before;
+                continue;
+            }
+            if (recorder.vertices > mostVertices)
+            {
+                ++over;
+                recorder.vertices = before;
+                continue;
+            }
             Recorded r{BoxOf(recorder.primitives), std::move(recorder.primitives)};
             if (r.box.empty())
                 continue;
@@ -269,6 +312,8 @@ void HostPicture::Build(CKgDatabase& scene)
             entities.push_back(std::move(r));
         }
     }
+    TellSimplified(far, L"个图元的坐标超出显示范围，未显示");
+    TellSimplified(over, L"个图元超出显示限度，未显示");
     if (m_extents.empty())
         return;
     // An entity goes to the tile of its box's centre; a tile's box grows to
@@ -279,8 +324,9 @@ void HostPicture::Build(CKgDatabase& scene)
     for (const Recorded& r : entities)
     {
         const double cx = (r.box.minX + r.box.maxX) / 2.0, cy = (r.box.minY + r.box.maxY) / 2.0;
-        const int col = std::clamp(static_cast<int>((cx - m_extents.minX) / w * kTilesPerSide), 0, kTilesPerSide - 1);
-        const int row = std::clamp(static_cast<int>((cy - m_extents.minY) / h * kTilesPerSide), 0, kTilesPerSide - 1);
+        // Clamped before the conversion: every value stays finite (kFarthest).
+        const int col = static_cast<int>(std::clamp((cx - m_extents.minX) / w * kTilesPerSide, 0.0, kTilesPerSide - 1.0));
+        const int row = static_cast<int>(std::clamp((cy - m_extents.minY) / h * kTilesPerSide, 0.0, kTilesPerSide - 1.0));
         auto [at, made] = tiles.try_emplace(row * kTilesPerSide + col);
         Tile& tile = at->second;
         if (made)

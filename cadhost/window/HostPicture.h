@@ -66,9 +66,15 @@ public:
 
     HostPicture() = default;
 
+    // The most vertices a picture holds: entities past it are left out.
+    static constexpr long kMostVertices = 6'000'000;
+
     // Records the scene's model space (the current state of its entities);
-    // an earlier picture is dropped.
-    void Build(CKgDatabase& scene);
+    // an earlier picture is dropped. Entities with a coordinate beyond 1e30
+    // or not a number, and those past mostVertices, are left out, and the
+    // host's command line says so. Throws only PictureError (HostScene.h),
+    // leaving the picture empty.
+    void Build(CKgDatabase& scene, long mostVertices = kMostVertices);
     void Clear();
 
     const std::vector<Tile>& Tiles() const { return m_tiles; }
@@ -107,6 +113,8 @@ protected:
     CKgEnum::ErrorStatus FinishDrawLineType() override { return CKgEnum::eOk; }
 
 private:
+    void Record(CKgDatabase& scene, long mostVertices);
+
     std::vector<Tile> m_tiles;
     Box m_extents;
     long m_vertices = 0;

@@ -8,6 +8,7 @@
 #include "HostText.h"
 #include "SymbolRecords.h"
 #include "TextEntities.h"
+#include "Notices.h"
 #include "TextMeasure.h"
 
 #include "CKgArc.h"
@@ -24,6 +25,8 @@
 #include <cwchar>
 #include <map>
 #include <memory>
+#include <new>
+#include <unordered_map>
 #include <vector>
 
 namespace cadhost
@@ -200,16 +203,32 @@ struct Inherited
     ObjectId linetype;       // the reference's resolved line type (by block)
 };
 
+// Points a bulged segment adds to its chord when glcanvas draws it: one a degree.
+long BulgePoints(double bulge)
+{
+    if (bulge == 0.0 || !std::isfinite(bulge))
+        return 0;
+    return 2 + static_cast<long>(4.0 * std::atan(std::fabs(bulge)) * 180.0 / kPi);
+}
+
 class SceneBuilder
 {
 public:
-    SceneBuilder(const Database& drawing, CKgDatabase& scene)
-        : m_db(drawing), m_scene(scene),
+    SceneBuilder(const Database& drawing, CKgDatabase& scene, const SceneBudget& budget)
+        : m_db(drawing), m_scene(scene), m_budget(budget), m_blockExtents(drawing),
           m_font(dynamic_cast<const CKgFontRecord*>(scene.FontTable()->GetRecord(scene.CurTextStyleId())))
     {
     }
 
     int count() const { return m_count; }
+
+    // What the picture shows otherwise than drawn, for the command line.
+    void tell() const
+    {
+        TellSimplified(m_boxed, L"个图元超出显示限度，以外框表示");
+        TellSimplified(m_solidLines, L"条填充线的虚线无法分辨，以实线表示");
+        TellSimplified(m_dropped, L"个图元超出显示限度，未显示");
+    }
 
     void add(const Entity& e, const Inherited& from, int depth)
     {
@@ -234,37 +253,61 @@ public:
         case ObjectType::Line:
         {
             const auto& l = static_cast<const LineEntity&>(e);
+            if (!charge(2))
+                return drop();
             append<CKgLine>(look, point(l.startPoint()), point(l.endPoint()));
             return;
         }
         case ObjectType::Circle:
         {
             const auto& c = static_cast<const CircleEntity&>(e);
+            if (!charge(362))
+                return drop();
             append<CKgCircle>(look, point(c.center()), c.radius());
             return;
         }
         case ObjectType::Arc:
         {
             const auto& a = static_cast<const ArcEntity&>(e);
+            if (!charge(362))
+                return drop();
             append<CKgArc>(look, point(a.center()), a.radius(), a.startAngle(), a.startAngle() + a.sweep());
             return;
         }
         case ObjectType::Ellipse:
         {
             const auto& el = static_cast<const EllipseEntity&>(e);
-            double p1 = el.endParam();
-            while (p1 <= el.startParam())
-                p1 += 2.0 * kPi;
-            const int n = std::max(8, static_cast<int>((p1 - el.startParam()) * 180.0 / kPi / 2.0));
+            // Parameters count modulo a turn: the span from start to end
+            // counter-clockwise, at most one turn, from the start's angle.
+            const double turn = 2.0 * kPi;
+            double span = el.endParam() - el.startParam();
+            if (!std::isfinite(span))
+                return boxInstead(e, look);
+            if (span <= 0.0)
+                span = std::fmod(span, turn) + turn;
+            span = std::min(span, turn);
+            const double start = std::fmod(el.startParam(), turn);
+            const int n = std::max(8, static_cast<int>(span * 180.0 / kPi / 2.0));
+            if (!charge(n + 1))
+                return drop();
             std::vector<CKmPoint3d> points;
             for (int i = 0; i <= n; ++i)
-                points.push_back(point(el.pointAt(el.startParam() + (p1 - el.startParam()) * i / n)));
+                points.push_back(point(el.pointAt(start + span * i / n)));
             append<CKgPolyline>(look, points.data(), static_cast<int>(points.size()), false, false);
             return;
         }
         case ObjectType::Polyline:
         {
             const auto& p = static_cast<const PolylineEntity&>(e);
+            if (p.numVerts() > m_budget.polylineVertices)
+                return boxInstead(e, look);
+            if (p.constantWidth() > 0.0)
+                return addWidePolyline(p, look);
+            long cost = 0;
+            for (const auto& v : p.vertices())
+                cost += 1 + BulgePoints(v.bulge);
+            if (!charge(cost))
+                return boxInstead(e, look);
             std::vector<CKmPoint3d> points;
             std::vector<double> bulges;
             for (int i = 0; i < p.numVerts(); ++i)
@@ -272,11 +315,7 @@ public:
                 points.push_back(point(p.pointAt(i)));
                 bulges.push_back(p.vertices()[static_cast<std::size_t>(i)].bulge);
             }
-            if (points.empty())
-                return;
-            if (p.constantWidth() > 0.0)
-                addWidePolyline(p, look);
-            else
+            if (!points.empty())
                 append<CKgPolyline>(look, points.data(), bulges.data(), static_cast<int>(points.size()),
                                     p.isClosed(), false);
             return;
@@ -285,6 +324,8 @@ public:
         {
             const auto& s = static_cast<const SolidEntity&>(e);
             // DXF corner order zig-zags: 1, 2, 4, 3 go round.
+            if (!charge(4))
+                return drop();
             const CKmPoint3d points[4] = {point(s.corner(0)), point(s.corner(1)), point(s.corner(3)),
                                           point(s.corner(2))};
             append<CKgPolyline>(look, points, 4, true, true);
@@ -305,11 +346,14 @@ public:
             // Pieces in world coordinates; a reference passes its look on.
             if (depth > 32)
                 return;
+            if (expansion(e) > static_cast<double>(m_budget.expandedPieces - m_expanded))
+                return boxInstead(e, look);
             std::vector<std::unique_ptr<Entity>> pieces;
             if (e.type() == ObjectType::Dimension)
                 pieces = static_cast<const Dimension&>(e).renderGeometry(m_db);
             else if (!e.explode(m_db, pieces))
                 return;
+            m_expanded += static_cast<long>(pieces.size());
             Inherited next = from;
             next.colour = colour;
             if (e.type() == ObjectType::BlockReference || e.type() == ObjectType::MInsertBlock ||
@@ -347,6 +391,127 @@ private:
 
     static CKmPoint3d point(Point3 p) { return CKmPoint3d(p.x, p.y, 0.0); }
 
+    // Takes points from the scene's budget; false (nothing taken) when they
+    // do not fit.
+    bool charge(long points)
+    {
+        if (points < 0 || points > m_budget.points - m_points)
+            return false;
+        m_points += points;
+        return true;
+    }
+
+    void drop() { ++m_dropped; }
+
+    // The entity as the box of its extents, or nothing when it has none
+    // that can be shown.
+    void boxInstead(const Entity& e, const Look& look)
+    {
+        Extents3 box;
+        if (e.type() == ObjectType::BlockReference || e.type() == ObjectType::MInsertBlock)
+            box = static_cast<const BlockReference&>(e).geomExtents(m_db, m_blockExtents);
+        else if (e.type() != ObjectType::MText && e.type() != ObjectType::Text)
+            box = e.geomExtents(m_db);
+        else
+            box = textBox(e);
+        const Point3 lo = box.minPoint(), hi = box.maxPoint();
+        if (!box.isValid() || !std::isfinite(lo.x) || !std::isfinite(lo.y) || !std::isfinite(hi.x) ||
+            !std::isfinite(hi.y) || !charge(5))
+            return drop();
+        const CKmPoint3d corners[4] = {CKmPoint3d(lo.x, lo.y, 0.0), CKmPoint3d(hi.x, lo.y, 0.0),
+                                       CKmPoint3d(hi.x, hi.y, 0.0), CKmPoint3d(lo.x, hi.y, 0.0)};
+        append<CKgPolyline>(look, corners, 4, true, false);
+        ++m_boxed;
+    }
+
+    // A long text's box without measuring it: its height high, as long as
+    // its characters at the host's advance, turned about its anchor.
+    static Extents3 textBox(const Entity& e)
+    {
+        Point3 at;
+        double height = 0.0, angle = 0.0, length = 0.0;
+        if (e.type() == ObjectType::Text)
+        {
+            const auto& t = static_cast<const TextEntity&>(e);
+            at = t.position(), height = t.height(), angle = t.rotation();
+            length = t.textString().GetLength() * height * (t.widthFactor() > 0.0 ? t.widthFactor() : 1.0);
+        }
+        else
+        {
+            const auto& t = static_cast<const MTextEntity&>(e);
+            at = t.location(), height = t.textHeight(), angle = t.rotation();
+            length = t.width() > 0.0 ? t.width() : t.contents().GetLength() * height;
+            height = -height * std::ceil(t.contents().GetLength() * height / std::max(length, height));
+        }
+        const double c = std::cos(angle), s = std::sin(angle);
+        Extents3 box;
+        const double corners[4][2] = {{0.0, 0.0}, {length, 0.0}, {length, height}, {0.0, height}};
+        for (const auto& [x, y] : corners)
+            box.add(Point3{at.x + c * x - s * y, at.y + s * x + c * y, 0.0});
+        return box;
+    }
+
+    // How many entities a block reference, a text or a dimension breaks
+    // into, nested references included (at most about 1e300).
+    double expansion(const Entity& e)
+    {
+        switch (e.type())
+        {
+        case ObjectType::BlockReference:
+        case ObjectType::MInsertBlock:
+        {
+            const auto& r = static_cast<const BlockReference&>(e);
+            double cells = 1.0;
+            if (e.type() == ObjectType::MInsertBlock)
+            {
+                const auto& m = static_cast<const MInsertBlock&>(e);
+                cells = static_cast<double>(m.rows()) * m.columns();
+            }
+            return cells * (blockPieces(r.blockId(), 0) + static_cast<double>(r.attributeIds().size()));
+        }
+        case ObjectType::MText:
+        {
+            const double length = static_cast<const MTextEntity&>(e).contents().GetLength();
+            return length > m_budget.textLength ? 1e300 : 1.0 + length / 8.0;
+        }
+        default:
+            return 1.0;
+        }
+    }
+
+    // Entities a block's contents break into, each block counted once.
+    double blockPieces(ObjectId id, int depth)
+    {
+        auto known = m_blockPieces.find(id.handle());
+        if (known != m_blockPieces.end())
+            return known->second;
+        const auto* block = m_db.open<BlockRecord>(id);
+        if (!block || depth > 32)
+            return 0.0;
+        m_blockPieces[id.handle()] = 0.0;  // a block being counted inserts nothing into itself
+        double pieces = 0.0;
+        for (ObjectId inner : block->entityIds())
+        {
+            const auto* e = m_db.open<Entity>(inner);
+            if (!e)
+                continue;
+            if (e->type() == ObjectType::BlockReference || e->type() == ObjectType::MInsertBlock)
+            {
+                const auto& r = static_cast<const BlockReference&>(*e);
+                double cells = 1.0;
+                if (e->type() == ObjectType::MInsertBlock)
+                    cells = static_cast<double>(static_cast<const MInsertBlock&>(*e).rows()) *
+                            static_cast<const MInsertBlock&>(*e).columns();
+                pieces += 1.0 + cells * (blockPieces(r.blockId(), depth + 1) + r.attributeIds().size());
+            }
+            else
+                pieces += 1.0;
+        }
+        pieces = std::min(pieces, 1e300);
+        m_blockPieces[id.handle()] = pieces;
+        return pieces;
+    }
+
     // The scene's line type of a host line type: its dash pattern as a
     // stipple, three pixels a bit.
     CKgObjectId sceneLinetype(const LinetypeRecord* linetype)
@@ -379,9 +544,18 @@ private:
 
     void addText(const TextEntity& t, const Look& look)
     {
+        if (t.textString().GetLength() > m_budget.textLength)
+            return boxInstead(t, look);
         const CString shown = expandTextCodes(t.textString());
-        if (!shown.IsEmpty())
-            append<HostText>(look, t, shown, m_font);
+        if (shown.IsEmpty())
+            return;
+        auto text = std::make_unique<Coloured<HostText>>(look.rgb, t, shown, m_font);
+        if (!charge(text->PointCount()))
+            return boxInstead(t, look);
+        text->SetColorIndex(7);
+        text->SetLinetypeId(look.linetype);
+        m_scene.AppendEntity(text.release());
+        ++m_count;
     }
 
     // A loop as points, its bulged segments as chords of at most 10 degrees.
@@ -396,6 +570,8 @@ private:
             if (a.bulge != 0.0)
             {
                 const BulgeArc arc = bulgeToArc({a.x, a.y, 0}, {b.x, b.y, 0}, a.bulge);
+                if (!std::isfinite(arc.sweep))
+                    continue;
                 const int n = std::max(2, static_cast<int>(std::fabs(arc.sweep) * 18.0 / kPi));
                 for (int k = 1; k < n; ++k)
                 {
@@ -424,6 +600,8 @@ private:
         if (p.isClosed() && !points.empty())
             points.push_back(points.front());
         const double half = p.constantWidth() / 2.0;
+        if (!charge(4 * static_cast<long>(points.size())))
+            return boxInstead(p, look);
         std::vector<CKmPoint3d> corners;
         for (std::size_t i = 0; i + 1 < points.size(); ++i)
         {
@@ -442,23 +620,39 @@ private:
 
     void addHatch(const HatchEntity& hatch, const Look& look)
     {
+        if (hatch.loops().size() > static_cast<std::size_t>(m_budget.hatchLoops))
+            return boxInstead(hatch, look);
+        long vertices = 0;
+        for (const HatchEntity::Loop& loop : hatch.loops())
+            vertices += static_cast<long>(loop.size());
+        if (vertices > m_budget.polylineVertices)
+            return boxInstead(hatch, look);
         std::vector<std::vector<CKmPoint3d>> loops;
+        long points = 0;
         for (const HatchEntity::Loop& loop : hatch.loops())
             if (loop.size() >= 2)
+            {
                 loops.push_back(loopPoints(loop, 0.0));
+                points += static_cast<long>(loops.back().size());
+            }
         if (hatch.isSolidFill())
         {
+            if (!charge(points))
+                return boxInstead(hatch, look);
             for (const auto& points : loops)
                 append<CKgPolyline>(look, points.data(), static_cast<int>(points.size()), true, true);
             return;
         }
         // Each family's lines, cut by the loops (even-odd) and into dashes.
         for (const HatchEntity::PatternFamily& family : hatch.patternFamilies())
-            addPatternFamily(family, loops, look);
+            if (!addPatternFamily(family, loops, points, look))
+                return boxInstead(hatch, look);
     }
 
-    void addPatternFamily(const HatchEntity::PatternFamily& family, const std::vector<std::vector<CKmPoint3d>>& loops,
-                          const Look& look)
+    // False when the family's lines cannot be placed (too many, or too far
+    // from the pattern's base for a double to tell them apart).
+    bool addPatternFamily(const HatchEntity::PatternFamily& family, const std::vector<std::vector<CKmPoint3d>>& loops,
+                          long loopPoints, const Look& look)
     {
         const double angle = family.angle * kPi / 180.0;
         const double c = std::cos(angle), s = std::sin(angle);
@@ -466,7 +660,7 @@ private:
         const double across = -s * family.offset.x + c * family.offset.y;
         const double along = c * family.offset.x + s * family.offset.y;
         if (std::fabs(across) < 1e-9)
-            return;
+            return true;
         double lo = 1e300, hi = -1e300;
         for (const auto& points : loops)
             for (const CKmPoint3d& p : points)
@@ -476,14 +670,26 @@ private:
             }
         const double base = -s * family.base.x + c * family.base.y;
         const double baseAlong = c * family.base.x + s * family.base.y;
-        if (lo > hi || (hi - lo) / std::fabs(across) > 20000.0)
-            return;
-        double period = 0.0;
+        if (lo > hi)
+            return true;
+        const double lines = (hi - lo) / std::fabs(across);
+        if (!(lines <= 20000.0))
+            return true;
+        if (lines * static_cast<double>(loopPoints) > m_budget.hatchWork)
+            return false;
+        double period = 0.0, shortest = 0.0;
         for (double d : family.dashes)
+        {
             period += std::fabs(d);
-        const long k0 = static_cast<long>(std::ceil((lo - base) / across));
-        const long k1 = static_cast<long>(std::floor((hi - base) / across));
-        for (long k = std::min(k0, k1); k <= std::max(k0, k1); ++k)
+            if (d != 0.0 && (shortest == 0.0 || std::fabs(d) < shortest))
+                shortest = std::fabs(d);
+        }
+        // Line numbers from the base: exact in a double up to 2^53.
+        const double first = std::ceil((lo - base) / across), last = std::floor((hi - base) / across);
+        if (!(std::fabs(first) < 0x1p53 && std::fabs(last) < 0x1p53))
+            return false;
+        const long long k0 = static_cast<long long>(first), k1 = static_cast<long long>(last);
+        for (long long k = std::min(k0, k1); k <= std::max(k0, k1); ++k)
         {
             const double d = base + k * across;
             const double start = baseAlong + k * along;  // where the line's pattern starts
@@ -502,19 +708,32 @@ private:
                 }
             std::sort(cuts.begin(), cuts.end());
             auto piece = [&](double t0, double t1) {
+                if (!charge(2))
+                    return drop();
                 append<CKgLine>(look, CKmPoint3d(c * t0 - s * d, s * t0 + c * d, 0.0),
                                 CKmPoint3d(c * t1 - s * d, s * t1 + c * d, 0.0));
             };
             for (std::size_t i = 0; i + 1 < cuts.size(); i += 2)
             {
-                if (period <= 0.0 || (cuts[i + 1] - cuts[i]) / period > 2000.0)
+                if (period <= 0.0)
                 {
                     piece(cuts[i], cuts[i + 1]);
                     continue;
                 }
-                // Dashes from the pattern's start on this line.
+                // Dashes from the pattern's start on this line; solid where
+                // they are too short to move a double that far out.
+                // Dashes that dense look solid anyway.
                 double t = start + std::floor((cuts[i] - start) / period) * period;
-                while (t < cuts[i + 1])
+                const double far = std::max(std::fabs(t), std::fabs(cuts[i + 1]));
+                if (!std::isfinite(t) || far + shortest == far)
+                    ++m_solidLines;
+                if (!std::isfinite(t) || far + shortest == far ||
+                    (cuts[i + 1] - cuts[i]) / period > m_budget.dashesPerLine)
+                {
+                    piece(cuts[i], cuts[i + 1]);
+                    continue;
+                }
+                for (int repeat = 0; t < cuts[i + 1] && repeat <= m_budget.dashesPerLine + 1; ++repeat)
                     for (double dash : family.dashes)
                     {
                         const double t1 = t + std::fabs(dash);
@@ -524,26 +743,51 @@ private:
                     }
             }
         }
+        return true;
     }
 
     const Database& m_db;
     CKgDatabase& m_scene;
+    const SceneBudget m_budget;
+    BlockExtents m_blockExtents;
     HostFont m_font;
     std::map<unsigned short, CKgObjectId> m_linetypes;
+    std::unordered_map<std::uint64_t, double> m_blockPieces;
     int m_count = 0;
+    long m_points = 0;    // taken from the budget
+    long m_expanded = 0;  // entities from references, texts and dimensions
+    long m_boxed = 0, m_solidLines = 0, m_dropped = 0;
 };
 
 } // namespace
 
-int BuildScene(const Database& drawing, CKgDatabase& scene)
+void TellSimplified(long count, const wchar_t* what)
+{
+    if (count <= 0)
+        return;
+    CString line;
+    line.Format(L"图形显示已简化：%ld%s。\n", count, what);
+    notice(line);
+}
+
+int BuildScene(const Database& drawing, CKgDatabase& scene, const SceneBudget& budget)
 {
     scene.SetCurBlockRecordModelSpace();
     scene.RemoveAllEntity();
-    SceneBuilder builder(drawing, scene);
-    for (ObjectId id : drawing.entityIds(drawing.modelSpaceId()))
-        if (const auto* e = drawing.open<Entity>(id))
-            builder.add(*e, Inherited{}, 0);
-    return builder.count();
+    try
+    {
+        SceneBuilder builder(drawing, scene, budget);
+        for (ObjectId id : drawing.entityIds(drawing.modelSpaceId()))
+            if (const auto* e = drawing.open<Entity>(id))
+                builder.add(*e, Inherited{}, 0);
+        builder.tell();
+        return builder.count();
+    }
+    catch (const std::exception& e)
+    {
+        scene.RemoveAllEntity();
+        throw PictureError(std::string("the drawing's picture cannot be made: ") + e.what());
+    }
 }
 
 } // namespace cadhost

@@ -53,6 +53,7 @@ public:
     HostText(const TextEntity& text, const CString& shown, HostFont& font);
 
     int StrokeCount() const { return static_cast<int>(m_starts.size()); }
+    long PointCount() const { return static_cast<long>(m_points.size()); }
     Stroke StrokeAt(int i) const;
 
     CKgEnum::ErrorStatus GetGeomExtents(CKmExtents3d& extents) const override;

@@ -5,11 +5,11 @@
 #include "CKxProject.h"
 #include "CKxVersionTooNew.h"
 #include "PlatformException.h"
+#include "SaveTemporary.h"
 
 #include <fcntl.h>
 #include <unistd.h>
 
-#include <atomic>
 #include <cerrno>
 #include <cstdint>
 #include <filesystem>
@@ -21,26 +21,40 @@ namespace
 {
 constexpr int ArchiveBufferSize = 4096;
 
-// Creates a new, empty file beside target whose name no other file has,
-// with the permissions a newly created file gets; returns its path, or an
-// empty path when the folder does not take it.
-std::filesystem::path CreateTemporaryBeside(const std::filesystem::path& target)
+// A file that keeps why its last write failed: the archive reports its
+// file's failures as its own, without the cause.
+class OutFile final : public CFile
 {
-    static std::atomic<unsigned> counter{0};
-    for (int attempt = 0; attempt < 100; ++attempt)
+public:
+    void Write(const void* buffer, UINT count) override
     {
-        std::filesystem::path candidate = target;
-        candidate += ".~" + std::to_string(::getpid()) + "-" + std::to_string(counter++) + ".tmp";
-        const int fd = ::open(candidate.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-        if (fd >= 0)
+        try
         {
-            ::close(fd);
-            return candidate;
+            CFile::Write(buffer, count);
         }
-        if (errno != EEXIST)
-            break;
+        catch (const CFileException& e)
+        {
+            failure = e.m_cause;
+            throw;
+        }
     }
-    return {};
+
+    CFileException::Cause failure = CFileException::genericException;
+};
+
+CFileException::Cause CauseOfErrno(int error)
+{
+    switch (error)
+    {
+    case ENOSPC:
+    case EDQUOT: return CFileException::diskFull;
+    case EACCES:
+    case EPERM:
+    case EROFS: return CFileException::accessDenied;
+    case ENOENT:
+    case ENOTDIR: return CFileException::fileNotFound;
+    default: return CFileException::genericException;
+    }
 }
 
 // Reads the format number and the project into scratch; exceptions go on.
@@ -109,32 +123,45 @@ void CheckLoading(CArchive& ar)
 }
 } // namespace
 
-CKxProjectFile::ErrorStatus CKxProjectFile::WriteFile(const CString& path, CKxProject* project)
+CKxProjectFile::ErrorStatus CKxProjectFile::WriteFile(const CString& path, CKxProject* project, CString* reason)
 {
-    const std::filesystem::path target(path.ToUtf8());
-    const std::filesystem::path temporary = CreateTemporaryBeside(target);
-    if (temporary.empty())
+    if (reason)
+        reason->Empty();
+    const auto fail = [&](CFileException::Cause cause) {
+        if (reason)
+            *reason = GetReasonText(cause);
         return FileNotCreated;
+    };
+    const std::filesystem::path target(path.ToUtf8());
+    std::filesystem::path temporary;
+    const int fd = CreateSaveTemporary(target, temporary);
+    if (fd < 0)
+        return fail(CauseOfErrno(errno));
 
+    // Written through the descriptor the temporary was created with: the
+    // file written is the one made, whatever appears at its name meanwhile.
     std::error_code ignored;
+    OutFile file;
     try
     {
-        CFile file;
-        if (!file.Open(CString::FromUtf8(temporary.string()), CFile::modeCreate | CFile::modeWrite))
-        {
-            std::filesystem::remove(temporary, ignored);
-            return FileNotCreated;
-        }
+        file.Attach(fd, CString::FromUtf8(temporary.string()));
         CArchive ar(&file, CArchive::store, ArchiveBufferSize);
         WriteFile(ar, project);
         ar.Close();
         file.Flush();
         file.Close();
     }
+    catch (const CFileException& e)
+    {
+        file.Abort();
+        std::filesystem::remove(temporary, ignored);
+        return fail(e.m_cause);
+    }
     catch (const CPlatformException&)
     {
+        file.Abort();
         std::filesystem::remove(temporary, ignored);
-        return FileNotCreated;
+        return fail(file.failure);
     }
 
     // A symbolic link is not followed: the new file replaces the link itself
@@ -147,7 +174,7 @@ CKxProjectFile::ErrorStatus CKxProjectFile::WriteFile(const CString& path, CKxPr
     if (renamed)
     {
         std::filesystem::remove(temporary, ignored);
-        return FileNotCreated;
+        return fail(CauseOfErrno(renamed.value()));
     }
     return FileOk;
 }
@@ -188,6 +215,18 @@ CKxProjectFile::ErrorStatus CKxProjectFile::SerializeFile(CArchive& ar, CKxProje
     if (ar.IsStoring())
         return WriteFile(ar, project);
     return ReadFile(ar, project);
+}
+
+const wchar_t* CKxProjectFile::GetReasonText(int fileExceptionCause)
+{
+    switch (fileExceptionCause)
+    {
+    case CFileException::diskFull: return L"磁盘已满";
+    case CFileException::accessDenied: return L"没有写入权限";
+    case CFileException::fileNotFound:
+    case CFileException::badPath: return L"文件夹不存在";
+    default: return L"";
+    }
 }
 
 const wchar_t* CKxProjectFile::GetStatusText(ErrorStatus status)

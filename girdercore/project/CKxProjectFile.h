@@ -29,8 +29,10 @@ public:
 
     // Writes a temporary file in the target's folder and renames it over the
     // target when it is complete, so a failed write keeps the old file; a
-    // symbolic link in the target's place is replaced, not followed.
-    static ErrorStatus WriteFile(const CString& path, CKxProject* project);
+    // symbolic link in the target's place is replaced, not followed. On
+    // FileNotCreated, reason (optional) gets why in a user's words ("磁盘已满",
+    // "没有写入权限", "文件夹不存在"), or stays empty.
+    static ErrorStatus WriteFile(const CString& path, CKxProject* project, CString* reason = nullptr);
     static ErrorStatus ReadFile(const CString& path, CKxProject* project);
 
     // Archive forms on an archive the caller owns (neither flushed nor
@@ -43,4 +45,8 @@ public:
 
     // A sentence for the user about a status, for a report or a log.
     static const wchar_t* GetStatusText(ErrorStatus status);
+    // The words for a user of why a file could not be written, by the cause
+    // of the platform's file exception ("磁盘已满" for diskFull); empty for
+    // causes without any.
+    static const wchar_t* GetReasonText(int fileExceptionCause);
 };

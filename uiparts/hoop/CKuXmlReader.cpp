@@ -1,4 +1,5 @@
 #include "CKuXmlReader.h"
+#include "RegularFile.h"
 
 #include "CodePage.h"
 
@@ -13,12 +14,11 @@ namespace
 {
 std::string ReadBytes(const CString& path)
 {
-    std::ifstream in(path.ToUtf8(), std::ios::binary);
-    if (!in)
+    // A pipe or a device in the file's place reads as nothing, never waited on.
+    std::string bytes;
+    if (!ReadRegularFile(path.ToUtf8(), bytes).ok())
         return {};
-    std::ostringstream bytes;
-    bytes << in.rdbuf();
-    return bytes.str();
+    return bytes;
 }
 
 // The document as UTF-8 for the parser.

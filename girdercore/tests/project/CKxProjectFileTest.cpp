@@ -6,13 +6,24 @@
 #include "CKxProject.h"
 #include "CKxProjectFile.h"
 #include "MessageSink.h"
+#include "NotAFile.h"
 #include "ProjectFiles.h"
+#include "RowName.h"
+#include "SaveTemporary.h"
+#include "TestFolder.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <csignal>
+#include <cstdio>
 #include <cwchar>
 #include <filesystem>
 #include <fstream>
+#include <sched.h>
+#include <sys/mount.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace fs = std::filesystem;
 
@@ -418,4 +429,131 @@ TEST(ProjectFile, SerializeFileWritesOnAStoringArchive)
     CArchive ar(&in, CArchive::load);
     EXPECT_EQ(CKxProjectFile::SerializeFile(ar, &back), CKxProjectFile::FileOk);
     EXPECT_TRUE(SamePayload(back, project));
+}
+
+namespace
+{
+class ProjectFileNotAFile : public testing::TestWithParam<NotAFileRow>
+{
+};
+} // namespace
+
+// A project path naming a pipe, a folder or a device is refused at once and
+// the project stays as it was.
+TEST_P(ProjectFileNotAFile, IsRefusedWithoutBlocking)
+{
+    TestFolder folder;
+    const fs::path path = folder / "x.bxp";
+    MakeNotAFile(GetParam().kind, path);
+    CKxProject project = ChangedProject();
+    BlockingAlarm alarm;
+    EXPECT_EQ(CKxProjectFile::ReadFile(PathText(path), &project), CKxProjectFile::FileNotOpened);
+    EXPECT_TRUE(SamePayload(project, ChangedProject()));
+}
+
+INSTANTIATE_TEST_SUITE_P(Paths, ProjectFileNotAFile, testing::ValuesIn(kNotAFileRows), RowName());
+
+namespace
+{
+// Files of the folder other than the project itself.
+std::vector<std::string> OthersThan(const fs::path& folder, const std::string& name)
+{
+    std::vector<std::string> others;
+    for (const auto& entry : fs::directory_iterator(folder))
+        if (entry.path().filename() != name)
+            others.push_back(entry.path().filename().string());
+    return others;
+}
+} // namespace
+
+// A save killed after it made its temporary leaves it behind; the next save
+// beside the same project removes it, and nothing else.
+TEST(ProjectFile, SaveAfterAKilledSaveLeavesNoTemporary)
+{
+    TestFolder folder;
+    const fs::path path = folder / "proj.bxp";
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0)
+    {
+        std::filesystem::path temporary;
+        if (CreateSaveTemporary(path, temporary) >= 0)
+            ::raise(SIGKILL);
+        ::_exit(1);
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFSIGNALED(status));
+    ASSERT_EQ(OthersThan(folder.path(), "proj.bxp").size(), 1u);
+    // An earlier naming's leftover of a process long gone, another project's
+    // temporary and a running save's stay or go as they should.
+    WriteAll(folder / "proj.bxp.~2147483646-0.tmp", Bytes{1});
+    WriteAll(folder / "other.bxp.saving-2147483646-0.tmp", Bytes{2});
+    const std::string running = "proj.bxp.saving-" + std::to_string(::getppid()) + "-0.tmp";
+    WriteAll(folder / running, Bytes{3});
+    WriteAll(folder / "proj.bxp.saving-notes.tmp", Bytes{4});
+
+    CKxProject project = ChangedProject();
+    ASSERT_EQ(CKxProjectFile::WriteFile(PathText(path), &project), CKxProjectFile::FileOk);
+    std::vector<std::string> left = OthersThan(folder.path(), "proj.bxp");
+    std::sort(left.begin(), left.end());
+    std::vector<std::string> kept{"other.bxp.saving-2147483646-0.tmp", "proj.bxp.saving-notes.tmp", running};
+    std::sort(kept.begin(), kept.end());
+    EXPECT_EQ(left, kept);
+}
+
+// A full disk is named as the reason.
+TEST(ProjectFile, FullDiskSaysSo)
+{
+    if (!fs::exists("/dev/full"))
+        GTEST_SKIP() << "no /dev/full";
+    // The writer's own reasons, through a write that fails as a full disk does.
+    CFile full;
+    ASSERT_TRUE(full.Open(CString(L"/dev/full"), CFile::modeWrite));
+    CFileException::Cause cause = CFileException::none;
+    try
+    {
+        const char byte = 0;
+        full.Write(&byte, 1);
+    }
+    catch (const CFileException& e)
+    {
+        cause = e.m_cause;
+    }
+    EXPECT_EQ(cause, CFileException::diskFull);
+    EXPECT_EQ(CString(CKxProjectFile::GetReasonText(cause)), CString(L"磁盘已满"));
+}
+
+// The same through a save onto a full file system: a small tmpfs in a mount
+// namespace of a child process, where the machine allows one.
+TEST(ProjectFile, SaveOntoAFullFileSystemSaysTheDiskIsFull)
+{
+    TestFolder folder;
+    const fs::path mount = folder / "small";
+    fs::create_directory(mount);
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0)
+    {
+        if (::unshare(CLONE_NEWNS) != 0 || ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0 ||
+            ::mount("tmpfs", mount.c_str(), "tmpfs", 0, "size=4k") != 0)
+            ::_exit(77);
+        CKxProject project = ChangedProject();
+        CString reason;
+        const auto status = CKxProjectFile::WriteFile(PathText(mount / "proj.bxp"), &project, &reason);
+        int left = 0;
+        for ([[maybe_unused]] const auto& entry : fs::directory_iterator(mount))
+            ++left;
+        if (status == CKxProjectFile::FileNotCreated && reason == CString(L"磁盘已满") && left == 0)
+            ::_exit(0);
+        std::fprintf(stderr, "status %d, reason \"%s\", %d files left\n", static_cast<int>(status),
+                     reason.ToUtf8().c_str(), left);
+        ::_exit(1);
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status));
+    if (WEXITSTATUS(status) == 77)
+        GTEST_SKIP() << "no tmpfs mount allowed here";
+    EXPECT_EQ(WEXITSTATUS(status), 0) << "not refused as a full disk, or a temporary left";
 }

@@ -76,11 +76,14 @@ bool CKxProjectDocument::OnFileSave()
 bool CKxProjectDocument::DoSave(const CString& given)
 {
     const CString path = AbsolutePath(given);
-    const CKxProjectFile::ErrorStatus status = CKxProjectFile::WriteFile(path, &m_project);
+    CString reason;
+    const CKxProjectFile::ErrorStatus status = CKxProjectFile::WriteFile(path, &m_project, &reason);
     if (status != CKxProjectFile::FileOk)
     {
-        ShowMessageBox(CString(CKxProjectFile::GetStatusText(status)) + L"：" + path, kSaveFailedTitle,
-                       MB_OK | MB_ICONINFORMATION);
+        CString text = CKxProjectFile::GetStatusText(status);
+        if (!reason.IsEmpty())
+            text += L"（" + reason + L"）";
+        ShowMessageBox(text + L"：" + path, kSaveFailedTitle, MB_OK | MB_ICONINFORMATION);
         return false;
     }
     m_path = path;

@@ -1,4 +1,5 @@
 #include "CKxGridParamItem.h"
+#include "QuotedText.h"
 
 CKxGridParamItem::CKxGridParamItem(const CString& name, const CString& description, int kind, void* target,
                                    const CString& rangeOrOptions, const CString& symbol, int enabled, KxEnableRule rule,
@@ -89,7 +90,7 @@ CString CKxGridParamItem::RefusalText(const CString& text) const
         return CString();
     const wchar_t* what = m_iKind == KindReal ? L"数字" : m_iKind == KindInteger ? L"整数" : L"可选的值";
     CString refusal;
-    refusal.Format(L"%s：“%s”不是%s，保留原值。", m_strName.GetString(), text.GetString(), what);
+    refusal.Format(L"%s：“%s”不是%s，保留原值。", m_strName.GetString(), QuotedText(text).GetString(), what);
     return refusal;
 }
 

@@ -2,6 +2,9 @@
 
 #include "KxWorkbookRows.h"
 #include "Process.h"
+#include "RegularFile.h"
+
+#include <unistd.h>
 
 #include <algorithm>
 #include <filesystem>
@@ -67,15 +70,28 @@ CString CExcelSheet::ReaderPath()
     return CString::FromUtf8((self.parent_path() / CString(kReaderName).ToUtf8()).string());
 }
 
+bool CExcelSheet::RefuseUnopenable(const RegularFileOpen& opened)
+{
+    if (opened.ok())
+        return false;
+    CString message;
+    if (opened.notRegular)
+        message.Format(L"无法打开文件“%s”：%s。", m_strPath.GetString(), opened.folder ? L"它是文件夹" : L"它不是普通文件");
+    else
+        message.Format(L"无法打开文件“%s”。", m_strPath.GetString());
+    Fail(FileMissing, message);
+    return true;
+}
+
 void CExcelSheet::LoadWorkbook(const CString& worksheet)
 {
     CString message;
-    if (!std::ifstream(m_strPath.ToUtf8(), std::ios::binary))
-    {
-        message.Format(L"无法打开文件“%s”。", m_strPath.GetString());
-        Fail(FileMissing, message);
+    // The reader opens the workbook by its name: only a regular file gets there.
+    const RegularFileOpen opened = OpenRegularFile(m_strPath.ToUtf8());
+    if (opened.fd >= 0)
+        ::close(opened.fd);
+    if (RefuseUnopenable(opened))
         return;
-    }
     const CString reader = ReaderPath();
     const CProcess::CaptureResult run =
         CProcess::RunCaptured(reader, {m_strPath, worksheet}, kReaderTimeoutMs, kReaderMaxOutput);
@@ -157,15 +173,9 @@ void CExcelSheet::LoadWorkbook(const CString& worksheet)
 
 void CExcelSheet::LoadText(const CString& separator)
 {
-    std::ifstream file(m_strPath.ToUtf8(), std::ios::binary);
-    if (!file)
-    {
-        CString message;
-        message.Format(L"无法打开文件“%s”。", m_strPath.GetString());
-        Fail(FileMissing, message);
+    std::string bytes;
+    if (RefuseUnopenable(ReadRegularFile(m_strPath.ToUtf8(), bytes)))
         return;
-    }
-    std::string bytes((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
     if (bytes.compare(0, 3, "\xEF\xBB\xBF") == 0)
         bytes.erase(0, 3);
     const std::wstring text = CString::FromUtf8(bytes).str();

@@ -14,6 +14,8 @@
 // at every separator.
 #include "CString.h"
 
+struct RegularFileOpen;
+
 #include <cstddef>
 #include <vector>
 
@@ -75,6 +77,9 @@ private:
     void LoadWorkbook(const CString& worksheet);
     void LoadText(const CString& separator);
     void Fail(Status status, const CString& message);
+    // Fails with a message naming the file when it could not be opened or is
+    // no regular file; false when it was opened.
+    bool RefuseUnopenable(const RegularFileOpen& opened);
 
     CString m_strPath;
     bool m_bWorkbook = false;

@@ -1,4 +1,5 @@
 #include "CKxBundleTable.h"
+#include "QuotedText.h"
 
 #include "KxBundleLimits.h"
 
@@ -105,7 +106,7 @@ namespace
 void NotANumber(KxSheetMessage& message, int row, const CString& title, const CString& text)
 {
     message.title = L"输入错误";
-    message.text.Format(L"第%d行“%s”的“%s”不是数字。", row + 1, title.GetString(), text.GetString());
+    message.text.Format(L"第%d行“%s”的“%s”不是数字。", row + 1, title.GetString(), QuotedText(text).GetString());
 }
 } // namespace
 
@@ -120,7 +121,7 @@ bool CKxBundleTable::SetCellText(int row, int column, const CString& text, KxShe
         if (!text.IsEmpty() && std::find(labels.begin(), labels.end(), text) == labels.end())
         {
             message.title = L"输入错误";
-            message.text.Format(L"第%d行的类型“%s”不在列表中。", row + 1, text.GetString());
+            message.text.Format(L"第%d行的类型“%s”不在列表中。", row + 1, QuotedText(text).GetString());
             return false;
         }
     }
@@ -141,7 +142,7 @@ bool CKxBundleTable::SetCellText(int row, int column, const CString& text, KxShe
             {
                 message.title = L"输入错误";
                 message.text.Format(L"第%d行“%s”的“%s”超出范围（%s）。", row + 1,
-                                    m_pFamily->ColumnTitles()[column].GetString(), text.GetString(),
+                                    m_pFamily->ColumnTitles()[column].GetString(), QuotedText(text).GetString(),
                                     BundleParamRangeText(*m_pFamily, vertical, param).GetString());
                 return false;
             }
@@ -151,7 +152,7 @@ bool CKxBundleTable::SetCellText(int row, int column, const CString& text, KxShe
     {
         message.title = L"输入错误";
         message.text.Format(L"第%d行的编号“%s”超出范围（编号1至%d，或不以数字开头的预留管道编号）。", row + 1,
-                            text.GetString(), kMaxBundleNumber);
+                            QuotedText(text).GetString(), kMaxBundleNumber);
         return false;
     }
     if (cell.text != text)

@@ -1,4 +1,5 @@
 #include "CKxPretensionBasicData.h"
+#include "QuotedText.h"
 
 #include "CKmStringOperator.h"
 #include "CKxBundleTable.h"
@@ -27,7 +28,7 @@ bool Positive(const CString& text, const CString& shown, double exact, double sc
     else
     {
         message.title.Format(L"%s错误", name);
-        message.text.Format(L"%s“%s”不是数字，请检查后重新输入！", name, text.GetString());
+        message.text.Format(L"%s“%s”不是数字，请检查后重新输入！", name, QuotedText(text).GetString());
         return false;
     }
     if (value > 0)

@@ -1,4 +1,5 @@
 #include "KxBundleImport.h"
+#include "QuotedText.h"
 
 #include "CExcelSheet.h"
 #include "CKxBundleTable.h"
@@ -91,7 +92,7 @@ private:
     {
         m_message.title = kTitle;
         m_message.text.Format(L"工作表“%s”第%d行%s列的“%s”%s。", m_family.worksheet.GetString(), m_row,
-                              ColumnName(column).GetString(), m_cells[column].GetString(), what);
+                              ColumnName(column).GetString(), QuotedText(m_cells[column]).GetString(), what);
     }
 
     const KxBundleFamily& m_family;

@@ -1,4 +1,5 @@
 #include "CExcelSheet.h"
+#include "NotAFile.h"
 #include "RowName.h"
 #include "TendonWorkbooks.h"
 #include "TestFolder.h"
@@ -229,3 +230,30 @@ INSTANTIATE_TEST_SUITE_P(Numbers, ExcelNumberTextTest,
                                          NumberCase{"HugeTakesExponent", 1e20, L"1e+20"}),
                          RowName());
 } // namespace
+
+namespace
+{
+class ExcelSheetNotAFile : public testing::TestWithParam<NotAFileRow>
+{
+};
+} // namespace
+
+// A workbook or text path naming a pipe, a folder or a device is refused at
+// once with a message, before the reader starts.
+TEST_P(ExcelSheetNotAFile, IsRefusedWithoutBlocking)
+{
+    TestFolder folder;
+    for (const char* name : {"x.xls", "x.txt"})
+    {
+        const auto path = folder / name;
+        MakeNotAFile(GetParam().kind, path);
+        BlockingAlarm alarm;
+        CExcelSheet sheet(CString::FromUtf8(path.string()), L"数据");
+        EXPECT_EQ(sheet.GetStatus(), CExcelSheet::FileMissing) << name;
+        const CString expected = GetParam().kind == NotAFile::Folder ? L"它是文件夹" : L"它不是普通文件";
+        EXPECT_NE(sheet.GetLastError().Find(expected.GetString()), -1) << sheet.GetLastError().ToUtf8();
+        EXPECT_EQ(sheet.GetRowCount(), 0);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Paths, ExcelSheetNotAFile, testing::ValuesIn(kNotAFileRows), RowName());

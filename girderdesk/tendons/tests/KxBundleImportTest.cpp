@@ -319,6 +319,19 @@ INSTANTIATE_TEST_SUITE_P(
                     RefusedCase{"NewerWorkbookFormat", "tendons.xlsx", {L"*.xls", L"tendons.xlsx"}}),
     RowName());
 
+// A cell of 16,000 characters is quoted by its first ones: the message stays
+// short enough for its box.
+TEST(BundleImportTest, LongCellIsQuotedClipped)
+{
+    CKxPretensionBundle p = DefaultTendons();
+    KxSheetMessage message;
+    EXPECT_FALSE(ImportBundleWorkbook(Workbook("long_text.xls"), p, kSegments, message));
+    EXPECT_NE(message.text.Find(L"第7行"), -1) << message.text.ToUtf8();
+    EXPECT_NE(message.text.Find(L"“1xxxxxxxxx"), -1) << message.text.ToUtf8();
+    EXPECT_NE(message.text.Find(L"x…”"), -1) << message.text.ToUtf8();
+    EXPECT_LE(message.text.GetLength(), 120) << message.text.ToUtf8();
+}
+
 TEST(BundleImportTest, RowsGetKeysAfterTheLargestAndFailuresKeepTheKey)
 {
     const KxBundleFamily& family = GetBundleFamily(KxBundleKind::MidB);

@@ -164,6 +164,7 @@ ONE_CELL = [
     ("type_huge.xls", 7, 99),
     ("blank_g.xls", 6, ""),
     ("blank_code.xls", 0, ""),
+    ("long_text.xls", 4, "1" + "x" * 16000),
 ]
 
 
