@@ -1,5 +1,7 @@
 #include "CKxBundleTable.h"
 
+#include "CKdRowRule.h"
+
 #include "KxBundleLimits.h"
 
 #include "CKmStringOperator.h"
@@ -102,10 +104,19 @@ std::optional<double> CKxBundleTable::ReadNumber(const CString& text)
 
 namespace
 {
-void NotANumber(KxSheetMessage& message, int row, const CString& title, const CString& text)
+// "第<row>行" and why the cell refuses text (CKdRowRule::Refusal).
+void Refuse(KxSheetMessage& message, int row, const CString& why)
 {
     message.title = L"输入错误";
-    message.text.Format(L"第%d行“%s”的“%s”不是数字。", row + 1, title.GetString(), text.GetString());
+    message.text.Format(L"第%d行", row + 1);
+    message.text += why;
+}
+
+void NotANumber(KxSheetMessage& message, int row, const CString& title, const CString& text)
+{
+    CKdRowRule rule;
+    rule.m_kind = CKdRowRule::Kind::Real;
+    Refuse(message, row, rule.Refusal(title, text));
 }
 } // namespace
 
@@ -137,12 +148,13 @@ bool CKxBundleTable::SetCellText(int row, int column, const CString& text, KxShe
         {
             const bool vertical = column < m_pFamily->PlanTypeColumn();
             const int param = column - (vertical ? KxBundleFamily::VertTypeColumn : m_pFamily->PlanTypeColumn()) - 1;
-            if (!IsBundleParamAccepted(*m_pFamily, vertical, param, *value))
+            CKdRowRule rule;
+            rule.m_kind = CKdRowRule::Kind::Real;
+            rule.m_bEmptyIsZero = true;
+            rule.m_range = BundleParamRange(*m_pFamily, vertical, param);
+            if (const CString why = rule.Refusal(m_pFamily->ColumnTitles()[column], text); !why.IsEmpty())
             {
-                message.title = L"输入错误";
-                message.text.Format(L"第%d行“%s”的“%s”超出范围（%s）。", row + 1,
-                                    m_pFamily->ColumnTitles()[column].GetString(), text.GetString(),
-                                    BundleParamRangeText(*m_pFamily, vertical, param).GetString());
+                Refuse(message, row, why);
                 return false;
             }
         }
