@@ -98,7 +98,6 @@ int CKxProject::GetDataErrorInfo(CString* messages, int maxCount, int& count) co
     if (bearings.m_dSupportEdge - meshWidth * 0.5 <= 0.0)
         add(L"E(台边支距—钢筋网宽度/2.0)小于等于0");
 
-    AddFieldRangeErrors(*this, messages, maxCount, count);
     m_General.GetDataErrorInfo(messages, maxCount, count);
     m_Contour.GetDataErrorInfo(messages, maxCount, count);
     const int geometryEnd = count;
@@ -114,6 +113,8 @@ int CKxProject::GetDataErrorInfo(CString* messages, int maxCount, int& count) co
     // A tendon without its segment first: the layout findings it causes
     // (ducts drawn on top of each other) must not push it past the limit.
     AddBundleSegmentErrors(*this, messages, maxCount, count);
+    // Values outside their fields' ranges, as the sheets would refuse them typed.
+    AddFieldRangeErrors(*this, messages, maxCount, count);
     ReportTendonChecks(*this, *this, messages, maxCount, count);
 
     const double spanSum = ((zero * 0.5 + segments) + stag.m_dSideClosureLength) + stag.m_dSideCastLength;

@@ -48,7 +48,11 @@ TEST_P(FieldRangesOfAFile, AreReportedByTheCheck)
     CKxProject read;
     ASSERT_EQ(ReadProjectBytes(ProjectFileBytes(written), read), CKxProjectFile::FileOk);
     const std::vector<CString> all = Messages(read);
-    EXPECT_NE(std::find(all.begin(), all.end(), CString(GetParam().finding)), all.end()) << Text(all);
+    // "%s" stands for the code of the first top-plate tendon.
+    CKxTopBundle first = read.m_Pretension.m_TopStrandSheet.m_aBundle[0];
+    CString finding;
+    finding.Format(GetParam().finding, first.GetBundleCode().GetString());
+    EXPECT_NE(std::find(all.begin(), all.end(), finding), all.end()) << Text(all);
 }
 
 CKxTopBundle& FirstTopTendon(CKxProject& p)
@@ -81,20 +85,16 @@ INSTANTIATE_TEST_SUITE_P(
                       CKxTopBundle& t = FirstTopTendon(p);
                       t.SetVStrandStyle(CKxStrandVertData::VertDown1Bend);
                       t.m_VertData.m_adValue[CKxStrandVertData::E2] = -8.0;
-                      CString code = L"T1";
-                      t.SetBundleCode(code);
                   },
-                  L"E悬浇顶板束第1行钢束T1竖弯R1：“-8”不在范围(0,10000]内"},
+                  L"E悬浇顶板束第1行钢束%s竖弯R1：“-8”不在范围(0,10000]内"},
         RangeCase{"ZeroPlanRadius",
                   [](CKxProject& p)
                   {
                       CKxTopBundle& t = FirstTopTendon(p);
                       t.SetPStrandStyle(CKxStrandParallelData::ParallelTwoBend);
                       t.m_ParallelData.m_adValue[CKxStrandParallelData::P6] = 0.0;
-                      CString code = L"T1";
-                      t.SetBundleCode(code);
                   },
-                  L"E悬浇顶板束第1行钢束T1平弯R2：“0”不在范围(0,10000]内"}),
+                  L"E悬浇顶板束第1行钢束%s平弯R2：“0”不在范围(0,10000]内"}),
     [](const testing::TestParamInfo<RangeCase>& info) { return std::string(info.param.name); });
 
 // The default project holds every field in its range.

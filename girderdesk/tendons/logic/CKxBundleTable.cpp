@@ -112,10 +112,11 @@ void Refuse(KxSheetMessage& message, int row, const CString& why)
     message.text += why;
 }
 
-void NotANumber(KxSheetMessage& message, int row, const CString& title, const CString& text)
+// A cell of a real, or of an integer (the segment), given text that is not one.
+void NotANumber(KxSheetMessage& message, int row, const CString& title, const CString& text, bool integer = false)
 {
     CKdRowRule rule;
-    rule.m_kind = CKdRowRule::Kind::Real;
+    rule.m_kind = integer ? CKdRowRule::Kind::Integer : CKdRowRule::Kind::Real;
     Refuse(message, row, rule.Refusal(title, text));
 }
 } // namespace
@@ -141,7 +142,8 @@ bool CKxBundleTable::SetCellText(int row, int column, const CString& text, KxShe
         const bool integral = value && std::floor(*value) == *value;
         if (!value || (column == KxBundleFamily::SegmentColumn && !integral))
         {
-            NotANumber(message, row, m_pFamily->ColumnTitles()[column], text);
+            NotANumber(message, row, m_pFamily->ColumnTitles()[column], text,
+                       column == KxBundleFamily::SegmentColumn);
             return false;
         }
         if (column != KxBundleFamily::SegmentColumn)
