@@ -34,7 +34,9 @@ CString CKdRowRule::Refusal(const CString& label, const CString& text) const
     case Check::Accepted: return why;
     case Check::OutOfRange: why = NumberRangeRefusal(label, text, *m_range); break;
     case Check::NotANumber:
-        why.Format(L"%s：“%s”不是%s", label.GetString(), text.GetString(), m_kind == Kind::Real ? L"数字" : L"整数");
+        // A number held to its options is picked from them.
+        why.Format(L"%s：“%s”不是%s", label.GetString(), text.GetString(),
+                   !m_bFreeText && !m_options.empty() ? L"可选的值" : m_kind == Kind::Real ? L"数字" : L"整数");
         break;
     case Check::NotAnOption: why.Format(L"%s：“%s”不是可选的值", label.GetString(), text.GetString()); break;
     }

@@ -182,6 +182,7 @@ INSTANTIATE_TEST_SUITE_P(
                     RefusalRow{"RealLetters", Kind::Real, L"(0,100)", L"", L"8m", L"字段：“8m”不是数字，保留原值。"},
                     RefusalRow{"IntegerFraction", Kind::Integer, nullptr, L"", L"2.5", L"字段：“2.5”不是整数，保留原值。"},
                     RefusalRow{"ListedNotOffered", Kind::Integer, nullptr, L"6|8", L"7", L"字段：“7”不是可选的值，保留原值。"},
+                    RefusalRow{"ListedGivenText", Kind::Integer, nullptr, L"6|8", L"8x", L"字段：“8x”不是可选的值，保留原值。"},
                     RefusalRow{"ChoiceByItsText", Kind::Choice, nullptr, L"否|是", L"是", L""},
                     RefusalRow{"ChoiceByAnIndex", Kind::Choice, nullptr, L"否|是", L"1", L"字段：“1”不是可选的值，保留原值。"}),
     [](const testing::TestParamInfo<RefusalRow>& info) { return std::string(info.param.name); });

@@ -583,12 +583,13 @@ TEST_P(ChoiceRowsOfEverySheet, TakeEachOptionPicked)
         ADD_FAILURE() << "said: " << message.text.ToUtf8();
 }
 
+// The sheets whose grids hold choice rows (the side-span cast sheet and the
+// tendon basic sheet's grid hold numbers only).
 const ChoiceSheet kChoiceSheets[] = {
     {"StandardSection", kIdStandardSection}, {"ZeroBlock", kIdZeroBlockSheet},
-    {"SideSpanCast", kIdSideCastSheet},      {"MidSpanDiaphragm", kIdMidSpanDiapSheet},
-    {"SteelPublic", kIdSteelPublicSheet},    {"SteelEnd", kIdSteelEndSheet},
-    {"SteelMid", kIdSteelMidSheet},          {"SteelSet", kIdSteelSetSheet},
-    {"TendonBasic", kIdTendonBasic},
+    {"MidSpanDiaphragm", kIdMidSpanDiapSheet}, {"SteelPublic", kIdSteelPublicSheet},
+    {"SteelEnd", kIdSteelEndSheet},          {"SteelMid", kIdSteelMidSheet},
+    {"SteelSet", kIdSteelSetSheet},
 };
 
 INSTANTIATE_TEST_SUITE_P(Sheets, ChoiceRowsOfEverySheet, testing::ValuesIn(kChoiceSheets),
