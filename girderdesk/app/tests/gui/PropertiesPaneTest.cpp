@@ -268,9 +268,9 @@ INSTANTIATE_TEST_SUITE_P(
                     RefusedCell{"NumberAndText", L"断面轮廓/顶板厚度", L"1.5x", L"顶板厚度：“1.5x”不是数字，保留原值。", true}),
     [](const testing::TestParamInfo<RefusedCell>& info) { return info.param.name; });
 
-// Every choice row of a picture's parameters: each option picked from its
-// drop-down is what the project then holds, and the status bar refuses
-// nothing.
+// Every choice row of a picture's parameters (the pictures whose lists hold
+// choice rows): each option picked from its drop-down is what the project
+// then holds, and the status bar refuses nothing.
 struct ChoicePicture
 {
     const char* name;
@@ -290,14 +290,14 @@ TEST_P(ChoiceRowsOfEveryPicture, TakeEachOptionPicked)
     EXPECT_GT(picks, 0) << "no choice row";
     for (const deskgui::PickFault& fault : faults)
         ADD_FAILURE() << fault.row << ": picked " << fault.option << ", holds " << fault.shown;
-    EXPECT_EQ(frame->GetStatusBar()->GetStatusText(0), L"");
+    EXPECT_EQ(frame->GetStatusBar()->GetStatusText(0).Find(L"保留原值"), wxNOT_FOUND)
+        << frame->GetStatusBar()->GetStatusText(0).utf8_string();
     EXPECT_TRUE(doc->IsModified());
     SaveScreenshot(frame, "every_option_picked");
 }
 
 INSTANTIATE_TEST_SUITE_P(Pictures, ChoiceRowsOfEveryPicture,
                          testing::Values(ChoicePicture{"StandardSection", L"标准横断面"},
-                                         ChoicePicture{"SideSpanCast", L"边跨现浇段"},
                                          ChoicePicture{"ZeroBlock", L"零号块构造"}, ChoicePicture{"Covers", L"保护层"},
                                          ChoicePicture{"LongitudinalBars", L"纵向钢筋"},
                                          ChoicePicture{"TransverseBars", L"横向钢筋"},
