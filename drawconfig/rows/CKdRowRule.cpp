@@ -1,5 +1,6 @@
 #include "CKdRowRule.h"
 
+#include "QuotedText.h"
 #include "KoNumberText.h"
 #include "NumberText.h"
 
@@ -11,14 +12,37 @@ CKdRowRule::Check CKdRowRule::CheckText(const CString& text) const
     int integer = 0;
     switch (m_kind)
     {
-    case Kind::Real: return ReadNumberText(text, real) ? Check::Accepted : Check::NotANumber;
+    case Kind::Real:
+        if (!(m_bEmptyIsZero && text.IsEmpty()) && !ReadNumberText(text, real))
+            return Check::NotANumber;
+        return !m_range || m_range->Holds(real) ? Check::Accepted : Check::OutOfRange;
     case Kind::Integer:
         if (!ReadIntegerText(text, integer))
             return Check::NotANumber;
-        return m_bFreeText || IndexOf(text) >= 0 ? Check::Accepted : Check::NotAnOption;
+        if (!m_bFreeText && IndexOf(text) < 0)
+            return Check::NotAnOption;
+        return !m_range || m_range->Holds(integer) ? Check::Accepted : Check::OutOfRange;
     case Kind::Choice: return IndexOf(text) >= 0 ? Check::Accepted : Check::NotAnOption;
     default: return m_bFreeText || IndexOf(text) >= 0 ? Check::Accepted : Check::NotAnOption;
     }
+}
+
+CString CKdRowRule::Refusal(const CString& label, const CString& text) const
+{
+    CString why;
+    const CString quoted = QuotedText(text);
+    switch (CheckText(text))
+    {
+    case Check::Accepted: return why;
+    case Check::OutOfRange: why = NumberRangeRefusal(label, quoted, *m_range); break;
+    case Check::NotANumber:
+        // A number held to its options is picked from them.
+        why.Format(L"%s：“%s”不是%s", label.GetString(), quoted.GetString(),
+                   !m_bFreeText && !m_options.empty() ? L"可选的值" : m_kind == Kind::Real ? L"数字" : L"整数");
+        break;
+    case Check::NotAnOption: why.Format(L"%s：“%s”不是可选的值", label.GetString(), quoted.GetString()); break;
+    }
+    return why + L"，保留原值。";
 }
 
 CString CKdRowRule::ShowValue(const void* field) const
@@ -50,7 +74,13 @@ bool CKdRowRule::StoreText(const CString& text, void* field) const
         return false;
     switch (m_kind)
     {
-    case Kind::Real: return ReadNumberText(text, *static_cast<double*>(field));
+    case Kind::Real:
+        if (m_bEmptyIsZero && text.IsEmpty())
+        {
+            *static_cast<double*>(field) = 0.0;
+            return true;
+        }
+        return ReadNumberText(text, *static_cast<double*>(field));
     case Kind::Integer: return ReadIntegerText(text, *static_cast<int*>(field));
     case Kind::Choice: *static_cast<int*>(field) = IndexOf(text); return true;
     default: *static_cast<CString*>(field) = text; return true;

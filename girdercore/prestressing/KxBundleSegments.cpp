@@ -14,7 +14,57 @@ void List(const Sheet& sheet, const wchar_t* family, std::vector<KxBundleSegment
         out.push_back(KxBundleSegment{family, i + 1, bundle.GetBundleCode(), bundle.GetSectionNum()});
     }
 }
+// Calls f on each of the six tendon tables.
+template <class F>
+void ForEachSheet(CKxPretensionBundle& p, F f)
+{
+    f(p.m_TopStrandSheet);
+    f(p.m_WebStrandSheet);
+    f(p.m_SideTStrandSheet);
+    f(p.m_SideBStrandSheet);
+    f(p.m_MidTStrandSheet);
+    f(p.m_MidBStrandSheet);
+}
+
+bool Outside(int segment, int segmentCount)
+{
+    return segment < 1 || segment > segmentCount;
+}
 } // namespace
+
+int MoveBundlesToLastSegment(CKxPretensionBundle& pretension, int segmentCount)
+{
+    int moved = 0;
+    if (segmentCount < 1)
+        return 0;
+    ForEachSheet(pretension,
+                 [&](auto& sheet)
+                 {
+                     for (int i = 0; i < sheet.GetSize(); ++i)
+                         if (Outside(sheet.m_aBundle[i].m_iSectionNum, segmentCount))
+                         {
+                             sheet.m_aBundle[i].m_iSectionNum = segmentCount;
+                             ++moved;
+                         }
+                 });
+    return moved;
+}
+
+int RemoveBundlesWithoutSegment(CKxPretensionBundle& pretension, int segmentCount)
+{
+    int removed = 0;
+    ForEachSheet(pretension,
+                 [&](auto& sheet)
+                 {
+                     for (int i = sheet.GetSize() - 1; i >= 0; --i)
+                         if (Outside(sheet.m_aBundle[i].m_iSectionNum, segmentCount))
+                         {
+                             sheet.m_aBundle.RemoveAt(i);
+                             ++removed;
+                         }
+                 });
+    return removed;
+}
 
 std::vector<KxBundleSegment> ListBundleSegments(const CKxPretensionBundle& p)
 {

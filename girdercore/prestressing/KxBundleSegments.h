@@ -25,6 +25,11 @@ std::vector<KxBundleSegment> ListBundleSegments(const CKxPretensionBundle& prete
 std::vector<KxBundleSegment> BundlesWithoutSegment(const std::vector<KxBundleSegment>& bundles, int segmentCount);
 // "悬浇顶板束 第12行 T12（第12梁段）"
 CString BundleSegmentText(const KxBundleSegment& bundle);
+// What becomes of the tendons whose segment lies outside 1 .. segmentCount
+// after the segmentation changed: moved to the last segment, or removed
+// from their tables. Returns how many were moved or removed.
+int MoveBundlesToLastSegment(CKxPretensionBundle& pretension, int segmentCount);
+int RemoveBundlesWithoutSegment(CKxPretensionBundle& pretension, int segmentCount);
 // The project check's errors, one per tendon without its segment:
 // "E悬浇顶板束第12行钢束T12位于第12梁段，该梁段不存在（共10个梁段）".
 int AddBundleSegmentErrors(const CKxProject& project, CString* messages, int maxCount, int& count);

@@ -1,15 +1,43 @@
 #include "CKxProject.h"
 
+#include "KxFieldRanges.h"
 #include "KxManholeFit.h"
 #include "KxRebarViewFit.h"
 #include "KxTendonLayoutCheck.h"
 
 #include "CArchive.h"
 #include "CKmRealOperator.h"
+#include "CKmStringOperator.h"
 #include "KxBundleSegments.h"
 #include "CTextArchive.h"
 
 #include <algorithm>
+#include <cmath>
+
+namespace
+{
+CString Metres(double value)
+{
+    return CKmStringOperator::GetRealString(value, -3);
+}
+
+// "：<span label><span>，<terms joined by "+"> = <sum>，相差<difference>":
+// the two sides of a closure, the lengths summed and by how much they miss.
+CString ClosureNumbers(const wchar_t* spanLabel, double span, std::initializer_list<std::pair<const wchar_t*, double>> terms,
+                       double sum)
+{
+    CString text;
+    text.Format(L"：%s%s，", spanLabel, Metres(span).GetString());
+    bool first = true;
+    for (const auto& [label, value] : terms)
+    {
+        text.AppendFormat(L"%s%s%s", first ? L"" : L"+", label, Metres(value).GetString());
+        first = false;
+    }
+    text.AppendFormat(L"=%s，相差%s", Metres(sum).GetString(), Metres(std::fabs(span - sum)).GetString());
+    return text;
+}
+} // namespace
 
 CKxProject::~CKxProject()
 {
@@ -37,7 +65,7 @@ void CKxProject::ParamClear()
 int CKxProject::GetDataErrorInfo(CString* messages, int maxCount, int& count) const
 {
     const int start = count;
-    auto add = [&](const wchar_t* message) { AddDataErrorInfo(message, messages, maxCount, count); };
+    auto add = [&](const CString& message) { AddDataErrorInfo(message, messages, maxCount, count); };
 
     const CKxLongitudinalStag& stag = m_Contour.m_LongitudinalStag;
     const CKxSpanLayout& spans = m_General.m_SpanLayout;
@@ -50,10 +78,21 @@ int CKxProject::GetDataErrorInfo(CString* messages, int maxCount, int& count) co
     // span that misses only by rounding is not reported; a NaN is unequal.
     const double sideSum = ((segments + stag.m_dSideClosureLength) + zero * 0.5) + stag.m_dSideCastLength;
     if (!CKmRealOperator::RealEqual(spans.m_dSideSpan, sideSum, -1, -1))
-        add(L"E边跨信息和梁段总长，边跨合拢段，零号块长及现浇段长不闭合");
+        add(CString(L"E边跨信息和梁段总长，边跨合拢段，零号块长及现浇段长不闭合") +
+            ClosureNumbers(L"边跨跨径", spans.m_dSideSpan,
+                           {{L"梁段总长", segments},
+                            {L"边跨合拢段", stag.m_dSideClosureLength},
+                            {L"零号块半长", zero * 0.5},
+                            {L"现浇段长", stag.m_dSideCastLength}},
+                           sideSum));
     const double midSum = (stag.m_dMidClosureLength * 0.5 + segments) + zero * 0.5;
     if (!CKmRealOperator::RealEqual(midSum, spans.m_dMidSpan * 0.5, -1, -1))
-        add(L"E中跨信息和梁段总长，中跨合拢段及零号块长不闭合");
+        add(CString(L"E中跨信息和梁段总长，中跨合拢段及零号块长不闭合") +
+            ClosureNumbers(L"中跨半跨径", spans.m_dMidSpan * 0.5,
+                           {{L"梁段总长", segments},
+                            {L"中跨合拢段半长", stag.m_dMidClosureLength * 0.5},
+                            {L"零号块半长", zero * 0.5}},
+                           midSum));
     if (spans.m_iStructureType == 1 && bearings.m_dPierSupportEdge - meshWidth * 0.5 <= 0.0)
         add(L"E(墩边支距—钢筋网宽度/2.0)小于等于0");
     if (bearings.m_dSupportEdge - meshWidth * 0.5 <= 0.0)
@@ -74,11 +113,19 @@ int CKxProject::GetDataErrorInfo(CString* messages, int maxCount, int& count) co
     // A tendon without its segment first: the layout findings it causes
     // (ducts drawn on top of each other) must not push it past the limit.
     AddBundleSegmentErrors(*this, messages, maxCount, count);
+    // Values outside their fields' ranges, as the sheets would refuse them typed.
+    AddFieldRangeErrors(*this, messages, maxCount, count);
     ReportTendonChecks(*this, *this, messages, maxCount, count);
 
     const double spanSum = ((zero * 0.5 + segments) + stag.m_dSideClosureLength) + stag.m_dSideCastLength;
     if (CKmRealOperator::RealCompare(spans.m_dSideSpan, spanSum, -1, -1) != 0)
-        add(L"E跨径信息不闭合，梁段、零号块、合拢段和跨径不匹配");
+        add(CString(L"E跨径信息不闭合，梁段、零号块、合拢段和跨径不匹配") +
+            ClosureNumbers(L"边跨跨径", spans.m_dSideSpan,
+                           {{L"零号块半长", zero * 0.5},
+                            {L"梁段总长", segments},
+                            {L"边跨合拢段", stag.m_dSideClosureLength},
+                            {L"现浇段长", stag.m_dSideCastLength}},
+                           spanSum));
     const CKxBasePlateThick& slab = m_Contour.m_BasePlateThick;
     if (slab.m_iOwnVaryLength == 1 && slab.m_dVaryLength >= spans.m_dMidSpan * 0.5)
         add(L"E底板厚度变化段长度输入有误");

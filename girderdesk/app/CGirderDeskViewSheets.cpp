@@ -26,24 +26,32 @@
 
 #include <wx/app.h>
 
+#include <type_traits>
+
 namespace
 {
-// The sheets whose load and store take the project.
+// The sheets whose load and store take the project (by reference, or by a
+// pointer they may reseat).
 template <class Sheet>
 bool EditProjectSheet(CKxProject& project)
 {
     Sheet sheet(nullptr);
-    return EditWithSheet(
-        sheet, [&](Sheet& s) { s.SetSheetData(project); }, [&](Sheet& s) { s.GetSheetData(project); });
-}
-
-template <class Sheet>
-bool EditProjectPointerSheet(CKxProject& project)
-{
-    Sheet sheet(nullptr);
     CKxProject* pointer = &project;
-    return EditWithSheet(
-        sheet, [&](Sheet& s) { s.SetSheetData(pointer); }, [&](Sheet& s) { s.GetSheetData(pointer); });
+    const auto load = [&](Sheet& s)
+    {
+        if constexpr (std::is_invocable_v<decltype(&Sheet::SetSheetData), Sheet&, CKxProject*&>)
+            s.SetSheetData(pointer);
+        else
+            s.SetSheetData(project);
+    };
+    const auto store = [&](Sheet& s)
+    {
+        if constexpr (std::is_invocable_v<decltype(&Sheet::GetSheetData), Sheet&, CKxProject*&>)
+            s.GetSheetData(pointer);
+        else
+            s.GetSheetData(project);
+    };
+    return EditWithSheet(sheet, load, store);
 }
 
 // A descriptor-driven sheet over its own copy of part, the project beside it.
@@ -107,8 +115,8 @@ const SheetCommand kSheetCommands[] = {
     {kIdProjectInfo, &EditProjectSheet<CKxProjectInfoSheet>, Redraw::Picture},
     {kIdDrawConfig, &EditProjectSheet<CKxDrawConfigSheet>, Redraw::None},
     {kIdLongStag, &EditProjectSheet<CKxLongStagSheet>, Redraw::Picture},
-    {kIdStandardSection, &EditProjectPointerSheet<CKxStandardSectionSheet>, Redraw::Picture},
-    {kIdPertain, &EditProjectPointerSheet<CKxPertainSheet>, Redraw::Picture},
+    {kIdStandardSection, &EditProjectSheet<CKxStandardSectionSheet>, Redraw::Picture},
+    {kIdPertain, &EditProjectSheet<CKxPertainSheet>, Redraw::Picture},
     {kIdZeroBlockSheet,
      [](CKxProject& p)
      { return EditPartSheet<CKxZeroSheet>(p, &CKxZeroSheet::m_objZeroBlock, p.m_Contour.m_ZeroBlock); },

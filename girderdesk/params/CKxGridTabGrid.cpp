@@ -14,6 +14,23 @@
 
 wxDEFINE_EVENT(EVT_KX_GRID_VALUE_CHANGED, wxCommandEvent);
 
+namespace
+{
+// The text of a value the user is about to confirm. An option picked from a
+// drop-down arrives as the option's number in the list, not its text.
+CString PendingText(const wxPGProperty* property, const wxVariant& value)
+{
+    if (value.IsType(wxPG_VARIANT_TYPE_LONG))
+    {
+        const wxPGChoices& choices = property->GetChoices();
+        const int index = choices.Index(static_cast<int>(value.GetLong()));
+        if (index != wxNOT_FOUND)
+            return FromWx(choices.GetLabel(static_cast<unsigned>(index)));
+    }
+    return FromWx(value.GetString());
+}
+} // namespace
+
 CKxGridTabGrid::CKxGridTabGrid(wxWindow* parent, wxWindowID id)
     : wxPropertyGrid(parent, id, wxDefaultPosition, wxDefaultSize, wxPG_DEFAULT_STYLE | wxPG_BOLD_MODIFIED)
 {
@@ -143,7 +160,7 @@ void CKxGridTabGrid::OnChanging(wxPropertyGridEvent& event)
     const int row = RowOf(event.GetProperty());
     if (row < 0 || !m_rows.GetRow(row).item->IsValueRow())
         return;
-    const CString why = m_rows.GetRow(row).item->RefusalText(FromWx(event.GetValue().GetString()));
+    const CString why = m_rows.GetRow(row).item->RefusalText(PendingText(event.GetProperty(), event.GetValue()));
     if (why.IsEmpty())
         return;
     // The typed text stays in the editor for the user to mend.

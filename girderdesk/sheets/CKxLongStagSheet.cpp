@@ -2,6 +2,7 @@
 
 #include "CKuGridCtrl.h"
 #include "CKxProject.h"
+#include "KxFieldRanges.h"
 #include "KxSheetControls.h"
 #include "MessageSink.h"
 
@@ -140,26 +141,38 @@ int CKxLongStagSheet::SetSheetData(const CKxProject& project)
     return m_data.SetSheetData(project);
 }
 
-bool CKxLongStagSheet::AcceptTendonsWithoutSegment() const
+bool CKxLongStagSheet::AcceptTendonsWithoutSegment()
 {
     constexpr std::size_t kListed = 10;
-    const std::vector<KxBundleSegment> orphans = BundlesWithoutSegment(m_bundles, m_data.m_Stag.m_iSegmentCount);
+    const int segments = m_data.m_Stag.m_iSegmentCount;
+    const std::vector<KxBundleSegment> orphans = BundlesWithoutSegment(m_bundles, segments);
+    m_orphans = Orphans::None;
     if (orphans.empty())
         return true;
     CString text;
-    text.Format(L"修改后共有%d个梁段，下列%d根钢束所在的梁段将不存在（检查报告中列为错误）：\n",
-                m_data.m_Stag.m_iSegmentCount, static_cast<int>(orphans.size()));
+    text.Format(L"修改后共有%d个梁段，下列%d根钢束所在的梁段将不存在：\n", segments, static_cast<int>(orphans.size()));
     for (std::size_t i = 0; i < orphans.size() && i < kListed; ++i)
         text += BundleSegmentText(orphans[i]) + L"\n";
     if (orphans.size() > kListed)
         text += L"……\n";
-    text += L"\n是否仍然确定？";
-    return ShowMessageBox(text, L"梁段划分", MB_YESNO | MB_ICONQUESTION) == IDYES;
+    text.AppendFormat(L"\n是：移到最后一个梁段（第%d梁段）\n否：从钢束表中删除\n取消：返回修改", segments);
+    switch (ShowMessageBox(text, L"梁段划分", MB_YESNOCANCEL | MB_ICONQUESTION))
+    {
+    case IDYES: m_orphans = Orphans::MoveToLast; return true;
+    case IDNO: m_orphans = Orphans::Remove; return true;
+    default: return false;
+    }
 }
 
 int CKxLongStagSheet::GetSheetData(CKxProject& project) const
 {
-    return m_data.GetSheetData(project);
+    const int result = m_data.GetSheetData(project);
+    const int segments = m_data.m_Stag.m_iSegmentCount;
+    if (m_orphans == Orphans::MoveToLast)
+        MoveBundlesToLastSegment(project.m_Pretension, segments);
+    else if (m_orphans == Orphans::Remove)
+        RemoveBundlesWithoutSegment(project.m_Pretension, segments);
+    return result;
 }
 
 BOOL CKxLongStagSheet::OnInitDialog()
@@ -196,7 +209,8 @@ bool CKxLongStagSheet::ReadBasic()
     const std::array<double*, 9> fields = m_data.PageLengths();
     for (int i = 0; i < 9; ++i)
     {
-        if (!ReadReal(m_pEdits[i], *fields[i]))
+        // The zero block has a length; the other lengths may be 0 (none).
+        if (!ReadReal(m_pEdits[i], *fields[i], i == 0 ? KxFieldRanges::kSize : KxFieldRanges::kLength))
             return false;
     }
     m_data.m_iSameEnd = m_pSameEnd->GetValue() ? 1 : 0;
@@ -293,7 +307,7 @@ bool CKxLongStagSheet::ReadGridBack()
     m_grid->EnsureVisible(bad, 1);
     CString label;
     label.Format(L"第%d段的分段长度", bad);
-    RefuseField(m_grid->GetWxWindow(), label, NumberPrompt);
+    AcceptReal(m_grid->GetWxWindow(), label, cells[static_cast<size_t>(bad)][1], CKxLongStagData::SegmentLengthRange());
     return false;
 }
 

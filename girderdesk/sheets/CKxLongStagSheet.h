@@ -67,9 +67,20 @@ private:
     void FitGrid();
     void OnOk(wxCommandEvent& event);
 
-    // Before closing: warns when the new segment count leaves tendon rows
-    // without their segment; false when the user keeps the sheet open.
-    bool AcceptTendonsWithoutSegment() const;
+    // Before closing: when the new segment count leaves tendon rows without
+    // their segment, lists them and asks whether to move them to the last
+    // segment or remove them (m_orphans); false when the user goes back to
+    // the sheet.
+    bool AcceptTendonsWithoutSegment();
+
+    // What OK does to the tendons left without their segment.
+    enum class Orphans
+    {
+        None,
+        MoveToLast,
+        Remove
+    };
+    Orphans m_orphans = Orphans::None;
 
     CKxLongStagData m_data;
     std::vector<KxBundleSegment> m_bundles; // the project's tendons and their segments

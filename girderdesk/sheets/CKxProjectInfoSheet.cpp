@@ -4,6 +4,7 @@
 #include "CKgWnd2d.h"
 #include "CKgWxWindow.h"
 #include "CKxTransSlopView.h"
+#include "KxFieldRanges.h"
 #include "KxSheetControls.h"
 #include "MessageSink.h"
 
@@ -219,14 +220,16 @@ bool CKxProjectInfoSheet::ReadGeneral()
     m_data.m_strBridgeName = FromWx(m_pNames[1]->GetValue());
     m_data.m_strRemark = FromWx(m_pNames[2]->GetValue());
     m_data.m_iStructureType = m_pTypes[1]->GetValue() ? 1 : 0;
-    if (!ReadReal(m_pDeckWidth, m_data.m_dDeckWidth) || !ReadReal(m_pSideSpan, m_data.m_dSideSpan) ||
-        !ReadReal(m_pMidSpan, m_data.m_dMidSpan))
+    if (!ReadReal(m_pDeckWidth, m_data.m_dDeckWidth, KxFieldRanges::kSize) ||
+        !ReadReal(m_pSideSpan, m_data.m_dSideSpan, KxFieldRanges::kSpan) ||
+        !ReadReal(m_pMidSpan, m_data.m_dMidSpan, KxFieldRanges::kSpan))
         return false;
     m_data.m_iMidSpanIndex = m_pMidSpanCount->GetSelection();
     m_data.m_iSupportIndex = m_pSupportCount->GetSelection();
     m_data.m_iPierSupportIndex = m_pPierSupportCount->GetSelection();
-    return ReadReal(m_pSupportEdge, m_data.m_dSupportEdge) && ReadReal(m_pPierSupportEdge, m_data.m_dPierSupportEdge) &&
-           ReadReal(m_pEndDistance, m_data.m_dEndDistance);
+    return ReadReal(m_pSupportEdge, m_data.m_dSupportEdge, KxFieldRanges::kLength) &&
+           ReadReal(m_pPierSupportEdge, m_data.m_dPierSupportEdge, KxFieldRanges::kLength) &&
+           ReadReal(m_pEndDistance, m_data.m_dEndDistance, KxFieldRanges::kLength);
 }
 
 void CKxProjectInfoSheet::OnStructureType()

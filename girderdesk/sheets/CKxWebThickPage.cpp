@@ -147,7 +147,7 @@ bool CKxWebThickPage::ReadBack()
             m_grid->EnsureVisible(bad.row, bad.column);
             CString label;
             label.Format(L"第%d截面的%s", bad.row, cells[0][static_cast<size_t>(bad.column)].GetString());
-            RefuseField(m_grid->GetWxWindow(), label, NumberPrompt);
+            AcceptReal(m_grid->GetWxWindow(), label, cells[static_cast<size_t>(bad.row)][static_cast<size_t>(bad.column)]);
             return false;
         }
     }

@@ -1,5 +1,6 @@
 #include "KxSheetControls.h"
 
+#include "CKdRowRule.h"
 #include "KoNumberText.h"
 #include "MessageSink.h"
 
@@ -15,8 +16,6 @@
 #include <cmath>
 #include <cwchar>
 #include <cwctype>
-
-const wchar_t* const NumberPrompt = L"请输入一个数字。";
 
 void ShowReal(wxTextCtrl* edit, double value)
 {
@@ -54,19 +53,25 @@ void ShowField(wxWindow* field)
         entry->SelectAll();
 }
 
-void RefuseField(wxWindow* field, const CString& label, const wchar_t* prompt)
+bool AcceptReal(wxWindow* field, const CString& label, const CString& text, const wchar_t* range)
 {
+    CKdRowRule rule;
+    rule.m_kind = CKdRowRule::Kind::Real;
+    if (range)
+        rule.m_range = CKoNumberRange::Parse(range);
+    const CString why = rule.Refusal(label, text);
+    if (why.IsEmpty())
+        return true;
+    // The text stays for the user to mend.
     ShowField(field);
-    const CString text = label.IsEmpty() ? CString(prompt) : label + L"：" + prompt;
-    ShowMessageBox(text, L"输入错误", MB_OK | MB_ICONEXCLAMATION);
+    ShowMessageBox(why, L"输入错误", MB_OK | MB_ICONEXCLAMATION);
+    return false;
 }
 
-bool ReadReal(wxTextCtrl* edit, double& value)
+bool ReadReal(wxTextCtrl* edit, double& value, const wchar_t* range)
 {
-    if (ParseRealText(edit->GetValue(), value))
-        return true;
-    RefuseField(edit, FieldLabel(edit), NumberPrompt);
-    return false;
+    return AcceptReal(edit, FieldLabel(edit), FromWx(edit->GetValue()), range) &&
+           ParseRealText(edit->GetValue(), value);
 }
 
 wxStaticBoxSizer* AddBox(wxWindow* page, wxSizer* column, const wchar_t* caption, int proportion)

@@ -28,21 +28,21 @@ void ShowReal(wxTextCtrl* edit, double value);
 // A real with blanks around allowed and nothing else; false, value kept,
 // for any other text.
 bool ParseRealText(const wxString& text, double& value);
-// Reads a real (blanks around allowed). A text that is not a number is
-// refused (RefuseField with the field's label and NumberPrompt): value kept,
-// false.
-bool ReadReal(wxTextCtrl* edit, double& value);
+// Whether text, typed into field for a real named label, is a number
+// within range (a range text such as KxFieldRanges::kSpan; null: any
+// number). When not, it is refused as a property row refuses it
+// (CKdRowRule::Refusal, titled "输入错误"), the field brought forward with
+// its text kept.
+bool AcceptReal(wxWindow* field, const CString& label, const CString& text, const wchar_t* range = nullptr);
+// Reads a real (blanks around allowed) within range, as AcceptReal judges
+// it with the field's label; false, value kept, when refused.
+bool ReadReal(wxTextCtrl* edit, double& value, const wchar_t* range = nullptr);
 // The text of the label just before the field (its colon dropped); empty
 // when none.
 CString FieldLabel(const wxWindow* field);
 // Brings the field forward (the pages that hold it turned to, focus, its
 // text selected).
 void ShowField(wxWindow* field);
-// Shows the field and then "<label>：<prompt>" (the prompt alone without a
-// label) titled "输入错误".
-void RefuseField(wxWindow* field, const CString& label, const wchar_t* prompt);
-// The prompt a number edit shows for a text that is not a number.
-extern const wchar_t* const NumberPrompt;
 
 // A captioned group box appended to a page's column (stretched by
 // proportion); the box.

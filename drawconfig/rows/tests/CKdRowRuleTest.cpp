@@ -145,4 +145,45 @@ TEST(ParamRows, OnlyChangedRowsAreWrittenBackAndThenShowTheirText)
     EXPECT_TRUE(rows.At(2).IsChanged()) << "a refused row keeps its text";
     EXPECT_EQ(rows.WriteBack(store), 0) << "written once";
 }
+
+// Why a row refuses a text, in the one wording of every sheet: the row's
+// name, the text as typed, and what it is not or the range it misses.
+struct RefusalRow
+{
+    const char* name;
+    Kind kind;
+    const wchar_t* range; // null: none
+    const wchar_t* options;
+    const wchar_t* text;
+    const wchar_t* said; // empty: accepted
+};
+
+class RowRefusals : public testing::TestWithParam<RefusalRow>
+{
+};
+
+TEST_P(RowRefusals, NameTheRowTheTextAndTheReason)
+{
+    const RefusalRow& r = GetParam();
+    CKdRowRule rule;
+    rule.m_kind = r.kind;
+    rule.m_options = CKdRowRule::SplitOptions(r.options);
+    rule.m_bFreeText = rule.m_options.empty();
+    if (r.range)
+        rule.m_range = CKoNumberRange::Parse(r.range);
+    EXPECT_EQ(rule.Refusal(L"字段", r.text), CString(r.said));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, RowRefusals,
+    testing::Values(RefusalRow{"RealInRange", Kind::Real, L"(0,100)", L"", L"3.5", L""},
+                    RefusalRow{"RealNoRange", Kind::Real, nullptr, L"", L"-1e9", L""},
+                    RefusalRow{"RealBelow", Kind::Real, L"(0,100)", L"", L"-8", L"字段：“-8”不在范围(0,100)内，保留原值。"},
+                    RefusalRow{"RealLetters", Kind::Real, L"(0,100)", L"", L"8m", L"字段：“8m”不是数字，保留原值。"},
+                    RefusalRow{"IntegerFraction", Kind::Integer, nullptr, L"", L"2.5", L"字段：“2.5”不是整数，保留原值。"},
+                    RefusalRow{"ListedNotOffered", Kind::Integer, nullptr, L"6|8", L"7", L"字段：“7”不是可选的值，保留原值。"},
+                    RefusalRow{"ListedGivenText", Kind::Integer, nullptr, L"6|8", L"8x", L"字段：“8x”不是可选的值，保留原值。"},
+                    RefusalRow{"ChoiceByItsText", Kind::Choice, nullptr, L"否|是", L"是", L""},
+                    RefusalRow{"ChoiceByAnIndex", Kind::Choice, nullptr, L"否|是", L"1", L"字段：“1”不是可选的值，保留原值。"}),
+    [](const testing::TestParamInfo<RefusalRow>& info) { return std::string(info.param.name); });
 }

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <limits>
 #include <string>
@@ -21,15 +22,21 @@ const CString SpanClosure = L"E跨径信息不闭合，梁段、零号块、合�
 const CString SlabVaryLength = L"E底板厚度变化段长度输入有误";
 const std::vector<CString> OwnMessages = {SideClosure, MidClosure, PierMesh, AbutmentMesh, SpanClosure, SlabVaryLength};
 
-// The project's own messages only, in report order.
+// The project's own messages only, in report order, each as its first
+// words (a closure message goes on with its numbers).
 std::vector<CString> OwnOf(const std::vector<CString>& all)
 {
     std::vector<CString> own;
     for (const CString& m : all)
         for (const CString& o : OwnMessages)
-            if (m == o)
-                own.push_back(m);
+            if (m.Find(o) == 0)
+                own.push_back(o);
     return own;
+}
+
+bool StartsWith(const CString& message, const CString& start)
+{
+    return message.Find(start) == 0;
 }
 
 std::string Text(const std::vector<CString>& messages)
@@ -220,8 +227,8 @@ TEST(Project, PartsMessagesComeBetweenTheTwoSideSpanChecks)
     project.m_Contour.m_AirVent.m_dDiameter = -1.0; // a contour part message
     const std::vector<CString> all = Messages(project);
     ASSERT_GE(all.size(), 3u) << Text(all);
-    EXPECT_EQ(all.front(), SideClosure);
-    EXPECT_EQ(all.back(), SpanClosure);
+    EXPECT_TRUE(StartsWith(all.front(), SideClosure)) << Text(all);
+    EXPECT_TRUE(StartsWith(all.back(), SpanClosure)) << Text(all);
 }
 
 TEST(Project, FullBufferDropsLaterMessagesPartsIncluded)
@@ -235,8 +242,34 @@ TEST(Project, FullBufferDropsLaterMessagesPartsIncluded)
     int count = 0;
     EXPECT_EQ(project.GetDataErrorInfo(buffer.data(), 2, count), 2);
     EXPECT_EQ(count, 2);
-    EXPECT_EQ(buffer[0], SideClosure);
-    EXPECT_EQ(buffer[1], MidClosure);
+    EXPECT_TRUE(StartsWith(buffer[0], SideClosure));
+    EXPECT_TRUE(StartsWith(buffer[1], MidClosure));
+}
+
+// A closure that misses says both sides, the lengths summed and the
+// difference, so that the user need not add them up.
+TEST(Project, ClosureMessagesCarryTheirSumsAndTheDifference)
+{
+    CKxProject project;
+    project.m_General.m_SpanLayout.m_dSideSpan = 67.0;
+    project.m_General.m_SpanLayout.m_dMidSpan = 121.5;
+    const std::vector<CString> all = Messages(project);
+    const CKxLongitudinalStag& stag = project.m_Contour.m_LongitudinalStag;
+    ASSERT_DOUBLE_EQ(stag.m_dSideClosureLength, 2.0);
+    ASSERT_DOUBLE_EQ(stag.m_dZeroBlockLength, 5.0);
+    ASSERT_DOUBLE_EQ(stag.m_dMidClosureLength, 2.0);
+    const double segments = stag.GetPrevCantiLength(stag.UsedSegmentCount());
+    ASSERT_DOUBLE_EQ(segments + 2.0 + 2.5 + stag.m_dSideCastLength, 66.0) << "the default side span closes";
+    CString side, mid, span;
+    side.Format(L"%s：边跨跨径67，梁段总长%g+边跨合拢段2+零号块半长2.5+现浇段长%g=66，相差1", SideClosure.GetString(),
+                segments, stag.m_dSideCastLength);
+    mid.Format(L"%s：中跨半跨径60.75，梁段总长%g+中跨合拢段半长1+零号块半长2.5=60，相差0.75", MidClosure.GetString(),
+               segments);
+    span.Format(L"%s：边跨跨径67，零号块半长2.5+梁段总长%g+边跨合拢段2+现浇段长%g=66，相差1", SpanClosure.GetString(),
+                segments, stag.m_dSideCastLength);
+    EXPECT_NE(std::find(all.begin(), all.end(), side), all.end()) << Text(all);
+    EXPECT_NE(std::find(all.begin(), all.end(), mid), all.end()) << Text(all);
+    EXPECT_NE(std::find(all.begin(), all.end(), span), all.end()) << Text(all);
 }
 
 TEST(Project, TextFormHoldsGeneralContourAndTheSteelVersionLine)

@@ -1,5 +1,4 @@
 #include "CKxGridParamItem.h"
-#include "QuotedText.h"
 
 CKxGridParamItem::CKxGridParamItem(const CString& name, const CString& description, int kind, void* target,
                                    const CString& rangeOrOptions, const CString& symbol, int enabled, KxEnableRule rule,
@@ -66,6 +65,8 @@ CKdRowRule CKxGridParamItem::Rule() const
         rule.m_options = CKdRowRule::SplitOptions(m_strRangeOrOptions);
         rule.m_bFreeText = false;
     }
+    else
+        rule.m_range = CKoNumberRange::Parse(m_strRangeOrOptions);
     return rule;
 }
 
@@ -88,10 +89,7 @@ CString CKxGridParamItem::RefusalText(const CString& text) const
 {
     if (!IsValueRow() || AcceptsText(text))
         return CString();
-    const wchar_t* what = m_iKind == KindReal ? L"数字" : m_iKind == KindInteger ? L"整数" : L"可选的值";
-    CString refusal;
-    refusal.Format(L"%s：“%s”不是%s，保留原值。", m_strName.GetString(), QuotedText(text).GetString(), what);
-    return refusal;
+    return Rule().Refusal(m_strName, text);
 }
 
 int CKxGridParamItem::ParseValue(const CString& text)

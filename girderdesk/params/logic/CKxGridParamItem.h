@@ -55,11 +55,13 @@ public:
     // option (empty when the index is outside the list).
     CString DisplayText() const;
     // Whether text may be stored: a real or integer row takes only a text
-    // that is wholly a number of its type (blanks around it allowed); a
+    // that is wholly a number of its type (blanks around it allowed) within
+    // the range its range text gives ("[0,100)"; none, any number); a
     // choice or listed row only one of its options, or the text it shows.
     bool AcceptsText(const CString& text) const;
-    // Why text is refused, for the user: "<name>：“abc”不是数字，保留原值。"
-    // (integer, option in the same words); empty when it is accepted.
+    // Why text is refused, for the user: "<name>：“abc”不是数字，保留原值。",
+    // "<name>：“-1”不在范围(0,100)内，保留原值。" (CKdRowRule::Refusal);
+    // empty when it is accepted.
     CString RefusalText(const CString& text) const;
     // Stores text into the field when AcceptsText; 1 stored, 0 refused with
     // the field unchanged (groups and the root: 0).

@@ -3,6 +3,8 @@
 // rows to root that point straight at the fields of the objects it is given
 // (metres unless a row says otherwise), and returns 0. Rules return nonzero
 // when the row of that code is enabled.
+#include "KxFieldRanges.h"
+
 class CKxAuxiliarySteel;
 class CKxBoxGriderSection;
 class CKxCantaThickenSteel;
@@ -32,8 +34,8 @@ inline constexpr const wchar_t* kDiameter = L"6|8|10|12|14|16|18|20|22|25|28|32|
 inline constexpr const wchar_t* kYesNo = L"否|是";
 inline constexpr const wchar_t* kPresence = L"不存在|存在";
 inline constexpr const wchar_t* kLap = L"搭接腹板钢筋|预留锚固长度";
-inline constexpr const wchar_t* kRange = L"[0,100)";
-inline constexpr const wchar_t* kCoverRange = L"(0,1000)";
+inline constexpr const wchar_t* kRange = KxFieldRanges::kLength;
+inline constexpr const wchar_t* kCoverRange = KxFieldRanges::kCover;
 } // namespace KxParamOptions
 
 // Item 2: depths, segmentation, bearings and the side-span cast segment.

@@ -25,8 +25,8 @@ int BuildElevationItems(CKxGridParamItem* root, CKxProject* project)
 {
     CKxContour& contour = project->m_Contour;
     CKxGridParamItem* depth = root->AddGroup(L"梁高", L"箱梁的高");
-    Real(depth, L"跨中梁高", L"跨中梁的高度", &contour.m_BeamDepth.m_dMidHeigh, L"H1");
-    Real(depth, L"墩顶梁高", L"墩顶梁的高度", &contour.m_BeamDepth.m_dPierHeigh, L"H2");
+    Real(depth, L"跨中梁高", L"跨中梁的高度", &contour.m_BeamDepth.m_dMidHeigh, L"H1", nullptr, 0, nullptr, KxFieldRanges::kSize);
+    Real(depth, L"墩顶梁高", L"墩顶梁的高度", &contour.m_BeamDepth.m_dPierHeigh, L"H2", nullptr, 0, nullptr, KxFieldRanges::kSize);
 
     CKxGridParamItem* cast = root->AddGroup(L"现浇段", L"箱梁的高");
     Real(cast, L"伸缩缝宽", L"伸缩缝的宽度", &contour.m_LongitudinalStag.m_dExpansionJoint, L"A");
@@ -59,10 +59,11 @@ int BuildSectionItems(CKxGridParamItem* root, CKxBoxGriderSection* section)
     TidyPair(s.m_dRoomTopChop2Width, s.m_dRoomTopChop2Heigh);
 
     CKxGridParamItem* outline = root->AddGroup(L"断面轮廓", L"箱梁断面轮廓参数");
-    Real(outline, L"顶板宽度", L"顶板的宽度w，水平值", &s.m_dTopWidth, L"W");
-    Real(outline, L"顶板厚度", L"顶板的厚度h1，从顶板竖直向下，非偏移值", &s.m_dTopThick, L"t");
+    Real(outline, L"顶板宽度", L"顶板的宽度w，水平值", &s.m_dTopWidth, L"W", nullptr, 0, nullptr, KxFieldRanges::kSize);
+    Real(outline, L"顶板厚度", L"顶板的厚度h1，从顶板竖直向下，非偏移值", &s.m_dTopThick, L"t", nullptr, 0, nullptr, KxFieldRanges::kSize);
     Listed(outline, L"箱室个数", L"箱梁的室数", &s.m_iBoxCount, L"1|2|3|4|5|6|7|8|9");
-    Real(outline, L"腹板斜率", L"边腹板的斜率，斜率值为n时表示，n：1，特殊的，n为0或999时表示直腹板", &s.m_dWebSlope);
+    Real(outline, L"腹板斜率", L"边腹板的斜率，斜率值为n时表示，n：1，特殊的，n为0或999时表示直腹板", &s.m_dWebSlope, L"", nullptr, 0, nullptr,
+         KxFieldRanges::kWebSlope);
     Real(outline, L"悬臂端高", L"悬臂端部的高度h0", &s.m_dArmEndHeigh, L"a");
     Real(outline, L"边箱室宽",
          L"箱室个数大于2时，左右侧边箱室的宽度，表示箱梁悬臂根部处边腹板外侧到中腹板中心线处的水平宽度，"

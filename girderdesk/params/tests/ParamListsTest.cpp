@@ -72,6 +72,79 @@ TEST_P(ListDump, MatchesItsReviewedText)
 
 INSTANTIATE_TEST_SUITE_P(Cases, ListDump, testing::ValuesIn(kLists), RowName());
 
+// The default project is a bridge that can be built: every number of every
+// list lies within its row's range, so a range never refuses a value the
+// program itself chose.
+TEST_P(ListDump, DefaultValuesLieInTheirRanges)
+{
+    CKxProject project;
+    project.ParamInit();
+    CParamItemBuilder builder;
+    builder.m_pProject = &project;
+    CKxGridParamItem root;
+    builder.BuildParamItems(GetParam().item, &root);
+    CKxGridRows rows;
+    rows.BuildProperties(&root);
+    for (int i = 0; i < rows.GetRowCount(); ++i)
+    {
+        const CKxGridParamItem& item = *rows.GetRow(i).item;
+        if (item.m_iKind == CKxGridParamItem::KindReal || item.m_iKind == CKxGridParamItem::KindInteger)
+        {
+            EXPECT_TRUE(item.AcceptsText(item.DisplayText()))
+                << item.m_strName.ToUtf8() << " = " << item.DisplayText().ToUtf8() << " outside "
+                << item.m_strRangeOrOptions.ToUtf8();
+        }
+    }
+}
+
+// A number typed outside its row's range: refused naming the row, the text
+// and the range, the field unchanged.
+struct RangeRow
+{
+    const char* name;
+    int item;
+    const wchar_t* path;
+    const wchar_t* typed;
+    const wchar_t* said; // empty: taken
+};
+
+class RowRanges : public ParamLists, public testing::WithParamInterface<RangeRow>
+{
+};
+
+TEST_P(RowRanges, RefuseOutsideAndTakeInside)
+{
+    const RangeRow& r = GetParam();
+    CKxGridRows& shown = Rows(r.item);
+    const int row = shown.FindRow(r.path);
+    ASSERT_GE(row, 0) << r.name;
+    const CString before = shown.GetRow(row).text;
+    const bool taken = shown.EditRow(row, r.typed);
+    EXPECT_EQ(taken, CString(r.said).IsEmpty());
+    EXPECT_EQ(shown.LastRefusal(), CString(r.said));
+    if (!taken)
+    {
+        EXPECT_EQ(shown.GetRow(row).text, before);
+        EXPECT_EQ(shown.GetRow(row).item->DisplayText(), before) << "the field kept";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, RowRanges,
+    testing::Values(RangeRow{"ZeroMidSpanDepth", 2, L"梁高/跨中梁高", L"0", L"跨中梁高：“0”不在范围(0,100)内，保留原值。"},
+                    RangeRow{"NegativePierDepth", 2, L"梁高/墩顶梁高", L"-7", L"墩顶梁高：“-7”不在范围(0,100)内，保留原值。"},
+                    RangeRow{"PositiveDepthTaken", 2, L"梁高/跨中梁高", L"3.5", L""},
+                    RangeRow{"ZeroTopSlab", 3, L"断面轮廓/顶板厚度", L"0", L"顶板厚度：“0”不在范围(0,100)内，保留原值。"},
+                    RangeRow{"VerticalWebSlope999", 3, L"断面轮廓/腹板斜率", L"999", L""},
+                    RangeRow{"NegativeHaunch", 3, L"悬臂倒角/一次倒角宽", L"-0.1",
+                             L"一次倒角宽：“-0.1”不在范围[0,100)内，保留原值。"},
+                    RangeRow{"NoHaunchTaken", 3, L"悬臂倒角/一次倒角宽", L"0", L""},
+                    RangeRow{"HundredMetres", 6, L"零号块轮廓/顶板厚度", L"100",
+                             L"顶板厚度：“100”不在范围[0,100)内，保留原值。"},
+                    RangeRow{"ZeroCover", 19, L"通用/顶板顶层", L"0", L"顶板顶层：“0”不在范围(0,1000)内，保留原值。"},
+                    RangeRow{"NotANumber", 19, L"通用/顶板顶层", L"4cm", L"顶板顶层：“4cm”不是数字，保留原值。"}),
+    RowName());
+
 TEST_F(ParamLists, ItemsWithoutAListEmptyTheRootAndNoProjectLeavesItAlone)
 {
     for (int item : {0, 1, 4, 11, 12, 13, 14, 18, 26})

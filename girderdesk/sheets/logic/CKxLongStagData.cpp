@@ -1,8 +1,11 @@
 #include "CKxLongStagData.h"
 
+#include "KxFieldRanges.h"
+
 #include "CKmRealOperator.h"
 #include "CKmStringOperator.h"
 #include "CKxProject.h"
+#include "KoNumberRange.h"
 #include "KoNumberText.h"
 #include "KxSegmentExpression.h"
 
@@ -99,6 +102,11 @@ std::vector<std::vector<CString>> CKxLongStagData::GridCells() const
     return cells;
 }
 
+const wchar_t* CKxLongStagData::SegmentLengthRange()
+{
+    return KxFieldRanges::kSize;
+}
+
 int CKxLongStagData::ReadGrid(const std::vector<std::vector<CString>>& cells)
 {
     const int rows = ClampCount(cells.empty() ? 0 : static_cast<int>(cells.size()) - 1);
@@ -106,7 +114,8 @@ int CKxLongStagData::ReadGrid(const std::vector<std::vector<CString>>& cells)
     for (int r = 1; r <= rows; ++r)
     {
         const std::vector<CString>& row = cells[static_cast<size_t>(r)];
-        if (row.size() < 2 || !ReadNumberText(row[1], lengths[r - 1]))
+        if (row.size() < 2 || !ReadNumberText(row[1], lengths[r - 1]) ||
+            !CKoNumberRange::Parse(SegmentLengthRange())->Holds(lengths[r - 1]))
             return r;
     }
     m_Stag.m_iSegmentCount = rows;

@@ -35,9 +35,12 @@ public:
     // The grid: header row "分段号" / "分段长度", then one row per segment.
     std::vector<std::vector<CString>> GridCells() const;
     // Reads the grid back: one length per data row (column 1). Returns 0, or
-    // the first data row (from 1) whose length does not read; the table is
-    // then unchanged. Rows beyond the table are ignored.
+    // the first data row (from 1) whose length does not read or lies outside
+    // SegmentLengthRange; the table is then unchanged. Rows beyond the table
+    // are ignored.
     int ReadGrid(const std::vector<std::vector<CString>>& cells);
+    // A segment has a length: the range text.
+    static const wchar_t* SegmentLengthRange();
 
     // The project's records the sheet edits, copied whole: page 1's five
     // lengths and the rabbets, page 2's segment table.

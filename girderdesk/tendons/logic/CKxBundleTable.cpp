@@ -1,5 +1,6 @@
 #include "CKxBundleTable.h"
-#include "QuotedText.h"
+
+#include "CKdRowRule.h"
 
 #include "KxBundleLimits.h"
 
@@ -103,10 +104,20 @@ std::optional<double> CKxBundleTable::ReadNumber(const CString& text)
 
 namespace
 {
-void NotANumber(KxSheetMessage& message, int row, const CString& title, const CString& text)
+// "第<row>行" and why the cell refuses text (CKdRowRule::Refusal).
+void Refuse(KxSheetMessage& message, int row, const CString& why)
 {
     message.title = L"输入错误";
-    message.text.Format(L"第%d行“%s”的“%s”不是数字。", row + 1, title.GetString(), QuotedText(text).GetString());
+    message.text.Format(L"第%d行", row + 1);
+    message.text += why;
+}
+
+// A cell of a real, or of an integer (the segment), given text that is not one.
+void NotANumber(KxSheetMessage& message, int row, const CString& title, const CString& text, bool integer = false)
+{
+    CKdRowRule rule;
+    rule.m_kind = integer ? CKdRowRule::Kind::Integer : CKdRowRule::Kind::Real;
+    Refuse(message, row, rule.Refusal(title, text));
 }
 } // namespace
 
@@ -121,7 +132,7 @@ bool CKxBundleTable::SetCellText(int row, int column, const CString& text, KxShe
         if (!text.IsEmpty() && std::find(labels.begin(), labels.end(), text) == labels.end())
         {
             message.title = L"输入错误";
-            message.text.Format(L"第%d行的类型“%s”不在列表中。", row + 1, QuotedText(text).GetString());
+            message.text.Format(L"第%d行的类型“%s”不在列表中。", row + 1, text.GetString());
             return false;
         }
     }
@@ -131,19 +142,21 @@ bool CKxBundleTable::SetCellText(int row, int column, const CString& text, KxShe
         const bool integral = value && std::floor(*value) == *value;
         if (!value || (column == KxBundleFamily::SegmentColumn && !integral))
         {
-            NotANumber(message, row, m_pFamily->ColumnTitles()[column], text);
+            NotANumber(message, row, m_pFamily->ColumnTitles()[column], text,
+                       column == KxBundleFamily::SegmentColumn);
             return false;
         }
         if (column != KxBundleFamily::SegmentColumn)
         {
             const bool vertical = column < m_pFamily->PlanTypeColumn();
             const int param = column - (vertical ? KxBundleFamily::VertTypeColumn : m_pFamily->PlanTypeColumn()) - 1;
-            if (!IsBundleParamAccepted(*m_pFamily, vertical, param, *value))
+            CKdRowRule rule;
+            rule.m_kind = CKdRowRule::Kind::Real;
+            rule.m_bEmptyIsZero = true;
+            rule.m_range = BundleParamRange(*m_pFamily, vertical, param);
+            if (const CString why = rule.Refusal(m_pFamily->ColumnTitles()[column], text); !why.IsEmpty())
             {
-                message.title = L"输入错误";
-                message.text.Format(L"第%d行“%s”的“%s”超出范围（%s）。", row + 1,
-                                    m_pFamily->ColumnTitles()[column].GetString(), QuotedText(text).GetString(),
-                                    BundleParamRangeText(*m_pFamily, vertical, param).GetString());
+                Refuse(message, row, why);
                 return false;
             }
         }
@@ -152,7 +165,7 @@ bool CKxBundleTable::SetCellText(int row, int column, const CString& text, KxShe
     {
         message.title = L"输入错误";
         message.text.Format(L"第%d行的编号“%s”超出范围（编号1至%d，或不以数字开头的预留管道编号）。", row + 1,
-                            QuotedText(text).GetString(), kMaxBundleNumber);
+                            text.GetString(), kMaxBundleNumber);
         return false;
     }
     if (cell.text != text)

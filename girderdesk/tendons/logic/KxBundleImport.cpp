@@ -125,14 +125,14 @@ bool ReadGroup(const RowReader& reader, const KxBundleFamily& family, bool verti
     for (int i = 0; i < count; ++i)
     {
         const int column = codeColumn + 1 + i;
-        if (shape && std::find(shape->columns.begin(), shape->columns.end(), i) != shape->columns.end() &&
-            !reader.Needed(column))
+        const bool used = shape && std::find(shape->columns.begin(), shape->columns.end(), i) != shape->columns.end();
+        if (used && !reader.Needed(column))
             return false;
         const std::optional<double> value = reader.Number(column);
         if (!value)
             return false;
-        if (!IsBundleParamAccepted(family, vertical, i, *value))
-            return reader.OutOfRange(column, BundleParamRangeText(family, vertical, i));
+        if (!IsBundleParamAccepted(family, vertical, i, *value, used))
+            return reader.OutOfRange(column, BundleParamRangeText(family, vertical, i, used));
         params[i] = *value;
     }
     if (vertical)

@@ -1,15 +1,16 @@
 #include "KxBundleLimits.h"
 
 #include "KxBundleFamily.h"
+#include "KxFieldRanges.h"
 
 #include <cmath>
 
 namespace
 {
-bool IsAngle(const KxBundleFamily& family, bool vertical, int param)
+CString ParamName(const KxBundleFamily& family, bool vertical, int param)
 {
     const std::vector<CString>& names = vertical ? family.vertParams : family.planParams;
-    return param >= 0 && param < static_cast<int>(names.size()) && names[param].Right(1) == L"°";
+    return param >= 0 && param < static_cast<int>(names.size()) ? names[param] : CString();
 }
 } // namespace
 
@@ -34,16 +35,23 @@ bool IsBundleSegmentAccepted(double segment, int segmentCount)
     return segment >= 1 && std::floor(segment) == segment && (segmentCount <= 0 || segment <= segmentCount);
 }
 
-bool IsBundleParamAccepted(const KxBundleFamily& family, bool vertical, int param, double value)
+CKoNumberRange BundleParamRange(const KxBundleFamily& family, bool vertical, int param, bool used)
 {
-    const double limit = IsAngle(family, vertical, param) ? kMaxBundleAngle : kMaxBundleLength;
-    return std::isfinite(value) && std::fabs(value) <= limit;
+    const CString name = ParamName(family, vertical, param);
+    const wchar_t* text = KxFieldRanges::kTendonLength;
+    if (name.Right(1) == L"°")
+        text = KxFieldRanges::kTendonAngle;
+    else if (used && name.Left(1) == L"R")
+        text = KxFieldRanges::kTendonRadius;
+    return *CKoNumberRange::Parse(text);
 }
 
-CString BundleParamRangeText(const KxBundleFamily& family, bool vertical, int param)
+bool IsBundleParamAccepted(const KxBundleFamily& family, bool vertical, int param, double value, bool used)
 {
-    CString text;
-    const double limit = IsAngle(family, vertical, param) ? kMaxBundleAngle : kMaxBundleLength;
-    text.Format(L"%g至%g", -limit, limit);
-    return text;
+    return BundleParamRange(family, vertical, param, used).Holds(value);
+}
+
+CString BundleParamRangeText(const KxBundleFamily& family, bool vertical, int param, bool used)
+{
+    return BundleParamRange(family, vertical, param, used).Text();
 }

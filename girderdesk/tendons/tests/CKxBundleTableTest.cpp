@@ -203,7 +203,7 @@ TEST_F(TopTableTest, EditedCellsAreWrittenAndMovedRowsKeepTheirTendons)
     CKxBundleTable table(KxBundleKind::Top, 5);
     table.SetBundleData(sheet);
     ASSERT_TRUE(table.SetCellText(0, 8, L" 1.5 ", message));
-    ASSERT_TRUE(table.SetCellText(0, 6, L"", message));
+    ASSERT_TRUE(table.SetCellText(0, 5, L"", message));
     // Typing back the text shown keeps the exact value.
     ASSERT_TRUE(table.SetCellText(1, 8, L"0.333", message));
     ASSERT_TRUE(table.MoveDown(0, 0));
@@ -214,7 +214,7 @@ TEST_F(TopTableTest, EditedCellsAreWrittenAndMovedRowsKeepTheirTendons)
     double e0, e1, e2, e3, e4;
     sheet.m_aBundle[1].GetVParamAntiZ(e0, e1, e2, e3, e4);
     EXPECT_EQ(e4, 1.5);
-    EXPECT_EQ(e2, 0.0);
+    EXPECT_EQ(e1, 0.0) << "an emptied length reads 0";
     sheet.m_aBundle[0].GetVParamAntiZ(e0, e1, e2, e3, e4);
     EXPECT_EQ(e4, 1.0 / 3.0);
 }
@@ -252,6 +252,50 @@ TEST_P(BadTextTest, IsRefusedNamingItAndLeavesTheCell)
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, BadTextTest, ::testing::ValuesIn(kBadTexts), RowName());
+
+// A number outside its column's range: refused with the row, the column,
+// the text typed and the range, in the words every sheet uses.
+struct OutOfRangeRow
+{
+    const char* name;
+    int column;
+    const wchar_t* text;
+    const wchar_t* said;
+};
+
+const OutOfRangeRow kOutOfRange[] = {
+    {"NegativeRadius", 6, L"-8", L"第1行R1：“-8”不在范围(0,10000]内，保留原值。"},
+    {"ZeroRadius", 6, L"0", L"第1行R1：“0”不在范围(0,10000]内，保留原值。"},
+    {"EmptiedRadius", 6, L"", L"第1行R1：“”不在范围(0,10000]内，保留原值。"},
+    {"AngleOf100Degrees", 7, L"100", L"第1行a°：“100”不在范围[-90,90]内，保留原值。"},
+    {"LengthOf1e300", 5, L"1e300", L"第1行h1：“1e300”不在范围[-10000,10000]内，保留原值。"},
+    {"NotANumber", 6, L"8m", L"第1行R1：“8m”不是数字，保留原值。"},
+};
+
+class OutOfRangeTest : public TopTableTest, public ::testing::WithParamInterface<OutOfRangeRow>
+{
+};
+
+TEST_P(OutOfRangeTest, IsRefusedWithTheFieldAndTheRange)
+{
+    CKxBundleTable table(KxBundleKind::Top, 5);
+    table.SetBundleData(sheet);
+    const CString before = table.GetCellText(0, GetParam().column);
+    EXPECT_FALSE(table.SetCellText(0, GetParam().column, GetParam().text, message));
+    EXPECT_EQ(message.text, CString(GetParam().said));
+    EXPECT_EQ(message.title, CString(L"输入错误"));
+    EXPECT_EQ(table.GetCellText(0, GetParam().column), before);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, OutOfRangeTest, ::testing::ValuesIn(kOutOfRange), RowName());
+
+TEST_F(TopTableTest, RadiusWithinItsRangeIsTaken)
+{
+    CKxBundleTable table(KxBundleKind::Top, 5);
+    table.SetBundleData(sheet);
+    ASSERT_TRUE(table.SetCellText(0, 6, L"10000", message)) << message.text.ToUtf8();
+    ASSERT_TRUE(table.SetCellText(0, 6, L"0.5", message)) << message.text.ToUtf8();
+}
 
 TEST_F(TopTableTest, ReadOnlyCellsFollowTheType)
 {

@@ -29,6 +29,7 @@
 #include "CPictView.h"
 #include "CPropertiesWnd.h"
 #include "DefaultDesk.h"
+#include "GridPicks.h"
 #include "GirderDeskIds.h"
 #include "ModalDriver.h"
 #include "RibbonClicks.h"
@@ -39,6 +40,7 @@
 #include <gtest/gtest.h>
 
 #include <wx/button.h>
+#include <wx/combo.h>
 #include <wx/glcanvas.h>
 #include <wx/listbox.h>
 #include <wx/notebook.h>
@@ -152,7 +154,7 @@ protected:
         wxPGProperty* property = grid->PropertyOf(grid->Rows().FindRow(row));
         return property ? property->GetValueAsString().ToStdWstring() : L"(none)";
     }
-    static void Press(CKxGridTabSheet& sheet, int id)
+    static void Press(wxDialog& sheet, int id)
     {
         auto* button = dynamic_cast<wxButton*>(sheet.FindWindow(id));
         ASSERT_NE(button, nullptr);
@@ -492,6 +494,106 @@ const SheetRow kSheets[] = {
 
 INSTANTIATE_TEST_SUITE_P(Sheets, EverySheet, testing::ValuesIn(kSheets),
                          [](const testing::TestParamInfo<SheetRow>& info) { return std::string(info.param.name); });
+
+// Typed into a choice row (its drop-down's own field) and into a number row
+// out of its range: each refused naming the row, what was typed and, for a
+// number, the range; the text stays in the row.
+TEST_F(ParamSheets, RefusalsNameTheTextTypedAndTheRange)
+{
+    OpenByCommand(kIdSteelPublicSheet,
+                  [&](CKxGridTabSheet& sheet)
+                  {
+                      CKxGridTabPage* other = sheet.GetPage(3);
+                      sheet.TabCtrl()->SetSelection(3);
+                      Settle();
+                      CKxGridTabGrid* grid = other->Grid();
+                      wxPGProperty* grade = grid->PropertyOf(grid->Rows().FindRow(L"混凝土/混凝土标号"));
+                      ASSERT_NE(grade, nullptr);
+                      grid->EnsureVisible(grade);
+                      grid->SelectProperty(grade, true);
+                      Settle();
+                      auto* combo = dynamic_cast<wxComboCtrl*>(grid->GetEditorControl());
+                      ASSERT_NE(combo, nullptr);
+                      ASSERT_NE(combo->GetTextCtrl(), nullptr);
+                      combo->GetTextCtrl()->SetFocus();
+                      combo->GetTextCtrl()->SelectAll();
+                      Settle();
+                      wxUIActionSimulator sim;
+                      sim.Text("55x");
+                      Settle();
+                      sim.Char(WXK_RETURN);
+                      Settle();
+                      ASSERT_FALSE(sink.Messages().empty());
+                      EXPECT_EQ(sink.Messages().back().text, L"混凝土标号：“55x”不是可选的值，保留原值。");
+                      SaveScreenshot(&sheet, "refused_choice");
+
+                      sheet.TabCtrl()->SetSelection(0);
+                      Settle();
+                      CKxGridTabPage* covers = sheet.GetPage(0);
+                      Type(covers, L"通用/顶板顶层", L"-0.02");
+                      ASSERT_FALSE(sink.Messages().empty());
+                      EXPECT_EQ(sink.Messages().back().text, L"顶板顶层：“-0.02”不在范围(0,1000)内，保留原值。");
+                      EXPECT_EQ(EditorText(covers), L"-0.02") << "what the user typed is lost";
+                      SaveScreenshot(&sheet, "refused_range");
+                      Press(sheet, wxID_CANCEL);
+                  });
+    EXPECT_FALSE(doc->IsModified());
+}
+
+// Every choice row of a sheet's grids: each option picked from its
+// drop-down is the value its field holds, and nothing is refused.
+struct ChoiceSheet
+{
+    const char* name;
+    int command;
+};
+
+class ChoiceRowsOfEverySheet : public ParamSheets, public testing::WithParamInterface<ChoiceSheet>
+{
+};
+
+TEST_P(ChoiceRowsOfEverySheet, TakeEachOptionPicked)
+{
+    int grids = 0;
+    int picks = 0;
+    std::vector<deskgui::PickFault> faults;
+    ModalDriver driver(
+        [&](wxDialog& sheet)
+        {
+            std::vector<CKxGridTabGrid*> found;
+            deskgui::FindGrids(&sheet, found);
+            grids = static_cast<int>(found.size());
+            for (CKxGridTabGrid* grid : found)
+            {
+                deskgui::TurnToPage(grid);
+                picks += deskgui::PickEveryOption(grid, faults);
+            }
+            SaveScreenshot(&sheet, "every_option_picked");
+            Press(sheet, wxID_CANCEL);
+        });
+    wxCommandEvent command(wxEVT_MENU, GetParam().command);
+    frame->ProcessWindowEvent(command);
+    EXPECT_TRUE(driver.Driven()) << "no sheet opened";
+    Settle();
+    EXPECT_GT(grids, 0);
+    EXPECT_GT(picks, 0) << "no choice row";
+    for (const deskgui::PickFault& fault : faults)
+        ADD_FAILURE() << fault.row << ": picked " << fault.option << ", holds " << fault.shown;
+    for (const auto& message : sink.Messages())
+        ADD_FAILURE() << "said: " << message.text.ToUtf8();
+}
+
+// The sheets whose grids hold choice rows (the side-span cast sheet and the
+// tendon basic sheet's grid hold numbers only).
+const ChoiceSheet kChoiceSheets[] = {
+    {"StandardSection", kIdStandardSection}, {"ZeroBlock", kIdZeroBlockSheet},
+    {"MidSpanDiaphragm", kIdMidSpanDiapSheet}, {"SteelPublic", kIdSteelPublicSheet},
+    {"SteelEnd", kIdSteelEndSheet},          {"SteelMid", kIdSteelMidSheet},
+    {"SteelSet", kIdSteelSetSheet},
+};
+
+INSTANTIATE_TEST_SUITE_P(Sheets, ChoiceRowsOfEverySheet, testing::ValuesIn(kChoiceSheets),
+                         [](const testing::TestParamInfo<ChoiceSheet>& info) { return std::string(info.param.name); });
 
 // The zero-block rebar command has no sheet and stays disabled.
 TEST_F(ParamSheets, ZeroBlockRebarCommandStaysDisabled)

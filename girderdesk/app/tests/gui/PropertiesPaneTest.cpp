@@ -21,6 +21,7 @@
 #include "CPictView.h"
 #include "CPropertiesWnd.h"
 #include "DeskTestEnv.h"
+#include "GridPicks.h"
 #include "Process.h"
 #include "RibbonClicks.h"
 #include "Screenshot.h"
@@ -266,6 +267,44 @@ INSTANTIATE_TEST_SUITE_P(
                     RefusedCell{"NoCells", L"断面轮廓/箱室个数", L"0", L"箱室个数：“0”不是可选的值，保留原值。", false},
                     RefusedCell{"NumberAndText", L"断面轮廓/顶板厚度", L"1.5x", L"顶板厚度：“1.5x”不是数字，保留原值。", true}),
     [](const testing::TestParamInfo<RefusedCell>& info) { return info.param.name; });
+
+// Every choice row of a picture's parameters (the pictures whose lists hold
+// choice rows): each option picked from its drop-down is what the project
+// then holds, and the status bar refuses nothing.
+struct ChoicePicture
+{
+    const char* name;
+    const wchar_t* picture;
+};
+
+class ChoiceRowsOfEveryPicture : public PropertiesPane, public testing::WithParamInterface<ChoicePicture>
+{
+};
+
+TEST_P(ChoiceRowsOfEveryPicture, TakeEachOptionPicked)
+{
+    DoubleClick(GetParam().picture);
+    ASSERT_GT(grid->Rows().GetRowCount(), 0);
+    std::vector<deskgui::PickFault> faults;
+    const int picks = deskgui::PickEveryOption(grid, faults);
+    EXPECT_GT(picks, 0) << "no choice row";
+    for (const deskgui::PickFault& fault : faults)
+        ADD_FAILURE() << fault.row << ": picked " << fault.option << ", holds " << fault.shown;
+    EXPECT_EQ(frame->GetStatusBar()->GetStatusText(0).Find(L"保留原值"), wxNOT_FOUND)
+        << frame->GetStatusBar()->GetStatusText(0).utf8_string();
+    EXPECT_TRUE(doc->IsModified());
+    SaveScreenshot(frame, "every_option_picked");
+}
+
+INSTANTIATE_TEST_SUITE_P(Pictures, ChoiceRowsOfEveryPicture,
+                         testing::Values(ChoicePicture{"StandardSection", L"标准横断面"},
+                                         ChoicePicture{"ZeroBlock", L"零号块构造"}, ChoicePicture{"Covers", L"保护层"},
+                                         ChoicePicture{"LongitudinalBars", L"纵向钢筋"},
+                                         ChoicePicture{"TransverseBars", L"横向钢筋"},
+                                         ChoicePicture{"AuxiliaryBars", L"附属钢筋"},
+                                         ChoicePicture{"EndCrossBeamBars", L"端横梁钢筋"},
+                                         ChoicePicture{"DiaphragmBars", L"横隔板钢筋"}),
+                         [](const testing::TestParamInfo<ChoicePicture>& info) { return info.param.name; });
 
 TEST_F(PropertiesPane, PicturesSendTheirNumbersAndZoomFlags)
 {

@@ -6,6 +6,7 @@
 #include "CKuGridCtrl.h"
 #include "CKxLongStagSheet.h"
 #include "COutputWnd.h"
+#include "KxBundleSegments.h"
 #include "CKxProject.h"
 #include "Screenshot.h"
 #include "SheetDesk.h"
@@ -24,8 +25,10 @@ class LongStagSheet : public sheetgui::SheetDesk
 {
 protected:
     // Opens the sheet, types a zero-block length and "3*4" by 1080 (four
-    // grid rows seen), then presses the button of id close.
-    void EditAndClose(int close)
+    // grid rows seen), then presses the button of id close; the question on
+    // the tendons left without their segment gets answer (IDCANCEL: back to
+    // the sheet, which is then cancelled).
+    void EditAndClose(int close, int answer = IDYES)
     {
         OpenFromTree(L"纵向分段", CKxLongStagSheet::kIdTabs,
                      [&]
@@ -96,8 +99,13 @@ protected:
                          // OK: the tendons of segments 4 and on lose theirs, and
                          // the sheet asks first.
                          if (close == wxID_OK)
-                             sink.QueueAnswer(IDYES);
+                             sink.QueueAnswer(answer);
                          ClickOn(sheet->FindWindow(close));
+                         if (close == wxID_OK && answer == IDCANCEL)
+                         {
+                             EXPECT_TRUE(sheet->IsModal()) << "back to the sheet";
+                             ClickOn(sheet->FindWindow(wxID_CANCEL));
+                         }
                      });
     }
 
@@ -124,23 +132,46 @@ TEST_F(LongStagSheet, ThreeTimesFourGivesThreeSegmentsOnOk)
     EXPECT_DOUBLE_EQ(stag.m_dSideCastLength, m_before.m_Contour.m_LongitudinalStag.m_dSideCastLength);
     EXPECT_TRUE(doc->IsModified());
 
-    // The warning named the tendons left without their segment, and the
-    // check report lists each of them as an error.
+    // The question named the tendons left without their segment; "是" moved
+    // them to the last segment, so the check report names none.
     ASSERT_FALSE(sink.Messages().empty());
     const CString& warning = sink.Messages().back().text;
     EXPECT_EQ(sink.Messages().back().title, CString(L"梁段划分"));
     EXPECT_NE(warning.Find(L"修改后共有3个梁段"), -1) << warning.ToUtf8();
     EXPECT_NE(warning.Find(L"悬浇顶板束"), -1) << warning.ToUtf8();
+    EXPECT_NE(warning.Find(L"是：移到最后一个梁段（第3梁段）"), -1) << warning.ToUtf8();
+    EXPECT_NE(warning.Find(L"否：从钢束表中删除"), -1) << warning.ToUtf8();
+    const std::vector<KxBundleSegment> before = ListBundleSegments(m_before.m_Pretension);
+    const std::vector<KxBundleSegment> after = ListBundleSegments(Project().m_Pretension);
+    ASSERT_EQ(after.size(), before.size()) << "every tendon kept";
+    ASSERT_FALSE(BundlesWithoutSegment(before, 3).empty());
+    for (std::size_t i = 0; i < after.size(); ++i)
+        EXPECT_EQ(after[i].segment, std::min(before[i].segment, 3)) << BundleSegmentText(before[i]).ToUtf8();
     wxListBox* report = frame->OutputPane()->CheckList();
-    int orphans = 0;
     for (unsigned i = 0; i < report->GetCount(); ++i)
-        if (report->GetString(i).Find(L"该梁段不存在") != wxNOT_FOUND)
-        {
-            ++orphans;
-            EXPECT_TRUE(report->GetString(i).StartsWith(L"错误")) << report->GetString(i).utf8_string();
-        }
-    EXPECT_GT(orphans, 0) << "the check report names the tendons without segment";
-    SaveScreenshot(frame, "tendons_without_segment_reported");
+        EXPECT_EQ(report->GetString(i).Find(L"该梁段不存在"), wxNOT_FOUND) << report->GetString(i).utf8_string();
+    SaveScreenshot(frame, "tendons_moved_to_the_last_segment");
+}
+
+TEST_F(LongStagSheet, TendonsWithoutTheirSegmentRemovedOnNo)
+{
+    EditAndClose(wxID_OK, IDNO);
+    ASSERT_EQ(Project().m_Contour.m_LongitudinalStag.m_iSegmentCount, 3);
+    const std::vector<KxBundleSegment> before = ListBundleSegments(m_before.m_Pretension);
+    const std::vector<KxBundleSegment> after = ListBundleSegments(Project().m_Pretension);
+    const std::size_t orphans = BundlesWithoutSegment(before, 3).size();
+    ASSERT_GT(orphans, 0u);
+    EXPECT_EQ(after.size(), before.size() - orphans);
+    EXPECT_TRUE(BundlesWithoutSegment(after, 3).empty());
+    EXPECT_TRUE(doc->IsModified());
+}
+
+TEST_F(LongStagSheet, BackToTheSheetOnCancelOfTheQuestion)
+{
+    EditAndClose(wxID_OK, IDCANCEL);
+    EXPECT_EQ(Project().m_Contour.m_LongitudinalStag.m_iSegmentCount, m_before.m_Contour.m_LongitudinalStag.m_iSegmentCount);
+    EXPECT_EQ(ListBundleSegments(Project().m_Pretension).size(), ListBundleSegments(m_before.m_Pretension).size());
+    EXPECT_FALSE(doc->IsModified());
 }
 
 TEST_F(LongStagSheet, CancelLeavesTheProjectAsItWas)

@@ -11,6 +11,8 @@
 #include "Screenshot.h"
 #include "Simulate.h"
 
+#include <wx/uiaction.h>
+
 namespace
 {
 constexpr int kFirstRow = 2; // grid row of the first tendon
@@ -85,6 +87,14 @@ TEST_F(BundleDialogs, TopPlateEditedAndAppendedThenOk)
                 << sink.Messages().back().text.ToUtf8();
             EXPECT_EQ(grid->GetItemText(kFirstRow + 1, 6), L"8");
             EXPECT_EQ(dialog.Table().GetCellText(1, 6), L"8");
+
+            // A radius below 0: refused naming the field and its range, the
+            // former radius kept.
+            TypeInCell(dialog, kFirstRow + 1, 6, "-8");
+            ASSERT_FALSE(sink.Messages().empty());
+            EXPECT_EQ(sink.Messages().back().text, CString(L"第2行R1：“-8”不在范围(0,10000]内，保留原值。"));
+            EXPECT_EQ(dialog.Table().GetCellText(1, 6), L"8");
+            SaveScreenshot(&dialog, "top_bundle_radius_refused");
 
             ClickOn(dialog.FindWindow(CKxPretensionBundleDlg::kIdAppend));
             ASSERT_EQ(grid->GetRowCount(), count + 3);
@@ -290,6 +300,47 @@ TEST_P(FamilyDialogs, OpensFromTheTreeWithItsRowsAndPreview)
         });
     EXPECT_EQ(family.size(Project().m_Pretension), count);
     EXPECT_FALSE(doc->IsModified());
+}
+
+// Every drop-down cell of the first row (segment, elevation type, plan
+// type): each item chosen from the cell's list as a user chooses it (the
+// list opened with the space bar, arrows to the item, Enter) is what the
+// row then holds, and nothing is refused.
+TEST_P(FamilyDialogs, EveryItemOfEveryDropDownIsTaken)
+{
+    OpenFromTree<CKxPretensionBundleDlg>(
+        GetParam().leaf,
+        [&](CKxPretensionBundleDlg& dialog)
+        {
+            CKuGridCtrl* grid = dialog.Grid();
+            int picks = 0;
+            for (int col = 1; col < dialog.Table().GetColumnCount(); ++col)
+            {
+                const std::vector<CString> items = dialog.Table().GetCellItems(col);
+                for (std::size_t k = 0; k < items.size(); ++k)
+                {
+                    ClickCell(dialog, kFirstRow, col);
+                    wxUIActionSimulator sim;
+                    sim.Char(' ');
+                    deskgui::Settle();
+                    // From the top of the list down to item k.
+                    for (std::size_t up = 0; up < items.size(); ++up)
+                        sim.Char(WXK_UP);
+                    for (std::size_t down = 0; down < k; ++down)
+                        sim.Char(WXK_DOWN);
+                    sim.Char(WXK_RETURN);
+                    deskgui::Settle();
+                    ++picks;
+                    EXPECT_EQ(dialog.Table().GetCellText(0, col), items[k])
+                        << "column " << grid->GetItemText(1, col).ToUtf8() << ", item " << items[k].ToUtf8();
+                }
+            }
+            EXPECT_GT(picks, 0);
+            for (const auto& message : sink.Messages())
+                ADD_FAILURE() << "said: " << message.text.ToUtf8();
+            SaveScreenshot(&dialog, std::string(GetParam().name) + "_every_item");
+            ClickOn(dialog.FindWindow(wxID_CANCEL));
+        });
 }
 
 INSTANTIATE_TEST_SUITE_P(
