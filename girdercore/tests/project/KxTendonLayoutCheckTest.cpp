@@ -218,5 +218,5 @@ TEST(TendonLayoutCheck, TendonTheSheetCannotDrawIsAnError)
     CKxProject project;
     project.m_Pretension.m_MidTStrandSheet.m_aBundle[0].m_VertData.m_adValue[CKxStrandVertData::E1] = 3.0;
     const std::vector<std::string> report = Report(project);
-    EXPECT_TRUE(Has(report, "W钢束ZH1竖弯段超过钢束半长，预留长度过大")) << Joined(report);
+    EXPECT_TRUE(Has(report, "E钢束ZH1竖弯段超过钢束半长，预留长度过大")) << Joined(report);
 }
