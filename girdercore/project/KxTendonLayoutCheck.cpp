@@ -85,6 +85,7 @@ struct Duct
 // Pairs of ducts of two tendons nearer than a duct's outer diameter plus the
 // clear spacing, each pair once (in key order) with every section it
 // clashes at and its least distance.
+// The ducts are drawn where they stand: a warning, not an error.
 class DuctClashes
 {
 public:
@@ -132,7 +133,7 @@ public:
         for (const auto& [key, clash] : m_clashes)
         {
             CString message;
-            message.Format(L"E钢束%s与%s孔道中心距%s（断面%s），小于孔道外径与净距之和%s",
+            message.Format(L"W钢束%s与%s孔道中心距%s（断面%s），小于孔道外径与净距之和%s",
                            static_cast<const wchar_t*>(clash.first->GetBundleCode()),
                            static_cast<const wchar_t*>(clash.second->GetBundleCode()),
                            static_cast<const wchar_t*>(Cm(clash.least)), static_cast<const wchar_t*>(clash.sections),
@@ -321,8 +322,10 @@ private:
             }
             const CString family = t.side ? L"边跨底板钢束" : L"中跨底板钢束";
             const CString code = t.bundle->GetBundleCode();
+            // Ducts past the centre line are drawn, their left and right
+            // swapped: a design finding. A duct outside the slab is not.
             if (past > kLayoutTolerance)
-                Add(L"E" + family + code + L"平面位置越过箱梁中线" + Cm(past));
+                Add(L"W" + family + code + L"平面位置越过箱梁中线" + Cm(past));
             if (outside > kLayoutTolerance)
                 Add(L"E" + family + code + L"平面位置超出底板" + Cm(outside));
         }

@@ -43,15 +43,16 @@ std::string Joined(const std::vector<std::string>& report)
 } // namespace
 
 // Z4 after its plan shift lies in Z1's duct at the last two mid-span joints;
-// Z3 and Zy lie 1 cm apart, Z1 and Z8 9 cm: each pair once with its sections.
+// Z3 and Zy lie 1 cm apart, Z1 and Z8 9 cm: each pair once with its sections,
+// as warnings (the ducts are drawn where they stand).
 TEST(TendonLayoutCheck, DefaultProjectNamesItsClashingDuctsAndSections)
 {
     const std::vector<std::string> report = Report(CKxProject());
-    EXPECT_TRUE(Has(report, "E钢束Z1与Z4孔道中心距0.0cm（断面34-34、35-35），小于孔道外径与净距之和16.0cm"))
+    EXPECT_TRUE(Has(report, "W钢束Z1与Z4孔道中心距0.0cm（断面34-34、35-35），小于孔道外径与净距之和16.0cm"))
         << Joined(report);
-    EXPECT_TRUE(Has(report, "E钢束Z1与Z8孔道中心距9.0cm（断面34-34、35-35），小于孔道外径与净距之和16.0cm"))
+    EXPECT_TRUE(Has(report, "W钢束Z1与Z8孔道中心距9.0cm（断面34-34、35-35），小于孔道外径与净距之和16.0cm"))
         << Joined(report);
-    EXPECT_TRUE(Mentions(report, "E钢束Z3与Zy孔道中心距1.0cm（断面32-32、33-33、34-34、35-35）")) << Joined(report);
+    EXPECT_TRUE(Mentions(report, "W钢束Z3与Zy孔道中心距1.0cm（断面32-32、33-33、34-34、35-35）")) << Joined(report);
 }
 
 // The clash pairs handed to the sheets are the ones the report names: every
@@ -85,8 +86,8 @@ TEST(TendonLayoutCheck, ClashPairsAreTheReportedOnes)
     for (const auto& [first, second] : pairs)
     {
         EXPECT_LT(first, second);
-        EXPECT_TRUE(Mentions(report, "E钢束" + code(first) + "与" + code(second) + "孔道中心距") ||
-                    Mentions(report, "E钢束" + code(second) + "与" + code(first) + "孔道中心距"))
+        EXPECT_TRUE(Mentions(report, "W钢束" + code(first) + "与" + code(second) + "孔道中心距") ||
+                    Mentions(report, "W钢束" + code(second) + "与" + code(first) + "孔道中心距"))
             << code(first) << " " << code(second) << "\n"
             << Joined(report);
     }
@@ -101,7 +102,7 @@ TEST(TendonLayoutCheck, ClashPairsAreTheReportedOnes)
 TEST(TendonLayoutCheck, DefaultProjectNamesClosureDuctsAtTheCantileverDucts)
 {
     const std::vector<std::string> report = Report(CKxProject());
-    EXPECT_TRUE(Has(report, "E钢束Ty与BH1孔道中心距5.5cm（断面10-10、9-9、8-8、7-7），小于孔道外径与净距之和16.0cm"))
+    EXPECT_TRUE(Has(report, "W钢束Ty与BH1孔道中心距5.5cm（断面10-10、9-9、8-8、7-7），小于孔道外径与净距之和16.0cm"))
         << Joined(report);
     EXPECT_FALSE(Mentions(report, "BH2孔道")) << Joined(report);
 }
@@ -112,7 +113,7 @@ TEST(TendonLayoutCheck, DefaultProjectNamesClosureDuctsAtTheCantileverDucts)
 TEST(TendonLayoutCheck, DefaultProjectsRegularDuctRowsKeepTheClearSpacing)
 {
     const std::vector<std::string> report = Report(CKxProject());
-    for (const char* regular : {"E钢束T4与T5", "E钢束F4与F5", "E钢束B2与B3", "E钢束Z3与Z5", "E钢束Z6与Z9"})
+    for (const char* regular : {"钢束T4与T5", "钢束F4与F5", "钢束B2与B3", "钢束Z3与Z5", "钢束Z6与Z9"})
         EXPECT_FALSE(Mentions(report, regular)) << regular << "\n" << Joined(report);
 }
 
@@ -124,12 +125,12 @@ TEST(TendonLayoutCheck, ClearSpacingComesFromTheStrandSpecifications)
     CKxProject project;
     project.m_Pretension.m_StrandSpecifications.SetDuctClearSpacing(0.1);
     std::vector<std::string> report = Report(project);
-    EXPECT_TRUE(Mentions(report, "E钢束F4与F5孔道中心距18.0cm（断面18-18、22-22），小于孔道外径与净距之和20.0cm"))
+    EXPECT_TRUE(Mentions(report, "W钢束F4与F5孔道中心距18.0cm（断面18-18、22-22），小于孔道外径与净距之和20.0cm"))
         << Joined(report);
     project.m_Pretension.m_StrandSpecifications.SetDuctClearSpacing(0.02);
     report = Report(project);
-    EXPECT_FALSE(Mentions(report, "E钢束Z8与Zy")) << Joined(report);
-    EXPECT_TRUE(Mentions(report, "E钢束Z6与Zy孔道中心距11.4cm（断面29-29），小于孔道外径与净距之和12.0cm"))
+    EXPECT_FALSE(Mentions(report, "钢束Z8与Zy")) << Joined(report);
+    EXPECT_TRUE(Mentions(report, "W钢束Z6与Zy孔道中心距11.4cm（断面29-29），小于孔道外径与净距之和12.0cm"))
         << Joined(report);
 }
 
@@ -156,18 +157,19 @@ TEST(TendonLayoutCheck, ClosureDuctClearOfTheCantileverDuctsIsNotReported)
 }
 
 // Z7, Z9 and Zy end past the box centre line of the 5.75 m bottom slab, so
-// that their left and right ducts swap sides.
+// that their left and right ducts swap sides: drawn, so a warning.
 TEST(TendonLayoutCheck, DefaultProjectNamesTendonsPastTheCentreLine)
 {
     const std::vector<std::string> report = Report(CKxProject());
-    EXPECT_TRUE(Has(report, "E中跨底板钢束Z7平面位置越过箱梁中线18.5cm")) << Joined(report);
-    EXPECT_TRUE(Has(report, "E中跨底板钢束Z9平面位置越过箱梁中线54.5cm")) << Joined(report);
-    EXPECT_TRUE(Has(report, "E中跨底板钢束Zy平面位置越过箱梁中线90.5cm")) << Joined(report);
+    EXPECT_TRUE(Has(report, "W中跨底板钢束Z7平面位置越过箱梁中线18.5cm")) << Joined(report);
+    EXPECT_TRUE(Has(report, "W中跨底板钢束Z9平面位置越过箱梁中线54.5cm")) << Joined(report);
+    EXPECT_TRUE(Has(report, "W中跨底板钢束Zy平面位置越过箱梁中线90.5cm")) << Joined(report);
     EXPECT_FALSE(Mentions(report, "钢束Z6平面位置")) << Joined(report);
 }
 
 // A shift that keeps Z7 inside its half of the slab takes it off the list;
-// a start position outside the web's face is reported as leaving the slab.
+// a start position outside the web's face is reported as leaving the slab,
+// an error: the duct would be drawn outside the concrete.
 TEST(TendonLayoutCheck, PlanPositionsInsideTheSlabAreNotReported)
 {
     CKxProject project;
@@ -176,6 +178,23 @@ TEST(TendonLayoutCheck, PlanPositionsInsideTheSlabAreNotReported)
     const std::vector<std::string> report = Report(project);
     EXPECT_FALSE(Mentions(report, "钢束Z7平面位置")) << Joined(report);
     EXPECT_TRUE(Has(report, "E中跨底板钢束Z2平面位置超出底板10.0cm")) << Joined(report);
+}
+
+// A new project opens without errors: its tendons' clashes and ducts past
+// the centre line are warnings naming the tendons and the amount.
+TEST(TendonLayoutCheck, DefaultProjectHasNoErrorsAndWarnsOfItsTendonFindings)
+{
+    const std::vector<std::string> report = Report(CKxProject());
+    for (const std::string& m : report)
+        EXPECT_NE(m.rfind("E", 0), 0u) << m;
+    size_t tendonFindings = 0;
+    for (const std::string& m : report)
+        if (m.find("孔道中心距") != std::string::npos || m.find("越过箱梁中线") != std::string::npos)
+        {
+            ++tendonFindings;
+            EXPECT_EQ(m.rfind("W", 0), 0u) << m;
+        }
+    EXPECT_GE(tendonFindings, 7u) << Joined(report);
 }
 
 // Keys 6011 and 6019 stand only in the middle-web list: a girder of one

@@ -27,9 +27,9 @@ CStringArray Messages(const std::vector<const wchar_t*>& texts)
 }
 } // namespace
 
-// The default project's report lists its tendon layout findings: the two
-// middle-web tendons of its one cell as warnings, clashes and tendons past
-// the centre line as errors.
+// The default project's report lists its tendon layout findings as
+// warnings: the two middle-web tendons of its one cell, the duct clashes and
+// the tendons past the centre line; it has no error.
 TEST(CheckReport, DefaultProjectListsItsTendonLayoutFindings)
 {
     CKxProject project;
@@ -37,9 +37,10 @@ TEST(CheckReport, DefaultProjectListsItsTendonLayoutFindings)
     const std::vector<std::wstring> lines = Wide(COutputReport::CheckReport(project));
     ASSERT_GE(lines.size(), 2u);
     EXPECT_EQ(lines.front(), L"项目检查信息如下：");
-    EXPECT_EQ(lines.back(), L"=========错误13个；警告2个=========");
+    EXPECT_EQ(lines.back(), L"=========错误0个；警告15个=========");
     EXPECT_NE(std::find(lines.begin(), lines.end(), L"警告<1>：钢束Z1（6011）只布置在中腹板，单室箱梁无中腹板，不列表也不绘制"),
               lines.end());
+    EXPECT_NE(std::find(lines.begin(), lines.end(), L"警告<3>：中跨底板钢束Z7平面位置越过箱梁中线18.5cm"), lines.end());
 }
 
 // A deck too wide for a page at every standard scale: the report warns of

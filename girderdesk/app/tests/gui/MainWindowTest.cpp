@@ -208,11 +208,11 @@ TEST_F(MainWindow, ShowsBothCategoriesFourPanesTreeAndReport)
     EXPECT_EQ(frame->Panes().GetPane(frame->TreePane()).caption, L"参数");
     EXPECT_EQ(frame->Panes().GetPane(frame->OutputPane()).caption, L"输出");
     EXPECT_EQ(frame->TreePane()->Tree()->GetCount(), 25u);
-    // The default project's tendon layout findings: 13 errors, 2 warnings.
+    // The default project's tendon layout findings: warnings only.
     const std::vector<std::wstring> check = Lines(frame->OutputPane()->CheckList());
     ASSERT_EQ(check.size(), 17u);
     EXPECT_EQ(check.front(), L"项目检查信息如下：");
-    EXPECT_EQ(check.back(), L"=========错误13个；警告2个=========");
+    EXPECT_EQ(check.back(), L"=========错误0个；警告15个=========");
     const std::vector<std::wstring> summary = Lines(frame->OutputPane()->SummaryList());
     ASSERT_EQ(summary.size(), 11u);
     EXPECT_EQ(summary[2], L"桥梁跨径：66+120+66");
