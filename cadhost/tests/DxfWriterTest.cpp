@@ -206,7 +206,7 @@ std::string recordOf(const std::string& text, const std::string& type, size_t fr
     const size_t at = text.find("\n  0\n" + type + "\n", from);
     if (at == std::string::npos)
         return {};
-    return text.substr(at, text.find("\n  0\n", at + 1) - at);
+    return text.substr(at, text.find("\n  0\n", at + 1) + 1 - at);
 }
 
 } // namespace

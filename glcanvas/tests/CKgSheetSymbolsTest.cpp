@@ -59,12 +59,19 @@ std::wstring Shown(const std::wstring& text, bool multiLine)
             continue;
         if (multiLine && text[i] == L'\\' && i + 1 < text.size())
         {
-            const wchar_t k = text[i + 1];
+            const wchar_t k = text[++i];
             if (k == L'\\' || k == L'{' || k == L'}')
                 out.push_back(k);
             else if (k != L'P' && k != L'~')
-                i = std::min(text.find(L';', i), text.size());
-            ++i;
+            {
+                // A code with a value up to ";"; a stacked text shows its parts.
+                const size_t end = std::min(text.find(L';', i), text.size());
+                if (k == L'S')
+                    for (size_t j = i + 1; j < end; ++j)
+                        if (text[j] != L'^' && text[j] != L'/' && text[j] != L'#')
+                            out.push_back(text[j]);
+                i = end;
+            }
             continue;
         }
         out.push_back(text[i]);

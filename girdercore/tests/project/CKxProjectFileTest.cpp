@@ -152,7 +152,7 @@ TEST(ProjectFile, DefaultProjectIsTheReferenceFile)
 {
     const Bytes bytes = ProjectFileBytes(CKxProject());
     EXPECT_EQ(bytes.size(), 13260u);
-    EXPECT_TRUE(MatchesGolden("golden/default_project.bxp", std::string(bytes.begin(), bytes.end())));
+    EXPECT_TRUE(MatchesGolden("../golden/default_project.bxp", std::string(bytes.begin(), bytes.end())));
     const size_t specifications = bytes.size() - PretensionSize() + 4;
     EXPECT_EQ(Hex(Bytes(bytes.begin() + specifications, bytes.begin() + specifications + 4)), Hex(Int32Bytes(1)));
 }
@@ -162,7 +162,9 @@ TEST(ProjectFile, DefaultProjectIsTheReferenceFile)
 // back in version 1.
 TEST(ProjectFile, StrandSpecificationsOfVersionTwoReadAndAreWrittenAsVersionOne)
 {
-    const CKxProject changed = ChangedProject();
+    CKxProject changed;
+    changed.m_Pretension.m_StrandSpecifications.m_dWorkLen = 0.75;
+    changed.m_Pretension.m_StrandSpecifications.m_StrandReserve.m_dMidBotNoBeamEnd = 0.45;
     const Bytes current = ProjectFileBytes(changed);
     const size_t specifications = current.size() - PretensionSize() + 4;
     const size_t payloadEnd = specifications + 4 + 4 + 3 * 8 + 4 + (4 + 9 * 8);
