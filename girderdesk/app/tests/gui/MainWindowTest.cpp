@@ -308,7 +308,7 @@ TEST_F(MainWindow, DuctClearSpacingIsEditedFromTheOptions)
                            [part](const std::wstring& line) { return line.find(part) != std::wstring::npos; });
     };
     EXPECT_FALSE(mentions(L"钢束F4与F5"));
-    Click(RibbonButton(0, kIdDuctClearSpacing));
+    Click(RibbonButton(1, kIdDuctClearSpacing));
     ASSERT_EQ(shown.size(), 1u);
     EXPECT_EQ(shown[0], L"0.06");
     EXPECT_DOUBLE_EQ(CKxSystem::GetDuctClearSpacing(), 0.1);
