@@ -611,6 +611,16 @@ void Dimension::remapIds(const IdMap& map)
         m_overrides->textStyle = map(*m_overrides->textStyle);
 }
 
+CString Dimension::writtenText(const Database& db) const
+{
+    if (m_text == L" ")
+        return m_text;
+    CString text = withoutWidthCode(shownText(db));
+    text.Replace(L"%%d", L"\u00B0");
+    text.Replace(L"%%D", L"\u00B0");
+    return text;
+}
+
 const char* Dimension::dxfType() const
 {
     return m_kind == DimensionKind::ArcLength ? "ARC_DIMENSION" : "DIMENSION";
@@ -628,7 +638,9 @@ void Dimension::writeDxf(DxfOutput& out, const DxfWriteContext& ctx) const
     case DimensionKind::Angular2Line: type = 2; def = line2End; break;
     case DimensionKind::Diametric: type = 3; def = farChord; break;
     case DimensionKind::Radial: type = 4; def = center; break;
-    case DimensionKind::Angular3Pt: type = 5; def = arcPoint; break;
+    // Not every reader draws a three-point angle: it goes as the angle of its
+    // two legs from the vertex, which measures and draws the same.
+    case DimensionKind::Angular3Pt: type = 2; def = xLine2; break;
     case DimensionKind::ArcLength: type = 5; def = arcPoint; break;
     }
     out.text(100, "AcDbDimension");
@@ -644,8 +656,10 @@ void Dimension::writeDxf(DxfOutput& out, const DxfWriteContext& ctx) const
     // Readers that draw a dimension from its text (LibreCAD) would print an
     // inline width code: the width goes with the dimension's text style, and
     // the picture keeps it inline for readers that take no width from a style.
-    if (!m_text.IsEmpty())
-        out.text(1, withoutWidthCode(m_text));
+    // A measured value is written as the host formats it, so that no reader
+    // formats it anew from the header's variables rather than the style's.
+    if (const CString text = writtenText(db); !text.IsEmpty())
+        out.text(1, text);
     if (m_textRotation != 0.0)
         out.real(53, m_textRotation * 180.0 / kPi);
     const std::string& style = ctx.recordName(m_style);
@@ -670,10 +684,11 @@ void Dimension::writeDxf(DxfOutput& out, const DxfWriteContext& ctx) const
         out.real(40, leaderLength);
         break;
     case DimensionKind::Angular3Pt:
-        out.text(100, "AcDb3PointAngularDimension");
-        out.point(13, xLine1);
-        out.point(14, xLine2);
+        out.text(100, "AcDb2LineAngularDimension");
+        out.point(13, center);
+        out.point(14, xLine1);
         out.point(15, center);
+        out.point(16, arcPoint);
         break;
     case DimensionKind::Angular2Line:
         out.text(100, "AcDb2LineAngularDimension");

@@ -84,6 +84,9 @@ public:
     CString formattedMeasurement(const Database& db) const;
     // The text shown: the dimension text with "<>" replaced, or the measurement.
     CString shownText(const Database& db) const;
+    // The text a file states for other readers: the shown text without a
+    // width wrapper and with the degree sign; " " (no text) stays.
+    CString writtenText(const Database& db) const;
     // The picture of the dimension in world coordinates.
     std::vector<std::unique_ptr<Entity>> renderGeometry(const Database& db) const;
     // The extents of the picture's text alone (invalid without a text).

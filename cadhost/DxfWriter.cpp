@@ -368,8 +368,9 @@ void DxfWriter::writeHeader(DxfOutput& out)
     out.point2d(10, {});
     var("$LIMMAX");
     out.point2d(10, {420.0, 297.0, 0.0});
+    // Not every reader applies the global scale: the line types carry it.
     var("$LTSCALE");
-    out.real(40, m_db.ltscale());
+    out.real(40, 1.0);
     var("$TEXTSTYLE");
     out.text(7, tableRecordName(m_db.textstyle()));
     var("$CLAYER");
@@ -479,9 +480,10 @@ void DxfWriter::writeTables(DxfOutput& out)
         out.text(3, lt->description());
         out.integer(72, 65);
         out.integer(73, static_cast<long long>(lt->dashes().size()));
-        out.real(40, lt->patternLength());
+        const double scale = m_db.ltscale();
+        out.real(40, lt->patternLength() * scale);
         for (double d : lt->dashes()) {
-            out.real(49, d);
+            out.real(49, d * scale);
             out.integer(74, 0);
         }
     }
@@ -658,9 +660,15 @@ void DxfWriter::writeDerivedBlock(DxfOutput& out, const DerivedBlock& block)
         for (size_t i = 0; i < entities.size(); ++i)
             writeEntity(out, *entities[i], block.firstHandle + i, block.record, false);
     };
-    if (block.dimension)
-        write(block.dimension->renderGeometry(m_db));
-    else
+    if (block.dimension) {
+        // A one-line label goes as a single-line text, which every reader draws.
+        std::vector<std::unique_ptr<Entity>> picture = block.dimension->renderGeometry(m_db);
+        for (auto& e : picture)
+            if (e->type() == ObjectType::MText)
+                if (auto text = static_cast<const MTextEntity&>(*e).asSingleLineText())
+                    e = std::move(text);
+        write(picture);
+    } else
         write(block.entities);
     out.text(0, "ENDBLK");
     out.handle(5, block.end);

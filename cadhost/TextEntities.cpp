@@ -1,7 +1,9 @@
 #include "TextEntities.h"
 
+#include "Database.h"
 #include "DxfOutput.h"
 #include "DxfWriteContext.h"
+#include "SymbolRecords.h"
 #include "TextMeasure.h"
 
 #include <cmath>
@@ -228,16 +230,65 @@ void MTextEntity::remapIds(const IdMap& map)
     m_style = map(m_style);
 }
 
+CString MTextEntity::portableContents(const Database& db) const
+{
+    CString text = m_contents;
+    text.Replace(L"%%d", L"\u00B0");
+    text.Replace(L"%%D", L"\u00B0");
+    const auto* style = db.open<TextStyleRecord>(m_style, true);
+    const double factor = style && style->xScale() > 0.0 ? style->xScale() : 1.0;
+    if (factor == 1.0 || text.Left(2) == L"\\W" || text.Left(3) == L"{\\W")
+        return text;
+    CString wrapped;
+    wrapped.Format(L"{\\W%g;%s}", factor, text.GetString());
+    return wrapped;
+}
+
+double MTextEntity::writtenWidth() const
+{
+    return m_width > 0.0 ? m_width : measureMText(m_contents, m_height, m_measureFactor).width;
+}
+
+std::unique_ptr<TextEntity> MTextEntity::asSingleLineText() const
+{
+    CString inner = m_contents;
+    if (inner.Left(3) == L"{\\W" && inner.Right(1) == L"}") {
+        const int semi = inner.Find(L';');
+        if (semi < 0)
+            return nullptr;
+        inner = inner.Mid(semi + 1, inner.GetLength() - semi - 2);
+    }
+    if (inner.IsEmpty() || inner.str().find_first_of(L"\\{}") != std::wstring::npos)
+        return nullptr;
+    const std::vector<MTextLine> lines = mtextShownLines(m_contents, m_measureFactor);
+    if (lines.size() != 1)
+        return nullptr;
+    static constexpr int kVertical[] = {kTextTop, kTextVertMid, kTextBottom};
+    auto text = std::make_unique<TextEntity>();
+    shareLook(*text);
+    text->setTextString(expandTextCodes(inner));
+    text->setWidthFactor(lines.front().widthFactor);
+    text->setHeight(m_height);
+    text->setRotation(m_rotation);
+    text->setTextStyleId(m_style);
+    text->setHorizontalMode((m_attachment - 1) % 3);
+    text->setVerticalMode(kVertical[((m_attachment - 1) / 3) % 3]);
+    text->setPosition(m_location);
+    text->setAlignmentPoint(m_location);
+    return text;
+}
+
 void MTextEntity::writeDxf(DxfOutput& out, const DxfWriteContext& ctx) const
 {
     out.text(100, "AcDbMText");
     out.point(10, m_location);
     out.real(40, m_height);
-    out.real(41, m_width);
+    out.real(41, writtenWidth());
     out.integer(71, m_attachment);
     out.integer(72, 1);
     // Long contents go in chunks of 250 characters: code 3 for all but the last.
-    const std::wstring& s = m_contents.str();
+    const CString contents = portableContents(ctx.database());
+    const std::wstring& s = contents.str();
     size_t pos = 0;
     while (s.size() - pos > 250) {
         size_t n = 250;

@@ -149,6 +149,18 @@ public:
     const char* dxfType() const override { return "MTEXT"; }
     void writeDxf(DxfOutput& out, const DxfWriteContext& ctx) const override;
 
+    // The contents as every reader shows them: the style's width factor
+    // inline (no other reader applies an MTEXT's style factor) and %%d as the
+    // degree sign, which not every reader knows in multi-line text.
+    CString portableContents(const Database& db) const;
+    // The width of the text box: the set one, else the widest line's, so that
+    // no reader wraps the lines of a text without one.
+    double writtenWidth() const;
+    // The same picture as a single-line text aligned as the box is attached,
+    // for readers that draw no multi-line text; null unless the contents are
+    // one line with no code but a width wrapper.
+    std::unique_ptr<TextEntity> asSingleLineText() const;
+
 private:
     // Corners of the text box in the text's own frame, relative to the location.
     void localBox(double& x0, double& y0, double& x1, double& y1) const;

@@ -141,7 +141,8 @@ MTextSize measureMText(const CString& contents, double height, double widthFacto
         double line = 0.0;
         int lines = 1;
         for (const Run& run : para) {
-            for (wchar_t ch : run.text) {
+            // %%d and its kin count as the one character they show.
+            forEachShown(run.text, [&](wchar_t ch) {
                 const double adv = charAdvance(ch) * height * run.factor;
                 if (wrapWidth > 0.0 && line > 0.0 && line + adv > wrapWidth) {
                     size.width = std::max(size.width, line);
@@ -149,7 +150,7 @@ MTextSize measureMText(const CString& contents, double height, double widthFacto
                     ++lines;
                 }
                 line += adv;
-            }
+            });
         }
         size.width = std::max(size.width, line);
         size.lines += lines;

@@ -6,6 +6,8 @@
 #include "DxfWriter.h"
 #include "Group.h"
 #include "SampleDrawing.h"
+#include "SymbolRecords.h"
+#include "TextEntities.h"
 
 #include <TestFiles.h>
 #include <TestFolder.h>
@@ -121,8 +123,9 @@ ObjectId addDimStyle(Database& db, const wchar_t* name, double lfac, int decimal
 } // namespace
 
 // Readers that regenerate dimension texts from the header alone (LibreCAD)
-// must find the current style's measurement factor there; the dimension stays
-// live: its style, its measurement and no text override.
+// find the current style's measurement factor there; the dimension keeps its
+// style and measurement and states the value the host shows, which such a
+// reader prints whatever style is current.
 TEST(DxfWriter, HeaderCarriesTheCurrentDimensionStyle)
 {
     Database db;
@@ -147,12 +150,13 @@ TEST(DxfWriter, HeaderCarriesTheCurrentDimensionStyle)
     const std::string record = text.substr(entity, text.find("\n  0\n", entity) - entity);
     EXPECT_NE(record.find("\n 42\n117.5\n"), std::string::npos);
     EXPECT_NE(record.find("\n  3\nKW-CM-100.0\n"), std::string::npos);
-    EXPECT_EQ(record.find("\n  1\n"), std::string::npos);
+    EXPECT_NE(record.find("\n  1\n1175\n"), std::string::npos);
 
     ASSERT_TRUE(db.setDimstyle(half));
     const std::string other = DxfWriter(db).write();
     EXPECT_EQ(headerValue(other, "$DIMLFAC"), "5.0");
     EXPECT_EQ(headerValue(other, "$DIMDEC"), "1");
+    EXPECT_NE(other.find("\n  1\n1175\n"), std::string::npos);
 
     test::SampleCounts counts;
     counts.model["DIMENSION"] = 1;
@@ -192,4 +196,74 @@ TEST(DxfWriter, ManyDimensionsGetTheirPicturesHandlesAndExtents)
     EXPECT_NE(text.find("\n  2\n*D9001\n"), std::string::npos);
     EXPECT_EQ(text.find("\n  2\n*D9002\n"), std::string::npos);
     EXPECT_EQ(text, DxfWriter(db).write());
+}
+
+namespace {
+
+// The record of the first entity of a type after `from`: its lines up to the next entity.
+std::string recordOf(const std::string& text, const std::string& type, size_t from = 0)
+{
+    const size_t at = text.find("\n  0\n" + type + "\n", from);
+    if (at == std::string::npos)
+        return {};
+    return text.substr(at, text.find("\n  0\n", at + 1) + 1 - at);
+}
+
+} // namespace
+
+// What other readers take from a file as they find it: a three-point angle as
+// the two-line angle of its legs (not every reader draws the former), a
+// multi-line note with its width and its style's width factor inline, the
+// degree sign instead of %%d, a one-line dimension label as a single-line
+// text, and line types at their drawn size under a global scale of 1.
+TEST(DxfWriter, OtherReadersFindWhatTheHostDraws)
+{
+    Database db;
+    auto narrow = std::make_unique<TextStyleRecord>();
+    narrow->setName(L"NARROW");
+    narrow->setXScale(0.75);
+    const ObjectId style = db.addRecord(std::move(narrow));
+    auto dashed = std::make_unique<LinetypeRecord>();
+    dashed->setName(L"DASHED");
+    dashed->setDashes({5.0, -2.5});
+    db.addRecord(std::move(dashed));
+    db.setLtscale(0.2);
+
+    auto angle = std::make_unique<Dimension>(DimensionKind::Angular3Pt);
+    angle->center = {0, 0, 0};
+    angle->xLine1 = {10, 0, 0};
+    angle->xLine2 = {0, 10, 0};
+    angle->arcPoint = {7, 7, 0};
+    db.appendEntity(db.modelSpaceId(), std::move(angle));
+    auto note = std::make_unique<MTextEntity>();
+    note->setContents(L"1. 坡度30%%d\\P2. 说明");
+    note->setTextHeight(3.0);
+    note->setTextStyleId(style);
+    db.appendEntity(db.modelSpaceId(), std::move(note));
+
+    const std::string text = DxfWriter(db).write();
+    EXPECT_EQ(headerValue(text, "$LTSCALE"), "1.0");
+    const size_t dashedAt = text.find("\n  2\nDASHED\n");
+    ASSERT_NE(dashedAt, std::string::npos);
+    const std::string ltype = text.substr(dashedAt, text.find("\n  0\n", dashedAt) - dashedAt);
+    EXPECT_NE(ltype.find("\n 49\n1.0\n"), std::string::npos) << ltype;
+    EXPECT_NE(ltype.find("\n 49\n-0.5\n"), std::string::npos) << ltype;
+
+    const std::string dimension = recordOf(text, "DIMENSION", text.find("\nENTITIES\n"));
+    EXPECT_NE(dimension.find("\nAcDb2LineAngularDimension\n"), std::string::npos) << dimension;
+    EXPECT_EQ(dimension.find("3PointAngular"), std::string::npos);
+    EXPECT_NE(dimension.find("\n  1\n90\u00B0\n"), std::string::npos) << dimension;
+    // The picture's label: a single-line text centred where the host puts it.
+    const std::string label = recordOf(text, "TEXT", text.find("\n  2\n*D1\n"));
+    EXPECT_NE(label.find("\n  1\n90\u00B0\n"), std::string::npos) << label;
+    EXPECT_NE(label.find("\n 72\n1\n"), std::string::npos) << label;
+    EXPECT_NE(label.find("\n 73\n2\n"), std::string::npos) << label;
+
+    const std::string mtext = recordOf(text, "MTEXT", text.find("\nENTITIES\n"));
+    // The wider line: six narrow characters ("1. 30°", 0.7 each) and two
+    // wide ones at 3 high and factor 0.75: 2.25 x (6 x 0.7 + 2).
+    const size_t width = mtext.find("\n 41\n");
+    ASSERT_NE(width, std::string::npos) << mtext;
+    EXPECT_NEAR(std::stod(mtext.substr(width + 5)), 13.95, 1e-9) << mtext;
+    EXPECT_NE(mtext.find("\n  1\n{\\W0.75;1. 坡度30\u00B0\\P2. 说明}\n"), std::string::npos) << mtext;
 }

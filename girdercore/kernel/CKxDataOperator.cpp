@@ -112,7 +112,7 @@ void CKxDataOperator::Loading(CArchive& ar)
     ar >> version;
     if (version < 1 || version > MaxFutureVersion)
         throw CArchiveException(CArchiveException::badSchema, "stored object version no program writes");
-    if (version > m_iVersion)
+    if (version > ReadableVersion())
         RefuseNewerVersion(version, m_iVersion);
     switch (version)
     {

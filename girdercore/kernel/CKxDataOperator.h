@@ -60,10 +60,14 @@ protected:
     virtual int LoadingOnVer02(CArchive& ar);
     virtual void StoringOnVer03(CArchive& ar) const;
     virtual int LoadingOnVer03(CArchive& ar);
+    // The highest binary version the class reads: its class version, unless
+    // it still reads a later one that it no longer writes.
+    virtual int ReadableVersion() const { return m_iVersion; }
 
 public:
     // Stores (version, then its payload) or loads, as the archive says.
-    // Loading a version above the class version shows the message
+    // Loading a version above the class version (ReadableVersion for the
+    // binary archive) shows the message
     // "因系统安装的程序版本太低而无法读取，请联系开发商升级！" through the
     // platform message sink, leaves the object unchanged and throws
     // CKxVersionTooNew, which ends the read of the whole stream. A binary

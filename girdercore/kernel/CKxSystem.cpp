@@ -3,6 +3,7 @@
 #include "CKoRegedit.h"
 #include "Registry.h"
 
+#include <cmath>
 #include <filesystem>
 #include <mutex>
 #include <string>
@@ -113,6 +114,22 @@ CString CKxSystem::GetCurrentProjectFile()
     CString path;
     CKoRegedit::ReadVal(HKEY_CURRENT_USER, CurrentProjectKey(), L"CurrentFile", path);
     return path;
+}
+
+double CKxSystem::GetDuctClearSpacing()
+{
+    double spacing = 0.0;
+    if (!CKoRegedit::ReadVal(HKEY_CURRENT_USER, CurrentProjectKey(), L"DuctClearSpacing", spacing) ||
+        !(spacing >= 0.0 && std::isfinite(spacing)))
+        return DefaultDuctClearSpacing;
+    return spacing;
+}
+
+bool CKxSystem::SetDuctClearSpacing(double spacing)
+{
+    if (!(spacing >= 0.0 && std::isfinite(spacing)))
+        return false;
+    return CKoRegedit::WriteVal(HKEY_CURRENT_USER, CurrentProjectKey(), L"DuctClearSpacing", spacing, true);
 }
 
 bool CKxSystem::IsNoProjectFile(const CString& path)

@@ -47,6 +47,16 @@ public:
     // the empty text) as no current project.
     static bool IsNoProjectFile(const CString& path);
 
+    // The least clear distance between the outer faces of two tendon ducts,
+    // in metres: the "DuctClearSpacing" value of the user hive (a real as
+    // text), DefaultDuctClearSpacing when it is missing, not a number or
+    // negative. It is a setting of the installation, not of the project.
+    static constexpr double DefaultDuctClearSpacing = 0.06;
+    static double GetDuctClearSpacing();
+    // Writes the value, creating the key; false for a negative value or one
+    // that is not a number (nothing is written) or a failed write.
+    static bool SetDuctClearSpacing(double spacing);
+
     // ".xml" or "xml".
     static CString GetConfigFileExt(bool withDot);
     // a.bxp -> a.xml (extension compared in lower case); the empty text for

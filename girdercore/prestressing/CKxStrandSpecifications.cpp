@@ -11,13 +11,12 @@ void CKxStrandSpecifications::ParamInit()
 
 void CKxStrandSpecifications::ParamClear()
 {
-    m_iVersion = 2;
+    m_iVersion = 1;
     m_iDiameter = Diameter12_7;
     m_dWorkLen = 0.0;
     m_dTensileStress = 0.0;
     m_dReboundModulus = 0.0;
     m_iDefaultProngNum = 0;
-    m_dDuctClearSpacing = 0.0;
     m_StrandReserve.ParamClear();
 }
 
@@ -32,15 +31,12 @@ int CKxStrandSpecifications::GetDataErrorInfo(CString* messages, int maxCount, i
         AddDataErrorInfo(CString(L"E预应力钢束弹模小于等于0"), messages, maxCount, count);
     if (m_iDefaultProngNum < 1)
         AddDataErrorInfo(CString(L"E预应力钢束缺省股数小于等于0"), messages, maxCount, count);
-    if (!(m_dDuctClearSpacing >= 0.0))
-        AddDataErrorInfo(CString(L"E预应力孔道净距小于0"), messages, maxCount, count);
     return count - start;
 }
 
 void CKxStrandSpecifications::ParamScale(double factor)
 {
     m_dWorkLen *= factor;
-    m_dDuctClearSpacing *= factor;
     m_StrandReserve.ParamScale(factor);
 }
 
@@ -82,12 +78,6 @@ int CKxStrandSpecifications::SetDefaultProngNum(int count)
     return 1;
 }
 
-int CKxStrandSpecifications::SetDuctClearSpacing(double spacing)
-{
-    m_dDuctClearSpacing = spacing;
-    return 1;
-}
-
 void CKxStrandSpecifications::StoringOnVer01(CArchive& ar) const
 {
     ar << m_iDiameter << m_dWorkLen << m_dTensileStress << m_dReboundModulus << m_iDefaultProngNum;
@@ -98,19 +88,13 @@ int CKxStrandSpecifications::LoadingOnVer01(CArchive& ar)
 {
     ar >> m_iDiameter >> m_dWorkLen >> m_dTensileStress >> m_dReboundModulus >> m_iDefaultProngNum;
     LoadingMember(ar, m_StrandReserve);
-    m_dDuctClearSpacing = CKxStrandSpecifications().m_dDuctClearSpacing;
     return 1;
-}
-
-void CKxStrandSpecifications::StoringOnVer02(CArchive& ar) const
-{
-    StoringOnVer01(ar);
-    ar << m_dDuctClearSpacing;
 }
 
 int CKxStrandSpecifications::LoadingOnVer02(CArchive& ar)
 {
     LoadingOnVer01(ar);
-    ar >> m_dDuctClearSpacing;
+    double clearSpacing = 0.0;
+    ar >> clearSpacing;
     return 1;
 }

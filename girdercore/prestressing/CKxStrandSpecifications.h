@@ -1,8 +1,7 @@
 #pragma once
 // Strand data shared by every tendon of a project: diameter, working length
 // (metres, kept beyond each anchor), jacking stress and modulus (MPa), the
-// default strand count, the least clear spacing between ducts (metres) and
-// the closure tendons' reserve distances.
+// default strand count and the closure tendons' reserve distances.
 #include "CKxDataOperator.h"
 #include "CKxStrandReserve.h"
 
@@ -21,19 +20,15 @@ public:
         Diameter28_0 = 6
     };
 
-    // Version 2 adds the ducts' clear spacing; a version 1 stream reads with
-    // its default.
-    CKxStrandSpecifications() { m_iVersion = 2; }
 
     void ParamInit();
     void ParamClear();
     void ParamCopy(const CKxStrandSpecifications& src) { *this = src; }
 
-    // Working length, stress, modulus and count must be positive, the clear
-    // spacing not negative.
+    // Working length, stress, modulus and count must be positive.
     using CKxDataOperator::GetDataErrorInfo;
     int GetDataErrorInfo(CString* messages, int maxCount, int& count) const override;
-    // The working length, the clear spacing and the reserve distances.
+    // The working length and the reserve distances.
     void ParamScale(double factor) override;
 
     BundleDiameter GetDiameter() const { return static_cast<BundleDiameter>(m_iDiameter); }
@@ -49,23 +44,19 @@ public:
     int SetReboundModulus(double modulus);
     int GetDefaultProngNum() const { return m_iDefaultProngNum; }
     int SetDefaultProngNum(int count);
-    double GetDuctClearSpacing() const { return m_dDuctClearSpacing; }
-    int SetDuctClearSpacing(double spacing);
 
     int m_iDiameter = Diameter12_7;
     double m_dWorkLen = 1.0;
     double m_dTensileStress = 1395.0;
     double m_dReboundModulus = 195000.0;
     int m_iDefaultProngNum = 5;
-    // Least clear distance between the outer faces of two ducts: 4 cm and
-    // not under 0.6 of the 10 cm duct's diameter, as the bridge codes ask of
-    // straight ducts side by side.
-    double m_dDuctClearSpacing = 0.06;
     CKxStrandReserve m_StrandReserve;
 
 protected:
     void StoringOnVer01(CArchive& ar) const override;
     int LoadingOnVer01(CArchive& ar) override;
-    void StoringOnVer02(CArchive& ar) const override;
+    // Version 2 streams, which followed version 1 with the ducts' clear
+    // spacing (now a system setting), still read; the spacing is skipped.
     int LoadingOnVer02(CArchive& ar) override;
+    int ReadableVersion() const override { return 2; }
 };

@@ -10,6 +10,7 @@
 #include "CKxSectPlaces.h"
 #include "CKxSideBBundle.h"
 #include "CKxSideTBundle.h"
+#include "CKxSystem.h"
 #include "CKxTrigidContour.h"
 
 #include <algorithm>
@@ -160,7 +161,8 @@ class LayoutCheck
 {
 public:
     LayoutCheck(const CKxProject& project, const CKxDataOperator* owner, CString* messages, int maxCount, int& count)
-        : m_owner(owner), m_messages(messages), m_maxCount(maxCount), m_count(count)
+        : m_owner(owner), m_messages(messages), m_maxCount(maxCount), m_count(count),
+          m_clearSpacing(CKxSystem::GetDuctClearSpacing())
     {
         m_contour.GetDataFromProject(&project);
         m_contour.ContourInit();
@@ -548,8 +550,7 @@ private:
     template <class Take>
     void FindClashes(Take take)
     {
-        // A negative or damaged spacing is the specifications' own message.
-        const double spacing = m_tendons.m_StrandSpecifications.GetDuctClearSpacing();
+        const double spacing = m_clearSpacing;
         if (!(spacing >= 0.0 && spacing < kLongestTendon))
             return;
         DuctClashes bottom(spacing), top(spacing);
@@ -573,6 +574,8 @@ private:
     CString* m_messages;
     int m_maxCount;
     int& m_count;
+    // The least clear distance between two ducts (system setting), metres.
+    double m_clearSpacing;
     CKxProjectContour m_contour;
     CKxPretensionBundle m_tendons;
     std::vector<BottomTendon> m_bottom;

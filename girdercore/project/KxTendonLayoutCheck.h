@@ -15,7 +15,7 @@ class CKxStrandKeySheet;
 class CString;
 
 // The duct's outer diameter the cross-section sheet draws; two ducts closer
-// than it plus the strand specifications' clear spacing clash.
+// than it plus the clear spacing of the system settings clash.
 constexpr double kDuctOuterDiameter = 0.1;
 
 // Runs the prestressing part's own checks on a copy bound to the project's

@@ -47,7 +47,6 @@ TEST(StrandSpecifications, ScaleTouchesLengthsOnly)
     EXPECT_EQ(s.GetDefaultProngNum(), 5);
     EXPECT_DOUBLE_EQ(s.m_StrandReserve.m_dSideTopSlab, 160);
     EXPECT_DOUBLE_EQ(s.m_StrandReserve.m_dMidBotNoBeamEnd, 300);
-    EXPECT_DOUBLE_EQ(s.GetDuctClearSpacing(), 60);
 }
 
 TEST(StrandSpecifications, StoredAndReadBack)
@@ -59,37 +58,36 @@ TEST(StrandSpecifications, StoredAndReadBack)
     s.SetReboundModulus(200000);
     s.SetDefaultProngNum(7);
     s.m_StrandReserve.m_dSideBotSlab = 0.21;
-    s.SetDuctClearSpacing(0.08);
     const Bytes bytes = StoredBytes(s);
-    // version, int, 3 doubles, int, reserve (version + 9 doubles), spacing
-    EXPECT_EQ(bytes.size(), 4u + 4u + 24u + 4u + 4u + 72u + 8u);
+    // version 1, int, 3 doubles, int, reserve (version + 9 doubles)
+    EXPECT_EQ(bytes.size(), 4u + 4u + 24u + 4u + 4u + 72u);
+    EXPECT_EQ(Bytes(bytes.begin(), bytes.begin() + 4), Int32Bytes(1));
     CKxStrandSpecifications read;
     EXPECT_EQ(LoadBytes(read, bytes), bytes.size());
     EXPECT_TRUE(SamePayload(s, read));
     EXPECT_EQ(read.GetDiameter(), CKxStrandSpecifications::Diameter15_24);
     EXPECT_DOUBLE_EQ(read.m_StrandReserve.m_dSideBotSlab, 0.21);
-    EXPECT_DOUBLE_EQ(read.GetDuctClearSpacing(), 0.08);
 }
 
-// Projects stored before the ducts' clear spacing read with its default, and
-// store it from then on.
-TEST(StrandSpecifications, VersionOneStreamReadsWithTheDefaultClearSpacing)
+// Streams of version 2, which followed the version 1 payload with the
+// ducts' clear spacing, read whole (the spacing is no longer the project's)
+// and are stored as version 1 again.
+TEST(StrandSpecifications, VersionTwoStreamReadsAndIsStoredAsVersionOne)
 {
     Bytes reserve = Int32Bytes(1);
     for (int i = 0; i < 9; ++i)
         reserve = Concat({reserve, DoubleBytes(0.1 * (i + 1))});
-    const Bytes stored = Concat({Int32Bytes(1), Int32Bytes(2), DoubleBytes(0.7), DoubleBytes(1300.0),
-                                 DoubleBytes(200000.0), Int32Bytes(9), reserve});
+    const Bytes payload =
+        Concat({Int32Bytes(2), DoubleBytes(0.7), DoubleBytes(1300.0), DoubleBytes(200000.0), Int32Bytes(9), reserve});
+    const Bytes stored = Concat({Int32Bytes(2), payload, DoubleBytes(0.08)});
     CKxStrandSpecifications read;
-    read.SetDuctClearSpacing(0.5);
     EXPECT_EQ(LoadBytes(read, stored), stored.size());
     EXPECT_EQ(read.GetDiameter(), CKxStrandSpecifications::Diameter15_24);
     EXPECT_DOUBLE_EQ(read.GetWorkLen(), 0.7);
     EXPECT_EQ(read.GetDefaultProngNum(), 9);
     EXPECT_DOUBLE_EQ(read.m_StrandReserve.m_dMidBotNoBeamEnd, 0.9);
-    EXPECT_DOUBLE_EQ(read.GetDuctClearSpacing(), 0.06);
-    EXPECT_EQ(read.GetVersion(), 2);
-    EXPECT_EQ(StoredBytes(read).size(), stored.size() + 8u);
+    EXPECT_EQ(read.GetVersion(), 1);
+    EXPECT_EQ(StoredBytes(read), Concat({Int32Bytes(1), payload}));
 }
 
 TEST(StrandKeySheet, DefaultListsAndSearches)

@@ -2,9 +2,11 @@
 #include "DataBytes.h"
 #include "Registry.h"
 #include "RowName.h"
+#include "ScopedEnv.h"
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdlib>
 #include <optional>
 #include <string>
@@ -13,29 +15,6 @@ namespace
 {
 const CString InstallKey = L"SOFTWARE\\Brenmor软件\\Brenmor变截面箱梁绘图系统";
 const CString UserKey = L"Software\\Brenmor软件\\Brenmor变截面箱梁绘图系统";
-
-// Sets an environment variable for the lifetime of the object.
-class ScopedEnv
-{
-public:
-    ScopedEnv(const char* name, const std::string& value) : m_name(name)
-    {
-        if (const char* old = std::getenv(name))
-            m_old = old;
-        ::setenv(name, value.c_str(), 1);
-    }
-    ~ScopedEnv()
-    {
-        if (m_old)
-            ::setenv(m_name, m_old->c_str(), 1);
-        else
-            ::unsetenv(m_name);
-    }
-
-private:
-    const char* m_name;
-    std::optional<std::string> m_old;
-};
 
 // Both hives in the test's own folder; no default installation unless a
 // test sets one.
@@ -269,4 +248,27 @@ TEST_F(SystemTest, ProjectPathWithBackslashesFindsItsConfig)
     Touch(m_folder / "sub" / "b.xml");
     const CString windowsStyle = Folder() + L"\\sub\\b.bxp";
     EXPECT_EQ(CKxSystem::GetProjectConfigFile(windowsStyle, L"缺省"), Folder() + L"\\sub\\b.xml");
+}
+
+// The ducts' clear spacing is a setting of the user's hive: 6 cm until one
+// is written; a value that is negative or no number reads as 6 cm, and
+// such a value is not written.
+TEST_F(SystemTest, DuctClearSpacingDefaultsToSixCentimetres)
+{
+    EXPECT_DOUBLE_EQ(CKxSystem::GetDuctClearSpacing(), 0.06);
+    ASSERT_TRUE(CKxSystem::SetDuctClearSpacing(0.08));
+    EXPECT_DOUBLE_EQ(CKxSystem::GetDuctClearSpacing(), 0.08);
+    EXPECT_TRUE(CKxSystem::SetDuctClearSpacing(0.0));
+    EXPECT_DOUBLE_EQ(CKxSystem::GetDuctClearSpacing(), 0.0);
+}
+
+TEST_F(SystemTest, DuctClearSpacingRefusesNegativeAndNotANumber)
+{
+    ASSERT_TRUE(CKxSystem::SetDuctClearSpacing(0.05));
+    EXPECT_FALSE(CKxSystem::SetDuctClearSpacing(-0.01));
+    EXPECT_FALSE(CKxSystem::SetDuctClearSpacing(std::nan("")));
+    EXPECT_DOUBLE_EQ(CKxSystem::GetDuctClearSpacing(), 0.05);
+    ASSERT_EQ(CRegistry::SetValue(HKEY_CURRENT_USER, UserKey, L"DuctClearSpacing", CRegistryValue::String(L"-0.02")),
+              CRegistry::Ok);
+    EXPECT_DOUBLE_EQ(CKxSystem::GetDuctClearSpacing(), 0.06);
 }

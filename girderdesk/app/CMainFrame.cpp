@@ -42,6 +42,7 @@
 #include <wx/sizer.h>
 #include <wx/stattext.h>
 #include <wx/statusbr.h>
+#include <wx/textdlg.h>
 #include <wx/utils.h>
 
 
@@ -163,7 +164,10 @@ const std::vector<RibbonPanelDef>& ViewCategory()
          {{32842, L"欧特克", 9, L"在AutoCAD平台中输出变截面箱梁图纸\nAutoCAD平台"},
           {32841, L"中望", 10, L"在ZWCAD平台中输出变截面箱梁图纸\nZWCAD平台"},
           {32843, L"浩辰", 11, L"在VPCAD平台中输出变截面箱梁图纸\nVPCAD平台"}}},
-        {L"选项", {{kIdHideWhileDrawing, L"出图时隐藏界面", -1, L"输出图纸时，自动最小化本界面以显示CAD界面"}}},
+        {L"选项",
+         {{kIdHideWhileDrawing, L"出图时隐藏界面", -1, L"输出图纸时，自动最小化本界面以显示CAD界面"},
+          {kIdDuctClearSpacing, L"孔道净距", 5,
+           L"相邻两孔道外壁之间的最小净距（系统设置，各项目通用）\n孔道净距"}}},
     };
     return panels;
 }
@@ -297,6 +301,8 @@ CMainFrame::CMainFrame(wxDocManager* manager, const wxString& title)
             SyncRibbonToggles();
         },
         kIdHideWhileDrawing);
+    Bind(
+        wxEVT_MENU, [this](wxCommandEvent&) { EditDuctClearSpacing(); }, kIdDuctClearSpacing);
     for (int id : {kIdToggleOutput, kIdToggleProperties, kIdToggleTree, kIdTogglePicture})
         Bind(
             wxEVT_MENU, [this, id](wxCommandEvent&) { TogglePane(id); }, id);
@@ -809,6 +815,30 @@ void CMainFrame::ShowHostMessage(const CString& label, const CString& text)
     // Minimised for the drawing: back, so that the message is seen.
     if (IsIconized())
         Iconize(false);
+}
+
+bool CMainFrame::PromptDuctClearSpacing(CString& text)
+{
+    wxTextEntryDialog dialog(this, L"相邻两孔道外壁之间的最小净距（m）：", L"孔道净距", ToWx(text));
+    if (dialog.ShowModal() != wxID_OK)
+        return false;
+    text = FromWx(dialog.GetValue());
+    return true;
+}
+
+void CMainFrame::EditDuctClearSpacing()
+{
+    CString text = CKxDeskProfile::DuctClearSpacingText();
+    if (!(m_promptDuctClearSpacing ? m_promptDuctClearSpacing(text) : PromptDuctClearSpacing(text)))
+        return;
+    if (!CKxDeskProfile::SetDuctClearSpacingText(text))
+    {
+        ShowMessageBox(L"孔道净距应为不小于0的数值（m）", L"孔道净距", MB_OK | MB_ICONINFORMATION);
+        return;
+    }
+    // The check report names the ducts closer than the new spacing.
+    if (auto* doc = dynamic_cast<CGirderDeskDoc*>(GetDocumentManager()->GetCurrentDocument()))
+        m_output->FillCheckReport(&doc->Project());
 }
 
 bool CMainFrame::PromptImportFile(CString& path)

@@ -79,6 +79,13 @@ public:
     // The import's file choice: true with the path (an open-file dialog
     // unless replaced).
     std::function<bool(CString&)> m_promptImportFile;
+    // Command 32870: the ducts' clear spacing of the system settings, typed
+    // in metres; a text that is not a number of at least 0 is refused with a
+    // message. The check report is refilled with the new spacing.
+    void EditDuctClearSpacing();
+    // The spacing's dialog: true with the text typed (a text-entry dialog
+    // showing the current value unless replaced).
+    std::function<bool(CString&)> m_promptDuctClearSpacing;
     wxString CaptionText() const;
     // A drawing button's command: 1 when the text was sent.
     int RunDrawCommand(const CString& text, const CString& label);
@@ -107,6 +114,7 @@ private:
     void BindHostCommands();
     int ChooseFromMenu(const std::vector<CString>& captions);
     bool PromptImportFile(CString& path);
+    bool PromptDuctClearSpacing(CString& text);
     // The place and size of the window, from and to the profile.
     void RestorePlacement();
     // The pane 输出 at first start: ten lines of its lists.

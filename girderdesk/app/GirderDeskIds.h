@@ -26,6 +26,8 @@ enum GirderDeskId
     kIdFixedScale = 32854,
     kIdDimensionSections = 32855,
     kIdHideWhileDrawing = 32860,
+    // System settings.
+    kIdDuctClearSpacing = 32870,
     // Main view.
     kIdViewWait = 32772,
     kIdViewPan = 32773,

@@ -6,6 +6,7 @@
 #include "CKxProject.h"
 #include "CKxProjectFile.h"
 #include "MessageSink.h"
+#include "GoldenFile.h"
 #include "NotAFile.h"
 #include "ProjectFiles.h"
 #include "RowName.h"
@@ -116,9 +117,9 @@ size_t SheetSize(size_t tendons, size_t ownDistances)
 
 size_t PretensionSize()
 {
-    // Diameter, working length, stress, modulus, strand count, the nine
-    // reserve distances in their frame, then the ducts' clear spacing.
-    const size_t specifications = 4 + 4 + 3 * 8 + 4 + (4 + 9 * 8) + 8;
+    // Diameter, working length, stress, modulus, strand count and the nine
+    // reserve distances in their frame.
+    const size_t specifications = 4 + 4 + 3 * 8 + 4 + (4 + 9 * 8);
     // Top, web, side-span top, mid-span top, side-span bottom, mid-span bottom.
     const size_t sheets = SheetSize(15, 1) + SheetSize(12, 1) + SheetSize(3, 3) + SheetSize(1, 2) + SheetSize(7, 2) +
                           SheetSize(12, 2);
@@ -146,13 +147,45 @@ TEST(ProjectFile, StartsWithFormatAndProjectVersionAndPlacesEachPart)
     const size_t steel = contour + ContourSize();
     const size_t pretension = steel + SteelSize();
     const size_t end = pretension + PretensionSize();
-    EXPECT_EQ(end, 13268u);
+    EXPECT_EQ(end, 13260u);
     ASSERT_EQ(bytes.size(), end);
     EXPECT_EQ(Bytes(bytes.begin() + general, bytes.begin() + contour), StoredBytes(project.m_General));
     EXPECT_EQ(Bytes(bytes.begin() + contour, bytes.begin() + steel), StoredBytes(project.m_Contour));
     EXPECT_EQ(Bytes(bytes.begin() + steel, bytes.begin() + pretension), StoredBytes(project.m_Steel));
     EXPECT_EQ(Hex(Bytes(bytes.begin() + steel, bytes.begin() + steel + 4)), Hex(Int32Bytes(2)));
     EXPECT_EQ(Bytes(bytes.begin() + pretension, bytes.end()), StoredBytes(project.m_Pretension));
+}
+
+// The default project's file, byte for byte: every object in the version
+// a reader of the file format knows (the strand specifications in version
+// 1, 4 + 108 bytes, at the start of the prestressing part).
+TEST(ProjectFile, DefaultProjectIsTheReferenceFile)
+{
+    const Bytes bytes = ProjectFileBytes(CKxProject());
+    EXPECT_EQ(bytes.size(), 13260u);
+    EXPECT_TRUE(MatchesGolden("../golden/default_project.bxp", std::string(bytes.begin(), bytes.end())));
+    const size_t specifications = bytes.size() - PretensionSize() + 4;
+    EXPECT_EQ(Hex(Bytes(bytes.begin() + specifications, bytes.begin() + specifications + 4)), Hex(Int32Bytes(1)));
+}
+
+// A file written while the strand specifications stored the ducts' clear
+// spacing as version 2 (eight more bytes) still reads whole, and is written
+// back in version 1.
+TEST(ProjectFile, StrandSpecificationsOfVersionTwoReadAndAreWrittenAsVersionOne)
+{
+    CKxProject changed;
+    changed.m_Pretension.m_StrandSpecifications.m_dWorkLen = 0.75;
+    changed.m_Pretension.m_StrandSpecifications.m_StrandReserve.m_dMidBotNoBeamEnd = 0.45;
+    const Bytes current = ProjectFileBytes(changed);
+    const size_t specifications = current.size() - PretensionSize() + 4;
+    const size_t payloadEnd = specifications + 4 + 4 + 3 * 8 + 4 + (4 + 9 * 8);
+    Bytes older = WithInt32At(current, specifications, 2);
+    const Bytes spacing = DoubleBytes(0.08);
+    older.insert(older.begin() + static_cast<std::ptrdiff_t>(payloadEnd), spacing.begin(), spacing.end());
+    CKxProject back;
+    ASSERT_EQ(ReadProjectBytes(older, back), CKxProjectFile::FileOk);
+    EXPECT_TRUE(SamePayload(back, changed));
+    EXPECT_EQ(ProjectFileBytes(back), current);
 }
 
 TEST(ProjectFile, WriteReadWriteGivesIdenticalBytes)

@@ -2,7 +2,11 @@
 // with their sections, tendons past the box centre line, middle-web tendons
 // of a girder with one cell, and tendons a sheet cannot draw.
 #include "CKxProject.h"
+#include "CKxSystem.h"
 #include "KxTendonLayoutCheck.h"
+#include "Registry.h"
+#include "ScopedEnv.h"
+#include "TestFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -40,12 +44,21 @@ std::string Joined(const std::vector<std::string>& report)
         text += m + "\n";
     return text;
 }
+
+// The system settings in a hive of the test's own, which holds no clear
+// spacing until a test writes one.
+class TendonLayoutCheck : public ::testing::Test
+{
+protected:
+    TestFolder m_folder;
+    ScopedEnv m_user{"BOXGIRDER_REGISTRY_USER", (m_folder / "user.reg").string()};
+};
 } // namespace
 
 // Z4 after its plan shift lies in Z1's duct at the last two mid-span joints;
 // Z3 and Zy lie 1 cm apart, Z1 and Z8 9 cm: each pair once with its sections,
 // as warnings (the ducts are drawn where they stand).
-TEST(TendonLayoutCheck, DefaultProjectNamesItsClashingDuctsAndSections)
+TEST_F(TendonLayoutCheck, DefaultProjectNamesItsClashingDuctsAndSections)
 {
     const std::vector<std::string> report = Report(CKxProject());
     EXPECT_TRUE(Has(report, "W钢束Z1与Z4孔道中心距0.0cm（断面34-34、35-35），小于孔道外径与净距之和16.0cm"))
@@ -58,7 +71,7 @@ TEST(TendonLayoutCheck, DefaultProjectNamesItsClashingDuctsAndSections)
 // The clash pairs handed to the sheets are the ones the report names: every
 // reported pair once, by key, the smaller first; none where the report has
 // none.
-TEST(TendonLayoutCheck, ClashPairsAreTheReportedOnes)
+TEST_F(TendonLayoutCheck, ClashPairsAreTheReportedOnes)
 {
     CKxProject project;
     const std::vector<std::string> report = Report(project);
@@ -91,15 +104,13 @@ TEST(TendonLayoutCheck, ClashPairsAreTheReportedOnes)
             << code(first) << " " << code(second) << "\n"
             << Joined(report);
     }
-    project.m_Pretension.m_StrandSpecifications.SetDuctClearSpacing(-0.01);
-    EXPECT_TRUE(TendonDuctClashes(project).empty());
 }
 
 // BH1 runs 118 cm from the box centre after its plan step, 5.5 cm from the
 // spare cantilever tendon Ty beside the side web's inner face at 10-10 to
 // 7-7: the top-slab ducts of the cantilever, web and closure tendons are
 // checked as the bottom-slab ducts are, each pair named with its sections.
-TEST(TendonLayoutCheck, DefaultProjectNamesClosureDuctsAtTheCantileverDucts)
+TEST_F(TendonLayoutCheck, DefaultProjectNamesClosureDuctsAtTheCantileverDucts)
 {
     const std::vector<std::string> report = Report(CKxProject());
     EXPECT_TRUE(Has(report, "W钢束Ty与BH1孔道中心距5.5cm（断面10-10、9-9、8-8、7-7），小于孔道外径与净距之和16.0cm"))
@@ -110,45 +121,46 @@ TEST(TendonLayoutCheck, DefaultProjectNamesClosureDuctsAtTheCantileverDucts)
 // The default layout stacks its top-slab, web and side-span bottom ducts
 // 18 cm apart and some mid-span bottom ducts 16 to 19 cm apart: 10 cm ducts
 // that keep the 6 cm clear spacing of the strand specifications.
-TEST(TendonLayoutCheck, DefaultProjectsRegularDuctRowsKeepTheClearSpacing)
+TEST_F(TendonLayoutCheck, DefaultProjectsRegularDuctRowsKeepTheClearSpacing)
 {
     const std::vector<std::string> report = Report(CKxProject());
     for (const char* regular : {"钢束T4与T5", "钢束F4与F5", "钢束B2与B3", "钢束Z3与Z5", "钢束Z6与Z9"})
         EXPECT_FALSE(Mentions(report, regular)) << regular << "\n" << Joined(report);
 }
 
-// The clear spacing is the strand specifications': 10 cm names the web
-// ducts stacked 18 cm apart; 2 cm frees Z8 and Zy, 14 cm apart, and still
-// names Z6 and Zy, 11.4 cm apart.
-TEST(TendonLayoutCheck, ClearSpacingComesFromTheStrandSpecifications)
+// The clear spacing is the system settings': 10 cm names the web ducts
+// stacked 18 cm apart; 2 cm frees Z8 and Zy, 14 cm apart, and still names
+// Z6 and Zy, 11.4 cm apart. The project itself holds no spacing.
+TEST_F(TendonLayoutCheck, ClearSpacingComesFromTheSystemSettings)
 {
     CKxProject project;
-    project.m_Pretension.m_StrandSpecifications.SetDuctClearSpacing(0.1);
+    ASSERT_TRUE(CKxSystem::SetDuctClearSpacing(0.1));
     std::vector<std::string> report = Report(project);
     EXPECT_TRUE(Mentions(report, "W钢束F4与F5孔道中心距18.0cm（断面18-18、22-22），小于孔道外径与净距之和20.0cm"))
         << Joined(report);
-    project.m_Pretension.m_StrandSpecifications.SetDuctClearSpacing(0.02);
+    ASSERT_TRUE(CKxSystem::SetDuctClearSpacing(0.02));
     report = Report(project);
     EXPECT_FALSE(Mentions(report, "钢束Z8与Zy")) << Joined(report);
     EXPECT_TRUE(Mentions(report, "W钢束Z6与Zy孔道中心距11.4cm（断面29-29），小于孔道外径与净距之和12.0cm"))
         << Joined(report);
 }
 
-// A negative clear spacing is refused by the specifications; the clash
-// report, which has no spacing to go by, is left out rather than listing
-// every pair.
-TEST(TendonLayoutCheck, NegativeClearSpacingIsAnErrorAndNoClashes)
+// A damaged setting (negative) is taken as the 6 cm default, for the report
+// and for the pairs the sheets draw alike.
+TEST_F(TendonLayoutCheck, NegativeSettingChecksWithTheDefaultSpacing)
 {
-    CKxProject project;
-    project.m_Pretension.m_StrandSpecifications.SetDuctClearSpacing(-0.01);
-    const std::vector<std::string> report = Report(project);
-    EXPECT_TRUE(Has(report, "E预应力孔道净距小于0")) << Joined(report);
-    EXPECT_FALSE(Mentions(report, "孔道中心距")) << Joined(report);
+    const CKxProject project;
+    const std::vector<std::pair<int, int>> pairs = TendonDuctClashes(project);
+    ASSERT_EQ(CRegistry::SetValue(HKEY_CURRENT_USER, L"Software\\Brenmor软件\\Brenmor变截面箱梁绘图系统",
+                                  L"DuctClearSpacing", CRegistryValue::String(L"-0.01")),
+              CRegistry::Ok);
+    EXPECT_EQ(TendonDuctClashes(project), pairs);
+    EXPECT_TRUE(Mentions(Report(project), "小于孔道外径与净距之和16.0cm"));
 }
 
 // A wider plan step takes BH1 1.2 m from the box centre's far side of Ty:
 // the pair leaves the report.
-TEST(TendonLayoutCheck, ClosureDuctClearOfTheCantileverDuctsIsNotReported)
+TEST_F(TendonLayoutCheck, ClosureDuctClearOfTheCantileverDuctsIsNotReported)
 {
     CKxProject project;
     project.m_Pretension.m_SideTStrandSheet.m_aBundle[0].m_ParallelData.m_adValue[1] = 0.7;
@@ -158,7 +170,7 @@ TEST(TendonLayoutCheck, ClosureDuctClearOfTheCantileverDuctsIsNotReported)
 
 // Z7, Z9 and Zy end past the box centre line of the 5.75 m bottom slab, so
 // that their left and right ducts swap sides: drawn, so a warning.
-TEST(TendonLayoutCheck, DefaultProjectNamesTendonsPastTheCentreLine)
+TEST_F(TendonLayoutCheck, DefaultProjectNamesTendonsPastTheCentreLine)
 {
     const std::vector<std::string> report = Report(CKxProject());
     EXPECT_TRUE(Has(report, "W中跨底板钢束Z7平面位置越过箱梁中线18.5cm")) << Joined(report);
@@ -170,7 +182,7 @@ TEST(TendonLayoutCheck, DefaultProjectNamesTendonsPastTheCentreLine)
 // A shift that keeps Z7 inside its half of the slab takes it off the list;
 // a start position outside the web's face is reported as leaving the slab,
 // an error: the duct would be drawn outside the concrete.
-TEST(TendonLayoutCheck, PlanPositionsInsideTheSlabAreNotReported)
+TEST_F(TendonLayoutCheck, PlanPositionsInsideTheSlabAreNotReported)
 {
     CKxProject project;
     project.m_Pretension.m_MidBStrandSheet.m_aBundle[7].m_ParallelData.m_adValue[1] = 0.5;
@@ -182,7 +194,7 @@ TEST(TendonLayoutCheck, PlanPositionsInsideTheSlabAreNotReported)
 
 // A new project opens without errors: its tendons' clashes and ducts past
 // the centre line are warnings naming the tendons and the amount.
-TEST(TendonLayoutCheck, DefaultProjectHasNoErrorsAndWarnsOfItsTendonFindings)
+TEST_F(TendonLayoutCheck, DefaultProjectHasNoErrorsAndWarnsOfItsTendonFindings)
 {
     const std::vector<std::string> report = Report(CKxProject());
     for (const std::string& m : report)
@@ -199,7 +211,7 @@ TEST(TendonLayoutCheck, DefaultProjectHasNoErrorsAndWarnsOfItsTendonFindings)
 
 // Keys 6011 and 6019 stand only in the middle-web list: a girder of one
 // cell has no web for them, so neither table nor drawing shows them.
-TEST(TendonLayoutCheck, MiddleWebTendonsOfOneCellAreNamed)
+TEST_F(TendonLayoutCheck, MiddleWebTendonsOfOneCellAreNamed)
 {
     CKxProject project;
     std::vector<std::string> report = Report(project);
@@ -213,7 +225,7 @@ TEST(TendonLayoutCheck, MiddleWebTendonsOfOneCellAreNamed)
 // A rise that leaves ZH1's bend no room up to its middle stops DYT at
 // the mid-span top sheet; the project check names it too (it sees the
 // girder through the project's contour).
-TEST(TendonLayoutCheck, TendonTheSheetCannotDrawIsAnError)
+TEST_F(TendonLayoutCheck, TendonTheSheetCannotDrawIsAnError)
 {
     CKxProject project;
     project.m_Pretension.m_MidTStrandSheet.m_aBundle[0].m_VertData.m_adValue[CKxStrandVertData::E1] = 3.0;

@@ -1,7 +1,11 @@
 #include "CKxDeskProfile.h"
 
+#include "CKxSystem.h"
 #include "Registry.h"
 
+#include <charconv>
+#include <string>
+#include <system_error>
 #include <cstdint>
 #include <cwchar>
 
@@ -141,4 +145,25 @@ CKxLook CKxLook::FromId(int id)
         break; // Office 2007 without a style
     }
     return look;
+}
+
+CString CKxDeskProfile::DuctClearSpacingText()
+{
+    CString text;
+    text.Format(L"%g", CKxSystem::GetDuctClearSpacing());
+    return text;
+}
+
+bool CKxDeskProfile::SetDuctClearSpacingText(const CString& text)
+{
+    const std::string typed = text.ToUtf8();
+    const size_t begin = typed.find_first_not_of(" \t");
+    if (begin == std::string::npos)
+        return false;
+    const size_t end = typed.find_last_not_of(" \t") + 1;
+    double spacing = 0.0;
+    const auto [stop, error] = std::from_chars(typed.data() + begin, typed.data() + end, spacing);
+    if (error != std::errc() || stop != typed.data() + end)
+        return false;
+    return CKxSystem::SetDuctClearSpacing(spacing);
 }

@@ -54,6 +54,13 @@ public:
     static std::vector<CString> GetRecentFiles();
     // Puts path first (once), drops the fifth.
     static void AddRecentFile(const CString& path);
+
+    // The ducts' clear spacing of the system settings as the settings
+    // dialog shows it, in metres ("0.06").
+    static CString DuctClearSpacingText();
+    // Stores a clear spacing typed in metres: false, and nothing stored,
+    // for a text that is not a number or a negative one.
+    static bool SetDuctClearSpacingText(const CString& text);
 };
 
 // What a look id selects: the visual manager of the original program and,

@@ -1,4 +1,5 @@
 #include "CKxDeskProfile.h"
+#include "CKxSystem.h"
 
 #include "DeskTestEnv.h"
 #include "Registry.h"
@@ -98,4 +99,40 @@ INSTANTIATE_TEST_SUITE_P(Ids, LookRows,
                                          LookRow{"Windows7", 219, CKxLook::Windows7, CKxLook::NoStyle, true},
                                          LookRow{"VS2008", 190, CKxLook::VS2008, CKxLook::NoStyle, true},
                                          LookRow{"OutsideTheIds", 300, CKxLook::Office2007, CKxLook::NoStyle, false}),
+                         RowName());
+
+// The ducts' clear spacing as the options dialog types it, in metres:
+// numbers of at least 0 are stored, anything else is refused and the
+// setting kept.
+struct SpacingTextRow
+{
+    const char* name;
+    const wchar_t* text;
+    bool stored;
+    double spacing; // the setting afterwards (0.07 before)
+};
+
+class DuctClearSpacingText : public testing::TestWithParam<SpacingTextRow>
+{
+};
+
+TEST_P(DuctClearSpacingText, StoresNumbersOfAtLeastZero)
+{
+    DeskTestEnv env;
+    ASSERT_TRUE(CKxDeskProfile::SetDuctClearSpacingText(L"0.07"));
+    EXPECT_EQ(CKxDeskProfile::DuctClearSpacingText(), L"0.07");
+    const SpacingTextRow& row = GetParam();
+    EXPECT_EQ(CKxDeskProfile::SetDuctClearSpacingText(row.text), row.stored);
+    EXPECT_DOUBLE_EQ(CKxSystem::GetDuctClearSpacing(), row.spacing);
+}
+
+INSTANTIATE_TEST_SUITE_P(DeskProfile, DuctClearSpacingText,
+                         testing::Values(SpacingTextRow{"Decimal", L"0.08", true, 0.08},
+                                         SpacingTextRow{"Blanks", L"  0.05 ", true, 0.05},
+                                         SpacingTextRow{"Zero", L"0", true, 0.0},
+                                         SpacingTextRow{"Negative", L"-0.01", false, 0.07},
+                                         SpacingTextRow{"Comma", L"0,05", false, 0.07},
+                                         SpacingTextRow{"Unit", L"6cm", false, 0.07},
+                                         SpacingTextRow{"Empty", L"", false, 0.07},
+                                         SpacingTextRow{"NotANumber", L"nan", false, 0.07}),
                          RowName());

@@ -28,9 +28,5 @@ int BuildStrandReserveItems(CKxGridParamItem* root, CKxStrandSpecifications* spe
     CKxGridParamItem* midBottom = root->AddGroup(L"中跨底板束（中跨合拢底板束）间距", L"中跨底板间距参数");
     Real(midBottom, L"距离底板", toBottom, &r.m_dMidBotSlab, L"E");
     Real(midBottom, L"非梁端锚具", fromJoint, &r.m_dMidBotNoBeamEnd, L"F");
-
-    CKxGridParamItem* ducts = root->AddGroup(L"孔道间距", L"孔道间距参数");
-    Real(ducts, L"孔道净距", L"相邻两孔道外壁之间的最小净距，项目检查报告小于孔道外径与净距之和的孔道",
-         &specifications->m_dDuctClearSpacing);
     return 0;
 }

@@ -360,15 +360,14 @@ TEST_F(ParamLists, ManholeListsEditTheirOwnRecord)
 }
 
 // The spacing list of the tendon basic-parameter sheet, over its own copy of
-// the specifications: four groups of nine reserve distances, then the ducts'
-// clear spacing.
+// the specifications.
 TEST(StrandReserveList, FourGroupsOfNineRowsEditTheirOwnDistance)
 {
     CKxStrandSpecifications specifications;
     CKxGridParamItem root;
     EXPECT_EQ(BuildStrandReserveItems(&root, &specifications), 0);
     EXPECT_TRUE(MatchesGolden("golden/list_StrandReserve.txt", DumpParamTree(root)));
-    ASSERT_EQ(root.GetChildCount(), 5);
+    ASSERT_EQ(root.GetChildCount(), 4);
     int items = 0;
     for (int g = 0; g < 4; ++g)
     {
@@ -397,9 +396,6 @@ TEST(StrandReserveList, FourGroupsOfNineRowsEditTheirOwnDistance)
     EXPECT_EQ(after.m_dSideTopNoBeamEnd, before.m_dSideTopNoBeamEnd);
     EXPECT_EQ(after.m_dSideBotSlab, before.m_dSideBotSlab);
     EXPECT_EQ(after.m_dMidBotNoBeamEnd, before.m_dMidBotNoBeamEnd);
-
-    ASSERT_TRUE(rows.EditRow(rows.FindRow(L"孔道间距/孔道净距"), L"0.08"));
-    EXPECT_EQ(specifications.GetDuctClearSpacing(), 0.08);
 }
 
 } // namespace

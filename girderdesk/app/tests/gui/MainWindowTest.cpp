@@ -288,6 +288,44 @@ TEST_F(MainWindow, RibbonTogglesPanesAndOptions)
     EXPECT_EQ(frame->m_bHideWhileDrawing, 1);
 }
 
+// The ducts' clear spacing is a system setting, edited from the ribbon's
+// options: 10 cm stored names the web ducts 18 cm apart in the check
+// report at once; a text that is no number changes nothing.
+TEST_F(MainWindow, DuctClearSpacingIsEditedFromTheOptions)
+{
+    std::vector<CString> shown;
+    CString typed = L"0.1";
+    frame->m_promptDuctClearSpacing = [&](CString& text)
+    {
+        shown.push_back(text);
+        text = typed;
+        return true;
+    };
+    const auto mentions = [this](const wchar_t* part)
+    {
+        const std::vector<std::wstring> check = Lines(frame->OutputPane()->CheckList());
+        return std::any_of(check.begin(), check.end(),
+                           [part](const std::wstring& line) { return line.find(part) != std::wstring::npos; });
+    };
+    EXPECT_FALSE(mentions(L"钢束F4与F5"));
+    Click(RibbonButton(1, kIdDuctClearSpacing));
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_EQ(shown[0], L"0.06");
+    EXPECT_DOUBLE_EQ(CKxSystem::GetDuctClearSpacing(), 0.1);
+    EXPECT_TRUE(mentions(L"钢束F4与F5"));
+
+    typed = L"0,05";
+    CRecordingMessageSink sink;
+    {
+        CScopedMessageSink scope(sink);
+        frame->RunCommand(kIdDuctClearSpacing);
+    }
+    ASSERT_EQ(shown.size(), 2u);
+    EXPECT_EQ(shown[1], L"0.1");
+    EXPECT_EQ(sink.Messages().size(), 1u);
+    EXPECT_DOUBLE_EQ(CKxSystem::GetDuctClearSpacing(), 0.1);
+}
+
 TEST_F(MainWindow, LooksChangeTheRibbonAndAreKept)
 {
     EXPECT_EQ(frame->ApplicationLook(), 215); // fresh profile

@@ -262,9 +262,8 @@ TEST_F(TendonCommands, BasicSheetShowsTheSpecificationsAndOkStoresBothPages)
                    sheet.Tabs()->SetSelection(1);
                    Settle();
                    CKxGridTabGrid* grid = sheet.Page2()->Grid();
-                   EXPECT_EQ(grid->Rows().GetRowCount(), 15) << "four groups, nine rows; the ducts' clear spacing";
+                   EXPECT_EQ(grid->Rows().GetRowCount(), 13) << "four groups, nine rows";
                    TypeIntoRow(grid, L"边跨底板束（边跨合拢底板束）间距/非梁端锚", L"0.45");
-                   TypeIntoRow(grid, L"孔道间距/孔道净距", L"0.08");
                    SaveScreenshot(&sheet, "basic_spacing");
                    EXPECT_EQ(Tendons().m_StrandSpecifications.m_StrandReserve.m_dSideBotNoBeamEnd, 0.3)
                        << "the project is untouched until OK";
@@ -278,7 +277,6 @@ TEST_F(TendonCommands, BasicSheetShowsTheSpecificationsAndOkStoresBothPages)
     EXPECT_EQ(strands.GetTensileStress(), 1395.0);
     EXPECT_EQ(strands.m_StrandReserve.m_dSideBotNoBeamEnd, 0.45);
     EXPECT_EQ(strands.m_StrandReserve.m_dMidBotNoBeamEnd, 0.3);
-    EXPECT_EQ(strands.GetDuctClearSpacing(), 0.08);
     EXPECT_TRUE(doc->IsModified());
 }
 
