@@ -65,7 +65,7 @@ HostFrame::HostFrame(const HostWindowLaunch& launch)
       m_scene((m_fontFolder / "fsdb_e.shx").wstring().c_str(), (m_fontFolder / "fsdb.shx").wstring().c_str()),
       m_shown((m_fontFolder / "fsdb_e.shx").wstring().c_str(), (m_fontFolder / "fsdb.shx").wstring().c_str()),
       m_startFolder(launch.projectFolder ? launch.projectFolder : ""),
-      m_buildScene(BuildScene)
+      m_buildScene([](const Database& drawing, CKgDatabase& scene) { return BuildScene(drawing, scene); })
 {
     // The window's menus are Chinese: so are the host's own messages.
     m_app.setLanguage(HostLanguage::Chinese);

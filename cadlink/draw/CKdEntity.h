@@ -16,7 +16,11 @@
 #include <vector>
 
 class CKdEntAppend;
+namespace drawlayout
+{
 class CKdContinueDimInfo;
+}
+using drawlayout::CKdContinueDimInfo;
 class CKmLine3d;
 class CKmPoint3d;
 class CKmPolyline;

@@ -30,7 +30,11 @@
 #include <utility>
 #include <vector>
 
+namespace drawlayout
+{
 class CKdContinueDimInfo;
+}
+using drawlayout::CKdContinueDimInfo;
 class CKxStrandBundle;
 class CKxTrigidContour;
 

@@ -24,7 +24,11 @@
 #include <functional>
 #include <vector>
 
+namespace drawlayout
+{
 class CKdContinueDimInfo;
+}
+using drawlayout::CKdContinueDimInfo;
 class CKxStrandBundle;
 class CKxStrandTableRowItem;
 

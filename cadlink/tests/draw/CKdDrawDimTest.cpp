@@ -83,7 +83,8 @@ TEST_F(DrawDimensions, WidthFactorWrapperIsWrittenAndReadBack)
     EXPECT_EQ(CKdDraw::GetAlignDimText(id, 1), CString(L"120"));
     EXPECT_EQ(CKdDraw::GetAlignDimText(id, 0), CString(L"<>"));
     // The width also goes with a dimension style of its own, whose text style
-    // is that narrow, made once per factor; the written text holds no code.
+    // is that narrow, made once per factor; the written text states the value
+    // without the code, and the label in the picture is a TEXT of that style.
     const auto* dim = open<cadhost::Dimension>(id);
     const auto* style = open<cadhost::DimStyleRecord>(dim->dimensionStyleId());
     ASSERT_NE(style, nullptr);
@@ -100,10 +101,13 @@ TEST_F(DrawDimensions, WidthFactorWrapperIsWrittenAndReadBack)
     for (std::size_t at = dxf.find("AcDbDimension"); at != std::string::npos; at = dxf.find("AcDbDimension", at + 1))
     {
         const std::string entity = dxf.substr(at, dxf.find("AcDbAlignedDimension", at) - at);
-        EXPECT_NE(entity.find("\n  1\n<>\n"), std::string::npos) << entity;
+        EXPECT_EQ(entity.find("\n  1\n<>\n"), std::string::npos) << entity;
+        EXPECT_NE(entity.find("\n  1\n"), std::string::npos) << entity;
         EXPECT_EQ(entity.find("\\W"), std::string::npos) << entity;
     }
-    EXPECT_NE(dxf.find("{\\W0.7;120}"), std::string::npos) << "the picture keeps its width";
+    const std::string narrowStyle = CString(open<cadhost::TextStyleRecord>(dim->dimTextStyle(db()))->name()).ToUtf8();
+    EXPECT_NE(dxf.find("\n  7\n" + narrowStyle + "\n"), std::string::npos)
+        << "the picture keeps its width: a TEXT in the narrow style " << narrowStyle;
 
     CKdDraw::EditDimText(id, L"{\\W0.75;120}");
     EXPECT_DOUBLE_EQ(CKdDraw::GetDimTextFactorByDimEnt(id), 0.75);

@@ -140,8 +140,10 @@ TEST_F(DrawingFile, CommaDecimalLocaleLeavesTheDrawingUnchanged)
     DrawSheet(db(), L"KWBOX_LOCALE", chain);
     const std::string inComma = cadhost::DxfWriter(db()).write();
     EXPECT_TRUE(inComma == inC) << "the drawing changed under a comma-decimal locale";
-    // Texts with decimals and width factors read with a point.
-    EXPECT_NE(inComma.find("{\\W0.7;300}"), std::string::npos);
+    // Texts with decimals and width factors read with a point: the narrowed
+    // "300" is stated and drawn in a text style of factor 0.7.
+    EXPECT_NE(inComma.find("\n  1\n300\n"), std::string::npos);
+    EXPECT_NE(inComma.find("\n 41\n0.7\n"), std::string::npos);
     CKdObjectId narrowed;
     CKdDraw::CreateEntAlignDimension(CKmPoint3d(0, 0, 0), CKmPoint3d(30, 0, 0), CKdEnum::DimHorizontal, 2.0, -5.0,
                                      L"", &narrowed);

@@ -421,7 +421,7 @@ TEST_F(HostFrameTest, PictureThatCannotBeBuiltLeavesTheDrawingOpen)
     EXPECT_TRUE(m_frame->IsShownOnScreen());
     SaveScreenshot(m_frame);
 
-    m_frame->SetSceneBuilder(BuildScene);
+    m_frame->SetSceneBuilder([](const Database& drawing, CKgDatabase& scene) { return BuildScene(drawing, scene); });
     m_frame->RunCommandText("DRAWLINE");
     EXPECT_EQ(Lines(), 2u);
     EXPECT_EQ(m_frame->SceneEntityCount(), 2);
