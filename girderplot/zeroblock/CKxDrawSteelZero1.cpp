@@ -147,6 +147,8 @@ int CKxDrawSteelZero1::DimInnerSectFacade()
     const double LL = m_Steel.m_LongitudinalSteel.m_dLapLength;
     const InnerLevels v = InnerBarLevels(Q[0].y);
     const auto [yT, dTb, dBt, lift, h1] = v;
+    // Named copies for the lambda below (not every compiler captures bindings).
+    const double topLevel = yT, topInset = dTb, bottomInset = dBt, bottomRise = h1;
     SetCurLayer(CKdEnum::LayerDim);
     auto single = [this](const CKmPoint3d& p, const CKmPoint3d& q, double distance) {
         CreateEntAlignDimension(p, q, CKdEnum::DimVertical, 0.0, distance, CString(),
@@ -173,8 +175,9 @@ int CKxDrawSteelZero1::DimInnerSectFacade()
     {
         CKdObjectIdArray lower, upper;
         single(At(x, bottom.y), At(x, top.y), 14.0 * side);
-        slab({At(x, bottom.y), At(x, bottom.y + h1), At(x, floor - dBt), At(x, floor)}, side, lower);
-        slab({At(x, top.y), At(x, yT), At(x, ceiling + dTb), At(x, ceiling)}, side, upper);
+        slab({At(x, bottom.y), At(x, bottom.y + bottomRise), At(x, floor - bottomInset), At(x, floor)}, side,
+             lower);
+        slab({At(x, top.y), At(x, topLevel), At(x, ceiling + topInset), At(x, ceiling)}, side, upper);
         KxKeepChainsApart(lower, upper, CKdEnum::DimVertical);
     };
     slabs(Q[4].x - 10.0, Q[4], Q[0], Q[10].y, Q[5].y, -1.0);
