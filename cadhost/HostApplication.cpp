@@ -90,6 +90,7 @@ const wchar_t* statusText(DbStatus status, HostLanguage language)
     case DbStatus::Truncated: return L"文件提前结束";
     case DbStatus::ReferenceCycle: return L"块插入了自身";
     case DbStatus::NotFinite: return L"数值不是有限数";
+    case DbStatus::NotRegularFile: return L"不是普通文件（文件夹、管道或设备）";
     }
     return L"未知";
 }

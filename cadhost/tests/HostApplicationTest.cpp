@@ -185,3 +185,15 @@ TEST_F(HostWithPlugin, PluginThrowingWhileUnloadingIsReported)
     EXPECT_EQ(host().commands().lookup(L"THROWLOADED"), nullptr);
     EXPECT_NE(host().editor().transcript().Mid(printed).Find(L"cannot let go"), -1);
 }
+
+// The window speaks Chinese: every status it can report has its own words
+// there, none falls through to "未知".
+TEST(HostStatusText, EveryStatusHasChineseWords)
+{
+    for (int s = static_cast<int>(DbStatus::Ok); s <= static_cast<int>(DbStatus::NotRegularFile); ++s)
+    {
+        const std::wstring chinese = statusText(static_cast<DbStatus>(s), HostLanguage::Chinese);
+        EXPECT_NE(chinese, L"未知") << "status " << s << " (" << CString(statusText(static_cast<DbStatus>(s))).ToUtf8()
+                                   << ")";
+    }
+}
