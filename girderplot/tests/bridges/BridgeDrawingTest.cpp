@@ -9,6 +9,7 @@
 #include "ReferenceBridges.h"
 
 #include "DrawingCheck.h"
+#include "DuctCheck.h"
 
 #include "HostApplication.h"
 #include "KxLabelRoom.h"
@@ -59,12 +60,22 @@ const RegisteredStruck kStruckRegister[] = {
 #include "BridgeStruckTexts.inc"
 };
 
+const RegisteredStruck kDuctRegister[] = {
+#include "BridgeDuctFindings.inc"
+};
+
+int RegisteredCount(const RegisteredStruck* begin, const RegisteredStruck* end, const std::string& bridge,
+                    const std::string& command)
+{
+    for (const RegisteredStruck* r = begin; r != end; ++r)
+        if (bridge == r->bridge && command == r->command)
+            return r->count;
+    return 0;
+}
+
 int RegisteredStruckCount(const std::string& bridge, const std::string& command)
 {
-    for (const RegisteredStruck& r : kStruckRegister)
-        if (bridge == r.bridge && command == r.command)
-            return r.count;
-    return 0;
+    return RegisteredCount(std::begin(kStruckRegister), std::end(kStruckRegister), bridge, command);
 }
 
 Counts RegisteredCounts(const std::string& bridge, const std::string& command)
@@ -117,7 +128,7 @@ TEST_P(BridgeDrawing, EveryCommandKeepsWithinItsRegisteredFindings)
     int count = 0;
     const CGirderPlotApp::CommandEntry* table = CGirderPlotApp::CommandTable(&count);
     ASSERT_GT(count, 0);
-    std::string lowered, loweredStruck, unplaced;
+    std::string lowered, loweredStruck, loweredDucts, unplaced;
     for (int row = 0; row < count; ++row)
     {
         const std::string command = CString(table[row].localName).ToUtf8();
@@ -156,12 +167,28 @@ TEST_P(BridgeDrawing, EveryCommandKeepsWithinItsRegisteredFindings)
                           << drawcheck::FindingsText(struck);
         else if (static_cast<int>(struck.size()) < struckKnown)
             loweredStruck += struckLine + "\n";
+
+        const std::vector<drawcheck::Finding> ducts = drawcheck::CheckDucts(db());
+        const int ductsKnown =
+            RegisteredCount(std::begin(kDuctRegister), std::end(kDuctRegister), bridge.name, command);
+        const std::string ductLine = "{\"" + std::string(bridge.name) + "\", \"" + command + "\", " +
+                                     std::to_string(ducts.size()) + "},";
+        if (static_cast<int>(ducts.size()) > ductsKnown)
+            ADD_FAILURE() << bridge.name << " " << command << ": more ducts out of their concrete or too close "
+                          << "than registered; now " << ductLine << "\n"
+                          << drawcheck::FindingsText(ducts);
+        else if (static_cast<int>(ducts.size()) < ductsKnown)
+            loweredDucts += ductLine + "\n";
     }
     if (!lowered.empty())
         std::printf("%s: fewer findings than registered; lower the register to\n%s", bridge.name, lowered.c_str());
     if (!loweredStruck.empty())
         std::printf("%s: fewer lines through dimension texts than registered; lower BridgeStruckTexts.inc to\n%s",
                     bridge.name, loweredStruck.c_str());
+    if (!loweredDucts.empty())
+        std::printf("%s: fewer ducts out of their concrete or too close than registered; lower "
+                    "BridgeDuctFindings.inc to\n%s",
+                    bridge.name, loweredDucts.c_str());
     if (!unplaced.empty())
         std::printf("%s: texts that found no free place (they keep their own places)\n%s", bridge.name,
                     unplaced.c_str());

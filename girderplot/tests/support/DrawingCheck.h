@@ -46,6 +46,9 @@ enum class FindingKind
     ChainDoesNotAddUp,
     CrowdedDimensionTexts,
     LineThroughDimensionText,
+    // DuctCheck.h
+    DuctOutOfConcrete,
+    DuctsTooClose,
 };
 
 // The least gap between neighbouring dimension texts along their line, as a
