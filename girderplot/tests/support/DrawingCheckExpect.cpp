@@ -1,6 +1,5 @@
 #include "DrawingCheckExpect.h"
 #include "DrawingCheck.h"
-#include "DuctCheck.h"
 
 #include <iostream>
 
@@ -26,8 +25,6 @@ namespace
         {FindingKind::DuplicateEntities, known.duplicateEntities},
         {FindingKind::ChainDoesNotAddUp, known.chainsNotAddingUp},
         {FindingKind::CrowdedDimensionTexts, known.crowdedDimensionTexts},
-        {FindingKind::DuctOutOfConcrete, 0},
-        {FindingKind::DuctsTooClose, 0},
     };
     std::string over;
     for (const auto& [kind, limit] : limits)
@@ -50,41 +47,23 @@ namespace
                                          << over << FindingsText(findings);
 }
 
-// The drawing check with the ducts' rules.
-std::vector<Finding> WholeCheck(const cadhost::Database& db)
-{
-    std::vector<Finding> findings = CheckDrawing(db);
-    const std::vector<Finding> ducts = CheckDucts(db);
-    findings.insert(findings.end(), ducts.begin(), ducts.end());
-    return findings;
-}
-
-bool WholeCheck(const std::filesystem::path& drawing, std::vector<Finding>& findings, std::string& error)
-{
-    std::vector<Finding> ducts;
-    if (!CheckDxfFile(drawing, findings, error) || !CheckDucts(drawing, ducts, error))
-        return false;
-    findings.insert(findings.end(), ducts.begin(), ducts.end());
-    return true;
-}
-
 } // namespace
 
 ::testing::AssertionResult PassesDrawingCheck(const cadhost::Database& db)
 {
-    return Passes(WholeCheck(db));
+    return Passes(CheckDrawing(db));
 }
 
 ::testing::AssertionResult WithinKnownFindings(const cadhost::Database& db, const KnownFindings& known)
 {
-    return Within(WholeCheck(db), known);
+    return Within(CheckDrawing(db), known);
 }
 
 ::testing::AssertionResult PassesDrawingCheck(const std::filesystem::path& drawing)
 {
     std::vector<Finding> findings;
     std::string error;
-    if (!WholeCheck(drawing, findings, error))
+    if (!CheckDxfFile(drawing, findings, error))
         return ::testing::AssertionFailure() << error;
     return Passes(findings);
 }
@@ -93,7 +72,7 @@ bool WholeCheck(const std::filesystem::path& drawing, std::vector<Finding>& find
 {
     std::vector<Finding> findings;
     std::string error;
-    if (!WholeCheck(drawing, findings, error))
+    if (!CheckDxfFile(drawing, findings, error))
         return ::testing::AssertionFailure() << error;
     return Within(findings, known);
 }

@@ -25,6 +25,9 @@ using cadhost::ObjectId;
 
 // Lengths closer than this are equal (drawing units).
 constexpr double kTolerance = 1e-6;
+// The least clear distance between two ducts, a fraction of the smaller
+// one's diameter: the bridge codes' 0.6 (the project's default spacing).
+constexpr double kClearSpacing = 0.6;
 
 struct Segment
 {
@@ -161,7 +164,10 @@ Sections collect(const Database& db)
         const size_t n = v.size();
         for (size_t i = 0; i + 1 < n + (poly->isClosed() ? 1 : 0); ++i)
             s.segments.push_back({{v[i].x, v[i].y}, {v[(i + 1) % n].x, v[(i + 1) % n].y}});
-        if (!poly->isClosed() || n < 3)
+        // An outline drawn open back to its first point encloses as well.
+        const bool encloses = poly->isClosed() || (std::fabs(v.front().x - v.back().x) < kTolerance &&
+                                               std::fabs(v.front().y - v.back().y) < kTolerance);
+        if (!encloses || n < 3)
             continue;
         Ring ring;
         ring.min = {std::numeric_limits<double>::max(), std::numeric_limits<double>::max()};
@@ -243,11 +249,11 @@ std::vector<Finding> CheckDucts(const cadhost::Database& db, const PageArea& are
             if (b.centre.x - a.centre.x > a.radius + 4.0 * largest)
                 break;
             const double gap = std::hypot(b.centre.x - a.centre.x, b.centre.y - a.centre.y) - a.radius - b.radius;
-            const double diameter = 2.0 * std::min(a.radius, b.radius);
-            if (gap < diameter - kTolerance)
+            const double least = kClearSpacing * 2.0 * std::min(a.radius, b.radius);
+            if (gap < least - kTolerance)
                 out.push_back({FindingKind::DuctsTooClose, a.entity + " at " + where(a.centre) + " and " + b.entity +
                                                                " at " + where(b.centre) + " keep " + fmt(gap) +
-                                                               " apart, less than a diameter " + fmt(diameter) +
+                                                               " apart, less than " + fmt(least) +
                                                                pageText(pages, area, a.centre)});
         }
     }

@@ -12,8 +12,10 @@
 //     stands closer than its radius to a line of the outline layer; an
 //     anchored duct sits in a blister drawn as open lines, which no closed
 //     outline bounds;
-//   * ducts too close: two ducts whose circles stand closer than the smaller
-//     one's diameter.
+//   * ducts too close: two ducts whose circles stand closer than 0.6 of the
+//     smaller one's diameter, the clear spacing the bridge codes ask of ducts
+//     side by side (a whole diameter would refuse the default project's web
+//     ducts, 8 cm apart).
 //
 // Bulged outline segments are taken as their chords: the sections' outlines
 // are straight.

@@ -100,9 +100,10 @@ INSTANTIATE_TEST_SUITE_P(
         DuctRow{"UnderCovered", {{50, 1.5, 1, false}}, 1, 0},
         // Exactly its radius clear of the face.
         DuctRow{"CoveredByItsRadius", {{50, 2, 1, false}}, 0, 0},
-        // Circles 1.5 apart, less than a diameter; 2 apart is enough.
-        DuctRow{"TwoNearDucts", {{8, 20, 1, false}, {11.5, 20, 1, false}}, 0, 1},
-        DuctRow{"TwoDuctsADiameterApart", {{6, 20, 1, false}, {10, 20, 1, false}}, 0, 0},
+        // Circles 1 apart, less than the clear spacing 0.6 of a diameter;
+        // 1.2 apart is enough.
+        DuctRow{"TwoNearDucts", {{8, 20, 1, false}, {11, 20, 1, false}}, 0, 1},
+        DuctRow{"TwoDuctsTheClearSpacingApart", {{6, 20, 1, false}, {9.2, 20, 1, false}}, 0, 0},
         // An anchored duct in a blister beside the web: the blister is open
         // lines, so its place is not judged; its neighbours still are.
         DuctRow{"AnchoredInTheCell", {{23, 20, 1, true}}, 0, 0},
