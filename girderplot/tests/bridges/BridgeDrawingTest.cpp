@@ -10,6 +10,7 @@
 
 #include "DrawingCheck.h"
 #include "DuctCheck.h"
+#include "TitleBlockCheck.h"
 
 #include "HostApplication.h"
 #include "KxLabelRoom.h"
@@ -64,6 +65,10 @@ const RegisteredStruck kDuctRegister[] = {
 #include "BridgeDuctFindings.inc"
 };
 
+const RegisteredStruck kTitleBlockRegister[] = {
+#include "BridgeTitleBlockFindings.inc"
+};
+
 int RegisteredCount(const RegisteredStruck* begin, const RegisteredStruck* end, const std::string& bridge,
                     const std::string& command)
 {
@@ -115,6 +120,19 @@ std::string Unplaced(const std::string& bridge, const std::string& command)
     return line + "\n";
 }
 
+// One count held to its register: more fails, fewer is added to `lowered`.
+void Ratchet(const char* what, const std::string& bridge, const std::string& command,
+             const std::vector<drawcheck::Finding>& found, int known, std::string& lowered)
+{
+    const std::string line =
+        "{\"" + bridge + "\", \"" + command + "\", " + std::to_string(found.size()) + "},";
+    if (static_cast<int>(found.size()) > known)
+        ADD_FAILURE() << bridge << " " << command << ": more " << what << " than registered; now " << line << "\n"
+                      << drawcheck::FindingsText(found);
+    else if (static_cast<int>(found.size()) < known)
+        lowered += line + "\n";
+}
+
 class BridgeDrawing : public bridgetest::BridgeTest, public ::testing::WithParamInterface<ReferenceBridge>
 {
 };
@@ -128,7 +146,7 @@ TEST_P(BridgeDrawing, EveryCommandKeepsWithinItsRegisteredFindings)
     int count = 0;
     const CGirderPlotApp::CommandEntry* table = CGirderPlotApp::CommandTable(&count);
     ASSERT_GT(count, 0);
-    std::string lowered, loweredStruck, loweredDucts, unplaced;
+    std::string lowered, loweredStruck, loweredDucts, loweredTitles, unplaced;
     for (int row = 0; row < count; ++row)
     {
         const std::string command = CString(table[row].localName).ToUtf8();
@@ -168,17 +186,13 @@ TEST_P(BridgeDrawing, EveryCommandKeepsWithinItsRegisteredFindings)
         else if (static_cast<int>(struck.size()) < struckKnown)
             loweredStruck += struckLine + "\n";
 
-        const std::vector<drawcheck::Finding> ducts = drawcheck::CheckDucts(db());
-        const int ductsKnown =
-            RegisteredCount(std::begin(kDuctRegister), std::end(kDuctRegister), bridge.name, command);
-        const std::string ductLine = "{\"" + std::string(bridge.name) + "\", \"" + command + "\", " +
-                                     std::to_string(ducts.size()) + "},";
-        if (static_cast<int>(ducts.size()) > ductsKnown)
-            ADD_FAILURE() << bridge.name << " " << command << ": more ducts out of their concrete or too close "
-                          << "than registered; now " << ductLine << "\n"
-                          << drawcheck::FindingsText(ducts);
-        else if (static_cast<int>(ducts.size()) < ductsKnown)
-            loweredDucts += ductLine + "\n";
+        Ratchet("ducts out of their concrete or too close", bridge.name, command, drawcheck::CheckDucts(db()),
+                RegisteredCount(std::begin(kDuctRegister), std::end(kDuctRegister), bridge.name, command),
+                loweredDucts);
+        Ratchet("titles or notes in the title block", bridge.name, command, drawcheck::CheckTitleBlocks(db()),
+                RegisteredCount(std::begin(kTitleBlockRegister), std::end(kTitleBlockRegister), bridge.name,
+                                command),
+                loweredTitles);
     }
     if (!lowered.empty())
         std::printf("%s: fewer findings than registered; lower the register to\n%s", bridge.name, lowered.c_str());
@@ -189,6 +203,10 @@ TEST_P(BridgeDrawing, EveryCommandKeepsWithinItsRegisteredFindings)
         std::printf("%s: fewer ducts out of their concrete or too close than registered; lower "
                     "BridgeDuctFindings.inc to\n%s",
                     bridge.name, loweredDucts.c_str());
+    if (!loweredTitles.empty())
+        std::printf("%s: fewer titles or notes in the title block than registered; lower "
+                    "BridgeTitleBlockFindings.inc to\n%s",
+                    bridge.name, loweredTitles.c_str());
     if (!unplaced.empty())
         std::printf("%s: texts that found no free place (they keep their own places)\n%s", bridge.name,
                     unplaced.c_str());

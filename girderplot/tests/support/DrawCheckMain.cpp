@@ -1,5 +1,5 @@
 // girderplot_drawcheck [--gap F] [--lines] DRAWING.dxf ...: runs the sheets'
-// drawing check (the ducts' rules included) on DXF drawings and prints each
+// drawing check (the ducts' and the title blocks' rules included) on DXF drawings and prints each
 // finding, then a count per kind and file. --gap: the least gap between dimension texts, a fraction of
 // their height, instead of the check's own. --lines: the lines through
 // dimension texts are listed and counted too.
@@ -7,6 +7,7 @@
 // drawing cannot be read or no drawing is named.
 #include "DrawingCheck.h"
 #include "DuctCheck.h"
+#include "TitleBlockCheck.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -59,6 +60,14 @@ int main(int argc, char** argv)
             continue;
         }
         findings.insert(findings.end(), ducts.begin(), ducts.end());
+        std::vector<drawcheck::Finding> titles;
+        if (!drawcheck::CheckTitleBlocks(argv[i], titles, error))
+        {
+            std::fprintf(stderr, "%s\n", error.c_str());
+            status = 2;
+            continue;
+        }
+        findings.insert(findings.end(), titles.begin(), titles.end());
         if (lines)
         {
             std::vector<drawcheck::Finding> struck;
@@ -76,7 +85,8 @@ int main(int argc, char** argv)
                           drawcheck::FindingKind::DuplicateEntities, drawcheck::FindingKind::ChainDoesNotAddUp,
                           drawcheck::FindingKind::CrowdedDimensionTexts,
                           drawcheck::FindingKind::LineThroughDimensionText,
-                          drawcheck::FindingKind::DuctOutOfConcrete, drawcheck::FindingKind::DuctsTooClose})
+                          drawcheck::FindingKind::DuctOutOfConcrete, drawcheck::FindingKind::DuctsTooClose,
+                          drawcheck::FindingKind::TextInTitleBlock})
             std::printf(", %s %d", drawcheck::KindName(kind), drawcheck::CountOf(findings, kind));
         std::printf("\n");
         if (!findings.empty() && status == 0)

@@ -534,6 +534,8 @@ const char* KindName(FindingKind kind)
         return "duct out of its concrete";
     case FindingKind::DuctsTooClose:
         return "ducts too close";
+    case FindingKind::TextInTitleBlock:
+        return "title or note in the title block";
     }
     return "?";
 }

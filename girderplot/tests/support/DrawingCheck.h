@@ -49,6 +49,8 @@ enum class FindingKind
     // DuctCheck.h
     DuctOutOfConcrete,
     DuctsTooClose,
+    // TitleBlockCheck.h
+    TextInTitleBlock,
 };
 
 // The least gap between neighbouring dimension texts along their line, as a
