@@ -9,6 +9,8 @@
 #include "ReferenceBridges.h"
 
 #include "DrawingCheck.h"
+#include "DuctCheck.h"
+#include "TitleBlockCheck.h"
 
 #include "HostApplication.h"
 #include "KxLabelRoom.h"
@@ -59,12 +61,26 @@ const RegisteredStruck kStruckRegister[] = {
 #include "BridgeStruckTexts.inc"
 };
 
+const RegisteredStruck kDuctRegister[] = {
+#include "BridgeDuctFindings.inc"
+};
+
+const RegisteredStruck kTitleBlockRegister[] = {
+#include "BridgeTitleBlockFindings.inc"
+};
+
+int RegisteredCount(const RegisteredStruck* begin, const RegisteredStruck* end, const std::string& bridge,
+                    const std::string& command)
+{
+    for (const RegisteredStruck* r = begin; r != end; ++r)
+        if (bridge == r->bridge && command == r->command)
+            return r->count;
+    return 0;
+}
+
 int RegisteredStruckCount(const std::string& bridge, const std::string& command)
 {
-    for (const RegisteredStruck& r : kStruckRegister)
-        if (bridge == r.bridge && command == r.command)
-            return r.count;
-    return 0;
+    return RegisteredCount(std::begin(kStruckRegister), std::end(kStruckRegister), bridge, command);
 }
 
 Counts RegisteredCounts(const std::string& bridge, const std::string& command)
@@ -104,6 +120,19 @@ std::string Unplaced(const std::string& bridge, const std::string& command)
     return line + "\n";
 }
 
+// One count held to its register: more fails, fewer is added to `lowered`.
+void Ratchet(const char* what, const std::string& bridge, const std::string& command,
+             const std::vector<drawcheck::Finding>& found, int known, std::string& lowered)
+{
+    const std::string line =
+        "{\"" + bridge + "\", \"" + command + "\", " + std::to_string(found.size()) + "},";
+    if (static_cast<int>(found.size()) > known)
+        ADD_FAILURE() << bridge << " " << command << ": more " << what << " than registered; now " << line << "\n"
+                      << drawcheck::FindingsText(found);
+    else if (static_cast<int>(found.size()) < known)
+        lowered += line + "\n";
+}
+
 class BridgeDrawing : public bridgetest::BridgeTest, public ::testing::WithParamInterface<ReferenceBridge>
 {
 };
@@ -117,7 +146,7 @@ TEST_P(BridgeDrawing, EveryCommandKeepsWithinItsRegisteredFindings)
     int count = 0;
     const CGirderPlotApp::CommandEntry* table = CGirderPlotApp::CommandTable(&count);
     ASSERT_GT(count, 0);
-    std::string lowered, loweredStruck, unplaced;
+    std::string lowered, loweredStruck, loweredDucts, loweredTitles, unplaced;
     for (int row = 0; row < count; ++row)
     {
         const std::string command = CString(table[row].localName).ToUtf8();
@@ -156,12 +185,28 @@ TEST_P(BridgeDrawing, EveryCommandKeepsWithinItsRegisteredFindings)
                           << drawcheck::FindingsText(struck);
         else if (static_cast<int>(struck.size()) < struckKnown)
             loweredStruck += struckLine + "\n";
+
+        Ratchet("ducts out of their concrete or too close", bridge.name, command, drawcheck::CheckDucts(db()),
+                RegisteredCount(std::begin(kDuctRegister), std::end(kDuctRegister), bridge.name, command),
+                loweredDucts);
+        Ratchet("titles or notes in the title block", bridge.name, command, drawcheck::CheckTitleBlocks(db()),
+                RegisteredCount(std::begin(kTitleBlockRegister), std::end(kTitleBlockRegister), bridge.name,
+                                command),
+                loweredTitles);
     }
     if (!lowered.empty())
         std::printf("%s: fewer findings than registered; lower the register to\n%s", bridge.name, lowered.c_str());
     if (!loweredStruck.empty())
         std::printf("%s: fewer lines through dimension texts than registered; lower BridgeStruckTexts.inc to\n%s",
                     bridge.name, loweredStruck.c_str());
+    if (!loweredDucts.empty())
+        std::printf("%s: fewer ducts out of their concrete or too close than registered; lower "
+                    "BridgeDuctFindings.inc to\n%s",
+                    bridge.name, loweredDucts.c_str());
+    if (!loweredTitles.empty())
+        std::printf("%s: fewer titles or notes in the title block than registered; lower "
+                    "BridgeTitleBlockFindings.inc to\n%s",
+                    bridge.name, loweredTitles.c_str());
     if (!unplaced.empty())
         std::printf("%s: texts that found no free place (they keep their own places)\n%s", bridge.name,
                     unplaced.c_str());

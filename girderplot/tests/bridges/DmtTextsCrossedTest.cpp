@@ -42,7 +42,8 @@ struct RegisteredCrossings
 const RegisteredCrossings kCrossings[] = {
     {"Default", 222},            {"Spans40_65_40", 813},     {"Spans108_200_108", 247}, {"TwoMidSpans", 222},
     {"ThreeMidSpans150", 591},   {"Deck13_5", 142},          {"FourCellsInclined", 1358}, {"ZeroBlock8", 222},
-    {"FirstSegment5Plain", 230}, {"Closures3", 775},
+    {"FirstSegment5Plain", 230}, {"Closures3", 775},          {"Sloped5Deep", 502},      {"ThreeCellsSolid", 531},
+    {"FiveCells25", 1206},
 };
 
 int RegisteredFor(const std::string& bridge)

@@ -71,6 +71,9 @@ TEST(ReferenceBridges, SpanWhatTheProjectAccepts)
     std::set<int> zeroBlockTypes, cells, midSpanCounts;
     double shortestMidSpan = 1e9, longestMidSpan = 0.0, longestZeroBlock = 0.0, longestFirstSegment = 0.0;
     double longestClosure = 0.0, widestOneCellDeck = 0.0, deepestAtPier = 0.0, shallowestAtMid = 1e9;
+    double deepestEnd = 0.0;
+    std::set<double> rebarScales;
+    std::set<int> strands;
     int fewestSegments = 99, mostSegments = 0;
     bool inclinedWebs = false, noManholes = false, noDiaphragm = false, continuousGirder = false;
     for (const ReferenceBridge& bridge : refbridge::ReferenceBridges())
@@ -92,13 +95,16 @@ TEST(ReferenceBridges, SpanWhatTheProjectAccepts)
         fewestSegments = std::min(fewestSegments, c.m_LongitudinalStag.UsedSegmentCount());
         mostSegments = std::max(mostSegments, c.m_LongitudinalStag.UsedSegmentCount());
         inclinedWebs = inclinedWebs || c.m_BoxGriderSection.m_dWebSlope > 0.0;
+        deepestEnd = std::max(deepestEnd, c.m_BeamDepth.m_dMidHeigh);
+        rebarScales.insert(p.m_General.m_DrawScale.m_dSteelSegment);
+        strands.insert(p.m_Pretension.m_StrandSpecifications.m_iDefaultProngNum);
         noManholes = noManholes || std::none_of(std::begin(c.m_GirderChannels), std::end(c.m_GirderChannels),
                                                 [](const CKxGirderChannels& h) { return h.m_iExist != 0; });
         noDiaphragm = noDiaphragm || c.m_MidSpanDiaphragm.m_iExist == 0;
         continuousGirder = continuousGirder || p.m_General.m_SpanLayout.m_iStructureType == 0;
     }
     EXPECT_EQ(zeroBlockTypes, (std::set<int>{0, 1, 2, 3}));
-    EXPECT_EQ(cells, (std::set<int>{1, 2, 3, 4}));
+    EXPECT_EQ(cells, (std::set<int>{1, 2, 3, 4, 5}));
     EXPECT_EQ(midSpanCounts, (std::set<int>{1, 2, 3}));
     EXPECT_LE(shortestMidSpan, 65.0);
     EXPECT_GE(longestMidSpan, 200.0);
@@ -111,6 +117,9 @@ TEST(ReferenceBridges, SpanWhatTheProjectAccepts)
     EXPECT_LE(fewestSegments, 8);
     EXPECT_GE(mostSegments, 24);
     EXPECT_TRUE(inclinedWebs);
+    EXPECT_GE(deepestEnd, 3.6);
+    EXPECT_EQ(rebarScales, (std::set<double>{50.0, 100.0}));
+    EXPECT_EQ(strands, (std::set<int>{5, 12, 19}));
     EXPECT_TRUE(noManholes);
     EXPECT_TRUE(noDiaphragm);
     EXPECT_TRUE(continuousGirder);
@@ -135,7 +144,7 @@ TEST(ReferenceBridges, NamesAreUniqueAndFound)
     }
     EXPECT_EQ(built, names);
     EXPECT_GE(names.size(), 8u);
-    EXPECT_LE(names.size(), 12u);
+    EXPECT_LE(names.size(), 14u);
 }
 
 } // namespace

@@ -1,11 +1,13 @@
 // girderplot_drawcheck [--gap F] [--lines] DRAWING.dxf ...: runs the sheets'
-// drawing check on DXF drawings and prints each finding, then a count per
-// kind and file. --gap: the least gap between dimension texts, a fraction of
+// drawing check (the ducts' and the title blocks' rules included) on DXF drawings and prints each
+// finding, then a count per kind and file. --gap: the least gap between dimension texts, a fraction of
 // their height, instead of the check's own. --lines: the lines through
 // dimension texts are listed and counted too.
 // Exit status 0 when no drawing has a finding, 1 when one has, 2 when a
 // drawing cannot be read or no drawing is named.
 #include "DrawingCheck.h"
+#include "DuctCheck.h"
+#include "TitleBlockCheck.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -50,6 +52,22 @@ int main(int argc, char** argv)
             status = 2;
             continue;
         }
+        std::vector<drawcheck::Finding> ducts;
+        if (!drawcheck::CheckDucts(argv[i], ducts, error))
+        {
+            std::fprintf(stderr, "%s\n", error.c_str());
+            status = 2;
+            continue;
+        }
+        findings.insert(findings.end(), ducts.begin(), ducts.end());
+        std::vector<drawcheck::Finding> titles;
+        if (!drawcheck::CheckTitleBlocks(argv[i], titles, error))
+        {
+            std::fprintf(stderr, "%s\n", error.c_str());
+            status = 2;
+            continue;
+        }
+        findings.insert(findings.end(), titles.begin(), titles.end());
         if (lines)
         {
             std::vector<drawcheck::Finding> struck;
@@ -66,7 +84,9 @@ int main(int argc, char** argv)
         for (auto kind : {drawcheck::FindingKind::OverlappingTexts, drawcheck::FindingKind::OutsideDrawingArea,
                           drawcheck::FindingKind::DuplicateEntities, drawcheck::FindingKind::ChainDoesNotAddUp,
                           drawcheck::FindingKind::CrowdedDimensionTexts,
-                          drawcheck::FindingKind::LineThroughDimensionText})
+                          drawcheck::FindingKind::LineThroughDimensionText,
+                          drawcheck::FindingKind::DuctOutOfConcrete, drawcheck::FindingKind::DuctsTooClose,
+                          drawcheck::FindingKind::TextInTitleBlock})
             std::printf(", %s %d", drawcheck::KindName(kind), drawcheck::CountOf(findings, kind));
         std::printf("\n");
         if (!findings.empty() && status == 0)

@@ -530,6 +530,12 @@ const char* KindName(FindingKind kind)
         return "crowded dimension texts";
     case FindingKind::LineThroughDimensionText:
         return "line through a dimension text";
+    case FindingKind::DuctOutOfConcrete:
+        return "duct out of its concrete";
+    case FindingKind::DuctsTooClose:
+        return "ducts too close";
+    case FindingKind::TextInTitleBlock:
+        return "title or note in the title block";
     }
     return "?";
 }

@@ -46,6 +46,11 @@ enum class FindingKind
     ChainDoesNotAddUp,
     CrowdedDimensionTexts,
     LineThroughDimensionText,
+    // DuctCheck.h
+    DuctOutOfConcrete,
+    DuctsTooClose,
+    // TitleBlockCheck.h
+    TextInTitleBlock,
 };
 
 // The least gap between neighbouring dimension texts along their line, as a

@@ -209,6 +209,69 @@ void Closures3(CKxProject& p)
     CloseSpans(p);
 }
 
+// Every reinforcement view at 1:100 (the project's default is 1:50).
+void SetRebarScales100(CKxProject& p)
+{
+    CKxDrawScale& scales = p.m_General.m_DrawScale;
+    for (double CKxDrawScale::*scale : {&CKxDrawScale::m_dSteelSection, &CKxDrawScale::m_dSteelSegment,
+                                        &CKxDrawScale::m_dSteelCast, &CKxDrawScale::m_dSteelClosure,
+                                        &CKxDrawScale::m_dSteelDiaphragm})
+        scales.*scale = 100.0;
+}
+
+void SetStrands(CKxProject& p, CKxStrandSpecifications::BundleDiameter diameter, int strands)
+{
+    p.m_Pretension.m_StrandSpecifications.m_iDiameter = diameter;
+    p.m_Pretension.m_StrandSpecifications.m_iDefaultProngNum = strands;
+}
+
+// 73 + 130 + 73 m on 15 segments, webs inclined 5:1 under the default
+// thickened flange, an 8 m zero block of two cells, a deep girder end
+// (3.6 m) and tendons of 12 strands.
+void Sloped5Deep(CKxProject& p)
+{
+    SetSegments(p, {3.5, 3.5, 3.5, 3.5, 4.0, 4.0, 4.0, 4.0, 4.0, 4.0, 4.0, 4.5, 4.5, 4.5, 4.5});
+    FitTendonsToSegments(p);
+    SetZeroBlockLength(p, 8.0);
+    p.m_Contour.m_ZeroBlock.m_iZeroBlockType = 2;
+    p.m_Contour.m_LongitudinalStag.m_dSideCastLength = 7.0;
+    SetDepths(p, 8.0, 3.6, 1.3, 0.32);
+    p.m_Contour.m_BoxGriderSection.m_dWebSlope = 5.0;
+    SetStrands(p, CKxStrandSpecifications::Diameter15_24, 12);
+    CloseSpans(p);
+}
+
+// 88 + 2 x 160 + 88 m on 18 segments, a solid 10 m zero block, three cells
+// under a 17 m deck, reinforcement at 1:100, tendons of 19 strands.
+void ThreeCellsSolid(CKxProject& p)
+{
+    p.m_General.m_SpanLayout.m_iMidSpanCount = 2;
+    SetSegments(p, {3.5, 3.5, 3.5, 3.5, 3.5, 3.5, 4.0, 4.0, 4.0, 4.0, 4.0, 4.0, 4.0, 5.0, 5.0, 5.0, 5.0, 5.0});
+    FitTendonsToSegments(p);
+    SetZeroBlockLength(p, 10.0);
+    p.m_Contour.m_ZeroBlock.m_iZeroBlockType = 1;
+    p.m_Contour.m_ZeroBlock.m_dBotThick = 1.4;
+    p.m_Contour.m_LongitudinalStag.m_dSideCastLength = 7.0;
+    SetDepths(p, 9.5, 3.2, 1.2, 0.32);
+    SetCells(p, 3, 17.0);
+    SetRebarScales100(p);
+    SetStrands(p, CKxStrandSpecifications::Diameter15_24, 19);
+    CloseSpans(p);
+}
+
+// Five cells under a 25 m deck, a shallow girder (2.5 m at mid-span and at
+// its ends), reinforcement at 1:100.
+void FiveCells25(CKxProject& p)
+{
+    SetCells(p, 5, 25.0);
+    SetDepths(p, 7.2, 2.5, 1.3, 0.3);
+    // The end cross beam's slabs thinned with the girder, so that its cells
+    // still hold the 1.0 m manholes.
+    p.m_Contour.m_SideSpanCast.m_dTopThick = 0.6;
+    p.m_Contour.m_SideSpanCast.m_dBotThick = 0.6;
+    SetRebarScales100(p);
+}
+
 } // namespace
 
 const std::vector<ReferenceBridge>& ReferenceBridges()
@@ -227,6 +290,11 @@ const std::vector<ReferenceBridge>& ReferenceBridges()
         {"ZeroBlock8", "an 8 m zero block of two cells", ZeroBlock8},
         {"FirstSegment5Plain", "a 5 m first segment, no manholes, no mid-span diaphragm", FirstSegment5Plain},
         {"Closures3", "3 m closures, two cells under 15.5 m, webs 4:1", Closures3},
+        {"Sloped5Deep", "73 + 130 + 73 m, webs 5:1, 8 m zero block of two cells, 3.6 m girder end, 12 strands",
+         Sloped5Deep},
+        {"ThreeCellsSolid", "88 + 2 x 160 + 88 m, solid 10 m zero block, three cells on 17 m at 1:100, 19 strands",
+         ThreeCellsSolid},
+        {"FiveCells25", "five cells under a 25 m deck at 1:100, 2.5 m at mid-span", FiveCells25},
     };
     return bridges;
 }

@@ -2,9 +2,10 @@
 // Reference bridges of the drawing tests: projects an engineer could enter,
 // each the default project with what the engineer changed, together
 // spanning what the project accepts (short and long spans, one to three mid
-// spans, few and many segments, every zero-block type, one to four cells,
+// spans, few and many segments, every zero-block type, one to five cells,
 // inclined webs, no manholes, no mid-span diaphragm, long closures, wide
-// decks, long zero blocks and first segments).
+// decks, long zero blocks and first segments, deep and shallow girder ends,
+// reinforcement at 1:50 and 1:100, tendons of 5, 12 and 19 strands).
 #include "CKxProject.h"
 
 #include <string>

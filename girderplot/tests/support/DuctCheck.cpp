@@ -1,0 +1,286 @@
+#include "DuctCheck.h"
+#include "DrawingScene.h"
+
+#include "BlockReference.h"
+#include "CurveEntities.h"
+#include "Database.h"
+#include "DxfReader.h"
+#include "SymbolRecords.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <fstream>
+#include <limits>
+#include <sstream>
+
+namespace drawcheck
+{
+namespace
+{
+
+using cadhost::Database;
+using cadhost::Entity;
+using cadhost::ObjectId;
+
+// Lengths closer than this are equal (drawing units).
+constexpr double kTolerance = 1e-6;
+// The least clear distance between two ducts, a fraction of the smaller
+// one's diameter: the bridge codes' 0.6 (the project's default spacing).
+constexpr double kClearSpacing = 0.6;
+
+struct Segment
+{
+    Point a, b;
+};
+
+struct Ring
+{
+    std::vector<Point> points;
+    Point min, max;
+};
+
+struct Duct
+{
+    std::string entity;
+    Point centre;
+    double radius = 0.0;
+    bool anchored = false;
+};
+
+std::string fmt(double v)
+{
+    char buf[32];
+    std::snprintf(buf, sizeof buf, "%.2f", std::fabs(v) < 0.005 ? 0.0 : v);
+    return buf;
+}
+
+std::string where(Point p)
+{
+    return "(" + fmt(p.x) + ", " + fmt(p.y) + ")";
+}
+
+std::string layerName(const Database& db, const Entity& e)
+{
+    const auto* layer = db.open<cadhost::LayerRecord>(e.layerId(), true);
+    return layer ? layer->name().ToUtf8() : std::string();
+}
+
+std::string describe(const Database& db, const Entity& e)
+{
+    return std::string(e.dxfType()) + " on layer " + layerName(db, e);
+}
+
+double distanceToSegment(Point p, const Segment& s)
+{
+    const double dx = s.b.x - s.a.x, dy = s.b.y - s.a.y;
+    const double length2 = dx * dx + dy * dy;
+    double t = length2 > 0.0 ? ((p.x - s.a.x) * dx + (p.y - s.a.y) * dy) / length2 : 0.0;
+    t = std::clamp(t, 0.0, 1.0);
+    return std::hypot(p.x - (s.a.x + t * dx), p.y - (s.a.y + t * dy));
+}
+
+// Even-odd rule with a ray to the right.
+bool encloses(const Ring& ring, Point p)
+{
+    if (p.x < ring.min.x || p.x > ring.max.x || p.y < ring.min.y || p.y > ring.max.y)
+        return false;
+    bool inside = false;
+    const size_t n = ring.points.size();
+    for (size_t i = 0, j = n - 1; i < n; j = i++)
+    {
+        const Point& a = ring.points[i];
+        const Point& b = ring.points[j];
+        if ((a.y > p.y) != (b.y > p.y) && p.x < (b.x - a.x) * (p.y - a.y) / (b.y - a.y) + a.x)
+            inside = !inside;
+    }
+    return inside;
+}
+
+bool withinExtents(const Ring& ring, Point p)
+{
+    return p.x >= ring.min.x - kTolerance && p.x <= ring.max.x + kTolerance && p.y >= ring.min.y - kTolerance &&
+           p.y <= ring.max.y + kTolerance;
+}
+
+// A closed polyline of four corners, square, centred on c with its side
+// more than the circle's diameter: the anchor's symbol.
+bool squareAround(const cadhost::PolylineEntity& p, Point c, double radius)
+{
+    if (!p.isClosed() || p.numVerts() != 4)
+        return false;
+    double minX = std::numeric_limits<double>::max(), maxX = -minX, minY = minX, maxY = -minX;
+    for (const auto& v : p.vertices())
+    {
+        minX = std::min(minX, v.x);
+        maxX = std::max(maxX, v.x);
+        minY = std::min(minY, v.y);
+        maxY = std::max(maxY, v.y);
+    }
+    const double side = maxX - minX;
+    return std::fabs((minX + maxX) / 2.0 - c.x) < kTolerance && std::fabs((minY + maxY) / 2.0 - c.y) < kTolerance &&
+           std::fabs(maxY - minY - side) < kTolerance && side > 2.0 * radius;
+}
+
+struct Sections
+{
+    std::vector<Ring> rings;
+    std::vector<Segment> segments;
+    std::vector<Duct> ducts;
+};
+
+Sections collect(const Database& db)
+{
+    Sections s;
+    std::vector<Duct> circles;
+    std::vector<const cadhost::PolylineEntity*> squares;
+    for (ObjectId id : db.entityIds(db.modelSpaceId()))
+    {
+        const auto* e = db.open<Entity>(id);
+        if (e == nullptr)
+            continue;
+        const std::string layer = layerName(db, *e);
+        if (const auto* circle = dynamic_cast<const cadhost::CircleEntity*>(e))
+        {
+            if (layer == "KW-预筋")
+                circles.push_back({describe(db, *e), {circle->center().x, circle->center().y}, circle->radius()});
+            continue;
+        }
+        if (const auto* line = dynamic_cast<const cadhost::LineEntity*>(e))
+        {
+            if (layer == "KW-轮廓")
+                s.segments.push_back(
+                    {{line->startPoint().x, line->startPoint().y}, {line->endPoint().x, line->endPoint().y}});
+            continue;
+        }
+        const auto* poly = dynamic_cast<const cadhost::PolylineEntity*>(e);
+        if (poly == nullptr)
+            continue;
+        if (poly->isClosed() && poly->numVerts() == 4)
+            squares.push_back(poly);
+        if (layer != "KW-轮廓" || poly->numVerts() < 2)
+            continue;
+        const auto& v = poly->vertices();
+        const size_t n = v.size();
+        for (size_t i = 0; i + 1 < n + (poly->isClosed() ? 1 : 0); ++i)
+            s.segments.push_back({{v[i].x, v[i].y}, {v[(i + 1) % n].x, v[(i + 1) % n].y}});
+        // An outline drawn open back to its first point encloses as well.
+        const bool encloses = poly->isClosed() || (std::fabs(v.front().x - v.back().x) < kTolerance &&
+                                               std::fabs(v.front().y - v.back().y) < kTolerance);
+        if (!encloses || n < 3)
+            continue;
+        Ring ring;
+        ring.min = {std::numeric_limits<double>::max(), std::numeric_limits<double>::max()};
+        ring.max = {-ring.min.x, -ring.min.y};
+        for (const auto& p : v)
+        {
+            ring.points.push_back({p.x, p.y});
+            ring.min = {std::min(ring.min.x, p.x), std::min(ring.min.y, p.y)};
+            ring.max = {std::max(ring.max.x, p.x), std::max(ring.max.y, p.y)};
+        }
+        s.rings.push_back(std::move(ring));
+    }
+    for (Duct& d : circles)
+    {
+        if (std::none_of(s.rings.begin(), s.rings.end(), [&d](const Ring& r) { return withinExtents(r, d.centre); }))
+            continue;
+        d.anchored =
+            std::any_of(squares.begin(), squares.end(),
+                        [&d](const cadhost::PolylineEntity* p) { return squareAround(*p, d.centre, d.radius); });
+        s.ducts.push_back(std::move(d));
+    }
+    return s;
+}
+
+std::string pageText(const Scene& pages, const PageArea& area, Point p)
+{
+    const int page = PageOf(pages, area, p);
+    return page < 0 ? std::string() : " on page " + std::to_string(page + 1);
+}
+
+} // namespace
+
+std::vector<Finding> CheckDucts(const cadhost::Database& db, const PageArea& area)
+{
+    const Sections s = collect(db);
+    Scene pages;
+    for (ObjectId id : db.entityIds(db.modelSpaceId()))
+        if (const auto* ref = dynamic_cast<const cadhost::BlockReference*>(db.open<Entity>(id)))
+            if (const auto* block = db.open<cadhost::BlockRecord>(ref->blockId(), true);
+                block != nullptr && block->name().ToUtf8() == "TK")
+                pages.pages.push_back({ref->position().x, ref->position().y});
+
+    std::vector<Finding> out;
+    for (const Duct& d : s.ducts)
+    {
+        // An anchored duct sits in its blister, drawn as open lines against
+        // the slab or web: no closed outline tells its concrete.
+        if (d.anchored)
+            continue;
+        double nearest = std::numeric_limits<double>::max();
+        for (const Segment& seg : s.segments)
+            nearest = std::min(nearest, distanceToSegment(d.centre, seg));
+        int around = 0;
+        for (const Ring& ring : s.rings)
+            around += encloses(ring, d.centre) ? 1 : 0;
+        const bool inConcrete = around % 2 == 1;
+        const double gap = nearest - d.radius;
+        if (!inConcrete || gap < d.radius - kTolerance)
+            out.push_back(
+                {FindingKind::DuctOutOfConcrete, d.entity + " of radius " + fmt(d.radius) + " at " + where(d.centre) +
+                                                     (inConcrete ? "" : " stands in no concrete and") + " keeps " +
+                                                     fmt(gap) + " from the outline" + pageText(pages, area, d.centre)});
+    }
+
+    std::vector<size_t> order(s.ducts.size());
+    for (size_t i = 0; i < order.size(); ++i)
+        order[i] = i;
+    std::sort(order.begin(), order.end(),
+              [&s](size_t a, size_t b) { return s.ducts[a].centre.x < s.ducts[b].centre.x; });
+    double largest = 0.0;
+    for (const Duct& d : s.ducts)
+        largest = std::max(largest, d.radius);
+    for (size_t i = 0; i < order.size(); ++i)
+    {
+        const Duct& a = s.ducts[order[i]];
+        for (size_t k = i + 1; k < order.size(); ++k)
+        {
+            const Duct& b = s.ducts[order[k]];
+            if (b.centre.x - a.centre.x > a.radius + 4.0 * largest)
+                break;
+            const double gap = std::hypot(b.centre.x - a.centre.x, b.centre.y - a.centre.y) - a.radius - b.radius;
+            const double least = kClearSpacing * 2.0 * std::min(a.radius, b.radius);
+            if (gap < least - kTolerance)
+                out.push_back({FindingKind::DuctsTooClose, a.entity + " at " + where(a.centre) + " and " + b.entity +
+                                                               " at " + where(b.centre) + " keep " + fmt(gap) +
+                                                               " apart, less than " + fmt(least) +
+                                                               pageText(pages, area, a.centre)});
+        }
+    }
+    return out;
+}
+
+bool CheckDucts(const std::filesystem::path& path, std::vector<Finding>& findings, std::string& error,
+                const PageArea& area)
+{
+    std::ifstream in(path, std::ios::binary);
+    if (!in)
+    {
+        error = "cannot open " + path.string();
+        return false;
+    }
+    std::ostringstream text;
+    text << in.rdbuf();
+    cadhost::Database db;
+    cadhost::DxfReader reader(db);
+    const cadhost::DbStatus status = reader.read(text.str());
+    if (status != cadhost::DbStatus::Ok)
+    {
+        error = path.string() + ": " + CString(cadhost::statusText(status)).ToUtf8();
+        return false;
+    }
+    findings = CheckDucts(db, area);
+    return true;
+}
+
+} // namespace drawcheck
