@@ -117,10 +117,13 @@ double WholeOf(const Analysis& a, const std::optional<double>& datum)
     return exact ? a.at.back() : Rounded(a, a.at.back(), datum);
 }
 
-// The chain on the dimension's direction, as the chain measures it, without repeats.
+// The chain on the dimension's direction, as the chain measures it, in
+// order along it from its first point's side (points gathered zone by zone
+// may step back: the parts then overlap and add up to more than the line),
+// without repeats.
 CKmPointArray OnLine(const CKmPointArray& points, CKdEnum::DimMode mode)
 {
-    CKmPointArray line;
+    std::vector<CKmPoint3d> feet;
     for (int i = 0; i < points.GetSize(); ++i) {
         CKmPoint3d p = points[i];
         if (mode == CKdEnum::DimHorizontal)
@@ -129,9 +132,23 @@ CKmPointArray OnLine(const CKmPointArray& points, CKdEnum::DimMode mode)
             p.x = points[0].x;
         else if (i >= 2 && points[0].DistanceTo(points[1]) > kPointTolerance)
             p = CKmCurrency::GetPerpendicularFoot(p, points[0], points[1]);
+        feet.push_back(p);
+    }
+    if (feet.size() > 2) {
+        const CKmPoint3d first = feet.front();
+        const CKmVector3d along = feet.back() - first;
+        const auto at = [&](const CKmPoint3d& p) {
+            const CKmVector3d v = p - first;
+            return v.x * along.x + v.y * along.y + v.z * along.z;
+        };
+        if (along.GetLength() > kPointTolerance)
+            std::stable_sort(feet.begin(), feet.end(),
+                             [&](const CKmPoint3d& a, const CKmPoint3d& b) { return at(a) < at(b); });
+    }
+    CKmPointArray line;
+    for (const CKmPoint3d& p : feet)
         if (line.GetSize() == 0 || line[line.GetSize() - 1].DistanceTo(p) > kPointTolerance)
             line.Add(p);
-    }
     return line;
 }
 
@@ -239,6 +256,16 @@ CString KxChainWholeText(const CKdDraw& draw, const CKmPointArray& points, CKdEn
         return CString(); // the dimension's own text
     const int d = ExactDecimals(whole, a.decimals);
     return Number(whole, d >= 0 ? d : a.fine, style.zeroSuppressed);
+}
+
+double KxChainWholeValue(const CKdDraw& draw, const CKmPointArray& points, CKdEnum::DimMode mode, int fineDecimals)
+{
+    KxChainStyle style = KxCurrentChainStyle(draw);
+    style.fineDecimals = fineDecimals;
+    const CKmPointArray line = OnLine(points, mode);
+    if (line.GetSize() < 2)
+        return 0.0;
+    return WholeOf(Analyse(line, style), std::nullopt);
 }
 
 CString KxBarLengthText(const CKdDraw& draw, const CKmPoint3d& a, const CKmPoint3d& b, CKdEnum::DimMode mode)

@@ -79,6 +79,13 @@ std::vector<double> KxChainDimensionValues(const CKdDraw& draw, CKmPointArray& p
 CString KxChainWholeText(const CKdDraw& draw, const CKmPointArray& points, CKdEnum::DimMode mode,
                          const CKmPoint3d* datum = nullptr);
 
+// The value the parts of a chain add up to when it is drawn without an
+// overall (its length rounded as its fitted parts are: the positions along
+// it at their decimals, `fineDecimals` as in KxChainStyle); 0 for a chain of
+// fewer than two points.
+double KxChainWholeValue(const CKdDraw& draw, const CKmPointArray& points, CKdEnum::DimMode mode,
+                         int fineDecimals = -1);
+
 // The text of a dimension of a-b beside bar chains whose covers print two
 // decimals (7.16): empty when the style prints the length exactly, else the
 // length in two decimals, as those chains add it up (631.02).

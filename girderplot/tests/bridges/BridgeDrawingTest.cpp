@@ -79,8 +79,19 @@ Counts CountsOf(const std::vector<drawcheck::Finding>& findings)
 {
     Counts counts{};
     for (const drawcheck::Finding& f : findings)
-        ++counts[static_cast<int>(f.kind)];
+        if (static_cast<size_t>(f.kind) < counts.size())
+            ++counts[static_cast<size_t>(f.kind)];
     return counts;
+}
+
+// The findings of the kinds the register does not count: none is known.
+std::vector<drawcheck::Finding> Unregistered(const std::vector<drawcheck::Finding>& findings)
+{
+    std::vector<drawcheck::Finding> out;
+    for (const drawcheck::Finding& f : findings)
+        if (static_cast<size_t>(f.kind) >= Counts().size())
+            out.push_back(f);
+    return out;
 }
 
 std::string RegisterLine(const std::string& bridge, const std::string& command, const Counts& c)
@@ -145,6 +156,11 @@ TEST_P(BridgeDrawing, EveryCommandKeepsWithinItsRegisteredFindings)
                           << drawcheck::FindingsText(findings);
         else if (below)
             lowered += RegisterLine(bridge.name, command, found) + "\n";
+        const std::vector<drawcheck::Finding> unregistered = Unregistered(findings);
+        if (!unregistered.empty())
+            ADD_FAILURE() << bridge.name << " " << command << ": " << unregistered.size()
+                          << " findings of kinds none is known of\n"
+                          << drawcheck::FindingsText(unregistered);
 
         const std::vector<drawcheck::Finding> struck = drawcheck::CheckLinesThroughTexts(db());
         const int struckKnown = RegisteredStruckCount(bridge.name, command);

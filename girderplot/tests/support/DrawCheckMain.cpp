@@ -66,7 +66,8 @@ int main(int argc, char** argv)
         for (auto kind : {drawcheck::FindingKind::OverlappingTexts, drawcheck::FindingKind::OutsideDrawingArea,
                           drawcheck::FindingKind::DuplicateEntities, drawcheck::FindingKind::ChainDoesNotAddUp,
                           drawcheck::FindingKind::CrowdedDimensionTexts,
-                          drawcheck::FindingKind::LineThroughDimensionText})
+                          drawcheck::FindingKind::LineThroughDimensionText,
+                          drawcheck::FindingKind::PrintedValueNotMeasured})
             std::printf(", %s %d", drawcheck::KindName(kind), drawcheck::CountOf(findings, kind));
         std::printf("\n");
         if (!findings.empty() && status == 0)

@@ -1,5 +1,6 @@
 #include "DrawingCheck.h"
 #include "DrawingScene.h"
+#include "PrintedValues.h"
 
 #include "Database.h"
 
@@ -530,6 +531,8 @@ const char* KindName(FindingKind kind)
         return "crowded dimension texts";
     case FindingKind::LineThroughDimensionText:
         return "line through a dimension text";
+    case FindingKind::PrintedValueNotMeasured:
+        return "printed value not measured";
     }
     return "?";
 }
@@ -567,6 +570,8 @@ std::vector<Finding> CheckScene(const Scene& scene, const PageArea& area, double
     checkArea(scene, area, out);
     checkDuplicates(scene, area, out);
     checkChains(scene, area, out);
+    const std::vector<Finding> printed = CheckPrintedValues(scene, area);
+    out.insert(out.end(), printed.begin(), printed.end());
     return out;
 }
 
