@@ -117,10 +117,10 @@ double WholeOf(const Analysis& a, const std::optional<double>& datum)
     return exact ? a.at.back() : Rounded(a, a.at.back(), datum);
 }
 
-// The chain on the dimension's direction, as the chain measures it, in
-// order along it from its first point's side (points gathered zone by zone
-// may step back: the parts then overlap and add up to more than the line),
-// without repeats.
+// The chain on the dimension's direction, as the chain measures it: from
+// its first point to its last, the points between in order along it (points
+// gathered zone by zone may step back: the parts then overlap and add up to
+// more than the line), those beyond its ends left out, without repeats.
 CKmPointArray OnLine(const CKmPointArray& points, CKdEnum::DimMode mode)
 {
     std::vector<CKmPoint3d> feet;
@@ -141,9 +141,19 @@ CKmPointArray OnLine(const CKmPointArray& points, CKdEnum::DimMode mode)
             const CKmVector3d v = p - first;
             return v.x * along.x + v.y * along.y + v.z * along.z;
         };
-        if (along.GetLength() > kPointTolerance)
-            std::stable_sort(feet.begin(), feet.end(),
+        const double end = at(feet.back());
+        if (along.GetLength() > kPointTolerance) {
+            const CKmPoint3d last = feet.back();
+            std::vector<CKmPoint3d> between;
+            for (size_t i = 1; i + 1 < feet.size(); ++i)
+                if (at(feet[i]) >= 0.0 && at(feet[i]) <= end)
+                    between.push_back(feet[i]);
+            std::stable_sort(between.begin(), between.end(),
                              [&](const CKmPoint3d& a, const CKmPoint3d& b) { return at(a) < at(b); });
+            feet.assign(1, first);
+            feet.insert(feet.end(), between.begin(), between.end());
+            feet.push_back(last);
+        }
     }
     CKmPointArray line;
     for (const CKmPoint3d& p : feet)
@@ -244,9 +254,10 @@ int KxFineChainDimension(const CKdDraw& draw, CKmPointArray points, CKdEnum::Dim
 }
 
 CString KxChainWholeText(const CKdDraw& draw, const CKmPointArray& points, CKdEnum::DimMode mode,
-                         const CKmPoint3d* datum)
+                         const CKmPoint3d* datum, int fineDecimals)
 {
-    const KxChainStyle style = KxCurrentChainStyle(draw);
+    KxChainStyle style = KxCurrentChainStyle(draw);
+    style.fineDecimals = fineDecimals;
     const CKmPointArray line = OnLine(points, mode);
     if (line.GetSize() < 2)
         return CString();
@@ -466,6 +477,12 @@ void KxChainParts(CKmPointArray& points, CStringArray& texts, const KxChainStyle
     if (points.GetSize() < 2)
         return;
     Analysis a = Analyse(points, style);
+    // An overall printed finer than the fitted parts ("627.5/2" over parts of
+    // one decimal): they print its decimals, so that they can add up to it.
+    if (whole >= 0.0) {
+        const int d = ExactDecimals(whole, a.decimals, kMostSpacingDecimals);
+        a.fine = std::max(a.fine, d);
+    }
     PrintParts(a, style, whole);
     const std::vector<Part>& parts = a.parts;
     const int decimals = a.decimals;

@@ -75,9 +75,9 @@ std::vector<double> KxChainDimensionValues(const CKdDraw& draw, CKmPointArray& p
 // The text of an overall dimension over the chain that its parts add up to:
 // empty when the style prints the length so (1175), else the length with the
 // decimals of the parts (303.54 over 7.16 + 10X12 + 8.38 + 14X12).
-// `datum` as in KxChainDimension.
+// `datum` as in KxChainDimension, `fineDecimals` as in KxChainStyle.
 CString KxChainWholeText(const CKdDraw& draw, const CKmPointArray& points, CKdEnum::DimMode mode,
-                         const CKmPoint3d* datum = nullptr);
+                         const CKmPoint3d* datum = nullptr, int fineDecimals = -1);
 
 // The value the parts of a chain add up to when it is drawn without an
 // overall (its length rounded as its fitted parts are: the positions along

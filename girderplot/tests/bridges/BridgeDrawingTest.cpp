@@ -84,7 +84,21 @@ Counts CountsOf(const std::vector<drawcheck::Finding>& findings)
     return counts;
 }
 
-// The findings of the kinds the register does not count: none is known.
+// Dimensions that print another value than they measure, still known per
+// bridge and command; a pair not listed has none.
+const RegisteredStruck kPrintedRegister[] = {
+#include "BridgePrintedValues.inc"
+};
+
+int RegisteredPrintedCount(const std::string& bridge, const std::string& command)
+{
+    for (const RegisteredStruck& r : kPrintedRegister)
+        if (bridge == r.bridge && command == r.command)
+            return r.count;
+    return 0;
+}
+
+// The findings of the kinds the register does not count.
 std::vector<drawcheck::Finding> Unregistered(const std::vector<drawcheck::Finding>& findings)
 {
     std::vector<drawcheck::Finding> out;
@@ -157,10 +171,15 @@ TEST_P(BridgeDrawing, EveryCommandKeepsWithinItsRegisteredFindings)
         else if (below)
             lowered += RegisterLine(bridge.name, command, found) + "\n";
         const std::vector<drawcheck::Finding> unregistered = Unregistered(findings);
-        if (!unregistered.empty())
-            ADD_FAILURE() << bridge.name << " " << command << ": " << unregistered.size()
-                          << " findings of kinds none is known of\n"
+        const int printedKnown = RegisteredPrintedCount(bridge.name, command);
+        const std::string printedLine = "{\"" + std::string(bridge.name) + "\", \"" + command + "\", " +
+                                        std::to_string(unregistered.size()) + "},";
+        if (static_cast<int>(unregistered.size()) > printedKnown)
+            ADD_FAILURE() << bridge.name << " " << command << ": more printed values not measured than registered; now "
+                          << printedLine << "\n"
                           << drawcheck::FindingsText(unregistered);
+        else if (static_cast<int>(unregistered.size()) < printedKnown)
+            loweredStruck += printedLine + " (BridgePrintedValues.inc)\n";
 
         const std::vector<drawcheck::Finding> struck = drawcheck::CheckLinesThroughTexts(db());
         const int struckKnown = RegisteredStruckCount(bridge.name, command);

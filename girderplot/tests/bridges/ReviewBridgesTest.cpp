@@ -14,7 +14,9 @@
 
 #include "RowName.h"
 
+#include <cmath>
 #include <cstdlib>
+#include <limits>
 #include <string>
 
 namespace refbridge
@@ -68,5 +70,145 @@ TEST_P(ReviewBridgeDrawing, EveryCommandPrintsWhatItDraws)
 }
 
 INSTANTIATE_TEST_SUITE_P(Review, ReviewBridgeDrawing, ::testing::ValuesIn(refbridge::ReviewBridges()), RowName());
+
+// DMT's girder-end section prints the manholes' distance from the deck as it
+// is drawn: the girder's end depth less the end beam's bottom slab and the
+// manhole's height (was "100", the end beam's top slab, at every depth).
+struct ManholeRow
+{
+    const char* name;
+    const char* bridge;
+    bool review;
+    const char* distance;
+};
+
+const ManholeRow kManholeRows[] = {
+    {"Default", "Default", false, "100"},
+    {"Deep", "DeepEnd3_6", true, "160"},
+    {"Shallow", "ShallowEnd2_5", true, "90"},
+};
+
+class GirderEndManhole : public bridgetest::BridgeTest, public ::testing::WithParamInterface<ManholeRow>
+{
+};
+
+TEST_P(GirderEndManhole, DistanceFromTheDeckPrintsWhatIsDrawn)
+{
+    const ManholeRow& row = GetParam();
+    const ReferenceBridge* bridge =
+        row.review ? refbridge::FindReviewBridge(row.bridge) : refbridge::FindReferenceBridge(row.bridge);
+    ASSERT_NE(bridge, nullptr);
+    UseBridge(*bridge);
+    bridgetest::DrawCommand(*bridgetest::FindCommand("DMT"));
+    const drawcheck::Scene scene = drawcheck::CollectScene(db());
+    int printed = 0;
+    for (const drawcheck::LinearDimension& d : scene.dimensions)
+        printed += d.text == row.distance ? 1 : 0;
+    EXPECT_GT(printed, 0) << row.bridge << ": no dimension prints " << row.distance;
+    const std::vector<drawcheck::Finding> findings = drawcheck::CheckPrintedValues(scene);
+    EXPECT_TRUE(findings.empty()) << drawcheck::FindingsText(findings);
+}
+
+INSTANTIATE_TEST_SUITE_P(Review, GirderEndManhole, ::testing::ValuesIn(kManholeRows), RowName());
+
+// The notes of the tendon sections and of the layout name the tendons as
+// the project gives them: anchors "群锚12-12型" and "12-12钢绞线" for strands
+// of 12.7 mm, 12 to a tendon.
+class TendonNotes : public bridgetest::BridgeTest
+{
+};
+
+TEST_F(TendonNotes, NameTheStrandsOfTheTendons)
+{
+    UseBridge(*refbridge::FindReviewBridge("Spans75_130_75Webs5"));
+    const auto notes = [this](const char* command)
+    {
+        bridgetest::DrawCommand(*bridgetest::FindCommand(command));
+        std::string all;
+        for (const drawcheck::TextBox& t : drawcheck::CollectScene(db()).texts)
+            all += t.text + "\n";
+        return all;
+    };
+    const std::string dmt = notes("DMT");
+    EXPECT_NE(dmt.find("群锚12-12型"), std::string::npos);
+    EXPECT_EQ(dmt.find("群锚12-5型"), std::string::npos);
+    const std::string plm = notes("PLM");
+    EXPECT_NE(plm.find("12-12钢绞线"), std::string::npos);
+    EXPECT_EQ(plm.find("12-5钢绞线"), std::string::npos);
+}
+
+// YBGZ's girder-end section E—E has the bottom of the cast part's section
+// D—D at the same depth: the end beam's thickened flanges leave the webs'
+// faces where they are, inclined or not.
+struct EndSectionRow
+{
+    const char* name;
+    const char* bridge;
+    bool review;
+};
+
+const EndSectionRow kEndSectionRows[] = {
+    {"VerticalWebs", "Default", false},
+    {"Webs5To1", "Spans75_130_75Webs5", true},
+    {"Webs4To1", "Closures3", false},
+    {"Webs6To1FourCells", "FourCellsInclined", false},
+};
+
+class GirderEndSection : public bridgetest::BridgeTest, public ::testing::WithParamInterface<EndSectionRow>
+{
+protected:
+    // The longest horizontal dimension between two points on the lowest
+    // level that dimensions of the view below the title at (x, top) reach,
+    // down to `bottom`: the section's bottom width.
+    static double BottomWidth(const drawcheck::Scene& scene, double x, double top, double bottom)
+    {
+        constexpr double kHalfView = 150.0;
+        double low = std::numeric_limits<double>::max();
+        const auto inView = [&](const drawcheck::LinearDimension& d)
+        {
+            return std::fabs(std::sin(d.angle)) < 1e-9 && std::fabs((d.first.x + d.second.x) / 2.0 - x) < kHalfView &&
+                   std::min(d.first.y, d.second.y) > bottom && std::max(d.first.y, d.second.y) < top;
+        };
+        for (const drawcheck::LinearDimension& d : scene.dimensions)
+            if (inView(d))
+                low = std::min({low, d.first.y, d.second.y});
+        double width = 0.0;
+        for (const drawcheck::LinearDimension& d : scene.dimensions)
+            if (inView(d) && std::fabs(d.first.y - low) < 1e-6 && std::fabs(d.second.y - low) < 1e-6)
+                width = std::max(width, std::fabs(d.second.x - d.first.x));
+        return width;
+    }
+};
+
+TEST_P(GirderEndSection, BottomIsTheCastPartsBottom)
+{
+    const EndSectionRow& row = GetParam();
+    const ReferenceBridge* bridge =
+        row.review ? refbridge::FindReviewBridge(row.bridge) : refbridge::FindReferenceBridge(row.bridge);
+    ASSERT_NE(bridge, nullptr);
+    UseBridge(*bridge);
+    bridgetest::DrawCommand(*bridgetest::FindCommand("YBGZ"));
+    const drawcheck::Scene scene = drawcheck::CollectScene(db());
+    // The cast part's titles: the rightmost D—D and the E—E under it.
+    const drawcheck::TextBox* dd = nullptr;
+    const drawcheck::TextBox* ee = nullptr;
+    for (const drawcheck::TextBox& t : scene.texts)
+    {
+        if (t.text == "D—D" && (dd == nullptr || t.corners[0].x > dd->corners[0].x))
+            dd = &t;
+    }
+    ASSERT_NE(dd, nullptr);
+    for (const drawcheck::TextBox& t : scene.texts)
+        if (t.text == "E—E" && std::fabs(t.corners[0].x - dd->corners[0].x) < 1.0 && t.corners[0].y < dd->corners[0].y)
+            ee = &t;
+    ASSERT_NE(ee, nullptr);
+    const double x = dd->corners[0].x;
+    const double dWidth = BottomWidth(scene, x, dd->corners[0].y, ee->corners[3].y);
+    const double eWidth = BottomWidth(scene, x, ee->corners[0].y, ee->corners[0].y - 150.0);
+    ASSERT_GT(dWidth, 0.0);
+    EXPECT_NEAR(eWidth, dWidth, 1e-6) << row.bridge;
+}
+
+INSTANTIATE_TEST_SUITE_P(Review, GirderEndSection, ::testing::ValuesIn(kEndSectionRows), RowName());
 
 } // namespace
