@@ -202,9 +202,13 @@ TEST_P(GirderEndSection, BottomIsTheCastPartsBottom)
         if (t.text == "E—E" && std::fabs(t.corners[0].x - dd->corners[0].x) < 1.0 && t.corners[0].y < dd->corners[0].y)
             ee = &t;
     ASSERT_NE(ee, nullptr);
+    // Each section of a 3 m girder at 1:100 and its dimensions within 60
+    // under its title (the curve sketch under D—D, the flange detail under
+    // E—E lie lower).
+    constexpr double kViewDepth = 60.0;
     const double x = dd->corners[0].x;
-    const double dWidth = BottomWidth(scene, x, dd->corners[0].y, ee->corners[3].y);
-    const double eWidth = BottomWidth(scene, x, ee->corners[0].y, ee->corners[0].y - 150.0);
+    const double dWidth = BottomWidth(scene, x, dd->corners[0].y, dd->corners[0].y - kViewDepth);
+    const double eWidth = BottomWidth(scene, x, ee->corners[0].y, ee->corners[0].y - kViewDepth);
     ASSERT_GT(dWidth, 0.0);
     EXPECT_NEAR(eWidth, dWidth, 1e-6) << row.bridge;
 }
