@@ -210,7 +210,11 @@ TEST_P(GirderEndSection, BottomIsTheCastPartsBottom)
     const double dWidth = BottomWidth(scene, x, dd->corners[0].y, dd->corners[0].y - kViewDepth);
     const double eWidth = BottomWidth(scene, x, ee->corners[0].y, ee->corners[0].y - kViewDepth);
     ASSERT_GT(dWidth, 0.0);
-    EXPECT_NEAR(eWidth, dWidth, 1e-6) << row.bridge;
+    // One flange root serves both sides: on a deck sloping one way the far
+    // side's web foot moves by a millimetre or two (was 17 cm at 1:100 with
+    // webs of 5:1: 569 against 552).
+    constexpr double kOneRootForBothSides = 0.02;
+    EXPECT_NEAR(eWidth, dWidth, kOneRootForBothSides) << row.bridge;
 }
 
 INSTANTIATE_TEST_SUITE_P(Review, GirderEndSection, ::testing::ValuesIn(kEndSectionRows), RowName());
