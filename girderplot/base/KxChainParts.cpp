@@ -117,10 +117,13 @@ double WholeOf(const Analysis& a, const std::optional<double>& datum)
     return exact ? a.at.back() : Rounded(a, a.at.back(), datum);
 }
 
-// The chain on the dimension's direction, as the chain measures it, without repeats.
+// The chain on the dimension's direction, as the chain measures it: from
+// its first point to its last, the points between in order along it (points
+// gathered zone by zone may step back: the parts then overlap and add up to
+// more than the line), those beyond its ends left out, without repeats.
 CKmPointArray OnLine(const CKmPointArray& points, CKdEnum::DimMode mode)
 {
-    CKmPointArray line;
+    std::vector<CKmPoint3d> feet;
     for (int i = 0; i < points.GetSize(); ++i) {
         CKmPoint3d p = points[i];
         if (mode == CKdEnum::DimHorizontal)
@@ -129,9 +132,33 @@ CKmPointArray OnLine(const CKmPointArray& points, CKdEnum::DimMode mode)
             p.x = points[0].x;
         else if (i >= 2 && points[0].DistanceTo(points[1]) > kPointTolerance)
             p = CKmCurrency::GetPerpendicularFoot(p, points[0], points[1]);
+        feet.push_back(p);
+    }
+    if (feet.size() > 2) {
+        const CKmPoint3d first = feet.front();
+        const CKmVector3d along = feet.back() - first;
+        const auto at = [&](const CKmPoint3d& p) {
+            const CKmVector3d v = p - first;
+            return v.x * along.x + v.y * along.y + v.z * along.z;
+        };
+        const double end = at(feet.back());
+        if (along.GetLength() > kPointTolerance) {
+            const CKmPoint3d last = feet.back();
+            std::vector<CKmPoint3d> between;
+            for (size_t i = 1; i + 1 < feet.size(); ++i)
+                if (at(feet[i]) >= 0.0 && at(feet[i]) <= end)
+                    between.push_back(feet[i]);
+            std::stable_sort(between.begin(), between.end(),
+                             [&](const CKmPoint3d& a, const CKmPoint3d& b) { return at(a) < at(b); });
+            feet.assign(1, first);
+            feet.insert(feet.end(), between.begin(), between.end());
+            feet.push_back(last);
+        }
+    }
+    CKmPointArray line;
+    for (const CKmPoint3d& p : feet)
         if (line.GetSize() == 0 || line[line.GetSize() - 1].DistanceTo(p) > kPointTolerance)
             line.Add(p);
-    }
     return line;
 }
 
@@ -227,9 +254,10 @@ int KxFineChainDimension(const CKdDraw& draw, CKmPointArray points, CKdEnum::Dim
 }
 
 CString KxChainWholeText(const CKdDraw& draw, const CKmPointArray& points, CKdEnum::DimMode mode,
-                         const CKmPoint3d* datum)
+                         const CKmPoint3d* datum, int fineDecimals)
 {
-    const KxChainStyle style = KxCurrentChainStyle(draw);
+    KxChainStyle style = KxCurrentChainStyle(draw);
+    style.fineDecimals = fineDecimals;
     const CKmPointArray line = OnLine(points, mode);
     if (line.GetSize() < 2)
         return CString();
@@ -239,6 +267,16 @@ CString KxChainWholeText(const CKdDraw& draw, const CKmPointArray& points, CKdEn
         return CString(); // the dimension's own text
     const int d = ExactDecimals(whole, a.decimals);
     return Number(whole, d >= 0 ? d : a.fine, style.zeroSuppressed);
+}
+
+double KxChainWholeValue(const CKdDraw& draw, const CKmPointArray& points, CKdEnum::DimMode mode, int fineDecimals)
+{
+    KxChainStyle style = KxCurrentChainStyle(draw);
+    style.fineDecimals = fineDecimals;
+    const CKmPointArray line = OnLine(points, mode);
+    if (line.GetSize() < 2)
+        return 0.0;
+    return WholeOf(Analyse(line, style), std::nullopt);
 }
 
 CString KxBarLengthText(const CKdDraw& draw, const CKmPoint3d& a, const CKmPoint3d& b, CKdEnum::DimMode mode)
@@ -439,6 +477,12 @@ void KxChainParts(CKmPointArray& points, CStringArray& texts, const KxChainStyle
     if (points.GetSize() < 2)
         return;
     Analysis a = Analyse(points, style);
+    // An overall printed finer than the fitted parts ("627.5/2" over parts of
+    // one decimal): they print its decimals, so that they can add up to it.
+    if (whole >= 0.0) {
+        const int d = ExactDecimals(whole, a.decimals, kMostSpacingDecimals);
+        a.fine = std::max(a.fine, d);
+    }
     PrintParts(a, style, whole);
     const std::vector<Part>& parts = a.parts;
     const int decimals = a.decimals;

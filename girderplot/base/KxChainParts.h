@@ -75,9 +75,16 @@ std::vector<double> KxChainDimensionValues(const CKdDraw& draw, CKmPointArray& p
 // The text of an overall dimension over the chain that its parts add up to:
 // empty when the style prints the length so (1175), else the length with the
 // decimals of the parts (303.54 over 7.16 + 10X12 + 8.38 + 14X12).
-// `datum` as in KxChainDimension.
+// `datum` as in KxChainDimension, `fineDecimals` as in KxChainStyle.
 CString KxChainWholeText(const CKdDraw& draw, const CKmPointArray& points, CKdEnum::DimMode mode,
-                         const CKmPoint3d* datum = nullptr);
+                         const CKmPoint3d* datum = nullptr, int fineDecimals = -1);
+
+// The value the parts of a chain add up to when it is drawn without an
+// overall (its length rounded as its fitted parts are: the positions along
+// it at their decimals, `fineDecimals` as in KxChainStyle); 0 for a chain of
+// fewer than two points.
+double KxChainWholeValue(const CKdDraw& draw, const CKmPointArray& points, CKdEnum::DimMode mode,
+                         int fineDecimals = -1);
 
 // The text of a dimension of a-b beside bar chains whose covers print two
 // decimals (7.16): empty when the style prints the length exactly, else the

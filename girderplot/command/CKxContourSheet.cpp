@@ -79,6 +79,37 @@ CKrBoxSectionData SectionData(const CKxProjectContour& contour)
     return data;
 }
 
+// The end cross beam thickens the flanges by `t` from below: the flange's
+// underside lowered, down to where it meets the web's outer face, which the
+// thickening leaves where it is. The data's flange root moves there; on an
+// inclined web it lies further out than the plain root, on a vertical one
+// only lower. One root for both sides: the left one.
+void ThickenFlanges(CKrBoxSectionData& data, double t)
+{
+    const bool twoStep = data.GetArmChopMode() == CKrEnum::ChopTwoStep;
+    CKrBoxSection plain;
+    static_cast<CKrBoxSectionData&>(plain) = data;
+    data.dArmEndHei += t;
+    data.dArmChopHei1 += t;
+    if (twoStep)
+        data.dArmChopHei2 += t;
+    if (t <= 0.0 || !plain.AnalyseSectionPoint(CKmPoint3d(0.0, 0.0, 0.0)))
+        return;
+    const CKmVector3d down(0.0, t, 0.0);
+    const CKmPoint3d from = twoStep ? plain.ptArmChopLeft : plain.ptArmEndLeft;
+    CKmPoint3d root;
+    if (CKmCurrency::GetLineIntersectLine(from - down, plain.ptArmRootLeft - down, plain.ptArmRootLeft,
+                                          plain.ptBotLeft, root, 1, 1) == 0)
+        return;
+    int ok = 0;
+    const CKmPoint3d deck = CKmCurrency::GetLinePointByCoordinate(plain.ptTopLeft, plain.ptCrown, root.x, 1, &ok);
+    if (ok == 0)
+        return;
+    const double width = root.x - plain.ptArmEndLeft.x - (twoStep ? data.dArmChopWid1 : 0.0);
+    (twoStep ? data.dArmChopWid2 : data.dArmChopWid1) = width;
+    (twoStep ? data.dArmChopHei2 : data.dArmChopHei1) = deck.y - root.y;
+}
+
 CString Real(double x, int decimals)
 {
     return CKmStringOperator::GetRealString(x, decimals);
@@ -887,10 +918,6 @@ int CKxContourSheet::DrawBeamEndSection(CKmPoint3d at, const CString& title)
     const CKxSideSpanCast& cast = m_objContour.m_SideSpanCast;
     CKrBoxSectionData data = SectionData(m_objContour);
     data.dDepth = frame.m_BeamDepth.m_dMidHeigh;
-    data.dArmEndHei += cast.m_dArmThickenHeigh;
-    data.dArmChopHei1 += cast.m_dArmThickenHeigh;
-    if (data.GetArmChopMode() == CKrEnum::ChopTwoStep)
-        data.dArmChopHei2 += cast.m_dArmThickenHeigh;
     data.dTopThick = cast.m_dTopThick;
     data.dBotThick = cast.m_dBotThick;
     data.dSideWebWid = cast.SideThick(-1);
@@ -899,6 +926,7 @@ int CKxContourSheet::DrawBeamEndSection(CKmPoint3d at, const CString& title)
         data.iWebWidMode = 1;
     data.dTopChopWid = data.dTopChopHei = data.dTopChopWid2 = data.dTopChopHei2 = 0.0;
     data.dBotChopWid = data.dBotChopHei = 0.0;
+    ThickenFlanges(data, cast.m_dArmThickenHeigh);
 
     CKxDrawBeamEndSection end;
     end.InitByDocument(this);

@@ -166,6 +166,10 @@ public:
     // Bottom-slab bottom bars: PlanWebBarCount() along the sloping web line,
     // the rest parallel to the axis up to it; label and side chains.
     int DrawBLongitudinal();
+    // The half width a plan's half-width chain over `chain` adds up to and
+    // its overall prints ("445.6" of "445.6/2"), for a width of `width`.
+    double HalfWidthChainWhole(const CKmPointArray& chain, double width, int fine) const;
+    static CString HalfWidthText(double half);
     // Bottom-slab bars that follow the web line: bars counted from the
     // corner bar while the sum of the spaces passed stays below the side-web
     // width (equal web and bottom spacings), else the engine's web-foot and

@@ -329,6 +329,29 @@ CKmPointArray CKxDrawCantilever::PlanBottomChain(bool farEnd) const
     return chain;
 }
 
+double CKxDrawCantilever::HalfWidthChainWhole(const CKmPointArray& chain, double width, int fine) const
+{
+    // Half the width where it is whole millimetres (650.0/2, 445.5/2); else
+    // what the parts add up to (a width of 445.54 drawn on inclined webs:
+    // 445.6/2 over parts adding up to 222.8, not 445.5/2, which the parts
+    // could only meet by misprinting one of them).
+    const double exact = width * m_dViewScale[kPlanView] / 20.0;
+    const double millimetres = std::round(20.0 * exact) / 20.0;
+    if (std::fabs(exact - millimetres) < 1e-6)
+        return millimetres;
+    return KxChainWholeValue(*this, chain, CKdEnum::DimVertical, fine);
+}
+
+CString CKxDrawCantilever::HalfWidthText(double half)
+{
+    // One decimal (650.0), more where the doubled half needs them.
+    const double width = 2.0 * half;
+    for (int decimals = 1; decimals < 4; ++decimals)
+        if (std::fabs(width * std::pow(10.0, decimals) - std::round(width * std::pow(10.0, decimals))) < 1e-6)
+            return CKmStringOperator::GetRealString(width, decimals);
+    return CKmStringOperator::GetRealString(width, 3);
+}
+
 int CKxDrawCantilever::DrawBLongitudinal()
 {
     const CKmPointArray& q = m_PlanPoints;
@@ -368,10 +391,10 @@ int CKxDrawCantilever::DrawBLongitudinal()
     CKmPointArray left = PlanBottomChain(false);
     for (int i = 0; i < left.GetSize(); ++i)
         left[i].x = xLeft;
-    const CString bsText = CKmStringOperator::GetRealString(bs * m_dViewScale[kPlanView] / 10.0, 1);
+    const double bsHalf = HalfWidthChainWhole(left, bs, PlanChainFine(false));
+    const CString bsText = HalfWidthText(bsHalf);
     CKdObjectIdArray ids;
-    KxChainDimension(*this, left, CKdEnum::DimVertical, 0.0, -5.0, info, std::round(bs * m_dViewScale[kPlanView]) / 20.0,
-                     &ids, PlanChainFine(false));
+    KxChainDimension(*this, left, CKdEnum::DimVertical, 0.0, -5.0, info, bsHalf, &ids, PlanChainFine(false));
     KxKeepEndTextOnItsSide(ids, yc, CKdEnum::DimVertical);
     KxKeepChainsApart(m_PlanTopChainIds[0], ids, CKdEnum::DimVertical);
     CKdObjectId overall;
@@ -383,10 +406,10 @@ int CKxDrawCantilever::DrawBLongitudinal()
     const double xRight = q[2].x + leader + 2.0 * lap;
     CKmPointArray right = PlanBottomChain(true);
     right[0].x = xRight;
-    const CString bnText = CKmStringOperator::GetRealString(bn * m_dViewScale[kPlanView] / 10.0, 1);
+    const double bnHalf = HalfWidthChainWhole(right, bn, PlanChainFine(true));
+    const CString bnText = HalfWidthText(bnHalf);
     ids.RemoveAll();
-    KxChainDimension(*this, right, CKdEnum::DimVertical, 0.0, 5.0, info, std::round(bn * m_dViewScale[kPlanView]) / 20.0,
-                     &ids, PlanChainFine(true));
+    KxChainDimension(*this, right, CKdEnum::DimVertical, 0.0, 5.0, info, bnHalf, &ids, PlanChainFine(true));
     KxKeepEndTextOnItsSide(ids, yc, CKdEnum::DimVertical);
     KxKeepChainsApart(m_PlanTopChainIds[1], ids, CKdEnum::DimVertical);
     CreateEntAlignDimension(At(xRight, q[2].y), At(xRight, q[2].y + bn / 2.0), CKdEnum::DimVertical, 0.0, 15.0,

@@ -1083,10 +1083,13 @@ int CKxDrawPretensionSect::DimBeamEndSect()
     CKmPoint3d t;
     if (!TopAt(centres[0].x, t))
         return 0;
+    // From the manholes' top to the deck (without manholes the end beam's
+    // top plate): it prints the distance it spans.
     const CKxSideSpanCast& cast = m_work.m_SideSpanCast;
-    const double from = centres[0].y + cast.m_dBotThick + m_work.m_GirderChannels[0].m_dHeigh;
-    DimOne(CKmPoint3d(t.x, from, 0.0), t, 2, 0.0, 4.0,
-           CKmStringOperator::GetRealString(cast.m_dTopThick * Scale() / 10.0, -3));
+    const CKxGirderChannels& manhole = m_work.m_GirderChannels[0];
+    const double from =
+        manhole.m_iExist != 0 ? centres[0].y + cast.m_dBotThick + manhole.m_dHeigh : t.y - cast.m_dTopThick;
+    DimOne(CKmPoint3d(t.x, from, 0.0), t, 2, 0.0, 4.0);
 
     DimWidthsBelow();
     DimOne(CKmPoint3d(centres[0].x, s.ptBotChopLeft.y, 0.0), CKmPoint3d(centres[0].x, s.ptBotLeft.y, 0.0), 2, 0.0,

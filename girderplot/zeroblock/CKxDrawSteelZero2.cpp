@@ -32,9 +32,10 @@ constexpr double kNoFace = 1e-6;
 
 // The printed value of each span of a chain drawn by KxChainDimension, for
 // the chains that detail its spans; none when equal spans were joined.
-std::vector<double> PrintedSpans(const CKdDraw& draw, const CKmPointArray& chain)
+std::vector<double> PrintedSpans(const CKdDraw& draw, const CKmPointArray& chain, int fineDecimals)
 {
-    const KxChainStyle style = KxCurrentChainStyle(draw);
+    KxChainStyle style = KxCurrentChainStyle(draw);
+    style.fineDecimals = fineDecimals;
     CKmPointArray points;
     for (int k = 0; k < chain.GetSize(); ++k)
         points.Add(At(chain[0].x, chain[k].y));
@@ -305,12 +306,16 @@ int CKxDrawSteelZero2::DimInnerSectFacade()
     const CKmVector3d up(0.0, hole.m_dHeigh, 0.0);
     SetCurLayer(CKdEnum::LayerDim);
     // The vertical chains print parts that add up to the overall over them.
-    auto chain = [this](const CKmPointArray& points, double c)
-    { KxChainDimension(*this, points, CKdEnum::DimVertical, 0.0, c); };
-    auto whole = [this](const CKmPointArray& points, double c)
+    // The outline's fitted parts print the bar levels' two decimals, which
+    // detail them: 137.25 over 7.16 + 55.51 + 74.58 (137.2 forced the last
+    // level to 74.53 over 74.58).
+    constexpr int kLevelDecimals = 2;
+    auto chain = [this](const CKmPointArray& points, double c, int fine)
+    { KxChainDimension(*this, points, CKdEnum::DimVertical, 0.0, c, CKdContinueDimInfo(), -1.0, nullptr, fine); };
+    auto whole = [this](const CKmPointArray& points, double c, int fine)
     {
         CreateEntAlignDimension(points[0], points[points.GetSize() - 1], CKdEnum::DimVertical, 0.0, c,
-                                KxChainWholeText(*this, points, CKdEnum::DimVertical),
+                                KxChainWholeText(*this, points, CKdEnum::DimVertical, nullptr, fine),
                                 static_cast<CKdObjectId*>(nullptr));
     };
     DimInnerSectLengths(I, m_ptInnerTopBar);
@@ -324,11 +329,11 @@ int CKxDrawSteelZero2::DimInnerSectFacade()
     if (manhole)
         outline.Add(At(xL, I[8].y + up.y));
     outline.Add(At(xL, I[0].y));
-    whole(outline, -14.0);
-    chain(outline, -9.0);
+    whole(outline, -14.0, kLevelDecimals);
+    chain(outline, -9.0, kLevelDecimals);
     // The bar levels detail the outline's first and last spans and add up
     // to what those print.
-    const std::vector<double> spans = PrintedSpans(*this, outline);
+    const std::vector<double> spans = PrintedSpans(*this, outline, kLevelDecimals);
     const CKmPoint3d& Z2 = m_ptInnerBotLine[2];
     CKdObjectIdArray below, above;
     KxChainDimension(*this, Polyline({At(xL, I[4].y), At(xL, I[4].y + v.h), At(xL, Z2.y), At(xL, I[8].y)}),
@@ -350,8 +355,8 @@ int CKxDrawSteelZero2::DimInnerSectFacade()
     const CKmPointArray bottomSlab =
         Polyline({At(xR, I[2].y), At(xR, I[2].y + v.h), At(xR, I[10].y - v.dBt), At(xR, I[10].y)});
     const CKmPointArray topSlab = Polyline({At(xR, I[1].y), At(xR, v.yT), At(xR, v.yTb), At(xR, I[5].y)});
-    whole(bottomSlab, 9.0);
-    whole(topSlab, 9.0);
+    whole(bottomSlab, 9.0, -1);
+    whole(topSlab, 9.0, -1);
     // In a low cell the texts of the slabs' short inner parts, stepping out
     // of them, would meet: the top slab's move on.
     CKdObjectIdArray lower, higher;

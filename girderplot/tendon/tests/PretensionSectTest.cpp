@@ -840,6 +840,9 @@ TEST_F(SectTest, DmtTextsKeepApartAcrossDirections)
 // middle web's measured width does.
 TEST_F(SectTest, PierTopPrintsTheWebWidthItDraws)
 {
+    // Drawn without the sheet's dimension style at 1:100: the end check
+    // measures the two web widths at the drawing's default style.
+    m_knownAtEnd.printedValuesNotMeasured = 2;
     ASSERT_TRUE(PrepareDriver(refbridge::FindReferenceBridge("Spans40_65_40")->edit));
     CKxDrawPretensionSect sect;
     HandOverSect(sect);

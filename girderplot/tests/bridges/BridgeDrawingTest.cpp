@@ -95,8 +95,33 @@ Counts CountsOf(const std::vector<drawcheck::Finding>& findings)
 {
     Counts counts{};
     for (const drawcheck::Finding& f : findings)
-        ++counts[static_cast<int>(f.kind)];
+        if (static_cast<size_t>(f.kind) < counts.size())
+            ++counts[static_cast<size_t>(f.kind)];
     return counts;
+}
+
+// Dimensions that print another value than they measure, still known per
+// bridge and command; a pair not listed has none.
+const RegisteredStruck kPrintedRegister[] = {
+#include "BridgePrintedValues.inc"
+};
+
+int RegisteredPrintedCount(const std::string& bridge, const std::string& command)
+{
+    for (const RegisteredStruck& r : kPrintedRegister)
+        if (bridge == r.bridge && command == r.command)
+            return r.count;
+    return 0;
+}
+
+// The findings of the kinds the register does not count.
+std::vector<drawcheck::Finding> Unregistered(const std::vector<drawcheck::Finding>& findings)
+{
+    std::vector<drawcheck::Finding> out;
+    for (const drawcheck::Finding& f : findings)
+        if (static_cast<size_t>(f.kind) >= Counts().size())
+            out.push_back(f);
+    return out;
 }
 
 std::string RegisterLine(const std::string& bridge, const std::string& command, const Counts& c)
@@ -174,6 +199,16 @@ TEST_P(BridgeDrawing, EveryCommandKeepsWithinItsRegisteredFindings)
                           << drawcheck::FindingsText(findings);
         else if (below)
             lowered += RegisterLine(bridge.name, command, found) + "\n";
+        const std::vector<drawcheck::Finding> unregistered = Unregistered(findings);
+        const int printedKnown = RegisteredPrintedCount(bridge.name, command);
+        const std::string printedLine = "{\"" + std::string(bridge.name) + "\", \"" + command + "\", " +
+                                        std::to_string(unregistered.size()) + "},";
+        if (static_cast<int>(unregistered.size()) > printedKnown)
+            ADD_FAILURE() << bridge.name << " " << command << ": more printed values not measured than registered; now "
+                          << printedLine << "\n"
+                          << drawcheck::FindingsText(unregistered);
+        else if (static_cast<int>(unregistered.size()) < printedKnown)
+            loweredStruck += printedLine + " (BridgePrintedValues.inc)\n";
 
         const std::vector<drawcheck::Finding> struck = drawcheck::CheckLinesThroughTexts(db());
         const int struckKnown = RegisteredStruckCount(bridge.name, command);

@@ -86,7 +86,8 @@ int main(int argc, char** argv)
                           drawcheck::FindingKind::CrowdedDimensionTexts,
                           drawcheck::FindingKind::LineThroughDimensionText,
                           drawcheck::FindingKind::DuctOutOfConcrete, drawcheck::FindingKind::DuctsTooClose,
-                          drawcheck::FindingKind::TextInTitleBlock})
+                          drawcheck::FindingKind::TextInTitleBlock,
+                          drawcheck::FindingKind::PrintedValueNotMeasured})
             std::printf(", %s %d", drawcheck::KindName(kind), drawcheck::CountOf(findings, kind));
         std::printf("\n");
         if (!findings.empty() && status == 0)

@@ -1,5 +1,6 @@
 #include "DrawingCheck.h"
 #include "DrawingScene.h"
+#include "PrintedValues.h"
 
 #include "Database.h"
 
@@ -536,6 +537,8 @@ const char* KindName(FindingKind kind)
         return "ducts too close";
     case FindingKind::TextInTitleBlock:
         return "title or note in the title block";
+    case FindingKind::PrintedValueNotMeasured:
+        return "printed value not measured";
     }
     return "?";
 }
@@ -573,6 +576,8 @@ std::vector<Finding> CheckScene(const Scene& scene, const PageArea& area, double
     checkArea(scene, area, out);
     checkDuplicates(scene, area, out);
     checkChains(scene, area, out);
+    const std::vector<Finding> printed = CheckPrintedValues(scene, area);
+    out.insert(out.end(), printed.begin(), printed.end());
     return out;
 }
 

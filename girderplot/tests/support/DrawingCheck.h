@@ -17,6 +17,10 @@
 //     one row whose boxes do not overlap but leave less than a gap (a
 //     fraction of their height) between them along their line, so that they
 //     read as one number;
+//   * printed values not measured: a dimension whose printed value is not
+//     its measured length times its style's factor within the printed
+//     rounding, or a group text "nXs=t" whose t is not n × s
+//     (PrintedValues.h);
 //   * lines through a dimension text (asked for on its own): an extension or
 //     dimension line of another dimension parallel to it (a neighbour in its
 //     chain, the overall over it) that runs through the text's box, so that
@@ -51,6 +55,8 @@ enum class FindingKind
     DuctsTooClose,
     // TitleBlockCheck.h
     TextInTitleBlock,
+    // PrintedValues.h
+    PrintedValueNotMeasured,
 };
 
 // The least gap between neighbouring dimension texts along their line, as a

@@ -25,6 +25,7 @@ namespace
         {FindingKind::DuplicateEntities, known.duplicateEntities},
         {FindingKind::ChainDoesNotAddUp, known.chainsNotAddingUp},
         {FindingKind::CrowdedDimensionTexts, known.crowdedDimensionTexts},
+        {FindingKind::PrintedValueNotMeasured, known.printedValuesNotMeasured},
     };
     std::string over;
     for (const auto& [kind, limit] : limits)

@@ -23,6 +23,7 @@ struct KnownFindings
     int duplicateEntities = 0;
     int chainsNotAddingUp = 0;
     int crowdedDimensionTexts = 0;
+    int printedValuesNotMeasured = 0;
 };
 
 // Success when the drawing has no finding; else the findings, one per line.

@@ -77,7 +77,15 @@ protected:
         d->setDimensionText(text);
         Add(std::move(d));
     }
-    std::vector<drawcheck::Finding> Check() const { return drawcheck::CheckDrawing(db); }
+    // The findings but the printed values' (the planted dimensions print
+    // texts of their own; PrintedValuesTest plants those).
+    std::vector<drawcheck::Finding> Check() const
+    {
+        std::vector<drawcheck::Finding> findings = drawcheck::CheckDrawing(db);
+        std::erase_if(findings, [](const drawcheck::Finding& f)
+                      { return f.kind == FindingKind::PrintedValueNotMeasured; });
+        return findings;
+    }
 
     cadhost::Database db;
 };
@@ -186,7 +194,8 @@ TEST_F(DrawingCheckTest, CrowdedFindingNamesBothTextsAndTheirGap)
 {
     AddAlongWithText({0, 0, 0}, {1, 0, 0}, {5, 6, 0});
     AddAlongWithText({10, 0, 0}, {1, 0, 0}, {8.5, 6, 0});
-    const auto findings = drawcheck::CheckDrawing(db, {}, kTestGap);
+    auto findings = drawcheck::CheckDrawing(db, {}, kTestGap);
+    std::erase_if(findings, [](const drawcheck::Finding& f) { return f.kind == FindingKind::PrintedValueNotMeasured; });
     ASSERT_EQ(findings.size(), 1u) << FindingsText(findings);
     EXPECT_EQ(findings[0].kind, FindingKind::CrowdedDimensionTexts);
     EXPECT_NE(findings[0].text.find("\"12\" (DIMENSION"), std::string::npos) << findings[0].text;
@@ -594,8 +603,9 @@ TEST_F(DrawingCheckTest, SavedDrawingGivesTheSameFindings)
         EXPECT_EQ(CountOf(file, kind), CountOf(memory, kind)) << FindingsText(file);
     }
     EXPECT_FALSE(drawcheck::PassesDrawingCheck(db));
-    EXPECT_TRUE(drawcheck::WithinKnownFindings(db, {2, 1, 1, 1}));
-    EXPECT_FALSE(drawcheck::WithinKnownFindings(db, {1, 1, 1, 1}));
+    // The chain's "288" parts and "575" overall print ten times their lengths.
+    EXPECT_TRUE(drawcheck::WithinKnownFindings(db, {2, 1, 1, 1, 0, 3}));
+    EXPECT_FALSE(drawcheck::WithinKnownFindings(db, {1, 1, 1, 1, 0, 3}));
 }
 
 // An arc-length dimension is a dimension of the file too: the dimensions
