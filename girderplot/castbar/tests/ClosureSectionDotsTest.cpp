@@ -6,6 +6,7 @@
 #include "CastBarTestUtil.h"
 
 #include "BarDots.h"
+#include "ScheduledBars.h"
 #include "DrawingScene.h"
 #include "ReferenceBridges.h"
 #include "ReviewBridges.h"
@@ -14,7 +15,6 @@
 
 #include <gtest/gtest.h>
 
-#include <ostream>
 #include <string>
 #include <vector>
 
@@ -24,64 +24,33 @@ namespace {
 // Slots of the longitudinal bars, the dots of E—E: slabs, flange and webs.
 constexpr int kLastDotSlot = 8;
 
-struct ClosureRow
-{
-    std::string name;
-    const refbridge::ReferenceBridge* bridge;
-};
-
-void PrintTo(const ClosureRow& row, std::ostream* os) { *os << row.name; }
-
-std::vector<ClosureRow> Rows()
-{
-    std::vector<ClosureRow> rows;
-    for (const refbridge::ReferenceBridge& b : refbridge::ReferenceBridges())
-        rows.push_back({b.name, &b});
-    for (const char* name : {"ThreeCells17At100", "FiveCells25At100", "Spans75_130_75Webs5"})
-        rows.push_back({std::string("Review") + name, refbridge::FindReviewBridge(name)});
-    return rows;
-}
-
-class ClosureSectionDotsTest : public CastBarTest, public ::testing::WithParamInterface<ClosureRow>
+class ClosureSectionDotsTest : public CastBarTest, public ::testing::WithParamInterface<refbridge::ReferenceBridge>
 {
 protected:
     // The bridges' sheets are held to the drawing check by the bridge
     // drawing tests, with their known findings.
     ClosureSectionDotsTest() { m_checkAtEnd = false; }
-
-    // The bars the schedule lists for the longitudinal bars.
-    int Billed() const
-    {
-        const CKxDrawSteelClosure& c = *m_closure;
-        const auto rows =
-            c.m_SteelMark.DetailRows([&c](int slot) { return slot > kLastDotSlot || c.LeftOutOfTables(slot); });
-        int count = 0;
-        for (int i = 0; i < rows.GetSize(); ++i)
-            count += rows[i].m_iCount;
-        return count;
-    }
 };
 
 TEST_P(ClosureSectionDotsTest, SectionShowsTheBarsItsScheduleBills)
 {
-    const ClosureRow& row = GetParam();
-    ASSERT_NE(row.bridge, nullptr);
+    const refbridge::ReferenceBridge& bridge = GetParam();
     for (bool side : {false, true}) {
         cadhost::host().newDrawing();
-        ASSERT_TRUE(PrepareClosure(row.bridge->edit));
+        ASSERT_TRUE(PrepareClosure(bridge.edit));
         ASSERT_TRUE(m_closure->DrawWorking(CKmPoint3d(), side)) << (side ? "side span" : "mid-span");
         const CKmPoint3d& corner = m_closure->m_SectionCornerPoints[0];
         const int page = drawcheck::PageOf(drawcheck::CollectScene(db()), {}, {corner.x, corner.y});
         ASSERT_GE(page, 0);
         const drawcheck::SectionDots dots = drawcheck::CountSectionDots(db(), page);
-        const int billed = Billed();
+        const int billed = ScheduledBars(*m_closure, kLastDotSlot);
         ASSERT_GT(billed, 0);
         EXPECT_EQ(dots.bars, billed) << (side ? "side span" : "mid-span");
         EXPECT_EQ(dots.unbilled, std::vector<std::string>()) << (side ? "side span" : "mid-span");
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Bridges, ClosureSectionDotsTest, ::testing::ValuesIn(Rows()), RowName());
+INSTANTIATE_TEST_SUITE_P(Bridges, ClosureSectionDotsTest, ::testing::ValuesIn(refbridge::AllBridges()), RowName());
 
 } // namespace
 } // namespace plottest

@@ -7,6 +7,7 @@
 #include "CKxDrawSteelSection.h"
 
 #include "PlotTestUtil.h"
+#include "SegmentSection.h"
 
 #include "BarDots.h"
 #include "ReferenceBridges.h"
@@ -17,7 +18,6 @@
 #include "RowName.h"
 
 #include <array>
-#include <ostream>
 #include <string>
 #include <vector>
 
@@ -31,25 +31,7 @@ using plottest::PlotTest;
 // inner bars.
 constexpr int kDotSlots = 9;
 
-struct DotsRow
-{
-    std::string name;
-    const refbridge::ReferenceBridge* bridge;
-};
-
-void PrintTo(const DotsRow& row, std::ostream* os) { *os << row.name; }
-
-std::vector<DotsRow> Rows()
-{
-    std::vector<DotsRow> rows;
-    for (const refbridge::ReferenceBridge& b : refbridge::ReferenceBridges())
-        rows.push_back({b.name, &b});
-    for (const char* name : {"ThreeCells17At100", "FiveCells25At100", "Spans75_130_75Webs5"})
-        rows.push_back({std::string("Review") + name, refbridge::FindReviewBridge(name)});
-    return rows;
-}
-
-class SectionDotsScheduled : public PlotTest, public ::testing::WithParamInterface<DotsRow>
+class SectionDotsScheduled : public PlotTest, public ::testing::WithParamInterface<refbridge::ReferenceBridge>
 {
 protected:
     void SetUp() override
@@ -81,26 +63,13 @@ protected:
         CKxTrigidContour rigid = contour.m_TrigidContour[0];
         rigid.InitModulus();
 
-        CKrBoxSectionData data;
-        contour.m_BoxGriderSection.FillBoxSectionData(data);
-        data.dCrownPos = contour.m_TransSlope.m_dCrownDist;
-        data.dSlopeLeft = contour.m_TransSlope.m_dLeftSlope;
-        data.dSlopeRight = contour.m_TransSlope.m_dRightSlope;
-        double station = rigid.m_LongitudinalStag.GetCantiLength(1);
-        for (int i = 0; i < segment - 1; ++i)
-            station -= rigid.m_LongitudinalStag.m_adSegmentLength[i];
-        data.dDepth = rigid.GetBeamDepth(station);
-        data.dBotThick = rigid.GetPlateThick(station);
-        data.dSideWebWid = rigid.m_WebWidth.SideThick(segment - 1, 1);
-        data.dMidWebWid = rigid.m_WebWidth.m_adMidThick[segment - 1];
-
         CKxDrawSteelSection engine;
         for (int i = 0; i < CKxDrawSteelSection::kMarkSlots; ++i)
             engine.m_pSteelMark[i] = &marks[i];
         engine.m_objContour = contour;
         engine.m_objSteel = steel;
         engine.m_iSegment = segment;
-        engine.m_SectionData = data;
+        engine.m_SectionData = sectionbartest::SegmentSection(contour, segment);
         engine.m_dEndDepth = rigid.GetBeamDepth(rigid.GetCantileverSectX(segment));
         engine.InitByDocument(&owner);
         engine.m_dViewScale[0] = project.m_General.m_DrawScale.m_dSteelSegment;
@@ -117,9 +86,8 @@ protected:
 
 TEST_P(SectionDotsScheduled, DotsDrawnAreTheBarsBilled)
 {
-    const DotsRow& row = GetParam();
-    ASSERT_NE(row.bridge, nullptr);
-    const CKxProject project = refbridge::MakeProject(*row.bridge);
+    const refbridge::ReferenceBridge& bridge = GetParam();
+    const CKxProject project = refbridge::MakeProject(bridge);
     CKxProjectContour contour;
     CKxProjectSteel steel;
     ASSERT_EQ(contour.GetDataFromProject(&project), 1);
@@ -137,6 +105,6 @@ TEST_P(SectionDotsScheduled, DotsDrawnAreTheBarsBilled)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Sections, SectionDotsScheduled, ::testing::ValuesIn(Rows()), RowName());
+INSTANTIATE_TEST_SUITE_P(Sections, SectionDotsScheduled, ::testing::ValuesIn(refbridge::AllBridges()), RowName());
 
 } // namespace

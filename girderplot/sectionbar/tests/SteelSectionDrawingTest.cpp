@@ -4,6 +4,7 @@
 #include "CKxDrawSteelSection.h"
 
 #include "PlotTestUtil.h"
+#include "SegmentSection.h"
 
 #include "CKxProject.h"
 
@@ -56,24 +57,7 @@ protected:
         return engine.DrawWorking(CKmPoint3d(0, 0, 0));
     }
     // The section at the joint before segment `segment` of the first T-frame.
-    CKrBoxSectionData SegmentSection(int segment) const
-    {
-        CKxTrigidContour rigid = m_contour.m_TrigidContour[0];
-        rigid.InitModulus();
-        CKrBoxSectionData data;
-        m_contour.m_BoxGriderSection.FillBoxSectionData(data);
-        data.dCrownPos = m_contour.m_TransSlope.m_dCrownDist;
-        data.dSlopeLeft = m_contour.m_TransSlope.m_dLeftSlope;
-        data.dSlopeRight = m_contour.m_TransSlope.m_dRightSlope;
-        double station = rigid.m_LongitudinalStag.GetCantiLength(1);
-        for (int i = 0; i < segment - 1; ++i)
-            station -= rigid.m_LongitudinalStag.m_adSegmentLength[i];
-        data.dDepth = rigid.GetBeamDepth(station);
-        data.dBotThick = rigid.GetPlateThick(station);
-        data.dSideWebWid = rigid.m_WebWidth.SideThick(segment - 1, 1);
-        data.dMidWebWid = rigid.m_WebWidth.m_adMidThick[segment - 1];
-        return data;
-    }
+    CKrBoxSectionData SegmentSection(int segment) const { return sectionbartest::SegmentSection(m_contour, segment); }
 
     CKxDocument m_owner;
     CKxProject m_project;

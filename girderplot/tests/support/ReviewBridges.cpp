@@ -83,4 +83,11 @@ const ReferenceBridge* FindReviewBridge(const std::string& name)
     return nullptr;
 }
 
+std::vector<ReferenceBridge> AllBridges()
+{
+    std::vector<ReferenceBridge> all = ReferenceBridges();
+    all.insert(all.end(), ReviewBridges().begin(), ReviewBridges().end());
+    return all;
+}
+
 } // namespace refbridge

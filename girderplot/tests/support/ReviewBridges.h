@@ -16,5 +16,8 @@ namespace refbridge
 const std::vector<ReferenceBridge>& ReviewBridges();
 // The bridge of that name; nullptr when there is none.
 const ReferenceBridge* FindReviewBridge(const std::string& name);
+// The reference bridges, then the review bridges: the rows of a rule that
+// holds on every bridge.
+std::vector<ReferenceBridge> AllBridges();
 
 } // namespace refbridge
