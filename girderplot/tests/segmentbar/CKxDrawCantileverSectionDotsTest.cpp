@@ -39,14 +39,8 @@ TEST_P(CantileverSectionDotsTest, SectionShowsTheBarsItsScheduleBills)
     const int last = project.m_Contour.m_LongitudinalStag.UsedSegmentCount();
     for (int segment : {1, last}) {
         ASSERT_EQ(DrawSegment(segment, bridge.edit), 1) << "segment " << segment;
-        const CKmPoint3d& corner = Cantilever().m_SectionBottomLeft;
-        const int page = drawcheck::PageOf(drawcheck::CollectScene(db()), {}, {corner.x, corner.y});
-        ASSERT_GE(page, 0);
-        const drawcheck::SectionDots dots = drawcheck::CountSectionDots(db(), page);
-        const int billed = ScheduledBars(Cantilever(), kLastDotSlot);
-        ASSERT_GT(billed, 0);
-        EXPECT_EQ(dots.bars, billed) << "segment " << segment;
-        EXPECT_EQ(dots.unbilled, std::vector<std::string>()) << "segment " << segment;
+        EXPECT_TRUE(SectionShowsItsScheduledBars(Cantilever(), Cantilever().m_SectionBottomLeft, kLastDotSlot))
+            << "segment " << segment;
     }
 }
 
